@@ -1,0 +1,46 @@
+# kh_module(<target> DIRS <dir>... [EXCLUDE <file>...] [DEPS <target>...])
+# A static library of every .cpp file below the given folders. The list is globbed so a new
+# file needs no edit here; CONFIGURE_DEPENDS makes the build notice added and removed files.
+function(kh_module target)
+  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;DEPS" ${ARGN})
+  set(sources)
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.c)
+    list(APPEND sources ${found})
+  endforeach()
+  foreach(ex IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/${ex})
+  endforeach()
+  if(NOT sources)
+    set(stub ${CMAKE_BINARY_DIR}/kh_empty_${target}.cpp)
+    file(WRITE ${stub} "// ${target} has no sources yet\n")
+    set(sources ${stub})
+  endif()
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# kh_test(<target> DIRS <dir>... DEPS <target>...)
+# One GoogleTest binary for a layer's tests, registered with CTest. Tests run headless.
+function(kh_test target)
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  set(sources)
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${target} ${sources})
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  target_compile_definitions(${target} PRIVATE
+    KH_SOURCE_DIR="${CMAKE_SOURCE_DIR}" KH_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;MESA_SHADER_CACHE_DIR=${CMAKE_BINARY_DIR}/mesa-cache;KH_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp"
+               TIMEOUT 300)
+endfunction()

@@ -1,0 +1,5 @@
+#pragma once
+
+// Loads and releases the particle kit.
+void pyroInit();
+void pyroDone();

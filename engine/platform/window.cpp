@@ -1,0 +1,351 @@
+#include "engine/platform/window.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "engine/diag/diagnostics.h"
+#include "engine/files/ini_cache.h"
+#include "engine/files/pack_archive.h"
+#include "engine/files/settings.h"
+#include "engine/graphics/gr_device.h"
+#include "engine/platform/joystick.h"
+#include "engine/platform/typed_words.h"
+#include "engine/sound/sound_system.h"
+#include "host/clock.h"
+#include "host/instance_lock.h"
+#include "host/shell_open.h"
+#include "host/signals.h"
+#include "host/window.h"
+
+namespace {
+
+struct WindowModule {
+    std::u16string title;
+    InputCallback input = nullptr;
+    bool loopRunning = false;
+    int32_t active = 1;
+    int32_t x = 0, y = 0, xs = 0, ys = 0;
+    int32_t fullScreen = 0;
+    int32_t alwaysActive = 0;
+    int32_t debug = 0;
+    bool systemCursorShown = true;
+    bool cursorShownForFrame = false;
+    bool uiBounds = false;
+    bool uiEdit = false;
+    bool holdsLock = false;
+    uint64_t clockBase = 0;
+    uint64_t clockPrevious = 0;
+    float timeScale = 1.0f;
+};
+WindowModule g;
+
+std::u16string Widen(const char* s) {
+    std::u16string out;
+    if (s)
+        for (; *s; ++s) out += static_cast<char16_t>(static_cast<unsigned char>(*s));
+    return out;
+}
+
+void Send(int32_t kind, int32_t code, int32_t param) {
+    if (g.loopRunning && g.input) g.input(kind, code, param);
+}
+
+int64_t Default(uint32_t message, uint64_t wParam, int64_t lParam) {
+    // The 8-bit and UTF-16 default procedures behave alike here; the question is still asked
+    // of the ini cache, which keeps the translation file cached.
+    IsUnicodeTranslation();
+    return host::DefWindowProc(message, wParam, lParam);
+}
+
+void SetActive(int32_t active) {
+    bool changed = active != g.active;
+    g.active = active;
+    sndSetActive(active);
+    if (changed) Send(input_kind::kNotify, 4, active);
+}
+
+void OnCharacter(uint64_t wParam, int64_t lParam) {
+    AddTypedChar(static_cast<int32_t>(wParam));
+    if (IsTypedCommand("grdbgout")) { grDBGOut(); return; }
+    if (IsTypedCommand("grreload")) { grReleaseTextures(); grRestore(); return; }
+    if (IsTypedCommand("snddbgout")) { sndDBGOut(); return; }
+    if (IsTypedCommand("filedbgout")) { fileDbgOut(); return; }
+    if (IsTypedCommand("uibound")) { g.uiBounds = !g.uiBounds; return; }
+    if (IsTypedCommand("uiedit")) { g.uiEdit = !g.uiEdit; g.uiBounds = !g.uiBounds; return; }
+    if (IsTypedCommand("showcursor")) { ShowSystemCursor(g.systemCursorShown ? 0 : 1); return; }
+    Send(input_kind::kChar, static_cast<int32_t>(wParam), static_cast<int32_t>(lParam));
+}
+
+}  // namespace
+
+int32_t CentreCoordinate(int32_t pos, int32_t size, int32_t screen) {
+    if (pos < 0 || pos >= screen) return (screen - size) / 2;
+    return pos;
+}
+
+int32_t PackMousePosition(int64_t lParam) {
+    int32_t cx = static_cast<int16_t>(lParam & 0xFFFF);
+    int32_t cy = static_cast<int16_t>((lParam >> 16) & 0xFFFF);
+    int32_t x = grWindowToRefX(cx);
+    int32_t y = grWindowToRefY(cy);
+    if (x < 0) x = 0;
+    return static_cast<int32_t>((static_cast<uint32_t>(y) << 16) | static_cast<uint32_t>(x));
+}
+
+int32_t WinMain(const GameCallbacks& game) {
+    if (wndCreate(game.input) != 0) return 0;
+    game.init();
+    wndMessageLoop(game.frame);
+    game.shutdown();
+    wndDone();
+    return 0;
+}
+
+int32_t wndCreate(InputCallback input) {
+    g.input = input;
+    memInitDebug();
+    packInit();
+    timeInit();
+    InitProfilePaths();
+    crashInit("dump", "", "0.0");
+
+    char name[256];
+    std::snprintf(name, sizeof name, "%s", iniGetString("game.ini", "main", "name", ""));
+    g.title = Widen(name);
+    if (g.title.empty()) return 0;
+
+    cfgGetInt("main", "xs", &g.xs);
+    cfgGetInt("main", "ys", &g.ys);
+    cfgGetInt("main", "x", &g.x);
+    cfgGetInt("main", "y", &g.y);
+    cfgGetInt("main", "FullScreen", &g.fullScreen);
+    g.alwaysActive = iniGetInt("game.ini", "main", "AlwaysActive", 0);
+    g.debug = iniGetInt("game.ini", "main", "debug", 0);
+
+    // Single instance: a second start hands the first one the focus and ends.
+    if (!host::AcquireInstanceLock(name)) return 1;
+    g.holdsLock = true;
+    host::InstallCloseSignals();
+
+    host::InitVideo();
+    g.x = CentreCoordinate(g.x, g.xs, host::ScreenWidth());
+    g.y = CentreCoordinate(g.y, g.ys, host::ScreenHeight());
+    if (!host::CreateMainWindow(g.title, g.x, g.y, g.xs, g.ys, g.fullScreen != 0, IsUnicodeTranslation() != 0,
+                                WndProc)) {
+        return 0;
+    }
+    joyInit(host::NativeWindow());
+    return 0;
+}
+
+void wndMessageLoop(FrameCallback frame) {
+    g.loopRunning = true;
+    if (g.title.empty()) return;
+    host::Message m;
+    for (;;) {
+        if (host::PeekMessage(&m)) {
+            if (m.message == host::msg::kQuit) break;
+            host::TranslateMessage(m);
+            host::DispatchMessage(m);
+            continue;
+        }
+        if (!g.active) {
+            if (g.alwaysActive == 0) {
+                host::WaitMessage();
+                continue;
+            }
+            timeSleep(100);
+        }
+        joyPoll();
+        sndUpdate(0);
+        if (frame && frame() != 0) host::SendMessage(host::msg::kClose, 0, 0);
+    }
+}
+
+int64_t WndProc(uint32_t message, uint64_t wParam, int64_t lParam) {
+    namespace msg = host::msg;
+    switch (message) {
+    case msg::kSize:
+        SetActive((wParam == 1 || wParam == 4) ? 0 : 1);
+        return Default(message, wParam, lParam);
+    case msg::kActivateApp: {
+        int32_t active = (wParam == 1 || wParam == 2) ? 1 : 0;
+        bool changed = active != g.active;
+        g.active = active;
+        sndSetActive(active);
+        if (!active) grPresent(nullptr, nullptr);
+        if (changed) Send(input_kind::kNotify, 4, active);
+        return 0;
+    }
+    case msg::kEraseBackground:
+        return 0;
+    case msg::kHitTest:
+        if (g.cursorShownForFrame) {
+            ShowSystemCursor(0);
+            g.cursorShownForFrame = false;
+        }
+        Send(input_kind::kNotify, 3, 1);
+        return Default(message, wParam, lParam);
+    case msg::kNonClientMouseMove:
+        if (!g.systemCursorShown) {
+            ShowSystemCursor(1);
+            g.cursorShownForFrame = true;
+        }
+        Send(input_kind::kNotify, 3, 0);
+        return Default(message, wParam, lParam);
+    case msg::kKeyDown:
+    case msg::kSysKeyDown:
+        Send(input_kind::kKeyDown, static_cast<int32_t>(wParam), static_cast<int32_t>(lParam));
+        // Alt alone never opens the system menu.
+        if (message == msg::kSysKeyDown && wParam == 0x12) return 0;
+        return Default(message, wParam, lParam);
+    case msg::kKeyUp:
+    case msg::kSysKeyUp:
+        Send(input_kind::kKeyUp, static_cast<int32_t>(wParam), static_cast<int32_t>(lParam));
+        return Default(message, wParam, lParam);
+    case msg::kChar:
+        OnCharacter(wParam, lParam);
+        return Default(message, wParam, lParam);
+    case msg::kImeChar:
+        Send(input_kind::kChar, static_cast<int32_t>(wParam), static_cast<int32_t>(lParam));
+        return Default(message, wParam, lParam);
+    case msg::kSysCommand:
+        if (wParam == host::syscmd::kSize || wParam == host::syscmd::kMove || wParam == host::syscmd::kMaximize ||
+            wParam == host::syscmd::kMonitorPower)
+            return 1;
+        return Default(message, wParam, lParam);
+    case msg::kMouseMove:
+        Send(input_kind::kMouseMove, static_cast<int32_t>(wParam), PackMousePosition(lParam));
+        return Default(message, wParam, lParam);
+    case msg::kLButtonDown: case msg::kLButtonDblClk:
+        Send(input_kind::kKeyDown, 1, PackMousePosition(lParam));
+        return Default(message, wParam, lParam);
+    case msg::kRButtonDown: case msg::kRButtonDblClk:
+        Send(input_kind::kKeyDown, 2, PackMousePosition(lParam));
+        return Default(message, wParam, lParam);
+    case msg::kMButtonDown: case msg::kMButtonDblClk:
+        Send(input_kind::kKeyDown, 4, PackMousePosition(lParam));
+        return Default(message, wParam, lParam);
+    case msg::kLButtonUp:
+        Send(input_kind::kKeyUp, 1, PackMousePosition(lParam));
+        return Default(message, wParam, lParam);
+    case msg::kRButtonUp:
+        Send(input_kind::kKeyUp, 2, PackMousePosition(lParam));
+        return Default(message, wParam, lParam);
+    case msg::kMButtonUp:
+        Send(input_kind::kKeyUp, 4, PackMousePosition(lParam));
+        return Default(message, wParam, lParam);
+    case msg::kMouseWheel:
+        Send(input_kind::kWheel, static_cast<int32_t>(wParam), static_cast<int32_t>(lParam));
+        return Default(message, wParam, lParam);
+    case msg::kDestroy:
+        if (g.fullScreen == 0) {
+            int x = 0, y = 0;
+            host::GetWindowPosition(&x, &y);
+            g.x = x;
+            g.y = y;
+        }
+        host::PostQuitMessage(0);
+        return Default(message, wParam, lParam);
+    default:
+        return Default(message, wParam, lParam);
+    }
+}
+
+void wndDone() {
+    if (sndIsInited())
+        ShowMessage("Program inited sound with sndInit()", "Program must deinited sound with sndDone()", 0);
+    if (grIsInited())
+        ShowMessage("Program inited graphics with grInit()", "Program must deinited graphics with grDone()", 0);
+    if (!g.title.empty()) {
+        joyDone();
+        cfgSetInt("main", "FullScreen", g.fullScreen);
+        cfgSetInt("main", "x", g.x);
+        cfgSetInt("main", "y", g.y);
+        cfgSetInt("main", "xs", g.xs);
+        cfgSetInt("main", "ys", g.ys);
+        host::DestroyMainWindow();
+    }
+    if (g.holdsLock) {
+        host::ReleaseInstanceLock();
+        g.holdsLock = false;
+    }
+    host::ShutdownVideo();
+    timeDone();
+    packFreeAll();
+    iniFreeAll();
+}
+
+void timeInit() {
+    g.clockBase = host::MonotonicMs();
+    g.clockPrevious = g.clockBase;
+}
+
+float timeNow() { return static_cast<float>(host::MonotonicMs() - g.clockBase) * g.timeScale; }
+
+float timeFrameDelta() {
+    // A monotonic 64-bit clock: the delta is never negative, even after weeks of running.
+    uint64_t now = host::MonotonicMs();
+    float d = static_cast<float>(now - g.clockPrevious) * g.timeScale;
+    g.clockPrevious = now;
+    return d;
+}
+
+void timeSleep(uint32_t ms) { host::SleepMs(ms); }
+void timeDone() {}
+
+int32_t ShowMessage(const char* text, const char* caption, uint32_t type) {
+    char t[1024], c[1024];
+    std::snprintf(t, sizeof t, "%s", text ? text : "");
+    std::snprintf(c, sizeof c, "%s", caption ? caption : "");
+    return host::MessageBox(Widen(t), Widen(c), type);
+}
+
+void SetWindowTitle(const char* text) {
+    char t[1024];
+    std::snprintf(t, sizeof t, "%s", text ? text : "");
+    host::SetWindowTitle(Widen(t));
+}
+
+void ShowSystemCursor(int32_t show) {
+    bool want = show != 0;
+    if (want == g.systemCursorShown) return;
+    g.systemCursorShown = want;
+    host::ShowSystemCursor(want);
+}
+
+void SetMousePosition(int32_t x, int32_t y) { host::SetMousePosition(x, y); }
+
+void OpenWithShell(const char* address) {
+    if (!address || !*address) return;
+    if (!host::IsOpenableAddress(address)) {
+        std::fprintf(stderr, "not opened (only http and https addresses are): %s\n", address);
+        return;
+    }
+    host::MinimizeWindow();
+    host::OpenAddress(address);
+}
+
+int32_t IsFullScreen() { return g.fullScreen; }
+int32_t IsAppActive() { return g.active; }
+int32_t IsDebugMode() { return g.debug; }
+void SetFullScreenFlag(int32_t fullScreen) { g.fullScreen = fullScreen; }
+void GetWindowGeometry(int32_t* x, int32_t* y, int32_t* xs, int32_t* ys) {
+    *x = g.x;
+    *y = g.y;
+    *xs = g.xs;
+    *ys = g.ys;
+}
+const std::u16string& WindowTitle() { return g.title; }
+int32_t IsUiBoundsShown() { return g.uiBounds ? 1 : 0; }
+int32_t IsUiEditMode() { return g.uiEdit ? 1 : 0; }
+
+void wndResetForTests() {
+    g = WindowModule{};
+    ClearTypedChars();
+}
+
+void wndSetInputForTests(InputCallback input, bool loopRunning) {
+    g.input = input;
+    g.loopRunning = loopRunning;
+}

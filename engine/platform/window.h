@@ -1,0 +1,65 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// The program's one window, its message loop and the engine's start-up and exit around it.
+using InputCallback = int32_t (*)(int32_t kind, int32_t code, int32_t param);
+using FrameCallback = int32_t (*)();
+
+// The game's four entry points, handed to WinMain by the program's main.
+struct GameCallbacks {
+    InputCallback input = nullptr;
+    void (*init)() = nullptr;
+    FrameCallback frame = nullptr;
+    void (*shutdown)() = nullptr;
+};
+
+// Input event kinds that reach the input callback.
+namespace input_kind {
+constexpr int32_t kNotify = 0;
+constexpr int32_t kKeyDown = 256;
+constexpr int32_t kKeyUp = 257;
+constexpr int32_t kChar = 258;
+constexpr int32_t kMouseMove = 512;
+constexpr int32_t kWheel = 0x20A;
+}  // namespace input_kind
+
+int32_t WinMain(const GameCallbacks& game);
+int32_t wndCreate(InputCallback input);
+void wndMessageLoop(FrameCallback frame);
+int64_t WndProc(uint32_t message, uint64_t wParam, int64_t lParam);
+void wndDone();
+
+// The x or y of a window start position after the centring rule: a value off the screen centres.
+int32_t CentreCoordinate(int32_t pos, int32_t size, int32_t screen);
+// Packed mouse position of an lParam in window coordinates: y << 16 | x in reference coordinates,
+// a negative x becoming 0.
+int32_t PackMousePosition(int64_t lParam);
+
+// The millisecond clock.
+void timeInit();
+float timeNow();
+float timeFrameDelta();
+void timeSleep(uint32_t ms);
+void timeDone();
+
+int32_t ShowMessage(const char* text, const char* caption, uint32_t type);
+void SetWindowTitle(const char* text);
+void ShowSystemCursor(int32_t show);
+void SetMousePosition(int32_t x, int32_t y);
+void OpenWithShell(const char* address);
+int32_t IsFullScreen();
+int32_t IsAppActive();
+int32_t IsDebugMode();
+// The window state the engine keeps; grInit records the mode it set.
+void SetFullScreenFlag(int32_t fullScreen);
+void GetWindowGeometry(int32_t* x, int32_t* y, int32_t* xs, int32_t* ys);
+const std::u16string& WindowTitle();
+// The bounds switch and layout-edit mode toggled by the typed words "uibound" and "uiedit".
+int32_t IsUiBoundsShown();
+int32_t IsUiEditMode();
+
+// Puts the window module back to its start state (tests).
+void wndResetForTests();
+// Sets the input callback and the loop-running flag without a window (tests).
+void wndSetInputForTests(InputCallback input, bool loopRunning);

@@ -1,0 +1,14 @@
+#include "game/music_manager.h"
+
+CMusicManager* g_pMusicManager = nullptr;
+
+namespace {
+CMusicManager g_musicManager;
+}
+
+CMusicManager::CMusicManager() {
+    if (!g_pMusicManager) g_pMusicManager = this;
+}
+
+void CMusicManager::Update(int32_t) {}
+void CMusicManager::Clear() {}

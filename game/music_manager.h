@@ -1,0 +1,12 @@
+#pragma once
+#include <cstdint>
+
+// Switches the menu, in-game and comics music. Only the shell's calls exist so far.
+class CMusicManager {
+public:
+    CMusicManager();
+    void Update(int32_t ms);
+    void Clear();
+};
+
+extern CMusicManager* g_pMusicManager;

@@ -1,0 +1,22 @@
+#include "host/signals.h"
+
+#include <atomic>
+#include <csignal>
+
+namespace host {
+namespace {
+std::atomic<bool> g_close{false};
+void OnCloseSignal(int) { g_close.store(true); }
+}  // namespace
+
+void InstallCloseSignals() {
+    struct sigaction sa {};
+    sa.sa_handler = OnCloseSignal;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+}
+
+bool TakeCloseRequest() { return g_close.exchange(false); }
+
+}  // namespace host

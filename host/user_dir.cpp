@@ -1,0 +1,44 @@
+#include "host/user_dir.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <limits.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace host {
+
+std::string AppDataFolder() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg) return xdg;
+    const char* home = std::getenv("HOME");
+    std::string base;
+    if (home && *home) {
+        base = home;
+    } else if (const passwd* pw = getpwuid(getuid())) {
+        base = pw->pw_dir;
+    } else {
+        base = ".";
+    }
+    std::string folder = base + "/.local/share";
+    // The parents may be missing on a fresh account; the game creates only its own last level.
+    MakeFolder(base + "/.local");
+    MakeFolder(folder);
+    return folder;
+}
+
+bool MakeFolder(const std::string& path) {
+    if (mkdir(path.c_str(), 0755) == 0) return true;
+    struct stat st {};
+    return errno == EEXIST && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string CurrentFolder() {
+    char buf[PATH_MAX];
+    return getcwd(buf, sizeof buf) ? std::string(buf) : std::string();
+}
+
+bool SetCurrentFolder(const std::string& path) { return chdir(path.c_str()) == 0; }
+
+}  // namespace host

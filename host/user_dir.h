@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+
+namespace host {
+// The per-user application-data root: $XDG_DATA_HOME, else ~/.local/share.
+std::string AppDataFolder();
+// Creates the last level of a folder; true when it exists afterwards.
+bool MakeFolder(const std::string& path);
+std::string CurrentFolder();
+bool SetCurrentFolder(const std::string& path);
+}  // namespace host

@@ -1,0 +1,243 @@
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <string>
+
+#include "host/event_translate.h"
+#include "host/instance_lock.h"
+#include "host/signals.h"
+#include "host/window.h"
+
+namespace host {
+namespace {
+
+struct WindowState {
+    bool videoUp = false;
+    SDL_Window* window = nullptr;
+    WindowProc proc = nullptr;
+    std::deque<Message> queue;
+    EventTranslator translator;
+    bool cursorShown = true;
+};
+WindowState g;
+
+std::string ToUtf8(const std::u16string& s) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        uint32_t cp = s[i];
+        if (cp >= 0xD800 && cp < 0xDC00 && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] < 0xE000) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (s[i + 1] - 0xDC00);
+            ++i;
+        }
+        if (cp < 0x80) {
+            out += char(cp);
+        } else if (cp < 0x800) {
+            out += char(0xC0 | (cp >> 6));
+            out += char(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            out += char(0xE0 | (cp >> 12));
+            out += char(0x80 | ((cp >> 6) & 0x3F));
+            out += char(0x80 | (cp & 0x3F));
+        } else {
+            out += char(0xF0 | (cp >> 18));
+            out += char(0x80 | ((cp >> 12) & 0x3F));
+            out += char(0x80 | ((cp >> 6) & 0x3F));
+            out += char(0x80 | (cp & 0x3F));
+        }
+    }
+    return out;
+}
+
+// Moves the system's pending events and the signal requests into the message queue.
+void Pump() {
+    if (TakeCloseRequest()) g.queue.push_back({msg::kSysCommand, syscmd::kClose, 0});
+    if (TakeRaiseRequest()) MinimizeAndRestore();
+    if (!g.videoUp) return;
+    SDL_Event e;
+    std::vector<Message> out;
+    while (SDL_PollEvent(&e)) g.translator.Translate(e, out);
+    for (const Message& m : out) g.queue.push_back(m);
+}
+
+}  // namespace
+
+bool IsHeadless() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) return true;
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return !(x11 && *x11) && !(wayland && *wayland);
+}
+
+bool InitVideo() {
+    if (g.videoUp) return true;
+    // The program handles SIGINT and SIGTERM itself, closing its window the orderly way.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "video start-up failed: %s\n", SDL_GetError());
+        return false;
+    }
+    g.videoUp = true;
+    return true;
+}
+
+void ShutdownVideo() {
+    if (!g.videoUp) return;
+    if (g.window) SDL_DestroyWindow(g.window);
+    g.window = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    g.videoUp = false;
+}
+
+int ScreenWidth() {
+    SDL_DisplayMode mode;
+    if (g.videoUp && SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0) return mode.w;
+    return 1024;
+}
+
+int ScreenHeight() {
+    SDL_DisplayMode mode;
+    if (g.videoUp && SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.h > 0) return mode.h;
+    return 768;
+}
+
+bool CreateMainWindow(const std::u16string& title, int x, int y, int w, int h, bool fullScreen, bool unicode,
+                      WindowProc proc) {
+    if (!InitVideo()) return false;
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN;
+    if (fullScreen) flags |= SDL_WINDOW_BORDERLESS;
+    g.window = SDL_CreateWindow(ToUtf8(title).c_str(), x, y, w > 0 ? w : 1, h > 0 ? h : 1, flags);
+    if (!g.window) {
+        std::fprintf(stderr, "window creation failed: %s\n", SDL_GetError());
+        return false;
+    }
+    g.proc = proc;
+    g.translator.SetUnicode(unicode);
+    SDL_StartTextInput();
+    return true;
+}
+
+bool HasWindow() { return g.window != nullptr; }
+
+void DestroyMainWindow() {
+    if (!g.window) return;
+    if (g.proc) g.proc(msg::kDestroy, 0, 0);
+    SDL_DestroyWindow(g.window);
+    g.window = nullptr;
+}
+
+void GetWindowPosition(int* x, int* y) {
+    *x = *y = 0;
+    if (g.window) SDL_GetWindowPosition(g.window, x, y);
+}
+
+void SetWindowTitle(const std::u16string& title) {
+    if (g.window) SDL_SetWindowTitle(g.window, ToUtf8(title).c_str());
+}
+
+void MinimizeAndRestore() {
+    if (!g.window) return;
+    SDL_MinimizeWindow(g.window);
+    SDL_RestoreWindow(g.window);
+    SDL_RaiseWindow(g.window);
+}
+
+void MinimizeWindow() {
+    if (g.window) SDL_MinimizeWindow(g.window);
+}
+
+bool PeekMessage(Message* out) {
+    Pump();
+    if (g.queue.empty()) return false;
+    *out = g.queue.front();
+    g.queue.pop_front();
+    return true;
+}
+
+void WaitMessage() {
+    for (;;) {
+        Pump();
+        if (!g.queue.empty()) return;
+        if (!g.videoUp) return;
+        // Wake now and then to see the signal requests, which do not wake the event queue.
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, 100)) {
+            std::vector<Message> out;
+            g.translator.Translate(e, out);
+            for (const Message& m : out) g.queue.push_back(m);
+        }
+    }
+}
+
+void PostMessage(uint32_t message, uint64_t wParam, int64_t lParam) { g.queue.push_back({message, wParam, lParam}); }
+
+void PostQuitMessage(int exitCode) { PostMessage(msg::kQuit, static_cast<uint64_t>(exitCode), 0); }
+
+void TranslateMessage(const Message& m) {
+    if (m.message != msg::kKeyDown) return;
+    // Text input brings the printable characters; these keys give control characters.
+    switch (m.wParam) {
+    case 0x08: case 0x09: case 0x0D: case 0x1B:
+        g.queue.push_front({msg::kChar, m.wParam, m.lParam});
+        break;
+    default:
+        break;
+    }
+}
+
+int64_t DispatchMessage(const Message& m) { return g.proc ? g.proc(m.message, m.wParam, m.lParam) : 0; }
+
+int64_t SendMessage(uint32_t message, uint64_t wParam, int64_t lParam) {
+    return g.proc ? g.proc(message, wParam, lParam) : DefWindowProc(message, wParam, lParam);
+}
+
+int64_t DefWindowProc(uint32_t message, uint64_t wParam, int64_t lParam) {
+    switch (message) {
+    case msg::kClose:
+        DestroyMainWindow();
+        return 0;
+    case msg::kSysKeyDown:
+        // Alt+F4 asks to close the window.
+        if (wParam == 0x73 && (lParam & (1 << 29))) PostMessage(msg::kSysCommand, syscmd::kClose, 0);
+        return 0;
+    case msg::kSysCommand:
+        if ((wParam & 0xFFF0) == syscmd::kClose) SendMessage(msg::kClose, 0, 0);
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+int MessageBox(const std::u16string& text, const std::u16string& caption, uint32_t) {
+    std::string t = ToUtf8(text), c = ToUtf8(caption);
+    std::fprintf(stderr, "[%s] %s\n", c.c_str(), t.c_str());
+    // A box would block a run with no one to answer it; the log line stands in for it then.
+    if (IsHeadless()) return 1;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, c.c_str(), t.c_str(), g.window);
+    return 1;
+}
+
+void ShowSystemCursor(bool show) {
+    g.cursorShown = show;
+    if (g.videoUp) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void SetMousePosition(int x, int y) {
+    if (g.window) SDL_WarpMouseInWindow(g.window, x, y);
+}
+
+void ClearWindowPlaceholder() {
+    if (!g.window) return;
+    if (SDL_Surface* s = SDL_GetWindowSurface(g.window)) {
+        SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
+        SDL_UpdateWindowSurface(g.window);
+    }
+}
+
+void* NativeWindow() { return g.window; }
+
+}  // namespace host

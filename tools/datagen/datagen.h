@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+// The demo data generator. Each writer makes the files of one area below the run folder and
+// returns false (after printing why) when a file could not be written.
+namespace datagen {
+
+struct Context {
+    std::string runDir;  // the game's current folder: game.ini and data/ live here
+};
+
+bool WriteTextFile(const std::string& path, const std::string& text);
+bool MakeFolders(const std::string& path);
+
+bool WriteGameIni(const Context& ctx);
+
+}  // namespace datagen

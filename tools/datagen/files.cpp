@@ -1,0 +1,33 @@
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "tools/datagen/datagen.h"
+
+namespace datagen {
+
+bool MakeFolders(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    if (ec) std::fprintf(stderr, "cannot create %s: %s\n", path.c_str(), ec.message().c_str());
+    return !ec;
+}
+
+bool WriteTextFile(const std::string& path, const std::string& text) {
+    MakeFolders(std::filesystem::path(path).parent_path().string());
+    std::string tmp = path + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out.flush()) {
+            std::fprintf(stderr, "cannot write %s\n", path.c_str());
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, path, ec);
+    if (ec) std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), ec.message().c_str());
+    return !ec;
+}
+
+}  // namespace datagen

@@ -1,0 +1,22 @@
+// Writes the demo data set into a run folder: kh_datagen <run folder>
+#include <cstdio>
+
+#include "tools/datagen/datagen.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <run folder>\n", argv[0]);
+        return 2;
+    }
+    datagen::Context ctx;
+    ctx.runDir = argv[1];
+    if (!datagen::MakeFolders(ctx.runDir + "/data")) return 1;
+
+    using Writer = bool (*)(const datagen::Context&);
+    const Writer writers[] = {
+        datagen::WriteGameIni,
+    };
+    bool ok = true;
+    for (Writer w : writers) ok = w(ctx) && ok;
+    return ok ? 0 : 1;
+}
