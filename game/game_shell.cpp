@@ -8,6 +8,7 @@
 #include "engine/platform/window.h"
 #include "engine/sound/sound_system.h"
 #include "game/cursor.h"
+#include "game/program_icon.h"
 #include "game/frame_clock.h"
 #include "game/music_manager.h"
 #include "game/scene.h"
@@ -38,6 +39,7 @@ void GameInit() {
     cfgGetInt("main", "fullscreen", &fullScreen);
     grInit(xs, ys, 16, fullScreen, -1, nullptr);
     pyroInit();
+    SetWindowIcon(ProgramIcon(), 1);
     sndInit(nullptr);
     g.overlay = new UIWnd();
     CreateCursor();

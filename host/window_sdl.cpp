@@ -146,6 +146,15 @@ void MinimizeAndRestore() {
     SDL_RaiseWindow(g.window);
 }
 
+void SetWindowIcon(int width, int height, const uint32_t* pixels) {
+    if (!g.window || !pixels || width <= 0 || height <= 0) return;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels), width, height, 32, width * 4,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return;
+    SDL_SetWindowIcon(g.window, s);
+    SDL_FreeSurface(s);
+}
+
 void MinimizeWindow() {
     if (g.window) SDL_MinimizeWindow(g.window);
 }

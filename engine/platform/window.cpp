@@ -307,6 +307,10 @@ void SetWindowTitle(const char* text) {
     host::SetWindowTitle(Widen(t));
 }
 
+void SetWindowIcon(const IconImage* icon, int32_t) {
+    if (icon) host::SetWindowIcon(icon->width, icon->height, icon->pixels);
+}
+
 void ShowSystemCursor(int32_t show) {
     bool want = show != 0;
     if (want == g.systemCursorShown) return;
@@ -343,6 +347,11 @@ int32_t IsUiEditMode() { return g.uiEdit ? 1 : 0; }
 void wndResetForTests() {
     g = WindowModule{};
     ClearTypedChars();
+}
+
+void wndConfigureForTests(const std::u16string& title, int32_t alwaysActive) {
+    g.title = title;
+    g.alwaysActive = alwaysActive;
 }
 
 void wndSetInputForTests(InputCallback input, bool loopRunning) {
