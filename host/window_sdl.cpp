@@ -155,6 +155,10 @@ void SetWindowIcon(int width, int height, const uint32_t* pixels) {
     SDL_FreeSurface(s);
 }
 
+void CenterWindow() {
+    if (g.window) SDL_SetWindowPosition(g.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
 void MinimizeWindow() {
     if (g.window) SDL_MinimizeWindow(g.window);
 }

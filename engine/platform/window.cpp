@@ -15,6 +15,7 @@
 #include "host/instance_lock.h"
 #include "host/shell_open.h"
 #include "host/signals.h"
+#include "host/user_dir.h"
 #include "host/window.h"
 
 namespace {
@@ -328,6 +329,17 @@ void OpenWithShell(const char* address) {
     }
     host::MinimizeWindow();
     host::OpenAddress(address);
+}
+
+void CenterWindow() { host::CenterWindow(); }
+
+int32_t GetArgumentCount() { return static_cast<int32_t>(host::CommandLineArguments().size()); }
+
+void GetArgument(int32_t index, char* buf, int32_t size) {
+    if (!buf || size <= 0) return;
+    std::vector<std::string> args = host::CommandLineArguments();
+    const std::string arg = (index >= 0 && index < static_cast<int32_t>(args.size())) ? args[static_cast<size_t>(index)] : "";
+    std::snprintf(buf, static_cast<size_t>(size), "%s", arg.c_str());
 }
 
 int32_t IsFullScreen() { return g.fullScreen; }

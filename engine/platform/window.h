@@ -56,6 +56,11 @@ void SetWindowIcon(const IconImage* icon, int32_t which);
 void ShowSystemCursor(int32_t show);
 void SetMousePosition(int32_t x, int32_t y);
 void OpenWithShell(const char* address);
+// Moves the window to the middle of the screen (the engine has only the one window).
+void CenterWindow();
+int32_t GetArgumentCount();
+// The argument narrowed into buf (at most size - 1 characters); empty when out of range.
+void GetArgument(int32_t index, char* buf, int32_t size);
 int32_t IsFullScreen();
 int32_t IsAppActive();
 int32_t IsDebugMode();
