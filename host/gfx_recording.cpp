@@ -260,6 +260,7 @@ void RecordingDevice::KeepDraw(uint32_t type, uint32_t first, uint32_t vertexCou
     d.stride = streamStride_;
     d.textures[0] = textures[0];
     d.textures[1] = textures[1];
+    if (stream_) d.lastLockFlags = stream_->lastLockFlags;
     if (stream_ && streamStride_) {
         size_t from = size_t(first) * streamStride_;
         size_t to = std::min(stream_->bytes.size(), from + size_t(vertexCount) * streamStride_);

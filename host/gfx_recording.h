@@ -27,8 +27,6 @@ enum class GfxCall : uint8_t {
     EndScene,
     Present,
     Reset,
-    LockVertexBuffer,
-    LockIndexBuffer,
     Count
 };
 
@@ -48,6 +46,7 @@ struct RecordedDraw {
     uint32_t fvf = 0;
     uint32_t stride = 0;
     const GfxTexture* textures[2] = {nullptr, nullptr};
+    uint32_t lastLockFlags = 0;  // of the vertex buffer's last lock before the draw
     std::vector<uint8_t> vertices;
     std::vector<uint16_t> indices;
 };
