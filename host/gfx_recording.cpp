@@ -111,6 +111,7 @@ public:
         if (params->windowed && params->backBufferWidth == 0) params->backBufferWidth = g_world.config.desktop.width;
         if (params->windowed && params->backBufferHeight == 0)
             params->backBufferHeight = g_world.config.desktop.height;
+        ++g_world.config.devicesCreated;
         return new RecordingDevice(*params, behaviour);
     }
 };

@@ -67,6 +67,8 @@ struct RecordingConfig {
     int32_t failCreateCalls = 0;
     // Draws keep their vertices (benchmarks turn this off).
     bool keepVertices = true;
+    // Devices made so far.
+    int32_t devicesCreated = 0;
 };
 
 class RecordingDevice;
