@@ -123,6 +123,8 @@ public:
     float world[16] = {}, view[16] = {}, projection[16] = {};
     bool inScene = false;
     int32_t presents = 0;
+    // Vertices read by the draws since the last ClearLog (kept even when draws are not).
+    uint64_t verticesDrawn = 0;
     // Resources Reset refuses to outlive: default-pool buffers and back-buffer references.
     int32_t defaultPoolObjects = 0;
 
