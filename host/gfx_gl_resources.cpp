@@ -96,8 +96,8 @@ void* Surface::Lock(const GfxRect* rect, int32_t* pitch, uint32_t) {
     return pixels_.data() + offset;
 }
 
-BufferStore::BufferStore(Life life, GLenum target, uint32_t length, std::shared_ptr<int32_t> live)
-    : life_(std::move(life)), target_(target), bytes_(length), live_(std::move(live)) {
+BufferStore::BufferStore(Life life, uint32_t length, std::shared_ptr<int32_t> live)
+    : life_(std::move(life)), bytes_(length), live_(std::move(live)) {
     if (live_) ++*live_;
     api.GenBuffers(1, &name_);
     api.BindBuffer(GL_COPY_WRITE_BUFFER, name_);
@@ -124,7 +124,7 @@ void BufferStore::Unlock() {
     if (!locked_) return;
     locked_ = false;
     if (!life_->Usable() || lockSize_ == 0) return;
-    (void)target_;
+    // Uploads go through the copy target, which no draw state depends on.
     api.BindBuffer(GL_COPY_WRITE_BUFFER, name_);
     // A discarding lock lets the driver hand out fresh storage instead of waiting for the GPU.
     if (lockFlags_ & d3d::kLockDiscard)

@@ -73,10 +73,11 @@ private:
     std::vector<uint8_t> pixels_;
 };
 
-// A vertex or index buffer: GL buffer target plus its memory copy.
+// A vertex or index buffer: the GL buffer and its memory copy. Default-pool buffers count
+// themselves in `live`, which a reset must find at zero.
 class BufferStore {
 public:
-    BufferStore(Life life, GLenum target, uint32_t length, std::shared_ptr<int32_t> live);
+    BufferStore(Life life, uint32_t length, std::shared_ptr<int32_t> live);
     ~BufferStore();
     void* Lock(uint32_t offset, uint32_t size, uint32_t flags);
     void Unlock();
@@ -85,7 +86,6 @@ public:
 
 private:
     Life life_;
-    GLenum target_;
     GLuint name_ = 0;
     std::vector<uint8_t> bytes_;
     std::shared_ptr<int32_t> live_;
@@ -96,7 +96,7 @@ private:
 class VertexBuffer final : public GfxVertexBuffer {
 public:
     VertexBuffer(Life life, uint32_t length, std::shared_ptr<int32_t> live)
-        : store(std::move(life), GL_ARRAY_BUFFER, length, std::move(live)) {}
+        : store(std::move(life), length, std::move(live)) {}
     uint32_t Length() const override { return store.Length(); }
     void* Lock(uint32_t offset, uint32_t size, uint32_t flags) override { return store.Lock(offset, size, flags); }
     void Unlock() override { store.Unlock(); }
@@ -106,7 +106,7 @@ public:
 class IndexBuffer final : public GfxIndexBuffer {
 public:
     IndexBuffer(Life life, uint32_t length, std::shared_ptr<int32_t> live)
-        : store(std::move(life), GL_ELEMENT_ARRAY_BUFFER, length, std::move(live)) {}
+        : store(std::move(life), length, std::move(live)) {}
     uint32_t Length() const override { return store.Length(); }
     void* Lock(uint32_t offset, uint32_t size, uint32_t flags) override { return store.Lock(offset, size, flags); }
     void Unlock() override { store.Unlock(); }

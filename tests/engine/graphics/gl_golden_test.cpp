@@ -107,8 +107,13 @@ TEST_F(GlGoldenTest, SpritesUnderTheirWordsTintsAndRectangles) {
 }
 
 TEST_F(GlGoldenTest, LetterboxBarsWithTheBorderPicture) {
-    // A square reference screen on the offscreen desktop, full screen at 16 bits per pixel.
-    ASSERT_TRUE(Start(192, 192, 1, 16));
+    // A square reference screen on the offscreen desktop, switched from a window to full screen at
+    // 16 bits per pixel: the device is made again on the same window.
+    ASSERT_TRUE(Start(192, 192, 0, 16));
+    grBeginFrame();
+    grPresent(nullptr, nullptr);
+    ASSERT_EQ(grInit(192, 192, 16, 1, 0, nullptr), 0);
+    ASSERT_NE(grState().device, nullptr);
     ASSERT_GT(grState().offsetX, 0);
     TextureRecord* border = Picture(16, 192, true);
     grBeginFrame();
