@@ -147,6 +147,28 @@ TEST_F(DeviceTest, LostDeviceSkipsFramesAndComesBackWithItsTextures) {
     EXPECT_NE(grTextureRecords().At(0)->frames[0][0].texture->object, nullptr);
 }
 
+TEST_F(DeviceTest, FindModeTakesTheLeastTallerModeOfTheSameShape) {
+    host::RecordingGfxConfig().modes = {
+        {1280, 1024, 60, d3d::kFmtX8R8G8B8}, {1024, 768, 60, d3d::kFmtX8R8G8B8}, {1152, 864, 60, d3d::kFmtR5G6B5},
+        {1024, 768, 85, d3d::kFmtX8R8G8B8},  {1024, 768, 75, d3d::kFmtX8R8G8B8}, {800, 600, 60, d3d::kFmtR5G6B5},
+    };
+    ASSERT_EQ(Init(), 0);
+    int32_t w = 1000, h = 750, rate = 100;
+    uint32_t format = d3d::kFmtX8R8G8B8;
+    ASSERT_EQ(FindMode(&w, &h, &rate, &format), 1);
+    EXPECT_EQ(w, 1024);
+    EXPECT_EQ(h, 768);
+    EXPECT_EQ(rate, 85);
+    // Any other format starts at the 16-bit ones.
+    w = 1000, h = 750, rate = 60, format = d3d::kFmtR5G6B5;
+    ASSERT_EQ(FindMode(&w, &h, &rate, &format), 1);
+    EXPECT_EQ(w, 1152);
+    EXPECT_EQ(format, d3d::kFmtR5G6B5);
+    w = 1600, h = 900;
+    EXPECT_EQ(FindMode(&w, &h, &rate, &format), 0);
+    EXPECT_EQ(w, 1600);
+}
+
 TEST_F(DeviceTest, WorldTransformIsSavedAndRestoredInsideAFrame) {
     ASSERT_EQ(Init(), 0);
     const float shift[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 5, 7, 0, 1};
