@@ -60,6 +60,8 @@ void DrawPolygon(uint32_t word, host::GfxTexture* texture, int32_t vertexCount, 
                  const uint32_t* colours, const float* texCoords, int32_t triangleCount, const uint16_t* indices) {
     if (grState().inFrame <= 0 || !points || !colours || vertexCount <= 0) return;
     if (triangleCount > kBatchTriangleLimit || vertexCount > kBatchVertexLimit) return;
+    // Nothing to draw: no vertices may be left behind in the batch.
+    if (indices ? triangleCount <= 0 : vertexCount < 3) return;
     const int32_t kind = indices ? int32_t(d3d::kPtTriangleList) : int32_t(d3d::kPtTriangleStrip);
     // Indices count from this polygon's first vertex, so it cannot join triangles batched before.
     if (indices) grBatchFlush();
