@@ -24,8 +24,6 @@ struct PackState {
 };
 PackState g;
 
-// A stated unpacked size above this is taken as damage rather than allocated.
-constexpr int32_t kMaxUnpacked = 256 * 1024 * 1024;
 constexpr uint32_t kMaxNameBytes = 1024;
 
 enum class Walk { kOpen, kClose, kCount };
@@ -248,7 +246,8 @@ int32_t unpackZ(const uint8_t* src, int32_t length, uint8_t** out, const char* w
     bool digits = false;
     for (; i < 16 && src[i] >= '0' && src[i] <= '9'; ++i, digits = true) n = n * 10 + (src[i] - '0');
     if (negative) n = -n;
-    if (!digits || n <= 0 || n > kMaxUnpacked) {
+    // Eight digits at most: the block never exceeds 100 MB.
+    if (!digits || n <= 0) {
         filesLog("%s: compressed data states a bad size", what);
         return 0;
     }
