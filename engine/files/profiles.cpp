@@ -70,7 +70,8 @@ int32_t profIsValidPlayerName(const char* name) {
     if (!name) return 0;
     size_t n = std::strlen(name);
     if (n == 0 || n > kMaxPlayerName) return 0;
-    if (name[0] == ' ' || name[n - 1] == ' ') return 0;
+    // A leading "[" would start a header line where the player's keys are written.
+    if (name[0] == ' ' || name[n - 1] == ' ' || name[0] == '[') return 0;
     for (size_t i = 0; i < n; ++i) {
         auto c = static_cast<unsigned char>(name[i]);
         if (c < 32 || c == 127 || c == '/' || c == '\\' || c == ']' || c == '=') return 0;

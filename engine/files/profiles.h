@@ -10,8 +10,8 @@
 constexpr size_t kMaxPlayerName = 31;
 
 // A player name reaches section names, key prefixes and file names, so it must be 1 to 31 bytes
-// with no control character (below 32, or 127), none of "/", "\", "]", "=", no "..", and no
-// blank at either end. Returns 1 when the name may be used.
+// with no control character (below 32, or 127), none of "/", "\", "]", "=", no "..", no blank
+// at either end and no "[" at the start. Returns 1 when the name may be used.
 int32_t profIsValidPlayerName(const char* name);
 
 int32_t profGetPlayerCount();
