@@ -18,9 +18,17 @@ struct Archive {
     uint32_t length = 0;
 };
 
+struct Orphan {
+    uint8_t* data;
+    uint32_t size;
+    uint32_t holders;
+};
+
 struct PackState {
     std::vector<PackEntry> entries;
     std::vector<Archive> archives;
+    // Shared blocks whose entry went away while they still had holders: freed by the last memFree.
+    std::vector<Orphan> orphans;
 };
 PackState g;
 
@@ -29,7 +37,11 @@ constexpr uint32_t kMaxNameBytes = 1024;
 enum class Walk { kOpen, kClose, kCount };
 
 void ReleaseData(PackEntry& e) {
-    std::free(e.data);
+    if (e.data && e.useCount > 0) {
+        g.orphans.push_back({e.data, e.size, e.useCount});
+    } else {
+        std::free(e.data);
+    }
     e.data = nullptr;
     e.useCount = 0;
 }
@@ -212,6 +224,13 @@ int32_t packReleaseBuffer(const void* block) {
         if (e.useCount > 0) --e.useCount;
         if (e.useCount > 0) return 1;
         e.data = nullptr;
+        return 0;
+    }
+    for (size_t i = 0; i < g.orphans.size(); ++i) {
+        Orphan& o = g.orphans[i];
+        if (b < o.data || b >= o.data + o.size) continue;
+        if (--o.holders > 0) return 1;
+        g.orphans.erase(g.orphans.begin() + static_cast<std::ptrdiff_t>(i));
         return 0;
     }
     return 0;

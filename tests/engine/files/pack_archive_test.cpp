@@ -60,6 +60,33 @@ TEST_F(PackArchive, SharesPlainEntriesUntilTheLastHolderReleasesThem) {
     memFree(again);
 }
 
+TEST_F(PackArchive, HoldersBeyondTheCountGetTheirOwnCopy) {
+    Write("p.pak", PackBytes(1, {{"a.bin", "many"}}));
+    packOpen("p.pak");
+    std::vector<uint8_t*> blocks(300);
+    for (uint8_t*& b : blocks) ASSERT_EQ(packRead("a.bin", &b), 4);
+    EXPECT_EQ(blocks[254], blocks[0]);
+    EXPECT_NE(blocks[255], blocks[0]);
+    for (uint8_t* b : blocks) {
+        EXPECT_EQ(Str(b, 4), "many");
+        memFree(b);
+    }
+    EXPECT_EQ(packEntryAt(0)->data, nullptr);
+}
+
+TEST_F(PackArchive, BlocksStillHeldOutliveTheArchive) {
+    Write("p.pak", PackBytes(1, {{"a.bin", "held"}}));
+    packOpen("p.pak");
+    uint8_t *one = nullptr, *two = nullptr;
+    packRead("a.bin", &one);
+    packRead("a.bin", &two);
+    packFreeAll();
+    EXPECT_EQ(Str(one, 4), "held");
+    memFree(one);
+    EXPECT_EQ(Str(two, 4), "held");
+    memFree(two);
+}
+
 TEST_F(PackArchive, UnpacksCompressedEntriesIntoFreshBlocks) {
     std::string content(1234, 'q');
     for (size_t i = 0; i < content.size(); i += 7) content[i] = static_cast<char>('a' + i % 26);
