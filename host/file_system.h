@@ -10,6 +10,8 @@ namespace host {
 bool ListFolder(const std::string& path, std::vector<std::string>* names);
 // True when something exists at the path.
 bool PathExists(const std::string& path);
+// True when the path is a folder.
+bool IsFolder(const std::string& path);
 // Writes the bytes to a temporary file in the same folder, flushes it to the disk and renames it
 // over the path, so a crash leaves either the old file or the new one. On failure the temporary
 // file is removed, the old file is untouched and *error (when given) says why.

@@ -45,6 +45,7 @@ std::string MatchEntry(const std::string& folder, const std::string& want) {
 }
 
 int32_t ReadDiskWhole(const std::string& path, const std::string& name, uint8_t** out) {
+    if (host::IsFolder(path)) return 0;
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return 0;
     int32_t size = fileSize(f);
@@ -53,6 +54,11 @@ int32_t ReadDiskWhole(const std::string& path, const std::string& name, uint8_t*
         return 0;
     }
     auto* block = static_cast<uint8_t*>(memAlloc(static_cast<size_t>(size)));
+    if (!block) {
+        std::fclose(f);
+        filesLog("%s: no memory for %d bytes", name.c_str(), size);
+        return 0;
+    }
     int32_t got = fileRead(f, block, size);
     std::fclose(f);
     if (got != size) {
@@ -106,7 +112,10 @@ void fileForgetListings() { g_listings.clear(); }
 std::FILE* fileOpen(TextRef name, int32_t mode) {
     if (name.IsEmpty()) return nullptr;
     const char* how = mode == 1 ? "rb" : mode == 2 ? "wb" : "r+b";
-    return std::fopen(fileResolveName(name).c_str(), how);
+    std::string path = fileResolveName(name);
+    // A folder opens for reading on this system but holds no bytes.
+    if (host::IsFolder(path)) return nullptr;
+    return std::fopen(path.c_str(), how);
 }
 
 int32_t fileClose(std::FILE* file) {

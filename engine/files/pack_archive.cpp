@@ -191,13 +191,14 @@ int32_t packRead(TextRef name, uint8_t** out) {
     if (e.data && e.useCount == 255) {
         // The count is one byte: one more holder gets its own copy rather than wrapping it.
         auto* copy = static_cast<uint8_t*>(memAlloc(e.size));
+        if (!copy) return 0;
         std::memcpy(copy, e.data, e.size);
         *out = copy;
         return static_cast<int32_t>(e.size);
     }
     if (!e.data) {
         auto* block = static_cast<uint8_t*>(memAlloc(e.size));
-        if (std::fseek(e.file, static_cast<long>(e.offset), SEEK_SET) != 0 ||
+        if (!block || std::fseek(e.file, static_cast<long>(e.offset), SEEK_SET) != 0 ||
             std::fread(block, 1, e.size, e.file) != e.size) {
             filesLog("pack entry %s: cannot read %u bytes", e.name, e.size);
             std::free(block);
@@ -271,6 +272,10 @@ int32_t unpackZ(const uint8_t* src, int32_t length, uint8_t** out, const char* w
         return 0;
     }
     auto* block = static_cast<uint8_t*>(memAlloc(static_cast<size_t>(n) + 256));
+    if (!block) {
+        filesLog("%s: no memory for %lld bytes", what, static_cast<long long>(n));
+        return 0;
+    }
     uLongf room = static_cast<uLongf>(n);
     int rc = uncompress(block, &room, src + 16, static_cast<uLong>(length - 16));
     if (rc != Z_OK) {

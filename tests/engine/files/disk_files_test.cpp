@@ -64,6 +64,10 @@ TEST_F(DiskFiles, SmallWrappersAnswerForMissingFiles) {
     uint8_t* out = reinterpret_cast<uint8_t*>(1);
     EXPECT_EQ(fileReadAll("", &out), 0);
     EXPECT_EQ(out, nullptr);
+    std::filesystem::create_directory("folder.ini");
+    EXPECT_EQ(fileOpen("folder.ini", 1), nullptr);
+    EXPECT_EQ(fileReadAll("FOLDER.INI", &out), 0);
+    EXPECT_EQ(iniGetString("folder.ini", "s", "k", nullptr), nullptr);
     Write("empty.txt", "");
     EXPECT_EQ(fileReadAll("empty.txt", &out), 0);
     EXPECT_EQ(fileDelete("empty.txt"), 0);

@@ -157,6 +157,7 @@ TEST_F(PackArchive, DamagedArchivesKeepTheirGoodEntriesAndSayWhatIsWrong) {
     std::string good = PackBytes(1, {{"good.txt", "fine"}});
     std::string longName = PackBytes(1, {{std::string(300, 'n'), "x"}});
     const DamagedCase cases[] = {
+        {"empty file", "", 0, nullptr},
         {"version byte only", std::string(1, '\1'), 0, nullptr},
         {"short entry head", good + "\x05\x00", 1, "cut short"},
         {"size past the end", good + PackBytes(1, {{"bad.txt", "abc"}}).substr(1, 12) + "ab", 1, "past the end"},
