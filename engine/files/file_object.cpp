@@ -138,18 +138,17 @@ uint32_t GetLE(const uint8_t* in, int width) {
 }
 }  // namespace
 
-#define KH_WRITE_LE(value, width)                  \
-    do {                                           \
-        if (!data_ || readMode_) return;           \
-        Reserve(width);                            \
-        PutLE(data_.get() + position_, value, width); \
-        position_ += width;                        \
-    } while (0)
+void c_File::WriteLE(uint32_t value, int32_t width) {
+    if (!data_ || readMode_) return;
+    Reserve(width);
+    PutLE(data_.get() + position_, value, width);
+    position_ += width;
+}
 
-void c_File::WriteI8(int8_t v) { KH_WRITE_LE(static_cast<uint8_t>(v), 1); }
-void c_File::WriteU8(uint8_t v) { KH_WRITE_LE(v, 1); }
-void c_File::WriteI16(int16_t v) { KH_WRITE_LE(static_cast<uint16_t>(v), 2); }
-void c_File::WriteI32(int32_t v) { KH_WRITE_LE(static_cast<uint32_t>(v), 4); }
+void c_File::WriteI8(int8_t v) { WriteLE(static_cast<uint8_t>(v), 1); }
+void c_File::WriteU8(uint8_t v) { WriteLE(v, 1); }
+void c_File::WriteI16(int16_t v) { WriteLE(static_cast<uint16_t>(v), 2); }
+void c_File::WriteI32(int32_t v) { WriteLE(static_cast<uint32_t>(v), 4); }
 void c_File::WritePoint16(int16_t x, int16_t y) {
     WriteI16(x);
     WriteI16(y);

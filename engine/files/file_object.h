@@ -59,7 +59,9 @@ public:
     bool HasError() const { return error_; }
 
 private:
+    // Typed writers grow the block once when the value would reach its end.
     void Reserve(int32_t width);
+    void WriteLE(uint32_t value, int32_t width);
 
     int32_t handle_;
     std::string path_;
