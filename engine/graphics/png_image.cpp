@@ -116,20 +116,19 @@ int32_t cPNGImage::Decode(const uint8_t* bytes, int32_t size) {
     return 0;
 }
 
-int32_t cPNGImage::Save(const char* fileName, const uint8_t* pixels, int32_t bits, int32_t w, int32_t h) {
-    if (h < 0) h = -h;
-    if ((bits != 24 && bits != 32) || w <= 0 || h <= 0 || !pixels) return 1;
-    std::vector<uint8_t> file;
-    const int32_t channels = bits / 8;
+// Encodes rows given as blue, green, red (, alpha) into a PNG in memory; false on a libpng
+// error. Nothing here is changed between setjmp and a possible longjmp.
+static bool EncodeRows(std::vector<uint8_t>* file, const uint8_t* pixels, const int32_t channels, const int32_t w,
+                const int32_t h, char* error) {
     std::vector<uint8_t> row(static_cast<size_t>(w) * channels);
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, error_, OnError, OnWarning);
-    if (!png) return 1;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, error, OnError, OnWarning);
+    if (!png) return false;
     png_infop info = png_create_info_struct(png);
     if (!info || setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
-        return 1;
+        return false;
     }
-    png_set_write_fn(png, &file, WriteBytes, FlushNothing);
+    png_set_write_fn(png, file, WriteBytes, FlushNothing);
     png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8,
                  channels == 4 ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -148,6 +147,14 @@ int32_t cPNGImage::Save(const char* fileName, const uint8_t* pixels, int32_t bit
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+int32_t cPNGImage::Save(const char* fileName, const uint8_t* pixels, int32_t bits, int32_t w, int32_t h) {
+    const int32_t rows = h < 0 ? -h : h;
+    if ((bits != 24 && bits != 32) || w <= 0 || rows <= 0 || !pixels) return 1;
+    std::vector<uint8_t> file;
+    if (!EncodeRows(&file, pixels, bits / 8, w, rows, error_)) return 1;
     return WriteFileBytes(fileName, file.data(), file.size());
 }
 
