@@ -36,6 +36,20 @@ void WriteBytes(png_structp png, png_bytep data, size_t count) {
 
 void FlushNothing(png_structp) {}
 
+// libpng allocates a whole ancillary chunk from its length field before reading it, so the chunk
+// lengths are checked against the bytes at hand first: a chunk running past the end is refused.
+bool ChunksFit(const uint8_t* bytes, size_t size) {
+    size_t pos = 8;
+    while (pos + 12 <= size) {
+        const size_t length = static_cast<size_t>(bytes[pos]) << 24 | static_cast<size_t>(bytes[pos + 1]) << 16 |
+                              static_cast<size_t>(bytes[pos + 2]) << 8 | bytes[pos + 3];
+        if (length > size - pos - 12) return false;
+        if (std::memcmp(bytes + pos + 4, "IEND", 4) == 0) return true;
+        pos += 12 + length;
+    }
+    return false;
+}
+
 }  // namespace
 
 cPNGImage::~cPNGImage() { Free(); }
@@ -59,7 +73,8 @@ int32_t cPNGImage::LoadFromMemory(uint8_t* bytes, int32_t size) {
     error_[0] = 0;
     if (!bytes) return 1;
     int32_t result = 1;
-    if (size >= 8 && png_sig_cmp(bytes, 0, 8) == 0) result = Decode(bytes, size);
+    if (size >= 8 && png_sig_cmp(bytes, 0, 8) == 0 && ChunksFit(bytes, static_cast<size_t>(size)))
+        result = Decode(bytes, size);
     ReleaseFileBytes(bytes);
     if (result != 0) Free();
     return result;
