@@ -13,5 +13,7 @@ bool WriteTextFile(const std::string& path, const std::string& text);
 bool MakeFolders(const std::string& path);
 
 bool WriteGameIni(const Context& ctx);
+// The pictures of texture loading: the letterbox frame and a sample of every picture kind.
+bool WritePictures(const Context& ctx);
 
 }  // namespace datagen

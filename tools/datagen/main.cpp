@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     using Writer = bool (*)(const datagen::Context&);
     const Writer writers[] = {
         datagen::WriteGameIni,
+        datagen::WritePictures,
     };
     bool ok = true;
     for (Writer w : writers) ok = w(ctx) && ok;
