@@ -11,6 +11,10 @@ protected:
     void TearDown() override {
         CBaseCounterManager::Report(grTextureRecords());
         grTextureRecords().Reset(200);
+        // Textures a test made without giving them to a piece are not released by any record.
+        DeviceTextureList& textures = grDeviceTextures();
+        for (int32_t i = 0; i < textures.Count(); ++i) delete textures.Remove(textures.At(i));
+        textures.Reset(200);
     }
 
     // A record as a load would leave it: registered, with a frame size.
