@@ -8,6 +8,7 @@
 #include "engine/platform/window.h"
 #include "engine/sound/sound_system.h"
 #include "game/cursor.h"
+#include "game/program_icon.h"
 #include "game/frame_clock.h"
 #include "game/music_manager.h"
 #include "game/scene.h"
@@ -38,6 +39,7 @@ void GameInit() {
     cfgGetInt("main", "fullscreen", &fullScreen);
     grInit(xs, ys, 16, fullScreen, -1, nullptr);
     pyroInit();
+    SetWindowIcon(ProgramIcon(), 1);
     sndInit(nullptr);
     g.overlay = new UIWnd();
     CreateCursor();
@@ -48,10 +50,9 @@ void GameInit() {
 }
 
 int32_t GameInput(int32_t kind, int32_t code, int32_t param) {
-    if (!g.root) return 0;
     switch (kind) {
     case input_kind::kKeyDown:
-        return g.root->OnKeyDown(code, param);
+        return g.root ? g.root->OnKeyDown(code, param) : 0;
     case input_kind::kKeyUp:
         if (g_pMap) {
             if (code == kVkLeft) g_pMap->scrollFlags[0] = 0;
@@ -59,12 +60,12 @@ int32_t GameInput(int32_t kind, int32_t code, int32_t param) {
             if (code == kVkUp) g_pMap->scrollFlags[2] = 0;
             if (code == kVkDown) g_pMap->scrollFlags[3] = 0;
         }
-        return g.root->OnKeyUp(code, param);
+        return g.root ? g.root->OnKeyUp(code, param) : 0;
     case input_kind::kChar:
-        return g.root->OnChar(code, param);
+        return g.root ? g.root->OnChar(code, param) : 0;
     case input_kind::kMouseMove:
         SetCursorPos(code, param);
-        return g.root->OnMouseMove(code, param);
+        return g.root ? g.root->OnMouseMove(code, param) : 0;
     default:
         return 0;
     }

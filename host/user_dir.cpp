@@ -1,6 +1,7 @@
 #include "host/user_dir.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <limits.h>
 #include <pwd.h>
@@ -44,5 +45,23 @@ std::string CurrentFolder() {
 }
 
 bool SetCurrentFolder(const std::string& path) { return chdir(path.c_str()) == 0; }
+
+std::vector<std::string> CommandLineArguments() {
+    std::vector<std::string> args;
+    FILE* f = std::fopen("/proc/self/cmdline", "rb");
+    if (!f) return args;
+    std::string current;
+    int c;
+    while ((c = std::fgetc(f)) != EOF) {
+        if (c == 0) {
+            args.push_back(current);
+            current.clear();
+        } else {
+            current += static_cast<char>(c);
+        }
+    }
+    std::fclose(f);
+    return args;
+}
 
 }  // namespace host

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace host {
 // The per-user application-data root: $XDG_DATA_HOME, else ~/.local/share.
@@ -8,4 +9,6 @@ std::string AppDataFolder();
 bool MakeFolder(const std::string& path);
 std::string CurrentFolder();
 bool SetCurrentFolder(const std::string& path);
+// The process's command-line arguments, the program name first.
+std::vector<std::string> CommandLineArguments();
 }  // namespace host

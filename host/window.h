@@ -71,6 +71,10 @@ void GetWindowPosition(int* x, int* y);
 void SetWindowTitle(const std::u16string& title);
 void MinimizeAndRestore();
 void MinimizeWindow();
+// Moves the window to the middle of the desktop, keeping its size.
+void CenterWindow();
+// Sets the window icon from 32-bit pixels, 0xAARRGGBB, row by row.
+void SetWindowIcon(int width, int height, const uint32_t* pixels);
 
 // The message queue. PeekMessage takes a waiting message (pumping the system's events first).
 bool PeekMessage(Message* out);

@@ -146,6 +146,19 @@ void MinimizeAndRestore() {
     SDL_RaiseWindow(g.window);
 }
 
+void SetWindowIcon(int width, int height, const uint32_t* pixels) {
+    if (!g.window || !pixels || width <= 0 || height <= 0) return;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels), width, height, 32, width * 4,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return;
+    SDL_SetWindowIcon(g.window, s);
+    SDL_FreeSurface(s);
+}
+
+void CenterWindow() {
+    if (g.window) SDL_SetWindowPosition(g.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
 void MinimizeWindow() {
     if (g.window) SDL_MinimizeWindow(g.window);
 }

@@ -1,7 +1,3 @@
 #pragma once
-
-struct TextureRecord;
-
-// Shared, reference-counted pictures found by name.
-TextureRecord* grLoadTexture(const char* colourFile, const char* alphaFile);
-void grFreeTexture(TextureRecord* record);
+// The shared picture records and their loading by name.
+#include "engine/graphics/texture_record.h"

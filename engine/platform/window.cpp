@@ -16,6 +16,7 @@
 #include "host/instance_lock.h"
 #include "host/shell_open.h"
 #include "host/signals.h"
+#include "host/user_dir.h"
 #include "host/window.h"
 
 namespace {
@@ -308,6 +309,10 @@ void SetWindowTitle(const char* text) {
     host::SetWindowTitle(Widen(t));
 }
 
+void SetWindowIcon(const IconImage* icon, int32_t) {
+    if (icon) host::SetWindowIcon(icon->width, icon->height, icon->pixels);
+}
+
 void ShowSystemCursor(int32_t show) {
     bool want = show != 0;
     if (want == g.systemCursorShown) return;
@@ -327,6 +332,17 @@ void OpenWithShell(const char* address) {
     host::OpenAddress(address);
 }
 
+void CenterWindow() { host::CenterWindow(); }
+
+int32_t GetArgumentCount() { return static_cast<int32_t>(host::CommandLineArguments().size()); }
+
+void GetArgument(int32_t index, char* buf, int32_t size) {
+    if (!buf || size <= 0) return;
+    std::vector<std::string> args = host::CommandLineArguments();
+    const std::string arg = (index >= 0 && index < static_cast<int32_t>(args.size())) ? args[static_cast<size_t>(index)] : "";
+    std::snprintf(buf, static_cast<size_t>(size), "%s", arg.c_str());
+}
+
 int32_t IsFullScreen() { return g.fullScreen; }
 int32_t IsAppActive() { return g.active; }
 int32_t IsDebugMode() { return g.debug; }
@@ -344,6 +360,11 @@ int32_t IsUiEditMode() { return g.uiEdit ? 1 : 0; }
 void wndResetForTests() {
     g = WindowModule{};
     ClearTypedChars();
+}
+
+void wndConfigureForTests(const std::u16string& title, int32_t alwaysActive) {
+    g.title = title;
+    g.alwaysActive = alwaysActive;
 }
 
 void wndSetInputForTests(InputCallback input, bool loopRunning) {

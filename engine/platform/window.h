@@ -45,9 +45,22 @@ void timeDone();
 
 int32_t ShowMessage(const char* text, const char* caption, uint32_t type);
 void SetWindowTitle(const char* text);
+// An icon picture: 32-bit pixels 0xAARRGGBB, row by row.
+struct IconImage {
+    int32_t width = 0;
+    int32_t height = 0;
+    const uint32_t* pixels = nullptr;
+};
+// which: 0 small, 1 big. The desktop keeps one icon per window, so both set it.
+void SetWindowIcon(const IconImage* icon, int32_t which);
 void ShowSystemCursor(int32_t show);
 void SetMousePosition(int32_t x, int32_t y);
 void OpenWithShell(const char* address);
+// Moves the window to the middle of the screen (the engine has only the one window).
+void CenterWindow();
+int32_t GetArgumentCount();
+// The argument narrowed into buf (at most size - 1 characters); empty when out of range.
+void GetArgument(int32_t index, char* buf, int32_t size);
 int32_t IsFullScreen();
 int32_t IsAppActive();
 int32_t IsDebugMode();
@@ -63,3 +76,5 @@ int32_t IsUiEditMode();
 void wndResetForTests();
 // Sets the input callback and the loop-running flag without a window (tests).
 void wndSetInputForTests(InputCallback input, bool loopRunning);
+// Gives the module a title and the AlwaysActive setting without reading game.ini (tests).
+void wndConfigureForTests(const std::u16string& title, int32_t alwaysActive);

@@ -16,5 +16,7 @@ bool MakeFolders(const std::string& path);
 
 bool WriteGameIni(const Context& ctx);
 bool WriteTranslationIni(const Context& ctx);
+// The pictures of texture loading: the letterbox frame and a sample of every picture kind.
+bool WritePictures(const Context& ctx);
 
 }  // namespace datagen

@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     const Writer writers[] = {
         datagen::WriteGameIni,
         datagen::WriteTranslationIni,
+        datagen::WritePictures,
     };
     bool ok = true;
     for (Writer w : writers) ok = w(ctx) && ok;

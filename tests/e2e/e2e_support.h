@@ -1,0 +1,29 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "host/process.h"
+
+// A temporary run folder with the demo data, its own user data and runtime folders, and helpers
+// to start the real program in it.
+class GameRun {
+public:
+    GameRun();
+    ~GameRun();
+    const std::filesystem::path& Root() const { return root_; }
+    std::filesystem::path RunDir() const { return root_ / "run"; }
+    std::filesystem::path UserDir() const { return root_ / "user" / "Kinhold"; }
+    // Replaces a [main] key of the run folder's game.ini.
+    void SetGameIni(const std::string& text);
+
+    int Start(const std::string& logName = "game.log");
+    // True once the program holds its single-instance lock (its window is being made).
+    bool WaitUntilRunning(int pid, int timeoutMs);
+    std::string ReadLog(const std::string& logName = "game.log") const;
+    std::string ReadUserFile(const std::string& name) const;
+
+    std::string userDataHome;  // XDG_DATA_HOME handed to the program
+
+private:
+    std::filesystem::path root_;
+};

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include "host/clock.h"
+#include "tests/e2e/e2e_support.h"
+
+namespace {
+
+// Lets the running program draw frames for a moment. The program is a separate process, so
+// this waits on its progress rather than on a simulated clock.
+void LetItRun() { host::SleepMs(500); }
+
+TEST(Startup, RunsFramesAndClosesInOrderOnTerminate) {
+    GameRun run;
+    ASSERT_FALSE(run.Root().empty()) << "demo data generation failed";
+    int pid = run.Start();
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(run.WaitUntilRunning(pid, 30000)) << run.ReadLog();
+    LetItRun();
+    host::TerminateProcess(pid);
+    int code = -1;
+    ASSERT_TRUE(host::WaitProcess(pid, 30000, &code)) << run.ReadLog();
+    EXPECT_EQ(code, 0) << run.ReadLog();
+
+    std::string prof = run.ReadUserFile("profgame.ini");
+    EXPECT_NE(prof.find("FullScreen=0"), std::string::npos) << prof;
+    EXPECT_NE(prof.find("xs=1024"), std::string::npos) << prof;
+    EXPECT_NE(prof.find("ys=768"), std::string::npos) << prof;
+    EXPECT_NE(prof.find("x="), std::string::npos) << prof;
+    EXPECT_NE(prof.find("y="), std::string::npos) << prof;
+}
+
+TEST(Startup, SecondInstanceEndsAtOnce) {
+    GameRun run;
+    ASSERT_FALSE(run.Root().empty());
+    int first = run.Start("first.log");
+    ASSERT_TRUE(run.WaitUntilRunning(first, 30000)) << run.ReadLog("first.log");
+    int second = run.Start("second.log");
+    int code = -1;
+    EXPECT_TRUE(host::WaitProcess(second, 30000, &code));
+    EXPECT_EQ(code, 0);
+    // The first keeps running until asked to close.
+    EXPECT_FALSE(host::WaitProcess(first, 0, &code));
+    host::TerminateProcess(first);
+    EXPECT_TRUE(host::WaitProcess(first, 30000, &code));
+    EXPECT_EQ(code, 0) << run.ReadLog("first.log");
+}
+
+TEST(Startup, EmptyNameCreatesNoWindow) {
+    GameRun run;
+    ASSERT_FALSE(run.Root().empty());
+    run.SetGameIni("[main]\r\nname=\r\nxs=640\r\nys=480\r\n");
+    int pid = run.Start();
+    int code = 0;
+    ASSERT_TRUE(host::WaitProcess(pid, 30000, &code));
+    EXPECT_NE(code, 0);
+    EXPECT_NE(run.ReadLog().find("Window not created"), std::string::npos) << run.ReadLog();
+}
+
+TEST(Startup, MissingGameIniEndsWithTheSameMessage) {
+    GameRun run;
+    ASSERT_FALSE(run.Root().empty());
+    std::filesystem::remove(run.RunDir() / "game.ini");
+    int pid = run.Start();
+    int code = 0;
+    ASSERT_TRUE(host::WaitProcess(pid, 30000, &code));
+    EXPECT_NE(run.ReadLog().find("Window not created"), std::string::npos) << run.ReadLog();
+}
+
+TEST(Startup, UnwritableUserFolderStillRuns) {
+    GameRun run;
+    ASSERT_FALSE(run.Root().empty());
+    // A file where the data folder should be: nothing can be created below it.
+    std::string blocker = (run.Root() / "not-a-folder").string();
+    { std::ofstream(blocker) << "x"; }
+    run.userDataHome = blocker;
+    int pid = run.Start();
+    ASSERT_TRUE(run.WaitUntilRunning(pid, 30000)) << run.ReadLog();
+    LetItRun();
+    host::TerminateProcess(pid);
+    int code = -1;
+    ASSERT_TRUE(host::WaitProcess(pid, 30000, &code));
+    EXPECT_EQ(code, 0) << run.ReadLog();
+    EXPECT_FALSE(run.ReadLog().empty());  // the failed settings write is reported
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "engine/platform/window.h"
+#include "host/signals.h"
+#include "host/window.h"
+
+namespace {
+
+int g_frames = 0;
+int g_closeAfter = 0;
+
+class MessageLoopTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        wndResetForTests();
+        g_frames = 0;
+        ASSERT_TRUE(host::CreateMainWindow(u"loop test", 0, 0, 320, 240, false, true, WndProc));
+    }
+    void TearDown() override {
+        host::DestroyMainWindow();
+        // Drop the quit message a destroyed window leaves behind.
+        host::Message m;
+        while (host::PeekMessage(&m)) {}
+        wndResetForTests();
+    }
+};
+
+// Minimises the window on the first frame and asks to close after g_closeAfter frames.
+int32_t MinimiseThenClose() {
+    ++g_frames;
+    if (g_frames == 1) host::PostMessage(host::msg::kSize, 1, 0);
+    return g_frames >= g_closeAfter ? 1 : 0;
+}
+
+TEST_F(MessageLoopTest, AlwaysActiveKeepsFramesRunningWhileMinimised) {
+    wndConfigureForTests(u"loop test", 1);
+    g_closeAfter = 3;
+    wndMessageLoop(MinimiseThenClose);
+    EXPECT_EQ(g_frames, 3);
+    EXPECT_EQ(IsAppActive(), 0);
+    EXPECT_FALSE(host::HasWindow());  // a non-zero frame result closed the window
+}
+
+TEST_F(MessageLoopTest, InactiveWindowRunsNoFrameUntilAMessageCloses) {
+    wndConfigureForTests(u"loop test", 0);
+    g_closeAfter = 1000;
+    // The close request arrives later, while the loop waits for messages of the minimised window;
+    // whenever it comes, no frame may have run in between.
+    host::InstallCloseSignals();
+    std::thread closer([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::raise(SIGTERM);
+    });
+    wndMessageLoop(MinimiseThenClose);
+    closer.join();
+    EXPECT_EQ(g_frames, 1);
+    EXPECT_FALSE(host::HasWindow());
+}
+
+TEST_F(MessageLoopTest, NoTitleMeansTheLoopReturnsAtOnce) {
+    wndConfigureForTests(u"", 0);
+    g_closeAfter = 1;
+    wndMessageLoop(MinimiseThenClose);
+    EXPECT_EQ(g_frames, 0);
+}
+
+}  // namespace

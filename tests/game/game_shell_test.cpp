@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/window.h"
+#include "engine/ui/ui_wnd.h"
+#include "game/game_shell.h"
+#include "host/window.h"
+#include "menus/frontend/ui_app_root.h"
+#include "world/map.h"
+
+namespace {
+
+// A screen that records what the root hands it.
+class RecordingScreen : public UIWnd {
+public:
+    int32_t OnKeyDown(int32_t code, int32_t param) override { return Record(256, code, param); }
+    int32_t OnKeyUp(int32_t code, int32_t param) override { return Record(257, code, param); }
+    int32_t OnChar(int32_t code, int32_t param) override { return Record(258, code, param); }
+    int32_t OnMouseMove(int32_t code, int32_t param) override { return Record(512, code, param); }
+    int32_t Update(int32_t ms) override {
+        updates.push_back(ms);
+        return 0;
+    }
+    struct Event {
+        int32_t kind, code, param;
+    };
+    std::vector<Event> events;
+    std::vector<int32_t> updates;
+
+private:
+    int32_t Record(int32_t kind, int32_t code, int32_t param) {
+        events.push_back({kind, code, param});
+        return 1;
+    }
+};
+
+class GameShellTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetShellForTests(); }
+    void TearDown() override { ResetShellForTests(); }
+};
+
+TEST_F(GameShellTest, FramesDoNothingBeforeInitAndReturnOneAfterExit) {
+    EXPECT_EQ(GameFrame(), 0);
+    RequestExit();
+    EXPECT_EQ(GameFrame(), 1);
+}
+
+TEST_F(GameShellTest, ShutdownWithoutInitDoesNothing) {
+    GameShutdown();
+    EXPECT_EQ(GetOverlayContainer(), nullptr);
+}
+
+TEST_F(GameShellTest, ArrowReleaseClearsScrollEvenWithoutAScreen) {
+    ASSERT_NE(g_pMap, nullptr);
+    g_pMap->scrollFlags[1] = 1;
+    EXPECT_EQ(GameInput(257, 0x27, 0), 0);
+    EXPECT_EQ(g_pMap->scrollFlags[1], 0);
+}
+
+TEST_F(GameShellTest, InputReachesTheRootAndArrowReleaseClearsScroll) {
+    ASSERT_NE(g_pMap, nullptr);
+    // GameInit starts the graphics on the program's window, so the test makes one.
+    ASSERT_TRUE(host::CreateMainWindow(u"shell test", 0, 0, 1024, 768, false, true, WndProc));
+    GameInit();
+    auto* screen = new RecordingScreen();
+    GetAppRoot()->AddChild(screen);
+    for (int32_t& f : g_pMap->scrollFlags) f = 1;
+
+    GameInput(256, 1, (20 << 16) | 10);
+    GameInput(257, 0x25, 0);
+    GameInput(257, 0x28, 0);
+    GameInput(258, 'a', 0);
+    GameInput(512, 0, (5 << 16) | 7);
+    GameInput(0x20A, 120 << 16, 0);  // the wheel is ignored
+    GameInput(0, 4, 1);               // so are window notifications
+
+    ASSERT_EQ(screen->events.size(), 5u);
+    EXPECT_EQ(screen->events[0].kind, 256);
+    EXPECT_EQ(screen->events[0].param, (20 << 16) | 10);
+    EXPECT_EQ(screen->events[1].code, 0x25);
+    EXPECT_EQ(screen->events[3].kind, 258);
+    EXPECT_EQ(screen->events[4].kind, 512);
+    EXPECT_EQ(g_pMap->scrollFlags[0], 0);  // left
+    EXPECT_EQ(g_pMap->scrollFlags[1], 1);
+    EXPECT_EQ(g_pMap->scrollFlags[2], 1);
+    EXPECT_EQ(g_pMap->scrollFlags[3], 0);  // down
+
+    EXPECT_EQ(GameFrame(), 0);
+    EXPECT_FALSE(screen->updates.empty());
+    GameShutdown();
+    EXPECT_EQ(GetAppRoot(), nullptr);
+    EXPECT_EQ(GetOverlayContainer(), nullptr);
+    host::DestroyMainWindow();
+}
+
+}  // namespace
