@@ -133,6 +133,8 @@ bool EndsInZ(const char* name) {
 
 void* memAlloc(size_t size) { return std::calloc(size ? size : 1, 1); }
 
+void* memAllocDebug(size_t size) { return memAlloc(size); }
+
 void memFree(void* block) {
     if (!block) return;
     if (packReleaseBuffer(block)) return;
