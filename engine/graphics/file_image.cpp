@@ -6,18 +6,20 @@
 #include <cstring>
 #include <string>
 
+#include "engine/files/disk_files.h"
+#include "engine/files/pack_archive.h"
 #include "engine/graphics/jpg_image.h"
 #include "engine/graphics/png_image.h"
 #include "engine/graphics/tga_image.h"
 
 int32_t cFileImage::Load(const char* fileName) {
     uint8_t* bytes = nullptr;
-    const int32_t size = ReadFileBytes(fileName, &bytes);
+    const int32_t size = fileReadAll(fileName, &bytes);
     return LoadFromMemory(bytes, size);
 }
 
 int32_t cFileImage::LoadFromMemory(uint8_t* bytes, int32_t) {
-    ReleaseFileBytes(bytes);
+    memFree(bytes);
     return -1;
 }
 
@@ -74,4 +76,9 @@ cFileImage* imgCreateByExt(const char* fileName) {
     if (name.find(".jpg") != std::string::npos) return new cJPGImage();
     if (name.find(".png") != std::string::npos) return new cPNGImage();
     return nullptr;
+}
+
+int32_t WriteFileBytes(const char* fileName, const uint8_t* bytes, size_t size) {
+    if (!fileName || !*fileName || size > 0x7FFFFFFF) return 1;
+    return fileReplace(fileName, bytes, static_cast<int32_t>(size)) ? 0 : 1;
 }

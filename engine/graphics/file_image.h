@@ -4,7 +4,8 @@
 #include "engine/graphics/pixel_convert.h"
 
 // A decoded picture file that writes rectangles of itself into locked texels of any RGBA bit
-// layout. Readers own the file bytes handed to LoadFromMemory.
+// layout. Readers own the file bytes handed to LoadFromMemory (from fileReadAll, released with
+// memFree).
 class cFileImage {
 public:
     static constexpr int32_t kOwnTransparency = 1;
@@ -77,8 +78,5 @@ protected:
 // case ignored), tried in that order; null for any other name.
 cFileImage* imgCreateByExt(const char* fileName);
 
-// Whole-file bytes handed to the readers, released with ReleaseFileBytes.
-int32_t ReadFileBytes(const char* fileName, uint8_t** out);
-void ReleaseFileBytes(void* bytes);
-// Writes a file through a temporary file in the same folder; 0 on success.
+// Writes a whole file through the file layer (a temporary file, then a rename); 0 on success.
 int32_t WriteFileBytes(const char* fileName, const uint8_t* bytes, size_t size);

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/files/disk_files.h"
+#include "engine/files/pack_archive.h"
 #include "engine/graphics/path_names.h"
 #include "engine/platform/window.h"
 
@@ -10,11 +12,11 @@ cFileImage* imgLoadFile(const char* path, const char* extension) {
     if (!path || !*path) return nullptr;
     const std::string name = extension ? ChangeExtension(path, extension) : std::string(path);
     uint8_t* bytes = nullptr;
-    const int32_t size = ReadFileBytes(name.c_str(), &bytes);
+    const int32_t size = fileReadAll(name.c_str(), &bytes);
     if (size <= 0) return nullptr;
     cFileImage* img = imgCreateByExt(name.c_str());
     if (!img) {
-        ReleaseFileBytes(bytes);
+        memFree(bytes);
         return nullptr;
     }
     img->LoadFromMemory(bytes, size);

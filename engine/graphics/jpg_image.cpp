@@ -5,6 +5,9 @@
 
 #include <jpeglib.h>
 
+#include "engine/files/disk_files.h"
+#include "engine/files/pack_archive.h"
+
 namespace {
 
 struct ErrorJump {
@@ -59,7 +62,7 @@ void cJPGImage::Free() {
 
 int32_t cJPGImage::Load(const char* fileName) {
     uint8_t* bytes = nullptr;
-    const int32_t size = ReadFileBytes(fileName, &bytes);
+    const int32_t size = fileReadAll(fileName, &bytes);
     if (size <= 0) return 1;
     return LoadFromMemory(bytes, size);
 }
@@ -67,7 +70,7 @@ int32_t cJPGImage::Load(const char* fileName) {
 int32_t cJPGImage::LoadFromMemory(uint8_t* bytes, int32_t size) {
     Free();
     const int32_t result = bytes && size > 0 ? Decode(bytes, size) : 1;
-    ReleaseFileBytes(bytes);
+    memFree(bytes);
     if (result != 0) Free();
     return result;
 }

@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/files/disk_files.h"
+#include "engine/files/pack_archive.h"
+
 namespace {
 
 struct ReadCursor {
@@ -63,7 +66,7 @@ void cPNGImage::Free() {
 
 int32_t cPNGImage::Load(const char* fileName) {
     uint8_t* bytes = nullptr;
-    const int32_t size = ReadFileBytes(fileName, &bytes);
+    const int32_t size = fileReadAll(fileName, &bytes);
     if (size <= 0) return 1;
     return LoadFromMemory(bytes, size);
 }
@@ -75,7 +78,7 @@ int32_t cPNGImage::LoadFromMemory(uint8_t* bytes, int32_t size) {
     int32_t result = 1;
     if (size >= 8 && png_sig_cmp(bytes, 0, 8) == 0 && ChunksFit(bytes, static_cast<size_t>(size)))
         result = Decode(bytes, size);
-    ReleaseFileBytes(bytes);
+    memFree(bytes);
     if (result != 0) Free();
     return result;
 }

@@ -4,6 +4,9 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/files/disk_files.h"
+#include "engine/files/pack_archive.h"
+
 namespace {
 
 uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
@@ -18,8 +21,9 @@ cTGAImage::cTGAImage() { header_[2] = 2; }
 cTGAImage::~cTGAImage() { Free(); }
 
 void cTGAImage::Free() {
-    ReleaseFileBytes(data_);
+    memFree(data_);
     data_ = pixels_ = nullptr;
+    std::vector<uint8_t>().swap(ownPixels_);
     width = height = bitsPerPixel = 0;
     flags = 0;
     hasPalette_ = false;
@@ -27,7 +31,7 @@ void cTGAImage::Free() {
 
 int32_t cTGAImage::Load(const char* fileName) {
     uint8_t* bytes = nullptr;
-    const int32_t size = ReadFileBytes(fileName, &bytes);
+    const int32_t size = fileReadAll(fileName, &bytes);
     if (size <= 0) return 1;
     return LoadFromMemory(bytes, size);
 }
@@ -188,6 +192,10 @@ void cTGAImage::CopyColourScaled(int32_t srcX, int32_t srcY, int32_t w, int32_t 
 
 void cTGAImage::ReduceDepth(int32_t rBits, int32_t gBits, int32_t bBits) {
     if (!pixels_ || depth_ < 24) return;
+    if (ownPixels_.empty()) {
+        ownPixels_.assign(pixels_, pixels_ + static_cast<size_t>(width) * height * (depth_ / 8));
+        pixels_ = ownPixels_.data();
+    }
     ReducePixelDepth(pixels_, depth_ / 8, static_cast<ptrdiff_t>(width) * (depth_ / 8), width, height, rBits, gBits,
                      bBits);
 }

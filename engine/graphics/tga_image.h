@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/graphics/file_image.h"
 
 // Uncompressed TGA pictures of 8 (colour-mapped or grey), 16, 24 and 32 bits. The reader keeps
@@ -39,6 +41,8 @@ private:
     void AlphaSource(int32_t* bits, int32_t* shift) const;
 
     uint8_t* data_ = nullptr;
+    // Pixels changed in place by ReduceDepth: the file bytes may be a buffer the pack shares.
+    std::vector<uint8_t> ownPixels_;
     uint8_t* pixels_ = nullptr;
     uint8_t header_[12] = {};
     uint8_t depth_ = 0;

@@ -1,5 +1,7 @@
 #include "engine/graphics/xml_doc.h"
 
+#include "engine/files/disk_files.h"
+#include "engine/files/pack_archive.h"
 #include "engine/graphics/file_image.h"
 
 namespace {
@@ -15,7 +17,7 @@ bool IsInnerBlank(uint8_t c) { return c == ' ' || c == '"' || c == '\t'; }
 XmlDoc::~XmlDoc() { Clear(); }
 
 void XmlDoc::Clear() {
-    ReleaseFileBytes(bytes_);
+    memFree(bytes_);
     bytes_ = nullptr;
     size_ = 0;
     top_ = XmlNode{};
@@ -25,7 +27,7 @@ uint32_t XmlDoc::Load(const char* fileName) {
     Clear();
     if (!fileName || !*fileName) return 0;
     uint8_t* bytes = nullptr;
-    const int32_t size = ReadFileBytes(fileName, &bytes);
+    const int32_t size = fileReadAll(fileName, &bytes);
     if (size <= 0) return 0;
     return LoadFromMemory(bytes, static_cast<uint32_t>(size));
 }
