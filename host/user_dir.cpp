@@ -12,7 +12,11 @@ namespace host {
 
 std::string AppDataFolder() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg) return xdg;
+    if (xdg && *xdg) {
+        // The system makes the application-data folder when it is missing.
+        MakeFolder(xdg);
+        return xdg;
+    }
     const char* home = std::getenv("HOME");
     std::string base;
     if (home && *home) {

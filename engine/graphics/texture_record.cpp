@@ -249,6 +249,8 @@ int32_t grQualityFor(uint32_t hash, int32_t quality) {
     return quality;
 }
 
+void grAddQuality(int32_t quality, uint32_t hash) { g_qualities.push_back(QualityPair{quality, hash}); }
+
 void CBaseCounterManager::Report(TextureRecordList& list) {
     // A record still referenced here is a leak; the engine's trace sink that would name it
     // writes nothing in this build, so the records are simply released.

@@ -99,8 +99,14 @@ int32_t grGetFrameCount(const TextureRecord* record);
 void ReleasePieces(TextureRecord* record);
 // Registers a new record in the list with its lower-cased file names and hash, unloaded.
 TextureRecord* grRegisterTexture(TextureRecord* record, const char* colourFile, const char* alphaFile);
-// The load quality that overrides the given one for a record's hash.
+// The load quality that overrides the given one for a record's hash, and adding such a pair.
 int32_t grQualityFor(uint32_t hash, int32_t quality);
+void grAddQuality(int32_t quality, uint32_t hash);
+// Resource ini files (not used by the game): each section names a picture or font ("name",
+// "alpha", "font", "quality", "length" frames, "time" ms) registered under the section's name;
+// font = 2 only sets the load quality of that name.
+void grLoadResourceIni(const char* path);
+void grFreeResourceIni(const char* path);
 
 // Releases every record at shutdown, referenced or not, and frees the list's storage.
 struct CBaseCounterManager {

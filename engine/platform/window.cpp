@@ -7,6 +7,7 @@
 #include "engine/files/ini_cache.h"
 #include "engine/files/pack_archive.h"
 #include "engine/files/settings.h"
+#include "engine/files/translation.h"
 #include "engine/graphics/gr_device.h"
 #include "engine/platform/joystick.h"
 #include "engine/platform/typed_words.h"

@@ -10,8 +10,13 @@ struct Context {
 };
 
 bool WriteTextFile(const std::string& path, const std::string& text);
+// A UTF-16 little-endian text with the byte-order mark, as the translation file is stored.
+bool WriteUtf16TextFile(const std::string& path, const std::u16string& text);
 bool MakeFolders(const std::string& path);
 
 bool WriteGameIni(const Context& ctx);
+bool WriteTranslationIni(const Context& ctx);
+// The pictures of texture loading: the letterbox frame and a sample of every picture kind.
+bool WritePictures(const Context& ctx);
 
 }  // namespace datagen

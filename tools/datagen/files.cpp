@@ -30,4 +30,13 @@ bool WriteTextFile(const std::string& path, const std::string& text) {
     return !ec;
 }
 
+bool WriteUtf16TextFile(const std::string& path, const std::u16string& text) {
+    std::string bytes = "\xFF\xFE";
+    for (char16_t c : text) {
+        bytes += static_cast<char>(c & 0xFF);
+        bytes += static_cast<char>(c >> 8);
+    }
+    return WriteTextFile(path, bytes);
+}
+
 }  // namespace datagen

@@ -15,6 +15,8 @@ int main(int argc, char** argv) {
     using Writer = bool (*)(const datagen::Context&);
     const Writer writers[] = {
         datagen::WriteGameIni,
+        datagen::WriteTranslationIni,
+        datagen::WritePictures,
     };
     bool ok = true;
     for (Writer w : writers) ok = w(ctx) && ok;

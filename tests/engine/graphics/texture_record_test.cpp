@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/graphics/texture_record.h"
+#include "tests/engine/graphics/picture_fixtures.h"
 
 namespace {
 
@@ -11,6 +12,10 @@ protected:
     void TearDown() override {
         CBaseCounterManager::Report(grTextureRecords());
         grTextureRecords().Reset(200);
+        // Textures a test made without giving them to a piece are not released by any record.
+        DeviceTextureList& textures = grDeviceTextures();
+        for (int32_t i = 0; i < textures.Count(); ++i) delete textures.Remove(textures.At(i));
+        textures.Reset(200);
     }
 
     // A record as a load would leave it: registered, with a frame size.
@@ -286,6 +291,22 @@ TEST_F(TextureRecordTest, FontsAreRecordsWithTheFontFlag) {
     TextureRecord plain;
     EXPECT_FALSE(plain.IsFont());
     EXPECT_EQ(grLoadFont("data/fonts/missing.png", nullptr), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TextureRecordTest, ResourceIniSetsQualitiesAndDropsPicturesThatDoNotLoad) {
+    const std::string dir = fixtures::MakeTempFolder();
+    const std::string ini = dir + "/resources.ini";
+    const std::string text = "[Button_Ok]\r\nfont=2\r\nquality=3\r\n[missing]\r\nname=" + dir + "/none.png\r\n";
+    fixtures::WriteFile(ini, std::vector<uint8_t>(text.begin(), text.end()));
+    grLoadResourceIni(ini.c_str());
+    EXPECT_EQ(grQualityFor(HashName("button_ok"), 0), 3);
+    EXPECT_EQ(grQualityFor(HashName("other"), 7), 7);
+    EXPECT_EQ(grFindTexture("missing"), nullptr);
+    grFreeResourceIni(ini.c_str());
 }
 
 }  // namespace

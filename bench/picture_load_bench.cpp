@@ -1,0 +1,172 @@
+// Loading a folder of 200 pictures (1 MB each decoded: 100 RGBA PNGs of 512 x 512, 100 RGB
+// JPEGs of 592 x 592) through the engine, against decoding the same files with libpng and libjpeg
+// alone. The ratio of the two times is the engine's overhead above the decoders.
+#include <benchmark/benchmark.h>
+#include <png.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <jpeglib.h>
+
+#include "engine/graphics/image_loading.h"
+
+namespace {
+
+constexpr int32_t kPngSide = 512, kJpegSide = 592, kEach = 100;
+
+void PngToVector(png_structp png, png_bytep data, size_t n) {
+    auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + n);
+}
+void NoFlush(png_structp) {}
+
+std::vector<uint8_t> EncodePng(uint32_t seed) {
+    std::vector<uint8_t> out, row(kPngSide * 4);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(png, &out, PngToVector, NoFlush);
+    png_set_IHDR(png, info, kPngSide, kPngSide, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int32_t y = 0; y < kPngSide; ++y) {
+        for (int32_t x = 0; x < kPngSide; ++x) {
+            seed = seed * 214013u + 2531011u;
+            row[x * 4] = static_cast<uint8_t>(x + (seed >> 28));
+            row[x * 4 + 1] = static_cast<uint8_t>(y * 3);
+            row[x * 4 + 2] = static_cast<uint8_t>((x ^ y) + seed % 7);
+            row[x * 4 + 3] = static_cast<uint8_t>(255 - y / 2);
+        }
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+std::vector<uint8_t> EncodeJpeg(uint32_t seed) {
+    std::vector<uint8_t> rgb(static_cast<size_t>(kJpegSide) * kJpegSide * 3);
+    for (size_t i = 0; i < rgb.size(); ++i) {
+        seed = seed * 214013u + 2531011u;
+        rgb[i] = static_cast<uint8_t>((i / 3) % kJpegSide + (seed >> 29) * 4);
+    }
+    jpeg_compress_struct info;
+    jpeg_error_mgr err;
+    info.err = jpeg_std_error(&err);
+    jpeg_create_compress(&info);
+    unsigned char* mem = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &mem, &size);
+    info.image_width = info.image_height = kJpegSide;
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 85, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = rgb.data() + static_cast<size_t>(info.next_scanline) * kJpegSide * 3;
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::vector<uint8_t> out(mem, mem + size);
+    std::free(mem);
+    return out;
+}
+
+// The folder of pictures, written once per run.
+const std::vector<std::string>& Folder() {
+    static const std::vector<std::string> files = [] {
+        const std::string dir = (std::filesystem::temp_directory_path() / "kh_bench_pictures").string();
+        std::filesystem::create_directories(dir);
+        std::vector<std::string> names;
+        for (int32_t i = 0; i < kEach * 2; ++i) {
+            const bool png = i % 2 == 0;
+            const std::string name = dir + "/pic" + std::to_string(i) + (png ? ".png" : ".jpg");
+            const std::vector<uint8_t> bytes = png ? EncodePng(static_cast<uint32_t>(i)) : EncodeJpeg(static_cast<uint32_t>(i));
+            if (FILE* f = std::fopen(name.c_str(), "wb")) {
+                std::fwrite(bytes.data(), 1, bytes.size(), f);
+                std::fclose(f);
+            }
+            names.push_back(name);
+        }
+        return names;
+    }();
+    return files;
+}
+
+std::vector<uint8_t> ReadWhole(const std::string& name) {
+    std::vector<uint8_t> bytes;
+    if (FILE* f = std::fopen(name.c_str(), "rb")) {
+        std::fseek(f, 0, SEEK_END);
+        bytes.resize(static_cast<size_t>(std::ftell(f)));
+        std::fseek(f, 0, SEEK_SET);
+        if (std::fread(bytes.data(), 1, bytes.size(), f) != bytes.size()) bytes.clear();
+        std::fclose(f);
+    }
+    return bytes;
+}
+
+// The decoders alone: the file read whole, then decoded row by row into one buffer.
+size_t DecodeDirect(const std::string& name, std::vector<uint8_t>& pixels) {
+    const std::vector<uint8_t> bytes = ReadWhole(name);
+    if (name.back() == 'g' && name[name.size() - 2] == 'n') {
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return 0;
+        image.format = PNG_FORMAT_RGBA;
+        pixels.resize(PNG_IMAGE_SIZE(image));
+        png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
+        return pixels.size();
+    }
+    jpeg_decompress_struct info;
+    jpeg_error_mgr err;
+    info.err = jpeg_std_error(&err);
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, bytes.data(), bytes.size());
+    jpeg_read_header(&info, TRUE);
+    jpeg_start_decompress(&info);
+    const size_t pitch = static_cast<size_t>(info.output_width) * info.output_components;
+    pixels.resize(pitch * info.output_height);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = pixels.data() + info.output_scanline * pitch;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return pixels.size();
+}
+
+void BM_DecodeFolderWithLibrariesAlone(benchmark::State& state) {
+    const auto& files = Folder();
+    std::vector<uint8_t> pixels;
+    for (auto _ : state) {
+        size_t total = 0;
+        for (const std::string& f : files) total += DecodeDirect(f, pixels);
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(files.size()));
+}
+BENCHMARK(BM_DecodeFolderWithLibrariesAlone)->Unit(benchmark::kMillisecond);
+
+// The engine's picture reading: whole file through the file layer, reader chosen by name,
+// decoded into the reader's pixels (no device involved).
+void BM_ReadFolderWithEngineReaders(benchmark::State& state) {
+    const auto& files = Folder();
+    for (auto _ : state) {
+        int64_t total = 0;
+        for (const std::string& f : files) {
+            cFileImage* img = imgLoadFile(f.c_str());
+            total += img ? img->width : 0;
+            delete img;
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(files.size()));
+}
+BENCHMARK(BM_ReadFolderWithEngineReaders)->Unit(benchmark::kMillisecond);
+
+}  // namespace

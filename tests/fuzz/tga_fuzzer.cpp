@@ -1,0 +1,9 @@
+// libFuzzer target: the TGA picture reader on arbitrary bytes.
+#include "engine/graphics/tga_image.h"
+#include "tests/fuzz/picture_fuzz_common.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    cTGAImage img;
+    FuzzPicture(img, data, size);
+    return 0;
+}

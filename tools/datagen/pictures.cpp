@@ -1,0 +1,231 @@
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <jpeglib.h>
+
+#include "engine/graphics/file_image.h"
+#include "engine/graphics/png_image.h"
+#include "engine/graphics/tga_image.h"
+#include "tools/datagen/datagen.h"
+
+namespace datagen {
+
+namespace {
+
+// A picture drawn in code: blue, green, red, alpha bytes, rows top first.
+struct Canvas {
+    int32_t w, h;
+    std::vector<uint8_t> px;
+    Canvas(int32_t width, int32_t height) : w(width), h(height), px(static_cast<size_t>(width * height * 4), 0) {}
+    void Set(int32_t x, int32_t y, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+        uint8_t* p = &px[static_cast<size_t>((y * w + x) * 4)];
+        p[0] = b;
+        p[1] = g;
+        p[2] = r;
+        p[3] = a;
+    }
+    std::vector<uint8_t> Channels(bool withAlpha) const {
+        std::vector<uint8_t> out;
+        for (size_t i = 0; i < px.size(); i += 4)
+            out.insert(out.end(), px.begin() + static_cast<long>(i), px.begin() + static_cast<long>(i + (withAlpha ? 4 : 3)));
+        return out;
+    }
+};
+
+uint8_t Clamp(double v) { return static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v); }
+
+// Hit-test masks beside every PNG: the alpha bytes, frames stacked as in the picture.
+bool WriteMask(const std::string& pngPath, const Canvas& c) {
+    std::string raw = pngPath.substr(0, pngPath.rfind('.')) + ".raw";
+    std::vector<uint8_t> mask;
+    for (size_t i = 3; i < c.px.size(); i += 4) mask.push_back(c.px[i]);
+    return WriteFileBytes(raw.c_str(), mask.data(), mask.size()) == 0;
+}
+
+bool SavePng(const std::string& path, const Canvas& c, bool withAlpha) {
+    MakeFolders(path.substr(0, path.rfind('/')));
+    cPNGImage png;
+    const std::vector<uint8_t> rows = c.Channels(withAlpha);
+    if (png.Save(path.c_str(), rows.data(), withAlpha ? 32 : 24, c.w, c.h) != 0) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        return false;
+    }
+    return WriteMask(path, c);
+}
+
+// 8-bit grey TGA of the canvas's alpha, the form separate alpha pictures take.
+bool SaveAlphaTga(const std::string& path, const Canvas& c) {
+    std::vector<uint8_t> file(18, 0);
+    file[2] = 3;
+    file[12] = static_cast<uint8_t>(c.w);
+    file[13] = static_cast<uint8_t>(c.w >> 8);
+    file[14] = static_cast<uint8_t>(c.h);
+    file[15] = static_cast<uint8_t>(c.h >> 8);
+    file[16] = 8;
+    file[17] = 0x20;
+    for (size_t i = 3; i < c.px.size(); i += 4) file.push_back(c.px[i]);
+    return WriteFileBytes(path.c_str(), file.data(), file.size()) == 0;
+}
+
+bool SaveColourTga(const std::string& path, const Canvas& c) {
+    // Rows bottom first, as most TGA files store them.
+    std::vector<uint8_t> rows;
+    for (int32_t y = c.h - 1; y >= 0; --y)
+        for (int32_t x = 0; x < c.w; ++x)
+            rows.insert(rows.end(), c.px.begin() + (y * c.w + x) * 4, c.px.begin() + (y * c.w + x) * 4 + 3);
+    cTGAImage tga;
+    return tga.Save(path.c_str(), rows.data(), 24, c.w, c.h) == 0;
+}
+
+bool SaveJpeg(const std::string& path, const Canvas& c) {
+    std::vector<uint8_t> rgb;
+    for (size_t i = 0; i < c.px.size(); i += 4) rgb.insert(rgb.end(), {c.px[i + 2], c.px[i + 1], c.px[i]});
+    jpeg_compress_struct info;
+    jpeg_error_mgr err;
+    info.err = jpeg_std_error(&err);
+    jpeg_create_compress(&info);
+    unsigned char* mem = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &mem, &size);
+    info.image_width = static_cast<JDIMENSION>(c.w);
+    info.image_height = static_cast<JDIMENSION>(c.h);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 90, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = rgb.data() + static_cast<size_t>(info.next_scanline) * c.w * 3;
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    const bool ok = WriteFileBytes(path.c_str(), mem, size) == 0;
+    std::free(mem);
+    return ok;
+}
+
+// The letterbox frame: a dark carved band, a gold rule along the edge that meets the game, and
+// an alpha that fades out toward the screen's edge.
+Canvas FramePicture() {
+    Canvas c(128, 768);
+    for (int32_t y = 0; y < c.h; ++y) {
+        for (int32_t x = 0; x < c.w; ++x) {
+            const double wave = 0.5 + 0.5 * std::sin(y * 0.049 + std::sin(x * 0.07) * 1.3);
+            double r = 40 + 30 * wave, g = 28 + 20 * wave, b = 22 + 12 * wave;
+            const int32_t fromEdge = c.w - 1 - x;
+            if (fromEdge >= 4 && fromEdge < 8) r = 212, g = 170, b = 64;
+            if (fromEdge < 4) r *= 0.6, g *= 0.6, b *= 0.6;
+            if ((y / 96) % 2 == 0 && fromEdge > 20 && fromEdge < 26) r = 180, g = 140, b = 60;
+            c.Set(x, y, Clamp(r), Clamp(g), Clamp(b), Clamp(x * 4.0 + 40));
+        }
+    }
+    return c;
+}
+
+// A leaf with soft edges: its own alpha in a 32-bit PNG.
+Canvas Leaf() {
+    Canvas c(64, 64);
+    for (int32_t y = 0; y < 64; ++y)
+        for (int32_t x = 0; x < 64; ++x) {
+            const double dx = (x - 31.5) / 30.0, dy = (y - 31.5) / 18.0;
+            const double d = std::sqrt(dx * dx + dy * dy);
+            c.Set(x, y, Clamp(40 + 60 * dy), Clamp(150 - 40 * d), 40, Clamp((1.0 - d) * 600));
+        }
+    return c;
+}
+
+// A stone with a rounded outline: colour in a JPEG, the outline in its separate alpha TGA.
+Canvas Stone() {
+    Canvas c(96, 64);
+    for (int32_t y = 0; y < 64; ++y)
+        for (int32_t x = 0; x < 96; ++x) {
+            const double dx = (x - 47.5) / 46.0, dy = (y - 31.5) / 30.0;
+            const double d = dx * dx + dy * dy;
+            const double shade = 110 + 50 * std::sin(x * 0.3) * std::cos(y * 0.25) - 40 * dy;
+            c.Set(x, y, Clamp(shade), Clamp(shade * 0.95), Clamp(shade * 0.9), d < 1.0 ? 255 : 0);
+        }
+    return c;
+}
+
+Canvas Crate() {
+    Canvas c(32, 32);
+    for (int32_t y = 0; y < 32; ++y)
+        for (int32_t x = 0; x < 32; ++x) {
+            const bool rim = x < 3 || y < 3 || x > 28 || y > 28 || std::abs(x - y) < 2;
+            c.Set(x, y, rim ? 120 : 170, rim ? 80 : 120, rim ? 40 : 70, 255);
+        }
+    return c;
+}
+
+// Flames in `frames` frames of size x size, side by side in one picture.
+Canvas Flames(int32_t frames, int32_t size) {
+    Canvas c(size * frames, size);
+    for (int32_t f = 0; f < frames; ++f)
+        for (int32_t y = 0; y < size; ++y)
+            for (int32_t x = 0; x < size; ++x) {
+                const double u = (x - size / 2.0) / (size / 2.0), v = 1.0 - static_cast<double>(y) / size;
+                const double flicker = 0.25 * std::sin(f * 1.7 + y * 0.4);
+                const double body = 1.0 - std::abs(u + flicker * v) / (v + 0.05) - v * 0.3;
+                c.Set(f * size + x, y, 255, Clamp(80 + 170 * body), Clamp(40 * body), Clamp(body * 400));
+            }
+    return c;
+}
+
+Canvas Slice(const Canvas& src, int32_t left, int32_t width) {
+    Canvas c(width, src.h);
+    for (int32_t y = 0; y < src.h; ++y)
+        for (int32_t x = 0; x < width; ++x)
+            for (int32_t k = 0; k < 4; ++k)
+                c.px[static_cast<size_t>((y * width + x) * 4 + k)] = src.px[static_cast<size_t>((y * src.w + left + x) * 4 + k)];
+    return c;
+}
+
+// A frame description: one frame per entry, each one piece of size x size taken at column
+// `columns[i]` of part picture `parts[i]`.
+std::string FrameXml(const char* name, int32_t size, int32_t msPerFrame, const std::vector<int32_t>& columns,
+                     const std::vector<int32_t>& parts) {
+    std::string s = "<?xml version=\"1.0\"?>\r\n";
+    s += "<animation name=\"" + std::string(name) + "\" frames=\"" + std::to_string(columns.size()) + "\" ms=\"" +
+         std::to_string(msPerFrame) + "\">\r\n";
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const std::string n = std::to_string(size);
+        s += "  <frame>\r\n    <piece x=\"" + std::to_string(columns[i]) + "\" y=\"0\" w=\"" + n + "\" h=\"" + n +
+             "\" r=\"0\" fx=\"0\" fy=\"0\" fw=\"" + n + "\" fh=\"" + n + "\" part=\"" + std::to_string(parts[i]) +
+             "\"/>\r\n  </frame>\r\n";
+    }
+    return s + "</animation>\r\n";
+}
+
+}  // namespace
+
+bool WritePictures(const Context& ctx) {
+    const std::string data = ctx.runDir + "/data/";
+    const std::string sample = data + "sample/";
+    bool ok = SavePng(data + "board_outborder.png", FramePicture(), true);
+    ok = SavePng(sample + "leaf.png", Leaf(), true) && ok;
+    const Canvas stone = Stone();
+    ok = SaveJpeg(sample + "stone.jpg", stone) && ok;
+    ok = SaveAlphaTga(sample + "_stone.tga", stone) && ok;
+    ok = SaveColourTga(sample + "crate.tga", Crate()) && ok;
+
+    // One picture cut into four frames by its description.
+    const Canvas flames = Flames(4, 32);
+    ok = SavePng(sample + "flame.png", flames, true) && ok;
+    ok = WriteTextFile(sample + "flame.xml", FrameXml("flame", 32, 100, {0, 32, 64, 96}, {0, 0, 0, 0})) && ok;
+
+    // No spark.png: each frame is a part picture of its own, spark_00.png to spark_02.png.
+    const Canvas sparks = Flames(3, 16);
+    for (int32_t i = 0; i < 3; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "spark_%02d.png", i);
+        ok = SavePng(sample + name, Slice(sparks, i * 16, 16), true) && ok;
+    }
+    ok = WriteTextFile(sample + "spark.xml", FrameXml("spark", 16, 80, {0, 0, 0}, {0, 1, 2})) && ok;
+    return ok;
+}
+
+}  // namespace datagen

@@ -1,0 +1,35 @@
+#include "tools/datagen/datagen.h"
+
+namespace datagen {
+
+// "data\translation.ini": every text the player sees, UTF-16 so that any script can be shown.
+// Lines before the first section are the shared texts that other files refer to as "#NAME".
+// It grows with the screens that show texts; for now the window title, the shared words and the
+// engine's own messages.
+bool WriteTranslationIni(const Context& ctx) {
+    const std::u16string text =
+        u"#GAME_TITLE=Kinhold\r\n"
+        u"#OK=OK\r\n"
+        u"#CANCEL=Cancel\r\n"
+        u"#YES=Yes\r\n"
+        u"#NO=No\r\n"
+        u"#BACK=Back\r\n"
+        u"\r\n"
+        u"[Main]\r\n"
+        u"title=#GAME_TITLE\r\n"
+        u"\r\n"
+        u"[Messages]\r\n"
+        u"file_not_found=File not found\r\n"
+        u"font_not_found=Font not found!\r\n"
+        u"error=Error\r\n"
+        u"\r\n"
+        u"[GlobalText]\r\n"
+        u"ok=#OK\r\n"
+        u"cancel=#CANCEL\r\n"
+        u"yes=#YES\r\n"
+        u"no=#NO\r\n"
+        u"back=#BACK\r\n";
+    return WriteUtf16TextFile(ctx.runDir + "/data/translation.ini", text);
+}
+
+}  // namespace datagen
