@@ -11,11 +11,16 @@
 namespace host::gl {
 
 // Shared by a context and everything made on it; GL objects are deleted only while it is alive.
+class BufferStore;
+
 struct ContextLife {
     bool alive = true;
     uint32_t windowId = 0;
+    // Buffers written since the last draw; their bytes go to the GPU together before it.
+    std::vector<BufferStore*> dirty;
     // False once the context is gone or its window was destroyed (GL calls would fail then).
     bool Usable() const;
+    void UploadDirty();
 };
 using Life = std::shared_ptr<ContextLife>;
 
@@ -81,6 +86,8 @@ public:
     ~BufferStore();
     void* Lock(uint32_t offset, uint32_t size, uint32_t flags);
     void Unlock();
+    // Sends the bytes written since the last upload.
+    void Upload();
     GLuint Name() const { return name_; }
     uint32_t Length() const { return static_cast<uint32_t>(bytes_.size()); }
 
@@ -91,6 +98,9 @@ private:
     std::shared_ptr<int32_t> live_;
     uint32_t lockOffset_ = 0, lockSize_ = 0, lockFlags_ = 0;
     bool locked_ = false;
+    // The written range not yet uploaded, and whether the old contents may be dropped.
+    uint32_t dirtyBegin_ = 0, dirtyEnd_ = 0;
+    bool discard_ = false;
 };
 
 class VertexBuffer final : public GfxVertexBuffer {
