@@ -38,7 +38,8 @@ public:
         return d3d::kOk;
     }
     int32_t CheckDeviceFormat(uint32_t, uint32_t, uint32_t, uint32_t format) override {
-        return gl::FormatOf(format).bytes ? d3d::kOk : d3d::kErrNotAvailable;
+        // Three-byte texels are not offered, as on the hardware the engine was made for.
+        return gl::FormatOf(format).bytes && format != d3d::kFmtR8G8B8 ? d3d::kOk : d3d::kErrNotAvailable;
     }
     uint32_t GetAdapterModeCount() override {
         int n = SDL_GetNumDisplayModes(0);

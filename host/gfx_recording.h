@@ -61,7 +61,8 @@ struct RecordedVertex {
 struct RecordingConfig {
     GfxDisplayMode desktop{1024, 768, 60, d3d::kFmtX8R8G8B8};
     GfxCaps caps{2048, 2048, d3d::kTexCapsAlpha, d3d::kTexOpCapsModulate | d3d::kTexOpCapsAdd};
-    std::vector<uint32_t> unsupportedFormats;
+    // Like the OpenGL device, no three-byte texels unless a test asks for them.
+    std::vector<uint32_t> unsupportedFormats{d3d::kFmtR8G8B8};
     std::vector<GfxDisplayMode> modes;
     // Device creation fails for this many calls (then succeeds), and always for swap effects above 4.
     int32_t failCreateCalls = 0;
