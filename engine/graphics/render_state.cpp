@@ -1,16 +1,24 @@
 #include "engine/graphics/render_state.h"
 
+#include "engine/graphics/gr_batch.h"
 #include "engine/graphics/gr_state.h"
 
 namespace {
 // No setting uses this value, so after an invalidation every first setting goes through.
 constexpr uint32_t kUnknown = 0xEFEFEFEF;
+
+// Vertices waiting in the batch were made under the device's current states: they are drawn
+// before any state changes.
+void DrawWaiting() {
+    if (grState().batch.pending) grBatchFlush();
+}
 }
 
 void grCacheRenderState(uint32_t state, uint32_t value) {
     GraphicsState& g = grState();
     if (state < d3d::kRenderStateCount) {
         if (g.cache.renderStates[state] == value) return;
+        DrawWaiting();
         g.cache.renderStates[state] = value;
     }
     if (g.device) g.device->SetRenderState(state, value);
@@ -20,6 +28,7 @@ void grCacheStageState(uint32_t stage, uint32_t type, uint32_t value) {
     GraphicsState& g = grState();
     if (stage < 2 && type < d3d::kStageStateCount) {
         if (g.cache.stageStates[stage][type] == value) return;
+        DrawWaiting();
         g.cache.stageStates[stage][type] = value;
     }
     if (g.device) g.device->SetTextureStageState(stage, type, value);
@@ -28,6 +37,7 @@ void grCacheStageState(uint32_t stage, uint32_t type, uint32_t value) {
 void grCacheTexture(uint32_t stage, host::GfxTexture* texture) {
     GraphicsState& g = grState();
     if (stage >= 2 || g.cache.textures[stage] == texture) return;
+    DrawWaiting();
     g.cache.textures[stage] = texture;
     if (g.device) g.device->SetTexture(stage, texture);
 }
@@ -35,6 +45,7 @@ void grCacheTexture(uint32_t stage, host::GfxTexture* texture) {
 void grCacheVertexShader(uint32_t fvf) {
     GraphicsState& g = grState();
     if (g.cache.vertexShader == fvf) return;
+    DrawWaiting();
     g.cache.vertexShader = fvf;
     if (g.device) g.device->SetVertexShader(fvf);
 }
@@ -42,6 +53,7 @@ void grCacheVertexShader(uint32_t fvf) {
 void grCacheStream(host::GfxVertexBuffer* buffer, uint32_t stride) {
     GraphicsState& g = grState();
     if (g.cache.stream == buffer) return;
+    DrawWaiting();
     g.cache.stream = buffer;
     if (g.device) g.device->SetStreamSource(0, buffer, stride);
 }

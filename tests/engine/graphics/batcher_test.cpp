@@ -58,6 +58,19 @@ TEST_F(BatcherTest, RunsBreakExactlyWhenWordTextureOrKindChanges) {
     EXPECT_EQ(std::vector<uint16_t>(d[0].indices.begin(), d[0].indices.begin() + 12), firstQuads);
 }
 
+TEST_F(BatcherTest, AStateSetOutsideTheBatchDrawsTheWaitingRunFirst) {
+    Frame();
+    grDrawRect(0, 0, 5, 5, 0xFFFFFFFF);
+    grDrawRect(10, 0, 15, 5, 0xFFFFFFFF);
+    EXPECT_TRUE(Dev()->draws.empty());
+    grCacheRenderState(d3d::kRsAlphaRef, 1);  // already the device's value: nothing happens
+    EXPECT_TRUE(Dev()->draws.empty());
+    grCacheRenderState(d3d::kRsAlphaRef, 0x80);
+    ASSERT_EQ(Dev()->draws.size(), 1u);
+    EXPECT_EQ(Dev()->draws[0].primitiveCount, 4u);
+    EXPECT_EQ(Dev()->renderStates[d3d::kRsAlphaRef], 0x80u);
+}
+
 TEST_F(BatcherTest, StripsAndIndexedPolygonsAreDrawnAtOnce) {
     Frame();
     grDrawFrame(0, 0, 10, 10, 0xFFFFFFFF);
