@@ -95,8 +95,12 @@ bool IsHeadless();
 
 void ShowSystemCursor(bool show);
 void SetMousePosition(int x, int y);
-// Fills the client area black; used until a graphics device draws the frames.
-void ClearWindowPlaceholder();
+// Full screen: a borderless window over the whole desktop; windowed: a framed window.
+void SetWindowFullScreen(bool fullScreen);
+void GetClientSize(int* w, int* h);
+bool HasKeyboardFocus();
+// Sizes the client area and centres the window on the screen; nothing in full screen.
+void PlaceWindow(int w, int h);
 
 // Native handle for the graphics back end (an SDL_Window*), null without a window.
 void* NativeWindow();

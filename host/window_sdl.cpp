@@ -243,12 +243,23 @@ void SetMousePosition(int x, int y) {
     if (g.window) SDL_WarpMouseInWindow(g.window, x, y);
 }
 
-void ClearWindowPlaceholder() {
+void SetWindowFullScreen(bool fullScreen) {
     if (!g.window) return;
-    if (SDL_Surface* s = SDL_GetWindowSurface(g.window)) {
-        SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
-        SDL_UpdateWindowSurface(g.window);
-    }
+    SDL_SetWindowFullscreen(g.window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_SetWindowBordered(g.window, fullScreen ? SDL_FALSE : SDL_TRUE);
+}
+
+void GetClientSize(int* w, int* h) {
+    *w = *h = 0;
+    if (g.window) SDL_GetWindowSize(g.window, w, h);
+}
+
+bool HasKeyboardFocus() { return g.window && SDL_GetKeyboardFocus() == g.window; }
+
+void PlaceWindow(int w, int h) {
+    if (!g.window || (SDL_GetWindowFlags(g.window) & SDL_WINDOW_FULLSCREEN) != 0) return;
+    SDL_SetWindowSize(g.window, w, h);
+    SDL_SetWindowPosition(g.window, (ScreenWidth() - w) / 2, (ScreenHeight() - h) / 2);
 }
 
 void* NativeWindow() { return g.window; }

@@ -87,7 +87,7 @@ std::string fileResolveName(TextRef name) {
     std::string resolved;
     size_t pos = 0;
     if (path[0] == '/') {
-        resolved = "/";
+        resolved.push_back('/');
         pos = 1;
     }
     while (pos <= path.size()) {

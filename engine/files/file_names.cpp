@@ -1,29 +1,5 @@
 #include "engine/files/file_names.h"
 
-int32_t NameLength(TextRef name) {
-    if (!name.ptr) return 0;
-    int32_t n = 0;
-    if (name.wide) {
-        for (auto p = static_cast<const char16_t*>(name.ptr); p[n]; ++n) {}
-    } else {
-        for (auto p = static_cast<const char*>(name.ptr); p[n]; ++n) {}
-    }
-    return n;
-}
-
-uint32_t NameCharAt(TextRef name, int32_t index) {
-    if (name.wide) return static_cast<const char16_t*>(name.ptr)[index];
-    return static_cast<unsigned char>(static_cast<const char*>(name.ptr)[index]);
-}
-
-int32_t CompareFileNames(TextRef a, TextRef b) {
-    int32_t n = NameLength(a);
-    if (n != NameLength(b)) return 1;
-    for (int32_t i = 0; i < n; ++i)
-        if (FoldNameChar(NameCharAt(a, i)) != FoldNameChar(NameCharAt(b, i))) return 1;
-    return 0;
-}
-
 std::string DiskNameBytes(TextRef name) {
     std::string out;
     if (!name.ptr) return out;

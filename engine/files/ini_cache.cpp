@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/core/text_utils.h"
 #include "engine/files/disk_files.h"
 #include "engine/files/file_log.h"
 #include "engine/files/file_names.h"
@@ -45,13 +46,9 @@ int32_t EndOfLine(const std::u16string& t, int32_t p) {
 
 int32_t NextLine(const std::u16string& t, int32_t p) { return SkipBlanksAndBreaks(t, EndOfLine(t, p)); }
 
-std::u16string Widen(const char* s) {
-    std::u16string out;
-    if (s)
-        for (; *s; ++s) out += static_cast<char16_t>(static_cast<unsigned char>(*s));
-    return out;
-}
+std::u16string Widen(const char* s) { return s ? WidenText(s) : std::u16string(); }
 
+// The low bytes of every unit, NULs included (a file may hold them).
 std::string Narrow(const std::u16string& s) {
     std::string out;
     for (char16_t c : s) out += static_cast<char>(c & 0xFF);
@@ -88,8 +85,8 @@ std::string Encode(const IniCacheSlot* s) {
 // Settings paths under "data" are kept in lower case, as the data folder's names are.
 std::u16string SlotPath(TextRef path) {
     std::u16string p;
-    int32_t n = NameLength(path);
-    for (int32_t i = 0; i < n; ++i) p += static_cast<char16_t>(NameCharAt(path, i));
+    int32_t n = path.Length();
+    for (int32_t i = 0; i < n; ++i) p += static_cast<char16_t>(path.CharAt(i));
     if (p.size() >= 4 && Upper(p[0]) == 'D' && Upper(p[1]) == 'A' && Upper(p[2]) == 'T' && Upper(p[3]) == 'A')
         for (char16_t& c : p)
             if (c >= 'A' && c <= 'Z') c = static_cast<char16_t>(c - 'A' + 'a');
@@ -134,7 +131,7 @@ int32_t SetValue(IniCacheSlot* s, const char* section, const char* key, const st
         // A last line without its line break would swallow the header.
         if (!t.empty() && !IsBreak(t.back())) t += u"\r\n";
         t += u"[" + Widen(section) + u"]\r\n";
-        s->sections.clear();
+        s->sections.Free();
         sec = iniFindSection(s, section);
         if (sec < 0) return 0;
     }
@@ -159,7 +156,7 @@ IniCacheSlot* iniOpen(TextRef path) {
     if (!IsDebugMode()) {
         for (int i = kIniCacheSlots - 1; i >= 0; --i) {
             IniCacheSlot& s = g.slots[i];
-            if (!s.path.empty() && CompareFileNames(s.path.c_str(), path) == 0) return &s;
+            if (!s.path.empty() && TextRef(s.path.c_str()).Compare(path) == 0) return &s;
         }
     }
     ResetSlot(&g.slots[0]);
@@ -179,11 +176,9 @@ IniCacheSlot* iniOpen(TextRef path) {
 
 int32_t iniFindSection(IniCacheSlot* slot, const char* name) {
     if (IsEmptyText(name)) return -1;
-    for (const IniSectionRef& r : slot->sections) {
-        size_t i = 0;
-        while (r.name[i] && name[i] && Upper(static_cast<unsigned char>(r.name[i])) == Upper(static_cast<unsigned char>(name[i])))
-            ++i;
-        if (!r.name[i] && !name[i]) return r.position;
+    for (int32_t i = 0; i < slot->sections.Count(); ++i) {
+        const IniSectionRef& r = slot->sections.items[i];
+        if (CompareNoCase(r.name, name) == 0) return r.position;
     }
     const std::u16string& t = slot->text;
     auto n = static_cast<int32_t>(t.size());
@@ -195,8 +190,8 @@ int32_t iniFindSection(IniCacheSlot* slot, const char* name) {
         if (i < len || t[static_cast<size_t>(p + 1 + len)] != ']') continue;
         IniSectionRef r;
         r.position = p + len + 2;
-        std::snprintf(r.name, sizeof r.name, "%s", name);
-        slot->sections.push_back(r);
+        CopyText(r.name, name, sizeof r.name);
+        *slot->sections.At(slot->sections.Count()) = r;
         return r.position;
     }
     return -1;
@@ -315,7 +310,7 @@ int32_t iniSetInt(TextRef file, const char* section, const char* key, int32_t va
 
 int32_t iniSetFloat(TextRef file, const char* section, const char* key, float value) {
     char text[64];
-    std::snprintf(text, sizeof text, "%f", static_cast<double>(value));
+    FormatString(text, sizeof text, "%f", static_cast<double>(value));
     std::string& buf = g.values[NextValueBuffer()];
     buf = text;
     return iniSetString(file, section, key, buf.c_str());
@@ -372,7 +367,7 @@ int32_t iniClear(TextRef file) {
 }
 
 int32_t iniFlush(IniCacheSlot* slot) {
-    slot->sections.clear();
+    slot->sections.Free();
     std::string bytes = Encode(slot);
     if (fileReplace(slot->path.c_str(), bytes.data(), static_cast<int32_t>(bytes.size()))) {
         slot->unsaved = false;

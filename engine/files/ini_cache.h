@@ -2,9 +2,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "engine/core/text_ref.h"
+#include "engine/core/tfix_array.h"
 
 // The ini cache: the last ten ini files loaded, kept as their text. Each read searches the text for
 // the section and the key; each write edits the text and writes the whole file back. Files are
@@ -24,7 +24,7 @@ struct IniCacheSlot {
     bool wide = false;     // the file is UTF-16
     // The characters: the bytes of an 8-bit file, or the UTF-16 units after the byte-order mark.
     std::u16string text;
-    std::vector<IniSectionRef> sections;
+    TFixArray<IniSectionRef> sections;
     // The last write-back failed: the text holds changes the file does not.
     bool unsaved = false;
 };

@@ -5,6 +5,8 @@
 #include <vector>
 #include <zlib.h>
 
+#include "engine/core/tlist.h"
+
 #include "engine/files/disk_files.h"
 #include "engine/files/file_log.h"
 #include "engine/files/file_names.h"
@@ -25,8 +27,8 @@ struct Orphan {
 };
 
 struct PackState {
-    std::vector<PackEntry> entries;
-    std::vector<Archive> archives;
+    TList<PackEntry> entries{100};
+    TList<Archive> archives{1};
     // Shared blocks whose entry went away while they still had holders: freed by the last memFree.
     std::vector<Orphan> orphans;
 };
@@ -100,13 +102,13 @@ int32_t ReadDirectory(const Archive& a, Walk mode) {
                 e.file = f;
                 e.offset = p;
                 e.size = size;
-                g.entries.push_back(e);
+                *g.entries.At(g.entries.Count()) = e;
             }
         } else if (mode == Walk::kClose) {
             int32_t i = packFind(name.c_str());
-            if (i >= 0 && g.entries[static_cast<size_t>(i)].file == f) {
-                ReleaseData(g.entries[static_cast<size_t>(i)]);
-                g.entries.erase(g.entries.begin() + i);
+            if (i >= 0 && g.entries.items[i].file == f) {
+                ReleaseData(g.entries.items[i]);
+                g.entries.RemoveAt(i);
             }
         }
         ++count;
@@ -117,8 +119,8 @@ int32_t ReadDirectory(const Archive& a, Walk mode) {
 }
 
 int32_t FindArchive(TextRef path) {
-    for (size_t i = 0; i < g.archives.size(); ++i)
-        if (CompareFileNames(g.archives[i].path, path) == 0) return static_cast<int32_t>(i);
+    for (int32_t i = 0; i < g.archives.Count(); ++i)
+        if (TextRef(g.archives.items[i].path).Compare(path) == 0) return i;
     return -1;
 }
 
@@ -130,6 +132,8 @@ bool EndsInZ(const char* name) {
 }  // namespace
 
 void* memAlloc(size_t size) { return std::calloc(size ? size : 1, 1); }
+
+void* memAllocDebug(size_t size) { return memAlloc(size); }
 
 void memFree(void* block) {
     if (!block) return;
@@ -155,29 +159,29 @@ void packOpen(TextRef path) {
     std::snprintf(a.path, sizeof a.path, "%s", name.c_str());
     a.file = f;
     a.length = static_cast<uint32_t>(fileSize(f));
-    g.archives.push_back(a);
+    *g.archives.At(g.archives.Count()) = a;
     if (a.length != 0) ReadDirectory(a, Walk::kOpen);
 }
 
 void packClose(TextRef path) {
     int32_t i = FindArchive(path);
     if (i < 0) return;
-    Archive a = g.archives[static_cast<size_t>(i)];
+    Archive a = g.archives.items[i];
     if (a.length != 0) ReadDirectory(a, Walk::kClose);
     std::fclose(a.file);
-    g.archives.erase(g.archives.begin() + i);
+    g.archives.RemoveAt(i);
 }
 
 int32_t packWalk(const char* path) {
     int32_t i = FindArchive(path);
-    if (i < 0 || g.archives[static_cast<size_t>(i)].length == 0) return 0;
-    return ReadDirectory(g.archives[static_cast<size_t>(i)], Walk::kCount);
+    if (i < 0 || g.archives.items[i].length == 0) return 0;
+    return ReadDirectory(g.archives.items[i], Walk::kCount);
 }
 
 int32_t packFind(TextRef name) {
     if (name.IsEmpty()) return -1;
-    for (size_t i = 0; i < g.entries.size(); ++i)
-        if (CompareFileNames(g.entries[i].name, name) == 0) return static_cast<int32_t>(i);
+    for (int32_t i = 0; i < g.entries.Count(); ++i)
+        if (TextRef(g.entries.items[i].name).Compare(name) == 0) return i;
     return -1;
 }
 
@@ -185,7 +189,7 @@ int32_t packRead(TextRef name, uint8_t** out) {
     *out = nullptr;
     int32_t i = packFind(name);
     if (i < 0) return 0;
-    PackEntry& e = g.entries[static_cast<size_t>(i)];
+    PackEntry& e = g.entries.items[i];
     // An empty entry is as good as a missing one: the disk file of that name is used instead.
     if (e.size == 0) return 0;
     if (e.data && e.useCount == 255) {
@@ -220,7 +224,8 @@ int32_t packRead(TextRef name, uint8_t** out) {
 
 int32_t packReleaseBuffer(const void* block) {
     auto* b = static_cast<const uint8_t*>(block);
-    for (PackEntry& e : g.entries) {
+    for (int32_t i = 0; i < g.entries.Count(); ++i) {
+        PackEntry& e = g.entries.items[i];
         if (!e.data || b < e.data || b >= e.data + e.size) continue;
         if (e.useCount > 0) --e.useCount;
         if (e.useCount > 0) return 1;
@@ -238,17 +243,17 @@ int32_t packReleaseBuffer(const void* block) {
 }
 
 void packFreeAll() {
-    for (PackEntry& e : g.entries) ReleaseData(e);
-    g.entries.clear();
-    for (Archive& a : g.archives) std::fclose(a.file);
-    g.archives.clear();
+    for (int32_t i = 0; i < g.entries.Count(); ++i) ReleaseData(g.entries.items[i]);
+    g.entries.Init(100);
+    for (int32_t i = 0; i < g.archives.Count(); ++i) std::fclose(g.archives.items[i].file);
+    g.archives.Init(1);
 }
 
-int32_t packEntryCount() { return static_cast<int32_t>(g.entries.size()); }
+int32_t packEntryCount() { return g.entries.Count(); }
 
 const PackEntry* packEntryAt(int32_t index) {
     if (index < 0 || index >= packEntryCount()) return nullptr;
-    return &g.entries[static_cast<size_t>(index)];
+    return &g.entries.items[index];
 }
 
 int32_t unpackZ(const uint8_t* src, int32_t length, uint8_t** out, const char* what) {
@@ -291,7 +296,8 @@ int32_t unpackZ(const uint8_t* src, int32_t length, uint8_t** out, const char* w
 void fileDbgOut() {
     char scratch[4096];
     size_t used = 0;
-    for (const PackEntry& e : g.entries) {
+    for (int32_t i = 0; i < g.entries.Count(); ++i) {
+        const PackEntry& e = g.entries.items[i];
         int n = std::snprintf(scratch + used, sizeof scratch - used, "%s\n", e.name);
         used = n > 0 && used + static_cast<size_t>(n) < sizeof scratch - 300 ? used + static_cast<size_t>(n) : 0;
     }

@@ -23,6 +23,8 @@ struct PackEntry {
 // other block. Blocks from memAlloc start zeroed.
 void* memAlloc(size_t size);
 void memFree(void* block);
+// The same allocation as memAlloc, whatever the memory-debug setting says.
+void* memAllocDebug(size_t size);
 
 // Opens the archive named by "game.ini" [main] pack (none when empty).
 void packInit();

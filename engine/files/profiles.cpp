@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/text_utils.h"
 #include "engine/files/disk_files.h"
 #include "engine/files/file_log.h"
 #include "engine/files/ini_cache.h"
@@ -19,16 +20,6 @@ struct Profiles {
     int32_t count = 0;
 };
 Profiles g;
-
-int CompareNoCaseLocal(const char* a, const char* b) {
-    if (!a || !b) return 1;
-    for (;; ++a, ++b) {
-        int ca = *a >= 'a' && *a <= 'z' ? *a - 32 : *a;
-        int cb = *b >= 'a' && *b <= 'z' ? *b - 32 : *b;
-        if (ca != cb) return ca < cb ? -1 : 1;
-        if (!ca) return 0;
-    }
-}
 
 std::vector<std::string> SectionNames() {
     std::vector<char> list(16384);
@@ -93,7 +84,7 @@ void profGetPlayerName(int32_t index, char* buffer, size_t size) {
 int32_t profPlayerExists(const char* name) {
     if (!profIsValidPlayerName(name)) return 0;
     for (const std::string& s : SectionNames())
-        if (CompareNoCaseLocal(s.c_str(), name) == 0) return 1;
+        if (CompareNoCase(s.c_str(), name) == 0) return 1;
     return 0;
 }
 
@@ -104,7 +95,7 @@ void profDeletePlayer(const char* name) {
         return;
     }
     iniDeleteSection(ProfileIniPath().c_str(), name);
-    if (CompareNoCaseLocal(g.current.c_str(), name) == 0) g.current.clear();
+    if (CompareNoCase(g.current.c_str(), name) == 0) g.current.clear();
 }
 
 int32_t profSetPlayer(const char* name) {

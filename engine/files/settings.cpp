@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/core/text_utils.h"
 #include "engine/files/ini_cache.h"
 #include "host/user_dir.h"
 
@@ -13,11 +14,7 @@ struct SettingsPaths {
 SettingsPaths g;
 
 void CopyOut(char* out, size_t size, const char* value) {
-    if (!out || size == 0) return;
-    size_t n = value ? std::strlen(value) : 0;
-    if (n > size - 1) n = size - 1;
-    if (n) std::memcpy(out, value, n);
-    out[n] = 0;
+    if (size > 0) CopyText(out, value ? value : "", static_cast<int32_t>(size < INT32_MAX ? size : INT32_MAX));
 }
 
 void CopyOutW(char16_t* out, size_t count, const char16_t* value) {

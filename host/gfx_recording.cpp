@@ -1,0 +1,332 @@
+#include "host/gfx_recording.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace host {
+namespace {
+
+struct RecordingWorld {
+    RecordingConfig config;
+    RecordingDevice* device = nullptr;
+};
+RecordingWorld g_world;
+
+// Counts the default-pool objects of a device; shared so an object may outlive its device.
+using LiveCounter = std::shared_ptr<int32_t>;
+
+class Texture final : public GfxTexture {
+public:
+    Texture(uint32_t w, uint32_t h, uint32_t format, bool surface, LiveCounter live)
+        : w_(w), h_(h), format_(format), surface_(surface), live_(std::move(live)),
+          texels_(size_t(w) * h * std::max<uint32_t>(GfxFormatBytes(format), 4)) {
+        if (live_) ++*live_;
+    }
+    ~Texture() override {
+        if (live_) --*live_;
+    }
+    uint32_t Width() const override { return w_; }
+    uint32_t Height() const override { return h_; }
+    uint32_t Format() const override { return format_; }
+    bool IsSurface() const override { return surface_; }
+    void* Lock(const GfxRect* rect, int32_t* pitch, uint32_t) override {
+        const uint32_t bpp = std::max<uint32_t>(GfxFormatBytes(format_), 4);
+        if (pitch) *pitch = static_cast<int32_t>(w_ * bpp);
+        size_t offset = rect ? size_t(rect->top) * w_ * bpp + size_t(rect->left) * bpp : 0;
+        return texels_.data() + offset;
+    }
+    void Unlock() override {}
+
+private:
+    uint32_t w_, h_, format_;
+    bool surface_;
+    LiveCounter live_;
+    std::vector<uint8_t> texels_;
+};
+
+template <class Base>
+class Buffer : public Base {
+public:
+    Buffer(uint32_t length, bool defaultPool, LiveCounter live)
+        : bytes(length), live_(defaultPool ? std::move(live) : nullptr) {
+        if (live_) ++*live_;
+    }
+    ~Buffer() override {
+        if (live_) --*live_;
+    }
+    uint32_t Length() const override { return static_cast<uint32_t>(bytes.size()); }
+    void* Lock(uint32_t offset, uint32_t size, uint32_t flags) override {
+        if (offset > bytes.size() || (size && offset + size > bytes.size())) return nullptr;
+        lastLockFlags = flags;
+        locked = true;
+        return bytes.data() + offset;
+    }
+    void Unlock() override { locked = false; }
+
+    std::vector<uint8_t> bytes;
+    uint32_t lastLockFlags = 0;
+    bool locked = false;
+
+private:
+    LiveCounter live_;
+};
+
+}  // namespace
+
+class VertexBuffer final : public Buffer<GfxVertexBuffer> {
+    using Buffer::Buffer;
+};
+class IndexBuffer final : public Buffer<GfxIndexBuffer> {
+    using Buffer::Buffer;
+};
+
+namespace {
+
+class RecordingSystem final : public GfxSystem {
+public:
+    GfxCaps GetDeviceCaps() override { return g_world.config.caps; }
+    int32_t GetAdapterDisplayMode(GfxDisplayMode* mode) override {
+        *mode = g_world.config.desktop;
+        return d3d::kOk;
+    }
+    int32_t CheckDeviceFormat(uint32_t, uint32_t, uint32_t, uint32_t format) override {
+        const auto& off = g_world.config.unsupportedFormats;
+        if (GfxFormatBytes(format) == 0 || std::find(off.begin(), off.end(), format) != off.end())
+            return d3d::kErrNotAvailable;
+        return d3d::kOk;
+    }
+    uint32_t GetAdapterModeCount() override { return static_cast<uint32_t>(g_world.config.modes.size()); }
+    int32_t EnumAdapterModes(uint32_t index, GfxDisplayMode* mode) override {
+        if (index >= g_world.config.modes.size()) return d3d::kErrInvalidCall;
+        *mode = g_world.config.modes[index];
+        return d3d::kOk;
+    }
+    GfxDevice* CreateDevice(void*, uint32_t behaviour, GfxPresentParams* params) override {
+        if (g_world.config.failCreateCalls > 0) {
+            --g_world.config.failCreateCalls;
+            return nullptr;
+        }
+        if (params->swapEffect > d3d::kSwapCopyVSync) return nullptr;
+        if (params->windowed && params->backBufferWidth == 0) params->backBufferWidth = g_world.config.desktop.width;
+        if (params->windowed && params->backBufferHeight == 0)
+            params->backBufferHeight = g_world.config.desktop.height;
+        return new RecordingDevice(*params, behaviour);
+    }
+};
+
+GfxSystem* MakeRecordingSystem() { return new RecordingSystem(); }
+
+}  // namespace
+
+void UseRecordingGfx() {
+    g_world.config = RecordingConfig{};
+    SetGfxSystemFactory(&MakeRecordingSystem);
+}
+
+RecordingConfig& RecordingGfxConfig() { return g_world.config; }
+RecordingDevice* RecordingGfxDevice() { return g_world.device; }
+
+RecordingDevice::RecordingDevice(const GfxPresentParams& p, uint32_t b) : params(p), behaviour(b) {
+    g_world.device = this;
+}
+
+RecordingDevice::~RecordingDevice() {
+    if (g_world.device == this) g_world.device = nullptr;
+}
+
+void RecordingDevice::Log(GfxCall call, uint32_t a, uint32_t b, uint32_t c, uint32_t d, uint32_t e,
+                          const void* object) {
+    ++counts[static_cast<size_t>(call)];
+    if (g_world.config.keepVertices) calls.push_back({call, a, b, c, d, e, object});
+}
+
+void RecordingDevice::ClearLog() {
+    calls.clear();
+    draws.clear();
+    counts.fill(0);
+}
+
+int32_t RecordingDevice::TestCooperativeLevel() {
+    if (lost_ == 1) return d3d::kErrDeviceLost;
+    if (lost_ == 2) return d3d::kErrDeviceNotReset;
+    return d3d::kOk;
+}
+
+void RecordingDevice::ForceLost(bool lost) {
+    if (lost) lost_ = 1;
+    else if (lost_ == 1) lost_ = 2;
+}
+
+int32_t RecordingDevice::Reset(const GfxPresentParams& p) {
+    Log(GfxCall::Reset);
+    defaultPoolObjects = *live_;
+    if (lost_ == 1 || defaultPoolObjects > 0) return d3d::kErrInvalidCall;
+    params = p;
+    lost_ = 0;
+    return d3d::kOk;
+}
+
+int32_t RecordingDevice::BeginScene() {
+    Log(GfxCall::BeginScene);
+    if (inScene) return d3d::kErrInvalidCall;
+    inScene = true;
+    return d3d::kOk;
+}
+
+int32_t RecordingDevice::EndScene() {
+    Log(GfxCall::EndScene);
+    if (!inScene) return d3d::kErrInvalidCall;
+    inScene = false;
+    return d3d::kOk;
+}
+
+int32_t RecordingDevice::Clear(uint32_t count, const GfxRect* rects, uint32_t flags, uint32_t colour, float,
+                               uint32_t) {
+    uint32_t w = count && rects ? uint32_t(rects[0].right - rects[0].left) : 0;
+    uint32_t h = count && rects ? uint32_t(rects[0].bottom - rects[0].top) : 0;
+    Log(GfxCall::Clear, count, flags, colour, w, h);
+    return d3d::kOk;
+}
+
+int32_t RecordingDevice::Present() {
+    Log(GfxCall::Present);
+    if (lost_) return d3d::kErrDeviceLost;
+    ++presents;
+    return d3d::kOk;
+}
+
+void RecordingDevice::SetRenderState(uint32_t state, uint32_t value) {
+    Log(GfxCall::SetRenderState, state, value);
+    if (state < renderStates.size()) renderStates[state] = value;
+}
+
+void RecordingDevice::SetTextureStageState(uint32_t stage, uint32_t type, uint32_t value) {
+    Log(GfxCall::SetTextureStageState, stage, type, value);
+    if (stage < 2 && type < 32) stageStates[stage][type] = value;
+}
+
+void RecordingDevice::SetTexture(uint32_t stage, GfxTexture* texture) {
+    Log(GfxCall::SetTexture, stage, 0, 0, 0, 0, texture);
+    if (stage < 2) textures[stage] = texture;
+}
+
+void RecordingDevice::SetVertexShader(uint32_t fvf) {
+    Log(GfxCall::SetVertexShader, fvf);
+    fvf_ = fvf;
+}
+
+void RecordingDevice::SetStreamSource(uint32_t stream, GfxVertexBuffer* buffer, uint32_t stride) {
+    Log(GfxCall::SetStreamSource, stream, stride, 0, 0, 0, buffer);
+    if (stream == 0) {
+        stream_ = static_cast<VertexBuffer*>(buffer);
+        streamStride_ = stride;
+    }
+}
+
+void RecordingDevice::SetIndices(GfxIndexBuffer* buffer, uint32_t baseVertex) {
+    Log(GfxCall::SetIndices, baseVertex, 0, 0, 0, 0, buffer);
+    indices_ = static_cast<IndexBuffer*>(buffer);
+    baseVertex_ = baseVertex;
+}
+
+void RecordingDevice::SetTransform(uint32_t which, const float m[16]) {
+    Log(GfxCall::SetTransform, which);
+    float* target = which == d3d::kTsWorld ? world : which == d3d::kTsView ? view
+                  : which == d3d::kTsProjection ? projection : nullptr;
+    if (target) std::memcpy(target, m, sizeof(float) * 16);
+}
+
+void RecordingDevice::GetTransform(uint32_t which, float m[16]) {
+    const float* source = which == d3d::kTsWorld ? world : which == d3d::kTsView ? view
+                        : which == d3d::kTsProjection ? projection : nullptr;
+    if (source) std::memcpy(m, source, sizeof(float) * 16);
+}
+
+void RecordingDevice::SetViewport(const GfxViewport& v) {
+    Log(GfxCall::SetViewport, v.x, v.y, v.width, v.height);
+    viewport = v;
+}
+
+void RecordingDevice::KeepDraw(uint32_t type, uint32_t first, uint32_t vertexCount, uint32_t primitiveCount,
+                               bool indexed, uint32_t startIndex) {
+    if (!g_world.config.keepVertices) return;
+    RecordedDraw d;
+    d.type = type;
+    d.primitiveCount = primitiveCount;
+    d.indexed = indexed;
+    d.firstVertex = first;
+    d.fvf = fvf_;
+    d.stride = streamStride_;
+    d.textures[0] = textures[0];
+    d.textures[1] = textures[1];
+    if (stream_) d.lastLockFlags = stream_->lastLockFlags;
+    if (stream_ && streamStride_) {
+        size_t from = size_t(first) * streamStride_;
+        size_t to = std::min(stream_->bytes.size(), from + size_t(vertexCount) * streamStride_);
+        if (from < to) d.vertices.assign(stream_->bytes.begin() + from, stream_->bytes.begin() + to);
+    }
+    if (indexed && indices_) {
+        size_t n = size_t(primitiveCount) * 3;
+        for (size_t i = 0; i < n && (startIndex + i) * 2 + 1 < indices_->bytes.size(); ++i) {
+            uint16_t index;
+            std::memcpy(&index, indices_->bytes.data() + (startIndex + i) * 2, 2);
+            d.indices.push_back(index);
+        }
+    }
+    draws.push_back(std::move(d));
+}
+
+void RecordingDevice::DrawPrimitive(uint32_t type, uint32_t startVertex, uint32_t primitiveCount) {
+    Log(GfxCall::DrawPrimitive, type, startVertex, primitiveCount);
+    uint32_t n = primitiveCount;
+    switch (type) {
+    case d3d::kPtLineList: n = primitiveCount * 2; break;
+    case d3d::kPtLineStrip: n = primitiveCount + 1; break;
+    case d3d::kPtTriangleList: n = primitiveCount * 3; break;
+    case d3d::kPtTriangleStrip:
+    case d3d::kPtTriangleFan: n = primitiveCount + 2; break;
+    default: break;
+    }
+    KeepDraw(type, startVertex, n, primitiveCount, false, 0);
+}
+
+void RecordingDevice::DrawIndexedPrimitive(uint32_t type, uint32_t minIndex, uint32_t vertexCount,
+                                           uint32_t startIndex, uint32_t primitiveCount) {
+    Log(GfxCall::DrawIndexedPrimitive, type, minIndex, vertexCount, startIndex, primitiveCount);
+    KeepDraw(type, baseVertex_ + minIndex, vertexCount, primitiveCount, true, startIndex);
+}
+
+GfxTexture* RecordingDevice::CreateTexture(uint32_t width, uint32_t height, uint32_t, uint32_t, uint32_t format,
+                                           uint32_t pool) {
+    if (width == 0 || height == 0 || GfxFormatBytes(format) == 0) return nullptr;
+    return new Texture(width, height, format, false, pool == d3d::kPoolDefault ? live_ : nullptr);
+}
+
+GfxVertexBuffer* RecordingDevice::CreateVertexBuffer(uint32_t length, uint32_t, uint32_t, uint32_t pool) {
+    if (length == 0) return nullptr;
+    return new VertexBuffer(length, pool == d3d::kPoolDefault, live_);
+}
+
+GfxIndexBuffer* RecordingDevice::CreateIndexBuffer(uint32_t length, uint32_t, uint32_t, uint32_t pool) {
+    if (length == 0) return nullptr;
+    return new IndexBuffer(length, pool == d3d::kPoolDefault, live_);
+}
+
+GfxTexture* RecordingDevice::GetRenderTarget() {
+    return new Texture(params.backBufferWidth, params.backBufferHeight, params.backBufferFormat, true,
+                       live_);
+}
+
+std::vector<RecordedVertex> RecordingDevice::Vertices(const RecordedDraw& draw) {
+    std::vector<RecordedVertex> out;
+    if (draw.stride < sizeof(RecordedVertex)) return out;
+    for (size_t at = 0; at + draw.stride <= draw.vertices.size(); at += draw.stride) {
+        RecordedVertex v;
+        std::memcpy(&v, draw.vertices.data() + at, sizeof v);
+        out.push_back(v);
+    }
+    return out;
+}
+
+}  // namespace host

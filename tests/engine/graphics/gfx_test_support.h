@@ -1,0 +1,95 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/graphics/gr_device.h"
+#include "engine/graphics/gr_state.h"
+#include "engine/graphics/texture_record.h"
+#include "host/gfx_recording.h"
+
+namespace gfx_test {
+
+// One piece of a picture made in a test: its place in the frame and in its own device texture.
+struct PieceSpec {
+    int16_t x = 0, y = 0;
+    uint16_t width = 0, height = 0;
+    uint16_t texWidth = 0, texHeight = 0;
+    uint16_t texLeft = 0, texTop = 0;
+    uint8_t mirrorX = 0, mirrorY = 0;
+};
+
+// A picture record with one frame of the given pieces, each in a device texture of the recording
+// (or OpenGL) device; registered in the record list so grDone releases it.
+inline TextureRecord* MakePicture(int16_t width, int16_t height, const std::vector<PieceSpec>& pieces,
+                                  int32_t frames = 1, uint16_t periodMs = 0) {
+    auto* r = new TextureRecord();
+    r->width = r->rectRight = width;
+    r->height = r->rectBottom = height;
+    r->periodMs = periodMs;
+    for (int32_t f = 0; f < frames; ++f) {
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            const PieceSpec& s = pieces[i];
+            auto* t = new DeviceTexture();
+            t->texWidth = s.texWidth;
+            t->texHeight = s.texHeight;
+            t->format = &grState().alphaFormat;
+            t->object = grState().device->CreateTexture(s.texWidth, s.texHeight, 1, 0, d3d::kFmtA8R8G8B8,
+                                                        d3d::kPoolManaged);
+            grDeviceTextures().Add(t);
+            TexturePiece& p = r->PieceAt(f, static_cast<int32_t>(i));
+            p.SetTexture(t);
+            p.x = s.x;
+            p.y = s.y;
+            p.texLeft = s.texLeft;
+            p.texTop = s.texTop;
+            p.texRight = static_cast<uint16_t>(s.texLeft + s.width);
+            p.texBottom = static_cast<uint16_t>(s.texTop + s.height);
+            p.mirrorX = s.mirrorX;
+            p.mirrorY = s.mirrorY;
+        }
+    }
+    grTextureRecords().Add(r);
+    return r;
+}
+
+// A picture of one piece filling a texture of its own size.
+inline TextureRecord* MakePicture(int16_t width, int16_t height) {
+    return MakePicture(width, height,
+                       {{0, 0, uint16_t(width), uint16_t(height), uint16_t(width), uint16_t(height), 0, 0}});
+}
+
+inline host::GfxTexture* ObjectOf(const TextureRecord* r, int32_t piece = 0) {
+    return static_cast<host::GfxTexture*>(r->frames[0][static_cast<size_t>(piece)].texture->object);
+}
+
+// Engine graphics on the recording device. grInit gets a window handle of its own, so no real
+// window is needed.
+class RecordingGraphics : public ::testing::Test {
+protected:
+    void SetUp() override {
+        grResetForTests();
+        host::UseRecordingGfx();
+    }
+    void TearDown() override {
+        grResetForTests();
+        host::SetGfxSystemFactory(nullptr);
+        grTextureRecords().Reset(200);
+    }
+    static void* Window() {
+        static int window;
+        return &window;
+    }
+    static host::RecordingDevice* Dev() { return host::RecordingGfxDevice(); }
+    static int32_t Init(int32_t w = 1024, int32_t h = 768, int32_t fullScreen = 0, int32_t bpp = 16,
+                        int32_t sync = 0) {
+        return grInit(w, h, bpp, fullScreen, sync, Window());
+    }
+    // Starts a frame with an empty call log.
+    static void Frame() {
+        grBeginFrame();
+        Dev()->ClearLog();
+    }
+};
+
+}  // namespace gfx_test
