@@ -1,6 +1,7 @@
 // Loading a folder of 200 pictures (1 MB each decoded: 100 RGBA PNGs of 512 x 512, 100 RGB
 // JPEGs of 592 x 592) through the engine, against decoding the same files with libpng and libjpeg
-// alone. The ratio of the two times is the engine's overhead above the decoders.
+// alone. The ratio of BM_LoadFolderAsTextures to BM_DecodeFolderWithLibrariesAlone is the
+// engine's overhead above the decoders (reading, conversion into texels, placement).
 #include <benchmark/benchmark.h>
 #include <png.h>
 
@@ -12,7 +13,11 @@
 
 #include <jpeglib.h>
 
+#include "engine/graphics/gr_device.h"
+#include "engine/graphics/gr_state.h"
 #include "engine/graphics/image_loading.h"
+#include "engine/graphics/texture_record.h"
+#include "host/gfx_recording.h"
 
 namespace {
 
@@ -168,5 +173,29 @@ void BM_ReadFolderWithEngineReaders(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(files.size()));
 }
 BENCHMARK(BM_ReadFolderWithEngineReaders)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The whole load: every picture becomes a shared record placed in device textures of the
+// recording device (textures in memory, nothing drawn), then all are released.
+void BM_LoadFolderAsTextures(benchmark::State& state) {
+    const auto& files = Folder();
+    host::UseRecordingGfx();
+    host::RecordingGfxConfig().keepVertices = false;
+    int window = 0;
+    grInit(1024, 768, 32, 0, 0, &window);
+    std::vector<TextureRecord*> records;
+    for (auto _ : state) {
+        for (const std::string& f : files) records.push_back(grLoadTexture(f.c_str(), nullptr));
+        for (TextureRecord* r : records) grFreeTexture(r);
+        records.clear();
+    }
+    grDone();
+    grResetForTests();
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(files.size()));
+}
+BENCHMARK(BM_LoadFolderAsTextures)->Unit(benchmark::kMillisecond);
 
 }  // namespace
