@@ -85,18 +85,21 @@ std::vector<uint8_t> EncodeJpeg(uint32_t seed) {
 // The folder of pictures, written once per run.
 const std::vector<std::string>& Folder() {
     static const std::vector<std::string> files = [] {
-        const std::string dir = (std::filesystem::temp_directory_path() / "kh_bench_pictures").string();
+        const std::string dir = (std::filesystem::temp_directory_path() / "kh_bench_pictures_v1").string();
         std::filesystem::create_directories(dir);
         std::vector<std::string> names;
         for (int32_t i = 0; i < kEach * 2; ++i) {
             const bool png = i % 2 == 0;
             const std::string name = dir + "/pic" + std::to_string(i) + (png ? ".png" : ".jpg");
+            names.push_back(name);
+            // The pictures are the same every run: a folder left by an earlier run is reused.
+            std::error_code ec;
+            if (std::filesystem::file_size(name, ec) > 0 && !ec) continue;
             const std::vector<uint8_t> bytes = png ? EncodePng(static_cast<uint32_t>(i)) : EncodeJpeg(static_cast<uint32_t>(i));
             if (FILE* f = std::fopen(name.c_str(), "wb")) {
                 std::fwrite(bytes.data(), 1, bytes.size(), f);
                 std::fclose(f);
             }
-            names.push_back(name);
         }
         return names;
     }();
