@@ -9,6 +9,7 @@
 #include "engine/graphics/gr_device.h"
 #include "engine/graphics/gr_state.h"
 #include "engine/graphics/texture_loader.h"
+#include "engine/graphics/tga_image.h"
 #include "engine/graphics/texture_record.h"
 #include "host/gfx_recording.h"
 #include "tests/engine/graphics/picture_fixtures.h"
@@ -352,6 +353,31 @@ TEST_F(TextureLoaderTest, FramePictureIsDrawnInTheLetterboxBars) {
     int32_t drawsWithFrame = 0;
     for (const host::RecordedDraw& d : host::RecordingGfxDevice()->draws) drawsWithFrame += d.textures[0] == object;
     EXPECT_GE(drawsWithFrame, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TextureLoaderTest, DeviceTextureIsSavedAsAPicture) {
+    Start();
+    std::vector<uint8_t> px;
+    for (int32_t y = 0; y < 4; ++y)
+        for (int32_t x = 0; x < 4; ++x) px.insert(px.end(), {static_cast<uint8_t>(x * 60), static_cast<uint8_t>(y * 60), 7, 200});
+    TextureRecord* r = grLoadTexture(Put("small.png", EncodePng(4, 4, PNG_COLOR_TYPE_RGBA, 8, px)).c_str(), nullptr);
+    ASSERT_TRUE(r);
+    DeviceTexture* t = r->frames[0][0].texture;
+    const std::string out = dir + "/001.tga";
+    ASSERT_EQ(t->SaveTGA(out.c_str()), 0);
+    cTGAImage saved;
+    ASSERT_EQ(saved.Load(out.c_str()), 0);
+    EXPECT_EQ(saved.width, 4);
+    EXPECT_EQ(saved.bitsPerPixel, 32);
+    std::vector<uint32_t> back(16);
+    saved.CopyColour(0, 0, 4, 4, PixelTarget{reinterpret_cast<uint8_t*>(back.data()), 4, 16}, 0, 0,
+                     PixelFields{{8, 8, 8, 8}, {16, 8, 0, 24}});
+    EXPECT_EQ(back[0], 0xC8000007u);
+    EXPECT_EQ(back[4 * 3 + 2], 0xC878B407u);  // column 2, row 3
 }
 
 }  // namespace
