@@ -397,6 +397,7 @@ void Device::DrawPrimitive(uint32_t type, uint32_t startVertex, uint32_t primiti
     if (lost_ || !framebuffer_ || !stream_ || !PrimitiveMode(type, primitiveCount, &mode, &n) ||
         !life_->Usable())
         return;
+    life_->UploadDirty();
     ApplyPipeline();
     BindVertices(startVertex);
     api.DrawArrays(mode, GLint(startVertex), n);
@@ -408,6 +409,7 @@ void Device::DrawIndexedPrimitive(uint32_t type, uint32_t, uint32_t, uint32_t st
     if (lost_ || !framebuffer_ || !stream_ || !indices_ || !PrimitiveMode(type, primitiveCount, &mode, &n) ||
         !life_->Usable())
         return;
+    life_->UploadDirty();
     ApplyPipeline();
     BindVertices(0);
     api.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);

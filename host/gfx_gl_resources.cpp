@@ -9,6 +9,11 @@ namespace host::gl {
 
 bool ContextLife::Usable() const { return alive && SDL_GetWindowFromID(windowId) != nullptr; }
 
+void ContextLife::UploadDirty() {
+    for (BufferStore* b : dirty) b->Upload();
+    dirty.clear();
+}
+
 FormatInfo FormatOf(uint32_t f) {
     switch (f) {
     case d3d::kFmtA8R8G8B8: return {4, GL_RGBA8, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, false};
@@ -96,8 +101,8 @@ void* Surface::Lock(const GfxRect* rect, int32_t* pitch, uint32_t) {
     return pixels_.data() + offset;
 }
 
-BufferStore::BufferStore(Life life, GLenum target, uint32_t length, std::shared_ptr<int32_t> live)
-    : life_(std::move(life)), target_(target), bytes_(length), live_(std::move(live)) {
+BufferStore::BufferStore(Life life, uint32_t length, std::shared_ptr<int32_t> live)
+    : life_(std::move(life)), bytes_(length), live_(std::move(live)) {
     if (live_) ++*live_;
     api.GenBuffers(1, &name_);
     api.BindBuffer(GL_COPY_WRITE_BUFFER, name_);
@@ -106,6 +111,8 @@ BufferStore::BufferStore(Life life, GLenum target, uint32_t length, std::shared_
 
 BufferStore::~BufferStore() {
     if (live_) --*live_;
+    auto& dirty = life_->dirty;
+    dirty.erase(std::remove(dirty.begin(), dirty.end(), this), dirty.end());
     if (life_->Usable() && name_) api.DeleteBuffers(1, &name_);
 }
 
@@ -123,13 +130,30 @@ void* BufferStore::Lock(uint32_t offset, uint32_t size, uint32_t flags) {
 void BufferStore::Unlock() {
     if (!locked_) return;
     locked_ = false;
-    if (!life_->Usable() || lockSize_ == 0) return;
-    (void)target_;
-    api.BindBuffer(GL_COPY_WRITE_BUFFER, name_);
-    // A discarding lock lets the driver hand out fresh storage instead of waiting for the GPU.
-    if (lockFlags_ & d3d::kLockDiscard)
-        api.BufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(bytes_.size()), nullptr, GL_DYNAMIC_DRAW);
-    api.BufferSubData(GL_COPY_WRITE_BUFFER, lockOffset_, lockSize_, bytes_.data() + lockOffset_);
+    if (lockSize_ == 0) return;
+    // Many small writes (a quad per sprite) become one upload before the next draw.
+    if (dirtyEnd_ == dirtyBegin_) {
+        dirtyBegin_ = lockOffset_;
+        dirtyEnd_ = lockOffset_ + lockSize_;
+        life_->dirty.push_back(this);
+    } else {
+        dirtyBegin_ = std::min(dirtyBegin_, lockOffset_);
+        dirtyEnd_ = std::max(dirtyEnd_, lockOffset_ + lockSize_);
+    }
+    if (lockFlags_ & d3d::kLockDiscard) discard_ = true;
+}
+
+void BufferStore::Upload() {
+    if (dirtyEnd_ > dirtyBegin_ && life_->Usable()) {
+        // Uploads go through the copy target, which no draw state depends on.
+        api.BindBuffer(GL_COPY_WRITE_BUFFER, name_);
+        // A discarding lock lets the driver hand out fresh storage instead of waiting for the GPU.
+        if (discard_)
+            api.BufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(bytes_.size()), nullptr, GL_DYNAMIC_DRAW);
+        api.BufferSubData(GL_COPY_WRITE_BUFFER, dirtyBegin_, dirtyEnd_ - dirtyBegin_, bytes_.data() + dirtyBegin_);
+    }
+    dirtyBegin_ = dirtyEnd_ = 0;
+    discard_ = false;
 }
 
 }  // namespace host::gl

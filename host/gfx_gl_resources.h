@@ -11,11 +11,16 @@
 namespace host::gl {
 
 // Shared by a context and everything made on it; GL objects are deleted only while it is alive.
+class BufferStore;
+
 struct ContextLife {
     bool alive = true;
     uint32_t windowId = 0;
+    // Buffers written since the last draw; their bytes go to the GPU together before it.
+    std::vector<BufferStore*> dirty;
     // False once the context is gone or its window was destroyed (GL calls would fail then).
     bool Usable() const;
+    void UploadDirty();
 };
 using Life = std::shared_ptr<ContextLife>;
 
@@ -73,30 +78,35 @@ private:
     std::vector<uint8_t> pixels_;
 };
 
-// A vertex or index buffer: GL buffer target plus its memory copy.
+// A vertex or index buffer: the GL buffer and its memory copy. Default-pool buffers count
+// themselves in `live`, which a reset must find at zero.
 class BufferStore {
 public:
-    BufferStore(Life life, GLenum target, uint32_t length, std::shared_ptr<int32_t> live);
+    BufferStore(Life life, uint32_t length, std::shared_ptr<int32_t> live);
     ~BufferStore();
     void* Lock(uint32_t offset, uint32_t size, uint32_t flags);
     void Unlock();
+    // Sends the bytes written since the last upload.
+    void Upload();
     GLuint Name() const { return name_; }
     uint32_t Length() const { return static_cast<uint32_t>(bytes_.size()); }
 
 private:
     Life life_;
-    GLenum target_;
     GLuint name_ = 0;
     std::vector<uint8_t> bytes_;
     std::shared_ptr<int32_t> live_;
     uint32_t lockOffset_ = 0, lockSize_ = 0, lockFlags_ = 0;
     bool locked_ = false;
+    // The written range not yet uploaded, and whether the old contents may be dropped.
+    uint32_t dirtyBegin_ = 0, dirtyEnd_ = 0;
+    bool discard_ = false;
 };
 
 class VertexBuffer final : public GfxVertexBuffer {
 public:
     VertexBuffer(Life life, uint32_t length, std::shared_ptr<int32_t> live)
-        : store(std::move(life), GL_ARRAY_BUFFER, length, std::move(live)) {}
+        : store(std::move(life), length, std::move(live)) {}
     uint32_t Length() const override { return store.Length(); }
     void* Lock(uint32_t offset, uint32_t size, uint32_t flags) override { return store.Lock(offset, size, flags); }
     void Unlock() override { store.Unlock(); }
@@ -106,7 +116,7 @@ public:
 class IndexBuffer final : public GfxIndexBuffer {
 public:
     IndexBuffer(Life life, uint32_t length, std::shared_ptr<int32_t> live)
-        : store(std::move(life), GL_ELEMENT_ARRAY_BUFFER, length, std::move(live)) {}
+        : store(std::move(life), length, std::move(live)) {}
     uint32_t Length() const override { return store.Length(); }
     void* Lock(uint32_t offset, uint32_t size, uint32_t flags) override { return store.Lock(offset, size, flags); }
     void Unlock() override { store.Unlock(); }

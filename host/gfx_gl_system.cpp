@@ -10,6 +10,20 @@ namespace {
 
 uint32_t FormatOfBits(int bits) { return bits == 16 ? d3d::kFmtR5G6B5 : d3d::kFmtX8R8G8B8; }
 
+// A full-screen back buffer smaller than the desktop takes a display mode of its size, as the
+// original device did, so window pixels stay back-buffer pixels (the mouse depends on that).
+// Where the mode cannot be set the picture is scaled into the desktop instead.
+void TakeScreen(SDL_Window* window, const GfxPresentParams& params) {
+    SDL_DisplayMode desktop;
+    if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) return;
+    if (uint32_t(desktop.w) == params.backBufferWidth && uint32_t(desktop.h) == params.backBufferHeight) return;
+    SDL_DisplayMode want{desktop.format, int(params.backBufferWidth), int(params.backBufferHeight),
+                         int(params.refreshRate), nullptr};
+    SDL_DisplayMode mode;
+    if (!SDL_GetClosestDisplayMode(0, &want, &mode) || mode.w != want.w || mode.h != want.h) return;
+    if (SDL_SetWindowDisplayMode(window, &mode) == 0) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN);
+}
+
 class GlSystem final : public GfxSystem {
 public:
     GfxCaps GetDeviceCaps() override {
@@ -24,7 +38,8 @@ public:
         return d3d::kOk;
     }
     int32_t CheckDeviceFormat(uint32_t, uint32_t, uint32_t, uint32_t format) override {
-        return gl::FormatOf(format).bytes ? d3d::kOk : d3d::kErrNotAvailable;
+        // Three-byte texels are not offered, as on the hardware the engine was made for.
+        return gl::FormatOf(format).bytes && format != d3d::kFmtR8G8B8 ? d3d::kOk : d3d::kErrNotAvailable;
     }
     uint32_t GetAdapterModeCount() override {
         int n = SDL_GetNumDisplayModes(0);
@@ -46,6 +61,7 @@ public:
             if (params->backBufferHeight == 0) params->backBufferHeight = uint32_t(std::max(h, 1));
         }
         if (params->backBufferWidth == 0 || params->backBufferHeight == 0) return nullptr;
+        if (!params->windowed) TakeScreen(sdlWindow, *params);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

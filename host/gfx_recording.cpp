@@ -111,6 +111,7 @@ public:
         if (params->windowed && params->backBufferWidth == 0) params->backBufferWidth = g_world.config.desktop.width;
         if (params->windowed && params->backBufferHeight == 0)
             params->backBufferHeight = g_world.config.desktop.height;
+        ++g_world.config.devicesCreated;
         return new RecordingDevice(*params, behaviour);
     }
 };
@@ -142,6 +143,7 @@ void RecordingDevice::Log(GfxCall call, uint32_t a, uint32_t b, uint32_t c, uint
 }
 
 void RecordingDevice::ClearLog() {
+    verticesDrawn = 0;
     calls.clear();
     draws.clear();
     counts.fill(0);
@@ -288,12 +290,14 @@ void RecordingDevice::DrawPrimitive(uint32_t type, uint32_t startVertex, uint32_
     case d3d::kPtTriangleFan: n = primitiveCount + 2; break;
     default: break;
     }
+    verticesDrawn += n;
     KeepDraw(type, startVertex, n, primitiveCount, false, 0);
 }
 
 void RecordingDevice::DrawIndexedPrimitive(uint32_t type, uint32_t minIndex, uint32_t vertexCount,
                                            uint32_t startIndex, uint32_t primitiveCount) {
     Log(GfxCall::DrawIndexedPrimitive, type, minIndex, vertexCount, startIndex, primitiveCount);
+    verticesDrawn += vertexCount;
     KeepDraw(type, baseVertex_ + minIndex, vertexCount, primitiveCount, true, startIndex);
 }
 

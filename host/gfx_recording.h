@@ -61,12 +61,15 @@ struct RecordedVertex {
 struct RecordingConfig {
     GfxDisplayMode desktop{1024, 768, 60, d3d::kFmtX8R8G8B8};
     GfxCaps caps{2048, 2048, d3d::kTexCapsAlpha, d3d::kTexOpCapsModulate | d3d::kTexOpCapsAdd};
-    std::vector<uint32_t> unsupportedFormats;
+    // Like the OpenGL device, no three-byte texels unless a test asks for them.
+    std::vector<uint32_t> unsupportedFormats{d3d::kFmtR8G8B8};
     std::vector<GfxDisplayMode> modes;
     // Device creation fails for this many calls (then succeeds), and always for swap effects above 4.
     int32_t failCreateCalls = 0;
     // Draws keep their vertices (benchmarks turn this off).
     bool keepVertices = true;
+    // Devices made so far.
+    int32_t devicesCreated = 0;
 };
 
 class RecordingDevice;
@@ -121,6 +124,8 @@ public:
     float world[16] = {}, view[16] = {}, projection[16] = {};
     bool inScene = false;
     int32_t presents = 0;
+    // Vertices read by the draws since the last ClearLog (kept even when draws are not).
+    uint64_t verticesDrawn = 0;
     // Resources Reset refuses to outlive: default-pool buffers and back-buffer references.
     int32_t defaultPoolObjects = 0;
 

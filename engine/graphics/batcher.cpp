@@ -1,5 +1,6 @@
 #include "engine/graphics/gr_batch.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "engine/graphics/gr_state.h"
@@ -16,7 +17,8 @@ void* LockAndAppend(GrVertexSlot& slot, int32_t count) {
     const uint32_t flags = at == 0 ? d3d::kLockDiscard : d3d::kLockNoOverwrite;
     slot.locked = static_cast<uint8_t*>(
         slot.buffer->Lock(uint32_t(at * slot.stride), uint32_t(count * slot.stride), flags));
-    slot.count += count;
+    // Room the buffer could not give (a request beyond its size) joins no batch.
+    if (slot.locked) slot.count += count;
     return slot.locked;
 }
 
@@ -93,11 +95,18 @@ void grBatchFlush() {
     grBatchUnlock();
     GrVertexSlot& slot = b.vertices[b.current];
     host::GfxDevice* d = g.device;
-    if (d) {
+    // Primitives committed without vertices (a refused lock) draw nothing.
+    if (d && slot.count > 0) {
         if (b.kind == kKindQuads) {
             if (b.pending > 1) {
-                d->SetIndices(b.indices[1].buffer, uint32_t(slot.start));
-                d->DrawIndexedPrimitive(d3d::kPtTriangleList, 0, uint32_t(slot.count), 0, uint32_t(2 * b.pending));
+                // The quad indices cover 2048 quads; a producer that commits more is drawn in parts.
+                constexpr int32_t kQuadsPerDraw = kBatchTriangleLimit / 2;
+                for (int32_t done = 0; done < b.pending; done += kQuadsPerDraw) {
+                    const int32_t quads = std::min(b.pending - done, kQuadsPerDraw);
+                    d->SetIndices(b.indices[1].buffer, uint32_t(slot.start + 4 * done));
+                    d->DrawIndexedPrimitive(d3d::kPtTriangleList, 0, uint32_t(std::min(slot.count - 4 * done, 4 * quads)),
+                                            0, uint32_t(2 * quads));
+                }
             } else {
                 d->DrawPrimitive(d3d::kPtTriangleStrip, uint32_t(slot.start), 2);
             }

@@ -1,6 +1,7 @@
 #include "engine/graphics/gr_device.h"
 
 #include <cmath>
+#include <iterator>
 #include <cstdlib>
 
 #include "engine/diag/diagnostics.h"

@@ -19,6 +19,8 @@ void grBeginFrame();
 void grPresent(TextureRecord* left, TextureRecord* right);
 void grEndScene();
 void grRestore();
+// The record of the back buffer in slot 0 of the texture-record list, or null.
+TextureRecord* grScreenRecord();
 void grReleaseTextures();
 void grMoveWnd(int32_t width, int32_t height);
 void grGetMode(int32_t* width, int32_t* height, int32_t* bitsPerPixel, int32_t* fullScreen);
@@ -40,6 +42,10 @@ int32_t grWindowToRefX(int32_t v);
 int32_t grWindowToRefY(int32_t v);
 int32_t grRefToWindowX(int32_t v);
 int32_t grRefToWindowY(int32_t v);
+
+// Chooses an adapter mode of the request's aspect ratio and at least its height (the least
+// taller one, the higher refresh rate on a tie); 1 with the request updated, 0 when none fits.
+int32_t FindMode(int32_t* width, int32_t* height, int32_t* refreshRate, uint32_t* format);
 
 // Diagnostic dump to the log (typed developer word "grdbgout").
 void grDBGOut();

@@ -2,6 +2,13 @@
 #include <cstdint>
 
 struct TextureRecord;
+struct DeviceTexture;
+
+// A corner of a free textured quad: position, texel column and row, colours.
+struct GrCorner {
+    float x, y, texelX, texelY;
+    uint32_t colour, additive;
+};
 
 // The engine's drawing calls, in reference coordinates. Each does nothing outside a frame.
 // Colours are 0xAARRGGBB; corner colours run top-left, top-right, bottom-right, bottom-left, once
@@ -39,6 +46,12 @@ void grDrawSpriteWhite(uint32_t word, int32_t x, int32_t y, int32_t w, int32_t h
 void grDrawSpriteColors(uint32_t word, int32_t x, int32_t y, int32_t w, int32_t h, TextureRecord* record,
                         int32_t srcX, int32_t srcY, const uint32_t colours[4], const uint32_t additive[4],
                         int32_t timeMs);
+// The sprite with the first piece of a second picture on the second texture stage, its
+// coordinates running from (left, top) over the spans across the source rectangle.
+void grDrawSpriteMasked(uint32_t word, int32_t x, int32_t y, int32_t w, int32_t h, TextureRecord* record,
+                        int32_t srcX, int32_t srcY, int32_t srcW, int32_t srcH, TextureRecord* second, float left,
+                        float top, float widthSpan, float heightSpan, const uint32_t colours[4],
+                        const uint32_t additive[4], int32_t timeMs);
 // A frame mapped onto a free quadrilateral: corners and source points (frame pixels) as x, y
 // pairs in the order top-left, top-right, bottom-right, bottom-left.
 void grDrawSpriteQuad(uint32_t word, const float corners[8], TextureRecord* record, const float source[8],
@@ -67,3 +80,17 @@ void grDrawRectEx(uint32_t word, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
 // indices is null. Nothing beyond 4096 triangles or 16384 vertices.
 void grDrawPolygon(uint32_t word, int32_t vertexCount, const float* points, const uint32_t* colours,
                    int32_t triangleCount, const uint16_t* indices);
+void grDrawPolygonTextured(uint32_t word, TextureRecord* record, int32_t vertexCount, const float* points,
+                           const uint32_t* colours, const float* texCoords, int32_t triangleCount,
+                           const uint16_t* indices);
+
+// Quads on device textures given directly; texel positions are divided by the texture's size.
+// Corners and colours run top-left, top-right, bottom-right, bottom-left.
+void grDrawQuadCorners(uint32_t word, DeviceTexture* texture, const GrCorner corners[4]);
+void grDrawQuadUV(uint32_t word, float x1, float y1, float x2, float y2, DeviceTexture* texture, float u1, float v1,
+                  float u2, float v2, const uint32_t colours[4]);
+// The first texture on stage 0 (texels left, top, right, bottom), the second on stage 1 with its
+// coordinates as given.
+void grDrawQuadTwoTextures(uint32_t word, float x1, float y1, float x2, float y2, DeviceTexture* first,
+                           const float firstTexels[4], DeviceTexture* second, const float secondCoords[4],
+                           const uint32_t colours[4]);

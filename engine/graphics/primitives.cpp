@@ -2,6 +2,7 @@
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/gr_state.h"
 #include "engine/graphics/render_state.h"
+#include "engine/graphics/texture_record.h"
 
 namespace {
 
@@ -53,16 +54,26 @@ void grDrawPoint(int32_t x, int32_t y, uint32_t colour) {
     DrawPlain(WordOfColour(colour), int32_t(d3d::kPtPointList), &v, 1, 1);
 }
 
-void grDrawPolygon(uint32_t word, int32_t vertexCount, const float* points, const uint32_t* colours,
-                   int32_t triangleCount, const uint16_t* indices) {
+namespace {
+
+void DrawPolygon(uint32_t word, host::GfxTexture* texture, int32_t vertexCount, const float* points,
+                 const uint32_t* colours, const float* texCoords, int32_t triangleCount, const uint16_t* indices) {
     if (grState().inFrame <= 0 || !points || !colours || vertexCount <= 0) return;
     if (triangleCount > kBatchTriangleLimit || vertexCount > kBatchVertexLimit) return;
+    // Nothing to draw: no vertices may be left behind in the batch.
+    if (indices ? triangleCount <= 0 : vertexCount < 3) return;
     const int32_t kind = indices ? int32_t(d3d::kPtTriangleList) : int32_t(d3d::kPtTriangleStrip);
     // Indices count from this polygon's first vertex, so it cannot join triangles batched before.
     if (indices) grBatchFlush();
-    auto* out = static_cast<GrVertex*>(grBatchAlloc(word, 0, vertexCount, nullptr, nullptr, kind));
+    auto* out = static_cast<GrVertex*>(grBatchAlloc(word, 0, vertexCount, texture, nullptr, kind));
     if (!out) return;
-    for (int32_t i = 0; i < vertexCount; ++i) out[i] = Plain(points[2 * i], points[2 * i + 1], colours[i]);
+    for (int32_t i = 0; i < vertexCount; ++i) {
+        out[i] = Plain(points[2 * i], points[2 * i + 1], colours[i]);
+        if (texCoords) {
+            out[i].u = texCoords[2 * i];
+            out[i].v = texCoords[2 * i + 1];
+        }
+    }
     if (indices) {
         uint16_t* to = grBatchLockIndices(triangleCount);
         if (to)
@@ -72,4 +83,20 @@ void grDrawPolygon(uint32_t word, int32_t vertexCount, const float* points, cons
         grBatchAddPrimitives(vertexCount - 2);
     }
     grBatchEnd();
+}
+
+}  // namespace
+
+void grDrawPolygon(uint32_t word, int32_t vertexCount, const float* points, const uint32_t* colours,
+                   int32_t triangleCount, const uint16_t* indices) {
+    DrawPolygon(word, nullptr, vertexCount, points, colours, nullptr, triangleCount, indices);
+}
+
+void grDrawPolygonTextured(uint32_t word, TextureRecord* record, int32_t vertexCount, const float* points,
+                           const uint32_t* colours, const float* texCoords, int32_t triangleCount,
+                           const uint16_t* indices) {
+    if (!record || record->frames.empty() || record->frames[0].size() > 1) return;
+    const DeviceTexture* t = record->frames[0].empty() ? nullptr : record->frames[0][0].texture;
+    auto* texture = t ? static_cast<host::GfxTexture*>(t->object) : nullptr;
+    DrawPolygon(word, texture, vertexCount, points, colours, texCoords, triangleCount, indices);
 }

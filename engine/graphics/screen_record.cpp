@@ -15,6 +15,8 @@ TexturePiece* ScreenPiece() {
 
 }  // namespace
 
+TextureRecord* grScreenRecord() { return grTextureRecords().At(0); }
+
 void grReleaseDeviceObject(DeviceTexture* texture) {
     // Batched vertices may still name this texture.
     if (grState().inFrame > 0) grBatchFlush();

@@ -71,9 +71,17 @@ void grLerpCornerColors(float left, float top, float right, float bottom, float 
     }
 }
 
-void grDrawSpriteFull(uint32_t word, float x, float y, float w, float h, TextureRecord* record, int32_t srcX,
-                      int32_t srcY, int32_t srcW, int32_t srcH, const uint32_t colours[4],
-                      const uint32_t additive[4], int32_t timeMs) {
+namespace {
+
+// The second texture of a masked sprite: its coordinates run linearly over the source rectangle.
+struct Mask {
+    host::GfxTexture* texture;
+    float left, top, widthSpan, heightSpan;
+};
+
+void DrawPieces(uint32_t word, float x, float y, float w, float h, TextureRecord* record, int32_t srcX, int32_t srcY,
+                int32_t srcW, int32_t srcH, const uint32_t colours[4], const uint32_t additive[4], int32_t timeMs,
+                const Mask* mask) {
     if (!record || grState().inFrame <= 0 || w == 0.0f || h == 0.0f) return;
     if (srcX < 0 || srcX + srcW > record->width || srcY < 0 || srcY + srcH > record->height) return;
     if (srcW <= 0 || srcH <= 0) return;
@@ -97,8 +105,21 @@ void grDrawSpriteFull(uint32_t word, float x, float y, float w, float h, Texture
         // Texel columns and rows for the quad's left and top edges; a mirrored size swaps them.
         float u1 = static_cast<float>(p.texLeft + (left - p.x)), u2 = static_cast<float>(p.texLeft + (right - p.x));
         float v1 = static_cast<float>(p.texTop + (top - p.y)), v2 = static_cast<float>(p.texTop + (bottom - p.y));
-        if (w < 0) std::swap(u1, u2);
-        if (h < 0) std::swap(v1, v2);
+        float mu1 = 0, mu2 = 0, mv1 = 0, mv2 = 0;
+        if (mask) {
+            mu1 = mask->left + static_cast<float>(left - srcX) * mask->widthSpan / static_cast<float>(srcW);
+            mu2 = mask->left + static_cast<float>(right - srcX) * mask->widthSpan / static_cast<float>(srcW);
+            mv1 = mask->top + static_cast<float>(top - srcY) * mask->heightSpan / static_cast<float>(srcH);
+            mv2 = mask->top + static_cast<float>(bottom - srcY) * mask->heightSpan / static_cast<float>(srcH);
+        }
+        if (w < 0) {
+            std::swap(u1, u2);
+            std::swap(mu1, mu2);
+        }
+        if (h < 0) {
+            std::swap(v1, v2);
+            std::swap(mv1, mv2);
+        }
         uint32_t c[4] = {colours[0], colours[0], colours[0], colours[0]};
         uint32_t a[4] = {additive[0], additive[0], additive[0], additive[0]};
         if (!uniform) grLerpCornerColors(qx1, qy1, qx2, qy2, x, y, boxW, boxH, colours, c);
@@ -113,12 +134,40 @@ void grDrawSpriteFull(uint32_t word, float x, float y, float w, float h, Texture
             v2 /= th;
         }
         // Corner colours are top-left, top-right, bottom-right, bottom-left; vertices TL, TR, BL, BR.
-        const GrVertex v[4] = {{qx1, qy1, 0.5f, c[0], a[0], u1, v1},
-                               {qx2, qy1, 0.5f, c[1], a[1], u2, v1},
-                               {qx1, qy2, 0.5f, c[3], a[3], u1, v2},
-                               {qx2, qy2, 0.5f, c[2], a[2], u2, v2}};
-        EmitQuad(word, ObjectOf(p.texture), v);
+        const GrVertex2 v[4] = {{qx1, qy1, 0.5f, c[0], a[0], u1, v1, mu1, mv1},
+                                {qx2, qy1, 0.5f, c[1], a[1], u2, v1, mu2, mv1},
+                                {qx1, qy2, 0.5f, c[3], a[3], u1, v2, mu1, mv2},
+                                {qx2, qy2, 0.5f, c[2], a[2], u2, v2, mu2, mv2}};
+        if (!mask) {
+            GrVertex plain[4];
+            for (int i = 0; i < 4; ++i) plain[i] = {v[i].x, v[i].y, v[i].z, v[i].diffuse, v[i].specular, v[i].u0, v[i].v0};
+            EmitQuad(word, ObjectOf(p.texture), plain);
+            continue;
+        }
+        auto* out = static_cast<GrVertex2*>(grBatchAlloc(word, 1, 4, ObjectOf(p.texture), mask->texture, kKindQuads));
+        if (!out) continue;
+        for (int i = 0; i < 4; ++i) out[i] = v[i];
+        grBatchAddPrimitives(1);
+        grBatchEnd();
     }
+}
+
+}  // namespace
+
+void grDrawSpriteFull(uint32_t word, float x, float y, float w, float h, TextureRecord* record, int32_t srcX,
+                      int32_t srcY, int32_t srcW, int32_t srcH, const uint32_t colours[4],
+                      const uint32_t additive[4], int32_t timeMs) {
+    DrawPieces(word, x, y, w, h, record, srcX, srcY, srcW, srcH, colours, additive, timeMs, nullptr);
+}
+
+void grDrawSpriteMasked(uint32_t word, int32_t x, int32_t y, int32_t w, int32_t h, TextureRecord* record,
+                        int32_t srcX, int32_t srcY, int32_t srcW, int32_t srcH, TextureRecord* second, float left,
+                        float top, float widthSpan, float heightSpan, const uint32_t colours[4],
+                        const uint32_t additive[4], int32_t timeMs) {
+    if (!second || second->frames.empty() || second->frames[0].empty()) return;
+    const Mask mask{ObjectOf(second->frames[0][0].texture), left, top, widthSpan, heightSpan};
+    DrawPieces(word, float(x), float(y), float(w), float(h), record, srcX, srcY, srcW, srcH, colours, additive, timeMs,
+               &mask);
 }
 
 void grDrawSprite(uint32_t word, int32_t x, int32_t y, int32_t w, int32_t h, TextureRecord* record, int32_t srcX,

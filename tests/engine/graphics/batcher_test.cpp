@@ -68,8 +68,10 @@ TEST_F(BatcherTest, StripsAndIndexedPolygonsAreDrawnAtOnce) {
 
     const float points[10] = {0, 0, 10, 0, 0, 10, 10, 10, 5, 20};
     const uint32_t colours[5] = {1, 2, 3, 4, 5};
+    grDrawPolygon(0x65010101, 2, points, colours, 0, nullptr);  // no triangle: nothing, nothing left behind
     grDrawPolygon(0x65010101, 5, points, colours, 0, nullptr);
     ASSERT_EQ(Dev()->draws.size(), 3u);
+    EXPECT_EQ(Dev()->draws[2].firstVertex, 10u);
     EXPECT_EQ(Dev()->draws[2].type, d3d::kPtTriangleStrip);
     EXPECT_EQ(Dev()->draws[2].primitiveCount, 3u);
 
@@ -114,6 +116,25 @@ TEST_F(BatcherTest, OutsideProducersCommitManyQuadsInOneCall) {
     EXPECT_EQ(Dev()->draws[0].fvf, 0x2C2u);
     EXPECT_EQ(Dev()->draws[0].primitiveCount, 200u);
     EXPECT_EQ(Dev()->renderStates[d3d::kRsSrcBlend], 2u);
+}
+
+TEST_F(BatcherTest, OversizedCommitsAreDrawnInPartsOrRefused) {
+    Frame();
+    // 3000 quads: more than the quad indices cover, so two draws of 2048 and 952 quads.
+    ASSERT_NE(grBatchBegin(0x65010404, 12000, nullptr, nullptr, 7, 0), nullptr);
+    grBatchCommit(3000);
+    ASSERT_EQ(Dev()->draws.size(), 2u);
+    EXPECT_EQ(Dev()->draws[0].primitiveCount, 4096u);
+    EXPECT_EQ(Dev()->draws[1].primitiveCount, 1904u);
+    EXPECT_EQ(Dev()->draws[1].firstVertex, 4u * 2048);
+    // More vertices than a buffer holds: no room, and nothing joins the batch.
+    EXPECT_EQ(grBatchBegin(0x65010404, 20000, nullptr, nullptr, 7, 0), nullptr);
+    grBatchCommit(5000);
+    EXPECT_EQ(Dev()->draws.size(), 2u);
+    grDrawRect(0, 0, 5, 5, 0xFFFFFFFF);
+    grEndScene();
+    ASSERT_EQ(Dev()->draws.size(), 3u);
+    EXPECT_EQ(Dev()->draws[2].primitiveCount, 2u);
 }
 
 TEST_F(BatcherTest, VertexStridesFollowTheFormatFlags) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/render_state.h"
@@ -221,6 +222,29 @@ TEST_F(SpriteDrawTest, QuadsCutAtPieceEdges) {
     EXPECT_FLOAT_EQ(v[4].u, 0.0f);
     EXPECT_FLOAT_EQ(v[7].x, 128.0f);
     EXPECT_FLOAT_EQ(v[7].y, 64.0f);
+}
+
+TEST_F(SpriteDrawTest, SecondTextureGoesThroughTheWideVertices) {
+    TextureRecord* r = MakePicture(64, 64, {{0, 0, 64, 64, 64, 64, 0, 0}});
+    TextureRecord* mask = MakePicture(16, 16);
+    const uint32_t white[4] = {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF};
+    const uint32_t none[4] = {0, 0, 0, 0};
+    // Source 16..48 across; the mask runs from 0.25 over a span of 0.5.
+    grDrawSpriteMasked(state_word::kSprite, 0, 0, -32, 32, r, 16, 0, 32, 64, mask, 0.25f, 0.0f, 0.5f, 1.0f, white,
+                       none, 0);
+    grEndScene();
+    ASSERT_EQ(Dev()->draws.size(), 1u);
+    const auto& d = Dev()->draws[0];
+    EXPECT_EQ(d.stride, 36u);
+    EXPECT_EQ(d.textures[0], ObjectOf(r));
+    EXPECT_EQ(d.textures[1], ObjectOf(mask));
+    std::vector<GrVertex2> v(4);
+    std::memcpy(v.data(), d.vertices.data(), 4 * sizeof(GrVertex2));
+    // Mirrored: the left edge shows source column 48, where the mask is at 0.75.
+    EXPECT_FLOAT_EQ(v[0].u0, 48.0f / 64.0f);
+    EXPECT_FLOAT_EQ(v[0].u1, 0.75f);
+    EXPECT_FLOAT_EQ(v[1].u1, 0.25f);
+    EXPECT_FLOAT_EQ(v[3].v1, 1.0f);
 }
 
 TEST_F(SpriteDrawTest, RectangleWordDependsOnTheColoursAlpha) {

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "engine/graphics/gr_draw.h"
+#include "engine/graphics/render_state.h"
+#include "host/window.h"
+#include "tests/engine/graphics/gfx_test_support.h"
+#include "tests/engine/graphics/golden_image.h"
+
+namespace {
+
+int64_t IgnoreMessages(uint32_t, uint64_t, int64_t) { return 0; }
+
+// The engine drawing through OpenGL on a real (offscreen) window; each test renders one frame and
+// compares it with a golden picture.
+class GlGoldenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        grResetForTests();
+        host::SetGfxSystemFactory(nullptr);
+        if (!host::InitVideo()) GTEST_SKIP() << "no video";
+    }
+    void TearDown() override {
+        grResetForTests();
+        grTextureRecords().Reset(200);
+        host::DestroyMainWindow();
+    }
+    bool Start(int32_t w, int32_t h, int32_t fullScreen, int32_t bpp) {
+        if (!host::CreateMainWindow(u"golden", 0, 0, w, h, false, false, IgnoreMessages)) return false;
+        return grInit(w, h, bpp, fullScreen, 0, nullptr) == 0 && grState().device;
+    }
+    // A picture made in code: a disc whose colour runs from red to blue with a soft edge, or,
+    // with stripes, vertical bands of gold and brown.
+    static TextureRecord* Picture(int16_t w, int16_t h, bool stripes) {
+        TextureRecord* r = gfx_test::MakePicture(w, h);
+        auto* t = gfx_test::ObjectOf(r);
+        int32_t pitch = 0;
+        auto* p = static_cast<uint8_t*>(t->Lock(nullptr, &pitch, 0));
+        for (int32_t y = 0; y < h; ++y) {
+            for (int32_t x = 0; x < w; ++x) {
+                uint32_t texel;
+                if (stripes) {
+                    texel = (x / 4) % 2 ? 0xFFC09020u : 0xFF604020u;
+                } else {
+                    const float dx = x + 0.5f - w / 2.0f, dy = y + 0.5f - h / 2.0f;
+                    const float d = std::sqrt(dx * dx + dy * dy) / (w / 2.0f);
+                    const uint32_t a = d >= 1.0f ? 0 : d > 0.8f ? uint32_t((1.0f - d) * 5 * 255) : 255;
+                    const uint32_t red = uint32_t(255 * x / (w - 1)), blue = 255 - red;
+                    texel = a << 24 | red << 16 | uint32_t(128 * y / (h - 1)) << 8 | blue;
+                }
+                std::memcpy(p + y * pitch + x * 4, &texel, 4);
+            }
+        }
+        t->Unlock();
+        return r;
+    }
+    static golden::Image BackBuffer() {
+        golden::Image out;
+        std::unique_ptr<host::GfxTexture> surface(grState().device->GetRenderTarget());
+        int32_t pitch = 0;
+        auto* p = static_cast<const uint8_t*>(surface->Lock(nullptr, &pitch, 0));
+        out.width = surface->Width();
+        out.height = surface->Height();
+        out.rgb.resize(size_t(out.width) * out.height * 3);
+        const bool sixteen = surface->Format() == d3d::kFmtR5G6B5;
+        for (uint32_t y = 0; y < out.height; ++y) {
+            for (uint32_t x = 0; x < out.width; ++x) {
+                uint8_t* o = &out.rgb[(size_t(y) * out.width + x) * 3];
+                if (sixteen) {
+                    uint16_t v;
+                    std::memcpy(&v, p + y * pitch + x * 2, 2);
+                    o[0] = uint8_t(((v >> 11) & 31) * 255 / 31);
+                    o[1] = uint8_t(((v >> 5) & 63) * 255 / 63);
+                    o[2] = uint8_t((v & 31) * 255 / 31);
+                } else {
+                    uint32_t v;
+                    std::memcpy(&v, p + y * pitch + x * 4, 4);
+                    o[0] = uint8_t(v >> 16);
+                    o[1] = uint8_t(v >> 8);
+                    o[2] = uint8_t(v);
+                }
+            }
+        }
+        return out;
+    }
+};
+
+TEST_F(GlGoldenTest, SpritesUnderTheirWordsTintsAndRectangles) {
+    ASSERT_TRUE(Start(160, 120, 0, 32));
+    TextureRecord* disc = Picture(32, 32, false);
+    grBeginFrame();
+    grDrawRect(0, 0, 160, 120, 0xFF304050);
+    grDrawRect(0, 60, 160, 120, 0xFF808080);
+    grDrawSprite(state_word::kSprite, 8, 8, 32, 32, disc, 0, 0, 32, 32, 0xFFFFFFFF, 0);
+    grDrawSprite(state_word::kAdditive, 48, 8, 32, 32, disc, 0, 0, 32, 32, 0xFFFFFFFF, 0);
+    grDrawSprite(state_word::kSprite, 88, 8, 32, 32, disc, 0, 0, 32, 32, 0x8000FF00, 0);  // tinted, half
+    grDrawSprite(state_word::kSprite, 120, 4, -40, 40, disc, 0, 0, 32, 32, 0xFFFFFFFF, 0);  // mirrored, larger
+    grDrawSprite(state_word::kAdditive, 8, 68, 32, 32, disc, 0, 0, 32, 32, 0xFFFFFFFF, 0);
+    grDrawRect(50, 70, 110, 110, 0x80FF00FF);
+    grDrawFrame(116, 70, 150, 110, 0xFFFFFF00);
+    grDrawLine(116, 70, 150, 110, 0xFF00FFFF);
+    grPresent(nullptr, nullptr);
+    EXPECT_TRUE(golden::MatchesGolden(BackBuffer(), "sprite_words", 10, 40));
+}
+
+TEST_F(GlGoldenTest, LetterboxBarsWithTheBorderPicture) {
+    // A square reference screen on the offscreen desktop, switched from a window to full screen at
+    // 16 bits per pixel: the device is made again on the same window.
+    ASSERT_TRUE(Start(192, 192, 0, 16));
+    grBeginFrame();
+    grPresent(nullptr, nullptr);
+    ASSERT_EQ(grInit(192, 192, 16, 1, 0, nullptr), 0);
+    ASSERT_NE(grState().device, nullptr);
+    ASSERT_GT(grState().offsetX, 0);
+    TextureRecord* border = Picture(16, 192, true);
+    grBeginFrame();
+    grDrawRect(0, 0, 192, 192, 0xFF2060A0);
+    grDrawRect(40, 40, 152, 152, 0xFFE0E0E0);
+    grPresent(border, nullptr);
+    EXPECT_TRUE(golden::MatchesGolden(BackBuffer(), "letterbox", 12, 200));
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace golden {
+
+// An RGB picture, top row first.
+struct Image {
+    uint32_t width = 0, height = 0;
+    std::vector<uint8_t> rgb;
+};
+
+// Compares a rendered picture with tests/golden/<name>.png: every channel within the tolerance,
+// except for at most `strayPixels` pixels (rasterisers differ on a few edge pixels). On failure the
+// actual picture is written to <build>/golden-actual/<name>.png. With KH_UPDATE_GOLDEN=1 the
+// golden file is written instead.
+::testing::AssertionResult MatchesGolden(const Image& actual, const std::string& name, int tolerance = 10,
+                                         uint32_t strayPixels = 0);
+
+}  // namespace golden
