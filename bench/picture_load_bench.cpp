@@ -1,6 +1,7 @@
 // Loading a folder of 200 pictures (1 MB each decoded: 100 RGBA PNGs of 512 x 512, 100 RGB
 // JPEGs of 592 x 592) through the engine, against decoding the same files with libpng and libjpeg
-// alone. The ratio of the two times is the engine's overhead above the decoders.
+// alone. The ratio of BM_LoadFolderAsTextures to BM_DecodeFolderWithLibrariesAlone is the
+// engine's overhead above the decoders (reading, conversion into texels, placement).
 #include <benchmark/benchmark.h>
 #include <png.h>
 
@@ -12,7 +13,11 @@
 
 #include <jpeglib.h>
 
+#include "engine/graphics/gr_device.h"
+#include "engine/graphics/gr_state.h"
 #include "engine/graphics/image_loading.h"
+#include "engine/graphics/texture_record.h"
+#include "host/gfx_recording.h"
 
 namespace {
 
@@ -80,18 +85,21 @@ std::vector<uint8_t> EncodeJpeg(uint32_t seed) {
 // The folder of pictures, written once per run.
 const std::vector<std::string>& Folder() {
     static const std::vector<std::string> files = [] {
-        const std::string dir = (std::filesystem::temp_directory_path() / "kh_bench_pictures").string();
+        const std::string dir = (std::filesystem::temp_directory_path() / "kh_bench_pictures_v1").string();
         std::filesystem::create_directories(dir);
         std::vector<std::string> names;
         for (int32_t i = 0; i < kEach * 2; ++i) {
             const bool png = i % 2 == 0;
             const std::string name = dir + "/pic" + std::to_string(i) + (png ? ".png" : ".jpg");
+            names.push_back(name);
+            // The pictures are the same every run: a folder left by an earlier run is reused.
+            std::error_code ec;
+            if (std::filesystem::file_size(name, ec) > 0 && !ec) continue;
             const std::vector<uint8_t> bytes = png ? EncodePng(static_cast<uint32_t>(i)) : EncodeJpeg(static_cast<uint32_t>(i));
             if (FILE* f = std::fopen(name.c_str(), "wb")) {
                 std::fwrite(bytes.data(), 1, bytes.size(), f);
                 std::fclose(f);
             }
-            names.push_back(name);
         }
         return names;
     }();
@@ -168,5 +176,29 @@ void BM_ReadFolderWithEngineReaders(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(files.size()));
 }
 BENCHMARK(BM_ReadFolderWithEngineReaders)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The whole load: every picture becomes a shared record placed in device textures of the
+// recording device (textures in memory, nothing drawn), then all are released.
+void BM_LoadFolderAsTextures(benchmark::State& state) {
+    const auto& files = Folder();
+    host::UseRecordingGfx();
+    host::RecordingGfxConfig().keepVertices = false;
+    int window = 0;
+    grInit(1024, 768, 32, 0, 0, &window);
+    std::vector<TextureRecord*> records;
+    for (auto _ : state) {
+        for (const std::string& f : files) records.push_back(grLoadTexture(f.c_str(), nullptr));
+        for (TextureRecord* r : records) grFreeTexture(r);
+        records.clear();
+    }
+    grDone();
+    grResetForTests();
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(files.size()));
+}
+BENCHMARK(BM_LoadFolderAsTextures)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -25,7 +25,7 @@ struct WideSink {
     }
 };
 
-struct Spec {
+struct Conversion {
     std::string flags;
     int32_t width = -1;
     int32_t precision = -1;
@@ -34,10 +34,10 @@ struct Spec {
 
 // Formats one number with the narrow library; `conv` holds the length modifier and conversion.
 template <typename V>
-void PutNumber(WideSink& out, const Spec& spec, const char* conv, V value) {
-    std::string fmt = "%" + spec.flags;
-    if (spec.width >= 0) fmt += std::to_string(spec.width);
-    if (spec.precision >= 0) fmt += "." + std::to_string(spec.precision);
+void PutNumber(WideSink& out, const Conversion& conversion, const char* conv, V value) {
+    std::string fmt = "%" + conversion.flags;
+    if (conversion.width >= 0) fmt += std::to_string(conversion.width);
+    if (conversion.precision >= 0) fmt += "." + std::to_string(conversion.precision);
     fmt += conv;
     char small[128];
     int n = std::snprintf(small, sizeof small, fmt.c_str(), value);
@@ -52,22 +52,22 @@ void PutNumber(WideSink& out, const Spec& spec, const char* conv, V value) {
 }
 
 template <typename Unit>
-void PutText(WideSink& out, const Spec& spec, const Unit* text) {
+void PutText(WideSink& out, const Conversion& conversion, const Unit* text) {
     static const char kNull[] = "(null)";
     int32_t len = 0;
     if (text) {
-        while (text[len] && (spec.precision < 0 || len < spec.precision)) ++len;
+        while (text[len] && (conversion.precision < 0 || len < conversion.precision)) ++len;
     } else {
-        len = spec.precision >= 0 && spec.precision < 6 ? spec.precision : 6;
+        len = conversion.precision >= 0 && conversion.precision < 6 ? conversion.precision : 6;
     }
-    int32_t pad = spec.width > len ? spec.width - len : 0;
-    if (!spec.leftAlign) out.Pad(pad);
+    int32_t pad = conversion.width > len ? conversion.width - len : 0;
+    if (!conversion.leftAlign) out.Pad(pad);
     for (int32_t i = 0; i < len; ++i) {
         char16_t unit = text ? static_cast<char16_t>(static_cast<std::make_unsigned_t<Unit>>(text[i]))
                              : static_cast<char16_t>(kNull[i]);
         out.Put(unit);
     }
-    if (spec.leftAlign) out.Pad(pad);
+    if (conversion.leftAlign) out.Pad(pad);
 }
 
 }  // namespace
@@ -82,38 +82,38 @@ int32_t FormatStringWV(char16_t* buf, int32_t count, const char16_t* format, va_
             continue;
         }
         const char16_t* start = p++;
-        Spec spec;
+        Conversion conversion;
         for (; *p == u'-' || *p == u'+' || *p == u' ' || *p == u'0' || *p == u'#'; ++p) {
-            if (*p == u'-') spec.leftAlign = true;
-            spec.flags.push_back(static_cast<char>(*p));
+            if (*p == u'-') conversion.leftAlign = true;
+            conversion.flags.push_back(static_cast<char>(*p));
         }
         if (*p == u'*') {
             int w = va_arg(args, int);
             if (w < 0) {
-                spec.leftAlign = true;
-                spec.flags.push_back('-');
+                conversion.leftAlign = true;
+                conversion.flags.push_back('-');
                 w = -w;
             }
-            spec.width = w;
+            conversion.width = w;
             ++p;
         } else {
             for (; *p >= u'0' && *p <= u'9'; ++p)
-                spec.width = (spec.width < 0 ? 0 : spec.width) * 10 + (*p - u'0');
+                conversion.width = (conversion.width < 0 ? 0 : conversion.width) * 10 + (*p - u'0');
         }
         if (*p == u'.') {
             ++p;
-            spec.precision = 0;
+            conversion.precision = 0;
             if (*p == u'*') {
                 int prec = va_arg(args, int);
-                spec.precision = prec < 0 ? -1 : prec;
+                conversion.precision = prec < 0 ? -1 : prec;
                 ++p;
             } else {
-                for (; *p >= u'0' && *p <= u'9'; ++p) spec.precision = spec.precision * 10 + (*p - u'0');
+                for (; *p >= u'0' && *p <= u'9'; ++p) conversion.precision = conversion.precision * 10 + (*p - u'0');
             }
         }
         // Keep absurd widths from turning one conversion into megabytes of padding.
-        if (spec.width > 4096) spec.width = 4096;
-        if (spec.precision > 4096) spec.precision = 4096;
+        if (conversion.width > 4096) conversion.width = 4096;
+        if (conversion.precision > 4096) conversion.precision = 4096;
 
         char length = 0;  // 'H' hh, 'h', 'l', 'L' ll or long double, 'z', 'j', 't'
         if (*p == u'h') {
@@ -152,7 +152,7 @@ int32_t FormatStringWV(char16_t* buf, int32_t count, const char16_t* format, va_
                 else v = va_arg(args, int);
                 if (length == 'h') v = static_cast<short>(v);
                 if (length == 'H') v = static_cast<signed char>(v);
-                PutNumber(out, spec, "lld", v);
+                PutNumber(out, conversion, "lld", v);
                 break;
             }
             case u'u':
@@ -167,7 +167,7 @@ int32_t FormatStringWV(char16_t* buf, int32_t count, const char16_t* format, va_
                 if (length == 'h') v = static_cast<unsigned short>(v);
                 if (length == 'H') v = static_cast<unsigned char>(v);
                 const char* c = conv == u'u' ? "llu" : conv == u'x' ? "llx" : conv == u'X' ? "llX" : "llo";
-                PutNumber(out, spec, c, v);
+                PutNumber(out, conversion, c, v);
                 break;
             }
             case u'f':
@@ -182,32 +182,32 @@ int32_t FormatStringWV(char16_t* buf, int32_t count, const char16_t* format, va_
                 if (length == 'L') {
                     c[0] = 'L';
                     c[1] = static_cast<char>(conv);
-                    PutNumber(out, spec, c, va_arg(args, long double));
+                    PutNumber(out, conversion, c, va_arg(args, long double));
                 } else {
                     c[0] = static_cast<char>(conv);
-                    PutNumber(out, spec, c, va_arg(args, double));
+                    PutNumber(out, conversion, c, va_arg(args, double));
                 }
                 break;
             }
             case u'p':
-                PutNumber(out, spec, "p", va_arg(args, void*));
+                PutNumber(out, conversion, "p", va_arg(args, void*));
                 break;
             case u'c':
             case u'C': {
                 char16_t unit = static_cast<char16_t>(va_arg(args, int));
-                int32_t pad = spec.width > 1 ? spec.width - 1 : 0;
-                if (!spec.leftAlign) out.Pad(pad);
+                int32_t pad = conversion.width > 1 ? conversion.width - 1 : 0;
+                if (!conversion.leftAlign) out.Pad(pad);
                 out.Put(unit);
-                if (spec.leftAlign) out.Pad(pad);
+                if (conversion.leftAlign) out.Pad(pad);
                 break;
             }
             case u's':
-                if (length == 'h') PutText(out, spec, va_arg(args, const char*));
-                else PutText(out, spec, va_arg(args, const char16_t*));
+                if (length == 'h') PutText(out, conversion, va_arg(args, const char*));
+                else PutText(out, conversion, va_arg(args, const char16_t*));
                 break;
             case u'S':
-                if (length == 'l') PutText(out, spec, va_arg(args, const char16_t*));
-                else PutText(out, spec, va_arg(args, const char*));
+                if (length == 'l') PutText(out, conversion, va_arg(args, const char16_t*));
+                else PutText(out, conversion, va_arg(args, const char*));
                 break;
             default:
                 // Unknown conversions (and %n, which would write through an argument) are copied

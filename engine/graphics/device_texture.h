@@ -34,6 +34,9 @@ struct DeviceTexture {
     void ReserveArea(int32_t left, int32_t top, int32_t right, int32_t bottom);
     void ReleaseArea(int32_t left, int32_t top, int32_t right, int32_t bottom);
     int32_t IsAreaUsed(int32_t column, int32_t row, int32_t columns, int32_t rows) const;
+    // Writes the texels as a 24-bit (no alpha bits) or 32-bit picture, the writer chosen by the
+    // file name; 0 on success.
+    int32_t SaveTGA(const char* fileName);
 
 private:
     int32_t BlocksPerSide() const { return texWidth / 8; }

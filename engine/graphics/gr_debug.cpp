@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "engine/diag/diagnostics.h"
 #include "engine/graphics/gr_device.h"
 #include "engine/graphics/gr_state.h"
@@ -14,10 +16,14 @@ void grDBGOut() {
     }
     const DeviceTextureList& textures = grDeviceTextures();
     for (int32_t i = 1; i < textures.Count(); ++i) {
-        const DeviceTexture* t = textures.At(i);
+        DeviceTexture* t = textures.At(i);
         if (!t) continue;
         errPrint("TextureLib[%d]: %dx%dx   %s\n", i, t->texWidth, t->texHeight,
                  t->format == &g.colourFormat ? "RGB" : "RGBA");
+        // Each texture's texels go to a picture in the current folder, named by its index.
+        char name[16];
+        std::snprintf(name, sizeof name, "%d%d%d.tga", (i / 100) % 10, (i / 10) % 10, i % 10);
+        t->SaveTGA(name);
     }
     static const char* const kNames[kStatCount] = {"SetMaterial", "SetTexture", "SetRenderState",
                                                    "SetTextureStageState", "SetVertexShader", "DrawPrimitive",

@@ -55,7 +55,7 @@ void TermSource(j_decompress_ptr) {}
 cJPGImage::~cJPGImage() { Free(); }
 
 void cJPGImage::Free() {
-    std::vector<uint8_t>().swap(pixels_);
+    pixels_.reset();
     pitch_ = 0;
     width = height = bitsPerPixel = 0;
 }
@@ -109,9 +109,9 @@ int32_t cJPGImage::Decode(const uint8_t* bytes, int32_t size) {
     height = static_cast<int32_t>(info.output_height);
     bitsPerPixel = 8 * components;
     pitch_ = width * components;
-    pixels_.resize(static_cast<size_t>(pitch_) * height);
+    pixels_.reset(new uint8_t[static_cast<size_t>(pitch_) * height]);
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = pixels_.data() + static_cast<size_t>(info.output_scanline) * pitch_;
+        JSAMPROW row = pixels_.get() + static_cast<size_t>(info.output_scanline) * pitch_;
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
@@ -140,5 +140,5 @@ void cJPGImage::CopyColourScaled(int32_t srcX, int32_t srcY, int32_t w, int32_t 
 
 void cJPGImage::ReduceDepth(int32_t rBits, int32_t gBits, int32_t bBits) {
     if (bitsPerPixel != 24) return;
-    ReducePixelDepth(pixels_.data(), 3, pitch_, width, height, rBits, gBits, bBits);
+    ReducePixelDepth(pixels_.get(), 3, pitch_, width, height, rBits, gBits, bBits);
 }

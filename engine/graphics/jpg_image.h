@@ -1,5 +1,5 @@
 #pragma once
-#include <vector>
+#include <memory>
 
 #include "engine/graphics/file_image.h"
 
@@ -20,10 +20,11 @@ public:
 
 private:
     bool HasColour() const { return bitsPerPixel == 16 || bitsPerPixel == 24 || bitsPerPixel == 32; }
-    Source Rows() const { return Source{pixels_.data(), pitch_, bitsPerPixel / 8}; }
+    Source Rows() const { return Source{pixels_.get(), pitch_, bitsPerPixel / 8}; }
     PixelFields Fields() const;
     int32_t Decode(const uint8_t* bytes, int32_t size);
 
-    std::vector<uint8_t> pixels_;
+    // Decoded rows; not zeroed first, the decoder writes every byte.
+    std::unique_ptr<uint8_t[]> pixels_;
     int32_t pitch_ = 0;
 };

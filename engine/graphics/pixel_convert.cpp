@@ -40,11 +40,66 @@ void Walk(const PixelTarget& dst, const PixelRows& src, int32_t w, int32_t h, Fn
     }
 }
 
-uint32_t RebuildColour(uint32_t pixel, const PixelFields& df, const PixelFields& sf) {
-    uint32_t out = 0;
-    for (int32_t c = 0; c < 4; ++c)
-        out |= Place(FitBits(Field(pixel, sf.bits[c], sf.shift[c]), sf.bits[c], df.bits[c]), df.bits[c], df.shift[c]);
-    return out;
+// The colour copy of one pixel as three operations a channel: each destination field is
+// (pixel >> down) & mask, moved up into place. Narrowing takes the top bits, widening puts the
+// source bits at the top; an absent channel has mask 0.
+struct ChannelMap {
+    uint32_t down[4] = {};
+    uint32_t mask[4] = {};
+    uint32_t up[4] = {};
+    uint32_t Apply(uint32_t pixel) const {
+        return ((pixel >> down[0]) & mask[0]) << up[0] | ((pixel >> down[1]) & mask[1]) << up[1] |
+               ((pixel >> down[2]) & mask[2]) << up[2] | ((pixel >> down[3]) & mask[3]) << up[3];
+    }
+};
+
+ChannelMap MakeMap(const PixelFields& df, const PixelFields& sf) {
+    ChannelMap m;
+    for (int32_t c = 0; c < 4; ++c) {
+        const int32_t s = sf.bits[c], d = df.bits[c];
+        if (s <= 0 || d <= 0 || sf.shift[c] >= 32 || df.shift[c] >= 32) continue;
+        if (d < s) {
+            m.down[c] = static_cast<uint32_t>(sf.shift[c] + s - d);
+            m.mask[c] = Mask(d);
+            m.up[c] = df.shift[c];
+        } else {
+            m.down[c] = sf.shift[c];
+            m.mask[c] = Mask(s);
+            m.up[c] = static_cast<uint32_t>(df.shift[c] + d - s);
+        }
+        if (m.down[c] >= 32 || m.up[c] >= 32) m.down[c] = m.mask[c] = m.up[c] = 0;
+    }
+    return m;
+}
+
+template <int Bytes>
+uint32_t LoadN(const uint8_t* p) {
+    uint32_t v = p[0];
+    if constexpr (Bytes > 1) v |= static_cast<uint32_t>(p[1]) << 8;
+    if constexpr (Bytes > 2) v |= static_cast<uint32_t>(p[2]) << 16;
+    if constexpr (Bytes > 3) v |= static_cast<uint32_t>(p[3]) << 24;
+    return v;
+}
+
+template <int Bytes>
+void StoreN(uint8_t* p, uint32_t v) {
+    p[0] = static_cast<uint8_t>(v);
+    if constexpr (Bytes > 1) p[1] = static_cast<uint8_t>(v >> 8);
+    if constexpr (Bytes > 2) p[2] = static_cast<uint8_t>(v >> 16);
+    if constexpr (Bytes > 3) p[3] = static_cast<uint8_t>(v >> 24);
+}
+
+// The usual layouts with the pixel sizes known at compile time; the same walk as Walk.
+template <int SrcBytes, int DstBytes>
+void ColourRows(const PixelTarget& dst, const PixelRows& src, const ChannelMap& map, int32_t w, int32_t h) {
+    const ptrdiff_t stepX = w < 0 ? -SrcBytes : SrcBytes;
+    const ptrdiff_t stepY = h < 0 ? -src.pitch : src.pitch;
+    const int32_t cols = std::abs(w), rows = std::abs(h);
+    for (int32_t y = 0; y < rows; ++y) {
+        const uint8_t* s = src.first + y * stepY;
+        uint8_t* d = dst.first + y * dst.pitch;
+        for (int32_t x = 0; x < cols; ++x, s += stepX, d += DstBytes) StoreN<DstBytes>(d, map.Apply(LoadN<SrcBytes>(s)));
+    }
 }
 
 uint32_t WithAlpha(uint32_t old, uint32_t value, int32_t aBits, int32_t aShift) {
@@ -99,9 +154,19 @@ uint32_t FitBits(uint32_t value, int32_t fromBits, int32_t toBits) {
 
 void ConvertColour(const PixelTarget& dst, const PixelFields& df, const PixelRows& src, const PixelFields& sf,
                    int32_t w, int32_t h) {
-    Walk(dst, src, w, h, [&](uint8_t* d, const uint8_t* s) {
-        Store(d, dst.bytes, RebuildColour(Load(s, src.bytes), df, sf));
-    });
+    const ChannelMap map = MakeMap(df, sf);
+    switch (src.bytes * 8 + dst.bytes) {
+    case 4 * 8 + 4: ColourRows<4, 4>(dst, src, map, w, h); return;
+    case 4 * 8 + 3: ColourRows<4, 3>(dst, src, map, w, h); return;
+    case 4 * 8 + 2: ColourRows<4, 2>(dst, src, map, w, h); return;
+    case 3 * 8 + 4: ColourRows<3, 4>(dst, src, map, w, h); return;
+    case 3 * 8 + 3: ColourRows<3, 3>(dst, src, map, w, h); return;
+    case 3 * 8 + 2: ColourRows<3, 2>(dst, src, map, w, h); return;
+    default:
+        Walk(dst, src, w, h, [&](uint8_t* d, const uint8_t* s) {
+            Store(d, dst.bytes, map.Apply(Load(s, src.bytes)));
+        });
+    }
 }
 
 void ConvertChannelToAlpha(const PixelTarget& dst, int32_t aBits, int32_t aShift, const PixelRows& src,

@@ -5,6 +5,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "engine/files/disk_files.h"
 #include "engine/files/pack_archive.h"
@@ -58,7 +59,7 @@ bool ChunksFit(const uint8_t* bytes, size_t size) {
 cPNGImage::~cPNGImage() { Free(); }
 
 void cPNGImage::Free() {
-    std::vector<uint8_t>().swap(pixels_);
+    pixels_.reset();
     pitch_ = 0;
     width = height = bitsPerPixel = 0;
     hasPalette_ = false;
@@ -127,8 +128,8 @@ int32_t cPNGImage::Decode(const uint8_t* bytes, int32_t size) {
     bitsPerPixel = 8 * channels;
     pitch_ = channels * width;
     if (png_get_rowbytes(png, info) != static_cast<size_t>(pitch_)) png_error(png, "unexpected row size");
-    pixels_.resize(static_cast<size_t>(pitch_) * h);
-    for (png_uint_32 y = 0; y < h; ++y) png_read_row(png, pixels_.data() + y * static_cast<size_t>(pitch_), nullptr);
+    pixels_.reset(new uint8_t[static_cast<size_t>(pitch_) * h]);
+    for (png_uint_32 y = 0; y < h; ++y) png_read_row(png, pixels_.get() + y * static_cast<size_t>(pitch_), nullptr);
     png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &info, nullptr);
     return 0;
@@ -186,12 +187,12 @@ const uint8_t* cPNGImage::GetPalette() const { return hasPalette_ ? palette_ : G
 
 void cPNGImage::CopyRows(uint8_t* buffer, int32_t stride) const {
     for (int32_t y = 0; y < height; ++y)
-        std::memcpy(buffer + y * stride, pixels_.data() + y * static_cast<size_t>(pitch_), static_cast<size_t>(width));
+        std::memcpy(buffer + y * stride, pixels_.get() + y * static_cast<size_t>(pitch_), static_cast<size_t>(width));
 }
 
 void cPNGImage::CopyAsAlpha(int32_t srcX, int32_t srcY, int32_t w, int32_t h, const PixelTarget& dst, int32_t dstX,
                             int32_t dstY, int32_t aBits, int32_t aShift) const {
-    if (pixels_.empty() || !Clip(srcX, srcY, w, h, dstX, dstY)) return;
+    if (!pixels_ || !Clip(srcX, srcY, w, h, dstX, dstY)) return;
     const PixelRows rows = RowsAt(Rows(), srcX, srcY);
     if (bitsPerPixel == 8) {
         ConvertPaletteChannelToAlpha(TargetAt(dst, dstX, dstY), aBits, aShift, rows, GetPalette(), w, h);
@@ -205,7 +206,7 @@ void cPNGImage::CopyAsAlpha(int32_t srcX, int32_t srcY, int32_t w, int32_t h, co
 void cPNGImage::CopyAsAlphaScaled(int32_t srcX, int32_t srcY, int32_t w, int32_t h, const PixelTarget& dst,
                                   int32_t dstX, int32_t dstY, int32_t dstW, int32_t dstH, int32_t aBits,
                                   int32_t aShift) const {
-    if (pixels_.empty() || !Clip(srcX, srcY, w, h, dstX, dstY)) return;
+    if (!pixels_ || !Clip(srcX, srcY, w, h, dstX, dstY)) return;
     const int32_t bits = bitsPerPixel == 16 ? 5 : 8, shift = bitsPerPixel == 32 ? 24 : 0;
     ScaleChannelToAlpha(TargetAt(dst, dstX, dstY), aBits, aShift, dstW, dstH, RowsAt(Rows(), srcX, srcY), bits, shift,
                         w, h);
@@ -213,7 +214,7 @@ void cPNGImage::CopyAsAlphaScaled(int32_t srcX, int32_t srcY, int32_t w, int32_t
 
 void cPNGImage::CopyColour(int32_t srcX, int32_t srcY, int32_t w, int32_t h, const PixelTarget& dst, int32_t dstX,
                            int32_t dstY, const PixelFields& fields) const {
-    if (pixels_.empty() || !Clip(srcX, srcY, w, h, dstX, dstY)) return;
+    if (!pixels_ || !Clip(srcX, srcY, w, h, dstX, dstY)) return;
     const PixelRows rows = RowsAt(Rows(), srcX, srcY);
     if (bitsPerPixel == 8) ConvertPaletteColour(TargetAt(dst, dstX, dstY), fields, rows, GetPalette(), w, h);
     else ConvertColour(TargetAt(dst, dstX, dstY), fields, rows, Fields(), w, h);
@@ -222,13 +223,13 @@ void cPNGImage::CopyColour(int32_t srcX, int32_t srcY, int32_t w, int32_t h, con
 void cPNGImage::CopyColourScaled(int32_t srcX, int32_t srcY, int32_t w, int32_t h, const PixelTarget& dst,
                                  int32_t dstX, int32_t dstY, int32_t dstW, int32_t dstH,
                                  const PixelFields& fields) const {
-    if (pixels_.empty() || !Clip(srcX, srcY, w, h, dstX, dstY)) return;
+    if (!pixels_ || !Clip(srcX, srcY, w, h, dstX, dstY)) return;
     const PixelRows rows = RowsAt(Rows(), srcX, srcY);
     if (bitsPerPixel == 8) ScalePaletteColour(TargetAt(dst, dstX, dstY), fields, dstW, dstH, rows, GetPalette(), w, h);
     else ScaleColour(TargetAt(dst, dstX, dstY), fields, dstW, dstH, rows, Fields(), w, h);
 }
 
 void cPNGImage::ReduceDepth(int32_t rBits, int32_t gBits, int32_t bBits) {
-    if (pixels_.empty() || bitsPerPixel < 24) return;
-    ReducePixelDepth(pixels_.data(), bitsPerPixel / 8, pitch_, width, height, rBits, gBits, bBits);
+    if (!pixels_ || bitsPerPixel < 24) return;
+    ReducePixelDepth(pixels_.get(), bitsPerPixel / 8, pitch_, width, height, rBits, gBits, bBits);
 }
