@@ -169,6 +169,24 @@ TEST_F(DeviceTest, FindModeTakesTheLeastTallerModeOfTheSameShape) {
     EXPECT_EQ(w, 1600);
 }
 
+TEST_F(DeviceTest, DumpSavesEveryDeviceTextureAsATgaFile) {
+    ASSERT_EQ(Init(), 0);
+    MakePicture(8, 4);
+    MakePicture(16, 16);
+    const char* base = std::getenv("KH_TEST_TMP");
+    std::string folder = std::string(base ? base : "/tmp") + "/kh-gfx-dump-XXXXXX";
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    grDBGOut();
+    std::filesystem::current_path(previous);
+    // Slot 0 is the back buffer; the pictures' textures are 1 and 2.
+    EXPECT_FALSE(std::filesystem::exists(folder + "/000.tga"));
+    ASSERT_TRUE(std::filesystem::exists(folder + "/001.tga"));
+    EXPECT_EQ(std::filesystem::file_size(folder + "/001.tga"), 18u + 8 * 4 * 4);
+    EXPECT_EQ(std::filesystem::file_size(folder + "/002.tga"), 18u + 16 * 16 * 4);
+}
+
 TEST_F(DeviceTest, WorldTransformIsSavedAndRestoredInsideAFrame) {
     ASSERT_EQ(Init(), 0);
     const float shift[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 5, 7, 0, 1};
