@@ -188,11 +188,15 @@ int32_t iniFindSection(IniCacheSlot* slot, const char* name) {
         int32_t i = 0;
         while (i < len && Upper(t[static_cast<size_t>(p + 1 + i)]) == Upper(static_cast<unsigned char>(name[i]))) ++i;
         if (i < len || t[static_cast<size_t>(p + 1 + len)] != ']') continue;
-        IniSectionRef r;
-        r.position = p + len + 2;
-        CopyText(r.name, name, sizeof r.name);
-        *slot->sections.At(slot->sections.Count()) = r;
-        return r.position;
+        // A name cut to fit the index would answer for a shorter section sharing its start, so
+        // only names that fit whole are remembered; longer ones are scanned for every time.
+        if (len < static_cast<int32_t>(sizeof(IniSectionRef::name))) {
+            IniSectionRef r;
+            r.position = p + len + 2;
+            CopyText(r.name, name, sizeof r.name);
+            *slot->sections.At(slot->sections.Count()) = r;
+        }
+        return p + len + 2;
     }
     return -1;
 }

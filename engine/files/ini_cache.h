@@ -15,7 +15,7 @@
 
 struct IniSectionRef {
     int32_t position = 0;  // character position just after the "]" of the header
-    char name[28] = {};    // longer names are cut, so a lookup of the long name scans again
+    char name[28] = {};    // longer names are not indexed: they are scanned for every time
 };
 
 struct IniCacheSlot {

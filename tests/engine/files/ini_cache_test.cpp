@@ -150,6 +150,13 @@ TEST_F(IniCache, LongLinesAndValuesAreReadAndWrittenWhole) {
     Write("sec.ini", "[" + section + "]\r\nk=1\r\n");
     EXPECT_EQ(iniGetInt("sec.ini", section.c_str(), "k", 0), 1);
     EXPECT_EQ(iniGetInt("sec.ini", section.c_str(), "k", 0), 1);
+    // Nor does it answer for a shorter section that shares its first characters.
+    std::string longName(30, 'p'), prefix(27, 'p');
+    Write("pre.ini", "[" + longName + "]\r\nk=1\r\n[" + prefix + "]\r\nk=2\r\n");
+    EXPECT_EQ(iniGetInt("pre.ini", longName.c_str(), "k", 0), 1);
+    EXPECT_EQ(iniGetInt("pre.ini", prefix.c_str(), "k", 0), 2);
+    EXPECT_EQ(iniDeleteSection("pre.ini", prefix.c_str()), 1);
+    EXPECT_EQ(Read("pre.ini"), "[" + longName + "]\r\nk=1\r\n");
 }
 
 TEST_F(IniCache, EvictsTheFirstLoadedFileOnTheEleventh) {
