@@ -121,7 +121,8 @@ int32_t cPNGImage::Decode(const uint8_t* bytes, int32_t size) {
         }
         hasPalette_ = true;
     }
-    png_set_interlace_handling(png);
+    // Interlaced files deliver every row once per pass; each pass fills in more of the pixels.
+    const int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
     width = static_cast<int32_t>(w);
     height = static_cast<int32_t>(h);
@@ -129,7 +130,8 @@ int32_t cPNGImage::Decode(const uint8_t* bytes, int32_t size) {
     pitch_ = channels * width;
     if (png_get_rowbytes(png, info) != static_cast<size_t>(pitch_)) png_error(png, "unexpected row size");
     pixels_.reset(new uint8_t[static_cast<size_t>(pitch_) * h]);
-    for (png_uint_32 y = 0; y < h; ++y) png_read_row(png, pixels_.get() + y * static_cast<size_t>(pitch_), nullptr);
+    for (int pass = 0; pass < passes; ++pass)
+        for (png_uint_32 y = 0; y < h; ++y) png_read_row(png, pixels_.get() + y * static_cast<size_t>(pitch_), nullptr);
     png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &info, nullptr);
     return 0;

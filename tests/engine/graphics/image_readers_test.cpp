@@ -183,6 +183,21 @@ TEST(ImageReaders, PngColourTypesDecodeIntoTheirLayouts) {
     EXPECT_EQ(t[1], 0x000A141Eu);
 }
 
+TEST(ImageReaders, InterlacedPngGivesTheSamePixelsAsAPlainOne) {
+    // Every pixel distinct, and a size that leaves some of the seven passes partly empty.
+    const int32_t w = 9, h = 10;
+    std::vector<uint8_t> rows;
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x) rows.insert(rows.end(), {static_cast<uint8_t>(x * 20), static_cast<uint8_t>(y * 20), 77});
+    auto img = Loaded<cPNGImage>(fixtures::EncodePng(w, h, PNG_COLOR_TYPE_RGB, 8, rows, {}, true));
+    ASSERT_EQ(img->width, w);
+    const auto t = Copy32(*img, w, h);
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x)
+            EXPECT_EQ(t[static_cast<size_t>(y * w + x)], static_cast<uint32_t>(x * 20) << 16 | static_cast<uint32_t>(y * 20) << 8 | 77u)
+                << x << "," << y;
+}
+
 TEST(ImageReaders, BadPngsAreRefused) {
     const std::vector<uint8_t> good = fixtures::EncodePng(4, 4, PNG_COLOR_TYPE_RGB, 8, std::vector<uint8_t>(48, 7));
     std::vector<uint8_t> truncated(good.begin(), good.begin() + static_cast<long>(good.size() / 2));

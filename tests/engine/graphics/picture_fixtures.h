@@ -8,7 +8,7 @@ namespace fixtures {
 
 // PNG of the given libpng colour type and bit depth; `rows` holds the raw file rows.
 std::vector<uint8_t> EncodePng(int32_t w, int32_t h, int colourType, int bitDepth, const std::vector<uint8_t>& rows,
-                               const std::vector<uint8_t>& paletteRgb = {});
+                               const std::vector<uint8_t>& paletteRgb = {}, bool interlaced = false);
 // JPEG of 1 (grey) or 3 (RGB) components at quality 100.
 std::vector<uint8_t> EncodeJpeg(int32_t w, int32_t h, int32_t components, const std::vector<uint8_t>& pixels);
 // TGA header followed by the given colour map and pixel bytes.
