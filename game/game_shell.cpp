@@ -74,11 +74,13 @@ int32_t GameInput(int32_t kind, int32_t code, int32_t param) {
 int32_t GameFrame() {
     if (g.exitRequested) return 1;
     if (!g.initialised) return 0;
-    const int32_t wholeMs = RunFrameSteps(timeFrameDelta(), [](int32_t ms) {
+    const float elapsedMs = timeFrameDelta();
+    // The scene takes the world's step from this during the update steps, so it is set first.
+    if (g_pScene) g_pScene->stepMs = FrameWholeMs(elapsedMs);
+    RunFrameSteps(elapsedMs, [](int32_t ms) {
         if (g_pMusicManager) g_pMusicManager->Update(ms);
         g.root->Update(ms);
     });
-    if (g_pScene) g_pScene->stepMs = wholeMs;
     if (g.fullScreenSwitch) {
         int32_t w = 0, h = 0, bpp = 0, current = 0, fullScreen = 0;
         grGetMode(&w, &h, &bpp, &current);

@@ -31,6 +31,7 @@ TEST(FrameClock, CutsTheFrameIntoSteps) {
         int32_t whole = RunFrameSteps(c.elapsedMs, [&](int32_t ms) { steps.push_back(ms); });
         EXPECT_EQ(steps, c.steps);
         EXPECT_EQ(whole, c.wholeMs);
+        EXPECT_EQ(FrameWholeMs(c.elapsedMs), c.wholeMs);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/platform/window.h"
 #include "engine/ui/ui_wnd.h"
 #include "game/game_shell.h"
+#include "game/scene.h"
 #include "host/window.h"
 #include "menus/frontend/ui_app_root.h"
 #include "world/map.h"
@@ -18,6 +19,7 @@ public:
     int32_t OnMouseMove(int32_t code, int32_t param) override { return Record(512, code, param); }
     int32_t Update(int32_t ms) override {
         updates.push_back(ms);
+        stepMsSeen.push_back(g_pScene ? g_pScene->stepMs : -2);
         return 0;
     }
     struct Event {
@@ -25,6 +27,7 @@ public:
     };
     std::vector<Event> events;
     std::vector<int32_t> updates;
+    std::vector<int32_t> stepMsSeen;
 
 private:
     int32_t Record(int32_t kind, int32_t code, int32_t param) {
@@ -85,8 +88,13 @@ TEST_F(GameShellTest, InputReachesTheRootAndArrowReleaseClearsScroll) {
     EXPECT_EQ(g_pMap->scrollFlags[2], 1);
     EXPECT_EQ(g_pMap->scrollFlags[3], 0);  // down
 
+    // The update steps already see this frame's whole milliseconds in the scene.
+    ASSERT_NE(g_pScene, nullptr);
+    g_pScene->stepMs = -1;
     EXPECT_EQ(GameFrame(), 0);
     EXPECT_FALSE(screen->updates.empty());
+    EXPECT_GE(g_pScene->stepMs, 0);
+    for (int32_t seen : screen->stepMsSeen) EXPECT_EQ(seen, g_pScene->stepMs);
     GameShutdown();
     EXPECT_EQ(GetAppRoot(), nullptr);
     EXPECT_EQ(GetOverlayContainer(), nullptr);
