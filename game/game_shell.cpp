@@ -124,6 +124,27 @@ void GameShutdown() {
 }
 
 void RequestExit() { g.exitRequested = true; }
+
+const char* ReadVersion() { return iniGetString("data/version.ini", "version", "version", ""); }
+
+int32_t ShowOverlayWindow(UIWnd* window) {
+    if (!g.overlay) return 1;
+    while (g.overlay->ChildCount() > 0) g.overlay->RemoveChild(g.overlay->Child(0));
+    if (window) g.overlay->AddChild(window);
+    return 1;
+}
+
+int32_t ReplaceOverlayWindow(UIWnd* oldWindow, UIWnd* newWindow) {
+    if (!g.overlay) return 1;
+    if (newWindow) g.overlay->AddChild(newWindow);
+    g.overlay->RemoveChild(oldWindow);
+    if (!newWindow) g.overlay->OnAction();
+    return 1;
+}
+
+void PresentFrame() { grPresent(g.framePicture, nullptr); }
+
+void DebugLog(const char*, ...) {}
 void RequestFullScreenSwitch() { g.fullScreenSwitch = 1; }
 void EnableDebugKeys() { g.debugKeys = 1; }
 int32_t DebugKeysEnabled() { return g.debugKeys; }

@@ -18,6 +18,18 @@ void RequestFullScreenSwitch();
 void EnableDebugKeys();
 int32_t DebugKeysEnabled();
 
+// Helpers of the shell that the game itself does not use.
+// The "version" key of "data/version.ini" [version]; the empty text when missing.
+const char* ReadVersion();
+// Makes the window the overlay container's only child (the others are destroyed).
+int32_t ShowOverlayWindow(UIWnd* window);
+// Adds the new window to the overlay container, then removes and destroys the old one.
+int32_t ReplaceOverlayWindow(UIWnd* oldWindow, UIWnd* newWindow);
+// Presents the frame with the frame picture in the letterbox bars.
+void PresentFrame();
+// The engine's debug-output sink: the text is discarded.
+void DebugLog(const char* format, ...);
+
 UIAppRoot* GetAppRoot();
 UIWnd* GetOverlayContainer();
 TextureRecord* GetFramePicture();

@@ -163,7 +163,7 @@ void EventTranslator::Translate(const SDL_Event& e, std::vector<Message>& out) {
         // Alt itself, keys pressed while Alt is held and F10 are system keys. The Alt key's own
         // release still counts as a system key.
         bool system = altDown_ || k.vk == kVkMenu || k.vk == kVkF10;
-        bool altContext = altDown_ || k.vk == kVkMenu;
+        bool altContext = altDown_;
         uint32_t m = up ? (system ? msg::kSysKeyUp : msg::kKeyUp) : (system ? msg::kSysKeyDown : msg::kKeyDown);
         bool wasDown = up || e.key.repeat != 0;
         out.push_back({m, k.vk, KeyLParam(k, altContext, wasDown, up)});

@@ -230,7 +230,7 @@ int MessageBox(const std::u16string& text, const std::u16string& caption, uint32
     std::fprintf(stderr, "[%s] %s\n", c.c_str(), t.c_str());
     // A box would block a run with no one to answer it; the log line stands in for it then.
     if (IsHeadless()) return 1;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, c.c_str(), t.c_str(), g.window);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, c.c_str(), t.c_str(), nullptr);
     return 1;
 }
 

@@ -15,6 +15,12 @@ constexpr uint32_t kColourBlended = 0x65010103;   // untextured, vertex colour a
 constexpr uint32_t kColourOpaque = 0x65010101;    // untextured and opaque
 }  // namespace state_word
 
+// A word being put together: SetBlend replaces its top byte with the blend pair.
+struct RenderStateWord {
+    uint32_t value = 0;
+    void SetBlend(uint32_t src, uint32_t dst) { value = (value & 0x00FFFFFFu) | (((dst & 15u) << 4 | (src & 15u)) << 24); }
+};
+
 // Each of these reaches the device only when the value differs from the cached one.
 void grCacheRenderState(uint32_t state, uint32_t value);
 void grCacheStageState(uint32_t stage, uint32_t type, uint32_t value);

@@ -183,6 +183,8 @@ int32_t grGetFrameCount(const TextureRecord* record) {
     return record ? static_cast<int32_t>(record->frames.size()) : 0;
 }
 
+int32_t TextureHeight(const TextureRecord* record) { return record ? record->height : 0; }
+
 void ReleasePieces(TextureRecord* record) {
     if (!record) return;
     for (TextureFrame& frame : record->frames) {

@@ -94,6 +94,8 @@ void grFreeResource(void* record);
 void grSetFrames(TextureRecord* record, int32_t periodMs, int32_t frameCount);
 int32_t grGetAnimPeriod(const TextureRecord* record);
 int32_t grGetFrameCount(const TextureRecord* record);
+// The frame height of a record, 0 for none.
+int32_t TextureHeight(const TextureRecord* record);
 
 // Gives every piece's texels and share back to its device texture; the frames stay, empty.
 void ReleasePieces(TextureRecord* record);

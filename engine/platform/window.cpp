@@ -334,6 +334,29 @@ void OpenWithShell(const char* address) {
 
 void CenterWindow() { host::CenterWindow(); }
 
+void GetCurrentDir(char* buf, int32_t size) {
+    if (!buf || size <= 0) return;
+    std::snprintf(buf, static_cast<size_t>(size), "%s", host::CurrentFolder().c_str());
+}
+
+void GetCurrentDir(char16_t* buf, int32_t size) {
+    if (!buf || size <= 0) return;
+    const std::string folder = host::CurrentFolder();
+    int32_t n = 0;
+    for (; n < size - 1 && n < static_cast<int32_t>(folder.size()); ++n)
+        buf[n] = static_cast<char16_t>(static_cast<unsigned char>(folder[static_cast<size_t>(n)]));
+    buf[n] = 0;
+}
+
+int32_t SetCurrentDir(const char* path) { return path && host::SetCurrentFolder(path) ? 1 : 0; }
+
+int32_t SetCurrentDir(const char16_t* path) {
+    if (!path) return 0;
+    std::string bytes;
+    for (; *path; ++path) bytes += static_cast<char>(*path & 0xFF);
+    return host::SetCurrentFolder(bytes) ? 1 : 0;
+}
+
 int32_t GetArgumentCount() { return static_cast<int32_t>(host::CommandLineArguments().size()); }
 
 void GetArgument(int32_t index, char* buf, int32_t size) {

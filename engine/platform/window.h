@@ -58,6 +58,12 @@ void SetMousePosition(int32_t x, int32_t y);
 void OpenWithShell(const char* address);
 // Moves the window to the middle of the screen (the engine has only the one window).
 void CenterWindow();
+// The process's current folder, cut to size - 1 characters. The wide form widens the folder's
+// bytes one by one, as the file layer spells wide names back to the same bytes.
+void GetCurrentDir(char* buf, int32_t size = 260);
+void GetCurrentDir(char16_t* buf, int32_t size = 260);
+int32_t SetCurrentDir(const char* path);
+int32_t SetCurrentDir(const char16_t* path);
 int32_t GetArgumentCount();
 // The argument narrowed into buf (at most size - 1 characters); empty when out of range.
 void GetArgument(int32_t index, char* buf, int32_t size);

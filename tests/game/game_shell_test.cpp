@@ -101,4 +101,26 @@ TEST_F(GameShellTest, InputReachesTheRootAndArrowReleaseClearsScroll) {
     host::DestroyMainWindow();
 }
 
+TEST_F(GameShellTest, OverlayHelpersKeepOneWindow) {
+    ASSERT_TRUE(host::CreateMainWindow(u"shell test", 0, 0, 1024, 768, false, true, WndProc));
+    GameInit();
+    UIWnd* overlay = GetOverlayContainer();
+    ASSERT_NE(overlay, nullptr);
+    auto* a = new UIWnd();
+    auto* b = new UIWnd();
+    auto* c = new UIWnd();
+    ShowOverlayWindow(a);
+    ShowOverlayWindow(b);  // a is destroyed
+    ASSERT_EQ(overlay->ChildCount(), 1);
+    EXPECT_EQ(overlay->Child(0), b);
+    ReplaceOverlayWindow(b, c);
+    ASSERT_EQ(overlay->ChildCount(), 1);
+    EXPECT_EQ(overlay->Child(0), c);
+    ReplaceOverlayWindow(c, nullptr);
+    EXPECT_EQ(overlay->ChildCount(), 0);
+    EXPECT_STREQ(ReadVersion(), "");  // no data/version.ini here
+    GameShutdown();
+    host::DestroyMainWindow();
+}
+
 }  // namespace

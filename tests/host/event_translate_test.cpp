@@ -95,6 +95,7 @@ TEST(EventTranslate, AltMakesSystemKeys) {
     EXPECT_TRUE(out[1].lParam & (1 << 29));  // context bit: Alt held
     EXPECT_EQ(out[2].message, msg::kSysKeyUp);
     EXPECT_EQ(out[3].message, msg::kSysKeyUp);
+    EXPECT_FALSE(out[3].lParam & (1 << 29));  // Alt is no longer held once it is released
     EXPECT_EQ(out[4].message, msg::kKeyDown);  // Alt released: a plain key again
     EXPECT_FALSE(out[4].lParam & (1 << 29));
     EXPECT_EQ(out[5].message, msg::kSysKeyDown);  // F10 is a system key on its own

@@ -155,4 +155,19 @@ TEST(WindowPlacement, OffScreenPositionsAreCentred) {
         EXPECT_EQ(CentreCoordinate(c.pos, c.size, c.screen), c.expected) << c.pos << " " << c.size;
 }
 
+TEST(CurrentDir, NarrowAndWideFormsAgreeAndAreBounded) {
+    char narrow[260];
+    char16_t wide[260];
+    GetCurrentDir(narrow);
+    GetCurrentDir(wide);
+    std::string fromWide;
+    for (const char16_t* p = wide; *p; ++p) fromWide += static_cast<char>(*p);
+    EXPECT_EQ(fromWide, narrow);
+    char tiny[4];
+    GetCurrentDir(tiny, 4);
+    EXPECT_EQ(std::string(tiny), std::string(narrow).substr(0, 3));
+    EXPECT_EQ(SetCurrentDir(narrow), 1);
+    EXPECT_EQ(SetCurrentDir(u"/no/such/folder/here"), 0);
+}
+
 }  // namespace
