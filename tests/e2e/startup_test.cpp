@@ -30,6 +30,27 @@ TEST(Startup, RunsFramesAndClosesInOrderOnTerminate) {
     EXPECT_NE(prof.find("y="), std::string::npos) << prof;
 }
 
+// The size comes from profgame.ini over game.ini; the graphics start-up then centres the window,
+// which is the place written back (the offscreen desktop is 1024 x 768).
+TEST(Startup, ProfgameIniSizeWinsAndTheWindowIsCentred) {
+    GameRun run;
+    ASSERT_FALSE(run.Root().empty());
+    std::filesystem::create_directories(run.UserDir());
+    { std::ofstream(run.UserDir() / "profgame.ini") << "[main]\r\nx=100\r\ny=50\r\nxs=800\r\nys=600\r\n"; }
+    int pid = run.Start();
+    ASSERT_TRUE(run.WaitUntilRunning(pid, 30000)) << run.ReadLog();
+    LetItRun();
+    host::TerminateProcess(pid);
+    int code = -1;
+    ASSERT_TRUE(host::WaitProcess(pid, 30000, &code));
+    EXPECT_EQ(code, 0) << run.ReadLog();
+    std::string prof = run.ReadUserFile("profgame.ini");
+    EXPECT_NE(prof.find("x=112"), std::string::npos) << prof;
+    EXPECT_NE(prof.find("y=84"), std::string::npos) << prof;
+    EXPECT_NE(prof.find("xs=800"), std::string::npos) << prof;
+    EXPECT_NE(prof.find("ys=600"), std::string::npos) << prof;
+}
+
 TEST(Startup, SecondInstanceEndsAtOnce) {
     GameRun run;
     ASSERT_FALSE(run.Root().empty());
