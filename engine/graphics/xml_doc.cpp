@@ -1,5 +1,7 @@
 #include "engine/graphics/xml_doc.h"
 
+#include <utility>
+
 #include "engine/files/disk_files.h"
 #include "engine/files/pack_archive.h"
 #include "engine/graphics/file_image.h"
@@ -20,6 +22,15 @@ void XmlDoc::Clear() {
     memFree(bytes_);
     bytes_ = nullptr;
     size_ = 0;
+    // The tree is taken apart one level at a time: letting each node free its own children
+    // would recurse as deep as the nesting and could exhaust the stack.
+    std::vector<XmlNode> pending;
+    pending.swap(top_.children);
+    while (!pending.empty()) {
+        XmlNode node = std::move(pending.back());
+        pending.pop_back();
+        for (XmlNode& child : node.children) pending.push_back(std::move(child));
+    }
     top_ = XmlNode{};
 }
 

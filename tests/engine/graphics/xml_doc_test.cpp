@@ -88,15 +88,18 @@ TEST(XmlDoc, MalformedInputEndsWithoutFailing) {
     }
     Doc lines("<a\r\nb c/>");
     EXPECT_EQ(Attrs(lines.doc, lines.doc.Top()), (Tokens{"a", "b", "c"}));
-    // Deep nesting is followed without recursion.
-    Doc deep(std::string(200000, '<'));
-    const XmlNode* n = &deep.doc.Top();
-    int depth = 0;
-    while (!n->children.empty()) {
-        n = &n->children[0];
-        ++depth;
+    // Deep nesting is followed, and freed, without recursion: a few megabytes of "<" would
+    // otherwise exhaust the stack.
+    {
+        Doc deep(std::string(2000000, '<'));
+        const XmlNode* n = &deep.doc.Top();
+        int depth = 0;
+        while (!n->children.empty()) {
+            n = &n->children[0];
+            ++depth;
+        }
+        EXPECT_EQ(depth, 1999999);
     }
-    EXPECT_EQ(depth, 199999);
 }
 
 TEST(XmlDoc, MissingFilesGiveAnEmptyDocument) {
