@@ -18,26 +18,16 @@
 #include "engine/graphics/image_loading.h"
 #include "engine/graphics/texture_record.h"
 #include "host/gfx_recording.h"
+#include "tools/picture_encode/picture_encode.h"
 
 namespace {
 
 constexpr int32_t kPngSide = 512, kJpegSide = 592, kEach = 100;
 
-void PngToVector(png_structp png, png_bytep data, size_t n) {
-    auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
-    out->insert(out->end(), data, data + n);
-}
-void NoFlush(png_structp) {}
-
 std::vector<uint8_t> EncodePng(uint32_t seed) {
-    std::vector<uint8_t> out, row(kPngSide * 4);
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    png_set_write_fn(png, &out, PngToVector, NoFlush);
-    png_set_IHDR(png, info, kPngSide, kPngSide, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
+    std::vector<uint8_t> rows(static_cast<size_t>(kPngSide) * kPngSide * 4);
     for (int32_t y = 0; y < kPngSide; ++y) {
+        uint8_t* row = rows.data() + static_cast<size_t>(y) * kPngSide * 4;
         for (int32_t x = 0; x < kPngSide; ++x) {
             seed = seed * 214013u + 2531011u;
             row[x * 4] = static_cast<uint8_t>(x + (seed >> 28));
@@ -45,11 +35,8 @@ std::vector<uint8_t> EncodePng(uint32_t seed) {
             row[x * 4 + 2] = static_cast<uint8_t>((x ^ y) + seed % 7);
             row[x * 4 + 3] = static_cast<uint8_t>(255 - y / 2);
         }
-        png_write_row(png, row.data());
     }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return out;
+    return picture_encode::EncodePng(kPngSide, kPngSide, PNG_COLOR_TYPE_RGBA, 8, rows);
 }
 
 std::vector<uint8_t> EncodeJpeg(uint32_t seed) {
@@ -58,28 +45,7 @@ std::vector<uint8_t> EncodeJpeg(uint32_t seed) {
         seed = seed * 214013u + 2531011u;
         rgb[i] = static_cast<uint8_t>((i / 3) % kJpegSide + (seed >> 29) * 4);
     }
-    jpeg_compress_struct info;
-    jpeg_error_mgr err;
-    info.err = jpeg_std_error(&err);
-    jpeg_create_compress(&info);
-    unsigned char* mem = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &mem, &size);
-    info.image_width = info.image_height = kJpegSide;
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 85, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW row = rgb.data() + static_cast<size_t>(info.next_scanline) * kJpegSide * 3;
-        jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    std::vector<uint8_t> out(mem, mem + size);
-    std::free(mem);
-    return out;
+    return picture_encode::EncodeJpeg(kJpegSide, kJpegSide, 3, rgb, 85);
 }
 
 // The folder of pictures, written once per run.

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
+#include "tools/picture_encode/picture_encode.h"
 
 #include "engine/graphics/file_image.h"
 #include "engine/graphics/png_image.h"
@@ -83,29 +83,8 @@ bool SaveColourTga(const std::string& path, const Canvas& c) {
 bool SaveJpeg(const std::string& path, const Canvas& c) {
     std::vector<uint8_t> rgb;
     for (size_t i = 0; i < c.px.size(); i += 4) rgb.insert(rgb.end(), {c.px[i + 2], c.px[i + 1], c.px[i]});
-    jpeg_compress_struct info;
-    jpeg_error_mgr err;
-    info.err = jpeg_std_error(&err);
-    jpeg_create_compress(&info);
-    unsigned char* mem = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &mem, &size);
-    info.image_width = static_cast<JDIMENSION>(c.w);
-    info.image_height = static_cast<JDIMENSION>(c.h);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 90, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW row = rgb.data() + static_cast<size_t>(info.next_scanline) * c.w * 3;
-        jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    const bool ok = WriteFileBytes(path.c_str(), mem, size) == 0;
-    std::free(mem);
-    return ok;
+    const std::vector<uint8_t> jpeg = picture_encode::EncodeJpeg(c.w, c.h, 3, rgb, 90);
+    return WriteFileBytes(path.c_str(), jpeg.data(), jpeg.size()) == 0;
 }
 
 // The letterbox frame: a dark carved band, a gold rule along the edge that meets the game, and
