@@ -8,19 +8,23 @@ bool WriteGameIni(const Context& ctx) {
     const char* text =
         "[main]\r\n"
         "name=Kinhold\r\n"
+        "path=\r\n"
         "xs=1024\r\n"
         "ys=768\r\n"
         "x=-1\r\n"
         "y=-1\r\n"
         "FullScreen=0\r\n"
-        "sync=1\r\n"
+        "sync=0\r\n"
         "AlwaysActive=0\r\n"
         "debug=0\r\n"
-        "log=0\r\n"
         "pack=\r\n"
         "crash=0\r\n"
-        "SoundVolume=80\r\n"
-        "MusicVolume=80\r\n"
+        "dbgMemoryMode=\r\n"
+        "log=0\r\n"
+        "snddbg=0\r\n"
+        "cur_player=\r\n"
+        "SoundVolume=1.0\r\n"
+        "MusicVolume=0.7\r\n"
         "IS_GAME_ADVERT=0\r\n";
     return WriteTextFile(ctx.runDir + "/game.ini", text);
 }
