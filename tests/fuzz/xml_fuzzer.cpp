@@ -5,8 +5,10 @@
 #include "engine/graphics/xml_doc.h"
 
 namespace {
-void Visit(const XmlDoc& doc, const XmlNode& node, int32_t& sum) {
-    for (const XmlAttr& a : node.attrs) sum += doc.ValueInt(a) + doc.ByteAt(a.nameOffset);
+// The sum only keeps the reads from being optimised away; it wraps freely.
+void Visit(const XmlDoc& doc, const XmlNode& node, uint32_t& sum) {
+    for (const XmlAttr& a : node.attrs)
+        sum += static_cast<uint32_t>(doc.ValueInt(a)) + static_cast<uint32_t>(doc.ByteAt(a.nameOffset));
     for (const XmlNode& child : node.children) Visit(doc, child, sum);
 }
 }  // namespace
@@ -16,8 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size) std::memcpy(bytes, data, size);
     XmlDoc doc;
     doc.LoadFromMemory(bytes, static_cast<uint32_t>(size));
-    int32_t sum = 0;
+    uint32_t sum = 0;
     // Deep documents are walked only a little: the reader itself is what is under test.
     if (size < 4096) Visit(doc, doc.Top(), sum);
-    return sum == 0x7FFFFFFF;
+    static volatile uint32_t sink;
+    sink = sum;
+    return 0;
 }
