@@ -69,5 +69,21 @@ bool GameRun::WaitUntilRunning(int pid, int timeoutMs) {
     return false;
 }
 
+int GameRun::RunBriefly() {
+    const int pid = Start();
+    if (pid <= 0) return -1;
+    if (!WaitUntilRunning(pid, 30000)) return -1;
+    // The program is a separate process: this lets it run rather than advancing a simulated clock.
+    host::SleepMs(500);
+    host::TerminateProcess(pid);
+    int code = -1;
+    if (!host::WaitProcess(pid, 30000, &code)) {
+        host::KillProcess(pid);
+        host::WaitProcess(pid, 5000, nullptr);
+        return -1;
+    }
+    return code;
+}
+
 std::string GameRun::ReadLog(const std::string& logName) const { return ReadAll(root_ / logName); }
 std::string GameRun::ReadUserFile(const std::string& name) const { return ReadAll(UserDir() / name); }

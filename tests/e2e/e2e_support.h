@@ -19,6 +19,9 @@ public:
     int Start(const std::string& logName = "game.log");
     // True once the program holds its single-instance lock (its window is being made).
     bool WaitUntilRunning(int pid, int timeoutMs);
+    // Starts the program, lets it draw frames for a moment and asks it to close (SIGTERM).
+    // Returns its exit code, or -1 when it did not start, run or end.
+    int RunBriefly();
     std::string ReadLog(const std::string& logName = "game.log") const;
     std::string ReadUserFile(const std::string& name) const;
 

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "host/clock.h"
 #include "tests/e2e/e2e_support.h"
 #include "tools/pack/pack_writer.h"
 
@@ -19,14 +18,7 @@ TEST(PackRun, RunsWithTheDataInAPackArchive) {
         << error;
     std::filesystem::remove_all(run.RunDir() / "data");
     run.SetGameIni("[main]\r\nname=Kinhold\r\nxs=1024\r\nys=768\r\nx=-1\r\ny=-1\r\nFullScreen=0\r\npack=demo.pak\r\n");
-    int pid = run.Start();
-    ASSERT_GT(pid, 0);
-    ASSERT_TRUE(run.WaitUntilRunning(pid, 30000)) << run.ReadLog();
-    host::SleepMs(500);
-    host::TerminateProcess(pid);
-    int code = -1;
-    ASSERT_TRUE(host::WaitProcess(pid, 30000, &code)) << run.ReadLog();
-    EXPECT_EQ(code, 0) << run.ReadLog();
+    EXPECT_EQ(run.RunBriefly(), 0) << run.ReadLog();
     // Loaders report a missing picture or font as "file not found" / "Font not found!".
     EXPECT_EQ(run.ReadLog().find("not found"), std::string::npos) << run.ReadLog();
     EXPECT_NE(run.ReadUserFile("profgame.ini").find("xs=1024"), std::string::npos);

@@ -2,21 +2,13 @@
 
 #include <filesystem>
 
-#include "host/clock.h"
 #include "tests/e2e/e2e_support.h"
 
 namespace {
 
 // Starts the program on a run folder, lets it draw a moment and closes it; returns its log.
 std::string RunBriefly(GameRun& run) {
-    const int pid = run.Start();
-    EXPECT_GT(pid, 0);
-    EXPECT_TRUE(run.WaitUntilRunning(pid, 30000)) << run.ReadLog();
-    host::SleepMs(500);
-    host::TerminateProcess(pid);
-    int code = -1;
-    EXPECT_TRUE(host::WaitProcess(pid, 30000, &code)) << run.ReadLog();
-    EXPECT_EQ(code, 0) << run.ReadLog();
+    EXPECT_EQ(run.RunBriefly(), 0) << run.ReadLog();
     return run.ReadLog();
 }
 

@@ -1,26 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include "host/clock.h"
 #include "tests/e2e/e2e_support.h"
 
 namespace {
 
-// Lets the running program draw frames for a moment. The program is a separate process, so
-// this waits on its progress rather than on a simulated clock.
-void LetItRun() { host::SleepMs(500); }
-
 TEST(Startup, RunsFramesAndClosesInOrderOnTerminate) {
     GameRun run;
     ASSERT_FALSE(run.Root().empty()) << "demo data generation failed";
-    int pid = run.Start();
-    ASSERT_GT(pid, 0);
-    ASSERT_TRUE(run.WaitUntilRunning(pid, 30000)) << run.ReadLog();
-    LetItRun();
-    host::TerminateProcess(pid);
-    int code = -1;
-    ASSERT_TRUE(host::WaitProcess(pid, 30000, &code)) << run.ReadLog();
-    EXPECT_EQ(code, 0) << run.ReadLog();
+    EXPECT_EQ(run.RunBriefly(), 0) << run.ReadLog();
 
     std::string prof = run.ReadUserFile("profgame.ini");
     EXPECT_NE(prof.find("FullScreen=0"), std::string::npos) << prof;
@@ -37,13 +25,7 @@ TEST(Startup, ProfgameIniSizeWinsAndTheWindowIsCentred) {
     ASSERT_FALSE(run.Root().empty());
     std::filesystem::create_directories(run.UserDir());
     { std::ofstream(run.UserDir() / "profgame.ini") << "[main]\r\nx=100\r\ny=50\r\nxs=800\r\nys=600\r\n"; }
-    int pid = run.Start();
-    ASSERT_TRUE(run.WaitUntilRunning(pid, 30000)) << run.ReadLog();
-    LetItRun();
-    host::TerminateProcess(pid);
-    int code = -1;
-    ASSERT_TRUE(host::WaitProcess(pid, 30000, &code));
-    EXPECT_EQ(code, 0) << run.ReadLog();
+    EXPECT_EQ(run.RunBriefly(), 0) << run.ReadLog();
     std::string prof = run.ReadUserFile("profgame.ini");
     EXPECT_NE(prof.find("x=112"), std::string::npos) << prof;
     EXPECT_NE(prof.find("y=84"), std::string::npos) << prof;
@@ -95,13 +77,7 @@ TEST(Startup, UnwritableUserFolderStillRuns) {
     std::string blocker = (run.Root() / "not-a-folder").string();
     { std::ofstream(blocker) << "x"; }
     run.userDataHome = blocker;
-    int pid = run.Start();
-    ASSERT_TRUE(run.WaitUntilRunning(pid, 30000)) << run.ReadLog();
-    LetItRun();
-    host::TerminateProcess(pid);
-    int code = -1;
-    ASSERT_TRUE(host::WaitProcess(pid, 30000, &code));
-    EXPECT_EQ(code, 0) << run.ReadLog();
+    EXPECT_EQ(run.RunBriefly(), 0) << run.ReadLog();
     EXPECT_FALSE(run.ReadLog().empty());  // the failed settings write is reported
 }
 
