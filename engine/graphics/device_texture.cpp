@@ -46,34 +46,27 @@ int32_t DeviceTexture::FindFree(int32_t w, int32_t h, int32_t* x, int32_t* y) co
 }
 
 // Area coordinates come from picture descriptions too, so the block range is clipped to the map.
-void DeviceTexture::ReserveArea(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+void DeviceTexture::MarkArea(int32_t left, int32_t top, int32_t right, int32_t bottom, bool used) {
     if (!map) return;
     const int32_t side = BlocksPerSide();
     const int32_t c0 = std::max(left / 8, 0), r0 = std::max(top / 8, 0);
     const int32_t c1 = std::min((right + 7) / 8, side), r1 = std::min((bottom + 7) / 8, side);
     for (int32_t r = r0; r < r1; ++r) {
         for (int32_t c = c0; c < c1; ++c) {
-            if (!Bit(c, r)) {
-                SetBit(c, r, true);
-                --freeBlocks;
+            if (Bit(c, r) != used) {
+                SetBit(c, r, used);
+                freeBlocks += used ? -1 : 1;
             }
         }
     }
 }
 
+void DeviceTexture::ReserveArea(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    MarkArea(left, top, right, bottom, true);
+}
+
 void DeviceTexture::ReleaseArea(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-    if (!map) return;
-    const int32_t side = BlocksPerSide();
-    const int32_t c0 = std::max(left / 8, 0), r0 = std::max(top / 8, 0);
-    const int32_t c1 = std::min((right + 7) / 8, side), r1 = std::min((bottom + 7) / 8, side);
-    for (int32_t r = r0; r < r1; ++r) {
-        for (int32_t c = c0; c < c1; ++c) {
-            if (Bit(c, r)) {
-                SetBit(c, r, false);
-                ++freeBlocks;
-            }
-        }
-    }
+    MarkArea(left, top, right, bottom, false);
 }
 
 int32_t DeviceTexture::IsAreaUsed(int32_t column, int32_t row, int32_t columns, int32_t rows) const {

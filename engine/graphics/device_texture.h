@@ -43,6 +43,7 @@ private:
     int32_t RowBytes() const { return BlocksPerSide() > 8 ? BlocksPerSide() / 8 : 1; }
     bool Bit(int32_t column, int32_t row) const;
     void SetBit(int32_t column, int32_t row, bool used);
+    void MarkArea(int32_t left, int32_t top, int32_t right, int32_t bottom, bool used);
 };
 
 using DeviceTextureList = RecordSlots<DeviceTexture>;
