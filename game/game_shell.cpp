@@ -11,7 +11,7 @@
 #include "game/program_icon.h"
 #include "game/frame_clock.h"
 #include "game/music_manager.h"
-#include "game/scene.h"
+#include "game/scene/scene.h"
 #include "menus/frontend/ui_app_root.h"
 #include "world/map.h"
 

@@ -1,4 +1,7 @@
 #include "menus/frontend/ui_app_root.h"
 
-// The first screen joins here once the front end exists.
-UIAppRoot::UIAppRoot() = default;
+#include "game/ui_game.h"
+
+// Until the front end exists, the game screen is the one screen, so the running game drives a
+// live scene.
+UIAppRoot::UIAppRoot() { AddChild(new UIGame()); }
