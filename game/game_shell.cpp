@@ -152,6 +152,11 @@ UIAppRoot* GetAppRoot() { return g.root; }
 UIWnd* GetOverlayContainer() { return g.overlay; }
 TextureRecord* GetFramePicture() { return g.framePicture; }
 
+void SetAppRootForTests(UIAppRoot* root) {
+    delete g.root;
+    g.root = root;
+}
+
 void ResetShellForTests() {
     delete g.overlay;
     delete g.root;

@@ -44,11 +44,15 @@ public:
     CMenu* InsertMenu(int32_t position, int32_t type, CMenu* source, const void* parameter);
     // The follow-up of a closed window: 1 opens the science tree, 2 the advert.
     void RunFollowUp(int32_t code, CMenu* window);
+    // Puts a window made elsewhere on the stack: at a position 0 .. count - 1, else on top.
+    void PushMenu(CMenu* menu, int32_t position = -1);
     int32_t MenuCount() const { return menus.count; }
     CMenu* MenuAt(int32_t index) const { return index >= 0 && index < menus.count ? menus[index] : nullptr; }
 
     // --- Progress notices and effects (scene_menus.cpp) ---
     void AddProgressScreen(int32_t populationFrom, int32_t populationTo, int32_t reasonKind, int32_t reasonValue);
+    // Appends a notice made elsewhere to the queue.
+    void QueueProgressScreen(CProgressScreen* notice);
     void ClearProgressScreens();
     void SaveProgressScreens(int32_t handle);
     void LoadProgressScreens(int32_t handle);

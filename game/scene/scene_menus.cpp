@@ -21,11 +21,16 @@ CMenu* CScene::InsertMenu(int32_t position, int32_t type, CMenu* source, const v
     CMenu* menu = CreateGameMenu(type, source, parameter);
     if (!menu) return nullptr;
     if (g_pMap) g_pMap->ClearSelection();
+    PushMenu(menu, position);
+    return menu;
+}
+
+void CScene::PushMenu(CMenu* menu, int32_t position) {
+    if (!menu) return;
     if (position >= 0 && position < menus.count)
         menus.InsertAt(position, menu);
     else
         menus.Add(menu);
-    return menu;
 }
 
 void CScene::RunFollowUp(int32_t code, CMenu* window) {
@@ -34,8 +39,8 @@ void CScene::RunFollowUp(int32_t code, CMenu* window) {
     } else if (code == 2) {
         if (!window || window->type != MENU_TYPE_QUEST_DONE || FindMenu(MENU_TYPE_GAME_ADVERT)) return;
         // The advert window reads the quest id of the window that closed.
-        const auto* done = static_cast<const CQuestDoneMenu*>(window);
-        OpenMenu(MENU_TYPE_GAME_ADVERT, window, &done->questId);
+        const auto* done = dynamic_cast<const CQuestDoneMenu*>(window);
+        OpenMenu(MENU_TYPE_GAME_ADVERT, window, done ? &done->questId : nullptr);
     }
 }
 
@@ -46,7 +51,11 @@ void CScene::AddProgressScreen(int32_t populationFrom, int32_t populationTo, int
     notice->populationTo = populationTo;
     notice->reasonKind = reasonKind;
     notice->reasonValue = reasonValue;
-    progressScreens.Add(notice);
+    QueueProgressScreen(notice);
+}
+
+void CScene::QueueProgressScreen(CProgressScreen* notice) {
+    if (notice) progressScreens.Add(notice);
 }
 
 CProgressScreen* CScene::ProgressScreenAt(int32_t index) const {

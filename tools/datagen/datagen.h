@@ -18,5 +18,7 @@ bool WriteGameIni(const Context& ctx);
 bool WriteTranslationIni(const Context& ctx);
 // The pictures of texture loading: the letterbox frame and a sample of every picture kind.
 bool WritePictures(const Context& ctx);
+// "data\start_save.dat" and "data\start_save_achiv.dat", written by the world's save code.
+bool WriteStartSaves(const Context& ctx);
 
 }  // namespace datagen

@@ -154,6 +154,21 @@ Canvas Flames(int32_t frames, int32_t size) {
     return c;
 }
 
+// A speech bubble over a villager: a white oval with a tail; the mask beside it makes the oval
+// and the tail solid for the scene's hit tests.
+Canvas Bubble() {
+    Canvas c(48, 40);
+    for (int32_t y = 0; y < c.h; ++y)
+        for (int32_t x = 0; x < c.w; ++x) {
+            const double dx = (x - 23.5) / 22.0, dy = (y - 15.5) / 14.0;
+            const bool oval = dx * dx + dy * dy <= 1.0;
+            const bool tail = y >= 28 && x >= 14 && x <= 14 + (39 - y);
+            const bool rim = oval && dx * dx + dy * dy > 0.8;
+            if (oval || tail) c.Set(x, y, rim ? 90 : 250, rim ? 90 : 248, rim ? 110 : 240, 255);
+        }
+    return c;
+}
+
 Canvas Slice(const Canvas& src, int32_t left, int32_t width) {
     Canvas c(width, src.h);
     for (int32_t y = 0; y < src.h; ++y)
@@ -185,6 +200,7 @@ bool WritePictures(const Context& ctx) {
     const std::string data = ctx.runDir + "/data/";
     const std::string sample = data + "sample/";
     bool ok = SavePng(data + "board_outborder.png", FramePicture(), true);
+    ok = SavePng(data + "bubble01.png", Bubble(), true) && ok;
     ok = SavePng(sample + "leaf.png", Leaf(), true) && ok;
     const Canvas stone = Stone();
     ok = SaveJpeg(sample + "stone.jpg", stone) && ok;
