@@ -1,8 +1,5 @@
-#include "tests/engine/files/files_fixture.h"
+#include "tests/engine/files/user_folder_fixture.h"
 
-#include <cstdlib>
-
-#include "engine/files/settings.h"
 #include "game/scene/scene.h"
 #include "world/map.h"
 #include "world/records/progress_screen.h"
@@ -50,17 +47,10 @@ std::string SaveBytes(int32_t marker, int32_t count, int32_t noticeBytes) {
     return s;
 }
 
-class PlayerSaves : public FilesTest {
+class PlayerSaves : public UserFolderTest {
 protected:
     void SetUp() override {
-        FilesTest::SetUp();
-        const char* old = std::getenv("XDG_DATA_HOME");
-        hadXdg_ = old != nullptr;
-        if (old) oldXdg_ = old;
-        std::filesystem::create_directory(dir_ + "/appdata");
-        setenv("XDG_DATA_HOME", (dir_ + "/appdata").c_str(), 1);
-        Write("game.ini", "[main]\r\nname=Kinhold\r\n");
-        InitProfilePaths();
+        UserFolderTest::SetUp();
         Write("data/start_save.dat", SaveBytes(111, 0, 0));
         Write("data/start_save_achiv.dat", SaveBytes(222, 0, 0));
         savedMap_ = g_pMap;
@@ -73,14 +63,8 @@ protected:
         scene_->Clear();
         scene_->gameLoaded = 0;
         g_pMap = savedMap_;
-        if (hadXdg_) {
-            setenv("XDG_DATA_HOME", oldXdg_.c_str(), 1);
-        } else {
-            unsetenv("XDG_DATA_HOME");
-        }
-        FilesTest::TearDown();
+        UserFolderTest::TearDown();
     }
-    std::string User(const std::string& name) const { return UserDataFolder() + "/" + name; }
     bool UserHas(const std::string& name) const { return std::filesystem::exists(User(name)); }
     int32_t UserFileCount() const {
         int32_t n = 0;
@@ -92,8 +76,6 @@ protected:
     MarkerMap map_;
     CMap* savedMap_ = nullptr;
     CScene* scene_ = nullptr;
-    bool hadXdg_ = false;
-    std::string oldXdg_;
 };
 
 TEST_F(PlayerSaves, HandlesAreIndependentAndUnknownOnesDoNothing) {
