@@ -96,7 +96,12 @@ TEST_F(GameShellTest, InputReachesTheRootAndArrowReleaseClearsScroll) {
     EXPECT_GE(screen->stepMsSeen[0], 0);
     // The game screen beneath took the frame's step into the scene, which marks it used.
     EXPECT_EQ(g_pScene->stepMs, -1);
+    // Shutdown ends the loaded game and empties the scene.
+    g_pScene->gameLoaded = 1;
+    g_pScene->FindOrAddTexture("data\\shell.png", 1);
     GameShutdown();
+    EXPECT_EQ(g_pScene->gameLoaded, 0);
+    EXPECT_EQ(g_pScene->TextureCount(), 0);
     EXPECT_EQ(GetAppRoot(), nullptr);
     EXPECT_EQ(GetOverlayContainer(), nullptr);
     host::DestroyMainWindow();
