@@ -153,8 +153,8 @@ UIWnd* GetOverlayContainer() { return g_shell.overlay; }
 TextureRecord* GetFramePicture() { return g_shell.framePicture; }
 
 void SetAppRootForTests(UIAppRoot* root) {
-    delete g.root;
-    g.root = root;
+    delete g_shell.root;
+    g_shell.root = root;
 }
 
 void ResetShellForTests() {

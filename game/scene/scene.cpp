@@ -17,7 +17,7 @@ namespace {
 CScene g_scene;
 
 template <typename T>
-void DeleteAllOf(TArray<T*>& list) {
+void DeleteSceneObjects(TArray<T*>& list) {
     for (int32_t i = 0; i < list.count; ++i) delete list[i];
     list.Clear();
 }
@@ -47,26 +47,26 @@ CScene::~CScene() {
 }
 
 void CScene::Clear() {
-    DeleteAllOf(progressScreens);
+    DeleteSceneObjects(progressScreens);
     undrawnTime = 0.0f;
     // A file open for writing is written out as it is deleted.
-    DeleteAllOf(files);
-    DeleteAllOf(menus);
-    DeleteAllOf(effects);
+    DeleteSceneObjects(files);
+    DeleteSceneObjects(menus);
+    DeleteSceneObjects(effects);
     DeleteRegistries();
 }
 
 void CScene::DeleteRegistries() {
-    DeleteAllOf(masks);
+    DeleteSceneObjects(masks);
     maskIndex.Clear();
-    DeleteAllOf(texts);
+    DeleteSceneObjects(texts);
     textIndex.Clear();
-    DeleteAllOf(textures);
+    DeleteSceneObjects(textures);
     textureIndex.Clear();
     animations.Clear();
-    DeleteAllOf(particleDescs);
+    DeleteSceneObjects(particleDescs);
     particleIndex.Clear();
-    DeleteAllOf(fonts);
+    DeleteSceneObjects(fonts);
 }
 
 void CScene::ReleaseResources() {
