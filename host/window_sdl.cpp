@@ -256,6 +256,8 @@ void GetClientSize(int* w, int* h) {
 
 bool HasKeyboardFocus() { return g.window && SDL_GetKeyboardFocus() == g.window; }
 
+bool IsShiftHeld() { return (SDL_GetModState() & KMOD_SHIFT) != 0; }
+
 void PlaceWindow(int w, int h) {
     if (!g.window || (SDL_GetWindowFlags(g.window) & SDL_WINDOW_FULLSCREEN) != 0) return;
     SDL_SetWindowSize(g.window, w, h);
