@@ -44,7 +44,6 @@ void UIWnd::SetHidden(bool hidden) {
     else flags = static_cast<uint8_t>(flags & ~ui_flag::kHidden);
 }
 
-void UIWnd::Load(const char*, const char*) {}
 
 int32_t UIWnd::OnKeyDown(int32_t code, int32_t param) {
     if (InputBlocked()) return 1;

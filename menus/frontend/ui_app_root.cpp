@@ -1,4 +1,5 @@
 #include "menus/frontend/ui_app_root.h"
 
-// The first screen joins here once the front end exists.
-UIAppRoot::UIAppRoot() = default;
+#include "menus/frontend/menu_logo.h"
+
+UIAppRoot::UIAppRoot() { AddChild(new MenuLogo()); }

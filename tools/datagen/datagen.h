@@ -18,5 +18,9 @@ bool WriteGameIni(const Context& ctx);
 bool WriteTranslationIni(const Context& ctx);
 // The pictures of texture loading: the letterbox frame and a sample of every picture kind.
 bool WritePictures(const Context& ctx);
+// The interface fonts with their metrics files.
+bool WriteFonts(const Context& ctx);
+// The window layouts of the options controls and the profile name field, with their pictures.
+bool WriteUiLayouts(const Context& ctx);
 
 }  // namespace datagen

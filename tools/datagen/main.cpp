@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
         datagen::WriteGameIni,
         datagen::WriteTranslationIni,
         datagen::WritePictures,
+        datagen::WriteFonts,
+        datagen::WriteUiLayouts,
     };
     bool ok = true;
     for (Writer w : writers) ok = w(ctx) && ok;
