@@ -68,12 +68,12 @@ struct FhGlyph {
 bool ParseFhLine(const uint8_t* begin, const uint8_t* end, FhGlyph* g, const char** why) {
     FhReader r{begin, end};
     double a = 0.0, b = 0.0;
-    if (!r.Integer(&g->code) || !r.Integer(&g->x) || !r.Integer(&g->y) || !r.Decimal(&a) || !r.Decimal(&b)) {
+    if (!r.Integer(&g->code) || !r.Integer(&g->x) || !r.Integer(&g->y) || !r.Decimal(&a)) {
         *why = "too few numbers";
         return false;
     }
     double widthValue = a;
-    if (r.SkipToNumber()) {
+    if (r.Decimal(&b) && r.SkipToNumber()) {
         double c = 0.0;
         r.Decimal(&c);
         g->before = a;

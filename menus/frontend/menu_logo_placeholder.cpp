@@ -16,6 +16,8 @@ MenuLogo::MenuLogo() {
     SetName("MENU_LOGO");
     for (const LogoChildSpec& c : kLogoOptionChildren) CreateChildFromIni("data/options.ini", c.section, c.state, 0);
     CreateChildFromIni("data/player.ini", "newname", 1, 0);
+    // Buttons show their prompts only while focused.
+    Refresh();
 }
 
 int32_t MenuLogo::OnMouseMove(int32_t buttons, int32_t param) {

@@ -113,8 +113,8 @@ bool WriteUiLayouts(const Context& ctx) {
     ok = SaveButtonParts(options, "n", {120, 40, 32}, {180, 120, 70}) && ok;
     ok = SaveButtonParts(options, "a", {160, 60, 40}, gold) && ok;
     ok = SaveButtonParts(options, "p", {90, 30, 24}, gold) && ok;
-    ok = SavePng(player + "field_n.png", Plate(240, 40, {244, 232, 204}, {120, 96, 70}, 8, 2), true) && ok;
-    ok = SavePng(player + "field_a.png", Plate(240, 40, {255, 246, 222}, gold, 8, 3), true) && ok;
+    ok = SavePng(player + "field_n.png", Plate(240, 40, dusk, {120, 96, 70}, 8, 2), true) && ok;
+    ok = SavePng(player + "field_a.png", Plate(240, 40, {40, 30, 26}, gold, 8, 3), true) && ok;
     ok = WriteTextFile(ctx.runDir + "/data/options.ini", kOptionsIni) && ok;
     return WriteTextFile(ctx.runDir + "/data/player.ini", kPlayerIni) && ok;
 }
