@@ -9,6 +9,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fontParseMetrics(&font, data, static_cast<int32_t>(size > 0x7FFFFFFF ? 0x7FFFFFFF : size));
     char16_t text[] = {u'A', 32, 7, 0xFFFF, 0x0410, 0};
     static volatile int32_t sink;
-    sink = fontTextWidth(&font, text, -1) + fontSpaceWidth(&font) + fontStyleCount(&font);
+    sink = sink + fontTextWidth(&font, text, -1) + fontSpaceWidth(&font) + fontStyleCount(&font);
     return 0;
 }
