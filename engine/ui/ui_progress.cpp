@@ -14,7 +14,7 @@ constexpr int32_t kProgressTrack = 0, kProgressFill = 1, kProgressKnob = 2;
 constexpr int32_t kProgressRepeatMs = 200;
 constexpr float kProgressStep = 0.1f;
 
-float ClampUnit(float v) { return v < 0.0f ? 0.0f : v > 1.0f ? 1.0f : v; }
+float ProgressClamp(float v) { return v < 0.0f ? 0.0f : v > 1.0f ? 1.0f : v; }
 
 }  // namespace
 
@@ -23,7 +23,7 @@ void UIProgress::Load(const char* iniPath, const char* section) {
     vertical = iniGetInt(iniPath, section, "vertical", 0);
 }
 
-void UIProgress::SetValue(float v) { value = ClampUnit(v); }
+void UIProgress::SetValue(float v) { value = ProgressClamp(v); }
 float UIProgress::GetValue() { return value; }
 
 void UIProgress::FillGeometry(int32_t* x0, int32_t* y0, int32_t* w0, int32_t* h0) const {
@@ -41,10 +41,10 @@ bool UIProgress::FollowPointer(int32_t px, int32_t py) {
     FillGeometry(&x0, &y0, &w0, &h0);
     if (vertical) {
         if (h == 0) return false;
-        value = ClampUnit(1.0f - static_cast<float>(py - y) / static_cast<float>(h));
+        value = ProgressClamp(1.0f - static_cast<float>(py - y) / static_cast<float>(h));
     } else {
         if (w0 == 0) return false;
-        value = ClampUnit(static_cast<float>(px - x0) / static_cast<float>(w0));
+        value = ProgressClamp(static_cast<float>(px - x0) / static_cast<float>(w0));
     }
     return true;
 }
@@ -58,10 +58,10 @@ int32_t UIProgress::OnKeyDown(int32_t code, int32_t param) {
         // A bar without length to divide by ignores the click.
         if (!FollowPointer(px, py)) return 1;
     } else if (code == ui_key::kLeft) {
-        value = ClampUnit(value - kProgressStep);
+        value = ProgressClamp(value - kProgressStep);
         repeat = -time;
     } else if (code == ui_key::kRight) {
-        value = ClampUnit(value + kProgressStep);
+        value = ProgressClamp(value + kProgressStep);
         repeat = time;
     } else {
         return 0;
@@ -85,7 +85,7 @@ int32_t UIProgress::Update(int32_t ms) {
     if (repeat != 0) {
         const int32_t steps = (time - std::abs(repeat)) / kProgressRepeatMs * (repeat < 0 ? -1 : 1);
         if (steps != 0) {
-            value = ClampUnit(value + static_cast<float>(steps) * kProgressStep);
+            value = ProgressClamp(value + static_cast<float>(steps) * kProgressStep);
             repeat = repeat < 0 ? -time : time;
             OnCommand(this);
         }

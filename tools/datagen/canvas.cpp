@@ -29,6 +29,15 @@ std::vector<uint8_t> Canvas::Channels(bool withAlpha) const {
 
 uint8_t ClampByte(double v) { return static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v); }
 
+Canvas SliceCanvas(const Canvas& src, int32_t left, int32_t width) {
+    Canvas c(width, src.h);
+    for (int32_t y = 0; y < src.h; ++y)
+        for (int32_t x = 0; x < width; ++x)
+            for (int32_t k = 0; k < 4; ++k)
+                c.px[static_cast<size_t>((y * width + x) * 4 + k)] = src.px[static_cast<size_t>((y * src.w + left + x) * 4 + k)];
+    return c;
+}
+
 bool SavePng(const std::string& path, const Canvas& c, bool withAlpha) {
     MakeFolders(path.substr(0, path.rfind('/')));
     cPNGImage png;

@@ -23,6 +23,8 @@ struct Canvas {
 };
 
 uint8_t ClampByte(double v);
+// The columns left .. left + width - 1 of a picture.
+Canvas SliceCanvas(const Canvas& src, int32_t left, int32_t width);
 // A PNG with its hit-test mask beside it (the alpha bytes in a ".raw" file of the same name).
 bool SavePng(const std::string& path, const Canvas& c, bool withAlpha);
 

@@ -114,15 +114,6 @@ Canvas Flames(int32_t frames, int32_t size) {
     return c;
 }
 
-Canvas Slice(const Canvas& src, int32_t left, int32_t width) {
-    Canvas c(width, src.h);
-    for (int32_t y = 0; y < src.h; ++y)
-        for (int32_t x = 0; x < width; ++x)
-            for (int32_t k = 0; k < 4; ++k)
-                c.px[static_cast<size_t>((y * width + x) * 4 + k)] = src.px[static_cast<size_t>((y * src.w + left + x) * 4 + k)];
-    return c;
-}
-
 // A frame description: one frame per entry, each one piece of size x size taken at column
 // `columns[i]` of part picture `parts[i]`.
 std::string FrameXml(const char* name, int32_t size, int32_t msPerFrame, const std::vector<int32_t>& columns,
@@ -161,7 +152,7 @@ bool WritePictures(const Context& ctx) {
     for (int32_t i = 0; i < 3; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "spark_%02d.png", i);
-        ok = SavePng(sample + name, Slice(sparks, i * 16, 16), true) && ok;
+        ok = SavePng(sample + name, SliceCanvas(sparks, i * 16, 16), true) && ok;
     }
     ok = WriteTextFile(sample + "spark.xml", FrameXml("spark", 16, 80, {0, 0, 0}, {0, 1, 2})) && ok;
     return ok;
