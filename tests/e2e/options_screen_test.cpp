@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/files/disk_files.h"
+#include "engine/files/file_log.h"
 #include "engine/files/ini_cache.h"
 #include "engine/graphics/gr_device.h"
 #include "engine/graphics/gr_state.h"
@@ -34,9 +37,12 @@ protected:
         if (!host::InitVideo()) GTEST_SKIP() << "no video";
         ASSERT_TRUE(host::CreateMainWindow(u"options", 0, 0, 1024, 768, false, false, IgnoreOptionsMessages));
         ASSERT_EQ(grInit(1024, 768, 32, 0, 0, nullptr), 0);
+        Problems().clear();
+        filesSetLogSink([](const char* line) { Problems().emplace_back(line); });
         root_ = new UIAppRoot();
     }
     void TearDown() override {
+        filesSetLogSink(nullptr);
         delete root_;
         grResetForTests();
         grTextureRecords().Reset(200);
@@ -44,6 +50,10 @@ protected:
         iniFreeAll();
         fileForgetListings();
         if (!previous_.empty()) std::filesystem::current_path(previous_);
+    }
+    static std::vector<std::string>& Problems() {
+        static std::vector<std::string> lines;
+        return lines;
     }
     GameRun run_;
     std::filesystem::path previous_;
@@ -57,6 +67,11 @@ TEST_F(OptionsScreenTest, ANameTypedIntoTheFieldUnderThePointer) {
     ASSERT_NE(field, nullptr);
     ASSERT_NE(screen->FindChild("screenmode"), nullptr);
     EXPECT_EQ(screen->ChildCount(), 11);
+    // The demo layouts, fonts and pictures load without a complaint.
+    EXPECT_TRUE(Problems().empty()) << Problems().front();
+    const std::pair<const char*, int> pictures[] = {{"windows", 0}, {"options", 0}, {"ok", 1}, {"ok", 5}, {"newname", 1}};
+    for (const auto& [name, slot] : pictures) EXPECT_NE(screen->FindChild(name)->sprites[slot], nullptr) << name;
+    EXPECT_NE(screen->FindChild("ok")->font, nullptr);
 
     root_->OnMouseMove(0, Packed(500, 600));
     EXPECT_EQ(screen->FocusedChild(), field);

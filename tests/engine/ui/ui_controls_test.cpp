@@ -217,4 +217,53 @@ TEST_F(UiControlsTest, AButtonIsPressedAndReportsItsReleaseInside) {
     EXPECT_TRUE(button->prompt->IsHidden());
 }
 
+TEST_F(UiControlsTest, AThreePartButtonTilesItsBodyBetweenItsEnds) {
+    UIWndButtonIE button;
+    button.x = 100;
+    button.w = 70;
+    button.sprites[1] = gfx_test::MakePicture(16, 10);
+    button.sprites[5] = gfx_test::MakePicture(10, 10);
+    button.sprites[9] = gfx_test::MakePicture(12, 10);
+    Frame();
+    button.Draw();
+    const auto v = Drawn();
+    // 48 between the ends: pieces of 16, 16, 16; then the left and the right end.
+    ASSERT_EQ(v.size(), 5u * 4u);
+    const float lefts[] = {110, 126, 142, 100, 158};
+    const float rights[] = {126, 142, 158, 110, 170};
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_FLOAT_EQ(v[4 * i].x, lefts[i]) << i;
+        EXPECT_FLOAT_EQ(v[4 * i + 3].x, rights[i]) << i;
+    }
+    // Without a right end the body is stretched over the window's width.
+    grFreeTexture(button.sprites[9]);
+    button.sprites[9] = nullptr;
+    grBeginFrame();
+    Dev()->ClearLog();
+    button.Draw();
+    const auto s = Drawn();
+    ASSERT_EQ(s.size(), 8u);
+    EXPECT_FLOAT_EQ(s[0].x, 110.0f);
+    EXPECT_FLOAT_EQ(s[3].x, 180.0f);
+}
+
+TEST_F(UiControlsTest, WindowTextLinesStandTwoLineHeightsApart) {
+    UIWnd wnd;
+    wnd.font = static_cast<FontRecord*>(grAddRef(font_));
+    wnd.x = 100;
+    wnd.y = 50;
+    wnd.w = 200;
+    wnd.h = -40;  // the text uses the absolute size
+    wnd.yalign = -1;
+    wnd.SetText(u"ab<>c");
+    Frame();
+    wnd.DrawText();
+    const auto v = Drawn();
+    ASSERT_EQ(v.size(), 12u);
+    EXPECT_FLOAT_EQ(v[0].x, 190.0f);  // "ab" centred on 200
+    EXPECT_FLOAT_EQ(v[0].y, 50.0f);
+    EXPECT_FLOAT_EQ(v[8].x, 195.0f);
+    EXPECT_FLOAT_EQ(v[8].y, 90.0f);
+}
+
 }  // namespace
