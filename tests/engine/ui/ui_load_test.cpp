@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_sprite.h"
 #include "host/window.h"
 #include "tests/engine/ui/ui_test_support.h"
 
@@ -129,6 +130,31 @@ TEST_F(UiLoadTest, EditModeMovesASelectedWindowAndF2WritesItBack) {
     EXPECT_EQ(iniGetInt("ui.ini", "panel", "y", 0), 30);
     EXPECT_EQ(iniGetInt("ui.ini", "panel", "xs", 0), 90);
     EXPECT_EQ(iniGetInt("ui.ini", "panel", "ys", 0), 50);
+}
+
+TEST_F(UiLoadTest, TheBoundsSwitchOutlinesWindowsInMagentaAndSelectedOnesInWhite) {
+    UIWndSprite wnd;
+    wnd.x = 10;
+    wnd.y = 20;
+    wnd.w = 30;
+    wnd.h = 40;
+    wndResetForTests();
+    wndSetInputForTests(nullptr, true);
+    for (char c : std::string("uibound")) WndProc(host::msg::kChar, static_cast<uint8_t>(c), 1);
+    ASSERT_EQ(IsUiBoundsShown(), 1);
+    for (uint32_t expected : {0xFFFF00FFu, 0xFFFFFFFFu}) {
+        Frame();
+        wnd.Draw();
+        grEndScene();
+        ASSERT_EQ(Dev()->draws.size(), 1u);
+        const auto v = host::RecordingDevice::Vertices(Dev()->draws[0]);
+        ASSERT_EQ(v.size(), 5u);  // a closed line strip
+        EXPECT_EQ(v[0].diffuse, expected);
+        EXPECT_FLOAT_EQ(v[2].x, 40.0f);
+        EXPECT_FLOAT_EQ(v[2].y, 60.0f);
+        wnd.flags |= ui_flag::kSelected;
+    }
+    wndResetForTests();
 }
 
 }  // namespace
