@@ -19,13 +19,18 @@ void SwitchTakeState(UIWnd* wnd, int32_t s) {
     wnd->state = static_cast<uint8_t>(s);
 }
 
+// The section of item i (the key "0" to "9"); empty when the key is missing.
+std::string SwitchItemSection(const char* iniPath, const char* section, int32_t i) {
+    char key[4];
+    std::snprintf(key, sizeof key, "%d", i);
+    return UIReadName(iniPath, section, key, 31);
+}
+
 }  // namespace
 
 void UISwitchBase::LoadItems(const char* iniPath, const char* section) {
     for (int32_t i = 0; i < 10; ++i) {
-        char key[4];
-        std::snprintf(key, sizeof key, "%d", i);
-        const std::string itemSection = UIReadName(iniPath, section, key, 31);
+        const std::string itemSection = SwitchItemSection(iniPath, section, i);
         if (itemSection.empty()) break;
         auto* item = new UIWndSprite();
         item->Load(iniPath, itemSection.c_str());
@@ -39,9 +44,7 @@ void UISwitchBase::LoadItems(const char* iniPath, const char* section) {
 void UISwitchBase::Load(const char* iniPath, const char* section) {
     UIWndButtonPrompt::Load(iniPath, section);
     for (int32_t i = 0; i < 10; ++i) {
-        char key[4];
-        std::snprintf(key, sizeof key, "%d", i);
-        const std::string itemSection = UIReadName(iniPath, section, key, 31);
+        const std::string itemSection = SwitchItemSection(iniPath, section, i);
         if (itemSection.empty()) break;
         auto* item = new UIWndSprite();
         if (!UIWnd::AddChild(item)) {

@@ -46,15 +46,6 @@ protected:
         ParseInto(font, metrics);
         return font;
     }
-    static std::vector<RecordedVertex> Drawn() {
-        grEndScene();
-        std::vector<RecordedVertex> out;
-        for (const auto& d : Dev()->draws) {
-            auto v = RecordingDevice::Vertices(d);
-            out.insert(out.end(), v.begin(), v.end());
-        }
-        return out;
-    }
 };
 
 TEST_F(FontTest, MetricsOfTheTwoGlyphExample) {

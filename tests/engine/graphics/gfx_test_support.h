@@ -92,6 +92,16 @@ protected:
         grBeginFrame();
         Dev()->ClearLog();
     }
+    // Vertices of every draw so far, after ending the scene.
+    static std::vector<host::RecordedVertex> Drawn() {
+        grEndScene();
+        std::vector<host::RecordedVertex> out;
+        for (const auto& d : Dev()->draws) {
+            auto v = host::RecordingDevice::Vertices(d);
+            out.insert(out.end(), v.begin(), v.end());
+        }
+        return out;
+    }
 };
 
 }  // namespace gfx_test

@@ -8,30 +8,12 @@ namespace {
 
 using host::RecordedVertex;
 using host::RecordingDevice;
+using ui_test::CommandSink;
 using ui_test::Packed;
 using ui_test::UiTest;
 
-// A parent that keeps the windows reporting themselves.
-class CommandSink : public UIWnd {
-public:
-    int32_t OnCommand(UIWnd* sender) override {
-        reports.push_back(sender);
-        return 1;
-    }
-    std::vector<UIWnd*> reports;
-};
-
 class UiControlsTest : public UiTest {
 protected:
-    static std::vector<RecordedVertex> Drawn() {
-        grEndScene();
-        std::vector<RecordedVertex> out;
-        for (const auto& d : Dev()->draws) {
-            auto v = RecordingDevice::Vertices(d);
-            out.insert(out.end(), v.begin(), v.end());
-        }
-        return out;
-    }
     // A text field of the given width in the test font, added to a sink.
     UIEditIE* Field(CommandSink& sink, int16_t width, int16_t size = 1024) {
         auto* field = static_cast<UIEditIE*>(sink.AddChild(new UIEditIE()));

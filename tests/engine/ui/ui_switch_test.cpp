@@ -5,17 +5,9 @@
 
 namespace {
 
+using ui_test::CommandSink;
 using ui_test::Packed;
 using ui_test::UiTest;
-
-class ReportSink : public UIWnd {
-public:
-    int32_t OnCommand(UIWnd* sender) override {
-        reports.push_back(sender);
-        return 1;
-    }
-    std::vector<UIWnd*> reports;
-};
 
 const char kSwitches[] =
     "[three]\r\ntype=switch\r\nx=10\r\ny=10\r\nxs=100\r\nys=20\r\n0=i0\r\n1=i1\r\n2=i2\r\n"
@@ -43,7 +35,7 @@ protected:
         control->OnKeyDown(code, param);
         return control->OnKeyUp(code, param);
     }
-    ReportSink sink_;
+    CommandSink sink_;
 };
 
 TEST_F(UiSwitchTest, ASwitchStartsOnItsLastItemAndSteps) {

@@ -43,6 +43,16 @@ public:
     int32_t keyResult = 1, drawResult = 0;
 };
 
+// A parent that keeps the windows reporting themselves.
+class CommandSink : public UIWnd {
+public:
+    int32_t OnCommand(UIWnd* sender) override {
+        reports.push_back(sender);
+        return 1;
+    }
+    std::vector<UIWnd*> reports;
+};
+
 // Each test runs in a fresh current folder with the recording graphics device, its log lines
 // caught. Layouts and pictures are written into the folder.
 class UiTest : public gfx_test::RecordingGraphics {
