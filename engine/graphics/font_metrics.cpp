@@ -80,13 +80,17 @@ bool ParseFhLine(const uint8_t* begin, const uint8_t* end, FhGlyph* g, const cha
         widthValue = b;
         g->after = c;
     }
-    g->width = static_cast<int64_t>(std::nearbyint(widthValue));
+    g->width = std::fabs(widthValue) > 1e9 ? -1 : static_cast<int64_t>(std::nearbyint(widthValue));
     if (g->code < 0 || g->code >= kFhCodeCount) {
         *why = "code outside 0 to 65535";
         return false;
     }
     if (g->x < 0 || g->x > 65535 || g->y < 0 || g->y > 65535 || g->width < 0 || g->width > 65535) {
         *why = "position or width outside 0 to 65535";
+        return false;
+    }
+    if (std::fabs(g->before) > 65535.0 || std::fabs(g->after) > 65535.0) {
+        *why = "spacing outside -65535 to 65535";
         return false;
     }
     return true;

@@ -49,12 +49,12 @@ int32_t fontStyleCount(const FontRecord* font) { return font ? font->periodMs : 
 
 int32_t fontTextWidth(const FontRecord* font, const char16_t* text, int32_t maxChars) {
     if (!font || !text) return 0;
-    return RoundToInt(FontWidthOf(font, text, 2, maxChars));
+    return RoundToIntClamped(FontWidthOf(font, text, 2, maxChars));
 }
 
 int32_t fontTextWidthA(const FontRecord* font, const char* text, int32_t maxChars) {
     if (!font || !text) return 0;
-    return RoundToInt(FontWidthOf(font, text, 1, maxChars));
+    return RoundToIntClamped(FontWidthOf(font, text, 1, maxChars));
 }
 
 int32_t fontTextWidthSafe(const FontRecord* font, const char16_t* text) {
@@ -83,10 +83,10 @@ void fontDrawText(uint32_t word, float scaleX, float scaleY, FontRecord* font, i
     else if (styles == 2) row = style > 1 ? 1 : 0;
     else if (styles == 3) row = style >= 1 ? style - 1 : 0;
     const int32_t lineHeight = font->rectBottom;
-    const int32_t h = RoundToInt(scaleY * static_cast<float>(lineHeight));
+    const int32_t h = RoundToIntClamped(scaleY * static_cast<float>(lineHeight));
 
     float px = static_cast<float>(x);
-    const int32_t width = RoundToInt(FontWidthOf(font, text, charSize, -1));
+    const int32_t width = RoundToIntClamped(FontWidthOf(font, text, charSize, -1));
     if (hAlign == 0) px -= scaleX * static_cast<float>(width / 2);
     else if (hAlign > 0) px -= scaleX * static_cast<float>(width);
     if (vAlign == 0) y -= h / 2;
@@ -103,8 +103,9 @@ void fontDrawText(uint32_t word, float scaleX, float scaleY, FontRecord* font, i
         const FontGlyphPosition& p = font->glyphPositions[c];
         const FontGlyphMetrics& m = font->glyphMetrics[c];
         if (m.width)
-            grDrawSprite(word, RoundToInt(px + scaleX * m.before), y, RoundToInt(scaleX * static_cast<float>(m.width)),
-                         h, font, p.x, row * lineHeight + p.y, m.width, lineHeight, colour, 0);
+            grDrawSprite(word, RoundToIntClamped(px + scaleX * m.before), y,
+                         RoundToIntClamped(scaleX * static_cast<float>(m.width)), h, font, p.x,
+                         row * lineHeight + p.y, m.width, lineHeight, colour, 0);
         px += scaleX * (m.before + static_cast<float>(m.width) + m.after);
     }
 }
@@ -148,8 +149,8 @@ void fontGetGlyph(const FontRecord* font, int32_t code, int32_t* x, int32_t* y, 
     *x = font->glyphPositions[c].x;
     *y = font->glyphPositions[c].y;
     *width = font->glyphMetrics[c].width;
-    *before = RoundToInt(font->glyphMetrics[c].before);
-    *after = RoundToInt(font->glyphMetrics[c].after);
+    *before = RoundToIntClamped(font->glyphMetrics[c].before);
+    *after = RoundToIntClamped(font->glyphMetrics[c].after);
 }
 
 void fontSetGlyph(FontRecord* font, int32_t code, int32_t x, int32_t y, int32_t width, int32_t lineHeight,

@@ -99,7 +99,7 @@ int32_t UIEditIE::Draw() {
 }
 
 void UIEditIE::SetValue(float value) {
-    const int32_t v = RoundToInt(value);
+    const int32_t v = RoundToIntClamped(value);
     cursor = static_cast<int16_t>(v > 1024 ? 1024 : v < 0 ? 0 : v);
     ClampedCursor();
 }

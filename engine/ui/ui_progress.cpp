@@ -14,7 +14,8 @@ constexpr int32_t kProgressTrack = 0, kProgressFill = 1, kProgressKnob = 2;
 constexpr int32_t kProgressRepeatMs = 200;
 constexpr float kProgressStep = 0.1f;
 
-float ProgressClamp(float v) { return v < 0.0f ? 0.0f : v > 1.0f ? 1.0f : v; }
+// Within 0 and 1; a value that is not a number counts as 0.
+float ProgressClamp(float v) { return !(v >= 0.0f) ? 0.0f : v > 1.0f ? 1.0f : v; }
 
 }  // namespace
 

@@ -103,7 +103,8 @@ int32_t UITextStatic::LayoutLines(Line out[kMaxLines]) const {
             continue;
         }
         if (c == u' ' || c == 0) {
-            const int32_t width = RoundToInt(static_cast<float>(fontTextWidth(font, text + start, i - start)) * xFont);
+            const float measured = static_cast<float>(fontTextWidth(font, text + start, i - start));
+            const int32_t width = RoundToIntClamped(measured * xFont);
             if (width > w) {
                 if (lastSpace > start) {
                     // Cut at the last space and measure what follows it again.
@@ -149,7 +150,7 @@ int32_t UITextStatic::Draw() {
         int32_t lineY = yalign > 0 ? y + ah - count * lineHeight : yalign == 0 ? y + (ah - count * lineHeight) / 2 : y;
         const int32_t refX = xalign > 0 ? x + aw : xalign == 0 ? x + aw / 2 : x;
         const int32_t style = (state + StyleOffset()) % 4;
-        const int32_t step = RoundToInt(static_cast<float>(lineHeight) * spacing);
+        const int32_t step = RoundToIntClamped(static_cast<float>(lineHeight) * spacing);
         char16_t buffer[1024];
         for (int32_t i = 0; i < count; ++i) {
             int32_t n = 0;

@@ -81,13 +81,15 @@ TEST_F(FontTest, ASpaceGlyphWithAWidthIsMeasuredAndDrawn) {
 
 TEST_F(FontTest, BadMetricsLinesAreSkippedWithALogLine) {
     const std::string longLine(300, '7');
-    const std::string text = "0 20 6\n" + longLine + "\n70000 0 0 5\n-3 0 0 5\n65 0 0\n66 4 0 5\n";
+    const std::string text = "0 20 7\n" + longLine +
+                             "\n70000 0 0 5\n-3 0 0 5\n65 0 0\n67 0 0 1 1 166666666666666666\n66 4 0 5\n";
     FontRecord* font = MakeFont(64, 20, text + "");
     EXPECT_EQ(font->tableSize, 67);
     EXPECT_EQ(fontGetGlyphWidth(font, 66), 5);
     EXPECT_EQ(fontGetGlyphWidth(font, 65), 0);
-    // Four refused lines, then the file ends before the sixth glyph.
-    EXPECT_EQ(FontLogs().size(), 5u);
+    EXPECT_EQ(fontGetGlyphWidth(font, 67), 0);
+    // Five refused lines, then the file ends before the seventh glyph.
+    EXPECT_EQ(FontLogs().size(), 6u);
 }
 
 TEST_F(FontTest, MissingMetricsGiveOneStyleAndNoHeight) {

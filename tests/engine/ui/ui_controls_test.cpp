@@ -147,6 +147,8 @@ TEST_F(UiControlsTest, TheCaretStaysWithinTheText) {
     EXPECT_EQ(field->cursor, 1);
     field->SetValue(-3.0f);
     EXPECT_EQ(field->cursor, 0);
+    field->SetValue(1e20f);
+    EXPECT_EQ(field->cursor, 1);
     field->SetText(u"wxyz");
     field->cursor = 4;
     field->SetText(u"w");
