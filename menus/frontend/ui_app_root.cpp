@@ -1,7 +1,10 @@
 #include "menus/frontend/ui_app_root.h"
 
 #include "game/ui_game.h"
+#include "menus/frontend/menu_logo.h"
 
-// Until the front end exists, the game screen is the one screen, so the running game drives a
-// live scene.
-UIAppRoot::UIAppRoot() { AddChild(new UIGame()); }
+// Until the front end exists the game screen lies under the first screen, which takes the input.
+UIAppRoot::UIAppRoot() {
+    AddChild(new UIGame());
+    AddChild(new MenuLogo());
+}

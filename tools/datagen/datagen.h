@@ -20,5 +20,9 @@ bool WriteTranslationIni(const Context& ctx);
 bool WritePictures(const Context& ctx);
 // "data\start_save.dat" and "data\start_save_achiv.dat", written by the world's save code.
 bool WriteStartSaves(const Context& ctx);
+// The interface fonts with their metrics files.
+bool WriteFonts(const Context& ctx);
+// The window layouts of the options controls and the profile name field, with their pictures.
+bool WriteUiLayouts(const Context& ctx);
 
 }  // namespace datagen

@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
         datagen::WriteTranslationIni,
         datagen::WritePictures,
         datagen::WriteStartSaves,
+        datagen::WriteFonts,
+        datagen::WriteUiLayouts,
     };
     bool ok = true;
     for (Writer w : writers) ok = w(ctx) && ok;
