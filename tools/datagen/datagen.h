@@ -18,5 +18,7 @@ bool WriteGameIni(const Context& ctx);
 bool WriteTranslationIni(const Context& ctx);
 // The pictures of texture loading: the letterbox frame and a sample of every picture kind.
 bool WritePictures(const Context& ctx);
+// The sound scripts (data\sound.ini, data\music.ini, data/snd/music.ini) and their audio files.
+bool WriteSounds(const Context& ctx);
 
 }  // namespace datagen
