@@ -9,6 +9,8 @@
 namespace datagen {
 namespace {
 
+// Effects may be played at a frequency factor of 44100 Hz: they are made at that rate. Music
+// keeps its own rate.
 constexpr uint32_t kEffectRate = 44100;
 constexpr uint32_t kMusicRate = 22050;
 
@@ -111,11 +113,13 @@ std::string SoundIni() {
         ini += std::string("[") + s.name + "]\r\nname=data\\snd\\" + s.file + ".wav\r\n";
         if (std::string(s.name).rfind("select_", 0) == 0) ini += "maxvolume=0.8\r\n";
     }
-    // A sound with variants: each pick plays one of three coins, a little higher or lower.
-    ini += "[effect_resource]\r\nname0=effect_resource_1\r\nname1=effect_resource_2\r\nname2=effect_resource_3\r\n";
+    // A sound with variants: each pick plays one of three coins, a little higher or lower. The
+    // variant sections come first: a section naming the file of a sound loaded before it would
+    // become an instance of that sound.
     for (int i = 1; i <= 3; ++i)
         ini += "[effect_resource_" + std::to_string(i) + "]\r\nname=data\\snd\\coin" + std::to_string(i) +
                ".wav\r\nminfrq=0.9\r\nmaxfrq=1.1\r\nr=600\r\n";
+    ini += "[effect_resource]\r\nname0=effect_resource_1\r\nname1=effect_resource_2\r\nname2=effect_resource_3\r\n";
     for (const NamedSound& s : kAmbient)
         ini += std::string("[") + s.name + "]\r\nname=" + s.file + "\r\nloop=1\r\nmaxvolume=0.6\r\n";
     return ini;
@@ -126,13 +130,14 @@ std::string MusicIni(const std::vector<Slot>& slots) {
         "; Music slots: each lists its tracks as variants; a track ends, the slot draws the next.\r\n"
         "[main]\r\npause1=0\r\npause2=0\r\nmode=1\r\nloop=0\r\nonce=0\r\npan=1\r\nmaxvolume=1\r\nminvolume=0\r\n"
         "maxfrq=1\r\nminfrq=1\r\nr=0\r\n";
+    // The tracks before the slots that list them (see the sound script).
+    for (const Track& t : kTracks)
+        ini += std::string("[") + t.section + "]\r\nname=data\\snd\\" + t.section + ".ogg\r\n";
     for (const Slot& slot : slots) {
         ini += std::string("[") + slot.name + "]\r\n";
         for (size_t i = 0; i < slot.tracks.size(); ++i)
             ini += "name" + std::to_string(i) + "=" + slot.tracks[i] + "\r\n";
     }
-    for (const Track& t : kTracks)
-        ini += std::string("[") + t.section + "]\r\nname=data\\snd\\" + t.section + ".ogg\r\n";
     return ini;
 }
 
@@ -149,7 +154,7 @@ bool WriteSounds(const Context& ctx) {
     const std::vector<int16_t> wind = SynthAmbient(false, 6.5, 44100, 23);
     ok = WriteBinary(snd + "ambient_wind.wav", audio_encode::EncodeWav16(audio_encode::ToStereo(wind, 300), 2, 44100)) && ok;
     ok = WriteBinary(snd + "ambient_birds.ogg",
-                     audio_encode::EncodeOgg(SynthAmbient(true, 8.0, kMusicRate, 29), 1, kMusicRate, 0.1f)) && ok;
+                     audio_encode::EncodeOgg(SynthAmbient(true, 8.0, kEffectRate, 29), 1, kEffectRate, 0.1f)) && ok;
     for (const Track& t : kTracks) {
         const std::vector<int16_t> tune = SynthTune(t.seed, t.bars, t.beat, t.root, kMusicRate);
         ok = WriteBinary(snd + t.section + ".ogg",
