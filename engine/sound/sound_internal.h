@@ -34,7 +34,9 @@ struct SoundModule {
     std::mutex threadLock;
     std::condition_variable threadWake;
 
-    SoundModule() { list.Init(600); }
+    SoundModule();
+    // A process that ends without sndDone (a fatal error) stops the thread here.
+    ~SoundModule();
 };
 
 SoundModule& Snd();

@@ -7,6 +7,21 @@
 #include "engine/sound/sound_file.h"
 #include "engine/sound/sound_internal.h"
 
+SoundModule::SoundModule() {
+    // The lock is made first so that it outlives the module at the end of the process.
+    SndMutex();
+    list.Init(600);
+}
+
+SoundModule::~SoundModule() {
+    {
+        std::lock_guard<std::mutex> hold(threadLock);
+        stopThread = true;
+    }
+    threadWake.notify_all();
+    if (thread.joinable()) thread.join();
+}
+
 SoundModule& Snd() {
     static SoundModule module;
     return module;
