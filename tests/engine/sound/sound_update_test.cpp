@@ -138,6 +138,26 @@ TEST_F(SoundUpdate, FadeInByTimer) {
     EXPECT_TRUE(s->Has(snd_flag::kUpdate));  // a stream stays visited
 }
 
+TEST_F(SoundUpdate, FadeInAndOutByPlayPosition) {
+    WriteCountingWav("four.wav", 4 * 88200);  // four seconds of 16-bit mono
+    SoundObject* s = sndLoad("four.wav", 1);
+    sndSetFade(s, snd_fade::kInByPosition | snd_fade::kOutByPosition, nullptr);
+    sndPlay(s, 0);
+    EXPECT_EQ(BufferVolume(s), -10000);
+    for (int step = 1; step <= 70; ++step) {  // 50 ms of play per update
+        Mix(2205);
+        UpdateAfter(50);
+        if (step == 10) {
+            EXPECT_EQ(BufferVolume(s), sndVolumeToDS(0.5f));  // half a second into a 1 s fade
+        }
+        if (step == 40) {
+            EXPECT_EQ(BufferVolume(s), sndVolumeToDS(0.95f));  // the last step of the fade in holds
+        }
+    }
+    EXPECT_EQ(BufferVolume(s), sndVolumeToDS(0.5f));  // half a second before the end
+    EXPECT_EQ(sndGetFadeMode(s), 3);
+}
+
 TEST_F(SoundUpdate, FadeOnAStaticSoundIsLoggedAndNeverAdvances) {
     WriteCountingWav("a.wav", 8000);
     SoundObject* s = sndLoad("a.wav", 0);
