@@ -59,7 +59,7 @@ struct WaveFormat {
     uint16_t extraSize = 0;
 };
 
-// DSBUFFERDESC (36 bytes in the original structure).
+// DSBUFFERDESC (36 bytes in the Windows structure).
 struct AudioBufferDesc {
     uint32_t size = 36;
     uint32_t flags = 0;
