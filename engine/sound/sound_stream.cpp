@@ -121,7 +121,9 @@ void SndFadeStep(SoundObject* sound, int32_t elapsedMs) {
             sndStop(sound);
             SndApplyVolume(sound, sound->volume);
             SndDrawVariant(sound);
-            if (loop) sndPlay(sound, -1);
+            // A streamed file without data would end again at once, and again: it stays stopped.
+            const CFileSND* next = sound->Current().reader;
+            if (loop && (!next || next->dataSize > 0)) sndPlay(sound, -1);
             if (m.list.IndexOf(sound) < 0) return;
         }
         if (sound->FadeMode() & snd_fade::kEndOnTrack) {

@@ -82,6 +82,23 @@ TEST_F(SoundUpdate, LoopingMultiVariantStreamDrawsANewVariant) {
     }
 }
 
+// Each end of a track draws the next one; tracks without data must not keep drawing for ever.
+TEST_F(SoundUpdate, LoopingStreamOfEmptyFilesIsSilentWithoutAHang) {
+    WriteBytes("e0.wav", audio_encode::EncodeWav({}, 1, 44100, 16));
+    WriteBytes("e1.wav", audio_encode::EncodeWav({}, 1, 44100, 16));
+    Write("music.ini",
+          "[main]\r\nmode=1\r\nmaxvolume=1\r\n[empty]\r\nloop=1\r\nname0=e0\r\nname1=e1\r\n"
+          "[e0]\r\nname=e0.wav\r\n[e1]\r\nname=e1.wav\r\n");
+    sndLoadScripts("music.ini");
+    SoundObject* s = sndLoad("empty", 1);
+    ASSERT_NE(sndGetReader(s), nullptr);
+    sndPlay(s, 1);
+    for (int i = 0; i < 3; ++i) {
+        for (int16_t v : Mix(2205)) ASSERT_EQ(v, 0);
+        UpdateAfter(50);
+    }
+}
+
 TEST_F(SoundUpdate, DeactivationPausesAndResumes) {
     WriteCountingWav("a.wav", 8000);
     SoundObject* s = sndPlayName("a.wav", 0);
