@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "host/audio_device.h"
@@ -235,6 +237,39 @@ TEST_F(AudioDeviceTest, DuplicateSharesThePcm) {
     b.reset();  // the duplicate keeps the bytes
     out = Mix(4);
     EXPECT_EQ(out[0], 1234);
+}
+
+}  // namespace
+
+namespace {
+
+// SDL's dummy driver runs the mixer from its own audio thread, as a sound card would.
+TEST(AudioSdlDevice, OpensOnTheDummyDriverAndClosesWithBuffersPlaying) {
+    const char* previous = std::getenv("SDL_AUDIODRIVER");
+    const std::string keep = previous ? previous : "";
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::unique_ptr<AudioDevice> device(host::CreateSdlAudioDevice());
+    ASSERT_NE(device, nullptr);
+    EXPECT_TRUE(device->HasOutput());
+    host::WaveFormat f{1, 2, 44100, 176400, 4, 16, 0};
+    host::AudioBufferDesc desc;
+    desc.bufferBytes = 64 * 1024;
+    desc.format = &f;
+    std::vector<std::unique_ptr<AudioBuffer>> buffers;
+    for (int i = 0; i < 8; ++i) {
+        AudioBuffer* b = nullptr;
+        ASSERT_EQ(device->CreateSoundBuffer(desc, &b), ds::kOk);
+        b->SetFrequency(22050 + 5000 * i);
+        b->Play(0, 0, ds::kPlayLooping);
+        buffers.emplace_back(b);
+    }
+    buffers.resize(4);  // released while the callback may be mixing them
+    device.reset();     // the device closes first; the remaining buffers outlive it
+    buffers.clear();
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    EXPECT_EQ(host::CreateSdlAudioDevice(), nullptr);
+    if (previous) setenv("SDL_AUDIODRIVER", keep.c_str(), 1);
+    else unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace
