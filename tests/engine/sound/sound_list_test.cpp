@@ -105,6 +105,23 @@ TEST_F(SoundList, PlayIfIdleAndStopCategory) {
     EXPECT_EQ(sndIsPlaying(m), 1);
 }
 
+TEST_F(SoundList, PlayedByNameWithVolumePanAndFrequency) {
+    WriteCountingWav("a.wav", 4000);
+    SoundObject* tmpl = sndLoad("a.wav", 0);
+    tmpl->Current().pan = 1.0f;
+    SoundObject* s = sndPlayNameEx("a.wav", 0, 0.5f, -0.25f, -1.0f);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(sndIsPlaying(s), 1);
+    EXPECT_FLOAT_EQ(s->volume, 0.5f);
+    EXPECT_FLOAT_EQ(sndGetFrequency(s), 1.0f);  // a negative frequency leaves the file's own
+    int32_t pan = 0;
+    sndGetBuffer(s)->GetPan(&pan);
+    EXPECT_EQ(pan, sndPanToDS(-0.25f));
+    SoundObject* t = sndPlayNameEx("a.wav", 0, -1.0f, 0.0f, 2.0f);
+    EXPECT_FLOAT_EQ(t->volume, 1.0f);  // a negative volume keeps the template's
+    EXPECT_FLOAT_EQ(sndGetFrequency(t), 2.0f);
+}
+
 TEST_F(SoundList, VaryingFrequencyFromTheRange) {
     WriteCountingWav("a.wav", 4000);
     SoundObject* s = sndLoad("a.wav", 0);
