@@ -4,7 +4,7 @@
 
 #include "engine/files/file_object.h"
 #include "engine/graphics/gr_device.h"
-#include "engine/sound/sound_play.h"
+#include "engine/sound/sound.h"
 #include "game/effects/effect.h"
 #include "game/scene/resource_descs.h"
 #include "menus/ingame/menu.h"

@@ -24,5 +24,7 @@ bool WriteStartSaves(const Context& ctx);
 bool WriteFonts(const Context& ctx);
 // The window layouts of the options controls and the profile name field, with their pictures.
 bool WriteUiLayouts(const Context& ctx);
+// The sound scripts (data\sound.ini, data\music.ini, data/snd/music.ini) and their audio files.
+bool WriteSounds(const Context& ctx);
 
 }  // namespace datagen

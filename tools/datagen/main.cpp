@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
         datagen::WriteStartSaves,
         datagen::WriteFonts,
         datagen::WriteUiLayouts,
+        datagen::WriteSounds,
     };
     bool ok = true;
     for (Writer w : writers) ok = w(ctx) && ok;
