@@ -3,9 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-namespace {
-FilesLogSink g_sink = nullptr;
-}
+#include "engine/diag/log.h"
 
 void filesLog(const char* format, ...) {
     char line[1024];
@@ -13,11 +11,7 @@ void filesLog(const char* format, ...) {
     va_start(args, format);
     std::vsnprintf(line, sizeof line, format, args);
     va_end(args);
-    if (g_sink) {
-        g_sink(line);
-    } else {
-        std::fprintf(stderr, "kinhold: %s\n", line);
-    }
+    diagWarning("%s", line);
 }
 
-void filesSetLogSink(FilesLogSink sink) { g_sink = sink; }
+void filesSetLogSink(FilesLogSink sink) { diagSetWarningSink(sink); }

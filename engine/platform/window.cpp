@@ -260,7 +260,7 @@ void wndDone() {
     if (grIsInitialised())
         ShowMessage("Program inited graphics with grInit()", "Program must deinited graphics with grDone()", 0);
     if (!g.title.empty()) {
-        joyDone();
+        joyReset();
         cfgSetInt("main", "FullScreen", g.fullScreen);
         cfgSetInt("main", "x", g.x);
         cfgSetInt("main", "y", g.y);
