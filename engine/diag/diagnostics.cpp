@@ -36,6 +36,7 @@ void memInitDebug() {
     char mode[256];
     std::snprintf(mode, sizeof mode, "%s", iniGetString("game.ini", "main", "dbgMemoryMode", ""));
     g_memDebug.mode = std::strcmp(mode, "crtdbg") == 0 ? 1 : 0;
+    g_memDebug.heapTest = g_memDebug.leaks = 0;
     if (g_memDebug.mode) {
         g_memDebug.heapTest = iniGetInt("game.ini", "main", "dbgHeapMemoryTest", 0);
         g_memDebug.leaks = iniGetInt("game.ini", "main", "dbgMemoryLeaks", 0);

@@ -18,5 +18,7 @@ bool WriteGameIni(const Context& ctx);
 bool WriteTranslationIni(const Context& ctx);
 // The pictures of texture loading: the letterbox frame and a sample of every picture kind.
 bool WritePictures(const Context& ctx);
+// The particle files of data/effect and the pictures they draw.
+bool WriteParticleFiles(const Context& ctx);
 
 }  // namespace datagen

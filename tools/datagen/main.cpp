@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
         datagen::WriteGameIni,
         datagen::WriteTranslationIni,
         datagen::WritePictures,
+        datagen::WriteParticleFiles,
     };
     bool ok = true;
     for (Writer w : writers) ok = w(ctx) && ok;
