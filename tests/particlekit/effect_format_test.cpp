@@ -95,6 +95,7 @@ TEST(EffectFormat, BrokenFilesAreRefused) {
         "pyro 1\n[E]\nrate 3\n",              // neither key nor section
         "pyro 1\n[]\n",                       // nameless emitter
         "pyro 1\n[E\n",                       // unclosed section
+        "pyro 1\n[E\x01]\n",                  // a control character in the name
         "pyro 1\n[E]\n= 3\n",                 // nameless key
     };
     for (const char* text : cases) {
