@@ -45,11 +45,15 @@ int32_t errPrint(const char* format, ...) {
 }
 
 void diagWarning(const char* format, ...) {
-    char line[1024];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(line, sizeof line, format, args);
+    diagWarningV(format, args);
     va_end(args);
+}
+
+void diagWarningV(const char* format, va_list args) {
+    char line[1024];
+    std::vsnprintf(line, sizeof line, format, args);
     if (g_diagLog.warningSink) {
         g_diagLog.warningSink(line);
     } else {

@@ -5,19 +5,12 @@
 #include "engine/platform/joystick.h"
 #include "engine/platform/window.h"
 #include "host/joystick.h"
+#include "tests/engine/platform/recorded_input.h"
 
 namespace {
 
-struct KeyEvent {
-    int32_t kind, code, param;
-    bool operator==(const KeyEvent& o) const { return kind == o.kind && code == o.code && param == o.param; }
-};
-std::vector<KeyEvent> g_keys;
-
-int32_t RecordKey(int32_t kind, int32_t code, int32_t param) {
-    g_keys.push_back({kind, code, param});
-    return 0;
-}
+using KeyEvent = recorded_input::Event;
+std::vector<KeyEvent>& g_keys = recorded_input::Events();
 
 // A joystick whose readings the test sets; slot 0 can be made unreadable.
 class FakeJoysticks final : public host::JoystickSource {
@@ -41,7 +34,7 @@ class JoystickTest : public ::testing::Test {
 protected:
     void SetUp() override {
         wndResetForTests();
-        wndSetInputForTests(RecordKey, true);
+        wndSetInputForTests(recorded_input::Record, true);
         host::SetJoystickSource(&fake_);
         g_keys.clear();
     }
