@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
-#include <regex>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -52,14 +52,28 @@ TEST_F(DiagnosticsTest, TheLogStartsWithItsTwoHeaderLinesAtTheFirstMessage) {
     errPrint("no line break");
     errPrint("%s", "!\n");
     const std::string log = Read("gerr.log");
-    // The build date and time as the compiler spells them, then the local date and time.
-    const std::regex expected(
-        "------------------- Compilation data: [A-Z][a-z]{2} [ 0-9]\\d \\d{4} time: \\d\\d:\\d\\d:\\d\\d "
-        "-------------------\n"
-        "------------------- Run data: \\d{1,2}:\\d{1,2}:\\d{4} time: \\d{1,2}:\\d{1,2}:\\d{1,2} "
-        "-------------------\n"
-        "ERROR: card 8\nno line break!\n");
-    EXPECT_TRUE(std::regex_match(log, expected)) << log;
+    const size_t first = log.find('\n'), second = log.find('\n', first + 1);
+    ASSERT_NE(second, std::string::npos) << log;
+    // The build date and time as the compiler spells them ("Dec 14 2026", "17:02:09")...
+    char month[4] = {};
+    int day = 0, year = 0, hour = 0, minute = 0, sec = 0, end = 0;
+    ASSERT_EQ(std::sscanf(log.c_str(), "------------------- Compilation data: %3s %d %d time: %d:%d:%d "
+                                       "-------------------%n",
+                          month, &day, &year, &hour, &minute, &sec, &end),
+              6)
+        << log;
+    EXPECT_EQ(size_t(end), first);
+    EXPECT_GT(year, 2000);
+    // ...then the local day, month, year and time as plain numbers.
+    int runDay = 0, runMonth = 0, runYear = 0;
+    ASSERT_EQ(std::sscanf(log.c_str() + first + 1, "------------------- Run data: %d:%d:%d time: %d:%d:%d "
+                                                   "-------------------%n",
+                          &runDay, &runMonth, &runYear, &hour, &minute, &sec, &end),
+              6)
+        << log;
+    EXPECT_EQ(first + 1 + size_t(end), second);
+    EXPECT_TRUE(runMonth >= 1 && runMonth <= 12 && runYear >= year) << log;
+    EXPECT_EQ(log.substr(second + 1), "ERROR: card 8\nno line break!\n");
 }
 
 TEST_F(DiagnosticsTest, WarningsGoToTheirSinkNeverToTheLog) {
