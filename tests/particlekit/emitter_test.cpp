@@ -91,6 +91,28 @@ TEST_F(KitTest, DrawsThroughTheDeviceWithItsBlendPairTintAndScale) {
     EXPECT_FLOAT_EQ(device_.draws[1].vertices[0].x, 196.0f);
 }
 
+TEST_F(KitTest, ScaleMultipliesSizesSpeedsAndGravity) {
+    auto file = Load("pyro 1\n[S]\nrate = 10\nlife = 5\nspeed = 10\ndirection = 0\nspread = 0\ngravity = 0 4\n");
+    std::vector<kit_test::Draw> draws;
+    for (float scale : {1.0f, 2.0f}) {
+        auto e = Make(file.get(), "S");
+        e->SetSeed(3);
+        e->SetScale(scale);
+        e->Move(0.0f, 0.0f, 0.0f);
+        Step(e.get(), 0.1f, 1);  // one particle born
+        Step(e.get(), 1.0f, 0);
+        device_.draws.clear();
+        e->Render();
+        draws.push_back(device_.draws.at(0));
+    }
+    // Everything about the particle is twice as large: its path, its fall and its square.
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_FLOAT_EQ(draws[1].vertices[k].x, 2.0f * draws[0].vertices[k].x) << k;
+        EXPECT_FLOAT_EQ(draws[1].vertices[k].y, 2.0f * draws[0].vertices[k].y) << k;
+    }
+    EXPECT_FLOAT_EQ(draws[0].vertices[0].x, 10.0f - 8.0f);
+}
+
 TEST_F(KitTest, TrailParticlesStayWhereTheyWereBorn) {
     auto file = Load("pyro 1\n[T]\nrate = 10\nlife = 5\nspeed = 0\ntrail = 1\n");
     auto e = Make(file.get(), "T");
