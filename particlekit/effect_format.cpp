@@ -117,7 +117,7 @@ void ReadEffectInt(const FormatReader& r, std::string_view key, std::string_view
         *out = static_cast<int32_t>(v);
 }
 
-void ReadEffectShape(const FormatReader& r, std::string_view value, EmitterSpec* e) {
+void ReadEffectShape(const FormatReader& r, std::string_view value, EmitterSettings* e) {
     const std::vector<std::string_view> words = SplitEffectWords(value);
     struct ShapeName {
         const char* name;
@@ -142,7 +142,7 @@ void ReadEffectShape(const FormatReader& r, std::string_view value, EmitterSpec*
     r.Report("unknown shape", value);
 }
 
-void ReadEffectKey(const FormatReader& r, std::string_view key, std::string_view value, EmitterSpec* e) {
+void ReadEffectKey(const FormatReader& r, std::string_view key, std::string_view value, EmitterSettings* e) {
     if (EffectKeyIs(key, "texture")) {
         e->texture = std::string(value);
     } else if (EffectKeyIs(key, "blend")) {
@@ -170,12 +170,12 @@ void ReadEffectKey(const FormatReader& r, std::string_view key, std::string_view
             e->gravityY = v[1];
         }
     } else if (EffectKeyIs(key, "size")) {
-        float v[EmitterSpec::kMaxKeys];
-        const size_t n = ReadEffectNumbers(r, key, value, v, 1, EmitterSpec::kMaxKeys, 0.0f, 1024.0f);
+        float v[EmitterSettings::kMaxKeys];
+        const size_t n = ReadEffectNumbers(r, key, value, v, 1, EmitterSettings::kMaxKeys, 0.0f, 1024.0f);
         if (n > 0) e->sizes.assign(v, v + n);
     } else if (EffectKeyIs(key, "colour") || EffectKeyIs(key, "color")) {
         const std::vector<std::string_view> words = SplitEffectWords(value);
-        if (words.empty() || words.size() > static_cast<size_t>(EmitterSpec::kMaxKeys)) {
+        if (words.empty() || words.size() > static_cast<size_t>(EmitterSettings::kMaxKeys)) {
             r.Report("wrong number of values for", key);
             return;
         }
@@ -202,7 +202,7 @@ void ReadEffectKey(const FormatReader& r, std::string_view key, std::string_view
 
 }  // namespace
 
-bool ParseEffectFile(const char* text, size_t size, const char* fileName, FormatLog log, EffectFileSpec* out) {
+bool ParseEffectFile(const char* text, size_t size, const char* fileName, FormatLog log, EffectFileSettings* out) {
     FormatReader r{fileName, log};
     out->emitters.clear();
     if (!text || size > kMaxFileBytes) {
@@ -238,7 +238,7 @@ bool ParseEffectFile(const char* text, size_t size, const char* fileName, Format
                 r.Report("bad emitter section", line);
                 return false;
             }
-            for (const EmitterSpec& e : out->emitters)
+            for (const EmitterSettings& e : out->emitters)
                 if (e.name == name) r.Report("emitter name used twice:", name);
             out->emitters.emplace_back();
             out->emitters.back().name = std::string(name);

@@ -8,7 +8,7 @@ namespace pyrokit {
 
 enum class EmitterShape : uint8_t { Point, Circle, Rect, Line };
 
-struct EmitterSpec {
+struct EmitterSettings {
     static constexpr int32_t kMaxKeys = 4;
 
     std::string name;
@@ -30,14 +30,14 @@ struct EmitterSpec {
     int32_t maxParticles = 256;
 };
 
-struct EffectFileSpec {
-    std::vector<EmitterSpec> emitters;
+struct EffectFileSettings {
+    std::vector<EmitterSettings> emitters;
 };
 
 // Parses a particle file's text. Unknown keys and bad values keep the default or are clamped, with
 // a line "<file>:<line>: ..." for each through the log; a file that is broken (no header, a line
 // that is neither a section, a key nor a comment, a key outside an emitter, no emitter) gives false.
 using FormatLog = void (*)(const char* line);
-bool ParseEffectFile(const char* text, size_t size, const char* fileName, FormatLog log, EffectFileSpec* out);
+bool ParseEffectFile(const char* text, size_t size, const char* fileName, FormatLog log, EffectFileSettings* out);
 
 }  // namespace pyrokit

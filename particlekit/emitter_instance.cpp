@@ -71,7 +71,7 @@ void EmitterInstance::Move(float x, float y, float) {
 void EmitterInstance::Prepare(float, float) {}
 
 void EmitterInstance::Birth(float fraction) {
-    const EmitterSpec& s = data_->spec;
+    const EmitterSettings& s = data_->settings;
     Particle p{};
     p.life = s.lifeMin + (s.lifeMax - s.lifeMin) * Unit();
     const float speed = (s.speedMin + (s.speedMax - s.speedMin) * Unit()) * scale_;
@@ -105,7 +105,7 @@ void EmitterInstance::Birth(float fraction) {
 }
 
 void EmitterInstance::Advance(float dt) {
-    const EmitterSpec& s = data_->spec;
+    const EmitterSettings& s = data_->settings;
     for (Particle& p : particles_) p.age += dt;
     particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
                                     [](const Particle& p) { return p.age >= p.life; }),
@@ -122,7 +122,7 @@ void EmitterInstance::Advance(float dt) {
 void EmitterInstance::Update(float, float dt, float, float, float, int32_t emit) {
     if (!(dt > 0.0f)) dt = 0.0f;
     Advance(dt);
-    const EmitterSpec& s = data_->spec;
+    const EmitterSettings& s = data_->settings;
     const size_t cap = static_cast<size_t>(s.maxParticles);
     if (emit) {
         int32_t born = 0;
@@ -146,7 +146,7 @@ void EmitterInstance::Update(float, float dt, float, float, float, int32_t emit)
 }
 
 void EmitterInstance::WriteQuad(const Particle& p, gfx::Vertex* out) const {
-    const EmitterSpec& s = data_->spec;
+    const EmitterSettings& s = data_->settings;
     const float t = std::clamp(p.life > 0.0f ? p.age / p.life : 1.0f, 0.0f, 1.0f);
     const float half = EmitterKeyAt(s.sizes, t) * scale_ * 0.5f;
     const uint32_t colour = EmitterByte(EmitterChannelAt(s.colours, t, 24) * tint_[3]) << 24 |
@@ -165,7 +165,7 @@ void EmitterInstance::Render() {
     gfx::IDevice* device = context_->device;
     gfx::IVertexBuffer2* buffer = context_->vertices;
     if (!device || !buffer || particles_.empty()) return;
-    const EmitterSpec& s = data_->spec;
+    const EmitterSettings& s = data_->settings;
     device->SetBlend(s.blendSource, s.blendDestination);
     device->SetTexture(0, data_->texture ? data_->texture->Get() : nullptr);
     const size_t perDraw = gfx::kParticlesPerDraw;

@@ -43,9 +43,9 @@ private:
 
 // An emitter of a loaded file; instances share it, so it lives as long as the last of them.
 struct EmitterData final : PyroParticles::IPyroFileEmitter {
-    EmitterSpec spec;
+    EmitterSettings settings;
     std::shared_ptr<KitTexture> texture;
-    const char* GetName() const override { return spec.name.c_str(); }
+    const char* GetName() const override { return settings.name.c_str(); }
 };
 
 // A soft white dot, the picture of emitters without a texture (or whose texture is unreadable).

@@ -75,7 +75,7 @@ PyroParticles::IPyroFileEmitter* KitFile::GetFileEmitter(int32_t index) {
 PyroParticles::IPyroEmitter* KitFile::CreateEmitter(const char* name) {
     if (!name) return nullptr;
     for (const auto& e : emitters_) {
-        if (e->spec.name != name) continue;
+        if (e->settings.name != name) continue;
         const uint32_t seed = KitNameHash(name) ^ (++context_->instancesMade * 0x9E3779B9u);
         return new EmitterInstance(e, context_, seed);
     }
@@ -129,20 +129,20 @@ PyroParticles::IPyroFile* KitLibrary::LoadPyroFile(const char* path) {
         context_->Log(line);
         return nullptr;
     }
-    EffectFileSpec spec;
+    EffectFileSettings settings;
     const bool ok = ParseEffectFile(reinterpret_cast<const char*>(bytes), static_cast<size_t>(size), path,
-                                    host.log, &spec);
+                                    host.log, &settings);
     host.freeFile(bytes);
     if (!ok) return nullptr;
     // Emitters naming the same picture share one texture.
     std::map<std::string, std::shared_ptr<KitTexture>> pictures;
     std::vector<std::shared_ptr<EmitterData>> emitters;
-    for (EmitterSpec& s : spec.emitters) {
+    for (EmitterSettings& s : settings.emitters) {
         auto data = std::make_shared<EmitterData>();
         std::shared_ptr<KitTexture>& picture = pictures[s.texture];
         if (!picture) picture = LoadPicture(s.texture, path);
         data->texture = picture;
-        data->spec = std::move(s);
+        data->settings = std::move(s);
         emitters.push_back(std::move(data));
     }
     return new KitFile(context_, std::move(emitters));

@@ -44,12 +44,12 @@ TEST(Periphery, TheDemoDataHoldsEveryParticleFile) {
         std::ifstream in(path, std::ios::binary);
         ASSERT_TRUE(in) << path;
         const std::string text(std::istreambuf_iterator<char>(in), {});
-        pyrokit::EffectFileSpec spec;
+        pyrokit::EffectFileSettings settings;
         g_particleDataLogs.clear();
         ASSERT_TRUE(pyrokit::ParseEffectFile(text.data(), text.size(), name,
-                                             [](const char* l) { g_particleDataLogs.emplace_back(l); }, &spec));
+                                             [](const char* l) { g_particleDataLogs.emplace_back(l); }, &settings));
         EXPECT_TRUE(g_particleDataLogs.empty()) << g_particleDataLogs[0];
-        for (const pyrokit::EmitterSpec& e : spec.emitters) {
+        for (const pyrokit::EmitterSettings& e : settings.emitters) {
             std::string picture = e.texture;
             for (char& c : picture)
                 if (c == '\\') c = '/';

@@ -9,23 +9,23 @@ namespace {
 
 std::vector<std::string> g_formatLogs;
 
-bool Parse(const std::string& text, pyrokit::EffectFileSpec* out) {
+bool Parse(const std::string& text, pyrokit::EffectFileSettings* out) {
     g_formatLogs.clear();
     return pyrokit::ParseEffectFile(text.data(), text.size(), "fx.pyro",
                                     [](const char* line) { g_formatLogs.emplace_back(line); }, out);
 }
 
 TEST(EffectFormat, ReadsEveryKeyOfEveryEmitter) {
-    pyrokit::EffectFileSpec spec;
+    pyrokit::EffectFileSettings settings;
     ASSERT_TRUE(Parse("# torch\r\npyro 1\r\n\r\n[Flame]\r\n  TEXTURE = data\\effect\\a b.png \r\n"
                       "blend = 4 1\r\nrate = 60.5\r\nburst = 3\r\nlife = 1.2 0.3\r\nspeed = 7\r\n"
                       "direction = 45\r\nspread = 90\r\ngravity = -1 2.5\r\nsize = 1 2 3\r\n"
                       "color = 80FF0000 00ffffff\r\nshape = rect 10 4\r\ntrail = 1\r\nmax = 12\r\n"
                       "; the sparks\r\n[Sparks]\r\nshape = circle 5\r\n",
-                      &spec));
+                      &settings));
     EXPECT_TRUE(g_formatLogs.empty()) << g_formatLogs[0];
-    ASSERT_EQ(spec.emitters.size(), 2u);
-    const pyrokit::EmitterSpec& f = spec.emitters[0];
+    ASSERT_EQ(settings.emitters.size(), 2u);
+    const pyrokit::EmitterSettings& f = settings.emitters[0];
     EXPECT_EQ(f.name, "Flame");
     EXPECT_EQ(f.texture, "data\\effect\\a b.png");
     EXPECT_EQ(f.blendSource, 4);
@@ -44,7 +44,7 @@ TEST(EffectFormat, ReadsEveryKeyOfEveryEmitter) {
     EXPECT_FLOAT_EQ(f.shapeHeight, 4.0f);
     EXPECT_TRUE(f.trail);
     EXPECT_EQ(f.maxParticles, 12);
-    const pyrokit::EmitterSpec& s = spec.emitters[1];
+    const pyrokit::EmitterSettings& s = settings.emitters[1];
     EXPECT_EQ(s.shape, pyrokit::EmitterShape::Circle);
     EXPECT_FLOAT_EQ(s.shapeWidth, 5.0f);
     EXPECT_FLOAT_EQ(s.rate, 20.0f);  // defaults
@@ -71,18 +71,18 @@ TEST(EffectFormat, BadValuesKeepDefaultsOrClampWithFileAndLine) {
         {"shape = circle", "fx.pyro:3: wrong number of values for shape"},
     };
     for (const Case& c : cases) {
-        pyrokit::EffectFileSpec spec;
-        ASSERT_TRUE(Parse(std::string("pyro 1\n[E]\n") + c.line + "\n", &spec)) << c.line;
+        pyrokit::EffectFileSettings settings;
+        ASSERT_TRUE(Parse(std::string("pyro 1\n[E]\n") + c.line + "\n", &settings)) << c.line;
         ASSERT_EQ(g_formatLogs.size(), 1u) << c.line;
         EXPECT_EQ(g_formatLogs[0], c.logged);
     }
-    pyrokit::EffectFileSpec spec;
-    ASSERT_TRUE(Parse("pyro 1\n[E]\nrate = 1e9\nblend = 40 -2\nmax = 0\nlife = 0\nrate = x\n", &spec));
-    EXPECT_FLOAT_EQ(spec.emitters[0].rate, 10000.0f);  // the bad second value keeps the first
-    EXPECT_EQ(spec.emitters[0].blendSource, 12);
-    EXPECT_EQ(spec.emitters[0].blendDestination, 0);
-    EXPECT_EQ(spec.emitters[0].maxParticles, 1);
-    EXPECT_FLOAT_EQ(spec.emitters[0].lifeMin, 0.01f);
+    pyrokit::EffectFileSettings settings;
+    ASSERT_TRUE(Parse("pyro 1\n[E]\nrate = 1e9\nblend = 40 -2\nmax = 0\nlife = 0\nrate = x\n", &settings));
+    EXPECT_FLOAT_EQ(settings.emitters[0].rate, 10000.0f);  // the bad second value keeps the first
+    EXPECT_EQ(settings.emitters[0].blendSource, 12);
+    EXPECT_EQ(settings.emitters[0].blendDestination, 0);
+    EXPECT_EQ(settings.emitters[0].maxParticles, 1);
+    EXPECT_FLOAT_EQ(settings.emitters[0].lifeMin, 0.01f);
 }
 
 TEST(EffectFormat, BrokenFilesAreRefused) {
@@ -99,15 +99,15 @@ TEST(EffectFormat, BrokenFilesAreRefused) {
         "pyro 1\n[E]\n= 3\n",                 // nameless key
     };
     for (const char* text : cases) {
-        pyrokit::EffectFileSpec spec;
-        EXPECT_FALSE(Parse(text, &spec)) << text;
+        pyrokit::EffectFileSettings settings;
+        EXPECT_FALSE(Parse(text, &settings)) << text;
         EXPECT_FALSE(g_formatLogs.empty()) << text;
     }
     std::string many = "pyro 1\n";
     for (int i = 0; i < 65; ++i) many += "[E" + std::to_string(i) + "]\n";
-    pyrokit::EffectFileSpec spec;
-    EXPECT_FALSE(Parse(many, &spec));
-    EXPECT_FALSE(pyrokit::ParseEffectFile(nullptr, 0, "x", nullptr, &spec));
+    pyrokit::EffectFileSettings settings;
+    EXPECT_FALSE(Parse(many, &settings));
+    EXPECT_FALSE(pyrokit::ParseEffectFile(nullptr, 0, "x", nullptr, &settings));
 }
 
 }  // namespace
