@@ -36,6 +36,13 @@ function(kh_test target)
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  # GoogleTest and the standard headers every test file uses, parsed once per test binary.
+  target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/test_pch.h)
+  # Through a precompiled header g++ 12 loses track of the standard library being system code and
+  # reports its known false array-bounds and string-overflow warnings for strings built in tests.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
+  endif()
   target_compile_definitions(${target} PRIVATE
     KH_SOURCE_DIR="${CMAKE_SOURCE_DIR}" KH_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${target}

@@ -26,7 +26,7 @@ struct Shell {
     int32_t fullScreenSwitch = 0;
     int32_t debugKeys = 0;
 };
-Shell g;
+Shell g_shell;
 
 constexpr int32_t kVkLeft = 0x25, kVkUp = 0x26, kVkRight = 0x27, kVkDown = 0x28;
 
@@ -41,18 +41,18 @@ void GameInit() {
     pyroInit();
     SetWindowIcon(ProgramIcon(), 1);
     sndInit(nullptr);
-    g.overlay = new UIWnd();
+    g_shell.overlay = new UIWnd();
     CreateCursor();
     SetCursorAlpha(0.0f);
-    g.root = new UIAppRoot();
-    g.framePicture = grLoadTexture("data/board_outborder.png", nullptr);
-    g.initialised = true;
+    g_shell.root = new UIAppRoot();
+    g_shell.framePicture = grLoadTexture("data/board_outborder.png", nullptr);
+    g_shell.initialised = true;
 }
 
 int32_t GameInput(int32_t kind, int32_t code, int32_t param) {
     switch (kind) {
     case input_kind::kKeyDown:
-        return g.root ? g.root->OnKeyDown(code, param) : 0;
+        return g_shell.root ? g_shell.root->OnKeyDown(code, param) : 0;
     case input_kind::kKeyUp:
         if (g_pMap) {
             if (code == kVkLeft) g_pMap->scrollFlags[0] = 0;
@@ -60,43 +60,43 @@ int32_t GameInput(int32_t kind, int32_t code, int32_t param) {
             if (code == kVkUp) g_pMap->scrollFlags[2] = 0;
             if (code == kVkDown) g_pMap->scrollFlags[3] = 0;
         }
-        return g.root ? g.root->OnKeyUp(code, param) : 0;
+        return g_shell.root ? g_shell.root->OnKeyUp(code, param) : 0;
     case input_kind::kChar:
-        return g.root ? g.root->OnChar(code, param) : 0;
+        return g_shell.root ? g_shell.root->OnChar(code, param) : 0;
     case input_kind::kMouseMove:
         SetCursorPos(code, param);
-        return g.root ? g.root->OnMouseMove(code, param) : 0;
+        return g_shell.root ? g_shell.root->OnMouseMove(code, param) : 0;
     default:
         return 0;
     }
 }
 
 int32_t GameFrame() {
-    if (g.exitRequested) return 1;
-    if (!g.initialised) return 0;
+    if (g_shell.exitRequested) return 1;
+    if (!g_shell.initialised) return 0;
     const float elapsedMs = timeFrameDelta();
     // The scene takes the world's step from this during the update steps, so it is set first.
     if (g_pScene) g_pScene->stepMs = FrameWholeMs(elapsedMs);
     RunFrameSteps(elapsedMs, [](int32_t ms) {
         if (g_pMusicManager) g_pMusicManager->Update(ms);
-        g.root->Update(ms);
+        g_shell.root->Update(ms);
     });
-    if (g.fullScreenSwitch) {
+    if (g_shell.fullScreenSwitch) {
         int32_t w = 0, h = 0, bpp = 0, current = 0, fullScreen = 0;
         grGetMode(&w, &h, &bpp, &current);
         cfgGetInt("main", "fullscreen", &fullScreen);
         grInit(w, h, bpp, fullScreen, -1, nullptr);
-        g.fullScreenSwitch = 0;
+        g_shell.fullScreenSwitch = 0;
     }
     grBeginFrame();
-    g.root->Draw();
+    g_shell.root->Draw();
     UpdateDrawCursor(0.025f);
-    grPresent(g.framePicture, nullptr);
+    grPresent(g_shell.framePicture, nullptr);
     return 0;
 }
 
 void GameShutdown() {
-    if (!g.overlay) return;
+    if (!g_shell.overlay) return;
     if (g_pScene) {
         g_pScene->SaveCurrentGame();
         g_pScene->gameLoaded = 0;
@@ -105,13 +105,13 @@ void GameShutdown() {
         g_pScene->Clear();
     }
     if (g_pMusicManager) g_pMusicManager->Clear();
-    while (g.overlay->ChildCount() > 0) g.overlay->RemoveChild(g.overlay->Child(0));
-    delete g.overlay;
-    g.overlay = nullptr;
-    grFreeTexture(g.framePicture);
-    g.framePicture = nullptr;
-    delete g.root;
-    g.root = nullptr;
+    while (g_shell.overlay->ChildCount() > 0) g_shell.overlay->RemoveChild(g_shell.overlay->Child(0));
+    delete g_shell.overlay;
+    g_shell.overlay = nullptr;
+    grFreeTexture(g_shell.framePicture);
+    g_shell.framePicture = nullptr;
+    delete g_shell.root;
+    g_shell.root = nullptr;
     sndUnloadScripts("data\\music.ini");
     sndUnloadScripts("data\\sound.ini");
     DestroyCursor();
@@ -120,40 +120,40 @@ void GameShutdown() {
     sndFreeMusic();
     sndDone();
     grDone();
-    g.initialised = false;
+    g_shell.initialised = false;
 }
 
-void RequestExit() { g.exitRequested = true; }
+void RequestExit() { g_shell.exitRequested = true; }
 
 const char* ReadVersion() { return iniGetString("data/version.ini", "version", "version", ""); }
 
 int32_t ShowOverlayWindow(UIWnd* window) {
-    if (!g.overlay) return 1;
-    while (g.overlay->ChildCount() > 0) g.overlay->RemoveChild(g.overlay->Child(0));
-    if (window) g.overlay->AddChild(window);
+    if (!g_shell.overlay) return 1;
+    while (g_shell.overlay->ChildCount() > 0) g_shell.overlay->RemoveChild(g_shell.overlay->Child(0));
+    if (window) g_shell.overlay->AddChild(window);
     return 1;
 }
 
 int32_t ReplaceOverlayWindow(UIWnd* oldWindow, UIWnd* newWindow) {
-    if (!g.overlay) return 1;
-    if (newWindow) g.overlay->AddChild(newWindow);
-    g.overlay->RemoveChild(oldWindow);
-    if (!newWindow) g.overlay->OnAction();
+    if (!g_shell.overlay) return 1;
+    if (newWindow) g_shell.overlay->AddChild(newWindow);
+    g_shell.overlay->RemoveChild(oldWindow);
+    if (!newWindow) g_shell.overlay->OnAction();
     return 1;
 }
 
-void PresentFrame() { grPresent(g.framePicture, nullptr); }
+void PresentFrame() { grPresent(g_shell.framePicture, nullptr); }
 
 void DebugLog(const char*, ...) {}
-void RequestFullScreenSwitch() { g.fullScreenSwitch = 1; }
-void EnableDebugKeys() { g.debugKeys = 1; }
-int32_t DebugKeysEnabled() { return g.debugKeys; }
-UIAppRoot* GetAppRoot() { return g.root; }
-UIWnd* GetOverlayContainer() { return g.overlay; }
-TextureRecord* GetFramePicture() { return g.framePicture; }
+void RequestFullScreenSwitch() { g_shell.fullScreenSwitch = 1; }
+void EnableDebugKeys() { g_shell.debugKeys = 1; }
+int32_t DebugKeysEnabled() { return g_shell.debugKeys; }
+UIAppRoot* GetAppRoot() { return g_shell.root; }
+UIWnd* GetOverlayContainer() { return g_shell.overlay; }
+TextureRecord* GetFramePicture() { return g_shell.framePicture; }
 
 void ResetShellForTests() {
-    delete g.overlay;
-    delete g.root;
-    g = Shell{};
+    delete g_shell.overlay;
+    delete g_shell.root;
+    g_shell = Shell{};
 }

@@ -13,6 +13,11 @@ struct RecordingWorld {
 };
 RecordingWorld g_world;
 
+}  // namespace
+
+// The recording objects, named so that the buffer classes below may derive from them.
+namespace recording_detail {
+
 // Counts the default-pool objects of a device; shared so an object may outlive its device.
 using LiveCounter = std::shared_ptr<int32_t>;
 
@@ -72,12 +77,12 @@ private:
     LiveCounter live_;
 };
 
-}  // namespace
+}  // namespace recording_detail
 
-class VertexBuffer final : public Buffer<GfxVertexBuffer> {
+class VertexBuffer final : public recording_detail::Buffer<GfxVertexBuffer> {
     using Buffer::Buffer;
 };
-class IndexBuffer final : public Buffer<GfxIndexBuffer> {
+class IndexBuffer final : public recording_detail::Buffer<GfxIndexBuffer> {
     using Buffer::Buffer;
 };
 
@@ -304,7 +309,7 @@ void RecordingDevice::DrawIndexedPrimitive(uint32_t type, uint32_t minIndex, uin
 GfxTexture* RecordingDevice::CreateTexture(uint32_t width, uint32_t height, uint32_t, uint32_t, uint32_t format,
                                            uint32_t pool) {
     if (width == 0 || height == 0 || GfxFormatBytes(format) == 0) return nullptr;
-    return new Texture(width, height, format, false, pool == d3d::kPoolDefault ? live_ : nullptr);
+    return new recording_detail::Texture(width, height, format, false, pool == d3d::kPoolDefault ? live_ : nullptr);
 }
 
 GfxVertexBuffer* RecordingDevice::CreateVertexBuffer(uint32_t length, uint32_t, uint32_t, uint32_t pool) {
@@ -318,7 +323,7 @@ GfxIndexBuffer* RecordingDevice::CreateIndexBuffer(uint32_t length, uint32_t, ui
 }
 
 GfxTexture* RecordingDevice::GetRenderTarget() {
-    return new Texture(params.backBufferWidth, params.backBufferHeight, params.backBufferFormat, true,
+    return new recording_detail::Texture(params.backBufferWidth, params.backBufferHeight, params.backBufferFormat, true,
                        live_);
 }
 

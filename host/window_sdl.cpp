@@ -22,7 +22,7 @@ struct WindowState {
     EventTranslator translator;
     bool cursorShown = true;
 };
-WindowState g;
+WindowState g_hostWindow;
 
 std::string ToUtf8(const std::u16string& s) {
     std::string out;
@@ -53,13 +53,13 @@ std::string ToUtf8(const std::u16string& s) {
 
 // Moves the system's pending events and the signal requests into the message queue.
 void Pump() {
-    if (TakeCloseRequest()) g.queue.push_back({msg::kSysCommand, syscmd::kClose, 0});
+    if (TakeCloseRequest()) g_hostWindow.queue.push_back({msg::kSysCommand, syscmd::kClose, 0});
     if (TakeRaiseRequest()) MinimizeAndRestore();
-    if (!g.videoUp) return;
+    if (!g_hostWindow.videoUp) return;
     SDL_Event e;
     std::vector<Message> out;
-    while (SDL_PollEvent(&e)) g.translator.Translate(e, out);
-    for (const Message& m : out) g.queue.push_back(m);
+    while (SDL_PollEvent(&e)) g_hostWindow.translator.Translate(e, out);
+    for (const Message& m : out) g_hostWindow.queue.push_back(m);
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ bool IsHeadless() {
 }
 
 bool InitVideo() {
-    if (g.videoUp) return true;
+    if (g_hostWindow.videoUp) return true;
     // The program handles SIGINT and SIGTERM itself, closing its window the orderly way.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -81,27 +81,27 @@ bool InitVideo() {
         std::fprintf(stderr, "video start-up failed: %s\n", SDL_GetError());
         return false;
     }
-    g.videoUp = true;
+    g_hostWindow.videoUp = true;
     return true;
 }
 
 void ShutdownVideo() {
-    if (!g.videoUp) return;
-    if (g.window) SDL_DestroyWindow(g.window);
-    g.window = nullptr;
+    if (!g_hostWindow.videoUp) return;
+    if (g_hostWindow.window) SDL_DestroyWindow(g_hostWindow.window);
+    g_hostWindow.window = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    g.videoUp = false;
+    g_hostWindow.videoUp = false;
 }
 
 int ScreenWidth() {
     SDL_DisplayMode mode;
-    if (g.videoUp && SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0) return mode.w;
+    if (g_hostWindow.videoUp && SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0) return mode.w;
     return 1024;
 }
 
 int ScreenHeight() {
     SDL_DisplayMode mode;
-    if (g.videoUp && SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.h > 0) return mode.h;
+    if (g_hostWindow.videoUp && SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.h > 0) return mode.h;
     return 768;
 }
 
@@ -110,83 +110,83 @@ bool CreateMainWindow(const std::u16string& title, int x, int y, int w, int h, b
     if (!InitVideo()) return false;
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN;
     if (fullScreen) flags |= SDL_WINDOW_BORDERLESS;
-    g.window = SDL_CreateWindow(ToUtf8(title).c_str(), x, y, w > 0 ? w : 1, h > 0 ? h : 1, flags);
-    if (!g.window) {
+    g_hostWindow.window = SDL_CreateWindow(ToUtf8(title).c_str(), x, y, w > 0 ? w : 1, h > 0 ? h : 1, flags);
+    if (!g_hostWindow.window) {
         std::fprintf(stderr, "window creation failed: %s\n", SDL_GetError());
         return false;
     }
-    g.proc = proc;
-    g.translator.SetUnicode(unicode);
+    g_hostWindow.proc = proc;
+    g_hostWindow.translator.SetUnicode(unicode);
     SDL_StartTextInput();
     return true;
 }
 
-bool HasWindow() { return g.window != nullptr; }
+bool HasWindow() { return g_hostWindow.window != nullptr; }
 
 void DestroyMainWindow() {
-    if (!g.window) return;
-    if (g.proc) g.proc(msg::kDestroy, 0, 0);
-    SDL_DestroyWindow(g.window);
-    g.window = nullptr;
+    if (!g_hostWindow.window) return;
+    if (g_hostWindow.proc) g_hostWindow.proc(msg::kDestroy, 0, 0);
+    SDL_DestroyWindow(g_hostWindow.window);
+    g_hostWindow.window = nullptr;
 }
 
 void GetWindowPosition(int* x, int* y) {
     *x = *y = 0;
-    if (g.window) SDL_GetWindowPosition(g.window, x, y);
+    if (g_hostWindow.window) SDL_GetWindowPosition(g_hostWindow.window, x, y);
 }
 
 void SetWindowTitle(const std::u16string& title) {
-    if (g.window) SDL_SetWindowTitle(g.window, ToUtf8(title).c_str());
+    if (g_hostWindow.window) SDL_SetWindowTitle(g_hostWindow.window, ToUtf8(title).c_str());
 }
 
 void MinimizeAndRestore() {
-    if (!g.window) return;
-    SDL_MinimizeWindow(g.window);
-    SDL_RestoreWindow(g.window);
-    SDL_RaiseWindow(g.window);
+    if (!g_hostWindow.window) return;
+    SDL_MinimizeWindow(g_hostWindow.window);
+    SDL_RestoreWindow(g_hostWindow.window);
+    SDL_RaiseWindow(g_hostWindow.window);
 }
 
 void SetWindowIcon(int width, int height, const uint32_t* pixels) {
-    if (!g.window || !pixels || width <= 0 || height <= 0) return;
+    if (!g_hostWindow.window || !pixels || width <= 0 || height <= 0) return;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels), width, height, 32, width * 4,
                                                         SDL_PIXELFORMAT_ARGB8888);
     if (!s) return;
-    SDL_SetWindowIcon(g.window, s);
+    SDL_SetWindowIcon(g_hostWindow.window, s);
     SDL_FreeSurface(s);
 }
 
 void CenterWindow() {
-    if (g.window) SDL_SetWindowPosition(g.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    if (g_hostWindow.window) SDL_SetWindowPosition(g_hostWindow.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 void MinimizeWindow() {
-    if (g.window) SDL_MinimizeWindow(g.window);
+    if (g_hostWindow.window) SDL_MinimizeWindow(g_hostWindow.window);
 }
 
 bool PeekMessage(Message* out) {
     Pump();
-    if (g.queue.empty()) return false;
-    *out = g.queue.front();
-    g.queue.pop_front();
+    if (g_hostWindow.queue.empty()) return false;
+    *out = g_hostWindow.queue.front();
+    g_hostWindow.queue.pop_front();
     return true;
 }
 
 void WaitMessage() {
     for (;;) {
         Pump();
-        if (!g.queue.empty()) return;
-        if (!g.videoUp) return;
+        if (!g_hostWindow.queue.empty()) return;
+        if (!g_hostWindow.videoUp) return;
         // Wake now and then to see the signal requests, which do not wake the event queue.
         SDL_Event e;
         if (SDL_WaitEventTimeout(&e, 100)) {
             std::vector<Message> out;
-            g.translator.Translate(e, out);
-            for (const Message& m : out) g.queue.push_back(m);
+            g_hostWindow.translator.Translate(e, out);
+            for (const Message& m : out) g_hostWindow.queue.push_back(m);
         }
     }
 }
 
-void PostMessage(uint32_t message, uint64_t wParam, int64_t lParam) { g.queue.push_back({message, wParam, lParam}); }
+void PostMessage(uint32_t message, uint64_t wParam, int64_t lParam) { g_hostWindow.queue.push_back({message, wParam, lParam}); }
 
 void PostQuitMessage(int exitCode) { PostMessage(msg::kQuit, static_cast<uint64_t>(exitCode), 0); }
 
@@ -195,17 +195,17 @@ void TranslateMessage(const Message& m) {
     // Text input brings the printable characters; these keys give control characters.
     switch (m.wParam) {
     case 0x08: case 0x09: case 0x0D: case 0x1B:
-        g.queue.push_front({msg::kChar, m.wParam, m.lParam});
+        g_hostWindow.queue.push_front({msg::kChar, m.wParam, m.lParam});
         break;
     default:
         break;
     }
 }
 
-int64_t DispatchMessage(const Message& m) { return g.proc ? g.proc(m.message, m.wParam, m.lParam) : 0; }
+int64_t DispatchMessage(const Message& m) { return g_hostWindow.proc ? g_hostWindow.proc(m.message, m.wParam, m.lParam) : 0; }
 
 int64_t SendMessage(uint32_t message, uint64_t wParam, int64_t lParam) {
-    return g.proc ? g.proc(message, wParam, lParam) : DefWindowProc(message, wParam, lParam);
+    return g_hostWindow.proc ? g_hostWindow.proc(message, wParam, lParam) : DefWindowProc(message, wParam, lParam);
 }
 
 int64_t DefWindowProc(uint32_t message, uint64_t wParam, int64_t lParam) {
@@ -235,33 +235,33 @@ int MessageBox(const std::u16string& text, const std::u16string& caption, uint32
 }
 
 void ShowSystemCursor(bool show) {
-    g.cursorShown = show;
-    if (g.videoUp) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+    g_hostWindow.cursorShown = show;
+    if (g_hostWindow.videoUp) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
 }
 
 void SetMousePosition(int x, int y) {
-    if (g.window) SDL_WarpMouseInWindow(g.window, x, y);
+    if (g_hostWindow.window) SDL_WarpMouseInWindow(g_hostWindow.window, x, y);
 }
 
 void SetWindowFullScreen(bool fullScreen) {
-    if (!g.window) return;
-    SDL_SetWindowFullscreen(g.window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    SDL_SetWindowBordered(g.window, fullScreen ? SDL_FALSE : SDL_TRUE);
+    if (!g_hostWindow.window) return;
+    SDL_SetWindowFullscreen(g_hostWindow.window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_SetWindowBordered(g_hostWindow.window, fullScreen ? SDL_FALSE : SDL_TRUE);
 }
 
 void GetClientSize(int* w, int* h) {
     *w = *h = 0;
-    if (g.window) SDL_GetWindowSize(g.window, w, h);
+    if (g_hostWindow.window) SDL_GetWindowSize(g_hostWindow.window, w, h);
 }
 
-bool HasKeyboardFocus() { return g.window && SDL_GetKeyboardFocus() == g.window; }
+bool HasKeyboardFocus() { return g_hostWindow.window && SDL_GetKeyboardFocus() == g_hostWindow.window; }
 
 void PlaceWindow(int w, int h) {
-    if (!g.window || (SDL_GetWindowFlags(g.window) & SDL_WINDOW_FULLSCREEN) != 0) return;
-    SDL_SetWindowSize(g.window, w, h);
-    SDL_SetWindowPosition(g.window, (ScreenWidth() - w) / 2, (ScreenHeight() - h) / 2);
+    if (!g_hostWindow.window || (SDL_GetWindowFlags(g_hostWindow.window) & SDL_WINDOW_FULLSCREEN) != 0) return;
+    SDL_SetWindowSize(g_hostWindow.window, w, h);
+    SDL_SetWindowPosition(g_hostWindow.window, (ScreenWidth() - w) / 2, (ScreenHeight() - h) / 2);
 }
 
-void* NativeWindow() { return g.window; }
+void* NativeWindow() { return g_hostWindow.window; }
 
 }  // namespace host

@@ -21,9 +21,47 @@ kh_install_packages() {
   fi
 }
 
-# kh_build <build dir> [cmake options...]
-kh_build() {
+# kh_configure <build dir> [cmake options...]; kh_compile <build dir> [targets...]
+kh_configure() {
   local dir=$1; shift
   cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$dir"
+}
+kh_compile() {
+  local dir=$1; shift
+  if [ $# -gt 0 ]; then
+    cmake --build "$dir" --target "$@"
+  else
+    cmake --build "$dir"
+  fi
+}
+# kh_build <build dir> [cmake options...]: configure, then build everything.
+kh_build() {
+  kh_configure "$@"
+  kh_compile "$1"
+}
+
+# Phase timing: kh_phase <name> <command...> runs the command and remembers its wall time;
+# kh_phase_table prints every phase run so far (also when a phase fails). A function run as the
+# command does not stop at its first failing line (errexit is off inside it), so such functions end
+# with the command whose status counts or return early themselves.
+KH_PHASES=()
+kh_phase() {
+  local name=$1; shift
+  local start=$SECONDS
+  local rc=0
+  "$@" || rc=$?
+  KH_PHASES+=("$name:$((SECONDS - start))")
+  return $rc
+}
+kh_phase_table() {
+  [ ${#KH_PHASES[@]} -gt 0 ] || return 0
+  local entry total=0
+  echo
+  echo "Phase                 wall time"
+  echo "--------------------  ---------"
+  for entry in "${KH_PHASES[@]}"; do
+    printf '%-20s  %6d s\n' "${entry%%:*}" "${entry##*:}"
+    total=$((total + ${entry##*:}))
+  done
+  printf '%-20s  %6d s\n' "total" "$total"
 }

@@ -18,11 +18,11 @@ struct IniState {
     std::u16string valuesW[4];
     int counter = 0;
 };
-IniState g;
+IniState g_ini;
 
 int NextValueBuffer() {
-    g.counter = (g.counter + 1) % 4;
-    return g.counter;
+    g_ini.counter = (g_ini.counter + 1) % 4;
+    return g_ini.counter;
 }
 
 bool IsBlank(char16_t c) { return c == ' ' || c == '\t'; }
@@ -155,13 +155,13 @@ int32_t SetValue(IniCacheSlot* s, const char* section, const char* key, const st
 IniCacheSlot* iniOpen(TextRef path) {
     if (!IsDebugMode()) {
         for (int i = kIniCacheSlots - 1; i >= 0; --i) {
-            IniCacheSlot& s = g.slots[i];
+            IniCacheSlot& s = g_ini.slots[i];
             if (!s.path.empty() && TextRef(s.path.c_str()).Compare(path) == 0) return &s;
         }
     }
-    ResetSlot(&g.slots[0]);
-    for (int i = 0; i + 1 < kIniCacheSlots; ++i) g.slots[i] = std::move(g.slots[i + 1]);
-    IniCacheSlot& s = g.slots[kIniCacheSlots - 1];
+    ResetSlot(&g_ini.slots[0]);
+    for (int i = 0; i + 1 < kIniCacheSlots; ++i) g_ini.slots[i] = std::move(g_ini.slots[i + 1]);
+    IniCacheSlot& s = g_ini.slots[kIniCacheSlots - 1];
     s = IniCacheSlot();
     s.path = SlotPath(path);
     uint8_t* bytes = nullptr;
@@ -238,7 +238,7 @@ const char* iniGetString(TextRef file, const char* section, const char* key, con
     IniCacheSlot* s = iniOpen(file);
     int32_t at = iniFindKey(s, SectionStart(s, section), key);
     if (at < 0) return def;
-    std::string& buf = g.values[NextValueBuffer()];
+    std::string& buf = g_ini.values[NextValueBuffer()];
     buf = Narrow(ValueAt(s, at));
     return buf.c_str();
 }
@@ -248,7 +248,7 @@ const char16_t* iniGetStringW(TextRef file, const char* section, const char* key
     IniCacheSlot* s = iniOpen(file);
     int32_t at = iniFindKey(s, SectionStart(s, section), key);
     if (at < 0) return def;
-    std::u16string& buf = g.valuesW[NextValueBuffer()];
+    std::u16string& buf = g_ini.valuesW[NextValueBuffer()];
     buf = ValueAt(s, at);
     return buf.c_str();
 }
@@ -307,7 +307,7 @@ int32_t iniSetStringW(TextRef file, const char* section, const char* key, const 
 }
 
 int32_t iniSetInt(TextRef file, const char* section, const char* key, int32_t value) {
-    std::string& buf = g.values[NextValueBuffer()];
+    std::string& buf = g_ini.values[NextValueBuffer()];
     buf = std::to_string(value);
     return iniSetString(file, section, key, buf.c_str());
 }
@@ -315,7 +315,7 @@ int32_t iniSetInt(TextRef file, const char* section, const char* key, int32_t va
 int32_t iniSetFloat(TextRef file, const char* section, const char* key, float value) {
     char text[64];
     FormatString(text, sizeof text, "%f", static_cast<double>(value));
-    std::string& buf = g.values[NextValueBuffer()];
+    std::string& buf = g_ini.values[NextValueBuffer()];
     buf = text;
     return iniSetString(file, section, key, buf.c_str());
 }
@@ -382,5 +382,5 @@ int32_t iniFlush(IniCacheSlot* slot) {
 }
 
 void iniFreeAll() {
-    for (IniCacheSlot& s : g.slots) ResetSlot(&s);
+    for (IniCacheSlot& s : g_ini.slots) ResetSlot(&s);
 }

@@ -32,7 +32,7 @@ struct PackState {
     // Shared blocks whose entry went away while they still had holders: freed by the last memFree.
     std::vector<Orphan> orphans;
 };
-PackState g;
+PackState g_pack;
 
 constexpr uint32_t kMaxNameBytes = 1024;
 
@@ -40,7 +40,7 @@ enum class Walk { kOpen, kClose, kCount };
 
 void ReleaseData(PackEntry& e) {
     if (e.data && e.useCount > 0) {
-        g.orphans.push_back({e.data, e.size, e.useCount});
+        g_pack.orphans.push_back({e.data, e.size, e.useCount});
     } else {
         std::free(e.data);
     }
@@ -102,13 +102,13 @@ int32_t ReadDirectory(const Archive& a, Walk mode) {
                 e.file = f;
                 e.offset = p;
                 e.size = size;
-                *g.entries.At(g.entries.Count()) = e;
+                *g_pack.entries.At(g_pack.entries.Count()) = e;
             }
         } else if (mode == Walk::kClose) {
             int32_t i = packFind(name.c_str());
-            if (i >= 0 && g.entries.items[i].file == f) {
-                ReleaseData(g.entries.items[i]);
-                g.entries.RemoveAt(i);
+            if (i >= 0 && g_pack.entries.items[i].file == f) {
+                ReleaseData(g_pack.entries.items[i]);
+                g_pack.entries.RemoveAt(i);
             }
         }
         ++count;
@@ -119,8 +119,8 @@ int32_t ReadDirectory(const Archive& a, Walk mode) {
 }
 
 int32_t FindArchive(TextRef path) {
-    for (int32_t i = 0; i < g.archives.Count(); ++i)
-        if (TextRef(g.archives.items[i].path).Compare(path) == 0) return i;
+    for (int32_t i = 0; i < g_pack.archives.Count(); ++i)
+        if (TextRef(g_pack.archives.items[i].path).Compare(path) == 0) return i;
     return -1;
 }
 
@@ -159,29 +159,29 @@ void packOpen(TextRef path) {
     std::snprintf(a.path, sizeof a.path, "%s", name.c_str());
     a.file = f;
     a.length = static_cast<uint32_t>(fileSize(f));
-    *g.archives.At(g.archives.Count()) = a;
+    *g_pack.archives.At(g_pack.archives.Count()) = a;
     if (a.length != 0) ReadDirectory(a, Walk::kOpen);
 }
 
 void packClose(TextRef path) {
     int32_t i = FindArchive(path);
     if (i < 0) return;
-    Archive a = g.archives.items[i];
+    Archive a = g_pack.archives.items[i];
     if (a.length != 0) ReadDirectory(a, Walk::kClose);
     std::fclose(a.file);
-    g.archives.RemoveAt(i);
+    g_pack.archives.RemoveAt(i);
 }
 
 int32_t packWalk(const char* path) {
     int32_t i = FindArchive(path);
-    if (i < 0 || g.archives.items[i].length == 0) return 0;
-    return ReadDirectory(g.archives.items[i], Walk::kCount);
+    if (i < 0 || g_pack.archives.items[i].length == 0) return 0;
+    return ReadDirectory(g_pack.archives.items[i], Walk::kCount);
 }
 
 int32_t packFind(TextRef name) {
     if (name.IsEmpty()) return -1;
-    for (int32_t i = 0; i < g.entries.Count(); ++i)
-        if (TextRef(g.entries.items[i].name).Compare(name) == 0) return i;
+    for (int32_t i = 0; i < g_pack.entries.Count(); ++i)
+        if (TextRef(g_pack.entries.items[i].name).Compare(name) == 0) return i;
     return -1;
 }
 
@@ -189,7 +189,7 @@ int32_t packRead(TextRef name, uint8_t** out) {
     *out = nullptr;
     int32_t i = packFind(name);
     if (i < 0) return 0;
-    PackEntry& e = g.entries.items[i];
+    PackEntry& e = g_pack.entries.items[i];
     // An empty entry is as good as a missing one: the disk file of that name is used instead.
     if (e.size == 0) return 0;
     if (e.data && e.useCount == 255) {
@@ -224,36 +224,36 @@ int32_t packRead(TextRef name, uint8_t** out) {
 
 int32_t packReleaseBuffer(const void* block) {
     auto* b = static_cast<const uint8_t*>(block);
-    for (int32_t i = 0; i < g.entries.Count(); ++i) {
-        PackEntry& e = g.entries.items[i];
+    for (int32_t i = 0; i < g_pack.entries.Count(); ++i) {
+        PackEntry& e = g_pack.entries.items[i];
         if (!e.data || b < e.data || b >= e.data + e.size) continue;
         if (e.useCount > 0) --e.useCount;
         if (e.useCount > 0) return 1;
         e.data = nullptr;
         return 0;
     }
-    for (size_t i = 0; i < g.orphans.size(); ++i) {
-        Orphan& o = g.orphans[i];
+    for (size_t i = 0; i < g_pack.orphans.size(); ++i) {
+        Orphan& o = g_pack.orphans[i];
         if (b < o.data || b >= o.data + o.size) continue;
         if (--o.holders > 0) return 1;
-        g.orphans.erase(g.orphans.begin() + static_cast<std::ptrdiff_t>(i));
+        g_pack.orphans.erase(g_pack.orphans.begin() + static_cast<std::ptrdiff_t>(i));
         return 0;
     }
     return 0;
 }
 
 void packFreeAll() {
-    for (int32_t i = 0; i < g.entries.Count(); ++i) ReleaseData(g.entries.items[i]);
-    g.entries.Init(100);
-    for (int32_t i = 0; i < g.archives.Count(); ++i) std::fclose(g.archives.items[i].file);
-    g.archives.Init(1);
+    for (int32_t i = 0; i < g_pack.entries.Count(); ++i) ReleaseData(g_pack.entries.items[i]);
+    g_pack.entries.Init(100);
+    for (int32_t i = 0; i < g_pack.archives.Count(); ++i) std::fclose(g_pack.archives.items[i].file);
+    g_pack.archives.Init(1);
 }
 
-int32_t packEntryCount() { return g.entries.Count(); }
+int32_t packEntryCount() { return g_pack.entries.Count(); }
 
 const PackEntry* packEntryAt(int32_t index) {
     if (index < 0 || index >= packEntryCount()) return nullptr;
-    return &g.entries.items[index];
+    return &g_pack.entries.items[index];
 }
 
 int32_t unpackZ(const uint8_t* src, int32_t length, uint8_t** out, const char* what) {
@@ -296,8 +296,8 @@ int32_t unpackZ(const uint8_t* src, int32_t length, uint8_t** out, const char* w
 void fileDbgOut() {
     char scratch[4096];
     size_t used = 0;
-    for (int32_t i = 0; i < g.entries.Count(); ++i) {
-        const PackEntry& e = g.entries.items[i];
+    for (int32_t i = 0; i < g_pack.entries.Count(); ++i) {
+        const PackEntry& e = g_pack.entries.items[i];
         int n = std::snprintf(scratch + used, sizeof scratch - used, "%s\n", e.name);
         used = n > 0 && used + static_cast<size_t>(n) < sizeof scratch - 300 ? used + static_cast<size_t>(n) : 0;
     }

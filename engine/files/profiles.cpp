@@ -19,7 +19,7 @@ struct Profiles {
     std::string current;
     int32_t count = 0;
 };
-Profiles g;
+Profiles g_profiles;
 
 std::vector<std::string> SectionNames() {
     std::vector<char> list(16384);
@@ -38,8 +38,8 @@ std::string KeyOf(const char* first, const char* second) {
 
 // The value text of a per-player key; false without a current player.
 bool ReadValue(const char* first, const char* second, std::string* value) {
-    if (g.current.empty()) return false;
-    const char* v = iniGetString(ProfileIniPath().c_str(), g.current.c_str(), KeyOf(first, second).c_str(), "");
+    if (g_profiles.current.empty()) return false;
+    const char* v = iniGetString(ProfileIniPath().c_str(), g_profiles.current.c_str(), KeyOf(first, second).c_str(), "");
     *value = v ? v : "";
     return true;
 }
@@ -71,8 +71,8 @@ int32_t profIsValidPlayerName(const char* name) {
 }
 
 int32_t profGetPlayerCount() {
-    g.count = static_cast<int32_t>(SectionNames().size());
-    return g.count;
+    g_profiles.count = static_cast<int32_t>(SectionNames().size());
+    return g_profiles.count;
 }
 
 void profGetPlayerName(int32_t index, char* buffer, size_t size) {
@@ -95,7 +95,7 @@ void profDeletePlayer(const char* name) {
         return;
     }
     iniDeleteSection(ProfileIniPath().c_str(), name);
-    if (CompareNoCase(g.current.c_str(), name) == 0) g.current.clear();
+    if (CompareNoCase(g_profiles.current.c_str(), name) == 0) g_profiles.current.clear();
 }
 
 int32_t profSetPlayer(const char* name) {
@@ -104,12 +104,12 @@ int32_t profSetPlayer(const char* name) {
         filesLog("refused the player name \"%s\"", name);
         return 0;
     }
-    g.current = name;
+    g_profiles.current = name;
     profSetString("main", "name", name);
     return 1;
 }
 
-const char* profCurrentPlayer() { return g.current.c_str(); }
+const char* profCurrentPlayer() { return g_profiles.current.c_str(); }
 
 void profGetInt(const char* first, const char* second, int32_t* out, int32_t minimum, int32_t maximum, int32_t def) {
     std::string v;
@@ -141,31 +141,31 @@ void profGetString(const char* first, const char* second, char* out, size_t size
 }
 
 void profGetStringW(const char* first, const char* second, char16_t* out, size_t count) {
-    if (g.current.empty() || !out || count == 0) return;
-    const char16_t* v = iniGetStringW(ProfileIniPath().c_str(), g.current.c_str(), KeyOf(first, second).c_str(), u"");
+    if (g_profiles.current.empty() || !out || count == 0) return;
+    const char16_t* v = iniGetStringW(ProfileIniPath().c_str(), g_profiles.current.c_str(), KeyOf(first, second).c_str(), u"");
     size_t n = 0;
     for (; v[n] && n + 1 < count; ++n) out[n] = v[n];
     out[n] = 0;
 }
 
 int32_t profSetInt(const char* first, const char* second, int32_t value) {
-    if (g.current.empty()) return 0;
-    return iniSetInt(ProfileIniPath().c_str(), g.current.c_str(), KeyOf(first, second).c_str(), value);
+    if (g_profiles.current.empty()) return 0;
+    return iniSetInt(ProfileIniPath().c_str(), g_profiles.current.c_str(), KeyOf(first, second).c_str(), value);
 }
 
 int32_t profSetFloat(const char* first, const char* second, float value) {
-    if (g.current.empty()) return 0;
-    return iniSetFloat(ProfileIniPath().c_str(), g.current.c_str(), KeyOf(first, second).c_str(), value);
+    if (g_profiles.current.empty()) return 0;
+    return iniSetFloat(ProfileIniPath().c_str(), g_profiles.current.c_str(), KeyOf(first, second).c_str(), value);
 }
 
 int32_t profSetString(const char* first, const char* second, const char* value) {
-    if (g.current.empty()) return 0;
-    return iniSetString(ProfileIniPath().c_str(), g.current.c_str(), KeyOf(first, second).c_str(), value);
+    if (g_profiles.current.empty()) return 0;
+    return iniSetString(ProfileIniPath().c_str(), g_profiles.current.c_str(), KeyOf(first, second).c_str(), value);
 }
 
 int32_t profSetStringW(const char* first, const char* second, const char16_t* value) {
-    if (g.current.empty()) return 0;
-    return iniSetStringW(ProfileIniPath().c_str(), g.current.c_str(), KeyOf(first, second).c_str(), value);
+    if (g_profiles.current.empty()) return 0;
+    return iniSetStringW(ProfileIniPath().c_str(), g_profiles.current.c_str(), KeyOf(first, second).c_str(), value);
 }
 
 std::FILE* profOpenFile(const char* name, int32_t mode) {

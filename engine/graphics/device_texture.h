@@ -4,6 +4,9 @@
 #include "engine/graphics/record_slots.h"
 
 struct TextureFormat;
+namespace host {
+class GfxTexture;
+}
 
 // A device texture shared by the pieces of one or more pictures. Atlas textures carry an
 // occupancy map of 8 x 8 texel blocks; a texture serving one picture alone has none.
@@ -56,3 +59,8 @@ void grAddTextureShare(DeviceTexture* texture);
 void grReleaseTextureShare(DeviceTexture* texture);
 // Releases the device object of a texture (the device module's half of the deletion).
 void grReleaseDeviceObject(DeviceTexture* texture);
+
+// The device's texture object of a shared texture; null for none or while released.
+inline host::GfxTexture* DeviceTextureObject(const DeviceTexture* t) {
+    return t ? static_cast<host::GfxTexture*>(t->object) : nullptr;
+}

@@ -6,6 +6,7 @@
 
 #include "engine/diag/diagnostics.h"
 #include "engine/files/ini_cache.h"
+#include "engine/core/value_types.h"
 #include "engine/graphics/gr_batch.h"
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/gr_state.h"
@@ -23,8 +24,6 @@ GraphicsState g_state;
     ShowMessage(text, "Error", 0);
     std::exit(1);
 }
-
-int32_t RoundEven(float v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
 // The device's texture formats for the back buffer: the probes run in order and each success
 // overwrites the records it names.
@@ -118,10 +117,10 @@ void SetDefaultStates() {
 // centred horizontally, with an even number of pixels across.
 void ComputeMapping(GraphicsState& g, int32_t width, int32_t height) {
     g.scaleY = static_cast<float>(g.present.backBufferHeight) / static_cast<float>(height);
-    const int32_t t = RoundEven(static_cast<float>(width) * g.scaleY) & ~1;
+    const int32_t t = RoundToInt(static_cast<float>(width) * g.scaleY) & ~1;
     g.scaleX = static_cast<float>(t) / static_cast<float>(width);
-    g.offsetX = RoundEven(static_cast<float>(g.present.backBufferWidth) - static_cast<float>(width) * g.scaleX) / 2;
-    g.offsetY = RoundEven(static_cast<float>(g.present.backBufferHeight) - static_cast<float>(height) * g.scaleY) / 2;
+    g.offsetX = RoundToInt(static_cast<float>(g.present.backBufferWidth) - static_cast<float>(width) * g.scaleX) / 2;
+    g.offsetY = RoundToInt(static_cast<float>(g.present.backBufferHeight) - static_cast<float>(height) * g.scaleY) / 2;
 }
 
 void ReleaseDeviceAndSystem(GraphicsState& g) {
@@ -299,7 +298,7 @@ void grPresent(TextureRecord* left, TextureRecord* right) {
     if (!g.window || !g.device) return;
     const int32_t level = g.device->TestCooperativeLevel();
     if (g.offsetX != 0 && level == d3d::kOk) {
-        const int32_t bar = RoundEven(static_cast<float>(g.offsetX) / g.scaleX);
+        const int32_t bar = RoundToInt(static_cast<float>(g.offsetX) / g.scaleX);
         const int32_t w = g.refWidth, h = g.refHeight;
         // The whole back buffer, so reference x below 0 and beyond the width reach the bars.
         grSetProjection(0, 0, static_cast<int32_t>(g.present.backBufferWidth),

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/core/value_types.h"
 #include "engine/graphics/gr_batch.h"
 #include "engine/graphics/gr_device.h"
 #include "engine/graphics/gr_state.h"
@@ -9,28 +10,26 @@
 namespace {
 
 // Every rounding of the mapping is to nearest with ties to even (the default rounding mode).
-int32_t RoundEven(float v) { return static_cast<int32_t>(std::nearbyint(v)); }
-
 }  // namespace
 
 int32_t grWindowToRefX(int32_t v) {
     const GraphicsState& g = grState();
-    return RoundEven(static_cast<float>(v - g.offsetX) / g.scaleX);
+    return RoundToInt(static_cast<float>(v - g.offsetX) / g.scaleX);
 }
 
 int32_t grWindowToRefY(int32_t v) {
     const GraphicsState& g = grState();
-    return RoundEven(static_cast<float>(v - g.offsetY) / g.scaleY);
+    return RoundToInt(static_cast<float>(v - g.offsetY) / g.scaleY);
 }
 
 int32_t grRefToWindowX(int32_t v) {
     const GraphicsState& g = grState();
-    return RoundEven(static_cast<float>(v) * g.scaleX) + g.offsetX;
+    return RoundToInt(static_cast<float>(v) * g.scaleX) + g.offsetX;
 }
 
 int32_t grRefToWindowY(int32_t v) {
     const GraphicsState& g = grState();
-    return RoundEven(static_cast<float>(v) * g.scaleY) + g.offsetY;
+    return RoundToInt(static_cast<float>(v) * g.scaleY) + g.offsetY;
 }
 
 void grMatrixMultiply(float out[16], const float a[16], const float b[16]) {

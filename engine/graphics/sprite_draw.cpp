@@ -4,23 +4,14 @@
 
 #include "engine/graphics/gr_batch.h"
 #include "engine/graphics/gr_draw.h"
+#include "engine/graphics/device_texture.h"
 #include "engine/graphics/gr_state.h"
 #include "engine/graphics/render_state.h"
 #include "engine/graphics/texture_record.h"
 
 namespace {
 
-host::GfxTexture* ObjectOf(const DeviceTexture* t) {
-    return t ? static_cast<host::GfxTexture*>(t->object) : nullptr;
-}
-
 bool AllEqual(const uint32_t c[4]) { return c[0] == c[1] && c[1] == c[2] && c[2] == c[3]; }
-
-const TextureFrame* FrameAtTime(const TextureRecord* record, int32_t timeMs) {
-    const int32_t f = grFrameOfTime(record, timeMs);
-    if (f < 0 || f >= static_cast<int32_t>(record->frames.size())) return nullptr;
-    return &record->frames[static_cast<size_t>(f)];
-}
 
 int32_t PieceWidth(const TexturePiece& p) { return static_cast<uint16_t>(p.texRight - p.texLeft); }
 int32_t PieceHeight(const TexturePiece& p) { return static_cast<uint16_t>(p.texBottom - p.texTop); }
@@ -51,6 +42,12 @@ int32_t grFrameOfTime(const TextureRecord* record, int32_t timeMs) {
     return static_cast<int32_t>((t % period) * static_cast<int64_t>(record->frames.size()) / period);
 }
 
+const TextureFrame* grFrameAtTime(const TextureRecord* record, int32_t timeMs) {
+    const int32_t f = grFrameOfTime(record, timeMs);
+    if (f < 0 || f >= static_cast<int32_t>(record->frames.size())) return nullptr;
+    return &record->frames[static_cast<size_t>(f)];
+}
+
 void grLerpCornerColors(float left, float top, float right, float bottom, float x, float y, float w, float h,
                         const uint32_t in[4], uint32_t out[4]) {
     const float px[4] = {left, right, right, left};
@@ -74,19 +71,19 @@ void grLerpCornerColors(float left, float top, float right, float bottom, float 
 namespace {
 
 // The second texture of a masked sprite: its coordinates run linearly over the source rectangle.
-struct Mask {
+struct SpriteMask {
     host::GfxTexture* texture;
     float left, top, widthSpan, heightSpan;
 };
 
 void DrawPieces(uint32_t word, float x, float y, float w, float h, TextureRecord* record, int32_t srcX, int32_t srcY,
                 int32_t srcW, int32_t srcH, const uint32_t colours[4], const uint32_t additive[4], int32_t timeMs,
-                const Mask* mask) {
+                const SpriteMask* mask) {
     if (!record || grState().inFrame <= 0 || w == 0.0f || h == 0.0f) return;
     if (srcX < 0 || srcX + srcW > record->width || srcY < 0 || srcY + srcH > record->height) return;
     if (srcW <= 0 || srcH <= 0) return;
     if (word == 0) word = grTexDefaultState(record);
-    const TextureFrame* frame = FrameAtTime(record, timeMs);
+    const TextureFrame* frame = grFrameAtTime(record, timeMs);
     if (!frame) return;
     const bool uniform = AllEqual(colours), uniformAdd = AllEqual(additive);
     const float sx = w / static_cast<float>(srcW), sy = h / static_cast<float>(srcH);
@@ -141,10 +138,10 @@ void DrawPieces(uint32_t word, float x, float y, float w, float h, TextureRecord
         if (!mask) {
             GrVertex plain[4];
             for (int i = 0; i < 4; ++i) plain[i] = {v[i].x, v[i].y, v[i].z, v[i].diffuse, v[i].specular, v[i].u0, v[i].v0};
-            EmitQuad(word, ObjectOf(p.texture), plain);
+            EmitQuad(word, DeviceTextureObject(p.texture), plain);
             continue;
         }
-        auto* out = static_cast<GrVertex2*>(grBatchAlloc(word, 1, 4, ObjectOf(p.texture), mask->texture, kKindQuads));
+        auto* out = static_cast<GrVertex2*>(grBatchAlloc(word, 1, 4, DeviceTextureObject(p.texture), mask->texture, kKindQuads));
         if (!out) continue;
         for (int i = 0; i < 4; ++i) out[i] = v[i];
         grBatchAddPrimitives(1);
@@ -165,7 +162,7 @@ void grDrawSpriteMasked(uint32_t word, int32_t x, int32_t y, int32_t w, int32_t 
                         float top, float widthSpan, float heightSpan, const uint32_t colours[4],
                         const uint32_t additive[4], int32_t timeMs) {
     if (!second || second->frames.empty() || second->frames[0].empty()) return;
-    const Mask mask{ObjectOf(second->frames[0][0].texture), left, top, widthSpan, heightSpan};
+    const SpriteMask mask{DeviceTextureObject(second->frames[0][0].texture), left, top, widthSpan, heightSpan};
     DrawPieces(word, float(x), float(y), float(w), float(h), record, srcX, srcY, srcW, srcH, colours, additive, timeMs,
                &mask);
 }

@@ -20,12 +20,6 @@ Point operator*(float k, Point a) { return {k * a.x, k * a.y}; }
 // The quarter turn the rotated sprite uses: slightly short of pi / 2.
 constexpr float kQuarterTurn = 1.57075f;
 
-const TextureFrame* FrameAtTime(const TextureRecord* record, int32_t timeMs) {
-    const int32_t f = grFrameOfTime(record, timeMs);
-    if (f < 0 || f >= static_cast<int32_t>(record->frames.size())) return nullptr;
-    return &record->frames[static_cast<size_t>(f)];
-}
-
 // Whole frames around the source rectangle (frame pixels), left, top, right, bottom.
 void WholeFrameSource(const TextureRecord* r, int32_t srcX, int32_t srcY, int32_t srcW, int32_t srcH, float out[4]) {
     const int32_t f = r->width, g = r->height;
@@ -45,7 +39,7 @@ void WholeFrameSource(const TextureRecord* r, int32_t srcX, int32_t srcY, int32_
 void grDrawSpriteQuad(uint32_t word, const float corners[8], TextureRecord* record, const float source[8],
                       const uint32_t colours[4], const uint32_t additive[4], int32_t timeMs) {
     if (grState().inFrame <= 0 || !record) return;
-    const TextureFrame* frame = FrameAtTime(record, timeMs);
+    const TextureFrame* frame = grFrameAtTime(record, timeMs);
     if (!frame) return;
     const Point c[4] = {{corners[0], corners[1]}, {corners[2], corners[3]}, {corners[4], corners[5]},
                         {corners[6], corners[7]}};
@@ -114,7 +108,7 @@ void grDrawSpriteQuadRect(uint32_t word, const int32_t corners[8], TextureRecord
 void grDrawSpriteTriangleEx(uint32_t word, const float corners[6], TextureRecord* record, const float source[6],
                             const uint32_t colours[3], const uint32_t additive[3], int32_t timeMs) {
     if (grState().inFrame <= 0 || !record) return;
-    const TextureFrame* frame = FrameAtTime(record, timeMs);
+    const TextureFrame* frame = grFrameAtTime(record, timeMs);
     if (!frame || frame->size() != 1) return;
     const TexturePiece& p = (*frame)[0];
     if (!p.texture || !p.texture->object) return;

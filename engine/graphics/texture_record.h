@@ -52,6 +52,9 @@ struct TextureRecord {
     TexturePiece& PieceAt(int32_t frame, int32_t index);
 };
 
+// The frame a picture shows at a time (see grFrameOfTime); null when it has no such frame.
+const TextureFrame* grFrameAtTime(const TextureRecord* record, int32_t timeMs);
+
 struct FontGlyphPosition {
     uint16_t x = 0, y = 0;
 };

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/graphics/device_texture.h"
 #include "engine/graphics/gr_state.h"
 #include "engine/graphics/texture_loader.h"
 #include "host/gfx_device.h"
@@ -14,17 +15,13 @@ PixelFields FieldsOf(const TextureFormat& f) {
                        {f.redShift, f.greenShift, f.blueShift, f.alphaShift}};
 }
 
-host::GfxTexture* ObjectOf(const DeviceTexture* t) {
-    return t ? static_cast<host::GfxTexture*>(t->object) : nullptr;
-}
-
 // A texture's texels while it is locked.
 struct Locked {
     uint8_t* texels = nullptr;
     int32_t pitch = 0;
     host::GfxTexture* object = nullptr;
 
-    explicit Locked(const DeviceTexture* t) : object(ObjectOf(t)) {
+    explicit Locked(const DeviceTexture* t) : object(DeviceTextureObject(t)) {
         if (object) texels = static_cast<uint8_t*>(object->Lock(nullptr, &pitch, 0));
     }
     ~Locked() {
@@ -171,7 +168,7 @@ uint8_t* grLockTexture(TextureRecord* record, int32_t* frameWidth, int32_t* fram
                        int32_t shifts[4], int32_t bits[4]) {
     if (!record || record->frames.empty() || record->frames[0].empty()) return nullptr;
     const TexturePiece& p = record->frames[0][0];
-    host::GfxTexture* object = ObjectOf(p.texture);
+    host::GfxTexture* object = DeviceTextureObject(p.texture);
     if (!object || !p.texture->format) return nullptr;
     auto* texels = static_cast<uint8_t*>(object->Lock(nullptr, pitch, 0));
     if (!texels) return nullptr;
@@ -190,7 +187,7 @@ uint8_t* grLockTexture(TextureRecord* record, int32_t* frameWidth, int32_t* fram
 
 void grUnlockTexture(TextureRecord* record) {
     if (!record || record->frames.empty() || record->frames[0].empty()) return;
-    if (host::GfxTexture* object = ObjectOf(record->frames[0][0].texture)) object->Unlock();
+    if (host::GfxTexture* object = DeviceTextureObject(record->frames[0][0].texture)) object->Unlock();
 }
 
 int32_t DeviceTexture::SaveTGA(const char* fileName) {

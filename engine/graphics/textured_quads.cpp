@@ -1,14 +1,11 @@
 // Quads with textures given directly (no picture record), on one or two texture stages.
 #include "engine/graphics/gr_batch.h"
 #include "engine/graphics/gr_draw.h"
+#include "engine/graphics/device_texture.h"
 #include "engine/graphics/gr_state.h"
 #include "engine/graphics/texture_record.h"
 
 namespace {
-
-host::GfxTexture* ObjectOf(const DeviceTexture* t) {
-    return t ? static_cast<host::GfxTexture*>(t->object) : nullptr;
-}
 
 // Texel units to texture coordinates; unchanged without a texture.
 float Across(const DeviceTexture* t, float texel) { return t && t->texWidth ? texel / t->texWidth : texel; }
@@ -18,7 +15,7 @@ float Down(const DeviceTexture* t, float texel) { return t && t->texHeight ? tex
 
 void grDrawQuadCorners(uint32_t word, DeviceTexture* texture, const GrCorner corners[4]) {
     if (grState().inFrame <= 0 || !texture) return;
-    auto* out = static_cast<GrVertex*>(grBatchAlloc(word, 0, 4, ObjectOf(texture), nullptr, kKindQuads));
+    auto* out = static_cast<GrVertex*>(grBatchAlloc(word, 0, 4, DeviceTextureObject(texture), nullptr, kKindQuads));
     if (!out) return;
     static const int kOrder[4] = {0, 1, 3, 2};  // top-left, top-right, bottom-left, bottom-right
     for (int i = 0; i < 4; ++i) {
@@ -32,7 +29,7 @@ void grDrawQuadCorners(uint32_t word, DeviceTexture* texture, const GrCorner cor
 void grDrawQuadUV(uint32_t word, float x1, float y1, float x2, float y2, DeviceTexture* texture, float u1, float v1,
                   float u2, float v2, const uint32_t colours[4]) {
     if (grState().inFrame <= 0) return;
-    auto* out = static_cast<GrVertex*>(grBatchAlloc(word, 0, 4, ObjectOf(texture), nullptr, kKindQuads));
+    auto* out = static_cast<GrVertex*>(grBatchAlloc(word, 0, 4, DeviceTextureObject(texture), nullptr, kKindQuads));
     if (!out) return;
     const float a = Across(texture, u1), b = Across(texture, u2), c = Down(texture, v1), d = Down(texture, v2);
     out[0] = {x1, y1, 0.5f, colours[0], 0, a, c};
@@ -47,7 +44,7 @@ void grDrawQuadTwoTextures(uint32_t word, float x1, float y1, float x2, float y2
                            const float firstTexels[4], DeviceTexture* second, const float secondCoords[4],
                            const uint32_t colours[4]) {
     if (grState().inFrame <= 0) return;
-    auto* out = static_cast<GrVertex2*>(grBatchAlloc(word, 1, 4, ObjectOf(first), ObjectOf(second), kKindQuads));
+    auto* out = static_cast<GrVertex2*>(grBatchAlloc(word, 1, 4, DeviceTextureObject(first), DeviceTextureObject(second), kKindQuads));
     if (!out) return;
     const float a = Across(first, firstTexels[0]), b = Down(first, firstTexels[1]);
     const float c = Across(first, firstTexels[2]), d = Down(first, firstTexels[3]);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/core/text_utils.h"
 #include "engine/diag/diagnostics.h"
 #include "engine/files/ini_cache.h"
 #include "engine/files/pack_archive.h"
@@ -39,17 +40,10 @@ struct WindowModule {
     uint64_t clockPrevious = 0;
     float timeScale = 1.0f;
 };
-WindowModule g;
-
-std::u16string Widen(const char* s) {
-    std::u16string out;
-    if (s)
-        for (; *s; ++s) out += static_cast<char16_t>(static_cast<unsigned char>(*s));
-    return out;
-}
+WindowModule g_wnd;
 
 void Send(int32_t kind, int32_t code, int32_t param) {
-    if (g.loopRunning && g.input) g.input(kind, code, param);
+    if (g_wnd.loopRunning && g_wnd.input) g_wnd.input(kind, code, param);
 }
 
 int64_t Default(uint32_t message, uint64_t wParam, int64_t lParam) {
@@ -60,8 +54,8 @@ int64_t Default(uint32_t message, uint64_t wParam, int64_t lParam) {
 }
 
 void SetActive(int32_t active) {
-    bool changed = active != g.active;
-    g.active = active;
+    bool changed = active != g_wnd.active;
+    g_wnd.active = active;
     sndSetActive(active);
     if (changed) Send(input_kind::kNotify, 4, active);
 }
@@ -72,9 +66,9 @@ void OnCharacter(uint64_t wParam, int64_t lParam) {
     if (IsTypedCommand("grreload")) { grReleaseTextures(); grRestore(); return; }
     if (IsTypedCommand("snddbgout")) { sndDBGOut(); return; }
     if (IsTypedCommand("filedbgout")) { fileDbgOut(); return; }
-    if (IsTypedCommand("uibound")) { g.uiBounds = !g.uiBounds; return; }
-    if (IsTypedCommand("uiedit")) { g.uiEdit = !g.uiEdit; g.uiBounds = !g.uiBounds; return; }
-    if (IsTypedCommand("showcursor")) { ShowSystemCursor(g.systemCursorShown ? 0 : 1); return; }
+    if (IsTypedCommand("uibound")) { g_wnd.uiBounds = !g_wnd.uiBounds; return; }
+    if (IsTypedCommand("uiedit")) { g_wnd.uiEdit = !g_wnd.uiEdit; g_wnd.uiBounds = !g_wnd.uiBounds; return; }
+    if (IsTypedCommand("showcursor")) { ShowSystemCursor(g_wnd.systemCursorShown ? 0 : 1); return; }
     Send(input_kind::kChar, static_cast<int32_t>(wParam), static_cast<int32_t>(lParam));
 }
 
@@ -104,7 +98,7 @@ int32_t WinMain(const GameCallbacks& game) {
 }
 
 int32_t wndCreate(InputCallback input) {
-    g.input = input;
+    g_wnd.input = input;
     memInitDebug();
     packInit();
     timeInit();
@@ -113,26 +107,26 @@ int32_t wndCreate(InputCallback input) {
 
     char name[256];
     std::snprintf(name, sizeof name, "%s", iniGetString("game.ini", "main", "name", ""));
-    g.title = Widen(name);
-    if (g.title.empty()) return 0;
+    g_wnd.title = WidenText(name);
+    if (g_wnd.title.empty()) return 0;
 
-    cfgGetInt("main", "xs", &g.xs);
-    cfgGetInt("main", "ys", &g.ys);
-    cfgGetInt("main", "x", &g.x);
-    cfgGetInt("main", "y", &g.y);
-    cfgGetInt("main", "FullScreen", &g.fullScreen);
-    g.alwaysActive = iniGetInt("game.ini", "main", "AlwaysActive", 0);
-    g.debug = iniGetInt("game.ini", "main", "debug", 0);
+    cfgGetInt("main", "xs", &g_wnd.xs);
+    cfgGetInt("main", "ys", &g_wnd.ys);
+    cfgGetInt("main", "x", &g_wnd.x);
+    cfgGetInt("main", "y", &g_wnd.y);
+    cfgGetInt("main", "FullScreen", &g_wnd.fullScreen);
+    g_wnd.alwaysActive = iniGetInt("game.ini", "main", "AlwaysActive", 0);
+    g_wnd.debug = iniGetInt("game.ini", "main", "debug", 0);
 
     // Single instance: a second start hands the first one the focus and ends.
     if (!host::AcquireInstanceLock(name)) return 1;
-    g.holdsLock = true;
+    g_wnd.holdsLock = true;
     host::InstallCloseSignals();
 
     host::InitVideo();
-    g.x = CentreCoordinate(g.x, g.xs, host::ScreenWidth());
-    g.y = CentreCoordinate(g.y, g.ys, host::ScreenHeight());
-    if (!host::CreateMainWindow(g.title, g.x, g.y, g.xs, g.ys, g.fullScreen != 0, IsUnicodeTranslation() != 0,
+    g_wnd.x = CentreCoordinate(g_wnd.x, g_wnd.xs, host::ScreenWidth());
+    g_wnd.y = CentreCoordinate(g_wnd.y, g_wnd.ys, host::ScreenHeight());
+    if (!host::CreateMainWindow(g_wnd.title, g_wnd.x, g_wnd.y, g_wnd.xs, g_wnd.ys, g_wnd.fullScreen != 0, IsUnicodeTranslation() != 0,
                                 WndProc)) {
         return 0;
     }
@@ -141,8 +135,8 @@ int32_t wndCreate(InputCallback input) {
 }
 
 void wndMessageLoop(FrameCallback frame) {
-    g.loopRunning = true;
-    if (g.title.empty()) return;
+    g_wnd.loopRunning = true;
+    if (g_wnd.title.empty()) return;
     host::Message m;
     for (;;) {
         if (host::PeekMessage(&m)) {
@@ -151,8 +145,8 @@ void wndMessageLoop(FrameCallback frame) {
             host::DispatchMessage(m);
             continue;
         }
-        if (!g.active) {
-            if (g.alwaysActive == 0) {
+        if (!g_wnd.active) {
+            if (g_wnd.alwaysActive == 0) {
                 host::WaitMessage();
                 continue;
             }
@@ -172,8 +166,8 @@ int64_t WndProc(uint32_t message, uint64_t wParam, int64_t lParam) {
         return Default(message, wParam, lParam);
     case msg::kActivateApp: {
         int32_t active = (wParam == 1 || wParam == 2) ? 1 : 0;
-        bool changed = active != g.active;
-        g.active = active;
+        bool changed = active != g_wnd.active;
+        g_wnd.active = active;
         sndSetActive(active);
         if (!active) grPresent(nullptr, nullptr);
         if (changed) Send(input_kind::kNotify, 4, active);
@@ -182,16 +176,16 @@ int64_t WndProc(uint32_t message, uint64_t wParam, int64_t lParam) {
     case msg::kEraseBackground:
         return 0;
     case msg::kHitTest:
-        if (g.cursorShownForFrame) {
+        if (g_wnd.cursorShownForFrame) {
             ShowSystemCursor(0);
-            g.cursorShownForFrame = false;
+            g_wnd.cursorShownForFrame = false;
         }
         Send(input_kind::kNotify, 3, 1);
         return Default(message, wParam, lParam);
     case msg::kNonClientMouseMove:
-        if (!g.systemCursorShown) {
+        if (!g_wnd.systemCursorShown) {
             ShowSystemCursor(1);
-            g.cursorShownForFrame = true;
+            g_wnd.cursorShownForFrame = true;
         }
         Send(input_kind::kNotify, 3, 0);
         return Default(message, wParam, lParam);
@@ -241,11 +235,11 @@ int64_t WndProc(uint32_t message, uint64_t wParam, int64_t lParam) {
         Send(input_kind::kWheel, static_cast<int32_t>(wParam), static_cast<int32_t>(lParam));
         return Default(message, wParam, lParam);
     case msg::kDestroy:
-        if (g.fullScreen == 0) {
+        if (g_wnd.fullScreen == 0) {
             int x = 0, y = 0;
             host::GetWindowPosition(&x, &y);
-            g.x = x;
-            g.y = y;
+            g_wnd.x = x;
+            g_wnd.y = y;
         }
         host::PostQuitMessage(0);
         return Default(message, wParam, lParam);
@@ -259,18 +253,18 @@ void wndDone() {
         ShowMessage("Program inited sound with sndInit()", "Program must deinited sound with sndDone()", 0);
     if (grIsInitialised())
         ShowMessage("Program inited graphics with grInit()", "Program must deinited graphics with grDone()", 0);
-    if (!g.title.empty()) {
+    if (!g_wnd.title.empty()) {
         joyReset();
-        cfgSetInt("main", "FullScreen", g.fullScreen);
-        cfgSetInt("main", "x", g.x);
-        cfgSetInt("main", "y", g.y);
-        cfgSetInt("main", "xs", g.xs);
-        cfgSetInt("main", "ys", g.ys);
+        cfgSetInt("main", "FullScreen", g_wnd.fullScreen);
+        cfgSetInt("main", "x", g_wnd.x);
+        cfgSetInt("main", "y", g_wnd.y);
+        cfgSetInt("main", "xs", g_wnd.xs);
+        cfgSetInt("main", "ys", g_wnd.ys);
         host::DestroyMainWindow();
     }
-    if (g.holdsLock) {
+    if (g_wnd.holdsLock) {
         host::ReleaseInstanceLock();
-        g.holdsLock = false;
+        g_wnd.holdsLock = false;
     }
     host::ShutdownVideo();
     timeDone();
@@ -279,17 +273,17 @@ void wndDone() {
 }
 
 void timeInit() {
-    g.clockBase = host::MonotonicMs();
-    g.clockPrevious = g.clockBase;
+    g_wnd.clockBase = host::MonotonicMs();
+    g_wnd.clockPrevious = g_wnd.clockBase;
 }
 
-float timeNow() { return static_cast<float>(host::MonotonicMs() - g.clockBase) * g.timeScale; }
+float timeNow() { return static_cast<float>(host::MonotonicMs() - g_wnd.clockBase) * g_wnd.timeScale; }
 
 float timeFrameDelta() {
     // A monotonic 64-bit clock: the delta is never negative, even after weeks of running.
     uint64_t now = host::MonotonicMs();
-    float d = static_cast<float>(now - g.clockPrevious) * g.timeScale;
-    g.clockPrevious = now;
+    float d = static_cast<float>(now - g_wnd.clockPrevious) * g_wnd.timeScale;
+    g_wnd.clockPrevious = now;
     return d;
 }
 
@@ -300,13 +294,13 @@ int32_t ShowMessage(const char* text, const char* caption, uint32_t type) {
     char t[1024], c[1024];
     std::snprintf(t, sizeof t, "%s", text ? text : "");
     std::snprintf(c, sizeof c, "%s", caption ? caption : "");
-    return host::MessageBox(Widen(t), Widen(c), type);
+    return host::MessageBox(WidenText(t), WidenText(c), type);
 }
 
 void SetWindowTitle(const char* text) {
     char t[1024];
     std::snprintf(t, sizeof t, "%s", text ? text : "");
-    host::SetWindowTitle(Widen(t));
+    host::SetWindowTitle(WidenText(t));
 }
 
 void SetWindowIcon(const IconImage* icon, int32_t) {
@@ -315,8 +309,8 @@ void SetWindowIcon(const IconImage* icon, int32_t) {
 
 void ShowSystemCursor(int32_t show) {
     bool want = show != 0;
-    if (want == g.systemCursorShown) return;
-    g.systemCursorShown = want;
+    if (want == g_wnd.systemCursorShown) return;
+    g_wnd.systemCursorShown = want;
     host::ShowSystemCursor(want);
 }
 
@@ -366,31 +360,31 @@ void GetArgument(int32_t index, char* buf, int32_t size) {
     std::snprintf(buf, static_cast<size_t>(size), "%s", arg.c_str());
 }
 
-int32_t IsFullScreen() { return g.fullScreen; }
-int32_t IsAppActive() { return g.active; }
-int32_t IsDebugMode() { return g.debug; }
-void SetFullScreenFlag(int32_t fullScreen) { g.fullScreen = fullScreen; }
+int32_t IsFullScreen() { return g_wnd.fullScreen; }
+int32_t IsAppActive() { return g_wnd.active; }
+int32_t IsDebugMode() { return g_wnd.debug; }
+void SetFullScreenFlag(int32_t fullScreen) { g_wnd.fullScreen = fullScreen; }
 void GetWindowGeometry(int32_t* x, int32_t* y, int32_t* xs, int32_t* ys) {
-    *x = g.x;
-    *y = g.y;
-    *xs = g.xs;
-    *ys = g.ys;
+    *x = g_wnd.x;
+    *y = g_wnd.y;
+    *xs = g_wnd.xs;
+    *ys = g_wnd.ys;
 }
-const std::u16string& WindowTitle() { return g.title; }
-int32_t IsUiBoundsShown() { return g.uiBounds ? 1 : 0; }
-int32_t IsUiEditMode() { return g.uiEdit ? 1 : 0; }
+const std::u16string& WindowTitle() { return g_wnd.title; }
+int32_t IsUiBoundsShown() { return g_wnd.uiBounds ? 1 : 0; }
+int32_t IsUiEditMode() { return g_wnd.uiEdit ? 1 : 0; }
 
 void wndResetForTests() {
-    g = WindowModule{};
+    g_wnd = WindowModule{};
     ClearTypedChars();
 }
 
 void wndConfigureForTests(const std::u16string& title, int32_t alwaysActive) {
-    g.title = title;
-    g.alwaysActive = alwaysActive;
+    g_wnd.title = title;
+    g_wnd.alwaysActive = alwaysActive;
 }
 
 void wndSetInputForTests(InputCallback input, bool loopRunning) {
-    g.input = input;
-    g.loopRunning = loopRunning;
+    g_wnd.input = input;
+    g_wnd.loopRunning = loopRunning;
 }
