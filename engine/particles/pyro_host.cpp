@@ -14,6 +14,9 @@
 
 namespace {
 
+// Particle pictures are small; a larger one is refused before its pixels are copied.
+constexpr int32_t kPyroPictureSideLimit = 4096;
+
 int32_t PyroReadFile(const char* path, uint8_t** out) {
     if (!out) return 0;
     *out = nullptr;
@@ -35,7 +38,7 @@ int32_t PyroReadPicture(const char* path, int32_t* width, int32_t* height, uint8
     const cFileImage* shape = colour ? colour : alpha;
     const int32_t w = std::abs(shape->width), h = std::abs(shape->height);
     int32_t ok = 0;
-    if (w > 0 && h > 0 && w <= cFileImage::kMaxSide && h <= cFileImage::kMaxSide) {
+    if (w > 0 && h > 0 && w <= kPyroPictureSideLimit && h <= kPyroPictureSideLimit) {
         // Bytes in memory order red, green, blue, alpha; alpha stays opaque without an alpha source.
         TextureFormat bytes;
         bytes.bytesPerPixel = 4;
