@@ -9,6 +9,7 @@
 #include "engine/particles/pyro_graphics.h"
 #include "host/window.h"
 #include "tests/engine/files/files_fixture.h"
+#include "tools/picture_encode/picture_encode.h"
 #include "tests/engine/graphics/back_buffer.h"
 #include "tests/engine/graphics/golden_image.h"
 
@@ -47,6 +48,26 @@ TEST_F(PyroKitTest, LoadsTheKitAndReadsFilesThroughTheFileLayer) {
     pyroDone();
     EXPECT_EQ(pyroLibrary(), nullptr);
     EXPECT_EQ(pyroDevice(), nullptr);
+}
+
+TEST_F(PyroKitTest, PicturesReachTheKitAsRedGreenBlueAlphaBytes) {
+    // A 2 x 1 PNG with alpha, read through the file layer's case-blind names.
+    const std::vector<uint8_t> rgba = {255, 0, 0, 255, 0, 128, 255, 64};
+    const std::vector<uint8_t> png = picture_encode::EncodePng(2, 1, 6, 8, rgba);
+    Write("Data/Spark.png", std::string(png.begin(), png.end()));
+    const PyroHostTable& host = pyroHostTable();
+    int32_t w = 0, h = 0;
+    uint8_t* pixels = nullptr;
+    ASSERT_EQ(host.readPicture("data\\spark.png", &w, &h, &pixels), 1);
+    EXPECT_EQ(w, 2);
+    EXPECT_EQ(h, 1);
+    EXPECT_EQ(std::vector<uint8_t>(pixels, pixels + 8), rgba);
+    host.freePicture(pixels);
+    EXPECT_EQ(host.readPicture("data\\none.png", &w, &h, &pixels), 0);
+    EXPECT_EQ(pixels, nullptr);
+    uint8_t* bytes = nullptr;
+    EXPECT_EQ(host.readFile("DATA/SPARK.PNG", &bytes), static_cast<int32_t>(png.size()));
+    host.freeFile(bytes);
 }
 
 TEST_F(PyroKitTest, WithoutTheLibraryNothingIsLoaded) {
