@@ -19,6 +19,10 @@ class CQuest;
 class CAchivmentDesc;
 class CObjectDesc;
 class CMapHighSelObjectDesc;
+class CMapHitTestDesc;
+class CObjectCountDesc;
+class CControl;
+class CEffect;
 struct CHitTestDesc;
 
 // One entry of the quest journal: quest list 0 (the description file's) or 1 (spawned), and the
@@ -159,6 +163,80 @@ public:
     void RemoveBuildingsOfDesc(int32_t index);
     void SwapBuildingDescs(int32_t a, int32_t b);
     static bool IsHouseType(int32_t typeCode);
+
+    // --- Resource accounts (map_resources.cpp, map_food.cpp) ---
+    // Accessors by kind: an index outside the table or an empty entry gives the failure value
+    // (-1 for the icon and name text, else 0).
+    CResource* GetResource(int32_t kind) const;
+    int32_t GetResourceIcon(int32_t kind);
+    int32_t GetResourceNameText(int32_t kind);
+    int32_t GetResourceValue(int32_t kind);
+    int32_t GetResourcePrice(int32_t kind);
+    int32_t GetResourceStock(int32_t kind);
+    int32_t GetResourceShownStock(int32_t kind);
+    int32_t GetResourceFree(int32_t kind);
+    int32_t GetResourceBalance(int32_t kind);
+    void AddResourceBalance(int32_t kind, int32_t n);
+    void ClearResourceBalance(int32_t kind);
+    void ClearResourceReserved(int32_t kind);
+    bool IsResourceDiscovered(int32_t kind);
+    // The food account: each spreads n units over the discovered food kinds 0, 1, 3, 6.
+    void FoodReserve(int32_t n);
+    void FoodUnreserve(int32_t n);
+    void FoodRemove(int32_t n);
+    void FoodAddUnits(int32_t n);
+    void FoodAddBalance(int32_t n);
+    void SpendMana(float amount);
+    // The kind's resource-bar slot takes its icon and name; fireworks over it when the resource
+    // tab is open.
+    void BindResourceSlot(const CResource& resource, int32_t fireworks);
+    // Presses the resource tab.
+    void ShowResourceTab();
+    CControl* GetHudControl(int32_t index) const;
+
+    // --- World events, meteors, unlocks and warnings (map_events.cpp, map_warnings.cpp) ---
+    void OnEvent(int32_t event);
+    void DropMeteor();
+    void UnlockBuildingGroup(int32_t scienceId);
+    void AddPopulation(int32_t amount, int32_t kind, int32_t index);
+    static int32_t GetPopulationMax() { return 2000; }
+    // The id at a position of the table of text and picture ids, -1 outside it.
+    int32_t GetInterfaceSprite(int32_t index);
+    void ShowNoManaMessage(int32_t x, int32_t y);
+    void ShowNoResourceMessage(int32_t x, int32_t y, const TArray<CResource*>* missing, float factor);
+    void ShowCantPlaceMessage(int32_t x, int32_t y);
+    void ShowNoBuilderMessage(int32_t x, int32_t y);
+    void ShowNoCityHallMessage(int32_t x, int32_t y);
+    void ShowLowUnitCapacityMessage(int32_t x, int32_t y);
+    void ShowNoPathMessage(int32_t x, int32_t y);
+
+    // --- Sciences (map_sciences.cpp) ---
+    void BuildScienceGraph();
+
+    // --- The description file (map_descriptions.cpp) ---
+    // Registers the world's pictures and reads "data\description.dat".
+    void Init();
+    // 0 for a handle below 1; else the result of the level preparation.
+    int32_t LoadDescriptions(int32_t handle);
+    int32_t SaveDescriptions(int32_t handle);
+    // Binds the records' texts and pictures, fills the id table; 1.
+    int32_t PrepareLevel();
+
+    // --- Mana, events, HUD, effects and the description lists of this records ---
+    float ShownMana = 0.0f;
+    float PreviousMana = 0.0f;
+    float Mana = 0.0f;
+    float ManaMax = 0.0f;
+    float ManaFlash = 0.0f;  // +1 gain, -1 loss
+    int32_t Kind8Discovered = 0;
+    int32_t UnitCapacity = 0;
+    TArray<CObjectCountDesc*> TypeCounts;
+    TArray<CObjectCountDesc*> ProfessionCounts;
+    TArray<int32_t> MapIdTable;
+    TArray<CControl*> HudControls;  // not owned
+    int32_t DiaryFont = -1;
+    TArray<CMapHitTestDesc*> MapHitTestDescs;
+    TArray<CEffect*> ScreenEffects;
 
     // Scroll flags of the arrow keys, in the order left, right, up, down.
     int32_t scrollFlags[4] = {0, 0, 0, 0};

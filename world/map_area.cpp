@@ -26,7 +26,7 @@ constexpr int32_t kAreaKindGold = 13;
 
 CResource* AreaFindKind(TArray<CResource*>& list, int32_t kind) {
     for (int32_t k = 0; k < list.count; ++k)
-        if (list[k] && list[k]->kind == kind) return list[k];
+        if (list[k] && list[k]->Kind == kind) return list[k];
     return nullptr;
 }
 
@@ -107,7 +107,7 @@ bool CMap::CollectDeposits(int32_t col, int32_t row, TArray<CResource*>* found) 
                 any = true;
                 if (!found) continue;
                 if (CResource* wood = AreaFindKind(*found, kAreaKindWood))
-                    wood->stock += kAreaDepositYield;
+                    wood->Stock += kAreaDepositYield;
                 else
                     found->Add(new CResource(kAreaKindWood, kAreaDepositYield));
             }

@@ -16,7 +16,7 @@ constexpr float kJournalColumnLeft = 0.0f;
 CObjectDesc* ListsFindNamed(const TArray<CObjectDesc*>& list, const char* name) {
     for (int32_t k = 0; k < list.count; ++k) {
         CObjectDesc* d = list[k];
-        if (d && !d->key.empty() && d->key == name) return d;
+        if (d && !d->Key.empty() && d->Key == name) return d;
     }
     return nullptr;
 }
@@ -39,14 +39,14 @@ CObjectDesc* CMap::GetOrAddObject(const char* name, const char* picture) {
 
 int32_t CMap::GetObjectCount(const char* name) {
     const CObjectDesc* d = FindObject(name);
-    return d ? d->count : 0;
+    return d ? d->Count : 0;
 }
 
 int32_t CMap::DecObjectCount(const char* name) {
     CObjectDesc* d = FindObject(name);
     if (!d) return 0;
-    if (--d->count < 0) d->count = 0;
-    return d->count;
+    if (--d->Count < 0) d->Count = 0;
+    return d->Count;
 }
 
 CQuest* CMap::FindQuestById(int32_t id, int32_t* position) {

@@ -9,7 +9,10 @@
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/records/achivment_desc.h"
+#include "game/effects/effect.h"
 #include "world/records/high_sel_object_desc.h"
+#include "world/records/map_hit_test_desc.h"
+#include "world/records/object_count_desc.h"
 #include "world/records/object_desc.h"
 #include "world/records/quest.h"
 #include "world/records/resource.h"
@@ -108,6 +111,9 @@ void CMap::Reset() {
     ResetDeleteAll(BuildingDescs);
     ResetDeleteAll(TreeDescs);
     ResetDeleteAll(UnitDescs);
+    ResetDeleteAll(MapHitTestDescs);
+    ResetDeleteAll(TypeCounts);
+    ResetDeleteAll(ProfessionCounts);
     ResetQuestClock(*this);
 }
 
@@ -127,13 +133,14 @@ void CMap::Clear() {
     ResetDeleteAll(Highlights);
     ResetQuestClock(*this);
     for (int32_t k = 0; k < ObjectDescs.count; ++k)
-        if (ObjectDescs[k]) ObjectDescs[k]->count = 0;
+        if (ObjectDescs[k]) ObjectDescs[k]->Count = 0;
     ResetDeleteAll(FoundObjects);
     for (int32_t k = 0; k < Quests.count; ++k)
         if (Quests[k]) Quests[k]->Reset();
     ResetDeleteAll(SpawnedQuests);
     Journal.Clear();
     ResetDeleteAll(Birds);
+    ResetDeleteAll(ScreenEffects);
     UnitIndex.Clear();
     ResetDeleteAll(Units);
     MeetCandidates.Clear();

@@ -55,4 +55,3 @@ void CMap::SaveAchivProgress(int32_t handle) {
     for (uint8_t width : kAchivFieldWidths) g_pScene->WriteFile(handle, zeros, width);
 }
 
-int32_t CMap::WriteDescriptionFile() { return 0; }

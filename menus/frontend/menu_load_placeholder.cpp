@@ -3,6 +3,7 @@
 #include "engine/files/ini_cache.h"
 #include "engine/sound/sound_system.h"
 #include "menus/frontend/menu_load.h"
+#include "world/map.h"
 
 void LoadGameData() {
     sndLoadScripts("data\\music.ini");
@@ -10,4 +11,5 @@ void LoadGameData() {
     sndSetMasterVolume(iniGetFloat("game.ini", "main", "SoundVolume", 0.0f), 0);
     sndSetMasterVolume(iniGetFloat("game.ini", "main", "MusicVolume", 0.0f), 1);
     sndPlayMusic("menu_slot", 0, 1, nullptr);
+    if (g_pMap) g_pMap->Init();
 }

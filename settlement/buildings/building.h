@@ -1,14 +1,55 @@
 #pragma once
 #include <cstdint>
 
-// A placed building.
+#include "engine/core/tarray.h"
+#include "settlement/buildings/theatre_work_anim_factor_desc.h"
+
+class CFireDesc;
+
+// A placed building: its kind and level, construction, workers, fire and quest sign.
 class CBuilding {
 public:
     CBuilding() = default;
-    virtual ~CBuilding() = default;
+    virtual ~CBuilding();
+    CBuilding(const CBuilding&) = delete;
+    CBuilding& operator=(const CBuilding&) = delete;
+
+    // The theatre's performers and the flames follow the level and the fire level.
+    virtual void Update(float dt);
+
+    // 1 once the construction progress has reached the current level's work amount.
+    int32_t IsBuilt() const;
+    // The type code of its kind, -1 without one.
+    int32_t GetType() const;
+    int32_t IsDamaged() const { return Damaged; }
+    int32_t IsOnFire() const { return FireLevel > 0.0f ? 1 : 0; }
+    // Connected, or the level needs no path (-1).
+    int32_t IsConnected() const { return Connection != 0 ? 1 : 0; }
+    int32_t IsLinkUnset() const { return LinkedQuestId < 0 ? 1 : 0; }
+    // Links a quest; a quest sign that is not running starts again.
+    void SetLinkedQuest(int32_t quest);
+    int32_t GetWorkerCount() const { return Workers.count; }
+    int32_t GetBuilderCount() const { return Builders.count; }
+    // A flame at a random fire spot of the level, inserted before the first flame not above it.
+    void AddFireEffect();
 
     int32_t DescIndex = -1;  // index of its kind in the world's description list
+    int32_t Col = -1, Row = -1;
     int32_t Id = 0;
+    int32_t Level = 0;
+    float Progress = 0.0f;  // construction work done
+    TArray<int32_t> Builders;
+    TArray<int32_t> Workers;
+    int32_t Connection = -1;  // 0 not connected
+    TArray<CTheatreWorkAnimFactorDesc> AnimFactors;
     float FireLevel = 0.0f;  // burning when above 0
+    TArray<CFireDesc*> FireSprites;
+    int32_t Damaged = 0;
+    int32_t LinkedQuestId = -1;
+    float QuestSignAlpha = 0.0f;  // the quest sign's timer
+    float QuestSignPhases[3] = {0.0f, 0.0f, 0.0f};
+    float QuestSignOffsets[3][2] = {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}};
+    int32_t IsSelected = 0;
+    float AnimClock = 0.0f;  // seconds
     int32_t BlockedAreaFlag = 0;
 };

@@ -1,12 +1,59 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/core/tarray.h"
+#include "engine/core/value_types.h"
+
+class CBuildingAnimation;
+class CConditionDesc;
+class CResource;
+
+// One level of a building kind: what it costs, how much work it takes, its pictures, fire spots
+// and animated parts.
+class CBuildingLevelDesc {
+public:
+    CBuildingLevelDesc() = default;
+    virtual ~CBuildingLevelDesc();
+    CBuildingLevelDesc(const CBuildingLevelDesc&) = delete;
+    CBuildingLevelDesc& operator=(const CBuildingLevelDesc&) = delete;
+
+    // Flames at full fire: ceil(w x h / 1600) + 3 with the larger sizes of the two pictures.
+    int32_t GetFireSpotCount() const;
+    // A random fire spot and its scale; (0, 0) and 1 without spots.
+    void RandomSpritePoint(Vector2f* point, float* scale) const;
+
+    int32_t WorkerCapacity = 1;
+    int32_t BuilderCapacity = 1;
+    float Work = 10.0f;
+    TArray<CResource*> BuildCost;
+    TArray<Vector2f> FireSpots;
+    TArray<float> FireSpotScales;
+    TArray<CBuildingAnimation*> WorkerAnimations;
+    TArray<CBuildingAnimation*> RunAnimations;
+    int32_t SpriteId = -1;
+    int32_t SiteSpriteId = -1;
+};
+
 // A building kind.
 class CBuildingDesc {
 public:
     CBuildingDesc() = default;
-    virtual ~CBuildingDesc() = default;
+    virtual ~CBuildingDesc();
+    CBuildingDesc(const CBuildingDesc&) = delete;
+    CBuildingDesc& operator=(const CBuildingDesc&) = delete;
 
-    int32_t ScienceId = -1;  // science whose research makes the kind available
-    int32_t TypeCode = 0;    // the building type code
+    // The level, or null outside the levels.
+    CBuildingLevelDesc* GetLevelDesc(int32_t level) const;
+    // The kind's name, null without a name text.
+    const char16_t* GetNameText() const;
+
+    int32_t PopulationThreshold = 0;  // population at which the kind becomes available
+    int32_t ScienceId = -1;           // science whose research makes the kind available
+    CConditionDesc* Condition = nullptr;
+    int32_t TypeCode = 0;             // the building type code
+    TArray<CBuildingLevelDesc*> Levels;
+    int32_t NameTextId = -1;
+    int32_t PlacedCount = 0;  // built buildings of the kind, recounted by the world
+    int32_t IsNew = 0;
+    int32_t NewSeen = 0;
 };

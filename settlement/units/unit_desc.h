@@ -1,11 +1,20 @@
 #pragma once
 #include <cstdint>
 
-// A villager kind.
+#include "engine/core/tarray.h"
+
+class CUnitActionDesc;
+
+// A villager kind: its profession and its actions by action number.
 class CUnitDesc {
 public:
-    CUnitDesc() = default;
-    virtual ~CUnitDesc() = default;
+    CUnitDesc();
+    virtual ~CUnitDesc();
+    CUnitDesc(const CUnitDesc&) = delete;
+    CUnitDesc& operator=(const CUnitDesc&) = delete;
+
+    void LoadSprites();
 
     int32_t Profession = 0;
+    TArray<CUnitActionDesc*> Actions;
 };

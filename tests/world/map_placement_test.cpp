@@ -29,7 +29,7 @@ CTree* Plant(CMapEllement* cell, int32_t i, int32_t j) {
 
 int32_t StockOf(const TArray<CResource*>& list, int32_t kind) {
     for (int32_t k = 0; k < list.count; ++k)
-        if (list[k]->kind == kind) return list[k]->stock;
+        if (list[k]->Kind == kind) return list[k]->Stock;
     return -1;
 }
 }  // namespace

@@ -206,7 +206,7 @@ TEST_F(MapRegistriesTest, FoundObjectsByExactName) {
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(map_.FoundObjects.count, 1);
     EXPECT_EQ(map_.GetOrAddObject("OBJECT_NEW", "other.png"), added);
-    added->count = 1;
+    added->Count = 1;
     EXPECT_EQ(map_.GetObjectCount("OBJECT_NEW"), 1);
     EXPECT_EQ(map_.DecObjectCount("OBJECT_NEW"), 0);
     EXPECT_EQ(map_.DecObjectCount("OBJECT_NEW"), 0);
@@ -299,7 +299,7 @@ TEST_F(MapRegistriesTest, ClearKeepsDescriptionsAndResetEmptiesThem) {
     a->IsMet = 1;
     map_.AddAchivmentDesc(a);
     map_.ObjectDescs.Add(new CObjectDesc("OBJECT_A", "a.png"));
-    map_.ObjectDescs[0]->count = 3;
+    map_.ObjectDescs[0]->Count = 3;
     map_.GetOrAddObject("OBJECT_B", "b.png");
     map_.AddUnit(Unit(1));
     auto* b = new CBuilding;
@@ -327,7 +327,7 @@ TEST_F(MapRegistriesTest, ClearKeepsDescriptionsAndResetEmptiesThem) {
     EXPECT_EQ(map_.FindScience(4)->Progress, 0);
     EXPECT_EQ(map_.Achievements[0]->IsMet, 0);
     EXPECT_EQ(map_.Achievements[0]->IsActive, 1);
-    EXPECT_EQ(map_.ObjectDescs[0]->count, 0);
+    EXPECT_EQ(map_.ObjectDescs[0]->Count, 0);
     EXPECT_EQ(map_.CameraX, 0.0f);
     EXPECT_EQ(map_.CameraTargetX, 1.0f);
     EXPECT_EQ(map_.CameraMinX, -1024.0f);

@@ -9,6 +9,14 @@ public:
 
     // Back to the state of a new game.
     void Reset();
+    // A world event (a repair, a fire put out, junk cleared, a special object opened).
+    virtual void OnEvent(int32_t event);
+    bool IsOffered() const { return Offered != 0; }
+    bool IsStarted() const { return Started != 0; }
+    bool IsFinished() const { return Finished != 0; }
 
     int32_t Id = -1;
+    int32_t Offered = 0;
+    int32_t Started = 0;
+    int32_t Finished = 0;
 };

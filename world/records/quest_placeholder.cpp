@@ -1,4 +1,5 @@
-// Stand-in until quests carry their run-time state.
+// Stand-ins until quests carry their run-time state and goals.
 #include "world/records/quest.h"
 
 void CQuest::Reset() {}
+void CQuest::OnEvent(int32_t) {}

@@ -1,13 +1,56 @@
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/tarray.h"
+
+class CConditionDesc;
 
 // A science of the research tree; researched once Progress reaches PointsCost.
 class CScience {
 public:
-    CScience() = default;
-    virtual ~CScience() = default;
+    CScience();
+    virtual ~CScience();
+    CScience(const CScience&) = delete;
+    CScience& operator=(const CScience&) = delete;
+
+    // Frees the strings, the lines and the condition and empties both id lists; numbers stay.
+    void Clear();
+    // The file record: i8 id, six i16 numbers, the prerequisite and dependent ids (i8 counts and
+    // ids), the condition behind its presence byte, then note, icon, title and description keys.
+    void Load(int32_t handle);
+    int32_t Write(int32_t handle) const;
+    CScience* Clone() const;
+    // The icon, the title and description texts of section "Science", and the description laid
+    // out for the science window.
+    void InitTexts();
+    bool IsResearched() const { return Progress >= PointsCost; }
+    int32_t CanResearch() const;
+    // The building description indexes the condition asks for; the list is emptied first.
+    void CollectConditionIds(TArray<int32_t>* ids) const;
 
     int32_t Id = -1;
+    std::string Note;
+    int32_t Spare1 = 0, Spare2 = 0;
+    std::string IconName;
+    int32_t IconId = -1;
+    std::string TitleKey;
+    int32_t TitleTextId = -1;
+    std::string DescKey;
+    int32_t DescTextId = -1;
+    std::vector<std::u16string> DescLines;
+    float DescScale = 1.0f;
     int32_t PointsCost = 100;
+    int32_t GoldCost = 100;
     int32_t Progress = 0;
+    int32_t MinPopulation = 0;
+    TArray<int32_t> Prerequisites;
+    TArray<int32_t> Dependents;
+    CConditionDesc* Condition = nullptr;
 };
+
+// Lays a text out in a box of the reference size with a font, from the scale given down; the
+// lines and the scale chosen come back.
+void ScienceLayoutDescription(int32_t textId, int32_t font, int32_t boxWidth, int32_t boxHeight,
+                              std::vector<std::u16string>* lines, float* scale);

@@ -1,0 +1,41 @@
+// The warning texts that rise at the pointer when a request cannot be carried out.
+#include "game/effects/world_effects.h"
+#include "game/scene/scene.h"
+#include "world/map.h"
+
+namespace {
+// Positions of the warning texts in the table of text and picture ids.
+constexpr int32_t kWarnNoMana = 250;
+constexpr int32_t kWarnNoResource = 251;
+constexpr int32_t kWarnCantPlace = 252;
+constexpr int32_t kWarnNoBuilder = 253;
+constexpr int32_t kWarnNoCityHall = 324;
+constexpr int32_t kWarnLowUnitCapacity = 326;
+constexpr int32_t kWarnNoPath = 334;
+
+void WarnPlayBad(int32_t x, int32_t y) {
+    if (g_pScene) g_pScene->PlaySoundOnceAtX("effect_text_bad", x, y);
+}
+
+void WarnShowText(CMap& map, int32_t position, int32_t x, int32_t y) {
+    WarnPlayBad(x, y);
+    map.ScreenEffects.Add(
+        new CTextEffect(0, static_cast<float>(x), static_cast<float>(y), map.GetInterfaceSprite(position)));
+}
+}  // namespace
+
+void CMap::ShowNoManaMessage(int32_t x, int32_t y) { WarnShowText(*this, kWarnNoMana, x, y); }
+void CMap::ShowCantPlaceMessage(int32_t x, int32_t y) { WarnShowText(*this, kWarnCantPlace, x, y); }
+void CMap::ShowNoBuilderMessage(int32_t x, int32_t y) { WarnShowText(*this, kWarnNoBuilder, x, y); }
+void CMap::ShowNoCityHallMessage(int32_t x, int32_t y) { WarnShowText(*this, kWarnNoCityHall, x, y); }
+void CMap::ShowLowUnitCapacityMessage(int32_t x, int32_t y) { WarnShowText(*this, kWarnLowUnitCapacity, x, y); }
+void CMap::ShowNoPathMessage(int32_t x, int32_t y) { WarnShowText(*this, kWarnNoPath, x, y); }
+
+void CMap::ShowNoResourceMessage(int32_t x, int32_t y, const TArray<CResource*>* missing, float factor) {
+    if (!missing) {
+        WarnShowText(*this, kWarnNoResource, x, y);
+        return;
+    }
+    WarnPlayBad(x, y);
+    ScreenEffects.Add(new CResourceEffectText(0, static_cast<float>(x), static_cast<float>(y), *missing, factor));
+}

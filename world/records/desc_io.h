@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// The binary record convention of the description file and the saved games, through the scene's
+// file handles: little-endian numbers of 1, 2 or 4 bytes read sign-extended, f32 floats, and
+// counted strings (a signed 16-bit length, then that many bytes without terminator; a length below
+// 1 is no string). Every call does nothing for a handle below 1. A read never goes past the data:
+// what is missing reads as 0 and marks the file as damaged.
+
+int32_t DescReadInt(int32_t handle, int32_t width);
+float DescReadFloat(int32_t handle);
+// Empty for no string. A length beyond the bytes left keeps what is there and marks the damage.
+std::string DescReadString(int32_t handle);
+// One unsigned byte.
+int32_t DescReadByte(int32_t handle);
+
+// The low 1, 2 or 4 bytes of the value.
+void DescWriteInt(int32_t handle, int32_t value, int32_t width);
+void DescWriteFloat(int32_t handle, float value);
+// Length 0 for an empty string.
+void DescWriteString(int32_t handle, const std::string& text);
+
+// Bytes left to read; 0 for a handle the scene does not know.
+int32_t DescBytesLeft(int32_t handle);
+// A read has run out of data.
+bool DescReadFailed(int32_t handle);

@@ -1,0 +1,93 @@
+#include "world/records/resource.h"
+
+#include <cmath>
+
+#include "game/scene/scene.h"
+#include "world/map.h"
+#include "world/records/desc_io.h"
+
+void CResource::Read(int32_t handle) {
+    if (handle < 1) return;
+    Kind = DescReadInt(handle, 1);
+    Stock = DescReadInt(handle, 2);
+    Reserved = DescReadInt(handle, 2);
+    Value = DescReadInt(handle, 1);
+    SalePrice = DescReadInt(handle, 1);
+    Balance = DescReadInt(handle, 2);
+    IconName = DescReadString(handle);
+    NameKey = DescReadString(handle);
+}
+
+void CResource::Write(int32_t handle) {
+    if (handle < 1) return;
+    DescWriteInt(handle, Kind, 1);
+    DescWriteInt(handle, Stock, 2);
+    DescWriteInt(handle, Reserved, 2);
+    DescWriteInt(handle, Value, 1);
+    DescWriteInt(handle, SalePrice, 1);
+    DescWriteInt(handle, Balance, 2);
+    DescWriteString(handle, IconName);
+    DescWriteString(handle, NameKey);
+}
+
+void CResource::ResolveTexts() {
+    NameTextId = -1;
+    IconId = -1;
+    if (!g_pScene) return;
+    if (!NameKey.empty()) NameTextId = g_pScene->FindText(NameKey.c_str(), "ResourceName", 1);
+    if (!IconName.empty()) IconId = g_pScene->FindOrAddTexture(IconName.c_str(), 1);
+}
+
+CResource* CResource::Clone() const { return new CResource(*this); }
+
+int32_t CResource::GetStock() const {
+    if (!g_pMap) return Kind == kResourceFood || Kind == kResourceMana ? 0 : Stock;
+    if (Kind == kResourceFood) {
+        int32_t sum = 0;
+        for (int32_t k : kFoodKinds) sum += g_pMap->GetResourceStock(k);
+        return sum;
+    }
+    if (Kind == kResourceMana) return static_cast<int32_t>(g_pMap->Mana);
+    return Stock;
+}
+
+int32_t CResource::GetShownStock() const {
+    if (Kind == kResourceFood) {
+        int32_t sum = 0;
+        if (g_pMap)
+            for (int32_t k : kFoodKinds) sum += g_pMap->GetResourceShownStock(k);
+        return sum;
+    }
+    if (Kind == kResourceMana) return g_pMap ? static_cast<int32_t>(std::floor(g_pMap->ShownMana)) : 0;
+    return static_cast<int32_t>(std::floor(ShownStock));
+}
+
+int32_t CResource::GetBalance() const {
+    if (Kind != kResourceFood) return Balance;
+    int32_t sum = 0;
+    if (g_pMap)
+        for (int32_t k : kFoodKinds) sum += g_pMap->GetResourceBalance(k);
+    return sum;
+}
+
+int32_t CResource::AddBalance(int32_t n) {
+    if (Kind != kResourceFood) {
+        Balance += n;
+        return n;
+    }
+    if (g_pMap) g_pMap->FoodAddBalance(n);
+    return n;
+}
+
+int32_t ResourceHudSlot(int32_t kind) {
+    if (kind >= 0 && kind <= 6) return kind + 12;
+    if (kind >= 9 && kind <= 12) return kind + 10;
+    if (kind == kResourceGold) return 24;
+    if (kind == kResourceScience) return 23;
+    return -1;
+}
+
+void CResource::ShowOnHud(int32_t shown, int32_t fireworks) {
+    if (shown && !ShownOnHud && g_pMap) g_pMap->BindResourceSlot(*this, fireworks);
+    ShownOnHud = shown;
+}
