@@ -33,7 +33,8 @@ void CMap::DropMeteor() {
     const int32_t firstCol = origin.x + 1 > 1 ? origin.x + 1 : 1;
     const int32_t lastCol = origin.x + cw + 1;
     const int32_t firstRow = origin.y + 1;
-    const int32_t lastRow = origin.y + ch + 1 < MapHeight - 3 ? origin.y + ch + 1 : MapHeight - 3;
+    // The last three rows of the map are never hit.
+    const int32_t lastRow = origin.y + ch + 1 < MapHeight - 4 ? origin.y + ch + 1 : MapHeight - 4;
     TArray<CMapEllement*> candidates;
     for (int32_t k = 0; k < Cells.count; ++k) {
         CMapEllement* cell = Cells[k];

@@ -30,5 +30,9 @@ bool WriteSounds(const Context& ctx);
 bool WriteParticleFiles(const Context& ctx);
 // "data/map.ini": the size of the grid and of its cells.
 bool WriteMapIni(const Context& ctx);
+// "data\description.dat" through the world's writer, with the pictures its records name.
+bool WriteDescriptions(const Context& ctx);
+// The translation sections of the description records' keys.
+std::u16string DescriptionTexts();
 
 }  // namespace datagen

@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
         datagen::WriteSounds,
         datagen::WriteParticleFiles,
         datagen::WriteMapIni,
+        datagen::WriteDescriptions,
     };
     bool ok = true;
     for (Writer w : writers) ok = w(ctx) && ok;

@@ -34,7 +34,15 @@ bool WriteTranslationIni(const Context& ctx) {
         u"cancel=#CANCEL\r\n"
         u"yes=#YES\r\n"
         u"no=#NO\r\n"
-        u"back=#BACK\r\n";
+        u"back=#BACK\r\n"
+        u"NO_MANA_MESSAGE_TEXT=Not enough mana\r\n"
+        u"NO_RESOURCE_MESSAGE_TEXT=Not enough resources\r\n"
+        u"CANT_PLACE_MESSAGE_TEXT=It cannot stand here\r\n"
+        u"NO_BUILDER_MESSAGE_TEXT=No free builder\r\n"
+        u"SHOP_MENU_BTN_HINT_NO_CITY_HALL1=Build a city hall first\r\n"
+        u"LOW_UNIT_CAPACITY_BUILD1=Build more houses first\r\n"
+        u"NO_PATH_MESSAGE_TEXT=There is no road to it\r\n" +
+        DescriptionTexts();
     return WriteUtf16TextFile(ctx.runDir + "/data/translation.ini", text);
 }
 

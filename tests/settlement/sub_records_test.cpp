@@ -1,0 +1,121 @@
+// Directions, the villager's start and id counter, flames, quest signs and theatre performers.
+#include <cmath>
+
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/fire_desc.h"
+#include "settlement/buildings/theatre_work_anim_factor_desc.h"
+#include "settlement/units/unit.h"
+#include "tests/world/world_fixture.h"
+
+using SubRecordsTest = WorldTest;
+
+TEST_F(SubRecordsTest, DirectionsAndStepFactors) {
+    struct Case {
+        int32_t dx, dy, dir;
+    };
+    for (const Case& c : {Case{0, 0, 0}, Case{-1, -1, 0}, Case{-1, 0, 7}, Case{1, 0, 3}, Case{0, 1, 5},
+                          Case{0, -3, 1}, Case{2, -1, 2}, Case{4, 4, 4}, Case{-2, 5, 6}})
+        EXPECT_EQ(DirectionFromDelta(c.dx, c.dy), c.dir) << c.dx << ", " << c.dy;
+    LayOutGrid(4, 8, 64, 32, 3);
+    EXPECT_FLOAT_EQ(GetDirectionStepFactor(0), 0.5f);
+    EXPECT_FLOAT_EQ(GetDirectionStepFactor(4), 0.5f);
+    EXPECT_FLOAT_EQ(GetDirectionStepFactor(6), 1.0f);
+    EXPECT_NEAR(GetDirectionStepFactor(3), 0.559f, 0.001f);
+    EXPECT_NEAR(GetDirectionStepFactor(9), 0.559f, 0.001f);
+
+    CUnit u;
+    u.Col = 1;
+    u.Row = 2;
+    u.SubCol = 1;
+    u.SubRow = 1;
+    EXPECT_EQ(u.GetDirectionTo(1, 2, 2, 1), 3);
+    const Point2i d = map_.GetCellDelta(1, 2, 2, 4);
+    EXPECT_EQ(u.GetDirectionTo(2, 4, 1, 1), DirectionFromDelta(3 * d.x, 3 * d.y));
+}
+
+TEST_F(SubRecordsTest, NewVillagersAndTheIdCounter) {
+    CUnit::ResetIdCounter();
+    g_randomSeed = 77;
+    int32_t seed = 77;
+    const float bob = RandomValueToFloat(RandomStep(seed), 1.0f);
+    const float trail = RandomValueToFloat(RandomStep(seed), 1.0f);
+    CUnit first(3, 4, 5, 1, 2);
+    EXPECT_EQ(first.Id, 1);
+    EXPECT_EQ(first.DescIndex, 3);
+    EXPECT_EQ(first.Action, 20);
+    EXPECT_EQ(first.OverlayAction, -1);
+    EXPECT_EQ(first.StatusText, 4);
+    EXPECT_EQ(first.WorkBuildingId, -1);
+    EXPECT_EQ(first.JobTimer, 360.0f);
+    EXPECT_EQ(first.BobPhase, bob);
+    EXPECT_EQ(first.TrailTimer, trail);
+    EXPECT_EQ(g_randomSeed, seed);
+    CUnit second;
+    EXPECT_EQ(second.Id, 2);
+
+    CUnit::ResetIdCounter();
+    CUnit::RaiseIdCounter(57);
+    CUnit::RaiseIdCounter(12);
+    CUnit next;
+    EXPECT_GE(next.Id, 58);
+
+    next.Action = 2;
+    next.RandomizeAnimPhase();
+    EXPECT_LT(next.WalkDelay, 0.25f);
+    const int32_t before = g_randomSeed;
+    next.Action = 0;
+    next.RandomizeAnimPhase();
+    next.Action = 1;
+    next.Removed = 1;
+    next.RandomizeAnimPhase();
+    EXPECT_EQ(g_randomSeed, before);
+
+    next.Job = 2;
+    EXPECT_EQ(next.IsJobAtWorkBuilding(), 0);
+    next.WorkBuildingId = 4;
+    EXPECT_EQ(next.IsJobAtWorkBuilding(), 1);
+}
+
+TEST_F(SubRecordsTest, FlamesPerformersAndQuestSigns) {
+    CFireDesc flame;
+    EXPECT_GE(flame.Size, 0.8f);
+    EXPECT_LT(flame.Size, 1.1f);
+    EXPECT_GE(flame.PhaseSpeed, 0.7f);
+    EXPECT_EQ(flame.Dying, 0);
+
+    CTheatreWorkAnimFactorDesc performer;
+    EXPECT_LT(performer.Phase, 0.5f);
+    EXPECT_GE(performer.OnTime, 5.0f);
+    performer.WaitTime = 0.1f;
+    performer.OnTime = 0.3f;
+    performer.Advance(0.2f);
+    EXPECT_NEAR(performer.Strength, 0.6f, 1e-5f);
+    performer.Advance(0.2f);  // the on time runs out: a new wait begins
+    EXPECT_GE(performer.WaitTime, 2.0f);
+    performer.Advance(0.1f);
+    EXPECT_NEAR(performer.Strength, 0.7f, 1e-5f);  // waiting again: it fades
+
+    CBuilding b;
+    EXPECT_EQ(b.IsLinkUnset(), 1);
+    EXPECT_EQ(b.IsConnected(), 1);
+    b.SetLinkedQuest(3);
+    EXPECT_EQ(b.IsLinkUnset(), 0);
+    EXPECT_EQ(b.QuestSignPhases[0], b.QuestSignPhases[2]);
+    EXPECT_FLOAT_EQ(b.QuestSignOffsets[2][1], -10.0f);
+    b.QuestSignAlpha = 0.5f;
+    const int32_t seed = g_randomSeed;
+    b.SetLinkedQuest(4);
+    EXPECT_EQ(b.LinkedQuestId, 4);
+    EXPECT_EQ(g_randomSeed, seed);
+
+    b.AddFireEffect();  // no kind: the flame sits at (0, 0) with size 1
+    ASSERT_EQ(b.FireSprites.count, 1);
+    EXPECT_EQ(b.FireSprites[0]->Size, 1.0f);
+    b.FireSprites[0]->Strength = 0.3f;
+    b.Update(0.1f);  // not burning: the flame dies away
+    ASSERT_EQ(b.FireSprites.count, 1);
+    EXPECT_EQ(b.FireSprites[0]->Dying, 1);
+    EXPECT_NEAR(b.FireSprites[0]->Strength, 0.1f, 1e-5f);
+    b.Update(0.1f);
+    EXPECT_EQ(b.FireSprites.count, 0);
+}

@@ -1,0 +1,414 @@
+// The resource accounts, the food spread, conditions, sciences, events, unlocks and meteors on a
+// world laid out in code.
+#include <cmath>
+#include <set>
+
+#include "game/effects/world_effects.h"
+#include "game/scene/scene.h"
+#include "interaction/control.h"
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
+#include "tests/world/world_fixture.h"
+#include "world/records/condition_desc.h"
+#include "world/records/object_count_desc.h"
+#include "world/records/quest.h"
+#include "world/records/resource.h"
+#include "world/records/science.h"
+
+namespace {
+// A quest that keeps the events it was given.
+class EventQuest : public CQuest {
+public:
+    void OnEvent(int32_t event) override { events.push_back(event); }
+    std::vector<int32_t> events;
+};
+}  // namespace
+
+class WorldRulesTest : public WorldTest {
+protected:
+    // A table of 17 kinds with the given kinds discovered.
+    void MakeResources(std::initializer_list<int32_t> discovered) {
+        for (int32_t k = 0; k < 17; ++k) map_.Resources.Add(new CResource(k));
+        for (int32_t k : discovered) map_.Resources[k]->ShownOnHud = 1;
+    }
+    int32_t StockOf(int32_t kind) { return map_.Resources[kind]->Stock; }
+    CScience* AddScience(int32_t id, int32_t cost, int32_t progress = 0) {
+        auto* s = new CScience();
+        s->Id = id;
+        s->PointsCost = cost;
+        s->Progress = progress;
+        map_.AddScience(s);
+        return s;
+    }
+    static CConditionDesc* Leaf(int32_t nodeType = 0) {
+        auto* c = new CConditionDesc();
+        c->NodeType = nodeType;
+        return c;
+    }
+};
+
+TEST_F(WorldRulesTest, FoodAddedInTurnWhenEveryStockIsEmpty) {
+    MakeResources({0, 3});
+    map_.FoodAddUnits(5);  // 0, 3, 0, 3, 0
+    EXPECT_EQ(StockOf(0), 3);
+    EXPECT_EQ(StockOf(3), 2);
+    EXPECT_EQ(StockOf(1) + StockOf(6), 0);
+    map_.Resources[0]->Stock = map_.Resources[3]->Stock = 0;
+    map_.Resources[14]->AddBalance(-3);  // the balance goes the same way, one unit at a time
+    EXPECT_EQ(map_.Resources[0]->Balance, -2);
+    EXPECT_EQ(map_.Resources[3]->Balance, -1);
+    EXPECT_EQ(map_.GetResourceBalance(14), -3);
+}
+
+TEST_F(WorldRulesTest, FoodRemovalStopsWhenTheStocksAreUsedUp) {
+    MakeResources({0, 1, 3, 6});
+    map_.Resources[1]->Stock = 3;
+    map_.Resources[6]->Stock = 1;
+    map_.Resources[6]->Reserved = 1;
+    map_.FoodRemove(10);
+    EXPECT_EQ(map_.GetResourceStock(14), 0);
+    EXPECT_EQ(map_.Resources[6]->Reserved, 0);
+}
+
+TEST_F(WorldRulesTest, AnUndiscoveredFoodKindNeverChanges) {
+    MakeResources({0});
+    map_.Resources[0]->Stock = 5;
+    map_.Resources[6]->Stock = 50;
+    map_.FoodRemove(3);
+    map_.FoodAddUnits(4);
+    map_.FoodReserve(2);
+    map_.FoodAddBalance(7);
+    EXPECT_EQ(StockOf(6), 50);
+    EXPECT_EQ(map_.Resources[6]->Reserved, 0);
+    EXPECT_EQ(map_.Resources[6]->Balance, 0);
+    EXPECT_EQ(StockOf(0), 6);
+    EXPECT_EQ(map_.Resources[0]->Reserved, 2);
+    EXPECT_EQ(map_.Resources[0]->Balance, 7);
+    // The stock counts the undiscovered kind all the same.
+    EXPECT_EQ(map_.GetResourceStock(14), 56);
+}
+
+TEST_F(WorldRulesTest, LargeFoodWeightsPickWithoutOverflow) {
+    MakeResources({0, 1});
+    map_.Resources[0]->Stock = 70000;
+    map_.Resources[1]->Stock = 70000;
+    for (int32_t draw = 0; draw < 20; ++draw) {
+        int32_t seed = g_randomSeed2;
+        const int64_t r = int64_t{140000} * RandomStep(seed) / 32768;
+        const int32_t expected = r < 70000 ? 0 : 1;
+        const int32_t before = StockOf(expected);
+        map_.FoodAddUnits(1);
+        EXPECT_EQ(StockOf(expected), before + 1) << "draw " << draw;
+        map_.Resources[expected]->Stock = 70000;
+    }
+}
+
+TEST_F(WorldRulesTest, FoodUnreserveWeighsByReservedAmount) {
+    MakeResources({0, 3});
+    map_.Resources[0]->Stock = 10;
+    map_.Resources[3]->Stock = 10;
+    map_.Resources[3]->Reserved = 4;
+    map_.FoodUnreserve(6);
+    EXPECT_EQ(map_.Resources[0]->Reserved, 0);
+    EXPECT_EQ(map_.Resources[3]->Reserved, 0);
+    map_.ClearResourceReserved(14);
+}
+
+TEST_F(WorldRulesTest, AccessorsTolerateMissingKindsAndComputeFoodAndMana) {
+    EXPECT_EQ(map_.GetResourceValue(20), 0);
+    EXPECT_EQ(map_.GetResourceIcon(20), -1);
+    EXPECT_EQ(map_.GetResourceStock(-1), 0);
+    MakeResources({});
+    for (int32_t k : {0, 1, 3, 6}) map_.Resources[k]->Stock = k + 1;
+    map_.Resources[14]->Stock = 99;
+    EXPECT_EQ(map_.GetResourceStock(14), 1 + 2 + 4 + 7);
+    map_.Resources[2]->ShownStock = 12.9f;
+    EXPECT_EQ(map_.GetResourceShownStock(2), 12);
+    map_.Mana = 9.7f;
+    map_.ShownMana = 7.99f;
+    EXPECT_EQ(map_.GetResourceStock(15), 9);
+    EXPECT_EQ(map_.GetResourceShownStock(15), 7);
+    map_.Resources[5]->Stock = 3;
+    map_.Resources[5]->Reserved = 5;
+    EXPECT_EQ(map_.GetResourceFree(5), 0);
+    EXPECT_EQ(map_.GetResourceValue(4), 1);
+    EXPECT_TRUE(map_.IsResourceDiscovered(3));
+    EXPECT_FALSE(map_.IsResourceDiscovered(8));
+    map_.SpendMana(20.0f);
+    EXPECT_EQ(map_.Mana, 0.0f);
+    EXPECT_EQ(map_.ManaFlash, -1.0f);
+    EXPECT_EQ(map_.PreviousMana, 7.99f);
+}
+
+TEST_F(WorldRulesTest, ResourceBarSlotsAndTabs) {
+    const int32_t slots[17] = {12, 13, 14, 15, 16, 17, 18, -1, -1, 19, 20, 21, 22, 24, -1, -1, 23};
+    for (int32_t k = 0; k < 17; ++k) EXPECT_EQ(ResourceHudSlot(k), slots[k]) << k;
+
+    std::vector<CControl> controls(38);
+    for (CControl& c : controls) map_.HudControls.Add(&c);
+    controls[6].Value = 0;
+    controls[7].Value = 1;
+    MakeResources({});
+    CResource& wood = *map_.Resources[9];
+    wood.IconId = 5;
+    wood.NameTextId = 8;
+    wood.ShowOnHud(1, 1);  // the resource tab is closed: no fireworks
+    EXPECT_EQ(controls[19].Picture, 5);
+    EXPECT_EQ(controls[19].HintText, 8);
+    EXPECT_EQ(controls[19].Y, 685);
+    EXPECT_EQ(map_.ScreenEffects.count, 0);
+    EXPECT_EQ(wood.ShownOnHud, 1);
+
+    map_.ShowResourceTab();
+    EXPECT_TRUE(controls[7].Selected);
+    EXPECT_FALSE(controls[7].Pressable);
+    EXPECT_TRUE(controls[12].Visible);
+    EXPECT_FALSE(controls[29].Visible);
+    CResource& gold = *map_.Resources[13];
+    gold.ShowOnHud(1, 1);
+    EXPECT_EQ(map_.ScreenEffects.count, 1);
+    gold.ShowOnHud(1, 1);  // already discovered: nothing more
+    EXPECT_EQ(map_.ScreenEffects.count, 1);
+    gold.ShowOnHud(0, 1);
+    EXPECT_EQ(gold.ShownOnHud, 0);
+    map_.Resources[14]->ShowOnHud(1, 1);
+    EXPECT_EQ(map_.Resources[14]->ShownOnHud, 1);
+    EXPECT_EQ(map_.ScreenEffects.count, 1);
+
+    OnHudTabButton(&controls[6]);
+    EXPECT_FALSE(controls[7].Selected);
+    EXPECT_TRUE(controls[7].Pressable);
+    EXPECT_FALSE(controls[12].Visible);
+    EXPECT_FALSE(controls[24].Visible);
+    EXPECT_TRUE(controls[37].Visible);
+    EXPECT_EQ(OnHudTabButton(nullptr), 1);
+    map_.HudControls.Clear();
+}
+
+TEST_F(WorldRulesTest, ConditionNodesAndNamedStates) {
+    LayOutGrid(4, 4);
+    auto eval = [](CConditionDesc* c) {
+        const bool r = c->Evaluate();
+        delete c;
+        return r;
+    };
+    EXPECT_TRUE(eval(Leaf(3)));
+    EXPECT_FALSE(eval(Leaf(2)));
+    EXPECT_TRUE(eval(Leaf(0)));
+    EXPECT_FALSE(eval(Leaf(1)));
+    EXPECT_FALSE(eval(Leaf(7)));
+    struct Named {
+        const char* name;
+        int32_t col;
+        bool expected;
+    };
+    // Below 15 records there is no food record: only the zero balance holds.
+    for (const Named& n : {Named{"NO_JUNK_AT", 9, false}, Named{"NO_JUNK_AT", 2, true}, Named{"is_fire", 0, false},
+                           Named{"IS_FIRE", 0, false}, Named{"ZERO_FOOD_BALANCE", 0, true},
+                           Named{"NEGATIVE_FOOD_BALANCE", 0, false}, Named{"IS_UNIT_MAXIMUM", 0, true},
+                           Named{"IS_REVOLT", 0, false}}) {
+        for (int32_t type : {0, 1}) {
+            CConditionDesc* c = Leaf(type);
+            c->StateName = n.name;
+            c->Col = n.col;
+            EXPECT_EQ(eval(c), type == 0 ? n.expected : !n.expected) << n.name << " type " << type;
+        }
+    }
+    CConditionDesc* quest = Leaf(0);
+    map_.Quests.Add(new CQuest());
+    map_.Quests[0]->Id = 5;
+    map_.Quests[0]->Finished = 1;
+    quest->QuestId = 5;
+    quest->QuestState = 3;
+    EXPECT_FALSE(quest->Evaluate());
+    quest->QuestState = 1;
+    EXPECT_TRUE(quest->Evaluate());
+    quest->NodeType = 1;
+    quest->QuestState = 3;
+    EXPECT_TRUE(eval(quest));
+}
+
+TEST_F(WorldRulesTest, ConditionBuildingCountsAndFailingParts) {
+    map_.BuildingDescs.Add(new CBuildingDesc());
+    map_.BuildingDescs[0]->TypeCode = 12;
+    map_.BuildingDescs[0]->Levels.Add(new CBuildingLevelDesc());
+    for (int32_t k = 0; k < 56; ++k) map_.TypeCounts.Add(new CObjectCountDesc(k));
+    auto* site = new CBuilding();
+    site->Id = 1;
+    site->DescIndex = 0;
+    map_.AddBuilding(site);
+
+    CConditionDesc c;
+    c.TypeCode = 12;  // no level test: the world's count of built buildings
+    EXPECT_FALSE(c.Evaluate());
+    map_.TypeCounts[12]->Count = 1;
+    EXPECT_TRUE(c.Evaluate());
+    c.MinLevel = 1;  // level test: the construction site does not count
+    site->Level = 1;
+    EXPECT_FALSE(c.Evaluate());
+    site->Progress = 10.0f;
+    map_.BuildingDescs[0]->Levels.Add(new CBuildingLevelDesc());
+    EXPECT_TRUE(c.Evaluate());
+    CConditionDesc bare;
+    bare.MinCount = 1;  // a bare count takes every building, built or not
+    site->Progress = 0.0f;
+    EXPECT_TRUE(bare.Evaluate());
+    bare.MinCount = 2;
+    EXPECT_FALSE(bare.Evaluate());
+    // A failed part decides, whatever the named state says; negated it holds.
+    CConditionDesc stock;
+    stock.ResourceKind = 9;
+    stock.MinAmount = 1;
+    stock.StateName = "ZERO_FOOD_BALANCE";
+    EXPECT_FALSE(stock.Evaluate());
+    stock.NodeType = 1;
+    EXPECT_TRUE(stock.Evaluate());
+
+    TArray<int32_t> ids;
+    CConditionDesc any;
+    any.NodeType = 2;
+    any.Children.Add(Leaf(1));
+    any.Children[0]->TypeCode = 12;
+    any.Children[0]->MinCount = 1;
+    any.Children.Add(Leaf(0));
+    any.Children[1]->DescIndex = 7;
+    any.Children[1]->MinCount = 2;
+    any.Children.Add(Leaf(0));
+    any.Children[2]->DescIndex = 3;
+    any.CollectIds(&ids);
+    ASSERT_EQ(ids.count, 2);
+    EXPECT_EQ(ids[0], 0);
+    EXPECT_EQ(ids[1], 7);
+    any.CollectIds(nullptr);
+}
+
+TEST_F(WorldRulesTest, ScienceResearchTestAndGraph) {
+    CScience* s = AddScience(10, 100);
+    s->MinPopulation = 50;
+    map_.ShownPopulation = 49.9f;
+    map_.Population = 60;
+    EXPECT_EQ(s->CanResearch(), 0);
+    map_.ShownPopulation = 50.0f;
+    EXPECT_EQ(s->CanResearch(), 1);
+    s->Prerequisites.Add(33);  // no such science: does not block
+    EXPECT_EQ(s->CanResearch(), 1);
+    CScience* first = AddScience(4, 10);
+    s->Prerequisites.Add(4);
+    EXPECT_EQ(s->CanResearch(), 0);
+    first->Progress = 10;
+    EXPECT_EQ(s->CanResearch(), 1);
+    s->Condition = Leaf(2);
+    EXPECT_EQ(s->CanResearch(), 0);
+    CScience* free = AddScience(6, 0);
+    EXPECT_TRUE(free->IsResearched());
+    EXPECT_EQ(free->CanResearch(), 0);
+
+    AddScience(12, 5)->Prerequisites.Add(4);
+    first->Dependents.Add(99);
+    map_.BuildScienceGraph();
+    ASSERT_EQ(first->Dependents.count, 2);
+    EXPECT_EQ(first->Dependents[0], 10);
+    EXPECT_EQ(first->Dependents[1], 12);
+
+    CScience* copy = s->Clone();
+    EXPECT_EQ(copy->Prerequisites.count, 2);
+    ASSERT_NE(copy->Condition, nullptr);
+    EXPECT_NE(copy->Condition, s->Condition);
+    TArray<int32_t> ids;
+    ids.Add(5);
+    copy->CollectConditionIds(&ids);
+    EXPECT_EQ(ids.count, 0);
+    delete copy;
+}
+
+TEST_F(WorldRulesTest, EventsReachEveryQuestAndRaiseTheirCounters) {
+    auto* a = new EventQuest();
+    auto* b = new EventQuest();
+    map_.Quests.Add(a);
+    map_.Quests.Add(nullptr);
+    map_.SpawnedQuests.Add(b);
+    for (int32_t e : {0, 1, 1, 2, 3, 5}) map_.OnEvent(e);
+    EXPECT_EQ(map_.RepairedCount, 1);
+    EXPECT_EQ(map_.FiresPutOutCount, 2);
+    EXPECT_EQ(map_.JunkClearedCount, 1);
+    EXPECT_EQ(map_.ObjectsOpenedCount, 1);
+    EXPECT_EQ(a->events, (std::vector<int32_t>{0, 1, 1, 2, 3, 5}));
+    EXPECT_EQ(b->events, a->events);
+}
+
+TEST_F(WorldRulesTest, UnlocksWaitForThePopulationAndSkipRoadKinds) {
+    for (int32_t type : {12, 33, 34, 35, 14}) {
+        auto* d = new CBuildingDesc();
+        d->TypeCode = type;
+        d->ScienceId = 8;
+        d->NewSeen = 1;
+        map_.BuildingDescs.Add(d);
+    }
+    map_.BuildingDescs[4]->PopulationThreshold = 40;
+    map_.BuildingDescs[4]->ScienceId = 8;
+    map_.Population = 30;
+    map_.UnlockBuildingGroup(8);
+    EXPECT_EQ(map_.BuildingDescs[0]->IsNew, 1);
+    EXPECT_EQ(map_.BuildingDescs[0]->NewSeen, 0);
+    for (int32_t k = 1; k < 5; ++k) EXPECT_EQ(map_.BuildingDescs[k]->IsNew, 0) << k;
+
+    const int32_t before = g_pScene->ProgressScreenCount();
+    map_.AddPopulation(0, 1, 2);
+    EXPECT_EQ(g_pScene->ProgressScreenCount(), before);
+    map_.AddPopulation(15, 1, 2);
+    ASSERT_EQ(g_pScene->ProgressScreenCount(), before + 1);
+    g_pScene->ClearProgressScreens();
+    EXPECT_EQ(CMap::GetPopulationMax(), 2000);
+}
+
+TEST_F(WorldRulesTest, MeteorsFallOnFreeCellsInView) {
+    LayOutGrid(12, 30);
+    map_.CameraX = 0.0f;
+    map_.CameraY = 0.0f;
+    const Point2i origin = map_.ScreenToCell(0, 0);
+    std::set<int32_t> rows;
+    for (int32_t k = 0; k < 200; ++k) map_.DropMeteor();
+    int32_t effects = 0;
+    for (int32_t i = 0; i < map_.Cells.count; ++i) {
+        CMapEllement* cell = map_.Cells[i];
+        CMapInnerEllement* centre = cell->GetInnerEllement(2, 2);
+        if (centre->Effects.count == 0) continue;
+        effects += centre->Effects.count;
+        rows.insert(cell->Row);
+        EXPECT_GE(cell->Col, 1);
+        EXPECT_GE(cell->Row, origin.y + 1);
+        EXPECT_LE(cell->Row, map_.MapHeight - 4);
+        auto* meteor = dynamic_cast<CMeteorEffect*>(centre->Effects[0]);
+        ASSERT_NE(meteor, nullptr);
+        EXPECT_EQ(meteor->col, cell->Col);
+        EXPECT_EQ(meteor->row, cell->Row);
+    }
+    EXPECT_EQ(effects, 200);
+    EXPECT_GT(rows.size(), 5u);
+
+    // No candidate: no meteor and no draw.
+    for (int32_t i = 0; i < map_.Cells.count; ++i) map_.Cells[i]->RoadWood = 1;
+    const int32_t seed = g_randomSeed;
+    map_.DropMeteor();
+    EXPECT_EQ(g_randomSeed, seed);
+}
+
+TEST_F(WorldRulesTest, WarningsUseTheTableOrNoText) {
+    for (int32_t k = 0; k < 250; ++k) map_.MapIdTable.Add(k);
+    map_.ShowNoManaMessage(10, 20);
+    ASSERT_EQ(map_.ScreenEffects.count, 1);
+    auto* text = dynamic_cast<CTextEffect*>(map_.ScreenEffects[0]);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->textIndex, -1);
+    while (map_.MapIdTable.count < 400) map_.MapIdTable.Add(map_.MapIdTable.count);
+    map_.ShowNoPathMessage(1, 2);
+    map_.ShowLowUnitCapacityMessage(1, 2);
+    EXPECT_EQ(dynamic_cast<CTextEffect*>(map_.ScreenEffects[1])->textIndex, 334);
+    EXPECT_EQ(dynamic_cast<CTextEffect*>(map_.ScreenEffects[2])->textIndex, 326);
+    TArray<CResource*> missing;
+    map_.ShowNoResourceMessage(5, 5, &missing, 1.5f);
+    EXPECT_NE(dynamic_cast<CResourceEffectText*>(map_.ScreenEffects[3]), nullptr);
+    map_.ShowNoResourceMessage(5, 5, nullptr, 1.0f);
+    EXPECT_EQ(dynamic_cast<CTextEffect*>(map_.ScreenEffects[4])->textIndex, 251);
+    EXPECT_EQ(map_.GetInterfaceSprite(400), -1);
+}

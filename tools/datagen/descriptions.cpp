@@ -1,0 +1,231 @@
+// "data\description.dat", written by the world's own description writer from records made here,
+// with the resource icons and map-object pictures it names and their texts.
+#include <cstdio>
+#include <string>
+
+#include "game/scene/scene.h"
+#include "tools/datagen/canvas.h"
+#include "tools/datagen/datagen.h"
+#include "world/map.h"
+#include "world/records/condition_desc.h"
+#include "world/records/map_hit_test_desc.h"
+#include "world/records/object_desc.h"
+#include "world/records/resource.h"
+#include "world/records/science.h"
+
+namespace datagen {
+
+namespace {
+struct DescResourceKind {
+    const char* key;
+    const char16_t* name;
+    int32_t salePrice;
+};
+// Kinds 0 to 16 in order: 0, 1, 3, 6 are food, 13 gold, 14 food as a whole, 15 mana, 16 science.
+constexpr DescResourceKind kDescResources[17] = {
+    {"RES_FISH", u"Fish", 2},       {"RES_MILK", u"Milk", 2},        {"RES_CLAY", u"Clay", 3},
+    {"RES_BREAD", u"Bread", 3},     {"RES_CLOTH", u"Cloth", 4},      {"RES_TOOLS", u"Tools", 5},
+    {"RES_MEAT", u"Meat", 4},       {"RES_HERBS", u"Herbs", 2},      {"RES_RELIC", u"Relic", 9},
+    {"RES_WOOD", u"Wood", 1},       {"RES_PLANKS", u"Planks", 2},    {"RES_STONE", u"Stone", 2},
+    {"RES_BRICKS", u"Bricks", 3},   {"RES_GOLD", u"Gold", 1},        {"RES_FOOD", u"Food", 1},
+    {"RES_MANA", u"Mana", 1},       {"RES_SCIENCE", u"Science", 1},
+};
+
+struct DescMapObject {
+    const char* picture;
+    const char* key;
+    const char16_t* text;
+    float x, y;
+};
+constexpr DescMapObject kDescMapObjects[2] = {
+    {"data\\map\\object_well.png", "MAP_OBJECT_OLD_WELL_TEXT", u"An old well", 420.0f, 610.0f},
+    {"data\\map\\object_statue.png", "MAP_OBJECT_STATUE_TEXT", u"A weathered statue", 980.0f, 840.0f},
+};
+
+constexpr const char* kDescObjects[] = {"OBJECT_RING", "OBJECT_SCEPTER", "OBJECT_GOLD_MINE", "CRYSTALL"};
+
+struct DescScienceSpec {
+    int32_t id;
+    int32_t cost;
+    int32_t prerequisite;  // -1 none
+};
+constexpr DescScienceSpec kDescSciences[] = {
+    {1, 0, -1}, {2, 20, -1}, {3, 30, 2}, {4, 40, 2}, {5, 60, 3}, {7, 80, 4}, {11, 90, 5}, {26, 10, -1},
+};
+
+// A round badge of one colour, with a transparent corner so that hit tests see a shape.
+Canvas DescBadge(int32_t size, uint8_t r, uint8_t g, uint8_t b) {
+    Canvas c(size, size);
+    const double half = size / 2.0;
+    for (int32_t y = 0; y < size; ++y)
+        for (int32_t x = 0; x < size; ++x) {
+            const double dx = x + 0.5 - half, dy = y + 0.5 - half;
+            if (dx * dx + dy * dy <= half * half) c.Set(x, y, r, g, b, 255);
+        }
+    return c;
+}
+
+std::string DescDiskPath(const Context& ctx, const char* dataPath) {
+    std::string p = ctx.runDir + "/" + dataPath;
+    for (char& ch : p)
+        if (ch == '\\') ch = '/';
+    return p;
+}
+
+std::string DescIconName(int32_t kind) {
+    char name[48];
+    std::snprintf(name, sizeof name, "data\\interface\\res_%02d.png", kind);
+    return name;
+}
+
+// Leaves: a stock test, a science test, a found-object test and a named state; under any-of and
+// all-of nodes with a negated building test, so that every part of a leaf is used somewhere.
+CConditionDesc* DescScienceCondition() {
+    auto* all = new CConditionDesc();
+    all->NodeType = 3;
+    auto* stock = new CConditionDesc();
+    stock->ResourceKind = 9;
+    stock->MinAmount = 10;
+    stock->MinPopulation = 5;
+    all->Children.Add(stock);
+    auto* any = new CConditionDesc();
+    any->NodeType = 2;
+    auto* science = new CConditionDesc();
+    science->ScienceId = 2;
+    science->ScienceState = 1;
+    any->Children.Add(science);
+    auto* object = new CConditionDesc();
+    object->ObjectName = "OBJECT_RING";
+    object->Note1 = "ring found";
+    any->Children.Add(object);
+    all->Children.Add(any);
+    auto* noBuildings = new CConditionDesc();
+    noBuildings->NodeType = 1;
+    noBuildings->TypeCode = 38;
+    noBuildings->MinLevel = 1;
+    noBuildings->MinCount = 3;
+    all->Children.Add(noBuildings);
+    auto* rest = new CConditionDesc();
+    rest->DescIndex = 4;
+    rest->Profession = 1;
+    rest->MinUnits = 2;
+    rest->QuestId = 101;
+    rest->QuestState = 1;
+    rest->StateName = "NO_JUNK_AT";
+    rest->Col = 6;
+    rest->Row = 16;
+    rest->ObjectName = "OBJECT_SCEPTER";
+    rest->ObjectName2 = "OBJECT_RING";
+    rest->Note2 = "junk left";
+    auto* either = new CConditionDesc();
+    either->NodeType = 2;
+    either->Children.Add(rest);
+    auto* fire = new CConditionDesc();
+    fire->NodeType = 1;
+    fire->StateName = "IS_FIRE";
+    either->Children.Add(fire);
+    all->Children.Add(either);
+    return all;
+}
+
+void DescFillWorld(CMap& map) {
+    map.Reset();
+    for (int32_t k = 0; k < 17; ++k) {
+        auto* r = new CResource(k, k == 0 || k == 9 || k == 13 ? 20 : 0);
+        r->SalePrice = kDescResources[k].salePrice;
+        r->Value = k == 13 ? 1 : 2;
+        r->IconName = DescIconName(k);
+        r->NameKey = kDescResources[k].key;
+        map.Resources.Add(r);
+    }
+    for (const DescMapObject& o : kDescMapObjects) {
+        auto* d = new CMapHitTestDesc();
+        d->X = o.x;
+        d->Y = o.y;
+        d->PictureName = o.picture;
+        d->TextKey = o.key;
+        map.MapHitTestDescs.Add(d);
+    }
+    for (const DescScienceSpec& s : kDescSciences) {
+        auto* science = new CScience();
+        science->Id = s.id;
+        science->PointsCost = s.cost;
+        science->GoldCost = s.cost * 2;
+        science->MinPopulation = s.id == 11 ? 50 : 0;
+        if (s.prerequisite >= 0) science->Prerequisites.Add(s.prerequisite);
+        char key[32];
+        std::snprintf(key, sizeof key, "SCIENCE_%02d", s.id);
+        science->TitleKey = key;
+        science->DescKey = std::string(key) + "_DESC";
+        science->IconName = "data\\interface\\science.png";
+        if (s.id == 7) science->Condition = DescScienceCondition();
+        map.AddScience(science);
+    }
+    map.BuildScienceGraph();
+    for (const char* key : kDescObjects) map.ObjectDescs.Add(new CObjectDesc(key, "data\\interface\\object.png"));
+}
+}  // namespace
+
+std::u16string DescriptionTexts() {
+    std::u16string t = u"\r\n[ResourceName]\r\n";
+    for (const DescResourceKind& r : kDescResources)
+        t += std::u16string(r.key, r.key + std::char_traits<char>::length(r.key)) + u"=" + r.name + u"\r\n";
+    t += u"\r\n[MapObject]\r\n";
+    for (const DescMapObject& o : kDescMapObjects)
+        t += std::u16string(o.key, o.key + std::char_traits<char>::length(o.key)) + u"=" + o.text + u"\r\n";
+    t += u"\r\n[Object]\r\n";
+    for (const char* key : kDescObjects) {
+        const std::u16string k(key, key + std::char_traits<char>::length(key));
+        t += k + u"_NAME=" + k + u"\r\n" + k + u"_DESC=A thing found on the map.\r\n";
+    }
+    t += u"\r\n[Science]\r\n";
+    for (const DescScienceSpec& s : kDescSciences) {
+        char key[32];
+        std::snprintf(key, sizeof key, "SCIENCE_%02d", s.id);
+        const std::u16string k(key, key + std::char_traits<char>::length(key));
+        t += k + u"=Science " + k.substr(8) + u"\r\n" + k + u"_DESC=What the tribe learns next.\r\n";
+    }
+    return t;
+}
+
+bool WriteDescriptions(const Context& ctx) {
+    if (!g_pScene || !g_pMap) return false;
+    bool ok = true;
+    for (int32_t k = 0; k < 17; ++k)
+        ok = SavePng(DescDiskPath(ctx, DescIconName(k).c_str()),
+                     DescBadge(24, static_cast<uint8_t>(40 + k * 12), static_cast<uint8_t>(200 - k * 9), 90), true) &&
+             ok;
+    ok = SavePng(DescDiskPath(ctx, "data\\interface\\science.png"), DescBadge(48, 70, 120, 220), true) && ok;
+    ok = SavePng(DescDiskPath(ctx, "data\\interface\\object.png"), DescBadge(32, 220, 190, 60), true) && ok;
+    ok = SavePng(DescDiskPath(ctx, kDescMapObjects[0].picture), DescBadge(64, 120, 110, 100), true) && ok;
+    ok = SavePng(DescDiskPath(ctx, kDescMapObjects[1].picture), DescBadge(56, 160, 160, 150), true) && ok;
+
+    DescFillWorld(*g_pMap);
+    const std::string path = ctx.runDir + "/data/description.dat";
+    const int32_t handle = g_pScene->OpenFile(path.c_str(), 2, 0);
+    if (handle <= 0) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        g_pMap->Reset();
+        return false;
+    }
+    g_pMap->SaveDescriptions(handle);
+    g_pScene->CloseFile(handle);
+    g_pMap->Reset();
+
+    // Read back with the game's reader.
+    const int32_t check = g_pScene->OpenFile(path.c_str(), 1, 0);
+    if (check > 0) {
+        g_pMap->LoadDescriptions(check);
+        g_pScene->CloseFile(check);
+    }
+    if (g_pMap->Resources.count != 17 || g_pMap->MapHitTestDescs.count != 2 ||
+        g_pMap->Sciences.count != static_cast<int32_t>(sizeof kDescSciences / sizeof kDescSciences[0]) ||
+        !g_pMap->FindScience(7) || !g_pMap->FindScience(7)->Condition) {
+        std::fprintf(stderr, "%s does not read back as written\n", path.c_str());
+        ok = false;
+    }
+    g_pMap->Reset();
+    return ok;
+}
+
+}  // namespace datagen
