@@ -1,0 +1,33 @@
+// Feeds arbitrary bytes to the world as a description file, and to the condition and science
+// record readers on their own.
+#include <cstdint>
+
+#include "engine/diag/log.h"
+#include "engine/files/file_log.h"
+#include "game/scene/scene.h"
+#include "tests/fuzz/fuzz_file.h"
+#include "world/map.h"
+#include "world/records/condition_desc.h"
+#include "world/records/science.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    filesSetLogSink([](const char*) {});
+    diagSetWarningSink([](const char*) {});
+    CScene* scene = g_pScene;
+    const std::string path = FuzzScratchFile(".dat", data, size);
+    if (const int32_t handle = scene->OpenFile(path.c_str(), 1, 0); handle > 0) {
+        g_pMap->LoadDescriptions(handle);
+        scene->CloseFile(handle);
+    }
+    if (const int32_t handle = scene->OpenFile(path.c_str(), 1, 0); handle > 0) {
+        delete LoadOptionalCondition(handle);
+        CScience science;
+        science.Load(handle);
+        science.CanResearch();
+        scene->CloseFile(handle);
+    }
+    for (int32_t k = 0; k < g_pMap->Sciences.count; ++k) g_pMap->Sciences[k]->CanResearch();
+    g_pMap->Reset();
+    scene->Clear();
+    return 0;
+}
