@@ -187,6 +187,8 @@ public:
     void FoodAddUnits(int32_t n);
     void FoodAddBalance(int32_t n);
     void SpendMana(float amount);
+    // Up to the maximum; the mana bar flashes.
+    void AddMana(float amount);
     // The kind's resource-bar slot takes its icon and name; fireworks over it when the resource
     // tab is open.
     void BindResourceSlot(const CResource& resource, int32_t fireworks);

@@ -98,6 +98,13 @@ void CMap::SpendMana(float amount) {
     ManaFlash = -1.0f;
 }
 
+void CMap::AddMana(float amount) {
+    PreviousMana = ShownMana;
+    Mana += amount;
+    if (Mana > ManaMax) Mana = ManaMax;
+    ManaFlash = 1.0f;
+}
+
 void CMap::BindResourceSlot(const CResource& resource, int32_t fireworks) {
     CControl* slot = GetHudControl(ResourceHudSlot(resource.Kind));
     if (!slot) return;

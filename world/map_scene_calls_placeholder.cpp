@@ -5,6 +5,7 @@
 
 #include "engine/core/screen_scale.h"
 #include "game/scene/scene.h"
+#include "settlement/units/unit.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 
@@ -28,6 +29,7 @@ void CMap::ClearSelection() {}
 
 void CMap::LoadState(int32_t handle) {
     Clear();
+    CUnit::ResetIdCounter();
     SetUpGrid();
     if (g_pScene) g_pScene->LoadProgressScreens(handle);
 }

@@ -108,10 +108,20 @@ TEST_F(WorldRulesTest, FoodUnreserveWeighsByReservedAmount) {
     map_.Resources[0]->Stock = 10;
     map_.Resources[3]->Stock = 10;
     map_.Resources[3]->Reserved = 4;
-    map_.FoodUnreserve(6);
+    map_.Resources[14]->Unreserve(6);
     EXPECT_EQ(map_.Resources[0]->Reserved, 0);
     EXPECT_EQ(map_.Resources[3]->Reserved, 0);
-    map_.ClearResourceReserved(14);
+    EXPECT_EQ(map_.Resources[14]->Reserve(5), 15);
+    EXPECT_EQ(map_.Resources[0]->Reserved + map_.Resources[3]->Reserved, 5);
+    map_.Resources[14]->ClearReserved();
+    EXPECT_EQ(map_.GetResourceFree(14), 20);
+    CResource& clay = *map_.Resources[2];
+    clay.AddAmount(4);
+    EXPECT_EQ(clay.Reserve(9), 0);
+    EXPECT_EQ(clay.Reserved, 4);
+    EXPECT_EQ(clay.Remove(10), 0);
+    EXPECT_EQ(clay.Stock, 0);
+    EXPECT_EQ(clay.Reserved, 0);
 }
 
 TEST_F(WorldRulesTest, AccessorsTolerateMissingKindsAndComputeFoodAndMana) {
@@ -134,7 +144,11 @@ TEST_F(WorldRulesTest, AccessorsTolerateMissingKindsAndComputeFoodAndMana) {
     EXPECT_EQ(map_.GetResourceValue(4), 1);
     EXPECT_TRUE(map_.IsResourceDiscovered(3));
     EXPECT_FALSE(map_.IsResourceDiscovered(8));
-    map_.SpendMana(20.0f);
+    map_.ManaMax = 12.0f;
+    map_.Resources[15]->AddAmount(5);
+    EXPECT_EQ(map_.Mana, 12.0f);
+    EXPECT_EQ(map_.ManaFlash, 1.0f);
+    map_.Resources[15]->Remove(20);
     EXPECT_EQ(map_.Mana, 0.0f);
     EXPECT_EQ(map_.ManaFlash, -1.0f);
     EXPECT_EQ(map_.PreviousMana, 7.99f);

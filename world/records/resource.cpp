@@ -91,3 +91,70 @@ void CResource::ShowOnHud(int32_t shown, int32_t fireworks) {
     if (shown && !ShownOnHud && g_pMap) g_pMap->BindResourceSlot(*this, fireworks);
     ShownOnHud = shown;
 }
+
+namespace {
+void ResourceKeepReserved(CResource& r) {
+    if (r.Reserved > r.Stock) r.Reserved = r.Stock;
+    if (r.Reserved < 0) r.Reserved = 0;
+}
+}  // namespace
+
+int32_t CResource::GetFree() const {
+    if (Kind == kResourceFood || Kind == kResourceMana) return g_pMap ? g_pMap->GetResourceFree(Kind) : 0;
+    const int32_t free = Stock - Reserved;
+    return free > 0 ? free : 0;
+}
+
+int32_t CResource::Reserve(int32_t n) {
+    if (Kind == kResourceFood) {
+        if (g_pMap) g_pMap->FoodReserve(n);
+    } else {
+        Reserved += n;
+        ResourceKeepReserved(*this);
+    }
+    return GetFree();
+}
+
+int32_t CResource::Unreserve(int32_t n) {
+    if (Kind == kResourceFood) {
+        if (g_pMap) g_pMap->FoodUnreserve(n);
+    } else {
+        Reserved -= n;
+        ResourceKeepReserved(*this);
+    }
+    return GetFree();
+}
+
+void CResource::ClearReserved() {
+    if (Kind == kResourceFood) {
+        if (g_pMap) g_pMap->ClearResourceReserved(kResourceFood);
+        return;
+    }
+    Reserved = 0;
+}
+
+int32_t CResource::Remove(int32_t n) {
+    if (Kind == kResourceFood) {
+        if (g_pMap) g_pMap->FoodRemove(n);
+    } else if (Kind == kResourceMana) {
+        if (g_pMap) g_pMap->SpendMana(static_cast<float>(n));
+    } else {
+        Stock -= n;
+        if (Stock < 0) Stock = 0;
+        ResourceKeepReserved(*this);
+    }
+    return GetFree();
+}
+
+int32_t CResource::AddAmount(int32_t n) {
+    if (Kind == kResourceFood) {
+        if (g_pMap) g_pMap->FoodAddUnits(n);
+    } else if (Kind == kResourceMana) {
+        if (g_pMap) g_pMap->AddMana(static_cast<float>(n));
+    } else {
+        Stock += n;
+        if (Stock < 0) Stock = 0;
+        ResourceKeepReserved(*this);
+    }
+    return GetFree();
+}

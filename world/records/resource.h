@@ -24,6 +24,15 @@ public:
     void ResetBalance() { Balance = 0; }
     // Adds to the per-cycle balance; food spreads the change unit by unit over its kinds.
     int32_t AddBalance(int32_t n);
+    // Stock - reserved, not below 0; food sums its kinds, mana is the world's. The operations
+    // below return it afterwards; food goes through the world's food account, mana through its
+    // mana.
+    int32_t GetFree() const;
+    int32_t Reserve(int32_t n);
+    int32_t Unreserve(int32_t n);
+    void ClearReserved();
+    int32_t Remove(int32_t n);
+    int32_t AddAmount(int32_t n);
     // Binds the kind to its resource-bar slot the first time it is shown; the flag follows shown.
     void ShowOnHud(int32_t shown, int32_t fireworks);
 
