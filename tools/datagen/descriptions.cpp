@@ -225,6 +225,8 @@ bool WriteDescriptions(const Context& ctx) {
         ok = false;
     }
     g_pMap->Reset();
+    // The check registered the records' texts and pictures with the scene.
+    g_pScene->Clear();
     return ok;
 }
 
