@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/core/tarray.h"
+#include "engine/core/tfix_array.h"
 #include "game/animation/animation.h"
 
 class c_File;
@@ -121,6 +122,14 @@ public:
     int32_t FindOrLoadAnimation(const char* file);
     C_Animation* GetAnimation(int32_t index);
     void RemoveAnimation(int32_t index);
+
+    // --- Text measuring, drawing and layout (scene_text.cpp) ---
+    float GetFontHeight(int32_t font);
+    void DrawText(int32_t font, const char16_t* text, float x, float y, float scale, uint32_t stateWord,
+                  uint32_t colour, int32_t flags, int32_t hAlign, int32_t vAlign);
+    // Breaks the text into owned lines that fit the box, with one scale for all of them.
+    void LayoutTextBox(const char16_t* text, TFixArray<char16_t*>* lines, float* scaleOut, int32_t font, float boxW,
+                       float boxH, float maxScale);
 
     // --- Files by handle (scene_files.cpp) ---
     // Mode 1 reads, any other value writes; 0 when the file cannot be opened.

@@ -28,5 +28,7 @@ bool WriteUiLayouts(const Context& ctx);
 bool WriteSounds(const Context& ctx);
 // The particle files of data/effect and the pictures they draw.
 bool WriteParticleFiles(const Context& ctx);
+// The tutorial tips (data/tips.ini) and the drawn cursor's kinds (data\mouse_cursor.ini) with pictures.
+bool WriteTipsAndCursor(const Context& ctx);
 
 }  // namespace datagen
