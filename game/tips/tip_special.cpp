@@ -117,7 +117,9 @@ void CTipDesc::RunSpecialSetUp() {
             zoneAroundControl(control);
         }
     };
-    auto firstTroubleTip = [&](bool (*accepts)(const CBuilding*)) {
+    // The damage and fire tips: the camera comes to the building; the zone lies around it, or
+    // around a HUD control (control >= 0); the click may land anywhere.
+    auto troubleTip = [&](bool (*accepts)(const CBuilding*), int32_t control) {
         const CBuilding* target = SpecialFirstBuilding(accepts);
         if (!target) {
             finished = 1;
@@ -126,19 +128,10 @@ void CTipDesc::RunSpecialSetUp() {
         targetId = target->id;
         float sx = 0.0f, sy = 0.0f;
         centreOn(target, &sx, &sy);
-        zoneAround(sx, sy);
-        hitW = hitH = 0;
-    };
-    auto selectedTroubleTip = [&](int32_t control) {
-        const CBuilding* target = SpecialFirstBuilding(SpecialIsSelected);
-        if (!target) {
-            finished = 1;
-            return;
-        }
-        targetId = target->id;
-        float sx = 0.0f, sy = 0.0f;
-        centreOn(target, &sx, &sy);
-        zoneAroundControl(control);
+        if (control >= 0)
+            zoneAroundControl(control);
+        else
+            zoneAround(sx, sy);
         hitW = hitH = 0;
     };
 
@@ -189,14 +182,14 @@ void CTipDesc::RunSpecialSetUp() {
         upgradeTip(3, false, 30.0f, 60.0f);
     } else if (is("DAMAGE_1")) {
         map.randomDamage = 1;
-        firstTroubleTip(SpecialIsDamaged);
+        troubleTip(SpecialIsDamaged, -1);
     } else if (is("DAMAGE_2")) {
-        selectedTroubleTip(3);
+        troubleTip(SpecialIsSelected, 3);
     } else if (is("FIRE_1")) {
         map.randomFire = 1;
-        firstTroubleTip(SpecialIsOnFire);
+        troubleTip(SpecialIsOnFire, -1);
     } else if (is("FIRE_2")) {
-        selectedTroubleTip(4);
+        troubleTip(SpecialIsSelected, 4);
     }
 }
 

@@ -1,46 +1,29 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
-#include "engine/files/disk_files.h"
-#include "engine/files/ini_cache.h"
 #include "engine/graphics/gr_device.h"
 #include "engine/graphics/gr_draw.h"
-#include "engine/graphics/gr_state.h"
-#include "engine/graphics/texture_record.h"
 #include "game/cursor.h"
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
 #include "game/tips/tip_desc.h"
 #include "game/tips/tips.h"
-#include "host/gfx_device.h"
-#include "host/window.h"
 #include "menus/frontend/ui_app_root.h"
-#include "tests/e2e/e2e_support.h"
+#include "tests/e2e/demo_screen_fixture.h"
 #include "tests/engine/graphics/back_buffer.h"
 #include "world/map.h"
 
 namespace {
 
-int64_t IgnoreTipsMessages(uint32_t, uint64_t, int64_t) { return 0; }
-
 int32_t TipsPacked(int32_t x, int32_t y) { return y << 16 | x; }
 
 // The game screen with the demo data's first tip and the drawn cursor, drawn through OpenGL.
-class TipsScreenTest : public ::testing::Test {
+class TipsScreenTest : public DemoScreenTest {
 protected:
     void SetUp() override {
-        if (run_.Root().empty()) GTEST_SKIP() << "no demo data";
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(run_.RunDir());
-        iniFreeAll();
-        fileForgetListings();
-        grResetForTests();
-        host::SetGfxSystemFactory(nullptr);
-        if (!host::InitVideo()) GTEST_SKIP() << "no video";
-        ASSERT_TRUE(host::CreateMainWindow(u"tips", 0, 0, 1024, 768, false, false, IgnoreTipsMessages));
-        ASSERT_EQ(grInit(1024, 768, 32, 0, 0, nullptr), 0);
+        DemoScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         ResetShellForTests();
         CreateCursor();
         SetAppRootForTests(new UIAppRoot());
@@ -60,12 +43,7 @@ protected:
         }
         ResetShellForTests();
         DestroyCursor();
-        grResetForTests();
-        grTextureRecords().Reset(200);
-        host::DestroyMainWindow();
-        iniFreeAll();
-        fileForgetListings();
-        if (!previous_.empty()) std::filesystem::current_path(previous_);
+        DemoScreenTest::TearDown();
     }
     // Frames of the shell: the frame's milliseconds and one update step each.
     static void Frames(int count) {
@@ -74,8 +52,6 @@ protected:
             GetAppRoot()->Update(25);
         }
     }
-    GameRun run_;
-    std::filesystem::path previous_;
 };
 
 TEST_F(TipsScreenTest, TheFirstTipShowsUnderTheCursorAndAClickInItsAreaBringsTheNext) {
