@@ -9,7 +9,8 @@
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
-#include "settlement/building.h"
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
 #include "world/map.h"
 #include "world/tip_frames.h"
 
@@ -26,7 +27,7 @@ int32_t TipPackedY(int32_t position) { return static_cast<int16_t>(static_cast<u
 int32_t TipScreenWidth() { return g_pScene ? g_pScene->GetScreenWidth() : 1024; }
 int32_t TipScreenHeight() { return g_pScene ? g_pScene->GetScreenHeight() : 768; }
 
-int32_t TipInterfaceFont() { return g_pMap && g_pMap->fontIndexes.count > 1 ? g_pMap->fontIndexes[1] : -1; }
+int32_t TipInterfaceFont() { return g_pMap && g_pMap->FontIndexes.count > 1 ? g_pMap->FontIndexes[1] : -1; }
 
 bool TipWindowOpen() { return g_pScene && g_pScene->MenuCount() > 0; }
 
@@ -197,8 +198,8 @@ void CTipDesc::Update(float dt) {
         return;
     }
     if (cameraFlag && g_pMap) {
-        g_pMap->glideTargetX = cameraX;
-        g_pMap->glideTargetY = cameraY;
+        g_pMap->CameraTargetX = cameraX;
+        g_pMap->CameraTargetY = cameraY;
         // The world update does not run while the tip stops it, so the camera is moved here.
         if (stopWorld) g_pMap->UpdateCameraScroll(dt);
     }
@@ -219,7 +220,7 @@ void CTipDesc::Update(float dt) {
     }
     if ((name == "HAND_OF_GOD_4" || name == "HAND_OF_GOD_5") && g_pMap) {
         g_pMap->ResetMouseAction();
-        g_pMap->mouseMode = 2;
+        g_pMap->MouseMode = 2;
     }
     if (name == "BUILD_MENU_5") StartTipPlacement();
     alpha = std::min(alpha + 2.0f * dt, 1.0f);

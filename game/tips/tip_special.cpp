@@ -6,7 +6,8 @@
 #include "game/tips/tip_desc.h"
 #include "interaction/control.h"
 #include "menus/ingame/menu.h"
-#include "settlement/building.h"
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 
@@ -17,34 +18,34 @@ constexpr int32_t kJunkType = 38, kObeliskType = 40, kSchoolType = 23, kCityHall
 // The building on a cell when it is at level 0, built and of the type code.
 CBuilding* SpecialBuildingOnCell(int32_t column, int32_t row, int32_t typeCode) {
     CMapEllement* cell = g_pMap->GetEllement(column, row);
-    CBuilding* b = cell ? g_pMap->FindBuilding(cell->buildingId) : nullptr;
-    return b && b->level == 0 && b->IsBuilt() && b->GetType() == typeCode ? b : nullptr;
+    CBuilding* b = cell ? g_pMap->FindBuilding(cell->BuildingId) : nullptr;
+    return b && b->Level == 0 && b->IsBuilt() && b->GetType() == typeCode ? b : nullptr;
 }
 
 CBuilding* SpecialFirstBuilding(bool (*accepts)(const CBuilding*)) {
-    for (int32_t i = 0; i < g_pMap->buildings.count; ++i)
-        if (g_pMap->buildings[i] && accepts(g_pMap->buildings[i])) return g_pMap->buildings[i];
+    for (int32_t i = 0; i < g_pMap->Buildings.count; ++i)
+        if (g_pMap->Buildings[i] && accepts(g_pMap->Buildings[i])) return g_pMap->Buildings[i];
     return nullptr;
 }
 
-bool SpecialIsSchool(const CBuilding* b) { return b->level == 0 && b->IsBuilt() && b->GetType() == kSchoolType; }
-bool SpecialIsSelected(const CBuilding* b) { return b->selected != 0; }
+bool SpecialIsSchool(const CBuilding* b) { return b->Level == 0 && b->IsBuilt() && b->GetType() == kSchoolType; }
+bool SpecialIsSelected(const CBuilding* b) { return b->Selected != 0; }
 bool SpecialIsDamaged(const CBuilding* b) { return b->IsDamaged() != 0; }
 bool SpecialIsOnFire(const CBuilding* b) { return b->IsOnFire() != 0; }
 
 // Tops the free stocks up to the cost of the building's next level.
 void SpecialTopUpResources(const CBuilding* b, float fallback9, float fallback13) {
-    CBuildingDesc* desc = g_pMap->GetBuildingDesc(b->descIndex);
-    const CBuildingLevelDesc* next = desc ? desc->GetLevelDesc(b->level + 1) : nullptr;
+    CBuildingDesc* desc = g_pMap->GetBuildingDesc(b->DescIndex);
+    const CBuildingLevelDesc* next = desc ? desc->GetLevelDesc(b->Level + 1) : nullptr;
     if (!next) {
         g_pMap->AddResource(9, fallback9);
         g_pMap->AddResource(13, fallback13);
         return;
     }
-    for (int32_t i = 0; i < next->costs.count; ++i) {
-        const CBuildingCostItem& item = next->costs[i];
-        const float free = g_pMap->GetResourceFree(item.resource);
-        if (free < static_cast<float>(item.amount)) g_pMap->AddResource(item.resource, static_cast<float>(item.amount) - free);
+    for (int32_t i = 0; i < next->Costs.count; ++i) {
+        const CBuildingCostItem& item = next->Costs[i];
+        const float free = g_pMap->GetResourceFree(item.Resource);
+        if (free < static_cast<float>(item.Amount)) g_pMap->AddResource(item.Resource, static_cast<float>(item.Amount) - free);
     }
 }
 
@@ -56,23 +57,25 @@ void StartTipPlacement() {
     if (!shop) return;
     shop->state = MENU_STATE_FADE_OUT;
     CMap& map = *g_pMap;
-    if (map.placePrevPreview) map.SetAreaValue(map.placeColumn, map.placeRow, map.placeW, map.placeH, 0);
-    map.placeDesc = -1;
-    map.placeColumn = map.placeRow = -1;
-    map.placeW = map.placeH = 0;
-    map.placeResult = 0;
-    map.placePrevPreview = 0;
+    if (map.PreviewDrawn) map.SetAreaValue(0, map.PlacementCol, map.PlacementRow, map.PlacementWidth, map.PlacementHeight);
+    map.PlacementDesc = -1;
+    map.PlacementCol = map.PlacementRow = -1;
+    map.PlacementWidth = map.PlacementHeight = 0;
+    map.PlacementResult = 0;
+    map.PreviewDrawn = 0;
     const int32_t index = map.RandomBuildingDesc(kCityHallType);
     const CBuildingDesc* desc = index >= 0 ? map.GetBuildingDesc(index) : nullptr;
     if (!desc) return;
-    map.placeDesc = index;
-    map.placeW = desc->footprintW;
-    map.placeH = desc->footprintH;
-    map.ScreenToCell(g_pScene->mouseX, g_pScene->mouseY, &map.placeColumn, &map.placeRow);
-    map.placeResult = map.CanPlaceBuilding(index, map.placeColumn, map.placeRow);
-    if (map.placeResult) {
-        map.SetAreaValue(map.placeColumn, map.placeRow, map.placeW, map.placeH, 1);
-        map.placePrevPreview = 1;
+    map.PlacementDesc = index;
+    map.PlacementWidth = desc->FootprintWidth;
+    map.PlacementHeight = desc->FootprintHeight;
+    const Point2i cell = map.ScreenToCell(g_pScene->mouseX, g_pScene->mouseY);
+    map.PlacementCol = cell.x;
+    map.PlacementRow = cell.y;
+    map.PlacementResult = map.CanPlaceBuilding(index, cell.x, cell.y, map.PlacementWidth, map.PlacementHeight);
+    if (map.PlacementResult == 1) {
+        map.SetAreaValue(1, cell.x, cell.y, map.PlacementWidth, map.PlacementHeight);
+        map.PreviewDrawn = 1;
     }
 }
 
@@ -105,12 +108,12 @@ void CTipDesc::RunSpecialSetUp() {
         *sy = py - cy;
     };
     auto upgradeTip = [&](int32_t control, bool junkTest, float fallback9, float fallback13) {
-        if (junkTest && map.junkCleared) {
+        if (junkTest && map.JunkCleared) {
             finished = 1;
             return;
         }
         const CBuilding* target = SpecialFirstBuilding(SpecialIsSelected);
-        targetId = target ? target->id : -1;
+        targetId = target ? target->Id : -1;
         if (!target) finished = 1;
         if (const CControl* c = map.GetControl(control)) {
             if (!c->enabled && target) SpecialTopUpResources(target, fallback9, fallback13);
@@ -125,7 +128,7 @@ void CTipDesc::RunSpecialSetUp() {
             finished = 1;
             return;
         }
-        targetId = target->id;
+        targetId = target->Id;
         float sx = 0.0f, sy = 0.0f;
         centreOn(target, &sx, &sy);
         if (control >= 0)
@@ -146,10 +149,10 @@ void CTipDesc::RunSpecialSetUp() {
         if (g_pScene) g_pScene->OpenMenu(MENU_TYPE_COMICS, nullptr, file);
         finished = 1;
     } else if (is("JUNK_REMOVE_1") || is("JUNK_REMOVE_2")) {
-        if (map.junkCleared) finished = 1;
+        if (map.JunkCleared) finished = 1;
     } else if (is("JUNK_REMOVE_3") || is("OBELISK_1") || is("OBELISK_2")) {
         const bool junk = is("JUNK_REMOVE_3");
-        if (junk && map.junkCleared) {
+        if (junk && map.JunkCleared) {
             finished = 1;
             return;
         }
@@ -158,7 +161,7 @@ void CTipDesc::RunSpecialSetUp() {
             finished = 1;
             return;
         }
-        targetId = target->id;
+        targetId = target->Id;
         if (junk) {
             float px = 0.0f, py = 0.0f;
             target->GetSpriteCentre(&px, &py);
@@ -174,19 +177,19 @@ void CTipDesc::RunSpecialSetUp() {
             finished = 1;
             return;
         }
-        targetId = target->id;
+        targetId = target->Id;
         float px = 0.0f, py = 0.0f;
         target->GetSpriteCentre(&px, &py);
         zoneAround(px, py);
     } else if (is("UPGRADE_2")) {
         upgradeTip(3, false, 30.0f, 60.0f);
     } else if (is("DAMAGE_1")) {
-        map.randomDamage = 1;
+        map.RandomDamageOn = 1;
         troubleTip(SpecialIsDamaged, -1);
     } else if (is("DAMAGE_2")) {
         troubleTip(SpecialIsSelected, 3);
     } else if (is("FIRE_1")) {
-        map.randomFire = 1;
+        map.RandomFireOn = 1;
         troubleTip(SpecialIsOnFire, -1);
     } else if (is("FIRE_2")) {
         troubleTip(SpecialIsSelected, 4);
@@ -198,8 +201,8 @@ void CTipDesc::DoAction() {
     if (name == "HAND_OF_GOD_3") {
         if (!g_pMap) return;
         g_pMap->ResetMouseAction();
-        g_pMap->mouseMode = 2;
-        g_pMap->handOfGodTarget = -1;
+        g_pMap->MouseMode = 2;
+        g_pMap->ActionTargetId = -1;
     } else if (name == "BUILD_MENU_4") {
         StartTipPlacement();
     }

@@ -14,10 +14,10 @@ void LoadGameData() {
     sndSetMasterVolume(iniGetFloat("game.ini", "main", "SoundVolume", 0.0f), 0);
     sndSetMasterVolume(iniGetFloat("game.ini", "main", "MusicVolume", 0.0f), 1);
     sndPlayMusic("menu_slot", 0, 1, nullptr);
-    if (g_pScene && g_pMap && g_pMap->fontIndexes.count == 0) {
+    if (g_pScene && g_pMap && g_pMap->FontIndexes.count == 0) {
         const int32_t font = g_pScene->AddFont("data\\hint\\font_tips.png", nullptr, 0);
-        g_pMap->fontIndexes.Add(font);
-        g_pMap->fontIndexes.Add(font);
+        g_pMap->FontIndexes.Add(font);
+        g_pMap->FontIndexes.Add(font);
     }
     if (g_pTips) g_pTips->ShowTip("WELCOME_1", -1.0f);
 }

@@ -28,15 +28,15 @@ protected:
         CreateCursor();
         SetAppRootForTests(new UIAppRoot());
         // Where the world's set-up registers the interface font and its tutorial shows the first tip.
-        g_pMap->fontIndexes.Clear();
+        g_pMap->FontIndexes.Clear();
         const int32_t font = g_pScene->AddFont("data\\hint\\font_tips.png", nullptr, 0);
-        g_pMap->fontIndexes.Add(font);
-        g_pMap->fontIndexes.Add(font);
+        g_pMap->FontIndexes.Add(font);
+        g_pMap->FontIndexes.Add(font);
         g_pTips->ShowTip("WELCOME_1", -1.0f);
     }
     void TearDown() override {
         if (g_pTips) g_pTips->Clear();
-        if (g_pMap) g_pMap->fontIndexes.Clear();
+        if (g_pMap) g_pMap->FontIndexes.Clear();
         if (g_pScene) {
             g_pScene->ReleaseResources();
             g_pScene->Clear();

@@ -30,5 +30,7 @@ bool WriteSounds(const Context& ctx);
 bool WriteParticleFiles(const Context& ctx);
 // The tutorial tips (data/tips.ini) and the drawn cursor's kinds (data\mouse_cursor.ini) with pictures.
 bool WriteTipsAndCursor(const Context& ctx);
+// "data/map.ini": the size of the grid and of its cells.
+bool WriteMapIni(const Context& ctx);
 
 }  // namespace datagen

@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
         datagen::WriteSounds,
         datagen::WriteParticleFiles,
         datagen::WriteTipsAndCursor,
+        datagen::WriteMapIni,
     };
     bool ok = true;
     for (Writer w : writers) ok = w(ctx) && ok;

@@ -110,9 +110,9 @@ TEST_F(TipsTest, ATipWithoutASectionTakesEveryDefault) {
     EXPECT_EQ(tip->cameraFlag, 1);
     EXPECT_EQ(tip->lines.count, 0);
     // While it stands, the world's glide target is (1, 1): no glide.
-    world_.glideTargetX = -50.0f;
+    world_.CameraTargetX = -50.0f;
     Run(12);
-    EXPECT_FLOAT_EQ(world_.glideTargetX, 1.0f);
+    EXPECT_FLOAT_EQ(world_.CameraTargetX, 1.0f);
     EXPECT_EQ(tips_.FilterInput(1, TipPos(3, 3)), 1);
     EXPECT_EQ(tip->active, 0);
 }
@@ -122,7 +122,7 @@ TEST_F(TipsTest, SpecialNamesSetTheWorldUpOrFinishAtOnce) {
     tips_.ShowTip("BLOCK_OBJECT_FLASK", -1.0f);
     EXPECT_EQ(tips_.TipCount(), 0);
     EXPECT_EQ(world_.Count("found BLOCK_OBJECT_FLASK"), 1);
-    world_.junkCleared = 1;
+    world_.JunkCleared = 1;
     tips_.ShowTip("JUNK_REMOVE_1", -1.0f);
     EXPECT_EQ(tips_.TipCount(), 0);
     // No building to point at: the tip is never added.
@@ -131,23 +131,23 @@ TEST_F(TipsTest, SpecialNamesSetTheWorldUpOrFinishAtOnce) {
     EXPECT_EQ(tips_.TipCount(), 0);
 
     ShowFaded("HAND_OF_GOD_3");
-    world_.mouseMode = 0;
-    world_.handOfGodTarget = 7;
+    world_.MouseMode = 0;
+    world_.ActionTargetId = 7;
     EXPECT_EQ(tips_.FilterInput(1, TipPos(5, 5)), 1);
-    EXPECT_EQ(world_.mouseMode, 2);
-    EXPECT_EQ(world_.handOfGodTarget, -1);
+    EXPECT_EQ(world_.MouseMode, 2);
+    EXPECT_EQ(world_.ActionTargetId, -1);
 
     tips_.Clear();
-    world_.randomDamage = 0;
+    world_.RandomDamageOn = 0;
     CBuilding* damaged = AddBuilding(4);
-    damaged->damaged = 1;
-    damaged->spriteCentreX = 2000;
-    damaged->spriteCentreY = 1000;
-    damaged->spriteHeight = 100;
+    damaged->Damaged = 1;
+    damaged->SpriteCentreX = 2000;
+    damaged->SpriteCentreY = 1000;
+    damaged->SpriteHeight = 100;
     tips_.ShowTip("DAMAGE_1", -1.0f);
     ASSERT_EQ(tips_.TipCount(), 1);
     const CTipDesc* tip = tips_.TipAt(0);
-    EXPECT_EQ(world_.randomDamage, 1);
+    EXPECT_EQ(world_.RandomDamageOn, 1);
     EXPECT_EQ(tip->targetId, 4);
     // The camera comes to the building: its screen point is the screen's middle (raised by half
     // the sprite's height).

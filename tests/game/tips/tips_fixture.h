@@ -7,7 +7,8 @@
 #include "game/tips/tip_desc.h"
 #include "game/tips/tips.h"
 #include "menus/ingame/menu.h"
-#include "settlement/building.h"
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
 #include "world/map.h"
 
 namespace tips_test {
@@ -25,7 +26,6 @@ public:
         calls.push_back(std::string("step ") + tipName + (target ? " target" : ""));
         return stepDone;
     }
-    CBuildingDesc* GetBuildingDesc(int32_t index) override { return index == 0 ? &desc : nullptr; }
     void Update(float) override { calls.push_back("update"); }
     void ShowFoundObject(const char* objectName, int32_t) override { calls.push_back(std::string("found ") + objectName); }
     void ClearSelection() override { calls.push_back("clearselection"); }
@@ -37,7 +37,6 @@ public:
     std::vector<std::string> calls;
     int32_t clickResult = 1;
     int32_t stepDone = 1;
-    CBuildingDesc desc;
 };
 
 // A window that stays open and counts its updates.
@@ -61,12 +60,16 @@ protected:
         savedTips_ = g_pTips;
         g_pMap = &world_;
         g_pTips = &tips_;
-        world_.desc.typeCode = 23;
+        // One kind of building, a school.
+        auto* school = new CBuildingDesc();
+        school->TypeCode = 23;
+        world_.BuildingDescs.Add(school);
     }
     void TearDown() override {
         tips_.Clear();
-        for (int32_t i = 0; i < world_.buildings.count; ++i) delete world_.buildings[i];
-        world_.buildings.Clear();
+        while (world_.Buildings.count > 0) world_.RemoveBuilding(world_.Buildings[0]->Id);
+        for (int32_t i = 0; i < world_.BuildingDescs.count; ++i) delete world_.BuildingDescs[i];
+        world_.BuildingDescs.Clear();
         g_pMap = savedMap_;
         g_pTips = savedTips_;
         RegistryTest::TearDown();
@@ -89,19 +92,13 @@ protected:
     }
     CBuilding* AddBuilding(int32_t id) {
         auto* b = new CBuilding();
-        b->id = id;
-        b->descIndex = 0;
-        world_.buildings.Add(b);
+        b->Id = id;
+        b->DescIndex = 0;
+        world_.AddBuilding(b);
         return b;
     }
-    void RemoveBuilding(int32_t id) {
-        for (int32_t i = 0; i < world_.buildings.count; ++i) {
-            if (world_.buildings[i]->id != id) continue;
-            delete world_.buildings[i];
-            world_.buildings.RemoveAt(i);
-            return;
-        }
-    }
+    // The world deletes it, as destroy mode, a cleared site or a level clear do.
+    void RemoveBuilding(int32_t id) { world_.RemoveBuilding(id); }
 
     TipWorld world_;
     cTips tips_;
