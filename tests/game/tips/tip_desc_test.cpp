@@ -171,3 +171,32 @@ TEST_F(TipsTest, ClearSelectionAndTheTextOfTheTip) {
 
 }  // namespace
 }  // namespace tips_test
+
+namespace tips_test {
+namespace {
+
+TEST_F(TipsTest, TheShopTipClosesTheShopAndPutsACityHallOnThePointer) {
+    WriteTips("[BUILD_MENU_4]\r\n");
+    auto* hall = new CBuildingDesc();
+    hall->TypeCode = 6;
+    hall->FootprintWidth = 3;
+    hall->FootprintHeight = 2;
+    world_.BuildingDescs.Add(hall);
+    CTipDesc* tip = ShowFaded("BUILD_MENU_4");
+    ASSERT_NE(tip, nullptr);
+    // Without a shop open the action does nothing.
+    tip->DoAction();
+    EXPECT_EQ(world_.PlacementDesc, -1);
+    auto* shop = new StillMenu();
+    shop->type = MENU_TYPE_BUILD;
+    shop->state = MENU_STATE_OPEN;
+    scene_->PushMenu(shop);
+    EXPECT_EQ(tips_.FilterInput(1, TipPos(1, 1)), 1);
+    EXPECT_EQ(shop->state, MENU_STATE_FADE_OUT);
+    EXPECT_EQ(world_.PlacementDesc, 1);
+    EXPECT_EQ(world_.PlacementWidth, 3);
+    EXPECT_EQ(world_.PlacementHeight, 2);
+}
+
+}  // namespace
+}  // namespace tips_test
