@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "world/drawing/hint_pictures.h"
+
 // The one world object. For now only what the shell and the scene call; the operations the scene
 // calls are virtual so a test can stand a world of its own in g_pMap.
 class CMap {
@@ -28,6 +30,22 @@ public:
     virtual int32_t LoadAchivProgress(int32_t handle);
     virtual void SaveAchivProgress(int32_t handle);
     virtual int32_t WriteDescriptionFile();
+
+    // --- Screen-scaled frames, panels and the clock wipe (world/drawing/hint_frames.cpp) ---
+    // Registers the picture sets below in their slots.
+    void RegisterHintPictures();
+    void DrawHintPanel(int32_t x, int32_t y, int32_t width, int32_t height, float alpha);
+    // Style 0 brown, 1 grey; other styles draw nothing.
+    void DrawHintButtonFrame(int32_t x, int32_t y, int32_t width, int32_t height, float alpha, int32_t style);
+    // The fourth value is not read.
+    void DrawHintSeparator(int32_t x, int32_t y, int32_t width, int32_t unused, float alpha);
+    // The picture revealed clockwise from twelve o'clock through the fraction progress of a turn.
+    void DrawSpriteClockWipe(uint32_t word, float x, float y, float width, float height, TextureRecord* picture,
+                             uint32_t colour, int32_t timeMs, float progress);
+    HintPictureSlots hintPictures;
+
+    // --- Set-up (stand-in: world/map_init_placeholder.cpp) ---
+    void Init();
 
     // Scroll flags of the arrow keys, in the order left, right, up, down.
     int32_t scrollFlags[4] = {0, 0, 0, 0};

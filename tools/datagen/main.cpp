@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
         datagen::WriteUiLayouts,
         datagen::WriteSounds,
         datagen::WriteParticleFiles,
+        datagen::WriteHintPictures,
+        datagen::WriteResourceLists,
     };
     bool ok = true;
     for (Writer w : writers) ok = w(ctx) && ok;
