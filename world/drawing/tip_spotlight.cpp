@@ -72,8 +72,9 @@ void DrawTipSpotlight(int32_t x, int32_t y, int32_t width, int32_t height, int32
     const auto gap = static_cast<int32_t>(0.7f * static_cast<float>(aw));
     if (horizontalArrows) {
         const int32_t cy = y + height / 2;
-        grDrawSpriteRotated(state_word::kSprite, x + width + gap, cy, aw, ah, arrow, 0, 0, aw, ah, full, timeMs, 0.0f);
-        grDrawSpriteRotated(state_word::kSprite, x - gap, cy, -aw, ah, arrow, 0, 0, aw, ah, full, timeMs, 0.0f);
+        grDrawSprite(state_word::kSprite, x + width + gap - aw / 2, cy - ah / 2, aw, ah, arrow, 0, 0, aw, ah, full,
+                     timeMs);
+        grDrawSprite(state_word::kSprite, x - gap - aw / 2, cy - ah / 2, -aw, ah, arrow, 0, 0, aw, ah, full, timeMs);
     }
     if (verticalArrows) {
         const int32_t cx = x + width / 2;
