@@ -28,6 +28,8 @@ bool WriteUiLayouts(const Context& ctx);
 bool WriteSounds(const Context& ctx);
 // The particle files of data/effect and the pictures they draw.
 bool WriteParticleFiles(const Context& ctx);
+// "data/map.ini": the size of the grid and of its cells.
+bool WriteMapIni(const Context& ctx);
 // The hint, tip, separator and spotlight picture sets, the pointing arrow and the tip figure.
 bool WriteHintPictures(const Context& ctx);
 // "data\font_list.csv", "data\mask_list.csv" and "data\tex_fast_load.dat".
