@@ -12,7 +12,7 @@
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "world/map.h"
-#include "world/tip_frames.h"
+#include "world/drawing/hint_pictures.h"
 
 namespace {
 
@@ -37,10 +37,7 @@ CTipDesc::CTipDesc(const char* tipName) { Load(tipName); }
 
 CTipDesc::~CTipDesc() { FreeLines(); }
 
-void CTipDesc::FreeLines() {
-    for (int32_t i = 0; i < lines.count; ++i) delete[] lines.items[i];
-    lines.SetSize(0);
-}
+void CTipDesc::FreeLines() { lines.SetSize(0); }
 
 void CTipDesc::ResetFields() {
     FreeLines();
@@ -248,7 +245,7 @@ void CTipDesc::Draw(float drawAlpha) {
                 static_cast<float>(lines.count) * lineHeight / 2.0f;
     const uint32_t colour = static_cast<uint32_t>(static_cast<int32_t>(a * 255.0f)) << 24 | 0xFFFFFF;
     for (int32_t i = 0; i < lines.count; ++i) {
-        g_pScene->DrawText(font, lines.items[i], static_cast<float>(textX) + static_cast<float>(textW) / 2.0f, top,
+        g_pScene->DrawText(font, lines.items[i].c_str(), static_cast<float>(textX) + static_cast<float>(textW) / 2.0f, top,
                            textScale, kTipStateWord, colour, 0, 0, -1);
         top += lineHeight;
     }

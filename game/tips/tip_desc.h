@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/tfix_array.h"
+#include "game/scene/scene.h"
 
 class CBuilding;
 
@@ -34,7 +34,7 @@ public:
     // The building the tip points at, found again by its id; null when it has none or it is gone.
     CBuilding* Target() const;
 
-    TFixArray<char16_t*> lines;
+    TextLines lines;
     float textScale = 1.0f;
     int32_t zoneX = 0, zoneY = 0, zoneW = 0, zoneH = 0;
     int32_t hitX = 0, hitY = 0, hitW = 0, hitH = 0;

@@ -27,11 +27,10 @@ protected:
         ResetShellForTests();
         CreateCursor();
         SetAppRootForTests(new UIAppRoot());
-        // Where the world's set-up registers the interface font and its tutorial shows the first tip.
-        g_pMap->FontIndexes.Clear();
-        const int32_t font = g_pScene->AddFont("data\\hint\\font_tips.png", nullptr, 0);
-        g_pMap->FontIndexes.Add(font);
-        g_pMap->FontIndexes.Add(font);
+        // The loader's resource lists and the world's set-up, then the tutorial's first tip.
+        g_pScene->LoadFastLoad();
+        g_pScene->LoadResourceLists();
+        g_pMap->Init();
         g_pTips->ShowTip("WELCOME_1", -1.0f);
     }
     void TearDown() override {

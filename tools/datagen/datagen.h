@@ -32,5 +32,9 @@ bool WriteParticleFiles(const Context& ctx);
 bool WriteTipsAndCursor(const Context& ctx);
 // "data/map.ini": the size of the grid and of its cells.
 bool WriteMapIni(const Context& ctx);
+// The hint, tip, separator and spotlight picture sets, the pointing arrow and the tip figure.
+bool WriteHintPictures(const Context& ctx);
+// "data\font_list.csv", "data\mask_list.csv" and "data\tex_fast_load.dat".
+bool WriteResourceLists(const Context& ctx);
 
 }  // namespace datagen

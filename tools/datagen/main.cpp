@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
         datagen::WriteParticleFiles,
         datagen::WriteTipsAndCursor,
         datagen::WriteMapIni,
+        datagen::WriteHintPictures,
+        datagen::WriteResourceLists,
     };
     bool ok = true;
     for (Writer w : writers) ok = w(ctx) && ok;
