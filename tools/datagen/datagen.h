@@ -28,5 +28,7 @@ bool WriteUiLayouts(const Context& ctx);
 bool WriteSounds(const Context& ctx);
 // The particle files of data/effect and the pictures they draw.
 bool WriteParticleFiles(const Context& ctx);
+// "data\comics\1.anm", written through the game's animation writer, with its pictures.
+bool WriteComics(const Context& ctx);
 
 }  // namespace datagen
