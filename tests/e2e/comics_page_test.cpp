@@ -1,60 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <string>
-#include <vector>
-
-#include "engine/files/disk_files.h"
-#include "engine/files/file_log.h"
-#include "engine/files/ini_cache.h"
 #include "engine/graphics/gr_device.h"
-#include "engine/graphics/gr_state.h"
-#include "engine/graphics/texture_record.h"
 #include "game/animation/animation.h"
 #include "game/animation/animation_object.h"
 #include "game/scene/scene.h"
-#include "host/gfx_device.h"
-#include "host/window.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/engine/graphics/back_buffer.h"
 
 namespace {
 
-int64_t IgnoreComicsMessages(uint32_t, uint64_t, int64_t) { return 0; }
-
 // The demo comics page registered with the scene and drawn through OpenGL.
-class ComicsPageTest : public ::testing::Test {
+class ComicsPageTest : public DemoWindowTest {
 protected:
-    void SetUp() override {
-        if (run_.Root().empty()) GTEST_SKIP() << "no demo data";
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(run_.RunDir());
-        iniFreeAll();
-        fileForgetListings();
-        grResetForTests();
-        host::SetGfxSystemFactory(nullptr);
-        if (!host::InitVideo()) GTEST_SKIP() << "no video";
-        ASSERT_TRUE(host::CreateMainWindow(u"comics", 0, 0, 1024, 768, false, false, IgnoreComicsMessages));
-        ASSERT_EQ(grInit(1024, 768, 32, 0, 0, nullptr), 0);
-        Problems().clear();
-        filesSetLogSink([](const char* line) { Problems().emplace_back(line); });
-    }
+    ComicsPageTest() : DemoWindowTest(u"comics") {}
     void TearDown() override {
-        filesSetLogSink(nullptr);
         g_pScene->Clear();
-        grResetForTests();
-        grTextureRecords().Reset(200);
-        host::DestroyMainWindow();
-        iniFreeAll();
-        fileForgetListings();
-        if (!previous_.empty()) std::filesystem::current_path(previous_);
+        DemoWindowTest::TearDown();
     }
-    static std::vector<std::string>& Problems() {
-        static std::vector<std::string> lines;
-        return lines;
-    }
-    GameRun run_;
-    std::filesystem::path previous_;
 };
 
 TEST_F(ComicsPageTest, ThePageHalfwayToItsStop) {

@@ -1,26 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "game/animation/animation_object.h"
+#include "tests/game/animation/key_builders.h"
 
 namespace {
 
-C_FloatKey* AddFloat(TArray<C_FloatKey*>& track, float time, float value, int32_t mode = 0) {
-    auto* k = new C_FloatKey();
-    k->time = time;
-    k->value = value;
-    k->curve.mode = mode;
-    track.Add(k);
-    return k;
-}
-
-C_VectorKey* AddVector(TArray<C_VectorKey*>& track, float time, float x, float y) {
-    auto* k = new C_VectorKey();
-    k->time = time;
-    k->x = x;
-    k->y = y;
-    track.Add(k);
-    return k;
-}
+using anm_test::FloatKey;
+using anm_test::VectorKey;
 
 TEST(AnimationCurvesTest, ATrackFromZeroToTenOverTwoSeconds) {
     struct Case {
@@ -35,8 +21,8 @@ TEST(AnimationCurvesTest, ATrackFromZeroToTenOverTwoSeconds) {
     };
     for (const Case& c : cases) {
         C_AnimationObject o;
-        AddFloat(o.rotationKeys, 0.0f, 0.0f);
-        AddFloat(o.rotationKeys, 2.0f, 10.0f, c.mode);
+        FloatKey(o.rotationKeys, 0.0f, 0.0f);
+        FloatKey(o.rotationKeys, 2.0f, 10.0f, c.mode);
         EXPECT_FLOAT_EQ(o.EvalRotation(c.t), c.expected) << "mode " << c.mode << " at " << c.t;
     }
 }
@@ -61,9 +47,9 @@ TEST(AnimationCurvesTest, TangentsBendTheCurve) {
 
 TEST(AnimationCurvesTest, TracksClampTheirValues) {
     C_AnimationObject o;
-    AddFloat(o.opacityKeys, 0.0f, 1.7f);
-    AddVector(o.sizeKeys, 0.0f, -3.0f, 4.0f);
-    AddFloat(o.framePhaseKeys, 0.0f, -2.5f);
+    FloatKey(o.opacityKeys, 0.0f, 1.7f);
+    VectorKey(o.sizeKeys, 0.0f, -3.0f, 4.0f);
+    FloatKey(o.framePhaseKeys, 0.0f, -2.5f);
     EXPECT_EQ(o.EvalOpacity(0.0f), 1.0f);
     EXPECT_EQ(o.EvalSize(1.0f).x, 0.0f);
     EXPECT_EQ(o.EvalSize(1.0f).y, 4.0f);
@@ -88,7 +74,7 @@ TEST(AnimationCurvesTest, TracksClampTheirValues) {
 TEST(AnimationCurvesTest, KeysAreFoundAroundATime) {
     C_AnimationObject o;
     EXPECT_EQ(o.FindKeyIndex(kAnimTrackScale, 1.0f), -1);
-    for (float t : {0.5f, 1.0f, 2.0f, 4.0f, 8.0f}) AddFloat(o.scaleKeys, t, t);
+    for (float t : {0.5f, 1.0f, 2.0f, 4.0f, 8.0f}) FloatKey(o.scaleKeys, t, t);
     const std::pair<float, int32_t> cases[] = {{0.0f, -1}, {0.5f, 0}, {0.7f, 0}, {1.0f, 1}, {3.9f, 2},
                                                {4.0f, 3},  {7.0f, 3}, {8.0f, 4}, {100.0f, 4}};
     for (const auto& [t, index] : cases) EXPECT_EQ(o.FindKeyIndex(kAnimTrackScale, t), index) << t;
@@ -96,8 +82,8 @@ TEST(AnimationCurvesTest, KeysAreFoundAroundATime) {
 
 TEST(AnimationCurvesTest, KeysAreAddedAndRemovedByTime) {
     C_AnimationObject o;
-    AddFloat(o.scaleKeys, 1.0f, 3.0f);
-    AddFloat(o.scaleKeys, 3.0f, 3.0f);
+    FloatKey(o.scaleKeys, 1.0f, 3.0f);
+    FloatKey(o.scaleKeys, 3.0f, 3.0f);
     EXPECT_EQ(o.AddKeyAt(kAnimTrackScale, 2.0f), 1);
     ASSERT_EQ(o.scaleKeys.count, 3);
     EXPECT_EQ(o.scaleKeys[1]->time, 2.0f);
@@ -143,7 +129,7 @@ TEST(AnimationCurvesTest, EndTimeIsTheLatestKeyOfTheObjectAndItsChildren) {
     o.colorKeys.Add(c);
     EXPECT_EQ(o.GetEndTime(), 4.0f);
     auto* child = new C_AnimationObject();
-    AddFloat(child->framePhaseKeys, 6.5f, 0.0f);
+    FloatKey(child->framePhaseKeys, 6.5f, 0.0f);
     o.AddChild(child);
     EXPECT_EQ(o.GetEndTime(), 6.5f);
 }

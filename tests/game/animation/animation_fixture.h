@@ -10,6 +10,7 @@
 #include "game/animation/animation.h"
 #include "game/animation/animation_object.h"
 #include "host/audio_device.h"
+#include "tests/game/animation/key_builders.h"
 
 // Animations in a fresh folder, drawn on the recording graphics device and heard on the null
 // audio device (nothing plays out; a sound started stays playing until stopped).
@@ -82,19 +83,10 @@ protected:
     }
 
     static C_FloatKey* FloatKey(TArray<C_FloatKey*>& track, float time, float value) {
-        auto* k = new C_FloatKey();
-        k->time = time;
-        k->value = value;
-        track.Add(k);
-        return k;
+        return anm_test::FloatKey(track, time, value);
     }
     static C_VectorKey* VectorKey(TArray<C_VectorKey*>& track, float time, float x, float y) {
-        auto* k = new C_VectorKey();
-        k->time = time;
-        k->x = x;
-        k->y = y;
-        track.Add(k);
-        return k;
+        return anm_test::VectorKey(track, time, x, y);
     }
     // A visible object: scale 1, opacity 1, at (x, y) with size w x h.
     static C_AnimationObject* Visible(float x, float y, float w, float h) {
