@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/files/file_log.h"
 #include "engine/files/translation.h"
 #include "engine/graphics/texture_record.h"
 
@@ -69,6 +70,12 @@ void C_AnimationObject::LoadPicture() {
     if (pictureFile.empty()) return;
     picture = grLoadTexture(pictureFile.c_str(), nullptr);
     if (!picture) return;
+    if (frameCount > picture->rectBottom) {
+        // Frames less than a row high are no picture anyone drew: it is shown whole.
+        filesLog("%s: %d frames in a picture of %d rows; shown as one", pictureFile.c_str(), frameCount,
+                 picture->rectBottom);
+        frameCount = 1;
+    }
     if (frameCount > 1) grSetFrames(picture, 1000, frameCount);
     if (maskFile.empty()) return;
     mask = new C_MaskDesc(maskFile.c_str(), picture->width, picture->height, frameCount, 1000);

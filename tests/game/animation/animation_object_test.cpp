@@ -146,6 +146,17 @@ TEST_F(AnimationObjectTest, TheFramePhaseChoosesTheFrameTime) {
     EXPECT_EQ(o.FrameTimeAt(0.0f), 750);
 }
 
+TEST_F(AnimationObjectTest, MoreFramesThanRowsShowThePictureWhole) {
+    C_AnimationObject* o = Pictured(0.0f, 0.0f);
+    o->frameCount = 4;
+    o->LoadResources();
+    EXPECT_EQ(o->picture->height, 8);
+    o->frameCount = 100000;
+    o->LoadResources();
+    EXPECT_EQ(o->frameCount, 1);
+    EXPECT_TRUE(Logged("100000 frames"));
+}
+
 TEST_F(AnimationObjectTest, AHitNeedsTheMaskAndMoreThanHalfOpacity) {
     // Mask bytes: 10 in the left half (not solid), 11 in the right half.
     std::string mask(64 * 32, '\0');
