@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
         datagen::WriteSounds,
         datagen::WriteParticleFiles,
         datagen::WriteMapIni,
+        datagen::WriteComics,
         datagen::WriteHintPictures,
         datagen::WriteResourceLists,
     };
