@@ -15,7 +15,7 @@
 #include "host/window.h"
 #include "menus/frontend/menu_logo.h"
 #include "menus/frontend/ui_app_root.h"
-#include "tests/e2e/demo_screen_fixture.h"
+#include "tests/e2e/e2e_support.h"
 #include "tests/engine/graphics/back_buffer.h"
 
 namespace {
@@ -23,24 +23,19 @@ namespace {
 int32_t Packed(int32_t x, int32_t y) { return y << 16 | x; }
 
 // The first screen built from the demo data in this process, drawn through OpenGL.
-class OptionsScreenTest : public DemoScreenTest {
+class OptionsScreenTest : public DemoWindowTest {
 protected:
+    OptionsScreenTest() : DemoWindowTest(u"options") {}
     void SetUp() override {
-        DemoScreenTest::SetUp();
+        DemoWindowTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        Problems().clear();
-        filesSetLogSink([](const char* line) { Problems().emplace_back(line); });
         root_ = new UIAppRoot();
         root_->AddChild(new MenuLogo());
     }
     void TearDown() override {
-        filesSetLogSink(nullptr);
         delete root_;
-        DemoScreenTest::TearDown();
-    }
-    static std::vector<std::string>& Problems() {
-        static std::vector<std::string> lines;
-        return lines;
+        root_ = nullptr;
+        DemoWindowTest::TearDown();
     }
     UIAppRoot* root_ = nullptr;
 };

@@ -10,7 +10,7 @@
 #include "game/tips/tip_desc.h"
 #include "game/tips/tips.h"
 #include "menus/frontend/ui_app_root.h"
-#include "tests/e2e/demo_screen_fixture.h"
+#include "tests/e2e/e2e_support.h"
 #include "tests/engine/graphics/back_buffer.h"
 #include "world/map.h"
 
@@ -19,10 +19,11 @@ namespace {
 int32_t TipsPacked(int32_t x, int32_t y) { return y << 16 | x; }
 
 // The game screen with the demo data's first tip and the drawn cursor, drawn through OpenGL.
-class TipsScreenTest : public DemoScreenTest {
+class TipsScreenTest : public DemoWindowTest {
 protected:
+    TipsScreenTest() : DemoWindowTest(u"tips") {}
     void SetUp() override {
-        DemoScreenTest::SetUp();
+        DemoWindowTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         ResetShellForTests();
         CreateCursor();
@@ -42,7 +43,7 @@ protected:
         }
         ResetShellForTests();
         DestroyCursor();
-        DemoScreenTest::TearDown();
+        DemoWindowTest::TearDown();
     }
     // Frames of the shell: the frame's milliseconds and one update step each.
     static void Frames(int count) {

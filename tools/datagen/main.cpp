@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
         datagen::WriteParticleFiles,
         datagen::WriteTipsAndCursor,
         datagen::WriteMapIni,
+        datagen::WriteComics,
         datagen::WriteHintPictures,
         datagen::WriteResourceLists,
     };
