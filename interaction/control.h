@@ -8,15 +8,16 @@ public:
     CControl() = default;
     virtual ~CControl() = default;
 
-    int32_t Value = 0;  // the tab number of the two tab controls
-    int32_t Selected = 0;
-    int32_t Pressable = 1;
-    int32_t Enabled = 1;
-    int32_t Visible = 1;
-    int32_t Picture = -1;   // icon texture index
-    int32_t HintText = -1;  // hint text index
-    int32_t X = 0, Y = 0, Width = 0, Height = 0;  // screen coordinates
-    Callback OnPress = nullptr;
+    int32_t value = 0;  // the tab number of the two tab controls
+    int32_t selected = 0;
+    int32_t pressable = 1;
+    int32_t enabled = 1;
+    int32_t visible = 1;
+    int32_t picture = -1;   // icon texture index
+    int32_t hintText = -1;  // hint text index
+    int32_t x = 0, y = 0;   // screen coordinates
+    int32_t width = 0, height = 0;
+    Callback onPress = nullptr;
 };
 
 // The press callback of the two HUD tabs: 0 shows the building and road buttons, 1 the resource

@@ -12,23 +12,23 @@ constexpr int32_t kHudLastBuildButton = 37;
 
 void HudTabsShow(int32_t from, int32_t to, int32_t visible) {
     for (int32_t k = from; k <= to; ++k)
-        if (CControl* c = g_pMap->GetHudControl(k)) c->Visible = visible;
+        if (CControl* c = g_pMap->GetControl(k)) c->visible = visible;
 }
 }  // namespace
 
 int32_t OnHudTabButton(CControl* control) {
     if (!control) return 1;
-    control->Selected = 1;
-    control->Pressable = 0;
+    control->selected = 1;
+    control->pressable = 0;
     if (!g_pMap) return 1;
     const int32_t kinds = g_pMap->Resources.count;
     const int32_t slots = kinds < kHudSlotCount ? kinds : kHudSlotCount;
     const int32_t lastSlot = kHudFirstSlot + slots - 1;
-    if (control->Value == 0 || control->Value == 1) {
-        const bool resources = control->Value == 1;
-        if (CControl* other = g_pMap->GetHudControl(resources ? kHudTabBuildings : kHudTabResources)) {
-            other->Selected = 0;
-            other->Pressable = 1;
+    if (control->value == 0 || control->value == 1) {
+        const bool resources = control->value == 1;
+        if (CControl* other = g_pMap->GetControl(resources ? kHudTabBuildings : kHudTabResources)) {
+            other->selected = 0;
+            other->pressable = 1;
         }
         HudTabsShow(kHudFirstSlot, lastSlot, resources ? 1 : 0);
         HudTabsShow(kHudFirstBuildButton, kHudLastBuildButton, resources ? 0 : 1);

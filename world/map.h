@@ -3,6 +3,7 @@
 
 #include "engine/core/tarray.h"
 #include "engine/core/value_types.h"
+#include "world/drawing/hint_pictures.h"
 
 class CMapEllement;
 class CTree;
@@ -194,7 +195,6 @@ public:
     void BindResourceSlot(const CResource& resource, int32_t fireworks);
     // Presses the resource tab.
     void ShowResourceTab();
-    CControl* GetHudControl(int32_t index) const;
 
     // --- World events, meteors, unlocks and warnings (map_events.cpp, map_warnings.cpp) ---
     void OnEvent(int32_t event);
@@ -216,8 +216,8 @@ public:
     void BuildScienceGraph();
 
     // --- The description file (map_descriptions.cpp) ---
-    // Registers the world's pictures and reads "data\description.dat".
-    void Init();
+    // Opens "data\description.dat" and loads it; a line on stderr when it cannot be opened.
+    void ReadDescriptionFile();
     // 0 for a handle below 1; else the result of the level preparation.
     int32_t LoadDescriptions(int32_t handle);
     int32_t SaveDescriptions(int32_t handle);
@@ -235,13 +235,48 @@ public:
     TArray<CObjectCountDesc*> TypeCounts;
     TArray<CObjectCountDesc*> ProfessionCounts;
     TArray<int32_t> MapIdTable;
-    TArray<CControl*> HudControls;  // not owned
     int32_t DiaryFont = -1;
     TArray<CMapHitTestDesc*> MapHitTestDescs;
     TArray<CEffect*> ScreenEffects;
 
+    // --- Screen-scaled frames, panels and the clock wipe (world/drawing/hint_frames.cpp) ---
+    // Registers the picture sets below in their slots.
+    void RegisterHintPictures();
+    void DrawHintPanel(int32_t x, int32_t y, int32_t width, int32_t height, float alpha);
+    // Style 0 brown, 1 grey; other styles draw nothing.
+    void DrawHintButtonFrame(int32_t x, int32_t y, int32_t width, int32_t height, float alpha, int32_t style);
+    // The fourth value is not read.
+    void DrawHintSeparator(int32_t x, int32_t y, int32_t width, int32_t unused, float alpha);
+    // The picture revealed clockwise from twelve o'clock through the fraction progress of a turn.
+    void DrawSpriteClockWipe(uint32_t word, float x, float y, float width, float height, TextureRecord* picture,
+                             uint32_t colour, int32_t timeMs, float progress);
+    HintPictureSlots hintPictures;
+
+    // --- Set-up (stand-in: world/map_init_placeholder.cpp) ---
+    void Init();
+
+    // --- What the tutorial tips ask of the world (map_tutorial_placeholder.cpp) ---
+    // 1 when the click (release 0 for a press, 1 for a release) is the one the tip's step asks for.
+    virtual int32_t IsTutorialClick(const char* tipName, int32_t release, int32_t code, int32_t position,
+                                    CBuilding* target);
+    // 1 when the world's condition for the tip's step holds.
+    virtual int32_t IsTutorialStepDone(const char* tipName, CBuilding* target);
+    virtual void ShowFoundObject(const char* objectName, int32_t flag);
+    virtual void ResetMouseAction();
+    virtual void AddResource(int32_t kind, float amount);
+    // The first HUD list's control at an index, or null.
+    CControl* GetControl(int32_t index) const { return index >= 0 && index < Controls.count ? Controls[index] : nullptr; }
+
     // Scroll flags of the arrow keys, in the order left, right, up, down.
     int32_t scrollFlags[4] = {0, 0, 0, 0};
+
+    // --- Tutorial state ---
+    TArray<CControl*> Controls;  // the first HUD list
+    // Scene font indexes; entry 1 is the interface font of the tip texts.
+    TArray<int32_t> FontIndexes;
+    int32_t JunkCleared = 0;  // a junk or special site finished its clearing this level
+    int32_t RandomFireOn = 0;
+    int32_t RandomDamageOn = 0;
 
     // --- Statistics counters ---
     float BirdTimer = 0.0f;

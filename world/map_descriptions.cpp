@@ -18,6 +18,7 @@
 
 namespace {
 constexpr const char* kDescriptionFile = "data\\description.dat";
+constexpr const char* kDiaryFontFile = "data\\font\\font_dairy.png";
 // Sciences every level starts with researched.
 constexpr int32_t kStartSciences[] = {1, 2, 3, 4, 26};
 // The warning texts of the id table: position and key of section "GlobalText".
@@ -114,7 +115,16 @@ bool DescReadLists(CMap& map, int32_t h) {
 }
 }  // namespace
 
-void CMap::Init() {
+int32_t CMap::LoadDescriptions(int32_t handle) {
+    if (handle <= 0) return 0;
+    Reset();
+    PassabilityDirty = 1;
+    CloudLayerDirty = 1;
+    DescReadLists(*this, handle);
+    return PrepareLevel();
+}
+
+void CMap::ReadDescriptionFile() {
     if (!g_pScene) return;
     const int32_t handle = g_pScene->OpenFile(kDescriptionFile, 1, 0);
     if (handle <= 0) {
@@ -123,15 +133,6 @@ void CMap::Init() {
     }
     LoadDescriptions(handle);
     g_pScene->CloseFile(handle);
-}
-
-int32_t CMap::LoadDescriptions(int32_t handle) {
-    if (handle <= 0) return 0;
-    Reset();
-    PassabilityDirty = 1;
-    CloudLayerDirty = 1;
-    DescReadLists(*this, handle);
-    return PrepareLevel();
 }
 
 int32_t CMap::SaveDescriptions(int32_t handle) {
@@ -162,6 +163,7 @@ int32_t CMap::WriteDescriptionFile() {
 }
 
 int32_t CMap::PrepareLevel() {
+    DiaryFont = g_pScene ? g_pScene->FindFont(kDiaryFontFile) : -1;
     for (int32_t k = 0; k < Resources.count; ++k)
         if (Resources[k]) Resources[k]->ResolveTexts();
     for (int32_t k = 0; k < MapHitTestDescs.count; ++k)

@@ -20,10 +20,6 @@ CResource* CMap::GetResource(int32_t kind) const {
     return kind >= 0 && kind < Resources.count ? Resources[kind] : nullptr;
 }
 
-CControl* CMap::GetHudControl(int32_t index) const {
-    return index >= 0 && index < HudControls.count ? HudControls[index] : nullptr;
-}
-
 int32_t CMap::GetResourceIcon(int32_t kind) {
     const CResource* r = GetResource(kind);
     return r ? r->IconId : -1;
@@ -106,19 +102,19 @@ void CMap::AddMana(float amount) {
 }
 
 void CMap::BindResourceSlot(const CResource& resource, int32_t fireworks) {
-    CControl* slot = GetHudControl(ResourceHudSlot(resource.Kind));
+    CControl* slot = GetControl(ResourceHudSlot(resource.Kind));
     if (!slot) return;
-    slot->Picture = resource.IconId;
-    slot->HintText = resource.NameTextId;
-    slot->Y = kResourceBarRow * (ScreenScaleHeight() / 768);
-    const CControl* tab = GetHudControl(kResourceTabControl);
-    if (!tab || !tab->Selected || !fireworks) return;
-    const float cx = static_cast<float>(slot->X) + static_cast<float>(slot->Width) * 0.5f;
-    const float cy = static_cast<float>(slot->Y) + static_cast<float>(slot->Height) * 0.5f;
+    slot->picture = resource.IconId;
+    slot->hintText = resource.NameTextId;
+    slot->y = kResourceBarRow * (ScreenScaleHeight() / 768);
+    const CControl* tab = GetControl(kResourceTabControl);
+    if (!tab || !tab->selected || !fireworks) return;
+    const float cx = static_cast<float>(slot->x) + static_cast<float>(slot->width) * 0.5f;
+    const float cy = static_cast<float>(slot->y) + static_cast<float>(slot->height) * 0.5f;
     const char* file = kSlotFireworks[RandomValueToInt(RandomStep(g_randomSeed), 3)];
     const float emit = 2.0f + RandomFloat(1.0f);
     ScreenEffects.Add(new CParticleEffect(0, cx, cy, emit, file));
     if (g_pScene) g_pScene->PlaySoundOnceAtX("effect_salut", static_cast<int32_t>(cx), static_cast<int32_t>(cy));
 }
 
-void CMap::ShowResourceTab() { OnHudTabButton(GetHudControl(kResourceTabControl)); }
+void CMap::ShowResourceTab() { OnHudTabButton(GetControl(kResourceTabControl)); }

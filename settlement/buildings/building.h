@@ -33,6 +33,10 @@ public:
     // A flame at a random fire spot of the level, inserted before the first flame not above it.
     void AddFireEffect();
 
+    // --- Where its sprite stands (building_tips_placeholder.cpp) ---
+    void GetSpriteCentre(float* px, float* py) const;
+    int32_t GetSpriteHeight() const;
+
     int32_t DescIndex = -1;  // index of its kind in the world's description list
     int32_t Col = -1, Row = -1;
     int32_t Id = 0;
@@ -49,7 +53,10 @@ public:
     float QuestSignAlpha = 0.0f;  // the quest sign's timer
     float QuestSignPhases[3] = {0.0f, 0.0f, 0.0f};
     float QuestSignOffsets[3][2] = {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}};
-    int32_t IsSelected = 0;
+    int32_t Selected = 0;
     float AnimClock = 0.0f;  // seconds
     int32_t BlockedAreaFlag = 0;
+    // Until sprites exist: where its sprite stands.
+    float SpriteCentreX = 0.0f, SpriteCentreY = 0.0f;
+    int32_t SpriteHeight = 0;
 };

@@ -51,6 +51,8 @@ public:
     int32_t ScienceId = -1;           // science whose research makes the kind available
     CConditionDesc* Condition = nullptr;
     int32_t TypeCode = 0;             // the building type code
+    // The footprint in cells: steps down-right and down-left.
+    int32_t FootprintWidth = 1, FootprintHeight = 1;
     TArray<CBuildingLevelDesc*> Levels;
     int32_t NameTextId = -1;
     int32_t PlacedCount = 0;  // built buildings of the kind, recounted by the world

@@ -248,7 +248,7 @@ TEST_F(DescriptionRecordsTest, ConditionTreesKeepTheirBytesAndRefuseDeepOrShortD
     EXPECT_EQ(LoadOptionalCondition(Open(std::string("\1\3\xff\x7f", 4))), nullptr);
 }
 
-TEST_F(DescriptionRecordsTest, SciencesKeepTheirBytesAndLayOutNothingYet) {
+TEST_F(DescriptionRecordsTest, SciencesKeepTheirBytesAndResolveTheirTexts) {
     CScience s;
     s.Id = 100;
     s.Spare1 = -5;
@@ -286,7 +286,7 @@ TEST_F(DescriptionRecordsTest, SciencesKeepTheirBytesAndLayOutNothingYet) {
     back.DescKey.clear();
     back.InitTexts();
     EXPECT_EQ(back.DescTextId, -1);
-    EXPECT_TRUE(back.DescLines.empty());
+    EXPECT_EQ(back.DescLines.count, 0);
 }
 
 TEST_F(DescriptionRecordsTest, BuildingAnimationsActionsAndFireSpots) {

@@ -159,25 +159,25 @@ TEST_F(WorldRulesTest, ResourceBarSlotsAndTabs) {
     for (int32_t k = 0; k < 17; ++k) EXPECT_EQ(ResourceHudSlot(k), slots[k]) << k;
 
     std::vector<CControl> controls(38);
-    for (CControl& c : controls) map_.HudControls.Add(&c);
-    controls[6].Value = 0;
-    controls[7].Value = 1;
+    for (CControl& c : controls) map_.Controls.Add(&c);
+    controls[6].value = 0;
+    controls[7].value = 1;
     MakeResources({});
     CResource& wood = *map_.Resources[9];
     wood.IconId = 5;
     wood.NameTextId = 8;
     wood.ShowOnHud(1, 1);  // the resource tab is closed: no fireworks
-    EXPECT_EQ(controls[19].Picture, 5);
-    EXPECT_EQ(controls[19].HintText, 8);
-    EXPECT_EQ(controls[19].Y, 685);
+    EXPECT_EQ(controls[19].picture, 5);
+    EXPECT_EQ(controls[19].hintText, 8);
+    EXPECT_EQ(controls[19].y, 685);
     EXPECT_EQ(map_.ScreenEffects.count, 0);
     EXPECT_EQ(wood.ShownOnHud, 1);
 
     map_.ShowResourceTab();
-    EXPECT_TRUE(controls[7].Selected);
-    EXPECT_FALSE(controls[7].Pressable);
-    EXPECT_TRUE(controls[12].Visible);
-    EXPECT_FALSE(controls[29].Visible);
+    EXPECT_TRUE(controls[7].selected);
+    EXPECT_FALSE(controls[7].pressable);
+    EXPECT_TRUE(controls[12].visible);
+    EXPECT_FALSE(controls[29].visible);
     CResource& gold = *map_.Resources[13];
     gold.ShowOnHud(1, 1);
     EXPECT_EQ(map_.ScreenEffects.count, 1);
@@ -190,13 +190,13 @@ TEST_F(WorldRulesTest, ResourceBarSlotsAndTabs) {
     EXPECT_EQ(map_.ScreenEffects.count, 1);
 
     OnHudTabButton(&controls[6]);
-    EXPECT_FALSE(controls[7].Selected);
-    EXPECT_TRUE(controls[7].Pressable);
-    EXPECT_FALSE(controls[12].Visible);
-    EXPECT_FALSE(controls[24].Visible);
-    EXPECT_TRUE(controls[37].Visible);
+    EXPECT_FALSE(controls[7].selected);
+    EXPECT_TRUE(controls[7].pressable);
+    EXPECT_FALSE(controls[12].visible);
+    EXPECT_FALSE(controls[24].visible);
+    EXPECT_TRUE(controls[37].visible);
     EXPECT_EQ(OnHudTabButton(nullptr), 1);
-    map_.HudControls.Clear();
+    map_.Controls.Clear();
 }
 
 TEST_F(WorldRulesTest, ConditionNodesAndNamedStates) {

@@ -22,7 +22,11 @@ int main(int argc, char** argv) {
         datagen::WriteUiLayouts,
         datagen::WriteSounds,
         datagen::WriteParticleFiles,
+        datagen::WriteTipsAndCursor,
         datagen::WriteMapIni,
+        datagen::WriteComics,
+        datagen::WriteHintPictures,
+        datagen::WriteResourceLists,
         datagen::WriteDescriptions,
     };
     bool ok = true;

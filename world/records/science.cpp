@@ -18,7 +18,7 @@ void CScience::Clear() {
     IconName.clear();
     TitleKey.clear();
     DescKey.clear();
-    DescLines.clear();
+    DescLines.Free();
     delete Condition;
     Condition = nullptr;
     Prerequisites.Clear();
@@ -100,11 +100,12 @@ void CScience::InitTexts() {
         if (!TitleKey.empty()) TitleTextId = g_pScene->FindText(TitleKey.c_str(), "Science", 1);
         if (!DescKey.empty()) DescTextId = g_pScene->FindText(DescKey.c_str(), "Science", 1);
     }
-    DescLines.clear();
+    DescLines.Free();
     DescScale = 0.8f;
-    if (DescTextId < 0) return;
+    if (DescTextId < 0 || !g_pScene) return;
     const int32_t kx = ScreenScaleWidth() / 1024, ky = ScreenScaleHeight() / 768;
-    ScienceLayoutDescription(DescTextId, g_pMap ? g_pMap->DiaryFont : -1, 350 * kx, 88 * ky, &DescLines, &DescScale);
+    g_pScene->LayoutTextBox(g_pScene->GetText(DescTextId), &DescLines, &DescScale, g_pMap ? g_pMap->DiaryFont : -1,
+                            static_cast<float>(350 * kx), static_cast<float>(88 * ky), 0.8f);
 }
 
 int32_t CScience::CanResearch() const {

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "engine/core/tarray.h"
+#include "engine/core/tfix_array.h"
 
 class CConditionDesc;
 
@@ -39,7 +39,7 @@ public:
     int32_t TitleTextId = -1;
     std::string DescKey;
     int32_t DescTextId = -1;
-    std::vector<std::u16string> DescLines;
+    TFixArray<std::u16string> DescLines;  // laid out for the science window
     float DescScale = 1.0f;
     int32_t PointsCost = 100;
     int32_t GoldCost = 100;
@@ -49,8 +49,3 @@ public:
     TArray<int32_t> Dependents;
     CConditionDesc* Condition = nullptr;
 };
-
-// Lays a text out in a box of the reference size with a font, from the scale given down; the
-// lines and the scale chosen come back.
-void ScienceLayoutDescription(int32_t textId, int32_t font, int32_t boxWidth, int32_t boxHeight,
-                              std::vector<std::u16string>* lines, float* scale);
