@@ -9,6 +9,7 @@
 #include "engine/graphics/gr_state.h"
 #include "engine/graphics/texture_record.h"
 #include "host/gfx_recording.h"
+#include "bench/recording_scene.h"
 
 namespace {
 
@@ -16,41 +17,10 @@ constexpr int kSprites = 5000;
 constexpr uint32_t kWords[8] = {0x65010404, 0x25010402, 0x65010204, 0x65010202,
                                 0x65010201, 0x22010404, 0x25010404, 0x65010104};
 
-struct Scene {
-    std::vector<TextureRecord*> pictures;
-
-    Scene() {
-        static int window;
-        grResetForTests();
-        host::UseRecordingGfx();
-        host::RecordingGfxConfig().keepVertices = false;
-        grInit(1024, 768, 16, 0, 0, &window);
-        for (int i = 0; i < 8; ++i) {
-            auto* r = new TextureRecord();
-            r->width = r->rectRight = 32;
-            r->height = r->rectBottom = 32;
-            auto* t = new DeviceTexture();
-            t->texWidth = t->texHeight = 32;
-            t->format = &grState().alphaFormat;
-            t->object = grState().device->CreateTexture(32, 32, 1, 0, d3d::kFmtA8R8G8B8, d3d::kPoolManaged);
-            grDeviceTextures().Add(t);
-            TexturePiece& p = r->PieceAt(0, 0);
-            p.SetTexture(t);
-            p.texRight = p.texBottom = 32;
-            grTextureRecords().Add(r);
-            pictures.push_back(r);
-        }
-    }
-    ~Scene() {
-        grResetForTests();
-        host::SetGfxSystemFactory(nullptr);
-    }
-};
-
 // interleave 0: the frame's sprites come in eight runs, one per word and picture;
 // interleave 1: every sprite changes word and picture (the worst order).
 void BM_SpriteFrame(benchmark::State& state) {
-    Scene scene;
+    RecordingScene scene(8);
     const bool interleaved = state.range(0) != 0;
     host::RecordingDevice* device = host::RecordingGfxDevice();
     for (auto _ : state) {

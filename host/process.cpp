@@ -66,3 +66,14 @@ void TerminateProcess(int pid) { kill(pid, SIGTERM); }
 void KillProcess(int pid) { kill(pid, SIGKILL); }
 
 }  // namespace host
+
+namespace host {
+
+int ForkProcess(void (*body)()) {
+    const pid_t pid = fork();
+    if (pid != 0) return pid < 0 ? -1 : static_cast<int>(pid);
+    if (body) body();
+    _exit(0);
+}
+
+}  // namespace host

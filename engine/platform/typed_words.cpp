@@ -2,11 +2,11 @@
 
 #include <cstring>
 
+#include "engine/core/text_utils.h"
+
 namespace {
 constexpr int kHistory = 31;
 char g_history[kHistory + 1] = {};
-
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
 }  // namespace
 
 void AddTypedChar(int32_t ch) {
@@ -19,10 +19,7 @@ int32_t IsTypedCommand(const char* word) {
     if (!word || !*word) return 0;
     size_t n = std::strlen(word);
     if (n > kHistory) return 0;
-    const char* tail = g_history + kHistory - n;
-    for (size_t i = 0; i < n; ++i)
-        if (Upper(tail[i]) != Upper(word[i])) return 0;
-    return 1;
+    return CompareNoCase(g_history + kHistory - n, word) == 0 ? 1 : 0;
 }
 
 void ClearTypedChars() { std::memset(g_history, 0, sizeof g_history); }

@@ -254,7 +254,7 @@ void wndDone() {
     if (grIsInitialised())
         ShowMessage("Program inited graphics with grInit()", "Program must deinited graphics with grDone()", 0);
     if (!g_wnd.title.empty()) {
-        joyDone();
+        joyReset();
         cfgSetInt("main", "FullScreen", g_wnd.fullScreen);
         cfgSetInt("main", "x", g_wnd.x);
         cfgSetInt("main", "y", g_wnd.y);

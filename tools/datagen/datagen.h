@@ -26,5 +26,7 @@ bool WriteFonts(const Context& ctx);
 bool WriteUiLayouts(const Context& ctx);
 // The sound scripts (data\sound.ini, data\music.ini, data/snd/music.ini) and their audio files.
 bool WriteSounds(const Context& ctx);
+// The particle files of data/effect and the pictures they draw.
+bool WriteParticleFiles(const Context& ctx);
 
 }  // namespace datagen

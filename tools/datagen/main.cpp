@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
         datagen::WriteFonts,
         datagen::WriteUiLayouts,
         datagen::WriteSounds,
+        datagen::WriteParticleFiles,
     };
     bool ok = true;
     for (Writer w : writers) ok = w(ctx) && ok;

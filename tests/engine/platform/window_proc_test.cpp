@@ -5,21 +5,15 @@
 #include "engine/platform/typed_words.h"
 #include "engine/platform/window.h"
 #include "host/window.h"
+#include "tests/engine/platform/recorded_input.h"
 
 namespace {
 
 namespace msg = host::msg;
 
-struct Event {
-    int32_t kind, code, param;
-    bool operator==(const Event& o) const { return kind == o.kind && code == o.code && param == o.param; }
-};
-std::vector<Event> g_events;
-
-int32_t Record(int32_t kind, int32_t code, int32_t param) {
-    g_events.push_back({kind, code, param});
-    return 0;
-}
+using recorded_input::Event;
+using recorded_input::Record;
+std::vector<Event>& g_events = recorded_input::Events();
 
 class WndProcTest : public ::testing::Test {
 protected:
