@@ -22,7 +22,11 @@ int main(int argc, char** argv) {
         datagen::WriteUiLayouts,
         datagen::WriteSounds,
         datagen::WriteParticleFiles,
+        datagen::WriteTipsAndCursor,
         datagen::WriteMapIni,
+        datagen::WriteComics,
+        datagen::WriteHintPictures,
+        datagen::WriteResourceLists,
     };
     bool ok = true;
     for (Writer w : writers) ok = w(ctx) && ok;
