@@ -6,6 +6,9 @@ find_package(ZLIB REQUIRED)
 find_package(PNG REQUIRED)
 find_package(JPEG REQUIRED)
 pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbisfile vorbis ogg)
+# The encoder half of libvorbis (shipped in libvorbis-dev): the data generator and the sound tests
+# write Ogg files with it; the game itself only decodes.
+pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc)
 find_package(Freetype REQUIRED)
 find_package(Threads REQUIRED)
 

@@ -11,7 +11,8 @@
 #include "game/program_icon.h"
 #include "game/frame_clock.h"
 #include "game/music_manager.h"
-#include "game/scene.h"
+#include "game/scene/scene.h"
+#include "menus/frontend/menu_load.h"
 #include "menus/frontend/ui_app_root.h"
 #include "world/map.h"
 
@@ -45,6 +46,7 @@ void GameInit() {
     CreateCursor();
     SetCursorAlpha(0.0f);
     g_shell.root = new UIAppRoot();
+    LoadGameData();
     g_shell.framePicture = grLoadTexture("data/board_outborder.png", nullptr);
     g_shell.initialised = true;
 }
@@ -151,6 +153,11 @@ int32_t DebugKeysEnabled() { return g_shell.debugKeys; }
 UIAppRoot* GetAppRoot() { return g_shell.root; }
 UIWnd* GetOverlayContainer() { return g_shell.overlay; }
 TextureRecord* GetFramePicture() { return g_shell.framePicture; }
+
+void SetAppRootForTests(UIAppRoot* root) {
+    delete g_shell.root;
+    g_shell.root = root;
+}
 
 void ResetShellForTests() {
     delete g_shell.overlay;

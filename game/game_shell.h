@@ -36,3 +36,5 @@ TextureRecord* GetFramePicture();
 
 // Puts the shell back to its start state (tests).
 void ResetShellForTests();
+// Installs a UI root without starting the game (tests); the shell owns it from then on.
+void SetAppRootForTests(UIAppRoot* root);

@@ -99,6 +99,8 @@ void SetMousePosition(int x, int y);
 void SetWindowFullScreen(bool fullScreen);
 void GetClientSize(int* w, int* h);
 bool HasKeyboardFocus();
+// Either Shift key is held down.
+bool IsShiftHeld();
 // Sizes the client area and centres the window on the screen; nothing in full screen.
 void PlaceWindow(int w, int h);
 

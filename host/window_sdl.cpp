@@ -256,6 +256,8 @@ void GetClientSize(int* w, int* h) {
 
 bool HasKeyboardFocus() { return g_hostWindow.window && SDL_GetKeyboardFocus() == g_hostWindow.window; }
 
+bool IsShiftHeld() { return (SDL_GetModState() & KMOD_SHIFT) != 0; }
+
 void PlaceWindow(int w, int h) {
     if (!g_hostWindow.window || (SDL_GetWindowFlags(g_hostWindow.window) & SDL_WINDOW_FULLSCREEN) != 0) return;
     SDL_SetWindowSize(g_hostWindow.window, w, h);

@@ -10,4 +10,8 @@ CMap::CMap() {
     if (!g_pMap) g_pMap = this;
 }
 
+CMap::~CMap() {
+    if (g_pMap == this) g_pMap = nullptr;
+}
+
 void CMap::Clear() {}

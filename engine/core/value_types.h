@@ -5,6 +5,14 @@
 // Rounds to the nearest integer the way the processor does by default: halves go to the even
 // neighbour (2.5 gives 2, 3.5 gives 4).
 inline int32_t RoundToInt(float f) { return static_cast<int32_t>(std::nearbyintf(f)); }
+// The same for values that may lie beyond the integer range (from data or a long sum): they stop
+// at its ends, and NaN gives 0.
+inline int32_t RoundToIntClamped(float f) {
+    if (std::isnan(f)) return 0;
+    if (f >= 2147483520.0f) return INT32_MAX;
+    if (f <= -2147483520.0f) return INT32_MIN;
+    return RoundToInt(f);
+}
 
 struct Point2i;
 

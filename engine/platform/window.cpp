@@ -249,7 +249,7 @@ int64_t WndProc(uint32_t message, uint64_t wParam, int64_t lParam) {
 }
 
 void wndDone() {
-    if (sndIsInited())
+    if (sndIsInitialised())
         ShowMessage("Program inited sound with sndInit()", "Program must deinited sound with sndDone()", 0);
     if (grIsInitialised())
         ShowMessage("Program inited graphics with grInit()", "Program must deinited graphics with grDone()", 0);

@@ -53,7 +53,7 @@ int GameRun::Start(const std::string& logName) {
     o.env = {{"XDG_DATA_HOME", userDataHome},
              {"XDG_RUNTIME_DIR", (root_ / "runtime").string()},
              {"SDL_VIDEODRIVER", "offscreen"},
-             {"SDL_AUDIODRIVER", "dummy"}};
+             {"SDL_AUDIODRIVER", audioDriver}};
     return host::SpawnProcess(o);
 }
 

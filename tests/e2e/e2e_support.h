@@ -26,6 +26,7 @@ public:
     std::string ReadUserFile(const std::string& name) const;
 
     std::string userDataHome;  // XDG_DATA_HOME handed to the program
+    std::string audioDriver = "dummy";  // SDL_AUDIODRIVER handed to the program
 
 private:
     std::filesystem::path root_;

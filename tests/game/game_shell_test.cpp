@@ -3,7 +3,7 @@
 #include "engine/platform/window.h"
 #include "engine/ui/ui_wnd.h"
 #include "game/game_shell.h"
-#include "game/scene.h"
+#include "game/scene/scene.h"
 #include "host/window.h"
 #include "menus/frontend/ui_app_root.h"
 #include "world/map.h"
@@ -92,10 +92,16 @@ TEST_F(GameShellTest, InputReachesTheRootAndArrowReleaseClearsScroll) {
     ASSERT_NE(g_pScene, nullptr);
     g_pScene->stepMs = -1;
     EXPECT_EQ(GameFrame(), 0);
-    EXPECT_FALSE(screen->updates.empty());
-    EXPECT_GE(g_pScene->stepMs, 0);
-    for (int32_t seen : screen->stepMsSeen) EXPECT_EQ(seen, g_pScene->stepMs);
+    ASSERT_FALSE(screen->updates.empty());
+    EXPECT_GE(screen->stepMsSeen[0], 0);
+    // The game screen beneath took the frame's step into the scene, which marks it used.
+    EXPECT_EQ(g_pScene->stepMs, -1);
+    // Shutdown ends the loaded game and empties the scene.
+    g_pScene->gameLoaded = 1;
+    g_pScene->FindOrAddTexture("data\\shell.png", 1);
     GameShutdown();
+    EXPECT_EQ(g_pScene->gameLoaded, 0);
+    EXPECT_EQ(g_pScene->TextureCount(), 0);
     EXPECT_EQ(GetAppRoot(), nullptr);
     EXPECT_EQ(GetOverlayContainer(), nullptr);
     host::DestroyMainWindow();

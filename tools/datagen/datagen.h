@@ -18,6 +18,14 @@ bool WriteGameIni(const Context& ctx);
 bool WriteTranslationIni(const Context& ctx);
 // The pictures of texture loading: the letterbox frame and a sample of every picture kind.
 bool WritePictures(const Context& ctx);
+// "data\start_save.dat" and "data\start_save_achiv.dat", written by the world's save code.
+bool WriteStartSaves(const Context& ctx);
+// The interface fonts with their metrics files.
+bool WriteFonts(const Context& ctx);
+// The window layouts of the options controls and the profile name field, with their pictures.
+bool WriteUiLayouts(const Context& ctx);
+// The sound scripts (data\sound.ini, data\music.ini, data/snd/music.ini) and their audio files.
+bool WriteSounds(const Context& ctx);
 // The particle files of data/effect and the pictures they draw.
 bool WriteParticleFiles(const Context& ctx);
 

@@ -24,7 +24,7 @@ bool WriteGameIni(const Context& ctx) {
         "snddbg=0\r\n"
         "cur_player=\r\n"
         "SoundVolume=1.0\r\n"
-        "MusicVolume=0.7\r\n"
+        "MusicVolume=1.0\r\n"
         "IS_GAME_ADVERT=0\r\n";
     return WriteTextFile(ctx.runDir + "/game.ini", text);
 }

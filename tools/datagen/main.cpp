@@ -17,6 +17,10 @@ int main(int argc, char** argv) {
         datagen::WriteGameIni,
         datagen::WriteTranslationIni,
         datagen::WritePictures,
+        datagen::WriteStartSaves,
+        datagen::WriteFonts,
+        datagen::WriteUiLayouts,
+        datagen::WriteSounds,
         datagen::WriteParticleFiles,
     };
     bool ok = true;

@@ -9,52 +9,12 @@
 #include "engine/graphics/file_image.h"
 #include "engine/graphics/png_image.h"
 #include "engine/graphics/tga_image.h"
+#include "tools/datagen/canvas.h"
 #include "tools/datagen/datagen.h"
 
 namespace datagen {
 
 namespace {
-
-// A picture drawn in code: blue, green, red, alpha bytes, rows top first.
-struct Canvas {
-    int32_t w, h;
-    std::vector<uint8_t> px;
-    Canvas(int32_t width, int32_t height) : w(width), h(height), px(static_cast<size_t>(width * height * 4), 0) {}
-    void Set(int32_t x, int32_t y, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
-        uint8_t* p = &px[static_cast<size_t>((y * w + x) * 4)];
-        p[0] = b;
-        p[1] = g;
-        p[2] = r;
-        p[3] = a;
-    }
-    std::vector<uint8_t> Channels(bool withAlpha) const {
-        std::vector<uint8_t> out;
-        for (size_t i = 0; i < px.size(); i += 4)
-            out.insert(out.end(), px.begin() + static_cast<long>(i), px.begin() + static_cast<long>(i + (withAlpha ? 4 : 3)));
-        return out;
-    }
-};
-
-uint8_t Clamp(double v) { return static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v); }
-
-// Hit-test masks beside every PNG: the alpha bytes, frames stacked as in the picture.
-bool WriteMask(const std::string& pngPath, const Canvas& c) {
-    std::string raw = pngPath.substr(0, pngPath.rfind('.')) + ".raw";
-    std::vector<uint8_t> mask;
-    for (size_t i = 3; i < c.px.size(); i += 4) mask.push_back(c.px[i]);
-    return WriteFileBytes(raw.c_str(), mask.data(), mask.size()) == 0;
-}
-
-bool SavePng(const std::string& path, const Canvas& c, bool withAlpha) {
-    MakeFolders(path.substr(0, path.rfind('/')));
-    cPNGImage png;
-    const std::vector<uint8_t> rows = c.Channels(withAlpha);
-    if (png.Save(path.c_str(), rows.data(), withAlpha ? 32 : 24, c.w, c.h) != 0) {
-        std::fprintf(stderr, "cannot write %s\n", path.c_str());
-        return false;
-    }
-    return WriteMask(path, c);
-}
 
 // 8-bit grey TGA of the canvas's alpha, the form separate alpha pictures take.
 bool SaveAlphaTga(const std::string& path, const Canvas& c) {
@@ -99,7 +59,7 @@ Canvas FramePicture() {
             if (fromEdge >= 4 && fromEdge < 8) r = 212, g = 170, b = 64;
             if (fromEdge < 4) r *= 0.6, g *= 0.6, b *= 0.6;
             if ((y / 96) % 2 == 0 && fromEdge > 20 && fromEdge < 26) r = 180, g = 140, b = 60;
-            c.Set(x, y, Clamp(r), Clamp(g), Clamp(b), Clamp(x * 4.0 + 40));
+            c.Set(x, y, ClampByte(r), ClampByte(g), ClampByte(b), ClampByte(x * 4.0 + 40));
         }
     }
     return c;
@@ -112,7 +72,7 @@ Canvas Leaf() {
         for (int32_t x = 0; x < 64; ++x) {
             const double dx = (x - 31.5) / 30.0, dy = (y - 31.5) / 18.0;
             const double d = std::sqrt(dx * dx + dy * dy);
-            c.Set(x, y, Clamp(40 + 60 * dy), Clamp(150 - 40 * d), 40, Clamp((1.0 - d) * 600));
+            c.Set(x, y, ClampByte(40 + 60 * dy), ClampByte(150 - 40 * d), 40, ClampByte((1.0 - d) * 600));
         }
     return c;
 }
@@ -125,7 +85,7 @@ Canvas Stone() {
             const double dx = (x - 47.5) / 46.0, dy = (y - 31.5) / 30.0;
             const double d = dx * dx + dy * dy;
             const double shade = 110 + 50 * std::sin(x * 0.3) * std::cos(y * 0.25) - 40 * dy;
-            c.Set(x, y, Clamp(shade), Clamp(shade * 0.95), Clamp(shade * 0.9), d < 1.0 ? 255 : 0);
+            c.Set(x, y, ClampByte(shade), ClampByte(shade * 0.95), ClampByte(shade * 0.9), d < 1.0 ? 255 : 0);
         }
     return c;
 }
@@ -149,17 +109,23 @@ Canvas Flames(int32_t frames, int32_t size) {
                 const double u = (x - size / 2.0) / (size / 2.0), v = 1.0 - static_cast<double>(y) / size;
                 const double flicker = 0.25 * std::sin(f * 1.7 + y * 0.4);
                 const double body = 1.0 - std::abs(u + flicker * v) / (v + 0.05) - v * 0.3;
-                c.Set(f * size + x, y, 255, Clamp(80 + 170 * body), Clamp(40 * body), Clamp(body * 400));
+                c.Set(f * size + x, y, 255, ClampByte(80 + 170 * body), ClampByte(40 * body), ClampByte(body * 400));
             }
     return c;
 }
 
-Canvas Slice(const Canvas& src, int32_t left, int32_t width) {
-    Canvas c(width, src.h);
-    for (int32_t y = 0; y < src.h; ++y)
-        for (int32_t x = 0; x < width; ++x)
-            for (int32_t k = 0; k < 4; ++k)
-                c.px[static_cast<size_t>((y * width + x) * 4 + k)] = src.px[static_cast<size_t>((y * src.w + left + x) * 4 + k)];
+// A speech bubble over a villager: a white oval with a tail; the mask beside it makes the oval
+// and the tail solid for the scene's hit tests.
+Canvas Bubble() {
+    Canvas c(48, 40);
+    for (int32_t y = 0; y < c.h; ++y)
+        for (int32_t x = 0; x < c.w; ++x) {
+            const double dx = (x - 23.5) / 22.0, dy = (y - 15.5) / 14.0;
+            const bool oval = dx * dx + dy * dy <= 1.0;
+            const bool tail = y >= 28 && x >= 14 && x <= 14 + (39 - y);
+            const bool rim = oval && dx * dx + dy * dy > 0.8;
+            if (oval || tail) c.Set(x, y, rim ? 90 : 250, rim ? 90 : 248, rim ? 110 : 240, 255);
+        }
     return c;
 }
 
@@ -185,6 +151,7 @@ bool WritePictures(const Context& ctx) {
     const std::string data = ctx.runDir + "/data/";
     const std::string sample = data + "sample/";
     bool ok = SavePng(data + "board_outborder.png", FramePicture(), true);
+    ok = SavePng(data + "bubble01.png", Bubble(), true) && ok;
     ok = SavePng(sample + "leaf.png", Leaf(), true) && ok;
     const Canvas stone = Stone();
     ok = SaveJpeg(sample + "stone.jpg", stone) && ok;
@@ -201,7 +168,7 @@ bool WritePictures(const Context& ctx) {
     for (int32_t i = 0; i < 3; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "spark_%02d.png", i);
-        ok = SavePng(sample + name, Slice(sparks, i * 16, 16), true) && ok;
+        ok = SavePng(sample + name, SliceCanvas(sparks, i * 16, 16), true) && ok;
     }
     ok = WriteTextFile(sample + "spark.xml", FrameXml("spark", 16, 80, {0, 0, 0}, {0, 1, 2})) && ok;
     return ok;

@@ -1,37 +1,16 @@
-#include "tests/engine/files/files_fixture.h"
-
-#include <cstdlib>
+#include "tests/engine/files/user_folder_fixture.h"
 
 #include "engine/files/profiles.h"
-#include "engine/files/settings.h"
 
 namespace {
 
-// Settings tests run with the user's application-data folder inside the test folder.
-class Settings : public FilesTest {
+// Settings tests run with the user's application-data folder inside the test folder and no player.
+class Settings : public UserFolderTest {
 protected:
     void SetUp() override {
-        FilesTest::SetUp();
-        const char* old = std::getenv("XDG_DATA_HOME");
-        hadXdg_ = old != nullptr;
-        if (old) oldXdg_ = old;
-        std::filesystem::create_directory(dir_ + "/appdata");
-        setenv("XDG_DATA_HOME", (dir_ + "/appdata").c_str(), 1);
-        Write("game.ini", "[main]\r\nname=Kinhold\r\n");
-        InitProfilePaths();
+        UserFolderTest::SetUp();
         while (profCurrentPlayer()[0]) profDeletePlayer(profCurrentPlayer());
     }
-    void TearDown() override {
-        if (hadXdg_) {
-            setenv("XDG_DATA_HOME", oldXdg_.c_str(), 1);
-        } else {
-            unsetenv("XDG_DATA_HOME");
-        }
-        FilesTest::TearDown();
-    }
-    std::string User(const std::string& name) const { return dir_ + "/appdata/Kinhold/" + name; }
-    bool hadXdg_ = false;
-    std::string oldXdg_;
 };
 
 TEST_F(Settings, UserFolderNameKeepsOnlyLettersAndDigits) {

@@ -7,7 +7,7 @@
 
 namespace golden {
 
-Image ReadBackBuffer() {
+Image BackBuffer() {
     Image out;
     std::unique_ptr<host::GfxTexture> surface(grState().device->GetRenderTarget());
     int32_t pitch = 0;

@@ -3,7 +3,7 @@
 
 namespace golden {
 
-// The device's back buffer as an RGB picture (16-bit targets widened), for golden comparisons.
-Image ReadBackBuffer();
+// The device's back buffer as an RGB picture (16- and 32-bit targets).
+Image BackBuffer();
 
 }  // namespace golden

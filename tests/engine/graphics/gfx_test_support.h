@@ -20,10 +20,11 @@ struct PieceSpec {
 };
 
 // A picture record with one frame of the given pieces, each in a device texture of the recording
-// (or OpenGL) device; registered in the record list so grDone releases it.
+// (or OpenGL) device; registered in the record list so grDone releases it. `into` fills a record
+// made by the caller (a font) in place of a new plain one.
 inline TextureRecord* MakePicture(int16_t width, int16_t height, const std::vector<PieceSpec>& pieces,
-                                  int32_t frames = 1, uint16_t periodMs = 0) {
-    auto* r = new TextureRecord();
+                                  int32_t frames = 1, uint16_t periodMs = 0, TextureRecord* into = nullptr) {
+    TextureRecord* r = into ? into : new TextureRecord();
     r->width = r->rectRight = width;
     r->height = r->rectBottom = height;
     r->periodMs = periodMs;
@@ -54,9 +55,10 @@ inline TextureRecord* MakePicture(int16_t width, int16_t height, const std::vect
 }
 
 // A picture of one piece filling a texture of its own size.
-inline TextureRecord* MakePicture(int16_t width, int16_t height) {
+inline TextureRecord* MakePicture(int16_t width, int16_t height, TextureRecord* into = nullptr) {
     return MakePicture(width, height,
-                       {{0, 0, uint16_t(width), uint16_t(height), uint16_t(width), uint16_t(height), 0, 0}});
+                       {{0, 0, uint16_t(width), uint16_t(height), uint16_t(width), uint16_t(height), 0, 0}}, 1, 0,
+                       into);
 }
 
 inline host::GfxTexture* ObjectOf(const TextureRecord* r, int32_t piece = 0) {
@@ -89,6 +91,16 @@ protected:
     static void Frame() {
         grBeginFrame();
         Dev()->ClearLog();
+    }
+    // Vertices of every draw so far, after ending the scene.
+    static std::vector<host::RecordedVertex> Drawn() {
+        grEndScene();
+        std::vector<host::RecordedVertex> out;
+        for (const auto& d : Dev()->draws) {
+            auto v = host::RecordingDevice::Vertices(d);
+            out.insert(out.end(), v.begin(), v.end());
+        }
+        return out;
     }
 };
 

@@ -7,9 +7,8 @@
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/render_state.h"
 #include "host/window.h"
-#include "tests/engine/graphics/back_buffer.h"
 #include "tests/engine/graphics/gfx_test_support.h"
-#include "tests/engine/graphics/golden_image.h"
+#include "tests/engine/graphics/back_buffer.h"
 
 namespace {
 
@@ -58,7 +57,7 @@ protected:
         t->Unlock();
         return r;
     }
-    static golden::Image BackBuffer() { return golden::ReadBackBuffer(); }
+    static golden::Image BackBuffer() { return golden::BackBuffer(); }
 };
 
 TEST_F(GlGoldenTest, SpritesUnderTheirWordsTintsAndRectangles) {

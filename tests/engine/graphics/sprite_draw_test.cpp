@@ -23,16 +23,6 @@ protected:
         ASSERT_EQ(Init(), 0);
         Frame();
     }
-    // Vertices of every draw so far, after ending the scene.
-    static std::vector<RecordedVertex> Drawn() {
-        grEndScene();
-        std::vector<RecordedVertex> out;
-        for (const auto& d : Dev()->draws) {
-            auto v = RecordingDevice::Vertices(d);
-            out.insert(out.end(), v.begin(), v.end());
-        }
-        return out;
-    }
     struct Quad {
         float x1, y1, x2, y2, u1, v1, u2, v2;
     };

@@ -1,0 +1,179 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/tarray.h"
+#include "game/animation/animation.h"
+
+class c_File;
+class CMenu;
+class CEffect;
+class CProgressScreen;
+class C_Texture;
+class CAnimationMaskDesc;
+class CFont;
+class CGlobalText;
+class CParticleDesc;
+class PyroFile;
+struct TextureRecord;
+struct FontRecord;
+struct SoundObject;
+
+// The one scene: steps the world once per frame, keeps the in-game windows, the effects and the
+// progress notices, routes input during play, hands out small indexes for every picture, mask,
+// font, text, particle file and animation, and reads and writes every binary file by handle.
+class CScene {
+public:
+    CScene();
+    virtual ~CScene();
+    CScene(const CScene&) = delete;
+    CScene& operator=(const CScene&) = delete;
+
+    // --- Frame and input (scene_frame.cpp) ---
+    // The world's step; only the first call of a frame acts.
+    int32_t Update();
+    int32_t Draw();
+    int32_t DrawEffects();
+    // Code 1 left button, 2 right; the position is packed as y << 16 | x.
+    int32_t OnKeyDown(int32_t code, int32_t position);
+    int32_t OnKeyUp(int32_t code, int32_t position);
+    int32_t OnMouseMove(int32_t code, int32_t position);
+
+    // --- Window stack (scene_menus.cpp) ---
+    CMenu* FindMenu(int32_t type);
+    CMenu* OpenMenu(int32_t type, CMenu* source, const void* parameter);
+    CMenu* InsertMenu(int32_t position, int32_t type, CMenu* source, const void* parameter);
+    // The follow-up of a closed window: 1 opens the science tree, 2 the advert.
+    void RunFollowUp(int32_t code, CMenu* window);
+    // Puts a window made elsewhere on the stack: at a position 0 .. count - 1, else on top.
+    void PushMenu(CMenu* menu, int32_t position = -1);
+    int32_t MenuCount() const { return menus.count; }
+    CMenu* MenuAt(int32_t index) const { return index >= 0 && index < menus.count ? menus[index] : nullptr; }
+
+    // --- Progress notices and effects (scene_menus.cpp) ---
+    void AddProgressScreen(int32_t populationFrom, int32_t populationTo, int32_t reasonKind, int32_t reasonValue);
+    // Appends a notice made elsewhere to the queue.
+    void QueueProgressScreen(CProgressScreen* notice);
+    void ClearProgressScreens();
+    void SaveProgressScreens(int32_t handle);
+    void LoadProgressScreens(int32_t handle);
+    int32_t ProgressScreenCount() const { return progressScreens.count; }
+    CProgressScreen* ProgressScreenAt(int32_t index) const;
+    int32_t AddEffect(CEffect* effect);
+    int32_t InsertEffect(CEffect* effect, int32_t position);
+    int32_t EffectCount() const { return effects.count; }
+
+    // --- Screen and sound (scene.cpp) ---
+    int32_t GetScreenWidth();
+    int32_t GetScreenHeight();
+    int32_t IsFullScreen();
+    int32_t IsSoundPlaying(SoundObject* sound);
+    SoundObject* PlaySound(const char* name);
+    void StopSound(SoundObject* sound);
+    void PlaySoundOnce(const char* name);
+    SoundObject* PlaySoundAtX(const char* name, int32_t x, int32_t y);
+    void PlaySoundOnceAtX(const char* name, int32_t x, int32_t y);
+    int32_t WriteDescriptionFile();
+
+    // --- Lifetime (scene.cpp) ---
+    void Clear();
+    // Frees loaded pictures, fonts, mask bytes and particle files; every index stays valid.
+    void ReleaseResources();
+
+    // --- Textures (scene_textures.cpp) ---
+    int32_t AddTexture(const char* file, const char* alpha, int32_t alwaysLoad, int32_t frameCount, int32_t periodMs);
+    int32_t FindOrAddTexture(const char* file, int32_t frameCount);
+    C_Texture* GetTextureDesc(int32_t index);
+    TextureRecord* GetTextureImage(int32_t index);
+    TextureRecord* GetTextureImageByName(const char* file);
+    int32_t HitTestTexture(int32_t index, int32_t x, int32_t y, int32_t timeMs);
+    int32_t HitTestTextureAtPhase(int32_t index, int32_t x, int32_t y, float phase);
+    void UnloadTexture(int32_t index);
+    void UnloadTextureByName(const char* file);
+    int32_t TextureCount() const { return textures.count; }
+
+    // --- Masks (scene_textures.cpp) ---
+    int32_t AddMask(const char* name, int32_t width, int32_t height, int32_t alwaysLoad, int32_t frameCount,
+                    int32_t periodMs);
+    int32_t FindMask(const char* name);
+    CAnimationMaskDesc* GetMaskByName(const char* name);
+    CAnimationMaskDesc* GetMask(int32_t index);
+    int32_t MaskCount() const { return masks.count; }
+
+    // --- Fonts, texts, particle files, animations (scene_registry.cpp) ---
+    int32_t AddFont(const char* name, const char* alpha, int32_t alwaysLoad);
+    int32_t FindFont(const char* name);
+    FontRecord* GetFontImage(int32_t index);
+    FontRecord* GetFontByName(const char* name);
+    CFont* GetFontDesc(int32_t index);
+    int32_t FontCount() const { return fonts.count; }
+    int32_t AddText(const char* key, const char* section);
+    int32_t FindText(const char* key, const char* section, int32_t add);
+    const char16_t* GetText(int32_t index);
+    const char16_t* GetTextByKey(const char* key, const char* section);
+    int32_t TextCount() const { return texts.count; }
+    int32_t AddParticleDesc(const char* name);
+    int32_t FindParticleDesc(const char* name);
+    PyroFile* GetParticle(int32_t index);
+    PyroFile* GetParticleByName(const char* name);
+    CParticleDesc* GetParticleDesc(int32_t index);
+    int32_t ParticleDescCount() const { return particleDescs.count; }
+    int32_t LoadAnimation(const char* file);
+    int32_t FindOrLoadAnimation(const char* file);
+    C_Animation* GetAnimation(int32_t index);
+    void RemoveAnimation(int32_t index);
+
+    // --- Files by handle (scene_files.cpp) ---
+    // Mode 1 reads, any other value writes; 0 when the file cannot be opened.
+    int32_t OpenFile(const char* path, int32_t mode, int32_t userFolder);
+    void ReadFile(int32_t handle, void* destination, int32_t count);
+    void WriteFile(int32_t handle, const void* source, int32_t count);
+    // A file opened for writing reaches the disk now.
+    void CloseFile(int32_t handle);
+    c_File* FindFile(int32_t handle);
+    int32_t OpenFileCount() const { return files.count; }
+
+    // --- Player saves (player_saves.cpp) ---
+    int32_t LoadGameSave(const char* player, int32_t allowStart);
+    int32_t SaveGameFiles(const char* player);
+    int32_t LoadCurrentGame(int32_t allowStart);
+    int32_t SaveCurrentGame();
+
+    int32_t gameLoaded = 0;         // a game was loaded for the current player and will be saved
+    int32_t levelReloadNeeded = 1;  // read and cleared by the main menu's play button
+    int32_t stepMs = 0;             // this frame's whole milliseconds; -1 once used
+    float undrawnTime = 0.0f;       // world seconds since the last Draw
+    int32_t prevMouseX = 0, prevMouseY = 0;
+    int32_t mouseX = 0, mouseY = 0;
+    int32_t soundEnabled = 1;
+    C_AnimationList animations;
+
+private:
+    void DeleteRegistries();
+    // The last pointer position packed as a mouse move.
+    int32_t LastPointerPosition() const;
+    // The pointer history moves on: the last position becomes the previous one.
+    void MovePointer(int32_t position);
+
+    TArray<c_File*> files;
+    TArray<CProgressScreen*> progressScreens;
+    TArray<CMenu*> menus;
+    TArray<CAnimationMaskDesc*> masks;
+    TArray<int32_t> maskIndex;
+    TArray<CEffect*> effects;
+    TArray<CGlobalText*> texts;
+    TArray<int32_t> textIndex;
+    TArray<CParticleDesc*> particleDescs;
+    TArray<int32_t> particleIndex;
+    TArray<C_Texture*> textures;
+    TArray<int32_t> textureIndex;
+    TArray<CFont*> fonts;
+    // Set by a notice list whose count cannot be right for the bytes left in its file.
+    bool damagedRead_ = false;
+};
+
+extern CScene* g_pScene;
+
+// The achievement progress of a player, or the start file; 1.
+int32_t LoadAchievements(const char* player);
+// Writes copies of the start files as the player's two save files; 1.
+int32_t CreatePlayerSaves(const char* player);

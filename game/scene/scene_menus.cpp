@@ -1,0 +1,116 @@
+#include "game/effects/effect.h"
+#include "game/scene/scene.h"
+#include "menus/ingame/menu.h"
+#include "menus/ingame/menu_factory.h"
+#include "engine/files/file_object.h"
+#include "engine/files/file_log.h"
+#include "world/map.h"
+#include "world/records/progress_screen.h"
+
+CMenu* CScene::FindMenu(int32_t type) {
+    for (int32_t i = menus.count - 1; i >= 0; --i)
+        if (menus[i] && menus[i]->type == type) return menus[i];
+    return nullptr;
+}
+
+CMenu* CScene::OpenMenu(int32_t type, CMenu* source, const void* parameter) {
+    return InsertMenu(-1, type, source, parameter);
+}
+
+CMenu* CScene::InsertMenu(int32_t position, int32_t type, CMenu* source, const void* parameter) {
+    CMenu* menu = CreateGameMenu(type, source, parameter);
+    if (!menu) return nullptr;
+    if (g_pMap) g_pMap->ClearSelection();
+    PushMenu(menu, position);
+    return menu;
+}
+
+void CScene::PushMenu(CMenu* menu, int32_t position) {
+    if (!menu) return;
+    if (position >= 0 && position < menus.count)
+        menus.InsertAt(position, menu);
+    else
+        menus.Add(menu);
+}
+
+void CScene::RunFollowUp(int32_t code, CMenu* window) {
+    if (code == 1) {
+        if (!FindMenu(MENU_TYPE_SCIENCE)) OpenMenu(MENU_TYPE_SCIENCE, window, nullptr);
+    } else if (code == 2) {
+        if (!window || window->type != MENU_TYPE_QUEST_DONE || FindMenu(MENU_TYPE_GAME_ADVERT)) return;
+        // The advert window reads the quest id of the window that closed.
+        const auto* done = dynamic_cast<const CQuestDoneMenu*>(window);
+        OpenMenu(MENU_TYPE_GAME_ADVERT, window, done ? &done->questId : nullptr);
+    }
+}
+
+void CScene::AddProgressScreen(int32_t populationFrom, int32_t populationTo, int32_t reasonKind,
+                               int32_t reasonValue) {
+    auto* notice = new CProgressScreen();
+    notice->populationFrom = populationFrom;
+    notice->populationTo = populationTo;
+    notice->reasonKind = reasonKind;
+    notice->reasonValue = reasonValue;
+    QueueProgressScreen(notice);
+}
+
+void CScene::QueueProgressScreen(CProgressScreen* notice) {
+    if (notice) progressScreens.Add(notice);
+}
+
+CProgressScreen* CScene::ProgressScreenAt(int32_t index) const {
+    return index >= 0 && index < progressScreens.count ? progressScreens[index] : nullptr;
+}
+
+void CScene::ClearProgressScreens() {
+    for (int32_t i = 0; i < progressScreens.count; ++i) delete progressScreens[i];
+    progressScreens.Clear();
+}
+
+void CScene::SaveProgressScreens(int32_t handle) {
+    if (handle <= 0) return;
+    int32_t count = 0;
+    for (int32_t i = 0; i < progressScreens.count; ++i)
+        if (progressScreens[i]) ++count;
+    const uint8_t bytes[4] = {static_cast<uint8_t>(count), static_cast<uint8_t>(count >> 8),
+                              static_cast<uint8_t>(count >> 16), static_cast<uint8_t>(count >> 24)};
+    WriteFile(handle, bytes, 4);
+    for (int32_t i = 0; i < progressScreens.count; ++i)
+        if (progressScreens[i]) progressScreens[i]->Save(handle);
+}
+
+void CScene::LoadProgressScreens(int32_t handle) {
+    if (handle <= 0) return;
+    ClearProgressScreens();
+    uint8_t bytes[4] = {};
+    ReadFile(handle, bytes, 4);
+    const int32_t count =
+        static_cast<int32_t>(bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<uint32_t>(bytes[3]) << 24);
+    // A count the bytes left cannot hold is a damaged save, not a reason to make that many notices.
+    const c_File* file = FindFile(handle);
+    const int32_t left = file ? file->Size() - file->Position() : 0;
+    if (count < 0 || count > left / kProgressScreenRecordSize) {
+        filesLog("progress notices: a count of %d with %d bytes left", count, left);
+        damagedRead_ = true;
+        return;
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        auto* notice = new CProgressScreen();
+        notice->Load(handle);
+        progressScreens.Add(notice);
+    }
+}
+
+int32_t CScene::AddEffect(CEffect* effect) {
+    if (!effect) return -1;
+    effects.Add(effect);
+    return effects.count - 1;
+}
+
+int32_t CScene::InsertEffect(CEffect* effect, int32_t position) {
+    if (!effect) return -1;
+    if (position < 0) position = 0;
+    if (position < effects.count) return effects.InsertAt(position, effect);
+    effects.Add(effect);
+    return effects.count - 1;
+}

@@ -1,0 +1,49 @@
+// Stand-in for the game screen until the screens' common base exists: it forwards input, the
+// update steps and drawing to the overlay container and the scene.
+#include "engine/platform/typed_words.h"
+#include "game/cursor.h"
+#include "game/game_shell.h"
+#include "game/scene/scene.h"
+#include "game/ui_game.h"
+
+int32_t UIGame::OnKeyDown(int32_t code, int32_t param) {
+    if (ChildCount() == 0 && g_pScene) g_pScene->OnKeyDown(code, param);
+    return 1;
+}
+
+int32_t UIGame::OnKeyUp(int32_t code, int32_t param) {
+    if (ChildCount() == 0 && g_pScene) g_pScene->OnKeyUp(code, param);
+    return 1;
+}
+
+int32_t UIGame::OnChar(int32_t code, int32_t param) {
+    if (ChildCount() > 0) return 1;
+    if (UIWnd* overlay = GetOverlayContainer()) overlay->OnChar(code, param);
+    if (IsTypedCommand("awdmh_ljuos")) EnableDebugKeys();
+    return 1;
+}
+
+int32_t UIGame::OnMouseMove(int32_t code, int32_t param) {
+    if (ChildCount() > 0) return 1;
+    UIWnd* overlay = GetOverlayContainer();
+    // The scene gets code 0, not the button state of the move.
+    if ((!overlay || overlay->OnMouseMove(code, param) == 0) && g_pScene) g_pScene->OnMouseMove(0, param);
+    return 1;
+}
+
+int32_t UIGame::Update(int32_t ms) {
+    if (ChildCount() > 0) return 1;
+    SetCursorAlpha(1.0f);
+    if (UIWnd* overlay = GetOverlayContainer()) overlay->Update(ms);
+    if (g_pScene) g_pScene->Update();
+    return 1;
+}
+
+int32_t UIGame::Draw() {
+    if (UIWnd* overlay = GetOverlayContainer()) overlay->Draw();
+    if (g_pScene) {
+        g_pScene->Draw();
+        g_pScene->DrawEffects();
+    }
+    return 1;
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// The start-up loader's staged loading of the game.
+void LoadGameData();

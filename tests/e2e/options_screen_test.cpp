@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/files/disk_files.h"
+#include "engine/files/file_log.h"
+#include "engine/files/ini_cache.h"
+#include "engine/graphics/gr_device.h"
+#include "engine/graphics/gr_state.h"
+#include "engine/graphics/texture_record.h"
+#include "engine/ui/ui_edit.h"
+#include "host/gfx_device.h"
+#include "host/window.h"
+#include "menus/frontend/ui_app_root.h"
+#include "tests/e2e/e2e_support.h"
+#include "tests/engine/graphics/back_buffer.h"
+
+namespace {
+
+int64_t IgnoreOptionsMessages(uint32_t, uint64_t, int64_t) { return 0; }
+
+int32_t Packed(int32_t x, int32_t y) { return y << 16 | x; }
+
+// The first screen built from the demo data in this process, drawn through OpenGL.
+class OptionsScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (run_.Root().empty()) GTEST_SKIP() << "no demo data";
+        previous_ = std::filesystem::current_path();
+        std::filesystem::current_path(run_.RunDir());
+        iniFreeAll();
+        fileForgetListings();
+        grResetForTests();
+        host::SetGfxSystemFactory(nullptr);
+        if (!host::InitVideo()) GTEST_SKIP() << "no video";
+        ASSERT_TRUE(host::CreateMainWindow(u"options", 0, 0, 1024, 768, false, false, IgnoreOptionsMessages));
+        ASSERT_EQ(grInit(1024, 768, 32, 0, 0, nullptr), 0);
+        Problems().clear();
+        filesSetLogSink([](const char* line) { Problems().emplace_back(line); });
+        root_ = new UIAppRoot();
+    }
+    void TearDown() override {
+        filesSetLogSink(nullptr);
+        delete root_;
+        grResetForTests();
+        grTextureRecords().Reset(200);
+        host::DestroyMainWindow();
+        iniFreeAll();
+        fileForgetListings();
+        if (!previous_.empty()) std::filesystem::current_path(previous_);
+    }
+    static std::vector<std::string>& Problems() {
+        static std::vector<std::string> lines;
+        return lines;
+    }
+    GameRun run_;
+    std::filesystem::path previous_;
+    UIAppRoot* root_ = nullptr;
+};
+
+TEST_F(OptionsScreenTest, ANameTypedIntoTheFieldUnderThePointer) {
+    UIWnd* screen = root_->Child(0);
+    ASSERT_NE(screen, nullptr);
+    auto* field = dynamic_cast<UIEditIE*>(screen->FindChild("newname"));
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(screen->FindChild("screenmode"), nullptr);
+    EXPECT_EQ(screen->ChildCount(), 11);
+    // The demo layouts, fonts and pictures load without a complaint.
+    EXPECT_TRUE(Problems().empty()) << Problems().front();
+    const std::pair<const char*, int> pictures[] = {{"windows", 0}, {"options", 0}, {"ok", 1}, {"ok", 5}, {"newname", 1}};
+    for (const auto& [name, slot] : pictures) EXPECT_NE(screen->FindChild(name)->sprites[slot], nullptr) << name;
+    EXPECT_NE(screen->FindChild("ok")->font, nullptr);
+
+    root_->OnMouseMove(0, Packed(500, 600));
+    EXPECT_EQ(screen->FocusedChild(), field);
+    EXPECT_EQ(field->state, 2);
+    for (char c : std::string("Ada")) root_->OnChar(c, 0);
+    EXPECT_EQ(std::u16string(field->text), u"Ada");
+    // One second of steps: the appear effects have ended and the caret is lit.
+    for (int i = 0; i < 40; ++i) root_->Update(25);
+
+    grBeginFrame();
+    root_->Draw();
+    grPresent(nullptr, nullptr);
+    EXPECT_TRUE(golden::MatchesGolden(golden::BackBuffer(), "options_screen", 12, 400));
+}
+
+}  // namespace

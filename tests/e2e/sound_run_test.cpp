@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/files/ini_cache.h"
+#include "engine/sound/sound_system.h"
+#include "host/audio_device.h"
+#include "menus/frontend/menu_load.h"
+#include "tests/e2e/e2e_support.h"
+
+namespace {
+
+// The demo data's sound scripts load without a complaint and the menu music starts on SDL's
+// dummy device; every sound is freed before the engine ends.
+TEST(SoundRun, ScriptsLoadAndMusicPlaysOnTheDummyDevice) {
+    GameRun run;
+    ASSERT_FALSE(run.Root().empty());
+    EXPECT_EQ(run.RunBriefly(), 0) << run.ReadLog();
+    const std::string log = run.ReadLog();
+    EXPECT_NE(log.find("audio device (dummy): 44100 Hz, 2 channels"), std::string::npos) << log;
+    for (const char* complaint : {"sound is off", "cannot be read", "is not a WAV", "no buffer", "Sounds script",
+                                  "never advances", "Program inited sound"})
+        EXPECT_EQ(log.find(complaint), std::string::npos) << complaint << "\n" << log;
+}
+
+TEST(SoundRun, WithoutADeviceTheGameRunsSilent) {
+    GameRun run;
+    ASSERT_FALSE(run.Root().empty());
+    run.audioDriver = "no-such-driver";
+    EXPECT_EQ(run.RunBriefly(), 0) << run.ReadLog();
+    const std::string log = run.ReadLog();
+    EXPECT_NE(log.find("sound is off"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Program inited sound"), std::string::npos) << log;
+}
+
+float g_demoClock = 0.0f;
+float DemoClock() { return g_demoClock; }
+
+// The generated data on the null device: the menu music streams for longer than its tracks,
+// drawing the next track at the end of each, and every named sound loads.
+TEST(SoundRun, DemoMusicKeepsPlayingAcrossItsTracks) {
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(std::filesystem::path(KH_BINARY_DIR) / "run");
+    host::SetAudioDeviceFactory(host::CreateNullAudioDevice);
+    sndSetThreadEnabled(false);
+    sndSetClock(DemoClock);
+    sndResetForTests();
+    sndInit(nullptr);
+    LoadGameData();
+    SoundObject* music = sndGetMusic();
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->name, "menu_slot");
+    EXPECT_EQ(music->VariantCount(), 2);
+    for (const char* name : {"ambient_default", "effect_resource", "ui_focus", "ui_press", "select_Obelisk"}) {
+        SoundObject* s = sndFind(name);
+        ASSERT_NE(s, nullptr) << name;
+        EXPECT_NE(sndGetBuffer(s), nullptr) << name;
+    }
+    EXPECT_NE(sndGetReader(sndFind("ambient_default")), nullptr);  // over 1 MiB: streamed
+    EXPECT_EQ(sndFind("effect_resource")->VariantCount(), 3);
+    std::vector<int16_t> out(2205 * 2);
+    int64_t energy = 0;
+    for (int step = 0; step < 40 * 20; ++step) {  // 40 seconds in 50 ms steps
+        sndGetDevice()->Mix(out.data(), 2205);
+        for (int16_t v : out) energy += v < 0 ? -v : v;
+        g_demoClock += 50.0f;
+        sndUpdate(0);
+    }
+    EXPECT_EQ(sndIsMusicPlaying(), 1);
+    EXPECT_GT(energy, 0);
+    sndResetForTests();
+    sndSetClock(nullptr);
+    sndSetThreadEnabled(true);
+    host::SetAudioDeviceFactory(nullptr);
+    iniFreeAll();
+    std::filesystem::current_path(previous);
+}
+
+}  // namespace

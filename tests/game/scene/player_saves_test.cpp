@@ -1,0 +1,257 @@
+#include "tests/engine/files/user_folder_fixture.h"
+
+#include "game/scene/scene.h"
+#include "world/map.h"
+#include "world/records/progress_screen.h"
+
+namespace {
+
+// A world whose saved state is a 32-bit marker followed by the scene's progress notices; the
+// achievement progress is a marker alone.
+class MarkerMap : public CMap {
+public:
+    void Clear() override { ++clears; }
+    void LoadState(int32_t handle) override {
+        worldMarker = ReadMarker(handle);
+        g_pScene->LoadProgressScreens(handle);
+    }
+    void SaveState(int32_t handle) override {
+        WriteMarker(handle, worldMarker);
+        g_pScene->SaveProgressScreens(handle);
+    }
+    int32_t LoadAchivProgress(int32_t handle) override {
+        achivMarker = ReadMarker(handle);
+        return 1;
+    }
+    void SaveAchivProgress(int32_t handle) override { WriteMarker(handle, achivMarker); }
+    int32_t worldMarker = 0, achivMarker = 0, clears = 0;
+
+private:
+    static int32_t ReadMarker(int32_t handle) {
+        uint8_t b[4] = {};
+        g_pScene->ReadFile(handle, b, 4);
+        return b[0] | b[1] << 8 | b[2] << 16 | b[3] << 24;
+    }
+    static void WriteMarker(int32_t handle, int32_t v) {
+        const uint8_t b[4] = {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
+        g_pScene->WriteFile(handle, b, 4);
+    }
+};
+
+// A save file: a marker, a notice count and that many 7-byte notices (`noticeBytes` of them kept).
+std::string SaveBytes(int32_t marker, int32_t count, int32_t noticeBytes) {
+    std::string s;
+    for (int32_t v : {marker, count})
+        for (int k = 0; k < 4; ++k) s += static_cast<char>(v >> (8 * k));
+    for (int32_t i = 0; i < noticeBytes; ++i) s += static_cast<char>(i + 1);
+    return s;
+}
+
+class PlayerSaves : public UserFolderTest {
+protected:
+    void SetUp() override {
+        UserFolderTest::SetUp();
+        Write("data/start_save.dat", SaveBytes(111, 0, 0));
+        Write("data/start_save_achiv.dat", SaveBytes(222, 0, 0));
+        savedMap_ = g_pMap;
+        g_pMap = &map_;
+        scene_ = g_pScene;
+        scene_->Clear();
+        scene_->gameLoaded = 0;
+    }
+    void TearDown() override {
+        scene_->Clear();
+        scene_->gameLoaded = 0;
+        g_pMap = savedMap_;
+        UserFolderTest::TearDown();
+    }
+    bool UserHas(const std::string& name) const { return std::filesystem::exists(User(name)); }
+    int32_t UserFileCount() const {
+        int32_t n = 0;
+        for (const auto& e : std::filesystem::directory_iterator(UserDataFolder()))
+            n += e.path().filename().string().find("_save") != std::string::npos;
+        return n;
+    }
+
+    MarkerMap map_;
+    CMap* savedMap_ = nullptr;
+    CScene* scene_ = nullptr;
+};
+
+TEST_F(PlayerSaves, HandlesAreIndependentAndUnknownOnesDoNothing) {
+    Write("a.dat", "AAAA");
+    Write("b.dat", "BBBB");
+    const int32_t a = scene_->OpenFile("a.dat", 1, 0);
+    const int32_t b = scene_->OpenFile("b.dat", 1, 0);
+    ASSERT_GT(a, 0);
+    ASSERT_GT(b, 0);
+    EXPECT_NE(a, b);
+    char x[2] = {}, y[2] = {};
+    scene_->ReadFile(a, x, 2);
+    scene_->ReadFile(b, y, 2);
+    scene_->CloseFile(a);
+    scene_->ReadFile(b, y, 2);
+    EXPECT_EQ(std::string(x, 2), "AA");
+    EXPECT_EQ(std::string(y, 2), "BB");
+    char untouched[2] = {'u', 'u'};
+    scene_->ReadFile(a, untouched, 2);
+    scene_->ReadFile(0, untouched, 2);
+    EXPECT_EQ(untouched[0], 'u');
+    scene_->WriteFile(a, "zz", 2);
+    scene_->CloseFile(12345);
+    EXPECT_EQ(scene_->OpenFileCount(), 1);
+
+    EXPECT_EQ(scene_->OpenFile("absent.dat", 1, 0), 0);
+    EXPECT_EQ(scene_->OpenFileCount(), 1);
+
+    // A file written by handle reaches the disk when closed, or when the scene is cleared.
+    const int32_t w = scene_->OpenFile("out.dat", 2, 0);
+    scene_->WriteFile(w, "hello", 5);
+    EXPECT_FALSE(std::filesystem::exists("out.dat"));
+    scene_->Clear();
+    EXPECT_EQ(Read("out.dat"), "hello");
+    EXPECT_EQ(scene_->OpenFileCount(), 0);
+}
+
+TEST_F(PlayerSaves, LoadingAndSavingFollowThePlayerAndTheStartSave) {
+    // Nothing is saved before a game was loaded.
+    scene_->SaveGameFiles("bob");
+    EXPECT_FALSE(UserHas("bob_save.dat"));
+
+    // No name: the start save, and no game to save.
+    EXPECT_EQ(scene_->LoadGameSave("", 1), 1);
+    EXPECT_EQ(map_.worldMarker, 111);
+    EXPECT_EQ(scene_->gameLoaded, 0);
+
+    // A player without a save and no start allowed: nothing loaded, but the game now saves.
+    map_.worldMarker = 5;
+    EXPECT_EQ(scene_->LoadGameSave("bob", 0), 1);
+    EXPECT_EQ(map_.worldMarker, 5);
+    EXPECT_EQ(scene_->gameLoaded, 1);
+    scene_->AddProgressScreen(10, 20, 1, 3);
+    map_.achivMarker = 6;
+    scene_->SaveGameFiles("bob");
+    EXPECT_EQ(Read(User("bob_save.dat")).substr(0, 8), SaveBytes(5, 1, 0));
+    EXPECT_EQ(Read(User("bob_save_achiv.dat")), SaveBytes(6, 0, 0).substr(0, 4));
+
+    // Loaded back, the notice comes back too.
+    scene_->ClearProgressScreens();
+    map_.worldMarker = 0;
+    scene_->LoadGameSave("bob", 1);
+    EXPECT_EQ(map_.worldMarker, 5);
+    ASSERT_EQ(scene_->ProgressScreenCount(), 1);
+    EXPECT_EQ(scene_->ProgressScreenAt(0)->populationTo, 20);
+    EXPECT_EQ(scene_->ProgressScreenAt(0)->reasonValue, 3);
+    EXPECT_EQ(scene_->OpenFileCount(), 0);
+
+    // A player without a save, start allowed: the start save.
+    scene_->LoadGameSave("ann", 1);
+    EXPECT_EQ(map_.worldMarker, 111);
+}
+
+TEST_F(PlayerSaves, UnsafeNamesActAsNoName) {
+    const std::string longName(32, 'n');
+    const char* names[] = {"../evil", "a/b", "a\\b", ".", "..", "x..y", "ctl\x01", longName.c_str()};
+    for (const char* name : names) {
+        Logs().clear();
+        scene_->gameLoaded = 0;
+        map_.worldMarker = 0;
+        scene_->LoadGameSave(name, 1);
+        EXPECT_EQ(map_.worldMarker, 111) << name;
+        EXPECT_EQ(scene_->gameLoaded, 0) << name;
+        EXPECT_TRUE(Logged("refused")) << name;
+        scene_->gameLoaded = 1;
+        scene_->SaveGameFiles(name);
+        CreatePlayerSaves(name);
+        map_.achivMarker = 0;
+        LoadAchievements(name);
+        EXPECT_EQ(map_.achivMarker, 222) << name;
+    }
+    EXPECT_EQ(UserFileCount(), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir_ + "/appdata/evil_save.dat"));
+}
+
+TEST_F(PlayerSaves, AnOverlongCurrentPlayerIsCutToThirtyOneBytes) {
+    const std::string kept(31, 'p');
+    Write(ProfGameIniPath(), "[main]\r\ncur_player=" + kept + "qqqq\r\n");
+    iniFreeAll();
+    Write(User(kept + "_save.dat"), SaveBytes(333, 0, 0));
+    scene_->LoadCurrentGame(1);
+    EXPECT_EQ(map_.worldMarker, 333);
+    EXPECT_EQ(scene_->gameLoaded, 1);
+    map_.worldMarker = 334;
+    scene_->SaveCurrentGame();
+    EXPECT_EQ(Read(User(kept + "_save.dat")).substr(0, 4), SaveBytes(334, 0, 0).substr(0, 4));
+}
+
+TEST_F(PlayerSaves, ADamagedSaveIsKeptAsBadAndTheStartSaveTakesItsPlace) {
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"ends inside the count", SaveBytes(444, 2, 0).substr(0, 6)},
+        {"ends inside a notice", SaveBytes(444, 1, 5)},
+        {"counts more than it holds", SaveBytes(444, 3, 14)},
+        {"counts below zero", SaveBytes(444, -1, 7)},
+    };
+    for (const auto& c : cases) {
+        Logs().clear();
+        Write(User("bob_save.dat"), c.bytes);
+        std::filesystem::remove(User("bob_save.dat.bad"));
+        const int32_t clearsBefore = map_.clears;
+        scene_->LoadGameSave("bob", 1);
+        EXPECT_EQ(map_.worldMarker, 111) << c.what;
+        EXPECT_EQ(scene_->ProgressScreenCount(), 0) << c.what;
+        EXPECT_GT(map_.clears, clearsBefore) << c.what;
+        EXPECT_EQ(Read(User("bob_save.dat.bad")), c.bytes) << c.what;
+        EXPECT_TRUE(Logged("bob_save.dat")) << c.what;
+        EXPECT_EQ(scene_->gameLoaded, 1);
+        EXPECT_EQ(scene_->OpenFileCount(), 0);
+    }
+    // A sound save with notices is not damaged.
+    std::filesystem::remove(User("bob_save.dat.bad"));
+    Write(User("bob_save.dat"), SaveBytes(555, 2, 14));
+    scene_->LoadGameSave("bob", 1);
+    EXPECT_EQ(map_.worldMarker, 555);
+    EXPECT_EQ(scene_->ProgressScreenCount(), 2);
+    EXPECT_FALSE(UserHas("bob_save.dat.bad"));
+}
+
+TEST_F(PlayerSaves, AchievementsComeFromThePlayerOrTheStartFile) {
+    Write(User("bob_save_achiv.dat"), SaveBytes(777, 0, 0).substr(0, 4));
+    LoadAchievements("bob");
+    EXPECT_EQ(map_.achivMarker, 777);
+    LoadAchievements("ann");
+    EXPECT_EQ(map_.achivMarker, 222);
+    LoadAchievements("");
+    EXPECT_EQ(map_.achivMarker, 222);
+    // Too short for what the world reads: kept as ".bad", the start file instead.
+    Write(User("bob_save_achiv.dat"), "\x01\x02");
+    map_.achivMarker = 0;
+    LoadAchievements("bob");
+    EXPECT_EQ(map_.achivMarker, 222);
+    EXPECT_EQ(Read(User("bob_save_achiv.dat.bad")), "\x01\x02");
+}
+
+TEST_F(PlayerSaves, NewPlayersGetCopiesOfTheStartFiles) {
+    CreatePlayerSaves("cy");
+    EXPECT_EQ(Read(User("cy_save.dat")), Read("data/start_save.dat"));
+    EXPECT_EQ(Read(User("cy_save_achiv.dat")), Read("data/start_save_achiv.dat"));
+    CreatePlayerSaves("");
+    EXPECT_EQ(UserFileCount(), 2);
+}
+
+TEST_F(PlayerSaves, AFailedWriteKeepsWhatWasThereAndNamesTheFile) {
+    scene_->LoadGameSave("bob", 0);
+    // A folder standing where the achievement file goes cannot be replaced by a file.
+    std::filesystem::create_directories(User("bob_save_achiv.dat") + "/kept");
+    map_.worldMarker = 9;
+    scene_->SaveGameFiles("bob");
+    EXPECT_TRUE(Logged("bob_save_achiv.dat"));
+    EXPECT_TRUE(std::filesystem::is_directory(User("bob_save_achiv.dat") + "/kept"));
+    // The other file of the save is written all the same.
+    EXPECT_EQ(Read(User("bob_save.dat")).substr(0, 4), SaveBytes(9, 0, 0).substr(0, 4));
+    EXPECT_EQ(scene_->OpenFileCount(), 0);
+}
+
+}  // namespace
