@@ -26,9 +26,10 @@ int32_t MenuLogo::OnMouseMove(int32_t buttons, int32_t param) {
     return 0;
 }
 
+// The game screen beneath keeps its update (its world stands still while a screen lies over it).
 int32_t MenuLogo::Update(int32_t ms) {
     UIWnd::Update(ms);
-    return 1;
+    return 0;
 }
 
 int32_t MenuLogo::Draw() {

@@ -61,7 +61,7 @@ protected:
 };
 
 TEST_F(OptionsScreenTest, ANameTypedIntoTheFieldUnderThePointer) {
-    UIWnd* screen = root_->Child(0);
+    UIWnd* screen = root_->FindChild("MENU_LOGO");
     ASSERT_NE(screen, nullptr);
     auto* field = dynamic_cast<UIEditIE*>(screen->FindChild("newname"));
     ASSERT_NE(field, nullptr);

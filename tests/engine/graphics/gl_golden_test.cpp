@@ -7,8 +7,8 @@
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/render_state.h"
 #include "host/window.h"
-#include "tests/engine/graphics/gfx_test_support.h"
 #include "tests/engine/graphics/back_buffer.h"
+#include "tests/engine/graphics/gfx_test_support.h"
 
 namespace {
 

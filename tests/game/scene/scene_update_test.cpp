@@ -28,8 +28,9 @@ TEST_F(SceneTest, OneWorldStepPerFrameWithTheCappedTime) {
 }
 
 TEST_F(SceneTest, AScreenOverTheGameHoldsEveryClock) {
-    auto* root = new UIAppRoot();  // holds the game screen
+    auto* root = new UIAppRoot();
     SetAppRootForTests(root);
+    root->RemoveChild(root->FindChild("MENU_LOGO"));  // leaves the game screen alone
     auto* menu = Push(new FakeMenu("menu", 2, 0));
     scene_->QueueProgressScreen(new FakeNotice("notice", 5));
     auto* effect = new FakeEffect("effect", 5);
