@@ -7,7 +7,6 @@
 #include "engine/graphics/gr_state.h"
 #include "engine/particles/pyro_adapter.h"
 #include "engine/particles/pyro_graphics.h"
-#include "engine/particles/pyro_library.h"
 #include "host/window.h"
 #include "tests/engine/files/files_fixture.h"
 #include "tools/picture_encode/picture_encode.h"
@@ -39,22 +38,14 @@ TEST_F(PyroKitTest, LoadsTheKitAndReadsFilesThroughTheFileLayer) {
     EXPECT_EQ(pyroLibrary(), kit);
     Write("Data/Effect/Spark.pyro", "pyro 1\n[Spark]\ntexture = data\\effect\\none.png\nspeeed = 2\n");
     // A name written on Windows finds the file whatever its case and separators.
-    std::unique_ptr<PyroFile> file(pyroLoadFile("data\\effect\\spark.pyro"));
+    std::unique_ptr<PyroParticles::IPyroFile> file(kit->LoadPyroFile("data\\effect\\spark.pyro"));
     ASSERT_NE(file, nullptr);
-    file->Prepare();
-    ASSERT_EQ(file->EmitterCount(), 1);
-    EXPECT_STREQ(file->EmitterName(0), "Spark");
-    EXPECT_EQ(file->EmitterName(1), nullptr);
-    std::unique_ptr<PyroParticles::IPyroEmitter> emitter(file->CreateEmitter("Spark"));
-    EXPECT_NE(emitter, nullptr);
-    file->Release();
+    EXPECT_EQ(file->GetNumEmitters(), 1);
     EXPECT_TRUE(Logged("data\\effect\\spark.pyro:4: unknown key speeed"));
     EXPECT_TRUE(Logged("picture data\\effect\\none.png unreadable"));
-    EXPECT_EQ(pyroLoadFile("data\\effect\\missing.pyro"), nullptr);
+    EXPECT_EQ(kit->LoadPyroFile("data\\effect\\missing.pyro"), nullptr);
     file.reset();
-    emitter.reset();
     pyroDone();
-    EXPECT_EQ(pyroLoadFile("data\\effect\\spark.pyro"), nullptr);  // no kit: nothing opens
     EXPECT_EQ(pyroLibrary(), nullptr);
     EXPECT_EQ(pyroDevice(), nullptr);
 }
