@@ -1,8 +1,36 @@
 #pragma once
 #include <cstdint>
 
-// The one world object. For now only what the shell and the scene call; the operations the scene
-// calls are virtual so a test can stand a world of its own in g_pMap.
+#include "engine/core/tarray.h"
+#include "engine/core/value_types.h"
+
+class CMapEllement;
+class CTree;
+class CResource;
+class CMapBird;
+class CCloud;
+class CUnit;
+class CUnitDesc;
+class CBuilding;
+class CBuildingDesc;
+class CTreeDesc;
+class CScience;
+class CQuest;
+class CAchivmentDesc;
+class CObjectDesc;
+class CMapHighSelObjectDesc;
+struct CHitTestDesc;
+
+// One entry of the quest journal: quest list 0 (the description file's) or 1 (spawned), and the
+// position in that list.
+struct QuestRef {
+    int32_t list = 0;
+    int32_t index = 0;
+};
+
+// The one world object: the staggered grid of diamond cells and the camera over it, the
+// registries of every object of a level, and the rules that act on areas of the grid. Everything
+// else in the world refers to its objects by id or index through it.
 class CMap {
 public:
     CMap();
@@ -10,27 +38,248 @@ public:
     CMap(const CMap&) = delete;
     CMap& operator=(const CMap&) = delete;
 
-    virtual void Clear();
-
-    // The frame: the world's step and its drawing.
+    // --- The frame (the world's step and its drawing) ---
     virtual void Update(float dt);
     virtual void Draw(float alpha);
 
-    // Input the scene passes on when no tip or window takes it; 1 when consumed.
+    // --- Input the scene passes on when no tip or window takes it; 1 when consumed ---
     virtual int32_t OnInput(int32_t code, int32_t position);
     virtual int32_t OnMouseButtonUp(int32_t code, int32_t position);
     virtual int32_t OnMouseMove(int32_t code, int32_t position);
     virtual void ClearSelection();
 
-    // The saved world and the achievement progress, through the scene's file handles.
+    // --- The saved world and the achievement progress, through the scene's file handles ---
     virtual void LoadState(int32_t handle);
     virtual void SaveState(int32_t handle);
     virtual int32_t LoadAchivProgress(int32_t handle);
     virtual void SaveAchivProgress(int32_t handle);
     virtual int32_t WriteDescriptionFile();
 
+    // --- Resets (map_resets.cpp) ---
+    // Empties what the description file provides and puts the view back to its idle state.
+    void Reset();
+    // Empties what a level provides; descriptions, sciences and achievements stay.
+    virtual void Clear();
+
+    // --- Grid set-up (map_grid_setup.cpp) ---
+    // Sizes the grid from "data/map.ini" [Main] and lays out a blank grid of new cells.
+    void SetUpGrid();
+    // The sub-cell draw order for the current N: by diagonal from the top corner, then by i.
+    void BuildInnerOrder();
+    // Deletes every cell and empties the cell list.
+    void DeleteCells();
+
+    // --- Grid geometry and camera (map_grid.cpp) ---
+    Vector2f CellToScreen(int32_t col, int32_t row) const;
+    Vector2f InnerCellToScreen(int32_t col, int32_t row, int32_t i, int32_t j) const;
+    // The cell under a map position, (-1, -1) only when the cell size is degenerate; the sub-cell
+    // under it when asked.
+    Point2i ScreenToCell(int32_t x, int32_t y, Point2i* sub = nullptr) const;
+    // i steps down-right and j steps down-left from a cell; not clipped to the map.
+    Point2i OffsetCell(int32_t col, int32_t row, int32_t i, int32_t j) const;
+    Point2i NeighbourCell(int32_t col, int32_t row, int32_t c, int32_t d) const;
+    // Steps (down-right, down-left) from the first cell to the second.
+    Point2i GetCellDelta(int32_t fromCol, int32_t fromRow, int32_t toCol, int32_t toRow) const;
+    CMapEllement* GetEllement(int32_t col, int32_t row) const;
+    void UpdateCameraScroll(float dt);
+    void CenterCameraOn(float x, float y);
+    // The provisional scroll limits the two resets set until a level state gives its own.
+    void SetResetCameraMinimum();
+    void SetClearCameraMinimum();
+
+    // --- Cells (map_cells.cpp) ---
+    // Covers every closed cell with the cloud layer again.
+    void ResetCells();
+    void AddVisibleCell(CMapEllement* cell);
+
+    // --- Id-sorted registries (map_registries.cpp) ---
+    void AddScience(CScience* science);
+    void AddBuilding(CBuilding* building);
+    void AddUnit(CUnit* unit);
+    CScience* FindScience(int32_t id);
+    CBuilding* FindBuilding(int32_t id);
+    CUnit* FindUnit(int32_t id);
+    void RemoveScience(int32_t id);
+    void RemoveBuilding(int32_t id);
+    void RemoveUnit(int32_t id);
+
+    // --- Lookups by index and type (map_lookups.cpp) ---
+    CBuildingDesc* GetBuildingDesc(int32_t index);
+    CUnitDesc* GetUnitDesc(int32_t index);
+    CTreeDesc* GetTreeDesc(int32_t index);
+    int32_t FindBuildingDescByType(int32_t typeCode);
+    int32_t FindBuildingDescIndex(const CBuildingDesc* desc);
+    void ListBuildingDescsOfScience(int32_t scienceId, TArray<int32_t>* out);
+    bool HasBuildingOfDesc(int32_t descIndex);
+    int32_t RandomBuildingDesc(int32_t typeCode);
+    int32_t RandomUnitDesc(int32_t profession);
+    int32_t FindCheapestScience();
+    // The cell is not used: the first burning building among this frame's burning positions.
+    int32_t FindBurningBuilding(int32_t col, int32_t row);
+    int32_t FindUnitNear(int32_t skipId, int32_t col, int32_t row, int32_t radius);
+    int32_t GetUnitCount();
+    void ClearBuildingFlag();
+
+    // --- Found objects, quests, the journal, achievements, highlights (map_lists.cpp) ---
+    CObjectDesc* FindObject(const char* name);
+    CObjectDesc* GetOrAddObject(const char* name, const char* picture);
+    int32_t GetObjectCount(const char* name);
+    int32_t DecObjectCount(const char* name);
+    CQuest* FindQuestById(int32_t id, int32_t* position = nullptr);
+    int32_t AddQuestRef(int32_t list, int32_t index);
+    int32_t FindQuestRef(int32_t list, int32_t index);
+    void RemoveQuestRef(int32_t list, int32_t index);
+    CQuest* GetQuestByRef(int32_t position);
+    int32_t GetJournalCount();
+    Vector2f GetJournalIconPos(int32_t position);
+    CAchivmentDesc* FindAchivmentDesc(int32_t id);
+    void AddAchivmentDesc(CAchivmentDesc* achievement);
+    void RemoveAchivmentAt(int32_t position);
+    void MoveAchivmentUp(int32_t position);
+    void MoveAchivmentDown(int32_t position);
+    void ResetHighlightHover();
+    void ResetHighlightActive();
+    CMapHighSelObjectDesc* FindActiveHighlight();
+    CMapHighSelObjectDesc* FindHoveredHighlight();
+    void UpdateHighlights(float dt);
+    Point2i GetVillageAreaOrigin();
+    void SetVillageAreaOrigin(int32_t col, int32_t row);
+    int32_t GetVillageAreaWidth();
+    int32_t GetVillageAreaHeight();
+
+    // --- Area operations and the placement test (map_area.cpp, map_placement.cpp) ---
+    // 1 allowed, 0 refused, -1 a visited cell lies off the map.
+    int32_t CanPlaceBuilding(int32_t descIndex, int32_t col, int32_t row, int32_t w, int32_t h);
+    void SetAreaValue(int32_t value, int32_t col, int32_t row, int32_t w, int32_t h);
+    void PushUnitsOut(int32_t col, int32_t row, int32_t w, int32_t h);
+    void FellTrees(int32_t col, int32_t row);
+    bool CollectDeposits(int32_t col, int32_t row, TArray<CResource*>* found);
+    void SpawnBirds();
+    void ShiftBuildingDescsFrom(int32_t index);
+    void RemoveBuildingsOfDesc(int32_t index);
+    void SwapBuildingDescs(int32_t a, int32_t b);
+    static bool IsHouseType(int32_t typeCode);
+
     // Scroll flags of the arrow keys, in the order left, right, up, down.
     int32_t scrollFlags[4] = {0, 0, 0, 0};
+
+    // --- Statistics counters ---
+    float BirdTimer = 0.0f;
+    TArray<CMapBird*> Birds;
+    float AutosaveTimer = 0.0f;
+    float MeteorTimer = 5.0f;
+    int32_t TreesGrownCount = 0;
+    int32_t SpareStatCount = 0;
+    int32_t JunkClearedCount = 0;
+    int32_t ObjectsOpenedCount = 0;
+    int32_t HandGatherCount = 0;
+    int32_t RepairedCount = 0;
+    int32_t FiresPutOutCount = 0;
+    int32_t SwampCellCount = 1;
+    int32_t Terrain14CellCount = 1;
+    int32_t UnresearchedCount = 1;
+    int32_t RevoltActive = 0;
+    int32_t QuestsCompletedCount = 0;
+    int32_t QuestsMetOnOfferCount = 0;
+    int32_t BuiltBuildingCount = 0;
+    int32_t RoadCellCount = 0;
+    TArray<CAchivmentDesc*> Achievements;
+    float ShownPopulation = 0.0f;
+    int32_t Population = 0;
+
+    // --- Camera drift of an earthquake, disasters ---
+    float QuakeShakeStep = 0.0f;
+    float QuakeDirX = 0.0f;
+    float QuakeDirY = 0.0f;
+    float FireDisasterTimer = 0.0f;
+    float DamageDisasterTimer = 0.0f;
+    CCloud* CloudLayer = nullptr;
+    TArray<CMapHighSelObjectDesc*> Highlights;
+
+    // --- Camera ---
+    float CameraMinX = 0.0f;
+    float CameraMinY = 0.0f;
+    float CameraX = 0.0f;
+    float CameraY = 0.0f;
+    float CameraTargetX = 1.0f;
+    float CameraTargetY = 1.0f;
+
+    // --- Mouse, research, found objects and quests ---
+    int32_t UnitPressX = -1;
+    int32_t UnitPressY = -1;
+    int32_t PressedUnitId = -1;
+    int32_t GoldSourceOn = 0;
+    float ResearchTimer = 0.0f;
+    int32_t ResearchScienceId = -1;
+    float ResearchTimer2 = 0.0f;
+    int32_t ResearchScienceId2 = -1;
+    TArray<CObjectDesc*> ObjectDescs;
+    TArray<CObjectDesc*> FoundObjects;
+    int32_t QuestCountdown = 14;
+    float QuestDelay = 1.0f;
+    float SideQuestTimer = 0.0f;
+    TArray<CQuest*> Quests;
+    TArray<CQuest*> SpawnedQuests;
+    TArray<QuestRef> Journal;
+    int32_t RoadTool = -1;
+    int32_t MouseMode = -1;
+    int32_t HandOfGodAction = 0;
+    int32_t ActionTargetId = -1;
+    int32_t ActionCellCol = 0;
+    int32_t ActionCellRow = 0;
+    int32_t DraggedUnitId = -1;
+    float CleanupTimer = 5.0f;
+    TArray<CResource*> Resources;
+    int32_t OpenZoneLevel = 0;
+
+    // --- Placement (the ghost building or road and the result of its test) ---
+    int32_t PreviewDrawn = 0;
+    int32_t MovedBuildingId = -1;
+    int32_t RoadStartCol = -1;
+    int32_t RoadStartRow = -1;
+    int32_t PlacementDesc = -1;
+    int32_t PlacementCol = -1;
+    int32_t PlacementRow = -1;
+    int32_t PlacementWidth = 0;
+    int32_t PlacementHeight = 0;
+    int32_t PlacementResult = 0;
+    int32_t PassabilityDirty = 1;
+    int32_t CloudLayerDirty = 1;
+
+    // --- Grid and cells ---
+    TArray<int32_t> InnerOrder;
+    int32_t MapWidth = 10;
+    int32_t MapHeight = 10;
+    int32_t CityHallId = -1;
+    int32_t CityHallCol = 6;
+    int32_t CityHallRow = 15;
+    int32_t CityHallWidth = 0;
+    int32_t CityHallHeight = 0;
+    int32_t CellWidth = 10;
+    int32_t CellHeight = 10;
+    int32_t InnerCount = 5;
+    int32_t CellRange[4] = {0, 0, 10, 10};
+    int32_t HoverCol = -1;
+    int32_t HoverRow = -1;
+    TArray<CMapEllement*> VisibleCells;
+    TArray<CMapEllement*> Cells;
+
+    // --- Descriptions, buildings, villagers and sciences ---
+    TArray<CBuildingDesc*> BuildingDescs;
+    TArray<int32_t> BuildingIndex;
+    TArray<CBuilding*> Buildings;
+    TArray<int32_t> BurningBuildings;
+    TArray<CScience*> Sciences;
+    TArray<int32_t> ScienceIndex;
+    TArray<CTreeDesc*> TreeDescs;
+    TArray<CUnitDesc*> UnitDescs;
+    TArray<int32_t> UnitIndex;
+    TArray<CUnit*> Units;
+    TArray<int32_t> MeetCandidates;
 };
 
 extern CMap* g_pMap;
+
+// Type-code groups of the placement rules.
+bool IsBuildingType20To22(int32_t typeCode);
+bool IsBuildingType48To53(int32_t typeCode);

@@ -1,12 +1,26 @@
 // Stand-ins until the world's update, drawing, input and save code lands. The saved world holds
-// only the scene's progress notices so far, and the achievement progress only its statistics.
+// only the scene's progress notices so far (a load lays out a blank grid), the achievement
+// progress only its statistics, and the map view shows each cell's debug number.
 #include <cstdint>
 
+#include "engine/core/screen_scale.h"
 #include "game/scene/scene.h"
 #include "world/map.h"
+#include "world/map_ellement.h"
 
 void CMap::Update(float) {}
-void CMap::Draw(float) {}
+
+void CMap::Draw(float alpha) {
+    const float w = static_cast<float>(ScreenScaleWidth()), h = static_cast<float>(ScreenScaleHeight());
+    const float marginX = static_cast<float>(CellWidth), marginY = static_cast<float>(CellHeight);
+    for (int32_t k = 0; k < Cells.count; ++k) {
+        CMapEllement* cell = Cells[k];
+        if (!cell || cell->TerrainType == 0) continue;
+        const float x = CameraX + cell->X, y = CameraY + cell->Y;
+        if (x < -marginX || y < -marginY || x > w + marginX || y > h + marginY) continue;
+        cell->DrawDebugNumber(alpha);
+    }
+}
 int32_t CMap::OnInput(int32_t, int32_t) { return 0; }
 int32_t CMap::OnMouseButtonUp(int32_t, int32_t) { return 0; }
 int32_t CMap::OnMouseMove(int32_t, int32_t) { return 0; }
@@ -14,6 +28,7 @@ void CMap::ClearSelection() {}
 
 void CMap::LoadState(int32_t handle) {
     Clear();
+    SetUpGrid();
     if (g_pScene) g_pScene->LoadProgressScreens(handle);
 }
 

@@ -28,5 +28,7 @@ bool WriteUiLayouts(const Context& ctx);
 bool WriteSounds(const Context& ctx);
 // The particle files of data/effect and the pictures they draw.
 bool WriteParticleFiles(const Context& ctx);
+// "data/map.ini": the size of the grid and of its cells.
+bool WriteMapIni(const Context& ctx);
 
 }  // namespace datagen

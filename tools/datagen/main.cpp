@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
         datagen::WriteUiLayouts,
         datagen::WriteSounds,
         datagen::WriteParticleFiles,
+        datagen::WriteMapIni,
     };
     bool ok = true;
     for (Writer w : writers) ok = w(ctx) && ok;

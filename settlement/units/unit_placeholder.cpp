@@ -1,0 +1,6 @@
+// Stand-ins until villagers have jobs, animations and pictures.
+#include "settlement/units/unit.h"
+
+void CUnit::Update() {}
+void CUnit::RandomizeAnimPhase() {}
+bool CUnit::HitTest(int32_t, int32_t, CHitTestDesc*) { return false; }

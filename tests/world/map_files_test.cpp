@@ -1,0 +1,116 @@
+// The cell's save record, the gold-source hit test and the grid set-up, against the real scene
+// and file layer in a fresh folder.
+#include <string>
+
+#include "engine/core/random.h"
+#include "engine/diag/log.h"
+#include "tests/game/scene/registry_fixture.h"
+#include "world/map.h"
+#include "world/map_ellement.h"
+#include "world/records/hit_test_desc.h"
+#include "world/scenery/tree.h"
+
+class MapFilesTest : public RegistryTest {
+protected:
+    void SetUp() override {
+        RegistryTest::SetUp();
+        previous_ = g_pMap;
+        g_pMap = &map_;
+        g_randomSeed = 99;
+    }
+    void TearDown() override {
+        map_.Reset();
+        map_.Clear();
+        g_pMap = previous_;
+        RegistryTest::TearDown();
+    }
+    CMap map_;
+    CMap* previous_ = nullptr;
+};
+
+TEST_F(MapFilesTest, GridSetUpReadsTheMapIni) {
+    Write("data/map.ini",
+          "[Main]\r\nMapWidth=4\r\nMapHeight=6\r\nMapEllementWidth=64\r\nMapEllementHeight=32\r\n"
+          "MapInnerEllementCount=3\r\n");
+    map_.SetUpGrid();
+    EXPECT_EQ(map_.Cells.count, 24);
+    EXPECT_EQ(map_.InnerCount, 3);
+    EXPECT_EQ(map_.InnerOrder.count, 9);
+    EXPECT_EQ(map_.CellRange[2], 4);
+    EXPECT_EQ(map_.CellRange[3], 6);
+    ASSERT_NE(map_.GetEllement(3, 5), nullptr);
+    EXPECT_EQ(map_.GetEllement(3, 5)->X, 224.0f);
+    EXPECT_EQ(map_.GetEllement(3, 5)->InnerCells.count, 9);
+}
+
+TEST_F(MapFilesTest, GridSetUpWithoutFileOrTooLargeForTheSaveRecord) {
+    map_.SetUpGrid();
+    EXPECT_EQ(map_.Cells.count, 0);
+    EXPECT_EQ(map_.InnerCount, 1);
+    EXPECT_EQ(map_.ScreenToCell(5, 5), Point2i(-1, -1));
+
+    static std::string warning;
+    warning.clear();
+    diagSetWarningSink([](const char* line) { warning = line; });
+    Write("data/map.ini", "[Main]\nMapWidth=128\nMapHeight=2\nMapEllementWidth=8\nMapEllementHeight=8\n");
+    FilesTest::Reset();
+    map_.SetUpGrid();
+    diagSetWarningSink(nullptr);
+    EXPECT_EQ(map_.Cells.count, 256);
+    EXPECT_NE(warning.find("128 x 2"), std::string::npos) << warning;
+}
+
+TEST_F(MapFilesTest, CellSaveRecordBytes) {
+    map_.MapWidth = 8;
+    map_.MapHeight = 8;
+    map_.InnerCount = 3;
+    CMapEllement cell(5, 7);
+    cell.RoadWood = 1;
+    cell.ZoneTag = 2;
+    cell.Blocked = 1;
+    cell.TerrainType = 19;
+    cell.SavedByte = -3;
+    cell.MaxTrees = 2;
+    auto* tree = new CTree;
+    cell.GetInnerEllement(2, 1)->Tree = tree;
+    cell.RebuildTreeList();
+    CMapEllement bare(1, 2);
+    bare.MaxTrees = 1;
+
+    const int32_t handle = scene_->OpenFile("cells.dat", 0, 0);
+    ASSERT_GT(handle, 0);
+    cell.Save(handle);
+    bare.Save(handle);
+    bare.Save(0);  // no handle: nothing
+    scene_->CloseFile(handle);
+
+    const std::string bytes = Read("cells.dat");
+    const std::string expected = std::string("\x01\x00\x02\x01\x13\xFD\x05\x07\x02\xFF\xFF\x01\x02\x01", 14) +
+                                 std::string("\x00\x00\x00\x00\x01\x00\x01\x02\x01\xFF\xFF\x00", 12);
+    EXPECT_EQ(bytes, expected);
+}
+
+TEST_F(MapFilesTest, GoldSourceIsClickableOnlyWhileOnAndOnItsPicture) {
+    WritePicture("data/gold.png", 8, 8);
+    Write("data/gold.raw", std::string(64, static_cast<char>(255)));
+    map_.MapWidth = 4;
+    map_.MapHeight = 4;
+    map_.CellWidth = 64;
+    map_.CellHeight = 32;
+    CMapEllement cell(1, 0);  // centre (64, 0), bottom corner y 16
+    cell.TerrainType = 10;
+    cell.OverlayPicture = scene_->AddTexture("data\\gold.png", nullptr, 0, 1, 1000);
+    ASSERT_GE(cell.OverlayPicture, 0);
+    CHitTestDesc hit;
+    // The picture spans x 60..67 and y 8..15.
+    EXPECT_FALSE(cell.HitTestGoldSource(61, 10, &hit));  // the source is off
+    map_.GoldSourceOn = 1;
+    EXPECT_TRUE(cell.HitTestGoldSource(61, 10, &hit));
+    EXPECT_EQ(hit.kind, 7);
+    EXPECT_EQ(hit.col, 1);
+    EXPECT_EQ(hit.row, 0);
+    EXPECT_FALSE(cell.HitTestGoldSource(59, 10, &hit));
+    EXPECT_FALSE(cell.HitTestGoldSource(61, 16, &hit));
+    cell.TerrainType = 3;
+    EXPECT_FALSE(cell.HitTestGoldSource(61, 10, &hit));
+}

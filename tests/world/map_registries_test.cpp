@@ -1,0 +1,345 @@
+#include <vector>
+
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
+#include "settlement/units/unit.h"
+#include "settlement/units/unit_desc.h"
+#include "tests/world/world_fixture.h"
+#include "world/records/achivment_desc.h"
+#include "world/records/high_sel_object_desc.h"
+#include "world/records/object_desc.h"
+#include "world/records/quest.h"
+#include "world/records/science.h"
+#include "world/scenery/bird.h"
+
+namespace {
+CScience* Science(int32_t id, int32_t cost = 100, int32_t progress = 0) {
+    auto* s = new CScience;
+    s->Id = id;
+    s->PointsCost = cost;
+    s->Progress = progress;
+    return s;
+}
+
+CUnit* Unit(int32_t id, int32_t col = 0, int32_t row = 0) {
+    auto* u = new CUnit;
+    u->Id = id;
+    u->Col = col;
+    u->Row = row;
+    return u;
+}
+
+// A building whose destructor looks itself up in the world while it goes.
+class SelfFindingBuilding : public CBuilding {
+public:
+    ~SelfFindingBuilding() override {
+        if (g_pMap) {
+            foundWhileGoing = g_pMap->FindBuilding(Id) != nullptr;
+            listedWhileGoing = g_pMap->Buildings.count;
+        }
+    }
+    static inline bool foundWhileGoing = true;
+    static inline int32_t listedWhileGoing = -1;
+};
+
+std::vector<int32_t> Index(const TArray<int32_t>& index) { return std::vector<int32_t>(index.items, index.items + index.count); }
+}  // namespace
+
+using MapRegistriesTest = WorldTest;
+
+TEST_F(MapRegistriesTest, IndexKeepsIdOrderOverInsertionOrder) {
+    map_.AddScience(Science(5));
+    map_.AddScience(Science(2));
+    map_.AddScience(Science(9));
+    map_.AddScience(nullptr);
+    EXPECT_EQ(map_.Sciences.count, 3);
+    EXPECT_EQ(map_.Sciences[0]->Id, 5);
+    EXPECT_EQ(Index(map_.ScienceIndex), (std::vector<int32_t>{1, 0, 2}));
+    for (int32_t id : {2, 5, 9}) EXPECT_EQ(map_.FindScience(id)->Id, id);
+    EXPECT_EQ(map_.FindScience(3), nullptr);
+    EXPECT_EQ(map_.FindScience(10), nullptr);
+    EXPECT_EQ(map_.FindScience(-1), nullptr);
+
+    // Many ids in a scrambled order stay sorted and found.
+    for (int32_t k = 0; k < 40; ++k) map_.AddUnit(Unit((k * 17) % 41 + 1));
+    for (int32_t k = 1; k < map_.UnitIndex.count; ++k)
+        EXPECT_LT(map_.Units[map_.UnitIndex[k - 1]]->Id, map_.Units[map_.UnitIndex[k]]->Id);
+    for (int32_t k = 0; k < 40; ++k) EXPECT_NE(map_.FindUnit((k * 17) % 41 + 1), nullptr);
+}
+
+TEST_F(MapRegistriesTest, EqualIdGoesBeforeTheExistingEntry) {
+    auto* first = new CBuilding;
+    first->Id = 4;
+    auto* second = new CBuilding;
+    second->Id = 4;
+    map_.AddBuilding(first);
+    map_.AddBuilding(second);
+    EXPECT_EQ(Index(map_.BuildingIndex), (std::vector<int32_t>{1, 0}));
+    EXPECT_EQ(map_.FindBuilding(4), second);
+}
+
+TEST_F(MapRegistriesTest, RemovalLowersLaterEntriesAndUnlinksBeforeDeleting) {
+    for (int32_t id : {30, 10, 20}) map_.AddUnit(Unit(id));
+    map_.RemoveUnit(30);  // item position 0
+    EXPECT_EQ(map_.Units.count, 2);
+    EXPECT_EQ(Index(map_.UnitIndex), (std::vector<int32_t>{0, 1}));
+    EXPECT_EQ(map_.FindUnit(20)->Id, 20);
+    map_.RemoveUnit(99);
+    EXPECT_EQ(map_.Units.count, 2);
+
+    auto* b = new SelfFindingBuilding;
+    b->Id = 7;
+    map_.AddBuilding(b);
+    auto* other = new CBuilding;
+    other->Id = 3;
+    map_.AddBuilding(other);
+    map_.RemoveBuilding(7);
+    EXPECT_FALSE(SelfFindingBuilding::foundWhileGoing);
+    EXPECT_EQ(SelfFindingBuilding::listedWhileGoing, 1);
+    EXPECT_EQ(map_.FindBuilding(3), other);
+}
+
+TEST_F(MapRegistriesTest, DescriptionLookups) {
+    const int32_t codes[] = {5, 7, 5, 9};
+    for (int32_t k = 0; k < 4; ++k) {
+        auto* d = new CBuildingDesc;
+        d->TypeCode = codes[k];
+        d->ScienceId = k % 2;
+        map_.BuildingDescs.Add(d);
+    }
+    EXPECT_EQ(map_.FindBuildingDescByType(5), 0);
+    EXPECT_EQ(map_.FindBuildingDescByType(9), 3);
+    EXPECT_EQ(map_.FindBuildingDescByType(1), -1);
+    EXPECT_EQ(map_.FindBuildingDescIndex(map_.BuildingDescs[2]), 2);
+    EXPECT_EQ(map_.FindBuildingDescIndex(nullptr), -1);
+    EXPECT_EQ(map_.GetBuildingDesc(4), nullptr);
+    EXPECT_EQ(map_.GetUnitDesc(0), nullptr);
+    EXPECT_EQ(map_.GetTreeDesc(-1), nullptr);
+    TArray<int32_t> list;
+    list.Add(77);
+    map_.ListBuildingDescsOfScience(1, &list);
+    ASSERT_EQ(list.count, 2);
+    EXPECT_EQ(list[0], 1);
+    EXPECT_EQ(list[1], 3);
+    map_.ListBuildingDescsOfScience(1, nullptr);
+
+    // One draw picks among the matches; no match, no draw.
+    g_randomSeed = 1;
+    const int32_t before = g_randomSeed;
+    EXPECT_EQ(map_.RandomBuildingDesc(8), -1);
+    EXPECT_EQ(map_.RandomUnitDesc(2), -1);
+    EXPECT_EQ(g_randomSeed, before);
+    int32_t seed = before;
+    const int32_t value = RandomStep(seed);
+    EXPECT_EQ(map_.RandomBuildingDesc(5), value * 2 / 32768 == 0 ? 0 : 2);
+    EXPECT_EQ(g_randomSeed, seed);
+    auto* kind = new CUnitDesc;
+    kind->Profession = 2;
+    map_.UnitDescs.Add(kind);
+    EXPECT_EQ(map_.RandomUnitDesc(2), 0);
+
+    auto* placed = new CBuilding;
+    placed->Id = 1;
+    placed->DescIndex = 3;
+    map_.AddBuilding(placed);
+    EXPECT_TRUE(map_.HasBuildingOfDesc(3));
+    EXPECT_FALSE(map_.HasBuildingOfDesc(0));
+}
+
+TEST_F(MapRegistriesTest, CheapestScienceSkipsRunningSlotsAndResearchedOnes) {
+    map_.AddScience(Science(1, 50, 50));  // researched
+    map_.AddScience(Science(2, 60));
+    map_.AddScience(Science(3, 70));
+    map_.AddScience(Science(4, 60));
+    EXPECT_EQ(map_.FindCheapestScience(), 2);
+    map_.ResearchScienceId = 2;
+    EXPECT_EQ(map_.FindCheapestScience(), 2);  // the slot is not running
+    map_.ResearchTimer = 1.0f;
+    EXPECT_EQ(map_.FindCheapestScience(), 4);
+    map_.ResearchScienceId2 = 4;
+    map_.ResearchTimer2 = 0.5f;
+    EXPECT_EQ(map_.FindCheapestScience(), 3);
+    map_.Sciences[2]->Progress = 70;
+    EXPECT_EQ(map_.FindCheapestScience(), -1);
+}
+
+TEST_F(MapRegistriesTest, BurningBuildingAndNearbyVillagerAmongGatheredPositions) {
+    for (int32_t id : {11, 12}) {
+        auto* b = new CBuilding;
+        b->Id = id;
+        map_.AddBuilding(b);
+    }
+    map_.Buildings[0]->FireLevel = 5.0f;
+    EXPECT_EQ(map_.FindBurningBuilding(0, 0), -1);  // not gathered this frame
+    map_.BurningBuildings.Add(7);
+    map_.BurningBuildings.Add(1);
+    map_.BurningBuildings.Add(0);
+    EXPECT_EQ(map_.FindBurningBuilding(3, 3), 11);
+
+    LayOutGrid(20, 40);
+    map_.AddUnit(Unit(1, 10, 20));  // the one asking
+    map_.AddUnit(Unit(2, 2, 4));    // far up and to the left
+    map_.AddUnit(Unit(3, 10, 24));  // two steps down
+    map_.AddUnit(Unit(4, 10, 22));
+    map_.Units[3]->Removed = 1;
+    for (int32_t k = 0; k < 4; ++k) map_.MeetCandidates.Add(k);
+    map_.MeetCandidates.Add(9);
+    EXPECT_EQ(map_.FindUnitNear(1, 10, 20, 5), 3);
+    EXPECT_EQ(map_.FindUnitNear(1, 10, 20, 2), -1);
+    EXPECT_EQ(map_.FindUnitNear(1, 10, 20, 0), 2);
+    EXPECT_EQ(map_.GetUnitCount(), 4);
+
+    map_.Buildings[1]->BlockedAreaFlag = 1;
+    map_.ClearBuildingFlag();
+    EXPECT_EQ(map_.Buildings[1]->BlockedAreaFlag, 0);
+}
+
+TEST_F(MapRegistriesTest, FoundObjectsByExactName) {
+    map_.ObjectDescs.Add(new CObjectDesc("OBJECT_GOLD_MINE", "gold.png"));
+    map_.ObjectDescs.Add(new CObjectDesc("", "none.png"));
+    EXPECT_NE(map_.FindObject("OBJECT_GOLD_MINE"), nullptr);
+    EXPECT_EQ(map_.FindObject("object_gold_mine"), nullptr);
+    EXPECT_EQ(map_.FindObject(""), nullptr);
+    EXPECT_EQ(map_.FindObject(nullptr), nullptr);
+    EXPECT_EQ(map_.GetOrAddObject("OBJECT_NEW", nullptr), nullptr);
+    CObjectDesc* added = map_.GetOrAddObject("OBJECT_NEW", "new.png");
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(map_.FoundObjects.count, 1);
+    EXPECT_EQ(map_.GetOrAddObject("OBJECT_NEW", "other.png"), added);
+    added->count = 1;
+    EXPECT_EQ(map_.GetObjectCount("OBJECT_NEW"), 1);
+    EXPECT_EQ(map_.DecObjectCount("OBJECT_NEW"), 0);
+    EXPECT_EQ(map_.DecObjectCount("OBJECT_NEW"), 0);
+    EXPECT_EQ(map_.DecObjectCount("OBJECT_NONE"), 0);
+    EXPECT_EQ(map_.GetObjectCount("OBJECT_NONE"), 0);
+}
+
+TEST_F(MapRegistriesTest, QuestsAndTheJournal) {
+    for (int32_t id : {101, 102}) {
+        auto* q = new CQuest;
+        q->Id = id;
+        map_.Quests.Add(q);
+    }
+    auto* spawned = new CQuest;
+    spawned->Id = 102;
+    map_.SpawnedQuests.Add(spawned);
+    int32_t position = -1;
+    EXPECT_EQ(map_.FindQuestById(102, &position), map_.Quests[1]);
+    EXPECT_EQ(position, 1);
+    EXPECT_EQ(map_.FindQuestById(5), nullptr);
+
+    EXPECT_EQ(map_.AddQuestRef(1, 0), 0);
+    EXPECT_EQ(map_.AddQuestRef(0, 1), 1);
+    EXPECT_EQ(map_.AddQuestRef(1, 0), 0);
+    EXPECT_EQ(map_.AddQuestRef(0, 5), 2);
+    EXPECT_EQ(map_.GetQuestByRef(0), spawned);
+    EXPECT_EQ(map_.GetQuestByRef(1), map_.Quests[1]);
+    EXPECT_EQ(map_.GetQuestByRef(2), nullptr);  // beyond its list
+    EXPECT_EQ(map_.GetQuestByRef(3), nullptr);
+    EXPECT_EQ(map_.FindQuestRef(0, 5), 2);
+    map_.RemoveQuestRef(1, 0);
+    map_.RemoveQuestRef(1, 9);
+    EXPECT_EQ(map_.GetJournalCount(), 2);
+    EXPECT_EQ(map_.FindQuestRef(0, 5), 1);
+
+    // One column at x 0, 97 apart and centred on 350, all scaled by the width.
+    SetScreenScaleSize(2048, 768);
+    const Vector2f p = map_.GetJournalIconPos(1);
+    EXPECT_EQ(p.x, 0.0f);
+    EXPECT_FLOAT_EQ(p.y, 2.0f * (97.0f + 350.0f - 97.0f));
+}
+
+TEST_F(MapRegistriesTest, AchievementListEdits) {
+    for (int32_t id : {1, 2, 3}) {
+        auto* a = new CAchivmentDesc;
+        a->Id = id;
+        map_.AddAchivmentDesc(a);
+    }
+    map_.AddAchivmentDesc(nullptr);
+    map_.MoveAchivmentUp(0);
+    map_.MoveAchivmentDown(2);
+    EXPECT_EQ(map_.Achievements[0]->Id, 1);
+    map_.MoveAchivmentDown(0);
+    EXPECT_EQ(map_.Achievements[0]->Id, 2);
+    EXPECT_EQ(map_.Achievements[1]->Id, 1);
+    map_.MoveAchivmentUp(2);
+    EXPECT_EQ(map_.Achievements[1]->Id, 3);
+    EXPECT_EQ(map_.FindAchivmentDesc(1), map_.Achievements[2]);
+    map_.RemoveAchivmentAt(0);
+    map_.RemoveAchivmentAt(5);
+    EXPECT_EQ(map_.Achievements.count, 2);
+    EXPECT_EQ(map_.FindAchivmentDesc(2), nullptr);
+}
+
+TEST_F(MapRegistriesTest, HighlightFlagsAndVillageArea) {
+    for (int32_t k = 0; k < 2; ++k) map_.Highlights.Add(new CMapHighSelObjectDesc);
+    map_.Highlights[1]->hovered = 1;
+    map_.Highlights[1]->selected = 1;
+    EXPECT_EQ(map_.FindHoveredHighlight(), map_.Highlights[1]);
+    EXPECT_EQ(map_.FindActiveHighlight(), map_.Highlights[1]);
+    map_.ResetHighlightHover();
+    EXPECT_EQ(map_.FindHoveredHighlight(), nullptr);
+    EXPECT_NE(map_.FindActiveHighlight(), nullptr);
+    map_.ResetHighlightActive();
+    EXPECT_EQ(map_.FindActiveHighlight(), nullptr);
+    map_.UpdateHighlights(0.1f);
+
+    EXPECT_EQ(map_.GetVillageAreaOrigin(), Point2i(6, 15));
+    map_.SetVillageAreaOrigin(3, 4);
+    EXPECT_EQ(map_.GetVillageAreaOrigin(), Point2i(3, 4));
+    EXPECT_EQ(map_.GetVillageAreaWidth(), 0);
+    EXPECT_EQ(map_.GetVillageAreaHeight(), 0);
+}
+
+TEST_F(MapRegistriesTest, ClearKeepsDescriptionsAndResetEmptiesThem) {
+    LayOutGrid(3, 3);
+    map_.AddScience(Science(4, 10, 10));
+    auto* a = new CAchivmentDesc;
+    a->InitiallyActive = 1;
+    a->IsMet = 1;
+    map_.AddAchivmentDesc(a);
+    map_.ObjectDescs.Add(new CObjectDesc("OBJECT_A", "a.png"));
+    map_.ObjectDescs[0]->count = 3;
+    map_.GetOrAddObject("OBJECT_B", "b.png");
+    map_.AddUnit(Unit(1));
+    auto* b = new CBuilding;
+    b->Id = 2;
+    map_.AddBuilding(b);
+    map_.Birds.Add(new CMapBird);
+    map_.AddQuestRef(0, 0);
+    map_.CameraX = -40.0f;
+    map_.PlacementDesc = 3;
+    map_.RepairedCount = 5;
+    map_.SwampCellCount = 9;
+
+    int32_t seed = g_randomSeed;
+    const float fire = 300.0f + 300.0f * static_cast<float>(RandomStep(seed)) / 32768.0f;
+    RandomStep(seed);
+    const float sideQuest = 240.0f + 360.0f * static_cast<float>(RandomStep(seed)) / 32768.0f;
+    map_.Clear();
+    EXPECT_EQ(map_.FireDisasterTimer, fire);
+    EXPECT_EQ(map_.SideQuestTimer, sideQuest);
+    EXPECT_EQ(g_randomSeed, seed);
+    EXPECT_EQ(map_.Cells.count, 0);
+    EXPECT_EQ(map_.Units.count + map_.UnitIndex.count + map_.Buildings.count + map_.BuildingIndex.count, 0);
+    EXPECT_EQ(map_.Birds.count + map_.FoundObjects.count + map_.Journal.count, 0);
+    ASSERT_NE(map_.FindScience(4), nullptr);
+    EXPECT_EQ(map_.FindScience(4)->Progress, 0);
+    EXPECT_EQ(map_.Achievements[0]->IsMet, 0);
+    EXPECT_EQ(map_.Achievements[0]->IsActive, 1);
+    EXPECT_EQ(map_.ObjectDescs[0]->count, 0);
+    EXPECT_EQ(map_.CameraX, 0.0f);
+    EXPECT_EQ(map_.CameraTargetX, 1.0f);
+    EXPECT_EQ(map_.CameraMinX, -1024.0f);
+    EXPECT_EQ(map_.CameraMinY, -1280.0f);
+    EXPECT_EQ(map_.PlacementDesc, -1);
+    EXPECT_EQ(map_.RepairedCount, 0);
+    EXPECT_EQ(map_.SwampCellCount, 1);
+
+    map_.Reset();
+    EXPECT_EQ(map_.Sciences.count + map_.ScienceIndex.count + map_.Achievements.count + map_.ObjectDescs.count, 0);
+    EXPECT_EQ(map_.CameraMinX, -1024.0f);
+    EXPECT_EQ(map_.CameraMinY, -1370.0f);
+    EXPECT_EQ(map_.QuestCountdown, 14);
+    EXPECT_EQ(map_.QuestDelay, 1.0f);
+}

@@ -1,0 +1,154 @@
+#include "world/map_ellement.h"
+
+#include "engine/core/random.h"
+#include "game/effects/effect.h"
+#include "world/map.h"
+#include "world/scenery/cloud.h"
+#include "world/scenery/tree.h"
+
+CMapInnerEllement::CMapInnerEllement(int32_t subCol, int32_t subRow) : SubCol(subCol), SubRow(subRow) {
+    Effects.Reserve(1);
+    UnitIds.Reserve(1);
+}
+
+CMapInnerEllement::~CMapInnerEllement() {
+    delete Tree;
+    for (int32_t k = 0; k < Effects.count; ++k) delete Effects[k];
+}
+
+bool CMapInnerEllement::HasGrownTree() const { return Tree && Tree->Age >= kTreeGrownAge && !Tree->Falling; }
+
+CMapEllement::CMapEllement(int32_t col, int32_t row) : Col(col), Row(row) {
+    const int32_t n = g_pMap ? g_pMap->InnerCount : 1;
+    if (g_pMap && (row & 1) && col == g_pMap->MapWidth - 1) TerrainType = 0;
+    MaxTrees = (RandomStep(g_randomSeed) * 3) >> 15;
+    if (MaxTrees == 0) MaxTrees = 1;
+    if (g_pMap) {
+        const Vector2f centre = g_pMap->CellToScreen(col, row);
+        X = centre.x;
+        Y = centre.y;
+    }
+    GrowthTimer = static_cast<float>(RandomStep(g_randomSeed)) * 1500.0f / 32768.0f;
+    InnerCells.Reserve(n * n);
+    for (int32_t i = 0; i < n; ++i) {
+        for (int32_t j = 0; j < n; ++j) {
+            auto* sub = new CMapInnerEllement(i, j);
+            sub->CellCol = col;
+            sub->CellRow = row;
+            InnerCells.Add(sub);
+        }
+    }
+    RebuildTreeList();
+    RebuildEffectList();
+}
+
+CMapEllement::~CMapEllement() {
+    for (int32_t k = 0; k < InnerCells.count; ++k) delete InnerCells[k];
+}
+
+CMapInnerEllement* CMapEllement::GetInnerEllement(int32_t i, int32_t j) const {
+    const int32_t n = g_pMap ? g_pMap->InnerCount : 1;
+    if (i < 0 || j < 0 || i >= n || j >= n) return nullptr;
+    const int32_t index = i * n + j;
+    return index < InnerCells.count ? InnerCells[index] : nullptr;
+}
+
+void CMapEllement::AddUnitToInner(int32_t unitId, int32_t i, int32_t j) {
+    if (CMapInnerEllement* sub = GetInnerEllement(i, j)) sub->UnitIds.Add(unitId);
+}
+
+void CMapEllement::RemoveUnitFromInner(int32_t unitId, int32_t i, int32_t j) {
+    CMapInnerEllement* sub = GetInnerEllement(i, j);
+    if (!sub) return;
+    for (int32_t k = 0; k < sub->UnitIds.count; ++k) {
+        if (sub->UnitIds[k] == unitId) {
+            sub->UnitIds.RemoveAt(k);
+            return;
+        }
+    }
+}
+
+void CMapEllement::CopyInnerUnits(TArray<int32_t>* out, int32_t i, int32_t j) const {
+    CMapInnerEllement* sub = GetInnerEllement(i, j);
+    if (!out || !sub) return;
+    out->Clear();
+    for (int32_t k = 0; k < sub->UnitIds.count; ++k) out->Add(sub->UnitIds[k]);
+}
+
+void CMapEllement::ClearInnerUnits() {
+    for (int32_t k = 0; k < InnerCells.count; ++k) InnerCells[k]->UnitIds.Clear();
+}
+
+void CMapEllement::RebuildEffectList() {
+    EffectCells.Clear();
+    for (int32_t k = 0; k < InnerCells.count; ++k) {
+        const CMapInnerEllement* sub = InnerCells[k];
+        if (sub->Effects.count > 0) EffectCells.Add(Point2i(sub->SubCol, sub->SubRow));
+    }
+}
+
+void CMapEllement::RebuildTreeList() {
+    TreeCells.Clear();
+    for (int32_t k = 0; k < InnerCells.count; ++k) {
+        CMapInnerEllement* sub = InnerCells[k];
+        if (sub->Tree && sub->Tree->Dead) {
+            delete sub->Tree;
+            sub->Tree = nullptr;
+        }
+        if (sub->Tree) TreeCells.Add(Point2i(sub->SubCol, sub->SubRow));
+    }
+}
+
+void CMapEllement::RemoveAllTrees() {
+    for (int32_t k = 0; k < InnerCells.count; ++k) {
+        delete InnerCells[k]->Tree;
+        InnerCells[k]->Tree = nullptr;
+    }
+    TreeCells.Clear();
+}
+
+bool CMapEllement::FindFreeGrownTree(Point2i* sub) const {
+    for (int32_t k = 0; k < InnerCells.count; ++k) {
+        const CMapInnerEllement* inner = InnerCells[k];
+        if (inner->HasGrownTree() && inner->Tree->ChopperId < 0) {
+            if (sub) *sub = Point2i(inner->SubCol, inner->SubRow);
+            return true;
+        }
+    }
+    return false;
+}
+
+void CMapEllement::AddListedCell(CMapEllement* cell) {
+    if (cell) DrawDependants.Add(cell);
+}
+
+bool CMapEllement::IsWalkableTerrain() const {
+    switch (TerrainType) {
+        case 1: case 2: case 4: case 8: case 9: return true;
+        default: return TerrainType >= 11 && TerrainType <= 19;
+    }
+}
+
+int32_t CMapEllement::GetWalkCost() const {
+    const int32_t open = g_pMap ? g_pMap->OpenZoneLevel : 0;
+    if (ZoneTag > open || Blocked) return kCellCostBlocked;
+    return IsWalkableTerrain() ? kCellCostPassable : kCellCostBlocked;
+}
+
+int32_t CMapEllement::GetAnyRoadCost() const { return RoadWood || RoadStone ? kCellCostPassable : kCellCostBlocked; }
+
+int32_t CMapEllement::GetFastRoadCost() const { return RoadStone ? kCellCostPassable : kCellCostBlocked; }
+
+float CMapEllement::GetSpeedFactor() const {
+    if (RoadWood) return 1.5f;
+    if (RoadStone) return 2.0f;
+    if (TerrainType == 4 || TerrainType == 14) return 0.5f;
+    if (TerrainType == 9) return 0.75f;
+    return 1.0f;
+}
+
+void CMapEllement::CoverWithCloud() {
+    if (!g_pMap || ZoneTag <= g_pMap->OpenZoneLevel || !g_pMap->CloudLayer) return;
+    g_pMap->CloudLayer->ApplyCover(1, X, Y, static_cast<float>(g_pMap->CellWidth) / 2.0f,
+                                   static_cast<float>(g_pMap->CellHeight) / 2.0f);
+}

@@ -1,0 +1,115 @@
+// The placement test of a building or road over an area of cells, and the ghost's placement value.
+#include <cstdint>
+
+#include "settlement/buildings/building_desc.h"
+#include "world/map.h"
+#include "world/map_ellement.h"
+
+namespace {
+// A terrain rule: the kinds it covers, the codes that must stand on them (on one of `required`),
+// and the codes allowed on them besides.
+struct PlacementTerrainRule {
+    int32_t terrains[2];
+    int32_t codesFrom, codesTo;  // codes that require the rule's terrain
+    int32_t required[2];
+    int32_t exceptions[6];
+    bool othersAllowed;          // every other code may stand there
+    int32_t refused[3];          // ... except these
+};
+
+constexpr PlacementTerrainRule kPlacementRules[] = {
+    {{15, 17}, 17, 18, {15, 17}, {33, 34, 38, 39, 40, -1}, false, {-1, -1, -1}},
+    {{16, -1}, 46, 46, {16, -1}, {-1, -1, -1, -1, -1, -1}, true, {20, 21, 22}},
+    {{19, -1}, 48, 53, {19, -1}, {33, 34, 38, 39, 40, 55}, false, {-1, -1, -1}},
+    {{18, -1}, 47, 47, {18, -1}, {38, 39, 40, -1, -1, -1}, false, {-1, -1, -1}},
+    {{11, 12}, 54, 54, {11, -1}, {38, 39, 40, -1, -1, -1}, false, {-1, -1, -1}},
+    {{9, -1}, 28, 28, {9, -1}, {38, 39, 40, -1, -1, -1}, false, {-1, -1, -1}},
+    {{8, -1}, 11, 11, {8, -1}, {38, 39, 40, -1, -1, -1}, false, {-1, -1, -1}},
+};
+
+template <int N>
+bool PlacementListed(const int32_t (&list)[N], int32_t v) {
+    for (int32_t e : list)
+        if (e == v) return true;
+    return false;
+}
+
+bool PlacementTerrainPasses(int32_t code, int32_t terrain) {
+    for (const PlacementTerrainRule& rule : kPlacementRules) {
+        if (code >= rule.codesFrom && code <= rule.codesTo) {
+            if (!PlacementListed(rule.required, terrain)) return false;
+        } else if (PlacementListed(rule.terrains, terrain)) {
+            const bool allowed = rule.othersAllowed ? !PlacementListed(rule.refused, code)
+                                                    : PlacementListed(rule.exceptions, code);
+            if (!allowed) return false;
+        }
+    }
+    return true;
+}
+
+// Blocked flag, zone, buildable terrain and building: the tests every code shares.
+bool PlacementGroundPasses(const CMap& m, const CMapEllement& cell) {
+    if (cell.Blocked != 0 || cell.ZoneTag > m.OpenZoneLevel) return false;
+    const int32_t t = cell.TerrainType;
+    if (t > 19 || t == 0 || t == 3 || t == 5 || t == 6 || t == 7 || t == 10) return false;
+    return cell.BuildingId == -1 || cell.BuildingId == m.MovedBuildingId;
+}
+
+bool PlacementCellPasses(const CMap& m, const CMapEllement& cell, int32_t code, bool hasFlags) {
+    const int32_t t = cell.TerrainType;
+    if (hasFlags) {
+        const bool wet = t == 4 || t == 14;
+        if (wet != (code == 35)) return false;
+    }
+    const bool onReference = cell.Col == m.RoadStartCol && cell.Row == m.RoadStartRow;
+    const bool roadsPass = (!cell.RoadWood && !cell.RoadStone) || (code == 34 && cell.RoadWood) || onReference;
+    if (!roadsPass || !PlacementGroundPasses(m, cell)) return false;
+    if (cell.TreeCells.count > 0) return false;
+    return !hasFlags || PlacementTerrainPasses(code, t);
+}
+}  // namespace
+
+int32_t CMap::CanPlaceBuilding(int32_t descIndex, int32_t col, int32_t row, int32_t w, int32_t h) {
+    const CBuildingDesc* desc = GetBuildingDesc(descIndex);
+    const bool hasFlags = desc != nullptr;
+    const int32_t code = desc ? desc->TypeCode : -1;
+    if (code == 9) {
+        bool allPass = true, trees = false;
+        for (int32_t i = 0; i < w; ++i) {
+            for (int32_t j = 0; j < h; ++j) {
+                const Point2i p = OffsetCell(col, row, i, j);
+                const CMapEllement* cell = GetEllement(p.x, p.y);
+                if (!cell) return -1;
+                if (!PlacementGroundPasses(*this, *cell)) allPass = false;
+                if (cell->TreeCells.count > 0) trees = true;
+            }
+        }
+        return allPass && trees ? 1 : 0;
+    }
+    int32_t result = 1;
+    for (int32_t i = 0; i < w; ++i) {
+        for (int32_t j = 0; j < h; ++j) {
+            const Point2i p = OffsetCell(col, row, i, j);
+            const CMapEllement* cell = GetEllement(p.x, p.y);
+            if (!cell) return -1;
+            if (!PlacementCellPasses(*this, *cell, code, hasFlags)) {
+                result = 0;
+                break;
+            }
+        }
+    }
+    return result;
+}
+
+void CMap::SetAreaValue(int32_t value, int32_t col, int32_t row, int32_t w, int32_t h) {
+    for (int32_t i = 0; i < w; ++i) {
+        for (int32_t j = 0; j < h; ++j) {
+            const Point2i p = OffsetCell(col, row, i, j);
+            if (CMapEllement* cell = GetEllement(p.x, p.y)) cell->GhostFlag = value;
+        }
+    }
+}
+
+bool CMap::IsHouseType(int32_t typeCode) { return typeCode >= 0 && typeCode <= 4; }
+bool IsBuildingType20To22(int32_t typeCode) { return typeCode >= 20 && typeCode <= 22; }
+bool IsBuildingType48To53(int32_t typeCode) { return typeCode >= 48 && typeCode <= 53; }

@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+
+// A bird crossing the map.
+class CMapBird {
+public:
+    // A random kind and wing phase; the spawner sets the rest.
+    CMapBird();
+    virtual ~CMapBird() = default;
+
+    int32_t kind = 0;  // which of the four bird pictures
+    float x = 0.0f, y = 0.0f;
+    float velocityX = -1.0f, velocityY = 0.0f;
+    float wingPhase = 0.0f;
+    int32_t finished = 0;
+    float heading = 0.0f;  // radians
+};
