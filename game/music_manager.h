@@ -12,6 +12,9 @@ public:
 
     // Plays a sound once, panned and attenuated by its screen position; the sound or null.
     SoundObject* PlaySoundAtPoint(const char* name, int32_t x, int32_t y);
+    // Plays a sound once at full volume, panned by the screen x; nothing (null) for a missing
+    // name or a point off the screen.
+    SoundObject* PlaySoundAtX(const char* name, int32_t x, int32_t y);
 };
 
 extern CMusicManager* g_pMusicManager;

@@ -3,6 +3,7 @@
 
 #include "engine/core/tarray.h"
 #include "engine/core/value_types.h"
+#include "world/drawing/hint_pictures.h"
 
 class CMapEllement;
 class CTree;
@@ -159,6 +160,22 @@ public:
     void RemoveBuildingsOfDesc(int32_t index);
     void SwapBuildingDescs(int32_t a, int32_t b);
     static bool IsHouseType(int32_t typeCode);
+
+    // --- Screen-scaled frames, panels and the clock wipe (world/drawing/hint_frames.cpp) ---
+    // Registers the picture sets below in their slots.
+    void RegisterHintPictures();
+    void DrawHintPanel(int32_t x, int32_t y, int32_t width, int32_t height, float alpha);
+    // Style 0 brown, 1 grey; other styles draw nothing.
+    void DrawHintButtonFrame(int32_t x, int32_t y, int32_t width, int32_t height, float alpha, int32_t style);
+    // The fourth value is not read.
+    void DrawHintSeparator(int32_t x, int32_t y, int32_t width, int32_t unused, float alpha);
+    // The picture revealed clockwise from twelve o'clock through the fraction progress of a turn.
+    void DrawSpriteClockWipe(uint32_t word, float x, float y, float width, float height, TextureRecord* picture,
+                             uint32_t colour, int32_t timeMs, float progress);
+    HintPictureSlots hintPictures;
+
+    // --- Set-up (stand-in: world/map_init_placeholder.cpp) ---
+    void Init();
 
     // Scroll flags of the arrow keys, in the order left, right, up, down.
     int32_t scrollFlags[4] = {0, 0, 0, 0};

@@ -6,6 +6,7 @@
 
 #include "engine/diag/diagnostics.h"
 #include "engine/files/ini_cache.h"
+#include "engine/core/screen_scale.h"
 #include "engine/core/value_types.h"
 #include "engine/graphics/gr_batch.h"
 #include "engine/graphics/gr_draw.h"
@@ -137,6 +138,7 @@ GraphicsState& grState() { return g_state; }
 void grResetForTests() {
     grDone();
     g_state = GraphicsState{};
+    SetScreenScaleSize(1024, 768);
 }
 
 int32_t grInit(int32_t width, int32_t height, int32_t bitsPerPixel, int32_t fullScreen, int32_t sync, void* window) {
@@ -204,6 +206,8 @@ int32_t grInit(int32_t width, int32_t height, int32_t bitsPerPixel, int32_t full
 
     g.refWidth = width;
     g.refHeight = height;
+    // Layouts authored for 1024 x 768 scale to the reference size.
+    if (width > 0 && height > 0) SetScreenScaleSize(width, height);
     g.bitsPerPixel = bitsPerPixel;
     g.scaleX = g.scaleY = 1.0f;
     g.offsetX = g.offsetY = 0;

@@ -1,7 +1,10 @@
 #pragma once
 #include <cstdint>
 
+#include <string>
+
 #include "engine/core/tarray.h"
+#include "engine/core/tfix_array.h"
 #include "game/animation/animation.h"
 
 class c_File;
@@ -17,6 +20,9 @@ class PyroFile;
 struct TextureRecord;
 struct FontRecord;
 struct SoundObject;
+
+// Lines of laid-out text, owned by the caller.
+using TextLines = TFixArray<std::u16string>;
 
 // The one scene: steps the world once per frame, keeps the in-game windows, the effects and the
 // progress notices, routes input during play, hands out small indexes for every picture, mask,
@@ -121,6 +127,30 @@ public:
     int32_t FindOrLoadAnimation(const char* file);
     C_Animation* GetAnimation(int32_t index);
     void RemoveAnimation(int32_t index);
+
+    // --- Start-up resource lists (fast_load.cpp, resource_lists.cpp) ---
+    // Replaces the texture and text registries with the snapshot "data\tex_fast_load.dat".
+    void LoadFastLoad();
+    // The same from any file; 1 when the registries were replaced.
+    int32_t LoadFastLoadFile(const char* path);
+    void SaveFastLoad();
+    int32_t SaveFastLoadFile(const char* path);
+    // Replaces the font, mask and particle registries from the csv lists and the fixed particle
+    // files, and looks up the well-known pictures.
+    void LoadResourceLists();
+    void LoadTextList();
+
+    // --- Text layout (text_layout.cpp) ---
+    float GetTextWidth(int32_t font, const char16_t* text);
+    float GetFontHeight(int32_t font);
+    void DrawText(int32_t font, const char16_t* text, float x, float y, float scale, uint32_t word, uint32_t colour,
+                  int32_t flags, int32_t hAlign, int32_t vAlign);
+    // One block of text into lines at one scale; 1 when it fits at a scale of at least 1.
+    int32_t LayoutText(const char16_t* text, TextLines* lines, float* scale, int32_t font, float boxWidth,
+                       float boxHeight, float maxScale);
+    // Paragraphs ("<>") one under the other, or one block, balanced when it does not fit.
+    void LayoutTextBox(const char16_t* text, TextLines* lines, float* scale, int32_t font, float boxWidth,
+                       float boxHeight, float maxScale);
 
     // --- Files by handle (scene_files.cpp) ---
     // Mode 1 reads, any other value writes; 0 when the file cannot be opened.

@@ -30,5 +30,11 @@ bool WriteSounds(const Context& ctx);
 bool WriteParticleFiles(const Context& ctx);
 // "data/map.ini": the size of the grid and of its cells.
 bool WriteMapIni(const Context& ctx);
+// "data\comics\1.anm", written through the game's animation writer, with its pictures.
+bool WriteComics(const Context& ctx);
+// The hint, tip, separator and spotlight picture sets, the pointing arrow and the tip figure.
+bool WriteHintPictures(const Context& ctx);
+// "data\font_list.csv", "data\mask_list.csv" and "data\tex_fast_load.dat".
+bool WriteResourceLists(const Context& ctx);
 
 }  // namespace datagen

@@ -23,6 +23,9 @@ int main(int argc, char** argv) {
         datagen::WriteSounds,
         datagen::WriteParticleFiles,
         datagen::WriteMapIni,
+        datagen::WriteComics,
+        datagen::WriteHintPictures,
+        datagen::WriteResourceLists,
     };
     bool ok = true;
     for (Writer w : writers) ok = w(ctx) && ok;

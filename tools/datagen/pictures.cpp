@@ -114,9 +114,13 @@ Canvas Flames(int32_t frames, int32_t size) {
     return c;
 }
 
-// A speech bubble over a villager: a white oval with a tail; the mask beside it makes the oval
-// and the tail solid for the scene's hit tests.
-Canvas Bubble() {
+// A speech bubble over a villager: a white oval with a tail and a coloured sign of what the
+// villager talks about; the mask beside it makes the oval and the tail solid for the scene's hit
+// tests.
+Canvas Bubble(int32_t index) {
+    static const uint8_t kSigns[10][3] = {{200, 60, 40}, {60, 140, 60}, {50, 90, 200}, {210, 170, 40}, {140, 80, 40},
+                                          {120, 120, 130}, {170, 60, 170}, {40, 160, 170}, {230, 120, 40}, {90, 60, 30}};
+    const uint8_t* sign = kSigns[index % 10];
     Canvas c(48, 40);
     for (int32_t y = 0; y < c.h; ++y)
         for (int32_t x = 0; x < c.w; ++x) {
@@ -125,6 +129,44 @@ Canvas Bubble() {
             const bool tail = y >= 28 && x >= 14 && x <= 14 + (39 - y);
             const bool rim = oval && dx * dx + dy * dy > 0.8;
             if (oval || tail) c.Set(x, y, rim ? 90 : 250, rim ? 90 : 248, rim ? 110 : 240, 255);
+            // The sign: a dot for odd numbers, a small diamond for even ones.
+            const double sx = (x - 23.5) / 6.0, sy = (y - 15.5) / 6.0;
+            const bool inSign = index % 2 == 0 ? sx * sx + sy * sy <= 1.0 : std::abs(sx) + std::abs(sy) <= 1.0;
+            if (inSign) c.Set(x, y, sign[0], sign[1], sign[2], 255);
+        }
+    return c;
+}
+
+// Plain white, tinted and faded by whoever draws it (darkening, flashes).
+Canvas White() {
+    Canvas c(32, 32);
+    for (int32_t y = 0; y < c.h; ++y)
+        for (int32_t x = 0; x < c.w; ++x) c.Set(x, y, 255, 255, 255, 255);
+    return c;
+}
+
+// The map picture under the cells: meadows with darker patches and a few worn paths.
+Canvas MapBackground() {
+    Canvas c(1024, 768);
+    for (int32_t y = 0; y < c.h; ++y)
+        for (int32_t x = 0; x < c.w; ++x) {
+            const double patch = 0.5 + 0.25 * std::sin(x * 0.013 + std::sin(y * 0.021) * 2.0) +
+                                 0.25 * std::sin(y * 0.017 - x * 0.006);
+            const double path = std::abs(std::sin(x * 0.004 + y * 0.009) * 60.0 - (y % 240) * 0.25) < 3.0 ? 1.0 : 0.0;
+            const double grain = ((x * 7 + y * 13) % 11) * 1.5;
+            const double r = 70 + 40 * patch + 80 * path + grain, g = 110 + 50 * patch + 40 * path + grain;
+            c.Set(x, y, ClampByte(r), ClampByte(g), ClampByte(40 + 20 * patch + 50 * path), 255);
+        }
+    return c;
+}
+
+// The diamond of one cell: a faint rim, transparent outside.
+Canvas CellTile() {
+    Canvas c(64, 32);
+    for (int32_t y = 0; y < c.h; ++y)
+        for (int32_t x = 0; x < c.w; ++x) {
+            const double d = std::abs(x - 31.5) / 32.0 + std::abs(y - 15.5) / 16.0;
+            if (d <= 1.0) c.Set(x, y, 255, 255, 220, d > 0.9 ? 110 : 24);
         }
     return c;
 }
@@ -151,7 +193,14 @@ bool WritePictures(const Context& ctx) {
     const std::string data = ctx.runDir + "/data/";
     const std::string sample = data + "sample/";
     bool ok = SavePng(data + "board_outborder.png", FramePicture(), true);
-    ok = SavePng(data + "bubble01.png", Bubble(), true) && ok;
+    for (int32_t i = 0; i < 10; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "bubble%02d.png", i + 1);
+        ok = SavePng(data + name, Bubble(i), true) && ok;
+    }
+    ok = SaveJpeg(data + "white.jpg", White()) && ok;
+    ok = SavePng(data + "back.png", MapBackground(), false) && ok;
+    ok = SavePng(data + "tile.png", CellTile(), true) && ok;
     ok = SavePng(sample + "leaf.png", Leaf(), true) && ok;
     const Canvas stone = Stone();
     ok = SaveJpeg(sample + "stone.jpg", stone) && ok;

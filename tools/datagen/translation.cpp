@@ -34,7 +34,10 @@ bool WriteTranslationIni(const Context& ctx) {
         u"cancel=#CANCEL\r\n"
         u"yes=#YES\r\n"
         u"no=#NO\r\n"
-        u"back=#BACK\r\n";
+        u"back=#BACK\r\n"
+        u"\r\n"
+        u"[Comics]\r\n"
+        u"PAGE1_CAPTION=The tribe woke to a new sun.<>Then the hammers began.\r\n";
     return WriteUtf16TextFile(ctx.runDir + "/data/translation.ini", text);
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+
+struct TextureRecord;
+
+// The picture sets of the hint panels, hint buttons, tip frames, separators and the tip
+// spotlight: scene texture indexes in fixed slots, -1 while not registered (its piece is then
+// skipped). The nine pieces of a frame run left to right, top to bottom.
+struct HintPictureSlots {
+    static constexpr int32_t kButtonStyles = 2;
+    static constexpr int32_t kTipFigures = 4;
+    int32_t panel[9];
+    int32_t button[kButtonStyles][9];
+    int32_t tipFrame[9];
+    int32_t separator[3];  // left end, stretched middle, right end
+    int32_t dark;          // the darkening around a spotlight
+    int32_t darkRound;     // the rounded edge of its opening
+    int32_t darkTile;      // the straight edge between two rounded ones
+    int32_t arrow;         // the animated pointing arrow
+    int32_t tipFigures[kTipFigures];
+
+    HintPictureSlots();
+};
+
+// Tip boxes: the tip frame, grown upward for a figure drawn above it (figure -1: none).
+void DrawTipFrame(int32_t x, int32_t y, int32_t width, int32_t height, float alpha, int32_t figure);
+// Darkens the screen around the rectangle, edges its opening and points at it with arrows.
+void DrawTipSpotlight(int32_t x, int32_t y, int32_t width, int32_t height, int32_t rectangle,
+                      int32_t horizontalArrows, int32_t verticalArrows, float arrowTime, float alpha);
