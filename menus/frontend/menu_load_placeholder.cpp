@@ -1,9 +1,11 @@
 // Stand-in until the start-up loader screen lands: its stages run at once, in its order (the
 // fast-load file, the sound scripts, the resource lists, the volumes, the world's set-up), and
-// the menu music in place of the music manager's.
+// the menu music in place of the music manager's, and the first tip of the tutorial where the
+// world's level start will show it.
 #include "engine/files/ini_cache.h"
 #include "engine/sound/sound_system.h"
 #include "game/scene/scene.h"
+#include "game/tips/tips.h"
 #include "menus/frontend/menu_load.h"
 #include "world/map.h"
 
@@ -16,4 +18,5 @@ void LoadGameData() {
     sndSetMasterVolume(iniGetFloat("game.ini", "main", "MusicVolume", 0.0f), 1);
     if (g_pMap) g_pMap->Init();
     sndPlayMusic("menu_slot", 0, 1, nullptr);
+    if (g_pTips) g_pTips->ShowTip("WELCOME_1", -1.0f);
 }
