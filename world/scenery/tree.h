@@ -13,6 +13,8 @@ public:
 
     // Sway, growth, shake and fall; always 1.
     virtual int32_t Update(float dt);
+    // The standing, growing or falling tree at the camera scroll; highlighted adds a glow pass.
+    virtual int32_t Draw(float alpha, int32_t highlighted);
     // 1 with the entry filled (kind 6, this tree) when the standing picture is solid at the map
     // position; a falling or felled tree never hits.
     virtual int32_t HitTest(int32_t x, int32_t y, CHitTestDesc* out);

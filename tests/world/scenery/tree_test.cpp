@@ -138,3 +138,56 @@ TEST_F(TreeTest, KindRecordRoundTrips) {
     EXPECT_EQ(copy->FellingName, kind.FellingName);
     delete copy;
 }
+
+namespace {
+std::vector<host::RecordedVertex> TreeDrawn() {
+    grEndScene();
+    std::vector<host::RecordedVertex> out;
+    for (const auto& d : host::RecordingGfxDevice()->draws) {
+        auto v = host::RecordingDevice::Vertices(d);
+        out.insert(out.end(), v.begin(), v.end());
+    }
+    return out;
+}
+}  // namespace
+
+TEST_F(TreeTest, DrawsTheTintedTreeWithAGlowAndTurnsTheFallingTrunkAboutItsPivot) {
+    WritePicture("tree.png", 20, 40);
+    WritePicture("fall.png", 20, 20);
+    CTreeDesc kind;
+    kind.StandingName = "tree.png";
+    kind.FellingName = "fall.png";
+    kind.ResolvePictures();
+    CTree tree;
+    tree.StandingPicture = kind.StandingPicture;
+    tree.FellingPicture = kind.FellingPicture;
+    tree.Age = 120.0f;
+    tree.TintRed = 1.0f;
+    tree.TintGreen = 0.5f;
+    tree.TintBlue = 0.0f;
+    tree.X = 100.0f;
+    tree.Y = 200.0f;
+    grBeginFrame();
+    host::RecordingGfxDevice()->ClearLog();
+    tree.Draw(1.0f, 1);
+    auto v = TreeDrawn();
+    ASSERT_EQ(v.size(), 8u);  // the picture and its glow
+    EXPECT_EQ(v[0].diffuse, 0xFFFF7F00u);
+    EXPECT_EQ(v[4].diffuse, 0xFF331900u);
+    EXPECT_FLOAT_EQ(v[0].x, 90.0f);
+    EXPECT_FLOAT_EQ(v[0].y, 190.0f);
+
+    tree.Falling = 1;
+    tree.FallProgress = 0.5f;
+    tree.PivotX = 100.0f;
+    tree.PivotY = 200.0f;
+    grBeginFrame();
+    host::RecordingGfxDevice()->ClearLog();
+    tree.Draw(1.0f, 0);
+    v = TreeDrawn();
+    ASSERT_EQ(v.size(), 8u);  // the stump and the trunk
+    // The trunk's bottom-left corner keeps its distance of 10 from the pivot and turns right.
+    const float dx = v[7].x - 100.0f, dy = v[7].y - 200.0f;
+    EXPECT_NEAR(std::sqrt(dx * dx + dy * dy), 10.0f, 1e-3f);
+    EXPECT_GT(std::fabs(v[5].y - v[1].y), 0.5f);
+}
