@@ -1,5 +1,7 @@
 #include "game/music_manager.h"
 
+#include "engine/sound/sound.h"
+
 CMusicManager* g_pMusicManager = nullptr;
 
 namespace {
@@ -12,3 +14,7 @@ CMusicManager::CMusicManager() {
 
 void CMusicManager::Update(int32_t) {}
 void CMusicManager::Clear() {}
+
+void PlaySoundByName(const char* name) {
+    if (name) sndPlayName(name, 0);
+}

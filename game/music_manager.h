@@ -18,3 +18,6 @@ public:
 };
 
 extern CMusicManager* g_pMusicManager;
+
+// Plays a sound of the sound scripts once; nothing for a null name.
+void PlaySoundByName(const char* name);

@@ -1,10 +1,12 @@
 // Stand-in until the start-up loader screen lands: its stages run at once, in its order (the
 // fast-load file, the sound scripts, the resource lists, the volumes, the world's set-up, the
-// current player's achievement progress), and the menu music in place of the music manager's.
+// current player's achievement progress), and the menu music in place of the music manager's, and
+// the first tip of the tutorial where the world's level start will show it.
 #include "engine/files/ini_cache.h"
 #include "engine/files/settings.h"
 #include "engine/sound/sound_system.h"
 #include "game/scene/scene.h"
+#include "game/tips/tips.h"
 #include "menus/frontend/menu_load.h"
 #include "world/map.h"
 
@@ -21,4 +23,5 @@ void LoadGameData() {
     player[sizeof player - 1] = 0;
     LoadAchievements(player);
     sndPlayMusic("menu_slot", 0, 1, nullptr);
+    if (g_pTips) g_pTips->ShowTip("WELCOME_1", -1.0f);
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/ui_edit.h"
 #include "host/gfx_device.h"
 #include "host/window.h"
+#include "menus/frontend/menu_logo.h"
 #include "menus/frontend/ui_app_root.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/engine/graphics/back_buffer.h"
@@ -29,6 +30,7 @@ protected:
         DemoWindowTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         root_ = new UIAppRoot();
+        root_->AddChild(new MenuLogo());
     }
     void TearDown() override {
         delete root_;

@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
         datagen::WriteUiLayouts,
         datagen::WriteSounds,
         datagen::WriteParticleFiles,
+        datagen::WriteTipsAndCursor,
         datagen::WriteMapIni,
         datagen::WriteComics,
         datagen::WriteHintPictures,
