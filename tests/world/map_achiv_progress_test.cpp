@@ -2,7 +2,7 @@
 #include <string>
 
 #include "game/scene/scene.h"
-#include "tests/game/scene/registry_fixture.h"
+#include "tests/world/scene_world_fixture.h"
 #include "world/map.h"
 #include "world/records/achivment_desc.h"
 #include "world/records/object_desc.h"
@@ -19,20 +19,8 @@ CAchivmentDesc* Achievement(int32_t id, int32_t initiallyActive) {
 }
 }  // namespace
 
-class AchivProgressTest : public RegistryTest {
+class AchivProgressTest : public SceneWorldTest {
 protected:
-    void SetUp() override {
-        RegistryTest::SetUp();
-        previous_ = g_pMap;
-        g_pMap = &map_;
-    }
-    void TearDown() override {
-        scene_->ClearProgressScreens();
-        map_.Reset();
-        map_.Clear();
-        g_pMap = previous_;
-        RegistryTest::TearDown();
-    }
     void SaveTo(const char* path) {
         const int32_t handle = scene_->OpenFile(path, 0, 0);
         ASSERT_GT(handle, 0);
@@ -49,8 +37,6 @@ protected:
     void AddAchievements(int32_t n) {
         for (int32_t k = 0; k < n; ++k) map_.AddAchivmentDesc(Achievement(k + 1, k % 2));
     }
-    CMap map_;
-    CMap* previous_ = nullptr;
 };
 
 TEST_F(AchivProgressTest, RoundTripKeepsEveryFieldAndAFoundObjectMadeInPlay) {

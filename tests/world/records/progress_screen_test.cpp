@@ -1,29 +1,16 @@
 // The population notice's run through its states, alone and queued, and after a save and load.
 #include "game/scene/scene.h"
-#include "tests/game/scene/registry_fixture.h"
+#include "tests/world/scene_world_fixture.h"
 #include "world/map.h"
 #include "world/records/achivment_desc.h"
 #include "world/records/progress_screen.h"
 
-class ProgressScreenTest : public RegistryTest {
+class ProgressScreenTest : public SceneWorldTest {
 protected:
-    void SetUp() override {
-        RegistryTest::SetUp();
-        previous_ = g_pMap;
-        g_pMap = &map_;
-    }
-    void TearDown() override {
-        scene_->ClearProgressScreens();
-        map_.Reset();
-        g_pMap = previous_;
-        RegistryTest::TearDown();
-    }
     // Runs the notice for a number of 0.05 s steps.
     static void RunTo(CProgressScreen& notice, int32_t steps) {
         for (int32_t k = 0; k < steps; ++k) notice.Update(0.05f);
     }
-    CMap map_;
-    CMap* previous_ = nullptr;
 };
 
 TEST_F(ProgressScreenTest, ShowsCountsHoldsAndFadesAtAnEvenPace) {

@@ -1,7 +1,7 @@
 // A tree's growth frames, chopping and fall, and its hit test against a real picture.
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
-#include "tests/game/scene/registry_fixture.h"
+#include "tests/world/scene_world_fixture.h"
 #include "world/map.h"
 #include "world/records/hit_test_desc.h"
 #include "world/records/tree_desc.h"
@@ -31,20 +31,7 @@ TEST(TreeGrowthTest, FourFramesChangeAt40And80AndCrossFadeIntoTheLastAt119) {
     }
 }
 
-class TreeTest : public RegistryTest {
-protected:
-    void SetUp() override {
-        RegistryTest::SetUp();
-        previous_ = g_pMap;
-        g_pMap = &map_;
-    }
-    void TearDown() override {
-        g_pMap = previous_;
-        RegistryTest::TearDown();
-    }
-    CMap map_;
-    CMap* previous_ = nullptr;
-};
+class TreeTest : public SceneWorldTest {};
 
 TEST_F(TreeTest, FallsWhenTheFifthShakeEndsCountsOnceAndGoesAfterTheStump) {
     CTree tree;
@@ -139,18 +126,6 @@ TEST_F(TreeTest, KindRecordRoundTrips) {
     delete copy;
 }
 
-namespace {
-std::vector<host::RecordedVertex> TreeDrawn() {
-    grEndScene();
-    std::vector<host::RecordedVertex> out;
-    for (const auto& d : host::RecordingGfxDevice()->draws) {
-        auto v = host::RecordingDevice::Vertices(d);
-        out.insert(out.end(), v.begin(), v.end());
-    }
-    return out;
-}
-}  // namespace
-
 TEST_F(TreeTest, DrawsTheTintedTreeWithAGlowAndTurnsTheFallingTrunkAboutItsPivot) {
     WritePicture("tree.png", 20, 40);
     WritePicture("fall.png", 20, 20);
@@ -170,7 +145,7 @@ TEST_F(TreeTest, DrawsTheTintedTreeWithAGlowAndTurnsTheFallingTrunkAboutItsPivot
     grBeginFrame();
     host::RecordingGfxDevice()->ClearLog();
     tree.Draw(1.0f, 1);
-    auto v = TreeDrawn();
+    auto v = DrawnVertices();
     ASSERT_EQ(v.size(), 8u);  // the picture and its glow
     EXPECT_EQ(v[0].diffuse, 0xFFFF7F00u);
     EXPECT_EQ(v[4].diffuse, 0xFF331900u);
@@ -184,7 +159,7 @@ TEST_F(TreeTest, DrawsTheTintedTreeWithAGlowAndTurnsTheFallingTrunkAboutItsPivot
     grBeginFrame();
     host::RecordingGfxDevice()->ClearLog();
     tree.Draw(1.0f, 0);
-    v = TreeDrawn();
+    v = DrawnVertices();
     ASSERT_EQ(v.size(), 8u);  // the stump and the trunk
     // The trunk's bottom-left corner keeps its distance of 10 from the pivot and turns right.
     const float dx = v[7].x - 100.0f, dy = v[7].y - 200.0f;
