@@ -9,7 +9,7 @@
 #include "world/records/progress_screen.h"
 
 namespace {
-CAchivmentDesc* Achievement(int32_t id, int32_t initiallyActive) {
+CAchivmentDesc* ProgressAchievement(int32_t id, int32_t initiallyActive) {
     auto* a = new CAchivmentDesc;
     a->Id = id;
     a->TextKey = "ACH_" + std::to_string(id);
@@ -35,7 +35,7 @@ protected:
         return result;
     }
     void AddAchievements(int32_t n) {
-        for (int32_t k = 0; k < n; ++k) map_.AddAchivmentDesc(Achievement(k + 1, k % 2));
+        for (int32_t k = 0; k < n; ++k) map_.AddAchivmentDesc(ProgressAchievement(k + 1, k % 2));
     }
 };
 
@@ -68,8 +68,8 @@ TEST_F(AchivProgressTest, RoundTripKeepsEveryFieldAndAFoundObjectMadeInPlay) {
 
     CMap fresh;
     fresh.Population = 1;
-    fresh.AddAchivmentDesc(Achievement(1, 1));
-    fresh.AddAchivmentDesc(Achievement(2, 1));
+    fresh.AddAchivmentDesc(ProgressAchievement(1, 1));
+    fresh.AddAchivmentDesc(ProgressAchievement(2, 1));
     fresh.ObjectDescs.Add(new CObjectDesc("OBJECT_RING", "data\\object\\ring.png"));
     fresh.GetOrAddObject("OBJECT_STALE", "x.png");
     g_pMap = &fresh;
@@ -142,7 +142,7 @@ TEST_F(AchivProgressTest, OutOfRangeValuesSaturateAndLongListsKeep127) {
     map_.Population = 40000;
     map_.RepairedCount = -40000;
     map_.RevoltActive = 300;
-    for (int32_t k = 0; k < 128; ++k) map_.AddAchivmentDesc(Achievement(k + 1, 0));
+    for (int32_t k = 0; k < 128; ++k) map_.AddAchivmentDesc(ProgressAchievement(k + 1, 0));
     for (int32_t k = 0; k < 128; ++k) map_.Achievements[k]->IsMet = 1;
     SaveTo("big.dat");
     EXPECT_TRUE(Logged("population 40000 kept as 32767"));
