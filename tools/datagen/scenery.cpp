@@ -1,7 +1,12 @@
-// The scenery pictures: two tree kinds (four growth frames standing, the falling trunk and the
-// stump), five bird pictures and the caustic light over the water.
+// The scenery: two tree kinds (four growth frames standing, the falling trunk and the stump), five
+// bird pictures, the caustic light over the water and two water-wave animations.
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <string>
+
+#include "game/animation/animation.h"
+#include "game/animation/animation_object.h"
 
 #include "tools/datagen/canvas.h"
 #include "tools/datagen/datagen.h"
@@ -72,17 +77,66 @@ Canvas Caustics() {
     return c;
 }
 
+// A crest of foam.
+Canvas WaveCrest() {
+    Canvas c(64, 16);
+    for (int32_t y = 0; y < c.h; ++y)
+        for (int32_t x = 0; x < c.w; ++x) {
+            const double crest = 8.0 + 5.0 * std::sin(x * 0.1);
+            const double d = std::fabs(y - crest);
+            if (d < 3.0) c.Set(x, y, 230, 245, 255, ClampByte(255.0 * (1.0 - d / 3.0)));
+        }
+    return c;
+}
+
+// One wave: the crest rolls sideways by `drift` while it fades in and out over `length` seconds.
+bool SaveWaveAnimation(const std::string& path, float drift, float length) {
+    C_Animation wave(path.c_str());
+    C_AnimationObject* crest = wave.CreateObject();
+    crest->name = "crest";
+    crest->pictureFile = "data\\wave\\crest.png";
+    for (float t : {0.0f, length}) {
+        auto* at = new C_VectorKey();
+        at->time = t;
+        at->x = t > 0.0f ? drift : 0.0f;
+        crest->positionKeys.Add(at);
+    }
+    auto* size = new C_VectorKey();
+    size->x = 64.0f;
+    size->y = 16.0f;
+    crest->sizeKeys.Add(size);
+    auto* scale = new C_FloatKey();
+    scale->value = 1.0f;
+    crest->scaleKeys.Add(scale);
+    for (float t : {0.0f, length * 0.3f, length * 0.7f, length}) {
+        auto* opacity = new C_FloatKey();
+        opacity->time = t;
+        opacity->value = t > 0.0f && t < length ? 0.8f : 0.0f;
+        crest->opacityKeys.Add(opacity);
+    }
+    wave.AddObject(crest);
+    wave.Save();
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) return true;
+    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    return false;
+}
+
 }  // namespace
 
 bool WriteScenery(const Context& ctx) {
     const std::string tree = ctx.runDir + "/data/tree/", bird = ctx.runDir + "/data/bird/";
-    if (!MakeFolders(tree) || !MakeFolders(bird)) return false;
+    const std::string wave = ctx.runDir + "/data/wave/";
+    if (!MakeFolders(tree) || !MakeFolders(bird) || !MakeFolders(wave)) return false;
     bool ok = SavePng(tree + "oak.png", StandingTree(60, 130, 50, false), true);
     ok = SavePng(tree + "oak_fall.png", FellingTree(60, 130, 50), true) && ok;
     ok = SavePng(tree + "fir.png", StandingTree(30, 90, 50, true), true) && ok;
     ok = SavePng(tree + "fir_fall.png", FellingTree(30, 90, 50), true) && ok;
     for (int32_t k = 0; k < 5; ++k) ok = SavePng(bird + "bird" + std::to_string(k + 1) + ".png", Bird(k), true) && ok;
     ok = SaveJpeg(ctx.runDir + "/data/Caustics11.jpg", Caustics()) && ok;
+    ok = SavePng(wave + "crest.png", WaveCrest(), true) && ok;
+    ok = SaveWaveAnimation(wave + "wave1.anm", 24.0f, 2.0f) && ok;
+    ok = SaveWaveAnimation(wave + "wave2.anm", -16.0f, 3.0f) && ok;
     return ok;
 }
 

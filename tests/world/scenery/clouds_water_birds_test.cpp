@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/core/screen_scale.h"
 #include "game/scene/scene.h"
+#include "tests/world/scene_world_fixture.h"
 #include "tests/world/world_fixture.h"
 #include "world/scenery/bird.h"
 #include "world/scenery/cloud.h"
@@ -117,4 +118,25 @@ TEST_F(SceneryTest, BirdsLeaveOnTheFarSide) {
     up.x = ScaleX(2098.0f) + 1.0f;
     up.Update(0.0f);
     EXPECT_EQ(up.finished, 1);  // straight up counts as flying right
+}
+
+class GeneratedWaveTest : public SceneWorldTest {};
+
+TEST_F(GeneratedWaveTest, AWavePlaysItsAnimationOnceBetweenPauses) {
+    CWaterWave wave;
+    wave.animationName = KH_BINARY_DIR "/run/data/wave/wave1.anm";
+    wave.ResolveAnimation();
+    ASSERT_GE(wave.animation, 0);
+    wave.minPause = wave.maxPause = 0.5f;
+    wave.pause = 0.0f;
+    wave.Update(0.25f);  // the pause runs out
+    EXPECT_LT(wave.pause, 0.0f);
+    int32_t steps = 0;
+    while (wave.pause < 0.0f && steps < 100) {
+        wave.Update(0.25f);
+        ++steps;
+    }
+    EXPECT_EQ(steps, 8);  // a 2 s play
+    EXPECT_EQ(wave.pause, 0.5f);
+    EXPECT_EQ(wave.time, 0.0f);
 }
