@@ -175,6 +175,13 @@ public:
                              uint32_t colour, int32_t timeMs, float progress);
     HintPictureSlots hintPictures;
 
+    // --- Population (world/map_population_placeholder.cpp) ---
+    // Marks the building kinds that the current Population newly reaches from the previous one.
+    void UnlockBuildingsByPopulation(int32_t previousPopulation);
+    // The population the saved files keep: a running notice has already raised Population and
+    // raises it again when it is loaded, so its starting value is kept instead.
+    int32_t GetSavedPopulation() const;
+
     // --- Set-up (stand-in: world/map_init_placeholder.cpp) ---
     void Init();
 

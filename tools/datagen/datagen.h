@@ -38,5 +38,8 @@ bool WriteComics(const Context& ctx);
 bool WriteHintPictures(const Context& ctx);
 // "data\font_list.csv", "data\mask_list.csv" and "data\tex_fast_load.dat".
 bool WriteResourceLists(const Context& ctx);
+// The tree kinds' pictures with their masks, the five bird pictures, "data\Caustics11.jpg" and the
+// two water-wave animations.
+bool WriteScenery(const Context& ctx);
 
 }  // namespace datagen

@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
         datagen::WriteMapIni,
         datagen::WriteComics,
         datagen::WriteHintPictures,
+        datagen::WriteScenery,
         datagen::WriteResourceLists,
     };
     bool ok = true;

@@ -11,4 +11,21 @@ public:
     void Reset();
 
     int32_t Id = -1;
+
+    // --- World events and the start (quest_events.cpp) ---
+    // Counts a world event (0 building repaired, 1 fire put out, 2 junk cleared, 3 special object
+    // opened) toward the goal it serves.
+    virtual void OnEvent(int32_t event);
+    // A quest not yet started leaves the offer, shows fully and starts.
+    virtual void SetStarted();
+    // Always 1; nothing asks it.
+    virtual int32_t AlwaysTrue(int32_t unused);
+
+    int32_t GoalKind = 0;
+    int32_t TargetTypeCode = -1;
+    int32_t Progress = 0;
+    int32_t IsOffered = 0;
+    int32_t IsStarted = 0;
+    int32_t IsFinished = 0;
+    float Fade = 0.0f;
 };
