@@ -39,4 +39,7 @@ bool WriteHintPictures(const Context& ctx);
 // "data\font_list.csv", "data\mask_list.csv" and "data\tex_fast_load.dat".
 bool WriteResourceLists(const Context& ctx);
 
+// "data/arrow.cur" and "data/kinhold.ico": a cursor file and an icon file for the window.
+bool WriteCursorAndIcon(const Context& ctx);
+
 }  // namespace datagen

@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
         datagen::WriteComics,
         datagen::WriteHintPictures,
         datagen::WriteResourceLists,
+        datagen::WriteCursorAndIcon,
     };
     bool ok = true;
     for (Writer w : writers) ok = w(ctx) && ok;

@@ -133,3 +133,23 @@ TEST_F(IconFileTest, BadFilesAreRefusedWithOneLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// The demo data's cursor and icon read through the file layer under a Windows-made name.
+TEST(IconFileData, TheDemoCursorAndIconRead) {
+    const std::string data = std::string(KH_BINARY_DIR) + "/run/Data\\";
+    IconPicture cursor, icon;
+    ASSERT_TRUE(LoadIconFile((data + "ARROW.cur").c_str(), &cursor));
+    EXPECT_TRUE(cursor.isCursor);
+    EXPECT_EQ(cursor.width, 32);
+    EXPECT_EQ(cursor.hotX, 0);
+    EXPECT_EQ(cursor.pixels[0] >> 24, 0xFFu);   // the tip is drawn
+    EXPECT_EQ(cursor.pixels[31], 0u);           // the top right corner is clear
+    ASSERT_TRUE(LoadIconFile((data + "Kinhold.ICO").c_str(), &icon));
+    EXPECT_FALSE(icon.isCursor);
+    EXPECT_EQ(icon.width, 32);  // the larger of the two
+    EXPECT_EQ(icon.pixels[16 * 32 + 16] >> 24, 0xFFu);
+}
+
+}  // namespace
