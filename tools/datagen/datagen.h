@@ -42,4 +42,7 @@ bool WriteResourceLists(const Context& ctx);
 // two water-wave animations.
 bool WriteScenery(const Context& ctx);
 
+// "data/arrow.cur" and "data/kinhold.ico": a cursor file and an icon file for the window.
+bool WriteCursorAndIcon(const Context& ctx);
+
 }  // namespace datagen

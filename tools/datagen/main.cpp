@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
         datagen::WriteHintPictures,
         datagen::WriteScenery,
         datagen::WriteResourceLists,
+        datagen::WriteCursorAndIcon,
     };
     bool ok = true;
     for (Writer w : writers) ok = w(ctx) && ok;
