@@ -1,8 +1,9 @@
 // Stand-in until the start-up loader screen lands: its stages run at once, in its order (the
-// fast-load file, the sound scripts, the resource lists, the volumes, the world's set-up), and
-// the menu music in place of the music manager's.
+// fast-load file, the sound scripts and music kinds, the resource lists, the volumes, the
+// world's set-up), then the menu music is asked for.
 #include "engine/files/ini_cache.h"
 #include "engine/sound/sound_system.h"
+#include "game/music_manager.h"
 #include "game/scene/scene.h"
 #include "menus/frontend/menu_load.h"
 #include "world/map.h"
@@ -11,9 +12,10 @@ void LoadGameData() {
     if (g_pScene) g_pScene->LoadFastLoad();
     sndLoadScripts("data\\music.ini");
     sndLoadScripts("data\\sound.ini");
+    if (g_pMusicManager) g_pMusicManager->Load();
     if (g_pScene) g_pScene->LoadResourceLists();
     sndSetMasterVolume(iniGetFloat("game.ini", "main", "SoundVolume", 0.0f), 0);
     sndSetMasterVolume(iniGetFloat("game.ini", "main", "MusicVolume", 0.0f), 1);
     if (g_pMap) g_pMap->Init();
-    sndPlayMusic("menu_slot", 0, 1, nullptr);
+    if (g_pMusicManager) g_pMusicManager->SetMusicKind(MUSIC_MENU);
 }

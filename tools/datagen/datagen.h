@@ -32,6 +32,8 @@ bool WriteParticleFiles(const Context& ctx);
 bool WriteMapIni(const Context& ctx);
 // The hint, tip, separator and spotlight picture sets, the pointing arrow and the tip figure.
 bool WriteHintPictures(const Context& ctx);
+// The lightning and meteor frames, the volcano's glow and the science place card.
+bool WriteEffectPictures(const Context& ctx);
 // "data\font_list.csv", "data\mask_list.csv" and "data\tex_fast_load.dat".
 bool WriteResourceLists(const Context& ctx);
 

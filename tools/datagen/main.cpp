@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
         datagen::WriteParticleFiles,
         datagen::WriteMapIni,
         datagen::WriteHintPictures,
+        datagen::WriteEffectPictures,
         datagen::WriteResourceLists,
     };
     bool ok = true;
