@@ -183,7 +183,7 @@ public:
     // The icon picture of a resource kind, -1 for none.
     int32_t GetResourceIcon(int32_t kind);
     // A meteor's fall has ended on that cell.
-    void MeteorImpact(int32_t col, int32_t row);
+    virtual void MeteorImpact(int32_t col, int32_t row);
     TArray<int32_t> MapIdTable;
     // The scene fonts of the rising texts and cards, and of the resource rows.
     int32_t MainTextFont = -1;
