@@ -159,6 +159,11 @@ void SetAppRootForTests(UIAppRoot* root) {
     g_shell.root = root;
 }
 
+void SetOverlayContainerForTests(UIWnd* overlay) {
+    delete g_shell.overlay;
+    g_shell.overlay = overlay;
+}
+
 void ResetShellForTests() {
     delete g_shell.overlay;
     delete g_shell.root;

@@ -38,3 +38,5 @@ TextureRecord* GetFramePicture();
 void ResetShellForTests();
 // Installs a UI root without starting the game (tests); the shell owns it from then on.
 void SetAppRootForTests(UIAppRoot* root);
+// Installs an overlay container without starting the game (tests); the shell owns it from then on.
+void SetOverlayContainerForTests(UIWnd* overlay);

@@ -1,11 +1,15 @@
 #pragma once
-#include "engine/ui/ui_wnd.h"
+#include "game/ui_base_menu.h"
 
-// The screen of the running game: it holds no controls of its own and hands input, the update
-// steps and drawing to the shell's overlay container and the scene.
-class UIGame : public UIWnd {
+// The screen of the running game ("GAME_WND"): it holds no controls of its own and hands input,
+// the update steps and drawing to the shell's overlay container and the scene. Made once, hidden,
+// and then shown and hidden for the whole run; its Update and Draw do not look at the hidden flag.
+class UIGame : public UIBaseMenu {
 public:
-    UIGame() = default;
+    // Makes [main] cur_player the current player and applies its sound and music volumes.
+    UIGame();
+    ~UIGame() override = default;
+
     int32_t OnKeyDown(int32_t code, int32_t param) override;
     int32_t OnKeyUp(int32_t code, int32_t param) override;
     int32_t OnChar(int32_t code, int32_t param) override;

@@ -10,6 +10,18 @@ uint64_t MonotonicMs() {
     return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-void SleepMs(uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+namespace {
+SleepFunction g_clockSleepFunction = nullptr;
+}
+
+void SleepMs(uint32_t ms) {
+    if (g_clockSleepFunction) {
+        g_clockSleepFunction(ms);
+        return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void SetSleepFunctionForTests(SleepFunction function) { g_clockSleepFunction = function; }
 
 }  // namespace host

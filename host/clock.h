@@ -5,4 +5,7 @@ namespace host {
 // Monotonic milliseconds since an arbitrary point; never wraps.
 uint64_t MonotonicMs();
 void SleepMs(uint32_t ms);
+// Tests put a function of their own in place of the real pause (null restores it).
+using SleepFunction = void (*)(uint32_t ms);
+void SetSleepFunctionForTests(SleepFunction function);
 }  // namespace host

@@ -21,6 +21,7 @@ class CAchivmentDesc;
 class CObjectDesc;
 class CMapHighSelObjectDesc;
 struct CHitTestDesc;
+class CControl;
 
 // One entry of the quest journal: quest list 0 (the description file's) or 1 (spawned), and the
 // position in that list.
@@ -195,8 +196,29 @@ public:
     float ShipTimer = 0.0f;
     int32_t ShipGold = 0;
 
+    // --- What the tutorial tips ask of the world (map_tutorial_placeholder.cpp) ---
+    // 1 when the click (release 0 for a press, 1 for a release) is the one the tip's step asks for.
+    virtual int32_t IsTutorialClick(const char* tipName, int32_t release, int32_t code, int32_t position,
+                                    CBuilding* target);
+    // 1 when the world's condition for the tip's step holds.
+    virtual int32_t IsTutorialStepDone(const char* tipName, CBuilding* target);
+    virtual void ShowFoundObject(const char* objectName, int32_t flag);
+    virtual void ResetMouseAction();
+    virtual float GetResourceFree(int32_t kind);
+    virtual void AddResource(int32_t kind, float amount);
+    // The first HUD list's control at an index, or null.
+    CControl* GetControl(int32_t index) const { return index >= 0 && index < Controls.count ? Controls[index] : nullptr; }
+
     // Scroll flags of the arrow keys, in the order left, right, up, down.
     int32_t scrollFlags[4] = {0, 0, 0, 0};
+
+    // --- Tutorial state ---
+    TArray<CControl*> Controls;  // the first HUD list
+    // Scene font indexes; entry 1 is the interface font of the tip texts.
+    TArray<int32_t> FontIndexes;
+    int32_t JunkCleared = 0;  // a junk or special site finished its clearing this level
+    int32_t RandomFireOn = 0;
+    int32_t RandomDamageOn = 0;
 
     // --- Statistics counters ---
     float BirdTimer = 0.0f;

@@ -26,7 +26,8 @@ int32_t sndPlay(SoundObject* sound, int32_t loop) {
 
 void sndStop(SoundObject* sound) {
     SndHold guard(SndMutex());
-    if (!sound) return;
+    // A handle kept after its sound finished and was collected names nothing any more.
+    if (!sound || Snd().list.IndexOf(sound) < 0) return;
     sound->Set(snd_flag::kUpdate, false);
     SoundVariant& v = sound->Current();
     if (v.buffer && sound->Has(snd_flag::kPlaying)) {

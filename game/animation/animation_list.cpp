@@ -3,9 +3,21 @@
 #include "game/animation/animation.h"
 #include "game/scene/name_index.h"
 
+namespace {
+
+std::string AnimationListKey(const char* name) {
+    std::string key(name ? name : "");
+    for (char& c : key)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return key;
+}
+
+}  // namespace
+
 C_AnimationList::C_AnimationList() {
     items.Reserve(100);
     nameIndex.Reserve(100);
+    keys_.Reserve(100);
 }
 
 C_AnimationList::~C_AnimationList() { Clear(); }
@@ -14,21 +26,18 @@ int32_t C_AnimationList::Add(const char* fileName) {
     auto* animation = new C_Animation(fileName);
     const int32_t item = items.count;
     items.Add(animation);
-    const auto nameOf = [this](int32_t i) { return items[i] ? items[i]->name.c_str() : nullptr; };
-    if (animation->name.empty())
+    keys_.Add(AnimationListKey(fileName));
+    if (keys_[item].empty())
         nameIndex.Add(item);
     else
-        NameIndexInsert(nameIndex, item, animation->name.c_str(), nameOf);
+        NameIndexInsert(nameIndex, item, keys_[item].c_str(), [this](int32_t i) { return keys_[i].c_str(); });
     return item;
 }
 
 int32_t C_AnimationList::Find(const char* fileName) const {
     if (!fileName || !*fileName || nameIndex.count == 0) return -1;
-    std::string lower(fileName);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return NameIndexFind(nameIndex, lower.c_str(),
-                         [this](int32_t i) { return items[i] ? items[i]->name.c_str() : nullptr; });
+    const std::string key = AnimationListKey(fileName);
+    return NameIndexFind(nameIndex, key.c_str(), [this](int32_t i) { return keys_[i].c_str(); });
 }
 
 C_Animation* C_AnimationList::FindAnimation(const char* fileName) const { return Get(Find(fileName)); }
@@ -41,6 +50,7 @@ void C_AnimationList::Remove(int32_t index) {
     if (index < 0 || index >= items.count) return;
     delete items[index];
     items.RemoveAt(index);
+    keys_.RemoveAt(index);
     for (int32_t i = 0; i < nameIndex.count;) {
         if (nameIndex[i] == index) {
             nameIndex.RemoveAt(i);
@@ -54,5 +64,20 @@ void C_AnimationList::Remove(int32_t index) {
 void C_AnimationList::Clear() {
     for (int32_t i = 0; i < items.count; ++i) delete items[i];
     items.Clear();
+    keys_.Clear();
     nameIndex.Clear();
+}
+
+void C_AnimationList::ReloadAll() {
+    for (int32_t i = 0; i < items.count; ++i) {
+        C_Animation* animation = items[i];
+        animation->Load();
+        animation->LoadResources();
+        animation->CollectSoundKeys();
+        animation->CollectStopKeys();
+    }
+}
+
+void C_AnimationList::SaveAll() {
+    for (int32_t i = 0; i < items.count; ++i) items[i]->Save();
 }

@@ -1,9 +1,13 @@
 #pragma once
 #include <cstdint>
 
-// The tutorial tips manager. Only what the scene calls so far: updated before the windows, asked
-// whether the world stands still, offered key and button events first, drawn above the windows.
-// The scene reaches it through g_pTips, which a test may point at a manager of its own.
+#include "engine/core/tarray.h"
+
+class CTipDesc;
+
+// The tutorial tips manager. The scene updates it before the windows, asks it whether the world
+// stands still, offers it every key and button event first and draws it above the windows. The
+// scene reaches it through g_pTips, which a test may point at a manager of its own.
 class cTips {
 public:
     cTips();
@@ -11,12 +15,31 @@ public:
     cTips(const cTips&) = delete;
     cTips& operator=(const cTips&) = delete;
 
+    // A delay >= 0 replaces the tip's own.
+    virtual void ShowTip(const char* tipName, float delaySeconds);
+    // Appends the tip and updates it once with no time.
+    virtual void AddTip(const char* tipName);
+    // Places the tip's hit-test area; an avatar or delay >= 0 replaces its own. The tip's index.
+    virtual int32_t ShowTipAt(const char* tipName, int32_t x, int32_t y, int32_t w, int32_t h, int32_t avatar,
+                              float delaySeconds);
+    virtual void Clear();
+    // The first tip active with its delay run out, or still fading out.
+    virtual CTipDesc* GetActiveTip();
+    // The first active tip with no delay left, fully faded in.
+    virtual CTipDesc* GetShownTip();
     virtual void Update(float dt);
     virtual void Draw(float alpha);
     virtual int32_t IsWorldStopped();
     // 1 to swallow the event.
     virtual int32_t FilterInput(int32_t code, int32_t position);
     virtual int32_t FilterInputUp(int32_t code, int32_t position);
+    virtual int32_t IsOutsideTipZone(int32_t x, int32_t y);
+
+    int32_t TipCount() const { return tips.count; }
+    CTipDesc* TipAt(int32_t index) const { return index >= 0 && index < tips.count ? tips[index] : nullptr; }
+
+    TArray<CTipDesc*> tips;
+    int32_t enabled = 1;
 };
 
 extern cTips* g_pTips;

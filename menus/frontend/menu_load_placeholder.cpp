@@ -1,10 +1,12 @@
 // Stand-in until the start-up loader screen lands: its stages run at once, in its order (the
 // fast-load file, the sound scripts and music kinds, the resource lists, the volumes, the
-// world's set-up), then the menu music is asked for.
+// world's set-up), then the menu music is asked for, and the first tip of the tutorial shows where
+// the world's level start will show it.
 #include "engine/files/ini_cache.h"
 #include "engine/sound/sound_system.h"
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
+#include "game/tips/tips.h"
 #include "menus/frontend/menu_load.h"
 #include "world/map.h"
 
@@ -18,4 +20,5 @@ void LoadGameData() {
     sndSetMasterVolume(iniGetFloat("game.ini", "main", "MusicVolume", 0.0f), 1);
     if (g_pMap) g_pMap->Init();
     if (g_pMusicManager) g_pMusicManager->SetMusicKind(MUSIC_MENU);
+    if (g_pTips) g_pTips->ShowTip("WELCOME_1", -1.0f);
 }

@@ -20,19 +20,8 @@ MenuLogo::MenuLogo() {
     Refresh();
 }
 
-int32_t MenuLogo::OnMouseMove(int32_t buttons, int32_t param) {
-    FocusChildUnderMouse(buttons, param);
-    if (UIWnd* f = FocusedChild()) f->OnMouseMove(buttons, param);
-    return 0;
-}
-
 // The game screen beneath keeps its update (its world stands still while a screen lies over it).
 int32_t MenuLogo::Update(int32_t ms) {
     UIWnd::Update(ms);
     return 0;
-}
-
-int32_t MenuLogo::Draw() {
-    UIWndSprite::Draw();
-    return 1;
 }

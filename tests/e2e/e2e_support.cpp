@@ -5,7 +5,15 @@
 #include <random>
 #include <sstream>
 
+#include "engine/files/disk_files.h"
+#include "engine/files/file_log.h"
+#include "engine/files/ini_cache.h"
+#include "engine/graphics/gr_device.h"
+#include "engine/graphics/gr_state.h"
+#include "engine/graphics/texture_record.h"
 #include "host/clock.h"
+#include "host/gfx_device.h"
+#include "host/window.h"
 
 namespace fs = std::filesystem;
 
@@ -87,3 +95,37 @@ int GameRun::RunBriefly() {
 
 std::string GameRun::ReadLog(const std::string& logName) const { return ReadAll(root_ / logName); }
 std::string GameRun::ReadUserFile(const std::string& name) const { return ReadAll(UserDir() / name); }
+
+namespace {
+int64_t IgnoreDemoWindowMessages(uint32_t, uint64_t, int64_t) { return 0; }
+}  // namespace
+
+void DemoWindowTest::SetUp() {
+    if (run_.Root().empty()) GTEST_SKIP() << "no demo data";
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(run_.RunDir());
+    iniFreeAll();
+    fileForgetListings();
+    grResetForTests();
+    host::SetGfxSystemFactory(nullptr);
+    if (!host::InitVideo()) GTEST_SKIP() << "no video";
+    ASSERT_TRUE(host::CreateMainWindow(title_, 0, 0, 1024, 768, false, false, IgnoreDemoWindowMessages));
+    ASSERT_EQ(grInit(1024, 768, 32, 0, 0, nullptr), 0);
+    Problems().clear();
+    filesSetLogSink([](const char* line) { Problems().emplace_back(line); });
+}
+
+void DemoWindowTest::TearDown() {
+    filesSetLogSink(nullptr);
+    grResetForTests();
+    grTextureRecords().Reset(200);
+    host::DestroyMainWindow();
+    iniFreeAll();
+    fileForgetListings();
+    if (!previous_.empty()) std::filesystem::current_path(previous_);
+}
+
+std::vector<std::string>& DemoWindowTest::Problems() {
+    static std::vector<std::string> lines;
+    return lines;
+}

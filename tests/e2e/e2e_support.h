@@ -1,6 +1,9 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "host/process.h"
 
@@ -30,4 +33,21 @@ public:
 
 private:
     std::filesystem::path root_;
+};
+
+// A window of the given title drawn through OpenGL, in a run folder with the demo data made the
+// current folder, with the file warnings caught. A derived fixture calls SetUp first and stops
+// when it skipped or failed.
+class DemoWindowTest : public ::testing::Test {
+protected:
+    explicit DemoWindowTest(const char16_t* title) : title_(title) {}
+    void SetUp() override;
+    void TearDown() override;
+    static std::vector<std::string>& Problems();
+
+    GameRun run_;
+    std::filesystem::path previous_;
+
+private:
+    const char16_t* title_;
 };

@@ -13,50 +13,30 @@
 #include "engine/ui/ui_edit.h"
 #include "host/gfx_device.h"
 #include "host/window.h"
+#include "menus/frontend/menu_logo.h"
 #include "menus/frontend/ui_app_root.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/engine/graphics/back_buffer.h"
 
 namespace {
 
-int64_t IgnoreOptionsMessages(uint32_t, uint64_t, int64_t) { return 0; }
-
 int32_t Packed(int32_t x, int32_t y) { return y << 16 | x; }
 
 // The first screen built from the demo data in this process, drawn through OpenGL.
-class OptionsScreenTest : public ::testing::Test {
+class OptionsScreenTest : public DemoWindowTest {
 protected:
+    OptionsScreenTest() : DemoWindowTest(u"options") {}
     void SetUp() override {
-        if (run_.Root().empty()) GTEST_SKIP() << "no demo data";
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(run_.RunDir());
-        iniFreeAll();
-        fileForgetListings();
-        grResetForTests();
-        host::SetGfxSystemFactory(nullptr);
-        if (!host::InitVideo()) GTEST_SKIP() << "no video";
-        ASSERT_TRUE(host::CreateMainWindow(u"options", 0, 0, 1024, 768, false, false, IgnoreOptionsMessages));
-        ASSERT_EQ(grInit(1024, 768, 32, 0, 0, nullptr), 0);
-        Problems().clear();
-        filesSetLogSink([](const char* line) { Problems().emplace_back(line); });
+        DemoWindowTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         root_ = new UIAppRoot();
+        root_->AddChild(new MenuLogo());
     }
     void TearDown() override {
-        filesSetLogSink(nullptr);
         delete root_;
-        grResetForTests();
-        grTextureRecords().Reset(200);
-        host::DestroyMainWindow();
-        iniFreeAll();
-        fileForgetListings();
-        if (!previous_.empty()) std::filesystem::current_path(previous_);
+        root_ = nullptr;
+        DemoWindowTest::TearDown();
     }
-    static std::vector<std::string>& Problems() {
-        static std::vector<std::string> lines;
-        return lines;
-    }
-    GameRun run_;
-    std::filesystem::path previous_;
     UIAppRoot* root_ = nullptr;
 };
 

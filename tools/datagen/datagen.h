@@ -28,8 +28,12 @@ bool WriteUiLayouts(const Context& ctx);
 bool WriteSounds(const Context& ctx);
 // The particle files of data/effect and the pictures they draw.
 bool WriteParticleFiles(const Context& ctx);
+// The tutorial tips (data/tips.ini) and the drawn cursor's kinds (data\mouse_cursor.ini) with pictures.
+bool WriteTipsAndCursor(const Context& ctx);
 // "data/map.ini": the size of the grid and of its cells.
 bool WriteMapIni(const Context& ctx);
+// "data\comics\1.anm", written through the game's animation writer, with its pictures.
+bool WriteComics(const Context& ctx);
 // The hint, tip, separator and spotlight picture sets, the pointing arrow and the tip figure.
 bool WriteHintPictures(const Context& ctx);
 // The lightning and meteor frames, the volcano's glow and the science place card.

@@ -76,6 +76,8 @@ const NamedSound kEffects[] = {
     {"quest_open", "chime"}, {"quest_open_new", "chime"}, {"quest_close", "whoosh"}, {"quest_complete", "good"},
     {"quest_failed", "bad"}, {"science_success_slot", "good"}, {"effect_letter", "whoosh"},
     {"ui_focus", "ui_focus"}, {"ui_press", "ui_press"},
+    // The comics' cues: a short one, and a long one that the next long cue silences.
+    {"comics_tap", "click"}, {"comics_long_theme", "chime"},
 };
 
 // Ambient loops: the first plays a WAV of more than 1 MiB, which streams.

@@ -34,7 +34,16 @@ bool WriteTranslationIni(const Context& ctx) {
         u"cancel=#CANCEL\r\n"
         u"yes=#YES\r\n"
         u"no=#NO\r\n"
-        u"back=#BACK\r\n";
+        u"back=#BACK\r\n"
+        u"\r\n"
+        u"[TipText]\r\n"
+        u"WELCOME_1=Welcome, chieftain!<>Click inside the lit box to begin.\r\n"
+        u"WELCOME_2=Some steps count when the button comes up:<>press and release inside the box.\r\n"
+        u"WELCOME_3=The world holds still while you read.<>This tip goes away by itself.\r\n"
+        u"WELCOME_4=Your god watches over the village.<>Click the bright circle.\r\n"
+        u"\r\n"
+        u"[Comics]\r\n"
+        u"PAGE1_CAPTION=The tribe woke to a new sun.<>Then the hammers began.\r\n";
     return WriteUtf16TextFile(ctx.runDir + "/data/translation.ini", text);
 }
 

@@ -110,19 +110,21 @@ TEST_F(RegistryTest, ParticleFilesRegisterOnLookupAndStayUnloadedWithoutTheKit) 
     EXPECT_EQ(scene_->ParticleDescCount(), 2);
 }
 
-TEST_F(RegistryTest, AnimationsAreSearchedUnderTheLowerCaseName) {
+TEST_F(RegistryTest, AnimationsAreFoundWhateverTheirCaseAndKeepTheirName) {
     EXPECT_EQ(scene_->LoadAnimation(nullptr), -1);
     EXPECT_EQ(scene_->FindOrLoadAnimation("data\\a.anm"), 0);
     EXPECT_EQ(scene_->FindOrLoadAnimation("DATA\\A.anm"), 0);
-    // A name registered with capitals cannot be found again: each request adds it once more.
+    // A name registered with capitals is found again: opening a window twice registers it once.
     EXPECT_EQ(scene_->FindOrLoadAnimation("data\\B.anm"), 1);
-    EXPECT_EQ(scene_->FindOrLoadAnimation("data\\B.anm"), 2);
-    EXPECT_EQ(scene_->FindOrLoadAnimation("data\\c.anm"), 3);
+    EXPECT_EQ(scene_->FindOrLoadAnimation("data\\B.anm"), 1);
+    EXPECT_EQ(scene_->FindOrLoadAnimation("data\\c.anm"), 2);
+    EXPECT_EQ(scene_->GetAnimation(1)->fileName, "data\\B.anm");
     scene_->RemoveAnimation(0);
     EXPECT_EQ(scene_->animations.Find("data\\a.anm"), -1);
-    EXPECT_EQ(scene_->animations.Find("data\\c.anm"), 2);
-    EXPECT_EQ(scene_->GetAnimation(2)->name, "data\\c.anm");
-    EXPECT_EQ(scene_->GetAnimation(3), nullptr);
+    EXPECT_EQ(scene_->animations.Find("data\\c.anm"), 1);
+    EXPECT_EQ(scene_->animations.Find("DATA\\b.ANM"), 0);
+    EXPECT_EQ(scene_->GetAnimation(1)->fileName, "data\\c.anm");
+    EXPECT_EQ(scene_->GetAnimation(2), nullptr);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@ namespace {
 TEST_F(SceneTest, TheGameScreenDrivesTheScene) {
     auto* root = new UIAppRoot();
     SetAppRootForTests(root);
-    root->RemoveChild(root->FindChild("MENU_LOGO"));  // the first screen lies over the game
     ASSERT_EQ(root->ChildCount(), 1);
     UIWnd* game = root->Child(0);
 

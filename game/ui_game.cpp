@@ -1,18 +1,38 @@
-// Stand-in for the game screen until the screens' common base exists: it forwards input, the
-// update steps and drawing to the overlay container and the scene.
+#include "game/ui_game.h"
+
+#include "engine/files/profiles.h"
+#include "engine/files/settings.h"
 #include "engine/platform/typed_words.h"
+#include "engine/sound/sound_system.h"
 #include "game/cursor.h"
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
-#include "game/ui_game.h"
+
+UIGame::UIGame() {
+    char player[64] = {};
+    cfgGetString("main", "cur_player", player, sizeof(player));
+    if (player[0]) profSetPlayer(player);
+    const char* current = profCurrentPlayer();
+    float soundVolume = 1.0f, musicVolume = 1.0f;
+    profGetFloat(current, "SoundVolume", &soundVolume, 0.0f, 1.0f, 1.0f);
+    sndSetMasterVolume(soundVolume, 0);
+    profGetFloat(current, "MusicVolume", &musicVolume, 0.0f, 1.0f, 1.0f);
+    sndSetMasterVolume(musicVolume, 1);
+    SetName("GAME_WND");
+}
+
+// While the screen holds a window of its own, that window stands in front of the game: input and
+// the update step do nothing.
 
 int32_t UIGame::OnKeyDown(int32_t code, int32_t param) {
-    if (ChildCount() == 0 && g_pScene) g_pScene->OnKeyDown(code, param);
+    if (ChildCount() > 0) return 1;
+    if (g_pScene) g_pScene->OnKeyDown(code, param);
     return 1;
 }
 
 int32_t UIGame::OnKeyUp(int32_t code, int32_t param) {
-    if (ChildCount() == 0 && g_pScene) g_pScene->OnKeyUp(code, param);
+    if (ChildCount() > 0) return 1;
+    if (g_pScene) g_pScene->OnKeyUp(code, param);
     return 1;
 }
 

@@ -1,0 +1,209 @@
+// The set-up that some tip names run in the world when they are created, and their actions.
+#include <cmath>
+#include <cstring>
+
+#include "game/scene/scene.h"
+#include "game/tips/tip_desc.h"
+#include "interaction/control.h"
+#include "menus/ingame/menu.h"
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
+#include "world/map.h"
+#include "world/map_ellement.h"
+
+namespace {
+
+constexpr int32_t kJunkType = 38, kObeliskType = 40, kSchoolType = 23, kCityHallType = 6;
+
+// The building on a cell when it is at level 0, built and of the type code.
+CBuilding* SpecialBuildingOnCell(int32_t column, int32_t row, int32_t typeCode) {
+    CMapEllement* cell = g_pMap->GetEllement(column, row);
+    CBuilding* b = cell ? g_pMap->FindBuilding(cell->BuildingId) : nullptr;
+    return b && b->Level == 0 && b->IsBuilt() && b->GetType() == typeCode ? b : nullptr;
+}
+
+CBuilding* SpecialFirstBuilding(bool (*accepts)(const CBuilding*)) {
+    for (int32_t i = 0; i < g_pMap->Buildings.count; ++i)
+        if (g_pMap->Buildings[i] && accepts(g_pMap->Buildings[i])) return g_pMap->Buildings[i];
+    return nullptr;
+}
+
+bool SpecialIsSchool(const CBuilding* b) { return b->Level == 0 && b->IsBuilt() && b->GetType() == kSchoolType; }
+bool SpecialIsSelected(const CBuilding* b) { return b->Selected != 0; }
+bool SpecialIsDamaged(const CBuilding* b) { return b->IsDamaged() != 0; }
+bool SpecialIsOnFire(const CBuilding* b) { return b->IsOnFire() != 0; }
+
+// Tops the free stocks up to the cost of the building's next level.
+void SpecialTopUpResources(const CBuilding* b, float fallback9, float fallback13) {
+    CBuildingDesc* desc = g_pMap->GetBuildingDesc(b->DescIndex);
+    const CBuildingLevelDesc* next = desc ? desc->GetLevelDesc(b->Level + 1) : nullptr;
+    if (!next) {
+        g_pMap->AddResource(9, fallback9);
+        g_pMap->AddResource(13, fallback13);
+        return;
+    }
+    for (int32_t i = 0; i < next->Costs.count; ++i) {
+        const CBuildingCostItem& item = next->Costs[i];
+        const float free = g_pMap->GetResourceFree(item.Resource);
+        if (free < static_cast<float>(item.Amount)) g_pMap->AddResource(item.Resource, static_cast<float>(item.Amount) - free);
+    }
+}
+
+}  // namespace
+
+void StartTipPlacement() {
+    if (!g_pScene || !g_pMap) return;
+    CMenu* shop = g_pScene->FindMenu(MENU_TYPE_BUILD);
+    if (!shop) return;
+    shop->state = MENU_STATE_FADE_OUT;
+    CMap& map = *g_pMap;
+    if (map.PreviewDrawn) map.SetAreaValue(0, map.PlacementCol, map.PlacementRow, map.PlacementWidth, map.PlacementHeight);
+    map.PlacementDesc = -1;
+    map.PlacementCol = map.PlacementRow = -1;
+    map.PlacementWidth = map.PlacementHeight = 0;
+    map.PlacementResult = 0;
+    map.PreviewDrawn = 0;
+    const int32_t index = map.RandomBuildingDesc(kCityHallType);
+    const CBuildingDesc* desc = index >= 0 ? map.GetBuildingDesc(index) : nullptr;
+    if (!desc) return;
+    map.PlacementDesc = index;
+    map.PlacementWidth = desc->FootprintWidth;
+    map.PlacementHeight = desc->FootprintHeight;
+    const Point2i cell = map.ScreenToCell(g_pScene->mouseX, g_pScene->mouseY);
+    map.PlacementCol = cell.x;
+    map.PlacementRow = cell.y;
+    map.PlacementResult = map.CanPlaceBuilding(index, cell.x, cell.y, map.PlacementWidth, map.PlacementHeight);
+    if (map.PlacementResult == 1) {
+        map.SetAreaValue(1, cell.x, cell.y, map.PlacementWidth, map.PlacementHeight);
+        map.PreviewDrawn = 1;
+    }
+}
+
+void CTipDesc::RunSpecialSetUp() {
+    if (!g_pMap) return;
+    CMap& map = *g_pMap;
+    const char* n = name.c_str();
+    auto is = [n](const char* special) { return std::strcmp(n, special) == 0; };
+    auto zoneAround = [this](float cx, float cy) {
+        SetZone(static_cast<int32_t>(cx) - hitW / 2, static_cast<int32_t>(cy) - hitH / 2, hitW, hitH);
+    };
+    auto zoneAroundControl = [&](int32_t index) {
+        const CControl* c = map.GetControl(index);
+        if (c)
+            zoneAround(std::round(static_cast<float>(c->x) + static_cast<float>(c->width) / 2.0f),
+                       std::round(static_cast<float>(c->y) + static_cast<float>(c->height) / 2.0f));
+    };
+    // The camera comes to the building; its point on the screen.
+    auto centreOn = [&](const CBuilding* b, float* sx, float* sy) {
+        float px = 0.0f, py = 0.0f;
+        b->GetSpriteCentre(&px, &py);
+        const float w = g_pScene ? static_cast<float>(g_pScene->GetScreenWidth()) : 1024.0f;
+        const float h = g_pScene ? static_cast<float>(g_pScene->GetScreenHeight()) : 768.0f;
+        const float cx = std::max(px - w / 2.0f, 0.0f);
+        const float cy = std::max(py - (h - static_cast<float>(b->GetSpriteHeight())) / 2.0f, 0.0f);
+        cameraFlag = 1;
+        cameraX = -cx;
+        cameraY = -cy;
+        *sx = px - cx;
+        *sy = py - cy;
+    };
+    auto upgradeTip = [&](int32_t control, bool junkTest, float fallback9, float fallback13) {
+        if (junkTest && map.JunkCleared) {
+            finished = 1;
+            return;
+        }
+        const CBuilding* target = SpecialFirstBuilding(SpecialIsSelected);
+        targetId = target ? target->Id : -1;
+        if (!target) finished = 1;
+        if (const CControl* c = map.GetControl(control)) {
+            if (!c->enabled && target) SpecialTopUpResources(target, fallback9, fallback13);
+            zoneAroundControl(control);
+        }
+    };
+    // The damage and fire tips: the camera comes to the building; the zone lies around it, or
+    // around a HUD control (control >= 0); the click may land anywhere.
+    auto troubleTip = [&](bool (*accepts)(const CBuilding*), int32_t control) {
+        const CBuilding* target = SpecialFirstBuilding(accepts);
+        if (!target) {
+            finished = 1;
+            return;
+        }
+        targetId = target->Id;
+        float sx = 0.0f, sy = 0.0f;
+        centreOn(target, &sx, &sy);
+        if (control >= 0)
+            zoneAroundControl(control);
+        else
+            zoneAround(sx, sy);
+        hitW = hitH = 0;
+    };
+
+    if (is("BLOCK_OBJECT_FLASK")) {
+        map.ShowFoundObject("BLOCK_OBJECT_FLASK", 0);
+        finished = 1;
+    } else if (is("COMICS_1") || is("COMICS_2") || is("COMICS_3") || is("COMICS_CHILD")) {
+        const char* file = is("COMICS_1")   ? "data\\comics\\2.anm"
+                           : is("COMICS_2") ? "data\\comics\\3.anm"
+                           : is("COMICS_3") ? "data\\comics\\4.anm"
+                                            : "data\\comics\\child.anm";
+        if (g_pScene) g_pScene->OpenMenu(MENU_TYPE_COMICS, nullptr, file);
+        finished = 1;
+    } else if (is("JUNK_REMOVE_1") || is("JUNK_REMOVE_2")) {
+        if (map.JunkCleared) finished = 1;
+    } else if (is("JUNK_REMOVE_3") || is("OBELISK_1") || is("OBELISK_2")) {
+        const bool junk = is("JUNK_REMOVE_3");
+        if (junk && map.JunkCleared) {
+            finished = 1;
+            return;
+        }
+        const CBuilding* target = junk ? SpecialBuildingOnCell(3, 17, kJunkType) : SpecialBuildingOnCell(9, 22, kObeliskType);
+        if (!target) {
+            finished = 1;
+            return;
+        }
+        targetId = target->Id;
+        if (junk) {
+            float px = 0.0f, py = 0.0f;
+            target->GetSpriteCentre(&px, &py);
+            zoneAround(px, py);
+        }
+    } else if (is("BUILD_MENU_5")) {
+        StartTipPlacement();
+    } else if (is("JUNK_REMOVE_4")) {
+        upgradeTip(5, true, 15.0f, 5.0f);
+    } else if (is("UPGRADE_1")) {
+        const CBuilding* target = SpecialFirstBuilding(SpecialIsSchool);
+        if (!target) {
+            finished = 1;
+            return;
+        }
+        targetId = target->Id;
+        float px = 0.0f, py = 0.0f;
+        target->GetSpriteCentre(&px, &py);
+        zoneAround(px, py);
+    } else if (is("UPGRADE_2")) {
+        upgradeTip(3, false, 30.0f, 60.0f);
+    } else if (is("DAMAGE_1")) {
+        map.RandomDamageOn = 1;
+        troubleTip(SpecialIsDamaged, -1);
+    } else if (is("DAMAGE_2")) {
+        troubleTip(SpecialIsSelected, 3);
+    } else if (is("FIRE_1")) {
+        map.RandomFireOn = 1;
+        troubleTip(SpecialIsOnFire, -1);
+    } else if (is("FIRE_2")) {
+        troubleTip(SpecialIsSelected, 4);
+    }
+}
+
+void CTipDesc::DoAction() {
+    if (finished) return;
+    if (name == "HAND_OF_GOD_3") {
+        if (!g_pMap) return;
+        g_pMap->ResetMouseAction();
+        g_pMap->MouseMode = 2;
+        g_pMap->ActionTargetId = -1;
+    } else if (name == "BUILD_MENU_4") {
+        StartTipPlacement();
+    }
+}

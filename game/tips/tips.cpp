@@ -1,0 +1,134 @@
+#include "game/tips/tips.h"
+
+#include "game/tips/tip_desc.h"
+
+cTips* g_pTips = nullptr;
+
+namespace {
+cTips g_tips;
+}
+
+cTips::cTips() {
+    tips.Reserve(10);
+    if (!g_pTips) g_pTips = this;
+}
+
+cTips::~cTips() {
+    Clear();
+    if (g_pTips == this) g_pTips = nullptr;
+}
+
+void cTips::ShowTip(const char* tipName, float delaySeconds) {
+    if (!enabled) return;
+    auto* tip = new CTipDesc(tipName);
+    if (tip->finished) {
+        delete tip;
+        return;
+    }
+    if (delaySeconds >= 0.0f) tip->delay = delaySeconds;
+    tips.Add(tip);
+}
+
+void cTips::AddTip(const char* tipName) {
+    if (!enabled) return;
+    auto* tip = new CTipDesc(tipName);
+    if (tip->finished) {
+        delete tip;
+        return;
+    }
+    tips.Add(tip);
+    tip->Update(0.0f);
+}
+
+int32_t cTips::ShowTipAt(const char* tipName, int32_t x, int32_t y, int32_t w, int32_t h, int32_t avatar,
+                         float delaySeconds) {
+    if (!enabled) return -1;
+    auto* tip = new CTipDesc(tipName);
+    if (tip->finished) {
+        delete tip;
+        return -1;
+    }
+    tip->SetZone(x, y, w, h);
+    if (avatar >= 0) tip->avatar = avatar;
+    if (delaySeconds >= 0.0f) tip->delay = delaySeconds;
+    tips.Add(tip);
+    return tips.count - 1;
+}
+
+void cTips::Clear() {
+    for (int32_t i = 0; i < tips.count; ++i) delete tips[i];
+    tips.Clear();
+    enabled = 1;
+}
+
+CTipDesc* cTips::GetActiveTip() {
+    if (!enabled) return nullptr;
+    for (int32_t i = 0; i < tips.count; ++i) {
+        CTipDesc* tip = tips[i];
+        if (tip && ((tip->active && tip->delay <= 0.0f) || tip->alpha > 0.0f)) return tip;
+    }
+    return nullptr;
+}
+
+CTipDesc* cTips::GetShownTip() {
+    if (!enabled) return nullptr;
+    for (int32_t i = 0; i < tips.count; ++i) {
+        CTipDesc* tip = tips[i];
+        if (tip && tip->active && tip->delay <= 0.0f && tip->alpha >= 1.0f) return tip;
+    }
+    return nullptr;
+}
+
+void cTips::Update(float dt) {
+    if (!enabled) return;
+    if (CTipDesc* tip = GetActiveTip()) {
+        tip->Update(dt);
+        return;
+    }
+    for (int32_t i = 0; i < tips.count;) {
+        CTipDesc* tip = tips[i];
+        if (!tip) {
+            tips.RemoveAt(i);
+            continue;
+        }
+        if (!tip->finished) {
+            tip->Update(dt);
+            if (tip->active) return;
+            ++i;
+            continue;
+        }
+        // The next tip is appended, so the walk reaches it in this pass.
+        tips.RemoveAt(i);
+        tip->StartNextTip();
+        delete tip;
+    }
+}
+
+void cTips::Draw(float alpha) {
+    if (!enabled) return;
+    for (int32_t i = 0; i < tips.count; ++i)
+        if (tips[i]) tips[i]->Draw(alpha);
+}
+
+int32_t cTips::IsWorldStopped() {
+    const CTipDesc* tip = GetActiveTip();
+    return tip ? tip->stopWorld : 0;
+}
+
+int32_t cTips::FilterInput(int32_t code, int32_t position) {
+    if (!enabled) return 0;
+    if (CTipDesc* tip = GetShownTip()) return tip->FilterKeyDown(code, position);
+    return GetActiveTip() ? 1 : 0;
+}
+
+int32_t cTips::FilterInputUp(int32_t code, int32_t position) {
+    if (!enabled) return 0;
+    if (CTipDesc* tip = GetShownTip()) return tip->FilterKeyUp(code, position);
+    return GetActiveTip() ? 1 : 0;
+}
+
+int32_t cTips::IsOutsideTipZone(int32_t x, int32_t y) {
+    if (!enabled) return 0;
+    if (const CTipDesc* tip = GetShownTip()) return tip->hitW > 0 && tip->hitH > 0 && tip->HitTest(x, y) ? 1 : 0;
+    return GetActiveTip() ? 1 : 0;
+}

@@ -1,0 +1,47 @@
+#include "game/ui_base_menu.h"
+
+#include "engine/platform/window.h"
+
+UIBaseMenu::UIBaseMenu() { timeSleep(10); }
+
+int32_t UIBaseMenu::OnKeyDown(int32_t code, int32_t param) {
+    if (time == 0) return 1;
+    return UIWndSprite::OnKeyDown(code, param);
+}
+
+int32_t UIBaseMenu::OnKeyUp(int32_t code, int32_t param) {
+    if (time == 0) return 1;
+    if (const int32_t taken = UIWndSprite::OnKeyUp(code, param)) return taken;
+    switch (code) {
+    case ui_key::kUp:
+        SetFocus(focus - 1, -1);
+        return 1;
+    case ui_key::kDown:
+        SetFocus(focus + 1, 1);
+        return 1;
+    case ui_key::kHome:
+        SetFocus(0, 1);
+        return 1;
+    case ui_key::kEnd:
+        SetFocus(ChildCount() - 1, -1);
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+int32_t UIBaseMenu::OnMouseMove(int32_t code, int32_t param) {
+    FocusChildUnderMouse(code, param);
+    if (UIWnd* focused = FocusedChild()) focused->OnMouseMove(code, param);
+    return 0;
+}
+
+int32_t UIBaseMenu::Update(int32_t ms) {
+    UIWnd::Update(ms);
+    return 1;
+}
+
+int32_t UIBaseMenu::Draw() {
+    UIWndSprite::Draw();
+    return 1;
+}

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "engine/graphics/gr_device.h"
+#include "game/animation/animation.h"
+#include "game/animation/animation_object.h"
+#include "game/scene/scene.h"
+#include "tests/e2e/e2e_support.h"
+#include "tests/engine/graphics/back_buffer.h"
+
+namespace {
+
+// The demo comics page registered with the scene and drawn through OpenGL.
+class ComicsPageTest : public DemoWindowTest {
+protected:
+    ComicsPageTest() : DemoWindowTest(u"comics") {}
+    void TearDown() override {
+        g_pScene->Clear();
+        DemoWindowTest::TearDown();
+    }
+};
+
+TEST_F(ComicsPageTest, ThePageHalfwayToItsStop) {
+    const int32_t index = g_pScene->FindOrLoadAnimation("data\\comics\\1.anm");
+    C_Animation* page = g_pScene->GetAnimation(index);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(Problems().empty()) << Problems().front();
+    // The panel with the sun and the caption, the star under the caption.
+    ASSERT_EQ(page->GetObjectCount(), 1);
+    C_AnimationObject* sun = page->FindObject("sun");
+    C_AnimationObject* caption = page->FindObject("caption");
+    ASSERT_NE(sun, nullptr);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_NE(sun->picture, nullptr);
+    EXPECT_NE(sun->mask, nullptr);
+    EXPECT_EQ(caption->textLines.size(), 2u);
+    EXPECT_NE(page->FindObject("star")->picture, nullptr);
+    EXPECT_EQ(page->GetLength(), 4.0f);
+    EXPECT_EQ(page->stops.count, 2);
+    EXPECT_EQ(g_pScene->FindOrLoadAnimation("DATA\\Comics\\1.anm"), index);
+
+    // The page runs to its stop and waits there.
+    EXPECT_EQ(page->Play(3.0f, 1.0f, 512.0f, 384.0f, 1), 2.0f);
+    // Only top-level objects take part in the page's hit test; a child is tested in its parent's
+    // place, with its own origin at 0, 0.
+    EXPECT_EQ(page->HitTest(392.0f, 264.0f, 1.0f, 1.0f, 512.0f, 384.0f), 0);
+    EXPECT_EQ(sun->HitTest(392.0f, 264.0f, 1.0f, 1.0f, 0.0f, 0.0f), 1);
+
+    page->Reset();
+    grBeginFrame();
+    page->Play(1.5f, 1.0f, 512.0f, 384.0f, 1);
+    grPresent(nullptr, nullptr);
+    EXPECT_TRUE(golden::MatchesGolden(golden::BackBuffer(), "comics_page", 12, 400));
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+#pragma once
+#include "tests/game/scene/registry_fixture.h"
+
+#include <string>
+#include <vector>
+
+#include "game/tips/tip_desc.h"
+#include "game/tips/tips.h"
+#include "menus/ingame/menu.h"
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
+#include "world/map.h"
+
+namespace tips_test {
+
+// A world that answers the tips' questions as the test says and records them.
+class TipWorld : public CMap {
+public:
+    int32_t IsTutorialClick(const char* tipName, int32_t release, int32_t code, int32_t position,
+                            CBuilding* target) override {
+        calls.push_back(std::string("click ") + tipName + " " + std::to_string(release) + " " + std::to_string(code) +
+                        " " + std::to_string(position) + (target ? " target" : ""));
+        return clickResult;
+    }
+    int32_t IsTutorialStepDone(const char* tipName, CBuilding* target) override {
+        calls.push_back(std::string("step ") + tipName + (target ? " target" : ""));
+        return stepDone;
+    }
+    void Update(float) override { calls.push_back("update"); }
+    void ShowFoundObject(const char* objectName, int32_t) override { calls.push_back(std::string("found ") + objectName); }
+    void ClearSelection() override { calls.push_back("clearselection"); }
+    int Count(const std::string& prefix) const {
+        int n = 0;
+        for (const std::string& c : calls) n += c.rfind(prefix, 0) == 0 ? 1 : 0;
+        return n;
+    }
+    std::vector<std::string> calls;
+    int32_t clickResult = 1;
+    int32_t stepDone = 1;
+};
+
+// A window that stays open and counts its updates.
+class StillMenu : public CMenu {
+public:
+    StillMenu() { modal = 0; }
+    int32_t Update(float) override {
+        ++updates;
+        return 1;
+    }
+    int32_t updates = 0;
+};
+
+// The real tips manager and scene over a world of the test's own, with "data/tips.ini" written
+// into a fresh folder.
+class TipsTest : public RegistryTest {
+protected:
+    void SetUp() override {
+        RegistryTest::SetUp();
+        savedMap_ = g_pMap;
+        savedTips_ = g_pTips;
+        g_pMap = &world_;
+        g_pTips = &tips_;
+        // One kind of building, a school.
+        auto* school = new CBuildingDesc();
+        school->TypeCode = 23;
+        world_.BuildingDescs.Add(school);
+    }
+    void TearDown() override {
+        tips_.Clear();
+        while (world_.Buildings.count > 0) world_.RemoveBuilding(world_.Buildings[0]->Id);
+        for (int32_t i = 0; i < world_.BuildingDescs.count; ++i) delete world_.BuildingDescs[i];
+        world_.BuildingDescs.Clear();
+        g_pMap = savedMap_;
+        g_pTips = savedTips_;
+        RegistryTest::TearDown();
+    }
+    void WriteTips(const std::string& text) {
+        Write("data/tips.ini", text);
+        iniFreeAll();
+    }
+    // Runs the manager for a number of 0.05 s steps.
+    void Run(int steps, float dt = 0.05f) {
+        for (int i = 0; i < steps; ++i) tips_.Update(dt);
+    }
+    // Shows a tip and fades it fully in.
+    CTipDesc* ShowFaded(const char* name) {
+        tips_.ShowTip(name, -1.0f);
+        Run(12);
+        CTipDesc* tip = tips_.GetShownTip();
+        EXPECT_NE(tip, nullptr) << name;
+        return tip;
+    }
+    CBuilding* AddBuilding(int32_t id) {
+        auto* b = new CBuilding();
+        b->Id = id;
+        b->DescIndex = 0;
+        world_.AddBuilding(b);
+        return b;
+    }
+    // The world deletes it, as destroy mode, a cleared site or a level clear do.
+    void RemoveBuilding(int32_t id) { world_.RemoveBuilding(id); }
+
+    TipWorld world_;
+    cTips tips_;
+    CMap* savedMap_ = nullptr;
+    cTips* savedTips_ = nullptr;
+};
+
+inline int32_t TipPos(int32_t x, int32_t y) { return y << 16 | (x & 0xFFFF); }
+
+}  // namespace tips_test

@@ -1,0 +1,115 @@
+// The tutorial tips of the demo ("data/tips.ini") and the drawn cursor's kinds
+// ("data\mouse_cursor.ini") with their animated pictures.
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "tools/datagen/canvas.h"
+#include "tools/datagen/datagen.h"
+
+namespace datagen {
+
+namespace {
+
+// A chain of four tips: a rectangular area to click, a click that counts on release, a tip that
+// holds the world for a few seconds, and an elliptic area with the avatar and arrows.
+constexpr const char* kTipsIni =
+    "[WELCOME_1]\r\n"
+    "NextTipName=WELCOME_2\r\nIsNeededMapPos=0\r\nTextName=WELCOME_1\r\n"
+    "TextX=362\r\nTextY=140\r\nTextW=300\r\nTextH=80\r\n"
+    "ZoneX=402\r\nZoneY=324\r\nZoneW=220\r\nZoneH=120\r\n"
+    "HitTestX=412\r\nHitTestY=334\r\nHitTestW=200\r\nHitTestH=100\r\n"
+    "IsRectangle=1\r\nIsHorArrow=1\r\nIsVertArrow=0\r\n"
+    "\r\n"
+    "[WELCOME_2]\r\n"
+    "NextTipName=WELCOME_3\r\nIsNeededMapPos=0\r\nTextName=WELCOME_2\r\nDelay=500\r\n"
+    "TextX=80\r\nTextY=500\r\nTextW=320\r\nTextH=80\r\n"
+    "ZoneX=40\r\nZoneY=40\r\nZoneW=160\r\nZoneH=160\r\n"
+    "HitTestX=60\r\nHitTestY=60\r\nHitTestW=120\r\nHitTestH=120\r\n"
+    "IsRectangle=1\r\nActionOnMouseUp=1\r\nIsVertArrow=0\r\n"
+    "\r\n"
+    "[WELCOME_3]\r\n"
+    "NextTipName=WELCOME_4\r\nIsNeededMapPos=0\r\nTextName=WELCOME_3\r\n"
+    "TextX=352\r\nTextY=300\r\nTextW=320\r\nTextH=120\r\n"
+    "StopTime=1\r\nLifeTime=4000\r\nIsHorArrow=0\r\nIsVertArrow=0\r\n"
+    "\r\n"
+    "[WELCOME_4]\r\n"
+    "IsNeededMapPos=0\r\nTextName=WELCOME_4\r\nAvatar=0\r\n"
+    "TextX=600\r\nTextY=520\r\nTextW=320\r\nTextH=100\r\n"
+    "ZoneX=712\r\nZoneY=200\r\nZoneW=200\r\nZoneH=200\r\n"
+    "HitTestX=712\r\nHitTestY=200\r\nHitTestW=200\r\nHitTestH=200\r\n"
+    "IsHorArrow=1\r\nIsVertArrow=1\r\n";
+
+struct CursorKindSpec {
+    const char* name;
+    const char* file;
+    uint8_t r, g, b;
+    int32_t frames;
+    const char* time;
+    int32_t hotX, hotY;
+};
+
+constexpr CursorKindSpec kCursorKinds[] = {
+    {"MOUSE_DEFAULT", "data/cursor/default.png", 240, 240, 230, 4, "0.8", 1, 1},
+    {"MOUSE_MOVE", "data/cursor/move.png", 120, 200, 255, 4, "0.6", 16, 16},
+    {"MOUSE_DESTROY", "data/cursor/destroy.png", 230, 70, 50, 4, "0.5", 16, 16},
+    {"MOUSE_DESTROY_READY", "data/cursor/destroy_ready.png", 255, 40, 20, 4, "0.3", 16, 16},
+    {"MOUSE_HAND", "data/cursor/hand.png", 250, 210, 150, 4, "1.0", 10, 4},
+    {"MOUSE_HAND_GET", "data/cursor/hand_get.png", 250, 190, 90, 4, "0.5", 10, 4},
+    {"MOUSE_HAND_SPEED_UP", "data/cursor/hand_speed_up.png", 140, 250, 120, 4, "0.4", 10, 4},
+    {"MOUSE_HAND_MIRACLE", "data/cursor/hand_miracle.png", 250, 240, 110, 4, "0.7", 10, 4},
+    {"MOUSE_SPELL", "data/cursor/spell.png", 190, 120, 250, 4, "0.6", 16, 16},
+};
+
+constexpr int32_t kCursorSide = 32;
+
+// An arrow for the default kind, a ring for the others; the frames stacked top to bottom pulse.
+Canvas CursorPicture(const CursorKindSpec& spec) {
+    Canvas c(kCursorSide, kCursorSide * spec.frames);
+    const bool arrow = spec.hotX == 1;
+    for (int32_t f = 0; f < spec.frames; ++f) {
+        const double glow = 0.6 + 0.4 * std::sin(f * 6.2831853 / spec.frames);
+        for (int32_t y = 0; y < kCursorSide; ++y) {
+            for (int32_t x = 0; x < kCursorSide; ++x) {
+                bool inside = false, edge = false;
+                if (arrow) {
+                    inside = x <= y * 2 / 3 && y < 26 && x + y < 40;
+                    edge = inside && (x == 0 || x == y * 2 / 3 || y == 25 || x + y == 39);
+                } else {
+                    const double d = std::hypot(x - 15.5, y - 15.5);
+                    inside = d < 13.0 && d > 6.0 - f;
+                    edge = inside && (d > 11.5 || d < 7.5 - f);
+                }
+                if (!inside) continue;
+                if (edge)
+                    c.Set(x, f * kCursorSide + y, 20, 20, 20, 255);
+                else
+                    c.Set(x, f * kCursorSide + y, ClampByte(spec.r * glow), ClampByte(spec.g * glow),
+                          ClampByte(spec.b * glow), 230);
+            }
+        }
+    }
+    return c;
+}
+
+}  // namespace
+
+bool WriteTipsAndCursor(const Context& ctx) {
+    bool ok = WriteTextFile(ctx.runDir + "/data/tips.ini", kTipsIni);
+    ok = MakeFolders(ctx.runDir + "/data/cursor") && ok;
+    std::string ini = "[Main]\r\nCURSOR_COUNT=" + std::to_string(std::size(kCursorKinds)) + "\r\nDEFAULT_CURSOR=0\r\n";
+    int32_t index = 0;
+    for (const CursorKindSpec& spec : kCursorKinds) {
+        char section[16];
+        std::snprintf(section, sizeof(section), "CURSOR %02i", static_cast<int>(index++));
+        std::string file = spec.file;
+        ini += std::string("\r\n[") + section + "]\r\nNAME=" + spec.name + "\r\nANIM_NAME=" + file +
+               "\r\nANIM_TIME=" + spec.time + "\r\nANIM_FRAME_COUNT=" + std::to_string(spec.frames) +
+               "\r\nHOT_POINT_X=" + std::to_string(spec.hotX) + "\r\nHOT_POINT_Y=" + std::to_string(spec.hotY) +
+               "\r\n";
+        ok = SavePng(ctx.runDir + "/" + file, CursorPicture(spec), true) && ok;
+    }
+    return WriteTextFile(ctx.runDir + "/data/mouse_cursor.ini", ini) && ok;
+}
+
+}  // namespace datagen
