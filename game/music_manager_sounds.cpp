@@ -30,7 +30,7 @@ bool PlaceSoundOnScreen(int32_t x, int32_t y, PlacedSoundSpot* spot) {
 
 SoundObject* CMusicManager::PlaySoundAtPoint(const char* name, int32_t x, int32_t y) {
     PlacedSoundSpot spot;
-    if (!name || !PlaceSoundOnScreen(x, y, &spot) || !MusicSounds().find(name)) return nullptr;
+    if (!name || !*name || !PlaceSoundOnScreen(x, y, &spot)) return nullptr;
     const float nearDistance = spot.height / 10.0f, farDistance = spot.height / 1.5f;
     float volume = 1.0f;
     if (spot.distance >= farDistance) return nullptr;
@@ -43,7 +43,7 @@ SoundObject* CMusicManager::PlaySoundAtPoint(const char* name, int32_t x, int32_
 
 SoundObject* CMusicManager::PlaySoundAtX(const char* name, int32_t x, int32_t y) {
     PlacedSoundSpot spot;
-    if (!name || !PlaceSoundOnScreen(x, y, &spot) || !MusicSounds().find(name)) return nullptr;
+    if (!name || !*name || !PlaceSoundOnScreen(x, y, &spot)) return nullptr;
     return MusicSounds().playNameEx(name, 0, 1.0f, spot.pan, -1.0f);
 }
 
@@ -53,7 +53,7 @@ SoundObject* CMusicManager::PlaySoundByName(const char* name) {
 
 SoundObject* CMusicManager::PlaySoundLoopAtPoint(const char* name, int32_t x, int32_t y) {
     PlacedSoundSpot spot;
-    if (!name || !PlaceSoundOnScreen(x, y, &spot) || !MusicSounds().find(name)) return nullptr;
+    if (!name || !*name || !PlaceSoundOnScreen(x, y, &spot)) return nullptr;
     SoundObject* sound = MusicSounds().load(name, 0);
     MusicSounds().setPan(sound, spot.pan);
     MusicSounds().play(sound, -1);

@@ -9,7 +9,6 @@ struct MusicSoundLayer {
     int32_t (*isMusicPlaying)();
     void (*playMusic)(const char* slot, int32_t fadeMode, int32_t loop, SoundFadeCallback callback);
     void (*stopMusic)(int32_t withFade);
-    SoundObject* (*find)(const char* name);
     SoundObject* (*load)(const char* name, int32_t category);
     int32_t (*play)(SoundObject* sound, int32_t loop);
     void (*stop)(SoundObject* sound);

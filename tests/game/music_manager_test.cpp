@@ -14,7 +14,6 @@ namespace {
 struct FakeSoundLayer {
     int32_t musicPlaying = 0;
     std::vector<std::string> calls;
-    std::vector<std::string> known = {"crack", "loop_a", "loop_b"};
     struct Sound {
         std::string name;
         float volume = 1.0f;
@@ -42,11 +41,6 @@ const MusicSoundLayer kFakeLayer = {
         g_fakeSounds->musicPlaying = 1;
     },
     [](int32_t fade) { g_fakeSounds->calls.push_back("stopmusic " + std::to_string(fade)); },
-    [](const char* name) -> SoundObject* {
-        for (const std::string& k : g_fakeSounds->known)
-            if (k == name) return reinterpret_cast<SoundObject*>(1);
-        return nullptr;
-    },
     [](const char* name, int32_t) {
         g_fakeSounds->calls.push_back(std::string("load ") + name);
         return FakeNew(name, 1.0f, 0.0f);
@@ -218,7 +212,7 @@ TEST_F(MusicManagerTest, PlacedSoundsPanAndFadeWithTheDistanceFromTheCentre) {
     EXPECT_EQ(music_.PlaySoundAtPoint("crack", w / 2, h), nullptr);
     EXPECT_EQ(music_.PlaySoundAtPoint("crack", -1, h / 2), nullptr);
     EXPECT_EQ(music_.PlaySoundAtX("crack", w, h / 2), nullptr);
-    EXPECT_EQ(music_.PlaySoundAtX("unknown", w / 2, h / 2), nullptr);
+    EXPECT_EQ(music_.PlaySoundAtX("", w / 2, h / 2), nullptr);
     EXPECT_EQ(music_.PlaySoundAtPoint(nullptr, w / 2, h / 2), nullptr);
     EXPECT_EQ(music_.PlaySoundByName(nullptr), nullptr);
     EXPECT_TRUE(fake_.calls.empty());
