@@ -103,12 +103,16 @@ void CParticleEffect::Release() {
 
 CEffect* CParticleEffect::Clone() {
     auto* copy = new CParticleEffect(mapRelative, x, y, emitDuration, descIndex);
-    copy->extra1 = extra1;
-    copy->extra2 = extra2;
-    copy->offsetX = offsetX;
-    copy->offsetY = offsetY;
-    copy->finished = finished;
-    copy->opacity = opacity;
-    copy->scale = scale;
+    copy->CopyParticleState(*this);
     return copy;
+}
+
+void CParticleEffect::CopyParticleState(const CParticleEffect& other) {
+    extra1 = other.extra1;
+    extra2 = other.extra2;
+    offsetX = other.offsetX;
+    offsetY = other.offsetY;
+    finished = other.finished;
+    opacity = other.opacity;
+    scale = other.scale;
 }

@@ -39,6 +39,8 @@ public:
 
 protected:
     void DeleteInstances();
+    // Takes the extra values, offsets, finished flag, opacity and scale of another effect.
+    void CopyParticleState(const CParticleEffect& other);
 };
 
 // A volcano: smoke particles over a glowing picture that fades in and out with the emission.

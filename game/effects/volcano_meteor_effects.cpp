@@ -60,17 +60,11 @@ int32_t CVolcanoParticleEffect::Draw(float alpha) {
 
 CEffect* CVolcanoParticleEffect::Clone() {
     auto* copy = new CVolcanoParticleEffect(mapRelative, x, y, picture, descIndex);
+    copy->CopyParticleState(*this);
     copy->constantColour = constantColour;
-    copy->scale = scale;
-    copy->opacity = opacity;
-    copy->offsetX = offsetX;
-    copy->offsetY = offsetY;
-    copy->extra1 = extra1;
-    copy->extra2 = extra2;
     copy->elapsed = elapsed;
     copy->emitDuration = emitDuration;
     copy->glowPhase = glowPhase;
-    copy->finished = finished;
     return copy;
 }
 

@@ -70,11 +70,7 @@ protected:
     }
     static std::vector<host::RecordedVertex> Drawn() {
         grEndScene();
-        std::vector<host::RecordedVertex> out;
-        for (const auto& d : host::RecordingGfxDevice()->draws) {
-            auto v = host::RecordingDevice::Vertices(d);
-            out.insert(out.end(), v.begin(), v.end());
-        }
+        std::vector<host::RecordedVertex> out = gfx_test::RecordedVertices();
         grBeginFrame();
         host::RecordingGfxDevice()->ClearLog();
         return out;
