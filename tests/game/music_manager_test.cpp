@@ -11,7 +11,7 @@ namespace {
 
 // A sound layer that records every call and plays nothing: the music channel plays while the
 // test says so, and each named sound is a distinct handle with a volume.
-struct FakeSoundLayer {
+struct MusicFakeSoundLayer {
     int32_t musicPlaying = 0;
     std::vector<std::string> calls;
     struct Sound {
@@ -20,52 +20,52 @@ struct FakeSoundLayer {
         float pan = 0.0f;
     };
     std::vector<Sound*> sounds;
-    ~FakeSoundLayer() {
+    ~MusicFakeSoundLayer() {
         for (Sound* s : sounds) delete s;
     }
 };
-FakeSoundLayer* g_fakeSounds = nullptr;
+MusicFakeSoundLayer* g_musicFakeSounds = nullptr;
 
-FakeSoundLayer::Sound* FakeOf(SoundObject* s) { return reinterpret_cast<FakeSoundLayer::Sound*>(s); }
-SoundObject* FakeNew(const char* name, float volume, float pan) {
-    auto* s = new FakeSoundLayer::Sound{name, volume, pan};
-    g_fakeSounds->sounds.push_back(s);
+MusicFakeSoundLayer::Sound* MusicFakeOf(SoundObject* s) { return reinterpret_cast<MusicFakeSoundLayer::Sound*>(s); }
+SoundObject* MusicFakeNew(const char* name, float volume, float pan) {
+    auto* s = new MusicFakeSoundLayer::Sound{name, volume, pan};
+    g_musicFakeSounds->sounds.push_back(s);
     return reinterpret_cast<SoundObject*>(s);
 }
 
-const MusicSoundLayer kFakeLayer = {
-    [] { return g_fakeSounds->musicPlaying; },
+const MusicSoundLayer kMusicFakeLayer = {
+    [] { return g_musicFakeSounds->musicPlaying; },
     [](const char* slot, int32_t mode, int32_t loop, SoundFadeCallback) {
-        g_fakeSounds->calls.push_back("play " + std::string(slot) + " " + std::to_string(mode) + " " +
+        g_musicFakeSounds->calls.push_back("play " + std::string(slot) + " " + std::to_string(mode) + " " +
                                       std::to_string(loop));
-        g_fakeSounds->musicPlaying = 1;
+        g_musicFakeSounds->musicPlaying = 1;
     },
-    [](int32_t fade) { g_fakeSounds->calls.push_back("stopmusic " + std::to_string(fade)); },
+    [](int32_t fade) { g_musicFakeSounds->calls.push_back("stopmusic " + std::to_string(fade)); },
     [](const char* name, int32_t) {
-        g_fakeSounds->calls.push_back(std::string("load ") + name);
-        return FakeNew(name, 1.0f, 0.0f);
+        g_musicFakeSounds->calls.push_back(std::string("load ") + name);
+        return MusicFakeNew(name, 1.0f, 0.0f);
     },
     [](SoundObject* s, int32_t loop) {
-        g_fakeSounds->calls.push_back("start " + FakeOf(s)->name + " " + std::to_string(loop));
+        g_musicFakeSounds->calls.push_back("start " + MusicFakeOf(s)->name + " " + std::to_string(loop));
         return 0;
     },
-    [](SoundObject* s) { g_fakeSounds->calls.push_back("stop " + FakeOf(s)->name); },
+    [](SoundObject* s) { g_musicFakeSounds->calls.push_back("stop " + MusicFakeOf(s)->name); },
     [](SoundObject*) { return 1; },
-    [](SoundObject* s) { g_fakeSounds->calls.push_back("release " + FakeOf(s)->name); },
-    [](SoundObject* s) { return s ? FakeOf(s)->volume : 0.0f; },
+    [](SoundObject* s) { g_musicFakeSounds->calls.push_back("release " + MusicFakeOf(s)->name); },
+    [](SoundObject* s) { return s ? MusicFakeOf(s)->volume : 0.0f; },
     [](SoundObject* s, float v) {
-        if (s) FakeOf(s)->volume = v;
+        if (s) MusicFakeOf(s)->volume = v;
     },
     [](SoundObject* s, float pan) {
-        if (s) FakeOf(s)->pan = pan;
+        if (s) MusicFakeOf(s)->pan = pan;
     },
     [](const char* name, int32_t) {
-        g_fakeSounds->calls.push_back(std::string("once ") + name);
-        return FakeNew(name, 1.0f, 0.0f);
+        g_musicFakeSounds->calls.push_back(std::string("once ") + name);
+        return MusicFakeNew(name, 1.0f, 0.0f);
     },
     [](const char* name, int32_t, float volume, float pan, float) {
-        g_fakeSounds->calls.push_back(std::string("placed ") + name);
-        return FakeNew(name, volume, pan);
+        g_musicFakeSounds->calls.push_back(std::string("placed ") + name);
+        return MusicFakeNew(name, volume, pan);
     },
 };
 
@@ -73,8 +73,8 @@ class MusicManagerTest : public RegistryTest {
 protected:
     void SetUp() override {
         RegistryTest::SetUp();
-        g_fakeSounds = &fake_;
-        SetMusicSoundLayer(&kFakeLayer);
+        g_musicFakeSounds = &fake_;
+        SetMusicSoundLayer(&kMusicFakeLayer);
         Write("data/music.ini", "[main]\r\npause1=0\r\npause2=0\r\n");
         music_.Load();
         fake_.calls.clear();
@@ -82,7 +82,7 @@ protected:
     void TearDown() override {
         music_.Clear();
         SetMusicSoundLayer(nullptr);
-        g_fakeSounds = nullptr;
+        g_musicFakeSounds = nullptr;
         RegistryTest::TearDown();
     }
     // The manager as the game has it, with the menu music playing.
@@ -91,7 +91,7 @@ protected:
         music_.Update(25);
         fake_.calls.clear();
     }
-    FakeSoundLayer fake_;
+    MusicFakeSoundLayer fake_;
     CMusicManager music_;
 };
 
@@ -162,17 +162,17 @@ TEST_F(MusicManagerTest, AmbientCrossFadesAndComesBackWithoutARestart) {
     SoundObject* a = music_.AmbientSound();
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(fake_.calls, (std::vector<std::string>{"load loop_a", "start loop_a 1"}));
-    EXPECT_FLOAT_EQ(FakeOf(a)->volume, 0.001f);
+    EXPECT_FLOAT_EQ(MusicFakeOf(a)->volume, 0.001f);
     for (int i = 0; i < 6; ++i) music_.Update(100);  // up by 0.2 a step, at most 1
-    EXPECT_FLOAT_EQ(FakeOf(a)->volume, 1.0f);
+    EXPECT_FLOAT_EQ(MusicFakeOf(a)->volume, 1.0f);
 
     fake_.calls.clear();
     music_.SetAmbientSound("loop_b");
     music_.Update(100);
-    EXPECT_NEAR(FakeOf(a)->volume, 0.8f, 1e-6f);
+    EXPECT_NEAR(MusicFakeOf(a)->volume, 0.8f, 1e-6f);
     music_.SetAmbientSound("loop_a");  // back before it faded out
     music_.Update(100);
-    EXPECT_NEAR(FakeOf(a)->volume, 1.0f, 1e-6f);
+    EXPECT_NEAR(MusicFakeOf(a)->volume, 1.0f, 1e-6f);
     EXPECT_EQ(music_.AmbientSound(), a);
     EXPECT_TRUE(fake_.calls.empty());
 
@@ -192,19 +192,19 @@ TEST_F(MusicManagerTest, PlacedSoundsPanAndFadeWithTheDistanceFromTheCentre) {
     const int32_t w = 1024, h = 768;
     SoundObject* centre = music_.PlaySoundAtPoint("crack", w / 2, h / 2);
     ASSERT_NE(centre, nullptr);
-    EXPECT_FLOAT_EQ(FakeOf(centre)->volume, 1.0f);
-    EXPECT_FLOAT_EQ(FakeOf(centre)->pan, 0.0f);
+    EXPECT_FLOAT_EQ(MusicFakeOf(centre)->volume, 1.0f);
+    EXPECT_FLOAT_EQ(MusicFakeOf(centre)->pan, 0.0f);
 
     // Halfway between near (h / 10) and far (h / 1.5) straight above the centre.
     const float mid = (h / 10.0f + h / 1.5f) / 2.0f;
     SoundObject* halfway = music_.PlaySoundAtPoint("crack", w / 2, h / 2 - static_cast<int32_t>(std::lround(mid)));
     ASSERT_NE(halfway, nullptr);
-    EXPECT_NEAR(FakeOf(halfway)->volume, 0.5f, 0.01f);
+    EXPECT_NEAR(MusicFakeOf(halfway)->volume, 0.5f, 0.01f);
 
     SoundObject* left = music_.PlaySoundAtX("crack", 0, 700);
     ASSERT_NE(left, nullptr);
-    EXPECT_FLOAT_EQ(FakeOf(left)->pan, -1.0f);
-    EXPECT_FLOAT_EQ(FakeOf(left)->volume, 1.0f);
+    EXPECT_FLOAT_EQ(MusicFakeOf(left)->pan, -1.0f);
+    EXPECT_FLOAT_EQ(MusicFakeOf(left)->volume, 1.0f);
 
     fake_.calls.clear();
     EXPECT_EQ(music_.PlaySoundAtPoint("crack", w / 2 - static_cast<int32_t>(h / 1.5f), h / 2), nullptr);

@@ -21,7 +21,7 @@ public:
     std::vector<std::pair<int32_t, int32_t>> impacts;
 };
 
-struct Quad {
+struct EffectQuad {
     float x1, y1, x2, y2;
     uint32_t colour;
 };
@@ -75,11 +75,11 @@ protected:
         host::RecordingGfxDevice()->ClearLog();
         return out;
     }
-    static std::vector<Quad> Quads() {
+    static std::vector<EffectQuad> Quads() {
         const auto v = Drawn();
-        std::vector<Quad> out;
+        std::vector<EffectQuad> out;
         for (size_t i = 0; i + 3 < v.size(); i += 4) {
-            Quad q{v[i].x, v[i].y, v[i].x, v[i].y, v[i].diffuse};
+            EffectQuad q{v[i].x, v[i].y, v[i].x, v[i].y, v[i].diffuse};
             for (size_t k = i + 1; k < i + 4; ++k) {
                 q.x1 = std::min(q.x1, v[k].x);
                 q.y1 = std::min(q.y1, v[k].y);

@@ -12,12 +12,12 @@
 namespace {
 
 using effect_test::EffectTest;
-using effect_test::Quad;
+using effect_test::EffectQuad;
 
 // The box around every drawn vertex.
-Quad Bounds(const std::vector<Quad>& quads) {
-    Quad b{1e9f, 1e9f, -1e9f, -1e9f, 0};
-    for (const Quad& q : quads) {
+EffectQuad EffectBounds(const std::vector<EffectQuad>& quads) {
+    EffectQuad b{1e9f, 1e9f, -1e9f, -1e9f, 0};
+    for (const EffectQuad& q : quads) {
         b.x1 = std::min(b.x1, q.x1);
         b.y1 = std::min(b.y1, q.y1);
         b.x2 = std::max(b.x2, q.x2);
@@ -48,10 +48,10 @@ TEST_F(EffectTest, TheLastSecondFadesAndAMapPositionFollowsTheCamera) {
     map_.CameraY = 10;
     e.life = 2.0f;
     EXPECT_EQ(e.Draw(1.0f), 1);
-    std::vector<Quad> q = Quads();
+    std::vector<EffectQuad> q = Quads();
     ASSERT_EQ(q.size(), 2u);  // "A" and "B"
     EXPECT_EQ(q[0].colour >> 24, 255u);
-    const Quad b = Bounds(q);
+    const EffectQuad b = EffectBounds(q);
     EXPECT_NEAR((b.x1 + b.x2) / 2, 60.0f, 1.0f);
     EXPECT_NEAR((b.y1 + b.y2) / 2, 60.0f, 1.0f);
     EXPECT_NEAR(b.x2 - b.x1, 20.0f * 0.7f, 1.0f);
@@ -212,7 +212,7 @@ TEST_F(EffectTest, TheScienceCardPutsItsTitleAboveThePlaceAndTheNameBelow) {
     ASSERT_EQ(e.titleLines.count, 1);
     EXPECT_EQ(e.titleLines.items[0], u"NEW SCIENCE");
     EXPECT_EQ(e.Draw(1.0f), 1);
-    const std::vector<Quad> q = Quads();
+    const std::vector<EffectQuad> q = Quads();
     ASSERT_EQ(q.size(), 15u);  // "NEW SCIENCE" has eleven glyphs, "FIRE" four
     EXPECT_NEAR(q[0].y1, 300.0f - 20.0f, 0.01f);
     EXPECT_NEAR(q[11].y1, 300.0f, 0.01f);

@@ -12,10 +12,10 @@
 namespace {
 
 using effect_test::EffectTest;
-using effect_test::Quad;
+using effect_test::EffectQuad;
 
 // What one emitter of the fake kit was asked, kept after the effect deletes the emitter.
-struct FakeEmitterLog {
+struct EffectEmitterLog {
     std::vector<int32_t> emits;
     int32_t renders = 0;
     float tint = 1.0f, scale = 0.0f, x = 0.0f, y = 0.0f;
@@ -23,9 +23,9 @@ struct FakeEmitterLog {
 
 // An emitter of the fake kit: while told to emit it holds three particles, afterwards one dies
 // per update.
-class FakeEmitter : public PyroParticles::IPyroEmitter {
+class EffectFakeEmitter : public PyroParticles::IPyroEmitter {
 public:
-    explicit FakeEmitter(std::shared_ptr<FakeEmitterLog> log) : log_(std::move(log)) {}
+    explicit EffectFakeEmitter(std::shared_ptr<EffectEmitterLog> log) : log_(std::move(log)) {}
     void GetTint(float& r, float& g, float& b, float& a) const override { r = g = b = 1.0f, a = log_->tint; }
     void SetTint(float, float, float, float a) override { log_->tint = a; }
     void SetScale(float s) override { log_->scale = s; }
@@ -41,21 +41,21 @@ public:
     int32_t ParticleCount() const override { return particles_; }
 
 private:
-    std::shared_ptr<FakeEmitterLog> log_;
+    std::shared_ptr<EffectEmitterLog> log_;
     int32_t particles_ = 0;
 };
 
-class FakeFileEmitter : public PyroParticles::IPyroFileEmitter {
+class EffectFakeFileEmitter : public PyroParticles::IPyroFileEmitter {
 public:
-    explicit FakeFileEmitter(std::string n) : name(std::move(n)) {}
+    explicit EffectFakeFileEmitter(std::string n) : name(std::move(n)) {}
     const char* GetName() const override { return name.c_str(); }
     std::string name;
 };
 
 // A particle file of named emitters; the instances it made stay reachable for the test.
-class FakePyroFile : public PyroFile {
+class EffectFakePyroFile : public PyroFile {
 public:
-    FakePyroFile(std::vector<std::string> names, std::vector<std::shared_ptr<FakeEmitterLog>>* made) : made_(made) {
+    EffectFakePyroFile(std::vector<std::string> names, std::vector<std::shared_ptr<EffectEmitterLog>>* made) : made_(made) {
         for (auto& n : names) emitters_.emplace_back(n);
     }
     void Prepare() override {}
@@ -63,23 +63,23 @@ public:
     int32_t GetNumEmitters() const override { return static_cast<int32_t>(emitters_.size()); }
     PyroParticles::IPyroFileEmitter* GetFileEmitter(int32_t i) override { return &emitters_[static_cast<size_t>(i)]; }
     PyroParticles::IPyroEmitter* CreateEmitter(const char*) override {
-        made_->push_back(std::make_shared<FakeEmitterLog>());
-        return new FakeEmitter(made_->back());
+        made_->push_back(std::make_shared<EffectEmitterLog>());
+        return new EffectFakeEmitter(made_->back());
     }
 
 private:
-    std::vector<FakeFileEmitter> emitters_;
-    std::vector<std::shared_ptr<FakeEmitterLog>>* made_;
+    std::vector<EffectFakeFileEmitter> emitters_;
+    std::vector<std::shared_ptr<EffectEmitterLog>>* made_;
 };
 
 class ParticleEffectTest : public EffectTest {
 protected:
     int32_t FakeFile(std::vector<std::string> names) {
         const int32_t index = scene_->AddParticleDesc(("fake" + std::to_string(scene_->ParticleDescCount())).c_str());
-        scene_->GetParticleDesc(index)->file = new FakePyroFile(std::move(names), &made_);
+        scene_->GetParticleDesc(index)->file = new EffectFakePyroFile(std::move(names), &made_);
         return index;
     }
-    std::vector<std::shared_ptr<FakeEmitterLog>> made_;
+    std::vector<std::shared_ptr<EffectEmitterLog>> made_;
 };
 
 TEST_F(ParticleEffectTest, TwoEmittersStopEmittingAfterTheirTimeAndTheEffectEndsWithTheLastParticle) {
@@ -101,7 +101,7 @@ TEST_F(ParticleEffectTest, TwoEmittersStopEmittingAfterTheirTimeAndTheEffectEnds
 
 TEST_F(ParticleEffectTest, InstancesFollowThePositionScaleAndOpacity) {
     CParticleEffect e(1, 100, 50, 5.0f, FakeFile({"One"}));
-    FakeEmitterLog* m = made_.at(0).get();
+    EffectEmitterLog* m = made_.at(0).get();
     e.offsetX = 5;
     e.scale = 2.0f;
     map_.CameraX = -40;
@@ -162,7 +162,7 @@ TEST_F(ParticleEffectTest, LightningLayersFadeFirstFrameFirst) {
     CLightningEffect lit(0, 300, 400);
     lit.progress = 0.55f;
     EXPECT_EQ(lit.Draw(1.0f), 1);
-    const std::vector<Quad> q = Quads();
+    const std::vector<EffectQuad> q = Quads();
     ASSERT_EQ(q.size(), 3u);
     EXPECT_EQ(q[0].colour, 0xFFFFFFFFu);  // the third frame first
     EXPECT_EQ(q[2].colour, 0xFF7F7F7Fu);  // the first frame at half
@@ -191,7 +191,7 @@ TEST_F(ParticleEffectTest, AFallingMeteorComesDownAlongItsDirection) {
     e.direction = 1;
     e.Update(0.5f);  // half a second left, fully faded in
     EXPECT_EQ(e.Draw(1.0f), 1);
-    std::vector<Quad> q = Quads();
+    std::vector<EffectQuad> q = Quads();
     ASSERT_EQ(q.size(), 1u);
     EXPECT_EQ(q[0].colour, 0xFFFFFFFFu);
     // 10 past the target less 500 x the half second left along (64, 67) / |(64, 67)|: the
@@ -221,7 +221,7 @@ TEST_F(ParticleEffectTest, AVolcanoGlowsFullyBetweenHalfASecondAndHalfASecondBef
     e.emitDuration = 12.0f;
     e.elapsed = 6.0f;
     e.Draw(1.0f);
-    std::vector<Quad> q = Quads();
+    std::vector<EffectQuad> q = Quads();
     ASSERT_EQ(q.size(), 1u);
     EXPECT_EQ(q[0].colour, 0xFFFFFFFFu);
     EXPECT_EQ(q[0].x1, 85.0f);
