@@ -44,8 +44,6 @@ SoundModule& Snd();
 std::recursive_mutex& SndMutex();
 using SndHold = std::lock_guard<std::recursive_mutex>;
 
-// A trace line (bad input met, a sound that cannot play).
-void SndLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
 bool SndNameEquals(const char* a, const char* b);
 int32_t SndMasterIndex(int32_t category);
 

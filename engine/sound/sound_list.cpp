@@ -1,9 +1,6 @@
-#include <cstdarg>
-#include <cstdio>
-
 #include "engine/core/random.h"
 #include "engine/core/text_ref.h"
-#include "engine/files/file_log.h"
+#include "engine/diag/log.h"
 #include "engine/sound/sound_file.h"
 #include "engine/sound/sound_internal.h"
 
@@ -30,15 +27,6 @@ SoundModule& Snd() {
 std::recursive_mutex& SndMutex() {
     static std::recursive_mutex lock;
     return lock;
-}
-
-void SndLog(const char* format, ...) {
-    char line[1024];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(line, sizeof line, format, args);
-    va_end(args);
-    filesLog("%s", line);
 }
 
 bool SndNameEquals(const char* a, const char* b) {
@@ -154,7 +142,7 @@ SoundObject* sndCreatePCM(const char* name, int32_t category, int32_t bytes, int
         desc.bufferBytes = bytes > 0 ? static_cast<uint32_t>(bytes) : 0;
         desc.format = &format;
         if (device->CreateSoundBuffer(desc, &s->Current().buffer) != host::ds::kOk)
-            SndLog("sound %s: no buffer of %d bytes, %d channels at %d Hz", s->name.c_str(), bytes, channels, rate);
+            diagWarning("sound %s: no buffer of %d bytes, %d channels at %d Hz", s->name.c_str(), bytes, channels, rate);
     }
     return s;
 }

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/diag/log.h"
 #include "engine/sound/sound_file.h"
 #include "engine/sound/sound_internal.h"
 
@@ -76,7 +77,7 @@ void sndSetFade(SoundObject* sound, int32_t mode, SoundFadeCallback callback) {
     const SoundVariant& v = sound->Current();
     // Only streamed sounds are visited by the update, so such a fade would never end.
     if ((mode & 0x3F) != 0 && v.buffer && !v.reader)
-        SndLog("sound %s: a fade on a sound that does not stream never advances", sound->name.c_str());
+        diagWarning("sound %s: a fade on a sound that does not stream never advances", sound->name.c_str());
     if (mode & (snd_fade::kInByPosition | snd_fade::kInByTimer)) SndApplyVolume(sound, 0.0f);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/text_utils.h"
+#include "engine/diag/log.h"
 #include "engine/files/ini_cache.h"
 #include "engine/platform/window.h"
 #include "engine/sound/sound_internal.h"
@@ -45,7 +46,7 @@ void sndReadScriptFlags(const char* file, const char* section, SoundObject* soun
     sound->name = section;
     int32_t category = ScriptInt(file, section, "mode") & 3;
     if (category == 3) {
-        SndLog("sound script %s [%s]: mode 3 is not a category; played as a sound effect", file, section);
+        diagWarning("sound script %s [%s]: mode 3 is not a category; played as a sound effect", file, section);
         category = 0;
     }
     sound->SetCategory(category);

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/diag/log.h"
 #include "engine/sound/sound_file.h"
 #include "engine/sound/sound_internal.h"
 
@@ -44,11 +45,11 @@ void SndLoadVariant(SoundObject* sound, SoundVariant& v) {
     if (!m.device || v.buffer) return;
     CFileSND* reader = sndOpenFile(v.file.c_str());
     if (!reader) {
-        SndLog("sound %s: \"%s\" is not a WAV or Ogg file: silent", sound->name.c_str(), v.file.c_str());
+        diagWarning("sound %s: \"%s\" is not a WAV or Ogg file: silent", sound->name.c_str(), v.file.c_str());
         return;
     }
     if (const int32_t code = reader->Open(v.file.c_str()); code != 0) {
-        SndLog("sound %s: \"%s\" cannot be read (%d): silent", sound->name.c_str(), v.file.c_str(), code);
+        diagWarning("sound %s: \"%s\" cannot be read (%d): silent", sound->name.c_str(), v.file.c_str(), code);
         delete reader;
         return;
     }
@@ -58,7 +59,7 @@ void SndLoadVariant(SoundObject* sound, SoundVariant& v) {
     desc.bufferBytes = streamed ? static_cast<uint32_t>(kSndRingBytes) : reader->dataSize;
     desc.format = &reader->format;
     if (m.device->CreateSoundBuffer(desc, &v.buffer) != host::ds::kOk) {
-        SndLog("sound %s: no buffer for \"%s\": silent", sound->name.c_str(), v.file.c_str());
+        diagWarning("sound %s: no buffer for \"%s\": silent", sound->name.c_str(), v.file.c_str());
         v.buffer = nullptr;
         delete reader;
         return;

@@ -1,7 +1,7 @@
 #include <chrono>
 #include <cmath>
 
-#include "engine/diag/diagnostics.h"
+#include "engine/diag/log.h"
 #include "engine/platform/window.h"
 #include "engine/sound/sound_file.h"
 #include "engine/sound/sound_internal.h"
@@ -27,7 +27,7 @@ void sndInit(void* window) {
         }
     }
     if (!ok) {
-        SndLog("sound is off: no audio device");
+        diagWarning("sound is off: no audio device");
         sndDone();
     }
 }

@@ -1,7 +1,7 @@
 #include "game/effects/particle_effect.h"
 
 #include "engine/core/screen_scale.h"
-#include "engine/particles/pyro_library.h"
+#include "particlekit/pyro_interfaces.h"
 #include "game/effects/floating_effect.h"
 #include "game/scene/scene.h"
 
@@ -36,7 +36,7 @@ void CParticleEffect::Init(float px, float py, float duration, int32_t desc) {
     descIndex = desc;
     elapsed = 0.0f;
     emitDuration = duration;
-    PyroFile* file = g_pScene ? g_pScene->GetParticle(descIndex) : nullptr;
+    PyroParticles::IPyroFile* file = g_pScene ? g_pScene->GetParticle(descIndex) : nullptr;
     if (file) {
         for (int32_t i = 0; i < file->GetNumEmitters(); ++i) {
             PyroParticles::IPyroFileEmitter* emitter = file->GetFileEmitter(i);

@@ -1,6 +1,6 @@
 #include "engine/files/translation.h"
 #include "engine/graphics/texture_library.h"
-#include "engine/particles/pyro_library.h"
+#include "engine/particles/pyro_adapter.h"
 #include "game/scene/resource_descs.h"
 
 CFont::CFont(const char* fontName, const char* alphaName, int32_t always)
@@ -39,13 +39,15 @@ CParticleDesc::~CParticleDesc() { Unload(); }
 void CParticleDesc::Load() {
     Unload();
     if (name.empty()) return;
-    file = pyroLoadFile(name.c_str());
-    if (file) file->Prepare();
+    PyroParticles::IPyroParticleLibrary* library = pyroLibrary();
+    if (!library) return;
+    file = library->LoadPyroFile(name.c_str());
+    if (file) file->CreateTextures();
 }
 
 void CParticleDesc::Unload() {
     if (!file) return;
-    file->Release();
+    file->DestroyTextures();
     delete file;
     file = nullptr;
 }

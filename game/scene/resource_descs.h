@@ -5,7 +5,9 @@
 
 struct TextureRecord;
 struct FontRecord;
-class PyroFile;
+namespace PyroParticles {
+class IPyroFile;
+}
 
 // The descriptors of the scene's registries. A descriptor keeps names and parameters; the
 // picture, font, mask bytes or particle file behind it is loaded on first use and can be released
@@ -109,11 +111,12 @@ public:
     CParticleDesc(const CParticleDesc&) = delete;
     CParticleDesc& operator=(const CParticleDesc&) = delete;
 
-    // Opens the file through the particle kit (nothing while the kit is not loaded) and prepares it.
+    // Opens the file through the particle kit (nothing while the kit is not loaded) and makes its
+    // textures.
     void Load();
-    // The file's release operation, then its deletion.
+    // Gives the file's textures back, then deletes it.
     void Unload();
 
     std::string name;
-    PyroFile* file = nullptr;
+    PyroParticles::IPyroFile* file = nullptr;
 };

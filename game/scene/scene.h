@@ -16,7 +16,9 @@ class CAnimationMaskDesc;
 class CFont;
 class CGlobalText;
 class CParticleDesc;
-class PyroFile;
+namespace PyroParticles {
+class IPyroFile;
+}
 struct TextureRecord;
 struct FontRecord;
 struct SoundObject;
@@ -119,8 +121,8 @@ public:
     int32_t TextCount() const { return texts.count; }
     int32_t AddParticleDesc(const char* name);
     int32_t FindParticleDesc(const char* name);
-    PyroFile* GetParticle(int32_t index);
-    PyroFile* GetParticleByName(const char* name);
+    PyroParticles::IPyroFile* GetParticle(int32_t index);
+    PyroParticles::IPyroFile* GetParticleByName(const char* name);
     CParticleDesc* GetParticleDesc(int32_t index);
     int32_t ParticleDescCount() const { return particleDescs.count; }
     int32_t LoadAnimation(const char* file);

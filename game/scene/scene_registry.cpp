@@ -76,14 +76,14 @@ CParticleDesc* CScene::GetParticleDesc(int32_t index) {
     return index >= 0 && index < particleDescs.count ? particleDescs[index] : nullptr;
 }
 
-PyroFile* CScene::GetParticle(int32_t index) {
+PyroParticles::IPyroFile* CScene::GetParticle(int32_t index) {
     CParticleDesc* desc = GetParticleDesc(index);
     if (!desc) return nullptr;
     if (!desc->file) desc->Load();
     return desc->file;
 }
 
-PyroFile* CScene::GetParticleByName(const char* name) { return GetParticle(FindParticleDesc(name)); }
+PyroParticles::IPyroFile* CScene::GetParticleByName(const char* name) { return GetParticle(FindParticleDesc(name)); }
 
 int32_t CScene::LoadAnimation(const char* file) {
     if (!file) return -1;

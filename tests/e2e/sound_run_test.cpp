@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "engine/files/ini_cache.h"
@@ -57,13 +59,30 @@ TEST(SoundRun, DemoMusicKeepsPlayingAcrossItsTracks) {
     ASSERT_NE(music, nullptr);
     EXPECT_EQ(music->name, "menu_slot");
     EXPECT_EQ(music->VariantCount(), 2);
-    for (const char* name : {"ambient_default", "effect_resource", "ui_focus", "ui_press", "select_Obelisk"}) {
+    for (const char* name : {"ambient_default", "effect_resource", "select_Obelisk"}) {
         SoundObject* s = sndFind(name);
         ASSERT_NE(s, nullptr) << name;
         EXPECT_NE(sndGetBuffer(s), nullptr) << name;
     }
     EXPECT_NE(sndGetReader(sndFind("ambient_default")), nullptr);  // over 1 MiB: streamed
     EXPECT_EQ(sndFind("effect_resource")->VariantCount(), 3);
+    // Every state sound a window layout names plays from the scripts.
+    int layoutSounds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("data")) {
+        if (entry.path().extension() != ".ini") continue;
+        std::ifstream in(entry.path());
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("sndNormalActive=", 0) != 0 && line.rfind("sndActivePress=", 0) != 0) continue;
+            std::string name = line.substr(line.find('=') + 1);
+            if (!name.empty() && name.back() == '\r') name.pop_back();
+            ++layoutSounds;
+            EXPECT_LE(name.size(), 15u) << name;
+            SoundObject* s = sndFind(name.c_str());
+            ASSERT_NE(s, nullptr) << entry.path() << ": " << name;
+            EXPECT_NE(sndGetBuffer(s), nullptr) << name;
+        }
+    }
+    EXPECT_GT(layoutSounds, 0);
     std::vector<int16_t> out(2205 * 2);
     int64_t energy = 0;
     for (int step = 0; step < 40 * 20; ++step) {  // 40 seconds in 50 ms steps

@@ -75,7 +75,8 @@ const NamedSound kEffects[] = {
     {"market_btn_pressed_good", "coin1"}, {"market_btn_pressed_bad", "bad"},
     {"quest_open", "chime"}, {"quest_open_new", "chime"}, {"quest_close", "whoosh"}, {"quest_complete", "good"},
     {"quest_failed", "bad"}, {"science_success_slot", "good"}, {"effect_letter", "whoosh"},
-    {"ui_focus", "ui_focus"}, {"ui_press", "ui_press"},
+    // The window layouts' state sounds (names of at most 15 characters).
+    {"menu_focus", "ui_focus"}, {"menu_click", "ui_press"}, {"ui_focus", "ui_focus"}, {"ui_press", "ui_press"},
     // The comics' cues: a short one, and a long one that the next long cue silences.
     {"comics_tap", "click"}, {"comics_long_theme", "chime"},
 };

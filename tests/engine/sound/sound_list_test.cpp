@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/diag/log.h"
 #include "engine/sound/sound_file.h"
 #include "tests/engine/sound/sound_fixture.h"
 
@@ -131,6 +132,33 @@ TEST_F(SoundList, VaryingFrequencyFromTheRange) {
     EXPECT_FLOAT_EQ(sndGetFrequency(s), 0.75f);
     EXPECT_FLOAT_EQ(s->volume, 0.7f);
     EXPECT_EQ(sndIsPlaying(s), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SoundList, DumpGoesToTheErrorLog) {
+    errResetForTests();
+    WriteCountingWav("a.wav", 4000);
+    sndLoad("a.wav", 0);
+    sndPlayName("a.wav", 0);
+    sndLoad("a.wav", 1);
+    sndDBGOut();
+    errResetForTests();  // closes the file, which stays in the test's folder
+    const std::string log = Read("gerr.log");
+    const char* lines[] = {
+        "--------------- sndDBGOut() - START -------------\n",
+        "SoundLib[0]: SOUND name=a.wav bQuant=0 bAuto=0 IsPlay=0\n",
+        "SoundLib[1]: SOUND name=a.wav bQuant=0 bAuto=1 IsPlay=1\n",
+        "SoundLib[2]: MUSIC name=a.wav bQuant=0 bAuto=0 IsPlay=0\n",
+        "--------------- sndDBGOut() - FINISH -------------\n",
+    };
+    size_t at = 0;
+    for (const char* line : lines) {
+        at = log.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "in\n" << log;
+    }
 }
 
 }  // namespace

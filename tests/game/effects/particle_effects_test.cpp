@@ -4,7 +4,7 @@
 
 #include "engine/core/screen_scale.h"
 #include "engine/particles/pyro_adapter.h"
-#include "engine/particles/pyro_library.h"
+#include "particlekit/pyro_interfaces.h"
 #include "game/effects/lightning_effect.h"
 #include "game/effects/particle_effect.h"
 #include "tests/game/effects/effect_fixture.h"
@@ -53,13 +53,13 @@ public:
 };
 
 // A particle file of named emitters; the instances it made stay reachable for the test.
-class EffectFakePyroFile : public PyroFile {
+class EffectFakePyroFile : public PyroParticles::IPyroFile {
 public:
     EffectFakePyroFile(std::vector<std::string> names, std::vector<std::shared_ptr<EffectEmitterLog>>* made) : made_(made) {
         for (auto& n : names) emitters_.emplace_back(n);
     }
-    void Prepare() override {}
-    void Release() override {}
+    int32_t CreateTextures() override { return 0; }
+    void DestroyTextures() override {}
     int32_t GetNumEmitters() const override { return static_cast<int32_t>(emitters_.size()); }
     PyroParticles::IPyroFileEmitter* GetFileEmitter(int32_t i) override { return &emitters_[static_cast<size_t>(i)]; }
     PyroParticles::IPyroEmitter* CreateEmitter(const char*) override {

@@ -1,6 +1,7 @@
 #include "tests/game/scene/registry_fixture.h"
 
 #include "engine/graphics/texture_library.h"
+#include "engine/particles/pyro_adapter.h"
 #include "game/animation/animation.h"
 
 namespace {
@@ -108,6 +109,29 @@ TEST_F(RegistryTest, ParticleFilesRegisterOnLookupAndStayUnloadedWithoutTheKit) 
     EXPECT_EQ(scene_->GetParticleByName("data\\effect\\a.pyro"), nullptr);
     EXPECT_EQ(scene_->GetParticleDesc(2), nullptr);
     EXPECT_EQ(scene_->ParticleDescCount(), 2);
+}
+
+TEST_F(RegistryTest, ParticleFilesLoadThroughTheKitOnFirstUseAndAgainAfterARelease) {
+    pyroSetLibraryPath(KH_PYRO_LIBRARY);
+    pyroInit();
+    ASSERT_NE(pyroLibrary(), nullptr);
+    Write("data/effect/fx.pyro", "pyro 1\n[Glow]\nrate = 10\nlife = 1\nsize = 4\n");
+    const int32_t fx = scene_->FindParticleDesc("data\\effect\\fx.pyro");
+    const CParticleDesc* desc = scene_->GetParticleDesc(fx);
+    EXPECT_EQ(desc->file, nullptr);
+    PyroParticles::IPyroFile* file = scene_->GetParticle(fx);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->GetNumEmitters(), 1);
+    EXPECT_EQ(scene_->GetParticleByName("data\\effect\\fx.pyro"), file);
+    scene_->ReleaseResources();
+    EXPECT_EQ(desc->file, nullptr);
+    EXPECT_NE(scene_->GetParticle(fx), nullptr);
+    EXPECT_EQ(scene_->GetParticleByName("data\\effect\\missing.pyro"), nullptr);
+    scene_->Clear();
+    pyroDone();
+    pyroSetLibraryPath("");
+    // Without the kit nothing loads.
+    EXPECT_EQ(scene_->GetParticleByName("data\\effect\\fx.pyro"), nullptr);
 }
 
 TEST_F(RegistryTest, AnimationsAreFoundWhateverTheirCaseAndKeepTheirName) {
