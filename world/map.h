@@ -185,6 +185,24 @@ public:
     // --- Set-up (stand-in: world/map_init_placeholder.cpp) ---
     void Init();
 
+    // --- Interface ids and effect hooks (map_interface_ids.cpp) ---
+    // The text or picture id at that position of MapIdTable, -1 outside it.
+    int32_t GetInterfaceSprite(int32_t index);
+    // The icon picture of a resource kind, -1 for none.
+    int32_t GetResourceIcon(int32_t kind);
+    // A meteor's fall has ended on that cell.
+    virtual void MeteorImpact(int32_t col, int32_t row);
+    TArray<int32_t> MapIdTable;
+    // The scene fonts of the rising texts and cards, and of the resource rows.
+    int32_t MainTextFont = -1;
+    int32_t ResourceFont = -1;
+    // The gold of the caravan and of the ship on their way, formatted into the cards of
+    // "OBJECT_CARAVAN" and "OBJECT_PORT".
+    float TradeTimer = 0.0f;
+    int32_t TradeGold = 0;
+    float ShipTimer = 0.0f;
+    int32_t ShipGold = 0;
+
     // --- What the tutorial tips ask of the world (map_tutorial_placeholder.cpp) ---
     // 1 when the click (release 0 for a press, 1 for a release) is the one the tip's step asks for.
     virtual int32_t IsTutorialClick(const char* tipName, int32_t release, int32_t code, int32_t position,
@@ -325,6 +343,11 @@ public:
 };
 
 extern CMap* g_pMap;
+
+// Scene texture indexes of the meteor (8 frames) and lightning (3 frames) pictures, -1 until the
+// world registers them.
+extern int32_t MeteorPicture;
+extern int32_t LightningPicture;
 
 // Type-code groups of the placement rules.
 bool IsBuildingType20To22(int32_t typeCode);

@@ -36,6 +36,8 @@ bool WriteMapIni(const Context& ctx);
 bool WriteComics(const Context& ctx);
 // The hint, tip, separator and spotlight picture sets, the pointing arrow and the tip figure.
 bool WriteHintPictures(const Context& ctx);
+// The lightning and meteor frames, the volcano's glow and the science place card.
+bool WriteEffectPictures(const Context& ctx);
 // "data\font_list.csv", "data\mask_list.csv" and "data\tex_fast_load.dat".
 bool WriteResourceLists(const Context& ctx);
 // The tree kinds' pictures with their masks, the five bird pictures, "data\Caustics11.jpg" and the

@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
         datagen::WriteComics,
         datagen::WriteHintPictures,
         datagen::WriteScenery,
+        datagen::WriteEffectPictures,
         datagen::WriteResourceLists,
         datagen::WriteCursorAndIcon,
     };

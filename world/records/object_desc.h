@@ -10,6 +10,8 @@ public:
 
     // The picture and the name and description texts from the scene.
     void ResolveTexts();
+    // 1 for the kinds that are artifacts; decided once and kept in `artifact`.
+    int32_t IsArtifact();
 
     std::string key;  // begins with "OBJECT_"; empty when none
     std::string pictureName;
