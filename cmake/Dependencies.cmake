@@ -9,7 +9,10 @@ pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbisfile vorbis ogg)
 # The encoder half of libvorbis (shipped in libvorbis-dev): the data generator and the sound tests
 # write Ogg files with it; the game itself only decodes.
 pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc)
+# FreeType draws the window text of the engine (and the generator's bitmap fonts); fontconfig finds
+# the system's sans font for it.
 find_package(Freetype REQUIRED)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 find_package(Threads REQUIRED)
 
 find_path(CSV_INCLUDE_DIR csv.h REQUIRED)

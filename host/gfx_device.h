@@ -139,6 +139,16 @@ using GfxSystemFactory = GfxSystem* (*)();
 void SetGfxSystemFactory(GfxSystemFactory factory);
 GfxSystem* CreateGlSystem();
 
+// How presenting waits for the display: 1 waits for each refresh, -1 waits likewise but lets a late
+// frame show at once (adaptive), 0 never waits. A window waits adaptively, so a windowed game draws
+// no faster than the display shows; full screen waits for each refresh.
+int32_t SwapIntervalFor(const GfxPresentParams& params);
+// Asks the driver of the current OpenGL context for the interval; adaptive falls back to 1 where the
+// driver does not offer it. The interval granted (0 when the driver refused both).
+int32_t ApplySwapInterval(int32_t interval);
+// The interval the last ApplySwapInterval asked for (tests).
+int32_t RequestedSwapInterval();
+
 // Bytes per texel of a format (0 for formats the device does not know).
 uint32_t GfxFormatBytes(uint32_t format);
 // Stride of a vertex format from its flags.

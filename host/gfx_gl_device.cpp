@@ -100,8 +100,7 @@ Device::Device(SDL_Window* window, SDL_GLContext context, const GfxPresentParams
     api.GenVertexArrays(1, &vertexArray_);
     api.GenSamplers(2, samplers_);
     if (!MakeBackBuffer()) return;
-    // Direct3D waits for the vertical retrace in full screen and with the copy-and-wait swap.
-    SDL_GL_SetSwapInterval(!params.windowed || params.swapEffect == d3d::kSwapCopyVSync ? 1 : 0);
+    ApplySwapInterval(SwapIntervalFor(params));
 }
 
 Device::~Device() {
@@ -161,7 +160,7 @@ int32_t Device::Reset(const GfxPresentParams& params) {
     params_ = params;
     FreeBackBuffer();
     if (!MakeBackBuffer()) return d3d::kErrNotAvailable;
-    SDL_GL_SetSwapInterval(!params.windowed || params.swapEffect == d3d::kSwapCopyVSync ? 1 : 0);
+    ApplySwapInterval(SwapIntervalFor(params));
     inScene_ = false;
     lost_ = 0;
     return d3d::kOk;

@@ -94,6 +94,16 @@ int MessageBox(const std::u16string& text, const std::u16string& caption, uint32
 bool IsHeadless();
 
 void ShowSystemCursor(bool show);
+// Makes a colour cursor of 32-bit pixels 0xAARRGGBB (row by row) with its hot spot, destroys the
+// previous one and shows it over the window. False for an empty picture. Where the video driver
+// offers no cursors (headless) the picture is still taken as the window's cursor.
+bool SetColourCursor(int width, int height, const uint32_t* pixels, int hotX, int hotY);
+// Destroys the colour cursor and goes back to the system's arrow.
+void SetArrowCursor();
+// Whether the cursor over the window is the last one set by SetColourCursor or SetArrowCursor.
+bool IsWindowCursorCurrent();
+// How many colour cursors were made since the start (tests).
+int ColourCursorCount();
 void SetMousePosition(int x, int y);
 // Full screen: a borderless window over the whole desktop; windowed: a framed window.
 void SetWindowFullScreen(bool fullScreen);

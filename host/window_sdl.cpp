@@ -21,6 +21,8 @@ struct WindowState {
     std::deque<Message> queue;
     EventTranslator translator;
     bool cursorShown = true;
+    SDL_Cursor* cursor = nullptr;
+    int colourCursors = 0;
 };
 WindowState g_hostWindow;
 
@@ -87,6 +89,7 @@ bool InitVideo() {
 
 void ShutdownVideo() {
     if (!g_hostWindow.videoUp) return;
+    SetArrowCursor();
     if (g_hostWindow.window) SDL_DestroyWindow(g_hostWindow.window);
     g_hostWindow.window = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -238,6 +241,35 @@ void ShowSystemCursor(bool show) {
     g_hostWindow.cursorShown = show;
     if (g_hostWindow.videoUp) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
 }
+
+bool SetColourCursor(int width, int height, const uint32_t* pixels, int hotX, int hotY) {
+    if (!pixels || width <= 0 || height <= 0) return false;
+    SetArrowCursor();
+    ++g_hostWindow.colourCursors;
+    if (!g_hostWindow.videoUp) return true;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels), width, height, 32, width * 4,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return true;
+    g_hostWindow.cursor = SDL_CreateColorCursor(s, hotX, hotY);
+    SDL_FreeSurface(s);
+    if (g_hostWindow.cursor) SDL_SetCursor(g_hostWindow.cursor);
+    return true;
+}
+
+void SetArrowCursor() {
+    if (!g_hostWindow.cursor) return;
+    if (g_hostWindow.videoUp) SDL_SetCursor(SDL_GetDefaultCursor());
+    SDL_FreeCursor(g_hostWindow.cursor);
+    g_hostWindow.cursor = nullptr;
+}
+
+bool IsWindowCursorCurrent() {
+    // Without cursors from the driver there is nothing another program could have changed.
+    if (!g_hostWindow.videoUp || !g_hostWindow.cursor) return true;
+    return SDL_GetCursor() == g_hostWindow.cursor;
+}
+
+int ColourCursorCount() { return g_hostWindow.colourCursors; }
 
 void SetMousePosition(int x, int y) {
     if (g_hostWindow.window) SDL_WarpMouseInWindow(g_hostWindow.window, x, y);

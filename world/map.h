@@ -252,8 +252,28 @@ public:
                              uint32_t colour, int32_t timeMs, float progress);
     HintPictureSlots hintPictures;
 
+    // --- Population (world/map_population_placeholder.cpp) ---
+    // Marks the building kinds that the current Population newly reaches from the previous one.
+    void UnlockBuildingsByPopulation(int32_t previousPopulation);
+    // The population the saved files keep: a running notice has already raised Population and
+    // raises it again when it is loaded, so its starting value is kept instead.
+    int32_t GetSavedPopulation() const;
+
     // --- Set-up (stand-in: world/map_init_placeholder.cpp) ---
     void Init();
+
+    // --- Effect hooks (map_interface_ids.cpp) ---
+    // A meteor's fall has ended on that cell.
+    virtual void MeteorImpact(int32_t col, int32_t row);
+    // The scene fonts of the rising texts and cards, and of the resource rows.
+    int32_t MainTextFont = -1;
+    int32_t ResourceFont = -1;
+    // The gold of the caravan and of the ship on their way, formatted into the cards of
+    // "OBJECT_CARAVAN" and "OBJECT_PORT".
+    float TradeTimer = 0.0f;
+    int32_t TradeGold = 0;
+    float ShipTimer = 0.0f;
+    int32_t ShipGold = 0;
 
     // --- What the tutorial tips ask of the world (map_tutorial_placeholder.cpp) ---
     // 1 when the click (release 0 for a press, 1 for a release) is the one the tip's step asks for.
@@ -394,6 +414,11 @@ public:
 };
 
 extern CMap* g_pMap;
+
+// Scene texture indexes of the meteor (8 frames) and lightning (3 frames) pictures, -1 until the
+// world registers them.
+extern int32_t MeteorPicture;
+extern int32_t LightningPicture;
 
 // Type-code groups of the placement rules.
 bool IsBuildingType20To22(int32_t typeCode);

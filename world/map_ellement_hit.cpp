@@ -45,7 +45,8 @@ bool CMapEllement::HitTestGoldSource(int32_t x, int32_t y, CHitTestDesc* hit) {
 bool CMapEllement::HitTestSub(CMapInnerEllement* sub, int32_t x, int32_t y, CHitTestDesc* hit, bool treesOnly) {
     if (!sub) return false;
     if (!treesOnly && sub->HitTestUnits(x, y, hit)) return true;
-    if (GhostFlag == 0 && sub->Tree && sub->Tree->HitTest(x, y)) {
+    CHitTestDesc treeHit;
+    if (GhostFlag == 0 && sub->Tree && sub->Tree->HitTest(x, y, hit ? hit : &treeHit)) {
         if (hit) {
             hit->col = Col;
             hit->row = Row;

@@ -3,7 +3,10 @@
 
 #include "engine/core/random.h"
 #include "engine/core/screen_scale.h"
-#include "game/effects/world_effects.h"
+#include "game/effects/lightning_effect.h"
+#include "game/effects/particle_effect.h"
+#include "game/effects/resource_effects.h"
+#include "game/effects/text_effects.h"
 #include "game/scene/scene.h"
 #include "interaction/control.h"
 #include "world/map.h"

@@ -1,5 +1,8 @@
 // The warning texts that rise at the pointer when a request cannot be carried out.
-#include "game/effects/world_effects.h"
+#include "game/effects/lightning_effect.h"
+#include "game/effects/particle_effect.h"
+#include "game/effects/resource_effects.h"
+#include "game/effects/text_effects.h"
 #include "game/scene/scene.h"
 #include "world/map.h"
 
@@ -37,5 +40,5 @@ void CMap::ShowNoResourceMessage(int32_t x, int32_t y, const TArray<CResource*>*
         return;
     }
     WarnPlayBad(x, y);
-    ScreenEffects.Add(new CResourceEffectText(0, static_cast<float>(x), static_cast<float>(y), *missing, factor));
+    ScreenEffects.Add(new CResourceEffectText(0, static_cast<float>(x), static_cast<float>(y), missing, factor));
 }

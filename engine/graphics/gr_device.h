@@ -47,5 +47,10 @@ int32_t grRefToWindowY(int32_t v);
 // taller one, the higher refresh rate on a tie); 1 with the request updated, 0 when none fits.
 int32_t FindMode(int32_t* width, int32_t* height, int32_t* refreshRate, uint32_t* format);
 
+// Text at window pixels (x, y: the top left of its cell) in the colour's red, green and blue, over a
+// transparent background and clipped to the viewport; it joins the frame being drawn. Nothing for
+// a null or empty text, without a window or device, or outside a frame.
+void grTextOut(int32_t x, int32_t y, const char* text, uint32_t colour);
+
 // Diagnostic dump to the log (typed developer word "grdbgout").
 void grDBGOut();

@@ -10,6 +10,7 @@
 #include "engine/files/settings.h"
 #include "engine/files/translation.h"
 #include "engine/graphics/gr_device.h"
+#include "engine/graphics/icon_file.h"
 #include "engine/platform/joystick.h"
 #include "engine/platform/typed_words.h"
 #include "engine/sound/sound_system.h"
@@ -31,6 +32,7 @@ struct WindowModule {
     int32_t fullScreen = 0;
     int32_t alwaysActive = 0;
     int32_t debug = 0;
+    char cursorFile[1024] = {};
     bool systemCursorShown = true;
     bool cursorShownForFrame = false;
     bool uiBounds = false;
@@ -175,7 +177,11 @@ int64_t WndProc(uint32_t message, uint64_t wParam, int64_t lParam) {
     }
     case msg::kEraseBackground:
         return 0;
+    case msg::kDisplayChange:
+        if (g_wnd.cursorFile[0]) SetCursorFromFile(g_wnd.cursorFile);
+        return Default(message, wParam, lParam);
     case msg::kHitTest:
+        if (!host::IsWindowCursorCurrent() && g_wnd.cursorFile[0]) SetCursorFromFile(g_wnd.cursorFile);
         if (g_wnd.cursorShownForFrame) {
             ShowSystemCursor(0);
             g_wnd.cursorShownForFrame = false;
@@ -261,6 +267,7 @@ void wndDone() {
         cfgSetInt("main", "xs", g_wnd.xs);
         cfgSetInt("main", "ys", g_wnd.ys);
         host::DestroyMainWindow();
+        host::SetArrowCursor();
     }
     if (g_wnd.holdsLock) {
         host::ReleaseInstanceLock();
@@ -306,6 +313,26 @@ void SetWindowTitle(const char* text) {
 void SetWindowIcon(const IconImage* icon, int32_t) {
     if (icon) host::SetWindowIcon(icon->width, icon->height, icon->pixels);
 }
+
+void SetWindowIconFromFile(const char* fileName, int32_t which) {
+    IconPicture picture;
+    if (!LoadIconFile(fileName, &picture)) return;
+    const IconImage icon{picture.width, picture.height, picture.pixels.data()};
+    SetWindowIcon(&icon, which);
+}
+
+void SetCursorFromFile(const char* fileName) {
+    if (!fileName) return;
+    // The name may be the remembered one itself.
+    char name[sizeof g_wnd.cursorFile];
+    std::snprintf(name, sizeof name, "%s", fileName);
+    IconPicture picture;
+    if (!LoadIconFile(name, &picture)) return;
+    std::memcpy(g_wnd.cursorFile, name, sizeof name);
+    host::SetColourCursor(picture.width, picture.height, picture.pixels.data(), picture.hotX, picture.hotY);
+}
+
+const char* CursorFileName() { return g_wnd.cursorFile; }
 
 void ShowSystemCursor(int32_t show) {
     bool want = show != 0;

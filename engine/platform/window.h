@@ -53,6 +53,15 @@ struct IconImage {
 };
 // which: 0 small, 1 big. The desktop keeps one icon per window, so both set it.
 void SetWindowIcon(const IconImage* icon, int32_t which);
+// Loads an icon file (".ico") at full size and sets it like SetWindowIcon; a missing or broken
+// file changes nothing.
+void SetWindowIconFromFile(const char* fileName, int32_t which);
+// Loads a cursor file (".cur") and makes it the window's cursor, remembering the name so the
+// cursor is set again after a display change or when another cursor took its place. A missing or
+// broken file changes nothing.
+void SetCursorFromFile(const char* fileName);
+// The remembered cursor file name (empty unless SetCursorFromFile succeeded).
+const char* CursorFileName();
 void ShowSystemCursor(int32_t show);
 void SetMousePosition(int32_t x, int32_t y);
 void OpenWithShell(const char* address);

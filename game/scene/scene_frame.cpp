@@ -56,7 +56,7 @@ int32_t CScene::Update() {
             continue;
         }
         head->Update(dt);
-        if (!head->finished) break;
+        if (!head->Finished) break;
         delete head;
         progressScreens.RemoveAt(0);
     }

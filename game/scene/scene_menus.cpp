@@ -47,10 +47,10 @@ void CScene::RunFollowUp(int32_t code, CMenu* window) {
 void CScene::AddProgressScreen(int32_t populationFrom, int32_t populationTo, int32_t reasonKind,
                                int32_t reasonValue) {
     auto* notice = new CProgressScreen();
-    notice->populationFrom = populationFrom;
-    notice->populationTo = populationTo;
-    notice->reasonKind = reasonKind;
-    notice->reasonValue = reasonValue;
+    notice->FromPopulation = populationFrom;
+    notice->ToPopulation = populationTo;
+    notice->Kind = reasonKind;
+    notice->Index = reasonValue;
     QueueProgressScreen(notice);
 }
 

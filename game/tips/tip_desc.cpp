@@ -190,7 +190,7 @@ void CTipDesc::Update(float dt) {
             delay = 0.0f;
             active = 1;
             if (name == "MAX_MANA_CAPACITY" || name == "MAX_SCIENCE_CAPACITY" || name == "MAX_RESOURCE_CAPACITY")
-                PlaySoundByName("max_resource_reached");
+                if (g_pMusicManager) g_pMusicManager->PlaySoundByName("max_resource_reached");
         }
         return;
     }

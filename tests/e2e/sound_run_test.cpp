@@ -7,6 +7,7 @@
 
 #include "engine/files/ini_cache.h"
 #include "engine/sound/sound_system.h"
+#include "game/music_manager.h"
 #include "host/audio_device.h"
 #include "menus/frontend/menu_load.h"
 #include "tests/e2e/e2e_support.h"
@@ -39,8 +40,9 @@ TEST(SoundRun, WithoutADeviceTheGameRunsSilent) {
 float g_demoClock = 0.0f;
 float DemoClock() { return g_demoClock; }
 
-// The generated data on the null device: the menu music streams for longer than its tracks,
-// drawing the next track at the end of each, and every named sound loads.
+// The generated data on the null device: the music manager asks for the menu music, which streams
+// for longer than its tracks, the manager starting the slot again at the end of each; every named
+// sound loads.
 TEST(SoundRun, DemoMusicKeepsPlayingAcrossItsTracks) {
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(std::filesystem::path(KH_BINARY_DIR) / "run");
@@ -50,6 +52,9 @@ TEST(SoundRun, DemoMusicKeepsPlayingAcrossItsTracks) {
     sndResetForTests();
     sndInit(nullptr);
     LoadGameData();
+    ASSERT_NE(g_pMusicManager, nullptr);
+    EXPECT_EQ(sndGetMusic(), nullptr);  // asked for, started by the first update
+    g_pMusicManager->Update(25);
     SoundObject* music = sndGetMusic();
     ASSERT_NE(music, nullptr);
     EXPECT_EQ(music->name, "menu_slot");
@@ -85,8 +90,11 @@ TEST(SoundRun, DemoMusicKeepsPlayingAcrossItsTracks) {
         for (int16_t v : out) energy += v < 0 ? -v : v;
         g_demoClock += 50.0f;
         sndUpdate(0);
+        g_pMusicManager->Update(50);
     }
     EXPECT_EQ(sndIsMusicPlaying(), 1);
+    EXPECT_EQ(g_pMusicManager->CurrentKind(), MUSIC_MENU);
+    g_pMusicManager->Clear();
     EXPECT_GT(energy, 0);
     sndResetForTests();
     sndSetClock(nullptr);

@@ -291,3 +291,31 @@ TEST_F(GlDeviceTest, LostDeviceResetsOnlyWithoutDefaultPoolObjects) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GlPresentWait, AWindowWaitsForTheDisplayAsFullScreenDoes) {
+    host::GfxPresentParams p;
+    const struct {
+        int32_t windowed;
+        uint32_t swapEffect;
+        int32_t interval;
+    } cases[] = {
+        {1, d3d::kSwapDiscard, -1},
+        {1, d3d::kSwapCopy, -1},
+        {1, d3d::kSwapCopyVSync, 1},
+        {0, d3d::kSwapDiscard, 1},
+        {0, d3d::kSwapFlip, 1},
+    };
+    for (const auto& c : cases) {
+        p.windowed = c.windowed;
+        p.swapEffect = c.swapEffect;
+        EXPECT_EQ(host::SwapIntervalFor(p), c.interval) << c.windowed << " " << c.swapEffect;
+    }
+}
+
+TEST_F(GlDeviceTest, TheWindowedDeviceAskedForTheWait) {
+    EXPECT_EQ(host::RequestedSwapInterval(), -1);
+}
+
+}  // namespace

@@ -4,28 +4,18 @@
 
 #include "engine/core/random.h"
 #include "engine/diag/log.h"
-#include "tests/game/scene/registry_fixture.h"
+#include "tests/world/scene_world_fixture.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/records/hit_test_desc.h"
 #include "world/scenery/tree.h"
 
-class MapFilesTest : public RegistryTest {
+class MapFilesTest : public SceneWorldTest {
 protected:
     void SetUp() override {
-        RegistryTest::SetUp();
-        previous_ = g_pMap;
-        g_pMap = &map_;
+        SceneWorldTest::SetUp();
         g_randomSeed = 99;
     }
-    void TearDown() override {
-        map_.Reset();
-        map_.Clear();
-        g_pMap = previous_;
-        RegistryTest::TearDown();
-    }
-    CMap map_;
-    CMap* previous_ = nullptr;
 };
 
 TEST_F(MapFilesTest, GridSetUpReadsTheMapIni) {

@@ -3,7 +3,10 @@
 #include <cmath>
 #include <set>
 
-#include "game/effects/world_effects.h"
+#include "game/effects/lightning_effect.h"
+#include "game/effects/particle_effect.h"
+#include "game/effects/resource_effects.h"
+#include "game/effects/text_effects.h"
 #include "game/scene/scene.h"
 #include "interaction/control.h"
 #include "settlement/buildings/building.h"
@@ -231,7 +234,7 @@ TEST_F(WorldRulesTest, ConditionNodesAndNamedStates) {
     CConditionDesc* quest = Leaf(0);
     map_.Quests.Add(new CQuest());
     map_.Quests[0]->Id = 5;
-    map_.Quests[0]->Finished = 1;
+    map_.Quests[0]->IsFinished = 1;
     quest->QuestId = 5;
     quest->QuestState = 3;
     EXPECT_FALSE(quest->Evaluate());

@@ -27,5 +27,7 @@ uint8_t ClampByte(double v);
 Canvas SliceCanvas(const Canvas& src, int32_t left, int32_t width);
 // A PNG with its hit-test mask beside it (the alpha bytes in a ".raw" file of the same name).
 bool SavePng(const std::string& path, const Canvas& c, bool withAlpha);
+// A JPEG of the colour channels, quality 90.
+bool SaveJpeg(const std::string& path, const Canvas& c);
 
 }  // namespace datagen

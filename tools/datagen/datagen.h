@@ -36,11 +36,19 @@ bool WriteMapIni(const Context& ctx);
 bool WriteComics(const Context& ctx);
 // The hint, tip, separator and spotlight picture sets, the pointing arrow and the tip figure.
 bool WriteHintPictures(const Context& ctx);
+// The lightning and meteor frames, the volcano's glow and the science place card.
+bool WriteEffectPictures(const Context& ctx);
 // "data\font_list.csv", "data\mask_list.csv" and "data\tex_fast_load.dat".
 bool WriteResourceLists(const Context& ctx);
 // "data\description.dat" through the world's writer, with the pictures its records name.
 bool WriteDescriptions(const Context& ctx);
 // The translation sections of the description records' keys.
 std::u16string DescriptionTexts();
+// The tree kinds' pictures with their masks, the five bird pictures, "data\Caustics11.jpg" and the
+// two water-wave animations.
+bool WriteScenery(const Context& ctx);
+
+// "data/arrow.cur" and "data/kinhold.ico": a cursor file and an icon file for the window.
+bool WriteCursorAndIcon(const Context& ctx);
 
 }  // namespace datagen

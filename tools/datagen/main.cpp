@@ -26,8 +26,11 @@ int main(int argc, char** argv) {
         datagen::WriteMapIni,
         datagen::WriteComics,
         datagen::WriteHintPictures,
+        datagen::WriteScenery,
+        datagen::WriteEffectPictures,
         datagen::WriteResourceLists,
         datagen::WriteDescriptions,
+        datagen::WriteCursorAndIcon,
     };
     bool ok = true;
     for (Writer w : writers) ok = w(ctx) && ok;

@@ -14,6 +14,13 @@
 
 namespace datagen {
 
+bool SaveJpeg(const std::string& path, const Canvas& c) {
+    std::vector<uint8_t> rgb;
+    for (size_t i = 0; i < c.px.size(); i += 4) rgb.insert(rgb.end(), {c.px[i + 2], c.px[i + 1], c.px[i]});
+    const std::vector<uint8_t> jpeg = picture_encode::EncodeJpeg(c.w, c.h, 3, rgb, 90);
+    return WriteFileBytes(path.c_str(), jpeg.data(), jpeg.size()) == 0;
+}
+
 namespace {
 
 // 8-bit grey TGA of the canvas's alpha, the form separate alpha pictures take.
@@ -38,13 +45,6 @@ bool SaveColourTga(const std::string& path, const Canvas& c) {
             rows.insert(rows.end(), c.px.begin() + (y * c.w + x) * 4, c.px.begin() + (y * c.w + x) * 4 + 3);
     cTGAImage tga;
     return tga.Save(path.c_str(), rows.data(), 24, c.w, c.h) == 0;
-}
-
-bool SaveJpeg(const std::string& path, const Canvas& c) {
-    std::vector<uint8_t> rgb;
-    for (size_t i = 0; i < c.px.size(); i += 4) rgb.insert(rgb.end(), {c.px[i + 2], c.px[i + 1], c.px[i]});
-    const std::vector<uint8_t> jpeg = picture_encode::EncodeJpeg(c.w, c.h, 3, rgb, 90);
-    return WriteFileBytes(path.c_str(), jpeg.data(), jpeg.size()) == 0;
 }
 
 // The letterbox frame: a dark carved band, a gold rule along the edge that meets the game, and

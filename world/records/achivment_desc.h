@@ -1,14 +1,48 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
-// An achievement: a watched counter and whether it is met.
+#include "engine/core/tarray.h"
+
+// An achievement: a world counter it watches, the target and hold time that meet it, its texts
+// and picture, and the state the player's progress file keeps.
 class CAchivmentDesc {
 public:
     CAchivmentDesc() = default;
     virtual ~CAchivmentDesc() = default;
 
+    // The description-file record (kind, target, id, flags, bonus, hold time, follow-ups, names).
+    virtual void Load(int32_t handle);
+    virtual void Save(int32_t handle);
+    // Every index back to -1, then the title, done and status texts of the key, the description
+    // text and the picture from the scene (added when missing).
+    virtual void ResolveTexts();
+
+    // The world counter the achievement's kind measures; 0 for an unknown kind.
+    int32_t GetCounter() const;
+    // Gives the reward once.
+    void Grant();
+    // Not met, not granted, no time held, watched as the description file says.
+    void ResetProgress();
+
+    std::string Note;
+    int32_t IsGranted = 0;
+    int32_t TitleTextId = -1;
+    std::string TextKey;
+    int32_t DoneTextId = -1;
+    int32_t DescTextId = -1;
+    int32_t StatusTextId = -1;
+    std::string DescKey;
+    int32_t PictureId = -1;
+    std::string PictureName;
+    int32_t PopulationBonus = 0;
+    int32_t Kind = 0;
+    int32_t Target = 0;
     int32_t Id = 0;
     int32_t InitiallyActive = 0;
+    float HoldTime = 0.0f;
+    float HeldTime = 0.0f;
+    TArray<int32_t> FollowUpIds;
     int32_t IsMet = 0;
     int32_t IsActive = 0;
 };

@@ -1,25 +1,100 @@
 #include "world/records/progress_screen.h"
 
 #include "game/scene/scene.h"
+#include "world/map.h"
+#include "world/records/achivment_desc.h"
 
 void CProgressScreen::Load(int32_t handle) {
     uint8_t b[kProgressScreenRecordSize] = {};
     g_pScene->ReadFile(handle, b, kProgressScreenRecordSize);
-    populationFrom = static_cast<int16_t>(b[0] | b[1] << 8);
-    populationTo = static_cast<int16_t>(b[2] | b[3] << 8);
-    reasonKind = static_cast<int8_t>(b[4]);
-    reasonValue = static_cast<int8_t>(b[5]);
-    finished = static_cast<int8_t>(b[6]);
-    timer = 0.0f;
-    state = 0;
-    opacity = 0.0f;
+    FromPopulation = static_cast<int16_t>(b[0] | b[1] << 8);
+    ToPopulation = static_cast<int16_t>(b[2] | b[3] << 8);
+    Kind = static_cast<int8_t>(b[4]);
+    Index = static_cast<int8_t>(b[5]);
+    Finished = static_cast<int8_t>(b[6]);
+    Time = 0.0f;
+    State = 0;
+    Alpha = 0.0f;
+    started_ = false;
 }
 
 void CProgressScreen::Save(int32_t handle) {
     const uint8_t b[kProgressScreenRecordSize] = {
-        static_cast<uint8_t>(populationFrom), static_cast<uint8_t>(populationFrom >> 8),
-        static_cast<uint8_t>(populationTo),   static_cast<uint8_t>(populationTo >> 8),
-        static_cast<uint8_t>(reasonKind),     static_cast<uint8_t>(reasonValue),
-        static_cast<uint8_t>(finished)};
+        static_cast<uint8_t>(FromPopulation), static_cast<uint8_t>(FromPopulation >> 8),
+        static_cast<uint8_t>(ToPopulation),   static_cast<uint8_t>(ToPopulation >> 8),
+        static_cast<uint8_t>(Kind),           static_cast<uint8_t>(Index),
+        static_cast<uint8_t>(Finished)};
     g_pScene->WriteFile(handle, b, kProgressScreenRecordSize);
+}
+
+int32_t CProgressScreen::Update(float dt) {
+    CMap* map = g_pMap;
+    if (!map) {
+        Finished = 1;
+        return 1;
+    }
+    switch (State) {
+        case 0: {
+            Time += 2.0f * dt;
+            // The first update starts the notice even at dt 0, so the range is moved up once.
+            const bool starting = !started_;
+            if (starting) {
+                started_ = true;
+                if (FromPopulation < map->Population) {
+                    ToPopulation = map->Population + (ToPopulation - FromPopulation);
+                    FromPopulation = map->Population;
+                }
+            }
+            map->ShownPopulation = static_cast<float>(FromPopulation);
+            map->Population = ToPopulation;
+            if (starting) {
+                if (g_pScene) g_pScene->PlaySoundOnce("effect_progress");
+                map->UnlockBuildingsByPopulation(FromPopulation);
+            }
+            Alpha = Time;
+            if (Time >= 1.0f) {
+                Alpha = 1.0f;
+                State = 1;
+                Time = 0.0f;
+                if (Kind == 3)
+                    if (CAchivmentDesc* achievement = map->FindAchivmentDesc(Index)) achievement->Grant();
+            }
+            break;
+        }
+        case 1:
+            Alpha = 1.0f;
+            map->Population = ToPopulation;
+            Time += dt;
+            if (Time < 1.0f) {
+                map->ShownPopulation = static_cast<float>(FromPopulation);
+            } else if (Time < 2.0f) {
+                map->ShownPopulation =
+                    static_cast<float>(FromPopulation) + static_cast<float>(ToPopulation - FromPopulation) * (Time - 1.0f);
+            } else {
+                map->ShownPopulation = static_cast<float>(ToPopulation);
+                if (Time >= 5.0f) {
+                    Time = 1.0f;
+                    State = 2;
+                }
+            }
+            break;
+        case 2:
+            Time -= 2.0f * dt;
+            map->ShownPopulation = static_cast<float>(ToPopulation);
+            map->Population = ToPopulation;
+            Alpha = Time;
+            if (Time <= 0.0f) {
+                Alpha = 0.0f;
+                State = 3;
+                Time = 0.0f;
+            }
+            break;
+        default:
+            map->ShownPopulation = static_cast<float>(ToPopulation);
+            map->Population = ToPopulation;
+            Alpha = 0.0f;
+            Finished = 1;
+            break;
+    }
+    return 1;
 }

@@ -1,26 +1,37 @@
 #pragma once
 #include <cstdint>
 
-// A population-progress notice waiting in the scene's queue and kept in the saved game.
+// A population-progress notice waiting in the scene's queue and kept in the saved game. It
+// appears, raises the world's population at once, counts the shown population up from its first
+// to its second second, holds to its fifth and fades out.
 class CProgressScreen {
 public:
     CProgressScreen() = default;
     virtual ~CProgressScreen() = default;
 
-    // The 7-byte file record: from and to as 16 bits, kind, value and finished as one byte each.
+    // The 7-byte file record: from and to as 16 bits, kind, index and finished as one byte each.
+    // A loaded notice starts again from its appearance.
     virtual void Load(int32_t handle);
     virtual void Save(int32_t handle);
+    // Advances the notice by dt seconds; always 1.
     virtual int32_t Update(float dt);
     virtual int32_t Draw(float alpha);
 
-    float timer = 0.0f;
-    int32_t state = 0;  // 0 appearing, 1 counting and holding, 2 fading out, 3 finished
-    float opacity = 0.0f;
-    int32_t populationFrom = 0;
-    int32_t populationTo = 0;
-    int32_t reasonKind = 0;
-    int32_t reasonValue = -1;
-    int32_t finished = 0;
+    // Whether the notice has raised the world's population (it has had its first update).
+    bool HasStarted() const { return started_; }
+
+    float Time = 0.0f;
+    int32_t State = 0;  // 0 appearing, 1 counting and holding, 2 fading out, 3 finished
+    float Alpha = 0.0f;
+    int32_t FromPopulation = 0;
+    int32_t ToPopulation = 0;
+    int32_t Kind = 0;    // 0 general, 1 one of twelve reasons, 2 another fixed text, 3 an achievement
+    int32_t Index = -1;  // the reason's text number, or the achievement id for kind 3
+    int32_t Finished = 0;
+
+private:
+    // Not saved: the first update starts the notice whatever its dt.
+    bool started_ = false;
 };
 
 // Bytes of one notice in a file.

@@ -2,4 +2,3 @@
 #include "world/records/quest.h"
 
 void CQuest::Reset() {}
-void CQuest::OnEvent(int32_t) {}

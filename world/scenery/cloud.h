@@ -1,12 +1,87 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 
-// The cloud layer over the zones the player has not opened.
+#include "engine/core/tarray.h"
+#include "engine/core/value_types.h"
+
+// Integer lattice noise in (-1, 1], the same for the same arguments.
+float Noise(int32_t x, int32_t y, int32_t z);
+
+// One octave of drifting noise: an N x N grid blended from the previous grid to the current one
+// as the phase runs from 0 to 1; each wrap draws a fresh grid.
+class CCloudStage {
+public:
+    CCloudStage(int32_t size, int32_t cellSize);
+    virtual ~CCloudStage() = default;
+    CCloudStage(const CCloudStage&) = delete;
+    CCloudStage& operator=(const CCloudStage&) = delete;
+
+    // The current grid becomes the previous one and the next stage's noise fills the current.
+    void Step();
+    int32_t Advance(float dt);
+    // The blended cell smoothed with its side and corner neighbours (wrapping at the edges).
+    float Sample(int32_t a, int32_t b) const;
+    // The bilinear value at a grid-unit point; it repeats every N x cell size units.
+    float Value(int32_t x, int32_t y) const;
+
+    int32_t size;
+    int32_t cellSize;
+    int32_t stage = 0;
+    std::unique_ptr<float[]> current;
+    std::unique_ptr<float[]> previous;
+    float phase = 0.0f;
+    float speed = 1.0f;
+
+private:
+    float Blended(int32_t a, int32_t b) const;
+};
+
+// One vertex of the cloud layer: its cover follows its target, at once upward and at 2 per second
+// downward.
+class CCloudPoint {
+public:
+    CCloudPoint(int32_t i, int32_t j) : col(i), row(j) {}
+    virtual ~CCloudPoint() = default;
+
+    // Moves the cover by the world time since the scene last drew, then colours the point for a
+    // noise density.
+    ColorARGB* GetColour(ColorARGB* out, float density);
+
+    float cover = 0.0f;
+    float target = 0.0f;
+    int32_t col = 0, row = 0;
+    float x = 0.0f, y = 0.0f;
+};
+
+// The cloud layer over the zones the player has not opened: a grid of points (column-major,
+// point (i, j) at i x ny + j) and the noise stages that make it drift.
 class CCloud {
 public:
+    // nx x ny points tileWidth x tileHeight map pixels apart.
+    CCloud(int32_t nx, int32_t ny, float tileWidth, float tileHeight);
     CCloud() = default;
-    virtual ~CCloud() = default;
+    virtual ~CCloud();
+    CCloud(const CCloud&) = delete;
+    CCloud& operator=(const CCloud&) = delete;
 
-    // Covers (flag not 0) or clears the cloud points of the rectangle around (x, y).
+    // Covers (flag not 0) an ellipse of half-axes w, h around (x, y - h/2) fading out to three
+    // times its size, or clears (flag 0) the whole rectangle around it.
     void ApplyCover(int32_t cover, float x, float y, float w, float h);
+    // The cover at a map point, blended from the four points around it.
+    float GetDensity(float x, float y) const;
+    // Advances every noise stage.
+    void Update(float dt);
+    CCloudPoint* PointAt(int32_t i, int32_t j) const;
+    // The drifting noise density of point (i, j): the first stage plus 0.8 of the second, scaled.
+    float NoiseDensity(int32_t i, int32_t j) const;
+
+    // The world's layer: 104 x 104 points 20 reference pixels apart, with a coarse slow stage and
+    // a fine faster one.
+    static CCloud* CreateWorldLayer();
+
+    int32_t nx = 0, ny = 0;
+    float tileWidth = 1.0f, tileHeight = 1.0f;
+    TArray<CCloudStage*> stages;
+    TArray<CCloudPoint*> points;
 };

@@ -65,6 +65,16 @@ inline host::GfxTexture* ObjectOf(const TextureRecord* r, int32_t piece = 0) {
     return static_cast<host::GfxTexture*>(r->frames[0][static_cast<size_t>(piece)].texture->object);
 }
 
+// Vertices of every draw the recording device kept since its log was last cleared.
+inline std::vector<host::RecordedVertex> RecordedVertices() {
+    std::vector<host::RecordedVertex> out;
+    for (const auto& d : host::RecordingGfxDevice()->draws) {
+        auto v = host::RecordingDevice::Vertices(d);
+        out.insert(out.end(), v.begin(), v.end());
+    }
+    return out;
+}
+
 // Engine graphics on the recording device. grInit gets a window handle of its own, so no real
 // window is needed.
 class RecordingGraphics : public ::testing::Test {
@@ -95,12 +105,7 @@ protected:
     // Vertices of every draw so far, after ending the scene.
     static std::vector<host::RecordedVertex> Drawn() {
         grEndScene();
-        std::vector<host::RecordedVertex> out;
-        for (const auto& d : Dev()->draws) {
-            auto v = host::RecordingDevice::Vertices(d);
-            out.insert(out.end(), v.begin(), v.end());
-        }
-        return out;
+        return RecordedVertices();
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/render_state.h"
+#include "engine/graphics/text_raster.h"
 #include "host/window.h"
 #include "tests/engine/graphics/back_buffer.h"
 #include "tests/engine/graphics/gfx_test_support.h"
@@ -93,6 +94,40 @@ TEST_F(GlGoldenTest, LetterboxBarsWithTheBorderPicture) {
     grDrawRect(40, 40, 152, 152, 0xFFE0E0E0);
     grPresent(border, nullptr);
     EXPECT_TRUE(golden::MatchesGolden(BackBuffer(), "letterbox", 12, 200));
+}
+
+}  // namespace
+
+namespace {
+
+// Window text in two colours, the first line cut by a viewport ending at x = 80.
+TEST_F(GlGoldenTest, WindowTextClippedByTheViewport) {
+    ASSERT_TRUE(Start(120, 40, 0, 32));
+    TextLineBitmap probe;
+    if (!RasteriseTextLine("x", &probe)) GTEST_SKIP() << "no sans font here";
+    grBeginFrame();
+    grDrawRect(0, 0, 120, 40, 0xFF203040);
+    grSetViewport(0, 0, 80, 40);
+    grTextOut(2, 2, "Kinhold Kinhold", 0xFFFF2000);
+    grTextOut(2, 20, "Blue", 0x000020FF);  // the alpha byte does not matter
+    grTextOut(2, 20, nullptr, 0xFFFFFFFF);
+    grTextOut(2, 20, "", 0xFFFFFFFF);
+    grSetViewport(0, 0, 120, 40);
+    grPresent(nullptr, nullptr);
+    const golden::Image image = BackBuffer();
+    int red = 0, blue = 0, pastViewport = 0;
+    for (uint32_t y = 0; y < image.height; ++y) {
+        for (uint32_t x = 0; x < image.width; ++x) {
+            const uint8_t* p = &image.rgb[(y * image.width + x) * 3];
+            if (p[0] == 0xFF && p[1] == 0x20 && p[2] == 0x00) ++red;
+            if (p[0] == 0x00 && p[1] == 0x20 && p[2] == 0xFF) ++blue;
+            if (x >= 80 && !(p[0] == 0x20 && p[1] == 0x30 && p[2] == 0x40)) ++pastViewport;
+        }
+    }
+    EXPECT_GT(red, 20);
+    EXPECT_GT(blue, 10);
+    EXPECT_EQ(pastViewport, 0);
+    EXPECT_TRUE(golden::MatchesGolden(image, "window_text", 10, 4));
 }
 
 }  // namespace

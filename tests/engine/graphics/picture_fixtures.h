@@ -22,3 +22,22 @@ std::string MakeTempFolder();
 bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes);
 
 }  // namespace fixtures
+
+namespace fixtures {
+
+// A bitmap entry of an icon or cursor file: header, palette (bits <= 8: 1 << bits entries of
+// colour i = kIconPaletteBase * (i + 1)), pixels and the AND mask, rows padded and stored bottom
+// first. values are top-down: palette indexes for bits <= 8, 0xAARRGGBB for 24 and 32 bits;
+// transparent marks the mask's set bits.
+constexpr uint32_t kIconPaletteBase = 0x00010203;
+std::vector<uint8_t> EncodeIconBitmap(int32_t w, int32_t h, int32_t bits, const std::vector<uint32_t>& values,
+                                      const std::vector<bool>& transparent);
+struct IconFileEntry {
+    int32_t width = 0, height = 0;  // as the directory states them (256 written as 0)
+    uint16_t planesOrHotX = 0, bitsOrHotY = 0;
+    std::vector<uint8_t> body;
+};
+// type 1 for icons, 2 for cursors.
+std::vector<uint8_t> EncodeIconFile(uint16_t type, const std::vector<IconFileEntry>& entries);
+
+}  // namespace fixtures

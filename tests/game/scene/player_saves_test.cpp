@@ -140,8 +140,8 @@ TEST_F(PlayerSaves, LoadingAndSavingFollowThePlayerAndTheStartSave) {
     scene_->LoadGameSave("bob", 1);
     EXPECT_EQ(map_.worldMarker, 5);
     ASSERT_EQ(scene_->ProgressScreenCount(), 1);
-    EXPECT_EQ(scene_->ProgressScreenAt(0)->populationTo, 20);
-    EXPECT_EQ(scene_->ProgressScreenAt(0)->reasonValue, 3);
+    EXPECT_EQ(scene_->ProgressScreenAt(0)->ToPopulation, 20);
+    EXPECT_EQ(scene_->ProgressScreenAt(0)->Index, 3);
     EXPECT_EQ(scene_->OpenFileCount(), 0);
 
     // A player without a save, start allowed: the start save.

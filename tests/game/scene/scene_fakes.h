@@ -144,7 +144,7 @@ public:
     ~FakeNotice() override { Note(tag_ + ".deleted"); }
     int32_t Update(float) override {
         Note(tag_ + ".update");
-        if (--left_ <= 0) finished = 1;
+        if (--left_ <= 0) Finished = 1;
         return 1;
     }
     int32_t Draw(float) override {

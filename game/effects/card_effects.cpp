@@ -1,0 +1,194 @@
+#include "game/effects/card_effects.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/screen_scale.h"
+#include "engine/graphics/texture_record.h"
+#include "game/scene/scene.h"
+#include "world/map.h"
+#include "world/records/object_desc.h"
+#include "world/records/science.h"
+
+namespace {
+constexpr int32_t kArtifactTitleText = 201;
+constexpr int32_t kObjectTitleText = 450;
+constexpr int32_t kScienceTitleText = 398;
+constexpr const char* kSciencePlacePicture = "data\\menu_science\\place_izuchen.png";
+
+int32_t CardMainFont() { return g_pMap ? g_pMap->MainTextFont : -1; }
+
+CObjectDesc* CardFindObject(const std::string& key) { return g_pMap ? g_pMap->FindObject(key.c_str()) : nullptr; }
+CScience* CardFindScience(int32_t id) { return g_pMap ? g_pMap->FindScience(id) : nullptr; }
+
+const char16_t* CardText(int32_t index) { return g_pScene ? g_pScene->GetText(index) : nullptr; }
+
+// The record's title: the artifact title for artifacts, else the found-object title.
+const char16_t* CardObjectTitle(CObjectDesc* desc) {
+    return effect_text::Interface(desc->IsArtifact() ? kArtifactTitleText : kObjectTitleText);
+}
+}  // namespace
+
+std::u16string FormatEffectCount(const char16_t* format, int32_t value) {
+    std::u16string out;
+    if (!format) return out;
+    bool replaced = false;
+    for (const char16_t* p = format; *p; ++p) {
+        if (p[0] == u'%' && p[1] == u'%') {
+            out += u'%';
+            ++p;
+        } else if (!replaced && p[0] == u'%' && (p[1] == u'd' || p[1] == u'i')) {
+            out += effect_text::Number(value);
+            replaced = true;
+            ++p;
+        } else {
+            out += *p;
+        }
+    }
+    return out;
+}
+
+CObjectEffect::CObjectEffect(int32_t mapRelativeFlag, float px, float py, const char* objectKey)
+    : CFloatingEffect(mapRelativeFlag, "OBJECT_EFFECT", px, py), key(objectKey ? objectKey : "") {
+    CObjectDesc* desc = CardFindObject(key);
+    if (!desc) {
+        finished = 1;
+        return;
+    }
+    const int32_t font = CardMainFont();
+    const char16_t* title = CardObjectTitle(desc);
+    const char16_t* name = CardText(desc->NameTextId);
+    if (const char16_t* description = CardText(desc->DescTextId)) {
+        hasDetail = true;
+        if (key == "OBJECT_CARAVAN")
+            detail = FormatEffectCount(description, g_pMap->TradeGold);
+        else if (key == "OBJECT_PORT")
+            detail = FormatEffectCount(description, g_pMap->ShipGold);
+        else
+            detail = description;
+    }
+    titleScale = effect_text::Fit(font, title, 1.0f, static_cast<float>(ScaleXInt(300)),
+                                  static_cast<float>(ScaleYInt(50)));
+    const float th = *title ? effect_text::Height(font) * titleScale : 0.0f;
+    const float boxW = static_cast<float>(ScaleXInt(600)), boxH = static_cast<float>(ScaleYInt(30));
+    if (name) textScale = effect_text::Fit(font, name, textScale, boxW, boxH);
+    if (hasDetail) textScale = effect_text::Fit(font, detail.c_str(), textScale, boxW, boxH);
+    const float nh = name ? effect_text::Height(font) * textScale : static_cast<float>(ScaleYInt(30));
+    const float nw = effect_text::Width(font, name) * textScale;
+    const float dw = hasDetail ? effect_text::Width(font, detail.c_str()) * textScale : 0.0f;
+    const float m = std::max(nw, dw);
+    float top = -nh / 2.0f;
+    const TextureRecord* icon = effect_text::Picture(desc->IconId);
+    if (icon && icon->width > 0 && icon->height > 0) {
+        const float iw = icon->width, ih = icon->height;
+        iconX = -(ScaleX(20) + m + iw) / 2.0f;
+        iconY = -ih / 2.0f;
+        nameX = detailX = iconX + ScaleX(20) + iw;
+        nameY = -nh / 2.0f;
+        detailY = nh / 2.0f;
+        top = -std::max(nh / 2.0f, ih / 2.0f);
+    } else {
+        nameX = -nw / 2.0f;
+        nameY = -nh / 2.0f;
+        detailX = -dw / 2.0f;
+        detailY = nh / 2.0f;
+    }
+    titleX = 0.0f;
+    titleY = top - ScaleY(10.0f) - th / 2.0f;
+}
+
+int32_t CObjectEffect::Draw(float alpha) {
+    EffectDrawState st;
+    int32_t result = 1;
+    if (!StartDraw(alpha, &st, &result)) return result;
+    CObjectDesc* desc = CardFindObject(key);
+    if (!desc || !g_pScene) {
+        finished = 1;
+        return 1;
+    }
+    const int32_t font = CardMainFont();
+    effect_text::DrawPicture(desc->IconId, kEffectBlendWord, st.x + iconX, st.y + iconY, st.colour);
+    g_pScene->DrawText(font, CardObjectTitle(desc), st.x + titleX, st.y + titleY, titleScale, kEffectBlendWord,
+                       st.colour, 0, 0, 0);
+    g_pScene->DrawText(font, CardText(desc->NameTextId), st.x + nameX, st.y + nameY, textScale, kEffectBlendWord,
+                       st.colour, 0, -1, 0);
+    if (hasDetail)
+        g_pScene->DrawText(font, detail.c_str(), st.x + detailX, st.y + detailY, textScale, kEffectBlendWord,
+                           st.colour, 0, -1, 0);
+    return 1;
+}
+
+void CObjectEffect::Release() {
+    CEffect::OnRelease();
+    detail.clear();
+    hasDetail = false;
+    key.clear();
+}
+
+CEffect* CObjectEffect::Clone() {
+    auto* copy = new CObjectEffect(mapRelative, x, y, key.c_str());
+    copy->CopyFloating(*this);
+    copy->titleScale = titleScale;
+    copy->textScale = textScale;
+    return copy;
+}
+
+CScienceFoundEffect::CScienceFoundEffect(int32_t mapRelativeFlag, float px, float py, int32_t science)
+    : CFloatingEffect(mapRelativeFlag, "SCIENCE_FOUND_EFFECT", px, py, kScienceCardLife), scienceId(science) {
+    const int32_t font = CardMainFont();
+    if (g_pScene) {
+        placePicture = g_pScene->FindOrAddTexture(kSciencePlacePicture, 1);
+        g_pScene->LayoutTextBox(effect_text::Interface(kScienceTitleText), &titleLines, &titleScale, font,
+                                static_cast<float>(ScaleXInt(400)), static_cast<float>(ScaleYInt(80)), 1.0f);
+    }
+    CScience* found = CardFindScience(scienceId);
+    const char16_t* name = found ? CardText(found->TitleTextId) : nullptr;
+    if (!name) {
+        finished = 1;
+        return;
+    }
+    nameScale = effect_text::Fit(font, name, 1.0f, static_cast<float>(ScaleXInt(300)),
+                                 static_cast<float>(ScaleYInt(50)));
+}
+
+int32_t CScienceFoundEffect::Draw(float alpha) {
+    EffectDrawState st;
+    int32_t result = 1;
+    if (!StartDraw(alpha, &st, &result)) return result;
+    CScience* found = CardFindScience(scienceId);
+    if (!found || !g_pScene) {
+        finished = 1;
+        return 1;
+    }
+    const int32_t font = CardMainFont();
+    float hp = 0.0f;
+    if (const TextureRecord* place = effect_text::Picture(placePicture)) {
+        effect_text::DrawPicture(placePicture, kEffectBlendWord, st.x - place->width / 2.0f,
+                                 st.y - place->height / 2.0f, st.colour);
+        hp = place->height / 2.0f;
+    }
+    if (const TextureRecord* icon = effect_text::Picture(found->IconId))
+        effect_text::DrawPicture(found->IconId, kEffectBlendWord, st.x - icon->width / 2.0f,
+                                 st.y - icon->height / 2.0f, st.colour);
+    const float lineHeight = effect_text::Height(font) * titleScale;
+    float lineY = st.y - hp - static_cast<float>(titleLines.count) * lineHeight;
+    for (int32_t i = 0; i < titleLines.count; ++i, lineY += lineHeight)
+        g_pScene->DrawText(font, titleLines.items[i].c_str(), st.x, lineY, titleScale, kEffectBlendWord, st.colour,
+                           0, 0, -1);
+    g_pScene->DrawText(font, CardText(found->TitleTextId), st.x, st.y + hp, nameScale, kEffectBlendWord, st.colour,
+                       0, 0, -1);
+    return 1;
+}
+
+void CScienceFoundEffect::Release() {
+    titleLines.Free();
+    CEffect::OnRelease();
+}
+
+CEffect* CScienceFoundEffect::Clone() {
+    auto* copy = new CScienceFoundEffect(mapRelative, x, y, scienceId);
+    copy->CopyFloating(*this);
+    copy->nameScale = nameScale;
+    copy->titleScale = titleScale;
+    return copy;
+}

@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/core/tfix_array.h"
+#include "game/effects/floating_effect.h"
+
+// The card of a found object: a title, the object's picture, its name and its description.
+class CObjectEffect : public CFloatingEffect {
+public:
+    CObjectEffect(int32_t mapRelative, float x, float y, const char* objectKey);
+    int32_t Draw(float alpha) override;
+    void Release() override;
+    CEffect* Clone() override;
+
+    float titleX = 0.0f, titleY = 0.0f;
+    float iconX = 0.0f, iconY = 0.0f;
+    float nameX = 0.0f, nameY = 0.0f;
+    float detailX = 0.0f, detailY = 0.0f;
+    float titleScale = 1.0f;
+    float textScale = 1.0f;
+    std::string key;
+    std::u16string detail;
+    bool hasDetail = false;
+};
+
+// The card of a researched science: the place picture, the science's picture, a title of one or
+// more lines above and the science's name below.
+class CScienceFoundEffect : public CFloatingEffect {
+public:
+    CScienceFoundEffect(int32_t mapRelative, float x, float y, int32_t scienceId);
+    int32_t Draw(float alpha) override;
+    void Release() override;
+    CEffect* Clone() override;
+
+    float nameScale = 1.0f;
+    TFixArray<std::u16string> titleLines;
+    float titleScale = 1.0f;
+    int32_t scienceId = -1;
+    int32_t placePicture = -1;
+};
+
+// A description with its first integer placeholder ("%d" or "%i") replaced by the value and
+// "%%" read as "%"; every other "%" stays as it stands.
+std::u16string FormatEffectCount(const char16_t* format, int32_t value);

@@ -1,0 +1,105 @@
+#include "game/effects/text_effects.h"
+
+#include <algorithm>
+
+#include "engine/core/random.h"
+#include "engine/core/screen_scale.h"
+#include "game/scene/scene.h"
+#include "world/map.h"
+
+namespace {
+constexpr int32_t kSaleTitleText = 397;
+constexpr int32_t kGoldResourceKind = 13;
+
+int32_t EffectMainFont() { return g_pMap ? g_pMap->MainTextFont : -1; }
+}  // namespace
+
+CTextEffect::CTextEffect(int32_t mapRelativeFlag, float px, float py, int32_t text)
+    : CFloatingEffect(mapRelativeFlag, "OBJECT_EFFECT", px, py), textIndex(text) {
+    FitInto(static_cast<float>(ScaleXInt(300)), static_cast<float>(ScaleYInt(50)));
+}
+
+void CTextEffect::FitInto(float boxWidth, float boxHeight) {
+    scale = 0.7f;
+    const char16_t* text = g_pScene ? g_pScene->GetText(textIndex) : nullptr;
+    if (!text) {
+        finished = 1;
+        return;
+    }
+    scale = effect_text::Fit(EffectMainFont(), text, scale, boxWidth, boxHeight);
+}
+
+int32_t CTextEffect::Draw(float alpha) {
+    EffectDrawState st;
+    int32_t result = 1;
+    if (!StartDraw(alpha, &st, &result)) return result;
+    const char16_t* text = g_pScene ? g_pScene->GetText(textIndex) : nullptr;
+    if (text) g_pScene->DrawText(EffectMainFont(), text, st.x, st.y, scale, kEffectBlendWord, st.colour, 0, 0, 0);
+    return 1;
+}
+
+CEffect* CTextEffect::Clone() {
+    auto* copy = new CTextEffect(mapRelative, x, y, textIndex);
+    copy->CopyFloating(*this);
+    copy->scale = scale;
+    return copy;
+}
+
+CSmallTextEffect::CSmallTextEffect(int32_t mapRelativeFlag, float px, float py, int32_t text)
+    : CTextEffect(mapRelativeFlag, px, py, text) {
+    x = px;
+    y = py;
+    vx = 0.0f;
+    vy = -(kEffectRiseSpeed + RandomFloat(kEffectRiseRandom));
+    life = kEffectLife;
+    textIndex = text;
+    if (finished) return;
+    FitInto(ScaleX(240.0f), ScaleY(24.0f));
+}
+
+CEffect* CSmallTextEffect::Clone() {
+    auto* copy = new CSmallTextEffect(mapRelative, x, y, textIndex);
+    copy->CopyFloating(*this);
+    copy->scale = scale;
+    return copy;
+}
+
+CSellResourceEffect::CSellResourceEffect(int32_t mapRelativeFlag, float px, float py, int32_t gold)
+    : CFloatingEffect(mapRelativeFlag, "RESOURCE_SELL_EFFECT_TEXT", px, py), amount(gold) {
+    const int32_t font = EffectMainFont();
+    const char16_t* title = effect_text::Interface(kSaleTitleText);
+    const float titleHeight = effect_text::Height(font);
+    const float fitted = titleHeight > 0.0f ? std::min(1.0f, static_cast<float>(ScaleYInt(27)) / titleHeight) : 1.0f;
+    titleScale = numberScale = fitted;
+    const std::u16string number = effect_text::Number(amount);
+    const float titleWidth = effect_text::Width(font, title) * titleScale;
+    const float total = titleWidth + ScaleX(5) + ScaleX(27) + ScaleX(5) +
+                        effect_text::Width(font, number.c_str()) * numberScale;
+    titleOffsetX = -total / 2.0f;
+    iconOffsetX = titleOffsetX + titleWidth + ScaleX(5);
+    numberOffsetX = iconOffsetX + ScaleX(27) + ScaleX(5);
+}
+
+int32_t CSellResourceEffect::Draw(float alpha) {
+    EffectDrawState st;
+    int32_t result = 1;
+    if (!StartDraw(alpha, &st, &result) || !g_pScene) return result;
+    const int32_t font = EffectMainFont();
+    g_pScene->DrawText(font, effect_text::Interface(kSaleTitleText), st.x + titleOffsetX, st.y, titleScale,
+                       kEffectBlendWord, st.colour, 0, -1, 0);
+    if (g_pMap)
+        effect_text::DrawPicture(g_pMap->GetResourceIcon(kGoldResourceKind), kEffectBlendWord, st.x + iconOffsetX,
+                                 st.y - ScaleY(27) / 2.0f, st.colour, 0, ScaleXInt(27), ScaleYInt(27));
+    const std::u16string number = effect_text::Number(amount);
+    g_pScene->DrawText(font, number.c_str(), st.x + numberOffsetX, st.y, numberScale, kEffectBlendWord, st.colour,
+                       0, -1, 0);
+    return 1;
+}
+
+CEffect* CSellResourceEffect::Clone() {
+    auto* copy = new CSellResourceEffect(mapRelative, x, y, amount);
+    copy->CopyFloating(*this);
+    copy->titleScale = titleScale;
+    copy->numberScale = numberScale;
+    return copy;
+}

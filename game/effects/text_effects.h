@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+
+#include "game/effects/floating_effect.h"
+
+// A warning text rising from a point.
+class CTextEffect : public CFloatingEffect {
+public:
+    CTextEffect(int32_t mapRelative, float x, float y, int32_t textIndex);
+    int32_t Draw(float alpha) override;
+    CEffect* Clone() override;
+
+    float scale = 0.7f;
+    int32_t textIndex = -1;
+
+protected:
+    // Fits the scale into the box; finishes the effect when the text is missing.
+    void FitInto(float boxWidth, float boxHeight);
+};
+
+// The same in a smaller box.
+class CSmallTextEffect : public CTextEffect {
+public:
+    CSmallTextEffect(int32_t mapRelative, float x, float y, int32_t textIndex);
+    CEffect* Clone() override;
+};
+
+// The gold a market sale brought: a title, the gold icon and the amount in one centred row.
+class CSellResourceEffect : public CFloatingEffect {
+public:
+    CSellResourceEffect(int32_t mapRelative, float x, float y, int32_t amount);
+    int32_t Draw(float alpha) override;
+    CEffect* Clone() override;
+
+    float numberScale = 1.0f;
+    float titleScale = 1.0f;
+    float titleOffsetX = 0.0f;
+    float iconOffsetX = 0.0f;
+    float numberOffsetX = 0.0f;
+    int32_t amount = 0;
+};

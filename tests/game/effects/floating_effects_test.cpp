@@ -1,0 +1,224 @@
+#include <algorithm>
+#include <memory>
+
+#include "game/effects/card_effects.h"
+#include "game/effects/resource_effects.h"
+#include "game/effects/text_effects.h"
+#include "tests/game/effects/effect_fixture.h"
+#include "world/records/object_desc.h"
+#include "world/records/resource.h"
+#include "world/records/science.h"
+
+namespace {
+
+using effect_test::EffectTest;
+using effect_test::EffectQuad;
+
+// The box around every drawn vertex.
+EffectQuad EffectBounds(const std::vector<EffectQuad>& quads) {
+    EffectQuad b{1e9f, 1e9f, -1e9f, -1e9f, 0};
+    for (const EffectQuad& q : quads) {
+        b.x1 = std::min(b.x1, q.x1);
+        b.y1 = std::min(b.y1, q.y1);
+        b.x2 = std::max(b.x2, q.x2);
+        b.y2 = std::max(b.y2, q.y2);
+    }
+    return b;
+}
+
+TEST_F(EffectTest, TextsRiseAtDifferentSpeedsBetween25And30) {
+    CTextEffect a(0, 0, 0, warn_), b(0, 0, 0, warn_);
+    EXPECT_NE(a.vy, b.vy);
+    for (const CTextEffect* e : {&a, &b}) {
+        EXPECT_LE(e->vy, -25.0f);
+        EXPECT_GT(e->vy, -30.0f);
+        EXPECT_EQ(e->vx, 0.0f);
+        EXPECT_EQ(e->life, 3.5f);
+    }
+    const float y0 = a.y;
+    a.Update(0.5f);
+    EXPECT_FLOAT_EQ(a.y, y0 + 0.5f * a.vy);
+    EXPECT_FLOAT_EQ(a.life, 3.0f);
+    EXPECT_EQ(a.finished, 0);
+}
+
+TEST_F(EffectTest, TheLastSecondFadesAndAMapPositionFollowsTheCamera) {
+    CTextEffect e(1, 100, 50, warn_);
+    map_.CameraX = -40;
+    map_.CameraY = 10;
+    e.life = 2.0f;
+    EXPECT_EQ(e.Draw(1.0f), 1);
+    std::vector<EffectQuad> q = Quads();
+    ASSERT_EQ(q.size(), 2u);  // "A" and "B"
+    EXPECT_EQ(q[0].colour >> 24, 255u);
+    const EffectQuad b = EffectBounds(q);
+    EXPECT_NEAR((b.x1 + b.x2) / 2, 60.0f, 1.0f);
+    EXPECT_NEAR((b.y1 + b.y2) / 2, 60.0f, 1.0f);
+    EXPECT_NEAR(b.x2 - b.x1, 20.0f * 0.7f, 1.0f);
+
+    e.life = 0.5f;
+    e.Draw(1.0f);
+    q = Quads();
+    ASSERT_FALSE(q.empty());
+    EXPECT_EQ(q[0].colour >> 24, 127u);
+    EXPECT_EQ(q[0].colour & 0xFFFFFFu, 0xFFFFFFu);
+}
+
+TEST_F(EffectTest, AFinishedOrMissingEffectDrawsNothing) {
+    CTextEffect e(0, 100, 100, warn_);
+    e.Update(3.5f);
+    EXPECT_EQ(e.finished, 1);
+    EXPECT_EQ(e.Draw(1.0f), 0);
+    CTextEffect missing(0, 100, 100, 999);
+    EXPECT_EQ(missing.finished, 1);
+    CSmallTextEffect small(0, 100, 100, 999);
+    EXPECT_EQ(small.finished, 1);
+    CObjectEffect noObject(0, 100, 100, "OBJECT_NONE");
+    EXPECT_EQ(noObject.finished, 1);
+    CScienceFoundEffect noScience(0, 100, 100, 42);
+    EXPECT_EQ(noScience.finished, 1);
+    for (CEffect* f : std::initializer_list<CEffect*>{&missing, &small, &noObject, &noScience}) EXPECT_EQ(f->Draw(1.0f), 0);
+    EXPECT_TRUE(Drawn().empty());
+}
+
+TEST_F(EffectTest, ASmallTextDrawsTwiceAndFitsItsSmallerBox) {
+    ResetRandomSeeds();
+    CTextEffect big(0, 0, 0, warn_);
+    ResetRandomSeeds();
+    CSmallTextEffect small(0, 0, 0, warn_);
+    EXPECT_NE(small.vy, big.vy);  // its own speed is the second draw
+    EXPECT_NEAR(small.scale, 24.0f / 20.0f > 0.7f ? 0.7f : 24.0f / 20.0f, 1e-6f);
+    std::unique_ptr<CEffect> copy(small.Clone());
+    EXPECT_EQ(static_cast<CSmallTextEffect*>(copy.get())->scale, small.scale);
+}
+
+TEST_F(EffectTest, ResourceRowsShowGainsInGreenAndLossesInRed) {
+    TArray<CResource*> gained, lost;
+    CResource a(0, 10), b(2, 20), c(5, 3);
+    gained.Add(&a);
+    gained.Add(&b);
+    lost.Add(&c);
+    CResourceEffect e(0, 200, 100, &gained, &lost, 1.5f);
+    ASSERT_EQ(e.row.elements.count, 3);
+    EXPECT_EQ(e.row.elements[0]->text, u"+15");
+    EXPECT_EQ(e.row.elements[1]->text, u"+30");
+    EXPECT_EQ(e.row.elements[2]->text, u"-5");  // ceil (4.5)
+    EXPECT_EQ(e.row.elements[0]->green, 255);
+    EXPECT_EQ(e.row.elements[2]->red, 255);
+    EXPECT_EQ(e.row.elements[2]->green, 0);
+    EXPECT_LT(e.row.elements[0]->iconX, e.row.elements[1]->iconX);
+    EXPECT_EQ(e.row.elements[0]->iconY, -13.0f);
+    // The row is centred: it starts as far left of the point as it ends right of it.
+    const float start = e.row.elements[0]->iconX - 10.0f;
+    const float end = e.row.elements[2]->textX + 20.0f;
+    EXPECT_NEAR(start, -end, 0.01f);
+
+    std::unique_ptr<CEffect> copy(e.Clone());
+    auto* row = static_cast<CResourceEffect*>(copy.get());
+    ASSERT_EQ(row->row.elements.count, 3);
+    EXPECT_EQ(row->row.elements[1]->text, u"+30");
+    e.Release();
+    EXPECT_EQ(e.row.elements.count, 0);
+}
+
+TEST_F(EffectTest, AnEmptyResourceRowShowsNothingAndLivesItsTime) {
+    CResourceEffect e(0, 200, 100, nullptr, nullptr, 1.0f);
+    EXPECT_EQ(e.Draw(1.0f), 1);
+    EXPECT_TRUE(Drawn().empty());
+    e.Update(3.4f);
+    EXPECT_EQ(e.finished, 0);
+    e.Update(0.11f);
+    EXPECT_EQ(e.finished, 1);
+}
+
+TEST_F(EffectTest, MissingResourcesFollowTheirTitle) {
+    TArray<CResource*> missing;
+    CResource a(1, 7);
+    missing.Add(&a);
+    CResourceEffectText e(0, 300, 100, &missing, 1.0f);
+    ASSERT_EQ(e.row.elements.count, 1);
+    EXPECT_EQ(e.row.elements[0]->text, u"7");
+    EXPECT_EQ(e.row.elements[0]->red, 255);
+    // "NEED" is 40 wide at scale 1: the title ends where the first gap begins.
+    EXPECT_NEAR(e.row.elements[0]->iconX, e.titleOffsetX + 40.0f + 10.0f, 0.01f);
+    e.Draw(1.0f);
+    EXPECT_EQ(Quads().size(), 4u);  // the title only: no glyph for the digit, no icon
+}
+
+TEST_F(EffectTest, ASaleShowsTitleIconAndAmountInOneCentredRow) {
+    CSellResourceEffect e(0, 500, 300, 25);
+    EXPECT_NEAR(e.titleOffsetX + e.numberOffsetX, e.titleOffsetX + 40.0f + 5 + 27 + 5 - 0.0f, 50.0f);
+    EXPECT_NEAR(e.iconOffsetX, e.titleOffsetX + 40.0f + 5.0f, 0.01f);
+    EXPECT_NEAR(e.numberOffsetX, e.iconOffsetX + 32.0f, 0.01f);
+    EXPECT_NEAR(e.titleOffsetX, -(40.0f + 37.0f) / 2.0f, 0.01f);  // the digits have no glyph here
+}
+
+TEST_F(EffectTest, TheFoundObjectCardFormatsOnlyThePortAndTheCaravan) {
+    map_.ShipGold = 250;
+    for (const char* key : {"OBJECT_PORT", "OBJECT_PORTAL"}) {
+        auto* desc = new CObjectDesc(key, "");
+        desc->NameTextId = scene_->AddText((std::string(key) + "_NAME").c_str(), "Object");
+        desc->DescTextId = scene_->AddText((std::string(key) + "_DESC").c_str(), "Object");
+        map_.ObjectDescs.Add(desc);
+    }
+    CObjectEffect port(0, 500, 300, "OBJECT_PORT");
+    EXPECT_EQ(port.finished, 0);
+    EXPECT_EQ(port.detail, u"Ship brings 250 gold, 100% sure");
+    CObjectEffect portal(0, 500, 300, "OBJECT_PORTAL");
+    EXPECT_EQ(portal.detail, u"Ship brings %d gold");
+    // Without a picture the name and the detail centre on the point, the title above them.
+    EXPECT_NEAR(port.nameX, -20.0f, 0.01f);  // "PORT" is 40 wide
+    EXPECT_NEAR(port.nameY, -10.0f, 0.01f);
+    EXPECT_NEAR(port.titleY, -10.0f - 10.0f - 10.0f, 0.01f);
+    EXPECT_EQ(port.Draw(1.0f), 1);
+    EXPECT_FALSE(Drawn().empty());
+
+    map_.ObjectDescs[0]->IconId = Picture("port.png", 40, 30);
+    CObjectEffect pictured(0, 500, 300, "OBJECT_PORT");
+    EXPECT_NEAR(pictured.iconY, -15.0f, 0.01f);
+    EXPECT_NEAR(pictured.nameX, pictured.iconX + 20.0f + 40.0f, 0.01f);
+    for (int32_t i = 0; i < map_.ObjectDescs.count; ++i) delete map_.ObjectDescs[i];
+    map_.ObjectDescs.count = 0;
+    EXPECT_EQ(pictured.Draw(1.0f), 1);
+    EXPECT_EQ(pictured.finished, 1);  // the record went away
+}
+
+TEST(EffectFormatTest, OnlyTheFirstIntegerPlaceholderTakesTheValue) {
+    struct Case {
+        const char16_t* format;
+        const char16_t* expected;
+    };
+    const Case cases[] = {
+        {u"%d gold", u"7 gold"},         {u"gold %i", u"gold 7"},       {u"100%% of %d", u"100% of 7"},
+        {u"%s and %d", u"%s and 7"},     {u"%d then %d", u"7 then %d"}, {u"trailing %", u"trailing %"},
+        {u"no value", u"no value"},      {u"%x%d", u"%x7"},             {u"", u""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FormatEffectCount(c.format, 7), c.expected);
+    EXPECT_EQ(FormatEffectCount(nullptr, 7), u"");
+    EXPECT_EQ(FormatEffectCount(u"%d", -45), u"-45");
+    const std::u16string longText(5000, u'x');
+    EXPECT_EQ(FormatEffectCount((longText + u"%d").c_str(), 1), longText + u"1");
+}
+
+TEST_F(EffectTest, TheScienceCardPutsItsTitleAboveThePlaceAndTheNameBelow) {
+    auto* science = new CScience();
+    science->Id = 3;
+    science->TitleTextId = scene_->AddText("FIRE_NAME", "Science");
+    map_.AddScience(science);
+    // The place picture is missing: only it is skipped.
+    CScienceFoundEffect e(0, 500, 300, 3);
+    EXPECT_EQ(e.finished, 0);
+    EXPECT_EQ(e.life, 4.0f);
+    ASSERT_EQ(e.titleLines.count, 1);
+    EXPECT_EQ(e.titleLines.items[0], u"NEW SCIENCE");
+    EXPECT_EQ(e.Draw(1.0f), 1);
+    const std::vector<EffectQuad> q = Quads();
+    ASSERT_EQ(q.size(), 15u);  // "NEW SCIENCE" has eleven glyphs, "FIRE" four
+    EXPECT_NEAR(q[0].y1, 300.0f - 20.0f, 0.01f);
+    EXPECT_NEAR(q[11].y1, 300.0f, 0.01f);
+    map_.RemoveScience(3);  // deletes it
+    e.Draw(1.0f);
+    EXPECT_EQ(e.finished, 1);
+}
+
+}  // namespace

@@ -1,0 +1,203 @@
+// The player's achievement progress file against the real scene and file layer.
+#include <string>
+
+#include "game/scene/scene.h"
+#include "tests/world/scene_world_fixture.h"
+#include "world/map.h"
+#include "world/records/achivment_desc.h"
+#include "world/records/object_desc.h"
+#include "world/records/progress_screen.h"
+
+namespace {
+CAchivmentDesc* ProgressAchievement(int32_t id, int32_t initiallyActive) {
+    auto* a = new CAchivmentDesc;
+    a->Id = id;
+    a->TextKey = "ACH_" + std::to_string(id);
+    a->InitiallyActive = initiallyActive;
+    a->IsActive = initiallyActive;
+    return a;
+}
+}  // namespace
+
+class AchivProgressTest : public SceneWorldTest {
+protected:
+    void SaveTo(const char* path) {
+        const int32_t handle = scene_->OpenFile(path, 0, 0);
+        ASSERT_GT(handle, 0);
+        map_.SaveAchivProgress(handle);
+        scene_->CloseFile(handle);
+    }
+    int32_t LoadFrom(const char* path) {
+        const int32_t handle = scene_->OpenFile(path, 1, 0);
+        if (handle <= 0) return -1;
+        const int32_t result = map_.LoadAchivProgress(handle);
+        scene_->CloseFile(handle);
+        return result;
+    }
+    void AddAchievements(int32_t n) {
+        for (int32_t k = 0; k < n; ++k) map_.AddAchivmentDesc(ProgressAchievement(k + 1, k % 2));
+    }
+};
+
+TEST_F(AchivProgressTest, RoundTripKeepsEveryFieldAndAFoundObjectMadeInPlay) {
+    map_.Population = 321;
+    map_.QuestsCompletedCount = 2;
+    map_.QuestsMetOnOfferCount = 3;
+    map_.TreesGrownCount = 4;
+    map_.SpareStatCount = 5;
+    map_.JunkClearedCount = 6;
+    map_.ObjectsOpenedCount = 7;
+    map_.HandGatherCount = 8;
+    map_.RepairedCount = 9;
+    map_.FiresPutOutCount = 10;
+    map_.BuiltBuildingCount = -11;
+    map_.RoadCellCount = 12;
+    map_.RevoltActive = 1;
+    map_.SwampCellCount = 0;
+    map_.Terrain14CellCount = 14;
+    map_.UnresearchedCount = -2;
+    AddAchievements(2);
+    map_.Achievements[0]->IsMet = 1;
+    map_.Achievements[0]->IsActive = 0;
+    map_.Achievements[0]->HeldTime = 2.5f;
+    map_.Achievements[0]->IsGranted = 1;
+    map_.ObjectDescs.Add(new CObjectDesc("OBJECT_RING", "data\\object\\ring.png"));
+    map_.ObjectDescs[0]->Count = 3;
+    map_.GetOrAddObject("OBJECT_FOUND", "data\\object\\found.png")->Count = 2;
+    SaveTo("achiv.dat");
+
+    CMap fresh;
+    fresh.Population = 1;
+    fresh.AddAchivmentDesc(ProgressAchievement(1, 1));
+    fresh.AddAchivmentDesc(ProgressAchievement(2, 1));
+    fresh.ObjectDescs.Add(new CObjectDesc("OBJECT_RING", "data\\object\\ring.png"));
+    fresh.GetOrAddObject("OBJECT_STALE", "x.png");
+    g_pMap = &fresh;
+    const int32_t handle = scene_->OpenFile("achiv.dat", 1, 0);
+    ASSERT_EQ(fresh.LoadAchivProgress(handle), 1);
+    scene_->CloseFile(handle);
+    g_pMap = &map_;
+
+    EXPECT_EQ(fresh.Population, 321);
+    EXPECT_EQ(fresh.ShownPopulation, 321.0f);
+    const int32_t CMap::* fields[] = {
+        &CMap::QuestsCompletedCount, &CMap::QuestsMetOnOfferCount, &CMap::TreesGrownCount, &CMap::SpareStatCount,
+        &CMap::JunkClearedCount,     &CMap::ObjectsOpenedCount,    &CMap::HandGatherCount, &CMap::RepairedCount,
+        &CMap::FiresPutOutCount,     &CMap::BuiltBuildingCount,    &CMap::RoadCellCount,   &CMap::RevoltActive,
+        &CMap::SwampCellCount,       &CMap::Terrain14CellCount,    &CMap::UnresearchedCount};
+    for (auto field : fields) EXPECT_EQ(fresh.*field, map_.*field);
+    const CAchivmentDesc* a = fresh.Achievements[0];
+    EXPECT_EQ(a->IsMet, 1);
+    EXPECT_EQ(a->IsActive, 0);
+    EXPECT_EQ(a->HeldTime, 2.5f);
+    EXPECT_EQ(a->IsGranted, 1);
+    EXPECT_GE(a->TitleTextId, 0);  // texts resolved again
+    EXPECT_EQ(fresh.Achievements[1]->IsActive, 1);
+    EXPECT_EQ(fresh.ObjectDescs[0]->Count, 3);
+    ASSERT_EQ(fresh.FoundObjects.count, 1);  // the stale one is gone
+    EXPECT_EQ(fresh.FoundObjects[0]->Key, "OBJECT_FOUND");
+    EXPECT_EQ(fresh.FoundObjects[0]->IconName, "data\\object\\found.png");
+    EXPECT_EQ(fresh.FoundObjects[0]->Count, 2);
+    fresh.Reset();
+    fresh.Clear();
+}
+
+TEST_F(AchivProgressTest, ShorterAndLongerListsAndExtraObjectCounts) {
+    AddAchievements(3);
+    for (int32_t k = 0; k < 3; ++k) map_.Achievements[k]->IsMet = 1;
+    for (const char* key : {"OBJECT_A", "OBJECT_B", "OBJECT_C"}) map_.ObjectDescs.Add(new CObjectDesc(key, "p.png"));
+    for (int32_t k = 0; k < 3; ++k) map_.ObjectDescs[k]->Count = k + 4;
+    map_.GetOrAddObject("OBJECT_AFTER", "after.png")->Count = 1;
+    SaveTo("three.dat");
+
+    // Five achievements and one object kind read a file of three and three.
+    map_.Reset();
+    map_.Clear();
+    map_.ObjectDescs.Add(new CObjectDesc("OBJECT_A", "p.png"));
+    AddAchievements(5);
+    map_.Achievements[3]->IsMet = 1;
+    map_.Achievements[3]->HeldTime = 9.0f;
+    map_.Achievements[4]->IsGranted = 1;
+    ASSERT_EQ(LoadFrom("three.dat"), 1);
+    for (int32_t k = 0; k < 3; ++k) EXPECT_EQ(map_.Achievements[k]->IsMet, 1) << k;
+    for (int32_t k = 3; k < 5; ++k) {
+        EXPECT_EQ(map_.Achievements[k]->IsMet, 0) << k;
+        EXPECT_EQ(map_.Achievements[k]->IsGranted, 0) << k;
+        EXPECT_EQ(map_.Achievements[k]->HeldTime, 0.0f) << k;
+        EXPECT_EQ(map_.Achievements[k]->IsActive, map_.Achievements[k]->InitiallyActive) << k;
+    }
+    EXPECT_EQ(map_.ObjectDescs[0]->Count, 4);
+    ASSERT_EQ(map_.FoundObjects.count, 1);
+    EXPECT_EQ(map_.FoundObjects[0]->Key, "OBJECT_AFTER");
+
+    // Two achievements read the same file: the third entry is read through and dropped.
+    map_.RemoveAchivmentAt(4);
+    map_.RemoveAchivmentAt(3);
+    map_.RemoveAchivmentAt(2);
+    ASSERT_EQ(LoadFrom("three.dat"), 1);
+    EXPECT_EQ(map_.FoundObjects.count, 1);
+}
+
+TEST_F(AchivProgressTest, OutOfRangeValuesSaturateAndLongListsKeep127) {
+    map_.Population = 40000;
+    map_.RepairedCount = -40000;
+    map_.RevoltActive = 300;
+    for (int32_t k = 0; k < 128; ++k) map_.AddAchivmentDesc(ProgressAchievement(k + 1, 0));
+    for (int32_t k = 0; k < 128; ++k) map_.Achievements[k]->IsMet = 1;
+    SaveTo("big.dat");
+    EXPECT_TRUE(Logged("population 40000 kept as 32767"));
+    EXPECT_TRUE(Logged("only the first 127 of 128 achievements"));
+    const std::string bytes = Read("big.dat");
+    ASSERT_EQ(bytes.size(), 30u + 1 + 127 * 7 + 1 + 1);
+    EXPECT_EQ(static_cast<uint8_t>(bytes[30]), 127);
+
+    for (int32_t k = 0; k < 128; ++k) map_.Achievements[k]->IsMet = 0;
+    ASSERT_EQ(LoadFrom("big.dat"), 1);
+    EXPECT_EQ(map_.Population, 32767);
+    EXPECT_EQ(map_.RepairedCount, -32768);
+    EXPECT_EQ(map_.RevoltActive, 127);
+    EXPECT_EQ(map_.Achievements[126]->IsMet, 1);
+    EXPECT_EQ(map_.Achievements[127]->IsMet, 0);
+}
+
+TEST_F(AchivProgressTest, ATruncatedFileKeepsWhatWasReadAndNoHandleDoesNothing) {
+    map_.Population = 50;
+    map_.QuestsCompletedCount = 6;
+    AddAchievements(1);
+    map_.Achievements[0]->IsMet = 1;
+    SaveTo("whole.dat");
+    Write("cut.dat", Read("whole.dat").substr(0, 3));  // population and half of the next field
+
+    map_.Population = 7;
+    map_.QuestsCompletedCount = 9;
+    ASSERT_EQ(LoadFrom("cut.dat"), 1);
+    EXPECT_EQ(map_.Population, 50);
+    EXPECT_EQ(map_.QuestsCompletedCount, 9);
+    EXPECT_TRUE(Logged("ends early"));
+
+    map_.Population = 8;
+    EXPECT_EQ(map_.LoadAchivProgress(0), 0);
+    map_.SaveAchivProgress(-1);
+    EXPECT_EQ(map_.Population, 8);
+}
+
+TEST_F(AchivProgressTest, ARunningNoticeIsSavedWithThePopulationItStartedFrom) {
+    map_.Population = 10;
+    scene_->AddProgressScreen(10, 15, 0, -1);
+    scene_->ProgressScreenAt(0)->Update(0.0f);  // started: the population is raised at once
+    EXPECT_EQ(map_.Population, 15);
+    EXPECT_EQ(map_.GetSavedPopulation(), 10);
+    SaveTo("running.dat");
+    const int32_t handle = scene_->OpenFile("notices.dat", 0, 0);
+    scene_->SaveProgressScreens(handle);
+    scene_->CloseFile(handle);
+
+    scene_->ClearProgressScreens();
+    ASSERT_EQ(LoadFrom("running.dat"), 1);
+    const int32_t read = scene_->OpenFile("notices.dat", 1, 0);
+    scene_->LoadProgressScreens(read);
+    scene_->CloseFile(read);
+    EXPECT_EQ(map_.Population, 10);
+    scene_->ProgressScreenAt(0)->Update(0.05f);
+    EXPECT_EQ(map_.Population, 15);  // risen once
+}

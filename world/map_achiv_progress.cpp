@@ -1,0 +1,172 @@
+// The player's achievement progress file: the population, the statistics counters, the state of
+// every achievement and the found-object counts, kept from level to level.
+#include <cstdint>
+#include <string>
+
+#include "engine/files/file_log.h"
+#include "engine/files/file_object.h"
+#include "game/scene/scene.h"
+#include "world/map.h"
+#include "world/records/achivment_desc.h"
+#include "world/records/object_desc.h"
+#include "world/records/progress_screen.h"
+#include "world/records/record_io.h"
+
+namespace {
+
+// Lists longer than this cannot be told by the signed count byte.
+constexpr int32_t kAchivListLimit = 127;
+
+// The sixteen statistics in file order, with their widths (2 for 16 bits, 1 for a byte).
+struct AchivStatField {
+    int32_t CMap::* field;
+    int32_t width;
+    const char* name;
+};
+constexpr AchivStatField kAchivStats[] = {
+    {&CMap::Population, 2, "population"},
+    {&CMap::QuestsCompletedCount, 2, "quests completed"},
+    {&CMap::QuestsMetOnOfferCount, 2, "quests offered"},
+    {&CMap::TreesGrownCount, 2, "trees felled"},
+    {&CMap::SpareStatCount, 2, "spare statistic"},
+    {&CMap::JunkClearedCount, 2, "junk cleared"},
+    {&CMap::ObjectsOpenedCount, 2, "objects opened"},
+    {&CMap::HandGatherCount, 2, "hand gathering"},
+    {&CMap::RepairedCount, 2, "buildings repaired"},
+    {&CMap::FiresPutOutCount, 2, "fires put out"},
+    {&CMap::BuiltBuildingCount, 2, "buildings built"},
+    {&CMap::RoadCellCount, 2, "road cells"},
+    {&CMap::RevoltActive, 1, "revolt"},
+    {&CMap::SwampCellCount, 2, "swamp cells"},
+    {&CMap::Terrain14CellCount, 2, "lava cells"},
+    {&CMap::UnresearchedCount, 1, "unresearched"},
+};
+
+// The value cut to what the field's width holds, with a log line when it had to be cut.
+int32_t SaturateAchivField(int32_t value, int32_t width, const char* name) {
+    const int32_t high = width == 1 ? 127 : 32767, low = -high - 1;
+    if (value >= low && value <= high) return value;
+    const int32_t kept = value > high ? high : low;
+    filesLog("achievement progress: %s %d kept as %d", name, value, kept);
+    return kept;
+}
+
+void WriteAchivField(c_File* file, int32_t value, int32_t width, const char* name) {
+    value = SaturateAchivField(value, width, name);
+    if (width == 1)
+        file->WriteI8(static_cast<int8_t>(value));
+    else
+        file->WriteI16(static_cast<int16_t>(value));
+}
+
+int32_t CutAchivList(int32_t count, const char* name) {
+    if (count <= kAchivListLimit) return count;
+    filesLog("achievement progress: only the first %d of %d %s are kept", kAchivListLimit, count, name);
+    return kAchivListLimit;
+}
+
+// Reads one field; false once the file has ended, and the value is then not to be used.
+bool ReadAchivField(c_File* file, int32_t width, int32_t* value) {
+    const int32_t v = width == 1 ? file->ReadI8() : static_cast<int16_t>(file->ReadU16());
+    if (file->HasError()) return false;
+    *value = v;
+    return true;
+}
+
+}  // namespace
+
+int32_t CMap::GetSavedPopulation() const {
+    const CProgressScreen* head = g_pScene ? g_pScene->ProgressScreenAt(0) : nullptr;
+    return head && head->HasStarted() ? head->FromPopulation : Population;
+}
+
+void CMap::SaveAchivProgress(int32_t handle) {
+    if (handle < 1 || !g_pScene) return;
+    c_File* file = g_pScene->FindFile(handle);
+    if (!file) return;
+    for (const AchivStatField& stat : kAchivStats) {
+        const int32_t value = stat.field == &CMap::Population ? GetSavedPopulation() : this->*stat.field;
+        WriteAchivField(file, value, stat.width, stat.name);
+    }
+    const int32_t achievements = CutAchivList(Achievements.count, "achievements");
+    file->WriteI8(static_cast<int8_t>(achievements));
+    for (int32_t k = 0; k < achievements; ++k) {
+        const CAchivmentDesc* a = Achievements[k];
+        file->WriteI8(static_cast<int8_t>(a ? SaturateAchivField(a->IsMet, 1, "done flag") : 0));
+        file->WriteI8(static_cast<int8_t>(a ? SaturateAchivField(a->IsActive, 1, "active flag") : 0));
+        WriteRecordFloat(file, a ? a->HeldTime : 0.0f);
+        file->WriteI8(static_cast<int8_t>(a ? SaturateAchivField(a->IsGranted, 1, "granted flag") : 0));
+    }
+    const int32_t descs = CutAchivList(ObjectDescs.count, "object counts");
+    file->WriteI8(static_cast<int8_t>(descs));
+    for (int32_t k = 0; k < descs; ++k)
+        WriteAchivField(file, ObjectDescs[k] ? ObjectDescs[k]->Count : 0, 1, "object count");
+    const int32_t found = CutAchivList(FoundObjects.count, "found objects");
+    file->WriteI8(static_cast<int8_t>(found));
+    for (int32_t k = 0; k < found; ++k) {
+        const CObjectDesc* object = FoundObjects[k];
+        WriteCountedString(file, object ? object->Key : std::string());
+        WriteCountedString(file, object ? object->IconName : std::string());
+        WriteAchivField(file, object ? object->Count : 0, 1, "found object count");
+    }
+}
+
+int32_t CMap::LoadAchivProgress(int32_t handle) {
+    if (handle < 1 || !g_pScene) return 0;
+    c_File* file = g_pScene->FindFile(handle);
+    if (!file) return 0;
+    for (int32_t k = 0; k < ObjectDescs.count; ++k)
+        if (ObjectDescs[k]) ObjectDescs[k]->Count = 0;
+    for (int32_t k = 0; k < FoundObjects.count; ++k) delete FoundObjects[k];
+    FoundObjects.Clear();
+
+    bool whole = true;
+    for (const AchivStatField& stat : kAchivStats) {
+        int32_t value = 0;
+        if (!(whole = ReadAchivField(file, stat.width, &value))) break;
+        this->*stat.field = value;
+        if (stat.field == &CMap::Population) ShownPopulation = static_cast<float>(value);
+    }
+    for (int32_t k = 0; k < Achievements.count; ++k)
+        if (Achievements[k]) Achievements[k]->ResetProgress();
+
+    int32_t count = 0;
+    if (whole && (whole = ReadAchivField(file, 1, &count))) {
+        for (int32_t k = 0; k < count && whole; ++k) {
+            int32_t done = 0, active = 0, granted = 0;
+            whole = ReadAchivField(file, 1, &done) && ReadAchivField(file, 1, &active);
+            const float held = whole ? ReadRecordFloat(file) : 0.0f;
+            whole = whole && !file->HasError() && ReadAchivField(file, 1, &granted);
+            CAchivmentDesc* a = k < Achievements.count ? Achievements[k] : nullptr;
+            if (!whole || !a) continue;
+            a->IsMet = done;
+            a->IsActive = active;
+            a->HeldTime = held;
+            a->IsGranted = granted;
+            a->ResolveTexts();
+        }
+    }
+    if (whole && (whole = ReadAchivField(file, 1, &count))) {
+        for (int32_t k = 0; k < count && whole; ++k) {
+            int32_t value = 0;
+            if (!(whole = ReadAchivField(file, 1, &value))) break;
+            if (k >= ObjectDescs.count || !ObjectDescs[k]) continue;
+            ObjectDescs[k]->Count = value;
+            ObjectDescs[k]->ResolveTexts();
+        }
+    }
+    if (whole && (whole = ReadAchivField(file, 1, &count))) {
+        for (int32_t k = 0; k < count && whole; ++k) {
+            const std::string key = ReadCountedString(file);
+            const std::string picture = ReadCountedString(file);
+            int32_t value = 0;
+            if (!(whole = !file->HasError() && ReadAchivField(file, 1, &value))) break;
+            auto* object = new CObjectDesc(key.c_str(), picture.c_str());
+            object->Count = value;
+            object->ResolveTexts();
+            FoundObjects.Add(object);
+        }
+    }
+    if (!whole) filesLog("achievement progress: the file ends early; the values read so far are kept");
+    return 1;
+}

@@ -1,0 +1,4 @@
+#include "world/map.h"
+
+int32_t MeteorPicture = -1;
+int32_t LightningPicture = -1;

@@ -1,0 +1,84 @@
+#include "world/scenery/water.h"
+
+#include "engine/core/random.h"
+#include "engine/files/file_object.h"
+#include "game/animation/animation.h"
+#include "game/scene/scene.h"
+#include "world/map.h"
+#include "world/records/record_io.h"
+
+namespace {
+constexpr float kCausticSpeed = 0.7f;
+}  // namespace
+
+CWaterWave::CWaterWave() { DrawPause(); }
+
+void CWaterWave::DrawPause() { pause = minPause + RandomFloat(maxPause - minPause); }
+
+CWaterWave* CWaterWave::Clone() const { return new CWaterWave(*this); }
+
+void CWaterWave::Load(int32_t handle) {
+    animationName.clear();
+    c_File* file = g_pScene ? g_pScene->FindFile(handle) : nullptr;
+    if (!file) return;
+    x = ReadRecordFloat(file);
+    y = ReadRecordFloat(file);
+    minPause = ReadRecordFloat(file);
+    maxPause = ReadRecordFloat(file);
+    animationName = ReadCountedString(file);
+    time = 0.0f;
+    DrawPause();
+}
+
+void CWaterWave::Save(int32_t handle) {
+    c_File* file = g_pScene ? g_pScene->FindFile(handle) : nullptr;
+    if (!file) return;
+    for (float value : {x, y, minPause, maxPause}) WriteRecordFloat(file, value);
+    WriteCountedString(file, animationName);
+}
+
+void CWaterWave::ResolveAnimation() {
+    animation = animationName.empty() || !g_pScene ? -1 : g_pScene->FindOrLoadAnimation(animationName.c_str());
+}
+
+void CWaterWave::PrepareAnimation() {
+    C_Animation* a = g_pScene ? g_pScene->GetAnimation(animation) : nullptr;
+    if (!a) return;
+    a->LoadResources();
+    a->CollectSoundKeys();
+    a->CollectStopKeys();
+}
+
+int32_t CWaterWave::Update(float dt) {
+    if (pause >= 0.0f) {
+        time = 0.0f;
+        pause -= dt;
+        return 1;
+    }
+    C_Animation* a = g_pScene ? g_pScene->GetAnimation(animation) : nullptr;
+    if (!a) {
+        DrawPause();
+        return 1;
+    }
+    time += dt;
+    if (a->GetLength() <= time) {
+        time = 0.0f;
+        DrawPause();
+    }
+    return 1;
+}
+
+int32_t CWaterWave::Draw(float alpha) {
+    if (pause >= 0.0f || !g_pScene) return 1;
+    C_Animation* a = g_pScene->GetAnimation(animation);
+    if (!a) return 1;
+    const float scrollX = g_pMap ? g_pMap->CameraX : 0.0f, scrollY = g_pMap ? g_pMap->CameraY : 0.0f;
+    a->Play(time, alpha, scrollX + x, scrollY + y, 1);
+    return 1;
+}
+
+int32_t CWaterCaustic::Update(float dt) {
+    phase += kCausticSpeed * dt;
+    if (phase >= 1.0f) phase -= 1.0f;
+    return 1;
+}

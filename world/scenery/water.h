@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// An animated wave at a fixed place of the water: it waits a random pause between its minimum
+// and maximum, plays its animation once, and waits again.
+class CWaterWave {
+public:
+    CWaterWave();
+    virtual ~CWaterWave() = default;
+
+    // The description-file record: x, y, minimum and maximum pause, animation name.
+    virtual void Load(int32_t handle);
+    virtual void Save(int32_t handle);
+    virtual void ResolveAnimation();
+    virtual int32_t Update(float dt);
+    // Plays the animation at the camera scroll while the wave is not pausing.
+    virtual int32_t Draw(float alpha);
+
+    CWaterWave* Clone() const;
+    // Loads the animation's pictures and sound keys now.
+    void PrepareAnimation();
+
+    int32_t animation = -1;
+    float x = 0.0f, y = 0.0f;
+    float time = 0.0f;
+    std::string animationName;
+    float minPause = 0.0f, maxPause = 0.0f;
+    float pause = 0.0f;  // the wave plays while it is below 0
+
+private:
+    void DrawPause();
+};
+
+// The light over the water: an animation clock of 0.7 cycles per second.
+class CWaterCaustic {
+public:
+    CWaterCaustic() = default;
+    virtual ~CWaterCaustic() = default;
+
+    virtual int32_t Update(float dt);
+
+    float phase = 0.0f;
+};
