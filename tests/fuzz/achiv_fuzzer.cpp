@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/files/file_log.h"
+#include "engine/files/file_object.h"
 #include "game/scene/scene.h"
 #include "tests/fuzz/fuzz_file.h"
 #include "world/map.h"
