@@ -112,7 +112,7 @@ public:
     // A reference to the back buffer, flagged as a surface.
     virtual GfxTexture* GetRenderTarget() = 0;
 
-    // Not part of the original device: makes the device lost (as when another program takes the
+    // For tests only (no Direct3D call does this): makes the device lost (as when another program takes the
     // screen) or lets it come back, when it asks for a reset.
     virtual void ForceLost(bool lost) = 0;
 };

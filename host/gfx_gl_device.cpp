@@ -197,7 +197,7 @@ int32_t Device::Clear(uint32_t count, const GfxRect* rects, uint32_t flags, uint
     GLbitfield mask = 0;
     if (flags & d3d::kClearTarget) mask |= GL_COLOR_BUFFER_BIT;
     if ((flags & d3d::kClearZBuffer) && depthBuffer_) mask |= GL_DEPTH_BUFFER_BIT;
-    // Clearing stops at the viewport, as on the original device.
+    // Clearing stops at the viewport, as a Direct3D clear does.
     const int32_t vx1 = int32_t(viewport_.x), vy1 = int32_t(viewport_.y);
     const int32_t vx2 = vx1 + int32_t(viewport_.width), vy2 = vy1 + int32_t(viewport_.height);
     GfxRect whole{vx1, vy1, vx2, vy2};

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 // The Direct3D 8 numbers the engine's tables and state words carry. Both sides of the gfx device
-// use them as plain integers, so data made for the original device means the same here.
+// use them as plain integers, so data made for a Direct3D device means the same here.
 namespace d3d {
 
 // Results.

@@ -23,7 +23,8 @@ inline int32_t RandomStep(int32_t& seed) {
 
 // v * a * 2^-15: [0, a).
 inline float RandomValueToFloat(int32_t v, float a) { return static_cast<float>(v) * a * (1.0f / 32768.0f); }
-// a * v / 32768 in 32-bit arithmetic (wrapping like the original), truncated toward zero.
+// a * v / 32768 in 32-bit arithmetic (the product wraps, as saved sequences expect), truncated
+// toward zero.
 inline int32_t RandomValueToInt(int32_t v, int32_t a) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(v)) / 32768;
 }

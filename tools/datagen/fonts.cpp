@@ -120,15 +120,15 @@ void PaintBand(Canvas& c, const RenderedFont& f, int32_t bandTop, const uint8_t 
     }
 }
 
-bool WriteFont(FT_Library library, const std::string& runDir, const FontSpec& spec) {
-    const char* source = FontSourcePath(spec.bold);
+bool WriteFont(FT_Library library, const std::string& runDir, const FontSpec& font) {
+    const char* source = FontSourcePath(font.bold);
     FT_Face face = nullptr;
     if (!source || FT_New_Face(library, source, 0, &face) != 0) {
-        std::fprintf(stderr, "no system font to render %s from\n", spec.file);
+        std::fprintf(stderr, "no system font to render %s from\n", font.file);
         return false;
     }
     RenderedFont f;
-    for (int32_t size = spec.pixelSize; size > 6; --size)
+    for (int32_t size = font.pixelSize; size > 6; --size)
         if (RenderFont(face, size, &f) && f.PictureWidth() <= kFontMaxWidth) break;
     FT_Done_Face(face);
 
@@ -145,7 +145,7 @@ bool WriteFont(FT_Library library, const std::string& runDir, const FontSpec& sp
               std::to_string(width) + " " + std::to_string(g.advance - before - width) + "\r\n";
         cellX += g.width + 3;
     }
-    const std::string png = runDir + "/" + spec.file;
+    const std::string png = runDir + "/" + font.file;
     return SavePng(png, c, true) && WriteTextFile(png.substr(0, png.size() - 3) + "fh", fh);
 }
 
@@ -158,7 +158,7 @@ bool WriteFonts(const Context& ctx) {
         return false;
     }
     bool ok = true;
-    for (const FontSpec& spec : kInterfaceFonts) ok = WriteFont(library, ctx.runDir, spec) && ok;
+    for (const FontSpec& font : kInterfaceFonts) ok = WriteFont(library, ctx.runDir, font) && ok;
     FT_Done_FreeType(library);
     return ok;
 }

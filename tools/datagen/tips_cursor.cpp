@@ -64,11 +64,11 @@ constexpr CursorKindSpec kCursorKinds[] = {
 constexpr int32_t kCursorSide = 32;
 
 // An arrow for the default kind, a ring for the others; the frames stacked top to bottom pulse.
-Canvas CursorPicture(const CursorKindSpec& spec) {
-    Canvas c(kCursorSide, kCursorSide * spec.frames);
-    const bool arrow = spec.hotX == 1;
-    for (int32_t f = 0; f < spec.frames; ++f) {
-        const double glow = 0.6 + 0.4 * std::sin(f * 6.2831853 / spec.frames);
+Canvas CursorPicture(const CursorKindSpec& kind) {
+    Canvas c(kCursorSide, kCursorSide * kind.frames);
+    const bool arrow = kind.hotX == 1;
+    for (int32_t f = 0; f < kind.frames; ++f) {
+        const double glow = 0.6 + 0.4 * std::sin(f * 6.2831853 / kind.frames);
         for (int32_t y = 0; y < kCursorSide; ++y) {
             for (int32_t x = 0; x < kCursorSide; ++x) {
                 bool inside = false, edge = false;
@@ -84,8 +84,8 @@ Canvas CursorPicture(const CursorKindSpec& spec) {
                 if (edge)
                     c.Set(x, f * kCursorSide + y, 20, 20, 20, 255);
                 else
-                    c.Set(x, f * kCursorSide + y, ClampByte(spec.r * glow), ClampByte(spec.g * glow),
-                          ClampByte(spec.b * glow), 230);
+                    c.Set(x, f * kCursorSide + y, ClampByte(kind.r * glow), ClampByte(kind.g * glow),
+                          ClampByte(kind.b * glow), 230);
             }
         }
     }
@@ -99,15 +99,15 @@ bool WriteTipsAndCursor(const Context& ctx) {
     ok = MakeFolders(ctx.runDir + "/data/cursor") && ok;
     std::string ini = "[Main]\r\nCURSOR_COUNT=" + std::to_string(std::size(kCursorKinds)) + "\r\nDEFAULT_CURSOR=0\r\n";
     int32_t index = 0;
-    for (const CursorKindSpec& spec : kCursorKinds) {
+    for (const CursorKindSpec& kind : kCursorKinds) {
         char section[16];
         std::snprintf(section, sizeof(section), "CURSOR %02i", static_cast<int>(index++));
-        std::string file = spec.file;
-        ini += std::string("\r\n[") + section + "]\r\nNAME=" + spec.name + "\r\nANIM_NAME=" + file +
-               "\r\nANIM_TIME=" + spec.time + "\r\nANIM_FRAME_COUNT=" + std::to_string(spec.frames) +
-               "\r\nHOT_POINT_X=" + std::to_string(spec.hotX) + "\r\nHOT_POINT_Y=" + std::to_string(spec.hotY) +
+        std::string file = kind.file;
+        ini += std::string("\r\n[") + section + "]\r\nNAME=" + kind.name + "\r\nANIM_NAME=" + file +
+               "\r\nANIM_TIME=" + kind.time + "\r\nANIM_FRAME_COUNT=" + std::to_string(kind.frames) +
+               "\r\nHOT_POINT_X=" + std::to_string(kind.hotX) + "\r\nHOT_POINT_Y=" + std::to_string(kind.hotY) +
                "\r\n";
-        ok = SavePng(ctx.runDir + "/" + file, CursorPicture(spec), true) && ok;
+        ok = SavePng(ctx.runDir + "/" + file, CursorPicture(kind), true) && ok;
     }
     return WriteTextFile(ctx.runDir + "/data/mouse_cursor.ini", ini) && ok;
 }
