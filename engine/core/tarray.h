@@ -110,3 +110,10 @@ private:
         other.count = 0;
     }
 };
+
+// Deletes every element of a list of owned pointers and empties the list (its storage stays).
+template <typename T>
+void DeleteAllAndClear(TArray<T*>& list) {
+    for (int32_t i = 0; i < list.count; ++i) delete list[i];
+    list.Clear();
+}

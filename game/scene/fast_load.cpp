@@ -69,12 +69,6 @@ void SetFastLoadIndex(TArray<int32_t>& out, std::vector<int32_t> index, int32_t 
     for (int32_t item : index) out.Add(item);
 }
 
-template <typename T>
-void DeleteFastLoadDescs(TArray<T*>& list) {
-    for (int32_t i = 0; i < list.count; ++i) delete list[i];
-    list.Clear();
-}
-
 void WriteFastLoadI16(c_File* file, int32_t value) {
     const uint8_t b[2] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8)};
     file->WriteBytes(b, 2);
@@ -126,16 +120,16 @@ int32_t CScene::LoadFastLoadFile(const char* path) {
     CloseFile(handle);
     if (truncated) {
         filesLog("%s: the file ends early; not used", path);
-        DeleteFastLoadDescs(newTexts);
-        DeleteFastLoadDescs(newTextures);
+        DeleteAllAndClear(newTexts);
+        DeleteAllAndClear(newTextures);
         return 0;
     }
 
-    DeleteFastLoadDescs(texts);
+    DeleteAllAndClear(texts);
     std::swap(texts, newTexts);
     SetFastLoadIndex(textIndex, std::move(newTextIndex), texts.count,
                      [this](int32_t i) { return texts[i]->key.c_str(); }, "text", path);
-    DeleteFastLoadDescs(textures);
+    DeleteAllAndClear(textures);
     std::swap(textures, newTextures);
     SetFastLoadIndex(textureIndex, std::move(newTextureIndex), textures.count,
                      [this](int32_t i) { return textures[i]->file.c_str(); }, "texture", path);

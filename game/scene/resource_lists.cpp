@@ -9,19 +9,13 @@ namespace {
 constexpr const char* kFontListFile = "data\\font_list.csv";
 constexpr const char* kMaskListFile = "data\\mask_list.csv";
 constexpr const char* kTextListFile = "data\\text_list.csv";
-
-template <typename T>
-void DeleteListedDescs(TArray<T*>& list) {
-    for (int32_t i = 0; i < list.count; ++i) delete list[i];
-    list.Clear();
-}
 }  // namespace
 
 void CScene::LoadResourceLists() {
     cCSVManager* csv = GetCSVManager();
     csv->Clear();
     csv->LoadCSV(kFontListFile);
-    DeleteListedDescs(fonts);
+    DeleteAllAndClear(fonts);
     fonts.Reserve(csv->FontCount());
     for (int32_t i = 0; i < csv->FontCount(); ++i) {
         const char* name = csv->FontName(i);
@@ -33,7 +27,7 @@ void CScene::LoadResourceLists() {
 
     csv->Clear();
     csv->LoadCSV(kMaskListFile);
-    DeleteListedDescs(masks);
+    DeleteAllAndClear(masks);
     maskIndex.Clear();
     masks.Reserve(csv->MaskCount());
     for (int32_t k = 0; k < csv->MaskCount(); ++k) {
@@ -59,7 +53,7 @@ void CScene::LoadResourceLists() {
     g_backPicture = FindOrAddTexture("data\\back.png", 0);
     g_tilePicture = FindOrAddTexture("data\\tile.png", 0);
 
-    DeleteListedDescs(particleDescs);
+    DeleteAllAndClear(particleDescs);
     particleIndex.Clear();
     int32_t slot = 0;
     for (const char* file : kParticleFiles) {
@@ -78,7 +72,7 @@ void CScene::LoadTextList() {
     cCSVManager* csv = GetCSVManager();
     csv->Clear();
     csv->LoadCSV(kTextListFile);
-    DeleteListedDescs(texts);
+    DeleteAllAndClear(texts);
     textIndex.Clear();
     for (int32_t i = 0; i < csv->TextCount(); ++i) AddText(csv->TextName(i), "GlobalText");
 }

@@ -15,12 +15,6 @@ CScene* g_pScene = nullptr;
 
 namespace {
 CScene g_scene;
-
-template <typename T>
-void DeleteSceneObjects(TArray<T*>& list) {
-    for (int32_t i = 0; i < list.count; ++i) delete list[i];
-    list.Clear();
-}
 }  // namespace
 
 CScene::CScene() {
@@ -47,26 +41,26 @@ CScene::~CScene() {
 }
 
 void CScene::Clear() {
-    DeleteSceneObjects(progressScreens);
+    DeleteAllAndClear(progressScreens);
     undrawnTime = 0.0f;
     // A file open for writing is written out as it is deleted.
-    DeleteSceneObjects(files);
-    DeleteSceneObjects(menus);
-    DeleteSceneObjects(effects);
+    DeleteAllAndClear(files);
+    DeleteAllAndClear(menus);
+    DeleteAllAndClear(effects);
     DeleteRegistries();
 }
 
 void CScene::DeleteRegistries() {
-    DeleteSceneObjects(masks);
+    DeleteAllAndClear(masks);
     maskIndex.Clear();
-    DeleteSceneObjects(texts);
+    DeleteAllAndClear(texts);
     textIndex.Clear();
-    DeleteSceneObjects(textures);
+    DeleteAllAndClear(textures);
     textureIndex.Clear();
     animations.Clear();
-    DeleteSceneObjects(particleDescs);
+    DeleteAllAndClear(particleDescs);
     particleIndex.Clear();
-    DeleteSceneObjects(fonts);
+    DeleteAllAndClear(fonts);
 }
 
 void CScene::ReleaseResources() {
