@@ -162,7 +162,7 @@ TEST_F(WorldRulesTest, ResourceBarSlotsAndTabs) {
     for (int32_t k = 0; k < 17; ++k) EXPECT_EQ(ResourceHudSlot(k), slots[k]) << k;
 
     std::vector<CControl> controls(38);
-    for (CControl& c : controls) map_.Controls.Add(&c);
+    for (CControl& c : controls) map_.HudControls.Add(&c);
     controls[6].value = 0;
     controls[7].value = 1;
     MakeResources({});
@@ -199,7 +199,7 @@ TEST_F(WorldRulesTest, ResourceBarSlotsAndTabs) {
     EXPECT_FALSE(controls[24].visible);
     EXPECT_TRUE(controls[37].visible);
     EXPECT_EQ(OnHudTabButton(nullptr), 1);
-    map_.Controls.Clear();
+    map_.HudControls.Clear();
 }
 
 TEST_F(WorldRulesTest, ConditionNodesAndNamedStates) {
