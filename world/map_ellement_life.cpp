@@ -54,7 +54,8 @@ int32_t CMapEllement::Update(float dt) {
         }
         for (int32_t e = 0; e < sub->Effects.count;) {
             CEffect* effect = sub->Effects[e];
-            if (effect && !effect->Update(dt)) {
+            if (effect) effect->Update(dt);
+            if (effect && !effect->finished) {
                 ++e;
                 continue;
             }

@@ -204,6 +204,7 @@ TEST_F(WorldRulesTest, ResourceBarSlotsAndTabs) {
 
 TEST_F(WorldRulesTest, ConditionNodesAndNamedStates) {
     LayOutGrid(4, 4);
+    map_.UnitCapacity = 0;  // no villager and no room: the maximum is reached
     auto eval = [](CConditionDesc* c) {
         const bool r = c->Evaluate();
         delete c;
