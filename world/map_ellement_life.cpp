@@ -86,7 +86,7 @@ int32_t CMapEllement::Update(float dt) {
 
 void CMapEllement::GrowTrees(float age) {
     if (!g_pMap || (TerrainType != 1 && TerrainType != 19)) return;
-    if (BuildingId != -1 || RoadWood || RoadStone || TreeCells.count >= MaxTrees) return;
+    if (g_pMap->FindBuilding(BuildingId) || RoadWood || RoadStone || TreeCells.count >= MaxTrees) return;
     const int32_t n = LifeInnerCount();
     TArray<CMapInnerEllement*> candidates;
     for (int32_t k = 0; k < InnerCells.count; ++k) {

@@ -109,6 +109,9 @@ TEST_F(MapCellsTest, GrowthPlantsOneSeedlingAwayFromCornersAndTrees) {
 
 TEST_F(MapCellsTest, NothingGrowsWhereTheCellForbidsIt) {
     LayOutGrid(3, 3, 64, 32, 5);
+    auto* building = new CBuilding();
+    building->Id = 4;
+    map_.AddBuilding(building);
     struct Case {
         int32_t terrain, building, roadWood, roadStone;
     };
@@ -123,6 +126,11 @@ TEST_F(MapCellsTest, NothingGrowsWhereTheCellForbidsIt) {
         EXPECT_EQ(cell->TreeCells.count, 0) << c.terrain;
         EXPECT_EQ(g_randomSeed, seed);
     }
+    Cell(1, 1)->TerrainType = 1;
+    Cell(1, 1)->RoadStone = 0;
+    Cell(1, 1)->BuildingId = 12;  // names no building: trees grow
+    Cell(1, 1)->GrowTrees(0.0f);
+    EXPECT_EQ(Cell(1, 1)->TreeCells.count, 1);
     CMapEllement* full = Cell(0, 0);
     full->MaxTrees = 1;
     GrowTree(0, 0, 2, 2);
