@@ -290,7 +290,7 @@ TEST_F(MapWorldOpsTest, HitTestDispatchLaterRecordsWinAndGoneObjectsAreSkipped) 
     map_.AddHitTest(CHitTestDesc(1, 8, building));
     EXPECT_EQ(map_.HitTest(10, 10, &result), 1);
     EXPECT_EQ(result.kind, 1);  // the later record
-    map_.AddHitTest(CHitTestDesc(2, -1, building));  // never hits
+    map_.AddHitTest(CHitTestDesc(2, 3, unit));       // never hits, whatever it names
     map_.AddHitTest(CHitTestDesc(1, 8, nullptr));    // no object: skipped
     result = CHitTestDesc();
     EXPECT_EQ(map_.HitTest(10, 10, &result), 1);
