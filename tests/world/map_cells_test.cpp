@@ -320,3 +320,30 @@ TEST_F(MapCellsTest, TreeTakesItsKindAndStaysDeadWithoutKinds) {
     EXPECT_GE(bare.Scale, 0.8f);
     EXPECT_LT(bare.Scale, 1.0f);
 }
+
+TEST_F(MapCellsTest, WorldStepSpreadsGrowthEveryTwentySecondsAndTheViewRegistersTrees) {
+    LayOutGrid(5, 7, 64, 32, 3);
+    map_.Update(0.0f);  // the first step spreads at once
+    EXPECT_NEAR(Cell(2, 3)->GrowthRate, 0.078f, 1e-6f);
+    EXPECT_EQ(map_.SpreadTimer, 0.0f);
+    GrowTree(2, 3, 1, 1);
+    map_.Update(10.0f);
+    EXPECT_NEAR(Cell(2, 3)->GrowthRate, 0.078f, 1e-6f);
+    map_.Update(10.0f);
+    EXPECT_NEAR(Cell(2, 3)->GrowthRate, 0.178f, 1e-6f);
+
+    map_.HitTests.Add(CHitTestDesc());  // last frame's
+    map_.Draw(1.0f);
+    ASSERT_EQ(map_.HitTests.count, 1);
+    const CHitTestDesc& record = map_.HitTests[0];
+    EXPECT_EQ(record.kind, 6);
+    EXPECT_EQ(record.id, -1);
+    EXPECT_EQ(record.object, Cell(2, 3)->GetInnerEllement(1, 1)->Tree);
+    EXPECT_EQ(record.col, 2);
+    EXPECT_EQ(record.row, 3);
+    EXPECT_EQ(record.subI, 1);
+    EXPECT_EQ(record.subJ, 1);
+    Cell(2, 3)->GhostFlag = 1;  // trees under the placement ghost are neither drawn nor hit
+    map_.Draw(1.0f);
+    EXPECT_EQ(map_.HitTests.count, 0);
+}
