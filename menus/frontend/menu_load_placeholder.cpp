@@ -1,7 +1,8 @@
 // Stand-in until the start-up loader screen lands: its stages run at once, in its order (the
 // fast-load file, the sound scripts and music kinds, the resource lists, the volumes, the
-// world's set-up, the current player's achievement progress), then the menu music is asked for,
-// and the first tip of the tutorial shows where the world's level start will show it.
+// world's set-up, the interface pictures, the current player's achievement progress), then the
+// menu music is asked for, and the first tip of the tutorial shows where the world's level start
+// will show it.
 #include "engine/files/ini_cache.h"
 #include "engine/files/settings.h"
 #include "engine/sound/sound_system.h"
@@ -20,6 +21,7 @@ void LoadGameData() {
     sndSetMasterVolume(iniGetFloat("game.ini", "main", "SoundVolume", 0.0f), 0);
     sndSetMasterVolume(iniGetFloat("game.ini", "main", "MusicVolume", 0.0f), 1);
     if (g_pMap) g_pMap->Init();
+    if (g_pMap) g_pMap->PreloadInterface();
     char player[32] = {};
     cfgGetString("main", "cur_player", player, sizeof player);
     player[sizeof player - 1] = 0;

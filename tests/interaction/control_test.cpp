@@ -181,7 +181,7 @@ TEST_F(ControlTest, TheDrawnStateHoverBeatsHighlightAndADisabledHighlightKeepsIt
         c_.Draw(1.0f);
         const std::vector<Quad> q = Quads();
         ASSERT_GE(q.size(), 3u);
-        EXPECT_EQ(q[0].texture, TextureOf(k.drawn));
+        EXPECT_TRUE(Is(q[0], k.drawn));
         EXPECT_EQ(q[0].x1, 100);
         EXPECT_EQ(q[0].x2, 140);
         EXPECT_EQ(q[0].colour, 0xFFFFFFFFu);
@@ -223,11 +223,11 @@ TEST_F(ControlTest, ATiledMiddleDrawsEnoughCopiesToFillTheGap) {
     c_.Draw(1.0f);
     std::vector<Quad> q = Quads();
     ASSERT_EQ(q.size(), 5u);  // 20 free pixels: ceil(20 / 7) = 3 copies
-    EXPECT_EQ(q[0].texture, TextureOf(left));
-    EXPECT_EQ(q[1].texture, TextureOf(right));
+    EXPECT_TRUE(Is(q[0], left));
+    EXPECT_TRUE(Is(q[1], right));
     EXPECT_EQ(q[1].x1, 130);
     for (int32_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(q[2 + i].texture, TextureOf(middle));
+        EXPECT_TRUE(Is(q[2 + i], middle));
         EXPECT_EQ(q[2 + i].x1, 110 + 7 * i);
         EXPECT_EQ(q[2 + i].w(), 7);
     }
@@ -243,7 +243,6 @@ TEST_F(ControlTest, TheHintBoxHangsUnderOrOverTheControlAndStaysOnTheScreen) {
     WriteTexts("HINT=ABCD\r\n");
     c_.hintText = Text(-1, "HINT");
     c_.hintAlpha = 1.0f;
-    const host::GfxTexture* frameCorner = TextureOf(map_.hintPictures.button[0][0]);
     // The 20-pixel line is scaled to 16.
     const int32_t bw = static_cast<int32_t>(scene_->GetTextWidth(fontIndex_[1], u"ABCD") * 0.8f + 14.0f), bh = 26;
     struct Case {
@@ -262,7 +261,7 @@ TEST_F(ControlTest, TheHintBoxHangsUnderOrOverTheControlAndStaysOnTheScreen) {
         c_.hintSide = k.side;
         c_.DrawHint(1.0f);
         const std::vector<Quad> q = Quads();
-        const std::vector<Quad> corner = OfTexture(q, frameCorner);
+        const std::vector<Quad> corner = OfPicture(q, map_.hintPictures.button[0][0]);
         ASSERT_EQ(corner.size(), 1u) << k.x << "," << k.y;
         EXPECT_EQ(corner[0].x1, k.left);
         EXPECT_EQ(corner[0].y1, k.top);

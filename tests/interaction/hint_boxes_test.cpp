@@ -6,25 +6,19 @@ using hud_test::Quad;
 
 class HintBoxesTest : public hud_test::HudTest {
 protected:
-    void SetUp() override {
-        HudTest::SetUp();
-        corner_ = TextureOf(map_.hintPictures.button[0][0]);
-        lastCorner_ = TextureOf(map_.hintPictures.button[0][8]);
-    }
     // The frame's rectangle from its first and last corner pieces, with the first's colour.
     struct Frame {
         float x1, y1, x2, y2;
         uint32_t colour;
     };
     Frame FrameOf(const std::vector<Quad>& q) {
-        const auto first = OfTexture(q, corner_), last = OfTexture(q, lastCorner_);
+        const auto first = OfPicture(q, map_.hintPictures.button[0][0]);
+        const auto last = OfPicture(q, map_.hintPictures.button[0][8]);
         EXPECT_EQ(first.size(), 1u);
         EXPECT_EQ(last.size(), 1u);
         if (first.empty() || last.empty()) return {};
         return {first[0].x1, first[0].y1, last[0].x2, last[0].y2, first[0].colour};
     }
-    const host::GfxTexture* corner_ = nullptr;
-    const host::GfxTexture* lastCorner_ = nullptr;
 };
 
 TEST_F(HintBoxesTest, AlphaZeroDrawsNothingAndHalfAlphaGivesTextAQuarter) {

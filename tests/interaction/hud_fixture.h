@@ -26,6 +26,7 @@ struct Quad {
     uint32_t colour = 0;
     bool additive = false;
     char glyph = 0;  // 0 for a picture
+    float u1 = 0, v1 = 0;  // the smallest texture coordinates
     float w() const { return x2 - x1; }
     float h() const { return y2 - y1; }
 };
@@ -127,9 +128,22 @@ protected:
     void WriteTexts(const std::string& globalLines, const std::string& more = "") {
         Write("data/translation.ini", "[GlobalText]\r\n" + globalLines + more);
     }
-    const host::GfxTexture* TextureOf(int32_t picture) {
+    // Pictures share device textures: a quad is of a picture when it samples the picture's place
+    // in its texture (a cropped draw starts lower in it).
+    bool Is(const Quad& q, int32_t picture) {
         TextureRecord* r = scene_->GetTextureImage(picture);
-        return r ? gfx_test::ObjectOf(r) : nullptr;
+        if (!r || r->frames.empty() || r->frames[0].empty()) return false;
+        const TexturePiece& p = r->frames[0][0];
+        if (!p.texture || q.texture != p.texture->object) return false;
+        const float w = p.texture->texWidth, h = p.texture->texHeight;
+        return std::fabs(q.u1 - p.texLeft / w) < 0.5f / w && q.v1 >= p.texTop / h - 0.5f / h &&
+               q.v1 < p.texBottom / h;
+    }
+    std::vector<Quad> OfPicture(const std::vector<Quad>& quads, int32_t picture) {
+        std::vector<Quad> out;
+        for (const Quad& q : quads)
+            if (Is(q, picture)) out.push_back(q);
+        return out;
     }
     void Frame() {
         grBeginFrame();
@@ -150,18 +164,18 @@ protected:
             const host::RecordedDraw& d = dev->draws[draw++];
             const auto v = host::RecordingDevice::Vertices(d);
             for (size_t i = 0; i + 3 < v.size(); i += 4) {
-                Quad q{d.textures[0], v[i].x, v[i].y, v[i].x, v[i].y, v[i].diffuse, dest == 2, 0};
-                float u = v[i].u;
+                Quad q{d.textures[0], v[i].x, v[i].y, v[i].x, v[i].y, v[i].diffuse, dest == 2, 0, v[i].u, v[i].v};
                 for (size_t k = i + 1; k < i + 4; ++k) {
                     q.x1 = std::min(q.x1, v[k].x);
                     q.y1 = std::min(q.y1, v[k].y);
                     q.x2 = std::max(q.x2, v[k].x);
                     q.y2 = std::max(q.y2, v[k].y);
-                    u = std::min(u, v[k].u);
+                    q.u1 = std::min(q.u1, v[k].u);
+                    q.v1 = std::min(q.v1, v[k].v);
                 }
                 if (std::find(fontTextures_.begin(), fontTextures_.end(), q.texture) != fontTextures_.end()) {
                     const auto n = static_cast<float>(FontGlyphs().size());
-                    const auto g = static_cast<size_t>(std::lround(u * n * 10.0f / 10.0f));
+                    const auto g = static_cast<size_t>(std::lround(q.u1 * n));
                     q.glyph = g < FontGlyphs().size() ? FontGlyphs()[g] : '?';
                 }
                 out.push_back(q);
@@ -176,12 +190,6 @@ protected:
         for (const Quad& q : quads)
             if (q.glyph) s += q.glyph;
         return s;
-    }
-    std::vector<Quad> OfTexture(const std::vector<Quad>& quads, const host::GfxTexture* texture) {
-        std::vector<Quad> out;
-        for (const Quad& q : quads)
-            if (q.texture == texture) out.push_back(q);
-        return out;
     }
     static void PointerAt(int32_t x, int32_t y) {
         g_pScene->mouseX = x;

@@ -20,6 +20,8 @@ public:
     virtual void SetStarted();
     // Always 1; nothing asks it.
     virtual int32_t AlwaysTrue(int32_t unused);
+    // 1 when the point is on the icon group.
+    virtual int32_t HitTest(int32_t x, int32_t y);
 
     int32_t GoalKind = 0;
     int32_t TargetTypeCode = -1;

@@ -2,3 +2,4 @@
 #include "world/records/quest.h"
 
 void CQuest::Reset() {}
+int32_t CQuest::HitTest(int32_t, int32_t) { return 0; }
