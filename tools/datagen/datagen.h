@@ -48,6 +48,12 @@ std::u16string DescriptionTexts();
 // two water-wave animations.
 bool WriteScenery(const Context& ctx);
 
+// The HUD's pictures with their masks.
+bool WriteHudPictures(const Context& ctx);
+// The HUD's texts: those of section "GlobalText", and the sections of their own.
+std::u16string HudGlobalTexts();
+std::u16string HudSectionTexts();
+
 // The pictures over a cell's ground: the wood-road, stone-road and reed tiles and the gold stone.
 bool WriteCellPictures(const Context& ctx);
 
