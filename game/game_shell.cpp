@@ -12,7 +12,6 @@
 #include "game/frame_clock.h"
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
-#include "menus/frontend/menu_load.h"
 #include "menus/frontend/ui_app_root.h"
 #include "world/map.h"
 
@@ -46,7 +45,6 @@ void GameInit() {
     CreateCursor();
     SetCursorAlpha(0.0f);
     g_shell.root = new UIAppRoot();
-    LoadGameData();
     g_shell.framePicture = grLoadTexture("data/board_outborder.png", nullptr);
     g_shell.initialised = true;
 }

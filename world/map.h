@@ -15,6 +15,7 @@ class CUnitDesc;
 class CBuilding;
 class CBuildingDesc;
 class CTreeDesc;
+class CWaterWave;
 class CScience;
 class CQuest;
 class CAchivmentDesc;
@@ -261,6 +262,8 @@ public:
 
     // --- Set-up (stand-in: world/map_init_placeholder.cpp) ---
     void Init();
+    // Loads the interface pictures before play (stand-in: world/map_preload_interface_placeholder.cpp).
+    void PreloadInterface();
 
     // --- Effect hooks (map_interface_ids.cpp) ---
     // A meteor's fall has ended on that cell.
@@ -407,6 +410,8 @@ public:
     TArray<CScience*> Sciences;
     TArray<int32_t> ScienceIndex;
     TArray<CTreeDesc*> TreeDescs;
+    // The water waves of the description file (stand-in: empty until the description file reads them).
+    TArray<CWaterWave*> WaterWaves;
     TArray<CUnitDesc*> UnitDescs;
     TArray<int32_t> UnitIndex;
     TArray<CUnit*> Units;
