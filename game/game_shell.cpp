@@ -146,6 +146,7 @@ void PresentFrame() { grPresent(g_shell.framePicture, nullptr); }
 
 void DebugLog(const char*, ...) {}
 void RequestFullScreenSwitch() { g_shell.fullScreenSwitch = 1; }
+int32_t FullScreenSwitchPending() { return g_shell.fullScreenSwitch; }
 void EnableDebugKeys() { g_shell.debugKeys = 1; }
 int32_t DebugKeysEnabled() { return g_shell.debugKeys; }
 UIAppRoot* GetAppRoot() { return g_shell.root; }

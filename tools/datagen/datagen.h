@@ -48,6 +48,11 @@ std::u16string DescriptionTexts();
 // two water-wave animations.
 bool WriteScenery(const Context& ctx);
 
+// The logo splashes, the start-up loader, the title screen's buttons, the exit confirmation and
+// the exit splash: "data/logo.ini", "data/load.ini", "data/main.ini", "data/menu_main_exit.ini",
+// "data/exit_splash.ini" and their pictures.
+bool WriteFrontendScreens(const Context& ctx);
+
 // "data/arrow.cur" and "data/kinhold.ico": a cursor file and an icon file for the window.
 bool WriteCursorAndIcon(const Context& ctx);
 

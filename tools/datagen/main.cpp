@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
         datagen::WriteResourceLists,
         datagen::WriteDescriptions,
         datagen::WriteCursorAndIcon,
+        datagen::WriteFrontendScreens,
     };
     bool ok = true;
     for (Writer w : writers) ok = w(ctx) && ok;
