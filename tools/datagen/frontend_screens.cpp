@@ -92,7 +92,7 @@ const char kLoadIni[] =
 std::string MainIni() {
     return "; The title screen's picture and buttons.\r\n"
            "[back]\r\ntype=sprite\r\nx=0\r\ny=0\r\nignore=data\\menu_main\\back.png\r\n" +
-           FrontendButton("exit", 432, 560, "#EXIT") + FrontendButton("play", 432, 500, "#PLAY");
+           FrontendButton("exit", 432, 620, "#EXIT") + FrontendButton("play", 432, 560, "#PLAY");
 }
 
 std::string MainExitIni() {
