@@ -53,6 +53,9 @@ bool WriteScenery(const Context& ctx);
 // "data/exit_splash.ini" and their pictures.
 bool WriteFrontendScreens(const Context& ctx);
 
+// The pictures over a cell's ground: the wood-road, stone-road and reed tiles and the gold stone.
+bool WriteCellPictures(const Context& ctx);
+
 // "data/arrow.cur" and "data/kinhold.ico": a cursor file and an icon file for the window.
 bool WriteCursorAndIcon(const Context& ctx);
 

@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
         datagen::WriteDescriptions,
         datagen::WriteCursorAndIcon,
         datagen::WriteFrontendScreens,
+        datagen::WriteCellPictures,
     };
     bool ok = true;
     for (Writer w : writers) ok = w(ctx) && ok;
