@@ -1,6 +1,6 @@
-// Stand-ins until the world's update, drawing, input and save code lands. The saved world holds
-// only the scene's progress notices so far (a load lays out a blank grid), and the map view shows
-// each cell's debug number.
+// Stand-ins until the world's update, drawing, input and save code lands. The world's step runs
+// only the achievements, the saved world holds only the scene's progress notices so far (a load
+// lays out a blank grid), and the map view shows each cell's debug number.
 #include <cstdint>
 
 #include "engine/core/screen_scale.h"
@@ -9,7 +9,7 @@
 #include "world/map.h"
 #include "world/map_ellement.h"
 
-void CMap::Update(float) {}
+void CMap::Update(float dt) { UpdateAchievements(dt); }
 
 void CMap::Draw(float alpha) {
     const float w = static_cast<float>(ScreenScaleWidth()), h = static_cast<float>(ScreenScaleHeight());
