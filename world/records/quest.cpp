@@ -217,52 +217,34 @@ float CQuest::GetDialogDuration(int32_t list) {
     return total;
 }
 
-void CQuest::UpdateDialog(int32_t list, float dt, float t) {
+CQuestDialogDesc* CQuest::DialogPageAt(int32_t list, float* t, float* end) {
     const TArray<CQuestDialogDesc*>* pages = DialogList(list);
-    if (!pages) return;
-    for (int32_t k = 0; k < pages->count; ++k) {
+    float total = 0.0f;
+    CQuestDialogDesc* shown = nullptr;
+    for (int32_t k = 0; pages && k < pages->count && !shown; ++k) {
         CQuestDialogDesc* page = (*pages)[k];
         if (!page) continue;
         const float d = page->GetDuration();
-        if (d <= t) {
-            t -= d;
-            continue;
-        }
-        page->Update(dt, t);
-        return;
+        total += d;
+        if (d <= *t)
+            *t -= d;
+        else
+            shown = page;
     }
+    if (end) *end = total;
+    return shown;
+}
+
+void CQuest::UpdateDialog(int32_t list, float dt, float t) {
+    if (CQuestDialogDesc* page = DialogPageAt(list, &t, nullptr)) page->Update(dt, t);
 }
 
 void CQuest::DrawDialog(int32_t list, float t, float alpha) {
-    const TArray<CQuestDialogDesc*>* pages = DialogList(list);
-    if (!pages) return;
-    for (int32_t k = 0; k < pages->count; ++k) {
-        CQuestDialogDesc* page = (*pages)[k];
-        if (!page) continue;
-        const float d = page->GetDuration();
-        if (d <= t) {
-            t -= d;
-            continue;
-        }
-        page->Draw(alpha);
-        return;
-    }
+    if (CQuestDialogDesc* page = DialogPageAt(list, &t, nullptr)) page->Draw(alpha);
 }
 
 float CQuest::GetDialogPageEnd(int32_t list, float t) {
-    const TArray<CQuestDialogDesc*>* pages = DialogList(list);
-    if (!pages) return 0.0f;
-    float end = 0.0f, left = t;
-    for (int32_t k = 0; k < pages->count; ++k) {
-        CQuestDialogDesc* page = (*pages)[k];
-        if (!page) continue;
-        const float d = page->GetDuration();
-        end += d;
-        if (d <= left) {
-            left -= d;
-            continue;
-        }
-        return page->Alpha >= 1.0f ? end : t;
-    }
-    return end;
+    float left = t, end = 0.0f;
+    const CQuestDialogDesc* page = DialogPageAt(list, &left, &end);
+    return !page || page->Alpha >= 1.0f ? end : t;
 }

@@ -153,6 +153,9 @@ public:
 private:
     // The pages of a dialog list, null for a number outside 0..2.
     TArray<CQuestDialogDesc*>* DialogList(int32_t list);
+    // The page shown at time *t of a list, with *t turned into the time into that page and *end
+    // (when given) the time the page ends; null, with *end the list's total, past every page.
+    CQuestDialogDesc* DialogPageAt(int32_t list, float* t, float* end);
 };
 
 // The id the next new quest takes.

@@ -14,32 +14,37 @@ constexpr float kQuestAcceptTime = 40.0f;
 // Offer mode that marks a giver building.
 constexpr int32_t kQuestOfferAtGiver = 2;
 
-void QuestRecordReadPages(int32_t handle, TArray<CQuestDialogDesc*>& pages) {
+// A list of records behind an i8 count; a negative count is an empty list.
+template <typename T, typename Read>
+void QuestRecordReadList(int32_t handle, TArray<T*>& list, Read read) {
     const int32_t n = DescReadInt(handle, 1);
     for (int32_t k = 0; k < n && !DescReadFailed(handle); ++k) {
-        auto* page = new CQuestDialogDesc();
-        page->Load(handle);
-        pages.Add(page);
+        auto* record = new T();
+        read(*record);
+        list.Add(record);
     }
+}
+
+template <typename T, typename Write>
+void QuestRecordWriteList(int32_t handle, const TArray<T*>& list, Write write) {
+    DescWriteInt(handle, list.count, 1);
+    for (int32_t k = 0; k < list.count; ++k) write(*list[k]);
+}
+
+void QuestRecordReadPages(int32_t handle, TArray<CQuestDialogDesc*>& pages) {
+    QuestRecordReadList(handle, pages, [handle](CQuestDialogDesc& page) { page.Load(handle); });
 }
 
 void QuestRecordWritePages(int32_t handle, const TArray<CQuestDialogDesc*>& pages) {
-    DescWriteInt(handle, pages.count, 1);
-    for (int32_t k = 0; k < pages.count; ++k) pages[k]->Save(handle);
+    QuestRecordWriteList(handle, pages, [handle](CQuestDialogDesc& page) { page.Save(handle); });
 }
 
 void QuestRecordReadResources(int32_t handle, TArray<CResource*>& list) {
-    const int32_t n = DescReadInt(handle, 1);
-    for (int32_t k = 0; k < n && !DescReadFailed(handle); ++k) {
-        auto* r = new CResource();
-        r->Read(handle);
-        list.Add(r);
-    }
+    QuestRecordReadList(handle, list, [handle](CResource& r) { r.Read(handle); });
 }
 
 void QuestRecordWriteResources(int32_t handle, const TArray<CResource*>& list) {
-    DescWriteInt(handle, list.count, 1);
-    for (int32_t k = 0; k < list.count; ++k) list[k]->Write(handle);
+    QuestRecordWriteList(handle, list, [handle](CResource& r) { r.Write(handle); });
 }
 }  // namespace
 
