@@ -5,6 +5,7 @@
 #include "settlement/buildings/theatre_work_anim_factor_desc.h"
 
 class CFireDesc;
+struct CHitTestDesc;
 
 // A placed building: its kind and level, construction, workers, fire and quest sign.
 class CBuilding {
@@ -16,6 +17,10 @@ public:
 
     // The theatre's performers and the flames follow the level and the fire level.
     virtual void Update(float dt);
+    // 1 when the point hits the picture of the main pass, the construction site, the site overlay.
+    virtual int32_t HitTest(int32_t x, int32_t y, CHitTestDesc* hit);
+    virtual int32_t HitTestSite(int32_t x, int32_t y, CHitTestDesc* hit);
+    virtual int32_t HitTestBase(int32_t x, int32_t y, CHitTestDesc* hit);
 
     // 1 once the construction progress has reached the current level's work amount.
     int32_t IsBuilt() const;
@@ -32,6 +37,18 @@ public:
     int32_t GetBuilderCount() const { return Builders.count; }
     // A flame at a random fire spot of the level, inserted before the first flame not above it.
     void AddFireEffect();
+
+    // --- Its plot on the grid (building_footprint_placeholder.cpp) ---
+    int32_t GetPlotWidth() const;
+    int32_t GetPlotHeight() const;
+    int32_t GetCoreWidth() const;
+    int32_t GetCoreHeight() const;
+    // 1 when villagers may stand on the sub-cell of that plot cell.
+    int32_t IsYardSubCell(int32_t col, int32_t row, int32_t subCol, int32_t subRow) const;
+    // 1 while the placement ghost lies over its plot (it is being moved).
+    int32_t IsUnderPlacement() const;
+    // Flags it and the blocked area around it for the map view's red tint.
+    void FlagBlockedArea();
 
     // --- Where its sprite stands (building_tips_placeholder.cpp) ---
     void GetSpriteCentre(float* px, float* py) const;

@@ -16,5 +16,6 @@ public:
     void LoadSprites();
 
     int32_t Profession = 0;
+    int32_t IsMale = 1;  // first names from the men's list, else the women's
     TArray<CUnitActionDesc*> Actions;
 };

@@ -59,6 +59,9 @@ bool WriteQuestRecordFiles(const Context& ctx);
 // two water-wave animations.
 bool WriteScenery(const Context& ctx);
 
+// The pictures over a cell's ground: the wood-road, stone-road and reed tiles and the gold stone.
+bool WriteCellPictures(const Context& ctx);
+
 // "data/arrow.cur" and "data/kinhold.ico": a cursor file and an icon file for the window.
 bool WriteCursorAndIcon(const Context& ctx);
 
