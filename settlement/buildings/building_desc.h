@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "engine/core/tarray.h"
 #include "engine/core/value_types.h"
@@ -30,6 +31,7 @@ public:
     TArray<float> FireSpotScales;
     TArray<CBuildingAnimation*> WorkerAnimations;
     TArray<CBuildingAnimation*> RunAnimations;
+    std::string SpriteName;  // the built sprite
     int32_t SpriteId = -1;
     int32_t SiteSpriteId = -1;
 };
@@ -51,6 +53,8 @@ public:
     int32_t ScienceId = -1;           // science whose research makes the kind available
     CConditionDesc* Condition = nullptr;
     int32_t TypeCode = 0;             // the building type code
+    int32_t WorkerKind = 2;           // the profession of the villagers who work here
+    std::string NameKey;              // the kind's name, section "BuildingText"
     // The footprint in cells: steps down-right and down-left.
     int32_t FootprintWidth = 1, FootprintHeight = 1;
     TArray<CBuildingLevelDesc*> Levels;

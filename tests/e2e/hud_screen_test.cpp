@@ -5,6 +5,7 @@
 #include "engine/graphics/gr_device.h"
 #include "engine/graphics/gr_draw.h"
 #include "game/game_shell.h"
+#include "game/ui_game.h"
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
 #include "interaction/control.h"
@@ -25,7 +26,10 @@ protected:
         DemoWindowTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         ResetShellForTests();
-        SetAppRootForTests(new UIAppRoot());
+        auto* root = new UIAppRoot();
+        SetAppRootForTests(root);
+        root->RemoveScreen(root->FindChild("MAIN_LOGO"));
+        root->AddScreen(new UIGame());
         g_pScene->LoadFastLoad();
         g_pScene->LoadResourceLists();
         g_pMap->Init();

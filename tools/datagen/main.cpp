@@ -30,7 +30,9 @@ int main(int argc, char** argv) {
         datagen::WriteEffectPictures,
         datagen::WriteResourceLists,
         datagen::WriteDescriptions,
+        datagen::WriteQuestRecordFiles,
         datagen::WriteCursorAndIcon,
+        datagen::WriteFrontendScreens,
         datagen::WriteCellPictures,
         datagen::WriteHudPictures,
     };
