@@ -25,10 +25,9 @@ uint32_t Byte(float v);
 TextureRecord* EntryPicture(int32_t entry);
 // The picture at its own size.
 void DrawAtOwnSize(TextureRecord* picture, int32_t x, int32_t y, uint32_t colour, uint32_t word = kWord);
-// Formats a text of the interface table with two integers into the caller's buffer of 1000 units:
-// only a text whose conversions are at most two integer ones is used. False draws nothing.
+// Formats a text of the interface table with two integers into the caller's buffer of 1000 units
+// through the typed formatter, so a damaged text cannot read them as anything else. False (draw
+// nothing) when the entry holds no text.
 bool FormatTwoIntegers(char16_t* out, int32_t entry, int32_t first, int32_t second);
-// The text at scale, centred both ways on the point.
-void DrawNumberCentred(int32_t font, int32_t value, float x, float y, float scale, uint32_t colour);
 
 }  // namespace hud_paint

@@ -165,7 +165,10 @@ TEST_F(HudDrawTest, TheDayBarFillsWithTheCycleAndTheCountTurnsRedAtTheCapacity) 
     map_.UnitCapacity = 0;  // the villagers reach the room there is
     map_.DrawResourceBar(1.0f);
     EXPECT_EQ(InColour(Quads(), 0xFFFF0000u), "0/0");
-    map_.MapIdTable[226] = scene_->AddText("BAD_TEXT", "GlobalText");  // a text conversion: not formatted
+    map_.MapIdTable[226] = scene_->AddText("BAD_TEXT", "GlobalText");  // a text conversion stays as it is
+    map_.DrawResourceBar(1.0f);
+    EXPECT_EQ(TextOf(Quads()), "%/0");  // the font has no "s"
+    map_.MapIdTable[226] = -1;  // no text: nothing
     map_.DrawResourceBar(1.0f);
     EXPECT_EQ(TextOf(Quads()), "");
 }

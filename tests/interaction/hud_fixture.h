@@ -74,6 +74,8 @@ protected:
                                 "tile_left_middle", "tile_center",     "tile_right_middle",
                                 "tile_left_bottom", "tile_middle_bottom", "tile_right_bottom"};
         for (const char* p : pieces) WritePicture(std::string("data/hint/hint_btn/") + p + ".png", 8, 8);
+        for (const char* p : {"separator_left", "separator_tile", "separator_right"})
+            WritePicture(std::string("data/hint/") + p + ".png", 8, 2);
         map_.RegisterHintPictures();
         for (int32_t i = 0; i < 500; ++i) map_.MapIdTable.Add(-1);
         PlayedSounds().clear();
