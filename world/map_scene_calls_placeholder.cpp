@@ -1,10 +1,11 @@
 // Stand-ins until the world's update, drawing, input and save code lands. The saved world holds
 // only the scene's progress notices so far (a load lays out a blank grid), and the map view shows
-// each cell's debug number.
+// each cell's debug number and each building's main pass.
 #include <cstdint>
 
 #include "engine/core/screen_scale.h"
 #include "game/scene/scene.h"
+#include "settlement/buildings/building.h"
 #include "settlement/units/unit.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
@@ -21,6 +22,8 @@ void CMap::Draw(float alpha) {
         if (x < -marginX || y < -marginY || x > w + marginX || y > h + marginY) continue;
         cell->DrawDebugNumber(alpha);
     }
+    for (int32_t k = 0; k < Buildings.count; ++k)
+        if (Buildings[k]) Buildings[k]->Draw(alpha);
 }
 int32_t CMap::OnInput(int32_t, int32_t) { return 0; }
 int32_t CMap::OnMouseButtonUp(int32_t, int32_t) { return 0; }

@@ -18,6 +18,8 @@ public:
     virtual void OnEvent(int32_t event);
     // A quest not yet started leaves the offer, shows fully and starts.
     virtual void SetStarted();
+    // Opens the information window of a quest offered through its giver building.
+    virtual void Activate();
     // Always 1; nothing asks it.
     virtual int32_t AlwaysTrue(int32_t unused);
 

@@ -2,3 +2,4 @@
 #include "world/records/quest.h"
 
 void CQuest::Reset() {}
+void CQuest::Activate() {}
