@@ -75,6 +75,7 @@ CBuilding::CBuilding(int32_t descIndex, int32_t col, int32_t row) {
 CBuilding::~CBuilding() {
     delete Condition;
     Condition = nullptr;
+    DeleteAllAndClear(AnimFactors);
     DeleteAllAndClear(SiteEffects);
     DeleteAllAndClear(DoneEffects);
     DeleteAllAndClear(FireSprites);

@@ -130,7 +130,7 @@ public:
     int32_t Connection = -1;  // -1 not computed or not needed, 0 not linked, 1 road, 2 stone road
     float RunAnimTime = 0.0f, WorkerAnimTime = 0.0f;
     float RunAnimAlpha = 0.0f, WorkerAnimAlpha = 0.0f;
-    TArray<CTheatreWorkAnimFactorDesc> AnimFactors;
+    TArray<CTheatreWorkAnimFactorDesc*> AnimFactors;  // type code 37: one per worker animation
     TArray<CResource*> HeldResources;
 
     // Fire and damage

@@ -25,8 +25,8 @@ int32_t CBuilding::Update(float dt) {
     const CBuildingDesc* desc = GetDesc();
     const CBuildingLevelDesc* level = GetLevelDesc();
     if (desc && level && desc->TypeCode == kBuildingTypeTheatre) {
-        while (AnimFactors.count < level->WorkerCapacity) AnimFactors.Add(CTheatreWorkAnimFactorDesc());
-        for (int32_t k = 0; k < AnimFactors.count; ++k) AnimFactors[k].Advance(dt);
+        while (AnimFactors.count < level->WorkerCapacity) AnimFactors.Add(new CTheatreWorkAnimFactorDesc());
+        for (int32_t k = 0; k < AnimFactors.count; ++k) AnimFactors[k]->Advance(dt);
     }
     const int32_t wanted =
         level && FireLevel > 0.0f ? static_cast<int32_t>(std::ceil(level->GetFireSpotCount() * FireLevel / 50.0f)) : 0;
