@@ -3,6 +3,7 @@
 #include "settlement/buildings/building_animation.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
+#include "settlement/units/unit_desc.h"
 #include "tests/settlement/settlement_fixture.h"
 #include "world/records/condition_desc.h"
 #include "world/records/resource.h"
@@ -261,4 +262,32 @@ TEST_F(BuildingDescTest, SelectionSoundsByTypeCodeAndSpecialObjectIndex) {
     EXPECT_EQ(GetBuildingTypeInfo(17).profession, 4);
     EXPECT_EQ(GetBuildingTypeInfo(33).shopTab, 0);
     EXPECT_EQ(GetBuildingTypeInfo(-1).profession, -1);
+}
+
+TEST_F(BuildingDescTest, TheDescriptionFileCarriesBuildingAndVillagerKinds) {
+    for (int32_t type : {6, 39}) {
+        auto* kind = new CBuildingDesc();
+        kind->TypeCode = type;
+        kind->NameKey = "KIND_" + std::to_string(type);
+        kind->Levels.Add(FullLevel(0));
+        map_.BuildingDescs.Add(kind);
+    }
+    auto* villager = new CUnitDesc();
+    villager->IconName = "data\\unit\\icon.png";
+    map_.UnitDescs.Add(villager);
+    const std::string bytes = Written([&](int32_t h) { map_.SaveDescriptions(h); });
+
+    CMap loaded;
+    g_pMap = &loaded;
+    EXPECT_EQ(loaded.LoadDescriptions(Open(bytes)), 1);
+    EXPECT_TRUE(warnings().empty());
+    ASSERT_EQ(loaded.BuildingDescs.count, 2);
+    ASSERT_EQ(loaded.UnitDescs.count, 1);
+    EXPECT_EQ(loaded.BuildingDescs[1]->TypeCode, 39);
+    EXPECT_EQ(loaded.BuildingDescs[1]->DescTextId, scene_->FindText("KIND_39_DESC", "BuildingText", 0));
+    EXPECT_GE(loaded.BuildingDescs[0]->Levels[0]->SpriteId, 0);
+    EXPECT_GE(loaded.UnitDescs[0]->IconId, 0);
+    EXPECT_EQ(Written([&](int32_t h) { loaded.SaveDescriptions(h); }), bytes);
+    g_pMap = &map_;
+    loaded.Reset();
 }

@@ -1,6 +1,11 @@
 #pragma once
 #include <string>
 
+#include "engine/core/tarray.h"
+
+class CBuildingDesc;
+class CUnitDesc;
+
 // The demo data generator. Each writer makes the files of one area below the run folder and
 // returns false (after printing why) when a file could not be written.
 namespace datagen {
@@ -47,6 +52,16 @@ std::u16string DescriptionTexts();
 // The tree kinds' pictures with their masks, the five bird pictures, "data\Caustics11.jpg" and the
 // two water-wave animations.
 bool WriteScenery(const Context& ctx);
+
+// The 140 building kinds and the villager kinds of the description file, made with the game's
+// records (building_kinds.cpp, villager_kinds.cpp).
+void MakeBuildingKinds(TArray<CBuildingDesc*>& kinds);
+void MakeVillagerKinds(TArray<CUnitDesc*>& kinds);
+// Sections "BuildingText" and "BuildingType", and the found-object lines of the reward kinds.
+std::u16string BuildingKindTexts();
+std::u16string BuildingRewardObjectTexts();
+// The building and villager pictures those kinds name, with their masks.
+bool WriteSettlementPictures(const Context& ctx);
 
 // "data/arrow.cur" and "data/kinhold.ico": a cursor file and an icon file for the window.
 bool WriteCursorAndIcon(const Context& ctx);
