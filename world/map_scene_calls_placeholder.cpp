@@ -33,6 +33,7 @@ void CMap::ClearSelection() {}
 void CMap::LoadState(int32_t handle) {
     Clear();
     CUnit::ResetIdCounter();
+    CBuilding::ResetIdCounter();
     SetUpGrid();
     if (g_pScene) g_pScene->LoadProgressScreens(handle);
 }
