@@ -22,32 +22,21 @@ int32_t LevelDescRegister(const std::string& name, int32_t frames) {
     return g_pScene && !name.empty() ? g_pScene->FindOrAddTexture(name.c_str(), frames) : -1;
 }
 
-void LevelDescReadResources(int32_t handle, TArray<CResource*>& list) {
-    const int32_t n = DescReadInt(handle, 1);
+// A counted list of records, each read into a new record by its own reader.
+template <typename T, typename ReadRecord>
+void LevelDescReadList(int32_t handle, int32_t countWidth, TArray<T*>& list, ReadRecord read) {
+    const int32_t n = DescReadInt(handle, countWidth);
     for (int32_t k = 0; k < n; ++k) {
-        auto* r = new CResource();
-        r->Read(handle);
-        list.Add(r);
+        auto* record = new T();
+        read(*record);
+        list.Add(record);
     }
 }
 
-void LevelDescWriteResources(int32_t handle, const TArray<CResource*>& list) {
-    DescWriteInt(handle, list.count, 1);
-    for (int32_t k = 0; k < list.count; ++k) list[k]->Write(handle);
-}
-
-void LevelDescReadParts(int32_t handle, TArray<CBuildingAnimation*>& list) {
-    const int32_t n = DescReadInt(handle, 2);
-    for (int32_t k = 0; k < n; ++k) {
-        auto* a = new CBuildingAnimation();
-        a->Load(handle);
-        list.Add(a);
-    }
-}
-
-void LevelDescWriteParts(int32_t handle, const TArray<CBuildingAnimation*>& list) {
-    DescWriteInt(handle, list.count, 2);
-    for (int32_t k = 0; k < list.count; ++k) list[k]->Save(handle);
+template <typename T, typename WriteRecord>
+void LevelDescWriteList(int32_t handle, int32_t countWidth, const TArray<T*>& list, WriteRecord write) {
+    DescWriteInt(handle, list.count, countWidth);
+    for (int32_t k = 0; k < list.count; ++k) write(*list[k]);
 }
 
 void LevelDescReadPoints(int32_t handle, TArray<Point2i>& list) {
@@ -132,11 +121,13 @@ void CBuildingLevelDesc::Load(int32_t handle) {
         FireSpotScales.Add(DescReadFloat(handle));
     }
     LevelDescReadPoints(handle, WorkSubCells);
-    LevelDescReadResources(handle, BuildCost);
-    LevelDescReadResources(handle, Consumption);
-    LevelDescReadResources(handle, Production);
-    LevelDescReadParts(handle, WorkerAnimations);
-    LevelDescReadParts(handle, RunAnimations);
+    const auto readItem = [handle](CResource& r) { r.Read(handle); };
+    LevelDescReadList(handle, 1, BuildCost, readItem);
+    LevelDescReadList(handle, 1, Consumption, readItem);
+    LevelDescReadList(handle, 1, Production, readItem);
+    const auto readPart = [handle](CBuildingAnimation& a) { a.Load(handle); };
+    LevelDescReadList(handle, 2, WorkerAnimations, readPart);
+    LevelDescReadList(handle, 2, RunAnimations, readPart);
     DamagedSpriteName = DescReadString(handle);
     SpriteName = DescReadString(handle);
     SiteSpriteName = DescReadString(handle);
@@ -165,11 +156,13 @@ void CBuildingLevelDesc::Save(int32_t handle) const {
         DescWriteFloat(handle, FireSpotScales[k]);
     }
     LevelDescWritePoints(handle, WorkSubCells);
-    LevelDescWriteResources(handle, BuildCost);
-    LevelDescWriteResources(handle, Consumption);
-    LevelDescWriteResources(handle, Production);
-    LevelDescWriteParts(handle, WorkerAnimations);
-    LevelDescWriteParts(handle, RunAnimations);
+    const auto writeItem = [handle](CResource& r) { r.Write(handle); };
+    LevelDescWriteList(handle, 1, BuildCost, writeItem);
+    LevelDescWriteList(handle, 1, Consumption, writeItem);
+    LevelDescWriteList(handle, 1, Production, writeItem);
+    const auto writePart = [handle](CBuildingAnimation& a) { a.Save(handle); };
+    LevelDescWriteList(handle, 2, WorkerAnimations, writePart);
+    LevelDescWriteList(handle, 2, RunAnimations, writePart);
     DescWriteString(handle, DamagedSpriteName);
     DescWriteString(handle, SpriteName);
     DescWriteString(handle, SiteSpriteName);
