@@ -2,6 +2,7 @@
 // run folder: every index the rules name holds the kind they expect, and every picture exists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -67,6 +68,9 @@ TEST_F(DemoKindsTest, TheRulesFindTheirKindsAtTheirIndexes) {
             for (int32_t a = 0; a < level->WorkerAnimations.count; ++a)
                 EXPECT_TRUE(Exists(level->WorkerAnimations[a]->SpriteName));
             EXPECT_GT(level->Work, 0.0f);
+            if (level->WorkerCapacity > 0) {
+                EXPECT_GE(std::min(level->WorkCells.count, level->WorkSubCells.count), 1) << k;
+            }
             EXPECT_GE(level->BuildCost.count, 1) << k;
         }
         EXPECT_TRUE(Exists(kind->CardPictureName)) << k;

@@ -143,8 +143,8 @@ CBuildingLevelDesc* KindLevel(int32_t index, int32_t t, int32_t l, const Buildin
         if (t >= 48 && t <= 53) level->BuildCost.Add(new CResource(13, 200));
     }
     KindAddFlow(*level, t, l);
-    if (profession >= 0) {
-        // Work places on the edge of the plot away from the origin.
+    if (level->WorkerCapacity > 0) {
+        // Work places (where new residents appear) on the edge of the plot away from the origin.
         level->WorkCells.Add(Point2i(look.plotW - 1, 0));
         level->WorkSubCells.Add(Point2i(2, 2));
         level->WorkCells.Add(Point2i(look.plotW - 1, look.plotH - 1));
