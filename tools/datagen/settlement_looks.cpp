@@ -6,7 +6,7 @@ namespace datagen {
 
 namespace {
 // Cells are 128 x 64: a plot of w x h cells is (w + h) x 64 pixels wide.
-constexpr BuildingLook kLooks[] = {
+constexpr BuildingLook kSettlementLooks[] = {
     {"house", 2, 2, 2, 2, 60, {180, 140, 100}, {170, 60, 40}},
     {"hall", 3, 3, 2, 2, 100, {200, 190, 170}, {50, 80, 170}},
     {"work", 3, 2, 2, 2, 70, {160, 120, 80}, {210, 130, 40}},
@@ -20,11 +20,11 @@ constexpr BuildingLook kLooks[] = {
     {"obelisk", 1, 1, 1, 1, 110, {200, 200, 210}, {240, 240, 255}},
     {"theatre", 3, 3, 2, 2, 80, {190, 160, 120}, {160, 40, 60}},
 };
-constexpr int32_t kLookCount = static_cast<int32_t>(sizeof kLooks / sizeof kLooks[0]);
+constexpr int32_t kSettlementLookCount = static_cast<int32_t>(sizeof kSettlementLooks / sizeof kSettlementLooks[0]);
 
-constexpr const char* kPartNames[kPartCount] = {"built", "site", "stage1", "stage2", "stage3", "damaged", "card", "card2"};
+constexpr const char* kSettlementPartNames[kPartCount] = {"built", "site", "stage1", "stage2", "stage3", "damaged", "card", "card2"};
 
-int32_t LookIndexOfType(int32_t t) {
+int32_t SettlementLookIndexOfType(int32_t t) {
     if (t >= 0 && t <= 4) return 0;
     if (t == 6) return 1;
     if (t == 17 || t == 18) return 3;
@@ -40,12 +40,12 @@ int32_t LookIndexOfType(int32_t t) {
 }
 }  // namespace
 
-int32_t BuildingLookCount() { return kLookCount; }
-const BuildingLook& BuildingLookAt(int32_t index) { return kLooks[index]; }
-const BuildingLook& BuildingLookOfType(int32_t typeCode) { return kLooks[LookIndexOfType(typeCode)]; }
+int32_t BuildingLookCount() { return kSettlementLookCount; }
+const BuildingLook& BuildingLookAt(int32_t index) { return kSettlementLooks[index]; }
+const BuildingLook& BuildingLookOfType(int32_t typeCode) { return kSettlementLooks[SettlementLookIndexOfType(typeCode)]; }
 
 std::string BuildingPictureName(const BuildingLook& look, int32_t part) {
-    return std::string("data\\building\\") + look.name + "_" + kPartNames[part] + ".png";
+    return std::string("data\\building\\") + look.name + "_" + kSettlementPartNames[part] + ".png";
 }
 
 std::string VillagerPictureName(int32_t profession, const char* family, int32_t direction) {

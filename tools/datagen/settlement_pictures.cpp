@@ -22,7 +22,7 @@ std::string PicturesDiskPath(const Context& ctx, const std::string& dataPath) {
 
 // The column span of a plot parallelogram whose top corner is (tx, ty), a cells down-right and b
 // down-left: false outside it, else its top and bottom rows at column x.
-bool PlotColumn(double x, double tx, double ty, int32_t a, int32_t b, double* top, double* bottom) {
+bool PicturesPlotColumn(double x, double tx, double ty, int32_t a, int32_t b, double* top, double* bottom) {
     if (x < tx - b * 64.0 || x > tx + a * 64.0) return false;
     *top = ty + std::fabs(x - tx) / 2.0;
     *bottom = ty + (a + b) * 32.0 - std::fabs(x - (tx + (a - b) * 64.0)) / 2.0;
@@ -47,10 +47,10 @@ Canvas BuildingCanvas(const BuildingLook& look, int32_t part) {
     for (int32_t x = 0; x < c.w; ++x) {
         const double cx = x + 0.5;
         double top, bottom;
-        if (PlotColumn(cx, tx, ty, look.plotW, look.plotH, &top, &bottom))
+        if (PicturesPlotColumn(cx, tx, ty, look.plotW, look.plotH, &top, &bottom))
             for (int32_t y = static_cast<int32_t>(top); y < c.h && y <= static_cast<int32_t>(bottom); ++y)
                 c.Set(x, y, 150, 120, 80, 255);
-        if (!block || !PlotColumn(cx, tx, ty, look.coreW, look.coreH, &top, &bottom)) continue;
+        if (!block || !PicturesPlotColumn(cx, tx, ty, look.coreW, look.coreH, &top, &bottom)) continue;
         const double roofTop = top - height, roofBottom = bottom - height;
         for (int32_t y = std::max(0, static_cast<int32_t>(roofTop)); y <= static_cast<int32_t>(bottom) && y < c.h; ++y) {
             const bool roof = y <= roofBottom && look.wallHeight > 0;
