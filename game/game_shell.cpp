@@ -57,10 +57,10 @@ int32_t GameInput(int32_t kind, int32_t code, int32_t param) {
         return g_shell.root ? g_shell.root->OnKeyDown(code, param) : 0;
     case input_kind::kKeyUp:
         if (g_pMap) {
-            if (code == kVkLeft) g_pMap->scrollFlags[0] = 0;
-            if (code == kVkRight) g_pMap->scrollFlags[1] = 0;
-            if (code == kVkUp) g_pMap->scrollFlags[2] = 0;
-            if (code == kVkDown) g_pMap->scrollFlags[3] = 0;
+            if (code == kVkLeft) g_pMap->ScrollKeyLeft = 0;
+            if (code == kVkRight) g_pMap->ScrollKeyRight = 0;
+            if (code == kVkUp) g_pMap->ScrollKeyUp = 0;
+            if (code == kVkDown) g_pMap->ScrollKeyDown = 0;
         }
         return g_shell.root ? g_shell.root->OnKeyUp(code, param) : 0;
     case input_kind::kChar:

@@ -1,8 +1,10 @@
 #include "world/map.h"
 
 #include "engine/core/random.h"
+#include "world/rule_constants.h"
 
 CMap* g_pMap = nullptr;
+RuleConstants g_ruleConstants;
 
 namespace {
 CMap g_map;
@@ -11,12 +13,19 @@ CMap g_map;
 CMap::CMap() {
     Birds.Reserve(100);
     Achievements.Reserve(100);
+    WaterWaves.Reserve(20);
     Highlights.Reserve(10);
+    ConsumptionKinds.Reserve(20);
     ObjectDescs.Reserve(20);
     FoundObjects.Reserve(20);
     Quests.Reserve(100);
     SpawnedQuests.Reserve(20);
     Journal.Reserve(20);
+    TypeCounts.Reserve(50);
+    ProfessionCounts.Reserve(10);
+    MapIdTable.Reserve(500);
+    HudControls.Reserve(10);
+    HintButtons.Reserve(10);
     Resources.Reserve(17);
     InnerOrder.Reserve(100);
     VisibleCells.Reserve(1000);
@@ -24,21 +33,34 @@ CMap::CMap() {
     BuildingDescs.Reserve(100);
     BuildingIndex.Reserve(100);
     Buildings.Reserve(100);
+    ConstructionSites.Reserve(10);
     BurningBuildings.Reserve(10);
+    HitTests.Reserve(200);
     Sciences.Reserve(100);
     ScienceIndex.Reserve(100);
+    MapHitTestDescs.Reserve(20);
     TreeDescs.Reserve(20);
     UnitDescs.Reserve(20);
     UnitIndex.Reserve(100);
     Units.Reserve(100);
     MeetCandidates.Reserve(100);
+    Lightnings.Reserve(5);
+    MapEffects.Reserve(200);
+    ScreenEffects.Reserve(200);
     BuildInnerOrder();
     SideQuestTimer = 240.0f + 360.0f * static_cast<float>(RandomStep(g_randomSeed)) / 32768.0f;
+    g_ruleConstants.ManaTipDelay = 180.0f;
+    g_ruleConstants.ResourceTipDelay = 180.0f;
+    g_ruleConstants.ScienceTipDelay = 100.0f;
     if (!g_pMap) g_pMap = this;
 }
 
 CMap::~CMap() {
     Reset();
     CMap::Clear();
+    for (uint8_t** grid : {&PassScratch, &RoadPassMap, &FastRoadPassMap, &WalkPassMap, &InnerPassGrid}) {
+        delete[] *grid;
+        *grid = nullptr;
+    }
     if (g_pMap == this) g_pMap = nullptr;
 }

@@ -4,6 +4,7 @@
 #include "engine/core/tarray.h"
 #include "engine/core/value_types.h"
 #include "world/drawing/hint_pictures.h"
+#include "world/records/hit_test_desc.h"
 
 class CMapEllement;
 class CTree;
@@ -24,7 +25,10 @@ class CMapHitTestDesc;
 class CObjectCountDesc;
 class CControl;
 class CEffect;
-struct CHitTestDesc;
+class CParticleEffect;
+class CLightningEffect;
+class CWaterCaustic;
+class CWaterWave;
 
 // One entry of the quest journal: quest list 0 (the description file's) or 1 (spawned), and the
 // position in that list.
@@ -92,7 +96,7 @@ public:
     void SetResetCameraMinimum();
     void SetClearCameraMinimum();
 
-    // --- Cells (map_cells.cpp) ---
+    // --- Cells (map_grid_setup.cpp, map_area.cpp) ---
     // Covers every closed cell with the cloud layer again.
     void ResetCells();
     void AddVisibleCell(CMapEllement* cell);
@@ -224,21 +228,6 @@ public:
     // Binds the records' texts and pictures, fills the id table; 1.
     int32_t PrepareLevel();
 
-    // --- Mana, events, HUD, effects and the description lists of this records ---
-    float ShownMana = 0.0f;
-    float PreviousMana = 0.0f;
-    float Mana = 0.0f;
-    float ManaMax = 0.0f;
-    float ManaFlash = 0.0f;  // +1 gain, -1 loss
-    int32_t Kind8Discovered = 0;
-    int32_t UnitCapacity = 0;
-    TArray<CObjectCountDesc*> TypeCounts;
-    TArray<CObjectCountDesc*> ProfessionCounts;
-    TArray<int32_t> MapIdTable;
-    int32_t DiaryFont = -1;
-    TArray<CMapHitTestDesc*> MapHitTestDescs;
-    TArray<CEffect*> ScreenEffects;
-
     // --- Screen-scaled frames, panels and the clock wipe (world/drawing/hint_frames.cpp) ---
     // Registers the picture sets below in their slots.
     void RegisterHintPictures();
@@ -250,7 +239,6 @@ public:
     // The picture revealed clockwise from twelve o'clock through the fraction progress of a turn.
     void DrawSpriteClockWipe(uint32_t word, float x, float y, float width, float height, TextureRecord* picture,
                              uint32_t colour, int32_t timeMs, float progress);
-    HintPictureSlots hintPictures;
 
     // --- Population (world/map_population_placeholder.cpp) ---
     // Marks the building kinds that the current Population newly reaches from the previous one.
@@ -262,18 +250,47 @@ public:
     // --- Set-up (stand-in: world/map_init_placeholder.cpp) ---
     void Init();
 
+    // --- The small world operations (map_world_ops.cpp, map_hit_test.cpp, map_names.cpp) ---
+    // 1 for a cell of the grid whose zone is open.
+    int32_t IsCellOpen(int32_t col, int32_t row);
+    // Ends the drag of the villager dragged so far (its overlay back to none) and marks another.
+    void SetDraggedUnit(int32_t unitId);
+    // The buildings standing on this frame's drawn cells, each once, in cell order.
+    void GetBuildingsOnVisibleCells(TArray<CBuilding*>* out);
+    // A first name and a surname for a new villager of the sex (non-zero male) that no living
+    // villager of that sex carries; -1, -1 when no surname has room left.
+    void PickUnitName(int32_t male, int32_t* firstName, int32_t* surname);
+    // Appends a copy of the record to this frame's hit-test list.
+    void AddHitTest(const CHitTestDesc& record);
+    // The object drawn last under the map point; 1 with the result filled.
+    int32_t HitTest(int32_t x, int32_t y, CHitTestDesc* result);
+    int32_t RemoveResource(int32_t kind, int32_t amount);
+    int32_t UnreserveResource(int32_t kind, int32_t amount);
+    int32_t ReserveResource(int32_t kind, int32_t amount);
+    // Every tree of the map is replaced by a grown one; the tree records of the frame go. 0.
+    int32_t ReplantAllForests();
+
+    // --- The HUD and the map input (map_interface.cpp; the rest world/map_hud_placeholder.cpp) ---
+    // Appends the HUD controls and the hint buttons at their fixed positions.
+    void CreateInterface();
+    void DrawInterface();
+    void DrawResourceBar();
+    int32_t HitTestInterface(int32_t x, int32_t y);
+    void DrawPlacementPreview(float alpha);
+    void DrawPlacementBuildHint();
+    void DrawScienceHint(CScience* science);
+    float GetActionCost(int32_t flag);
+    void UpdateCursorHint();
+    void ApplyMouseAction();
+    void SpawnObjectsAwayFromView(int32_t count);
+    // The HUD list's control at an index, or null.
+    CControl* GetControl(int32_t index) const {
+        return index >= 0 && index < HudControls.count ? HudControls[index] : nullptr;
+    }
+
     // --- Effect hooks (map_interface_ids.cpp) ---
     // A meteor's fall has ended on that cell.
     virtual void MeteorImpact(int32_t col, int32_t row);
-    // The scene fonts of the rising texts and cards, and of the resource rows.
-    int32_t MainTextFont = -1;
-    int32_t ResourceFont = -1;
-    // The gold of the caravan and of the ship on their way, formatted into the cards of
-    // "OBJECT_CARAVAN" and "OBJECT_PORT".
-    float TradeTimer = 0.0f;
-    int32_t TradeGold = 0;
-    float ShipTimer = 0.0f;
-    int32_t ShipGold = 0;
 
     // --- What the tutorial tips ask of the world (map_tutorial_placeholder.cpp) ---
     // 1 when the click (release 0 for a press, 1 for a release) is the one the tip's step asks for.
@@ -284,25 +301,23 @@ public:
     virtual void ShowFoundObject(const char* objectName, int32_t flag);
     virtual void ResetMouseAction();
     virtual void AddResource(int32_t kind, float amount);
-    // The first HUD list's control at an index, or null.
-    CControl* GetControl(int32_t index) const { return index >= 0 && index < Controls.count ? Controls[index] : nullptr; }
 
-    // Scroll flags of the arrow keys, in the order left, right, up, down.
-    int32_t scrollFlags[4] = {0, 0, 0, 0};
+    // --- Screen-scaled frames, the scene fonts of the rising texts and cards and of the resource rows ---
+    HintPictureSlots hintPictures;
+    int32_t MainTextFont = -1;
+    int32_t ResourceFont = -1;
 
-    // --- Tutorial state ---
-    TArray<CControl*> Controls;  // the first HUD list
-    // Scene font indexes; entry 1 is the interface font of the tip texts.
-    TArray<int32_t> FontIndexes;
-    int32_t JunkCleared = 0;  // a junk or special site finished its clearing this level
-    int32_t RandomFireOn = 0;
-    int32_t RandomDamageOn = 0;
-
-    // --- Statistics counters ---
+    // ===== The world's fields, in their declaration order =====
+    // Arrow keys 37, 39, 38 and 40 held.
+    int32_t ScrollKeyLeft = 0;
+    int32_t ScrollKeyRight = 0;
+    int32_t ScrollKeyUp = 0;
+    int32_t ScrollKeyDown = 0;
     float BirdTimer = 0.0f;
     TArray<CMapBird*> Birds;
     float AutosaveTimer = 0.0f;
     float MeteorTimer = 5.0f;
+    // Statistics the achievements watch.
     int32_t TreesGrownCount = 0;
     int32_t SpareStatCount = 0;
     int32_t JunkClearedCount = 0;
@@ -314,40 +329,88 @@ public:
     int32_t Terrain14CellCount = 1;
     int32_t UnresearchedCount = 1;
     int32_t RevoltActive = 0;
+    float SpeedBonus = 1.0f;
+    float StorageBonus = 0.0f;
     int32_t QuestsCompletedCount = 0;
     int32_t QuestsMetOnOfferCount = 0;
+    int32_t Clearing = 0;  // removals skip their side effects while set
+    int32_t MapEdgesOpened = 0;
+    float MapEdgesFade = 0.0f;
+    // The caravan and the ship on their way, and the ship at the port.
+    float TradeTimer = 0.0f;
+    int32_t TradeGold = 0;
+    float ShipTimer = 0.0f;
+    int32_t ShipGold = 0;
+    float ShipFade = 0.0f;
+    float ShipPhase = 0.0f;
+    int32_t Terrain15SiteCounting = 0;
+    int32_t Terrain15SiteCount = 0;
+    int32_t AchievementsDoneCount = 0;
+    int32_t ArtifactCount = 0;
+    int32_t ResearchedBeyondFive = 0;
     int32_t BuiltBuildingCount = 0;
     int32_t RoadCellCount = 0;
     TArray<CAchivmentDesc*> Achievements;
     float ShownPopulation = 0.0f;
     int32_t Population = 0;
-
-    // --- Camera drift of an earthquake, disasters ---
+    // What the last frame drew, for the ambient sound.
+    int32_t VisibleClosedCells = 0;
+    int32_t VisibleWaterCells = 0;
+    int32_t VisibleSandCells = 0;
+    int32_t VisibleTrees = 0;
+    int32_t VisibleLavaCells = 0;
+    int32_t VisibleSwampCells = 0;
+    int32_t VisibleUnits = 0;
+    int32_t VisibleBuildings = 0;
+    int32_t VisibleBuildings2 = 0;
+    float QuakeTimer = 0.0f;
     float QuakeShakeStep = 0.0f;
     float QuakeDirX = 0.0f;
     float QuakeDirY = 0.0f;
+    int32_t FireDisastersOn = 0;
     float FireDisasterTimer = 0.0f;
+    int32_t DamageDisastersOn = 0;
     float DamageDisasterTimer = 0.0f;
+    float JoySoundTimer = 0.0f;
+    float FearSoundTimer = 0.0f;
+    CWaterCaustic* WaterCaustic = nullptr;
+    TArray<CWaterWave*> WaterWaves;
     CCloud* CloudLayer = nullptr;
+    // Dragging the map.
+    int32_t MousePressedOnMap = 0;
+    int32_t DragScrolling = 0;
+    int32_t DragStartX = 0;
+    int32_t DragStartY = 0;
+    float DragPhase = 0.0f;
+    int32_t JunkClearedOnce = 0;
+    int32_t ScienceButtonUnlocked = 0;
+    int32_t MarketButtonUnlocked = 0;
     TArray<CMapHighSelObjectDesc*> Highlights;
-
-    // --- Camera ---
+    float ScrollInertiaX = 0.0f;
+    float ScrollInertiaY = 0.0f;
     float CameraMinX = 0.0f;
     float CameraMinY = 0.0f;
     float CameraX = 0.0f;
     float CameraY = 0.0f;
-    float CameraTargetX = 1.0f;
+    float CameraTargetX = 1.0f;  // a positive coordinate: no target
     float CameraTargetY = 1.0f;
-
-    // --- Mouse, research, found objects and quests ---
+    TArray<int32_t> ConsumptionKinds;
+    float ConsumptionPhase = 0.0f;
+    int32_t ScienceTipPending = 1;
+    int32_t MarketTipPending = 1;
+    int32_t BuildMenuTab = 0;
+    int32_t BuildMenuPage = 0;
     int32_t UnitPressX = -1;
     int32_t UnitPressY = -1;
     int32_t PressedUnitId = -1;
     int32_t GoldSourceOn = 0;
+    float GoldLightningTimer = 0.0f;
+    float CycleTimer = 0.0f;
     float ResearchTimer = 0.0f;
     int32_t ResearchScienceId = -1;
     float ResearchTimer2 = 0.0f;
     int32_t ResearchScienceId2 = -1;
+    int32_t UnitCapacity = 5;
     TArray<CObjectDesc*> ObjectDescs;
     TArray<CObjectDesc*> FoundObjects;
     int32_t QuestCountdown = 14;
@@ -356,18 +419,43 @@ public:
     TArray<CQuest*> Quests;
     TArray<CQuest*> SpawnedQuests;
     TArray<QuestRef> Journal;
+    TArray<CObjectCountDesc*> TypeCounts;
+    TArray<CObjectCountDesc*> ProfessionCounts;
+    int32_t Kind8Discovered = 0;
+    float ScienceTipTimer = 10.0f;
+    float ResourceTipTimer = 10.0f;
+    float ManaTipTimer = 10.0f;
+    int32_t ScienceCapacity = 0;
+    int32_t ResourceCapacity = 50;
+    CParticleEffect* CursorEffect = nullptr;
+    CEffect* PlacementEffect = nullptr;
     int32_t RoadTool = -1;
     int32_t MouseMode = -1;
     int32_t HandOfGodAction = 0;
     int32_t ActionTargetId = -1;
     int32_t ActionCellCol = 0;
     int32_t ActionCellRow = 0;
+    TArray<int32_t> MapIdTable;
+    TArray<CControl*> HudControls;
+    TArray<CControl*> HintButtons;
+    int32_t DiaryFont = -1;
+    int32_t TipsFont = -1;
+    int32_t ShopFont = -1;
+    int32_t MenuFont = -1;
+    int32_t TipsBigFont = -1;
     int32_t DraggedUnitId = -1;
+    TArray<int32_t> ManNames;
+    TArray<int32_t> WomanNames;
+    TArray<int32_t> Surnames;
     float CleanupTimer = 5.0f;
     TArray<CResource*> Resources;
     int32_t OpenZoneLevel = 0;
-
-    // --- Placement (the ghost building or road and the result of its test) ---
+    float UnitFootOffset = 13.0f;
+    int32_t HintAreaLeft = 0;
+    int32_t HintAreaTop = 0;
+    int32_t HintAreaRight = 1024;
+    int32_t HintAreaBottom = 768;
+    // Placement: the ghost building or road and the result of its test.
     int32_t PreviewDrawn = 0;
     int32_t MovedBuildingId = -1;
     int32_t RoadStartCol = -1;
@@ -378,10 +466,16 @@ public:
     int32_t PlacementWidth = 0;
     int32_t PlacementHeight = 0;
     int32_t PlacementResult = 0;
+    // Cost grids (10 passable, 200 blocked), allocated with new[] and freed by the world.
+    uint8_t* PassScratch = nullptr;
+    uint8_t* RoadPassMap = nullptr;
+    uint8_t* FastRoadPassMap = nullptr;
+    uint8_t* WalkPassMap = nullptr;
+    uint8_t* InnerPassGrid = nullptr;
+    float FarCellTime = 0.0f;
+    float SpreadTimer = 1.0f;
     int32_t PassabilityDirty = 1;
     int32_t CloudLayerDirty = 1;
-
-    // --- Grid and cells ---
     TArray<int32_t> InnerOrder;
     int32_t MapWidth = 10;
     int32_t MapHeight = 10;
@@ -396,21 +490,31 @@ public:
     int32_t CellRange[4] = {0, 0, 10, 10};
     int32_t HoverCol = -1;
     int32_t HoverRow = -1;
-    TArray<CMapEllement*> VisibleCells;
+    TArray<CMapEllement*> VisibleCells;  // not owned
     TArray<CMapEllement*> Cells;
-
-    // --- Descriptions, buildings, villagers and sciences ---
     TArray<CBuildingDesc*> BuildingDescs;
     TArray<int32_t> BuildingIndex;
     TArray<CBuilding*> Buildings;
+    TArray<int32_t> ConstructionSites;
     TArray<int32_t> BurningBuildings;
+    TArray<CHitTestDesc> HitTests;
     TArray<CScience*> Sciences;
     TArray<int32_t> ScienceIndex;
+    TArray<CMapHitTestDesc*> MapHitTestDescs;
     TArray<CTreeDesc*> TreeDescs;
     TArray<CUnitDesc*> UnitDescs;
     TArray<int32_t> UnitIndex;
     TArray<CUnit*> Units;
     TArray<int32_t> MeetCandidates;
+    float ShownMana = 0.0f;
+    float PreviousMana = 0.0f;
+    float Mana = 0.0f;
+    float ManaMaxBase = 0.0f;
+    float ManaMax = 0.0f;
+    float ManaFlash = 0.0f;  // +1 gain, -1 loss
+    TArray<CLightningEffect*> Lightnings;
+    TArray<CEffect*> MapEffects;
+    TArray<CEffect*> ScreenEffects;
 };
 
 extern CMap* g_pMap;

@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "game/effects/effect.h"
+#include "game/scene/well_known_resources.h"
 #include "world/map.h"
 #include "world/scenery/cloud.h"
 #include "world/scenery/tree.h"
@@ -28,7 +29,8 @@ CMapEllement::CMapEllement(int32_t col, int32_t row) : Col(col), Row(row) {
         X = centre.x;
         Y = centre.y;
     }
-    GrowthTimer = static_cast<float>(RandomStep(g_randomSeed)) * 1500.0f / 32768.0f;
+    FieldPicture = g_tilePicture;
+    GrowthTimer = static_cast<float>(RandomStep(g_randomSeed)) * kCellGrowthStep / 32768.0f;
     InnerCells.Reserve(n * n);
     for (int32_t i = 0; i < n; ++i) {
         for (int32_t j = 0; j < n; ++j) {
@@ -145,6 +147,14 @@ float CMapEllement::GetSpeedFactor() const {
     if (TerrainType == 4 || TerrainType == 14) return 0.5f;
     if (TerrainType == 9) return 0.75f;
     return 1.0f;
+}
+
+void CMapEllement::ClearCloudAbove() {
+    if (!g_pMap || ZoneTag > g_pMap->OpenZoneLevel) return;
+    if (g_pMap->CloudLayer)
+        g_pMap->CloudLayer->ApplyCover(0, X, Y, static_cast<float>(g_pMap->CellWidth) / 2.0f,
+                                       static_cast<float>(g_pMap->CellHeight) / 2.0f);
+    g_pMap->CloudLayerDirty = 1;
 }
 
 void CMapEllement::CoverWithCloud() {

@@ -13,16 +13,22 @@ struct CHitTestDesc;
 class CMapInnerEllement {
 public:
     CMapInnerEllement(int32_t subCol, int32_t subRow);
-    // Deletes the tree and every effect.
-    virtual ~CMapInnerEllement();
     CMapInnerEllement(const CMapInnerEllement&) = delete;
     CMapInnerEllement& operator=(const CMapInnerEllement&) = delete;
 
-    // Whether a villager standing here is under the map position (the hit record is filled).
+    // Draws the villagers standing here from the back (smallest Y) to the front, first moving any
+    // listed villager that stands elsewhere to its own sub-cell's list; 1.
+    virtual int32_t DrawUnits(float alpha);
+    // Whether a villager standing here is under the map position, front first (the hit record is
+    // filled).
     virtual bool HitTestUnits(int32_t x, int32_t y, CHitTestDesc* hit);
+    // Deletes the tree and every effect.
+    virtual ~CMapInnerEllement();
 
     // A fully grown tree (120 s) that is not falling.
     bool HasGrownTree() const;
+    // A new tree of a random kind at the map point with that age; null when one stands here.
+    CTree* PlantTree(float x, float y, float age);
 
     int32_t CellCol = -1, CellRow = -1;
     int32_t SubCol = 0, SubRow = 0;
@@ -36,15 +42,30 @@ public:
 class CMapEllement {
 public:
     CMapEllement(int32_t col, int32_t row);
-    virtual ~CMapEllement();
     CMapEllement(const CMapEllement&) = delete;
     CMapEllement& operator=(const CMapEllement&) = delete;
 
-    // --- Hit tests and drawing (map_ellement_hit.cpp, map_ellement_draw.cpp) ---
+    // --- The cell's operations in their fixed order (map_ellement_life.cpp, map_ellement_draw.cpp,
+    // map_ellement_hit.cpp, map_ellement_load.cpp; the painter's draws world/map_ellement_draw_placeholder.cpp) ---
     // A bare-terrain record for swamp, water and lava without ghost, road or building; the caller
     // owns it.
     virtual CHitTestDesc* CreateHitTest();
+    // Effects, trees and tree growth; 1.
+    virtual int32_t Update(float dt);
+    virtual int32_t Draw(float alpha);
+    // The strips of sub-cells along the diamond's four edges, with or without the strip's last and
+    // first sub-cell.
+    virtual int32_t DrawEdgeUpperLeft(float alpha, int32_t includeLast, int32_t includeFirst);
+    virtual int32_t DrawEdgeUpperRight(float alpha, int32_t includeLast, int32_t includeFirst);
+    virtual int32_t DrawEdgeLowerLeft(float alpha, int32_t includeLast, int32_t includeFirst);
+    virtual int32_t DrawEdgeLowerRight(float alpha, int32_t includeLast, int32_t includeFirst);
+    virtual int32_t DrawContents(float alpha);
+    virtual int32_t DrawOverlay(float alpha);
     virtual void DrawGround(float alpha);
+    virtual int32_t DrawSelection(float alpha, int32_t refused);
+    // The trees of the sub-cells back to front, each registering its hit-test record; nothing under
+    // the placement ghost.
+    virtual int32_t DrawTrees(float alpha);
     // The four edge strips of sub-cells, front first; the flags keep the strip's last and first.
     virtual bool HitTestFirstRow(int32_t x, int32_t y, CHitTestDesc* hit, int32_t includeLast, int32_t includeFirst);
     virtual bool HitTestFirstColumn(int32_t x, int32_t y, CHitTestDesc* hit, int32_t includeLast,
@@ -55,13 +76,40 @@ public:
     // Every sub-cell, front first.
     virtual bool HitTestInner(int32_t x, int32_t y, CHitTestDesc* hit);
     virtual bool HitTestTrees(int32_t x, int32_t y, CHitTestDesc* hit);
-    // The cell record; nothing for a handle below 1.
+    // The cell record; nothing for a handle below 1. A loaded tree is a grown one of a random kind.
+    virtual void Load(int32_t handle);
     virtual void Save(int32_t handle);
+    // Deletes the sub-cells.
+    virtual ~CMapEllement();
 
     bool HitTestGoldSource(int32_t x, int32_t y, CHitTestDesc* hit);
     void DrawDebugNumber(float alpha);
     // Closed cells put the cloud layer back over themselves.
     void CoverWithCloud();
+    // An open cell clears the cloud cover over itself and has the layer rebuilt.
+    void ClearCloudAbove();
+
+    // --- Growth, overlays and the painter's order (map_ellement_life.cpp, map_ellement_order.cpp) ---
+    // Adds this cell's share of tree growth to itself and its eight neighbours.
+    void SpreadValue();
+    // Plants at most one tree of that age on a free inner sub-cell away from other trees.
+    void GrowTrees(float age);
+    int32_t CountGrownTrees() const;
+    // The road, reed or gold-stone picture of the cell.
+    void ChooseOverlay();
+    // A junk pile, special object or obelisk stands on the cell.
+    bool HasSpecialBuilding() const;
+    // Flags the connected blocked area from this cell for the map view's red tint.
+    void SpreadFlag();
+    // Places the footprint this cell belongs to in the frame's draw order once every visible cell
+    // behind it is placed.
+    void PlaceInDrawOrder();
+    bool IsInnerCellFree(int32_t subCol, int32_t subRow) const;
+    // The world's sub-cell cost grid for this cell (10 free, 200 taken), or null without one.
+    uint8_t* FillPassGrid() const;
+    void ReplantTrees();
+    void SpawnInnerObjects();
+    bool HitTestFootprint(int32_t x, int32_t y, CHitTestDesc* hit);
 
     // --- Sub-cells (map_ellement.cpp) ---
     CMapInnerEllement* GetInnerEllement(int32_t i, int32_t j) const;
@@ -85,11 +133,14 @@ public:
     float GetSpeedFactor() const;
 
     int32_t Blocked = 0;
-    int32_t GhostFlag = 0;  // placement value of the ghost footprint
+    int32_t BlockedAreaFlag = 0;  // part of the blocked area under the pointer this frame
+    int32_t GhostFlag = 0;        // placement value of the ghost footprint
     TArray<Point2i> EffectCells;
     TArray<Point2i> TreeCells;
     int32_t ZoneTag = 0;
     int32_t TerrainType = 1;
+    int32_t DrawEmitted = 0;  // placed in this frame's draw order
+    int32_t DrawPending = 0;  // visible cells behind it not yet placed
     TArray<CMapEllement*> DrawDependants;
     int32_t RoadWood = 0;
     int32_t RoadStone = 0;
@@ -97,8 +148,10 @@ public:
     int32_t Col = 0, Row = 0;
     float X = 0.0f, Y = 0.0f;
     int32_t OverlayPicture = -1;  // ground picture, a scene texture index
+    int32_t FieldPicture = -1;    // the shared diamond tile
     int32_t MaxTrees = 1;
-    float GrowthTimer = 0.0f;
+    float GrowthTimer = 0.0f;  // a tree grows at 1500
+    float GrowthRate = 0.0f;
     int32_t BuildingId = -1;
     TArray<CMapInnerEllement*> InnerCells;  // index SubCol x N + SubRow
     int32_t DebugNumber = 0;
@@ -116,3 +169,5 @@ inline constexpr int32_t kCellCostPassable = 10;
 inline constexpr int32_t kCellCostBlocked = 200;
 // Age of a fully grown tree, seconds.
 inline constexpr float kTreeGrownAge = 120.0f;
+// Growth a cell gathers before it plants a tree.
+inline constexpr float kCellGrowthStep = 1500.0f;

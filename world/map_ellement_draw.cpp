@@ -1,4 +1,4 @@
-// The cell's ground picture and its debug number.
+// The cell's ground picture, its debug number and its trees.
 #include <algorithm>
 #include <cstdint>
 
@@ -8,6 +8,8 @@
 #include "game/scene/scene.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/records/hit_test_desc.h"
+#include "world/scenery/tree.h"
 
 namespace {
 constexpr uint32_t kCellGroundWord = 0x65010404;
@@ -49,4 +51,17 @@ void CMapEllement::DrawDebugNumber(float alpha) {
     const uint32_t colour = CellAlphaByte(alpha) << 24 | 0xFFFFFF;
     fontDrawTextScaledA(kCellGroundWord, font, static_cast<int32_t>(g_pMap->CameraX + X),
                         static_cast<int32_t>(g_pMap->CameraY + Y), 0.6f, 0.6f, text, colour, 0, 0, 0);
+}
+
+int32_t CMapEllement::DrawTrees(float alpha) {
+    if (!g_pMap || GhostFlag) return 1;
+    const TArray<int32_t>& order = g_pMap->InnerOrder;
+    for (int32_t k = 0; k < order.count; ++k) {
+        const int32_t index = order[k];
+        CMapInnerEllement* sub = index >= 0 && index < InnerCells.count ? InnerCells[index] : nullptr;
+        if (!sub || !sub->Tree) continue;
+        sub->Tree->Draw(alpha, 0);
+        g_pMap->AddHitTest(CHitTestDesc(6, Col, Row, sub->SubCol, sub->SubRow, sub->Tree));
+    }
+    return 1;
 }

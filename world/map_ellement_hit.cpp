@@ -1,4 +1,4 @@
-// Hit tests of a cell and its sub-cells, and the cell's save record.
+// Hit tests of a cell and its sub-cells.
 #include <cstdint>
 
 #include "engine/graphics/texture_record.h"
@@ -7,8 +7,6 @@
 #include "world/map_ellement.h"
 #include "world/records/hit_test_desc.h"
 #include "world/scenery/tree.h"
-
-bool CMapInnerEllement::HitTestUnits(int32_t, int32_t, CHitTestDesc*) { return false; }
 
 CHitTestDesc* CMapEllement::CreateHitTest() {
     const bool terrain = TerrainType >= 4 && TerrainType <= 7;
@@ -110,20 +108,4 @@ bool CMapEllement::HitTestTrees(int32_t x, int32_t y, CHitTestDesc* hit) {
         if (index >= 0 && index < InnerCells.count && HitTestSub(InnerCells[index], x, y, hit, true)) return true;
     }
     return false;
-}
-
-void CMapEllement::Save(int32_t handle) {
-    if (handle < 1 || !g_pScene) return;
-    const uint16_t building = static_cast<uint16_t>(BuildingId);
-    const uint8_t fixed[12] = {static_cast<uint8_t>(RoadWood), static_cast<uint8_t>(RoadStone),
-                               static_cast<uint8_t>(ZoneTag),  static_cast<uint8_t>(Blocked),
-                               static_cast<uint8_t>(TerrainType), static_cast<uint8_t>(SavedByte),
-                               static_cast<uint8_t>(Col),      static_cast<uint8_t>(Row),
-                               static_cast<uint8_t>(MaxTrees), static_cast<uint8_t>(building & 0xFF),
-                               static_cast<uint8_t>(building >> 8), static_cast<uint8_t>(TreeCells.count)};
-    g_pScene->WriteFile(handle, fixed, 12);
-    for (int32_t k = 0; k < TreeCells.count; ++k) {
-        const uint8_t pair[2] = {static_cast<uint8_t>(TreeCells[k].x), static_cast<uint8_t>(TreeCells[k].y)};
-        g_pScene->WriteFile(handle, pair, 2);
-    }
 }

@@ -20,6 +20,10 @@
 #include "world/records/tree_desc.h"
 #include "world/scenery/bird.h"
 #include "world/scenery/cloud.h"
+#include "world/scenery/water.h"
+#include "interaction/control.h"
+#include "game/effects/lightning_effect.h"
+#include "game/effects/particle_effect.h"
 
 namespace {
 template <typename T>
@@ -84,6 +88,76 @@ void ResetStatistics(CMap& m) {
     m.UnresearchedCount = 1;
 }
 
+// The level's own timers, flags and counters that no other reset touches.
+void ResetLevelState(CMap& m) {
+    m.ScrollKeyLeft = m.ScrollKeyRight = m.ScrollKeyUp = m.ScrollKeyDown = 0;
+    m.BirdTimer = 0.0f;
+    m.MeteorTimer = 5.0f;
+    m.SpeedBonus = 1.0f;
+    m.StorageBonus = 0.0f;
+    m.MapEdgesOpened = 0;
+    m.MapEdgesFade = 0.0f;
+    m.TradeTimer = 0.0f;
+    m.TradeGold = 0;
+    m.ShipTimer = 0.0f;
+    m.ShipGold = 0;
+    m.ShipFade = 0.0f;
+    m.ShipPhase = 0.0f;
+    m.Terrain15SiteCounting = 0;
+    m.Terrain15SiteCount = 0;
+    m.AchievementsDoneCount = 0;
+    m.ArtifactCount = 0;
+    m.ResearchedBeyondFive = 0;
+    for (int32_t* visible : {&m.VisibleClosedCells, &m.VisibleWaterCells, &m.VisibleSandCells, &m.VisibleTrees,
+                             &m.VisibleLavaCells, &m.VisibleSwampCells, &m.VisibleUnits, &m.VisibleBuildings,
+                             &m.VisibleBuildings2})
+        *visible = 0;
+    m.QuakeTimer = 0.0f;
+    m.FireDisastersOn = 0;
+    m.DamageDisastersOn = 0;
+    m.JoySoundTimer = 0.0f;
+    m.FearSoundTimer = 0.0f;
+    m.MousePressedOnMap = 0;
+    m.DragScrolling = 0;
+    m.DragStartX = 0;
+    m.DragStartY = 0;
+    m.DragPhase = 0.0f;
+    m.JunkClearedOnce = 0;
+    m.ScienceButtonUnlocked = 0;
+    m.MarketButtonUnlocked = 0;
+    m.ScrollInertiaX = 0.0f;
+    m.ScrollInertiaY = 0.0f;
+    m.ConsumptionKinds.Clear();
+    m.ConsumptionPhase = 0.0f;
+    m.ScienceTipPending = 1;
+    m.MarketTipPending = 1;
+    m.BuildMenuTab = 0;
+    m.BuildMenuPage = 0;
+    m.GoldSourceOn = 0;
+    m.GoldLightningTimer = 0.0f;
+    m.CycleTimer = 0.0f;
+    m.ResearchTimer = 0.0f;
+    m.ResearchScienceId = -1;
+    m.ResearchTimer2 = 0.0f;
+    m.ResearchScienceId2 = -1;
+    m.UnitCapacity = 5;
+    m.Kind8Discovered = 0;
+    m.ScienceTipTimer = m.ResourceTipTimer = m.ManaTipTimer = 10.0f;
+    m.ScienceCapacity = 0;
+    m.ResourceCapacity = 50;
+    m.FarCellTime = 0.0f;
+    m.SpreadTimer = 1.0f;
+    m.PassabilityDirty = 1;
+    m.CloudLayerDirty = 1;
+    m.CityHallId = -1;
+    m.CityHallCol = 6;
+    m.CityHallRow = 15;
+    m.CityHallWidth = 0;
+    m.CityHallHeight = 0;
+    m.ShownMana = m.PreviousMana = m.Mana = 0.0f;
+    m.ManaMaxBase = m.ManaMax = m.ManaFlash = 0.0f;
+}
+
 void ResetQuestClock(CMap& m) {
     m.QuestDelay = 1.0f;
     m.QuestCountdown = 14;
@@ -96,6 +170,9 @@ void CMap::Reset() {
     SetResetCameraMinimum();
     delete CloudLayer;
     CloudLayer = nullptr;
+    delete WaterCaustic;
+    WaterCaustic = nullptr;
+    ResetDeleteAll(WaterWaves);
     ResetStatistics(*this);
     ResetDeleteAll(Highlights);
     ResetDeleteAll(Achievements);
@@ -118,6 +195,7 @@ void CMap::Reset() {
 }
 
 void CMap::Clear() {
+    Clearing = 1;
     Population = 0;
     ShownPopulation = 0.0f;
     SwampCellCount = 0;
@@ -128,7 +206,14 @@ void CMap::Clear() {
     DamageDisasterTimer = ResetDrawTimer(300.0f, 300.0f);
     delete CloudLayer;
     CloudLayer = nullptr;
+    delete WaterCaustic;
+    WaterCaustic = nullptr;
+    delete CursorEffect;
+    CursorEffect = nullptr;
+    delete PlacementEffect;
+    PlacementEffect = nullptr;
     ResetViewFields(*this);
+    ResetLevelState(*this);
     SetClearCameraMinimum();
     ResetDeleteAll(Highlights);
     ResetQuestClock(*this);
@@ -140,7 +225,12 @@ void CMap::Clear() {
     ResetDeleteAll(SpawnedQuests);
     Journal.Clear();
     ResetDeleteAll(Birds);
+    ResetDeleteAll(Lightnings);
+    ResetDeleteAll(MapEffects);
     ResetDeleteAll(ScreenEffects);
+    ResetDeleteAll(HudControls);
+    ResetDeleteAll(HintButtons);
+    HitTests.Clear();
     UnitIndex.Clear();
     ResetDeleteAll(Units);
     MeetCandidates.Clear();
@@ -154,6 +244,8 @@ void CMap::Clear() {
         if (Sciences[k]) Sciences[k]->Progress = 0;
     ResetDeleteAll(Buildings);
     BuildingIndex.Clear();
+    ConstructionSites.Clear();
     BurningBuildings.Clear();
     DeleteCells();
+    Clearing = 0;
 }

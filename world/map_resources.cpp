@@ -8,9 +8,12 @@
 #include "game/effects/resource_effects.h"
 #include "game/effects/text_effects.h"
 #include "game/scene/scene.h"
+#include "game/tips/tips.h"
 #include "interaction/control.h"
 #include "world/map.h"
 #include "world/records/resource.h"
+#include "world/records/science.h"
+#include "world/rule_constants.h"
 
 namespace {
 constexpr int32_t kResourceTabControl = 7;
@@ -100,7 +103,16 @@ void CMap::SpendMana(float amount) {
 void CMap::AddMana(float amount) {
     PreviousMana = ShownMana;
     Mana += amount;
-    if (Mana > ManaMax) Mana = ManaMax;
+    if (Mana > ManaMax) {
+        Mana = ManaMax;
+        const CScience* science = FindScience(5);
+        if (ManaTipTimer <= 0.0f && science && science->IsResearched()) {
+            ManaTipTimer = g_ruleConstants.ManaTipDelay;
+            g_ruleConstants.ManaTipDelay *= 2.0f;
+            if (g_pTips) g_pTips->ShowTip("MAX_MANA_CAPACITY", -1.0f);
+        }
+    }
+    // The bar shows a gain even when the maximum cut it.
     ManaFlash = 1.0f;
 }
 

@@ -27,7 +27,7 @@ int32_t TipPackedY(int32_t position) { return static_cast<int16_t>(static_cast<u
 int32_t TipScreenWidth() { return g_pScene ? g_pScene->GetScreenWidth() : 1024; }
 int32_t TipScreenHeight() { return g_pScene ? g_pScene->GetScreenHeight() : 768; }
 
-int32_t TipInterfaceFont() { return g_pMap && g_pMap->FontIndexes.count > 1 ? g_pMap->FontIndexes[1] : -1; }
+int32_t TipInterfaceFont() { return g_pMap ? g_pMap->TipsFont : -1; }
 
 bool TipWindowOpen() { return g_pScene && g_pScene->MenuCount() > 0; }
 

@@ -110,7 +110,7 @@ void CTipDesc::RunSpecialSetUp() {
         *sy = py - cy;
     };
     auto upgradeTip = [&](int32_t control, bool junkTest, float fallback9, float fallback13) {
-        if (junkTest && map.JunkCleared) {
+        if (junkTest && map.JunkClearedOnce) {
             finished = 1;
             return;
         }
@@ -151,10 +151,10 @@ void CTipDesc::RunSpecialSetUp() {
         if (g_pScene) g_pScene->OpenMenu(MENU_TYPE_COMICS, nullptr, file);
         finished = 1;
     } else if (is("JUNK_REMOVE_1") || is("JUNK_REMOVE_2")) {
-        if (map.JunkCleared) finished = 1;
+        if (map.JunkClearedOnce) finished = 1;
     } else if (is("JUNK_REMOVE_3") || is("OBELISK_1") || is("OBELISK_2")) {
         const bool junk = is("JUNK_REMOVE_3");
-        if (junk && map.JunkCleared) {
+        if (junk && map.JunkClearedOnce) {
             finished = 1;
             return;
         }
@@ -186,12 +186,12 @@ void CTipDesc::RunSpecialSetUp() {
     } else if (is("UPGRADE_2")) {
         upgradeTip(3, false, 30.0f, 60.0f);
     } else if (is("DAMAGE_1")) {
-        map.RandomDamageOn = 1;
+        map.DamageDisastersOn = 1;
         troubleTip(SpecialIsDamaged, -1);
     } else if (is("DAMAGE_2")) {
         troubleTip(SpecialIsSelected, 3);
     } else if (is("FIRE_1")) {
-        map.RandomFireOn = 1;
+        map.FireDisastersOn = 1;
         troubleTip(SpecialIsOnFire, -1);
     } else if (is("FIRE_2")) {
         troubleTip(SpecialIsSelected, 4);

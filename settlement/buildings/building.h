@@ -103,6 +103,16 @@ public:
     // A flame at a random fire spot of the level, inserted before the first flame not above it.
     void AddFireEffect();
 
+    // --- Its plot on the grid (building_footprint_placeholder.cpp) ---
+    int32_t GetCoreWidth() const;
+    int32_t GetCoreHeight() const;
+    // 1 when villagers may stand on the sub-cell of that plot cell.
+    int32_t IsYardSubCell(int32_t col, int32_t row, int32_t subCol, int32_t subRow) const;
+    // 1 while the placement ghost lies over its plot (it is being moved).
+    int32_t IsUnderPlacement() const;
+    // Flags it and the blocked area around it for the map view's red tint.
+    void FlagBlockedArea();
+
     // --- Where its sprite stands (building_tips_placeholder.cpp) ---
     void GetSpriteCentre(float* px, float* py) const;
     int32_t GetSpriteHeight() const;

@@ -24,6 +24,7 @@ public:
     virtual void NextAction();
     // A walking villager starts its walk after a random delay, so that walkers do not step in time.
     virtual void RandomizeAnimPhase();
+    virtual int32_t Draw(float alpha);
     virtual bool HitTest(int32_t x, int32_t y, CHitTestDesc* hit);
 
     // The state of a new villager, with the next id.
@@ -38,6 +39,8 @@ public:
     static void ResetIdCounter();
     static void RaiseIdCounter(int32_t loadedId);
 
+    int32_t FirstName = -1;  // text ids of its name
+    int32_t Surname = -1;
     float BobPhase = 0.0f;
     float TrailTimer = 0.0f;
     int32_t StatusText = 4;

@@ -36,7 +36,7 @@ protected:
     }
     void TearDown() override {
         if (g_pTips) g_pTips->Clear();
-        if (g_pMap) g_pMap->FontIndexes.Clear();
+        if (g_pMap) g_pMap->TipsFont = -1;
         if (g_pScene) {
             g_pScene->ReleaseResources();
             g_pScene->Clear();

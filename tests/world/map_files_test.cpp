@@ -8,6 +8,7 @@
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/records/hit_test_desc.h"
+#include "world/records/tree_desc.h"
 #include "world/scenery/tree.h"
 
 class MapFilesTest : public SceneWorldTest {
@@ -103,4 +104,44 @@ TEST_F(MapFilesTest, GoldSourceIsClickableOnlyWhileOnAndOnItsPicture) {
     EXPECT_FALSE(cell.HitTestGoldSource(61, 16, &hit));
     cell.TerrainType = 3;
     EXPECT_FALSE(cell.HitTestGoldSource(61, 10, &hit));
+}
+
+TEST_F(MapFilesTest, CellLoadPlantsGrownTreesAndSkipsBadOrTakenSubCells) {
+    map_.MapWidth = 8;
+    map_.MapHeight = 8;
+    map_.CellWidth = 64;
+    map_.CellHeight = 32;
+    map_.InnerCount = 3;
+    for (int32_t k = 0; k < 300; ++k) map_.MapIdTable.Add(500 + k);
+    auto* kind = new CTreeDesc();
+    map_.TreeDescs.Add(kind);
+    // Wood road, zone 2, blocked, terrain 13, saved byte -3, cell (5, 7), 2 trees a cell, building
+    // -1, four trees: (2, 1), (2, 1) again, (3, 0) outside, (0, 2).
+    Write("cell.dat", std::string("\x01\x00\x02\x01\x0D\xFD\x05\x07\x02\xFF\xFF\x04\x02\x01\x02\x01\x03\x00\x00\x02", 20));
+    const int32_t handle = scene_->OpenFile("cell.dat", 1, 0);
+    ASSERT_GT(handle, 0);
+    CMapEllement cell(0, 0);
+    cell.Load(0);  // no handle: nothing
+    EXPECT_EQ(cell.Col, 0);
+    cell.Load(handle);
+    scene_->CloseFile(handle);
+    EXPECT_EQ(cell.RoadWood, 1);
+    EXPECT_EQ(cell.ZoneTag, 2);
+    EXPECT_EQ(cell.Blocked, 1);
+    EXPECT_EQ(cell.TerrainType, 13);
+    EXPECT_EQ(cell.SavedByte, -3);
+    EXPECT_EQ(cell.Col, 5);
+    EXPECT_EQ(cell.Row, 7);
+    EXPECT_EQ(cell.MaxTrees, 2);
+    EXPECT_EQ(cell.BuildingId, -1);
+    EXPECT_EQ(cell.X, 352.0f);
+    EXPECT_EQ(cell.Y, 112.0f);
+    EXPECT_EQ(cell.InnerCells[4]->CellCol, 5);
+    ASSERT_EQ(cell.TreeCells.count, 2);
+    EXPECT_EQ(cell.TreeCells[0], Point2i(0, 2));
+    EXPECT_EQ(cell.TreeCells[1], Point2i(2, 1));
+    EXPECT_EQ(cell.GetInnerEllement(2, 1)->Tree->Age, 120.0f);
+    EXPECT_EQ(cell.GetInnerEllement(2, 1)->Tree->Dead, 0);
+    EXPECT_GE(cell.OverlayPicture, 575);  // a wood-road tile over the reeds
+    EXPECT_LE(cell.OverlayPicture, 580);
 }

@@ -162,7 +162,7 @@ TEST_F(WorldRulesTest, ResourceBarSlotsAndTabs) {
     for (int32_t k = 0; k < 17; ++k) EXPECT_EQ(ResourceHudSlot(k), slots[k]) << k;
 
     std::vector<CControl> controls(38);
-    for (CControl& c : controls) map_.Controls.Add(&c);
+    for (CControl& c : controls) map_.HudControls.Add(&c);
     controls[6].value = 0;
     controls[7].value = 1;
     MakeResources({});
@@ -199,11 +199,12 @@ TEST_F(WorldRulesTest, ResourceBarSlotsAndTabs) {
     EXPECT_FALSE(controls[24].visible);
     EXPECT_TRUE(controls[37].visible);
     EXPECT_EQ(OnHudTabButton(nullptr), 1);
-    map_.Controls.Clear();
+    map_.HudControls.Clear();
 }
 
 TEST_F(WorldRulesTest, ConditionNodesAndNamedStates) {
     LayOutGrid(4, 4);
+    map_.UnitCapacity = 0;  // no villager and no room: the maximum is reached
     auto eval = [](CConditionDesc* c) {
         const bool r = c->Evaluate();
         delete c;

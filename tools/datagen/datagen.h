@@ -53,6 +53,9 @@ std::u16string DescriptionTexts();
 // two water-wave animations.
 bool WriteScenery(const Context& ctx);
 
+// The pictures over a cell's ground: the wood-road, stone-road and reed tiles and the gold stone.
+bool WriteCellPictures(const Context& ctx);
+
 // The 140 building kinds and the villager kinds of the description file, made with the game's
 // records (building_kinds.cpp, villager_kinds.cpp).
 void MakeBuildingKinds(TArray<CBuildingDesc*>& kinds);

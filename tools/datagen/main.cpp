@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
         datagen::WriteDescriptions,
         datagen::WriteSettlementPictures,
         datagen::WriteCursorAndIcon,
+        datagen::WriteCellPictures,
     };
     bool ok = true;
     for (Writer w : writers) ok = w(ctx) && ok;

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/random.h"
 #include "engine/graphics/texture_record.h"
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/records/hit_test_desc.h"
+#include "world/records/tree_desc.h"
 
 namespace {
 constexpr float kTreeSwaySpeed = 0.085f;
@@ -41,6 +43,39 @@ TreeGrowthFrames ChooseTreeGrowthFrames(float age, int32_t frameCount) {
         }
     }
     return chosen;
+}
+
+CTree::CTree(float x, float y, int32_t kind) : X(x), Y(y), PivotX(x), PivotY(y), Dead(1) {
+    TintRed = 0.8f + 0.2f * RandomFloat(1.0f);
+    TintGreen = 0.8f + 0.2f * RandomFloat(1.0f);
+    TintBlue = 0.8f + 0.2f * RandomFloat(1.0f);
+    Scale = 0.8f + 0.2f * RandomFloat(1.0f);
+    const int32_t kinds = g_pMap ? g_pMap->TreeDescs.count : 0;
+    if (kinds <= 0) return;
+    if (kind >= 0 && kind < kinds) {
+        Kind = kind;
+        Scale = 1.0f;
+    } else {
+        Kind = RandomInt(kinds);
+    }
+    const CTreeDesc* desc = g_pMap->TreeDescs[Kind];
+    if (!desc) return;
+    StandingPicture = desc->StandingPicture;
+    FellingPicture = desc->FellingPicture;
+    float sx = 1.0f, sy = 1.0f;
+    if (const TextureRecord* picture = g_pScene ? g_pScene->GetTextureImage(StandingPicture) : nullptr) {
+        if (desc->ReferenceWidth > 0.0f) sx = static_cast<float>(picture->width) / desc->ReferenceWidth;
+        if (desc->ReferenceHeight > 0.0f) sy = static_cast<float>(picture->height) / desc->ReferenceHeight;
+    }
+    X = x + desc->AnchorX * sx * Scale;
+    Y = y + desc->AnchorY * sy * Scale;
+    PivotX = x;
+    PivotY = Y + desc->PivotOffsetY * sy * Scale;
+    PivotOffset = desc->PivotOffsetX * sx * Scale;
+    SwayPhase = RandomFloat(1.0f);
+    SwayAmplitude = 0.02f + 0.04f * RandomFloat(1.0f);
+    ShakeAmplitude = 0.03f + 0.02f * RandomFloat(1.0f);
+    Dead = 0;
 }
 
 void CTree::Chop(int32_t lean) {

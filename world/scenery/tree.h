@@ -9,6 +9,9 @@ struct CHitTestDesc;
 class CTree {
 public:
     CTree() = default;
+    // A tree planted at the map point: of the given kind when the world has it, else of a random
+    // kind, shifted by the kind's anchor. Without any tree kind it stays Dead.
+    CTree(float x, float y, int32_t kind);
     virtual ~CTree() = default;
 
     // Sway, growth, shake and fall; always 1.

@@ -122,7 +122,7 @@ TEST_F(TipsTest, SpecialNamesSetTheWorldUpOrFinishAtOnce) {
     tips_.ShowTip("BLOCK_OBJECT_FLASK", -1.0f);
     EXPECT_EQ(tips_.TipCount(), 0);
     EXPECT_EQ(world_.Count("found BLOCK_OBJECT_FLASK"), 1);
-    world_.JunkCleared = 1;
+    world_.JunkClearedOnce = 1;
     tips_.ShowTip("JUNK_REMOVE_1", -1.0f);
     EXPECT_EQ(tips_.TipCount(), 0);
     // No building to point at: the tip is never added.
@@ -138,7 +138,7 @@ TEST_F(TipsTest, SpecialNamesSetTheWorldUpOrFinishAtOnce) {
     EXPECT_EQ(world_.ActionTargetId, -1);
 
     tips_.Clear();
-    world_.RandomDamageOn = 0;
+    world_.DamageDisastersOn = 0;
     CBuilding* damaged = AddBuilding(4);
     damaged->Damaged = 1;
     damaged->SpriteCentreX = 2000;
@@ -147,7 +147,7 @@ TEST_F(TipsTest, SpecialNamesSetTheWorldUpOrFinishAtOnce) {
     tips_.ShowTip("DAMAGE_1", -1.0f);
     ASSERT_EQ(tips_.TipCount(), 1);
     const CTipDesc* tip = tips_.TipAt(0);
-    EXPECT_EQ(world_.RandomDamageOn, 1);
+    EXPECT_EQ(world_.DamageDisastersOn, 1);
     EXPECT_EQ(tip->targetId, 4);
     // The camera comes to the building: its screen point is the screen's middle (raised by half
     // the sprite's height).

@@ -1,0 +1,14 @@
+#pragma once
+#include <cstdint>
+
+class CControl;
+
+// Press callbacks of the building panel's hint buttons and the HUD science button; each 1.
+// Upgrade or repair the selected building.
+int32_t OnHintUpgradePressed(CControl* control);
+int32_t OnAssignWorkersButton(CControl* control);
+int32_t OnReleaseWorkersButton(CControl* control);
+// Sends villagers to put out the selected burning building.
+int32_t OnHintFireButton(CControl* control);
+// Opens the science window while neither research slot runs.
+int32_t OnScienceButton(CControl* control);

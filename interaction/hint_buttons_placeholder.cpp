@@ -1,0 +1,8 @@
+// Stand-ins until the building panel's buttons and the HUD land: a press does nothing.
+#include "interaction/hint_buttons.h"
+
+int32_t OnHintUpgradePressed(CControl*) { return 1; }
+int32_t OnAssignWorkersButton(CControl*) { return 1; }
+int32_t OnReleaseWorkersButton(CControl*) { return 1; }
+int32_t OnHintFireButton(CControl*) { return 1; }
+int32_t OnScienceButton(CControl*) { return 1; }

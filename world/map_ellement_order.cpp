@@ -1,0 +1,185 @@
+// The painter's order of the cells, the blocked-area flood, the sub-cell queries of villagers and
+// the path finder, and the villagers standing on a sub-cell.
+#include <cstdint>
+
+#include "settlement/buildings/building.h"
+#include "settlement/units/unit.h"
+#include "world/map.h"
+#include "world/map_ellement.h"
+#include "world/scenery/tree.h"
+
+namespace {
+int32_t OrderInnerCount() { return g_pMap ? g_pMap->InnerCount : 1; }
+
+CMapEllement* OrderCellAt(int32_t col, int32_t row, int32_t i, int32_t j) {
+    const Point2i at = g_pMap->OffsetCell(col, row, i, j);
+    return g_pMap->GetEllement(at.x, at.y);
+}
+
+// The villagers of the list that still exist, from the back (smallest Y) to the front; equal Y
+// keep their list order.
+void OrderCollectUnits(const TArray<int32_t>& ids, TArray<CUnit*>* out) {
+    for (int32_t k = 0; k < ids.count; ++k)
+        if (CUnit* unit = g_pMap->FindUnit(ids[k])) out->Add(unit);
+    for (int32_t a = 0; a < out->count; ++a)
+        for (int32_t b = 0; b + 1 < out->count - a; ++b)
+            if ((*out)[b]->Y > (*out)[b + 1]->Y) {
+                CUnit* swap = (*out)[b];
+                (*out)[b] = (*out)[b + 1];
+                (*out)[b + 1] = swap;
+            }
+}
+}  // namespace
+
+void CMapEllement::SpreadFlag() {
+    if (!g_pMap) return;
+    // Lower right, upper left, lower left, upper right, taken from the end of the stack.
+    static constexpr int32_t kSteps[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+    TArray<CMapEllement*> stack;
+    stack.Add(this);
+    while (stack.count > 0) {
+        CMapEllement* cell = stack[stack.count - 1];
+        stack.RemoveAt(stack.count - 1);
+        if (!cell->Blocked || cell->BlockedAreaFlag) continue;
+        cell->BlockedAreaFlag = 1;
+        for (const auto& step : kSteps) {
+            CMapEllement* next = OrderCellAt(cell->Col, cell->Row, step[0], step[1]);
+            if (!next) continue;
+            if (next->BuildingId >= 0) {
+                if (CBuilding* building = g_pMap->FindBuilding(next->BuildingId)) building->FlagBlockedArea();
+                continue;
+            }
+            stack.Add(next);
+        }
+    }
+}
+
+void CMapEllement::PlaceInDrawOrder() {
+    if (!g_pMap || DrawEmitted || DrawPending > 0) return;
+    int32_t col = Col, row = Row, w = 1, h = 1;
+    const CBuilding* building = g_pMap->FindBuilding(BuildingId);
+    if (GhostFlag) {
+        col = g_pMap->PlacementCol;
+        row = g_pMap->PlacementRow;
+        w = g_pMap->PlacementWidth;
+        h = g_pMap->PlacementHeight;
+    } else if (building && !building->IsUnderPlacement()) {
+        col = building->Col;
+        row = building->Row;
+        w = building->GetPlotWidth();
+        h = building->GetPlotHeight();
+    }
+    // A footprint without size would mark nothing and be placed again: it is the cell alone.
+    if (w < 1 || h < 1) {
+        col = Col;
+        row = Row;
+        w = h = 1;
+    }
+    CMapEllement* anchor = g_pMap->GetEllement(col, row);
+    g_pMap->AddVisibleCell(anchor ? anchor : this);
+    for (int32_t i = 0; i < w; ++i)
+        for (int32_t j = 0; j < h; ++j) {
+            CMapEllement* cell = OrderCellAt(col, row, i, j);
+            if (!cell) continue;
+            cell->DrawEmitted = 1;
+            for (int32_t k = 0; k < cell->DrawDependants.count; ++k) {
+                CMapEllement* waiting = cell->DrawDependants[k];
+                if (!waiting || waiting == this) continue;
+                --waiting->DrawPending;
+                waiting->PlaceInDrawOrder();
+            }
+        }
+}
+
+bool CMapEllement::IsInnerCellFree(int32_t subCol, int32_t subRow) const {
+    if (const CBuilding* building = g_pMap ? g_pMap->FindBuilding(BuildingId) : nullptr)
+        return building->IsYardSubCell(Col, Row, subCol, subRow) != 0;
+    const CMapInnerEllement* sub = GetInnerEllement(subCol, subRow);
+    return sub && !sub->Tree;
+}
+
+uint8_t* CMapEllement::FillPassGrid() const {
+    uint8_t* grid = g_pMap ? g_pMap->InnerPassGrid : nullptr;
+    if (!grid) return nullptr;
+    const int32_t n = OrderInnerCount();
+    for (int32_t a = 0; a < n; ++a)
+        for (int32_t b = 0; b < n; ++b)
+            grid[a + n * b] = static_cast<uint8_t>(IsInnerCellFree(a, b) ? kCellCostPassable : kCellCostBlocked);
+    return grid;
+}
+
+bool CMapEllement::HitTestFootprint(int32_t x, int32_t y, CHitTestDesc* hit) {
+    if (!g_pMap || GhostFlag) return false;
+    const CBuilding* building = g_pMap->FindBuilding(BuildingId);
+    if (!building) return HitTestTrees(x, y, hit);
+    const int32_t pw = building->GetPlotWidth(), ph = building->GetPlotHeight();
+    const int32_t cw = building->GetCoreWidth(), ch = building->GetCoreHeight();
+    CMapEllement* a = g_pMap->GetEllement(building->Col, building->Row);
+    if (!a) a = this;
+    auto at = [a](int32_t i, int32_t j) { return OrderCellAt(a->Col, a->Row, i, j); };
+    // The yard, front diagonal first.
+    for (int32_t d = pw + ph - 2; d >= 0; --d)
+        for (int32_t i = d; i >= 0; --i) {
+            const int32_t j = d - i;
+            if (i >= pw || j >= ph || (i < cw && j < ch)) continue;
+            if (CMapEllement* cell = at(i, j); cell && cell->HitTestInner(x, y, hit)) return true;
+        }
+    // The core's front strips, then its back strips, in the reverse of their drawing.
+    using Strip = bool (CMapEllement::*)(int32_t, int32_t, CHitTestDesc*, int32_t, int32_t);
+    auto strip = [&](int32_t i, int32_t j, Strip test, int32_t last, int32_t first) {
+        CMapEllement* cell = at(i, j);
+        return cell && (cell->*test)(x, y, hit, last, first);
+    };
+    const Strip upperLeft = &CMapEllement::HitTestFirstRow, upperRight = &CMapEllement::HitTestFirstColumn;
+    const Strip lowerLeft = &CMapEllement::HitTestLastColumn, lowerRight = &CMapEllement::HitTestLastRow;
+    if (strip(cw - 1, ch - 1, lowerRight, 1, 1) || strip(cw - 1, ch - 1, lowerLeft, 1, 0)) return true;
+    for (int32_t k = ch - 2; k >= 1; --k)
+        if (strip(cw - 1, k, lowerRight, 1, 1)) return true;
+    for (int32_t k = cw - 2; k >= 1; --k)
+        if (strip(k, ch - 1, lowerLeft, 1, 1)) return true;
+    if (ch > 1 && strip(cw - 1, 0, lowerRight, 1, 1)) return true;
+    if (cw > 1 && strip(0, ch - 1, lowerLeft, 1, 1)) return true;
+    if (cw >= 2 && strip(cw - 1, 0, upperRight, 0, 1)) return true;
+    if (ch >= 2 && strip(0, ch - 1, upperLeft, 0, 1)) return true;
+    for (int32_t k = cw - 2; k >= 1; --k)
+        if (strip(k, 0, upperRight, 1, 1)) return true;
+    for (int32_t k = ch - 2; k >= 1; --k)
+        if (strip(0, k, upperLeft, 1, 1)) return true;
+    return strip(0, 0, upperRight, cw > 1, 0) || strip(0, 0, upperLeft, ch > 1, 1);
+}
+
+int32_t CMapInnerEllement::DrawUnits(float alpha) {
+    if (!g_pMap) return 1;
+    for (int32_t k = 0; k < UnitIds.count;) {
+        const int32_t id = UnitIds[k];
+        CUnit* unit = g_pMap->FindUnit(id);
+        if (unit && unit->Col == CellCol && unit->Row == CellRow && unit->SubCol == SubCol && unit->SubRow == SubRow) {
+            ++k;
+            continue;
+        }
+        UnitIds.RemoveAt(k);
+        if (!unit) continue;
+        // Listed here but standing elsewhere: it goes back to its own sub-cell's list, once.
+        CMapEllement* own = g_pMap->GetEllement(unit->Col, unit->Row);
+        const Vector2f centre = g_pMap->InnerCellToScreen(unit->Col, unit->Row, unit->SubCol, unit->SubRow);
+        unit->X = centre.x;
+        unit->Y = centre.y;
+        if (own) {
+            own->RemoveUnitFromInner(id, unit->SubCol, unit->SubRow);
+            own->AddUnitToInner(id, unit->SubCol, unit->SubRow);
+        }
+    }
+    TArray<CUnit*> units;
+    OrderCollectUnits(UnitIds, &units);
+    for (int32_t k = 0; k < units.count; ++k) units[k]->Draw(alpha);
+    return 1;
+}
+
+bool CMapInnerEllement::HitTestUnits(int32_t x, int32_t y, CHitTestDesc* hit) {
+    if (!g_pMap) return false;
+    TArray<CUnit*> units;
+    OrderCollectUnits(UnitIds, &units);
+    for (int32_t k = units.count - 1; k >= 0; --k)
+        if (units[k]->HitTest(x, y, hit)) return true;
+    return false;
+}

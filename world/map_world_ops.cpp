@@ -1,0 +1,110 @@
+// The world's small operations: open zones, the dragged villager, the buildings on view, the
+// resource operations by kind, replanting, and the frame's hit-test list with its dispatch.
+#include <cstdint>
+
+#include "settlement/buildings/building.h"
+#include "settlement/units/unit.h"
+#include "world/map.h"
+#include "world/map_ellement.h"
+#include "world/records/map_hit_test_desc.h"
+#include "world/records/resource.h"
+#include "world/scenery/tree.h"
+
+namespace {
+void OpsCopyCells(const CHitTestDesc& record, CHitTestDesc* result) {
+    result->col = record.col;
+    result->row = record.row;
+    result->subI = record.subI;
+    result->subJ = record.subJ;
+}
+}  // namespace
+
+int32_t CMap::IsCellOpen(int32_t col, int32_t row) {
+    if (col < 0 || row < 0 || col >= MapWidth || row >= MapHeight) return 0;
+    const CMapEllement* cell = GetEllement(col, row);
+    return cell && cell->ZoneTag <= OpenZoneLevel ? 1 : 0;
+}
+
+void CMap::SetDraggedUnit(int32_t unitId) {
+    if (CUnit* dragged = FindUnit(DraggedUnitId)) dragged->OverlayAction = -1;
+    DraggedUnitId = unitId;
+}
+
+void CMap::GetBuildingsOnVisibleCells(TArray<CBuilding*>* out) {
+    if (!out) return;
+    out->Clear();
+    for (int32_t k = 0; k < VisibleCells.count; ++k) {
+        CBuilding* building = VisibleCells[k] ? FindBuilding(VisibleCells[k]->BuildingId) : nullptr;
+        if (!building) continue;
+        bool listed = false;
+        for (int32_t b = 0; b < out->count && !listed; ++b) listed = (*out)[b] == building;
+        if (!listed) out->Add(building);
+    }
+}
+
+int32_t CMap::RemoveResource(int32_t kind, int32_t amount) {
+    CResource* r = GetResource(kind);
+    return r ? r->Remove(amount) : 0;
+}
+
+int32_t CMap::UnreserveResource(int32_t kind, int32_t amount) {
+    CResource* r = GetResource(kind);
+    return r ? r->Unreserve(amount) : 0;
+}
+
+int32_t CMap::ReserveResource(int32_t kind, int32_t amount) {
+    CResource* r = GetResource(kind);
+    return r ? r->Reserve(amount) : 0;
+}
+
+int32_t CMap::ReplantAllForests() {
+    for (int32_t k = 0; k < Cells.count; ++k)
+        if (Cells[k]) Cells[k]->ReplantTrees();
+    for (int32_t k = HitTests.count - 1; k >= 0; --k)
+        if (HitTests[k].kind == 6) HitTests.RemoveAt(k);
+    return 0;
+}
+
+void CMap::AddHitTest(const CHitTestDesc& record) { HitTests.Add(record); }
+
+// The records keep the drawn object's pointer, but input between two frames may delete objects
+// (a forest clearing placed on a release fells the trees of its plot), so each object is found
+// again by its id or its sub-cell, and a record whose object is gone is skipped.
+int32_t CMap::HitTest(int32_t x, int32_t y, CHitTestDesc* result) {
+    if (!result) return 0;
+    for (int32_t k = HitTests.count - 1; k >= 0; --k) {
+        const CHitTestDesc record = HitTests[k];
+        const int32_t kind = record.kind;
+        if (kind >= 1 && kind <= 6 && !record.object) continue;
+        if (kind == 1 || kind == 3 || kind == 4) {
+            CBuilding* building = FindBuilding(record.id);
+            if (!building) continue;
+            const int32_t hit = kind == 1   ? building->HitTest(x, y, result)
+                                : kind == 3 ? building->HitTestBase(x, y, result)
+                                            : building->HitTestSite(x, y, result);
+            if (hit) return 1;
+        } else if (kind == 5) {
+            CUnit* unit = FindUnit(record.id);
+            if (unit && unit->HitTest(x, y, result)) return 1;
+        } else if (kind == 6) {
+            CMapEllement* cell = GetEllement(record.col, record.row);
+            CMapInnerEllement* sub = cell ? cell->GetInnerEllement(record.subI, record.subJ) : nullptr;
+            if (!sub || !sub->Tree || !sub->Tree->HitTest(x, y, result)) continue;
+            OpsCopyCells(record, result);
+            return 1;
+        } else if (kind == 7 && record.object) {
+            CMapHitTestDesc* object = nullptr;
+            for (int32_t d = 0; d < MapHitTestDescs.count && !object; ++d)
+                if (MapHitTestDescs[d] == record.object) object = MapHitTestDescs[d];
+            if (!object || !object->HitTest(x, y, result)) continue;
+            const Point2i cell = ScreenToCell(x, y);
+            if (IsCellOpen(cell.x, cell.y)) return 1;
+        } else if (kind == 7) {
+            CMapEllement* cell = GetEllement(record.col, record.row);
+            if (!cell || !cell->HitTestGoldSource(x, y, result)) continue;
+            OpsCopyCells(record, result);
+            return 1;
+        }
+    }
+    return 0;
+}
