@@ -12,7 +12,6 @@
 #include "game/frame_clock.h"
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
-#include "menus/frontend/menu_load.h"
 #include "menus/frontend/ui_app_root.h"
 #include "world/map.h"
 
@@ -46,7 +45,6 @@ void GameInit() {
     CreateCursor();
     SetCursorAlpha(0.0f);
     g_shell.root = new UIAppRoot();
-    LoadGameData();
     g_shell.framePicture = grLoadTexture("data/board_outborder.png", nullptr);
     g_shell.initialised = true;
 }
@@ -148,6 +146,7 @@ void PresentFrame() { grPresent(g_shell.framePicture, nullptr); }
 
 void DebugLog(const char*, ...) {}
 void RequestFullScreenSwitch() { g_shell.fullScreenSwitch = 1; }
+int32_t FullScreenSwitchPending() { return g_shell.fullScreenSwitch; }
 void EnableDebugKeys() { g_shell.debugKeys = 1; }
 int32_t DebugKeysEnabled() { return g_shell.debugKeys; }
 UIAppRoot* GetAppRoot() { return g_shell.root; }

@@ -14,6 +14,8 @@ void RequestExit();
 
 // Set by the screens that change the display mode; applied by the next frame.
 void RequestFullScreenSwitch();
+// 1 while a switch waits for the next frame.
+int32_t FullScreenSwitchPending();
 // Set when the typed word of the debug keys completes on the game screen.
 void EnableDebugKeys();
 int32_t DebugKeysEnabled();

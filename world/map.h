@@ -219,6 +219,13 @@ public:
     // --- Sciences (map_sciences.cpp) ---
     void BuildScienceGraph();
 
+    // --- Achievements (map_achievements.cpp) ---
+    // Updates every achievement and recounts the met ones.
+    void UpdateAchievements(float dt);
+    // The reward of the achievement id: a building kind made available, or a speed or storage
+    // bonus, each announced as a found object; other ids have none.
+    void ApplyAchievementReward(int32_t id);
+
     // --- The description file (map_descriptions.cpp) ---
     // Opens "data\description.dat" and loads it; a line on stderr when it cannot be opened.
     void ReadDescriptionFile();
@@ -249,6 +256,8 @@ public:
 
     // --- Set-up (stand-in: world/map_init_placeholder.cpp) ---
     void Init();
+    // Loads the interface pictures before play (stand-in: world/map_preload_interface_placeholder.cpp).
+    void PreloadInterface();
 
     // --- The small world operations (map_world_ops.cpp, map_hit_test.cpp, map_names.cpp) ---
     // 1 for a cell of the grid whose zone is open.
@@ -298,7 +307,9 @@ public:
                                     CBuilding* target);
     // 1 when the world's condition for the tip's step holds.
     virtual int32_t IsTutorialStepDone(const char* tipName, CBuilding* target);
-    virtual void ShowFoundObject(const char* objectName, int32_t flag);
+    // Counts a found object of the key (made with the picture when new) and announces it; the
+    // new count, 0 for an empty key.
+    virtual int32_t ShowFoundObject(const char* key, const char* picture);
     virtual void ResetMouseAction();
     virtual void AddResource(int32_t kind, float amount);
 

@@ -35,6 +35,13 @@ constexpr DescIdText kDescWarningTexts[] = {
     {326, "LOW_UNIT_CAPACITY_BUILD1"},
     {334, "NO_PATH_MESSAGE_TEXT"},
 };
+// The time formats of the achievements' status lines, section "Achiv".
+constexpr DescIdText kDescAchivTimeTexts[] = {
+    {421, "ACHIV_TIME_TEXT_1"},
+    {422, "ACHIV_TIME_TEXT_2"},
+    {423, "ACHIV_TIME_TEXT_3"},
+    {424, "ACHIV_TIME_TEXT_4"},
+};
 constexpr int32_t kDescIdTableSize = 460;
 
 // Reads a counted list of records; false (with a log line) when the data ends inside it.
@@ -97,7 +104,7 @@ bool DescReadLists(CMap& map, int32_t h) {
     if (!DescReadList(h, 1, "villager kinds", map.UnitDescs, [h](CUnitDesc& d) { d.Load(h); })) return false;
     if (!DescReadList(h, 2, "map objects", map.MapHitTestDescs, [h](CMapHitTestDesc& d) { d.Load(h); })) return false;
     if (!DescSkipUnreadList(h, 2, "water waves")) return false;
-    if (!DescSkipUnreadList(h, 1, "achievements")) return false;
+    if (!DescReadList(h, 1, "achievements", map.Achievements, [h](CAchivmentDesc& a) { a.Load(h); })) return false;
     if (!DescReadList(h, 1, "sciences", map.Sciences, [h](CScience& s) { s.Load(h); })) return false;
     const int32_t n = DescReadInt(h, 1);
     for (int32_t k = 0; k < n && !DescReadFailed(h); ++k) {
@@ -110,7 +117,7 @@ bool DescReadLists(CMap& map, int32_t h) {
         return false;
     }
     if (!DescSkipUnreadList(h, 1, "tree kinds")) return false;
-    if (!DescSkipUnreadList(h, 2, "quests")) return false;
+    if (!DescReadList(h, 2, "quests", map.Quests, [h](CQuest& q) { q.Load(h); })) return false;
     return DescReadList(h, 1, "found-object kinds", map.ObjectDescs, [h](CObjectDesc& o) { o.Read(h); });
 }
 }  // namespace
@@ -143,12 +150,12 @@ int32_t CMap::SaveDescriptions(int32_t handle) {
     DescWriteList(h, 1, UnitDescs, [h](CUnitDesc& d) { d.Save(h); });
     DescWriteList(h, 2, MapHitTestDescs, [h](CMapHitTestDesc& d) { d.Save(h); });
     DescWriteInt(h, 0, 2);  // water waves
-    DescWriteInt(h, 0, 1);  // achievements
+    DescWriteList(h, 1, Achievements, [h](CAchivmentDesc& a) { a.Save(h); });
     DescWriteList(h, 1, Sciences, [h](CScience& s) { s.Write(h); });
     DescWriteInt(h, ScienceIndex.count, 1);
     for (int32_t k = 0; k < ScienceIndex.count; ++k) DescWriteInt(h, ScienceIndex[k], 1);
     DescWriteInt(h, 0, 1);  // tree kinds
-    DescWriteInt(h, 0, 2);  // quests
+    DescWriteList(h, 2, Quests, [h](CQuest& q) { q.Save(h); });
     DescWriteList(h, 1, ObjectDescs, [h](CObjectDesc& o) { o.Write(h); });
     return 1;
 }
@@ -176,11 +183,19 @@ int32_t CMap::PrepareLevel() {
         if (ObjectDescs[k]) ObjectDescs[k]->ResolveTexts();
     for (int32_t k = 0; k < Sciences.count; ++k)
         if (Sciences[k]) Sciences[k]->InitTexts();
+    for (int32_t k = 0; k < Achievements.count; ++k)
+        if (Achievements[k]) Achievements[k]->ResolveTexts();
+    for (const TArray<CQuest*>* quests : {&Quests, &SpawnedQuests})
+        for (int32_t k = 0; k < quests->count; ++k)
+            if ((*quests)[k]) (*quests)[k]->InitTexts();
     for (int32_t id : kStartSciences)
         if (CScience* s = FindScience(id)) s->Progress = s->PointsCost;
     MapIdTable.Clear();
     for (int32_t k = 0; k < kDescIdTableSize; ++k) MapIdTable.Add(-1);
     if (g_pScene)
+    {
         for (const DescIdText& t : kDescWarningTexts) MapIdTable[t.position] = g_pScene->FindText(t.key, "GlobalText", 1);
+        for (const DescIdText& t : kDescAchivTimeTexts) MapIdTable[t.position] = g_pScene->FindText(t.key, "Achiv", 1);
+    }
     return 1;
 }

@@ -1,8 +1,8 @@
 // Stand-ins until the world's update, drawing, input and save code lands. The saved world holds
 // only the scene's progress notices so far (a load lays out a blank grid). The step updates every
-// cell and spreads the tree growth every 20 s; the map view draws the ground pictures of the cells
-// on screen, then their trees, which it registers for the clicks, then each building's main pass;
-// a left click is hit-tested.
+// cell, spreads the tree growth every 20 s and watches the achievements; the map view draws the
+// ground pictures of the cells on screen, then their trees, which it registers for the clicks,
+// then each building's main pass; a left click is hit-tested.
 #include <cstdint>
 
 #include "engine/core/screen_scale.h"
@@ -29,6 +29,7 @@ void CMap::Update(float dt) {
     }
     for (int32_t k = 0; k < Cells.count; ++k)
         if (Cells[k]) Cells[k]->Update(dt);
+    UpdateAchievements(dt);
 }
 
 void CMap::Draw(float alpha) {

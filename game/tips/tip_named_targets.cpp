@@ -141,7 +141,7 @@ void CTipDesc::RunSpecialSetUp() {
     };
 
     if (is("BLOCK_OBJECT_FLASK")) {
-        map.ShowFoundObject("BLOCK_OBJECT_FLASK", 0);
+        map.ShowFoundObject("BLOCK_OBJECT_FLASK", nullptr);
         finished = 1;
     } else if (is("COMICS_1") || is("COMICS_2") || is("COMICS_3") || is("COMICS_CHILD")) {
         const char* file = is("COMICS_1")   ? "data\\comics\\2.anm"

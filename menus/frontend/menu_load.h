@@ -1,4 +1,36 @@
 #pragma once
+#include <cstdint>
 
-// The start-up loader's staged loading of the game.
-void LoadGameData();
+#include "game/ui_base_menu.h"
+
+// The start-up loader ("MAIN_LOAD"): behind a progress bar it loads the game in thirteen stages,
+// one per drawn frame after its fade-in, so that the window keeps drawing while data load. After
+// the last stage it adds the hidden game screen and the main menu.
+class UIMenuLoad : public UIBaseMenu {
+public:
+    static constexpr float kFadeIn = 0.4f;
+    static constexpr float kFadeOut = 0.4f;
+
+    UIMenuLoad();
+    ~UIMenuLoad() override = default;
+
+    int32_t OnMouseMove(int32_t buttons, int32_t param) override;
+    int32_t OnCommand(UIWnd* sender) override;
+    int32_t Update(int32_t ms) override;
+    int32_t Draw() override;
+
+    // Runs the one stage the progress points at and moves the progress to its end.
+    void LoadGameData();
+
+    int32_t drawn = 1;  // drawn since the last stage
+    float alpha = 0.0f;
+    float progress = 0.0f;  // takes exactly the stage values
+    int32_t fadeState = 0;  // 0 fading in, 1 loading
+    float fadeInTime = kFadeIn;
+    float fadeOutTime = kFadeOut;
+    float timer = 0.0f;
+
+private:
+    // The last stage is done: the hidden game screen and the main menu go on top.
+    void AddGameAndMainMenu();
+};

@@ -9,7 +9,6 @@
 #include "engine/sound/sound_system.h"
 #include "game/music_manager.h"
 #include "host/audio_device.h"
-#include "menus/frontend/menu_load.h"
 #include "tests/e2e/e2e_support.h"
 
 namespace {
@@ -51,8 +50,12 @@ TEST(SoundRun, DemoMusicKeepsPlayingAcrossItsTracks) {
     sndSetClock(DemoClock);
     sndResetForTests();
     sndInit(nullptr);
-    LoadGameData();
+    // The loader's sound stages, then the main menu's request.
+    sndLoadScripts("data\\music.ini");
+    sndLoadScripts("data\\sound.ini");
     ASSERT_NE(g_pMusicManager, nullptr);
+    g_pMusicManager->Load();
+    g_pMusicManager->SetMusicKind(MUSIC_MENU);
     EXPECT_EQ(sndGetMusic(), nullptr);  // asked for, started by the first update
     g_pMusicManager->Update(25);
     SoundObject* music = sndGetMusic();

@@ -9,6 +9,7 @@
 #include "game/scene/scene.h"
 #include "game/tips/tip_desc.h"
 #include "game/tips/tips.h"
+#include "game/ui_game.h"
 #include "menus/frontend/ui_app_root.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/engine/graphics/back_buffer.h"
@@ -27,7 +28,10 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         ResetShellForTests();
         CreateCursor();
-        SetAppRootForTests(new UIAppRoot());
+        auto* root = new UIAppRoot();
+        SetAppRootForTests(root);
+        root->RemoveScreen(root->FindChild("MAIN_LOGO"));
+        root->AddScreen(new UIGame());
         // The loader's resource lists and the world's set-up, then the tutorial's first tip.
         g_pScene->LoadFastLoad();
         g_pScene->LoadResourceLists();

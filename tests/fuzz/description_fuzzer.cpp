@@ -1,13 +1,16 @@
-// Feeds arbitrary bytes to the world as a description file, and to the condition and science
-// record readers on their own.
+// Feeds arbitrary bytes to the world as a description file, and to the condition, science,
+// quest, quest state and achievement record readers on their own.
 #include <cstdint>
+#include <cstdlib>
 
 #include "engine/diag/log.h"
 #include "engine/files/file_log.h"
 #include "game/scene/scene.h"
 #include "tests/fuzz/fuzz_file.h"
 #include "world/map.h"
+#include "world/records/achivment_desc.h"
 #include "world/records/condition_desc.h"
+#include "world/records/quest.h"
 #include "world/records/science.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -24,6 +27,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         CScience science;
         science.Load(handle);
         science.CanResearch();
+        scene->CloseFile(handle);
+    }
+    if (const int32_t handle = scene->OpenFile(path.c_str(), 1, 0); handle > 0) {
+        CQuest quest;
+        quest.Load(handle);
+        quest.LoadState(handle);
+        quest.GetDialogPageEnd(0, 1.0f);
+        delete quest.Clone(1);
+        CAchivmentDesc achievement;
+        achievement.Load(handle);
+        achievement.Update(1.0f);
+        std::free(achievement.GetStatusText());
         scene->CloseFile(handle);
     }
     for (int32_t k = 0; k < g_pMap->Sciences.count; ++k) g_pMap->Sciences[k]->CanResearch();

@@ -4,6 +4,7 @@
 #include "engine/ui/ui_wnd.h"
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
+#include "game/ui_game.h"
 #include "host/window.h"
 #include "menus/frontend/ui_app_root.h"
 #include "world/map.h"
@@ -65,8 +66,10 @@ TEST_F(GameShellTest, InputReachesTheRootAndArrowReleaseClearsScroll) {
     // GameInit starts the graphics on the program's window, so the test makes one.
     ASSERT_TRUE(host::CreateMainWindow(u"shell test", 0, 0, 1024, 768, false, true, WndProc));
     GameInit();
+    // The game screen over the logo, and a screen over both.
+    GetAppRoot()->AddScreen(new UIGame());
     auto* screen = new RecordingScreen();
-    GetAppRoot()->AddChild(screen);
+    GetAppRoot()->AddScreen(screen);
     g_pMap->ScrollKeyLeft = g_pMap->ScrollKeyRight = g_pMap->ScrollKeyUp = g_pMap->ScrollKeyDown = 1;
 
     GameInput(256, 1, (20 << 16) | 10);

@@ -101,6 +101,27 @@ TEST(EventTranslate, AltMakesSystemKeys) {
     EXPECT_EQ(out[5].message, msg::kSysKeyDown);  // F10 is a system key on its own
 }
 
+// Alt+Enter reaches the game as code 18 and code 13 whichever Alt and whichever Enter are pressed.
+TEST(EventTranslate, EitherAltWithEitherEnterGivesEighteenAndThirteen) {
+    const struct {
+        SDL_Scancode alt;
+        SDL_Keycode altSym;
+        SDL_Scancode enter;
+        SDL_Keycode enterSym;
+    } cases[] = {{SDL_SCANCODE_LALT, SDLK_LALT, SDL_SCANCODE_RETURN, SDLK_RETURN},
+                 {SDL_SCANCODE_RALT, SDLK_RALT, SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER},
+                 {SDL_SCANCODE_RALT, SDLK_RALT, SDL_SCANCODE_RETURN, SDLK_RETURN}};
+    for (const auto& c : cases) {
+        host::EventTranslator t;
+        auto out = Translate(t, {Key(SDL_KEYDOWN, c.alt, c.altSym), Key(SDL_KEYDOWN, c.enter, c.enterSym)});
+        ASSERT_EQ(out.size(), 2u);
+        EXPECT_EQ(out[0].message, msg::kSysKeyDown);
+        EXPECT_EQ(out[0].wParam, 0x12u);
+        EXPECT_EQ(out[1].message, msg::kSysKeyDown);
+        EXPECT_EQ(out[1].wParam, 0x0Du);
+    }
+}
+
 TEST(EventTranslate, TextBecomesCharacterMessages) {
     host::EventTranslator wide(true), narrow(false);
     auto w = Translate(wide, {Text("a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80")});  // a, é, €, an emoji

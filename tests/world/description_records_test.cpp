@@ -13,6 +13,7 @@
 #include "tests/world/record_bytes.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/records/achivment_desc.h"
 #include "world/records/condition_desc.h"
 #include "world/records/desc_io.h"
 #include "world/records/hit_test_desc.h"
@@ -20,6 +21,8 @@
 #include "world/records/map_hit_test_desc.h"
 #include "world/records/object_desc.h"
 #include "world/records/resource.h"
+#include "world/records/quest.h"
+#include "world/records/quest_dialog_desc.h"
 #include "world/records/science.h"
 #include "world/scenery/tree.h"
 
@@ -348,6 +351,14 @@ TEST_F(DescriptionRecordsTest, DescriptionFileRoundTripAndLevelPreparation) {
         map_.AddScience(s);
     }
     map_.ObjectDescs.Add(new CObjectDesc("OBJECT_RING", "ring.png"));
+    auto* achievement = new CAchivmentDesc();
+    achievement->Id = 11;
+    achievement->TextKey = "ACH_PEACE";
+    map_.AddAchivmentDesc(achievement);
+    map_.Quests.Add(new CQuest());
+    map_.Quests[0]->Id = 104;
+    map_.Quests[0]->TextKey = "QUEST_104";
+    map_.Quests[0]->DoneDialogs.Add(new CQuestDialogDesc());
     const std::string bytes = Written([&](int32_t h) { map_.SaveDescriptions(h); });
 
     CMap loaded;
@@ -367,6 +378,14 @@ TEST_F(DescriptionRecordsTest, DescriptionFileRoundTripAndLevelPreparation) {
     for (int32_t p : {250, 251, 252, 253, 324, 326, 334}) EXPECT_GE(loaded.GetInterfaceSprite(p), 0) << p;
     EXPECT_EQ(loaded.GetInterfaceSprite(254), -1);
     EXPECT_EQ(loaded.GetInterfaceSprite(326), scene_->FindText("LOW_UNIT_CAPACITY_BUILD1", "GlobalText", 0));
+    ASSERT_EQ(loaded.Achievements.count, 1);
+    EXPECT_EQ(loaded.Achievements[0]->Id, 11);
+    EXPECT_GE(loaded.Achievements[0]->StatusTextId, 0);
+    ASSERT_EQ(loaded.Quests.count, 1);
+    EXPECT_EQ(loaded.Quests[0]->Id, 104);
+    EXPECT_GE(loaded.Quests[0]->TextId, 0);
+    EXPECT_EQ(loaded.Quests[0]->DoneDialogs.count, 1);
+    for (int32_t p : {421, 422, 423, 424}) EXPECT_GE(loaded.GetInterfaceSprite(p), 0) << p;
     g_pMap = &map_;
     loaded.Reset();
 }

@@ -430,3 +430,39 @@ TEST_F(WorldRulesTest, WarningsUseTheTableOrNoText) {
     EXPECT_EQ(dynamic_cast<CTextEffect*>(map_.ScreenEffects[4])->textIndex, 251);
     EXPECT_EQ(map_.GetInterfaceSprite(400), -1);
 }
+
+TEST_F(WorldRulesTest, AScienceNamingItselfNeverOpensButCanStillBeDiscovered) {
+    CScience* self = AddScience(8, 40);
+    self->Prerequisites.Add(8);
+    EXPECT_EQ(self->CanResearch(), 0);
+    EXPECT_EQ(map_.FindCheapestScience(), 8);
+    CScience* gone = AddScience(9, -3);  // cost 0 or below: researched from the start, never researchable
+    EXPECT_TRUE(gone->IsResearched());
+    EXPECT_EQ(gone->CanResearch(), 0);
+    self->Progress = 40;
+    EXPECT_EQ(map_.FindCheapestScience(), -1);
+}
+
+TEST_F(WorldRulesTest, TheCheapestGoesToTheEarlierOnATieAndSkipsRunningSlots) {
+    AddScience(20, 50);
+    AddScience(5, 30);
+    AddScience(12, 30);
+    AddScience(3, 10, 10);  // researched
+    EXPECT_EQ(map_.FindCheapestScience(), 5);  // list order decides a tie, not the id
+    map_.ResearchScienceId = 5;
+    map_.ResearchTimer = 2.0f;
+    EXPECT_EQ(map_.FindCheapestScience(), 12);
+    map_.ResearchScienceId2 = 12;
+    map_.ResearchTimer2 = 1.0f;
+    EXPECT_EQ(map_.FindCheapestScience(), 20);
+    map_.ResearchTimer = 0.0f;  // a slot that has run out no longer holds its science back
+    EXPECT_EQ(map_.FindCheapestScience(), 5);
+
+    CScience* shown = AddScience(30, 5);
+    shown->MinPopulation = 30;
+    map_.Population = 100;
+    map_.ShownPopulation = 29.9f;
+    EXPECT_EQ(shown->CanResearch(), 0);
+    map_.ShownPopulation = 30.0f;
+    EXPECT_EQ(shown->CanResearch(), 1);
+}

@@ -1,5 +1,7 @@
 #include "tools/datagen/canvas.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/graphics/file_image.h"
@@ -28,6 +30,23 @@ std::vector<uint8_t> Canvas::Channels(bool withAlpha) const {
 }
 
 uint8_t ClampByte(double v) { return static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v); }
+
+Canvas DrawPlate(int32_t w, int32_t h, PlateRgb base, PlateRgb rim, int32_t radius, int32_t rimWidth) {
+    Canvas c(w, h);
+    for (int32_t y = 0; y < h; ++y) {
+        for (int32_t x = 0; x < w; ++x) {
+            const int32_t cx = std::max(radius - x, x - (w - 1 - radius)), cy = std::max(radius - y, y - (h - 1 - radius));
+            const double corner = (cx > 0 && cy > 0) ? std::sqrt(double(cx * cx + cy * cy)) : std::max(cx, cy);
+            const double edge = radius - corner;  // distance inside the outline
+            if (edge < 0) continue;
+            const double shade = 1.0 + 0.25 * (0.5 - double(y) / h);
+            const PlateRgb& col = edge < rimWidth ? rim : base;
+            c.Set(x, y, ClampByte(col.r * shade), ClampByte(col.g * shade), ClampByte(col.b * shade),
+                  ClampByte(edge >= 1.0 ? 255 : edge * 255));
+        }
+    }
+    return c;
+}
 
 Canvas SliceCanvas(const Canvas& src, int32_t left, int32_t width) {
     Canvas c(width, src.h);

@@ -23,6 +23,12 @@ struct Canvas {
 };
 
 uint8_t ClampByte(double v);
+
+struct PlateRgb {
+    double r, g, b;
+};
+// A rounded plate with a lighter rim and a soft vertical shade; `radius` rounds the corners.
+Canvas DrawPlate(int32_t w, int32_t h, PlateRgb base, PlateRgb rim, int32_t radius, int32_t rimWidth);
 // The columns left .. left + width - 1 of a picture.
 Canvas SliceCanvas(const Canvas& src, int32_t left, int32_t width);
 // A PNG with its hit-test mask beside it (the alpha bytes in a ".raw" file of the same name).

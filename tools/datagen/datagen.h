@@ -5,6 +5,7 @@
 
 class CBuildingDesc;
 class CUnitDesc;
+class CMap;
 
 // The demo data generator. Each writer makes the files of one area below the run folder and
 // returns false (after printing why) when a file could not be written.
@@ -49,9 +50,23 @@ bool WriteResourceLists(const Context& ctx);
 bool WriteDescriptions(const Context& ctx);
 // The translation sections of the description records' keys.
 std::u16string DescriptionTexts();
+// The demo's quests and achievements, in description-file order, appended to the world's lists.
+void FillDemoQuests(CMap& map);
+void FillDemoAchievements(CMap& map);
+// The "Achiv" and "QuestText" sections, and the Object texts of the achievements' rewards (lines
+// for the Object section).
+std::u16string QuestAchievementTexts();
+std::u16string QuestObjectTexts();
+// The quest pages' speaking figures, the achievement picture and the reward pictures.
+bool WriteQuestRecordFiles(const Context& ctx);
 // The tree kinds' pictures with their masks, the five bird pictures, "data\Caustics11.jpg" and the
 // two water-wave animations.
 bool WriteScenery(const Context& ctx);
+
+// The logo splashes, the start-up loader, the title screen's buttons, the exit confirmation and
+// the exit splash: "data/logo.ini", "data/load.ini", "data/main.ini", "data/menu_main_exit.ini",
+// "data/exit_splash.ini" and their pictures.
+bool WriteFrontendScreens(const Context& ctx);
 
 // The pictures over a cell's ground: the wood-road, stone-road and reed tiles and the gold stone.
 bool WriteCellPictures(const Context& ctx);

@@ -10,6 +10,7 @@
 #include "world/records/condition_desc.h"
 #include "world/records/map_hit_test_desc.h"
 #include "world/records/object_desc.h"
+#include "world/records/quest.h"
 #include "world/records/resource.h"
 #include "world/records/science.h"
 
@@ -50,7 +51,8 @@ struct DescScienceSpec {
     int32_t prerequisite;  // -1 none
 };
 constexpr DescScienceSpec kDescSciences[] = {
-    {1, 0, -1}, {2, 20, -1}, {3, 30, 2}, {4, 40, 2}, {5, 60, 3}, {7, 80, 4}, {11, 90, 5}, {26, 10, -1},
+    {1, 0, -1},  {2, 20, -1},  {3, 30, 2},   {4, 40, 2},   {5, 60, 3},   {7, 80, 4},   {11, 90, 5},
+    {14, 70, 5}, {15, 50, 3},  {16, 100, 7}, {26, 10, -1}, {28, 65, 15}, {29, 45, 4},  {45, 150, 16},
 };
 
 // A round badge of one colour, with a transparent corner so that hit tests see a shape.
@@ -165,6 +167,8 @@ void DescFillWorld(CMap& map) {
     MakeBuildingKinds(map.BuildingDescs);
     MakeVillagerKinds(map.UnitDescs);
     for (const char* key : kDescObjects) map.ObjectDescs.Add(new CObjectDesc(key, "data\\interface\\object.png"));
+    FillDemoAchievements(map);
+    FillDemoQuests(map);
 }
 }  // namespace
 
@@ -181,6 +185,7 @@ std::u16string DescriptionTexts() {
         t += k + u"_NAME=" + k + u"\r\n" + k + u"_DESC=A thing found on the map.\r\n";
     }
     t += BuildingRewardObjectTexts();
+    t += QuestObjectTexts();
     t += u"\r\n[Science]\r\n";
     for (const DescScienceSpec& s : kDescSciences) {
         char key[32];
@@ -188,7 +193,7 @@ std::u16string DescriptionTexts() {
         const std::u16string k(key, key + std::char_traits<char>::length(key));
         t += k + u"=Science " + k.substr(8) + u"\r\n" + k + u"_DESC=What the tribe learns next.\r\n";
     }
-    return t + BuildingKindTexts();
+    return t + QuestAchievementTexts() + BuildingKindTexts();
 }
 
 bool WriteDescriptions(const Context& ctx) {
@@ -223,8 +228,9 @@ bool WriteDescriptions(const Context& ctx) {
     }
     if (g_pMap->Resources.count != 17 || g_pMap->MapHitTestDescs.count != 2 ||
         g_pMap->Sciences.count != static_cast<int32_t>(sizeof kDescSciences / sizeof kDescSciences[0]) ||
-        !g_pMap->FindScience(7) || !g_pMap->FindScience(7)->Condition || g_pMap->BuildingDescs.count != 140 ||
-        g_pMap->UnitDescs.count < 5) {
+        !g_pMap->FindScience(7) || !g_pMap->FindScience(7)->Condition || g_pMap->Achievements.count < 6 ||
+        !g_pMap->FindQuestById(133) || !g_pMap->FindQuestById(125) || !g_pMap->FindQuestById(125)->Condition ||
+        g_pMap->BuildingDescs.count != 140 || g_pMap->UnitDescs.count < 5) {
         std::fprintf(stderr, "%s does not read back as written\n", path.c_str());
         ok = false;
     }

@@ -31,7 +31,9 @@ int main(int argc, char** argv) {
         datagen::WriteResourceLists,
         datagen::WriteDescriptions,
         datagen::WriteSettlementPictures,
+        datagen::WriteQuestRecordFiles,
         datagen::WriteCursorAndIcon,
+        datagen::WriteFrontendScreens,
         datagen::WriteCellPictures,
     };
     bool ok = true;

@@ -5,7 +5,6 @@
 #include "game/scene/scene.h"
 #include "tools/datagen/datagen.h"
 #include "world/map.h"
-#include "world/records/achivment_desc.h"
 
 namespace datagen {
 
@@ -21,24 +20,6 @@ bool WriteThroughScene(const std::string& path, void (*write)(int32_t handle)) {
     return true;
 }
 
-// The demo's two achievements, in the order of the description file: felling trees, watched from
-// the start, and putting out fires.
-void AddDemoAchievements(CMap* map) {
-    struct Demo {
-        int32_t kind, target, id, active;
-        const char* key;
-    } const demos[] = {{0, 10, 1, 1, "ACH_WOODCUTTER"}, {12, 3, 2, 0, "ACH_FIREWATCH"}};
-    for (const Demo& d : demos) {
-        auto* a = new CAchivmentDesc;
-        a->Kind = d.kind;
-        a->Target = d.target;
-        a->Id = d.id;
-        a->InitiallyActive = a->IsActive = d.active;
-        a->TextKey = d.key;
-        a->DescKey = std::string(d.key) + "_DESC";
-        map->AddAchivmentDesc(a);
-    }
-}
 }  // namespace
 
 bool WriteStartSaves(const Context& ctx) {
@@ -46,7 +27,7 @@ bool WriteStartSaves(const Context& ctx) {
     g_pMap->Clear();
     g_pScene->ClearProgressScreens();
     bool ok = WriteThroughScene(ctx.runDir + "/data/start_save.dat", [](int32_t h) { g_pMap->SaveState(h); });
-    AddDemoAchievements(g_pMap);
+    FillDemoAchievements(*g_pMap);
     ok = WriteThroughScene(ctx.runDir + "/data/start_save_achiv.dat",
                            [](int32_t h) { g_pMap->SaveAchivProgress(h); }) &&
          ok;

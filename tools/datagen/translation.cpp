@@ -20,6 +20,12 @@ bool WriteTranslationIni(const Context& ctx) {
         u"#FULL_SCREEN=Full screen\r\n"
         u"#WINDOWED=Windowed\r\n"
         u"#OPTIONS_OK_PROMPT=Keep these settings\r\n"
+        u"#LOGO_PRESENTS=A tale of a small tribe\r\n"
+        u"#LOADING=Loading...\r\n"
+        u"#PLAY=Play\r\n"
+        u"#EXIT=Exit\r\n"
+        u"#EXIT_QUESTION=Leave the village for now?\r\n"
+        u"#EXIT_THANKS=Thank you for playing\r\n"
         u"\r\n"
         u"[Main]\r\n"
         u"title=#GAME_TITLE\r\n"
@@ -51,20 +57,7 @@ bool WriteTranslationIni(const Context& ctx) {
         u"\r\n"
         u"[Comics]\r\n"
         u"PAGE1_CAPTION=The tribe woke to a new sun.<>Then the hammers began.\r\n"
-        u"\r\n"
-        u"[Achiv]\r\n"
-        u"ACH_WOODCUTTER=Woodcutter\r\n"
-        u"ACH_WOODCUTTER_DONE=The woods feed the fires\r\n"
-        u"ACH_WOODCUTTER_STATUS=%d trees to fell\r\n"
-        u"ACH_WOODCUTTER_DESC=Fell ten trees.\r\n"
-        u"ACH_FIREWATCH=Fire watch\r\n"
-        u"ACH_FIREWATCH_DONE=No roof burns for long\r\n"
-        u"ACH_FIREWATCH_STATUS=%d fires to put out\r\n"
-        u"ACH_FIREWATCH_DESC=Put out three fires.\r\n"
-        u"\r\n"
-        u"[QuestText]\r\n"
-        u"QUEST_FIRST_PAGE1=Elder: the river is high and the huts are few.\r\n"
-        u"QUEST_FIRST_PAGE2=Build us homes before the rains.\r\n" +
+        u"\r\n" +
         DescriptionTexts();
     return WriteUtf16TextFile(ctx.runDir + "/data/translation.ini", text);
 }

@@ -1,5 +1,4 @@
 // The window layouts of the options controls and the profile name field, with their pictures.
-#include <cmath>
 #include <string>
 
 #include "tools/datagen/canvas.h"
@@ -9,31 +8,8 @@ namespace datagen {
 
 namespace {
 
-struct LayoutRgb {
-    double r, g, b;
-};
-
-// A rounded plate with a lighter rim and a soft vertical shade; `radius` rounds the corners.
-Canvas LayoutPlate(int32_t w, int32_t h, LayoutRgb base, LayoutRgb rim, int32_t radius, int32_t rimWidth) {
-    Canvas c(w, h);
-    for (int32_t y = 0; y < h; ++y) {
-        for (int32_t x = 0; x < w; ++x) {
-            const int32_t cx = std::max(radius - x, x - (w - 1 - radius)), cy = std::max(radius - y, y - (h - 1 - radius));
-            const double corner = (cx > 0 && cy > 0) ? std::sqrt(double(cx * cx + cy * cy)) : std::max(cx, cy);
-            const double edge = radius - corner;  // distance inside the outline
-            if (edge < 0) continue;
-            const double shade = 1.0 + 0.25 * (0.5 - double(y) / h);
-            const bool onRim = edge < rimWidth;
-            const LayoutRgb& col = onRim ? rim : base;
-            c.Set(x, y, ClampByte(col.r * shade), ClampByte(col.g * shade), ClampByte(col.b * shade),
-                  ClampByte(edge >= 1.0 ? 255 : edge * 255));
-        }
-    }
-    return c;
-}
-
-bool SaveButtonParts(const std::string& dir, const char* state, LayoutRgb base, LayoutRgb rim) {
-    const Canvas whole = LayoutPlate(96, 40, base, rim, 12, 2);
+bool SaveButtonParts(const std::string& dir, const char* state, PlateRgb base, PlateRgb rim) {
+    const Canvas whole = DrawPlate(96, 40, base, rim, 12, 2);
     bool ok = SavePng(dir + "button_l_" + state + ".png", SliceCanvas(whole, 0, 16), true);
     ok = SavePng(dir + "button_m_" + state + ".png", SliceCanvas(whole, 16, 32), true) && ok;
     return SavePng(dir + "button_r_" + state + ".png", SliceCanvas(whole, 80, 16), true) && ok;
@@ -89,22 +65,22 @@ const char kPlayerIni[] =
 bool WriteUiLayouts(const Context& ctx) {
     const std::string options = ctx.runDir + "/data/options/";
     const std::string player = ctx.runDir + "/data/player/";
-    const LayoutRgb wood{92, 62, 40}, gold{214, 170, 80}, dusk{52, 40, 34};
-    bool ok = SavePng(options + "window.png", LayoutPlate(560, 420, wood, gold, 24, 4), true);
-    ok = SavePng(options + "caption.png", LayoutPlate(300, 56, {120, 40, 32}, gold, 16, 3), true) && ok;
-    ok = SavePng(options + "separator.png", LayoutPlate(440, 6, gold, gold, 3, 1), true) && ok;
-    ok = SavePng(options + "track.png", LayoutPlate(280, 24, dusk, {120, 96, 70}, 10, 2), true) && ok;
-    ok = SavePng(options + "fill.png", LayoutPlate(280, 24, {60, 150, 70}, {170, 220, 120}, 10, 2), true) && ok;
-    ok = SavePng(options + "knob.png", LayoutPlate(24, 32, {200, 190, 170}, {90, 70, 50}, 8, 2), true) && ok;
-    ok = SavePng(options + "knob_on.png", LayoutPlate(24, 32, {255, 236, 170}, {150, 110, 40}, 8, 2), true) && ok;
-    ok = SavePng(options + "switch_n.png", LayoutPlate(240, 40, dusk, {120, 96, 70}, 14, 2), true) && ok;
-    ok = SavePng(options + "switch_a.png", LayoutPlate(240, 40, {80, 60, 40}, gold, 14, 2), true) && ok;
-    ok = SavePng(options + "prompt.png", LayoutPlate(280, 30, {30, 24, 20}, {120, 96, 70}, 10, 1), true) && ok;
+    const PlateRgb wood{92, 62, 40}, gold{214, 170, 80}, dusk{52, 40, 34};
+    bool ok = SavePng(options + "window.png", DrawPlate(560, 420, wood, gold, 24, 4), true);
+    ok = SavePng(options + "caption.png", DrawPlate(300, 56, {120, 40, 32}, gold, 16, 3), true) && ok;
+    ok = SavePng(options + "separator.png", DrawPlate(440, 6, gold, gold, 3, 1), true) && ok;
+    ok = SavePng(options + "track.png", DrawPlate(280, 24, dusk, {120, 96, 70}, 10, 2), true) && ok;
+    ok = SavePng(options + "fill.png", DrawPlate(280, 24, {60, 150, 70}, {170, 220, 120}, 10, 2), true) && ok;
+    ok = SavePng(options + "knob.png", DrawPlate(24, 32, {200, 190, 170}, {90, 70, 50}, 8, 2), true) && ok;
+    ok = SavePng(options + "knob_on.png", DrawPlate(24, 32, {255, 236, 170}, {150, 110, 40}, 8, 2), true) && ok;
+    ok = SavePng(options + "switch_n.png", DrawPlate(240, 40, dusk, {120, 96, 70}, 14, 2), true) && ok;
+    ok = SavePng(options + "switch_a.png", DrawPlate(240, 40, {80, 60, 40}, gold, 14, 2), true) && ok;
+    ok = SavePng(options + "prompt.png", DrawPlate(280, 30, {30, 24, 20}, {120, 96, 70}, 10, 1), true) && ok;
     ok = SaveButtonParts(options, "n", {120, 40, 32}, {180, 120, 70}) && ok;
     ok = SaveButtonParts(options, "a", {160, 60, 40}, gold) && ok;
     ok = SaveButtonParts(options, "p", {90, 30, 24}, gold) && ok;
-    ok = SavePng(player + "field_n.png", LayoutPlate(240, 40, dusk, {120, 96, 70}, 8, 2), true) && ok;
-    ok = SavePng(player + "field_a.png", LayoutPlate(240, 40, {40, 30, 26}, gold, 8, 3), true) && ok;
+    ok = SavePng(player + "field_n.png", DrawPlate(240, 40, dusk, {120, 96, 70}, 8, 2), true) && ok;
+    ok = SavePng(player + "field_a.png", DrawPlate(240, 40, {40, 30, 26}, gold, 8, 3), true) && ok;
     ok = WriteTextFile(ctx.runDir + "/data/options.ini", kOptionsIni) && ok;
     return WriteTextFile(ctx.runDir + "/data/player.ini", kPlayerIni) && ok;
 }

@@ -83,3 +83,57 @@ void CAchivmentDesc::ResetProgress() {
     IsActive = InitiallyActive;
     IsGranted = 0;
 }
+
+int32_t CAchivmentDesc::Update(float dt) {
+    if (!IsActive || IsMet) return 1;
+    const int32_t counter = GetCounter();
+    const bool gone = Kind == 8 || Kind == 9 || Kind == 10 || Kind == 13;
+    if (gone ? counter <= 0 : counter >= Target) {
+        IsMet = 1;
+        if (HoldTime > 0.0f) {
+            HeldTime += dt;
+            if (HoldTime > HeldTime) IsMet = 0;
+        }
+    } else {
+        HeldTime = 0.0f;
+    }
+    if (!IsMet) return 1;
+    CMap* map = g_pMap;
+    for (int32_t k = 0; k < FollowUpIds.count && map; ++k)
+        if (CAchivmentDesc* next = map->FindAchivmentDesc(FollowUpIds[k])) next->IsActive = 1;
+    if (PopulationBonus > 0 && g_pScene && map)
+        g_pScene->AddProgressScreen(map->Population, map->Population + PopulationBonus, 3, Id);
+    IsActive = 0;
+    return 1;
+}
+
+void CAchivmentDesc::Grant() {
+    if (IsGranted) return;
+    IsGranted = 1;
+    if (g_pMap) g_pMap->ApplyAchievementReward(Id);
+}
+
+CAchivmentDesc* CAchivmentDesc::Clone() const {
+    auto* a = new CAchivmentDesc();
+    a->Note = Note;
+    a->IsGranted = IsGranted;
+    a->TitleTextId = TitleTextId;
+    a->TextKey = TextKey;
+    a->DoneTextId = DoneTextId;
+    a->DescTextId = DescTextId;
+    a->StatusTextId = StatusTextId;
+    a->DescKey = DescKey;
+    a->PictureId = PictureId;
+    a->PictureName = PictureName;
+    a->PopulationBonus = PopulationBonus;
+    a->Kind = Kind;
+    a->Target = Target;
+    a->Id = Id;
+    a->InitiallyActive = InitiallyActive;
+    a->HoldTime = HoldTime;
+    a->HeldTime = HeldTime;
+    for (int32_t k = 0; k < FollowUpIds.count; ++k) a->FollowUpIds.Add(FollowUpIds[k]);
+    a->IsMet = IsMet;
+    a->IsActive = IsActive;
+    return a;
+}

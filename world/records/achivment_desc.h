@@ -9,6 +9,8 @@
 class CAchivmentDesc {
 public:
     CAchivmentDesc() = default;
+    CAchivmentDesc(const CAchivmentDesc&) = delete;
+    CAchivmentDesc& operator=(const CAchivmentDesc&) = delete;
     virtual ~CAchivmentDesc() = default;
 
     // The description-file record (kind, target, id, flags, bonus, hold time, follow-ups, names).
@@ -17,11 +19,20 @@ public:
     // Every index back to -1, then the title, done and status texts of the key, the description
     // text and the picture from the scene (added when missing).
     virtual void ResolveTexts();
+    // Watches the counter while active: once the goal has held for the hold time the
+    // achievement is met, its follow-ups become active and a population notice is queued that
+    // grants it. Always 1.
+    virtual int32_t Update(float dt);
 
     // The world counter the achievement's kind measures; 0 for an unknown kind.
     int32_t GetCounter() const;
-    // Gives the reward once.
+    // Gives the reward once (the world's reward table).
     void Grant();
+    // The progress line of the achievements screen: the status text filled with what is left to
+    // count and the time left to hold. A new text the caller releases with std::free; null when
+    // met or without a status text.
+    char16_t* GetStatusText() const;
+    CAchivmentDesc* Clone() const;
     // Not met, not granted, no time held, watched as the description file says.
     void ResetProgress();
 

@@ -3,14 +3,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/screen_scale.h"
+#include "engine/core/wide_text.h"
 #include "engine/files/file_object.h"
 #include "game/animation/animation.h"
 #include "game/scene/scene.h"
+#include "world/map.h"
 #include "world/records/record_io.h"
 
 namespace {
 // How fast a page's opacity changes, per second.
 constexpr float kQuestPageAlphaSpeed = 2.5f;
+// The page text's box in the 1024 x 768 layout.
+constexpr int32_t kQuestPageBoxWidth = 390;
+constexpr int32_t kQuestPageBoxHeight = 124;
+// The shortest reading time of a page, and the time a text takes by its length.
+constexpr float kQuestPageMinRead = 4.0f;
+constexpr float kQuestPageReadBase = 2.0f;
+constexpr float kQuestPageReadPerChar = 0.08f;
 }  // namespace
 
 float SnapQuestPageDuration(float duration, float length) {
@@ -52,9 +62,59 @@ void CQuestDialogDesc::Rewind() {
     Alpha = 0.0f;
 }
 
+void CQuestDialogDesc::InitTexts() {
+    AnimationId = -1;
+    TextId = -1;
+    if (g_pScene && !AnimationName.empty()) AnimationId = g_pScene->FindOrLoadAnimation(AnimationName.c_str());
+    if (g_pScene && !TextKey.empty()) TextId = g_pScene->FindText(TextKey.c_str(), "QuestText", 1);
+    TextLines.Free();
+    TextScale = 1.0f;
+    const char16_t* text = TextId >= 0 && g_pScene ? g_pScene->GetText(TextId) : nullptr;
+    if (!text) {
+        Duration = 0.0f;
+    } else {
+        const int32_t kx = ScreenScaleWidth() / 1024, ky = ScreenScaleHeight() / 768;
+        g_pScene->LayoutTextBox(text, &TextLines, &TextScale, g_pMap ? g_pMap->DiaryFont : -1,
+                                static_cast<float>(kQuestPageBoxWidth * kx),
+                                static_cast<float>(kQuestPageBoxHeight * ky), 1.0f);
+        const float reading = kQuestPageReadBase + kQuestPageReadPerChar * static_cast<float>(WTextLength(text));
+        Duration = std::max(Duration, std::max(kQuestPageMinRead, reading));
+    }
+    GetDuration();
+}
+
+void CQuestDialogDesc::Clear() {
+    AnimationName.clear();
+    TextKey.clear();
+    TextLines.Free();
+    AnimationId = -1;
+    TextId = -1;
+    Alpha = 0.0f;
+}
+
+CQuestDialogDesc* CQuestDialogDesc::Clone() const {
+    auto* page = new CQuestDialogDesc();
+    page->AnimationName = AnimationName;
+    page->AnimationId = AnimationId;
+    page->TextKey = TextKey;
+    page->TextId = TextId;
+    page->TextLines = TextLines;
+    page->TextScale = TextScale;
+    page->Layout = Layout;
+    page->FadeIn = FadeIn;
+    page->FadeOut = FadeOut;
+    page->Duration = Duration;
+    page->SnapToAnimation = SnapToAnimation;
+    page->Time = Time;
+    return page;
+}
+
 void CQuestDialogDesc::Load(int32_t handle) {
     c_File* file = g_pScene ? g_pScene->FindFile(handle) : nullptr;
     if (!file) return;
+    Clear();
+    TextScale = 1.0f;
+    Time = 0.0f;
     Layout = file->ReadI8();
     FadeIn = file->ReadI8();
     FadeOut = file->ReadI8();

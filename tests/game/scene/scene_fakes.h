@@ -8,6 +8,8 @@
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
+#include "game/ui_game.h"
+#include "menus/frontend/ui_app_root.h"
 #include "menus/ingame/menu.h"
 #include "world/map.h"
 #include "world/records/progress_screen.h"
@@ -156,6 +158,15 @@ private:
     std::string tag_;
     int32_t left_;
 };
+
+// A root installed in the shell whose one screen is the game screen (the logo is taken away).
+inline UIAppRoot* InstallGameOnlyRoot() {
+    auto* root = new UIAppRoot();
+    SetAppRootForTests(root);
+    root->RemoveScreen(root->FindChild("MAIN_LOGO"));
+    root->AddScreen(new UIGame());
+    return root;
+}
 
 // The real scene with a fake world and fake tips in place, emptied before and after each test.
 class SceneTest : public ::testing::Test {

@@ -28,9 +28,7 @@ TEST_F(SceneTest, OneWorldStepPerFrameWithTheCappedTime) {
 }
 
 TEST_F(SceneTest, AScreenOverTheGameHoldsEveryClock) {
-    auto* root = new UIAppRoot();
-    SetAppRootForTests(root);
-    root->RemoveChild(root->FindChild("MENU_LOGO"));  // leaves the game screen alone
+    UIAppRoot* root = InstallGameOnlyRoot();
     auto* menu = Push(new FakeMenu("menu", 2, 0));
     scene_->QueueProgressScreen(new FakeNotice("notice", 5));
     auto* effect = new FakeEffect("effect", 5);

@@ -8,8 +8,7 @@ namespace scene_test {
 namespace {
 
 TEST_F(SceneTest, TheGameScreenDrivesTheScene) {
-    auto* root = new UIAppRoot();
-    SetAppRootForTests(root);
+    UIAppRoot* root = InstallGameOnlyRoot();
     ASSERT_EQ(root->ChildCount(), 1);
     UIWnd* game = root->Child(0);
 

@@ -27,7 +27,10 @@ public:
         return stepDone;
     }
     void Update(float) override { calls.push_back("update"); }
-    void ShowFoundObject(const char* objectName, int32_t) override { calls.push_back(std::string("found ") + objectName); }
+    int32_t ShowFoundObject(const char* objectName, const char*) override {
+        calls.push_back(std::string("found ") + objectName);
+        return 1;
+    }
     void ClearSelection() override { calls.push_back("clearselection"); }
     int Count(const std::string& prefix) const {
         int n = 0;

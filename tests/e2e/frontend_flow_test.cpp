@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/files/disk_files.h"
+#include "engine/files/ini_cache.h"
+#include "engine/files/settings.h"
+#include "engine/graphics/gr_device.h"
+#include "engine/graphics/gr_state.h"
+#include "engine/particles/pyro_adapter.h"
+#include "engine/platform/window.h"
+#include "game/game_shell.h"
+#include "game/scene/scene.h"
+#include "host/clock.h"
+#include "host/gfx_device.h"
+#include "host/gfx_recording.h"
+#include "host/window.h"
+#include "menus/frontend/ui_app_root.h"
+#include "tests/e2e/e2e_support.h"
+
+namespace {
+
+int32_t FlowPoint(int32_t x, int32_t y) { return y << 16 | x; }
+
+// The shell over the demo data in a fresh run folder, on the recording device, driven through its
+// input callback with frames of four 25 ms steps.
+class FrontendFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (run_.Root().empty()) GTEST_SKIP() << "no demo data";
+        // A player whose game would be saved if one were loaded.
+        run_.SetGameIni("[main]\r\nname=Kinhold\r\nxs=1024\r\nys=768\r\nFullScreen=0\r\ncur_player=Ada\r\n"
+                        "SoundVolume=1.0\r\nMusicVolume=1.0\r\n");
+        previous_ = std::filesystem::current_path();
+        std::filesystem::current_path(run_.RunDir());
+        const char* xdg = std::getenv("XDG_DATA_HOME");
+        if (xdg) oldXdg_ = xdg;
+        hadXdg_ = xdg != nullptr;
+        setenv("XDG_DATA_HOME", run_.userDataHome.c_str(), 1);
+        iniFreeAll();
+        fileForgetListings();
+        InitProfilePaths();
+        ResetShellForTests();
+        host::SetSleepFunctionForTests([](uint32_t) {});
+        grResetForTests();
+        host::UseRecordingGfx();
+        ASSERT_TRUE(host::CreateMainWindow(u"flow", 0, 0, 1024, 768, false, true, WndProc));
+        // The particle kit the program keeps beside itself.
+        pyroSetLibraryPath((std::filesystem::path(KH_GAME_BINARY).parent_path() / "libpyro.so").string());
+        GameInit();
+        ASSERT_NE(GetAppRoot(), nullptr);
+    }
+    void TearDown() override {
+        if (run_.Root().empty()) return;
+        GameShutdown();
+        pyroSetLibraryPath("");
+        host::DestroyMainWindow();
+        grResetForTests();
+        host::SetGfxSystemFactory(nullptr);
+        host::SetSleepFunctionForTests(nullptr);
+        ResetShellForTests();
+        if (hadXdg_) setenv("XDG_DATA_HOME", oldXdg_.c_str(), 1);
+        else unsetenv("XDG_DATA_HOME");
+        iniFreeAll();
+        fileForgetListings();
+        std::filesystem::current_path(previous_);
+    }
+    static void Frame() {
+        UIAppRoot* root = GetAppRoot();
+        g_pScene->stepMs = 100;
+        for (int i = 0; i < 4; ++i) root->Update(25);
+        root->Draw();
+    }
+    // Frames until the root holds the screen; false when it did not come within the frames.
+    static bool FramesUntil(const char* screen, int32_t frames) {
+        for (int32_t i = 0; i < frames; ++i) {
+            if (GetAppRoot()->FindChild(screen)) return true;
+            Frame();
+        }
+        return GetAppRoot()->FindChild(screen) != nullptr;
+    }
+    static void Click(int32_t x, int32_t y) {
+        GameInput(512, 0, FlowPoint(x, y));
+        GameInput(256, 1, FlowPoint(x, y));
+        GameInput(257, 1, FlowPoint(x, y));
+    }
+
+    GameRun run_;
+    std::filesystem::path previous_;
+    std::string oldXdg_;
+    bool hadXdg_ = false;
+};
+
+TEST_F(FrontendFlowTest, LogoLoaderMenuThenExitAndOkEndThroughTheSplashWithoutASave) {
+    UIAppRoot* root = GetAppRoot();
+    EXPECT_NE(root->FindChild("MAIN_LOGO"), nullptr);
+    // No key shortens a fade; the demo's two splashes take under five seconds.
+    ASSERT_TRUE(FramesUntil("MAIN_LOAD", 60));
+    ASSERT_TRUE(FramesUntil("MENU_MAIN", 40));
+    ASSERT_NE(root->FindChild("GAME_WND"), nullptr);
+    EXPECT_TRUE(root->FindChild("GAME_WND")->IsHidden());
+    EXPECT_EQ(root->FindChild("MAIN_LOGO"), nullptr);
+    EXPECT_EQ(g_pScene->levelReloadNeeded, 1);
+    for (int i = 0; i < 3; ++i) Frame();
+
+    Click(500, 640);  // the title screen's exit button
+    ASSERT_NE(root->FindChild("MENU_MAIN_EXIT"), nullptr);
+    for (int i = 0; i < 8; ++i) Frame();
+    Click(400, 440);  // the confirmation's ok
+    EXPECT_EQ(root->FindChild("MENU_MAIN_EXIT"), nullptr);
+    ASSERT_NE(root->FindChild("EXIT_MENU"), nullptr);
+    EXPECT_EQ(GameFrame(), 0);
+    for (int i = 0; i < 30 && GameFrame() == 0; ++i) Frame();
+    EXPECT_EQ(GameFrame(), 1);
+    GameShutdown();
+    for (const auto& entry : std::filesystem::directory_iterator(run_.UserDir()))
+        EXPECT_EQ(entry.path().filename().string().find("_save"), std::string::npos) << entry.path();
+}
+
+TEST_F(FrontendFlowTest, AltEnterSwitchesTheDisplayModeInTheNextFrameAndBack) {
+    for (const int32_t expected : {1, 0}) {
+        GameInput(256, 18, 0);
+        GameInput(256, 13, 0);
+        EXPECT_EQ(FullScreenSwitchPending(), 0);  // the next update step takes the keys
+        EXPECT_EQ(GameFrame(), 0);
+        GameInput(257, 13, 0);
+        GameInput(257, 18, 0);
+        int32_t w = 0, h = 0, bits = 0, fullScreen = -1, stored = -1;
+        grGetMode(&w, &h, &bits, &fullScreen);
+        cfgGetInt("main", "fullscreen", &stored);
+        EXPECT_EQ(fullScreen, expected);
+        EXPECT_EQ(stored, expected);
+        EXPECT_EQ(FullScreenSwitchPending(), 0);
+    }
+}
+
+}  // namespace

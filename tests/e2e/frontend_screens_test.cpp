@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "engine/graphics/gr_device.h"
+#include "game/game_shell.h"
+#include "host/clock.h"
+#include "menus/frontend/exit_splash.h"
+#include "menus/frontend/menu_load.h"
+#include "menus/frontend/menu_logo.h"
+#include "menus/frontend/menu_main.h"
+#include "menus/frontend/menu_main_exit.h"
+#include "menus/frontend/ui_app_root.h"
+#include "tests/e2e/e2e_support.h"
+#include "tests/engine/graphics/back_buffer.h"
+
+namespace {
+
+// The front-end screens built from the demo data, drawn through OpenGL.
+class FrontendScreensTest : public DemoWindowTest {
+protected:
+    FrontendScreensTest() : DemoWindowTest(u"front end") {}
+    void SetUp() override {
+        DemoWindowTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        host::SetSleepFunctionForTests([](uint32_t) {});
+        ResetShellForTests();
+        SetAppRootForTests(new UIAppRoot());
+    }
+    void TearDown() override {
+        ResetShellForTests();
+        host::SetSleepFunctionForTests(nullptr);
+        DemoWindowTest::TearDown();
+    }
+};
+
+TEST_F(FrontendScreensTest, TheExitConfirmationDimsTheTitleScreen) {
+    UIAppRoot* root = GetAppRoot();
+    auto* logo = dynamic_cast<MenuLogo*>(root->FindChild("MAIN_LOGO"));
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->splashCount, 2);
+    EXPECT_NE(logo->FindChild("splash2"), nullptr);
+    // Every screen's layout and pictures load without a complaint.
+    UIMenuLoad loader;
+    EXPECT_NE(loader.FindChild("loadbar"), nullptr);
+    MenuExit splash;
+    EXPECT_NE(splash.FindChild("splash"), nullptr);
+    root->RemoveScreen(logo);
+    root->AddScreen(new UIMenuMain());
+    auto* confirmation = new UIMenuExit();
+    root->AddScreen(confirmation);
+    for (const char* button : {"windows", "text", "ok", "cancel"}) EXPECT_NE(confirmation->FindChild(button), nullptr);
+    EXPECT_TRUE(Problems().empty()) << Problems().front();
+
+    for (int i = 0; i < 24; ++i) root->Update(25);
+    grBeginFrame();
+    root->Draw();
+    grPresent(nullptr, nullptr);
+    EXPECT_TRUE(golden::MatchesGolden(golden::BackBuffer(), "exit_confirmation", 12, 400));
+}
+
+}  // namespace

@@ -1,0 +1,291 @@
+// The demo's quests and achievements, made with the world's own records, the speaking figures of
+// the quest pages and the pictures of the achievements and their rewards.
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "game/animation/animation.h"
+#include "game/animation/animation_object.h"
+#include "tools/datagen/canvas.h"
+#include "tools/datagen/datagen.h"
+#include "world/map.h"
+#include "world/records/achivment_desc.h"
+#include "world/records/condition_desc.h"
+#include "world/records/quest.h"
+#include "world/records/quest_dialog_desc.h"
+#include "world/records/resource.h"
+
+namespace datagen {
+
+namespace {
+
+// The two speakers of the quest pages.
+constexpr const char* kQuestSpeakers[2] = {"data\\quest\\anim\\elder.anm", "data\\quest\\anim\\spirit.anm"};
+constexpr const char* kQuestSpeakerPictures[2] = {"data\\quest\\anim\\elder.png", "data\\quest\\anim\\spirit.png"};
+constexpr const char* kAchivPicture = "data\\interface\\achiv.png";
+constexpr const char* kRewardPictures[2] = {"data\\object\\speed_up.png", "data\\object\\storage.png"};
+
+struct DemoQuest {
+    int32_t id;
+    int32_t goal;
+    int32_t giver;      // GiverKind
+    int32_t offerMode;
+    int32_t active;
+    int32_t targetType;
+    int32_t targetCount;
+    int32_t followUp;   // -1 none
+    const char16_t* text;
+};
+// The quests the rules name, each with the goal kind its rule completes, and two more so that every
+// giver speaks once: caravan (1) and ship (2).
+constexpr DemoQuest kDemoQuests[] = {
+    {0, 0, 6, 1, 1, -1, 0, 7, u"Bring the tribe wood for its first homes."},
+    {7, 2, 8, 1, 0, 38, 2, 104, u"Clear two junk piles from the village ground."},
+    {79, 4, 9, 1, 0, -1, 0, -1, u"Repair the damaged buildings."},
+    {103, 10, 0, 1, 0, 38, 0, -1, u"Clear the old pile from the temple ground."},
+    {104, 8, 1, 1, 0, -1, 0, 108, u"Lay a wooden road to the eastern field."},
+    {108, 9, 2, 1, 0, -1, 0, -1, u"Lay a stone road to the southern hill."},
+    {110, 11, 3, 2, 0, -1, 0, -1, u"Drain the black swamp."},
+    {112, 12, 4, 2, 0, -1, 0, -1, u"Drive the spiders from the caves."},
+    {125, 3, 5, 1, 0, -1, 0, -1, u"Learn the last science of the tribe."},
+    {131, 16, 12, 2, 0, -1, 0, 132, u"Free the five soldiers."},
+    {132, 17, 13, 2, 0, -1, 0, 133, u"Find the crystals the sky throws down."},
+    {133, 6, 7, 1, 0, -1, 0, 125, u"Keep a store of stone for the farmers."},
+    {1, 14, 10, 2, 0, -1, 0, -1, u"Send a caravan to the traders."},
+    {2, 15, 11, 1, 0, -1, 0, -1, u"Load a ship for the priests."},
+};
+
+struct DemoAchievement {
+    int32_t id;
+    int32_t kind;
+    int32_t target;
+    int32_t active;
+    int32_t bonus;
+    float hold;
+    int32_t followUp;  // -1 none
+    const char* key;
+    const char16_t* title;
+    const char16_t* status;
+};
+// Achievement 11 is the one a new village meets: no revolt for a minute, then the tribe walks faster.
+constexpr DemoAchievement kDemoAchievements[] = {
+    {11, 8, 0, 1, 5, 60.0f, 12, "ACH_PEACE", u"Peaceful village", u"Keep the peace for %s"},
+    {12, 0, 10, 0, 5, 0.0f, 13, "ACH_WOODCUTTER", u"Woodcutter", u"%d trees to fell"},
+    {13, 12, 3, 0, 10, 0.0f, -1, "ACH_FIREWATCH", u"Fire watch", u"%d fires to put out"},
+    {3, 1, 10, 1, 5, 0.0f, 22, "ACH_BUILDER", u"Builder", u"%d buildings to build"},
+    {22, 2, 20, 0, 5, 30.0f, -1, "ACH_ROADS", u"Road maker", u"%d road cells to lay, then keep them %s"},
+    {9, 9, 0, 1, 10, 0.0f, -1, "ACH_SWAMP", u"Dry land", u"Every swamp drained"},
+    {6, 13, 0, 1, 10, 0.0f, -1, "ACH_SCHOLAR", u"Scholar", u"Every science researched"},
+    {30, 4, 5, 1, 0, 0.0f, -1, "ACH_CLEANER", u"Tidy village", u"%d junk piles to clear"},
+};
+
+std::u16string DemoWide(const char* s) { return std::u16string(s, s + std::char_traits<char>::length(s)); }
+
+std::string DemoQuestKey(int32_t id, const char* part) {
+    char key[48];
+    std::snprintf(key, sizeof key, "QUEST_%03d%s", id, part);
+    return key;
+}
+
+CQuestDialogDesc* DemoPage(int32_t id, const char* part, int32_t layout) {
+    auto* page = new CQuestDialogDesc();
+    page->AnimationName = kQuestSpeakers[layout];
+    page->TextKey = DemoQuestKey(id, part);
+    page->Layout = layout;
+    page->FadeIn = 1;
+    page->FadeOut = 1;
+    page->Duration = 3.0f;
+    return page;
+}
+
+CResource* DemoResource(int32_t kind, int32_t amount) { return new CResource(kind, amount); }
+
+CQuest* DemoMakeQuest(const DemoQuest& d, int32_t index) {
+    auto* q = new CQuest();
+    q->Id = d.id;
+    q->GoalKind = d.goal;
+    q->GiverKind = d.giver;
+    q->OfferMode = d.offerMode;
+    q->IsActive = d.active;
+    q->TargetTypeCode = d.targetType;
+    q->TargetCount = d.targetCount;
+    q->OfferDelay = q->OfferDelayLeft = 2.0f;
+    q->PopulationReward = 5;
+    if (d.followUp >= 0) q->FollowUpIds.Add(d.followUp);
+    q->TextKey = DemoQuestKey(d.id, "");
+    const int32_t layout = index % 2;
+    q->StartDialogs.Add(DemoPage(d.id, "_START", layout));
+    q->DoneDialogs.Add(DemoPage(d.id, "_DONE", 1 - layout));
+    if (d.goal == 0 || d.goal == 6 || d.goal == 14 || d.goal == 15) q->RequiredResources.Add(DemoResource(9, 10 + index));
+    q->Rewards.Add(DemoResource(13, 20 + 5 * index));
+    switch (d.id) {
+        case 2:  // the ship: a time limit, a restart and a loss when it runs out
+            q->TimeLimit = 240.0f;
+            q->RestartOnTimeOut = 1;
+            q->IsRepeatable = 1;
+            q->EndTimeDialogs.Add(DemoPage(d.id, "_LATE", layout));
+            q->TimeOutResources.Add(DemoResource(13, 10));
+            q->BuyOutCost.Add(DemoResource(15, 30));
+            break;
+        case 125: {  // the final quest waits for quest 133
+            q->TargetScienceId = 45;
+            auto* after = new CConditionDesc();
+            after->QuestId = 133;
+            after->QuestState = 2;
+            q->Condition = after;
+            break;
+        }
+        case 133:
+            q->RewardObjectName = "OBJECT_SCEPTER";
+            q->RewardObjectPicture = "data\\interface\\object.png";
+            q->ManaCapacityReward = 20;
+            break;
+        case 79:
+            q->TimeOutPenalty = 1;
+            break;
+        default:
+            break;
+    }
+    return q;
+}
+
+// A figure in a robe with a round head, facing right; the spirit is pale and sways.
+Canvas DemoSpeakerPicture(uint8_t r, uint8_t g, uint8_t b) {
+    Canvas c(96, 160);
+    for (int32_t y = 0; y < c.h; ++y)
+        for (int32_t x = 0; x < c.w; ++x) {
+            const double dx = x - 47.5, hy = y - 30.0;
+            if (dx * dx + hy * hy < 22.0 * 22.0) {
+                c.Set(x, y, 232, 196, 160, 255);
+            } else if (y > 52 && std::fabs(dx) < 14.0 + (y - 52) * 0.3) {
+                const double shade = 0.8 + 0.2 * std::sin(x * 0.3);
+                c.Set(x, y, ClampByte(r * shade), ClampByte(g * shade), ClampByte(b * shade), 255);
+            }
+        }
+    return c;
+}
+
+// The speaker bobs for two seconds and loops.
+bool DemoSaveSpeaker(const std::string& path, const char* picture) {
+    C_Animation speaker(path.c_str());
+    C_AnimationObject* figure = speaker.CreateObject();
+    figure->name = "speaker";
+    figure->pictureFile = picture;
+    for (float t : {0.0f, 1.0f, 2.0f}) {
+        auto* at = new C_VectorKey();
+        at->time = t;
+        at->x = -48.0f;
+        at->y = t == 1.0f ? -166.0f : -160.0f;
+        figure->positionKeys.Add(at);
+    }
+    auto* size = new C_VectorKey();
+    size->x = 96.0f;
+    size->y = 160.0f;
+    figure->sizeKeys.Add(size);
+    auto* scale = new C_FloatKey();
+    scale->value = 1.0f;
+    figure->scaleKeys.Add(scale);
+    auto* opacity = new C_FloatKey();
+    opacity->value = 1.0f;
+    figure->opacityKeys.Add(opacity);
+    speaker.AddObject(figure);
+    speaker.Save();
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) return true;
+    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    return false;
+}
+
+std::string DemoDiskPath(const Context& ctx, const char* dataPath) {
+    std::string p = ctx.runDir + "/" + dataPath;
+    for (char& ch : p)
+        if (ch == '\\') ch = '/';
+    return p;
+}
+
+// A round medal: a rim and a star-like centre.
+Canvas DemoMedal(int32_t size, uint8_t r, uint8_t g, uint8_t b) {
+    Canvas c(size, size);
+    const double half = size / 2.0;
+    for (int32_t y = 0; y < size; ++y)
+        for (int32_t x = 0; x < size; ++x) {
+            const double dx = x + 0.5 - half, dy = y + 0.5 - half, d = std::sqrt(dx * dx + dy * dy);
+            if (d > half) continue;
+            const bool rim = d > half - 4.0;
+            const double ray = std::cos(std::atan2(dy, dx) * 5.0);
+            const bool star = d < half * (0.35 + 0.25 * ray);
+            if (rim || star)
+                c.Set(x, y, 240, 210, 90, 255);
+            else
+                c.Set(x, y, r, g, b, 255);
+        }
+    return c;
+}
+
+}  // namespace
+
+void FillDemoQuests(CMap& map) {
+    for (int32_t k = 0; k < static_cast<int32_t>(sizeof kDemoQuests / sizeof kDemoQuests[0]); ++k)
+        map.Quests.Add(DemoMakeQuest(kDemoQuests[k], k));
+}
+
+void FillDemoAchievements(CMap& map) {
+    for (const DemoAchievement& d : kDemoAchievements) {
+        auto* a = new CAchivmentDesc;
+        a->Kind = d.kind;
+        a->Target = d.target;
+        a->Id = d.id;
+        a->InitiallyActive = a->IsActive = d.active;
+        a->PopulationBonus = d.bonus;
+        a->HoldTime = d.hold;
+        if (d.followUp >= 0) a->FollowUpIds.Add(d.followUp);
+        a->TextKey = d.key;
+        a->DescKey = std::string(d.key) + "_DESC";
+        a->PictureName = kAchivPicture;
+        map.AddAchivmentDesc(a);
+    }
+}
+
+std::u16string QuestAchievementTexts() {
+    std::u16string t = u"\r\n[Achiv]\r\n";
+    t += u"ACHIV_TIME_TEXT_1=%d h %d min\r\nACHIV_TIME_TEXT_2=%d min\r\n";
+    t += u"ACHIV_TIME_TEXT_3=%d min %d s\r\nACHIV_TIME_TEXT_4=%d s\r\n";
+    for (const DemoAchievement& d : kDemoAchievements) {
+        const std::u16string k = DemoWide(d.key);
+        t += k + u"=" + d.title + u"\r\n";
+        t += k + u"_DONE=" + d.title + u": the tribe grows\r\n";
+        t += k + u"_STATUS=" + d.status + u"\r\n";
+        t += k + u"_DESC=An achievement of the tribe.\r\n";
+    }
+    t += u"\r\n[QuestText]\r\n";
+    for (const DemoQuest& d : kDemoQuests) {
+        t += DemoWide(DemoQuestKey(d.id, "").c_str()) + u"=" + d.text + u"\r\n";
+        t += DemoWide(DemoQuestKey(d.id, "_START").c_str()) + u"=Listen, chieftain.<>" + d.text + u"\r\n";
+        t += DemoWide(DemoQuestKey(d.id, "_DONE").c_str()) + u"=It is done. The tribe thanks you.\r\n";
+        t += DemoWide(DemoQuestKey(d.id, "_LATE").c_str()) + u"=Too late! The chance has passed.\r\n";
+    }
+    return t;
+}
+
+std::u16string QuestObjectTexts() {
+    std::u16string t;
+    for (const char* key : {"SPEED_UP_1", "SPEED_UP_2", "SPEED_UP_3", "STORAGE_1", "STORAGE_2", "STORAGE_3"}) {
+        const std::u16string k = DemoWide(key);
+        t += k + u"_NAME=" + k + u"\r\n" + k + u"_DESC=A gift of the achievements.\r\n";
+    }
+    return t;
+}
+
+bool WriteQuestRecordFiles(const Context& ctx) {
+    bool ok = MakeFolders(ctx.runDir + "/data/quest/anim") && MakeFolders(ctx.runDir + "/data/object");
+    ok = SavePng(DemoDiskPath(ctx, kQuestSpeakerPictures[0]), DemoSpeakerPicture(120, 80, 50), true) && ok;
+    ok = SavePng(DemoDiskPath(ctx, kQuestSpeakerPictures[1]), DemoSpeakerPicture(190, 210, 240), true) && ok;
+    for (int32_t k = 0; k < 2; ++k) ok = DemoSaveSpeaker(DemoDiskPath(ctx, kQuestSpeakers[k]), kQuestSpeakerPictures[k]) && ok;
+    ok = SavePng(DemoDiskPath(ctx, kAchivPicture), DemoMedal(64, 90, 60, 140), true) && ok;
+    ok = SavePng(DemoDiskPath(ctx, kRewardPictures[0]), DemoMedal(48, 60, 150, 90), true) && ok;
+    ok = SavePng(DemoDiskPath(ctx, kRewardPictures[1]), DemoMedal(48, 150, 100, 50), true) && ok;
+    return ok;
+}
+
+}  // namespace datagen
