@@ -2,15 +2,16 @@
 // only the scene's progress notices so far (a load lays out a blank grid and builds the HUD). The
 // step updates every cell, spreads the tree growth every 20 s, watches the achievements and steps
 // the HUD's controls and screen effects; the map view draws the ground pictures of the cells on
-// screen, then their trees, which it registers for the clicks, then the HUD. Presses, releases and
-// moves go to the HUD first; a press on the HUD's frame pictures never reaches the map, another
-// left press is hit-tested.
+// screen, then their trees, which it registers for the clicks, then each building's main pass,
+// then the HUD. Presses, releases and moves go to the HUD first; a press on the HUD's frame
+// pictures never reaches the map, another left press is hit-tested.
 #include <cstdint>
 
 #include "engine/core/screen_scale.h"
 #include "game/effects/effect.h"
 #include "game/scene/scene.h"
 #include "interaction/control.h"
+#include "settlement/buildings/building.h"
 #include "settlement/units/unit.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
@@ -77,6 +78,8 @@ void CMap::Draw(float alpha) {
         cell->DrawGround(alpha);
     }
     for (int32_t k = 0; k < VisibleCells.count; ++k) VisibleCells[k]->DrawTrees(alpha);
+    for (int32_t k = 0; k < Buildings.count; ++k)
+        if (Buildings[k]) Buildings[k]->Draw(alpha);
     DrawInterface(alpha);
     for (int32_t k = 0; k < HudControls.count; ++k)
         if (HudControls[k]) HudControls[k]->Draw(alpha);
@@ -110,6 +113,7 @@ void CMap::ClearSelection() {}
 void CMap::LoadState(int32_t handle) {
     Clear();
     CUnit::ResetIdCounter();
+    CBuilding::ResetIdCounter();
     SetUpGrid();
     if (g_pScene) g_pScene->LoadProgressScreens(handle);
     CreateInterface();
