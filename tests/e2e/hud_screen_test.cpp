@@ -5,9 +5,7 @@
 #include "engine/graphics/gr_device.h"
 #include "engine/graphics/gr_draw.h"
 #include "game/game_shell.h"
-#include "game/ui_game.h"
 #include "game/scene/scene.h"
-#include "game/tips/tips.h"
 #include "interaction/control.h"
 #include "menus/frontend/ui_app_root.h"
 #include "tests/e2e/e2e_support.h"
@@ -25,28 +23,15 @@ protected:
     void SetUp() override {
         DemoWindowTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        ResetShellForTests();
-        auto* root = new UIAppRoot();
-        SetAppRootForTests(root);
-        root->RemoveScreen(root->FindChild("MAIN_LOGO"));
-        root->AddScreen(new UIGame());
-        g_pScene->LoadFastLoad();
-        g_pScene->LoadResourceLists();
-        g_pMap->Init();
+        StartGameScreen();
         g_pMap->PreloadInterface();
     }
     void TearDown() override {
-        if (g_pTips) g_pTips->Clear();
         if (g_pMap) {
             g_pMap->Reset();
             g_pMap->Clear();
-            g_pMap->TipsFont = -1;
         }
-        if (g_pScene) {
-            g_pScene->ReleaseResources();
-            g_pScene->Clear();
-        }
-        ResetShellForTests();
+        StopGameScreen();
         DemoWindowTest::TearDown();
     }
 };
