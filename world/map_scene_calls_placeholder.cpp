@@ -1,10 +1,9 @@
-// Stand-ins until the world's update, drawing, input and save code lands. The saved world holds
+// Stand-ins until the world's update, drawing and save code lands. The saved world holds
 // only the scene's progress notices so far (a load lays out a blank grid and builds the HUD). The
 // step updates every cell, spreads the tree growth every 20 s, watches the achievements and steps
 // the HUD's controls and screen effects; the map view draws the ground pictures of the cells on
 // screen, then their trees, which it registers for the clicks, then each building's main pass,
-// then the HUD. Presses, releases and moves go to the HUD first; a press on the HUD's frame
-// pictures never reaches the map, another left press is hit-tested.
+// then the HUD.
 #include <cstdint>
 
 #include "engine/core/screen_scale.h"
@@ -19,22 +18,7 @@
 namespace {
 // The growth spread runs when this timer, gaining 0.05 a second, reaches 1.
 constexpr float kSceneSpreadRate = 0.05f;
-constexpr int32_t kSceneLeftButton = 1;
 
-// The HUD list, then the hint buttons, until one consumes the event; hovered flags cleared first.
-template <typename Offer>
-int32_t SceneOfferToHud(CMap& map, Offer offer) {
-    for (const TArray<CControl*>* list : {&map.HudControls, &map.HintButtons})
-        for (int32_t k = 0; k < list->count; ++k)
-            if ((*list)[k]) (*list)[k]->hovered = 0;
-    for (const TArray<CControl*>* list : {&map.HudControls, &map.HintButtons})
-        for (int32_t k = 0; k < list->count; ++k)
-            if ((*list)[k] && offer(*(*list)[k])) return 1;
-    return 0;
-}
-
-int32_t ScenePointerX(int32_t position) { return position & 0xFFFF; }
-int32_t ScenePointerY(int32_t position) { return (position >> 16) & 0xFFFF; }
 }  // namespace
 
 void CMap::Update(float dt) {
@@ -89,26 +73,6 @@ void CMap::Draw(float alpha) {
     for (int32_t k = 0; k < HudControls.count; ++k)
         if (HudControls[k]) HudControls[k]->DrawHint(alpha);
 }
-
-int32_t CMap::OnInput(int32_t code, int32_t position) {
-    if (SceneOfferToHud(*this, [&](CControl& c) { return c.OnPress(code, position); })) return 1;
-    const int32_t x = ScenePointerX(position), y = ScenePointerY(position);
-    if (HitTestInterface(x, y)) return 1;
-    if (code != kSceneLeftButton) return 0;
-    CHitTestDesc hit;
-    HitTest(x - static_cast<int32_t>(CameraX), y - static_cast<int32_t>(CameraY), &hit);
-    return 0;
-}
-
-int32_t CMap::OnMouseButtonUp(int32_t code, int32_t position) {
-    if (SceneOfferToHud(*this, [&](CControl& c) { return c.HitTest(code, position); })) return 1;
-    return HitTestInterface(ScenePointerX(position), ScenePointerY(position));
-}
-
-int32_t CMap::OnMouseMove(int32_t code, int32_t position) {
-    return SceneOfferToHud(*this, [&](CControl& c) { return c.OnMouseMove(code, position); });
-}
-void CMap::ClearSelection() {}
 
 void CMap::LoadState(int32_t handle) {
     Clear();

@@ -99,6 +99,18 @@ public:
     int32_t GetWorkerCount() const { return Workers.count; }
     int32_t GetBuilderCount() const { return Builders.count; }
 
+    // --- What the map input asks of it (building_input_placeholder.cpp) ---
+    int32_t CanBeDestroyed() const;
+    int32_t HasProduction() const;
+    // Takes its plot up and puts it down with its origin at the cell.
+    void MoveTo(int32_t col, int32_t row);
+    void SpawnPlacementEffect();
+    // A free work place on its plot: cell and sub-cell.
+    void PickWorkPlace(int32_t* col, int32_t* row, int32_t* subCol, int32_t* subRow) const;
+    // The entrance cell and sub-cell, and the cell and sub-cell a villager faces there.
+    void PickEntranceCell(int32_t* col, int32_t* row, int32_t* subCol, int32_t* subRow, int32_t* faceCol,
+                          int32_t* faceRow, int32_t* faceSubCol, int32_t* faceSubRow) const;
+
     // --- Flames (building_update_placeholder.cpp) ---
     // A flame at a random fire spot of the level, inserted before the first flame not above it.
     void AddFireEffect();
