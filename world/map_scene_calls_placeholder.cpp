@@ -1,8 +1,8 @@
 // Stand-ins until the world's update, drawing, input and save code lands. The saved world holds
-// only the scene's progress notices so far (a load lays out a blank grid). The step updates every
-// cell, spreads the tree growth every 20 s and watches the achievements; the map view draws the
-// ground pictures of the cells on screen, then their trees, which it registers for the clicks; a
-// left click is hit-tested.
+// only the scene's progress notices so far (a load lays out a blank grid). The step rebuilds the
+// passability grids when they are out of date, updates every cell, spreads the tree growth every
+// 20 s and watches the achievements; the map view draws the ground pictures of the cells on
+// screen, then their trees, which it registers for the clicks; a left click is hit-tested.
 #include <cstdint>
 
 #include "engine/core/screen_scale.h"
@@ -18,6 +18,7 @@ constexpr int32_t kSceneLeftButton = 1;
 }  // namespace
 
 void CMap::Update(float dt) {
+    if (PassabilityDirty) RebuildPassability();
     SpreadTimer += kSceneSpreadRate * dt;
     if (SpreadTimer >= 1.0f) {
         SpreadTimer -= 1.0f;

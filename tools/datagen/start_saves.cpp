@@ -26,7 +26,12 @@ bool WriteStartSaves(const Context& ctx) {
     if (!g_pScene || !g_pMap) return false;
     g_pMap->Clear();
     g_pScene->ClearProgressScreens();
+    // The start save holds the demo level's ground, roads and buildings.
+    LayOutDemoGrid(*g_pMap);
+    FillDemoMap(*g_pMap);
     bool ok = WriteThroughScene(ctx.runDir + "/data/start_save.dat", [](int32_t h) { g_pMap->SaveState(h); });
+    g_pMap->Clear();
+    g_pMap->DeleteCells();
     FillDemoAchievements(*g_pMap);
     ok = WriteThroughScene(ctx.runDir + "/data/start_save_achiv.dat",
                            [](int32_t h) { g_pMap->SaveAchivProgress(h); }) &&
