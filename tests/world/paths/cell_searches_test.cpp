@@ -60,8 +60,8 @@ TEST_F(CellSearchesTest, OnABuildingTwoCursorsWalkOutAlongTheSubAxesInTurn) {
     EXPECT_EQ(cell_, along1);
     EXPECT_EQ(sub_, Point2i(3, 1));
     // Cursors stop at the map's edge.
-    Place(AddKind(1, 1, 14), 15, 23);
-    EXPECT_EQ(map_.FindFreeCellNear(15, 23, 3, 1, &cell_, &sub_), 0);
+    Place(AddKind(1, 1, 14), 14, 23);
+    EXPECT_EQ(map_.FindFreeCellNear(14, 23, 3, 1, &cell_, &sub_), 0);
 }
 
 TEST_F(CellSearchesTest, WaterIsDrawnAtAReadyWellFirstOrAcrossTheEdgeOfAWaterCell) {

@@ -138,21 +138,24 @@ TEST_F(WorldQueriesTest, TheDrawOrderPlacesEachFootprintOnceAfterTheCellsBehindI
     EXPECT_EQ(anchors, 1);
     // Every cell of the window is placed: the plot's other three cells through its anchor.
     EXPECT_EQ(static_cast<int32_t>(order.size()), 7 * 8 - 3);
-    auto position = [&](const CMapEllement* cell) {
+    // A cell's place is its footprint's: the anchor's place in the order.
+    auto placeOf = [&](const CMapEllement* cell) {
+        if (const CBuilding* on = map_.FindBuilding(cell->BuildingId)) cell = Cell(on->Col, on->Row);
         for (size_t k = 0; k < order.size(); ++k)
             if (order[k] == cell) return static_cast<int32_t>(k);
         return -1;
     };
     for (size_t k = 0; k < order.size(); ++k) {
-        const CMapEllement* cell = order[k];
-        const CBuilding* on = map_.FindBuilding(cell->BuildingId);
-        const int32_t w = on ? 2 : 1, h = on ? 2 : 1;
-        for (int32_t i = -1; i < w; ++i) {
-            const Point2i at = map_.OffsetCell(cell->Col, cell->Row, i, -1);
-            const CMapEllement* behind = map_.GetEllement(at.x, at.y);
-            if (behind && at.x >= 2 && at.x <= 8 && at.y >= 2 && at.y <= 9 && !map_.FindBuilding(behind->BuildingId))
-                EXPECT_LT(position(behind), static_cast<int32_t>(k)) << cell->Col << "," << cell->Row;
-        }
+        const CMapEllement* anchor = order[k];
+        const bool isPlot = map_.FindBuilding(anchor->BuildingId) != nullptr;
+        const int32_t w = isPlot ? 2 : 1, h = isPlot ? 2 : 1;
+        auto checkBehind = [&](int32_t i, int32_t j) {
+            const Point2i at = map_.OffsetCell(anchor->Col, anchor->Row, i, j);
+            if (at.x < 2 || at.x > 8 || at.y < 2 || at.y > 9) return;
+            EXPECT_LT(placeOf(Cell(at.x, at.y)), static_cast<int32_t>(k)) << anchor->Col << "," << anchor->Row;
+        };
+        for (int32_t i = 0; i <= w; ++i) checkBehind(i - 1, -1);
+        for (int32_t j = 0; j < h; ++j) checkBehind(-1, j);
     }
     EXPECT_EQ(Cell(0, 0)->DrawEmitted, 0);
 }
