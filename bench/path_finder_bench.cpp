@@ -135,18 +135,17 @@ void BM_WalkByZones(benchmark::State& state) {
     T_PathFinder finder;
     finder.Init(g_pMap->WalkPassMap, 1, g_pMap->MapWidth, g_pMap->MapHeight, 200);
     TArray<Point2i> path;
-    int64_t k = 0, expansions = 0, cost = 0, found = 0;
+    // Steps of the joined path in place of a cost: each leg is a search of its own.
+    int64_t k = 0, steps = 0, found = 0;
     for (auto _ : state) {
         const auto& [a, b] = world.pairs[static_cast<size_t>(k++ % static_cast<int64_t>(world.pairs.size()))];
-        const int32_t ok = finder.FindPathByZones(a.x, a.y, b.x, b.y, &path);
-        expansions += finder.GetExpansionCount();
-        if (ok && finder.GetResultNode()) {
+        if (finder.FindPathByZones(a.x, a.y, b.x, b.y, &path)) {
             ++found;
-            cost += finder.GetResultNode()->G;
+            steps += path.count;
         }
-        benchmark::DoNotOptimize(path.count);
     }
-    ReportSearches(state, k, expansions, cost, found);
+    state.counters["steps"] = benchmark::Counter(static_cast<double>(steps) / static_cast<double>(found > 0 ? found : 1));
+    state.counters["found"] = benchmark::Counter(static_cast<double>(found) / static_cast<double>(k));
 }
 BENCHMARK(BM_WalkByZones);
 
