@@ -6,18 +6,12 @@
 
 namespace {
 
-// The generator's demo level with a few kinds of the type codes it places.
+// The generator's demo level with the demo's building kinds.
 class DemoMapTest : public PathsWorldTest {
 protected:
     void SetUp() override {
         PathsWorldTest::SetUp();
-        for (int32_t type : {38, 15, 6}) AddKind(1, 1, type);
-        const int32_t linked = AddKind(1, 1, 10);
-        for (int32_t level = 1; level < 3; ++level) {
-            auto* l = new CBuildingLevelDesc();
-            l->AccessType = level;
-            map_.BuildingDescs[linked]->Levels.Add(l);
-        }
+        datagen::MakeBuildingKinds(map_.BuildingDescs);
         datagen::LayOutDemoGrid(map_);
         datagen::FillDemoMap(map_);
         map_.UpdateBlockedCells();
