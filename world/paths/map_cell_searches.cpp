@@ -106,20 +106,13 @@ int32_t CMap::FindFreeCellNear(int32_t col, int32_t row, int32_t subCol, int32_t
     if (!start) return 0;
     const int32_t n = InnerCount;
     if (!IsUsableCell(*this, start) || !start->IsWalkableTerrain()) {
-        for (int32_t ring = 1;; ++ring) {
-            bool usable = false;
-            const bool found = ForEachRingOffset(ring, [&](int32_t i, int32_t j) {
-                const Point2i at = OffsetCell(col, row, i, j);
-                const CMapEllement* c = GetEllement(at.x, at.y);
-                if (!IsUsableCell(*this, c)) return false;
-                usable = true;
-                if (!c->IsWalkableTerrain() || !PickFacingSubCell(*c, n, i, j, subCol, subRow, sub)) return false;
-                *cell = at;
-                return true;
-            });
-            if (found) return 1;
-            if (!usable) return 0;
-        }
+        const bool found = SearchUsableRings(*this, col, row, 1, 0, [&](const CMapEllement& c, Point2i at, int32_t i,
+                                                                          int32_t j) {
+            if (!c.IsWalkableTerrain() || !PickFacingSubCell(c, n, i, j, subCol, subRow, sub)) return false;
+            *cell = at;
+            return true;
+        });
+        return found ? 1 : 0;
     }
     if (start->BuildingId >= 0) {
         SubCursor cursors[2] = {{col, row, subCol, subRow, false}, {col, row, subCol, subRow, false}};
@@ -146,42 +139,34 @@ int32_t CMap::FindFreeCellNear(int32_t col, int32_t row, int32_t subCol, int32_t
 int32_t CMap::FindWorkCellNear(int32_t col, int32_t row, int32_t rings, Point2i* standCell, Point2i* standSub,
                                Point2i* workCell, Point2i* workSub) {
     const int32_t n = InnerCount;
-    for (int32_t ring = 0; rings <= 0 || ring < rings; ++ring) {
-        bool usable = false;
-        const bool found = ForEachRingOffset(ring, [&](int32_t i, int32_t j) {
-            const Point2i at = OffsetCell(col, row, i, j);
-            const CMapEllement* c = GetEllement(at.x, at.y);
-            if (!IsUsableCell(*this, c)) return false;
-            usable = true;
-            if (!c->IsWalkableTerrain()) return false;
-            CBuilding* well = nullptr;
-            if (IsReadyWell(*this, *c, &well)) {
-                well->PickEntranceCell(standCell, standSub, workCell, workSub);
-                return true;
-            }
-            // Water along one of the four edges; the two sub-cells face each other across it.
-            static constexpr int32_t kEdges[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
-            for (const auto& edge : kEdges) {
-                const Point2i w = OffsetCell(at.x, at.y, edge[0], edge[1]);
-                const CMapEllement* water = GetEllement(w.x, w.y);
-                if (!water || water->TerrainType != kSearchWaterTerrain) continue;
-                const int32_t q = RandomInt(n);
-                const int32_t standA = edge[0] == 1 ? n - 1 : (edge[0] == -1 ? 0 : q);
-                const int32_t standB = edge[1] == 1 ? n - 1 : (edge[1] == -1 ? 0 : q);
-                const int32_t workA = edge[0] == 1 ? 0 : (edge[0] == -1 ? n - 1 : q);
-                const int32_t workB = edge[1] == 1 ? 0 : (edge[1] == -1 ? n - 1 : q);
-                SetSearchOutput(standCell, at.x, at.y);
-                SetSearchOutput(standSub, standA, standB);
-                SetSearchOutput(workCell, w.x, w.y);
-                SetSearchOutput(workSub, workA, workB);
-                return true;
-            }
-            return false;
-        });
-        if (found) return 1;
-        if (!usable) return 0;
-    }
-    return 0;
+    const bool found = SearchUsableRings(*this, col, row, 0, rings, [&](const CMapEllement& c, Point2i at, int32_t,
+                                                                        int32_t) {
+        if (!c.IsWalkableTerrain()) return false;
+        CBuilding* well = nullptr;
+        if (IsReadyWell(*this, c, &well)) {
+            well->PickEntranceCell(standCell, standSub, workCell, workSub);
+            return true;
+        }
+        // Water along one of the four edges; the two sub-cells face each other across it.
+        static constexpr int32_t kEdges[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+        for (const auto& edge : kEdges) {
+            const Point2i w = OffsetCell(at.x, at.y, edge[0], edge[1]);
+            const CMapEllement* water = GetEllement(w.x, w.y);
+            if (!water || water->TerrainType != kSearchWaterTerrain) continue;
+            const int32_t q = RandomInt(n);
+            const int32_t standA = edge[0] == 1 ? n - 1 : (edge[0] == -1 ? 0 : q);
+            const int32_t standB = edge[1] == 1 ? n - 1 : (edge[1] == -1 ? 0 : q);
+            const int32_t workA = edge[0] == 1 ? 0 : (edge[0] == -1 ? n - 1 : q);
+            const int32_t workB = edge[1] == 1 ? 0 : (edge[1] == -1 ? n - 1 : q);
+            SetSearchOutput(standCell, at.x, at.y);
+            SetSearchOutput(standSub, standA, standB);
+            SetSearchOutput(workCell, w.x, w.y);
+            SetSearchOutput(workSub, workA, workB);
+            return true;
+        }
+        return false;
+    });
+    return found ? 1 : 0;
 }
 
 int32_t CMap::FindFreeInnerCellNear(Point2i* cell, Point2i* sub, Point2i* treeCell, Point2i* treeSub) {
@@ -198,22 +183,14 @@ int32_t CMap::FindFreeInnerCellNear(Point2i* cell, Point2i* sub, Point2i* treeCe
 
 int32_t CMap::FindTreeCellNear(int32_t col, int32_t row, int32_t rings, Point2i* standCell, Point2i* standSub,
                                Point2i* treeCell, Point2i* treeSub) {
-    for (int32_t ring = 0; rings <= 0 || ring < rings; ++ring) {
-        bool usable = false;
-        const bool found = ForEachRingOffset(ring, [&](int32_t i, int32_t j) {
-            const Point2i at = OffsetCell(col, row, i, j);
-            const CMapEllement* c = GetEllement(at.x, at.y);
-            if (!IsUsableCell(*this, c)) return false;
-            usable = true;
-            Point2i tree;
-            if (!c->IsWalkableTerrain() || !c->FindFreeGrownTree(&tree)) return false;
-            SetSearchOutput(treeCell, at.x, at.y);
-            SetSearchOutput(treeSub, tree.x, tree.y);
-            PickStandBesideTree(*this, at.x, at.y, tree.x, tree.y, standCell, standSub);
-            return true;
-        });
-        if (found) return 1;
-        if (!usable) return 0;
-    }
-    return 0;
+    const bool found = SearchUsableRings(*this, col, row, 0, rings, [&](const CMapEllement& c, Point2i at, int32_t,
+                                                                        int32_t) {
+        Point2i tree;
+        if (!c.IsWalkableTerrain() || !c.FindFreeGrownTree(&tree)) return false;
+        SetSearchOutput(treeCell, at.x, at.y);
+        SetSearchOutput(treeSub, tree.x, tree.y);
+        PickStandBesideTree(*this, at.x, at.y, tree.x, tree.y, standCell, standSub);
+        return true;
+    });
+    return found ? 1 : 0;
 }

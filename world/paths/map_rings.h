@@ -22,3 +22,23 @@ bool ForEachRingOffset(int32_t ring, Visit visit) {
 inline bool IsUsableCell(const CMap& map, const CMapEllement* cell) {
     return cell && cell->ZoneTag <= map.OpenZoneLevel && !cell->Blocked;
 }
+
+// The ring searches of the world: rings from `first` on, up to ring `count` - 1 when count is above
+// 0 (else without limit). tryCell (cell, at, i, j) is called on every usable cell and returns true
+// when it found what is searched; a ring without a usable cell ends the search with false.
+template <typename Try>
+bool SearchUsableRings(const CMap& map, int32_t col, int32_t row, int32_t first, int32_t count, Try tryCell) {
+    for (int32_t ring = first; count <= 0 || ring < count; ++ring) {
+        bool usable = false;
+        const bool found = ForEachRingOffset(ring, [&](int32_t i, int32_t j) {
+            const Point2i at = map.OffsetCell(col, row, i, j);
+            const CMapEllement* cell = map.GetEllement(at.x, at.y);
+            if (!IsUsableCell(map, cell)) return false;
+            usable = true;
+            return tryCell(*cell, at, i, j);
+        });
+        if (found) return true;
+        if (!usable) return false;
+    }
+    return false;
+}
