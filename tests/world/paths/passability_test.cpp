@@ -35,6 +35,24 @@ TEST_F(PassabilityTest, SwampIsBlockedWithoutFootingOnOpenLand) {
     }
 }
 
+TEST_F(PassabilityTest, TheLevelPreparationMarksAndTheWorldStepRebuildsFromTheFirstFrame) {
+    LayOutGrid(6, 6);
+    SetTerrainEverywhere(6);
+    Cell(2, 2)->TerrainType = 4;
+    map_.PrepareLevel();
+    EXPECT_EQ(Cell(2, 2)->Blocked, 1);
+    EXPECT_EQ(map_.PassabilityDirty, 1);
+    EXPECT_EQ(map_.WalkPassMap, nullptr);
+    map_.Update(0.0f);
+    EXPECT_EQ(map_.PassabilityDirty, 0);
+    ASSERT_NE(map_.WalkPassMap, nullptr);
+    EXPECT_EQ(Walk(2, 2), 200);
+    // Clean grids are kept.
+    const uint8_t* kept = map_.WalkPassMap;
+    map_.Update(0.0f);
+    EXPECT_EQ(map_.WalkPassMap, kept);
+}
+
 TEST_F(PassabilityTest, AJunkPileRingedByWaterIsBlockedUntilOneBorderCellFreesIt) {
     struct Case {
         const char* name;
