@@ -70,7 +70,7 @@ int32_t PlaceNewBuilding(CMap& map, int32_t x, int32_t y) {
         const CBuildingLevelDesc* level = desc ? desc->GetLevelDesc(0) : nullptr;
         if (!level) {
             map.ShowNoBuilderMessage(x, y);
-        } else if (!PlaceIsRoadType(desc->TypeCode) && level->BuilderCapacity > map.CountIdleWorkers(0)) {
+        } else if (!PlaceIsRoadType(desc->TypeCode) && level->BuilderCapacity > map.CountIdleWorkers()) {
             map.ShowNoBuilderMessage(x, y);
         } else {
             TArray<CResource*> missing;

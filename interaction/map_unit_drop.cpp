@@ -31,6 +31,12 @@ void DropRemoveId(TArray<int32_t>& list, int32_t id) {
         }
 }
 
+void DropWorkPlace(const CBuilding& building, DropSpot* spot) {
+    Point2i cellAt(-1, -1), subAt(-1, -1);
+    building.PickWorkPlace(&cellAt, &subAt);
+    *spot = {cellAt.x, cellAt.y, subAt.x, subAt.y};
+}
+
 int32_t DropProfession(CMap& map, const CUnit& unit) {
     const CUnitDesc* desc = map.GetUnitDesc(unit.DescIndex);
     return desc ? desc->Profession : -1;
@@ -53,25 +59,28 @@ CBuilding* DropChooseBuilding(CMap& map, CUnit& unit, CBuilding& building, DropS
     if (target) return target;
     const CMapEllement* cell = map.GetEllement(spot->col, spot->row);
     if (cell && cell->BuildingId == building.Id) return nullptr;
-    if (building.IsBuilt()) {
-        building.PickWorkPlace(&spot->col, &spot->row, &spot->subCol, &spot->subRow);
-    } else {
-        int32_t faceCol = -1, faceRow = -1, faceSubCol = -1, faceSubRow = -1;
-        building.PickEntranceCell(&spot->col, &spot->row, &spot->subCol, &spot->subRow, &faceCol, &faceRow,
-                                  &faceSubCol, &faceSubRow);
-    }
+    Point2i cellAt(-1, -1), subAt(-1, -1);
+    if (building.IsBuilt())
+        building.PickWorkPlace(&cellAt, &subAt);
+    else
+        building.PickEntranceCell(&cellAt, &subAt, nullptr, nullptr);
+    *spot = {cellAt.x, cellAt.y, subAt.x, subAt.y};
     return nullptr;
 }
 
 // Beside a map object: claimed, faced and greeted with reaction 3.
 void DropBesideObject(CMap& map, CUnit& unit, const CHitTestDesc& hit, DropSpot* spot, const DropSpot& pointer) {
-    int32_t col = hit.col, row = hit.row, subCol = hit.subI, subRow = hit.subJ;
-    if (!map.FindFreeInnerCellNear(&col, &row, &subCol, &subRow, &unit.TargetCol, &unit.TargetRow, &unit.TargetSubCol,
-                                   &unit.TargetSubRow)) {
+    Point2i cellAt(hit.col, hit.row), subAt(hit.subI, hit.subJ), objectCell(-1, -1), objectSub(-1, -1);
+    if (!map.FindFreeInnerCellNear(&cellAt, &subAt, &objectCell, &objectSub)) {
         *spot = pointer;
         return;
     }
-    *spot = {col, row, subCol, subRow};
+    unit.TargetCol = objectCell.x;
+    unit.TargetRow = objectCell.y;
+    unit.TargetSubCol = objectSub.x;
+    unit.TargetSubRow = objectSub.y;
+    *spot = {cellAt.x, cellAt.y, subAt.x, subAt.y};
+    const int32_t col = cellAt.x, row = cellAt.y, subCol = subAt.x, subRow = subAt.y;
     const CMapEllement* cell = map.GetEllement(unit.TargetCol, unit.TargetRow);
     const CMapInnerEllement* sub = cell ? cell->GetInnerEllement(unit.TargetSubCol, unit.TargetSubRow) : nullptr;
     if (!sub || !sub->Tree) return;
@@ -124,7 +133,7 @@ int32_t DropJoin(CMap& map, CUnit& unit, CBuilding& target, DropSpot* spot) {
             unit.Phase = 0;
             changed = 1;
         }
-        target.PickWorkPlace(&spot->col, &spot->row, &spot->subCol, &spot->subRow);
+        DropWorkPlace(target, spot);
         return changed;
     }
     changed = target.Id != unit.WorkBuildingId ? 1 : 0;
@@ -135,12 +144,17 @@ int32_t DropJoin(CMap& map, CUnit& unit, CBuilding& target, DropSpot* spot) {
     unit.WorkBuildingId = target.Id;
     if (profession != 0) {
         target.Workers.Add(unit.Id);
-        target.PickWorkPlace(&spot->col, &spot->row, &spot->subCol, &spot->subRow);
+        DropWorkPlace(target, spot);
         return changed;
     }
     target.Builders.Add(unit.Id);
-    target.PickEntranceCell(&spot->col, &spot->row, &spot->subCol, &spot->subRow, &unit.TargetCol, &unit.TargetRow,
-                            &unit.TargetSubCol, &unit.TargetSubRow);
+    Point2i door(-1, -1), doorSub(-1, -1), inner(-1, -1), innerSub(-1, -1);
+    target.PickEntranceCell(&door, &doorSub, &inner, &innerSub);
+    *spot = {door.x, door.y, doorSub.x, doorSub.y};
+    unit.TargetCol = inner.x;
+    unit.TargetRow = inner.y;
+    unit.TargetSubCol = innerSub.x;
+    unit.TargetSubRow = innerSub.y;
     unit.Selected = 0;
     if (unit.OverlayAction >= 0) unit.OverlayTime = unit.OverlayLength;
     if (unit.Job == 4 || unit.Job == 1 || unit.Job == 3) {
@@ -157,7 +171,10 @@ int32_t DropFindSpot(CMap& map, DropSpot* spot) {
     if (cell && cell->ZoneTag <= map.OpenZoneLevel && !cell->Blocked && cell->IsWalkableTerrain() &&
         cell->IsInnerCellFree(spot->subCol, spot->subRow))
         return 1;
-    return map.FindFreeCellNear(&spot->col, &spot->row, &spot->subCol, &spot->subRow);
+    Point2i cellAt(-1, -1), subAt(-1, -1);
+    if (!map.FindFreeCellNear(spot->col, spot->row, spot->subCol, spot->subRow, &cellAt, &subAt)) return 0;
+    *spot = {cellAt.x, cellAt.y, subAt.x, subAt.y};
+    return 1;
 }
 }  // namespace
 

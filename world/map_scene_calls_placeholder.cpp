@@ -1,9 +1,9 @@
 // Stand-ins until the world's update, drawing and save code lands. The saved world holds
 // only the scene's progress notices so far (a load lays out a blank grid and builds the HUD). The
-// step updates every cell, spreads the tree growth every 20 s, watches the achievements and steps
-// the HUD's controls and screen effects; the map view draws the ground pictures of the cells on
-// screen, then their trees, which it registers for the clicks, then each building's main pass,
-// then the HUD.
+// step rebuilds the passability grids when they are out of date, updates every cell, spreads the
+// tree growth every 20 s, watches the achievements and steps the HUD's controls and screen
+// effects; the map view draws the ground pictures of the cells on screen, then their trees, which
+// it registers for the clicks, then each building's main pass, then the HUD.
 #include <cstdint>
 
 #include "engine/core/screen_scale.h"
@@ -22,6 +22,7 @@ constexpr float kSceneSpreadRate = 0.05f;
 }  // namespace
 
 void CMap::Update(float dt) {
+    if (PassabilityDirty) RebuildPassability();
     SpreadTimer += kSceneSpreadRate * dt;
     if (SpreadTimer >= 1.0f) {
         SpreadTimer -= 1.0f;

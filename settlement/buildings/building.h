@@ -106,10 +106,7 @@ public:
     void MoveTo(int32_t col, int32_t row);
     void SpawnPlacementEffect();
     // A free work place on its plot: cell and sub-cell.
-    void PickWorkPlace(int32_t* col, int32_t* row, int32_t* subCol, int32_t* subRow) const;
-    // The entrance cell and sub-cell, and the cell and sub-cell a villager faces there.
-    void PickEntranceCell(int32_t* col, int32_t* row, int32_t* subCol, int32_t* subRow, int32_t* faceCol,
-                          int32_t* faceRow, int32_t* faceSubCol, int32_t* faceSubRow) const;
+    void PickWorkPlace(Point2i* cell, Point2i* sub) const;
 
     // --- Flames (building_update_placeholder.cpp) ---
     // A flame at a random fire spot of the level, inserted before the first flame not above it.
@@ -122,6 +119,18 @@ public:
     int32_t IsYardSubCell(int32_t col, int32_t row, int32_t subCol, int32_t subRow) const;
     // 1 while the placement ghost lies over its plot (it is being moved).
     int32_t IsUnderPlacement() const;
+    // A door pair on its lower-left or lower-right side: the outer sub-cell, then the inner one,
+    // both in one cell. Each output may be null.
+    void PickEntranceCell(Point2i* cell1, Point2i* sub1, Point2i* cell2, Point2i* sub2) const;
+    // 1 when the step from the first sub-cell to the second is the inward step of a door pair.
+    int32_t CheckDoorStep(int32_t col1, int32_t row1, int32_t a1, int32_t b1, int32_t col2, int32_t row2,
+                          int32_t a2, int32_t b2) const;
+
+    // --- Work (building_work.cpp; the road link building_connection_placeholder.cpp) ---
+    // Built, linked where it must be, not burning and not damaged.
+    int32_t IsReadyForWork() const;
+    // Recomputes Connection from the road link to the city hall.
+    void UpdateConnection();
     // Flags it and the blocked area around it for the map view's red tint.
     void FlagBlockedArea();
 

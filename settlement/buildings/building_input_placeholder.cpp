@@ -1,6 +1,6 @@
 // Stand-ins until buildings produce, are moved and place their villagers: a building can be
 // destroyed when its kind allows it and produces nothing; a move puts its origin on the cell;
-// every work place and the entrance are its origin cell's first sub-cell.
+// every work place is its origin cell's first sub-cell.
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 
@@ -18,15 +18,7 @@ void CBuilding::MoveTo(int32_t col, int32_t row) {
 
 void CBuilding::SpawnPlacementEffect() {}
 
-void CBuilding::PickWorkPlace(int32_t* col, int32_t* row, int32_t* subCol, int32_t* subRow) const {
-    *col = Col;
-    *row = Row;
-    *subCol = 0;
-    *subRow = 0;
-}
-
-void CBuilding::PickEntranceCell(int32_t* col, int32_t* row, int32_t* subCol, int32_t* subRow, int32_t* faceCol,
-                                 int32_t* faceRow, int32_t* faceSubCol, int32_t* faceSubRow) const {
-    PickWorkPlace(col, row, subCol, subRow);
-    PickWorkPlace(faceCol, faceRow, faceSubCol, faceSubRow);
+void CBuilding::PickWorkPlace(Point2i* cell, Point2i* sub) const {
+    if (cell) *cell = Point2i(Col, Row);
+    if (sub) *sub = Point2i(0, 0);
 }
