@@ -4,6 +4,7 @@
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
 #include "interaction/map_debug_keys.h"
+#include "settlement/buildings/building.h"
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_action_desc.h"
 #include "settlement/units/unit_desc.h"
@@ -44,6 +45,23 @@ CUnit* PreferHoveredUnit(CMap& map, CUnit* hit, int32_t hoveredId, int32_t mapX,
 void ScenePointer(int32_t* x, int32_t* y) {
     *x = g_pScene ? g_pScene->mouseX : 0;
     *y = g_pScene ? g_pScene->mouseY : 0;
+}
+
+void ChooseHandAction(CMap& map, const CBuilding& building) {
+    if (!building.GetDesc() || !building.GetLevelDesc() || !building.IsBuilt() || building.IsDamaged() ||
+        building.IsOnFire()) {
+        map.HandOfGodAction = 1;
+        return;
+    }
+    const int32_t type = building.GetType();
+    if (type >= 0 && type <= 4) return;
+    if (building.HasProduction()) {
+        map.HandOfGodAction = 0;
+        return;
+    }
+    const CMapEllement* cell = map.GetEllement(building.Col, building.Row);
+    if (type == kJunkType && cell && !cell->Blocked && map.IsCellOpen(building.Col, building.Row))
+        map.HandOfGodAction = 7;
 }
 
 void PlayInputSound(const char* name, int32_t x, int32_t y) {

@@ -8,6 +8,7 @@
 
 class CMap;
 class CUnit;
+class CBuilding;
 
 // Input codes and the virtual keys the map reads.
 namespace map_input {
@@ -22,6 +23,8 @@ inline constexpr int32_t kF2 = 113;
 inline constexpr int32_t kF8 = 119;
 // The resource tab's place in the HUD list.
 inline constexpr int32_t kResourceTabIndex = 7;
+// Junk piles, which the hand clears.
+inline constexpr int32_t kJunkType = 38;
 
 // The packed position y << 16 | x, each half signed 16-bit.
 inline int32_t PointerX(int32_t position) { return static_cast<int16_t>(position & 0xFFFF); }
@@ -52,6 +55,10 @@ CUnit* PreferHoveredUnit(CMap& map, CUnit* hit, int32_t hoveredId, int32_t mapX,
 
 // The scene's last pointer position (0, 0 without a scene).
 void ScenePointer(int32_t* x, int32_t* y);
+
+// The hand's sub-action on a building: 1 to finish, repair or put out, 0 to gather, 7 to clear
+// junk; otherwise left as it is.
+void ChooseHandAction(CMap& map, const CBuilding& building);
 
 // Plays a sound of the sound script at a screen point.
 void PlayInputSound(const char* name, int32_t x, int32_t y);

@@ -24,7 +24,6 @@ constexpr float kMoveSwingGain = 0.03f;
 constexpr float kMoveSwingMin = 1.0f;
 constexpr float kMoveSwingMax = 3.5f;
 constexpr int32_t kMoveReactionHeld = 12;
-constexpr int32_t kMoveJunkType = 38;
 
 // The scene's last pointer step.
 void MovePointerStep(float* dx, float* dy) {
@@ -82,20 +81,7 @@ void MoveTargetBuilding(CMap& map, const CBuilding& building) {
     if (map.MouseMode == 1 && building.CanBeDestroyed()) map.ActionTargetId = building.Id;
     if (map.MouseMode != 2) return;
     map.ActionTargetId = building.Id;
-    const CBuildingLevelDesc* level = building.GetLevelDesc();
-    if (!building.GetDesc() || !level || !building.IsBuilt() || building.IsDamaged() || building.IsOnFire()) {
-        map.HandOfGodAction = 1;
-        return;
-    }
-    const int32_t type = building.GetType();
-    if (type >= 0 && type <= 4) return;
-    if (building.HasProduction()) {
-        map.HandOfGodAction = 0;
-        return;
-    }
-    const CMapEllement* cell = map.GetEllement(building.Col, building.Row);
-    if (type == kMoveJunkType && cell && !cell->Blocked && map.IsCellOpen(building.Col, building.Row))
-        map.HandOfGodAction = 7;
+    map_input::ChooseHandAction(map, building);
 }
 
 void MoveTargetUnit(CMap& map, CUnit& unit) {

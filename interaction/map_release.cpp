@@ -12,8 +12,6 @@
 #include "world/records/high_sel_object_desc.h"
 
 namespace {
-constexpr int32_t kReleaseJunkType = 38;
-
 // A villager in the hand goes back to where it stood.
 void ReleaseCancelDrag(CMap& map) {
     if (map.DraggedUnitId >= 0)
@@ -24,23 +22,6 @@ void ReleaseCancelDrag(CMap& map) {
 int32_t ReleaseHoveredRoad(CMap& map) {
     const CMapEllement* cell = map.GetEllement(map.HoverCol, map.HoverRow);
     return cell && (cell->RoadWood || cell->RoadStone) ? 1 : 0;
-}
-
-// The hand's sub-action on a building: 1 to finish, repair or put out, 0 to gather, 7 to clear junk;
-// otherwise left as it is.
-void ReleaseHandOnBuilding(CMap& map, const CBuilding& building) {
-    if (!building.IsBuilt() || building.IsDamaged() || building.IsOnFire()) {
-        map.HandOfGodAction = 1;
-        return;
-    }
-    const int32_t type = building.GetType();
-    if (type >= 0 && type <= 4) return;
-    if (building.HasProduction()) {
-        map.HandOfGodAction = 0;
-        return;
-    }
-    const CMapEllement* cell = map.GetEllement(building.Col, building.Row);
-    if (type == kReleaseJunkType && cell && !cell->Blocked && cell->ZoneTag <= map.OpenZoneLevel) map.HandOfGodAction = 7;
 }
 
 // The click of the mouse mode; 1 when something was hit or an act was applied.
@@ -54,7 +35,7 @@ int32_t ReleaseModeClick(CMap& map, int32_t mapX, int32_t mapY) {
         if (map.MouseMode == 1 && building->CanBeDestroyed()) map.ActionTargetId = building->Id;
         if (map.MouseMode == 2) {
             map.ActionTargetId = building->Id;
-            ReleaseHandOnBuilding(map, *building);
+            map_input::ChooseHandAction(map, *building);
         }
         map.ApplyMouseAction();
         return 1;

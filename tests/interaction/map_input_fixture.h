@@ -17,6 +17,9 @@ struct Box {
     bool Holds(int32_t x, int32_t y) const { return x >= x1 && x < x2 && y >= y1 && y < y2; }
 };
 
+// Where the tests put what they press: about the screen's centre, where sounds play loudest.
+inline constexpr Box kCentre{480, 360, 560, 420};
+
 class BoxBuilding : public CBuilding {
 public:
     int32_t HitTest(int32_t x, int32_t y, CHitTestDesc* hit) override {

@@ -2,9 +2,7 @@
 
 #include "interaction/hud_actions.h"
 
-using map_input_test::Box;
-using map_input_test::BoxBuilding;
-using map_input_test::BoxUnit;
+using map_input_test::Box, map_input_test::BoxBuilding, map_input_test::BoxUnit, map_input_test::kCentre;
 using map_input_test::MapInputTest;
 
 TEST_F(MapInputTest, ARefusedSpotKeepsTheGhostAndAnOffMapOneIsSilent) {

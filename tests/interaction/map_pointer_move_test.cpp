@@ -1,13 +1,8 @@
 #include "tests/interaction/map_input_fixture.h"
 
-using map_input_test::Box;
-using map_input_test::BoxBuilding;
-using map_input_test::BoxUnit;
+using map_input_test::Box, map_input_test::BoxBuilding, map_input_test::BoxUnit, map_input_test::kCentre;
 using map_input_test::MapInputTest;
 
-namespace {
-const Box kCentre{480, 360, 560, 420};
-}  // namespace
 
 TEST_F(MapInputTest, TwoPixelsTurnAPressedVillagerIntoADraggedOneOnce) {
     BoxUnit* u = AddUnit(0, kCentre);

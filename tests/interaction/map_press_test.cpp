@@ -3,14 +3,9 @@
 #include "interaction/map_debug_keys.h"
 #include "world/records/quest.h"
 
-using map_input_test::Box;
-using map_input_test::BoxBuilding;
-using map_input_test::BoxUnit;
+using map_input_test::Box, map_input_test::BoxBuilding, map_input_test::BoxUnit, map_input_test::kCentre;
 using map_input_test::MapInputTest;
 
-namespace {
-const Box kCentre{480, 360, 560, 420};
-}  // namespace
 
 TEST_F(MapInputTest, ArrowKeysSetTheirFlagsAndAreNeverConsumed) {
     const struct {
