@@ -92,3 +92,19 @@ TEST_F(MapInputTest, HoveringChoosesTheTargetAndInTheHandModeTheVillagerTurns) {
     EXPECT_EQ(map_.ActionCellCol, cell.x);
     EXPECT_EQ(house->IsHovered, 0);
 }
+
+TEST_F(MapInputTest, TheViewFollowsTheArrowKeysAndGlidesOnAfterAFling) {
+    map_.CameraX = -200.0f;
+    map_.CameraY = -200.0f;
+    map_.OnInput(37, At(10, 10));
+    map_.Update(0.1f);
+    EXPECT_EQ(map_.CameraX, -155.0f);
+    EXPECT_EQ(map_.CameraY, -200.0f);
+    map_.OnMouseButtonUp(37, At(10, 10));
+    map_.ScrollInertiaX = -1000.0f;
+    map_.Update(0.1f);
+    EXPECT_EQ(map_.CameraX, -255.0f);
+    EXPECT_FLOAT_EQ(map_.ScrollInertiaX, -850.0f);
+    for (int32_t k = 0; k < 20; ++k) map_.Update(0.1f);
+    EXPECT_EQ(map_.ScrollInertiaX, 0.0f);
+}
