@@ -1,6 +1,7 @@
 // Stand-in until the world's set-up lands: of it only the registration of the hint, tip,
 // separator and spotlight pictures, the meteor and lightning pictures, the world's five fonts, the
-// description file, and the cell pictures of the id table (road, reed and gold-stone tiles).
+// description file, and of the id table the cell pictures (road, reed and gold-stone tiles) and the
+// evolution line.
 #include <cstdio>
 
 #include "game/scene/scene.h"
@@ -19,6 +20,8 @@ constexpr InitCellPictures kInitCellPictures[] = {
     {87, "data\\build\\irrigation\\tile_trostnik%d.png"},
 };
 constexpr int32_t kInitGoldStoneEntry = 244;
+// The evolution line of the artifacts screen.
+constexpr int32_t kInitEvolutionTextEntry = 366;
 
 void InitCellPictureEntries(CMap& map) {
     while (map.MapIdTable.count < kInitIdTableSize) map.MapIdTable.Add(-1);
@@ -29,6 +32,7 @@ void InitCellPictureEntries(CMap& map) {
             map.MapIdTable[set.first + i] = g_pScene->FindOrAddTexture(name, 1);
         }
     map.MapIdTable[kInitGoldStoneEntry] = g_pScene->FindOrAddTexture("data\\object\\Stone_gold_map.png", 1);
+    map.MapIdTable[kInitEvolutionTextEntry] = g_pScene->FindText("STATISTICS_TEXT_01", "Statistic", 1);
 }
 }  // namespace
 

@@ -183,6 +183,7 @@ std::u16string DescriptionTexts() {
         t += k + u"_NAME=" + k + u"\r\n" + k + u"_DESC=A thing found on the map.\r\n";
     }
     t += QuestObjectTexts();
+    t += ArtifactObjectTexts(kDescObjects, static_cast<int32_t>(sizeof kDescObjects / sizeof kDescObjects[0]));
     t += u"\r\n[Science]\r\n";
     for (const DescScienceSpec& s : kDescSciences) {
         char key[32];
