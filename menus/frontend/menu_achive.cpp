@@ -152,16 +152,16 @@ void UIMenuAchive::DrawRow(const CAchivmentDesc& a, int32_t y0, int32_t nameFont
     for (int32_t j = 0; j < lines.Count(); ++j) {
         const char16_t* line = lines[j].c_str();
         g_pScene->DrawText(textFont, line, AchiveCentredX(textFont, line, scale), static_cast<float>(y0 + 75 + 20 * j),
-                           scale, kAchiveSpriteWord, alpha | kAchiveBrown, 0, -1, -1);
+                           scale, kAchiveSpriteWord, alpha | kAchiveBrown, 0, -1, 0);
     }
     char16_t* status = a.GetStatusText();
     if (look.showsStatus && status)
         g_pScene->DrawText(textFont, status, AchiveCentredX(textFont, status, scale), static_cast<float>(y0 + 115), scale,
-                           kAchiveSpriteWord, alpha | kAchiveCrimson, 0, -1, -1);
+                           kAchiveSpriteWord, alpha | kAchiveCrimson, 0, -1, 0);
     std::free(status);
     if (look.greyPlaque) DrawAchivePicture(placeGrey, 107, y0, color);
     // The name is measured in the scene's first font and drawn in the big menu font.
     if (const char16_t* name = g_pScene->GetText(a.TitleTextId))
         g_pScene->DrawText(nameFont, name, AchiveCentredX(0, name, 0.8f), static_cast<float>(y0 + 45), 0.8f,
-                           kAchiveNameWord, alpha | kAchiveWhite, look.nameStyle, -1, -1);
+                           kAchiveNameWord, alpha | kAchiveWhite, look.nameStyle, -1, 0);
 }

@@ -61,12 +61,55 @@ std::string HelpIni() {
         const int32_t n = p == 1 ? 4 : HelpTextCount(p);
         for (int32_t k = 1; k <= n; ++k) t += HelpTextSection(p, k, 212, 150 + 70 * k, 600);
     }
-    // The rest of the first page: seven short notes in two columns, then two captions the screen
-    // draws itself in white, centred on their windows' places.
-    for (int32_t k = 5; k <= 11; ++k) t += HelpTextSection(1, k, k % 2 ? 112 : 552, 300 + 40 * ((k - 5) / 2), 360);
+    // The rest of the first page: seven short notes in a row, then two captions the screen draws
+    // itself in white, centred on their windows' places over the two dark pictures.
+    for (int32_t k = 5; k <= 11; ++k) t += HelpTextSection(1, k, 57 + 130 * (k - 5), 480, 120);
     t += "[text1_12]\r\ntype=text\r\nx=300\r\ny=600\r\nname=#HELP_1_12\r\n";
     t += "[text1_13]\r\ntype=text\r\nx=724\r\ny=600\r\nname=#HELP_1_13\r\n";
     return t;
+}
+
+// Lays the picture over the canvas at (x, y), blended by its alpha.
+void HelpBlit(Canvas& dst, const Canvas& src, int32_t x, int32_t y) {
+    for (int32_t sy = 0; sy < src.h; ++sy)
+        for (int32_t sx = 0; sx < src.w; ++sx) {
+            const int32_t dx = x + sx, dy = y + sy;
+            if (dx < 0 || dy < 0 || dx >= dst.w || dy >= dst.h) continue;
+            const uint8_t* p = &src.px[static_cast<size_t>((sy * src.w + sx) * 4)];
+            uint8_t* q = &dst.px[static_cast<size_t>((dy * dst.w + dx) * 4)];
+            const double a = p[3] / 255.0;
+            for (int32_t k = 0; k < 3; ++k) q[k] = ClampByte(q[k] * (1.0 - a) + p[k] * a);
+            q[3] = ClampByte(q[3] + (255 - q[3]) * a);
+        }
+}
+
+// A page of parchment with a dark banner for the title and the page label; the first page also
+// holds two dark pictures under its white captions.
+Canvas HelpPage(int32_t page) {
+    const PlateRgb gold{214, 170, 80}, dusk{52, 40, 34};
+    Canvas c = DrawPlate(1024, 768, {226.0 - 6.0 * page, 206.0 - 4.0 * page, 160.0 - 2.0 * page}, gold, 40, 8);
+    HelpBlit(c, DrawPlate(440, 84, dusk, gold, 16, 3), 292, 6);
+    if (page == 1) {
+        HelpBlit(c, DrawPlate(300, 100, {40, 70, 60}, gold, 14, 3), 150, 550);
+        HelpBlit(c, DrawPlate(300, 100, {70, 50, 80}, gold, 14, 3), 574, 550);
+    }
+    return c;
+}
+
+// The artifacts screen's frame with a medal where the hidden achievements button lies.
+Canvas ArtifactBackground() {
+    const PlateRgb gold{214, 170, 80};
+    Canvas c = DrawPlate(1024, 768, {92, 62, 40}, gold, 40, 8);
+    HelpBlit(c, DrawPlate(96, 96, {150, 40, 50}, gold, 48, 6), 880, 600);
+    HelpBlit(c, DrawPlate(40, 40, {240, 200, 80}, {255, 240, 170}, 20, 3), 908, 628);
+    return c;
+}
+
+// The grey plaque lets the row show through it.
+Canvas AchiveGreyPlaque() {
+    Canvas c = DrawPlate(810, 126, {70, 70, 70}, {110, 110, 110}, 18, 3);
+    for (size_t i = 3; i < c.px.size(); i += 4) c.px[i] = static_cast<uint8_t>(c.px[i] * 0.7);
+    return c;
 }
 
 struct ArtifactLook {
@@ -111,12 +154,14 @@ Canvas ArtifactPicture(const ArtifactLook& look, bool locked) {
 }
 
 std::string ArtifactIni() {
-    return "; The artifacts screen: its frame, the evolution bar's frame and two buttons.\r\n"
+    return "; The artifacts screen: its frame, the evolution bar's frame, the achievements button over the\r\n"
+           "; frame's medal (the screen does not draw it) and the closing button.\r\n"
            "[background]\r\ntype=sprite\r\nx=0\r\ny=0\r\nignore=data\\menu_artifact\\back.png\r\n"
            "[title]\r\ntype=text\r\nx=312\r\ny=40\r\nxs=400\r\nys=48\r\nname=#ARTIFACT_TITLE\r\n"
            "font=data\\font\\font_menu.png\r\n"
-           "[evolution_0]\r\ntype=sprite\r\nx=321\r\ny=120\r\nignore=data\\menu_artifact\\bar_frame.png\r\n" +
-           FrontendButton("achive", 332, 680, "#ACHIV_BUTTON") + FrontendButton("exit", 532, 680, "#BACK");
+           "[evolution_0]\r\ntype=sprite\r\nx=321\r\ny=120\r\nignore=data\\menu_artifact\\bar_frame.png\r\n"
+           "[achive]\r\ntype=sprite\r\nx=880\r\ny=600\r\nxs=96\r\nys=96\r\nname=#ACHIV_BUTTON\r\n" +
+           FrontendButton("exit", 432, 690, "#BACK");
 }
 
 std::string AchiveIni() {
@@ -136,23 +181,20 @@ const char* const kStartArtifacts[] = {"OBJECT_DIADEM", "OBJECT_FLASK", "OBJECT_
 
 bool WriteHelpArtifactScreens(const Context& ctx) {
     const std::string data = ctx.runDir + "/data/";
-    const PlateRgb gold{214, 170, 80}, parchment{226, 206, 160}, wood{92, 62, 40}, dusk{52, 40, 34};
+    const PlateRgb gold{214, 170, 80}, wood{92, 62, 40}, dusk{52, 40, 34};
     bool ok = true;
-    for (int32_t p = 1; p <= kHelpPages; ++p) {
-        const PlateRgb page{parchment.r - 6.0 * p, parchment.g - 4.0 * p, parchment.b - 2.0 * p};
-        ok = SavePng(data + "help/page" + std::to_string(p) + ".png", DrawPlate(1024, 768, page, gold, 40, 8), false) && ok;
-    }
+    for (int32_t p = 1; p <= kHelpPages; ++p) ok = SavePng(data + "help/page" + std::to_string(p) + ".png", HelpPage(p), false) && ok;
     for (const ArtifactLook& look : kArtifactLooks) {
         ok = SavePng(data + "menu_artifact/" + look.owned + ".png", ArtifactPicture(look, false), true) && ok;
         ok = SavePng(data + "menu_artifact/" + look.locked + ".png", ArtifactPicture(look, true), true) && ok;
     }
-    ok = SavePng(data + "menu_artifact/back.png", DrawPlate(1024, 768, wood, gold, 40, 8), false) && ok;
+    ok = SavePng(data + "menu_artifact/back.png", ArtifactBackground(), false) && ok;
     ok = SavePng(data + "menu_artifact/bar_frame.png", DrawPlate(392, 40, dusk, gold, 12, 3), true) && ok;
     ok = SavePng(data + "menu_artifact/bar_full.png", DrawPlate(380, 28, {90, 170, 80}, {190, 230, 140}, 10, 2), true) && ok;
     ok = SavePng(data + "menu_artifact/bar_empty.png", DrawPlate(380, 28, dusk, {120, 96, 70}, 10, 2), true) && ok;
     ok = SavePng(data + "menu_achive/back.png", DrawPlate(1024, 768, wood, gold, 40, 8), false) && ok;
-    ok = SavePng(data + "menu_achive/place.png", DrawPlate(810, 120, {150, 110, 70}, gold, 18, 3), true) && ok;
-    ok = SavePng(data + "menu_achive/place_grey.png", DrawPlate(810, 120, {70, 70, 70}, {110, 110, 110}, 18, 3), true) && ok;
+    ok = SavePng(data + "menu_achive/place.png", DrawPlate(810, 126, {150, 110, 70}, gold, 18, 3), true) && ok;
+    ok = SavePng(data + "menu_achive/place_grey.png", AchiveGreyPlaque(), true) && ok;
     ok = SavePng(data + "menu_achive/point_empty.png", DrawPlate(48, 48, dusk, gold, 24, 4), true) && ok;
     ok = SavePng(data + "menu_achive/point_full.png", DrawPlate(48, 48, {240, 200, 80}, gold, 24, 4), true) && ok;
     ok = SavePng(data + "menu_achive/slider_a.png", DrawPlate(40, 60, {200, 160, 90}, gold, 12, 3), true) && ok;
