@@ -6,8 +6,8 @@
 #include "engine/graphics/texture_record.h"
 #include "engine/ui/ui_wnd.h"
 #include "game/game_shell.h"
-#include "game/music_manager.h"
 #include "game/scene/scene.h"
+#include "menus/frontend/screen_fade.h"
 #include "menus/frontend/ui_app_root.h"
 #include "world/map.h"
 #include "world/records/achivment_desc.h"
@@ -98,30 +98,13 @@ int32_t UIMenuAchive::OnCommand(UIWnd* sender) {
 }
 
 int32_t UIMenuAchive::Update(int32_t ms) {
-    if (state == 0) fade = timer / fadeInTime;
-    else if (state == 2) fade = 1.0f - timer / fadeOutTime;
-    else fade = 1.0f;
+    fade = ScreenFadeAlpha(state, timer, fadeInTime, fadeOutTime);
     if (!(fade > 0.0f)) fade = 0.0f;
     if (fade > 1.0f) fade = 1.0f;
     SetColor(ScreenFadeColour(fade));
     if (UIWnd* grip = FindChild("slider")) grip->y = static_cast<int16_t>(SliderYForTop());
-    if (g_pMusicManager) {
-        g_pMusicManager->SetAmbientSound(nullptr);
-        g_pMusicManager->SetMusicKind(MUSIC_MENU);
-    }
-    timer += static_cast<float>(ms) * 0.001f;
-    if (state == 2) {
-        if (timer >= fadeOutTime) {
-            timer = 0.0f;
-            if (UIAppRoot* root = GetAppRoot()) root->RemoveScreen(this);
-        }
-        return 1;
-    }
-    if (state == 0 && timer >= fadeInTime) {
-        state = 1;
-        timer = 0.0f;
-    }
-    UIWnd::Update(ms);
+    RequestMenuMusic();
+    if (StepScreenFade(this, &state, &timer, fadeInTime, fadeOutTime, ms)) UIWnd::Update(ms);
     return 1;
 }
 

@@ -6,9 +6,9 @@
 #include "engine/ui/ui_wnd.h"
 #include "game/effects/particle_effect.h"
 #include "game/game_shell.h"
-#include "game/music_manager.h"
 #include "game/scene/scene.h"
 #include "menus/frontend/menu_achive.h"
+#include "menus/frontend/screen_fade.h"
 #include "menus/frontend/ui_app_root.h"
 #include "world/map.h"
 
@@ -163,28 +163,11 @@ void UIMenuArtifact::UpdateHints(int32_t ms) {
 }
 
 int32_t UIMenuArtifact::Update(int32_t ms) {
-    if (state == 0) fade = timer / fadeInTime;
-    else if (state == 2) fade = 1.0f - timer / fadeOutTime;
-    else fade = 1.0f;
+    fade = ScreenFadeAlpha(state, timer, fadeInTime, fadeOutTime);
     UpdateGlows(ms);
     if (state != 2) UpdateHints(ms);
     SetColor(ScreenFadeColour(fade));
-    if (g_pMusicManager) {
-        g_pMusicManager->SetAmbientSound(nullptr);
-        g_pMusicManager->SetMusicKind(MUSIC_MENU);
-    }
-    timer += static_cast<float>(ms) * 0.001f;
-    if (state == 2) {
-        if (timer >= fadeOutTime) {
-            timer = 0.0f;
-            if (UIAppRoot* root = GetAppRoot()) root->RemoveScreen(this);
-        }
-        return 1;
-    }
-    if (state == 0 && timer >= fadeInTime) {
-        state = 1;
-        timer = 0.0f;
-    }
-    UIWnd::Update(ms);
+    RequestMenuMusic();
+    if (StepScreenFade(this, &state, &timer, fadeInTime, fadeOutTime, ms)) UIWnd::Update(ms);
     return 1;
 }

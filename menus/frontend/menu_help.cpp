@@ -8,8 +8,8 @@
 #include "engine/files/ini_cache.h"
 #include "engine/graphics/texture_record.h"
 #include "game/game_shell.h"
-#include "game/music_manager.h"
 #include "game/scene/scene.h"
+#include "menus/frontend/screen_fade.h"
 #include "menus/frontend/ui_app_root.h"
 
 namespace {
@@ -93,10 +93,7 @@ int32_t UIMenuHelp::OnCommand(UIWnd* sender) {
 }
 
 int32_t UIMenuHelp::Update(int32_t ms) {
-    if (g_pMusicManager) {
-        g_pMusicManager->SetAmbientSound(nullptr);
-        g_pMusicManager->SetMusicKind(MUSIC_MENU);
-    }
+    RequestMenuMusic();
     UIAppRoot* root = GetAppRoot();
     if (UIWnd* beneath = root ? root->ScreenBeneath(this) : nullptr) beneath->Update(ms);
     timer += static_cast<float>(ms) * 0.001f;

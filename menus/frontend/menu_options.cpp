@@ -8,8 +8,8 @@
 #include "engine/graphics/gr_draw.h"
 #include "engine/sound/sound_system.h"
 #include "game/game_shell.h"
-#include "game/music_manager.h"
 #include "menus/frontend/menu_main_exit.h"
+#include "menus/frontend/screen_fade.h"
 #include "menus/frontend/ui_app_root.h"
 
 int32_t g_optionsSoundChanged = 0;
@@ -115,10 +115,7 @@ int32_t UIMenuOptions::Update(int32_t ms) {
         OptionsStoreVolume(FindChild("music"), "MusicVolume", kOptionsMusicCategory);
         g_optionsMusicChanged = 0;
     }
-    if (g_pMusicManager) {
-        g_pMusicManager->SetAmbientSound(nullptr);
-        g_pMusicManager->SetMusicKind(MUSIC_MENU);
-    }
+    RequestMenuMusic();
     UIAppRoot* root = GetAppRoot();
     if (UIWnd* beneath = root ? root->ScreenBeneath(this) : nullptr) beneath->Update(ms);
     timer += static_cast<float>(ms) * 0.001f;

@@ -159,7 +159,7 @@ TEST_F(ArtifactTest, TheBarFollowsThePopulationAndStopsFull) {
     for (const DrawnQuad& q : Quads())
         if (q.x1 == 329.0f && q.y1 == 128.0f) {
             ++bars;
-            EXPECT_EQ(q.Width(), 200.0f);
+            EXPECT_EQ(q.x2 - q.x1, 200.0f);
         }
     EXPECT_EQ(bars, 1);
 }

@@ -129,7 +129,7 @@ TEST_F(OptionsTest, TheScreenBeneathIsUpdatedAndDrawnUnderTheDimming) {
     ASSERT_FALSE(quads.empty());
     // Black at 0.55 of the screen's alpha, which keeps the value of the last fading step.
     EXPECT_GT(options->alpha, 0.9f);
-    EXPECT_EQ(quads[0].Width(), 1024.0f);
+    EXPECT_EQ(quads[0].x2 - quads[0].x1, 1024.0f);
     EXPECT_EQ(quads[0].colour, static_cast<uint32_t>(options->alpha * 140.25f) << 24);
 }
 

@@ -23,11 +23,7 @@ public:
     }
 };
 
-struct DrawnQuad {
-    float x1, y1, x2, y2;
-    uint32_t colour;
-    float Width() const { return x2 - x1; }
-};
+using DrawnQuad = gfx_test::RecordedQuad;
 
 // The front end with a root holding one probe screen, the scene's font 0 a font whose glyphs
 // (the blank and A to Z) are 10 wide and 20 high, and a frame begun on the recording device.
@@ -67,29 +63,18 @@ protected:
         Write(path + ".png", std::string(png.begin(), png.end()));
         Write(path + ".raw", std::string(mask.begin(), mask.end()));
     }
-    // The quads drawn since the last call, each as its bounding box and first colour.
+    // The quads drawn since the last call.
     static std::vector<DrawnQuad> Quads() {
         grEndScene();
-        const std::vector<host::RecordedVertex> v = gfx_test::RecordedVertices();
+        std::vector<DrawnQuad> out = gfx_test::RecordedQuads();
         grBeginFrame();
         host::RecordingGfxDevice()->ClearLog();
-        std::vector<DrawnQuad> out;
-        for (size_t i = 0; i + 3 < v.size(); i += 4) {
-            DrawnQuad q{v[i].x, v[i].y, v[i].x, v[i].y, v[i].diffuse};
-            for (size_t k = i + 1; k < i + 4; ++k) {
-                q.x1 = std::min(q.x1, v[k].x);
-                q.y1 = std::min(q.y1, v[k].y);
-                q.x2 = std::max(q.x2, v[k].x);
-                q.y2 = std::max(q.y2, v[k].y);
-            }
-            out.push_back(q);
-        }
         return out;
     }
     static std::vector<DrawnQuad> QuadsOfWidth(const std::vector<DrawnQuad>& quads, float width) {
         std::vector<DrawnQuad> out;
         for (const DrawnQuad& q : quads)
-            if (q.Width() == width) out.push_back(q);
+            if (q.x2 - q.x1 == width) out.push_back(q);
         return out;
     }
     static int32_t At(int32_t x, int32_t y) { return y << 16 | (x & 0xFFFF); }
