@@ -105,7 +105,9 @@ int32_t UIMenuHelp::Update(int32_t ms) {
             timer = 0.0f;
         }
         SetColor(ScreenFadeColour(alpha));
-    } else if (fadeState == 2) {
+    }
+    // A fade-in that ends in this step already updates the children.
+    if (fadeState == 2) {
         alpha = 1.0f - timer / fadeOutTime;
         if (timer >= fadeOutTime) {
             alpha = 0.0f;
