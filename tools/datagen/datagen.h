@@ -64,6 +64,11 @@ bool WriteQuestRecordFiles(const Context& ctx);
 // two water-wave animations.
 bool WriteScenery(const Context& ctx);
 
+// The HUD's pictures with their masks.
+bool WriteHudPictures(const Context& ctx);
+// The HUD's texts: those of section "GlobalText", and the sections of their own.
+std::u16string HudGlobalTexts();
+std::u16string HudSectionTexts();
 // The logo splashes, the start-up loader, the title screen's buttons, the exit confirmation and
 // the exit splash: "data/logo.ini", "data/load.ini", "data/main.ini", "data/menu_main_exit.ini",
 // "data/exit_splash.ini" and their pictures.
@@ -75,10 +80,8 @@ std::string FrontendButton(const char* section, int32_t x, int32_t y, const char
 // The help pages, the artifacts screen and the achievements screen: "data/help.ini",
 // "data\artifact.ini", "data\achive.ini" and their pictures.
 bool WriteHelpArtifactScreens(const Context& ctx);
-// The shared texts of those screens (lines before the translation file's first section), and the
-// "Statistic" section.
+// The shared texts of those screens (lines before the translation file's first section).
 std::u16string HelpArtifactSharedTexts();
-std::u16string HelpArtifactStatisticTexts();
 // The "Object" texts of the eleven artifacts ("<key>_NAME" where `named` lacks the key,
 // "<key>_DESC_BIG") and of a locked artifact.
 std::u16string ArtifactObjectTexts(const char* const* named, int32_t namedCount);

@@ -189,9 +189,8 @@ bool WriteHelpArtifactScreens(const Context& ctx) {
         ok = SavePng(data + "menu_artifact/" + look.locked + ".png", ArtifactPicture(look, true), true) && ok;
     }
     ok = SavePng(data + "menu_artifact/back.png", ArtifactBackground(), false) && ok;
-    ok = SavePng(data + "menu_artifact/bar_frame.png", DrawPlate(392, 40, dusk, gold, 12, 3), true) && ok;
-    ok = SavePng(data + "menu_artifact/bar_full.png", DrawPlate(380, 28, {90, 170, 80}, {190, 230, 140}, 10, 2), true) && ok;
-    ok = SavePng(data + "menu_artifact/bar_empty.png", DrawPlate(380, 28, dusk, {120, 96, 70}, 10, 2), true) && ok;
+    // The frame around the evolution bar, whose pictures the HUD's pictures include (300 x 30).
+    ok = SavePng(data + "menu_artifact/bar_frame.png", DrawPlate(316, 46, dusk, gold, 12, 3), true) && ok;
     ok = SavePng(data + "menu_achive/back.png", DrawPlate(1024, 768, wood, gold, 40, 8), false) && ok;
     ok = SavePng(data + "menu_achive/place.png", DrawPlate(810, 126, {150, 110, 70}, gold, 18, 3), true) && ok;
     ok = SavePng(data + "menu_achive/place_grey.png", AchiveGreyPlaque(), true) && ok;
@@ -214,10 +213,6 @@ std::u16string HelpArtifactSharedTexts() {
     for (int32_t k = 5; k <= 11; ++k) t += "#HELP_1_" + std::to_string(k) + "=" + notes[k - 5] + "\r\n";
     t += "#HELP_1_12=The village\r\n#HELP_1_13=The god's hand\r\n";
     return std::u16string(t.begin(), t.end());
-}
-
-std::u16string HelpArtifactStatisticTexts() {
-    return u"\r\n[Statistic]\r\nSTATISTICS_TEXT_01=Evolution of the tribe: %d of %d\r\n";
 }
 
 std::u16string ArtifactObjectTexts(const char* const* named, int32_t namedCount) {
