@@ -254,6 +254,12 @@ public:
     // raises it again when it is loaded, so its starting value is kept instead.
     int32_t GetSavedPopulation() const;
 
+    // --- World queries and cell searches (stand-ins: world/map_queries_placeholder.cpp) ---
+    // 0 once a second dwelling (type code 0) is built, not burning, not damaged and linked.
+    int32_t HasAtMostOneType0Building();
+    // A free sub-cell near a villager's place on walkable ground; 1 found, 0 not.
+    int32_t FindFreeCellNear(int32_t col, int32_t row, int32_t subCol, int32_t subRow, Point2i* cell, Point2i* sub);
+
     // --- Set-up (stand-in: world/map_init_placeholder.cpp) ---
     void Init();
     // Loads the interface pictures before play (stand-in: world/map_preload_interface_placeholder.cpp).

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/scene/scene.h"
+#include "settlement/units/unit.h"
 #include "tools/datagen/datagen.h"
 #include "world/map.h"
 
@@ -26,7 +27,9 @@ bool WriteStartSaves(const Context& ctx) {
     if (!g_pScene || !g_pMap) return false;
     g_pMap->Clear();
     g_pScene->ClearProgressScreens();
+    AddDemoVillagers(*g_pMap);
     bool ok = WriteThroughScene(ctx.runDir + "/data/start_save.dat", [](int32_t h) { g_pMap->SaveState(h); });
+    while (g_pMap->Units.count > 0) g_pMap->RemoveUnit(g_pMap->Units[g_pMap->Units.count - 1]->Id);
     FillDemoAchievements(*g_pMap);
     ok = WriteThroughScene(ctx.runDir + "/data/start_save_achiv.dat",
                            [](int32_t h) { g_pMap->SaveAchivProgress(h); }) &&
