@@ -15,23 +15,6 @@ struct UnitSaveField {
     int32_t width;
 };
 
-void UnitSaveReadPoints(int32_t handle, TArray<Point2i>& points) {
-    const int32_t n = DescReadInt(handle, 2);
-    for (int32_t k = 0; k < n && !DescReadFailed(handle); ++k) {
-        const int32_t c = DescReadInt(handle, 1);
-        const int32_t r = DescReadInt(handle, 1);
-        points.Add(Point2i(c, r));
-    }
-}
-
-void UnitSaveWritePoints(int32_t handle, const TArray<Point2i>& points) {
-    DescWriteInt(handle, points.count, 2);
-    for (int32_t k = 0; k < points.count; ++k) {
-        DescWriteInt(handle, points[k].x, 1);
-        DescWriteInt(handle, points[k].y, 1);
-    }
-}
-
 // The place a loaded villager stands on; a sub-cell outside the cell counts as taken.
 bool UnitSaveSubFree(const CMapEllement& cell, int32_t a, int32_t b) {
     const int32_t n = g_pMap->InnerCount;
@@ -79,8 +62,8 @@ void CUnit::Load(int32_t handle) {
         Carried.Add(new CResource(kind, amount));
     }
     for (float CUnit::*f : kUnitSaveFloats) this->*f = DescReadFloat(handle);
-    UnitSaveReadPoints(handle, Path);
-    UnitSaveReadPoints(handle, SubPath);
+    DescReadPoints(handle, 2, Path);
+    DescReadPoints(handle, 2, SubPath);
     if (DescReadFailed(handle)) {
         diagWarning("saved game: villager %d: the record is cut short", Id);
         return;
@@ -123,6 +106,6 @@ void CUnit::Save(int32_t handle) {
         DescWriteInt(handle, r ? r->Stock : 0, 2);
     }
     for (float CUnit::*f : kUnitSaveFloats) DescWriteFloat(handle, this->*f);
-    UnitSaveWritePoints(handle, Path);
-    UnitSaveWritePoints(handle, SubPath);
+    DescWritePoints(handle, 2, Path);
+    DescWritePoints(handle, 2, SubPath);
 }
