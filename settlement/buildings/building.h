@@ -99,7 +99,12 @@ public:
     int32_t GetWorkerCount() const { return Workers.count; }
     int32_t GetBuilderCount() const { return Builders.count; }
 
-    // --- Work (stand-in: building_working_placeholder.cpp) ---
+    // --- Work (building_work.cpp; the road link building_connection_placeholder.cpp; stand-in
+    // building_working_placeholder.cpp) ---
+    // Built, linked where it must be, not burning and not damaged.
+    int32_t IsReadyForWork() const;
+    // Recomputes Connection from the road link to the city hall.
+    void UpdateConnection();
     // At least one worker and ready for work.
     int32_t IsWorking() const;
 

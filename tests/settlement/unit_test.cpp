@@ -323,11 +323,20 @@ TEST_F(UnitTest, LoadingPlacesTheVillagerAndRenamesIt) {
     EXPECT_GE(placed.Surname, 200);
     EXPECT_EQ(Standing(2, 2, 1, 1).count, 1);
 
-    // A sub-cell outside the cell counts as taken and stands nowhere; a missing cell is logged.
+    // A taken sub-cell (a tree grew there) moves the villager to the nearest free one at once; a
+    // sub-cell outside the cell counts as taken. A missing cell is logged.
+    map_.GetEllement(2, 2)->GetInnerEllement(1, 1)->Tree = new CTree();
+    CUnit moved;
+    moved.Load(Open(bytes));
+    EXPECT_EQ(Point2i(moved.SubCol, moved.SubRow), Point2i(0, 0));
+    const Vector2f centre = map_.InnerCellToScreen(2, 2, 0, 0);
+    EXPECT_EQ(moved.X, centre.x);
+    EXPECT_EQ(moved.PrevY, centre.y);
+    EXPECT_EQ(Standing(2, 2, 0, 0).count, 1);
     saved.SubCol = 3;
     CUnit outside;
     outside.Load(Open(Written([&](int32_t h) { saved.Save(h); })));
-    EXPECT_EQ(outside.SubCol, 3);
+    EXPECT_EQ(Point2i(outside.SubCol, outside.SubRow), Point2i(2, 0));
     saved.Col = 60;
     warnings().clear();
     CUnit nowhere;

@@ -1,7 +1,7 @@
 // The villagers of the start save: a builder hammering, a carrier on its way with wood, a
 // craftsman at work with his inputs, a trader walking home, a priest praying and a weaver
-// strolling. They stand on the demo grid's open middle; the saved game writes each through its
-// own record.
+// strolling. They stand on the laid-out demo grid's open middle; the saved game writes each
+// through its own record.
 #include <cstdint>
 #include <initializer_list>
 
@@ -26,7 +26,7 @@ constexpr DemoVillager kDemoVillagers[] = {
     {5, 11, 34, 0, 2, 1, 0, 0},  // weaver standing about
 };
 
-CUnit* MakeDemoVillager(const DemoVillager& v, float cellW, float cellH, int32_t n) {
+CUnit* MakeDemoVillager(const CMap& map, const DemoVillager& v) {
     auto* u = new CUnit();
     u->DescIndex = v.kind;
     u->Col = v.col;
@@ -38,22 +38,17 @@ CUnit* MakeDemoVillager(const DemoVillager& v, float cellW, float cellH, int32_t
     u->Action = v.action;
     u->ActionLength = v.action == 4 || v.action == 7 ? 1.2f : 0.8f;
     u->Direction = (v.col + v.row) % 8;
-    // The sub-cell's centre on the staggered grid.
-    const float cx = static_cast<float>(v.col) * cellW + (v.row % 2 != 0 ? cellW / 2.0f : 0.0f);
-    const float cy = static_cast<float>(v.row) * cellH / 2.0f;
-    const float fn = static_cast<float>(n);
-    u->X = cx + static_cast<float>(v.subCol - v.subRow) * cellW / (2.0f * fn);
-    u->Y = cy - cellH / 2.0f + cellH / (2.0f * fn) + static_cast<float>(v.subCol + v.subRow) * cellH / (2.0f * fn);
+    const Vector2f at = map.InnerCellToScreen(v.col, v.row, v.subCol, v.subRow);
+    u->X = at.x;
+    u->Y = at.y;
     return u;
 }
 }  // namespace
 
 void AddDemoVillagers(CMap& map) {
     CUnit::ResetIdCounter();
-    const float cellW = 128.0f, cellH = 64.0f;
-    const int32_t n = 5;
     for (const DemoVillager& v : kDemoVillagers) {
-        CUnit* u = MakeDemoVillager(v, cellW, cellH, n);
+        CUnit* u = MakeDemoVillager(map, v);
         if (v.action == 4) {
             u->PlaceCol = v.col;
             u->PlaceRow = v.row;
