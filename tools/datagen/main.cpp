@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
         datagen::WriteCursorAndIcon,
         datagen::WriteFrontendScreens,
         datagen::WriteCellPictures,
+        datagen::WriteHelpArtifactScreens,
         datagen::WriteHudPictures,
     };
     bool ok = true;
