@@ -1,5 +1,4 @@
-// Stand-ins until the world's update, drawing, input and save code lands. The saved world holds
-// only the scene's progress notices so far (a load lays out a blank grid). The step updates every
+// Stand-ins until the world's update, drawing and input code lands. The step updates every
 // cell, spreads the tree growth every 20 s and watches the achievements; the map view draws the
 // ground pictures of the cells on screen, then their trees, which it registers for the clicks,
 // then each building's main pass; a left click is hit-tested.
@@ -61,15 +60,3 @@ int32_t CMap::OnInput(int32_t code, int32_t position) {
 int32_t CMap::OnMouseButtonUp(int32_t, int32_t) { return 0; }
 int32_t CMap::OnMouseMove(int32_t, int32_t) { return 0; }
 void CMap::ClearSelection() {}
-
-void CMap::LoadState(int32_t handle) {
-    Clear();
-    CUnit::ResetIdCounter();
-    CBuilding::ResetIdCounter();
-    SetUpGrid();
-    if (g_pScene) g_pScene->LoadProgressScreens(handle);
-}
-
-void CMap::SaveState(int32_t handle) {
-    if (g_pScene) g_pScene->SaveProgressScreens(handle);
-}
