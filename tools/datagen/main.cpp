@@ -17,7 +17,6 @@ int main(int argc, char** argv) {
         datagen::WriteGameIni,
         datagen::WriteTranslationIni,
         datagen::WritePictures,
-        datagen::WriteStartSaves,
         datagen::WriteFonts,
         datagen::WriteUiLayouts,
         datagen::WriteSounds,
