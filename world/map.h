@@ -232,8 +232,6 @@ public:
     void ApplyAchievementReward(int32_t id);
 
     // --- The description file (map_descriptions.cpp) ---
-    // Opens "data\description.dat" and loads it; a line on stderr when it cannot be opened.
-    void ReadDescriptionFile();
     // 0 for a handle below 1; else the result of the level preparation.
     int32_t LoadDescriptions(int32_t handle);
     int32_t SaveDescriptions(int32_t handle);

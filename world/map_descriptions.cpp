@@ -1,6 +1,7 @@
-// "data\description.dat": the world's description lists, read and written in one order, and the
-// level preparation that binds their texts and pictures.
+// "data\description.dat": the world's eleven description lists, read and written in one order; a
+// read ends with the level preparation.
 #include <algorithm>
+#include <vector>
 
 #include "engine/diag/log.h"
 #include "game/scene/scene.h"
@@ -110,17 +111,6 @@ int32_t CMap::LoadDescriptions(int32_t handle) {
     const bool whole = DescReadLists(*this, handle);
     const int32_t prepared = PrepareLevel();
     return whole ? prepared : 0;
-}
-
-void CMap::ReadDescriptionFile() {
-    if (!g_pScene) return;
-    const int32_t handle = g_pScene->OpenFile(kDescriptionFile, 1, 0);
-    if (handle <= 0) {
-        diagWarning("%s cannot be opened; the world has no descriptions", kDescriptionFile);
-        return;
-    }
-    LoadDescriptions(handle);
-    g_pScene->CloseFile(handle);
 }
 
 int32_t CMap::SaveDescriptions(int32_t handle) {
