@@ -3,12 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/diag/log.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit_action_desc.h"
 #include "settlement/units/unit_desc.h"
 #include "tests/world/record_bytes.h"
-#include "tests/world/scene_world_fixture.h"
+#include "tests/settlement/settlement_fixture.h"
 #include "world/map.h"
 #include "world/records/achivment_desc.h"
 #include "world/records/desc_io.h"
@@ -21,21 +20,8 @@
 #include "world/scenery/cloud.h"
 #include "world/scenery/water.h"
 
-class DescriptionFileTest : public SceneWorldTest {
+class DescriptionFileTest : public SettlementTest {
 protected:
-    void SetUp() override {
-        SceneWorldTest::SetUp();
-        warnings().clear();
-        diagSetWarningSink([](const char* line) { warnings().emplace_back(line); });
-    }
-    void TearDown() override {
-        diagSetWarningSink(nullptr);
-        SceneWorldTest::TearDown();
-    }
-    static std::vector<std::string>& warnings() {
-        static std::vector<std::string> lines;
-        return lines;
-    }
     static bool Warned(const std::string& part) {
         for (const std::string& l : warnings())
             if (l.find(part) != std::string::npos) return true;
