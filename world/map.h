@@ -284,6 +284,7 @@ public:
     // Switches the gold source cell (6, 16) to gold (on) or stone (map_gold_source.cpp).
     void SetGoldSource(int32_t on);
     // Loads the interface pictures before play (stand-in: world/map_preload_interface_placeholder.cpp).
+    // Loads every picture of the HUD and the interface before play (interaction/hud_hit_tests.cpp).
     void PreloadInterface();
 
     // --- The small world operations (map_world_ops.cpp, map_hit_test.cpp, map_names.cpp) ---
@@ -306,12 +307,40 @@ public:
     // Every tree of the map is replaced by a grown one; the tree records of the frame go. 0.
     int32_t ReplantAllForests();
 
-    // --- The HUD and the map input (map_interface.cpp; the rest world/map_hud_placeholder.cpp) ---
-    // Appends the HUD controls and the hint buttons at their fixed positions.
+    // --- The HUD (interaction/hud_layout.cpp, hud_draw.cpp, hud_resource_bar.cpp, hud_hit_tests.cpp) ---
+    // Deletes any earlier set, then builds the HUD controls and the hint buttons at their fixed
+    // positions.
     void CreateInterface();
-    void DrawInterface();
-    void DrawResourceBar();
+    // The frame pictures, the mana bar and the numbers of the bottom pages; under the controls.
+    void DrawInterface(float alpha);
+    // The blinking of short resources, the new-building badge, the day bar fill and the villager
+    // count; over the controls.
+    void DrawResourceBar(float alpha);
+    // 1 when the point is on a solid pixel of the bottom or the top frame picture.
     int32_t HitTestInterface(int32_t x, int32_t y);
+    // The first journal quest whose icon is under the point, or null.
+    CQuest* FindQuestAt(int32_t x, int32_t y);
+    // The hint drawers of the day bar and of the population indicator.
+    static int32_t DrawControlHint(CControl* control, float alpha);
+    static int32_t DrawControlHint2(CControl* control, float alpha);
+    // 1 while a building kind became available that the player has not seen in the shop
+    // (stand-in: world/map_new_buildings_placeholder.cpp).
+    int32_t HasNewBuildings();
+
+    // --- Hint boxes (interaction/hint_boxes.cpp); each 1, nothing drawn for an alpha of 0 or less ---
+    // A title over a row of resource icons with their amounts (green when the stock covers them).
+    int32_t DrawHintBox(float alpha, int32_t x, int32_t y, int32_t anchor, const TArray<CResource*>* list,
+                        const char16_t* title);
+    // One line in the menu font; a maximum width of 0 or less sets none.
+    int32_t DrawHintText(float alpha, int32_t x, int32_t y, int32_t anchor, const char16_t* text, int32_t maxWidth,
+                         int32_t style, int32_t red);
+    // One line in the big tips font.
+    int32_t DrawHintSmall(float alpha, int32_t x, int32_t y, int32_t anchor, const char16_t* text);
+    // A wrapped block in the tips font; a size of 0 or less takes 250 x 100 times the height ratio.
+    static int32_t DrawTextBox(float alpha, int32_t x, int32_t y, int32_t anchor, const char16_t* text,
+                               int32_t textWidth, int32_t textHeight);
+
+    // --- The map input's helpers (stand-ins: world/map_hud_placeholder.cpp) ---
     void DrawPlacementPreview(float alpha);
     void DrawPlacementBuildHint();
     void DrawScienceHint(CScience* science);

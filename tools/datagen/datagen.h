@@ -73,6 +73,11 @@ bool WriteQuestRecordFiles(const Context& ctx);
 // two water-wave animations.
 bool WriteScenery(const Context& ctx);
 
+// The HUD's pictures with their masks.
+bool WriteHudPictures(const Context& ctx);
+// The HUD's texts: those of section "GlobalText", and the sections of their own.
+std::u16string HudGlobalTexts();
+std::u16string HudSectionTexts();
 // The logo splashes, the start-up loader, the title screen's buttons, the exit confirmation and
 // the exit splash: "data/logo.ini", "data/load.ini", "data/main.ini", "data/menu_main_exit.ini",
 // "data/exit_splash.ini" and their pictures.

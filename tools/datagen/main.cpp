@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
         datagen::WriteCursorAndIcon,
         datagen::WriteFrontendScreens,
         datagen::WriteCellPictures,
+        datagen::WriteHudPictures,
     };
     bool ok = true;
     for (Writer w : writers) ok = w(ctx) && ok;
