@@ -6,6 +6,7 @@
 
 #include "game/scene/scene.h"
 #include "world/map.h"
+#include "world/map_text_tables.h"
 
 namespace {
 constexpr int32_t kIdTableSize = 500;
@@ -205,7 +206,14 @@ constexpr IdPortraitSet kIdPortraitSets[] = {
     {202, "round_%s_norm.png"},
 };
 
+// Registers one entry with the scene, or, with a visitor, only shows it its picture.
+const MapIdPictureVisitor* g_idTableVisitor = nullptr;
+
 int32_t IdTableRegister(IdTableKind kind, const char* where, const std::string& name, int32_t frames) {
+    if (g_idTableVisitor) {
+        if (kind == kIdPicture) (*g_idTableVisitor)((std::string(where) + name).c_str(), frames);
+        return -1;
+    }
     if (kind == kIdText) return g_pScene->FindText(name.c_str(), where, 1);
     return g_pScene->FindOrAddTexture((std::string(where) + name).c_str(), frames);
 }
@@ -228,6 +236,7 @@ void IdTableFillRow(TArray<int32_t>& table, const IdTableRow& row) {
         if (*p == '|') ++p;
     }
 }
+
 void IdTableFillPortraits(TArray<int32_t>& table, const IdPortraitSet& set) {
     for (int32_t k = 0; k < 12; ++k) {
         char name[64];
@@ -235,19 +244,30 @@ void IdTableFillPortraits(TArray<int32_t>& table, const IdPortraitSet& set) {
         table[set.first + k] = IdTableRegister(kIdPicture, kIdQuestInterface, name, 1);
     }
 }
-}  // namespace
 
-void CMap::FillMapIdTable() {
-    MapIdTable.Clear();
-    for (int32_t k = 0; k < kIdTableSize; ++k) MapIdTable.Add(-1);
-    if (!g_pScene) return;
+void IdTableFill(TArray<int32_t>& table) {
     // In index order: the portrait sets between the rows they fall between.
     size_t portraits = 0;
     const size_t portraitSets = sizeof kIdPortraitSets / sizeof kIdPortraitSets[0];
     for (const IdTableRow& row : kIdTableRows) {
         for (; portraits < portraitSets && kIdPortraitSets[portraits].first < row.first; ++portraits)
-            IdTableFillPortraits(MapIdTable, kIdPortraitSets[portraits]);
-        IdTableFillRow(MapIdTable, row);
+            IdTableFillPortraits(table, kIdPortraitSets[portraits]);
+        IdTableFillRow(table, row);
     }
-    for (; portraits < portraitSets; ++portraits) IdTableFillPortraits(MapIdTable, kIdPortraitSets[portraits]);
+    for (; portraits < portraitSets; ++portraits) IdTableFillPortraits(table, kIdPortraitSets[portraits]);
+}
+}  // namespace
+
+void CMap::FillMapIdTable() {
+    MapIdTable.Clear();
+    for (int32_t k = 0; k < kIdTableSize; ++k) MapIdTable.Add(-1);
+    if (g_pScene) IdTableFill(MapIdTable);
+}
+
+void ForEachMapIdPicture(const MapIdPictureVisitor& visit) {
+    TArray<int32_t> table;
+    for (int32_t k = 0; k < kIdTableSize; ++k) table.Add(-1);
+    g_idTableVisitor = &visit;
+    IdTableFill(table);
+    g_idTableVisitor = nullptr;
 }

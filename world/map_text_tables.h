@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 
 // Text ids of the world's fixed key tables and the ids of the interface pictures that the
 // effects, hints and tips draw: -1 until CMap::Init resolves them.
@@ -19,3 +20,8 @@ extern int32_t UnitActionTexts[kUnitActionTextCount];
 extern int32_t HintButtonPictures[kHintButtonPictureCount];
 // Burning buildings, 15 frames.
 extern int32_t FirePicture;
+
+// Shows the visitor every picture of the world's id table (file name, frame count) in index order,
+// registering nothing: the demo generator draws them from it.
+using MapIdPictureVisitor = std::function<void(const char* file, int32_t frames)>;
+void ForEachMapIdPicture(const MapIdPictureVisitor& visit);

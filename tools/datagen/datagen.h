@@ -96,6 +96,9 @@ std::u16string BuildingRewardObjectTexts();
 // The building and villager pictures those kinds name, with their masks.
 bool WriteSettlementPictures(const Context& ctx);
 
+// Every picture of the world's interface id table that no writer before it drew.
+bool WriteIdTablePictures(const Context& ctx);
+
 // "data/arrow.cur" and "data/kinhold.ico": a cursor file and an icon file for the window.
 bool WriteCursorAndIcon(const Context& ctx);
 

@@ -35,6 +35,8 @@ int main(int argc, char** argv) {
         datagen::WriteFrontendScreens,
         datagen::WriteCellPictures,
         datagen::WriteHudPictures,
+        // Last: it draws only what no writer above drew.
+        datagen::WriteIdTablePictures,
     };
     bool ok = true;
     for (Writer w : writers) ok = w(ctx) && ok;
