@@ -174,6 +174,54 @@ public:
     void SwapBuildingDescs(int32_t a, int32_t b);
     static bool IsHouseType(int32_t typeCode);
 
+    // --- Passability grids, blocked marks and zone opening (world/paths/map_passability.cpp) ---
+    // Rebuilds the walk and road grids whole; villagers re-plan, buildings relink, road quests advance.
+    void RebuildPassability();
+    // Marks swamp and lava cells without footing and shut-in junk, special objects and obelisks.
+    void UpdateBlockedCells();
+    // Opens every cell of the zone; the marks are recomputed when one changed or when forced.
+    void OpenZone(int32_t zoneTag, int32_t force);
+    // The one-time opening of the map's south-west edge.
+    void OpenMapEdges();
+
+    // --- Road links and the water step (world/paths/map_road_links.cpp); 1 linked, 0 not ---
+    int32_t IsLinkedByRoad(CBuilding* building, int32_t col, int32_t row);
+    int32_t IsLinkedByFastRoad(CBuilding* building, int32_t col, int32_t row);
+    int32_t AreLinkedByRoad(CBuilding* a, CBuilding* b);
+    int32_t AreLinkedByFastRoad(CBuilding* a, CBuilding* b);
+    // Whether a villager on sub-cell (a, b) of a cell reaches sub-cell (a2, b2) of the next: a
+    // well's door step, or the two sub-cells facing each other across the edge to water.
+    int32_t CanPassThrough(int32_t col, int32_t row, int32_t a, int32_t b, int32_t col2, int32_t row2, int32_t a2,
+                           int32_t b2);
+
+    // --- World queries (world/paths/map_world_queries.cpp, world/paths/map_draw_order.cpp) ---
+    // A building fire can spread to, from the first ring around the cell that offers one.
+    CBuilding* FindBuildingNear(int32_t col, int32_t row, int32_t radius);
+    // This frame's draw order of the cells of the window, each after the cells behind it.
+    void CollectVisibleCells(int32_t col0, int32_t row0, int32_t col1, int32_t row1);
+    int32_t CountIdleWorkers();
+    int32_t FindNearestStorage(int32_t col, int32_t row);
+    int32_t FindUnitWithoutWork(int32_t profession);
+    int32_t FindUnitWithoutHome(int32_t profession);
+    int32_t CountFreeWorkPlaces(int32_t profession);
+    int32_t HasAtMostOneType0Building();
+    int32_t HasIdleBuildersForLevel(int32_t descIndex, int32_t level);
+    int32_t CanAffordBuildingLevel(int32_t descIndex, int32_t level, float factor);
+    int32_t FindNearestAltar(int32_t col, int32_t row);
+
+    // --- Cell searches (world/paths/map_cell_searches.cpp); 1 found, 0 not ---
+    // A free sub-cell near a villager's place on walkable ground.
+    int32_t FindFreeCellNear(int32_t col, int32_t row, int32_t subCol, int32_t subRow, Point2i* cell, Point2i* sub);
+    // The nearest place to draw water: at a ready well or on the edge of a water cell. A ring
+    // count of 0 or less has no limit.
+    int32_t FindWorkCellNear(int32_t col, int32_t row, int32_t rings, Point2i* standCell, Point2i* standSub,
+                             Point2i* workCell, Point2i* workSub);
+    // A stand place beside the grown tree on the sub-cell; the cell and sub-cell become the place.
+    int32_t FindFreeInnerCellNear(Point2i* cell, Point2i* sub, Point2i* treeCell, Point2i* treeSub);
+    // The nearest grown tree nobody has taken, with a stand place beside it.
+    int32_t FindTreeCellNear(int32_t col, int32_t row, int32_t rings, Point2i* standCell, Point2i* standSub,
+                             Point2i* treeCell, Point2i* treeSub);
+
     // --- Resource accounts (map_resources.cpp, map_food.cpp) ---
     // Accessors by kind: an index outside the table or an empty entry gives the failure value
     // (-1 for the icon and name text, else 0).
@@ -276,8 +324,6 @@ public:
     void GrantStartSciences();
     // Deletes the HUD controls and hint buttons, then builds them again.
     void RebuildInterface();
-    // Recomputes every cell's blocked mark (stand-in: world/map_blocked_cells_placeholder.cpp).
-    void UpdateBlockedCells();
     // Unlocks the HUD buttons the state has earned; announce 0 without their effects (stand-in:
     // world/map_hud_unlocks_placeholder.cpp).
     void UpdateHudUnlocks(int32_t announce);

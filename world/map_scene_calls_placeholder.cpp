@@ -1,9 +1,10 @@
-// Stand-ins until the world's update, drawing and input code lands. The step updates every cell,
-// spreads the tree growth every 20 s, watches the achievements and steps the HUD's controls and
-// screen effects; the map view draws the ground pictures of the cells on
-// screen, then their trees, which it registers for the clicks, then each building's main pass,
-// then the HUD. Presses, releases and moves go to the HUD first; a press on the HUD's frame
-// pictures never reaches the map, another left press is hit-tested.
+// Stand-ins until the world's update, drawing and input code lands. The step rebuilds the
+// passability grids when they are out of date, updates every cell, spreads the tree growth every
+// 20 s, watches the achievements and steps the HUD's controls and screen effects; the map view
+// draws the ground pictures of the cells on screen, then their trees, which it registers for the
+// clicks, then each building's main pass, then the HUD. Presses, releases and moves go to the HUD
+// first; a press on the HUD's frame pictures never reaches the map, another left press is
+// hit-tested.
 #include <cstdint>
 
 #include "engine/core/screen_scale.h"
@@ -37,6 +38,7 @@ int32_t ScenePointerY(int32_t position) { return (position >> 16) & 0xFFFF; }
 }  // namespace
 
 void CMap::Update(float dt) {
+    if (PassabilityDirty) RebuildPassability();
     SpreadTimer += kSceneSpreadRate * dt;
     if (SpreadTimer >= 1.0f) {
         SpreadTimer -= 1.0f;

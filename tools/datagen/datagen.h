@@ -44,9 +44,14 @@ bool WriteMapIni(const Context& ctx);
 // The demo grid: 23 columns by 64 rows of 128 x 64-pixel diamonds, each cut into 5 x 5 sub-cells.
 inline constexpr int kDemoMapWidth = 23, kDemoMapHeight = 64;
 inline constexpr int kDemoCellWidth = 128, kDemoCellHeight = 64, kDemoInnerCount = 5;
-// The start level on the demo grid, over the description lists the world holds: ground, zones,
-// roads, forests, the fixed buildings, stocks, mana and the first quest started.
+// The start level on the demo map, over the description lists the world holds: every terrain,
+// zones, roads, forests, the fixed buildings, stocks, mana and the first quest started.
 void FillStartLevel(CMap& map);
+// Lays out the demo grid's blank cells in the world.
+void LayOutDemoGrid(CMap& map);
+// The demo level's terrain, roads and buildings on a laid-out grid; buildings of kinds the world
+// does not have are left out.
+void FillDemoMap(CMap& map);
 // "data\comics\1.anm", written through the game's animation writer, with its pictures.
 bool WriteComics(const Context& ctx);
 // The hint, tip, separator and spotlight picture sets, the pointing arrow and the tip figure.

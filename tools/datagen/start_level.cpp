@@ -1,6 +1,6 @@
-// The start level of the demo, built in the world with the game's own classes: the ground with
-// every terrain, the start zone and a closed zone behind an obelisk, both road kinds, forests,
-// the fixed cells and buildings the rules name, the starting stocks and the first quest.
+// The start level of the demo, built in the world with the game's own classes over the demo map:
+// every terrain, the start zone and a closed zone behind an obelisk, more roads, forests, the
+// fixed cells and buildings the rules name, the starting stocks and the first quest.
 #include <cstdint>
 
 #include "settlement/buildings/building.h"
@@ -17,21 +17,18 @@ namespace {
 struct StartCellRect {
     int32_t col0, row0, col1, row1, terrain;
 };
-// Ground beyond plain land (terrain 1), in the order laid: later rectangles win.
+// Ground beyond the demo map's, in the order laid: later rectangles win.
 constexpr StartCellRect kStartGround[] = {
     {0, 0, 22, 0, 5},     // deep water along the top
-    {0, 1, 22, 1, 6},     // shallows
     {1, 2, 22, 2, 16},    // the beach; (0, 2) is closed ground
     {0, 2, 0, 2, 3},      //
     {8, 8, 10, 11, 2},    // meadow
     {12, 8, 13, 9, 9},    // quarry stone
     {14, 9, 14, 9, 10},   // gold vein
     {11, 9, 11, 9, 8},    //
-    {16, 14, 20, 19, 15}, // temple ground with a lava vent
-    {18, 16, 18, 16, 14}, //
     {6, 16, 6, 16, 3},    // the gold source while it is off
-    {15, 27, 16, 28, 7},  // a pond
-    {2, 37, 6, 50, 4},    // the black swamp
+    {21, 33, 21, 33, 7},  //
+    {2, 37, 6, 49, 4},    // the black swamp
     {6, 37, 6, 37, 1},    //
     {10, 45, 10, 45, 11}, // zone-opener site
     {19, 45, 19, 45, 17}, //
@@ -51,7 +48,6 @@ struct StartPlacement {
 };
 constexpr int32_t StartType(int32_t typeCode) { return -typeCode - 1; }
 constexpr StartPlacement kStartBuildings[] = {
-    {StartType(6), 6, 15, 0, true},   // city hall
     {StartType(0), 9, 14, 0, true},   // builders' house
     {StartType(10), 10, 18, 0, true}, // a workshop
     {StartType(1), 4, 12, 0, true},   // a dwelling
@@ -81,12 +77,8 @@ int32_t StartFindKind(const CMap& map, int32_t kind) {
 
 void StartLayGround(CMap& map) {
     for (int32_t row = 0; row < map.MapHeight; ++row)
-        for (int32_t col = 0; col < map.MapWidth; ++col) {
-            CMapEllement* cell = map.GetEllement(col, row);
-            // The staggered rows end half a cell early.
-            cell->TerrainType = row % 2 != 0 && col == map.MapWidth - 1 ? 0 : 1;
-            cell->ZoneTag = row >= kStartClosedFromRow ? kStartClosedZone : 0;
-        }
+        for (int32_t col = 0; col < map.MapWidth; ++col)
+            map.GetEllement(col, row)->ZoneTag = row >= kStartClosedFromRow ? kStartClosedZone : 0;
     for (const StartCellRect& r : kStartGround)
         for (int32_t row = r.row0; row <= r.row1; ++row)
             for (int32_t col = r.col0; col <= r.col1; ++col)
@@ -104,37 +96,25 @@ void StartLayGround(CMap& map) {
 void StartPlaceBuildings(CMap& map) {
     for (const StartPlacement& p : kStartBuildings) {
         const int32_t kind = StartFindKind(map, p.kind);
-        if (kind < 0) continue;
+        const CMapEllement* origin = map.GetEllement(p.col, p.row);
+        // A place the demo map has built on already is left to it.
+        if (kind < 0 || !origin || origin->BuildingId >= 0) continue;
         auto* building = new CBuilding(kind, p.col, p.row);
         building->Level = p.level;
         const CBuildingLevelDesc* level = map.BuildingDescs[kind]->GetLevelDesc(p.level);
         building->Progress = level && p.finished ? level->Work : 0.0f;
         map.AddBuilding(building);
-        if (map.BuildingDescs[kind]->TypeCode == 6 && map.CityHallId < 0) {
-            map.CityHallId = building->Id;
-            map.CityHallCol = building->Col;
-            map.CityHallRow = building->Row;
-            map.CityHallWidth = building->GetPlotWidth();
-            map.CityHallHeight = building->GetPlotHeight();
-        }
     }
 }
 }  // namespace
 
 void FillStartLevel(CMap& map) {
     map.Clear();
-    map.MapWidth = kDemoMapWidth;
-    map.MapHeight = kDemoMapHeight;
-    map.CellWidth = kDemoCellWidth;
-    map.CellHeight = kDemoCellHeight;
-    map.InnerCount = kDemoInnerCount;
-    map.BuildInnerOrder();
-    for (int32_t row = 0; row < map.MapHeight; ++row)
-        for (int32_t col = 0; col < map.MapWidth; ++col) map.Cells.Add(new CMapEllement(col, row));
+    LayOutDemoGrid(map);
+    FillDemoMap(map);
     StartLayGround(map);
     StartPlaceBuildings(map);
 
-    map.GrantStartSciences();
     map.OpenZoneLevel = 0;
     map.ScienceTipPending = map.MarketTipPending = 1;
     map.Population = 5;
@@ -148,6 +128,9 @@ void FillStartLevel(CMap& map) {
         quest->IsOffered = quest->IsStarted = 1;
         map.AddQuestRef(0, k);
     }
+    // What a load derives (blocked marks, the starting sciences) is saved as a load leaves it, so
+    // that the start save read and written again keeps its bytes.
+    map.PrepareLevel();
 }
 
 }  // namespace datagen
