@@ -57,16 +57,19 @@ const SceneryPalette kNight{{8, 12, 40}, {40, 60, 110}, {230, 235, 255}, {30, 36
 const SceneryPalette kDusk{{60, 30, 80}, {240, 110, 60}, {255, 200, 120}, {70, 40, 50}, {30, 20, 26}, 0.35, 0.6, 0.12};
 const SceneryPalette kDay{{70, 130, 210}, {190, 220, 240}, {255, 250, 220}, {90, 140, 90}, {50, 110, 60}, 0.8, 0.2, 0.07};
 
-// The button look of the options screen, in three pieces per state.
-std::string FrontendButton(const char* section, int32_t x, int32_t y, const char* text) {
+}  // namespace
+
+std::string FrontendButton(const char* section, int32_t x, int32_t y, const char* text, int32_t width) {
     return std::string("[") + section + "]\r\ntype=ieButton\r\nx=" + std::to_string(x) + "\r\ny=" + std::to_string(y) +
-           "\r\nxs=160\r\nys=40\r\nname=" + text + "\r\nfont=data\\font\\font_menu.png\r\n"
+           "\r\nxs=" + std::to_string(width) + "\r\nys=40\r\nname=" + text + "\r\nfont=data\\font\\font_menu.png\r\n"
            "normal=data\\options\\button_m_n.png\r\nactive=data\\options\\button_m_a.png\r\n"
            "press=data\\options\\button_m_p.png\r\nleftnormal=data\\options\\button_l_n.png\r\n"
            "leftactive=data\\options\\button_l_a.png\r\nleftpress=data\\options\\button_l_p.png\r\n"
            "rightnormal=data\\options\\button_r_n.png\r\nrightactive=data\\options\\button_r_a.png\r\n"
            "rightpress=data\\options\\button_r_p.png\r\nsndNormalActive=ui_focus\r\nsndActivePress=ui_press\r\n";
 }
+
+namespace {
 
 const char kLogoIni[] =
     "; The logo splashes, shown one after the other before the game loads.\r\n"

@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
         datagen::WriteCursorAndIcon,
         datagen::WriteFrontendScreens,
         datagen::WriteCellPictures,
+        datagen::WriteHelpArtifactScreens,
         datagen::WriteHudPictures,
         // Last: it draws only what no writer above drew.
         datagen::WriteIdTablePictures,

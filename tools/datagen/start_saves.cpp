@@ -48,8 +48,10 @@ bool WriteStartSaves(const Context& ctx) {
     const std::string path = ctx.runDir + "/data/start_save.dat";
     const std::string again = ctx.runDir + "/data/start_save.check";
     bool ok = WriteThroughScene(path, StartSaveState);
-    ok = WriteThroughScene(ctx.runDir + "/data/start_save_achiv.dat", StartSaveAchiv) && ok;
     const int32_t buildings = g_pMap->Buildings.count;
+    // A new player's progress file owns a few artifacts from the start.
+    AddStartArtifacts(*g_pMap);
+    ok = WriteThroughScene(ctx.runDir + "/data/start_save_achiv.dat", StartSaveAchiv) && ok;
     if (!StartSaveReadsBack(path, buildings) || !WriteThroughScene(again, StartSaveState) ||
         !SameFileBytes(path, again)) {
         std::fprintf(stderr, "%s does not read back as written\n", path.c_str());

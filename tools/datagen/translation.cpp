@@ -25,7 +25,8 @@ bool WriteTranslationIni(const Context& ctx) {
         u"#PLAY=Play\r\n"
         u"#EXIT=Exit\r\n"
         u"#EXIT_QUESTION=Leave the village for now?\r\n"
-        u"#EXIT_THANKS=Thank you for playing\r\n"
+        u"#EXIT_THANKS=Thank you for playing\r\n" +
+        HelpArtifactSharedTexts() +
         u"\r\n"
         u"[Main]\r\n"
         u"title=#GAME_TITLE\r\n"
