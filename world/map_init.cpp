@@ -142,7 +142,7 @@ void CMap::Init() {
     LoadUnitNames();
     if (g_pScene) SetHintArea(g_pScene->GetScreenWidth(), g_pScene->GetScreenHeight());
     InitResolveTextTables();
-    g_randomSeed = static_cast<int32_t>(timeNow() * 1000.0f);
+    g_randomSeed = SeedFromClock(timeNow());
     g_randomSeed2 = g_randomSeed3 = kInitFoodSeed;
 
     SetUpGrid();

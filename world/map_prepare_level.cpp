@@ -47,7 +47,7 @@ void PrepareEach(TArray<T*>& list, Step step) {
 }  // namespace
 
 int32_t CMap::PrepareLevel() {
-    g_randomSeed = static_cast<int32_t>(timeNow() * 1000.0f);
+    g_randomSeed = SeedFromClock(timeNow());
     g_randomSeed2 = g_randomSeed3 = kPrepareFoodSeed;
     delete[] InnerPassGrid;
     InnerPassGrid = new uint8_t[static_cast<size_t>(InnerCount * InnerCount)]();

@@ -12,6 +12,12 @@ extern int32_t g_randomSeed;
 extern int32_t g_randomSeed2;
 extern int32_t g_randomSeed3;
 
+// A seed from a clock reading in seconds: its milliseconds, of which only the low 31 bits are kept,
+// so a clock that has run for months never overflows the seed.
+inline int32_t SeedFromClock(float seconds) {
+    return static_cast<int32_t>(static_cast<int64_t>(static_cast<double>(seconds) * 1000.0) & 0x7FFFFFFF);
+}
+
 // Puts all three global seeds back to their start value.
 void ResetRandomSeeds();
 
