@@ -1,4 +1,4 @@
-// Stand-ins until the world's update, drawing, input and save code lands. The saved world holds
+// Stand-ins until the world's update, drawing, input and save code lands. Esc opens the pause menu. The saved world holds
 // only the scene's progress notices so far (a load lays out a blank grid). The step updates every
 // cell, spreads the tree growth every 20 s and watches the achievements; the map view draws the
 // ground pictures of the cells on screen, then their trees, which it registers for the clicks; a
@@ -7,6 +7,7 @@
 
 #include "engine/core/screen_scale.h"
 #include "game/scene/scene.h"
+#include "interaction/menu_button.h"
 #include "settlement/units/unit.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
@@ -14,7 +15,7 @@
 namespace {
 // The growth spread runs when this timer, gaining 0.05 a second, reaches 1.
 constexpr float kSceneSpreadRate = 0.05f;
-constexpr int32_t kSceneLeftButton = 1;
+constexpr int32_t kSceneLeftButton = 1, kSceneEscape = 27;
 }  // namespace
 
 void CMap::Update(float dt) {
@@ -48,6 +49,8 @@ void CMap::Draw(float alpha) {
 }
 
 int32_t CMap::OnInput(int32_t code, int32_t position) {
+    if (g_pScene && g_pScene->MenuCount() > 0) return 0;
+    if (code == kSceneEscape) return OnMenuButton(nullptr);
     if (code != kSceneLeftButton) return 0;
     const int32_t x = position & 0xFFFF, y = (position >> 16) & 0xFFFF;
     CHitTestDesc hit;

@@ -1,5 +1,5 @@
-// Stand-in until the in-game windows land: every known type is a window of its kind that does
-// nothing of its own.
+// Stand-in until the in-game windows land: every known type but the comics is a window of its
+// kind that does nothing of its own; the comics window is refused until it can play its pages.
 #include "menus/ingame/game_menus.h"
 #include "menus/ingame/menu.h"
 #include "menus/ingame/menu_factory.h"
@@ -22,7 +22,7 @@ CMenu* FactoryNewMenu(int32_t type) {
 }  // namespace
 
 CMenu* CreateGameMenu(int32_t type, CMenu*, const void*) {
-    if (type < MENU_TYPE_BUILD || type > MENU_TYPE_GAME_ADVERT) return nullptr;
+    if (type < MENU_TYPE_BUILD || type > MENU_TYPE_GAME_ADVERT || type == MENU_TYPE_COMICS) return nullptr;
     CMenu* menu = FactoryNewMenu(type);
     menu->type = type;
     menu->Init();

@@ -48,6 +48,9 @@ public:
     CBuildingLevelDesc* GetLevelDesc(int32_t level) const;
     // The kind's name, null without a name text.
     const char16_t* GetNameText() const;
+    // Loads the pictures of every level before play (stand-in:
+    // settlement/buildings/building_desc_preload_placeholder.cpp).
+    void PreloadSprites();
 
     int32_t PopulationThreshold = 0;  // population at which the kind becomes available
     int32_t ScienceId = -1;           // science whose research makes the kind available

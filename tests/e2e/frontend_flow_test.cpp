@@ -106,7 +106,7 @@ TEST_F(FrontendFlowTest, LogoLoaderMenuThenExitAndOkEndThroughTheSplashWithoutAS
     EXPECT_EQ(g_pScene->levelReloadNeeded, 1);
     for (int i = 0; i < 3; ++i) Frame();
 
-    Click(500, 640);  // the title screen's exit button
+    Click(500, 680);  // the title screen's exit button
     ASSERT_NE(root->FindChild("MENU_MAIN_EXIT"), nullptr);
     for (int i = 0; i < 8; ++i) Frame();
     Click(400, 440);  // the confirmation's ok

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 class CMap;
@@ -59,10 +60,20 @@ bool WriteQuestRecordFiles(const Context& ctx);
 // two water-wave animations.
 bool WriteScenery(const Context& ctx);
 
-// The logo splashes, the start-up loader, the title screen's buttons, the exit confirmation and
-// the exit splash: "data/logo.ini", "data/load.ini", "data/main.ini", "data/menu_main_exit.ini",
+// The logo splashes, the start-up loader, the title screen's background, the exit confirmation and
+// the exit splash: "data/logo.ini", "data/load.ini", "data/menu_main_exit.ini",
 // "data/exit_splash.ini" and their pictures.
 bool WriteFrontendScreens(const Context& ctx);
+// A front-end button section of a layout: three pieces per state in the menu font.
+std::string FrontendButtonSection(const char* section, int32_t x, int32_t y, const char* text);
+struct Canvas;
+// A coast at dusk, edge to edge.
+Canvas DrawDuskScenery(int32_t w, int32_t h);
+
+// The title screen with its scenery and letters, the level loader and the pause menu:
+// "data/main.ini", "data/letters_set01.ini", "data/letters_set02.ini", "data/load_game.ini",
+// "data/menu_game.ini" and their pictures.
+bool WriteTitleScreens(const Context& ctx);
 
 // The pictures over a cell's ground: the wood-road, stone-road and reed tiles and the gold stone.
 bool WriteCellPictures(const Context& ctx);

@@ -1,5 +1,5 @@
 // The layouts and pictures of the first and last screens: the logo splashes, the start-up
-// loader, the title screen's buttons, the exit confirmation and the exit splash.
+// loader, the title screen's background, the exit confirmation and the exit splash.
 #include <cmath>
 #include <string>
 
@@ -57,8 +57,10 @@ const SceneryPalette kNight{{8, 12, 40}, {40, 60, 110}, {230, 235, 255}, {30, 36
 const SceneryPalette kDusk{{60, 30, 80}, {240, 110, 60}, {255, 200, 120}, {70, 40, 50}, {30, 20, 26}, 0.35, 0.6, 0.12};
 const SceneryPalette kDay{{70, 130, 210}, {190, 220, 240}, {255, 250, 220}, {90, 140, 90}, {50, 110, 60}, 0.8, 0.2, 0.07};
 
+}  // namespace
+
 // The button look of the options screen, in three pieces per state.
-std::string FrontendButton(const char* section, int32_t x, int32_t y, const char* text) {
+std::string FrontendButtonSection(const char* section, int32_t x, int32_t y, const char* text) {
     return std::string("[") + section + "]\r\ntype=ieButton\r\nx=" + std::to_string(x) + "\r\ny=" + std::to_string(y) +
            "\r\nxs=160\r\nys=40\r\nname=" + text + "\r\nfont=data\\font\\font_menu.png\r\n"
            "normal=data\\options\\button_m_n.png\r\nactive=data\\options\\button_m_a.png\r\n"
@@ -67,6 +69,10 @@ std::string FrontendButton(const char* section, int32_t x, int32_t y, const char
            "rightnormal=data\\options\\button_r_n.png\r\nrightactive=data\\options\\button_r_a.png\r\n"
            "rightpress=data\\options\\button_r_p.png\r\nsndNormalActive=ui_focus\r\nsndActivePress=ui_press\r\n";
 }
+
+Canvas DrawDuskScenery(int32_t w, int32_t h) { return DrawScenery(w, h, kDusk, false); }
+
+namespace {
 
 const char kLogoIni[] =
     "; The logo splashes, shown one after the other before the game loads.\r\n"
@@ -89,18 +95,12 @@ const char kLoadIni[] =
     "[loadbar_fill]\r\nnormal=data\\load\\fill.png\r\nactive=data\\load\\fill.png\r\npress=data\\load\\fill.png\r\n"
     "[loading]\r\ntype=text\r\nx=312\r\ny=590\r\nxs=400\r\nys=40\r\nname=#LOADING\r\nfont=data\\font\\font_dairy.png\r\n";
 
-std::string MainIni() {
-    return "; The title screen's picture and buttons.\r\n"
-           "[back]\r\ntype=sprite\r\nx=0\r\ny=0\r\nignore=data\\menu_main\\back.png\r\n" +
-           FrontendButton("exit", 432, 620, "#EXIT") + FrontendButton("play", 432, 560, "#PLAY");
-}
-
 std::string MainExitIni() {
     return "; The exit confirmation over the title screen.\r\n"
            "[windows]\r\ntype=sprite\r\nx=282\r\ny=264\r\nignore=data\\menu_main_exit\\window.png\r\n"
            "[text]\r\ntype=text\r\nx=322\r\ny=300\r\nxs=380\r\nys=80\r\nname=#EXIT_QUESTION\r\n"
            "font=data\\font\\font_dairy.png\r\n" +
-           FrontendButton("ok", 332, 420, "#OK") + FrontendButton("cancel", 532, 420, "#CANCEL");
+           FrontendButtonSection("ok", 332, 420, "#OK") + FrontendButtonSection("cancel", 532, 420, "#CANCEL");
 }
 
 }  // namespace
@@ -119,7 +119,6 @@ bool WriteFrontendScreens(const Context& ctx) {
     ok = WriteTextFile(data + "logo.ini", kLogoIni) && ok;
     ok = WriteTextFile(data + "exit_splash.ini", kExitSplashIni) && ok;
     ok = WriteTextFile(data + "load.ini", kLoadIni) && ok;
-    ok = WriteTextFile(data + "main.ini", MainIni()) && ok;
     return WriteTextFile(data + "menu_main_exit.ini", MainExitIni()) && ok;
 }
 
