@@ -100,8 +100,8 @@ void DescCheckScienceIndex(CMap& map) {
 
 bool DescReadLists(CMap& map, int32_t h) {
     if (!DescReadList(h, 1, "resources", map.Resources, [h](CResource& r) { r.Read(h); })) return false;
-    if (!DescSkipUnreadList(h, 2, "building kinds")) return false;
-    if (!DescSkipUnreadList(h, 1, "villager kinds")) return false;
+    if (!DescReadList(h, 2, "building kinds", map.BuildingDescs, [h](CBuildingDesc& d) { d.Load(h); })) return false;
+    if (!DescReadList(h, 1, "villager kinds", map.UnitDescs, [h](CUnitDesc& d) { d.Load(h); })) return false;
     if (!DescReadList(h, 2, "map objects", map.MapHitTestDescs, [h](CMapHitTestDesc& d) { d.Load(h); })) return false;
     if (!DescSkipUnreadList(h, 2, "water waves")) return false;
     if (!DescReadList(h, 1, "achievements", map.Achievements, [h](CAchivmentDesc& a) { a.Load(h); })) return false;
@@ -146,8 +146,8 @@ int32_t CMap::SaveDescriptions(int32_t handle) {
     if (handle <= 0) return 0;
     const int32_t h = handle;
     DescWriteList(h, 1, Resources, [h](CResource& r) { r.Write(h); });
-    DescWriteInt(h, 0, 2);  // building kinds
-    DescWriteInt(h, 0, 1);  // villager kinds
+    DescWriteList(h, 2, BuildingDescs, [h](CBuildingDesc& d) { d.Save(h); });
+    DescWriteList(h, 1, UnitDescs, [h](CUnitDesc& d) { d.Save(h); });
     DescWriteList(h, 2, MapHitTestDescs, [h](CMapHitTestDesc& d) { d.Save(h); });
     DescWriteInt(h, 0, 2);  // water waves
     DescWriteList(h, 1, Achievements, [h](CAchivmentDesc& a) { a.Save(h); });
@@ -175,6 +175,10 @@ int32_t CMap::PrepareLevel() {
         if (Resources[k]) Resources[k]->ResolveTexts();
     for (int32_t k = 0; k < MapHitTestDescs.count; ++k)
         if (MapHitTestDescs[k]) MapHitTestDescs[k]->ResolveTexts();
+    for (int32_t k = 0; k < UnitDescs.count; ++k)
+        if (UnitDescs[k]) UnitDescs[k]->LoadSprites();
+    for (int32_t k = 0; k < BuildingDescs.count; ++k)
+        if (BuildingDescs[k]) BuildingDescs[k]->InitTexts();
     for (int32_t k = 0; k < ObjectDescs.count; ++k)
         if (ObjectDescs[k]) ObjectDescs[k]->ResolveTexts();
     for (int32_t k = 0; k < Sciences.count; ++k)

@@ -1,13 +1,14 @@
-// Stand-ins until the world's update, drawing, input and save code lands. Esc opens the pause menu. The saved world holds
+// Stand-ins until the world's update, drawing, input and save code lands. The saved world holds
 // only the scene's progress notices so far (a load lays out a blank grid). The step updates every
 // cell, spreads the tree growth every 20 s and watches the achievements; the map view draws the
-// ground pictures of the cells on screen, then their trees, which it registers for the clicks; a
-// left click is hit-tested.
+// ground pictures of the cells on screen, then their trees, which it registers for the clicks,
+// then each building's main pass; a left click is hit-tested and Esc opens the pause menu.
 #include <cstdint>
 
 #include "engine/core/screen_scale.h"
 #include "game/scene/scene.h"
 #include "interaction/menu_button.h"
+#include "settlement/buildings/building.h"
 #include "settlement/units/unit.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
@@ -46,6 +47,8 @@ void CMap::Draw(float alpha) {
         cell->DrawGround(alpha);
     }
     for (int32_t k = 0; k < VisibleCells.count; ++k) VisibleCells[k]->DrawTrees(alpha);
+    for (int32_t k = 0; k < Buildings.count; ++k)
+        if (Buildings[k]) Buildings[k]->Draw(alpha);
 }
 
 int32_t CMap::OnInput(int32_t code, int32_t position) {
@@ -65,6 +68,7 @@ void CMap::ClearSelection() {}
 void CMap::LoadState(int32_t handle) {
     Clear();
     CUnit::ResetIdCounter();
+    CBuilding::ResetIdCounter();
     SetUpGrid();
     if (g_pScene) g_pScene->LoadProgressScreens(handle);
 }

@@ -30,7 +30,7 @@ CBuilding* SpecialFirstBuilding(bool (*accepts)(const CBuilding*)) {
 }
 
 bool SpecialIsSchool(const CBuilding* b) { return b->Level == 0 && b->IsBuilt() && b->GetType() == kSchoolType; }
-bool SpecialIsSelected(const CBuilding* b) { return b->Selected != 0; }
+bool SpecialIsSelected(const CBuilding* b) { return b->IsSelected != 0; }
 bool SpecialIsDamaged(const CBuilding* b) { return b->IsDamaged() != 0; }
 bool SpecialIsOnFire(const CBuilding* b) { return b->IsOnFire() != 0; }
 
@@ -69,8 +69,8 @@ void StartTipPlacement() {
     const CBuildingDesc* desc = index >= 0 ? map.GetBuildingDesc(index) : nullptr;
     if (!desc) return;
     map.PlacementDesc = index;
-    map.PlacementWidth = desc->FootprintWidth;
-    map.PlacementHeight = desc->FootprintHeight;
+    map.PlacementWidth = desc->PlotWidth;
+    map.PlacementHeight = desc->PlotHeight;
     const Point2i cell = map.ScreenToCell(g_pScene->mouseX, g_pScene->mouseY);
     map.PlacementCol = cell.x;
     map.PlacementRow = cell.y;

@@ -2,45 +2,108 @@
 #include <cstdint>
 
 #include "engine/core/tarray.h"
+#include "engine/core/value_types.h"
 #include "settlement/buildings/theatre_work_anim_factor_desc.h"
 
+class CBuildingDesc;
+class CBuildingLevelDesc;
+class CConditionDesc;
+class CEffect;
 class CFireDesc;
+class CResource;
 struct CHitTestDesc;
 
-// A placed building: its kind and level, construction, workers, fire and quest sign.
+// A placed building: an instance of a building kind at a level on a plot of cells, with its
+// construction, workers and builders, fire and damage, quest sign and the run-time values of its
+// update and drawing. The world owns it; everything else names it by id.
 class CBuilding {
 public:
-    CBuilding() = default;
-    virtual ~CBuilding();
+    // The empty building the saved-game reader fills with Load: the defaults only.
+    CBuilding();
+    // A new building of a kind on its plot, its origin cell at (col, row). The caller registers it
+    // with the world.
+    CBuilding(int32_t descIndex, int32_t col, int32_t row);
     CBuilding(const CBuilding&) = delete;
     CBuilding& operator=(const CBuilding&) = delete;
 
-    // The theatre's performers and the flames follow the level and the fire level.
-    virtual void Update(float dt);
-    // 1 when the point hits the picture of the main pass, the construction site, the site overlay.
+    // --- The virtual operations, in slot order ---
+    // The per-frame step; 1.
+    virtual int32_t Update(float dt);
+    // 1 when the point lies on the building's picture (the record is filled).
     virtual int32_t HitTest(int32_t x, int32_t y, CHitTestDesc* hit);
     virtual int32_t HitTestSite(int32_t x, int32_t y, CHitTestDesc* hit);
     virtual int32_t HitTestBase(int32_t x, int32_t y, CHitTestDesc* hit);
+    // Draw passes; each returns 1.
+    virtual int32_t DrawBase(float alpha);
+    virtual int32_t Draw(float alpha);
+    virtual int32_t DrawBody(float alpha);
+    virtual int32_t DrawSite(float alpha);
+    virtual int32_t DrawSiteOverlay(float alpha);
+    // The information panel; 1.
+    virtual int32_t DrawHint(float alpha);
+    // The saved-game record; nothing for a handle below 1 (building_save.cpp).
+    virtual void Load(int32_t handle);
+    virtual void Save(int32_t handle);
+    virtual ~CBuilding();
 
-    // 1 once the construction progress has reached the current level's work amount.
-    int32_t IsBuilt() const;
-    // The type code of its kind, -1 without one.
-    int32_t GetType() const;
-    int32_t IsDamaged() const { return Damaged; }
-    int32_t IsOnFire() const { return FireLevel > 0.0f ? 1 : 0; }
-    // Connected, or the level needs no path (-1).
-    int32_t IsConnected() const { return Connection != 0 ? 1 : 0; }
-    int32_t IsLinkUnset() const { return LinkedQuestId < 0 ? 1 : 0; }
+    // --- Creation and the quest link (building.cpp) ---
+    // The defaults of a building; draws the id, the quest-sign phase and the fire spread timer.
+    void Init();
+    // Gives every plot cell at the origin (Col, Row) the building's id and deals with its trees.
+    void ClaimPlot();
+    // The centre and the anchor of the plot at the origin (Col, Row).
+    void PlaceOnPlot();
     // Links a quest; a quest sign that is not running starts again.
     void SetLinkedQuest(int32_t quest);
+    // Activates the linked quest, if any, and drops the link.
+    void ActivateLinkedQuest();
+    // The id counter: a saved game is read from 0 up, and each building read lifts the counter
+    // past its id.
+    static void ResetIdCounter();
+    static void RaiseIdCounter(int32_t loadedId);
+    static int32_t GetIdCounter();
+
+    // --- Queries: the kind's and level's values, or the fallback (building_queries.cpp) ---
+    CBuildingDesc* GetDesc() const;
+    CBuildingLevelDesc* GetLevelDesc() const;
+    int32_t GetType() const;
+    const char16_t* GetName() const;
+    int32_t GetNameTextId() const;
+    int32_t GetPlotWidth() const;
+    int32_t GetPlotHeight() const;
+    int32_t GetWorkerKind() const;
+    int32_t CanBeMoved() const;
+    int32_t CanBeDamaged() const;
+    int32_t CanCatchFire() const;
+    int32_t IsDamaged() const { return Damaged; }
+    int32_t IsOnFire() const { return FireLevel > 0.0f ? 1 : 0; }
+    // Connected, or not computed yet (-1).
+    int32_t IsConnected() const { return Connection != 0 ? 1 : 0; }
+    int32_t IsLinkUnset() const { return LinkedQuestId < 0 ? 1 : 0; }
+    float GetLevelWork() const;
+    float GetWorkActionTime() const;
+    float GetWorkerAnimPeriod() const;
+    float GetRunAnimPeriod() const;
+    int32_t GetWorkerCapacity() const;
+    int32_t GetNextWorkerCapacity() const;
+    int32_t GetBuilderCapacity() const;
+    // 1 once the construction progress has reached the current level's work amount.
+    int32_t IsBuilt() const;
+    int32_t HasNextLevel() const;
+    int32_t GetFireSpotCount() const;
+    void RandomFireSpot(Vector2f* point, float* scale) const;
+    // The science points a school's level yields.
+    int32_t SchoolOutput() const;
+    // The kind's selection sound, panned by x.
+    void PlaySelectSound(int32_t x, int32_t y) const;
     int32_t GetWorkerCount() const { return Workers.count; }
     int32_t GetBuilderCount() const { return Builders.count; }
+
+    // --- Flames (building_update_placeholder.cpp) ---
     // A flame at a random fire spot of the level, inserted before the first flame not above it.
     void AddFireEffect();
 
     // --- Its plot on the grid (building_footprint_placeholder.cpp) ---
-    int32_t GetPlotWidth() const;
-    int32_t GetPlotHeight() const;
     int32_t GetCoreWidth() const;
     int32_t GetCoreHeight() const;
     // 1 when villagers may stand on the sub-cell of that plot cell.
@@ -54,25 +117,61 @@ public:
     void GetSpriteCentre(float* px, float* py) const;
     int32_t GetSpriteHeight() const;
 
+    // Identity and place
     int32_t DescIndex = -1;  // index of its kind in the world's description list
-    int32_t Col = -1, Row = -1;
+    int32_t Col = -1, Row = -1;  // the plot's origin cell
     int32_t Id = 0;
     int32_t Level = 0;
-    float Progress = 0.0f;  // construction work done
+    float CenterX = 0.0f, CenterY = 0.0f;  // map position of the plot's centre
+    float AnchorX = 0.0f, AnchorY = 0.0f;  // where the pictures stand: the plot's front tip
+    int32_t SpriteOffsetX = 0, SpriteOffsetY = 0;
+    CConditionDesc* Condition = nullptr;  // its own copy of the kind's condition
+    int32_t PendingRemoval = 0;
+
+    // Construction
+    float Progress = 0.0f;  // work done on the current level
+    float ProgressStart = 0.0f;
     TArray<int32_t> Builders;
-    TArray<int32_t> Workers;
-    int32_t Connection = -1;  // 0 not connected
-    TArray<CTheatreWorkAnimFactorDesc> AnimFactors;
+    TArray<CEffect*> SiteEffects;
+    TArray<CEffect*> DoneEffects;
+
+    // Work
+    TArray<int32_t> Workers;  // residents of a dwelling
+    int32_t Connection = -1;  // -1 not computed or not needed, 0 not linked, 1 road, 2 stone road
+    float RunAnimTime = 0.0f, WorkerAnimTime = 0.0f;
+    float RunAnimAlpha = 0.0f, WorkerAnimAlpha = 0.0f;
+    TArray<CTheatreWorkAnimFactorDesc*> AnimFactors;  // type code 37: one per worker animation
+    TArray<CResource*> HeldResources;
+
+    // Fire and damage
     float FireLevel = 0.0f;  // burning when above 0
-    TArray<CFireDesc*> FireSprites;
-    int32_t Damaged = 0;
+    float FireSpreadTimer = 0.0f;
+    float FireCooldown = 0.0f;  // it cannot catch fire while above 0
+    TArray<CFireDesc*> FireSprites;  // sorted by y
+    int32_t Damaged = 0;  // asked through IsDamaged
+
+    // Zone opening and quest sign
+    int32_t ZoneOpening = 0;
+    float ZoneRadius = 0.0f;
+    float ZoneSpeed = 1.0f;
     int32_t LinkedQuestId = -1;
-    float QuestSignAlpha = 0.0f;  // the quest sign's timer
+    float QuestSignAlpha = 0.0f;
     float QuestSignPhases[3] = {0.0f, 0.0f, 0.0f};
     float QuestSignOffsets[3][2] = {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}};
-    int32_t Selected = 0;
-    float AnimClock = 0.0f;  // seconds
+    float BobPhase = 0.0f;
+
+    // Selection, hover and drawing
+    int32_t IsSelected = 0;
+    int32_t PanelRect[4] = {0, 0, 0, 0};  // width, height, x, y
+    int32_t IsHovered = 0;
+    float HoverTime = 0.0f;
+    float TooltipAlpha = 0.0f;
+    int32_t TooltipX = -1, TooltipY = -1;
+    float Alpha = 1.0f;
+    int32_t FadeOut = 0;
     int32_t BlockedAreaFlag = 0;
+    int32_t DrawnMain = 0, DrawnBody = 0, DrawnBase = 0;
+
     // Until sprites exist: where its sprite stands.
     float SpriteCentreX = 0.0f, SpriteCentreY = 0.0f;
     int32_t SpriteHeight = 0;

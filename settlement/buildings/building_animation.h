@@ -20,18 +20,18 @@ public:
     void ResolveTexture();
     TextureRecord* GetImage() const;
 
-    int32_t FrameCount = 0;
-    int32_t FadeIn = 0;    // the window opens 0.5 s early and the part fades in
-    int32_t UseAlpha = 1;  // fading changes the alpha (1) or the brightness (0)
-    int32_t FadeOut = 0;   // the window closes 0.5 s late, holding the last frame
-    std::string SoundName;
-    float SoundDelay = 0.0f;  // after StartTime
-    std::string SpriteName;
-    int32_t SpriteId = -1;
-    float Duration = 0.0f;
-    float StartTime = 0.0f;
-    float OffsetX = 0.0f, OffsetY = 0.0f;
-    float RefWidth = 1.0f, RefHeight = 1.0f;  // below 1 count as 1
     int32_t HasWindow = 0;  // the part shows only while WindowStart <= clock < WindowEnd
     float WindowStart = 0.0f, WindowEnd = 0.0f;
+    int32_t FadeIn = 0;    // the window opens 0.5 s early and the part fades in
+    int32_t FadeOut = 0;   // the window closes 0.5 s late, holding the last frame
+    int32_t UseAlpha = 1;  // fading changes the alpha (1) or the brightness (0)
+    int32_t FrameCount = 0;
+    float OffsetX = 0.0f, OffsetY = 0.0f;
+    float RefWidth = 1.0f, RefHeight = 1.0f;  // below 1 count as 1
+    float Duration = 0.0f;
+    float StartTime = 0.0f;
+    std::string SpriteName;
+    int32_t SpriteId = -1;
+    std::string SoundName;
+    float SoundDelay = 0.0f;  // after StartTime
 };

@@ -1,30 +1,10 @@
-// Stand-ins until the building footprint and hit tests land: the plot and the core are the kind's
-// size, no sub-cell of a plot is free, the blocked-area flood stops at the building, and no pass
-// is ever hit.
+// Stand-ins until the building footprint lands: the core is the whole plot, no sub-cell of a plot
+// is free, and the blocked-area flood stops at the building.
 #include <cstdint>
 
 #include "settlement/buildings/building.h"
-#include "settlement/buildings/building_desc.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
-
-namespace {
-const CBuildingDesc* FootprintDesc(const CBuilding& b) { return g_pMap ? g_pMap->GetBuildingDesc(b.DescIndex) : nullptr; }
-}  // namespace
-
-int32_t CBuilding::HitTest(int32_t, int32_t, CHitTestDesc*) { return 0; }
-int32_t CBuilding::HitTestSite(int32_t, int32_t, CHitTestDesc*) { return 0; }
-int32_t CBuilding::HitTestBase(int32_t, int32_t, CHitTestDesc*) { return 0; }
-
-int32_t CBuilding::GetPlotWidth() const {
-    const CBuildingDesc* d = FootprintDesc(*this);
-    return d ? d->FootprintWidth : 0;
-}
-
-int32_t CBuilding::GetPlotHeight() const {
-    const CBuildingDesc* d = FootprintDesc(*this);
-    return d ? d->FootprintHeight : 0;
-}
 
 int32_t CBuilding::GetCoreWidth() const { return GetPlotWidth(); }
 int32_t CBuilding::GetCoreHeight() const { return GetPlotHeight(); }

@@ -20,6 +20,8 @@ public:
 
     // The job step.
     virtual void Update();
+    // Chooses the next step of the current job.
+    virtual void NextAction();
     // A walking villager starts its walk after a random delay, so that walkers do not step in time.
     virtual void RandomizeAnimPhase();
     virtual int32_t Draw(float alpha);
@@ -48,6 +50,7 @@ public:
     int32_t WorkBuildingId = -1;
     int32_t Job = 0;
     int32_t Phase = 0;
+    int32_t StepPending = 0;  // the job step waits to be carried out
     float JobTimer = 360.0f;  // runs only in jobs 0 and 1
     int32_t FireBuildingId = -1;
     int32_t SpareBuildingId = -1;

@@ -21,6 +21,16 @@ public:
     void LoadSprites();
     void PreloadSprites();
 
+    // --- Directions with a picture (unit_action_directions.cpp); 0 up, clockwise to 7 up-left ---
+    // One of the directions with a picture, drawn from the main seed; 0 when none has one.
+    int32_t RandomDirection() const;
+    // The neighbour d - 1, else d + 1, with a picture; else a random one.
+    int32_t NearDirection(int32_t d) const;
+    // d itself, else the nearest with a picture (d - k before d + k); else a random one.
+    int32_t GetDirection(int32_t d) const;
+    // The first with a picture going back from d - 1 round to d; else a random one.
+    int32_t PrevDirection(int32_t d) const;
+
     int32_t Kind = 0;
     std::string PictureName[8];
     int32_t PictureId[8] = {-1, -1, -1, -1, -1, -1, -1, -1};

@@ -3,5 +3,6 @@
 #include "settlement/units/unit.h"
 
 void CUnit::Update() {}
+void CUnit::NextAction() {}
 int32_t CUnit::Draw(float) { return 1; }
 bool CUnit::HitTest(int32_t, int32_t, CHitTestDesc*) { return false; }

@@ -42,6 +42,7 @@ void CUnit::Init() {
     StatusText = 4;
     Job = 0;
     Phase = 0;
+    StepPending = 0;
     WorkBuildingId = HomeBuildingId = FireBuildingId = SpareBuildingId = PartnerId = -1;
     PlaceCol = PlaceRow = PlaceSubCol = PlaceSubRow = -1;
     TargetCol = TargetRow = TargetSubCol = TargetSubRow = -1;

@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the world as a description file, and to the condition, science,
-// quest, quest state and achievement record readers on their own.
+// quest, quest state, achievement, building kind, villager kind and placed building record
+// readers on their own.
 #include <cstdint>
 #include <cstdlib>
 
@@ -7,6 +8,9 @@
 #include "engine/files/file_log.h"
 #include "game/scene/scene.h"
 #include "tests/fuzz/fuzz_file.h"
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
+#include "settlement/units/unit_desc.h"
 #include "world/map.h"
 #include "world/records/achivment_desc.h"
 #include "world/records/condition_desc.h"
@@ -39,6 +43,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         achievement.Load(handle);
         achievement.Update(1.0f);
         std::free(achievement.GetStatusText());
+        scene->CloseFile(handle);
+    }
+    if (const int32_t handle = scene->OpenFile(path.c_str(), 1, 0); handle > 0) {
+        CBuildingDesc kind;
+        kind.Load(handle);
+        delete kind.Clone();
+        CUnitDesc villagers;
+        villagers.Load(handle);
+        villagers.LoadSprites();
+        CBuilding building;
+        building.Load(handle);
         scene->CloseFile(handle);
     }
     for (int32_t k = 0; k < g_pMap->Sciences.count; ++k) g_pMap->Sciences[k]->CanResearch();

@@ -10,6 +10,7 @@
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit_action_desc.h"
 #include "tests/game/scene/registry_fixture.h"
+#include "tests/world/record_bytes.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/records/achivment_desc.h"
@@ -50,19 +51,8 @@ protected:
             if (l.find(part) != std::string::npos) return true;
         return false;
     }
-    // The bytes a writer puts in a file.
-    std::string Written(const std::function<void(int32_t)>& write) {
-        const int32_t h = scene_->OpenFile("out.bin", 2, 0);
-        write(h);
-        scene_->CloseFile(h);
-        std::ifstream in("out.bin", std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    // A read handle on the bytes; closed by the fixture's scene clear.
-    int32_t Open(const std::string& bytes) {
-        Write("in.bin", bytes);
-        return scene_->OpenFile("in.bin", 1, 0);
-    }
+    std::string Written(const std::function<void(int32_t)>& write) { return RecordBytesWritten(scene_, write); }
+    int32_t Open(const std::string& bytes) { return RecordBytesOpen(scene_, bytes); }
     CMap map_;
     CMap* previous_ = nullptr;
 };

@@ -227,8 +227,8 @@ TEST_F(MapCellsTest, VillagersDrawBackToFrontAndHitFrontFirst) {
 TEST_F(MapCellsTest, PlaceInDrawOrderPlacesAPlotOnceByItsAnchor) {
     LayOutGrid(6, 8);
     auto* desc = new CBuildingDesc();
-    desc->FootprintWidth = 2;
-    desc->FootprintHeight = 2;
+    desc->PlotWidth = 2;
+    desc->PlotHeight = 2;
     map_.BuildingDescs.Add(desc);
     auto* building = new CBuilding();
     building->Id = 5;

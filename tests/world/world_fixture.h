@@ -6,6 +6,19 @@
 #include "world/map.h"
 #include "world/map_ellement.h"
 
+// A blank grid of new cells laid out in code.
+inline void LayOutBlankGrid(CMap& map, int32_t w, int32_t h, int32_t cellW, int32_t cellH, int32_t n) {
+    map.DeleteCells();
+    map.MapWidth = w;
+    map.MapHeight = h;
+    map.CellWidth = cellW;
+    map.CellHeight = cellH;
+    map.InnerCount = n;
+    map.BuildInnerOrder();
+    for (int32_t row = 0; row < h; ++row)
+        for (int32_t col = 0; col < w; ++col) map.Cells.Add(new CMapEllement(col, row));
+}
+
 // A world of its own, reachable through g_pMap while a test runs, with a blank grid laid out in
 // code and the main seed fixed.
 class WorldTest : public ::testing::Test {
@@ -23,15 +36,7 @@ protected:
         ResetRandomSeeds();
     }
     void LayOutGrid(int32_t w, int32_t h, int32_t cellW = 10, int32_t cellH = 10, int32_t n = 5) {
-        map_.DeleteCells();
-        map_.MapWidth = w;
-        map_.MapHeight = h;
-        map_.CellWidth = cellW;
-        map_.CellHeight = cellH;
-        map_.InnerCount = n;
-        map_.BuildInnerOrder();
-        for (int32_t row = 0; row < h; ++row)
-            for (int32_t col = 0; col < w; ++col) map_.Cells.Add(new CMapEllement(col, row));
+        LayOutBlankGrid(map_, w, h, cellW, cellH, n);
     }
     CMapEllement* Cell(int32_t col, int32_t row) { return map_.GetEllement(col, row); }
 

@@ -2,6 +2,10 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/tarray.h"
+
+class CBuildingDesc;
+class CUnitDesc;
 class CMap;
 
 // The demo data generator. Each writer makes the files of one area below the run folder and
@@ -77,6 +81,16 @@ bool WriteTitleScreens(const Context& ctx);
 
 // The pictures over a cell's ground: the wood-road, stone-road and reed tiles and the gold stone.
 bool WriteCellPictures(const Context& ctx);
+
+// The 140 building kinds and the villager kinds of the description file, made with the game's
+// records (building_kinds.cpp, villager_kinds.cpp).
+void MakeBuildingKinds(TArray<CBuildingDesc*>& kinds);
+void MakeVillagerKinds(TArray<CUnitDesc*>& kinds);
+// Sections "BuildingText" and "BuildingType", and the found-object lines of the reward kinds.
+std::u16string BuildingKindTexts();
+std::u16string BuildingRewardObjectTexts();
+// The building and villager pictures those kinds name, with their masks.
+bool WriteSettlementPictures(const Context& ctx);
 
 // "data/arrow.cur" and "data/kinhold.ico": a cursor file and an icon file for the window.
 bool WriteCursorAndIcon(const Context& ctx);

@@ -164,6 +164,8 @@ void DescFillWorld(CMap& map) {
         map.AddScience(science);
     }
     map.BuildScienceGraph();
+    MakeBuildingKinds(map.BuildingDescs);
+    MakeVillagerKinds(map.UnitDescs);
     for (const char* key : kDescObjects) map.ObjectDescs.Add(new CObjectDesc(key, "data\\interface\\object.png"));
     FillDemoAchievements(map);
     FillDemoQuests(map);
@@ -182,6 +184,7 @@ std::u16string DescriptionTexts() {
         const std::u16string k(key, key + std::char_traits<char>::length(key));
         t += k + u"_NAME=" + k + u"\r\n" + k + u"_DESC=A thing found on the map.\r\n";
     }
+    t += BuildingRewardObjectTexts();
     t += QuestObjectTexts();
     t += u"\r\n[Science]\r\n";
     for (const DescScienceSpec& s : kDescSciences) {
@@ -190,7 +193,7 @@ std::u16string DescriptionTexts() {
         const std::u16string k(key, key + std::char_traits<char>::length(key));
         t += k + u"=Science " + k.substr(8) + u"\r\n" + k + u"_DESC=What the tribe learns next.\r\n";
     }
-    return t + QuestAchievementTexts();
+    return t + QuestAchievementTexts() + BuildingKindTexts();
 }
 
 bool WriteDescriptions(const Context& ctx) {
@@ -226,7 +229,8 @@ bool WriteDescriptions(const Context& ctx) {
     if (g_pMap->Resources.count != 17 || g_pMap->MapHitTestDescs.count != 2 ||
         g_pMap->Sciences.count != static_cast<int32_t>(sizeof kDescSciences / sizeof kDescSciences[0]) ||
         !g_pMap->FindScience(7) || !g_pMap->FindScience(7)->Condition || g_pMap->Achievements.count < 6 ||
-        !g_pMap->FindQuestById(133) || !g_pMap->FindQuestById(125) || !g_pMap->FindQuestById(125)->Condition) {
+        !g_pMap->FindQuestById(133) || !g_pMap->FindQuestById(125) || !g_pMap->FindQuestById(125)->Condition ||
+        g_pMap->BuildingDescs.count != 140 || g_pMap->UnitDescs.count < 5) {
         std::fprintf(stderr, "%s does not read back as written\n", path.c_str());
         ok = false;
     }

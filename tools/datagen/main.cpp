@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
         datagen::WriteEffectPictures,
         datagen::WriteResourceLists,
         datagen::WriteDescriptions,
+        datagen::WriteSettlementPictures,
         datagen::WriteQuestRecordFiles,
         datagen::WriteCursorAndIcon,
         datagen::WriteFrontendScreens,

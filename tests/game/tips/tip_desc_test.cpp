@@ -179,8 +179,8 @@ TEST_F(TipsTest, TheShopTipClosesTheShopAndPutsACityHallOnThePointer) {
     WriteTips("[BUILD_MENU_4]\r\n");
     auto* hall = new CBuildingDesc();
     hall->TypeCode = 6;
-    hall->FootprintWidth = 3;
-    hall->FootprintHeight = 2;
+    hall->PlotWidth = 3;
+    hall->PlotHeight = 2;
     world_.BuildingDescs.Add(hall);
     CTipDesc* tip = ShowFaded("BUILD_MENU_4");
     ASSERT_NE(tip, nullptr);

@@ -1,0 +1,126 @@
+// The building and villager kinds of the demo data, read by the game's description reader from a
+// run folder: every index the rules name holds the kind they expect, and every picture exists.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "engine/files/ini_cache.h"
+#include "engine/files/disk_files.h"
+#include "game/scene/scene.h"
+#include "settlement/buildings/building_animation.h"
+#include "settlement/buildings/building_desc.h"
+#include "settlement/units/unit_action_desc.h"
+#include "settlement/units/unit_desc.h"
+#include "tests/e2e/e2e_support.h"
+#include "world/map.h"
+
+namespace {
+
+class DemoKindsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (run_.Root().empty()) GTEST_SKIP() << "no demo data";
+        previous_ = std::filesystem::current_path();
+        std::filesystem::current_path(run_.RunDir());
+        iniFreeAll();
+        fileForgetListings();
+        g_pMap->ReadDescriptionFile();
+    }
+    void TearDown() override {
+        g_pMap->Reset();
+        g_pScene->Clear();
+        iniFreeAll();
+        fileForgetListings();
+        if (!previous_.empty()) std::filesystem::current_path(previous_);
+    }
+    static bool Exists(const std::string& dataName) {
+        std::string p = dataName;
+        for (char& c : p)
+            if (c == '\\') c = '/';
+        return std::filesystem::exists(p);
+    }
+    int32_t Type(int32_t index) { return g_pMap->GetBuildingDesc(index)->TypeCode; }
+
+    GameRun run_;
+    std::filesystem::path previous_;
+};
+
+TEST_F(DemoKindsTest, TheRulesFindTheirKindsAtTheirIndexes) {
+    ASSERT_EQ(g_pMap->BuildingDescs.count, 140);
+    std::set<int32_t> codes;
+    for (int32_t k = 0; k < 140; ++k) {
+        const CBuildingDesc* kind = g_pMap->GetBuildingDesc(k);
+        ASSERT_NE(kind, nullptr) << k;
+        ASSERT_GE(kind->Levels.count, 1) << k;
+        EXPECT_GE(kind->NameTextId, 0) << k;
+        EXPECT_NE(g_pScene->GetText(kind->DescTextId), nullptr) << k;
+        EXPECT_NE(g_pScene->GetText(kind->TypeNameTextId), nullptr) << k;
+        codes.insert(kind->TypeCode);
+        for (int32_t l = 0; l < kind->Levels.count; ++l) {
+            const CBuildingLevelDesc* level = kind->Levels[l];
+            for (const std::string* name : {&level->SpriteName, &level->SiteSpriteName, &level->Stage1SpriteName,
+                                            &level->Stage2SpriteName, &level->Stage3SpriteName,
+                                            &level->DamagedSpriteName})
+                EXPECT_TRUE(Exists(*name)) << *name;
+            for (int32_t a = 0; a < level->WorkerAnimations.count; ++a)
+                EXPECT_TRUE(Exists(level->WorkerAnimations[a]->SpriteName));
+            EXPECT_GT(level->Work, 0.0f);
+            if (level->WorkerCapacity > 0) {
+                EXPECT_GE(std::min(level->WorkCells.count, level->WorkSubCells.count), 1) << k;
+            }
+            EXPECT_GE(level->BuildCost.count, 1) << k;
+        }
+        EXPECT_TRUE(Exists(kind->CardPictureName)) << k;
+    }
+    for (int32_t code = 0; code <= 55; ++code)
+        if (code != 5 && code != 25) {
+            EXPECT_TRUE(codes.count(code)) << "type code " << code;
+        }
+    EXPECT_EQ(Type(0), 0);
+    EXPECT_EQ(g_pMap->GetBuildingDesc(0)->WorkerKind, 0);
+    for (int32_t k : {110, 120, 138}) EXPECT_EQ(Type(k), 38) << k;
+    for (int32_t k : {111, 112, 113, 114, 115, 116, 117, 118, 119, 123, 136, 137}) EXPECT_EQ(Type(k), 39) << k;
+    for (int32_t k = 124; k <= 135; ++k) EXPECT_EQ(Type(k), 55) << k;
+    EXPECT_EQ(Type(139), 55);
+    for (int32_t k : {110, 136, 138}) EXPECT_EQ(g_pMap->GetBuildingDesc(k)->Levels.count, 2) << k;
+    EXPECT_GT(g_pMap->GetBuildingDesc(35)->Levels[0]->Work, 30.0f);
+    EXPECT_GT(g_pMap->GetBuildingDesc(99)->Levels[0]->Work, 20.0f);
+    for (int32_t k = 47; k <= 54; ++k) EXPECT_TRUE(Type(k) == 17 || Type(k) == 18) << k;
+    const CBuildingDesc* obelisk = g_pMap->GetBuildingDesc(g_pMap->FindBuildingDescByType(40));
+    ASSERT_NE(obelisk, nullptr);
+    EXPECT_NE(obelisk->Condition, nullptr);
+    EXPECT_GT(obelisk->ZoneTag, 0);
+    for (int32_t type = 20; type <= 22; ++type) {
+        const CBuildingLevelDesc* level = g_pMap->GetBuildingDesc(g_pMap->FindBuildingDescByType(type))->Levels[0];
+        EXPECT_GE(level->WorkerAnimations.count, 5);
+        EXPECT_GE(level->RunAnimations.count, 1);
+    }
+}
+
+TEST_F(DemoKindsTest, EveryProfessionHasAKindWithEighteenActions) {
+    std::set<int32_t> professions, sexes;
+    for (int32_t k = 0; k < g_pMap->UnitDescs.count; ++k) {
+        const CUnitDesc* kind = g_pMap->UnitDescs[k];
+        professions.insert(kind->Profession);
+        sexes.insert(kind->IsMale);
+        ASSERT_EQ(kind->Actions.count, 18);
+        EXPECT_GE(kind->IconId, 0);
+        EXPECT_GE(kind->SmallIconId, 0);
+        EXPECT_TRUE(Exists(kind->IconName));
+        for (int32_t a = 0; a < 18; ++a) {
+            const CUnitActionDesc* action = kind->Actions[a];
+            EXPECT_GE(action->PictureId[action->GetDirection(0)], 0);
+            for (int32_t d = 0; d < 8; ++d)
+                if (!action->PictureName[d].empty()) {
+                    EXPECT_TRUE(Exists(action->PictureName[d])) << action->PictureName[d];
+                }
+        }
+    }
+    EXPECT_EQ(professions, (std::set<int32_t>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(sexes.size(), 2u);
+}
+
+}  // namespace

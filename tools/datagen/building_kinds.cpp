@@ -1,0 +1,259 @@
+// The 140 building kinds of the demo data, every index filled, with the type codes and indexes the
+// rules name; and their texts.
+#include <cstdio>
+#include <string>
+
+#include "settlement/buildings/building_animation.h"
+#include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
+#include "tools/datagen/datagen.h"
+#include "tools/datagen/settlement_looks.h"
+#include "world/records/condition_desc.h"
+#include "world/records/resource.h"
+
+namespace datagen {
+
+namespace {
+constexpr int32_t kKindCount = 140;
+
+// Indexes 0 to 46: one kind of nearly every code in the order of the codes.
+constexpr int32_t kKindFirstBlock[] = {0,  1,  2,  14, 3,  4,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                                       16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 27, 28, 29, 30, 31, 32,
+                                       33, 34, 35, 36, 37, 41, 42, 43, 44, 45, 46, 40, 54, 47, 1};
+// Indexes 62 to 109 cycle through the ordinary codes.
+constexpr int32_t kKindOrdinary[] = {0,  1,  2,  3,  4,  8,  10, 11, 12, 13, 14, 19, 20, 21, 22, 23,
+                                     24, 26, 27, 28, 29, 30, 31, 32, 36, 41, 42, 43, 44, 45, 15, 16};
+
+constexpr const char* kKindTypeNames[kBuildingTypeCount] = {
+    "Builders' house", "Hut",        "House",         "Villa",      "Manor",          "Shed",
+    "City hall",       "Hangar",     "Toolmaker",     "Clearing",   "Sawmill",        "Fishery",
+    "Milk farm",       "Food works", "Garden",        "Well",       "Deep well",      "Altar",
+    "Great altar",     "Market",     "Weaver",        "Clay pit",   "Butcher",        "School",
+    "Academy",         "Storehouse", "Herbalist",     "Lumber mill", "Mine",          "Stonework",
+    "Relic works",     "Windmill",   "Statue",        "Wooden road", "Stone road",    "Causeway",
+    "Bakery",          "Theatre",    "Junk",          "Strange find", "Obelisk",      "Fountain",
+    "Flower bed",      "Lantern",    "Arch",          "Monument",   "Harbour",        "Port",
+    "Sun gate",        "Moon gate",  "Star tower",    "Great tree", "Stone circle",   "Sky bridge",
+    "Gateway",         "Trophy",
+};
+
+struct KindFlow {
+    int32_t type;
+    int32_t inKind, inAmount, outKind, outAmount;
+};
+// What one worker takes and gives per cycle; -1 is nothing.
+constexpr KindFlow kKindFlows[] = {
+    {8, 10, 1, 5, 1},   {10, 9, 1, 10, 1},  {11, -1, 0, 0, 2},  {12, -1, 0, 1, 2},  {13, 1, 1, 3, 1},
+    {17, -1, 0, 15, 2}, {18, 7, 1, 15, 3},  {19, -1, 0, 13, 2}, {20, 7, 1, 4, 1},   {21, -1, 0, 2, 2},
+    {22, -1, 0, 6, 2},  {23, -1, 0, 16, 2}, {24, 5, 1, 16, 3},  {26, -1, 0, 7, 2},  {27, 9, 2, 10, 2},
+    {28, -1, 0, 11, 2}, {29, 11, 1, 12, 1}, {30, 13, 1, 8, 1},  {31, -1, 0, 3, 1},  {36, 1, 1, 3, 2},
+    {46, -1, 0, 13, 3}, {47, -1, 0, 13, 4}, {38, -1, 0, 9, 10}, {39, -1, 0, 13, 20},
+};
+
+int32_t KindTypeAt(int32_t index) {
+    constexpr int32_t first = static_cast<int32_t>(sizeof kKindFirstBlock / sizeof kKindFirstBlock[0]);
+    if (index < first) return kKindFirstBlock[index];
+    if (index <= 55) return index % 2 == 1 ? 17 : 18;  // temple ground
+    if (index <= 61) return 48 + (index - 56);
+    if (index == 99 || index == 121 || index == 122) return 14;
+    if (index <= 109) return kKindOrdinary[(index - 62) % static_cast<int32_t>(sizeof kKindOrdinary / sizeof kKindOrdinary[0])];
+    if (index == 110 || index == 120 || index == 138) return kBuildingTypeJunk;
+    if (index >= 124 && index <= 135) return kBuildingTypeAchievementReward;
+    if (index == 139) return kBuildingTypeAchievementReward;
+    return kBuildingTypeSpecialObject;  // 111-119, 123, 136, 137
+}
+
+bool KindIsDwelling(int32_t t) { return t >= 0 && t <= 4; }
+bool KindIsRoad(int32_t t) { return t >= 33 && t <= 35; }
+bool KindIsFixture(int32_t t) {
+    return t == kBuildingTypeJunk || t == kBuildingTypeSpecialObject || t == kBuildingTypeObelisk ||
+           (t >= 48 && t <= 53) || KindIsRoad(t) || t == kBuildingTypeZoneOpener;
+}
+
+int32_t KindLevelCount(int32_t index, int32_t t) {
+    if (index == 110 || index == 136 || index == 138) return 2;
+    if (KindIsRoad(t) || t == kBuildingTypeJunk || t == kBuildingTypeSpecialObject || t == kBuildingTypeObelisk ||
+        t == kBuildingTypeZoneOpener || t == kBuildingTypeAchievementReward || t == kBuildingTypeForestClearing)
+        return 1;
+    if (t >= 48 && t <= 53) return 2;
+    return 3;
+}
+
+int32_t KindScience(int32_t t) {
+    if (t == 17 || t == 18) return 3;
+    if (t == 28 || t == 29) return 4;
+    if (t == 19) return 5;
+    if (t == 24 || t == 37) return 7;
+    if (t >= 48 && t <= 53) return 11;
+    return -1;
+}
+
+void KindAddFlow(CBuildingLevelDesc& level, int32_t t, int32_t l) {
+    for (const KindFlow& f : kKindFlows) {
+        if (f.type != t) continue;
+        if (f.inKind >= 0) level.Consumption.Add(new CResource(f.inKind, f.inAmount));
+        level.Production.Add(new CResource(f.outKind, f.outAmount + l));
+        if (t == 38) level.Production.Add(new CResource(13, 5));  // junk also leaves some gold
+    }
+}
+
+CBuildingAnimation* KindAnimation(const BuildingLook& look, int32_t k, bool windowed) {
+    auto* a = new CBuildingAnimation();
+    a->FrameCount = kBuildingAnimFrames;
+    a->SpriteName = kBuildingAnimPicture;
+    a->RefWidth = static_cast<float>((look.plotW + look.plotH) * 64);
+    a->RefHeight = static_cast<float>((look.plotW + look.plotH) * 32 + look.wallHeight);
+    a->OffsetX = a->RefWidth * (0.25f + 0.1f * static_cast<float>(k));
+    a->OffsetY = a->RefHeight * 0.3f;
+    a->Duration = 2.0f;
+    a->StartTime = 0.5f * static_cast<float>(k);
+    a->FadeIn = k % 2;
+    a->FadeOut = k % 2;
+    if (windowed) {
+        a->HasWindow = 1;
+        a->WindowStart = 1.0f;
+        a->WindowEnd = 3.0f;
+    }
+    if (k == 0) {
+        a->SoundName = "anim_hammer";
+        a->SoundDelay = 0.2f;
+    }
+    return a;
+}
+
+CBuildingLevelDesc* KindLevel(int32_t index, int32_t t, int32_t l, const BuildingLook& look) {
+    auto* level = new CBuildingLevelDesc();
+    const int32_t profession = GetBuildingTypeInfo(t).profession;
+    level->AccessType = profession >= 0 ? (l < 2 ? l : 2) : 0;
+    level->WorkerCapacity = KindIsDwelling(t) ? 3 + 2 * l : profession >= 0 ? 1 + l : t == kBuildingTypeTheatre ? 3 : 0;
+    level->BuilderCapacity = KindIsRoad(t) ? 0 : 1 + (l > 0 ? 1 : 0);
+    level->Work = KindIsRoad(t) ? 1.0f : KindIsFixture(t) ? 5.0f : 10.0f + 10.0f * static_cast<float>(l);
+    if (index == 35 && l == 0) level->Work = 40.0f;
+    if (index == 99 && l == 0) level->Work = 25.0f;
+    if (profession >= 0) {
+        level->WorkActionTime = 3.0f;
+        level->WorkerAnimPeriod = 4.0f;
+        level->RunAnimPeriod = 6.0f;
+    }
+    if (KindIsRoad(t)) {
+        level->BuildCost.Add(new CResource(t == 34 ? 11 : 9, 1));
+    } else {
+        level->BuildCost.Add(new CResource(9, 10 + 5 * l + index % 7));
+        if (l > 0) level->BuildCost.Add(new CResource(11, 5 * l));
+        if (t >= 48 && t <= 53) level->BuildCost.Add(new CResource(13, 200));
+    }
+    KindAddFlow(*level, t, l);
+    if (level->WorkerCapacity > 0) {
+        // Work places (where new residents appear) on the edge of the plot away from the origin.
+        level->WorkCells.Add(Point2i(look.plotW - 1, 0));
+        level->WorkSubCells.Add(Point2i(2, 2));
+        level->WorkCells.Add(Point2i(look.plotW - 1, look.plotH - 1));
+        level->WorkSubCells.Add(Point2i(1, 3));
+    }
+    const float pw = static_cast<float>((look.plotW + look.plotH) * 64);
+    const float ph = static_cast<float>((look.plotW + look.plotH) * 32 + look.wallHeight);
+    if (!KindIsRoad(t)) {
+        const float spots[4][3] = {{0.3f, 0.5f, 0.8f}, {0.6f, 0.4f, 1.0f}, {0.5f, 0.7f, 1.2f}, {0.4f, 0.3f, 0.9f}};
+        for (int32_t k = 0; k < 3 + (l > 0 ? 1 : 0); ++k) {
+            level->FireSpots.Add(Vector2f(pw * spots[k][0], ph * spots[k][1]));
+            level->FireSpotScales.Add(spots[k][2]);
+        }
+    }
+    const int32_t workerParts = t >= 20 && t <= 22 ? 5 : t == kBuildingTypeTheatre ? 3 : profession >= 0 ? 1 : 0;
+    for (int32_t k = 0; k < workerParts; ++k) level->WorkerAnimations.Add(KindAnimation(look, k, k == 1));
+    if (profession >= 0) level->RunAnimations.Add(KindAnimation(look, 0, false));
+    level->SpriteName = BuildingPictureName(look, kPartBuilt);
+    level->SiteSpriteName = BuildingPictureName(look, kPartSite);
+    level->Stage1SpriteName = BuildingPictureName(look, kPartStage1);
+    level->Stage2SpriteName = BuildingPictureName(look, kPartStage2);
+    level->Stage3SpriteName = BuildingPictureName(look, kPartStage3);
+    level->DamagedSpriteName = BuildingPictureName(look, kPartDamaged);
+    return level;
+}
+
+std::string KindKey(int32_t index) {
+    char key[32];
+    std::snprintf(key, sizeof key, "BUILDING_%03d", index);
+    return key;
+}
+
+CBuildingDesc* MakeKind(int32_t index) {
+    const int32_t t = KindTypeAt(index);
+    const BuildingLook& look = BuildingLookOfType(t);
+    auto* kind = new CBuildingDesc();
+    const int32_t profession = GetBuildingTypeInfo(t).profession;
+    kind->WorkerKind = KindIsDwelling(t) ? t : profession;
+    kind->PlotWidth = look.plotW;
+    kind->PlotHeight = look.plotH;
+    kind->CoreWidth = look.coreW;
+    kind->CoreHeight = look.coreH;
+    const bool fixture = KindIsFixture(t) || t == kBuildingTypeCityHall;
+    kind->CanBeMoved = fixture ? 0 : 1;
+    kind->CanBeDestroyed = t == kBuildingTypeJunk || t == kBuildingTypeSpecialObject || t == kBuildingTypeObelisk ? 0 : 1;
+    kind->CanBurn = KindIsFixture(t) || t == kBuildingTypeForestClearing ? 0 : 1;
+    kind->CanBeDamaged = kind->CanBurn;
+    kind->PopulationThreshold = index < 12 || KindIsFixture(t) || index >= 110 ? 0 : 10 + (index * 7) % 150;
+    kind->ScienceId = KindScience(t);
+    kind->TypeCode = t;
+    if (t == kBuildingTypeObelisk) {
+        kind->ZoneTag = 1;
+        kind->FocusX = 600;
+        kind->FocusY = 900;
+        kind->Condition = new CConditionDesc();
+        kind->Condition->MinPopulation = 30;
+        kind->TitleKey = KindKey(index) + "_TITLE";
+    } else if (t == kBuildingTypeZoneOpener) {
+        kind->ZoneTag = 2;
+        kind->FocusX = 400;
+        kind->FocusY = 3200;
+    }
+    const int32_t levels = KindLevelCount(index, t);
+    for (int32_t l = 0; l < levels; ++l) kind->Levels.Add(KindLevel(index, t, l, look));
+    char internal[32];
+    std::snprintf(internal, sizeof internal, "kind_%03d", index);
+    kind->InternalName = internal;
+    kind->NameKey = KindKey(index);
+    kind->CardPictureName = BuildingPictureName(look, kPartCard);
+    kind->CardPicture2Name = BuildingPictureName(look, kPartCard2);
+    return kind;
+}
+
+std::u16string KindWide(const std::string& s) { return std::u16string(s.begin(), s.end()); }
+}  // namespace
+
+void MakeBuildingKinds(TArray<CBuildingDesc*>& kinds) {
+    for (int32_t index = 0; index < kKindCount; ++index) kinds.Add(MakeKind(index));
+}
+
+std::u16string BuildingKindTexts() {
+    std::u16string t = u"\r\n[BuildingText]\r\n";
+    int32_t seen[kBuildingTypeCount] = {};
+    for (int32_t index = 0; index < kKindCount; ++index) {
+        const int32_t type = KindTypeAt(index);
+        std::string name = kKindTypeNames[type];
+        if (seen[type]++ > 0) name += " " + std::to_string(seen[type]);
+        const std::string key = KindKey(index);
+        t += KindWide(key + "=" + name) + u"\r\n";
+        t += KindWide(key + "_DESC=" + name + ": a place of the village.") + u"\r\n";
+        if (type == kBuildingTypeObelisk) t += KindWide(key + "_TITLE=The sleeping stone") + u"\r\n";
+    }
+    t += u"\r\n[BuildingType]\r\n";
+    for (int32_t type = 0; type < kBuildingTypeCount; ++type) {
+        char key[32];
+        std::snprintf(key, sizeof key, "BUILDING_TYPE_NAME_%02d", type);
+        t += KindWide(std::string(key) + "=" + kKindTypeNames[type]) + u"\r\n";
+    }
+    return t;
+}
+
+std::u16string BuildingRewardObjectTexts() {
+    std::u16string t;
+    for (int32_t index = 124; index <= 135; ++index) {
+        const std::string key = KindKey(index);
+        t += KindWide(key + "_NAME=Trophy " + std::to_string(index - 123)) + u"\r\n";
+        t += KindWide(key + "_DESC=A trophy the tribe earned.") + u"\r\n";
+    }
+    return t;
+}
+
+}  // namespace datagen

@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// How the demo buildings look: one look per family of type codes, with its plot, core, the height
+// of its walls and its colours. The kinds name their pictures through it and the picture writer
+// draws every picture of every look.
+namespace datagen {
+
+struct BuildingLook {
+    const char* name;
+    int32_t plotW, plotH, coreW, coreH;
+    int32_t wallHeight;  // pixels above the ground diamond
+    uint8_t wall[3], roof[3];
+};
+
+// The pictures of a level, in the order the writer draws them.
+enum BuildingPicturePart : int32_t {
+    kPartBuilt,
+    kPartSite,
+    kPartStage1,
+    kPartStage2,
+    kPartStage3,
+    kPartDamaged,
+    kPartCard,
+    kPartCard2,
+    kPartCount
+};
+
+int32_t BuildingLookCount();
+const BuildingLook& BuildingLookAt(int32_t index);
+const BuildingLook& BuildingLookOfType(int32_t typeCode);
+// "data\building\<look>_<part>.png".
+std::string BuildingPictureName(const BuildingLook& look, int32_t part);
+
+// The animated part every work building shows: 4 frames of 32 x 32 stacked.
+inline constexpr const char* kBuildingAnimPicture = "data\\building\\anim_smoke.png";
+inline constexpr int32_t kBuildingAnimFrames = 4;
+
+// Villager pictures: per profession and family (idle, walk, work) and direction, 4 frames of
+// 24 x 40 stacked. Idle has directions 0 to 4, walk all eight, work only 1 to 3.
+inline constexpr int32_t kVillagerFrames = 4;
+std::string VillagerPictureName(int32_t profession, const char* family, int32_t direction);
+std::string VillagerIconName(int32_t profession, bool small);
+
+}  // namespace datagen

@@ -1,0 +1,165 @@
+// The building and villager pictures the demo kinds name, each PNG with its ".raw" mask: for every
+// building look its built, site, stage, damaged and card pictures and the animated part's frames;
+// for every profession its icons and its idle, walk and work frames by direction.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "tools/datagen/canvas.h"
+#include "tools/datagen/datagen.h"
+#include "tools/datagen/settlement_looks.h"
+
+namespace datagen {
+
+namespace {
+std::string PicturesDiskPath(const Context& ctx, const std::string& dataPath) {
+    std::string p = ctx.runDir + "/" + dataPath;
+    for (char& ch : p)
+        if (ch == '\\') ch = '/';
+    return p;
+}
+
+// The column span of a plot parallelogram whose top corner is (tx, ty), a cells down-right and b
+// down-left: false outside it, else its top and bottom rows at column x.
+bool PicturesPlotColumn(double x, double tx, double ty, int32_t a, int32_t b, double* top, double* bottom) {
+    if (x < tx - b * 64.0 || x > tx + a * 64.0) return false;
+    *top = ty + std::fabs(x - tx) / 2.0;
+    *bottom = ty + (a + b) * 32.0 - std::fabs(x - (tx + (a - b) * 64.0)) / 2.0;
+    return *top <= *bottom;
+}
+
+uint8_t PicturesShade(uint8_t c, double f) { return ClampByte(c * f); }
+
+// Ground over the plot and a block of the given height over the core; damaged blocks darken and
+// crack, stages show bare timber.
+Canvas BuildingCanvas(const BuildingLook& look, int32_t part) {
+    const int32_t span = look.plotW + look.plotH;
+    Canvas c(span * 64, span * 32 + look.wallHeight);
+    const double tx = look.plotH * 64.0, ty = look.wallHeight;
+    const bool block = part != kPartSite;
+    const double height = part == kPartStage1   ? look.wallHeight / 3.0
+                          : part == kPartStage2 ? look.wallHeight * 2.0 / 3.0
+                                                : look.wallHeight;
+    const bool timber = part == kPartStage1 || part == kPartStage2 || part == kPartStage3;
+    const double dark = part == kPartDamaged ? 0.55 : 1.0;
+    const double bx = tx + (look.coreW - look.coreH) * 64.0;
+    for (int32_t x = 0; x < c.w; ++x) {
+        const double cx = x + 0.5;
+        double top, bottom;
+        if (PicturesPlotColumn(cx, tx, ty, look.plotW, look.plotH, &top, &bottom))
+            for (int32_t y = static_cast<int32_t>(top); y < c.h && y <= static_cast<int32_t>(bottom); ++y)
+                c.Set(x, y, 150, 120, 80, 255);
+        if (!block || !PicturesPlotColumn(cx, tx, ty, look.coreW, look.coreH, &top, &bottom)) continue;
+        const double roofTop = top - height, roofBottom = bottom - height;
+        for (int32_t y = std::max(0, static_cast<int32_t>(roofTop)); y <= static_cast<int32_t>(bottom) && y < c.h; ++y) {
+            const bool roof = y <= roofBottom && look.wallHeight > 0;
+            const uint8_t* base = roof ? look.roof : look.wall;
+            double f = dark * (roof ? 1.0 : cx < bx ? 0.75 : 0.95);
+            if (timber && ((x / 6 + y / 6) % 2 == 0)) f *= 0.7;
+            if (part == kPartDamaged && std::abs((x + y) % 23 - 11) < 1) f = 0.1;
+            c.Set(x, y, PicturesShade(base[0], f), PicturesShade(base[1], f), PicturesShade(base[2], f), 255);
+        }
+    }
+    return c;
+}
+
+Canvas CardCanvas(const BuildingLook& look, bool second) {
+    Canvas c(96, 96);
+    for (int32_t y = 0; y < 96; ++y)
+        for (int32_t x = 0; x < 96; ++x) {
+            const bool edge = x < 4 || y < 4 || x >= 92 || y >= 92;
+            const bool house = std::abs(x - 48) + std::abs(y - 40) < 28 || (y >= 40 && y < 76 && std::abs(x - 48) < 20);
+            const uint8_t* base = edge ? look.wall : house ? look.roof : look.wall;
+            const double f = (second ? 0.5 : 1.0) * (house ? 1.0 : 0.6);
+            c.Set(x, y, PicturesShade(base[0], f), PicturesShade(base[1], f), PicturesShade(base[2], f), 255);
+        }
+    return c;
+}
+
+// Four puffs of smoke growing frame by frame.
+Canvas SmokeCanvas() {
+    Canvas c(32, 32 * kBuildingAnimFrames);
+    for (int32_t f = 0; f < kBuildingAnimFrames; ++f) {
+        const double r = 6.0 + 2.5 * f, cy = 32.0 * f + 22.0 - 2.0 * f;
+        for (int32_t y = 32 * f; y < 32 * (f + 1); ++y)
+            for (int32_t x = 0; x < 32; ++x) {
+                const double d = std::hypot(x + 0.5 - 16.0, y + 0.5 - cy);
+                if (d <= r) c.Set(x, y, 200, 200, 205, ClampByte(220.0 * (1.0 - d / (r + 1.0))));
+            }
+    }
+    return c;
+}
+
+constexpr uint8_t kProfessionColours[5][3] = {{200, 120, 40}, {60, 140, 200}, {110, 160, 60}, {190, 70, 90},
+                                              {230, 220, 240}};
+
+// A small figure: legs that step while walking, arms that swing at work, and a nose toward the
+// direction it faces.
+Canvas VillagerCanvas(int32_t profession, const std::string& family, int32_t direction) {
+    Canvas c(24, 40 * kVillagerFrames);
+    const uint8_t* body = kProfessionColours[profession];
+    const double angle = direction * 3.14159265358979 / 4.0;
+    for (int32_t f = 0; f < kVillagerFrames; ++f) {
+        const int32_t top = 40 * f;
+        const int32_t step = family == "walk" ? (f % 2 == 0 ? 2 : -2) : 0;
+        const int32_t arm = family == "work" ? (f < 2 ? -6 : 0) : 0;
+        for (int32_t y = 0; y < 40; ++y)
+            for (int32_t x = 0; x < 24; ++x) {
+                const double hx = x + 0.5 - 12.0, hy = y + 0.5 - 8.0;
+                const bool head = hx * hx + hy * hy <= 25.0;
+                const bool torso = y >= 13 && y < 28 && std::abs(x - 12) <= 4;
+                const bool legs = y >= 28 && y < 40 && (std::abs(x - 10 - step) <= 1 || std::abs(x - 14 + step) <= 1);
+                const bool arms = y >= 14 + arm && y < 24 + arm && (x == 6 || x == 18);
+                if (head) c.Set(x, top + y, 235, 200, 170, 255);
+                else if (torso || arms) c.Set(x, top + y, body[0], body[1], body[2], 255);
+                else if (legs) c.Set(x, top + y, 80, 60, 40, 255);
+            }
+        const int32_t nx = 12 + static_cast<int32_t>(std::lround(4.0 * std::sin(angle)));
+        const int32_t ny = 8 - static_cast<int32_t>(std::lround(4.0 * std::cos(angle)));
+        c.Set(nx, top + ny, 60, 30, 20, 255);
+    }
+    return c;
+}
+
+Canvas VillagerIconCanvas(int32_t profession, int32_t size) {
+    Canvas c(size, size);
+    const uint8_t* body = kProfessionColours[profession];
+    const double half = size / 2.0;
+    for (int32_t y = 0; y < size; ++y)
+        for (int32_t x = 0; x < size; ++x) {
+            const double d = std::hypot(x + 0.5 - half, y + 0.5 - half);
+            if (d <= half) c.Set(x, y, body[0], body[1], body[2], 255);
+            if (d <= half / 3.0) c.Set(x, y, 235, 200, 170, 255);
+        }
+    return c;
+}
+}  // namespace
+
+bool WriteSettlementPictures(const Context& ctx) {
+    bool ok = true;
+    for (int32_t k = 0; k < BuildingLookCount(); ++k) {
+        const BuildingLook& look = BuildingLookAt(k);
+        for (int32_t part = kPartBuilt; part <= kPartDamaged; ++part)
+            ok = SavePng(PicturesDiskPath(ctx, BuildingPictureName(look, part)), BuildingCanvas(look, part), true) && ok;
+        ok = SavePng(PicturesDiskPath(ctx, BuildingPictureName(look, kPartCard)), CardCanvas(look, false), true) && ok;
+        ok = SavePng(PicturesDiskPath(ctx, BuildingPictureName(look, kPartCard2)), CardCanvas(look, true), true) && ok;
+    }
+    ok = SavePng(PicturesDiskPath(ctx, kBuildingAnimPicture), SmokeCanvas(), true) && ok;
+    for (int32_t p = 0; p < 5; ++p) {
+        for (int32_t d = 0; d < 8; ++d) {
+            ok = SavePng(PicturesDiskPath(ctx, VillagerPictureName(p, "walk", d)), VillagerCanvas(p, "walk", d), true) && ok;
+            if (d <= 4)
+                ok = SavePng(PicturesDiskPath(ctx, VillagerPictureName(p, "idle", d)), VillagerCanvas(p, "idle", d), true) &&
+                     ok;
+            if (d >= 1 && d <= 3)
+                ok = SavePng(PicturesDiskPath(ctx, VillagerPictureName(p, "work", d)), VillagerCanvas(p, "work", d), true) &&
+                     ok;
+        }
+        ok = SavePng(PicturesDiskPath(ctx, VillagerIconName(p, false)), VillagerIconCanvas(p, 48), true) && ok;
+        ok = SavePng(PicturesDiskPath(ctx, VillagerIconName(p, true)), VillagerIconCanvas(p, 24), true) && ok;
+    }
+    return ok;
+}
+
+}  // namespace datagen
