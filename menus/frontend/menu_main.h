@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "engine/core/tarray.h"
 #include "game/ui_base_menu.h"
@@ -28,6 +29,9 @@ public:
 
     // A flock of one to six birds off one edge of the screen.
     void StartFlock();
+    // The welcome text with the current player's name, or the default name without one; the
+    // format takes that one text argument and nothing else.
+    std::u16string WelcomeLine() const;
 
     float wavePhase = 0.0f;        // 0..1, 0.55 a second
     float lighthousePhase = 0.0f;  // 0..1, a 10 s sweep

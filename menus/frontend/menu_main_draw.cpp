@@ -122,9 +122,8 @@ void UIMenuMain::DrawButtons() {
         DrawMainChild(this, name);
 }
 
-// "Welcome, <player>", centred on the screen.
-void UIMenuMain::DrawWelcome() {
-    if (!g_pScene || !welcomeText) return;
+std::u16string UIMenuMain::WelcomeLine() const {
+    if (!welcomeText) return std::u16string();
     char player[64] = {};
     cfgGetString("main", "cur_player", player, sizeof player);
     const std::u16string wideName = WidenText(player);
@@ -132,9 +131,17 @@ void UIMenuMain::DrawWelcome() {
     char16_t line[kMainWelcomeLength];
     const TextFormatArg args[] = {TextFormatArg::Text(name ? name : u"")};
     FormatTextArgs(line, kMainWelcomeLength, welcomeText, args, 1);
-    const float width = g_pScene->GetTextWidth(menuFont, line);
+    return line;
+}
+
+// "Welcome, <player>", centred on the screen.
+void UIMenuMain::DrawWelcome() {
+    if (!g_pScene || !welcomeText) return;
+    const std::u16string line = WelcomeLine();
+    const float width = g_pScene->GetTextWidth(menuFont, line.c_str());
     const float x = static_cast<float>(static_cast<int32_t>((static_cast<float>(MenuScreenWidth()) - width * 0.8f) * 0.5f));
-    g_pScene->DrawText(menuFont, line, x, static_cast<float>(ScaleYInt(740)), 0.8f, kMainModulatedWord, color, 0, -1, 0);
+    g_pScene->DrawText(menuFont, line.c_str(), x, static_cast<float>(ScaleYInt(740)), 0.8f, kMainModulatedWord, color, 0,
+                       -1, 0);
 }
 
 void UIMenuMain::DrawLetters() {

@@ -20,6 +20,7 @@ TEST_F(TitleTest, PlayAfterTheFadeInOrDuringIt) {
         {"level to load", 1, 22},
         {"level loaded", 0, 22},
         {"during the fade-in", 1, 5},
+        {"during the fade-in, level loaded", 0, 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -33,7 +34,8 @@ TEST_F(TitleTest, PlayAfterTheFadeInOrDuringIt) {
         EXPECT_EQ(menu->OnCommand(menu->FindChild("play")), 1);
         if (c.stepsBeforePlay < 21) {
             // Ignored; the fade-in still takes the loader and the pause menu away.
-            EXPECT_EQ(g_pScene->levelReloadNeeded, 1);
+            EXPECT_EQ(g_pScene->levelReloadNeeded, c.reloadNeeded);
+            EXPECT_EQ(menu->fadeState, 0);
             EXPECT_EQ(root->FindChild("LEVEL_LOAD"), nullptr);
             Steps(21 - c.stepsBeforePlay);
             EXPECT_EQ(ScreenNames(), (std::vector<std::string>{"GAME_WND", "MENU_MAIN"}));
@@ -109,6 +111,22 @@ TEST_F(TitleTest, AHoveredLetterWobblesWithItsSoundEveryHalfSecondButNotDuringTh
     Steps(20);
     EXPECT_EQ(TitlePlayedSounds().size(), 3u);
     EXPECT_EQ(menu->letters[0]->bounce, 0.0f);
+}
+
+TEST_F(TitleTest, TheWelcomeLineTakesOnlyThePlayersNameFromItsFormat) {
+    std::u16string ini = u"\xFEFF[GlobalText]\r\nMENU_MAIN_WELCOME=%d %s %s %n %S!\r\n";
+    std::string bytes;
+    for (char16_t c : ini) bytes += {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
+    Write("data/translation.ini", bytes);
+    Write("game.ini", "[main]\r\nname=Kinhold\r\ncur_player=Ada\r\n");
+    iniFreeAll();
+    UIMenuMain menu;
+    ASSERT_NE(menu.welcomeText, nullptr);
+    EXPECT_EQ(menu.WelcomeLine(), u"%d Ada %s %n %S!");
+    Write("game.ini", "[main]\r\nname=Kinhold\r\n");
+    iniFreeAll();
+    menu.defaultPlayerName = u"Chief";
+    EXPECT_EQ(menu.WelcomeLine(), u"%d Chief %s %n %S!");
 }
 
 TEST_F(TitleTest, TheFirstLetterGlowsAsTheShinePassesIt) {
