@@ -39,6 +39,20 @@ void PreloadLevelBuilding(CMap* map, const CBuilding* building) {
     map->BuildingDescs[descIndex]->PreloadSprites();
 }
 
+// One object of n per call, from `first` up to `last`: the index the progress points at, then the
+// whole list once after the last object, landing exactly on `last`.
+template <typename PreloadOne>
+void PreloadLevelStage(float* progress, float first, float last, int32_t n, PreloadOne preload) {
+    const float step = (last - first) / static_cast<float>(n > 1 ? n : 1);
+    const int32_t i = static_cast<int32_t>((*progress - first) / step);
+    if (i >= 0 && i < n) preload(i);
+    *progress += step;
+    if (i + 1 >= n) {
+        for (int32_t k = 0; k < n; ++k) preload(k);
+        *progress = last;
+    }
+}
+
 }  // namespace
 
 void UILevelLoading::StartGame() {
@@ -63,26 +77,12 @@ void UILevelLoading::StartGame() {
 
 void UILevelLoading::PreloadNextUnit() {
     const int32_t n = g_pMap ? g_pMap->Units.Count() : 0;
-    const float step = 0.2f / static_cast<float>(n > 1 ? n : 1);
-    const int32_t i = static_cast<int32_t>((progress - 0.2f) / step);
-    if (i >= 0 && i < n) PreloadLevelUnit(g_pMap, g_pMap->Units[i]);
-    progress += step;
-    if (i + 1 >= n) {
-        for (int32_t k = 0; k < n; ++k) PreloadLevelUnit(g_pMap, g_pMap->Units[k]);
-        progress = 0.4f;
-    }
+    PreloadLevelStage(&progress, 0.2f, 0.4f, n, [](int32_t k) { PreloadLevelUnit(g_pMap, g_pMap->Units[k]); });
 }
 
 void UILevelLoading::PreloadNextBuilding() {
     const int32_t n = g_pMap ? g_pMap->Buildings.Count() : 0;
-    const float step = 0.4f / static_cast<float>(n > 1 ? n : 1);
-    const int32_t i = static_cast<int32_t>((progress - 0.4f) / step);
-    if (i >= 0 && i < n) PreloadLevelBuilding(g_pMap, g_pMap->Buildings[i]);
-    progress += step;
-    if (i + 1 >= n) {
-        for (int32_t k = 0; k < n; ++k) PreloadLevelBuilding(g_pMap, g_pMap->Buildings[k]);
-        progress = 0.8f;
-    }
+    PreloadLevelStage(&progress, 0.4f, 0.8f, n, [](int32_t k) { PreloadLevelBuilding(g_pMap, g_pMap->Buildings[k]); });
 }
 
 // A player who has not seen the opening comics gets them over the game.
