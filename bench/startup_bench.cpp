@@ -96,7 +96,7 @@ void StartupClear() {
 struct StartupFrames {
     int32_t frames = 0;
     double worstMs = 0.0;
-    float worstStage = -1.0f;  // the loader's progress after the worst frame, -1 outside the loader
+    float worstStage = -1.0f;  // the loader's progress before the worst frame, -1 outside the loader
 };
 
 // Frames until the title screen has faded in.
@@ -108,6 +108,8 @@ StartupFrames StartupRun() {
     for (; result.frames < 2000; ++result.frames) {
         auto* menu = dynamic_cast<UIMenuMain*>(root->FindChild("MENU_MAIN"));
         if (menu && menu->fadeState == 1) break;
+        auto* loader = dynamic_cast<UIMenuLoad*>(root->FindChild("MAIN_LOAD"));
+        const float stage = loader && loader->fadeState == 1 ? loader->progress : -1.0f;
         const Clock::time_point start = Clock::now();
         g_pScene->stepMs = 100;
         for (int32_t i = 0; i < 4; ++i) root->Update(25);
@@ -117,8 +119,7 @@ StartupFrames StartupRun() {
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         if (ms > result.worstMs) {
             result.worstMs = ms;
-            auto* loader = dynamic_cast<UIMenuLoad*>(root->FindChild("MAIN_LOAD"));
-            result.worstStage = loader ? loader->progress : -1.0f;
+            result.worstStage = stage;
         }
     }
     return result;
