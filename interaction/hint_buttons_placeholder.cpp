@@ -6,3 +6,6 @@ int32_t OnAssignWorkersButton(CControl*) { return 1; }
 int32_t OnReleaseWorkersButton(CControl*) { return 1; }
 int32_t OnHintFireButton(CControl*) { return 1; }
 int32_t OnScienceButton(CControl*) { return 1; }
+int32_t OnHintUpgradeRefused(CControl*) { return 1; }
+int32_t DrawTipBuildingHints(CControl*, float) { return 1; }
+int32_t OnHintCloseButton(CControl*) { return 1; }

@@ -2,36 +2,29 @@
 #include "world/map.h"
 
 namespace {
-// HUD list positions of the tabs, the resource slots and the building and road buttons.
-constexpr int32_t kHudTabBuildings = 6;
+// HUD list positions of the tabs, the resource slots and the statistics page.
+constexpr int32_t kHudTabStatistics = 6;
 constexpr int32_t kHudTabResources = 7;
 constexpr int32_t kHudFirstSlot = 12;
 constexpr int32_t kHudSlotCount = 13;
-constexpr int32_t kHudFirstBuildButton = 29;
-constexpr int32_t kHudLastBuildButton = 37;
-
-void HudTabsShow(int32_t from, int32_t to, int32_t visible) {
-    for (int32_t k = from; k <= to; ++k)
-        if (CControl* c = g_pMap->GetControl(k)) c->visible = visible;
-}
+constexpr int32_t kHudFirstStatistic = 29;
+constexpr int32_t kHudLastStatistic = 37;
 }  // namespace
 
 int32_t OnHudTabButton(CControl* control) {
     if (!control) return 1;
-    control->selected = 1;
-    control->pressable = 0;
-    if (!g_pMap) return 1;
-    const int32_t kinds = g_pMap->Resources.count;
-    const int32_t slots = kinds < kHudSlotCount ? kinds : kHudSlotCount;
-    const int32_t lastSlot = kHudFirstSlot + slots - 1;
-    if (control->value == 0 || control->value == 1) {
-        const bool resources = control->value == 1;
-        if (CControl* other = g_pMap->GetControl(resources ? kHudTabBuildings : kHudTabResources)) {
-            other->selected = 0;
-            other->pressable = 1;
-        }
-        HudTabsShow(kHudFirstSlot, lastSlot, resources ? 1 : 0);
-        HudTabsShow(kHudFirstBuildButton, kHudLastBuildButton, resources ? 0 : 1);
+    control->highlighted = 1;
+    control->enabled = 0;
+    if (!g_pMap || (control->tag != 0 && control->tag != 1)) return 1;
+    const bool resources = control->tag == 1;
+    if (CControl* other = g_pMap->GetControl(resources ? kHudTabStatistics : kHudTabResources)) {
+        other->highlighted = 0;
+        other->enabled = 1;
     }
+    // A slot whose kind the world does not have stays hidden on either page.
+    for (int32_t k = kHudFirstSlot; k < kHudFirstSlot + kHudSlotCount; ++k)
+        if (CControl* c = g_pMap->GetControl(k)) c->visible = resources && g_pMap->GetResource(c->tag) ? 1 : 0;
+    for (int32_t k = kHudFirstStatistic; k <= kHudLastStatistic; ++k)
+        if (CControl* c = g_pMap->GetControl(k)) c->visible = resources ? 0 : 1;
     return 1;
 }

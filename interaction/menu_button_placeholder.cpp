@@ -1,6 +1,6 @@
 // Stand-in until the HUD's button actions land: only the menu button, which Esc on the map
 // also presses.
-#include "interaction/menu_button.h"
+#include "interaction/hud_actions.h"
 
 #include "game/game_shell.h"
 #include "menus/frontend/menu_game.h"

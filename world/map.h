@@ -169,6 +169,54 @@ public:
     void SwapBuildingDescs(int32_t a, int32_t b);
     static bool IsHouseType(int32_t typeCode);
 
+    // --- Passability grids, blocked marks and zone opening (world/paths/map_passability.cpp) ---
+    // Rebuilds the walk and road grids whole; villagers re-plan, buildings relink, road quests advance.
+    void RebuildPassability();
+    // Marks swamp and lava cells without footing and shut-in junk, special objects and obelisks.
+    void UpdateBlockedCells();
+    // Opens every cell of the zone; the marks are recomputed when one changed or when forced.
+    void OpenZone(int32_t zoneTag, int32_t force);
+    // The one-time opening of the map's south-west edge.
+    void OpenMapEdges();
+
+    // --- Road links and the water step (world/paths/map_road_links.cpp); 1 linked, 0 not ---
+    int32_t IsLinkedByRoad(CBuilding* building, int32_t col, int32_t row);
+    int32_t IsLinkedByFastRoad(CBuilding* building, int32_t col, int32_t row);
+    int32_t AreLinkedByRoad(CBuilding* a, CBuilding* b);
+    int32_t AreLinkedByFastRoad(CBuilding* a, CBuilding* b);
+    // Whether a villager on sub-cell (a, b) of a cell reaches sub-cell (a2, b2) of the next: a
+    // well's door step, or the two sub-cells facing each other across the edge to water.
+    int32_t CanPassThrough(int32_t col, int32_t row, int32_t a, int32_t b, int32_t col2, int32_t row2, int32_t a2,
+                           int32_t b2);
+
+    // --- World queries (world/paths/map_world_queries.cpp, world/paths/map_draw_order.cpp) ---
+    // A building fire can spread to, from the first ring around the cell that offers one.
+    CBuilding* FindBuildingNear(int32_t col, int32_t row, int32_t radius);
+    // This frame's draw order of the cells of the window, each after the cells behind it.
+    void CollectVisibleCells(int32_t col0, int32_t row0, int32_t col1, int32_t row1);
+    int32_t CountIdleWorkers();
+    int32_t FindNearestStorage(int32_t col, int32_t row);
+    int32_t FindUnitWithoutWork(int32_t profession);
+    int32_t FindUnitWithoutHome(int32_t profession);
+    int32_t CountFreeWorkPlaces(int32_t profession);
+    int32_t HasAtMostOneType0Building();
+    int32_t HasIdleBuildersForLevel(int32_t descIndex, int32_t level);
+    int32_t CanAffordBuildingLevel(int32_t descIndex, int32_t level, float factor);
+    int32_t FindNearestAltar(int32_t col, int32_t row);
+
+    // --- Cell searches (world/paths/map_cell_searches.cpp); 1 found, 0 not ---
+    // A free sub-cell near a villager's place on walkable ground.
+    int32_t FindFreeCellNear(int32_t col, int32_t row, int32_t subCol, int32_t subRow, Point2i* cell, Point2i* sub);
+    // The nearest place to draw water: at a ready well or on the edge of a water cell. A ring
+    // count of 0 or less has no limit.
+    int32_t FindWorkCellNear(int32_t col, int32_t row, int32_t rings, Point2i* standCell, Point2i* standSub,
+                             Point2i* workCell, Point2i* workSub);
+    // A stand place beside the grown tree on the sub-cell; the cell and sub-cell become the place.
+    int32_t FindFreeInnerCellNear(Point2i* cell, Point2i* sub, Point2i* treeCell, Point2i* treeSub);
+    // The nearest grown tree nobody has taken, with a stand place beside it.
+    int32_t FindTreeCellNear(int32_t col, int32_t row, int32_t rings, Point2i* standCell, Point2i* standSub,
+                             Point2i* treeCell, Point2i* treeSub);
+
     // --- Resource accounts (map_resources.cpp, map_food.cpp) ---
     // Accessors by kind: an index outside the table or an empty entry gives the failure value
     // (-1 for the icon and name text, else 0).
@@ -256,7 +304,7 @@ public:
 
     // --- Set-up (stand-in: world/map_init_placeholder.cpp) ---
     void Init();
-    // Loads the interface pictures before play (stand-in: world/map_preload_interface_placeholder.cpp).
+    // Loads every picture of the HUD and the interface before play (interaction/hud_hit_tests.cpp).
     void PreloadInterface();
 
     // --- The small world operations (map_world_ops.cpp, map_hit_test.cpp, map_names.cpp) ---
@@ -279,12 +327,40 @@ public:
     // Every tree of the map is replaced by a grown one; the tree records of the frame go. 0.
     int32_t ReplantAllForests();
 
-    // --- The HUD and the map input (map_interface.cpp; the rest world/map_hud_placeholder.cpp) ---
-    // Appends the HUD controls and the hint buttons at their fixed positions.
+    // --- The HUD (interaction/hud_layout.cpp, hud_draw.cpp, hud_resource_bar.cpp, hud_hit_tests.cpp) ---
+    // Deletes any earlier set, then builds the HUD controls and the hint buttons at their fixed
+    // positions.
     void CreateInterface();
-    void DrawInterface();
-    void DrawResourceBar();
+    // The frame pictures, the mana bar and the numbers of the bottom pages; under the controls.
+    void DrawInterface(float alpha);
+    // The blinking of short resources, the new-building badge, the day bar fill and the villager
+    // count; over the controls.
+    void DrawResourceBar(float alpha);
+    // 1 when the point is on a solid pixel of the bottom or the top frame picture.
     int32_t HitTestInterface(int32_t x, int32_t y);
+    // The first journal quest whose icon is under the point, or null.
+    CQuest* FindQuestAt(int32_t x, int32_t y);
+    // The hint drawers of the day bar and of the population indicator.
+    static int32_t DrawControlHint(CControl* control, float alpha);
+    static int32_t DrawControlHint2(CControl* control, float alpha);
+    // 1 while a building kind became available that the player has not seen in the shop
+    // (stand-in: world/map_new_buildings_placeholder.cpp).
+    int32_t HasNewBuildings();
+
+    // --- Hint boxes (interaction/hint_boxes.cpp); each 1, nothing drawn for an alpha of 0 or less ---
+    // A title over a row of resource icons with their amounts (green when the stock covers them).
+    int32_t DrawHintBox(float alpha, int32_t x, int32_t y, int32_t anchor, const TArray<CResource*>* list,
+                        const char16_t* title);
+    // One line in the menu font; a maximum width of 0 or less sets none.
+    int32_t DrawHintText(float alpha, int32_t x, int32_t y, int32_t anchor, const char16_t* text, int32_t maxWidth,
+                         int32_t style, int32_t red);
+    // One line in the big tips font.
+    int32_t DrawHintSmall(float alpha, int32_t x, int32_t y, int32_t anchor, const char16_t* text);
+    // A wrapped block in the tips font; a size of 0 or less takes 250 x 100 times the height ratio.
+    static int32_t DrawTextBox(float alpha, int32_t x, int32_t y, int32_t anchor, const char16_t* text,
+                               int32_t textWidth, int32_t textHeight);
+
+    // --- The map input's helpers (stand-ins: world/map_hud_placeholder.cpp) ---
     void DrawPlacementPreview(float alpha);
     void DrawPlacementBuildHint();
     void DrawScienceHint(CScience* science);

@@ -197,5 +197,6 @@ int32_t CMap::PrepareLevel() {
         for (const DescIdText& t : kDescWarningTexts) MapIdTable[t.position] = g_pScene->FindText(t.key, "GlobalText", 1);
         for (const DescIdText& t : kDescAchivTimeTexts) MapIdTable[t.position] = g_pScene->FindText(t.key, "Achiv", 1);
     }
+    UpdateBlockedCells();
     return 1;
 }

@@ -119,11 +119,11 @@ void CMap::AddMana(float amount) {
 void CMap::BindResourceSlot(const CResource& resource, int32_t fireworks) {
     CControl* slot = GetControl(ResourceHudSlot(resource.Kind));
     if (!slot) return;
-    slot->picture = resource.IconId;
+    slot->Sprite(CControl::kNormal, CControl::kLeft) = resource.IconId;
     slot->hintText = resource.NameTextId;
     slot->y = kResourceBarRow * (ScreenScaleHeight() / 768);
     const CControl* tab = GetControl(kResourceTabControl);
-    if (!tab || !tab->selected || !fireworks) return;
+    if (!tab || !tab->highlighted || !fireworks) return;
     const float cx = static_cast<float>(slot->x) + static_cast<float>(slot->width) * 0.5f;
     const float cy = static_cast<float>(slot->y) + static_cast<float>(slot->height) * 0.5f;
     const char* file = kSlotFireworks[RandomValueToInt(RandomStep(g_randomSeed), 3)];

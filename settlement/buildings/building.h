@@ -110,6 +110,18 @@ public:
     int32_t IsYardSubCell(int32_t col, int32_t row, int32_t subCol, int32_t subRow) const;
     // 1 while the placement ghost lies over its plot (it is being moved).
     int32_t IsUnderPlacement() const;
+    // A door pair on its lower-left or lower-right side: the outer sub-cell, then the inner one,
+    // both in one cell. Each output may be null.
+    void PickEntranceCell(Point2i* cell1, Point2i* sub1, Point2i* cell2, Point2i* sub2) const;
+    // 1 when the step from the first sub-cell to the second is the inward step of a door pair.
+    int32_t CheckDoorStep(int32_t col1, int32_t row1, int32_t a1, int32_t b1, int32_t col2, int32_t row2,
+                          int32_t a2, int32_t b2) const;
+
+    // --- Work (building_work.cpp; the road link building_connection_placeholder.cpp) ---
+    // Built, linked where it must be, not burning and not damaged.
+    int32_t IsReadyForWork() const;
+    // Recomputes Connection from the road link to the city hall.
+    void UpdateConnection();
     // Flags it and the blocked area around it for the map view's red tint.
     void FlagBlockedArea();
 

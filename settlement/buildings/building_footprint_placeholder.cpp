@@ -22,3 +22,17 @@ int32_t CBuilding::IsUnderPlacement() const {
 }
 
 void CBuilding::FlagBlockedArea() { BlockedAreaFlag = 1; }
+
+// Until the footprint's door pairs land: the door is the last sub-cell pair of the origin cell's
+// first sub-row, and no step is a door step.
+void CBuilding::PickEntranceCell(Point2i* cell1, Point2i* sub1, Point2i* cell2, Point2i* sub2) const {
+    const int32_t n = g_pMap ? g_pMap->InnerCount : 1;
+    if (cell1) *cell1 = Point2i(Col, Row);
+    if (sub1) *sub1 = Point2i(n - 1, 0);
+    if (cell2) *cell2 = Point2i(Col, Row);
+    if (sub2) *sub2 = Point2i(n - 2, 0);
+}
+
+int32_t CBuilding::CheckDoorStep(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) const {
+    return 0;
+}

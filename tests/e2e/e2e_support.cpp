@@ -11,6 +11,12 @@
 #include "engine/graphics/gr_device.h"
 #include "engine/graphics/gr_state.h"
 #include "engine/graphics/texture_record.h"
+#include "game/game_shell.h"
+#include "game/scene/scene.h"
+#include "game/tips/tips.h"
+#include "game/ui_game.h"
+#include "menus/frontend/ui_app_root.h"
+#include "world/map.h"
 #include "host/clock.h"
 #include "host/gfx_device.h"
 #include "host/window.h"
@@ -123,6 +129,27 @@ void DemoWindowTest::TearDown() {
     iniFreeAll();
     fileForgetListings();
     if (!previous_.empty()) std::filesystem::current_path(previous_);
+}
+
+void DemoWindowTest::StartGameScreen() {
+    ResetShellForTests();
+    auto* root = new UIAppRoot();
+    SetAppRootForTests(root);
+    root->RemoveScreen(root->FindChild("MAIN_LOGO"));
+    root->AddScreen(new UIGame());
+    g_pScene->LoadFastLoad();
+    g_pScene->LoadResourceLists();
+    g_pMap->Init();
+}
+
+void DemoWindowTest::StopGameScreen() {
+    if (g_pTips) g_pTips->Clear();
+    if (g_pMap) g_pMap->TipsFont = -1;
+    if (g_pScene) {
+        g_pScene->ReleaseResources();
+        g_pScene->Clear();
+    }
+    ResetShellForTests();
 }
 
 std::vector<std::string>& DemoWindowTest::Problems() {

@@ -44,6 +44,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
     static std::vector<std::string>& Problems();
+    // The game screen alone under a fresh root, with the loader's resource lists and the world's
+    // set-up done; and its undoing.
+    static void StartGameScreen();
+    static void StopGameScreen();
 
     GameRun run_;
     std::filesystem::path previous_;

@@ -26,26 +26,13 @@ protected:
     void SetUp() override {
         DemoWindowTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        ResetShellForTests();
+        StartGameScreen();
         CreateCursor();
-        auto* root = new UIAppRoot();
-        SetAppRootForTests(root);
-        root->RemoveScreen(root->FindChild("MAIN_LOGO"));
-        root->AddScreen(new UIGame());
-        // The loader's resource lists and the world's set-up, then the tutorial's first tip.
-        g_pScene->LoadFastLoad();
-        g_pScene->LoadResourceLists();
-        g_pMap->Init();
+        // The tutorial's first tip.
         g_pTips->ShowTip("WELCOME_1", -1.0f);
     }
     void TearDown() override {
-        if (g_pTips) g_pTips->Clear();
-        if (g_pMap) g_pMap->TipsFont = -1;
-        if (g_pScene) {
-            g_pScene->ReleaseResources();
-            g_pScene->Clear();
-        }
-        ResetShellForTests();
+        StopGameScreen();
         DestroyCursor();
         DemoWindowTest::TearDown();
     }

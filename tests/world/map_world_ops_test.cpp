@@ -145,9 +145,10 @@ TEST_F(MapWorldOpsTest, InterfaceControlsStartWithTheirFlags) {
     EXPECT_EQ(map_.GetControl(8)->enabled, 1);
     EXPECT_EQ(map_.GetControl(9)->enabled, 0);
     EXPECT_EQ(map_.GetControl(10)->enabled, 0);  // science 28 is missing
-    EXPECT_EQ(map_.GetControl(7)->value, 1);
-    map_.CreateInterface();  // appends
-    EXPECT_EQ(map_.HudControls.count, 78);
+    EXPECT_EQ(map_.GetControl(7)->tag, 1);
+    map_.CreateInterface();  // replaces the first set
+    EXPECT_EQ(map_.HudControls.count, 39);
+    EXPECT_EQ(map_.HintButtons.count, 8);
     EXPECT_EQ(map_.GetInterfaceSprite(0), -1);
 }
 

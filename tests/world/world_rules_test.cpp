@@ -163,22 +163,22 @@ TEST_F(WorldRulesTest, ResourceBarSlotsAndTabs) {
 
     std::vector<CControl> controls(38);
     for (CControl& c : controls) map_.HudControls.Add(&c);
-    controls[6].value = 0;
-    controls[7].value = 1;
+    controls[6].tag = 0;
+    controls[7].tag = 1;
     MakeResources({});
     CResource& wood = *map_.Resources[9];
     wood.IconId = 5;
     wood.NameTextId = 8;
     wood.ShowOnHud(1, 1);  // the resource tab is closed: no fireworks
-    EXPECT_EQ(controls[19].picture, 5);
+    EXPECT_EQ(controls[19].Sprite(CControl::kNormal, CControl::kLeft), 5);
     EXPECT_EQ(controls[19].hintText, 8);
     EXPECT_EQ(controls[19].y, 685);
     EXPECT_EQ(map_.ScreenEffects.count, 0);
     EXPECT_EQ(wood.ShownOnHud, 1);
 
     map_.ShowResourceTab();
-    EXPECT_TRUE(controls[7].selected);
-    EXPECT_FALSE(controls[7].pressable);
+    EXPECT_TRUE(controls[7].highlighted);
+    EXPECT_FALSE(controls[7].enabled);
     EXPECT_TRUE(controls[12].visible);
     EXPECT_FALSE(controls[29].visible);
     CResource& gold = *map_.Resources[13];
@@ -193,8 +193,8 @@ TEST_F(WorldRulesTest, ResourceBarSlotsAndTabs) {
     EXPECT_EQ(map_.ScreenEffects.count, 1);
 
     OnHudTabButton(&controls[6]);
-    EXPECT_FALSE(controls[7].selected);
-    EXPECT_TRUE(controls[7].pressable);
+    EXPECT_FALSE(controls[7].highlighted);
+    EXPECT_TRUE(controls[7].enabled);
     EXPECT_FALSE(controls[12].visible);
     EXPECT_FALSE(controls[24].visible);
     EXPECT_TRUE(controls[37].visible);

@@ -39,6 +39,14 @@ bool WriteParticleFiles(const Context& ctx);
 bool WriteTipsAndCursor(const Context& ctx);
 // "data/map.ini": the size of the grid and of its cells.
 bool WriteMapIni(const Context& ctx);
+// The demo grid: 23 columns by 64 rows of 128 x 64-pixel diamonds, each cut into 5 x 5 sub-cells.
+inline constexpr int kDemoMapWidth = 23, kDemoMapHeight = 64;
+inline constexpr int kDemoCellWidth = 128, kDemoCellHeight = 64, kDemoInnerCount = 5;
+// Lays out the demo grid's blank cells in the world.
+void LayOutDemoGrid(CMap& map);
+// The demo level's terrain, roads and buildings on a laid-out grid; buildings of kinds the world
+// does not have are left out.
+void FillDemoMap(CMap& map);
 // "data\comics\1.anm", written through the game's animation writer, with its pictures.
 bool WriteComics(const Context& ctx);
 // The hint, tip, separator and spotlight picture sets, the pointing arrow and the tip figure.
@@ -64,6 +72,11 @@ bool WriteQuestRecordFiles(const Context& ctx);
 // two water-wave animations.
 bool WriteScenery(const Context& ctx);
 
+// The HUD's pictures with their masks.
+bool WriteHudPictures(const Context& ctx);
+// The HUD's texts: those of section "GlobalText", and the sections of their own.
+std::u16string HudGlobalTexts();
+std::u16string HudSectionTexts();
 // The logo splashes, the start-up loader, the title screen's background, the exit confirmation and
 // the exit splash: "data/logo.ini", "data/load.ini", "data/menu_main_exit.ini",
 // "data/exit_splash.ini" and their pictures.

@@ -176,6 +176,7 @@ std::u16string DescriptionTexts() {
     std::u16string t = u"\r\n[ResourceName]\r\n";
     for (const DescResourceKind& r : kDescResources)
         t += std::u16string(r.key, r.key + std::char_traits<char>::length(r.key)) + u"=" + r.name + u"\r\n";
+    t += u"RESOURCE_NAME_UNKNOWN=Not found yet\r\n";
     t += u"\r\n[MapObject]\r\n";
     for (const DescMapObject& o : kDescMapObjects)
         t += std::u16string(o.key, o.key + std::char_traits<char>::length(o.key)) + u"=" + o.text + u"\r\n";
@@ -201,7 +202,7 @@ bool WriteDescriptions(const Context& ctx) {
     bool ok = true;
     for (int32_t k = 0; k < 17; ++k)
         ok = SavePng(DescDiskPath(ctx, DescIconName(k).c_str()),
-                     DescBadge(24, static_cast<uint8_t>(40 + k * 12), static_cast<uint8_t>(200 - k * 9), 90), true) &&
+                     DescBadge(54, static_cast<uint8_t>(40 + k * 12), static_cast<uint8_t>(200 - k * 9), 90), true) &&
              ok;
     ok = SavePng(DescDiskPath(ctx, "data\\interface\\science.png"), DescBadge(48, 70, 120, 220), true) && ok;
     ok = SavePng(DescDiskPath(ctx, "data\\interface\\object.png"), DescBadge(32, 220, 190, 60), true) && ok;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/scene/scene.h"
+#include "settlement/buildings/building_desc.h"
 #include "tools/datagen/datagen.h"
 #include "world/map.h"
 
@@ -26,7 +27,16 @@ bool WriteStartSaves(const Context& ctx) {
     if (!g_pScene || !g_pMap) return false;
     g_pMap->Clear();
     g_pScene->ClearProgressScreens();
+    // The start save holds the demo level's ground, roads and buildings, placed with the demo's
+    // building kinds.
+    const bool madeKinds = g_pMap->BuildingDescs.count == 0;
+    if (madeKinds) MakeBuildingKinds(g_pMap->BuildingDescs);
+    LayOutDemoGrid(*g_pMap);
+    FillDemoMap(*g_pMap);
     bool ok = WriteThroughScene(ctx.runDir + "/data/start_save.dat", [](int32_t h) { g_pMap->SaveState(h); });
+    g_pMap->Clear();
+    g_pMap->DeleteCells();
+    if (madeKinds) DeleteAllAndClear(g_pMap->BuildingDescs);
     FillDemoAchievements(*g_pMap);
     ok = WriteThroughScene(ctx.runDir + "/data/start_save_achiv.dat",
                            [](int32_t h) { g_pMap->SaveAchivProgress(h); }) &&

@@ -57,7 +57,8 @@ bool WriteTranslationIni(const Context& ctx) {
         u"NO_BUILDER_MESSAGE_TEXT=No free builder\r\n"
         u"SHOP_MENU_BTN_HINT_NO_CITY_HALL1=Build a city hall first\r\n"
         u"LOW_UNIT_CAPACITY_BUILD1=Build more houses first\r\n"
-        u"NO_PATH_MESSAGE_TEXT=There is no road to it\r\n"
+        u"NO_PATH_MESSAGE_TEXT=There is no road to it\r\n" +
+        HudGlobalTexts() +
         u"\r\n"
         u"[TipText]\r\n"
         u"WELCOME_1=Welcome, chieftain!<>Click inside the lit box to begin.\r\n"
@@ -68,7 +69,7 @@ bool WriteTranslationIni(const Context& ctx) {
         u"[Comics]\r\n"
         u"PAGE1_CAPTION=The tribe woke to a new sun.<>Then the hammers began.\r\n"
         u"\r\n" +
-        DescriptionTexts();
+        DescriptionTexts() + HudSectionTexts();
     return WriteUtf16TextFile(ctx.runDir + "/data/translation.ini", text);
 }
 

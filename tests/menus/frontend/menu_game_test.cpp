@@ -2,7 +2,7 @@
 
 #include "engine/graphics/gr_device.h"
 #include "host/gfx_recording.h"
-#include "interaction/menu_button.h"
+#include "interaction/hud_actions.h"
 #include "menus/frontend/menu_game.h"
 #include "menus/frontend/menu_main.h"
 

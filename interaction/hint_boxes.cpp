@@ -1,0 +1,175 @@
+// The small framed hint boxes: a title over resource amounts, one line in the menu font, one line
+// in the big tips font, and a wrapped block in the tips font. Each is centred across on x, hangs
+// below y (anchor 0 or more) or stands on it, and is kept on the screen.
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/core/screen_scale.h"
+#include "engine/core/value_types.h"
+#include "engine/core/vec_math.h"
+#include "engine/core/wide_text.h"
+#include "engine/graphics/gr_draw.h"
+#include "engine/graphics/texture_record.h"
+#include "game/scene/scene.h"
+#include "world/map.h"
+#include "world/records/resource.h"
+
+namespace {
+constexpr uint32_t kHintBoxWord = 0x65010404;
+constexpr uint32_t kHintBoxGreen = 0x0000FF00;
+constexpr uint32_t kHintBoxRed = 0x00FF0000;
+constexpr uint32_t kHintBoxWhite = 0x00FFFFFF;
+constexpr float kHintBoxAmountLimit = 25.0f;
+constexpr const char* kHintBoxTipsFont = "data\\hint\\font_tips.png";
+
+uint32_t HintBoxTextAlpha(float alpha) {
+    const float v = 255.0f * alpha * alpha;
+    if (!(v > 0.0f)) return 0;
+    return v >= 255.0f ? 0xFF000000u : static_cast<uint32_t>(v) << 24;
+}
+
+// The box moved inside the screen; a box larger than the screen sticks to the left or top edge.
+void HintBoxKeepOnScreen(int32_t* left, int32_t* top, int32_t w, int32_t h) {
+    const int32_t screenW = g_pScene ? g_pScene->GetScreenWidth() : 1024;
+    const int32_t screenH = g_pScene ? g_pScene->GetScreenHeight() : 768;
+    if (*left + w > screenW) *left = screenW - w;
+    if (*left < 0) *left = 0;
+    if (*top + h > screenH) *top = screenH - h;
+    if (*top < 0) *top = 0;
+}
+
+struct HintLineBox {
+    int32_t left, top, width, height;
+    float scale;
+};
+
+// The one-line boxes: content w x limit, placed in floats (rounded above the point).
+HintLineBox HintBoxLayOutLine(int32_t font, const char16_t* text, float limit, int32_t maxWidth, int32_t x,
+                              int32_t y, int32_t anchor) {
+    const float line = g_pScene->GetFontHeight(font);
+    float s = line > limit ? limit / line : 1.0f;
+    float w = g_pScene->GetTextWidth(font, text) * s;
+    if (maxWidth > 0 && w > static_cast<float>(maxWidth)) {
+        s = s * static_cast<float>(maxWidth) / w;
+        w = static_cast<float>(maxWidth);
+    }
+    const float bw = w + static_cast<float>(ScaleXInt(14));
+    const float bh = limit + static_cast<float>(ScaleYInt(10));
+    HintLineBox box{0, y, static_cast<int32_t>(bw), static_cast<int32_t>(bh), s};
+    if (anchor < 0) {
+        box.left = x + RoundToInt(-bw / 2.0f);
+        box.top = y + RoundToInt(-bh);
+    } else {
+        box.left = static_cast<int32_t>(static_cast<float>(x) - bw / 2.0f);
+    }
+    HintBoxKeepOnScreen(&box.left, &box.top, box.width, box.height);
+    return box;
+}
+}  // namespace
+
+int32_t CMap::DrawHintBox(float alpha, int32_t x, int32_t y, int32_t anchor, const TArray<CResource*>* list,
+                          const char16_t* title) {
+    if (!(alpha > 0.0f) || !g_pScene) return 1;
+    const int32_t screenH = g_pScene->GetScreenHeight();
+    const float tipsLine = g_pScene->GetFontHeight(TipsFont);
+    const float titleScale = tipsLine > static_cast<float>(ScaleYInt(19)) ? ScaleYInt(19) / tipsLine : 1.0f;
+    const float limit = kHintBoxAmountLimit * static_cast<float>(screenH) / 768.0f;
+    const float shopLine = g_pScene->GetFontHeight(ShopFont);
+    const float amountScale = shopLine > limit ? limit / shopLine : 1.0f;
+    const int32_t titleWidth = title ? static_cast<int32_t>(g_pScene->GetTextWidth(TipsFont, title) * titleScale) : 0;
+    const int32_t iconGap = ScaleXInt(10), iconSize = ScaleXInt(27), amountGap = ScaleXInt(5);
+    float row = 0.0f;
+    const int32_t items = list ? list->count : 0;
+    for (int32_t k = 0; k < items; ++k) {
+        const CResource* item = (*list)[k];
+        if (!item) continue;
+        char16_t* amount = IntToText(item->Stock);
+        row += static_cast<float>(iconGap + iconSize + amountGap) + g_pScene->GetTextWidth(ShopFont, amount) * amountScale;
+        std::free(amount);
+    }
+    const int32_t rowWidth = static_cast<int32_t>(row);
+    const int32_t contentW = titleWidth > rowWidth ? titleWidth : rowWidth;
+    const int32_t titleHeight = ScaleYInt(19), rowHeight = ScaleYInt(27);
+    const int32_t bw = contentW + ScaleXInt(14), bh = titleHeight + rowHeight + ScaleYInt(10);
+    int32_t left = x - bw / 2, top = anchor < 0 ? y - bh : y;
+    HintBoxKeepOnScreen(&left, &top, bw, bh);
+    DrawHintButtonFrame(left, top, bw, bh, alpha, 0);
+    const uint32_t textAlpha = HintBoxTextAlpha(alpha);
+    const int32_t centre = left + bw / 2;
+    if (title)
+        g_pScene->DrawText(TipsFont, title, static_cast<float>(centre - titleWidth / 2),
+                           static_cast<float>(top + ScaleYInt(5)), titleScale, kHintBoxWord,
+                           textAlpha | kHintBoxWhite, 0, -1, -1);
+    const int32_t rowCentre = top + ScaleYInt(5) + titleHeight + rowHeight / 2;
+    float rx = static_cast<float>(centre) + std::trunc(-row / 2.0f);
+    for (int32_t k = 0; k < items; ++k) {
+        const CResource* item = (*list)[k];
+        if (!item) continue;
+        rx += static_cast<float>(iconGap);
+        if (TextureRecord* icon = g_pScene->GetTextureImage(GetResourceIcon(item->Kind)))
+            grDrawSprite(kHintBoxWord, static_cast<int32_t>(rx), rowCentre - ScaleYInt(27) / 2, iconSize, ScaleYInt(27),
+                         icon, 0, 0, icon->width, icon->height, textAlpha | kHintBoxWhite, 0);
+        rx += static_cast<float>(iconSize + amountGap);
+        const CResource* record = GetResource(item->Kind);
+        const int32_t stock = record ? record->GetStock() : 0;
+        char16_t* amount = IntToText(item->Stock);
+        g_pScene->DrawText(ShopFont, amount, rx, static_cast<float>(rowCentre), amountScale, kHintBoxWord,
+                           textAlpha | (item->Stock <= stock ? kHintBoxGreen : kHintBoxRed), 0, -1, 0);
+        rx = std::trunc(rx + g_pScene->GetTextWidth(ShopFont, amount) * amountScale);
+        std::free(amount);
+    }
+    return 1;
+}
+
+int32_t CMap::DrawHintText(float alpha, int32_t x, int32_t y, int32_t anchor, const char16_t* text, int32_t maxWidth,
+                           int32_t style, int32_t red) {
+    if (!(alpha > 0.0f) || !g_pScene) return 1;
+    const float limit = static_cast<float>(g_pScene->GetScreenWidth()) * 22.0f / 1024.0f;
+    const HintLineBox box = HintBoxLayOutLine(MenuFont, text, limit, maxWidth, x, y, anchor);
+    DrawHintButtonFrame(box.left, box.top, box.width, box.height, alpha * 0.7f, style);
+    const float cx = std::trunc(static_cast<float>(box.left) + static_cast<float>(box.width) / 2.0f);
+    const float cy = std::trunc(static_cast<float>(box.top) + static_cast<float>(box.height) / 2.0f);
+    g_pScene->DrawText(MenuFont, text, cx, cy, RoundZoom(box.scale), kHintBoxWord,
+                       HintBoxTextAlpha(alpha) | (red ? kHintBoxRed : kHintBoxWhite), 0, 0, 0);
+    return 1;
+}
+
+int32_t CMap::DrawHintSmall(float alpha, int32_t x, int32_t y, int32_t anchor, const char16_t* text) {
+    if (!(alpha > 0.0f) || !g_pScene) return 1;
+    const float limit = static_cast<float>(g_pScene->GetScreenWidth()) * 27.0f / 1024.0f;
+    const HintLineBox box = HintBoxLayOutLine(TipsBigFont, text, limit, 0, x, y, anchor);
+    DrawHintButtonFrame(box.left, box.top, box.width, box.height, alpha, 0);
+    const float cx = std::trunc(static_cast<float>(box.left) + static_cast<float>(box.width) / 2.0f);
+    const float cy = std::trunc(static_cast<float>(box.top) + static_cast<float>(box.height) / 2.0f);
+    g_pScene->DrawText(TipsBigFont, text, cx, cy, box.scale, kHintBoxWord, HintBoxTextAlpha(alpha) | kHintBoxWhite, 0,
+                       0, 0);
+    return 1;
+}
+
+int32_t CMap::DrawTextBox(float alpha, int32_t x, int32_t y, int32_t anchor, const char16_t* text, int32_t textWidth,
+                          int32_t textHeight) {
+    if (!(alpha > 0.0f) || !g_pScene) return 1;
+    if (textWidth <= 0) textWidth = ScaleYInt(250);
+    if (textHeight <= 0) textHeight = ScaleYInt(100);
+    const int32_t font = g_pScene->FindFont(kHintBoxTipsFont);
+    TextLines lines;
+    float scale = 1.0f;
+    if (text && *text)
+        g_pScene->LayoutTextBox(text, &lines, &scale, font, static_cast<float>(textWidth),
+                                static_cast<float>(textHeight), 1.0f);
+    const int32_t bw = textWidth + ScaleXInt(14), bh = textHeight + ScaleYInt(10);
+    int32_t left = x - bw / 2, top = anchor < 0 ? y - bh : y;
+    HintBoxKeepOnScreen(&left, &top, bw, bh);
+    if (g_pMap) g_pMap->DrawHintButtonFrame(left, top, bw, bh, alpha, 0);
+    const float lineHeight = g_pScene->GetFontHeight(font) * scale;
+    const float centre = static_cast<float>(left + bw / 2);
+    float lineTop = std::trunc(std::trunc(static_cast<float>(top + ScaleYInt(5)) + static_cast<float>(textHeight) / 2.0f) -
+                               static_cast<float>(lines.count) * lineHeight / 2.0f);
+    const uint32_t colour = HintBoxTextAlpha(alpha) | kHintBoxWhite;
+    for (int32_t k = 0; k < lines.count; ++k) {
+        g_pScene->DrawText(font, lines[k].c_str(), centre, lineTop, scale, kHintBoxWord, colour, 0, 0, -1);
+        lineTop = std::trunc(lineTop + lineHeight);
+    }
+    lines.Free();
+    return 1;
+}

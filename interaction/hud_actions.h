@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+
+class CControl;
+
+// The press actions of the HUD buttons; each 1.
+int32_t OnBuildButton(CControl* control);
+int32_t OnMarketButton(CControl* control);
+int32_t OnHandOfGodButton(CControl* control);
+int32_t OnMoveButton(CControl* control);
+int32_t OnDestroyButton(CControl* control);
+int32_t OnSpellButton(CControl* control);
+// Also the Escape key on the map, with no control.
+int32_t OnMenuButton(CControl* control);
+int32_t OnArtifactsButton(CControl* control);
+int32_t OnAchievementsButton(CControl* control);
+// Road tools 0, 1 and 2, and the road-removal button.
+int32_t OnRoadButton1(CControl* control);
+int32_t OnRoadButton2(CControl* control);
+int32_t OnRoadButton3(CControl* control);
+int32_t OnRoadRemoveButton(CControl* control);

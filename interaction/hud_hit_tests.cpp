@@ -1,0 +1,54 @@
+// The HUD's own pictures as click targets, the quest icons, and the preload of every HUD picture.
+#include <set>
+
+#include "engine/core/screen_scale.h"
+#include "engine/diag/log.h"
+#include "engine/graphics/texture_record.h"
+#include "game/scene/resource_descs.h"
+#include "game/scene/scene.h"
+#include "interaction/control.h"
+#include "world/map.h"
+#include "world/records/quest.h"
+
+namespace {
+constexpr int32_t kPreloadEntries[] = {177, 10, 11, 13, 12, 56, 43, 42, 0, 347, 348, 268, 223, 344};
+
+// A normal picture without a hit-test mask can never be pressed: said once per picture.
+void PreloadCheckMasks(const CControl& control, std::set<int32_t>* told) {
+    const int32_t pieces = control.threePart ? 3 : 1;
+    for (int32_t piece = 0; piece < pieces; ++piece) {
+        const int32_t index = control.sprites[piece];
+        C_Texture* texture = g_pScene->GetTextureDesc(index);
+        if (!texture || !texture->picture || texture->mask || !told->insert(index).second) continue;
+        diagWarning("%s has no hit-test mask: its button cannot be pressed", texture->file.c_str());
+    }
+}
+}  // namespace
+
+void CMap::PreloadInterface() {
+    if (!g_pScene) return;
+    std::set<int32_t> told;
+    for (const TArray<CControl*>* list : {&HudControls, &HintButtons})
+        for (int32_t k = 0; k < list->count; ++k)
+            if (CControl* c = (*list)[k]) {
+                c->PreloadSprites();
+                PreloadCheckMasks(*c, &told);
+            }
+    for (int32_t entry : kPreloadEntries) g_pScene->GetTextureImage(GetInterfaceSprite(entry));
+}
+
+int32_t CMap::HitTestInterface(int32_t x, int32_t y) {
+    if (!g_pScene) return 0;
+    const int32_t bottom = GetInterfaceSprite(0);
+    if (const TextureRecord* picture = g_pScene->GetTextureImage(bottom))
+        if (g_pScene->HitTestTexture(bottom, x, y - (g_pScene->GetScreenHeight() - picture->height), 0)) return 1;
+    const int32_t top = GetInterfaceSprite(177);
+    return g_pScene->HitTestTexture(top, x, y - ScaleYInt(6), 0) ? 1 : 0;
+}
+
+CQuest* CMap::FindQuestAt(int32_t x, int32_t y) {
+    for (int32_t position = 0; position < Journal.count; ++position)
+        if (CQuest* quest = GetQuestByRef(position))
+            if (quest->HitTest(x, y)) return quest;
+    return nullptr;
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+
+struct TextureRecord;
+
+// What the HUD's drawing operations share: pictures of the interface table, colours and the two
+// formatted counters.
+namespace hud_paint {
+
+inline constexpr uint32_t kWord = 0x65010404;
+inline constexpr uint32_t kAdditiveWord = 0x25010402;
+inline constexpr uint32_t kWhite = 0x00FFFFFF;
+inline constexpr uint32_t kGreen = 0x0000FF00;
+inline constexpr uint32_t kLightGrey = 0x00C8C8C8;
+inline constexpr uint32_t kOrangeRed = 0x00FF6432;
+inline constexpr uint32_t kDarkBrown = 0x00332414;
+inline constexpr uint32_t kRed = 0x00FF0000;
+// The HUD's two scene fonts: the first two of the scene's font list.
+inline constexpr int32_t kFont0 = 0;
+inline constexpr int32_t kFont1 = 1;
+
+// trunc(v) as a colour byte, 0 to 255.
+uint32_t Byte(float v);
+// The loaded picture of an interface-table entry, or null.
+TextureRecord* EntryPicture(int32_t entry);
+// The picture at its own size.
+void DrawAtOwnSize(TextureRecord* picture, int32_t x, int32_t y, uint32_t colour, uint32_t word = kWord);
+// Formats a text of the interface table with two integers into the caller's buffer of 1000 units
+// through the typed formatter, so a damaged text cannot read them as anything else. False (draw
+// nothing) when the entry holds no text.
+bool FormatTwoIntegers(char16_t* out, int32_t entry, int32_t first, int32_t second);
+
+}  // namespace hud_paint

@@ -1,0 +1,118 @@
+#include "tests/interaction/hud_fixture.h"
+
+namespace {
+
+using hud_test::Quad;
+
+class HintBoxesTest : public hud_test::HudTest {
+protected:
+    // The frame's rectangle from its first and last corner pieces, with the first's colour.
+    struct Frame {
+        float x1, y1, x2, y2;
+        uint32_t colour;
+    };
+    Frame FrameOf(const std::vector<Quad>& q) {
+        const auto first = OfPicture(q, map_.hintPictures.button[0][0]);
+        const auto last = OfPicture(q, map_.hintPictures.button[0][8]);
+        EXPECT_EQ(first.size(), 1u);
+        EXPECT_EQ(last.size(), 1u);
+        if (first.empty() || last.empty()) return {};
+        return {first[0].x1, first[0].y1, last[0].x2, last[0].y2, first[0].colour};
+    }
+};
+
+TEST_F(HintBoxesTest, AlphaZeroDrawsNothingAndHalfAlphaGivesTextAQuarter) {
+    EXPECT_EQ(map_.DrawHintBox(0.0f, 500, 300, 1, nullptr, u"AB"), 1);
+    EXPECT_EQ(map_.DrawHintText(0.0f, 500, 300, 1, u"AB", 0, 0, 0), 1);
+    EXPECT_EQ(map_.DrawHintSmall(-1.0f, 500, 300, 1, u"AB"), 1);
+    EXPECT_EQ(CMap::DrawTextBox(0.0f, 500, 300, 1, u"AB", 0, 0), 1);
+    EXPECT_TRUE(Quads().empty());
+
+    map_.DrawHintText(0.5f, 500, 300, 1, u"AB", 0, 0, 0);
+    std::vector<Quad> q = Quads();
+    EXPECT_EQ(FrameOf(q).colour >> 24, 89u);  // the frame at 0.35
+    EXPECT_EQ(TextOf(q), "AB");
+    for (const Quad& t : q) {
+        if (t.glyph) {
+            EXPECT_EQ(t.colour, 0x3FFFFFFFu);
+        }
+    }
+    map_.DrawHintSmall(0.5f, 500, 300, 1, u"AB");
+    q = Quads();
+    EXPECT_EQ(FrameOf(q).colour >> 24, 127u);  // full alpha for the small box
+    map_.DrawHintText(1.0f, 500, 300, 1, u"AB", 0, 0, 1);  // red text
+    q = Quads();
+    for (const Quad& t : q) {
+        if (t.glyph) {
+            EXPECT_EQ(t.colour, 0xFFFF0000u);
+        }
+    }
+}
+
+TEST_F(HintBoxesTest, BoxesShiftAtTheRightEdgeAndStickAtTheTop) {
+    CMap::DrawTextBox(1.0f, 1020, 300, 1, u"AB", 0, 0);
+    Frame f = FrameOf(Quads());
+    EXPECT_EQ(f.x2, 1024);
+    EXPECT_EQ(f.x1, 1024 - 264);
+    EXPECT_EQ(f.y1, 300);
+    CMap::DrawTextBox(1.0f, 500, 50, -1, u"AB", 0, 0);  // above the point, but no room
+    f = FrameOf(Quads());
+    EXPECT_EQ(f.y1, 0);
+    EXPECT_EQ(f.y2, 110);
+    map_.DrawHintText(1.0f, 1020, 300, 1, u"AB", 0, 0, 0);
+    f = FrameOf(Quads());
+    EXPECT_EQ(f.x2, 1024);
+    map_.DrawHintText(1.0f, 500, 10, -1, u"AB", 0, 0, 0);
+    f = FrameOf(Quads());
+    EXPECT_EQ(f.y1, 0);
+}
+
+TEST_F(HintBoxesTest, AMaximumWidthShrinksTheTextAndSizesTheFrame) {
+    map_.DrawHintText(1.0f, 500, 300, 1, u"ABCDEFGHIJ", 50, 0, 0);
+    const std::vector<Quad> q = Quads();
+    const Frame f = FrameOf(q);
+    EXPECT_EQ(f.x2 - f.x1, 64);  // the maximum plus the margins
+    EXPECT_EQ(f.y2 - f.y1, 32);  // 22 for the line, 10 for the margins
+    float left = 1e9f, right = -1e9f;
+    for (const Quad& t : q)
+        if (t.glyph) {
+            left = std::min(left, t.x1);
+            right = std::max(right, t.x2);
+        }
+    EXPECT_LE(right - left, 51.0f);
+}
+
+TEST_F(HintBoxesTest, TheTextBoxDefaultFollowsTheScreenHeight) {
+    SetScreenScaleSize(2048, 768);  // twice as wide, as high
+    CMap::DrawTextBox(1.0f, 1000, 300, 1, u"AB", 0, 0);
+    const Frame f = FrameOf(Quads());
+    EXPECT_EQ(f.x2 - f.x1, 250 + 28);  // 250 from the height, the margin from the width
+    EXPECT_EQ(f.y2 - f.y1, 110);
+}
+
+TEST_F(HintBoxesTest, AmountsAreGreenWhenTheStockCoversThem) {
+    for (int32_t k = 0; k < 17; ++k) map_.Resources.Add(new CResource(k, 0));
+    map_.Resources[9]->Stock = 12;
+    TArray<CResource*> list;
+    list.Add(new CResource(9, 12));
+    list.Add(nullptr);
+    list.Add(new CResource(9, 13));
+    map_.DrawHintBox(1.0f, 500, 300, 1, &list, u"AB");
+    const std::vector<Quad> q = Quads();
+    std::string green, red;
+    for (const Quad& t : q) {
+        if (t.glyph && t.colour == 0xFF00FF00u) green += t.glyph;
+        if (t.glyph && t.colour == 0xFFFF0000u) red += t.glyph;
+    }
+    EXPECT_EQ(green, "12");
+    EXPECT_EQ(red, "13");
+    EXPECT_EQ(TextOf(q).substr(0, 2), "AB");
+    for (int32_t k = 0; k < list.count; ++k) delete list[k];
+    list.Free();
+    // Without a list: a title box of full height.
+    map_.DrawHintBox(1.0f, 500, 300, 1, nullptr, u"AB");
+    const Frame f = FrameOf(Quads());
+    EXPECT_EQ(f.y2 - f.y1, 19 + 27 + 10);
+}
+
+}  // namespace

@@ -1,0 +1,274 @@
+#include "tests/interaction/hud_fixture.h"
+
+#include "engine/diag/log.h"
+#include "world/records/quest.h"
+#include "world/records/science.h"
+
+namespace {
+
+using hud_test::Quad;
+
+std::vector<std::string>& HudDrawWarnings() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+class HudDrawTest : public hud_test::HudTest {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        WriteTexts("SIGN_PLUS=+\r\nSIGN_MINUS=-\r\nUNIT_CAPACITY_TEXT=%d/%d\r\nBAD_TEXT=%s/%d\r\nHINT=AB\r\n"
+                   "DAY_BAR_HINT=DAY\r\n",
+                   "[Statistic]\r\nSTATISTICS_TEXT_01=%d %d\r\n");
+        Text(37, "SIGN_PLUS");
+        Text(38, "SIGN_MINUS");
+        Text(226, "UNIT_CAPACITY_TEXT");
+        Text(239, "DAY_BAR_HINT");
+        map_.MapIdTable[366] = scene_->AddText("STATISTICS_TEXT_01", "Statistic");
+        struct Entry {
+            int32_t entry, w, h;
+        };
+        for (const Entry e : {Entry{0, 100, 40}, Entry{177, 100, 20}, Entry{10, 95, 96}, Entry{11, 95, 96},
+                              Entry{13, 95, 96}, Entry{12, 105, 8}, Entry{56, 95, 96}, Entry{42, 64, 8},
+                              Entry{43, 240, 46}, Entry{223, 290, 22}, Entry{222, 375, 85}, Entry{347, 300, 30},
+                              Entry{348, 300, 30}, Entry{268, 40, 24}})
+            map_.MapIdTable[e.entry] = Picture("interface/e" + std::to_string(e.entry) + ".png", e.w, e.h, true,
+                                               [](int32_t, int32_t y) { return y >= 10; });
+        for (int32_t k = 0; k < 17; ++k) map_.Resources.Add(new CResource(k, 0));
+    }
+    std::vector<Quad> Of(int32_t entry, const std::vector<Quad>& q) {
+        return OfPicture(q, map_.GetInterfaceSprite(entry));
+    }
+    // The characters drawn in one colour.
+    static std::string InColour(const std::vector<Quad>& q, uint32_t colour) {
+        std::string s;
+        for (const Quad& t : q)
+            if (t.glyph && !t.additive && t.colour == colour) s += t.glyph;
+        return s;
+    }
+    void Show(int32_t kind, float stock, int32_t balance) {
+        CResource* r = map_.Resources[kind];
+        r->ShownOnHud = 1;
+        r->ShownStock = stock;
+        r->Balance = balance;
+    }
+};
+
+TEST_F(HudDrawTest, TheManaFillRisesFromASliverToTheFullBar) {
+    map_.ManaMax = 100.0f;
+    struct Case {
+        float shown;
+        float height;
+    };
+    for (const Case k : {Case{0.0f, 3}, Case{50.0f, 46}, Case{99.9f, 91}, Case{100.0f, 96}, Case{130.0f, 96}}) {
+        map_.ShownMana = k.shown;
+        map_.DrawInterface(1.0f);
+        const std::vector<Quad> fill = Of(11, Quads());
+        ASSERT_EQ(fill.size(), 1u) << k.shown;
+        EXPECT_EQ(fill[0].h(), k.height) << k.shown;
+        EXPECT_EQ(fill[0].y1, 666 + 96 - k.height);
+    }
+    map_.ManaMax = 0.0f;  // no maximum: the sliver
+    map_.DrawInterface(1.0f);
+    EXPECT_EQ(Of(11, Quads())[0].h(), 3);
+
+    // A loss: the red bar at the flash's triangle, then its glow.
+    map_.ManaMax = 100.0f;
+    map_.ShownMana = 50.0f;
+    map_.ManaFlash = -0.25f;  // g 0.5: the triangle is 0.5
+    map_.DrawInterface(1.0f);
+    const std::vector<Quad> red = Of(13, Quads());
+    ASSERT_EQ(red.size(), 2u);
+    EXPECT_EQ(red[0].colour, 0x7FFFFFFFu);
+    EXPECT_TRUE(red[1].additive);
+    EXPECT_EQ(red[1].colour, 0xFF333333u);  // trunc(255 x 0.5 x 0.4) = 51
+}
+
+TEST_F(HudDrawTest, TheFramePicturesSitAtTheirPlaces) {
+    map_.DrawInterface(0.5f);
+    const std::vector<Quad> q = Quads();
+    ASSERT_EQ(Of(0, q).size(), 1u);
+    EXPECT_EQ(Of(0, q)[0].y1, 768 - 40);
+    EXPECT_EQ(Of(0, q)[0].colour, 0x7FFFFFFFu);
+    EXPECT_EQ(Of(177, q)[0].y1, 6);
+    EXPECT_EQ(Of(42, q).size(), 16u);  // 1024 / 64 tiles along the top
+    EXPECT_EQ(Of(43, q)[0].x1, (1024 - 240) / 2);
+    EXPECT_EQ(Of(43, q)[0].y1, -7);
+    EXPECT_EQ(Of(56, q)[0].x1, 924);
+}
+
+TEST_F(HudDrawTest, BalancesAndStocksTakeTheirColours) {
+    map_.CreateInterface();  // the resources page
+    Show(0, 50.0f, 0);       // at the capacity of 50
+    Show(1, 7.0f, 5);
+    Show(3, 2.0f, -3);
+    Show(13, 80.0f, 0);  // gold is never full
+    map_.DrawInterface(1.0f);
+    const std::vector<Quad> q = Quads();
+    EXPECT_EQ(InColour(q, 0xFFC8C8C8u), "00");  // kinds 0 and 13: no sign
+    EXPECT_EQ(InColour(q, 0xFF00FF00u), "+5");
+    EXPECT_EQ(InColour(q, 0xFFFF6432u), "50-3");
+    const std::string white = InColour(q, 0xFFFFFFFFu);
+    EXPECT_NE(white.find("7"), std::string::npos);
+    EXPECT_NE(white.find("80"), std::string::npos);
+}
+
+TEST_F(HudDrawTest, TheStatisticsPageCountsSciencesBeyondFive) {
+    map_.CreateInterface();
+    OnHudTabButton(map_.GetControl(6));
+    for (int32_t researched : {3, 7}) {
+        while (map_.Sciences.count > 0) map_.RemoveScience(map_.Sciences[0]->Id);
+        for (int32_t k = 0; k < researched; ++k) {
+            auto* s = new CScience();
+            s->Id = k + 1;
+            s->PointsCost = 1;
+            s->Progress = 1;
+            map_.AddScience(s);
+        }
+        map_.DrawInterface(1.0f);
+        std::string atSciences;
+        for (const Quad& t : Quads())
+            if (t.glyph && std::fabs((t.x1 + t.x2) / 2 - 363) < 20 && std::fabs((t.y1 + t.y2) / 2 - 706) < 12)
+                atSciences += t.glyph;
+        EXPECT_EQ(atSciences, researched > 5 ? "2" : "0");
+    }
+    map_.ShownPopulation = 1000.0f;  // half the goal: half the population bar
+    map_.DrawInterface(1.0f);
+    const std::vector<Quad> q = Quads();
+    ASSERT_EQ(Of(348, q).size(), 1u);
+    EXPECT_EQ(Of(348, q)[0].w(), 105);  // 0.7 x 300 x 0.5
+    EXPECT_EQ(Of(347, q)[0].w(), 210);
+    EXPECT_NE(InColour(q, 0xFF332414u).find("1000 2000"), std::string::npos);
+}
+
+TEST_F(HudDrawTest, TheDayBarFillsWithTheCycleAndTheCountTurnsRedAtTheCapacity) {
+    struct Case {
+        float cycle, width;
+    };
+    for (const Case k : {Case{17.5f, 145}, Case{35.0f, 290}, Case{80.0f, 290}}) {
+        map_.CycleTimer = k.cycle;
+        map_.DrawResourceBar(1.0f);
+        const std::vector<Quad> fill = Of(223, Quads());
+        ASSERT_EQ(fill.size(), 1u) << k.cycle;
+        EXPECT_EQ(fill[0].w(), k.width);
+        EXPECT_EQ(fill[0].x1, 694);
+        EXPECT_EQ(fill[0].y1, 6);
+    }
+    map_.CycleTimer = -4.0f;  // a damaged clock fills nothing
+    map_.DrawResourceBar(1.0f);
+    const std::vector<Quad> empty = Of(223, Quads());
+    EXPECT_TRUE(empty.empty() || empty[0].w() == 0);
+
+    map_.UnitCapacity = 3;
+    map_.DrawResourceBar(1.0f);
+    EXPECT_EQ(InColour(Quads(), 0xFF00FF00u), "0/3");
+    map_.UnitCapacity = 0;  // the villagers reach the room there is
+    map_.DrawResourceBar(1.0f);
+    EXPECT_EQ(InColour(Quads(), 0xFFFF0000u), "0/0");
+    map_.MapIdTable[226] = scene_->AddText("BAD_TEXT", "GlobalText");  // a text conversion stays as it is
+    map_.DrawResourceBar(1.0f);
+    EXPECT_EQ(TextOf(Quads()), "%/0");  // the font has no "s"
+    map_.MapIdTable[226] = -1;  // no text: nothing
+    map_.DrawResourceBar(1.0f);
+    EXPECT_EQ(TextOf(Quads()), "");
+}
+
+TEST_F(HudDrawTest, TheMapDrawsFramesControlsBarsAndHintsInThatOrder) {
+    map_.CreateInterface();
+    CControl* build = map_.GetControl(0);
+    build->hintText = Text(-1, "HINT");
+    build->hintAlpha = 1.0f;
+    map_.CycleTimer = 10.0f;
+    map_.Draw(1.0f);
+    const std::vector<Quad> q = Quads();
+    auto firstOf = [&](int32_t picture) {
+        for (size_t i = 0; i < q.size(); ++i)
+            if (Is(q[i], picture)) return static_cast<int64_t>(i);
+        return int64_t{-1};
+    };
+    const int64_t frame = firstOf(map_.GetInterfaceSprite(0));
+    const int64_t dayBar = firstOf(map_.GetInterfaceSprite(222));  // control 25's picture
+    const int64_t fill = firstOf(map_.GetInterfaceSprite(223));
+    const int64_t hint = firstOf(map_.hintPictures.button[0][0]);
+    ASSERT_GE(frame, 0);
+    EXPECT_LT(frame, dayBar);
+    EXPECT_LT(dayBar, fill);
+    EXPECT_LT(fill, hint);
+}
+
+TEST_F(HudDrawTest, TheFramePicturesCatchClicksOnTheirSolidPixels) {
+    // The bottom picture (100 x 40) stands at y 728, the top one at y 6; both solid from row 10.
+    EXPECT_EQ(map_.HitTestInterface(5, 730), 0);
+    EXPECT_EQ(map_.HitTestInterface(5, 745), 1);
+    EXPECT_EQ(map_.HitTestInterface(150, 745), 0);  // beyond the picture
+    EXPECT_EQ(map_.HitTestInterface(5, 10), 0);
+    EXPECT_EQ(map_.HitTestInterface(5, 20), 1);
+    EXPECT_EQ(map_.FindQuestAt(5, 20), nullptr);
+    map_.Journal.Add(QuestRef{0, 3});  // names no quest: skipped
+    EXPECT_EQ(map_.FindQuestAt(5, 20), nullptr);
+}
+
+int32_t g_hudDrawPresses = 0;
+
+TEST_F(HudDrawTest, TheMapOffersPressesReleasesAndMovesToTheHudFirst) {
+    auto* c = new CControl();
+    c->x = 300;
+    c->y = 300;
+    c->width = c->height = 20;
+    c->Sprite(CControl::kNormal, CControl::kLeft) = Picture("interface/solid.png", 20, 20);
+    c->onPress = [](CControl*) { return ++g_hudDrawPresses; };
+    map_.HudControls.Add(c);
+    g_hudDrawPresses = 0;
+    const auto at = [](int32_t x, int32_t y) {
+        PointerAt(x, y);
+        return y << 16 | x;
+    };
+    EXPECT_EQ(map_.OnMouseMove(0, at(305, 305)), 1);
+    EXPECT_EQ(c->hovered, 1);
+    EXPECT_EQ(map_.OnInput(1, at(305, 305)), 1);
+    EXPECT_EQ(g_hudDrawPresses, 1);
+    EXPECT_EQ(map_.OnMouseButtonUp(1, at(305, 305)), 1);
+    EXPECT_EQ(map_.OnInput(1, at(5, 745)), 1);  // on the bottom frame: kept off the map
+    EXPECT_EQ(map_.OnMouseButtonUp(1, at(5, 745)), 1);
+    EXPECT_EQ(map_.OnInput(1, at(500, 400)), 0);
+    EXPECT_EQ(map_.OnMouseMove(0, at(500, 400)), 0);
+    EXPECT_EQ(c->hovered, 0);
+    EXPECT_EQ(g_hudDrawPresses, 1);
+}
+
+TEST_F(HudDrawTest, ThePreloadNamesEachPictureWithoutAMaskOnce) {
+    const int32_t bare = Picture("interface/bare.png", 10, 10, false);
+    for (int32_t k = 0; k < 2; ++k) {
+        auto* c = new CControl();
+        c->Sprite(CControl::kNormal, CControl::kLeft) = bare;
+        map_.HudControls.Add(c);
+    }
+    HudDrawWarnings().clear();
+    diagSetWarningSink([](const char* line) { HudDrawWarnings().push_back(line); });
+    map_.PreloadInterface();
+    diagSetWarningSink(nullptr);
+    ASSERT_EQ(HudDrawWarnings().size(), 1u);
+    EXPECT_NE(HudDrawWarnings()[0].find("bare.png"), std::string::npos);
+    EXPECT_NE(scene_->GetTextureDesc(map_.GetInterfaceSprite(268))->picture, nullptr);
+}
+
+TEST_F(HudDrawTest, TheDayBarHintIsATextBoxUnderTheBar) {
+    CControl day;
+    day.x = 649;
+    day.y = -1;
+    day.width = 375;
+    day.height = 85;
+    day.hintAlpha = 0.0f;
+    EXPECT_EQ(CMap::DrawControlHint(&day, 1.0f), 1);
+    EXPECT_TRUE(Quads().empty());
+    day.hintAlpha = 1.0f;
+    CMap::DrawControlHint(&day, 1.0f);
+    const std::vector<Quad> q = Quads();
+    const auto corner = OfPicture(q, map_.hintPictures.button[0][0]);
+    ASSERT_EQ(corner.size(), 1u);
+    EXPECT_EQ(corner[0].y1, -1 + 85 + 3);
+    EXPECT_EQ(corner[0].x1, 649 + 375 / 2 - 314 / 2);  // 300 + 14 wide, centred under the bar
+    EXPECT_EQ(TextOf(q), "DAY");
+}
+
+}  // namespace

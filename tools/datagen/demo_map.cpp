@@ -1,0 +1,115 @@
+// The demo level's ground: a coast, the temple ground with its lava, lakes holding a swamp, a
+// lava cell and a junk pile nobody can reach, a marsh beside the meadows, a pond with a well, the
+// south-west strip down to the shore, and the city hall with a wood road and a stone road to two
+// of its buildings. The waypoint cells of the walks between regions are land and joined.
+#include <cstdint>
+
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
+#include "tools/datagen/datagen.h"
+#include "world/map.h"
+#include "world/map_ellement.h"
+
+namespace datagen {
+
+namespace {
+constexpr int32_t kDemoLand = 1, kDemoSwamp = 4, kDemoWater = 6, kDemoLava = 14, kDemoTemple = 15;
+
+void SetDemoTerrain(CMap& map, int32_t col, int32_t row, int32_t terrain) {
+    if (CMapEllement* cell = map.GetEllement(col, row)) cell->TerrainType = terrain;
+}
+
+void FillDemoRect(CMap& map, int32_t col0, int32_t row0, int32_t col1, int32_t row1, int32_t terrain) {
+    for (int32_t row = row0; row <= row1; ++row)
+        for (int32_t col = col0; col <= col1; ++col) SetDemoTerrain(map, col, row, terrain);
+}
+
+// The first kind of the type code, or the first kind whose level has the access type, -1 none.
+int32_t FindDemoKind(const CMap& map, int32_t typeCode) {
+    for (int32_t k = 0; k < map.BuildingDescs.count; ++k)
+        if (map.BuildingDescs[k] && map.BuildingDescs[k]->TypeCode == typeCode) return k;
+    return -1;
+}
+
+int32_t FindDemoKindWithAccess(const CMap& map, int32_t level, int32_t access) {
+    for (int32_t k = 0; k < map.BuildingDescs.count; ++k) {
+        const CBuildingDesc* d = map.BuildingDescs[k];
+        const CBuildingLevelDesc* l = d ? d->GetLevelDesc(level) : nullptr;
+        if (l && l->AccessType == access && d->TypeCode > 4 && d->TypeCode < 33) return k;
+    }
+    return -1;
+}
+
+// A finished building of the kind at that level; null without the kind.
+CBuilding* PlaceDemoBuilding(CMap& map, int32_t kind, int32_t col, int32_t row, int32_t level) {
+    if (kind < 0) return nullptr;
+    auto* building = new CBuilding(kind, col, row);
+    building->Level = level;
+    if (const CBuildingLevelDesc* l = map.BuildingDescs[kind]->GetLevelDesc(level)) building->Progress = l->Work;
+    map.AddBuilding(building);
+    return building;
+}
+
+// A road along one diagonal axis from a building's plot edge; returns the cell after its end.
+Point2i LayDemoRoad(CMap& map, const CBuilding& from, bool firstAxis, int32_t length, bool stone) {
+    const int32_t start = firstAxis ? from.GetPlotWidth() : from.GetPlotHeight();
+    for (int32_t k = 0; k < length; ++k) {
+        const Point2i at = map.OffsetCell(from.Col, from.Row, firstAxis ? start + k : 0, firstAxis ? 0 : start + k);
+        if (CMapEllement* cell = map.GetEllement(at.x, at.y)) {
+            cell->RoadWood = stone ? 0 : 1;
+            cell->RoadStone = stone ? 1 : 0;
+        }
+    }
+    return map.OffsetCell(from.Col, from.Row, firstAxis ? start + length : 0, firstAxis ? 0 : start + length);
+}
+}  // namespace
+
+void LayOutDemoGrid(CMap& map) {
+    map.DeleteCells();
+    map.MapWidth = kDemoMapWidth;
+    map.MapHeight = kDemoMapHeight;
+    map.CellWidth = kDemoCellWidth;
+    map.CellHeight = kDemoCellHeight;
+    map.InnerCount = kDemoInnerCount;
+    map.BuildInnerOrder();
+    for (int32_t row = 0; row < map.MapHeight; ++row)
+        for (int32_t col = 0; col < map.MapWidth; ++col) map.Cells.Add(new CMapEllement(col, row));
+}
+
+void FillDemoMap(CMap& map) {
+    for (int32_t row = 0; row < map.MapHeight; ++row)
+        for (int32_t col = 0; col < map.MapWidth; ++col)
+            SetDemoTerrain(map, col, row, row % 2 != 0 && col == map.MapWidth - 1 ? 0 : kDemoLand);
+    // The coast along the top.
+    FillDemoRect(map, 0, 0, map.MapWidth - 1, 1, kDemoWater);
+    // The temple ground with a lava cell it gives footing to; its way out is (15, 20), (13, 21).
+    FillDemoRect(map, 16, 14, 20, 19, kDemoTemple);
+    SetDemoTerrain(map, 18, 16, kDemoLava);
+    // A lake: a swamp, a lava cell and a junk pile amid water, none with footing.
+    FillDemoRect(map, 2, 20, 6, 27, kDemoWater);
+    SetDemoTerrain(map, 4, 23, kDemoSwamp);
+    SetDemoTerrain(map, 4, 25, kDemoLava);
+    // A marsh beside the meadows, with footing.
+    FillDemoRect(map, 10, 24, 11, 25, kDemoSwamp);
+    // A pond with land around it and a well beside it.
+    FillDemoRect(map, 15, 27, 16, 28, kDemoWater);
+    // The south-west strip between two lakes down to the shore rows.
+    FillDemoRect(map, 0, 50, 5, 60, kDemoWater);
+    FillDemoRect(map, 9, 50, 12, 60, kDemoWater);
+
+    PlaceDemoBuilding(map, FindDemoKind(map, 38), 4, 21, 0);
+    PlaceDemoBuilding(map, FindDemoKind(map, 15), 13, 27, 0);
+    CBuilding* hall = PlaceDemoBuilding(map, FindDemoKind(map, 6), 8, 6, 0);
+    if (!hall) return;
+    map.CityHallId = hall->Id;
+    map.CityHallCol = hall->Col;
+    map.CityHallRow = hall->Row;
+    map.CityHallWidth = hall->GetPlotWidth();
+    map.CityHallHeight = hall->GetPlotHeight();
+    const Point2i woodEnd = LayDemoRoad(map, *hall, true, 4, false);
+    const Point2i stoneEnd = LayDemoRoad(map, *hall, false, 4, true);
+    PlaceDemoBuilding(map, FindDemoKindWithAccess(map, 1, 1), woodEnd.x, woodEnd.y, 1);
+    PlaceDemoBuilding(map, FindDemoKindWithAccess(map, 2, 2), stoneEnd.x, stoneEnd.y, 2);
+}
+
+}  // namespace datagen

@@ -1,0 +1,244 @@
+// The in-game HUD's pictures, each with its hit-test mask: the bottom and top panels, the mana
+// bar, the buttons in their four looks, the tabs and the menu button in three pieces, the day bar,
+// the population indicator, the statistics icons and the hint-panel buttons.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "tools/datagen/canvas.h"
+#include "tools/datagen/datagen.h"
+
+namespace datagen {
+
+namespace {
+
+struct HudRgb {
+    double r, g, b;
+};
+
+// A shape filled with a vertical shade and a darker rim two pixels wide; outside it stays clear.
+enum class HudShape { Rect, Round, Ellipse };
+
+bool HudInside(HudShape shape, int32_t x, int32_t y, int32_t w, int32_t h) {
+    const double cx = w / 2.0, cy = h / 2.0, dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+    switch (shape) {
+        case HudShape::Rect:
+            return true;
+        case HudShape::Ellipse:
+            return (dx * dx) / (cx * cx) + (dy * dy) / (cy * cy) <= 1.0;
+        case HudShape::Round: {
+            const double r = std::min(w, h) * 0.3;
+            const double qx = std::max(std::fabs(dx) - (cx - r), 0.0), qy = std::max(std::fabs(dy) - (cy - r), 0.0);
+            return qx * qx + qy * qy <= r * r;
+        }
+    }
+    return false;
+}
+
+Canvas HudFill(int32_t w, int32_t h, HudShape shape, HudRgb c, uint8_t alpha = 255) {
+    Canvas out(w, h);
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x) {
+            if (!HudInside(shape, x, y, w, h)) continue;
+            const bool rim = !HudInside(shape, x - 2, y, w, h) || !HudInside(shape, x + 2, y, w, h) ||
+                             !HudInside(shape, x, y - 2, w, h) || !HudInside(shape, x, y + 2, w, h) || x < 2 ||
+                             y < 2 || x >= w - 2 || y >= h - 2;
+            const double shade = rim ? 0.45 : 1.15 - 0.4 * y / std::max(h - 1, 1);
+            out.Set(x, y, ClampByte(c.r * shade), ClampByte(c.g * shade), ClampByte(c.b * shade), alpha);
+        }
+    return out;
+}
+
+// A light mark in the middle of a button: a bar, a cross, a triangle or a dot, by number.
+void HudMark(Canvas& c, int32_t kind, HudRgb ink) {
+    const int32_t w = c.w, h = c.h, cx = w / 2, cy = h / 2, r = std::min(w, h) / 4;
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x) {
+            const int32_t dx = x - cx, dy = y - cy;
+            bool on = false;
+            switch (kind % 4) {
+                case 0: on = std::abs(dy) <= r / 3 && std::abs(dx) <= r; break;
+                case 1: on = (std::abs(dx) <= r / 3 && std::abs(dy) <= r) || (std::abs(dy) <= r / 3 && std::abs(dx) <= r); break;
+                case 2: on = dy <= r && dy >= -r && std::abs(dx) * 2 <= dy + r; break;
+                default: on = dx * dx + dy * dy <= r * r; break;
+            }
+            if (on && c.px[static_cast<size_t>((y * w + x) * 4 + 3)] != 0)
+                c.Set(x, y, ClampByte(ink.r), ClampByte(ink.g), ClampByte(ink.b), 255);
+        }
+}
+
+std::string HudPath(const Context& ctx, const std::string& dataPath) {
+    std::string p = ctx.runDir + "/" + dataPath;
+    for (char& ch : p)
+        if (ch == '\\') ch = '/';
+    return p;
+}
+
+// The four looks of a button: normal, hover (lighter), disabled (grey) and pressed (darker).
+struct HudButton {
+    const char* normal;
+    const char* hover;
+    const char* disabled;
+    const char* pressed;  // null: none
+    int32_t w, h;
+    HudShape shape;
+    HudRgb colour;
+    int32_t mark;
+};
+
+const HudButton kHudButtons[] = {
+    {"icon_build_n", "icon_build_a", "icon_build_dis", "icon_build_p", 93, 55, HudShape::Round, {200, 140, 60}, 2},
+    {"icon_hand", "icon_hand_a", "icon_hand_dis", "icon_hand_p", 52, 53, HudShape::Ellipse, {220, 180, 90}, 3},
+    {"icon_replace", "icon_replace_a", "icon_replace_dis", "icon_replace_p", 52, 53, HudShape::Ellipse, {90, 160, 200}, 1},
+    {"icon_delete", "icon_delete_a", "icon_delete_dis", "icon_delete_p", 52, 53, HudShape::Ellipse, {200, 80, 60}, 0},
+    {"icon_spell", nullptr, "icon_spell_dis", "icon_spell_p", 48, 48, HudShape::Ellipse, {150, 90, 210}, 3},
+    {"icon_stone_road", "icon_stone_road_a", "icon_stone_road_dis", "icon_stone_road_p", 52, 53, HudShape::Round, {150, 150, 150}, 0},
+    {"icon_woodroad", "icon_woodroad_a", "icon_woodroad_dis", "icon_woodroad_p", 52, 53, HudShape::Round, {160, 110, 60}, 0},
+    {"icon_trostnik", "icon_trostnik_a", "icon_trostnik_dis", "icon_trostnik_p", 52, 53, HudShape::Round, {110, 170, 90}, 0},
+    {"science_n", "science_a", "science_dis", "science_p", 52, 77, HudShape::Round, {80, 120, 210}, 2},
+    {"trading_n", "trading_a", "trading_dis", "trading_p", 54, 78, HudShape::Round, {210, 170, 60}, 3},
+    {"stats\\btn_artifacts_n", "stats\\btn_artifacts_a", "stats\\btn_artifacts_dis", "stats\\btn_artifacts_p", 40, 32, HudShape::Round, {180, 120, 200}, 3},
+    {"stats\\btn_achieves_n", "stats\\btn_achieves_a", "stats\\btn_achieves_dis", "stats\\btn_achieves_p", 40, 32, HudShape::Round, {220, 190, 80}, 2},
+    {"add_men", nullptr, "add_men_dis", nullptr, 40, 33, HudShape::Round, {90, 170, 90}, 1},
+    {"Men_extr", nullptr, "Men_extr_dis", nullptr, 40, 33, HudShape::Round, {190, 110, 80}, 0},
+    {"house_upgrade", nullptr, "house_upgrade_dis", nullptr, 40, 33, HudShape::Round, {200, 160, 70}, 2},
+    {"fire_alarm", nullptr, nullptr, nullptr, 40, 33, HudShape::Round, {220, 70, 40}, 3},
+    {"house_shovel", nullptr, "house_shovel_dis", nullptr, 40, 33, HudShape::Round, {150, 120, 80}, 0},
+    {"house_treasure", nullptr, "house_treasure_dis", nullptr, 40, 33, HudShape::Round, {220, 190, 60}, 3},
+    {"house_take", nullptr, "house_take_dis", nullptr, 40, 33, HudShape::Round, {120, 180, 160}, 1},
+};
+
+// Plain pictures: one look each.
+struct HudPlain {
+    const char* file;  // below data\ (with its folder)
+    int32_t w, h;
+    HudShape shape;
+    HudRgb colour;
+    uint8_t alpha;
+};
+const HudPlain kHudPlain[] = {
+    {"interface\\bar_empty.png", 95, 96, HudShape::Ellipse, {50, 40, 60}, 255},
+    {"interface\\bar_full.png", 95, 96, HudShape::Ellipse, {60, 110, 230}, 255},
+    {"interface\\bar_full_red.png", 95, 96, HudShape::Ellipse, {230, 50, 40}, 255},
+    {"interface\\bar_full_btn.png", 95, 96, HudShape::Ellipse, {60, 60, 80}, 40},
+    {"interface\\line_ADD.png", 105, 8, HudShape::Round, {160, 200, 255}, 255},
+    {"interface\\up_tile.png", 64, 8, HudShape::Rect, {110, 80, 50}, 255},
+    {"interface\\wingsOfdesire.png", 240, 46, HudShape::Ellipse, {170, 130, 70}, 255},
+    {"interface\\top_bar_empty.png", 375, 85, HudShape::Round, {90, 70, 50}, 255},
+    {"interface\\top_bar_full.png", 290, 22, HudShape::Rect, {240, 200, 90}, 255},
+    {"interface\\top_man_full.png", 130, 46, HudShape::Round, {100, 80, 55}, 255},
+    {"interface\\top_man_empty.png", 130, 46, HudShape::Round, {120, 60, 50}, 255},
+    {"interface\\stats\\house.png", 38, 35, HudShape::Round, {180, 120, 70}, 255},
+    {"interface\\stats\\people.png", 38, 35, HudShape::Round, {200, 160, 120}, 255},
+    {"interface\\stats\\science.png", 38, 35, HudShape::Round, {80, 120, 210}, 255},
+    {"interface\\stats\\quest.png", 38, 35, HudShape::Round, {210, 170, 60}, 255},
+    {"interface\\stats\\artefacts.png", 38, 35, HudShape::Round, {180, 120, 200}, 255},
+    {"interface\\stats\\achieves.png", 38, 35, HudShape::Round, {220, 190, 80}, 255},
+    {"resource\\icon_untitled.png", 54, 54, HudShape::Ellipse, {120, 120, 120}, 255},
+    {"menu_shop\\new_medium.png", 40, 24, HudShape::Round, {230, 60, 40}, 255},
+    {"menu_artifact\\bar_empty.png", 300, 30, HudShape::Round, {70, 55, 40}, 255},
+    {"menu_artifact\\bar_full.png", 300, 30, HudShape::Round, {230, 190, 80}, 255},
+    {"hint\\exit.png", 24, 24, HudShape::Ellipse, {200, 70, 50}, 255},
+};
+
+HudRgb HudTone(HudRgb c, double k) { return {c.r * k, c.g * k, c.b * k}; }
+HudRgb HudGrey(HudRgb c) {
+    const double v = (c.r + c.g + c.b) / 3.0 * 0.7;
+    return {v, v, v};
+}
+
+bool HudSaveButton(const Context& ctx, const HudButton& b) {
+    bool ok = true;
+    auto save = [&](const char* name, HudRgb colour, HudRgb ink) {
+        if (!name) return;
+        Canvas c = HudFill(b.w, b.h, b.shape, colour);
+        HudMark(c, b.mark, ink);
+        ok = SavePng(HudPath(ctx, std::string("data\\interface\\") + name + ".png"), c, true) && ok;
+    };
+    const HudRgb ink{250, 240, 210};
+    save(b.normal, b.colour, ink);
+    save(b.hover, HudTone(b.colour, 1.25), ink);
+    save(b.disabled, HudGrey(b.colour), {150, 150, 150});
+    save(b.pressed, HudTone(b.colour, 0.7), {255, 220, 120});
+    return ok;
+}
+
+// The bottom panel: a solid band under a clear strip, with a raised middle for the tabs.
+Canvas HudBottomPanel() {
+    Canvas c(1024, 118);
+    for (int32_t y = 0; y < c.h; ++y)
+        for (int32_t x = 0; x < c.w; ++x) {
+            const double dx = (x - 512) / 150.0;
+            const int32_t top = dx * dx < 1.0 ? static_cast<int32_t>(10 + 20 * dx * dx) : 30;
+            if (y < top) continue;
+            // A hole for the mana bar, which is drawn before the panel.
+            const double mx = (x + 0.5 - 971.5) / 48.0, my = (y + 0.5 - 64.0) / 49.0;
+            if (mx * mx + my * my <= 1.0) continue;
+            const double shade = y < top + 3 ? 0.55 : 1.0 - 0.3 * (y - top) / 88.0;
+            c.Set(x, y, ClampByte(120 * shade), ClampByte(88 * shade), ClampByte(55 * shade), 255);
+        }
+    return c;
+}
+
+// The top panel: a thin band along the top edge, wider under the day bar and the population.
+Canvas HudTopPanel() {
+    Canvas c(1024, 40);
+    for (int32_t y = 0; y < c.h; ++y)
+        for (int32_t x = 0; x < c.w; ++x) {
+            const int32_t bottom = x >= 640 ? 36 : 14;
+            if (y >= bottom) continue;
+            const double shade = y >= bottom - 2 ? 0.55 : 0.9;
+            c.Set(x, y, ClampByte(110 * shade), ClampByte(80 * shade), ClampByte(50 * shade), 255);
+        }
+    return c;
+}
+
+// A glass over the mana bar: only a bright edge on the upper left, otherwise clear.
+Canvas HudGlass() {
+    Canvas c(95, 96);
+    for (int32_t y = 0; y < c.h; ++y)
+        for (int32_t x = 0; x < c.w; ++x) {
+            const double dx = (x + 0.5 - 47.5) / 47.5, dy = (y + 0.5 - 48.0) / 48.0, d = dx * dx + dy * dy;
+            if (d <= 1.0 && d > 0.8 && dx + dy < -0.5) c.Set(x, y, 255, 255, 255, 140);
+        }
+    return c;
+}
+
+// The left, middle and right pieces of a tab or of the menu button.
+bool HudSavePieces(const Context& ctx, const char* const names[3], const int32_t widths[3], int32_t h, HudRgb colour) {
+    int32_t total = widths[0] + widths[1] + widths[2];
+    Canvas whole = HudFill(total, h, HudShape::Round, colour);
+    bool ok = true;
+    int32_t left = 0;
+    for (int32_t k = 0; k < 3; ++k) {
+        Canvas piece = SliceCanvas(whole, k == 1 ? total / 2 - widths[1] / 2 : left, widths[k]);
+        ok = SavePng(HudPath(ctx, std::string("data\\interface\\") + names[k]), piece, true) && ok;
+        left += widths[k];
+    }
+    return ok;
+}
+
+}  // namespace
+
+bool WriteHudPictures(const Context& ctx) {
+    bool ok = true;
+    for (const HudButton& b : kHudButtons) ok = HudSaveButton(ctx, b) && ok;
+    for (const HudPlain& p : kHudPlain)
+        ok = SavePng(HudPath(ctx, std::string("data\\") + p.file), HudFill(p.w, p.h, p.shape, p.colour, p.alpha), true) && ok;
+    ok = SavePng(HudPath(ctx, "data\\interface\\main_tile.png"), HudBottomPanel(), true) && ok;
+    ok = SavePng(HudPath(ctx, "data\\interface\\tile_up.png"), HudTopPanel(), true) && ok;
+    ok = SavePng(HudPath(ctx, "data\\interface\\bar_glass.png"), HudGlass(), true) && ok;
+    const int32_t tabWidths[3] = {40, 9, 40};
+    const char* const active[3] = {"zakladka_tile_left.png", "zakladka_tile_middle.png", "zakladka_tile_right.png"};
+    const char* const idle[3] = {"zakladka_tile_left_nonactiv.png", "zakladka_tile_middle_nonact.png",
+                                 "zakladka_tile_right_nonacti.png"};
+    ok = HudSavePieces(ctx, active, tabWidths, 58, {190, 140, 80}) && ok;
+    ok = HudSavePieces(ctx, idle, tabWidths, 58, {120, 95, 70}) && ok;
+    const int32_t menuWidths[3] = {32, 8, 33};
+    const char* const menu[3] = {"button_menu_left.png", "button_menu_middle.png", "button_menu_right.png"};
+    ok = HudSavePieces(ctx, menu, menuWidths, 54, {150, 100, 60}) && ok;
+    return ok;
+}
+
+}  // namespace datagen

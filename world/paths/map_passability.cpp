@@ -1,0 +1,202 @@
+// The walk and road grids the path finder searches, the blocked marks of cells nobody can reach,
+// and the two ways the map opens: a zone at a time, and the south-west edge once.
+#include <cstdint>
+
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
+#include "settlement/units/unit.h"
+#include "world/map.h"
+#include "world/map_ellement.h"
+#include "world/records/quest.h"
+
+namespace {
+// The cells that become meadow, and the ones that become water, when the edges open.
+constexpr int32_t kEdgeMeadowCells[21][2] = {{7, 50}, {6, 51}, {7, 51}, {7, 52}, {6, 53}, {7, 53}, {7, 54},
+                                             {6, 55}, {7, 55}, {7, 56}, {6, 57}, {7, 57}, {7, 58}, {6, 59},
+                                             {7, 59}, {7, 60}, {6, 61}, {7, 61}, {7, 62}, {6, 63}, {7, 63}};
+constexpr int32_t kEdgeWaterCells[6][2] = {{6, 52}, {6, 58}, {6, 60}, {8, 52}, {8, 58}, {8, 60}};
+constexpr int32_t kEdgeMeadowTerrain = 12;
+constexpr int32_t kEdgeWaterTerrain = 3;
+
+// The quests a road to a fixed cell completes, with the cell.
+constexpr int32_t kRoadQuestId = 104, kRoadQuestCol = 20, kRoadQuestRow = 11;
+constexpr int32_t kStoneRoadQuestId = 108, kStoneRoadQuestCol = 21, kStoneRoadQuestRow = 38;
+
+bool IsSwampOrLava(int32_t terrain) { return terrain == 4 || terrain == 14; }
+bool IsShutInType(int32_t type) { return type == 38 || type == 39 || type == 40; }
+
+// Firm open ground beside a shut-in building.
+bool IsFirmGroundTerrain(int32_t terrain) {
+    switch (terrain) {
+        case 1: case 2: case 8: case 9: case 11: case 12: case 13: return true;
+        default: return terrain >= 15 && terrain <= 19;
+    }
+}
+
+// A swamp or lava neighbour that a villager can step onto from.
+bool GivesFooting(const CMap& map, int32_t col, int32_t row) {
+    const CMapEllement* cell = map.GetEllement(col, row);
+    return cell && !IsSwampOrLava(cell->TerrainType) && cell->IsWalkableTerrain() &&
+           cell->ZoneTag <= map.OpenZoneLevel && !cell->Blocked && !cell->HasSpecialBuilding();
+}
+
+bool SwampHasFooting(const CMap& map, const CMapEllement& cell) {
+    const int32_t c = cell.Col, r = cell.Row;
+    // Lower right, upper left, lower left, upper right.
+    const int32_t even[4][2] = {{c, r + 1}, {c - 1, r - 1}, {c - 1, r + 1}, {c, r - 1}};
+    const int32_t odd[4][2] = {{c + 1, r + 1}, {c, r - 1}, {c, r + 1}, {c + 1, r - 1}};
+    const auto& around = r % 2 == 0 ? even : odd;
+    for (const auto& at : around)
+        if (GivesFooting(map, at[0], at[1])) return true;
+    return false;
+}
+
+// Whether a border cell of a shut-in building lets villagers reach it.
+bool FreesShutIn(CMap& map, const CBuilding& building, int32_t col, int32_t row) {
+    const CMapEllement* cell = map.GetEllement(col, row);
+    if (!cell) return false;
+    if (cell->BuildingId < 0)
+        return IsFirmGroundTerrain(cell->TerrainType) && cell->ZoneTag <= map.OpenZoneLevel && !cell->Blocked;
+    if (cell->BuildingId == building.Id) return false;
+    const CBuilding* other = map.FindBuilding(cell->BuildingId);
+    if (!other || other->PendingRemoval) return true;
+    return !IsShutInType(other->GetType());
+}
+
+bool IsShutIn(CMap& map, const CBuilding& building, int32_t w, int32_t h) {
+    auto frees = [&](int32_t i, int32_t j) {
+        const Point2i at = map.OffsetCell(building.Col, building.Row, i, j);
+        return FreesShutIn(map, building, at.x, at.y);
+    };
+    for (int32_t i = 0; i < w; ++i)
+        if (frees(i, -1) || frees(i, h)) return false;
+    for (int32_t j = 0; j < h; ++j)
+        if (frees(-1, j) || frees(w, j)) return false;
+    return true;
+}
+
+void AdvanceRoadQuest(CMap& map, int32_t questId, int32_t col, int32_t row, bool stone) {
+    CQuest* quest = map.FindQuestById(questId);
+    if (!quest || !quest->IsActive || quest->Progress > 0 || map.CityHallId < 0) return;
+    CBuilding* hall = map.FindBuilding(map.CityHallId);
+    const int32_t linked = stone ? map.IsLinkedByFastRoad(hall, col, row) : map.IsLinkedByRoad(hall, col, row);
+    if (linked) quest->Progress = 1;
+}
+
+// Moves the villagers off a cell that turned to water, each to the nearest free place.
+void MoveUnitsOffCell(CMap& map, CMapEllement& cell) {
+    for (int32_t s = 0; s < cell.InnerCells.count; ++s) {
+        CMapInnerEllement* sub = cell.InnerCells[s];
+        if (!sub) continue;
+        const TArray<int32_t> ids = sub->UnitIds;
+        for (int32_t k = 0; k < ids.count; ++k) {
+            CUnit* unit = map.FindUnit(ids[k]);
+            if (!unit) continue;
+            Point2i at, inner;
+            if (!map.FindFreeCellNear(unit->Col, unit->Row, unit->SubCol, unit->SubRow, &at, &inner)) {
+                unit->Removed = 1;
+                continue;
+            }
+            unit->Col = at.x;
+            unit->Row = at.y;
+            unit->SubCol = inner.x;
+            unit->SubRow = inner.y;
+            const Vector2f centre = map.InnerCellToScreen(at.x, at.y, inner.x, inner.y);
+            unit->X = centre.x;
+            unit->Y = centre.y;
+            if (CMapEllement* target = map.GetEllement(at.x, at.y)) target->AddUnitToInner(unit->Id, inner.x, inner.y);
+        }
+        sub->UnitIds.Clear();
+    }
+}
+}  // namespace
+
+void CMap::RebuildPassability() {
+    PassabilityDirty = 0;
+    for (uint8_t** grid : {&WalkPassMap, &RoadPassMap, &FastRoadPassMap, &PassScratch}) {
+        delete[] *grid;
+        *grid = nullptr;
+    }
+    // A grid without cells (no map.ini) gets no grids: searches refuse them.
+    if (MapWidth > 0 && MapHeight > 0) {
+        const size_t size = static_cast<size_t>(MapWidth) * static_cast<size_t>(MapHeight);
+        WalkPassMap = new uint8_t[size];
+        RoadPassMap = new uint8_t[size];
+        FastRoadPassMap = new uint8_t[size];
+        PassScratch = new uint8_t[size]();
+        for (int32_t row = 0; row < MapHeight; ++row)
+            for (int32_t col = 0; col < MapWidth; ++col) {
+                const size_t k = static_cast<size_t>(col) + static_cast<size_t>(row) * static_cast<size_t>(MapWidth);
+                const CMapEllement* cell = GetEllement(col, row);
+                WalkPassMap[k] = static_cast<uint8_t>(cell ? cell->GetWalkCost() : kCellCostBlocked);
+                RoadPassMap[k] = static_cast<uint8_t>(cell ? cell->GetAnyRoadCost() : kCellCostBlocked);
+                FastRoadPassMap[k] = static_cast<uint8_t>(cell ? cell->GetFastRoadCost() : kCellCostBlocked);
+            }
+    }
+    // Walkers take a new path over the new grid.
+    for (int32_t k = 0; k < Units.count; ++k)
+        if (Units[k]) Units[k]->RandomizeAnimPhase();
+    for (int32_t k = 0; k < Buildings.count; ++k)
+        if (Buildings[k]) Buildings[k]->UpdateConnection();
+    AdvanceRoadQuest(*this, kRoadQuestId, kRoadQuestCol, kRoadQuestRow, false);
+    AdvanceRoadQuest(*this, kStoneRoadQuestId, kStoneRoadQuestCol, kStoneRoadQuestRow, true);
+}
+
+void CMap::UpdateBlockedCells() {
+    // A mark is cleared only when the walk reaches its cell: later neighbours are judged by the
+    // mark they kept from the previous computation.
+    for (int32_t k = 0; k < Cells.count; ++k) {
+        CMapEllement* cell = Cells[k];
+        if (!cell) continue;
+        cell->Blocked = 0;
+        if (IsSwampOrLava(cell->TerrainType) && !SwampHasFooting(*this, *cell)) cell->Blocked = 1;
+    }
+    for (int32_t k = 0; k < Buildings.count; ++k) {
+        CBuilding* building = Buildings[k];
+        if (!building || building->PendingRemoval) continue;
+        const CBuildingDesc* desc = GetBuildingDesc(building->DescIndex);
+        if (!desc || !IsShutInType(desc->TypeCode)) continue;
+        const int32_t w = building->GetPlotWidth(), h = building->GetPlotHeight();
+        if (!IsShutIn(*this, *building, w, h)) continue;
+        for (int32_t i = 0; i < w; ++i)
+            for (int32_t j = 0; j < h; ++j) {
+                const Point2i at = OffsetCell(building->Col, building->Row, i, j);
+                if (CMapEllement* cell = GetEllement(at.x, at.y)) cell->Blocked = 1;
+            }
+    }
+    CloudLayerDirty = 1;
+    PassabilityDirty = 1;
+}
+
+void CMap::OpenZone(int32_t zoneTag, int32_t force) {
+    int32_t changed = 0;
+    for (int32_t k = 0; k < Cells.count; ++k) {
+        CMapEllement* cell = Cells[k];
+        if (!cell || cell->ZoneTag != zoneTag) continue;
+        cell->ZoneTag = 0;
+        cell->ClearCloudAbove();
+        ++changed;
+    }
+    if (!changed && !force) return;
+    UpdateBlockedCells();
+    CloudLayerDirty = 1;
+    PassabilityDirty = 1;
+}
+
+void CMap::OpenMapEdges() {
+    if (MapEdgesOpened) return;
+    MapEdgesOpened = 1;
+    for (const auto& at : kEdgeMeadowCells)
+        if (CMapEllement* cell = GetEllement(at[0], at[1])) {
+            cell->RemoveAllTrees();
+            cell->TerrainType = kEdgeMeadowTerrain;
+        }
+    for (const auto& at : kEdgeWaterCells)
+        if (CMapEllement* cell = GetEllement(at[0], at[1])) {
+            cell->RemoveAllTrees();
+            cell->TerrainType = kEdgeWaterTerrain;
+            MoveUnitsOffCell(*this, *cell);
+        }
+    PassabilityDirty = 1;
+    RebuildPassability();
+}

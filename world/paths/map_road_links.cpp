@@ -1,0 +1,78 @@
+// Road links between buildings and cells over the road grids, and the step from land to water.
+#include <cstdint>
+#include <cstring>
+
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
+#include "world/map.h"
+#include "world/map_ellement.h"
+#include "world/paths/path_finder.h"
+
+namespace {
+constexpr int32_t kLinkWaterTerrain = 6;
+
+void OpenLinkCell(const CMap& map, int32_t col, int32_t row) {
+    if (col < 0 || row < 0 || col >= map.MapWidth || row >= map.MapHeight) return;
+    map.PassScratch[col + row * map.MapWidth] = static_cast<uint8_t>(kCellCostPassable);
+}
+
+void OpenLinkPlot(const CMap& map, const CBuilding& building) {
+    const int32_t w = building.GetPlotWidth(), h = building.GetPlotHeight();
+    for (int32_t i = 0; i < w; ++i)
+        for (int32_t j = 0; j < h; ++j) {
+            const Point2i at = map.OffsetCell(building.Col, building.Row, i, j);
+            OpenLinkCell(map, at.x, at.y);
+        }
+}
+
+// A search over a copy of the road grid in which the plots and the target count as road, so a
+// search may start and end on them.
+int32_t SearchLink(CMap& map, const uint8_t* roads, const CBuilding& from, const CBuilding* to, int32_t col,
+                   int32_t row) {
+    if (!roads || !map.PassScratch || !g_pPathFinder) return 0;
+    std::memcpy(map.PassScratch, roads, static_cast<size_t>(map.MapWidth) * static_cast<size_t>(map.MapHeight));
+    OpenLinkPlot(map, from);
+    if (to) OpenLinkPlot(map, *to);
+    else OpenLinkCell(map, col, row);
+    g_pPathFinder->Init(map.PassScratch, T_PathFinder::kStaggered4, map.MapWidth, map.MapHeight, kCellCostBlocked);
+    if (to) return g_pPathFinder->Search(from.Col, from.Row, to->Col, to->Row);
+    return g_pPathFinder->Search(from.Col, from.Row, col, row);
+}
+}  // namespace
+
+int32_t CMap::IsLinkedByRoad(CBuilding* building, int32_t col, int32_t row) {
+    return building ? SearchLink(*this, RoadPassMap, *building, nullptr, col, row) : 0;
+}
+
+int32_t CMap::IsLinkedByFastRoad(CBuilding* building, int32_t col, int32_t row) {
+    return building ? SearchLink(*this, FastRoadPassMap, *building, nullptr, col, row) : 0;
+}
+
+int32_t CMap::AreLinkedByRoad(CBuilding* a, CBuilding* b) {
+    return a && b ? SearchLink(*this, RoadPassMap, *a, b, 0, 0) : 0;
+}
+
+int32_t CMap::AreLinkedByFastRoad(CBuilding* a, CBuilding* b) {
+    return a && b ? SearchLink(*this, FastRoadPassMap, *a, b, 0, 0) : 0;
+}
+
+int32_t CMap::CanPassThrough(int32_t col, int32_t row, int32_t a, int32_t b, int32_t col2, int32_t row2, int32_t a2,
+                             int32_t b2) {
+    const CMapEllement* cell = GetEllement(col, row);
+    if (!cell) return 0;
+    if (CBuilding* building = FindBuilding(cell->BuildingId)) {
+        const CBuildingDesc* desc = GetBuildingDesc(building->DescIndex);
+        if (desc && (desc->TypeCode == 15 || desc->TypeCode == 16) && building->IsReadyForWork())
+            return building->CheckDoorStep(col, row, a, b, col2, row2, a2, b2);
+    }
+    const Point2i d = GetCellDelta(col, row, col2, row2);
+    if (d.x * d.x + d.y * d.y != 1) return 0;
+    const CMapEllement* next = GetEllement(col2, row2);
+    if (!next || next->TerrainType != kLinkWaterTerrain) return 0;
+    const int32_t last = InnerCount - 1;
+    // The two sub-cells face each other across the shared edge.
+    if (d.x == 1) return b == b2 && a == last && a2 == 0 ? 1 : 0;
+    if (d.x == -1) return b == b2 && a == 0 && a2 == last ? 1 : 0;
+    if (d.y == 1) return a == a2 && b == last && b2 == 0 ? 1 : 0;
+    return a == a2 && b == 0 && b2 == last ? 1 : 0;
+}

@@ -1,0 +1,158 @@
+// Questions the buildings, villagers and the HUD ask the world: a building fire can spread to,
+// idle builders, the nearest storage and altar, villagers without work or home, free work places
+// and whether a building level can be afforded.
+#include <cmath>
+#include <cstdint>
+
+#include "engine/core/vec_math.h"
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
+#include "settlement/units/unit.h"
+#include "settlement/units/unit_desc.h"
+#include "world/map.h"
+#include "world/map_ellement.h"
+#include "world/paths/map_rings.h"
+#include "world/records/resource.h"
+
+namespace {
+constexpr int32_t kStorageTypeCityHall = 6, kStorageTypeHangar = 7, kAltarType = 17;
+
+bool IsRoadLikeType(int32_t type) { return type >= 33 && type <= 35; }
+
+bool CanSpreadFireTo(const CBuilding& b) {
+    return b.IsBuilt() && b.FireLevel <= 0.0f && !b.IsDamaged() && b.CanCatchFire();
+}
+
+bool IsStandingAndLinked(const CBuilding& b) {
+    return b.IsBuilt() && b.FireLevel <= 0.0f && !b.IsDamaged() && b.Connection != 0;
+}
+
+// The villager kind's profession, -1 without a kind.
+int32_t QueryProfession(CMap& map, const CUnit& unit) {
+    const CUnitDesc* desc = map.GetUnitDesc(unit.DescIndex);
+    return desc ? desc->Profession : -1;
+}
+
+// The nearest building passing the test; on equal distance the earlier one in the list.
+template <typename Test>
+int32_t FindNearestBuilding(CMap& map, int32_t col, int32_t row, Test test) {
+    int32_t best = -1;
+    float bestDistance = 0.0f;
+    for (int32_t k = 0; k < map.Buildings.count; ++k) {
+        const CBuilding* b = map.Buildings[k];
+        if (!b || !test(*b)) continue;
+        const Point2i d = map.GetCellDelta(col, row, b->Col, b->Row);
+        const float distance = VecLengthInt(d.x, d.y);
+        if (best < 0 || distance < bestDistance) {
+            best = b->Id;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+template <typename Test>
+int32_t FindFirstUnit(CMap& map, Test test) {
+    for (int32_t k = 0; k < map.Units.count; ++k)
+        if (map.Units[k] && test(*map.Units[k])) return map.Units[k]->Id;
+    return -1;
+}
+}  // namespace
+
+CBuilding* CMap::FindBuildingNear(int32_t col, int32_t row, int32_t radius) {
+    if (!IsUsableCell(*this, GetEllement(col, row))) return nullptr;
+    for (int32_t ring = 1; ring <= radius; ++ring) {
+        bool usable = false;
+        CBuilding* offered = nullptr;
+        ForEachRingOffset(ring, [&](int32_t i, int32_t j) {
+            const Point2i at = OffsetCell(col, row, i, j);
+            const CMapEllement* cell = GetEllement(at.x, at.y);
+            if (!IsUsableCell(*this, cell)) return false;
+            usable = true;
+            CBuilding* b = FindBuilding(cell->BuildingId);
+            if (b && CanSpreadFireTo(*b)) offered = b;
+            return false;
+        });
+        if (offered) return offered;
+        if (!usable) return nullptr;
+    }
+    return nullptr;
+}
+
+int32_t CMap::CountIdleWorkers() {
+    int32_t count = 0;
+    for (int32_t k = 0; k < Units.count; ++k) {
+        const CUnit* unit = Units[k];
+        const CUnitDesc* desc = unit ? GetUnitDesc(unit->DescIndex) : nullptr;
+        if (desc && desc->Profession == 0 && unit->WorkBuildingId < 0) ++count;
+    }
+    return count;
+}
+
+int32_t CMap::FindNearestStorage(int32_t col, int32_t row) {
+    return FindNearestBuilding(*this, col, row, [](const CBuilding& b) {
+        const int32_t type = b.GetType();
+        return (type == kStorageTypeCityHall || type == kStorageTypeHangar) && b.IsReadyForWork();
+    });
+}
+
+int32_t CMap::FindNearestAltar(int32_t col, int32_t row) {
+    return FindNearestBuilding(*this, col, row, [](const CBuilding& b) {
+        return b.GetType() == kAltarType && b.Workers.count > 0 && b.IsReadyForWork();
+    });
+}
+
+int32_t CMap::FindUnitWithoutWork(int32_t profession) {
+    return FindFirstUnit(*this, [&](const CUnit& u) {
+        return u.WorkBuildingId < 0 && QueryProfession(*this, u) == profession;
+    });
+}
+
+int32_t CMap::FindUnitWithoutHome(int32_t profession) {
+    return FindFirstUnit(*this, [&](const CUnit& u) {
+        return u.HomeBuildingId < 0 && QueryProfession(*this, u) == profession;
+    });
+}
+
+int32_t CMap::CountFreeWorkPlaces(int32_t profession) {
+    int32_t free = 0;
+    for (int32_t k = 0; k < Buildings.count; ++k) {
+        const CBuilding* b = Buildings[k];
+        if (!b || !IsStandingAndLinked(*b)) continue;
+        const int32_t type = b->GetType();
+        if (type >= 0 && type <= 4) continue;
+        if (b->GetWorkerKind() == profession) free += b->GetWorkerCapacity() - b->Workers.count;
+    }
+    return free;
+}
+
+int32_t CMap::HasAtMostOneType0Building() {
+    int32_t found = 0;
+    for (int32_t k = 0; k < Buildings.count; ++k) {
+        const CBuilding* b = Buildings[k];
+        if (b && b->GetType() == 0 && IsStandingAndLinked(*b) && ++found >= 2) return 0;
+    }
+    return 1;
+}
+
+int32_t CMap::HasIdleBuildersForLevel(int32_t descIndex, int32_t level) {
+    const CBuildingDesc* desc = GetBuildingDesc(descIndex);
+    const CBuildingLevelDesc* levelDesc = desc ? desc->GetLevelDesc(level) : nullptr;
+    if (!levelDesc) return 0;
+    if (IsRoadLikeType(desc->TypeCode)) return 1;
+    return CountIdleWorkers() >= levelDesc->BuilderCapacity ? 1 : 0;
+}
+
+int32_t CMap::CanAffordBuildingLevel(int32_t descIndex, int32_t level, float factor) {
+    const CBuildingDesc* desc = GetBuildingDesc(descIndex);
+    const CBuildingLevelDesc* levelDesc = desc ? desc->GetLevelDesc(level) : nullptr;
+    if (!levelDesc) return 0;
+    if (!IsRoadLikeType(desc->TypeCode) && !HasIdleBuildersForLevel(descIndex, level)) return 0;
+    for (int32_t k = 0; k < levelDesc->BuildCost.count; ++k) {
+        const CResource* item = levelDesc->BuildCost[k];
+        if (!item) continue;
+        const float needed = std::ceil(factor * static_cast<float>(item->Stock));
+        if (static_cast<float>(GetResourceStock(item->Kind)) < needed) return 0;
+    }
+    return 1;
+}
