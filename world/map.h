@@ -134,6 +134,9 @@ public:
     CObjectDesc* GetOrAddObject(const char* name, const char* picture);
     int32_t GetObjectCount(const char* name);
     int32_t DecObjectCount(const char* name);
+    // Whether the world holds at least one found object of the key (world/map_has_object.cpp):
+    // owning an artifact or a special object.
+    bool HasObject(const char* key);
     CQuest* FindQuestById(int32_t id, int32_t* position = nullptr);
     int32_t AddQuestRef(int32_t list, int32_t index);
     int32_t FindQuestRef(int32_t list, int32_t index);

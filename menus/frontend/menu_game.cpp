@@ -8,8 +8,11 @@
 #include "game/game_shell.h"
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
+#include "menus/frontend/menu_artifact.h"
+#include "menus/frontend/menu_help.h"
 #include "menus/frontend/menu_main.h"
 #include "menus/frontend/menu_main_exit.h"
+#include "menus/frontend/menu_options.h"
 #include "menus/frontend/ui_app_root.h"
 
 namespace {
@@ -61,9 +64,16 @@ int32_t UIMenuGame::OnCommand(UIWnd* sender) {
         root->AddScreen(new UIMenuMain());
         return 1;
     }
-    // Their screens are not there yet.
-    for (const char* later : {"help", "Achiv", "Option"})
-        if (CompareNoCase(sender->name, later) == 0) return 1;
+    UIWnd* over = nullptr;
+    if (CompareNoCase(sender->name, "help") == 0) over = new UIMenuHelp();
+    else if (CompareNoCase(sender->name, "Achiv") == 0) over = new UIMenuArtifact();
+    else if (CompareNoCase(sender->name, "Option") == 0) over = new UIMenuOptions();
+    if (over) {
+        // Covered: the game beneath goes on being drawn and stepped from the root's first screen.
+        fadeState = 3;
+        root->AddScreen(over);
+        return 1;
+    }
     return UIWnd::OnCommand(sender);
 }
 

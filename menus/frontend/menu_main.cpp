@@ -14,7 +14,10 @@
 #include "game/scene/scene.h"
 #include "game/scene/well_known_resources.h"
 #include "menus/frontend/level_loading.h"
+#include "menus/frontend/menu_artifact.h"
+#include "menus/frontend/menu_help.h"
 #include "menus/frontend/menu_main_exit.h"
+#include "menus/frontend/menu_options.h"
 #include "menus/frontend/ui_app_root.h"
 #include "menus/frontend/ui_button_ie_scale.h"
 
@@ -152,8 +155,20 @@ int32_t UIMenuMain::OnCommand(UIWnd* sender) {
         root->AddScreen(new UIMenuExit());
         return 1;
     }
+    if (CompareNoCase(sender->name, "option") == 0) {
+        root->AddScreen(new UIMenuOptions());
+        return 1;
+    }
+    if (CompareNoCase(sender->name, "scores") == 0) {
+        root->AddScreen(new UIMenuArtifact());
+        return 1;
+    }
+    if (CompareNoCase(sender->name, "help") == 0) {
+        root->AddScreen(new UIMenuHelp());
+        return 1;
+    }
     // Their screens are not there yet.
-    for (const char* later : {"player", "option", "scores", "more", "help"})
+    for (const char* later : {"player", "more"})
         if (CompareNoCase(sender->name, later) == 0) return 1;
     return UIWnd::OnCommand(sender);
 }

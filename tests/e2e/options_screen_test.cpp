@@ -13,7 +13,7 @@
 #include "engine/ui/ui_edit.h"
 #include "host/gfx_device.h"
 #include "host/window.h"
-#include "game/ui_base_menu.h"
+#include "menus/frontend/menu_options.h"
 #include "menus/frontend/ui_app_root.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/engine/graphics/back_buffer.h"
@@ -21,25 +21,6 @@
 namespace {
 
 int32_t Packed(int32_t x, int32_t y) { return y << 16 | x; }
-
-// The options controls and the profile screen's name field on one screen.
-class OptionControlsScreen : public UIBaseMenu {
-public:
-    OptionControlsScreen() {
-        SetName("OPTION_CONTROLS");
-        static constexpr struct {
-            const char* section;
-            int32_t state;
-        } kChildren[] = {
-            {"windows", 0}, {"options", 0}, {"strcaption", 0}, {"separator", 0}, {"strsound", 0},
-            {"sound", 1},   {"strmusic", 0}, {"music", 1},      {"screenmode", 1}, {"ok", 1},
-        };
-        for (const auto& c : kChildren) CreateChildFromIni("data/options.ini", c.section, c.state, 0);
-        CreateChildFromIni("data/player.ini", "newname", 1, 0);
-        // Buttons show their prompts only while focused.
-        Refresh();
-    }
-};
 
 // The first screen built from the demo data in this process, drawn through OpenGL.
 class OptionsScreenTest : public DemoWindowTest {
@@ -50,7 +31,12 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         root_ = new UIAppRoot();
         root_->RemoveScreen(root_->FindChild("MAIN_LOGO"));
-        root_->AddScreen(new OptionControlsScreen());
+        // The options screen, with the profile screen's name field put on it for the typing.
+        auto* options = new UIMenuOptions();
+        options->CreateChildFromIni("data/player.ini", "newname", 1, 0);
+        // Buttons show their prompts only while focused.
+        options->Refresh();
+        root_->AddScreen(options);
     }
     void TearDown() override {
         delete root_;
@@ -61,7 +47,7 @@ protected:
 };
 
 TEST_F(OptionsScreenTest, ANameTypedIntoTheFieldUnderThePointer) {
-    UIWnd* screen = root_->FindChild("OPTION_CONTROLS");
+    UIWnd* screen = root_->FindChild("MENU_OPTION");
     ASSERT_NE(screen, nullptr);
     auto* field = dynamic_cast<UIEditIE*>(screen->FindChild("newname"));
     ASSERT_NE(field, nullptr);

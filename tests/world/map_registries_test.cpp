@@ -206,9 +206,13 @@ TEST_F(MapRegistriesTest, FoundObjectsByExactName) {
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(map_.FoundObjects.count, 1);
     EXPECT_EQ(map_.GetOrAddObject("OBJECT_NEW", "other.png"), added);
+    EXPECT_FALSE(map_.HasObject("OBJECT_NEW"));
     added->Count = 1;
     EXPECT_EQ(map_.GetObjectCount("OBJECT_NEW"), 1);
+    EXPECT_TRUE(map_.HasObject("OBJECT_NEW"));
     EXPECT_EQ(map_.DecObjectCount("OBJECT_NEW"), 0);
+    EXPECT_FALSE(map_.HasObject("OBJECT_NEW"));
+    EXPECT_FALSE(map_.HasObject(nullptr));
     EXPECT_EQ(map_.DecObjectCount("OBJECT_NEW"), 0);
     EXPECT_EQ(map_.DecObjectCount("OBJECT_NONE"), 0);
     EXPECT_EQ(map_.GetObjectCount("OBJECT_NONE"), 0);

@@ -81,8 +81,6 @@ std::u16string HudSectionTexts();
 // the exit splash: "data/logo.ini", "data/load.ini", "data/menu_main_exit.ini",
 // "data/exit_splash.ini" and their pictures.
 bool WriteFrontendScreens(const Context& ctx);
-// A front-end button section of a layout: three pieces per state in the menu font.
-std::string FrontendButtonSection(const char* section, int32_t x, int32_t y, const char* text);
 struct Canvas;
 // A coast at dusk, edge to edge.
 Canvas DrawDuskScenery(int32_t w, int32_t h);
@@ -91,6 +89,20 @@ Canvas DrawDuskScenery(int32_t w, int32_t h);
 // "data/main.ini", "data/letters_set01.ini", "data/letters_set02.ini", "data/load_game.ini",
 // "data/menu_game.ini" and their pictures.
 bool WriteTitleScreens(const Context& ctx);
+// The section of a button in the options screen's look (three pieces per state), labelled by the
+// text key.
+std::string FrontendButton(const char* section, int32_t x, int32_t y, const char* text, int32_t width = 160);
+
+// The help pages, the artifacts screen and the achievements screen: "data/help.ini",
+// "data\artifact.ini", "data\achive.ini" and their pictures.
+bool WriteHelpArtifactScreens(const Context& ctx);
+// The shared texts of those screens (lines before the translation file's first section).
+std::u16string HelpArtifactSharedTexts();
+// The "Object" texts of the eleven artifacts ("<key>_NAME" where `named` lacks the key,
+// "<key>_DESC_BIG") and of a locked artifact.
+std::u16string ArtifactObjectTexts(const char* const* named, int32_t namedCount);
+// Adds found artifacts to the world's list, as a new player's start owns them.
+void AddStartArtifacts(CMap& map);
 
 // The pictures over a cell's ground: the wood-road, stone-road and reed tiles and the gold stone.
 bool WriteCellPictures(const Context& ctx);

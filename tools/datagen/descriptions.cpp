@@ -187,6 +187,7 @@ std::u16string DescriptionTexts() {
     }
     t += BuildingRewardObjectTexts();
     t += QuestObjectTexts();
+    t += ArtifactObjectTexts(kDescObjects, static_cast<int32_t>(sizeof kDescObjects / sizeof kDescObjects[0]));
     t += u"\r\n[Science]\r\n";
     for (const DescScienceSpec& s : kDescSciences) {
         char key[32];

@@ -26,7 +26,7 @@ struct FontSpec {
 const FontSpec kInterfaceFonts[] = {
     {"data/font/font_dairy.png", 22, false},   {"data/hint/font_tips.png", 16, false},
     {"data/font/font_shop.png", 18, false},    {"data/font/font_menu.png", 24, true},
-    {"data/hint/font_tips_big.png", 19, true},
+    {"data/hint/font_tips_big.png", 19, true}, {"data/font/font_menu_big.png", 34, true},
 };
 
 // The widest picture a device texture takes everywhere.

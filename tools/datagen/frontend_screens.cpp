@@ -59,10 +59,9 @@ const SceneryPalette kDay{{70, 130, 210}, {190, 220, 240}, {255, 250, 220}, {90,
 
 }  // namespace
 
-// The button look of the options screen, in three pieces per state.
-std::string FrontendButtonSection(const char* section, int32_t x, int32_t y, const char* text) {
+std::string FrontendButton(const char* section, int32_t x, int32_t y, const char* text, int32_t width) {
     return std::string("[") + section + "]\r\ntype=ieButton\r\nx=" + std::to_string(x) + "\r\ny=" + std::to_string(y) +
-           "\r\nxs=160\r\nys=40\r\nname=" + text + "\r\nfont=data\\font\\font_menu.png\r\n"
+           "\r\nxs=" + std::to_string(width) + "\r\nys=40\r\nname=" + text + "\r\nfont=data\\font\\font_menu.png\r\n"
            "normal=data\\options\\button_m_n.png\r\nactive=data\\options\\button_m_a.png\r\n"
            "press=data\\options\\button_m_p.png\r\nleftnormal=data\\options\\button_l_n.png\r\n"
            "leftactive=data\\options\\button_l_a.png\r\nleftpress=data\\options\\button_l_p.png\r\n"
@@ -100,7 +99,7 @@ std::string MainExitIni() {
            "[windows]\r\ntype=sprite\r\nx=282\r\ny=264\r\nignore=data\\menu_main_exit\\window.png\r\n"
            "[text]\r\ntype=text\r\nx=322\r\ny=300\r\nxs=380\r\nys=80\r\nname=#EXIT_QUESTION\r\n"
            "font=data\\font\\font_dairy.png\r\n" +
-           FrontendButtonSection("ok", 332, 420, "#OK") + FrontendButtonSection("cancel", 532, 420, "#CANCEL");
+           FrontendButton("ok", 332, 420, "#OK") + FrontendButton("cancel", 532, 420, "#CANCEL");
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
         datagen::WriteFrontendScreens,
         datagen::WriteTitleScreens,
         datagen::WriteCellPictures,
+        datagen::WriteHelpArtifactScreens,
         datagen::WriteHudPictures,
     };
     bool ok = true;

@@ -14,7 +14,7 @@ namespace {
 
 const char* const kListedFonts[] = {"data\\font\\font_dairy.png", "data\\hint\\font_tips.png",
                                     "data\\font\\font_shop.png", "data\\font\\font_menu.png",
-                                    "data\\hint\\font_tips_big.png"};
+                                    "data\\hint\\font_tips_big.png", "data\\font\\font_menu_big.png"};
 
 struct ListedMask {
     const char* file;

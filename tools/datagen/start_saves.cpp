@@ -38,10 +38,12 @@ bool WriteStartSaves(const Context& ctx) {
     g_pMap->DeleteCells();
     if (madeKinds) DeleteAllAndClear(g_pMap->BuildingDescs);
     FillDemoAchievements(*g_pMap);
+    AddStartArtifacts(*g_pMap);
     ok = WriteThroughScene(ctx.runDir + "/data/start_save_achiv.dat",
                            [](int32_t h) { g_pMap->SaveAchivProgress(h); }) &&
          ok;
     while (g_pMap->Achievements.count > 0) g_pMap->RemoveAchivmentAt(g_pMap->Achievements.count - 1);
+    g_pMap->Clear();
     return ok;
 }
 

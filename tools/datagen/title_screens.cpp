@@ -205,11 +205,11 @@ std::string TitleMainIni() {
            TitleSprite("window", 0, 0, "data\\menu_main\\back.png") +
            TitleSprite("gora", 0, 140, "data\\menu_main\\gora.png") +
            TitleSprite("interfais", 402, 440, "data\\menu_main\\interfais.png") +
-           FrontendButtonSection("exit", 432, 664, "#EXIT") + FrontendButtonSection("option", 432, 580, "#OPTIONS") +
-           FrontendButtonSection("more", 840, 700, "#MORE_GAMES") + FittedTextKeys() +
-           FrontendButtonSection("help", 432, 622, "#HELP") + FrontendButtonSection("player", 432, 496, "#PLAYERS") +
-           FittedTextKeys() + FrontendButtonSection("scores", 432, 538, "#ARTIFACTS") +
-           FrontendButtonSection("play", 432, 454, "#PLAY");
+           FrontendButton("exit", 432, 664, "#EXIT") + FrontendButton("option", 432, 580, "#OPTIONS") +
+           FrontendButton("more", 840, 700, "#MORE_GAMES") + FittedTextKeys() +
+           FrontendButton("help", 432, 622, "#HELP") + FrontendButton("player", 432, 496, "#PLAYERS") +
+           FittedTextKeys() + FrontendButton("scores", 432, 538, "#ARTIFACTS") +
+           FrontendButton("play", 432, 454, "#PLAY");
 }
 
 const char kLoadGameIni[] =
@@ -227,9 +227,9 @@ std::string TitleMenuGameIni() {
            TitleSprite("super_back", 352, 200, "data\\menu_game\\super_back.png") +
            TitleSprite("merkuriy", 232, 300, "data\\menu_game\\merkuriy.png") +
            TitleSprite("yupiter", 682, 300, "data\\menu_game\\yupiter.png") +
-           FrontendButtonSection("Resume", 432, 310, "#RESUME") + FrontendButtonSection("Achiv", 432, 360, "#ARTIFACTS") +
-           FrontendButtonSection("help", 432, 410, "#HELP") + FrontendButtonSection("Option", 432, 460, "#OPTIONS") +
-           FrontendButtonSection("Exit", 432, 510, "#SAVE_EXIT");
+           FrontendButton("Resume", 432, 310, "#RESUME") + FrontendButton("Achiv", 432, 360, "#ARTIFACTS") +
+           FrontendButton("help", 432, 410, "#HELP") + FrontendButton("Option", 432, 460, "#OPTIONS") +
+           FrontendButton("Exit", 432, 510, "#SAVE_EXIT");
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ bool WriteTranslationIni(const Context& ctx) {
         u"#SAVE_EXIT=Save and leave\r\n"
         u"#LOADING_VILLAGE=The village wakes...\r\n"
         u"#EXIT_QUESTION=Leave the village for now?\r\n"
-        u"#EXIT_THANKS=Thank you for playing\r\n"
+        u"#EXIT_THANKS=Thank you for playing\r\n" +
+        HelpArtifactSharedTexts() +
         u"\r\n"
         u"[Main]\r\n"
         u"title=#GAME_TITLE\r\n"

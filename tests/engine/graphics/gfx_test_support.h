@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/graphics/gr_device.h"
@@ -71,6 +72,29 @@ inline std::vector<host::RecordedVertex> RecordedVertices() {
     for (const auto& d : host::RecordingGfxDevice()->draws) {
         auto v = host::RecordingDevice::Vertices(d);
         out.insert(out.end(), v.begin(), v.end());
+    }
+    return out;
+}
+
+// A drawn quad as the box its four vertices span, with the colour of its first vertex.
+struct RecordedQuad {
+    float x1, y1, x2, y2;
+    uint32_t colour;
+};
+
+// The quads of the recorded vertices, four vertices each.
+inline std::vector<RecordedQuad> RecordedQuads() {
+    const std::vector<host::RecordedVertex> v = RecordedVertices();
+    std::vector<RecordedQuad> out;
+    for (size_t i = 0; i + 3 < v.size(); i += 4) {
+        RecordedQuad q{v[i].x, v[i].y, v[i].x, v[i].y, v[i].diffuse};
+        for (size_t k = i + 1; k < i + 4; ++k) {
+            q.x1 = std::min(q.x1, v[k].x);
+            q.y1 = std::min(q.y1, v[k].y);
+            q.x2 = std::max(q.x2, v[k].x);
+            q.y2 = std::max(q.y2, v[k].y);
+        }
+        out.push_back(q);
     }
     return out;
 }

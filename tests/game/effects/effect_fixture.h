@@ -21,10 +21,7 @@ public:
     std::vector<std::pair<int32_t, int32_t>> impacts;
 };
 
-struct EffectQuad {
-    float x1, y1, x2, y2;
-    uint32_t colour;
-};
+using EffectQuad = gfx_test::RecordedQuad;
 
 // The scene on the recording device with a fake world: a font whose glyphs (A to Z, the blank,
 // "+" and "-") are 10 wide and 20 high, interface texts at their positions, seeded random draws.
@@ -76,18 +73,10 @@ protected:
         return out;
     }
     static std::vector<EffectQuad> Quads() {
-        const auto v = Drawn();
-        std::vector<EffectQuad> out;
-        for (size_t i = 0; i + 3 < v.size(); i += 4) {
-            EffectQuad q{v[i].x, v[i].y, v[i].x, v[i].y, v[i].diffuse};
-            for (size_t k = i + 1; k < i + 4; ++k) {
-                q.x1 = std::min(q.x1, v[k].x);
-                q.y1 = std::min(q.y1, v[k].y);
-                q.x2 = std::max(q.x2, v[k].x);
-                q.y2 = std::max(q.y2, v[k].y);
-            }
-            out.push_back(q);
-        }
+        grEndScene();
+        std::vector<EffectQuad> out = gfx_test::RecordedQuads();
+        grBeginFrame();
+        host::RecordingGfxDevice()->ClearLog();
         return out;
     }
 

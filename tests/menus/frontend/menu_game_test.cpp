@@ -82,6 +82,29 @@ TEST_F(PauseMenuTest, ExitSavesThenTheTitleScreenTakesThePauseMenuAwayWhenFadedI
     EXPECT_TRUE(GetAppRoot()->FindChild("GAME_WND")->IsHidden());
 }
 
+TEST_F(PauseMenuTest, HelpArtifactsAndOptionsOpenOverIt) {
+    const struct {
+        const char* button;
+        const char* screen;
+        bool stepsBeneath;  // help and options step what lies beneath them
+    } cases[] = {{"help", "MAIN_HELP", true}, {"Achiv", "MENU_ARTIFACT", false}, {"Option", "MENU_OPTION", true}};
+    for (const auto& [button, screen, stepsBeneath] : cases) {
+        SCOPED_TRACE(button);
+        UIMenuGame* menu = OpenPauseMenu();
+        ASSERT_NE(menu, nullptr);
+        Steps(12);
+        PressButton(menu, button);
+        EXPECT_EQ(menu->fadeState, 3);
+        EXPECT_EQ(ScreenNames(), (std::vector<std::string>{"GAME_WND", "MENU_GAME", screen}));
+        // The screen over it steps the covered pause menu, which steps the game, at time 0.
+        map_.dts.clear();
+        Steps(2);
+        EXPECT_EQ(!map_.dts.empty(), stepsBeneath);
+        for (const float dt : map_.dts) EXPECT_EQ(dt, 0.0f);
+        ResetShellForTests();
+    }
+}
+
 TEST_F(PauseMenuTest, EscOnTheMapOpensItUnlessAnInGameWindowIsOpen) {
     InstallScreens({"GAME_WND"});
     CMap world;

@@ -60,6 +60,20 @@ TEST_F(TitleTest, PlayAfterTheFadeInOrDuringIt) {
     }
 }
 
+TEST_F(TitleTest, TheOptionsArtifactsAndHelpButtonsOpenTheirScreensOverIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"option", "MENU_OPTION"}, {"scores", "MENU_ARTIFACT"}, {"help", "MAIN_HELP"}};
+    for (const auto& [button, screen] : cases) {
+        UIAppRoot* root = InstallScreens({"GAME_WND"});
+        auto* menu = new UIMenuMain();
+        root->AddScreen(menu);
+        Steps(21);
+        EXPECT_EQ(menu->OnCommand(menu->FindChild(button)), 1);
+        EXPECT_EQ(ScreenNames(), (std::vector<std::string>{"GAME_WND", "MENU_MAIN", screen})) << button;
+        ResetShellForTests();
+    }
+}
+
 TEST_F(TitleTest, TheMoreButtonOnlyWithAdverts) {
     for (const char* setting : {"", "IS_GAME_ADVERT=0\r\n", "IS_GAME_ADVERT=1\r\n"}) {
         Write("game.ini", std::string("[main]\r\nname=Kinhold\r\n") + setting);

@@ -35,7 +35,8 @@ protected:
               "[back]\r\ntype=sprite\r\n[play]\r\ntype=sprite\r\nx=400\r\ny=450\r\nxs=100\r\nys=40\r\n"
               "[exit]\r\ntype=sprite\r\nx=400\r\ny=650\r\nxs=100\r\nys=40\r\n"
               "[more]\r\nx=800\r\ny=700\r\nxs=100\r\nys=40\r\ntextW=80\r\ntextH=20\r\ntextDX=10\r\ntextDY=5\r\n"
-              "[player]\r\nx=400\r\ny=500\r\nxs=100\r\nys=40\r\ntextW=90\r\n");
+              "[player]\r\nx=400\r\ny=500\r\nxs=100\r\nys=40\r\ntextW=90\r\n"
+              "[option]\r\ntype=sprite\r\n[scores]\r\ntype=sprite\r\n[help]\r\ntype=sprite\r\n");
         // One letter of 16 x 16 pixels at (100, 100) whose left half is solid.
         WritePicture("data/letter.png", 16, 16);
         std::string mask(16 * 16, '\0');
@@ -46,7 +47,8 @@ protected:
               "[main]\r\nCount=2\r\nhigh_index01=0\r\nhigh_index02=7\r\n"
               "[letter01]\r\nx=100\r\ny=100\r\nsprite=data\\letter.png\r\n[letter02]\r\nx=300\r\ny=100\r\n");
         Write("data/menu_game.ini", "[Resume]\r\ntype=sprite\r\nx=400\r\ny=300\r\nxs=100\r\nys=40\r\n"
-                                    "[Exit]\r\ntype=sprite\r\nx=400\r\ny=400\r\nxs=100\r\nys=40\r\n");
+                                    "[Exit]\r\ntype=sprite\r\nx=400\r\ny=400\r\nxs=100\r\nys=40\r\n"
+                                    "[help]\r\ntype=sprite\r\n[Achiv]\r\ntype=sprite\r\n[Option]\r\ntype=sprite\r\n");
     }
     void TearDown() override {
         SetMusicSoundLayer(nullptr);

@@ -1,0 +1,245 @@
+// The help pages, the artifacts screen and the achievements screen: their layouts, pictures and
+// texts, and the artifacts a new player starts with.
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "tools/datagen/canvas.h"
+#include "tools/datagen/datagen.h"
+#include "world/map.h"
+#include "world/records/object_desc.h"
+
+namespace datagen {
+
+namespace {
+
+constexpr int32_t kHelpPages = 9;
+// The first page labels its picture with two captions after its eleven texts.
+constexpr int32_t kHelpFirstPageTexts = 13;
+
+const char* const kHelpPageTexts[kHelpPages][4] = {
+    {"Welcome to the village.", "Build houses so that the tribe can grow.", "Gather food, wood and stone.",
+     "Your god helps with mana."},
+    {"The building shop lists every building.", "A card shows what a building costs.", "Grey cards need a science.",
+     nullptr},
+    {"Roads join the buildings.", "Buildings away from the roads stand idle.", "Stone roads let the tribe walk faster.",
+     nullptr},
+    {"Villagers work where you send them.", "Drag a villager to a workplace.", "Idle villagers wait by the fire.",
+     nullptr},
+    {"The market sells what you have too much of.", "Gold buys sciences and buildings.", nullptr, nullptr},
+    {"Sciences open new buildings.", "Research takes science points and gold.", nullptr, nullptr},
+    {"Quests come from the gods.", "Finish them in time for a reward.", "Some quests ask for found objects.", nullptr},
+    {"The hand of god gathers, repairs and puts out fires.", "Every act of the hand costs mana.", nullptr, nullptr},
+    {"Artifacts are found on the map.", "Achievements reward a steady hand.", "Good luck, chieftain!", nullptr},
+};
+
+// A help text window: black text in the diary font, a line in a box.
+std::string HelpTextSection(int32_t page, int32_t number, int32_t x, int32_t y, int32_t width) {
+    return "[text" + std::to_string(page) + "_" + std::to_string(number) + "]\r\ntype=text\r\nx=" + std::to_string(x) +
+           "\r\ny=" + std::to_string(y) + "\r\nxs=" + std::to_string(width) + "\r\nys=36\r\nname=#HELP_" +
+           std::to_string(page) + "_" + std::to_string(number) + "\r\nfont=data\\font\\font_dairy.png\r\n";
+}
+
+int32_t HelpTextCount(int32_t page) {
+    if (page == 1) return kHelpFirstPageTexts;
+    int32_t n = 0;
+    while (n < 4 && kHelpPageTexts[page - 1][n]) ++n;
+    return n;
+}
+
+std::string HelpIni() {
+    std::string t = "; The help pages: a background each, their texts, and the page buttons.\r\n[Count]\r\n";
+    for (int32_t p = 1; p <= kHelpPages; ++p) t += "back" + std::to_string(p) + "=" + std::to_string(HelpTextCount(p)) + "\r\n";
+    for (int32_t p = 1; p <= kHelpPages; ++p)
+        t += "[back" + std::to_string(p) + "]\r\ntype=sprite\r\nx=0\r\ny=0\r\nignore=data\\help\\page" + std::to_string(p) +
+             ".png\r\n";
+    t += FrontendButton("prev", 192, 700, "#HELP_PREV") + FrontendButton("next", 672, 700, "#HELP_NEXT") +
+         FrontendButton("back", 432, 700, "#BACK");
+    t += "[title]\r\ntype=text\r\nx=312\r\ny=16\r\nxs=400\r\nys=40\r\nname=#HELP_TITLE\r\n"
+         "font=data\\font\\font_menu.png\r\n";
+    for (int32_t p = 1; p <= kHelpPages; ++p) {
+        const int32_t n = p == 1 ? 4 : HelpTextCount(p);
+        for (int32_t k = 1; k <= n; ++k) t += HelpTextSection(p, k, 212, 150 + 70 * k, 600);
+    }
+    // The rest of the first page: seven short notes in a row, then two captions the screen draws
+    // itself in white, centred on their windows' places over the two dark pictures.
+    for (int32_t k = 5; k <= 11; ++k) t += HelpTextSection(1, k, 57 + 130 * (k - 5), 480, 120);
+    t += "[text1_12]\r\ntype=text\r\nx=300\r\ny=600\r\nname=#HELP_1_12\r\n";
+    t += "[text1_13]\r\ntype=text\r\nx=724\r\ny=600\r\nname=#HELP_1_13\r\n";
+    return t;
+}
+
+// Lays the picture over the canvas at (x, y), blended by its alpha.
+void HelpBlit(Canvas& dst, const Canvas& src, int32_t x, int32_t y) {
+    for (int32_t sy = 0; sy < src.h; ++sy)
+        for (int32_t sx = 0; sx < src.w; ++sx) {
+            const int32_t dx = x + sx, dy = y + sy;
+            if (dx < 0 || dy < 0 || dx >= dst.w || dy >= dst.h) continue;
+            const uint8_t* p = &src.px[static_cast<size_t>((sy * src.w + sx) * 4)];
+            uint8_t* q = &dst.px[static_cast<size_t>((dy * dst.w + dx) * 4)];
+            const double a = p[3] / 255.0;
+            for (int32_t k = 0; k < 3; ++k) q[k] = ClampByte(q[k] * (1.0 - a) + p[k] * a);
+            q[3] = ClampByte(q[3] + (255 - q[3]) * a);
+        }
+}
+
+// A page of parchment with a dark banner for the title and the page label; the first page also
+// holds two dark pictures under its white captions.
+Canvas HelpPage(int32_t page) {
+    const PlateRgb gold{214, 170, 80}, dusk{52, 40, 34};
+    Canvas c = DrawPlate(1024, 768, {226.0 - 6.0 * page, 206.0 - 4.0 * page, 160.0 - 2.0 * page}, gold, 40, 8);
+    HelpBlit(c, DrawPlate(440, 84, dusk, gold, 16, 3), 292, 6);
+    if (page == 1) {
+        HelpBlit(c, DrawPlate(300, 100, {40, 70, 60}, gold, 14, 3), 150, 550);
+        HelpBlit(c, DrawPlate(300, 100, {70, 50, 80}, gold, 14, 3), 574, 550);
+    }
+    return c;
+}
+
+// The artifacts screen's frame with a medal where the hidden achievements button lies.
+Canvas ArtifactBackground() {
+    const PlateRgb gold{214, 170, 80};
+    Canvas c = DrawPlate(1024, 768, {92, 62, 40}, gold, 40, 8);
+    HelpBlit(c, DrawPlate(96, 96, {150, 40, 50}, gold, 48, 6), 880, 600);
+    HelpBlit(c, DrawPlate(40, 40, {240, 200, 80}, {255, 240, 170}, 20, 3), 908, 628);
+    return c;
+}
+
+// The grey plaque lets the row show through it.
+Canvas AchiveGreyPlaque() {
+    Canvas c = DrawPlate(810, 126, {70, 70, 70}, {110, 110, 110}, 18, 3);
+    for (size_t i = 3; i < c.px.size(); i += 4) c.px[i] = static_cast<uint8_t>(c.px[i] * 0.7);
+    return c;
+}
+
+struct ArtifactLook {
+    const char* owned;
+    const char* locked;
+    PlateRgb colour;
+    int32_t shape;  // 0 disc, 1 ring, 2 diamond, 3 crown
+};
+const ArtifactLook kArtifactLooks[11] = {
+    {"crown_a", "crown_dis", {230, 190, 60}, 3},  {"diadem_a", "diadem_dis", {120, 200, 230}, 1},
+    {"flask_a", "flask_dis", {90, 200, 120}, 0},   {"glove_a", "glove_dis", {170, 110, 70}, 2},
+    {"helm_a", "helm_dis", {180, 180, 200}, 3},    {"knife_a", "knife_dis", {200, 210, 230}, 2},
+    {"pick_a", "pick_dis", {150, 120, 90}, 2},     {"ring_a", "ring_dis", {240, 200, 80}, 1},
+    {"staff_a", "staff_dis", {140, 90, 200}, 0},   {"urn_a", "urn_dis", {200, 120, 80}, 0},
+    {"venok_a", "venok_dis", {100, 180, 80}, 1},
+};
+
+bool ArtifactShapeHolds(int32_t shape, double dx, double dy) {
+    const double d = std::sqrt(dx * dx + dy * dy);
+    switch (shape) {
+    case 0: return d < 0.9;
+    case 1: return d < 0.9 && d > 0.5;
+    case 2: return std::fabs(dx) + std::fabs(dy) < 0.95;
+    default: return dy > -0.2 && dy < 0.7 && std::fabs(dx) < 0.85 && (dy > 0.1 || std::fabs(std::fmod(dx + 1.0, 0.56) - 0.28) < 0.16);
+    }
+}
+
+// An artifact on a transparent ground, so that its mask follows its shape; a locked one greyed.
+Canvas ArtifactPicture(const ArtifactLook& look, bool locked) {
+    constexpr int32_t kSide = 84;
+    Canvas c(kSide, kSide);
+    for (int32_t y = 0; y < kSide; ++y)
+        for (int32_t x = 0; x < kSide; ++x) {
+            const double dx = (x + 0.5) / (kSide / 2.0) - 1.0, dy = (y + 0.5) / (kSide / 2.0) - 1.0;
+            if (!ArtifactShapeHolds(look.shape, dx, dy)) continue;
+            const double light = 1.05 - 0.35 * (dx + dy);
+            double r = look.colour.r * light, g = look.colour.g * light, b = look.colour.b * light;
+            if (locked) r = g = b = (r * 0.3 + g * 0.59 + b * 0.11) * 0.55;
+            c.Set(x, y, ClampByte(r), ClampByte(g), ClampByte(b), 255);
+        }
+    return c;
+}
+
+std::string ArtifactIni() {
+    return "; The artifacts screen: its frame, the evolution bar's frame, the achievements button over the\r\n"
+           "; frame's medal (the screen does not draw it) and the closing button.\r\n"
+           "[background]\r\ntype=sprite\r\nx=0\r\ny=0\r\nignore=data\\menu_artifact\\back.png\r\n"
+           "[title]\r\ntype=text\r\nx=312\r\ny=40\r\nxs=400\r\nys=48\r\nname=#ARTIFACT_TITLE\r\n"
+           "font=data\\font\\font_menu.png\r\n"
+           "[evolution_0]\r\ntype=sprite\r\nx=321\r\ny=120\r\nignore=data\\menu_artifact\\bar_frame.png\r\n"
+           "[achive]\r\ntype=sprite\r\nx=880\r\ny=600\r\nxs=96\r\nys=96\r\nname=#ACHIV_BUTTON\r\n" +
+           FrontendButton("exit", 432, 690, "#BACK");
+}
+
+std::string AchiveIni() {
+    return "; The achievements screen: its frame, the scroll buttons and the slider.\r\n"
+           "[background]\r\ntype=sprite\r\nx=0\r\ny=0\r\nignore=data\\menu_achive\\back.png\r\n"
+           "[title]\r\ntype=text\r\nx=312\r\ny=20\r\nxs=400\r\nys=48\r\nname=#ACHIV_TITLE\r\n"
+           "font=data\\font\\font_menu.png\r\n" +
+           FrontendButton("up", 932, 120, "#ACHIV_UP", 64) + FrontendButton("down", 932, 600, "#ACHIV_DOWN", 64) +
+           FrontendButton("exit", 900, 700, "#BACK", 112) +
+           "[slider]\r\ntype=sprite\r\nx=944\r\ny=192\r\nnormal=data\\menu_achive\\slider_a.png\r\n"
+           "active=data\\menu_achive\\slider_a.png\r\npress=data\\menu_achive\\slider_a.png\r\n";
+}
+
+const char* const kStartArtifacts[] = {"OBJECT_DIADEM", "OBJECT_FLASK", "OBJECT_ARTEFACT_1"};
+
+}  // namespace
+
+bool WriteHelpArtifactScreens(const Context& ctx) {
+    const std::string data = ctx.runDir + "/data/";
+    const PlateRgb gold{214, 170, 80}, wood{92, 62, 40}, dusk{52, 40, 34};
+    bool ok = true;
+    for (int32_t p = 1; p <= kHelpPages; ++p) ok = SavePng(data + "help/page" + std::to_string(p) + ".png", HelpPage(p), false) && ok;
+    for (const ArtifactLook& look : kArtifactLooks) {
+        ok = SavePng(data + "menu_artifact/" + look.owned + ".png", ArtifactPicture(look, false), true) && ok;
+        ok = SavePng(data + "menu_artifact/" + look.locked + ".png", ArtifactPicture(look, true), true) && ok;
+    }
+    ok = SavePng(data + "menu_artifact/back.png", ArtifactBackground(), false) && ok;
+    // The frame around the evolution bar, whose pictures the HUD's pictures include (300 x 30).
+    ok = SavePng(data + "menu_artifact/bar_frame.png", DrawPlate(316, 46, dusk, gold, 12, 3), true) && ok;
+    ok = SavePng(data + "menu_achive/back.png", DrawPlate(1024, 768, wood, gold, 40, 8), false) && ok;
+    ok = SavePng(data + "menu_achive/place.png", DrawPlate(810, 126, {150, 110, 70}, gold, 18, 3), true) && ok;
+    ok = SavePng(data + "menu_achive/place_grey.png", AchiveGreyPlaque(), true) && ok;
+    ok = SavePng(data + "menu_achive/point_empty.png", DrawPlate(48, 48, dusk, gold, 24, 4), true) && ok;
+    ok = SavePng(data + "menu_achive/point_full.png", DrawPlate(48, 48, {240, 200, 80}, gold, 24, 4), true) && ok;
+    ok = SavePng(data + "menu_achive/slider_a.png", DrawPlate(40, 60, {200, 160, 90}, gold, 12, 3), true) && ok;
+    ok = WriteTextFile(data + "help.ini", HelpIni()) && ok;
+    ok = WriteTextFile(data + "artifact.ini", ArtifactIni()) && ok;
+    return WriteTextFile(data + "achive.ini", AchiveIni()) && ok;
+}
+
+std::u16string HelpArtifactSharedTexts() {
+    std::string t = "#HELP_PAGE=Page %d of %d\r\n#HELP_TITLE=How to play\r\n#HELP_PREV=Back a page\r\n"
+                    "#HELP_NEXT=Next page\r\n#ARTIFACT_TITLE=Artifacts\r\n#ACHIV_BUTTON=Achievements\r\n"
+                    "#ACHIV_TITLE=Achievements\r\n#ACHIV_UP=Up\r\n#ACHIV_DOWN=Down\r\n";
+    for (int32_t p = 1; p <= kHelpPages; ++p)
+        for (int32_t k = 0; k < 4 && kHelpPageTexts[p - 1][k]; ++k)
+            t += "#HELP_" + std::to_string(p) + "_" + std::to_string(k + 1) + "=" + kHelpPageTexts[p - 1][k] + "\r\n";
+    const char* const notes[] = {"Food", "Wood", "Stone", "Gold", "Mana", "Science", "Population"};
+    for (int32_t k = 5; k <= 11; ++k) t += "#HELP_1_" + std::to_string(k) + "=" + notes[k - 5] + "\r\n";
+    t += "#HELP_1_12=The village\r\n#HELP_1_13=The god's hand\r\n";
+    return std::u16string(t.begin(), t.end());
+}
+
+std::u16string ArtifactObjectTexts(const char* const* named, int32_t namedCount) {
+    const char* const keys[] = {"OBJECT_DIADEM", "OBJECT_NECKLACE", "OBJECT_FLASK",      "OBJECT_GAUNTLETS",
+                                "OBJECT_URN",    "OBJECT_SWORD",    "OBJECT_ARTEFACT_2", "OBJECT_RING",
+                                "OBJECT_SCEPTER", "OBJECT_ARTEFACT_3", "OBJECT_ARTEFACT_1"};
+    const char16_t* const names[] = {u"Diadem of dawn", u"Necklace of the sea", u"Flask of rain", u"Gauntlets of stone",
+                                     u"Urn of ashes", u"Sword of the first chief", u"Pick of the deep", u"Ring of oaths",
+                                     u"Scepter of the hills", u"Urn of the river", u"Wreath of spring"};
+    std::u16string t = u"MENU_ARTIFACT_000=Not found yet\r\n"
+                       u"MENU_ARTIFACT_001=Somewhere on the map this artifact waits for the tribe.\r\n";
+    for (int32_t i = 0; i < 11; ++i) {
+        const std::u16string k(keys[i], keys[i] + std::strlen(keys[i]));
+        bool hasName = false;
+        for (int32_t n = 0; n < namedCount; ++n) hasName = hasName || std::strcmp(named[n], keys[i]) == 0;
+        if (!hasName) t += k + u"_NAME=" + names[i] + u"\r\n";
+        t += k + u"_DESC_BIG=" + names[i] + u", found by the tribe.<>It stays with the village for good.\r\n";
+    }
+    return t;
+}
+
+void AddStartArtifacts(CMap& map) {
+    for (const char* key : kStartArtifacts) {
+        auto* object = new CObjectDesc(key, "data\\interface\\object.png");
+        object->Count = 1;
+        map.FoundObjects.Add(object);
+    }
+}
+
+}  // namespace datagen
