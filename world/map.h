@@ -245,6 +245,8 @@ public:
     void SpendMana(float amount);
     // Up to the maximum; the mana bar flashes.
     void AddMana(float amount);
+    // Adds to the science points (kind 16) when the world has that record.
+    void AddSciencePoints(int32_t amount);
     // The kind's resource-bar slot takes its icon and name; fireworks over it when the resource
     // tab is open.
     void BindResourceSlot(const CResource& resource, int32_t fireworks);
@@ -363,6 +365,32 @@ public:
     static int32_t DrawTextBox(float alpha, int32_t x, int32_t y, int32_t anchor, const char16_t* text,
                                int32_t textWidth, int32_t textHeight);
 
+    // --- The world's mouse and key input (interaction/map_*.cpp) ---
+    // Placement of a building kind starts under the pointer: the footprint follows it and a left
+    // release puts it down.
+    void StartPlacement(int32_t descIndex);
+    // The footprint under a map position (centred for type code 9 unless told not to), its test
+    // and its tags.
+    void MovePlacement(int32_t mapX, int32_t mapY, int32_t centre);
+    void ClearPlacementTags();
+    // The two steps a left release in placement mode or with a villager in the hand takes.
+    void ReleasePlacement(int32_t x, int32_t y);
+    void DropDraggedUnit(int32_t x, int32_t y);
+    // Moves the camera by a pointer step and gives the view its fling.
+    void ScrollStep(float dx, float dy);
+    // A left release ends the drag-scroll: the last pointer step once more unless the camera glides.
+    void EndDragScroll();
+    // Sets a villager's reaction to an action of its kind: random direction, frames and length.
+    void SetUnitReaction(CUnit* unit, int32_t action);
+    // Moves a villager onto a cell and sub-cell: out of its old sub-cell list, into the new one.
+    void PutUnitOn(CUnit* unit, int32_t col, int32_t row, int32_t subCol, int32_t subRow);
+
+    // --- World operations the input uses (stand-ins: world/map_input_ops_placeholder.cpp) ---
+    void HoverObject(CHitTestDesc* record);
+    void HighlightObject(CHitTestDesc* record);
+    void GetResourceShortfall(int32_t descIndex, int32_t level, float factor, TArray<CResource*>* out);
+    void AddResourceEffect(int32_t x, int32_t y, int32_t descIndex, int32_t level, float factor);
+    void AssignIdleWorkers(int32_t buildingId);
     // --- The map input's helpers (stand-ins: world/map_hud_placeholder.cpp) ---
     void DrawPlacementPreview(float alpha);
     void DrawPlacementBuildHint();

@@ -1,18 +1,17 @@
-// Stand-ins until the world's update, drawing, input and save code lands. The saved world holds
+// Stand-ins until the world's update, drawing and save code lands. The saved world holds
 // only the scene's progress notices so far (a load lays out a blank grid and builds the HUD). The
 // step rebuilds the passability grids when they are out of date, updates every cell, spreads the
 // tree growth every 20 s, watches the achievements and steps the HUD's controls and screen
 // effects; the map view draws the ground pictures of the cells on screen, then their trees, which
-// it registers for the clicks, then each building's main pass, then the HUD. Presses, releases and
-// moves go to the HUD first; a press on the HUD's frame pictures never reaches the map, another
-// left press is hit-tested. Esc opens the pause menu.
+// it registers for the clicks, then each building's main pass, then the HUD. The view scrolls
+// with the arrow keys and glides on after a drag.
+#include <cmath>
 #include <cstdint>
 
 #include "engine/core/screen_scale.h"
 #include "game/effects/effect.h"
 #include "game/scene/scene.h"
 #include "interaction/control.h"
-#include "interaction/hud_actions.h"
 #include "settlement/buildings/building.h"
 #include "settlement/units/unit.h"
 #include "world/map.h"
@@ -21,22 +20,30 @@
 namespace {
 // The growth spread runs when this timer, gaining 0.05 a second, reaches 1.
 constexpr float kSceneSpreadRate = 0.05f;
-constexpr int32_t kSceneLeftButton = 1, kSceneEscape = 27;
 
-// The HUD list, then the hint buttons, until one consumes the event; hovered flags cleared first.
-template <typename Offer>
-int32_t SceneOfferToHud(CMap& map, Offer offer) {
-    for (const TArray<CControl*>* list : {&map.HudControls, &map.HintButtons})
-        for (int32_t k = 0; k < list->count; ++k)
-            if ((*list)[k]) (*list)[k]->hovered = 0;
-    for (const TArray<CControl*>* list : {&map.HudControls, &map.HintButtons})
-        for (int32_t k = 0; k < list->count; ++k)
-            if ((*list)[k] && offer(*(*list)[k])) return 1;
-    return 0;
+// The view follows the held arrow keys at 450 pixels a second, or else glides on with its fling,
+// which slows by 1500 pixels a second (6000 while the map is dragged or the camera glides).
+void SceneScrollCamera(CMap& map, float dt) {
+    const float scale = static_cast<float>(ScreenScaleWidth()) / 1024.0f;
+    const bool glide = map.CameraTargetX <= 0.0f && map.CameraTargetY <= 0.0f;
+    if (!map.DragScrolling && !glide) {
+        const float dx = map.ScrollKeyRight ? -1.0f : map.ScrollKeyLeft ? 1.0f : 0.0f;
+        const float dy = map.ScrollKeyDown ? -1.0f : map.ScrollKeyUp ? 1.0f : 0.0f;
+        const bool keys = dx != 0.0f || dy != 0.0f;
+        map.CameraX += keys ? dx * 450.0f * scale * dt : map.ScrollInertiaX * dt;
+        map.CameraY += keys ? dy * 450.0f * scale * dt : map.ScrollInertiaY * dt;
+        map.CameraX = std::fmax(std::fmin(std::trunc(map.CameraX), 0.0f), map.CameraMinX);
+        map.CameraY = std::fmax(std::fmin(std::trunc(map.CameraY), 0.0f), map.CameraMinY);
+    }
+    const float speed = std::hypot(map.ScrollInertiaX, map.ScrollInertiaY);
+    if (speed > 0.0f) {
+        const float slower = std::fmax(speed - (map.DragScrolling || glide ? 6000.0f : 1500.0f) * scale * dt, 0.0f);
+        map.ScrollInertiaX *= slower / speed;
+        map.ScrollInertiaY *= slower / speed;
+    }
+    map.UpdateCameraScroll(dt);
 }
 
-int32_t ScenePointerX(int32_t position) { return position & 0xFFFF; }
-int32_t ScenePointerY(int32_t position) { return (position >> 16) & 0xFFFF; }
 }  // namespace
 
 void CMap::Update(float dt) {
@@ -65,6 +72,7 @@ void CMap::Update(float dt) {
         ScreenEffects.RemoveAt(k);
     }
     UpdateAchievements(dt);
+    SceneScrollCamera(*this, dt);
 }
 
 void CMap::Draw(float alpha) {
@@ -92,28 +100,6 @@ void CMap::Draw(float alpha) {
     for (int32_t k = 0; k < HudControls.count; ++k)
         if (HudControls[k]) HudControls[k]->DrawHint(alpha);
 }
-
-int32_t CMap::OnInput(int32_t code, int32_t position) {
-    if (g_pScene && g_pScene->MenuCount() > 0) return 0;
-    if (code == kSceneEscape) return OnMenuButton(nullptr);
-    if (SceneOfferToHud(*this, [&](CControl& c) { return c.OnPress(code, position); })) return 1;
-    const int32_t x = ScenePointerX(position), y = ScenePointerY(position);
-    if (HitTestInterface(x, y)) return 1;
-    if (code != kSceneLeftButton) return 0;
-    CHitTestDesc hit;
-    HitTest(x - static_cast<int32_t>(CameraX), y - static_cast<int32_t>(CameraY), &hit);
-    return 0;
-}
-
-int32_t CMap::OnMouseButtonUp(int32_t code, int32_t position) {
-    if (SceneOfferToHud(*this, [&](CControl& c) { return c.HitTest(code, position); })) return 1;
-    return HitTestInterface(ScenePointerX(position), ScenePointerY(position));
-}
-
-int32_t CMap::OnMouseMove(int32_t code, int32_t position) {
-    return SceneOfferToHud(*this, [&](CControl& c) { return c.OnMouseMove(code, position); });
-}
-void CMap::ClearSelection() {}
 
 void CMap::LoadState(int32_t handle) {
     Clear();

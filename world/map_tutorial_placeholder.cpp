@@ -4,5 +4,4 @@
 
 int32_t CMap::IsTutorialClick(const char*, int32_t, int32_t, int32_t, CBuilding*) { return 0; }
 int32_t CMap::IsTutorialStepDone(const char*, CBuilding*) { return 1; }
-void CMap::ResetMouseAction() {}
 void CMap::AddResource(int32_t, float) {}

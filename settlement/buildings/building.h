@@ -99,6 +99,15 @@ public:
     int32_t GetWorkerCount() const { return Workers.count; }
     int32_t GetBuilderCount() const { return Builders.count; }
 
+    // --- What the map input asks of it (building_input_placeholder.cpp) ---
+    int32_t CanBeDestroyed() const;
+    int32_t HasProduction() const;
+    // Takes its plot up and puts it down with its origin at the cell.
+    void MoveTo(int32_t col, int32_t row);
+    void SpawnPlacementEffect();
+    // A free work place on its plot: cell and sub-cell.
+    void PickWorkPlace(Point2i* cell, Point2i* sub) const;
+
     // --- Flames (building_update_placeholder.cpp) ---
     // A flame at a random fire spot of the level, inserted before the first flame not above it.
     void AddFireEffect();

@@ -75,6 +75,14 @@ public:
     int32_t DescIndex = -1;
     int32_t Id = 0;
     int32_t Removed = 0;  // the villager has left the world
+    // Selection and the hand.
+    float SwingSpeed = 0.0f, SwingPhase = 0.0f;
+    float PanelAlpha = 0.0f;  // the hint's opacity
+    float HoverTime = 0.0f;
+    int32_t Selected = 0;
+    int32_t WasSelected = 0;
+    float SelectTime = 0.0f;
+    int32_t Hovered = 0;
     float X = 0.0f, Y = 0.0f;
 };
 

@@ -1,0 +1,94 @@
+// The helpers the world's press, release and pointer handlers share.
+#include "interaction/map_input.h"
+
+#include "game/music_manager.h"
+#include "game/scene/scene.h"
+#include "interaction/map_debug_keys.h"
+#include "settlement/buildings/building.h"
+#include "settlement/units/unit.h"
+#include "settlement/units/unit_action_desc.h"
+#include "settlement/units/unit_desc.h"
+#include "world/map.h"
+#include "world/map_ellement.h"
+#include "world/records/hit_test_desc.h"
+
+int32_t DebugFastForward = 0;
+int32_t DebugZoneOverlay = 0;
+
+namespace map_input {
+int32_t WindowOpen() { return g_pScene && g_pScene->MenuCount() > 0 ? 1 : 0; }
+
+void ClearHudHover(CMap& map) {
+    for (const TArray<CControl*>* list : {&map.HudControls, &map.HintButtons})
+        for (int32_t k = 0; k < list->count; ++k)
+            if ((*list)[k]) (*list)[k]->hovered = 0;
+}
+
+void DeselectUnitsFor(CMap& map, const CUnit& taken) {
+    for (int32_t k = 0; k < map.Units.count; ++k) {
+        CUnit* unit = map.Units[k];
+        if (!unit) continue;
+        unit->WasSelected = unit->Selected || taken.WasSelected ? 1 : 0;
+        unit->Selected = 0;
+        unit->SelectTime = 0.0f;
+        unit->PanelAlpha = 0.0f;
+    }
+}
+
+CUnit* PreferHoveredUnit(CMap& map, CUnit* hit, int32_t hoveredId, int32_t mapX, int32_t mapY) {
+    if (!hit || hoveredId < 0 || hoveredId == hit->Id) return hit;
+    CUnit* hovered = map.FindUnit(hoveredId);
+    CHitTestDesc again;
+    return hovered && hovered->HitTest(mapX, mapY, &again) ? hovered : hit;
+}
+
+void ScenePointer(int32_t* x, int32_t* y) {
+    *x = g_pScene ? g_pScene->mouseX : 0;
+    *y = g_pScene ? g_pScene->mouseY : 0;
+}
+
+void ChooseHandAction(CMap& map, const CBuilding& building) {
+    if (!building.GetDesc() || !building.GetLevelDesc() || !building.IsBuilt() || building.IsDamaged() ||
+        building.IsOnFire()) {
+        map.HandOfGodAction = 1;
+        return;
+    }
+    const int32_t type = building.GetType();
+    if (type >= 0 && type <= 4) return;
+    if (building.HasProduction()) {
+        map.HandOfGodAction = 0;
+        return;
+    }
+    const CMapEllement* cell = map.GetEllement(building.Col, building.Row);
+    if (type == kJunkType && cell && !cell->Blocked && map.IsCellOpen(building.Col, building.Row))
+        map.HandOfGodAction = 7;
+}
+
+void PlayInputSound(const char* name, int32_t x, int32_t y) {
+    if (g_pMusicManager) g_pMusicManager->PlaySoundAtPoint(name, x, y);
+}
+}  // namespace map_input
+
+void CMap::SetUnitReaction(CUnit* unit, int32_t action) {
+    if (!unit) return;
+    unit->OverlayAction = action;
+    const CUnitDesc* desc = GetUnitDesc(unit->DescIndex);
+    const CUnitActionDesc* found = desc ? desc->GetAction(action) : nullptr;
+    if (!found) return;
+    unit->OverlayDirection = found->RandomDirection();
+    unit->OverlayCycles = found->Cycles;
+    unit->OverlayLength = found->Length;
+}
+
+void CMap::PutUnitOn(CUnit* unit, int32_t col, int32_t row, int32_t subCol, int32_t subRow) {
+    if (!unit) return;
+    if (CMapEllement* old = GetEllement(unit->Col, unit->Row)) old->RemoveUnitFromInner(unit->Id, unit->SubCol, unit->SubRow);
+    unit->Col = col;
+    unit->Row = row;
+    unit->SubCol = subCol;
+    unit->SubRow = subRow;
+    const Vector2f at = InnerCellToScreen(col, row, subCol, subRow);
+    unit->X = at.x;
+    unit->Y = at.y;
+    if (CMapEllement* cell = GetEllement(col, row)) cell->AddUnitToInner(unit->Id, subCol, subRow);
+}

@@ -1,0 +1,151 @@
+// Placement: the start of a placement, the footprint following the pointer, and the left release
+// that puts a building or road piece down (paid for and built), moves a carried building or road
+// and chains road pieces while a road tool is on.
+#include <cstdint>
+
+#include "engine/core/random.h"
+#include "game/effects/particle_effect.h"
+#include "interaction/map_input.h"
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
+#include "world/map.h"
+#include "world/map_ellement.h"
+#include "world/records/resource.h"
+
+namespace {
+constexpr int32_t kPlaceCentredType = 9;
+constexpr int32_t kPlaceShortfallRoom = 5;
+constexpr const char* kPlaceDustFile = "data\\effect\\Hand_MagicMove1.pyro";
+
+bool PlaceIsRoadType(int32_t type) { return type >= 33 && type <= 35; }
+
+// The road kind a road tool lays: 0 type code 34, 1 type code 33, 2 type code 35.
+int32_t PlaceRoadToolType(int32_t tool) {
+    switch (tool) {
+        case 0: return 34;
+        case 1: return 33;
+        case 2: return 35;
+        default: return -1;
+    }
+}
+
+int32_t PlaceMapCoord(int32_t screen, float camera) { return static_cast<int32_t>(static_cast<float>(screen) - camera); }
+
+void PlaceMoveCarriedBuilding(CMap& map, int32_t x, int32_t y) {
+    map.PushUnitsOut(map.PlacementCol, map.PlacementRow, map.PlacementWidth, map.PlacementHeight);
+    CBuilding* building = map.FindBuilding(map.MovedBuildingId);
+    if (!building) return;
+    building->MoveTo(map.PlacementCol, map.PlacementRow);
+    building->SpawnPlacementEffect();
+    map_input::PlayInputSound("effect_place_building", x, y);
+}
+
+void PlaceMoveCarriedRoad(CMap& map, int32_t x, int32_t y) {
+    map.PushUnitsOut(map.PlacementCol, map.PlacementRow, map.PlacementWidth, map.PlacementHeight);
+    CMapEllement* source = map.GetEllement(map.RoadStartCol, map.RoadStartRow);
+    CMapEllement* target = map.GetEllement(map.PlacementCol, map.PlacementRow);
+    if (!source || !target) return;
+    if (source != target) {
+        target->RoadWood = source->RoadWood;
+        target->RoadStone = source->RoadStone;
+        target->OverlayPicture = source->OverlayPicture;
+        source->RoadWood = source->RoadStone = 0;
+        source->ChooseOverlay();
+        map_input::PlayInputSound("effect_place_road", x, y);
+    }
+    const int32_t last = map.InnerCount - 1;
+    CMapInnerEllement* lastSub = target->GetInnerEllement(last, last);
+    if (!lastSub) return;
+    const Vector2f at = map.InnerCellToScreen(map.PlacementCol, map.PlacementRow, 0, 0);
+    lastSub->Effects.Add(new CParticleEffect(1, at.x, at.y, 3.0f + RandomFloat(1.0f), kPlaceDustFile));
+    target->RebuildEffectList();
+}
+
+// A new building or road piece; 1 when it was put down.
+int32_t PlaceNewBuilding(CMap& map, int32_t x, int32_t y) {
+    const int32_t index = map.PlacementDesc;
+    if (!map.CanAffordBuildingLevel(index, 0, 1.0f)) {
+        map.SetAreaValue(1, map.PlacementCol, map.PlacementRow, map.PlacementWidth, map.PlacementHeight);
+        const CBuildingDesc* desc = map.GetBuildingDesc(index);
+        const CBuildingLevelDesc* level = desc ? desc->GetLevelDesc(0) : nullptr;
+        if (!level) {
+            map.ShowNoBuilderMessage(x, y);
+        } else if (!PlaceIsRoadType(desc->TypeCode) && level->BuilderCapacity > map.CountIdleWorkers()) {
+            map.ShowNoBuilderMessage(x, y);
+        } else {
+            TArray<CResource*> missing;
+            missing.Reserve(kPlaceShortfallRoom);
+            map.GetResourceShortfall(index, 0, 1.0f, &missing);
+            map.ShowNoResourceMessage(x, y, &missing, 1.0f);
+            for (int32_t k = 0; k < missing.count; ++k) delete missing[k];
+        }
+        return 0;
+    }
+    map.AddResourceEffect(PlaceMapCoord(x, map.CameraX), PlaceMapCoord(y, map.CameraY), index, 0, 1.0f);
+    map.PushUnitsOut(map.PlacementCol, map.PlacementRow, map.PlacementWidth, map.PlacementHeight);
+    auto* building = new CBuilding(index, map.PlacementCol, map.PlacementRow);
+    map.AddBuilding(building);
+    map.AssignIdleWorkers(building->Id);
+    building->SpawnPlacementEffect();
+    map_input::PlayInputSound("effect_place_building", x, y);
+    return 1;
+}
+}  // namespace
+
+void CMap::ClearPlacementTags() {
+    if (PlacementDesc >= 0) SetAreaValue(0, PlacementCol, PlacementRow, PlacementWidth, PlacementHeight);
+}
+
+void CMap::MovePlacement(int32_t mapX, int32_t mapY, int32_t centre) {
+    ClearPlacementTags();
+    Point2i cell = ScreenToCell(mapX, mapY);
+    const CBuildingDesc* desc = GetBuildingDesc(PlacementDesc);
+    if (centre && desc && desc->TypeCode == kPlaceCentredType)
+        cell = OffsetCell(cell.x, cell.y, -((PlacementWidth - 1) / 2), -((PlacementHeight - 1) / 2));
+    PlacementCol = cell.x;
+    PlacementRow = cell.y;
+    PlacementResult = CanPlaceBuilding(PlacementDesc, PlacementCol, PlacementRow, PlacementWidth, PlacementHeight);
+    if (PlacementResult >= 0) SetAreaValue(1, PlacementCol, PlacementRow, PlacementWidth, PlacementHeight);
+}
+
+void CMap::StartPlacement(int32_t descIndex) {
+    ClearPlacementTags();
+    MovedBuildingId = -1;
+    RoadStartCol = RoadStartRow = -1;
+    const CBuildingDesc* desc = GetBuildingDesc(descIndex);
+    if (!desc) {
+        PlacementDesc = -1;
+        return;
+    }
+    PlacementDesc = descIndex;
+    PlacementWidth = desc->PlotWidth;
+    PlacementHeight = desc->PlotHeight;
+    int32_t x = 0, y = 0;
+    map_input::ScenePointer(&x, &y);
+    MovePlacement(PlaceMapCoord(x, CameraX), PlaceMapCoord(y, CameraY), 0);
+}
+
+void CMap::ReleasePlacement(int32_t x, int32_t y) {
+    MovePlacement(PlaceMapCoord(x, CameraX), PlaceMapCoord(y, CameraY), 1);
+    if (PlacementResult != 1) {
+        if (PlacementResult == 0) ShowCantPlaceMessage(x, y);
+        return;
+    }
+    ClearPlacementTags();
+    int32_t placedNew = 0;
+    if (MovedBuildingId >= 0) {
+        PlaceMoveCarriedBuilding(*this, x, y);
+    } else if (RoadStartCol >= 0 && RoadStartRow >= 0) {
+        PlaceMoveCarriedRoad(*this, x, y);
+    } else {
+        if (!PlaceNewBuilding(*this, x, y)) return;
+        placedNew = 1;
+    }
+    MovedBuildingId = -1;
+    RoadStartCol = RoadStartRow = -1;
+    PlacementDesc = -1;
+    PassabilityDirty = 1;
+    if (!placedNew) return;
+    const int32_t type = PlaceRoadToolType(RoadTool);
+    if (type >= 0) StartPlacement(FindBuildingDescByType(type));
+}

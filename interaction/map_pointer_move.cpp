@@ -1,0 +1,217 @@
+// The world's pointer movement: the hovered cell, the villager in the hand and its swing, the
+// start of a villager drag, the drag-scroll with its fling, the HUD's hover, the placement ghost
+// and the target and hand sub-action of the object under the pointer.
+#include <cmath>
+#include <cstdint>
+
+#include "engine/core/screen_scale.h"
+#include "game/scene/scene.h"
+#include "interaction/map_input.h"
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
+#include "settlement/units/unit.h"
+#include "world/map.h"
+#include "world/map_ellement.h"
+#include "world/records/high_sel_object_desc.h"
+
+namespace {
+constexpr float kMoveUnitDragThreshold = 2.0f;
+constexpr float kMoveScrollThreshold = 3.0f;
+constexpr float kMoveFlingGain = 10.0f;
+constexpr float kMoveFlingDeadZone = 0.0f;
+constexpr float kMoveFlingCap = 1000.0f;
+constexpr float kMoveSwingGain = 0.03f;
+constexpr float kMoveSwingMin = 1.0f;
+constexpr float kMoveSwingMax = 3.5f;
+constexpr int32_t kMoveReactionHeld = 12;
+
+// The scene's last pointer step.
+void MovePointerStep(float* dx, float* dy) {
+    *dx = g_pScene ? static_cast<float>(g_pScene->mouseX - g_pScene->prevMouseX) : 0.0f;
+    *dy = g_pScene ? static_cast<float>(g_pScene->mouseY - g_pScene->prevMouseY) : 0.0f;
+}
+
+void MoveSwingHeldUnit(CMap& map) {
+    CUnit* unit = map.FindUnit(map.DraggedUnitId);
+    if (!unit) return;
+    float dx = 0.0f, dy = 0.0f;
+    MovePointerStep(&dx, &dy);
+    unit->SwingSpeed += kMoveSwingGain * std::sqrt(dx * dx + dy * dy);
+    unit->SwingSpeed = std::fmin(std::fmax(unit->SwingSpeed, kMoveSwingMin), kMoveSwingMax);
+    if (unit->SwingPhase <= 1.0f) unit->SwingPhase += 1.0f;
+}
+
+void MoveStartUnitDrag(CMap& map, int32_t x, int32_t y) {
+    CUnit* unit = map.FindUnit(map.PressedUnitId);
+    if (!unit) return;
+    const float dx = static_cast<float>(x - map.UnitPressX), dy = static_cast<float>(y - map.UnitPressY);
+    if (std::sqrt(dx * dx + dy * dy) < kMoveUnitDragThreshold) return;
+    map_input::DeselectUnitsFor(map, *unit);
+    map.SetDraggedUnit(unit->Id);
+    unit->Selected = 1;
+    map_input::PlayInputSound("start_drag_unit", x, y);
+    unit->SelectTime = 2.0f;
+    unit->Hovered = 0;
+    unit->HoverTime = 1.0f;
+    unit->PanelAlpha = 1.0f;
+    unit->SwingSpeed = 1.0f;
+    unit->SwingPhase = 1.0f;
+    if ((unit->Action == 8 || unit->Action == 9) && map.HudControls.count > map_input::kResourceTabIndex &&
+        map.HudControls[map_input::kResourceTabIndex])
+        OnHudTabButton(map.HudControls[map_input::kResourceTabIndex]);
+    map.SetUnitReaction(unit, kMoveReactionHeld);
+    unit->OverlayTime = 0.0f;
+    map.PressedUnitId = -1;
+}
+
+void MoveDragMap(CMap& map, int32_t x, int32_t y) {
+    const float dx = static_cast<float>(x - map.DragStartX), dy = static_cast<float>(y - map.DragStartY);
+    if (std::sqrt(dx * dx + dy * dy) <= ScaleX(kMoveScrollThreshold)) return;
+    map.DragScrolling = 1;
+    if (map.CameraTargetX > 0.0f || map.CameraTargetY > 0.0f) {
+        float stepX = 0.0f, stepY = 0.0f;
+        MovePointerStep(&stepX, &stepY);
+        map.ScrollStep(stepX, stepY);
+    }
+}
+
+// The target and hand sub-action of a building under the pointer.
+void MoveTargetBuilding(CMap& map, const CBuilding& building) {
+    if (map.MouseMode == 0 && building.CanBeMoved()) map.ActionTargetId = building.Id;
+    if (map.MouseMode == 1 && building.CanBeDestroyed()) map.ActionTargetId = building.Id;
+    if (map.MouseMode != 2) return;
+    map.ActionTargetId = building.Id;
+    map_input::ChooseHandAction(map, building);
+}
+
+void MoveTargetUnit(CMap& map, CUnit& unit) {
+    unit.Hovered = 1;
+    if (map.MouseMode != 2) return;
+    unit.SelectTime = 0.0f;
+    unit.Selected = 0;
+    unit.HoverTime = 1.0f;
+    if (unit.OverlayAction == 11 || unit.OverlayAction == 13) {
+        if (unit.OverlayTime >= 1.0f) unit.OverlayTime -= 1.0f;
+    } else {
+        map.SetUnitReaction(&unit, unit.Action == 8 || unit.Action == 9 ? 13 : 11);
+        unit.OverlayTime = 0.0f;
+    }
+    map.ActionTargetId = unit.Id;
+    map.HandOfGodAction = unit.Job == 2 || unit.Job == 3 ? 2 : 3;
+}
+
+// Roads in modes 0 and 1, deposits in mode 2, on the hovered cell.
+void MoveTargetCell(CMap& map) {
+    const CMapEllement* cell = map.GetEllement(map.HoverCol, map.HoverRow);
+    if (!cell) return;
+    if ((map.MouseMode == 0 || map.MouseMode == 1) && (cell->RoadWood || cell->RoadStone)) {
+        map.ActionCellCol = map.HoverCol;
+        map.ActionCellRow = map.HoverRow;
+    } else if (map.MouseMode == 2 && map.CollectDeposits(map.HoverCol, map.HoverRow, nullptr)) {
+        map.HandOfGodAction = 5;
+        map.ActionCellCol = map.HoverCol;
+        map.ActionCellRow = map.HoverRow;
+    }
+}
+
+int32_t MoveHoverUnderPointer(CMap& map, int32_t hoveredId, int32_t mapX, int32_t mapY) {
+    CHitTestDesc hit;
+    if (!map.HitTest(mapX, mapY, &hit)) {
+        if (CMapEllement* cell = map.GetEllement(map.HoverCol, map.HoverRow)) {
+            CHitTestDesc* record = cell->CreateHitTest();
+            if (record) map.HoverObject(record);
+            delete record;
+        }
+        MoveTargetCell(map);
+        return 0;
+    }
+    if (hit.kind == 1) {
+        auto* building = static_cast<CBuilding*>(hit.object);
+        if (building && map.IsCellOpen(building->Col, building->Row)) {
+            building->IsHovered = 1;
+            if (building->TooltipX < 0 && building->TooltipY < 0) {
+                building->TooltipX = mapX;
+                building->TooltipY = mapY;
+            }
+            MoveTargetBuilding(map, *building);
+        }
+        return 1;
+    }
+    if (hit.kind == 5) {
+        if (CUnit* unit = map_input::PreferHoveredUnit(map, static_cast<CUnit*>(hit.object), hoveredId, mapX, mapY))
+            MoveTargetUnit(map, *unit);
+        return 1;
+    }
+    if (hit.kind == 6 || hit.kind == 7) map.HoverObject(&hit);
+    MoveTargetCell(map);
+    return 1;
+}
+}  // namespace
+
+int32_t CMap::OnMouseMove(int32_t code, int32_t position) {
+    if (map_input::WindowOpen()) return 0;
+    const int32_t x = map_input::PointerX(position), y = map_input::PointerY(position);
+    const int32_t mapX = static_cast<int32_t>(static_cast<float>(x) - CameraX);
+    const int32_t mapY = static_cast<int32_t>(static_cast<float>(y) - CameraY);
+    const Point2i hover = ScreenToCell(mapX, mapY);
+    HoverCol = hover.x;
+    HoverRow = hover.y;
+    HandOfGodAction = -1;
+    ActionTargetId = -1;
+    ActionCellCol = ActionCellRow = -1;
+    if (DraggedUnitId >= 0)
+        MoveSwingHeldUnit(*this);
+    else if (PressedUnitId >= 0)
+        MoveStartUnitDrag(*this, x, y);
+    else if (MousePressedOnMap)
+        MoveDragMap(*this, x, y);
+    map_input::ClearHudHover(*this);
+    const int32_t onHud =
+        map_input::OfferToControls(HudControls, [&](CControl& c) { return c.OnMouseMove(code, position); });
+    int32_t hoveredId = -1;
+    for (int32_t k = 0; k < Buildings.count; ++k)
+        if (Buildings[k]) Buildings[k]->IsHovered = 0;
+    for (int32_t k = 0; k < Units.count; ++k) {
+        if (!Units[k]) continue;
+        if (Units[k]->Hovered) hoveredId = Units[k]->Id;
+        Units[k]->Hovered = 0;
+    }
+    for (int32_t k = 0; k < Highlights.count; ++k)
+        if (Highlights[k]) Highlights[k]->hovered = 0;
+    if (onHud) return 1;
+    const int32_t sceneX = g_pScene ? g_pScene->mouseX : x, sceneY = g_pScene ? g_pScene->mouseY : y;
+    if (HitTestInterface(sceneX, sceneY) || FindQuestAt(sceneX, sceneY)) return 1;
+    if (map_input::OfferToControls(HintButtons, [&](CControl& c) { return c.OnMouseMove(code, position); })) return 1;
+    if (PlacementDesc >= 0) {
+        MovePlacement(mapX, mapY, 1);
+        return 1;
+    }
+    return MoveHoverUnderPointer(*this, hoveredId, mapX, mapY);
+}
+
+void CMap::ScrollStep(float dx, float dy) {
+    CameraX += dx;
+    CameraY += dy;
+    const float length = std::sqrt(dx * dx + dy * dy);
+    const float deadZone = ScaleX(kMoveFlingDeadZone);
+    if (length > deadZone) {
+        const float gain = (length - deadZone) * kMoveFlingGain / length;
+        ScrollInertiaX += dx * gain;
+        ScrollInertiaY += dy * gain;
+        const float speed = std::sqrt(ScrollInertiaX * ScrollInertiaX + ScrollInertiaY * ScrollInertiaY);
+        const float cap = ScaleX(kMoveFlingCap);
+        if (speed >= cap && speed > 0.0f) {
+            ScrollInertiaX *= cap / speed;
+            ScrollInertiaY *= cap / speed;
+        }
+    }
+    CameraX = std::fmax(std::fmin(CameraX, 0.0f), CameraMinX);
+    CameraY = std::fmax(std::fmin(CameraY, 0.0f), CameraMinY);
+}
+
+void CMap::EndDragScroll() {
+    if (CameraTargetX <= 0.0f && CameraTargetY <= 0.0f) return;
+    float dx = 0.0f, dy = 0.0f;
+    MovePointerStep(&dx, &dy);
+    ScrollStep(dx, dy);
+}

@@ -1,0 +1,232 @@
+// The world's button and key presses: the arrow keys' scroll flags, Escape, the developer keys,
+// the left press (HUD, quest icons, placement ghost, selection of buildings and villagers) and the
+// right press that cancels.
+#include <cstdint>
+
+#include "game/game_shell.h"
+#include "game/scene/scene.h"
+#include "interaction/hud_actions.h"
+#include "interaction/map_debug_keys.h"
+#include "interaction/map_input.h"
+#include "settlement/buildings/building.h"
+#include "settlement/units/unit.h"
+#include "settlement/units/unit_action_desc.h"
+#include "settlement/units/unit_desc.h"
+#include "world/map.h"
+#include "world/map_ellement.h"
+#include "world/records/quest.h"
+#include "world/records/resource.h"
+
+namespace {
+// Quest offer window.
+constexpr int32_t kPressQuestWindow = 8;
+constexpr int32_t kPressReactionSelected = 11;
+constexpr int32_t kPressReactionCarrier = 13;
+
+int32_t PressMapCoord(int32_t screen, float camera) { return static_cast<int32_t>(static_cast<float>(screen) - camera); }
+
+// The HUD, the interface frames, the quest icons and the hint buttons, in that order; 1 when one
+// of them took the press.
+int32_t PressOfferToInterface(CMap& map, int32_t code, int32_t position, int32_t x, int32_t y) {
+    if (map_input::OfferToControls(map.HudControls, [&](CControl& c) { return c.OnPress(code, position); })) return 1;
+    if (map.HitTestInterface(x, y)) return 1;
+    if (CQuest* quest = map.FindQuestAt(x, y)) {
+        map.ResetMouseAction();
+        map.MouseMode = -1;
+        map.RoadTool = -1;
+        if (g_pScene) g_pScene->OpenMenu(kPressQuestWindow, nullptr, quest);
+        return 1;
+    }
+    return map_input::OfferToControls(map.HintButtons, [&](CControl& c) { return c.OnPress(code, position); });
+}
+
+int32_t PressDebugKey(CMap& map, int32_t code) {
+    const int32_t on = DebugKeysEnabled();
+    auto addTo = [&](int32_t kind, int32_t amount) {
+        if (on && map.Resources.count > kind && map.Resources[kind]) map.Resources[kind]->AddAmount(amount);
+    };
+    switch (code) {
+        case 113:
+            if (on) DebugFastForward = !DebugFastForward;
+            return 1;
+        case 114:
+            if (on) DebugZoneOverlay = !DebugZoneOverlay;
+            return 1;
+        case 115:
+            if (on) map.AddMana(50.0f);
+            return 1;
+        case 116:
+            if (on) map.AddSciencePoints(50);
+            return 1;
+        case 117:
+            addTo(13, 200);
+            return 1;
+        case 118:
+            addTo(10, 100);
+            return 0;
+        default:
+            addTo(12, 100);
+            return 0;
+    }
+}
+
+// The hovered cell's own object record to the hover and, outside modes 0 to 2, to the highlight.
+void PressHoverBareCell(CMap& map, int32_t highlight) {
+    CMapEllement* cell = map.GetEllement(map.HoverCol, map.HoverRow);
+    if (!cell) return;
+    CHitTestDesc* record = cell->CreateHitTest();
+    map.HoverObject(record);
+    delete record;
+    if (!highlight) return;
+    record = cell->CreateHitTest();
+    map.HighlightObject(record);
+    delete record;
+}
+
+int32_t PressModeHighlights(const CMap& map) { return map.MouseMode != 0 && map.MouseMode != 1 && map.MouseMode != 2; }
+
+void PressBuilding(CMap& map, CBuilding& building, int32_t x, int32_t y, int32_t mapX, int32_t mapY) {
+    if (map.IsCellOpen(building.Col, building.Row)) {
+        building.IsHovered = 1;
+        if (building.TooltipX < 0 && building.TooltipY < 0) {
+            building.TooltipX = mapX;
+            building.TooltipY = mapY;
+        }
+    }
+    if (map.MouseMode != -1 || map.DraggedUnitId >= 0) return;
+    if (building.LinkedQuestId >= 0) {
+        building.ActivateLinkedQuest();
+        return;
+    }
+    building.IsSelected = 1;
+    building.PlaySelectSound(x, y);
+}
+
+void PressUnit(CMap& map, CUnit& unit, int32_t x, int32_t y) {
+    map_input::DeselectUnitsFor(map, unit);
+    map.UnitPressX = x;
+    map.UnitPressY = y;
+    map.PressedUnitId = unit.Id;
+    unit.Selected = 1;
+    if (!unit.WasSelected) map_input::PlayInputSound("select_unit", x, y);
+    unit.SelectTime = 2.0f;
+    unit.Hovered = 0;
+    unit.HoverTime = 1.0f;
+    unit.PanelAlpha = 1.0f;
+    unit.OverlayAction = kPressReactionSelected;
+    if (unit.Action == 8 || unit.Action == 9) {
+        unit.OverlayAction = kPressReactionCarrier;
+        map.ShowResourceTab();
+    }
+    const CUnitDesc* desc = map.GetUnitDesc(unit.DescIndex);
+    if (const CUnitActionDesc* action = desc ? desc->GetAction(unit.OverlayAction) : nullptr) {
+        unit.OverlayDirection = action->RandomDirection();
+        unit.OverlayCycles = action->Cycles;
+        unit.OverlayLength = action->Length;
+        unit.SelectTime = 2.0f * action->Length;
+    }
+    if (unit.OverlayTime >= 1.0f) unit.OverlayTime -= 1.0f;
+}
+
+int32_t PressLeft(CMap& map, int32_t position, int32_t x, int32_t y) {
+    const int32_t mapX = PressMapCoord(x, map.CameraX), mapY = PressMapCoord(y, map.CameraY);
+    map.MousePressedOnMap = 1;
+    map.DragScrolling = 0;
+    map.DragStartX = x;
+    map.DragStartY = y;
+    const Point2i hover = map.ScreenToCell(mapX, mapY);
+    map.HoverCol = hover.x;
+    map.HoverRow = hover.y;
+    map_input::ClearHudHover(map);
+    map.HandOfGodAction = -1;
+    map.ActionTargetId = -1;
+    map.ActionCellCol = map.ActionCellRow = -1;
+    if (PressOfferToInterface(map, map_input::kLeftButton, position, x, y)) {
+        map.MousePressedOnMap = 0;
+        return 1;
+    }
+    if (map.PlacementDesc >= 0) {
+        map.MovePlacement(mapX, mapY, 1);
+        return 1;
+    }
+    int32_t hoveredId = -1;
+    for (int32_t k = 0; k < map.Units.count; ++k) {
+        CUnit* unit = map.Units[k];
+        if (!unit) continue;
+        if (unit->Hovered) hoveredId = unit->Id;
+        unit->Hovered = 0;
+        unit->SelectTime = 0.0f;
+    }
+    CHitTestDesc hit;
+    const int32_t found = map.HitTest(mapX, mapY, &hit);
+    for (int32_t k = 0; k < map.Buildings.count; ++k)
+        if (map.Buildings[k]) map.Buildings[k]->IsSelected = map.Buildings[k]->IsHovered = 0;
+    map.ResetHighlightHover();
+    map.ResetHighlightActive();
+    if (!found) {
+        PressHoverBareCell(map, PressModeHighlights(map));
+        return 0;
+    }
+    if (hit.kind == 1) {
+        if (auto* building = static_cast<CBuilding*>(hit.object)) PressBuilding(map, *building, x, y, mapX, mapY);
+    } else if (hit.kind == 5) {
+        CUnit* unit = map_input::PreferHoveredUnit(map, static_cast<CUnit*>(hit.object), hoveredId, mapX, mapY);
+        if (unit && (map.MouseMode < 0 || map.MouseMode > 3)) PressUnit(map, *unit, x, y);
+    } else if (hit.kind == 6 || hit.kind == 7) {
+        map.HoverObject(&hit);
+        if (PressModeHighlights(map)) map.HighlightObject(&hit);
+    }
+    return 1;
+}
+
+int32_t PressRight(CMap& map, int32_t position, int32_t x, int32_t y) {
+    const int32_t mapX = PressMapCoord(x, map.CameraX), mapY = PressMapCoord(y, map.CameraY);
+    const Point2i hover = map.ScreenToCell(mapX, mapY);
+    map.HoverCol = hover.x;
+    map.HoverRow = hover.y;
+    map.RoadTool = -1;
+    if (map.PlacementDesc < 0 && map.MouseMode >= 0) map.MouseMode = -1;
+    map.ClearPlacementTags();
+    map.MovedBuildingId = -1;
+    map.RoadStartCol = map.RoadStartRow = -1;
+    map.PlacementDesc = -1;
+    map.HandOfGodAction = -1;
+    map.ActionTargetId = -1;
+    map.ActionCellCol = map.ActionCellRow = -1;
+    map_input::ClearHudHover(map);
+    if (PressOfferToInterface(map, map_input::kRightButton, position, x, y)) return 1;
+    for (int32_t k = 0; k < map.Buildings.count; ++k)
+        if (map.Buildings[k]) map.Buildings[k]->IsSelected = 0;
+    for (int32_t k = 0; k < map.Units.count; ++k)
+        if (map.Units[k]) map.Units[k]->Selected = 0;
+    map.ResetHighlightActive();
+    CHitTestDesc hit;
+    if (map.HitTest(mapX, mapY, &hit)) {
+        if (hit.kind == 6 || hit.kind == 7) map.HoverObject(&hit);
+        return 1;
+    }
+    PressHoverBareCell(map, 0);
+    return 0;
+}
+}  // namespace
+
+int32_t CMap::OnInput(int32_t code, int32_t position) {
+    if (map_input::WindowOpen()) return 0;
+    const int32_t x = map_input::PointerX(position), y = map_input::PointerY(position);
+    switch (code) {
+        case map_input::kArrowLeft: ScrollKeyLeft = 1; return 0;
+        case map_input::kArrowRight: ScrollKeyRight = 1; return 0;
+        case map_input::kArrowUp: ScrollKeyUp = 1; return 0;
+        case map_input::kArrowDown: ScrollKeyDown = 1; return 0;
+        case map_input::kEscape: OnMenuButton(nullptr); return 1;
+        case map_input::kLeftButton: return PressLeft(*this, position, x, y);
+        case map_input::kRightButton: return PressRight(*this, position, x, y);
+        default: break;
+    }
+    if (code >= map_input::kF2 && code <= map_input::kF8) return PressDebugKey(*this, code);
+    return 0;
+}
+
+void CMap::AddSciencePoints(int32_t amount) {
+    if (Resources.count > 16 && Resources[16]) Resources[16]->AddAmount(amount);
+}

@@ -1,0 +1,110 @@
+#include "tests/interaction/map_input_fixture.h"
+
+using map_input_test::Box, map_input_test::BoxBuilding, map_input_test::BoxUnit, map_input_test::kCentre;
+using map_input_test::MapInputTest;
+
+
+TEST_F(MapInputTest, TwoPixelsTurnAPressedVillagerIntoADraggedOneOnce) {
+    BoxUnit* u = AddUnit(0, kCentre);
+    MoveTo(500, 380);
+    map_.OnInput(1, At(500, 380));
+    MoveTo(501, 380);
+    EXPECT_EQ(map_.DraggedUnitId, -1);
+    EXPECT_EQ(map_.PressedUnitId, u->Id);
+    MoveTo(502, 380);
+    EXPECT_EQ(map_.DraggedUnitId, u->Id);
+    EXPECT_EQ(map_.PressedUnitId, -1);
+    EXPECT_EQ(u->OverlayAction, 12);
+    EXPECT_EQ(u->SwingSpeed, 1.0f);
+    MoveTo(540, 380);
+    EXPECT_EQ(Count("start_drag_unit"), 1);
+    EXPECT_FLOAT_EQ(u->SwingSpeed, 1.0f + 0.03f * 38.0f);
+    for (int32_t k = 0; k < 5; ++k) MoveTo(k % 2 ? 100 : 900, 380);
+    EXPECT_EQ(u->SwingSpeed, 3.5f);
+    EXPECT_EQ(map_.DragScrolling, 0);  // a held villager does not scroll the map
+}
+
+TEST_F(MapInputTest, DraggingTheMapScrollsAndFlingsWithinItsLimits) {
+    MoveTo(300, 200);
+    map_.OnInput(1, At(300, 200));
+    MoveTo(302, 201);  // within 3 pixels: nothing yet
+    EXPECT_EQ(map_.DragScrolling, 0);
+    EXPECT_EQ(map_.CameraX, 0.0f);
+    MoveTo(290, 190);
+    EXPECT_EQ(map_.DragScrolling, 1);
+    EXPECT_EQ(map_.CameraX, -12.0f);
+    EXPECT_EQ(map_.CameraY, -11.0f);
+    EXPECT_FLOAT_EQ(map_.ScrollInertiaX, -120.0f);
+    MoveTo(100, 0);  // a flick: the fling stops at 1000 pixels a second
+    const float speed = std::hypot(map_.ScrollInertiaX, map_.ScrollInertiaY);
+    EXPECT_NEAR(speed, 1000.0f, 0.01f);
+    MoveTo(-600, -600);  // the camera stays within its range
+    EXPECT_EQ(map_.CameraX, -500.0f);
+    EXPECT_EQ(map_.CameraY, -400.0f);
+    const float cameraX = map_.CameraX;
+    MoveTo(301, 201);  // back inside the circle: the view stops following
+    EXPECT_EQ(map_.CameraX, cameraX);
+    EXPECT_EQ(map_.DragScrolling, 1);
+    EXPECT_EQ(map_.OnMouseButtonUp(1, At(301, 201)), 1);
+    EXPECT_EQ(map_.DragScrolling, 0);
+}
+
+TEST_F(MapInputTest, DuringAGlideTheMapDoesNotFollowButTheReleaseIsConsumed) {
+    AddBuilding(Desc(20), kCentre);
+    map_.CameraTargetX = -100.0f;
+    map_.CameraTargetY = -50.0f;
+    MoveTo(500, 380);
+    map_.OnInput(1, At(500, 380));
+    MoveTo(520, 400);
+    EXPECT_EQ(map_.DragScrolling, 1);
+    EXPECT_EQ(map_.CameraX, 0.0f);
+    map_.MouseMode = 2;
+    EXPECT_EQ(map_.OnMouseButtonUp(1, At(520, 400)), 1);
+    EXPECT_EQ(map_.ActionTargetId, -1);  // the release did not act on the map
+    EXPECT_EQ(map_.CameraX, 0.0f);
+}
+
+TEST_F(MapInputTest, HoveringChoosesTheTargetAndInTheHandModeTheVillagerTurns) {
+    BoxUnit* u = AddUnit(1, kCentre);
+    u->Selected = 1;
+    u->Action = 9;
+    EXPECT_EQ(MoveTo(500, 380), 1);
+    EXPECT_EQ(u->Hovered, 1);
+    EXPECT_EQ(map_.ActionTargetId, -1);
+    EXPECT_EQ(u->Selected, 1);
+    map_.MouseMode = 2;
+    EXPECT_EQ(MoveTo(501, 380), 1);
+    EXPECT_EQ(u->Selected, 0);
+    EXPECT_EQ(u->OverlayAction, 13);
+    EXPECT_EQ(map_.ActionTargetId, u->Id);
+    EXPECT_EQ(map_.HandOfGodAction, 3);
+    map_.HitTests.Clear();
+    BoxBuilding* house = AddBuilding(Desc(20), kCentre);
+    house->Progress = 100.0f;  // built, intact, not burning: a target but no sub-action
+    EXPECT_EQ(MoveTo(500, 380), 1);
+    EXPECT_EQ(map_.ActionTargetId, house->Id);
+    EXPECT_EQ(map_.HandOfGodAction, -1);
+    EXPECT_EQ(house->IsHovered, 1);
+    map_.MouseMode = 0;
+    const Point2i cell = map_.ScreenToCell(300, 200);
+    map_.GetEllement(cell.x, cell.y)->RoadStone = 1;
+    EXPECT_EQ(MoveTo(300, 200), 0);  // no hit: 0 even with a road target
+    EXPECT_EQ(map_.ActionCellCol, cell.x);
+    EXPECT_EQ(house->IsHovered, 0);
+}
+
+TEST_F(MapInputTest, TheViewFollowsTheArrowKeysAndGlidesOnAfterAFling) {
+    map_.CameraX = -200.0f;
+    map_.CameraY = -200.0f;
+    map_.OnInput(37, At(10, 10));
+    map_.Update(0.1f);
+    EXPECT_EQ(map_.CameraX, -155.0f);
+    EXPECT_EQ(map_.CameraY, -200.0f);
+    map_.OnMouseButtonUp(37, At(10, 10));
+    map_.ScrollInertiaX = -1000.0f;
+    map_.Update(0.1f);
+    EXPECT_EQ(map_.CameraX, -255.0f);
+    EXPECT_FLOAT_EQ(map_.ScrollInertiaX, -850.0f);
+    for (int32_t k = 0; k < 20; ++k) map_.Update(0.1f);
+    EXPECT_EQ(map_.ScrollInertiaX, 0.0f);
+}
