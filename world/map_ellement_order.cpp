@@ -2,6 +2,7 @@
 // the path finder, and the villagers standing on a sub-cell.
 #include <cstdint>
 
+#include "settlement/buildings/blocked_area.h"
 #include "settlement/buildings/building.h"
 #include "settlement/units/unit.h"
 #include "world/map.h"
@@ -31,28 +32,7 @@ void OrderCollectUnits(const TArray<int32_t>& ids, TArray<CUnit*>* out) {
 }
 }  // namespace
 
-void CMapEllement::SpreadFlag() {
-    if (!g_pMap) return;
-    // Lower right, upper left, lower left, upper right, taken from the end of the stack.
-    static constexpr int32_t kSteps[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
-    TArray<CMapEllement*> stack;
-    stack.Add(this);
-    while (stack.count > 0) {
-        CMapEllement* cell = stack[stack.count - 1];
-        stack.RemoveAt(stack.count - 1);
-        if (!cell->Blocked || cell->BlockedAreaFlag) continue;
-        cell->BlockedAreaFlag = 1;
-        for (const auto& step : kSteps) {
-            CMapEllement* next = OrderCellAt(cell->Col, cell->Row, step[0], step[1]);
-            if (!next) continue;
-            if (next->BuildingId >= 0) {
-                if (CBuilding* building = g_pMap->FindBuilding(next->BuildingId)) building->FlagBlockedArea();
-                continue;
-            }
-            stack.Add(next);
-        }
-    }
-}
+void CMapEllement::SpreadFlag() { FloodBlockedArea(nullptr, this); }
 
 void CMapEllement::PlaceInDrawOrder() {
     if (!g_pMap || DrawEmitted || DrawPending > 0) return;

@@ -100,39 +100,67 @@ public:
     int32_t GetBuilderCount() const { return Builders.count; }
 
     // --- What the map input asks of it (building_input_placeholder.cpp) ---
-    int32_t CanBeDestroyed() const;
     int32_t HasProduction() const;
-    // Takes its plot up and puts it down with its origin at the cell.
-    void MoveTo(int32_t col, int32_t row);
-    void SpawnPlacementEffect();
     // A free work place on its plot: cell and sub-cell.
     void PickWorkPlace(Point2i* cell, Point2i* sub) const;
+
+    // --- Work (building_work.cpp; the road link building_connection_placeholder.cpp; stand-in
+    // building_working_placeholder.cpp) ---
+    // Built, linked where it must be, not burning and not damaged.
+    int32_t IsReadyForWork() const;
+    // Recomputes Connection from the road link to the city hall.
+    void UpdateConnection();
+    // At least one worker and ready for work.
+    int32_t IsWorking() const;
 
     // --- Flames (building_update_placeholder.cpp) ---
     // A flame at a random fire spot of the level, inserted before the first flame not above it.
     void AddFireEffect();
 
-    // --- Its plot on the grid (building_footprint_placeholder.cpp) ---
+    // --- Its plot on the grid (building_footprint.cpp, building_yard_picks.cpp,
+    // building_blocked_area.cpp). Cells are (col, row), sub-cells (a, b): a along the down-right
+    // axis, b along the down-left one. ---
+    // Moves a movable building's plot, with its workers and builders standing on it, to a new
+    // origin.
+    void MoveTo(int32_t col, int32_t row);
+    // The solid part: the kind's core once the current level is built, the whole plot while it is
+    // under construction; 0 without a kind.
     int32_t GetCoreWidth() const;
     int32_t GetCoreHeight() const;
-    // 1 when villagers may stand on the sub-cell of that plot cell.
+    int32_t IsCellInCore(int32_t col, int32_t row) const;
+    // 1 on a yard cell of the plot, and on the core's own outer ring of sub-cells.
     int32_t IsYardSubCell(int32_t col, int32_t row, int32_t subCol, int32_t subRow) const;
-    // 1 while the placement ghost lies over its plot (it is being moved).
-    int32_t IsUnderPlacement() const;
+    // 1 on a yard cell, else on the plot's outer ring of sub-cells; the cell is taken to be one of
+    // the plot's.
+    int32_t IsSubCellWalkable(int32_t col, int32_t row, int32_t subCol, int32_t subRow) const;
+    int32_t IsSubCellWalkable2(int32_t col, int32_t row, int32_t subCol, int32_t subRow) const;
     // A door pair on its lower-left or lower-right side: the outer sub-cell, then the inner one,
-    // both in one cell. Each output may be null.
+    // both in one cell. Nothing when an output is missing.
     void PickEntranceCell(Point2i* cell1, Point2i* sub1, Point2i* cell2, Point2i* sub2) const;
     // 1 when the step from the first sub-cell to the second is the inward step of a door pair.
+    int32_t IsDoorStep(int32_t col1, int32_t row1, int32_t a1, int32_t b1, int32_t col2, int32_t row2, int32_t a2,
+                       int32_t b2) const;
     int32_t CheckDoorStep(int32_t col1, int32_t row1, int32_t a1, int32_t b1, int32_t col2, int32_t row2,
                           int32_t a2, int32_t b2) const;
-
-    // --- Work (building_work.cpp; the road link building_connection_placeholder.cpp) ---
-    // Built, linked where it must be, not burning and not damaged.
-    int32_t IsReadyForWork() const;
-    // Recomputes Connection from the road link to the city hall.
-    void UpdateConnection();
-    // Flags it and the blocked area around it for the map view's red tint.
+    // A pacing route of three neighbouring sub-cells in one cell: P, Q, R, then Q again.
+    void PickCellAround(Point2i* cell1, Point2i* sub1, Point2i* cell2, Point2i* sub2, Point2i* cell3,
+                        Point2i* sub3, Point2i* cell4, Point2i* sub4) const;
+    // Any sub-cell of a yard cell; on the plot's outer ring when there is no yard.
+    void PickRandomCellInside(Point2i* cell, Point2i* sub) const;
+    void PickRandomCellInside2(Point2i* cell, Point2i* sub) const;
+    void PickRandomCellInside3(Point2i* cell, Point2i* sub) const;
+    // The cells of the shorter walk along the core's border from cell A to cell B (A left out).
+    void RouteAroundCore(int32_t colA, int32_t rowA, int32_t colB, int32_t rowB, TArray<Point2i>* out) const;
+    // 1 while the placement ghost lies over its plot (it is being moved).
+    int32_t IsUnderPlacement() const;
+    int32_t IsOnBlockedCell() const;
+    void ClearBlockedFlags();
+    // Flags it and the blocked area connected to it for the map view's red tint.
     void FlagBlockedArea();
+    // The put-down sparkle rising over the plot.
+    void SpawnPlacementEffect();
+    // Whether the player may tear it down.
+    int32_t CanBeDestroyed() const;
 
     // --- Where its sprite stands (building_tips_placeholder.cpp) ---
     void GetSpriteCentre(float* px, float* py) const;

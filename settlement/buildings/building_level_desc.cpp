@@ -39,23 +39,6 @@ void LevelDescWriteList(int32_t handle, int32_t countWidth, const TArray<T*>& li
     for (int32_t k = 0; k < list.count; ++k) write(*list[k]);
 }
 
-void LevelDescReadPoints(int32_t handle, TArray<Point2i>& list) {
-    const int32_t n = DescReadInt(handle, 1);
-    for (int32_t k = 0; k < n; ++k) {
-        const int32_t x = DescReadInt(handle, 1);
-        const int32_t y = DescReadInt(handle, 1);
-        list.Add(Point2i(x, y));
-    }
-}
-
-void LevelDescWritePoints(int32_t handle, const TArray<Point2i>& list) {
-    DescWriteInt(handle, list.count, 1);
-    for (int32_t k = 0; k < list.count; ++k) {
-        DescWriteInt(handle, list[k].x, 1);
-        DescWriteInt(handle, list[k].y, 1);
-    }
-}
-
 template <typename T>
 void LevelDescCloneAll(const TArray<T*>& from, TArray<T*>& to) {
     for (int32_t k = 0; k < from.count; ++k) to.Add(from[k] ? from[k]->Clone() : nullptr);
@@ -112,7 +95,7 @@ void CBuildingLevelDesc::Load(int32_t handle) {
     RunAnimPeriod = DescReadFloat(handle);
     WorkActionTime = DescReadFloat(handle);
     Work = DescReadFloat(handle);
-    LevelDescReadPoints(handle, WorkCells);
+    DescReadPoints(handle, 1, WorkCells);
     const int32_t spots = DescReadInt(handle, 2);
     for (int32_t k = 0; k < spots; ++k) {
         const float x = DescReadFloat(handle);
@@ -120,7 +103,7 @@ void CBuildingLevelDesc::Load(int32_t handle) {
         FireSpots.Add(Vector2f(x, y));
         FireSpotScales.Add(DescReadFloat(handle));
     }
-    LevelDescReadPoints(handle, WorkSubCells);
+    DescReadPoints(handle, 1, WorkSubCells);
     const auto readItem = [handle](CResource& r) { r.Read(handle); };
     LevelDescReadList(handle, 1, BuildCost, readItem);
     LevelDescReadList(handle, 1, Consumption, readItem);
@@ -147,7 +130,7 @@ void CBuildingLevelDesc::Save(int32_t handle) const {
     DescWriteFloat(handle, RunAnimPeriod);
     DescWriteFloat(handle, WorkActionTime);
     DescWriteFloat(handle, Work);
-    LevelDescWritePoints(handle, WorkCells);
+    DescWritePoints(handle, 1, WorkCells);
     const int32_t spots = FireSpots.count < FireSpotScales.count ? FireSpots.count : FireSpotScales.count;
     DescWriteInt(handle, spots, 2);
     for (int32_t k = 0; k < spots; ++k) {
@@ -155,7 +138,7 @@ void CBuildingLevelDesc::Save(int32_t handle) const {
         DescWriteFloat(handle, FireSpots[k].y);
         DescWriteFloat(handle, FireSpotScales[k]);
     }
-    LevelDescWritePoints(handle, WorkSubCells);
+    DescWritePoints(handle, 1, WorkSubCells);
     const auto writeItem = [handle](CResource& r) { r.Write(handle); };
     LevelDescWriteList(handle, 1, BuildCost, writeItem);
     LevelDescWriteList(handle, 1, Consumption, writeItem);

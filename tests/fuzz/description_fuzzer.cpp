@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the world as a description file, and to the condition, science,
-// quest, quest state, achievement, building kind, villager kind and placed building record
-// readers on their own.
+// quest, quest state, achievement, building kind, villager kind, placed building and villager
+// record readers on their own.
 #include <cstdint>
 #include <cstdlib>
 
@@ -10,6 +10,7 @@
 #include "tests/fuzz/fuzz_file.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
+#include "settlement/units/unit.h"
 #include "settlement/units/unit_desc.h"
 #include "world/map.h"
 #include "world/records/achivment_desc.h"
@@ -54,6 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         villagers.LoadSprites();
         CBuilding building;
         building.Load(handle);
+        CUnit villager;
+        villager.Load(handle);
         scene->CloseFile(handle);
     }
     for (int32_t k = 0; k < g_pMap->Sciences.count; ++k) g_pMap->Sciences[k]->CanResearch();

@@ -215,9 +215,11 @@ TEST_F(MapCellsTest, VillagersDrawBackToFrontAndHitFrontFirst) {
     map_.RemoveUnit(1);
     map_.RemoveUnit(2);
     map_.RemoveUnit(3);
+    EXPECT_EQ(sub->UnitIds.count, 0);  // a deleted villager leaves its sub-cell
     AddUnit(1, 1, 1, 1, 1, 30.0f);
     AddUnit(2, 1, 1, 1, 1, 10.0f);
     AddUnit(3, 1, 1, 1, 1, 20.0f);
+    for (int32_t id : {1, 2, 3}) sub->UnitIds.Add(id);
     CHitTestDesc hit;
     EXPECT_TRUE(sub->HitTestUnits(0, 0, &hit));
     EXPECT_EQ(log_, (std::vector<int32_t>{-1, -3, -2}));
@@ -281,10 +283,14 @@ TEST_F(MapCellsTest, BlockedAreaFloodsConnectedBlockedCellsOnly) {
     LayOutGrid(5, 6);
     // (2, 3) is the lower-right neighbour of (2, 2); (2, 4) and (3, 4) its lower left and lower right.
     for (const Point2i& at : {Point2i(2, 2), Point2i(2, 3), Point2i(2, 4), Point2i(4, 0)}) Cell(at.x, at.y)->Blocked = 1;
+    // A building takes the flood over when its origin is blocked.
     auto* building = new CBuilding();
     building->Id = 1;
+    building->Col = 3;
+    building->Row = 4;
     map_.AddBuilding(building);
     Cell(3, 4)->BuildingId = 1;
+    Cell(3, 4)->Blocked = 1;
     Cell(2, 2)->SpreadFlag();
     EXPECT_EQ(Cell(2, 2)->BlockedAreaFlag, 1);
     EXPECT_EQ(Cell(2, 3)->BlockedAreaFlag, 1);

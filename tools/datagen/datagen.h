@@ -59,6 +59,11 @@ bool WriteResourceLists(const Context& ctx);
 bool WriteDescriptions(const Context& ctx);
 // The translation sections of the description records' keys.
 std::u16string DescriptionTexts();
+// Section "UnitName": the counts and keys of the men's and women's first names and the surnames.
+std::u16string UnitNameTexts();
+// The start save's villagers, registered with the world: builders and workers in several jobs
+// and actions, some walking a path, some carrying goods.
+void AddDemoVillagers(CMap& map);
 // The demo's quests and achievements, in description-file order, appended to the world's lists.
 void FillDemoQuests(CMap& map);
 void FillDemoAchievements(CMap& map);

@@ -27,12 +27,13 @@ bool WriteStartSaves(const Context& ctx) {
     if (!g_pScene || !g_pMap) return false;
     g_pMap->Clear();
     g_pScene->ClearProgressScreens();
-    // The start save holds the demo level's ground, roads and buildings, placed with the demo's
-    // building kinds.
+    // The start save holds the demo level's ground, roads, buildings and villagers, the buildings
+    // placed with the demo's building kinds.
     const bool madeKinds = g_pMap->BuildingDescs.count == 0;
     if (madeKinds) MakeBuildingKinds(g_pMap->BuildingDescs);
     LayOutDemoGrid(*g_pMap);
     FillDemoMap(*g_pMap);
+    AddDemoVillagers(*g_pMap);
     bool ok = WriteThroughScene(ctx.runDir + "/data/start_save.dat", [](int32_t h) { g_pMap->SaveState(h); });
     g_pMap->Clear();
     g_pMap->DeleteCells();

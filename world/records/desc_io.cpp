@@ -79,3 +79,20 @@ bool DescReadFailed(int32_t handle) {
     c_File* file = DescIoFile(handle);
     return file && file->HasError();
 }
+
+void DescReadPoints(int32_t handle, int32_t countWidth, TArray<Point2i>& points) {
+    const int32_t n = DescReadInt(handle, countWidth);
+    for (int32_t k = 0; k < n && !DescReadFailed(handle); ++k) {
+        const int32_t x = DescReadInt(handle, 1);
+        const int32_t y = DescReadInt(handle, 1);
+        points.Add(Point2i(x, y));
+    }
+}
+
+void DescWritePoints(int32_t handle, int32_t countWidth, const TArray<Point2i>& points) {
+    DescWriteInt(handle, points.count, countWidth);
+    for (int32_t k = 0; k < points.count; ++k) {
+        DescWriteInt(handle, points[k].x, 1);
+        DescWriteInt(handle, points[k].y, 1);
+    }
+}

@@ -2,6 +2,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/tarray.h"
+#include "engine/core/value_types.h"
+
 // The binary record convention of the description file and the saved games, through the scene's
 // file handles: little-endian numbers of 1, 2 or 4 bytes read sign-extended, f32 floats, and
 // counted strings (a signed 16-bit length, then that many bytes without terminator; a length below
@@ -20,6 +23,11 @@ void DescWriteInt(int32_t handle, int32_t value, int32_t width);
 void DescWriteFloat(int32_t handle, float value);
 // Length 0 for an empty string.
 void DescWriteString(int32_t handle, const std::string& text);
+
+// A point list: its count in countWidth bytes, then each point's x and y as signed bytes; the
+// points read are appended, and a list cut short keeps what was read.
+void DescReadPoints(int32_t handle, int32_t countWidth, TArray<Point2i>& points);
+void DescWritePoints(int32_t handle, int32_t countWidth, const TArray<Point2i>& points);
 
 // Bytes left to read; 0 for a handle the scene does not know.
 int32_t DescBytesLeft(int32_t handle);

@@ -47,20 +47,21 @@ TEST_F(CellSearchesTest, OnLandOnlyTheFourDiagonalSubNeighboursCount) {
 }
 
 TEST_F(CellSearchesTest, OnABuildingTwoCursorsWalkOutAlongTheSubAxesInTurn) {
-    // N = 5 from (3, 1): first (4, 1), second (3, 2), first the next cell's (0, 1), second (3, 3) ...
-    Place(AddKind(1, 1, 14), 5, 10);
-    const Point2i along1 = map_.OffsetCell(5, 10, 1, 0), along2 = map_.OffsetCell(5, 10, 0, 1);
-    FillWithTreesExcept(along1.x, along1.y, 3, 1);  // the first cursor's fifth step
-    FillWithTreesExcept(along2.x, along2.y, 3, 0);  // the second cursor's fourth step
-    ASSERT_EQ(map_.FindFreeCellNear(5, 10, 3, 1, &cell_, &sub_), 1);
-    EXPECT_EQ(cell_, along2);
-    EXPECT_EQ(sub_, Point2i(3, 0));
-    FillWithTreesExcept(along2.x, along2.y, 3, 1);
-    ASSERT_EQ(map_.FindFreeCellNear(5, 10, 3, 1, &cell_, &sub_), 1);
-    EXPECT_EQ(cell_, along1);
-    EXPECT_EQ(sub_, Point2i(3, 1));
-    // Cursors stop at the map's edge.
-    Place(AddKind(1, 1, 14), 14, 23);
+    // A 3 x 3 site (all core, so only the plot's outer ring is free). From (3, 1) of its middle
+    // cell the first cursor runs (4, 1), then the next cell's (0, 1) .. (4, 1), which lies on the
+    // ring: its sixth step; the second runs (3, 2), (3, 3), (3, 4), then (3, 0) .. of the cell
+    // below and reaches the ring only at its eighth.
+    Place(AddKind(3, 3, 14), 5, 10, false);
+    const Point2i middle = map_.OffsetCell(5, 10, 1, 1);
+    ASSERT_EQ(map_.FindFreeCellNear(middle.x, middle.y, 3, 1, &cell_, &sub_), 1);
+    EXPECT_EQ(cell_, map_.OffsetCell(5, 10, 2, 1));
+    EXPECT_EQ(sub_, Point2i(4, 1));
+    // From (1, 3) the second cursor is the one that gets there first.
+    ASSERT_EQ(map_.FindFreeCellNear(middle.x, middle.y, 1, 3, &cell_, &sub_), 1);
+    EXPECT_EQ(cell_, map_.OffsetCell(5, 10, 1, 2));
+    EXPECT_EQ(sub_, Point2i(1, 4));
+    // Cursors stop at the map's edge: a site whose plot runs off the map from the last cell.
+    Place(AddKind(3, 3, 14), 14, 23, false);
     EXPECT_EQ(map_.FindFreeCellNear(14, 23, 3, 1, &cell_, &sub_), 0);
 }
 

@@ -1,0 +1,111 @@
+// The villager's record in the saved game. Ids are 16 bits, cells, flags and small numbers 8, all
+// read back sign-extended, so -1 survives; what is not saved starts from its default after a load.
+#include "engine/diag/log.h"
+#include "settlement/units/unit.h"
+#include "settlement/units/unit_desc.h"
+#include "world/map.h"
+#include "world/map_ellement.h"
+#include "world/records/desc_io.h"
+#include "world/records/resource.h"
+
+namespace {
+// An int field and the width it is saved in.
+struct UnitSaveField {
+    int32_t CUnit::*field;
+    int32_t width;
+};
+
+// The place a loaded villager stands on; a sub-cell outside the cell counts as taken.
+bool UnitSaveSubFree(const CMapEllement& cell, int32_t a, int32_t b) {
+    const int32_t n = g_pMap->InnerCount;
+    return a >= 0 && b >= 0 && a < n && b < n && cell.IsInnerCellFree(a, b);
+}
+}  // namespace
+
+namespace {
+// Fields 1 to 22 and 27 to 36 of the record, with the widths they are saved in.
+const UnitSaveField kUnitSaveHead[] = {
+    {&CUnit::FirstName, 1},      {&CUnit::Surname, 1},         {&CUnit::Id, 2},             {&CUnit::Col, 1},
+    {&CUnit::Row, 1},            {&CUnit::Removed, 1},         {&CUnit::StatusText, 1},     {&CUnit::Strolling, 1},
+    {&CUnit::PartnerId, 2},      {&CUnit::TalkSide, 1},        {&CUnit::TalkBubble, 1},     {&CUnit::HomeBuildingId, 2},
+    {&CUnit::WorkBuildingId, 2}, {&CUnit::Job, 1},             {&CUnit::Phase, 1},          {&CUnit::StepPending, 1},
+    {&CUnit::FireBuildingId, 2}, {&CUnit::SpareBuildingId, 2}, {&CUnit::PlaceCol, 1},       {&CUnit::PlaceRow, 1},
+    {&CUnit::PlaceSubCol, 1},    {&CUnit::PlaceSubRow, 1}};
+const UnitSaveField kUnitSaveMiddle[] = {
+    {&CUnit::Direction, 1},     {&CUnit::Action, 1},        {&CUnit::ActionCycles, 2},  {&CUnit::OverlayDirection, 1},
+    {&CUnit::OverlayAction, 1}, {&CUnit::OverlayCycles, 2}, {&CUnit::TargetCol, 1},     {&CUnit::TargetRow, 1},
+    {&CUnit::TargetSubCol, 1},  {&CUnit::TargetSubRow, 1}};
+float CUnit::*const kUnitSaveFloats[] = {&CUnit::BubbleAlpha,   &CUnit::Visibility,  &CUnit::JobTimer,
+                                         &CUnit::WalkDelay,     &CUnit::ActionTime,  &CUnit::ActionLength,
+                                         &CUnit::OverlayLength, &CUnit::OverlayTime, &CUnit::SpeedFactor,
+                                         &CUnit::SpeedUpTime,   &CUnit::X,           &CUnit::Y};
+}  // namespace
+
+void CUnit::Load(int32_t handle) {
+    if (handle < 1) return;
+    Path.Clear();
+    SubPath.Clear();
+    DeleteAllAndClear(Carried);
+    for (const UnitSaveField& f : kUnitSaveHead) this->*f.field = DescReadInt(handle, f.width);
+    for (int32_t& r : Reserved) r = DescReadInt(handle, 1);
+    for (const UnitSaveField& f : kUnitSaveMiddle) this->*f.field = DescReadInt(handle, f.width);
+    Reserved2[0] = DescReadInt(handle, 1);
+    Reserved2[1] = DescReadInt(handle, 2);
+    SubCol = DescReadInt(handle, 1);
+    SubRow = DescReadInt(handle, 1);
+    DescIndex = DescReadInt(handle, 1);
+    RaiseIdCounter(Id);
+    const int32_t carried = DescReadInt(handle, 1);
+    for (int32_t k = 0; k < carried && !DescReadFailed(handle); ++k) {
+        const int32_t kind = DescReadInt(handle, 1);
+        const int32_t amount = DescReadInt(handle, 2);
+        Carried.Add(new CResource(kind, amount));
+    }
+    for (float CUnit::*f : kUnitSaveFloats) this->*f = DescReadFloat(handle);
+    DescReadPoints(handle, 2, Path);
+    DescReadPoints(handle, 2, SubPath);
+    if (DescReadFailed(handle)) {
+        diagWarning("saved game: villager %d: the record is cut short", Id);
+        return;
+    }
+    PrevX = X;
+    PrevY = Y;
+    CMapEllement* cell = g_pMap ? g_pMap->GetEllement(Col, Row) : nullptr;
+    if (!cell) {
+        diagWarning("saved game: villager %d stands on no cell (%d, %d)", Id, Col, Row);
+    } else {
+        Point2i at(Col, Row), sub(SubCol, SubRow);
+        if (!UnitSaveSubFree(*cell, SubCol, SubRow) && g_pMap->FindFreeCellNear(Col, Row, SubCol, SubRow, &at, &sub)) {
+            Col = at.x;
+            Row = at.y;
+            SubCol = sub.x;
+            SubRow = sub.y;
+            const Vector2f p = g_pMap->InnerCellToScreen(Col, Row, SubCol, SubRow);
+            X = PrevX = p.x;
+            Y = PrevY = p.y;
+        }
+        if (CMapEllement* target = g_pMap->GetEllement(Col, Row)) target->AddUnitToInner(Id, SubCol, SubRow);
+    }
+    if (const CUnitDesc* kind = GetDesc()) g_pMap->PickUnitName(kind->IsMale, &FirstName, &Surname);
+}
+
+void CUnit::Save(int32_t handle) {
+    if (handle < 1) return;
+    for (const UnitSaveField& f : kUnitSaveHead) DescWriteInt(handle, this->*f.field, f.width);
+    for (const int32_t r : Reserved) DescWriteInt(handle, r, 1);
+    for (const UnitSaveField& f : kUnitSaveMiddle) DescWriteInt(handle, this->*f.field, f.width);
+    DescWriteInt(handle, Reserved2[0], 1);
+    DescWriteInt(handle, Reserved2[1], 2);
+    DescWriteInt(handle, SubCol, 1);
+    DescWriteInt(handle, SubRow, 1);
+    DescWriteInt(handle, DescIndex, 1);
+    DescWriteInt(handle, Carried.count, 1);
+    for (int32_t k = 0; k < Carried.count; ++k) {
+        const CResource* r = Carried[k];
+        DescWriteInt(handle, r ? r->Kind : 0, 1);
+        DescWriteInt(handle, r ? r->Stock : 0, 2);
+    }
+    for (float CUnit::*f : kUnitSaveFloats) DescWriteFloat(handle, this->*f);
+    DescWritePoints(handle, 2, Path);
+    DescWritePoints(handle, 2, SubPath);
+}

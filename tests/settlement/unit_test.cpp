@@ -1,0 +1,353 @@
+// The villager record: creation on a sub-cell, ids, leaving the world, carried goods, the queries
+// and the saved record.
+#include <string>
+
+#include "engine/core/random.h"
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
+#include "settlement/units/unit.h"
+#include "settlement/units/unit_action_desc.h"
+#include "settlement/units/unit_desc.h"
+#include "tests/settlement/settlement_fixture.h"
+#include "world/records/resource.h"
+#include "world/scenery/tree.h"
+
+class UnitTest : public SettlementTest {
+protected:
+    void SetUp() override {
+        SettlementTest::SetUp();
+        CUnit::ResetIdCounter();
+        LayOutGrid(8, 12, 64, 32, 3);
+        // Kind 0: a man whose idle action is drawn facing 2 and 6 only.
+        auto* kind = new CUnitDesc();
+        kind->Profession = 3;
+        kind->IsMale = 1;
+        auto* idle = new CUnitActionDesc(0);
+        idle->Cycles = 4;
+        idle->Length = 2.5f;
+        idle->PictureId[2] = 10;
+        idle->PictureId[6] = 11;
+        kind->Actions.Add(idle);
+        map_.UnitDescs.Add(kind);
+    }
+    void GiveNames() {
+        for (int32_t k = 0; k < 4; ++k) map_.ManNames.Add(100 + k);
+        for (int32_t k = 0; k < 3; ++k) map_.Surnames.Add(200 + k);
+    }
+    // Registered with the world, as the creators do.
+    CUnit* Register(CUnit* u) {
+        map_.AddUnit(u);
+        return u;
+    }
+    const TArray<int32_t>& Standing(int32_t col, int32_t row, int32_t a, int32_t b) {
+        return map_.GetEllement(col, row)->GetInnerEllement(a, b)->UnitIds;
+    }
+};
+
+TEST_F(UnitTest, ANewVillagerTakesItsKindsIdleActionANameAndItsSubCell) {
+    GiveNames();
+    g_randomSeed = 31;
+    int32_t seed = 31;
+    const float bob = RandomValueToFloat(RandomStep(seed), 1.0f);
+    const float trail = RandomValueToFloat(RandomStep(seed), 1.0f);
+    const int32_t direction = RandomValueToInt(RandomStep(seed), 2) == 0 ? 2 : 6;
+    CUnit* u = Register(new CUnit(0, 3, 4, 2, 1));
+    EXPECT_EQ(u->Id, 1);
+    EXPECT_EQ(u->BobPhase, bob);
+    EXPECT_EQ(u->TrailTimer, trail);
+    EXPECT_EQ(u->Direction, direction);
+    EXPECT_EQ(u->Action, 20);
+    EXPECT_EQ(u->ActionCycles, 4);
+    EXPECT_EQ(u->ActionLength, 2.5f);
+    EXPECT_GE(u->FirstName, 100);
+    EXPECT_GE(u->Surname, 200);
+    EXPECT_EQ(u->Removed, 0);
+    const Vector2f at = map_.InnerCellToScreen(3, 4, 2, 1);
+    EXPECT_EQ(u->X, at.x);
+    EXPECT_EQ(u->PrevY, at.y);
+    ASSERT_EQ(Standing(3, 4, 2, 1).count, 1);
+    EXPECT_EQ(Standing(3, 4, 2, 1)[0], u->Id);
+    EXPECT_EQ(u->Visibility, 1.0f);
+    EXPECT_EQ(u->Reserved[3], -1);
+    EXPECT_EQ(u->Reserved2[1], 0);
+
+    // A sub-cell with a tree, a missing cell: Removed, standing nowhere.
+    map_.GetEllement(5, 5)->GetInnerEllement(0, 0)->Tree = new CTree();
+    CUnit* blocked = Register(new CUnit(0, 5, 5, 0, 0));
+    EXPECT_EQ(blocked->Removed, 1);
+    EXPECT_EQ(Standing(5, 5, 0, 0).count, 0);
+    CUnit* lost = Register(new CUnit(0, 40, 40, 0, 0));
+    EXPECT_EQ(lost->Removed, 1);
+
+    // No names left to give (the world's picker answers -1); a kind out of range: the defaults.
+    map_.ManNames.Clear();
+    CUnit* unnamed = Register(new CUnit(0, 1, 1, 1, 1));
+    EXPECT_EQ(unnamed->FirstName, -1);
+    EXPECT_EQ(unnamed->Surname, -1);
+    EXPECT_EQ(unnamed->Removed, 0);
+    const int32_t before = g_randomSeed;
+    int32_t draws = before;
+    RandomStep(draws);
+    RandomStep(draws);
+    CUnit* stranger = Register(new CUnit(9, 1, 2, 0, 0));
+    EXPECT_EQ(g_randomSeed, draws);  // the two phases only
+    EXPECT_EQ(stranger->Direction, 0);
+    EXPECT_EQ(stranger->ActionCycles, 1);
+    EXPECT_EQ(stranger->FirstName, -1);
+    EXPECT_EQ(stranger->GetKind(), -1);
+    EXPECT_EQ(stranger->IsMale(), -1);
+    EXPECT_EQ(u->GetKind(), 3);
+    EXPECT_EQ(u->IsMale(), 1);
+}
+
+TEST_F(UnitTest, IdsCountFromOneAndPastTheSavedRangeTakeTheLowestFreeId) {
+    CUnit* a = Register(new CUnit());
+    CUnit* b = Register(new CUnit());
+    EXPECT_EQ(a->Id, 1);
+    EXPECT_EQ(b->Id, 2);
+    CUnit::ResetIdCounter();
+    CUnit::RaiseIdCounter(57);
+    CUnit::RaiseIdCounter(12);
+    EXPECT_EQ(CUnit::GetIdCounter(), 58);
+    CUnit* c = Register(new CUnit());
+    EXPECT_EQ(c->Id, 58);
+
+    CUnit::RaiseIdCounter(32767);
+    CUnit* d = Register(new CUnit());
+    EXPECT_EQ(d->Id, 3);
+    CUnit* e = Register(new CUnit());
+    EXPECT_EQ(e->Id, 4);
+    map_.RemoveUnit(1);
+    CUnit f;
+    EXPECT_EQ(f.Id, 1);
+}
+
+TEST_F(UnitTest, LeavingTheWorldDropsEveryMentionButNotWhileTheWorldClears) {
+    auto* work = new CBuilding();
+    work->Id = 40;
+    map_.AddBuilding(work);
+    CUnit* u = Register(new CUnit(0, 2, 2, 1, 1));
+    work->Workers.Add(u->Id);
+    work->Workers.Add(77);
+    work->Workers.Add(u->Id);
+    work->Builders.Add(u->Id);
+    u->WorkBuildingId = 40;
+
+    map_.Clearing = 1;
+    u->RemoveFromWorld();
+    EXPECT_EQ(u->Removed, 0);
+    EXPECT_EQ(work->Workers.count, 3);
+    map_.Clearing = 0;
+
+    u->RemoveFromWorld();
+    EXPECT_EQ(u->Removed, 1);
+    EXPECT_EQ(u->WorkBuildingId, -1);
+    ASSERT_EQ(work->Workers.count, 1);
+    EXPECT_EQ(work->Workers[0], 77);
+    EXPECT_EQ(work->Builders.count, 0);
+    EXPECT_EQ(Standing(2, 2, 1, 1).count, 0);
+
+    // The destructor leaves the world the same way.
+    {
+        CUnit v(0, 4, 4, 0, 2);
+        v.WorkBuildingId = 40;
+        work->Builders.Add(v.Id);
+        EXPECT_EQ(Standing(4, 4, 0, 2).count, 1);
+    }
+    EXPECT_EQ(Standing(4, 4, 0, 2).count, 0);
+    EXPECT_EQ(work->Builders.count, 0);
+}
+
+TEST_F(UnitTest, CarriedGoodsStayWholeAndNeverNegative) {
+    CUnit u;
+    u.Carried.Add(nullptr);  // an absent entry is skipped
+    EXPECT_EQ(u.GetCarried(9), 0.0f);
+    EXPECT_EQ(u.TakeCarried(9, 1.0f), 0.0f);
+    EXPECT_EQ(u.Carried.count, 1);
+    EXPECT_EQ(u.AddCarried(9, 2.7f), 2.0f);
+    EXPECT_EQ(u.AddCarried(9, 1.6f), 3.0f);
+    EXPECT_EQ(u.AddCarried(9, -0.5f), 2.0f);
+    EXPECT_EQ(u.AddCarried(9, -10.0f), 0.0f);
+    EXPECT_EQ(u.AddCarried(4, -3.0f), 0.0f);  // a new entry never starts below 0
+    EXPECT_EQ(u.Carried.count, 3);
+    EXPECT_EQ(u.AddCarried(9, 5.0f), 5.0f);
+    EXPECT_EQ(u.TakeCarried(9, 1.5f), 3.0f);
+    EXPECT_EQ(u.TakeCarried(9, 7.0f), 0.0f);
+    u.AddCarried(9, 4.0f);
+    u.Carried.Add(new CResource(9, 8));  // only the first entry of a kind counts
+    EXPECT_EQ(u.GetCarried(9), 4.0f);
+    u.ClearCarried(9);
+    EXPECT_EQ(u.GetCarried(9), 0.0f);
+    EXPECT_EQ(u.Carried[3]->Stock, 8);
+}
+
+TEST_F(UnitTest, SpeedFactorsFollowRoadsFirstThenTerrain) {
+    struct Case {
+        int32_t terrain, wood, stone;
+        float factor;
+    };
+    CUnit u;
+    u.Col = 2;
+    u.Row = 3;
+    CMapEllement* cell = map_.GetEllement(2, 3);
+    for (const Case& c : {Case{4, 1, 0, 1.5f}, Case{4, 0, 1, 2.0f}, Case{14, 1, 1, 1.5f}, Case{14, 0, 0, 0.5f},
+                          Case{4, 0, 0, 0.5f}, Case{9, 0, 0, 0.75f}, Case{1, 0, 0, 1.0f}}) {
+        cell->TerrainType = c.terrain;
+        cell->RoadWood = c.wood;
+        cell->RoadStone = c.stone;
+        EXPECT_EQ(u.GetSpeedFactor(), c.factor) << c.terrain << " " << c.wood << c.stone;
+    }
+    u.Col = 50;
+    EXPECT_EQ(u.GetSpeedFactor(), 1.0f);
+
+    // No building works yet, and without a work building there is nothing to consume.
+    auto* desc = new CBuildingDesc();
+    auto* level = new CBuildingLevelDesc();
+    level->Consumption.Add(new CResource(2, 3));
+    desc->Levels.Add(level);
+    map_.BuildingDescs.Add(desc);
+    auto* work = new CBuilding(map_.BuildingDescs.count - 1, 6, 6);
+    map_.AddBuilding(work);
+    u.WorkBuildingId = work->Id;
+    EXPECT_EQ(u.GetWorkConsumption(2), 0.0f);
+    u.WorkBuildingId = -1;
+    EXPECT_EQ(u.GetWorkConsumption(2), 0.0f);
+}
+
+TEST_F(UnitTest, TheSavedRecordRoundTripsEveryFieldSignExtended) {
+    CUnit u;
+    u.Id = 57;
+    u.FirstName = -1;
+    u.Surname = 12;
+    u.Col = 3;
+    u.Row = 7;
+    u.SubCol = 2;
+    u.SubRow = 0;
+    u.StatusText = 17;
+    u.Strolling = 1;
+    u.PartnerId = -1;
+    u.TalkSide = 1;
+    u.TalkBubble = 9;
+    u.HomeBuildingId = 300;
+    u.WorkBuildingId = -1;
+    u.Job = 4;
+    u.Phase = 6;
+    u.StepPending = 1;
+    u.FireBuildingId = 25;
+    u.PlaceCol = -1;
+    u.PlaceSubRow = 2;
+    u.Reserved[1] = 5;
+    u.Direction = 7;
+    u.Action = 10;
+    u.ActionCycles = -1;
+    u.OverlayAction = 12;
+    u.OverlayCycles = 3;
+    u.TargetCol = 6;
+    u.TargetSubRow = -1;
+    u.Reserved2[1] = 1000;
+    u.DescIndex = -1;
+    u.Carried.Add(new CResource(9, 7));
+    u.Carried.Add(nullptr);
+    u.BubbleAlpha = 0.5f;
+    u.Visibility = 0.25f;
+    u.JobTimer = 100.5f;
+    u.WalkDelay = 0.125f;
+    u.ActionTime = 1.5f;
+    u.ActionLength = 2.0f;
+    u.OverlayLength = 3.0f;
+    u.OverlayTime = 0.75f;
+    u.SpeedFactor = 1.5f;
+    u.SpeedUpTime = 4.0f;
+    u.X = 123.5f;
+    u.Y = -8.0f;
+    u.Path.Add(Point2i(3, 7));
+    u.Path.Add(Point2i(4, -1));
+    u.SubPath.Add(Point2i(1, 2));
+    const std::string bytes = Written([&](int32_t h) { u.Save(h); });
+    EXPECT_EQ(bytes.size(), 103u + 2u * 3u + 3u * 2u);
+    EXPECT_EQ(static_cast<uint8_t>(bytes[0]), 0xFF);
+
+    CUnit::ResetIdCounter();
+    CUnit back;
+    back.Carried.Add(new CResource(1, 1));
+    back.Path.Add(Point2i(9, 9));
+    back.Load(Open(bytes));
+    EXPECT_EQ(back.Id, 57);
+    EXPECT_EQ(back.FirstName, -1);
+    EXPECT_EQ(back.Surname, 12);  // no kind: the saved name stays
+    EXPECT_EQ(back.PartnerId, -1);
+    EXPECT_EQ(back.HomeBuildingId, 300);
+    EXPECT_EQ(back.Job, 4);
+    EXPECT_EQ(back.PlaceCol, -1);
+    EXPECT_EQ(back.Reserved[1], 5);
+    EXPECT_EQ(back.ActionCycles, -1);
+    EXPECT_EQ(back.TargetSubRow, -1);
+    EXPECT_EQ(back.Reserved2[1], 1000);
+    EXPECT_EQ(back.DescIndex, -1);
+    ASSERT_EQ(back.Carried.count, 2);
+    EXPECT_EQ(back.Carried[0]->Kind, 9);
+    EXPECT_EQ(back.Carried[0]->Stock, 7);
+    EXPECT_EQ(back.Carried[1]->Kind, 0);
+    EXPECT_EQ(back.Carried[1]->Stock, 0);
+    EXPECT_EQ(back.JobTimer, 100.5f);
+    EXPECT_EQ(back.Y, -8.0f);
+    EXPECT_EQ(back.PrevX, 123.5f);
+    ASSERT_EQ(back.Path.count, 2);
+    EXPECT_EQ(back.Path[1], Point2i(4, -1));
+    ASSERT_EQ(back.SubPath.count, 1);
+    EXPECT_EQ(Standing(3, 7, 2, 0).count, 1);
+    u.Carried[1] = new CResource(0, 0);
+    EXPECT_EQ(Written([&](int32_t h) { back.Save(h); }), Written([&](int32_t h) { u.Save(h); }));
+    CUnit next;
+    EXPECT_GE(next.Id, 58);
+
+    back.Load(0);
+    EXPECT_EQ(back.Path.count, 2);
+}
+
+TEST_F(UnitTest, LoadingPlacesTheVillagerAndRenamesIt) {
+    GiveNames();
+    CUnit saved;
+    saved.Id = 5;
+    saved.DescIndex = 0;
+    saved.FirstName = 1;
+    saved.Surname = 1;
+    saved.Col = 2;
+    saved.Row = 2;
+    saved.SubCol = 1;
+    saved.SubRow = 1;
+    const std::string bytes = Written([&](int32_t h) { saved.Save(h); });
+    CUnit placed;
+    placed.Load(Open(bytes));
+    EXPECT_GE(placed.FirstName, 100);
+    EXPECT_GE(placed.Surname, 200);
+    EXPECT_EQ(Standing(2, 2, 1, 1).count, 1);
+
+    // A taken sub-cell (a tree grew there) moves the villager to the nearest free one at once; a
+    // sub-cell outside the cell counts as taken. A missing cell is logged.
+    map_.GetEllement(2, 2)->GetInnerEllement(1, 1)->Tree = new CTree();
+    CUnit moved;
+    moved.Load(Open(bytes));
+    EXPECT_EQ(Point2i(moved.SubCol, moved.SubRow), Point2i(0, 0));
+    const Vector2f centre = map_.InnerCellToScreen(2, 2, 0, 0);
+    EXPECT_EQ(moved.X, centre.x);
+    EXPECT_EQ(moved.PrevY, centre.y);
+    EXPECT_EQ(Standing(2, 2, 0, 0).count, 1);
+    saved.SubCol = 3;
+    CUnit outside;
+    outside.Load(Open(Written([&](int32_t h) { saved.Save(h); })));
+    EXPECT_EQ(Point2i(outside.SubCol, outside.SubRow), Point2i(2, 0));
+    saved.Col = 60;
+    warnings().clear();
+    CUnit nowhere;
+    nowhere.Load(Open(Written([&](int32_t h) { saved.Save(h); })));
+    EXPECT_EQ(warnings().size(), 1u);
+
+    // A record cut short stops the load, logged.
+    warnings().clear();
+    CUnit cut;
+    cut.Load(Open(bytes.substr(0, 40)));
+    ASSERT_FALSE(warnings().empty());
+    EXPECT_NE(warnings().back().find("cut short"), std::string::npos);
+    EXPECT_EQ(Standing(2, 2, 1, 1).count, 1);
+}
