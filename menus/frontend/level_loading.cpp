@@ -2,7 +2,7 @@
 
 #include "game/cursor.h"
 #include "game/game_shell.h"
-#include "game/music_manager.h"
+#include "menus/frontend/screen_fade.h"
 #include "menus/frontend/ui_app_root.h"
 
 namespace {
@@ -25,10 +25,7 @@ int32_t UILevelLoading::Update(int32_t ms) {
     // Several update steps of one frame run one stage at most.
     if (!drawn) return 1;
     drawn = 0;
-    if (g_pMusicManager) {
-        g_pMusicManager->SetAmbientSound(nullptr);
-        g_pMusicManager->SetMusicKind(MUSIC_MENU);
-    }
+    RequestMenuMusic();
     UIAppRoot* root = GetAppRoot();
     // Once the game is loaded the game screen beneath takes its steps, without time passing.
     if (progress >= 0.2f)

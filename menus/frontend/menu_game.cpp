@@ -6,13 +6,13 @@
 #include "engine/core/text_utils.h"
 #include "engine/graphics/gr_draw.h"
 #include "game/game_shell.h"
-#include "game/music_manager.h"
 #include "game/scene/scene.h"
 #include "menus/frontend/menu_artifact.h"
 #include "menus/frontend/menu_help.h"
 #include "menus/frontend/menu_main.h"
 #include "menus/frontend/menu_main_exit.h"
 #include "menus/frontend/menu_options.h"
+#include "menus/frontend/screen_fade.h"
 #include "menus/frontend/ui_app_root.h"
 
 namespace {
@@ -86,13 +86,8 @@ UIWnd* UIMenuGame::GameBeneath() const {
 
 int32_t UIMenuGame::Update(int32_t ms) {
     const float dt = static_cast<float>(ms) * 0.001f;
-    if (g_pMusicManager) {
-        g_pMusicManager->SetAmbientSound(nullptr);
-        g_pMusicManager->SetMusicKind(MUSIC_MENU);
-    }
-    alpha = 1.0f;
-    if (fadeState == 0) alpha = timer / fadeInTime;
-    else if (fadeState == 2) alpha = 1.0f - timer / fadeOutTime;
+    RequestMenuMusic();
+    alpha = ScreenFadeAlpha(fadeState, timer, fadeInTime, fadeOutTime);
     SetColor(ScreenFadeColour(alpha));
     if (UIWnd* game = GameBeneath()) game->Update(ms);
     for (int32_t i = 0; i < letters.Count(); ++i) {
@@ -101,20 +96,9 @@ int32_t UIMenuGame::Update(int32_t ms) {
         letters[i]->bounce = 0.0f;
     }
     UpdateLetterShine(&letters, shineOrder, &shineTimer, dt);
-    timer += dt;
-    if (fadeState == 0) {
-        if (timer >= fadeInTime) {
-            fadeState = 1;
-            timer = 0.0f;
-        }
-    } else if (fadeState == 2) {
-        if (timer >= fadeOutTime) {
-            timer = 0.0f;
-            if (UIAppRoot* root = GetAppRoot()) root->RemoveScreen(this);
-        }
-    } else {
-        UIWnd::Update(ms);
-    }
+    // The children wait for the end of the fade-in; covered (state 3), the menu acts as shown.
+    const bool fadingIn = fadeState == 0;
+    if (StepScreenFade(this, &fadeState, &timer, fadeInTime, fadeOutTime, ms) && !fadingIn) UIWnd::Update(ms);
     return 1;
 }
 

@@ -8,6 +8,7 @@
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
 #include "menus/frontend/menu_main.h"
+#include "menus/frontend/screen_fade.h"
 #include "menus/frontend/ui_app_root.h"
 #include "menus/ingame/menu.h"
 
@@ -145,10 +146,7 @@ void UIMenuMain::FadeInEnded() {
 int32_t UIMenuMain::Update(int32_t ms) {
     const float dt = static_cast<float>(ms) * 0.001f;
     UpdatePictureTimes(ms);
-    if (g_pMusicManager) {
-        g_pMusicManager->SetAmbientSound(nullptr);
-        g_pMusicManager->SetMusicKind(MUSIC_MENU);
-    }
+    RequestMenuMusic();
     wavePhase += dt * 0.55f;
     WrapMainPhase(&wavePhase);
     lighthousePhase += dt * 0.1f;
