@@ -58,8 +58,13 @@ public:
     virtual void ClearSelection();
 
     // --- The saved world and the achievement progress, through the scene's file handles ---
+    // The saved game (map_load_state.cpp, map_save_state.cpp). Loading replaces the level whole
+    // and ends with the level preparation; saving refuses (0, with a log line, nothing written) a
+    // world whose sizes, places, ids, levels or counts its fields cannot hold.
     virtual void LoadState(int32_t handle);
-    virtual void SaveState(int32_t handle);
+    virtual int32_t SaveState(int32_t handle);
+    // 1 when SaveState can write the world; the first thing it cannot hold is logged.
+    int32_t CanSaveState();
     virtual int32_t LoadAchivProgress(int32_t handle);
     virtual void SaveAchivProgress(int32_t handle);
     virtual int32_t WriteDescriptionFile();
@@ -280,8 +285,6 @@ public:
     void ApplyAchievementReward(int32_t id);
 
     // --- The description file (map_descriptions.cpp) ---
-    // Opens "data\description.dat" and loads it; a line on stderr when it cannot be opened.
-    void ReadDescriptionFile();
     // 0 for a handle below 1; else the result of the level preparation.
     int32_t LoadDescriptions(int32_t handle);
     int32_t SaveDescriptions(int32_t handle);
@@ -307,8 +310,31 @@ public:
     // raises it again when it is loaded, so its starting value is kept instead.
     int32_t GetSavedPopulation() const;
 
-    // --- Set-up (stand-in: world/map_init_placeholder.cpp) ---
+    // --- Set-up (map_init.cpp, map_id_table.cpp, map_prepare_level.cpp) ---
+    // Empties the world, binds fonts, names and text tables, sizes the grid, fills the id table,
+    // builds the HUD, reads the description file and the start save and starts a new game.
     void Init();
+    // Changes the grid to w x h cells, keeping the cells that stay inside; nothing for a size
+    // below 1 or the same size.
+    void Resize(int32_t w, int32_t h);
+    // MapIdTable: 500 entries, -1 where nothing is registered.
+    void FillMapIdTable();
+    // The hint area from the screen size.
+    void SetHintArea(int32_t screenWidth, int32_t screenHeight);
+    // Empties the three name lists and fills them from the counts of "data\translation.ini".
+    void LoadUnitNames();
+    // The feet of a villager: 13, or the loaded worker picture's height x 13 / 74.
+    void SetUnitFootOffset();
+    // The sciences 2, 1, 3, 4 and 26, each when it exists, fully researched.
+    void GrantStartSciences();
+    // Deletes the HUD controls and hint buttons, then builds them again.
+    void RebuildInterface();
+    // Unlocks the HUD buttons the state has earned; announce 0 without their effects (stand-in:
+    // world/map_hud_unlocks_placeholder.cpp).
+    void UpdateHudUnlocks(int32_t announce);
+    // Switches the gold source cell (6, 16) to gold (on) or stone (map_gold_source.cpp).
+    void SetGoldSource(int32_t on);
+    // Loads the interface pictures before play (stand-in: world/map_preload_interface_placeholder.cpp).
     // Loads every picture of the HUD and the interface before play (interaction/hud_hit_tests.cpp).
     void PreloadInterface();
 

@@ -1,10 +1,9 @@
-// Stand-ins until the world's update, drawing and save code lands. The saved world holds
-// only the scene's progress notices so far (a load lays out a blank grid and builds the HUD). The
-// step rebuilds the passability grids when they are out of date, updates every cell, spreads the
-// tree growth every 20 s, watches the achievements and steps the HUD's controls and screen
-// effects; the map view draws the ground pictures of the cells on screen, then their trees, which
-// it registers for the clicks, then each building's main pass, then the HUD. The view scrolls
-// with the arrow keys and glides on after a drag.
+// Stand-ins until the world's update and drawing code lands. The step rebuilds the passability
+// grids when they are out of date, updates every cell, spreads the tree growth every 20 s, watches
+// the achievements and steps the HUD's controls and screen effects; the map view draws the ground
+// pictures of the cells on screen, then their trees, which it registers for the clicks, then each
+// building's main pass, then the HUD. The view scrolls with the arrow keys and glides on after a
+// drag.
 #include <cmath>
 #include <cstdint>
 
@@ -101,15 +100,3 @@ void CMap::Draw(float alpha) {
         if (HudControls[k]) HudControls[k]->DrawHint(alpha);
 }
 
-void CMap::LoadState(int32_t handle) {
-    Clear();
-    CUnit::ResetIdCounter();
-    CBuilding::ResetIdCounter();
-    SetUpGrid();
-    if (g_pScene) g_pScene->LoadProgressScreens(handle);
-    CreateInterface();
-}
-
-void CMap::SaveState(int32_t handle) {
-    if (g_pScene) g_pScene->SaveProgressScreens(handle);
-}

@@ -77,8 +77,9 @@ int32_t CScene::SaveGameFiles(const char* player) {
     if (gameLoaded != 1) return 1;
     const std::string prefix = SaveFilePrefix(player);
     if (prefix.empty()) return 1;
-    // Each file reaches the disk whole when it is closed (a temporary file, then a rename).
-    int32_t handle = OpenFile((prefix + kSaveSuffix).c_str(), 2, 1);
+    // Each file reaches the disk whole when it is closed (a temporary file, then a rename). A world
+    // its save cannot hold leaves the player's last save as it is.
+    int32_t handle = g_pMap && !g_pMap->CanSaveState() ? 0 : OpenFile((prefix + kSaveSuffix).c_str(), 2, 1);
     if (handle > 0) {
         if (g_pMap) g_pMap->SaveState(handle);
         CloseFile(handle);

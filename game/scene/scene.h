@@ -169,6 +169,8 @@ public:
     int32_t SaveGameFiles(const char* player);
     int32_t LoadCurrentGame(int32_t allowStart);
     int32_t SaveCurrentGame();
+    // A reader found the file it reads damaged (the loader of a player's save then keeps it aside).
+    void MarkReadDamaged() { damagedRead_ = true; }
 
     int32_t gameLoaded = 0;         // a game was loaded for the current player and will be saved
     int32_t levelReloadNeeded = 1;  // read and cleared by the main menu's play button

@@ -27,7 +27,9 @@ protected:
         std::filesystem::current_path(run_.RunDir());
         iniFreeAll();
         fileForgetListings();
-        g_pMap->ReadDescriptionFile();
+        const int32_t handle = g_pScene->OpenFile("data\\description.dat", 1, 0);
+        g_pMap->LoadDescriptions(handle);
+        if (handle > 0) g_pScene->CloseFile(handle);
     }
     void TearDown() override {
         g_pMap->Reset();

@@ -127,7 +127,8 @@ TEST_F(FrontendFlowTest, PlayLoadsTheGameEscPausesItAndExitSavesAndReturnsToTheT
     Click(512, 474);  // Play
     ASSERT_NE(root->FindChild("LEVEL_LOAD"), nullptr);
     EXPECT_EQ(g_pScene->levelReloadNeeded, 0);
-    for (int i = 0; i < 40 && root->ChildCount() > 1; ++i) Frame();
+    // One drawn frame per villager and per building of the start save.
+    for (int i = 0; i < 1000 && root->ChildCount() > 1; ++i) Frame();
     ASSERT_EQ(root->ChildCount(), 1);
     EXPECT_FALSE(root->FindChild("GAME_WND")->IsHidden());
     EXPECT_EQ(g_pScene->gameLoaded, 1);

@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes to the scene as a saved world (the progress notices and their count) and
-// as a hit-test mask whose size and frames come from the input's first bytes.
+// Feeds arbitrary bytes to the world as a saved game (header, progress notices, cells, buildings,
+// the states and lists after them) and to the scene as a hit-test mask whose size and frames come
+// from the input's first bytes.
 #include <cstdint>
 #include <cstring>
 
@@ -17,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (handle > 0) {
         g_pMap->LoadState(handle);
         scene->CloseFile(handle);
+        g_pMap->CanSaveState();
     }
 
     int8_t shape[4] = {};

@@ -375,9 +375,6 @@ TEST_F(DescriptionRecordsTest, DescriptionFileRoundTripAndLevelPreparation) {
     EXPECT_FALSE(loaded.FindScience(9)->IsResearched());
     EXPECT_EQ(loaded.ObjectDescs.count, 1);
     EXPECT_GE(loaded.ObjectDescs[0]->NameTextId, 0);
-    for (int32_t p : {250, 251, 252, 253, 324, 326, 334}) EXPECT_GE(loaded.GetInterfaceSprite(p), 0) << p;
-    EXPECT_EQ(loaded.GetInterfaceSprite(254), -1);
-    EXPECT_EQ(loaded.GetInterfaceSprite(326), scene_->FindText("LOW_UNIT_CAPACITY_BUILD1", "GlobalText", 0));
     ASSERT_EQ(loaded.Achievements.count, 1);
     EXPECT_EQ(loaded.Achievements[0]->Id, 11);
     EXPECT_GE(loaded.Achievements[0]->StatusTextId, 0);
@@ -385,7 +382,6 @@ TEST_F(DescriptionRecordsTest, DescriptionFileRoundTripAndLevelPreparation) {
     EXPECT_EQ(loaded.Quests[0]->Id, 104);
     EXPECT_GE(loaded.Quests[0]->TextId, 0);
     EXPECT_EQ(loaded.Quests[0]->DoneDialogs.count, 1);
-    for (int32_t p : {421, 422, 423, 424}) EXPECT_GE(loaded.GetInterfaceSprite(p), 0) << p;
     g_pMap = &map_;
     loaded.Reset();
 }

@@ -20,12 +20,15 @@ bool WriteTextFile(const std::string& path, const std::string& text);
 // A UTF-16 little-endian text with the byte-order mark, as the translation file is stored.
 bool WriteUtf16TextFile(const std::string& path, const std::u16string& text);
 bool MakeFolders(const std::string& path);
+// Both files exist and hold the same bytes.
+bool SameFileBytes(const std::string& a, const std::string& b);
 
 bool WriteGameIni(const Context& ctx);
 bool WriteTranslationIni(const Context& ctx);
 // The pictures of texture loading: the letterbox frame and a sample of every picture kind.
 bool WritePictures(const Context& ctx);
-// "data\start_save.dat" and "data\start_save_achiv.dat", written by the world's save code.
+// "data\start_save.dat" and "data\start_save_achiv.dat", written by the world's save code from the
+// start level built over the description lists the world holds; read back with the game's reader.
 bool WriteStartSaves(const Context& ctx);
 // The interface fonts with their metrics files.
 bool WriteFonts(const Context& ctx);
@@ -42,6 +45,9 @@ bool WriteMapIni(const Context& ctx);
 // The demo grid: 23 columns by 64 rows of 128 x 64-pixel diamonds, each cut into 5 x 5 sub-cells.
 inline constexpr int kDemoMapWidth = 23, kDemoMapHeight = 64;
 inline constexpr int kDemoCellWidth = 128, kDemoCellHeight = 64, kDemoInnerCount = 5;
+// The start level on the demo map, over the description lists the world holds: every terrain,
+// zones, roads, forests, the fixed buildings, stocks, mana and the first quest started.
+void FillStartLevel(CMap& map);
 // Lays out the demo grid's blank cells in the world.
 void LayOutDemoGrid(CMap& map);
 // The demo level's terrain, roads and buildings on a laid-out grid; buildings of kinds the world
@@ -55,7 +61,8 @@ bool WriteHintPictures(const Context& ctx);
 bool WriteEffectPictures(const Context& ctx);
 // "data\font_list.csv", "data\mask_list.csv" and "data\tex_fast_load.dat".
 bool WriteResourceLists(const Context& ctx);
-// "data\description.dat" through the world's writer, with the pictures its records name.
+// "data\description.dat" through the world's writer, with the pictures its records name, read back
+// with the game's reader; the start saves are written from the same world.
 bool WriteDescriptions(const Context& ctx);
 // The translation sections of the description records' keys.
 std::u16string DescriptionTexts();
@@ -121,6 +128,9 @@ std::u16string BuildingKindTexts();
 std::u16string BuildingRewardObjectTexts();
 // The building and villager pictures those kinds name, with their masks.
 bool WriteSettlementPictures(const Context& ctx);
+
+// Every picture of the world's interface id table that no writer before it drew.
+bool WriteIdTablePictures(const Context& ctx);
 
 // "data/arrow.cur" and "data/kinhold.ico": a cursor file and an icon file for the window.
 bool WriteCursorAndIcon(const Context& ctx);

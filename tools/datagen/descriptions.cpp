@@ -13,6 +13,8 @@
 #include "world/records/quest.h"
 #include "world/records/resource.h"
 #include "world/records/science.h"
+#include "world/records/tree_desc.h"
+#include "world/scenery/water.h"
 
 namespace datagen {
 
@@ -44,6 +46,26 @@ constexpr DescMapObject kDescMapObjects[2] = {
 };
 
 constexpr const char* kDescObjects[] = {"OBJECT_RING", "OBJECT_SCEPTER", "OBJECT_GOLD_MINE", "CRYSTALL"};
+
+struct DescTreeKind {
+    int32_t kind;
+    const char* standing;
+    const char* felling;
+    float width, height;
+};
+constexpr DescTreeKind kDescTrees[] = {
+    {0, "data\\tree\\oak.png", "data\\tree\\oak_fall.png", 48.0f, 64.0f},
+    {1, "data\\tree\\fir.png", "data\\tree\\fir_fall.png", 48.0f, 64.0f},
+};
+
+struct DescWave {
+    float x, y, minPause, maxPause;
+    const char* animation;
+};
+constexpr DescWave kDescWaves[] = {
+    {600.0f, 40.0f, 4.0f, 9.0f, "data\\wave\\wave1.anm"},
+    {1500.0f, 70.0f, 6.0f, 12.0f, "data\\wave\\wave2.anm"},
+};
 
 struct DescScienceSpec {
     int32_t id;
@@ -167,8 +189,54 @@ void DescFillWorld(CMap& map) {
     MakeBuildingKinds(map.BuildingDescs);
     MakeVillagerKinds(map.UnitDescs);
     for (const char* key : kDescObjects) map.ObjectDescs.Add(new CObjectDesc(key, "data\\interface\\object.png"));
+    for (const DescTreeKind& t : kDescTrees) {
+        auto* tree = new CTreeDesc();
+        tree->Kind = t.kind;
+        tree->StandingName = t.standing;
+        tree->FellingName = t.felling;
+        tree->PivotOffsetX = 4.0f;
+        tree->PivotOffsetY = -6.0f;
+        tree->AnchorX = -t.width / 2.0f;
+        tree->AnchorY = -t.height + 6.0f;
+        tree->ReferenceWidth = t.width;
+        tree->ReferenceHeight = t.height;
+        map.TreeDescs.Add(tree);
+    }
+    for (const DescWave& w : kDescWaves) {
+        auto* wave = new CWaterWave();
+        wave->x = w.x;
+        wave->y = w.y;
+        wave->minPause = w.minPause;
+        wave->maxPause = w.maxPause;
+        wave->animationName = w.animation;
+        map.WaterWaves.Add(wave);
+    }
     FillDemoAchievements(map);
     FillDemoQuests(map);
+    // What the reader derives (mirrored villager directions, the starting sciences) is written as
+    // the reader leaves it, so that a file read and written again keeps its bytes.
+    map.PrepareLevel();
+}
+bool DescWriteFile(const std::string& path) {
+    const int32_t handle = g_pScene->OpenFile(path.c_str(), 2, 0);
+    if (handle <= 0) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        return false;
+    }
+    const int32_t written = g_pMap->SaveDescriptions(handle);
+    g_pScene->CloseFile(handle);
+    if (!written) std::fprintf(stderr, "%s: the world refused the write\n", path.c_str());
+    return written != 0;
+}
+
+bool DescReadsBack() {
+    CMap& map = *g_pMap;
+    return map.Resources.count == 17 && map.MapHitTestDescs.count == 2 &&
+           map.Sciences.count == static_cast<int32_t>(sizeof kDescSciences / sizeof kDescSciences[0]) &&
+           map.FindScience(7) && map.FindScience(7)->Condition && map.Achievements.count >= 6 &&
+           map.FindQuestById(133) && map.FindQuestById(125) && map.FindQuestById(125)->Condition &&
+           map.BuildingDescs.count == 140 && map.UnitDescs.count >= 5 && map.TreeDescs.count >= 1 &&
+           map.WaterWaves.count >= 1;
 }
 }  // namespace
 
@@ -210,32 +278,24 @@ bool WriteDescriptions(const Context& ctx) {
     ok = SavePng(DescDiskPath(ctx, kDescMapObjects[0].picture), DescBadge(64, 120, 110, 100), true) && ok;
     ok = SavePng(DescDiskPath(ctx, kDescMapObjects[1].picture), DescBadge(56, 160, 160, 150), true) && ok;
 
+    // Built and written, read back with the game's reader and written again: the same bytes. The
+    // start saves come from the world read back, so their indexes agree with the file.
     DescFillWorld(*g_pMap);
     const std::string path = ctx.runDir + "/data/description.dat";
-    const int32_t handle = g_pScene->OpenFile(path.c_str(), 2, 0);
-    if (handle <= 0) {
-        std::fprintf(stderr, "cannot write %s\n", path.c_str());
-        g_pMap->Reset();
-        return false;
-    }
-    g_pMap->SaveDescriptions(handle);
-    g_pScene->CloseFile(handle);
+    const std::string again = ctx.runDir + "/data/description.check";
+    ok = DescWriteFile(path) && ok;
     g_pMap->Reset();
-
-    // Read back with the game's reader.
     const int32_t check = g_pScene->OpenFile(path.c_str(), 1, 0);
     if (check > 0) {
         g_pMap->LoadDescriptions(check);
         g_pScene->CloseFile(check);
     }
-    if (g_pMap->Resources.count != 17 || g_pMap->MapHitTestDescs.count != 2 ||
-        g_pMap->Sciences.count != static_cast<int32_t>(sizeof kDescSciences / sizeof kDescSciences[0]) ||
-        !g_pMap->FindScience(7) || !g_pMap->FindScience(7)->Condition || g_pMap->Achievements.count < 6 ||
-        !g_pMap->FindQuestById(133) || !g_pMap->FindQuestById(125) || !g_pMap->FindQuestById(125)->Condition ||
-        g_pMap->BuildingDescs.count != 140 || g_pMap->UnitDescs.count < 5) {
+    if (!DescReadsBack() || !DescWriteFile(again) || !SameFileBytes(path, again)) {
         std::fprintf(stderr, "%s does not read back as written\n", path.c_str());
         ok = false;
     }
+    std::remove(again.c_str());
+    ok = WriteStartSaves(ctx) && ok;
     g_pMap->Reset();
     // The check registered the records' texts and pictures with the scene.
     g_pScene->Clear();

@@ -40,3 +40,15 @@ bool WriteUtf16TextFile(const std::string& path, const std::u16string& text) {
 }
 
 }  // namespace datagen
+
+namespace datagen {
+
+bool SameFileBytes(const std::string& a, const std::string& b) {
+    std::ifstream first(a, std::ios::binary), second(b, std::ios::binary);
+    if (!first || !second) return false;
+    const std::string x((std::istreambuf_iterator<char>(first)), std::istreambuf_iterator<char>());
+    const std::string y((std::istreambuf_iterator<char>(second)), std::istreambuf_iterator<char>());
+    return x == y;
+}
+
+}  // namespace datagen

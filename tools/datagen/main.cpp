@@ -17,7 +17,6 @@ int main(int argc, char** argv) {
         datagen::WriteGameIni,
         datagen::WriteTranslationIni,
         datagen::WritePictures,
-        datagen::WriteStartSaves,
         datagen::WriteFonts,
         datagen::WriteUiLayouts,
         datagen::WriteSounds,
@@ -38,6 +37,8 @@ int main(int argc, char** argv) {
         datagen::WriteCellPictures,
         datagen::WriteHelpArtifactScreens,
         datagen::WriteHudPictures,
+        // Last: it draws only what no writer above drew.
+        datagen::WriteIdTablePictures,
     };
     bool ok = true;
     for (Writer w : writers) ok = w(ctx) && ok;

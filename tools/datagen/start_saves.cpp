@@ -1,50 +1,65 @@
-// The start saves a new player begins from, written through the game's own save code.
+// The start saves a new player begins from, written through the game's own save code from the
+// start level built over the world's description lists, and read back with the game's reader.
 #include <cstdio>
 #include <string>
 
 #include "game/scene/scene.h"
-#include "settlement/buildings/building_desc.h"
 #include "tools/datagen/datagen.h"
 #include "world/map.h"
+#include "world/map_ellement.h"
 
 namespace datagen {
 
 namespace {
-bool WriteThroughScene(const std::string& path, void (*write)(int32_t handle)) {
+bool WriteThroughScene(const std::string& path, int32_t (*write)(int32_t handle)) {
     const int32_t handle = g_pScene->OpenFile(path.c_str(), 2, 0);
     if (handle <= 0) {
         std::fprintf(stderr, "cannot write %s\n", path.c_str());
         return false;
     }
-    write(handle);
+    const int32_t written = write(handle);
     g_pScene->CloseFile(handle);
-    return true;
+    if (!written) std::fprintf(stderr, "%s: the world refused the write\n", path.c_str());
+    return written != 0;
 }
 
+int32_t StartSaveState(int32_t handle) { return g_pMap->SaveState(handle); }
+int32_t StartSaveAchiv(int32_t handle) {
+    g_pMap->SaveAchivProgress(handle);
+    return 1;
+}
+
+// The level read back holds the grid, the buildings, the closed ground and the first quest.
+bool StartSaveReadsBack(const std::string& path, int32_t buildings) {
+    const int32_t handle = g_pScene->OpenFile(path.c_str(), 1, 0);
+    if (handle <= 0) return false;
+    g_pMap->LoadState(handle);
+    g_pScene->CloseFile(handle);
+    const CMapEllement* closed = g_pMap->GetEllement(0, 2);
+    return g_pMap->Cells.count == kDemoMapWidth * kDemoMapHeight && g_pMap->Buildings.count == buildings &&
+           closed && closed->TerrainType == 3 && g_pMap->Journal.count == 1 && g_pMap->ManaMaxBase > 0.0f;
+}
 }  // namespace
 
 bool WriteStartSaves(const Context& ctx) {
     if (!g_pScene || !g_pMap) return false;
+    g_pScene->ClearProgressScreens();
+    FillStartLevel(*g_pMap);
+    const std::string path = ctx.runDir + "/data/start_save.dat";
+    const std::string again = ctx.runDir + "/data/start_save.check";
+    bool ok = WriteThroughScene(path, StartSaveState);
+    const int32_t buildings = g_pMap->Buildings.count;
+    // A new player's progress file owns a few artifacts from the start.
+    AddStartArtifacts(*g_pMap);
+    ok = WriteThroughScene(ctx.runDir + "/data/start_save_achiv.dat", StartSaveAchiv) && ok;
+    if (!StartSaveReadsBack(path, buildings) || !WriteThroughScene(again, StartSaveState) ||
+        !SameFileBytes(path, again)) {
+        std::fprintf(stderr, "%s does not read back as written\n", path.c_str());
+        ok = false;
+    }
+    std::remove(again.c_str());
     g_pMap->Clear();
     g_pScene->ClearProgressScreens();
-    // The start save holds the demo level's ground, roads, buildings and villagers, the buildings
-    // placed with the demo's building kinds.
-    const bool madeKinds = g_pMap->BuildingDescs.count == 0;
-    if (madeKinds) MakeBuildingKinds(g_pMap->BuildingDescs);
-    LayOutDemoGrid(*g_pMap);
-    FillDemoMap(*g_pMap);
-    AddDemoVillagers(*g_pMap);
-    bool ok = WriteThroughScene(ctx.runDir + "/data/start_save.dat", [](int32_t h) { g_pMap->SaveState(h); });
-    g_pMap->Clear();
-    g_pMap->DeleteCells();
-    if (madeKinds) DeleteAllAndClear(g_pMap->BuildingDescs);
-    FillDemoAchievements(*g_pMap);
-    AddStartArtifacts(*g_pMap);
-    ok = WriteThroughScene(ctx.runDir + "/data/start_save_achiv.dat",
-                           [](int32_t h) { g_pMap->SaveAchivProgress(h); }) &&
-         ok;
-    while (g_pMap->Achievements.count > 0) g_pMap->RemoveAchivmentAt(g_pMap->Achievements.count - 1);
-    g_pMap->Clear();
     return ok;
 }
 

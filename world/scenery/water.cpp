@@ -9,6 +9,7 @@
 
 namespace {
 constexpr float kCausticSpeed = 0.7f;
+constexpr int32_t kCausticPictureEntry = 344;
 }  // namespace
 
 CWaterWave::CWaterWave() { DrawPause(); }
@@ -76,6 +77,8 @@ int32_t CWaterWave::Draw(float alpha) {
     a->Play(time, alpha, scrollX + x, scrollY + y, 1);
     return 1;
 }
+
+void CWaterCaustic::ResolvePicture() { PictureId = g_pMap ? g_pMap->GetInterfaceSprite(kCausticPictureEntry) : -1; }
 
 int32_t CWaterCaustic::Update(float dt) {
     phase += kCausticSpeed * dt;

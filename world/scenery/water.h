@@ -2,6 +2,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/tarray.h"
+#include "engine/core/value_types.h"
+
 // An animated wave at a fixed place of the water: it waits a random pause between its minimum
 // and maximum, plays its animation once, and waits again.
 class CWaterWave {
@@ -38,7 +41,14 @@ public:
     CWaterCaustic() = default;
     virtual ~CWaterCaustic() = default;
 
+    // The picture of the world's id table entry 344 ("data\\Caustics11.jpg"), -1 without a world.
+    virtual void ResolvePicture();
     virtual int32_t Update(float dt);
 
+    // A patch at a map point (the camera offset is added when drawn).
+    void AddPosition(float x, float y) { Positions.Add(Vector2f{x, y}); }
+
+    TArray<Vector2f> Positions;
+    int32_t PictureId = -1;
     float phase = 0.0f;
 };

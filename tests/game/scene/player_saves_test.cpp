@@ -15,9 +15,10 @@ public:
         worldMarker = ReadMarker(handle);
         g_pScene->LoadProgressScreens(handle);
     }
-    void SaveState(int32_t handle) override {
+    int32_t SaveState(int32_t handle) override {
         WriteMarker(handle, worldMarker);
         g_pScene->SaveProgressScreens(handle);
+        return 1;
     }
     int32_t LoadAchivProgress(int32_t handle) override {
         achivMarker = ReadMarker(handle);

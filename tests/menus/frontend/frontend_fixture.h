@@ -23,7 +23,10 @@ using scene_test::Note;
 class FrontendMap : public scene_test::FakeMap {
 public:
     void Clear() override { Note("map.clear"); }
-    void SaveState(int32_t) override { Note("map.save"); }
+    int32_t SaveState(int32_t) override {
+        Note("map.save");
+        return 1;
+    }
 };
 
 // A screen that records what the root hands it and reports every step taken.

@@ -153,6 +153,7 @@ TEST_F(AchievementTest, StatusLinesFillCountAndTimeInOrder) {
     odd->TextKey = "ODD";
     CAchivmentDesc* none = Add(5, 0, 2);
     none->TextKey = "NONE";
+    map_.FillMapIdTable();
     map_.PrepareLevel();
     map_.TreesGrownCount = 3;
 

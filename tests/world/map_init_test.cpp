@@ -1,0 +1,179 @@
+// The world's start-up, its id table, the grid's resize and the level preparation, over the real
+// scene and file layer in a fresh folder.
+#include <string>
+
+#include "engine/files/ini_cache.h"
+#include "engine/graphics/gr_device.h"
+#include "tests/world/record_bytes.h"
+#include "tests/world/scene_world_fixture.h"
+#include "tests/world/world_fixture.h"
+#include "world/map.h"
+#include "world/map_ellement.h"
+#include "world/map_text_tables.h"
+#include "world/records/achivment_desc.h"
+#include "world/records/science.h"
+#include "world/scenery/water.h"
+
+class MapInitTest : public SceneWorldTest {
+protected:
+    void SetUp() override {
+        SceneWorldTest::SetUp();
+        Write("data/map.ini", "[Main]\nMapWidth=3\nMapHeight=4\nMapEllementWidth=20\nMapEllementHeight=10\n"
+                              "MapInnerEllementCount=0\n");
+        Write("data/translation.ini", "[UnitName]\r\nMAN_NAME_COUNT=3\r\nSURNAME_COUNT=1\r\nMAN_NAME_02=Bo\r\n");
+        iniFreeAll();
+    }
+    // Description and start-save files written by the world's own writers from a world with the
+    // sciences 1, 2, 3, 4, 9 and 26 and one achievement, met in the save.
+    void WriteDataFiles(bool startSave) {
+        CMap source;
+        g_pMap = &source;
+        for (int32_t id : {9, 1, 2, 3, 4, 26}) {
+            auto* s = new CScience();
+            s->Id = id;
+            s->PointsCost = 10;
+            source.AddScience(s);
+        }
+        auto* a = new CAchivmentDesc();
+        a->Id = 3;
+        source.AddAchivmentDesc(a);
+        WriteWith("data/description.dat", [&](int32_t h) { source.SaveDescriptions(h); });
+        if (startSave) {
+            source.SetUpGrid();
+            source.Achievements[0]->IsMet = 1;
+            source.FindScience(9)->Progress = 10;
+            source.FindScience(26)->Progress = 0;
+            WriteWith("data/start_save.dat", [&](int32_t h) { source.SaveState(h); });
+        }
+        source.Reset();
+        source.Clear();
+        g_pMap = &map_;
+        scene_->Clear();
+    }
+    void WriteWith(const char* path, const std::function<void(int32_t)>& write) {
+        const int32_t h = scene_->OpenFile(path, 2, 0);
+        write(h);
+        scene_->CloseFile(h);
+    }
+};
+
+TEST_F(MapInitTest, InitReadsTheDataFilesAndStartsANewGame) {
+    WritePicture("data/worker_m_idle1_ne.png", 8, 148);
+    WriteDataFiles(true);
+    scene_->FindOrAddTexture("data\\worker_m_idle1_ne.png", 1);
+    map_.Init();
+
+    EXPECT_EQ(map_.InnerCount, 1);
+    EXPECT_EQ(map_.Cells.count, 12);
+    EXPECT_FLOAT_EQ(map_.UnitFootOffset, 26.0f);
+    ASSERT_EQ(map_.ManNames.count, 3);
+    for (int32_t k = 0; k < 3; ++k) {
+        const std::string key = "MAN_NAME_0" + std::to_string(k + 1);
+        EXPECT_EQ(map_.ManNames[k], scene_->FindText(key.c_str(), "UnitName", 0)) << key;
+    }
+    EXPECT_EQ(map_.WomanNames.count, 0);
+    EXPECT_EQ(map_.Surnames.count, 1);
+    EXPECT_EQ(map_.HintAreaLeft, 90);
+    EXPECT_EQ(map_.HintAreaTop, 55);
+    EXPECT_EQ(map_.HintAreaRight, 1024);
+    EXPECT_EQ(map_.HintAreaBottom, 628);
+
+    ASSERT_EQ(map_.MapIdTable.count, 500);
+    EXPECT_EQ(map_.MapIdTable[239], scene_->FindText("DAY_BAR_HINT", "GlobalText", 0));
+    EXPECT_GE(map_.MapIdTable[239], 0);
+    for (int32_t empty : {68, 131, 214, 451, 499}) EXPECT_EQ(map_.MapIdTable[empty], -1) << empty;
+    EXPECT_EQ(map_.MapIdTable[95], scene_->FindOrAddTexture("data\\quest\\interface\\small_round_yupiter.png", 1));
+    EXPECT_EQ(map_.MapIdTable[118], scene_->FindOrAddTexture("data\\quest\\interface\\round_jrecy_angry.png", 1));
+    EXPECT_EQ(map_.MapIdTable[213], scene_->FindOrAddTexture("data\\quest\\interface\\round_jrecy_norm.png", 1));
+    EXPECT_EQ(map_.MapIdTable[436], scene_->FindOrAddTexture("data\\quest\\interface\\small_round_vornak.png", 1));
+    EXPECT_EQ(map_.MapIdTable[362], scene_->FindText("PROGRESS_SUB_TEXT_02_11", "Progress", 0));
+    EXPECT_EQ(map_.MapIdTable[450], scene_->FindText("OBJECT_ADD_TEXT_2", "Object", 0));
+    EXPECT_EQ(UnitActionTexts[40], scene_->FindText("UNIT_ACTION_40", "UnitAction", 0));
+    EXPECT_EQ(BuildingWorkerTexts[5], scene_->FindText("BUILDING_ASSIGN_UNIT_00", "GlobalText", 0));
+
+    // Whatever the start save held: sciences 1, 2, 3, 4 and 26 researched, no achievement met.
+    for (int32_t id : {1, 2, 3, 4, 26}) EXPECT_TRUE(map_.FindScience(id)->IsResearched()) << id;
+    EXPECT_EQ(map_.FindScience(9)->Progress, 0);
+    EXPECT_EQ(map_.Achievements[0]->IsMet, 0);
+    EXPECT_EQ(map_.HudControls.count, 39);
+    EXPECT_EQ(map_.PassabilityDirty, 1);
+
+    // Two more loads: one cloud layer, one caustic of 22 patches, the name lists as the ini says.
+    const std::string save = RecordBytesWritten(scene_, [this](int32_t h) { map_.SaveState(h); });
+    for (int32_t k = 0; k < 2; ++k) {
+        const int32_t h = RecordBytesOpen(scene_, save);
+        map_.LoadState(h);
+        scene_->CloseFile(h);
+    }
+    ASSERT_NE(map_.WaterCaustic, nullptr);
+    EXPECT_EQ(map_.WaterCaustic->Positions.count, 22);
+    EXPECT_NE(map_.CloudLayer, nullptr);
+    EXPECT_EQ(map_.ManNames.count, 3);
+    EXPECT_EQ(map_.HudControls.count, 39);
+    EXPECT_TRUE(map_.FindScience(26)->IsResearched());
+}
+
+TEST_F(MapInitTest, WithoutStartSaveTheBlankGridIsPreparedWithOneHud) {
+    WriteDataFiles(false);
+    map_.Init();
+    EXPECT_EQ(map_.Cells.count, 12);
+    EXPECT_EQ(map_.HudControls.count, 39);
+    EXPECT_EQ(map_.HintButtons.count, 8);
+    EXPECT_FLOAT_EQ(map_.UnitFootOffset, 13.0f);
+    EXPECT_TRUE(map_.FindScience(4)->IsResearched());
+
+    // Nothing at all: empty lists, a blank grid, and the table still 500 entries.
+    std::remove("data/description.dat");
+    map_.Init();
+    EXPECT_EQ(map_.Sciences.count, 0);
+    EXPECT_EQ(map_.Cells.count, 12);
+    EXPECT_EQ(map_.MapIdTable.count, 500);
+}
+
+TEST_F(MapInitTest, HintAreaFollowsTheWholeScreenRatios) {
+    struct Case {
+        int32_t w, h, left, top, right, bottom;
+    };
+    for (const Case& c : {Case{1024, 768, 90, 55, 1024, 628}, Case{800, 600, 0, 0, 800, 600},
+                          Case{1280, 1024, 90, 55, 1280, 884}}) {
+        map_.SetHintArea(c.w, c.h);
+        EXPECT_EQ(map_.HintAreaLeft, c.left) << c.w;
+        EXPECT_EQ(map_.HintAreaTop, c.top) << c.w;
+        EXPECT_EQ(map_.HintAreaRight, c.right) << c.w;
+        EXPECT_EQ(map_.HintAreaBottom, c.bottom) << c.w;
+    }
+}
+
+TEST_F(MapInitTest, ResizeKeepsTheCellsInsideTheNewSize) {
+    LayOutBlankGrid(map_, 10, 10, 20, 10, 2);
+    CMapEllement* kept = map_.GetEllement(9, 9);
+    kept->TerrainType = 7;
+    map_.PassabilityDirty = 0;
+    map_.Resize(12, 11);
+    ASSERT_EQ(map_.Cells.count, 132);
+    EXPECT_EQ(map_.GetEllement(9, 9), kept);
+    EXPECT_EQ(map_.GetEllement(11, 10)->Col, 11);
+    EXPECT_EQ(map_.PassabilityDirty, 1);
+    map_.Resize(8, 8);
+    ASSERT_EQ(map_.Cells.count, 64);
+    EXPECT_EQ(map_.GetEllement(7, 7)->Row, 7);
+    map_.Resize(0, 5);
+    EXPECT_EQ(map_.Cells.count, 64);
+    EXPECT_EQ(map_.MapWidth, 8);
+}
+
+TEST_F(MapInitTest, CausticPatchesScaleToTheScreen) {
+    grResetForTests();
+    static int window;
+    ASSERT_EQ(grInit(800, 600, 32, 0, 0, &window), 0);
+    map_.PrepareLevel();
+    ASSERT_NE(map_.WaterCaustic, nullptr);
+    ASSERT_EQ(map_.WaterCaustic->Positions.count, 22);
+    EXPECT_FLOAT_EQ(map_.WaterCaustic->Positions[0].x, 0.0f);
+    EXPECT_FLOAT_EQ(map_.WaterCaustic->Positions[0].y, 370.3125f);
+    EXPECT_FLOAT_EQ(map_.WaterCaustic->Positions[21].x, 1400.0f);
+    EXPECT_FLOAT_EQ(map_.WaterCaustic->Positions[21].y, 1400.0f);
+    // An existing caustic keeps its patches.
+    map_.PrepareLevel();
+    EXPECT_EQ(map_.WaterCaustic->Positions.count, 22);
+}

@@ -1,0 +1,136 @@
+// The start level of the demo, built in the world with the game's own classes over the demo map:
+// every terrain, the start zone and a closed zone behind an obelisk, more roads, forests, the
+// fixed cells and buildings the rules name, the starting stocks and the first quest.
+#include <cstdint>
+
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
+#include "tools/datagen/datagen.h"
+#include "world/map.h"
+#include "world/map_ellement.h"
+#include "world/records/quest.h"
+#include "world/records/resource.h"
+
+namespace datagen {
+
+namespace {
+struct StartCellRect {
+    int32_t col0, row0, col1, row1, terrain;
+};
+// Ground beyond the demo map's, in the order laid: later rectangles win.
+constexpr StartCellRect kStartGround[] = {
+    {0, 0, 22, 0, 5},     // deep water along the top
+    {1, 2, 22, 2, 16},    // the beach; (0, 2) is closed ground
+    {0, 2, 0, 2, 3},      //
+    {8, 8, 10, 11, 2},    // meadow
+    {12, 8, 13, 9, 9},    // quarry stone
+    {14, 9, 14, 9, 10},   // gold vein
+    {11, 9, 11, 9, 8},    //
+    {6, 16, 6, 16, 3},    // the gold source while it is off
+    {21, 33, 21, 33, 7},  //
+    {2, 37, 6, 49, 4},    // the black swamp
+    {6, 37, 6, 37, 1},    //
+    {10, 45, 10, 45, 11}, // zone-opener site
+    {19, 45, 19, 45, 17}, //
+    {20, 40, 20, 40, 18}, // port site
+    {21, 30, 21, 30, 19}, // wonder site
+    {0, 63, 0, 63, 12},   //
+    {1, 63, 1, 63, 13},   //
+};
+// Rows from here on belong to the closed zone the obelisk opens.
+constexpr int32_t kStartClosedFromRow = 32;
+constexpr int32_t kStartClosedZone = 1;
+
+struct StartPlacement {
+    int32_t kind;  // description index; below 0: the first kind of type code -kind - 1
+    int32_t col, row, level;
+    bool finished;
+};
+constexpr int32_t StartType(int32_t typeCode) { return -typeCode - 1; }
+constexpr StartPlacement kStartBuildings[] = {
+    {StartType(0), 9, 14, 0, true},   // builders' house
+    {StartType(10), 10, 18, 0, true}, // a workshop
+    {StartType(1), 4, 12, 0, true},   // a dwelling
+    {StartType(1), 12, 20, 1, false}, // a dwelling rising
+    {StartType(7), 3, 8, 0, true},    // a hangar
+    {110, 3, 17, 0, true},            // junk
+    {StartType(40), 9, 22, 0, true},  // the obelisk of the closed zone
+    {114, 14, 24, 0, true},          // quest givers and spiders
+    {119, 17, 22, 0, true},
+    {123, 5, 26, 0, true},
+    {137, 19, 10, 0, true},
+    {115, 8, 28, 0, true},
+    {116, 11, 29, 0, true},
+    {117, 13, 30, 0, true},
+    {118, 2, 29, 0, true},
+};
+
+// Forest cells: each gets grown trees on a few of its sub-cells.
+constexpr int32_t kStartForest[][2] = {{1, 10}, {2, 11}, {1, 12}, {20, 24}, {21, 25}, {20, 26}, {14, 13}, {3, 33}};
+
+int32_t StartFindKind(const CMap& map, int32_t kind) {
+    if (kind >= 0) return kind < map.BuildingDescs.count ? kind : -1;
+    for (int32_t k = 0; k < map.BuildingDescs.count; ++k)
+        if (map.BuildingDescs[k] && map.BuildingDescs[k]->TypeCode == -kind - 1) return k;
+    return -1;
+}
+
+void StartLayGround(CMap& map) {
+    for (int32_t row = 0; row < map.MapHeight; ++row)
+        for (int32_t col = 0; col < map.MapWidth; ++col)
+            map.GetEllement(col, row)->ZoneTag = row >= kStartClosedFromRow ? kStartClosedZone : 0;
+    for (const StartCellRect& r : kStartGround)
+        for (int32_t row = r.row0; row <= r.row1; ++row)
+            for (int32_t col = r.col0; col <= r.col1; ++col)
+                if (CMapEllement* cell = map.GetEllement(col, row)) cell->TerrainType = r.terrain;
+    // A wood road south of the city hall and a stone road east of it.
+    for (int32_t row = 19; row <= 23; ++row) map.GetEllement(7, row)->RoadWood = 1;
+    for (int32_t col = 11; col <= 15; ++col) map.GetEllement(col, 16)->RoadStone = 1;
+    for (const auto& at : kStartForest) {
+        CMapEllement* cell = map.GetEllement(at[0], at[1]);
+        for (int32_t k = 0; k < 3; ++k) cell->GrowTrees(kTreeGrownAge);
+    }
+    for (int32_t k = 0; k < map.Cells.count; ++k) map.Cells[k]->ChooseOverlay();
+}
+
+void StartPlaceBuildings(CMap& map) {
+    for (const StartPlacement& p : kStartBuildings) {
+        const int32_t kind = StartFindKind(map, p.kind);
+        const CMapEllement* origin = map.GetEllement(p.col, p.row);
+        // A place the demo map has built on already is left to it.
+        if (kind < 0 || !origin || origin->BuildingId >= 0) continue;
+        auto* building = new CBuilding(kind, p.col, p.row);
+        building->Level = p.level;
+        const CBuildingLevelDesc* level = map.BuildingDescs[kind]->GetLevelDesc(p.level);
+        building->Progress = level && p.finished ? level->Work : 0.0f;
+        map.AddBuilding(building);
+    }
+}
+}  // namespace
+
+void FillStartLevel(CMap& map) {
+    map.Clear();
+    LayOutDemoGrid(map);
+    FillDemoMap(map);
+    StartLayGround(map);
+    StartPlaceBuildings(map);
+
+    map.OpenZoneLevel = 0;
+    map.ScienceTipPending = map.MarketTipPending = 1;
+    map.Population = 5;
+    map.ShownPopulation = 5.0f;
+    map.Mana = 20.0f;
+    map.ManaMaxBase = 50.0f;
+    for (int32_t k = 0; k < map.Resources.count; ++k) map.Resources[k]->ShownOnHud = k == 0 || k == 9 || k == 11 || k == 13;
+    for (int32_t k = 0; k < map.Quests.count; ++k) {
+        CQuest* quest = map.Quests[k];
+        if (!quest || quest->Id != 0) continue;
+        quest->IsOffered = quest->IsStarted = 1;
+        map.AddQuestRef(0, k);
+    }
+    // What a load derives (blocked marks, the starting sciences) is saved as a load leaves it, so
+    // that the start save read and written again keeps its bytes.
+    map.PrepareLevel();
+}
+
+}  // namespace datagen

@@ -1,0 +1,25 @@
+// The gold source: the fixed cell (6, 16), stone while off and gold once the gold mine is found.
+#include "world/map.h"
+#include "world/map_ellement.h"
+
+namespace {
+constexpr int32_t kGoldSourceCol = 6, kGoldSourceRow = 16;
+constexpr int32_t kGoldSourceOffTerrain = 3, kGoldSourceOnTerrain = 10;
+}  // namespace
+
+void CMap::SetGoldSource(int32_t on) {
+    CMapEllement* cell =
+        MapWidth > kGoldSourceCol && MapHeight > kGoldSourceRow ? GetEllement(kGoldSourceCol, kGoldSourceRow) : nullptr;
+    if (cell) {
+        cell->TerrainType = on ? kGoldSourceOnTerrain : kGoldSourceOffTerrain;
+        cell->ChooseOverlay();
+    }
+    if (on) {
+        if (!GoldSourceOn) GoldLightningTimer = 1.0f;
+        GoldSourceOn = 1;
+    } else {
+        GoldSourceOn = 0;
+        GoldLightningTimer = 0.0f;
+    }
+    PassabilityDirty = 1;
+}

@@ -1,0 +1,204 @@
+// The world's start-up: fonts, villager names, the fixed text tables, the grid from
+// "data/map.ini", the interface pictures, the HUD, the description file and the start save, then
+// the state of a new game; and the grid's resize.
+#include <cstdio>
+#include <utility>
+
+#include "engine/core/random.h"
+#include "engine/diag/log.h"
+#include "engine/files/ini_cache.h"
+#include "engine/platform/window.h"
+#include "engine/graphics/texture_record.h"
+#include "game/scene/scene.h"
+#include "interaction/control.h"
+#include "world/map.h"
+#include "world/map_ellement.h"
+#include "world/map_text_tables.h"
+#include "world/records/achivment_desc.h"
+#include "world/records/science.h"
+
+int32_t UnitNoWorkPlaceTexts[kUnitNoWorkPlaceTextCount] = {-1, -1};
+int32_t BuildingWorkerTexts[kBuildingWorkerTextCount] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+int32_t UnitActionTexts[kUnitActionTextCount] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                                                 -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                                                 -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+int32_t HintButtonPictures[kHintButtonPictureCount] = {-1, -1, -1, -1, -1, -1, -1};
+int32_t FirePicture = -1;
+
+namespace {
+constexpr const char* kInitDescriptionFile = "data\\description.dat";
+constexpr const char* kInitStartSave = "data\\start_save.dat";
+constexpr const char* kInitTranslation = "data\\translation.ini";
+constexpr const char* kInitWorkerPicture = "data\\worker_m_idle1_ne.png";
+constexpr int32_t kInitFoodSeed = 456209;
+// Sciences every new game and every level starts with fully researched, in this order.
+constexpr int32_t kInitStartSciences[] = {2, 1, 3, 4, 26};
+
+constexpr const char* kInitHintButtonFiles[kHintButtonPictureCount] = {
+    "data\\interface\\add_men.png",       "data\\interface\\add_men_dis.png",
+    "data\\interface\\Men_extr.png",      "data\\interface\\Men_extr_dis.png",
+    "data\\interface\\house_upgrade.png", "data\\interface\\house_upgrade_dis.png",
+    "data\\interface\\fire_alarm.png",
+};
+
+// One villager name list: n from the count key, then the keys "<prefix>%02i" from 01.
+void InitLoadNameList(TArray<int32_t>& list, const char* countKey, const char* prefix) {
+    list.Clear();
+    const int32_t n = iniGetInt(kInitTranslation, "UnitName", countKey, 0);
+    for (int32_t i = 1; i <= n; ++i) {
+        char key[48];
+        std::snprintf(key, sizeof key, "%s%02i", prefix, i);
+        list.Add(g_pScene ? g_pScene->FindText(key, "UnitName", 1) : -1);
+    }
+}
+
+void InitResolveTextTables() {
+    if (!g_pScene) return;
+    char key[48];
+    for (int32_t i = 0; i < kUnitNoWorkPlaceTextCount; ++i) {
+        std::snprintf(key, sizeof key, "UNIT_NO_WORK_PLACE_%02d", i);
+        UnitNoWorkPlaceTexts[i] = g_pScene->FindText(key, "GlobalText", 1);
+    }
+    for (int32_t i = 0; i < kBuildingWorkerTextCount; ++i) {
+        std::snprintf(key, sizeof key, i < 5 ? "BUILDING_NO_UNIT_%02d" : "BUILDING_ASSIGN_UNIT_%02d", i % 5);
+        BuildingWorkerTexts[i] = g_pScene->FindText(key, "GlobalText", 1);
+    }
+    for (int32_t i = 0; i < kUnitActionTextCount; ++i) {
+        std::snprintf(key, sizeof key, "UNIT_ACTION_%02d", i);
+        UnitActionTexts[i] = g_pScene->FindText(key, "UnitAction", 1);
+    }
+}
+
+void InitRegisterPictures(CMap& map) {
+    if (!g_pScene) return;
+    map.RegisterHintPictures();
+    for (int32_t i = 0; i < kHintButtonPictureCount; ++i)
+        HintButtonPictures[i] = g_pScene->FindOrAddTexture(kInitHintButtonFiles[i], 1);
+    MeteorPicture = g_pScene->FindOrAddTexture("data\\effect\\meteor.png", 8);
+    LightningPicture = g_pScene->FindOrAddTexture("data\\effect\\lightning.png", 3);
+    FirePicture = g_pScene->FindOrAddTexture("data\\fire.png", 15);
+}
+
+int32_t InitFindFont(const char* file) { return g_pScene ? g_pScene->FindFont(file) : -1; }
+
+// Reads a data file of the program's folder through the reader; false when it cannot be opened.
+template <typename Read>
+bool InitReadDataFile(const char* file, Read read) {
+    if (!g_pScene) return false;
+    const int32_t handle = g_pScene->OpenFile(file, 1, 0);
+    if (handle <= 0) return false;
+    read(handle);
+    g_pScene->CloseFile(handle);
+    return true;
+}
+}  // namespace
+
+void CMap::SetHintArea(int32_t screenWidth, int32_t screenHeight) {
+    const int32_t s = screenHeight / 768, t = screenWidth / 1024;
+    HintAreaTop = 55 * s;
+    HintAreaLeft = 90 * t;
+    HintAreaBottom = screenHeight - 140 * s;
+    HintAreaRight = screenWidth;
+}
+
+void CMap::LoadUnitNames() {
+    InitLoadNameList(ManNames, "MAN_NAME_COUNT", "MAN_NAME_");
+    InitLoadNameList(WomanNames, "WOMAN_NAME_COUNT", "WOMAN_NAME_");
+    InitLoadNameList(Surnames, "SURNAME_COUNT", "SURNAME_");
+}
+
+void CMap::SetUnitFootOffset() {
+    UnitFootOffset = 13.0f;
+    const TextureRecord* worker = g_pScene ? g_pScene->GetTextureImageByName(kInitWorkerPicture) : nullptr;
+    if (worker && worker->height > 0) UnitFootOffset = static_cast<float>(worker->height) * 13.0f / 74.0f;
+}
+
+void CMap::RebuildInterface() {
+    for (int32_t k = 0; k < HudControls.count; ++k) delete HudControls[k];
+    HudControls.Clear();
+    for (int32_t k = 0; k < HintButtons.count; ++k) delete HintButtons[k];
+    HintButtons.Clear();
+    CreateInterface();
+}
+
+void CMap::Init() {
+    Reset();
+    Clear();
+    DiaryFont = InitFindFont("data\\font\\font_dairy.png");
+    TipsFont = InitFindFont("data\\hint\\font_tips.png");
+    TipsBigFont = InitFindFont("data\\hint\\font_tips_big.png");
+    ShopFont = InitFindFont("data\\font\\font_shop.png");
+    MenuFont = InitFindFont("data\\font\\font_menu.png");
+
+    ScienceTipTimer = ResourceTipTimer = ManaTipTimer = 10.0f;
+    Kind8Discovered = 0;
+    Terrain15SiteCounting = Terrain15SiteCount = 0;
+    SpeedBonus = 1.0f;
+    StorageBonus = 0.0f;
+    ScienceCapacity = 0;
+    ResourceCapacity = 50;
+    UnitCapacity = 5;
+
+    LoadUnitNames();
+    if (g_pScene) SetHintArea(g_pScene->GetScreenWidth(), g_pScene->GetScreenHeight());
+    InitResolveTextTables();
+    g_randomSeed = static_cast<int32_t>(timeNow() * 1000.0f);
+    g_randomSeed2 = g_randomSeed3 = kInitFoodSeed;
+
+    SetUpGrid();
+    DeleteCells();
+    delete[] InnerPassGrid;
+    InnerPassGrid = new uint8_t[static_cast<size_t>(InnerCount * InnerCount)]();
+    SetUnitFootOffset();
+
+    InitRegisterPictures(*this);
+    FillMapIdTable();
+    RebuildInterface();
+
+    const bool described = InitReadDataFile(kInitDescriptionFile, [this](int32_t h) { LoadDescriptions(h); });
+    if (!described) diagWarning("%s cannot be opened; the world has no descriptions", kInitDescriptionFile);
+    DeleteCells();
+    for (int32_t row = 0; row < MapHeight; ++row)
+        for (int32_t col = 0; col < MapWidth; ++col) Cells.Add(new CMapEllement(col, row));
+    if (!InitReadDataFile(kInitStartSave, [this](int32_t h) { LoadState(h); }))
+        diagWarning("%s cannot be opened; the world starts on a blank grid", kInitStartSave);
+
+    ArtifactCount = ResearchedBeyondFive = BuiltBuildingCount = RoadCellCount = RevoltActive = 0;
+    AchievementsDoneCount = 0;
+    SwampCellCount = Terrain14CellCount = UnresearchedCount = 1;
+    for (int32_t k = 0; k < Achievements.count; ++k)
+        if (Achievements[k]) {
+            Achievements[k]->IsMet = 0;
+            Achievements[k]->IsActive = Achievements[k]->InitiallyActive;
+        }
+    for (int32_t k = 0; k < Sciences.count; ++k)
+        if (Sciences[k]) Sciences[k]->Progress = 0;
+    GrantStartSciences();
+    PassabilityDirty = 1;
+    FarCellTime = 0.0f;
+    CloudLayerDirty = 1;
+    SpreadTimer = 1.0f;
+}
+
+void CMap::GrantStartSciences() {
+    for (int32_t id : kInitStartSciences)
+        if (CScience* science = FindScience(id)) science->Progress = science->PointsCost;
+}
+
+void CMap::Resize(int32_t w, int32_t h) {
+    if ((w == MapWidth && h == MapHeight) || w < 1 || h < 1) return;
+    TArray<CMapEllement*> cells;
+    for (int32_t row = 0; row < h; ++row)
+        for (int32_t col = 0; col < w; ++col) {
+            CMapEllement* kept = col < MapWidth && row < MapHeight ? GetEllement(col, row) : nullptr;
+            cells.Add(kept ? kept : new CMapEllement(col, row));
+        }
+    for (int32_t k = 0; k < Cells.count && MapWidth > 0; ++k)
+        if (k % MapWidth >= w || k / MapWidth >= h) delete Cells[k];
+    Cells = std::move(cells);
+    VisibleCells.Clear();
+    PassabilityDirty = 1;
+    CloudLayerDirty = 1;
+    MapWidth = w;
+    MapHeight = h;
+}

@@ -1,0 +1,94 @@
+// The level preparation that ends every description read and every saved-game load: the records'
+// texts and pictures, the per-level working data, the HUD, the starting sciences, the blocked
+// cells, the cloud layer and the water caustic, the waves and the earned HUD buttons.
+#include "engine/core/random.h"
+#include "engine/core/screen_scale.h"
+#include "engine/platform/window.h"
+#include "game/scene/scene.h"
+#include "settlement/buildings/building_desc.h"
+#include "settlement/units/unit_desc.h"
+#include "world/map.h"
+#include "world/records/achivment_desc.h"
+#include "world/records/map_hit_test_desc.h"
+#include "world/records/object_desc.h"
+#include "world/records/quest.h"
+#include "world/records/resource.h"
+#include "world/records/science.h"
+#include "world/records/tree_desc.h"
+#include "world/scenery/cloud.h"
+#include "world/scenery/water.h"
+
+namespace {
+constexpr int32_t kPrepareFoodSeed = 456209;
+
+// The caustic patches in the 1024 x 768 reference, in the order they are added.
+struct PrepareCausticSpot {
+    float x, y;
+};
+constexpr PrepareCausticSpot kPrepareCausticSpots[22] = {
+    {0, 474},     {256, 474},   {0, 730},     {0, 1024},    {256, 1024},  {512, 1024},
+    {0, 1280},    {256, 1280},  {512, 1280},  {768, 1280},  {1024, 1280}, {1280, 1280},
+    {1536, 1280}, {768, 1536},  {1024, 1536}, {1280, 1536}, {1536, 1536}, {1792, 1536},
+    {1024, 1792}, {1280, 1792}, {1536, 1792}, {1792, 1792},
+};
+
+// The scene's screen, or the scaling reference without a screen mode.
+Point2i PrepareScreenSize() {
+    Point2i size{g_pScene ? g_pScene->GetScreenWidth() : 0, g_pScene ? g_pScene->GetScreenHeight() : 0};
+    if (size.x <= 0 || size.y <= 0) size = Point2i{ScreenScaleWidth(), ScreenScaleHeight()};
+    return size;
+}
+
+template <typename T, typename Step>
+void PrepareEach(TArray<T*>& list, Step step) {
+    for (int32_t k = 0; k < list.count; ++k)
+        if (list[k]) step(*list[k]);
+}
+}  // namespace
+
+int32_t CMap::PrepareLevel() {
+    g_randomSeed = static_cast<int32_t>(timeNow() * 1000.0f);
+    g_randomSeed2 = g_randomSeed3 = kPrepareFoodSeed;
+    delete[] InnerPassGrid;
+    InnerPassGrid = new uint8_t[static_cast<size_t>(InnerCount * InnerCount)]();
+    SetUnitFootOffset();
+    BuildInnerOrder();
+    CellRange[0] = 0;
+    CellRange[1] = 0;
+    CellRange[2] = MapWidth;
+    CellRange[3] = MapHeight;
+    LoadUnitNames();
+
+    PrepareEach(Resources, [](CResource& r) { r.ResolveTexts(); });
+    PrepareEach(TreeDescs, [](CTreeDesc& t) { t.ResolvePictures(); });
+    PrepareEach(MapHitTestDescs, [](CMapHitTestDesc& d) { d.ResolveTexts(); });
+    PrepareEach(UnitDescs, [](CUnitDesc& d) { d.LoadSprites(); });
+    PrepareEach(BuildingDescs, [](CBuildingDesc& d) { d.InitTexts(); });
+    PrepareEach(Achievements, [](CAchivmentDesc& a) { a.ResolveTexts(); });
+    PrepareEach(Sciences, [](CScience& s) { s.InitTexts(); });
+    PrepareEach(ObjectDescs, [](CObjectDesc& o) { o.ResolveTexts(); });
+    PrepareEach(FoundObjects, [](CObjectDesc& o) { o.ResolveTexts(); });
+    PrepareEach(Quests, [](CQuest& q) { q.InitTexts(); });
+    PrepareEach(SpawnedQuests, [](CQuest& q) { q.InitTexts(); });
+    // One set of HUD controls, whatever was built before.
+    RebuildInterface();
+
+    FarCellTime = 0.0f;
+    SpreadTimer = 1.0f;
+    PassabilityDirty = 1;
+    CloudLayerDirty = 1;
+    GrantStartSciences();
+    UpdateBlockedCells();
+    if (!CloudLayer) CloudLayer = CCloud::CreateWorldLayer();
+    if (!WaterCaustic) {
+        WaterCaustic = new CWaterCaustic();
+        WaterCaustic->ResolvePicture();
+        const Point2i screen = PrepareScreenSize();
+        const float w = static_cast<float>(screen.x), h = static_cast<float>(screen.y);
+        for (const PrepareCausticSpot& spot : kPrepareCausticSpots)
+            WaterCaustic->AddPosition(spot.x * w / 1024.0f, spot.y * h / 768.0f);
+    }
+    PrepareEach(WaterWaves, [](CWaterWave& wave) { wave.ResolveAnimation(); });
+    UpdateHudUnlocks(0);
+    return 1;
+}
