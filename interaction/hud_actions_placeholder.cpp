@@ -1,5 +1,6 @@
 // Stand-ins until the HUD's button actions land: a press does nothing, but for the road tools,
-// which choose their tool and start placing the first road kind it lays.
+// which choose their tool and start placing the first road kind it lays. The menu button has a
+// stand-in of its own (interaction/menu_button_placeholder.cpp).
 #include "interaction/hud_actions.h"
 
 #include "world/map.h"
@@ -19,7 +20,6 @@ int32_t OnHandOfGodButton(CControl*) { return 1; }
 int32_t OnMoveButton(CControl*) { return 1; }
 int32_t OnDestroyButton(CControl*) { return 1; }
 int32_t OnSpellButton(CControl*) { return 1; }
-int32_t OnMenuButton(CControl*) { return 1; }
 int32_t OnArtifactsButton(CControl*) { return 1; }
 int32_t OnAchievementsButton(CControl*) { return 1; }
 int32_t OnRoadButton1(CControl*) { return ChooseRoadToolStandIn(0, 34); }

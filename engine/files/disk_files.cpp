@@ -12,6 +12,7 @@ namespace {
 
 // Listings of the folders met while resolving names, by the folder's resolved path.
 std::map<std::string, std::vector<std::string>> g_listings;
+FileOpenObserver g_diskOpenObserver = nullptr;
 
 bool SameNoCase(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
@@ -48,6 +49,7 @@ int32_t ReadDiskWhole(const std::string& path, const std::string& name, uint8_t*
     if (host::IsFolder(path)) return 0;
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return 0;
+    if (g_diskOpenObserver) g_diskOpenObserver(path.c_str(), 1);
     int32_t size = fileSize(f);
     if (size <= 0) {
         std::fclose(f);
@@ -115,8 +117,12 @@ std::FILE* fileOpen(TextRef name, int32_t mode) {
     std::string path = fileResolveName(name);
     // A folder opens for reading on this system but holds no bytes.
     if (host::IsFolder(path)) return nullptr;
-    return std::fopen(path.c_str(), how);
+    std::FILE* file = std::fopen(path.c_str(), how);
+    if (file && g_diskOpenObserver) g_diskOpenObserver(path.c_str(), mode);
+    return file;
 }
+
+void fileSetOpenObserver(FileOpenObserver observer) { g_diskOpenObserver = observer; }
 
 int32_t fileClose(std::FILE* file) {
     if (!file) return 0;

@@ -46,6 +46,13 @@ void UIWndButtonIE::Load(const char* iniPath, const char* section) {
 }
 
 void UIWndButtonIE::DrawButton() {
+    DrawButtonBody();
+    DrawText();
+    DrawOutline(w, h);
+    if (prompt) prompt->Draw();
+}
+
+void UIWndButtonIE::DrawButtonBody() {
     const int32_t s = state & 3;
     TextureRecord* body = sprites[s];
     TextureRecord* left = sprites[4 + s];
@@ -69,9 +76,6 @@ void UIWndButtonIE::DrawButton() {
     }
     if (left) grDrawSprite(word, x, y, lw, left->height, left, 0, 0, lw, left->height, color, time);
     if (right) grDrawSprite(word, x + aw - rw, y, rw, right->height, right, 0, 0, rw, right->height, color, time);
-    DrawText();
-    DrawOutline(w, h);
-    if (prompt) prompt->Draw();
 }
 
 int32_t UIWndButtonIE::Draw() {

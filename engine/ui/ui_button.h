@@ -26,4 +26,6 @@ public:
 
     // The body, the ends, the text, the outline and the prompt.
     void DrawButton();
+    // The body and the ends only.
+    void DrawButtonBody();
 };

@@ -43,6 +43,7 @@ public:
     int32_t followUp = 0;  // 0 none, 1 open the science tree, 2 open the advert
     int32_t type = 0;      // MenuType
     int32_t state = MENU_STATE_FADE_IN;
+    float fade = 0.0f;  // 0 hidden .. 1 fully shown
 };
 
 // The quest-completed window: its quest id is what the advert window that may follow reads.

@@ -1,5 +1,6 @@
-// Stand-in until the in-game windows land: every known type is a window of its kind that does
-// nothing of its own.
+// Stand-in until the in-game windows land: every known type but the comics is a window of its
+// kind that does nothing of its own; the comics window is refused until it can play its pages.
+#include "engine/files/file_log.h"
 #include "menus/ingame/game_menus.h"
 #include "menus/ingame/menu.h"
 #include "menus/ingame/menu_factory.h"
@@ -21,7 +22,11 @@ CMenu* FactoryNewMenu(int32_t type) {
 }
 }  // namespace
 
-CMenu* CreateGameMenu(int32_t type, CMenu*, const void*) {
+CMenu* CreateGameMenu(int32_t type, CMenu*, const void* parameter) {
+    if (type == MENU_TYPE_COMICS) {
+        filesLog("the comics window cannot play %s yet", parameter ? static_cast<const char*>(parameter) : "");
+        return nullptr;
+    }
     if (type < MENU_TYPE_BUILD || type > MENU_TYPE_GAME_ADVERT) return nullptr;
     CMenu* menu = FactoryNewMenu(type);
     menu->type = type;

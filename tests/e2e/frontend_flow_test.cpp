@@ -106,7 +106,7 @@ TEST_F(FrontendFlowTest, LogoLoaderMenuThenExitAndOkEndThroughTheSplashWithoutAS
     EXPECT_EQ(g_pScene->levelReloadNeeded, 1);
     for (int i = 0; i < 3; ++i) Frame();
 
-    Click(500, 640);  // the title screen's exit button
+    Click(500, 680);  // the title screen's exit button
     ASSERT_NE(root->FindChild("MENU_MAIN_EXIT"), nullptr);
     for (int i = 0; i < 8; ++i) Frame();
     Click(400, 440);  // the confirmation's ok
@@ -118,6 +118,39 @@ TEST_F(FrontendFlowTest, LogoLoaderMenuThenExitAndOkEndThroughTheSplashWithoutAS
     GameShutdown();
     for (const auto& entry : std::filesystem::directory_iterator(run_.UserDir()))
         EXPECT_EQ(entry.path().filename().string().find("_save"), std::string::npos) << entry.path();
+}
+
+TEST_F(FrontendFlowTest, PlayLoadsTheGameEscPausesItAndExitSavesAndReturnsToTheTitle) {
+    UIAppRoot* root = GetAppRoot();
+    ASSERT_TRUE(FramesUntil("MENU_MAIN", 100));
+    for (int i = 0; i < 8; ++i) Frame();
+    Click(512, 474);  // Play
+    ASSERT_NE(root->FindChild("LEVEL_LOAD"), nullptr);
+    EXPECT_EQ(g_pScene->levelReloadNeeded, 0);
+    // One drawn frame per villager and per building of the start save.
+    for (int i = 0; i < 1000 && root->ChildCount() > 1; ++i) Frame();
+    ASSERT_EQ(root->ChildCount(), 1);
+    EXPECT_FALSE(root->FindChild("GAME_WND")->IsHidden());
+    EXPECT_EQ(g_pScene->gameLoaded, 1);
+
+    GameInput(256, 27, 0);
+    GameInput(257, 27, 0);
+    ASSERT_NE(root->FindChild("MENU_GAME"), nullptr);
+    for (int i = 0; i < 4; ++i) Frame();
+    Click(512, 530);  // the pause menu's Exit
+    ASSERT_NE(root->FindChild("MENU_MAIN"), nullptr);
+    bool saved = false;
+    for (const auto& entry : std::filesystem::directory_iterator(run_.UserDir()))
+        saved = saved || entry.path().filename().string() == "Ada_save.dat";
+    EXPECT_TRUE(saved);
+    for (int i = 0; i < 8; ++i) Frame();
+    EXPECT_EQ(root->FindChild("MENU_GAME"), nullptr);
+    ASSERT_EQ(root->ChildCount(), 2);
+    // The level is loaded: Play now fades the title screen out over the game.
+    Click(512, 474);
+    EXPECT_EQ(root->FindChild("LEVEL_LOAD"), nullptr);
+    for (int i = 0; i < 8; ++i) Frame();
+    EXPECT_EQ(root->ChildCount(), 1);
 }
 
 TEST_F(FrontendFlowTest, AltEnterSwitchesTheDisplayModeInTheNextFrameAndBack) {

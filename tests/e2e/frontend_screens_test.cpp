@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/random.h"
 #include "engine/graphics/gr_device.h"
 #include "game/game_shell.h"
+#include "game/scene/scene.h"
 #include "host/clock.h"
 #include "menus/frontend/exit_splash.h"
 #include "menus/frontend/menu_load.h"
@@ -27,6 +29,8 @@ protected:
     }
     void TearDown() override {
         ResetShellForTests();
+        g_pScene->ReleaseResources();
+        g_pScene->Clear();
         host::SetSleepFunctionForTests(nullptr);
         DemoWindowTest::TearDown();
     }
@@ -44,7 +48,9 @@ TEST_F(FrontendScreensTest, TheExitConfirmationDimsTheTitleScreen) {
     MenuExit splash;
     EXPECT_NE(splash.FindChild("splash"), nullptr);
     root->RemoveScreen(logo);
+    ResetRandomSeeds();
     root->AddScreen(new UIMenuMain());
+    for (int i = 0; i < 24; ++i) root->Update(25);
     auto* confirmation = new UIMenuExit();
     root->AddScreen(confirmation);
     for (const char* button : {"windows", "text", "ok", "cancel"}) EXPECT_NE(confirmation->FindChild(button), nullptr);
@@ -55,6 +61,26 @@ TEST_F(FrontendScreensTest, TheExitConfirmationDimsTheTitleScreen) {
     root->Draw();
     grPresent(nullptr, nullptr);
     EXPECT_TRUE(golden::MatchesGolden(golden::BackBuffer(), "exit_confirmation", 12, 400));
+}
+
+TEST_F(FrontendScreensTest, TheTitleScreenOnceFadedIn) {
+    UIAppRoot* root = GetAppRoot();
+    root->RemoveScreen(root->FindChild("MAIN_LOGO"));
+    ResetRandomSeeds();
+    g_pScene->AddFont("data\\font\\font_menu.png", nullptr, 0);
+    auto* menu = new UIMenuMain();
+    root->AddScreen(menu);
+    for (const char* name : {"back", "gora", "interfais", "play", "exit", "option", "help", "player", "scores"})
+        EXPECT_NE(menu->FindChild(name), nullptr) << name;
+    EXPECT_EQ(menu->FindChild("more"), nullptr);
+    EXPECT_EQ(menu->letters.Count(), 7);
+    EXPECT_TRUE(Problems().empty()) << Problems().front();
+    for (int i = 0; i < 40; ++i) root->Update(25);
+    EXPECT_EQ(menu->fadeState, 1);
+    grBeginFrame();
+    root->Draw();
+    grPresent(nullptr, nullptr);
+    EXPECT_TRUE(golden::MatchesGolden(golden::BackBuffer(), "title_screen", 12, 400));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 namespace {
 // A villager that counts the job steps and phase draws it is asked for.
-class CountingUnit : public CUnit {
+class PlacementCountingUnit : public CUnit {
 public:
     void Update() override { ++steps; }
     void RandomizeAnimPhase() override { ++phases; }
@@ -137,7 +137,7 @@ TEST_F(MapPlacementTest, AreaValueSkipsCellsOffTheMap) {
 }
 
 TEST_F(MapPlacementTest, PushOutMovesVillagersToTheNearestEdge) {
-    auto* a = new CountingUnit;
+    auto* a = new PlacementCountingUnit;
     a->Id = 1;
     a->Col = 3;
     a->Row = 4;

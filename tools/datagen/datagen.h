@@ -89,10 +89,18 @@ bool WriteHudPictures(const Context& ctx);
 // The HUD's texts: those of section "GlobalText", and the sections of their own.
 std::u16string HudGlobalTexts();
 std::u16string HudSectionTexts();
-// The logo splashes, the start-up loader, the title screen's buttons, the exit confirmation and
-// the exit splash: "data/logo.ini", "data/load.ini", "data/main.ini", "data/menu_main_exit.ini",
+// The logo splashes, the start-up loader, the title screen's background, the exit confirmation and
+// the exit splash: "data/logo.ini", "data/load.ini", "data/menu_main_exit.ini",
 // "data/exit_splash.ini" and their pictures.
 bool WriteFrontendScreens(const Context& ctx);
+struct Canvas;
+// A coast at dusk, edge to edge.
+Canvas DrawDuskScenery(int32_t w, int32_t h);
+
+// The title screen with its scenery and letters, the level loader and the pause menu:
+// "data/main.ini", "data/letters_set01.ini", "data/letters_set02.ini", "data/load_game.ini",
+// "data/menu_game.ini" and their pictures.
+bool WriteTitleScreens(const Context& ctx);
 // The section of a button in the options screen's look (three pieces per state), labelled by the
 // text key.
 std::string FrontendButton(const char* section, int32_t x, int32_t y, const char* text, int32_t width = 160);

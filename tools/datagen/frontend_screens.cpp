@@ -1,5 +1,5 @@
 // The layouts and pictures of the first and last screens: the logo splashes, the start-up
-// loader, the title screen's buttons, the exit confirmation and the exit splash.
+// loader, the title screen's background, the exit confirmation and the exit splash.
 #include <cmath>
 #include <string>
 
@@ -69,6 +69,8 @@ std::string FrontendButton(const char* section, int32_t x, int32_t y, const char
            "rightpress=data\\options\\button_r_p.png\r\nsndNormalActive=ui_focus\r\nsndActivePress=ui_press\r\n";
 }
 
+Canvas DrawDuskScenery(int32_t w, int32_t h) { return DrawScenery(w, h, kDusk, false); }
+
 namespace {
 
 const char kLogoIni[] =
@@ -91,12 +93,6 @@ const char kLoadIni[] =
     "[loadbar_track]\r\nnormal=data\\load\\track.png\r\nactive=data\\load\\track.png\r\npress=data\\load\\track.png\r\n"
     "[loadbar_fill]\r\nnormal=data\\load\\fill.png\r\nactive=data\\load\\fill.png\r\npress=data\\load\\fill.png\r\n"
     "[loading]\r\ntype=text\r\nx=312\r\ny=590\r\nxs=400\r\nys=40\r\nname=#LOADING\r\nfont=data\\font\\font_dairy.png\r\n";
-
-std::string MainIni() {
-    return "; The title screen's picture and buttons.\r\n"
-           "[back]\r\ntype=sprite\r\nx=0\r\ny=0\r\nignore=data\\menu_main\\back.png\r\n" +
-           FrontendButton("exit", 432, 620, "#EXIT") + FrontendButton("play", 432, 560, "#PLAY");
-}
 
 std::string MainExitIni() {
     return "; The exit confirmation over the title screen.\r\n"
@@ -122,7 +118,6 @@ bool WriteFrontendScreens(const Context& ctx) {
     ok = WriteTextFile(data + "logo.ini", kLogoIni) && ok;
     ok = WriteTextFile(data + "exit_splash.ini", kExitSplashIni) && ok;
     ok = WriteTextFile(data + "load.ini", kLoadIni) && ok;
-    ok = WriteTextFile(data + "main.ini", MainIni()) && ok;
     return WriteTextFile(data + "menu_main_exit.ini", MainExitIni()) && ok;
 }
 

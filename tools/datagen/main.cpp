@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
         datagen::WriteQuestRecordFiles,
         datagen::WriteCursorAndIcon,
         datagen::WriteFrontendScreens,
+        datagen::WriteTitleScreens,
         datagen::WriteCellPictures,
         datagen::WriteHelpArtifactScreens,
         datagen::WriteHudPictures,

@@ -24,6 +24,14 @@ bool WriteTranslationIni(const Context& ctx) {
         u"#LOADING=Loading...\r\n"
         u"#PLAY=Play\r\n"
         u"#EXIT=Exit\r\n"
+        u"#OPTIONS=Options\r\n"
+        u"#HELP=Help\r\n"
+        u"#PLAYERS=Players\r\n"
+        u"#ARTIFACTS=Artifacts\r\n"
+        u"#MORE_GAMES=More games\r\n"
+        u"#RESUME=Resume\r\n"
+        u"#SAVE_EXIT=Save and leave\r\n"
+        u"#LOADING_VILLAGE=The village wakes...\r\n"
         u"#EXIT_QUESTION=Leave the village for now?\r\n"
         u"#EXIT_THANKS=Thank you for playing\r\n" +
         HelpArtifactSharedTexts() +
@@ -42,6 +50,8 @@ bool WriteTranslationIni(const Context& ctx) {
         u"yes=#YES\r\n"
         u"no=#NO\r\n"
         u"back=#BACK\r\n"
+        u"DEFAULT_PLAYER_NAME=Chieftain\r\n"
+        u"MENU_MAIN_WELCOME=Welcome, %s!\r\n"
         u"NO_MANA_MESSAGE_TEXT=Not enough mana\r\n"
         u"NO_RESOURCE_MESSAGE_TEXT=Not enough resources\r\n"
         u"CANT_PLACE_MESSAGE_TEXT=It cannot stand here\r\n"

@@ -1,5 +1,8 @@
 #include "tests/engine/files/files_fixture.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using DiskFiles = FilesTest;
@@ -75,6 +78,27 @@ TEST_F(DiskFiles, SmallWrappersAnswerForMissingFiles) {
     char name[] = "a\\b\\c";
     ConvertSlashes(name);
     EXPECT_STREQ(name, "a/b/c");
+}
+
+std::vector<std::string>& DiskOpenedNames() {
+    static std::vector<std::string> names;
+    return names;
+}
+
+TEST_F(DiskFiles, TheOpenObserverHearsOfEveryFileOpenedFromTheDisk) {
+    Write("Data/Seen.txt", "seen");
+    DiskOpenedNames().clear();
+    fileSetOpenObserver([](const char* path, int32_t mode) {
+        DiskOpenedNames().push_back(std::string(path) + " " + std::to_string(mode));
+    });
+    uint8_t* out = nullptr;
+    EXPECT_EQ(fileReadAll("data\\seen.txt", &out), 4);
+    memFree(out);
+    fileClose(fileOpen("DATA/SEEN.TXT", 1));
+    EXPECT_EQ(fileOpen("data/missing.txt", 1), nullptr);
+    fileSetOpenObserver(nullptr);
+    fileClose(fileOpen("data/seen.txt", 1));
+    EXPECT_EQ(DiskOpenedNames(), (std::vector<std::string>{"Data/Seen.txt 1", "Data/Seen.txt 1"}));
 }
 
 }  // namespace

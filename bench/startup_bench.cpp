@@ -1,0 +1,202 @@
+// Start-up to the title screen on the demo data, headless: from the root's construction through
+// the logo splashes, the thirteen loading stages and the title screen's fade-in, in frames of four
+// 25 ms steps and a drawing (fades cost frames, not waits), each run from cleared engine, scene and
+// world state (BM_StartUpToTitle). The baseline reads every file that start-up opened, in the same
+// order, whole, through the same file layer, without decoding (BM_ReadStartUpFiles). Counters:
+// files opened and distinct, their bytes, and the longest frame with the loading stage it ran.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/random.h"
+#include "engine/files/disk_files.h"
+#include "engine/files/ini_cache.h"
+#include "engine/files/pack_archive.h"
+#include "engine/files/settings.h"
+#include "engine/graphics/gr_device.h"
+#include "engine/graphics/gr_state.h"
+#include "engine/graphics/texture_record.h"
+#include "engine/sound/sound_system.h"
+#include "game/game_shell.h"
+#include "game/music_manager.h"
+#include "game/scene/scene.h"
+#include "game/scene/well_known_resources.h"
+#include "host/audio_device.h"
+#include "host/clock.h"
+#include "host/gfx_recording.h"
+#include "menus/frontend/menu_load.h"
+#include "menus/frontend/menu_main.h"
+#include "menus/frontend/ui_app_root.h"
+#include "world/map.h"
+
+namespace {
+
+std::vector<std::string>& StartupOpenedFiles() {
+    static std::vector<std::string> files;
+    return files;
+}
+
+void StartupNoteOpen(const char* path, int32_t mode) {
+    if (mode == 1) StartupOpenedFiles().emplace_back(path);
+}
+
+// The demo run folder as the current folder, a user data folder of its own, the recording device
+// and the null audio back end.
+bool StartupEnter() {
+    static const bool entered = [] {
+        std::error_code ec;
+        std::filesystem::current_path(KH_RUN_DIR, ec);
+        if (ec || !std::filesystem::exists("game.ini")) return false;
+        const std::filesystem::path user = std::filesystem::temp_directory_path() / "kh_bench_startup_user";
+        std::filesystem::remove_all(user, ec);
+        std::filesystem::create_directories(user);
+        setenv("XDG_DATA_HOME", user.c_str(), 1);
+        host::SetSleepFunctionForTests([](uint32_t) {});
+        host::SetAudioDeviceFactory(host::CreateNullAudioDevice);
+        sndSetThreadEnabled(false);
+        return true;
+    }();
+    return entered;
+}
+
+// Everything a run leaves behind goes, so that the next run reads its files afresh.
+void StartupClear() {
+    ResetShellForTests();
+    if (g_pMap) {
+        g_pMap->Clear();
+        g_pMap->Reset();
+    }
+    if (g_pScene) {
+        g_pScene->ReleaseResources();
+        g_pScene->Clear();
+    }
+    if (g_pMusicManager) g_pMusicManager->Clear();
+    ResetWellKnownResources();
+    ResetRandomSeeds();
+    sndResetForTests();
+    grResetForTests();
+    grTextureRecords().Reset(200);
+    iniFreeAll();
+    fileForgetListings();
+    InitProfilePaths();
+    host::UseRecordingGfx();
+    host::RecordingGfxConfig().keepVertices = false;
+    static int window;
+    grInit(1024, 768, 16, 0, 0, &window);
+    sndInit(nullptr);
+}
+
+struct StartupFrames {
+    int32_t frames = 0;
+    double worstMs = 0.0;
+    float worstStage = -1.0f;  // the loader's progress before the worst frame, -1 outside the loader
+};
+
+// Frames until the title screen has faded in.
+StartupFrames StartupRun() {
+    using Clock = std::chrono::steady_clock;
+    StartupFrames result;
+    SetAppRootForTests(new UIAppRoot());
+    UIAppRoot* root = GetAppRoot();
+    for (; result.frames < 2000; ++result.frames) {
+        auto* menu = dynamic_cast<UIMenuMain*>(root->FindChild("MENU_MAIN"));
+        if (menu && menu->fadeState == 1) break;
+        auto* loader = dynamic_cast<UIMenuLoad*>(root->FindChild("MAIN_LOAD"));
+        const float stage = loader && loader->fadeState == 1 ? loader->progress : -1.0f;
+        const Clock::time_point start = Clock::now();
+        g_pScene->stepMs = 100;
+        for (int32_t i = 0; i < 4; ++i) root->Update(25);
+        grBeginFrame();
+        root->Draw();
+        grEndScene();
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        if (ms > result.worstMs) {
+            result.worstMs = ms;
+            result.worstStage = stage;
+        }
+    }
+    return result;
+}
+
+void BM_StartUpToTitle(benchmark::State& state) {
+    if (!StartupEnter()) {
+        state.SkipWithError("no demo data");
+        return;
+    }
+    StartupFrames last;
+    double worstMs = 0.0;
+    float worstStage = -1.0f;
+    for (auto _ : state) {
+        state.PauseTiming();
+        StartupClear();
+        StartupOpenedFiles().clear();
+        fileSetOpenObserver(StartupNoteOpen);
+        state.ResumeTiming();
+        last = StartupRun();
+        state.PauseTiming();
+        fileSetOpenObserver(nullptr);
+        if (last.worstMs > worstMs) {
+            worstMs = last.worstMs;
+            worstStage = last.worstStage;
+        }
+        ResetShellForTests();
+        state.ResumeTiming();
+    }
+    const std::vector<std::string>& files = StartupOpenedFiles();
+    int64_t bytes = 0;
+    for (const std::string& f : files) {
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(f, ec);
+        if (!ec) bytes += static_cast<int64_t>(size);
+    }
+    // KH_BENCH_LIST_FILES=1 lists the files opened more than once.
+    if (std::getenv("KH_BENCH_LIST_FILES")) {
+        std::map<std::string, int32_t> opens;
+        for (const std::string& f : files) ++opens[f];
+        for (const auto& [name, n] : opens)
+            if (n > 1) std::fprintf(stderr, "%dx %s\n", n, name.c_str());
+    }
+    state.counters["frames"] = last.frames;
+    state.counters["files_opened"] = static_cast<double>(files.size());
+    state.counters["files_distinct"] = static_cast<double>(std::set<std::string>(files.begin(), files.end()).size());
+    state.counters["bytes"] = static_cast<double>(bytes);
+    state.counters["worst_frame_ms"] = worstMs;
+    state.counters["worst_frame_stage"] = worstStage;
+}
+BENCHMARK(BM_StartUpToTitle)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_ReadStartUpFiles(benchmark::State& state) {
+    if (!StartupEnter()) {
+        state.SkipWithError("no demo data");
+        return;
+    }
+    if (StartupOpenedFiles().empty()) {
+        StartupClear();
+        fileSetOpenObserver(StartupNoteOpen);
+        StartupRun();
+        fileSetOpenObserver(nullptr);
+        ResetShellForTests();
+    }
+    const std::vector<std::string> files = StartupOpenedFiles();
+    int64_t bytes = 0;
+    for (auto _ : state) {
+        bytes = 0;
+        for (const std::string& f : files) {
+            uint8_t* block = nullptr;
+            bytes += fileReadAll(f.c_str(), &block);
+            memFree(block);
+        }
+    }
+    state.counters["files_opened"] = static_cast<double>(files.size());
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_ReadStartUpFiles)->Unit(benchmark::kMillisecond);
+
+}  // namespace
