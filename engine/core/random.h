@@ -12,10 +12,13 @@ extern int32_t g_randomSeed;
 extern int32_t g_randomSeed2;
 extern int32_t g_randomSeed3;
 
-// A seed from a clock reading in seconds: its milliseconds, of which only the low 31 bits are kept,
-// so a clock that has run for months never overflows the seed.
-inline int32_t SeedFromClock(float seconds) {
-    return static_cast<int32_t>(static_cast<int64_t>(static_cast<double>(seconds) * 1000.0) & 0x7FFFFFFF);
+// A seed from a clock reading: its thousandfold. A reading whose thousandfold lies beyond the
+// 32-bit range gives the lowest seed, the value levels have always drawn from on a long-running
+// clock (their start pictures depend on it).
+inline int32_t SeedFromClock(float reading) {
+    const double scaled = static_cast<double>(reading) * 1000.0;
+    if (!(scaled >= -2147483648.0 && scaled < 2147483648.0)) return INT32_MIN;
+    return static_cast<int32_t>(scaled);
 }
 
 // Puts all three global seeds back to their start value.
