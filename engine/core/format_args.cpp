@@ -34,21 +34,21 @@ int32_t FormatTextArgs(char16_t* buf, int32_t count, const char16_t* format, con
         }
         const char16_t* start = p++;
         // The directive rebuilt without its length modifier, for the formatter.
-        std::u16string spec = u"%";
+        std::u16string directive = u"%";
         bool starred = false;
-        while (FormatArgsIsFlag(*p)) spec.push_back(*p++);
+        while (FormatArgsIsFlag(*p)) directive.push_back(*p++);
         if (*p == u'*') {
             starred = true;
             ++p;
         }
-        while (FormatArgsIsDigit(*p)) spec.push_back(*p++);
+        while (FormatArgsIsDigit(*p)) directive.push_back(*p++);
         if (*p == u'.') {
-            spec.push_back(*p++);
+            directive.push_back(*p++);
             if (*p == u'*') {
                 starred = true;
                 ++p;
             }
-            while (FormatArgsIsDigit(*p)) spec.push_back(*p++);
+            while (FormatArgsIsDigit(*p)) directive.push_back(*p++);
         }
         int32_t shortBits = 0;  // 16 for h, 8 for hh
         if (*p == u'h') {
@@ -89,14 +89,14 @@ int32_t FormatTextArgs(char16_t* buf, int32_t count, const char16_t* format, con
             int32_t v = arg->number;
             if (shortBits == 16) v = conv == u'd' || conv == u'i' ? static_cast<int16_t>(v) : static_cast<uint16_t>(v);
             if (shortBits == 8) v = conv == u'd' || conv == u'i' ? static_cast<int8_t>(v) : static_cast<uint8_t>(v);
-            spec.push_back(conv == u'i' ? u'd' : conv);
+            directive.push_back(conv == u'i' ? u'd' : conv);
             if (conv == u'u' || conv == u'x' || conv == u'X' || conv == u'o')
-                n = FormatStringW(piece.data(), kFormatArgsPiece, spec.c_str(), static_cast<unsigned int>(v));
+                n = FormatStringW(piece.data(), kFormatArgsPiece, directive.c_str(), static_cast<unsigned int>(v));
             else
-                n = FormatStringW(piece.data(), kFormatArgsPiece, spec.c_str(), static_cast<int>(v));
+                n = FormatStringW(piece.data(), kFormatArgsPiece, directive.c_str(), static_cast<int>(v));
         } else {
-            spec.push_back(u's');
-            n = FormatStringW(piece.data(), kFormatArgsPiece, spec.c_str(), arg->text ? arg->text : u"");
+            directive.push_back(u's');
+            n = FormatStringW(piece.data(), kFormatArgsPiece, directive.c_str(), arg->text ? arg->text : u"");
         }
         FormatArgsPut(buf, room, &stored, piece.data(), piece.data() + n);
     }
