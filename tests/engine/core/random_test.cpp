@@ -84,8 +84,6 @@ TEST(ScreenScaleTest, FloatAndWholeFactorScaling) {
     SetScreenScaleSize(1024, 768);
 }
 
-}  // namespace
-
 TEST_F(RandomTest, ClockSeedsNeverOverflow) {
     EXPECT_EQ(SeedFromClock(0.0f), 0);
     EXPECT_EQ(SeedFromClock(1.5f), 1500);
@@ -93,3 +91,5 @@ TEST_F(RandomTest, ClockSeedsNeverOverflow) {
     EXPECT_EQ(SeedFromClock(19747500.0f), INT32_MIN);
     EXPECT_EQ(SeedFromClock(-19747500.0f), INT32_MIN);
 }
+
+}  // namespace
