@@ -2,6 +2,8 @@
 // prepared. A file that ends early or whose cells do not fill the grid is
 // damaged: the scene hears of it, and the world is left on a blank grid,
 // prepared.
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include "engine/files/file_log.h"
@@ -117,7 +119,8 @@ bool LoadStateSections(CMap &map, int32_t h) {
   map.Kind8Discovered = DescReadInt(h, 1);
   map.ScienceTipTimer = map.ResourceTipTimer = map.ManaTipTimer = 10.0f;
   map.UnitCapacity = 5;
-  map.ResourceCapacity = static_cast<int32_t>(map.StorageBonus) + 50;
+  const int64_t capacity = static_cast<int64_t>(TruncToIntClamped(map.StorageBonus)) + 50;
+  map.ResourceCapacity = static_cast<int32_t>(std::min<int64_t>(capacity, INT32_MAX));
   map.ScienceCapacity = 0;
   map.Terrain15SiteCounting = map.Terrain15SiteCount = 0;
   n = DescReadInt(h, 2);

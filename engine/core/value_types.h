@@ -14,6 +14,15 @@ inline int32_t RoundToIntClamped(float f) {
     return RoundToInt(f);
 }
 
+// Drops the fraction (towards zero) for values that may lie beyond the integer range: they stop at
+// its ends, and NaN gives 0.
+inline int32_t TruncToIntClamped(float f) {
+    if (std::isnan(f)) return 0;
+    if (f >= 2147483520.0f) return INT32_MAX;
+    if (f <= -2147483520.0f) return INT32_MIN;
+    return static_cast<int32_t>(f);
+}
+
 struct Point2i;
 
 // 2D float vector. The default constructor leaves the coordinates unset, as the lists that hold

@@ -1,5 +1,7 @@
 // The saved game: written and read back through the scene's file handles in a
 // fresh folder.
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -237,6 +239,21 @@ TEST_F(MapStateTest, NegativeProgressReadsAsZero) {
   map_.FindScience(9)->Progress = -3;
   Load(Saved());
   EXPECT_EQ(map_.FindScience(9)->Progress, 0);
+}
+
+TEST_F(MapStateTest, AStorageBonusBeyondTheIntegerRangeGivesABoundedCapacity) {
+  const struct {
+    float bonus;
+    int32_t capacity;
+  } cases[] = {{-1.70141e38f, INT32_MIN + 50},
+               {3.0e38f, INT32_MAX},
+               {std::nanf(""), 50},
+               {-7.9f, 43}};
+  for (const auto &c : cases) {
+    map_.StorageBonus = c.bonus;
+    Load(Saved());
+    EXPECT_EQ(map_.ResourceCapacity, c.capacity) << c.bonus;
+  }
 }
 
 TEST_F(MapStateTest, ASaveDuringAPopulationNoticeRaisesThePopulationOnce) {
