@@ -90,7 +90,7 @@ bool WriteWorldViewPictures(const Context& ctx) {
     const std::string data = ctx.runDir + "/data/";
     const std::string quest = data + "quest/interface/", hint = data + "hint/";
     if (!MakeFolders(quest) || !MakeFolders(hint)) return false;
-    bool ok = SaveJpeg(data + "tile1.jpg", ViewSea(1024, 256, 20.0));
+    bool ok = SaveJpeg(data + "tile1.jpg", ViewSea(1024, 1024, 20.0));
     ok = SaveJpeg(data + "tile2.jpg", ViewSea(512, 512, 0.0)) && ok;
     ok = SavePng(hint + "on_field_hint_2x2.png", ViewCellSign(), true) && ok;
     ok = SavePng(quest + "flag_wood.png", ViewFlag(170, 110, 50), true) && ok;
