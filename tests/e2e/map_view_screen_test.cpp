@@ -17,22 +17,9 @@ namespace {
 // The demo start level where the opened land meets the clouded zone, drawn by the map view
 // through OpenGL: the sea, the map picture with its trees, the cloud over the closed cells and a
 // bird with its shadow.
-class MapViewScreenTest : public DemoWindowTest {
+class MapViewScreenTest : public DemoLevelTest {
 protected:
-    MapViewScreenTest() : DemoWindowTest(u"map view") {}
-    void SetUp() override {
-        DemoWindowTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        StartGameScreen();
-    }
-    void TearDown() override {
-        if (g_pMap) {
-            g_pMap->Reset();
-            g_pMap->Clear();
-        }
-        StopGameScreen();
-        DemoWindowTest::TearDown();
-    }
+    MapViewScreenTest() : DemoLevelTest(u"map view") {}
 };
 
 TEST_F(MapViewScreenTest, TheCloudCoversTheClosedZoneAndABirdFliesOverTheForest) {

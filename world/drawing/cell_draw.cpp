@@ -48,7 +48,7 @@ void CellDrawStrip(CMapEllement& cell, float alpha, int32_t includeLast, int32_t
         CellDrawSub(cell, fixedIsCol ? cell.GetInnerEllement(fixed, i) : cell.GetInnerEllement(i, fixed), alpha);
 }
 
-CMapEllement* CellAt(const CMapEllement& anchor, int32_t i, int32_t j) {
+CMapEllement* CellDrawAt(const CMapEllement& anchor, int32_t i, int32_t j) {
     const Point2i at = g_pMap->OffsetCell(anchor.Col, anchor.Row, i, j);
     return g_pMap->GetEllement(at.x, at.y);
 }
@@ -77,16 +77,16 @@ void CellDrawBuilding(CMapEllement& self, CBuilding& building, float alpha) {
     CMapEllement* a = g_pMap->GetEllement(building.Col, building.Row);
     if (!a) a = &self;
     auto upperLeft = [&](int32_t i, int32_t j, int32_t last, int32_t first) {
-        if (CMapEllement* c = CellAt(*a, i, j)) c->DrawEdgeUpperLeft(alpha, last, first);
+        if (CMapEllement* c = CellDrawAt(*a, i, j)) c->DrawEdgeUpperLeft(alpha, last, first);
     };
     auto upperRight = [&](int32_t i, int32_t j, int32_t last, int32_t first) {
-        if (CMapEllement* c = CellAt(*a, i, j)) c->DrawEdgeUpperRight(alpha, last, first);
+        if (CMapEllement* c = CellDrawAt(*a, i, j)) c->DrawEdgeUpperRight(alpha, last, first);
     };
     auto lowerLeft = [&](int32_t i, int32_t j, int32_t last, int32_t first) {
-        if (CMapEllement* c = CellAt(*a, i, j)) c->DrawEdgeLowerLeft(alpha, last, first);
+        if (CMapEllement* c = CellDrawAt(*a, i, j)) c->DrawEdgeLowerLeft(alpha, last, first);
     };
     auto lowerRight = [&](int32_t i, int32_t j, int32_t last, int32_t first) {
-        if (CMapEllement* c = CellAt(*a, i, j)) c->DrawEdgeLowerRight(alpha, last, first);
+        if (CMapEllement* c = CellDrawAt(*a, i, j)) c->DrawEdgeLowerRight(alpha, last, first);
     };
     upperLeft(0, 0, ch > 1, 1);
     upperRight(0, 0, cw > 1, 0);
@@ -100,7 +100,7 @@ void CellDrawBuilding(CMapEllement& self, CBuilding& building, float alpha) {
         building.DrawnMain = 0;
         for (int32_t i = 0; i < cw; ++i)
             for (int32_t j = 0; j < ch; ++j)
-                if (CMapEllement* c = CellAt(*a, i, j)) c->DrawTrees(alpha);
+                if (CMapEllement* c = CellDrawAt(*a, i, j)) c->DrawTrees(alpha);
         building.DrawSiteOverlay(alpha);
     } else {
         building.Draw(alpha);
@@ -123,7 +123,7 @@ void CellDrawBuilding(CMapEllement& self, CBuilding& building, float alpha) {
             if (i >= pw || j >= ph) continue;
             any = true;
             if (i >= cw || j >= ch)
-                if (CMapEllement* c = CellAt(*a, i, j)) c->DrawContents(alpha);
+                if (CMapEllement* c = CellDrawAt(*a, i, j)) c->DrawContents(alpha);
         }
         if (!any) break;
     }

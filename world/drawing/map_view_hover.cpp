@@ -109,11 +109,7 @@ void ViewDecideHover(CMap& map, int32_t hoveredUnitId) {
     if (HoverOverInterface(map, x, y)) return;
     CHitTestDesc hit;
     if (!map.HitTest(mapX, mapY, &hit)) {
-        if (CMapEllement* cell = map.GetEllement(map.HoverCol, map.HoverRow)) {
-            CHitTestDesc* record = cell->CreateHitTest();
-            if (record) map.HoverObject(record);
-            delete record;
-        }
+        map_input::HoverCellTerrain(map);
         HoverTargetCell(map);
         return;
     }

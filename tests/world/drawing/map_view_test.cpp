@@ -64,18 +64,8 @@ protected:
         grEndScene();
         SceneWorldTest::TearDown();
     }
-    int32_t AddKind(int32_t type) {
-        auto* d = new CBuildingDesc();
-        d->PlotWidth = d->PlotHeight = d->CoreWidth = d->CoreHeight = 1;
-        d->TypeCode = type;
-        auto* level = new CBuildingLevelDesc();
-        level->Work = 10.0f;
-        d->Levels.Add(level);
-        map_.BuildingDescs.Add(d);
-        return map_.BuildingDescs.count - 1;
-    }
     BoxBuilding* Place(int32_t type, int32_t col, int32_t row) {
-        auto* b = new BoxBuilding(AddKind(type), col, row);
+        auto* b = new BoxBuilding(AddTestBuildingKind(map_, 1, 1, 1, 1, type), col, row);
         b->Progress = 10.0f;
         map_.AddBuilding(b);
         return b;
