@@ -43,7 +43,7 @@ void SceneScrollCamera(CMap& map, float dt) {
 
 }  // namespace
 
-void CMap::Update(float dt) {
+int32_t CMap::Update(float dt) {
     if (PassabilityDirty) RebuildPassability();
     SpreadTimer += kSceneSpreadRate * dt;
     if (SpreadTimer >= 1.0f) {
@@ -70,4 +70,5 @@ void CMap::Update(float dt) {
     }
     UpdateAchievements(dt);
     SceneScrollCamera(*this, dt);
+    return 1;
 }
