@@ -7,10 +7,7 @@
 
 #include "engine/core/screen_scale.h"
 #include "game/effects/effect.h"
-#include "game/scene/scene.h"
 #include "interaction/control.h"
-#include "settlement/buildings/building.h"
-#include "settlement/units/unit.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 
