@@ -102,7 +102,7 @@ void CTipDesc::RunSpecialSetUp() {
         const float w = g_pScene ? static_cast<float>(g_pScene->GetScreenWidth()) : 1024.0f;
         const float h = g_pScene ? static_cast<float>(g_pScene->GetScreenHeight()) : 768.0f;
         const float cx = std::max(px - w / 2.0f, 0.0f);
-        const float cy = std::max(py - (h - static_cast<float>(b->GetSpriteHeight())) / 2.0f, 0.0f);
+        const float cy = std::max(py - (h - static_cast<float>(b->GetMaxSpriteHeight())) / 2.0f, 0.0f);
         cameraFlag = 1;
         cameraX = -cx;
         cameraY = -cy;

@@ -12,6 +12,8 @@ class CEffect;
 class CFireDesc;
 class CResource;
 struct CHitTestDesc;
+struct BuildingPassLook;
+struct TextureRecord;
 
 // A placed building: an instance of a building kind at a level on a plot of cells, with its
 // construction, workers and builders, fire and damage, quest sign and the run-time values of its
@@ -174,9 +176,38 @@ public:
     // Whether the player may tear it down.
     int32_t CanBeDestroyed() const;
 
-    // --- Where its sprite stands (building_tips_placeholder.cpp) ---
+    // --- Its pictures (building_sprites.cpp) ---
+    // The map position of the centre of the picture it shows now.
     void GetSpriteCentre(float* px, float* py) const;
-    int32_t GetSpriteHeight() const;
+    // The height of what it shows now (the built picture even while damaged, or the site picture
+    // when that is taller); 0 without kind or level.
+    int32_t GetCurrentSpriteHeight() const;
+    // The tallest and the widest picture of the current level; 0 without kind or level.
+    int32_t GetMaxSpriteHeight() const;
+    int32_t GetMaxSpriteWidth() const;
+    // The current level with its sprite offsets copied, or null.
+    const CBuildingLevelDesc* LookUpLevelForDraw();
+    // This frame's hit-test record of the kind.
+    void RegisterHitRecord(int32_t kind);
+
+    // --- Drawing on the body (building_draw.cpp, building_overlays.cpp) ---
+    // The worker icons over it; raised over the work spots of a workshop.
+    void DrawIconRow(const BuildingPassLook& look, const TextureRecord* body, bool raised);
+    // The damaged and no-road signs and the flames; they need the body picture.
+    void DrawBodySigns(const BuildingPassLook& look, const TextureRecord* body);
+    // The countdown badge, the city-hall flags and the quest bubbles.
+    void DrawTail(const BuildingPassLook& look, float alpha, bool badgesAndFlags);
+    // The work spots and the workers at them (type codes 20 to 22).
+    void DrawWorkSpots(const BuildingPassLook& look, float bw, float bh);
+
+    // --- Hit tests of the pieces (building_hit_test.cpp, building_hit_marks.cpp) ---
+    // The picture standing bottom-centred on the anchor under the map point.
+    int32_t HitAnchored(int32_t x, int32_t y, int32_t pictureId) const;
+    int32_t HitPanel(int32_t x, int32_t y) const;
+    int32_t HitIconRow(int32_t x, int32_t y, float top) const;
+    int32_t HitProgressBar(int32_t x, int32_t y) const;
+    int32_t HitQuestBubbles(int32_t x, int32_t y) const;
+    int32_t HitParts(int32_t x, int32_t y, float bw, float bh);
 
     // Identity and place
     int32_t DescIndex = -1;  // index of its kind in the world's description list
@@ -223,7 +254,9 @@ public:
 
     // Selection, hover and drawing
     int32_t IsSelected = 0;
-    int32_t PanelRect[4] = {0, 0, 0, 0};  // width, height, x, y
+    // The open panel: width, height, x, y in map pixels (the screen corner less the camera), so
+    // that the hit test compares it with the map point.
+    int32_t PanelRect[4] = {0, 0, 0, 0};
     int32_t IsHovered = 0;
     float HoverTime = 0.0f;
     float TooltipAlpha = 0.0f;
@@ -232,8 +265,4 @@ public:
     int32_t FadeOut = 0;
     int32_t BlockedAreaFlag = 0;
     int32_t DrawnMain = 0, DrawnBody = 0, DrawnBase = 0;
-
-    // Until sprites exist: where its sprite stands.
-    float SpriteCentreX = 0.0f, SpriteCentreY = 0.0f;
-    int32_t SpriteHeight = 0;
 };

@@ -131,6 +131,8 @@ bool WriteSettlementPictures(const Context& ctx);
 
 // The map view's sea strips, the hand's target sign, the road-quest flags and the quest clock tile.
 bool WriteWorldViewPictures(const Context& ctx);
+// The signs, badges, bubbles and flames drawn on buildings (building_signs.cpp).
+bool WriteBuildingSigns(const Context& ctx);
 // The labels of the map's objects and terrains (lines for the "MapObject" section), and the
 // sections "Progress" and "QuestMenu".
 std::u16string WorldViewMapObjectTexts();

@@ -141,18 +141,17 @@ TEST_F(TipsTest, SpecialNamesSetTheWorldUpOrFinishAtOnce) {
     world_.DamageDisastersOn = 0;
     CBuilding* damaged = AddBuilding(4);
     damaged->Damaged = 1;
-    damaged->SpriteCentreX = 2000;
-    damaged->SpriteCentreY = 1000;
-    damaged->SpriteHeight = 100;
+    // No kind: its picture centre is its anchor and its tallest picture 0 high.
+    damaged->AnchorX = 2000;
+    damaged->AnchorY = 1000;
     tips_.ShowTip("DAMAGE_1", -1.0f);
     ASSERT_EQ(tips_.TipCount(), 1);
     const CTipDesc* tip = tips_.TipAt(0);
     EXPECT_EQ(world_.DamageDisastersOn, 1);
     EXPECT_EQ(tip->targetId, 4);
-    // The camera comes to the building: its screen point is the screen's middle (raised by half
-    // the sprite's height).
+    // The camera comes to the building: its screen point is the screen's middle.
     EXPECT_FLOAT_EQ(tip->cameraX, -(2000.0f - 512.0f));
-    EXPECT_FLOAT_EQ(tip->cameraY, -(1000.0f - 334.0f));
+    EXPECT_FLOAT_EQ(tip->cameraY, -(1000.0f - 384.0f));
     EXPECT_EQ(tip->hitW, 0);
 }
 

@@ -1,0 +1,206 @@
+// The signs a building's main pass puts on it: the worker icons, the damaged and no-road signs,
+// the flames, the countdown badges, the city-hall flags and the quest bubbles.
+#include <cmath>
+
+#include "engine/core/screen_scale.h"
+#include "engine/core/value_types.h"
+#include "engine/graphics/gr_draw.h"
+#include "engine/graphics/texture_record.h"
+#include "game/scene/scene.h"
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_look.h"
+#include "settlement/buildings/fire_desc.h"
+#include "settlement/units/unit_desc.h"
+#include "world/map.h"
+#include "world/map_text_tables.h"
+#include "world/records/quest.h"
+
+namespace {
+constexpr float kOverlaysPi = 3.14159265358979f;
+constexpr float kOverlaysTimerStart = 5.0f;
+
+// The picture of the world's id table entry.
+TextureRecord* OverlaysPicture(int32_t entry) {
+    return g_pMap ? BuildingPicture(g_pMap->GetInterfaceSprite(entry)) : nullptr;
+}
+
+void OverlaysDraw(TextureRecord* p, uint32_t word, int32_t x, int32_t y, uint32_t colour, int32_t timeMs) {
+    if (p) grDrawSprite(word, x, y, p->width, p->height, p, 0, 0, p->width, p->height, colour, timeMs);
+}
+
+// The picture with the additive grey glow while the building is selected or hovered.
+void OverlaysDrawGlowing(const CBuilding& b, TextureRecord* p, int32_t x, int32_t y, uint32_t colour, int32_t timeMs,
+                         float glowAlpha) {
+    OverlaysDraw(p, kBuildingWordNormal, x, y, colour, timeMs);
+    if (b.IsSelected || b.IsHovered)
+        OverlaysDraw(p, kBuildingWordAdditive, x, y,
+                     BuildingGrey(static_cast<int32_t>(kBuildingHighlight * 255.0f * glowAlpha)), timeMs);
+}
+
+uint32_t OverlaysWhite(uint32_t alphaByte) { return BuildingArgb(alphaByte, 255, 255, 255); }
+
+float OverlaysScreenW() { return g_pScene ? static_cast<float>(g_pScene->GetScreenWidth()) : 1024.0f; }
+float OverlaysScreenH() { return g_pScene ? static_cast<float>(g_pScene->GetScreenHeight()) : 768.0f; }
+}  // namespace
+
+int32_t BuildingIconPick(const CBuilding& building, int32_t type, bool* lowered) {
+    *lowered = false;
+    if (!g_pMap) return -1;
+    const CUnitDesc* kind = g_pMap->GetUnitDesc(g_pMap->RandomUnitDesc(building.GetWorkerKind()));
+    if (!kind && !(type >= 0 && type <= 4) && !IsBuildingType20To22(type)) {
+        if (type == 7) kind = g_pMap->GetUnitDesc(g_pMap->RandomUnitDesc(4));
+        if (type == 6 || type == 14) kind = g_pMap->GetUnitDesc(g_pMap->RandomUnitDesc(3));
+        *lowered = kind && type == 6;
+    }
+    return kind ? kind->IconId : -1;
+}
+
+int32_t BuildingBadgeTimer(const CBuilding& building, int32_t type, float* timer) {
+    if (!g_pMap) return 0;
+    *timer = type == 47 ? g_pMap->ShipTimer : type == 46 ? g_pMap->TradeTimer
+                                          : type == 23 || type == 24 ? g_pMap->ResearchTimer
+                                                                    : 0.0f;
+    if (type != 47 && type != 46 && type != 23 && type != 24) return 0;
+    return *timer > 0.0f && building.Workers.count >= 1 && building.IsBuilt() && building.Connection != 0 &&
+                   !(building.FireLevel > 0.0f) && !building.Damaged
+               ? 1
+               : 0;
+}
+
+void BuildingQuestBubbleCentre(const CBuilding& building, int32_t k, float* x, float* y) {
+    const float W = OverlaysScreenW(), H = OverlaysScreenH();
+    building.GetSpriteCentre(x, y);
+    if (building.DescIndex == 123) *y -= 30.0f * H / 768.0f;
+    if (building.DescIndex == 137) *y -= 40.0f * H / 768.0f;
+    if (building.DescIndex == 119) *y -= 20.0f * H / 768.0f;
+    static constexpr float kOffsets[3][2] = {{0.0f, 0.0f}, {2.0f, -8.0f}, {6.0f, -35.0f}};
+    const float bob = 1.0f + std::sin(2.0f * kOverlaysPi * building.QuestSignPhases[k]);
+    *x += kOffsets[k][0] * W / 1024.0f + bob * building.QuestSignOffsets[k][0];
+    *y += kOffsets[k][1] * H / 768.0f + bob * building.QuestSignOffsets[k][1];
+}
+
+void CBuilding::DrawIconRow(const BuildingPassLook& look, const TextureRecord* body, bool raised) {
+    bool lowered = false;
+    TextureRecord* icon = BuildingPicture(BuildingIconPick(*this, GetType(), &lowered));
+    if (!icon || !g_pMap) return;
+    const Point2i base = Point2i::FromFloats(g_pMap->CameraX + static_cast<float>(SpriteOffsetX),
+                                             g_pMap->CameraY + static_cast<float>(SpriteOffsetY));
+    const int32_t iw = icon->width;
+    const float x0 = AnchorX + static_cast<float>(base.x) - static_cast<float>((Level + 1) * iw / 2);
+    float y0 = AnchorY + static_cast<float>(base.y) + (lowered ? ScaleY(10.0f) : 0.0f);
+    if (body) y0 -= static_cast<float>(body->height) + (raised ? ScaleY(57.0f) : 0.0f);
+    const auto shade = static_cast<uint32_t>(255 - look.d);
+    for (int32_t i = 0; i <= Level; ++i)
+        OverlaysDrawGlowing(*this, icon, static_cast<int32_t>(x0 + static_cast<float>(i * iw)), static_cast<int32_t>(y0),
+                            BuildingArgb(look.alphaByte, shade, shade, shade), 0, look.a);
+}
+
+void CBuilding::DrawBodySigns(const BuildingPassLook& look, const TextureRecord* body) {
+    if (!body || !g_pMap) return;
+    const float bw = static_cast<float>(body->width), bh = static_cast<float>(body->height);
+    if (Damaged)
+        if (TextureRecord* sign = OverlaysPicture(372)) {
+            const float s = std::sin(kOverlaysPi * BobPhase);
+            float v = 2.0f * BobPhase;
+            if (v > 1.0f) v = 2.0f - v;
+            const auto c = static_cast<int32_t>(v * 155.0f + 100.0f);
+            const uint32_t cb = BuildingByte(static_cast<float>(c));
+            const auto x = static_cast<int32_t>(look.anchorX - static_cast<float>(sign->width) * 0.5f);
+            const auto y = static_cast<int32_t>(look.anchorY - bh * 0.5f - static_cast<float>(sign->height) * 0.5f -
+                                                s * static_cast<float>(g_pMap->CellHeight));
+            OverlaysDraw(sign, kBuildingWordNormal, x, y, BuildingArgb(look.alphaByte, 255, cb, cb), 0);
+            if (IsSelected || IsHovered) {
+                const float g = kBuildingHighlight * look.a;
+                OverlaysDraw(sign, kBuildingWordAdditive, x, y,
+                             BuildingArgb(255, BuildingByte(g * 255.0f), BuildingByte(g * static_cast<float>(c)),
+                                          BuildingByte(g * static_cast<float>(c))),
+                             0);
+            }
+        }
+    if (Connection == 0) {
+        const CBuildingLevelDesc* level = GetLevelDesc();
+        if (TextureRecord* sign = OverlaysPicture(level && level->AccessType == 2 ? 94 : 93))
+            OverlaysDrawGlowing(*this, sign, static_cast<int32_t>(look.anchorX - static_cast<float>(sign->width) * 0.5f),
+                                static_cast<int32_t>(look.anchorY - bh * 0.5f - static_cast<float>(sign->height) * 0.5f),
+                                OverlaysWhite(look.alphaByte), 0, look.a);
+    }
+    TextureRecord* fire = BuildingPicture(FirePicture);
+    if (!fire) return;
+    const auto kx = static_cast<float>(static_cast<int32_t>(static_cast<float>(static_cast<int32_t>(OverlaysScreenW() / 1024.0f)) * 20.0f));
+    const auto ky = static_cast<float>(static_cast<int32_t>(static_cast<float>(static_cast<int32_t>(OverlaysScreenH() / 768.0f)) * 54.0f));
+    for (int32_t k = 0; k < FireSprites.count; ++k) {
+        const CFireDesc* flame = FireSprites[k];
+        if (!flame) continue;
+        const float s = flame->Size;
+        const auto w = static_cast<int32_t>(static_cast<float>(fire->width) * s);
+        const auto h = static_cast<int32_t>(static_cast<float>(fire->height) * s);
+        const auto x = static_cast<int32_t>(flame->X - kx * s + look.anchorX - bw * 0.5f);
+        const auto y = static_cast<int32_t>(flame->Y - ky * s + look.anchorY - bh);
+        const float ms = flame->Phase * 1000.0f;
+        grDrawSprite(kBuildingWordNormal, x, y, w, h, fire, 0, 0, fire->width, fire->height,
+                     OverlaysWhite(BuildingByte(flame->Strength * 255.0f * look.a)),
+                     ms > 0.0f && ms < 1.0e9f ? static_cast<int32_t>(ms) : 0);
+    }
+}
+
+void CBuilding::DrawTail(const BuildingPassLook& look, float alpha, bool badgesAndFlags) {
+    if (!g_pMap) return;
+    const int32_t type = GetType();
+    float mx = 0.0f, my = 0.0f;
+    GetSpriteCentre(&mx, &my);
+    mx += g_pMap->CameraX;
+    my += g_pMap->CameraY;
+    const uint32_t white = OverlaysWhite(look.alphaByte);
+    float timer = 0.0f;
+    if (badgesAndFlags && BuildingBadgeTimer(*this, type, &timer)) {
+        const float p = 1.0f - timer / kOverlaysTimerStart;
+        const float turns = 5.0f * p - std::floor(5.0f * p);
+        const int32_t tb = turns * 1000.0f >= 999.0f ? 999 : static_cast<int32_t>(turns * 1000.0f);
+        const uint32_t glow = BuildingGrey(static_cast<int32_t>(kBuildingHighlight * 255.0f * look.a));
+        if (TextureRecord* back = OverlaysPicture(286)) {
+            const float fx = mx - static_cast<float>(back->width) * 0.5f, fy = my - static_cast<float>(back->height) * 0.5f;
+            OverlaysDrawGlowing(*this, back, static_cast<int32_t>(fx), static_cast<int32_t>(fy), white, 0, look.a);
+            if (TextureRecord* fill = OverlaysPicture(287)) {
+                const float w = static_cast<float>(fill->width), h = static_cast<float>(fill->height);
+                const float x = mx - w * 0.5f, y = my - h * 0.5f;
+                g_pMap->DrawSpriteClockWipe(kBuildingWordNormal, x, y, w, h, fill, white, 0, p);
+                if (IsSelected || IsHovered) g_pMap->DrawSpriteClockWipe(kBuildingWordAdditive, x, y, w, h, fill, glow, 0, p);
+            }
+        }
+        const bool school = type == 23 || type == 24;
+        if (TextureRecord* icon = OverlaysPicture(type == 47 ? 412 : type == 46 ? 411 : 288)) {
+            const auto x = static_cast<int32_t>(mx - static_cast<float>(icon->width) * 0.5f);
+            const auto y = static_cast<int32_t>(my - static_cast<float>(icon->height) * 0.5f - 5.0f * OverlaysScreenH() / 768.0f);
+            OverlaysDrawGlowing(*this, icon, x, y, white, tb, look.a);
+            if (school)
+                OverlaysDraw(OverlaysPicture(289), kBuildingWordAdditive, x, y,
+                             BuildingGrey(static_cast<int32_t>(look.alphaByte)), tb);
+        }
+    }
+    if (badgesAndFlags && type == 6) {
+        static constexpr int32_t kFlags[2][2] = {{104, 395}, {108, 396}};
+        for (const auto& f : kFlags) {
+            const CQuest* quest = g_pMap->FindQuestById(f[0]);
+            TextureRecord* flag = OverlaysPicture(f[1]);
+            if (!quest || !quest->IsActive || !flag) continue;
+            const auto x = static_cast<int32_t>(mx - static_cast<float>(flag->width) * 0.5f);
+            const auto y = static_cast<int32_t>(my - static_cast<float>(flag->height) -
+                                                std::sin(kOverlaysPi * quest->IconPhase) * static_cast<float>(g_pMap->CellHeight));
+            OverlaysDraw(flag, kBuildingWordNormal, x, y, OverlaysWhite(BuildingByte(255.0f * look.a * quest->StartedGlow)), 0);
+        }
+    }
+    if (!(QuestSignAlpha > 0.0f)) return;
+    const float b = Alpha * alpha * QuestSignAlpha;
+    for (int32_t k = 0; k < 3; ++k) {
+        TextureRecord* bubble = OverlaysPicture(241 + k);
+        if (!bubble) continue;
+        float x = 0.0f, y = 0.0f;
+        BuildingQuestBubbleCentre(*this, k, &x, &y);
+        x += g_pMap->CameraX;
+        y += g_pMap->CameraY;
+        OverlaysDrawGlowing(*this, bubble, static_cast<int32_t>(x - static_cast<float>(bubble->width) * 0.5f),
+                            static_cast<int32_t>(y - static_cast<float>(bubble->height) * 0.5f),
+                            OverlaysWhite(BuildingByte(255.0f * b)), 0, b);
+    }
+}

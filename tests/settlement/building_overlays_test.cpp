@@ -1,0 +1,168 @@
+// The signs on a building: worker icons, damaged and no-road signs, flames, badges and bubbles.
+#include "settlement/buildings/fire_desc.h"
+#include "tests/settlement/building_look_fixture.h"
+#include "world/map_text_tables.h"
+
+namespace {
+
+class BuildingOverlaysTest : public BuildingLookTest {
+protected:
+    void SetUp() override {
+        BuildingLookTest::SetUp();
+        for (int32_t k = 0; k < 3; ++k) {
+            LevelAt(k).Work = 0.0f;
+            LevelAt(k).SpriteId = Picture("body", 40, 30);
+        }
+    }
+    // A picture put into the world's id table.
+    int32_t Entry(int32_t index, const std::string& name, int32_t w, int32_t h) {
+        map_.MapIdTable[index] = Picture(name, w, h);
+        return map_.MapIdTable[index];
+    }
+};
+
+TEST_F(BuildingOverlaysTest, TheIconRowHoldsOneIconPerLevelCentredOnTheAnchor) {
+    AddUnitKind(2, Picture("icon", 16, 16));
+    building_->Level = 2;
+    building_->Draw(1.0f);
+    const auto icons = Sized(Quads(), 16, 16);
+    ASSERT_EQ(icons.size(), 3u);
+    EXPECT_EQ(icons[0].x1, 276.0f);
+    EXPECT_EQ(icons[1].x1, 292.0f);
+    EXPECT_EQ(icons[2].x1, 308.0f);
+    EXPECT_EQ(icons[0].y1, 370.0f);  // on top of the body
+    // No kind of the profession: no row, unless the kind falls back to another profession.
+    map_.UnitDescs.Free();
+    AddUnitKind(3, Picture("icon", 16, 16));
+    NewFrame();
+    building_->Draw(1.0f);
+    EXPECT_TRUE(Sized(Quads(), 16, 16).empty());
+    desc_->TypeCode = 6;
+    NewFrame();
+    building_->Draw(1.0f);
+    const auto hall = Sized(Quads(), 16, 16);
+    ASSERT_EQ(hall.size(), 3u);
+    EXPECT_EQ(hall[0].y1, 380.0f);  // the city hall's row ScaleY(10) lower
+}
+
+TEST_F(BuildingOverlaysTest, TheDamagedSignBobsAndPalesAtItsTop) {
+    Entry(372, "damaged", 12, 8);
+    map_.CellHeight = 32;
+    LevelAt(0).DamagedSpriteId = Picture("ruin", 40, 30);
+    building_->Damaged = 1;
+    struct Case {
+        float bob;
+        float y;
+        uint32_t colour;
+    };
+    // At rest: the middle of the body (385) less half the sign.
+    for (const Case c : {Case{0.0f, 381.0f, 0xFFFF6464u}, Case{0.5f, 349.0f, 0xFFFFFFFFu}, Case{1.0f, 381.0f, 0xFFFF6464u}}) {
+        SCOPED_TRACE(c.bob);
+        NewFrame();
+        building_->BobPhase = c.bob;
+        building_->Draw(1.0f);
+        const auto signs = Sized(Quads(), 12, 8);
+        ASSERT_EQ(signs.size(), 1u);
+        EXPECT_EQ(signs[0].x1, 294.0f);
+        EXPECT_EQ(signs[0].y1, c.y);
+        EXPECT_EQ(signs[0].colour, c.colour);
+    }
+}
+
+TEST_F(BuildingOverlaysTest, TheNoRoadSignShowsOnlyWhenNotConnectedByTheLevelsRoadKind) {
+    Entry(93, "wood", 10, 10);
+    Entry(94, "stone", 11, 11);
+    struct Case {
+        int32_t connection, access;
+        size_t wood, stone;
+    };
+    for (const Case c : {Case{0, 1, 1, 0}, Case{0, 2, 0, 1}, Case{-1, 2, 0, 0}, Case{1, 1, 0, 0}}) {
+        SCOPED_TRACE(c.connection * 10 + c.access);
+        NewFrame();
+        building_->Connection = c.connection;
+        LevelAt(0).AccessType = c.access;
+        building_->Draw(1.0f);
+        const auto quads = Quads();
+        EXPECT_EQ(Sized(quads, 10, 10).size(), c.wood);
+        EXPECT_EQ(Sized(quads, 11, 11).size(), c.stone);
+    }
+}
+
+TEST_F(BuildingOverlaysTest, AFlamesFootFollowsTheWholeNumberScreenScale) {
+    struct Case {
+        int32_t w, h;
+        float kx, ky;
+    };
+    for (const Case c : {Case{1024, 768, 20, 54}, Case{1600, 1200, 20, 54}, Case{2048, 1536, 40, 108}}) {
+        SCOPED_TRACE(c.w);
+        scene_->ReleaseResources();
+        scene_->Clear();
+        grResetForTests();
+        host::UseRecordingGfx();
+        host::RecordingGfxConfig().desktop.width = 4096;
+        host::RecordingGfxConfig().desktop.height = 3072;
+        static int window;
+        ASSERT_EQ(grInit(c.w, c.h, 32, 0, 0, &window), 0);
+        LevelAt(0).SpriteId = Picture("body", 40, 30);
+        FirePicture = Picture("fire", 50, 60, 15);
+        grBeginFrame();
+        host::RecordingGfxDevice()->ClearLog();
+        auto* flame = new CFireDesc();
+        flame->Size = 1.0f;
+        flame->X = 25.0f;
+        flame->Y = 20.0f;
+        flame->Strength = 1.0f;
+        building_->FireSprites.Add(flame);
+        building_->FireLevel = 10.0f;
+        NewFrame();
+        building_->Draw(1.0f);
+        const auto flames = Sized(Quads(), 50, 60);
+        ASSERT_EQ(flames.size(), 1u);
+        // The body's top-left is (280, 370); the foot stands on the fire spot.
+        EXPECT_EQ(flames[0].x1, 280.0f + 25.0f - c.kx);
+        EXPECT_EQ(flames[0].y1, 370.0f + 20.0f - c.ky);
+        EXPECT_EQ(flames[0].colour, 0xFFFFFFFFu);  // not darkened
+        for (int32_t k = 0; k < building_->FireSprites.count; ++k) delete building_->FireSprites[k];
+        building_->FireSprites.Free();
+    }
+    FirePicture = -1;
+}
+
+TEST_F(BuildingOverlaysTest, APortShowsItsBadgeOnlyWithAWorker) {
+    desc_->TypeCode = 47;
+    Entry(286, "bar", 30, 9);
+    Entry(287, "fill", 30, 9);
+    Entry(412, "ship", 14, 13);
+    map_.ShipTimer = 2.5f;
+    building_->Draw(1.0f);
+    EXPECT_TRUE(Sized(Quads(), 14, 13).empty());
+    building_->Workers.Add(55);
+    NewFrame();
+    building_->Draw(1.0f);
+    const auto quads = Quads();
+    ASSERT_EQ(Sized(quads, 30, 9).size(), 1u);
+    ASSERT_EQ(Sized(quads, 14, 13).size(), 1u);
+    // Centred on the body's middle (300, 385), the icon 5 pixels higher.
+    EXPECT_EQ(Sized(quads, 30, 9)[0].x1, 285.0f);
+    EXPECT_EQ(Sized(quads, 14, 13)[0].y1, 373.0f);
+    map_.ShipTimer = 0.0f;
+}
+
+TEST_F(BuildingOverlaysTest, QuestBubblesFadeInEvenUnderConstruction) {
+    Entry(241, "small", 6, 6);
+    Entry(242, "medium", 8, 8);
+    Entry(243, "big", 10, 10);
+    LevelAt(0).Work = 10.0f;
+    StillBubbles();
+    building_->QuestSignAlpha = 0.5f;
+    building_->Draw(1.0f);
+    const auto quads = Quads();
+    ASSERT_EQ(Sized(quads, 6, 6).size(), 1u);
+    ASSERT_EQ(Sized(quads, 10, 10).size(), 1u);
+    EXPECT_EQ(Sized(quads, 6, 6)[0].colour, 0x7FFFFFFFu);
+    // No picture under construction here: the centre is the anchor.
+    EXPECT_EQ(Sized(quads, 6, 6)[0].x1, 297.0f);
+    EXPECT_EQ(Sized(quads, 10, 10)[0].y1, 400.0f - 35.0f - 5.0f);
+}
+
+}  // namespace
