@@ -121,6 +121,38 @@ CBuildingAnimation* KindAnimation(const BuildingLook& look, int32_t k, bool wind
     return a;
 }
 
+CBuildingAnimation* KindSpot(const BuildingLook& look) {
+    auto* a = new CBuildingAnimation();
+    a->FrameCount = kBuildingSpotFrames;
+    a->SpriteName = kBuildingSpotPicture;
+    a->RefWidth = static_cast<float>((look.plotW + look.plotH) * 64);
+    a->RefHeight = static_cast<float>((look.plotW + look.plotH) * 32 + look.wallHeight);
+    a->OffsetX = a->RefWidth * 0.5f + 20.0f;
+    a->OffsetY = a->RefHeight - 40.0f;
+    a->Duration = 1.0f;
+    return a;
+}
+
+// The door at the front corner of the core: it opens from 2 s to 4 s of the run clock, over the
+// villagers standing before it.
+CBuildingAnimation* KindDoor(const BuildingLook& look) {
+    auto* a = new CBuildingAnimation();
+    a->FrameCount = kBuildingDoorFrames;
+    a->SpriteName = kBuildingDoorPicture;
+    a->RefWidth = static_cast<float>((look.plotW + look.plotH) * 64);
+    a->RefHeight = static_cast<float>((look.plotW + look.plotH) * 32 + look.wallHeight);
+    const float frontX = static_cast<float>(look.plotH * 64 + (look.coreW - look.coreH) * 64);
+    const float frontY = static_cast<float>(look.wallHeight + (look.coreW + look.coreH) * 32);
+    a->OffsetX = frontX - 10.0f;
+    a->OffsetY = frontY - 32.0f;
+    a->HasWindow = 1;
+    a->WindowStart = 2.0f;
+    a->WindowEnd = 4.0f;
+    a->StartTime = 1.0f;
+    a->Duration = 4.0f;
+    return a;
+}
+
 CBuildingLevelDesc* KindLevel(int32_t index, int32_t t, int32_t l, const BuildingLook& look) {
     auto* level = new CBuildingLevelDesc();
     const int32_t profession = GetBuildingTypeInfo(t).profession;
@@ -161,7 +193,11 @@ CBuildingLevelDesc* KindLevel(int32_t index, int32_t t, int32_t l, const Buildin
     }
     const int32_t workerParts = t >= 20 && t <= 22 ? 5 : t == kBuildingTypeTheatre ? 3 : profession >= 0 ? 1 : 0;
     for (int32_t k = 0; k < workerParts; ++k) level->WorkerAnimations.Add(KindAnimation(look, k, k == 1));
-    if (profession >= 0) level->RunAnimations.Add(KindAnimation(look, 0, false));
+    if (profession >= 0) {
+        // A workshop's first run part is its work spot, whose frames are the stages of the work.
+        level->RunAnimations.Add(t >= 20 && t <= 22 ? KindSpot(look) : KindAnimation(look, 0, false));
+        level->RunAnimations.Add(KindDoor(look));
+    }
     level->SpriteName = BuildingPictureName(look, kPartBuilt);
     level->SiteSpriteName = BuildingPictureName(look, kPartSite);
     level->Stage1SpriteName = BuildingPictureName(look, kPartStage1);

@@ -37,6 +37,13 @@ std::string BuildingPictureName(const BuildingLook& look, int32_t part);
 inline constexpr const char* kBuildingAnimPicture = "data\\building\\anim_smoke.png";
 inline constexpr int32_t kBuildingAnimFrames = 4;
 
+// The work spot of a workshop: 10 frames of 24 x 16 stacked, one per growth stage of the work.
+inline constexpr const char* kBuildingSpotPicture = "data\\building\\anim_spot.png";
+inline constexpr int32_t kBuildingSpotFrames = 10;
+// The door of a work building, opening over 4 frames of 20 x 28 stacked.
+inline constexpr const char* kBuildingDoorPicture = "data\\building\\anim_door.png";
+inline constexpr int32_t kBuildingDoorFrames = 4;
+
 // Villager pictures: per profession and family (idle, walk, work) and direction, 4 frames of
 // 24 x 40 stacked. Idle has directions 0 to 4, walk all eight, work only 1 to 3.
 inline constexpr int32_t kVillagerFrames = 4;

@@ -91,6 +91,38 @@ Canvas SmokeCanvas() {
     return c;
 }
 
+// A heap on the work spot that grows stage by stage: from a few chips to a full stack.
+Canvas SpotCanvas() {
+    Canvas c(24, 16 * kBuildingSpotFrames);
+    for (int32_t f = 0; f < kBuildingSpotFrames; ++f) {
+        const double height = 2.0 + 1.3 * f, half = 4.0 + 0.8 * f;
+        for (int32_t y = 0; y < 16; ++y)
+            for (int32_t x = 0; x < 24; ++x) {
+                const double up = 15.0 - y, dx = std::abs(x + 0.5 - 12.0);
+                if (up > height || dx > half * (1.0 - up / (height + 1.0))) continue;
+                const bool band = static_cast<int32_t>(up) % 3 == 0;
+                c.Set(x, 16 * f + y, band ? 120 : 170, band ? 80 : 125, band ? 40 : 70, 255);
+            }
+    }
+    return c;
+}
+
+// A door swinging open: the board narrows frame by frame over a dark opening.
+Canvas DoorCanvas() {
+    Canvas c(20, 28 * kBuildingDoorFrames);
+    for (int32_t f = 0; f < kBuildingDoorFrames; ++f) {
+        const int32_t board = 20 - f * 5;
+        for (int32_t y = 0; y < 28; ++y)
+            for (int32_t x = 0; x < 20; ++x) {
+                const bool frame = x < 2 || x >= 18 || y < 2;
+                if (frame) c.Set(x, 28 * f + y, 90, 60, 30, 255);
+                else if (x < board) c.Set(x, 28 * f + y, (x % 5 == 0) ? 110 : 150, (x % 5 == 0) ? 75 : 105, 55, 255);
+                else c.Set(x, 28 * f + y, 30, 20, 15, 255);
+            }
+    }
+    return c;
+}
+
 constexpr uint8_t kProfessionColours[5][3] = {{200, 120, 40}, {60, 140, 200}, {110, 160, 60}, {190, 70, 90},
                                               {230, 220, 240}};
 
@@ -146,6 +178,8 @@ bool WriteSettlementPictures(const Context& ctx) {
         ok = SavePng(PicturesDiskPath(ctx, BuildingPictureName(look, kPartCard2)), CardCanvas(look, true), true) && ok;
     }
     ok = SavePng(PicturesDiskPath(ctx, kBuildingAnimPicture), SmokeCanvas(), true) && ok;
+    ok = SavePng(PicturesDiskPath(ctx, kBuildingSpotPicture), SpotCanvas(), true) && ok;
+    ok = SavePng(PicturesDiskPath(ctx, kBuildingDoorPicture), DoorCanvas(), true) && ok;
     for (int32_t p = 0; p < 5; ++p) {
         for (int32_t d = 0; d < 8; ++d) {
             ok = SavePng(PicturesDiskPath(ctx, VillagerPictureName(p, "walk", d)), VillagerCanvas(p, "walk", d), true) && ok;
