@@ -183,8 +183,9 @@ public:
     // when that is taller); 0 without kind or level.
     int32_t GetCurrentSpriteHeight() const;
     // The tallest and the widest picture of the current level; 0 without kind or level.
-    int32_t GetMaxSpriteHeight() const;
-    int32_t GetMaxSpriteWidth() const;
+    int32_t GetMaxSpriteHeight() const { return GetMaxSpriteSize(true); }
+    int32_t GetMaxSpriteWidth() const { return GetMaxSpriteSize(false); }
+    int32_t GetMaxSpriteSize(bool height) const;
     // The current level with its sprite offsets copied, or null.
     const CBuildingLevelDesc* LookUpLevelForDraw();
     // This frame's hit-test record of the kind.

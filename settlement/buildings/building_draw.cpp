@@ -133,8 +133,8 @@ void CBuilding::DrawWorkSpots(const BuildingPassLook& look, float bw, float bh) 
             if (!(s >= 0.0f)) continue;
             float px = 0.0f, py = 0.0f;
             BuildingWorkSpotShift(w, r, &px, &py);
-            const float x = look.anchorX - bw * 0.5f + spotPart->OffsetX * bw / std::max(spotPart->RefWidth, 1.0f) + px;
-            const float y = look.anchorY - bh + spotPart->OffsetY * bh / std::max(spotPart->RefHeight, 1.0f) + py;
+            float x = 0.0f, y = 0.0f;
+            BuildingPartCorner(*spotPart, look.anchorX + px, look.anchorY + py, bw, bh, &x, &y);
             const int32_t pw = spotPicture->width, ph = spotPicture->height;
             const int32_t frame = s * 1000.0f >= 999.0f ? 999 : static_cast<int32_t>(s * 1000.0f);
             const auto ix = static_cast<int32_t>(x), iy = static_cast<int32_t>(y);

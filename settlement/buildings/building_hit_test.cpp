@@ -1,6 +1,5 @@
 // A click on a building: each of the three passes that register a record answers with the same
 // geometry it drew, and asks the picture's mask, so that a click hits what is drawn.
-#include <algorithm>
 #include <cmath>
 
 #include "engine/core/screen_scale.h"
@@ -124,8 +123,8 @@ int32_t CBuilding::HitParts(int32_t x, int32_t y, float bw, float bh) {
         const float clock = local ? part->StartTime - (part->FadeIn ? 0.5f : 0.0f) + t : t;
         BuildingPartTime time;
         if (!BuildingPartTiming(*part, clock, &time)) return false;
-        const float left = ax - bw / 2.0f + part->OffsetX * bw / std::max(part->RefWidth, 1.0f) + sx;
-        const float top = ay - bh + part->OffsetY * bh / std::max(part->RefHeight, 1.0f) + sy;
+        float left = 0.0f, top = 0.0f;
+        BuildingPartCorner(*part, ax + sx, ay + sy, bw, bh, &left, &top);
         return BuildingHitPicture(part->SpriteId, left, top, x, y, time.frameMs);
     };
     if (IsBuildingType20To22(desc->TypeCode)) {
@@ -143,8 +142,8 @@ int32_t CBuilding::HitParts(int32_t x, int32_t y, float bw, float bh) {
                 if (!(s >= 0.0f)) continue;
                 float sx = 0.0f, sy = 0.0f;
                 BuildingWorkSpotShift(w, r, &sx, &sy);
-                const float left = ax - bw / 2.0f + spot->OffsetX * bw / std::max(spot->RefWidth, 1.0f) + sx;
-                const float top = ay - bh + spot->OffsetY * bh / std::max(spot->RefHeight, 1.0f) + sy;
+                float left = 0.0f, top = 0.0f;
+                BuildingPartCorner(*spot, ax + sx, ay + sy, bw, bh, &left, &top);
                 const int32_t frame = s * 1000.0f >= 999.0f ? 999 : static_cast<int32_t>(s * 1000.0f);
                 if (BuildingHitPicture(spot->SpriteId, left, top, x, y, frame)) return 1;
             }

@@ -77,6 +77,10 @@ struct BuildingPartDraw {
     float shiftX = 0.0f, shiftY = 0.0f;  // added to the part's position
     bool useLocalTime = false; // the clock is already the part's local time
 };
+// The top-left corner of a part on a body of bw x bh whose anchor is (anchorX, anchorY), its
+// offsets authored against the part's reference size.
+void BuildingPartCorner(const CBuildingAnimation& part, float anchorX, float anchorY, float bw, float bh, float* x,
+                        float* y);
 void BuildingDrawPart(const CBuilding& building, const BuildingPassLook& look, const CBuildingAnimation& part,
                       float bw, float bh, const BuildingPartDraw& how);
 

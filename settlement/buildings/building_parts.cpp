@@ -45,6 +45,12 @@ float PartsLength(const CBuildingLevelDesc& level, int32_t index) {
 }
 }  // namespace
 
+void BuildingPartCorner(const CBuildingAnimation& part, float anchorX, float anchorY, float bw, float bh, float* x,
+                        float* y) {
+    *x = anchorX - bw * 0.5f + part.OffsetX * bw / std::max(part.RefWidth, 1.0f);
+    *y = anchorY - bh + part.OffsetY * bh / std::max(part.RefHeight, 1.0f);
+}
+
 bool BuildingPartInWindow(const CBuildingAnimation& part, float t) {
     return part.HasWindow && part.WindowStart <= t && t < part.WindowEnd;
 }
@@ -92,8 +98,8 @@ void BuildingDrawPart(const CBuilding& building, const BuildingPassLook& look, c
         word = kBuildingWordAdditive;
         colour = BuildingGrey(static_cast<int32_t>(shade * strength));
     }
-    const float x = look.anchorX - bw * 0.5f + part.OffsetX * bw / std::max(part.RefWidth, 1.0f) + how.shiftX;
-    const float y = look.anchorY - bh + part.OffsetY * bh / std::max(part.RefHeight, 1.0f) + how.shiftY;
+    float x = 0.0f, y = 0.0f;
+    BuildingPartCorner(part, look.anchorX + how.shiftX, look.anchorY + how.shiftY, bw, bh, &x, &y);
     const int32_t w = picture->width, h = picture->height;
     if (how.redTint && building.BlockedAreaFlag) {
         const uint32_t colours[4] = {colour, colour, colour, colour};

@@ -177,24 +177,15 @@ void CBuilding::GetSpriteCentre(float* px, float* py) const {
     if (py) *py = y;
 }
 
-int32_t CBuilding::GetMaxSpriteHeight() const {
+int32_t CBuilding::GetMaxSpriteSize(bool height) const {
     const CBuildingDesc* desc = GetDesc();
     const CBuildingLevelDesc* level = GetLevelDesc();
     if (!desc || !level) return 0;
-    int32_t h = std::max(SpritesHeightOf(level->Stage1SpriteId), SpritesHeightOf(level->Stage2SpriteId));
-    if (desc->TypeCode == kSpritesSiteTypeCode) return h;
-    for (int32_t id : {level->Stage3SpriteId, level->SiteSpriteId, level->SpriteId}) h = std::max(h, SpritesHeightOf(id));
-    return h;
-}
-
-int32_t CBuilding::GetMaxSpriteWidth() const {
-    const CBuildingDesc* desc = GetDesc();
-    const CBuildingLevelDesc* level = GetLevelDesc();
-    if (!desc || !level) return 0;
-    int32_t w = std::max(SpritesWidthOf(level->Stage1SpriteId), SpritesWidthOf(level->Stage2SpriteId));
-    if (desc->TypeCode == kSpritesSiteTypeCode) return w;
-    for (int32_t id : {level->Stage3SpriteId, level->SiteSpriteId, level->SpriteId}) w = std::max(w, SpritesWidthOf(id));
-    return w;
+    const auto size = [height](int32_t id) { return height ? SpritesHeightOf(id) : SpritesWidthOf(id); };
+    int32_t most = std::max(size(level->Stage1SpriteId), size(level->Stage2SpriteId));
+    if (desc->TypeCode == kSpritesSiteTypeCode) return most;
+    for (int32_t id : {level->Stage3SpriteId, level->SiteSpriteId, level->SpriteId}) most = std::max(most, size(id));
+    return most;
 }
 
 int32_t CBuilding::GetCurrentSpriteHeight() const {
