@@ -129,6 +129,11 @@ std::u16string BuildingRewardObjectTexts();
 // The building and villager pictures those kinds name, with their masks.
 bool WriteSettlementPictures(const Context& ctx);
 
+// The science tree's and the market's pictures with the window pieces they share.
+bool WriteScienceMarketMenus(const Context& ctx);
+// Section "Menu" of the translation file.
+std::u16string MenuSectionTexts();
+
 // Every picture of the world's interface id table that no writer before it drew.
 bool WriteIdTablePictures(const Context& ctx);
 
