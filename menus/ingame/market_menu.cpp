@@ -75,19 +75,10 @@ void CShopMenu::AddControls() {
         plate->hintDelay = 0.1f;
         controls.Add(plate);
 
-        CControl* sell = NewMenuControl((upper ? 165 : 215) + 120 * j, upper ? 484 : 646, 108, 37, pictures[kSellButton]);
-        sell->Sprite(CControl::kDisabled, CControl::kLeft) = pictures[kSellButtonDisabled];
-        sell->labelText = texts[kSellLabel];
-        sell->labelFont = shopFont;
-        sell->labelMaxWidth = ScaleXInt(78);
-        sell->labelMaxHeight = ScaleYInt(21);
-        sell->SetPressSound("market_btn_pressed_good");
-        sell->SetRefusalSound("market_btn_pressed_bad");
-        sell->tag = kind;
-        sell->onPress = MarketSellBatch;
-        sell->onDrawHint = DrawMarketSellButtonHint;
-        sell->hintDelay = 0.1f;
-        sell->hintGap = 0;
+        CControl* sell = NewMenuSmallButton({(upper ? 165 : 215) + 120 * j, upper ? 484 : 646, pictures[kSellButton],
+                                             pictures[kSellButtonDisabled], texts[kSellLabel], shopFont,
+                                             "market_btn_pressed_good", "market_btn_pressed_bad", kind, MarketSellBatch,
+                                             DrawMarketSellButtonHint});
         controls.Add(sell);
     }
     controls.Add(NewMenuBigClose(texts[kCloseHint], menuFont, MarketClose));
@@ -169,8 +160,7 @@ int32_t DrawMarketSellButtonHint(CControl* control, float alpha) {
     if (!control || !g_pMap) return 1;
     const float h = control->alpha * alpha * control->hintAlpha;
     if (!(h > 0.0f)) return 1;
-    const int32_t y = control->hintSide < 0 ? control->y - control->hintGap
-                                            : control->y + control->height + control->hintGap;
-    g_pMap->DrawMarketSellHint(h, control->x + control->width / 2, y, control->hintSide, control->tag);
+    g_pMap->DrawMarketSellHint(h, control->x + control->width / 2, MenuHintAnchorY(*control), control->hintSide,
+                               control->tag);
     return 1;
 }

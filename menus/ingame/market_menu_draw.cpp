@@ -7,7 +7,6 @@
 #include "engine/core/screen_scale.h"
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
-#include "game/effects/effect.h"
 #include "game/scene/scene.h"
 #include "interaction/control.h"
 #include "menus/ingame/market_menu.h"
@@ -97,11 +96,6 @@ int32_t CShopMenu::Draw() {
         if (controls[i]) controls[i]->Draw(A);
     const int32_t highlighted = HighlightedKind();
     for (int32_t k = 0; k < kRowCount; ++k) DrawRow(k, highlighted, A);
-    for (int32_t i = 0; i < controls.count; ++i)
-        if (controls[i]) controls[i]->DrawHint(A);
-    for (int32_t i = 0; i < effects.count; ++i)
-        if (effects[i]) effects[i]->Draw(A);
-    for (int32_t i = 0; i < topEffects.count; ++i)
-        if (topEffects[i]) topEffects[i]->Draw(A);
+    DrawMenuHintsAndEffects(*this, A);
     return 1;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/screen_scale.h"
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
+#include "game/effects/effect.h"
 #include "game/scene/scene.h"
 #include "menus/ingame/menu.h"
 
@@ -72,6 +73,36 @@ CControl* NewMenuBigClose(int32_t labelText, int32_t font, CControl::PressCallba
     c->SetPressSound("close_btn_pressed");
     c->onPress = onPress;
     return c;
+}
+
+CControl* NewMenuSmallButton(const MenuSmallButton& b) {
+    CControl* c = NewMenuControl(b.x, b.y, 108, 37, b.picture);
+    c->Sprite(CControl::kDisabled, CControl::kLeft) = b.disabledPicture;
+    c->labelText = b.label;
+    c->labelFont = b.font;
+    c->labelMaxWidth = ScaleXInt(78);
+    c->labelMaxHeight = ScaleYInt(21);
+    c->SetPressSound(b.pressSound);
+    c->SetRefusalSound(b.refusalSound);
+    c->tag = b.tag;
+    c->onPress = b.onPress;
+    c->onDrawHint = b.onDrawHint;
+    c->hintDelay = 0.1f;
+    c->hintGap = 0;
+    return c;
+}
+
+int32_t MenuHintAnchorY(const CControl& control) {
+    return control.hintSide < 0 ? control.y - control.hintGap : control.y + control.height + control.hintGap;
+}
+
+void DrawMenuHintsAndEffects(CMenu& menu, float a) {
+    for (int32_t i = 0; i < menu.controls.count; ++i)
+        if (menu.controls[i]) menu.controls[i]->DrawHint(a);
+    for (int32_t i = 0; i < menu.effects.count; ++i)
+        if (menu.effects[i]) menu.effects[i]->Draw(a);
+    for (int32_t i = 0; i < menu.topEffects.count; ++i)
+        if (menu.topEffects[i]) menu.topEffects[i]->Draw(a);
 }
 
 void DrawMenuHeader(int32_t font, const char16_t* text1, const char16_t* text2, const MenuHeaderItem* items,

@@ -4,6 +4,8 @@
 
 #include "interaction/control.h"
 
+class CMenu;
+
 // Pieces that several full-screen in-game windows build and draw the same way. Positions are
 // given in the 1024 x 768 layout and scaled here.
 
@@ -23,6 +25,25 @@ CControl* NewMenuCornerClose(int32_t hintText, CControl::PressCallback onPress);
 // The big three-piece close button centred at the bottom, as wide as its label fitted into
 // 500 x 48 plus its ends.
 CControl* NewMenuBigClose(int32_t labelText, int32_t font, CControl::PressCallback onPress);
+
+// A 108 x 37 button at a layout point with its normal and disabled pictures, its label fitted to
+// 78 x 21 in the font, its press and refusal sounds and its tag; its hint drawer's hint comes
+// after 0.1 s with no gap.
+struct MenuSmallButton {
+    int32_t x, y;
+    int32_t picture, disabledPicture;
+    int32_t label, font;
+    const char* pressSound;
+    const char* refusalSound;
+    int32_t tag;
+    CControl::PressCallback onPress;
+    CControl::HintCallback onDrawHint;
+};
+CControl* NewMenuSmallButton(const MenuSmallButton& b);
+// Where a control's hint hangs from: below it, or above it for a negative hint side.
+int32_t MenuHintAnchorY(const CControl& control);
+// Every control's hint, then the effects, then the top effects, at alpha a.
+void DrawMenuHintsAndEffects(CMenu& menu, float a);
 
 // One icon and number of a header's line.
 struct MenuHeaderItem {

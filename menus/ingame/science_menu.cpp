@@ -183,21 +183,11 @@ void CScienceMenu::AddControls() {
     controls.Add(next);
 
     for (int32_t i = 0; i < kPerPage; ++i) {
-        CControl* invent =
-            NewMenuControl(149 + 210 * (i % 4), 491 + 165 * (i / 4), 108, 37, pictures[kInventButton]);
-        invent->Sprite(CControl::kDisabled, CControl::kLeft) = pictures[kInventButtonDisabled];
-        invent->labelText = texts[kInventLabel];
-        invent->labelFont = shopFont;
-        invent->labelMaxWidth = ScaleXInt(78);
-        invent->labelMaxHeight = ScaleYInt(21);
-        invent->SetPressSound("default_btn_pressed_good");
-        invent->SetRefusalSound("default_btn_pressed_bad");
-        invent->tag = i;
-        invent->onPress = ScienceMenuInvent;
+        CControl* invent = NewMenuSmallButton({149 + 210 * (i % 4), 491 + 165 * (i / 4), pictures[kInventButton],
+                                               pictures[kInventButtonDisabled], texts[kInventLabel], shopFont,
+                                               "default_btn_pressed_good", "default_btn_pressed_bad", i,
+                                               ScienceMenuInvent, DrawSciencePageHint});
         invent->onPressDisabled = ScienceMenuShowMissing;
-        invent->onDrawHint = DrawSciencePageHint;
-        invent->hintDelay = 0.1f;
-        invent->hintGap = 0;
         controls.Add(invent);
     }
 }

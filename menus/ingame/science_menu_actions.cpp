@@ -3,6 +3,7 @@
 #include "game/effects/resource_effects.h"
 #include "game/scene/scene.h"
 #include "interaction/control.h"
+#include "menus/ingame/menu_parts.h"
 #include "menus/ingame/science_menu.h"
 #include "world/map.h"
 #include "world/records/resource.h"
@@ -86,8 +87,6 @@ int32_t DrawSciencePageHint(CControl* control, float alpha) {
     CScienceMenu* menu = OpenScienceMenu();
     CScience* science = menu ? ScienceOfButton(*menu, control) : nullptr;
     if (!science) return 1;
-    const int32_t y = control->hintSide < 0 ? control->y - control->hintGap
-                                            : control->y + control->height + control->hintGap;
-    g_pMap->DrawScienceHint(h, control->x + control->width / 2, y, control->hintSide, science);
+    g_pMap->DrawScienceHint(h, control->x + control->width / 2, MenuHintAnchorY(*control), control->hintSide, science);
     return 1;
 }

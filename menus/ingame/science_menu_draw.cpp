@@ -6,7 +6,6 @@
 #include "engine/core/value_types.h"
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
-#include "game/effects/effect.h"
 #include "game/scene/scene.h"
 #include "interaction/control.h"
 #include "menus/ingame/menu_parts.h"
@@ -153,11 +152,6 @@ int32_t CScienceMenu::Draw() {
         const float intensity = plateHint[s->Id].alpha * A;
         if (intensity > 0.0f) DrawHoverPanel(i, *s, intensity);
     }
-    for (int32_t i = 0; i < controls.count; ++i)
-        if (controls[i]) controls[i]->DrawHint(A);
-    for (int32_t i = 0; i < effects.count; ++i)
-        if (effects[i]) effects[i]->Draw(A);
-    for (int32_t i = 0; i < topEffects.count; ++i)
-        if (topEffects[i]) topEffects[i]->Draw(A);
+    DrawMenuHintsAndEffects(*this, A);
     return 1;
 }
