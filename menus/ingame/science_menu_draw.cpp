@@ -91,9 +91,10 @@ void CScienceMenu::DrawPlate(int32_t slot, const CScience& s, int32_t hovered, f
     }
     if (closed >= 0) ScienceDrawCentred(closed, cx, cy, kDrawWord, MenuColour(255, 255, 255, a * 255.0f));
     if (!researched) DrawCosts(slot, s, a);
-    if (g_pMap && g_pScene)
-        g_pMap->DrawHintText(a, RoundToInt(cx), RoundToInt(cy + ScaleY(36.0f)), 1, g_pScene->GetText(s.TitleTextId),
-                             ScaleXInt(205), s.CanResearch() ? 0 : 1, 0);
+    const char16_t* title = g_pScene ? g_pScene->GetText(s.TitleTextId) : nullptr;
+    if (g_pMap && title)
+        g_pMap->DrawHintText(a, RoundToInt(cx), RoundToInt(cy + ScaleY(36.0f)), 1, title, ScaleXInt(205),
+                             s.CanResearch() ? 0 : 1, 0);
 }
 
 void CScienceMenu::DrawCosts(int32_t slot, const CScience& s, float a) {
