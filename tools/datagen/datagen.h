@@ -134,6 +134,13 @@ bool WriteScienceMarketMenus(const Context& ctx);
 // Section "Menu" of the translation file.
 std::u16string MenuSectionTexts();
 
+// The map view's sea strips, the hand's target sign, the road-quest flags and the quest clock tile.
+bool WriteWorldViewPictures(const Context& ctx);
+// The labels of the map's objects and terrains (lines for the "MapObject" section), and the
+// sections "Progress" and "QuestMenu".
+std::u16string WorldViewMapObjectTexts();
+std::u16string WorldViewTexts();
+
 // Every picture of the world's interface id table that no writer before it drew.
 bool WriteIdTablePictures(const Context& ctx);
 
