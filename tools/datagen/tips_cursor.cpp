@@ -38,7 +38,24 @@ constexpr const char* kTipsIni =
     "TextX=600\r\nTextY=520\r\nTextW=320\r\nTextH=100\r\n"
     "ZoneX=712\r\nZoneY=200\r\nZoneW=200\r\nZoneH=200\r\n"
     "HitTestX=712\r\nHitTestY=200\r\nHitTestW=200\r\nHitTestH=200\r\n"
-    "IsHorArrow=1\r\nIsVertArrow=1\r\n";
+    "IsHorArrow=1\r\nIsVertArrow=1\r\n"
+    // The tips the world's update shows: the victory and the full storage, science and mana.
+    "\r\n"
+    "[COMICS_3]\r\n"
+    "IsNeededMapPos=0\r\nTextName=COMICS_3\r\nTextX=352\r\nTextY=300\r\nTextW=320\r\nTextH=100\r\n"
+    "IsHorArrow=0\r\nIsVertArrow=0\r\n"
+    "\r\n"
+    "[MAX_RESOURCE_CAPACITY]\r\n"
+    "IsNeededMapPos=0\r\nTextName=MAX_RESOURCE_CAPACITY\r\nTextX=352\r\nTextY=480\r\nTextW=320\r\nTextH=100\r\n"
+    "IsHorArrow=0\r\nIsVertArrow=0\r\n"
+    "\r\n"
+    "[MAX_SCIENCE_CAPACITY]\r\n"
+    "IsNeededMapPos=0\r\nTextName=MAX_SCIENCE_CAPACITY\r\nTextX=352\r\nTextY=480\r\nTextW=320\r\nTextH=100\r\n"
+    "IsHorArrow=0\r\nIsVertArrow=0\r\n"
+    "\r\n"
+    "[MAX_MANA_CAPACITY]\r\n"
+    "IsNeededMapPos=0\r\nTextName=MAX_MANA_CAPACITY\r\nTextX=352\r\nTextY=480\r\nTextW=320\r\nTextH=100\r\n"
+    "IsHorArrow=0\r\nIsVertArrow=0\r\n";
 
 struct CursorKindSpec {
     const char* name;
