@@ -228,6 +228,14 @@ TEST_F(MapUpdateTest, StockBeyondTheStorageIsSoldUnderATreatyOrLost) {
     map_.Update(0.02f);
     EXPECT_EQ(Stock(kResourceGold).Stock, 20000);
     EXPECT_EQ(Stock(kResourceScience).Stock, 0);
+    // The science tip waits for its own timer and doubles its own delay.
+    map_.ScienceTipTimer = 0.0f;
+    Stock(kResourceScience).Stock = 9;
+    map_.Update(0.02f);
+    ASSERT_EQ(tips_.shown.size(), 2u);
+    EXPECT_EQ(tips_.shown[1], std::make_pair(std::string("MAX_SCIENCE_CAPACITY"), 0.0f));
+    EXPECT_EQ(map_.ScienceTipTimer, 100.0f);
+    EXPECT_EQ(g_ruleConstants.ScienceTipDelay, 200.0f);
 }
 
 TEST_F(MapUpdateTest, TheShownStockSlidesFasterOverWiderGaps) {
@@ -386,4 +394,20 @@ TEST_F(MapUpdateTest, CapacitiesComeFromTheBuildingsByLevelAndTypeCodesOutsideTh
     int32_t counted = 0;
     for (int32_t k = 0; k < map_.TypeCounts.count; ++k) counted += map_.TypeCounts[k]->Count;
     EXPECT_EQ(counted, 1);
+}
+
+TEST_F(MapUpdateTest, AWanderingObjectOffItsOriginCellIsFinishedEveryUpdate) {
+    int32_t kind = -1;
+    while (kind < 136) kind = AddKind(39, 2);
+    CBuilding* settled = Place(kind, 2, 2, 0, false);
+    CBuilding* moved = Place(kind, 6, 6, 0, false);
+    moved->IsSelected = 1;
+    map_.GetEllement(6, 6)->BuildingId = -1;
+    map_.Update(0.02f);
+    EXPECT_EQ(settled->Progress, 0.0f);
+    EXPECT_EQ(moved->IsSelected, 0);
+    EXPECT_EQ(moved->Progress, 10.0f);
+    // It counts nowhere.
+    EXPECT_EQ(map_.BuildingDescs[kind]->PlacedCount, 0);
+    EXPECT_EQ(map_.BuiltBuildingCount, 0);
 }
