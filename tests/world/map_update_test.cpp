@@ -54,7 +54,6 @@ public:
 private:
     int32_t* steps_;
 };
-}  // namespace
 
 class MapUpdateTest : public ::testing::Test {
 protected:
@@ -411,3 +410,5 @@ TEST_F(MapUpdateTest, AWanderingObjectOffItsOriginCellIsFinishedEveryUpdate) {
     EXPECT_EQ(map_.BuildingDescs[kind]->PlacedCount, 0);
     EXPECT_EQ(map_.BuiltBuildingCount, 0);
 }
+
+}  // namespace
