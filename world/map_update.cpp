@@ -14,6 +14,7 @@
 #include "game/tips/tips.h"
 #include "interaction/control.h"
 #include "interaction/map_debug_keys.h"
+#include "menus/ingame/menu.h"
 #include "settlement/buildings/building_desc.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
@@ -126,8 +127,8 @@ void UpdateDisasters(CMap& map, float dt) {
 
 // The trade window for a caravan (port 0) or a ship (port 1) that has arrived.
 void OpenTradeWindow(int32_t port, int32_t gold) {
-    const int32_t data[2] = {port, gold};
-    if (g_pScene) g_pScene->OpenMenu(10, nullptr, data);
+    const int32_t pair[2] = {port, gold};
+    if (g_pScene) g_pScene->OpenMenu(MENU_TYPE_TRADE_DONE, nullptr, {.pair = pair});
 }
 
 void UpdateShip(CMap& map, float dt) {
@@ -157,7 +158,7 @@ void UpdateResearchSlot(CMap& map, float& timer, int32_t scienceId, float dt) {
     CScience* science = map.FindScience(scienceId);
     if (!science) return;
     science->Progress = science->PointsCost;
-    if (g_pScene) g_pScene->OpenMenu(4, nullptr, science);
+    if (g_pScene) g_pScene->OpenMenu(MENU_TYPE_SCIENCE_DONE, nullptr, {.science = science});
     map.UnlockBuildingGroup(scienceId);
 }
 }  // namespace

@@ -188,6 +188,25 @@ TEST_F(MapUpdateTest, TheCycleClockStandsWhileATipIsActiveAndTheFastForwardRunsT
     EXPECT_NEAR(map_.CycleTimer, 0.5f, 1e-5f);
 }
 
+TEST_F(MapUpdateTest, AFinishedResearchIsResearchedAndACaravanArrivesOnItsClock) {
+    AddScience(3, false);
+    map_.ResearchTimer = 0.01f;
+    map_.ResearchScienceId = 3;
+    map_.TradeTimer = 0.03f;
+    map_.TradeGold = 40;
+    map_.Update(0.02f);
+    EXPECT_TRUE(map_.FindScience(3)->IsResearched());
+    EXPECT_EQ(map_.ResearchTimer, 0.0f);
+    EXPECT_FLOAT_EQ(map_.TradeTimer, 0.01f);
+    // The caravan's clock stands while a window is open.
+    g_pScene->PushMenu(new CMenu());
+    map_.Update(0.02f);
+    EXPECT_FLOAT_EQ(map_.TradeTimer, 0.01f);
+    g_pScene->Clear();
+    map_.Update(0.02f);
+    EXPECT_EQ(map_.TradeTimer, 0.0f);
+}
+
 TEST_F(MapUpdateTest, StockBeyondTheStorageIsSoldUnderATreatyOrLost) {
     Stock(2).Stock = 70;
     Stock(2).SalePrice = 5;  // 20 x 0.4 x 5 / 10 = 4
