@@ -105,13 +105,7 @@ protected:
         CObjectDesc* object = map_.GetOrAddObject(key, "");
         object->Count = 1;
     }
-    void AddScience(int32_t id, bool researched) {
-        auto* s = new CScience();
-        s->Id = id;
-        s->PointsCost = 10;
-        s->Progress = researched ? 10 : 0;
-        map_.AddScience(s);
-    }
+    void AddScience(int32_t id, bool researched) { AddFixtureScience(map_, id, researched); }
 
     StrikeCountingMap map_;
     UpdateTips tips_;
