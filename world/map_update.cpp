@@ -60,16 +60,7 @@ void UpdateBirds(CMap& map, float dt) {
         map.SpawnBirds();
         map.BirdTimer = 5.0f + 5.0f * RandomFloat(1.0f);
     }
-    for (int32_t k = 0; k < map.Birds.count;) {
-        CMapBird* bird = map.Birds[k];
-        if (bird) bird->Update(dt);
-        if (bird && !bird->finished) {
-            ++k;
-            continue;
-        }
-        delete bird;
-        map.Birds.RemoveAt(k);
-    }
+    WorldRunAndPrune(map.Birds, dt);
 }
 
 // Each mouth keeps one smoke effect running.

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/core/tarray.h"
+
 class CMap;
 
 // The steps of the world's update (CMap::Update), in the files named for them. Each runs once per
@@ -53,6 +55,22 @@ void WorldStepLate(CMap& map, float dt);
 inline int32_t WorldCapacitySum(int32_t a, int32_t b) {
     const int64_t sum = static_cast<int64_t>(a) + b;
     return sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : static_cast<int32_t>(sum);
+}
+
+// Steps every object of a list owned by the world and deletes, in place, the null ones and those
+// that report themselves finished.
+template <typename Item>
+void WorldRunAndPrune(TArray<Item*>& list, float dt) {
+    for (int32_t k = 0; k < list.count;) {
+        Item* item = list[k];
+        if (item) item->Update(dt);
+        if (item && !item->finished) {
+            ++k;
+            continue;
+        }
+        delete item;
+        list.RemoveAt(k);
+    }
 }
 
 // 1 while an in-game window is open or a tip is active: the clocks of the cycle stand.

@@ -26,21 +26,6 @@
 #include "world/scenery/water.h"
 
 namespace {
-// Steps the effects of a list and deletes the finished ones in place.
-template <typename Effect>
-void LateRunEffects(TArray<Effect*>& list, float dt) {
-    for (int32_t k = 0; k < list.count;) {
-        Effect* effect = list[k];
-        if (effect) effect->Update(dt);
-        if (effect && !effect->finished) {
-            ++k;
-            continue;
-        }
-        delete effect;
-        list.RemoveAt(k);
-    }
-}
-
 void LatePointer(int32_t* x, int32_t* y) {
     *x = g_pScene ? g_pScene->mouseX : 0;
     *y = g_pScene ? g_pScene->mouseY : 0;
@@ -81,16 +66,7 @@ void LateSelectionDisplay(CMap& map, float dt, const WorldStepMarks& marks) {
 }
 
 void LateScenery(CMap& map, float dt) {
-    for (int32_t k = 0; k < map.Highlights.count;) {
-        CMapHighSelObjectDesc* highlight = map.Highlights[k];
-        if (highlight) highlight->Update(dt);
-        if (highlight && !highlight->finished) {
-            ++k;
-            continue;
-        }
-        delete highlight;
-        map.Highlights.RemoveAt(k);
-    }
+    WorldRunAndPrune(map.Highlights, dt);
     for (int32_t k = 0; k < map.WaterWaves.count; ++k)
         if (map.WaterWaves[k]) map.WaterWaves[k]->Update(dt);
     if (map.WaterCaustic) map.WaterCaustic->Update(dt);
@@ -206,9 +182,9 @@ void WorldStepLate(CMap& map, float dt) {
     LateScenery(map, dt);
     LateQuests(map, dt);
     LateCursorEffect(map, dt);
-    LateRunEffects(map.Lightnings, dt);
-    LateRunEffects(map.MapEffects, dt);
-    LateRunEffects(map.ScreenEffects, dt);
+    WorldRunAndPrune(map.Lightnings, dt);
+    WorldRunAndPrune(map.MapEffects, dt);
+    WorldRunAndPrune(map.ScreenEffects, dt);
     if (map.PassabilityDirty) map.RebuildPassability();
     int32_t researched = 0;
     for (int32_t k = 0; k < map.Sciences.count; ++k)
