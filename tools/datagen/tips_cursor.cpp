@@ -55,6 +55,16 @@ constexpr const char* kTipsIni =
     "\r\n"
     "[MAX_MANA_CAPACITY]\r\n"
     "IsNeededMapPos=0\r\nTextName=MAX_MANA_CAPACITY\r\nTextX=352\r\nTextY=480\r\nTextW=320\r\nTextH=100\r\n"
+    "IsHorArrow=0\r\nIsVertArrow=0\r\n"
+    "\r\n"
+    "[SCIENCE_MENU_1]\r\n"
+    "IsNeededMapPos=0\r\nTextName=SCIENCE_MENU_1\r\n"
+    "TextX=352\r\nTextY=200\r\nTextW=320\r\nTextH=100\r\n"
+    "IsHorArrow=0\r\nIsVertArrow=0\r\n"
+    "\r\n"
+    "[MARKET_MENU_1]\r\n"
+    "IsNeededMapPos=0\r\nTextName=MARKET_MENU_1\r\n"
+    "TextX=352\r\nTextY=200\r\nTextW=320\r\nTextH=100\r\n"
     "IsHorArrow=0\r\nIsVertArrow=0\r\n";
 
 struct CursorKindSpec {

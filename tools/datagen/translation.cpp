@@ -70,11 +70,13 @@ bool WriteTranslationIni(const Context& ctx) {
         u"MAX_RESOURCE_CAPACITY=The storehouses are full.<>Build more storage, or sell what the village cannot keep.\r\n"
         u"MAX_SCIENCE_CAPACITY=The schools cannot hold more science points.<>Build more schools.\r\n"
         u"MAX_MANA_CAPACITY=The altars are full of mana.<>Build more altars to hold more.\r\n"
+        u"SCIENCE_MENU_1=Each science opens new buildings.<>Research one: it costs science points and gold.\r\n"
+        u"MARKET_MENU_1=Sell what you have too much of.<>Ten of a kind bring the price shown in gold.\r\n"
         u"\r\n"
         u"[Comics]\r\n"
         u"PAGE1_CAPTION=The tribe woke to a new sun.<>Then the hammers began.\r\n"
         u"\r\n" +
-        DescriptionTexts() + HudSectionTexts() + UnitNameTexts() + WorldViewTexts();
+        DescriptionTexts() + HudSectionTexts() + UnitNameTexts() + WorldViewTexts() + MenuSectionTexts();
     return WriteUtf16TextFile(ctx.runDir + "/data/translation.ini", text);
 }
 
