@@ -225,6 +225,17 @@ public:
     int32_t FindTreeCellNear(int32_t col, int32_t row, int32_t rings, Point2i* standCell, Point2i* standSub,
                              Point2i* treeCell, Point2i* treeSub);
 
+    // --- Buildings' cycle and level costs (stand-ins: world/map_stocks_placeholder.cpp) ---
+    // Every building collects its cycle's income, in list order.
+    void CollectAllIncome();
+    // Every building hands out its inputs, in list order.
+    void ProduceAll();
+    // Pays a level's cost times the factor from the stocks, shown at a map position.
+    void PayLevelCost(int32_t x, int32_t y, int32_t descIndex, int32_t level, float factor);
+    // --- Every construction finished at once (world/map_constructions.cpp) ---
+    // Built buildings lose their damage or fire; the others are finished.
+    void AdvanceAllConstructions();
+
     // --- Resource accounts (map_resources.cpp, map_food.cpp) ---
     // Accessors by kind: an index outside the table or an empty entry gives the failure value
     // (-1 for the icon and name text, else 0).

@@ -1,5 +1,6 @@
 // Stand-ins until the world's update and drawing code lands. The step rebuilds the passability
-// grids when they are out of date, updates every cell, spreads the tree growth every 20 s, watches
+// grids when they are out of date, runs the 35 s production cycle, updates every cell and every
+// building (removing those marked for removal), spreads the tree growth every 20 s, watches
 // the achievements and steps the HUD's controls and screen effects; the map view draws the ground
 // pictures of the cells on screen, then their trees, which it registers for the clicks, then each
 // building's main pass, then the HUD. The view scrolls with the arrow keys and glides on after a
@@ -15,10 +16,48 @@
 #include "settlement/units/unit.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/records/resource.h"
 
 namespace {
 // The growth spread runs when this timer, gaining 0.05 a second, reaches 1.
 constexpr float kSceneSpreadRate = 0.05f;
+constexpr float kSceneCycleLength = 35.0f;
+
+// A building marked for removal gives its plot cells back and leaves the world.
+void SceneRemoveBuilding(CMap& map, CBuilding& b) {
+    for (int32_t i = 0; i < b.GetPlotWidth(); ++i)
+        for (int32_t j = 0; j < b.GetPlotHeight(); ++j) {
+            const Point2i p = map.OffsetCell(b.Col, b.Row, i, j);
+            CMapEllement* cell = map.GetEllement(p.x, p.y);
+            if (cell && cell->BuildingId == b.Id) cell->BuildingId = -1;
+        }
+    map.PassabilityDirty = 1;
+    map.RemoveBuilding(b.Id);
+}
+
+// The income of every building is collected before any building produces; then every building
+// steps, by position, so that one removed lets the next take its place.
+void SceneUpdateBuildings(CMap& map, float dt) {
+    map.CycleTimer += dt;
+    if (map.CycleTimer >= kSceneCycleLength) {
+        map.CycleTimer = 0.0f;
+        map.CollectAllIncome();
+        map.ProduceAll();
+    }
+    map.Terrain15SiteCount = map.Terrain15SiteCounting;
+    map.Terrain15SiteCounting = 0;
+    for (int32_t k = 0; k < map.Resources.count; ++k)
+        if (map.Resources[k]) map.Resources[k]->ResetBalance();
+    for (int32_t k = 0; k < map.Buildings.count;) {
+        CBuilding* b = map.Buildings[k];
+        if (b && b->PendingRemoval) {
+            SceneRemoveBuilding(map, *b);
+            continue;
+        }
+        if (b) b->Update(dt);
+        ++k;
+    }
+}
 
 // The view follows the held arrow keys at 450 pixels a second, or else glides on with its fling,
 // which slows by 1500 pixels a second (6000 while the map is dragged or the camera glides).
@@ -57,19 +96,21 @@ void CMap::Update(float dt) {
     }
     for (int32_t k = 0; k < Cells.count; ++k)
         if (Cells[k]) Cells[k]->Update(dt);
+    SceneUpdateBuildings(*this, dt);
     for (const TArray<CControl*>* list : {&HudControls, &HintButtons})
         for (int32_t k = 0; k < list->count; ++k)
             if ((*list)[k]) (*list)[k]->Update(dt);
-    for (int32_t k = 0; k < ScreenEffects.count;) {
-        CEffect* effect = ScreenEffects[k];
-        if (effect) effect->Update(dt);
-        if (effect && !effect->finished) {
-            ++k;
-            continue;
+    for (TArray<CEffect*>* list : {&MapEffects, &ScreenEffects})
+        for (int32_t k = 0; k < list->count;) {
+            CEffect* effect = (*list)[k];
+            if (effect) effect->Update(dt);
+            if (effect && !effect->finished) {
+                ++k;
+                continue;
+            }
+            delete effect;
+            list->RemoveAt(k);
         }
-        delete effect;
-        ScreenEffects.RemoveAt(k);
-    }
     UpdateAchievements(dt);
     SceneScrollCamera(*this, dt);
 }
@@ -90,6 +131,8 @@ void CMap::Draw(float alpha) {
     for (int32_t k = 0; k < VisibleCells.count; ++k) VisibleCells[k]->DrawTrees(alpha);
     for (int32_t k = 0; k < Buildings.count; ++k)
         if (Buildings[k]) Buildings[k]->Draw(alpha);
+    for (int32_t k = 0; k < MapEffects.count; ++k)
+        if (MapEffects[k]) MapEffects[k]->Draw(alpha);
     DrawInterface(alpha);
     for (int32_t k = 0; k < HudControls.count; ++k)
         if (HudControls[k]) HudControls[k]->Draw(alpha);
