@@ -93,10 +93,11 @@ void CBuilding::Produce() {
         }
         return;
     }
+    // A listed villager that now works elsewhere is not in order either: its share goes back.
     bool allSupplied = true;
     for (int32_t k = 0; k < Workers.count && allSupplied; ++k) {
         const CUnit* u = g_pMap->FindUnit(Workers[k]);
-        if (u && !ProductionIsSupplied(*u, consumption)) allSupplied = false;
+        if (u && (u->WorkBuildingId != Id || !ProductionIsSupplied(*u, consumption))) allSupplied = false;
     }
     if (allSupplied) return;
 
