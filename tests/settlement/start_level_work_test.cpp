@@ -74,3 +74,15 @@ TEST_F(StartLevelWorkTest, ItsSitesAreFinishedAndItsToolmakerPays) {
     EXPECT_EQ(map_.Resources[5]->Stock, 1);  // one tool for the one worker
     EXPECT_EQ(map_.Resources[9]->Stock, 16);
 }
+
+TEST_F(StartLevelWorkTest, ItsSavedStateReadsBackAsWritten) {
+    const std::string first = Written([&](int32_t h) { map_.SaveState(h); });
+    const int32_t h = Open(first);
+    map_.LoadState(h);
+    scene_->CloseFile(h);
+    const std::string again = Written([&](int32_t h2) { map_.SaveState(h2); });
+    ASSERT_EQ(first.size(), again.size());
+    size_t at = 0;
+    while (at < first.size() && first[at] == again[at]) ++at;
+    EXPECT_EQ(at, first.size());
+}
