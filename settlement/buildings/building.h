@@ -158,7 +158,8 @@ public:
     void CreateSiteEffects();
     // A forest clearing fells its plot's trees as the work advances.
     void FellTrees();
-    // Opens the cells of the zone ring at a radius around the origin; 1 when one changed.
+    // Opens the cells of the zone's tag on the ring at a radius around the origin; how many
+    // visits opened one (a corner is visited twice).
     int32_t OpenZoneRing(int32_t radius);
 
     // --- Construction, upgrade and repair (building_construction.cpp, building_opening.cpp,
