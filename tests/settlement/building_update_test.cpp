@@ -250,3 +250,16 @@ TEST_F(BuildingUpdateTest, AMetObeliskGrowsALevelAndStartsItsZone) {
     EXPECT_EQ(map_.CameraTargetY, 4.0f);
     EXPECT_EQ(map_.MapEffects.count, 1);
 }
+
+TEST_F(BuildingUpdateTest, SitesOfTheTempleGroundAreCountedForTheWorld) {
+    while (map_.BuildingDescs.count < 57) AddKind(8, 2);
+    map_.GetEllement(2, 2)->TerrainType = 15;
+    map_.GetEllement(5, 5)->TerrainType = 15;
+    map_.GetEllement(7, 7)->TerrainType = 15;
+    Place(48, 2, 2)->Update(0.1f);
+    Place(55, 5, 5)->Update(0.1f);
+    Place(47, 7, 7)->Update(0.1f);  // not one of the counted descriptions
+    Place(50, 3, 9)->Update(0.1f);  // not on terrain 15
+    EXPECT_EQ(map_.Terrain15SiteCounting, 2);
+    EXPECT_EQ(map_.Terrain15SiteCount, 0);
+}
