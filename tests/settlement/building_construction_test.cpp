@@ -8,7 +8,7 @@
 #include "world/records/science.h"
 
 namespace {
-constexpr int32_t kWood = 9;
+constexpr int32_t kConstructionWood = 9;
 }  // namespace
 
 class BuildingConstructionTest : public BuildingWorkTest {
@@ -97,7 +97,7 @@ TEST_F(BuildingConstructionTest, WhoMayUpgrade) {
 
 TEST_F(BuildingConstructionTest, ARepairPaysAQuarterAndRestartsAtThreeQuarters) {
     const int32_t kind = AddKind(8, 2, 1, 20.0f);
-    Fill(map_.BuildingDescs[kind]->Levels[0]->BuildCost, {{kWood, 3}});
+    Fill(map_.BuildingDescs[kind]->Levels[0]->BuildCost, {{kConstructionWood, 3}});
     CBuilding* b = Place(kind, 2, 2);
     b->Repair(0);  // not damaged: nothing
     b->Repair(1);
@@ -108,9 +108,9 @@ TEST_F(BuildingConstructionTest, ARepairPaysAQuarterAndRestartsAtThreeQuarters) 
     b->Damaged = 1;
     b->Repair(0);  // no wood
     EXPECT_EQ(b->IsDamaged(), 1);
-    Stock(kWood) = 5;
+    Stock(kConstructionWood) = 5;
     b->Repair(0);
-    EXPECT_EQ(Stock(kWood), 4);
+    EXPECT_EQ(Stock(kConstructionWood), 4);
     EXPECT_EQ(b->IsDamaged(), 0);
     EXPECT_FLOAT_EQ(b->Progress, 15.0f);
     EXPECT_FLOAT_EQ(b->ProgressStart, 15.0f);
@@ -127,9 +127,9 @@ TEST_F(BuildingConstructionTest, ARepairPaysAQuarterAndRestartsAtThreeQuarters) 
 TEST_F(BuildingConstructionTest, ATutorialTipForcesAnUpgradeTheStocksCannotPay) {
     AddScience(7, false);
     const int32_t kind = AddKind(8, 2, 2, 10.0f);
-    Fill(map_.BuildingDescs[kind]->Levels[1]->BuildCost, {{kWood, 10}});
+    Fill(map_.BuildingDescs[kind]->Levels[1]->BuildCost, {{kConstructionWood, 10}});
     CBuilding* b = Place(kind, 2, 2);
-    Stock(kWood) = 3;
+    Stock(kConstructionWood) = 3;
     BuildingTipLog tips;
     tips.SetActive("UPGRADE_20");  // names compare exactly
     b->Upgrade(0);
@@ -137,7 +137,7 @@ TEST_F(BuildingConstructionTest, ATutorialTipForcesAnUpgradeTheStocksCannotPay) 
     tips.SetActive("UPGRADE_2");
     b->Upgrade(0);
     EXPECT_EQ(b->Level, 1);
-    EXPECT_EQ(Stock(kWood), 0);
+    EXPECT_EQ(Stock(kConstructionWood), 0);
     EXPECT_EQ(b->Progress, 0.0f);
     b->Upgrade(0);  // no third level
     EXPECT_EQ(b->Level, 1);
@@ -217,8 +217,8 @@ TEST_F(BuildingConstructionTest, AFinishedWorkshopGetsNewWorkersWithAWorkPeriod)
 
 TEST_F(BuildingConstructionTest, JunkAndObjectsPayAndCountTheirQuests) {
     BuildingSoundLog sounds;
-    const int32_t pile = SetKind(110, 38, 2, {{kWood, 10}});
-    const int32_t junk = SetKind(40, 38, 2, {{kWood, 1}});
+    const int32_t pile = SetKind(110, 38, 2, {{kConstructionWood, 10}});
+    const int32_t junk = SetKind(40, 38, 2, {{kConstructionWood, 1}});
     const int32_t soldier = SetKind(136, 39, 2);
     CQuest* q103 = AddQuest(103);
     CQuest* q131 = AddQuest(131);
@@ -227,11 +227,11 @@ TEST_F(BuildingConstructionTest, JunkAndObjectsPayAndCountTheirQuests) {
     p->SpriteCentreX = 512.0f;
     p->SpriteCentreY = 384.0f;
     p->OnConstructionDone();  // placed: nothing paid
-    EXPECT_EQ(Stock(kWood), 0);
+    EXPECT_EQ(Stock(kConstructionWood), 0);
     EXPECT_EQ(p->PendingRemoval, 0);
     p->Level = 1;
     p->OnConstructionDone();
-    EXPECT_EQ(Stock(kWood), 10);
+    EXPECT_EQ(Stock(kConstructionWood), 10);
     EXPECT_EQ(q103->Progress, 2);
     EXPECT_EQ(map_.JunkClearedCount, 0);
     EXPECT_EQ(map_.JunkClearedOnce, 1);
@@ -253,12 +253,12 @@ TEST_F(BuildingConstructionTest, JunkAndObjectsPayAndCountTheirQuests) {
 }
 
 TEST_F(BuildingConstructionTest, TheCrystalReplacesTheRewardWhileItsQuestRuns) {
-    const int32_t crystal = SetKind(138, 38, 2, {{kWood, 10}});
+    const int32_t crystal = SetKind(138, 38, 2, {{kConstructionWood, 10}});
     AddQuest(132);
     CBuilding* b = Place(crystal, 2, 2);
     b->Level = 1;
     b->OnConstructionDone();
-    EXPECT_EQ(Stock(kWood), 0);
+    EXPECT_EQ(Stock(kConstructionWood), 0);
     ASSERT_NE(map_.FindObject("CRYSTALL"), nullptr);
     EXPECT_EQ(map_.JunkClearedCount, 1);
 }

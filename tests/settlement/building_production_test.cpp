@@ -3,16 +3,16 @@
 #include "tests/settlement/building_work_fixture.h"
 
 namespace {
-constexpr int32_t kWood = 9;
-constexpr int32_t kTool = 8;
-constexpr int32_t kWorkshop = 8;  // type code, worked by profession 2
+constexpr int32_t kProductionWood = 9;
+constexpr int32_t kProductionTool = 8;
+constexpr int32_t kProductionWorkshop = 8;  // type code, worked by profession 2
 }  // namespace
 
 class BuildingProductionTest : public BuildingWorkTest {
 protected:
     // A toolmaker of 2 wood -> 1 tool with three workers at work.
     CBuilding* Toolmaker() {
-        const int32_t kind = AddKind(kWorkshop, 2, 1, 10.0f, 3, {{kWood, 2}}, {{kTool, 1}});
+        const int32_t kind = AddKind(kProductionWorkshop, 2, 1, 10.0f, 3, {{kProductionWood, 2}}, {{kProductionTool, 1}});
         CBuilding* b = Place(kind, 2, 2);
         for (int32_t k = 0; k < 3; ++k) workers_[k] = AddWorker(b, 2);
         return b;
@@ -20,58 +20,58 @@ protected:
     bool Carries(const CUnit* u, int32_t kind, int32_t amount) {
         return u->Carried.count == 1 && u->Carried[0]->Kind == kind && u->Carried[0]->Stock == amount;
     }
-    CountingUnit* workers_[3] = {};
+    WorkTestUnit* workers_[3] = {};
 };
 
 TEST_F(BuildingProductionTest, WorkersAreSuppliedAheadOfTheCycleAndPaidAtItsEnd) {
     CBuilding* b = Toolmaker();
-    Stock(kWood) = 10;
+    Stock(kProductionWood) = 10;
     b->Produce();
-    EXPECT_EQ(Stock(kWood), 4);
-    for (CUnit* u : workers_) EXPECT_TRUE(Carries(u, kWood, 2));
+    EXPECT_EQ(Stock(kProductionWood), 4);
+    for (CUnit* u : workers_) EXPECT_TRUE(Carries(u, kProductionWood, 2));
     EXPECT_EQ(map_.MapEffects.count, 1);  // the six wood taken
     b->Produce();                         // everyone supplied: nothing more
-    EXPECT_EQ(Stock(kWood), 4);
+    EXPECT_EQ(Stock(kProductionWood), 4);
     EXPECT_EQ(map_.MapEffects.count, 1);
 
     // The cycle: income for all three, then a new supply from a refilled stock.
-    Stock(kWood) = 10;
+    Stock(kProductionWood) = 10;
     map_.CollectAllIncome();
-    EXPECT_EQ(Stock(kTool), 3);
-    for (CUnit* u : workers_) EXPECT_TRUE(Carries(u, kWood, 0));
+    EXPECT_EQ(Stock(kProductionTool), 3);
+    for (CUnit* u : workers_) EXPECT_TRUE(Carries(u, kProductionWood, 0));
     map_.ProduceAll();
-    EXPECT_EQ(Stock(kWood), 4);
-    for (CUnit* u : workers_) EXPECT_TRUE(Carries(u, kWood, 2));
+    EXPECT_EQ(Stock(kProductionWood), 4);
+    for (CUnit* u : workers_) EXPECT_TRUE(Carries(u, kProductionWood, 2));
 
     // Paid again, and now the stock is short: the workers wait and nobody is paid.
     map_.CollectAllIncome();
-    EXPECT_EQ(Stock(kTool), 6);
+    EXPECT_EQ(Stock(kProductionTool), 6);
     map_.ProduceAll();
-    EXPECT_EQ(Stock(kWood), 4);
-    for (CountingUnit* u : workers_) {
-        EXPECT_TRUE(Carries(u, kWood, 0));
+    EXPECT_EQ(Stock(kProductionWood), 4);
+    for (WorkTestUnit* u : workers_) {
+        EXPECT_TRUE(Carries(u, kProductionWood, 0));
         EXPECT_EQ(u->Job, 2);
         EXPECT_EQ(u->replans, 1);
     }
     EXPECT_EQ(b->HasRevoltingWorker(), 1);
     map_.CollectAllIncome();
-    EXPECT_EQ(Stock(kTool), 6);
+    EXPECT_EQ(Stock(kProductionTool), 6);
     b->Produce();  // still short: nothing taken, nobody sent again
-    EXPECT_EQ(Stock(kWood), 4);
+    EXPECT_EQ(Stock(kProductionWood), 4);
     EXPECT_EQ(workers_[0]->replans, 1);
-    Stock(kWood) = 6;
+    Stock(kProductionWood) = 6;
     b->Produce();  // enough for all three at once
-    EXPECT_EQ(Stock(kWood), 0);
-    for (CUnit* u : workers_) EXPECT_TRUE(Carries(u, kWood, 2));
+    EXPECT_EQ(Stock(kProductionWood), 0);
+    for (CUnit* u : workers_) EXPECT_TRUE(Carries(u, kProductionWood, 2));
 }
 
 TEST_F(BuildingProductionTest, IdsNamingNoWorkerHereAreDroppedBeforeTheTaking) {
     CBuilding* b = Toolmaker();
     workers_[2]->WorkBuildingId = 77;  // works elsewhere now
     b->Workers.Add(999);               // names nobody
-    Stock(kWood) = 10;
+    Stock(kProductionWood) = 10;
     b->Produce();
-    EXPECT_EQ(Stock(kWood), 6);
+    EXPECT_EQ(Stock(kProductionWood), 6);
     ASSERT_EQ(b->Workers.count, 2);
     EXPECT_EQ(b->Workers[0], workers_[0]->Id);
     EXPECT_EQ(b->Workers[1], workers_[1]->Id);
@@ -80,16 +80,16 @@ TEST_F(BuildingProductionTest, IdsNamingNoWorkerHereAreDroppedBeforeTheTaking) {
 
 TEST_F(BuildingProductionTest, ASuppliedWorkerThatLeavesGivesItsShareBack) {
     CBuilding* b = Toolmaker();
-    Stock(kWood) = 10;
+    Stock(kProductionWood) = 10;
     b->Produce();
-    ASSERT_EQ(Stock(kWood), 4);
+    ASSERT_EQ(Stock(kProductionWood), 4);
     workers_[1]->WorkBuildingId = -1;
     const int32_t effects = map_.MapEffects.count;
     b->Produce();
-    EXPECT_EQ(Stock(kWood), 6);  // six back, four taken for the two that stay
+    EXPECT_EQ(Stock(kProductionWood), 6);  // six back, four taken for the two that stay
     EXPECT_EQ(b->Workers.count, 2);
     EXPECT_EQ(workers_[1]->Carried.count, 0);
-    EXPECT_TRUE(Carries(workers_[0], kWood, 2));
+    EXPECT_TRUE(Carries(workers_[0], kProductionWood, 2));
     EXPECT_EQ(map_.MapEffects.count, effects);  // more came back than was taken: no display
 }
 
@@ -104,56 +104,56 @@ TEST_F(BuildingProductionTest, AStoppedBuildingSendsItsWaitingWorkersBack) {
     EXPECT_EQ(workers_[2]->Job, 0);
     EXPECT_EQ(workers_[0]->replans + workers_[1]->replans + workers_[2]->replans, 2);
     b->CollectIncome();  // damaged: no pay
-    EXPECT_EQ(Stock(kTool), 0);
+    EXPECT_EQ(Stock(kProductionTool), 0);
 }
 
 TEST_F(BuildingProductionTest, WithoutInputsEveryCyclePaysAndTheBalanceShowsNothing) {
-    const int32_t kind = AddKind(11, 1, 1, 10.0f, 2, {}, {{kTool, 2}});
+    const int32_t kind = AddKind(11, 1, 1, 10.0f, 2, {}, {{kProductionTool, 2}});
     CBuilding* b = Place(kind, 2, 2);
     AddWorker(b, 1);
     AddWorker(b, 1);
     b->Produce();
     EXPECT_EQ(map_.MapEffects.count, 0);
     b->UpdateProductionBalance();
-    EXPECT_EQ(map_.Resources[kTool]->Balance, 0);
+    EXPECT_EQ(map_.Resources[kProductionTool]->Balance, 0);
     b->CollectIncome();
-    EXPECT_EQ(Stock(kTool), 4);
+    EXPECT_EQ(Stock(kProductionTool), 4);
     EXPECT_EQ(map_.MapEffects.count, 1);
 }
 
 TEST_F(BuildingProductionTest, TheBalanceCountsInputsAndOutputsWhileNobodyWaits) {
     CBuilding* b = Toolmaker();
-    Stock(kWood) = 10;
+    Stock(kProductionWood) = 10;
     b->Produce();
     b->UpdateProductionBalance();
-    EXPECT_EQ(map_.Resources[kWood]->Balance, -6);
-    EXPECT_EQ(map_.Resources[kTool]->Balance, 3);
+    EXPECT_EQ(map_.Resources[kProductionWood]->Balance, -6);
+    EXPECT_EQ(map_.Resources[kProductionTool]->Balance, 3);
     workers_[0]->Job = 3;
     b->UpdateProductionBalance();
-    EXPECT_EQ(map_.Resources[kWood]->Balance, -12);
-    EXPECT_EQ(map_.Resources[kTool]->Balance, 3);
+    EXPECT_EQ(map_.Resources[kProductionWood]->Balance, -12);
+    EXPECT_EQ(map_.Resources[kProductionTool]->Balance, 3);
 }
 
 TEST_F(BuildingProductionTest, ADwellingsResidentsAreNoWorkers) {
-    const int32_t kind = AddKind(1, 5, 1, 10.0f, 3, {{kWood, 1}}, {{kTool, 1}});
+    const int32_t kind = AddKind(1, 5, 1, 10.0f, 3, {{kProductionWood, 1}}, {{kProductionTool, 1}});
     CBuilding* home = Place(kind, 2, 2);
-    CountingUnit* resident = AddWorker(nullptr, 5);
+    WorkTestUnit* resident = AddWorker(nullptr, 5);
     resident->HomeBuildingId = home->Id;
     home->Workers.Add(resident->Id);
-    Stock(kWood) = 10;
+    Stock(kProductionWood) = 10;
     home->Produce();
     home->CollectIncome();
     home->UpdateProductionBalance();
     home->ReleaseWorkers();
     EXPECT_EQ(home->Workers.count, 1);
-    EXPECT_EQ(Stock(kWood), 10);
-    EXPECT_EQ(Stock(kTool), 0);
-    EXPECT_EQ(map_.Resources[kWood]->Balance, 0);
+    EXPECT_EQ(Stock(kProductionWood), 10);
+    EXPECT_EQ(Stock(kProductionTool), 0);
+    EXPECT_EQ(map_.Resources[kProductionWood]->Balance, 0);
     EXPECT_EQ(resident->Carried.count, 0);
 }
 
 TEST_F(BuildingProductionTest, MeanSpeedAtWorkAndTheBuildersPower) {
-    const int32_t kind = AddKind(kWorkshop, 2);
+    const int32_t kind = AddKind(kProductionWorkshop, 2);
     CBuilding* b = Place(kind, 2, 2);
     EXPECT_FLOAT_EQ(b->WorkersEfficiency(), 1.0f);
     AddWorker(b, 2, 0, 18, 1.0f);
@@ -174,7 +174,7 @@ TEST_F(BuildingProductionTest, MeanSpeedAtWorkAndTheBuildersPower) {
 }
 
 TEST_F(BuildingProductionTest, WorkersAreTakenOnlyByABuiltWorkshopOfTheirProfession) {
-    const int32_t kind = AddKind(kWorkshop, 2, 1, 10.0f, 2);
+    const int32_t kind = AddKind(kProductionWorkshop, 2, 1, 10.0f, 2);
     CBuilding* site = Place(kind, 2, 2, false);
     CUnit* idle = AddWorker(nullptr, 2);
     EXPECT_EQ(site->AddWorkers(idle->Id), 0);
@@ -200,7 +200,7 @@ TEST_F(BuildingProductionTest, WorkersAreTakenOnlyByABuiltWorkshopOfTheirProfess
     EXPECT_EQ(third->WorkBuildingId, -1);
 
     // Released: every worker of its own is free; one at work chooses a step at once.
-    auto* atWork = static_cast<CountingUnit*>(second);
+    auto* atWork = static_cast<WorkTestUnit*>(second);
     b->ReleaseWorkers();
     EXPECT_EQ(b->Workers.count, 0);
     EXPECT_EQ(idle->WorkBuildingId, -1);
@@ -209,7 +209,7 @@ TEST_F(BuildingProductionTest, WorkersAreTakenOnlyByABuiltWorkshopOfTheirProfess
 }
 
 TEST_F(BuildingProductionTest, TheLinkToTheCityHallByAccessType) {
-    const int32_t kind = AddKind(kWorkshop, 2);
+    const int32_t kind = AddKind(kProductionWorkshop, 2);
     CBuilding* b = Place(kind, 2, 2);
     map_.BuildingDescs[kind]->Levels[0]->AccessType = 1;
     b->UpdateConnection();

@@ -10,7 +10,7 @@
 #include "world/records/resource.h"
 
 // A villager that counts how often it was sent to choose its next step.
-class CountingUnit : public CUnit {
+class WorkTestUnit : public CUnit {
 public:
     int32_t NextAction() override {
         ++replans;
@@ -72,9 +72,9 @@ protected:
         return b;
     }
     // A villager of a profession working (or building) at a building, in a job and an action.
-    CountingUnit* AddWorker(CBuilding* b, int32_t profession, int32_t job = 0, int32_t action = 18,
+    WorkTestUnit* AddWorker(CBuilding* b, int32_t profession, int32_t job = 0, int32_t action = 18,
                             float speed = 1.0f) {
-        auto* u = new CountingUnit();
+        auto* u = new WorkTestUnit();
         u->DescIndex = profession;
         u->Job = job;
         u->Action = action;
