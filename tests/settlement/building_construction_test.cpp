@@ -13,14 +13,6 @@ constexpr int32_t kConstructionWood = 9;
 
 class BuildingConstructionTest : public BuildingWorkTest {
 protected:
-    void SetUp() override {
-        BuildingWorkTest::SetUp();
-        SetScreenScaleSize(1024, 768);
-    }
-    void TearDown() override {
-        ResetWellKnownResources();
-        BuildingWorkTest::TearDown();
-    }
     void AddScience(int32_t id, bool researched) {
         auto* s = new CScience();
         s->Id = id;

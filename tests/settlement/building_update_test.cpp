@@ -12,14 +12,6 @@
 
 class BuildingUpdateTest : public BuildingWorkTest {
 protected:
-    void SetUp() override {
-        BuildingWorkTest::SetUp();
-        SetScreenScaleSize(1024, 768);
-    }
-    void TearDown() override {
-        ResetWellKnownResources();
-        BuildingWorkTest::TearDown();
-    }
     CTree* PlantTree(int32_t col, int32_t row, int32_t a, int32_t b) {
         CMapInnerEllement* sub = map_.GetEllement(col, row)->GetInnerEllement(a, b);
         sub->Tree = new CTree();

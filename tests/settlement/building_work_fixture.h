@@ -2,6 +2,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "engine/core/screen_scale.h"
+#include "game/scene/well_known_resources.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit.h"
@@ -24,12 +26,18 @@ public:
     int32_t meets = 0;
 };
 
-// A world with a grid, every resource kind 0..16 at stock 0 and one villager kind per
-// profession (its description index is the profession), for buildings at work.
+// A world with a grid on a 1024 x 768 screen, every resource kind 0..16 at stock 0 and one
+// villager kind per profession (its description index is the profession), for buildings at work.
+// The particle slots a test sets go back to none.
 class BuildingWorkTest : public SettlementTest {
 protected:
+    void TearDown() override {
+        ResetWellKnownResources();
+        SettlementTest::TearDown();
+    }
     void SetUp() override {
         SettlementTest::SetUp();
+        SetScreenScaleSize(1024, 768);
         CBuilding::ResetIdCounter();
         CUnit::ResetIdCounter();
         LayOutGrid(10, 16, 64, 32, 3);
