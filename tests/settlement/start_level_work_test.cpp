@@ -86,3 +86,16 @@ TEST_F(StartLevelWorkTest, ItsSavedStateReadsBackAsWritten) {
     while (at < first.size() && first[at] == again[at]) ++at;
     EXPECT_EQ(at, first.size());
 }
+
+TEST_F(StartLevelWorkTest, NoTwoBuildingsShareACell) {
+    for (int32_t k = 0; k < map_.Buildings.count; ++k) {
+        const CBuilding* b = map_.Buildings[k];
+        for (int32_t i = 0; i < b->GetPlotWidth(); ++i)
+            for (int32_t j = 0; j < b->GetPlotHeight(); ++j) {
+                const Point2i p = map_.OffsetCell(b->Col, b->Row, i, j);
+                const CMapEllement* cell = map_.GetEllement(p.x, p.y);
+                if (!cell) continue;
+                EXPECT_EQ(cell->BuildingId, b->Id) << "kind " << b->DescIndex << " at " << b->Col << "," << b->Row;
+            }
+    }
+}

@@ -75,7 +75,7 @@ bool WriteTranslationIni(const Context& ctx) {
         u"[Comics]\r\n"
         u"PAGE1_CAPTION=The tribe woke to a new sun.<>Then the hammers began.\r\n"
         u"\r\n" +
-        DescriptionTexts() + HudSectionTexts() + UnitNameTexts();
+        DescriptionTexts() + HudSectionTexts() + UnitNameTexts() + WorldViewTexts();
     return WriteUtf16TextFile(ctx.runDir + "/data/translation.ini", text);
 }
 
