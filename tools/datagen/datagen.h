@@ -129,6 +129,11 @@ std::u16string BuildingRewardObjectTexts();
 // The building and villager pictures those kinds name, with their masks.
 bool WriteSettlementPictures(const Context& ctx);
 
+// The science tree's and the market's pictures with the window pieces they share.
+bool WriteScienceMarketMenus(const Context& ctx);
+// Section "Menu" of the translation file.
+std::u16string MenuSectionTexts();
+
 // The map view's sea strips, the hand's target sign, the road-quest flags and the quest clock tile.
 bool WriteWorldViewPictures(const Context& ctx);
 // The labels of the map's objects and terrains (lines for the "MapObject" section), and the

@@ -49,7 +49,17 @@ constexpr const char* kTipsIni =
     "\r\n[DAMAGE_2]\r\nIsNeededMapPos=0\r\nTextName=DAMAGE_2\r\n"
     "TextX=352\r\nTextY=300\r\nTextW=320\r\nTextH=100\r\nLifeTime=5000\r\nIsHorArrow=0\r\nIsVertArrow=0\r\n"
     "\r\n[JUNK_REMOVE_4]\r\nIsNeededMapPos=0\r\nTextName=JUNK_REMOVE_4\r\n"
-    "TextX=352\r\nTextY=300\r\nTextW=320\r\nTextH=100\r\nLifeTime=5000\r\nIsHorArrow=0\r\nIsVertArrow=0\r\n";
+    "TextX=352\r\nTextY=300\r\nTextW=320\r\nTextH=100\r\nLifeTime=5000\r\nIsHorArrow=0\r\nIsVertArrow=0\r\n"
+    "\r\n"
+    "[SCIENCE_MENU_1]\r\n"
+    "IsNeededMapPos=0\r\nTextName=SCIENCE_MENU_1\r\n"
+    "TextX=352\r\nTextY=200\r\nTextW=320\r\nTextH=100\r\n"
+    "IsHorArrow=0\r\nIsVertArrow=0\r\n"
+    "\r\n"
+    "[MARKET_MENU_1]\r\n"
+    "IsNeededMapPos=0\r\nTextName=MARKET_MENU_1\r\n"
+    "TextX=352\r\nTextY=200\r\nTextW=320\r\nTextH=100\r\n"
+    "IsHorArrow=0\r\nIsVertArrow=0\r\n";
 
 struct CursorKindSpec {
     const char* name;

@@ -71,11 +71,13 @@ bool WriteTranslationIni(const Context& ctx) {
         u"UPGRADE_2=Upgrade the building with the button in its panel.\r\n"
         u"DAMAGE_2=Repair the damaged building with the button in its panel.\r\n"
         u"JUNK_REMOVE_4=Clear the junk with the button in its panel.\r\n"
+        u"SCIENCE_MENU_1=Each science opens new buildings.<>Research one: it costs science points and gold.\r\n"
+        u"MARKET_MENU_1=Sell what you have too much of.<>Ten of a kind bring the price shown in gold.\r\n"
         u"\r\n"
         u"[Comics]\r\n"
         u"PAGE1_CAPTION=The tribe woke to a new sun.<>Then the hammers began.\r\n"
         u"\r\n" +
-        DescriptionTexts() + HudSectionTexts() + UnitNameTexts() + WorldViewTexts();
+        DescriptionTexts() + HudSectionTexts() + UnitNameTexts() + WorldViewTexts() + MenuSectionTexts();
     return WriteUtf16TextFile(ctx.runDir + "/data/translation.ini", text);
 }
 
