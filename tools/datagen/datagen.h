@@ -129,6 +129,15 @@ std::u16string BuildingRewardObjectTexts();
 // The building and villager pictures those kinds name, with their masks.
 bool WriteSettlementPictures(const Context& ctx);
 
+// The building shop's pictures, the in-game windows' shared pictures ("data\menu_all\"), the
+// default window background and the darkening picture.
+bool WriteShopWindow(const Context& ctx);
+// The shop's lines of section "ShopMenu", its lines of "GlobalText", and the sections "Menu" and
+// "Unit" it reads.
+std::u16string ShopMenuTexts();
+std::u16string ShopGlobalTexts();
+std::u16string ShopSectionTexts();
+
 // Every picture of the world's interface id table that no writer before it drew.
 bool WriteIdTablePictures(const Context& ctx);
 
