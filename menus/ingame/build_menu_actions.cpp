@@ -3,6 +3,7 @@
 #include "engine/core/format_args.h"
 #include "game/effects/resource_effects.h"
 #include "game/effects/text_effects.h"
+#include "game/music_manager.h"
 #include "game/scene/scene.h"
 #include "interaction/control.h"
 #include "menus/ingame/build_menu.h"
@@ -123,7 +124,7 @@ int32_t OnBuildMenuCardRefused(CControl* control) {
     default: return 1;  // the science and the population say nothing
     }
     shop->AddEffect(message);
-    g_pScene->PlaySoundAtX("effect_text_bad", g_pScene->mouseX, g_pScene->mouseY);
+    if (g_pMusicManager) g_pMusicManager->PlaySoundAtX("effect_text_bad", g_pScene->mouseX, g_pScene->mouseY);
     return 1;
 }
 
