@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/files/ini_cache.h"
+
 namespace {
 
 using hud_test::Quad;
@@ -112,6 +114,93 @@ TEST_F(BuildMenuDrawTest, ANewKindIsSeenOnlyOnceTheShopIsOpenAndMarksItsOwnTab) 
     shop->Update(1.0f);
     DrawShop(shop);
     EXPECT_EQ(map_.BuildingDescs[kind]->NewSeen, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class BuildMenuPanelTest : public ingame_test::ShopTest {
+protected:
+    void SetUp() override {
+        ShopTest::SetUp();
+        const char* pieces[] = {"tile_left_top",    "tile_middle_top",    "tile_right_top",
+                                "tile_left_middle", "tile_center",        "tile_right_middle",
+                                "tile_left_bottom", "tile_middle_bottom", "tile_right_bottom"};
+        for (const char* p : pieces) WritePicture(std::string("data/hint/") + p + ".png", 8, 8);
+        rightTop_ = scene_->FindOrAddTexture("data\\hint\\tile_right_top.png", 0);
+        leftTop_ = scene_->FindOrAddTexture("data\\hint\\tile_left_top.png", 0);
+    }
+    int32_t rightTop_ = -1, leftTop_ = -1;
+};
+
+TEST_F(BuildMenuPanelTest, AHoveredCardShowsItsPanelOnItsTopEdgeKeptOnTheScreen) {
+    WriteTexts("", "[ShopMenu]\r\nSHOP_MENU_HINT_TEXT_2=GIVES\r\nSHOP_MENU_HINT_TEXT_14=SCIENCE %d\r\n"
+                   "[BuildingText]\r\nSHORT=SCHOOL\r\nLONG=" + std::string(40, 'W') + "\r\n");
+    iniFreeAll();
+    TownStands();
+    for (int32_t k = 0; k < 4; ++k) {
+        const int32_t kind = AddKind({.typeCode = 23});
+        map_.BuildingDescs[kind]->NameTextId = scene_->AddText(k == 3 ? "LONG" : "SHORT", "BuildingText");
+    }
+    CBuildMenu* shop = OpenShop();
+    ASSERT_EQ(shop->kinds.count, 4);
+    // Slot 0: a short panel centred over the card at x 171, standing on its top edge at 437.
+    shop->cardFade[0].highlight = 1.0f;
+    std::vector<hud_test::Quad> quads;
+    Frame();
+    shop->Draw();
+    quads = Quads();
+    const auto lefts = OfPicture(quads, leftTop_), rights = OfPicture(quads, rightTop_);
+    ASSERT_EQ(lefts.size(), 1u);
+    ASSERT_EQ(rights.size(), 1u);
+    EXPECT_NEAR((lefts[0].x1 + rights[0].x2) / 2.0f, 171.0f, 1.0f);
+    // A value line of a school: "SCIENCE 50".
+    EXPECT_NE(TextOf(quads).find("SCIENCE 50"), std::string::npos);
+    EXPECT_NE(TextOf(quads).find("GIVES"), std::string::npos);
+
+    // Slot 3 with a long name: pushed left to end at the screen's edge.
+    shop->cardFade[0].highlight = 0.0f;
+    shop->cardFade[3].highlight = 1.0f;
+    Frame();
+    shop->Draw();
+    quads = Quads();
+    const auto edge = OfPicture(quads, rightTop_);
+    ASSERT_EQ(edge.size(), 1u);
+    EXPECT_EQ(edge[0].x2, 1024.0f);
+}
+
+}  // namespace
+
+namespace {
+
+class BuildMenuHintTest : public ingame_test::ShopTest {};
+
+TEST_F(BuildMenuHintTest, ABuyButtonsHintSaysWhatStandsInTheWay) {
+    WriteTexts("", "[ShopMenu]\r\nSHOP_MENU_BTN_HINT_NO_CITY_HALL=NO HALL\r\n"
+                   "SHOP_MENU_BTN_HINT_NO_SCIENCE=LEARN %s\r\n[Science]\r\nFIRE=FIRE\r\n");
+    iniFreeAll();
+    AddScience(7, false);
+    map_.FindScience(7)->TitleTextId = scene_->AddText("FIRE", "Science");
+    AddKind({.typeCode = 23, .scienceId = 7});
+    CBuildMenu* shop = OpenShop();
+    CControl* buy = Buy(shop, 0);
+    buy->hintAlpha = 1.0f;
+    struct Case {
+        int32_t cityHalls;
+        const char* text;
+    };
+    for (const Case& c : {Case{0, "NO HALL"}, Case{1, "LEARN FIRE"}}) {
+        SetFinished(6, c.cityHalls);
+        SetFinished(0, 1);
+        Frame();
+        DrawBuildMenuCardHint(buy, 1.0f);
+        EXPECT_NE(TextOf(Quads()).find(c.text), std::string::npos) << c.text;
+    }
+    buy->hintAlpha = 0.0f;
+    Frame();
+    DrawBuildMenuCardHint(buy, 1.0f);
+    EXPECT_TRUE(Quads().empty());
 }
 
 }  // namespace
