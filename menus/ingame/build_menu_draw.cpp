@@ -51,16 +51,11 @@ int32_t CBuildMenu::Draw() {
     DrawTitle();
     if (g_pScene && g_pScene->GetText(texts[11]) && g_pScene->GetText(texts[12])) DrawStockPanel(a);
     for (int32_t slot = 0; slot < kCardsPerPage; ++slot) DrawCard(slot, a);
-    for (int32_t i = 0; i < controls.count; ++i)
-        if (controls[i]) controls[i]->Draw(a);
+    DrawControls(a);
     DrawTabIcons(a);
     for (int32_t slot = 0; slot < kCardsPerPage; ++slot) DrawInfoPanel(slot, a);
-    for (int32_t i = 0; i < controls.count; ++i)
-        if (controls[i]) controls[i]->DrawHint(a);
-    for (int32_t i = 0; i < effects.count; ++i)
-        if (effects[i]) effects[i]->Draw(a);
-    for (int32_t i = 0; i < topEffects.count; ++i)
-        if (topEffects[i]) topEffects[i]->Draw(a);
+    DrawHints(a);
+    DrawEffects(a);
     return 1;
 }
 

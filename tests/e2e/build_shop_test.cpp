@@ -22,23 +22,9 @@ int32_t ShopPacked(int32_t x, int32_t y) { return y << 16 | x; }
 
 // The demo start level with its HUD and the building shop opened from the build button, drawn
 // through OpenGL.
-class BuildShopTest : public DemoWindowTest {
+class BuildShopTest : public DemoGameScreenTest {
 protected:
-    BuildShopTest() : DemoWindowTest(u"shop") {}
-    void SetUp() override {
-        DemoWindowTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        StartGameScreen();
-        g_pMap->PreloadInterface();
-    }
-    void TearDown() override {
-        if (g_pMap) {
-            g_pMap->Reset();
-            g_pMap->Clear();
-        }
-        StopGameScreen();
-        DemoWindowTest::TearDown();
-    }
+    BuildShopTest() : DemoGameScreenTest(u"shop") {}
     static void Steps(int32_t n) {
         for (int32_t i = 0; i < n; ++i) {
             g_pScene->stepMs = 25;

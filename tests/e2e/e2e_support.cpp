@@ -156,3 +156,19 @@ std::vector<std::string>& DemoWindowTest::Problems() {
     static std::vector<std::string> lines;
     return lines;
 }
+
+void DemoGameScreenTest::SetUp() {
+    DemoWindowTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    StartGameScreen();
+    g_pMap->PreloadInterface();
+}
+
+void DemoGameScreenTest::TearDown() {
+    if (g_pMap) {
+        g_pMap->Reset();
+        g_pMap->Clear();
+    }
+    StopGameScreen();
+    DemoWindowTest::TearDown();
+}

@@ -55,3 +55,12 @@ protected:
 private:
     const char16_t* title_;
 };
+
+// The game screen with the demo start level and its HUD, its pictures loaded, in a window of the
+// given title; the world is emptied again afterwards.
+class DemoGameScreenTest : public DemoWindowTest {
+protected:
+    explicit DemoGameScreenTest(const char16_t* title) : DemoWindowTest(title) {}
+    void SetUp() override;
+    void TearDown() override;
+};

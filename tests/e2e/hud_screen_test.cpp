@@ -17,23 +17,9 @@ namespace {
 
 // The demo start level with its HUD, drawn through OpenGL: a few kinds shown, mana in the bar,
 // the day half gone and the pointer resting on the market button until its hint shows.
-class HudScreenTest : public DemoWindowTest {
+class HudScreenTest : public DemoGameScreenTest {
 protected:
-    HudScreenTest() : DemoWindowTest(u"hud") {}
-    void SetUp() override {
-        DemoWindowTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        StartGameScreen();
-        g_pMap->PreloadInterface();
-    }
-    void TearDown() override {
-        if (g_pMap) {
-            g_pMap->Reset();
-            g_pMap->Clear();
-        }
-        StopGameScreen();
-        DemoWindowTest::TearDown();
-    }
+    HudScreenTest() : DemoGameScreenTest(u"hud") {}
 };
 
 TEST_F(HudScreenTest, TheStartLevelShowsItsHudWithAHint) {

@@ -82,13 +82,6 @@ protected:
         SetFinished(6, 1);
         SetFinished(0, 1);
     }
-    void AddScience(int32_t id, bool researched) {
-        auto* s = new CScience();
-        s->Id = id;
-        s->PointsCost = 10;
-        s->Progress = researched ? 10 : 0;
-        map_.AddScience(s);
-    }
     // Idle builders: villagers of profession 0 without work.
     void AddIdleBuilders(int32_t n) {
         if (builderDesc_ < 0) {
