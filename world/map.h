@@ -459,10 +459,6 @@ public:
     void GetBuildTabList(int32_t tab, TArray<int32_t>* out);
     // 1 when a kind of the category tab 1 to 4 is new; 0 for any other tab.
     int32_t HasNewBuildingsInTab(int32_t tab);
-    // The builders a level needs (0 for the road kinds) and its cost as new items, each amount
-    // times the factor rounded up; nothing for a missing level or output. The caller frees the
-    // items (stand-in: world/map_level_cost_placeholder.cpp).
-    void GetLevelCost(int32_t descIndex, int32_t level, int32_t* builders, TArray<CResource*>* cost, float factor);
 
     // --- Cost panels of the shop's cards (stand-ins: interaction/build_hints_placeholder.cpp) ---
     // The cost panel: x the box centre, y its top.

@@ -116,7 +116,7 @@ int32_t OnBuildMenuCardRefused(CControl* control) {
     case CBuildMenu::kNoBuilders: message = new CTextEffect(0, px, py, map.GetInterfaceSprite(253)); break;
     case CBuildMenu::kShortfall: {
         TArray<CResource*> missing;
-        map.GetResourceShortfall(kind, 0, 1.0f, &missing);
+        map.GetResourceShortfall(kind, 0, &missing, 1.0f);
         message = new CResourceEffectText(0, px, py, &missing, 1.0f);
         ShopFreeList(missing);
         break;
