@@ -22,9 +22,14 @@ int32_t ShopPacked(int32_t x, int32_t y) { return y << 16 | x; }
 
 // The demo start level with its HUD and the building shop opened from the build button, drawn
 // through OpenGL.
-class BuildShopTest : public DemoGameScreenTest {
+class BuildShopTest : public DemoLevelTest {
 protected:
-    BuildShopTest() : DemoGameScreenTest(u"shop") {}
+    BuildShopTest() : DemoLevelTest(u"shop") {}
+    void SetUp() override {
+        DemoLevelTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        g_pMap->PreloadInterface();
+    }
     static void Steps(int32_t n) {
         for (int32_t i = 0; i < n; ++i) {
             g_pScene->stepMs = 25;

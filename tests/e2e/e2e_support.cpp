@@ -152,23 +152,22 @@ void DemoWindowTest::StopGameScreen() {
     ResetShellForTests();
 }
 
-std::vector<std::string>& DemoWindowTest::Problems() {
-    static std::vector<std::string> lines;
-    return lines;
-}
-
-void DemoGameScreenTest::SetUp() {
+void DemoLevelTest::SetUp() {
     DemoWindowTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     StartGameScreen();
-    g_pMap->PreloadInterface();
 }
 
-void DemoGameScreenTest::TearDown() {
+void DemoLevelTest::TearDown() {
     if (g_pMap) {
         g_pMap->Reset();
         g_pMap->Clear();
     }
     StopGameScreen();
     DemoWindowTest::TearDown();
+}
+
+std::vector<std::string>& DemoWindowTest::Problems() {
+    static std::vector<std::string> lines;
+    return lines;
 }

@@ -56,11 +56,10 @@ private:
     const char16_t* title_;
 };
 
-// The game screen with the demo start level and its HUD, its pictures loaded, in a window of the
-// given title; the world is emptied again afterwards.
-class DemoGameScreenTest : public DemoWindowTest {
+// The demo start level on the game screen in such a window; the level is cleared afterwards.
+class DemoLevelTest : public DemoWindowTest {
 protected:
-    explicit DemoGameScreenTest(const char16_t* title) : DemoWindowTest(title) {}
+    explicit DemoLevelTest(const char16_t* title) : DemoWindowTest(title) {}
     void SetUp() override;
     void TearDown() override;
 };

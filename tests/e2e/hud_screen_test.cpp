@@ -17,9 +17,14 @@ namespace {
 
 // The demo start level with its HUD, drawn through OpenGL: a few kinds shown, mana in the bar,
 // the day half gone and the pointer resting on the market button until its hint shows.
-class HudScreenTest : public DemoGameScreenTest {
+class HudScreenTest : public DemoLevelTest {
 protected:
-    HudScreenTest() : DemoGameScreenTest(u"hud") {}
+    HudScreenTest() : DemoLevelTest(u"hud") {}
+    void SetUp() override {
+        DemoLevelTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        g_pMap->PreloadInterface();
+    }
 };
 
 TEST_F(HudScreenTest, TheStartLevelShowsItsHudWithAHint) {

@@ -129,14 +129,26 @@ std::u16string BuildingRewardObjectTexts();
 // The building and villager pictures those kinds name, with their masks.
 bool WriteSettlementPictures(const Context& ctx);
 
-// The building shop's pictures, the in-game windows' shared pictures ("data\menu_all\"), the
-// default window background and the darkening picture.
+// The building shop's own pictures: background, card frames, tabs and tab icons, buy buttons
+// and marks.
 bool WriteShopWindow(const Context& ctx);
-// The shop's lines of section "ShopMenu", its lines of "GlobalText", and the sections "Menu" and
-// "Unit" it reads.
+// The shop's lines of section "ShopMenu", its lines of "GlobalText", and the section "Unit" it
+// reads.
 std::u16string ShopMenuTexts();
 std::u16string ShopGlobalTexts();
 std::u16string ShopSectionTexts();
+
+// The science tree's and the market's pictures with the window pieces they share.
+bool WriteScienceMarketMenus(const Context& ctx);
+// Section "Menu" of the translation file.
+std::u16string MenuSectionTexts();
+
+// The map view's sea strips, the hand's target sign, the road-quest flags and the quest clock tile.
+bool WriteWorldViewPictures(const Context& ctx);
+// The labels of the map's objects and terrains (lines for the "MapObject" section), and the
+// sections "Progress" and "QuestMenu".
+std::u16string WorldViewMapObjectTexts();
+std::u16string WorldViewTexts();
 
 // Every picture of the world's interface id table that no writer before it drew.
 bool WriteIdTablePictures(const Context& ctx);

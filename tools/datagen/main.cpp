@@ -38,6 +38,8 @@ int main(int argc, char** argv) {
         datagen::WriteHelpArtifactScreens,
         datagen::WriteHudPictures,
         datagen::WriteShopWindow,
+        datagen::WriteScienceMarketMenus,
+        datagen::WriteWorldViewPictures,
         // Last: it draws only what no writer above drew.
         datagen::WriteIdTablePictures,
     };

@@ -1,7 +1,6 @@
-// The building shop's pictures and the in-game windows' shared ones: the shop's background, card
-// frames, tabs and their icons, buy and page buttons and marks ("data\menu_shop\"), the title bar
-// pieces, the big and the small close buttons ("data\menu_all\"), the default window background
-// and the darkening picture; and the shop's texts.
+// The building shop's own pictures: its background, card frames, tabs and their icons, buy
+// buttons and marks ("data\menu_shop\"; the pieces every window shares come with the science
+// tree's and the market's); and the shop's texts.
 #include <cmath>
 #include <string>
 
@@ -25,15 +24,6 @@ Canvas ShopBackdrop() {
             const double k = (board || stock ? 1.25 : 0.95) + grain - 0.15 * y / 768.0;
             c.Set(x, y, ClampByte(118 * k), ClampByte(82 * k), ClampByte(50 * k), 255);
         }
-    return c;
-}
-
-// A flat picture filled with a shade (the darkening and the default window background).
-Canvas ShopFlat(int32_t w, int32_t h, PlateRgb colour) {
-    Canvas c(w, h);
-    for (int32_t y = 0; y < h; ++y)
-        for (int32_t x = 0; x < w; ++x)
-            c.Set(x, y, ClampByte(colour.r), ClampByte(colour.g), ClampByte(colour.b), 255);
     return c;
 }
 
@@ -69,15 +59,6 @@ const ShopPlate kShopPlates[] = {
     {"menu_shop\\button_a.png", 145, 48, {90, 150, 80}, {180, 240, 150}, 12},
     {"menu_shop\\button_p.png", 145, 48, {50, 90, 45}, {120, 180, 100}, 12},
     {"menu_shop\\button_dis.png", 145, 48, {90, 90, 90}, {150, 150, 150}, 12},
-    {"menu_shop\\Button_previos_n.png", 76, 86, {170, 130, 70}, {240, 210, 140}, 30},
-    {"menu_shop\\Button_next_n.png", 76, 86, {170, 130, 70}, {240, 210, 140}, 30},
-    {"menu_all\\title_left.png", 40, 64, {120, 60, 40}, {220, 170, 90}, 14},
-    {"menu_all\\title_middle.png", 16, 64, {120, 60, 40}, {220, 170, 90}, 0},
-    {"menu_all\\title_right.png", 40, 64, {120, 60, 40}, {220, 170, 90}, 14},
-    {"menu_all\\button_big_left_n.png", 48, 77, {130, 80, 45}, {230, 180, 100}, 20},
-    {"menu_all\\button_big_middle_n.png", 16, 77, {130, 80, 45}, {230, 180, 100}, 0},
-    {"menu_all\\button_big_right_n.png", 48, 77, {130, 80, 45}, {230, 180, 100}, 20},
-    {"menu_all\\button_close2.png", 50, 50, {170, 60, 45}, {240, 150, 120}, 25},
 };
 
 // The tab icons in pairs: selected (bright) and other (dim).
@@ -94,8 +75,6 @@ const ShopTabIcon kShopTabIcons[] = {
 
 bool WriteShopWindow(const Context& ctx) {
     bool ok = SaveJpeg(ShopPath(ctx, "menu_shop/back.jpg"), ShopBackdrop());
-    ok = SaveJpeg(ShopPath(ctx, "text_bubble01.jpg"), DrawPlate(640, 420, {200, 175, 130}, {120, 90, 60}, 0, 8)) && ok;
-    ok = SaveJpeg(ShopPath(ctx, "black01.jpg"), ShopFlat(16, 16, {0, 0, 0})) && ok;
     for (const ShopPlate& p : kShopPlates) {
         std::string name = p.name;
         for (char& ch : name)
@@ -151,10 +130,7 @@ std::u16string ShopGlobalTexts() {
 }
 
 std::u16string ShopSectionTexts() {
-    return u"\r\n[Menu]\r\n"
-           u"BUTTON_PREV_TEXT=Previous page\r\n"
-           u"BUTTON_NEXT_TEXT=Next page\r\n"
-           u"\r\n[Unit]\r\n"
+    return u"\r\n[Unit]\r\n"
            u"UNIT_TYPE_TEXT_1=Builders\r\n"
            u"UNIT_TYPE_TEXT_2=Residents\r\n"
            u"UNIT_TYPE_TEXT_3=Workers\r\n"
