@@ -8,6 +8,7 @@
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
 #include "interaction/control.h"
+#include "menus/ingame/menu_parts.h"
 #include "settlement/buildings/building_desc.h"
 #include "world/map.h"
 #include "world/records/object_count_desc.h"
@@ -46,17 +47,6 @@ constexpr ShopPictureSlot kShopPictures[] = {
     {23, "data\\menu_shop\\new_small.png"},
 };
 
-int32_t ShopTexture(const char* file) { return g_pScene ? g_pScene->FindOrAddTexture(file, 1) : -1; }
-
-CControl* ShopNewControl(int32_t x, int32_t y, int32_t w, int32_t h, int32_t picture) {
-    auto* c = new CControl();
-    c->x = ScaleXInt(x);
-    c->y = ScaleYInt(y);
-    c->width = ScaleXInt(w);
-    c->height = ScaleYInt(h);
-    c->Sprite(CControl::kNormal, CControl::kLeft) = picture;
-    return c;
-}
 
 void ShopClearFades(TArray<int32_t>& hover, TArray<CBuildMenu::CardFade>& fades, int32_t count) {
     hover.Clear();
@@ -74,7 +64,7 @@ CBuildMenu::CBuildMenu() {
     modal = 1;
     opaque = 1;
     dimmed = 0;
-    SetBackground(ShopTexture("data\\menu_shop\\back.jpg"));
+    SetBackground(MenuTexture("data\\menu_shop\\back.jpg"));
     titleOffsetX = 0;
     titleOffsetY = 2;
     for (int32_t i = 0; i < kSlotCount; ++i) texts[i] = pictures[i] = -1;
@@ -95,7 +85,7 @@ CBuildMenu::CBuildMenu() {
             std::snprintf(key, sizeof key, "SHOP_MENU_HINT_TEXT_%d", k + 1);
             texts[13 + k] = g_pScene->FindText(key, kShopSection, 1);
         }
-        for (const ShopPictureSlot& p : kShopPictures) pictures[p.slot] = ShopTexture(p.file);
+        for (const ShopPictureSlot& p : kShopPictures) pictures[p.slot] = MenuTexture(p.file);
         menuFont = g_pScene->FindFont("data\\font\\font_menu.png");
         shopFont = g_pScene->FindFont("data\\font\\font_shop.png");
     }
@@ -124,54 +114,27 @@ CBuildMenu::~CBuildMenu() {
 }
 
 void CBuildMenu::AddControls() {
-    // The big close button is as wide as its label, fitted into 500 x 48.
-    int32_t d = 0;
-    const char16_t* closeText = g_pScene ? g_pScene->GetText(texts[1]) : nullptr;
-    if (closeText) {
-        float s = 1.0f;
-        const float lineHeight = g_pScene->GetFontHeight(menuFont);
-        const float width = g_pScene->GetTextWidth(menuFont, closeText);
-        if (lineHeight > static_cast<float>(ScaleYInt(48))) s = static_cast<float>(ScaleYInt(48)) / lineHeight;
-        if (width * s > static_cast<float>(ScaleXInt(500))) s *= static_cast<float>(ScaleXInt(500)) / (width * s);
-        d = static_cast<int32_t>(width * s);
-    }
-    auto* big = new CControl();
-    big->threePart = 1;
-    big->Sprite(CControl::kNormal, CControl::kLeft) = ShopTexture("data\\menu_all\\button_big_left_n.png");
-    big->Sprite(CControl::kNormal, CControl::kMiddle) = ShopTexture("data\\menu_all\\button_big_middle_n.png");
-    big->Sprite(CControl::kNormal, CControl::kRight) = ShopTexture("data\\menu_all\\button_big_right_n.png");
-    big->width = d + ScaleXInt(97);
-    big->height = ScaleYInt(77);
-    big->x = ((g_pScene ? g_pScene->GetScreenWidth() : 0) - big->width) / 2;
-    big->y = ScaleYInt(692);
-    big->labelText = texts[1];
-    big->labelFont = menuFont;
-    big->labelMaxWidth = d;
-    big->labelMaxHeight = ScaleYInt(48);
-    big->labelOffsetY = -ScaleYInt(3);
-    big->SetPressSound("close_btn_pressed");
-    big->onPress = OnBuildMenuClose;
-    controls.Add(big);
+    controls.Add(NewMenuBigClose(texts[1], menuFont, OnBuildMenuClose));
     defaultButton = kBigClose;
 
     const int32_t prevHint = g_pScene ? g_pScene->FindText("BUTTON_PREV_TEXT", "Menu", 1) : -1;
     const int32_t nextHint = g_pScene ? g_pScene->FindText("BUTTON_NEXT_TEXT", "Menu", 1) : -1;
-    CControl* prev = ShopNewControl(0, 520, 76, 86, ShopTexture("data\\menu_shop\\Button_previos_n.png"));
+    CControl* prev = NewMenuControl(0, 520, 76, 86, MenuTexture("data\\menu_shop\\Button_previos_n.png"));
     prev->hintText = prevHint;
     prev->SetPressSound("prev_btn_pressed");
     prev->onPress = ShopPrevPage;
     controls.Add(prev);
-    CControl* next = ShopNewControl(948, 520, 76, 86, ShopTexture("data\\menu_shop\\Button_next_n.png"));
+    CControl* next = NewMenuControl(948, 520, 76, 86, MenuTexture("data\\menu_shop\\Button_next_n.png"));
     next->hintText = nextHint;
     next->SetPressSound("next_btn_pressed");
     next->onPress = ShopNextPage;
     controls.Add(next);
 
     for (int32_t slot = 0; slot < kCardsPerPage; ++slot) {
-        CControl* buy = ShopNewControl(99 + 225 * slot, 633, 145, 48, ShopTexture("data\\menu_shop\\button_n.png"));
-        buy->Sprite(CControl::kDisabled, CControl::kLeft) = ShopTexture("data\\menu_shop\\button_dis.png");
-        buy->Sprite(CControl::kHover, CControl::kLeft) = ShopTexture("data\\menu_shop\\button_a.png");
-        buy->Sprite(CControl::kHighlighted, CControl::kLeft) = ShopTexture("data\\menu_shop\\button_p.png");
+        CControl* buy = NewMenuControl(99 + 225 * slot, 633, 145, 48, MenuTexture("data\\menu_shop\\button_n.png"));
+        buy->Sprite(CControl::kDisabled, CControl::kLeft) = MenuTexture("data\\menu_shop\\button_dis.png");
+        buy->Sprite(CControl::kHover, CControl::kLeft) = MenuTexture("data\\menu_shop\\button_a.png");
+        buy->Sprite(CControl::kHighlighted, CControl::kLeft) = MenuTexture("data\\menu_shop\\button_p.png");
         buy->tag = slot;
         buy->labelText = texts[2];
         buy->labelFont = menuFont;
@@ -186,14 +149,10 @@ void CBuildMenu::AddControls() {
         controls.Add(buy);
     }
 
-    CControl* small = ShopNewControl(964, 13, 50, 50, ShopTexture("data\\menu_all\\button_close2.png"));
-    small->hintText = texts[1];
-    small->SetPressSound("close_btn_pressed");
-    small->onPress = OnBuildMenuClose;
-    controls.Add(small);
+    controls.Add(NewMenuCornerClose(texts[1], OnBuildMenuClose));
 
     for (int32_t t = 0; t < kTabCount; ++t) {
-        CControl* tabButton = ShopNewControl(264 + 100 * t, 363, 96, 59, pictures[4]);
+        CControl* tabButton = NewMenuControl(264 + 100 * t, 363, 96, 59, pictures[4]);
         tabButton->Sprite(CControl::kHighlighted, CControl::kLeft) = pictures[3];
         tabButton->highlightAllowed = 1;
         tabButton->tag = t;

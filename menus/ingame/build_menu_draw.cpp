@@ -10,6 +10,7 @@
 #include "game/scene/scene.h"
 #include "interaction/control.h"
 #include "menus/ingame/build_menu.h"
+#include "menus/ingame/menu_parts.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit_desc.h"
 #include "world/map.h"
@@ -18,16 +19,7 @@
 namespace {
 constexpr int32_t kShopStockKinds[5] = {9, 10, 11, 12, 13};
 
-uint32_t ShopColour(uint32_t red, uint32_t green, uint32_t blue, float alpha) {
-    uint32_t a = 0;
-    if (alpha >= 255.0f)
-        a = 255;
-    else if (alpha > 0.0f)
-        a = static_cast<uint32_t>(alpha);
-    return a << 24 | red << 16 | green << 8 | blue;
-}
-
-uint32_t ShopWhite(float a) { return ShopColour(255, 255, 255, a * 255.0f); }
+uint32_t ShopWhite(float a) { return MenuColour(255, 255, 255, a * 255.0f); }
 
 TextureRecord* ShopPicture(int32_t index) {
     return g_pScene && index >= 0 ? g_pScene->GetTextureImage(index) : nullptr;
@@ -39,10 +31,6 @@ void ShopDrawStretched(TextureRecord* picture, float left, float top, float w, f
                      static_cast<int32_t>(h), picture, 0, 0, picture->width, picture->height, colour, 0);
 }
 
-std::u16string ShopNumber(int32_t n) {
-    const std::string s = std::to_string(n);
-    return std::u16string(s.begin(), s.end());
-}
 }  // namespace
 
 int32_t CBuildMenu::Draw() {
@@ -84,7 +72,7 @@ void CBuildMenu::DrawStockPanel(float a) {
     std::u16string amounts[5];
     float sum = g_pScene->GetTextWidth(shopFont, label);
     for (int32_t k = 0; k < 5; ++k) {
-        amounts[k] = ShopNumber(map->GetResourceFree(kShopStockKinds[k]));
+        amounts[k] = MenuNumber(map->GetResourceFree(kShopStockKinds[k]));
         sum += g_pScene->GetTextWidth(shopFont, amounts[k].c_str());
     }
     const float icon = ScaleX(27.0f), gap = ScaleX(5.0f);
@@ -164,15 +152,15 @@ void CBuildMenu::DrawCostGrid(int32_t slot, int32_t kind, bool locked, float a) 
         const float iconWidth = picture ? static_cast<float>(picture->width) * i : 0.0f;
         if (picture)
             ShopDrawStretched(picture, cellX, cellY, iconWidth, static_cast<float>(picture->height) * i,
-                              locked ? ShopColour(255, 255, 255, a * 127.5f) : ShopWhite(a));
-        const std::u16string text = ShopNumber(number);
+                              locked ? MenuColour(255, 255, 255, a * 127.5f) : ShopWhite(a));
+        const std::u16string text = MenuNumber(number);
         const float lineHeight = g_pScene->GetFontHeight(shopFont);
         float t = 1.0f;
         if (lineHeight > cellHeight) t = cellHeight / lineHeight;
         const float space = cellWidth - (ScaleX(5.0f) + iconWidth) - ScaleX(5.0f);
         if (g_pScene->GetTextWidth(shopFont, text.c_str()) * t > space && lineHeight > 0.0f) t *= space / lineHeight;
-        uint32_t colour = covered ? ShopColour(0, 255, 0, a * 255.0f) : ShopColour(255, 0, 0, a * 255.0f);
-        if (locked) colour = ShopColour(200, 200, 200, a * 127.5f);
+        uint32_t colour = covered ? MenuColour(0, 255, 0, a * 255.0f) : MenuColour(255, 0, 0, a * 255.0f);
+        if (locked) colour = MenuColour(200, 200, 200, a * 127.5f);
         g_pScene->DrawText(shopFont, text.c_str(), cellX + ScaleX(5.0f) + iconWidth, cellY + cellHeight / 2.0f, t,
                            kDrawWord, colour, 0, -1, 0);
     }

@@ -11,6 +11,7 @@
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
 #include "menus/ingame/build_menu.h"
+#include "menus/ingame/menu_parts.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit_desc.h"
 #include "world/map.h"
@@ -48,11 +49,6 @@ struct PanelRow {
     TextLines lines;  // a block's lines
     float height = 0.0f;
 };
-
-std::u16string PanelNumber(int32_t n) {
-    const std::string s = std::to_string(n);
-    return std::u16string(s.begin(), s.end());
-}
 
 std::u16string PanelText(int32_t index) {
     const char16_t* t = g_pScene->GetText(index);
@@ -95,7 +91,7 @@ PanelItem PanelResourceItem(CMap& map, int32_t kind, int32_t amount) {
     item.iconH = ScaleY(27.0f);
     item.icon = map.GetResourceIcon(kind);
     item.after = ScaleX(5.0f);
-    item.text = PanelNumber(amount);
+    item.text = MenuNumber(amount);
     return item;
 }
 
@@ -193,7 +189,7 @@ void PanelLevelRows(CMap& map, const CBuildMenu& shop, int32_t kind, const CBuil
     const CUnitDesc* builder = map.GetUnitDesc(map.RandomUnitDesc(0));
     PanelItem builderItem = PanelPictureItem(builder ? builder->IconId : -1, false);
     builderItem.after = ScaleX(5.0f);
-    builderItem.text = PanelNumber(builders);
+    builderItem.text = MenuNumber(builders);
     builderRow.items.push_back(builderItem);
     rows.push_back(std::move(builderRow));
     const int32_t capacity = level->WorkerCapacity;
@@ -313,11 +309,11 @@ void CBuildMenu::DrawInfoPanel(int32_t slot, float a) {
         rows.push_back(PanelSeparator());
         PanelRow need = PanelLine(big, sb, PanelText(texts[27]));
         need.kind = PanelRow::kPair;
-        need.second = PanelNumber(desc->PopulationThreshold);
+        need.second = MenuNumber(desc->PopulationThreshold);
         rows.push_back(std::move(need));
         PanelRow now = PanelLine(big, sb, PanelText(texts[28]));
         now.kind = PanelRow::kPair;
-        now.second = PanelNumber(static_cast<int32_t>(map.ShownPopulation));
+        now.second = MenuNumber(static_cast<int32_t>(map.ShownPopulation));
         rows.push_back(std::move(now));
     } else {
         PanelLevelRows(map, *this, kind, *desc, big, sb, small, ss, rows);
