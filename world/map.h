@@ -473,6 +473,20 @@ public:
         return index >= 0 && index < HudControls.count ? HudControls[index] : nullptr;
     }
 
+    // --- The building shop's lists (stand-ins: world/map_build_tabs_placeholder.cpp) ---
+    // Empties the list and fills it with the description indexes a shop tab shows: tab 0 every
+    // category, 1 to 4 one each; the kinds available now first.
+    void GetBuildTabList(int32_t tab, TArray<int32_t>* out);
+    // 1 when a kind of the category tab 1 to 4 is new; 0 for any other tab.
+    int32_t HasNewBuildingsInTab(int32_t tab);
+
+    // --- Cost panels of the shop's cards (stand-ins: interaction/build_hints_placeholder.cpp) ---
+    // The cost panel: x the box centre, y its top.
+    void DrawBuildHint(float alpha, int32_t x, int32_t y, int32_t builders, const TArray<CResource*>* cost,
+                       const char16_t* name);
+    // The population a kind waits for, and the population now.
+    void DrawPopulationHint(float alpha, int32_t x, int32_t y, int32_t anchor, const CBuildingDesc* desc);
+
     // --- The market's and the science tree's hints (stand-ins: interaction/market_science_hints_placeholder.cpp) ---
     // The batch a sale takes and the gold it brings, for the kind sold.
     int32_t DrawMarketSellHint(float alpha, int32_t x, int32_t y, int32_t anchor, int32_t kind);

@@ -94,6 +94,9 @@ public:
 protected:
     // Every control's Draw, then every hint above them all, then the effects, at alpha a.
     void DrawControlsAndEffects(float a);
+    void DrawControls(float a);
+    void DrawHints(float a);
+    void DrawEffects(float a);
     // The picture at its own size at a screen position, white with the alpha.
     static void DrawPicture(int32_t texture, int32_t left, int32_t top, float alpha);
     // Every control forgets its hover.

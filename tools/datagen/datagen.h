@@ -129,6 +129,15 @@ std::u16string BuildingRewardObjectTexts();
 // The building and villager pictures those kinds name, with their masks.
 bool WriteSettlementPictures(const Context& ctx);
 
+// The building shop's own pictures: background, card frames, tabs and tab icons, buy buttons
+// and marks.
+bool WriteShopWindow(const Context& ctx);
+// The shop's lines of section "ShopMenu", its lines of "GlobalText", and the section "Unit" it
+// reads.
+std::u16string ShopMenuTexts();
+std::u16string ShopGlobalTexts();
+std::u16string ShopSectionTexts();
+
 // The science tree's and the market's pictures with the window pieces they share.
 bool WriteScienceMarketMenus(const Context& ctx);
 // Section "Menu" of the translation file.

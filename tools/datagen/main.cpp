@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
         datagen::WriteCellPictures,
         datagen::WriteHelpArtifactScreens,
         datagen::WriteHudPictures,
+        datagen::WriteShopWindow,
         datagen::WriteScienceMarketMenus,
         datagen::WriteWorldViewPictures,
         // Last: it draws only what no writer above drew.
