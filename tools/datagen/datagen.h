@@ -32,7 +32,7 @@ bool WritePictures(const Context& ctx);
 bool WriteStartSaves(const Context& ctx);
 // The interface fonts with their metrics files.
 bool WriteFonts(const Context& ctx);
-// The window layouts of the options controls and the profile name field, with their pictures.
+// The window layout of the options controls with its pictures, and the profile name field's pictures.
 bool WriteUiLayouts(const Context& ctx);
 // The sound scripts (data\sound.ini, data\music.ini, data/snd/music.ini) and their audio files.
 bool WriteSounds(const Context& ctx);
@@ -128,6 +128,10 @@ std::u16string BuildingKindTexts();
 std::u16string BuildingRewardObjectTexts();
 // The building and villager pictures those kinds name, with their masks.
 bool WriteSettlementPictures(const Context& ctx);
+
+// The profile screen, its delete confirmation and the more-games screen with their layouts and
+// pictures, and the advert window's more-games button.
+bool WriteProfileAndMoreScreens(const Context& ctx);
 
 // Every picture of the world's interface id table that no writer before it drew.
 bool WriteIdTablePictures(const Context& ctx);

@@ -45,7 +45,7 @@ constexpr DescMapObject kDescMapObjects[2] = {
     {"data\\map\\object_statue.png", "MAP_OBJECT_STATUE_TEXT", u"A weathered statue", 980.0f, 840.0f},
 };
 
-constexpr const char* kDescObjects[] = {"OBJECT_RING", "OBJECT_SCEPTER", "OBJECT_GOLD_MINE", "CRYSTALL"};
+constexpr const char* kDescObjects[] = {"OBJECT_RING", "OBJECT_SCEPTER", "OBJECT_GOLD_MINE", "CRYSTALL", "VORNAK", "CORVAN"};
 
 struct DescTreeKind {
     int32_t kind;

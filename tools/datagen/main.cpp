@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
         datagen::WriteCellPictures,
         datagen::WriteHelpArtifactScreens,
         datagen::WriteHudPictures,
+        datagen::WriteProfileAndMoreScreens,
         // Last: it draws only what no writer above drew.
         datagen::WriteIdTablePictures,
     };
