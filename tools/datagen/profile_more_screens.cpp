@@ -13,15 +13,15 @@ const PlateRgb kScreensGold{214, 170, 80}, kScreensWood{92, 62, 40}, kScreensDus
 
 std::string ProfileScreenIni() {
     return "; The profile screen: the list of players, the name box and the four buttons.\r\n"
-           "[windows]\r\ntype=sprite\r\nx=262\r\ny=120\r\nignore=data\\player\\window.png\r\n"
-           "[players]\r\ntype=sprite\r\nx=332\r\ny=220\r\nignore=data\\player\\list.png\r\n"
+           "[windows]\r\ntype=sprite\r\nx=262\r\ny=110\r\nignore=data\\player\\window.png\r\n"
+           "[players]\r\ntype=sprite\r\nx=332\r\ny=230\r\nignore=data\\player\\list.png\r\n"
            "[text]\r\ntype=text\r\nx=312\r\ny=150\r\nxs=400\r\nys=50\r\nname=#PLAYERS\r\n"
            "font=data\\font\\font_menu.png\r\n"
-           "[newname]\r\ntype=ieEdit\r\nx=392\r\ny=500\r\nxs=240\r\nys=40\r\nfont=data\\font\\font_dairy.png\r\n"
+           "[newname]\r\ntype=ieEdit\r\nx=392\r\ny=584\r\nxs=240\r\nys=40\r\nfont=data\\font\\font_dairy.png\r\n"
            "normal=data\\player\\field_n.png\r\nactive=data\\player\\field_a.png\r\npress=data\\player\\field_a.png\r\n"
            "strsize=16\r\nCursorR=255\r\nCursorG=214\r\nCursorB=90\r\n" +
-           FrontendButton("back", 290, 570, "#BACK") + FrontendButton("create", 510, 570, "#CREATE", 224) +
-           FrontendButton("delete", 290, 570, "#DELETE") + FrontendButton("ok", 574, 570, "#OK") +
+           FrontendButton("back", 290, 640, "#BACK") + FrontendButton("create", 510, 640, "#CREATE", 224) +
+           FrontendButton("delete", 290, 640, "#DELETE") + FrontendButton("ok", 574, 640, "#OK") +
            "[additional]\r\nv_space=52\r\nnames_y=236\r\nnames_x=362\r\n"
            "[player]\r\nfont=data\\font\\font_dairy.png\r\nxalign=0\r\nyalign=0\r\nxs=300\r\nys=44\r\n";
 }
@@ -77,7 +77,7 @@ Canvas MoreGamesBackground() {
 
 bool WriteProfileAndMoreScreens(const Context& ctx) {
     const std::string data = ctx.runDir + "/data/";
-    bool ok = SavePng(data + "player/window.png", DrawPlate(500, 520, kScreensWood, kScreensGold, 24, 4), true);
+    bool ok = SavePng(data + "player/window.png", DrawPlate(500, 580, kScreensWood, kScreensGold, 24, 4), true);
     ok = SavePng(data + "player/list.png", DrawPlate(360, 270, kScreensDusk, {120, 96, 70}, 12, 2), true) && ok;
     ok = SavePng(data + "player/delete.png", DrawPlate(460, 240, kScreensWood, kScreensGold, 24, 4), true) && ok;
     ok = SavePng(data + "more/back.png", MoreGamesBackground(), false) && ok;
