@@ -75,7 +75,7 @@ int32_t PlaceNewBuilding(CMap& map, int32_t x, int32_t y) {
         } else {
             TArray<CResource*> missing;
             missing.Reserve(kPlaceShortfallRoom);
-            map.GetResourceShortfall(index, 0, 1.0f, &missing);
+            map.GetResourceShortfall(index, 0, &missing, 1.0f);
             map.ShowNoResourceMessage(x, y, &missing, 1.0f);
             for (int32_t k = 0; k < missing.count; ++k) delete missing[k];
         }

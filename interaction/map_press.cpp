@@ -34,7 +34,7 @@ int32_t PressOfferToInterface(CMap& map, int32_t code, int32_t position, int32_t
         map.ResetMouseAction();
         map.MouseMode = -1;
         map.RoadTool = -1;
-        if (g_pScene) g_pScene->OpenMenu(kPressQuestWindow, nullptr, quest);
+        if (g_pScene) g_pScene->OpenMenu(kPressQuestWindow, nullptr, {.quest = quest});
         return 1;
     }
     return map_input::OfferToControls(map.HintButtons, [&](CControl& c) { return c.OnPress(code, position); });

@@ -48,7 +48,8 @@ public:
     CMap& operator=(const CMap&) = delete;
 
     // --- The frame (the world's step and its drawing) ---
-    virtual void Update(float dt);
+    // The world's step of dt seconds (map_update*.cpp); 1.
+    virtual int32_t Update(float dt);
     virtual void Draw(float alpha);
 
     // --- Input the scene passes on when no tip or window takes it; 1 when consumed ---
@@ -414,9 +415,31 @@ public:
     // --- World operations the input uses (stand-ins: world/map_input_ops_placeholder.cpp) ---
     void HoverObject(CHitTestDesc* record);
     void HighlightObject(CHitTestDesc* record);
-    void GetResourceShortfall(int32_t descIndex, int32_t level, float factor, TArray<CResource*>* out);
+
+    // --- Level costs and gains by kind (map_costs.cpp) ---
+    // Each amount of a cost is ceil(factor x amount) in single precision. The lists are emptied
+    // first and get new items the caller deletes; a missing kind or level leaves them empty.
+    // The builders a level takes (none for roads and irrigation) and its scaled cost.
+    void GetLevelCost(int32_t descIndex, int32_t level, int32_t* builders, TArray<CResource*>* out, float factor);
+    // (kind, missing amount) for every scaled cost item the free stock does not cover.
+    void GetResourceShortfall(int32_t descIndex, int32_t level, TArray<CResource*>* out, float factor);
+    // Takes the scaled cost from the stocks, its amounts rising from the map point (x, y).
+    void PayLevelCost(int32_t x, int32_t y, int32_t descIndex, int32_t level, float factor);
+    // The same payment under the name the placement uses.
     void AddResourceEffect(int32_t x, int32_t y, int32_t descIndex, int32_t level, float factor);
+    // Adds to the kind's stock (food spread, mana through AddMana); the free amount after it.
+    int32_t AddResource(int32_t kind, int32_t amount);
+
+    // --- Builders and workers (map_workers.cpp) ---
+    // Sends villagers without work to the construction site up to its builder capacity: idle
+    // ones first, at once; then any others, who follow in their own update.
     void AssignIdleWorkers(int32_t buildingId);
+    // Gives the villager to the first built non-dwelling of its profession with a free place.
+    void AssignUnitToWork(int32_t unitId);
+    // The first construction site of this update that still takes a builder: its id and its
+    // entrance pair; 1 found, 0 with the outputs untouched. The first argument is not read.
+    int32_t FindBuildingWithFreePlace(int32_t unused, int32_t* siteId, Point2i* cell1, Point2i* sub1, Point2i* cell2,
+                                      Point2i* sub2);
     // --- The map input's helpers (stand-ins: world/map_hud_placeholder.cpp) ---
     void DrawPlacementPreview(float alpha);
     void DrawPlacementBuildHint();
@@ -444,7 +467,6 @@ public:
     // new count, 0 for an empty key.
     virtual int32_t ShowFoundObject(const char* key, const char* picture);
     virtual void ResetMouseAction();
-    virtual void AddResource(int32_t kind, float amount);
 
     // --- Screen-scaled frames, the scene fonts of the rising texts and cards and of the resource rows ---
     HintPictureSlots hintPictures;

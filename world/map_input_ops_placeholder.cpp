@@ -1,12 +1,7 @@
-// Stand-ins until the world's hover and highlight records and its building accounts land:
-// nothing is hovered or highlighted, a placed level costs nothing and no one is sent to it.
+// Stand-ins until the world's hover and highlight records land: nothing is hovered or highlighted.
 #include <cstdint>
 
 #include "world/map.h"
 
 void CMap::HoverObject(CHitTestDesc*) {}
 void CMap::HighlightObject(CHitTestDesc*) {}
-
-void CMap::GetResourceShortfall(int32_t, int32_t, float, TArray<CResource*>*) {}
-void CMap::AddResourceEffect(int32_t, int32_t, int32_t, int32_t, float) {}
-void CMap::AssignIdleWorkers(int32_t) {}

@@ -45,7 +45,7 @@ void SceneScrollCamera(CMap& map, float dt) {
 
 }  // namespace
 
-void CMap::Update(float dt) {
+int32_t CMap::Update(float dt) {
     if (PassabilityDirty) RebuildPassability();
     SpreadTimer += kSceneSpreadRate * dt;
     if (SpreadTimer >= 1.0f) {
@@ -72,6 +72,7 @@ void CMap::Update(float dt) {
     }
     UpdateAchievements(dt);
     SceneScrollCamera(*this, dt);
+    return 1;
 }
 
 void CMap::Draw(float alpha) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 // The rule constants the world shares with the buildings and the HUD. Most stay as they are; the
 // delays of the three capacity tips double each time their tip is shown and stay doubled for the
@@ -7,6 +8,35 @@ struct RuleConstants {
     float ManaTipDelay = 180.0f;
     float ResourceTipDelay = 180.0f;
     float ScienceTipDelay = 100.0f;
+
+    float ProductionCycleLength = 35.0f;
+    // The earthquake shakes while its timer is at least this; each shake direction's amplitude.
+    float QuakeShakeEnd = 2.0f;
+    float QuakeAmplitudeMin = 50.0f;
+    float QuakeAmplitudeMax = 80.0f;
+    // Timers drawn as min + range x random.
+    float SideQuestDelayMin = 240.0f;
+    float SideQuestDelayRange = 360.0f;
+    float FireDisasterDelayMin = 300.0f;
+    float FireDisasterDelayRange = 300.0f;
+    float DamageDisasterDelayMin = 300.0f;
+    float DamageDisasterDelayRange = 300.0f;
+    // Mana gained per second while the bar is idle, and how fast the bar's gain and loss flashes fade.
+    float ManaRegeneration = 0.25f;
+    float ManaGainFlashFade = 2.0f;
+    float ManaLossFlashFade = 1.5f;
+    // Stock cut at the capacity sells for amount x treaty factor x price / this.
+    int32_t TreatySaleDivisor = 10;
+    int32_t BaseUnitCapacity = 5;
+    int32_t BaseResourceCapacity = 50;
+    int32_t BaseScienceCapacity = 0;
+    // Bonuses per building by level index 0, 1, 2.
+    int32_t UnitCapacityByLevel[3] = {5, 10, 15};         // type code 14, to the villager capacity
+    int32_t StorageCapacityByLevel[3] = {20, 35, 50};     // type code 7, to the resource capacity
+    int32_t AltarManaByLevel17[3] = {10, 20, 30};         // type code 17, to the mana maximum
+    int32_t AltarManaByLevel18[3] = {30, 60, 100};        // type code 18, to the mana maximum
+    int32_t SchoolScienceByLevel23[3] = {50, 70, 90};     // type code 23, to the science capacity
+    int32_t SchoolScienceByLevel24[3] = {300, 500, 700};  // type code 24, to the science capacity
 };
 
 extern RuleConstants g_ruleConstants;

@@ -6,6 +6,7 @@
 #include "engine/core/tarray.h"
 #include "engine/core/tfix_array.h"
 #include "game/animation/animation.h"
+#include "menus/ingame/menu_factory.h"
 
 class c_File;
 class CMenu;
@@ -48,8 +49,10 @@ public:
 
     // --- Window stack (scene_menus.cpp) ---
     CMenu* FindMenu(int32_t type);
-    CMenu* OpenMenu(int32_t type, CMenu* source, const void* parameter);
-    CMenu* InsertMenu(int32_t position, int32_t type, CMenu* source, const void* parameter);
+    // Makes the window through the factory; a window made clears the world's selection and goes
+    // on top (or at the position 0 .. count - 1). Null when the factory refuses.
+    CMenu* OpenMenu(int32_t type, CMenu* source = nullptr, const MenuParameter& parameter = {});
+    CMenu* InsertMenu(int32_t position, int32_t type, CMenu* source = nullptr, const MenuParameter& parameter = {});
     // The follow-up of a closed window: 1 opens the science tree, 2 the advert.
     void RunFollowUp(int32_t code, CMenu* window);
     // Puts a window made elsewhere on the stack: at a position 0 .. count - 1, else on top.

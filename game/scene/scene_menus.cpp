@@ -13,11 +13,11 @@ CMenu* CScene::FindMenu(int32_t type) {
     return nullptr;
 }
 
-CMenu* CScene::OpenMenu(int32_t type, CMenu* source, const void* parameter) {
+CMenu* CScene::OpenMenu(int32_t type, CMenu* source, const MenuParameter& parameter) {
     return InsertMenu(-1, type, source, parameter);
 }
 
-CMenu* CScene::InsertMenu(int32_t position, int32_t type, CMenu* source, const void* parameter) {
+CMenu* CScene::InsertMenu(int32_t position, int32_t type, CMenu* source, const MenuParameter& parameter) {
     CMenu* menu = CreateGameMenu(type, source, parameter);
     if (!menu) return nullptr;
     if (g_pMap) g_pMap->ClearSelection();
@@ -35,12 +35,12 @@ void CScene::PushMenu(CMenu* menu, int32_t position) {
 
 void CScene::RunFollowUp(int32_t code, CMenu* window) {
     if (code == 1) {
-        if (!FindMenu(MENU_TYPE_SCIENCE)) OpenMenu(MENU_TYPE_SCIENCE, window, nullptr);
+        if (!FindMenu(MENU_TYPE_SCIENCE)) OpenMenu(MENU_TYPE_SCIENCE, window);
     } else if (code == 2) {
         if (!window || window->type != MENU_TYPE_QUEST_DONE || FindMenu(MENU_TYPE_GAME_ADVERT)) return;
         // The advert window reads the quest id of the window that closed.
         const auto* done = dynamic_cast<const CQuestDoneMenu*>(window);
-        OpenMenu(MENU_TYPE_GAME_ADVERT, window, done ? &done->questId : nullptr);
+        OpenMenu(MENU_TYPE_GAME_ADVERT, window, {.questId = done ? &done->questId : nullptr});
     }
 }
 

@@ -148,7 +148,7 @@ void CTipDesc::RunSpecialSetUp() {
                            : is("COMICS_2") ? "data\\comics\\3.anm"
                            : is("COMICS_3") ? "data\\comics\\4.anm"
                                             : "data\\comics\\child.anm";
-        if (g_pScene) g_pScene->OpenMenu(MENU_TYPE_COMICS, nullptr, file);
+        if (g_pScene) g_pScene->OpenMenu(MENU_TYPE_COMICS, nullptr, {.animation = file});
         finished = 1;
     } else if (is("JUNK_REMOVE_1") || is("JUNK_REMOVE_2")) {
         if (map.JunkClearedOnce) finished = 1;

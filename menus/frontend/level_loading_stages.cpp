@@ -92,5 +92,5 @@ void UILevelLoading::RequestOpeningComics() {
     profSetPlayer(player);
     int32_t startComics = 1;
     profGetInt(player, "IsStartComics", &startComics, 0, 1, 1);
-    if (startComics && g_pScene) g_pScene->OpenMenu(MENU_TYPE_COMICS, nullptr, kOpeningComics);
+    if (startComics && g_pScene) g_pScene->OpenMenu(MENU_TYPE_COMICS, nullptr, {.animation = kOpeningComics});
 }

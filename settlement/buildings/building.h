@@ -113,6 +113,18 @@ public:
     // At least one worker and ready for work.
     int32_t IsWorking() const;
 
+    // --- Production, workers and construction (stand-ins: building_economy_placeholder.cpp) ---
+    // Hands the workers their inputs for the coming cycle.
+    void Produce();
+    // Pays the cycle's outputs of the supplied workers.
+    void CollectIncome();
+    // Takes the villager (-1: whoever is free) as a worker; how many were added.
+    int32_t AddWorkers(int32_t unitId);
+    // Starts the next level's construction; free skips the tests and the payment.
+    void Upgrade(int32_t free);
+    // The current level's construction has been completed.
+    void OnConstructionDone();
+
     // --- Flames (building_update_placeholder.cpp) ---
     // A flame at a random fire spot of the level, inserted before the first flame not above it.
     void AddFireEffect();

@@ -30,9 +30,10 @@ inline int Count(const std::string& prefix) {
 
 class FakeMap : public CMap {
 public:
-    void Update(float dt) override {
+    int32_t Update(float dt) override {
         Note("map.update");
         dts.push_back(dt);
+        return 1;
     }
     void Draw(float) override { Note("map.draw"); }
     int32_t OnInput(int32_t code, int32_t position) override {

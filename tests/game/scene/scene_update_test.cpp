@@ -119,48 +119,41 @@ TEST_F(SceneTest, FinishedEffectsAreDeletedAndTheRestDrawnInOrder) {
     EXPECT_EQ(Count("b.release"), 1);
 }
 
-TEST_F(SceneTest, FollowUpCodesOpenOnlyWhatIsNotOpenYet) {
+TEST_F(SceneTest, AClosedWindowRunsItsFollowUpBeforeItLeaves) {
+    // The science tree and the advert are refused by the factory while this program lacks them, so
+    // no follow-up opens a window yet; the closed window leaves in every case.
     const struct {
         int32_t closingType;
         int32_t code;
         int32_t alreadyOpen;  // 0: none
-        int32_t opens;        // 0: nothing
     } cases[] = {
-        {MENU_TYPE_MARKET, 1, 0, MENU_TYPE_SCIENCE},
-        {MENU_TYPE_MARKET, 1, MENU_TYPE_SCIENCE, 0},
-        {MENU_TYPE_QUEST_DONE, 2, 0, MENU_TYPE_GAME_ADVERT},
-        {MENU_TYPE_QUEST_DONE, 2, MENU_TYPE_GAME_ADVERT, 0},
-        {MENU_TYPE_QUEST_ANNOUNCE, 2, 0, 0},
-        {MENU_TYPE_QUEST_DONE, 3, 0, 0},
+        {MENU_TYPE_MARKET, 1, 0},         {MENU_TYPE_MARKET, 1, MENU_TYPE_SCIENCE},
+        {MENU_TYPE_QUEST_DONE, 2, 0},     {MENU_TYPE_QUEST_DONE, 2, MENU_TYPE_GAME_ADVERT},
+        {MENU_TYPE_QUEST_ANNOUNCE, 2, 0}, {MENU_TYPE_QUEST_DONE, 3, 0},
     };
     for (const auto& c : cases) {
         ResetScene();
         if (c.alreadyOpen) Push(new FakeMenu("open", c.alreadyOpen, 0));
-        CMenu* closing = scene_->OpenMenu(c.closingType, nullptr, nullptr);
-        ASSERT_NE(closing, nullptr);
-        closing->modal = 0;
+        CMenu* closing = Push(new FakeMenu("closing", c.closingType, 0, 1));
         closing->followUp = c.code;
-        closing->closed = 1;
         const int32_t before = scene_->MenuCount();
         Frame(40);
-        if (c.opens) {
-            ASSERT_EQ(scene_->MenuCount(), before);  // one closed, one opened
-            EXPECT_EQ(scene_->MenuAt(scene_->MenuCount() - 1)->type, c.opens);
-        } else {
-            EXPECT_EQ(scene_->MenuCount(), before - 1) << c.closingType << " " << c.code;
-        }
+        EXPECT_EQ(scene_->MenuCount(), before - 1) << c.closingType << " " << c.code;
+        EXPECT_EQ(Count("closing.deleted"), 1);
+        Calls().clear();
     }
 }
 
 TEST_F(SceneTest, TheFactoryRefusesUnknownTypesAndOpeningClearsTheSelection) {
-    EXPECT_EQ(scene_->OpenMenu(0, nullptr, nullptr), nullptr);
-    EXPECT_EQ(scene_->OpenMenu(12, nullptr, nullptr), nullptr);
+    EXPECT_EQ(scene_->OpenMenu(0), nullptr);
+    EXPECT_EQ(scene_->OpenMenu(12), nullptr);
     EXPECT_EQ(Count("map.clearselection"), 0);
-    CMenu* shop = scene_->OpenMenu(MENU_TYPE_BUILD, nullptr, nullptr);
+    CMenu* shop = scene_->OpenMenu(MENU_TYPE_BUILD);
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(Count("map.clearselection"), 1);
-    CMenu* market = scene_->InsertMenu(0, MENU_TYPE_MARKET, nullptr, nullptr);
-    EXPECT_EQ(scene_->MenuAt(0), market);
+    EXPECT_EQ(scene_->InsertMenu(0, MENU_TYPE_MARKET), nullptr);
+    CMenu* second = scene_->InsertMenu(0, MENU_TYPE_BUILD);
+    EXPECT_EQ(scene_->MenuAt(0), second);
     EXPECT_EQ(scene_->FindMenu(MENU_TYPE_BUILD), shop);
     EXPECT_EQ(scene_->FindMenu(MENU_TYPE_SCIENCE), nullptr);
 }

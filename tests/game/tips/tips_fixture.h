@@ -26,7 +26,10 @@ public:
         calls.push_back(std::string("step ") + tipName + (target ? " target" : ""));
         return stepDone;
     }
-    void Update(float) override { calls.push_back("update"); }
+    int32_t Update(float) override {
+        calls.push_back("update");
+        return 1;
+    }
     int32_t ShowFoundObject(const char* objectName, const char*) override {
         calls.push_back(std::string("found ") + objectName);
         return 1;

@@ -1,0 +1,41 @@
+// The one place in-game windows are made.
+#include "menus/ingame/menu_factory.h"
+
+#include <new>
+
+#include "engine/files/file_log.h"
+#include "menus/ingame/build_menu.h"
+#include "menus/ingame/menu.h"
+
+namespace {
+CMenu* FactoryConstruct(int32_t type, const MenuParameter& parameter) {
+    switch (type) {
+    case MENU_TYPE_BUILD: return new (std::nothrow) CBuildMenu();
+    case MENU_TYPE_SCIENCE_DONE:
+        if (!parameter.science) return nullptr;
+        return nullptr;  // the science researched window is not part of this program yet
+    case MENU_TYPE_COMICS:
+        // The comics window is not part of this program yet: the request is noted and refused.
+        filesLog("the comics window cannot play %s yet", parameter.animation ? parameter.animation : "");
+        return nullptr;
+    case MENU_TYPE_TRADE_DONE:
+        if (!parameter.pair) return nullptr;
+        return nullptr;  // the trade arrival window is not part of this program yet
+    case MENU_TYPE_MARKET:
+    case MENU_TYPE_SCIENCE:
+    case MENU_TYPE_QUEST_ANNOUNCE:
+    case MENU_TYPE_QUEST_END_TIME:
+    case MENU_TYPE_QUEST_DONE:
+    case MENU_TYPE_QUEST_STATUS:
+    case MENU_TYPE_GAME_ADVERT:
+        return nullptr;  // windows this program does not have yet
+    default: return nullptr;
+    }
+}
+}  // namespace
+
+CMenu* CreateGameMenu(int32_t type, CMenu*, const MenuParameter& parameter) {
+    CMenu* menu = FactoryConstruct(type, parameter);
+    if (menu) menu->Init();
+    return menu;
+}

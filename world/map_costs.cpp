@@ -1,0 +1,80 @@
+// The costs of a building level: the amounts scaled by a factor, what the free stocks lack of them,
+// and the payment with its rising display; and gains by kind.
+#include <cmath>
+#include <cstdint>
+
+#include "engine/core/value_types.h"
+#include "game/effects/resource_effects.h"
+#include "game/music_manager.h"
+#include "settlement/buildings/building_desc.h"
+#include "world/map.h"
+#include "world/records/resource.h"
+
+namespace {
+// Road and irrigation kinds are laid by the player's hand: no builders.
+bool CostIsRoadType(int32_t typeCode) { return typeCode >= 33 && typeCode <= 35; }
+
+// ceil(f x amount) in single precision, then truncated to a whole amount.
+int32_t CostScaled(float factor, int32_t amount) {
+    return TruncToIntClamped(std::ceil(factor * static_cast<float>(amount)));
+}
+
+const CBuildingLevelDesc* CostLevel(CMap& map, int32_t descIndex, int32_t level, const CBuildingDesc** desc) {
+    const CBuildingDesc* d = map.GetBuildingDesc(descIndex);
+    if (desc) *desc = d;
+    return d ? d->GetLevelDesc(level) : nullptr;
+}
+}  // namespace
+
+void CMap::GetLevelCost(int32_t descIndex, int32_t level, int32_t* builders, TArray<CResource*>* out, float factor) {
+    if (!builders || !out) return;
+    out->Clear();
+    *builders = 0;
+    const CBuildingDesc* desc = nullptr;
+    const CBuildingLevelDesc* levelDesc = CostLevel(*this, descIndex, level, &desc);
+    if (!levelDesc) return;
+    *builders = CostIsRoadType(desc->TypeCode) ? 0 : levelDesc->BuilderCapacity;
+    for (int32_t k = 0; k < levelDesc->BuildCost.count; ++k) {
+        const CResource* item = levelDesc->BuildCost[k];
+        if (item) out->Add(new CResource(item->Kind, CostScaled(factor, item->Stock)));
+    }
+}
+
+void CMap::GetResourceShortfall(int32_t descIndex, int32_t level, TArray<CResource*>* out, float factor) {
+    if (!out) return;
+    out->Clear();
+    const CBuildingLevelDesc* levelDesc = CostLevel(*this, descIndex, level, nullptr);
+    if (!levelDesc) return;
+    for (int32_t k = 0; k < levelDesc->BuildCost.count; ++k) {
+        const CResource* item = levelDesc->BuildCost[k];
+        if (!item) continue;
+        const int32_t need = CostScaled(factor, item->Stock);
+        const CResource* stock = GetResource(item->Kind);
+        const int32_t have = stock ? stock->GetFree() : 0;
+        if (static_cast<int64_t>(have) - need < 0) out->Add(new CResource(item->Kind, need - have));
+    }
+}
+
+void CMap::PayLevelCost(int32_t x, int32_t y, int32_t descIndex, int32_t level, float factor) {
+    const CBuildingLevelDesc* levelDesc = CostLevel(*this, descIndex, level, nullptr);
+    if (!levelDesc) return;
+    MapEffects.Add(new CResourceEffect(1, static_cast<float>(x), static_cast<float>(y), nullptr, &levelDesc->BuildCost,
+                                       factor));
+    if (g_pMusicManager)
+        g_pMusicManager->PlaySoundAtPoint("effect_resource", static_cast<int32_t>(static_cast<float>(x) + CameraX),
+                                          static_cast<int32_t>(static_cast<float>(y) + CameraY));
+    for (int32_t k = 0; k < levelDesc->BuildCost.count; ++k) {
+        const CResource* item = levelDesc->BuildCost[k];
+        if (!item) continue;
+        if (CResource* stock = GetResource(item->Kind)) stock->Remove(CostScaled(factor, item->Stock));
+    }
+}
+
+void CMap::AddResourceEffect(int32_t x, int32_t y, int32_t descIndex, int32_t level, float factor) {
+    PayLevelCost(x, y, descIndex, level, factor);
+}
+
+int32_t CMap::AddResource(int32_t kind, int32_t amount) {
+    CResource* r = GetResource(kind);
+    return r ? r->AddAmount(amount) : 0;
+}
