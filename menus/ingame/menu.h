@@ -92,6 +92,9 @@ public:
     TArray<CEffect*> effects;
 
 protected:
+    // Every control's Update, then the effects of `effects` and of `topEffects`: stopped while the
+    // window is not open, updated, and deleted once finished.
+    void UpdateControlsAndEffects(float dt);
     // Every control's Draw, then every hint above them all, then the effects, at alpha a.
     void DrawControlsAndEffects(float a);
     // The picture at its own size at a screen position, white with the alpha.
