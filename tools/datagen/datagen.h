@@ -53,7 +53,8 @@ void LayOutDemoGrid(CMap& map);
 // The demo level's terrain, roads and buildings on a laid-out grid; buildings of kinds the world
 // does not have are left out.
 void FillDemoMap(CMap& map);
-// "data\comics\1.anm", written through the game's animation writer, with its pictures.
+// The comics "data\comics\1.anm" to "4.anm" and "child.anm", written through the game's animation
+// writer, with their pictures, the victory page's pictures and the big three-part button.
 bool WriteComics(const Context& ctx);
 // The hint, tip, separator and spotlight picture sets, the pointing arrow and the tip figure.
 bool WriteHintPictures(const Context& ctx);

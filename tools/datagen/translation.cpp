@@ -82,6 +82,10 @@ bool WriteTranslationIni(const Context& ctx) {
         u"\r\n"
         u"[Comics]\r\n"
         u"PAGE1_CAPTION=The tribe woke to a new sun.<>Then the hammers began.\r\n"
+        u"PAGE2_CAPTION=Smoke rose beyond the hills.<>Strangers were coming.\r\n"
+        u"PAGE3_CAPTION=The chieftain stood at the gate.<>The tribe stood behind.\r\n"
+        u"PAGE4_CAPTION=The last stone was laid.<>The gods looked down and smiled.\r\n"
+        u"PAGE_CHILD_CAPTION=A child wandered into the village.<>Its family was found at last.\r\n"
         u"\r\n" +
         DescriptionTexts() + HudSectionTexts() + UnitNameTexts();
     return WriteUtf16TextFile(ctx.runDir + "/data/translation.ini", text);
