@@ -201,20 +201,7 @@ int32_t UIMenuPlayer::Update(int32_t ms) {
     UIAppRoot* root = GetAppRoot();
     UIWnd* beneath = root ? root->ScreenBeneath(root->FocusedChild()) : nullptr;
     if (beneath && beneath != this) beneath->Update(ms);
-    timer += static_cast<float>(ms) * 0.001f;
-    if (state == 0) {
-        if (timer >= fadeInTime) {
-            timer = 0.0f;
-            state = 1;
-        }
-    } else if (state == 2) {
-        if (timer >= fadeOutTime) {
-            timer = 0.0f;
-            if (root) root->RemoveScreen(this);
-        }
-    } else {
-        UIWnd::Update(ms);
-    }
+    StepShownScreenFade(this, &state, &timer, fadeInTime, fadeOutTime, ms);
     return 1;
 }
 

@@ -52,20 +52,7 @@ int32_t UIMenuPlayerConfirm::Update(int32_t ms) {
     fade = ScreenFadeAlpha(state, timer, fadeInTime, fadeOutTime);
     SetColor(ScreenFadeColour(fade));
     RequestMenuMusic();
-    timer += static_cast<float>(ms) * 0.001f;
-    if (state == 0) {
-        if (timer >= fadeInTime) {
-            timer = 0.0f;
-            state = 1;
-        }
-    } else if (state == 2) {
-        if (timer >= fadeOutTime) {
-            timer = 0.0f;
-            if (UIAppRoot* root = GetAppRoot()) root->RemoveScreen(this);
-        }
-    } else {
-        UIWnd::Update(ms);
-    }
+    StepShownScreenFade(this, &state, &timer, fadeInTime, fadeOutTime, ms);
     return 1;
 }
 

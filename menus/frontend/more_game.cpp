@@ -86,20 +86,7 @@ int32_t UIMoreGame::Update(int32_t ms) {
     alpha = ScreenFadeAlpha(fadeState, timer, fadeInTime, fadeOutTime);
     alpha = alpha < 0.0f ? 0.0f : alpha > 1.0f ? 1.0f : alpha;
     SetColor(ScreenFadeColour(alpha));
-    timer += static_cast<float>(ms) * 0.001f;
-    if (fadeState == 0) {
-        if (timer >= fadeInTime) {
-            fadeState = 1;
-            timer = 0.0f;
-        }
-    } else if (fadeState == 2) {
-        if (timer >= fadeOutTime) {
-            timer = 0.0f;
-            if (UIAppRoot* root = GetAppRoot()) root->RemoveScreen(this);
-        }
-    } else {
-        UIWnd::Update(ms);
-    }
+    StepShownScreenFade(this, &fadeState, &timer, fadeInTime, fadeOutTime, ms);
     return 1;
 }
 

@@ -41,16 +41,6 @@ bool ComicsNameHas(const char* name, const char* part) {
     return lower.find(part) != std::string::npos;
 }
 
-// trunc(v) as an alpha byte over white.
-uint32_t ComicsWhite(float v) {
-    uint32_t a = 0;
-    if (v >= 255.0f)
-        a = 255;
-    else if (v > 0.0f)
-        a = static_cast<uint32_t>(v);
-    return a << 24 | 0xFFFFFF;
-}
-
 TextureRecord* ComicsPicture(int32_t index) { return g_pScene && index >= 0 ? g_pScene->GetTextureImage(index) : nullptr; }
 
 // Sets a profile flag of the current player.
@@ -234,7 +224,7 @@ int32_t CComicsMenu::Draw() {
     const int32_t screenHeight = g_pScene ? g_pScene->GetScreenHeight() : 0;
     if (TextureRecord* dim = ComicsPicture(dimPicture))
         grDrawSprite(kDrawWord, 0, 0, screenWidth, screenHeight, dim, 0, 0, dim->width, dim->height,
-                     ComicsWhite(drawAlpha * 255.0f), 0);
+                     FadeWhite(drawAlpha * 255.0f), 0);
     const float w = std::clamp((winTimer - kComicsButtonDelay) * 2.0f, 0.0f, 1.0f);
     if (state == MENU_STATE_OPEN) {
         C_Animation* comics = Animation();
@@ -257,7 +247,7 @@ void CComicsMenu::DrawVictoryPage(float a, float w) {
     if (!g_pScene) return;
     if (TextureRecord* page = ComicsPicture(winBackground))
         grDrawSprite(kDrawWord, 0, 0, g_pScene->GetScreenWidth(), g_pScene->GetScreenHeight(), page, 0, 0, page->width,
-                     page->height, ComicsWhite(winAlpha * 255.0f * a), 0);
+                     page->height, FadeWhite(winAlpha * 255.0f * a), 0);
     if (w > 0.0f) DrawPicture(winPicture, ScaleXInt(122), ScaleYInt(537), winAlpha * w * a);
     const char16_t* text = winText >= 0 ? g_pScene->GetText(winText) : nullptr;
     if (!text) return;
@@ -267,7 +257,7 @@ void CComicsMenu::DrawVictoryPage(float a, float w) {
     float scale = 1.0f;
     g_pScene->LayoutTextBox(text, &lines, &scale, font, boxWidth, boxHeight, 1.0f);
     const float lineHeight = g_pScene->GetFontHeight(font) * scale;
-    const uint32_t colour = (ComicsWhite(winAlpha * 255.0f * w * a) & 0xFF000000u) | kComicsTextColour;
+    const uint32_t colour = (FadeWhite(winAlpha * 255.0f * w * a) & 0xFF000000u) | kComicsTextColour;
     const float centreX = static_cast<float>(ScaleXInt(228)) + boxWidth / 2.0f;
     float top = static_cast<float>(ScaleXInt(574)) + boxHeight / 2.0f -
                 static_cast<float>(lines.Count()) * lineHeight / 2.0f;

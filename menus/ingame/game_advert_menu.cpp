@@ -108,12 +108,9 @@ int32_t CGameAdvertMenu::Update(float dt) {
 
 int32_t CGameAdvertMenu::Draw() {
     TextureRecord* dim = dimmed && !opaque && g_pScene && dimPicture >= 0 ? g_pScene->GetTextureImage(dimPicture) : nullptr;
-    if (dim) {
-        const float v = dimFade * kAdvertDim * 255.0f;
-        const uint32_t alpha = v >= 255.0f ? 255u : v > 0.0f ? static_cast<uint32_t>(v) : 0u;
+    if (dim)
         grDrawSprite(kDrawWord, 0, 0, g_pScene->GetScreenWidth(), g_pScene->GetScreenHeight(), dim, 0, 0, dim->width,
-                     dim->height, alpha << 24 | 0xFFFFFF, 0);
-    }
+                     dim->height, FadeWhite(dimFade * kAdvertDim * 255.0f), 0);
     if (dialogPhase == 1)
         if (CQuest* quest = Quest()) quest->DrawDialog(kAdvertDoneDialog, dialogTime, 1.0f);
     DrawControlsAndEffects(dimFade * dimFade);
