@@ -64,6 +64,13 @@ void ChooseHandAction(CMap& map, const CBuilding& building) {
         map.HandOfGodAction = 7;
 }
 
+void HoverCellTerrain(CMap& map) {
+    CMapEllement* cell = map.GetEllement(map.HoverCol, map.HoverRow);
+    CHitTestDesc* record = cell ? cell->CreateHitTest() : nullptr;
+    if (record) map.HoverObject(record);
+    delete record;
+}
+
 void PlayInputSound(const char* name, int32_t x, int32_t y) {
     if (g_pMusicManager) g_pMusicManager->PlaySoundAtPoint(name, x, y);
 }

@@ -60,6 +60,9 @@ void ScenePointer(int32_t* x, int32_t* y);
 // junk; otherwise left as it is.
 void ChooseHandAction(CMap& map, const CBuilding& building);
 
+// The terrain of the hovered cell (swamp, water, lava) is hovered when the cell makes a record.
+void HoverCellTerrain(CMap& map);
+
 // Plays a sound of the sound script at a screen point.
 void PlayInputSound(const char* name, int32_t x, int32_t y);
 }  // namespace map_input

@@ -117,11 +117,7 @@ void MoveTargetCell(CMap& map) {
 int32_t MoveHoverUnderPointer(CMap& map, int32_t hoveredId, int32_t mapX, int32_t mapY) {
     CHitTestDesc hit;
     if (!map.HitTest(mapX, mapY, &hit)) {
-        if (CMapEllement* cell = map.GetEllement(map.HoverCol, map.HoverRow)) {
-            CHitTestDesc* record = cell->CreateHitTest();
-            if (record) map.HoverObject(record);
-            delete record;
-        }
+        map_input::HoverCellTerrain(map);
         MoveTargetCell(map);
         return 0;
     }

@@ -1,4 +1,4 @@
-// The cell's ground picture, its debug number and its trees.
+// The cell's ground picture and its debug number.
 #include <algorithm>
 #include <cstdint>
 
@@ -8,8 +8,6 @@
 #include "game/scene/scene.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
-#include "world/records/hit_test_desc.h"
-#include "world/scenery/tree.h"
 
 namespace {
 constexpr uint32_t kCellGroundWord = 0x65010404;
@@ -31,7 +29,8 @@ void CMapEllement::DrawGround(float alpha) {
     const uint32_t whites[4] = {white, white, white, white};
     const uint32_t none[4] = {0, 0, 0, 0};
     grDrawSpriteEx(kCellGroundWord, x, y, w, h, picture, 0, 0, picture->width, picture->height, whites, none, 0);
-    const bool pointed = g_pMap->HoverCol == Col && g_pMap->HoverRow == Row;
+    // The cell the move or destroy tool would act on (a road), as the last frame decided.
+    const bool pointed = g_pMap->ActionCellCol == Col && g_pMap->ActionCellRow == Row;
     if ((g_pMap->MouseMode == 0 || g_pMap->MouseMode == 1) && pointed && (RoadWood || RoadStone)) {
         const uint32_t level = CellAlphaByte(0.15f * alpha);
         const uint32_t grey = 0xFF000000u | level << 16 | level << 8 | level;
@@ -51,17 +50,4 @@ void CMapEllement::DrawDebugNumber(float alpha) {
     const uint32_t colour = CellAlphaByte(alpha) << 24 | 0xFFFFFF;
     fontDrawTextScaledA(kCellGroundWord, font, static_cast<int32_t>(g_pMap->CameraX + X),
                         static_cast<int32_t>(g_pMap->CameraY + Y), 0.6f, 0.6f, text, colour, 0, 0, 0);
-}
-
-int32_t CMapEllement::DrawTrees(float alpha) {
-    if (!g_pMap || GhostFlag) return 1;
-    const TArray<int32_t>& order = g_pMap->InnerOrder;
-    for (int32_t k = 0; k < order.count; ++k) {
-        const int32_t index = order[k];
-        CMapInnerEllement* sub = index >= 0 && index < InnerCells.count ? InnerCells[index] : nullptr;
-        if (!sub || !sub->Tree) continue;
-        sub->Tree->Draw(alpha, 0);
-        g_pMap->AddHitTest(CHitTestDesc(6, Col, Row, sub->SubCol, sub->SubRow, sub->Tree));
-    }
-    return 1;
 }

@@ -152,6 +152,21 @@ void DemoWindowTest::StopGameScreen() {
     ResetShellForTests();
 }
 
+void DemoLevelTest::SetUp() {
+    DemoWindowTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    StartGameScreen();
+}
+
+void DemoLevelTest::TearDown() {
+    if (g_pMap) {
+        g_pMap->Reset();
+        g_pMap->Clear();
+    }
+    StopGameScreen();
+    DemoWindowTest::TearDown();
+}
+
 std::vector<std::string>& DemoWindowTest::Problems() {
     static std::vector<std::string> lines;
     return lines;

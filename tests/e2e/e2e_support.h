@@ -55,3 +55,11 @@ protected:
 private:
     const char16_t* title_;
 };
+
+// The demo start level on the game screen in such a window; the level is cleared afterwards.
+class DemoLevelTest : public DemoWindowTest {
+protected:
+    explicit DemoLevelTest(const char16_t* title) : DemoWindowTest(title) {}
+    void SetUp() override;
+    void TearDown() override;
+};

@@ -17,22 +17,13 @@ namespace {
 
 // The demo start level with its HUD, drawn through OpenGL: a few kinds shown, mana in the bar,
 // the day half gone and the pointer resting on the market button until its hint shows.
-class HudScreenTest : public DemoWindowTest {
+class HudScreenTest : public DemoLevelTest {
 protected:
-    HudScreenTest() : DemoWindowTest(u"hud") {}
+    HudScreenTest() : DemoLevelTest(u"hud") {}
     void SetUp() override {
-        DemoWindowTest::SetUp();
+        DemoLevelTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        StartGameScreen();
         g_pMap->PreloadInterface();
-    }
-    void TearDown() override {
-        if (g_pMap) {
-            g_pMap->Reset();
-            g_pMap->Clear();
-        }
-        StopGameScreen();
-        DemoWindowTest::TearDown();
     }
 };
 

@@ -32,17 +32,7 @@ protected:
     }
     // A kind of plot pw x ph and core cw x ch with one level of 10 work units.
     int32_t AddKind(int32_t pw, int32_t ph, int32_t cw, int32_t ch, int32_t type = 14) {
-        auto* d = new CBuildingDesc();
-        d->PlotWidth = pw;
-        d->PlotHeight = ph;
-        d->CoreWidth = cw;
-        d->CoreHeight = ch;
-        d->TypeCode = type;
-        auto* level = new CBuildingLevelDesc();
-        level->Work = 10.0f;
-        d->Levels.Add(level);
-        map_.BuildingDescs.Add(d);
-        return map_.BuildingDescs.count - 1;
+        return AddTestBuildingKind(map_, pw, ph, cw, ch, type);
     }
     CBuilding* Place(int32_t kind, int32_t col, int32_t row, bool built) {
         auto* b = new CBuilding(kind, col, row);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/random.h"
+#include "settlement/buildings/building_desc.h"
 #include "engine/core/screen_scale.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
@@ -17,6 +18,22 @@ inline void LayOutBlankGrid(CMap& map, int32_t w, int32_t h, int32_t cellW, int3
     map.BuildInnerOrder();
     for (int32_t row = 0; row < h; ++row)
         for (int32_t col = 0; col < w; ++col) map.Cells.Add(new CMapEllement(col, row));
+}
+
+// Appends a building kind of plot pw x ph and core cw x ch with one level of 10 work units; its
+// description index.
+inline int32_t AddTestBuildingKind(CMap& map, int32_t pw, int32_t ph, int32_t cw, int32_t ch, int32_t type) {
+    auto* d = new CBuildingDesc();
+    d->PlotWidth = pw;
+    d->PlotHeight = ph;
+    d->CoreWidth = cw;
+    d->CoreHeight = ch;
+    d->TypeCode = type;
+    auto* level = new CBuildingLevelDesc();
+    level->Work = 10.0f;
+    d->Levels.Add(level);
+    map.BuildingDescs.Add(d);
+    return map.BuildingDescs.count - 1;
 }
 
 // A world of its own, reachable through g_pMap while a test runs, with a blank grid laid out in

@@ -248,6 +248,7 @@ std::u16string DescriptionTexts() {
     t += u"\r\n[MapObject]\r\n";
     for (const DescMapObject& o : kDescMapObjects)
         t += std::u16string(o.key, o.key + std::char_traits<char>::length(o.key)) + u"=" + o.text + u"\r\n";
+    t += WorldViewMapObjectTexts();
     t += u"\r\n[Object]\r\n";
     for (const char* key : kDescObjects) {
         const std::u16string k(key, key + std::char_traits<char>::length(key));

@@ -145,9 +145,10 @@ Canvas White() {
     return c;
 }
 
-// The map picture under the cells: meadows with darker patches and a few worn paths.
+// The map picture under the cells: meadows with darker patches and a few worn paths, as wide as
+// the view scrolls (two screens) and down to the sea strip, which shows below it.
 Canvas MapBackground() {
-    Canvas c(1024, 768);
+    Canvas c(2048, 1202);
     for (int32_t y = 0; y < c.h; ++y)
         for (int32_t x = 0; x < c.w; ++x) {
             const double patch = 0.5 + 0.25 * std::sin(x * 0.013 + std::sin(y * 0.021) * 2.0) +

@@ -52,28 +52,39 @@ Canvas FellingTree(uint8_t red, uint8_t green, uint8_t blue) {
     return c;
 }
 
-// A bird seen from above, wings spread in a V, in one of five plumages.
-Canvas Bird(int32_t kind) {
+// A bird seen from above in one of five plumages, one wing beat in `frames` frames stacked top to
+// bottom: the wings sweep from raised to lowered and back.
+Canvas Bird(int32_t kind, int32_t frames) {
     static const uint8_t plumage[5][3] = {{40, 40, 48}, {230, 230, 235}, {120, 80, 50}, {60, 90, 150}, {170, 40, 30}};
-    Canvas c(32, 24);
-    for (int32_t y = 0; y < c.h; ++y)
-        for (int32_t x = 0; x < c.w; ++x) {
-            const double dx = std::fabs(x - 15.5), wing = 6.0 + dx * 0.45;
-            if ((std::fabs(y - wing) < 2.0 && dx < 15.0) || (dx < 2.0 && y > 4 && y < 18))
-                c.Set(x, y, plumage[kind][0], plumage[kind][1], plumage[kind][2], 255);
-        }
+    const int32_t w = 32, h = 24;
+    Canvas c(w, h * frames);
+    for (int32_t f = 0; f < frames; ++f) {
+        const double beat = std::cos(6.283185307 * f / frames);  // 1 raised, -1 lowered
+        for (int32_t y = 0; y < h; ++y)
+            for (int32_t x = 0; x < w; ++x) {
+                const double dx = std::fabs(x - 15.5), wing = 9.0 - beat * dx * 0.35;
+                if ((std::fabs(y - wing) < 2.0 && dx < 15.0) || (dx < 2.0 && y > 4 && y < 18))
+                    c.Set(x, f * h + y, plumage[kind][0], plumage[kind][1], plumage[kind][2], 255);
+            }
+    }
     return c;
 }
 
-// Bright ripples of light, drawn added over the water.
+// Bright ripples of light drifting across eleven frames stacked top to bottom, drawn added over
+// the water.
 Canvas Caustics() {
-    Canvas c(128, 128);
-    for (int32_t y = 0; y < c.h; ++y)
-        for (int32_t x = 0; x < c.w; ++x) {
-            const double v = std::sin(x * 0.19 + std::sin(y * 0.11) * 2.0) * std::cos(y * 0.17 + std::sin(x * 0.07) * 2.0);
-            const uint8_t light = ClampByte(v > 0.6 ? (v - 0.6) * 500.0 : 0.0);
-            c.Set(x, y, light, light, light, 255);
-        }
+    const int32_t size = 128, frames = 11;
+    Canvas c(size, size * frames);
+    for (int32_t f = 0; f < frames; ++f) {
+        const double shift = 6.283185307 * f / frames;
+        for (int32_t y = 0; y < size; ++y)
+            for (int32_t x = 0; x < size; ++x) {
+                const double v = std::sin(x * 0.19 + std::sin(y * 0.11 + shift) * 2.0) *
+                                 std::cos(y * 0.17 + std::sin(x * 0.07 - shift) * 2.0);
+                const uint8_t light = ClampByte(v > 0.6 ? (v - 0.6) * 500.0 : 0.0);
+                c.Set(x, f * size + y, light, light, light, 255);
+            }
+    }
     return c;
 }
 
@@ -132,7 +143,12 @@ bool WriteScenery(const Context& ctx) {
     ok = SavePng(tree + "oak_fall.png", FellingTree(60, 130, 50), true) && ok;
     ok = SavePng(tree + "fir.png", StandingTree(30, 90, 50, true), true) && ok;
     ok = SavePng(tree + "fir_fall.png", FellingTree(30, 90, 50), true) && ok;
-    for (int32_t k = 0; k < 5; ++k) ok = SavePng(bird + "bird" + std::to_string(k + 1) + ".png", Bird(k), true) && ok;
+    // The five bird pictures by kind, with their wing-beat frame counts.
+    static const struct {
+        const char* name;
+        int32_t frames;
+    } birds[5] = {{"bird01.png", 12}, {"bird02.png", 10}, {"bird05.png", 12}, {"bird04.png", 12}, {"bird03.png", 8}};
+    for (int32_t k = 0; k < 5; ++k) ok = SavePng(bird + birds[k].name, Bird(k, birds[k].frames), true) && ok;
     ok = SaveJpeg(ctx.runDir + "/data/Caustics11.jpg", Caustics()) && ok;
     ok = SavePng(wave + "crest.png", WaveCrest(), true) && ok;
     ok = SaveWaveAnimation(wave + "wave1.anm", 24.0f, 2.0f) && ok;

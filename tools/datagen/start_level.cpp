@@ -1,6 +1,7 @@
 // The start level of the demo, built in the world with the game's own classes over the demo map:
 // every terrain, the start zone and a closed zone behind an obelisk, more roads, forests, the
 // fixed cells and buildings the rules name, the starting stocks and the first quest.
+#include <algorithm>
 #include <cstdint>
 
 #include "settlement/buildings/building.h"
@@ -50,7 +51,7 @@ constexpr int32_t StartType(int32_t typeCode) { return -typeCode - 1; }
 constexpr StartPlacement kStartBuildings[] = {
     {StartType(0), 9, 14, 0, true},   // builders' house
     {StartType(10), 10, 18, 0, true}, // a workshop
-    {StartType(1), 4, 12, 0, true},   // a dwelling
+    {StartType(1), 2, 14, 0, true},   // a dwelling
     {StartType(1), 12, 20, 1, false}, // a dwelling rising
     {StartType(7), 3, 8, 0, true},    // a hangar
     {110, 3, 17, 0, true},            // junk
@@ -93,12 +94,22 @@ void StartLayGround(CMap& map) {
     for (int32_t k = 0; k < map.Cells.count; ++k) map.Cells[k]->ChooseOverlay();
 }
 
+bool StartPlotIsFree(const CMap& map, const CBuildingDesc& desc, int32_t col, int32_t row) {
+    for (int32_t i = 0; i < std::max(desc.PlotWidth, 1); ++i)
+        for (int32_t j = 0; j < std::max(desc.PlotHeight, 1); ++j) {
+            const Point2i at = map.OffsetCell(col, row, i, j);
+            const CMapEllement* cell = map.GetEllement(at.x, at.y);
+            if (!cell || cell->BuildingId >= 0) return false;
+        }
+    return true;
+}
+
 void StartPlaceBuildings(CMap& map) {
     for (const StartPlacement& p : kStartBuildings) {
         const int32_t kind = StartFindKind(map, p.kind);
-        const CMapEllement* origin = map.GetEllement(p.col, p.row);
-        // A place the demo map has built on already is left to it.
-        if (kind < 0 || !origin || origin->BuildingId >= 0) continue;
+        // A place the demo map has built on already, on any cell of the plot, is left to it:
+        // plots that overlap would leave the map view no painter's order for them.
+        if (kind < 0 || !StartPlotIsFree(map, *map.BuildingDescs[kind], p.col, p.row)) continue;
         auto* building = new CBuilding(kind, p.col, p.row);
         building->Level = p.level;
         const CBuildingLevelDesc* level = map.BuildingDescs[kind]->GetLevelDesc(p.level);

@@ -87,7 +87,7 @@ bool WriteTranslationIni(const Context& ctx) {
         u"PAGE4_CAPTION=The last stone was laid.<>The gods looked down and smiled.\r\n"
         u"PAGE_CHILD_CAPTION=A child wandered into the village.<>Its family was found at last.\r\n"
         u"\r\n" +
-        DescriptionTexts() + HudSectionTexts() + UnitNameTexts();
+        DescriptionTexts() + HudSectionTexts() + UnitNameTexts() + WorldViewTexts();
     return WriteUtf16TextFile(ctx.runDir + "/data/translation.ini", text);
 }
 

@@ -15,7 +15,13 @@ public:
     virtual void Save(int32_t handle);
     // Advances the notice by dt seconds; always 1.
     virtual int32_t Update(float dt);
+    // The bar, the title line and the reason at the notice's alpha; nothing once finished. 1.
     virtual int32_t Draw(float alpha);
+    // The text under the title: the general one, one of twelve reasons, another fixed text or an
+    // achievement's done text; null when it is missing.
+    const char16_t* GetSubText() const;
+    // The filled share of the bar for a shown population: up to the population maximum, 0 to 1.
+    static float BarShare(float shownPopulation);
 
     // Whether the notice has raised the world's population (it has had its first update).
     bool HasStarted() const { return started_; }

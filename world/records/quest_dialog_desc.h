@@ -28,6 +28,9 @@ public:
     // The page's whole showing time: its duration (raised to whole plays of the animation when
     // asked, and kept) plus 0.6 s for each fade.
     float GetDuration();
+    // How far the speaker has slid in (0 at its start point, 1 at its end point) at the page's
+    // time, and the time its animation shows then.
+    float GetSlide(float* shownTime);
     // The description-file record: layout, fade flags, loop flag, two kept bytes, duration, text
     // key and animation name. Loading starts from a page without animation, text or time.
     void Load(int32_t handle);

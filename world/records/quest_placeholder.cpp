@@ -1,7 +1,6 @@
-// Stand-ins until the quest life cycle and the quest drawing land: goals are reached only when
-// handed in, nothing is offered, opened, generated or drawn.
+// Stand-ins until the quest life cycle lands: goals are reached only when
+// handed in, nothing is offered, opened or generated.
 #include "world/records/quest.h"
-#include "world/records/quest_dialog_desc.h"
 
 bool CQuest::CheckResources() { return false; }
 bool CQuest::CheckBuyOutCost() { return false; }
@@ -13,7 +12,3 @@ void CQuest::Offer() {}
 void CQuest::Activate() {}
 void CQuest::Generate() {}
 void CQuest::Update(float) {}
-int32_t CQuest::Draw(float) { return 1; }
-int32_t CQuest::HitTest(int32_t, int32_t) { return 0; }
-
-int32_t CQuestDialogDesc::Draw(float) { return 1; }

@@ -26,6 +26,7 @@ CCloud::CCloud(int32_t across, int32_t down, float tw, float th)
             p->y = static_cast<float>(j) * tileHeight;
             points.Add(p);
         }
+    BuildStrips();
 }
 
 CCloud::~CCloud() {

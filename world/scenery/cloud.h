@@ -72,9 +72,15 @@ public:
     float GetDensity(float x, float y) const;
     // Advances every noise stage.
     void Update(float dt);
+    // The cloud over the visible part of the map: one coloured triangle strip per row of points,
+    // under a translation by the camera. The alpha is not used.
+    void Draw(float alpha);
+    // Colours the points of the visible range (set by Draw) for this frame.
+    void GetVisibleRange();
     CCloudPoint* PointAt(int32_t i, int32_t j) const;
     // The drifting noise density of point (i, j): the first stage plus 0.8 of the second, scaled.
     float NoiseDensity(int32_t i, int32_t j) const;
+    float NoiseAt(int32_t i, int32_t j) const { return NoiseDensity(i, j); }
 
     // The world's layer: 104 x 104 points 20 reference pixels apart, with a coarse slow stage and
     // a fine faster one.
@@ -84,4 +90,13 @@ public:
     float tileWidth = 1.0f, tileHeight = 1.0f;
     TArray<CCloudStage*> stages;
     TArray<CCloudPoint*> points;
+    // For every row j below the last and every column i, at i + j x nx, the vertices of points
+    // (i, j) and (i, j + 1): one row's entries make the strip down to the next row.
+    TArray<float> stripVertices;   // x, y pairs
+    TArray<uint32_t> stripColours; // one per vertex
+    // The points Draw shows this frame, inclusive.
+    int32_t firstCol = 0, lastCol = -1, firstRow = 0, lastRow = -1;
+
+private:
+    void BuildStrips();
 };

@@ -1,6 +1,11 @@
 #include "world/scenery/water.h"
 
+#include <algorithm>
+
 #include "engine/core/random.h"
+#include "engine/core/screen_scale.h"
+#include "engine/graphics/gr_draw.h"
+#include "engine/graphics/texture_record.h"
 #include "engine/files/file_object.h"
 #include "game/animation/animation.h"
 #include "game/scene/scene.h"
@@ -10,6 +15,7 @@
 namespace {
 constexpr float kCausticSpeed = 0.7f;
 constexpr int32_t kCausticPictureEntry = 344;
+constexpr uint32_t kCausticWord = 0x25010402;  // added to the water
 }  // namespace
 
 CWaterWave::CWaterWave() { DrawPause(); }
@@ -83,5 +89,28 @@ void CWaterCaustic::ResolvePicture() { PictureId = g_pMap ? g_pMap->GetInterface
 int32_t CWaterCaustic::Update(float dt) {
     phase += kCausticSpeed * dt;
     if (phase >= 1.0f) phase -= 1.0f;
+    return 1;
+}
+
+int32_t CWaterCaustic::FrameTime(float phase) {
+    return phase > 0.0f ? static_cast<int32_t>(std::min(phase * 1000.0f, 999.0f)) : 0;
+}
+
+int32_t CWaterCaustic::Draw(float alpha) {
+    TextureRecord* picture = g_pScene ? g_pScene->GetTextureImage(PictureId) : nullptr;
+    if (!picture || !g_pMap) return 1;
+    const int32_t frame = FrameTime(phase);
+    const uint32_t level = static_cast<uint32_t>(std::clamp(alpha * 215.0f, 0.0f, 255.0f));
+    const uint32_t grey = 0xFF000000u | level << 16 | level << 8 | level;
+    const float w = picture->width, h = picture->height;
+    const float width = static_cast<float>(ScreenScaleWidth()), height = static_cast<float>(ScreenScaleHeight());
+    for (int32_t k = 0; k < Positions.count; ++k) {
+        const float sx = g_pMap->CameraX + Positions[k].x, sy = g_pMap->CameraY + Positions[k].y;
+        if (sx >= width || sy >= height || sx + 2.0f * w < 0.0f || sy + 2.0f * h < 0.0f) continue;
+        for (int32_t half = 0; half < 2; ++half)
+            grDrawSprite(kCausticWord, static_cast<int32_t>(sx), static_cast<int32_t>(sy + half * h),
+                         static_cast<int32_t>(2.0f * w), static_cast<int32_t>(h), picture, 0, 0, picture->width,
+                         picture->height, grey, frame);
+    }
     return 1;
 }

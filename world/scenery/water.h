@@ -44,9 +44,14 @@ public:
     // The picture of the world's id table entry 344 ("data\\Caustics11.jpg"), -1 without a world.
     virtual void ResolvePicture();
     virtual int32_t Update(float dt);
+    // Every patch added over the water, twice the picture wide and high; 1.
+    virtual int32_t Draw(float alpha);
 
     // A patch at a map point (the camera offset is added when drawn).
     void AddPosition(float x, float y) { Positions.Add(Vector2f{x, y}); }
+
+    // The picture's frame time at the clock's phase: a whole second's frames, the last held.
+    static int32_t FrameTime(float phase);
 
     TArray<Vector2f> Positions;
     int32_t PictureId = -1;

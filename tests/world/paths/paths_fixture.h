@@ -17,17 +17,7 @@ protected:
         CBuilding::ResetIdCounter();
     }
     // A kind of plot w x h and type code with one level of work 10.
-    int32_t AddKind(int32_t w, int32_t h, int32_t type) {
-        auto* d = new CBuildingDesc();
-        d->PlotWidth = w;
-        d->PlotHeight = h;
-        d->TypeCode = type;
-        auto* l = new CBuildingLevelDesc();
-        l->Work = 10.0f;
-        d->Levels.Add(l);
-        map_.BuildingDescs.Add(d);
-        return map_.BuildingDescs.count - 1;
-    }
+    int32_t AddKind(int32_t w, int32_t h, int32_t type) { return AddTestBuildingKind(map_, w, h, 0, 0, type); }
     // A registered building on its plot; built ones have their work done and a road link.
     CBuilding* Place(int32_t kind, int32_t col, int32_t row, bool built = true) {
         auto* b = new CBuilding(kind, col, row);

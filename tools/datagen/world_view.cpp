@@ -1,0 +1,102 @@
+// What the map view shows beyond the cells and the scenery: the sea under the map, the hand's
+// target sign, the road-quest flags and the clock tile of the quest icons; and the texts of the
+// map object labels, the population notice and the quest icons and pages.
+#include <cmath>
+#include <string>
+
+#include "tools/datagen/canvas.h"
+#include "tools/datagen/datagen.h"
+
+namespace datagen {
+
+namespace {
+// Open sea in slow swells; `deep` darkens it.
+Canvas ViewSea(int32_t w, int32_t h, double deep) {
+    Canvas c(w, h);
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x) {
+            const double swell = 0.5 + 0.25 * std::sin(x * 0.045 + std::sin(y * 0.07) * 1.5) + 0.25 * std::sin(y * 0.11);
+            c.Set(x, y, ClampByte(30 + 30 * swell - deep), ClampByte(90 + 50 * swell - deep),
+                  ClampByte(140 + 60 * swell - deep), 255);
+        }
+    return c;
+}
+
+// A white diamond outline the size of a cell, lit by the colour it is drawn in.
+Canvas ViewCellSign() {
+    Canvas c(128, 64);
+    for (int32_t y = 0; y < c.h; ++y)
+        for (int32_t x = 0; x < c.w; ++x) {
+            const double d = std::fabs(x - 63.5) / 64.0 + std::fabs(y - 31.5) / 32.0;
+            if (d <= 1.0 && d > 0.8) c.Set(x, y, 255, 255, 255, ClampByte((1.0 - std::fabs(d - 0.9) * 10.0) * 255.0));
+        }
+    return c;
+}
+
+// A pennant on a pole, brown for the wood road, grey for the stone road.
+Canvas ViewFlag(uint8_t r, uint8_t g, uint8_t b) {
+    Canvas c(32, 64);
+    for (int32_t y = 0; y < c.h; ++y)
+        for (int32_t x = 0; x < c.w; ++x) {
+            if (x >= 4 && x <= 6) c.Set(x, y, 90, 60, 30, 255);
+            else if (y >= 4 && y < 24 && x > 6 && x - 6 < (24 - y) * 1.2) c.Set(x, y, r, g, b, 255);
+        }
+    return c;
+}
+
+// The parchment tile under a quest's clock.
+Canvas ViewClockTile() {
+    Canvas c = DrawPlate(64, 32, {222, 200, 150}, {150, 110, 60}, 8, 2);
+    return c;
+}
+
+std::u16string ViewLine(const char* key, const char16_t* text) {
+    return std::u16string(key, key + std::char_traits<char>::length(key)) + u"=" + text + u"\r\n";
+}
+}  // namespace
+
+std::u16string WorldViewMapObjectTexts() {
+    return ViewLine("MAP_OBJECT_STONE_SOURCE_TEXT", u"Stone quarry") + ViewLine("MAP_OBJECT_WATER_TEXT", u"Water") +
+           ViewLine("MAP_OBJECT_TREE_TEXT", u"Tree") + ViewLine("MAP_OBJECT_GOLD_SOURCE_TEXT", u"Gold vein") +
+           ViewLine("MAP_OBJECT_SWAMP_TEXT", u"Swamp") + ViewLine("MAP_OBJECT_STUMP_TEXT", u"Stump") +
+           ViewLine("MAP_OBJECT_LAVA_TEXT", u"Lava") + ViewLine("MAP_OBJECT_TEMPLE_TEXT", u"Holy ground") +
+           ViewLine("MAP_OBJECT_BLACK_SWAMP_TEXT", u"Black swamp") +
+           ViewLine("MAP_OBJECT_WONDER_SOURCE_TEXT", u"Ground of wonders") +
+           ViewLine("MAP_OBJECT_PORT_SOURCE_TEXT", u"Harbour ground") +
+           ViewLine("MAP_OBJECT_BRIDGE_SOURCE_TEXT", u"Bridge ground");
+}
+
+std::u16string WorldViewTexts() {
+    std::u16string t = u"\r\n[Progress]\r\n";
+    t += ViewLine("PROGRESS_TEXT", u"Population");
+    t += ViewLine("PROGRESS_SUB_TEXT_01", u"The village grows");
+    static const char16_t* const kReasons[12] = {
+        u"The sky god is pleased",    u"The sea god is pleased",    u"The war god is pleased",
+        u"The harvest god is pleased", u"The smith god is pleased",  u"The forest god is pleased",
+        u"The sun god is pleased",    u"The moon god is pleased",   u"The wind god is pleased",
+        u"The hearth god is pleased", u"The river god is pleased",  u"The stone god is pleased"};
+    for (int32_t k = 0; k < 12; ++k) {
+        const std::string key = "PROGRESS_SUB_TEXT_02_" + std::string(k < 10 ? "0" : "") + std::to_string(k);
+        t += ViewLine(key.c_str(), kReasons[k]);
+    }
+    t += ViewLine("PROGRESS_SUB_TEXT_03", u"A wonder draws new settlers");
+    t += u"\r\n[QuestMenu]\r\n";
+    t += ViewLine("QUEST_TIME_TEXT", u"%d:%02d");
+    t += ViewLine("QUEST_CLICK_TO_CONTINUE_TEXT", u"Click to continue");
+    return t;
+}
+
+bool WriteWorldViewPictures(const Context& ctx) {
+    const std::string data = ctx.runDir + "/data/";
+    const std::string quest = data + "quest/interface/", hint = data + "hint/";
+    if (!MakeFolders(quest) || !MakeFolders(hint)) return false;
+    bool ok = SaveJpeg(data + "tile1.jpg", ViewSea(1024, 1024, 20.0));
+    ok = SaveJpeg(data + "tile2.jpg", ViewSea(512, 512, 0.0)) && ok;
+    ok = SavePng(hint + "on_field_hint_2x2.png", ViewCellSign(), true) && ok;
+    ok = SavePng(quest + "flag_wood.png", ViewFlag(170, 110, 50), true) && ok;
+    ok = SavePng(quest + "flag_stone.png", ViewFlag(150, 150, 160), true) && ok;
+    ok = SavePng(quest + "time_tile.png", ViewClockTile(), true) && ok;
+    return ok;
+}
+
+}  // namespace datagen

@@ -1,0 +1,83 @@
+#include "world/drawing/cell_placement.h"
+
+#include <initializer_list>
+
+#include "world/map.h"
+#include "world/map_ellement.h"
+
+namespace {
+constexpr uint32_t PlaceBits(std::initializer_list<int32_t> terrains) {
+    uint32_t bits = 0;
+    for (int32_t t : terrains) bits |= 1u << t;
+    return bits;
+}
+constexpr uint32_t PlaceRange(int32_t from, int32_t to) {
+    uint32_t bits = 0;
+    for (int32_t t = from; t <= to; ++t) bits |= 1u << t;
+    return bits;
+}
+
+// The kinds of one row of the table: what makes a cell unusable (besides terrain no one walks
+// on) and what favours it; any occupation refuses it.
+struct PlaceRule {
+    int32_t fromType, toType;
+    uint32_t unusable;
+    uint32_t favoured;
+};
+constexpr uint32_t kPlaceCommon = PlaceBits({4, 8, 9, 11, 12, 14, 15, 17, 18, 19});
+constexpr PlaceRule kPlaceRules[] = {
+    {28, 28, PlaceBits({4, 8, 11, 12}) | PlaceRange(14, 19), PlaceBits({9})},
+    {17, 18, PlaceBits({4, 8, 9, 11, 12, 14, 16, 18, 19}), PlaceBits({15, 17})},
+    {11, 11, PlaceBits({4, 9, 12}) | PlaceRange(14, 19), PlaceBits({8})},
+    {46, 46, PlaceBits({4, 8, 9, 11, 12, 14, 15, 17, 18, 19}), PlaceBits({16})},
+    {47, 47, PlaceBits({4, 8, 9, 11, 12, 19}) | PlaceRange(14, 17), PlaceBits({18})},
+    {54, 54, PlaceBits({4, 8, 9, 12}) | PlaceRange(14, 19), PlaceBits({11})},
+    {48, 53, PlaceBits({4, 8, 9, 11, 12}) | PlaceRange(14, 18), PlaceBits({19})},
+    {20, 22, PlaceBits({4, 8, 9, 11, 12}) | PlaceRange(14, 19), 0},
+    {55, 55, PlaceBits({4, 8, 9, 11, 12, 14, 15, 17, 18}), 0},
+};
+constexpr uint32_t kPlaceRoadUnusable = PlaceBits({4, 8, 9, 11, 12, 14, 18});
+
+bool PlaceHas(uint32_t bits, int32_t terrain) { return terrain >= 0 && terrain < 32 && (bits >> terrain & 1u); }
+
+bool PlaceOtherBuilding(const CMapEllement& cell) {
+    return cell.BuildingId >= 0 && g_pMap && g_pMap->FindBuilding(cell.BuildingId) &&
+           cell.BuildingId != g_pMap->MovedBuildingId;
+}
+
+bool PlaceOnRoadStart(const CMapEllement& cell) {
+    return g_pMap && cell.Col == g_pMap->RoadStartCol && cell.Row == g_pMap->RoadStartRow;
+}
+}  // namespace
+
+CellPlacementClass ClassifyCellForPlacement(const CMapEllement& cell, int32_t typeCode) {
+    const int32_t terrain = cell.TerrainType;
+    const bool trees = cell.TreeCells.count > 0;
+    const bool occupied = trees || cell.RoadWood || cell.RoadStone || PlaceOtherBuilding(cell);
+    if (typeCode == 33 || typeCode == 34) {
+        if (!cell.IsWalkableTerrain() || PlaceHas(kPlaceRoadUnusable, terrain)) return CellPlacementClass::kUnusable;
+        const bool sameRoad = typeCode == 33 ? cell.RoadWood != 0 : cell.RoadStone != 0;
+        const bool refused = trees || PlaceOtherBuilding(cell) || (typeCode == 33 && cell.RoadStone) ||
+                             (sameRoad && !PlaceOnRoadStart(cell));
+        return refused ? CellPlacementClass::kRefused : CellPlacementClass::kPlain;
+    }
+    if (typeCode == 35) {
+        if (terrain != 4 && terrain != 14) return CellPlacementClass::kUnusable;
+        return occupied ? CellPlacementClass::kRefused : CellPlacementClass::kFavoured;
+    }
+    if (!cell.IsWalkableTerrain()) return CellPlacementClass::kUnusable;
+    if (typeCode == 9) {
+        if (cell.RoadWood || cell.RoadStone || PlaceOtherBuilding(cell)) return CellPlacementClass::kRefused;
+        return trees ? CellPlacementClass::kFavoured : CellPlacementClass::kPlain;
+    }
+    uint32_t unusable = kPlaceCommon, favoured = 0;
+    for (const PlaceRule& rule : kPlaceRules)
+        if (typeCode >= rule.fromType && typeCode <= rule.toType) {
+            unusable = rule.unusable;
+            favoured = rule.favoured;
+            break;
+        }
+    if (PlaceHas(unusable, terrain)) return CellPlacementClass::kUnusable;
+    if (occupied) return CellPlacementClass::kRefused;
+    return PlaceHas(favoured, terrain) ? CellPlacementClass::kFavoured : CellPlacementClass::kPlain;
+}

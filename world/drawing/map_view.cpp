@@ -1,0 +1,193 @@
+// The map view's frame: set-up, the blocked-area tint, the backgrounds, the ground passes, the
+// cells in painter's order, the scenery and effects, the hints, the quests and the HUD; then the
+// hover and action decision.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/core/screen_scale.h"
+#include "engine/graphics/texture_record.h"
+#include "game/effects/effect.h"
+#include "game/effects/lightning_effect.h"
+#include "game/effects/particle_effect.h"
+#include "game/scene/scene.h"
+#include "interaction/control.h"
+#include "settlement/buildings/building.h"
+#include "settlement/units/unit.h"
+#include "world/drawing/map_glow.h"
+#include "world/drawing/map_view.h"
+#include "world/drawing/view_colours.h"
+#include "world/map.h"
+#include "world/map_ellement.h"
+#include "world/records/high_sel_object_desc.h"
+#include "world/records/map_hit_test_desc.h"
+#include "world/scenery/bird.h"
+#include "world/scenery/cloud.h"
+
+namespace {
+constexpr int32_t kViewDragCursorEntry = 336;
+
+void ViewFillGlow(MapGlowRecord* glow, const CMapHighSelObjectDesc* highlight) {
+    if (!highlight) return;
+    glow->tree = highlight->object.kind == 6 ? 1 : 0;
+    glow->col = highlight->object.col;
+    glow->row = highlight->object.row;
+    glow->subCol = highlight->object.subI;
+    glow->subRow = highlight->object.subJ;
+}
+
+// Step 2: the red tint of the blocked area under the selection and under the pointer.
+void ViewFlagBlockedAreas(CMap& map, CBuilding* selected, CBuilding* hovered, CMapHighSelObjectDesc* selectedLight,
+                          CMapHighSelObjectDesc* hoveredLight, bool unitHovered) {
+    if (selected) selected->FlagBlockedArea();
+    if (selectedLight && selectedLight->object.kind == 7)
+        if (CMapEllement* cell = map.GetEllement(selectedLight->object.col, selectedLight->object.row)) cell->SpreadFlag();
+    if (hovered) {
+        hovered->FlagBlockedArea();
+    } else if (!unitHovered && (!hoveredLight || hoveredLight->object.kind == 7)) {
+        if (CMapEllement* cell = map.GetEllement(map.HoverCol, map.HoverRow)) cell->SpreadFlag();
+    }
+}
+
+// Step 4: the glow records and the clickable pictures of the map.
+void ViewRegisterMapObjects(CMap& map, const CMapHighSelObjectDesc* selectedLight,
+                            const CMapHighSelObjectDesc* hoveredLight) {
+    ResetMapGlows();
+    ViewFillGlow(&g_selectedGlow, selectedLight);
+    ViewFillGlow(&g_hoveredGlow, hoveredLight);
+    for (int32_t k = 0; k < map.MapHitTestDescs.count; ++k) {
+        CMapHitTestDesc* object = map.MapHitTestDescs[k];
+        if (!object) continue;
+        map.AddHitTest(CHitTestDesc(7, -1, object));
+        if ((selectedLight && selectedLight->object.object == object) ||
+            (hoveredLight && hoveredLight->object.object == object))
+            object->DrawHighlight(1.0f);
+    }
+}
+
+void ViewResetCounters(CMap& map) {
+    map.VisibleClosedCells = map.VisibleWaterCells = map.VisibleSandCells = 0;
+    map.VisibleTrees = map.VisibleLavaCells = map.VisibleSwampCells = 0;
+    map.VisibleUnits = map.VisibleBuildings = map.VisibleBuildings2 = 0;
+}
+
+void ViewDrawEffects(const TArray<CEffect*>& effects, float alpha) {
+    for (int32_t k = 0; k < effects.count; ++k)
+        if (effects[k]) effects[k]->Draw(alpha);
+}
+
+void ViewDrawBirds(CMap& map, float alpha) {
+    for (int32_t k = 0; k < map.Birds.count; ++k)
+        if (map.Birds[k]) map.Birds[k]->DrawShadow(alpha);
+    for (int32_t k = 0; k < map.Birds.count; ++k)
+        if (map.Birds[k]) map.Birds[k]->Draw(alpha);
+}
+
+void ViewDrawDragCursor(CMap& map, float alpha) {
+    if (!map.DragScrolling || !map.MousePressedOnMap || !g_pScene) return;
+    TextureRecord* cursor = ViewPicture(kViewDragCursorEntry);
+    if (!cursor) return;
+    const int32_t frame = std::min(static_cast<int32_t>(map.DragPhase * 1000.0f), 999);
+    ViewDrawPicture(kViewWordNormal, cursor, g_pScene->mouseX - cursor->width / 2,
+                    g_pScene->mouseY - cursor->height / 2, ViewWhite(alpha * 255.0f), frame);
+}
+
+// Step 18: the HUD over everything.
+void ViewDrawHud(CMap& map, float alpha) {
+    for (int32_t k = 0; k < map.HudControls.count; ++k)
+        if (map.HudControls[k]) map.HudControls[k]->Draw(alpha);
+    map.DrawResourceBar(alpha);
+    if (map.CursorEffect) map.CursorEffect->Draw(alpha);
+    ViewDrawEffects(map.ScreenEffects, alpha);
+    for (int32_t k = 0; k < map.HudControls.count; ++k)
+        if (map.HudControls[k]) map.HudControls[k]->DrawHint(alpha);
+    if (map.DraggedUnitId >= 0)
+        if (CUnit* unit = map.FindUnit(map.DraggedUnitId)) unit->DrawDragged(alpha);
+}
+}  // namespace
+
+ViewWindow ViewVisibleWindow(const CMap& map) {
+    const Point2i first = map.ScreenToCell(static_cast<int32_t>(-map.CameraX), static_cast<int32_t>(-map.CameraY));
+    ViewWindow w;
+    w.col0 = first.x - 1;
+    w.row0 = first.y - 1;
+    const float width = static_cast<float>(ScreenScaleWidth()), height = static_cast<float>(ScreenScaleHeight());
+    w.cols = static_cast<int32_t>(std::ceil(width / static_cast<float>(std::max(map.CellWidth, 1)))) + 2;
+    w.rows = static_cast<int32_t>(std::ceil(height / static_cast<float>(std::max(map.CellHeight / 2, 1)))) + 2;
+    return w;
+}
+
+void CMap::Draw(float alpha) {
+    // 1. Set-up.
+    PreviewDrawn = 0;
+    UpdateHudUnlocks(1);
+    if (CloudLayerDirty) ResetCells();
+    CBuilding* selected = nullptr;
+    CBuilding* hovered = nullptr;
+    for (int32_t k = 0; k < Buildings.count; ++k) {
+        CBuilding* building = Buildings[k];
+        if (!building) continue;
+        building->DrawnMain = building->DrawnBody = building->DrawnBase = 0;
+        building->BlockedAreaFlag = 0;
+        if (building->IsSelected) selected = building;
+        if (building->IsHovered) hovered = building;
+    }
+    HitTests.Clear();
+    const ViewWindow window = ViewVisibleWindow(*this);
+    CollectVisibleCells(window.col0, window.row0, window.col0 + window.cols, window.row0 + window.rows);
+    CMapHighSelObjectDesc* selectedLight = FindActiveHighlight();
+    CMapHighSelObjectDesc* hoveredLight = FindHoveredHighlight();
+    int32_t hoveredUnitId = -1;
+    for (int32_t k = 0; k < Units.count && hoveredUnitId < 0; ++k)
+        if (Units[k] && Units[k]->Hovered) hoveredUnitId = Units[k]->Id;
+
+    // 2 - 5. Blocked area, backgrounds, the map's clickable pictures, the counters.
+    ViewFlagBlockedAreas(*this, selected, hovered, selectedLight, hoveredLight, hoveredUnitId >= 0);
+    ViewDrawBackgrounds(*this, alpha);
+    ViewRegisterMapObjects(*this, selectedLight, hoveredLight);
+    ViewResetCounters(*this);
+
+    // 6 - 9. Ground passes, the hand's target sign, the cells in painter's order, the ghost.
+    for (int32_t pass = 0; pass < 2; ++pass)
+        for (int32_t row = window.row0; row < window.row0 + window.rows; ++row)
+            for (int32_t col = window.col0; col < window.col0 + window.cols; ++col) {
+                CMapEllement* cell = GetEllement(col, row);
+                if (!cell) continue;
+                if (pass == 0)
+                    cell->DrawGround(alpha);
+                else
+                    cell->DrawOverlay(alpha);
+            }
+    if (MouseMode == 2 && HandOfGodAction == 5)
+        if (CMapEllement* cell = GetEllement(ActionCellCol, ActionCellRow))
+            cell->DrawSelection(alpha, ShownMana < GetActionCost(0) ? 1 : 0);
+    for (int32_t k = 0; k < VisibleCells.count; ++k)
+        if (VisibleCells[k]) VisibleCells[k]->Draw(alpha);
+    DrawPlacementPreview(alpha);
+    if (PlacementEffect) PlacementEffect->Draw(alpha);
+
+    // 10 - 15. Ship, effects, clouds, birds, lightning, tooltips and panels, drag cursor, quests.
+    ViewDrawShip(*this, alpha);
+    ViewDrawEffects(MapEffects, alpha);
+    if (CloudLayer) CloudLayer->Draw(alpha);
+    ViewDrawBirds(*this, alpha);
+    ViewDrawLightning(*this, alpha);
+    for (int32_t k = 0; k < Highlights.count; ++k)
+        if (Highlights[k]) Highlights[k]->Draw(alpha);
+    for (int32_t k = 0; k < Buildings.count; ++k)
+        if (Buildings[k]) Buildings[k]->DrawHint(alpha);
+    for (int32_t k = 0; k < Units.count; ++k)
+        if (Units[k]) Units[k]->DrawHint(alpha);
+    ViewDrawDragCursor(*this, alpha);
+    ViewDrawQuests(*this, alpha);
+
+    // 16 - 18. Interface, the action fields, the HUD.
+    DrawInterface(alpha);
+    HandOfGodAction = ActionTargetId = ActionCellCol = ActionCellRow = -1;
+    ViewDrawHud(*this, alpha);
+
+    // 19 - 22. Hover and action, the build hint, the cursor.
+    ViewDecideHover(*this, hoveredUnitId);
+    if (PlacementDesc >= 0 && MovedBuildingId < 0 && RoadStartCol < 0) DrawPlacementBuildHint();
+    UpdateCursorHint();
+}

@@ -1,0 +1,128 @@
+// The end of the map view's frame: the hover flags start again from nothing, then the object
+// under the pointer is hovered and the current mouse mode chooses what it would act on.
+#include <cstdint>
+
+#include "game/scene/scene.h"
+#include "interaction/control.h"
+#include "interaction/map_input.h"
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
+#include "settlement/units/unit.h"
+#include "world/drawing/map_view.h"
+#include "world/map.h"
+#include "world/map_ellement.h"
+#include "world/records/high_sel_object_desc.h"
+#include "world/records/hit_test_desc.h"
+
+namespace {
+constexpr int32_t kHoverJunkType = 38;
+
+void HoverResetFlags(CMap& map) {
+    for (int32_t k = 0; k < map.Buildings.count; ++k)
+        if (map.Buildings[k]) map.Buildings[k]->IsHovered = 0;
+    for (int32_t k = 0; k < map.Units.count; ++k)
+        if (map.Units[k]) map.Units[k]->Hovered = 0;
+    for (int32_t k = 0; k < map.Highlights.count; ++k)
+        if (map.Highlights[k]) map.Highlights[k]->hovered = 0;
+}
+
+// Roads in modes 0 and 1, deposits to gather in mode 2, on the cell under the pointer.
+void HoverTargetCell(CMap& map) {
+    const CMapEllement* cell = map.GetEllement(map.HoverCol, map.HoverRow);
+    if (!cell) return;
+    if (map.MouseMode == 0 || map.MouseMode == 1) {
+        if (!cell->RoadWood && !cell->RoadStone) return;
+    } else if (map.MouseMode == 2) {
+        if (!map.CollectDeposits(map.HoverCol, map.HoverRow, nullptr)) return;
+        map.HandOfGodAction = 5;
+    } else {
+        return;
+    }
+    map.ActionCellCol = map.HoverCol;
+    map.ActionCellRow = map.HoverRow;
+}
+
+// The hand's sub-action on a building: finish, repair or put out (1), gather its production (0),
+// clear junk on an open free cell (7); dwellings and the rest keep -1.
+int32_t HoverHandAction(CMap& map, const CBuilding& building) {
+    const CBuildingLevelDesc* level = building.GetLevelDesc();
+    if (!level || !building.IsBuilt() || building.IsDamaged() || building.IsOnFire()) return 1;
+    const int32_t type = building.GetType();
+    if (type >= 0 && type <= 4) return -1;
+    if (building.HasProduction()) return 0;
+    const CMapEllement* cell = map.GetEllement(map.HoverCol, map.HoverRow);
+    if (type == kHoverJunkType && cell && !cell->Blocked && map.IsCellOpen(map.HoverCol, map.HoverRow)) return 7;
+    return -1;
+}
+
+void HoverBuilding(CMap& map, CBuilding& building, int32_t mapX, int32_t mapY) {
+    if (!map.IsCellOpen(building.Col, building.Row)) return;
+    building.IsHovered = 1;
+    if (building.TooltipX < 0 && building.TooltipY < 0) {
+        building.TooltipX = mapX;
+        building.TooltipY = mapY;
+    }
+    const CBuildingDesc* desc = building.GetDesc();
+    if (map.MouseMode == 0 && desc && desc->CanBeMoved) map.ActionTargetId = building.Id;
+    if (map.MouseMode == 1 && building.CanBeDestroyed()) map.ActionTargetId = building.Id;
+    if (map.MouseMode != 2) return;
+    map.ActionTargetId = building.Id;
+    map.HandOfGodAction = HoverHandAction(map, building);
+}
+
+// The hand over a villager makes it look up at it.
+void HoverUnit(CMap& map, CUnit& unit) {
+    unit.Hovered = 1;
+    if (map.MouseMode != 2) return;
+    unit.SelectTime = 0.0f;
+    unit.PanelAlpha = 0.0f;
+    unit.HoverTime = 1.0f;
+    if (unit.OverlayAction == 11 || unit.OverlayAction == 13) {
+        if (unit.OverlayTime > 1.0f) unit.OverlayTime -= 1.0f;
+    } else {
+        map.SetUnitReaction(&unit, unit.Action == 8 || unit.Action == 9 ? 13 : 11);
+        unit.OverlayTime = 0.0f;
+    }
+    map.ActionTargetId = unit.Id;
+    map.HandOfGodAction = unit.Job == 2 || unit.Job == 3 ? 2 : 3;
+}
+
+// The pointer rests on the interface, a quest icon or a panel button: the map is not under it.
+bool HoverOverInterface(CMap& map, int32_t x, int32_t y) {
+    if (map_input::WindowOpen()) return true;
+    if (map.HitTestInterface(x, y) || map.FindQuestAt(x, y)) return true;
+    const int32_t position = static_cast<int32_t>(static_cast<uint32_t>(y & 0xFFFF) << 16 | (x & 0xFFFF));
+    for (int32_t k = 0; k < map.HintButtons.count; ++k)
+        if (map.HintButtons[k] && map.HintButtons[k]->OnMouseMove(0, position)) return true;
+    return false;
+}
+}  // namespace
+
+void ViewDecideHover(CMap& map, int32_t hoveredUnitId) {
+    HoverResetFlags(map);
+    const int32_t x = g_pScene ? g_pScene->mouseX : 0, y = g_pScene ? g_pScene->mouseY : 0;
+    const int32_t mapX = static_cast<int32_t>(static_cast<float>(x) - map.CameraX);
+    const int32_t mapY = static_cast<int32_t>(static_cast<float>(y) - map.CameraY);
+    const Point2i hover = map.ScreenToCell(mapX, mapY);
+    map.HoverCol = hover.x;
+    map.HoverRow = hover.y;
+    if (HoverOverInterface(map, x, y)) return;
+    CHitTestDesc hit;
+    if (!map.HitTest(mapX, mapY, &hit)) {
+        map_input::HoverCellTerrain(map);
+        HoverTargetCell(map);
+        return;
+    }
+    if (hit.kind == 1) {
+        CBuilding* building = map.FindBuilding(hit.id);
+        if (!building) building = static_cast<CBuilding*>(hit.object);
+        if (building) HoverBuilding(map, *building, mapX, mapY);
+    } else if (hit.kind == 5) {
+        CUnit* unit = map.FindUnit(hit.id);
+        if (!unit) unit = static_cast<CUnit*>(hit.object);
+        if ((unit = map_input::PreferHoveredUnit(map, unit, hoveredUnitId, mapX, mapY)) != nullptr) HoverUnit(map, *unit);
+    } else if (hit.kind == 6 || hit.kind == 7) {
+        map.HoverObject(&hit);
+        HoverTargetCell(map);
+    }
+}

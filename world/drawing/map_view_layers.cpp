@@ -1,0 +1,111 @@
+// The map view's fixed layers: the sea and the map picture under everything, the ship, the
+// lightning's darkening and flash, and the quest icons.
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/core/screen_scale.h"
+#include "engine/graphics/gr_draw.h"
+#include "engine/graphics/texture_record.h"
+#include "game/effects/lightning_effect.h"
+#include "game/scene/scene.h"
+#include "game/scene/well_known_resources.h"
+#include "world/drawing/map_view.h"
+#include "world/drawing/view_colours.h"
+#include "world/map.h"
+#include "world/records/quest.h"
+#include "world/scenery/water.h"
+
+namespace {
+constexpr int32_t kLayerSeaStripEntry = 345;
+constexpr int32_t kLayerSeaEntry = 346;
+constexpr int32_t kLayerBridgeEntry = 410;
+constexpr int32_t kLayerShipEntry = 408;
+constexpr int32_t kLayerShipSailingEntry = 409;
+// The ship's way out takes this long (the trade rule's ship timer).
+constexpr float kLayerShipVoyage = 5.0f;
+
+float LayerScaleW() { return static_cast<float>(ScreenScaleWidth()) / 1024.0f; }
+float LayerScaleH() { return static_cast<float>(ScreenScaleHeight()) / 768.0f; }
+
+void LayerDrawQuestList(const TArray<CQuest*>& quests, float alpha) {
+    for (int32_t k = 0; k < quests.count; ++k)
+        if (quests[k] && quests[k]->IsFinished && quests[k]->Fade > 0.0f) quests[k]->Draw(alpha);
+}
+}  // namespace
+
+void ViewDrawBackgrounds(CMap& map, float alpha) {
+    const int32_t width = ScreenScaleWidth(), height = ScreenScaleHeight();
+    const float s = LayerScaleW(), t = LayerScaleH();
+    const uint32_t white = ViewWhite(alpha * 255.0f);
+    if (TextureRecord* strip = ViewPicture(kLayerSeaStripEntry))
+        grDrawSprite(kViewWordNormal, 0, static_cast<int32_t>(map.CameraY + 1202.0f * t), width, strip->height, strip,
+                     static_cast<int32_t>(-map.CameraX), 0, width, strip->height, white, 0);
+    ViewDrawPicture(kViewWordNormal, ViewPicture(kLayerSeaEntry), static_cast<int32_t>(map.CameraX),
+                    static_cast<int32_t>(map.CameraY + 464.0f * t), white, 0);
+    if (map.WaterCaustic) map.WaterCaustic->Draw(alpha);
+    if (TextureRecord* back = g_pScene ? g_pScene->GetTextureImage(g_backPicture) : nullptr) {
+        int32_t h = height;
+        const int32_t end = static_cast<int32_t>(static_cast<float>(back->height) + map.CameraY);
+        if (end < height) h = end;
+        grDrawSprite(kViewWordNormal, 0, 0, width, h, back, static_cast<int32_t>(-map.CameraX),
+                     static_cast<int32_t>(-map.CameraY), width, h, white, 0);
+    }
+    for (int32_t k = 0; k < map.WaterWaves.count; ++k)
+        if (map.WaterWaves[k]) map.WaterWaves[k]->Draw(alpha);
+    if (map.MapEdgesOpened && map.MapEdgesFade > 0.0f)
+        ViewDrawPicture(kViewWordNormal, ViewPicture(kLayerBridgeEntry), static_cast<int32_t>(map.CameraX + 501.0f * s),
+                        static_cast<int32_t>(map.CameraY + 1168.0f * t), ViewWhite(map.MapEdgesFade * alpha * 255.0f),
+                        0);
+}
+
+float ViewShipProgress(float shipTimer) {
+    if (shipTimer <= 0.0f) return 0.0f;
+    const float f = 1.0f - shipTimer / kLayerShipVoyage;
+    if (f < 0.2f) {
+        const float q = f / 0.2f;
+        return q * q * 0.1f;
+    }
+    return (f - 0.2f) / 0.8f * 0.9f + 0.1f;
+}
+
+void ViewDrawShip(CMap& map, float alpha) {
+    if (!(map.ShipFade > 0.0f)) return;
+    const float a = map.ShipFade * alpha;
+    float p = 2.0f * map.ShipPhase;
+    if (p > 1.0f) p = 2.0f - p;
+    const int32_t frame = std::min(static_cast<int32_t>(p * 1000.0f), 999);
+    TextureRecord* ship = ViewPicture(map.ShipTimer > 0.0f ? kLayerShipSailingEntry : kLayerShipEntry);
+    if (!ship) return;
+    const float s = LayerScaleW(), t = LayerScaleH();
+    const float u = ViewShipProgress(map.ShipTimer);
+    const float x = map.CameraX + 1400.0f * s + u * (2107.0f * s - 1400.0f * s);
+    const float y = map.CameraY + 1586.0f * t + u * (2228.0f * t - 1586.0f * t);
+    ViewDrawPicture(kViewWordNormal, ship, static_cast<int32_t>(x - static_cast<float>(ship->width) / 2.0f),
+                    static_cast<int32_t>(y - static_cast<float>(ship->height)), ViewWhite(a * 255.0f), frame);
+}
+
+void ViewDrawLightning(CMap& map, float alpha) {
+    float darkness = 0.0f, flash = 0.0f;
+    for (int32_t k = 0; k < map.Lightnings.count; ++k)
+        if (const CLightningEffect* l = map.Lightnings[k]) {
+            darkness = std::max(darkness, l->flashA);
+            flash = std::max(flash, l->flashB);
+        }
+    TextureRecord* white = g_pScene ? g_pScene->GetTextureImage(g_whitePicture) : nullptr;
+    const int32_t width = ScreenScaleWidth(), height = ScreenScaleHeight();
+    if (white && darkness > 0.0f)
+        grDrawSprite(kViewWordNormal, 0, 0, width, height, white, 0, 0, white->width, white->height,
+                     ViewByte(darkness * 255.0f * 0.6f) << 24, 0);
+    if (white && flash > 0.0f)
+        grDrawSprite(kViewWordAdditive, 0, 0, width, height, white, 0, 0, white->width, white->height,
+                     ViewGrey(flash * 255.0f * 0.65f), 0);
+    for (int32_t k = 0; k < map.Lightnings.count; ++k)
+        if (map.Lightnings[k]) map.Lightnings[k]->Draw(alpha);
+}
+
+void ViewDrawQuests(CMap& map, float alpha) {
+    for (int32_t position = 0; position < map.Journal.count; ++position)
+        if (CQuest* quest = map.GetQuestByRef(position)) quest->Draw(alpha);
+    LayerDrawQuestList(map.Quests, alpha);
+    LayerDrawQuestList(map.SpawnedQuests, alpha);
+}

@@ -1,0 +1,121 @@
+// A highlight's life and its name label: the fade of a hovered or selected map object's tooltip
+// panel, and what it says.
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/core/screen_scale.h"
+#include "game/scene/scene.h"
+#include "interaction/control.h"
+#include "world/map.h"
+#include "world/map_ellement.h"
+#include "world/records/high_sel_object_desc.h"
+#include "world/records/map_hit_test_desc.h"
+#include "world/scenery/tree.h"
+
+namespace {
+constexpr uint32_t kLabelWord = 0x65010404;
+
+// The id table entry of the name of a cell's terrain at that place, -1 for none.
+int32_t LabelTerrainEntry(int32_t terrain, int32_t col, int32_t row) {
+    switch (terrain) {
+        case 4: return col <= 6 && row > 36 && !(col == 6 && row == 37) ? 298 : 294;
+        case 5: case 6: case 7: return 291;
+        case 9: return 290;
+        case 10: return 293;
+        case 11: return 407;
+        case 18: return 406;
+        case 14: return 296;
+        case 15: return 297;
+        case 19: return 405;
+        default: return -1;
+    }
+}
+}  // namespace
+
+HighlightPanel MeasureHighlightPanel(float textWidth, float textHeight) {
+    HighlightPanel panel;
+    panel.line = ScaleYInt(19);
+    const float e = static_cast<float>(panel.line);
+    panel.scale = textHeight > e ? e / textHeight : 1.0f;
+    const int32_t u0 = static_cast<int32_t>(textWidth * panel.scale);
+    panel.width = (u0 > ScaleXInt(55) ? u0 - ScaleXInt(55) : ScaleYInt(2)) + ScaleXInt(104);
+    panel.height = (panel.line > ScaleYInt(55) ? panel.line - ScaleYInt(55) : ScaleYInt(2)) + ScaleYInt(96);
+    return panel;
+}
+
+void CMapHighSelObjectDesc::Update(float dt) {
+    if (selected) {
+        strength = 0.0f;
+        hoverTime = 0.0f;
+    } else if (hovered) {
+        hoverTime += dt;
+        if (hoverTime >= 1.0f) {
+            hoverTime = 1.0f;
+            strength = std::min(strength + 2.0f * dt, 1.0f);
+        } else {
+            strength = std::max(strength - 3.0f * dt, 0.0f);
+        }
+    } else {
+        strength -= 3.0f * dt;
+        if (strength < 0.0f) {
+            strength = 0.0f;
+            finished = 1;
+            hoverTime = 0.0f;
+        }
+    }
+    if (!selected && strength <= 0.0f) anchorX = anchorY = -1;
+    if (object.kind == 6 && !FindTree()) selected = hovered = 0;
+}
+
+int32_t CMapHighSelObjectDesc::GetNameText() {
+    if (!g_pMap) return -1;
+    int32_t entry = -1;
+    if (object.kind == 6) {
+        const CTree* tree = FindTree();
+        if (!tree) return -1;
+        entry = tree->Falling && tree->FallProgress >= 1.0f ? 295 : 292;
+    } else if (object.kind == 7 && object.object) {
+        for (int32_t k = 0; k < g_pMap->MapHitTestDescs.count; ++k)
+            if (g_pMap->MapHitTestDescs[k] == object.object) return g_pMap->MapHitTestDescs[k]->TextId;
+        return -1;
+    } else if (object.kind == 7) {
+        const CMapEllement* cell = g_pMap->GetEllement(object.col, object.row);
+        if (!cell) return -1;
+        entry = LabelTerrainEntry(cell->TerrainType, object.col, object.row);
+    }
+    return entry < 0 ? -1 : g_pMap->GetInterfaceSprite(entry);
+}
+
+void CMapHighSelObjectDesc::Draw(float alpha) {
+    const float b = selected ? alpha : alpha * strength;
+    if (b <= 0.0f || !g_pMap || !g_pScene) return;
+    CMap& map = *g_pMap;
+    const char16_t* text = g_pScene->GetText(GetNameText());
+    if (!text) return;
+    const HighlightPanel panel =
+        MeasureHighlightPanel(g_pScene->GetTextWidth(map.TipsFont, text), g_pScene->GetFontHeight(map.TipsFont));
+    const int32_t e = panel.line, u = panel.width, h = panel.height;
+    const float m = panel.scale;
+    int32_t x = static_cast<int32_t>(static_cast<float>(anchorX - u / 2) + map.CameraX);
+    int32_t y = static_cast<int32_t>(static_cast<float>(anchorY - h) + map.CameraY);
+    if (x < map.HintAreaLeft) x = map.HintAreaLeft;
+    if (x + u > map.HintAreaRight) x = map.HintAreaRight - u;
+    if (y < map.HintAreaTop) y = map.HintAreaTop;
+    if (y + h > map.HintAreaBottom) y = map.HintAreaBottom - h;
+    map.DrawHintPanel(x, y, u, h, b);
+    if (selected) {
+        panelInnerWidth = u - 2 * ScaleXInt(15);
+        panelInnerHeight = h - 2 * ScaleYInt(8);
+        panelInnerX = x + ScaleXInt(15);
+        panelInnerY = y + ScaleYInt(8);
+        if (CControl* close = map.HintButtons.count > 0 ? map.HintButtons[0] : nullptr) {
+            close->visible = 1;
+            close->x = x + u - close->width - ScaleXInt(5);
+            close->y = y;
+            close->Draw(b);
+        }
+    }
+    const uint32_t colour = static_cast<uint32_t>(std::min(b * b * 255.0f, 255.0f)) << 24 | 0x00FFFFFFu;
+    g_pScene->DrawText(map.TipsFont, text, static_cast<float>(x + u / 2), static_cast<float>(y + (h - e) / 2), m,
+                       kLabelWord, colour, 0, 0, -1);
+}

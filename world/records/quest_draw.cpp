@@ -1,0 +1,139 @@
+// A running quest's icon group on the left edge of the screen: the giver's portrait, the hand-in
+// arrow and the clock tile with the time left; its hit test.
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/core/format_args.h"
+#include "engine/core/screen_scale.h"
+#include "engine/graphics/gr_draw.h"
+#include "engine/graphics/texture_record.h"
+#include "game/scene/scene.h"
+#include "world/map.h"
+#include "world/records/quest.h"
+#include "world/records/quest_draw.h"
+
+namespace {
+constexpr uint32_t kQuestWord = 0x65010404;
+constexpr uint32_t kQuestAddWord = 0x25010402;
+constexpr int32_t kQuestArrowEntry = 266;
+constexpr int32_t kQuestClockEntry = 178;
+constexpr int32_t kQuestTimeTextEntry = 200;
+constexpr int32_t kQuestTimeTextSize = 64;
+
+uint32_t QuestByte(float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 255.0f)); }
+uint32_t QuestWhite(float v) { return QuestByte(v) << 24 | 0x00FFFFFFu; }
+uint32_t QuestGrey(float v) {
+    const uint32_t g = QuestByte(v);
+    return 0xFF000000u | g << 16 | g << 8 | g;
+}
+
+int32_t QuestEntryId(int32_t entry) { return g_pMap && entry >= 0 ? g_pMap->GetInterfaceSprite(entry) : -1; }
+
+TextureRecord* QuestPicture(int32_t id) { return id >= 0 && g_pScene ? g_pScene->GetTextureImage(id) : nullptr; }
+
+void QuestDraw(uint32_t word, TextureRecord* picture, float x, float y, uint32_t colour, int32_t timeMs) {
+    grDrawSprite(word, static_cast<int32_t>(x), static_cast<int32_t>(y), picture->width, picture->height, picture, 0,
+                 0, picture->width, picture->height, colour, timeMs);
+}
+
+// tri(2 x IconPulse) held to 0..1.
+float QuestPulse(float iconPulse) {
+    const float x = 2.0f * iconPulse;
+    return std::clamp(x <= 1.0f ? x : 2.0f - x, 0.0f, 1.0f);
+}
+
+int32_t QuestArrowTime(float iconPulse) {
+    float f = 2.0f * iconPulse;
+    if (f > 1.0f) f -= 1.0f;
+    return static_cast<int32_t>(f * 1000.0f);
+}
+
+bool QuestSolid(int32_t id, float x, float y, int32_t timeMs) {
+    return id >= 0 && g_pScene->HitTestTexture(id, static_cast<int32_t>(x), static_cast<int32_t>(y), timeMs) != 0;
+}
+
+// The clock tile and the time left written in it, fitted to its box.
+void QuestDrawClock(const CQuest& quest, float a, float pulse, bool hovered) {
+    TextureRecord* tile = QuestPicture(QuestEntryId(kQuestClockEntry));
+    if (!tile) return;
+    const float tx = quest.IconX + ScaleX(5.0f), ty = quest.IconY + ScaleY(66.0f);
+    QuestDraw(kQuestWord, tile, tx, ty, QuestWhite(a * 255.0f), 0);
+    const char16_t* format = g_pScene->GetText(QuestEntryId(kQuestTimeTextEntry));
+    if (format && g_pMap) {
+        const int32_t s = QuestClockSeconds(quest);
+        char16_t text[kQuestTimeTextSize];
+        const TextFormatArg args[2] = {TextFormatArg::Number(s / 60), TextFormatArg::Number(s % 60)};
+        FormatTextArgs(text, kQuestTimeTextSize, format, args, 2);
+        const int32_t font = g_pMap->DiaryFont;
+        float scale = 1.0f;
+        const float width = g_pScene->GetTextWidth(font, text), height = g_pScene->GetFontHeight(font);
+        if (width > ScaleX(43.0f)) scale = ScaleX(43.0f) / width;
+        if (height * scale > ScaleY(17.0f)) scale *= ScaleY(17.0f) / (height * scale);
+        g_pScene->DrawText(font, text, quest.IconX + ScaleX(40.5f), quest.IconY + ScaleY(79.5f), scale, kQuestWord,
+                           QuestClockColour(s, a), s, 0, 0);
+    }
+    if (quest.IconPulse > 0.0f) QuestDraw(kQuestAddWord, tile, tx, ty, QuestGrey(pulse * 255.0f * a * 0.5f), 0);
+    if (hovered) QuestDraw(kQuestAddWord, tile, tx, ty, QuestGrey(a * 255.0f * 0.25f), 0);
+}
+}  // namespace
+
+int32_t QuestPortraitEntry(int32_t giverKind) {
+    if (giverKind >= 0 && giverKind <= 11) return 95 + giverKind;
+    if (giverKind == 12) return 433;
+    if (giverKind == 13) return 436;
+    return -1;
+}
+
+int32_t QuestClockSeconds(const CQuest& quest) {
+    const float left = quest.TimeLimit - quest.ElapsedTime;
+    return left > 0.0f ? static_cast<int32_t>(std::min(left, 1.0e9f)) : 0;
+}
+
+uint32_t QuestClockColour(int32_t seconds, float alpha) {
+    const uint32_t a = QuestByte(alpha * 255.0f) << 24;
+    return seconds < 60 ? a | 0x00FF0000u : a | 51u << 16 | 36u << 8 | 20u;
+}
+
+int32_t CQuest::Draw(float alpha) {
+    if (!g_pScene || !g_pMap) return 1;
+    const bool fading = !IsStarted && IsFinished && Fade > 0.0f;
+    if (!IsStarted && !fading) return 1;
+    const float a = fading ? Fade * alpha : alpha;
+    const float pulse = QuestPulse(IconPulse);
+    const bool hovered = !fading && HitTest(g_pScene->mouseX, g_pScene->mouseY);
+    if (TextureRecord* portrait = QuestPicture(QuestEntryId(QuestPortraitEntry(GiverKind)))) {
+        QuestDraw(kQuestWord, portrait, IconX, IconY, QuestWhite(a * 255.0f), 0);
+        if (IconPulse > 0.0f) QuestDraw(kQuestAddWord, portrait, IconX, IconY, QuestGrey(pulse * 255.0f * a * 0.5f), 0);
+        if (hovered) QuestDraw(kQuestAddWord, portrait, IconX, IconY, QuestGrey(a * 255.0f * 0.25f), 0);
+    }
+    TextureRecord* arrow = fading ? nullptr : QuestPicture(QuestEntryId(kQuestArrowEntry));
+    if (ReadyGlow > 0.0f && arrow) {
+        const float s = static_cast<float>(ScreenScaleWidth()) / 1024.0f;
+        const float x = IconX + s * 90.0f, y = IconY + s * 50.0f - static_cast<float>(arrow->height / 2);
+        const int32_t time = QuestArrowTime(IconPulse);
+        QuestDraw(kQuestWord, arrow, x, y, QuestWhite(ReadyGlow * 255.0f * a), time);
+        if (hovered) QuestDraw(kQuestAddWord, arrow, x, y, QuestGrey(ReadyGlow * 255.0f * a * 0.25f), time);
+    }
+    if (TimeLimit > 0.0f) QuestDrawClock(*this, a, pulse, hovered);
+    return 1;
+}
+
+int32_t CQuest::HitTest(int32_t x, int32_t y) {
+    if (!g_pScene || !g_pMap || g_pScene->MenuCount() > 0) return 0;
+    const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+    if (IsStarted) {
+        if (QuestSolid(QuestEntryId(QuestPortraitEntry(GiverKind)), fx - IconX, fy - IconY, 0)) return 1;
+        if (TimeLimit > 0.0f &&
+            QuestSolid(QuestEntryId(kQuestClockEntry), fx - (IconX + ScaleX(5.0f)), fy - (IconY + ScaleY(66.0f)), 0))
+            return 1;
+    }
+    const int32_t arrowId = QuestEntryId(kQuestArrowEntry);
+    const TextureRecord* arrow = QuestPicture(arrowId);
+    if (ReadyGlow > 0.0f && arrow) {
+        const float hh = static_cast<float>(arrow->height / 2);
+        if (QuestSolid(arrowId, fx - (IconX + ScaleX(90.0f)), fy - (IconY + ScaleX(50.0f) - hh),
+                       QuestArrowTime(IconPulse)))
+            return 1;
+    }
+    return 0;
+}
