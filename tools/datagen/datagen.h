@@ -130,18 +130,16 @@ std::u16string BuildingRewardObjectTexts();
 // The building and villager pictures those kinds name, with their masks.
 bool WriteSettlementPictures(const Context& ctx);
 
-<<<<<<< HEAD
 // The profile screen, its delete confirmation and the more-games screen with their layouts and
 // pictures, and the advert window's more-games button.
 bool WriteProfileAndMoreScreens(const Context& ctx);
-=======
+
 // The map view's sea strips, the hand's target sign, the road-quest flags and the quest clock tile.
 bool WriteWorldViewPictures(const Context& ctx);
 // The labels of the map's objects and terrains (lines for the "MapObject" section), and the
 // sections "Progress" and "QuestMenu".
 std::u16string WorldViewMapObjectTexts();
 std::u16string WorldViewTexts();
->>>>>>> main
 
 // Every picture of the world's interface id table that no writer before it drew.
 bool WriteIdTablePictures(const Context& ctx);
