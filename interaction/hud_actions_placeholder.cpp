@@ -15,7 +15,6 @@ int32_t ChooseRoadToolStandIn(int32_t tool, int32_t typeCode) {
 }  // namespace
 
 int32_t OnBuildButton(CControl*) { return 1; }
-int32_t OnMarketButton(CControl*) { return 1; }
 int32_t OnHandOfGodButton(CControl*) { return 1; }
 int32_t OnMoveButton(CControl*) { return 1; }
 int32_t OnDestroyButton(CControl*) { return 1; }

@@ -443,7 +443,6 @@ public:
     // --- The map input's helpers (stand-ins: world/map_hud_placeholder.cpp) ---
     void DrawPlacementPreview(float alpha);
     void DrawPlacementBuildHint();
-    void DrawScienceHint(CScience* science);
     float GetActionCost(int32_t flag);
     void UpdateCursorHint();
     void ApplyMouseAction();
@@ -452,6 +451,12 @@ public:
     CControl* GetControl(int32_t index) const {
         return index >= 0 && index < HudControls.count ? HudControls[index] : nullptr;
     }
+
+    // --- The market's and the science tree's hints (stand-ins: interaction/market_science_hints_placeholder.cpp) ---
+    // The batch a sale takes and the gold it brings, for the kind sold.
+    int32_t DrawMarketSellHint(float alpha, int32_t x, int32_t y, int32_t anchor, int32_t kind);
+    // What researching the science costs, or what it still waits for; nothing for null.
+    int32_t DrawScienceHint(float alpha, int32_t x, int32_t y, int32_t anchor, CScience* science);
 
     // --- Effect hooks (map_interface_ids.cpp) ---
     // A meteor's fall has ended on that cell.

@@ -6,7 +6,6 @@
 
 void CMap::DrawPlacementPreview(float) {}
 void CMap::DrawPlacementBuildHint() {}
-void CMap::DrawScienceHint(CScience*) {}
 float CMap::GetActionCost(int32_t) { return 0.0f; }
 void CMap::UpdateCursorHint() {}
 void CMap::ApplyMouseAction() {}

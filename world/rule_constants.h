@@ -37,6 +37,13 @@ struct RuleConstants {
     int32_t AltarManaByLevel18[3] = {30, 60, 100};        // type code 18, to the mana maximum
     int32_t SchoolScienceByLevel23[3] = {50, 70, 90};     // type code 23, to the science capacity
     int32_t SchoolScienceByLevel24[3] = {300, 500, 700};  // type code 24, to the science capacity
+    // Seconds a research started in the science tree runs.
+    float ResearchTime = 5.0f;
+    // Units of a resource one market sale takes.
+    int32_t MarketBatchSize = 10;
+    // The box a science's description is laid out in.
+    int32_t ScienceTextWidth = 350;
+    int32_t ScienceTextHeight = 88;
 };
 
 extern RuleConstants g_ruleConstants;

@@ -7,12 +7,17 @@
 #include "menus/ingame/build_menu.h"
 #include "menus/ingame/comics_menu.h"
 #include "menus/ingame/game_advert_menu.h"
+#include "menus/ingame/market_menu.h"
 #include "menus/ingame/menu.h"
+#include "menus/ingame/science_menu.h"
 
 namespace {
 CMenu* FactoryConstruct(int32_t type, const MenuParameter& parameter) {
     switch (type) {
     case MENU_TYPE_BUILD: return new (std::nothrow) CBuildMenu();
+    // Neither keeps the building it may be opened for.
+    case MENU_TYPE_MARKET: return new (std::nothrow) CShopMenu();
+    case MENU_TYPE_SCIENCE: return new (std::nothrow) CScienceMenu();
     case MENU_TYPE_SCIENCE_DONE:
         if (!parameter.science) return nullptr;
         return nullptr;  // the science researched window is not part of this program yet
@@ -21,8 +26,6 @@ CMenu* FactoryConstruct(int32_t type, const MenuParameter& parameter) {
     case MENU_TYPE_TRADE_DONE:
         if (!parameter.pair) return nullptr;
         return nullptr;  // the trade arrival window is not part of this program yet
-    case MENU_TYPE_MARKET:
-    case MENU_TYPE_SCIENCE:
     case MENU_TYPE_QUEST_ANNOUNCE:
     case MENU_TYPE_QUEST_END_TIME:
     case MENU_TYPE_QUEST_DONE:

@@ -133,6 +133,10 @@ bool WriteSettlementPictures(const Context& ctx);
 // The profile screen, its delete confirmation and the more-games screen with their layouts and
 // pictures, and the advert window's more-games button.
 bool WriteProfileAndMoreScreens(const Context& ctx);
+// The science tree's and the market's pictures with the window pieces they share.
+bool WriteScienceMarketMenus(const Context& ctx);
+// Section "Menu" of the translation file.
+std::u16string MenuSectionTexts();
 
 // The map view's sea strips, the hand's target sign, the road-quest flags and the quest clock tile.
 bool WriteWorldViewPictures(const Context& ctx);

@@ -152,6 +152,14 @@ CConditionDesc* DescScienceCondition() {
     return all;
 }
 
+// One building of description 4 must stand.
+CConditionDesc* DescBuildingCondition() {
+    auto* leaf = new CConditionDesc();
+    leaf->DescIndex = 4;
+    leaf->MinCount = 1;
+    return leaf;
+}
+
 void DescFillWorld(CMap& map) {
     map.Reset();
     for (int32_t k = 0; k < 17; ++k) {
@@ -174,7 +182,8 @@ void DescFillWorld(CMap& map) {
         auto* science = new CScience();
         science->Id = s.id;
         science->PointsCost = s.cost;
-        science->GoldCost = s.cost * 2;
+        // Science 15 asks no gold, so that a plate shows a gold cost of 0.
+        science->GoldCost = s.id == 15 ? 0 : s.cost * 2;
         science->MinPopulation = s.id == 11 ? 50 : 0;
         if (s.prerequisite >= 0) science->Prerequisites.Add(s.prerequisite);
         char key[32];
@@ -183,6 +192,7 @@ void DescFillWorld(CMap& map) {
         science->DescKey = std::string(key) + "_DESC";
         science->IconName = "data\\interface\\science.png";
         if (s.id == 7) science->Condition = DescScienceCondition();
+        if (s.id == 28) science->Condition = DescBuildingCondition();
         map.AddScience(science);
     }
     map.BuildScienceGraph();

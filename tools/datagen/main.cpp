@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
         datagen::WriteHelpArtifactScreens,
         datagen::WriteHudPictures,
         datagen::WriteProfileAndMoreScreens,
+        datagen::WriteScienceMarketMenus,
         datagen::WriteWorldViewPictures,
         // Last: it draws only what no writer above drew.
         datagen::WriteIdTablePictures,

@@ -54,6 +54,9 @@ bool WriteFastLoadSnapshot(const Context& ctx) {
     g_pScene->AddTexture("data\\white.jpg", nullptr, 0, 1, 1000);
     g_pScene->AddTexture("data\\back.png", nullptr, 0, 1, 1000);
     g_pScene->AddTexture("data\\tile.png", nullptr, 0, 1, 1000);
+    // The in-game windows' darkening and default background, which they only look up.
+    g_pScene->AddTexture("data\\black01.jpg", nullptr, 0, 1, 1000);
+    g_pScene->AddTexture("data\\text_bubble01.jpg", nullptr, 0, 1, 1000);
     g_pScene->AddTexture("data\\interface\\anim_arrow.png", nullptr, 0, 8, 800);
     g_pMap->RegisterHintPictures();
     for (const char* key : kGlobalTextKeys) g_pScene->AddText(key, "GlobalText");

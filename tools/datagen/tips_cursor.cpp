@@ -38,7 +38,17 @@ constexpr const char* kTipsIni =
     "TextX=600\r\nTextY=520\r\nTextW=320\r\nTextH=100\r\n"
     "ZoneX=712\r\nZoneY=200\r\nZoneW=200\r\nZoneH=200\r\n"
     "HitTestX=712\r\nHitTestY=200\r\nHitTestW=200\r\nHitTestH=200\r\n"
-    "IsHorArrow=1\r\nIsVertArrow=1\r\n";
+    "IsHorArrow=1\r\nIsVertArrow=1\r\n"
+    "\r\n"
+    "[SCIENCE_MENU_1]\r\n"
+    "IsNeededMapPos=0\r\nTextName=SCIENCE_MENU_1\r\n"
+    "TextX=352\r\nTextY=200\r\nTextW=320\r\nTextH=100\r\n"
+    "IsHorArrow=0\r\nIsVertArrow=0\r\n"
+    "\r\n"
+    "[MARKET_MENU_1]\r\n"
+    "IsNeededMapPos=0\r\nTextName=MARKET_MENU_1\r\n"
+    "TextX=352\r\nTextY=200\r\nTextW=320\r\nTextH=100\r\n"
+    "IsHorArrow=0\r\nIsVertArrow=0\r\n";
 
 struct CursorKindSpec {
     const char* name;

@@ -76,9 +76,8 @@ bool WriteTranslationIni(const Context& ctx) {
         u"WELCOME_2=Some steps count when the button comes up:<>press and release inside the box.\r\n"
         u"WELCOME_3=The world holds still while you read.<>This tip goes away by itself.\r\n"
         u"WELCOME_4=Your god watches over the village.<>Click the bright circle.\r\n"
-        u"\r\n"
-        u"[Menu]\r\n"
-        u"WIN_MENU_TEXT=The gods smile on the tribe.<>The village will remember its chieftain.\r\n"
+        u"SCIENCE_MENU_1=Each science opens new buildings.<>Research one: it costs science points and gold.\r\n"
+        u"MARKET_MENU_1=Sell what you have too much of.<>Ten of a kind bring the price shown in gold.\r\n"
         u"\r\n"
         u"[Comics]\r\n"
         u"PAGE1_CAPTION=The tribe woke to a new sun.<>Then the hammers began.\r\n"
@@ -87,7 +86,7 @@ bool WriteTranslationIni(const Context& ctx) {
         u"PAGE4_CAPTION=The last stone was laid.<>The gods looked down and smiled.\r\n"
         u"PAGE_CHILD_CAPTION=A child wandered into the village.<>Its family was found at last.\r\n"
         u"\r\n" +
-        DescriptionTexts() + HudSectionTexts() + UnitNameTexts() + WorldViewTexts();
+        DescriptionTexts() + HudSectionTexts() + UnitNameTexts() + WorldViewTexts() + MenuSectionTexts();
     return WriteUtf16TextFile(ctx.runDir + "/data/translation.ini", text);
 }
 

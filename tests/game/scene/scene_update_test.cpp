@@ -120,8 +120,8 @@ TEST_F(SceneTest, FinishedEffectsAreDeletedAndTheRestDrawnInOrder) {
 }
 
 TEST_F(SceneTest, AClosedWindowRunsItsFollowUpBeforeItLeaves) {
-    // The science tree and the advert are refused by the factory while this program lacks them, so
-    // no follow-up opens a window yet; the closed window leaves in every case.
+    // Code 1 opens the science tree unless one is open; the advert is refused by the factory while
+    // this program lacks it. The closed window leaves in every case.
     const struct {
         int32_t closingType;
         int32_t code;
@@ -138,7 +138,11 @@ TEST_F(SceneTest, AClosedWindowRunsItsFollowUpBeforeItLeaves) {
         closing->followUp = c.code;
         const int32_t before = scene_->MenuCount();
         Frame(40);
-        EXPECT_EQ(scene_->MenuCount(), before - 1) << c.closingType << " " << c.code;
+        const bool opensTree = c.code == 1 && !c.alreadyOpen;
+        EXPECT_EQ(scene_->MenuCount(), before - (opensTree ? 0 : 1)) << c.closingType << " " << c.code;
+        if (opensTree) {
+            EXPECT_NE(scene_->FindMenu(MENU_TYPE_SCIENCE), nullptr);
+        }
         EXPECT_EQ(Count("closing.deleted"), 1);
         Calls().clear();
     }
@@ -151,7 +155,7 @@ TEST_F(SceneTest, TheFactoryRefusesUnknownTypesAndOpeningClearsTheSelection) {
     CMenu* shop = scene_->OpenMenu(MENU_TYPE_BUILD);
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(Count("map.clearselection"), 1);
-    EXPECT_EQ(scene_->InsertMenu(0, MENU_TYPE_MARKET), nullptr);
+    EXPECT_EQ(scene_->InsertMenu(0, MENU_TYPE_SCIENCE_DONE), nullptr);  // no science given
     CMenu* second = scene_->InsertMenu(0, MENU_TYPE_BUILD);
     EXPECT_EQ(scene_->MenuAt(0), second);
     EXPECT_EQ(scene_->FindMenu(MENU_TYPE_BUILD), shop);
