@@ -430,6 +430,23 @@ public:
     // Adds to the kind's stock (food spread, mana through AddMana); the free amount after it.
     int32_t AddResource(int32_t kind, int32_t amount);
 
+    // --- The world update's named operations (map_update_stocks.cpp, map_update_cells.cpp) ---
+    // Every building collects the cycle's income, in list order.
+    void CollectAllIncome();
+    // Every building hands out its inputs for the next cycle, in list order.
+    void ProduceAll();
+    // Frees the trees claimed by villagers who are gone or no longer fell trees.
+    void Cleanup();
+
+    // --- Disasters (stand-ins: world/map_disasters_placeholder.cpp) ---
+    // A lightning on the building, else on the cell (col, row).
+    virtual void LightningStrike(CBuilding* building, int32_t col, int32_t row);
+    void SetRandomBuildingOnFire();
+    void DamageRandomBuilding();
+    // --- The quest step of the update (stand-in: world/map_quest_step_placeholder.cpp) ---
+    // Offers, tracks and retires the quests of both lists.
+    void UpdateQuests(float dt);
+
     // --- Builders and workers (map_workers.cpp) ---
     // Sends villagers without work to the construction site up to its builder capacity: idle
     // ones first, at once; then any others, who follow in their own update.

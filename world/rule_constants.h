@@ -10,7 +10,9 @@ struct RuleConstants {
     float ScienceTipDelay = 100.0f;
 
     float ProductionCycleLength = 35.0f;
-    // The earthquake shakes while its timer is at least this; each shake direction's amplitude.
+    // An earthquake's length; it shakes while its timer is at least the shake end; each shake
+    // direction's amplitude.
+    float QuakeDuration = 3.6f;
     float QuakeShakeEnd = 2.0f;
     float QuakeAmplitudeMin = 50.0f;
     float QuakeAmplitudeMax = 80.0f;

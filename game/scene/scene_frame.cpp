@@ -4,6 +4,7 @@
 #include "game/cursor.h"
 #include "game/effects/effect.h"
 #include "game/game_shell.h"
+#include "game/scene/root_screens.h"
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
 #include "menus/frontend/ui_app_root.h"
@@ -11,9 +12,7 @@
 #include "world/map.h"
 #include "world/records/progress_screen.h"
 
-namespace {
-
-// The screens of the UI root: the run of windows at the start of its child list.
+// The run of windows at the start of the root's child list.
 int32_t SceneRootScreenCount() {
     const UIAppRoot* root = GetAppRoot();
     if (!root) return 0;
@@ -21,6 +20,8 @@ int32_t SceneRootScreenCount() {
     while (n < root->ChildCount() && root->Child(n)) ++n;
     return n;
 }
+
+namespace {
 
 // The sign-extended halves of a packed position.
 int32_t ScenePackedX(int32_t position) { return static_cast<int16_t>(position & 0xFFFF); }

@@ -34,14 +34,14 @@ TEST_F(HudScreenTest, TheStartLevelShowsItsHudWithAHint) {
     for (int32_t kind : {0, 9, 13}) {
         CResource* r = map.GetResource(kind);
         ASSERT_NE(r, nullptr);
-        r->ShownStock = static_cast<float>(kind == 13 ? 120 : 20 + kind);
+        r->Stock = kind == 13 ? 120 : 20 + kind;
+        r->ShownStock = static_cast<float>(r->Stock);
         r->ShowOnHud(1, 0);
     }
-    map.GetResource(9)->Balance = 4;
-    map.GetResource(0)->Balance = -2;
-    map.ManaMax = 80.0f;
+    map.ManaMaxBase = map.ManaMax = 80.0f;
     map.ShownMana = map.Mana = 52.0f;
-    map.CycleTimer = 17.5f;
+    // The world runs through the frames below: one second to the day half gone.
+    map.CycleTimer = 16.5f;
 
     UIAppRoot* root = GetAppRoot();
     const int32_t onMarket = 725 << 16 | 86;
@@ -54,6 +54,9 @@ TEST_F(HudScreenTest, TheStartLevelShowsItsHudWithAHint) {
         root->Update(25);
     }
     EXPECT_EQ(map.GetControl(28)->hintAlpha, 1.0f);
+    // The balances of this update, as the buildings would have left them.
+    map.GetResource(9)->Balance = 4;
+    map.GetResource(0)->Balance = -2;
 
     grBeginFrame();
     grDrawRect(0, 0, 1024, 768, 0xFF6A8A5A);

@@ -6,6 +6,7 @@
 #include "engine/core/screen_scale.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/records/science.h"
 
 // A blank grid of new cells laid out in code.
 inline void LayOutBlankGrid(CMap& map, int32_t w, int32_t h, int32_t cellW, int32_t cellH, int32_t n) {
@@ -18,6 +19,16 @@ inline void LayOutBlankGrid(CMap& map, int32_t w, int32_t h, int32_t cellW, int3
     map.BuildInnerOrder();
     for (int32_t row = 0; row < h; ++row)
         for (int32_t col = 0; col < w; ++col) map.Cells.Add(new CMapEllement(col, row));
+}
+
+// Registers a science of cost 10, researched or not.
+inline CScience* AddFixtureScience(CMap& map, int32_t id, bool researched) {
+    auto* s = new CScience();
+    s->Id = id;
+    s->PointsCost = 10;
+    s->Progress = researched ? 10 : 0;
+    map.AddScience(s);
+    return s;
 }
 
 // Appends a building kind of plot pw x ph and core cw x ch with one level of 10 work units; its

@@ -13,7 +13,8 @@
 namespace datagen {
 
 namespace {
-constexpr int32_t kDemoLand = 1, kDemoSwamp = 4, kDemoWater = 6, kDemoLava = 14, kDemoTemple = 15;
+constexpr int32_t kDemoLand = 1, kDemoGoldSourceOff = 3, kDemoSwamp = 4, kDemoWater = 6, kDemoLava = 14,
+                  kDemoTemple = 15;
 
 void SetDemoTerrain(CMap& map, int32_t col, int32_t row, int32_t terrain) {
     if (CMapEllement* cell = map.GetEllement(col, row)) cell->TerrainType = terrain;
@@ -96,6 +97,10 @@ void FillDemoMap(CMap& map) {
     // The south-west strip between two lakes down to the shore rows.
     FillDemoRect(map, 0, 50, 5, 60, kDemoWater);
     FillDemoRect(map, 9, 50, 12, 60, kDemoWater);
+    // The volcano mouths that smoke, and the gold source, closed ground until the gold mine is found.
+    for (const Point2i mouth : {Point2i(19, 25), Point2i(16, 28), Point2i(14, 10), Point2i(16, 6)})
+        SetDemoTerrain(map, mouth.x, mouth.y, kDemoLava);
+    SetDemoTerrain(map, 6, 16, kDemoGoldSourceOff);
 
     PlaceDemoBuilding(map, FindDemoKind(map, 38), 4, 21, 0);
     PlaceDemoBuilding(map, FindDemoKind(map, 15), 13, 27, 0);

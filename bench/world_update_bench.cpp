@@ -1,0 +1,86 @@
+// One step of the world's update (dt 0.02) on the demo map: without villagers, with 200 and at
+// the population maximum of 2000, each with a home and a work place; and the same 2000 with the
+// passability grids rebuilt in the step, as after a removal.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <random>
+
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
+#include "settlement/units/unit.h"
+#include "settlement/units/unit_desc.h"
+#include "tools/datagen/datagen.h"
+#include "world/map.h"
+#include "world/records/resource.h"
+
+namespace {
+
+int32_t UpdateBenchKindOf(const CMap& map, int32_t typeCode) {
+    for (int32_t k = 0; k < map.BuildingDescs.count; ++k)
+        if (map.BuildingDescs[k] && map.BuildingDescs[k]->TypeCode == typeCode) return k;
+    return -1;
+}
+
+// The demo map with its buildings, a row of dwellings and workshops, and the villagers living and
+// working in them, in a world of its own.
+class UpdateBenchWorld {
+public:
+    explicit UpdateBenchWorld(int32_t villagers) {
+        previous_ = g_pMap;
+        g_pMap = &map_;
+        datagen::MakeBuildingKinds(map_.BuildingDescs);
+        datagen::LayOutDemoGrid(map_);
+        datagen::FillDemoMap(map_);
+        for (int32_t k = 0; k < 17; ++k) map_.Resources.Add(new CResource(k, 20));
+        for (int32_t profession = 0; profession < 6; ++profession) {
+            auto* kind = new CUnitDesc();
+            kind->Profession = profession;
+            map_.UnitDescs.Add(kind);
+        }
+        const int32_t house = UpdateBenchKindOf(map_, 0), work = UpdateBenchKindOf(map_, 8);
+        std::mt19937 rng(20261215);
+        std::uniform_int_distribution<int32_t> col(1, map_.MapWidth - 3), row(30, 48), sub(0, 4);
+        for (int32_t k = 0; k < 40; ++k) {
+            auto* b = new CBuilding(k % 2 == 0 ? house : work, col(rng), row(rng));
+            if (const CBuildingLevelDesc* level = b->GetLevelDesc()) b->Progress = level->Work;
+            map_.AddBuilding(b);
+        }
+        for (int32_t k = 0; k < villagers; ++k) {
+            auto* u = new CUnit();
+            u->DescIndex = k % 6;
+            u->Col = col(rng);
+            u->Row = row(rng);
+            u->SubCol = sub(rng);
+            u->SubRow = sub(rng);
+            u->HomeBuildingId = map_.Buildings[(k % 20) * 2]->Id;
+            u->WorkBuildingId = map_.Buildings[(k % 20) * 2 + 1]->Id;
+            map_.AddUnit(u);
+        }
+        map_.UpdateBlockedCells();
+        map_.RebuildPassability();
+        map_.PassabilityDirty = 0;
+        map_.Update(0.02f);
+    }
+    ~UpdateBenchWorld() { g_pMap = previous_; }
+    UpdateBenchWorld(const UpdateBenchWorld&) = delete;
+    UpdateBenchWorld& operator=(const UpdateBenchWorld&) = delete;
+
+    CMap map_;
+
+private:
+    CMap* previous_ = nullptr;
+};
+
+void BM_WorldUpdate(benchmark::State& state) {
+    UpdateBenchWorld world(static_cast<int32_t>(state.range(0)));
+    const bool rebuild = state.range(1) != 0;
+    for (auto _ : state) {
+        if (rebuild) world.map_.PassabilityDirty = 1;
+        benchmark::DoNotOptimize(world.map_.Update(0.02f));
+    }
+    state.counters["villagers"] = static_cast<double>(world.map_.Units.count);
+}
+BENCHMARK(BM_WorldUpdate)->Args({0, 0})->Args({200, 0})->Args({2000, 0})->Args({2000, 1})->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,232 @@
+// The world's step: the pause rules and the ambient loop, then the body of the step (ten times
+// over while the debug fast-forward is on); and the timers that run at its start.
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/core/random.h"
+#include "engine/core/screen_scale.h"
+#include "engine/files/profiles.h"
+#include "engine/files/settings.h"
+#include "game/effects/particle_effect.h"
+#include "game/music_manager.h"
+#include "game/scene/root_screens.h"
+#include "game/scene/scene.h"
+#include "game/tips/tips.h"
+#include "interaction/control.h"
+#include "interaction/map_debug_keys.h"
+#include "menus/ingame/menu.h"
+#include "settlement/buildings/building_desc.h"
+#include "world/map.h"
+#include "world/map_ellement.h"
+#include "world/map_update.h"
+#include "world/records/quest.h"
+#include "world/records/science.h"
+#include "world/rule_constants.h"
+#include "world/scenery/bird.h"
+
+namespace {
+constexpr const char* kAmbientLoops[7] = {"ambient_city",  "ambient_forest", "ambient_lava", "ambient_swamp",
+                                          "ambient_sand",  "ambient_water",  "ambient_fog"};
+constexpr int32_t kAmbientThreshold = 80;
+constexpr float kAutosaveInterval = 120.0f;
+constexpr int32_t kWinQuestId = 125;
+
+// The four volcano mouths: cell and index in the cell's sub-cell list.
+struct VolcanoMouth {
+    int32_t col, row, sub;
+};
+constexpr VolcanoMouth kVolcanoMouths[4] = {{19, 25, 4}, {16, 28, 2}, {14, 10, 0}, {16, 6, 3}};
+constexpr int32_t kVolcanoPictureEntry = 446;
+
+// The ambient weights from what the last frame drew, each truncated.
+void UpdateAmbientLoop(const CMap& map) {
+    if (!g_pMusicManager) return;
+    g_pMusicManager->SetMusicKind(MUSIC_INGAME);
+    const int32_t weights[7] = {
+        map.VisibleUnits + map.VisibleBuildings,
+        map.VisibleTrees,
+        static_cast<int32_t>(1.3f * static_cast<float>(map.VisibleLavaCells)),
+        static_cast<int32_t>(1.5f * static_cast<float>(map.VisibleSwampCells)),
+        static_cast<int32_t>(1.3f * static_cast<float>(map.VisibleSandCells)),
+        static_cast<int32_t>(1.3f * static_cast<float>(map.VisibleWaterCells)),
+        static_cast<int32_t>(0.3f * static_cast<float>(map.VisibleClosedCells)),
+    };
+    g_pMusicManager->SetAmbientSound(PickAmbientLoop(weights));
+}
+
+void UpdateBirds(CMap& map, float dt) {
+    map.BirdTimer -= dt;
+    if (map.BirdTimer <= 0.0f) {
+        map.SpawnBirds();
+        map.BirdTimer = 5.0f + 5.0f * RandomFloat(1.0f);
+    }
+    WorldRunAndPrune(map.Birds, dt);
+}
+
+// Each mouth keeps one smoke effect running.
+void UpdateVolcanoSmoke(CMap& map) {
+    for (const VolcanoMouth& mouth : kVolcanoMouths) {
+        CMapEllement* cell = map.GetEllement(mouth.col, mouth.row);
+        if (!cell || map.InnerCount <= mouth.sub || cell->InnerCells.count <= mouth.sub) continue;
+        CMapInnerEllement* sub = cell->InnerCells[mouth.sub];
+        if (!sub || sub->Effects.count > 0) continue;
+        const Vector2f at = map.InnerCellToScreen(mouth.col, mouth.row, sub->SubCol, sub->SubRow);
+        const float lift = 25.0f * static_cast<float>(ScreenScaleHeight()) / 768.0f;
+        const int32_t particles = g_pScene ? g_pScene->FindParticleDesc("data\\effect\\Volcano.pyro") : -1;
+        sub->Effects.Add(new CVolcanoParticleEffect(1, at.x, at.y - lift, map.GetInterfaceSprite(kVolcanoPictureEntry),
+                                                    particles));
+        cell->RebuildEffectList();
+    }
+}
+
+// The victory comics, once the last quest is done and nothing else is on screen.
+void CheckWin(CMap& map) {
+    const CQuest* quest = map.FindQuestById(kWinQuestId);
+    if (!quest || !quest->IsFinished || quest->IsActive || WorldIsHeld()) return;
+    char player[256] = {};
+    cfgGetString("main", "cur_player", player, sizeof player);
+    int32_t seen = 0;
+    profGetInt(player, "IsWinComics", &seen, 0, 1, 0);
+    if (seen == 0 && g_pTips) g_pTips->ShowTip("COMICS_3", 0.0f);
+}
+
+// A crowd sound counts down six times faster than the clock and plays when it runs out.
+void UpdateCrowdSound(float& timer, float dt, const char* sound) {
+    if (timer <= 0.0f) return;
+    timer -= 6.0f * dt;
+    if (timer <= 0.0f && g_pMusicManager) g_pMusicManager->PlaySoundByName(sound);
+}
+
+void UpdateDisasters(CMap& map, float dt) {
+    const RuleConstants& rules = g_ruleConstants;
+    if (map.FireDisastersOn) {
+        map.FireDisasterTimer -= dt;
+        if (map.FireDisasterTimer <= 0.0f) {
+            map.SetRandomBuildingOnFire();
+            map.FireDisasterTimer = rules.FireDisasterDelayMin + rules.FireDisasterDelayRange * RandomFloat(1.0f);
+        }
+    }
+    if (map.DamageDisastersOn) {
+        map.DamageDisasterTimer -= dt;
+        if (map.DamageDisasterTimer <= 0.0f) {
+            map.DamageRandomBuilding();
+            map.DamageDisasterTimer =
+                rules.DamageDisasterDelayMin + rules.DamageDisasterDelayRange * RandomFloat(1.0f);
+        }
+    }
+}
+
+// The trade window for a caravan (port 0) or a ship (port 1) that has arrived.
+void OpenTradeWindow(int32_t port, int32_t gold) {
+    const int32_t pair[2] = {port, gold};
+    if (g_pScene) g_pScene->OpenMenu(MENU_TYPE_TRADE_DONE, nullptr, {.pair = pair});
+}
+
+void UpdateShip(CMap& map, float dt) {
+    if (map.ShipTimer > 0.0f) {
+        map.ShipFade = 1.0f;
+        map.ShipTimer -= dt;
+        if (map.ShipTimer <= 0.0f) {
+            map.ShipFade = 0.0f;
+            map.ShipPhase = 0.0f;
+            map.ShipTimer = 0.0f;
+            OpenTradeWindow(1, map.ShipGold);
+        }
+        return;
+    }
+    // The ship waits at a standing port.
+    const CBuildingDesc* port = map.GetBuildingDesc(map.RandomBuildingDesc(47));
+    map.ShipFade = port && port->PlacedCount > 0 ? std::min(1.0f, map.ShipFade + 2.0f * dt) : 0.0f;
+    map.ShipPhase += 0.5f * dt;
+    if (map.ShipPhase >= 1.0f) map.ShipPhase -= 1.0f;
+}
+
+void UpdateResearchSlot(CMap& map, float& timer, int32_t scienceId, float dt) {
+    if (timer <= 0.0f) return;
+    timer -= dt;
+    if (timer > 0.0f) return;
+    timer = 0.0f;
+    CScience* science = map.FindScience(scienceId);
+    if (!science) return;
+    science->Progress = science->PointsCost;
+    if (g_pScene) g_pScene->OpenMenu(MENU_TYPE_SCIENCE_DONE, nullptr, {.science = science});
+    map.UnlockBuildingGroup(scienceId);
+}
+}  // namespace
+
+int32_t WorldIsHeld() {
+    const bool window = g_pScene && g_pScene->MenuCount() > 0;
+    const bool tip = g_pTips && g_pTips->GetActiveTip();
+    return window || tip ? 1 : 0;
+}
+
+const char* PickAmbientLoop(const int32_t weights[7]) {
+    int32_t best = 0;
+    for (int32_t k = 1; k < 7; ++k)
+        if (weights[k] > weights[best]) best = k;
+    return weights[best] >= kAmbientThreshold ? kAmbientLoops[best] : "ambient_default";
+}
+
+void WorldStepTimers(CMap& map, float dt) {
+    UpdateBirds(map, dt);
+    UpdateVolcanoSmoke(map);
+    map.AutosaveTimer += dt;
+    if (map.AutosaveTimer >= kAutosaveInterval) {
+        map.AutosaveTimer = 0.0f;
+        if (g_pScene) g_pScene->SaveCurrentGame();
+    }
+    if (dt > 0.0f) CheckWin(map);
+    map.MapEdgesFade = map.MapEdgesOpened ? std::min(1.0f, map.MapEdgesFade + 3.0f * dt) : 0.0f;
+    WorldStepQuake(map, dt);
+    UpdateDisasters(map, dt);
+    UpdateCrowdSound(map.JoySoundTimer, dt, "all_unit_joy");
+    UpdateCrowdSound(map.FearSoundTimer, dt, "all_unit_fear");
+}
+
+void WorldStepClocks(CMap& map, float dt) {
+    if (CControl* indicator = map.GetControl(26))
+        indicator->Sprite(CControl::kNormal, CControl::kLeft) =
+            map.GetInterfaceSprite(map.Units.count >= map.UnitCapacity ? 224 : 225);
+    if (WorldIsHeld()) return;
+    for (float* timer : {&map.ManaTipTimer, &map.ResourceTipTimer, &map.ScienceTipTimer})
+        *timer = std::max(*timer - dt, 0.0f);
+    map.CycleTimer += dt;
+    if (!WorldIsHeld() && map.TradeTimer > 0.0f) {
+        map.TradeTimer -= dt;
+        if (map.TradeTimer <= 0.0f) {
+            map.TradeTimer = 0.0f;
+            OpenTradeWindow(0, map.TradeGold);
+        }
+    }
+    if (!WorldIsHeld()) UpdateShip(map, dt);
+    if (!WorldIsHeld()) UpdateResearchSlot(map, map.ResearchTimer, map.ResearchScienceId, dt);
+    if (!WorldIsHeld()) UpdateResearchSlot(map, map.ResearchTimer2, map.ResearchScienceId2, dt);
+}
+
+int32_t CMap::Update(float dt) {
+    if (SceneRootScreenCount() > 1) {
+        dt = 0.0f;
+        ScrollKeyLeft = ScrollKeyRight = ScrollKeyUp = ScrollKeyDown = 0;
+    } else {
+        if (WorldIsHeld()) ScrollKeyLeft = ScrollKeyRight = ScrollKeyUp = ScrollKeyDown = 0;
+        UpdateAmbientLoop(*this);
+    }
+    const int32_t runs = DebugFastForward ? 10 : 1;
+    for (int32_t run = 0; run < runs; ++run) {
+        WorldStepTimers(*this, dt);
+        WorldStepCamera(*this, dt);
+        WorldStepGoldLightning(*this, dt);
+        WorldStepClocks(*this, dt);
+        WorldStepCycle(*this);
+        WorldStepPointerEffects(*this, dt);
+        WorldStepMana(*this, dt);
+        WorldStepStocks(*this, dt);
+        WorldStepCells(*this, dt);
+        WorldStepMarks marks;
+        WorldStepBuildings(*this, dt, marks);
+        WorldStepQuestRules(*this, dt, marks);
+        WorldStepUnits(*this, dt, marks);
+        WorldStepLate(*this, dt);
+    }
+    return 1;
+}

@@ -1,0 +1,121 @@
+// The update's grid steps: the HUD controls, the release of stale tree claims, the passability
+// rebuild, the growth spread, the cells near the view every frame and the far ones every 2 s,
+// and the restart of the capacities the buildings add to.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/core/screen_scale.h"
+#include "engine/core/value_types.h"
+#include "interaction/control.h"
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
+#include "settlement/units/unit.h"
+#include "world/map.h"
+#include "world/map_ellement.h"
+#include "world/map_update.h"
+#include "world/records/object_count_desc.h"
+#include "world/rule_constants.h"
+#include "world/scenery/tree.h"
+
+namespace {
+constexpr float kCellsCleanupInterval = 10.0f;
+constexpr float kCellsFarInterval = 2.0f;
+constexpr float kCellsSpreadRate = 0.05f;
+constexpr int32_t kCellsWoodcutter = 2;  // the profession that fells trees
+constexpr int32_t kCellsWoodcutterHut = 8;
+
+// A claim stays while its villager fells trees for a woodcutter's hut, or swings its axe.
+bool CellsClaimHolds(CMap& map, const CUnit& unit) {
+    if (unit.GetKind() != kCellsWoodcutter) return false;
+    if (unit.OverlayAction == 3) return true;
+    if (unit.Job != 0 || unit.Phase < 0 || unit.Phase > 2) return false;
+    const CBuilding* work = map.FindBuilding(unit.WorkBuildingId);
+    return work && work->GetType() == kCellsWoodcutterHut;
+}
+
+// Counts one cell a road or irrigation kind stands for under its type code.
+void CellsCountAs(CMap& map, int32_t typeCode) {
+    if (CBuildingDesc* desc = map.GetBuildingDesc(map.RandomBuildingDesc(typeCode))) ++desc->PlacedCount;
+    if (typeCode < map.TypeCounts.count && map.TypeCounts[typeCode]) ++map.TypeCounts[typeCode]->Count;
+}
+
+void CellsUpdateAll(CMap& map, float dt) {
+    const int32_t w = ScreenScaleWidth(), h = ScreenScaleHeight();
+    const Point2i corner = map.ScreenToCell(TruncToIntClamped(-map.CameraX), TruncToIntClamped(-map.CameraY));
+    const int32_t col0 = corner.x - 1, row0 = corner.y - 1;
+    const int32_t cols =
+        static_cast<int32_t>(std::ceil(static_cast<float>(w) / static_cast<float>(std::max(map.CellWidth, 1)))) + 2;
+    const int32_t rows =
+        static_cast<int32_t>(std::ceil(static_cast<float>(h) / static_cast<float>(std::max(map.CellHeight / 2, 1)))) +
+        2;
+    map.FarCellTime += dt;
+    const bool farDue = map.FarCellTime >= kCellsFarInterval;
+    map.SwampCellCount = 0;
+    map.Terrain14CellCount = 0;
+    for (int32_t k = 0; k < map.Cells.count; ++k) {
+        CMapEllement* cell = map.Cells[k];
+        if (!cell) continue;
+        const bool near = cell->Col >= col0 && cell->Col < col0 + cols && cell->Row >= row0 && cell->Row < row0 + rows;
+        if (near)
+            cell->Update(dt);
+        else if (farDue)
+            cell->Update(map.FarCellTime);
+        if (cell->TerrainType == 4) ++map.SwampCellCount;
+        if (cell->TerrainType == 14) ++map.Terrain14CellCount;
+        if (cell->TerrainType == 13 || cell->TerrainType == 17) CellsCountAs(map, 35);
+        if (cell->RoadWood)
+            CellsCountAs(map, 33);
+        else if (cell->RoadStone)
+            CellsCountAs(map, 34);
+    }
+    if (farDue) map.FarCellTime -= kCellsFarInterval;
+}
+}  // namespace
+
+void CMap::Cleanup() {
+    for (int32_t k = 0; k < Cells.count; ++k) {
+        CMapEllement* cell = Cells[k];
+        if (!cell) continue;
+        for (int32_t t = 0; t < cell->TreeCells.count; ++t) {
+            const Point2i at = cell->TreeCells[t];
+            CMapInnerEllement* sub = cell->GetInnerEllement(at.x, at.y);
+            CTree* tree = sub ? sub->Tree : nullptr;
+            if (!tree || tree->ChopperId <= 0) continue;
+            const CUnit* unit = FindUnit(tree->ChopperId);
+            if (!unit || !CellsClaimHolds(*this, *unit)) tree->ChopperId = -1;
+        }
+    }
+}
+
+void WorldStepCells(CMap& map, float dt) {
+    for (const TArray<CControl*>* list : {&map.HudControls, &map.HintButtons})
+        for (int32_t k = 0; k < list->count; ++k)
+            if ((*list)[k]) (*list)[k]->Update(dt);
+    map.CleanupTimer -= dt;
+    if (map.CleanupTimer <= 0.0f) {
+        map.CleanupTimer += kCellsCleanupInterval;
+        map.Cleanup();
+    }
+    if (map.PassabilityDirty) map.RebuildPassability();
+    map.SpreadTimer += kCellsSpreadRate * dt;
+    if (map.SpreadTimer >= 1.0f) {
+        map.SpreadTimer -= 1.0f;
+        for (int32_t k = 0; k < map.Cells.count; ++k)
+            if (map.Cells[k]) map.Cells[k]->GrowthRate = 0.0f;
+        for (int32_t k = 0; k < map.Cells.count; ++k)
+            if (map.Cells[k]) map.Cells[k]->SpreadValue();
+    }
+    CellsUpdateAll(map, dt);
+    // The capacities are summed again by the building pass.
+    const RuleConstants& rules = g_ruleConstants;
+    map.Terrain15SiteCount = map.Terrain15SiteCounting;
+    map.Terrain15SiteCounting = 0;
+    map.ManaMax = map.ManaMaxBase;
+    map.ResourceCapacity = WorldCapacitySum(TruncToIntClamped(map.StorageBonus), rules.BaseResourceCapacity);
+    map.UnitCapacity = rules.BaseUnitCapacity;
+    map.ScienceCapacity = rules.BaseScienceCapacity;
+    map.BuiltBuildingCount = map.MapEdgesOpened ? 1 : 0;
+    map.ConstructionSites.Clear();
+    map.BurningBuildings.Clear();
+}

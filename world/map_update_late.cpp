@@ -1,0 +1,195 @@
+// The update's later steps: the pointer's effects, every villager, the selection display, the
+// talk candidates, the scenery, the quests and side quests, the effects, the science counts and
+// the achievements.
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/core/random.h"
+#include "engine/core/screen_scale.h"
+#include "game/effects/effect.h"
+#include "game/effects/lightning_effect.h"
+#include "game/effects/particle_effect.h"
+#include "game/scene/scene.h"
+#include "interaction/control.h"
+#include "settlement/units/unit.h"
+#include "settlement/buildings/building.h"
+#include "world/map.h"
+#include "world/map_ellement.h"
+#include "world/map_update.h"
+#include "world/records/high_sel_object_desc.h"
+#include "world/records/object_count_desc.h"
+#include "world/records/quest.h"
+#include "world/records/resource.h"
+#include "world/records/science.h"
+#include "world/rule_constants.h"
+#include "world/scenery/cloud.h"
+#include "world/scenery/water.h"
+
+namespace {
+void LatePointer(int32_t* x, int32_t* y) {
+    *x = g_pScene ? g_pScene->mouseX : 0;
+    *y = g_pScene ? g_pScene->mouseY : 0;
+}
+
+// The resource kinds the selected worker's building consumes, food as its four kinds.
+void LateListConsumption(CMap& map, const CBuilding& work) {
+    for (int32_t kind = 0; kind < map.Resources.count; ++kind) {
+        float sum = 0.0f;
+        for (int32_t w = 0; w < work.Workers.count; ++w)
+            if (const CUnit* worker = map.FindUnit(work.Workers[w])) sum += worker->GetWorkConsumption(kind);
+        if (sum <= 0.0f) continue;
+        if (kind == kResourceFood)
+            for (int32_t food : kFoodKinds) map.ConsumptionKinds.Add(food);
+        else
+            map.ConsumptionKinds.Add(kind);
+    }
+}
+
+void LateSelectionDisplay(CMap& map, float dt, const WorldStepMarks& marks) {
+    const bool nothing = !marks.buildingSelected && marks.selectedUnitId < 0;
+    if (nothing && map.HintButtons.count > 0 && map.HintButtons[0]) map.HintButtons[0]->visible = 0;
+    const CUnit* unit = map.FindUnit(marks.selectedUnitId);
+    if (nothing || !unit || (unit->Action != 8 && unit->Action != 9)) {
+        if (map.ConsumptionPhase > 0.0f) {
+            map.ConsumptionPhase += dt;
+            if (map.ConsumptionPhase >= 1.0f) {
+                map.ConsumptionPhase = 0.0f;
+                map.ConsumptionKinds.Clear();
+            }
+        }
+        return;
+    }
+    map.ConsumptionKinds.Clear();
+    if (const CBuilding* work = map.FindBuilding(unit->WorkBuildingId)) LateListConsumption(map, *work);
+    map.ConsumptionPhase += dt;
+    if (map.ConsumptionPhase >= 1.0f) map.ConsumptionPhase -= 1.0f;
+}
+
+void LateScenery(CMap& map, float dt) {
+    WorldRunAndPrune(map.Highlights, dt);
+    for (int32_t k = 0; k < map.WaterWaves.count; ++k)
+        if (map.WaterWaves[k]) map.WaterWaves[k]->Update(dt);
+    if (map.WaterCaustic) map.WaterCaustic->Update(dt);
+    if (map.CloudLayer) map.CloudLayer->Update(dt);
+}
+
+int32_t LateRunningQuests(const CMap& map) {
+    int32_t running = map.SpawnedQuests.count;
+    for (int32_t k = 0; k < map.Quests.count; ++k) {
+        const CQuest* q = map.Quests[k];
+        if (q && q->IsActive && (q->IsOffered || q->IsStarted)) ++running;
+    }
+    return running;
+}
+
+void LateQuests(CMap& map, float dt) {
+    map.SideQuestTimer = std::max(map.SideQuestTimer - dt, 0.0f);
+    map.QuestDelay = std::max(map.QuestDelay - dt, 0.0f);
+    map.UpdateQuests(dt);
+    for (int32_t k = 0; k < map.Journal.count;) {
+        const QuestRef& ref = map.Journal[k];
+        const int32_t length = ref.list == 0 ? map.Quests.count : map.SpawnedQuests.count;
+        if (ref.index >= length)
+            map.Journal.RemoveAt(k);
+        else
+            ++k;
+    }
+    if (map.PlacementDesc >= 0 || map.QuestCountdown > 0 || map.QuestDelay > 0.0f) return;
+    if (map.SideQuestTimer > 0.0f && LateRunningQuests(map) > 0) return;
+    if (WorldIsHeld() || map.Journal.count > 2 || map.SpawnedQuests.count > 0) return;
+    const RuleConstants& rules = g_ruleConstants;
+    map.SideQuestTimer = rules.SideQuestDelayMin + rules.SideQuestDelayRange * RandomFloat(1.0f);
+    auto* quest = new CQuest();
+    map.SpawnedQuests.Add(quest);
+    quest->Generate();
+}
+
+void LateCursorEffect(CMap& map, float dt) {
+    CParticleEffect* effect = map.CursorEffect;
+    if (!effect) return;
+    effect->emitDuration = map.MouseMode >= 0 ? effect->elapsed + 2.0f * dt : effect->elapsed;
+    int32_t x = 0, y = 0;
+    LatePointer(&x, &y);
+    effect->x = static_cast<float>(x) + 30.0f * static_cast<float>(ScreenScaleWidth()) / 1024.0f;
+    effect->y = static_cast<float>(y) + 30.0f * static_cast<float>(ScreenScaleHeight()) / 768.0f;
+    effect->Update(dt);
+    if (!effect->finished) return;
+    delete effect;
+    map.CursorEffect = nullptr;
+}
+}  // namespace
+
+void WorldStepPointerEffects(CMap& map, float dt) {
+    const bool carrying = map.MovedBuildingId >= 0 || (map.RoadStartCol >= 0 && map.RoadStartRow >= 0);
+    if (map.PlacementDesc >= 0 && carrying && map.PlacementEffect) {
+        int32_t x = 0, y = 0;
+        LatePointer(&x, &y);
+        Vector2f at(static_cast<float>(x), static_cast<float>(y));
+        const Point2i far = map.OffsetCell(map.PlacementCol, map.PlacementRow, map.PlacementWidth, map.PlacementHeight);
+        const CMapEllement* first = map.GetEllement(map.PlacementCol, map.PlacementRow);
+        const CMapEllement* last = map.GetEllement(far.x, far.y);
+        if (map.PlacementResult >= 0 && first && last)
+            at = Vector2f((first->X + last->X) / 2.0f,
+                          (first->Y + last->Y) / 2.0f - static_cast<float>(map.CellHeight) / 2.0f);
+        if (auto* particles = dynamic_cast<CParticleEffect*>(map.PlacementEffect)) {
+            particles->x = at.x;
+            particles->y = at.y;
+        }
+        map.PlacementEffect->Update(dt);
+        if (map.PlacementEffect->finished) {
+            delete map.PlacementEffect;
+            map.PlacementEffect = nullptr;
+        }
+    } else if (map.PlacementEffect) {
+        // It runs out among the map's effects.
+        map.MapEffects.Add(map.PlacementEffect);
+        map.PlacementEffect = nullptr;
+    }
+    if (map.MouseMode >= 0 && !map.CursorEffect)
+        map.CursorEffect = new CParticleEffect(0, 0.0f, 0.0f, 1.0f, "data\\effect\\Hand_MagicReady.pyro");
+}
+
+void WorldStepUnits(CMap& map, float dt, WorldStepMarks& marks) {
+    map.RevoltActive = 0;
+    for (int32_t i = 0; i < map.Units.count;) {
+        CUnit* unit = map.Units[i];
+        if (!unit) {
+            // A hole in the list is skipped: its index keeps the positions of the others.
+            ++i;
+            continue;
+        }
+        unit->Animate(dt);
+        if (unit->Removed) {
+            map.RemoveUnit(unit->Id);
+            continue;
+        }
+        if ((unit->Job == 2 || unit->Job == 3) && unit->WorkBuildingId >= 0) map.RevoltActive = 1;
+        if (unit->Selected) marks.selectedUnitId = unit->Id;
+        const int32_t profession = unit->GetKind();
+        if (profession >= 0 && profession < map.ProfessionCounts.count && map.ProfessionCounts[profession])
+            ++map.ProfessionCounts[profession]->Count;
+        ++i;
+    }
+    LateSelectionDisplay(map, dt, marks);
+    map.MeetCandidates.Clear();
+    for (int32_t i = 0; i < map.Units.count; ++i) {
+        const CUnit* unit = map.Units[i];
+        if (unit && unit->Strolling && unit->PartnerId < 0) map.MeetCandidates.Add(i);
+    }
+}
+
+void WorldStepLate(CMap& map, float dt) {
+    LateScenery(map, dt);
+    LateQuests(map, dt);
+    LateCursorEffect(map, dt);
+    WorldRunAndPrune(map.Lightnings, dt);
+    WorldRunAndPrune(map.MapEffects, dt);
+    WorldRunAndPrune(map.ScreenEffects, dt);
+    if (map.PassabilityDirty) map.RebuildPassability();
+    int32_t researched = 0;
+    for (int32_t k = 0; k < map.Sciences.count; ++k)
+        if (map.Sciences[k] && map.Sciences[k]->IsResearched()) ++researched;
+    map.UnresearchedCount = map.Sciences.count - researched;
+    map.ResearchedBeyondFive = std::max(researched - 5, 0);
+    map.UpdateAchievements(dt);
+}

@@ -1,0 +1,177 @@
+// The update's economy: the production cycle, the recount start, the mana bar, and the stocks
+// with their caps, shown values and the treaty sale of what the storage cannot hold.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/core/random.h"
+#include "engine/core/screen_scale.h"
+#include "game/effects/text_effects.h"
+#include "game/music_manager.h"
+#include "game/tips/tips.h"
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
+#include "world/map.h"
+#include "world/map_update.h"
+#include "world/records/object_count_desc.h"
+#include "world/records/object_desc.h"
+#include "world/records/resource.h"
+#include "world/records/science.h"
+#include "world/rule_constants.h"
+
+namespace {
+constexpr int32_t kStocksFoodSeed = 456209;
+constexpr int32_t kStocksTypeCodes = 56;
+constexpr int32_t kStocksProfessions = 6;
+constexpr int32_t kStocksGoldCap = 20000;
+constexpr int32_t kStocksResourceTabControl = 7;
+constexpr int32_t kStocksTradeScience = 11;
+constexpr const char* kStocksArtifacts[11] = {"OBJECT_ARTEFACT_3", "OBJECT_ARTEFACT_2", "OBJECT_ARTEFACT_1",
+                                              "OBJECT_URN",        "OBJECT_NECKLACE",   "OBJECT_FLASK",
+                                              "OBJECT_DIADEM",     "OBJECT_SWORD",      "OBJECT_SCEPTER",
+                                              "OBJECT_RING",       "OBJECT_GAUNTLETS"};
+
+void StocksResetFoodSeeds() { g_randomSeed2 = g_randomSeed3 = kStocksFoodSeed; }
+
+void StocksPlay(const char* sound) {
+    if (g_pMusicManager) g_pMusicManager->PlaySoundByName(sound);
+}
+
+bool StocksHasObject(CMap& map, const char* key) {
+    const CObjectDesc* object = map.FindObject(key);
+    return object && object->Count > 0;
+}
+
+void StocksGrowCounts(TArray<CObjectCountDesc*>& counts, int32_t size) {
+    for (int32_t k = 0; k < counts.count; ++k)
+        if (counts[k]) counts[k]->Count = 0;
+    while (counts.count < size) counts.Add(new CObjectCountDesc(counts.count));
+}
+
+// A capacity tip waits for its timer, which then restarts with the doubled delay.
+bool StocksTipDue(float& timer, float& delay) {
+    if (timer > 0.0f) return false;
+    timer = delay;
+    delay *= 2.0f;
+    return true;
+}
+
+void StocksShowCapacityTip(CMap& map, const char* tip) {
+    if (map.HudControls.count > kStocksResourceTabControl) map.ShowResourceTab();
+    if (g_pTips) g_pTips->ShowTip(tip, 0.0f);
+}
+
+// The shown stock slides toward the stock, faster the wider the gap, never past it.
+void StocksSlideShown(CResource& r, float dt) {
+    const float stock = static_cast<float>(r.Stock);
+    const float gap = std::fabs(stock - r.ShownStock);
+    const float speed = gap > 200.0f ? 1000.0f : gap > 100.0f ? 300.0f : gap > 50.0f ? 120.0f : 60.0f;
+    if (r.ShownStock < stock)
+        r.ShownStock = std::min(r.ShownStock + speed * dt, stock);
+    else if (r.ShownStock > stock)
+        r.ShownStock = std::max(r.ShownStock - speed * dt, stock);
+}
+
+// Caps one stock; what is cut beyond the storage adds to the sale sum.
+void StocksCap(CMap& map, CResource& r, float treaty, float* sale) {
+    RuleConstants& rules = g_ruleConstants;
+    if (r.Kind == kResourceMana) return;
+    if (r.Kind == kResourceGold) {
+        r.Stock = std::min(r.Stock, kStocksGoldCap);
+    } else if (r.Kind == kResourceScience) {
+        if (r.Stock <= map.ScienceCapacity) return;
+        r.Stock = std::max(map.ScienceCapacity, 0);
+        if (StocksTipDue(map.ScienceTipTimer, rules.ScienceTipDelay))
+            StocksShowCapacityTip(map, "MAX_SCIENCE_CAPACITY");
+    } else {
+        if (r.Stock <= map.ResourceCapacity) return;
+        const int32_t cut = r.Stock - map.ResourceCapacity;
+        r.Stock = std::max(map.ResourceCapacity, 0);
+        *sale += static_cast<float>(cut) * treaty * static_cast<float>(r.SalePrice) /
+                 static_cast<float>(rules.TreatySaleDivisor);
+        if (treaty > 0.0f || !StocksTipDue(map.ResourceTipTimer, rules.ResourceTipDelay)) return;
+        const CScience* trade = map.FindScience(kStocksTradeScience);
+        if (trade && trade->IsResearched()) StocksShowCapacityTip(map, "MAX_RESOURCE_CAPACITY");
+    }
+    r.Reserved = std::min(r.Reserved, r.Stock);
+}
+}  // namespace
+
+void CMap::CollectAllIncome() {
+    for (int32_t k = 0; k < Buildings.count; ++k)
+        if (Buildings[k]) Buildings[k]->CollectIncome();
+}
+
+void CMap::ProduceAll() {
+    for (int32_t k = 0; k < Buildings.count; ++k)
+        if (Buildings[k]) Buildings[k]->Produce();
+}
+
+void WorldStepCycle(CMap& map) {
+    StocksResetFoodSeeds();
+    // Every building is paid before any takes the inputs of the next cycle.
+    if (map.CycleTimer >= g_ruleConstants.ProductionCycleLength) {
+        map.CycleTimer = 0.0f;
+        map.CollectAllIncome();
+        map.ProduceAll();
+        StocksPlay("new_cycle");
+    }
+    for (int32_t k = 0; k < map.BuildingDescs.count; ++k)
+        if (map.BuildingDescs[k]) map.BuildingDescs[k]->PlacedCount = 0;
+    StocksGrowCounts(map.TypeCounts, kStocksTypeCodes);
+    StocksGrowCounts(map.ProfessionCounts, kStocksProfessions);
+}
+
+void WorldStepMana(CMap& map, float dt) {
+    const RuleConstants& rules = g_ruleConstants;
+    if (map.ManaFlash == 0.0f) {
+        // Mana grows only while the bar is idle.
+        map.Mana = std::min(map.Mana + rules.ManaRegeneration * dt, map.ManaMax);
+        map.ShownMana = map.PreviousMana = map.Mana;
+        return;
+    }
+    bool crossed = false;
+    if (map.ManaFlash > 0.0f) {
+        map.ManaFlash -= rules.ManaGainFlashFade * dt;
+        crossed = map.ManaFlash <= 0.0f;
+    } else {
+        map.ManaFlash += rules.ManaLossFlashFade * dt;
+        crossed = map.ManaFlash >= 0.0f;
+    }
+    if (crossed) {
+        map.ManaFlash = 0.0f;
+        map.ShownMana = map.PreviousMana = map.Mana;
+    } else {
+        map.ShownMana = map.PreviousMana + (map.Mana - map.PreviousMana) * (1.0f - std::fabs(map.ManaFlash));
+    }
+}
+
+void WorldStepStocks(CMap& map, float dt) {
+    const float treaty = StocksHasObject(map, "TRADE_TREATY_2")   ? 0.4f
+                         : StocksHasObject(map, "TRADE_TREATY_1") ? 0.2f
+                                                                  : 0.0f;
+    map.ArtifactCount = 0;
+    for (const char* key : kStocksArtifacts)
+        if (StocksHasObject(map, key)) ++map.ArtifactCount;
+    StocksResetFoodSeeds();
+    float sale = 0.0f;
+    for (int32_t k = 0; k < map.Resources.count; ++k) {
+        CResource* r = map.Resources[k];
+        if (!r) continue;
+        r->Balance = 0;
+        StocksCap(map, *r, treaty, &sale);
+        const int32_t kind = r->Kind;
+        if (kind == 0 || kind == kResourceWood || kind == 11 || kind == kResourceGold || r->Stock > 0)
+            r->ShowOnHud(1, 1);
+        if (kind == 8 && r->Stock > 0) map.Kind8Discovered = 1;
+        StocksSlideShown(*r, dt);
+        r->ClearReserved();
+    }
+    const int32_t gold = static_cast<int32_t>(std::floor(sale));
+    if (gold <= 0) return;
+    if (CResource* r = map.GetResource(kResourceGold)) r->AddAmount(gold);
+    map.ScreenEffects.Add(new CSellResourceEffect(0, static_cast<float>(ScreenScaleWidth()) / 2.0f,
+                                                  static_cast<float>(ScreenScaleHeight()) / 2.0f, gold));
+    // The cycle's own sound has just played.
+    if (map.CycleTimer >= 0.1f) StocksPlay("new_cycle");
+}
