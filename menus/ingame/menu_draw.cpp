@@ -24,6 +24,8 @@ TextureRecord* MenuPicture(int32_t texture) {
 }
 }  // namespace
 
+uint32_t CMenu::FadeWhite(float v) { return MenuWhite(v); }
+
 void CMenu::DrawPicture(int32_t texture, int32_t left, int32_t top, float alpha) {
     TextureRecord* picture = MenuPicture(texture);
     if (!picture) return;

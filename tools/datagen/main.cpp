@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
         datagen::WriteHelpArtifactScreens,
         datagen::WriteHudPictures,
         datagen::WriteShopWindow,
+        datagen::WriteProfileAndMoreScreens,
         datagen::WriteScienceMarketMenus,
         datagen::WriteWorldViewPictures,
         // Last: it draws only what no writer above drew.
