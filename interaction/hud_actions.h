@@ -19,3 +19,6 @@ int32_t OnRoadButton1(CControl* control);
 int32_t OnRoadButton2(CControl* control);
 int32_t OnRoadButton3(CControl* control);
 int32_t OnRoadRemoveButton(CControl* control);
+// Clearing the act: the world's mouse action is reset, then no road tool, no hand-of-god
+// sub-action and no target.
+void ClearHudAct();

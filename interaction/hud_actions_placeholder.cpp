@@ -1,6 +1,7 @@
 // Stand-ins until the HUD's button actions land: a press does nothing, but for the road tools,
 // which choose their tool and start placing the first road kind it lays. The menu button has a
-// stand-in of its own (interaction/menu_button_placeholder.cpp).
+// stand-in of its own (interaction/menu_button_placeholder.cpp); the build button is real
+// (interaction/hud_build_button.cpp).
 #include "interaction/hud_actions.h"
 
 #include "world/map.h"
@@ -14,7 +15,6 @@ int32_t ChooseRoadToolStandIn(int32_t tool, int32_t typeCode) {
 }
 }  // namespace
 
-int32_t OnBuildButton(CControl*) { return 1; }
 int32_t OnHandOfGodButton(CControl*) { return 1; }
 int32_t OnMoveButton(CControl*) { return 1; }
 int32_t OnDestroyButton(CControl*) { return 1; }

@@ -8,15 +8,8 @@
 #include "world/map.h"
 
 int32_t OnMenuButton(CControl*) {
-    if (g_pMap) {
-        g_pMap->ResetMouseAction();
-        g_pMap->RoadTool = -1;
-        g_pMap->HandOfGodAction = -1;
-        g_pMap->ActionTargetId = -1;
-        g_pMap->ActionCellCol = -1;
-        g_pMap->ActionCellRow = -1;
-        g_pMap->MouseMode = -1;
-    }
+    ClearHudAct();
+    if (g_pMap) g_pMap->MouseMode = -1;
     if (UIAppRoot* root = GetAppRoot()) root->AddScreen(new UIMenuGame());
     return 1;
 }

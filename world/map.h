@@ -226,6 +226,10 @@ public:
     int32_t FindTreeCellNear(int32_t col, int32_t row, int32_t rings, Point2i* standCell, Point2i* standSub,
                              Point2i* treeCell, Point2i* treeSub);
 
+    // --- Every construction finished at once (world/map_constructions.cpp) ---
+    // Built buildings lose their damage or fire; the others are finished.
+    void AdvanceAllConstructions();
+
     // --- Resource accounts (map_resources.cpp, map_food.cpp) ---
     // Accessors by kind: an index outside the table or an empty entry gives the failure value
     // (-1 for the icon and name text, else 0).
@@ -468,6 +472,20 @@ public:
     CControl* GetControl(int32_t index) const {
         return index >= 0 && index < HudControls.count ? HudControls[index] : nullptr;
     }
+
+    // --- The building shop's lists (stand-ins: world/map_build_tabs_placeholder.cpp) ---
+    // Empties the list and fills it with the description indexes a shop tab shows: tab 0 every
+    // category, 1 to 4 one each; the kinds available now first.
+    void GetBuildTabList(int32_t tab, TArray<int32_t>* out);
+    // 1 when a kind of the category tab 1 to 4 is new; 0 for any other tab.
+    int32_t HasNewBuildingsInTab(int32_t tab);
+
+    // --- Cost panels of the shop's cards (stand-ins: interaction/build_hints_placeholder.cpp) ---
+    // The cost panel: x the box centre, y its top.
+    void DrawBuildHint(float alpha, int32_t x, int32_t y, int32_t builders, const TArray<CResource*>* cost,
+                       const char16_t* name);
+    // The population a kind waits for, and the population now.
+    void DrawPopulationHint(float alpha, int32_t x, int32_t y, int32_t anchor, const CBuildingDesc* desc);
 
     // --- The market's and the science tree's hints (stand-ins: interaction/market_science_hints_placeholder.cpp) ---
     // The batch a sale takes and the gold it brings, for the kind sold.

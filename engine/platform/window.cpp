@@ -343,14 +343,29 @@ void ShowSystemCursor(int32_t show) {
 
 void SetMousePosition(int32_t x, int32_t y) { host::SetMousePosition(x, y); }
 
-void OpenWithShell(const char* address) {
-    if (!address || !*address) return;
-    if (!host::IsOpenableAddress(address)) {
-        std::fprintf(stderr, "not opened (only http and https addresses are): %s\n", address);
-        return;
+namespace {
+void (*g_shellMinimise)() = nullptr;
+void (*g_shellOpen)(const char* address) = nullptr;
+}  // namespace
+
+int32_t IsWebAddress(const char* address) { return address && host::IsOpenableAddress(address) ? 1 : 0; }
+
+int32_t OpenWithShell(const char* address) {
+    if (!address || !*address) return 0;
+    if (!IsWebAddress(address)) {
+        std::fprintf(stderr, "an address was not opened: only http and https addresses are\n");
+        return 0;
     }
-    host::MinimizeWindow();
-    host::OpenAddress(address);
+    if (g_shellMinimise) g_shellMinimise();
+    else host::MinimizeWindow();
+    if (g_shellOpen) g_shellOpen(address);
+    else host::OpenAddress(address);
+    return 1;
+}
+
+void wndSetShellForTests(void (*minimise)(), void (*open)(const char* address)) {
+    g_shellMinimise = minimise;
+    g_shellOpen = open;
 }
 
 void CenterWindow() { host::CenterWindow(); }

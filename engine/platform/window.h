@@ -64,7 +64,13 @@ void SetCursorFromFile(const char* fileName);
 const char* CursorFileName();
 void ShowSystemCursor(int32_t show);
 void SetMousePosition(int32_t x, int32_t y);
-void OpenWithShell(const char* address);
+// Minimises the window and hands the address to the desktop's browser; only an http:// or
+// https:// address without blanks or control characters is opened. 1 when handed on.
+int32_t OpenWithShell(const char* address);
+// Whether OpenWithShell would open the address.
+int32_t IsWebAddress(const char* address);
+// Replaces the minimising and the opening (tests); null puts the real ones back.
+void wndSetShellForTests(void (*minimise)(), void (*open)(const char* address));
 // Moves the window to the middle of the screen (the engine has only the one window).
 void CenterWindow();
 // The process's current folder, cut to size - 1 characters. The wide form widens the folder's

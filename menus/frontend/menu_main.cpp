@@ -18,6 +18,8 @@
 #include "menus/frontend/menu_help.h"
 #include "menus/frontend/menu_main_exit.h"
 #include "menus/frontend/menu_options.h"
+#include "menus/frontend/menu_player.h"
+#include "menus/frontend/more_game.h"
 #include "menus/frontend/ui_app_root.h"
 #include "menus/frontend/ui_button_ie_scale.h"
 
@@ -167,9 +169,14 @@ int32_t UIMenuMain::OnCommand(UIWnd* sender) {
         root->AddScreen(new UIMenuHelp());
         return 1;
     }
-    // Their screens are not there yet.
-    for (const char* later : {"player", "more"})
-        if (CompareNoCase(sender->name, later) == 0) return 1;
+    if (CompareNoCase(sender->name, "player") == 0) {
+        root->AddScreen(new UIMenuPlayer());
+        return 1;
+    }
+    if (CompareNoCase(sender->name, "more") == 0) {
+        root->AddScreen(new UIMoreGame());
+        return 1;
+    }
     return UIWnd::OnCommand(sender);
 }
 

@@ -1,6 +1,7 @@
 // The title screen's step: its pictures, birds, letters, effects and clouds, and its fades.
 #include "engine/core/random.h"
 #include "engine/core/screen_scale.h"
+#include "engine/files/settings.h"
 #include "engine/graphics/texture_record.h"
 #include "game/cursor.h"
 #include "game/effects/particle_effect.h"
@@ -8,6 +9,7 @@
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
 #include "menus/frontend/menu_main.h"
+#include "menus/frontend/menu_player.h"
 #include "menus/frontend/screen_fade.h"
 #include "menus/frontend/ui_app_root.h"
 #include "menus/ingame/menu.h"
@@ -140,7 +142,11 @@ void UIMenuMain::FadeInEnded() {
     if (UIWnd* loader = root->FindChild("MAIN_LOAD")) root->RemoveScreen(loader);
     if (UIWnd* pause = root->FindChild("MENU_GAME")) root->RemoveScreen(pause);
     if (UIWnd* game = root->FindChild("GAME_WND")) game->SetHidden(true);
-    // An empty current player would be asked for a profile here once that screen exists.
+    // Without a usable current player the profile screen asks for one.
+    char player[256] = {};
+    cfgGetString("main", "cur_player", player, sizeof player);
+    CheckPlayerName(player, "cur_player");
+    if (!player[0]) root->AddScreen(new UIMenuPlayer());
 }
 
 int32_t UIMenuMain::Update(int32_t ms) {

@@ -118,20 +118,7 @@ int32_t UIMenuOptions::Update(int32_t ms) {
     RequestMenuMusic();
     UIAppRoot* root = GetAppRoot();
     if (UIWnd* beneath = root ? root->ScreenBeneath(this) : nullptr) beneath->Update(ms);
-    timer += static_cast<float>(ms) * 0.001f;
-    if (fadeState == 0) {
-        if (timer >= fadeInTime) {
-            fadeState = 1;
-            timer = 0.0f;
-        }
-    } else if (fadeState == 2) {
-        if (timer >= fadeOutTime) {
-            timer = 0.0f;
-            if (root) root->RemoveScreen(this);
-        }
-    } else {
-        UIWnd::Update(ms);
-    }
+    StepShownScreenFade(this, &fadeState, &timer, fadeInTime, fadeOutTime, ms);
     return 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/game_shell.h"
 #include "game/music_manager.h"
+#include "engine/ui/ui_wnd.h"
 #include "menus/frontend/ui_app_root.h"
 
 float ScreenFadeAlpha(int32_t state, float timer, float fadeInTime, float fadeOutTime) {
@@ -24,6 +25,15 @@ int32_t StepScreenFade(UIWnd* screen, int32_t* state, float* timer, float fadeIn
         *timer = 0.0f;
     }
     return 1;
+}
+
+void StepShownScreenFade(UIWnd* screen, int32_t* state, float* timer, float fadeInTime, float fadeOutTime, int32_t ms) {
+    if (*state == 1) {
+        *timer += static_cast<float>(ms) * 0.001f;
+        screen->UIWnd::Update(ms);
+        return;
+    }
+    StepScreenFade(screen, state, timer, fadeInTime, fadeOutTime, ms);
 }
 
 void RequestMenuMusic() {

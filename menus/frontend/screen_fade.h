@@ -10,5 +10,8 @@ float ScreenFadeAlpha(int32_t state, float timer, float fadeInTime, float fadeOu
 // fade-out takes it off the root. 1 while the screen's children are to be updated (fading in or
 // shown).
 int32_t StepScreenFade(UIWnd* screen, int32_t* state, float* timer, float fadeInTime, float fadeOutTime, int32_t ms);
+// The same step for a screen whose children run only while it is shown: the fade-in shows it, the
+// fade-out takes it off the root, and in between its children are updated.
+void StepShownScreenFade(UIWnd* screen, int32_t* state, float* timer, float fadeInTime, float fadeOutTime, int32_t ms);
 // The menu music without an ambient sound, as every front-end screen asks each step.
 void RequestMenuMusic();

@@ -111,6 +111,11 @@ int32_t CMenu::Update(float dt) {
     default: break;
     }
     previousState = state;
+    UpdateControlsAndEffects(dt);
+    return 1;
+}
+
+void CMenu::UpdateControlsAndEffects(float dt) {
     for (int32_t i = 0; i < controls.count; ++i)
         if (controls[i]) controls[i]->Update(dt);
     // Particle effects emit nothing while the window fades.
@@ -131,7 +136,6 @@ int32_t CMenu::Update(float dt) {
             ++i;
         }
     }
-    return 1;
 }
 
 void CMenu::ClearHover() {

@@ -92,8 +92,16 @@ public:
     TArray<CEffect*> effects;
 
 protected:
+    // Every control's Update, then the effects of `effects` and of `topEffects`: stopped while the
+    // window is not open, updated, and deleted once finished.
+    void UpdateControlsAndEffects(float dt);
     // Every control's Draw, then every hint above them all, then the effects, at alpha a.
     void DrawControlsAndEffects(float a);
+    void DrawControls(float a);
+    void DrawHints(float a);
+    void DrawEffects(float a);
+    // White with trunc(v) as its alpha, v kept within 0 .. 255.
+    static uint32_t FadeWhite(float v);
     // The picture at its own size at a screen position, white with the alpha.
     static void DrawPicture(int32_t texture, int32_t left, int32_t top, float alpha);
     // Every control forgets its hover.

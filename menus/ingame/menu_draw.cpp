@@ -24,6 +24,8 @@ TextureRecord* MenuPicture(int32_t texture) {
 }
 }  // namespace
 
+uint32_t CMenu::FadeWhite(float v) { return MenuWhite(v); }
+
 void CMenu::DrawPicture(int32_t texture, int32_t left, int32_t top, float alpha) {
     TextureRecord* picture = MenuPicture(texture);
     if (!picture) return;
@@ -31,15 +33,27 @@ void CMenu::DrawPicture(int32_t texture, int32_t left, int32_t top, float alpha)
                  picture->height, MenuWhite(alpha * 255.0f), 0);
 }
 
-void CMenu::DrawControlsAndEffects(float a) {
+void CMenu::DrawControls(float a) {
     for (int32_t i = 0; i < controls.count; ++i)
         if (controls[i]) controls[i]->Draw(a);
+}
+
+void CMenu::DrawHints(float a) {
     for (int32_t i = 0; i < controls.count; ++i)
         if (controls[i]) controls[i]->DrawHint(a);
+}
+
+void CMenu::DrawEffects(float a) {
     for (int32_t i = 0; i < effects.count; ++i)
         if (effects[i]) effects[i]->Draw(a);
     for (int32_t i = 0; i < topEffects.count; ++i)
         if (topEffects[i]) topEffects[i]->Draw(a);
+}
+
+void CMenu::DrawControlsAndEffects(float a) {
+    DrawControls(a);
+    DrawHints(a);
+    DrawEffects(a);
 }
 
 int32_t CMenu::Draw() {

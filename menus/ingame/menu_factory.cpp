@@ -5,6 +5,8 @@
 
 #include "engine/files/file_log.h"
 #include "menus/ingame/build_menu.h"
+#include "menus/ingame/comics_menu.h"
+#include "menus/ingame/game_advert_menu.h"
 #include "menus/ingame/market_menu.h"
 #include "menus/ingame/menu.h"
 #include "menus/ingame/science_menu.h"
@@ -19,10 +21,8 @@ CMenu* FactoryConstruct(int32_t type, const MenuParameter& parameter) {
     case MENU_TYPE_SCIENCE_DONE:
         if (!parameter.science) return nullptr;
         return nullptr;  // the science researched window is not part of this program yet
-    case MENU_TYPE_COMICS:
-        // The comics window is not part of this program yet: the request is noted and refused.
-        filesLog("the comics window cannot play %s yet", parameter.animation ? parameter.animation : "");
-        return nullptr;
+    case MENU_TYPE_COMICS: return new (std::nothrow) CComicsMenu(parameter.animation);
+    case MENU_TYPE_GAME_ADVERT: return new (std::nothrow) CGameAdvertMenu(parameter.questId);
     case MENU_TYPE_TRADE_DONE:
         if (!parameter.pair) return nullptr;
         return nullptr;  // the trade arrival window is not part of this program yet
@@ -30,7 +30,6 @@ CMenu* FactoryConstruct(int32_t type, const MenuParameter& parameter) {
     case MENU_TYPE_QUEST_END_TIME:
     case MENU_TYPE_QUEST_DONE:
     case MENU_TYPE_QUEST_STATUS:
-    case MENU_TYPE_GAME_ADVERT:
         return nullptr;  // windows this program does not have yet
     default: return nullptr;
     }

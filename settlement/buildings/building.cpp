@@ -22,13 +22,6 @@ int32_t g_buildingIdCounter = 0;
 // The quest sign's three marks stand this far above the building, in reference pixels.
 constexpr float kQuestSignLifts[3] = {4.0f, 7.0f, 10.0f};
 
-void BuildingSetSignOffsets(CBuilding& b) {
-    for (int32_t k = 0; k < 3; ++k) {
-        b.QuestSignOffsets[k][0] = 0.0f;
-        b.QuestSignOffsets[k][1] = -ScaleX(kQuestSignLifts[k]);
-    }
-}
-
 // A villager that was felling a tree of the plot drops the job and chooses anew.
 void BuildingReleaseFeller(CTree& tree) {
     CUnit* feller = tree.ChopperId > 0 && g_pMap ? g_pMap->FindUnit(tree.ChopperId) : nullptr;
@@ -112,7 +105,7 @@ void CBuilding::Init() {
     QuestSignAlpha = 0.0f;
     const float phase = RandomFloat(1.0f);
     for (float& p : QuestSignPhases) p = phase;
-    BuildingSetSignOffsets(*this);
+    UpdateQuestSignOffsets();
     FireSpreadTimer = 30.0f * static_cast<float>(RandomStep(g_randomSeed)) / 32768.0f;
     BobPhase = 0.0f;
     IsSelected = IsHovered = 0;
@@ -168,13 +161,20 @@ void CBuilding::ClaimPlot() {
     }
 }
 
+void CBuilding::UpdateQuestSignOffsets() {
+    for (int32_t k = 0; k < 3; ++k) {
+        QuestSignOffsets[k][0] = 0.0f;
+        QuestSignOffsets[k][1] = -ScaleX(kQuestSignLifts[k]);
+    }
+}
+
 void CBuilding::SetLinkedQuest(int32_t quest) {
     LinkedQuestId = quest;
     if (QuestSignAlpha > 0.0f) return;
     QuestSignAlpha = 0.0f;
     const float phase = RandomFloat(1.0f);
     for (float& p : QuestSignPhases) p = phase;
-    BuildingSetSignOffsets(*this);
+    UpdateQuestSignOffsets();
 }
 
 void CBuilding::ActivateLinkedQuest() {

@@ -59,6 +59,8 @@ public:
     void SetLinkedQuest(int32_t quest);
     // Activates the linked quest, if any, and drops the link.
     void ActivateLinkedQuest();
+    // The quest sign's marks stand over the building by the screen's scale.
+    void UpdateQuestSignOffsets();
     // The id counter: a saved game is read from 0 up, and each building read lifts the counter
     // past its id.
     static void ResetIdCounter();
@@ -101,35 +103,88 @@ public:
     int32_t GetWorkerCount() const { return Workers.count; }
     int32_t GetBuilderCount() const { return Builders.count; }
 
-    // --- What the map input asks of it (building_input_placeholder.cpp) ---
-    int32_t HasProduction() const;
-    // A free work place on its plot: cell and sub-cell.
-    void PickWorkPlace(Point2i* cell, Point2i* sub) const;
-
-    // --- Work (building_work.cpp; the road link building_connection_placeholder.cpp; stand-in
-    // building_working_placeholder.cpp) ---
+    // --- Workers (building_workers.cpp) ---
     // Built, linked where it must be, not burning and not damaged.
     int32_t IsReadyForWork() const;
-    // Recomputes Connection from the road link to the city hall.
-    void UpdateConnection();
     // At least one worker and ready for work.
     int32_t IsWorking() const;
-
-    // --- Production, workers and construction (stand-ins: building_economy_placeholder.cpp) ---
-    // Hands the workers their inputs for the coming cycle.
-    void Produce();
-    // Pays the cycle's outputs of the supplied workers.
-    void CollectIncome();
-    // Takes the villager (-1: whoever is free) as a worker; how many were added.
+    // Takes a villager (id >= 0) or idle villagers of its profession (-1) up to its capacity; a
+    // site or a dwelling takes none. The villagers' jobs are left to them.
     int32_t AddWorkers(int32_t unitId);
-    // Starts the next level's construction; free skips the tests and the payment.
-    void Upgrade(int32_t free);
-    // The current level's construction has been completed.
-    void OnConstructionDone();
+    // Sends every worker away; a dwelling keeps its residents.
+    void ReleaseWorkers();
+    // Every builder place taken and every builder stepping in through a door.
+    int32_t AreAllBuildersPresent() const;
+    // A worker playing its work action (18) with no overlay action.
+    int32_t HasWorkerAtWork() const;
+    // A worker waiting for its inputs (job 2 or 3).
+    int32_t HasRevoltingWorker() const;
+    // The mean speed of the workers at work; 1.0 with none.
+    float WorkersEfficiency() const;
+    // The summed speed of the builders hammering (action 4) with no overlay action.
+    float BuildersPower() const;
+    // A random work place of the current level: cell and sub-cell.
+    void PickWorkPlace(Point2i* cell, Point2i* sub) const;
+    int32_t IsWorkPlace(int32_t col, int32_t row, int32_t subCol, int32_t subRow) const;
+    // The nearest carrier (profession 3, at work in phase 2) of a workshop of type code 14 (kind
+    // 14) or 25 (kind 8); -1 none.
+    int32_t FindNearestCarrier(int32_t kind) const;
 
-    // --- Flames (building_update_placeholder.cpp) ---
+    // --- Production (building_production.cpp) ---
+    // Hands every worker its share of the inputs when some worker's share is not in hand.
+    void Produce();
+    // Pays the cycle's outputs for every worker and uses up their shares.
+    void CollectIncome();
+    // Adds this update's inputs and outputs to the stocks' per-cycle balances.
+    void UpdateProductionBalance();
+    // Enough free stock for every worker's share.
+    int32_t HasAllInputs() const;
+    // The level yields something; an altar's mana does not count.
+    int32_t HasProduction() const;
+    // The mana an altar's level yields per worker.
+    int32_t AltarOutput() const;
+
+    // --- The road link to the city hall (building_connection.cpp) ---
+    // Recomputes Connection: -1 when no link is needed or there is no city hall.
+    void UpdateConnection();
+    // The link test for the next level: -1 when it needs none, 1 linked, 0 not.
+    int32_t IsNextLevelConnected() const;
+
+    // --- The per-frame step (building_update.cpp, building_site.cpp) ---
+    // The worker and run animations' sounds whose start lies in [from, to).
+    void PlayWorkerAnimSounds(float from, float to) const;
+    void PlayRunAnimSounds(float from, float to) const;
+    // The map position of the plot's front tip, where its dust and finishing effects stand.
+    Vector2f GetFrontTip() const;
+    // The dust of the builders at work along the plot's sides.
+    void CreateSiteEffects();
+    // A forest clearing fells its plot's trees as the work advances.
+    void FellTrees();
+    // Opens the cells of the zone's tag on the ring at a radius around the origin; how many
+    // visits opened one (a corner is visited twice).
+    int32_t OpenZoneRing(int32_t radius);
+
+    // --- Construction, upgrade and repair (building_construction.cpp, building_opening.cpp,
+    // building_upgrade.cpp) ---
+    // The current level's construction is complete: the builders go and the kind takes effect.
+    void OnConstructionDone();
+    // A junk pile or special object placed (level 0) or opened (level 1): the reward is paid.
+    void OpenAsJunk();
+    int32_t CanUpgrade() const;
+    // Starts the next level's construction; free skips every test and payment.
+    void Upgrade(int32_t free);
+    // Starts the repair of a damaged building; free skips the payment.
+    void Repair(int32_t free);
+    // The damage ends at once.
+    void Repaired();
+
+    // --- Fire and damage (building_fire_placeholder.cpp) ---
     // A flame at a random fire spot of the level, inserted before the first flame not above it.
     void AddFireEffect();
+    // The fire step of a built building's update.
+    void UpdateFire(float dt);
+    void StopFire();
+    void SetDamaged();
 
     // --- Its plot on the grid (building_footprint.cpp, building_yard_picks.cpp,
     // building_blocked_area.cpp). Cells are (col, row), sub-cells (a, b): a along the down-right

@@ -28,8 +28,8 @@ public:
     virtual void Update();
     // The idle choice; 1 when it set something up.
     virtual int32_t MeetUnit();
-    // Chooses the next step of the current job.
-    virtual void NextAction();
+    // Chooses the next step of the current job; 1 when it started one.
+    virtual int32_t NextAction();
     // Plays the current action for dt; 1 when it has ended.
     virtual int32_t AdvanceAction(float dt);
     virtual void StartWalk();
@@ -76,6 +76,9 @@ public:
     int32_t GetDirectionTo(int32_t col, int32_t row, int32_t subCol, int32_t subRow) const;
     // 1 while it works or revolts at an existing work building.
     int32_t IsJobAtWorkBuilding() const;
+    // 1 when the sub-cell lies in its village area: its work building's plot, else the city
+    // hall's (stand-in: unit_village_area_placeholder.cpp).
+    int32_t IsInVillageArea(int32_t col, int32_t row, int32_t subCol, int32_t subRow) const;
 
     // --- Carried goods (unit_queries.cpp); amounts are whole, never below 0 ---
     // The amount of the first entry of the kind, 0 without one.

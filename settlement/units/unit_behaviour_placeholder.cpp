@@ -5,7 +5,7 @@
 int32_t CUnit::CheckTargetBuilding() { return 0; }
 void CUnit::Update() {}
 int32_t CUnit::MeetUnit() { return 0; }
-void CUnit::NextAction() {}
+int32_t CUnit::NextAction() { return 0; }
 int32_t CUnit::AdvanceAction(float) { return 0; }
 void CUnit::StartWalk() {}
 void CUnit::EnterNextCell() {}

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/graphics/gr_device.h"
 #include "game/animation/animation.h"
 #include "game/animation/animation_object.h"
 #include "game/scene/scene.h"
+#include "interaction/control.h"
+#include "menus/ingame/comics_menu.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/engine/graphics/back_buffer.h"
 
@@ -50,6 +54,28 @@ TEST_F(ComicsPageTest, ThePageHalfwayToItsStop) {
     page->Play(1.5f, 1.0f, 512.0f, 384.0f, 1);
     grPresent(nullptr, nullptr);
     EXPECT_TRUE(golden::MatchesGolden(golden::BackBuffer(), "comics_page", 12, 400));
+}
+
+TEST_F(ComicsPageTest, EveryComicsOfTheDemoOpensWithItsPagesAndTheVictoryPagePictures) {
+    for (const char* file : {"data\\comics\\1.anm", "data\\comics\\2.anm", "data\\comics\\3.anm",
+                             "data\\comics\\4.anm", "data\\comics\\child.anm"}) {
+        CComicsMenu comics(file);
+        ASSERT_NE(comics.Animation(), nullptr) << file;
+        EXPECT_EQ(comics.Animation()->stops.count, 2) << file;
+        EXPECT_NE(comics.state, MENU_STATE_FADE_OUT) << file;
+        if (!comics.isWin) continue;
+        EXPECT_NE(g_pScene->GetTextureImage(comics.winBackground), nullptr);
+        EXPECT_NE(g_pScene->GetTextureImage(comics.winPicture), nullptr);
+        EXPECT_NE(g_pScene->GetText(comics.winText), nullptr);
+        comics.Init();
+        ASSERT_EQ(comics.controls.count, 1);
+        for (int32_t piece = 0; piece < 3; ++piece)
+            EXPECT_NE(g_pScene->GetTextureImage(comics.controls[0]->Sprite(CControl::kNormal, piece)), nullptr);
+    }
+    // The comics' own files load without a complaint.
+    for (const std::string& problem : Problems())
+        for (const char* own : {"comics", "menu_win", "button_big", "WIN_MENU_TEXT", "MENU_GAME_ABORT"})
+            EXPECT_EQ(problem.find(own), std::string::npos) << problem;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/files/disk_files.h"
 #include "engine/files/ini_cache.h"
+#include "engine/files/profiles.h"
 #include "engine/files/settings.h"
 #include "engine/graphics/gr_device.h"
 #include "engine/graphics/gr_state.h"
@@ -19,6 +20,7 @@
 #include "host/gfx_recording.h"
 #include "host/window.h"
 #include "menus/frontend/ui_app_root.h"
+#include "menus/ingame/menu.h"
 #include "tests/e2e/e2e_support.h"
 
 namespace {
@@ -132,6 +134,18 @@ TEST_F(FrontendFlowTest, PlayLoadsTheGameEscPausesItAndExitSavesAndReturnsToTheT
     ASSERT_EQ(root->ChildCount(), 1);
     EXPECT_FALSE(root->FindChild("GAME_WND")->IsHidden());
     EXPECT_EQ(g_pScene->gameLoaded, 1);
+    // A new player first sees the opening comics; a key at each stop plays the next page, and the
+    // comics closes by itself after its last one.
+    ASSERT_NE(g_pScene->FindMenu(MENU_TYPE_COMICS), nullptr);
+    for (int i = 0; i < 200 && g_pScene->FindMenu(MENU_TYPE_COMICS); ++i) {
+        GameInput(256, 32, 0);
+        GameInput(257, 32, 0);
+        Frame();
+    }
+    EXPECT_EQ(g_pScene->FindMenu(MENU_TYPE_COMICS), nullptr);
+    int32_t startComics = -1;
+    profGetInt("Ada", "IsStartComics", &startComics, 0, 1, -1);
+    EXPECT_EQ(startComics, 0);
 
     GameInput(256, 27, 0);
     GameInput(257, 27, 0);

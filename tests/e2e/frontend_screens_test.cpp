@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "engine/core/random.h"
+#include "engine/files/settings.h"
 #include "engine/graphics/gr_device.h"
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
@@ -10,6 +14,8 @@
 #include "menus/frontend/menu_logo.h"
 #include "menus/frontend/menu_main.h"
 #include "menus/frontend/menu_main_exit.h"
+#include "menus/frontend/menu_player.h"
+#include "menus/frontend/more_game.h"
 #include "menus/frontend/ui_app_root.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/engine/graphics/back_buffer.h"
@@ -26,14 +32,26 @@ protected:
         host::SetSleepFunctionForTests([](uint32_t) {});
         ResetShellForTests();
         SetAppRootForTests(new UIAppRoot());
+        // The run's own user data folder; the default name as the current player, so the title
+        // screen asks for no profile and greets the player as on a first run.
+        const char* xdg = std::getenv("XDG_DATA_HOME");
+        hadXdg_ = xdg != nullptr;
+        if (xdg) oldXdg_ = xdg;
+        setenv("XDG_DATA_HOME", run_.userDataHome.c_str(), 1);
+        InitProfilePaths();
+        cfgSetString("main", "cur_player", "Chieftain");
     }
     void TearDown() override {
         ResetShellForTests();
         g_pScene->ReleaseResources();
         g_pScene->Clear();
         host::SetSleepFunctionForTests(nullptr);
+        if (hadXdg_) setenv("XDG_DATA_HOME", oldXdg_.c_str(), 1);
+        else unsetenv("XDG_DATA_HOME");
         DemoWindowTest::TearDown();
     }
+    bool hadXdg_ = false;
+    std::string oldXdg_;
 };
 
 TEST_F(FrontendScreensTest, TheExitConfirmationDimsTheTitleScreen) {
@@ -81,6 +99,32 @@ TEST_F(FrontendScreensTest, TheTitleScreenOnceFadedIn) {
     root->Draw();
     grPresent(nullptr, nullptr);
     EXPECT_TRUE(golden::MatchesGolden(golden::BackBuffer(), "title_screen", 12, 400));
+}
+
+TEST_F(FrontendScreensTest, AFirstRunAsksForAProfileOverTheTitleScreen) {
+    cfgSetString("main", "cur_player", "");
+    UIAppRoot* root = GetAppRoot();
+    root->RemoveScreen(root->FindChild("MAIN_LOGO"));
+    ResetRandomSeeds();
+    g_pScene->AddFont("data\\font\\font_menu.png", nullptr, 0);
+    root->AddScreen(new UIMenuMain());
+    for (int i = 0; i < 22; ++i) root->Update(25);
+    auto* profiles = dynamic_cast<UIMenuPlayer*>(root->FindChild("MENU_PLAYER"));
+    ASSERT_NE(profiles, nullptr);
+    for (const char* child : {"windows", "players", "text", "newname", "back", "create", "delete", "ok"})
+        EXPECT_NE(profiles->LayoutChild(child), nullptr) << child;
+    UIMenuPlayerConfirm confirmation("Chieftain");
+    for (const char* child : {"windows", "text", "ok", "cancel"}) EXPECT_NE(confirmation.FindChild(child), nullptr);
+    UIMoreGame more;
+    for (const char* child : {"background", "text", "buyOne", "buyTwo", "buyBrevin", "buyTarsk", "back"})
+        EXPECT_NE(more.FindChild(child), nullptr) << child;
+    EXPECT_TRUE(Problems().empty()) << Problems().front();
+
+    for (int i = 0; i < 24; ++i) root->Update(25);
+    grBeginFrame();
+    root->Draw();
+    grPresent(nullptr, nullptr);
+    EXPECT_TRUE(golden::MatchesGolden(golden::BackBuffer(), "profile_first_run", 12, 400));
 }
 
 }  // namespace

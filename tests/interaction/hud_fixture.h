@@ -16,6 +16,7 @@
 #include "tests/engine/graphics/gfx_test_support.h"
 #include "world/map.h"
 #include "world/records/resource.h"
+#include "world/records/science.h"
 
 namespace hud_test {
 
@@ -192,6 +193,14 @@ protected:
         for (const Quad& q : quads)
             if (q.glyph) s += q.glyph;
         return s;
+    }
+    // A science of 10 points, researched or not, in the world.
+    void AddScience(int32_t id, bool researched) {
+        auto* s = new CScience();
+        s->Id = id;
+        s->PointsCost = 10;
+        s->Progress = researched ? 10 : 0;
+        map_.AddScience(s);
     }
     static void PointerAt(int32_t x, int32_t y) {
         g_pScene->mouseX = x;

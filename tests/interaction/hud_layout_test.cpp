@@ -28,13 +28,6 @@ protected:
             map_.Resources.Add(r);
         }
     }
-    void AddScience(int32_t id, bool researched) {
-        auto* s = new CScience();
-        s->Id = id;
-        s->PointsCost = 10;
-        s->Progress = researched ? 10 : 0;
-        map_.AddScience(s);
-    }
     CControl* Hud(int32_t k) { return map_.GetControl(k); }
 };
 

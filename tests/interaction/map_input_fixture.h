@@ -42,7 +42,10 @@ public:
         return true;
     }
     void Update() override { ++steps; }
-    void NextAction() override { ++nextActions; }
+    int32_t NextAction() override {
+        ++nextActions;
+        return 0;
+    }
     Box box;
     int32_t steps = 0, nextActions = 0;
 };

@@ -16,7 +16,10 @@ namespace {
 // A villager that counts the calls a move or a released tree makes.
 class CountingUnit : public CUnit {
 public:
-    void NextAction() override { ++replans; }
+    int32_t NextAction() override {
+        ++replans;
+        return 0;
+    }
     void RandomizeAnimPhase() override { ++phases; }
     void Update() override { ++steps; }
     int32_t replans = 0, phases = 0, steps = 0;

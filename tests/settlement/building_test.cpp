@@ -21,7 +21,10 @@ public:
 // A villager that notes being sent to choose its next action.
 class ReplanningUnit : public CUnit {
 public:
-    void NextAction() override { ++replans; }
+    int32_t NextAction() override {
+        ++replans;
+        return 0;
+    }
     int32_t replans = 0;
 };
 }  // namespace

@@ -112,10 +112,10 @@ TEST_F(SubRecordsTest, FlamesPerformersAndQuestSigns) {
     ASSERT_EQ(b.FireSprites.count, 1);
     EXPECT_EQ(b.FireSprites[0]->Size, 1.0f);
     b.FireSprites[0]->Strength = 0.3f;
-    b.Update(0.1f);  // not burning: the flame dies away
+    b.UpdateFire(0.1f);  // not burning: the flame dies away
     ASSERT_EQ(b.FireSprites.count, 1);
     EXPECT_EQ(b.FireSprites[0]->Dying, 1);
     EXPECT_NEAR(b.FireSprites[0]->Strength, 0.1f, 1e-5f);
-    b.Update(0.1f);
+    b.UpdateFire(0.1f);
     EXPECT_EQ(b.FireSprites.count, 0);
 }

@@ -43,7 +43,7 @@ struct KindFlow {
 };
 // What one worker takes and gives per cycle; -1 is nothing.
 constexpr KindFlow kKindFlows[] = {
-    {8, 10, 1, 5, 1},   {10, 9, 1, 10, 1},  {11, -1, 0, 0, 2},  {12, -1, 0, 1, 2},  {13, 1, 1, 3, 1},
+    {8, 9, 2, 5, 1},   {10, 9, 1, 10, 1},  {11, -1, 0, 0, 2},  {12, -1, 0, 1, 2},  {13, 1, 1, 3, 1},
     {17, -1, 0, 15, 2}, {18, 7, 1, 15, 3},  {19, -1, 0, 13, 2}, {20, 7, 1, 4, 1},   {21, -1, 0, 2, 2},
     {22, -1, 0, 6, 2},  {23, -1, 0, 16, 2}, {24, 5, 1, 16, 3},  {26, -1, 0, 7, 2},  {27, 9, 2, 10, 2},
     {28, -1, 0, 11, 2}, {29, 11, 1, 12, 1}, {30, 13, 1, 8, 1},  {31, -1, 0, 3, 1},  {36, 1, 1, 3, 2},
@@ -71,8 +71,9 @@ bool KindIsFixture(int32_t t) {
 }
 
 int32_t KindLevelCount(int32_t index, int32_t t) {
-    if (index == 110 || index == 136 || index == 138) return 2;
-    if (KindIsRoad(t) || t == kBuildingTypeJunk || t == kBuildingTypeSpecialObject || t == kBuildingTypeObelisk ||
+    // Junk and objects open at level 1; a met obelisk grows to its open look.
+    if (index == 110 || index == 136 || index == 138 || t == kBuildingTypeObelisk) return 2;
+    if (KindIsRoad(t) || t == kBuildingTypeJunk || t == kBuildingTypeSpecialObject ||
         t == kBuildingTypeZoneOpener || t == kBuildingTypeAchievementReward || t == kBuildingTypeForestClearing)
         return 1;
     if (t >= 48 && t <= 53) return 2;
@@ -176,11 +177,12 @@ CBuildingLevelDesc* KindLevel(int32_t index, int32_t t, int32_t l, const Buildin
     }
     KindAddFlow(*level, t, l);
     if (level->WorkerCapacity > 0) {
-        // Work places (where new residents appear) on the edge of the plot away from the origin.
+        // Work places (where new residents appear) on the plot's outer ring of sub-cells away from
+        // the origin, where a villager may stand.
         level->WorkCells.Add(Point2i(look.plotW - 1, 0));
-        level->WorkSubCells.Add(Point2i(2, 2));
+        level->WorkSubCells.Add(Point2i(kDemoInnerCount - 1, 2));
         level->WorkCells.Add(Point2i(look.plotW - 1, look.plotH - 1));
-        level->WorkSubCells.Add(Point2i(1, 3));
+        level->WorkSubCells.Add(Point2i(1, kDemoInnerCount - 1));
     }
     const float pw = static_cast<float>((look.plotW + look.plotH) * 64);
     const float ph = static_cast<float>((look.plotW + look.plotH) * 32 + look.wallHeight);

@@ -88,7 +88,7 @@ C_ColorKey* ColorKey(TArray<C_ColorKey*>& track, float time, uint32_t color) {
 // A page of a comic: a panel fading in, a turning sun that grows and crosses the sky, a caption
 // in two paragraphs with a star beside it. It waits at 2 s for the player; a click before that
 // jumps to 1 s. A short cue sounds at 1 s, a long one at 0.5 s and another at 3 s.
-C_Animation* ComicsPage(const std::string& path) {
+C_Animation* ComicsPage(const std::string& path, const char* captionKey) {
     auto* page = new C_Animation(path.c_str());
     C_AnimationObject* panel = page->CreateObject();
     panel->name = "panel";
@@ -126,7 +126,7 @@ C_Animation* ComicsPage(const std::string& path) {
 
     C_AnimationObject* caption = page->CreateObject();
     caption->name = "caption";
-    caption->textKey = "PAGE1_CAPTION";
+    caption->textKey = captionKey;
     caption->fontFile = "\\data\\font\\font_dairy.png";
     caption->boxWidth = 420.0f;
     caption->boxHeight = 90.0f;
@@ -156,21 +156,60 @@ C_Animation* ComicsPage(const std::string& path) {
     return page;
 }
 
+// The victory page: a parchment sheet with a laurel-green border, and the banner that carries
+// its text.
+Canvas ComicsVictorySheet() {
+    Canvas c = DrawPlate(1024, 768, {236, 222, 184}, {90, 140, 70}, 48, 14);
+    for (int32_t y = 0; y < c.h; ++y)
+        for (int32_t x = 0; x < c.w; ++x) {
+            const double dx = (x - 512.0) / 300.0, dy = (y - 300.0) / 200.0;
+            if (dx * dx + dy * dy < 1.0) c.Set(x, y, 250, ClampByte(214 + 30 * dy), 120, 255);
+        }
+    return c;
+}
+
+// The comics' own pictures, the victory page's pictures and the big three-part button.
+bool WriteComicsPictures(const std::string& data) {
+    bool ok = MakeFolders(data + "comics/");
+    ok = SavePng(data + "comics/panel.png", ComicsPanel(), true) && ok;
+    ok = SavePng(data + "comics/sun.png", ComicsSun(), true) && ok;
+    ok = SavePng(data + "comics/star.png", ComicsStar(), true) && ok;
+    ok = MakeFolders(data + "menu_win/") && ok;
+    ok = SaveJpeg(data + "menu_win/List_pobedi.jpg", ComicsVictorySheet()) && ok;
+    ok = SavePng(data + "menu_win/menu_win.png", DrawPlate(780, 200, {110, 72, 40}, {230, 190, 90}, 30, 6), true) && ok;
+    const Canvas button = DrawPlate(128, 77, {120, 40, 32}, {230, 190, 90}, 24, 4);
+    ok = SavePng(data + "menu_all/button_big_left_n.png", SliceCanvas(button, 0, 48), true) && ok;
+    ok = SavePng(data + "menu_all/button_big_middle_n.png", SliceCanvas(button, 48, 32), true) && ok;
+    return SavePng(data + "menu_all/button_big_right_n.png", SliceCanvas(button, 80, 48), true) && ok;
+}
+
 }  // namespace
 
 bool WriteComics(const Context& ctx) {
-    const std::string folder = ctx.runDir + "/data/comics/";
-    bool ok = MakeFolders(folder);
-    ok = SavePng(folder + "panel.png", ComicsPanel(), true) && ok;
-    ok = SavePng(folder + "sun.png", ComicsSun(), true) && ok;
-    ok = SavePng(folder + "star.png", ComicsStar(), true) && ok;
-    C_Animation* page = ComicsPage(folder + "1.anm");
-    page->Save();
-    std::error_code ec;
-    const bool written = std::filesystem::exists(folder + "1.anm", ec);
-    if (!written) std::fprintf(stderr, "cannot write %s1.anm\n", folder.c_str());
-    delete page;
-    return ok && written;
+    const std::string data = ctx.runDir + "/data/";
+    bool ok = WriteComicsPictures(data);
+    // The opening comics, the three told by the tips (the last one the victory comics) and the
+    // child's comics.
+    const struct {
+        const char* file;
+        const char* caption;
+    } kComicsFiles[] = {{"1.anm", "PAGE1_CAPTION"},
+                        {"2.anm", "PAGE2_CAPTION"},
+                        {"3.anm", "PAGE3_CAPTION"},
+                        {"4.anm", "PAGE4_CAPTION"},
+                        {"child.anm", "PAGE_CHILD_CAPTION"}};
+    for (const auto& f : kComicsFiles) {
+        const std::string path = data + "comics/" + f.file;
+        C_Animation* page = ComicsPage(path, f.caption);
+        page->Save();
+        delete page;
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec)) {
+            std::fprintf(stderr, "cannot write %s\n", path.c_str());
+            ok = false;
+        }
+    }
+    return ok;
 }
 
 }  // namespace datagen

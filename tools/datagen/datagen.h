@@ -32,7 +32,7 @@ bool WritePictures(const Context& ctx);
 bool WriteStartSaves(const Context& ctx);
 // The interface fonts with their metrics files.
 bool WriteFonts(const Context& ctx);
-// The window layouts of the options controls and the profile name field, with their pictures.
+// The window layout of the options controls with its pictures, and the profile name field's pictures.
 bool WriteUiLayouts(const Context& ctx);
 // The sound scripts (data\sound.ini, data\music.ini, data/snd/music.ini) and their audio files.
 bool WriteSounds(const Context& ctx);
@@ -53,7 +53,8 @@ void LayOutDemoGrid(CMap& map);
 // The demo level's terrain, roads and buildings on a laid-out grid; buildings of kinds the world
 // does not have are left out.
 void FillDemoMap(CMap& map);
-// "data\comics\1.anm", written through the game's animation writer, with its pictures.
+// The comics "data\comics\1.anm" to "4.anm" and "child.anm", written through the game's animation
+// writer, with their pictures, the victory page's pictures and the big three-part button.
 bool WriteComics(const Context& ctx);
 // The hint, tip, separator and spotlight picture sets, the pointing arrow and the tip figure.
 bool WriteHintPictures(const Context& ctx);
@@ -129,6 +130,18 @@ std::u16string BuildingRewardObjectTexts();
 // The building and villager pictures those kinds name, with their masks.
 bool WriteSettlementPictures(const Context& ctx);
 
+// The building shop's own pictures: background, card frames, tabs and tab icons, buy buttons
+// and marks.
+bool WriteShopWindow(const Context& ctx);
+// The shop's lines of section "ShopMenu", its lines of "GlobalText", and the section "Unit" it
+// reads.
+std::u16string ShopMenuTexts();
+std::u16string ShopGlobalTexts();
+std::u16string ShopSectionTexts();
+
+// The profile screen, its delete confirmation and the more-games screen with their layouts and
+// pictures, and the advert window's more-games button.
+bool WriteProfileAndMoreScreens(const Context& ctx);
 // The science tree's and the market's pictures with the window pieces they share.
 bool WriteScienceMarketMenus(const Context& ctx);
 // Section "Menu" of the translation file.

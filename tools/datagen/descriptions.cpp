@@ -45,9 +45,10 @@ constexpr DescMapObject kDescMapObjects[2] = {
     {"data\\map\\object_statue.png", "MAP_OBJECT_STATUE_TEXT", u"A weathered statue", 980.0f, 840.0f},
 };
 
-// The trade treaties sell what the storage cannot hold.
+// The trade treaties sell what the storage cannot hold; a found VORNAK or CORVAN earns a
+// discount on the more-games screen.
 constexpr const char* kDescObjects[] = {"OBJECT_RING", "OBJECT_SCEPTER", "OBJECT_GOLD_MINE", "CRYSTALL",
-                                        "TRADE_TREATY_1", "TRADE_TREATY_2"};
+                                        "TRADE_TREATY_1", "TRADE_TREATY_2", "VORNAK", "CORVAN"};
 
 struct DescTreeKind {
     int32_t kind;

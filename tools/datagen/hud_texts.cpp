@@ -47,7 +47,8 @@ std::u16string HudSectionTexts() {
            u"STATISTICS_HINT_TEXT_01=Artifacts\r\n"
            u"STATISTICS_HINT_TEXT_02=Achievements\r\n"
            u"\r\n[ShopMenu]\r\n"
-           u"SHOP_MENU_BTN_HINT_NO_CITY_HALL=Build a city hall first\r\n";
+           u"SHOP_MENU_BTN_HINT_NO_CITY_HALL=Build a city hall first\r\n" +
+           ShopMenuTexts() + ShopSectionTexts();
 }
 
 }  // namespace datagen

@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
         datagen::WriteCellPictures,
         datagen::WriteHelpArtifactScreens,
         datagen::WriteHudPictures,
+        datagen::WriteShopWindow,
+        datagen::WriteProfileAndMoreScreens,
         datagen::WriteScienceMarketMenus,
         datagen::WriteWorldViewPictures,
         datagen::WriteBuildingSigns,

@@ -270,7 +270,8 @@ std::u16string QuestAchievementTexts() {
 
 std::u16string QuestObjectTexts() {
     std::u16string t;
-    for (const char* key : {"SPEED_UP_1", "SPEED_UP_2", "SPEED_UP_3", "STORAGE_1", "STORAGE_2", "STORAGE_3"}) {
+    for (const char* key :
+         {"SPEED_UP_1", "SPEED_UP_2", "SPEED_UP_3", "STORAGE_1", "STORAGE_2", "STORAGE_3", "SOLDIER"}) {
         const std::u16string k = DemoWide(key);
         t += k + u"_NAME=" + k + u"\r\n" + k + u"_DESC=A gift of the achievements.\r\n";
     }
@@ -285,6 +286,9 @@ bool WriteQuestRecordFiles(const Context& ctx) {
     ok = SavePng(DemoDiskPath(ctx, kAchivPicture), DemoMedal(64, 90, 60, 140), true) && ok;
     ok = SavePng(DemoDiskPath(ctx, kRewardPictures[0]), DemoMedal(48, 60, 150, 90), true) && ok;
     ok = SavePng(DemoDiskPath(ctx, kRewardPictures[1]), DemoMedal(48, 150, 100, 50), true) && ok;
+    // The objects that opened junk and special objects show.
+    ok = SavePng(DemoDiskPath(ctx, "data\\object\\crystal.png"), DemoMedal(48, 120, 200, 230), true) && ok;
+    ok = SavePng(DemoDiskPath(ctx, "data\\object\\soldier.png"), DemoMedal(48, 170, 60, 60), true) && ok;
     return ok;
 }
 

@@ -77,7 +77,7 @@ Canvas MenuArrow(bool right) {
     return c;
 }
 
-// Section "Menu": the windows' titles, buttons, headers and hover texts.
+// Section "Menu": the windows' titles, buttons, headers and hover texts, and the victory page's text.
 constexpr const char16_t* kMenuSectionTexts =
     u"\r\n[Menu]\r\n"
     u"BUTTON_PREV_TEXT=Previous page\r\n"
@@ -109,7 +109,8 @@ constexpr const char16_t* kMenuSectionTexts =
     u"MARKET_MENU_SELL_HINT_1=You give\r\n"
     u"MARKET_MENU_SELL_HINT_2=You get\r\n"
     u"MARKET_TRADER_TEXT_1=The trader buys ten of a kind at a time.\r\n"
-    u"MARKET_TRADER_TEXT_2=Your gold\r\n";
+    u"MARKET_TRADER_TEXT_2=Your gold\r\n"
+    u"WIN_MENU_TEXT=The gods smile on the tribe.<>The village will remember its chieftain.\r\n";
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "world/map_ellement.h"
 #include "world/records/quest.h"
 #include "world/records/resource.h"
+#include "world/scenery/tree.h"
 
 namespace datagen {
 
@@ -45,25 +46,35 @@ constexpr int32_t kStartClosedZone = 1;
 struct StartPlacement {
     int32_t kind;  // description index; below 0: the first kind of type code -kind - 1
     int32_t col, row, level;
-    bool finished;
+    float workLeft;  // 0 finished; the work its builders still owe
+    int32_t damaged = 0;
+    float fire = 0.0f;  // its fire level; burning above 0
 };
 constexpr int32_t StartType(int32_t typeCode) { return -typeCode - 1; }
+constexpr float kStartNotBegun = 1.0e6f;
 constexpr StartPlacement kStartBuildings[] = {
-    {StartType(0), 9, 14, 0, true},   // builders' house
-    {StartType(10), 10, 18, 0, true}, // a workshop
-    {StartType(1), 2, 14, 0, true},   // a dwelling
-    {StartType(1), 12, 20, 1, false}, // a dwelling rising
-    {StartType(7), 3, 8, 0, true},    // a hangar
-    {110, 3, 17, 0, true},            // junk
-    {StartType(40), 9, 22, 0, true},  // the obelisk of the closed zone
-    {114, 14, 24, 0, true},          // quest givers and spiders
-    {119, 17, 22, 0, true},
-    {123, 5, 26, 0, true},
-    {137, 19, 10, 0, true},
-    {115, 8, 28, 0, true},
-    {116, 11, 29, 0, true},
-    {117, 13, 30, 0, true},
-    {118, 2, 29, 0, true},
+    {StartType(0), 9, 14, 0, 0.0f},     // builders' house
+    {StartType(10), 10, 18, 0, 0.0f},   // a workshop
+    {StartType(1), 2, 14, 0, 0.0f},     // a dwelling
+    {StartType(1), 12, 20, 1, 4.0f},    // a dwelling rising, its builder nearly done
+    {StartType(7), 3, 8, 0, 0.0f},      // a hangar
+    {110, 3, 17, 0, 0.0f},              // junk
+    {StartType(40), 9, 22, 0, 0.0f},    // the obelisk of the closed zone
+    {114, 14, 24, 0, 0.0f},             // quest givers and spiders
+    {119, 17, 22, 0, 0.0f},
+    {123, 5, 26, 0, 0.0f},
+    {137, 19, 10, 0, 0.0f},
+    {115, 8, 28, 0, 0.0f},
+    {116, 11, 29, 0, 0.0f},
+    {117, 13, 30, 0, 0.0f},
+    {118, 2, 29, 0, 0.0f},
+    {StartType(8), 14, 10, 0, 0.0f},    // a toolmaker: 2 wood give 1 tool
+    {StartType(9), 20, 24, 0, kStartNotBegun},  // a forest clearing over the wood
+    // Buildings in trouble, to show their signs: damaged, burning, far from any road, unfinished.
+    {StartType(11), 16, 18, 0, 0.0f, 1},
+    {StartType(12), 18, 20, 0, 0.0f, 0, 20.0f},
+    {StartType(13), 17, 14, 1, 0.0f},
+    {StartType(19), 15, 22, 0, 6.0f},
 };
 
 // Forest cells: each gets grown trees on a few of its sub-cells.
@@ -113,9 +124,32 @@ void StartPlaceBuildings(CMap& map) {
         auto* building = new CBuilding(kind, p.col, p.row);
         building->Level = p.level;
         const CBuildingLevelDesc* level = map.BuildingDescs[kind]->GetLevelDesc(p.level);
-        building->Progress = level && p.finished ? level->Work : 0.0f;
+        const float work = level ? level->Work : 0.0f;
+        building->Progress = p.workLeft < work ? work - p.workLeft : 0.0f;
+        building->Damaged = p.damaged;
+        building->FireLevel = p.fire;
         map.AddBuilding(building);
     }
+}
+// The forest clearing stands over grown trees, away from its plot's outer ring, for its builder
+// to fell.
+void StartPlantClearing(CMap& map) {
+    const CMapEllement* origin = map.GetEllement(20, 24);
+    const CBuilding* clearing = origin ? map.FindBuilding(origin->BuildingId) : nullptr;
+    if (!clearing) return;
+    for (int32_t i = 0; i < clearing->GetPlotWidth(); ++i)
+        for (int32_t j = 0; j < clearing->GetPlotHeight(); ++j) {
+            const Point2i p = map.OffsetCell(20, 24, i, j);
+            CMapEllement* cell = map.GetEllement(p.x, p.y);
+            if (!cell) continue;
+            for (const Point2i sub : {Point2i(2, 2), Point2i(3, 1)}) {
+                CMapInnerEllement* inner = cell->GetInnerEllement(sub.x, sub.y);
+                if (!inner || inner->Tree) continue;
+                const Vector2f at = map.InnerCellToScreen(p.x, p.y, sub.x, sub.y);
+                inner->PlantTree(at.x, at.y, kTreeGrownAge);
+            }
+            cell->RebuildTreeList();
+        }
 }
 }  // namespace
 
@@ -125,6 +159,8 @@ void FillStartLevel(CMap& map) {
     FillDemoMap(map);
     StartLayGround(map);
     StartPlaceBuildings(map);
+    StartPlantClearing(map);
+    AddDemoVillagers(map);
 
     map.OpenZoneLevel = 0;
     map.ScienceTipPending = map.MarketTipPending = 1;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/core/random.h"
 #include "game/scene/scene.h"
 #include "tools/datagen/datagen.h"
 #include "world/map.h"
@@ -11,6 +12,8 @@
 namespace datagen {
 
 namespace {
+constexpr int32_t kStartNameSeed = 20261;
+
 bool WriteThroughScene(const std::string& path, int32_t (*write)(int32_t handle)) {
     const int32_t handle = g_pScene->OpenFile(path.c_str(), 2, 0);
     if (handle <= 0) {
@@ -49,9 +52,14 @@ bool WriteStartSaves(const Context& ctx) {
     const std::string again = ctx.runDir + "/data/start_save.check";
     bool ok = WriteThroughScene(path, StartSaveState);
     const int32_t buildings = g_pMap->Buildings.count;
+    // A load names the villagers afresh: the file keeps the names a load from a fixed seed gives,
+    // so that a load from that seed writes it again byte for byte.
+    g_randomSeed = kStartNameSeed;
+    ok = StartSaveReadsBack(path, buildings) && WriteThroughScene(path, StartSaveState) && ok;
     // A new player's progress file owns a few artifacts from the start.
     AddStartArtifacts(*g_pMap);
     ok = WriteThroughScene(ctx.runDir + "/data/start_save_achiv.dat", StartSaveAchiv) && ok;
+    g_randomSeed = kStartNameSeed;
     if (!StartSaveReadsBack(path, buildings) || !WriteThroughScene(again, StartSaveState) ||
         !SameFileBytes(path, again)) {
         std::fprintf(stderr, "%s does not read back as written\n", path.c_str());

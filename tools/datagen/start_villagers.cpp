@@ -1,13 +1,15 @@
-// The villagers of the start save: a builder hammering, a carrier on its way with wood, a
-// craftsman at work with his inputs, a trader walking home, a priest praying and a weaver
-// strolling. They stand on the laid-out demo grid's open middle; the saved game writes each
-// through its own record.
+// The villagers of the start save: two builders hammering at the rising dwelling and the forest
+// clearing, a labourer at work in the toolmaker's, a carrier on its way with wood, a craftsman at
+// work with his inputs, a trader walking home, a priest praying and a weaver strolling. The
+// saved game writes each through its own record.
 #include <cstdint>
 #include <initializer_list>
 
+#include "settlement/buildings/building.h"
 #include "settlement/units/unit.h"
 #include "tools/datagen/datagen.h"
 #include "world/map.h"
+#include "world/map_ellement.h"
 #include "world/records/resource.h"
 
 namespace datagen {
@@ -15,16 +17,28 @@ namespace datagen {
 namespace {
 struct DemoVillager {
     int32_t kind, col, row, subCol, subRow, job, phase, action;
+    int32_t atCol, atRow;  // origin of the building it builds or works at; -1 none
 };
 
 constexpr DemoVillager kDemoVillagers[] = {
-    {0, 8, 30, 2, 4, 0, 2, 4},   // builder hammering at a site
-    {2, 9, 33, 1, 1, 0, 3, 6},   // labourer carrying wood
-    {1, 7, 36, 4, 2, 0, 4, 7},   // craftsman working at his place
-    {3, 10, 38, 2, 2, 1, 1, 1},  // trader walking home
-    {4, 6, 40, 3, 3, 1, 2, 14},  // priest praying
-    {5, 11, 34, 0, 2, 1, 0, 0},  // weaver standing about
+    {0, 12, 19, 2, 4, 0, 2, 4, 12, 20},   // builder hammering at the rising dwelling
+    {0, 20, 23, 2, 4, 0, 2, 4, 20, 24},   // builder hammering at the forest clearing
+    {2, 15, 11, 4, 2, 0, 2, 18, 14, 10},  // labourer at work in the toolmaker's
+    {2, 9, 30, 1, 1, 0, 3, 6, -1, -1},    // labourer carrying wood
+    {1, 7, 28, 4, 2, 0, 4, 7, -1, -1},    // craftsman working at his place
+    {3, 10, 26, 2, 2, 1, 1, 1, -1, -1},   // trader walking home
+    {4, 6, 18, 3, 3, 1, 2, 14, -1, -1},   // priest praying
+    {5, 11, 16, 0, 2, 1, 0, 0, -1, -1},   // weaver standing about
 };
+
+// A builder joins the site's builders, any other the building's workers.
+void AssignDemoVillager(CMap& map, CUnit& u, const DemoVillager& v) {
+    const CMapEllement* cell = map.GetEllement(v.atCol, v.atRow);
+    CBuilding* b = cell ? map.FindBuilding(cell->BuildingId) : nullptr;
+    if (!b) return;
+    u.WorkBuildingId = b->Id;
+    (v.kind == 0 ? b->Builders : b->Workers).Add(u.Id);
+}
 
 CUnit* MakeDemoVillager(const CMap& map, const DemoVillager& v) {
     auto* u = new CUnit();
@@ -36,7 +50,7 @@ CUnit* MakeDemoVillager(const CMap& map, const DemoVillager& v) {
     u->Job = v.job;
     u->Phase = v.phase;
     u->Action = v.action;
-    u->ActionLength = v.action == 4 || v.action == 7 ? 1.2f : 0.8f;
+    u->ActionLength = v.action == 4 || v.action == 7 || v.action == 18 ? 1.2f : 0.8f;
     u->Direction = (v.col + v.row) % 8;
     const Vector2f at = map.InnerCellToScreen(v.col, v.row, v.subCol, v.subRow);
     u->X = at.x;
@@ -49,6 +63,7 @@ void AddDemoVillagers(CMap& map) {
     CUnit::ResetIdCounter();
     for (const DemoVillager& v : kDemoVillagers) {
         CUnit* u = MakeDemoVillager(map, v);
+        AssignDemoVillager(map, *u, v);
         if (v.action == 4) {
             u->PlaceCol = v.col;
             u->PlaceRow = v.row;
@@ -56,20 +71,20 @@ void AddDemoVillagers(CMap& map) {
             u->PlaceSubRow = v.subRow - 1;
         } else if (v.action == 6) {
             u->Carried.Add(new CResource(kResourceWood, 2));
-            for (const int32_t row : {33, 34, 35, 36}) u->Path.Add(Point2i(9, row));
+            for (const int32_t row : {30, 31}) u->Path.Add(Point2i(9, row));
             u->SubPath.Add(Point2i(2, 1));
             u->SubPath.Add(Point2i(3, 1));
             u->TargetCol = 9;
-            u->TargetRow = 36;
+            u->TargetRow = 31;
             u->TargetSubCol = 0;
             u->TargetSubRow = 2;
         } else if (v.action == 7) {
             u->Carried.Add(new CResource(kResourceWood, 1));
             u->Carried.Add(new CResource(8, 3));
         } else if (v.action == 1) {
-            for (const int32_t row : {38, 39, 40}) u->Path.Add(Point2i(10, row));
+            for (const int32_t row : {26, 27, 28}) u->Path.Add(Point2i(10, row));
             u->TargetCol = 10;
-            u->TargetRow = 40;
+            u->TargetRow = 28;
             u->TargetSubCol = 2;
             u->TargetSubRow = 2;
             u->JobTimer = 120.0f;

@@ -39,6 +39,17 @@ constexpr const char* kTipsIni =
     "ZoneX=712\r\nZoneY=200\r\nZoneW=200\r\nZoneH=200\r\n"
     "HitTestX=712\r\nHitTestY=200\r\nHitTestW=200\r\nHitTestH=200\r\n"
     "IsHorArrow=1\r\nIsVertArrow=1\r\n"
+    // Tips the buildings show or that force an upgrade or repair while active.
+    "\r\n[MENU_SCIENCE_BUTTON]\r\nIsNeededMapPos=0\r\nTextName=MENU_SCIENCE_BUTTON\r\n"
+    "TextX=352\r\nTextY=300\r\nTextW=320\r\nTextH=100\r\nLifeTime=5000\r\nIsHorArrow=0\r\nIsVertArrow=0\r\n"
+    "\r\n[MENU_MARKET_BUTTON]\r\nIsNeededMapPos=0\r\nTextName=MENU_MARKET_BUTTON\r\n"
+    "TextX=352\r\nTextY=300\r\nTextW=320\r\nTextH=100\r\nLifeTime=5000\r\nIsHorArrow=0\r\nIsVertArrow=0\r\n"
+    "\r\n[UPGRADE_2]\r\nIsNeededMapPos=0\r\nTextName=UPGRADE_2\r\n"
+    "TextX=352\r\nTextY=300\r\nTextW=320\r\nTextH=100\r\nLifeTime=5000\r\nIsHorArrow=0\r\nIsVertArrow=0\r\n"
+    "\r\n[DAMAGE_2]\r\nIsNeededMapPos=0\r\nTextName=DAMAGE_2\r\n"
+    "TextX=352\r\nTextY=300\r\nTextW=320\r\nTextH=100\r\nLifeTime=5000\r\nIsHorArrow=0\r\nIsVertArrow=0\r\n"
+    "\r\n[JUNK_REMOVE_4]\r\nIsNeededMapPos=0\r\nTextName=JUNK_REMOVE_4\r\n"
+    "TextX=352\r\nTextY=300\r\nTextW=320\r\nTextH=100\r\nLifeTime=5000\r\nIsHorArrow=0\r\nIsVertArrow=0\r\n"
     // The tips the world's update shows: the victory and the full storage, science and mana.
     "\r\n"
     "[COMICS_3]\r\n"

@@ -33,7 +33,16 @@ bool WriteTranslationIni(const Context& ctx) {
         u"#SAVE_EXIT=Save and leave\r\n"
         u"#LOADING_VILLAGE=The village wakes...\r\n"
         u"#EXIT_QUESTION=Leave the village for now?\r\n"
-        u"#EXIT_THANKS=Thank you for playing\r\n" +
+        u"#EXIT_THANKS=Thank you for playing\r\n"
+        u"#CREATE=Create\r\n"
+        u"#DELETE=Delete\r\n"
+        u"#DELETE_QUESTION=Delete this player and the village?\r\n"
+        u"#BUY=Buy\r\n"
+        u"#BREVIN_BUY_1=Brevin: sail the northern isles and build a harbour town.\r\n"
+        u"#BREVIN_BUY_2=Brevin: the Vornak you found earns you a third off.\r\n"
+        u"#TARSK_BUY_1=Tarsk: raise a fortress in the red desert.\r\n"
+        u"#TARSK_BUY_2=Tarsk: the Corvan you found earns you a third off.\r\n"
+        u"#MENU_GAME_ABORT=Back to the title\r\n" +
         HelpArtifactSharedTexts() +
         u"\r\n"
         u"[Main]\r\n"
@@ -51,6 +60,7 @@ bool WriteTranslationIni(const Context& ctx) {
         u"no=#NO\r\n"
         u"back=#BACK\r\n"
         u"DEFAULT_PLAYER_NAME=Chieftain\r\n"
+        u"COMICS_PRESS_ANY_KEY=Press any key\r\n"
         u"MENU_MAIN_WELCOME=Welcome, %s!\r\n"
         u"NO_MANA_MESSAGE_TEXT=Not enough mana\r\n"
         u"NO_RESOURCE_MESSAGE_TEXT=Not enough resources\r\n"
@@ -59,13 +69,18 @@ bool WriteTranslationIni(const Context& ctx) {
         u"SHOP_MENU_BTN_HINT_NO_CITY_HALL1=Build a city hall first\r\n"
         u"LOW_UNIT_CAPACITY_BUILD1=Build more houses first\r\n"
         u"NO_PATH_MESSAGE_TEXT=There is no road to it\r\n" +
-        HudGlobalTexts() +
+        HudGlobalTexts() + ShopGlobalTexts() +
         u"\r\n"
         u"[TipText]\r\n"
         u"WELCOME_1=Welcome, chieftain!<>Click inside the lit box to begin.\r\n"
         u"WELCOME_2=Some steps count when the button comes up:<>press and release inside the box.\r\n"
         u"WELCOME_3=The world holds still while you read.<>This tip goes away by itself.\r\n"
         u"WELCOME_4=Your god watches over the village.<>Click the bright circle.\r\n"
+        u"MENU_SCIENCE_BUTTON=A school stands: the science button is open.\r\n"
+        u"MENU_MARKET_BUTTON=A market stands: the market button is open.\r\n"
+        u"UPGRADE_2=Upgrade the building with the button in its panel.\r\n"
+        u"DAMAGE_2=Repair the damaged building with the button in its panel.\r\n"
+        u"JUNK_REMOVE_4=Clear the junk with the button in its panel.\r\n"
         u"COMICS_3=The last quest is done: the tribe's story is told.\r\n"
         u"MAX_RESOURCE_CAPACITY=The storehouses are full.<>Build more storage, or sell what the village cannot keep.\r\n"
         u"MAX_SCIENCE_CAPACITY=The schools cannot hold more science points.<>Build more schools.\r\n"
@@ -75,6 +90,10 @@ bool WriteTranslationIni(const Context& ctx) {
         u"\r\n"
         u"[Comics]\r\n"
         u"PAGE1_CAPTION=The tribe woke to a new sun.<>Then the hammers began.\r\n"
+        u"PAGE2_CAPTION=Smoke rose beyond the hills.<>Strangers were coming.\r\n"
+        u"PAGE3_CAPTION=The chieftain stood at the gate.<>The tribe stood behind.\r\n"
+        u"PAGE4_CAPTION=The last stone was laid.<>The gods looked down and smiled.\r\n"
+        u"PAGE_CHILD_CAPTION=A child wandered into the village.<>Its family was found at last.\r\n"
         u"\r\n" +
         DescriptionTexts() + HudSectionTexts() + UnitNameTexts() + WorldViewTexts() + MenuSectionTexts();
     return WriteUtf16TextFile(ctx.runDir + "/data/translation.ini", text);

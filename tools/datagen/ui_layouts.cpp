@@ -1,4 +1,4 @@
-// The window layouts of the options controls and the profile name field, with their pictures.
+// The window layout of the options controls with its pictures, and the profile name field's pictures.
 #include <string>
 
 #include "tools/datagen/canvas.h"
@@ -54,12 +54,6 @@ const char kOptionsIni[] =
     "name=#OPTIONS_OK_PROMPT\r\nfont=data\\hint\\font_tips.png\r\n"
     "[ok_appear]\r\ntype=1\r\nperiod=300\r\nx=512\r\ny=490\r\nscale=1\r\n";
 
-const char kPlayerIni[] =
-    "; The profile screen's name field.\r\n"
-    "[newname]\r\ntype=ieEdit\r\nx=392\r\ny=584\r\nxs=240\r\nys=40\r\nfont=data\\font\\font_dairy.png\r\n"
-    "normal=data\\player\\field_n.png\r\nactive=data\\player\\field_a.png\r\npress=data\\player\\field_a.png\r\n"
-    "strsize=16\r\nCursorR=255\r\nCursorG=214\r\nCursorB=90\r\n";
-
 }  // namespace
 
 bool WriteUiLayouts(const Context& ctx) {
@@ -81,8 +75,7 @@ bool WriteUiLayouts(const Context& ctx) {
     ok = SaveButtonParts(options, "p", {90, 30, 24}, gold) && ok;
     ok = SavePng(player + "field_n.png", DrawPlate(240, 40, dusk, {120, 96, 70}, 8, 2), true) && ok;
     ok = SavePng(player + "field_a.png", DrawPlate(240, 40, {40, 30, 26}, gold, 8, 3), true) && ok;
-    ok = WriteTextFile(ctx.runDir + "/data/options.ini", kOptionsIni) && ok;
-    return WriteTextFile(ctx.runDir + "/data/player.ini", kPlayerIni) && ok;
+    return WriteTextFile(ctx.runDir + "/data/options.ini", kOptionsIni) && ok;
 }
 
 }  // namespace datagen

@@ -151,7 +151,11 @@ TEST_F(SceneTest, AClosedWindowRunsItsFollowUpBeforeItLeaves) {
 TEST_F(SceneTest, TheFactoryRefusesUnknownTypesAndOpeningClearsTheSelection) {
     EXPECT_EQ(scene_->OpenMenu(0), nullptr);
     EXPECT_EQ(scene_->OpenMenu(12), nullptr);
+    // A science researched window without its science, a trade arrival without its pair.
+    EXPECT_EQ(scene_->OpenMenu(MENU_TYPE_SCIENCE_DONE, nullptr, {}), nullptr);
+    EXPECT_EQ(scene_->OpenMenu(MENU_TYPE_TRADE_DONE, nullptr, {.pair = nullptr}), nullptr);
     EXPECT_EQ(Count("map.clearselection"), 0);
+    EXPECT_EQ(scene_->MenuCount(), 0);
     CMenu* shop = scene_->OpenMenu(MENU_TYPE_BUILD);
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(Count("map.clearselection"), 1);

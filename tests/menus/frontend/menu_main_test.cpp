@@ -60,9 +60,10 @@ TEST_F(TitleTest, PlayAfterTheFadeInOrDuringIt) {
     }
 }
 
-TEST_F(TitleTest, TheOptionsArtifactsAndHelpButtonsOpenTheirScreensOverIt) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"option", "MENU_OPTION"}, {"scores", "MENU_ARTIFACT"}, {"help", "MAIN_HELP"}};
+TEST_F(TitleTest, TheOtherButtonsOpenTheirScreensOverIt) {
+    const std::pair<const char*, const char*> cases[] = {{"option", "MENU_OPTION"}, {"scores", "MENU_ARTIFACT"},
+                                                         {"help", "MAIN_HELP"},     {"player", "MENU_PLAYER"},
+                                                         {"more", "MORE_GAME"}};
     for (const auto& [button, screen] : cases) {
         UIAppRoot* root = InstallScreens({"GAME_WND"});
         auto* menu = new UIMenuMain();
@@ -70,6 +71,21 @@ TEST_F(TitleTest, TheOptionsArtifactsAndHelpButtonsOpenTheirScreensOverIt) {
         Steps(21);
         EXPECT_EQ(menu->OnCommand(menu->FindChild(button)), 1);
         EXPECT_EQ(ScreenNames(), (std::vector<std::string>{"GAME_WND", "MENU_MAIN", screen})) << button;
+        ResetShellForTests();
+    }
+}
+
+TEST_F(TitleTest, WithoutAUsableCurrentPlayerTheEndOfTheFadeInAsksForAProfile) {
+    for (const char* player : {"", "../up", "Ada"}) {
+        Write("game.ini", std::string("[main]\r\nname=Kinhold\r\ncur_player=") + player + "\r\n");
+        iniFreeAll();
+        UIAppRoot* root = InstallScreens({"GAME_WND"});
+        root->AddScreen(new UIMenuMain());
+        Steps(21);
+        const bool asked = std::string(player) != "Ada";
+        EXPECT_EQ(ScreenNames(), asked ? (std::vector<std::string>{"GAME_WND", "MENU_MAIN", "MENU_PLAYER"})
+                                       : (std::vector<std::string>{"GAME_WND", "MENU_MAIN"}))
+            << player;
         ResetShellForTests();
     }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "engine/files/ini_cache.h"
 #include "game/music_sound_layer.h"
 #include "game/ui_game.h"
 #include "tools/picture_encode/picture_encode.h"
@@ -46,6 +47,9 @@ protected:
         Write("data/letters_set01.ini",
               "[main]\r\nCount=2\r\nhigh_index01=0\r\nhigh_index02=7\r\n"
               "[letter01]\r\nx=100\r\ny=100\r\nsprite=data\\letter.png\r\n[letter02]\r\nx=300\r\ny=100\r\n");
+        // A current player: the title screen asks for a profile only without one.
+        Write("game.ini", "[main]\r\nname=Kinhold\r\ncur_player=Ada\r\nIS_GAME_ADVERT=1\r\n");
+        iniFreeAll();
         Write("data/menu_game.ini", "[Resume]\r\ntype=sprite\r\nx=400\r\ny=300\r\nxs=100\r\nys=40\r\n"
                                     "[Exit]\r\ntype=sprite\r\nx=400\r\ny=400\r\nxs=100\r\nys=40\r\n"
                                     "[help]\r\ntype=sprite\r\n[Achiv]\r\ntype=sprite\r\n[Option]\r\ntype=sprite\r\n");

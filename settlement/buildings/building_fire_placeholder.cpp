@@ -1,11 +1,9 @@
-// Stand-in until the building update and fire land: the theatre's performers and the flames
-// follow the level and the fire level.
+// Stand-ins until fire and damage land: the flames follow the fire level, a fire stops at once,
+// and damage only sets the flag.
 #include <cmath>
 
-#include "engine/core/random.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
-#include "settlement/buildings/building_types.h"
 #include "settlement/buildings/fire_desc.h"
 
 void CBuilding::AddFireEffect() {
@@ -21,13 +19,8 @@ void CBuilding::AddFireEffect() {
     FireSprites.InsertAt(at, flame);
 }
 
-int32_t CBuilding::Update(float dt) {
-    const CBuildingDesc* desc = GetDesc();
+void CBuilding::UpdateFire(float dt) {
     const CBuildingLevelDesc* level = GetLevelDesc();
-    if (desc && level && desc->TypeCode == kBuildingTypeTheatre) {
-        while (AnimFactors.count < level->WorkerCapacity) AnimFactors.Add(new CTheatreWorkAnimFactorDesc());
-        for (int32_t k = 0; k < AnimFactors.count; ++k) AnimFactors[k]->Advance(dt);
-    }
     const int32_t wanted =
         level && FireLevel > 0.0f ? static_cast<int32_t>(std::ceil(level->GetFireSpotCount() * FireLevel / 50.0f)) : 0;
     int32_t alive = 0;
@@ -59,5 +52,8 @@ int32_t CBuilding::Update(float dt) {
         }
         ++k;
     }
-    return 1;
 }
+
+void CBuilding::StopFire() { FireLevel = 0.0f; }
+
+void CBuilding::SetDamaged() { Damaged = 1; }

@@ -1,0 +1,317 @@
+// The profile screen: its list, its name entry and its commands.
+#include "menus/frontend/menu_player.h"
+
+#include <cstring>
+
+#include "engine/core/screen_scale.h"
+#include "engine/core/text_utils.h"
+#include "engine/core/wide_text.h"
+#include "engine/files/file_log.h"
+#include "engine/files/ini_cache.h"
+#include "engine/files/profiles.h"
+#include "engine/files/settings.h"
+#include "engine/graphics/gr_draw.h"
+#include "engine/graphics/texture_record.h"
+#include "engine/sound/sound_system.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_edit.h"
+#include "game/game_shell.h"
+#include "game/scene/scene.h"
+#include "menus/frontend/screen_fade.h"
+#include "menus/frontend/ui_app_root.h"
+
+int32_t g_playerNameEntry = 0;
+
+namespace {
+
+constexpr const char* kPlayerLayout = "data/player.ini";
+constexpr int32_t kPlayerMaxNameUnits = 14;  // a character is taken while the box holds at most this many
+constexpr float kPlayerMaxNameWidth = 275.0f;
+constexpr int32_t kPlayerLockedCount = 4;  // from this many profiles on, no profile is made here
+constexpr int32_t kPlayerDimAlpha = 196;
+constexpr uint32_t kPlayerDimColour = 0x000020;
+constexpr int32_t kPlayerNoProfileCreateX = 400;
+
+// Windows-1251 bytes: the Cyrillic letters in keyboard order (lower case, then upper case at the
+// same places), then the Latin letters; the upper table adds underscore, blank and the digits.
+constexpr char kPlayerLowerKeys[] =
+    "\xB8\xE9\xF6\xF3\xEA\xE5\xED\xE3\xF8\xF9\xE7\xF5\xFA\xF4\xFB\xE2\xE0\xEF\xF0\xEE\xEB\xE4\xE6\xFD\xFF\xF7\xF1"
+    "\xEC\xE8\xF2\xFC\xE1\xFE"
+    "qwertyuiopasdfghjklzxcvbnm";
+constexpr char kPlayerUpperKeys[] =
+    "\xA8\xC9\xD6\xD3\xCA\xC5\xCD\xC3\xD8\xD9\xC7\xD5\xDA\xD4\xDB\xC2\xC0\xCF\xD0\xCE\xCB\xC4\xC6\xDD\xDF\xD7\xD1"
+    "\xCC\xC8\xD2\xDC\xC1\xDE"
+    "QWERTYUIOPASDFGHJKLZXCVBNM_ 1234567890";
+static_assert(sizeof kPlayerLowerKeys == 60 && sizeof kPlayerUpperKeys == 72);
+
+// The character as the name takes it (lower case made upper), 0 when names do not take it.
+char16_t PlayerNameKey(int32_t code) {
+    const std::u16string lower = WidenText(kPlayerLowerKeys), upper = WidenText(kPlayerUpperKeys);
+    auto c = static_cast<char16_t>(code);
+    if (code < 0 || code > 0xFFFF) return 0;
+    const size_t at = lower.find(c);
+    if (at != std::u16string::npos) c = upper[at];
+    return upper.find(c) != std::u16string::npos ? c : 0;
+}
+
+void PlayerShow(UIWnd* window, bool shown) {
+    if (window) window->SetHidden(!shown);
+}
+
+// The profile's own volumes, each defaulting to the master volume now set.
+void PlayerApplyVolumes(const char* name) {
+    float sound = sndGetMasterVolume(0), music = sndGetMasterVolume(1);
+    profGetFloat(name, "SoundVolume", &sound, 0.0f, 1.0f, sndGetMasterVolume(0));
+    profGetFloat(name, "MusicVolume", &music, 0.0f, 1.0f, sndGetMasterVolume(1));
+    sndSetMasterVolume(sound, 0);
+    sndSetMasterVolume(music, 1);
+}
+
+int32_t PlayerCaret(UIWnd* box) {
+    auto* edit = dynamic_cast<UIEditIE*>(box);
+    return edit ? edit->ClampedCursor() : WTextLength(box->text);
+}
+
+}  // namespace
+
+UIMenuPlayer::UIMenuPlayer() {
+    // "profile.ini" and the settings are read afresh.
+    iniFreeAll();
+    BuildFromIni(kPlayerLayout);
+    SetColor(ScreenFadeColour(0.0f));
+}
+
+UIMenuPlayer::~UIMenuPlayer() { grFreeTexture(namesFont); }
+
+void UIMenuPlayer::BuildFromIni(const char* iniFile) {
+    SetName("MENU_PLAYER");
+    static constexpr struct {
+        const char* section;
+        int32_t state;
+    } kPlayerChildren[] = {{"windows", 0}, {"players", 0}, {"text", 1}, {"newname", 1},
+                           {"back", 1},    {"create", 1},  {"delete", 1}, {"ok", 1}};
+    for (const auto& c : kPlayerChildren) CreateChildFromIni(iniFile, c.section, c.state, 0);
+    g_playerNameEntry = 0;
+    playerCount = 0;
+    vSpace = iniGetInt(iniFile, "additional", "v_space", 0);
+    namesY = iniGetInt(iniFile, "additional", "names_y", 0);
+    namesX = iniGetInt(iniFile, "additional", "names_x", 0);
+    grFreeTexture(namesFont);
+    const char* fontFile = iniGetString(iniFile, "player", "font", "");
+    namesFont = fontFile && *fontFile ? grLoadFont(fontFile, nullptr) : nullptr;
+
+    playerCount = ListedPlayerNames(names, kMaxListed);
+    if (playerCount >= kMaxListed)
+        if (UIWnd* create = LayoutChild("create")) RemoveChild(create);
+    UIWnd* box = LayoutChild("newname");
+    if (playerCount == 0) {
+        char defaultName[256] = {};
+        NarrowPlayerName(g_pScene ? g_pScene->GetTextByKey("DEFAULT_PLAYER_NAME", "GlobalText") : nullptr, defaultName,
+                         static_cast<int32_t>(sizeof defaultName));
+        CheckPlayerName(defaultName, "DEFAULT_PLAYER_NAME");
+        if (box) box->SetTextA(defaultName);
+        if (UIWnd* create = LayoutChild("create")) create->x = kPlayerNoProfileCreateX;
+        for (const char* hidden : {"ok", "delete", "back"}) PlayerShow(LayoutChild(hidden), false);
+    }
+    char current[256] = {};
+    cfgGetString("main", "cur_player", current, sizeof current);
+    CheckPlayerName(current, "cur_player");
+    CopyText(currentName, current, kNameBytes);
+
+    const int32_t width = iniGetInt(iniFile, "player", "xs", 0), height = iniGetInt(iniFile, "player", "ys", 0);
+    const int32_t xalign = iniGetInt(iniFile, "player", "xalign", 0), yalign = iniGetInt(iniFile, "player", "yalign", 0);
+    for (int32_t i = 0; i < playerCount; ++i) {
+        auto* button = new UIWndButtonIE();
+        if (!AddChild(button)) {
+            delete button;
+            break;
+        }
+        button->SetName(names[i]);
+        button->SetTextA(names[i]);
+        grFreeTexture(button->font);
+        button->font = static_cast<FontRecord*>(grAddRef(namesFont));
+        button->x = static_cast<int16_t>(namesX);
+        button->y = static_cast<int16_t>(namesY + vSpace * i);
+        button->w = static_cast<int16_t>(width);
+        button->h = static_cast<int16_t>(height);
+        button->xalign = static_cast<int8_t>(xalign);
+        button->yalign = static_cast<int8_t>(yalign);
+        button->SetHidden(false);
+        button->state = ui_state::kNormal;
+        nameButtons_[i] = button;
+    }
+    if (playerCount > 0) {
+        if (box) box->SetTextA(currentName);
+        PlayerShow(LayoutChild("back"), false);
+        PlayerShow(LayoutChild("create"), false);
+    }
+    state = 0;
+    fade = 0.0f;
+    fadeInTime = kFadeIn;
+    fadeOutTime = kFadeOut;
+    timer = 0.0f;
+}
+
+UIWnd* UIMenuPlayer::LayoutChild(const char* childName) const {
+    for (int32_t i = 0; Child(i); ++i)
+        if (NameButtonIndex(Child(i)) < 0 && CompareNoCase(Child(i)->name, childName) == 0) return Child(i);
+    return nullptr;
+}
+
+int32_t UIMenuPlayer::NameButtonIndex(const UIWnd* window) const {
+    if (!window) return -1;
+    for (int32_t i = 0; i < kMaxListed; ++i)
+        if (nameButtons_[i] == window) return i;
+    return -1;
+}
+
+void UIMenuPlayer::ShowListMode() {
+    if (UIWnd* box = LayoutChild("newname")) box->SetTextA(currentName);
+    g_playerNameEntry = 0;
+    PlayerShow(LayoutChild("create"), false);
+    PlayerShow(LayoutChild("back"), false);
+    PlayerShow(LayoutChild("ok"), true);
+    PlayerShow(LayoutChild("delete"), true);
+}
+
+int32_t UIMenuPlayer::Update(int32_t ms) {
+    UIWnd* create = LayoutChild("create");
+    if (create && !create->IsHidden()) g_playerNameEntry = 1;
+    fade = ScreenFadeAlpha(state, timer, fadeInTime, fadeOutTime);
+    SetColor(ScreenFadeColour(fade));
+    if (playerCount >= kPlayerLockedCount) {
+        PlayerShow(create, false);
+        PlayerShow(LayoutChild("ok"), true);
+        PlayerShow(LayoutChild("delete"), true);
+        PlayerShow(LayoutChild("back"), false);
+        g_playerNameEntry = 1;
+    }
+    UIWnd* box = LayoutChild("newname");
+    if (box && FocusedChild() == box && !g_playerNameEntry && playerCount > 0) {
+        // Entry mode: the box empties for a new name.
+        box->SetTextA("");
+        box->SetValue(0.0f);
+        g_playerNameEntry = 1;
+        PlayerShow(create, true);
+        PlayerShow(LayoutChild("ok"), false);
+        PlayerShow(LayoutChild("delete"), false);
+        PlayerShow(LayoutChild("back"), true);
+    }
+    RequestMenuMusic();
+    UIAppRoot* root = GetAppRoot();
+    UIWnd* beneath = root ? root->ScreenBeneath(root->FocusedChild()) : nullptr;
+    if (beneath && beneath != this) beneath->Update(ms);
+    StepShownScreenFade(this, &state, &timer, fadeInTime, fadeOutTime, ms);
+    return 1;
+}
+
+int32_t UIMenuPlayer::Draw() {
+    UIAppRoot* root = GetAppRoot();
+    UIWnd* beneath = root ? root->ScreenBeneath(root->FocusedChild()) : nullptr;
+    if (UIWnd* further = beneath ? root->ScreenBeneath(beneath) : nullptr) further->Draw();
+    if (beneath && beneath != this) beneath->Draw();
+    const float shown = fade < 0.0f ? 0.0f : fade > 1.0f ? 1.0f : fade;
+    const auto alpha = static_cast<uint32_t>(shown * static_cast<float>(kPlayerDimAlpha));
+    grDrawRect(0, 0, ScaleXInt(1024), ScaleYInt(768), alpha << 24 | kPlayerDimColour);
+    UIWndSprite::Draw();
+    return 1;
+}
+
+int32_t UIMenuPlayer::OnChar(int32_t code, int32_t param) {
+    UIWnd* create = LayoutChild("create");
+    if (create && !create->IsHidden() && code == ui_key::kEnter) {
+        OnCommand(create);
+        return 1;
+    }
+    UIWnd* box = LayoutChild("newname");
+    if (!g_playerNameEntry || playerCount >= kPlayerLockedCount || !box) return 1;
+    const char16_t key = PlayerNameKey(code);
+    if (!key) return 1;
+    const int32_t length = WTextLength(box->text);
+    if (key == u' ') {
+        const int32_t caret = PlayerCaret(box);
+        if (length == 0 || caret == 0 || box->text[caret - 1] == u' ' || box->text[caret] == u' ') return 1;
+    }
+    if (length > kPlayerMaxNameUnits) return 1;
+    if (g_pScene && g_pScene->GetTextWidth(0, box->text) > kPlayerMaxNameWidth) return 1;
+    return UIWnd::OnChar(key, param);
+}
+
+int32_t UIMenuPlayer::OnCommand(UIWnd* sender) {
+    if (!sender || state == 2) return UIWnd::OnCommand(sender);
+    // A name button is known by itself, whatever the profile is called.
+    const int32_t listed = NameButtonIndex(sender);
+    if (listed >= 0) {
+        CopyText(currentName, names[listed], kNameBytes);
+        ShowListMode();
+        return 1;
+    }
+    if (CompareNoCase(sender->name, "back") == 0 || CompareNoCase(sender->name, "escape") == 0) {
+        CommandBack();
+        return 1;
+    }
+    if (CompareNoCase(sender->name, "ok") == 0) {
+        CommandOk();
+        return 1;
+    }
+    if (CompareNoCase(sender->name, "delete") == 0) {
+        if (UIAppRoot* root = GetAppRoot()) root->AddScreen(new UIMenuPlayerConfirm(currentName));
+        return 1;
+    }
+    if (CompareNoCase(sender->name, "create") == 0) {
+        CommandCreate();
+        return 1;
+    }
+    if (CompareNoCase(sender->name, "strcaption") == 0) return 1;
+    return UIWnd::OnCommand(sender);
+}
+
+void UIMenuPlayer::CommandBack() {
+    ShowListMode();
+    if (UIWnd* ok = LayoutChild("ok")) {
+        for (int32_t i = 0; Child(i); ++i)
+            if (Child(i) == ok) SetFocus(i, 0);
+    }
+}
+
+void UIMenuPlayer::CommandOk() {
+    char previous[kNameBytes] = {};
+    cfgGetString("main", "cur_player", previous, sizeof previous);
+    cfgSetString("main", "cur_player", currentName);
+    profSetPlayer(currentName);
+    PlayerApplyVolumes(currentName);
+    timer = 0.0f;
+    state = 2;
+    if (std::strcmp(previous, currentName) != 0) PlayerWorldChanged(currentName);
+}
+
+void UIMenuPlayer::CommandCreate() {
+    // Not while fading in, and once per fade-out time.
+    if (timer < fadeOutTime) return;
+    timer = 0.0f;
+    UIWnd* box = LayoutChild("newname");
+    if (!box) return;
+    char name[256] = {};
+    NarrowPlayerName(box->text, name, static_cast<int32_t>(sizeof name));
+    CheckPlayerName(name, "the name box");
+    if (IsReservedPlayerName(name)) {
+        filesLog("a profile may not be called %s", name);
+        name[0] = 0;
+    }
+    if (!name[0]) {
+        // Refused: the screen fades in again.
+        state = 0;
+        return;
+    }
+    profSetPlayer(name);
+    float sound = 0.0f, music = 0.0f;
+    cfgGetFloat("main", "SoundVolume", &sound);
+    cfgGetFloat("main", "MusicVolume", &music);
+    profSetFloat(name, "SoundVolume", sound);
+    profSetFloat(name, "MusicVolume", music);
+    sndSetMasterVolume(sound, 0);
+    sndSetMasterVolume(music, 1);
+    cfgSetString("main", "cur_player", name);
+    state = 2;
+    PlayerWorldChanged(name);
+}

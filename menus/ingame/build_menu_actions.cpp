@@ -1,0 +1,168 @@
+// The building shop's button callbacks: closing, paging, tabs, buying a card (which leaves the
+// world placing it) and the refusal of a card that cannot be bought; and the buy buttons' hint.
+#include "engine/core/format_args.h"
+#include "game/effects/resource_effects.h"
+#include "game/effects/text_effects.h"
+#include "game/music_manager.h"
+#include "game/scene/scene.h"
+#include "interaction/control.h"
+#include "menus/ingame/build_menu.h"
+#include "settlement/buildings/building_desc.h"
+#include "world/map.h"
+#include "world/records/resource.h"
+#include "world/records/science.h"
+
+namespace {
+constexpr int32_t kShopTextBufferSize = 1000;
+
+CBuildMenu* FindShop() {
+    return g_pScene ? static_cast<CBuildMenu*>(g_pScene->FindMenu(MENU_TYPE_BUILD)) : nullptr;
+}
+
+// A placement under way ends: its footprint tags go and nothing is placed or carried.
+void ShopEndPlacement(CMap& map) {
+    map.ClearPlacementTags();
+    map.MovedBuildingId = -1;
+    map.PlacementDesc = -1;
+    map.RoadStartCol = map.RoadStartRow = -1;
+}
+
+void ShopFreeList(TArray<CResource*>& list) {
+    for (int32_t i = 0; i < list.count; ++i) delete list[i];
+    list.Free();
+}
+
+// The kind of a buy button's card, with its description; -1 when the slot is empty.
+int32_t ShopKindOf(const CBuildMenu& shop, const CControl* control, const CBuildingDesc** desc) {
+    const int32_t kind = control ? shop.KindInSlot(control->tag) : -1;
+    *desc = kind >= 0 && g_pMap ? g_pMap->GetBuildingDesc(kind) : nullptr;
+    return *desc ? kind : -1;
+}
+}  // namespace
+
+int32_t OnBuildMenuClose(CControl*) {
+    CBuildMenu* shop = FindShop();
+    if (!shop) return 1;
+    shop->state = MENU_STATE_FADE_OUT;
+    if (g_pMap) ShopEndPlacement(*g_pMap);
+    return 1;
+}
+
+int32_t ShopPrevPage(CControl*) {
+    CBuildMenu* shop = FindShop();
+    if (!shop) return 1;
+    if (shop->page > 0) --shop->page;
+    shop->Refresh();
+    return 1;
+}
+
+int32_t ShopNextPage(CControl*) {
+    CBuildMenu* shop = FindShop();
+    if (!shop) return 1;
+    if (shop->page < shop->LastPage()) ++shop->page;
+    shop->Refresh();
+    return 1;
+}
+
+int32_t ShopSelectTab(CControl* control) {
+    CBuildMenu* shop = FindShop();
+    if (!shop || !control) return 1;
+    if (control->tag != shop->tab) {
+        shop->page = 0;
+        shop->SetKinds(control->tag);
+    }
+    shop->tab = control->tag;
+    shop->Refresh();
+    return 1;
+}
+
+int32_t OnBuildMenuCardPressed(CControl* control) {
+    CBuildMenu* shop = FindShop();
+    if (!shop) return 1;
+    shop->state = MENU_STATE_FADE_OUT;
+    if (!g_pMap || !g_pScene) return 1;
+    CMap& map = *g_pMap;
+    ShopEndPlacement(map);
+    const CBuildingDesc* desc = nullptr;
+    const int32_t kind = ShopKindOf(*shop, control, &desc);
+    if (kind < 0) return 1;
+    // Nothing is paid here: the release on the map tests the spot and the cost again and builds.
+    map.PlacementDesc = kind;
+    map.PlacementWidth = desc->PlotWidth;
+    map.PlacementHeight = desc->PlotHeight;
+    const Point2i cell = map.ScreenToCell(static_cast<int32_t>(static_cast<float>(g_pScene->mouseX) - map.CameraX),
+                                          static_cast<int32_t>(static_cast<float>(g_pScene->mouseY) - map.CameraY));
+    map.PlacementCol = cell.x;
+    map.PlacementRow = cell.y;
+    map.PlacementResult = map.CanPlaceBuilding(kind, cell.x, cell.y, map.PlacementWidth, map.PlacementHeight);
+    if (map.PlacementResult >= 0) map.SetAreaValue(1, cell.x, cell.y, map.PlacementWidth, map.PlacementHeight);
+    return 1;
+}
+
+int32_t OnBuildMenuCardRefused(CControl* control) {
+    CBuildMenu* shop = FindShop();
+    if (!shop || !g_pMap || !g_pScene) return 1;
+    CMap& map = *g_pMap;
+    ShopEndPlacement(map);
+    const CBuildingDesc* desc = nullptr;
+    const int32_t kind = ShopKindOf(*shop, control, &desc);
+    if (kind < 0) return 1;
+    const float px = static_cast<float>(g_pScene->mouseX), py = static_cast<float>(g_pScene->mouseY);
+    CEffect* message = nullptr;
+    switch (CBuildMenu::FindRefusal(map, kind)) {
+    case CBuildMenu::kNoCityHall: message = new CTextEffect(0, px, py, map.GetInterfaceSprite(324)); break;
+    case CBuildMenu::kNoBuilderHouse: message = new CTextEffect(0, px, py, map.GetInterfaceSprite(325)); break;
+    case CBuildMenu::kNoUnitCapacity: message = new CTextEffect(0, px, py, map.GetInterfaceSprite(326)); break;
+    case CBuildMenu::kNoBuilders: message = new CTextEffect(0, px, py, map.GetInterfaceSprite(253)); break;
+    case CBuildMenu::kShortfall: {
+        TArray<CResource*> missing;
+        map.GetResourceShortfall(kind, 0, &missing, 1.0f);
+        message = new CResourceEffectText(0, px, py, &missing, 1.0f);
+        ShopFreeList(missing);
+        break;
+    }
+    default: return 1;  // the science and the population say nothing
+    }
+    shop->AddEffect(message);
+    if (g_pMusicManager) g_pMusicManager->PlaySoundAtX("effect_text_bad", g_pScene->mouseX, g_pScene->mouseY);
+    return 1;
+}
+
+int32_t DrawBuildMenuCardHint(CControl* control, float a) {
+    if (!control || !g_pMap || !g_pScene) return 1;
+    const float h = control->alpha * a * control->hintAlpha;
+    CBuildMenu* shop = FindShop();
+    if (!(h > 0.0f) || !shop) return 1;
+    const CBuildingDesc* desc = nullptr;
+    const int32_t kind = ShopKindOf(*shop, control, &desc);
+    if (kind < 0) return 1;
+    CMap& map = *g_pMap;
+    const int32_t x = control->x + control->width / 2;
+    const int32_t y = control->hintSide >= 0 ? control->y + control->height + control->hintGap
+                                             : control->y - control->hintGap;
+    const int32_t side = control->hintSide;
+    const int32_t refusal = CBuildMenu::FindRefusal(map, kind);
+    if (refusal == CBuildMenu::kNoCityHall || refusal == CBuildMenu::kNoBuilderHouse) {
+        const int32_t slot = refusal == CBuildMenu::kNoCityHall ? 3 : 4;
+        CMap::DrawTextBox(h, x, y, side, g_pScene->GetText(shop->texts[slot]), 0, 0);
+    } else if (refusal == CBuildMenu::kNoScience) {
+        const CScience* science = map.FindScience(desc->ScienceId);
+        const char16_t* name = science ? g_pScene->GetText(science->TitleTextId) : nullptr;
+        const TextFormatArg arg = TextFormatArg::Text(name ? name : u"");
+        char16_t line[kShopTextBufferSize] = {};
+        if (const char16_t* format = g_pScene->GetText(shop->texts[10]))
+            FormatTextArgs(line, kShopTextBufferSize, format, &arg, 1);
+        CMap::DrawTextBox(h, x, y, side, line, 0, 0);
+    } else if (refusal == CBuildMenu::kLowPopulation) {
+        map.DrawPopulationHint(h, x, y, side, desc);
+    } else if (refusal == CBuildMenu::kNoUnitCapacity) {
+        CMap::DrawTextBox(h, x, y, side, g_pScene->GetText(map.GetInterfaceSprite(221)), 0, 0);
+    } else {
+        int32_t builders = 0;
+        TArray<CResource*> cost;
+        map.GetLevelCost(kind, 0, &builders, &cost, 1.0f);
+        map.DrawBuildHint(h, x, y, builders, &cost, desc->GetNameText());
+        ShopFreeList(cost);
+    }
+    return 1;
+}

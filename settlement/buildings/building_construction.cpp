@@ -1,0 +1,222 @@
+// A construction completed: the builders go, the site sends up its dust, and the kind takes its
+// effect on the world: roads are laid, swamps irrigated, forests cleared, dwellings filled,
+// workshops staffed, the city hall registered, zones opened.
+#include "engine/core/random.h"
+#include "engine/core/screen_scale.h"
+#include "game/effects/particle_effect.h"
+#include "game/music_manager.h"
+#include "game/scene/well_known_resources.h"
+#include "game/tips/tips.h"
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
+#include "settlement/units/unit.h"
+#include "world/map.h"
+#include "world/map_ellement.h"
+#include "world/records/quest.h"
+
+namespace {
+constexpr int32_t kDoneWoodRoad = 33;
+constexpr int32_t kDoneStoneRoad = 34;
+constexpr int32_t kDoneIrrigation = 35;
+constexpr int32_t kDoneSchoolA = 23;
+constexpr int32_t kDoneSchoolB = 24;
+// A worker made for a finished workshop starts with 252 to 360 s of work.
+constexpr float kDoneJobTime = 360.0f;
+constexpr float kDoneJobTimeSpread = 0.3f;
+// No workers are made for kinds of this profession.
+constexpr int32_t kDoneNoWorkers = 6;
+// Irrigation: quest 110 counts once the swamp (columns 2..6, rows 37..50) is dry.
+constexpr int32_t kDoneSwampQuest = 110;
+constexpr int32_t kDoneSwampTerrain = 4;
+
+bool DoneHasNoDust(int32_t type) {
+    return type == kDoneWoodRoad || type == kDoneStoneRoad || type == kDoneIrrigation || type == kBuildingTypeJunk ||
+           type == kBuildingTypeSpecialObject || type == kBuildingTypeObelisk || type == kBuildingTypeZoneOpener;
+}
+
+// Dust over every plot cell, each pre-run a random number of hundredths, and a sound there.
+void DoneSpawnDust(CBuilding& b, int32_t pw, int32_t ph) {
+    const Point2i farCell = g_pMap->OffsetCell(b.Col, b.Row, pw - 1, ph - 1);
+    const Vector2f far = g_pMap->CellToScreen(farCell.x, farCell.y);
+    const Vector2f tip = b.GetFrontTip();
+    for (int32_t i = 0; i < pw; ++i)
+        for (int32_t j = 0; j < ph; ++j) {
+            const Point2i cell = g_pMap->OffsetCell(b.Col, b.Row, i, j);
+            const Vector2f p = g_pMap->CellToScreen(cell.x, cell.y);
+            const float emit = 1.5f + static_cast<float>(RandomStep(g_randomSeed)) / 32768.0f;
+            auto* dust = new CParticleEffect(1, p.x - far.x, p.y - far.y, emit, g_particleSlots[kPyroConstructionComplete]);
+            dust->offsetX = tip.x;
+            dust->offsetY = tip.y;
+            const int32_t runs = (RandomStep(g_randomSeed) * 6) >> 15;
+            for (int32_t k = 0; k < runs; ++k) dust->Update(0.01f);
+            b.DoneEffects.Add(dust);
+            if (g_pMusicManager)
+                g_pMusicManager->PlaySoundAtPoint("effect_build_done", static_cast<int32_t>(p.x + g_pMap->CameraX),
+                                                  static_cast<int32_t>(p.y + g_pMap->CameraY));
+        }
+}
+
+void DoneUnlockButton(int32_t& unlocked, const char* tip) {
+    if (unlocked) return;
+    unlocked = 1;
+    if (g_pTips) g_pTips->ShowTip(tip, -1.0f);
+}
+
+// A neighbour of an irrigated cell: its building clears its blocked marks, or bare swamp opens.
+void DoneFreeNeighbour(int32_t col, int32_t row) {
+    CMapEllement* cell = g_pMap->GetEllement(col, row);
+    if (!cell) return;
+    if (CBuilding* other = g_pMap->FindBuilding(cell->BuildingId))
+        other->ClearBlockedFlags();
+    else if (cell->TerrainType == kDoneSwampTerrain || cell->TerrainType == 14)
+        cell->Blocked = 0;
+}
+
+void DoneIrrigateCell(CMapEllement& cell, int32_t col, int32_t row) {
+    cell.TerrainType = cell.TerrainType == 14 ? 17 : 13;
+    cell.RoadWood = cell.RoadStone = 0;
+    cell.ChooseOverlay();
+    cell.Blocked = 0;
+    const int32_t odd = (row & 1) != 0 ? 1 : 0, even = 1 - odd;
+    DoneFreeNeighbour(col + odd, row + 1);
+    DoneFreeNeighbour(col - even, row - 1);
+    DoneFreeNeighbour(col - even, row + 1);
+    DoneFreeNeighbour(col + odd, row - 1);
+}
+
+bool DoneSwampIsDry() {
+    for (int32_t col = 2; col <= 6; ++col)
+        for (int32_t row = 37; row <= 50; ++row) {
+            if (col == 6 && row == 37) continue;
+            const CMapEllement* cell = g_pMap->GetEllement(col, row);
+            if (cell && cell->TerrainType == kDoneSwampTerrain) return false;
+        }
+    return true;
+}
+
+// Roads and irrigation lay themselves into the cells and leave.
+void DoneLayCells(CBuilding& b, int32_t type, int32_t pw, int32_t ph) {
+    for (int32_t i = 0; i < pw; ++i)
+        for (int32_t j = 0; j < ph; ++j) {
+            const Point2i p = g_pMap->OffsetCell(b.Col, b.Row, i, j);
+            CMapEllement* cell = g_pMap->GetEllement(p.x, p.y);
+            if (!cell) continue;
+            if (type == kDoneIrrigation) {
+                DoneIrrigateCell(*cell, p.x, p.y);
+                continue;
+            }
+            cell->RoadStone = type == kDoneStoneRoad ? 1 : 0;
+            cell->RoadWood = type == kDoneWoodRoad ? 1 : 0;
+            cell->ChooseOverlay();
+        }
+    if (type == kDoneIrrigation) {
+        CQuest* quest = g_pMap->FindQuestById(kDoneSwampQuest);
+        if (quest && !quest->IsFinished && DoneSwampIsDry()) quest->Progress = 1;
+    }
+    b.PendingRemoval = 1;
+    g_pMap->PassabilityDirty = 1;
+}
+
+void DoneClearForest(CBuilding& b, int32_t pw, int32_t ph) {
+    for (int32_t i = 0; i < pw; ++i)
+        for (int32_t j = 0; j < ph; ++j) {
+            const Point2i p = g_pMap->OffsetCell(b.Col, b.Row, i, j);
+            CMapEllement* cell = g_pMap->GetEllement(p.x, p.y);
+            if (!cell) continue;
+            cell->BuildingId = -1;
+            cell->RemoveAllTrees();
+        }
+    b.PendingRemoval = 1;
+    g_pMap->PassabilityDirty = 1;
+}
+
+// One new villager of the profession on a work place of the building; null when its place was
+// taken (it never entered the world, and is not listed anywhere).
+CUnit* DoneMakeVillager(const CBuilding& b, int32_t profession, bool worker) {
+    const int32_t kind = g_pMap->RandomUnitDesc(profession);
+    Point2i cell(b.Col, b.Row), sub(0, 0);
+    b.PickWorkPlace(&cell, &sub);
+    auto* u = new CUnit(kind, cell.x, cell.y, sub.x, sub.y);
+    if (worker) u->JobTimer = kDoneJobTime * (1.0f - RandomFloat(kDoneJobTimeSpread));
+    if (u->Removed) {
+        delete u;
+        return nullptr;
+    }
+    g_pMap->AddUnit(u);
+    return u;
+}
+
+// Homeless villagers of the profession move in first; the places left get new villagers.
+void DoneFillDwelling(CBuilding& b, int32_t profession) {
+    const int32_t capacity = b.GetWorkerCapacity();
+    while (b.Workers.count < capacity) {
+        CUnit* u = g_pMap->FindUnit(g_pMap->FindUnitWithoutHome(profession));
+        if (!u) break;
+        b.Workers.Add(u->Id);
+        u->HomeBuildingId = b.Id;
+    }
+    // One creation per missing place, listed only when it was placed.
+    for (int32_t missing = capacity - b.Workers.count; missing > 0; --missing) {
+        CUnit* u = DoneMakeVillager(b, profession, false);
+        if (!u) continue;
+        u->HomeBuildingId = b.Id;
+        b.Workers.Add(u->Id);
+    }
+}
+
+void DoneStaffWorkshop(CBuilding& b, int32_t profession) {
+    if (profession == kDoneNoWorkers) return;
+    for (int32_t missing = b.GetWorkerCapacity() - b.Workers.count; missing > 0; --missing) {
+        CUnit* u = DoneMakeVillager(b, profession, true);
+        if (!u) continue;
+        u->WorkBuildingId = b.Id;
+        b.Workers.Add(u->Id);
+    }
+    b.AddWorkers(-1);
+}
+}  // namespace
+
+void CBuilding::OnConstructionDone() {
+    ProgressStart = 0.0f;
+    for (int32_t k = 0; k < Builders.count && g_pMap; ++k)
+        if (CUnit* u = g_pMap->FindUnit(Builders[k])) u->WorkBuildingId = -1;
+    Builders.Clear();
+    CBuildingDesc* desc = GetDesc();
+    if (!desc || !g_pMap) return;
+    const int32_t type = desc->TypeCode, pw = desc->PlotWidth, ph = desc->PlotHeight;
+    if (!DoneHasNoDust(type)) DoneSpawnDust(*this, pw, ph);
+
+    if (type == kDoneSchoolA || type == kDoneSchoolB) DoneUnlockButton(g_pMap->ScienceButtonUnlocked, "MENU_SCIENCE_BUTTON");
+    if (type == kBuildingTypeMarket) DoneUnlockButton(g_pMap->MarketButtonUnlocked, "MENU_MARKET_BUTTON");
+    if (type == kBuildingTypeZoneOpener) {
+        if (desc->ZoneTag > 0) {
+            g_pMap->OpenMapEdges();
+            g_pMap->CameraTargetX = static_cast<float>(ScaleXInt(desc->FocusX));
+            g_pMap->CameraTargetY = static_cast<float>(ScaleYInt(desc->FocusY));
+            ZoneOpening = 1;
+            ZoneRadius = 0.0f;
+            ZoneSpeed = 1.0f;
+        } else {
+            PendingRemoval = 1;
+        }
+    }
+
+    if (type == kBuildingTypeJunk || type == kBuildingTypeSpecialObject) {
+        OpenAsJunk();
+    } else if (type == kDoneWoodRoad || type == kDoneStoneRoad || type == kDoneIrrigation) {
+        DoneLayCells(*this, type, pw, ph);
+    } else if (type == kBuildingTypeForestClearing) {
+        DoneClearForest(*this, pw, ph);
+    } else if (CMap::IsHouseType(type)) {
+        DoneFillDwelling(*this, desc->WorkerKind);
+    } else if (type == kBuildingTypeCityHall) {
+        g_pMap->CityHallCol = Col;
+        g_pMap->CityHallRow = Row;
+        g_pMap->CityHallWidth = pw;
+        g_pMap->CityHallHeight = ph;
+        g_pMap->CityHallId = Id;
+    } else {
+        DoneStaffWorkshop(*this, desc->WorkerKind);
+    }
+}

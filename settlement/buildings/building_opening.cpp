@@ -1,0 +1,108 @@
+// Junk piles and special objects: placed at level 0, opened by their upgrade to level 1, when they
+// free the cells around them, pay the level's reward and leave.
+#include "engine/core/screen_scale.h"
+#include "game/effects/resource_effects.h"
+#include "game/music_manager.h"
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
+#include "world/map.h"
+#include "world/map_ellement.h"
+#include "world/records/quest.h"
+#include "world/records/resource.h"
+
+namespace {
+constexpr int32_t kOpeningJunkPile = 110;      // the pile of the terrain-15 sites
+constexpr int32_t kOpeningSoldier = 136;       // the soldiers quest 131 counts
+constexpr int32_t kOpeningCrystal = 138;       // shows the crystal while quest 132 runs
+constexpr int32_t kOpeningPileQuest = 103;
+constexpr int32_t kOpeningSoldierQuest = 131;
+constexpr int32_t kOpeningCrystalQuest = 132;
+constexpr int32_t kOpeningSoldierCount = 5;
+constexpr int32_t kOpeningEventJunk = 2;
+constexpr int32_t kOpeningEventObject = 3;
+
+// The quest-made objects raise no map event.
+bool OpeningIsQuestObject(int32_t descIndex) {
+    return (descIndex >= 110 && descIndex <= 120) || descIndex == 123 || descIndex == 136 || descIndex == 137;
+}
+
+void OpeningFreeCell(int32_t col, int32_t row) {
+    CMapEllement* cell = g_pMap->GetEllement(col, row);
+    if (!cell) return;
+    if (CBuilding* other = g_pMap->FindBuilding(cell->BuildingId))
+        other->ClearBlockedFlags();
+    else
+        cell->Blocked = 0;
+}
+
+// The ring of cells around the plot, corners left out.
+void OpeningFreeRing(const CBuilding& b, int32_t pw, int32_t ph) {
+    for (int32_t i = 0; i < pw; ++i) {
+        Point2i p = g_pMap->OffsetCell(b.Col, b.Row, i, -1);
+        OpeningFreeCell(p.x, p.y);
+        p = g_pMap->OffsetCell(b.Col, b.Row, i, ph);
+        OpeningFreeCell(p.x, p.y);
+    }
+    for (int32_t j = 0; j < ph; ++j) {
+        Point2i p = g_pMap->OffsetCell(b.Col, b.Row, -1, j);
+        OpeningFreeCell(p.x, p.y);
+        p = g_pMap->OffsetCell(b.Col, b.Row, pw, j);
+        OpeningFreeCell(p.x, p.y);
+    }
+}
+
+bool OpeningQuestRuns(const CQuest* q) { return q && q->IsActive && q->IsStarted; }
+
+void OpeningPay(const CBuilding& b, const CBuildingLevelDesc& level, int32_t type) {
+    const TArray<CResource*>& reward = level.Production;
+    for (int32_t k = 0; k < reward.count; ++k)
+        if (reward[k])
+            if (CResource* stock = g_pMap->GetResource(reward[k]->Kind)) stock->AddAmount(reward[k]->Stock);
+    if (reward.count == 0) return;
+    float x = 0.0f, y = 0.0f;
+    b.GetSpriteCentre(&x, &y);
+    g_pMap->MapEffects.Add(new CResourceEffect(1, x, y - ScaleY(10.0f), &reward, nullptr, 1.0f));
+    if (g_pMusicManager)
+        g_pMusicManager->PlaySoundAtPoint(type == kBuildingTypeJunk ? "effect_resource_junk" : "effect_resource_treasure",
+                                          static_cast<int32_t>(x + g_pMap->CameraX),
+                                          static_cast<int32_t>(y + g_pMap->CameraY));
+}
+}  // namespace
+
+void CBuilding::OpenAsJunk() {
+    const CBuildingDesc* desc = GetDesc();
+    if (!desc || !g_pMap) return;
+    g_pMap->PassabilityDirty = 1;
+    if (Level == 0) return;
+    ClearBlockedFlags();
+    OpeningFreeRing(*this, desc->PlotWidth, desc->PlotHeight);
+    g_pMap->JunkClearedOnce = 1;
+    const int32_t type = desc->TypeCode;
+    if (!OpeningIsQuestObject(DescIndex))
+        g_pMap->OnEvent(type == kBuildingTypeJunk ? kOpeningEventJunk : kOpeningEventObject);
+    const CQuest* crystalQuest = g_pMap->FindQuestById(kOpeningCrystalQuest);
+    const bool crystal = DescIndex == kOpeningCrystal && OpeningQuestRuns(crystalQuest) && !crystalQuest->IsFinished;
+    PendingRemoval = 1;
+    if (const CBuildingLevelDesc* level = GetLevelDesc()) {
+        if (crystal)
+            g_pMap->ShowFoundObject("CRYSTALL", "data\\object\\crystal.png");
+        else
+            OpeningPay(*this, *level, type);
+    }
+    if (DescIndex == kOpeningJunkPile) {
+        if (CQuest* quest = g_pMap->FindQuestById(kOpeningPileQuest)) quest->Progress = 2;
+        return;
+    }
+    if (DescIndex != kOpeningSoldier) return;
+    g_pMap->ShowFoundObject("SOLDIER", "data\\object\\soldier.png");
+    CQuest* quest = g_pMap->FindQuestById(kOpeningSoldierQuest);
+    if (!OpeningQuestRuns(quest)) return;
+    int32_t others = 0;
+    for (int32_t k = 0; k < g_pMap->Buildings.count; ++k) {
+        const CBuilding* b = g_pMap->Buildings[k];
+        if (b && b != this && b->DescIndex == kOpeningSoldier) ++others;
+    }
+    const int32_t left = kOpeningSoldierCount - others;
+    quest->Progress = left < 0 ? 0 : left > kOpeningSoldierCount ? kOpeningSoldierCount : left;
+}

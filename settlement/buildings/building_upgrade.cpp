@@ -1,0 +1,104 @@
+// Upgrade and repair: a built building goes back under construction for its next level, or for
+// the last quarter of its level after damage, paid from the stocks unless the tutorial forces it.
+#include "game/scene/scene.h"
+#include "game/tips/tip_desc.h"
+#include "game/tips/tips.h"
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
+#include "world/map.h"
+#include "world/records/science.h"
+
+namespace {
+// A repair restarts the construction at this share of the work and pays the rest of the cost.
+constexpr float kUpgradeRepairStart = 0.75f;
+constexpr float kUpgradeRepairCost = 1.0f - kUpgradeRepairStart;
+constexpr float kUpgradeCost = 1.0f;
+constexpr int32_t kUpgradeScience = 7;
+constexpr int32_t kUpgradeSecondScience = 16;
+constexpr int32_t kMapEventRepaired = 0;
+// The tutorial steps that must not stall on a refused upgrade or repair.
+constexpr const char* kUpgradeForcingTips[] = {"JUNK_REMOVE_4", "DAMAGE_2", "UPGRADE_2"};
+
+bool UpgradeIsForced() {
+    const CTipDesc* tip = g_pTips ? g_pTips->GetActiveTip() : nullptr;
+    if (!tip) return false;
+    for (const char* name : kUpgradeForcingTips)
+        if (tip->name == name) return true;
+    return false;
+}
+
+// A missing science does not block.
+bool UpgradeHasScience(int32_t id) {
+    const CScience* science = g_pMap->FindScience(id);
+    return !science || science->IsResearched();
+}
+
+// The pointer's map position, where the paid cost is shown.
+void UpgradePay(const CBuilding& b, int32_t level, float factor) {
+    const int32_t x = g_pScene ? g_pScene->mouseX : 0, y = g_pScene ? g_pScene->mouseY : 0;
+    g_pMap->PayLevelCost(static_cast<int32_t>(static_cast<float>(x) - g_pMap->CameraX),
+                         static_cast<int32_t>(static_cast<float>(y) - g_pMap->CameraY), b.DescIndex, level, factor);
+}
+
+void UpgradeRestart(CBuilding& b, float progress) {
+    b.Progress = b.ProgressStart = progress;
+    g_pMap->PushUnitsOut(b.Col, b.Row, b.GetPlotWidth(), b.GetPlotHeight());
+}
+
+float UpgradeRepairProgress(const CBuilding& b) {
+    const CBuildingLevelDesc* level = b.GetLevelDesc();
+    return level ? kUpgradeRepairStart * level->Work : b.Progress;
+}
+}  // namespace
+
+int32_t CBuilding::CanUpgrade() const {
+    if (FireLevel > 0.0f || IsDamaged()) return 0;
+    const CBuildingDesc* desc = GetDesc();
+    if (!desc || !g_pMap || desc->TypeCode == kBuildingTypeObelisk) return 0;
+    if (desc->TypeCode != kBuildingTypeJunk && desc->TypeCode != kBuildingTypeSpecialObject) {
+        if (!UpgradeHasScience(kUpgradeScience)) return 0;
+        if (Level == 1 && !UpgradeHasScience(kUpgradeSecondScience)) return 0;
+    }
+    return desc->GetLevelDesc(Level + 1) ? 1 : 0;
+}
+
+void CBuilding::Upgrade(int32_t free) {
+    if (!g_pMap) return;
+    if (free) {
+        if (!HasNextLevel()) return;
+        ++Level;
+        UpgradeRestart(*this, 0.0f);
+        return;
+    }
+    const bool forced = UpgradeIsForced();
+    if (!HasNextLevel()) return;
+    if (!CanUpgrade() && !forced) return;
+    if (!g_pMap->CanAffordBuildingLevel(DescIndex, Level + 1, kUpgradeCost) && !forced) return;
+    ++Level;
+    UpgradePay(*this, Level, kUpgradeCost);
+    UpgradeRestart(*this, 0.0f);
+    g_pMap->AssignIdleWorkers(Id);
+}
+
+void CBuilding::Repair(int32_t free) {
+    if (!IsDamaged() || !g_pMap) return;
+    if (free) {
+        Damaged = 0;
+        UpgradeRestart(*this, UpgradeRepairProgress(*this));
+        g_pMap->OnEvent(kMapEventRepaired);
+        return;
+    }
+    const bool forced = UpgradeIsForced();
+    if (!g_pMap->CanAffordBuildingLevel(DescIndex, Level, kUpgradeRepairCost) && !forced) return;
+    UpgradePay(*this, Level, kUpgradeRepairCost);
+    Damaged = 0;
+    UpgradeRestart(*this, UpgradeRepairProgress(*this));
+    g_pMap->AssignIdleWorkers(Id);
+    g_pMap->OnEvent(kMapEventRepaired);
+}
+
+void CBuilding::Repaired() {
+    Damaged = 0;
+    if (g_pMap) g_pMap->OnEvent(kMapEventRepaired);
+}

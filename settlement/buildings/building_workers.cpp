@@ -1,0 +1,149 @@
+// A building's workers: when it can work, who is taken on and sent away, and the sums over its
+// workers and builders that its step uses.
+#include <cmath>
+
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
+#include "settlement/units/unit.h"
+#include "world/map.h"
+
+namespace {
+// The villager of an id when it exists and works here.
+CUnit* WorkersFindOwn(const CBuilding& b, int32_t id) {
+    CUnit* u = g_pMap ? g_pMap->FindUnit(id) : nullptr;
+    return u && u->WorkBuildingId == b.Id ? u : nullptr;
+}
+
+bool WorkersIsPlaying(const CUnit& u, int32_t action) { return u.Action == action && u.OverlayAction < 0; }
+
+// A worker sent away that was at work chooses its next step at once.
+void WorkersRelease(CUnit& u) {
+    u.WorkBuildingId = -1;
+    if (u.Job != 0) return;
+    u.Phase = 0;
+    u.StepPending = 0;
+    if (!u.NextAction()) u.MeetUnit();
+}
+
+constexpr int32_t kWorkersActionBuild = 4;
+constexpr int32_t kWorkersActionWork = 18;
+constexpr int32_t kWorkersCarrierProfession = 3;
+}  // namespace
+
+int32_t CBuilding::IsReadyForWork() const {
+    return !IsDamaged() && FireLevel <= 0.0f && Connection != 0 && IsBuilt() ? 1 : 0;
+}
+
+int32_t CBuilding::IsWorking() const { return Workers.count > 0 && IsReadyForWork() ? 1 : 0; }
+
+int32_t CBuilding::AddWorkers(int32_t unitId) {
+    if (!IsBuilt() || !g_pMap) return 0;
+    const int32_t capacity = GetWorkerCapacity();
+    if (CMap::IsHouseType(GetType()) || Workers.count >= capacity) return 0;
+    const int32_t profession = GetWorkerKind();
+    if (unitId >= 0) {
+        CUnit* u = g_pMap->FindUnit(unitId);
+        if (!u || u->WorkBuildingId >= 0 || u->GetKind() != profession) return 0;
+        Workers.Add(u->Id);
+        u->WorkBuildingId = Id;
+        return 1;
+    }
+    while (Workers.count < capacity) {
+        CUnit* u = g_pMap->FindUnit(g_pMap->FindUnitWithoutWork(profession));
+        if (!u) break;
+        Workers.Add(u->Id);
+        u->WorkBuildingId = Id;
+    }
+    return 1;
+}
+
+void CBuilding::ReleaseWorkers() {
+    if (CMap::IsHouseType(GetType())) return;
+    for (int32_t k = 0; k < Workers.count; ++k)
+        if (CUnit* u = WorkersFindOwn(*this, Workers[k])) WorkersRelease(*u);
+    Workers.Clear();
+}
+
+int32_t CBuilding::AreAllBuildersPresent() const {
+    if (Builders.count < GetBuilderCapacity() || !g_pMap) return 0;
+    for (int32_t k = 0; k < Builders.count; ++k) {
+        const CUnit* u = g_pMap->FindUnit(Builders[k]);
+        if (!u) continue;
+        if (!IsDoorStep(u->Col, u->Row, u->SubCol, u->SubRow, u->PlaceCol, u->PlaceRow, u->PlaceSubCol,
+                        u->PlaceSubRow))
+            return 0;
+    }
+    return 1;
+}
+
+int32_t CBuilding::HasWorkerAtWork() const {
+    for (int32_t k = 0; k < Workers.count && g_pMap; ++k) {
+        const CUnit* u = g_pMap->FindUnit(Workers[k]);
+        if (u && WorkersIsPlaying(*u, kWorkersActionWork)) return 1;
+    }
+    return 0;
+}
+
+int32_t CBuilding::HasRevoltingWorker() const {
+    for (int32_t k = 0; k < Workers.count && g_pMap; ++k) {
+        const CUnit* u = g_pMap->FindUnit(Workers[k]);
+        if (u && (u->Job == 2 || u->Job == 3)) return 1;
+    }
+    return 0;
+}
+
+float CBuilding::WorkersEfficiency() const {
+    float sum = 0.0f;
+    int32_t n = 0;
+    for (int32_t k = 0; k < Workers.count && g_pMap; ++k) {
+        const CUnit* u = g_pMap->FindUnit(Workers[k]);
+        if (!u || !WorkersIsPlaying(*u, kWorkersActionWork)) continue;
+        sum += u->SpeedFactor;
+        ++n;
+    }
+    return n > 0 ? sum / static_cast<float>(n) : 1.0f;
+}
+
+float CBuilding::BuildersPower() const {
+    float sum = 0.0f;
+    for (int32_t k = 0; k < Builders.count && g_pMap; ++k) {
+        const CUnit* u = g_pMap->FindUnit(Builders[k]);
+        if (u && WorkersIsPlaying(*u, kWorkersActionBuild)) sum += u->SpeedFactor;
+    }
+    return sum;
+}
+
+void CBuilding::PickWorkPlace(Point2i* cell, Point2i* sub) const {
+    const CBuildingLevelDesc* level = GetLevelDesc();
+    if (!level || !cell || !sub || !g_pMap) return;
+    Point2i offset(0, 0);
+    level->RandomWorkPlace(&offset, sub);
+    *cell = g_pMap->OffsetCell(Col, Row, offset.x, offset.y);
+}
+
+int32_t CBuilding::IsWorkPlace(int32_t col, int32_t row, int32_t subCol, int32_t subRow) const {
+    const CBuildingDesc* desc = GetDesc();
+    if (!desc || !g_pMap) return 0;
+    const Point2i d = g_pMap->GetCellDelta(Col, Row, col, row);
+    return desc->HasWorkPlace(Level, d.x, d.y, subCol, subRow);
+}
+
+int32_t CBuilding::FindNearestCarrier(int32_t kind) const {
+    if (!g_pMap) return -1;
+    const int32_t workshopType = kind == 14 ? 14 : kind == 8 ? 25 : -1;
+    int32_t best = -1;
+    float bestDistance = 0.0f;
+    for (int32_t k = 0; k < g_pMap->Units.count; ++k) {
+        const CUnit* u = g_pMap->Units[k];
+        if (!u || u->GetKind() != kWorkersCarrierProfession || u->Job != 0 || u->Phase != 2) continue;
+        const CBuilding* work = g_pMap->FindBuilding(u->WorkBuildingId);
+        if (!work || work->GetType() != workshopType) continue;
+        const Vector2f at = g_pMap->CellToScreen(u->Col, u->Row);
+        const float distance = std::hypot(at.x - CenterX, at.y - CenterY);
+        if (best < 0 || distance < bestDistance) {
+            best = u->Id;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}

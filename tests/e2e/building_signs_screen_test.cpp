@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "engine/graphics/gr_device.h"
+#include "engine/graphics/gr_draw.h"
+#include "game/scene/scene.h"
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/fire_desc.h"
+#include "tests/e2e/e2e_support.h"
+#include "tests/engine/graphics/back_buffer.h"
+#include "world/map.h"
+
+namespace {
+
+// The demo start level's buildings in trouble, drawn through OpenGL: a site with its stage and
+// percent, work buildings with their smoke, a damaged one with its sign, a burning one in flames
+// and one that no road reaches.
+class BuildingSignsScreenTest : public DemoLevelTest {
+protected:
+    BuildingSignsScreenTest() : DemoLevelTest(u"building signs") {}
+};
+
+TEST_F(BuildingSignsScreenTest, SitesBodiesPartsSignsAndFlames) {
+    CMap& map = *g_pMap;
+    CBuilding* burning = nullptr;
+    CBuilding* damaged = nullptr;
+    CBuilding* site = nullptr;
+    int32_t unconnected = 0;
+    // The world's recount names the city hall that road links lead to.
+    for (int32_t k = 0; k < map.Buildings.count; ++k)
+        if (map.Buildings[k]->GetType() == 6) map.CityHallId = map.Buildings[k]->Id;
+    for (int32_t k = 0; k < map.Buildings.count; ++k) {
+        CBuilding* b = map.Buildings[k];
+        b->UpdateConnection();
+        if (b->FireLevel > 0.0f) burning = b;
+        if (b->IsDamaged()) damaged = b;
+        if (!b->IsBuilt() && b->GetType() != 9 && b->Builders.count == 0) site = b;
+        if (b->Connection == 0) ++unconnected;
+        const CBuildingLevelDesc* level = b->GetLevelDesc();
+        if (b->IsBuilt() && level && level->RunAnimations.count > 0) {
+            b->RunAnimAlpha = 1.0f;
+            b->RunAnimTime = 1.5f;
+        }
+    }
+    ASSERT_NE(burning, nullptr);
+    ASSERT_NE(damaged, nullptr);
+    ASSERT_NE(site, nullptr);
+    EXPECT_GE(unconnected, 1);
+    for (int32_t k = 0; k < 4; ++k) burning->AddFireEffect();
+    for (int32_t k = 0; k < burning->FireSprites.count; ++k) {
+        burning->FireSprites[k]->Strength = 1.0f;
+        burning->FireSprites[k]->Phase = 0.2f * static_cast<float>(k);
+    }
+    damaged->BobPhase = 0.25f;
+    map.CameraX = 512.0f - burning->AnchorX;
+    map.CameraY = 420.0f - burning->AnchorY;
+    g_pScene->mouseX = 10;
+    g_pScene->mouseY = 740;
+    g_pScene->undrawnTime = 0.0f;
+
+    grBeginFrame();
+    grDrawRect(0, 0, 1024, 768, 0xFF000000);
+    map.Draw(1.0f);
+    grPresent(nullptr, nullptr);
+    EXPECT_TRUE(golden::MatchesGolden(golden::BackBuffer(), "building_signs", 12, 400));
+    for (const std::string& line : Problems()) ADD_FAILURE() << line;
+}
+
+}  // namespace

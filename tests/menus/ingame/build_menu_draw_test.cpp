@@ -1,0 +1,206 @@
+#include "tests/menus/ingame/build_menu_fixture.h"
+
+#include <algorithm>
+
+#include "engine/files/ini_cache.h"
+
+namespace {
+
+using hud_test::Quad;
+using ingame_test::KindSpec;
+
+class BuildMenuDrawTest : public ingame_test::ShopTest {
+protected:
+    // The glyph quads of one character, in drawing order.
+    static std::vector<Quad> Glyphs(const std::vector<Quad>& quads, char c) {
+        std::vector<Quad> out;
+        for (const Quad& q : quads)
+            if (q.glyph == c) out.push_back(q);
+        return out;
+    }
+    static uint32_t Rgb(const Quad& q) { return q.colour & 0xFFFFFF; }
+    std::vector<Quad> DrawShop(CBuildMenu* shop) {
+        Frame();
+        shop->Draw();
+        return Quads();
+    }
+};
+
+TEST_F(BuildMenuDrawTest, FiveCostItemsGrowTheGridUpwardAndTheNumbersTellWhatIsCovered) {
+    TownStands();
+    AddIdleBuilders(2);
+    map_.GetResource(12)->Stock = 3;  // item 4 asks for 5 of kind 12: not covered
+    AddKind({.typeCode = 23,
+             .builders = 3,
+             .cost = {CResource(9, 1), CResource(10, 2), CResource(11, 4), CResource(13, 6), CResource(12, 5)}});
+    CBuildMenu* shop = OpenShop();
+    const std::vector<Quad> quads = DrawShop(shop);
+    const auto builders = Glyphs(quads, '3');
+    const auto item0 = Glyphs(quads, '1'), item1 = Glyphs(quads, '2'), item2 = Glyphs(quads, '4');
+    const auto item3 = Glyphs(quads, '6'), item4 = Glyphs(quads, '5');
+    for (const auto* g : {&builders, &item0, &item1, &item2, &item3, &item4}) ASSERT_EQ(g->size(), 1u);
+    // Bottom row: the builders and item 0; then items 1 and 2; items 3 and 4 on top.
+    EXPECT_EQ(builders[0].y1, item0[0].y1);
+    EXPECT_EQ(item1[0].y1, item2[0].y1);
+    EXPECT_EQ(item3[0].y1, item4[0].y1);
+    EXPECT_FLOAT_EQ(item0[0].y1 - item1[0].y1, 27.0f);
+    EXPECT_FLOAT_EQ(item1[0].y1 - item3[0].y1, 27.0f);
+    EXPECT_FLOAT_EQ(item0[0].x1 - builders[0].x1, 60.0f);
+    EXPECT_EQ(item1[0].x1, builders[0].x1);
+    EXPECT_EQ(item4[0].x1, item0[0].x1);
+    // 3 builders with 2 idle: red, though the buy button is disabled for that reason too.
+    EXPECT_EQ(Rgb(builders[0]), 0xFF0000u);
+    EXPECT_EQ(Rgb(item0[0]), 0x00FF00u);
+    EXPECT_EQ(Rgb(item4[0]), 0xFF0000u);
+    EXPECT_EQ(builders[0].colour >> 24, 255u);
+    EXPECT_EQ(Buy(shop, 0)->enabled, 0);
+    EXPECT_EQ(OfPicture(quads, framePicture_).size(), 1u);
+}
+
+TEST_F(BuildMenuDrawTest, RedAndLockedCardsLook) {
+    AddScience(7, false);
+    const int32_t card = Picture("building/card.png", 60, 60);
+    const int32_t lockedCard = Picture("building/card_locked.png", 60, 60);
+    // Without a city hall the first card is red; the second waits for its science.
+    const int32_t red = AddKind({.typeCode = 23, .cost = {CResource(9, 2)}});
+    const int32_t locked = AddKind({.typeCode = 23, .scienceId = 7, .cost = {CResource(9, 2)}});
+    for (int32_t kind : {red, locked}) {
+        map_.BuildingDescs[kind]->CardPictureId = card;
+        map_.BuildingDescs[kind]->CardPicture2Id = lockedCard;
+    }
+    map_.BuildMenuTab = 0;
+    CBuildMenu* shop = OpenShop();
+    ASSERT_EQ(shop->kinds.count, 2);
+    ASSERT_EQ(shop->kinds[0], red);
+    const std::vector<Quad> quads = DrawShop(shop);
+    const auto redFrames = OfPicture(quads, redPicture_), lockedFrames = OfPicture(quads, lockedPicture_);
+    ASSERT_EQ(redFrames.size(), 1u);
+    ASSERT_EQ(lockedFrames.size(), 1u);
+    EXPECT_EQ(redFrames[0].x1, 95.0f);
+    EXPECT_EQ(lockedFrames[0].x1, 95.0f + 225.0f);
+    EXPECT_TRUE(OfPicture(quads, framePicture_).empty());
+    const auto cards = OfPicture(quads, card), lockedCards = OfPicture(quads, lockedCard);
+    ASSERT_EQ(cards.size(), 1u);
+    ASSERT_EQ(lockedCards.size(), 1u);
+    EXPECT_EQ(cards[0].x1, std::trunc(95.0f + (153 - 60) / 2.0f));
+    EXPECT_EQ(cards[0].y1, std::trunc(437.0f + (212 - 60) / 2.0f - 30.0f));
+    const auto keys = OfPicture(quads, keyPicture_);
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(keys[0].x1, 225.0f + 169.0f);
+    EXPECT_EQ(keys[0].y1, 443.0f);
+    // Numbers: the red card's as usual, the locked card's grey at half alpha.
+    const auto twos = Glyphs(quads, '2');
+    ASSERT_EQ(twos.size(), 2u);
+    EXPECT_EQ(twos[0].colour, 0xFF00FF00u);
+    EXPECT_EQ(twos[1].colour, 0x7FC8C8C8u);
+}
+
+TEST_F(BuildMenuDrawTest, ANewKindIsSeenOnlyOnceTheShopIsOpenAndMarksItsOwnTab) {
+    TownStands();
+    const int32_t kind = AddKind({.typeCode = 41});
+    AddKind({.typeCode = 8});
+    map_.BuildingDescs[kind]->IsNew = 1;
+    map_.BuildMenuTab = 0;
+    auto* shop = static_cast<CBuildMenu*>(scene_->OpenMenu(MENU_TYPE_BUILD));
+    ASSERT_NE(shop, nullptr);
+    shop->Update(0.1f);
+    std::vector<Quad> quads = DrawShop(shop);
+    EXPECT_EQ(OfPicture(quads, newPicture_).size(), 1u);  // the mark shows while fading in
+    EXPECT_EQ(map_.BuildingDescs[kind]->NewSeen, 0);
+    const auto small = OfPicture(quads, newSmallPicture_);
+    ASSERT_EQ(small.size(), 1u);  // tab 3 only, not tab 0 which lists it too
+    EXPECT_EQ(small[0].x1, 264.0f + 300.0f - 9.0f);
+    EXPECT_EQ(small[0].y1, 363.0f - 4.0f);
+    shop->Update(1.0f);
+    DrawShop(shop);
+    EXPECT_EQ(map_.BuildingDescs[kind]->NewSeen, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class BuildMenuPanelTest : public ingame_test::ShopTest {
+protected:
+    void SetUp() override {
+        ShopTest::SetUp();
+        const char* pieces[] = {"tile_left_top",    "tile_middle_top",    "tile_right_top",
+                                "tile_left_middle", "tile_center",        "tile_right_middle",
+                                "tile_left_bottom", "tile_middle_bottom", "tile_right_bottom"};
+        for (const char* p : pieces) WritePicture(std::string("data/hint/") + p + ".png", 8, 8);
+        rightTop_ = scene_->FindOrAddTexture("data\\hint\\tile_right_top.png", 0);
+        leftTop_ = scene_->FindOrAddTexture("data\\hint\\tile_left_top.png", 0);
+    }
+    int32_t rightTop_ = -1, leftTop_ = -1;
+};
+
+TEST_F(BuildMenuPanelTest, AHoveredCardShowsItsPanelOnItsTopEdgeKeptOnTheScreen) {
+    WriteTexts("", "[ShopMenu]\r\nSHOP_MENU_HINT_TEXT_2=GIVES\r\nSHOP_MENU_HINT_TEXT_14=SCIENCE %d\r\n"
+                   "[BuildingText]\r\nSHORT=SCHOOL\r\nLONG=" + std::string(40, 'W') + "\r\n");
+    iniFreeAll();
+    TownStands();
+    for (int32_t k = 0; k < 4; ++k) {
+        const int32_t kind = AddKind({.typeCode = 23});
+        map_.BuildingDescs[kind]->NameTextId = scene_->AddText(k == 3 ? "LONG" : "SHORT", "BuildingText");
+    }
+    CBuildMenu* shop = OpenShop();
+    ASSERT_EQ(shop->kinds.count, 4);
+    // Slot 0: a short panel centred over the card at x 171, standing on its top edge at 437.
+    shop->cardFade[0].highlight = 1.0f;
+    std::vector<hud_test::Quad> quads;
+    Frame();
+    shop->Draw();
+    quads = Quads();
+    const auto lefts = OfPicture(quads, leftTop_), rights = OfPicture(quads, rightTop_);
+    ASSERT_EQ(lefts.size(), 1u);
+    ASSERT_EQ(rights.size(), 1u);
+    EXPECT_NEAR((lefts[0].x1 + rights[0].x2) / 2.0f, 171.0f, 1.0f);
+    // A value line of a school: "SCIENCE 50".
+    EXPECT_NE(TextOf(quads).find("SCIENCE 50"), std::string::npos);
+    EXPECT_NE(TextOf(quads).find("GIVES"), std::string::npos);
+
+    // Slot 3 with a long name: pushed left to end at the screen's edge.
+    shop->cardFade[0].highlight = 0.0f;
+    shop->cardFade[3].highlight = 1.0f;
+    Frame();
+    shop->Draw();
+    quads = Quads();
+    const auto edge = OfPicture(quads, rightTop_);
+    ASSERT_EQ(edge.size(), 1u);
+    EXPECT_EQ(edge[0].x2, 1024.0f);
+}
+
+}  // namespace
+
+namespace {
+
+class BuildMenuHintTest : public ingame_test::ShopTest {};
+
+TEST_F(BuildMenuHintTest, ABuyButtonsHintSaysWhatStandsInTheWay) {
+    WriteTexts("", "[ShopMenu]\r\nSHOP_MENU_BTN_HINT_NO_CITY_HALL=NO HALL\r\n"
+                   "SHOP_MENU_BTN_HINT_NO_SCIENCE=LEARN %s\r\n[Science]\r\nFIRE=FIRE\r\n");
+    iniFreeAll();
+    AddScience(7, false);
+    map_.FindScience(7)->TitleTextId = scene_->AddText("FIRE", "Science");
+    AddKind({.typeCode = 23, .scienceId = 7});
+    CBuildMenu* shop = OpenShop();
+    CControl* buy = Buy(shop, 0);
+    buy->hintAlpha = 1.0f;
+    struct Case {
+        int32_t cityHalls;
+        const char* text;
+    };
+    for (const Case& c : {Case{0, "NO HALL"}, Case{1, "LEARN FIRE"}}) {
+        SetFinished(6, c.cityHalls);
+        SetFinished(0, 1);
+        Frame();
+        DrawBuildMenuCardHint(buy, 1.0f);
+        EXPECT_NE(TextOf(Quads()).find(c.text), std::string::npos) << c.text;
+    }
+    buy->hintAlpha = 0.0f;
+    Frame();
+    DrawBuildMenuCardHint(buy, 1.0f);
+    EXPECT_TRUE(Quads().empty());
+}
+
+}  // namespace

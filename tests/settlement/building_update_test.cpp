@@ -1,0 +1,257 @@
+// The building step: construction by the builders' power, the science a site finds, a forest
+// clearing's felling, the zone rings, the animation clocks' sounds, and the quest sign and hint.
+#include "game/effects/particle_effect.h"
+#include "game/scene/well_known_resources.h"
+#include "settlement/buildings/building_animation.h"
+#include "tests/settlement/building_sound_log.h"
+#include "tests/settlement/building_work_fixture.h"
+#include "world/records/condition_desc.h"
+#include "world/records/quest.h"
+#include "world/records/science.h"
+#include "world/scenery/tree.h"
+
+class BuildingUpdateTest : public BuildingWorkTest {
+protected:
+    CTree* PlantTree(int32_t col, int32_t row, int32_t a, int32_t b) {
+        CMapInnerEllement* sub = map_.GetEllement(col, row)->GetInnerEllement(a, b);
+        sub->Tree = new CTree();
+        sub->Tree->Age = 120.0f;
+        map_.GetEllement(col, row)->RebuildTreeList();
+        return sub->Tree;
+    }
+};
+
+TEST_F(BuildingUpdateTest, BuildersAddTheirSpeedUnlessTheGameWaitsForTheReader) {
+    const int32_t kind = AddKind(8, 2, 1, 10.0f);
+    CBuilding* slow = Place(kind, 2, 2, false);
+    CBuilding* fast = Place(kind, 5, 5, false);
+    AddWorker(slow, 0, 0, 4, 1.0f);
+    AddWorker(fast, 0, 0, 4, 2.0f);
+    CUnit* elsewhere = AddWorker(fast, 0, 0, 4, 5.0f);
+    elsewhere->WorkBuildingId = slow->Id;  // sent on: dropped from the site
+    slow->Update(0.5f);
+    fast->Update(0.5f);
+    EXPECT_FLOAT_EQ(slow->Progress, 0.5f);
+    EXPECT_FLOAT_EQ(fast->Progress, 1.0f);
+    EXPECT_EQ(fast->Builders.count, 1);
+
+    BuildingTipLog tips;
+    tips.SetActive("ANY_TIP");
+    fast->Update(0.5f);
+    EXPECT_FLOAT_EQ(fast->Progress, 1.0f);
+    tips.SetActive(nullptr);
+    fast->Update(0.25f);
+    EXPECT_FLOAT_EQ(fast->Progress, 1.5f);
+}
+
+TEST_F(BuildingUpdateTest, TheSiteDustStandsAlongThePlotsSides) {
+    for (int32_t k = 0; k < kPyroSlotCount; ++k) g_particleSlots[k] = 100 + k;
+    const int32_t kind = AddKind(8, 2, 1, 10.0f, 1, {}, {}, 3, 2);
+    CBuilding* b = Place(kind, 4, 6, false);
+    b->CreateSiteEffects();
+    ASSERT_EQ(b->SiteEffects.count, 3);
+    const Point2i far = map_.OffsetCell(4, 6, 2, 1);
+    const Vector2f f = map_.CellToScreen(far.x, far.y), o = map_.CellToScreen(4, 6);
+    struct Want {
+        int32_t slot;
+        float x, y;
+    };
+    const Want wants[3] = {{kPyroRepairDustCenter3, (o.x - f.x) / 2.0f, (o.y - f.y) / 2.0f - 16.0f},
+                           {kPyroRepairDustLeft3, -3.0f * 64.0f / 4.0f, -4.0f * 32.0f / 4.0f},
+                           {kPyroRepairDustRight2, 2.0f * 64.0f / 4.0f, -3.0f * 32.0f / 4.0f}};
+    for (int32_t k = 0; k < 3; ++k) {
+        auto* dust = dynamic_cast<CParticleEffect*>(b->SiteEffects[k]);
+        ASSERT_NE(dust, nullptr);
+        EXPECT_EQ(dust->descIndex, 100 + wants[k].slot) << k;
+        EXPECT_FLOAT_EQ(dust->x, wants[k].x) << k;
+        EXPECT_FLOAT_EQ(dust->y, wants[k].y) << k;
+        EXPECT_EQ(dust->emitDuration, 1.0f);
+    }
+    const Vector2f tip = b->GetFrontTip();
+    EXPECT_FLOAT_EQ(tip.y, f.y + 16.0f);
+
+    CBuilding* single = Place(AddKind(8, 2), 1, 1, false);
+    single->CreateSiteEffects();
+    ASSERT_EQ(single->SiteEffects.count, 1);
+    EXPECT_EQ(dynamic_cast<CParticleEffect*>(single->SiteEffects[0])->descIndex, 100 + kPyroRepairDustCenter1);
+}
+
+TEST_F(BuildingUpdateTest, ASiteCrossingItsMarkFindsTheCheapestScienceOnce) {
+    while (map_.BuildingDescs.count < 36) AddKind(8, 2, 1, 50.0f);
+    for (const auto& [id, cost] : {std::pair{4, 30}, std::pair{9, 12}}) {
+        auto* s = new CScience();
+        s->Id = id;
+        s->PointsCost = cost;
+        map_.AddScience(s);
+    }
+    BuildingSoundLog sounds;
+    CBuilding* b = Place(35, 2, 2, false);
+    AddWorker(b, 0, 0, 4, 1.0f);
+    b->Progress = 29.5f;
+    b->Update(0.5f);
+    EXPECT_EQ(map_.ResearchScienceId2, 9);
+    EXPECT_FLOAT_EQ(map_.ResearchTimer2, 4.0f);
+    EXPECT_EQ(map_.ScreenEffects.count, 1);
+    EXPECT_EQ(sounds.played(), std::vector<std::string>{"science_found"});
+    map_.ResearchTimer2 = 0.0f;
+    b->Update(0.5f);  // already past the mark
+    EXPECT_EQ(map_.ScreenEffects.count, 1);
+
+    CBuilding* other = Place(34, 5, 5, false);  // no mark of its own
+    AddWorker(other, 0, 0, 4, 1.0f);
+    other->Progress = 29.5f;
+    other->Update(0.5f);
+    EXPECT_EQ(map_.ScreenEffects.count, 1);
+}
+
+TEST_F(BuildingUpdateTest, AForestClearingFellsATreeEveryStepOfItsWork) {
+    const int32_t kind = AddKind(9, 2, 1, 11.0f);
+    CBuilding* b = Place(kind, 3, 3, false);
+    CTree* trees[4] = {PlantTree(3, 3, 0, 0), PlantTree(3, 3, 0, 1), PlantTree(3, 3, 1, 0), PlantTree(3, 3, 1, 1)};
+    struct Case {
+        float progress;
+        int32_t falling;
+    };
+    for (const Case& c : {Case{1.9f, 0}, Case{2.0f, 1}, Case{3.9f, 1}, Case{4.0f, 2}, Case{8.0f, 4}}) {
+        b->Progress = c.progress;
+        b->FellTrees();
+        int32_t falling = 0;
+        for (CTree* t : trees) falling += t->Shake > 0.0f ? 1 : 0;
+        EXPECT_EQ(falling, c.falling) << c.progress;
+    }
+    for (CTree* t : trees) {
+        EXPECT_EQ(t->ChopsLeft, 0);
+        EXPECT_EQ(t->LieTime, 20.0f);
+        EXPECT_TRUE(t->ShakeSign == 1 || t->ShakeSign == -1);
+    }
+    b->Progress = 10.0f;  // the last unit: every tree lies one second at most
+    b->FellTrees();
+    for (CTree* t : trees) EXPECT_EQ(t->LieTime, 1.0f);
+}
+
+TEST_F(BuildingUpdateTest, AZoneOpensRingByRing) {
+    const int32_t untagged = AddKind(40, 6);
+    CBuilding* b = Place(untagged, 4, 8);
+    EXPECT_EQ(b->OpenZoneRing(1), 12);  // every cell matches tag 0: the corners count twice
+
+    const int32_t kind = AddKind(40, 6);
+    map_.BuildingDescs[kind]->ZoneTag = 3;
+    for (int32_t k = 0; k < map_.Cells.count; ++k) map_.Cells[k]->ZoneTag = 3;
+    CBuilding* obelisk = Place(kind, 4, 8);
+    EXPECT_EQ(obelisk->OpenZoneRing(1), 8);
+    EXPECT_EQ(map_.GetEllement(4, 8)->ZoneTag, 3);
+    EXPECT_EQ(map_.GetEllement(3, 7)->ZoneTag, 0);
+    EXPECT_EQ(map_.GetEllement(5, 9)->ZoneTag, 0);
+    for (int32_t k = 0; k < map_.Cells.count; ++k) map_.Cells[k]->ZoneTag = 3;
+
+    // One step from 0.9 to past 2: only the ring of radius 2 opens.
+    obelisk->ZoneOpening = 1;
+    obelisk->ZoneRadius = 0.9f;
+    obelisk->ZoneSpeed = 12.0f;
+    map_.PassabilityDirty = map_.CloudLayerDirty = 0;
+    obelisk->Update(0.1f);
+    EXPECT_EQ(static_cast<int32_t>(obelisk->ZoneRadius), 2);
+    EXPECT_EQ(map_.GetEllement(3, 7)->ZoneTag, 3);
+    EXPECT_EQ(map_.GetEllement(2, 6)->ZoneTag, 0);
+    EXPECT_EQ(map_.GetEllement(6, 10)->ZoneTag, 0);
+    EXPECT_EQ(map_.PassabilityDirty, 1);
+    EXPECT_EQ(map_.CloudLayerDirty, 1);
+
+    // Past ten cells the rest of the zone opens at once.
+    obelisk->ZoneRadius = 9.99f;
+    obelisk->Update(0.1f);
+    EXPECT_EQ(obelisk->ZoneOpening, 0);
+    EXPECT_EQ(obelisk->ZoneRadius, 0.0f);
+    EXPECT_EQ(map_.GetEllement(4, 8)->ZoneTag, 0);
+}
+
+TEST_F(BuildingUpdateTest, TheWorkerClockSoundsThroughItsWrap) {
+    const int32_t kind = AddKind(8, 2);
+    CBuildingLevelDesc* level = map_.BuildingDescs[kind]->Levels[0];
+    level->WorkerAnimPeriod = 1.0f;
+    level->RunAnimPeriod = 100.0f;
+    for (const auto& [name, start] : {std::pair{"late", 0.9f}, std::pair{"early", 0.05f}, std::pair{"", 0.5f}}) {
+        auto* part = new CBuildingAnimation();
+        part->SoundName = name;
+        part->StartTime = start - 0.01f;
+        part->SoundDelay = 0.01f;
+        level->WorkerAnimations.Add(part);
+    }
+    CBuilding* b = Place(kind, 2, 2);
+    b->AnchorX = 512.0f;  // its picture centre in the middle of the screen
+    b->AnchorY = 384.0f;
+    AddWorker(b, 2, 0, 18, 1.0f);
+    BuildingSoundLog sounds;
+    b->WorkerAnimTime = 0.2f;
+    b->Update(0.3f);
+    EXPECT_TRUE(sounds.played().empty());
+    b->WorkerAnimTime = 0.8f;
+    b->Update(0.3f);
+    EXPECT_EQ(sounds.played(), (std::vector<std::string>{"late", "early"}));
+    EXPECT_NEAR(b->WorkerAnimTime, 0.1f, 1e-5f);
+    EXPECT_FLOAT_EQ(b->WorkerAnimAlpha, 1.0f);
+
+    // Burning: no run animation, and the worker picture goes.
+    b->FireLevel = 5.0f;
+    b->RunAnimAlpha = 1.0f;
+    b->Update(0.1f);
+    EXPECT_FLOAT_EQ(b->RunAnimAlpha, 0.8f);
+    EXPECT_EQ(b->WorkerAnimAlpha, 0.0f);
+}
+
+TEST_F(BuildingUpdateTest, AnExpiringQuestTakesItsSignAndTheHintWaitsASecond) {
+    auto* quest = new CQuest();
+    quest->Id = 12;
+    quest->IsGenerated = 1;
+    quest->AcceptTimeLeft = 0.2f;
+    map_.Quests.Add(quest);
+    CBuilding* b = Place(AddKind(8, 2), 2, 2);
+    b->SetLinkedQuest(12);
+    b->QuestSignAlpha = 1.0f;
+    b->IsSelected = 1;
+    b->Update(0.1f);
+    EXPECT_FLOAT_EQ(b->QuestSignAlpha, 0.4f);
+    EXPECT_EQ(b->IsSelected, 0);
+    quest->AcceptTimeLeft = 0.0f;
+    b->Update(0.1f);
+    EXPECT_EQ(b->QuestSignAlpha, 0.0f);
+    EXPECT_EQ(b->LinkedQuestId, -1);
+
+    b->IsHovered = 1;
+    b->TooltipX = 5;
+    for (int32_t k = 0; k < 9; ++k) b->Update(0.1f);
+    EXPECT_EQ(b->TooltipAlpha, 0.0f);
+    EXPECT_EQ(b->TooltipX, -1);
+    b->Update(0.2f);
+    EXPECT_FLOAT_EQ(b->HoverTime, 1.0f);
+    EXPECT_FLOAT_EQ(b->TooltipAlpha, 0.4f);
+}
+
+TEST_F(BuildingUpdateTest, AMetObeliskGrowsALevelAndStartsItsZone) {
+    const int32_t kind = AddKind(40, 6, 2);
+    map_.BuildingDescs[kind]->FocusX = 3;
+    map_.BuildingDescs[kind]->FocusY = 4;
+    CBuilding* b = Place(kind, 4, 8);
+    b->Condition = new CConditionDesc();  // an empty condition holds
+    BuildingSoundLog sounds;
+    b->Update(0.1f);
+    EXPECT_EQ(b->Condition, nullptr);
+    EXPECT_EQ(b->Level, 1);
+    EXPECT_EQ(b->ZoneOpening, 1);
+    EXPECT_EQ(map_.CameraTargetX, 3.0f);
+    EXPECT_EQ(map_.CameraTargetY, 4.0f);
+    EXPECT_EQ(map_.MapEffects.count, 1);
+}
+
+TEST_F(BuildingUpdateTest, SitesOfTheTempleGroundAreCountedForTheWorld) {
+    while (map_.BuildingDescs.count < 57) AddKind(8, 2);
+    map_.GetEllement(2, 2)->TerrainType = 15;
+    map_.GetEllement(5, 5)->TerrainType = 15;
+    map_.GetEllement(7, 7)->TerrainType = 15;
+    Place(48, 2, 2)->Update(0.1f);
+    Place(55, 5, 5)->Update(0.1f);
+    Place(47, 7, 7)->Update(0.1f);  // not one of the counted descriptions
+    Place(50, 3, 9)->Update(0.1f);  // not on terrain 15
+    EXPECT_EQ(map_.Terrain15SiteCounting, 2);
+    EXPECT_EQ(map_.Terrain15SiteCount, 0);
+}
