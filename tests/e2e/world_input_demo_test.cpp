@@ -91,6 +91,17 @@ TEST_F(WorldInputDemoTest, AWoodRoadIsLaidInThreePiecesEachPaidFor) {
     const int32_t roadKind = map.PlacementDesc;
     ASSERT_GE(roadKind, 0);
     ASSERT_EQ(map.BuildingDescs[roadKind]->TypeCode, 33);
+    TArray<CResource*> cost;
+    int32_t builders = -1;
+    map.GetLevelCost(roadKind, 0, &builders, &cost, 1.0f);
+    ASSERT_GT(cost.count, 0) << "a wood road costs nothing";
+    std::vector<int32_t> before;
+    for (int32_t k = 0; k < cost.count; ++k) {
+        const CResource* stock = map.GetResource(cost[k]->Kind);
+        ASSERT_NE(stock, nullptr);
+        ASSERT_GE(stock->Stock, 3 * cost[k]->Stock) << "kind " << cost[k]->Kind;
+        before.push_back(stock->Stock);
+    }
     const int32_t buildings = map.Buildings.count;
     for (const Point2i& cell : cells) {
         const Point2i at = CellCentreOnScreen(map, cell.x, cell.y);
@@ -98,6 +109,11 @@ TEST_F(WorldInputDemoTest, AWoodRoadIsLaidInThreePiecesEachPaidFor) {
         EXPECT_EQ(map.PlacementDesc, roadKind) << "the next piece follows at once";
     }
     EXPECT_EQ(map.Buildings.count, buildings + 3);
+    // Each piece was paid for when it was laid.
+    for (int32_t k = 0; k < cost.count; ++k) {
+        EXPECT_EQ(map.GetResource(cost[k]->Kind)->Stock, before[k] - 3 * cost[k]->Stock) << "kind " << cost[k]->Kind;
+    }
+    for (int32_t k = 0; k < cost.count; ++k) delete cost[k];
     // A right press ends the chain.
     GetAppRoot()->OnKeyDown(2, WorldInputPacked(500, 300));
     EXPECT_EQ(map.PlacementDesc, -1);
@@ -112,10 +128,6 @@ TEST_F(WorldInputDemoTest, AWoodRoadIsLaidInThreePiecesEachPaidFor) {
         EXPECT_EQ(site->Row, cells[k].y);
     }
     Steps(20);
-    bool paid = false;
-    for (int32_t k = 0; k < map.Resources.count; ++k)
-        if (map.Resources[k] && map.Resources[k]->Stock < 500) paid = true;
-    EXPECT_TRUE(paid) << "the road pieces cost nothing";
     for (const std::string& line : Problems()) ADD_FAILURE() << line;
 }
 
