@@ -11,11 +11,13 @@
 #include "world/map_ellement.h"
 #include "world/records/quest.h"
 #include "world/records/resource.h"
+#include "world/records/science.h"
 #include "world/scenery/tree.h"
 
 namespace datagen {
 
 namespace {
+constexpr int32_t kStartWoodRoadScience = 15;
 struct StartCellRect {
     int32_t col0, row0, col1, row1, terrain;
 };
@@ -178,6 +180,8 @@ void FillStartLevel(CMap& map) {
     // What a load derives (blocked marks, the starting sciences) is saved as a load leaves it, so
     // that the start save read and written again keeps its bytes.
     map.PrepareLevel();
+    // The wood road is known from the start, so its button works on the first day.
+    if (CScience* woodRoad = map.FindScience(kStartWoodRoadScience)) woodRoad->Progress = woodRoad->PointsCost;
 }
 
 }  // namespace datagen

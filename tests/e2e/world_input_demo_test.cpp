@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/game_shell.h"
+#include "game/scene/scene.h"
+#include "interaction/control.h"
+#include "interaction/hud_actions.h"
+#include "menus/frontend/ui_app_root.h"
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
+#include "settlement/units/unit.h"
+#include "tests/e2e/e2e_support.h"
+#include "world/map.h"
+#include "world/map_ellement.h"
+#include "world/records/resource.h"
+
+namespace {
+
+int32_t WorldInputPacked(int32_t x, int32_t y) { return y << 16 | x; }
+
+// The demo start level under the real root, handled with the mouse as a player would.
+class WorldInputDemoTest : public DemoLevelTest {
+protected:
+    WorldInputDemoTest() : DemoLevelTest(u"world input") {}
+    static void Steps(int32_t n) {
+        for (int32_t i = 0; i < n; ++i) {
+            g_pScene->stepMs = 25;
+            GetAppRoot()->Update(25);
+        }
+    }
+    static void PointAt(int32_t x, int32_t y) {
+        g_pScene->mouseX = x;
+        g_pScene->mouseY = y;
+        GetAppRoot()->OnMouseMove(0, WorldInputPacked(x, y));
+    }
+    static void ClickAt(int32_t x, int32_t y) {
+        PointAt(x, y);
+        GetAppRoot()->OnKeyDown(1, WorldInputPacked(x, y));
+        GetAppRoot()->OnKeyUp(1, WorldInputPacked(x, y));
+    }
+    // A screen point inside the cell under the current camera: the first of a few candidates
+    // around its drawn box that the grid maps back to it.
+    static Point2i CellCentreOnScreen(const CMap& map, int32_t col, int32_t row) {
+        const Vector2f at = map.CellToScreen(col, row);
+        const float w = static_cast<float>(map.CellWidth), h = static_cast<float>(map.CellHeight);
+        for (const Vector2f& d : {Vector2f(w * 0.5f, 0.0f), Vector2f(w * 0.5f, h * 0.5f), Vector2f(0.0f, 0.0f)}) {
+            const Point2i p(static_cast<int32_t>(at.x + d.x), static_cast<int32_t>(at.y + d.y));
+            const Point2i back = map.ScreenToCell(p.x, p.y);
+            if (back.x == col && back.y == row)
+                return Point2i(p.x + static_cast<int32_t>(map.CameraX), p.y + static_cast<int32_t>(map.CameraY));
+        }
+        return Point2i(-1, -1);
+    }
+    static bool OnOpenScreen(const Point2i& p) { return p.x > 150 && p.x < 870 && p.y > 150 && p.y < 560; }
+    // Bare open land: no building, road or tree.
+    static bool BareLand(CMap& map, const Point2i& cell) {
+        CMapEllement* e = map.GetEllement(cell.x, cell.y);
+        return e && e->TerrainType == 1 && e->BuildingId < 0 && !e->RoadWood && !e->RoadStone &&
+               e->TreeCells.count == 0 && map.IsCellOpen(cell.x, cell.y);
+    }
+};
+
+TEST_F(WorldInputDemoTest, AWoodRoadIsLaidInThreePiecesEachPaidFor) {
+    CMap& map = *g_pMap;
+    for (int32_t k = 0; k < map.Resources.count; ++k)
+        if (map.Resources[k]) map.Resources[k]->Stock = 500;
+    Steps(2);
+
+    // Three bare cells in a row along one diagonal, all on the open screen.
+    std::vector<Point2i> cells;
+    for (int32_t row = 0; row < map.MapHeight && cells.empty(); ++row)
+        for (int32_t col = 0; col < map.MapWidth && cells.empty(); ++col) {
+            std::vector<Point2i> run;
+            for (int32_t k = 0; k < 3; ++k) {
+                const Point2i cell = map.OffsetCell(col, row, k, 0);
+                if (!BareLand(map, cell) || !OnOpenScreen(CellCentreOnScreen(map, cell.x, cell.y))) break;
+                run.push_back(cell);
+            }
+            if (run.size() == 3) cells = run;
+        }
+    ASSERT_EQ(cells.size(), 3u) << "no three bare cells in a row on screen";
+
+    // The wood road is known from the start: its HUD button is alive.
+    ASSERT_NE(map.GetControl(9), nullptr);
+    EXPECT_EQ(map.GetControl(9)->enabled, 1);
+    OnRoadButton2(nullptr);
+    const int32_t roadKind = map.PlacementDesc;
+    ASSERT_GE(roadKind, 0);
+    ASSERT_EQ(map.BuildingDescs[roadKind]->TypeCode, 33);
+    TArray<CResource*> cost;
+    int32_t builders = -1;
+    map.GetLevelCost(roadKind, 0, &builders, &cost, 1.0f);
+    ASSERT_GT(cost.count, 0) << "a wood road costs nothing";
+    std::vector<int32_t> before;
+    for (int32_t k = 0; k < cost.count; ++k) {
+        const CResource* stock = map.GetResource(cost[k]->Kind);
+        ASSERT_NE(stock, nullptr);
+        ASSERT_GE(stock->Stock, 3 * cost[k]->Stock) << "kind " << cost[k]->Kind;
+        before.push_back(stock->Stock);
+    }
+    const int32_t buildings = map.Buildings.count;
+    for (const Point2i& cell : cells) {
+        const Point2i at = CellCentreOnScreen(map, cell.x, cell.y);
+        ClickAt(at.x, at.y);
+        EXPECT_EQ(map.PlacementDesc, roadKind) << "the next piece follows at once";
+    }
+    EXPECT_EQ(map.Buildings.count, buildings + 3);
+    // Each piece was paid for when it was laid.
+    for (int32_t k = 0; k < cost.count; ++k) {
+        EXPECT_EQ(map.GetResource(cost[k]->Kind)->Stock, before[k] - 3 * cost[k]->Stock) << "kind " << cost[k]->Kind;
+    }
+    for (int32_t k = 0; k < cost.count; ++k) delete cost[k];
+    // A right press ends the chain.
+    GetAppRoot()->OnKeyDown(2, WorldInputPacked(500, 300));
+    EXPECT_EQ(map.PlacementDesc, -1);
+    EXPECT_EQ(map.RoadTool, -1);
+
+    // Each cell holds a wood-road site of its own, in the order laid.
+    for (int32_t k = 0; k < 3; ++k) {
+        const CBuilding* site = map.Buildings[buildings + k];
+        ASSERT_NE(site, nullptr);
+        EXPECT_EQ(site->DescIndex, roadKind);
+        EXPECT_EQ(site->Col, cells[k].x);
+        EXPECT_EQ(site->Row, cells[k].y);
+    }
+    Steps(20);
+    for (const std::string& line : Problems()) ADD_FAILURE() << line;
+}
+
+TEST_F(WorldInputDemoTest, AVillagerDroppedOnWaterLandsAshore) {
+    CMap& map = *g_pMap;
+    Steps(2);
+    ASSERT_GT(map.Units.count, 0) << "the start save has no villagers";
+    CUnit* villager = map.Units[0];
+    ASSERT_NE(villager, nullptr);
+
+    // A water cell brought to the middle of the screen.
+    Point2i water(-1, -1);
+    for (int32_t k = 0; k < map.Cells.count && water.x < 0; ++k) {
+        const CMapEllement* e = map.Cells[k];
+        if (e && e->TerrainType == 6 && e->Row > 2 && map.IsCellOpen(e->Col, e->Row)) water = Point2i(e->Col, e->Row);
+    }
+    ASSERT_GE(water.x, 0) << "no open water in the demo map";
+    const Vector2f mapAt = map.CellToScreen(water.x, water.y);
+    map.CameraX = std::fmax(std::fmin(512.0f - mapAt.x, 0.0f), map.CameraMinX);
+    map.CameraY = std::fmax(std::fmin(384.0f - mapAt.y, 0.0f), map.CameraMinY);
+    const Point2i at = CellCentreOnScreen(map, water.x, water.y);
+    ASSERT_TRUE(OnOpenScreen(at)) << at.x << ";" << at.y;
+
+    map.SetDraggedUnit(villager->Id);
+    PointAt(at.x, at.y);
+    GetAppRoot()->OnKeyUp(1, WorldInputPacked(at.x, at.y));
+    EXPECT_EQ(map.DraggedUnitId, -1);
+    const CMapEllement* landed = map.GetEllement(villager->Col, villager->Row);
+    ASSERT_NE(landed, nullptr);
+    EXPECT_TRUE(landed->IsWalkableTerrain()) << villager->Col << ";" << villager->Row;
+    EXPECT_FALSE(villager->Col == water.x && villager->Row == water.y);
+    Steps(10);
+    for (const std::string& line : Problems()) ADD_FAILURE() << line;
+}
+
+}  // namespace
