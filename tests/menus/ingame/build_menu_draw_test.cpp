@@ -7,7 +7,7 @@
 namespace {
 
 using hud_test::Quad;
-using ingame_test::KindSpec;
+using ingame_test::KindTraits;
 
 class BuildMenuDrawTest : public ingame_test::ShopTest {
 protected:

@@ -16,7 +16,7 @@
 namespace ingame_test {
 
 // One building kind of a test: its type code, needs and level 0.
-struct KindSpec {
+struct KindTraits {
     int32_t typeCode = 23;
     int32_t scienceId = -1;
     int32_t population = 0;
@@ -57,18 +57,18 @@ protected:
         scene_->Clear();
         InGameTest::TearDown();
     }
-    int32_t AddKind(const KindSpec& spec) {
+    int32_t AddKind(const KindTraits& traits) {
         auto* desc = new CBuildingDesc();
-        desc->TypeCode = spec.typeCode;
-        desc->ScienceId = spec.scienceId;
-        desc->PopulationThreshold = spec.population;
-        desc->WorkerKind = spec.workerKind;
+        desc->TypeCode = traits.typeCode;
+        desc->ScienceId = traits.scienceId;
+        desc->PopulationThreshold = traits.population;
+        desc->WorkerKind = traits.workerKind;
         desc->PlotWidth = 2;
         desc->PlotHeight = 3;
         auto* level = new CBuildingLevelDesc();
-        level->BuilderCapacity = spec.builders;
-        level->WorkerCapacity = spec.workers;
-        for (const CResource& c : spec.cost) level->BuildCost.Add(new CResource(c.Kind, c.Stock));
+        level->BuilderCapacity = traits.builders;
+        level->WorkerCapacity = traits.workers;
+        for (const CResource& c : traits.cost) level->BuildCost.Add(new CResource(c.Kind, c.Stock));
         desc->Levels.Add(level);
         map_.BuildingDescs.Add(desc);
         return map_.BuildingDescs.count - 1;

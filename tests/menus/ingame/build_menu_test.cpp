@@ -5,7 +5,7 @@
 
 namespace {
 
-using ingame_test::KindSpec;
+using ingame_test::KindTraits;
 
 class BuildMenuTest : public ingame_test::ShopTest {};
 
@@ -78,7 +78,7 @@ TEST_F(BuildMenuTest, TheEnableRuleAndTheRefusalLadder) {
     struct Case {
         const char* name;
         int32_t cityHalls, builderHouses;
-        KindSpec kind;
+        KindTraits kind;
         int32_t idleBuilders;
         int32_t unitCapacity;
         int32_t enabled;
