@@ -212,6 +212,9 @@ public:
     int32_t HasIdleBuildersForLevel(int32_t descIndex, int32_t level);
     int32_t CanAffordBuildingLevel(int32_t descIndex, int32_t level, float factor);
     int32_t FindNearestAltar(int32_t col, int32_t row);
+    // 1 when the sub-cell is a place to pray at a working altar: built, connected, neither burning
+    // nor damaged, of type code 17, and the sub-cell one of its walkable ones (map_altar_place.cpp).
+    int32_t FindAltarPlace(int32_t col, int32_t row, int32_t subCol, int32_t subRow);
 
     // --- Cell searches (world/paths/map_cell_searches.cpp); 1 found, 0 not ---
     // A free sub-cell near a villager's place on walkable ground.

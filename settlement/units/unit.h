@@ -4,6 +4,7 @@
 #include "engine/core/tarray.h"
 #include "engine/core/value_types.h"
 
+class CBuilding;
 class CResource;
 class CUnitDesc;
 struct CHitTestDesc;
@@ -76,9 +77,66 @@ public:
     int32_t GetDirectionTo(int32_t col, int32_t row, int32_t subCol, int32_t subRow) const;
     // 1 while it works or revolts at an existing work building.
     int32_t IsJobAtWorkBuilding() const;
-    // 1 when the sub-cell lies in its village area: its work building's plot, else the city
-    // hall's (stand-in: unit_village_area_placeholder.cpp).
+
+    // --- Re-planning (unit_replan.cpp, unit_destination_checks.cpp) ---
+    // Drops the stroll and the partner and asks for the next step, else the idle choice.
+    void Replan();
+    // The per-action checks of the job step.
+    void CheckCurrentAction();
+    // While a walk's step waits: whether its destination still serves the job.
+    void CheckDestination();
+    // The fire job's check of its building: a new one found, or none left. 1 when it re-planned.
+    int32_t RecheckFireBuilding();
+
+    // --- Walking and acting (stand-ins: unit_behaviour_placeholder.cpp) ---
+    // Steps off a sub-cell that has become blocked.
+    void LeaveBlockedCell();
+
+    // --- Places to go (unit_pickers.cpp) ---
+    // 1 when the sub-cell lies in its village area (its work building's plot, else the world's
+    // village rectangle) on an open, unblocked, walkable cell and is free to stand on.
     int32_t IsInVillageArea(int32_t col, int32_t row, int32_t subCol, int32_t subRow) const;
+    // A random standing place in the village area; after kWanderTries draws without one, its own
+    // cell and sub-cell (then 0).
+    int32_t PickWanderCell(Point2i* cell, Point2i* sub);
+    // The same for a stroll: half the time around the home, with a margin of two cells.
+    int32_t PickWanderCell2(Point2i* cell, Point2i* sub);
+    // A random cell inside the nearest altar that takes a visitor; 0 without one.
+    int32_t GoToNearestAltar(Point2i* cell, Point2i* sub);
+    // Two places to talk half-way to a partner: each villager's target and the place both face.
+    // 0 (nothing set) when a ring around the middle holds no usable cell.
+    int32_t PickMeetingPlaces(Point2i* target, Point2i* targetSub, Point2i* place, Point2i* placeSub,
+                              int32_t partnerCol, int32_t partnerRow, Point2i* partnerTarget,
+                              Point2i* partnerTargetSub, Point2i* partnerPlace, Point2i* partnerPlaceSub);
+
+    // --- The job machine by job (unit_next_action.cpp, unit_work_cycles.cpp, unit_free_jobs.cpp);
+    // 1 when a step started, 0 when the villager gives up ---
+    int32_t NextBuilderAction();
+    int32_t NextWorkAction();
+    int32_t NextWorkCycleAction(int32_t cycle, CBuilding& work);
+    int32_t NextFreeTimeAction();
+    int32_t NextRevoltAction();
+    int32_t NextFireAction();
+    // The world's building under the villager, null without one.
+    CBuilding* GetBuildingBelow() const;
+    // Adds the villager to the site's builder list when it is not in it.
+    void JoinBuilders(CBuilding& site) const;
+
+    // --- The job machine's step forms (unit_job_steps.cpp); each returns 1 ---
+    // Sets the target, plays the walking action a and starts the walk; the step waits.
+    int32_t WalkStep(int32_t action, const Point2i& cell, const Point2i& sub);
+    // Plays action a once in place: facing the place when asked (else a random direction with a
+    // picture), its cycles and length from the kind times the factor. A kind without the action
+    // keeps the direction and values. The step waits.
+    int32_t PlayStep(int32_t action, bool facePlace = false, int32_t factor = 1);
+    // Plays action a for a length of time; direction and cycles stay. The step waits.
+    int32_t PlayForStep(int32_t action, float length);
+    // Draws water facing the place (action 7, cycles and length times the factor); standing on a
+    // building of the type ends the drawing: on to step 3 at once.
+    int32_t GatherStep(int32_t type, int32_t factor);
+
+    // Draws a wander picker makes before it settles for the villager's own place.
+    static constexpr int32_t kWanderTries = 200;
 
     // --- Carried goods (unit_queries.cpp); amounts are whole, never below 0 ---
     // The amount of the first entry of the kind, 0 without one.
@@ -162,3 +220,10 @@ public:
 int32_t DirectionFromDelta(int32_t dx, int32_t dy);
 // The screen length of one step in a direction, over the cell width.
 float GetDirectionStepFactor(int32_t direction);
+// The work cycle (1 to 5) a profession runs at a work place of the type code; 0 when the
+// profession does not work there.
+int32_t GetWorkCycle(int32_t profession, int32_t typeCode);
+// The last step of a work cycle.
+int32_t GetWorkCycleLastStep(int32_t cycle);
+// A building's centre cell: its origin offset by half its core (whole halves).
+Point2i GetBuildingCentreCell(const CBuilding& building);

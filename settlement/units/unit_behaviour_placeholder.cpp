@@ -1,16 +1,68 @@
-// Stand-ins until villagers have jobs, walks, work and pictures: a villager re-plans nothing,
-// plays no action, draws nothing and is never hit.
+// Stand-ins until villagers walk, work and are drawn: a walk sets the villager down on its target
+// and ends at the next step, an action in place ends once its length has passed, and the
+// per-frame step only counts the job's time, re-checks the job and moves the action on. A
+// villager draws nothing and is never hit.
 #include "settlement/units/unit.h"
+#include "world/map.h"
+#include "world/map_ellement.h"
 
-int32_t CUnit::CheckTargetBuilding() { return 0; }
-void CUnit::Update() {}
-int32_t CUnit::MeetUnit() { return 0; }
-int32_t CUnit::NextAction() { return 0; }
-int32_t CUnit::AdvanceAction(float) { return 0; }
-void CUnit::StartWalk() {}
+namespace {
+bool IsStandInWalkAction(int32_t action) {
+    return action == 1 || action == 2 || action == 6 || action == 8 || action == 10;
+}
+}  // namespace
+
+
+void CUnit::LeaveBlockedCell() {}
+
+int32_t CUnit::AdvanceAction(float dt) {
+    if (Removed || !GetDesc()) return 0;
+    if (IsStandInWalkAction(Action)) return 1;
+    ActionTime += dt;
+    return ActionTime >= ActionLength ? 1 : 0;
+}
+
+void CUnit::StartWalk() {
+    Path.Clear();
+    SubPath.Clear();
+    if (!g_pMap) return;
+    CMapEllement* target = g_pMap->GetEllement(TargetCol, TargetRow);
+    const int32_t n = g_pMap->InnerCount;
+    if (!target || TargetSubCol < 0 || TargetSubRow < 0 || TargetSubCol >= n || TargetSubRow >= n) return;
+    if (CMapEllement* cell = g_pMap->GetEllement(Col, Row)) cell->RemoveUnitFromInner(Id, SubCol, SubRow);
+    Col = TargetCol;
+    Row = TargetRow;
+    SubCol = TargetSubCol;
+    SubRow = TargetSubRow;
+    const Vector2f at = g_pMap->InnerCellToScreen(Col, Row, SubCol, SubRow);
+    X = at.x;
+    Y = at.y;
+    target->AddUnitToInner(Id, SubCol, SubRow);
+}
+
 void CUnit::EnterNextCell() {}
 void CUnit::SmoothPath() {}
-void CUnit::Animate(float) {}
+
+void CUnit::Animate(float dt) {
+    if (Removed) return;
+    if (Job == 0 || Job == 1) {
+        JobTimer -= dt;
+        if (JobTimer < 0.0f) JobTimer = 0.0f;
+    }
+    Update();
+    if (!AdvanceAction(dt)) return;
+    if (StepPending) {
+        ++Phase;
+        StepPending = 0;
+    }
+    if (NextAction()) {
+        Strolling = 0;
+        PartnerId = -1;
+    } else {
+        MeetUnit();
+    }
+}
+
 int32_t CUnit::Draw(float) { return 1; }
 int32_t CUnit::DrawDragged(float) { return 1; }
 int32_t CUnit::DrawHint(float) { return 1; }

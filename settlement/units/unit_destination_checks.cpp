@@ -1,0 +1,157 @@
+// While a villager walks to a step's destination, the destination is checked against the world:
+// a building that burns, closes or is gone, a storage that stops taking goods, an altar place or
+// a tree taken meanwhile. The walk goes on, turns to a new place, or the villager re-plans.
+#include <cstdint>
+
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
+#include "settlement/units/unit.h"
+#include "world/map.h"
+#include "world/map_ellement.h"
+#include "world/records/resource.h"
+#include "world/scenery/tree.h"
+
+namespace {
+
+constexpr int32_t kDestStorageCityHall = 6;
+constexpr int32_t kDestStorageHangar = 7;
+
+bool IsDestReadyStorage(const CBuilding* b) {
+    if (!b || !b->IsReadyForWork()) return false;
+    const int32_t type = b->GetType();
+    return type == kDestStorageCityHall || type == kDestStorageHangar;
+}
+
+}  // namespace
+
+void CUnit::CheckDestination() {
+    CMap& map = *g_pMap;
+    const auto retarget = [&](const CBuilding& building, int32_t action) {
+        if (building.IsWorkPlace(TargetCol, TargetRow, TargetSubCol, TargetSubRow)) return;
+        Point2i c, s;
+        building.PickWorkPlace(&c, &s);
+        WalkStep(action, c, s);
+    };
+    const auto toNewEntrance = [&](const CBuilding& building, int32_t action) {
+        if (building.IsDoorStep(TargetCol, TargetRow, TargetSubCol, TargetSubRow, PlaceCol, PlaceRow, PlaceSubCol,
+                                PlaceSubRow))
+            return;
+        Point2i c, s, pc, ps;
+        building.PickEntranceCell(&c, &s, &pc, &ps);
+        PlaceCol = pc.x, PlaceRow = pc.y, PlaceSubCol = ps.x, PlaceSubRow = ps.y;
+        WalkStep(action, c, s);
+    };
+    const auto stepTestFails = [&]() {
+        return !map.CanPassThrough(TargetCol, TargetRow, TargetSubCol, TargetSubRow, PlaceCol, PlaceRow, PlaceSubCol,
+                                   PlaceSubRow);
+    };
+    // The storage walked to, else the nearest one that takes goods; none: re-plan.
+    const auto checkStorage = [&](int32_t action) {
+        const CMapEllement* cell = map.GetEllement(TargetCol, TargetRow);
+        if (IsDestReadyStorage(cell ? map.FindBuilding(cell->BuildingId) : nullptr)) return;
+        const CBuilding* storage = map.FindBuilding(map.FindNearestStorage(Col, Row));
+        if (!storage) {
+            Replan();
+            return;
+        }
+        retarget(*storage, action);
+    };
+    const auto endRevolt = [&]() {
+        Job = Job == 2 ? 0 : 1;
+        Phase = 0;
+        Replan();
+    };
+
+    if (Job == 4) {
+        if (RecheckFireBuilding()) return;
+        const CBuilding* fire = map.FindBuilding(FireBuildingId);
+        if (Phase == 0 && stepTestFails()) Replan();
+        else if (Phase == 3 && fire) toNewEntrance(*fire, 10);
+        return;
+    }
+    if (Job == 2 || Job == 3) {
+        if (WorkBuildingId == -1) {
+            if (map.CountFreeWorkPlaces(GetKind()) <= 0) endRevolt();
+            return;
+        }
+        if (!map.FindBuilding(WorkBuildingId)) {
+            WorkBuildingId = -1;
+            Job = 0;
+            Phase = 0;
+            Replan();
+            return;
+        }
+        for (int32_t k = 0; k < Carried.count; ++k)
+            if (Carried[k] && Carried[k]->Stock <= 0 && map.IsResourceDiscovered(Carried[k]->Kind)) return;
+        endRevolt();
+        return;
+    }
+    if (Job == 1) {
+        if (Phase == 0) {
+            const CBuilding* home = map.FindBuilding(HomeBuildingId);
+            if (!home) {
+                HomeBuildingId = -1;
+                Replan();
+            } else if (!home->IsReadyForWork()) {
+                Replan();
+            } else {
+                retarget(*home, 1);
+            }
+        } else if (Phase == 4 && !map.FindAltarPlace(TargetCol, TargetRow, TargetSubCol, TargetSubRow)) {
+            Point2i c, s;
+            if (!GoToNearestAltar(&c, &s)) {
+                Replan();
+                return;
+            }
+            WalkStep(1, c, s);
+            StatusText = 24;
+        }
+        return;
+    }
+    if (Job != 0) return;
+    const CBuilding* work = map.FindBuilding(WorkBuildingId);
+    const int32_t kind = GetKind();
+    if (kind == 0) {
+        if (Phase != 0) return;
+        if (!work) {
+            WorkBuildingId = -1;
+            Replan();
+        } else {
+            toNewEntrance(*work, 2);
+        }
+        return;
+    }
+    if (!work) return;
+    const int32_t type = work->GetType();
+    const int32_t cycle = GetWorkCycle(kind, type);
+    const bool ready = work->IsReadyForWork() != 0;
+    if (cycle == 2) {
+        if (Phase == 0 && stepTestFails()) Replan();
+        else if (Phase == 3 && !ready) Replan();
+        else if (Phase == 3) retarget(*work, 10);
+        else if (Phase == 7) checkStorage(6);
+        return;
+    }
+    if (cycle == 3 || cycle == 4) {
+        if (Phase == 3) {
+            if (!ready) Replan();
+            else retarget(*work, 6);
+        } else if (Phase == 7) {
+            checkStorage(6);
+        } else if (Phase == 0 && cycle == 3) {
+            const CMapEllement* cell = map.GetEllement(PlaceCol, PlaceRow);
+            const CMapInnerEllement* sub = cell ? cell->GetInnerEllement(PlaceSubCol, PlaceSubRow) : nullptr;
+            if (!sub || !sub->Tree || sub->Tree->ChopperId != Id) Replan();
+        } else if (Phase == 0) {
+            checkStorage(2);
+        }
+        return;
+    }
+    // Cycles 1 and 5.
+    if (Phase == 0) {
+        if (!ready) Replan();
+        else retarget(*work, 2);
+    } else if (Phase == 4 && cycle == 1) {
+        checkStorage(6);
+    }
+}

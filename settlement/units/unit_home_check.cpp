@@ -1,0 +1,27 @@
+// The free-time check on the home: a villager on its way home or resting there re-plans when the
+// home burns, is damaged or loses its road.
+#include <cstdint>
+
+#include "settlement/buildings/building.h"
+#include "settlement/units/unit.h"
+#include "world/map.h"
+
+int32_t CUnit::CheckTargetBuilding() {
+    if (!GetDesc() || Job != 1 || Phase >= 4 || !g_pMap) return 0;
+    const CBuilding* home = g_pMap->FindBuilding(HomeBuildingId);
+    if (!home) return 0;
+    if (home->IsOnFire()) {
+        Phase = 0;
+        StepPending = 0;
+        FireBuildingId = home->Id;
+        NextAction();
+        return 1;
+    }
+    if (home->IsDamaged() || !home->IsConnected()) {
+        Phase = 0;
+        StepPending = 0;
+        NextAction();
+        return 1;
+    }
+    return 0;
+}

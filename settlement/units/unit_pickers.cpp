@@ -1,0 +1,173 @@
+// Places a villager goes to: a spot in its village area to wander to, a place at an altar, and two
+// places half-way to a partner to talk at.
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/core/random.h"
+#include "settlement/buildings/building.h"
+#include "settlement/units/unit.h"
+#include "world/map.h"
+#include "world/map_ellement.h"
+#include "world/paths/map_rings.h"
+
+namespace {
+
+// The rectangle a villager keeps to: an origin cell and a size along the grid's two axes.
+struct PickerArea {
+    Point2i origin;
+    int32_t width = 0, height = 0;
+};
+
+PickerArea PlotArea(const CBuilding& building) {
+    return PickerArea{Point2i(building.Col, building.Row), building.GetPlotWidth(), building.GetPlotHeight()};
+}
+
+PickerArea VillageRectArea(CMap& map) {
+    return PickerArea{map.GetVillageAreaOrigin(), map.GetVillageAreaWidth(), map.GetVillageAreaHeight()};
+}
+
+// An existing cell that is open, unblocked and of walkable terrain.
+CMapEllement* PickerUsableCell(CMap& map, int32_t col, int32_t row) {
+    CMapEllement* cell = map.GetEllement(col, row);
+    if (!IsUsableCell(map, cell) || !cell->IsWalkableTerrain()) return nullptr;
+    return cell;
+}
+
+bool PickerSubInRange(const CMap& map, int32_t a, int32_t b) {
+    return a >= 0 && b >= 0 && a < map.InnerCount && b < map.InnerCount;
+}
+
+bool PickerSubFree(const CMap& map, const CMapEllement& cell, int32_t a, int32_t b) {
+    return PickerSubInRange(map, a, b) && cell.IsInnerCellFree(a, b);
+}
+
+// The wander draw shared by both pickers: cells of the area widened by the margin, a free sub-cell
+// on a bare cell, the building's own pick on a building cell. False when the tries ran out.
+template <typename PickInside>
+bool DrawWanderPlace(CMap& map, const PickerArea& area, int32_t margin, Point2i* cell, Point2i* sub,
+                     PickInside pickInside) {
+    const int32_t n = map.InnerCount;
+    int32_t tries = CUnit::kWanderTries;
+    while (tries > 0) {
+        --tries;
+        const int32_t r1 = RandomInt(32768);
+        const int32_t r2 = RandomInt(32768);
+        const int32_t i = RandomValueToInt(r2, area.width + 2 * margin) - margin;
+        const int32_t j = RandomValueToInt(r1, area.height + 2 * margin) - margin;
+        const Point2i at = map.OffsetCell(area.origin.x, area.origin.y, i, j);
+        CMapEllement* found = PickerUsableCell(map, at.x, at.y);
+        if (!found) continue;
+        if (const CBuilding* building = map.FindBuilding(found->BuildingId)) {
+            pickInside(*building, cell, sub);
+            return true;
+        }
+        while (tries > 0) {
+            --tries;
+            const int32_t earlier = RandomInt(32768);
+            const int32_t later = RandomInt(32768);
+            const int32_t a = RandomValueToInt(later, n);
+            const int32_t b = RandomValueToInt(earlier, n);
+            if (!PickerSubFree(map, *found, a, b)) continue;
+            *cell = at;
+            *sub = Point2i(a, b);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+int32_t CUnit::IsInVillageArea(int32_t col, int32_t row, int32_t subCol, int32_t subRow) const {
+    CMap* map = g_pMap;
+    if (!map) return 0;
+    const CBuilding* work = map->FindBuilding(WorkBuildingId);
+    const PickerArea area = work ? PlotArea(*work) : VillageRectArea(*map);
+    const Point2i delta = map->GetCellDelta(area.origin.x, area.origin.y, col, row);
+    if (delta.x < 0 || delta.x >= area.width || delta.y < 0 || delta.y >= area.height) return 0;
+    const CMapEllement* cell = PickerUsableCell(*map, col, row);
+    if (!cell || !PickerSubInRange(*map, subCol, subRow)) return 0;
+    if (const CBuilding* building = map->FindBuilding(cell->BuildingId))
+        return building->IsSubCellWalkable(col, row, subCol, subRow) ? 1 : 0;
+    return cell->IsInnerCellFree(subCol, subRow) ? 1 : 0;
+}
+
+int32_t CUnit::PickWanderCell(Point2i* cell, Point2i* sub) {
+    CMap* map = g_pMap;
+    if (map) {
+        const CBuilding* work = map->FindBuilding(WorkBuildingId);
+        const PickerArea area = work ? PlotArea(*work) : VillageRectArea(*map);
+        if (DrawWanderPlace(*map, area, 0, cell, sub, [](const CBuilding& b, Point2i* c, Point2i* s) {
+                b.PickRandomCellInside(c, s);
+            }))
+            return 1;
+    }
+    *cell = Point2i(Col, Row);
+    *sub = Point2i(SubCol, SubRow);
+    return 0;
+}
+
+int32_t CUnit::PickWanderCell2(Point2i* cell, Point2i* sub) {
+    CMap* map = g_pMap;
+    if (map) {
+        const CBuilding* home = map->FindBuilding(HomeBuildingId);
+        const PickerArea area = home && RandomInt(2) == 0 ? PlotArea(*home) : VillageRectArea(*map);
+        if (DrawWanderPlace(*map, area, 2, cell, sub, [](const CBuilding& b, Point2i* c, Point2i* s) {
+                b.PickRandomCellInside3(c, s);
+            }))
+            return 1;
+    }
+    *cell = Point2i(Col, Row);
+    *sub = Point2i(SubCol, SubRow);
+    return 0;
+}
+
+int32_t CUnit::GoToNearestAltar(Point2i* cell, Point2i* sub) {
+    CMap* map = g_pMap;
+    if (!map) return 0;
+    const CBuilding* altar = map->FindBuilding(map->FindNearestAltar(Col, Row));
+    if (!altar) return 0;
+    altar->PickRandomCellInside2(cell, sub);
+    return 1;
+}
+
+int32_t CUnit::PickMeetingPlaces(Point2i* target, Point2i* targetSub, Point2i* place, Point2i* placeSub,
+                                 int32_t partnerCol, int32_t partnerRow, Point2i* partnerTarget,
+                                 Point2i* partnerTargetSub, Point2i* partnerPlace, Point2i* partnerPlaceSub) {
+    CMap* map = g_pMap;
+    if (!map) return 0;
+    const Point2i delta = map->GetCellDelta(Col, Row, partnerCol, partnerRow);
+    const Point2i middle = map->OffsetCell(Col, Row, delta.x / 2, delta.y / 2);
+    const int32_t n = map->InnerCount;
+    // Every ring past the map's size lies off the map; the search ends there at the latest.
+    const int32_t rings = 2 * std::max(map->MapWidth, map->MapHeight) + 2;
+    return SearchUsableRings(*map, middle.x, middle.y, 0, rings,
+                             [&](const CMapEllement& cell, const Point2i& at, int32_t, int32_t) {
+                                 if (!cell.IsWalkableTerrain()) return false;
+                                 if (const CBuilding* b = map->FindBuilding(cell.BuildingId)) {
+                                     b->PickCellAround(target, targetSub, place, placeSub, partnerTarget,
+                                                       partnerTargetSub, partnerPlace, partnerPlaceSub);
+                                     return true;
+                                 }
+                                 const bool secondAxisFirst = RandomInt(2) == 1;
+                                 for (int32_t k = 1; k <= n - 2; ++k)
+                                     for (int32_t j = 1; j <= n - 2; ++j) {
+                                         if (!cell.IsInnerCellFree(k, j)) continue;
+                                         for (int32_t t = 0; t < 2; ++t) {
+                                             const bool firstAxis = (t == 0) != secondAxisFirst;
+                                             const int32_t dk = firstAxis ? 1 : 0, dj = firstAxis ? 0 : 1;
+                                             if (!cell.IsInnerCellFree(k - dk, j - dj) ||
+                                                 !cell.IsInnerCellFree(k + dk, j + dj))
+                                                 continue;
+                                             *target = *place = *partnerTarget = *partnerPlace = at;
+                                             *targetSub = Point2i(k - dk, j - dj);
+                                             *partnerTargetSub = Point2i(k + dk, j + dj);
+                                             *placeSub = *partnerPlaceSub = Point2i(k, j);
+                                             return true;
+                                         }
+                                     }
+                                 return false;
+                             })
+               ? 1
+               : 0;
+}

@@ -1,0 +1,214 @@
+// The job step's checks each frame: the world may have changed under the villager's action (a
+// partner gone, a tree taken, a site finished or moved, a building burning or damaged); the
+// villager then re-plans at once.
+#include <cmath>
+#include <cstdint>
+
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
+#include "settlement/units/unit.h"
+#include "settlement/units/unit_job_rules.h"
+#include "world/map.h"
+#include "world/map_ellement.h"
+#include "world/scenery/tree.h"
+
+namespace {
+
+bool IsReplanWalkAction(int32_t action) {
+    return action == 1 || action == 2 || action == 6 || action == 8 || action == 10;
+}
+
+bool IsReplanSubFree(const CMapEllement& cell, int32_t a, int32_t b) {
+    const int32_t n = g_pMap->InnerCount;
+    return a >= 0 && b >= 0 && a < n && b < n && cell.IsInnerCellFree(a, b);
+}
+
+bool IsWaterWorkType(int32_t type) { return type == 12 || type == 20 || type == 21 || type == 22; }
+
+}  // namespace
+
+void CUnit::Replan() {
+    Strolling = 0;
+    PartnerId = -1;
+    if (!NextAction()) MeetUnit();
+}
+
+void CUnit::Update() {
+    LeaveBlockedCell();
+    if (CheckTargetBuilding() || !GetDesc() || !g_pMap) return;
+    if (Job == 1 && GetKind() == 0) {
+        if (g_pMap->FindBuilding(WorkBuildingId)) {
+            Job = 0;
+            Phase = 0;
+            NextAction();
+            return;
+        }
+        WorkBuildingId = -1;
+        int32_t siteId = -1;
+        Point2i c1, s1, c2, s2;
+        if (g_pMap->FindBuildingWithFreePlace(0, &siteId, &c1, &s1, &c2, &s2)) {
+            WorkBuildingId = siteId;
+            PlaceCol = c2.x, PlaceRow = c2.y, PlaceSubCol = s2.x, PlaceSubRow = s2.y;
+            if (CBuilding* site = g_pMap->FindBuilding(siteId)) JoinBuilders(*site);
+            Job = 0;
+            Phase = 0;
+            NextAction();
+            return;
+        }
+    }
+    CheckCurrentAction();
+}
+
+int32_t CUnit::RecheckFireBuilding() {
+    const CBuilding* burning = g_pMap->FindBuilding(FireBuildingId);
+    if (burning && burning->IsOnFire()) return 0;
+    FireBuildingId = g_pMap->FindBurningBuilding(Col, Row);
+    if (FireBuildingId == -1) {
+        Job = 0;
+        Phase = 0;
+        StepPending = 0;
+        NextAction();
+        return 1;
+    }
+    if (Phase == 4) {
+        Phase = 3;
+        StepPending = 0;
+        NextAction();
+        return 1;
+    }
+    return 0;
+}
+
+void CUnit::CheckCurrentAction() {
+    CMap& map = *g_pMap;
+    const auto replanAt = [&](int32_t phase) {
+        Phase = phase;
+        StepPending = 0;
+        Replan();
+    };
+    const auto stepTestFails = [&]() {
+        return !map.CanPassThrough(Col, Row, SubCol, SubRow, PlaceCol, PlaceRow, PlaceSubCol, PlaceSubRow);
+    };
+    if (Action == 0 || Action == 22) {
+        const CUnit* partner = PartnerId != -1 ? map.FindUnit(PartnerId) : nullptr;
+        if (PartnerId != -1 && (!partner || partner->PartnerId != Id)) Replan();
+        return;
+    }
+    if (Action == 5) {
+        const CUnit* partner = map.FindUnit(PartnerId);
+        if (partner && partner->PartnerId == Id && partner->Action == 5) return;
+        const int32_t n = ActionLength > 0.00001f
+                              ? static_cast<int32_t>(std::floor(static_cast<float>(ActionCycles) * ActionTime / ActionLength))
+                              : 0;
+        const int32_t h = n / 2;
+        if ((TalkSide == 1) == (h % 2 != 0)) Replan();
+        return;
+    }
+    if (IsReplanWalkAction(Action)) {
+        const CMapEllement* target = map.GetEllement(TargetCol, TargetRow);
+        if (!target) {
+            Replan();
+            return;
+        }
+        if (!IsReplanSubFree(*target, TargetSubCol, TargetSubRow)) {
+            static const int32_t kAround[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}};
+            bool moved = false;
+            for (const auto& d : kAround) {
+                if (!IsReplanSubFree(*target, TargetSubCol + d[0], TargetSubRow + d[1])) continue;
+                TargetSubCol += d[0];
+                TargetSubRow += d[1];
+                StartWalk();
+                moved = true;
+                break;
+            }
+            if (!moved) {
+                Replan();
+                return;
+            }
+        }
+        if (StepPending) CheckDestination();
+        return;
+    }
+    switch (Action) {
+        case 3: {
+            const CMapEllement* cell = map.GetEllement(PlaceCol, PlaceRow);
+            const CMapInnerEllement* sub = cell ? cell->GetInnerEllement(PlaceSubCol, PlaceSubRow) : nullptr;
+            const CTree* tree = sub ? sub->Tree : nullptr;
+            if (!tree || tree->ChopperId != Id || tree->Age < kMinChopGrowth) replanAt(0);
+            return;
+        }
+        case 4: {
+            CBuilding* site = map.FindBuilding(WorkBuildingId);
+            if (!site) {
+                WorkBuildingId = -1;
+                replanAt(0);
+                return;
+            }
+            if (!site->IsDoorStep(Col, Row, SubCol, SubRow, PlaceCol, PlaceRow, PlaceSubCol, PlaceSubRow)) {
+                Point2i c, s, pc, ps;
+                site->PickEntranceCell(&c, &s, &pc, &ps);
+                PlaceCol = pc.x, PlaceRow = pc.y, PlaceSubCol = ps.x, PlaceSubRow = ps.y;
+                Phase = 0;
+                WalkStep(2, c, s);
+                StatusText = 19;
+                return;
+            }
+            Direction = GetDirectionTo(PlaceCol, PlaceRow, PlaceSubCol, PlaceSubRow);
+            return;
+        }
+        case 7:
+            if (Job == 4) {
+                if (RecheckFireBuilding()) return;
+                if ((Phase == 1 || Phase == 2) && stepTestFails()) replanAt(0);
+                return;
+            }
+            if (Job == 0 && GetKind() == 1) {
+                const CBuilding* work = map.FindBuilding(WorkBuildingId);
+                if (!work) {
+                    WorkBuildingId = -1;
+                    Replan();
+                    return;
+                }
+                if (IsWaterWorkType(work->GetType()) && (Phase == 1 || Phase == 2) && stepTestFails()) replanAt(0);
+            }
+            return;
+        case 9:
+            if (Job == 2 && StepPending) CheckDestination();
+            return;
+        case 14:
+            if (!map.FindAltarPlace(Col, Row, SubCol, SubRow)) replanAt(4);
+            return;
+        case 18: {
+            if (Job != 0) return;
+            const CBuilding* work = map.FindBuilding(WorkBuildingId);
+            if (GetKind() == 3 && (!work || !work->GetDesc())) {
+                WorkBuildingId = -1;
+                Replan();
+                return;
+            }
+            if (work && !work->IsBuilt()) {
+                Phase -= 2;
+                Replan();
+            }
+            return;
+        }
+        case 19: {
+            const CBuilding* below = GetBuildingBelow();
+            if (below && !below->IsReadyForWork()) {
+                Phase += 1;
+                Replan();
+            }
+            return;
+        }
+        case 21: {
+            const CBuilding* home = map.FindBuilding(HomeBuildingId);
+            if (home && !home->IsReadyForWork()) {
+                Phase -= 2;
+                Replan();
+            }
+            return;
+        }
+        default:
+            return;
+    }
+}

@@ -1,0 +1,194 @@
+// The work cycles of the professions at their work places: fetch and carry, draw water, chop,
+// take in goods and make them, pray and teach.
+#include <cstdint>
+
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
+#include "settlement/units/unit.h"
+#include "settlement/units/unit_job_rules.h"
+#include "world/map.h"
+#include "world/map_ellement.h"
+#include "world/records/resource.h"
+#include "world/scenery/tree.h"
+
+namespace {
+
+constexpr int32_t kCycleTypeWell = 16;
+constexpr int32_t kCycleTypeWater = 15;
+
+// The status a taking-in cycle shows while it checks its inputs, by type code.
+int32_t CycleInputStatus(int32_t typeCode) {
+    switch (typeCode) {
+        case 10:
+        case 27:
+            return 38;
+        case 13:
+            return 7;
+        case 26:
+            return 35;
+        case 29:
+            return 34;
+        case 31:
+            return 36;
+        case 36:
+            return 37;
+        default:
+            return 5;
+    }
+}
+
+bool CycleInputsCovered(const CBuilding& work) {
+    const CBuildingLevelDesc* level = work.GetLevelDesc();
+    if (!level) return false;
+    for (int32_t k = 0; k < level->Consumption.count; ++k) {
+        const CResource* entry = level->Consumption[k];
+        if (entry && g_pMap->GetResourceFree(entry->Kind) < entry->Stock) return false;
+    }
+    return true;
+}
+
+CBuilding* CycleNearestStorage(const CUnit& unit) {
+    return g_pMap->FindBuilding(g_pMap->FindNearestStorage(unit.Col, unit.Row));
+}
+
+}  // namespace
+
+int32_t CUnit::NextWorkCycleAction(int32_t cycle, CBuilding& work) {
+    const bool built = work.IsBuilt() != 0;
+    const auto toWorkPlace = [&](int32_t action) {
+        Point2i cell, sub;
+        work.PickWorkPlace(&cell, &sub);
+        return WalkStep(action, cell, sub);
+    };
+    const auto replanAt = [&](int32_t phase) {
+        Phase = phase;
+        return NextAction();
+    };
+    // To the nearest storage's work place, when there is a built one.
+    const auto toStorage = [&]() {
+        StatusText = 5;
+        CBuilding* storage = CycleNearestStorage(*this);
+        if (!storage || !storage->IsBuilt()) return 0;
+        StatusText = 12;
+        Point2i cell, sub;
+        storage->PickWorkPlace(&cell, &sub);
+        return WalkStep(6, cell, sub);
+    };
+    const auto setTargetAndPlace = [&](const Point2i& c, const Point2i& s, const Point2i& pc, const Point2i& ps) {
+        PlaceCol = pc.x, PlaceRow = pc.y, PlaceSubCol = ps.x, PlaceSubRow = ps.y;
+        return WalkStep(2, c, s);
+    };
+
+    if (cycle == 1 || cycle == 5) {
+        switch (Phase) {
+            case 0:
+                StatusText = 20;
+                return built ? toWorkPlace(2) : 0;
+            case 1:
+                StatusText = 20;
+                return built ? PlayStep(19) : replanAt(0);
+            case 2:
+                if (cycle == 5) {
+                    StatusText = 32;
+                    if (!built) return replanAt(0);
+                    if (JobTimer <= 0.0f) return replanAt(3);
+                    Action = 18;
+                    ActionLength = work.GetWorkActionTime();
+                    ActionTime = 0.0f;
+                    return 1;
+                }
+                StatusText = 2;
+                return built ? PlayForStep(18, work.GetWorkActionTime()) : replanAt(0);
+            case 3:
+                StatusText = cycle == 5 ? 32 : 2;
+                return PlayStep(20);
+            case 4:
+                return toStorage();
+            case 5:
+                StatusText = 12;
+                return PlayStep(19);
+            case 6:
+                StatusText = 12;
+                return PlayStep(20);
+            default:
+                return 0;
+        }
+    }
+
+    // Cycles 2 (water), 3 (wood) and 4 (goods taken in): a first half of their own, then the
+    // common way back into the work place and on to the storage.
+    switch (Phase) {
+        case 0: {
+            Point2i c, s, pc, ps;
+            if (cycle == 4) {
+                const CBuildingDesc* desc = work.GetDesc();
+                StatusText = CycleInputStatus(desc ? desc->TypeCode : 0);
+                if (!CycleInputsCovered(work)) return 0;
+                StatusText = 5;
+                CBuilding* storage = CycleNearestStorage(*this);
+                if (!storage || !storage->IsReadyForWork()) return 0;
+                storage->PickWorkPlace(&c, &s);
+                WalkStep(2, c, s);
+                StatusText = 9;
+                return 1;
+            }
+            const Point2i centre = GetBuildingCentreCell(work);
+            if (cycle == 3) {
+                StatusText = 6;
+                if (!g_pMap->FindTreeCellNear(centre.x, centre.y, 0, &c, &s, &pc, &ps)) return 0;
+                StatusText = 8;
+                setTargetAndPlace(c, s, pc, ps);
+                if (const CMapEllement* cell = g_pMap->GetEllement(pc.x, pc.y))
+                    if (const CMapInnerEllement* sub = cell->GetInnerEllement(ps.x, ps.y))
+                        if (sub->Tree) sub->Tree->ChopperId = Id;
+                return 1;
+            }
+            StatusText = 21;
+            if (!g_pMap->FindWorkCellNear(centre.x, centre.y, 0, &c, &s, &pc, &ps)) return 0;
+            StatusText = 10;
+            return setTargetAndPlace(c, s, pc, ps);
+        }
+        case 1:
+            if (cycle == 3) {
+                StatusText = 14;
+                return PlayStep(3, true);
+            }
+            if (cycle == 4) {
+                StatusText = 9;
+                return PlayStep(19);
+            }
+            return GatherStep(kCycleTypeWell, kGatherFactorFirst);
+        case 2:
+            if (cycle == 3) {
+                StatusText = 15;
+                return PlayStep(7, true);
+            }
+            if (cycle == 4) {
+                StatusText = 11;
+                return PlayStep(20);
+            }
+            return GatherStep(kCycleTypeWater, kGatherFactorSecond);
+        case 3:
+            StatusText = cycle == 2 ? 13 : 11;
+            return built ? toWorkPlace(cycle == 2 ? 10 : 6) : 0;
+        case 4:
+            StatusText = cycle == 2 ? 13 : 11;
+            return built ? PlayStep(19) : replanAt(3);
+        case 5:
+            StatusText = 2;
+            return built ? PlayForStep(18, work.GetWorkActionTime()) : replanAt(3);
+        case 6:
+            StatusText = 2;
+            return PlayStep(20);
+        case 7:
+            return toStorage();
+        case 8:
+            StatusText = 12;
+            return PlayStep(19);
+        case 9:
+            StatusText = 12;
+            return PlayStep(20);
+        default:
+            return 0;
+    }
+}

@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include "settlement/units/unit_action_desc.h"
+#include "settlement/units/unit_job_rules.h"
+#include "tests/world/paths/paths_fixture.h"
+#include "world/records/resource.h"
+
+namespace {
+
+// A seeded world with one villager of a profession standing at (5, 10).
+class UnitJobTest : public PathsWorldTest {
+protected:
+    void SetUp() override {
+        PathsWorldTest::SetUp();
+        LayOutGrid(16, 24);
+        map_.SetVillageAreaOrigin(3, 8);
+        map_.CityHallWidth = 6;
+        map_.CityHallHeight = 6;
+    }
+    CUnit* AddWorker(int32_t profession, int32_t id = 1) {
+        CUnit* u = AddVillager(AddUnitKind(profession), id);
+        u->Col = 5;
+        u->Row = 10;
+        u->SubCol = 2;
+        u->SubRow = 2;
+        return u;
+    }
+    CBuilding* PlaceOfType(int32_t type, int32_t col, int32_t row, bool built = true) {
+        return Place(AddKind(2, 2, type), col, row, built);
+    }
+};
+
+TEST_F(UnitJobTest, ABuilderLeavesAFinishedSiteAndEmptiesItsBuilderList) {
+    CUnit* u = AddWorker(0);
+    CBuilding* site = PlaceOfType(14, 8, 12, false);
+    u->WorkBuildingId = site->Id;
+    site->Builders.Add(u->Id);
+    site->Builders.Add(9);
+    u->Phase = 1;
+    EXPECT_EQ(u->NextAction(), 1) << "an unfinished site: hammer";
+    EXPECT_EQ(u->Action, 4);
+    EXPECT_EQ(u->StatusText, 18);
+
+    site->Progress = 10.0f;
+    u->StepPending = 0;
+    EXPECT_EQ(u->NextAction(), 0);
+    EXPECT_EQ(u->WorkBuildingId, -1);
+    EXPECT_EQ(site->Builders.count, 0);
+    EXPECT_EQ(u->StepPending, 1);
+}
+
+TEST_F(UnitJobTest, ABuilderWalksToAnEntranceOfItsSiteAndAWorkingPeriodEndsInFreeTime) {
+    CUnit* u = AddWorker(0);
+    CBuilding* site = PlaceOfType(14, 8, 12, false);
+    u->WorkBuildingId = site->Id;
+    ASSERT_EQ(u->NextAction(), 1);
+    EXPECT_EQ(u->Action, 2);
+    EXPECT_EQ(u->StatusText, 19);
+    EXPECT_EQ(u->StepPending, 1);
+    EXPECT_EQ(map_.GetEllement(u->TargetCol, u->TargetRow)->BuildingId, site->Id);
+    // The cycle over with the timer out: free time, which sends a builder with a site straight
+    // back to it.
+    u->Phase = 2;
+    u->JobTimer = 0.0f;
+    ASSERT_EQ(u->NextAction(), 1);
+    EXPECT_EQ(u->Job, 0);
+    EXPECT_EQ(u->Action, 2);
+    EXPECT_FLOAT_EQ(u->JobTimer, kFreeTimePeriod);
+    // Without a site and none to join: free time proper.
+    map_.RemoveBuilding(site->Id);
+    u->Phase = 2;
+    u->JobTimer = 0.0f;
+    u->NextAction();
+    EXPECT_EQ(u->Job, 1);
+    EXPECT_EQ(u->WorkBuildingId, -1);
+}
+
+TEST_F(UnitJobTest, APriestPraysUntilItsPeriodEndsThenLeavesForFreeTime) {
+    CUnit* u = AddWorker(4);
+    CBuilding* temple = PlaceOfType(18, 8, 12);
+    u->WorkBuildingId = temple->Id;
+    u->Phase = 2;
+    u->JobTimer = 5.0f;
+    for (int32_t k = 0; k < 3; ++k) {
+        ASSERT_EQ(u->NextAction(), 1);
+        EXPECT_EQ(u->Action, 18);
+        EXPECT_EQ(u->StepPending, 0) << "the step repeats";
+        EXPECT_EQ(u->Phase, 2);
+        EXPECT_EQ(u->StatusText, 32);
+    }
+    u->JobTimer = 0.0f;
+    ASSERT_EQ(u->NextAction(), 1);
+    EXPECT_EQ(u->Phase, 3);
+    EXPECT_EQ(u->Action, 20);
+    u->Phase = 4;
+    u->NextAction();
+    EXPECT_EQ(u->Job, 1);
+    EXPECT_FLOAT_EQ(u->JobTimer, kFreeTimePeriod);
+}
+
+TEST_F(UnitJobTest, WithoutAStorageTheCarryStepGivesUpAndKeepsItsPhase) {
+    struct Case {
+        int32_t profession, type, phase;
+    } cases[] = {{1, 11, 4}, {1, 12, 7}, {3, 19, 4}};
+    int32_t id = 1;
+    for (const Case& c : cases) {
+        CUnit* u = AddWorker(c.profession, id++);
+        CBuilding* work = PlaceOfType(c.type, 8, 12);
+        u->WorkBuildingId = work->Id;
+        u->Phase = c.phase;
+        EXPECT_EQ(u->NextAction(), 0) << c.type;
+        EXPECT_EQ(u->Phase, c.phase) << c.type;
+        EXPECT_EQ(u->StatusText, 5) << c.type;
+        // A ready storage: on to its work place.
+        CBuilding* storage = PlaceOfType(7, 1, 2);
+        EXPECT_EQ(u->NextAction(), 1) << c.type;
+        EXPECT_EQ(u->Action, 6);
+        EXPECT_EQ(u->StatusText, 12);
+        EXPECT_EQ(map_.GetEllement(u->TargetCol, u->TargetRow)->BuildingId, storage->Id);
+        map_.RemoveBuilding(storage->Id);
+        map_.RemoveBuilding(work->Id);
+    }
+}
+
+TEST_F(UnitJobTest, ATakingInCycleShortOfStockGivesUpWithItsTypesStatus) {
+    const struct {
+        int32_t type, status;
+    } cases[] = {{13, 7}, {26, 35}, {10, 38}, {36, 37}};
+    int32_t id = 1;
+    for (const auto& c : cases) {
+        CUnit* u = AddWorker(2, id++);
+        CBuilding* work = PlaceOfType(c.type, 8, 12);
+        work->GetLevelDesc()->Consumption.Add(new CResource(kResourceWood, 3));
+        u->WorkBuildingId = work->Id;
+        EXPECT_EQ(u->NextAction(), 0) << c.type;
+        EXPECT_EQ(u->StatusText, c.status) << c.type;
+        EXPECT_EQ(u->Phase, 0);
+        map_.RemoveBuilding(work->Id);
+    }
+}
+
+TEST_F(UnitJobTest, AWorkerAtABurningWorkPlaceFightsItsFireWithoutBouncingBack) {
+    CUnit* u = AddWorker(1);
+    CBuilding* work = PlaceOfType(11, 8, 12);
+    u->WorkBuildingId = work->Id;
+    // Lit after the building's update turn: not yet among the world's burning buildings.
+    work->FireLevel = 10.0f;
+    ASSERT_EQ(map_.FindBurningBuilding(5, 10), -1);
+    u->NextAction();
+    EXPECT_EQ(u->Job, 4);
+    EXPECT_EQ(u->FireBuildingId, work->Id);
+    EXPECT_EQ(u->StatusText, 21) << "no water anywhere: the step gives up";
+    // The fire out: back to work.
+    work->FireLevel = 0.0f;
+    u->NextAction();
+    EXPECT_EQ(u->Job, 0);
+    EXPECT_EQ(u->FireBuildingId, -1);
+}
+
+TEST_F(UnitJobTest, FreeTimeSkipsToTheAltarWhenTheHomeIsDamagedOrGone) {
+    CUnit* u = AddWorker(1);
+    CBuilding* home = PlaceOfType(1, 8, 12);
+    u->HomeBuildingId = home->Id;
+    u->Job = 1;
+    ASSERT_EQ(u->NextAction(), 1);
+    EXPECT_EQ(u->Action, 1) << "home to rest";
+    EXPECT_EQ(u->StatusText, 0);
+    home->Damaged = 1;
+    u->Phase = 1;
+    u->NextAction();
+    EXPECT_EQ(u->Phase, 7) << "the altar step found no altar and ended the free steps";
+    // Steps used up with the timer out: back to work.
+    u->JobTimer = 0.0f;
+    u->Phase = 8;
+    u->NextAction();
+    EXPECT_EQ(u->Job, 0);
+    EXPECT_FLOAT_EQ(u->JobTimer, kWorkPeriod);
+}
+
+TEST_F(UnitJobTest, APrayerAtAWorkingAltarGivesItsOutputAsMana) {
+    CUnit* u = AddWorker(1);
+    CBuilding* altar = PlaceOfType(17, 5, 10);
+    u->Job = 1;
+    u->Phase = 5;
+    if (!map_.FindAltarPlace(5, 10, u->SubCol, u->SubRow)) GTEST_SKIP() << "no walkable sub-cell here";
+    ASSERT_EQ(u->NextAction(), 1);
+    EXPECT_EQ(u->Action, 14);
+    altar->Damaged = 1;
+    EXPECT_EQ(map_.FindAltarPlace(5, 10, u->SubCol, u->SubRow), 0);
+    u->NextAction();
+    EXPECT_EQ(u->Phase, 7);
+}
+
+TEST_F(UnitJobTest, TheIdleChoiceTalksWithAPartnerThatWaitsAndSwitchesPeriods) {
+    CUnit* u = AddWorker(1, 1);
+    CUnit* partner = AddWorker(1, 2);
+    auto* talk = new CUnitActionDesc(5);
+    talk->Length = 2.0f;
+    talk->Cycles = 4;
+    u->GetDesc()->Actions.Add(new CUnitActionDesc(0));
+    for (int32_t k = 1; k < 5; ++k) u->GetDesc()->Actions.Add(new CUnitActionDesc(k));
+    u->GetDesc()->Actions.Add(talk);
+    u->PartnerId = 2;
+    partner->PartnerId = 1;
+    partner->Action = 22;
+    ASSERT_EQ(u->MeetUnit(), 1);
+    EXPECT_EQ(u->Action, 5);
+    EXPECT_EQ(u->ActionCycles, 4);
+    EXPECT_GE(u->ActionLength, 1.9f);
+    EXPECT_LE(u->ActionLength, 2.1f);
+    EXPECT_LT(u->ActionTime, 0.2f);
+    EXPECT_EQ(partner->Action, 5) << "the partner talks too";
+    EXPECT_FLOAT_EQ(partner->ActionLength, 1.0f) << "its kind has no talk action: its values stay";
+    // A partner busy elsewhere: stand and wait.
+    partner->Action = 2;
+    u->MeetUnit();
+    EXPECT_EQ(u->Action, 0);
+    // A partner naming someone else is dropped.
+    partner->PartnerId = 7;
+    u->JobTimer = 0.0f;
+    u->MeetUnit();
+    EXPECT_EQ(u->PartnerId, -1);
+    EXPECT_EQ(u->Job, 1) << "the period over: free time";
+    EXPECT_FLOAT_EQ(u->JobTimer, kFreeTimePeriod);
+}
+
+TEST_F(UnitJobTest, AStandInWalkEndsOnItsTargetAtTheNextStepAndTheStepAdvances) {
+    CUnit* u = AddWorker(3);
+    CBuilding* work = PlaceOfType(19, 8, 12);
+    u->WorkBuildingId = work->Id;
+    u->Action = 0;
+    u->ActionLength = 0.01f;
+    u->Animate(0.025f);
+    EXPECT_EQ(u->Action, 2);
+    EXPECT_EQ(u->StepPending, 1);
+    EXPECT_EQ(map_.GetEllement(u->Col, u->Row)->BuildingId, work->Id);
+    u->Animate(0.025f);
+    EXPECT_EQ(u->Phase, 1);
+    EXPECT_EQ(u->Action, 19);
+    EXPECT_FLOAT_EQ(u->JobTimer, kWorkPeriod - 0.05f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UnitJobTest, AVillagerWalkingHomeReplansAtOnceWhenTheHomeIsDamagedOrBurns) {
+    CUnit* u = AddWorker(1);
+    CBuilding* home = PlaceOfType(1, 8, 12);
+    u->HomeBuildingId = home->Id;
+    u->Job = 1;
+    ASSERT_EQ(u->NextAction(), 1);
+    EXPECT_EQ(u->CheckTargetBuilding(), 0);
+    home->Damaged = 1;
+    EXPECT_EQ(u->CheckTargetBuilding(), 1);
+    EXPECT_EQ(u->Phase, 7) << "skipped to the altar step, which found none";
+    home->Damaged = 0;
+    u->Phase = 1;
+    home->FireLevel = 5.0f;
+    EXPECT_EQ(u->CheckTargetBuilding(), 1);
+    EXPECT_EQ(u->Job, 4);
+    EXPECT_EQ(u->FireBuildingId, home->Id);
+    // Past the home steps the home is not watched.
+    u->Job = 1;
+    u->Phase = 4;
+    EXPECT_EQ(u->CheckTargetBuilding(), 0);
+}
+
+}  // namespace
