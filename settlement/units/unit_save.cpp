@@ -64,6 +64,14 @@ void CUnit::Load(int32_t handle) {
     for (float CUnit::*f : kUnitSaveFloats) this->*f = DescReadFloat(handle);
     DescReadPoints(handle, 2, Path);
     DescReadPoints(handle, 2, SubPath);
+    if (Job < 0 || Job > 4) {
+        diagWarning("saved game: villager %d: job %d is none of 0 to 4, free time instead", Id, Job);
+        Job = 1;
+    }
+    if (Phase < 0) {
+        diagWarning("saved game: villager %d: step %d below 0, the first step instead", Id, Phase);
+        Phase = 0;
+    }
     if (DescReadFailed(handle)) {
         diagWarning("saved game: villager %d: the record is cut short", Id);
         return;

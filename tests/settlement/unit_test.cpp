@@ -1,6 +1,7 @@
 // The villager record: creation on a sub-cell, ids, leaving the world, carried goods, the queries
 // and the saved record.
 #include <string>
+#include <utility>
 
 #include "engine/core/random.h"
 #include "settlement/buildings/building.h"
@@ -303,6 +304,16 @@ TEST_F(UnitTest, TheSavedRecordRoundTripsEveryFieldSignExtended) {
 
     back.Load(0);
     EXPECT_EQ(back.Path.count, 2);
+
+    // A job outside 0..4 becomes free time, a step below 0 the first one.
+    for (const auto& c : {std::pair<int32_t, int32_t>{5, -3}, {-1, 2}, {9, 0}}) {
+        u.Job = c.first;
+        u.Phase = c.second;
+        CUnit odd;
+        odd.Load(Open(Written([&](int32_t h) { u.Save(h); })));
+        EXPECT_EQ(odd.Job, 1) << c.first;
+        EXPECT_EQ(odd.Phase, c.second < 0 ? 0 : c.second) << c.first;
+    }
 }
 
 TEST_F(UnitTest, LoadingPlacesTheVillagerAndRenamesIt) {

@@ -267,3 +267,74 @@ TEST_F(UnitJobTest, AVillagerWalkingHomeReplansAtOnceWhenTheHomeIsDamagedOrBurns
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UnitJobTest, TheFrameChecksReplanWhenTheWorldChangesUnderTheAction) {
+    // A carrier walking to a storage that stops taking goods turns to the next one, else re-plans.
+    CUnit* u = AddWorker(1, 1);
+    CBuilding* work = PlaceOfType(11, 8, 12);
+    CBuilding* near = PlaceOfType(7, 5, 12);
+    CBuilding* far = PlaceOfType(6, 1, 2);
+    u->WorkBuildingId = work->Id;
+    u->Phase = 4;
+    u->Col = 9;  // stand-in walks land at once: start far from the storage's cells
+    ASSERT_EQ(u->NextAction(), 1);
+    ASSERT_EQ(map_.GetEllement(u->TargetCol, u->TargetRow)->BuildingId, near->Id);
+    near->FireLevel = 3.0f;
+    u->Update();
+    EXPECT_EQ(map_.GetEllement(u->TargetCol, u->TargetRow)->BuildingId, far->Id);
+    EXPECT_EQ(u->Action, 6);
+    far->Damaged = 1;
+    u->Update();
+    EXPECT_EQ(u->Phase, 4) << "no storage left: re-planned, gave up and idles";
+    EXPECT_NE(u->Action, 6);
+
+    // Entering a building damaged at that moment: the inside step is skipped.
+    u->Phase = 1;
+    u->Col = 8;
+    u->Row = 12;
+    u->PlayStep(19);
+    work->Damaged = 1;
+    u->Update();
+    EXPECT_EQ(u->Job, 1) << "phase 2, and a damaged work place sends it to free time";
+}
+
+TEST_F(UnitJobTest, ATalkEndsAtTheListeningHalfOnceThePartnerHasLeft) {
+    CUnit* u = AddWorker(1, 1);
+    u->Action = 5;
+    u->ActionCycles = 8;
+    u->ActionLength = 8.0f;
+    u->PartnerId = 2;  // names no villager
+    const struct {
+        int32_t side;
+        float time;
+        bool ends;
+    } cases[] = {{0, 0.5f, true}, {0, 2.5f, false}, {1, 0.5f, false}, {1, 2.5f, true}, {0, 4.5f, true}};
+    for (const auto& c : cases) {
+        u->Action = 5;
+        u->PartnerId = 2;
+        u->TalkSide = c.side;
+        u->ActionTime = c.time;
+        u->Update();
+        EXPECT_EQ(u->Action != 5, c.ends) << c.side << " at " << c.time;
+    }
+}
+
+TEST_F(UnitJobTest, ABuilderPushedOffItsDoorStepWalksBackToANewEntrance) {
+    CUnit* u = AddWorker(0);
+    CBuilding* site = PlaceOfType(14, 8, 12, false);
+    u->WorkBuildingId = site->Id;
+    ASSERT_EQ(u->NextAction(), 1);
+    u->Animate(0.025f);
+    ASSERT_EQ(u->Action, 4) << "hammering at the door";
+    u->Col = 1;
+    u->Row = 1;
+    u->Update();
+    EXPECT_EQ(u->Action, 2);
+    EXPECT_EQ(u->Phase, 0);
+    EXPECT_EQ(u->StepPending, 1);
+    EXPECT_EQ(u->StatusText, 19);
+}
+
+}  // namespace
