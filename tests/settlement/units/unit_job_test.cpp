@@ -338,3 +338,55 @@ TEST_F(UnitJobTest, ABuilderPushedOffItsDoorStepWalksBackToANewEntrance) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UnitJobTest, AWoodcutterClaimsTheNearestTreeAndDropsItWhenItIsNoLongerItsOwn) {
+    CUnit* u = AddWorker(2);
+    CBuilding* work = PlaceOfType(8, 8, 12);
+    u->WorkBuildingId = work->Id;
+    EXPECT_EQ(u->NextAction(), 0) << "no tree: gives up";
+    EXPECT_EQ(u->StatusText, 6);
+    CTree* tree = PlantTree(8, 16, 2, 2);
+    ASSERT_EQ(u->NextAction(), 1);
+    EXPECT_EQ(u->StatusText, 8);
+    EXPECT_EQ(u->Action, 2);
+    EXPECT_EQ(tree->ChopperId, u->Id);
+    EXPECT_EQ(Point2i(u->PlaceCol, u->PlaceRow), Point2i(8, 16));
+    // Chopping goes on while the tree stays its own and grown.
+    u->Phase = 1;
+    ASSERT_EQ(u->NextAction(), 1);
+    EXPECT_EQ(u->Action, 3);
+    u->Update();
+    EXPECT_EQ(u->Action, 3);
+    tree->ChopperId = 42;
+    u->Update();
+    EXPECT_EQ(u->Phase, 0) << "another's tree: back to the search";
+}
+
+TEST_F(UnitJobTest, ARevoltEndsInTheJobItCameFromOnceNothingCarriedIsShort) {
+    const struct {
+        int32_t job, back;
+    } cases[] = {{2, 0}, {3, 1}};
+    int32_t id = 1;
+    for (const auto& c : cases) {
+        CUnit* u = AddWorker(1, id++);
+        CBuilding* work = PlaceOfType(11, 8, 12);
+        u->WorkBuildingId = work->Id;
+        u->Job = c.job;
+        u->FireBuildingId = 5;
+        u->NextAction();
+        EXPECT_EQ(u->Job, c.back) << c.job;
+        EXPECT_EQ(u->FireBuildingId, -1);
+        map_.RemoveBuilding(work->Id);
+    }
+    // Without a work building it delivers: no storage, so it stands and waits (action 9).
+    CUnit* u = AddWorker(1, id++);
+    u->Job = 2;
+    ASSERT_EQ(u->NextAction(), 1);
+    EXPECT_EQ(u->Phase, 1);
+    EXPECT_EQ(u->Action, 9);
+    EXPECT_EQ(u->StatusText, 23);
+}
+
+}  // namespace
