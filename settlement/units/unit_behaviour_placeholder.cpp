@@ -1,5 +1,5 @@
-// Stand-ins until villagers have jobs, walks, work and pictures: a villager re-plans nothing,
-// plays no action, draws nothing and is never hit.
+// Stand-ins until villagers have jobs, walks and work: a villager re-plans nothing and plays no
+// action.
 #include "settlement/units/unit.h"
 
 int32_t CUnit::CheckTargetBuilding() { return 0; }
@@ -11,7 +11,3 @@ void CUnit::StartWalk() {}
 void CUnit::EnterNextCell() {}
 void CUnit::SmoothPath() {}
 void CUnit::Animate(float) {}
-int32_t CUnit::Draw(float) { return 1; }
-int32_t CUnit::DrawDragged(float) { return 1; }
-int32_t CUnit::DrawHint(float) { return 1; }
-bool CUnit::HitTest(int32_t, int32_t, CHitTestDesc*) { return false; }
