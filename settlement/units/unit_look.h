@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 class CUnit;
 class CUnitActionDesc;
@@ -29,3 +30,7 @@ float UnitActionFactor(int32_t action, float actionTime);
 float UnitRelocateFactor(int32_t relocating, float relocateTime);
 // A revolting villager walking away from its own building shows the plain walk.
 bool UnitOnRevoltWalk(const CUnit& unit);
+
+class CBuilding;
+// " n%" for a construction site's whole percent of its level's work (0 to 100).
+std::u16string UnitHintPercent(const CBuilding& site);
