@@ -7,7 +7,7 @@
 #include "settlement/buildings/building_hint.h"
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_desc.h"
-#include "tests/interaction/hud_fixture.h"
+#include "tests/settlement/hint_panel_fixture.h"
 #include "world/map_text_tables.h"
 #include "world/records/hit_test_desc.h"
 #include "world/records/object_count_desc.h"
@@ -17,15 +17,10 @@ namespace {
 
 using hud_test::Quad;
 
-class BuildingHintTest : public hud_test::HudTest {
+class BuildingHintTest : public HintPanelTest {
 protected:
     void SetUp() override {
-        hud_test::HudTest::SetUp();
-        const char* pieces[] = {"tile_left_top",    "tile_middle_top", "tile_right_top",
-                                "tile_left_middle", "tile_center",     "tile_right_middle",
-                                "tile_left_bottom", "tile_middle_bottom", "tile_right_bottom"};
-        for (const char* piece : pieces) WritePicture(std::string("data/hint/") + piece + ".png", 8, 8);
-        map_.RegisterHintPictures();
+        HintPanelTest::SetUp();
         WriteTexts("MILL=MILL\r\nLEVEL=LEVEL %D/%S %d\r\nREPAIR=REPAIR\r\nFIRE=FIRE\r\nBONUS=BONUS +%d\r\n"
                    "NOBODY=NOBODY\r\nANNA=ANNA\r\nBELL=BELL\r\nSTONE=STONE\r\n",
                    "[UnitAction]\r\nUNIT_ACTION_00=IDLE\r\nUNIT_ACTION_18=WORK\r\n");
@@ -33,11 +28,9 @@ protected:
         Text(247, "REPAIR");
         Text(246, "FIRE");
         Text(273, "BONUS");
-        for (int32_t k = 0; k < kUnitActionTextCount; ++k) savedStatus_[k] = UnitActionTexts[k];
-        savedNobody_ = BuildingWorkerTexts[0];
         BuildingWorkerTexts[0] = Text(-1, "NOBODY");
-        UnitActionTexts[0] = scene_->AddText("UNIT_ACTION_00", "UnitAction");
-        UnitActionTexts[18] = scene_->AddText("UNIT_ACTION_18", "UnitAction");
+        StatusText(0);
+        StatusText(18);
         desc_ = new CBuildingDesc();
         desc_->TypeCode = 5;
         desc_->WorkerKind = 2;
@@ -82,11 +75,6 @@ protected:
         map_.AddBuilding(b_);
         Frame();
     }
-    void TearDown() override {
-        for (int32_t k = 0; k < kUnitActionTextCount; ++k) UnitActionTexts[k] = savedStatus_[k];
-        BuildingWorkerTexts[0] = savedNobody_;
-        hud_test::HudTest::TearDown();
-    }
     std::string Drawn(float p = 1.0f) {
         b_->DrawHint(p);
         last_ = Quads();
@@ -117,8 +105,6 @@ protected:
     CBuildingDesc* desc_ = nullptr;
     CBuilding* b_ = nullptr;
     std::vector<Quad> last_;
-    int32_t savedStatus_[kUnitActionTextCount] = {};
-    int32_t savedNobody_ = -1;
 };
 
 TEST_F(BuildingHintTest, TheBoxFitsItsContentAtTheReferenceSize) {
@@ -242,10 +228,6 @@ TEST_F(BuildingHintTest, ASiteListsItsBuildersWithTheirStatusAndKeepsRoomForGone
 
 TEST_F(BuildingHintTest, PanelsAreKeptInsideTheHintAreaButOneWhollyLeftStays) {
     b_->TooltipAlpha = 1.0f;
-    struct Case {
-        int32_t tooltipX;
-        float left, right;  // expected, or NaN where only one side is checked
-    };
     b_->TooltipY = 400;
     b_->TooltipX = 1020;
     Drawn();

@@ -6,29 +6,22 @@
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_desc.h"
-#include "tests/interaction/hud_fixture.h"
+#include "tests/settlement/hint_panel_fixture.h"
 #include "world/map_text_tables.h"
 #include "world/records/hit_test_desc.h"
 
 namespace {
 
-class UnitHintTest : public hud_test::HudTest {
+class UnitHintTest : public HintPanelTest {
 protected:
     void SetUp() override {
-        hud_test::HudTest::SetUp();
-        const char* pieces[] = {"tile_left_top",    "tile_middle_top", "tile_right_top",
-                                "tile_left_middle", "tile_center",     "tile_right_middle",
-                                "tile_left_bottom", "tile_middle_bottom", "tile_right_bottom"};
-        for (const char* piece : pieces) WritePicture(std::string("data/hint/") + piece + ".png", 8, 8);
-        map_.RegisterHintPictures();
+        HintPanelTest::SetUp();
         WriteTexts("PROF=MILLER\r\nANNA=ANNA\r\nBELL=BELL\r\nMILL=MILL\r\nNOWORK=NONE\r\n",
                    "[UnitAction]\r\nUNIT_ACTION_00=IDLE\r\nUNIT_ACTION_18=BUILDING\r\n");
         Text(254 + 1, "PROF");
-        savedNoWork_ = UnitNoWorkPlaceTexts[1];
-        for (int32_t k = 0; k < kUnitActionTextCount; ++k) savedStatus_[k] = UnitActionTexts[k];
         UnitNoWorkPlaceTexts[1] = Text(-1, "NOWORK");
-        UnitActionTexts[0] = scene_->AddText("UNIT_ACTION_00", "UnitAction");
-        UnitActionTexts[18] = scene_->AddText("UNIT_ACTION_18", "UnitAction");
+        StatusText(0);
+        StatusText(18);
         auto* kind = new CUnitDesc();
         kind->Profession = 1;
         map_.UnitDescs.Add(kind);
@@ -55,11 +48,6 @@ protected:
         map_.AddUnit(unit_);
         Frame();
     }
-    void TearDown() override {
-        UnitNoWorkPlaceTexts[1] = savedNoWork_;
-        for (int32_t k = 0; k < kUnitActionTextCount; ++k) UnitActionTexts[k] = savedStatus_[k];
-        hud_test::HudTest::TearDown();
-    }
     static std::vector<hud_test::Quad> Glyphs(const std::vector<hud_test::Quad>& quads) {
         std::vector<hud_test::Quad> out;
         for (const hud_test::Quad& q : quads)
@@ -69,8 +57,6 @@ protected:
 
     CBuilding* site_ = nullptr;
     CUnit* unit_ = nullptr;
-    int32_t savedNoWork_ = -1;
-    int32_t savedStatus_[kUnitActionTextCount] = {};
 };
 
 TEST_F(UnitHintTest, TheRowsNameTheProfessionTheVillagerItsWorkAndItsStatusWithTheSitesPercent) {
