@@ -7,6 +7,7 @@
 #include "settlement/buildings/building_hint.h"
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_desc.h"
+#include "tests/settlement/building_sound_log.h"
 #include "tests/settlement/hint_panel_fixture.h"
 #include "world/map_text_tables.h"
 #include "world/records/hit_test_desc.h"
@@ -22,7 +23,7 @@ protected:
     void SetUp() override {
         HintPanelTest::SetUp();
         WriteTexts("MILL=MILL\r\nLEVEL=LEVEL %D/%S %d\r\nREPAIR=REPAIR\r\nFIRE=FIRE\r\nBONUS=BONUS +%d\r\n"
-                   "NOBODY=NOBODY\r\nANNA=ANNA\r\nBELL=BELL\r\nSTONE=STONE\r\n",
+                   "NOBODY=NOBODY\r\nANNA=ANNA\r\nBELL=BELL\r\nSTORY=ONCE UPON A TIME\r\n",
                    "[UnitAction]\r\nUNIT_ACTION_00=IDLE\r\nUNIT_ACTION_18=WORK\r\n");
         Text(141, "LEVEL");
         Text(247, "REPAIR");
@@ -256,6 +257,39 @@ TEST_F(BuildingHintTest, OnAScrolledMapAClickInsideTheDrawnPanelHitsTheBuilding)
     EXPECT_EQ(b_->HitPanel(sx + 200, sy + 100), 1);
     EXPECT_EQ(b_->HitPanel(sx, sy), 0);
     EXPECT_NEAR((l + r) / 2.0f, 300.0f, 1.0f);  // centred over the building's screen point
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BuildingHintTest, WithoutACityHallTheUpgradeIsRefusedUnlessTheUpgradeTipAsksForIt) {
+    map_.TypeCounts[6]->Count = 0;
+    map_.Resources[0]->Stock = 10;  // short of the 40 the level costs
+    b_->IsSelected = 1;
+    Drawn();
+    EXPECT_EQ(map_.HintButtons[3]->enabled, 0);
+    BuildingTipLog tips;
+    tips.SetActive("UPGRADE_2");
+    Drawn();
+    EXPECT_EQ(map_.HintButtons[3]->enabled, 1);
+    for (const Quad& q : last_) {
+        if (q.glyph) {
+            EXPECT_NE(q.colour & 0xFFFFFFu, 0xFF0000u);  // never red
+        }
+    }
+    tips.SetActive("UPGRADE_3");
+    Drawn();
+    EXPECT_EQ(map_.HintButtons[3]->enabled, 0);
+}
+
+TEST_F(BuildingHintTest, TheObelisksTextShowsOnlyAtItsFirstLevel) {
+    desc_->TypeCode = 40;
+    desc_->TitleTextId = Text(-1, "STORY");
+    b_->TooltipAlpha = 1.0f;
+    EXPECT_NE(Drawn().find("ONCE"), std::string::npos);
+    b_->Level = 1;
+    EXPECT_EQ(Drawn().find("ONCE"), std::string::npos);
 }
 
 }  // namespace
