@@ -9,6 +9,8 @@
 #include "settlement/units/unit_desc.h"
 #include "tests/settlement/building_sound_log.h"
 #include "tests/settlement/hint_panel_fixture.h"
+#include "tests/world/world_fixture.h"
+#include "world/map_ellement.h"
 #include "world/map_text_tables.h"
 #include "world/records/hit_test_desc.h"
 #include "world/records/object_count_desc.h"
@@ -290,6 +292,30 @@ TEST_F(BuildingHintTest, TheObelisksTextShowsOnlyAtItsFirstLevel) {
     EXPECT_NE(Drawn().find("ONCE"), std::string::npos);
     b_->Level = 1;
     EXPECT_EQ(Drawn().find("ONCE"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BuildingHintTest, ABlockedCellDisablesTheUpgradeButItsNumbersStillFollowTheStock) {
+    LayOutBlankGrid(map_, 8, 8, 64, 32, 3);
+    b_->Col = 2;
+    b_->Row = 2;
+    b_->IsSelected = 1;
+    Drawn();
+    EXPECT_EQ(map_.HintButtons[3]->enabled, 1);
+    map_.GetEllement(2, 2)->Blocked = 1;
+    Drawn();
+    EXPECT_EQ(map_.HintButtons[3]->enabled, 0);
+    bool red = false, green = false;
+    for (const Quad& q : last_) {
+        if (!q.glyph) continue;
+        red = red || (q.colour & 0xFFFFFFu) == 0xFF0000u;
+        green = green || (q.colour & 0xFFFFFFu) == 0x00FF00u;
+    }
+    EXPECT_TRUE(green);
+    EXPECT_FALSE(red);
 }
 
 }  // namespace
