@@ -115,7 +115,7 @@ struct PanelPass {
     }
 };
 
-const char16_t* PanelText(int32_t index) { return index >= 0 ? g_pScene->GetText(index) : nullptr; }
+const char16_t* SciencePanelText(int32_t index) { return index >= 0 ? g_pScene->GetText(index) : nullptr; }
 
 void PanelSections(PanelPass& p, const CScienceMenu& menu, const CScience& s) {
     CMap& map = *g_pMap;
@@ -123,7 +123,7 @@ void PanelSections(PanelPass& p, const CScienceMenu& menu, const CScience& s) {
     if (!researched) {
         p.Open();
         const std::u16string cost = MenuNumber(s.PointsCost), gold = MenuNumber(s.GoldCost);
-        std::vector<PanelPass::Piece> line = {{PanelText(menu.texts[CScienceMenu::kCostText]), -1, 0.0f},
+        std::vector<PanelPass::Piece> line = {{SciencePanelText(menu.texts[CScienceMenu::kCostText]), -1, 0.0f},
                                               {nullptr, map.GetResourceIcon(kResourceScience), ScaleX(5.0f)},
                                               {cost.c_str(), -1, 0.0f}};
         if (s.GoldCost > 0) {
@@ -142,7 +142,7 @@ void PanelSections(PanelPass& p, const CScienceMenu& menu, const CScience& s) {
         const std::u16string shown = MenuNumber(static_cast<int32_t>(map.ShownPopulation));
         const float gap = ScaleX(5.0f) * p.v;
         for (int32_t k = 0; k < 2; ++k) {
-            p.Line({{PanelText(menu.texts[k == 0 ? CScienceMenu::kPopulation1 : CScienceMenu::kPopulation2]), -1, 0.0f},
+            p.Line({{SciencePanelText(menu.texts[k == 0 ? CScienceMenu::kPopulation1 : CScienceMenu::kPopulation2]), -1, 0.0f},
                     {k == 0 ? needed.c_str() : shown.c_str(), -1, gap}},
                    0.0f, true);
             if (p.draw)
@@ -153,18 +153,18 @@ void PanelSections(PanelPass& p, const CScienceMenu& menu, const CScience& s) {
     }
     if (s.Prerequisites.count > 0) {
         p.Open();
-        p.Heading(PanelText(menu.texts[CScienceMenu::kParentText]));
+        p.Heading(SciencePanelText(menu.texts[CScienceMenu::kParentText]));
         for (int32_t i = 0; i < s.Prerequisites.count; ++i) {
             const CScience* parent = map.FindScience(s.Prerequisites[i]);
             const PanelRgb colour = researched ? kPanelBrown : parent && parent->IsResearched() ? kPanelGreen : kPanelRed;
-            p.Entry(parent ? PanelText(parent->TitleTextId) : nullptr, colour, true, true);
+            p.Entry(parent ? SciencePanelText(parent->TitleTextId) : nullptr, colour, true, true);
         }
     }
     TArray<int32_t> ids;
     s.CollectConditionIds(&ids);
     if (ids.count > 0) {
         p.Open();
-        p.Heading(PanelText(menu.texts[CScienceMenu::kNeededBuildingText]));
+        p.Heading(SciencePanelText(menu.texts[CScienceMenu::kNeededBuildingText]));
         for (int32_t i = 0; i < ids.count; ++i) {
             const CBuildingDesc* desc = map.GetBuildingDesc(ids[i]);
             const PanelRgb colour = researched ? kPanelBrown : map.HasBuildingOfDesc(ids[i]) ? kPanelGreen : kPanelRed;
@@ -174,27 +174,27 @@ void PanelSections(PanelPass& p, const CScienceMenu& menu, const CScience& s) {
     ids.Free();
     if (s.Dependents.count > 0) {
         p.Open();
-        p.Heading(PanelText(menu.texts[CScienceMenu::kChildText]));
+        p.Heading(SciencePanelText(menu.texts[CScienceMenu::kChildText]));
         for (int32_t i = 0; i < s.Dependents.count; ++i) {
             const CScience* child = map.FindScience(s.Dependents[i]);
-            p.Entry(child ? PanelText(child->TitleTextId) : nullptr, kPanelBrown, child != nullptr, true);
+            p.Entry(child ? SciencePanelText(child->TitleTextId) : nullptr, kPanelBrown, child != nullptr, true);
         }
     }
     std::vector<const char16_t*> opened;
     if (s.Id == kPanelDecorScience) {
-        opened.push_back(PanelText(menu.texts[CScienceMenu::kDecorText]));
+        opened.push_back(SciencePanelText(menu.texts[CScienceMenu::kDecorText]));
     } else {
         TArray<int32_t> kinds;
         map.ListBuildingDescsOfScience(s.Id, &kinds);
         for (int32_t i = 0; i < kinds.count; ++i)
             if (const CBuildingDesc* desc = map.GetBuildingDesc(kinds[i])) opened.push_back(desc->GetNameText());
         kinds.Free();
-        if (s.Id == kPanelUpgradeScience) opened.push_back(PanelText(menu.texts[CScienceMenu::kUpgradeText]));
-        if (s.Id == kPanelUpgrade2Science) opened.push_back(PanelText(menu.texts[CScienceMenu::kUpgrade2Text]));
+        if (s.Id == kPanelUpgradeScience) opened.push_back(SciencePanelText(menu.texts[CScienceMenu::kUpgradeText]));
+        if (s.Id == kPanelUpgrade2Science) opened.push_back(SciencePanelText(menu.texts[CScienceMenu::kUpgrade2Text]));
     }
     if (!opened.empty()) {
         p.Open();
-        p.Heading(PanelText(menu.texts[CScienceMenu::kBuildingText]));
+        p.Heading(SciencePanelText(menu.texts[CScienceMenu::kBuildingText]));
         for (const char16_t* text : opened) p.Entry(text, kPanelBrown, true, true);
     }
 }
@@ -223,7 +223,7 @@ void CScienceMenu::DrawHoverPanel(int32_t slot, const CScience& s, float intensi
     if (!g_pMap || !g_pScene) return;
     const float t = PanelFit(menuFont, ScaleYInt(21));
     const int32_t textHeight = ScaleYInt(g_ruleConstants.ScienceTextHeight);
-    const char16_t* title = PanelText(s.TitleTextId);
+    const char16_t* title = SciencePanelText(s.TitleTextId);
     PanelPass p;
     p.headingFont = tipsBigFont;
     p.entryFont = dairyFont;

@@ -1,7 +1,6 @@
-// Stand-ins until villagers walk, work and are drawn: a walk sets the villager down on its target
-// and ends at the next step, an action in place ends once its length has passed, and the
-// per-frame step only counts the job's time, re-checks the job and moves the action on. A
-// villager draws nothing and is never hit.
+// Stand-ins until villagers walk and work: a walk sets the villager down on its target and ends
+// at the next step, an action in place ends once its length has passed, and the per-frame step
+// only counts the job's time, re-checks the job and moves the action on.
 #include "settlement/units/unit.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
@@ -62,8 +61,3 @@ void CUnit::Animate(float dt) {
         MeetUnit();
     }
 }
-
-int32_t CUnit::Draw(float) { return 1; }
-int32_t CUnit::DrawDragged(float) { return 1; }
-int32_t CUnit::DrawHint(float) { return 1; }
-bool CUnit::HitTest(int32_t, int32_t, CHitTestDesc*) { return false; }

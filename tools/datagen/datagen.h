@@ -138,6 +138,9 @@ bool WriteShopWindow(const Context& ctx);
 std::u16string ShopMenuTexts();
 std::u16string ShopGlobalTexts();
 std::u16string ShopSectionTexts();
+// The information panels' lines of "GlobalText", and section "UnitAction" (panel_texts.cpp).
+std::u16string PanelGlobalTexts();
+std::u16string PanelSectionTexts();
 
 // The profile screen, its delete confirmation and the more-games screen with their layouts and
 // pictures, and the advert window's more-games button.

@@ -190,8 +190,8 @@ bool WriteSettlementPictures(const Context& ctx) {
                 ok = SavePng(PicturesDiskPath(ctx, VillagerPictureName(p, "work", d)), VillagerCanvas(p, "work", d), true) &&
                      ok;
         }
-        ok = SavePng(PicturesDiskPath(ctx, VillagerIconName(p, false)), VillagerIconCanvas(p, 48), true) && ok;
-        ok = SavePng(PicturesDiskPath(ctx, VillagerIconName(p, true)), VillagerIconCanvas(p, 24), true) && ok;
+        ok = SavePng(PicturesDiskPath(ctx, VillagerIconName(p, false)), VillagerIconCanvas(p, 25), true) && ok;
+        ok = SavePng(PicturesDiskPath(ctx, VillagerIconName(p, true)), VillagerIconCanvas(p, 27), true) && ok;
     }
     return ok;
 }

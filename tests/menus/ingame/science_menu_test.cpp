@@ -60,13 +60,13 @@ protected:
 };
 
 TEST_F(ScienceMenuTest, DisplayOrderIsTheHalvingInsertionPerGroup) {
-    struct Spec {
+    struct SciencePlate {
         int32_t id, cost;
         ScienceState state;
     };
     struct Case {
         const char* name;
-        std::vector<Spec> sciences;
+        std::vector<SciencePlate> sciences;
         std::vector<int32_t> expected;
     };
     const std::vector<Case> cases = {
@@ -83,7 +83,7 @@ TEST_F(ScienceMenuTest, DisplayOrderIsTheHalvingInsertionPerGroup) {
     };
     for (const Case& c : cases) {
         map_.Reset();
-        for (const Spec& s : c.sciences) Add(s.id, s.cost, s.state);
+        for (const SciencePlate& s : c.sciences) Add(s.id, s.cost, s.state);
         EXPECT_EQ(Order(), c.expected) << c.name;
     }
 }

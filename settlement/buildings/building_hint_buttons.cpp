@@ -1,0 +1,186 @@
+// The action buttons of a selected building's panel: upgrade, repair or fire alarm, and the cost
+// row with the builders and resources the action takes.
+#include <cstring>
+
+#include "engine/graphics/gr_draw.h"
+#include "engine/graphics/texture_record.h"
+#include "game/scene/scene.h"
+#include "game/tips/tip_desc.h"
+#include "game/tips/tips.h"
+#include "interaction/control.h"
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_hint.h"
+#include "world/map.h"
+#include "world/records/object_count_desc.h"
+#include "world/records/resource.h"
+
+namespace {
+constexpr float OfferkHintRepairShare = 0.25f;
+constexpr int32_t OfferkHintCityHallType = 6;
+constexpr int32_t OfferkHintFireButton = 4;
+
+bool OfferHintCityHallBuilt() {
+    const TArray<CObjectCountDesc*>& counts = g_pMap->TypeCounts;
+    return counts.count > OfferkHintCityHallType && counts[OfferkHintCityHallType] && counts[OfferkHintCityHallType]->Count > 0;
+}
+
+bool OfferHintTutorialForces() {
+    if (!g_pTips) return false;
+    const CTipDesc* tip = g_pTips->GetActiveTip();
+    if (!tip) return false;
+    return tip->name == "JUNK_REMOVE_4" || tip->name == "DAMAGE_2" || tip->name == "UPGRADE_2";
+}
+
+std::u16string OfferHintNumber(int32_t n) {
+    std::u16string out;
+    for (char c : std::to_string(n)) out += static_cast<char16_t>(c);
+    return out;
+}
+
+CResource* OfferHintResourceKind(int32_t kind) {
+    return kind >= 0 && kind < g_pMap->Resources.count ? g_pMap->Resources[kind] : nullptr;
+}
+
+uint32_t OfferHintNumberColour(bool red, float p) {
+    const float v = 255.0f * p;
+    const uint32_t alpha = !(v > 0.0f) ? 0u : (v >= 255.0f ? 255u : static_cast<uint32_t>(v));
+    return alpha << 24 | (red ? 0xFF0000u : 0x00FF00u);
+}
+
+void OfferHintHide(int32_t index) {
+    if (CControl* c = BuildingHintButton(index)) c->visible = 0;
+}
+}  // namespace
+
+BuildingHintOffer::~BuildingHintOffer() {
+    for (int32_t k = 0; k < cost.count; ++k) delete cost[k];
+    cost.Free();
+}
+
+void BuildingHintChooseOffer(const CBuilding& building, BuildingHintPass& pass, BuildingHintOffer* offer) {
+    const CBuildingDesc* desc = building.GetDesc();
+    if (!desc || !g_pMap) return;
+    int32_t action = 3;
+    if (desc->TypeCode == 38) action = 5;
+    if (desc->TypeCode == 39) action = building.DescIndex == 110 || building.DescIndex == 136 ? 7 : 6;
+    const int32_t di = building.DescIndex;
+    bool blockedMatters = false;
+    if (building.IsDamaged()) {
+        offer->index = action;
+        g_pMap->GetLevelCost(di, building.Level, &offer->builders, &offer->cost, OfferkHintRepairShare);
+        offer->enabled = g_pMap->CanAffordBuildingLevel(di, building.Level, OfferkHintRepairShare) != 0;
+        blockedMatters = true;
+    } else if (building.IsOnFire()) {
+        offer->fire = true;
+    } else if (building.CanUpgrade()) {
+        offer->index = action;
+        g_pMap->GetLevelCost(di, building.Level + 1, &offer->builders, &offer->cost, 1.0f);
+        int32_t villagers = 0;
+        for (int32_t k = 0; k < g_pMap->Units.count; ++k)
+            if (g_pMap->Units[k]) ++villagers;
+        const bool room = building.GetNextWorkerCapacity() <= 0 || desc->WorkerKind == 6 ||
+                          villagers - building.GetWorkerCapacity() + building.GetNextWorkerCapacity() <=
+                              g_pMap->UnitCapacity;
+        offer->enabled = g_pMap->CanAffordBuildingLevel(di, building.Level + 1, 1.0f) != 0 && room;
+        blockedMatters = true;
+    } else if (building.HasNextLevel()) {
+        offer->index = action;
+        g_pMap->GetLevelCost(di, building.Level + 1, &offer->builders, &offer->cost, 1.0f);
+        offer->enabled = false;
+    }
+    if (blockedMatters && building.IsOnBlockedCell()) offer->enabled = false;
+    if (!OfferHintCityHallBuilt()) offer->enabled = false;
+    if (OfferHintTutorialForces()) {
+        offer->enabled = true;
+        offer->neverRed = true;
+    }
+    const int32_t k = pass.f.k, t = pass.f.t;
+    const int32_t m = offer->index >= 0 || offer->fire ? 1 : 0;
+    if (m > 0) {
+        pass.hc += 33 * t + 5 * t;
+        if (m * 40 * k > pass.wc) pass.wc = m * 40 * k;
+    }
+    if (offer->index < 0) return;
+    float r = 5.0f * pass.sx + pass.builderIconW +
+              HintPanelTextWidth(pass.costFont, OfferHintNumber(offer->builders).c_str(), pass.costScale);
+    for (int32_t i = 0; i < offer->cost.count; ++i)
+        if (offer->cost[i])
+            r += 42.0f * pass.sx +
+                 HintPanelTextWidth(pass.costFont, OfferHintNumber(offer->cost[i]->Stock).c_str(), pass.costScale);
+    offer->costWidth = r;
+    pass.hc += 27 * t + 8 * t;
+    if (static_cast<int32_t>(r) > pass.wc) pass.wc = static_cast<int32_t>(r);
+}
+
+void BuildingHintDrawOffer(const CBuilding& building, BuildingHintPass& pass, BuildingHintOffer& offer) {
+    const int32_t k = pass.f.k, t = pass.f.t;
+    const int32_t m = offer.index >= 0 || offer.fire ? 1 : 0;
+    pass.row += static_cast<float>(5 * t);
+    const int32_t span = m * 40 * k + (m - 1) * 5 * k;
+    const int32_t xb = static_cast<int32_t>(pass.xc) - span / 2;
+    const int32_t kind = building.GetWorkerKind();
+    if (kind != 6) {
+        OfferHintHide(1);
+        OfferHintHide(2);
+    }
+    if (kind != 6 && m == 0)
+        for (int32_t i = 1; i <= 7; ++i) OfferHintHide(i);
+    for (int32_t i = 3; i <= 7; ++i)
+        if (i != offer.index && i != OfferkHintFireButton) OfferHintHide(i);
+    if (offer.index >= 0) {
+        g_pMap->DrawHintSeparator(pass.x, static_cast<int32_t>(pass.row), pass.width, 0, pass.a);
+        pass.row += static_cast<float>(8 * t);
+        CControl* button = BuildingHintButton(offer.index);
+        if (button) {
+            button->visible = 1;
+            button->enabled = offer.enabled ? 1 : 0;
+            button->x = xb;
+            button->y = static_cast<int32_t>(pass.row);
+            button->Draw(pass.a);
+            pass.row += static_cast<float>(button->height);
+        }
+        float x = pass.xc - offer.costWidth / 2.0f;
+        const float ym = pass.row + 27.0f * pass.sy / 2.0f;
+        if (TextureRecord* icon = pass.builderIcon >= 0 ? g_pScene->GetTextureImage(pass.builderIcon) : nullptr) {
+            const auto h = static_cast<int32_t>(27 * t);
+            grDrawSprite(0x65010404u, static_cast<int32_t>(x), static_cast<int32_t>(ym) - h / 2,
+                         static_cast<int32_t>(pass.builderIconW), h, icon, 0, 0, icon->width, icon->height,
+                         pass.textColour, 0);
+        }
+        x += 5.0f * pass.sx + pass.builderIconW;
+        const std::u16string builders = OfferHintNumber(offer.builders);
+        const bool fewIdle = !offer.neverRed && g_pMap->CountIdleWorkers() < offer.builders;
+        HintPanelTextLeftMid(pass.costFont, builders.c_str(), x, ym, pass.costScale, OfferHintNumberColour(fewIdle, pass.p));
+        x += HintPanelTextWidth(pass.costFont, builders.c_str(), pass.costScale);
+        for (int32_t i = 0; i < offer.cost.count; ++i) {
+            const CResource* item = offer.cost[i];
+            if (!item) continue;
+            x += 10.0f * pass.sx;
+            const CResource* kindRecord = OfferHintResourceKind(item->Kind);
+            if (TextureRecord* icon = kindRecord && kindRecord->IconId >= 0 ? g_pScene->GetTextureImage(kindRecord->IconId)
+                                                                            : nullptr)
+                grDrawSprite(0x65010404u, static_cast<int32_t>(x), static_cast<int32_t>(pass.row), 27 * k, 27 * t, icon, 0,
+                             0, icon->width, icon->height, pass.textColour, 0);
+            x += static_cast<float>(27 * k + 5 * k);
+            const std::u16string amount = OfferHintNumber(item->Stock);
+            const int32_t stock = kindRecord ? kindRecord->GetStock() : 0;
+            const bool short_ = !offer.neverRed && stock < item->Stock;
+            HintPanelTextLeftMid(pass.costFont, amount.c_str(), x, ym, pass.costScale, OfferHintNumberColour(short_, pass.p));
+            x += HintPanelTextWidth(pass.costFont, amount.c_str(), pass.costScale);
+        }
+        if (button) button->DrawHint(pass.a);
+        pass.row = static_cast<float>(static_cast<int32_t>(pass.row + 27.0f * pass.sy));
+    }
+    if (CControl* fire = BuildingHintButton(OfferkHintFireButton)) {
+        if (offer.fire) {
+            fire->visible = 1;
+            fire->x = xb;
+            fire->y = static_cast<int32_t>(pass.row);
+            fire->Draw(pass.a);
+            fire->DrawHint(pass.a);
+        } else {
+            fire->visible = 0;
+        }
+    }
+}

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/graphics/gr_device.h"
+#include "engine/graphics/gr_draw.h"
+#include "game/scene/scene.h"
+#include "settlement/buildings/building.h"
+#include "settlement/units/unit.h"
+#include "tests/e2e/e2e_support.h"
+#include "tests/engine/graphics/back_buffer.h"
+#include "world/map.h"
+
+namespace {
+
+// The demo start level with a finished building selected and the villager nearest to it selected
+// too: both information panels over the village, drawn by the map view through OpenGL.
+class InfoPanelsScreenTest : public DemoLevelTest {
+protected:
+    InfoPanelsScreenTest() : DemoLevelTest(u"info panels") {}
+};
+
+TEST_F(InfoPanelsScreenTest, ASelectedBuildingAndASelectedVillagerShowTheirPanels) {
+    CMap& map = *g_pMap;
+    CBuilding* building = nullptr;
+    for (int32_t k = 0; k < map.Buildings.count && !building; ++k)
+        if (map.Buildings[k] && map.Buildings[k]->IsBuilt() && map.Buildings[k]->GetType() >= 5)
+            building = map.Buildings[k];
+    ASSERT_NE(building, nullptr);
+    CUnit* unit = nullptr;
+    float best = 1e30f;
+    for (int32_t k = 0; k < map.Units.count; ++k) {
+        CUnit* u = map.Units[k];
+        if (!u || u->Removed) continue;
+        const float d = std::hypot(u->X - building->AnchorX, u->Y - building->AnchorY);
+        if (d < best) best = d, unit = u;
+    }
+    ASSERT_NE(unit, nullptr);
+    map.CameraX = std::round(512.0f - building->AnchorX);
+    map.CameraY = std::round(560.0f - building->AnchorY);
+    building->IsSelected = 1;
+    unit->Selected = 1;
+    unit->Action = 0;
+    g_pScene->mouseX = 1000;
+    g_pScene->mouseY = 20;
+    g_pScene->undrawnTime = 0.0f;
+
+    grBeginFrame();
+    grDrawRect(0, 0, 1024, 768, 0xFF000000);
+    map.Draw(1.0f);
+    grPresent(nullptr, nullptr);
+    EXPECT_GT(building->PanelRect[0], 0);
+    EXPECT_GT(unit->PanelWidth, 0);
+    EXPECT_TRUE(golden::MatchesGolden(golden::BackBuffer(), "info_panels", 12, 400));
+    for (const std::string& line : Problems()) ADD_FAILURE() << line;
+}
+
+}  // namespace

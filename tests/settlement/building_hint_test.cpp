@@ -1,0 +1,321 @@
+// The information panel over a building: its size and place, its rows for sites and finished
+// buildings, the action button with its cost, and the rectangle the click test reads.
+#include <string>
+
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_hint.h"
+#include "settlement/units/unit.h"
+#include "settlement/units/unit_desc.h"
+#include "tests/settlement/building_sound_log.h"
+#include "tests/settlement/hint_panel_fixture.h"
+#include "tests/world/world_fixture.h"
+#include "world/map_ellement.h"
+#include "world/map_text_tables.h"
+#include "world/records/hit_test_desc.h"
+#include "world/records/object_count_desc.h"
+#include "world/records/resource.h"
+
+namespace {
+
+using hud_test::Quad;
+
+class BuildingHintTest : public HintPanelTest {
+protected:
+    void SetUp() override {
+        HintPanelTest::SetUp();
+        WriteTexts("MILL=MILL\r\nLEVEL=LEVEL %D/%S %d\r\nREPAIR=REPAIR\r\nFIRE=FIRE\r\nBONUS=BONUS +%d\r\n"
+                   "NOBODY=NOBODY\r\nANNA=ANNA\r\nBELL=BELL\r\nSTORY=ONCE UPON A TIME\r\n",
+                   "[UnitAction]\r\nUNIT_ACTION_00=IDLE\r\nUNIT_ACTION_18=WORK\r\n");
+        Text(141, "LEVEL");
+        Text(247, "REPAIR");
+        Text(246, "FIRE");
+        Text(273, "BONUS");
+        BuildingWorkerTexts[0] = Text(-1, "NOBODY");
+        StatusText(0);
+        StatusText(18);
+        desc_ = new CBuildingDesc();
+        desc_->TypeCode = 5;
+        desc_->WorkerKind = 2;
+        desc_->NameTextId = Text(-1, "MILL");
+        for (int32_t k = 0; k < 4; ++k) {
+            auto* level = new CBuildingLevelDesc();
+            level->Work = 100.0f;
+            level->BuilderCapacity = 2;
+            level->WorkerCapacity = 0;
+            level->BuildCost.Add(new CResource(0, 40));
+            desc_->Levels.Add(level);
+        }
+        map_.BuildingDescs.Add(desc_);
+        while (map_.Resources.count < 1) map_.Resources.Add(new CResource(0, 0));
+        map_.Resources[0]->Stock = 100;
+        for (int32_t k = 0; k < 7; ++k) map_.TypeCounts.Add(new CObjectCountDesc(k));
+        map_.TypeCounts[6]->Count = 1;
+        AddScience(7, true);
+        for (int32_t k = 0; k < 8; ++k) {
+            auto* button = new CControl();
+            button->width = 40;
+            button->height = 33;
+            button->visible = 0;
+            map_.HintButtons.Add(button);
+        }
+        // Two builders free for work.
+        auto* builderKind = new CUnitDesc();
+        builderKind->Profession = 0;
+        map_.UnitDescs.Add(builderKind);
+        for (int32_t id : {31, 32}) {
+            auto* unit = new CUnit();
+            unit->Id = id;
+            unit->DescIndex = 0;
+            map_.AddUnit(unit);
+        }
+        b_ = new CBuilding();
+        b_->Id = 5;
+        b_->DescIndex = 0;
+        b_->AnchorX = 500.0f;
+        b_->AnchorY = 500.0f;
+        b_->Progress = 100.0f;
+        map_.AddBuilding(b_);
+        Frame();
+    }
+    std::string Drawn(float p = 1.0f) {
+        b_->DrawHint(p);
+        last_ = Quads();
+        return TextOf(last_);
+    }
+    // The panel's box: the quads' extent.
+    void Box(float* left, float* top, float* right, float* bottom) const {
+        *left = *top = 1e9f;
+        *right = *bottom = -1e9f;
+        for (const Quad& q : last_) {
+            *left = std::min(*left, q.x1);
+            *top = std::min(*top, q.y1);
+            *right = std::max(*right, q.x2);
+            *bottom = std::max(*bottom, q.y2);
+        }
+    }
+    CUnit* AddBuilder(int32_t id, int32_t status) {
+        auto* unit = new CUnit();
+        unit->Id = id;
+        unit->FirstName = Text(-1, "ANNA");
+        unit->Surname = Text(-1, "BELL");
+        unit->StatusText = status;
+        map_.AddUnit(unit);
+        b_->Builders.Add(id);
+        return unit;
+    }
+
+    CBuildingDesc* desc_ = nullptr;
+    CBuilding* b_ = nullptr;
+    std::vector<Quad> last_;
+};
+
+TEST_F(BuildingHintTest, TheBoxFitsItsContentAtTheReferenceSize) {
+    const HintPanelFonts f = HintPanelFontsNow();
+    struct Case {
+        int32_t wc, hc, width, height;
+    };
+    const Case cases[] = {{0, 0, 106, 98}, {55, 55, 106, 98}, {56, 56, 105, 97}, {300, 100, 349, 141}};
+    for (const Case& c : cases) {
+        int32_t w = 0, h = 0;
+        HintPanelSize(f, c.wc, c.hc, &w, &h);
+        EXPECT_EQ(w, c.width) << c.wc;
+        EXPECT_EQ(h, c.height) << c.hc;
+    }
+}
+
+TEST_F(BuildingHintTest, ASelectedPanelAtHalfAlphaHasTextsAt63AndCostNumbersAt127) {
+    b_->IsSelected = 1;
+    const std::string text = Drawn(0.5f);
+    EXPECT_NE(text.find("MILL"), std::string::npos) << text;
+    EXPECT_NE(text.find("LEVEL %D/%S 1"), std::string::npos) << text;  // only the whole-number directive is filled
+    int32_t white = 0, green = 0;
+    for (const Quad& q : last_) {
+        if (!q.glyph) continue;
+        if ((q.colour & 0xFFFFFFu) == 0xFFFFFFu) {
+            EXPECT_EQ(q.colour >> 24, 63u);
+            ++white;
+        } else {
+            EXPECT_EQ(q.colour & 0xFFFFFFu, 0x00FF00u);
+            EXPECT_EQ(q.colour >> 24, 127u);
+            ++green;
+        }
+    }
+    EXPECT_GT(white, 0);
+    EXPECT_GT(green, 0);
+    EXPECT_EQ(map_.HintButtons[3]->visible, 1);
+    EXPECT_EQ(map_.HintButtons[3]->enabled, 1);
+    EXPECT_EQ(map_.HintButtons[0]->visible, 1);
+}
+
+TEST_F(BuildingHintTest, TheUpgradeButtonFollowsStockPopulationBlockedCellsAndTheCityHall) {
+    b_->IsSelected = 1;
+    Drawn();
+    EXPECT_EQ(map_.HintButtons[3]->enabled, 1);
+    // Short of stock: disabled, its number red.
+    map_.Resources[0]->Stock = 10;
+    Drawn();
+    EXPECT_EQ(map_.HintButtons[3]->enabled, 0);
+    bool red = false;
+    for (const Quad& q : last_)
+        if (q.glyph && (q.colour & 0xFFFFFFu) == 0xFF0000u) red = true;
+    EXPECT_TRUE(red);
+    map_.Resources[0]->Stock = 100;
+    // The next level's workers would pass the villager capacity.
+    desc_->Levels[1]->WorkerCapacity = 10;
+    map_.UnitCapacity = 5;
+    Drawn();
+    EXPECT_EQ(map_.HintButtons[3]->enabled, 0);
+    desc_->WorkerKind = 6;
+    Drawn();
+    EXPECT_EQ(map_.HintButtons[3]->enabled, 1);
+    // No city hall.
+    map_.TypeCounts[6]->Count = 0;
+    Drawn();
+    EXPECT_EQ(map_.HintButtons[3]->enabled, 0);
+}
+
+TEST_F(BuildingHintTest, ADamagedBuildingOffersRepairAtAQuarterAndABurningOneTheFireButton) {
+    desc_->TypeCode = 14;  // a bonus row while intact
+    b_->IsSelected = 1;
+    std::string text = Drawn();
+    EXPECT_NE(text.find("BONUS +5"), std::string::npos) << text;
+    EXPECT_NE(text.find("40"), std::string::npos) << text;  // the next level's full cost
+    b_->Damaged = 1;
+    text = Drawn();
+    EXPECT_NE(text.find("REPAIR"), std::string::npos) << text;
+    EXPECT_EQ(text.find("BONUS"), std::string::npos) << text;
+    EXPECT_NE(text.find("10"), std::string::npos) << text;  // a quarter of 40
+    EXPECT_EQ(map_.HintButtons[3]->visible, 1);
+    b_->Damaged = 0;
+    b_->FireLevel = 1.0f;
+    text = Drawn();
+    EXPECT_NE(text.find("FIRE"), std::string::npos) << text;
+    EXPECT_EQ(map_.HintButtons[4]->visible, 1);
+    EXPECT_EQ(map_.HintButtons[3]->visible, 0);
+}
+
+TEST_F(BuildingHintTest, AFourthLevelShowsTheThirdLevelsBonus) {
+    desc_->TypeCode = 14;
+    b_->Level = 3;
+    b_->TooltipAlpha = 1.0f;
+    EXPECT_NE(Drawn().find("BONUS +15"), std::string::npos);
+}
+
+TEST_F(BuildingHintTest, ASiteListsItsBuildersWithTheirStatusAndKeepsRoomForGoneOnes) {
+    b_->Progress = 57.0f;
+    b_->TooltipAlpha = 1.0f;
+    AddBuilder(21, 18);
+    CUnit* idle = AddBuilder(22, 3);
+    std::string text = Drawn();
+    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+    EXPECT_NE(text.find("WORK57%"), std::string::npos) << text;
+    EXPECT_NE(text.find("IDLE"), std::string::npos) << text;
+    EXPECT_EQ(idle->StatusText, 0);
+    EXPECT_EQ(text.find("NOBODY"), std::string::npos) << text;
+    float l, t, r, bottom;
+    Box(&l, &t, &r, &bottom);
+    const float full = bottom - t;
+    // A builder gone from the world keeps its rows' height; a place left free shows a line.
+    b_->Builders[1] = 99;
+    text = Drawn();
+    Box(&l, &t, &r, &bottom);
+    EXPECT_EQ(bottom - t, full);
+    b_->Builders.Free();
+    b_->Builders.Add(21);
+    b_->Progress = 100.0f - 0.001f;
+    map_.UnitCapacity = 5;
+    text = Drawn();
+    EXPECT_NE(text.find("NOBODY"), std::string::npos) << text;
+}
+
+TEST_F(BuildingHintTest, PanelsAreKeptInsideTheHintAreaButOneWhollyLeftStays) {
+    b_->TooltipAlpha = 1.0f;
+    b_->TooltipY = 400;
+    b_->TooltipX = 1020;
+    Drawn();
+    float l, t, r, bottom;
+    Box(&l, &t, &r, &bottom);
+    EXPECT_EQ(r, static_cast<float>(map_.HintAreaRight));
+    b_->TooltipX = 10;
+    Drawn();
+    Box(&l, &t, &r, &bottom);
+    EXPECT_EQ(l, static_cast<float>(map_.HintAreaLeft));
+    b_->TooltipX = -400;
+    Drawn();
+    Box(&l, &t, &r, &bottom);
+    EXPECT_LT(r, 0.0f);
+}
+
+TEST_F(BuildingHintTest, OnAScrolledMapAClickInsideTheDrawnPanelHitsTheBuilding) {
+    map_.CameraX = -200.0f;
+    map_.CameraY = -100.0f;
+    b_->IsSelected = 1;
+    Drawn();
+    float l, t, r, bottom;
+    Box(&l, &t, &r, &bottom);
+    // The panel's middle on the screen, as a map point.
+    const auto sx = static_cast<int32_t>((l + r) / 2.0f), sy = static_cast<int32_t>((t + bottom) / 2.0f);
+    EXPECT_EQ(b_->HitPanel(sx + 200, sy + 100), 1);
+    EXPECT_EQ(b_->HitPanel(sx, sy), 0);
+    EXPECT_NEAR((l + r) / 2.0f, 300.0f, 1.0f);  // centred over the building's screen point
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BuildingHintTest, WithoutACityHallTheUpgradeIsRefusedUnlessTheUpgradeTipAsksForIt) {
+    map_.TypeCounts[6]->Count = 0;
+    map_.Resources[0]->Stock = 10;  // short of the 40 the level costs
+    b_->IsSelected = 1;
+    Drawn();
+    EXPECT_EQ(map_.HintButtons[3]->enabled, 0);
+    BuildingTipLog tips;
+    tips.SetActive("UPGRADE_2");
+    Drawn();
+    EXPECT_EQ(map_.HintButtons[3]->enabled, 1);
+    for (const Quad& q : last_) {
+        if (q.glyph) {
+            EXPECT_NE(q.colour & 0xFFFFFFu, 0xFF0000u);  // never red
+        }
+    }
+    tips.SetActive("UPGRADE_3");
+    Drawn();
+    EXPECT_EQ(map_.HintButtons[3]->enabled, 0);
+}
+
+TEST_F(BuildingHintTest, TheObelisksTextShowsOnlyAtItsFirstLevel) {
+    desc_->TypeCode = 40;
+    desc_->TitleTextId = Text(-1, "STORY");
+    b_->TooltipAlpha = 1.0f;
+    EXPECT_NE(Drawn().find("ONCE"), std::string::npos);
+    b_->Level = 1;
+    EXPECT_EQ(Drawn().find("ONCE"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BuildingHintTest, ABlockedCellDisablesTheUpgradeButItsNumbersStillFollowTheStock) {
+    LayOutBlankGrid(map_, 8, 8, 64, 32, 3);
+    b_->Col = 2;
+    b_->Row = 2;
+    b_->IsSelected = 1;
+    Drawn();
+    EXPECT_EQ(map_.HintButtons[3]->enabled, 1);
+    map_.GetEllement(2, 2)->Blocked = 1;
+    Drawn();
+    EXPECT_EQ(map_.HintButtons[3]->enabled, 0);
+    bool red = false, green = false;
+    for (const Quad& q : last_) {
+        if (!q.glyph) continue;
+        red = red || (q.colour & 0xFFFFFFu) == 0xFF0000u;
+        green = green || (q.colour & 0xFFFFFFu) == 0x00FF00u;
+    }
+    EXPECT_TRUE(green);
+    EXPECT_FALSE(red);
+}
+
+}  // namespace
