@@ -11,16 +11,9 @@
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
+#include "interaction/hint_box_look.h"
 #include "world/map.h"
 #include "world/records/resource.h"
-
-namespace {
-constexpr uint32_t kHintBoxWord = 0x65010404;
-constexpr uint32_t kHintBoxGreen = 0x0000FF00;
-constexpr uint32_t kHintBoxRed = 0x00FF0000;
-constexpr uint32_t kHintBoxWhite = 0x00FFFFFF;
-constexpr float kHintBoxAmountLimit = 25.0f;
-constexpr const char* kHintBoxTipsFont = "data\\hint\\font_tips.png";
 
 uint32_t HintBoxTextAlpha(float alpha) {
     const float v = 255.0f * alpha * alpha;
@@ -28,7 +21,6 @@ uint32_t HintBoxTextAlpha(float alpha) {
     return v >= 255.0f ? 0xFF000000u : static_cast<uint32_t>(v) << 24;
 }
 
-// The box moved inside the screen; a box larger than the screen sticks to the left or top edge.
 void HintBoxKeepOnScreen(int32_t* left, int32_t* top, int32_t w, int32_t h) {
     const int32_t screenW = g_pScene ? g_pScene->GetScreenWidth() : 1024;
     const int32_t screenH = g_pScene ? g_pScene->GetScreenHeight() : 768;
@@ -37,6 +29,14 @@ void HintBoxKeepOnScreen(int32_t* left, int32_t* top, int32_t w, int32_t h) {
     if (*top + h > screenH) *top = screenH - h;
     if (*top < 0) *top = 0;
 }
+
+namespace {
+constexpr uint32_t kHintBoxWord = 0x65010404;
+constexpr uint32_t kHintBoxGreen = 0x0000FF00;
+constexpr uint32_t kHintBoxRed = 0x00FF0000;
+constexpr uint32_t kHintBoxWhite = 0x00FFFFFF;
+constexpr float kHintBoxAmountLimit = 25.0f;
+constexpr const char* kHintBoxTipsFont = "data\\hint\\font_tips.png";
 
 struct HintLineBox {
     int32_t left, top, width, height;

@@ -490,7 +490,7 @@ public:
     // The population a kind waits for, and the population now.
     void DrawPopulationHint(float alpha, int32_t x, int32_t y, int32_t anchor, const CBuildingDesc* desc);
 
-    // --- The market's and the science tree's hints (stand-ins: interaction/market_science_hints_placeholder.cpp) ---
+    // --- The market's and the science tree's hints (interaction/market_science_hints.cpp) ---
     // The batch a sale takes and the gold it brings, for the kind sold.
     int32_t DrawMarketSellHint(float alpha, int32_t x, int32_t y, int32_t anchor, int32_t kind);
     // What researching the science costs, or what it still waits for; nothing for null.

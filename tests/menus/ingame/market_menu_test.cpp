@@ -106,7 +106,7 @@ TEST_F(MarketMenuTest, APointedPlateLightsItsButtonAndBothHintsShow) {
     const std::vector<Quad> q = Quads();
     EXPECT_NE(TextOf(q).find("CLAY"), std::string::npos);
     const auto icon = OfPicture(q, map_.GetResourceIcon(2));
-    ASSERT_EQ(icon.size(), 2u);  // drawn, then lit
+    ASSERT_EQ(icon.size(), 3u);  // drawn, lit, then in the sell button's hint
     EXPECT_TRUE(icon[1].additive);
     EXPECT_EQ(icon[1].colour, 0xFF262626u);  // 255 x 0.15
 
