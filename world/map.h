@@ -467,7 +467,9 @@ public:
     // --- The map input's helpers (stand-ins: world/map_hud_placeholder.cpp) ---
     void DrawPlacementPreview(float alpha);
     void DrawPlacementBuildHint();
-    float GetActionCost(int32_t flag);
+    // The mana price of the current act; with a list (emptied first), the gathering acts append what
+    // they would give as new items the caller deletes.
+    int32_t GetActionCost(TArray<CResource*>* gains);
     void UpdateCursorHint();
     void ApplyMouseAction();
     void SpawnObjectsAwayFromView(int32_t count);
@@ -500,7 +502,7 @@ public:
     // A meteor's fall has ended on that cell.
     virtual void MeteorImpact(int32_t col, int32_t row);
 
-    // --- What the tutorial tips ask of the world (map_tutorial_placeholder.cpp) ---
+    // --- What the tutorial tips ask of the world (interaction/map_tutorial_hooks.cpp) ---
     // 1 when the click (release 0 for a press, 1 for a release) is the one the tip's step asks for.
     virtual int32_t IsTutorialClick(const char* tipName, int32_t release, int32_t code, int32_t position,
                                     CBuilding* target);

@@ -6,7 +6,7 @@
 
 void CMap::DrawPlacementPreview(float) {}
 void CMap::DrawPlacementBuildHint() {}
-float CMap::GetActionCost(int32_t) { return 0.0f; }
+int32_t CMap::GetActionCost(TArray<CResource*>*) { return 0; }
 void CMap::UpdateCursorHint() {}
 void CMap::ApplyMouseAction() {}
 void CMap::SpawnObjectsAwayFromView(int32_t) {}

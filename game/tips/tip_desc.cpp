@@ -260,7 +260,7 @@ int32_t CTipDesc::FilterClick(int32_t code, int32_t position, int32_t release) {
     }
     CBuilding* target = Target();
     int32_t counts = 1;
-    if (forwardClick) counts = g_pMap ? g_pMap->IsTutorialClick(name.c_str(), release, 1, position, target) : 0;
+    if (forwardClick) counts = g_pMap ? g_pMap->IsTutorialClick(name.c_str(), release, code, position, target) : 0;
     if (specialCheck) {
         if (!g_pMap || g_pMap->IsTutorialStepDone(name.c_str(), Target())) {
             active = 0;

@@ -1,0 +1,100 @@
+// What the tutorial tips ask of the world: whether a click inside a tip's zone is the one its step
+// waits for (the world performs it, since the tip swallowed the input before the HUD saw it), and
+// whether the step's condition holds. Tips are known by their exact names.
+#include <cstring>
+#include <initializer_list>
+
+#include "engine/core/value_types.h"
+#include "game/scene/scene.h"
+#include "interaction/control.h"
+#include "interaction/map_input.h"
+#include "menus/ingame/menu.h"
+#include "settlement/buildings/building.h"
+#include "world/map.h"
+#include "world/records/hit_test_desc.h"
+#include "world/records/resource.h"
+
+namespace {
+
+bool TutorialNameIs(const char* tipName, const char* known) { return std::strcmp(tipName, known) == 0; }
+
+bool TutorialNameIsAny(const char* tipName, std::initializer_list<const char*> known) {
+    for (const char* k : known)
+        if (TutorialNameIs(tipName, k)) return true;
+    return false;
+}
+
+// The press goes to a hint-panel button when the panel holds that many buttons.
+int32_t TutorialPressHintButton(CMap& map, int32_t index, int32_t code, int32_t position) {
+    if (map.HintButtons.count <= index || !map.HintButtons[index]) return 0;
+    return map.HintButtons[index]->OnPress(code, position);
+}
+
+// The release over the tip's building selects it as a click on the map would.
+int32_t TutorialSelectTarget(CMap& map, int32_t release, int32_t position, CBuilding* target) {
+    if (!release || !target) return 0;
+    const int32_t x = map_input::PointerX(position), y = map_input::PointerY(position);
+    const float mapX = static_cast<float>(x) - map.CameraX, mapY = static_cast<float>(y) - map.CameraY;
+    CHitTestDesc hit;
+    if (!map.HitTest(static_cast<int32_t>(mapX), static_cast<int32_t>(mapY), &hit) || hit.kind != 1 ||
+        hit.object != target)
+        return 0;
+    map.ClearSelection();
+    target->IsHovered = 1;
+    if (target->TooltipX < 0 && target->TooltipY < 0) {
+        target->TooltipX = RoundToInt(mapX);
+        target->TooltipY = RoundToInt(mapY);
+    }
+    target->IsSelected = 1;
+    target->PlaySelectSound(x, y);
+    return 1;
+}
+
+// The hand would gather kind 0 from the cell it points at.
+bool TutorialHandGathersKind0(CMap& map) {
+    if (map.MouseMode != 2 || map.HandOfGodAction != 5) return false;
+    TArray<CResource*> gains;
+    map.GetActionCost(&gains);
+    bool found = false;
+    for (int32_t k = 0; k < gains.count; ++k) {
+        if (gains[k] && gains[k]->Kind == 0) found = true;
+        delete gains[k];
+    }
+    gains.Free();
+    return found;
+}
+
+}  // namespace
+
+int32_t CMap::IsTutorialClick(const char* tipName, int32_t release, int32_t code, int32_t position,
+                              CBuilding* target) {
+    if (!tipName || !*tipName) return 0;
+    if (TutorialNameIs(tipName, "BUILD_MENU_1")) {
+        // Before the HUD is built, or after the world was cleared, there is no build button.
+        CControl* build = GetControl(0);
+        return build ? build->OnPress(code, position) : 0;
+    }
+    if (TutorialNameIsAny(tipName, {"UPGRADE_2", "DAMAGE_2"})) return TutorialPressHintButton(*this, 3, code, position);
+    if (TutorialNameIs(tipName, "FIRE_2")) return TutorialPressHintButton(*this, 4, code, position);
+    if (TutorialNameIs(tipName, "JUNK_REMOVE_4")) return TutorialPressHintButton(*this, 5, code, position);
+    if (TutorialNameIsAny(tipName, {"UPGRADE_1", "FIRE_1", "DAMAGE_1", "OBELISK_1", "JUNK_REMOVE_3"}))
+        return TutorialSelectTarget(*this, release, position, target);
+    return 0;
+}
+
+int32_t CMap::IsTutorialStepDone(const char* tipName, CBuilding* target) {
+    if (!tipName || !*tipName) return 1;
+    if (TutorialNameIs(tipName, "BUILD_MENU_1")) return g_pScene && g_pScene->FindMenu(MENU_TYPE_BUILD) ? 1 : 0;
+    if (TutorialNameIs(tipName, "BUILD_MENU_5"))
+        return PlacementDesc >= 0 &&
+                       CanPlaceBuilding(PlacementDesc, PlacementCol, PlacementRow, PlacementWidth, PlacementHeight) ==
+                           1 &&
+                       CanAffordBuildingLevel(PlacementDesc, 0, 1.0f)
+                   ? 1
+                   : 0;
+    if (TutorialNameIs(tipName, "HAND_OF_GOD_4")) return TutorialHandGathersKind0(*this) ? 1 : 0;
+    if (TutorialNameIsAny(tipName, {"FIRE_1", "DAMAGE_1", "UPGRADE_1", "OBELISK_1", "JUNK_REMOVE_3"}))
+        return target && target->IsSelected ? 1 : 0;
+    if (TutorialNameIsAny(tipName, {"UPGRADE_2", "JUNK_REMOVE_4"})) return target && !target->IsBuilt() ? 1 : 0;
+    return 1;
+}
