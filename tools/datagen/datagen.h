@@ -165,4 +165,11 @@ bool WriteIdTablePictures(const Context& ctx);
 // "data/arrow.cur" and "data/kinhold.ico": a cursor file and an icon file for the window.
 bool WriteCursorAndIcon(const Context& ctx);
 
+// The tutorial's chain of tips (sections appended to "data/tips.ini"), their lines of section
+// "TipText", the cursor's section "MouseText" and "data\resource\icon_mana.png" (tutorial_tips.cpp).
+std::string TutorialTipsIni();
+std::u16string TutorialTipTexts();
+std::u16string MouseTexts();
+bool WriteManaIcon(const Context& ctx);
+
 }  // namespace datagen

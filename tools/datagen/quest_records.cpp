@@ -120,6 +120,9 @@ CQuest* DemoMakeQuest(const DemoQuest& d, int32_t index) {
     if (d.goal == 0 || d.goal == 6 || d.goal == 14 || d.goal == 15) q->RequiredResources.Add(DemoResource(9, 10 + index));
     q->Rewards.Add(DemoResource(13, 20 + 5 * index));
     switch (d.id) {
+        case 0:  // the tutorial begins when the first quest is taken
+            q->StartTipName = "BUILD_MENU_1";
+            break;
         case 2:  // the ship: a time limit, a restart and a loss when it runs out
             q->TimeLimit = 240.0f;
             q->RestartOnTimeOut = 1;

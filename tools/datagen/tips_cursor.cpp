@@ -44,12 +44,6 @@ constexpr const char* kTipsIni =
     "TextX=352\r\nTextY=300\r\nTextW=320\r\nTextH=100\r\nLifeTime=5000\r\nIsHorArrow=0\r\nIsVertArrow=0\r\n"
     "\r\n[MENU_MARKET_BUTTON]\r\nIsNeededMapPos=0\r\nTextName=MENU_MARKET_BUTTON\r\n"
     "TextX=352\r\nTextY=300\r\nTextW=320\r\nTextH=100\r\nLifeTime=5000\r\nIsHorArrow=0\r\nIsVertArrow=0\r\n"
-    "\r\n[UPGRADE_2]\r\nIsNeededMapPos=0\r\nTextName=UPGRADE_2\r\n"
-    "TextX=352\r\nTextY=300\r\nTextW=320\r\nTextH=100\r\nLifeTime=5000\r\nIsHorArrow=0\r\nIsVertArrow=0\r\n"
-    "\r\n[DAMAGE_2]\r\nIsNeededMapPos=0\r\nTextName=DAMAGE_2\r\n"
-    "TextX=352\r\nTextY=300\r\nTextW=320\r\nTextH=100\r\nLifeTime=5000\r\nIsHorArrow=0\r\nIsVertArrow=0\r\n"
-    "\r\n[JUNK_REMOVE_4]\r\nIsNeededMapPos=0\r\nTextName=JUNK_REMOVE_4\r\n"
-    "TextX=352\r\nTextY=300\r\nTextW=320\r\nTextH=100\r\nLifeTime=5000\r\nIsHorArrow=0\r\nIsVertArrow=0\r\n"
     // The tips the world's update shows: the victory and the full storage, science and mana.
     "\r\n"
     "[COMICS_3]\r\n"
@@ -133,7 +127,7 @@ Canvas CursorPicture(const CursorKindSpec& kind) {
 }  // namespace
 
 bool WriteTipsAndCursor(const Context& ctx) {
-    bool ok = WriteTextFile(ctx.runDir + "/data/tips.ini", kTipsIni);
+    bool ok = WriteTextFile(ctx.runDir + "/data/tips.ini", kTipsIni + TutorialTipsIni());
     ok = MakeFolders(ctx.runDir + "/data/cursor") && ok;
     std::string ini = "[Main]\r\nCURSOR_COUNT=" + std::to_string(std::size(kCursorKinds)) + "\r\nDEFAULT_CURSOR=0\r\n";
     int32_t index = 0;

@@ -78,15 +78,13 @@ bool WriteTranslationIni(const Context& ctx) {
         u"WELCOME_4=Your god watches over the village.<>Click the bright circle.\r\n"
         u"MENU_SCIENCE_BUTTON=A school stands: the science button is open.\r\n"
         u"MENU_MARKET_BUTTON=A market stands: the market button is open.\r\n"
-        u"UPGRADE_2=Upgrade the building with the button in its panel.\r\n"
-        u"DAMAGE_2=Repair the damaged building with the button in its panel.\r\n"
-        u"JUNK_REMOVE_4=Clear the junk with the button in its panel.\r\n"
         u"COMICS_3=The last quest is done: the tribe's story is told.\r\n"
         u"MAX_RESOURCE_CAPACITY=The storehouses are full.<>Build more storage, or sell what the village cannot keep.\r\n"
         u"MAX_SCIENCE_CAPACITY=The schools cannot hold more science points.<>Build more schools.\r\n"
         u"MAX_MANA_CAPACITY=The altars are full of mana.<>Build more altars to hold more.\r\n"
         u"SCIENCE_MENU_1=Each science opens new buildings.<>Research one: it costs science points and gold.\r\n"
-        u"MARKET_MENU_1=Sell what you have too much of.<>Ten of a kind bring the price shown in gold.\r\n"
+        u"MARKET_MENU_1=Sell what you have too much of.<>Ten of a kind bring the price shown in gold.\r\n" +
+        TutorialTipTexts() +
         u"\r\n"
         u"[Comics]\r\n"
         u"PAGE1_CAPTION=The tribe woke to a new sun.<>Then the hammers began.\r\n"
@@ -96,7 +94,7 @@ bool WriteTranslationIni(const Context& ctx) {
         u"PAGE_CHILD_CAPTION=A child wandered into the village.<>Its family was found at last.\r\n"
         u"\r\n" +
         DescriptionTexts() + HudSectionTexts() + UnitNameTexts() + WorldViewTexts() + MenuSectionTexts() +
-        PanelSectionTexts();
+        PanelSectionTexts() + MouseTexts();
     return WriteUtf16TextFile(ctx.runDir + "/data/translation.ini", text);
 }
 

@@ -1,0 +1,136 @@
+// The tutorial's chain of tips that the first quest starts (the shop, the hand of god, junk, the
+// obelisk, damage, fire and an upgrade), the words the cursor shows beside the pointer and the
+// mana icon of its prices.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "tools/datagen/canvas.h"
+#include "tools/datagen/datagen.h"
+
+namespace datagen {
+
+namespace {
+
+// Text boxes beside the HUD's corner or in the middle of the screen.
+#define KH_TUTORIAL_TEXT_LOW "TextX=150\r\nTextY=500\r\nTextW=340\r\nTextH=100\r\n"
+#define KH_TUTORIAL_TEXT_MID "TextX=352\r\nTextY=120\r\nTextW=340\r\nTextH=100\r\n"
+// A spot that follows the pointer: clicks inside it reach the world.
+#define KH_TUTORIAL_TRACK "TrackMouse=1\r\nHitTestW=64\r\nHitTestH=64\r\nZoneW=96\r\nZoneH=96\r\n"
+
+constexpr const char* kTutorialTipsIni =
+    "\r\n[BUILD_MENU_1]\r\nNextTipName=BUILD_MENU_2\r\nIsNeededMapPos=0\r\nTextName=BUILD_MENU_1\r\n" KH_TUTORIAL_TEXT_LOW
+    "ZoneX=3\r\nZoneY=647\r\nZoneW=113\r\nZoneH=75\r\nHitTestX=13\r\nHitTestY=657\r\nHitTestW=93\r\nHitTestH=55\r\n"
+    "IsRectangle=1\r\nUseFakeKeyHandler=1\r\nUseSpecialFunc=1\r\nIsVertArrow=0\r\n"
+    "\r\n[BUILD_MENU_2]\r\nNextTipName=BUILD_MENU_3\r\nIsNeededMapPos=0\r\nTextName=BUILD_MENU_2\r\n" KH_TUTORIAL_TEXT_MID
+    "IsHorArrow=0\r\nIsVertArrow=0\r\n"
+    "\r\n[BUILD_MENU_3]\r\nNextTipName=BUILD_MENU_4\r\nIsNeededMapPos=0\r\nTextName=BUILD_MENU_3\r\n" KH_TUTORIAL_TEXT_MID
+    "IsHorArrow=0\r\nIsVertArrow=0\r\n"
+    "\r\n[BUILD_MENU_4]\r\nNextTipName=BUILD_MENU_5\r\nIsNeededMapPos=0\r\nTextName=BUILD_MENU_4\r\n" KH_TUTORIAL_TEXT_MID
+    "IsHorArrow=0\r\nIsVertArrow=0\r\n"
+    "\r\n[BUILD_MENU_5]\r\nNextTipName=HAND_OF_GOD_3\r\nIsNeededMapPos=0\r\nTextName=BUILD_MENU_5\r\n" KH_TUTORIAL_TEXT_MID
+    KH_TUTORIAL_TRACK "UseSpecialFunc=1\r\nLifeTime=300\r\nIsHorArrow=0\r\nIsVertArrow=0\r\n"
+    "\r\n[HAND_OF_GOD_3]\r\nNextTipName=HAND_OF_GOD_4\r\nIsNeededMapPos=0\r\nTextName=HAND_OF_GOD_3\r\n"
+    "TextX=560\r\nTextY=480\r\nTextW=340\r\nTextH=100\r\n"
+    "ZoneX=906\r\nZoneY=605\r\nZoneW=72\r\nZoneH=73\r\nHitTestX=916\r\nHitTestY=615\r\nHitTestW=52\r\nHitTestH=53\r\n"
+    "IsHorArrow=0\r\n"
+    "\r\n[HAND_OF_GOD_4]\r\nNextTipName=JUNK_REMOVE_3\r\nIsNeededMapPos=0\r\nTextName=HAND_OF_GOD_4\r\n" KH_TUTORIAL_TEXT_MID
+    KH_TUTORIAL_TRACK "UseSpecialFunc=1\r\nLifeTime=300\r\nIsHorArrow=0\r\nIsVertArrow=0\r\n"
+    "\r\n[JUNK_REMOVE_3]\r\nNextTipName=JUNK_REMOVE_4\r\nIsNeededMapPos=0\r\nTextName=JUNK_REMOVE_3\r\n" KH_TUTORIAL_TEXT_MID
+    "HitTestW=120\r\nHitTestH=100\r\nZoneW=150\r\nZoneH=130\r\nActionOnMouseUp=1\r\nUseFakeKeyHandler=1\r\n"
+    "UseSpecialFunc=1\r\nClearSelection=1\r\n"
+    "\r\n[JUNK_REMOVE_4]\r\nNextTipName=OBELISK_1\r\nIsNeededMapPos=0\r\nTextName=JUNK_REMOVE_4\r\n" KH_TUTORIAL_TEXT_LOW
+    "HitTestW=52\r\nHitTestH=53\r\nZoneW=72\r\nZoneH=73\r\nUseFakeKeyHandler=1\r\nUseSpecialFunc=1\r\nLifeTime=300\r\n"
+    "\r\n[OBELISK_1]\r\nNextTipName=DAMAGE_1\r\nIsNeededMapPos=1\r\nNeededMapPosX=-640\r\nNeededMapPosY=-400\r\n"
+    "TextName=OBELISK_1\r\n" KH_TUTORIAL_TEXT_MID
+    "ZoneX=412\r\nZoneY=284\r\nZoneW=200\r\nZoneH=200\r\nHitTestX=432\r\nHitTestY=304\r\nHitTestW=160\r\nHitTestH=160\r\n"
+    "ActionOnMouseUp=1\r\nUseFakeKeyHandler=1\r\nUseSpecialFunc=1\r\nClearSelection=1\r\n"
+    "\r\n[DAMAGE_1]\r\nNextTipName=DAMAGE_2\r\nTextName=DAMAGE_1\r\n" KH_TUTORIAL_TEXT_MID
+    "HitTestW=140\r\nHitTestH=120\r\nZoneW=170\r\nZoneH=150\r\nActionOnMouseUp=1\r\nUseFakeKeyHandler=1\r\n"
+    "UseSpecialFunc=1\r\nClearSelection=1\r\n"
+    "\r\n[DAMAGE_2]\r\nNextTipName=FIRE_1\r\nTextName=DAMAGE_2\r\n" KH_TUTORIAL_TEXT_LOW
+    "HitTestW=52\r\nHitTestH=53\r\nZoneW=72\r\nZoneH=73\r\nUseFakeKeyHandler=1\r\nUseSpecialFunc=1\r\nLifeTime=300\r\n"
+    "\r\n[FIRE_1]\r\nNextTipName=FIRE_2\r\nTextName=FIRE_1\r\n" KH_TUTORIAL_TEXT_MID
+    "HitTestW=140\r\nHitTestH=120\r\nZoneW=170\r\nZoneH=150\r\nActionOnMouseUp=1\r\nUseFakeKeyHandler=1\r\n"
+    "UseSpecialFunc=1\r\nClearSelection=1\r\n"
+    "\r\n[FIRE_2]\r\nNextTipName=UPGRADE_1\r\nTextName=FIRE_2\r\n" KH_TUTORIAL_TEXT_LOW
+    "HitTestW=52\r\nHitTestH=53\r\nZoneW=72\r\nZoneH=73\r\nUseFakeKeyHandler=1\r\n"
+    "\r\n[UPGRADE_1]\r\nNextTipName=UPGRADE_2\r\nIsNeededMapPos=0\r\nTextName=UPGRADE_1\r\n" KH_TUTORIAL_TEXT_MID
+    "HitTestW=140\r\nHitTestH=120\r\nZoneW=170\r\nZoneH=150\r\nActionOnMouseUp=1\r\nUseFakeKeyHandler=1\r\n"
+    "UseSpecialFunc=1\r\nClearSelection=1\r\n"
+    "\r\n[UPGRADE_2]\r\nIsNeededMapPos=0\r\nTextName=UPGRADE_2\r\n" KH_TUTORIAL_TEXT_LOW
+    "HitTestW=52\r\nHitTestH=53\r\nZoneW=72\r\nZoneH=73\r\nUseFakeKeyHandler=1\r\nUseSpecialFunc=1\r\nLifeTime=300\r\n";
+
+#undef KH_TUTORIAL_TEXT_LOW
+#undef KH_TUTORIAL_TEXT_MID
+#undef KH_TUTORIAL_TRACK
+
+// A drop of blue light with a bright core.
+Canvas TutorialManaDrop() {
+    constexpr int32_t side = 54;
+    Canvas c(side, side);
+    for (int32_t y = 0; y < side; ++y)
+        for (int32_t x = 0; x < side; ++x) {
+            // A circle below, narrowing to a point at the top.
+            const double cx = x + 0.5 - side / 2.0, cy = y + 0.5 - side * 0.62;
+            const double r = side * 0.34;
+            const double d = std::hypot(cx, cy);
+            const bool body = d <= r;
+            const bool tip = cy < 0 && y >= 3 && std::fabs(cx) <= r * (y - 3) / (side * 0.62 - 3);
+            if (!body && !tip) continue;
+            const double glow = std::max(0.0, 1.0 - std::hypot(cx + r * 0.3, cy + r * 0.3) / (r * 1.4));
+            c.Set(x, y, ClampByte(40 + 200 * glow), ClampByte(90 + 160 * glow), ClampByte(220 + 35 * glow), 255);
+        }
+    return c;
+}
+
+}  // namespace
+
+std::string TutorialTipsIni() { return kTutorialTipsIni; }
+
+std::u16string TutorialTipTexts() {
+    return u"BUILD_MENU_1=New buildings come from the shop.<>Click the build button.\r\n"
+           u"BUILD_MENU_2=The shop lists what the tribe can build, tab by tab.<>Click to go on.\r\n"
+           u"BUILD_MENU_3=Each card shows what a building costs.<>Cards you cannot pay for stay grey.\r\n"
+           u"BUILD_MENU_4=Let us place a building together.<>Click to go on.\r\n"
+           u"BUILD_MENU_5=Move the building over free ground.<>It turns green where it can stand.\r\n"
+           u"HAND_OF_GOD_3=The hand of god acts where the tribe cannot.<>Click the hand.\r\n"
+           u"HAND_OF_GOD_4=Point the hand at the water:<>it gathers fish, paid in mana.\r\n"
+           u"JUNK_REMOVE_3=Old junk blocks the ground.<>Click the junk pile.\r\n"
+           u"JUNK_REMOVE_4=Clear the junk with the button in its panel.\r\n"
+           u"OBELISK_1=The obelisk guards the land beyond.<>Click it.\r\n"
+           u"DAMAGE_1=A storm damaged this building.<>Click it.\r\n"
+           u"DAMAGE_2=Repair the damaged building with the button in its panel.\r\n"
+           u"FIRE_1=A building burns!<>Click it.\r\n"
+           u"FIRE_2=Ring the fire alarm: the villagers bring water.\r\n"
+           u"UPGRADE_1=The school can grow.<>Click it.\r\n"
+           u"UPGRADE_2=Upgrade the building with the button in its panel.\r\n";
+}
+
+std::u16string MouseTexts() {
+    return u"\r\n[MouseText]\r\n"
+           u"MOUSE_TEXT_01=Click a building or a road to move it\r\n"
+           u"MOUSE_TEXT_02=Move\r\n"
+           u"MOUSE_TEXT_03=Click a building or a road to pull it down\r\n"
+           u"MOUSE_TEXT_04=Pull down\r\n"
+           u"MOUSE_TEXT_05=Gather\r\n"
+           u"MOUSE_TEXT_06=Price\r\n"
+           u"MOUSE_TEXT_07=Finish building\r\n"
+           u"MOUSE_TEXT_08=Repair\r\n"
+           u"MOUSE_TEXT_09=Put out the fire\r\n"
+           u"MOUSE_TEXT_10=Calm the idle villager\r\n"
+           u"MOUSE_TEXT_11=Calm the workers\r\n"
+           u"MOUSE_TEXT_12=Hurry the villager\r\n"
+           u"MOUSE_TEXT_13=Nothing to do here\r\n"
+           u"MOUSE_TEXT_14=Cast the spell\r\n"
+           u"MOUSE_TEXT_15=Click where it should stand\r\n"
+           u"MOUSE_TEXT_16=The hand cannot reach this\r\n"
+           u"MOUSE_TEXT_17=Clear the junk\r\n";
+}
+
+bool WriteManaIcon(const Context& ctx) {
+    return MakeFolders(ctx.runDir + "/data/resource") &&
+           SavePng(ctx.runDir + "/data/resource/icon_mana.png", TutorialManaDrop(), true);
+}
+
+}  // namespace datagen
