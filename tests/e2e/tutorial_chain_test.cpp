@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/game_shell.h"
+#include "game/scene/scene.h"
+#include "game/tips/tip_desc.h"
+#include "game/tips/tips.h"
+#include "menus/frontend/ui_app_root.h"
+#include "menus/ingame/menu.h"
+#include "settlement/units/unit.h"
+#include "settlement/units/unit_desc.h"
+#include "tests/e2e/e2e_support.h"
+#include "world/map.h"
+#include "world/records/resource.h"
+
+namespace {
+
+int32_t ChainPacked(int32_t x, int32_t y) { return y << 16 | x; }
+
+// The demo start level with the tutorial's first tip, played with the mouse.
+class TutorialChainTest : public DemoLevelTest {
+protected:
+    TutorialChainTest() : DemoLevelTest(u"tutorial") {}
+    static void Steps(int32_t n) {
+        for (int32_t i = 0; i < n; ++i) {
+            g_pScene->stepMs = 25;
+            GetAppRoot()->Update(25);
+        }
+    }
+    static void ClickAt(int32_t x, int32_t y) {
+        g_pScene->mouseX = x;
+        g_pScene->mouseY = y;
+        GetAppRoot()->OnMouseMove(0, ChainPacked(x, y));
+        GetAppRoot()->OnKeyDown(1, ChainPacked(x, y));
+        GetAppRoot()->OnKeyUp(1, ChainPacked(x, y));
+    }
+    static void MoveTo(int32_t x, int32_t y) {
+        g_pScene->mouseX = x;
+        g_pScene->mouseY = y;
+        GetAppRoot()->OnMouseMove(0, ChainPacked(x, y));
+    }
+    static std::string ActiveTipName() {
+        const CTipDesc* tip = g_pTips->GetActiveTip();
+        return tip ? tip->name : std::string();
+    }
+};
+
+TEST_F(TutorialChainTest, TheFirstTipOpensTheShopThroughTheBuildButtonAndTheShopTipsFollow) {
+    g_pTips->ShowTip("BUILD_MENU_1", -1.0f);
+    Steps(24);  // the tip fades in
+    ASSERT_EQ(ActiveTipName(), "BUILD_MENU_1");
+    ASSERT_NE(g_pTips->GetShownTip(), nullptr);
+
+    // A click beside the button is swallowed: no shop.
+    ClickAt(500, 300);
+    EXPECT_EQ(g_pScene->FindMenu(MENU_TYPE_BUILD), nullptr);
+    EXPECT_EQ(ActiveTipName(), "BUILD_MENU_1");
+
+    // The build button (13, 657, 93 x 55) under the tip's lit box: the tip presses it.
+    ClickAt(59, 684);
+    ASSERT_NE(g_pScene->FindMenu(MENU_TYPE_BUILD), nullptr);
+    Steps(40);
+    EXPECT_EQ(ActiveTipName(), "BUILD_MENU_2");
+
+    // The shop's tips go on with a click each; the fourth puts a building on the pointer.
+    for (const char* next : {"BUILD_MENU_3", "BUILD_MENU_4", "BUILD_MENU_5"}) {
+        SCOPED_TRACE(next);
+        Steps(24);
+        ClickAt(500, 300);
+        Steps(40);
+        EXPECT_EQ(ActiveTipName(), next);
+    }
+    CMap& map = *g_pMap;
+    ASSERT_GE(map.PlacementDesc, 0);
+
+    // The ghost over ground where it cannot stand keeps the step waiting; over a usable spot,
+    // with the building paid for, the step is done and the hand of god comes next.
+    for (int32_t k = 0; k < map.Resources.count; ++k)
+        if (map.Resources[k]) map.Resources[k]->Stock = 500;
+    for (int32_t k = 0; k < map.UnitDescs.count; ++k)
+        if (map.UnitDescs[k] && map.UnitDescs[k]->Profession == 0) {
+            map.AddUnit(new CUnit());
+            map.Units[map.Units.count - 1]->DescIndex = k;
+            break;
+        }
+    bool refused = false;
+    for (int32_t y = 200; y < 560 && !refused; y += 16)
+        for (int32_t x = 200; x < 840 && !refused; x += 16) {
+            MoveTo(x, y);
+            refused = map.PlacementResult != 1;
+        }
+    ASSERT_TRUE(refused);
+    Steps(20);
+    EXPECT_EQ(ActiveTipName(), "BUILD_MENU_5");
+    bool placed = false;
+    for (int32_t y = 200; y < 560 && !placed; y += 16)
+        for (int32_t x = 200; x < 840 && !placed; x += 16) {
+            MoveTo(x, y);
+            placed = map.PlacementResult == 1 && map.IsTutorialStepDone("BUILD_MENU_5", nullptr);
+        }
+    ASSERT_TRUE(placed);
+    Steps(60);
+    EXPECT_EQ(ActiveTipName(), "HAND_OF_GOD_3");
+}
+
+}  // namespace
