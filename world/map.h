@@ -470,7 +470,9 @@ public:
     // The mana price of the current act; with a list (emptied first), the gathering acts append what
     // they would give as new items the caller deletes.
     int32_t GetActionCost(TArray<CResource*>* gains);
-    void UpdateCursorHint();
+    // The cursor's kind for the mouse mode and the act under the pointer, and beside the pointer
+    // the act's name and price, in a frame at the map's alpha (interaction/map_cursor_hint.cpp).
+    void UpdateCursorHint(float alpha);
     void ApplyMouseAction();
     void SpawnObjectsAwayFromView(int32_t count);
     // The HUD list's control at an index, or null.

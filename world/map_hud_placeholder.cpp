@@ -7,6 +7,5 @@
 void CMap::DrawPlacementPreview(float) {}
 void CMap::DrawPlacementBuildHint() {}
 int32_t CMap::GetActionCost(TArray<CResource*>*) { return 0; }
-void CMap::UpdateCursorHint() {}
 void CMap::ApplyMouseAction() {}
 void CMap::SpawnObjectsAwayFromView(int32_t) {}

@@ -189,5 +189,5 @@ void CMap::Draw(float alpha) {
     // 19 - 22. Hover and action, the build hint, the cursor.
     ViewDecideHover(*this, hoveredUnitId);
     if (PlacementDesc >= 0 && MovedBuildingId < 0 && RoadStartCol < 0) DrawPlacementBuildHint();
-    UpdateCursorHint();
+    UpdateCursorHint(alpha);
 }
