@@ -106,6 +106,12 @@ TEST_F(WorldReplayTest, TwoRunsSaveTheSameStateAndItMatchesTheReference) {
     const savedump::SaveLayoutContext layout = Layout();
     const savedump::SaveReadResult run = savedump::ReadSaveFields({first.begin(), first.end()}, layout);
     ASSERT_TRUE(run.complete) << run.error;
+    // The dump tool, told nothing of the quests, finds which of them carry goods.
+    EXPECT_FALSE(layout.questsWithGoods.empty());
+    savedump::SaveLayoutContext guess;
+    guess.guessQuestGoods = true;
+    EXPECT_EQ(savedump::CompareSaveFields(run.fields, savedump::ReadSaveFields({first.begin(), first.end()}, guess).fields).count,
+              0);
     if (first != second) {
         const savedump::SaveReadResult again = savedump::ReadSaveFields({second.begin(), second.end()}, layout);
         const savedump::SaveDifference d = savedump::CompareSaveFields(run.fields, again.fields);

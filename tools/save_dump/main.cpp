@@ -1,8 +1,8 @@
 // Dumps a saved game as text, or compares two: kh_savedump [--quest-goods=3,7] <save> [<other save>]
 // With one save, prints one line a field. With two, names the first field where the second
 // parts from the first (the reference), counts the rest and exits with 1 when they differ.
-// --quest-goods lists the quest positions whose state carries goods (caravan and ship goals),
-// which the file does not tell.
+// The file does not tell which quest states carry goods (caravan and ship goals): the reader
+// guesses the choice that reads the file to its end, or --quest-goods lists their positions.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -46,14 +46,17 @@ savedump::SaveReadResult ReadSaveDump(const char* path, const savedump::SaveLayo
 
 int main(int argc, char** argv) {
     savedump::SaveLayoutContext context;
+    context.guessQuestGoods = true;
     std::vector<const char*> files;
     const std::string goodsOption = "--quest-goods=";
     for (int k = 1; k < argc; ++k) {
         const std::string arg = argv[k];
-        if (arg.compare(0, goodsOption.size(), goodsOption) == 0)
+        if (arg.compare(0, goodsOption.size(), goodsOption) == 0) {
             ParseSaveDumpGoods(arg.substr(goodsOption.size()), &context);
-        else
+            context.guessQuestGoods = false;
+        } else {
             files.push_back(argv[k]);
+        }
     }
     if (files.empty() || files.size() > 2) {
         std::fprintf(stderr, "usage: %s [--quest-goods=3,7] <save> [<other save>]\n", argv[0]);

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "world/map_state_fields.h"
 
@@ -13,6 +14,7 @@ namespace savedump {
 
 namespace {
 constexpr int32_t kSaveConditionDepth = 32;  // deeper condition trees are a broken file
+constexpr int32_t kSaveGuessedQuests = 512;   // beyond, the quests' goods are not guessed
 
 class SaveLayoutReader {
 public:
@@ -69,6 +71,17 @@ public:
         result_.error = record + " " + field + ": a negative count";
         return false;
     }
+    // A place in the file to come back to, with the fields read up to it.
+    struct Mark {
+        size_t offset, fields;
+    };
+    Mark Here() const { return {at_, result_.fields.size()}; }
+    void Restore(const Mark& mark) {
+        at_ = mark.offset;
+        result_.fields.resize(mark.fields);
+        result_.error.clear();
+        keptRaw_ = false;
+    }
     // Names the fields from `first` on as belonging to the record.
     void Label(size_t first, const std::string& record) {
         for (size_t k = first; k < result_.fields.size(); ++k) result_.fields[k].record = record;
@@ -76,8 +89,10 @@ public:
     size_t FieldCount() const { return result_.fields.size(); }
     size_t Offset() const { return at_; }
     bool AtEnd() const { return at_ == bytes_.size(); }
+    bool KeptRaw() const { return keptRaw_; }
     // The bytes not read yet, 16 a field.
     void RawRest(const std::string& record) {
+        keptRaw_ = true;
         for (size_t from = at_; from < bytes_.size(); from += 16) {
             std::string hex;
             for (size_t k = from; k < bytes_.size() && k < from + 16; ++k) {
@@ -101,6 +116,7 @@ private:
     const std::vector<uint8_t>& bytes_;
     SaveReadResult& result_;
     size_t at_ = 0;
+    bool keptRaw_ = false;
 };
 
 std::string SaveIndexed(const char* list, int32_t k) { return std::string(list) + "[" + std::to_string(k) + "]"; }
@@ -289,7 +305,7 @@ bool ReadSaveGoods(SaveLayoutReader& r, const std::string& record) {
     return true;
 }
 
-bool ReadSaveProgressLists(SaveLayoutReader& r, const SaveLayoutContext& context) {
+bool ReadSaveAchievementsAndSciences(SaveLayoutReader& r) {
     int32_t n = 0;
     if (!r.Count("achievements", "count", 1, &n)) return false;
     for (int32_t k = 0; k < n; ++k) {
@@ -300,25 +316,17 @@ bool ReadSaveProgressLists(SaveLayoutReader& r, const SaveLayoutContext& context
     if (!r.Count("sciences", "count", 1, &n)) return false;
     for (int32_t k = 0; k < n; ++k)
         if (!r.Int(SaveIndexed("sciences", k), "Progress", 2)) return false;
-    if (!r.Count("quests", "count", 2, &n)) return false;
-    for (int32_t k = 0; k < n; ++k) {
-        const std::string q = SaveIndexed("quests", k);
-        if (!r.Int(q, "Progress", 2) || !r.Int(q, "IsGoalDone", 1)) return false;
-        for (const char* name : {"OfferDelayLeft", "SavedValue1", "SavedValue2", "SavedValue3", "ElapsedTime", "Fade"})
-            if (!r.Float(q, name)) return false;
-        for (const char* name : {"IsOffered", "IsStarted", "IsFinished", "IsRemoved", "IsActive"})
-            if (!r.Int(q, name, 1)) return false;
-        if (context.questsWithGoods.count(k) && !ReadSaveGoods(r, q)) return false;
-    }
-    if (!r.Count("found-object kinds", "count", 1, &n)) return false;
-    for (int32_t k = 0; k < n; ++k)
-        if (!r.Int(SaveIndexed("found-object kinds", k), "Count", 1)) return false;
-    if (!r.Count("found objects", "count", 1, &n)) return false;
-    for (int32_t k = 0; k < n; ++k) {
-        const std::string o = SaveIndexed("found objects", k);
-        if (!r.String(o, "Key") || !r.String(o, "IconName") || !r.Int(o, "Count", 1)) return false;
-    }
     return true;
+}
+
+bool ReadSaveQuestState(SaveLayoutReader& r, int32_t k, bool withGoods) {
+    const std::string q = SaveIndexed("quests", k);
+    if (!r.Int(q, "Progress", 2) || !r.Int(q, "IsGoalDone", 1)) return false;
+    for (const char* name : {"OfferDelayLeft", "SavedValue1", "SavedValue2", "SavedValue3", "ElapsedTime", "Fade"})
+        if (!r.Float(q, name)) return false;
+    for (const char* name : {"IsOffered", "IsStarted", "IsFinished", "IsRemoved", "IsActive"})
+        if (!r.Int(q, name, 1)) return false;
+    return !withGoods || ReadSaveGoods(r, q);
 }
 
 // The generated quests' records are the description file's; a save with none reads to its end.
@@ -336,6 +344,47 @@ bool ReadSaveTail(SaveLayoutReader& r) {
     }
     return r.Int("quest countdown", "QuestCountdown", 1) && r.Float("quest countdown", "QuestDelay");
 }
+bool ReadSaveAfterQuests(SaveLayoutReader& r) {
+    int32_t n = 0;
+    if (!r.Count("found-object kinds", "count", 1, &n)) return false;
+    for (int32_t k = 0; k < n; ++k)
+        if (!r.Int(SaveIndexed("found-object kinds", k), "Count", 1)) return false;
+    if (!r.Count("found objects", "count", 1, &n)) return false;
+    for (int32_t k = 0; k < n; ++k) {
+        const std::string o = SaveIndexed("found objects", k);
+        if (!r.String(o, "Key") || !r.String(o, "IconName") || !r.Int(o, "Count", 1)) return false;
+    }
+    return ReadSaveTail(r);
+}
+
+// Quest states k.. with every choice of which carry goods, until the file reads exactly to its
+// end with nothing kept raw; a (quest, offset) that failed once is not tried again.
+bool ReadSaveQuestsGuessing(SaveLayoutReader& r, int32_t k, int32_t n, std::set<std::pair<int32_t, size_t>>& failed) {
+    if (k == n) return ReadSaveAfterQuests(r) && r.AtEnd() && !r.KeptRaw();
+    if (failed.count({k, r.Offset()})) return false;
+    const SaveLayoutReader::Mark mark = r.Here();
+    for (const bool goods : {false, true}) {
+        if (ReadSaveQuestState(r, k, goods) && ReadSaveQuestsGuessing(r, k + 1, n, failed)) return true;
+        r.Restore(mark);
+    }
+    failed.insert({k, mark.offset});
+    return false;
+}
+
+bool ReadSaveQuestsAndAfter(SaveLayoutReader& r, const SaveLayoutContext& context) {
+    int32_t n = 0;
+    if (!r.Count("quests", "count", 2, &n)) return false;
+    if (context.guessQuestGoods && n <= kSaveGuessedQuests) {
+        const SaveLayoutReader::Mark mark = r.Here();
+        std::set<std::pair<int32_t, size_t>> failed;
+        if (ReadSaveQuestsGuessing(r, 0, n, failed)) return true;
+        r.Restore(mark);  // no choice fits: read as told, to show where it breaks
+    }
+    for (int32_t k = 0; k < n; ++k)
+        if (!ReadSaveQuestState(r, k, context.questsWithGoods.count(k) > 0)) return false;
+    return ReadSaveAfterQuests(r);
+}
+
 }  // namespace
 
 SaveReadResult ReadSaveFields(const std::vector<uint8_t>& bytes, const SaveLayoutContext& context) {
@@ -343,7 +392,7 @@ SaveReadResult ReadSaveFields(const std::vector<uint8_t>& bytes, const SaveLayou
     SaveLayoutReader r(bytes, result);
     const bool read = ReadSaveHeader(r) && ReadSaveResources(r) && ReadSaveCells(r) &&
                       r.Int("kind 8", "Kind8Discovered", 1) && ReadSaveBuildings(r) && ReadSaveVillagers(r) &&
-                      ReadSaveProgressLists(r, context) && ReadSaveTail(r);
+                      ReadSaveAchievementsAndSciences(r) && ReadSaveQuestsAndAfter(r, context);
     if (!read && result.error.empty()) result.error = "a condition nests too deep at byte " + std::to_string(r.Offset());
     if (read && !r.AtEnd()) {
         result.error = "bytes left after the last section at byte " + std::to_string(r.Offset());

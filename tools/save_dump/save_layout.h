@@ -21,6 +21,9 @@ struct SaveField {
 struct SaveLayoutContext {
     // Positions in the quest list whose state record carries its goods (caravan and ship goals).
     std::set<int32_t> questsWithGoods;
+    // Unknown: the reader takes the choice of quests with goods that reads the file exactly to
+    // its end (the first such, trying fewer goods first), else reads as `questsWithGoods` says.
+    bool guessQuestGoods = false;
 };
 
 struct SaveReadResult {
