@@ -206,15 +206,29 @@ bool ReadSaveIds(SaveLayoutReader& r, const std::string& record, const char* lis
     return true;
 }
 
-// A list of (kind, amount) pairs with its 8-bit count.
-bool ReadSaveStock(SaveLayoutReader& r, const std::string& record, const char* list) {
+// A list of pairs after its count: (Kind, Stock) of goods, (x, y) of a path.
+struct SavePairList {
+    const char* list;
+    int32_t countWidth;
+    const char* first;
+    int32_t firstWidth;
+    const char* second;
+    int32_t secondWidth;
+};
+
+bool ReadSavePairs(SaveLayoutReader& r, const std::string& record, const SavePairList& p) {
     int32_t n = 0;
-    if (!r.Count(record, list, 1, &n)) return false;
+    if (!r.Count(record, p.list, p.countWidth, &n)) return false;
     for (int32_t k = 0; k < n; ++k) {
-        const std::string at = std::string(list) + "[" + std::to_string(k) + "].";
-        if (!r.Int(record, (at + "Kind").c_str(), 1) || !r.Int(record, (at + "Stock").c_str(), 2)) return false;
+        const std::string at = std::string(p.list) + "[" + std::to_string(k) + "].";
+        if (!r.Int(record, (at + p.first).c_str(), p.firstWidth) || !r.Int(record, (at + p.second).c_str(), p.secondWidth))
+            return false;
     }
     return true;
+}
+
+bool ReadSaveStock(SaveLayoutReader& r, const std::string& record, const char* list) {
+    return ReadSavePairs(r, record, {list, 1, "Kind", 1, "Stock", 2});
 }
 
 bool ReadSaveBuildings(SaveLayoutReader& r) {
@@ -246,13 +260,7 @@ bool ReadSaveBuildings(SaveLayoutReader& r) {
 }
 
 bool ReadSavePoints(SaveLayoutReader& r, const std::string& record, const char* list) {
-    int32_t n = 0;
-    if (!r.Count(record, list, 2, &n)) return false;
-    for (int32_t k = 0; k < n; ++k) {
-        const std::string at = std::string(list) + "[" + std::to_string(k) + "].";
-        if (!r.Int(record, (at + "x").c_str(), 1) || !r.Int(record, (at + "y").c_str(), 1)) return false;
-    }
-    return true;
+    return ReadSavePairs(r, record, {list, 2, "x", 1, "y", 1});
 }
 
 bool ReadSaveVillagers(SaveLayoutReader& r) {
