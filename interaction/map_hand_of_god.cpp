@@ -32,6 +32,16 @@ void HandFreeGains(TArray<CResource*>& gains) {
     gains.Clear();
 }
 
+// The price and the gains of a gathering act; false, with the no-mana message, when it cannot be paid.
+bool HandPriceGathering(CMap& map, const mouse_act::ActPointer& at, TArray<CResource*>* gains, int32_t* cost) {
+    gains->Reserve(kHandGainRoom);
+    *cost = map.GetActionCost(gains);
+    if (map.CanPayMana(*cost)) return true;
+    map.ShowNoManaMessage(at.x, at.y);
+    HandFreeGains(*gains);
+    return false;
+}
+
 // The mended glow over a building: water after a fire, else the repair sparkle.
 void HandGlow(CMap& map, const CBuilding& b, bool doused) {
     if (doused)
@@ -47,13 +57,8 @@ void HandUnitEffect(CMap& map, const CUnit& u, const mouse_act::ActPointer& at, 
 
 void HandGatherBuilding(CMap& map, const mouse_act::ActPointer& at) {
     TArray<CResource*> gains;
-    gains.Reserve(kHandGainRoom);
-    const int32_t cost = map.GetActionCost(&gains);
-    if (!map.CanPayMana(cost)) {
-        map.ShowNoManaMessage(at.x, at.y);
-        HandFreeGains(gains);
-        return;
-    }
+    int32_t cost = 0;
+    if (!HandPriceGathering(map, at, &gains, &cost)) return;
     if (CBuilding* b = map.FindBuilding(map.ActionTargetId)) map.UnitsExclaimAroundBuilding(b, 2);
     mouse_act::ShowManaLoss(map, cost, at);
     mouse_act::PlayActSound(kHandGatherSound, at);
@@ -169,13 +174,8 @@ void HandGatherCell(CMap& map, CMapEllement& cell) {
 
 void HandGatherDeposits(CMap& map, const mouse_act::ActPointer& at) {
     TArray<CResource*> gains;
-    gains.Reserve(kHandGainRoom);
-    const int32_t cost = map.GetActionCost(&gains);
-    if (!map.CanPayMana(cost)) {
-        map.ShowNoManaMessage(at.x, at.y);
-        HandFreeGains(gains);
-        return;
-    }
+    int32_t cost = 0;
+    if (!HandPriceGathering(map, at, &gains, &cost)) return;
     mouse_act::ShowManaLoss(map, cost, at);
     mouse_act::PlayActSound(kHandGatherSound, at);
     if (map.GetEllement(map.ActionCellCol, map.ActionCellRow))
