@@ -101,7 +101,26 @@ TEST_F(TutorialChainTest, TheFirstTipOpensTheShopThroughTheBuildButtonAndTheShop
         }
     ASSERT_TRUE(placed);
     Steps(60);
-    EXPECT_EQ(ActiveTipName(), "HAND_OF_GOD_3");
+    ASSERT_EQ(ActiveTipName(), "HAND_OF_GOD_3");
+
+    // The hand button (916, 615, 52 x 53) takes up the hand; then the hand over water, which
+    // yields fish, completes the gathering step.
+    map.ResetMouseAction();
+    Steps(24);
+    ClickAt(942, 641);
+    Steps(40);
+    ASSERT_EQ(ActiveTipName(), "HAND_OF_GOD_4");
+    EXPECT_EQ(map.MouseMode, 2);
+    Steps(24);
+    bool overWater = false;
+    for (int32_t y = 120; y < 600 && !overWater; y += 12)
+        for (int32_t x = 60; x < 960 && !overWater; x += 12) {
+            MoveTo(x, y);
+            overWater = map.IsTutorialStepDone("HAND_OF_GOD_4", nullptr) == 1;
+        }
+    ASSERT_TRUE(overWater);
+    Steps(40);
+    EXPECT_NE(ActiveTipName(), "HAND_OF_GOD_4");
 }
 
 }  // namespace

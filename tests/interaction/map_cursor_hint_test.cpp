@@ -154,13 +154,15 @@ TEST_F(CursorHintTest, EachModeAndActChoosesItsCursorAndItsLines) {
 TEST_F(CursorHintTest, GatheringShowsTwoLinesAsWideAsTheWiderAndScalesTheFontDownOnly) {
     map_.MouseMode = 2;
     map_.HandOfGodAction = 5;
-    map_.ActionCellCol = 3;
-    map_.ActionCellRow = 10;
+    map_.ActionCellCol = map_.HoverCol = 3;
+    map_.ActionCellRow = map_.HoverRow = 10;
+    map_.GetEllement(3, 10)->TerrainType = 5;  // water: fish to gather
     map_.UpdateCursorHint(1.0f);
     std::vector<Quad> q = Quads();
     EXPECT_EQ(CursorKind(), "MOUSE_HAND_GET");
     TArray<CResource*> gains;
     const int32_t cost = map_.GetActionCost(&gains);
+    ASSERT_GT(gains.count, 0);
     std::string expected = "T05";
     // Glyphs of 10 x 20 drawn at 16 / 20: each 8 wide.
     float gainsWidth = 24.0f;

@@ -184,9 +184,14 @@ TEST_F(TutorialHooksTest, TheGatheringStepWaitsForTheHandOverKindZero) {
     EXPECT_EQ(map_.IsTutorialStepDone("HAND_OF_GOD_4", nullptr), 0);
     // A cell with nothing of kind 0 to gather: not done.
     map_.HandOfGodAction = 5;
-    map_.ActionCellCol = 5;
-    map_.ActionCellRow = 20;
+    map_.ActionCellCol = map_.HoverCol = 5;
+    map_.ActionCellRow = map_.HoverRow = 20;
     EXPECT_EQ(map_.IsTutorialStepDone("HAND_OF_GOD_4", nullptr), 0);
+    // Quarry stone yields another kind; water yields kind 0.
+    map_.GetEllement(5, 20)->TerrainType = 9;
+    EXPECT_EQ(map_.IsTutorialStepDone("HAND_OF_GOD_4", nullptr), 0);
+    map_.GetEllement(5, 20)->TerrainType = 5;
+    EXPECT_EQ(map_.IsTutorialStepDone("HAND_OF_GOD_4", nullptr), 1);
     map_.MouseMode = 1;
     EXPECT_EQ(map_.IsTutorialStepDone("HAND_OF_GOD_4", nullptr), 0);
 }
