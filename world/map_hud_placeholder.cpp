@@ -1,11 +1,9 @@
-// Stand-ins until the placement preview, the cursor hints and the mouse actions land: nothing is
-// drawn, an action costs nothing and does nothing.
+// Stand-ins until the cursor hints and the mouse actions land: nothing is drawn, an action costs
+// nothing and does nothing.
 #include <cstdint>
 
 #include "world/map.h"
 
-void CMap::DrawPlacementPreview(float) {}
-void CMap::DrawPlacementBuildHint() {}
 float CMap::GetActionCost(int32_t) { return 0.0f; }
 void CMap::UpdateCursorHint() {}
 void CMap::ApplyMouseAction() {}
