@@ -6,6 +6,7 @@
 #include "engine/core/value_types.h"
 #include "game/scene/scene.h"
 #include "interaction/cost_panel.h"
+#include "interaction/hint_box_layout.h"
 #include "settlement/buildings/building_desc.h"
 #include "world/map.h"
 
@@ -25,7 +26,7 @@ void DrawBuildCostPanel(CMap& map, float alpha, int32_t x, int32_t y, bool centr
     const int32_t bw = panel.contentWidth + ScaleXInt(14), bh = panel.contentHeight + ScaleYInt(10);
     int32_t left = centred ? static_cast<int32_t>(static_cast<float>(x) - static_cast<float>(bw) / 2.0f) : x;
     int32_t top = y;
-    KeepCostPanelOnScreen(&left, &top, bw, bh);
+    KeepHintBoxOnScreen(&left, &top, bw, bh);
     DrawCostPanel(map, panel, left, top, bw, bh, alpha, false);
 }
 
@@ -72,7 +73,7 @@ int32_t CMap::DrawPopulationHint(float alpha, int32_t x, int32_t y, int32_t anch
     const int32_t contentW = lines[0].width > lines[1].width ? lines[0].width : lines[1].width;
     const int32_t bw = contentW + ScaleXInt(14), bh = ScaleYInt(19) + ScaleYInt(19) + ScaleYInt(10);
     int32_t left = x - bw / 2, top = anchor < 0 ? y - bh : y;
-    KeepCostPanelOnScreen(&left, &top, bw, bh);
+    KeepHintBoxOnScreen(&left, &top, bw, bh);
     DrawHintButtonFrame(left, top, bw, bh, alpha, 0);
     const uint32_t colour = CostPanelTextColour(alpha);
     const float centre = static_cast<float>(left + bw / 2);

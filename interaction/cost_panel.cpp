@@ -7,6 +7,7 @@
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
+#include "interaction/hint_box_layout.h"
 #include "settlement/units/unit_desc.h"
 #include "world/map.h"
 #include "world/records/resource.h"
@@ -29,11 +30,7 @@ int32_t CostPanelStock(CMap& map, int32_t kind) {
 }
 }  // namespace
 
-uint32_t CostPanelTextColour(float alpha) {
-    const float v = 255.0f * alpha * alpha;
-    const uint32_t a = !(v > 0.0f) ? 0u : v >= 255.0f ? 255u : static_cast<uint32_t>(v);
-    return a << 24 | kCostPanelWhite;
-}
+uint32_t CostPanelTextColour(float alpha) { return HintBoxTextAlpha(alpha) | kCostPanelWhite; }
 
 const char16_t* CostPanelDigits(int32_t n, char16_t (&buffer)[16]) {
     int64_t v = n;
@@ -95,15 +92,6 @@ void MeasureCostPanel(CMap& map, CostPanel* p, const char16_t* key, const char16
     const auto rowWidth = static_cast<int32_t>(row);
     p->contentWidth = p->titleWidth > rowWidth ? p->titleWidth : rowWidth;
     p->contentHeight = ScaleYInt(19) + ScaleYInt(27);
-}
-
-void KeepCostPanelOnScreen(int32_t* left, int32_t* top, int32_t width, int32_t height) {
-    const int32_t screenW = g_pScene ? g_pScene->GetScreenWidth() : 1024;
-    const int32_t screenH = g_pScene ? g_pScene->GetScreenHeight() : 768;
-    if (*left + width > screenW) *left = screenW - width;
-    if (*left < 0) *left = 0;
-    if (*top + height > screenH) *top = screenH - height;
-    if (*top < 0) *top = 0;
 }
 
 void DrawCostPanel(CMap& map, const CostPanel& p, int32_t left, int32_t top, int32_t width, int32_t height,

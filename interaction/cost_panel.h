@@ -32,8 +32,6 @@ struct CostPanel {
 // needed (one draw per panel).
 void MeasureCostPanel(CMap& map, CostPanel* panel, const char16_t* key, const char16_t* name, int32_t builders,
                       const TArray<CResource*>* cost);
-// The box moved inside the screen; a box larger than the screen sticks to the left or top edge.
-void KeepCostPanelOnScreen(int32_t* left, int32_t* top, int32_t width, int32_t height);
 // The frame over the box, the title and the row. Amounts are green where the stock covers them
 // (builders: where enough villagers are idle), red where not, or all green when asked.
 void DrawCostPanel(CMap& map, const CostPanel& panel, int32_t left, int32_t top, int32_t width, int32_t height,

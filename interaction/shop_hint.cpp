@@ -9,6 +9,7 @@
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
 #include "interaction/cost_panel.h"
+#include "interaction/hint_box_layout.h"
 #include "interaction/hint_button_rules.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
@@ -251,7 +252,7 @@ int32_t CMap::DrawShopHint(float alpha, int32_t x, int32_t y, int32_t anchor, in
     const int32_t contentW = section.width > panel.contentWidth ? section.width : panel.contentWidth;
     const int32_t bw = contentW + ScaleXInt(14), bh = panel.contentHeight + section.height + ScaleYInt(10);
     int32_t left = x - bw / 2, top = anchor < 0 ? y - bh : y;
-    KeepCostPanelOnScreen(&left, &top, bw, bh);
+    KeepHintBoxOnScreen(&left, &top, bw, bh);
     DrawCostPanel(*this, panel, left, top, bw, bh, alpha, IsUpgradeForcedByTip());
     if (section.shown) DrawShopHintSection(*this, section, left, top, bw, alpha, panel.titleScale);
     return 1;
