@@ -10,7 +10,7 @@
 #include "engine/graphics/texture_record.h"
 #include "game/cursor.h"
 #include "game/scene/scene.h"
-#include "interaction/hint_box_look.h"
+#include "interaction/hint_box_layout.h"
 #include "settlement/buildings/building.h"
 #include "settlement/units/unit.h"
 #include "world/map.h"
@@ -18,6 +18,8 @@
 #include "world/records/resource.h"
 
 namespace {
+constexpr uint32_t kCursorHintWord = 0x65010404;
+constexpr uint32_t kCursorHintWhite = 0x00FFFFFF;
 
 // The interface-table entries of "MOUSE_TEXT_01" to "_15", "_16" and "_17", and the mana icon.
 int32_t CursorTextEntry(int32_t n) { return n == 16 ? 40 : n == 17 ? 337 : 18 + n; }
@@ -187,7 +189,7 @@ public:
         return widest;
     }
     void Draw(int32_t bx, int32_t by, float alpha) {
-        colour_ = HintBoxTextAlpha(alpha) | kHintLookWhite;
+        colour_ = HintBoxTextAlpha(alpha) | kCursorHintWhite;
         const auto lineX = static_cast<float>(bx + ScaleXInt(7));
         int32_t top = by + ScaleYInt(5);
         for (int32_t k = 0; k < content_.lineCount; ++k, top += ScaleYInt(23)) {
@@ -234,14 +236,14 @@ private:
         return whole > 0 ? whole : 0;
     }
     void Text(const char16_t* text, float x, int32_t lineTop) const {
-        g_pScene->DrawText(font_, text, x, static_cast<float>(lineTop + ScaleYInt(23) / 2), scale_, kHintLookWord,
+        g_pScene->DrawText(font_, text, x, static_cast<float>(lineTop + ScaleYInt(23) / 2), scale_, kCursorHintWord,
                            colour_, 0, -1, 0);
     }
     // Icons stand 11 unscaled pixels below the line's top less half their height.
     void Icon(int32_t texture, int32_t x, int32_t lineTop) const {
         TextureRecord* picture = g_pScene->GetTextureImage(texture);
         if (!picture) return;
-        grDrawSprite(kHintLookWord, x, lineTop - ScaleYInt(27) / 2 + 11, ScaleXInt(27), ScaleYInt(27), picture, 0, 0,
+        grDrawSprite(kCursorHintWord, x, lineTop - ScaleYInt(27) / 2 + 11, ScaleXInt(27), ScaleYInt(27), picture, 0, 0,
                      picture->width, picture->height, colour_, 0);
     }
 

@@ -9,7 +9,7 @@
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
-#include "interaction/hint_box_look.h"
+#include "interaction/hint_box_layout.h"
 #include "settlement/buildings/building_desc.h"
 #include "world/map.h"
 #include "world/records/resource.h"
@@ -17,6 +17,10 @@
 #include "world/rule_constants.h"
 
 namespace {
+constexpr uint32_t kMarketScienceWord = 0x65010404;
+constexpr uint32_t kMarketScienceWhite = 0x00FFFFFF;
+constexpr uint32_t kMarketScienceGreen = 0x0000FF00;
+constexpr uint32_t kMarketScienceRed = 0x00FF0000;
 // Interface-table entries of the panels' texts.
 constexpr int32_t kSellHintText1 = 234;
 constexpr int32_t kSellHintText2 = 235;
@@ -37,7 +41,7 @@ const char16_t* MarketScienceText(CMap& map, int32_t entry) { return g_pScene->G
 void MarketScienceIcon(CMap& map, int32_t kind, int32_t left, int32_t top, uint32_t colour) {
     TextureRecord* icon = g_pScene->GetTextureImage(map.GetResourceIcon(kind));
     if (icon)
-        grDrawSprite(kHintLookWord, left, top, ScaleXInt(27), ScaleYInt(27), icon, 0, 0, icon->width, icon->height,
+        grDrawSprite(kMarketScienceWord, left, top, ScaleXInt(27), ScaleYInt(27), icon, 0, 0, icon->width, icon->height,
                      colour, 0);
 }
 
@@ -48,7 +52,7 @@ void MarketScienceFrame(CMap& map, float alpha, int32_t x, int32_t y, int32_t an
     *left = x - bw / 2;
     *top = anchor < 0 ? y - bh : y;
     *width = bw;
-    HintBoxKeepOnScreen(left, top, bw, bh);
+    KeepHintBoxOnScreen(left, top, bw, bh);
     map.DrawHintButtonFrame(*left, *top, bw, bh, alpha, 0);
 }
 
@@ -67,13 +71,13 @@ void DrawScienceNameList(CMap& map, float alpha, int32_t x, int32_t y, int32_t a
                                                nameLine * static_cast<float>(names.size()) * nameScale);
     int32_t left = 0, top = 0, width = 0;
     MarketScienceFrame(map, alpha, x, y, anchor, contentW, contentH, &left, &top, &width);
-    const uint32_t colour = HintBoxTextAlpha(alpha) | kHintLookWhite;
+    const uint32_t colour = HintBoxTextAlpha(alpha) | kMarketScienceWhite;
     const auto centre = static_cast<float>(left + width / 2);
     g_pScene->DrawText(map.TipsFont, heading, centre, static_cast<float>(top + ScaleYInt(5)), headingScale,
-                       kHintLookWord, colour, 0, 0, -1);
+                       kMarketScienceWord, colour, 0, 0, -1);
     float lineTop = static_cast<float>(top + ScaleYInt(5) + ScaleYInt(19));
     for (const char16_t* name : names) {
-        g_pScene->DrawText(map.TipsBigFont, name, centre, lineTop, nameScale, kHintLookWord, colour, 0, 0, -1);
+        g_pScene->DrawText(map.TipsBigFont, name, centre, lineTop, nameScale, kMarketScienceWord, colour, 0, 0, -1);
         lineTop += std::trunc(nameLine * nameScale);
     }
 }
@@ -99,16 +103,16 @@ void DrawScienceCostPanel(CMap& map, float alpha, int32_t x, int32_t y, int32_t 
     const uint32_t textAlpha = HintBoxTextAlpha(alpha);
     const int32_t centre = left + width / 2;
     g_pScene->DrawText(map.TipsFont, title, static_cast<float>(centre - titleW / 2),
-                       static_cast<float>(top + ScaleYInt(5)), titleScale, kHintLookWord, textAlpha | kHintLookWhite, 0,
+                       static_cast<float>(top + ScaleYInt(5)), titleScale, kMarketScienceWord, textAlpha | kMarketScienceWhite, 0,
                        -1, -1);
     const int32_t rowCentre = top + ScaleYInt(5) + ScaleYInt(19) + ScaleYInt(27) / 2;
     const int32_t iconTop = rowCentre - ScaleYInt(27) / 2;
     float rx = static_cast<float>(centre) + std::trunc(-row / 2.0f);
     auto amount = [&](int32_t kind, int32_t cost, const char16_t* text, float w) {
-        MarketScienceIcon(map, kind, static_cast<int32_t>(rx), iconTop, textAlpha | kHintLookWhite);
+        MarketScienceIcon(map, kind, static_cast<int32_t>(rx), iconTop, textAlpha | kMarketScienceWhite);
         rx += static_cast<float>(ScaleXInt(27) + ScaleXInt(5));
-        const uint32_t tint = cost <= map.GetResourceStock(kind) ? kHintLookGreen : kHintLookRed;
-        g_pScene->DrawText(map.ShopFont, text, rx, static_cast<float>(rowCentre), amountScale, kHintLookWord,
+        const uint32_t tint = cost <= map.GetResourceStock(kind) ? kMarketScienceGreen : kMarketScienceRed;
+        g_pScene->DrawText(map.ShopFont, text, rx, static_cast<float>(rowCentre), amountScale, kMarketScienceWord,
                            textAlpha | tint, 0, -1, 0);
         rx = std::trunc(rx + w);
     };
@@ -138,17 +142,17 @@ int32_t CMap::DrawMarketSellHint(float alpha, int32_t x, int32_t y, int32_t anch
     const auto contentW = static_cast<int32_t>(lineW[0] > lineW[1] ? lineW[0] : lineW[1]);
     int32_t left = 0, top = 0, width = 0;
     MarketScienceFrame(*this, alpha, x, y, anchor, contentW, ScaleYInt(27) + ScaleYInt(27), &left, &top, &width);
-    const uint32_t colour = HintBoxTextAlpha(alpha) | kHintLookWhite;
+    const uint32_t colour = HintBoxTextAlpha(alpha) | kMarketScienceWhite;
     const auto centre = static_cast<float>(left + width / 2);
     for (int32_t k = 0; k < 2; ++k) {
         const int32_t lineCentre = top + ScaleYInt(5) + ScaleYInt(27) / 2 + k * ScaleYInt(27);
         const float start = centre - lineW[k] / 2.0f;
-        g_pScene->DrawText(TipsFont, labels[k], start, static_cast<float>(lineCentre), scale, kHintLookWord, colour, 0,
+        g_pScene->DrawText(TipsFont, labels[k], start, static_cast<float>(lineCentre), scale, kMarketScienceWord, colour, 0,
                            -1, 0);
         const float ix = start + labelW[k] + ScaleX(5.0f);
         MarketScienceIcon(*this, icons[k], static_cast<int32_t>(ix), lineCentre - ScaleYInt(27) / 2, colour);
         g_pScene->DrawText(TipsFont, numbers[k], ix + ScaleX(27.0f) + ScaleX(5.0f), static_cast<float>(lineCentre),
-                           scale, kHintLookWord, colour, 0, -1, 0);
+                           scale, kMarketScienceWord, colour, 0, -1, 0);
         std::free(numbers[k]);
     }
     return 1;

@@ -141,9 +141,7 @@ TEST_F(MarketScienceHintsTest, MissingPrerequisitesAreListedInTheirOrderThenTheP
     five->Progress = 10;
     three->Progress = 10;
     map_.DrawScienceHint(1.0f, 500, 300, 1, science);
-    q = Quads();
-    EXPECT_EQ(TextOf(q).find("LEARN"), std::string::npos);
-    EXPECT_EQ(TextOf(q).find("COST"), std::string::npos);
+    EXPECT_EQ(TextOf(Quads()), "NEED40NOW12");  // the population panel of the shop's cards
 
     // With the inhabitants there and no condition it can be researched.
     map_.ShownPopulation = 40.0f;
