@@ -185,13 +185,9 @@ void CQuestStartMenu::AddButtons() {
     twoButtonLayout = 1;
 }
 
-int32_t CQuestStartMenu::Init() {
-    controls.Clear();
-    defaultButton = -1;
+void CQuestStartMenu::CreateControls() {
     AddButtons();
     defaultButton = 0;
-    OnMouseMove(0, PointerPosition());
-    return Update(0.0f);
 }
 
 int32_t CQuestStartMenu::Update(float dt) {

@@ -27,7 +27,6 @@ public:
     int32_t Update(float dt) override;
     int32_t Draw() override;
     int32_t OnPress(int32_t code, int32_t position) override;
-    int32_t Init() override;
 
     // The quest, found again by its id; null once the world no longer has it.
     CQuest* Quest() const;
@@ -47,6 +46,10 @@ public:
     float dimAlpha = 0.0f;
     TFixArray<std::u16string> titleLines;
     float titleScale = 1.0f;
+
+protected:
+    // The buttons of the mode and the quest; the close button is the default button.
+    void CreateControls() override;
 
 private:
     // The caption fitted into 48 high and the width limit; its width, 0 without the text.

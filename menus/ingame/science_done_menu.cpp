@@ -110,13 +110,9 @@ void CScienceDoneMenu::AddCloseButton() {
     controls.Add(c);
 }
 
-int32_t CScienceDoneMenu::Init() {
-    controls.Clear();
-    defaultButton = -1;
+void CScienceDoneMenu::CreateControls() {
     AddCloseButton();
     defaultButton = 0;
-    OnMouseMove(0, PointerPosition());
-    return Update(0.0f);
 }
 
 void CScienceDoneMenu::AddLeaves() {

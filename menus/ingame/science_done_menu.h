@@ -32,7 +32,6 @@ public:
     int32_t OnPress(int32_t code, int32_t position) override;
     // Pointer moves stop here; the close button gets no hover from them. 1.
     int32_t OnMouseMove(int32_t code, int32_t position) override;
-    int32_t Init() override;
 
     // The current player's "IsScienceAnim" (0 or 1, 1 for a new player), the player selected first.
     static int32_t ReadScienceAnimSetting();
@@ -51,6 +50,10 @@ public:
     float titleScale = 1.0f;
     // The player's setting as last read or written: the drawn tick of the check box.
     int32_t profileShowAnimation = 1;
+
+protected:
+    // The big close button, the default button.
+    void CreateControls() override;
 
 private:
     void AddCloseButton();
