@@ -9,6 +9,7 @@
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
 #include "interaction/control.h"
+#include "menus/ingame/menu_parts.h"
 #include "menus/ingame/quest_window.h"
 #include "world/map.h"
 #include "world/records/quest.h"
@@ -93,23 +94,8 @@ int32_t CQuestStartMenu::FitCaption(int32_t text, int32_t limit) const {
 }
 
 CControl* CQuestStartMenu::NewBigButton(int32_t caption, int32_t w) {
-    auto* c = new CControl();
-    c->threePart = 1;
-    c->Sprite(CControl::kNormal, CControl::kLeft) = QuestStartTexture("data\\menu_all\\button_big_left_n.png");
-    c->Sprite(CControl::kNormal, CControl::kMiddle) = QuestStartTexture("data\\menu_all\\button_big_middle_n.png");
-    c->Sprite(CControl::kNormal, CControl::kRight) = QuestStartTexture("data\\menu_all\\button_big_right_n.png");
-    c->width = w + ScaleXInt(97);
-    c->height = ScaleYInt(77);
-    c->labelMaxWidth = w;
-    c->labelMaxHeight = ScaleYInt(48);
-    c->labelOffsetY = -ScaleYInt(3);
-    c->x = x + ScaleXInt(307) - c->width / 2;
-    c->y = y + ScaleYInt(452);
-    c->labelText = caption;
-    c->labelFont = nameFont;
-    c->SetPressSound("close_btn_pressed");
-    c->onPress = OnQuestWindowClose;
-    return c;
+    return NewMenuBigButton(caption, nameFont, w, x + ScaleXInt(307) - (w + ScaleXInt(97)) / 2, y + ScaleYInt(452),
+                            OnQuestWindowClose);
 }
 
 CControl* CQuestStartMenu::NewSmallButton(int32_t caption, int32_t w, int32_t top) {

@@ -81,33 +81,9 @@ CScienceDoneMenu::~CScienceDoneMenu() {
 }
 
 void CScienceDoneMenu::AddCloseButton() {
-    int32_t d = 0;
-    const char16_t* label = g_pScene ? g_pScene->GetText(closeTitleText) : nullptr;
-    if (label) {
-        const float lineHeight = g_pScene->GetFontHeight(menuFont);
-        const float width = g_pScene->GetTextWidth(menuFont, label);
-        float s = 1.0f;
-        if (lineHeight > 0.0f) s = std::min(1.0f, static_cast<float>(ScaleYInt(48)) / lineHeight);
-        if (width * s > static_cast<float>(ScaleXInt(350))) s *= static_cast<float>(ScaleXInt(350)) / (width * s);
-        d = static_cast<int32_t>(width * s);
-    }
-    auto* c = new CControl();
-    c->threePart = 1;
-    c->Sprite(CControl::kNormal, CControl::kLeft) = MenuTexture("data\\menu_all\\button_big_left_n.png");
-    c->Sprite(CControl::kNormal, CControl::kMiddle) = MenuTexture("data\\menu_all\\button_big_middle_n.png");
-    c->Sprite(CControl::kNormal, CControl::kRight) = MenuTexture("data\\menu_all\\button_big_right_n.png");
-    c->labelText = closeTitleText;
-    c->labelFont = menuFont;
-    c->width = d + ScaleXInt(97);
-    c->height = ScaleYInt(77);
-    c->labelMaxWidth = d;
-    c->labelMaxHeight = ScaleYInt(48);
-    c->labelOffsetY = -ScaleYInt(3);
-    c->x = x + ScaleXInt(303) - c->width / 2;
-    c->y = y + ScaleYInt(460);
-    c->SetPressSound("close_btn_pressed");
-    c->onPress = OnScienceDoneClose;
-    controls.Add(c);
+    const int32_t d = MenuFitLabelWidth(closeTitleText, menuFont, ScaleXInt(350));
+    controls.Add(NewMenuBigButton(closeTitleText, menuFont, d, x + ScaleXInt(303) - (d + ScaleXInt(97)) / 2,
+                                  y + ScaleYInt(460), OnScienceDoneClose));
 }
 
 void CScienceDoneMenu::CreateControls() {

@@ -18,25 +18,20 @@ namespace {
 
 // The demo start level with the quest windows and the science researched window opened the way
 // the world opens them, drawn through OpenGL.
-class QuestWindowScreenTest : public DemoWindowTest {
+class QuestWindowScreenTest : public DemoLevelTest {
 protected:
-    QuestWindowScreenTest() : DemoWindowTest(u"quest") {}
+    QuestWindowScreenTest() : DemoLevelTest(u"quest") {}
     void SetUp() override {
-        DemoWindowTest::SetUp();
+        DemoLevelTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        StartGameScreen();
         g_pMap->PreloadInterface();
     }
     void TearDown() override {
-        if (g_pScene) g_pScene->Clear();
-        if (g_pMap) {
-            g_pMap->Reset();
-            g_pMap->Clear();
-        }
-        StopGameScreen();
-        DemoWindowTest::TearDown();
+        if (g_pScene) g_pScene->Clear();  // the windows go while the world they read still stands
+        DemoLevelTest::TearDown();
     }
-    static void Frames(UIAppRoot* root, int32_t count) {
+    // World steps of 25 ms through the root.
+    static void Steps(UIAppRoot* root, int32_t count) {
         for (int32_t i = 0; i < count; ++i) {
             g_pScene->stepMs = 25;
             root->Update(25);
@@ -54,9 +49,9 @@ TEST_F(QuestWindowScreenTest, AStoryQuestIsAnnouncedAfterItsDialog) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->dialogPhase, 1);
     UIAppRoot* root = GetAppRoot();
-    for (int32_t i = 0; i < 800 && window->dialogPhase; ++i) Frames(root, 1);
+    for (int32_t i = 0; i < 800 && window->dialogPhase; ++i) Steps(root, 1);
     ASSERT_EQ(window->dialogPhase, 0);
-    Frames(root, 30);
+    Steps(root, 30);
     ASSERT_EQ(window->state, MENU_STATE_OPEN);
 
     grBeginFrame();
@@ -68,9 +63,9 @@ TEST_F(QuestWindowScreenTest, AStoryQuestIsAnnouncedAfterItsDialog) {
     // The close button starts the quest on the first frame of the fade-out.
     ASSERT_GT(window->controls.count, 0);
     window->controls[0]->InvokePress();
-    Frames(root, 1);
+    Steps(root, 1);
     EXPECT_EQ(quest->IsStarted, 1);
-    Frames(root, 30);
+    Steps(root, 30);
     EXPECT_EQ(g_pScene->FindMenu(MENU_TYPE_QUEST_ANNOUNCE), nullptr);
     for (const std::string& line : Problems()) ADD_FAILURE() << line;
 }
@@ -84,13 +79,13 @@ TEST_F(QuestWindowScreenTest, AFinishedResearchOpensTheScienceResearchedWindow) 
     map.ResearchScienceId = science->Id;
     map.ResearchTimer = 0.05f;
     UIAppRoot* root = GetAppRoot();
-    Frames(root, 4);
+    Steps(root, 4);
     auto* done = dynamic_cast<CScienceDoneMenu*>(g_pScene->FindMenu(MENU_TYPE_SCIENCE_DONE));
     ASSERT_NE(done, nullptr);
     EXPECT_EQ(done->doneScienceId, science->Id);
     EXPECT_TRUE(science->IsResearched());
     done->OnPress(1, 0);  // skips the animations
-    Frames(root, 30);
+    Steps(root, 30);
     EXPECT_EQ(done->state, MENU_STATE_OPEN);
     grBeginFrame();
     root->Draw();
