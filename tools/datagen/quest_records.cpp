@@ -151,7 +151,7 @@ CQuest* DemoMakeQuest(const DemoQuest& d, int32_t index) {
             q->TimeOutPenalty = 1;
             break;
         case 140:
-            q->TargetProfession = 1;
+            q->TargetProfession = 2;
             q->TargetUnitCount = 3;
             break;
         default:
