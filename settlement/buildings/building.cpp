@@ -65,16 +65,6 @@ CBuilding::CBuilding(int32_t descIndex, int32_t col, int32_t row) {
     ClaimPlot();
 }
 
-CBuilding::~CBuilding() {
-    delete Condition;
-    Condition = nullptr;
-    DeleteAllAndClear(AnimFactors);
-    DeleteAllAndClear(SiteEffects);
-    DeleteAllAndClear(DoneEffects);
-    DeleteAllAndClear(FireSprites);
-    DeleteAllAndClear(HeldResources);
-}
-
 void CBuilding::ResetIdCounter() { g_buildingIdCounter = 0; }
 
 void CBuilding::RaiseIdCounter(int32_t loadedId) {
