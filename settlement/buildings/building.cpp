@@ -3,16 +3,13 @@
 
 #include "engine/core/random.h"
 #include "engine/core/screen_scale.h"
-#include "game/effects/effect.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
-#include "settlement/buildings/fire_desc.h"
 #include "settlement/units/unit.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/records/condition_desc.h"
 #include "world/records/quest.h"
-#include "world/records/resource.h"
 #include "world/scenery/tree.h"
 
 namespace {

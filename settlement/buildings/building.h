@@ -11,6 +11,7 @@ class CConditionDesc;
 class CEffect;
 class CFireDesc;
 class CResource;
+class CUnit;
 struct CHitTestDesc;
 struct BuildingPassLook;
 struct TextureRecord;
@@ -114,6 +115,8 @@ public:
     int32_t AddWorkers(int32_t unitId);
     // Sends every worker away; a dwelling keeps its residents.
     void ReleaseWorkers();
+    // A villager loses its work building; one at work chooses its next step at once.
+    static void ReleaseWorker(CUnit& unit);
     // Every builder place taken and every builder stepping in through a door.
     int32_t AreAllBuildersPresent() const;
     // A worker playing its work action (18) with no overlay action.

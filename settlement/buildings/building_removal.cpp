@@ -32,15 +32,6 @@ struct RemovalFollower {
 };
 constexpr RemovalFollower kRemovalFollowers[2] = {{121, 6, 52}, {122, 8, 52}};
 
-// A villager of a building that is not its home loses its work place; one at work chooses anew.
-void RemovalReleaseWorker(CUnit& unit) {
-    unit.WorkBuildingId = -1;
-    if (unit.Job != 0) return;
-    unit.Phase = 0;
-    unit.StepPending = 0;
-    if (!unit.NextAction()) unit.MeetUnit();
-}
-
 // A new building registered at once; a missing kind leaves it kindless.
 CBuilding* RemovalPlace(CMap& map, int32_t desc, int32_t col, int32_t row) {
     if (!map.GetBuildingDesc(desc))
@@ -105,11 +96,11 @@ void CBuilding::OnRemoved() {
             if (dwelling)
                 unit->RemoveFromWorld();
             else
-                RemovalReleaseWorker(*unit);
+                ReleaseWorker(*unit);
         }
         Workers.Clear();
         for (int32_t k = 0; k < Builders.count; ++k)
-            if (CUnit* unit = map->FindUnit(Builders[k])) RemovalReleaseWorker(*unit);
+            if (CUnit* unit = map->FindUnit(Builders[k])) ReleaseWorker(*unit);
         Builders.Clear();
         // The cells are freed first, so a building made on the origin keeps its claim on them.
         for (int32_t i = 0; i < desc->PlotWidth; ++i)
