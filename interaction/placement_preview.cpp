@@ -73,10 +73,10 @@ void PreviewDrawFlames(const CBuilding& building, float x, float y, float alpha)
     for (int32_t k = 0; k < building.FireSprites.count; ++k) {
         const CFireDesc* flame = building.FireSprites[k];
         if (!flame) continue;
-        const float s = flame->Size;
+        const float s = flame->Scale;
         const auto fx = TruncToIntClamped(x + flame->X - static_cast<float>(ScaleXInt(20)) * s);
         const auto fy = TruncToIntClamped(y + flame->Y - static_cast<float>(ScaleYInt(54)) * s);
-        const uint32_t a = static_cast<uint32_t>(TruncToIntClamped(flame->Strength * alpha * 255.0f)) & 0xFFu;
+        const uint32_t a = static_cast<uint32_t>(TruncToIntClamped(flame->Alpha * alpha * 255.0f)) & 0xFFu;
         grDrawSprite(kPreviewWord, fx, fy, TruncToIntClamped(static_cast<float>(fire->width) * s),
                      TruncToIntClamped(static_cast<float>(fire->height) * s), fire, 0, 0, fire->width, fire->height,
                      a << 24 | 0xFFFFFFu, TruncToIntClamped(flame->Phase * 1000.0f));

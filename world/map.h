@@ -271,6 +271,8 @@ public:
     void DropMeteor();
     void UnlockBuildingGroup(int32_t scienceId);
     void AddPopulation(int32_t amount, int32_t kind, int32_t index);
+    // Every villager without a reaction, or in fear, shows joy (world/map_unit_joy.cpp).
+    void AllUnitsJoy();
     static int32_t GetPopulationMax() { return 2000; }
     // The id at a position of the table of text and picture ids, -1 outside it.
     int32_t GetInterfaceSprite(int32_t index);

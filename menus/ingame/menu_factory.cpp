@@ -9,7 +9,10 @@
 #include "menus/ingame/game_advert_menu.h"
 #include "menus/ingame/market_menu.h"
 #include "menus/ingame/menu.h"
+#include "menus/ingame/quest_start_menu.h"
+#include "menus/ingame/science_done_menu.h"
 #include "menus/ingame/science_menu.h"
+#include "world/records/science.h"
 
 namespace {
 CMenu* FactoryConstruct(int32_t type, const MenuParameter& parameter) {
@@ -20,16 +23,16 @@ CMenu* FactoryConstruct(int32_t type, const MenuParameter& parameter) {
     case MENU_TYPE_SCIENCE: return new (std::nothrow) CScienceMenu();
     case MENU_TYPE_SCIENCE_DONE:
         if (!parameter.science) return nullptr;
-        return nullptr;  // the science researched window is not part of this program yet
+        return new (std::nothrow) CScienceDoneMenu(parameter.science->Id);
     case MENU_TYPE_COMICS: return new (std::nothrow) CComicsMenu(parameter.animation);
     case MENU_TYPE_GAME_ADVERT: return new (std::nothrow) CGameAdvertMenu(parameter.questId);
     case MENU_TYPE_TRADE_DONE:
         if (!parameter.pair) return nullptr;
         return nullptr;  // the trade arrival window is not part of this program yet
-    case MENU_TYPE_QUEST_ANNOUNCE:
+    case MENU_TYPE_QUEST_ANNOUNCE: return new (std::nothrow) CQuestStartMenu(parameter.quest, 0);
+    case MENU_TYPE_QUEST_STATUS: return new (std::nothrow) CQuestStartMenu(parameter.quest, 1);
     case MENU_TYPE_QUEST_END_TIME:
     case MENU_TYPE_QUEST_DONE:
-    case MENU_TYPE_QUEST_STATUS:
         return nullptr;  // windows this program does not have yet
     default: return nullptr;
     }

@@ -45,34 +45,42 @@ CControl* NewMenuCornerClose(int32_t hintText, CControl::PressCallback onPress) 
     return c;
 }
 
-CControl* NewMenuBigClose(int32_t labelText, int32_t font, CControl::PressCallback onPress) {
-    int32_t d = 0;
+int32_t MenuFitLabelWidth(int32_t labelText, int32_t font, int32_t maxWidth) {
     const char16_t* label = g_pScene ? g_pScene->GetText(labelText) : nullptr;
-    if (label) {
-        float s = 1.0f;
-        const float lineHeight = g_pScene->GetFontHeight(font);
-        const float width = g_pScene->GetTextWidth(font, label);
-        if (lineHeight > static_cast<float>(ScaleYInt(48))) s = static_cast<float>(ScaleYInt(48)) / lineHeight;
-        if (width * s > static_cast<float>(ScaleXInt(500))) s *= static_cast<float>(ScaleXInt(500)) / (width * s);
-        d = static_cast<int32_t>(width * s);
-    }
+    if (!label) return 0;
+    float s = 1.0f;
+    const float lineHeight = g_pScene->GetFontHeight(font);
+    const float width = g_pScene->GetTextWidth(font, label);
+    if (lineHeight > static_cast<float>(ScaleYInt(48))) s = static_cast<float>(ScaleYInt(48)) / lineHeight;
+    if (width * s > static_cast<float>(maxWidth)) s *= static_cast<float>(maxWidth) / (width * s);
+    return static_cast<int32_t>(width * s);
+}
+
+CControl* NewMenuBigButton(int32_t labelText, int32_t font, int32_t labelWidth, int32_t left, int32_t top,
+                           CControl::PressCallback onPress) {
     auto* c = new CControl();
     c->threePart = 1;
     c->Sprite(CControl::kNormal, CControl::kLeft) = MenuTexture("data\\menu_all\\button_big_left_n.png");
     c->Sprite(CControl::kNormal, CControl::kMiddle) = MenuTexture("data\\menu_all\\button_big_middle_n.png");
     c->Sprite(CControl::kNormal, CControl::kRight) = MenuTexture("data\\menu_all\\button_big_right_n.png");
-    c->width = d + ScaleXInt(97);
+    c->width = labelWidth + ScaleXInt(97);
     c->height = ScaleYInt(77);
-    c->x = ((g_pScene ? g_pScene->GetScreenWidth() : 0) - d - ScaleXInt(97)) / 2;
-    c->y = ScaleYInt(692);
+    c->x = left;
+    c->y = top;
     c->labelText = labelText;
     c->labelFont = font;
-    c->labelMaxWidth = d;
+    c->labelMaxWidth = labelWidth;
     c->labelMaxHeight = ScaleYInt(48);
     c->labelOffsetY = -ScaleYInt(3);
     c->SetPressSound("close_btn_pressed");
     c->onPress = onPress;
     return c;
+}
+
+CControl* NewMenuBigClose(int32_t labelText, int32_t font, CControl::PressCallback onPress) {
+    const int32_t d = MenuFitLabelWidth(labelText, font, ScaleXInt(500));
+    const int32_t screenWidth = g_pScene ? g_pScene->GetScreenWidth() : 0;
+    return NewMenuBigButton(labelText, font, d, (screenWidth - d - ScaleXInt(97)) / 2, ScaleYInt(692), onPress);
 }
 
 CControl* NewMenuSmallButton(const MenuSmallButton& b) {

@@ -22,6 +22,12 @@ uint32_t MenuColour(uint8_t red, uint8_t green, uint8_t blue, float v);
 CControl* NewMenuControl(int32_t x, int32_t y, int32_t w, int32_t h, int32_t picture);
 // The corner close button: its hint, the close sound and the action.
 CControl* NewMenuCornerClose(int32_t hintText, CControl::PressCallback onPress);
+// The width of a label fitted into 48 high (never enlarged), then into the width; 0 without the text.
+int32_t MenuFitLabelWidth(int32_t labelText, int32_t font, int32_t maxWidth);
+// The big three-piece button: the label's width plus its ends, 77 high, at a screen point, with the
+// close sound and the action.
+CControl* NewMenuBigButton(int32_t labelText, int32_t font, int32_t labelWidth, int32_t left, int32_t top,
+                           CControl::PressCallback onPress);
 // The big three-piece close button centred at the bottom, as wide as its label fitted into
 // 500 x 48 plus its ends.
 CControl* NewMenuBigClose(int32_t labelText, int32_t font, CControl::PressCallback onPress);

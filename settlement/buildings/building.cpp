@@ -3,16 +3,13 @@
 
 #include "engine/core/random.h"
 #include "engine/core/screen_scale.h"
-#include "game/effects/effect.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
-#include "settlement/buildings/fire_desc.h"
 #include "settlement/units/unit.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/records/condition_desc.h"
 #include "world/records/quest.h"
-#include "world/records/resource.h"
 #include "world/scenery/tree.h"
 
 namespace {
@@ -63,16 +60,6 @@ CBuilding::CBuilding(int32_t descIndex, int32_t col, int32_t row) {
     if (!desc) return;
     if (desc->Condition) Condition = desc->Condition->Clone();
     ClaimPlot();
-}
-
-CBuilding::~CBuilding() {
-    delete Condition;
-    Condition = nullptr;
-    DeleteAllAndClear(AnimFactors);
-    DeleteAllAndClear(SiteEffects);
-    DeleteAllAndClear(DoneEffects);
-    DeleteAllAndClear(FireSprites);
-    DeleteAllAndClear(HeldResources);
 }
 
 void CBuilding::ResetIdCounter() { g_buildingIdCounter = 0; }

@@ -11,6 +11,7 @@ class CConditionDesc;
 class CEffect;
 class CFireDesc;
 class CResource;
+class CUnit;
 struct CHitTestDesc;
 struct BuildingPassLook;
 struct TextureRecord;
@@ -46,6 +47,7 @@ public:
     // The saved-game record; nothing for a handle below 1 (building_save.cpp).
     virtual void Load(int32_t handle);
     virtual void Save(int32_t handle);
+    // Runs the removal rules (building_removal.cpp). The world takes it out of its lists first.
     virtual ~CBuilding();
 
     // --- Creation and the quest link (building.cpp) ---
@@ -113,6 +115,8 @@ public:
     int32_t AddWorkers(int32_t unitId);
     // Sends every worker away; a dwelling keeps its residents.
     void ReleaseWorkers();
+    // A villager loses its work building; one at work chooses its next step at once.
+    static void ReleaseWorker(CUnit& unit);
     // Every builder place taken and every builder stepping in through a door.
     int32_t AreAllBuildersPresent() const;
     // A worker playing its work action (18) with no overlay action.
@@ -178,13 +182,28 @@ public:
     // The damage ends at once.
     void Repaired();
 
-    // --- Fire and damage (building_fire_placeholder.cpp) ---
+    // --- Fire and damage (building_fire.cpp) ---
+    // Starts a fire at its start level and calls the villagers who live or work here to fight
+    // it; nothing on a damaged, unfinished or burning building. Cool-down and kind are the
+    // callers' tests.
+    void SetOnFire();
+    // One throw of water; nothing while an in-game window is open.
+    void Extinguish();
+    // The fire ends: map event 1 and the cool-down.
+    void StopFire();
+    // Stops a built building that does not burn until its repair; its workers at work wait.
+    void SetDamaged();
     // A flame at a random fire spot of the level, inserted before the first flame not above it.
     void AddFireEffect();
-    // The fire step of a built building's update.
+    // One spreading attempt: the nearest building that can catch fire catches it.
+    void SpreadFire();
+    // The fire step of a built building's update, after its cool-down.
     void UpdateFire(float dt);
-    void StopFire();
-    void SetDamaged();
+
+    // --- Removal (building_removal.cpp) ---
+    // The removal rules the destructor runs: villagers and cells freed, and what some kinds
+    // leave in their place; while the world is being cleared only the held items go.
+    void OnRemoved();
 
     // --- Its plot on the grid (building_footprint.cpp, building_yard_picks.cpp,
     // building_blocked_area.cpp). Cells are (col, row), sub-cells (a, b): a along the down-right

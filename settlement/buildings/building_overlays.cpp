@@ -132,14 +132,14 @@ void CBuilding::DrawBodySigns(const BuildingPassLook& look, const TextureRecord*
     for (int32_t k = 0; k < FireSprites.count; ++k) {
         const CFireDesc* flame = FireSprites[k];
         if (!flame) continue;
-        const float s = flame->Size;
+        const float s = flame->Scale;
         const auto w = static_cast<int32_t>(static_cast<float>(fire->width) * s);
         const auto h = static_cast<int32_t>(static_cast<float>(fire->height) * s);
         const auto x = static_cast<int32_t>(flame->X - kx * s + look.anchorX - bw * 0.5f);
         const auto y = static_cast<int32_t>(flame->Y - ky * s + look.anchorY - bh);
         const float ms = flame->Phase * 1000.0f;
         grDrawSprite(kBuildingWordNormal, x, y, w, h, fire, 0, 0, fire->width, fire->height,
-                     OverlaysWhite(BuildingByte(flame->Strength * 255.0f * look.a)),
+                     OverlaysWhite(BuildingByte(flame->Alpha * 255.0f * look.a)),
                      ms > 0.0f && ms < 1.0e9f ? static_cast<int32_t>(ms) : 0);
     }
 }

@@ -1,5 +1,8 @@
 // The building's record in the saved game. Ids and amounts are 16 bits, cells, levels and flags 8,
 // all read back signed; what is not saved starts from its default after a load.
+#include <cmath>
+
+#include "engine/diag/log.h"
 #include "settlement/buildings/building.h"
 #include "world/records/condition_desc.h"
 #include "world/records/desc_io.h"
@@ -10,6 +13,14 @@ void BuildingSaveReadIds(int32_t handle, TArray<int32_t>& ids) {
     ids.Clear();
     const int32_t n = DescReadInt(handle, 1);
     for (int32_t k = 0; k < n; ++k) ids.Add(DescReadInt(handle, 2));
+}
+
+// A fire value that is not a number or endless reads as 0.
+float BuildingSaveReadFireValue(int32_t handle, const char* what, int32_t id) {
+    const float value = DescReadFloat(handle);
+    if (std::isfinite(value)) return value;
+    diagWarning("saved game: building %d has a fire %s that is not a finite number; it reads as 0", id, what);
+    return 0.0f;
 }
 
 void BuildingSaveWriteIds(int32_t handle, const TArray<int32_t>& ids) {
@@ -47,9 +58,9 @@ void CBuilding::Load(int32_t handle) {
     AnchorX = DescReadFloat(handle);
     AnchorY = DescReadFloat(handle);
     Damaged = DescReadInt(handle, 1);
-    FireSpreadTimer = DescReadFloat(handle);
-    FireLevel = DescReadFloat(handle);
-    FireCooldown = DescReadFloat(handle);
+    FireSpreadTimer = BuildingSaveReadFireValue(handle, "spread timer", Id);
+    FireLevel = BuildingSaveReadFireValue(handle, "level", Id);
+    FireCooldown = BuildingSaveReadFireValue(handle, "cool-down", Id);
     BuildingSaveReadIds(handle, Workers);
     BuildingSaveReadIds(handle, Builders);
     const int32_t held = DescReadInt(handle, 1);

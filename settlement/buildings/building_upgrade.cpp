@@ -6,12 +6,13 @@
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
+#include "settlement/buildings/fire_damage_rules.h"
 #include "world/map.h"
 #include "world/records/science.h"
 
 namespace {
-// A repair restarts the construction at this share of the work and pays the rest of the cost.
-constexpr float kUpgradeRepairStart = 0.75f;
+// A repair restarts the construction part of the way and pays the rest of the cost.
+constexpr float kUpgradeRepairStart = kFireDamageRules.RepairStart;
 constexpr float kUpgradeRepairCost = 1.0f - kUpgradeRepairStart;
 constexpr float kUpgradeCost = 1.0f;
 constexpr int32_t kUpgradeScience = 7;

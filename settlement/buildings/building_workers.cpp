@@ -16,15 +16,6 @@ CUnit* WorkersFindOwn(const CBuilding& b, int32_t id) {
 
 bool WorkersIsPlaying(const CUnit& u, int32_t action) { return u.Action == action && u.OverlayAction < 0; }
 
-// A worker sent away that was at work chooses its next step at once.
-void WorkersRelease(CUnit& u) {
-    u.WorkBuildingId = -1;
-    if (u.Job != 0) return;
-    u.Phase = 0;
-    u.StepPending = 0;
-    if (!u.NextAction()) u.MeetUnit();
-}
-
 constexpr int32_t kWorkersActionBuild = 4;
 constexpr int32_t kWorkersActionWork = 18;
 constexpr int32_t kWorkersCarrierProfession = 3;
@@ -57,10 +48,18 @@ int32_t CBuilding::AddWorkers(int32_t unitId) {
     return 1;
 }
 
+void CBuilding::ReleaseWorker(CUnit& unit) {
+    unit.WorkBuildingId = -1;
+    if (unit.Job != 0) return;
+    unit.Phase = 0;
+    unit.StepPending = 0;
+    if (!unit.NextAction()) unit.MeetUnit();
+}
+
 void CBuilding::ReleaseWorkers() {
     if (CMap::IsHouseType(GetType())) return;
     for (int32_t k = 0; k < Workers.count; ++k)
-        if (CUnit* u = WorkersFindOwn(*this, Workers[k])) WorkersRelease(*u);
+        if (CUnit* u = WorkersFindOwn(*this, Workers[k])) ReleaseWorker(*u);
     Workers.Clear();
 }
 

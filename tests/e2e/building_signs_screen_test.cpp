@@ -48,7 +48,7 @@ TEST_F(BuildingSignsScreenTest, SitesBodiesPartsSignsAndFlames) {
     EXPECT_GE(unconnected, 1);
     for (int32_t k = 0; k < 4; ++k) burning->AddFireEffect();
     for (int32_t k = 0; k < burning->FireSprites.count; ++k) {
-        burning->FireSprites[k]->Strength = 1.0f;
+        burning->FireSprites[k]->Alpha = 1.0f;
         burning->FireSprites[k]->Phase = 0.2f * static_cast<float>(k);
     }
     damaged->BobPhase = 0.25f;

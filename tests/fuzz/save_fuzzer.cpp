@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/diag/log.h"
 #include "engine/files/file_log.h"
 #include "game/scene/resource_descs.h"
 #include "game/scene/scene.h"
@@ -12,6 +13,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     filesSetLogSink([](const char*) {});
+    diagSetWarningSink([](const char*) {});
     CScene* scene = g_pScene;
     const std::string path = FuzzScratchFile(".dat", data, size);
     const int32_t handle = scene->OpenFile(path.c_str(), 1, 0);

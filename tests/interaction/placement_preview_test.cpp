@@ -128,10 +128,10 @@ TEST_F(PlacementPreviewTest, ACarriedBuildingKeepsItsLevelItsDamageAndItsFlames)
     carried->Level = 1;
     carried->Damaged = 1;
     auto* flame = new CFireDesc();
-    flame->Size = 0.5f;
+    flame->Scale = 0.5f;
     flame->X = 10.0f;
     flame->Y = 20.0f;
-    flame->Strength = 0.5f;
+    flame->Alpha = 0.5f;
     flame->Phase = 0.25f;
     carried->FireSprites.Add(flame);
     carried->FireLevel = 50.0f;

@@ -20,27 +20,6 @@ protected:
         s->Progress = researched ? 10 : 0;
         map_.AddScience(s);
     }
-    CQuest* AddQuest(int32_t id) {
-        auto* q = new CQuest();
-        q->Id = id;
-        q->IsActive = q->IsStarted = 1;
-        map_.Quests.Add(q);
-        return q;
-    }
-    // Kinds up to an index, each a one-level workshop, so that rules naming indexes find them.
-    void FillKindsTo(int32_t index) {
-        while (map_.BuildingDescs.count <= index) AddKind(8, 2);
-    }
-    // Replaces the kind at an index.
-    int32_t SetKind(int32_t index, int32_t type, int32_t levels, Items production = {}) {
-        FillKindsTo(index);
-        delete map_.BuildingDescs[index];
-        map_.BuildingDescs[index] = nullptr;
-        const int32_t added = AddKind(type, 6, levels, 10.0f, 1, {}, production);
-        map_.BuildingDescs[index] = map_.BuildingDescs[added];
-        map_.BuildingDescs.RemoveAt(added);
-        return index;
-    }
 };
 
 TEST_F(BuildingConstructionTest, WhoMayUpgrade) {

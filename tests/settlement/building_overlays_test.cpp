@@ -108,10 +108,10 @@ TEST_F(BuildingOverlaysTest, AFlamesFootFollowsTheWholeNumberScreenScale) {
         grBeginFrame();
         host::RecordingGfxDevice()->ClearLog();
         auto* flame = new CFireDesc();
-        flame->Size = 1.0f;
+        flame->Scale = 1.0f;
         flame->X = 25.0f;
         flame->Y = 20.0f;
-        flame->Strength = 1.0f;
+        flame->Alpha = 1.0f;
         building_->FireSprites.Add(flame);
         building_->FireLevel = 10.0f;
         NewFrame();

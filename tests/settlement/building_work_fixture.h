@@ -9,6 +9,7 @@
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_desc.h"
 #include "tests/settlement/settlement_fixture.h"
+#include "world/records/quest.h"
 #include "world/records/resource.h"
 
 // A villager that counts how often it was sent to choose its next step.
@@ -97,4 +98,25 @@ protected:
         return u;
     }
     int32_t& Stock(int32_t kind) { return map_.Resources[kind]->Stock; }
+    CQuest* AddQuest(int32_t id) {
+        auto* q = new CQuest();
+        q->Id = id;
+        q->IsActive = q->IsStarted = 1;
+        map_.Quests.Add(q);
+        return q;
+    }
+    // Kinds up to an index, each a one-level workshop, so that rules naming indexes find them.
+    void FillKindsTo(int32_t index) {
+        while (map_.BuildingDescs.count <= index) AddKind(8, 2);
+    }
+    // Replaces the kind at an index by one worked by nobody (profession 6).
+    int32_t SetKind(int32_t index, int32_t type, int32_t levels, Items production = {}) {
+        FillKindsTo(index);
+        delete map_.BuildingDescs[index];
+        map_.BuildingDescs[index] = nullptr;
+        const int32_t added = AddKind(type, 6, levels, 10.0f, 1, {}, production);
+        map_.BuildingDescs[index] = map_.BuildingDescs[added];
+        map_.BuildingDescs.RemoveAt(added);
+        return index;
+    }
 };

@@ -9,6 +9,7 @@
 #include "tests/settlement/building_work_fixture.h"
 #include "tools/datagen/datagen.h"
 #include "tools/save_dump/save_layout.h"
+#include "world/records/quest.h"
 #include "world/records/resource.h"
 #include "world/records/tree_desc.h"
 #include "world/scenery/tree.h"
@@ -104,6 +105,69 @@ TEST_F(StartLevelWorkTest, NoTwoBuildingsShareACell) {
                 EXPECT_EQ(cell->BuildingId, b->Id) << "kind " << b->DescIndex << " at " << b->Col << "," << b->Row;
             }
     }
+}
+
+TEST_F(StartLevelWorkTest, ItsFireNearsFullItsDamageWaitsAndItsKindsLeaveTheirFollowUps) {
+    CBuilding* burning = nullptr;
+    int32_t damaged = 0;
+    for (int32_t k = 0; k < map_.Buildings.count; ++k) {
+        if (map_.Buildings[k]->IsOnFire()) burning = map_.Buildings[k];
+        damaged += map_.Buildings[k]->IsDamaged();
+    }
+    ASSERT_NE(burning, nullptr);
+    EXPECT_EQ(damaged, 1);
+    EXPECT_GE(burning->FireLevel, 40.0f);
+    for (int32_t k = 0; k < 200; ++k) burning->Update(0.05f);
+    EXPECT_EQ(burning->FireLevel, 50.0f);
+    EXPECT_GT(burning->FireSprites.count, 0);
+
+    // Kinds: the special objects cover the plots they reveal; one burnable level has no fire spots.
+    const int32_t revealed[3] = {3, 12, 5};
+    for (int32_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(map_.BuildingDescs[111 + k]->PlotWidth, map_.BuildingDescs[revealed[k]]->PlotWidth) << k;
+        EXPECT_EQ(map_.BuildingDescs[111 + k]->PlotHeight, map_.BuildingDescs[revealed[k]]->PlotHeight) << k;
+    }
+    EXPECT_EQ(map_.BuildingDescs[46]->CanBurn, 1);
+    EXPECT_EQ(map_.BuildingDescs[46]->Levels[0]->FireSpots.count, 0);
+    EXPECT_GT(map_.BuildingDescs[46]->Levels[1]->FireSpots.count, 0);
+    EXPECT_EQ(map_.BuildingDescs[110]->Levels.count, 2);
+
+    // An altar torn down on the temple ground leaves the pile quest 103 asks for.
+    auto* pileQuest = new CQuest();
+    pileQuest->Id = 103;
+    map_.Quests.Add(pileQuest);
+    // The level's own altar there is of a kind that leaves none; one of description 50 takes its place.
+    Point2i site(-1, -1);
+    for (int32_t k = 0; k < map_.Buildings.count && site.x < 0; ++k) {
+        const CBuilding* b = map_.Buildings[k];
+        if (b->GetType() == 17 && map_.GetEllement(b->Col, b->Row)->TerrainType == 15) site = Point2i(b->Col, b->Row);
+    }
+    ASSERT_GE(site.x, 0);
+    map_.RemoveBuilding(At(site.x, site.y)->Id);
+    EXPECT_EQ(At(site.x, site.y), nullptr);
+    auto* altar = new CBuilding(50, site.x, site.y);
+    altar->Progress = altar->GetLevelWork();
+    map_.AddBuilding(altar);
+    map_.RemoveBuilding(altar->Id);
+    const CBuilding* pile = At(site.x, site.y);
+    ASSERT_NE(pile, nullptr);
+    EXPECT_EQ(pile->DescIndex, 110);
+    EXPECT_EQ(pileQuest->Progress, 1);
+
+    // The zone opener without a zone goes once built, and 121 and 122 take their fixed cells.
+    EXPECT_EQ(map_.BuildingDescs[109]->TypeCode, kBuildingTypeZoneOpener);
+    EXPECT_EQ(map_.BuildingDescs[109]->ZoneTag, 0);
+    auto* opener = new CBuilding(109, 3, 40);
+    map_.AddBuilding(opener);
+    opener->Progress = opener->GetLevelWork();
+    opener->OnConstructionDone();
+    ASSERT_EQ(opener->PendingRemoval, 1);
+    map_.RemoveBuilding(opener->Id);
+    ASSERT_NE(At(6, 52), nullptr);
+    ASSERT_NE(At(8, 52), nullptr);
+    EXPECT_EQ(At(6, 52)->DescIndex, 121);
+    EXPECT_EQ(At(8, 52)->DescIndex, 122);
+    EXPECT_EQ(At(6, 52)->IsBuilt() + At(8, 52)->IsBuilt(), 2);
 }
 
 // Every work place a villager profession goes to stands finished in the open zone: each type code

@@ -78,10 +78,10 @@ TEST_F(SubRecordsTest, NewVillagersAndTheIdCounter) {
 
 TEST_F(SubRecordsTest, FlamesPerformersAndQuestSigns) {
     CFireDesc flame;
-    EXPECT_GE(flame.Size, 0.8f);
-    EXPECT_LT(flame.Size, 1.1f);
-    EXPECT_GE(flame.PhaseSpeed, 0.7f);
-    EXPECT_EQ(flame.Dying, 0);
+    EXPECT_GE(flame.Scale, 0.8f);
+    EXPECT_LT(flame.Scale, 1.1f);
+    EXPECT_GE(flame.Speed, 0.7f);
+    EXPECT_EQ(flame.Ending, 0);
 
     CTheatreWorkAnimFactorDesc performer;
     EXPECT_LT(performer.Phase, 0.5f);
@@ -108,14 +108,16 @@ TEST_F(SubRecordsTest, FlamesPerformersAndQuestSigns) {
     EXPECT_EQ(b.LinkedQuestId, 4);
     EXPECT_EQ(g_randomSeed, seed);
 
-    b.AddFireEffect();  // no kind: the flame sits at (0, 0) with size 1
+    b.AddFireEffect();  // no kind: the flame sits at (0, 0) with its drawn scale
     ASSERT_EQ(b.FireSprites.count, 1);
-    EXPECT_EQ(b.FireSprites[0]->Size, 1.0f);
-    b.FireSprites[0]->Strength = 0.3f;
+    EXPECT_GE(b.FireSprites[0]->Scale, 0.8f);
+    EXPECT_LT(b.FireSprites[0]->Scale, 1.1f);
+    EXPECT_EQ(b.FireSprites[0]->Y, 0.0f);
+    b.FireSprites[0]->Alpha = 0.3f;
     b.UpdateFire(0.1f);  // not burning: the flame dies away
     ASSERT_EQ(b.FireSprites.count, 1);
-    EXPECT_EQ(b.FireSprites[0]->Dying, 1);
-    EXPECT_NEAR(b.FireSprites[0]->Strength, 0.1f, 1e-5f);
+    EXPECT_EQ(b.FireSprites[0]->Ending, 1);
+    EXPECT_NEAR(b.FireSprites[0]->Alpha, 0.1f, 1e-5f);
     b.UpdateFire(0.1f);
     EXPECT_EQ(b.FireSprites.count, 0);
 }

@@ -15,6 +15,12 @@ namespace datagen {
 
 namespace {
 constexpr int32_t kKindCount = 140;
+// A zone opener with no zone of its own: once built it goes, and buildings 121 and 122 follow it.
+constexpr int32_t kKindOpenerWithoutZone = 109;
+// A hut whose first level shows its flames without fire spots.
+constexpr int32_t kKindWithoutFireSpots = 46;
+// The special objects 111 to 113 cover the plots of the buildings they reveal.
+constexpr int32_t kKindRevealed[3] = {3, 12, 5};
 
 // Indexes 0 to 46: one kind of nearly every code in the order of the codes.
 constexpr int32_t kKindFirstBlock[] = {0,  1,  2,  14, 3,  4,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
@@ -56,6 +62,7 @@ int32_t KindTypeAt(int32_t index) {
     if (index <= 55) return index % 2 == 1 ? 17 : 18;  // temple ground
     if (index <= 61) return 48 + (index - 56);
     if (index == 99 || index == 121 || index == 122) return 14;
+    if (index == kKindOpenerWithoutZone) return kBuildingTypeZoneOpener;
     if (index <= 109) return kKindOrdinary[(index - 62) % static_cast<int32_t>(sizeof kKindOrdinary / sizeof kKindOrdinary[0])];
     if (index == 110 || index == 120 || index == 138) return kBuildingTypeJunk;
     if (index >= 124 && index <= 135) return kBuildingTypeAchievementReward;
@@ -186,7 +193,7 @@ CBuildingLevelDesc* KindLevel(int32_t index, int32_t t, int32_t l, const Buildin
     }
     const float pw = static_cast<float>((look.plotW + look.plotH) * 64);
     const float ph = static_cast<float>((look.plotW + look.plotH) * 32 + look.wallHeight);
-    if (!KindIsRoad(t)) {
+    if (!KindIsRoad(t) && !(index == kKindWithoutFireSpots && l == 0)) {
         const float spots[4][3] = {{0.3f, 0.5f, 0.8f}, {0.6f, 0.4f, 1.0f}, {0.5f, 0.7f, 1.2f}, {0.4f, 0.3f, 0.9f}};
         for (int32_t k = 0; k < 3 + (l > 0 ? 1 : 0); ++k) {
             level->FireSpots.Add(Vector2f(pw * spots[k][0], ph * spots[k][1]));
@@ -242,10 +249,17 @@ CBuildingDesc* MakeKind(int32_t index) {
         kind->Condition = new CConditionDesc();
         kind->Condition->MinPopulation = 30;
         kind->TitleKey = KindKey(index) + "_TITLE";
-    } else if (t == kBuildingTypeZoneOpener) {
+    } else if (t == kBuildingTypeZoneOpener && index != kKindOpenerWithoutZone) {
         kind->ZoneTag = 2;
         kind->FocusX = 400;
         kind->FocusY = 3200;
+    }
+    if (index >= 111 && index <= 113) {
+        const BuildingLook& covered = BuildingLookOfType(KindTypeAt(kKindRevealed[index - 111]));
+        kind->PlotWidth = covered.plotW;
+        kind->PlotHeight = covered.plotH;
+        kind->CoreWidth = covered.coreW;
+        kind->CoreHeight = covered.coreH;
     }
     const int32_t levels = KindLevelCount(index, t);
     for (int32_t l = 0; l < levels; ++l) kind->Levels.Add(KindLevel(index, t, l, look));

@@ -168,6 +168,15 @@ bool WriteIdTablePictures(const Context& ctx);
 // "data/arrow.cur" and "data/kinhold.ico": a cursor file and an icon file for the window.
 bool WriteCursorAndIcon(const Context& ctx);
 
+// The science researched window's research animations, panel pictures and check box, the quest
+// windows' frame, underlay, small buttons and the givers' normal portraits.
+bool WriteQuestWindows(const Context& ctx);
+// Section "QuestStartMenu"; the lines of section "QuestMenu" the quest windows read (no header);
+// the science researched window's lines of section "Menu" (no header).
+std::u16string QuestStartMenuTexts();
+std::u16string QuestMenuLines();
+std::u16string ScienceDoneMenuLines();
+
 // The tutorial's chain of tips (sections appended to "data/tips.ini"), their lines of section
 // "TipText", the cursor's section "MouseText" and "data\resource\icon_mana.png" (tutorial_tips.cpp).
 std::string TutorialTipsIni();

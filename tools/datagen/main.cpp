@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
         datagen::WriteScienceMarketMenus,
         datagen::WriteWorldViewPictures,
         datagen::WriteBuildingSigns,
+        datagen::WriteQuestWindows,
         datagen::WriteManaIcon,
         // Last: it draws only what no writer above drew.
         datagen::WriteIdTablePictures,

@@ -54,6 +54,12 @@ constexpr DemoQuest kDemoQuests[] = {
     {133, 6, 7, 1, 0, -1, 0, 125, u"Keep a store of stone for the farmers."},
     {1, 14, 10, 2, 0, -1, 0, -1, u"Send a caravan to the traders."},
     {2, 15, 11, 1, 0, -1, 0, -1, u"Load a ship for the priests."},
+    // Waiting quests that no rule starts, so that the quest windows have every goal kind to show:
+    // two story quests whose pages play before their window opens.
+    {140, 1, 7, 0, 0, -1, 0, -1, u"Train three farmers for the new fields."},
+    {141, 5, 3, 0, 0, -1, 0, -1, u"Put out the fires in the village."},
+    {142, 7, 9, 1, 0, -1, 0, -1, u"Win back the lost villagers."},
+    {143, 13, 6, 1, 0, -1, 0, -1, u"Wait for a sign of the gods."},
 };
 
 struct DemoAchievement {
@@ -146,6 +152,10 @@ CQuest* DemoMakeQuest(const DemoQuest& d, int32_t index) {
             break;
         case 79:
             q->TimeOutPenalty = 1;
+            break;
+        case 140:
+            q->TargetProfession = 2;
+            q->TargetUnitCount = 3;
             break;
         default:
             break;

@@ -73,9 +73,10 @@ constexpr StartPlacement kStartBuildings[] = {
     {118, 2, 29, 0, 0.0f},
     {StartType(8), 14, 10, 0, 0.0f},    // a toolmaker: 2 wood give 1 tool
     {StartType(9), 20, 24, 0, kStartNotBegun},  // a forest clearing over the wood
-    // Buildings in trouble, to show their signs: damaged, burning, far from any road, unfinished.
+    // Buildings in trouble, to show their signs: damaged, burning near full strength, far from any
+    // road, unfinished.
     {StartType(11), 16, 18, 0, 0.0f, 1},
-    {StartType(12), 18, 20, 0, 0.0f, 0, 20.0f},
+    {StartType(12), 18, 20, 0, 0.0f, 0, 45.0f},
     {StartType(13), 17, 14, 1, 0.0f},
     {StartType(19), 15, 22, 0, 6.0f},
 };

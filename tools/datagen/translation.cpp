@@ -94,7 +94,7 @@ bool WriteTranslationIni(const Context& ctx) {
         u"PAGE_CHILD_CAPTION=A child wandered into the village.<>Its family was found at last.\r\n"
         u"\r\n" +
         DescriptionTexts() + HudSectionTexts() + UnitNameTexts() + WorldViewTexts() + MenuSectionTexts() +
-        PanelSectionTexts() + MouseTexts();
+        ScienceDoneMenuLines() + QuestStartMenuTexts() + PanelSectionTexts() + MouseTexts();
     return WriteUtf16TextFile(ctx.runDir + "/data/translation.ini", text);
 }
 

@@ -83,6 +83,7 @@ std::u16string WorldViewTexts() {
     t += u"\r\n[QuestMenu]\r\n";
     t += ViewLine("QUEST_TIME_TEXT", u"%d:%02d");
     t += ViewLine("QUEST_CLICK_TO_CONTINUE_TEXT", u"Click to continue");
+    t += QuestMenuLines();
     return t;
 }
 

@@ -71,6 +71,17 @@ public:
     virtual int32_t HitTest(int32_t x, int32_t y);
     virtual ~CQuest();
 
+    // --- Hand-in, payout and target tests (stand-ins: quest_window_ops_placeholder.cpp) ---
+    // Hands the required resources in; the goal then counts as reached.
+    void Complete();
+    // Pays the buy-out cost and the reward and finishes the quest at once.
+    void PayReward();
+    // The target description exists and is a special object (39), an obelisk (40).
+    bool TargetIsSpecial();
+    bool TargetIsObelisk();
+    // The reward a resource goal is worth: the value of the required resources in tens.
+    int32_t GetRewardSum();
+
     // --- Records (quest.cpp, quest_state.cpp) ---
     // The description-file record; a quest of the file takes the id it holds and raises
     // NextQuestId above it.

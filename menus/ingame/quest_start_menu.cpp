@@ -1,0 +1,250 @@
+// The quest announcement and status window: construction, the buttons, the fade with the dialog
+// phase and the start of the announced quest.
+#include "menus/ingame/quest_start_menu.h"
+
+#include <algorithm>
+
+#include "engine/core/screen_scale.h"
+#include "engine/files/file_log.h"
+#include "game/music_manager.h"
+#include "game/scene/scene.h"
+#include "interaction/control.h"
+#include "menus/ingame/menu_parts.h"
+#include "menus/ingame/quest_window.h"
+#include "world/map.h"
+#include "world/records/quest.h"
+
+namespace {
+// The quests whose start opens new ground: the paths are rebuilt.
+constexpr int32_t kQuestStartPathQuests[2] = {104, 108};
+constexpr int32_t kQuestStartEntryClose = 179, kQuestStartEntryDone = 180, kQuestStartEntrySkip = 181;
+constexpr int32_t kQuestStartEntryTimeAnnounce = 171, kQuestStartEntryTimeStatus = 172;
+
+int32_t QuestStartEntryText(int32_t entry) { return g_pMap ? g_pMap->GetInterfaceSprite(entry) : -1; }
+
+int32_t QuestStartTexture(const char* file) { return g_pScene ? g_pScene->FindOrAddTexture(file, 1) : -1; }
+}  // namespace
+
+CQuestStartMenu::CQuestStartMenu(CQuest* quest, int32_t windowMode) {
+    mode = windowMode;
+    modal = 1;
+    titleScale = 1.0f;
+    dialogTime = 0.0f;
+    dimAlpha = 0.0f;
+    if (g_pMap) {
+        nameFont = g_pMap->MenuFont;
+        bodyFont = g_pMap->DiaryFont;
+    }
+    if (quest) {
+        if (!quest->RewardObjectName.empty() && g_pMap)
+            g_pMap->GetOrAddObject(quest->RewardObjectName.c_str(), quest->RewardObjectPicture.c_str());
+        timeText = QuestStartEntryText(mode == 0 ? kQuestStartEntryTimeAnnounce : kQuestStartEntryTimeStatus);
+        const int32_t number = quest->GiverKind;
+        if (quest->TextId < 0 && g_pScene) {
+            const std::string key = QuestTextKey("QUEST_START_MENU_TITLE_%02i", number);
+            if (const char16_t* title = g_pScene->GetTextByKey(key.c_str(), "QuestStartMenu"))
+                g_pScene->LayoutTextBox(title, &titleLines, &titleScale, bodyFont, static_cast<float>(ScaleXInt(460)),
+                                        static_cast<float>(ScaleYInt(70)), 1.0f);
+        }
+        if (g_pScene) nameText = g_pScene->FindText(QuestTextKey("QUEST_MENU_NAME_%02i", number).c_str(), "QuestMenu", 1);
+        const int32_t portrait = QuestPortraitEntry(number, false);
+        if (portrait < 0) filesLog("quest %d: no portrait for the text number %d", quest->Id, number);
+        portraitPicture = g_pMap && portrait >= 0 ? g_pMap->GetInterfaceSprite(portrait) : -1;
+        questId = quest->Id;
+        const int32_t goal = quest->GoalKind;
+        if (mode == 0 && (quest->OfferMode == 0 || goal == 11 || goal == 12 || goal == 16 || goal == 17)) {
+            dialogPhase = 1;
+            modal = 0;  // the world runs while the dialog plays
+        }
+    } else {
+        state = MENU_STATE_FADE_OUT;
+    }
+    type = mode == 0 ? MENU_TYPE_QUEST_ANNOUNCE : MENU_TYPE_QUEST_STATUS;
+    dimmed = 1;
+    SetQuestWindowBackground(*this);
+    if (g_pScene) {
+        closeCaption = g_pScene->FindText("QUEST_START_MENU_CLOSE_TITLE", "QuestStartMenu", 1);
+        awardTitle = g_pScene->FindText("QUEST_START_MENU_AWARD_TITLE", "QuestStartMenu", 1);
+    }
+    roundPicture = QuestStartTexture("data\\quest\\interface\\round.png");
+    titlePicture = QuestStartTexture("data\\quest\\interface\\title.png");
+    separatorPicture = QuestStartTexture("data\\menu_science_done\\separator_line.png");
+    underlayPicture = QuestStartTexture("data\\quest\\interface\\podlojka.png");
+    twoButtonLayout = 0;
+}
+
+CQuestStartMenu::~CQuestStartMenu() {
+    if (g_pScene)
+        for (int32_t texture : {background, roundPicture, titlePicture, separatorPicture, portraitPicture, underlayPicture})
+            if (texture >= 0) g_pScene->UnloadTexture(texture);
+    titleLines.Free();
+}
+
+CQuest* CQuestStartMenu::Quest() const { return g_pMap && questId >= 0 ? g_pMap->FindQuestById(questId) : nullptr; }
+
+int32_t CQuestStartMenu::FitCaption(int32_t text, int32_t limit) const {
+    const char16_t* caption = g_pScene ? g_pScene->GetText(text) : nullptr;
+    if (!caption) return 0;
+    float s = 1.0f;
+    const float lineHeight = g_pScene->GetFontHeight(nameFont);
+    const float width = g_pScene->GetTextWidth(nameFont, caption);
+    if (lineHeight * s > static_cast<float>(ScaleYInt(48))) s = static_cast<float>(ScaleYInt(48)) / lineHeight;
+    if (width * s > static_cast<float>(limit)) s = static_cast<float>(limit) / width;
+    return static_cast<int32_t>(static_cast<float>(static_cast<int32_t>(width)) * s);
+}
+
+CControl* CQuestStartMenu::NewBigButton(int32_t caption, int32_t w) {
+    return NewMenuBigButton(caption, nameFont, w, x + ScaleXInt(307) - (w + ScaleXInt(97)) / 2, y + ScaleYInt(452),
+                            OnQuestWindowClose);
+}
+
+CControl* CQuestStartMenu::NewSmallButton(int32_t caption, int32_t w, int32_t top) {
+    static const char* const kStates[4] = {"n", "dis", "a", "p"};
+    static const char* const kPieces[3] = {"left", "middle", "right"};
+    auto* c = new CControl();
+    c->threePart = 1;
+    for (int32_t state = 0; state < 4; ++state)
+        for (int32_t piece = 0; piece < 3; ++piece) {
+            const std::string file = std::string("data\\quest\\interface\\button_small_") + kPieces[piece] + "_" +
+                                     kStates[state] + ".png";
+            c->Sprite(state, piece) = QuestStartTexture(file.c_str());
+        }
+    c->width = w + ScaleXInt(62);
+    c->height = ScaleYInt(48);
+    c->labelMaxWidth = w;
+    c->labelMaxHeight = ScaleYInt(28);
+    c->labelOffsetY = -static_cast<int32_t>(ScaleY(1.8f));
+    c->x = x + ScaleXInt(307) - c->width / 2;
+    c->y = y + ScaleYInt(top);
+    c->labelText = caption;
+    c->labelFont = nameFont;
+    return c;
+}
+
+void CQuestStartMenu::AddButtons() {
+    const int32_t w = FitCaption(closeCaption, ScaleXInt(350));
+    if (mode == 0) {
+        controls.Add(NewBigButton(closeCaption, w));
+        return;
+    }
+    CQuest* quest = Quest();
+    if (!quest) return;
+    const int32_t closeText = QuestStartEntryText(kQuestStartEntryClose);
+    const bool resources = quest->GoalKind == 0 || quest->GoalKind == 14 || quest->GoalKind == 15;
+    const bool skip = quest->BuyOutCost.count > 0;
+    if (!skip && !resources) {
+        controls.Add(NewBigButton(closeText, w));
+        return;
+    }
+    CControl* close = NewSmallButton(closeText, w, 504);
+    close->SetPressSound("close_btn_pressed");
+    close->onPress = OnQuestWindowClose;
+    controls.Add(close);
+    const bool stock = quest->CheckResources();
+    int32_t caption = kQuestStartEntrySkip;
+    CControl* action = nullptr;
+    bool active = false;
+    if (!skip) {
+        caption = kQuestStartEntryDone;
+        action = NewSmallButton(-1, w, 452);
+        action->onPress = OnQuestStartAccept;
+        action->onDrawHint = DrawQuestAcceptHint;
+        active = stock;
+    } else if (resources) {
+        caption = stock ? kQuestStartEntryDone : kQuestStartEntrySkip;
+        action = NewSmallButton(-1, w, 452);
+        action->onPress = OnQuestStartConfirm;
+        action->onDrawHint = DrawQuestConfirmHint;
+        active = stock || quest->CheckBuyOutCost();
+    } else {
+        action = NewSmallButton(-1, w, 452);
+        action->onPress = OnQuestStartReward;
+        action->onDrawHint = DrawQuestStartHint;
+        active = quest->CheckBuyOutCost();
+    }
+    action->labelText = QuestStartEntryText(caption);
+    action->SetPressSound("default_btn_pressed_good");
+    action->SetRefusalSound("default_btn_pressed_bad");
+    action->hintDelay = 0.1f;
+    action->enabled = active ? 1 : 0;
+    controls.Add(action);
+    twoButtonLayout = 1;
+}
+
+void CQuestStartMenu::CreateControls() {
+    AddButtons();
+    defaultButton = 0;
+}
+
+int32_t CQuestStartMenu::Update(float dt) {
+    drawAlpha = 0.0f;
+    if (state == MENU_STATE_FADE_IN) {
+        dimAlpha = std::min(dimAlpha + kFadeSpeed * dt, 1.0f);
+        if (dialogPhase) {
+            drawAlpha = fade;
+        } else {
+            const float before = fade;
+            fade += kFadeSpeed * dt;
+            if (before <= 0.0f && fade > 0.0f && g_pMusicManager)
+                g_pMusicManager->PlaySoundByName(mode == 0 ? "quest_open_new" : "quest_open");
+            if (fade >= 1.0f) {
+                fade = 1.0f;
+                state = MENU_STATE_OPEN;
+                drawAlpha = 1.0f;
+            } else {
+                drawAlpha = fade;
+            }
+        }
+    } else if (state == MENU_STATE_OPEN) {
+        dimAlpha = std::min(dimAlpha + kFadeSpeed * dt, 1.0f);
+        if (!dialogPhase) {
+            fade = 1.0f;
+            drawAlpha = 1.0f;
+        }
+    } else if (state == MENU_STATE_FADE_OUT) {
+        if (mode == 0) {
+            if (CQuest* quest = Quest()) {
+                // The announced quest starts with the first frame of the fade-out.
+                if (!quest->IsStarted && (quest->Id == kQuestStartPathQuests[0] || quest->Id == kQuestStartPathQuests[1]) &&
+                    g_pMap)
+                    g_pMap->PassabilityDirty = 1;
+                quest->IsOffered = 0;
+                quest->Fade = 1.0f;
+                quest->IsStarted = 1;
+            }
+        }
+        const float before = fade;
+        fade -= kFadeSpeed * dt;
+        if (before >= 1.0f && fade < 1.0f && g_pMusicManager) g_pMusicManager->PlaySoundByName("quest_close");
+        if (fade <= 0.0f) {
+            fade = 0.0f;
+            closed = 1;
+        }
+        drawAlpha = fade;
+        dimAlpha = fade;
+    }
+    previousState = state;
+    if (dialogPhase) {
+        if (CQuest* quest = Quest()) {
+            dialogTime += dt;
+            quest->UpdateDialog(kStartDialog, dt, dialogTime);
+            if (quest->GetDialogDuration(kStartDialog) <= dialogTime) {
+                dialogPhase = 0;
+                dialogTime = 0.0f;
+                modal = 1;
+            }
+        } else {
+            state = MENU_STATE_FADE_OUT;
+        }
+    }
+    UpdateControlsAndEffects(dt);
+    return 1;
+}
+
+int32_t CQuestStartMenu::OnPress(int32_t code, int32_t position) {
+    if (dialogPhase) {
+        if (CQuest* quest = Quest()) dialogTime = quest->GetDialogPageEnd(kStartDialog, dialogTime);
+        return 1;
+    }
+    return CMenu::OnPress(code, position);
+}

@@ -1,0 +1,54 @@
+// The quest announcement and status window's drawing: the darkening and the background, the
+// start dialog while it plays, otherwise the frame, the body, the award and the title block, then
+// the buttons and the effects.
+#include "engine/core/screen_scale.h"
+#include "engine/graphics/gr_draw.h"
+#include "engine/graphics/texture_record.h"
+#include "game/scene/scene.h"
+#include "menus/ingame/quest_start_menu.h"
+#include "menus/ingame/quest_window.h"
+#include "world/map.h"
+#include "world/records/quest.h"
+
+void CQuestStartMenu::DrawWindow(CQuest& quest, float aa) {
+    DrawQuestSeparator(*this, separatorPicture, 200, aa);
+    DrawQuestSeparator(*this, separatorPicture, 340, aa);
+    DrawQuestFramePictures(*this, roundPicture, portraitPicture, titlePicture, aa);
+    DrawQuestName(*this, nameFont, nameText, aa);
+    if (!g_pMap) return;
+    QuestBodyContext c;
+    c.menu = this;
+    c.mode = mode;
+    c.nameFont = nameFont;
+    c.bodyFont = bodyFont;
+    c.awardTitle = awardTitle;
+    c.timeText = timeText;
+    c.titleLines = &titleLines;
+    c.titleScale = titleScale;
+    c.alpha = aa;
+    const QuestBodyLayout layout = GetQuestBodyLayout(*g_pMap, quest, mode);
+    const float s = QuestCommonScale(*g_pMap, quest, c, layout);
+    DrawQuestBody(*g_pMap, quest, c, layout, s);
+    DrawQuestAward(*g_pMap, quest, c, s);
+    DrawQuestTitleLines(quest, c, s);
+}
+
+int32_t CQuestStartMenu::Draw() {
+    if (!g_pScene) return 1;
+    TextureRecord* dim = dimPicture >= 0 ? g_pScene->GetTextureImage(dimPicture) : nullptr;
+    if (dim)
+        grDrawSprite(kDrawWord, 0, 0, g_pScene->GetScreenWidth(), g_pScene->GetScreenHeight(), dim, 0, 0, dim->width,
+                     dim->height, FadeWhite(dimAlpha * 0.55f * 255.0f), 0);
+    CQuest* quest = Quest();
+    if (dialogPhase) {
+        if (quest) quest->DrawDialog(kStartDialog, dialogTime, 1.0f);
+        return 1;
+    }
+    const float aa = fade * fade;
+    DrawPicture(background, x, y, drawAlpha);
+    if (twoButtonLayout == 1) DrawPicture(underlayPicture, x + ScaleXInt(78), y + ScaleYInt(483), drawAlpha);
+    if (!quest) return 1;
+    DrawWindow(*quest, aa);
+    DrawControlsAndEffects(aa);
+    return 1;
+}

@@ -1,0 +1,241 @@
+// The quest windows' shared rules: text keys and portraits, the background, the goal texts by
+// goal type and the body layout.
+#include "menus/ingame/quest_window.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/core/format_args.h"
+#include "engine/core/screen_scale.h"
+#include "engine/files/file_log.h"
+#include "engine/graphics/texture_record.h"
+#include "game/scene/scene.h"
+#include "menus/ingame/menu.h"
+#include "settlement/buildings/building_desc.h"
+#include "world/map.h"
+#include "world/records/quest.h"
+#include "world/records/science.h"
+
+QuestTextBuffers g_QuestTexts;
+
+namespace {
+constexpr int32_t kQuestGoalJunk = 38, kQuestGoalSpecial = 39, kQuestGoalObelisk = 40;
+constexpr int32_t kQuestRoadWood = 33, kQuestRoadStone = 34, kQuestRoadWater = 35;
+// The interface-table entries of the goal texts.
+constexpr int32_t kEntryMultiplier = 173, kEntryAnyBuilding = 175;
+
+const char16_t* QuestEntryText(int32_t entry) {
+    if (!g_pScene || !g_pMap) return nullptr;
+    return g_pScene->GetText(g_pMap->GetInterfaceSprite(entry));
+}
+
+const char16_t* QuestTextOf(int32_t textId) { return g_pScene && textId >= 0 ? g_pScene->GetText(textId) : nullptr; }
+
+void QuestCopyBounded(char16_t* out, const char16_t* text) {
+    int32_t n = 0;
+    if (text)
+        for (; text[n] && n < kQuestTextSize - 1; ++n) out[n] = text[n];
+    out[n] = 0;
+}
+
+// The target building's phrase: "c x name" above one, the name alone otherwise.
+void QuestBuildingPhrase(CMap& map, CQuest& quest, char16_t* out, CBuildingDesc** descOut) {
+    int32_t index = quest.TargetDescIndex;
+    const bool any = index < 0;
+    if (any) index = map.RandomBuildingDesc(quest.TargetTypeCode);
+    CBuildingDesc* desc = map.GetBuildingDesc(index);
+    *descOut = desc;
+    const char16_t* name = nullptr;
+    if (!desc)
+        name = QuestEntryText(kEntryAnyBuilding);
+    else
+        name = QuestTextOf(any ? desc->TypeNameTextId : desc->NameTextId);
+    if (quest.TargetCount > 1) {
+        const int32_t count = quest.TargetCount;
+        FormatQuestEntry(out, kEntryMultiplier, &count, 1, name ? name : u"");
+    } else {
+        QuestCopyBounded(out, name);
+    }
+}
+
+// Goal kind 2: junk, obelisks, special objects, other buildings by count or by level.
+void QuestBuildingGoal(CMap& map, CQuest& quest, int32_t mode, QuestTextBuffers* out) {
+    const int32_t c = quest.TargetCount;
+    const int32_t events = std::min(quest.Progress, c);
+    const int32_t eventArgs[2] = {events, c};
+    CBuildingDesc* target = map.GetBuildingDesc(quest.TargetDescIndex);
+    if (quest.TargetTypeCode == kQuestGoalJunk) {
+        FormatQuestEntry(out->goal, 301, &c, 1);
+        if (mode == 1) FormatQuestEntry(out->progress, 302, eventArgs, 2);
+        return;
+    }
+    if (quest.TargetIsObelisk()) {
+        FormatQuestEntry(out->goal, 338, nullptr, 0);
+        if (mode == 1) FormatQuestEntry(out->progress, 339, nullptr, 0);
+        return;
+    }
+    if (quest.TargetIsSpecial() && target) {
+        const char16_t* name = QuestTextOf(target->NameTextId);
+        FormatQuestEntry(out->goal, 341, nullptr, 0, name ? name : u"");
+        if (mode == 1) FormatQuestEntry(out->progress, 342, nullptr, 0, name ? name : u"");
+        return;
+    }
+    if (quest.TargetTypeCode == kQuestGoalSpecial) {
+        FormatQuestEntry(out->goal, 304, &c, 1);
+        if (mode == 1) FormatQuestEntry(out->progress, 305, eventArgs, 2);
+        return;
+    }
+    CBuildingDesc* desc = nullptr;
+    char16_t phrase[kQuestTextSize];
+    QuestBuildingPhrase(map, quest, phrase, &desc);
+    const int32_t progressArgs[2] = {std::min(c, quest.GetProgress()), c};
+    const int32_t level = quest.TargetMinLevel;
+    if (level < 1) {
+        const int32_t type = desc ? desc->TypeCode : -1;
+        int32_t goal = 143, progress = 159;
+        if (type == kQuestRoadWood) goal = 149, progress = 163;
+        if (type == kQuestRoadStone) goal = 150, progress = 163;
+        if (type == kQuestRoadWater) goal = 151, progress = 164;
+        FormatQuestEntry(out->goal, goal, nullptr, 0);
+        QuestCopyBounded(out->target, phrase);
+        if (mode == 1) FormatQuestEntry(out->progress, progress, progressArgs, 2);
+        return;
+    }
+    if (phrase[0]) FormatQuestEntry(out->goal, 144, nullptr, 0, phrase);
+    const int32_t shownLevel = level + 1;
+    FormatQuestEntry(out->target, 145, &shownLevel, 1);
+    if (mode == 1) FormatQuestEntry(out->progress, 160, progressArgs, 2);
+}
+
+// The goal and progress entries of the goal kinds whose lines take no argument or the count of 5.
+struct QuestPlainGoal {
+    int32_t kind, goal, progress, capped;
+};
+constexpr QuestPlainGoal kQuestPlainGoals[] = {
+    {0, 142, 158, 0},  {14, 142, 158, 0}, {15, 142, 158, 0}, {4, 148, 162, 0},   {5, 147, 161, 0},
+    {6, 233, 158, 0},  {7, 236, 237, 0},  {8, 383, 384, 0},  {9, 386, 387, 0},   {10, 389, 390, 0},
+    {11, 402, 403, 0}, {12, 399, 400, 0}, {16, 427, 428, 5}, {17, 430, 431, 5},
+};
+}  // namespace
+
+bool QuestIsResourceGoal(int32_t goalKind) { return goalKind == 0 || goalKind == 6 || goalKind == 14 || goalKind == 15; }
+
+std::string QuestTextKey(const char* pattern, int32_t textNumber) {
+    char key[96];
+    std::snprintf(key, sizeof key, pattern, static_cast<int>(textNumber));
+    return key;
+}
+
+int32_t QuestPortraitEntry(int32_t textNumber, bool smiling) {
+    if (textNumber >= 0 && textNumber <= 11) return (smiling ? 119 : 202) + textNumber;
+    if (textNumber == 12) return smiling ? 434 : 435;
+    if (textNumber == 13) return smiling ? 437 : 438;
+    return -1;
+}
+
+void SetQuestWindowBackground(CMenu& menu) {
+    const int32_t texture = g_pScene ? g_pScene->FindOrAddTexture("data\\quest\\interface\\window_q.png", 1) : -1;
+    menu.SetBackground(texture);
+    TextureRecord* picture = g_pScene && texture >= 0 ? g_pScene->GetTextureImage(texture) : nullptr;
+    const int32_t h = picture ? picture->height : 0;
+    menu.y = ((g_pScene ? g_pScene->GetScreenHeight() : 0) - h) / 2 + ScaleYInt(20);
+    menu.dimmed = 1;
+}
+
+void FormatQuestEntry(char16_t* out, int32_t entry, const int32_t* numbers, int32_t numberCount,
+                      const char16_t* text) {
+    out[0] = 0;
+    const char16_t* format = QuestEntryText(entry);
+    if (!format) return;
+    TextFormatArg args[4];
+    int32_t n = 0;
+    for (int32_t k = 0; k < numberCount && n < 3; ++k) args[n++] = TextFormatArg::Number(numbers[k]);
+    if (text) args[n++] = TextFormatArg::Text(text);
+    if (n == 0) {
+        QuestCopyBounded(out, format);
+        return;
+    }
+    FormatTextArgs(out, kQuestTextSize, format, args, n);
+}
+
+void BuildQuestGoalTexts(CMap& map, CQuest& quest, int32_t mode, QuestTextBuffers* out) {
+    out->goal[0] = out->target[0] = out->progress[0] = out->row[0] = 0;
+    const int32_t kind = quest.GoalKind;
+    if (kind == 1) {
+        const int32_t k = quest.TargetProfession, a = quest.TargetUnitCount;
+        if (k < 0 || k > 6) {
+            static int32_t reported = 0;
+            if (!reported++) filesLog("quest %d: the villager goal names the kind %d", quest.Id, k);
+            return;
+        }
+        const int32_t args[2] = {std::min(a, quest.GetProgress()), a};
+        FormatQuestEntry(out->goal, k <= 4 ? 152 + k : 157, &a, 1);
+        if (mode == 1) FormatQuestEntry(out->progress, k <= 4 ? 165 + k : 170, args, 2);
+        return;
+    }
+    if (kind == 2) {
+        QuestBuildingGoal(map, quest, mode, out);
+        return;
+    }
+    if (kind == 3) {
+        FormatQuestEntry(out->goal, 146, nullptr, 0);
+        CScience* science = map.FindScience(quest.TargetScienceId);
+        QuestCopyBounded(out->target, science ? QuestTextOf(science->TitleTextId) : nullptr);
+        if (mode == 1) FormatQuestEntry(out->progress, quest.GetProgress() != 0 ? 176 : 232, nullptr, 0);
+        return;
+    }
+    for (const QuestPlainGoal& g : kQuestPlainGoals) {
+        if (g.kind != kind) continue;
+        FormatQuestEntry(out->goal, g.goal, nullptr, 0);
+        if (mode != 1) return;
+        if (g.capped) {
+            const int32_t args[2] = {std::min(quest.GetProgress(), g.capped), g.capped};
+            FormatQuestEntry(out->progress, g.progress, args, 2);
+        } else {
+            FormatQuestEntry(out->progress, g.progress, nullptr, 0);
+        }
+        return;
+    }
+}
+
+bool QuestIsGroupA(CMap& map, CQuest& quest) {
+    switch (quest.GoalKind) {
+    case 1: case 4: case 5: case 7: case 8: case 9: case 10: case 11: case 12: case 16: case 17: return true;
+    case 2: {
+        if (quest.TargetTypeCode == kQuestGoalJunk || quest.TargetTypeCode == kQuestGoalSpecial) return true;
+        (void)map;
+        return quest.TargetIsSpecial() || quest.TargetIsObelisk();
+    }
+    default: return false;
+    }
+}
+
+QuestBodyLayout GetQuestBodyLayout(CMap& map, CQuest& quest, int32_t mode) {
+    const bool timed = quest.TimeLimit > 0.0f;
+    const bool groupA = QuestIsGroupA(map, quest);
+    const int32_t kind = quest.GoalKind;
+    // step, top, largest line height: timed, then untimed.
+    int32_t v[6] = {40, 220, 30, 50, 230, 30};
+    int32_t row = -1;  // the step
+    if (mode == 0) {
+        if (groupA) v[0] = 50, v[1] = 230, v[2] = 30, v[3] = 50, v[4] = 255, v[5] = 30;
+    } else {
+        row = 27;
+        if (groupA) {
+            // the defaults
+        } else if (QuestIsResourceGoal(kind)) {
+            v[0] = 22, v[1] = 220, v[2] = 22, v[3] = 30, v[4] = 223, v[5] = 30;
+        } else if (kind == 2 || kind == 3) {
+            v[0] = 30, v[1] = 220, v[2] = 30, v[3] = 40, v[4] = 220, v[5] = 30;
+        } else {
+            v[0] = 24, v[1] = 220, v[2] = 24, v[3] = 30, v[4] = 220, v[5] = 30;
+        }
+    }
+    const int32_t* pick = timed ? v : v + 3;
+    QuestBodyLayout layout;
+    layout.step = ScaleYInt(pick[0]);
+    layout.top = ScaleYInt(pick[1]);
+    layout.largest = ScaleYInt(pick[2]);
+    layout.row = row < 0 ? layout.step : ScaleYInt(row);
+    return layout;
+}

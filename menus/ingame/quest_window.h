@@ -1,0 +1,92 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/core/tfix_array.h"
+
+class CMap;
+class CMenu;
+class CQuest;
+
+// What the quest windows (announcement and status, completed, time-out) share: the frame around
+// the quest giver's portrait and the quest's name, the goal texts by goal type, the body column
+// with its common text scale, the award rows and the title-line block. Positions are given in the
+// 1024 x 768 layout relative to the window's corner and scaled here.
+
+// The four text buffers the quest windows build their lines in, emptied and filled anew for every
+// drawing (once to measure, once to draw).
+inline constexpr int32_t kQuestTextSize = 1000;
+struct QuestTextBuffers {
+    char16_t goal[kQuestTextSize];
+    char16_t target[kQuestTextSize];
+    char16_t progress[kQuestTextSize];
+    char16_t row[kQuestTextSize];
+};
+extern QuestTextBuffers g_QuestTexts;
+
+// The goal kinds whose goal is a list of resources to hand in: 0, 6, 14, 15.
+bool QuestIsResourceGoal(int32_t goalKind);
+// The key of a quest text: the pattern with the two-digit text number ("%02i").
+std::string QuestTextKey(const char* pattern, int32_t textNumber);
+// The interface-table entry of the quest giver's portrait: smiling or normal, by text number
+// (0 to 11, 12 and 13 have their own entries); -1 outside 0 .. 13.
+int32_t QuestPortraitEntry(int32_t textNumber, bool smiling);
+
+// Places the window on the quest background ("data\quest\interface\window_q.png"), 20 below the
+// screen's centre, with the darkening on.
+void SetQuestWindowBackground(CMenu& menu);
+
+// The goal line, the target line and (in mode 1) the progress line of the quest, by goal type;
+// a missing text leaves its line empty. Every buffer is emptied first.
+void BuildQuestGoalTexts(CMap& map, CQuest& quest, int32_t mode, QuestTextBuffers* out);
+// An entry of the interface table formatted with numbers and texts into a buffer of
+// kQuestTextSize units (copied as it stands without arguments); empty when the text is missing.
+void FormatQuestEntry(char16_t* out, int32_t entry, const int32_t* numbers, int32_t numberCount,
+                      const char16_t* text = nullptr);
+
+// The lengths that steer the body column, in screen pixels.
+struct QuestBodyLayout {
+    int32_t step = 0;     // the line step
+    int32_t top = 0;      // the first line's upper edge, from the window's top
+    int32_t largest = 0;  // the largest line height
+    int32_t row = 0;      // the icon size of the resource rows
+};
+// Group A: goal kinds whose body shows a goal line and a count (1, 4, 5, 7 to 12, 16, 17, and
+// kind 2 aimed at junk, special objects or obelisks).
+bool QuestIsGroupA(CMap& map, CQuest& quest);
+QuestBodyLayout GetQuestBodyLayout(CMap& map, CQuest& quest, int32_t mode);
+
+// What the body of a quest window draws with: the window's fonts, texts and title, the fade.
+struct QuestBodyContext {
+    CMenu* menu = nullptr;
+    int32_t mode = 0;  // 0 announcement, 1 status (a progress line and the stock row)
+    int32_t nameFont = -1, bodyFont = -1;
+    int32_t awardTitle = -1;  // text id
+    int32_t timeText = -1;    // text id, -1 for none
+    TFixArray<std::u16string>* titleLines = nullptr;
+    float titleScale = 1.0f;
+    float alpha = 0.0f;  // the fade squared
+};
+
+// The time line of a timed quest into a buffer: the text with the remaining minutes and seconds;
+// the whole seconds left (0 or more) in *seconds. Empty for an untimed quest or without the text.
+void BuildQuestTimeLine(const QuestBodyContext& c, CQuest& quest, char16_t* out, int32_t* seconds);
+// The scale every body text of the window is drawn with: the title's and the quest's own, lowered
+// by each text so that it fits its width and line height, then snapped by RoundZoom.
+float QuestCommonScale(CMap& map, CQuest& quest, const QuestBodyContext& c, const QuestBodyLayout& layout);
+
+// The round frame, the portrait and the ribbon title picture, each at its own size.
+void DrawQuestFramePictures(const CMenu& menu, int32_t round, int32_t portrait, int32_t title, float alpha);
+// The separator centred on the column at a height.
+void DrawQuestSeparator(const CMenu& menu, int32_t separator, int32_t height, float alpha);
+// The quest's name in the name font, white, fitted to 130 x 28 around (302, 87).
+void DrawQuestName(const CMenu& menu, int32_t nameFont, int32_t nameText, float alpha);
+// The goal, target, progress and time lines (the texts built again at scale s) from the layout's
+// top down; the resource rows for resource goals.
+void DrawQuestBody(CMap& map, CQuest& quest, const QuestBodyContext& c, const QuestBodyLayout& layout, float s);
+// The award title at 375 and the reward below it: the reward object with its name and description,
+// or the reward resources.
+void DrawQuestAward(CMap& map, CQuest& quest, const QuestBodyContext& c, float s);
+// The title block: the window's lines, or the quest's own text when it has one, centred in the
+// band 130 .. 200.
+void DrawQuestTitleLines(CQuest& quest, const QuestBodyContext& c, float s);

@@ -1,0 +1,137 @@
+// The science researched window's drawing: the research animations or the darkening, the panel
+// with the science's plate and texts, the check box, the close button and the rose leaves.
+#include <algorithm>
+
+#include "engine/core/screen_scale.h"
+#include "engine/graphics/gr_draw.h"
+#include "engine/graphics/texture_record.h"
+#include "game/animation/animation.h"
+#include "game/animation/animation_object.h"
+#include "game/scene/scene.h"
+#include "interaction/control.h"
+#include "menus/ingame/menu_parts.h"
+#include "menus/ingame/science_done_menu.h"
+#include "world/map.h"
+#include "world/records/science.h"
+
+namespace {
+constexpr uint32_t kScienceDoneAddWord = 0x25010402;
+constexpr int32_t kScienceDoneBoxEntry = 447, kScienceDoneCheckEntry = 448, kScienceDoneLabelEntry = 449;
+
+TextureRecord* ScienceDonePicture(int32_t texture) {
+    return g_pScene && texture >= 0 ? g_pScene->GetTextureImage(texture) : nullptr;
+}
+
+// The picture centred on a point, in a colour.
+void ScienceDoneCentred(int32_t texture, float cx, float cy, uint32_t colour, uint32_t word = CMenu::kDrawWord) {
+    TextureRecord* p = ScienceDonePicture(texture);
+    if (!p) return;
+    grDrawSprite(word, static_cast<int32_t>(cx) - p->width / 2, static_cast<int32_t>(cy) - p->height / 2, p->width,
+                 p->height, p, 0, 0, p->width, p->height, colour, 0);
+}
+
+void ScienceDoneAt(int32_t texture, int32_t left, int32_t top, uint32_t colour, uint32_t word = CMenu::kDrawWord) {
+    TextureRecord* p = ScienceDonePicture(texture);
+    if (!p) return;
+    grDrawSprite(word, left, top, p->width, p->height, p, 0, 0, p->width, p->height, colour, 0);
+}
+
+// Lines centred on x, top-aligned, the block vertically centred in a band.
+void ScienceDoneLines(int32_t font, TFixArray<std::u16string>& lines, float scale, float cx, float bandTop,
+                      float bandHeight, uint32_t colour) {
+    if (!g_pScene || lines.Count() < 1) return;
+    const float h = g_pScene->GetFontHeight(font) * scale;
+    float top = bandTop + (bandHeight - h * static_cast<float>(lines.Count())) / 2.0f;
+    for (int32_t i = 0; i < lines.Count(); ++i, top += h)
+        g_pScene->DrawText(font, lines[i].c_str(), cx, top, scale, CMenu::kDrawWord, colour, 0, 0, -1);
+}
+}  // namespace
+
+void CScienceDoneMenu::DrawAnimations() {
+    const float cx = static_cast<float>(g_pScene->GetScreenWidth()) / 2.0f;
+    const float cy = static_cast<float>(g_pScene->GetScreenHeight()) / 2.0f;
+    if (C_Animation* first = g_pScene->GetAnimation(firstAnimation)) {
+        first->Play(animationTime, 1.0f, cx, cy, 1);
+        if (C_AnimationObject* plate = first->FindObject("Science01")) {
+            const float o = plate->GetAlphaAt(animationTime);
+            // The object's place is kept from the animation's origin, the screen's centre.
+            Vector2f p = plate->GetPositionAt(animationTime);
+            p.x += cx;
+            p.y += cy;
+            const uint32_t colour = MenuColour(255, 255, 255, o * 255.0f);
+            ScienceDoneCentred(plateResearchedPicture, p.x, p.y, colour);
+            if (CScience* science = g_pMap ? g_pMap->FindScience(doneScienceId) : nullptr)
+                ScienceDoneCentred(science->IconId, p.x, p.y, colour);
+        }
+    }
+    if (C_Animation* second = g_pScene->GetAnimation(secondAnimation)) second->Play(animationTime, 1.0f, cx, cy, 1);
+}
+
+void CScienceDoneMenu::DrawPanel(float a, float aa) {
+    const uint32_t white = MenuColour(255, 255, 255, aa * 255.0f);
+    const uint32_t brown = MenuColour(51, 36, 20, aa * 255.0f);
+    DrawPicture(background, x, y, a);
+    ScienceDoneAt(congratulationPicture, x + ScaleXInt(145), y + ScaleYInt(6), white);
+    ScienceDoneAt(farmPicture, x + ScaleXInt(70), y + ScaleYInt(220), white);
+    ScienceDoneAt(sciencePicture, x + ScaleXInt(416), y + ScaleYInt(208), white);
+    ScienceDoneAt(separatorPicture, x + ScaleXInt(176), y + ScaleYInt(325), white);
+    CScience* science = g_pMap ? g_pMap->FindScience(doneScienceId) : nullptr;
+    if (!science) return;
+    const float cx = static_cast<float>(x + ScaleXInt(303));
+    ScienceDoneCentred(platePicture, cx, static_cast<float>(y + ScaleYInt(264)), white);
+    ScienceDoneCentred(science->IconId, cx, static_cast<float>(y + ScaleYInt(264)), white);
+    ScienceDoneLines(dairyFont, titleLines, titleScale, cx, static_cast<float>(y + ScaleYInt(115)),
+                     static_cast<float>(ScaleYInt(50)), brown);
+    if (const char16_t* name = g_pScene->GetText(science->TitleTextId))
+        g_pScene->DrawText(menuFont, name, cx, static_cast<float>(y + ScaleYInt(186)), titleScale, kDrawWord, white, 0,
+                           0, 0);
+    ScienceDoneLines(dairyFont, science->DescLines, science->DescScale, cx, static_cast<float>(y + ScaleYInt(362)),
+                     static_cast<float>(ScaleYInt(88)), brown);
+}
+
+void CScienceDoneMenu::DrawCheckBox(float aa) {
+    if (!g_pMap) return;
+    const int32_t box = g_pMap->GetInterfaceSprite(kScienceDoneBoxEntry);
+    const int32_t check = g_pMap->GetInterfaceSprite(kScienceDoneCheckEntry);
+    const uint32_t white = MenuColour(255, 255, 255, aa * 255.0f);
+    const bool on = PointOnCheckBox(g_pScene->mouseX, g_pScene->mouseY);
+    const float grey = aa * 255.0f * 0.25f;
+    const uint32_t glow = MenuColour(static_cast<uint8_t>(std::clamp(grey, 0.0f, 255.0f)),
+                                     static_cast<uint8_t>(std::clamp(grey, 0.0f, 255.0f)),
+                                     static_cast<uint8_t>(std::clamp(grey, 0.0f, 255.0f)), 255.0f);
+    ScienceDoneAt(box, ScaleXInt(262), ScaleXInt(681), white);
+    if (on) ScienceDoneAt(box, ScaleXInt(262), ScaleXInt(681), glow, kScienceDoneAddWord);
+    if (profileShowAnimation == 1) {
+        ScienceDoneAt(check, ScaleXInt(322), ScaleXInt(707), white);
+        if (on) ScienceDoneAt(check, ScaleXInt(322), ScaleXInt(707), glow, kScienceDoneAddWord);
+    }
+    const char16_t* label = g_pScene->GetText(g_pMap->GetInterfaceSprite(kScienceDoneLabelEntry));
+    if (!label) return;
+    float s = 1.0f;
+    const float lineHeight = g_pScene->GetFontHeight(dairyFont), width = g_pScene->GetTextWidth(dairyFont, label);
+    if (lineHeight * s > 40.0f) s = 40.0f / lineHeight;
+    if (width * s > 350.0f) s = 350.0f / width;
+    g_pScene->DrawText(dairyFont, label, static_cast<float>(ScaleXInt(365)), static_cast<float>(ScaleXInt(727)), s,
+                       kDrawWord, MenuColour(51, 36, 20, aa * 255.0f), 0, -1, 0);
+}
+
+int32_t CScienceDoneMenu::Draw() {
+    if (!g_pScene) return 1;
+    const float a = drawAlpha, aa = a * a;
+    if (showAnimation) {
+        DrawAnimations();
+    } else if (dimmed) {
+        if (TextureRecord* dim = ScienceDonePicture(dimPicture))
+            grDrawSprite(kDrawWord, 0, 0, g_pScene->GetScreenWidth(), g_pScene->GetScreenHeight(), dim, 0, 0,
+                         dim->width, dim->height, FadeWhite(a * 0.55f * 255.0f), 0);
+    }
+    DrawPanel(a, aa);
+    DrawCheckBox(aa);
+    for (int32_t i = 0; i < controls.count; ++i)
+        if (controls[i]) {
+            controls[i]->Draw(aa);
+            controls[i]->DrawHint(aa);
+        }
+    DrawEffects(aa);
+    return 1;
+}

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "engine/graphics/gr_device.h"
+#include "engine/graphics/gr_draw.h"
+#include "game/game_shell.h"
+#include "game/scene/scene.h"
+#include "interaction/control.h"
+#include "menus/frontend/ui_app_root.h"
+#include "menus/ingame/quest_start_menu.h"
+#include "menus/ingame/science_done_menu.h"
+#include "tests/e2e/e2e_support.h"
+#include "tests/engine/graphics/back_buffer.h"
+#include "world/map.h"
+#include "world/records/quest.h"
+#include "world/records/science.h"
+
+namespace {
+
+// The demo start level with the quest windows and the science researched window opened the way
+// the world opens them, drawn through OpenGL.
+class QuestWindowScreenTest : public DemoLevelTest {
+protected:
+    QuestWindowScreenTest() : DemoLevelTest(u"quest") {}
+    void SetUp() override {
+        DemoLevelTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        g_pMap->PreloadInterface();
+    }
+    void TearDown() override {
+        if (g_pScene) g_pScene->Clear();  // the windows go while the world they read still stands
+        DemoLevelTest::TearDown();
+    }
+    // World steps of 25 ms through the root.
+    static void Steps(UIAppRoot* root, int32_t count) {
+        for (int32_t i = 0; i < count; ++i) {
+            g_pScene->stepMs = 25;
+            root->Update(25);
+        }
+    }
+};
+
+TEST_F(QuestWindowScreenTest, AStoryQuestIsAnnouncedAfterItsDialog) {
+    CMap& map = *g_pMap;
+    CQuest* quest = map.FindQuestById(140);
+    ASSERT_NE(quest, nullptr);
+    ASSERT_EQ(quest->OfferMode, 0);
+    auto* window = dynamic_cast<CQuestStartMenu*>(
+        g_pScene->OpenMenu(MENU_TYPE_QUEST_ANNOUNCE, nullptr, {.quest = quest}));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->dialogPhase, 1);
+    UIAppRoot* root = GetAppRoot();
+    for (int32_t i = 0; i < 800 && window->dialogPhase; ++i) Steps(root, 1);
+    ASSERT_EQ(window->dialogPhase, 0);
+    Steps(root, 30);
+    ASSERT_EQ(window->state, MENU_STATE_OPEN);
+
+    grBeginFrame();
+    grDrawRect(0, 0, 1024, 768, 0xFF6A8A5A);
+    root->Draw();
+    grPresent(nullptr, nullptr);
+    EXPECT_TRUE(golden::MatchesGolden(golden::BackBuffer(), "quest_announcement", 12, 400));
+
+    // The close button starts the quest on the first frame of the fade-out.
+    ASSERT_GT(window->controls.count, 0);
+    window->controls[0]->InvokePress();
+    Steps(root, 1);
+    EXPECT_EQ(quest->IsStarted, 1);
+    Steps(root, 30);
+    EXPECT_EQ(g_pScene->FindMenu(MENU_TYPE_QUEST_ANNOUNCE), nullptr);
+    for (const std::string& line : Problems()) ADD_FAILURE() << line;
+}
+
+TEST_F(QuestWindowScreenTest, AFinishedResearchOpensTheScienceResearchedWindow) {
+    CMap& map = *g_pMap;
+    CScience* science = nullptr;
+    for (int32_t k = 0; k < map.Sciences.count && !science; ++k)
+        if (map.Sciences[k] && !map.Sciences[k]->IsResearched()) science = map.Sciences[k];
+    ASSERT_NE(science, nullptr);
+    map.ResearchScienceId = science->Id;
+    map.ResearchTimer = 0.05f;
+    UIAppRoot* root = GetAppRoot();
+    Steps(root, 4);
+    auto* done = dynamic_cast<CScienceDoneMenu*>(g_pScene->FindMenu(MENU_TYPE_SCIENCE_DONE));
+    ASSERT_NE(done, nullptr);
+    EXPECT_EQ(done->doneScienceId, science->Id);
+    EXPECT_TRUE(science->IsResearched());
+    done->OnPress(1, 0);  // skips the animations
+    Steps(root, 30);
+    EXPECT_EQ(done->state, MENU_STATE_OPEN);
+    grBeginFrame();
+    root->Draw();
+    grPresent(nullptr, nullptr);
+    for (const std::string& line : Problems()) ADD_FAILURE() << line;
+}
+
+}  // namespace

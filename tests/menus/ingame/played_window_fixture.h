@@ -1,0 +1,58 @@
+#pragma once
+#include "tests/menus/ingame/ingame_menu_fixture.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/files/ini_cache.h"
+#include "engine/files/settings.h"
+#include "game/music_manager.h"
+#include "game/music_sound_layer.h"
+
+namespace ingame_test {
+
+// The in-game window world with a music manager whose sounds by name are recorded too, and the
+// player Ada's profiles in a user folder inside the test folder.
+class PlayedWindowTest : public InGameMenuTest {
+protected:
+    void SetUp() override {
+        InGameMenuTest::SetUp();
+        std::filesystem::create_directory(dir_ + "/appdata");
+        const char* old = std::getenv("XDG_DATA_HOME");
+        oldXdg_ = old ? old : "";
+        hadXdg_ = old != nullptr;
+        setenv("XDG_DATA_HOME", (dir_ + "/appdata").c_str(), 1);
+        Write("game.ini", "[main]\r\nname=Kinhold\r\ncur_player=Ada\r\n");
+        iniFreeAll();
+        InitProfilePaths();
+        static MusicSoundLayer layer = hud_test::RecordingSoundLayer();
+        layer.playName = [](const char* name, int32_t) -> SoundObject* {
+            hud_test::PlayedSounds().push_back(name);
+            return nullptr;
+        };
+        SetMusicSoundLayer(&layer);
+        previousMusic_ = g_pMusicManager;
+        g_pMusicManager = &music_;
+    }
+    void TearDown() override {
+        InGameMenuTest::TearDown();
+        g_pMusicManager = previousMusic_;
+        if (hadXdg_)
+            setenv("XDG_DATA_HOME", oldXdg_.c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+    }
+    static int32_t Played(const std::string& sound) {
+        return static_cast<int32_t>(
+            std::count(hud_test::PlayedSounds().begin(), hud_test::PlayedSounds().end(), sound));
+    }
+
+    CMusicManager music_;
+    CMusicManager* previousMusic_ = nullptr;
+    std::string oldXdg_;
+    bool hadXdg_ = false;
+};
+
+}  // namespace ingame_test

@@ -1,0 +1,356 @@
+#include "tests/menus/ingame/played_window_fixture.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "menus/ingame/quest_start_menu.h"
+#include "menus/ingame/quest_window.h"
+#include "settlement/buildings/building_desc.h"
+#include "world/records/quest.h"
+#include "world/records/quest_dialog_desc.h"
+#include "world/records/resource.h"
+
+namespace {
+
+using hud_test::Quad;
+
+// A quest whose stock tests answer as told.
+class TestQuest : public CQuest {
+public:
+    bool CheckResources() override { return stock; }
+    bool CheckBuyOutCost() override { return canPay; }
+    bool stock = false;
+    bool canPay = false;
+};
+
+std::string Narrow(const char16_t* s) {
+    std::string out;
+    for (; s && *s; ++s) out += static_cast<char>(*s);
+    return out;
+}
+
+// The quest windows over the in-game world: the texts of the interface table's quest entries (in
+// capitals, as the test fonts draw them), the frame's and the small buttons' pictures.
+class QuestStartTest : public ingame_test::PlayedWindowTest {
+protected:
+    void SetUp() override {
+        PlayedWindowTest::SetUp();
+        WriteTexts("", "[QuestStartMenu]\r\nQUEST_START_MENU_CLOSE_TITLE=CLOSE\r\n"
+                       "QUEST_START_MENU_AWARD_TITLE=AWARD\r\nQUEST_START_MENU_TITLE_03=THE SMITH ASKS\r\n"
+                       "QUEST_START_MENU_QUEST_00=BRING\r\nQUEST_START_MENU_PROGRESS_00=STOCK\r\n"
+                       "QUEST_START_MENU_QUEST_15=TRAIN %d\r\nQUEST_START_MENU_PROGRESS_15=TRAINED %d/%d\r\n"
+                       "QUEST_START_MENU_QUEST_01=BUILD\r\nQUEST_START_MENU_PROGRESS_01=BUILT %d/%d\r\n"
+                       "QUEST_START_MENU_QUEST_06=REPAIR\r\nQUEST_START_MENU_PROGRESS_27=FREED %d/%d\r\n"
+                       "QUEST_START_MENU_QUEST_27=FREE\r\nQUEST_START_MENU_TIME_TEXT=TIME %d-%02d\r\n"
+                       "QUEST_START_MENU_BUTTON_CLOSE=SHUT\r\nQUEST_START_MENU_BUTTON_DONE=DONE\r\n"
+                       "QUEST_START_MENU_BUTTON_SKIP=SKIP\r\nLONG_GOAL=" + std::string(47, 'A') + "\r\n"
+                       "[QuestMenu]\r\nQUEST_MENU_NAME_03=SMITH\r\nQUEST_MENU_MULTIPLIER=%d X %s\r\n"
+                       "QUEST_MENU_PROGRESS=%d/%d\r\nQUEST_ANU_BUILDING_TEXT=ANY\r\n"
+                       "[BuildingText]\r\nHUT=HUT\r\nHUTS=HUTS\r\n");
+        const struct {
+            int32_t entry;
+            const char* key;
+        } entries[] = {{142, "QUEST_START_MENU_QUEST_00"}, {158, "QUEST_START_MENU_PROGRESS_00"},
+                       {157, "QUEST_START_MENU_QUEST_15"}, {170, "QUEST_START_MENU_PROGRESS_15"},
+                       {143, "QUEST_START_MENU_QUEST_01"}, {159, "QUEST_START_MENU_PROGRESS_01"},
+                       {148, "QUEST_START_MENU_QUEST_06"}, {427, "QUEST_START_MENU_QUEST_27"},
+                       {428, "QUEST_START_MENU_PROGRESS_27"}, {171, "QUEST_START_MENU_TIME_TEXT"},
+                       {179, "QUEST_START_MENU_BUTTON_CLOSE"},
+                       {180, "QUEST_START_MENU_BUTTON_DONE"}, {181, "QUEST_START_MENU_BUTTON_SKIP"}};
+        for (const auto& e : entries) map_.MapIdTable[e.entry] = scene_->FindText(e.key, "QuestStartMenu", 1);
+        map_.MapIdTable[173] = scene_->FindText("QUEST_MENU_MULTIPLIER", "QuestMenu", 1);
+        map_.MapIdTable[174] = scene_->FindText("QUEST_MENU_PROGRESS", "QuestMenu", 1);
+        map_.MapIdTable[175] = scene_->FindText("QUEST_ANU_BUILDING_TEXT", "QuestMenu", 1);
+        for (int32_t entry : {213, 435, 438}) map_.MapIdTable[entry] = Picture("quest/interface/p" + std::to_string(entry) + ".png", 8, 8);
+        Picture("quest/interface/window_q.png", 614, 560);
+        for (const char* piece : {"left", "middle", "right"})
+            for (const char* state : {"n", "dis", "a", "p"})
+                Picture(std::string("quest/interface/button_small_") + piece + "_" + state + ".png", 30, 48);
+        auto* hut = new CBuildingDesc();
+        hut->TypeCode = 5;
+        hut->NameTextId = scene_->FindText("HUT", "BuildingText", 1);
+        hut->TypeNameTextId = scene_->FindText("HUTS", "BuildingText", 1);
+        map_.BuildingDescs.Add(hut);
+    }
+    void TearDown() override {
+        DeleteAllAndClear(map_.Quests);
+        PlayedWindowTest::TearDown();
+    }
+    TestQuest* Add(int32_t id, int32_t goal) {
+        auto* q = new TestQuest();
+        q->Id = id;
+        q->GoalKind = goal;
+        q->GiverKind = 3;
+        map_.Quests.Add(q);
+        return q;
+    }
+    CQuestStartMenu* Open(int32_t type, CQuest* quest) {
+        return dynamic_cast<CQuestStartMenu*>(scene_->OpenMenu(type, nullptr, {.quest = quest}));
+    }
+    // A window made and initialised outside the scene's stack (the scene's Clear would also empty
+    // its registries).
+    static std::unique_ptr<CQuestStartMenu> Make(int32_t type, CQuest* quest) {
+        auto window = std::make_unique<CQuestStartMenu>(quest, type == MENU_TYPE_QUEST_ANNOUNCE ? 0 : 1);
+        window->Init();
+        return window;
+    }
+    int32_t Entry(int32_t n) { return map_.MapIdTable[n]; }
+    std::string Goal(CQuest& quest, int32_t mode, std::string* target = nullptr, std::string* progress = nullptr) {
+        BuildQuestGoalTexts(map_, quest, mode, &g_QuestTexts);
+        if (target) *target = Narrow(g_QuestTexts.target);
+        if (progress) *progress = Narrow(g_QuestTexts.progress);
+        return Narrow(g_QuestTexts.goal);
+    }
+};
+
+TEST_F(QuestStartTest, TheButtonsFollowTheModeTheGoalTheSkipPriceAndTheStock) {
+    using Press = CControl::PressCallback;
+    using Hint = CControl::HintCallback;
+    const struct Row {
+        int32_t type, goal;
+        bool skip, stock, canPay;
+        int32_t buttons, closeCaption, actionCaption;
+        Press action;
+        Hint hint;
+        int32_t enabled;
+    } rows[] = {
+        {MENU_TYPE_QUEST_ANNOUNCE, 0, true, true, true, 1, -1, 0, nullptr, nullptr, 0},
+        {MENU_TYPE_QUEST_STATUS, 0, false, true, false, 2, 179, 180, OnQuestStartAccept, DrawQuestAcceptHint, 1},
+        {MENU_TYPE_QUEST_STATUS, 14, false, false, true, 2, 179, 180, OnQuestStartAccept, DrawQuestAcceptHint, 0},
+        {MENU_TYPE_QUEST_STATUS, 3, false, true, true, 1, 179, 0, nullptr, nullptr, 0},
+        {MENU_TYPE_QUEST_STATUS, 15, true, true, false, 2, 179, 180, OnQuestStartConfirm, DrawQuestConfirmHint, 1},
+        {MENU_TYPE_QUEST_STATUS, 0, true, false, true, 2, 179, 181, OnQuestStartConfirm, DrawQuestConfirmHint, 1},
+        {MENU_TYPE_QUEST_STATUS, 0, true, false, false, 2, 179, 181, OnQuestStartConfirm, DrawQuestConfirmHint, 0},
+        {MENU_TYPE_QUEST_STATUS, 6, true, true, true, 2, 179, 181, OnQuestStartReward, DrawQuestStartHint, 1},
+        {MENU_TYPE_QUEST_STATUS, 14 + 2, true, true, false, 2, 179, 181, OnQuestStartReward, DrawQuestStartHint, 0},
+    };
+    int32_t id = 1;
+    for (const Row& r : rows) {
+        TestQuest* quest = Add(id++, r.goal);
+        if (r.skip) quest->BuyOutCost.Add(new CResource(13, 5));
+        quest->stock = r.stock;
+        quest->canPay = r.canPay;
+        const std::unique_ptr<CQuestStartMenu> window = Make(r.type, quest);
+        const std::string row = "row " + std::to_string(id - 1);
+        ASSERT_EQ(window->controls.count, r.buttons) << row;
+        EXPECT_EQ(window->defaultButton, 0) << row;
+        EXPECT_EQ(window->twoButtonLayout, r.buttons == 2 ? 1 : 0) << row;
+        CControl* close = window->controls[0];
+        EXPECT_EQ(close->onPress, OnQuestWindowClose) << row;
+        EXPECT_EQ(close->labelText, r.closeCaption < 0 ? window->closeCaption : Entry(r.closeCaption)) << row;
+        if (r.buttons == 2) {
+            CControl* action = window->controls[1];
+            EXPECT_EQ(action->labelText, Entry(r.actionCaption)) << row;
+            EXPECT_EQ(action->onPress, r.action) << row;
+            EXPECT_EQ(action->onDrawHint, r.hint) << row;
+            EXPECT_EQ(action->enabled, r.enabled) << row;
+            EXPECT_EQ(action->refusalSound, "default_btn_pressed_bad") << row;
+            EXPECT_EQ(window->x, 205);
+            EXPECT_EQ(window->y, 124);
+            EXPECT_EQ(action->y, window->y + 452) << row;
+            EXPECT_EQ(close->y, window->y + 504) << row;
+        }
+    }
+    // Without the quest the status window has no buttons and closes.
+    auto* gone = Add(99, 0);
+    const std::unique_ptr<CQuestStartMenu> window = Make(MENU_TYPE_QUEST_STATUS, gone);
+    map_.Quests.RemoveAt(map_.Quests.count - 1);
+    delete gone;
+    window->controls.Clear();
+    window->Init();
+    EXPECT_EQ(window->controls.count, 0);
+}
+
+TEST_F(QuestStartTest, AnInactiveActionButtonOnlyPlaysTheRefusal) {
+    TestQuest* quest = Add(5, 0);
+    quest->RequiredResources.Add(new CResource(9, 10));
+    std::unique_ptr<CQuestStartMenu> first = Make(MENU_TYPE_QUEST_STATUS, quest);
+    CQuestStartMenu* window = first.get();
+    OpenFully(window);
+    CControl* action = window->controls[1];
+    ASSERT_EQ(action->enabled, 0);
+    hud_test::PlayedSounds().clear();
+    PressAt(window, action->x + 5, action->y + 20);
+    EXPECT_EQ(hud_test::PlayedSounds(), std::vector<std::string>{"default_btn_pressed_bad"});
+    EXPECT_EQ(window->state, MENU_STATE_OPEN);
+    EXPECT_EQ(quest->IsGoalDone, 0);
+    // With the stock the same button hands the resources in and closes the window.
+    quest->stock = true;
+    first.reset();
+    window = Open(MENU_TYPE_QUEST_STATUS, quest);
+    ASSERT_NE(window, nullptr);
+    OpenFully(window);
+    PressAt(window, window->controls[1]->x + 5, window->controls[1]->y + 20);
+    EXPECT_EQ(window->state, MENU_STATE_FADE_OUT);
+    EXPECT_EQ(quest->IsGoalDone, 1);
+}
+
+TEST_F(QuestStartTest, TheTextNumberNamesTheKeysAndThePortrait) {
+    CQuest* quest = Add(5, 4);
+    std::unique_ptr<CQuestStartMenu> window = Make(MENU_TYPE_QUEST_ANNOUNCE, quest);
+    EXPECT_EQ(window->nameText, scene_->FindText("QUEST_MENU_NAME_03", "QuestMenu", 0));
+    ASSERT_EQ(window->titleLines.Count(), 1);
+    EXPECT_EQ(Narrow(window->titleLines[0].c_str()), "THE SMITH ASKS");
+    EXPECT_EQ(QuestPortraitEntry(11, false), 213);
+    EXPECT_EQ(QuestPortraitEntry(12, false), 435);
+    EXPECT_EQ(QuestPortraitEntry(13, false), 438);
+    EXPECT_EQ(QuestPortraitEntry(12, true), 434);
+    EXPECT_EQ(QuestPortraitEntry(14, false), -1);
+    EXPECT_EQ(QuestPortraitEntry(-1, true), -1);
+    quest->GiverKind = 12;
+    window = Make(MENU_TYPE_QUEST_ANNOUNCE, quest);
+    EXPECT_EQ(window->portraitPicture, Entry(435));
+    quest->GiverKind = 14;
+    window = Make(MENU_TYPE_QUEST_ANNOUNCE, quest);
+    EXPECT_EQ(window->portraitPicture, -1);
+    EXPECT_TRUE(Logged("no portrait for the text number 14"));
+}
+
+TEST_F(QuestStartTest, AnnouncingQuests104And108RebuildsThePathsOnceOnTheFirstFadeOutFrame) {
+    for (int32_t id : {104, 108, 7}) {
+        CQuest* quest = Add(id, 4);
+        quest->IsOffered = 1;
+        hud_test::PlayedSounds().clear();
+        const std::unique_ptr<CQuestStartMenu> window = Make(MENU_TYPE_QUEST_ANNOUNCE, quest);
+        OpenFully(window.get());
+        EXPECT_EQ(Played("quest_open_new"), 1);
+        map_.PassabilityDirty = 0;
+        hud_test::PlayedSounds().clear();
+        window->state = MENU_STATE_FADE_OUT;  // as the close button does
+        EXPECT_EQ(quest->IsStarted, 0);
+        window->Update(0.1f);
+        EXPECT_EQ(map_.PassabilityDirty, id == 7 ? 0 : 1) << id;
+        EXPECT_EQ(quest->IsStarted, 1);
+        EXPECT_EQ(quest->IsOffered, 0);
+        EXPECT_EQ(quest->Fade, 1.0f);
+        EXPECT_EQ(Played("quest_close"), 1);
+        map_.PassabilityDirty = 0;
+        window->Update(0.1f);
+        EXPECT_EQ(map_.PassabilityDirty, 0) << id;
+        EXPECT_EQ(Played("quest_close"), 1);
+    }
+}
+
+TEST_F(QuestStartTest, DuringTheDialogPressesSkipPagesAndTheWorldRuns) {
+    CQuest* quest = Add(5, 4);
+    quest->OfferMode = 0;
+    for (int32_t k = 0; k < 2; ++k) {
+        auto* page = new CQuestDialogDesc();
+        page->Duration = 1.0f;
+        page->TextId = 1;
+        page->Alpha = 1.0f;
+        quest->StartDialogs.Add(page);
+    }
+    CQuestStartMenu* window = Open(MENU_TYPE_QUEST_ANNOUNCE, quest);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->dialogPhase, 1);
+    EXPECT_EQ(window->modal, 0);
+    window->Update(0.25f);
+    EXPECT_FLOAT_EQ(window->dimAlpha, 0.5f);
+    EXPECT_EQ(window->fade, 0.0f);
+    EXPECT_EQ(window->OnPress(27, 0), 1);  // Esc skips a page
+    EXPECT_FLOAT_EQ(window->dialogTime, 1.0f);
+    EXPECT_EQ(window->state, MENU_STATE_FADE_IN);
+    EXPECT_EQ(window->OnPress(1, 0), 1);
+    window->Update(0.01f);
+    EXPECT_EQ(window->dialogPhase, 0);
+    EXPECT_EQ(window->modal, 1);
+    OpenFully(window);
+    EXPECT_EQ(window->state, MENU_STATE_OPEN);
+    EXPECT_EQ(Played("quest_open_new"), 1);
+    EXPECT_EQ(OnQuestWindowClose(nullptr), 1);
+    EXPECT_EQ(window->state, MENU_STATE_FADE_OUT);
+}
+
+TEST_F(QuestStartTest, GoalTexts) {
+    CQuest* quest = Add(5, 1);
+    quest->TargetProfession = 5;
+    quest->TargetUnitCount = 4;
+    quest->Progress = 9;
+    std::string target, progress;
+    EXPECT_EQ(Goal(*quest, 1, &target, &progress), "TRAIN 4");
+    EXPECT_EQ(progress, "TRAINED 4/4");
+    quest->TargetProfession = 7;  // no such kind: empty lines
+    EXPECT_EQ(Goal(*quest, 1, &target, &progress), "");
+    EXPECT_EQ(progress, "");
+
+    quest->GoalKind = 16;
+    quest->Progress = 7;
+    EXPECT_EQ(Goal(*quest, 1, &target, &progress), "FREE");
+    EXPECT_EQ(progress, "FREED 5/5");
+    EXPECT_EQ(Goal(*quest, 0, &target, &progress), "FREE");
+    EXPECT_EQ(progress, "");  // the announcement has no progress line
+
+    quest->GoalKind = 13;
+    EXPECT_EQ(Goal(*quest, 1, &target, &progress), "");
+    EXPECT_EQ(target + progress, "");
+
+    quest->GoalKind = 2;
+    quest->TargetTypeCode = 5;
+    quest->TargetCount = 2;
+    quest->Progress = 1;
+    EXPECT_EQ(Goal(*quest, 1, &target, &progress), "BUILD");
+    EXPECT_EQ(target, "2 X HUTS");  // any hut: the second name
+    EXPECT_EQ(progress, "BUILT 1/2");
+    quest->TargetDescIndex = 0;
+    Goal(*quest, 1, &target);
+    EXPECT_EQ(target, "2 X HUT");
+    quest->TargetCount = 1;
+    Goal(*quest, 1, &target);
+    EXPECT_EQ(target, "HUT");
+    quest->TargetDescIndex = -1;
+    quest->TargetTypeCode = 77;  // no such kind
+    Goal(*quest, 1, &target);
+    EXPECT_EQ(target, "ANY");
+}
+
+TEST_F(QuestStartTest, ALongGoalShrinksTheBodyToARoundedScale) {
+    CQuest* quest = Add(5, 0);
+    map_.MapIdTable[142] = scene_->FindText("LONG_GOAL", "QuestStartMenu", 1);
+    QuestBodyContext c;
+    c.bodyFont = map_.DiaryFont;
+    const QuestBodyLayout layout = GetQuestBodyLayout(map_, *quest, 0);
+    EXPECT_EQ(layout.step, 50);
+    EXPECT_EQ(layout.top, 230);
+    EXPECT_FLOAT_EQ(QuestCommonScale(map_, *quest, c, layout), 0.9f);  // 440 / 470 = 0.936
+}
+
+TEST_F(QuestStartTest, TheTimeLineTurnsRedUnderAMinute) {
+    for (const float elapsed : {41.0f, 40.0f}) {
+        CQuest* quest = Add(5, 4);
+        quest->TimeLimit = 100.0f;
+        quest->ElapsedTime = elapsed;
+        const std::unique_ptr<CQuestStartMenu> window = Make(MENU_TYPE_QUEST_ANNOUNCE, quest);
+        OpenFully(window.get());
+        (void)Quads();
+        window->Draw();
+        std::string red;
+        for (const Quad& q : Quads())
+            if (q.glyph && Rgb(q.colour) == 0xFF0000) red += q.glyph;
+        EXPECT_EQ(red, elapsed == 41.0f ? "TIME 0-59" : "") << elapsed;
+        DeleteAllAndClear(map_.Quests);
+    }
+}
+
+TEST_F(QuestStartTest, TheStatusRowIsGreenWhenTheShownStockCoversTheAmount) {
+    for (const int32_t shown : {10, 9}) {
+        CQuest* quest = Add(5, 0);
+        quest->RequiredResources.Add(new CResource(9, 10));
+        map_.Resources[9]->ShownStock = static_cast<float>(shown);
+        const std::unique_ptr<CQuestStartMenu> window = Make(MENU_TYPE_QUEST_STATUS, quest);
+        OpenFully(window.get());
+        (void)Quads();
+        window->Draw();
+        std::string green, red;
+        for (const Quad& q : Quads()) {
+            if (q.glyph && Rgb(q.colour) == 0x00FF00) green += q.glyph;
+            if (q.glyph && Rgb(q.colour) == 0xFF0000) red += q.glyph;
+        }
+        EXPECT_EQ(green, shown == 10 ? "10/10" : "") << shown;
+        EXPECT_EQ(red, shown == 10 ? "" : "9/10") << shown;
+        DeleteAllAndClear(map_.Quests);
+    }
+}
+
+}  // namespace

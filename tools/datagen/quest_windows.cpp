@@ -1,0 +1,275 @@
+// The science researched window and the quest windows: the two research animations, the
+// congratulation panel's pictures and check box, the quest window's frame, underlay and small
+// buttons, the quest givers' portraits and the texts of sections "QuestStartMenu" and "QuestMenu".
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "game/animation/animation.h"
+#include "game/animation/animation_keys.h"
+#include "game/animation/animation_object.h"
+#include "tools/datagen/canvas.h"
+#include "tools/datagen/datagen.h"
+
+namespace datagen {
+
+namespace {
+
+// A disc of a colour with a soft edge, or a ring when `inner` is above 0.
+Canvas QuestWinDisc(int32_t side, PlateRgb col, double inner, uint8_t alpha) {
+    Canvas c(side, side);
+    const double half = side / 2.0;
+    for (int32_t y = 0; y < side; ++y)
+        for (int32_t x = 0; x < side; ++x) {
+            const double r = std::hypot(x + 0.5 - half, y + 0.5 - half);
+            if (r > half - 1.0 || r < inner) continue;
+            const double k = 1.0 - 0.25 * r / half;
+            c.Set(x, y, ClampByte(col.r * k), ClampByte(col.g * k), ClampByte(col.b * k), alpha);
+        }
+    return c;
+}
+
+// Rays from the centre, strongest near it: the light behind a researched science.
+Canvas QuestWinRays(int32_t side) {
+    Canvas c(side, side);
+    const double half = side / 2.0;
+    for (int32_t y = 0; y < side; ++y)
+        for (int32_t x = 0; x < side; ++x) {
+            const double dx = x + 0.5 - half, dy = y + 0.5 - half, r = std::hypot(dx, dy);
+            if (r > half) continue;
+            const double ray = 0.5 + 0.5 * std::cos(std::atan2(dy, dx) * 12.0);
+            const double a = (1.0 - r / half) * (0.35 + 0.65 * ray);
+            c.Set(x, y, 255, 236, 150, ClampByte(255.0 * a));
+        }
+    return c;
+}
+
+// A face in a round frame: the quest giver, in the colour of the giver's robe.
+Canvas QuestWinPortrait(PlateRgb robe) {
+    Canvas c(110, 110);
+    for (int32_t y = 0; y < c.h; ++y)
+        for (int32_t x = 0; x < c.w; ++x) {
+            const double dx = x - 54.5, dy = y - 54.5, r = std::hypot(dx, dy);
+            if (r > 54.0) continue;
+            const double head = std::hypot(dx, y - 44.0);
+            if (head < 22.0)
+                c.Set(x, y, 232, 196, 160, 255);
+            else if (y > 64 && std::fabs(dx) < 16.0 + (y - 64) * 0.7)
+                c.Set(x, y, ClampByte(robe.r), ClampByte(robe.g), ClampByte(robe.b), 255);
+            else
+                c.Set(x, y, 214, 200, 160, 255);
+        }
+    return c;
+}
+
+// A tick for the check box.
+Canvas QuestWinTick() {
+    Canvas c(40, 34);
+    for (int32_t y = 0; y < c.h; ++y)
+        for (int32_t x = 0; x < c.w; ++x) {
+            const bool down = x < 16 && std::abs((y - 18) - x) <= 3;
+            const bool up = x >= 13 && std::abs((33 - y) - (x - 13) * 33 / 27) <= 3;
+            if (down || up) c.Set(x, y, 40, 130, 40, 255);
+        }
+    return c;
+}
+
+C_FloatKey* QuestWinFloat(float t, float v) {
+    auto* k = new C_FloatKey();
+    k->time = t;
+    k->value = v;
+    return k;
+}
+
+C_VectorKey* QuestWinVector(float t, float x, float y) {
+    auto* k = new C_VectorKey();
+    k->time = t;
+    k->x = x;
+    k->y = y;
+    return k;
+}
+
+// One object of a research animation: a picture centred on its place, its opacity over time.
+C_AnimationObject* QuestWinObject(C_Animation& anm, const char* name, const char* picture, float side,
+                                  std::initializer_list<std::pair<float, float>> opacity,
+                                  std::initializer_list<std::pair<float, float>> place) {
+    C_AnimationObject* o = anm.CreateObject();
+    o->name = name;
+    if (picture) o->pictureFile = picture;
+    for (const auto& p : place) o->positionKeys.Add(QuestWinVector(p.first, p.second - side / 2.0f, -side / 2.0f - 40.0f));
+    o->sizeKeys.Add(QuestWinVector(0.0f, side, side));
+    o->scaleKeys.Add(QuestWinFloat(0.0f, 1.0f));
+    for (const auto& k : opacity) o->opacityKeys.Add(QuestWinFloat(k.first, k.second));
+    anm.AddObject(o);
+    return o;
+}
+
+bool QuestWinSaveAnimations(const Context& ctx) {
+    const std::string folder = ctx.runDir + "/data/research_win/";
+    bool ok = SavePng(folder + "rays.png", QuestWinRays(360), true);
+    ok = SavePng(folder + "stars.png", QuestWinDisc(200, {255, 250, 220}, 80.0, 200), true) && ok;
+    {
+        // The light grows, then the researched plate ("Science01") rises into the middle.
+        C_Animation first((folder + "science01.anm").c_str());
+        QuestWinObject(first, "rays", "data\\research_win\\rays.png", 360.0f, {{0.0f, 0.0f}, {1.0f, 1.0f}, {4.0f, 1.0f}},
+                       {{0.0f, 0.0f}});
+        C_AnimationObject* plate = first.CreateObject();
+        plate->name = "Science01";
+        plate->positionKeys.Add(QuestWinVector(0.0f, 0.0f, 120.0f));
+        plate->positionKeys.Add(QuestWinVector(2.5f, 0.0f, -40.0f));
+        plate->sizeKeys.Add(QuestWinVector(0.0f, 1.0f, 1.0f));
+        plate->scaleKeys.Add(QuestWinFloat(0.0f, 1.0f));
+        plate->opacityKeys.Add(QuestWinFloat(0.0f, 0.0f));
+        plate->opacityKeys.Add(QuestWinFloat(1.5f, 1.0f));
+        plate->opacityKeys.Add(QuestWinFloat(4.0f, 1.0f));
+        first.AddObject(plate);
+        first.Save();
+    }
+    {
+        // A ring of stars flares over the plate.
+        C_Animation second((folder + "science02.anm").c_str());
+        QuestWinObject(second, "stars", "data\\research_win\\stars.png", 200.0f,
+                       {{0.0f, 0.0f}, {2.0f, 0.0f}, {2.8f, 1.0f}, {4.0f, 0.0f}}, {{0.0f, 0.0f}});
+        second.Save();
+    }
+    std::error_code ec;
+    for (const char* name : {"science01.anm", "science02.anm"})
+        if (!std::filesystem::exists(folder + name, ec)) {
+            std::fprintf(stderr, "cannot write %s%s\n", folder.c_str(), name);
+            ok = false;
+        }
+    return ok;
+}
+
+bool QuestWinScienceDone(const Context& ctx) {
+    const std::string folder = ctx.runDir + "/data/menu_science_done/";
+    const std::string none = ctx.runDir + "/data/no_anim/";
+    if (!MakeFolders(folder) || !MakeFolders(none)) return false;
+    bool ok = SavePng(folder + "window.png", DrawPlate(606, 560, {236, 220, 180}, {170, 120, 60}, 40, 8), true);
+    ok = SavePng(folder + "congratulation.png", DrawPlate(316, 90, {200, 150, 60}, {250, 220, 130}, 30, 5), true) && ok;
+    ok = SavePng(folder + "farm.png", QuestWinDisc(90, {110, 160, 70}, 0.0, 255), true) && ok;
+    ok = SavePng(folder + "science.png", QuestWinDisc(100, {90, 110, 170}, 0.0, 255), true) && ok;
+    ok = SavePng(folder + "separator_line.png", DrawPlate(254, 6, {150, 110, 60}, {190, 150, 90}, 2, 1), true) && ok;
+    ok = SavePng(none + "panel.png", DrawPlate(420, 80, {236, 220, 180}, {170, 120, 60}, 20, 4), true) && ok;
+    return SavePng(none + "check.png", QuestWinTick(), true) && ok;
+}
+
+// The small button's three pieces in one state's colours.
+bool QuestWinSmallButton(const std::string& folder, const char* state, PlateRgb base, PlateRgb rim) {
+    const Canvas whole = DrawPlate(70, 48, base, rim, 20, 3);
+    bool ok = SavePng(folder + "button_small_left_" + state + ".png", SliceCanvas(whole, 0, 31), true);
+    ok = SavePng(folder + "button_small_middle_" + state + ".png", SliceCanvas(whole, 31, 8), true) && ok;
+    return SavePng(folder + "button_small_right_" + state + ".png", SliceCanvas(whole, 39, 31), true) && ok;
+}
+
+bool QuestWinFrame(const Context& ctx) {
+    const std::string folder = ctx.runDir + "/data/quest/interface/";
+    if (!MakeFolders(folder)) return false;
+    bool ok = SavePng(folder + "window_q.png", DrawPlate(614, 580, {236, 220, 180}, {150, 100, 50}, 40, 8), true);
+    ok = SavePng(folder + "round.png", QuestWinDisc(206, {200, 160, 80}, 70.0, 255), true) && ok;
+    ok = SavePng(folder + "title.png", DrawPlate(202, 44, {150, 40, 40}, {220, 180, 100}, 18, 3), true) && ok;
+    ok = SavePng(folder + "ribbon.png", DrawPlate(202, 44, {60, 110, 40}, {220, 180, 100}, 18, 3), true) && ok;
+    ok = SavePng(folder + "podlojka.png", DrawPlate(458, 126, {200, 180, 140}, {160, 130, 90}, 30, 3), true) && ok;
+    ok = QuestWinSmallButton(folder, "n", {150, 96, 48}, {230, 190, 110}) && ok;
+    ok = QuestWinSmallButton(folder, "dis", {120, 120, 120}, {170, 170, 170}) && ok;
+    ok = QuestWinSmallButton(folder, "a", {180, 120, 60}, {250, 220, 140}) && ok;
+    ok = QuestWinSmallButton(folder, "p", {120, 76, 36}, {210, 170, 90}) && ok;
+    // The givers' normal portraits, one robe colour each.
+    static const char* const kGivers[14] = {"yupiter", "merkuriy", "venera",    "mars",     "flora", "ariadna", "all",
+                                            "fermery", "stroiteli", "rabochie", "torg",     "jrecy", "vict",    "vornak"};
+    for (int32_t k = 0; k < 14; ++k) {
+        const PlateRgb robe{60.0 + (k * 53) % 180, 60.0 + (k * 97) % 180, 60.0 + (k * 31) % 180};
+        ok = SavePng(folder + "round_" + kGivers[k] + "_norm.png", QuestWinPortrait(robe), true) && ok;
+    }
+    return ok;
+}
+
+std::u16string QuestWinWide(const std::string& s) { return std::u16string(s.begin(), s.end()); }
+
+std::u16string QuestWinLine(const char* key, const char16_t* text) {
+    return QuestWinWide(key) + u"=" + text + u"\r\n";
+}
+
+std::u16string QuestWinNumbered(const char* pattern, int32_t n, const char16_t* text) {
+    char key[64];
+    std::snprintf(key, sizeof key, pattern, n);
+    return QuestWinLine(key, text);
+}
+
+// The givers by text number.
+constexpr const char16_t* kQuestWinGivers[14] = {
+    u"Sky father", u"Messenger", u"Lady of love", u"War lord", u"Flora",   u"Ariadna",   u"The council",
+    u"Farmers",    u"Builders",  u"Workers",      u"Traders",  u"Priests", u"The victor", u"Old Vornak"};
+
+}  // namespace
+
+std::u16string QuestStartMenuTexts() {
+    std::u16string t = u"\r\n[QuestStartMenu]\r\n";
+    t += QuestWinLine("QUEST_START_MENU_CLOSE_TITLE", u"To work!");
+    t += QuestWinLine("QUEST_START_MENU_AWARD_TITLE", u"Reward");
+    for (int32_t n = 0; n < 14; ++n)
+        t += QuestWinNumbered("QUEST_START_MENU_TITLE_%02d", n,
+                              (std::u16string(kQuestWinGivers[n]) + u" has a task for the tribe.").c_str());
+    static const char16_t* const kGoals[29] = {
+        u"Bring to the storehouse:",        u"Build",                         u"Build %s",
+        u"and raise it to level %d",        u"Research the science",          u"Put out the fires",
+        u"Repair the damaged buildings",    u"Lay a wooden road",             u"Lay a stone road",
+        u"Dig an irrigation channel",       u"Gather %d builders",            u"Gather %d workers",
+        u"Gather %d farmers",               u"Gather %d traders",             u"Gather %d priests",
+        u"Gather %d villagers",             u"Keep this in store:",           u"Gather the crystals",
+        u"Clear %d junk piles",             u"Open %d special places",        u"Raise the obelisk",
+        u"Open the %s",                     u"Lay the road to the east",      u"Lay the road to the south",
+        u"Clear the old pile",              u"Drive the spiders away",        u"Drain the black swamp",
+        u"Free the soldiers",               u"Find the crystals"};
+    for (int32_t n = 0; n < 29; ++n) t += QuestWinNumbered("QUEST_START_MENU_QUEST_%02d", n, kGoals[n]);
+    static const struct {
+        int32_t n;
+        const char16_t* text;
+    } kProgress[] = {{0, u"In store now:"}, {1, u"Built %d of %d"},      {2, u"Raised %d of %d"},
+                     {5, u"Fires put out"},  {6, u"Buildings repaired"}, {7, u"Road cells %d of %d"},
+                     {9, u"Channel cells %d of %d"}, {10, u"Builders %d of %d"}, {11, u"Workers %d of %d"},
+                     {12, u"Farmers %d of %d"}, {13, u"Traders %d of %d"}, {14, u"Priests %d of %d"},
+                     {15, u"Villagers %d of %d"}, {17, u"Crystals found"}, {18, u"Cleared %d of %d"},
+                     {19, u"Opened %d of %d"}, {20, u"The obelisk waits"}, {21, u"The %s waits"},
+                     {22, u"The road grows"}, {23, u"The road grows"}, {24, u"The pile waits"},
+                     {25, u"The spiders wait"}, {26, u"The swamp waits"}, {27, u"Freed %d of %d"},
+                     {28, u"Found %d of %d"}};
+    for (const auto& p : kProgress) t += QuestWinNumbered("QUEST_START_MENU_PROGRESS_%02d", p.n, p.text);
+    t += QuestWinLine("QUEST_START_MENU_PROGRESS_04_YES", u"The science is known");
+    t += QuestWinLine("QUEST_START_MENU_PROGRESS_04_NO", u"The science is not known yet");
+    t += QuestWinLine("QUEST_START_MENU_BUTTON_CLOSE", u"Later");
+    t += QuestWinLine("QUEST_START_MENU_BUTTON_DONE", u"Hand in");
+    t += QuestWinLine("QUEST_START_MENU_BUTTON_SKIP", u"Pay to skip");
+    t += QuestWinLine("QUEST_START_MENU_HINT_DONE_TEXT", u"You hand in");
+    t += QuestWinLine("QUEST_START_MENU_HINT_SKIP_TEXT", u"You pay");
+    return t;
+}
+
+std::u16string QuestMenuLines() {
+    std::u16string t;
+    t += QuestWinLine("QUEST_START_MENU_TIME_TEXT", u"Time: %d:%02d");
+    t += QuestWinLine("QUEST_SHOW_MENU_TIME_TEXT", u"Time left: %d:%02d");
+    t += QuestWinLine("QUEST_MENU_MULTIPLIER", u"%d x %s");
+    t += QuestWinLine("QUEST_MENU_PROGRESS", u"%d/%d");
+    t += QuestWinLine("QUEST_ANU_BUILDING_TEXT", u"any building");
+    for (int32_t n = 0; n < 14; ++n) t += QuestWinNumbered("QUEST_MENU_NAME_%02d", n, kQuestWinGivers[n]);
+    return t;
+}
+
+std::u16string ScienceDoneMenuLines() {
+    return QuestWinLine("SCIENCE_DONE_MENU_TITLE", u"Your scholars have learned a new science!") +
+           QuestWinLine("SCIENCE_DONE_MENU_CLOSE_TITLE", u"Wonderful") +
+           QuestWinLine("ANIMATION_SHOW", u"Show the research animation");
+}
+
+bool WriteQuestWindows(const Context& ctx) {
+    if (!MakeFolders(ctx.runDir + "/data/research_win")) return false;
+    bool ok = QuestWinSaveAnimations(ctx);
+    ok = QuestWinScienceDone(ctx) && ok;
+    return QuestWinFrame(ctx) && ok;
+}
+
+}  // namespace datagen
