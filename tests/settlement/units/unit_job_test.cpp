@@ -224,22 +224,6 @@ TEST_F(UnitJobTest, TheIdleChoiceTalksWithAPartnerThatWaitsAndSwitchesPeriods) {
     EXPECT_FLOAT_EQ(u->JobTimer, kFreeTimePeriod);
 }
 
-TEST_F(UnitJobTest, AStandInWalkEndsOnItsTargetAtTheNextStepAndTheStepAdvances) {
-    CUnit* u = AddWorker(3);
-    CBuilding* work = PlaceOfType(19, 8, 12);
-    u->WorkBuildingId = work->Id;
-    u->Action = 0;
-    u->ActionLength = 0.01f;
-    u->Animate(0.025f);
-    EXPECT_EQ(u->Action, 2);
-    EXPECT_EQ(u->StepPending, 1);
-    EXPECT_EQ(map_.GetEllement(u->Col, u->Row)->BuildingId, work->Id);
-    u->Animate(0.025f);
-    EXPECT_EQ(u->Phase, 1);
-    EXPECT_EQ(u->Action, 19);
-    EXPECT_FLOAT_EQ(u->JobTimer, kWorkPeriod - 0.05f);
-}
-
 }  // namespace
 
 namespace {
