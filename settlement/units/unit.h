@@ -100,6 +100,8 @@ public:
     int32_t LeaveBlockedCell();
     // Reappears on a random place of its village area.
     void Relocate();
+    // Stands on the sub-cell's centre, listed there (the old listing is the caller's).
+    void SetDownOn(const Point2i& cell, const Point2i& sub);
     // The walking step of AdvanceAction; 1 when the walk is over.
     int32_t AdvanceWalk(float dt);
     // What the end of a pending job step does besides moving the job on: a throw of water on a

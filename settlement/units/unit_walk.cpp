@@ -145,6 +145,17 @@ void CUnit::SmoothPath() {
     }
 }
 
+void CUnit::SetDownOn(const Point2i& cell, const Point2i& sub) {
+    Col = cell.x;
+    Row = cell.y;
+    SubCol = sub.x;
+    SubRow = sub.y;
+    const Vector2f centre = g_pMap->InnerCellToScreen(Col, Row, SubCol, SubRow);
+    X = centre.x;
+    Y = centre.y;
+    if (CMapEllement* target = g_pMap->GetEllement(Col, Row)) target->AddUnitToInner(Id, SubCol, SubRow);
+}
+
 int32_t CUnit::LeaveBlockedCell() {
     if (Removed || !g_pMap) return 0;
     CMapEllement* cell = g_pMap->GetEllement(Col, Row);
@@ -153,14 +164,9 @@ int32_t CUnit::LeaveBlockedCell() {
     // Nowhere free near: it stays where it stands and its walk takes it off.
     if (!g_pMap->FindFreeCellNear(Col, Row, SubCol, SubRow, &at, &sub)) return 0;
     cell->RemoveUnitFromInner(Id, SubCol, SubRow);
-    Col = at.x;
-    Row = at.y;
-    SubCol = sub.x;
-    SubRow = sub.y;
-    const Vector2f centre = g_pMap->InnerCellToScreen(Col, Row, SubCol, SubRow);
-    X = PrevX = centre.x;
-    Y = PrevY = centre.y;
-    if (CMapEllement* target = g_pMap->GetEllement(Col, Row)) target->AddUnitToInner(Id, SubCol, SubRow);
+    SetDownOn(at, sub);
+    PrevX = X;
+    PrevY = Y;
     if (IsWalkAction(Action)) StartWalk();
     return 1;
 }
@@ -170,14 +176,7 @@ void CUnit::Relocate() {
     if (CMapEllement* cell = g_pMap->GetEllement(Col, Row)) cell->RemoveUnitFromInner(Id, SubCol, SubRow);
     Point2i cell, sub;
     PickWanderCell(&cell, &sub);
-    Col = cell.x;
-    Row = cell.y;
-    SubCol = sub.x;
-    SubRow = sub.y;
-    const Vector2f centre = g_pMap->InnerCellToScreen(Col, Row, SubCol, SubRow);
-    X = centre.x;
-    Y = centre.y;
-    if (CMapEllement* target = g_pMap->GetEllement(Col, Row)) target->AddUnitToInner(Id, SubCol, SubRow);
+    SetDownOn(cell, sub);  // the previous position stays for the trail test
     RandomizeAnimPhase();
     Update();
 }
