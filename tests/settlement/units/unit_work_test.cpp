@@ -247,3 +247,61 @@ TEST_F(UnitWorkTest, AThrowOfWaterLowersTheFireAndAWaitingTakingInCycleStartsAga
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UnitWorkTest, ARelocationMovesTheVillagerHalfWayThroughItsFade) {
+    map_.SetVillageAreaOrigin(3, 8);
+    CUnit* u = Stand(5, 10, 2, 2, 0);
+    u->Job = 1;
+    u->ActionLength = 100.0f;
+    u->Relocating = 1;
+    g_randomSeed = 77;
+    u->Animate(0.125f);
+    EXPECT_EQ(Place4(u), "5,10,2,2");
+    u->Animate(0.125f);  // 0.5 of the fade: elsewhere, listed there only
+    ASSERT_EQ(Listings(u->Id).size(), 1u);
+    EXPECT_EQ(Listings(u->Id)[0], Place4(u));
+    EXPECT_NE(Place4(u), "5,10,2,2");
+    u->Animate(0.125f);
+    EXPECT_EQ(u->Relocating, 1);
+    u->Animate(0.125f);
+    EXPECT_EQ(u->Relocating, 0);
+    EXPECT_FLOAT_EQ(u->RelocateTime, 0.0f);
+}
+
+TEST_F(UnitWorkTest, ASpedUpVillagerLeavesTenPuffsASecondWhileItMovesThenSlowsDown) {
+    CUnit* u = Stand(5, 10, 2, 2, 0);
+    u->Job = 1;
+    u->ActionLength = 100.0f;
+    u->SpeedUpTime = 0.3f;
+    u->SpeedFactor = 2.5f;
+    u->TrailTimer = 0.0f;
+    const CMapInnerEllement* sub = Cell(5, 10)->GetInnerEllement(2, 2);
+    u->Animate(0.05f);  // not moved: no trail
+    EXPECT_FLOAT_EQ(u->TrailTimer, 0.0f);
+    for (int32_t k = 0; k < 4; ++k) {
+        u->X += 1.0f;
+        u->Animate(0.05f);
+    }
+    EXPECT_EQ(sub->Effects.count, 2);
+    EXPECT_FLOAT_EQ(u->SpeedFactor, 2.5f);
+    u->Animate(0.2f);
+    EXPECT_FLOAT_EQ(u->SpeedUpTime, 0.0f);
+    EXPECT_FLOAT_EQ(u->SpeedFactor, map_.SpeedBonus);
+}
+
+TEST_F(UnitWorkTest, AVillagerWithoutWorkPlaceAnswersAFire) {
+    CBuilding* burning = Place(AddKind(2, 2, 10), 8, 14);
+    burning->FireLevel = 20.0f;
+    for (int32_t k = 0; k < map_.Buildings.count; ++k)
+        if (map_.Buildings[k] == burning) map_.BurningBuildings.Add(k);
+    CUnit* u = Stand(5, 10, 2, 2, 0);
+    u->Job = 1;
+    u->ActionLength = 100.0f;
+    u->Animate(0.05f);
+    EXPECT_EQ(u->Job, 4);
+    EXPECT_EQ(u->FireBuildingId, burning->Id);
+}
+
+}  // namespace
