@@ -96,9 +96,14 @@ void CUnit::StartWalk() {
 }
 
 void CUnit::EnterNextCell() {
-    if (LeaveBlockedCell() || !g_pMap || !g_pPathFinder) return;
+    if (LeaveBlockedCell() || !g_pMap) return;
     CMapEllement* cell = g_pMap->GetEllement(Col, Row);
     if (!cell) return;
+    // Without a finder the plan is empty, as after a failed search, so a walk never waits on it.
+    if (!g_pPathFinder) {
+        SubPath.Clear();
+        return;
+    }
     const int32_t n = g_pMap->InnerCount;
     Point2i exit(TargetSubCol, TargetSubRow);
     if (Path.count >= 2) {
