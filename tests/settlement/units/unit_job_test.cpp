@@ -438,7 +438,8 @@ TEST_F(UnitJobTest, ARevoltWithShortCarriedGoodsWandersAndStandsInsideItsWorkPla
         EXPECT_TRUE(u->IsInVillageArea(u->TargetCol, u->TargetRow, u->TargetSubCol, u->TargetSubRow));
         EXPECT_EQ(map_.GetEllement(u->TargetCol, u->TargetRow)->BuildingId, work->Id);
     }
-    // The stand-in walk has put it on its target already.
+    // Arrived on its target.
+    u->Col = u->TargetCol, u->Row = u->TargetRow, u->SubCol = u->TargetSubCol, u->SubRow = u->TargetSubRow;
     u->Phase = 1;
     ASSERT_EQ(u->NextAction(), 1);
     EXPECT_EQ(u->Action, 9);
