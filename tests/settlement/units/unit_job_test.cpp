@@ -262,7 +262,7 @@ TEST_F(UnitJobTest, TheFrameChecksReplanWhenTheWorldChangesUnderTheAction) {
     CBuilding* far = PlaceOfType(6, 1, 2);
     u->WorkBuildingId = work->Id;
     u->Phase = 4;
-    u->Col = 9;  // stand-in walks land at once: start far from the storage's cells
+    u->Col = 9;  // start away from the storage's cells
     ASSERT_EQ(u->NextAction(), 1);
     ASSERT_EQ(map_.GetEllement(u->TargetCol, u->TargetRow)->BuildingId, near->Id);
     near->FireLevel = 3.0f;
