@@ -450,6 +450,11 @@ public:
     virtual void LightningStrike(CBuilding* building, int32_t col, int32_t row);
     void SetRandomBuildingOnFire();
     void DamageRandomBuilding();
+    // --- Crowd reactions (stand-ins: world/map_crowd_reactions_placeholder.cpp) ---
+    // The villagers within the radius (cells) around a building's plot, a villager or a cell cheer.
+    void UnitsExclaimAroundBuilding(CBuilding* building, int32_t radius);
+    void UnitsExclaimAroundUnit(CUnit* unit, int32_t radius);
+    void UnitsExclaimAroundCell(CMapEllement* cell, int32_t radius);
     // --- The quest step of the update (stand-in: world/map_quest_step_placeholder.cpp) ---
     // Offers, tracks and retires the quests of both lists.
     void UpdateQuests(float dt);
@@ -464,12 +469,31 @@ public:
     // entrance pair; 1 found, 0 with the outputs untouched. The first argument is not read.
     int32_t FindBuildingWithFreePlace(int32_t unused, int32_t* siteId, Point2i* cell1, Point2i* sub1, Point2i* cell2,
                                       Point2i* sub2);
-    // --- The map input's helpers (stand-ins: world/map_hud_placeholder.cpp) ---
+    // --- The placement ghost (interaction/placement_preview.cpp) ---
+    // The footprint and pictures of what is placed or carried, tinted by the test of the spot and,
+    // for a new building, its cost; drawn once a frame.
     void DrawPlacementPreview(float alpha);
-    void DrawPlacementBuildHint();
-    float GetActionCost(int32_t flag);
+    // --- The cursor hint (stand-in: world/map_hud_placeholder.cpp) ---
     void UpdateCursorHint();
+
+    // --- Mouse acts paid in mana (interaction/map_action_cost.cpp, interaction/map_mouse_action.cpp,
+    // interaction/map_hand_of_god.cpp) ---
+    // The mana price of the act the mouse mode would perform on its target, in whole points. With
+    // a list (emptied first), the two gathering acts append what they would give as new items the
+    // caller deletes.
+    int32_t GetActionCost(TArray<CResource*>* gains);
+    // The mana an act may spend: the bar's value while it still shows more than is left, so that
+    // neither a stale bar nor mana not yet shown pays for an act.
+    float GetSpendableMana() const { return ShownMana < Mana ? ShownMana : Mana; }
+    bool CanPayMana(int32_t cost) const { return !(GetSpendableMana() < static_cast<float>(cost)); }
+    // The act of the mouse mode on the target the release or the pointer left: take up, demolish,
+    // the hand's sub-action or the spell, each paid first.
     void ApplyMouseAction();
+
+    // --- Objects the world places by itself (interaction/map_meteor_spawn.cpp) ---
+    // A meteor's fall has ended on that cell: dust, and on a free open cell a finished meteor stone.
+    virtual void MeteorImpact(int32_t col, int32_t row);
+    // Finished special objects on free open cells, out of view first; fewer when cells run out.
     void SpawnObjectsAwayFromView(int32_t count);
     // The HUD list's control at an index, or null.
     CControl* GetControl(int32_t index) const {
@@ -483,22 +507,28 @@ public:
     // 1 when a kind of the category tab 1 to 4 is new; 0 for any other tab.
     int32_t HasNewBuildingsInTab(int32_t tab);
 
-    // --- Cost panels of the shop's cards (stand-ins: interaction/build_hints_placeholder.cpp) ---
-    // The cost panel: x the box centre, y its top.
-    void DrawBuildHint(float alpha, int32_t x, int32_t y, int32_t builders, const TArray<CResource*>* cost,
-                       const char16_t* name);
-    // The population a kind waits for, and the population now.
-    void DrawPopulationHint(float alpha, int32_t x, int32_t y, int32_t anchor, const CBuildingDesc* desc);
+    // --- Cost panels of buildings (interaction/build_hints.cpp, interaction/shop_hint.cpp); each 1,
+    // nothing drawn for an alpha of 0 or less ---
+    // The cost panel of a shop card: the builders and cost items under the kind's name; x the box
+    // centre, y its top.
+    int32_t DrawBuildHint(float alpha, int32_t x, int32_t y, int32_t builders, const TArray<CResource*>* cost,
+                          const char16_t* name);
+    // The same panel beside the pointer while a new building is placed; x its left edge.
+    int32_t DrawPlacementBuildHint(float alpha, int32_t x, int32_t y, int32_t builders, const TArray<CResource*>* cost,
+                                   const char16_t* name);
+    // The upgrade or repair panel, centred on x, hanging from y (or standing on it for an anchor
+    // below 0); an upgrade adds what the level shown brings.
+    int32_t DrawShopHint(float alpha, int32_t x, int32_t y, int32_t anchor, int32_t builders,
+                         const TArray<CResource*>* cost, const char16_t* name, int32_t descIndex, int32_t levelIndex,
+                         int32_t repair);
+    // The population a kind waits for, and the population now; nothing once it is reached.
+    int32_t DrawPopulationHint(float alpha, int32_t x, int32_t y, int32_t anchor, const CBuildingDesc* desc);
 
     // --- The market's and the science tree's hints (stand-ins: interaction/market_science_hints_placeholder.cpp) ---
     // The batch a sale takes and the gold it brings, for the kind sold.
     int32_t DrawMarketSellHint(float alpha, int32_t x, int32_t y, int32_t anchor, int32_t kind);
     // What researching the science costs, or what it still waits for; nothing for null.
     int32_t DrawScienceHint(float alpha, int32_t x, int32_t y, int32_t anchor, CScience* science);
-
-    // --- Effect hooks (map_interface_ids.cpp) ---
-    // A meteor's fall has ended on that cell.
-    virtual void MeteorImpact(int32_t col, int32_t row);
 
     // --- What the tutorial tips ask of the world (map_tutorial_placeholder.cpp) ---
     // 1 when the click (release 0 for a press, 1 for a release) is the one the tip's step asks for.
