@@ -9,6 +9,7 @@
 #include "menus/ingame/game_advert_menu.h"
 #include "menus/ingame/market_menu.h"
 #include "menus/ingame/menu.h"
+#include "menus/ingame/quest_windows_placeholder.h"
 #include "menus/ingame/science_menu.h"
 
 namespace {
@@ -26,11 +27,11 @@ CMenu* FactoryConstruct(int32_t type, const MenuParameter& parameter) {
     case MENU_TYPE_TRADE_DONE:
         if (!parameter.pair) return nullptr;
         return nullptr;  // the trade arrival window is not part of this program yet
-    case MENU_TYPE_QUEST_ANNOUNCE:
-    case MENU_TYPE_QUEST_END_TIME:
-    case MENU_TYPE_QUEST_DONE:
+    case MENU_TYPE_QUEST_ANNOUNCE: return new (std::nothrow) CQuestStartMenu(parameter.quest);
+    case MENU_TYPE_QUEST_END_TIME: return new (std::nothrow) CQuestEndTimeMenu(parameter.quest);
+    case MENU_TYPE_QUEST_DONE: return NewQuestDoneMenu(parameter.quest);
     case MENU_TYPE_QUEST_STATUS:
-        return nullptr;  // windows this program does not have yet
+        return nullptr;  // a window this program does not have yet
     default: return nullptr;
     }
 }

@@ -1,5 +1,4 @@
-// Stand-ins until the quest windows land: a press does nothing, and a finished quest leaves its
-// buildings standing.
+// Stand-ins until the quest windows land: a press does nothing.
 #include "menus/ingame/quest_window_buttons.h"
 
 int32_t OnQuestWindowClose(CControl*) { return 1; }
@@ -8,4 +7,3 @@ int32_t OnQuestStartConfirm(CControl*) { return 1; }
 int32_t OnQuestStartReward(CControl*) { return 1; }
 int32_t OnQuestDoneTakeReward(CControl*) { return 1; }
 int32_t OnQuestEndTimeRestart(CControl*) { return 1; }
-void MarkQuestBuildings(CQuest*) {}

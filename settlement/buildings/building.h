@@ -184,6 +184,9 @@ public:
     // The fire step of a built building's update.
     void UpdateFire(float dt);
     void StopFire();
+    // Starts a fire on a built building that is neither damaged nor burning (stand-in:
+    // building_set_on_fire_placeholder.cpp).
+    void SetOnFire();
     void SetDamaged();
 
     // --- Its plot on the grid (building_footprint.cpp, building_yard_picks.cpp,
