@@ -164,13 +164,9 @@ void CBuildMenu::AddControls() {
     }
 }
 
-int32_t CBuildMenu::Init() {
-    controls.Clear();
-    defaultButton = -1;
+void CBuildMenu::CreateControls() {
     AddControls();
     Refresh();
-    OnMouseMove(0, PointerPosition());
-    return Update(0.0f);
 }
 
 int32_t CBuildMenu::LastPage() const {

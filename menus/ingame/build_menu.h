@@ -44,7 +44,7 @@ public:
     ~CBuildMenu() override;
 
     // --- Window (build_menu.cpp) ---
-    int32_t Init() override;
+    void CreateControls() override;
     int32_t Update(float dt) override;
     int32_t OnRelease(int32_t code, int32_t position) override;
     int32_t OnPress(int32_t code, int32_t position) override;

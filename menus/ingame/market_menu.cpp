@@ -84,13 +84,9 @@ void CShopMenu::AddControls() {
     controls.Add(NewMenuBigClose(texts[kCloseHint], menuFont, MarketClose));
 }
 
-int32_t CShopMenu::Init() {
-    controls.Clear();
-    defaultButton = -1;
+void CShopMenu::CreateControls() {
     AddControls();
     Refresh(1);
-    OnMouseMove(0, PointerPosition());
-    return Update(0.0f);
 }
 
 void CShopMenu::Refresh(int32_t resend) {

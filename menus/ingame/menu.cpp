@@ -178,6 +178,7 @@ int32_t CMenu::OnRelease(int32_t code, int32_t position) {
 int32_t CMenu::Init() {
     controls.Clear();
     defaultButton = -1;
+    CreateControls();
     OnMouseMove(0, PointerPosition());
     return Update(0.0f);
 }

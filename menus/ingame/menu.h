@@ -65,6 +65,12 @@ public:
     // The scene's pointer position packed as a mouse move.
     static int32_t PointerPosition();
 
+protected:
+    // Init's hook between clearing the controls and the first update: a window with controls of
+    // its own adds them here and brings them up to date.
+    virtual void CreateControls() {}
+
+public:
     int32_t modal = 1;  // while set anywhere on the stack, the world stands still
     int32_t x = 0, y = 0;
     int32_t titleLeft = -1, titleMiddle = -1, titleRight = -1;

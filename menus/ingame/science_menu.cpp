@@ -192,13 +192,9 @@ void CScienceMenu::AddControls() {
     }
 }
 
-int32_t CScienceMenu::Init() {
-    controls.Clear();
-    defaultButton = -1;
+void CScienceMenu::CreateControls() {
     AddControls();
     Refresh(1);
-    OnMouseMove(0, PointerPosition());
-    return Update(0.0f);
 }
 
 void CScienceMenu::Refresh(int32_t resend) {
