@@ -23,11 +23,10 @@ constexpr float kStandInTradeDelay = 5.0f;
 
 CQuest* StandInQuest(int32_t id) { return g_pMap && id >= 0 ? g_pMap->FindQuestById(id) : nullptr; }
 
-// The window closes on its first update.
-int32_t StandInClose(CMenu& menu) {
+// The window closes on its first update (the one Init runs).
+void StandInClose(CMenu& menu) {
     menu.state = MENU_STATE_FADE_OUT;
     menu.fade = 0.0f;
-    return menu.Update(0.0f);
 }
 
 void StandInTip(const std::string& name) {
@@ -87,6 +86,7 @@ void StandInTakeReward(CQuest& quest, CMenu& window) {
 
 CQuestStartMenu::CQuestStartMenu(CQuest* quest) {
     type = MENU_TYPE_QUEST_ANNOUNCE;
+    StandInClose(*this);
     if (!quest) return;
     if (!quest->IsStarted && g_pMap && (quest->Id == kStandInRoadQuests[0] || quest->Id == kStandInRoadQuests[1]))
         g_pMap->PassabilityDirty = 1;
@@ -95,8 +95,6 @@ CQuestStartMenu::CQuestStartMenu(CQuest* quest) {
     quest->IsStarted = 1;
     StandInTip(quest->StartTipName);
 }
-
-int32_t CQuestStartMenu::Init() { return StandInClose(*this); }
 
 CQuestEndTimeMenu::CQuestEndTimeMenu(CQuest* quest) {
     type = MENU_TYPE_QUEST_END_TIME;
@@ -140,8 +138,6 @@ CMenu* NewQuestDoneMenu(CQuest* quest) {
     window->type = MENU_TYPE_QUEST_DONE;
     window->questId = quest ? quest->Id : -1;
     if (quest && g_pMap) StandInTakeReward(*quest, *window);
-    // The base's Init, which the factory runs, then closes it.
-    window->state = MENU_STATE_FADE_OUT;
-    window->fade = 0.0f;
+    StandInClose(*window);
     return window;
 }

@@ -12,7 +12,6 @@ class CQuest;
 class CQuestStartMenu : public CMenu {
 public:
     explicit CQuestStartMenu(CQuest* quest);
-    int32_t Init() override;
 };
 
 // The time-out window (type 6): on its first update, after the quest has marked its time as
@@ -21,6 +20,7 @@ public:
 class CQuestEndTimeMenu : public CMenu {
 public:
     explicit CQuestEndTimeMenu(CQuest* quest);
+    // Leaves the window to its first frame.
     int32_t Init() override;
     int32_t Update(float dt) override;
     int32_t questId = -1;
