@@ -19,7 +19,6 @@
 #include "world/records/object_desc.h"
 #include "world/rule_constants.h"
 
-namespace {
 class DisasterTest : public WorldTest {
 protected:
     void SetUp() override {
@@ -54,7 +53,8 @@ protected:
     BuildingSoundLog sounds_;
 };
 
-int32_t Played(const std::string& name) {
+namespace {
+int32_t DisasterSoundCount(const std::string& name) {
     return static_cast<int32_t>(std::count(BuildingSoundsPlayed().begin(), BuildingSoundsPlayed().end(), name));
 }
 }  // namespace
@@ -69,7 +69,7 @@ TEST_F(DisasterTest, AQuakeDrawsItsAngleThenItsAmplitudeAndASecondOneWaits) {
     const float amplitude = 50.0f + 30.0f * static_cast<float>(r2) / 32768.0f;
     EXPECT_NEAR(map_.QuakeDirX, amplitude * std::sin(angle), 1e-3f);
     EXPECT_NEAR(map_.QuakeDirY, amplitude * std::cos(angle), 1e-3f);
-    EXPECT_EQ(Played("effect_eartquake"), 1);
+    EXPECT_EQ(DisasterSoundCount("effect_eartquake"), 1);
     EXPECT_EQ(calm->OverlayAction, 16);
     EXPECT_EQ(map_.FearSoundTimer, 1.0f);
 
@@ -78,7 +78,7 @@ TEST_F(DisasterTest, AQuakeDrawsItsAngleThenItsAmplitudeAndASecondOneWaits) {
     const float x = map_.QuakeDirX, y = map_.QuakeDirY;
     const int32_t before = g_randomSeed;
     map_.StartEarthquake();
-    EXPECT_EQ(Played("effect_eartquake"), 1);
+    EXPECT_EQ(DisasterSoundCount("effect_eartquake"), 1);
     EXPECT_EQ(g_randomSeed, before);
     EXPECT_EQ(map_.QuakeDirX, x);
     EXPECT_EQ(map_.QuakeDirY, y);
@@ -212,7 +212,7 @@ TEST_F(DisasterTest, AFoundObjectIsCountedAnnouncedAndCheered) {
         const int32_t effects = map_.ScreenEffects.count;
         EXPECT_EQ(map_.ShowFoundObject(c.key, c.icon), c.count) << (c.key ? c.key : "null");
         EXPECT_EQ(map_.ScreenEffects.count - effects, c.announced) << (c.key ? c.key : "null");
-        EXPECT_EQ(Played("effect_object"), c.announced) << (c.key ? c.key : "null");
+        EXPECT_EQ(DisasterSoundCount("effect_object"), c.announced) << (c.key ? c.key : "null");
         if (c.announced) {
             EXPECT_NE(dynamic_cast<CObjectEffect*>(map_.ScreenEffects[effects]), nullptr);
         }

@@ -19,7 +19,6 @@
 #include "world/records/object_count_desc.h"
 #include "world/records/quest.h"
 
-namespace {
 class UnlockTips : public cTips {
 public:
     void ShowTip(const char* tipName, float delay) override { shown.emplace_back(tipName, delay); }
@@ -73,7 +72,6 @@ protected:
     cTips* previousTips_ = nullptr;
     BuildingSoundLog sounds_;
 };
-}  // namespace
 
 TEST_F(UnlockTest, ATabSortsEachPartByNeighbourExchangeTheAvailableFirst) {
     const int32_t house = Kind(0);

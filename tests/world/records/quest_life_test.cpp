@@ -16,7 +16,6 @@
 #include "world/records/quest.h"
 #include "world/records/resource.h"
 
-namespace {
 class QuestLifeTest : public SceneWorldTest {
 protected:
     void SetUp() override {
@@ -61,7 +60,6 @@ protected:
     cTips* previousTips_ = nullptr;
     BuildingSoundLog sounds_;
 };
-}  // namespace
 
 TEST_F(QuestLifeTest, AnOfferOpensTheWindowOrMarksTheGiver) {
     CQuest* told = AddQuest(20, 3);
