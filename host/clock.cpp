@@ -5,14 +5,18 @@
 
 namespace host {
 
+namespace {
+SleepFunction g_clockSleepFunction = nullptr;
+ClockFunction g_clockTestClock = nullptr;
+}  // namespace
+
 uint64_t MonotonicMs() {
+    if (g_clockTestClock) return g_clockTestClock();
     using namespace std::chrono;
     return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-namespace {
-SleepFunction g_clockSleepFunction = nullptr;
-}
+void SetClockFunctionForTests(ClockFunction function) { g_clockTestClock = function; }
 
 void SleepMs(uint32_t ms) {
     if (g_clockSleepFunction) {

@@ -1,8 +1,14 @@
 // The demo's start level at work: its rising dwelling and forest clearing are finished by their
 // builders, and its toolmaker is supplied and paid through the cycle.
+#include <cstdlib>
+#include <set>
+
 #include "settlement/buildings/building_types.h"
+#include "settlement/units/unit.h"
+#include "world/map_ellement.h"
 #include "tests/settlement/building_work_fixture.h"
 #include "tools/datagen/datagen.h"
+#include "tools/save_dump/save_layout.h"
 #include "world/records/resource.h"
 #include "world/records/tree_desc.h"
 #include "world/scenery/tree.h"
@@ -97,5 +103,87 @@ TEST_F(StartLevelWorkTest, NoTwoBuildingsShareACell) {
                 if (!cell) continue;
                 EXPECT_EQ(cell->BuildingId, b->Id) << "kind " << b->DescIndex << " at " << b->Col << "," << b->Row;
             }
+    }
+}
+
+// Every work place a villager profession goes to stands finished in the open zone: each type code
+// of the professions' table, the storages, altars on the temple ground, a well beside water and
+// trees in reach of the toolmaker; the villagers are in jobs 0 and 1 with periods that end apart.
+TEST_F(StartLevelWorkTest, ItHasAWorkPlaceOfEveryKindAndStaggeredVillagers) {
+    const auto findType = [&](int32_t type, auto&& also) -> const CBuilding* {
+        for (int32_t k = 0; k < map_.Buildings.count; ++k) {
+            const CBuilding* b = map_.Buildings[k];
+            if (b->GetType() == type && b->IsBuilt() && !b->IsDamaged() && b->FireLevel <= 0.0f &&
+                map_.GetEllement(b->Col, b->Row)->ZoneTag <= map_.OpenZoneLevel && also(*b))
+                return b;
+        }
+        return nullptr;
+    };
+    const auto any = [](const CBuilding&) { return true; };
+    for (const int32_t type : {6, 7, 8, 10, 11, 12, 13, 15, 17, 18, 19, 20, 21, 22, 23, 24, 26, 27, 28, 29, 30, 31, 36, 46, 47})
+        EXPECT_NE(findType(type, any), nullptr) << "type " << type;
+    const auto onTemple = [&](const CBuilding& b) { return map_.GetEllement(b.Col, b.Row)->TerrainType == 15; };
+    EXPECT_NE(findType(17, onTemple), nullptr);
+    const auto besideWater = [&](const CBuilding& b) {
+        for (int32_t i = -1; i <= 1; ++i)
+            for (int32_t j = -1; j <= 1; ++j) {
+                const Point2i p = map_.OffsetCell(b.Col, b.Row, i, j);
+                const CMapEllement* cell = map_.GetEllement(p.x, p.y);
+                if (cell && (cell->TerrainType == 5 || cell->TerrainType == 6)) return true;
+            }
+        return false;
+    };
+    EXPECT_NE(findType(15, besideWater), nullptr);
+    const CBuilding* toolmaker = At(14, 10);
+    Point2i stand, standSub, tree, treeSub;
+    ASSERT_NE(toolmaker, nullptr);
+    EXPECT_EQ(map_.FindTreeCellNear(toolmaker->Col + 1, toolmaker->Row + 1, 0, &stand, &standSub, &tree, &treeSub), 1);
+    EXPECT_LE(std::abs(map_.GetCellDelta(tree.x, tree.y, toolmaker->Col, toolmaker->Row).x), 4);
+
+    std::set<float> timers;
+    for (int32_t k = 0; k < map_.Units.count; ++k) {
+        const CUnit* u = map_.Units[k];
+        EXPECT_TRUE(u->Job == 0 || u->Job == 1) << "villager " << u->Id;
+        EXPECT_GT(u->JobTimer, 0.0f);
+        timers.insert(u->JobTimer);
+    }
+    EXPECT_EQ(static_cast<int32_t>(timers.size()), map_.Units.count);
+}
+
+// The developer's save reader knows the file the world writes: it reads the start level to its
+// last byte, names a changed villager field with its record, and counts what else moved; a file
+// cut anywhere gives the fields before the cut and says where it ends.
+TEST_F(StartLevelWorkTest, ItsSaveReadsFieldByFieldAndTwoSavesAreCompared) {
+    const std::string first = Written([&](int32_t h) { map_.SaveState(h); });
+    const std::vector<uint8_t> bytes(first.begin(), first.end());
+    const savedump::SaveReadResult read = savedump::ReadSaveFields(bytes, {});
+    ASSERT_TRUE(read.complete) << read.error;
+    EXPECT_EQ(savedump::CompareSaveFields(read.fields, read.fields).count, 0);
+
+    CUnit* villager = map_.Units[3];
+    const int32_t phase = villager->Phase;
+    villager->Phase = phase + 1;
+    map_.CycleTimer += 1.5f;
+    const std::string second = Written([&](int32_t h) { map_.SaveState(h); });
+    const savedump::SaveReadResult changed = savedump::ReadSaveFields({second.begin(), second.end()}, {});
+    ASSERT_TRUE(changed.complete) << changed.error;
+    savedump::SaveDifference d = savedump::CompareSaveFields(read.fields, changed.fields);
+    EXPECT_EQ(d.count, 2);
+    EXPECT_EQ(d.first.rfind("header 27 cycle timer ", 0), 0u) << d.first;
+    map_.CycleTimer -= 1.5f;
+    const std::string third = Written([&](int32_t h) { map_.SaveState(h); });
+    d = savedump::CompareSaveFields(read.fields, savedump::ReadSaveFields({third.begin(), third.end()}, {}).fields);
+    EXPECT_EQ(d.count, 1);
+    EXPECT_EQ(d.first, "villagers[3] (Id " + std::to_string(villager->Id) + ") Phase " + std::to_string(phase) + " -> " +
+                           std::to_string(phase + 1));
+    EXPECT_NE(savedump::DumpSaveFields(read.fields).find("villagers[3] (Id " + std::to_string(villager->Id) + ") Job = "),
+              std::string::npos);
+
+    for (size_t cut = 0; cut < bytes.size(); cut += 97) {
+        const savedump::SaveReadResult part =
+            savedump::ReadSaveFields(std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut)), {});
+        EXPECT_FALSE(part.complete);
+        EXPECT_EQ(part.error.rfind("the file ends inside ", 0), 0u) << part.error;
+        EXPECT_LE(part.fields.size(), read.fields.size());
     }
 }

@@ -72,6 +72,9 @@ std::u16string UnitNameTexts();
 // The start save's villagers, registered with the world: builders and workers in several jobs
 // and actions, some walking a path, some carrying goods.
 void AddDemoVillagers(CMap& map);
+// The start level's finished work places of every type code villagers work at that it lacks, an
+// altar and a great altar on the temple ground and a well beside water, each on free open land.
+void AddStartWorkPlaces(CMap& map);
 // The demo's quests and achievements, in description-file order, appended to the world's lists.
 void FillDemoQuests(CMap& map);
 void FillDemoAchievements(CMap& map);

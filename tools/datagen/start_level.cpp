@@ -1,6 +1,7 @@
 // The start level of the demo, built in the world with the game's own classes over the demo map:
 // every terrain, the start zone and a closed zone behind an obelisk, more roads, forests, the
-// fixed cells and buildings the rules name, the starting stocks and the first quest.
+// fixed cells and buildings the rules name, a work place of every kind villagers work at, the
+// starting stocks and the first quest.
 #include <algorithm>
 #include <cstdint>
 
@@ -79,8 +80,10 @@ constexpr StartPlacement kStartBuildings[] = {
     {StartType(19), 15, 22, 0, 6.0f},
 };
 
-// Forest cells: each gets grown trees on a few of its sub-cells.
-constexpr int32_t kStartForest[][2] = {{1, 10}, {2, 11}, {1, 12}, {20, 24}, {21, 25}, {20, 26}, {14, 13}, {3, 33}};
+// Forest cells: each gets grown trees on a few of its sub-cells; (16, 11) and (17, 12) are the
+// toolmaker's woodland.
+constexpr int32_t kStartForest[][2] = {{1, 10}, {2, 11}, {1, 12}, {20, 24}, {21, 25},
+                                       {20, 26}, {14, 13}, {3, 33}, {16, 11}, {17, 12}};
 
 int32_t StartFindKind(const CMap& map, int32_t kind) {
     if (kind >= 0) return kind < map.BuildingDescs.count ? kind : -1;
@@ -163,6 +166,7 @@ void FillStartLevel(CMap& map) {
     StartPlaceBuildings(map);
     StartPlantClearing(map);
     AddDemoVillagers(map);
+    AddStartWorkPlaces(map);
 
     map.OpenZoneLevel = 0;
     map.ScienceTipPending = map.MarketTipPending = 1;

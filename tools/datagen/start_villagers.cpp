@@ -1,4 +1,4 @@
-// The villagers of the start save: two builders hammering at the rising dwelling and the forest
+// The villagers of the start save, in jobs 0 and 1: two builders hammering at the rising dwelling and the forest
 // clearing, a labourer at work in the toolmaker's, a carrier on its way with wood, a craftsman at
 // work with his inputs, a trader walking home, a priest praying and a weaver strolling. The
 // saved game writes each through its own record.
@@ -18,17 +18,19 @@ namespace {
 struct DemoVillager {
     int32_t kind, col, row, subCol, subRow, job, phase, action;
     int32_t atCol, atRow;  // origin of the building it builds or works at; -1 none
+    float jobTimer;        // what is left of its working (job 0) or free (job 1) period
 };
 
+// The periods are staggered, so that the village never changes shift all at once.
 constexpr DemoVillager kDemoVillagers[] = {
-    {0, 12, 19, 2, 4, 0, 2, 4, 12, 20},   // builder hammering at the rising dwelling
-    {0, 20, 23, 2, 4, 0, 2, 4, 20, 24},   // builder hammering at the forest clearing
-    {2, 15, 11, 4, 2, 0, 2, 18, 14, 10},  // labourer at work in the toolmaker's
-    {2, 9, 30, 1, 1, 0, 3, 6, -1, -1},    // labourer carrying wood
-    {1, 7, 28, 4, 2, 0, 4, 7, -1, -1},    // craftsman working at his place
-    {3, 10, 26, 2, 2, 1, 1, 1, -1, -1},   // trader walking home
-    {4, 6, 18, 3, 3, 1, 2, 14, -1, -1},   // priest praying
-    {5, 11, 16, 0, 2, 1, 0, 0, -1, -1},   // weaver standing about
+    {0, 12, 19, 2, 4, 0, 2, 4, 12, 20, 330.0f},   // builder hammering at the rising dwelling
+    {0, 20, 23, 2, 4, 0, 2, 4, 20, 24, 250.0f},   // builder hammering at the forest clearing
+    {2, 15, 11, 4, 2, 0, 2, 18, 14, 10, 170.0f},  // labourer at work in the toolmaker's
+    {2, 9, 30, 1, 1, 0, 3, 6, -1, -1, 90.0f},     // labourer carrying wood
+    {1, 7, 28, 4, 2, 0, 4, 7, -1, -1, 25.0f},     // craftsman working at his place
+    {3, 10, 26, 2, 2, 1, 1, 1, -1, -1, 80.0f},    // trader walking home
+    {4, 6, 18, 3, 3, 1, 2, 14, -1, -1, 50.0f},    // priest praying
+    {5, 11, 16, 0, 2, 1, 0, 0, -1, -1, 20.0f},    // weaver standing about
 };
 
 // A builder joins the site's builders, any other the building's workers.
@@ -50,6 +52,7 @@ CUnit* MakeDemoVillager(const CMap& map, const DemoVillager& v) {
     u->Job = v.job;
     u->Phase = v.phase;
     u->Action = v.action;
+    u->JobTimer = v.jobTimer;
     u->ActionLength = v.action == 4 || v.action == 7 || v.action == 18 ? 1.2f : 0.8f;
     u->Direction = (v.col + v.row) % 8;
     const Vector2f at = map.InnerCellToScreen(v.col, v.row, v.subCol, v.subRow);
@@ -87,7 +90,6 @@ void AddDemoVillagers(CMap& map) {
             u->TargetRow = 28;
             u->TargetSubCol = 2;
             u->TargetSubRow = 2;
-            u->JobTimer = 120.0f;
         } else if (v.action == 0) {
             u->Strolling = 1;
         }

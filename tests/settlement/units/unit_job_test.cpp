@@ -390,3 +390,84 @@ TEST_F(UnitJobTest, ARevoltEndsInTheJobItCameFromOnceNothingCarriedIsShort) {
 }
 
 }  // namespace
+
+namespace {
+
+// Cycle 4 past its stock check: to the storage for the inputs, back into the work place, the
+// work, and out to the storage with the goods; then round again while the period lasts.
+TEST_F(UnitJobTest, ATakingInCycleFetchesItsInputsWorksAndCarriesTheGoodsOut) {
+    for (int32_t k = 0; k <= kResourceWood; ++k) map_.Resources.Add(new CResource(k, k == kResourceWood ? 3 : 0));
+    CUnit* u = AddWorker(2);
+    CBuilding* work = PlaceOfType(13, 8, 12);
+    work->GetLevelDesc()->Consumption.Add(new CResource(kResourceWood, 3));
+    CBuilding* storage = PlaceOfType(7, 1, 2);
+    u->WorkBuildingId = work->Id;
+    u->JobTimer = 100.0f;
+    const struct {
+        int32_t phase, action, status;
+        const CBuilding* walkTo;  // null: played in place
+    } steps[] = {{0, 2, 9, storage}, {1, 19, 9, nullptr},  {2, 20, 11, nullptr}, {3, 6, 11, work},     {4, 19, 11, nullptr},
+                 {5, 18, 2, nullptr}, {6, 20, 2, nullptr}, {7, 6, 12, storage},  {8, 19, 12, nullptr}, {9, 20, 12, nullptr}};
+    for (const auto& s : steps) {
+        u->Phase = s.phase;
+        u->StepPending = 0;
+        ASSERT_EQ(u->NextAction(), 1) << "step " << s.phase;
+        EXPECT_EQ(u->Action, s.action) << "step " << s.phase;
+        EXPECT_EQ(u->StatusText, s.status) << "step " << s.phase;
+        EXPECT_EQ(u->StepPending, 1) << "step " << s.phase;
+        EXPECT_EQ(u->Phase, s.phase);
+        if (s.walkTo) {
+            EXPECT_EQ(map_.GetEllement(u->TargetCol, u->TargetRow)->BuildingId, s.walkTo->Id) << "step " << s.phase;
+        }
+        if (s.action == 18) {
+            EXPECT_FLOAT_EQ(u->ActionLength, work->GetWorkActionTime());
+        }
+    }
+    u->Phase = 10;
+    ASSERT_EQ(u->NextAction(), 1) << "past the last step: round again";
+    EXPECT_EQ(u->Phase, 0);
+    EXPECT_EQ(u->Job, 0);
+    EXPECT_EQ(u->Action, 2);
+    // Unfinished again (an upgrade begun): the work steps fall back to the way in.
+    work->Progress = 0.0f;
+    u->Phase = 4;
+    EXPECT_EQ(u->NextAction(), 0);
+    EXPECT_EQ(u->Phase, 3);
+}
+
+// A revolting worker whose carried goods ran short wanders inside its work place's plot (walk 8),
+// then stands (action 9), and round again; goods of a kind not discovered yet do not count.
+TEST_F(UnitJobTest, ARevoltWithShortCarriedGoodsWandersAndStandsInsideItsWorkPlace) {
+    CUnit* u = AddWorker(1);
+    CBuilding* work = PlaceOfType(11, 8, 12);
+    u->WorkBuildingId = work->Id;
+    u->Job = 2;
+    u->Carried.Add(new CResource(kResourceWood, 0));
+    for (const int32_t phase : {0, 5}) {
+        u->Phase = phase;
+        u->StepPending = 0;
+        ASSERT_EQ(u->NextAction(), 1);
+        EXPECT_EQ(u->Job, 2);
+        EXPECT_EQ(u->Phase, 0);
+        EXPECT_EQ(u->Action, 8);
+        EXPECT_EQ(u->StepPending, 1);
+        EXPECT_TRUE(u->IsInVillageArea(u->TargetCol, u->TargetRow, u->TargetSubCol, u->TargetSubRow));
+        EXPECT_EQ(map_.GetEllement(u->TargetCol, u->TargetRow)->BuildingId, work->Id);
+    }
+    // The stand-in walk has put it on its target already.
+    u->Phase = 1;
+    ASSERT_EQ(u->NextAction(), 1);
+    EXPECT_EQ(u->Action, 9);
+    EXPECT_EQ(u->StatusText, 1) << "standing on its work place's cells";
+    u->Col = 5;
+    u->Row = 10;
+    u->NextAction();
+    EXPECT_EQ(u->StatusText, 20) << "standing off them";
+
+    u->Carried[0]->Kind = 8;  // not discovered yet
+    u->Phase = 0;
+    u->NextAction();
+    EXPECT_EQ(u->Job, 0);
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+// The world replayed without drawing: the demo start save loaded as the game loads it, with the
+// host clock faked (a fixed start, +25 ms a step, so that the level seed and the path search
+// budget never depend on the machine), then 4,800 world updates of 0.025 s. Two runs must save
+// the same bytes, and the saved state must equal the reference tests/golden/world_replay.dat.
+//
+// When a change to the rules moves the simulation on purpose (villagers walking, a new work
+// step), run this test once with KH_UPDATE_GOLDEN=1: it rewrites the reference and its text dump
+// tests/golden/world_replay.txt. Commit both and say in the message which rule changed; the dump's
+// diff shows what moved. `build/tools/kh_savedump <reference> <save>` names the first differing
+// field of any two saves.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "game/scene/scene.h"
+#include "game/tips/tips.h"
+#include "host/clock.h"
+#include "tests/e2e/e2e_support.h"
+#include "tools/save_dump/save_layout.h"
+#include "world/map.h"
+#include "world/records/quest.h"
+
+namespace {
+constexpr uint64_t kReplayStartMs = 5000000;
+constexpr uint64_t kReplayStepMs = 25;
+constexpr float kReplayStep = 0.025f;
+constexpr int32_t kReplaySteps = 4800;
+// The goal kinds whose quest state carries its goods (a caravan, a ship).
+constexpr int32_t kReplayGoalCaravan = 14, kReplayGoalShip = 15;
+
+uint64_t g_replayClockMs = kReplayStartMs;
+uint64_t ReplayClock() { return g_replayClockMs; }
+
+std::vector<uint8_t> ReadReplayFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool WriteReplayFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    return static_cast<bool>(out);
+}
+
+class WorldReplayTest : public DemoLevelTest {
+protected:
+    WorldReplayTest() : DemoLevelTest(u"world replay") {}
+    void SetUp() override {
+        g_replayClockMs = kReplayStartMs;
+        host::SetClockFunctionForTests(ReplayClock);
+        DemoLevelTest::SetUp();
+    }
+    void TearDown() override {
+        DemoLevelTest::TearDown();
+        host::SetClockFunctionForTests(nullptr);
+    }
+
+    // Loads the start save from the clock's start and runs the world; the state it then saves.
+    std::string Run(int32_t* autosaves) {
+        g_replayClockMs = kReplayStartMs;
+        g_pScene->ClearProgressScreens();
+        if (g_pTips) g_pTips->Clear();
+        g_pMap->Init();
+        EXPECT_EQ(g_pScene->MenuCount(), 0);
+        EXPECT_TRUE(!g_pTips || !g_pTips->GetActiveTip());
+        *autosaves = 0;
+        for (int32_t step = 0; step < kReplaySteps; ++step) {
+            const float before = g_pMap->AutosaveTimer;
+            g_pScene->undrawnTime = 0.0f;
+            g_pMap->Update(kReplayStep);
+            g_replayClockMs += kReplayStepMs;
+            if (g_pMap->AutosaveTimer < before) ++*autosaves;
+        }
+        const int32_t handle = g_pScene->OpenFile("replay_state.dat", 2, 0);
+        EXPECT_GT(handle, 0);
+        EXPECT_EQ(g_pMap->SaveState(handle), 1);
+        g_pScene->CloseFile(handle);
+        const std::vector<uint8_t> bytes = ReadReplayFile("replay_state.dat");
+        return {bytes.begin(), bytes.end()};
+    }
+
+    static savedump::SaveLayoutContext Layout() {
+        savedump::SaveLayoutContext context;
+        for (int32_t k = 0; k < g_pMap->Quests.count; ++k) {
+            const CQuest* quest = g_pMap->Quests[k];
+            if (quest && (quest->GoalKind == kReplayGoalCaravan || quest->GoalKind == kReplayGoalShip))
+                context.questsWithGoods.insert(k);
+        }
+        return context;
+    }
+};
+
+TEST_F(WorldReplayTest, TwoRunsSaveTheSameStateAndItMatchesTheReference) {
+    int32_t autosaves = 0, autosavesAgain = 0;
+    const std::string first = Run(&autosaves);
+    const std::string second = Run(&autosavesAgain);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(autosaves, autosavesAgain);
+    EXPECT_LE(autosaves, 1);  // one every 120 s of world time
+
+    const savedump::SaveLayoutContext layout = Layout();
+    const savedump::SaveReadResult run = savedump::ReadSaveFields({first.begin(), first.end()}, layout);
+    ASSERT_TRUE(run.complete) << run.error;
+    // The dump tool, told nothing of the quests, finds which of them carry goods.
+    EXPECT_FALSE(layout.questsWithGoods.empty());
+    savedump::SaveLayoutContext guess;
+    guess.guessQuestGoods = true;
+    EXPECT_EQ(savedump::CompareSaveFields(run.fields, savedump::ReadSaveFields({first.begin(), first.end()}, guess).fields).count,
+              0);
+    if (first != second) {
+        const savedump::SaveReadResult again = savedump::ReadSaveFields({second.begin(), second.end()}, layout);
+        const savedump::SaveDifference d = savedump::CompareSaveFields(run.fields, again.fields);
+        ADD_FAILURE() << "two runs part: " << d.first << " (" << d.count << " field(s) differ)";
+    }
+
+    const std::string reference = std::string(KH_SOURCE_DIR) + "/tests/golden/world_replay.dat";
+    const char* update = std::getenv("KH_UPDATE_GOLDEN");
+    if (update && std::string(update) == "1") {
+        ASSERT_TRUE(WriteReplayFile(reference, first));
+        ASSERT_TRUE(WriteReplayFile(std::string(KH_SOURCE_DIR) + "/tests/golden/world_replay.txt",
+                                    savedump::DumpSaveFields(run.fields)));
+        return;
+    }
+    const std::vector<uint8_t> expected = ReadReplayFile(reference);
+    ASSERT_FALSE(expected.empty()) << "no reference " << reference << " (KH_UPDATE_GOLDEN=1 records it)";
+    if (std::string(expected.begin(), expected.end()) == first) return;
+    const savedump::SaveReadResult want = savedump::ReadSaveFields(expected, layout);
+    const savedump::SaveDifference d = savedump::CompareSaveFields(want.fields, run.fields);
+    const std::string actual = std::string(KH_BINARY_DIR) + "/golden-actual/world_replay.dat";
+    std::error_code ec;
+    std::filesystem::create_directories(std::string(KH_BINARY_DIR) + "/golden-actual", ec);
+    WriteReplayFile(actual, first);
+    ADD_FAILURE() << "the replayed world parts from the reference: " << d.first << " (" << d.count
+                  << " field(s) differ; the state is in " << actual
+                  << "; KH_UPDATE_GOLDEN=1 records it when the change is meant)";
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+// The start level's work places: a finished building of every type code a villager profession
+// works at that the level does not have yet, an altar and a great altar on the temple ground and
+// a well beside water. Each takes the first free place of the open land, scanning row by row,
+// with a free ring around its plot so that its villagers can walk round it.
+#include <cstdint>
+
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
+#include "settlement/units/unit.h"
+#include "tools/datagen/datagen.h"
+#include "world/map.h"
+#include "world/map_ellement.h"
+
+namespace datagen {
+
+namespace {
+constexpr int32_t kWorkPlaceLand = 1, kWorkPlaceTemple = 15;
+constexpr int32_t kWorkPlaceFirstRow = 3, kWorkPlaceLastRow = 31;
+
+struct WorkPlaceWanted {
+    int32_t typeCode;
+    int32_t terrain;   // every plot cell's ground
+    bool besideWater;  // one cell next to the plot is water
+};
+// In the order placed: the temple ground and the water first, where places are few.
+constexpr WorkPlaceWanted kWorkPlacesWanted[] = {
+    {17, kWorkPlaceTemple, false}, {18, kWorkPlaceTemple, false}, {15, kWorkPlaceLand, true},
+    {8, kWorkPlaceLand, false},    {10, kWorkPlaceLand, false},   {11, kWorkPlaceLand, false},
+    {12, kWorkPlaceLand, false},   {13, kWorkPlaceLand, false},   {19, kWorkPlaceLand, false},
+    {20, kWorkPlaceLand, false},   {21, kWorkPlaceLand, false},   {22, kWorkPlaceLand, false},
+    {23, kWorkPlaceLand, false},   {24, kWorkPlaceLand, false},   {26, kWorkPlaceLand, false},
+    {27, kWorkPlaceLand, false},   {28, kWorkPlaceLand, false},   {29, kWorkPlaceLand, false},
+    {30, kWorkPlaceLand, false},   {31, kWorkPlaceLand, false},   {36, kWorkPlaceLand, false},
+    {46, kWorkPlaceLand, false},   {47, kWorkPlaceLand, false},
+};
+
+int32_t WorkPlaceKindOf(const CMap& map, int32_t typeCode) {
+    for (int32_t k = 0; k < map.BuildingDescs.count; ++k)
+        if (map.BuildingDescs[k] && map.BuildingDescs[k]->TypeCode == typeCode) return k;
+    return -1;
+}
+
+// A finished, sound building of the type stands already (the level's buildings in trouble do not
+// count: nobody works there).
+bool WorkPlaceTypePresent(const CMap& map, int32_t typeCode) {
+    for (int32_t k = 0; k < map.Buildings.count; ++k) {
+        const CBuilding* b = map.Buildings[k];
+        if (b && b->GetType() == typeCode && b->IsBuilt() && !b->IsDamaged() && b->FireLevel <= 0.0f) return true;
+    }
+    return false;
+}
+
+bool WorkPlaceIsWater(const CMapEllement* cell) { return cell && (cell->TerrainType == 5 || cell->TerrainType == 6); }
+
+bool WorkPlaceHasVillager(const CMap& map, int32_t col, int32_t row) {
+    for (int32_t k = 0; k < map.Units.count; ++k)
+        if (map.Units[k] && map.Units[k]->Col == col && map.Units[k]->Row == row) return true;
+    return false;
+}
+
+// The plot of w x h at (col, row) is bare open ground of the terrain, and the ring around it holds
+// no building (unless the ring may be built on) and, when asked, some water.
+bool WorkPlaceFits(const CMap& map, const WorkPlaceWanted& want, int32_t col, int32_t row, int32_t w, int32_t h,
+                   bool freeRing) {
+    bool water = false;
+    for (int32_t i = -1; i <= w; ++i)
+        for (int32_t j = -1; j <= h; ++j) {
+            const Point2i at = map.OffsetCell(col, row, i, j);
+            const CMapEllement* cell = map.GetEllement(at.x, at.y);
+            const bool inside = i >= 0 && j >= 0 && i < w && j < h;
+            if (!inside) {
+                if (freeRing && cell && cell->BuildingId >= 0) return false;
+                water = water || WorkPlaceIsWater(cell);
+                continue;
+            }
+            if (!cell || cell->BuildingId >= 0 || cell->TerrainType != want.terrain || cell->ZoneTag != 0 ||
+                cell->Blocked || cell->TreeCells.count > 0 || cell->RoadWood || cell->RoadStone ||
+                WorkPlaceHasVillager(map, at.x, at.y))
+                return false;
+        }
+    return water || !want.besideWater;
+}
+
+void PlaceWorkPlace(CMap& map, const WorkPlaceWanted& want) {
+    const int32_t kind = WorkPlaceKindOf(map, want.typeCode);
+    if (kind < 0 || (!want.besideWater && WorkPlaceTypePresent(map, want.typeCode))) return;
+    const CBuildingDesc& desc = *map.BuildingDescs[kind];
+    const int32_t w = desc.PlotWidth > 0 ? desc.PlotWidth : 1, h = desc.PlotHeight > 0 ? desc.PlotHeight : 1;
+    // Where the land is crowded, a plot may touch another building.
+    for (const bool freeRing : {true, false})
+        for (int32_t row = kWorkPlaceFirstRow; row <= kWorkPlaceLastRow; ++row)
+            for (int32_t col = 0; col < map.MapWidth; ++col) {
+                if (!WorkPlaceFits(map, want, col, row, w, h, freeRing)) continue;
+                auto* building = new CBuilding(kind, col, row);
+                if (const CBuildingLevelDesc* level = desc.GetLevelDesc(0)) building->Progress = level->Work;
+                map.AddBuilding(building);
+                return;
+            }
+}
+}  // namespace
+
+void AddStartWorkPlaces(CMap& map) {
+    for (const WorkPlaceWanted& want : kWorkPlacesWanted) PlaceWorkPlace(map, want);
+}
+
+}  // namespace datagen
