@@ -487,9 +487,26 @@ public:
     // --- The map input's helpers (stand-ins: world/map_hud_placeholder.cpp) ---
     void DrawPlacementPreview(float alpha);
     void DrawPlacementBuildHint();
-    float GetActionCost(int32_t flag);
     void UpdateCursorHint();
+
+    // --- Mouse acts paid in mana (interaction/map_action_cost.cpp, interaction/map_mouse_action.cpp,
+    // interaction/map_hand_of_god.cpp) ---
+    // The mana price of the act the mouse mode would perform on its target, in whole points. With
+    // a list (emptied first), the two gathering acts append what they would give as new items the
+    // caller deletes.
+    int32_t GetActionCost(TArray<CResource*>* gains);
+    // The mana an act may spend: the bar's value while it still shows more than is left, so that
+    // neither a stale bar nor mana not yet shown pays for an act.
+    float GetSpendableMana() const { return ShownMana < Mana ? ShownMana : Mana; }
+    bool CanPayMana(int32_t cost) const { return !(GetSpendableMana() < static_cast<float>(cost)); }
+    // The act of the mouse mode on the target the release or the pointer left: take up, demolish,
+    // the hand's sub-action or the spell, each paid first.
     void ApplyMouseAction();
+
+    // --- Objects the world places by itself (interaction/map_meteor_spawn.cpp) ---
+    // A meteor's fall has ended on that cell: dust, and on a free open cell a finished meteor stone.
+    virtual void MeteorImpact(int32_t col, int32_t row);
+    // Finished special objects on free open cells, out of view first; fewer when cells run out.
     void SpawnObjectsAwayFromView(int32_t count);
     // The HUD list's control at an index, or null.
     CControl* GetControl(int32_t index) const {
@@ -515,10 +532,6 @@ public:
     int32_t DrawMarketSellHint(float alpha, int32_t x, int32_t y, int32_t anchor, int32_t kind);
     // What researching the science costs, or what it still waits for; nothing for null.
     int32_t DrawScienceHint(float alpha, int32_t x, int32_t y, int32_t anchor, CScience* science);
-
-    // --- Effect hooks (map_interface_ids.cpp) ---
-    // A meteor's fall has ended on that cell.
-    virtual void MeteorImpact(int32_t col, int32_t row);
 
     // --- What the tutorial tips ask of the world (map_tutorial_placeholder.cpp) ---
     // 1 when the click (release 0 for a press, 1 for a release) is the one the tip's step asks for.

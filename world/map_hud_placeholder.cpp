@@ -1,12 +1,8 @@
-// Stand-ins until the placement preview, the cursor hints and the mouse actions land: nothing is
-// drawn, an action costs nothing and does nothing.
+// Stand-ins until the placement preview and the cursor hints land: nothing is drawn.
 #include <cstdint>
 
 #include "world/map.h"
 
 void CMap::DrawPlacementPreview(float) {}
 void CMap::DrawPlacementBuildHint() {}
-float CMap::GetActionCost(int32_t) { return 0.0f; }
 void CMap::UpdateCursorHint() {}
-void CMap::ApplyMouseAction() {}
-void CMap::SpawnObjectsAwayFromView(int32_t) {}

@@ -46,6 +46,21 @@ struct RuleConstants {
     // The box a science's description is laid out in.
     int32_t ScienceTextWidth = 350;
     int32_t ScienceTextHeight = 88;
+    // Mana prices of the mouse acts. Moving and destroying cost per plot cell, a road the
+    // per-cell price once.
+    float MoveCostPerCell = 1.0f;
+    float DestroyCostPerCell = 2.0f;
+    float DestroySpecialCost = 100.0f;  // descriptions 115 to 118
+    float FireCostPerLevel = 2.0f;
+    float RemainingWorkFactor = 0.5f;
+    float JunkBuilderFactor = 5.0f;
+    float CostShare = 0.3f;
+    float RepairShare = 0.35f;
+    float RepairCostPerCell = 5.0f;
+    int32_t GatherMultiplier = 2;
+    float RevoltCostWithoutWork = 1.0f;
+    float RevoltConsumptionFactor = 1.0f;
+    float SpeedUpCost = 15.0f;
 };
 
 extern RuleConstants g_ruleConstants;

@@ -163,4 +163,49 @@ TEST_F(WorldInputDemoTest, AVillagerDroppedOnWaterLandsAshore) {
     for (const std::string& line : Problems()) ADD_FAILURE() << line;
 }
 
+TEST_F(WorldInputDemoTest, AClickOnTheQuarryGathersItsStoneForMana) {
+    CMap& map = *g_pMap;
+    Steps(2);
+    ASSERT_GT(map.ManaMaxBase, 0.0f) << "the start save has no mana";
+    // A bare stone cell of the quarry, brought to the middle of the screen.
+    Point2i quarry(-1, -1);
+    for (int32_t k = 0; k < map.Cells.count && quarry.x < 0; ++k) {
+        const CMapEllement* e = map.Cells[k];
+        if (e && e->TerrainType == 9 && e->BuildingId < 0 && e->TreeCells.count == 0 && map.IsCellOpen(e->Col, e->Row))
+            quarry = Point2i(e->Col, e->Row);
+    }
+    ASSERT_GE(quarry.x, 0) << "no open quarry in the start level";
+    const Vector2f at = map.CellToScreen(quarry.x, quarry.y);
+    map.CameraX = std::fmax(std::fmin(512.0f - at.x, 0.0f), map.CameraMinX);
+    map.CameraY = std::fmax(std::fmin(384.0f - at.y, 0.0f), map.CameraMinY);
+    const int32_t x = static_cast<int32_t>(at.x + map.CameraX), y = static_cast<int32_t>(at.y + map.CameraY);
+    ASSERT_EQ(map.ScreenToCell(static_cast<int32_t>(static_cast<float>(x) - map.CameraX),
+                               static_cast<int32_t>(static_cast<float>(y) - map.CameraY)).x,
+              quarry.x);
+
+    map.Mana = map.ShownMana = map.PreviousMana = map.ManaMax = 200.0f;
+    map.MouseMode = 2;  // as the hand's HUD button sets it
+    PointAt(x, y);
+    Steps(1);
+    ASSERT_EQ(map.HandOfGodAction, 5);
+    TArray<CResource*> gains;
+    const int32_t cost = map.GetActionCost(&gains);
+    ASSERT_GT(cost, 0);
+    ASSERT_GT(gains.count, 0);
+    std::vector<int32_t> before;
+    for (int32_t k = 0; k < gains.count; ++k) before.push_back(map.GetResourceStock(gains[k]->Kind));
+    const int32_t acts = map.HandGatherCount;
+
+    GetAppRoot()->OnKeyDown(1, WorldInputPacked(x, y));
+    GetAppRoot()->OnKeyUp(1, WorldInputPacked(x, y));
+    EXPECT_EQ(map.HandGatherCount, acts + 1);
+    EXPECT_FLOAT_EQ(map.Mana, 200.0f - static_cast<float>(cost));
+    for (int32_t k = 0; k < gains.count; ++k) {
+        EXPECT_GT(map.GetResourceStock(gains[k]->Kind), before[k]) << "kind " << gains[k]->Kind;
+        delete gains[k];
+    }
+    Steps(20);
+    for (const std::string& line : Problems()) ADD_FAILURE() << line;
+}
+
 }  // namespace

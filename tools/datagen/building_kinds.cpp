@@ -228,6 +228,8 @@ CBuildingDesc* MakeKind(int32_t index) {
     const bool fixture = KindIsFixture(t) || t == kBuildingTypeCityHall;
     kind->CanBeMoved = fixture ? 0 : 1;
     kind->CanBeDestroyed = t == kBuildingTypeJunk || t == kBuildingTypeSpecialObject || t == kBuildingTypeObelisk ? 0 : 1;
+    // The four guardians of the south can be torn down by the hand, at a high price in mana.
+    if (index >= 115 && index <= 118) kind->CanBeDestroyed = 1;
     kind->CanBurn = KindIsFixture(t) || t == kBuildingTypeForestClearing ? 0 : 1;
     kind->CanBeDamaged = kind->CanBurn;
     kind->PopulationThreshold = index < 12 || KindIsFixture(t) || index >= 110 ? 0 : 10 + (index * 7) % 150;

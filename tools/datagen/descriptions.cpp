@@ -202,6 +202,8 @@ void DescFillWorld(CMap& map) {
     MakeBuildingKinds(map.BuildingDescs);
     MakeVillagerKinds(map.UnitDescs);
     for (const char* key : kDescObjects) map.ObjectDescs.Add(new CObjectDesc(key, "data\\interface\\object.png"));
+    // The flask's block: once found, putting out a fire costs its full price again.
+    map.ObjectDescs.Add(new CObjectDesc("BLOCK_OBJECT_FLASK", "data\\interface\\object.png"));
     for (const DescTreeKind& t : kDescTrees) {
         auto* tree = new CTreeDesc();
         tree->Kind = t.kind;
@@ -267,6 +269,9 @@ std::u16string DescriptionTexts() {
         const std::u16string k(key, key + std::char_traits<char>::length(key));
         t += k + u"_NAME=" + k + u"\r\n" + k + u"_DESC=A thing found on the map.\r\n";
     }
+    t += u"OBJECT_FLASK_DESC=While the tribe keeps it, the hand puts out any fire for 1 mana.\r\n"
+         u"BLOCK_OBJECT_FLASK_NAME=Dry flask\r\n"
+         u"BLOCK_OBJECT_FLASK_DESC=The flask ran dry: putting out a fire costs its full price again.\r\n";
     t += BuildingRewardObjectTexts();
     t += QuestObjectTexts();
     t += ArtifactObjectTexts(kDescObjects, static_cast<int32_t>(sizeof kDescObjects / sizeof kDescObjects[0]));

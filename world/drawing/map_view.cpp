@@ -160,7 +160,7 @@ void CMap::Draw(float alpha) {
             }
     if (MouseMode == 2 && HandOfGodAction == 5)
         if (CMapEllement* cell = GetEllement(ActionCellCol, ActionCellRow))
-            cell->DrawSelection(alpha, ShownMana < GetActionCost(0) ? 1 : 0);
+            cell->DrawSelection(alpha, CanPayMana(GetActionCost(nullptr)) ? 0 : 1);
     for (int32_t k = 0; k < VisibleCells.count; ++k)
         if (VisibleCells[k]) VisibleCells[k]->Draw(alpha);
     DrawPlacementPreview(alpha);

@@ -1,0 +1,191 @@
+// The mouse acts: the payment in mana every act begins with, taking up a building or road to
+// carry it, demolishing one, and the spell; the hand's sub-actions are in map_hand_of_god.cpp.
+#include "interaction/map_mouse_action.h"
+
+#include <cstdint>
+
+#include "engine/core/random.h"
+#include "game/effects/lightning_effect.h"
+#include "game/effects/particle_effect.h"
+#include "game/effects/resource_effects.h"
+#include "game/music_manager.h"
+#include "interaction/map_input.h"
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
+#include "world/map.h"
+#include "world/map_ellement.h"
+#include "world/records/resource.h"
+
+namespace {
+constexpr int32_t kActWoodRoadType = 33;
+constexpr int32_t kActStoneRoadType = 34;
+constexpr int32_t kActSpecialFirst = 115;
+constexpr int32_t kActSpecialLast = 118;
+constexpr const char* kActCarryFile = "data\\effect\\Hand_MagicMoveStart.pyro";
+constexpr const char* kActDustFiles[3] = {"data\\effect\\Destroy1.pyro", "data\\effect\\Destroy2.pyro",
+                                          "data\\effect\\Destroy3.pyro"};
+constexpr float kActDustStep = 0.01f;
+
+// A new carry effect follows the taken-up building or road; the previous one runs out on the map.
+void ActStartCarryEffect(CMap& map, const mouse_act::ActPointer& at) {
+    if (map.PlacementEffect) map.MapEffects.Add(map.PlacementEffect);
+    float x = at.mapX, y = at.mapY;
+    const Point2i far = map.OffsetCell(map.PlacementCol, map.PlacementRow, map.PlacementWidth, map.PlacementHeight);
+    if (map.PlacementResult >= 0 && map.GetEllement(map.PlacementCol, map.PlacementRow) &&
+        map.GetEllement(far.x, far.y)) {
+        const Vector2f a = map.CellToScreen(map.PlacementCol, map.PlacementRow), b = map.CellToScreen(far.x, far.y);
+        x = (a.x + b.x) / 2.0f;
+        y = (a.y + b.y) / 2.0f - static_cast<float>(map.CellHeight) / 2.0f;
+    }
+    map.PlacementEffect = new CParticleEffect(1, x, y, 1.6f + RandomFloat(0.7f), kActCarryFile);
+}
+
+// The carried kind's footprint under the pointer, tested and tagged, and its carry effect.
+void ActTakeUpFootprint(CMap& map, const CBuildingDesc& desc, const mouse_act::ActPointer& at) {
+    map.PlacementWidth = desc.PlotWidth;
+    map.PlacementHeight = desc.PlotHeight;
+    const Point2i cell = map.ScreenToCell(static_cast<int32_t>(at.mapX), static_cast<int32_t>(at.mapY));
+    map.PlacementCol = cell.x;
+    map.PlacementRow = cell.y;
+    map.PlacementResult =
+        map.CanPlaceBuilding(map.PlacementDesc, map.PlacementCol, map.PlacementRow, map.PlacementWidth, map.PlacementHeight);
+    if (map.PlacementResult >= 0)
+        map.SetAreaValue(1, map.PlacementCol, map.PlacementRow, map.PlacementWidth, map.PlacementHeight);
+    ActStartCarryEffect(map, at);
+}
+
+void ActTakeUp(CMap& map, const mouse_act::ActPointer& at) {
+    if (map.PlacementDesc >= 0) return;
+    if (map.ActionTargetId >= 0) {
+        CBuilding* b = map.FindBuilding(map.ActionTargetId);
+        if (!b || !mouse_act::Pay(map, map.GetActionCost(nullptr), at, {b, nullptr, nullptr, 2}, "effect_get_building"))
+            return;
+        map.ClearPlacementTags();
+        map.RoadStartCol = map.RoadStartRow = -1;
+        map.MovedBuildingId = b->Id;
+        const CBuildingDesc* desc = map.GetBuildingDesc(b->DescIndex);
+        map.PlacementDesc = desc ? b->DescIndex : -1;
+        if (desc) ActTakeUpFootprint(map, *desc, at);
+        return;
+    }
+    CMapEllement* cell = map.GetEllement(map.ActionCellCol, map.ActionCellRow);
+    if (!cell || !(cell->RoadWood || cell->RoadStone)) return;
+    if (!mouse_act::Pay(map, map.GetActionCost(nullptr), at, {nullptr, nullptr, cell, 1}, "effect_get_road")) return;
+    map.ClearPlacementTags();
+    map.MovedBuildingId = -1;
+    map.RoadStartCol = map.ActionCellCol;
+    map.RoadStartRow = map.ActionCellRow;
+    map.PlacementDesc = map.FindBuildingDescByType(cell->RoadWood ? kActWoodRoadType : kActStoneRoadType);
+    if (const CBuildingDesc* desc = map.GetBuildingDesc(map.PlacementDesc)) ActTakeUpFootprint(map, *desc, at);
+}
+
+void ActDemolish(CMap& map, const mouse_act::ActPointer& at) {
+    if (map.ActionTargetId >= 0) {
+        CBuilding* b = map.FindBuilding(map.ActionTargetId);
+        if (!b || !mouse_act::Pay(map, map.GetActionCost(nullptr), at, {b, nullptr, nullptr, 4}, nullptr)) return;
+        b->PendingRemoval = 1;
+        if (b->DescIndex < kActSpecialFirst || b->DescIndex > kActSpecialLast) ++map.SpareStatCount;
+        map.Lightnings.Add(new CLightningEffect(1, at.mapX, at.mapY));
+        const int32_t w = b->GetPlotWidth(), h = b->GetPlotHeight();
+        for (int32_t i = 0; i < w; ++i)
+            for (int32_t j = 0; j < h; ++j) {
+                const Point2i p = map.OffsetCell(b->Col, b->Row, i, j);
+                mouse_act::AddDemolitionDust(map, p.x, p.y);
+            }
+        return;
+    }
+    CMapEllement* cell = map.GetEllement(map.ActionCellCol, map.ActionCellRow);
+    if (!cell || !(cell->RoadWood || cell->RoadStone)) return;
+    if (!mouse_act::Pay(map, map.GetActionCost(nullptr), at, {nullptr, nullptr, cell, 2}, nullptr)) return;
+    cell->RoadWood = cell->RoadStone = 0;
+    cell->ChooseOverlay();
+    map.PassabilityDirty = 1;
+    map.Lightnings.Add(new CLightningEffect(1, at.mapX, at.mapY));
+    mouse_act::AddDemolitionDust(map, map.ActionCellCol, map.ActionCellRow);
+}
+}  // namespace
+
+namespace mouse_act {
+
+ActPointer CurrentPointer(const CMap& map) {
+    ActPointer p;
+    map_input::ScenePointer(&p.x, &p.y);
+    p.mapX = static_cast<float>(p.x) - map.CameraX;
+    p.mapY = static_cast<float>(p.y) - map.CameraY;
+    return p;
+}
+
+void ShowManaLoss(CMap& map, int32_t cost, const ActPointer& at) {
+    TArray<CResource*> lost;
+    lost.Add(new CResource(kResourceMana, cost));
+    map.MapEffects.Add(new CResourceEffect(1, at.mapX, at.mapY, nullptr, &lost, 1.0f));
+    delete lost[0];
+}
+
+void PlayActSound(const char* sound, const ActPointer& at) {
+    if (sound && g_pMusicManager) g_pMusicManager->PlaySoundAtX(sound, at.x, at.y);
+}
+
+void ChargeAct(CMap& map, int32_t cost) {
+    ++map.HandGatherCount;
+    map.SpendMana(static_cast<float>(cost));
+}
+
+bool Pay(CMap& map, int32_t cost, const ActPointer& at, const ActCheer& cheer, const char* sound) {
+    if (!map.CanPayMana(cost)) {
+        map.ShowNoManaMessage(at.x, at.y);
+        return false;
+    }
+    if (cheer.building) map.UnitsExclaimAroundBuilding(cheer.building, cheer.radius);
+    if (cheer.unit) map.UnitsExclaimAroundUnit(cheer.unit, cheer.radius);
+    if (cheer.cell) map.UnitsExclaimAroundCell(cheer.cell, cheer.radius);
+    ShowManaLoss(map, cost, at);
+    PlayActSound(sound, at);
+    ChargeAct(map, cost);
+    return true;
+}
+
+void AddMapEffect(CMap& map, const char* file, float x, float y, float duration) {
+    map.MapEffects.Add(new CParticleEffect(1, x, y, duration, file));
+}
+
+void AddDemolitionDust(CMap& map, int32_t col, int32_t row) {
+    CMapEllement* cell = map.GetEllement(col, row);
+    const int32_t last = map.InnerCount - 1;
+    CMapInnerEllement* keeper = cell ? cell->GetInnerEllement(last, last) : nullptr;
+    if (!keeper) return;
+    const Vector2f at = map.InnerCellToScreen(col, row, 0, 0);
+    const char* file = kActDustFiles[RandomValueToInt(RandomStep(g_randomSeed), 3)];
+    const float duration = 2.0f + RandomFloat(0.5f);
+    auto* dust = new CParticleEffect(1, at.x, at.y, duration, file);
+    const int32_t steps = RandomValueToInt(RandomStep(g_randomSeed), 6);
+    for (int32_t k = 0; k < steps; ++k) dust->Update(kActDustStep);
+    keeper->Effects.Add(dust);
+    cell->RebuildEffectList();
+}
+
+void AddPlotGlow(CMap& map, const CBuilding& building, const char* file, float lift, float base, float spread) {
+    const Point2i far = map.OffsetCell(building.Col, building.Row, building.GetPlotWidth() - 1,
+                                       building.GetPlotHeight() - 1);
+    CMapEllement* farCell = map.GetEllement(far.x, far.y);
+    const int32_t last = map.InnerCount - 1;
+    CMapInnerEllement* keeper = farCell ? farCell->GetInnerEllement(last, last) : nullptr;
+    if (!map.GetEllement(building.Col, building.Row) || !keeper) return;
+    const Vector2f a = map.CellToScreen(building.Col, building.Row), b = map.CellToScreen(far.x, far.y);
+    const float x = (a.x + b.x) / 2.0f, y = (a.y + b.y) / 2.0f - lift;
+    keeper->Effects.Add(new CParticleEffect(1, x, y, base + RandomFloat(spread), file));
+    farCell->RebuildEffectList();
+}
+
+}  // namespace mouse_act
+
+void CMap::ApplyMouseAction() {
+    const mouse_act::ActPointer at = mouse_act::CurrentPointer(*this);
+    switch (MouseMode) {
+        case 0: ActTakeUp(*this, at); break;
+        case 1: ActDemolish(*this, at); break;
+        case 2: mouse_act::ApplyHandOfGod(*this, at); break;
+        case 3: mouse_act::Pay(*this, GetActionCost(nullptr), at, {}, nullptr); break;
+        default: break;
+    }
+}

@@ -1,0 +1,318 @@
+#include "tests/interaction/mouse_act_fixture.h"
+
+#include <ostream>
+
+#include "game/effects/particle_effect.h"
+
+using map_input_test::Box, map_input_test::kCentre;
+using mouse_act_test::LevelSpec;
+using mouse_act_test::MouseActTest;
+
+namespace {
+
+// The mana the bar shows, the mana left and the act's price; whether the act is paid.
+struct PayCase {
+    float shown, current;
+    bool spell;  // the spell costs 0; otherwise moving a 4 x 2 building costs 8
+    bool paid;
+    float manaAfter;
+};
+void PrintTo(const PayCase& c, std::ostream* os) { *os << c.shown << ", " << c.current << (c.spell ? ", spell" : ", 8"); }
+
+class PayingTest : public MouseActTest, public ::testing::WithParamInterface<PayCase> {};
+
+TEST_P(PayingTest, AnActIsPaidOnlyFromManaBothShownAndLeft) {
+    const PayCase& c = GetParam();
+    CBuilding* b = Build(AddKind(4, 2, 8, {LevelSpec{}}), 5, 20, 10.0f);
+    SetMana(c.shown, c.current);
+    const int32_t messages = map_.ScreenEffects.count, effects = map_.MapEffects.count;
+    ActOn(c.spell ? 3 : 0, 0, b->Id);
+    EXPECT_EQ(map_.HandGatherCount, c.paid ? 1 : 0);
+    EXPECT_FLOAT_EQ(map_.Mana, c.manaAfter);
+    EXPECT_EQ(map_.ScreenEffects.count, messages + (c.paid ? 0 : 1));  // the no-mana message
+    EXPECT_EQ(map_.MapEffects.count, effects + (c.paid ? 1 : 0));       // the rising loss
+    EXPECT_EQ(map_.MovedBuildingId, c.paid && !c.spell ? b->Id : -1);
+}
+INSTANTIATE_TEST_SUITE_P(Table, PayingTest,
+                         ::testing::Values(PayCase{10.0f, 10.0f, false, true, 2.0f},
+                                           PayCase{10.0f, 2.0f, false, false, 2.0f},  // a stale bar
+                                           PayCase{5.0f, 20.0f, false, false, 20.0f},
+                                           PayCase{0.0f, 0.0f, true, true, 0.0f},
+                                           PayCase{3.0f, 7.0f, true, true, 7.0f}));
+
+TEST_F(MouseActTest, ASecondActBeforeTheBarCatchesUpIsRefused) {
+    SetMana(10.0f, 10.0f);
+    CBuilding* b = Build(AddKind(2, 2, 8, {LevelSpec{}}), 5, 20, 10.0f);  // destroyed for 8
+    ActOn(1, 0, b->Id);
+    EXPECT_FLOAT_EQ(map_.Mana, 2.0f);
+    EXPECT_FLOAT_EQ(map_.ShownMana, 10.0f);  // the bar still shows the old value
+    CBuilding* other = Build(AddKind(2, 2, 8, {LevelSpec{}}), 10, 20, 10.0f);
+    map_.MouseMode = 1;
+    map_.ActionTargetId = other->Id;
+    EXPECT_FALSE(map_.CanPayMana(map_.GetActionCost(nullptr)));
+    map_.ApplyMouseAction();
+    EXPECT_EQ(other->PendingRemoval, 0);
+    EXPECT_FLOAT_EQ(map_.Mana, 2.0f);
+    EXPECT_EQ(map_.HandGatherCount, 1);
+}
+
+TEST_F(MouseActTest, TakingUpStartsTheCarryAndARightPressLeavesTheBuildingWithTheManaSpent) {
+    SetMana(20.0f, 20.0f);
+    CBuilding* b = Build(AddKind(2, 1, 8, {LevelSpec{}}), 5, 20, 10.0f);
+    ActOn(0, 0, b->Id);
+    EXPECT_EQ(Count("effect_get_building"), 1);
+    EXPECT_EQ(map_.MovedBuildingId, b->Id);
+    EXPECT_EQ(map_.PlacementDesc, b->DescIndex);
+    EXPECT_EQ(map_.PlacementWidth, 2);
+    const Point2i under = map_.ScreenToCell(500, 380);
+    EXPECT_EQ(map_.PlacementCol, under.x);
+    EXPECT_EQ(map_.PlacementRow, under.y);
+    EXPECT_EQ(map_.PlacementResult, 1);
+    EXPECT_EQ(GhostCount(), 2);
+    ASSERT_NE(map_.PlacementEffect, nullptr);
+    // A second take-up while carrying does nothing.
+    ActOn(0, 0, b->Id);
+    EXPECT_EQ(map_.HandGatherCount, 1);
+    map_.OnInput(2, At(600, 380));
+    EXPECT_EQ(map_.PlacementDesc, -1);
+    EXPECT_EQ(map_.MovedBuildingId, -1);
+    EXPECT_EQ(GhostCount(), 0);
+    EXPECT_EQ(b->Col, 5);
+    EXPECT_EQ(b->Row, 20);
+    EXPECT_FLOAT_EQ(map_.Mana, 18.0f);
+}
+
+TEST_F(MouseActTest, ARoadIsTakenUpAsItsKindAndDestroyedWithDust) {
+    SetMana(20.0f, 20.0f);
+    CMapEllement* cell = map_.GetEllement(4, 8);
+    cell->RoadStone = 1;
+    map_.ActionCellCol = 4;
+    map_.ActionCellRow = 8;
+    ActOn(0, 0, -1);
+    EXPECT_EQ(Count("effect_get_road"), 1);
+    EXPECT_EQ(map_.PlacementDesc, Desc(34));
+    EXPECT_EQ(map_.RoadStartCol, 4);
+    EXPECT_EQ(map_.RoadStartRow, 8);
+    EXPECT_FLOAT_EQ(map_.Mana, 19.0f);
+    map_.ResetMouseAction();
+    map_.PassabilityDirty = 0;
+    ActOn(1, 0, -1);
+    EXPECT_EQ(cell->RoadStone, 0);
+    EXPECT_EQ(map_.PassabilityDirty, 1);
+    EXPECT_EQ(map_.Lightnings.count, 1);
+    EXPECT_EQ(CellEffects(4, 8), 1);
+    EXPECT_FLOAT_EQ(map_.Mana, 17.0f);
+    // A bare cell: nothing to take or tear down.
+    ActOn(1, 0, -1);
+    EXPECT_EQ(map_.HandGatherCount, 2);
+}
+
+TEST_F(MouseActTest, DemolitionMarksTheBuildingAndCountsAllButTheSpecialObjects) {
+    SetMana(500.0f, 500.0f);
+    CBuilding* b = Build(AddKind(2, 2, 8, {LevelSpec{}}), 5, 20, 10.0f);
+    ActOn(1, 0, b->Id);
+    EXPECT_EQ(b->PendingRemoval, 1);
+    EXPECT_EQ(map_.SpareStatCount, 1);
+    EXPECT_EQ(map_.Lightnings.count, 1);
+    for (int32_t i = 0; i < 2; ++i)
+        for (int32_t j = 0; j < 2; ++j) {
+            const Point2i p = map_.OffsetCell(5, 20, i, j);
+            EXPECT_EQ(CellEffects(p.x, p.y), 1);
+        }
+    EXPECT_FLOAT_EQ(map_.Mana, 492.0f);
+    CBuilding* special = Build(117, 10, 10, 10.0f);
+    ActOn(1, 0, special->Id);
+    EXPECT_EQ(special->PendingRemoval, 1);
+    EXPECT_EQ(map_.SpareStatCount, 1);
+    EXPECT_FLOAT_EQ(map_.Mana, 392.0f);
+    ActOn(1, 0, 9999);  // a target that is gone: nothing charged
+    EXPECT_EQ(map_.HandGatherCount, 2);
+}
+
+// Sub-action 1 does exactly one of finish, repair and douse; an intact building only glows.
+struct MendCase {
+    const char* name;
+    float progress;
+    int32_t damaged;
+    float fire;
+    const char* sound;
+    float lift;
+};
+void PrintTo(const MendCase& c, std::ostream* os) { *os << c.name; }
+
+class MendTest : public MouseActTest, public ::testing::WithParamInterface<MendCase> {};
+
+TEST_P(MendTest, TheHandFinishesRepairsOrDousesAndGlows) {
+    const MendCase& c = GetParam();
+    SetMana(100.0f, 100.0f);
+    CBuilding* b = Build(AddKind(2, 2, 8, {LevelSpec{}}), 5, 20, c.progress);
+    b->Damaged = c.damaged;
+    b->FireLevel = c.fire;
+    const int32_t cost = [&] {
+        map_.MouseMode = 2;
+        map_.HandOfGodAction = 1;
+        map_.ActionTargetId = b->Id;
+        return map_.GetActionCost(nullptr);
+    }();
+    ActOn(2, 1, b->Id);
+    EXPECT_EQ(map_.HandGatherCount, 1);
+    EXPECT_FLOAT_EQ(map_.Mana, 100.0f - static_cast<float>(cost));
+    EXPECT_EQ(b->IsBuilt(), 1);
+    EXPECT_EQ(b->IsDamaged(), 0);
+    EXPECT_EQ(b->IsOnFire(), 0);
+    int32_t sounds = 0;
+    for (const char* s : {"effect_hand_of_god_finish_costruction", "effect_hand_of_god_stop_fire"})
+        sounds += Count(s);
+    EXPECT_EQ(sounds, c.sound ? 1 : 0);
+    if (c.sound) {
+        EXPECT_EQ(Count(c.sound), 1);
+    }
+    const Point2i far = map_.OffsetCell(5, 20, 1, 1);
+    const CMapInnerEllement* keeper = map_.GetEllement(far.x, far.y)->GetInnerEllement(4, 4);
+    ASSERT_EQ(keeper->Effects.count, 1);
+    const auto* glow = static_cast<const CParticleEffect*>(keeper->Effects[0]);
+    const float midY = (map_.CellToScreen(5, 20).y + map_.CellToScreen(far.x, far.y).y) / 2.0f;
+    EXPECT_FLOAT_EQ(glow->y, midY - c.lift);
+}
+INSTANTIATE_TEST_SUITE_P(States, MendTest,
+                         ::testing::Values(MendCase{"unfinished", 2.0f, 0, 0.0f,
+                                                    "effect_hand_of_god_finish_costruction", 20.0f},
+                                           MendCase{"damaged", 10.0f, 1, 0.0f,
+                                                    "effect_hand_of_god_finish_costruction", 20.0f},
+                                           MendCase{"burning", 10.0f, 0, 12.5f, "effect_hand_of_god_stop_fire", 90.0f},
+                                           MendCase{"intact", 10.0f, 0, 0.0f, nullptr, 20.0f}));
+
+TEST_F(MouseActTest, ARevoltEndsInWorkOrWithTheInputsGranted) {
+    SetMana(100.0f, 100.0f);
+    // Without a work place the villager is given one.
+    CBuilding* free = Build(AddKind(1, 1, 8, {LevelSpec{}}), 12, 10, 10.0f);
+    map_.BuildingDescs[free->DescIndex]->WorkerKind = 2;
+    map_input_test::BoxUnit* idle = AddUnit(1, {});
+    ActOn(2, 2, idle->Id);
+    EXPECT_EQ(Count("effect_hand_of_god_resolve_revolt"), 1);
+    EXPECT_EQ(idle->WorkBuildingId, free->Id);
+    EXPECT_FLOAT_EQ(map_.Mana, 99.0f);
+
+    // With one, the inputs its workers wait for are granted and handed out.
+    SetValue(9, 3);
+    CBuilding* work = Build(AddKind(1, 1, 8, {LevelSpec{10.0f, 0, {}, {{4, 1}}, {{9, 2}}}}), 5, 20, 10.0f);
+    for (int32_t k = 0; k < 2; ++k) {
+        CUnit* u = AddUnit(1, {});
+        u->WorkBuildingId = work->Id;
+        u->Job = 2;
+        u->OverlayAction = 13;
+        work->Workers.Add(u->Id);
+    }
+    map_.ResourceTipTimer = 0.0f;
+    const int32_t effects = map_.MapEffects.count;
+    ActOn(2, 2, work->Workers[0]);
+    EXPECT_FLOAT_EQ(map_.Mana, 99.0f - 12.0f);
+    EXPECT_FLOAT_EQ(map_.ResourceTipTimer, 1.0f);
+    for (int32_t k = 0; k < 2; ++k) {
+        const CUnit* u = map_.FindUnit(work->Workers[k]);
+        EXPECT_EQ(u->OverlayAction, -1);
+        EXPECT_FLOAT_EQ(u->GetCarried(9), 2.0f);
+    }
+    EXPECT_GE(map_.MapEffects.count, effects + 2);  // the loss and the calm, and the shares handed out
+}
+
+TEST_F(MouseActTest, ASpedUpVillagerRunsThirtySecondsAboveTheBaseSpeed) {
+    SetMana(100.0f, 100.0f);
+    map_.SpeedBonus = 1.25f;
+    map_input_test::BoxUnit* u = AddUnit(0, {});
+    u->SpeedUpTime = 5.0f;
+    ActOn(2, 3, u->Id);
+    EXPECT_FLOAT_EQ(u->SpeedUpTime, 35.0f);
+    EXPECT_FLOAT_EQ(u->SpeedFactor, 3.75f);
+    EXPECT_FLOAT_EQ(map_.Mana, 85.0f);
+    EXPECT_EQ(Count("effect_hand_of_god_speed_up_unit"), 1);
+}
+
+TEST_F(MouseActTest, GatheringABuildingCreditsTwiceItsYield) {
+    SetMana(100.0f, 100.0f);
+    SetValue(4, 2);
+    CBuilding* b = Build(AddKind(1, 1, 8, {LevelSpec{10.0f, 0, {}, {{4, 3}, {15, 1}, {16, 2}}, {}}}), 5, 20, 10.0f);
+    ActOn(2, 0, b->Id);
+    EXPECT_EQ(map_.GetResource(4)->Stock, 6);
+    EXPECT_EQ(map_.GetResource(16)->Stock, 4);
+    EXPECT_FLOAT_EQ(map_.Mana, 100.0f - 18.0f + 2.0f);  // 2 x 3 x 2 + 1 x 1 x 2 + 1 x 2 x 2
+    EXPECT_EQ(Count("effect_hand_of_god_gather"), 1);
+    // A building that is gone: the act costs 0 and gives nothing.
+    ActOn(2, 0, 9999);
+    EXPECT_EQ(map_.HandGatherCount, 2);
+    EXPECT_EQ(map_.GetResource(4)->Stock, 6);
+}
+
+TEST_F(MouseActTest, GatheringDepositsFellsTheTreesAndCreditsWhatWasListed) {
+    SetMana(100.0f, 100.0f);
+    PlantTrees(6, 10);
+    map_.GetEllement(map_.OffsetCell(6, 10, 0, 1).x, map_.OffsetCell(6, 10, 0, 1).y)->TerrainType = 9;
+    ASSERT_GT(StandingTrees(6, 10), 0);
+    map_.HoverCol = map_.ActionCellCol = 6;
+    map_.HoverRow = map_.ActionCellRow = 10;
+    map_.MouseMode = 2;
+    map_.HandOfGodAction = 5;
+    TArray<CResource*> listed;
+    const int32_t cost = map_.GetActionCost(&listed);
+    ActOn(2, 5, -1);
+    EXPECT_EQ(StandingTrees(6, 10), 0);
+    EXPECT_FLOAT_EQ(map_.Mana, 100.0f - static_cast<float>(cost));
+    for (int32_t k = 0; k < listed.count; ++k) {
+        EXPECT_EQ(map_.GetResource(listed[k]->Kind)->Stock, listed[k]->Stock);
+        delete listed[k];
+    }
+    EXPECT_EQ(listed.count, 2);  // wood and stone
+    EXPECT_GT(CellEffects(map_.OffsetCell(6, 10, 0, 1).x, map_.OffsetCell(6, 10, 0, 1).y), 0);
+
+    // Bare land: nothing felled, nothing credited, the act still counted.
+    for (int32_t k = 0; k < map_.Resources.count; ++k) map_.Resources[k]->Stock = 0;
+    map_.HoverCol = map_.ActionCellCol = 12;
+    map_.HoverRow = map_.ActionCellRow = 30;
+    ActOn(2, 5, -1);
+    for (int32_t k = 0; k < map_.Resources.count; ++k) EXPECT_EQ(map_.Resources[k]->Stock, 0);
+    EXPECT_EQ(map_.HandGatherCount, 2);
+}
+
+TEST_F(MouseActTest, ClearingJunkRaisesItToItsNextLevelFinished) {
+    SetMana(100.0f, 100.0f);
+    CBuilding* junk = Build(138, 8, 12, 5.0f);
+    junk->Progress = junk->GetLevelWork();
+    ActOn(2, 7, junk->Id);
+    EXPECT_EQ(junk->Level, 1);
+    EXPECT_EQ(junk->IsBuilt(), 1);
+    EXPECT_EQ(Count("effect_hand_of_god_finish_costruction"), 1);
+    // Closed land: no act.
+    CBuilding* closed = Build(138, 10, 12, 10.0f);
+    map_.GetEllement(10, 12)->ZoneTag = 3;
+    ActOn(2, 7, closed->Id);
+    EXPECT_EQ(closed->Level, 0);
+    EXPECT_EQ(map_.HandGatherCount, 1);
+}
+
+TEST_F(MouseActTest, TheReleaseInDestroyModeDemolishesTheBuildingUnderThePointer) {
+    SetMana(50.0f, 50.0f);
+    map_.MouseMode = 1;
+    auto* b = AddBuilding(AddKind(1, 1, 8, {LevelSpec{}}), kCentre, 5, 20);
+    b->Progress = 10.0f;
+    map_.OnInput(1, At(500, 380));
+    EXPECT_EQ(map_.OnMouseButtonUp(1, At(500, 380)), 1);
+    EXPECT_EQ(b->PendingRemoval, 1);
+    EXPECT_FLOAT_EQ(map_.Mana, 48.0f);
+}
+
+TEST_F(MouseActTest, TheDepositTintUsesThePaymentTest) {
+    SetMana(10.0f, 2.0f);
+    map_.GetEllement(6, 10)->TerrainType = 9;
+    SetValue(11, 1);
+    map_.HoverCol = map_.ActionCellCol = 6;
+    map_.HoverRow = map_.ActionCellRow = 10;
+    map_.MouseMode = 2;
+    map_.HandOfGodAction = 5;
+    const int32_t cost = map_.GetActionCost(nullptr);
+    ASSERT_GT(cost, 2);
+    EXPECT_FALSE(map_.CanPayMana(cost));
+    SetMana(cost, cost);
+    EXPECT_TRUE(map_.CanPayMana(cost));
+}
+
+}  // namespace
