@@ -5,21 +5,13 @@
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
 #include "world/map.h"
+#include "world/map_update.h"
 #include "world/records/quest.h"
 
 namespace {
 // The countdown to the first side quest is saved in one signed byte: it stops at the lowest.
 constexpr int32_t kQuestCountdownFloor = -128;
 constexpr int32_t kQuestRunningLimit = 5;
-
-int32_t StepRunningQuests(const CMap& map) {
-    int32_t running = map.SpawnedQuests.count;
-    for (int32_t k = 0; k < map.Quests.count; ++k) {
-        const CQuest* q = map.Quests[k];
-        if (q && q->IsActive && (q->IsOffered || q->IsStarted)) ++running;
-    }
-    return running;
-}
 
 bool StepWindowOpen() { return g_pScene && g_pScene->MenuCount() > 0; }
 
@@ -52,7 +44,7 @@ void StepQuest(CMap& map, CQuest& quest, int32_t list, int32_t index, int32_t ru
 }  // namespace
 
 void CMap::UpdateQuests(float dt) {
-    const int32_t running = StepRunningQuests(*this);
+    const int32_t running = WorldRunningQuests(*this);
     for (int32_t i = 0; i < Quests.count; ++i) {
         CQuest* quest = Quests[i];
         if (quest && quest->IsActive) StepQuest(*this, *quest, 0, i, running, dt);
