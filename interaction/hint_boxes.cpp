@@ -11,6 +11,7 @@
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
+#include "interaction/hint_box_layout.h"
 #include "world/map.h"
 #include "world/records/resource.h"
 
@@ -21,22 +22,6 @@ constexpr uint32_t kHintBoxRed = 0x00FF0000;
 constexpr uint32_t kHintBoxWhite = 0x00FFFFFF;
 constexpr float kHintBoxAmountLimit = 25.0f;
 constexpr const char* kHintBoxTipsFont = "data\\hint\\font_tips.png";
-
-uint32_t HintBoxTextAlpha(float alpha) {
-    const float v = 255.0f * alpha * alpha;
-    if (!(v > 0.0f)) return 0;
-    return v >= 255.0f ? 0xFF000000u : static_cast<uint32_t>(v) << 24;
-}
-
-// The box moved inside the screen; a box larger than the screen sticks to the left or top edge.
-void HintBoxKeepOnScreen(int32_t* left, int32_t* top, int32_t w, int32_t h) {
-    const int32_t screenW = g_pScene ? g_pScene->GetScreenWidth() : 1024;
-    const int32_t screenH = g_pScene ? g_pScene->GetScreenHeight() : 768;
-    if (*left + w > screenW) *left = screenW - w;
-    if (*left < 0) *left = 0;
-    if (*top + h > screenH) *top = screenH - h;
-    if (*top < 0) *top = 0;
-}
 
 struct HintLineBox {
     int32_t left, top, width, height;
@@ -62,10 +47,25 @@ HintLineBox HintBoxLayOutLine(int32_t font, const char16_t* text, float limit, i
     } else {
         box.left = static_cast<int32_t>(static_cast<float>(x) - bw / 2.0f);
     }
-    HintBoxKeepOnScreen(&box.left, &box.top, box.width, box.height);
+    KeepHintBoxOnScreen(&box.left, &box.top, box.width, box.height);
     return box;
 }
 }  // namespace
+
+uint32_t HintBoxTextAlpha(float alpha) {
+    const float v = 255.0f * alpha * alpha;
+    if (!(v > 0.0f)) return 0;
+    return v >= 255.0f ? 0xFF000000u : static_cast<uint32_t>(v) << 24;
+}
+
+void KeepHintBoxOnScreen(int32_t* left, int32_t* top, int32_t width, int32_t height) {
+    const int32_t screenW = g_pScene ? g_pScene->GetScreenWidth() : 1024;
+    const int32_t screenH = g_pScene ? g_pScene->GetScreenHeight() : 768;
+    if (*left + width > screenW) *left = screenW - width;
+    if (*left < 0) *left = 0;
+    if (*top + height > screenH) *top = screenH - height;
+    if (*top < 0) *top = 0;
+}
 
 int32_t CMap::DrawHintBox(float alpha, int32_t x, int32_t y, int32_t anchor, const TArray<CResource*>* list,
                           const char16_t* title) {
@@ -92,7 +92,7 @@ int32_t CMap::DrawHintBox(float alpha, int32_t x, int32_t y, int32_t anchor, con
     const int32_t titleHeight = ScaleYInt(19), rowHeight = ScaleYInt(27);
     const int32_t bw = contentW + ScaleXInt(14), bh = titleHeight + rowHeight + ScaleYInt(10);
     int32_t left = x - bw / 2, top = anchor < 0 ? y - bh : y;
-    HintBoxKeepOnScreen(&left, &top, bw, bh);
+    KeepHintBoxOnScreen(&left, &top, bw, bh);
     DrawHintButtonFrame(left, top, bw, bh, alpha, 0);
     const uint32_t textAlpha = HintBoxTextAlpha(alpha);
     const int32_t centre = left + bw / 2;
@@ -159,7 +159,7 @@ int32_t CMap::DrawTextBox(float alpha, int32_t x, int32_t y, int32_t anchor, con
                                 static_cast<float>(textHeight), 1.0f);
     const int32_t bw = textWidth + ScaleXInt(14), bh = textHeight + ScaleYInt(10);
     int32_t left = x - bw / 2, top = anchor < 0 ? y - bh : y;
-    HintBoxKeepOnScreen(&left, &top, bw, bh);
+    KeepHintBoxOnScreen(&left, &top, bw, bh);
     if (g_pMap) g_pMap->DrawHintButtonFrame(left, top, bw, bh, alpha, 0);
     const float lineHeight = g_pScene->GetFontHeight(font) * scale;
     const float centre = static_cast<float>(left + bw / 2);

@@ -484,9 +484,11 @@ public:
     // entrance pair; 1 found, 0 with the outputs untouched. The first argument is not read.
     int32_t FindBuildingWithFreePlace(int32_t unused, int32_t* siteId, Point2i* cell1, Point2i* sub1, Point2i* cell2,
                                       Point2i* sub2);
-    // --- The map input's helpers (stand-ins: world/map_hud_placeholder.cpp) ---
+    // --- The placement ghost (interaction/placement_preview.cpp) ---
+    // The footprint and pictures of what is placed or carried, tinted by the test of the spot and,
+    // for a new building, its cost; drawn once a frame.
     void DrawPlacementPreview(float alpha);
-    void DrawPlacementBuildHint();
+    // --- The cursor hint (stand-in: world/map_hud_placeholder.cpp) ---
     void UpdateCursorHint();
 
     // --- Mouse acts paid in mana (interaction/map_action_cost.cpp, interaction/map_mouse_action.cpp,
@@ -520,12 +522,22 @@ public:
     // 1 when a kind of the category tab 1 to 4 is new; 0 for any other tab.
     int32_t HasNewBuildingsInTab(int32_t tab);
 
-    // --- Cost panels of the shop's cards (stand-ins: interaction/build_hints_placeholder.cpp) ---
-    // The cost panel: x the box centre, y its top.
-    void DrawBuildHint(float alpha, int32_t x, int32_t y, int32_t builders, const TArray<CResource*>* cost,
-                       const char16_t* name);
-    // The population a kind waits for, and the population now.
-    void DrawPopulationHint(float alpha, int32_t x, int32_t y, int32_t anchor, const CBuildingDesc* desc);
+    // --- Cost panels of buildings (interaction/build_hints.cpp, interaction/shop_hint.cpp); each 1,
+    // nothing drawn for an alpha of 0 or less ---
+    // The cost panel of a shop card: the builders and cost items under the kind's name; x the box
+    // centre, y its top.
+    int32_t DrawBuildHint(float alpha, int32_t x, int32_t y, int32_t builders, const TArray<CResource*>* cost,
+                          const char16_t* name);
+    // The same panel beside the pointer while a new building is placed; x its left edge.
+    int32_t DrawPlacementBuildHint(float alpha, int32_t x, int32_t y, int32_t builders, const TArray<CResource*>* cost,
+                                   const char16_t* name);
+    // The upgrade or repair panel, centred on x, hanging from y (or standing on it for an anchor
+    // below 0); an upgrade adds what the level shown brings.
+    int32_t DrawShopHint(float alpha, int32_t x, int32_t y, int32_t anchor, int32_t builders,
+                         const TArray<CResource*>* cost, const char16_t* name, int32_t descIndex, int32_t levelIndex,
+                         int32_t repair);
+    // The population a kind waits for, and the population now; nothing once it is reached.
+    int32_t DrawPopulationHint(float alpha, int32_t x, int32_t y, int32_t anchor, const CBuildingDesc* desc);
 
     // --- The market's and the science tree's hints (stand-ins: interaction/market_science_hints_placeholder.cpp) ---
     // The batch a sale takes and the gold it brings, for the kind sold.

@@ -1,8 +1,4 @@
-// Stand-ins until the placement preview and the cursor hints land: nothing is drawn.
-#include <cstdint>
-
+// Stand-in until the cursor hints land: nothing is drawn.
 #include "world/map.h"
 
-void CMap::DrawPlacementPreview(float) {}
-void CMap::DrawPlacementBuildHint() {}
 void CMap::UpdateCursorHint() {}

@@ -32,8 +32,8 @@ struct RuleConstants {
     int32_t BaseUnitCapacity = 5;
     int32_t BaseResourceCapacity = 50;
     int32_t BaseScienceCapacity = 0;
-    // Bonuses per building by level index 0, 1, 2.
-    int32_t UnitCapacityByLevel[3] = {5, 10, 15};         // type code 14, to the villager capacity
+    // Bonuses per building by level index 0, 1, 2 (and 3 for type code 14).
+    int32_t UnitCapacityByLevel[4] = {5, 10, 15, 50};     // type code 14, to the villager capacity
     int32_t StorageCapacityByLevel[3] = {20, 35, 50};     // type code 7, to the resource capacity
     int32_t AltarManaByLevel17[3] = {10, 20, 30};         // type code 17, to the mana maximum
     int32_t AltarManaByLevel18[3] = {30, 60, 100};        // type code 18, to the mana maximum

@@ -28,6 +28,7 @@ struct Quad {
     bool additive = false;
     char glyph = 0;  // 0 for a picture
     float u1 = 0, v1 = 0;  // the smallest texture coordinates
+    uint32_t added = 0;  // the added colour (the specular colour of the first corner)
     float w() const { return x2 - x1; }
     float h() const { return y2 - y1; }
 };
@@ -168,6 +169,7 @@ protected:
             const auto v = host::RecordingDevice::Vertices(d);
             for (size_t i = 0; i + 3 < v.size(); i += 4) {
                 Quad q{d.textures[0], v[i].x, v[i].y, v[i].x, v[i].y, v[i].diffuse, dest == 2, 0, v[i].u, v[i].v};
+                q.added = v[i].specular;
                 for (size_t k = i + 1; k < i + 4; ++k) {
                     q.x1 = std::min(q.x1, v[k].x);
                     q.y1 = std::min(q.y1, v[k].y);

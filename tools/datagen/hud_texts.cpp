@@ -32,7 +32,15 @@ std::u16string HudGlobalTexts() {
            u"LOW_UNIT_CAPACITY_UPGRADE=Build more houses before this upgrade\r\n"
            u"UPGRADE_BUTTON_HINT_NO_SCIENCE_TEXT=Research the next science first\r\n"
            u"UPGRADE_BUTTON_HINT_LEVEL_2_NO_CIENCE_TEXT=Research the last science first\r\n"
-           u"UPGRADE_BUTTON_HINT_NO_PATH_TEXT=There is no road to it\r\n";
+           u"UPGRADE_BUTTON_HINT_NO_PATH_TEXT=There is no road to it\r\n"
+           // The titles of the cost panels and the head of the list of what is missing.
+           u"BUILD_HINT_TEXT=Build\r\n"
+           u"UPGRADE_BUTTON_HINT_TEXT=Upgrade\r\n"
+           u"REPAIR_BUTTON_HINT_TEXT=Repair\r\n"
+           u"UPGRADE_BUTTON_JUNK_HINT_TEXT=Clear away\r\n"
+           u"UPGRADE_BUTTON_TREASURE_HINT_TEXT=Open\r\n"
+           u"UPGRADE_BUTTON_TAPOK_HINT_TEXT=Take\r\n"
+           u"NO_RESOURCE_MESSAGE_TEXT_1=Missing:\r\n";
 }
 
 std::u16string HudSectionTexts() {

@@ -50,6 +50,9 @@ constexpr const char* kTipsIni =
     "TextX=352\r\nTextY=300\r\nTextW=320\r\nTextH=100\r\nLifeTime=5000\r\nIsHorArrow=0\r\nIsVertArrow=0\r\n"
     "\r\n[JUNK_REMOVE_4]\r\nIsNeededMapPos=0\r\nTextName=JUNK_REMOVE_4\r\n"
     "TextX=352\r\nTextY=300\r\nTextW=320\r\nTextH=100\r\nLifeTime=5000\r\nIsHorArrow=0\r\nIsVertArrow=0\r\n"
+    // The hand of god is taught with the hand switched on; its button cannot switch it off then.
+    "\r\n[HAND_OF_GOD_3]\r\nIsNeededMapPos=0\r\nTextName=HAND_OF_GOD_3\r\n"
+    "TextX=352\r\nTextY=300\r\nTextW=320\r\nTextH=100\r\nLifeTime=5000\r\nIsHorArrow=0\r\nIsVertArrow=0\r\n"
     // The tips the world's update shows: the victory and the full storage, science and mana.
     "\r\n"
     "[COMICS_3]\r\n"

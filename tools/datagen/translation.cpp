@@ -81,6 +81,7 @@ bool WriteTranslationIni(const Context& ctx) {
         u"UPGRADE_2=Upgrade the building with the button in its panel.\r\n"
         u"DAMAGE_2=Repair the damaged building with the button in its panel.\r\n"
         u"JUNK_REMOVE_4=Clear the junk with the button in its panel.\r\n"
+        u"HAND_OF_GOD_3=The hand of god is yours.<>Touch a building or a villager with it.\r\n"
         u"COMICS_3=The last quest is done: the tribe's story is told.\r\n"
         u"MAX_RESOURCE_CAPACITY=The storehouses are full.<>Build more storage, or sell what the village cannot keep.\r\n"
         u"MAX_SCIENCE_CAPACITY=The schools cannot hold more science points.<>Build more schools.\r\n"

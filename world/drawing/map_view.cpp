@@ -13,6 +13,7 @@
 #include "game/scene/scene.h"
 #include "interaction/control.h"
 #include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit.h"
 #include "world/drawing/map_glow.h"
 #include "world/drawing/map_view.h"
@@ -21,6 +22,7 @@
 #include "world/map_ellement.h"
 #include "world/records/high_sel_object_desc.h"
 #include "world/records/map_hit_test_desc.h"
+#include "world/records/resource.h"
 #include "world/scenery/bird.h"
 #include "world/scenery/cloud.h"
 
@@ -103,6 +105,19 @@ void ViewDrawHud(CMap& map, float alpha) {
         if (map.HudControls[k]) map.HudControls[k]->DrawHint(alpha);
     if (map.DraggedUnitId >= 0)
         if (CUnit* unit = map.FindUnit(map.DraggedUnitId)) unit->DrawDragged(alpha);
+}
+
+// Step 21: beside the pointer, what the new building placed costs.
+void ViewDrawPlacementCost(CMap& map, float alpha) {
+    if (!g_pScene) return;
+    int32_t builders = 0;
+    TArray<CResource*> cost;
+    map.GetLevelCost(map.PlacementDesc, 0, &builders, &cost, 1.0f);
+    const CBuildingDesc* desc = map.GetBuildingDesc(map.PlacementDesc);
+    map.DrawPlacementBuildHint(alpha, g_pScene->mouseX + ScaleXInt(27), g_pScene->mouseY + ScaleYInt(32), builders,
+                               &cost, desc ? desc->GetNameText() : nullptr);
+    for (int32_t k = 0; k < cost.count; ++k) delete cost[k];
+    cost.Free();
 }
 }  // namespace
 
@@ -188,6 +203,6 @@ void CMap::Draw(float alpha) {
 
     // 19 - 22. Hover and action, the build hint, the cursor.
     ViewDecideHover(*this, hoveredUnitId);
-    if (PlacementDesc >= 0 && MovedBuildingId < 0 && RoadStartCol < 0) DrawPlacementBuildHint();
+    if (PlacementDesc >= 0 && MovedBuildingId < 0 && RoadStartCol < 0) ViewDrawPlacementCost(*this, alpha);
     UpdateCursorHint();
 }

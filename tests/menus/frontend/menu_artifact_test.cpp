@@ -3,6 +3,7 @@
 #include "engine/files/ini_cache.h"
 #include "engine/particles/pyro_adapter.h"
 #include "game/effects/particle_effect.h"
+#include "interaction/hud_actions.h"
 #include "menus/frontend/menu_achive.h"
 #include "menus/frontend/menu_artifact.h"
 #include "world/records/object_desc.h"
@@ -185,6 +186,19 @@ TEST_F(ArtifactTest, AchiveOpensTheAchievementsOverItAndExitFadesItOutOnce) {
     EXPECT_FLOAT_EQ(screen->timer, 0.3f);
     root_->Update(300);
     EXPECT_EQ(ScreenNames(), std::vector<std::string>{"BENEATH"});
+}
+
+TEST_F(ArtifactTest, TheHudsStatisticsButtonsOpenBothScreensOverTheGame) {
+    map_.MouseMode = 1;
+    map_.RoadTool = 0;
+    EXPECT_EQ(OnArtifactsButton(nullptr), 1);
+    EXPECT_NE(dynamic_cast<UIMenuArtifact*>(root_->FindChild("MENU_ARTIFACT")), nullptr);
+    EXPECT_EQ(map_.MouseMode, -1);
+    EXPECT_EQ(map_.RoadTool, -1);
+    map_.MouseMode = 2;
+    EXPECT_EQ(OnAchievementsButton(nullptr), 1);
+    EXPECT_NE(dynamic_cast<UIMenuAchive*>(root_->FindChild("MENU_ACHIV")), nullptr);
+    EXPECT_EQ(map_.MouseMode, -1);
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+// The shared tests of the upgrade-type buttons: the selected building, the tutorial steps that
+// force the act, the city hall and the room for villagers.
+#include "interaction/hint_button_rules.h"
+
+#include "game/tips/tip_desc.h"
+#include "game/tips/tips.h"
+#include "settlement/buildings/building.h"
+#include "world/map.h"
+#include "world/records/object_count_desc.h"
+
+namespace {
+constexpr const char* kRulesForcingTips[] = {"JUNK_REMOVE_4", "DAMAGE_2", "UPGRADE_2"};
+constexpr int32_t kRulesCityHallType = 6;
+// Priests live at their temple and need no room in the village.
+constexpr int32_t kRulesPriestKind = 6;
+}  // namespace
+
+CBuilding* FindSelectedBuilding(CMap& map) {
+    for (int32_t k = 0; k < map.Buildings.count; ++k)
+        if (map.Buildings[k] && map.Buildings[k]->IsSelected) return map.Buildings[k];
+    return nullptr;
+}
+
+bool IsUpgradeForcedByTip() {
+    const CTipDesc* tip = g_pTips ? g_pTips->GetActiveTip() : nullptr;
+    if (!tip) return false;
+    for (const char* name : kRulesForcingTips)
+        if (tip->name == name) return true;
+    return false;
+}
+
+bool HasCityHall(const CMap& map) {
+    const TArray<CObjectCountDesc*>& counts = map.TypeCounts;
+    return counts.count > kRulesCityHallType && counts[kRulesCityHallType] &&
+           counts[kRulesCityHallType]->Count > 0;
+}
+
+bool ExceedsUnitCapacity(CMap& map, const CBuilding& building) {
+    const int32_t next = building.GetNextWorkerCapacity();
+    if (next <= 0 || building.GetWorkerKind() == kRulesPriestKind) return false;
+    const int64_t wanted = static_cast<int64_t>(map.GetUnitCount()) - building.GetWorkerCapacity() + next;
+    return wanted > map.UnitCapacity;
+}

@@ -1,0 +1,97 @@
+// The HUD buttons' press actions: the mouse-mode toggles, the road tools, the pause menu and the
+// two collection screens. Each first drops what the pointer was doing.
+#include "game/game_shell.h"
+#include "game/tips/tip_desc.h"
+#include "game/tips/tips.h"
+#include "interaction/hud_actions.h"
+#include "menus/frontend/menu_achive.h"
+#include "menus/frontend/menu_artifact.h"
+#include "menus/frontend/menu_game.h"
+#include "menus/frontend/ui_app_root.h"
+#include "world/map.h"
+
+namespace {
+// While this tip teaches the hand of god its button cannot switch the hand off.
+constexpr const char* kHudHandTip = "HAND_OF_GOD_3";
+
+void HudActionTargetsOff(CMap& map) {
+    map.HandOfGodAction = -1;
+    map.ActionTargetId = -1;
+    map.ActionCellCol = -1;
+    map.ActionCellRow = -1;
+}
+
+// The mode, or none when the button of the mode that is on is pressed again.
+int32_t ToggleHudMode(int32_t mode) {
+    if (!g_pMap) return 1;
+    ClearHudAct();
+    g_pMap->MouseMode = g_pMap->MouseMode == mode ? -1 : mode;
+    return 1;
+}
+
+bool HudHandTipShown() {
+    const CTipDesc* tip = g_pTips ? g_pTips->GetActiveTip() : nullptr;
+    return tip && tip->name == kHudHandTip;
+}
+
+// A road tool chosen again goes off; another one starts laying the first kind of its road.
+int32_t ChooseHudRoadTool(int32_t tool, int32_t typeCode) {
+    if (!g_pMap) return 1;
+    CMap& map = *g_pMap;
+    map.ResetMouseAction();
+    map.MouseMode = -1;
+    if (map.RoadTool == tool) {
+        map.RoadTool = -1;
+    } else {
+        map.RoadTool = tool;
+        map.StartPlacement(map.FindBuildingDescByType(typeCode));
+    }
+    HudActionTargetsOff(map);
+    return 1;
+}
+
+// A front-end screen over the game, the mouse mode off.
+template <class Screen>
+int32_t OpenHudScreen() {
+    ClearHudAct();
+    if (g_pMap) g_pMap->MouseMode = -1;
+    if (UIAppRoot* root = GetAppRoot()) root->AddScreen(new Screen());
+    return 1;
+}
+}  // namespace
+
+void ClearHudAct() {
+    if (!g_pMap) return;
+    g_pMap->ResetMouseAction();
+    g_pMap->RoadTool = -1;
+    HudActionTargetsOff(*g_pMap);
+}
+
+int32_t OnHandOfGodButton(CControl*) {
+    if (!g_pMap) return 1;
+    ClearHudAct();
+    g_pMap->MouseMode = g_pMap->MouseMode == 2 && !HudHandTipShown() ? -1 : 2;
+    return 1;
+}
+
+int32_t OnMoveButton(CControl*) { return ToggleHudMode(0); }
+int32_t OnDestroyButton(CControl*) { return ToggleHudMode(1); }
+int32_t OnSpellButton(CControl*) { return ToggleHudMode(3); }
+
+int32_t OnMenuButton(CControl*) { return OpenHudScreen<UIMenuGame>(); }
+int32_t OnArtifactsButton(CControl*) { return OpenHudScreen<UIMenuArtifact>(); }
+int32_t OnAchievementsButton(CControl*) { return OpenHudScreen<UIMenuAchive>(); }
+
+int32_t OnRoadButton1(CControl*) { return ChooseHudRoadTool(0, 34); }
+int32_t OnRoadButton2(CControl*) { return ChooseHudRoadTool(1, 33); }
+int32_t OnRoadButton3(CControl*) { return ChooseHudRoadTool(2, 35); }
+
+int32_t OnRoadRemoveButton(CControl*) {
+    if (!g_pMap) return 1;
+    CMap& map = *g_pMap;
+    map.ResetMouseAction();
+    map.MouseMode = -1;
+    map.RoadTool = map.RoadTool == 3 ? -1 : 3;
+    HudActionTargetsOff(map);
+    return 1;
+}

@@ -1,0 +1,259 @@
+// The upgrade or repair panel: the cost panel under its own title and, for an upgrade, what the
+// level brings: its number, its bonus, and the places, inputs and outputs of its workers.
+#include <cmath>
+#include <cstdint>
+
+#include "engine/core/format_args.h"
+#include "engine/core/screen_scale.h"
+#include "engine/graphics/gr_draw.h"
+#include "engine/graphics/texture_record.h"
+#include "game/scene/scene.h"
+#include "interaction/cost_panel.h"
+#include "interaction/hint_box_layout.h"
+#include "interaction/hint_button_rules.h"
+#include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
+#include "settlement/units/unit_desc.h"
+#include "world/map.h"
+#include "world/records/resource.h"
+#include "world/rule_constants.h"
+
+namespace {
+constexpr uint32_t kShopHintWord = 0x65010404;
+constexpr int32_t kShopHintBufferSize = 1000;
+// Entries of the table of text and picture ids.
+constexpr int32_t kShopHintUpgradeTitle = 36;
+constexpr int32_t kShopHintRepairTitle = 41;
+constexpr int32_t kShopHintJunkTitle = 307;
+constexpr int32_t kShopHintTreasureTitle = 308;
+constexpr int32_t kShopHintOpenTitle = 394;
+constexpr int32_t kShopHintHeading = 277;
+constexpr int32_t kShopHintLevelLine = 278;
+constexpr int32_t kShopHintWorkersLabel = 279;
+constexpr int32_t kShopHintResidentsLabel = 280;
+constexpr int32_t kShopHintPlacesTail = 281;
+constexpr int32_t kShopHintUsesLabel = 283;
+constexpr int32_t kShopHintMakesLabel = 284;
+constexpr int32_t kShopHintProfessionNames = 254;  // worker kinds 0 to 4
+constexpr int32_t kShopHintPriestKind = 6;
+
+// The amount per worker for every place, held to what a number can show.
+int32_t ShopHintAmount(int32_t perWorker, int32_t places) {
+    const int64_t n = static_cast<int64_t>(perWorker) * places;
+    return n > INT32_MAX ? INT32_MAX : n < INT32_MIN ? INT32_MIN : static_cast<int32_t>(n);
+}
+
+const char16_t* ShopHintText(CMap& map, int32_t entry) { return g_pScene->GetText(map.GetInterfaceSprite(entry)); }
+
+float ShopHintWidth(CMap& map, const char16_t* text, float scale) {
+    return text ? g_pScene->GetTextWidth(map.TipsFont, text) * scale : 0.0f;
+}
+
+// The level's bonus line: its text entry and the value at the level shown; false for a kind
+// without one or a level beyond its table.
+bool ShopHintBonus(int32_t type, int32_t level, int32_t* entry, int32_t* value) {
+    const RuleConstants& r = g_ruleConstants;
+    const int32_t* values = nullptr;
+    int32_t count = 3;
+    switch (type) {
+    case 7: *entry = 274, values = r.StorageCapacityByLevel; break;
+    case 14: *entry = 273, values = r.UnitCapacityByLevel, count = 4; break;
+    case 17: *entry = 275, values = r.AltarManaByLevel17; break;
+    case 18: *entry = 275, values = r.AltarManaByLevel18; break;
+    case 23: *entry = 276, values = r.SchoolScienceByLevel23; break;
+    case 24: *entry = 276, values = r.SchoolScienceByLevel24; break;
+    default: return false;
+    }
+    if (level < 0 || level >= count) return false;
+    *value = values[level];
+    return true;
+}
+
+// A line of the level section, formatted into its own buffer, never past its end.
+struct ShopHintLine {
+    char16_t text[kShopHintBufferSize] = {};
+    bool shown = false;
+    void Format(const char16_t* format, const TextFormatArg* args, int32_t count) {
+        if (!format) return;
+        FormatTextArgs(text, kShopHintBufferSize, format, args, count);
+        shown = true;
+    }
+};
+
+// What the level section shows and how much room it takes.
+struct ShopHintSection {
+    bool shown = false;
+    const CBuildingDesc* desc = nullptr;
+    const CBuildingLevelDesc* level = nullptr;  // null: the heading alone
+    const char16_t* heading = nullptr;
+    ShopHintLine levelLine, valueLine, tail;
+    const char16_t* placesLabel = nullptr;
+    int32_t places = 0;
+    bool placesShown = false;  // the inhabitants or workers line
+    bool resources = false;  // the uses and makes lines follow the workers line
+    float placesWidth = 0.0f, usesWidth = 0.0f, makesWidth = 0.0f;
+    int32_t height = 0;
+    int32_t width = 0;
+};
+
+float ShopHintResourceLineWidth(CMap& map, const char16_t* label, const TArray<CResource*>& list, int32_t places,
+                                float t) {
+    float w = ShopHintWidth(map, label, t);
+    char16_t digits[16];
+    for (int32_t k = 0; k < list.count; ++k)
+        if (list[k])
+            w += ScaleX(5.0f) + ScaleX(27.0f) + ScaleX(5.0f) +
+                 ShopHintWidth(map, CostPanelDigits(ShopHintAmount(list[k]->Stock, places), digits), t);
+    return w;
+}
+
+void ShopHintWiden(ShopHintSection* s, float width) {
+    const auto w = static_cast<int32_t>(width);
+    if (w > s->width) s->width = w;
+}
+
+void MeasureShopHintSection(CMap& map, ShopHintSection* s, int32_t levelIndex, float t) {
+    s->shown = true;
+    s->height = ScaleYInt(8) + ScaleYInt(19);
+    s->heading = ShopHintText(map, kShopHintHeading);
+    ShopHintWiden(s, ShopHintWidth(map, s->heading, t));
+    s->level = s->desc->GetLevelDesc(levelIndex);
+    if (!s->level) return;
+    if (s->desc->Levels.count >= 2) {
+        const TextFormatArg number = TextFormatArg::Number(levelIndex + 1);
+        s->levelLine.Format(ShopHintText(map, kShopHintLevelLine), &number, 1);
+        s->height += ScaleYInt(19);
+        ShopHintWiden(s, ShopHintWidth(map, s->levelLine.text, t));
+    }
+    int32_t entry = -1, value = 0;
+    if (ShopHintBonus(s->desc->TypeCode, levelIndex, &entry, &value)) {
+        const TextFormatArg number = TextFormatArg::Number(value);
+        s->valueLine.Format(ShopHintText(map, entry), &number, 1);
+        s->height += ScaleYInt(19);
+        ShopHintWiden(s, ShopHintWidth(map, s->valueLine.text, t));
+    }
+    const bool dwelling = CMap::IsHouseType(s->desc->TypeCode);
+    s->resources = !dwelling && s->desc->WorkerKind != kShopHintPriestKind && s->level->Consumption.count > 0 &&
+                   s->level->Production.count > 0;
+    if (!dwelling && !s->resources) return;
+    s->placesShown = true;
+    s->places = s->level->WorkerCapacity;
+    s->placesLabel = ShopHintText(map, dwelling ? kShopHintResidentsLabel : kShopHintWorkersLabel);
+    const int32_t kind = s->desc->WorkerKind;
+    const char16_t* profession =
+        kind >= 0 && kind <= 4 ? ShopHintText(map, kShopHintProfessionNames + kind) : nullptr;
+    if (profession) {
+        const TextFormatArg args[2] = {TextFormatArg::Text(profession), TextFormatArg::Number(s->places)};
+        s->tail.Format(ShopHintText(map, kShopHintPlacesTail), args, 2);
+    }
+    s->placesWidth = ShopHintWidth(map, s->placesLabel, t) + ScaleX(27.0f) * static_cast<float>(s->places) +
+                     (s->tail.shown ? ShopHintWidth(map, s->tail.text, t) : 0.0f);
+    ShopHintWiden(s, s->placesWidth);
+    s->height += ScaleYInt(27);
+    if (!s->resources) return;
+    s->usesWidth = ShopHintResourceLineWidth(map, ShopHintText(map, kShopHintUsesLabel), s->level->Consumption,
+                                             s->places, t);
+    s->makesWidth = ShopHintResourceLineWidth(map, ShopHintText(map, kShopHintMakesLabel), s->level->Production,
+                                              s->places, t);
+    ShopHintWiden(s, s->usesWidth);
+    ShopHintWiden(s, s->makesWidth);
+    s->height += 2 * ScaleYInt(27);
+}
+
+void DrawShopHintCentred(CMap& map, const char16_t* text, float centre, float top, float t, uint32_t colour) {
+    if (text) g_pScene->DrawText(map.TipsFont, text, centre, top, t, kShopHintWord, colour, 0, 0, -1);
+}
+
+// The places line: the label, one figure of a worker kind per place, the profession's tail.
+void DrawShopHintPlaces(CMap& map, const ShopHintSection& s, float centre, float v, float t, uint32_t colour) {
+    const float mid = v + static_cast<float>(ScaleYInt(27) / 2);
+    float x = centre - s.placesWidth / 2.0f;
+    if (s.placesLabel) g_pScene->DrawText(map.TipsFont, s.placesLabel, x, mid, t, kShopHintWord, colour, 0, -1, 0);
+    x += ShopHintWidth(map, s.placesLabel, t);
+    const CUnitDesc* kind = map.GetUnitDesc(map.RandomUnitDesc(s.desc->WorkerKind));
+    TextureRecord* figure = kind ? g_pScene->GetTextureImage(kind->PictureId) : nullptr;
+    const float slot = ScaleX(27.0f);
+    const float tailX = x + slot * static_cast<float>(s.places);
+    // Figures past the screen's edge are not drawn, so a kind with a huge number of places stays cheap.
+    const auto screenW = static_cast<float>(g_pScene->GetScreenWidth());
+    for (int32_t k = 0; figure && k < s.places && x < screenW; ++k, x += slot)
+        grDrawSprite(kShopHintWord, static_cast<int32_t>(x + (slot - static_cast<float>(figure->width)) / 2.0f),
+                     static_cast<int32_t>(mid - static_cast<float>(figure->height) / 2.0f), figure->width,
+                     figure->height, figure, 0, 0, figure->width, figure->height, colour, 0);
+    if (s.tail.shown) g_pScene->DrawText(map.TipsFont, s.tail.text, tailX, mid, t, kShopHintWord, colour, 0, -1, 0);
+}
+
+void DrawShopHintResources(CMap& map, const char16_t* label, const TArray<CResource*>& list, int32_t places,
+                           float width, float centre, float v, float t, uint32_t colour) {
+    const float mid = v + static_cast<float>(ScaleYInt(27) / 2);
+    float x = centre - width / 2.0f;
+    if (label) g_pScene->DrawText(map.TipsFont, label, x, mid, t, kShopHintWord, colour, 0, -1, 0);
+    x += ShopHintWidth(map, label, t);
+    char16_t digits[16];
+    for (int32_t k = 0; k < list.count; ++k) {
+        if (!list[k]) continue;
+        x += ScaleX(5.0f);
+        if (TextureRecord* icon = g_pScene->GetTextureImage(map.GetResourceIcon(list[k]->Kind)))
+            grDrawSprite(kShopHintWord, static_cast<int32_t>(x), static_cast<int32_t>(v), ScaleXInt(27), ScaleYInt(27),
+                         icon, 0, 0, icon->width, icon->height, colour, 0);
+        x += ScaleX(27.0f) + ScaleX(5.0f);
+        const char16_t* amount = CostPanelDigits(ShopHintAmount(list[k]->Stock, places), digits);
+        g_pScene->DrawText(map.TipsFont, amount, x, mid, t, kShopHintWord, colour, 0, -1, 0);
+        x += ShopHintWidth(map, amount, t);
+    }
+}
+
+void DrawShopHintSection(CMap& map, const ShopHintSection& s, int32_t left, int32_t top, int32_t width, float alpha,
+                         float t) {
+    const uint32_t colour = CostPanelTextColour(alpha);
+    const auto centre = static_cast<float>(left + width / 2);
+    float v = static_cast<float>(top) + 5.0f * static_cast<float>(g_pScene->GetScreenHeight()) / 768.0f +
+              static_cast<float>(ScaleYInt(19) + ScaleYInt(27));
+    map.DrawHintSeparator(left, static_cast<int32_t>(v), width, 0, alpha);
+    v += static_cast<float>(ScaleYInt(8));
+    DrawShopHintCentred(map, s.heading, centre, v, t, colour);
+    v += static_cast<float>(ScaleYInt(19));
+    if (!s.level) return;
+    for (const ShopHintLine* line : {&s.levelLine, &s.valueLine}) {
+        if (!line->shown) continue;
+        DrawShopHintCentred(map, line->text, centre, v, t, colour);
+        v += static_cast<float>(ScaleYInt(19));
+    }
+    if (!s.placesShown) return;
+    DrawShopHintPlaces(map, s, centre, v, t, colour);
+    v += static_cast<float>(ScaleYInt(27));
+    if (!s.resources) return;
+    DrawShopHintResources(map, ShopHintText(map, kShopHintUsesLabel), s.level->Consumption, s.places, s.usesWidth,
+                          centre, v, t, colour);
+    v += static_cast<float>(ScaleYInt(27));
+    DrawShopHintResources(map, ShopHintText(map, kShopHintMakesLabel), s.level->Production, s.places, s.makesWidth,
+                          centre, v, t, colour);
+}
+
+int32_t ShopHintTitle(const CBuildingDesc* desc, int32_t descIndex, int32_t repair) {
+    if (desc && desc->TypeCode == kBuildingTypeJunk) return kShopHintJunkTitle;
+    if (desc && desc->TypeCode == kBuildingTypeSpecialObject)
+        return descIndex == 110 || descIndex == 136 ? kShopHintOpenTitle : kShopHintTreasureTitle;
+    return repair ? kShopHintRepairTitle : kShopHintUpgradeTitle;
+}
+}  // namespace
+
+int32_t CMap::DrawShopHint(float alpha, int32_t x, int32_t y, int32_t anchor, int32_t builders,
+                           const TArray<CResource*>* cost, const char16_t* name, int32_t descIndex,
+                           int32_t levelIndex, int32_t repair) {
+    if (!(alpha > 0.0f) || !g_pScene) return 1;
+    const CBuildingDesc* desc = GetBuildingDesc(descIndex);
+    CostPanel panel;
+    MeasureCostPanel(*this, &panel, ShopHintText(*this, ShopHintTitle(desc, descIndex, repair)), name, builders, cost);
+    ShopHintSection section;
+    section.desc = desc;
+    if (desc && !repair && desc->TypeCode != kBuildingTypeJunk && desc->TypeCode != kBuildingTypeSpecialObject)
+        MeasureShopHintSection(*this, &section, levelIndex, panel.titleScale);
+    const int32_t contentW = section.width > panel.contentWidth ? section.width : panel.contentWidth;
+    const int32_t bw = contentW + ScaleXInt(14), bh = panel.contentHeight + section.height + ScaleYInt(10);
+    int32_t left = x - bw / 2, top = anchor < 0 ? y - bh : y;
+    KeepHintBoxOnScreen(&left, &top, bw, bh);
+    DrawCostPanel(*this, panel, left, top, bw, bh, alpha, IsUpgradeForcedByTip());
+    if (section.shown) DrawShopHintSection(*this, section, left, top, bw, alpha, panel.titleScale);
+    return 1;
+}

@@ -1,0 +1,74 @@
+// The hint of the building panel's upgrade-type buttons: why the act cannot be had, or what the
+// upgrade, repair, clearing or opening costs.
+#include "game/scene/scene.h"
+#include "interaction/control.h"
+#include "interaction/hint_button_rules.h"
+#include "interaction/hint_buttons.h"
+#include "settlement/buildings/building.h"
+#include "world/map.h"
+#include "world/records/resource.h"
+
+namespace {
+constexpr int32_t kTipHintNoPath = 335;
+constexpr int32_t kTipHintNoCityHall = 313;
+constexpr int32_t kTipHintLowCapacity = 220;
+constexpr int32_t kTipHintNoScience = 245;
+constexpr int32_t kTipHintNoLastScience = 300;
+constexpr float kTipHintRepairShare = 0.25f;
+
+void TipHintTextBox(CMap& map, float h, int32_t x, int32_t y, int32_t side, int32_t entry) {
+    const char16_t* text = g_pScene ? g_pScene->GetText(map.GetInterfaceSprite(entry)) : nullptr;
+    CMap::DrawTextBox(h, x, y, side, text, 0, 0);
+}
+
+// The cost of the repair (a quarter of the current level) or of the next level.
+void TipHintCost(CMap& map, const CBuilding& b, float h, int32_t x, int32_t y, int32_t side) {
+    const bool repair = b.IsDamaged() != 0;
+    int32_t builders = 0;
+    TArray<CResource*> cost;
+    map.GetLevelCost(b.DescIndex, repair ? b.Level : b.Level + 1, &builders, &cost, repair ? kTipHintRepairShare : 1.0f);
+    map.DrawShopHint(h, x, y, side, builders, &cost, b.GetName(), b.DescIndex, b.Level + 1, b.IsDamaged());
+    for (int32_t k = 0; k < cost.count; ++k) delete cost[k];
+    cost.Free();
+}
+}  // namespace
+
+int32_t DrawTipBuildingHints(CControl* control, float a) {
+    if (!control || !g_pMap) return 1;
+    const float h = control->alpha * a * control->hintAlpha;
+    if (!(h > 0.0f)) return 1;
+    CMap& map = *g_pMap;
+    const bool forced = IsUpgradeForcedByTip();
+    const int32_t x = control->x + control->width / 2;
+    const int32_t side = control->hintSide;
+    const int32_t y = side < 0 ? control->y - control->hintGap : control->y + control->height + control->hintGap;
+    for (int32_t k = 0; k < map.Buildings.count; ++k) {
+        const CBuilding* b = map.Buildings[k];
+        if (!b || !b->IsSelected) continue;
+        // A plot shut in by blocked cells is out of reach.
+        if (b->IsOnBlockedCell()) {
+            TipHintTextBox(map, h, x, y, side, kTipHintNoPath);
+            return 1;
+        }
+        if (!HasCityHall(map) && !forced) {
+            TipHintTextBox(map, h, x, y, side, kTipHintNoCityHall);
+            continue;
+        }
+        if (b->CanUpgrade() || b->IsDamaged()) {
+            if (!forced && !b->IsDamaged() && ExceedsUnitCapacity(map, *b))
+                TipHintTextBox(map, h, x, y, side, kTipHintLowCapacity);
+            else
+                TipHintCost(map, *b, h, x, y, side);
+            return 1;
+        }
+        if (forced) {
+            TipHintCost(map, *b, h, x, y, side);
+            return 1;
+        }
+        if (b->HasNextLevel()) {
+            TipHintTextBox(map, h, x, y, side, b->Level == 0 ? kTipHintNoScience : kTipHintNoLastScience);
+            return 1;
+        }
+    }
+    return 1;
+}

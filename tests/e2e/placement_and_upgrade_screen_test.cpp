@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/graphics/gr_device.h"
+#include "engine/graphics/gr_draw.h"
+#include "game/scene/scene.h"
+#include "game/tips/tip_desc.h"
+#include "game/tips/tips.h"
+#include "interaction/control.h"
+#include "interaction/hud_actions.h"
+#include "settlement/buildings/building.h"
+#include "tests/e2e/e2e_support.h"
+#include "tests/engine/graphics/back_buffer.h"
+#include "world/map.h"
+#include "world/records/science.h"
+
+namespace {
+
+// The demo start level drawn by the map view through OpenGL, with the HUD's acts at work.
+class PlacementAndUpgradeScreenTest : public DemoLevelTest {
+protected:
+    PlacementAndUpgradeScreenTest() : DemoLevelTest(u"placement and upgrade") {}
+    static void DrawFrame() {
+        g_pScene->undrawnTime = 0.0f;
+        grBeginFrame();
+        grDrawRect(0, 0, 1024, 768, 0xFF000000);
+        g_pMap->Draw(1.0f);
+        grPresent(nullptr, nullptr);
+    }
+};
+
+// A finished workshop selected with its upgrade open: the hint of the panel's upgrade button
+// shows the next level's builders and cost over what the level brings.
+TEST_F(PlacementAndUpgradeScreenTest, TheUpgradeButtonOfASelectedBuildingShowsWhatTheNextLevelCosts) {
+    CMap& map = *g_pMap;
+    if (CScience* science = map.FindScience(7)) science->Progress = science->PointsCost;
+    map.Update(0.0f);  // the counts of buildings
+    map.UnitCapacity = 20;  // room for the next level's workers
+    CBuilding* building = nullptr;
+    for (int32_t k = 0; k < map.Buildings.count && !building; ++k) {
+        CBuilding* b = map.Buildings[k];
+        if (b && b->IsBuilt() && b->GetType() == 8 && b->CanUpgrade()) building = b;
+    }
+    ASSERT_NE(building, nullptr);
+    map.CameraX = std::round(512.0f - building->AnchorX);
+    map.CameraY = std::round(600.0f - building->AnchorY);
+    building->IsSelected = 1;
+    ASSERT_GT(map.HintButtons.count, 3);
+    CControl* upgrade = map.HintButtons[3];
+    upgrade->hintAlpha = 1.0f;
+    upgrade->hoverTime = upgrade->hintDelay;
+    g_pScene->mouseX = 1000;
+    g_pScene->mouseY = 20;
+    DrawFrame();
+    EXPECT_EQ(upgrade->visible, 1);
+    EXPECT_NE(g_pScene->GetText(map.GetInterfaceSprite(36)), nullptr);  // "UPGRADE_BUTTON_HINT_TEXT"
+    EXPECT_TRUE(golden::MatchesGolden(golden::BackBuffer(), "upgrade_hint", 12, 400));
+    for (const std::string& line : Problems()) ADD_FAILURE() << line;
+}
+
+// The wooden road's tool chosen on the HUD: the road piece follows the pointer as a green ghost
+// on the grass, its cost beside the pointer.
+TEST_F(PlacementAndUpgradeScreenTest, ARoadToolShowsTheGhostOfItsPieceAndItsCost) {
+    CMap& map = *g_pMap;
+    const Vector2f spot = map.CellToScreen(12, 26);
+    map.CameraX = std::round(512.0f - spot.x);
+    map.CameraY = std::round(384.0f - spot.y);
+    g_pScene->mouseX = 512;
+    g_pScene->mouseY = 384;
+    OnRoadButton2(nullptr);
+    EXPECT_EQ(map.RoadTool, 1);
+    ASSERT_GE(map.PlacementDesc, 0);
+    EXPECT_EQ(map.PlacementResult, 1);
+    DrawFrame();
+    EXPECT_EQ(map.PreviewDrawn, 1);
+    EXPECT_NE(g_pScene->GetText(map.GetInterfaceSprite(39)), nullptr);  // "BUILD_HINT_TEXT"
+    EXPECT_TRUE(golden::MatchesGolden(golden::BackBuffer(), "road_ghost", 12, 400));
+    for (const std::string& line : Problems()) ADD_FAILURE() << line;
+    // The tip that teaches the hand is in the demo's tips.
+    g_pTips->ShowTip("HAND_OF_GOD_3", 0.0f);
+    ASSERT_NE(g_pTips->GetActiveTip(), nullptr);
+    EXPECT_EQ(g_pTips->GetActiveTip()->name, "HAND_OF_GOD_3");
+    g_pTips->Clear();
+}
+
+}  // namespace

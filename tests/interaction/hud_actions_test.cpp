@@ -1,0 +1,116 @@
+#include "tests/interaction/map_input_fixture.h"
+
+#include "interaction/hud_actions.h"
+#include "tests/settlement/building_sound_log.h"
+
+namespace {
+
+using map_input_test::MapInputTest;
+
+class HudActionsTest : public MapInputTest {
+protected:
+    // An act under way: a road tool, a hand-of-god target, a building being placed.
+    void StartSomeAct() {
+        map_.RoadTool = 1;
+        map_.HandOfGodAction = 3;
+        map_.ActionTargetId = 7;
+        map_.ActionCellCol = 2;
+        map_.ActionCellRow = 3;
+        PointerAt(500, 400);
+        map_.StartPlacement(Desc(20));
+    }
+    void ExpectActCleared() {
+        EXPECT_EQ(map_.RoadTool, -1);
+        EXPECT_EQ(map_.HandOfGodAction, -1);
+        EXPECT_EQ(map_.ActionTargetId, -1);
+        EXPECT_EQ(map_.ActionCellCol, -1);
+        EXPECT_EQ(map_.ActionCellRow, -1);
+        EXPECT_EQ(map_.PlacementDesc, -1);
+        EXPECT_EQ(GhostCount(), 0);
+    }
+};
+
+TEST_F(HudActionsTest, ModeButtonsToggleTheirModeAndClearTheAct) {
+    struct Case {
+        int32_t (*press)(CControl*);
+        int32_t mode;
+    };
+    for (const Case c : {Case{OnMoveButton, 0}, Case{OnDestroyButton, 1}, Case{OnHandOfGodButton, 2},
+                         Case{OnSpellButton, 3}}) {
+        SCOPED_TRACE(c.mode);
+        map_.MouseMode = c.mode == 1 ? 0 : 1;  // another mode switches straight over
+        StartSomeAct();
+        EXPECT_EQ(c.press(nullptr), 1);
+        EXPECT_EQ(map_.MouseMode, c.mode);
+        ExpectActCleared();
+        c.press(nullptr);
+        EXPECT_EQ(map_.MouseMode, -1);
+        c.press(nullptr);
+        EXPECT_EQ(map_.MouseMode, c.mode);
+    }
+}
+
+TEST_F(HudActionsTest, TheHandStaysOnWhileItsTipIsShown) {
+    BuildingTipLog tips;
+    map_.MouseMode = 2;
+    tips.SetActive("HAND_OF_GOD_3");
+    OnHandOfGodButton(nullptr);
+    EXPECT_EQ(map_.MouseMode, 2);
+    tips.SetActive("HAND_OF_GOD_30");  // names compare exactly
+    OnHandOfGodButton(nullptr);
+    EXPECT_EQ(map_.MouseMode, -1);
+    tips.SetActive("HAND_OF_GOD_3");
+    OnHandOfGodButton(nullptr);  // and it still switches on
+    EXPECT_EQ(map_.MouseMode, 2);
+}
+
+TEST_F(HudActionsTest, ARoadButtonTwiceTurnsItsToolOffAnotherRestartsThePlacement) {
+    PointerAt(500, 400);
+    map_.MouseMode = 1;
+    map_.HandOfGodAction = 4;
+    OnRoadButton1(nullptr);
+    EXPECT_EQ(map_.RoadTool, 0);
+    EXPECT_EQ(map_.MouseMode, -1);
+    EXPECT_EQ(map_.HandOfGodAction, -1);
+    EXPECT_EQ(map_.PlacementDesc, Desc(34));
+    EXPECT_EQ(map_.PlacementResult, 1);
+    EXPECT_EQ(GhostCount(), 1);
+    const Point2i under = map_.ScreenToCell(500, 400);
+    EXPECT_EQ(map_.PlacementCol, under.x);
+    EXPECT_EQ(map_.PlacementRow, under.y);
+
+    OnRoadButton3(nullptr);
+    EXPECT_EQ(map_.RoadTool, 2);
+    EXPECT_EQ(map_.PlacementDesc, Desc(35));
+    EXPECT_EQ(GhostCount(), 1);
+    OnRoadButton2(nullptr);
+    EXPECT_EQ(map_.RoadTool, 1);
+    EXPECT_EQ(map_.PlacementDesc, Desc(33));
+
+    OnRoadButton2(nullptr);
+    EXPECT_EQ(map_.RoadTool, -1);
+    EXPECT_EQ(map_.PlacementDesc, -1);
+    EXPECT_EQ(GhostCount(), 0);
+}
+
+TEST_F(HudActionsTest, ARoadToolWithoutItsKindPlacesNothing) {
+    map_.BuildingDescs[Desc(33)]->TypeCode = 99;
+    OnRoadButton2(nullptr);
+    EXPECT_EQ(map_.RoadTool, 1);
+    EXPECT_EQ(map_.PlacementDesc, -1);
+    EXPECT_EQ(GhostCount(), 0);
+}
+
+TEST_F(HudActionsTest, TheRoadRemovalButtonTogglesToolThree) {
+    StartSomeAct();
+    map_.MouseMode = 0;
+    OnRoadRemoveButton(nullptr);
+    EXPECT_EQ(map_.RoadTool, 3);
+    EXPECT_EQ(map_.MouseMode, -1);
+    EXPECT_EQ(map_.PlacementDesc, -1);
+    EXPECT_EQ(map_.ActionTargetId, -1);
+    OnRoadRemoveButton(nullptr);
+    EXPECT_EQ(map_.RoadTool, -1);
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+#include "tests/interaction/hint_button_fixture.h"
+
+#include <string>
+
+#include "interaction/hint_buttons.h"
+#include "tests/settlement/building_sound_log.h"
+
+namespace {
+
+// The hint of an upgrade-type button below the selected workshop's panel.
+class UpgradeButtonHintTest : public hint_button_test::HintButtonTest {
+protected:
+    void SetUp() override {
+        HintButtonTest::SetUp();
+        WriteTexts("NOPATH=NOPATH\r\nNOHALL=NOHALL\r\nNOROOM=NOROOM\r\nNOSCIENCE=NOSCIENCE\r\nNOLAST=NOLAST\r\n"
+                   "UPGRADE=UPGRADE\r\nREPAIR=REPAIR\r\n");
+        const std::pair<int32_t, const char*> texts[] = {{335, "NOPATH"},    {313, "NOHALL"},  {220, "NOROOM"},
+                                                         {245, "NOSCIENCE"}, {300, "NOLAST"},  {36, "UPGRADE"},
+                                                         {41, "REPAIR"}};
+        for (const auto& [entry, key] : texts) Text(entry, key);
+        button_.x = 480;
+        button_.y = 300;
+        button_.width = 40;
+        button_.height = 33;
+        button_.hintAlpha = 1.0f;
+        Frame();
+    }
+    // The text the hint drew, or "" for nothing.
+    std::string Hint(float a = 1.0f) {
+        EXPECT_EQ(DrawTipBuildingHints(&button_, a), 1);
+        return TextOf(Quads());
+    }
+    CControl button_;
+};
+
+TEST_F(UpgradeButtonHintTest, TheHintTellsWhatStandsInTheWayOrWhatTheActCosts) {
+    BuildingTipLog tips;
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        std::string expected;
+    };
+    // A cost view: the title, then the one builder needed (its kind has no icon) and the wood.
+    const Case cases[] = {
+        {"an upgrade to be had", [] {}, "UPGRADE 180"},
+        {"a blocked plot", [&] { map_.GetEllement(5, 20)->Blocked = 1; }, "NOPATH"},
+        {"a blocked plot in the tutorial",
+         [&] {
+             map_.GetEllement(5, 20)->Blocked = 1;
+             tips.SetActive("UPGRADE_2");
+         },
+         "NOPATH"},
+        {"no city hall", [&] { map_.TypeCounts[6]->Count = 0; }, "NOHALL"},
+        {"damaged", [&] { b_->Damaged = 1; }, "REPAIR 110"},
+        {"no room for the workers", [&] { map_.UnitCapacity = 1; }, "NOROOM"},
+        {"no room, but damaged",
+         [&] {
+             map_.UnitCapacity = 1;
+             b_->Damaged = 1;
+         },
+         "REPAIR 110"},
+        {"no science yet", [&] { map_.Sciences[0]->Progress = 0; }, "NOSCIENCE"},
+        {"no science for the last level",
+         [&] {
+             AddScience(16, false);
+             b_->Level = 1;
+             b_->Progress = 200.0f;
+         },
+         "NOLAST"},
+        {"the last level", [&] { b_->Level = 2; }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.set();
+        EXPECT_EQ(Hint(), c.expected);
+        map_.GetEllement(5, 20)->Blocked = 0;
+        map_.TypeCounts[6]->Count = 1;
+        b_->Damaged = 0;
+        b_->Level = 0;
+        map_.UnitCapacity = 5;
+        map_.Sciences[0]->Progress = 10;
+        tips.SetActive(nullptr);
+    }
+    EXPECT_EQ(Hint(0.0f), "");
+}
+
+TEST_F(UpgradeButtonHintTest, DuringTheThreeTutorialStepsTheCostShowsWhateverElseIsMissing) {
+    BuildingTipLog tips;
+    map_.TypeCounts[6]->Count = 0;
+    map_.Sciences[0]->Progress = 0;
+    map_.UnitCapacity = 1;
+    for (const char* tip : {"JUNK_REMOVE_4", "DAMAGE_2", "UPGRADE_2"}) {
+        SCOPED_TRACE(tip);
+        tips.SetActive(tip);
+        EXPECT_EQ(Hint(), "UPGRADE 180");
+    }
+    tips.SetActive("DAMAGE_20");
+    EXPECT_EQ(Hint(), "NOHALL");
+}
+
+}  // namespace
