@@ -271,8 +271,6 @@ public:
     void DropMeteor();
     void UnlockBuildingGroup(int32_t scienceId);
     void AddPopulation(int32_t amount, int32_t kind, int32_t index);
-    // Every villager without a reaction, or in fear, shows joy (world/map_unit_joy.cpp).
-    void AllUnitsJoy();
     static int32_t GetPopulationMax() { return 2000; }
     // The id at a position of the table of text and picture ids, -1 outside it.
     int32_t GetInterfaceSprite(int32_t index);
@@ -313,7 +311,7 @@ public:
     void DrawSpriteClockWipe(uint32_t word, float x, float y, float width, float height, TextureRecord* picture,
                              uint32_t colour, int32_t timeMs, float progress);
 
-    // --- Population (world/map_population_placeholder.cpp) ---
+    // --- Population (map_build_tabs.cpp, map_achiv_progress.cpp) ---
     // Marks the building kinds that the current Population newly reaches from the previous one.
     void UnlockBuildingsByPopulation(int32_t previousPopulation);
     // The population the saved files keep: a running notice has already raised Population and
@@ -339,8 +337,8 @@ public:
     void GrantStartSciences();
     // Deletes the HUD controls and hint buttons, then builds them again.
     void RebuildInterface();
-    // Unlocks the HUD buttons the state has earned; announce 0 without their effects (stand-in:
-    // world/map_hud_unlocks_placeholder.cpp).
+    // Unlocks the HUD buttons the state has earned, with fireworks and tips when announced, and
+    // marks the tool in use (map_hud_unlocks.cpp).
     void UpdateHudUnlocks(int32_t announce);
     // Switches the gold source cell (6, 16) to gold (on) or stone (map_gold_source.cpp).
     void SetGoldSource(int32_t on);
@@ -384,8 +382,8 @@ public:
     // The hint drawers of the day bar and of the population indicator.
     static int32_t DrawControlHint(CControl* control, float alpha);
     static int32_t DrawControlHint2(CControl* control, float alpha);
-    // 1 while a building kind became available that the player has not seen in the shop
-    // (stand-in: world/map_new_buildings_placeholder.cpp).
+    // 1 while a building kind became available that the player has not seen in the shop; the
+    // kinds the shop has shown lose their marks (map_build_tabs.cpp).
     int32_t HasNewBuildings();
 
     // --- Hint boxes (interaction/hint_boxes.cpp); each 1, nothing drawn for an alpha of 0 or less ---
@@ -421,9 +419,14 @@ public:
     // Moves a villager onto a cell and sub-cell: out of its old sub-cell list, into the new one.
     void PutUnitOn(CUnit* unit, int32_t col, int32_t row, int32_t subCol, int32_t subRow);
 
-    // --- World operations the input uses (stand-ins: world/map_input_ops_placeholder.cpp) ---
+    // --- Highlights of map objects (map_highlights.cpp): a tree (kind 6) or a map object or
+    // cell (kind 7); a tree or a bare cell only on an open cell ---
+    // The pointer hovers the object; a selected highlight stays as it is.
     void HoverObject(CHitTestDesc* record);
+    // The player selects the object; its selection sound plays at the pointer.
     void HighlightObject(CHitTestDesc* record);
+    // Every highlight loses its hover and its selection.
+    void ClearHighlightMarks();
 
     // --- Level costs and gains by kind (map_costs.cpp) ---
     // Each amount of a cost is ceil(factor x amount) in single precision. The lists are emptied
@@ -447,17 +450,27 @@ public:
     // Frees the trees claimed by villagers who are gone or no longer fell trees.
     void Cleanup();
 
-    // --- Disasters (stand-ins: world/map_disasters_placeholder.cpp) ---
-    // A lightning on the building, else on the cell (col, row).
+    // --- Disasters (map_disasters.cpp) ---
+    // Starts a quake unless one still shakes or rests; the crowd takes fright.
+    void StartEarthquake();
+    // A lightning on a random cell of the building's plot, else on the cell (col, row), else (a
+    // negative coordinate) under a random point of the screen; the crowd takes fright.
     virtual void LightningStrike(CBuilding* building, int32_t col, int32_t row);
+    // One random built building that may burn (or be damaged) catches fire (or is damaged).
     void SetRandomBuildingOnFire();
     void DamageRandomBuilding();
-    // --- Crowd reactions (stand-ins: world/map_crowd_reactions_placeholder.cpp) ---
-    // The villagers within the radius (cells) around a building's plot, a villager or a cell cheer.
+    // --- The crowd's reactions (map_crowd_reactions.cpp) ---
+    // Every idle villager on dry ground cheers; the first and every seventh say a prayer.
+    void AllUnitsExclaim();
+    // Every villager without a reaction, or afraid, rejoices; and the reverse for fear.
+    void AllUnitsJoy();
+    void AllUnitsFear();
+    // The idle villagers within the radius of the plot, villager or cell cheer; the first and
+    // every fourth say a prayer. A radius below 1 is everybody.
     void UnitsExclaimAroundBuilding(CBuilding* building, int32_t radius);
     void UnitsExclaimAroundUnit(CUnit* unit, int32_t radius);
     void UnitsExclaimAroundCell(CMapEllement* cell, int32_t radius);
-    // --- The quest step of the update (stand-in: world/map_quest_step_placeholder.cpp) ---
+    // --- The quest step of the update (map_quest_step.cpp) ---
     // Offers, tracks and retires the quests of both lists.
     void UpdateQuests(float dt);
 
@@ -505,9 +518,9 @@ public:
         return index >= 0 && index < HudControls.count ? HudControls[index] : nullptr;
     }
 
-    // --- The building shop's lists (stand-ins: world/map_build_tabs_placeholder.cpp) ---
+    // --- The building shop's lists (map_build_tabs.cpp) ---
     // Empties the list and fills it with the description indexes a shop tab shows: tab 0 every
-    // category, 1 to 4 one each; the kinds available now first.
+    // category, 1 to 4 one each; the kinds available now first, each part in the shop's order.
     void GetBuildTabList(int32_t tab, TArray<int32_t>* out);
     // 1 when a kind of the category tab 1 to 4 is new; 0 for any other tab.
     int32_t HasNewBuildingsInTab(int32_t tab);
@@ -542,7 +555,8 @@ public:
     // 1 when the world's condition for the tip's step holds.
     virtual int32_t IsTutorialStepDone(const char* tipName, CBuilding* target);
     // Counts a found object of the key (made with the picture when new) and announces it; the
-    // new count, 0 for an empty key.
+    // new count, 0 for an empty key. A new key without a picture is counted silently
+    // (map_found_object.cpp).
     virtual int32_t ShowFoundObject(const char* key, const char* picture);
     virtual void ResetMouseAction();
 

@@ -73,5 +73,8 @@ void WorldRunAndPrune(TArray<Item*>& list, float dt) {
     }
 }
 
+// The side quests and the active quests of the first list that are offered or started.
+int32_t WorldRunningQuests(const CMap& map);
+
 // 1 while an in-game window is open or a tip is active: the clocks of the cycle stand.
 int32_t WorldIsHeld();

@@ -73,15 +73,6 @@ void LateScenery(CMap& map, float dt) {
     if (map.CloudLayer) map.CloudLayer->Update(dt);
 }
 
-int32_t LateRunningQuests(const CMap& map) {
-    int32_t running = map.SpawnedQuests.count;
-    for (int32_t k = 0; k < map.Quests.count; ++k) {
-        const CQuest* q = map.Quests[k];
-        if (q && q->IsActive && (q->IsOffered || q->IsStarted)) ++running;
-    }
-    return running;
-}
-
 void LateQuests(CMap& map, float dt) {
     map.SideQuestTimer = std::max(map.SideQuestTimer - dt, 0.0f);
     map.QuestDelay = std::max(map.QuestDelay - dt, 0.0f);
@@ -95,7 +86,7 @@ void LateQuests(CMap& map, float dt) {
             ++k;
     }
     if (map.PlacementDesc >= 0 || map.QuestCountdown > 0 || map.QuestDelay > 0.0f) return;
-    if (map.SideQuestTimer > 0.0f && LateRunningQuests(map) > 0) return;
+    if (map.SideQuestTimer > 0.0f && WorldRunningQuests(map) > 0) return;
     if (WorldIsHeld() || map.Journal.count > 2 || map.SpawnedQuests.count > 0) return;
     const RuleConstants& rules = g_ruleConstants;
     map.SideQuestTimer = rules.SideQuestDelayMin + rules.SideQuestDelayRange * RandomFloat(1.0f);
@@ -118,6 +109,15 @@ void LateCursorEffect(CMap& map, float dt) {
     map.CursorEffect = nullptr;
 }
 }  // namespace
+
+int32_t WorldRunningQuests(const CMap& map) {
+    int32_t running = map.SpawnedQuests.count;
+    for (int32_t k = 0; k < map.Quests.count; ++k) {
+        const CQuest* q = map.Quests[k];
+        if (q && q->IsActive && (q->IsOffered || q->IsStarted)) ++running;
+    }
+    return running;
+}
 
 void WorldStepPointerEffects(CMap& map, float dt) {
     const bool carrying = map.MovedBuildingId >= 0 || (map.RoadStartCol >= 0 && map.RoadStartRow >= 0);

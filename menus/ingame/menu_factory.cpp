@@ -11,6 +11,7 @@
 #include "menus/ingame/menu.h"
 #include "menus/ingame/quest_start_menu.h"
 #include "menus/ingame/science_done_menu.h"
+#include "menus/ingame/quest_windows_placeholder.h"
 #include "menus/ingame/science_menu.h"
 #include "world/records/science.h"
 
@@ -31,9 +32,8 @@ CMenu* FactoryConstruct(int32_t type, const MenuParameter& parameter) {
         return nullptr;  // the trade arrival window is not part of this program yet
     case MENU_TYPE_QUEST_ANNOUNCE: return new (std::nothrow) CQuestStartMenu(parameter.quest, 0);
     case MENU_TYPE_QUEST_STATUS: return new (std::nothrow) CQuestStartMenu(parameter.quest, 1);
-    case MENU_TYPE_QUEST_END_TIME:
-    case MENU_TYPE_QUEST_DONE:
-        return nullptr;  // windows this program does not have yet
+    case MENU_TYPE_QUEST_END_TIME: return new (std::nothrow) CQuestEndTimeMenu(parameter.quest);
+    case MENU_TYPE_QUEST_DONE: return NewQuestDoneMenu(parameter.quest);
     default: return nullptr;
     }
 }

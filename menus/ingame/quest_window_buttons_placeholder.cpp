@@ -1,7 +1,5 @@
-// Stand-ins until the completion and time-out windows land: a press does nothing, and a finished
-// quest leaves its buildings standing.
+// Stand-ins until the completion and time-out windows land: a press does nothing.
 #include "menus/ingame/quest_window_buttons.h"
 
 int32_t OnQuestDoneTakeReward(CControl*) { return 1; }
 int32_t OnQuestEndTimeRestart(CControl*) { return 1; }
-void MarkQuestBuildings(CQuest*) {}

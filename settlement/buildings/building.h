@@ -237,7 +237,7 @@ public:
     void PickRandomCellInside(Point2i* cell, Point2i* sub) const;
     void PickRandomCellInside2(Point2i* cell, Point2i* sub) const;
     void PickRandomCellInside3(Point2i* cell, Point2i* sub) const;
-    // The cells of the shorter walk along the core's border from cell A to cell B (A left out).
+    // The cells of the shorter walk along the core's border from cell A to cell B (both left out).
     void RouteAroundCore(int32_t colA, int32_t rowA, int32_t colB, int32_t rowB, TArray<Point2i>* out) const;
     // 1 while the placement ghost lies over its plot (it is being moved).
     int32_t IsUnderPlacement() const;

@@ -22,7 +22,8 @@ public:
     CUnit(const CUnit&) = delete;
     CUnit& operator=(const CUnit&) = delete;
 
-    // --- The virtual operations, in slot order (behaviour: unit_behaviour_placeholder.cpp) ---
+    // --- The virtual operations, in slot order (jobs: unit_replan.cpp, unit_meet.cpp,
+    // unit_next_action.cpp; walks: unit_walk.cpp; actions: unit_actions.cpp, unit_animate.cpp) ---
     // 1 when the home's state made it re-plan.
     virtual int32_t CheckTargetBuilding();
     // The job step.
@@ -33,12 +34,17 @@ public:
     virtual int32_t NextAction();
     // Plays the current action for dt; 1 when it has ended.
     virtual int32_t AdvanceAction(float dt);
+    // Finds the path of cells to the target (through the world's zone waypoints), smooths it
+    // around building cores, plays a walking action and plans the first cell's sub-path.
     virtual void StartWalk();
+    // Plans the sub-path inside the current cell to its exit toward the next cell of the path,
+    // or to the target sub-cell on the last cell.
     virtual void EnterNextCell();
     // A walking villager starts its walk after a random delay, so that walkers do not step in time.
     virtual void RandomizeAnimPhase();
+    // Replaces a run of path cells across a building's core by the walk along its border.
     virtual void SmoothPath();
-    // The per-frame step: the job step and the action.
+    // The per-frame step: fades, speed-up, swamp, the job step, the action and the selection pose.
     virtual void Animate(float dt);
     virtual int32_t Draw(float alpha);
     virtual int32_t DrawDragged(float alpha);
@@ -88,9 +94,19 @@ public:
     // The fire job's check of its building: a new one found, or none left. 1 when it re-planned.
     int32_t RecheckFireBuilding();
 
-    // --- Walking and acting (stand-ins: unit_behaviour_placeholder.cpp) ---
-    // Steps off a sub-cell that has become blocked.
-    void LeaveBlockedCell();
+    // --- Walking and acting (unit_walk.cpp, unit_walk_step.cpp, unit_actions.cpp) ---
+    // Jumps off a sub-cell that has become blocked to the nearest free place, restarting a walk;
+    // 1 when it moved, 0 when the sub-cell is free or no free place is near.
+    int32_t LeaveBlockedCell();
+    // Reappears on a random place of its village area.
+    void Relocate();
+    // Stands on the sub-cell's centre, listed there (the old listing is the caller's).
+    void SetDownOn(const Point2i& cell, const Point2i& sub);
+    // The walking step of AdvanceAction; 1 when the walk is over.
+    int32_t AdvanceWalk(float dt);
+    // What the end of a pending job step does besides moving the job on: a throw of water on a
+    // burning building, or a taking-in cycle that waits for its building's level.
+    void WorkStep();
 
     // --- Places to go (unit_pickers.cpp) ---
     // 1 when the sub-cell lies in its village area (its work building's plot, else the world's
@@ -223,6 +239,8 @@ float GetDirectionStepFactor(int32_t direction);
 // The work cycle (1 to 5) a profession runs at a work place of the type code; 0 when the
 // profession does not work there.
 int32_t GetWorkCycle(int32_t profession, int32_t typeCode);
+// The status a taking-in work place shows while its inputs are short, by type code.
+int32_t GetWorkCycleWaitStatus(int32_t typeCode);
 // The last step of a work cycle.
 int32_t GetWorkCycleLastStep(int32_t cycle);
 // A building's centre cell: its origin offset by half its core (whole halves).

@@ -16,8 +16,23 @@ namespace {
 constexpr int32_t kCycleTypeWell = 16;
 constexpr int32_t kCycleTypeWater = 15;
 
-// The status a taking-in cycle shows while it checks its inputs, by type code.
-int32_t CycleInputStatus(int32_t typeCode) {
+bool CycleInputsCovered(const CBuilding& work) {
+    const CBuildingLevelDesc* level = work.GetLevelDesc();
+    if (!level) return false;
+    for (int32_t k = 0; k < level->Consumption.count; ++k) {
+        const CResource* entry = level->Consumption[k];
+        if (entry && g_pMap->GetResourceFree(entry->Kind) < entry->Stock) return false;
+    }
+    return true;
+}
+
+CBuilding* CycleNearestStorage(const CUnit& unit) {
+    return g_pMap->FindBuilding(g_pMap->FindNearestStorage(unit.Col, unit.Row));
+}
+
+}  // namespace
+
+int32_t GetWorkCycleWaitStatus(int32_t typeCode) {
     switch (typeCode) {
         case 10:
         case 27:
@@ -36,22 +51,6 @@ int32_t CycleInputStatus(int32_t typeCode) {
             return 5;
     }
 }
-
-bool CycleInputsCovered(const CBuilding& work) {
-    const CBuildingLevelDesc* level = work.GetLevelDesc();
-    if (!level) return false;
-    for (int32_t k = 0; k < level->Consumption.count; ++k) {
-        const CResource* entry = level->Consumption[k];
-        if (entry && g_pMap->GetResourceFree(entry->Kind) < entry->Stock) return false;
-    }
-    return true;
-}
-
-CBuilding* CycleNearestStorage(const CUnit& unit) {
-    return g_pMap->FindBuilding(g_pMap->FindNearestStorage(unit.Col, unit.Row));
-}
-
-}  // namespace
 
 int32_t CUnit::NextWorkCycleAction(int32_t cycle, CBuilding& work) {
     const bool built = work.IsBuilt() != 0;
@@ -122,7 +121,7 @@ int32_t CUnit::NextWorkCycleAction(int32_t cycle, CBuilding& work) {
             Point2i c, s, pc, ps;
             if (cycle == 4) {
                 const CBuildingDesc* desc = work.GetDesc();
-                StatusText = CycleInputStatus(desc ? desc->TypeCode : 0);
+                StatusText = GetWorkCycleWaitStatus(desc ? desc->TypeCode : 0);
                 if (!CycleInputsCovered(work)) return 0;
                 StatusText = 5;
                 CBuilding* storage = CycleNearestStorage(*this);

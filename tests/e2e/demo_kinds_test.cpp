@@ -14,6 +14,7 @@
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit_action_desc.h"
 #include "settlement/units/unit_desc.h"
+#include "engine/graphics/texture_record.h"
 #include "tests/e2e/e2e_support.h"
 #include "world/map.h"
 
@@ -123,6 +124,22 @@ TEST_F(DemoKindsTest, EveryProfessionHasAKindWithEighteenActions) {
     }
     EXPECT_EQ(professions, (std::set<int32_t>{0, 1, 2, 3, 4}));
     EXPECT_EQ(sexes.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DemoKindsTest, VillagerFramesAre74PixelsHighAndTheFootOffsetMeasuresThirteen) {
+    const CUnitActionDesc* walk = g_pMap->UnitDescs[0]->Actions[2];
+    const TextureRecord* frames = g_pScene->GetTextureImageByName(walk->PictureName[2].c_str());
+    ASSERT_NE(frames, nullptr);
+    EXPECT_EQ(frames->height, 74);
+    g_pScene->LoadFastLoad();  // the start-up list that registers the standing villager
+    g_pMap->SetUnitFootOffset();
+    EXPECT_FLOAT_EQ(g_pMap->UnitFootOffset, 13.0f);
+    ASSERT_NE(g_pScene->GetTextureImageByName("data\\worker_m_idle1_ne.png"), nullptr);
+    EXPECT_EQ(g_pScene->GetTextureImageByName("data\\worker_m_idle1_ne.png")->height, 74);
 }
 
 }  // namespace

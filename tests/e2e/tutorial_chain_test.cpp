@@ -78,12 +78,6 @@ TEST_F(TutorialChainTest, TheFirstTipOpensTheShopThroughTheBuildButtonAndTheShop
     // with the building paid for, the step is done and the hand of god comes next.
     for (int32_t k = 0; k < map.Resources.count; ++k)
         if (map.Resources[k]) map.Resources[k]->Stock = 500;
-    for (int32_t k = 0; k < map.UnitDescs.count; ++k)
-        if (map.UnitDescs[k] && map.UnitDescs[k]->Profession == 0) {
-            map.AddUnit(new CUnit());
-            map.Units[map.Units.count - 1]->DescIndex = k;
-            break;
-        }
     bool refused = false;
     for (int32_t y = 200; y < 560 && !refused; y += 16)
         for (int32_t x = 200; x < 840 && !refused; x += 16) {
@@ -93,13 +87,26 @@ TEST_F(TutorialChainTest, TheFirstTipOpensTheShopThroughTheBuildButtonAndTheShop
     ASSERT_TRUE(refused);
     Steps(20);
     EXPECT_EQ(ActiveTipName(), "BUILD_MENU_5");
+    // Idle builders enough for the kind, each with an id of its own.
+    int32_t builderKind = -1, nextId = 0;
+    for (int32_t k = 0; k < map.Units.count; ++k)
+        if (map.Units[k] && map.Units[k]->Id >= nextId) nextId = map.Units[k]->Id + 1;
+    for (int32_t k = 0; k < map.UnitDescs.count && builderKind < 0; ++k)
+        if (map.UnitDescs[k] && map.UnitDescs[k]->Profession == 0) builderKind = k;
+    ASSERT_GE(builderKind, 0);
+    for (int32_t n = 0; n < 12; ++n) {
+        auto* builder = new CUnit();
+        builder->Id = nextId + n;
+        builder->DescIndex = builderKind;
+        map.AddUnit(builder);
+    }
     bool placed = false;
     for (int32_t y = 200; y < 560 && !placed; y += 16)
         for (int32_t x = 200; x < 840 && !placed; x += 16) {
             MoveTo(x, y);
             placed = map.PlacementResult == 1 && map.IsTutorialStepDone("BUILD_MENU_5", nullptr);
         }
-    ASSERT_TRUE(placed);
+    ASSERT_TRUE(placed) << "idle builders " << map.CountIdleWorkers();
     Steps(60);
     ASSERT_EQ(ActiveTipName(), "HAND_OF_GOD_3");
 

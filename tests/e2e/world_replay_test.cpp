@@ -1,6 +1,6 @@
 // The world replayed without drawing: the demo start save loaded as the game loads it, with the
 // host clock faked (a fixed start, +25 ms a step, so that the level seed and the path search
-// budget never depend on the machine), then 4,800 world updates of 0.025 s. Two runs must save
+// budget never depend on the machine), then 4,800 scene frames of 0.025 s. Two runs must save
 // the same bytes, and the saved state must equal the reference tests/golden/world_replay.dat.
 //
 // When a change to the rules moves the simulation on purpose (villagers walking, a new work
@@ -28,7 +28,6 @@
 namespace {
 constexpr uint64_t kReplayStartMs = 5000000;
 constexpr uint64_t kReplayStepMs = 25;
-constexpr float kReplayStep = 0.025f;
 constexpr int32_t kReplaySteps = 4800;
 // The goal kinds whose quest state carries its goods (a caravan, a ship).
 constexpr int32_t kReplayGoalCaravan = 14, kReplayGoalShip = 15;
@@ -63,16 +62,19 @@ protected:
     // Loads the start save from the clock's start and runs the world; the state it then saves.
     std::string Run(int32_t* autosaves) {
         g_replayClockMs = kReplayStartMs;
-        g_pScene->ClearProgressScreens();
-        if (g_pTips) g_pTips->Clear();
-        g_pMap->Init();
+        // A fresh game screen: no window, notice or tip of an earlier run is left.
+        StopGameScreen();
+        StartGameScreen();
         EXPECT_EQ(g_pScene->MenuCount(), 0);
         EXPECT_TRUE(!g_pTips || !g_pTips->GetActiveTip());
         *autosaves = 0;
         for (int32_t step = 0; step < kReplaySteps; ++step) {
             const float before = g_pMap->AutosaveTimer;
             g_pScene->undrawnTime = 0.0f;
-            g_pMap->Update(kReplayStep);
+            // The scene's frame without its drawing: the windows the world opens run and close,
+            // the population notices run, then the world steps unless a window or tip holds it.
+            g_pScene->stepMs = static_cast<int32_t>(kReplayStepMs);
+            g_pScene->Update();
             g_replayClockMs += kReplayStepMs;
             if (g_pMap->AutosaveTimer < before) ++*autosaves;
         }

@@ -261,6 +261,21 @@ TEST_F(BuildingHintTest, OnAScrolledMapAClickInsideTheDrawnPanelHitsTheBuilding)
     EXPECT_NEAR((l + r) / 2.0f, 300.0f, 1.0f);  // centred over the building's screen point
 }
 
+TEST_F(BuildingHintTest, OnAScrolledMapASitesHoverPanelStandsOverItsPointerPlace) {
+    map_.CameraX = -200.0f;
+    map_.CameraY = -100.0f;
+    b_->Progress = 10.0f;  // a site
+    b_->TooltipAlpha = 1.0f;
+    b_->TooltipX = 600;
+    b_->TooltipY = 500;
+    Drawn();
+    float l, t, r, bottom;
+    Box(&l, &t, &r, &bottom);
+    // Centred over the hover point and ending on it, both moved by the scroll.
+    EXPECT_NEAR((l + r) / 2.0f, 400.0f, 1.0f);
+    EXPECT_NEAR(bottom, 400.0f, 1.0f);
+}
+
 }  // namespace
 
 namespace {

@@ -38,11 +38,12 @@ struct DemoQuest {
     const char16_t* text;
 };
 // The quests the rules name, each with the goal kind its rule completes, and two more so that every
-// giver speaks once: caravan (1) and ship (2).
+// giver speaks once: caravan (1) and ship (2). The repair quest opens its window at once (offer
+// mode 0), the others by the window (1) or at a marked giver (2).
 constexpr DemoQuest kDemoQuests[] = {
     {0, 0, 6, 1, 1, -1, 0, 7, u"Bring the tribe wood for its first homes."},
     {7, 2, 8, 1, 0, 38, 2, 104, u"Clear two junk piles from the village ground."},
-    {79, 4, 9, 1, 0, -1, 0, -1, u"Repair the damaged buildings."},
+    {79, 4, 9, 0, 0, -1, 0, -1, u"Repair the damaged buildings."},
     {103, 10, 0, 1, 0, 38, 0, -1, u"Clear the old pile from the temple ground."},
     {104, 8, 1, 1, 0, -1, 0, 108, u"Lay a wooden road to the eastern field."},
     {108, 9, 2, 1, 0, -1, 0, -1, u"Lay a stone road to the southern hill."},

@@ -58,6 +58,8 @@ bool WriteFastLoadSnapshot(const Context& ctx) {
     g_pScene->AddTexture("data\\black01.jpg", nullptr, 0, 1, 1000);
     g_pScene->AddTexture("data\\text_bubble01.jpg", nullptr, 0, 1, 1000);
     g_pScene->AddTexture("data\\interface\\anim_arrow.png", nullptr, 0, 8, 800);
+    // The standing villager the world measures the foot offset on.
+    g_pScene->AddTexture("data\\worker_m_idle1_ne.png", nullptr, 0, 1, 1000);
     g_pMap->RegisterHintPictures();
     for (const char* key : kGlobalTextKeys) g_pScene->AddText(key, "GlobalText");
     g_pScene->SaveFastLoad();

@@ -45,8 +45,11 @@ inline constexpr const char* kBuildingDoorPicture = "data\\building\\anim_door.p
 inline constexpr int32_t kBuildingDoorFrames = 4;
 
 // Villager pictures: per profession and family (idle, walk, work) and direction, 4 frames of
-// 24 x 40 stacked. Idle has directions 0 to 4, walk all eight, work only 1 to 3.
+// 44 x 74 stacked. Idle has directions 0 to 4, walk all eight, work only 1 to 3.
 inline constexpr int32_t kVillagerFrames = 4;
+inline constexpr int32_t kVillagerFrameWidth = 44, kVillagerFrameHeight = 74;
+// One standing villager of the frame height.
+inline constexpr const char* kVillagerMeasurePicture = "data\\worker_m_idle1_ne.png";
 std::string VillagerPictureName(int32_t profession, const char* family, int32_t direction);
 std::string VillagerIconName(int32_t profession, bool small);
 

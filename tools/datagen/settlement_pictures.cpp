@@ -127,29 +127,31 @@ constexpr uint8_t kProfessionColours[5][3] = {{200, 120, 40}, {60, 140, 200}, {1
                                               {230, 220, 240}};
 
 // A small figure: legs that step while walking, arms that swing at work, and a nose toward the
-// direction it faces.
-Canvas VillagerCanvas(int32_t profession, const std::string& family, int32_t direction) {
-    Canvas c(24, 40 * kVillagerFrames);
+// direction it faces. Drawn on a 24 x 40 design scaled to frames of 44 x 74 pixels.
+Canvas VillagerCanvas(int32_t profession, const std::string& family, int32_t direction, int32_t frames) {
+    Canvas c(kVillagerFrameWidth, kVillagerFrameHeight * frames);
     const uint8_t* body = kProfessionColours[profession];
     const double angle = direction * 3.14159265358979 / 4.0;
-    for (int32_t f = 0; f < kVillagerFrames; ++f) {
-        const int32_t top = 40 * f;
-        const int32_t step = family == "walk" ? (f % 2 == 0 ? 2 : -2) : 0;
-        const int32_t arm = family == "work" ? (f < 2 ? -6 : 0) : 0;
-        for (int32_t y = 0; y < 40; ++y)
-            for (int32_t x = 0; x < 24; ++x) {
-                const double hx = x + 0.5 - 12.0, hy = y + 0.5 - 8.0;
+    const double sx = 24.0 / kVillagerFrameWidth, sy = 40.0 / kVillagerFrameHeight;
+    const double nx = 12.0 + 4.0 * std::sin(angle), ny = 8.0 - 4.0 * std::cos(angle);
+    for (int32_t f = 0; f < frames; ++f) {
+        const int32_t top = kVillagerFrameHeight * f;
+        const double step = family == "walk" ? (f % 2 == 0 ? 2.0 : -2.0) : 0.0;
+        const double arm = family == "work" ? (f < 2 ? -6.0 : 0.0) : 0.0;
+        for (int32_t y = 0; y < kVillagerFrameHeight; ++y)
+            for (int32_t x = 0; x < kVillagerFrameWidth; ++x) {
+                const double u = (x + 0.5) * sx, v = (y + 0.5) * sy;
+                const double hx = u - 12.0, hy = v - 8.0;
+                const bool nose = std::hypot(u - nx, v - ny) <= 0.8;
                 const bool head = hx * hx + hy * hy <= 25.0;
-                const bool torso = y >= 13 && y < 28 && std::abs(x - 12) <= 4;
-                const bool legs = y >= 28 && y < 40 && (std::abs(x - 10 - step) <= 1 || std::abs(x - 14 + step) <= 1);
-                const bool arms = y >= 14 + arm && y < 24 + arm && (x == 6 || x == 18);
-                if (head) c.Set(x, top + y, 235, 200, 170, 255);
+                const bool torso = v >= 13.0 && v < 28.0 && std::abs(u - 12.0) <= 4.5;
+                const bool legs = v >= 28.0 && (std::abs(u - 10.0 - step) <= 1.3 || std::abs(u - 14.0 + step) <= 1.3);
+                const bool arms = v >= 14.0 + arm && v < 24.0 + arm && (std::abs(u - 6.5) <= 0.6 || std::abs(u - 17.5) <= 0.6);
+                if (nose) c.Set(x, top + y, 60, 30, 20, 255);
+                else if (head) c.Set(x, top + y, 235, 200, 170, 255);
                 else if (torso || arms) c.Set(x, top + y, body[0], body[1], body[2], 255);
                 else if (legs) c.Set(x, top + y, 80, 60, 40, 255);
             }
-        const int32_t nx = 12 + static_cast<int32_t>(std::lround(4.0 * std::sin(angle)));
-        const int32_t ny = 8 - static_cast<int32_t>(std::lround(4.0 * std::cos(angle)));
-        c.Set(nx, top + ny, 60, 30, 20, 255);
     }
     return c;
 }
@@ -182,17 +184,19 @@ bool WriteSettlementPictures(const Context& ctx) {
     ok = SavePng(PicturesDiskPath(ctx, kBuildingDoorPicture), DoorCanvas(), true) && ok;
     for (int32_t p = 0; p < 5; ++p) {
         for (int32_t d = 0; d < 8; ++d) {
-            ok = SavePng(PicturesDiskPath(ctx, VillagerPictureName(p, "walk", d)), VillagerCanvas(p, "walk", d), true) && ok;
+            ok = SavePng(PicturesDiskPath(ctx, VillagerPictureName(p, "walk", d)), VillagerCanvas(p, "walk", d, kVillagerFrames), true) && ok;
             if (d <= 4)
-                ok = SavePng(PicturesDiskPath(ctx, VillagerPictureName(p, "idle", d)), VillagerCanvas(p, "idle", d), true) &&
+                ok = SavePng(PicturesDiskPath(ctx, VillagerPictureName(p, "idle", d)), VillagerCanvas(p, "idle", d, kVillagerFrames), true) &&
                      ok;
             if (d >= 1 && d <= 3)
-                ok = SavePng(PicturesDiskPath(ctx, VillagerPictureName(p, "work", d)), VillagerCanvas(p, "work", d), true) &&
+                ok = SavePng(PicturesDiskPath(ctx, VillagerPictureName(p, "work", d)), VillagerCanvas(p, "work", d, kVillagerFrames), true) &&
                      ok;
         }
         ok = SavePng(PicturesDiskPath(ctx, VillagerIconName(p, false)), VillagerIconCanvas(p, 25), true) && ok;
         ok = SavePng(PicturesDiskPath(ctx, VillagerIconName(p, true)), VillagerIconCanvas(p, 27), true) && ok;
     }
+    // The world measures the villagers' foot offset on this picture's height.
+    ok = SavePng(PicturesDiskPath(ctx, kVillagerMeasurePicture), VillagerCanvas(2, "idle", 1, 1), true) && ok;
     return ok;
 }
 

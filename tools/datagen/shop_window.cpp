@@ -135,7 +135,18 @@ std::u16string ShopSectionTexts() {
            u"UNIT_TYPE_TEXT_2=Residents\r\n"
            u"UNIT_TYPE_TEXT_3=Workers\r\n"
            u"UNIT_TYPE_TEXT_4=Farmers\r\n"
-           u"UNIT_TYPE_TEXT_5=Priests\r\n";
+           u"UNIT_TYPE_TEXT_5=Priests\r\n"
+           // What the cheering crowd prays.
+           u"UNIT_PRAY_TEXT_1=Praise the gods!\r\n"
+           u"UNIT_PRAY_TEXT_2=A miracle!\r\n"
+           u"UNIT_PRAY_TEXT_3=We are not forgotten!\r\n"
+           u"UNIT_PRAY_TEXT_4=Thank you, great one!\r\n"
+           u"UNIT_PRAY_TEXT_5=Look, up there!\r\n"
+           u"UNIT_PRAY_TEXT_6=Blessed be the tribe!\r\n"
+           u"UNIT_PRAY_TEXT_7=The sky is kind today!\r\n"
+           u"UNIT_PRAY_TEXT_8=Glory!\r\n"
+           u"UNIT_PRAY_TEXT_9=We will build in your name!\r\n"
+           u"UNIT_PRAY_TEXT_10=Hear us, hear us!\r\n";
 }
 
 }  // namespace datagen

@@ -29,6 +29,8 @@ constexpr StartCellRect kStartGround[] = {
     {0, 2, 0, 2, 3},      //
     {8, 8, 10, 11, 2},    // meadow
     {12, 8, 13, 9, 9},    // quarry stone
+    {10, 17, 10, 17, 4},  // a swamp on the way from the builders' house to the sites
+    {6, 15, 6, 15, 14},   // and cooled lava on the way round the city hall
     {14, 9, 14, 9, 10},   // gold vein
     {11, 9, 11, 9, 8},    //
     {6, 16, 6, 16, 3},    // the gold source while it is off

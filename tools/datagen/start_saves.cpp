@@ -48,6 +48,10 @@ bool WriteStartSaves(const Context& ctx) {
     if (!g_pScene || !g_pMap) return false;
     g_pScene->ClearProgressScreens();
     FillStartLevel(*g_pMap);
+    // A new game's fires and damage strike within its first minutes.
+    g_pMap->FireDisastersOn = g_pMap->DamageDisastersOn = 1;
+    g_pMap->FireDisasterTimer = 90.0f;
+    g_pMap->DamageDisasterTimer = 150.0f;
     const std::string path = ctx.runDir + "/data/start_save.dat";
     const std::string again = ctx.runDir + "/data/start_save.check";
     bool ok = WriteThroughScene(path, StartSaveState);

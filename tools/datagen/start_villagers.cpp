@@ -42,6 +42,16 @@ void AssignDemoVillager(CMap& map, CUnit& u, const DemoVillager& v) {
     (v.kind == 0 ? b->Builders : b->Workers).Add(u.Id);
 }
 
+// Builders live in the builders' house, the others in the dwelling; a villager without a home
+// and a work place leaves the world.
+void HouseDemoVillager(CMap& map, CUnit& u, const DemoVillager& v) {
+    const CMapEllement* cell = v.kind == 0 ? map.GetEllement(9, 14) : map.GetEllement(2, 14);
+    CBuilding* home = cell ? map.FindBuilding(cell->BuildingId) : nullptr;
+    if (!home) return;
+    u.HomeBuildingId = home->Id;
+    if (v.kind != 0) home->Workers.Add(u.Id);
+}
+
 CUnit* MakeDemoVillager(const CMap& map, const DemoVillager& v) {
     auto* u = new CUnit();
     u->DescIndex = v.kind;
@@ -67,6 +77,7 @@ void AddDemoVillagers(CMap& map) {
     for (const DemoVillager& v : kDemoVillagers) {
         CUnit* u = MakeDemoVillager(map, v);
         AssignDemoVillager(map, *u, v);
+        HouseDemoVillager(map, *u, v);
         if (v.action == 4) {
             u->PlaceCol = v.col;
             u->PlaceRow = v.row;

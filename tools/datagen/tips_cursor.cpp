@@ -70,7 +70,14 @@ constexpr const char* kTipsIni =
     "[MARKET_MENU_1]\r\n"
     "IsNeededMapPos=0\r\nTextName=MARKET_MENU_1\r\n"
     "TextX=352\r\nTextY=200\r\nTextW=320\r\nTextH=100\r\n"
-    "IsHorArrow=0\r\nIsVertArrow=0\r\n";
+    "IsHorArrow=0\r\nIsVertArrow=0\r\n"
+    // The road tools as their sciences earn them.
+    "\r\n[STONE_ROAD]\r\nIsNeededMapPos=0\r\nTextName=STONE_ROAD\r\n"
+    "TextX=352\r\nTextY=480\r\nTextW=320\r\nTextH=100\r\nLifeTime=5000\r\nIsHorArrow=0\r\nIsVertArrow=0\r\n"
+    "\r\n[WOOD_ROAD]\r\nIsNeededMapPos=0\r\nTextName=WOOD_ROAD\r\n"
+    "TextX=352\r\nTextY=480\r\nTextW=320\r\nTextH=100\r\nLifeTime=5000\r\nIsHorArrow=0\r\nIsVertArrow=0\r\n"
+    "\r\n[IRRIGATION]\r\nIsNeededMapPos=0\r\nTextName=IRRIGATION\r\n"
+    "TextX=352\r\nTextY=480\r\nTextW=320\r\nTextH=100\r\nLifeTime=5000\r\nIsHorArrow=0\r\nIsVertArrow=0\r\n";
 
 struct CursorKindSpec {
     const char* name;

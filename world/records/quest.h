@@ -71,17 +71,6 @@ public:
     virtual int32_t HitTest(int32_t x, int32_t y);
     virtual ~CQuest();
 
-    // --- Hand-in, payout and target tests (stand-ins: quest_window_ops_placeholder.cpp) ---
-    // Hands the required resources in; the goal then counts as reached.
-    void Complete();
-    // Pays the buy-out cost and the reward and finishes the quest at once.
-    void PayReward();
-    // The target description exists and is a special object (39), an obelisk (40).
-    bool TargetIsSpecial();
-    bool TargetIsObelisk();
-    // The reward a resource goal is worth: the value of the required resources in tens.
-    int32_t GetRewardSum();
-
     // --- Records (quest.cpp, quest_state.cpp) ---
     // The description-file record; a quest of the file takes the id it holds and raises
     // NextQuestId above it.
@@ -92,6 +81,24 @@ public:
     void LoadState(int32_t handle);
     // Marks a building as the giver of the offered quest; false when there is none.
     bool FindGiverBuilding();
+
+    // --- Goals and rewards (quest_goals.cpp, quest_rewards.cpp, quest_generate.cpp) ---
+    // The target description is a special object (type code 39), respectively an obelisk (40).
+    bool TargetIsSpecial();
+    bool TargetIsObelisk();
+    // The goal is handed in: goal kinds 0, 14 and 15 take the required resources from the stock.
+    void Complete();
+    // The goal is bought out (the buy-out cost taken) and the reward paid; the quest is finished.
+    void PayReward();
+    // What a payout gives besides its resources: the found object, the new building kind of
+    // quest 133, the population notice and the mana capacity with its fireworks.
+    void GiveRewardGifts();
+    // The follow-up quests become active.
+    void ActivateFollowUps();
+    // The gold a caravan or ship brings for the required resources: a multiple of 10.
+    int32_t GetRewardSum();
+    // A caravan or ship quest draws up to three kinds the bar shows to ask for.
+    void BuildResourceGoals();
 
     // --- Definition ---
     int32_t IsActive = 0;

@@ -15,9 +15,10 @@ namespace {
 
 using hud_test::Quad;
 
-// A quest whose stock tests answer as told.
+// A quest whose stock tests and progress answer as told.
 class TestQuest : public CQuest {
 public:
+    int32_t GetProgress() override { return Progress; }
     bool CheckResources() override { return stock; }
     bool CheckBuyOutCost() override { return canPay; }
     bool stock = false;

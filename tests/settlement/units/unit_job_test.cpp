@@ -224,22 +224,6 @@ TEST_F(UnitJobTest, TheIdleChoiceTalksWithAPartnerThatWaitsAndSwitchesPeriods) {
     EXPECT_FLOAT_EQ(u->JobTimer, kFreeTimePeriod);
 }
 
-TEST_F(UnitJobTest, AStandInWalkEndsOnItsTargetAtTheNextStepAndTheStepAdvances) {
-    CUnit* u = AddWorker(3);
-    CBuilding* work = PlaceOfType(19, 8, 12);
-    u->WorkBuildingId = work->Id;
-    u->Action = 0;
-    u->ActionLength = 0.01f;
-    u->Animate(0.025f);
-    EXPECT_EQ(u->Action, 2);
-    EXPECT_EQ(u->StepPending, 1);
-    EXPECT_EQ(map_.GetEllement(u->Col, u->Row)->BuildingId, work->Id);
-    u->Animate(0.025f);
-    EXPECT_EQ(u->Phase, 1);
-    EXPECT_EQ(u->Action, 19);
-    EXPECT_FLOAT_EQ(u->JobTimer, kWorkPeriod - 0.05f);
-}
-
 }  // namespace
 
 namespace {
@@ -278,7 +262,7 @@ TEST_F(UnitJobTest, TheFrameChecksReplanWhenTheWorldChangesUnderTheAction) {
     CBuilding* far = PlaceOfType(6, 1, 2);
     u->WorkBuildingId = work->Id;
     u->Phase = 4;
-    u->Col = 9;  // stand-in walks land at once: start far from the storage's cells
+    u->Col = 9;  // start away from the storage's cells
     ASSERT_EQ(u->NextAction(), 1);
     ASSERT_EQ(map_.GetEllement(u->TargetCol, u->TargetRow)->BuildingId, near->Id);
     near->FireLevel = 3.0f;
@@ -454,7 +438,8 @@ TEST_F(UnitJobTest, ARevoltWithShortCarriedGoodsWandersAndStandsInsideItsWorkPla
         EXPECT_TRUE(u->IsInVillageArea(u->TargetCol, u->TargetRow, u->TargetSubCol, u->TargetSubRow));
         EXPECT_EQ(map_.GetEllement(u->TargetCol, u->TargetRow)->BuildingId, work->Id);
     }
-    // The stand-in walk has put it on its target already.
+    // Arrived on its target.
+    u->Col = u->TargetCol, u->Row = u->TargetRow, u->SubCol = u->TargetSubCol, u->SubRow = u->TargetSubRow;
     u->Phase = 1;
     ASSERT_EQ(u->NextAction(), 1);
     EXPECT_EQ(u->Action, 9);

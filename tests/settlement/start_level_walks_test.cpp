@@ -1,0 +1,70 @@
+// The demo's start level with its villagers living: they walk over its roads and grounds, and the
+// builders' hammering finishes the rising dwelling.
+#include <set>
+#include <string>
+
+#include "settlement/units/unit.h"
+#include "tests/settlement/building_work_fixture.h"
+#include "tools/datagen/datagen.h"
+#include "world/paths/path_finder.h"
+#include "world/records/resource.h"
+#include "world/records/tree_desc.h"
+
+class StartLevelWalksTest : public SettlementTest {
+protected:
+    void SetUp() override {
+        SettlementTest::SetUp();
+        datagen::MakeBuildingKinds(map_.BuildingDescs);
+        datagen::MakeVillagerKinds(map_.UnitDescs);
+        map_.TreeDescs.Add(new CTreeDesc());
+        for (int32_t k = 0; k <= 16; ++k) map_.Resources.Add(new CResource(k, k == 9 ? 20 : 0));
+        datagen::FillStartLevel(map_);
+        map_.InnerPassGrid = new uint8_t[static_cast<size_t>(map_.InnerCount * map_.InnerCount)]();
+        map_.UpdateBlockedCells();
+        map_.RebuildPassability();
+        g_pPathFinder->SetClock([] { return 0.0f; });
+    }
+    void TearDown() override {
+        g_pPathFinder->Reset();
+        SettlementTest::TearDown();
+    }
+    // The world's steps for buildings and villagers, noting the grounds the villagers stand on.
+    void Step(float dt) {
+        for (int32_t k = 0; k < map_.Buildings.count; ++k) map_.Buildings[k]->Update(dt);
+        for (int32_t k = 0; k < map_.Units.count;) {
+            CUnit* u = map_.Units[k];
+            u->Animate(dt);
+            if (u->Removed) {
+                map_.RemoveUnit(u->Id);
+                continue;
+            }
+            if (const CMapEllement* cell = map_.GetEllement(u->Col, u->Row)) {
+                grounds.insert("terrain " + std::to_string(cell->TerrainType));
+                if (cell->RoadWood) grounds.insert("wood road");
+                if (cell->RoadStone) grounds.insert("stone road");
+            }
+            ++k;
+        }
+    }
+    static std::string Place(const CUnit& u) {
+        return std::to_string(u.Col) + "," + std::to_string(u.Row) + "," + std::to_string(u.SubCol) + "," +
+               std::to_string(u.SubRow);
+    }
+    std::set<std::string> grounds;
+};
+
+TEST_F(StartLevelWalksTest, ItsVillagersWalkAndTheBuildersHammeringFinishesTheDwelling) {
+    CBuilding* dwelling = map_.FindBuilding(map_.GetEllement(12, 20)->BuildingId);
+    ASSERT_NE(dwelling, nullptr);
+    const int32_t villagers = map_.Units.count;
+    std::set<std::string> standing;
+    for (int32_t k = 0; k < map_.Units.count; ++k) standing.insert(Place(*map_.Units[k]));
+    for (int32_t k = 0; k < 1200; ++k) Step(0.05f);
+    EXPECT_EQ(dwelling->IsBuilt(), 1);
+    EXPECT_GE(map_.Units.count, villagers) << "every villager has a home or a work place";
+    int32_t moved = 0;
+    for (int32_t k = 0; k < map_.Units.count; ++k) moved += standing.count(Place(*map_.Units[k])) == 0 ? 1 : 0;
+    EXPECT_GT(moved, villagers / 2);
+    for (const char* g : {"wood road", "stone road", "terrain 4", "terrain 9", "terrain 14"})
+        EXPECT_EQ(grounds.count(g), 1u) << g;
+}

@@ -1,0 +1,158 @@
+// The building shop's tabs: which kinds each tab offers and in which order, the kinds marked new,
+// and the kinds a rise of the population makes available.
+#include <cstdint>
+#include <initializer_list>
+
+#include "settlement/buildings/building_desc.h"
+#include "world/map.h"
+#include "world/records/achivment_desc.h"
+#include "world/records/object_count_desc.h"
+#include "world/records/quest.h"
+#include "world/records/science.h"
+
+namespace {
+constexpr int32_t kTabsCityHallType = 6;
+constexpr int32_t kTabsRewardType = 55;
+constexpr int32_t kTabsZoneOpenerType = 54;
+// The reward kinds sort after every available kind whose science costs less.
+constexpr int32_t kTabsRewardKey = 2000;
+// Reward kinds 124 to 135 and the achievement that unlocks each; kind 139 waits for quest 133.
+constexpr int32_t kTabsRewardFirst = 124;
+constexpr int32_t kTabsRewardAchievements[12] = {3, 9, 6, 10, 14, 15, 16, 17, 18, 21, 25, 26};
+constexpr int32_t kTabsQuestRewardIndex = 139;
+constexpr int32_t kTabsQuestRewardQuest = 133;
+
+bool TabsTypeIn(int32_t code, std::initializer_list<int32_t> codes) {
+    for (int32_t c : codes)
+        if (c == code) return true;
+    return false;
+}
+
+bool TabsRewardUnlocked(CMap& map, int32_t index) {
+    if (index == kTabsQuestRewardIndex) {
+        const CQuest* quest = map.FindQuestById(kTabsQuestRewardQuest);
+        return quest && quest->IsFinished;
+    }
+    if (index < kTabsRewardFirst || index >= kTabsRewardFirst + 12) return false;
+    const CAchivmentDesc* achievement = map.FindAchivmentDesc(kTabsRewardAchievements[index - kTabsRewardFirst]);
+    return achievement && achievement->IsGranted;
+}
+
+// Whether the kind at the index is offered by the tab 1 to 4 now.
+bool TabsIsCandidate(CMap& map, int32_t index, const CBuildingDesc& desc, int32_t tab) {
+    const int32_t t = desc.TypeCode;
+    const bool noneBuilt = desc.PlacedCount <= 0;
+    switch (tab) {
+    case 1: {
+        if (TabsTypeIn(t, {0, 7, 14, 15, 16})) return true;
+        if (t == kTabsCityHallType || t == 37) return noneBuilt;
+        if (t != kTabsZoneOpenerType || index == 121 || index == 122) return false;
+        const CObjectCountDesc* built =
+            map.TypeCounts.count > kTabsZoneOpenerType ? map.TypeCounts[kTabsZoneOpenerType] : nullptr;
+        return !built || built->Count <= 0;
+    }
+    case 2:
+        if (TabsTypeIn(t, {8, 10, 11, 12, 13, 17, 18, 19, 20, 22, 23, 24, 27, 28, 29, 30, 31, 36})) return true;
+        return (t == 46 || t == 47) && noneBuilt;
+    case 3: return TabsTypeIn(t, {32, 41, 42, 43, 44, 45});
+    case 4:
+        if (t >= 48 && t <= 53) return noneBuilt;
+        return t == kTabsRewardType && noneBuilt && TabsRewardUnlocked(map, index);
+    default: return false;
+    }
+}
+
+bool TabsIsCandidateOfAny(CMap& map, int32_t index, const CBuildingDesc& desc) {
+    for (int32_t tab = 1; tab <= 4; ++tab)
+        if (TabsIsCandidate(map, index, desc, tab)) return true;
+    return false;
+}
+
+bool TabsIsAvailable(CMap& map, const CBuildingDesc& desc) {
+    if (static_cast<float>(desc.PopulationThreshold) > map.ShownPopulation) return false;
+    const CScience* science = map.FindScience(desc.ScienceId);
+    return !science || science->IsResearched();
+}
+
+int32_t TabsSortKey(CMap& map, const CBuildingDesc& desc, bool available) {
+    if (available && desc.TypeCode == kTabsRewardType) return kTabsRewardKey;
+    const CScience* science = map.FindScience(desc.ScienceId);
+    return science ? science->PointsCost : 0;
+}
+
+// The shop's own order: passes of neighbour exchanges, one per entry. The test is not a strict
+// order (a city hall second always moves up), so only this exact walk gives the shop's order.
+void TabsExchangeSort(CMap& map, TArray<int32_t>& part, bool available) {
+    for (int32_t pass = 0; pass < part.count; ++pass)
+        for (int32_t k = 0; k + 1 < part.count; ++k) {
+            const CBuildingDesc* first = map.GetBuildingDesc(part[k]);
+            const CBuildingDesc* second = map.GetBuildingDesc(part[k + 1]);
+            const int32_t a = TabsSortKey(map, *first, available), b = TabsSortKey(map, *second, available);
+            if (second->TypeCode == kTabsCityHallType || a > b ||
+                (a == b && first->PopulationThreshold > second->PopulationThreshold)) {
+                const int32_t keep = part[k];
+                part[k] = part[k + 1];
+                part[k + 1] = keep;
+            }
+        }
+}
+}  // namespace
+
+void CMap::GetBuildTabList(int32_t tab, TArray<int32_t>* out) {
+    if (!out) return;
+    out->Clear();
+    if (tab < 0 || tab > 4) return;
+    TArray<int32_t> available, others;
+    for (int32_t category = 1; category <= 4; ++category) {
+        if (tab != 0 && tab != category) continue;
+        for (int32_t i = 0; i < BuildingDescs.count; ++i) {
+            CBuildingDesc* desc = BuildingDescs[i];
+            if (!desc || !TabsIsCandidate(*this, i, *desc, category)) continue;
+            if (TabsIsAvailable(*this, *desc))
+                available.Add(i);
+            else
+                others.Add(i);
+        }
+    }
+    TabsExchangeSort(*this, available, true);
+    TabsExchangeSort(*this, others, false);
+    for (int32_t i = 0; i < available.count; ++i) out->Add(available[i]);
+    for (int32_t i = 0; i < others.count; ++i) out->Add(others[i]);
+}
+
+int32_t CMap::HasNewBuildingsInTab(int32_t tab) {
+    if (tab < 1 || tab > 4) return 0;
+    for (int32_t i = 0; i < BuildingDescs.count; ++i) {
+        const CBuildingDesc* desc = BuildingDescs[i];
+        if (desc && desc->IsNew && TabsIsCandidate(*this, i, *desc, tab)) return 1;
+    }
+    return 0;
+}
+
+int32_t CMap::HasNewBuildings() {
+    int32_t any = 0;
+    for (int32_t i = 0; i < BuildingDescs.count; ++i) {
+        CBuildingDesc* desc = BuildingDescs[i];
+        if (!desc || !desc->IsNew) continue;
+        if (desc->NewSeen) {
+            desc->IsNew = 0;
+            desc->NewSeen = 0;
+            continue;
+        }
+        if (TabsIsCandidateOfAny(*this, i, *desc)) any = 1;
+    }
+    return any;
+}
+
+void CMap::UnlockBuildingsByPopulation(int32_t previousPopulation) {
+    for (int32_t i = 0; i < BuildingDescs.count; ++i) {
+        CBuildingDesc* desc = BuildingDescs[i];
+        if (!desc || desc->TypeCode == 33 || desc->TypeCode == 34 || desc->TypeCode == 35) continue;
+        if (i == 121 || i == 122) continue;
+        if (previousPopulation >= desc->PopulationThreshold || desc->PopulationThreshold > Population) continue;
+        const CScience* science = FindScience(desc->ScienceId);
+        if (!science || !science->IsResearched()) continue;
+        desc->IsNew = 1;
+        desc->NewSeen = 0;
+    }
+}

@@ -1,0 +1,126 @@
+// The crowd's answers to miracles, finds and disasters: cheering with prayer texts, joy and fear,
+// each played over the villager's own action.
+#include <cstdint>
+
+#include "engine/core/random.h"
+#include "engine/core/screen_scale.h"
+#include "game/effects/text_effects.h"
+#include "settlement/buildings/building.h"
+#include "settlement/units/unit.h"
+#include "settlement/units/unit_action_desc.h"
+#include "settlement/units/unit_desc.h"
+#include "world/map.h"
+#include "world/map_ellement.h"
+
+namespace {
+// The reactions' actions of a villager kind.
+constexpr int32_t kReactCheer = 14;
+constexpr int32_t kReactFear = 16;
+constexpr int32_t kReactJoy = 17;
+// The ten prayer texts start at this entry of the id table.
+constexpr int32_t kReactPrayerEntry = 373;
+constexpr int32_t kReactSwampTerrain = 4;
+
+// The reaction played over the villager's action, facing where the villager faces.
+void ReactSet(CMap& map, CUnit& unit, int32_t action) {
+    unit.OverlayAction = action;
+    const CUnitDesc* kind = map.GetUnitDesc(unit.DescIndex);
+    if (const CUnitActionDesc* found = kind ? kind->GetAction(action) : nullptr) {
+        unit.OverlayDirection = found->GetDirection(unit.Direction);
+        unit.OverlayCycles = found->Cycles;
+        unit.OverlayLength = found->Length;
+    }
+    unit.OverlayTime = 0.0f;
+}
+
+// A prayer over the villager's head, the text drawn with the main generator.
+void ReactPrayer(CMap& map, const CUnit& unit) {
+    const int32_t text = map.GetInterfaceSprite(kReactPrayerEntry + RandomInt(10));
+    const float lift = 20.0f * static_cast<float>(ScreenScaleHeight()) / 768.0f;
+    map.MapEffects.Add(new CSmallTextEffect(1, unit.X, unit.Y - lift, text));
+}
+
+// Cheering on the cells (anchor + i, anchor + j) of the ranges, the anchor villager excepted.
+void ReactExclaimAround(CMap& map, int32_t col, int32_t row, int32_t i0, int32_t i1, int32_t j0, int32_t j1,
+                        int32_t skipUnitId) {
+    int32_t number = 0;
+    for (int32_t i = i0; i <= i1; ++i)
+        for (int32_t j = j0; j <= j1; ++j) {
+            const Point2i at = map.OffsetCell(col, row, i, j);
+            const CMapEllement* cell = map.GetEllement(at.x, at.y);
+            if (!cell || cell->TerrainType == kReactSwampTerrain) continue;
+            for (int32_t s = 0; s < cell->InnerCells.count; ++s) {
+                const CMapInnerEllement* sub = cell->InnerCells[s];
+                if (!sub) continue;
+                for (int32_t u = 0; u < sub->UnitIds.count; ++u) {
+                    if (sub->UnitIds[u] == skipUnitId) continue;
+                    CUnit* unit = map.FindUnit(sub->UnitIds[u]);
+                    if (!unit || unit->OverlayAction >= 0) continue;
+                    ReactSet(map, *unit, kReactCheer);
+                    ++number;
+                    if (number == 1 || number % 4 == 0) ReactPrayer(map, *unit);
+                }
+            }
+        }
+}
+}  // namespace
+
+void CMap::AllUnitsExclaim() {
+    int32_t number = 0;
+    for (int32_t k = 0; k < Units.count; ++k) {
+        CUnit* unit = Units[k];
+        if (!unit || unit->OverlayAction >= 0) continue;
+        if (unit->Col < 0 || unit->Col >= MapWidth || unit->Row < 0 || unit->Row >= MapHeight) continue;
+        const CMapEllement* cell = GetEllement(unit->Col, unit->Row);
+        if (!cell || cell->TerrainType == kReactSwampTerrain) continue;
+        ReactSet(*this, *unit, kReactCheer);
+        ++number;
+        if (number == 1 || number % 7 == 0) ReactPrayer(*this, *unit);
+    }
+}
+
+void CMap::AllUnitsJoy() {
+    for (int32_t k = 0; k < Units.count; ++k) {
+        CUnit* unit = Units[k];
+        if (!unit || (unit->OverlayAction >= 0 && unit->OverlayAction != kReactFear)) continue;
+        ReactSet(*this, *unit, kReactJoy);
+        JoySoundTimer = 1.0f;
+    }
+}
+
+void CMap::AllUnitsFear() {
+    for (int32_t k = 0; k < Units.count; ++k) {
+        CUnit* unit = Units[k];
+        if (!unit || (unit->OverlayAction >= 0 && unit->OverlayAction != kReactJoy)) continue;
+        ReactSet(*this, *unit, kReactFear);
+        FearSoundTimer = 1.0f;
+    }
+}
+
+void CMap::UnitsExclaimAroundBuilding(CBuilding* building, int32_t radius) {
+    if (radius < 1) {
+        AllUnitsExclaim();
+        return;
+    }
+    if (!building) return;
+    ReactExclaimAround(*this, building->Col, building->Row, -radius, building->GetPlotWidth() + radius - 1, -radius,
+                       building->GetPlotHeight() + radius - 1, -1);
+}
+
+void CMap::UnitsExclaimAroundUnit(CUnit* unit, int32_t radius) {
+    if (radius < 1) {
+        AllUnitsExclaim();
+        return;
+    }
+    if (!unit) return;
+    ReactExclaimAround(*this, unit->Col, unit->Row, -radius, radius, -radius, radius, unit->Id);
+}
+
+void CMap::UnitsExclaimAroundCell(CMapEllement* cell, int32_t radius) {
+    if (radius < 1) {
+        AllUnitsExclaim();
+        return;
+    }
+    if (!cell) return;
+    ReactExclaimAround(*this, cell->Col, cell->Row, -radius, radius, -radius, radius, -1);
+}

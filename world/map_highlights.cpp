@@ -1,0 +1,113 @@
+// The highlights of map objects: the one the player selects, with its sound, and the one the
+// pointer hovers.
+#include <cmath>
+#include <cstdint>
+
+#include "engine/core/screen_scale.h"
+#include "game/music_manager.h"
+#include "game/scene/scene.h"
+#include "world/map.h"
+#include "world/map_ellement.h"
+#include "world/records/high_sel_object_desc.h"
+
+namespace {
+constexpr int32_t kMarkTreeKind = 6;
+constexpr int32_t kMarkGoldTerrain = 10;
+
+// A tree, or a record without object, needs its cell open.
+bool MarkAllowed(CMap& map, const CHitTestDesc& record) {
+    if (record.kind != kMarkTreeKind && record.object) return true;
+    return map.IsCellOpen(record.col, record.row) != 0;
+}
+
+CMapHighSelObjectDesc* MarkFind(CMap& map, const CHitTestDesc& record) {
+    for (int32_t k = 0; k < map.Highlights.count; ++k) {
+        CMapHighSelObjectDesc* mark = map.Highlights[k];
+        if (!mark || mark->object.kind != record.kind) continue;
+        const CHitTestDesc& t = mark->object;
+        if (record.kind == kMarkTreeKind) {
+            if (t.col == record.col && t.row == record.row && t.subI == record.subI && t.subJ == record.subJ)
+                return mark;
+        } else if (record.object) {
+            if (t.object == record.object) return mark;
+        } else if (t.col == record.col && t.row == record.row) {
+            return mark;
+        }
+    }
+    return nullptr;
+}
+
+// The pointer as a map position, each coordinate rounded.
+Point2i MarkPointer(const CMap& map) {
+    const float mx = g_pScene ? static_cast<float>(g_pScene->mouseX) : 0.0f;
+    const float my = g_pScene ? static_cast<float>(g_pScene->mouseY) : 0.0f;
+    return Point2i(static_cast<int32_t>(std::nearbyint(mx - map.CameraX)),
+                   static_cast<int32_t>(std::nearbyint(my - map.CameraY)));
+}
+
+CMapHighSelObjectDesc* MarkAdd(CMap& map, const CHitTestDesc& record, const Point2i& at) {
+    auto* mark = new CMapHighSelObjectDesc();
+    mark->anchorX = at.x;
+    mark->anchorY = at.y;
+    mark->object = record;
+    map.Highlights.Add(mark);
+    return mark;
+}
+
+const char* MarkSelectSound(CMap& map, const CHitTestDesc& record) {
+    if (record.kind == kMarkTreeKind) return "select_object";
+    if (record.object) return "select_stone";
+    const CMapEllement* cell = map.GetEllement(record.col, record.row);
+    if (!cell) return "select_object";
+    switch (cell->TerrainType) {
+    case 4: return "select_swamp";
+    case 5:
+    case 6:
+    case 7: return "select_water";
+    case kMarkGoldTerrain: return map.GoldSourceOn ? "select_gold" : "select_object";
+    case 14: return "select_lava";
+    default: return "select_object";
+    }
+}
+}  // namespace
+
+void CMap::HighlightObject(CHitTestDesc* record) {
+    if (!record || !MarkAllowed(*this, *record)) return;
+    const Point2i pointer = MarkPointer(*this);
+    if (CMapHighSelObjectDesc* mark = MarkFind(*this, *record)) {
+        mark->selected = 1;
+        mark->anchorX = pointer.x;
+        mark->anchorY = pointer.y;
+    } else {
+        CMapHighSelObjectDesc* added = MarkAdd(*this, *record, pointer);
+        added->selected = 1;
+        const CMapEllement* cell = GetEllement(record->col, record->row);
+        if (record->kind != kMarkTreeKind && !record->object && cell && cell->TerrainType == kMarkGoldTerrain &&
+            GoldSourceOn) {
+            added->anchorX = static_cast<int32_t>(std::nearbyint(cell->X));
+            added->anchorY = static_cast<int32_t>(static_cast<float>(std::nearbyint(cell->Y)) - ScaleY(60.0f));
+        }
+    }
+    if (g_pMusicManager && g_pScene)
+        g_pMusicManager->PlaySoundAtPoint(MarkSelectSound(*this, *record), g_pScene->mouseX, g_pScene->mouseY);
+}
+
+void CMap::HoverObject(CHitTestDesc* record) {
+    if (!record || !MarkAllowed(*this, *record)) return;
+    const Point2i pointer = MarkPointer(*this);
+    if (CMapHighSelObjectDesc* mark = MarkFind(*this, *record)) {
+        if (mark->selected) return;
+        mark->hovered = 1;
+        if (mark->anchorX < 0 && mark->anchorY < 0) {
+            mark->anchorX = pointer.x;
+            mark->anchorY = pointer.y;
+        }
+        return;
+    }
+    MarkAdd(*this, *record, pointer)->hovered = 1;
+}
+
+void CMap::ClearHighlightMarks() {
+    ResetHighlightHover();
+    ResetHighlightActive();
+}

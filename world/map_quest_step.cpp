@@ -1,0 +1,65 @@
+// The quest step of the world's update: every quest of both lists is offered, tracked and
+// retired in turn, and the journal follows the quests that run.
+#include <cstdint>
+
+#include "game/scene/scene.h"
+#include "game/tips/tips.h"
+#include "world/map.h"
+#include "world/map_update.h"
+#include "world/records/quest.h"
+
+namespace {
+// The countdown to the first side quest is saved in one signed byte: it stops at the lowest.
+constexpr int32_t kQuestCountdownFloor = -128;
+constexpr int32_t kQuestRunningLimit = 5;
+
+bool StepWindowOpen() { return g_pScene && g_pScene->MenuCount() > 0; }
+
+void StepQuest(CMap& map, CQuest& quest, int32_t list, int32_t index, int32_t running, float dt) {
+    if (quest.IsOffered) {
+        map.RemoveQuestRef(list, index);
+        quest.Update(dt);
+    } else if (quest.IsStarted) {
+        const Vector2f slot = map.GetJournalIconPos(map.AddQuestRef(list, index));
+        quest.IconTargetX = slot.x;
+        quest.IconTargetY = slot.y;
+        quest.Update(dt);
+        if (!StepWindowOpen() && quest.IsGoalReached(0)) {
+            if (map.QuestCountdown > kQuestCountdownFloor) --map.QuestCountdown;
+            quest.OpenDoneDialog();
+        }
+    } else if (quest.IsFinished) {
+        map.RemoveQuestRef(list, index);
+        quest.Update(dt);
+    } else {
+        map.RemoveQuestRef(list, index);
+        const bool tip = g_pTips && g_pTips->GetActiveTip();
+        if (StepWindowOpen() || tip || running >= kQuestRunningLimit || map.QuestDelay > 0.0f ||
+            map.PlacementDesc >= 0 || !quest.CheckCondition())
+            return;
+        quest.Update(dt);
+        if (quest.OfferDelayLeft <= 0.0f) quest.Offer();
+    }
+}
+}  // namespace
+
+void CMap::UpdateQuests(float dt) {
+    const int32_t running = WorldRunningQuests(*this);
+    for (int32_t i = 0; i < Quests.count; ++i) {
+        CQuest* quest = Quests[i];
+        if (quest && quest->IsActive) StepQuest(*this, *quest, 0, i, running, dt);
+    }
+    for (int32_t i = 0; i < SpawnedQuests.count;) {
+        CQuest* quest = SpawnedQuests[i];
+        if (quest && quest->IsActive) {
+            StepQuest(*this, *quest, 1, i, running, dt);
+            if (!quest->IsRemoved) {
+                ++i;
+                continue;
+            }
+        }
+        RemoveQuestRef(1, i);
+        SpawnedQuests.RemoveAt(i);
+        delete quest;
+    }
+}
