@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-using mouse_act_test::LevelSpec;
+using mouse_act_test::LevelShape;
 using mouse_act_test::MouseActTest;
 
 namespace {
@@ -32,7 +32,7 @@ public:
         return map_.GetActionCost(nullptr);
     }
     // A kind of plot w x h built at (5, 20) as the target.
-    void Target(int32_t w, int32_t h, int32_t type, const std::vector<LevelSpec>& levels, float progress) {
+    void Target(int32_t w, int32_t h, int32_t type, const std::vector<LevelShape>& levels, float progress) {
         map_.ActionTargetId = Build(AddKind(w, h, type, levels), 5, 20, progress)->Id;
     }
     CBuilding* TargetBuilding() { return map_.FindBuilding(map_.ActionTargetId); }
@@ -45,14 +45,14 @@ public:
 class ActionCostTest : public ActionCostTestBase {};
 class ActionCostTableTest : public ActionCostTestBase, public ::testing::WithParamInterface<CostCase> {};
 
-const LevelSpec kCostSite{40.0f, 1, {{9, 10}}, {}, {}};
+const LevelShape kCostSite{40.0f, 1, {{9, 10}}, {}, {}};
 
 const CostCase kCostCases[] = {
         {"move with no target", 0, 0, [](ActionCostTestBase&, CMap&) {}, 0},
         {"move 3 x 2 building", 0, 0,
-         [](ActionCostTestBase& t, CMap&) { t.Target(3, 2, 8, {LevelSpec{}}, 10.0f); }, 6},
+         [](ActionCostTestBase& t, CMap&) { t.Target(3, 2, 8, {LevelShape{}}, 10.0f); }, 6},
         {"destroy 3 x 2 building", 1, 0,
-         [](ActionCostTestBase& t, CMap&) { t.Target(3, 2, 8, {LevelSpec{}}, 10.0f); }, 12},
+         [](ActionCostTestBase& t, CMap&) { t.Target(3, 2, 8, {LevelShape{}}, 10.0f); }, 12},
         {"destroy description 116", 1, 0,
          [](ActionCostTestBase& t, CMap& m) { m.ActionTargetId = t.Build(116, 5, 20, 10.0f)->Id; }, 100},
         {"move a road", 0, 0,
@@ -83,20 +83,20 @@ const CostCase kCostCases[] = {
          14},
         {"fire 12.5", 2, 1,
          [](ActionCostTestBase& t, CMap&) {
-             t.Target(1, 1, 8, {LevelSpec{}}, 10.0f);
+             t.Target(1, 1, 8, {LevelShape{}}, 10.0f);
              t.TargetBuilding()->FireLevel = 12.5f;
          },
          25},
         {"fire with the flask", 2, 1,
          [](ActionCostTestBase& t, CMap&) {
-             t.Target(1, 1, 8, {LevelSpec{}}, 10.0f);
+             t.Target(1, 1, 8, {LevelShape{}}, 10.0f);
              t.TargetBuilding()->FireLevel = 12.5f;
              t.Own("OBJECT_FLASK");
          },
          1},
         {"fire with the flask blocked", 2, 1,
          [](ActionCostTestBase& t, CMap&) {
-             t.Target(1, 1, 8, {LevelSpec{}}, 10.0f);
+             t.Target(1, 1, 8, {LevelShape{}}, 10.0f);
              t.TargetBuilding()->FireLevel = 12.5f;
              t.Own("OBJECT_FLASK");
              t.Own("BLOCK_OBJECT_FLASK");
@@ -105,34 +105,34 @@ const CostCase kCostCases[] = {
         {"damaged 2 x 2", 2, 1,
          [](ActionCostTestBase& t, CMap&) {
              t.SetValue(9, 3);
-             t.Target(2, 2, 8, {LevelSpec{10.0f, 1, {{9, 10}}, {}, {}}}, 10.0f);
+             t.Target(2, 2, 8, {LevelShape{10.0f, 1, {{9, 10}}, {}, {}}}, 10.0f);
              t.TargetBuilding()->Damaged = 1;
          },
          23},
         {"built and intact", 2, 1,
-         [](ActionCostTestBase& t, CMap&) { t.Target(1, 1, 8, {LevelSpec{}}, 10.0f); }, 0},
+         [](ActionCostTestBase& t, CMap&) { t.Target(1, 1, 8, {LevelShape{}}, 10.0f); }, 0},
         {"revolt without work", 2, 2,
          [](ActionCostTestBase& t, CMap& m) { m.ActionTargetId = t.AddUnit(0, {})->Id; }, 1},
         {"gather 3 of value 2", 2, 0,
          [](ActionCostTestBase& t, CMap&) {
              t.SetValue(4, 2);
-             t.Target(1, 1, 8, {LevelSpec{10.0f, 1, {}, {{4, 3}}, {}}}, 10.0f);
+             t.Target(1, 1, 8, {LevelShape{10.0f, 1, {}, {{4, 3}}, {}}}, 10.0f);
          },
          12},
         // 10 x 0.5 + 3 x 0.6 x 15 in single precision is 32.000002; double arithmetic gives 31.
         {"junk", 2, 7,
          [](ActionCostTestBase& t, CMap&) {
              t.SetValue(9, 3);
-             t.Target(1, 1, 38, {LevelSpec{}, LevelSpec{10.0f, 0, {{9, 15}}, {}, {}}},
+             t.Target(1, 1, 38, {LevelShape{}, LevelShape{10.0f, 0, {{9, 15}}, {}, {}}},
                                                     10.0f);
          },
          32},
         {"junk without a next level", 2, 7,
-         [](ActionCostTestBase& t, CMap&) { t.Target(1, 1, 38, {LevelSpec{}}, 10.0f); }, 0},
+         [](ActionCostTestBase& t, CMap&) { t.Target(1, 1, 38, {LevelShape{}}, 10.0f); }, 0},
         {"speed up", 2, 3, [](ActionCostTestBase& t, CMap& m) { m.ActionTargetId = t.AddUnit(0, {})->Id; }, 15},
         {"speed up a lost villager", 2, 3, [](ActionCostTestBase&, CMap& m) { m.ActionTargetId = 77; }, 0},
         {"spell", 3, 0,
-         [](ActionCostTestBase& t, CMap&) { t.Target(3, 2, 8, {LevelSpec{}}, 10.0f); }, 0},
+         [](ActionCostTestBase& t, CMap&) { t.Target(3, 2, 8, {LevelShape{}}, 10.0f); }, 0},
 };
 
 TEST_P(ActionCostTableTest, EveryActHasItsPriceInWholeManaPoints) {
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Acts, ActionCostTableTest, ::testing::ValuesIn(kCostCas
 TEST_F(ActionCostTest, ARevoltCostsTheWorkersConsumptionEachTermCutOnItsOwn) {
     SetValue(9, 3);
     SetValue(11, 1);
-    CBuilding* work = Build(AddKind(1, 1, 8, {LevelSpec{10.0f, 0, {}, {{4, 1}}, {{9, 2}, {11, 1}}}}), 5, 20, 10.0f);
+    CBuilding* work = Build(AddKind(1, 1, 8, {LevelShape{10.0f, 0, {}, {{4, 1}}, {{9, 2}, {11, 1}}}}), 5, 20, 10.0f);
     for (int32_t k = 0; k < 2; ++k) {
         CUnit* u = AddUnit(1, {});
         u->WorkBuildingId = work->Id;
@@ -163,7 +163,7 @@ TEST_F(ActionCostTest, GatheringListsTwiceTheYieldAndEmptiesTheListFirst) {
     SetValue(4, 2);
     SetValue(13, 5);
     map_.ActionTargetId =
-        Build(AddKind(1, 1, 8, {LevelSpec{10.0f, 1, {}, {{4, 3}, {13, 1}}, {}}}), 5, 20, 10.0f)->Id;
+        Build(AddKind(1, 1, 8, {LevelShape{10.0f, 1, {}, {{4, 3}, {13, 1}}, {}}}), 5, 20, 10.0f)->Id;
     map_.MouseMode = 2;
     map_.HandOfGodAction = 0;
     TArray<CResource*> gains;

@@ -5,7 +5,7 @@
 #include <set>
 #include <utility>
 
-using mouse_act_test::LevelSpec;
+using mouse_act_test::LevelShape;
 using mouse_act_test::MouseActTest;
 
 namespace {
@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         DustOnlyCase{"building",
                      [](CMap&, MouseActTest& t) {
                          auto& self = static_cast<MeteorDustOnlyTest&>(t);
-                         self.Build(self.AddKind(1, 1, 8, {LevelSpec{}}), 7, 14, 10.0f);
+                         self.Build(self.AddKind(1, 1, 8, {LevelShape{}}), 7, 14, 10.0f);
                      }},
         DustOnlyCase{"water", [](CMap& m, MouseActTest&) { m.GetEllement(7, 14)->TerrainType = 5; }},
         DustOnlyCase{"closed", [](CMap& m, MouseActTest&) { m.GetEllement(7, 14)->ZoneTag = 2; }},
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                          auto& self = static_cast<MeteorDustOnlyTest&>(t);
                          m.BuildingDescs[138]->PlotWidth = 2;
                          const Point2i next = m.OffsetCell(7, 14, 1, 0);
-                         self.Build(self.AddKind(1, 1, 8, {LevelSpec{}}), next.x, next.y, 10.0f);
+                         self.Build(self.AddKind(1, 1, 8, {LevelShape{}}), next.x, next.y, 10.0f);
                      }}));
 
 TEST_F(MeteorTest, AMeteorOnFreeLandLeavesAFinishedStoneAndNoTrees) {

@@ -5,7 +5,7 @@
 #include "game/effects/particle_effect.h"
 
 using map_input_test::Box, map_input_test::kCentre;
-using mouse_act_test::LevelSpec;
+using mouse_act_test::LevelShape;
 using mouse_act_test::MouseActTest;
 
 namespace {
@@ -23,7 +23,7 @@ class PayingTest : public MouseActTest, public ::testing::WithParamInterface<Pay
 
 TEST_P(PayingTest, AnActIsPaidOnlyFromManaBothShownAndLeft) {
     const PayCase& c = GetParam();
-    CBuilding* b = Build(AddKind(4, 2, 8, {LevelSpec{}}), 5, 20, 10.0f);
+    CBuilding* b = Build(AddKind(4, 2, 8, {LevelShape{}}), 5, 20, 10.0f);
     SetMana(c.shown, c.current);
     const int32_t messages = map_.ScreenEffects.count, effects = map_.MapEffects.count;
     ActOn(c.spell ? 3 : 0, 0, b->Id);
@@ -42,11 +42,11 @@ INSTANTIATE_TEST_SUITE_P(Table, PayingTest,
 
 TEST_F(MouseActTest, ASecondActBeforeTheBarCatchesUpIsRefused) {
     SetMana(10.0f, 10.0f);
-    CBuilding* b = Build(AddKind(2, 2, 8, {LevelSpec{}}), 5, 20, 10.0f);  // destroyed for 8
+    CBuilding* b = Build(AddKind(2, 2, 8, {LevelShape{}}), 5, 20, 10.0f);  // destroyed for 8
     ActOn(1, 0, b->Id);
     EXPECT_FLOAT_EQ(map_.Mana, 2.0f);
     EXPECT_FLOAT_EQ(map_.ShownMana, 10.0f);  // the bar still shows the old value
-    CBuilding* other = Build(AddKind(2, 2, 8, {LevelSpec{}}), 10, 20, 10.0f);
+    CBuilding* other = Build(AddKind(2, 2, 8, {LevelShape{}}), 10, 20, 10.0f);
     map_.MouseMode = 1;
     map_.ActionTargetId = other->Id;
     EXPECT_FALSE(map_.CanPayMana(map_.GetActionCost(nullptr)));
@@ -58,7 +58,7 @@ TEST_F(MouseActTest, ASecondActBeforeTheBarCatchesUpIsRefused) {
 
 TEST_F(MouseActTest, TakingUpStartsTheCarryAndARightPressLeavesTheBuildingWithTheManaSpent) {
     SetMana(20.0f, 20.0f);
-    CBuilding* b = Build(AddKind(2, 1, 8, {LevelSpec{}}), 5, 20, 10.0f);
+    CBuilding* b = Build(AddKind(2, 1, 8, {LevelShape{}}), 5, 20, 10.0f);
     ActOn(0, 0, b->Id);
     EXPECT_EQ(Count("effect_get_building"), 1);
     EXPECT_EQ(map_.MovedBuildingId, b->Id);
@@ -109,7 +109,7 @@ TEST_F(MouseActTest, ARoadIsTakenUpAsItsKindAndDestroyedWithDust) {
 
 TEST_F(MouseActTest, DemolitionMarksTheBuildingAndCountsAllButTheSpecialObjects) {
     SetMana(500.0f, 500.0f);
-    CBuilding* b = Build(AddKind(2, 2, 8, {LevelSpec{}}), 5, 20, 10.0f);
+    CBuilding* b = Build(AddKind(2, 2, 8, {LevelShape{}}), 5, 20, 10.0f);
     ActOn(1, 0, b->Id);
     EXPECT_EQ(b->PendingRemoval, 1);
     EXPECT_EQ(map_.SpareStatCount, 1);
@@ -145,7 +145,7 @@ class MendTest : public MouseActTest, public ::testing::WithParamInterface<MendC
 TEST_P(MendTest, TheHandFinishesRepairsOrDousesAndGlows) {
     const MendCase& c = GetParam();
     SetMana(100.0f, 100.0f);
-    CBuilding* b = Build(AddKind(2, 2, 8, {LevelSpec{}}), 5, 20, c.progress);
+    CBuilding* b = Build(AddKind(2, 2, 8, {LevelShape{}}), 5, 20, c.progress);
     b->Damaged = c.damaged;
     b->FireLevel = c.fire;
     const int32_t cost = [&] {
@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(States, MendTest,
 TEST_F(MouseActTest, ARevoltEndsInWorkOrWithTheInputsGranted) {
     SetMana(100.0f, 100.0f);
     // Without a work place the villager is given one.
-    CBuilding* free = Build(AddKind(1, 1, 8, {LevelSpec{}}), 12, 10, 10.0f);
+    CBuilding* free = Build(AddKind(1, 1, 8, {LevelShape{}}), 12, 10, 10.0f);
     map_.BuildingDescs[free->DescIndex]->WorkerKind = 2;
     map_input_test::BoxUnit* idle = AddUnit(1, {});
     ActOn(2, 2, idle->Id);
@@ -195,7 +195,7 @@ TEST_F(MouseActTest, ARevoltEndsInWorkOrWithTheInputsGranted) {
 
     // With one, the inputs its workers wait for are granted and handed out.
     SetValue(9, 3);
-    CBuilding* work = Build(AddKind(1, 1, 8, {LevelSpec{10.0f, 0, {}, {{4, 1}}, {{9, 2}}}}), 5, 20, 10.0f);
+    CBuilding* work = Build(AddKind(1, 1, 8, {LevelShape{10.0f, 0, {}, {{4, 1}}, {{9, 2}}}}), 5, 20, 10.0f);
     for (int32_t k = 0; k < 2; ++k) {
         CUnit* u = AddUnit(1, {});
         u->WorkBuildingId = work->Id;
@@ -231,7 +231,7 @@ TEST_F(MouseActTest, ASpedUpVillagerRunsThirtySecondsAboveTheBaseSpeed) {
 TEST_F(MouseActTest, GatheringABuildingCreditsTwiceItsYield) {
     SetMana(100.0f, 100.0f);
     SetValue(4, 2);
-    CBuilding* b = Build(AddKind(1, 1, 8, {LevelSpec{10.0f, 0, {}, {{4, 3}, {15, 1}, {16, 2}}, {}}}), 5, 20, 10.0f);
+    CBuilding* b = Build(AddKind(1, 1, 8, {LevelShape{10.0f, 0, {}, {{4, 3}, {15, 1}, {16, 2}}, {}}}), 5, 20, 10.0f);
     ActOn(2, 0, b->Id);
     EXPECT_EQ(map_.GetResource(4)->Stock, 6);
     EXPECT_EQ(map_.GetResource(16)->Stock, 4);
@@ -292,7 +292,7 @@ TEST_F(MouseActTest, ClearingJunkRaisesItToItsNextLevelFinished) {
 TEST_F(MouseActTest, TheReleaseInDestroyModeDemolishesTheBuildingUnderThePointer) {
     SetMana(50.0f, 50.0f);
     map_.MouseMode = 1;
-    auto* b = AddBuilding(AddKind(1, 1, 8, {LevelSpec{}}), kCentre, 5, 20);
+    auto* b = AddBuilding(AddKind(1, 1, 8, {LevelShape{}}), kCentre, 5, 20);
     b->Progress = 10.0f;
     map_.OnInput(1, At(500, 380));
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(500, 380)), 1);

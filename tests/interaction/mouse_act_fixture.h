@@ -14,7 +14,7 @@ namespace mouse_act_test {
 using Items = std::vector<std::pair<int32_t, int32_t>>;
 
 // A kind's level: its work, builders, build cost, production and consumption per worker.
-struct LevelSpec {
+struct LevelShape {
     float work = 10.0f;
     int32_t builders = 0;
     Items cost, production, consumption;
@@ -31,13 +31,13 @@ protected:
         while (map_.BuildingDescs.count < 140) {
             const int32_t index = map_.BuildingDescs.count;
             const int32_t type = index == 138 ? 38 : (index >= 115 && index <= 118) || index == 136 ? 39 : 8;
-            std::vector<LevelSpec> levels(type == 38 ? 2 : 1);
+            std::vector<LevelShape> levels(type == 38 ? 2 : 1);
             AddKind(1, 1, type, levels);
         }
     }
 
     // A kind appended to the description list; its index.
-    int32_t AddKind(int32_t pw, int32_t ph, int32_t type, const std::vector<LevelSpec>& levels) {
+    int32_t AddKind(int32_t pw, int32_t ph, int32_t type, const std::vector<LevelShape>& levels) {
         auto* desc = new CBuildingDesc;
         desc->PlotWidth = pw;
         desc->PlotHeight = ph;
@@ -45,14 +45,14 @@ protected:
         desc->CoreHeight = ph;
         desc->TypeCode = type;
         desc->CanBeMoved = desc->CanBeDestroyed = 1;
-        for (const LevelSpec& spec : levels) {
+        for (const LevelShape& shape : levels) {
             auto* level = new CBuildingLevelDesc;
-            level->Work = spec.work;
-            level->BuilderCapacity = spec.builders;
+            level->Work = shape.work;
+            level->BuilderCapacity = shape.builders;
             level->WorkerCapacity = 2;
-            for (const auto& [kind, amount] : spec.cost) level->BuildCost.Add(new CResource(kind, amount));
-            for (const auto& [kind, amount] : spec.production) level->Production.Add(new CResource(kind, amount));
-            for (const auto& [kind, amount] : spec.consumption) level->Consumption.Add(new CResource(kind, amount));
+            for (const auto& [kind, amount] : shape.cost) level->BuildCost.Add(new CResource(kind, amount));
+            for (const auto& [kind, amount] : shape.production) level->Production.Add(new CResource(kind, amount));
+            for (const auto& [kind, amount] : shape.consumption) level->Consumption.Add(new CResource(kind, amount));
             desc->Levels.Add(level);
         }
         map_.BuildingDescs.Add(desc);
