@@ -171,11 +171,16 @@ bool WriteCursorAndIcon(const Context& ctx);
 // The science researched window's research animations, panel pictures and check box, the quest
 // windows' frame, underlay, small buttons and the givers' normal portraits.
 bool WriteQuestWindows(const Context& ctx);
+// The completed, time-out and trade windows' portraits, panel and arrival animations.
+bool WriteQuestEndWindows(const Context& ctx);
 // Section "QuestStartMenu"; the lines of section "QuestMenu" the quest windows read (no header);
 // the science researched window's lines of section "Menu" (no header).
 std::u16string QuestStartMenuTexts();
 std::u16string QuestMenuLines();
 std::u16string ScienceDoneMenuLines();
+// Sections "QuestDoneMenu" and "QuestEndTimeMenu"; the trade arrival window's lines of "Menu".
+std::u16string QuestEndMenuTexts();
+std::u16string TradeDoneMenuLines();
 
 // The tutorial's chain of tips (sections appended to "data/tips.ini"), their lines of section
 // "TipText", the cursor's section "MouseText" and "data\resource\icon_mana.png" (tutorial_tips.cpp).
