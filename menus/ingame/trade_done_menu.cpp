@@ -30,13 +30,16 @@ CTradeDoneMenu* TradeDoneWindow() {
     return dynamic_cast<CTradeDoneMenu*>(g_pScene ? g_pScene->FindMenu(MENU_TYPE_TRADE_DONE) : nullptr);
 }
 
-// Where an animation object stands at a time, on the screen (the animation plays at its centre).
+// Where an animation object stands at a time on the screen, the animation playing at its centre.
 bool TradeObjectPoint(C_Animation* anm, const char* name, float t, float* px, float* py) {
     C_AnimationObject* object = anm ? anm->FindObject(name) : nullptr;
     if (!object || !g_pScene) return false;
+    object->originX = static_cast<float>(g_pScene->GetScreenWidth()) * 0.5f;
+    object->originY = static_cast<float>(g_pScene->GetScreenHeight()) * 0.5f;
+    object->ResetTime();
     const Vector2f p = object->GetPositionAt(t);
-    *px = p.x + static_cast<float>(g_pScene->GetScreenWidth()) * 0.5f;
-    *py = p.y + static_cast<float>(g_pScene->GetScreenHeight()) * 0.5f;
+    *px = p.x;
+    *py = p.y;
     return true;
 }
 }  // namespace

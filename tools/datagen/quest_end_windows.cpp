@@ -34,7 +34,7 @@ Canvas EndWinPortrait(PlateRgb robe, int32_t mood) {
             const double head = std::hypot(dx, y - 44.0);
             if (head < 22.0) {
                 // The mouth: an arc bent up for a smile, down for a frown.
-                const double arc = 52.0 - mood * (4.0 - dx * dx / 30.0);
+                const double arc = 50.0 + mood * (2.5 - dx * dx / 30.0);
                 const bool mouth = std::fabs(dx) < 9.0 && std::fabs(y - arc) < 1.6;
                 const bool eye = std::hypot(std::fabs(dx) - 8.0, y - 39.0) < 2.5;
                 const bool cheek = mood < 0 && std::hypot(std::fabs(dx) - 12.0, y - 47.0) < 4.0;
@@ -120,8 +120,8 @@ C_VectorKey* EndWinVector(float t, float x, float y) {
     return k;
 }
 
-// An object of an arrival animation: its places over time (top-left corners from the screen's
-// centre for a picture, points for an object without one) and its opacity.
+// An object of an arrival animation: its places over time (centres, from the screen's centre) and
+// its opacity.
 C_AnimationObject* EndWinObject(C_Animation& anm, const char* name, const char* picture, float w, float h,
                                 std::initializer_list<std::pair<float, std::pair<float, float>>> places,
                                 std::initializer_list<std::pair<float, float>> opacity) {
@@ -143,8 +143,8 @@ bool EndWinSaved(const std::string& path) {
     return false;
 }
 
-// The caravan walks in from the left by 3 s, rests, and leaves to the right by 4 s; six dust
-// points trail behind its feet. The backdrop "back" reaches 0.9 at 1 s.
+// The caravan walks in from the left by 3 s, rests beside the window, and leaves to the right by
+// 4 s; six dust points trail behind its feet. The backdrop "back" reaches 0.9 at 1 s.
 bool EndWinCaravan(const Context& ctx) {
     const std::string folder = ctx.runDir + "/data/trade_win/";
     if (!MakeFolders(folder)) return false;
@@ -154,18 +154,18 @@ bool EndWinCaravan(const Context& ctx) {
     const std::string path = folder + "trade01.anm";
     {
         C_Animation anm(path.c_str());
-        EndWinObject(anm, "back", "data\\trade_win\\back_sand.png", 1024.0f, 768.0f, {{0.0f, {-512.0f, -384.0f}}},
+        EndWinObject(anm, "back", "data\\trade_win\\back_sand.png", 1024.0f, 768.0f, {{0.0f, {0.0f, 0.0f}}},
                      {{0.0f, 0.0f}, {1.0f, 0.9f}, {3.5f, 0.9f}, {4.0f, 0.0f}});
         EndWinObject(anm, "caravan", "data\\trade_win\\caravan.png", 160.0f, 120.0f,
-                     {{0.0f, {-700.0f, 60.0f}}, {3.0f, {-80.0f, 60.0f}}, {4.0f, {560.0f, 60.0f}}},
+                     {{0.0f, {-700.0f, 200.0f}}, {3.0f, {-390.0f, 200.0f}}, {4.0f, {700.0f, 200.0f}}},
                      {{0.0f, 1.0f}, {4.0f, 1.0f}});
         for (int32_t i = 1; i <= 6; ++i) {
             char name[16];
             std::snprintf(name, sizeof name, "Dust%02d", i);
-            const float behind = 20.0f * static_cast<float>(i);
+            const float behind = 60.0f + 15.0f * static_cast<float>(i);
             EndWinObject(anm, name, nullptr, 1.0f, 1.0f,
-                         {{0.0f, {-700.0f - behind, 175.0f}}, {3.0f, {-80.0f - behind, 175.0f}},
-                          {4.0f, {560.0f - behind, 175.0f}}},
+                         {{0.0f, {-700.0f - behind, 255.0f}}, {3.0f, {-390.0f - behind, 255.0f}},
+                          {4.0f, {700.0f - behind, 255.0f}}},
                          {{0.0f, 1.0f}});
         }
         anm.Save();
@@ -173,8 +173,8 @@ bool EndWinCaravan(const Context& ctx) {
     return EndWinSaved(path) && ok;
 }
 
-// The ship sails in from the right by 9 s; three firework points hang over the harbour. The
-// backdrop "back_ctrl" is fully shown from 1 s.
+// The ship sails in from the right and lies beside the window at 9 s; three firework points hang
+// over the harbour. The backdrop "back_ctrl" is fully shown from 1 s.
 bool EndWinPort(const Context& ctx) {
     const std::string folder = ctx.runDir + "/data/port_win/";
     if (!MakeFolders(folder)) return false;
@@ -183,10 +183,10 @@ bool EndWinPort(const Context& ctx) {
     const std::string path = folder + "port.anm";
     {
         C_Animation anm(path.c_str());
-        EndWinObject(anm, "back_ctrl", "data\\port_win\\back_sea.png", 1024.0f, 768.0f, {{0.0f, {-512.0f, -384.0f}}},
+        EndWinObject(anm, "back_ctrl", "data\\port_win\\back_sea.png", 1024.0f, 768.0f, {{0.0f, {0.0f, 0.0f}}},
                      {{0.0f, 0.0f}, {1.0f, 1.0f}, {9.0f, 1.0f}, {9.5f, 0.0f}});
         EndWinObject(anm, "ship", "data\\port_win\\ship.png", 160.0f, 120.0f,
-                     {{0.0f, {560.0f, 20.0f}}, {9.0f, {-80.0f, 20.0f}}, {9.5f, {-160.0f, 20.0f}}},
+                     {{0.0f, {700.0f, 220.0f}}, {9.0f, {400.0f, 220.0f}}, {9.5f, {700.0f, 220.0f}}},
                      {{0.0f, 1.0f}, {9.5f, 1.0f}});
         const float sky[3][2] = {{-260.0f, -240.0f}, {0.0f, -300.0f}, {260.0f, -230.0f}};
         for (int32_t i = 0; i < 3; ++i) {
