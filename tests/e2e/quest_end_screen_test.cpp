@@ -110,7 +110,8 @@ TEST_F(QuestEndScreenTest, AStoryQuestOutOfTimePlaysItsPageThenShowsThePenaltyAn
     for (int32_t i = 0; i < 800 && window->dialogPhase; ++i) Steps(1);
     Steps(30);
     ASSERT_EQ(window->state, MENU_STATE_OPEN);
-    DrawFrame();
+    DrawFrame();  // the angry portrait, the 45 s limit in red and the penalty row
+    EXPECT_TRUE(golden::MatchesGolden(golden::BackBuffer(), "quest_end_time", 12, 400));
     map.Mana = map.ManaMax;
     const float mana = map.Mana;
     window->OnPress(27, 0);
