@@ -39,8 +39,8 @@ protected:
 
 TEST_F(StartLevelWorkTest, ItsSitesAreFinishedAndItsToolmakerPays) {
     CBuilding* dwelling = At(12, 20);
-    CBuilding* clearing = At(20, 24);
-    CBuilding* toolmaker = At(14, 10);
+    CBuilding* clearing = At(20, 22);
+    CBuilding* toolmaker = At(17, 8);
     ASSERT_NE(dwelling, nullptr);
     ASSERT_NE(clearing, nullptr);
     ASSERT_NE(toolmaker, nullptr);
@@ -54,14 +54,14 @@ TEST_F(StartLevelWorkTest, ItsSitesAreFinishedAndItsToolmakerPays) {
     int32_t trees = 0;
     for (int32_t i = 0; i < 2; ++i)
         for (int32_t j = 0; j < 2; ++j) {
-            const Point2i p = map_.OffsetCell(20, 24, i, j);
+            const Point2i p = map_.OffsetCell(20, 22, i, j);
             trees += map_.GetEllement(p.x, p.y)->TreeCells.count;
         }
     EXPECT_GT(trees, 0);
 
     const int32_t units = map_.Units.count;
     Step(0.05f);  // the toolmaker's worker is handed two wood
-    EXPECT_EQ(map_.Resources[9]->Stock, 18);
+    EXPECT_EQ(map_.Resources[9]->Stock, 38);
     for (int32_t k = 0; k < 100; ++k) Step(0.05f);
     EXPECT_EQ(dwelling->IsBuilt(), 1);
     EXPECT_EQ(dwelling->Builders.count, 0);
@@ -74,12 +74,12 @@ TEST_F(StartLevelWorkTest, ItsSitesAreFinishedAndItsToolmakerPays) {
     EXPECT_EQ(clearing->PendingRemoval, 1);
     for (int32_t i = 0; i < 2; ++i)
         for (int32_t j = 0; j < 2; ++j) {
-            const Point2i p = map_.OffsetCell(20, 24, i, j);
+            const Point2i p = map_.OffsetCell(20, 22, i, j);
             EXPECT_EQ(map_.GetEllement(p.x, p.y)->TreeCells.count, 0);
         }
     for (int32_t k = 0; k < 700; ++k) Step(0.05f);
     EXPECT_EQ(map_.Resources[5]->Stock, 1);  // one tool for the one worker
-    EXPECT_EQ(map_.Resources[9]->Stock, 16);
+    EXPECT_EQ(map_.Resources[9]->Stock, 36);
 }
 
 TEST_F(StartLevelWorkTest, ItsSavedStateReadsBackAsWritten) {
@@ -198,7 +198,7 @@ TEST_F(StartLevelWorkTest, ItHasAWorkPlaceOfEveryKindAndStaggeredVillagers) {
         return false;
     };
     EXPECT_NE(findType(15, besideWater), nullptr);
-    const CBuilding* toolmaker = At(14, 10);
+    const CBuilding* toolmaker = At(17, 8);
     Point2i stand, standSub, tree, treeSub;
     ASSERT_NE(toolmaker, nullptr);
     EXPECT_EQ(map_.FindTreeCellNear(toolmaker->Col + 1, toolmaker->Row + 1, 0, &stand, &standSub, &tree, &treeSub), 1);
