@@ -1,7 +1,7 @@
 // The start level of the demo, built in the world with the game's own classes over the demo map:
-// every terrain, the start zone, a closed zone behind an obelisk and a far zone behind it, more roads, forests, the
-// fixed cells and buildings the rules name, a work place of every kind villagers work at, the
-// starting stocks and the first quest.
+// every terrain, the start zone, a closed zone behind an obelisk and a far zone behind it, more
+// roads, forests, the fixed cells and buildings the rules name, a work place of every kind
+// villagers work at, the starting stocks and the first quest.
 #include <algorithm>
 #include <cstdint>
 
