@@ -1,7 +1,9 @@
 // The demo's start level at work: its rising dwelling and forest clearing are finished by their
 // builders, and its toolmaker is supplied and paid through the cycle.
 #include <cstdlib>
+#include <map>
 #include <set>
+#include <utility>
 
 #include "settlement/buildings/building_types.h"
 #include "settlement/units/unit.h"
@@ -250,4 +252,42 @@ TEST_F(StartLevelWorkTest, ItsSaveReadsFieldByFieldAndTwoSavesAreCompared) {
         EXPECT_EQ(part.error.rfind("the file ends inside ", 0), 0u) << part.error;
         EXPECT_LE(part.fields.size(), read.fields.size());
     }
+}
+
+// What a new player begins with: the stocks buy a dwelling, a workshop and a few road pieces of
+// the kinds open at the start population; the view opens on the city hall; the start zone is open
+// and the obelisk's zone and the far zone beyond it are closed.
+TEST_F(StartLevelWorkTest, ItsStocksBuyTheFirstBuildingsAndItsViewOpensOnTheVillage) {
+    const auto firstOpenKind = [&](int32_t type) {
+        for (int32_t k = 0; k < map_.BuildingDescs.count; ++k) {
+            const CBuildingDesc* d = map_.BuildingDescs[k];
+            if (d->TypeCode == type && static_cast<float>(d->PopulationThreshold) <= map_.ShownPopulation) return k;
+        }
+        return -1;
+    };
+    std::map<int32_t, int32_t> needed;
+    for (const auto& [type, count] : {std::pair(1, 1), std::pair(10, 1), std::pair(33, 6)}) {
+        const int32_t kind = firstOpenKind(type);
+        ASSERT_GE(kind, 0) << "type " << type;
+        const CBuildingLevelDesc* level = map_.BuildingDescs[kind]->GetLevelDesc(0);
+        ASSERT_NE(level, nullptr);
+        for (int32_t k = 0; k < level->BuildCost.count; ++k) needed[level->BuildCost[k]->Kind] += count * level->BuildCost[k]->Stock;
+    }
+    for (const auto& [kind, amount] : needed) EXPECT_GE(map_.Resources[kind]->Stock, amount) << "kind " << kind;
+
+    const CBuilding* hall = At(map_.CityHallCol, map_.CityHallRow);
+    ASSERT_NE(hall, nullptr);
+    EXPECT_EQ(hall->GetType(), 6);
+    EXPECT_EQ(At(6, 15), hall);
+    const Vector2f at = map_.CellToScreen(6, 15);
+    EXPECT_GT(at.x + map_.CameraX, 0.0f);
+    EXPECT_LT(at.x + map_.CameraX, 1024.0f);
+    EXPECT_GT(at.y + map_.CameraY, 0.0f);
+    EXPECT_LT(at.y + map_.CameraY, 768.0f);
+
+    EXPECT_EQ(map_.OpenZoneLevel, 0);
+    EXPECT_EQ(map_.GetEllement(9, 22)->ZoneTag, 0);
+    EXPECT_EQ(map_.GetEllement(12, 37)->ZoneTag, 1);
+    EXPECT_EQ(map_.GetEllement(7, 60)->ZoneTag, 2);
+    EXPECT_EQ(map_.GetEllement(10, 45)->TerrainType, 11);  // the zone opener's site, in the obelisk's zone
 }
