@@ -50,5 +50,10 @@ int main(int argc, char** argv) {
     };
     bool ok = true;
     for (Writer w : writers) ok = w(ctx) && ok;
+    // The written set read back: each check prints a line for every fault it finds.
+    const Writer checks[] = {
+        datagen::CheckMapCells,
+    };
+    for (Writer c : checks) ok = c(ctx) && ok;
     return ok ? 0 : 1;
 }
