@@ -64,26 +64,12 @@ void FinishQuest(CQuest& quest) {
 }
 
 CQuestDoneMenu::CQuestDoneMenu(CQuest* quest) {
-    modal = 1;
-    titleScale = 1.0f;
-    dialogTime = 0.0f;
-    dimAlpha = 0.0f;
-    if (g_pMap) {
-        nameFont = g_pMap->MenuFont;
-        bodyFont = g_pMap->DiaryFont;
-    }
     if (quest) {
         if (!quest->RewardObjectName.empty() && g_pMap)
             g_pMap->GetOrAddObject(quest->RewardObjectName.c_str(), quest->RewardObjectPicture.c_str());
         const int32_t number = quest->GiverKind;
-        if (g_pScene) {
-            const int32_t title =
-                g_pScene->FindText(QuestTextKey("QUEST_DONE_MENU_TITLE_%02i", number).c_str(), "QuestDoneMenu", 1);
-            if (const char16_t* text = g_pScene->GetText(title))
-                g_pScene->LayoutTextBox(text, &titleLines, &titleScale, bodyFont, static_cast<float>(ScaleXInt(450)),
-                                        static_cast<float>(ScaleYInt(49)), 1.0f);
-            nameText = g_pScene->FindText(QuestTextKey("QUEST_MENU_NAME_%02i", number).c_str(), "QuestMenu", 1);
-        }
+        LayOutTitle(QuestTextKey("QUEST_DONE_MENU_TITLE_%02i", number).c_str(), "QuestDoneMenu", 450, 49);
+        SetQuestName(number);
         const int32_t portrait = QuestPortraitEntry(number, true);
         if (portrait < 0) filesLog("quest %d: no portrait for the text number %d", quest->Id, number);
         portraitPicture = g_pMap && portrait >= 0 ? g_pMap->GetInterfaceSprite(portrait) : -1;
@@ -96,15 +82,10 @@ CQuestDoneMenu::CQuestDoneMenu(CQuest* quest) {
         state = MENU_STATE_FADE_OUT;
     }
     type = MENU_TYPE_QUEST_DONE;
-    dimmed = 1;
-    SetQuestWindowBackground(*this);
     if (g_pScene) {
         closeCaption = g_pScene->FindText("QUEST_DONE_MENU_CLOSE_TITLE", "QuestDoneMenu", 1);
         awardTitle = g_pScene->FindText("QUEST_DONE_MENU_AWARD_TITLE", "QuestDoneMenu", 1);
     }
-    roundPicture = QuestDoneTexture("data\\quest\\interface\\round.png");
-    titlePicture = QuestDoneTexture("data\\quest\\interface\\title.png");
-    separatorPicture = QuestDoneTexture("data\\menu_science_done\\separator_line.png");
     ribbonPicture = QuestDoneTexture("data\\quest\\interface\\ribbon.png");
     farmPicture = QuestDoneTexture("data\\menu_science_done\\farm.png");
     sciencePicture = QuestDoneTexture("data\\menu_science_done\\science.png");
@@ -113,18 +94,12 @@ CQuestDoneMenu::CQuestDoneMenu(CQuest* quest) {
 
 CQuestDoneMenu::~CQuestDoneMenu() {
     if (g_pScene)
-        for (int32_t texture : {background, roundPicture, titlePicture, separatorPicture, portraitPicture, ribbonPicture,
-                                farmPicture, sciencePicture, congratulationPicture})
+        for (int32_t texture : {ribbonPicture, farmPicture, sciencePicture, congratulationPicture})
             if (texture >= 0) g_pScene->UnloadTexture(texture);
-    titleLines.Free();
 }
 
-CQuest* CQuestDoneMenu::Quest() const { return g_pMap && questId >= 0 ? g_pMap->FindQuestById(questId) : nullptr; }
-
 void CQuestDoneMenu::CreateControls() {
-    const int32_t w = MenuFitLabelWidth(closeCaption, nameFont, ScaleXInt(350));
-    controls.Add(NewMenuBigButton(closeCaption, nameFont, w, x + ScaleXInt(307) - (w + ScaleXInt(97)) / 2,
-                                  y + ScaleYInt(452), OnQuestDoneTakeReward));
+    controls.Add(NewQuestButton(closeCaption, OnQuestDoneTakeReward));
     defaultButton = 0;
 }
 
@@ -139,28 +114,10 @@ void CQuestDoneMenu::AddLeaves() {
 int32_t CQuestDoneMenu::Update(float dt) {
     drawAlpha = 0.0f;
     if (state == MENU_STATE_FADE_IN) {
-        dimAlpha = std::min(dimAlpha + kFadeSpeed * dt, 1.0f);
-        if (dialogPhase) {
-            drawAlpha = fade;
-        } else {
-            const float before = fade;
-            fade += kFadeSpeed * dt;
-            if (before <= 0.0f && fade > 0.0f && g_pMusicManager) g_pMusicManager->PlaySoundByName("quest_complete");
-            if (fade >= 1.0f) {
-                fade = 1.0f;
-                state = MENU_STATE_OPEN;
-                drawAlpha = 1.0f;
-            } else {
-                drawAlpha = fade;
-            }
-        }
+        StepFadeIn(dt, "quest_complete");
     } else if (state == MENU_STATE_OPEN) {
         AddLeaves();
-        dimAlpha = std::min(dimAlpha + kFadeSpeed * dt, 1.0f);
-        if (!dialogPhase) {
-            fade = 1.0f;
-            drawAlpha = 1.0f;
-        }
+        StepOpen(dt);
     } else if (state == MENU_STATE_FADE_OUT) {
         if (CQuest* quest = Quest()) {
             FinishQuest(*quest);
@@ -169,30 +126,10 @@ int32_t CQuestDoneMenu::Update(float dt) {
             cfgGetInt("main", "IS_GAME_ADVERT", &advert);
             if (QuestDoneEndsStory(quest->Id) && advert != 0) followUp = 2;
         }
-        const float before = fade;
-        fade -= kFadeSpeed * dt;
-        if (before >= 1.0f && fade < 1.0f && g_pMusicManager) g_pMusicManager->PlaySoundByName("quest_close");
-        if (fade <= 0.0f) {
-            fade = 0.0f;
-            closed = 1;
-        }
-        drawAlpha = fade;
-        dimAlpha = fade;
+        StepFadeOut(dt);
     }
     previousState = state;
-    if (dialogPhase) {
-        if (CQuest* quest = Quest()) {
-            dialogTime += dt;
-            quest->UpdateDialog(kDoneDialog, dt, dialogTime);
-            if (quest->GetDialogDuration(kDoneDialog) <= dialogTime) {
-                dialogPhase = 0;
-                dialogTime = 0.0f;
-                modal = 1;
-            }
-        } else {
-            state = MENU_STATE_FADE_OUT;
-        }
-    }
+    if (dialogPhase) StepDialog(kDoneDialog, dt);
     UpdateControlsAndEffects(dt);
     return 1;
 }

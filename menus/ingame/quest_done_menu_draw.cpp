@@ -52,21 +52,4 @@ void CQuestDoneMenu::DrawWindow(CQuest& quest, float aa) {
     QuestDoneTitleLines(*this, titleLines, bodyFont, s, aa);
 }
 
-int32_t CQuestDoneMenu::Draw() {
-    if (!g_pScene) return 1;
-    TextureRecord* dim = dimPicture >= 0 ? g_pScene->GetTextureImage(dimPicture) : nullptr;
-    if (dim)
-        grDrawSprite(kDrawWord, 0, 0, g_pScene->GetScreenWidth(), g_pScene->GetScreenHeight(), dim, 0, 0, dim->width,
-                     dim->height, FadeWhite(dimAlpha * 0.55f * 255.0f), 0);
-    CQuest* quest = Quest();
-    if (dialogPhase) {
-        if (quest) quest->DrawDialog(kDoneDialog, dialogTime, 1.0f);
-        return 1;
-    }
-    const float aa = fade * fade;
-    DrawPicture(background, x, y, drawAlpha);
-    if (!quest) return 1;
-    DrawWindow(*quest, aa);
-    DrawControlsAndEffects(aa);
-    return 1;
-}
+int32_t CQuestDoneMenu::Draw() { return DrawPage(kDoneDialog); }

@@ -25,8 +25,6 @@ namespace {
 constexpr int32_t kEndTimeQuake = 0, kEndTimeFire = 1, kEndTimeNoPunishment = 2;
 constexpr int32_t kEndTimeTargetRoom = 100;
 
-int32_t EndTimeTexture(const char* file) { return g_pScene ? g_pScene->FindOrAddTexture(file, 1) : -1; }
-
 CQuestEndTimeMenu* EndTimeWindow() {
     return dynamic_cast<CQuestEndTimeMenu*>(g_pScene ? g_pScene->FindMenu(MENU_TYPE_QUEST_END_TIME) : nullptr);
 }
@@ -57,31 +55,20 @@ void CQuestEndTimeMenu::Resolve(CQuest& quest) {
 }
 
 CQuestEndTimeMenu::CQuestEndTimeMenu(CQuest* quest) {
-    modal = 1;
-    titleScale = 1.0f;
     targets.Reserve(kEndTimeTargetRoom);
-    if (g_pMap) {
-        nameFont = g_pMap->MenuFont;
-        bodyFont = g_pMap->DiaryFont;
-    }
     if (quest) {
         if (!quest->RewardObjectName.empty() && g_pMap)
             g_pMap->GetOrAddObject(quest->RewardObjectName.c_str(), quest->RewardObjectPicture.c_str());
         const int32_t number = quest->GiverKind;
         const bool restart = quest->RestartOnTimeOut != 0;
-        if (g_pScene) {
-            const int32_t title = g_pScene->FindText(
-                QuestTextKey(restart ? "QUEST_END_TIME_MENU_TITLE_RESTART_%02i" : "QUEST_END_TIME_MENU_TITLE_%02i",
-                             number)
-                    .c_str(),
-                "QuestEndTimeMenu", 1);
-            if (const char16_t* text = g_pScene->GetText(title))
-                g_pScene->LayoutTextBox(text, &titleLines, &titleScale, bodyFont, static_cast<float>(ScaleXInt(450)),
-                                        static_cast<float>(ScaleYInt(70)), 1.0f);
+        LayOutTitle(QuestTextKey(restart ? "QUEST_END_TIME_MENU_TITLE_RESTART_%02i" : "QUEST_END_TIME_MENU_TITLE_%02i",
+                                 number)
+                        .c_str(),
+                    "QuestEndTimeMenu", 450, 70);
+        if (g_pScene)
             headline = g_pScene->FindText(restart ? "QUEST_END_TIME_MENU_TITLE_02" : "QUEST_END_TIME_MENU_TITLE_01",
                                           "QuestEndTimeMenu", 1);
-            nameText = g_pScene->FindText(QuestTextKey("QUEST_MENU_NAME_%02i", number).c_str(), "QuestMenu", 1);
-        }
+        SetQuestName(number);
         // The angry portraits follow the text number throughout.
         portraitPicture = g_pMap ? g_pMap->GetInterfaceSprite(107 + number) : -1;
         questId = quest->Id;
@@ -96,27 +83,14 @@ CQuestEndTimeMenu::CQuestEndTimeMenu(CQuest* quest) {
         state = MENU_STATE_FADE_OUT;
     }
     type = MENU_TYPE_QUEST_END_TIME;
-    dimmed = 1;
-    SetQuestWindowBackground(*this);
     if (g_pScene) {
         closeCaption = g_pScene->FindText("QUEST_END_TIME_MENU_CLOSE_TITLE", "QuestEndTimeMenu", 1);
         timeText = g_pScene->FindText("QUEST_END_TIME_TIME_TEXT", "QuestEndTimeMenu", 1);
     }
-    roundPicture = EndTimeTexture("data\\quest\\interface\\round.png");
-    titlePicture = EndTimeTexture("data\\quest\\interface\\title.png");
-    separatorPicture = EndTimeTexture("data\\menu_science_done\\separator_line.png");
     musicKind = 4;
 }
 
-CQuestEndTimeMenu::~CQuestEndTimeMenu() {
-    if (g_pScene)
-        for (int32_t texture : {background, roundPicture, titlePicture, separatorPicture, portraitPicture})
-            if (texture >= 0) g_pScene->UnloadTexture(texture);
-    titleLines.Free();
-    targets.Free();
-}
-
-CQuest* CQuestEndTimeMenu::Quest() const { return g_pMap && questId >= 0 ? g_pMap->FindQuestById(questId) : nullptr; }
+CQuestEndTimeMenu::~CQuestEndTimeMenu() { targets.Free(); }
 
 void CQuestEndTimeMenu::ChooseTargets(CQuest& quest) {
     if (!g_pMap) return;
@@ -136,9 +110,7 @@ void CQuestEndTimeMenu::ChooseTargets(CQuest& quest) {
 }
 
 void CQuestEndTimeMenu::CreateControls() {
-    const int32_t w = MenuFitLabelWidth(closeCaption, nameFont, ScaleXInt(350));
-    controls.Add(NewMenuBigButton(closeCaption, nameFont, w, x + ScaleXInt(307) - (w + ScaleXInt(97)) / 2,
-                                  y + ScaleYInt(452), OnQuestEndTimeRestart));
+    controls.Add(NewQuestButton(closeCaption, OnQuestEndTimeRestart));
     defaultButton = 0;
 }
 
@@ -158,35 +130,13 @@ int32_t CQuestEndTimeMenu::Update(float dt) {
                 fade = drawAlpha = dimAlpha = 0.0f;
             }
         } else {
-            dimAlpha = std::min(dimAlpha + kFadeSpeed * dt, 1.0f);
-            const float before = fade;
-            fade += kFadeSpeed * dt;
-            if (before <= 0.0f && fade > 0.0f && g_pMusicManager) g_pMusicManager->PlaySoundByName("quest_failed");
-            if (fade >= 1.0f) {
-                fade = 1.0f;
-                state = MENU_STATE_OPEN;
-                drawAlpha = 1.0f;
-            } else {
-                drawAlpha = fade;
-            }
+            StepFadeIn(dt, "quest_failed");
         }
     } else if (state == MENU_STATE_OPEN) {
-        dimAlpha = std::min(dimAlpha + kFadeSpeed * dt, 1.0f);
-        if (!dialogPhase) {
-            fade = 1.0f;
-            drawAlpha = 1.0f;
-        }
+        StepOpen(dt);
     } else if (state == MENU_STATE_FADE_OUT) {
         if (quest) Resolve(*quest);
-        const float before = fade;
-        fade -= kFadeSpeed * dt;
-        if (before >= 1.0f && fade < 1.0f && g_pMusicManager) g_pMusicManager->PlaySoundByName("quest_close");
-        if (fade <= 0.0f) {
-            fade = 0.0f;
-            closed = 1;
-        }
-        drawAlpha = fade;
-        dimAlpha = fade;
+        StepFadeOut(dt);
     }
     previousState = state;
     if (dialogPhase) UpdateDialogPhase(dt);

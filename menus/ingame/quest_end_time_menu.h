@@ -3,8 +3,7 @@
 #include <string>
 
 #include "engine/core/tarray.h"
-#include "engine/core/tfix_array.h"
-#include "menus/ingame/menu.h"
+#include "menus/ingame/quest_window_base.h"
 
 class CControl;
 class CQuest;
@@ -18,7 +17,7 @@ class CQuest;
 // any other quest is finished as failed. Other quests with punishment 0 or 1 are resolved on the
 // first update without anything shown. The window keeps only ids: the quest's and its targets',
 // each found again whenever it is needed (a target the world has removed is skipped).
-class CQuestEndTimeMenu : public CMenu {
+class CQuestEndTimeMenu : public CQuestWindow {
 public:
     // The dialog list the window plays: the time-out pages.
     static constexpr int32_t kEndTimeDialog = 1;
@@ -34,25 +33,13 @@ public:
     int32_t Draw() override;
     int32_t OnPress(int32_t code, int32_t position) override;
 
-    // The quest, found again by its id; null once the world no longer has it.
-    CQuest* Quest() const;
     // The quest runs its time again (restartable) or is finished as failed.
     static void Resolve(CQuest& quest);
 
-    int32_t closeCaption = -1;
     int32_t timeText = -1;
     int32_t headline = -1;
-    int32_t nameText = -1;
-    int32_t roundPicture = -1, titlePicture = -1, separatorPicture = -1, portraitPicture = -1;
-    int32_t nameFont = -1, bodyFont = -1;
     TArray<int32_t> targets;  // building ids, in the order they are hit
     float strikeTimer = 0.0f;
-    int32_t questId = -1;
-    int32_t dialogPhase = 0;
-    float dialogTime = 0.0f;
-    float dimAlpha = 0.0f;
-    TFixArray<std::u16string> titleLines;
-    float titleScale = 1.0f;
 
 protected:
     // The one button, the default button.
@@ -66,7 +53,7 @@ private:
     // The targets due between t0 and t1 are struck; every due target still standing is damaged
     // (quake) or set burning (fire) again when it is not so.
     void Punish(int32_t punishment, float total, float t0, float t1);
-    void DrawWindow(CQuest& quest, float aa);
+    void DrawWindow(CQuest& quest, float aa) override;
     void DrawPenaltyRow(CQuest& quest, float aa);
 };
 

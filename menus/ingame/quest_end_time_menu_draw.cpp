@@ -82,21 +82,4 @@ void CQuestEndTimeMenu::DrawWindow(CQuest& quest, float aa) {
     DrawPenaltyRow(quest, aa);
 }
 
-int32_t CQuestEndTimeMenu::Draw() {
-    if (!g_pScene) return 1;
-    TextureRecord* dim = dimPicture >= 0 ? g_pScene->GetTextureImage(dimPicture) : nullptr;
-    if (dim)
-        grDrawSprite(kDrawWord, 0, 0, g_pScene->GetScreenWidth(), g_pScene->GetScreenHeight(), dim, 0, 0, dim->width,
-                     dim->height, FadeWhite(dimAlpha * 0.55f * 255.0f), 0);
-    CQuest* quest = Quest();
-    if (dialogPhase) {
-        if (quest) quest->DrawDialog(kEndTimeDialog, dialogTime, 1.0f);
-        return 1;
-    }
-    const float aa = fade * fade;
-    DrawPicture(background, x, y, drawAlpha);
-    if (!quest) return 1;
-    DrawWindow(*quest, aa);
-    DrawControlsAndEffects(aa);
-    return 1;
-}
+int32_t CQuestEndTimeMenu::Draw() { return DrawPage(kEndTimeDialog); }

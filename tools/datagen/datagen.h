@@ -5,6 +5,8 @@
 #include "engine/core/tarray.h"
 
 class CBuildingDesc;
+class C_FloatKey;
+class C_VectorKey;
 class CUnitDesc;
 class CMap;
 
@@ -175,6 +177,15 @@ bool CheckMapCells(const Context& ctx);
 // The science researched window's research animations, panel pictures and check box, the quest
 // windows' frame, underlay, small buttons and the givers' normal portraits.
 bool WriteQuestWindows(const Context& ctx);
+// The quest givers by text number: the name in their portraits' files and their title.
+inline constexpr int32_t kQuestGiverCount = 14;
+extern const char* const kQuestGiverFiles[kQuestGiverCount];
+extern const char16_t* const kQuestGiverNames[kQuestGiverCount];
+// A giver's portrait: the plain face (mood 0), smiling (1) or angry (-1).
+Canvas GiverPortrait(int32_t giver, int32_t mood);
+// Keys of ".anm" tracks at a time.
+C_FloatKey* AnmFloatKey(float t, float v);
+C_VectorKey* AnmVectorKey(float t, float x, float y);
 // The completed, time-out and trade windows' portraits, panel and arrival animations.
 bool WriteQuestEndWindows(const Context& ctx);
 // Section "QuestStartMenu"; the lines of section "QuestMenu" the quest windows read (no header);

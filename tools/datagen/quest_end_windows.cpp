@@ -17,51 +17,15 @@ namespace datagen {
 
 namespace {
 
-// The givers by text number, as the portraits are named.
-constexpr const char* kEndWinGivers[14] = {"yupiter", "merkuriy", "venera",    "mars",     "flora", "ariadna", "all",
-                                           "fermery", "stroiteli", "rabochie", "torg",     "jrecy", "vict",    "vornak"};
-constexpr const char16_t* kEndWinGiverNames[14] = {
-    u"Sky father", u"Messenger", u"Lady of love", u"War lord", u"Flora",   u"Ariadna",   u"The council",
-    u"Farmers",    u"Builders",  u"Workers",      u"Traders",  u"Priests", u"The victor", u"Old Vornak"};
-
-// A face in a round frame with a smile (mood 1) or a frown and red cheeks (mood -1).
-Canvas EndWinPortrait(PlateRgb robe, int32_t mood) {
-    Canvas c(110, 110);
-    for (int32_t y = 0; y < c.h; ++y)
-        for (int32_t x = 0; x < c.w; ++x) {
-            const double dx = x - 54.5, dy = y - 54.5, r = std::hypot(dx, dy);
-            if (r > 54.0) continue;
-            const double head = std::hypot(dx, y - 44.0);
-            if (head < 22.0) {
-                // The mouth: an arc bent up for a smile, down for a frown.
-                const double arc = 50.0 + mood * (2.5 - dx * dx / 30.0);
-                const bool mouth = std::fabs(dx) < 9.0 && std::fabs(y - arc) < 1.6;
-                const bool eye = std::hypot(std::fabs(dx) - 8.0, y - 39.0) < 2.5;
-                const bool cheek = mood < 0 && std::hypot(std::fabs(dx) - 12.0, y - 47.0) < 4.0;
-                if (mouth || eye)
-                    c.Set(x, y, 70, 40, 30, 255);
-                else if (cheek)
-                    c.Set(x, y, 220, 90, 80, 255);
-                else
-                    c.Set(x, y, 232, 196, 160, 255);
-            } else if (y > 64 && std::fabs(dx) < 16.0 + (y - 64) * 0.7) {
-                c.Set(x, y, ClampByte(robe.r), ClampByte(robe.g), ClampByte(robe.b), 255);
-            } else {
-                c.Set(x, y, mood < 0 ? 200 : 214, mood < 0 ? 150 : 200, mood < 0 ? 130 : 160, 255);
-            }
-        }
-    return c;
-}
-
 bool EndWinPortraits(const Context& ctx) {
     const std::string folder = ctx.runDir + "/data/quest/interface/";
     if (!MakeFolders(folder)) return false;
     bool ok = true;
-    for (int32_t k = 0; k < 14; ++k) {
-        const PlateRgb robe{60.0 + (k * 53) % 180, 60.0 + (k * 97) % 180, 60.0 + (k * 31) % 180};
-        ok = SavePng(folder + "round_" + kEndWinGivers[k] + "_smile.png", EndWinPortrait(robe, 1), true) && ok;
+    for (int32_t k = 0; k < kQuestGiverCount; ++k) {
+        const std::string giver = kQuestGiverFiles[k];
+        ok = SavePng(folder + "round_" + giver + "_smile.png", GiverPortrait(k, 1), true) && ok;
         // The victor and Old Vornak are never angry.
-        if (k < 12) ok = SavePng(folder + "round_" + kEndWinGivers[k] + "_angry.png", EndWinPortrait(robe, -1), true) && ok;
+        if (k < 12) ok = SavePng(folder + "round_" + giver + "_angry.png", GiverPortrait(k, -1), true) && ok;
     }
     return ok;
 }
@@ -105,21 +69,6 @@ Canvas EndWinTraveller(bool ship) {
     return c;
 }
 
-C_FloatKey* EndWinFloat(float t, float v) {
-    auto* k = new C_FloatKey();
-    k->time = t;
-    k->value = v;
-    return k;
-}
-
-C_VectorKey* EndWinVector(float t, float x, float y) {
-    auto* k = new C_VectorKey();
-    k->time = t;
-    k->x = x;
-    k->y = y;
-    return k;
-}
-
 // An object of an arrival animation: its places over time (centres, from the screen's centre) and
 // its opacity.
 C_AnimationObject* EndWinObject(C_Animation& anm, const char* name, const char* picture, float w, float h,
@@ -128,10 +77,10 @@ C_AnimationObject* EndWinObject(C_Animation& anm, const char* name, const char* 
     C_AnimationObject* o = anm.CreateObject();
     o->name = name;
     if (picture) o->pictureFile = picture;
-    for (const auto& p : places) o->positionKeys.Add(EndWinVector(p.first, p.second.first, p.second.second));
-    o->sizeKeys.Add(EndWinVector(0.0f, w, h));
-    o->scaleKeys.Add(EndWinFloat(0.0f, 1.0f));
-    for (const auto& k : opacity) o->opacityKeys.Add(EndWinFloat(k.first, k.second));
+    for (const auto& p : places) o->positionKeys.Add(AnmVectorKey(p.first, p.second.first, p.second.second));
+    o->sizeKeys.Add(AnmVectorKey(0.0f, w, h));
+    o->scaleKeys.Add(AnmFloatKey(0.0f, 1.0f));
+    for (const auto& k : opacity) o->opacityKeys.Add(AnmFloatKey(k.first, k.second));
     anm.AddObject(o);
     return o;
 }
@@ -217,7 +166,7 @@ std::u16string QuestEndMenuTexts() {
     t += EndWinLine("QUEST_DONE_MENU_AWARD_TITLE", u"Your reward");
     for (int32_t n = 0; n < 14; ++n)
         t += EndWinNumbered("QUEST_DONE_MENU_TITLE_%02d", n,
-                            std::u16string(kEndWinGiverNames[n]) + u" thanks the tribe for its work!");
+                            std::u16string(kQuestGiverNames[n]) + u" thanks the tribe for its work!");
     static const char16_t* const kDoneGoals[29] = {
         u"The goods were brought:",        u"Built:",                        u"%s stands",
         u"raised to level %d",             u"The science is learned:",       u"The fires are out",
@@ -236,7 +185,7 @@ std::u16string QuestEndMenuTexts() {
     t += EndWinLine("QUEST_END_TIME_MENU_TITLE_01", u"Too late!");
     t += EndWinLine("QUEST_END_TIME_MENU_TITLE_02", u"Time is up, try again!");
     for (int32_t n = 0; n < 14; ++n) {
-        const std::u16string giver = kEndWinGiverNames[n];
+        const std::u16string giver = kQuestGiverNames[n];
         t += EndWinNumbered("QUEST_END_TIME_MENU_TITLE_%02d", n, giver + u" is angry: the task was not done in time.");
         t += EndWinNumbered("QUEST_END_TIME_MENU_TITLE_RESTART_%02d", n,
                             giver + u" gives the tribe the same time once more.");
