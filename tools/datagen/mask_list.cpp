@@ -25,12 +25,13 @@ bool MaskFromPng(const std::string& png, const std::string& raw) {
         std::fprintf(stderr, "%s: cannot read the picture to make its mask\n", png.c_str());
         return false;
     }
-    const int32_t channels = image.bitsPerPixel / 8;
-    std::vector<uint8_t> rows(static_cast<size_t>(image.width) * image.height * std::max(channels, 1));
-    image.CopyRows(rows.data(), image.width * std::max(channels, 1));
-    std::vector<uint8_t> mask(static_cast<size_t>(image.width) * image.height, 255);
-    if (channels == 4)
-        for (size_t i = 0; i < mask.size(); ++i) mask[i] = rows[i * 4 + 3];
+    std::vector<uint32_t> words(static_cast<size_t>(image.width) * image.height, 0xFF000000u);
+    if (image.bitsPerPixel == 32) {
+        const PixelTarget target{reinterpret_cast<uint8_t*>(words.data()), 4, static_cast<ptrdiff_t>(image.width) * 4};
+        image.CopyAsAlpha(0, 0, image.width, image.height, target, 0, 0, 8, 24);
+    }
+    std::vector<uint8_t> mask(words.size());
+    for (size_t i = 0; i < mask.size(); ++i) mask[i] = static_cast<uint8_t>(words[i] >> 24);
     if (WriteFileBytes(raw.c_str(), mask.data(), mask.size()) == 0) return true;
     std::fprintf(stderr, "cannot write %s\n", raw.c_str());
     return false;
