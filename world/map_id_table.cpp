@@ -266,18 +266,19 @@ void CMap::FillMapIdTable() {
     if (g_pScene) IdTableFill(MapIdTable);
 }
 
-void ForEachMapIdPicture(const MapIdPictureVisitor& visit) {
+namespace {
+// Shows the visitors the table's entries, registering nothing.
+void IdTableVisit(const MapIdPictureVisitor* pictures, const MapIdTextVisitor* texts) {
     TArray<int32_t> table;
     for (int32_t k = 0; k < kIdTableSize; ++k) table.Add(-1);
-    g_idTableVisitor = &visit;
+    g_idTableVisitor = pictures;
+    g_idTextVisitor = texts;
     IdTableFill(table);
     g_idTableVisitor = nullptr;
-}
-
-void ForEachMapIdText(const MapIdTextVisitor& visit) {
-    TArray<int32_t> table;
-    for (int32_t k = 0; k < kIdTableSize; ++k) table.Add(-1);
-    g_idTextVisitor = &visit;
-    IdTableFill(table);
     g_idTextVisitor = nullptr;
 }
+}  // namespace
+
+void ForEachMapIdPicture(const MapIdPictureVisitor& visit) { IdTableVisit(&visit, nullptr); }
+
+void ForEachMapIdText(const MapIdTextVisitor& visit) { IdTableVisit(nullptr, &visit); }

@@ -1,32 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/graphics/png_image.h"
+#include "tests/tools/datagen_test_folder.h"
 #include "tools/datagen/datagen.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class DatagenChecksTest : public ::testing::Test {
+class DatagenChecksTest : public DatagenFolderTest {
 protected:
     void SetUp() override {
-        const char* base = std::getenv("KH_TEST_TMP");
-        std::random_device rd;
-        root_ = fs::path(base && *base ? base : fs::temp_directory_path().string()) /
-                ("checks-" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(root_ / "data");
+        DatagenFolderTest::SetUp();
+        std::filesystem::create_directories(root_ / "data");
         ctx_.runDir = root_.string();
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(root_, ec);
     }
     void WriteTranslation(const std::u16string& text) {
         ASSERT_TRUE(datagen::WriteUtf16TextFile((root_ / "data" / "translation.ini").string(), text));
@@ -41,7 +33,6 @@ protected:
         ASSERT_EQ(png.Save((root_ / name).string().c_str(), px.data(), 32, w, h), 0);
     }
 
-    fs::path root_;
     datagen::Context ctx_;
 };
 

@@ -1,30 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
+#include "tests/tools/datagen_test_folder.h"
 #include "tools/datagen/datagen.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class DatagenStagingTest : public ::testing::Test {
+class DatagenStagingTest : public DatagenFolderTest {
 protected:
     void SetUp() override {
-        const char* base = std::getenv("KH_TEST_TMP");
-        std::random_device rd;
-        root_ = fs::path(base && *base ? base : fs::temp_directory_path().string()) /
-                ("staging-" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(root_);
+        DatagenFolderTest::SetUp();
         run_ = (root_ / "run").string();
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(root_, ec);
     }
     static void Write(const fs::path& path, const std::string& text) {
         fs::create_directories(path.parent_path());
@@ -32,7 +23,6 @@ protected:
     }
     static std::string Read(const fs::path& path) { return datagen::ReadWholeFile(path.string()); }
 
-    fs::path root_;
     std::string run_;
 };
 
