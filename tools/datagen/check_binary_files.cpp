@@ -1,5 +1,6 @@
 // The binary files read back with the game's readers and written again with its writers hold the
-// same bytes: the start progress file, the fast-load file and every animation. (The description
+// same bytes: the start progress file, the fast-load file (which holds every picture the game
+// only looks up) and every animation. (The description
 // file and the start save check themselves as they are written, away from the texts: here a
 // quest page read with its text stretches to the time the text takes to read, and a load names
 // villagers afresh.)
@@ -38,6 +39,22 @@ bool ThroughSceneFile(const std::string& file, int32_t mode, Use use) {
     return true;
 }
 
+// The pictures the game only looks up and never registers: the fast-load file must hold them.
+bool FastLoadHoldsFoundPictures() {
+    std::vector<std::string> names = {"data\\back.png",   "data\\tile.png",          "data\\black01.jpg",
+                                      "data\\white.jpg",  "data\\text_bubble01.jpg", "data\\worker_m_idle1_ne.png"};
+    for (int32_t i = 1; i <= 10; ++i) names.push_back("data\\bubble" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".png");
+    bool ok = true;
+    for (const std::string& name : names) {
+        const int32_t before = g_pScene->TextureCount();
+        g_pScene->FindOrAddTexture(name.c_str(), 1);
+        if (g_pScene->TextureCount() == before) continue;
+        std::fprintf(stderr, "data\\tex_fast_load.dat: lacks %s, which the game only looks up\n", name.c_str());
+        ok = false;
+    }
+    return ok;
+}
+
 bool AnimationsRoundTrip(const Context& ctx) {
     std::vector<std::string> files;
     std::error_code ec;
@@ -74,6 +91,7 @@ bool CheckBinaryFiles(const Context& ctx) {
     g_pScene->LoadFastLoadFile(fastLoad.c_str());
     g_pScene->SaveFastLoadFile((fastLoad + ".check").c_str());
     ok = SameAsWritten(fastLoad, fastLoad + ".check") && ok;
+    ok = FastLoadHoldsFoundPictures() && ok;
     g_pScene->Clear();
     return AnimationsRoundTrip(ctx) && ok;
 }
