@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
         datagen::CheckSounds,
         datagen::CheckTipsAndCursor,
         datagen::CheckTextKeys,
+        datagen::CheckMapCells,
     };
     bool ok = true;
     for (Writer c : checks) ok = c(ctx) && ok;
