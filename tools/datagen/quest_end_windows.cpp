@@ -186,7 +186,9 @@ std::u16string QuestEndMenuTexts() {
     t += EndWinLine("QUEST_END_TIME_MENU_TITLE_02", u"Time is up, try again!");
     for (int32_t n = 0; n < 14; ++n) {
         const std::u16string giver = kQuestGiverNames[n];
-        t += EndWinNumbered("QUEST_END_TIME_MENU_TITLE_%02d", n, giver + u" is angry: the task was not done in time.");
+        // The titles of text numbers 1 and 2 share their keys with the two headlines above.
+        if (n != 1 && n != 2)
+            t += EndWinNumbered("QUEST_END_TIME_MENU_TITLE_%02d", n, giver + u" is angry: the task was not done in time.");
         t += EndWinNumbered("QUEST_END_TIME_MENU_TITLE_RESTART_%02d", n,
                             giver + u" gives the tribe the same time once more.");
     }
