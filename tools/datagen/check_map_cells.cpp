@@ -2,7 +2,8 @@
 // the game's readers, then every cell the rules name is looked at. The gold source, the volcano
 // mouths, the road quests' targets, the junk pile and the obelisk of the tips, the black swamp,
 // the cells of the south-west edge and the walks' waypoints; every ground kind somewhere, the
-// start zone open and a closed zone an obelisk opens, the quest givers and the spiders placed.
+// start zone open and a closed zone an obelisk opens, the quest givers, the spiders and
+// the hiding objects placed.
 #include <cstdio>
 #include <string>
 
@@ -32,8 +33,8 @@ constexpr int32_t kCellsEdgeRising[21][2] = {{7, 50}, {6, 51}, {7, 51}, {7, 52},
                                              {6, 55}, {7, 55}, {7, 56}, {6, 57}, {7, 57}, {7, 58}, {6, 59},
                                              {7, 59}, {7, 60}, {6, 61}, {7, 61}, {7, 62}, {6, 63}, {7, 63}};
 constexpr int32_t kCellsEdgeRock[6][2] = {{6, 52}, {6, 58}, {6, 60}, {8, 52}, {8, 58}, {8, 60}};
-// The quest givers and the spiders.
-constexpr int32_t kCellsPlacedKinds[] = {114, 115, 116, 117, 118, 119, 123, 137};
+// The quest givers, the spiders and the objects hiding the buildings the black swamp's quest reveals.
+constexpr int32_t kCellsPlacedKinds[] = {111, 112, 113, 114, 115, 116, 117, 118, 119, 123, 137};
 
 bool CellsFault(const char* what, int32_t col, int32_t row) {
     std::fprintf(stderr, "data\\start_save.dat: cell (%d, %d): %s\n", col, row, what);

@@ -77,6 +77,9 @@ constexpr StartPlacement kStartBuildings[] = {
     {116, 11, 29, 0, 0.0f},
     {117, 13, 30, 0, 0.0f},
     {118, 2, 29, 0, 0.0f},
+    {111, 9, 40, 0, 0.0f},             // what hides the buildings the black swamp's quest reveals
+    {112, 14, 42, 0, 0.0f},
+    {113, 16, 47, 0, 0.0f},
     {StartType(8), 17, 8, 0, 0.0f},     // a toolmaker: 2 wood give 1 tool
     {StartType(9), kStartClearingCol, kStartClearingRow, 0, kStartNotBegun},  // a forest clearing over the wood
     // Buildings in trouble, to show their signs: damaged, burning near full strength, far from any
