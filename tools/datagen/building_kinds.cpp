@@ -77,23 +77,35 @@ bool KindIsFixture(int32_t t) {
            (t >= 48 && t <= 53) || KindIsRoad(t) || t == kBuildingTypeZoneOpener;
 }
 
-int32_t KindLevelCount(int32_t index, int32_t t) {
-    // Junk and objects open at level 1; a met obelisk grows to its open look.
-    if (index == 110 || index == 136 || index == 138 || t == kBuildingTypeObelisk) return 2;
-    if (KindIsRoad(t) || t == kBuildingTypeJunk || t == kBuildingTypeSpecialObject ||
-        t == kBuildingTypeZoneOpener || t == kBuildingTypeAchievementReward || t == kBuildingTypeForestClearing)
+int32_t KindLevelCount(int32_t t) {
+    // Junk and objects are placed at level 0 and opened by the upgrade to level 1; a met obelisk
+    // grows to its open look.
+    if (t == kBuildingTypeJunk || t == kBuildingTypeSpecialObject || t == kBuildingTypeObelisk) return 2;
+    if (KindIsRoad(t) || t == kBuildingTypeZoneOpener || t == kBuildingTypeAchievementReward ||
+        t == kBuildingTypeForestClearing)
         return 1;
     if (t >= 48 && t <= 53) return 2;
     return 3;
 }
 
+// Kinds without a science of their own name science 1, which every tribe knows from the start:
+// only kinds whose science is known are marked new when the population reaches them.
 int32_t KindScience(int32_t t) {
     if (t == 17 || t == 18) return 3;
     if (t == 28 || t == 29) return 4;
     if (t == 19) return 5;
     if (t == 24 || t == 37) return 7;
     if (t >= 48 && t <= 53) return 11;
-    return -1;
+    if (KindIsFixture(t) || t == kBuildingTypeAchievementReward) return -1;
+    return 1;
+}
+
+// The population a kind waits for: none for the first twelve kinds, the fixtures and the kinds the
+// rules place; then steps of 5 from 10 to 205, two or three ordinary kinds on each, so that every
+// population notice brings new kinds to the shop.
+int32_t KindThreshold(int32_t index, int32_t t) {
+    if (index < 12 || KindIsFixture(t) || index >= 110) return 0;
+    return 10 + 5 * ((index - 12) % 40);
 }
 
 void KindAddFlow(CBuildingLevelDesc& level, int32_t t, int32_t l) {
@@ -239,7 +251,7 @@ CBuildingDesc* MakeKind(int32_t index) {
     if (index >= 115 && index <= 118) kind->CanBeDestroyed = 1;
     kind->CanBurn = KindIsFixture(t) || t == kBuildingTypeForestClearing ? 0 : 1;
     kind->CanBeDamaged = kind->CanBurn;
-    kind->PopulationThreshold = index < 12 || KindIsFixture(t) || index >= 110 ? 0 : 10 + (index * 7) % 150;
+    kind->PopulationThreshold = KindThreshold(index, t);
     kind->ScienceId = KindScience(t);
     kind->TypeCode = t;
     if (t == kBuildingTypeObelisk) {
@@ -261,7 +273,7 @@ CBuildingDesc* MakeKind(int32_t index) {
         kind->CoreWidth = covered.coreW;
         kind->CoreHeight = covered.coreH;
     }
-    const int32_t levels = KindLevelCount(index, t);
+    const int32_t levels = KindLevelCount(t);
     for (int32_t l = 0; l < levels; ++l) kind->Levels.Add(KindLevel(index, t, l, look));
     char internal[32];
     std::snprintf(internal, sizeof internal, "kind_%03d", index);

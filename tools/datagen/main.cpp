@@ -49,5 +49,12 @@ int main(int argc, char** argv) {
     };
     bool ok = true;
     for (Writer w : writers) ok = w(ctx) && ok;
+    // The self-checks of what was written; each prints what breaks a rule.
+    const Writer checks[] = {
+        datagen::CheckBuildingKinds,
+        datagen::CheckRecordIds,
+        datagen::CheckRecordCounts,
+    };
+    for (Writer c : checks) ok = c(ctx) && ok;
     return ok ? 0 : 1;
 }

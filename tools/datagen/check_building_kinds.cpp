@@ -1,0 +1,149 @@
+// Self-check of the building kinds read back from "data\description.dat": the kinds the rules find
+// by index or by type code are there, with the type codes and levels those rules expect.
+#include <cstdio>
+
+#include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
+#include "tools/datagen/datagen.h"
+#include "world/map.h"
+
+namespace datagen {
+
+namespace {
+constexpr int32_t kCheckKindCount = 140;
+
+// What a fixed index must hold.
+enum class KindRole { Ordinary, Altar, Junk, Special, JunkOrSpecial, Reward };
+
+struct FixedKind {
+    int32_t first, last;
+    KindRole role;
+};
+// Revealed under the special objects (3, 5, 12) and placed after a zone opener (121, 122); the
+// temple ground's altars; the piles and objects of the quests; the achievements' reward kinds.
+constexpr FixedKind kFixedKinds[] = {
+    {3, 3, KindRole::Ordinary},      {5, 5, KindRole::Ordinary},      {12, 12, KindRole::Ordinary},
+    {47, 55, KindRole::Altar},       {110, 110, KindRole::Junk},      {111, 119, KindRole::Special},
+    {120, 120, KindRole::JunkOrSpecial}, {121, 122, KindRole::Ordinary}, {123, 123, KindRole::Special},
+    {124, 135, KindRole::Reward},    {136, 137, KindRole::Special},   {138, 138, KindRole::Junk},
+    {139, 139, KindRole::Reward},
+};
+
+// The type codes a kind may not have to count as an ordinary building.
+bool CheckIsFixtureType(int32_t t) {
+    return (t >= 33 && t <= 35) || t == kBuildingTypeJunk || t == kBuildingTypeSpecialObject ||
+           t == kBuildingTypeObelisk || t == kBuildingTypeZoneOpener || t == kBuildingTypeAchievementReward;
+}
+
+bool CheckRoleHolds(KindRole role, int32_t t) {
+    switch (role) {
+        case KindRole::Ordinary: return !CheckIsFixtureType(t);
+        case KindRole::Altar: return t == 17 || t == 18;
+        case KindRole::Junk: return t == kBuildingTypeJunk;
+        case KindRole::Special: return t == kBuildingTypeSpecialObject;
+        case KindRole::JunkOrSpecial: return t == kBuildingTypeJunk || t == kBuildingTypeSpecialObject;
+        case KindRole::Reward: return t == kBuildingTypeAchievementReward;
+    }
+    return false;
+}
+
+const char* CheckRoleName(KindRole role) {
+    switch (role) {
+        case KindRole::Ordinary: return "an ordinary building";
+        case KindRole::Altar: return "an altar (type code 17 or 18)";
+        case KindRole::Junk: return "junk (type code 38)";
+        case KindRole::Special: return "a special object (type code 39)";
+        case KindRole::JunkOrSpecial: return "junk or a special object";
+        case KindRole::Reward: return "a reward kind (type code 55)";
+    }
+    return "";
+}
+
+bool CheckKindFails(int32_t index, const char* what) {
+    std::fprintf(stderr, "data\\description.dat: building kind %d: %s\n", index, what);
+    return false;
+}
+
+// Junk and objects are placed at level 0 and opened by the upgrade to level 1, which pays.
+bool CheckOpensAndPays(int32_t index, const CBuildingDesc& kind) {
+    if (kind.Levels.count != 2) return CheckKindFails(index, "junk and objects need levels 0 and 1");
+    if (kind.Levels[1]->Production.count <= 0) return CheckKindFails(index, "opening it (level 1) pays nothing");
+    return true;
+}
+
+// A kind of the type code that the rules look for by type exists, with what they read of it.
+bool CheckTypedKinds(CMap& map) {
+    bool ok = true;
+    int32_t present[kBuildingTypeCount] = {};
+    for (int32_t k = 0; k < map.BuildingDescs.count; ++k)
+        if (const CBuildingDesc* kind = map.GetBuildingDesc(k))
+            if (kind->TypeCode >= 0 && kind->TypeCode < kBuildingTypeCount) ++present[kind->TypeCode];
+    for (int32_t t = 0; t < kBuildingTypeCount; ++t)
+        if (t != 5 && t != 25 && present[t] == 0) {
+            std::fprintf(stderr, "data\\description.dat: no building kind of type code %d\n", t);
+            ok = false;
+        }
+    const CBuildingDesc* builders = map.GetBuildingDesc(map.FindBuildingDescByType(0));
+    if (builders && builders->WorkerKind != 0) ok = CheckKindFails(map.FindBuildingDescByType(0), "the builder house needs WorkerKind 0");
+    const int32_t obeliskIndex = map.FindBuildingDescByType(kBuildingTypeObelisk);
+    if (const CBuildingDesc* obelisk = map.GetBuildingDesc(obeliskIndex))
+        if (!obelisk->Condition || obelisk->ZoneTag <= 0)
+            ok = CheckKindFails(obeliskIndex, "the obelisk needs a condition and a zone tag");
+    for (int32_t t = 20; t <= 22; ++t) {
+        const int32_t index = map.FindBuildingDescByType(t);
+        const CBuildingDesc* kind = map.GetBuildingDesc(index);
+        if (!kind) continue;
+        for (int32_t l = 0; l < kind->Levels.count; ++l)
+            if (kind->Levels[l]->WorkerAnimations.count < 5 || kind->Levels[l]->RunAnimations.count < 1)
+                ok = CheckKindFails(index, "a work-spot kind needs 5 worker parts and a first run part on every level");
+    }
+    return ok;
+}
+}  // namespace
+
+bool CheckBuildingKinds(const Context& ctx) {
+    if (!ReadDescriptionsBack(ctx)) return false;
+    CMap& map = *g_pMap;
+    bool ok = true;
+    if (map.BuildingDescs.count < kCheckKindCount) {
+        std::fprintf(stderr, "data\\description.dat: %d building kinds, the rules name indexes up to %d\n",
+                     map.BuildingDescs.count, kCheckKindCount - 1);
+        ok = false;
+    }
+    for (int32_t index = 0; index < map.BuildingDescs.count; ++index) {
+        const CBuildingDesc* kind = map.GetBuildingDesc(index);
+        if (!kind || kind->Levels.count < 1) {
+            ok = CheckKindFails(index, "missing or without a level");
+            continue;
+        }
+        const int32_t t = kind->TypeCode;
+        if (t == kBuildingTypeJunk || t == kBuildingTypeSpecialObject) ok = CheckOpensAndPays(index, *kind) && ok;
+    }
+    for (const FixedKind& fixed : kFixedKinds)
+        for (int32_t index = fixed.first; index <= fixed.last; ++index) {
+            const CBuildingDesc* kind = map.GetBuildingDesc(index);
+            if (kind && kind->Levels.count >= 1 && !CheckRoleHolds(fixed.role, kind->TypeCode)) {
+                std::fprintf(stderr, "data\\description.dat: building kind %d: type code %d, must be %s\n", index,
+                             kind->TypeCode, CheckRoleName(fixed.role));
+                ok = false;
+            }
+        }
+    // Finishing these starts a free research once the construction crosses 30 and 20 work units.
+    const struct {
+        int32_t index;
+        float work;
+    } crossings[] = {{35, 30.0f}, {99, 20.0f}};
+    for (const auto& c : crossings) {
+        const CBuildingDesc* kind = map.GetBuildingDesc(c.index);
+        if (kind && kind->Levels.count >= 1 && !(kind->Levels[0]->Work > c.work)) {
+            std::fprintf(stderr, "data\\description.dat: building kind %d: Work %.1f, must be above %.0f\n", c.index,
+                         static_cast<double>(kind->Levels[0]->Work), static_cast<double>(c.work));
+            ok = false;
+        }
+    }
+    ok = CheckTypedKinds(map) && ok;
+    ForgetDescriptions();
+    return ok;
+}
+
+}  // namespace datagen
