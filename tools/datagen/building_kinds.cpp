@@ -100,12 +100,21 @@ int32_t KindScience(int32_t t) {
     return 1;
 }
 
+bool KindHasThreshold(int32_t index, int32_t t) { return index >= 12 && index < 110 && !KindIsFixture(t); }
+
 // The population a kind waits for: none for the first twelve kinds, the fixtures and the kinds the
-// rules place; then steps of 5 from 10 to 205, two or three ordinary kinds on each, so that every
+// rules place; then steps of 5 from 10 to 205 in index order, the kinds of a science known from the
+// start (1 to 4) and those of a science still to learn each counted on their own, so that every
 // population notice brings new kinds to the shop.
 int32_t KindThreshold(int32_t index, int32_t t) {
-    if (index < 12 || KindIsFixture(t) || index >= 110) return 0;
-    return 10 + 5 * ((index - 12) % 40);
+    if (!KindHasThreshold(index, t)) return 0;
+    const bool known = KindScience(t) <= 4;
+    int32_t rank = 0;
+    for (int32_t k = 12; k < index; ++k) {
+        const int32_t other = KindTypeAt(k);
+        if (KindHasThreshold(k, other) && (KindScience(other) <= 4) == known) ++rank;
+    }
+    return 10 + 5 * (rank % 40);
 }
 
 void KindAddFlow(CBuildingLevelDesc& level, int32_t t, int32_t l) {

@@ -99,6 +99,36 @@ bool CheckTypedKinds(CMap& map) {
     }
     return ok;
 }
+// A population notice marks as new the kinds whose threshold it crosses, but only kinds whose
+// science is known from the start (1 to 4, 26) and never roads or the kinds 121 and 122: every
+// step of 5 between the lowest and the highest threshold must cross such a kind.
+bool CheckThresholdSteps(CMap& map) {
+    constexpr int32_t kStep = 5;
+    int32_t lowest = 0, highest = 0;
+    for (int32_t k = 0; k < map.BuildingDescs.count; ++k)
+        if (const CBuildingDesc* kind = map.GetBuildingDesc(k)) {
+            if (kind->PopulationThreshold > 0 && (lowest == 0 || kind->PopulationThreshold < lowest))
+                lowest = kind->PopulationThreshold;
+            if (kind->PopulationThreshold > highest) highest = kind->PopulationThreshold;
+        }
+    bool ok = true;
+    for (int32_t from = lowest - kStep; from < highest; from += kStep) {
+        bool marks = false;
+        for (int32_t k = 0; k < map.BuildingDescs.count && !marks; ++k) {
+            const CBuildingDesc* kind = map.GetBuildingDesc(k);
+            if (!kind || k == 121 || k == 122 || (kind->TypeCode >= 33 && kind->TypeCode <= 35)) continue;
+            const int32_t s = kind->ScienceId;
+            const bool known = s == 1 || s == 2 || s == 3 || s == 4 || s == 26;
+            marks = known && kind->PopulationThreshold > from && kind->PopulationThreshold <= from + kStep;
+        }
+        if (!marks) {
+            std::fprintf(stderr, "data\\description.dat: a population notice from %d to %d brings no new building kind\n",
+                         from, from + kStep);
+            ok = false;
+        }
+    }
+    return ok;
+}
 }  // namespace
 
 bool CheckBuildingKinds(const Context& ctx) {
@@ -142,6 +172,7 @@ bool CheckBuildingKinds(const Context& ctx) {
         }
     }
     ok = CheckTypedKinds(map) && ok;
+    ok = CheckThresholdSteps(map) && ok;
     ForgetDescriptions();
     return ok;
 }
