@@ -56,6 +56,8 @@ constexpr KindFlow kKindFlows[] = {
     {46, -1, 0, 13, 3}, {47, -1, 0, 13, 4}, {38, -1, 0, 9, 10}, {39, -1, 0, 13, 20},
 };
 
+static_assert(kKindFirstBlock[kDemoObeliskKind] == kBuildingTypeObelisk, "the sleeping stone is an obelisk");
+
 int32_t KindTypeAt(int32_t index) {
     constexpr int32_t first = static_cast<int32_t>(sizeof kKindFirstBlock / sizeof kKindFirstBlock[0]);
     if (index < first) return kKindFirstBlock[index];

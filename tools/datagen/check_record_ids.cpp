@@ -5,6 +5,7 @@
 #include <cstring>
 #include <set>
 
+#include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit_desc.h"
 #include "tools/datagen/datagen.h"
 #include "world/map.h"
@@ -96,6 +97,14 @@ bool IdCheckQuests(CMap& map) {
             ok = IdCheckFails("quest", g.id, "missing");
         else if (g.goal >= 0 && q->GoalKind != g.goal)
             ok = IdCheckFails("quest", g.id, "its goal kind is not the one its progress rule meets");
+    }
+    // A building goal's kind exists and, when the goal names a type code too, has it.
+    for (int32_t i = 0; i < map.Quests.count; ++i) {
+        const CQuest* q = map.Quests[i];
+        if (!q || q->GoalKind != 2 || q->TargetDescIndex < 0) continue;
+        const CBuildingDesc* target = map.GetBuildingDesc(q->TargetDescIndex);
+        if (!target || (q->TargetTypeCode >= 0 && target->TypeCode != q->TargetTypeCode))
+            ok = IdCheckFails("quest", q->Id, "its target kind is missing or of another type code");
     }
     bool giver[14] = {};
     for (int32_t i = 0; i < map.Quests.count; ++i)

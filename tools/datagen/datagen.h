@@ -135,7 +135,8 @@ void AddStartArtifacts(CMap& map);
 bool WriteCellPictures(const Context& ctx);
 
 // The 140 building kinds and the villager kinds of the description file, made with the game's
-// records (building_kinds.cpp, villager_kinds.cpp).
+// records (building_kinds.cpp, villager_kinds.cpp). The sleeping stone (an obelisk) is kind 43.
+inline constexpr int32_t kDemoObeliskKind = 43;
 void MakeBuildingKinds(TArray<CBuildingDesc*>& kinds);
 void MakeVillagerKinds(TArray<CUnitDesc*>& kinds);
 // Sections "BuildingText" and "BuildingType", and the found-object lines of the reward kinds.

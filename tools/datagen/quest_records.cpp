@@ -172,7 +172,8 @@ CQuest* DemoMakeQuest(const DemoQuest& d, int32_t index) {
         case 79:
             q->TimeOutPenalty = 1;
             break;
-        case 160:  // an obelisk grown to its open look
+        case 160:  // the sleeping stone grown to its open look
+            q->TargetDescIndex = kDemoObeliskKind;
             q->TargetMinLevel = 1;
             break;
         case 140:
