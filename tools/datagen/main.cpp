@@ -49,8 +49,9 @@ int main(int argc, char** argv) {
     };
     bool ok = true;
     for (Writer w : writers) ok = w(ctx) && ok;
-    // The self-checks of what was written; each prints what breaks a rule.
+    // The written set read back: each check prints a line for every fault it finds.
     const Writer checks[] = {
+        datagen::CheckMapCells,
         datagen::CheckBuildingKinds,
         datagen::CheckRecordIds,
         datagen::CheckRecordCounts,
