@@ -13,20 +13,20 @@ namespace {
 constexpr int32_t kCheckKindCount = 140;
 
 // What a fixed index must hold.
-enum class KindRole { Ordinary, Altar, Junk, Special, JunkOrSpecial, Reward };
+enum class CheckKindRole { Ordinary, Altar, Junk, Special, JunkOrSpecial, Reward };
 
-struct FixedKind {
+struct CheckFixedKind {
     int32_t first, last;
-    KindRole role;
+    CheckKindRole role;
 };
 // Revealed under the special objects (3, 5, 12) and placed after a zone opener (121, 122); the
 // temple ground's altars; the piles and objects of the quests; the achievements' reward kinds.
-constexpr FixedKind kFixedKinds[] = {
-    {3, 3, KindRole::Ordinary},      {5, 5, KindRole::Ordinary},      {12, 12, KindRole::Ordinary},
-    {47, 55, KindRole::Altar},       {110, 110, KindRole::Junk},      {111, 119, KindRole::Special},
-    {120, 120, KindRole::JunkOrSpecial}, {121, 122, KindRole::Ordinary}, {123, 123, KindRole::Special},
-    {124, 135, KindRole::Reward},    {136, 137, KindRole::Special},   {138, 138, KindRole::Junk},
-    {139, 139, KindRole::Reward},
+constexpr CheckFixedKind kCheckFixedKinds[] = {
+    {3, 3, CheckKindRole::Ordinary},      {5, 5, CheckKindRole::Ordinary},      {12, 12, CheckKindRole::Ordinary},
+    {47, 55, CheckKindRole::Altar},       {110, 110, CheckKindRole::Junk},      {111, 119, CheckKindRole::Special},
+    {120, 120, CheckKindRole::JunkOrSpecial}, {121, 122, CheckKindRole::Ordinary}, {123, 123, CheckKindRole::Special},
+    {124, 135, CheckKindRole::Reward},    {136, 137, CheckKindRole::Special},   {138, 138, CheckKindRole::Junk},
+    {139, 139, CheckKindRole::Reward},
 };
 
 // The type codes a kind may not have to count as an ordinary building.
@@ -35,26 +35,26 @@ bool CheckIsFixtureType(int32_t t) {
            t == kBuildingTypeObelisk || t == kBuildingTypeZoneOpener || t == kBuildingTypeAchievementReward;
 }
 
-bool CheckRoleHolds(KindRole role, int32_t t) {
+bool CheckRoleHolds(CheckKindRole role, int32_t t) {
     switch (role) {
-        case KindRole::Ordinary: return !CheckIsFixtureType(t);
-        case KindRole::Altar: return t == 17 || t == 18;
-        case KindRole::Junk: return t == kBuildingTypeJunk;
-        case KindRole::Special: return t == kBuildingTypeSpecialObject;
-        case KindRole::JunkOrSpecial: return t == kBuildingTypeJunk || t == kBuildingTypeSpecialObject;
-        case KindRole::Reward: return t == kBuildingTypeAchievementReward;
+        case CheckKindRole::Ordinary: return !CheckIsFixtureType(t);
+        case CheckKindRole::Altar: return t == 17 || t == 18;
+        case CheckKindRole::Junk: return t == kBuildingTypeJunk;
+        case CheckKindRole::Special: return t == kBuildingTypeSpecialObject;
+        case CheckKindRole::JunkOrSpecial: return t == kBuildingTypeJunk || t == kBuildingTypeSpecialObject;
+        case CheckKindRole::Reward: return t == kBuildingTypeAchievementReward;
     }
     return false;
 }
 
-const char* CheckRoleName(KindRole role) {
+const char* CheckRoleName(CheckKindRole role) {
     switch (role) {
-        case KindRole::Ordinary: return "an ordinary building";
-        case KindRole::Altar: return "an altar (type code 17 or 18)";
-        case KindRole::Junk: return "junk (type code 38)";
-        case KindRole::Special: return "a special object (type code 39)";
-        case KindRole::JunkOrSpecial: return "junk or a special object";
-        case KindRole::Reward: return "a reward kind (type code 55)";
+        case CheckKindRole::Ordinary: return "an ordinary building";
+        case CheckKindRole::Altar: return "an altar (type code 17 or 18)";
+        case CheckKindRole::Junk: return "junk (type code 38)";
+        case CheckKindRole::Special: return "a special object (type code 39)";
+        case CheckKindRole::JunkOrSpecial: return "junk or a special object";
+        case CheckKindRole::Reward: return "a reward kind (type code 55)";
     }
     return "";
 }
@@ -149,7 +149,7 @@ bool CheckBuildingKinds(const Context& ctx) {
         const int32_t t = kind->TypeCode;
         if (t == kBuildingTypeJunk || t == kBuildingTypeSpecialObject) ok = CheckOpensAndPays(index, *kind) && ok;
     }
-    for (const FixedKind& fixed : kFixedKinds)
+    for (const CheckFixedKind& fixed : kCheckFixedKinds)
         for (int32_t index = fixed.first; index <= fixed.last; ++index) {
             const CBuildingDesc* kind = map.GetBuildingDesc(index);
             if (kind && kind->Levels.count >= 1 && !CheckRoleHolds(fixed.role, kind->TypeCode)) {

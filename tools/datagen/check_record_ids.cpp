@@ -67,10 +67,10 @@ bool IdCheckSciences(CMap& map) {
 }
 
 // The goal kind whose test the scripted rule of each quest completes; -1 any.
-struct QuestGoal {
+struct IdCheckQuestGoal {
     int32_t id, goal;
 };
-constexpr QuestGoal kIdCheckQuests[] = {
+constexpr IdCheckQuestGoal kIdCheckQuests[] = {
     {0, -1},  {7, 2},     {79, -1},   {103, 10},  {104, 8},   {108, 9},
     {110, 11}, {112, 12}, {125, -1},  {131, 16},  {132, 17},  {133, -1},
 };
@@ -91,7 +91,7 @@ bool IdCheckStory(CMap& map) {
 
 bool IdCheckQuests(CMap& map) {
     bool ok = true;
-    for (const QuestGoal& g : kIdCheckQuests) {
+    for (const IdCheckQuestGoal& g : kIdCheckQuests) {
         const CQuest* q = map.FindQuestById(g.id);
         if (!q)
             ok = IdCheckFails("quest", g.id, "missing");
