@@ -84,7 +84,8 @@ bool CheckTypedKinds(CMap& map) {
             ok = false;
         }
     const CBuildingDesc* builders = map.GetBuildingDesc(map.FindBuildingDescByType(0));
-    if (builders && builders->WorkerKind != 0) ok = CheckKindFails(map.FindBuildingDescByType(0), "the builder house needs WorkerKind 0");
+    if (builders && builders->WorkerKind != 0)
+        ok = CheckKindFails(map.FindBuildingDescByType(0), "the builder house needs WorkerKind 0");
     const int32_t obeliskIndex = map.FindBuildingDescByType(kBuildingTypeObelisk);
     if (const CBuildingDesc* obelisk = map.GetBuildingDesc(obeliskIndex))
         if (!obelisk->Condition || obelisk->ZoneTag <= 0)

@@ -44,11 +44,13 @@ bool CheckRecordCounts(const Context& ctx) {
     ok = CountCheckList("quests", map.Quests.count, kCountShortMax) && ok;
     ok = CountCheckList("found-object kinds", map.ObjectDescs.count, kCountByteMax) && ok;
     for (int32_t k = 0; k < map.BuildingDescs.count; ++k)
-        if (const CBuildingDesc* kind = map.GetBuildingDesc(k)) ok = CountCheckInner("building kind", k, "levels", kind->Levels.count) && ok;
+        if (const CBuildingDesc* kind = map.GetBuildingDesc(k))
+            ok = CountCheckInner("building kind", k, "levels", kind->Levels.count) && ok;
     for (int32_t k = 0; k < map.UnitDescs.count; ++k)
         ok = CountCheckInner("villager kind", k, "actions", map.UnitDescs[k]->Actions.count) && ok;
     for (int32_t k = 0; k < map.Achievements.count; ++k)
-        ok = CountCheckInner("achievement", map.Achievements[k]->Id, "follow-ups", map.Achievements[k]->FollowUpIds.count) && ok;
+        ok = CountCheckInner("achievement", map.Achievements[k]->Id, "follow-ups",
+                             map.Achievements[k]->FollowUpIds.count) && ok;
     for (int32_t k = 0; k < map.Sciences.count; ++k)
         ok = CountCheckInner("science", map.Sciences[k]->Id, "prerequisites", map.Sciences[k]->Prerequisites.count) && ok;
     for (int32_t k = 0; k < map.Quests.count; ++k)

@@ -46,15 +46,18 @@ bool IdCheckSciences(CMap& map) {
         if (s->Id < 0 || s->Id >= 46) ok = IdCheckFails("science", s->Id, "ids run from 0 to 45");
         for (int32_t k = 0; k < s->Prerequisites.count; ++k) {
             const CScience* p = map.FindScience(s->Prerequisites[k]);
-            if (!p || !IdCheckListed(p->Dependents, s->Id)) ok = IdCheckFails("science", s->Id, "a prerequisite does not list it as dependent");
+            if (!p || !IdCheckListed(p->Dependents, s->Id))
+                ok = IdCheckFails("science", s->Id, "a prerequisite does not list it as dependent");
         }
         for (int32_t k = 0; k < s->Dependents.count; ++k) {
             const CScience* d = map.FindScience(s->Dependents[k]);
-            if (!d || !IdCheckListed(d->Prerequisites, s->Id)) ok = IdCheckFails("science", s->Id, "a dependent does not need it");
+            if (!d || !IdCheckListed(d->Prerequisites, s->Id))
+                ok = IdCheckFails("science", s->Id, "a dependent does not need it");
         }
     }
     // The index lists every position once, in ascending order of the ids.
-    if (map.ScienceIndex.count != map.Sciences.count) return IdCheckFails("science index of", map.ScienceIndex.count, "entries, one per science");
+    if (map.ScienceIndex.count != map.Sciences.count)
+        return IdCheckFails("science index of", map.ScienceIndex.count, "entries, one per science");
     std::set<int32_t> seen;
     for (int32_t i = 0; i < map.ScienceIndex.count; ++i) {
         const int32_t at = map.ScienceIndex[i];
@@ -108,7 +111,8 @@ bool IdCheckQuests(CMap& map) {
     }
     bool giver[14] = {};
     for (int32_t i = 0; i < map.Quests.count; ++i)
-        if (map.Quests[i] && map.Quests[i]->GiverKind >= 0 && map.Quests[i]->GiverKind < 14) giver[map.Quests[i]->GiverKind] = true;
+        if (map.Quests[i] && map.Quests[i]->GiverKind >= 0 && map.Quests[i]->GiverKind < 14)
+            giver[map.Quests[i]->GiverKind] = true;
     for (int32_t k = 0; k < 14; ++k)
         if (!giver[k]) ok = IdCheckFails("text number", k, "no quest uses it");
     return IdCheckStory(map) && ok;
