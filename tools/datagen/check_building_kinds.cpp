@@ -133,7 +133,7 @@ bool CheckThresholdSteps(CMap& map) {
 }  // namespace
 
 bool CheckBuildingKinds(const Context& ctx) {
-    if (!ReadDescriptionsBack(ctx)) return false;
+    if (!ReadWorldBack(ctx)) return false;
     CMap& map = *g_pMap;
     bool ok = true;
     if (map.BuildingDescs.count < kCheckKindCount) {
@@ -174,7 +174,7 @@ bool CheckBuildingKinds(const Context& ctx) {
     }
     ok = CheckTypedKinds(map) && ok;
     ok = CheckThresholdSteps(map) && ok;
-    ForgetDescriptions();
+    ForgetWorldBack();
     return ok;
 }
 

@@ -30,7 +30,7 @@ bool CountCheckInner(const char* what, int32_t id, const char* list, int32_t cou
 }  // namespace
 
 bool CheckRecordCounts(const Context& ctx) {
-    if (!ReadDescriptionsBack(ctx)) return false;
+    if (!ReadWorldBack(ctx)) return false;
     CMap& map = *g_pMap;
     bool ok = CountCheckList("resources", map.Resources.count, kCountByteMax);
     ok = CountCheckList("building kinds", map.BuildingDescs.count, kCountShortMax) && ok;
@@ -55,7 +55,7 @@ bool CheckRecordCounts(const Context& ctx) {
         ok = CountCheckInner("science", map.Sciences[k]->Id, "prerequisites", map.Sciences[k]->Prerequisites.count) && ok;
     for (int32_t k = 0; k < map.Quests.count; ++k)
         if (const CQuest* q = map.Quests[k]) ok = CountCheckInner("quest", q->Id, "follow-ups", q->FollowUpIds.count) && ok;
-    ForgetDescriptions();
+    ForgetWorldBack();
     return ok;
 }
 

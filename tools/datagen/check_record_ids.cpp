@@ -167,7 +167,7 @@ bool IdCheckObjects(CMap& map) {
 }  // namespace
 
 bool CheckRecordIds(const Context& ctx) {
-    if (!ReadDescriptionsBack(ctx)) return false;
+    if (!ReadWorldBack(ctx)) return false;
     CMap& map = *g_pMap;
     bool ok = IdCheckResources(map);
     ok = IdCheckSciences(map) && ok;
@@ -175,7 +175,7 @@ bool CheckRecordIds(const Context& ctx) {
     ok = IdCheckAchievements(map) && ok;
     ok = IdCheckVillagers(map) && ok;
     ok = IdCheckObjects(map) && ok;
-    ForgetDescriptions();
+    ForgetWorldBack();
     return ok;
 }
 

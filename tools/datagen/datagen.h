@@ -74,10 +74,6 @@ bool WriteResourceLists(const Context& ctx);
 // "data\description.dat" through the world's writer, with the pictures its records name, read back
 // with the game's reader; the start saves are written from the same world.
 bool WriteDescriptions(const Context& ctx);
-// "data\description.dat" of the run folder read into the world by the game's reader (false, with a
-// line, when it cannot be opened); and the world and the scene emptied again after a check.
-bool ReadDescriptionsBack(const Context& ctx);
-void ForgetDescriptions();
 // Self-checks of the description records, run after the writers: each prints a line naming the
 // index or id that breaks a rule and returns false. The building kinds at the indexes the rules
 // name; the fixed resource, science, quest, achievement, villager and found-object records; the

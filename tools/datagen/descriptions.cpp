@@ -1,7 +1,6 @@
 // "data\description.dat", written by the world's own description writer from records made here,
 // with the resource icons and map-object pictures it names and their texts.
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "game/scene/scene.h"
@@ -297,36 +296,6 @@ std::u16string DescriptionTexts() {
         t += k + u"=Science " + k.substr(8) + u"\r\n" + k + u"_DESC=What the tribe learns next.\r\n";
     }
     return t + QuestAchievementTexts() + BuildingKindTexts();
-}
-
-namespace {
-// The folder the generator ran in while a check reads from the run folder, as the game does.
-std::filesystem::path g_descCheckPrevious;
-}  // namespace
-
-bool ReadDescriptionsBack(const Context& ctx) {
-    if (!g_pScene || !g_pMap) return false;
-    g_pMap->Reset();
-    std::error_code ec;
-    g_descCheckPrevious = std::filesystem::current_path(ec);
-    std::filesystem::current_path(ctx.runDir, ec);
-    const int32_t handle = g_pScene->OpenFile("data\\description.dat", 1, 0);
-    if (handle <= 0) {
-        std::fprintf(stderr, "data\\description.dat: cannot be read back\n");
-        ForgetDescriptions();
-        return false;
-    }
-    g_pMap->LoadDescriptions(handle);
-    g_pScene->CloseFile(handle);
-    return true;
-}
-
-void ForgetDescriptions() {
-    if (g_pMap) g_pMap->Reset();
-    if (g_pScene) g_pScene->Clear();
-    std::error_code ec;
-    if (!g_descCheckPrevious.empty()) std::filesystem::current_path(g_descCheckPrevious, ec);
-    g_descCheckPrevious.clear();
 }
 
 bool WriteDescriptions(const Context& ctx) {
