@@ -6,6 +6,8 @@
 #include "engine/core/tarray.h"
 
 class CBuildingDesc;
+class C_FloatKey;
+class C_VectorKey;
 class CUnitDesc;
 class CMap;
 
@@ -179,8 +181,6 @@ bool WriteBuildingSigns(const Context& ctx);
 std::u16string WorldViewMapObjectTexts();
 std::u16string WorldViewTexts();
 
-// Section "QuestDoneMenu": the completion window's goal lines (quest_done_texts.cpp).
-std::u16string QuestDoneMenuTexts();
 // The id table's texts no screen's writer holds: lines of "GlobalText", "Object" and "Menu".
 std::u16string IdTableGlobalTexts();
 std::u16string IdTableObjectTexts();
@@ -198,11 +198,25 @@ bool CheckMapCells(const Context& ctx);
 // The science researched window's research animations, panel pictures and check box, the quest
 // windows' frame, underlay, small buttons and the givers' normal portraits.
 bool WriteQuestWindows(const Context& ctx);
+// The quest givers by text number: the name in their portraits' files and their title.
+inline constexpr int32_t kQuestGiverCount = 14;
+extern const char* const kQuestGiverFiles[kQuestGiverCount];
+extern const char16_t* const kQuestGiverNames[kQuestGiverCount];
+// A giver's portrait: the plain face (mood 0), smiling (1) or angry (-1).
+Canvas GiverPortrait(int32_t giver, int32_t mood);
+// Keys of ".anm" tracks at a time.
+C_FloatKey* AnmFloatKey(float t, float v);
+C_VectorKey* AnmVectorKey(float t, float x, float y);
+// The completed, time-out and trade windows' portraits, panel and arrival animations.
+bool WriteQuestEndWindows(const Context& ctx);
 // Section "QuestStartMenu"; the lines of section "QuestMenu" the quest windows read (no header);
 // the science researched window's lines of section "Menu" (no header).
 std::u16string QuestStartMenuTexts();
 std::u16string QuestMenuLines();
 std::u16string ScienceDoneMenuLines();
+// Sections "QuestDoneMenu" and "QuestEndTimeMenu"; the trade arrival window's lines of "Menu".
+std::u16string QuestEndMenuTexts();
+std::u16string TradeDoneMenuLines();
 
 // The tutorial's chain of tips (sections appended to "data/tips.ini"), their lines of section
 // "TipText", the cursor's section "MouseText" and "data\resource\icon_mana.png" (tutorial_tips.cpp).

@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
         datagen::WriteWorldViewPictures,
         datagen::WriteBuildingSigns,
         datagen::WriteQuestWindows,
+        datagen::WriteQuestEndWindows,
         datagen::WriteManaIcon,
         // Last: it draws only what no writer above drew.
         datagen::WriteIdTablePictures,

@@ -97,8 +97,7 @@ bool WriteTranslationIni(const Context& ctx) {
         u"PAGE_CHILD_CAPTION=A child wandered into the village.<>Its family was found at last.\r\n"
         u"\r\n" +
         DescriptionTexts() + HudSectionTexts() + UnitNameTexts() + WorldViewTexts() + MenuSectionTexts() +
-        ScienceDoneMenuLines() + QuestStartMenuTexts() + PanelSectionTexts() + MouseTexts() +
-        QuestDoneMenuTexts();
+        ScienceDoneMenuLines() + QuestStartMenuTexts() + QuestEndMenuTexts() + PanelSectionTexts() + MouseTexts();
     return WriteUtf16TextFile(ctx.runDir + "/data/translation.ini", text);
 }
 
