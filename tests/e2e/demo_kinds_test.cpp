@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <set>
 #include <string>
 
 #include "engine/files/ini_cache.h"
@@ -51,9 +50,10 @@ protected:
     std::filesystem::path previous_;
 };
 
-TEST_F(DemoKindsTest, TheRulesFindTheirKindsAtTheirIndexes) {
+// The indexes, type codes and levels the rules need are the generator's own self-check; here every
+// kind's texts resolve and every picture it names exists.
+TEST_F(DemoKindsTest, EveryKindHasItsTextsAndPictures) {
     ASSERT_EQ(g_pMap->BuildingDescs.count, 140);
-    std::set<int32_t> codes;
     for (int32_t k = 0; k < 140; ++k) {
         const CBuildingDesc* kind = g_pMap->GetBuildingDesc(k);
         ASSERT_NE(kind, nullptr) << k;
@@ -61,7 +61,6 @@ TEST_F(DemoKindsTest, TheRulesFindTheirKindsAtTheirIndexes) {
         EXPECT_GE(kind->NameTextId, 0) << k;
         EXPECT_NE(g_pScene->GetText(kind->DescTextId), nullptr) << k;
         EXPECT_NE(g_pScene->GetText(kind->TypeNameTextId), nullptr) << k;
-        codes.insert(kind->TypeCode);
         for (int32_t l = 0; l < kind->Levels.count; ++l) {
             const CBuildingLevelDesc* level = kind->Levels[l];
             for (const std::string* name : {&level->SpriteName, &level->SiteSpriteName, &level->Stage1SpriteName,
@@ -78,37 +77,11 @@ TEST_F(DemoKindsTest, TheRulesFindTheirKindsAtTheirIndexes) {
         }
         EXPECT_TRUE(Exists(kind->CardPictureName)) << k;
     }
-    for (int32_t code = 0; code <= 55; ++code)
-        if (code != 5 && code != 25) {
-            EXPECT_TRUE(codes.count(code)) << "type code " << code;
-        }
-    EXPECT_EQ(Type(0), 0);
-    EXPECT_EQ(g_pMap->GetBuildingDesc(0)->WorkerKind, 0);
-    for (int32_t k : {110, 120, 138}) EXPECT_EQ(Type(k), 38) << k;
-    for (int32_t k : {111, 112, 113, 114, 115, 116, 117, 118, 119, 123, 136, 137}) EXPECT_EQ(Type(k), 39) << k;
-    for (int32_t k = 124; k <= 135; ++k) EXPECT_EQ(Type(k), 55) << k;
-    EXPECT_EQ(Type(139), 55);
-    for (int32_t k : {110, 136, 138}) EXPECT_EQ(g_pMap->GetBuildingDesc(k)->Levels.count, 2) << k;
-    EXPECT_GT(g_pMap->GetBuildingDesc(35)->Levels[0]->Work, 30.0f);
-    EXPECT_GT(g_pMap->GetBuildingDesc(99)->Levels[0]->Work, 20.0f);
-    for (int32_t k = 47; k <= 54; ++k) EXPECT_TRUE(Type(k) == 17 || Type(k) == 18) << k;
-    const CBuildingDesc* obelisk = g_pMap->GetBuildingDesc(g_pMap->FindBuildingDescByType(40));
-    ASSERT_NE(obelisk, nullptr);
-    EXPECT_NE(obelisk->Condition, nullptr);
-    EXPECT_GT(obelisk->ZoneTag, 0);
-    for (int32_t type = 20; type <= 22; ++type) {
-        const CBuildingLevelDesc* level = g_pMap->GetBuildingDesc(g_pMap->FindBuildingDescByType(type))->Levels[0];
-        EXPECT_GE(level->WorkerAnimations.count, 5);
-        EXPECT_GE(level->RunAnimations.count, 1);
-    }
 }
 
-TEST_F(DemoKindsTest, EveryProfessionHasAKindWithEighteenActions) {
-    std::set<int32_t> professions, sexes;
+TEST_F(DemoKindsTest, EveryVillagerActionHasItsPictures) {
     for (int32_t k = 0; k < g_pMap->UnitDescs.count; ++k) {
         const CUnitDesc* kind = g_pMap->UnitDescs[k];
-        professions.insert(kind->Profession);
-        sexes.insert(kind->IsMale);
         ASSERT_EQ(kind->Actions.count, 18);
         EXPECT_GE(kind->IconId, 0);
         EXPECT_GE(kind->SmallIconId, 0);
@@ -122,8 +95,6 @@ TEST_F(DemoKindsTest, EveryProfessionHasAKindWithEighteenActions) {
                 }
         }
     }
-    EXPECT_EQ(professions, (std::set<int32_t>{0, 1, 2, 3, 4}));
-    EXPECT_EQ(sexes.size(), 2u);
 }
 
 }  // namespace

@@ -56,6 +56,8 @@ constexpr KindFlow kKindFlows[] = {
     {46, -1, 0, 13, 3}, {47, -1, 0, 13, 4}, {38, -1, 0, 9, 10}, {39, -1, 0, 13, 20},
 };
 
+static_assert(kKindFirstBlock[kDemoObeliskKind] == kBuildingTypeObelisk, "the sleeping stone is an obelisk");
+
 int32_t KindTypeAt(int32_t index) {
     constexpr int32_t first = static_cast<int32_t>(sizeof kKindFirstBlock / sizeof kKindFirstBlock[0]);
     if (index < first) return kKindFirstBlock[index];
@@ -77,23 +79,44 @@ bool KindIsFixture(int32_t t) {
            (t >= 48 && t <= 53) || KindIsRoad(t) || t == kBuildingTypeZoneOpener;
 }
 
-int32_t KindLevelCount(int32_t index, int32_t t) {
-    // Junk and objects open at level 1; a met obelisk grows to its open look.
-    if (index == 110 || index == 136 || index == 138 || t == kBuildingTypeObelisk) return 2;
-    if (KindIsRoad(t) || t == kBuildingTypeJunk || t == kBuildingTypeSpecialObject ||
-        t == kBuildingTypeZoneOpener || t == kBuildingTypeAchievementReward || t == kBuildingTypeForestClearing)
+int32_t KindLevelCount(int32_t t) {
+    // Junk and objects are placed at level 0 and opened by the upgrade to level 1; a met obelisk
+    // grows to its open look.
+    if (t == kBuildingTypeJunk || t == kBuildingTypeSpecialObject || t == kBuildingTypeObelisk) return 2;
+    if (KindIsRoad(t) || t == kBuildingTypeZoneOpener || t == kBuildingTypeAchievementReward ||
+        t == kBuildingTypeForestClearing)
         return 1;
     if (t >= 48 && t <= 53) return 2;
     return 3;
 }
 
+// Kinds without a science of their own name science 1, which every tribe knows from the start:
+// only kinds whose science is known are marked new when the population reaches them.
 int32_t KindScience(int32_t t) {
     if (t == 17 || t == 18) return 3;
     if (t == 28 || t == 29) return 4;
     if (t == 19) return 5;
     if (t == 24 || t == 37) return 7;
     if (t >= 48 && t <= 53) return 11;
-    return -1;
+    if (KindIsFixture(t) || t == kBuildingTypeAchievementReward) return -1;
+    return 1;
+}
+
+bool KindHasThreshold(int32_t index, int32_t t) { return index >= 12 && index < 110 && !KindIsFixture(t); }
+
+// The population a kind waits for: none for the first twelve kinds, the fixtures and the kinds the
+// rules place; then steps of 5 from 10 to 205 in index order, the kinds of a science known from the
+// start (1 to 4) and those of a science still to learn each counted on their own, so that every
+// population notice brings new kinds to the shop.
+int32_t KindThreshold(int32_t index, int32_t t) {
+    if (!KindHasThreshold(index, t)) return 0;
+    const bool known = KindScience(t) <= 4;
+    int32_t rank = 0;
+    for (int32_t k = 12; k < index; ++k) {
+        const int32_t other = KindTypeAt(k);
+        if (KindHasThreshold(k, other) && (KindScience(other) <= 4) == known) ++rank;
+    }
+    return 10 + 5 * (rank % 40);
 }
 
 void KindAddFlow(CBuildingLevelDesc& level, int32_t t, int32_t l) {
@@ -239,7 +262,7 @@ CBuildingDesc* MakeKind(int32_t index) {
     if (index >= 115 && index <= 118) kind->CanBeDestroyed = 1;
     kind->CanBurn = KindIsFixture(t) || t == kBuildingTypeForestClearing ? 0 : 1;
     kind->CanBeDamaged = kind->CanBurn;
-    kind->PopulationThreshold = index < 12 || KindIsFixture(t) || index >= 110 ? 0 : 10 + (index * 7) % 150;
+    kind->PopulationThreshold = KindThreshold(index, t);
     kind->ScienceId = KindScience(t);
     kind->TypeCode = t;
     if (t == kBuildingTypeObelisk) {
@@ -261,7 +284,7 @@ CBuildingDesc* MakeKind(int32_t index) {
         kind->CoreWidth = covered.coreW;
         kind->CoreHeight = covered.coreH;
     }
-    const int32_t levels = KindLevelCount(index, t);
+    const int32_t levels = KindLevelCount(t);
     for (int32_t l = 0; l < levels; ++l) kind->Levels.Add(KindLevel(index, t, l, look));
     char internal[32];
     std::snprintf(internal, sizeof internal, "kind_%03d", index);

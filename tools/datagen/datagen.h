@@ -76,6 +76,13 @@ bool WriteResourceLists(const Context& ctx);
 // "data\description.dat" through the world's writer, with the pictures its records name, read back
 // with the game's reader; the start saves are written from the same world.
 bool WriteDescriptions(const Context& ctx);
+// Self-checks of the description records, run after the writers: each prints a line naming the
+// index or id that breaks a rule and returns false. The building kinds at the indexes the rules
+// name; the fixed resource, science, quest, achievement, villager and found-object records; the
+// counted lists within what their counts can hold.
+bool CheckBuildingKinds(const Context& ctx);
+bool CheckRecordIds(const Context& ctx);
+bool CheckRecordCounts(const Context& ctx);
 // The translation sections of the description records' keys.
 std::u16string DescriptionTexts();
 // Section "UnitName": the counts and keys of the men's and women's first names and the surnames.
@@ -135,7 +142,8 @@ void AddStartArtifacts(CMap& map);
 bool WriteCellPictures(const Context& ctx);
 
 // The 140 building kinds and the villager kinds of the description file, made with the game's
-// records (building_kinds.cpp, villager_kinds.cpp).
+// records (building_kinds.cpp, villager_kinds.cpp). The sleeping stone (an obelisk) is kind 43.
+inline constexpr int32_t kDemoObeliskKind = 43;
 void MakeBuildingKinds(TArray<CBuildingDesc*>& kinds);
 void MakeVillagerKinds(TArray<CUnitDesc*>& kinds);
 // Sections "BuildingText" and "BuildingType", and the found-object lines of the reward kinds.

@@ -49,6 +49,11 @@ constexpr DescMapObject kDescMapObjects[2] = {
 // discount on the more-games screen.
 constexpr const char* kDescObjects[] = {"OBJECT_RING", "OBJECT_SCEPTER", "OBJECT_GOLD_MINE", "CRYSTALL",
                                         "TRADE_TREATY_1", "TRADE_TREATY_2", "VORNAK", "CORVAN"};
+// The other artifacts and the opened soldier, whose names come with their screens' texts.
+constexpr const char* kDescMoreObjects[] = {"OBJECT_DIADEM",     "OBJECT_NECKLACE",   "OBJECT_FLASK",
+                                            "OBJECT_GAUNTLETS",  "OBJECT_URN",        "OBJECT_SWORD",
+                                            "OBJECT_ARTEFACT_1", "OBJECT_ARTEFACT_2", "OBJECT_ARTEFACT_3",
+                                            "SOLDIER"};
 
 struct DescTreeKind {
     int32_t kind;
@@ -98,6 +103,8 @@ std::string DescDiskPath(const Context& ctx, const char* dataPath) {
         if (ch == '\\') ch = '/';
     return p;
 }
+
+std::u16string DescWide(const std::string& s) { return std::u16string(s.begin(), s.end()); }
 
 std::string DescIconName(int32_t kind) {
     char name[48];
@@ -202,6 +209,7 @@ void DescFillWorld(CMap& map) {
     MakeBuildingKinds(map.BuildingDescs);
     MakeVillagerKinds(map.UnitDescs);
     for (const char* key : kDescObjects) map.ObjectDescs.Add(new CObjectDesc(key, "data\\interface\\object.png"));
+    for (const char* key : kDescMoreObjects) map.ObjectDescs.Add(new CObjectDesc(key, "data\\interface\\object.png"));
     // The flask's block: once found, putting out a fire costs its full price again.
     map.ObjectDescs.Add(new CObjectDesc("BLOCK_OBJECT_FLASK", "data\\interface\\object.png"));
     for (const DescTreeKind& t : kDescTrees) {
@@ -268,6 +276,10 @@ std::u16string DescriptionTexts() {
     for (const char* key : kDescObjects) {
         const std::u16string k(key, key + std::char_traits<char>::length(key));
         t += k + u"_NAME=" + k + u"\r\n" + k + u"_DESC=A thing found on the map.\r\n";
+    }
+    for (const char* key : kDescMoreObjects) {
+        const std::string k = key;
+        if (k != "OBJECT_FLASK" && k != "SOLDIER") t += DescWide(k + "_DESC=An old treasure of the island.\r\n");
     }
     t += u"OBJECT_FLASK_DESC=While the tribe keeps it, the hand puts out any fire for 1 mana.\r\n"
          u"BLOCK_OBJECT_FLASK_NAME=Dry flask\r\n"

@@ -236,6 +236,11 @@ std::u16string ArtifactObjectTexts(const char* const* named, int32_t namedCount)
 
 void AddStartArtifacts(CMap& map) {
     for (const char* key : kStartArtifacts) {
+        // A described kind keeps its own count; other keys are added as found at run time.
+        if (CObjectDesc* described = map.FindObject(key)) {
+            described->Count = 1;
+            continue;
+        }
         auto* object = new CObjectDesc(key, "data\\interface\\object.png");
         object->Count = 1;
         map.FoundObjects.Add(object);

@@ -66,6 +66,9 @@ int main(int argc, char** argv) {
         datagen::CheckTipsAndCursor,
         datagen::CheckTextKeys,
         datagen::CheckMapCells,
+        datagen::CheckBuildingKinds,
+        datagen::CheckRecordIds,
+        datagen::CheckRecordCounts,
     };
     bool ok = true;
     for (Writer c : checks) ok = c(ctx) && ok;

@@ -39,16 +39,18 @@ struct DemoQuest {
 };
 // The quests the rules name, each with the goal kind its rule completes, and two more so that every
 // giver speaks once: caravan (1) and ship (2). The repair quest opens its window at once (offer
-// mode 0), the others by the window (1) or at a marked giver (2).
+// mode 0), the others by the window (1) or at a marked giver (2). The story runs from the first
+// quest through the junk, both roads, the sleeping stone's zone (160), the temple pile, the swamp,
+// the spiders, the soldiers, the crystals and the stone store to the last quest.
 constexpr DemoQuest kDemoQuests[] = {
     {0, 0, 6, 1, 1, -1, 0, 7, u"Bring the tribe wood for its first homes."},
     {7, 2, 8, 1, 0, 38, 2, 104, u"Clear two junk piles from the village ground."},
     {79, 4, 9, 0, 0, -1, 0, -1, u"Repair the damaged buildings."},
-    {103, 10, 0, 1, 0, 38, 0, -1, u"Clear the old pile from the temple ground."},
+    {103, 10, 0, 1, 0, 38, 0, 110, u"Clear the old pile from the temple ground."},
     {104, 8, 1, 1, 0, -1, 0, 108, u"Lay a wooden road to the eastern field."},
-    {108, 9, 2, 1, 0, -1, 0, -1, u"Lay a stone road to the southern hill."},
-    {110, 11, 3, 2, 0, -1, 0, -1, u"Drain the black swamp."},
-    {112, 12, 4, 2, 0, -1, 0, -1, u"Drive the spiders from the caves."},
+    {108, 9, 2, 1, 0, -1, 0, 160, u"Lay a stone road to the southern hill."},
+    {110, 11, 3, 2, 0, -1, 0, 112, u"Drain the black swamp."},
+    {112, 12, 4, 2, 0, -1, 0, 131, u"Drive the spiders from the caves."},
     {125, 3, 5, 1, 0, -1, 0, -1, u"Learn the last science of the tribe."},
     {131, 16, 12, 2, 0, -1, 0, 132, u"Free the five soldiers."},
     {132, 17, 13, 2, 0, -1, 0, 133, u"Find the crystals the sky throws down."},
@@ -63,6 +65,8 @@ constexpr DemoQuest kDemoQuests[] = {
     {143, 13, 6, 1, 0, -1, 0, -1, u"Wait for a sign of the gods."},
     // A timed story quest whose time-out brings no punishment but a lost page of the gods' favour.
     {144, 4, 0, 0, 0, -1, 0, -1, u"Mend the temple before the feast."},
+    // The sleeping stone's zone, between the roads and the temple pile.
+    {160, 2, 1, 1, 0, 40, 1, 103, u"Wake the sleeping stone and open the land beyond it."},
 };
 
 struct DemoAchievement {
@@ -81,12 +85,26 @@ struct DemoAchievement {
 constexpr DemoAchievement kDemoAchievements[] = {
     {11, 8, 0, 1, 5, 60.0f, 12, "ACH_PEACE", u"Peaceful village", u"Keep the peace for %s"},
     {12, 0, 10, 0, 5, 0.0f, 13, "ACH_WOODCUTTER", u"Woodcutter", u"%d trees to fell"},
-    {13, 12, 3, 0, 10, 0.0f, -1, "ACH_FIREWATCH", u"Fire watch", u"%d fires to put out"},
+    {13, 12, 3, 0, 10, 0.0f, 26, "ACH_FIREWATCH", u"Fire watch", u"%d fires to put out"},
     {3, 1, 10, 1, 5, 0.0f, 22, "ACH_BUILDER", u"Builder", u"%d buildings to build"},
-    {22, 2, 20, 0, 5, 30.0f, -1, "ACH_ROADS", u"Road maker", u"%d road cells to lay, then keep them %s"},
+    {22, 2, 20, 0, 5, 30.0f, 23, "ACH_ROADS", u"Road maker", u"%d road cells to lay, then keep them %s"},
     {9, 9, 0, 1, 10, 0.0f, -1, "ACH_SWAMP", u"Dry land", u"Every swamp drained"},
     {6, 13, 0, 1, 10, 0.0f, -1, "ACH_SCHOLAR", u"Scholar", u"Every science researched"},
-    {30, 4, 5, 1, 0, 0.0f, -1, "ACH_CLEANER", u"Tidy village", u"%d junk piles to clear"},
+    {30, 4, 5, 1, 0, 0.0f, 25, "ACH_CLEANER", u"Tidy village", u"%d junk piles to clear"},
+    // The rest of the rewarded ids, so that every reward kind and bonus can be earned; together the
+    // list watches every counter.
+    {10, 11, 3, 1, 10, 0.0f, -1, "ACH_MENDER", u"Mender", u"%d buildings to repair"},
+    {14, 5, 3, 1, 10, 0.0f, -1, "ACH_FINDER", u"Treasure finder", u"%d objects to open"},
+    {15, 7, 20, 1, 10, 0.0f, -1, "ACH_GATHERER", u"Hand of plenty", u"%d gifts to gather by hand"},
+    {16, 3, 2, 1, 10, 0.0f, -1, "ACH_READY", u"Ready at hand", u"%d quests met when offered"},
+    {17, 10, 0, 1, 15, 0.0f, -1, "ACH_LAVA", u"Cooled land", u"Every lava field tamed"},
+    {18, 1, 40, 1, 15, 0.0f, 21, "ACH_TOWN", u"Town builder", u"%d buildings to build"},
+    {21, 0, 30, 0, 15, 0.0f, -1, "ACH_FORESTER", u"Forester", u"%d more trees to fell"},
+    {23, 2, 60, 0, 10, 60.0f, 24, "ACH_HIGHWAYS", u"Highways", u"%d road cells to lay, then keep them %s"},
+    {24, 2, 120, 0, 15, 0.0f, -1, "ACH_ROAD_NET", u"Road net", u"%d road cells to lay"},
+    {25, 4, 12, 0, 15, 0.0f, -1, "ACH_JUNK_MASTER", u"Clean island", u"%d junk piles to clear"},
+    {26, 12, 10, 0, 20, 0.0f, -1, "ACH_FIRE_CHIEF", u"Fire chief", u"%d fires to put out"},
+    {31, 6, 5, 1, 5, 0.0f, -1, "ACH_SPARE", u"Spare hands", u"%d spare hands to find"},
 };
 
 std::u16string DemoWide(const char* s) { return std::u16string(s, s + std::char_traits<char>::length(s)); }
@@ -155,6 +173,10 @@ CQuest* DemoMakeQuest(const DemoQuest& d, int32_t index) {
             break;
         case 79:
             q->TimeOutPenalty = 1;
+            break;
+        case 160:  // the sleeping stone grown to its open look
+            q->TargetDescIndex = kDemoObeliskKind;
+            q->TargetMinLevel = 1;
             break;
         case 140:  // timed story quests: a quake (0), a fire (1) or nothing (2) when time runs out
         case 141:

@@ -1,0 +1,62 @@
+// Self-check of the counted lists of "data\description.dat" read back: none written empty, each
+// within what its count can hold (127 for a one-byte count), inside the records too.
+#include <cstdio>
+
+#include "settlement/buildings/building_desc.h"
+#include "settlement/units/unit_desc.h"
+#include "tools/datagen/datagen.h"
+#include "world/map.h"
+#include "world/records/achivment_desc.h"
+#include "world/records/quest.h"
+#include "world/records/science.h"
+
+namespace datagen {
+
+namespace {
+constexpr int32_t kCountByteMax = 127;
+constexpr int32_t kCountShortMax = 32767;
+
+bool CountCheckList(const char* list, int32_t count, int32_t max) {
+    if (count >= 1 && count <= max) return true;
+    std::fprintf(stderr, "data\\description.dat: list of %s holds %d records, must hold 1 to %d\n", list, count, max);
+    return false;
+}
+
+bool CountCheckInner(const char* what, int32_t id, const char* list, int32_t count) {
+    if (count <= kCountByteMax) return true;
+    std::fprintf(stderr, "data\\description.dat: %s %d: %d %s, at most %d\n", what, id, count, list, kCountByteMax);
+    return false;
+}
+}  // namespace
+
+bool CheckRecordCounts(const Context& ctx) {
+    if (!ReadWorldBack(ctx)) return false;
+    CMap& map = *g_pMap;
+    bool ok = CountCheckList("resources", map.Resources.count, kCountByteMax);
+    ok = CountCheckList("building kinds", map.BuildingDescs.count, kCountShortMax) && ok;
+    ok = CountCheckList("villager kinds", map.UnitDescs.count, kCountByteMax) && ok;
+    ok = CountCheckList("map objects", map.MapHitTestDescs.count, kCountShortMax) && ok;
+    ok = CountCheckList("water waves", map.WaterWaves.count, kCountShortMax) && ok;
+    ok = CountCheckList("achievements", map.Achievements.count, kCountByteMax) && ok;
+    ok = CountCheckList("sciences", map.Sciences.count, kCountByteMax) && ok;
+    ok = CountCheckList("science index entries", map.ScienceIndex.count, kCountByteMax) && ok;
+    ok = CountCheckList("tree kinds", map.TreeDescs.count, kCountByteMax) && ok;
+    ok = CountCheckList("quests", map.Quests.count, kCountShortMax) && ok;
+    ok = CountCheckList("found-object kinds", map.ObjectDescs.count, kCountByteMax) && ok;
+    for (int32_t k = 0; k < map.BuildingDescs.count; ++k)
+        if (const CBuildingDesc* kind = map.GetBuildingDesc(k))
+            ok = CountCheckInner("building kind", k, "levels", kind->Levels.count) && ok;
+    for (int32_t k = 0; k < map.UnitDescs.count; ++k)
+        ok = CountCheckInner("villager kind", k, "actions", map.UnitDescs[k]->Actions.count) && ok;
+    for (int32_t k = 0; k < map.Achievements.count; ++k)
+        ok = CountCheckInner("achievement", map.Achievements[k]->Id, "follow-ups",
+                             map.Achievements[k]->FollowUpIds.count) && ok;
+    for (int32_t k = 0; k < map.Sciences.count; ++k)
+        ok = CountCheckInner("science", map.Sciences[k]->Id, "prerequisites", map.Sciences[k]->Prerequisites.count) && ok;
+    for (int32_t k = 0; k < map.Quests.count; ++k)
+        if (const CQuest* q = map.Quests[k]) ok = CountCheckInner("quest", q->Id, "follow-ups", q->FollowUpIds.count) && ok;
+    ForgetWorldBack();
+    return ok;
+}
+
+}  // namespace datagen
