@@ -277,6 +277,7 @@ std::u16string KindWide(const std::string& s) { return std::u16string(s.begin(),
 
 void MakeBuildingKinds(TArray<CBuildingDesc*>& kinds) {
     for (int32_t index = 0; index < kKindCount; ++index) kinds.Add(MakeKind(index));
+    NameBuildingPictures(kinds);
 }
 
 std::u16string BuildingKindTexts() {

@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
         datagen::WriteEffectPictures,
         datagen::WriteResourceLists,
         datagen::WriteDescriptions,
+        datagen::WriteMapPicture,
         datagen::WriteSettlementPictures,
         datagen::WriteQuestRecordFiles,
         datagen::WriteCursorAndIcon,
@@ -49,5 +50,12 @@ int main(int argc, char** argv) {
     };
     bool ok = true;
     for (Writer w : writers) ok = w(ctx) && ok;
+    // The checks read back what the writers made.
+    using Check = bool (*)(const datagen::Context&);
+    const Check checks[] = {
+        datagen::CheckMapPicture,
+        datagen::CheckBuildingPictures,
+    };
+    for (Check c : checks) ok = c(ctx) && ok;
     return ok ? 0 : 1;
 }
