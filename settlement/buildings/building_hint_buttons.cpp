@@ -5,32 +5,17 @@
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
-#include "game/tips/tip_desc.h"
-#include "game/tips/tips.h"
 #include "interaction/control.h"
+#include "interaction/hint_button_rules.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_hint.h"
 #include "world/map.h"
-#include "world/records/object_count_desc.h"
 #include "world/records/resource.h"
 
 namespace {
 constexpr float OfferkHintRepairShare = 0.25f;
-constexpr int32_t OfferkHintCityHallType = 6;
 constexpr int32_t OfferkHintFireButton = 4;
-
-bool OfferHintCityHallBuilt() {
-    const TArray<CObjectCountDesc*>& counts = g_pMap->TypeCounts;
-    return counts.count > OfferkHintCityHallType && counts[OfferkHintCityHallType] && counts[OfferkHintCityHallType]->Count > 0;
-}
-
-bool OfferHintTutorialForces() {
-    if (!g_pTips) return false;
-    const CTipDesc* tip = g_pTips->GetActiveTip();
-    if (!tip) return false;
-    return tip->name == "JUNK_REMOVE_4" || tip->name == "DAMAGE_2" || tip->name == "UPGRADE_2";
-}
 
 std::u16string OfferHintNumber(int32_t n) {
     std::u16string out;
@@ -90,8 +75,8 @@ void BuildingHintChooseOffer(const CBuilding& building, BuildingHintPass& pass, 
         offer->enabled = false;
     }
     if (blockedMatters && building.IsOnBlockedCell()) offer->enabled = false;
-    if (!OfferHintCityHallBuilt()) offer->enabled = false;
-    if (OfferHintTutorialForces()) {
+    if (!HasCityHall(*g_pMap)) offer->enabled = false;
+    if (IsUpgradeForcedByTip()) {
         offer->enabled = true;
         offer->neverRed = true;
     }
