@@ -9,10 +9,6 @@ namespace datagen {
 
 namespace {
 
-constexpr const char* kBodiesFamilyNames[kFamilyCount] = {
-    "house", "hall", "store", "work", "farm", "well", "altar", "market", "school", "mine", "mill",
-    "decor", "road", "theatre", "junk", "find", "obelisk", "port", "wonder", "gate", "trophy", "clearing"};
-
 // The walls' colour by family: timber, plaster, stone or marble.
 constexpr IsoRgb kBodiesWalls[kFamilyCount] = {
     {196, 160, 118}, {222, 214, 196}, {150, 112, 74}, {170, 128, 86}, {160, 120, 80}, {150, 146, 140},
@@ -28,38 +24,6 @@ uint32_t BodiesHash(uint32_t h) {
     return h ^ (h >> 16);
 }
 }  // namespace
-
-int32_t BuildingFamilyOf(int32_t t) {
-    if (t >= 0 && t <= 5) return kFamilyDwelling;
-    switch (t) {
-        case 6: return kFamilyHall;
-        case 7: case 25: return kFamilyStore;
-        case 9: return kFamilyClearing;
-        case 11: case 12: case 14: case 21: return kFamilyFarm;
-        case 15: case 16: return kFamilyWell;
-        case 17: case 18: return kFamilyAltar;
-        case 19: return kFamilyMarket;
-        case 23: case 24: return kFamilySchool;
-        case 28: return kFamilyMine;
-        case 31: return kFamilyMill;
-        case 32: case 41: case 42: case 43: case 44: case 45: return kFamilyDecor;
-        case 33: case 34: case 35: return kFamilyRoad;
-        case 37: return kFamilyTheatre;
-        case 38: return kFamilyJunk;
-        case 39: return kFamilySpecial;
-        case 40: return kFamilyObelisk;
-        case 46: case 47: return kFamilyPort;
-        case 54: return kFamilyGate;
-        case 55: return kFamilyTrophy;
-        default: break;
-    }
-    if (t >= 48 && t <= 53) return kFamilyWonder;
-    return kFamilyWorkshop;
-}
-
-const char* BuildingFamilyName(int32_t family) {
-    return family >= 0 && family < kFamilyCount ? kBodiesFamilyNames[family] : "work";
-}
 
 double BuildingGrowth(int32_t level) { return 0.6 + 0.2 * std::clamp(level, 0, 2); }
 double BuildingInset(int32_t level) { return 0.3 - 0.1 * std::clamp(level, 0, 2); }
@@ -123,6 +87,12 @@ void PaintBuildingStage(IsoPainter& p, const BuildingShape& s, int32_t stage) {
     // A heap of planks in the yard's corner.
     if (stage < 3) p.Block(i1 + 0.05, j1 - 0.35, i1 + 0.3, j1 - 0.05, 0, 4, timber, IsoShade(timber, 1.1));
     (void)col;
+}
+
+void PaintClearingPennant(IsoPainter& p, const BuildingShape& s) {
+    const IsoPoint foot = p.At(s.coreW - 0.2, s.coreH - 0.2, 0), top{foot.x, foot.y - s.headroom * 0.9};
+    p.Line(foot, top, 1.5, IsoRgb{110, 76, 44});
+    p.Fill({top, {top.x + 12, top.y + 4}, {top.x, top.y + 8}}, IsoRgb{220, 60, 40});
 }
 
 void CrackBuildingPicture(Canvas& c, uint32_t seed) {

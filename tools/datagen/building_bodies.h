@@ -1,31 +1,13 @@
 #pragma once
 #include <cstdint>
 
+#include "tools/datagen/building_picture_names.h"
 #include "tools/datagen/iso_paint.h"
 
 // The bodies of the demo buildings: one silhouette per family of type codes, coloured and
 // detailed per kind and grown by level, their scaffolding stages, the cracks of a damaged one and
 // the plate of a building site (building_bodies.cpp, building_families.cpp).
 namespace datagen {
-
-enum BuildingFamily : int32_t {
-    kFamilyDwelling, kFamilyHall,    kFamilyStore, kFamilyWorkshop, kFamilyFarm,    kFamilyWell,
-    kFamilyAltar,    kFamilyMarket,  kFamilySchool, kFamilyMine,    kFamilyMill,    kFamilyDecor,
-    kFamilyRoad,     kFamilyTheatre, kFamilyJunk,  kFamilySpecial,  kFamilyObelisk, kFamilyPort,
-    kFamilyWonder,   kFamilyGate,    kFamilyTrophy, kFamilyClearing, kFamilyCount
-};
-
-struct BuildingShape {
-    int32_t typeCode;
-    int32_t kindIndex;  // below 0: the family's plain colours (stages, damaged pictures)
-    int32_t level;
-    int32_t plotW, plotH, coreW, coreH;
-    int32_t headroom;  // pixels of picture above the plot's top corner
-};
-
-// The family of a type code and its name in picture names.
-int32_t BuildingFamilyOf(int32_t typeCode);
-const char* BuildingFamilyName(int32_t family);
 
 // How much of the headroom a level fills (0.6 .. 1.0), and how far the body keeps inside the core.
 double BuildingGrowth(int32_t level);
@@ -40,6 +22,8 @@ BuildingColours BuildingColoursOf(const BuildingShape& s);
 void PaintBuildingBody(IsoPainter& p, const BuildingShape& s);
 // Stage 1 the footings and poles, 2 half-raised walls in scaffolding, 3 the walls and the roof's frame.
 void PaintBuildingStage(IsoPainter& p, const BuildingShape& s, int32_t stage);
+// The pennant over a forest clearing while its trees are felled.
+void PaintClearingPennant(IsoPainter& p, const BuildingShape& s);
 // Darkens, cracks and breaks a built picture; `seed` varies the cracks.
 void CrackBuildingPicture(Canvas& c, uint32_t seed);
 // Packed earth over the whole plot with pegs and strings at its corners.

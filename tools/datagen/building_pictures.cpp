@@ -15,36 +15,6 @@
 namespace datagen {
 
 namespace {
-BuildingShape KindPicturesShapeOf(const CBuildingDesc& kind, int32_t index, int32_t level) {
-    const int32_t headroom = BuildingLookOfType(kind.TypeCode).wallHeight * kDemoCellHeight / 64;
-    return {kind.TypeCode, index, level, std::max(kind.PlotWidth, 1), std::max(kind.PlotHeight, 1),
-            std::max(kind.CoreWidth, 1), std::max(kind.CoreHeight, 1), std::max(headroom, 8)};
-}
-
-// The pictures shared by kinds of one family, plot, core, height and level.
-std::string KindPicturesSharedStem(const BuildingShape& s) {
-    char stem[96];
-    std::snprintf(stem, sizeof stem, "data\\building\\%s%d%d%d%d_%d_%d", BuildingFamilyName(BuildingFamilyOf(s.typeCode)),
-                  s.plotW, s.plotH, s.coreW, s.coreH, s.headroom, s.level);
-    return stem;
-}
-
-std::string KindPicturesName(const BuildingShape& s, int32_t part) {
-    char name[96];
-    switch (part) {
-        case kPartBuilt:
-            std::snprintf(name, sizeof name, "data\\building\\k%03d_%d.png", s.kindIndex, s.level);
-            return name;
-        case kPartSite:
-            std::snprintf(name, sizeof name, "data\\building\\site_%d%d.png", s.plotW, s.plotH);
-            return name;
-        case kPartDamaged:
-            return KindPicturesSharedStem(s) + "_dmg.png";
-        default:
-            return KindPicturesSharedStem(s) + "_s" + std::to_string(part - kPartSite) + ".png";
-    }
-}
-
 Canvas KindPicturesCanvas(const BuildingShape& s, bool site) {
     const int32_t span = s.plotW + s.plotH;
     return Canvas(span * kDemoCellWidth / 2, span * kDemoCellHeight / 2 + (site ? 0 : s.headroom));
@@ -62,6 +32,11 @@ Canvas KindPicturesDraw(const BuildingShape& s, int32_t part) {
         plain.kindIndex = -1;
         PaintBuildingBody(p, plain);
         CrackBuildingPicture(c, static_cast<uint32_t>(s.plotW * 1000 + s.level * 100 + s.typeCode));
+    } else if (BuildingFamilyOf(s.typeCode) == kFamilyClearing) {
+        // A clearing's site is drawn in two layers around the trees it fells: the log piles below,
+        // the woodcutters' pennant above.
+        if (part == kPartStage1) PaintBuildingBody(p, s);
+        else PaintClearingPennant(p, s);
     } else {
         PaintBuildingStage(p, s, part - kPartSite);
     }
@@ -76,24 +51,6 @@ std::string KindPicturesDiskPath(const Context& ctx, const std::string& dataPath
 }
 }  // namespace
 
-void NameBuildingPictures(TArray<CBuildingDesc*>& kinds) {
-    for (int32_t k = 0; k < kinds.count; ++k) {
-        CBuildingDesc* kind = kinds[k];
-        if (!kind) continue;
-        for (int32_t l = 0; l < kind->Levels.count; ++l) {
-            CBuildingLevelDesc* level = kind->Levels[l];
-            if (!level) continue;
-            const BuildingShape s = KindPicturesShapeOf(*kind, k, l);
-            level->SpriteName = KindPicturesName(s, kPartBuilt);
-            level->SiteSpriteName = KindPicturesName(s, kPartSite);
-            level->Stage1SpriteName = KindPicturesName(s, kPartStage1);
-            level->Stage2SpriteName = KindPicturesName(s, kPartStage2);
-            level->Stage3SpriteName = KindPicturesName(s, kPartStage3);
-            level->DamagedSpriteName = KindPicturesName(s, kPartDamaged);
-        }
-    }
-}
-
 bool WriteBuildingPictures(const Context& ctx) {
     TArray<CBuildingDesc*> kinds;
     MakeBuildingKinds(kinds);
@@ -102,9 +59,9 @@ bool WriteBuildingPictures(const Context& ctx) {
     for (int32_t k = 0; k < kinds.count; ++k) {
         const CBuildingDesc* kind = kinds[k];
         for (int32_t l = 0; kind && l < kind->Levels.count; ++l) {
-            const BuildingShape s = KindPicturesShapeOf(*kind, k, l);
+            const BuildingShape s = BuildingShapeOf(*kind, k, l);
             for (int32_t part = kPartBuilt; part <= kPartDamaged; ++part) {
-                const std::string name = KindPicturesName(s, part);
+                const std::string name = BuildingLevelPictureName(s, part);
                 if (!drawn.insert(name).second) continue;
                 ok = SavePng(KindPicturesDiskPath(ctx, name), KindPicturesDraw(s, part), true) && ok;
             }

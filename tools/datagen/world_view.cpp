@@ -79,7 +79,7 @@ bool WriteWorldViewPictures(const Context& ctx) {
     const std::string data = ctx.runDir + "/data/";
     const std::string quest = data + "quest/interface/", hint = data + "hint/";
     if (!MakeFolders(quest) || !MakeFolders(hint)) return false;
-    bool ok = SavePng(hint + "on_field_hint_2x2.png", ViewCellSign(), true) && ok;
+    bool ok = SavePng(hint + "on_field_hint_2x2.png", ViewCellSign(), true);
     ok = SavePng(quest + "flag_wood.png", ViewFlag(170, 110, 50), true) && ok;
     ok = SavePng(quest + "flag_stone.png", ViewFlag(150, 150, 160), true) && ok;
     ok = SavePng(quest + "time_tile.png", ViewClockTile(), true) && ok;
