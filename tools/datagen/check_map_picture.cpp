@@ -1,5 +1,6 @@
 // The map picture read back with the game's picture reader: it has the camera's size, and round
 // the centre of every cell inside it the ground shows that cell's terrain.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -22,21 +23,27 @@ struct MapCheckMean {
     double r = 0, g = 0, b = 0, a = 0;
 };
 
-// The mean colour (blue, green, red, alpha bytes) of the middle third of a cell's diamond.
-MapCheckMean MapCheckCellMiddle(const std::vector<uint8_t>& rgba, int32_t w, int32_t h, int32_t cx, int32_t cy,
+double MapCheckMedian(std::vector<double>& v) {
+    if (v.empty()) return 0.0;
+    std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+// The median colour (of blue, green, red, alpha bytes) of the middle third of a cell's diamond:
+// the ground's marks (seams, pools, tufts) cover less than half of it.
+MapCheckMean MapCheckCellMiddle(const std::vector<uint8_t>& bgra, int32_t w, int32_t h, int32_t cx, int32_t cy,
                                 int32_t cellW, int32_t cellH) {
-    MapCheckMean m;
-    int32_t n = 0;
+    std::vector<double> ch[4];
     const int32_t rx = std::max(1, cellW / 6), ry = std::max(1, cellH / 6);
     for (int32_t y = cy - ry; y <= cy + ry; ++y)
         for (int32_t x = cx - rx; x <= cx + rx; ++x) {
             if (x < 0 || y < 0 || x >= w || y >= h) continue;
             if (std::abs(x - cx) * ry + std::abs(y - cy) * rx > rx * ry) continue;
-            const uint8_t* p = &rgba[static_cast<size_t>((y * w + x) * 4)];
-            m.r += p[2], m.g += p[1], m.b += p[0], m.a += p[3];
-            ++n;
+            const uint8_t* p = &bgra[static_cast<size_t>((y * w + x) * 4)];
+            for (int32_t k = 0; k < 4; ++k) ch[k].push_back(p[k]);
         }
-    if (n > 0) m.r /= n, m.g /= n, m.b /= n, m.a /= n;
+    MapCheckMean m;
+    m.b = MapCheckMedian(ch[0]), m.g = MapCheckMedian(ch[1]), m.r = MapCheckMedian(ch[2]), m.a = MapCheckMedian(ch[3]);
     return m;
 }
 }  // namespace
