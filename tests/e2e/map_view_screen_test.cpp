@@ -25,8 +25,8 @@ protected:
 TEST_F(MapViewScreenTest, TheCloudCoversTheClosedZoneAndABirdFliesOverTheForest) {
     CMap& map = *g_pMap;
     ASSERT_NE(map.CloudLayer, nullptr);
-    map.CameraX = -800.0f;
-    map.CameraY = -560.0f;
+    map.CameraX = -300.0f;
+    map.CameraY = -320.0f;
     for (const auto& at : {Point2i(8, 24), Point2i(9, 25), Point2i(12, 29)}) {
         CMapEllement* cell = map.GetEllement(at.x, at.y);
         ASSERT_NE(cell, nullptr);
@@ -34,8 +34,8 @@ TEST_F(MapViewScreenTest, TheCloudCoversTheClosedZoneAndABirdFliesOverTheForest)
     }
     auto* bird = new CMapBird();
     bird->kind = 1;
-    bird->x = 1300.0f;
-    bird->y = 940.0f;
+    bird->x = 900.0f;
+    bird->y = 620.0f;
     bird->velocityX = -60.0f;
     bird->heading = 0.3f;
     bird->wingPhase = 0.25f;

@@ -1,7 +1,9 @@
 // The demo's start level at work: its rising dwelling and forest clearing are finished by their
 // builders, and its toolmaker is supplied and paid through the cycle.
 #include <cstdlib>
+#include <map>
 #include <set>
+#include <utility>
 
 #include "settlement/buildings/building_types.h"
 #include "settlement/units/unit.h"
@@ -39,8 +41,8 @@ protected:
 
 TEST_F(StartLevelWorkTest, ItsSitesAreFinishedAndItsToolmakerPays) {
     CBuilding* dwelling = At(12, 20);
-    CBuilding* clearing = At(20, 24);
-    CBuilding* toolmaker = At(14, 10);
+    CBuilding* clearing = At(20, 22);
+    CBuilding* toolmaker = At(17, 8);
     ASSERT_NE(dwelling, nullptr);
     ASSERT_NE(clearing, nullptr);
     ASSERT_NE(toolmaker, nullptr);
@@ -54,14 +56,14 @@ TEST_F(StartLevelWorkTest, ItsSitesAreFinishedAndItsToolmakerPays) {
     int32_t trees = 0;
     for (int32_t i = 0; i < 2; ++i)
         for (int32_t j = 0; j < 2; ++j) {
-            const Point2i p = map_.OffsetCell(20, 24, i, j);
+            const Point2i p = map_.OffsetCell(20, 22, i, j);
             trees += map_.GetEllement(p.x, p.y)->TreeCells.count;
         }
     EXPECT_GT(trees, 0);
 
     const int32_t units = map_.Units.count;
     Step(0.05f);  // the toolmaker's worker is handed two wood
-    EXPECT_EQ(map_.Resources[9]->Stock, 18);
+    EXPECT_EQ(map_.Resources[9]->Stock, 38);
     for (int32_t k = 0; k < 100; ++k) Step(0.05f);
     EXPECT_EQ(dwelling->IsBuilt(), 1);
     EXPECT_EQ(dwelling->Builders.count, 0);
@@ -74,12 +76,12 @@ TEST_F(StartLevelWorkTest, ItsSitesAreFinishedAndItsToolmakerPays) {
     EXPECT_EQ(clearing->PendingRemoval, 1);
     for (int32_t i = 0; i < 2; ++i)
         for (int32_t j = 0; j < 2; ++j) {
-            const Point2i p = map_.OffsetCell(20, 24, i, j);
+            const Point2i p = map_.OffsetCell(20, 22, i, j);
             EXPECT_EQ(map_.GetEllement(p.x, p.y)->TreeCells.count, 0);
         }
     for (int32_t k = 0; k < 700; ++k) Step(0.05f);
     EXPECT_EQ(map_.Resources[5]->Stock, 1);  // one tool for the one worker
-    EXPECT_EQ(map_.Resources[9]->Stock, 16);
+    EXPECT_EQ(map_.Resources[9]->Stock, 36);
 }
 
 TEST_F(StartLevelWorkTest, ItsSavedStateReadsBackAsWritten) {
@@ -198,7 +200,7 @@ TEST_F(StartLevelWorkTest, ItHasAWorkPlaceOfEveryKindAndStaggeredVillagers) {
         return false;
     };
     EXPECT_NE(findType(15, besideWater), nullptr);
-    const CBuilding* toolmaker = At(14, 10);
+    const CBuilding* toolmaker = At(17, 8);
     Point2i stand, standSub, tree, treeSub;
     ASSERT_NE(toolmaker, nullptr);
     EXPECT_EQ(map_.FindTreeCellNear(toolmaker->Col + 1, toolmaker->Row + 1, 0, &stand, &standSub, &tree, &treeSub), 1);
@@ -250,4 +252,42 @@ TEST_F(StartLevelWorkTest, ItsSaveReadsFieldByFieldAndTwoSavesAreCompared) {
         EXPECT_EQ(part.error.rfind("the file ends inside ", 0), 0u) << part.error;
         EXPECT_LE(part.fields.size(), read.fields.size());
     }
+}
+
+// What a new player begins with: the stocks buy a dwelling, a workshop and a few road pieces of
+// the kinds open at the start population; the view opens on the city hall; the start zone is open
+// and the obelisk's zone and the far zone beyond it are closed.
+TEST_F(StartLevelWorkTest, ItsStocksBuyTheFirstBuildingsAndItsViewOpensOnTheVillage) {
+    const auto firstOpenKind = [&](int32_t type) {
+        for (int32_t k = 0; k < map_.BuildingDescs.count; ++k) {
+            const CBuildingDesc* d = map_.BuildingDescs[k];
+            if (d->TypeCode == type && static_cast<float>(d->PopulationThreshold) <= map_.ShownPopulation) return k;
+        }
+        return -1;
+    };
+    std::map<int32_t, int32_t> needed;
+    for (const auto& [type, count] : {std::pair(1, 1), std::pair(10, 1), std::pair(33, 6)}) {
+        const int32_t kind = firstOpenKind(type);
+        ASSERT_GE(kind, 0) << "type " << type;
+        const CBuildingLevelDesc* level = map_.BuildingDescs[kind]->GetLevelDesc(0);
+        ASSERT_NE(level, nullptr);
+        for (int32_t k = 0; k < level->BuildCost.count; ++k) needed[level->BuildCost[k]->Kind] += count * level->BuildCost[k]->Stock;
+    }
+    for (const auto& [kind, amount] : needed) EXPECT_GE(map_.Resources[kind]->Stock, amount) << "kind " << kind;
+
+    const CBuilding* hall = At(map_.CityHallCol, map_.CityHallRow);
+    ASSERT_NE(hall, nullptr);
+    EXPECT_EQ(hall->GetType(), 6);
+    EXPECT_EQ(At(6, 15), hall);
+    const Vector2f at = map_.CellToScreen(6, 15);
+    EXPECT_GT(at.x + map_.CameraX, 0.0f);
+    EXPECT_LT(at.x + map_.CameraX, 1024.0f);
+    EXPECT_GT(at.y + map_.CameraY, 0.0f);
+    EXPECT_LT(at.y + map_.CameraY, 768.0f);
+
+    EXPECT_EQ(map_.OpenZoneLevel, 0);
+    EXPECT_EQ(map_.GetEllement(9, 22)->ZoneTag, 0);
+    EXPECT_EQ(map_.GetEllement(12, 37)->ZoneTag, 1);
+    EXPECT_EQ(map_.GetEllement(7, 60)->ZoneTag, 2);
+    EXPECT_EQ(map_.GetEllement(10, 45)->TerrainType, 11);  // the zone opener's site, in the obelisk's zone
 }

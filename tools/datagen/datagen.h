@@ -44,9 +44,9 @@ bool WriteParticleFiles(const Context& ctx);
 bool WriteTipsAndCursor(const Context& ctx);
 // "data/map.ini": the size of the grid and of its cells.
 bool WriteMapIni(const Context& ctx);
-// The demo grid: 23 columns by 64 rows of 128 x 64-pixel diamonds, each cut into 5 x 5 sub-cells.
+// The demo grid: 23 columns by 64 rows of 88 x 44-pixel diamonds, each cut into 5 x 5 sub-cells.
 inline constexpr int kDemoMapWidth = 23, kDemoMapHeight = 64;
-inline constexpr int kDemoCellWidth = 128, kDemoCellHeight = 64, kDemoInnerCount = 5;
+inline constexpr int kDemoCellWidth = 88, kDemoCellHeight = 44, kDemoInnerCount = 5;
 // The start level on the demo map, over the description lists the world holds: every terrain,
 // zones, roads, forests, the fixed buildings, stocks, mana and the first quest started.
 void FillStartLevel(CMap& map);
@@ -183,6 +183,10 @@ bool WriteIdTablePictures(const Context& ctx);
 
 // "data/arrow.cur" and "data/kinhold.ico": a cursor file and an icon file for the window.
 bool WriteCursorAndIcon(const Context& ctx);
+
+// The start save read back: every fixed cell the rules name has its ground, its walkability and
+// its building; prints a line per cell that has not (check_map_cells.cpp).
+bool CheckMapCells(const Context& ctx);
 
 // The science researched window's research animations, panel pictures and check box, the quest
 // windows' frame, underlay, small buttons and the givers' normal portraits.

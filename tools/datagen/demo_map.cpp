@@ -1,7 +1,8 @@
 // The demo level's ground: a coast, the temple ground with its lava, lakes holding a swamp, a
 // lava cell and a junk pile nobody can reach, a marsh beside the meadows, a pond with a well, the
-// south-west strip down to the shore, and the city hall with a wood road and a stone road to two
-// of its buildings. The waypoint cells of the walks between regions are land and joined.
+// black swamp, the south-west strip down to the shore, the smoking volcano mouths, the gold
+// source, and the city hall with a wood road and a stone road to two buildings. The waypoint
+// cells of the walks between regions are land and joined.
 #include <cstdint>
 
 #include "settlement/buildings/building.h"
@@ -15,6 +16,7 @@ namespace datagen {
 namespace {
 constexpr int32_t kDemoLand = 1, kDemoGoldSourceOff = 3, kDemoSwamp = 4, kDemoWater = 6, kDemoLava = 14,
                   kDemoTemple = 15;
+constexpr int32_t kDemoGoldCol = 6, kDemoGoldRow = 16, kDemoHallCol = 7, kDemoHallRow = 13;
 
 void SetDemoTerrain(CMap& map, int32_t col, int32_t row, int32_t terrain) {
     if (CMapEllement* cell = map.GetEllement(col, row)) cell->TerrainType = terrain;
@@ -51,17 +53,17 @@ CBuilding* PlaceDemoBuilding(CMap& map, int32_t kind, int32_t col, int32_t row, 
     return building;
 }
 
-// A road along one diagonal axis from a building's plot edge; returns the cell after its end.
-Point2i LayDemoRoad(CMap& map, const CBuilding& from, bool firstAxis, int32_t length, bool stone) {
-    const int32_t start = firstAxis ? from.GetPlotWidth() : from.GetPlotHeight();
-    for (int32_t k = 0; k < length; ++k) {
-        const Point2i at = map.OffsetCell(from.Col, from.Row, firstAxis ? start + k : 0, firstAxis ? 0 : start + k);
-        if (CMapEllement* cell = map.GetEllement(at.x, at.y)) {
+// A road of `length` cells from the offset `at` of a building's origin, each a `step` further
+// along the grid's two diagonal axes; returns the offset after its end.
+Point2i LayDemoRoad(CMap& map, const CBuilding& from, Point2i at, Point2i step, int32_t length, bool stone) {
+    for (int32_t k = 0; k < length; ++k, at = Point2i(at.x + step.x, at.y + step.y)) {
+        const Point2i cellAt = map.OffsetCell(from.Col, from.Row, at.x, at.y);
+        if (CMapEllement* cell = map.GetEllement(cellAt.x, cellAt.y)) {
             cell->RoadWood = stone ? 0 : 1;
             cell->RoadStone = stone ? 1 : 0;
         }
     }
-    return map.OffsetCell(from.Col, from.Row, firstAxis ? start + length : 0, firstAxis ? 0 : start + length);
+    return at;
 }
 }  // namespace
 
@@ -94,27 +96,36 @@ void FillDemoMap(CMap& map) {
     FillDemoRect(map, 10, 24, 11, 25, kDemoSwamp);
     // A pond with land around it and a well beside it.
     FillDemoRect(map, 15, 27, 16, 28, kDemoWater);
+    // The black swamp in the south-west, with one firm cell at its north-east corner.
+    FillDemoRect(map, 2, 37, 6, 50, kDemoSwamp);
+    SetDemoTerrain(map, 6, 37, kDemoLand);
     // The south-west strip between two lakes down to the shore rows.
-    FillDemoRect(map, 0, 50, 5, 60, kDemoWater);
-    FillDemoRect(map, 9, 50, 12, 60, kDemoWater);
+    FillDemoRect(map, 0, 51, 5, 60, kDemoWater);
+    FillDemoRect(map, 9, 51, 12, 60, kDemoWater);
     // The volcano mouths that smoke, and the gold source, closed ground until the gold mine is found.
     for (const Point2i mouth : {Point2i(19, 25), Point2i(16, 28), Point2i(14, 10), Point2i(16, 6)})
         SetDemoTerrain(map, mouth.x, mouth.y, kDemoLava);
-    SetDemoTerrain(map, 6, 16, kDemoGoldSourceOff);
+    SetDemoTerrain(map, kDemoGoldCol, kDemoGoldRow, kDemoGoldSourceOff);
 
     PlaceDemoBuilding(map, FindDemoKind(map, 38), 4, 21, 0);
     PlaceDemoBuilding(map, FindDemoKind(map, 15), 13, 27, 0);
-    CBuilding* hall = PlaceDemoBuilding(map, FindDemoKind(map, 6), 8, 6, 0);
+    // The city hall's front-left side holds the village's anchor cell, with the gold source just
+    // in front of it.
+    CBuilding* hall = PlaceDemoBuilding(map, FindDemoKind(map, 6), kDemoHallCol, kDemoHallRow, 0);
     if (!hall) return;
     map.CityHallId = hall->Id;
     map.CityHallCol = hall->Col;
     map.CityHallRow = hall->Row;
     map.CityHallWidth = hall->GetPlotWidth();
     map.CityHallHeight = hall->GetPlotHeight();
-    const Point2i woodEnd = LayDemoRoad(map, *hall, true, 4, false);
-    const Point2i stoneEnd = LayDemoRoad(map, *hall, false, 4, true);
-    PlaceDemoBuilding(map, FindDemoKindWithAccess(map, 1, 1), woodEnd.x, woodEnd.y, 1);
-    PlaceDemoBuilding(map, FindDemoKindWithAccess(map, 2, 2), stoneEnd.x, stoneEnd.y, 2);
+    // A wood road from its right side down to a workshop, and a stone road from its back up to
+    // another.
+    const Point2i woodEnd = LayDemoRoad(map, *hall, Point2i(hall->GetPlotWidth(), 0), Point2i(1, 0), 2, false);
+    LayDemoRoad(map, *hall, Point2i(0, -1), Point2i(0, -1), 3, true);
+    const Point2i woodAt = map.OffsetCell(hall->Col, hall->Row, woodEnd.x, woodEnd.y);
+    const Point2i stoneAt = map.OffsetCell(hall->Col, hall->Row, -1, -5);
+    PlaceDemoBuilding(map, FindDemoKindWithAccess(map, 1, 1), woodAt.x, woodAt.y, 1);
+    PlaceDemoBuilding(map, FindDemoKindWithAccess(map, 2, 2), stoneAt.x, stoneAt.y, 2);
 }
 
 }  // namespace datagen

@@ -50,12 +50,12 @@ int main(int argc, char** argv) {
     };
     bool ok = true;
     for (Writer w : writers) ok = w(ctx) && ok;
-    // The checks read back what the writers made.
-    using Check = bool (*)(const datagen::Context&);
-    const Check checks[] = {
+    // The written set read back: each check prints a line for every fault it finds.
+    const Writer checks[] = {
+        datagen::CheckMapCells,
         datagen::CheckMapPicture,
         datagen::CheckBuildingPictures,
     };
-    for (Check c : checks) ok = c(ctx) && ok;
+    for (Writer c : checks) ok = c(ctx) && ok;
     return ok ? 0 : 1;
 }

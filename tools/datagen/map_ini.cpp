@@ -4,7 +4,7 @@
 
 namespace datagen {
 
-// The grid of the demo level (2944 x 2048 pixels, within the 127 x 127 cells a saved cell can
+// The grid of the demo level (2068 x 1430 pixels, within the 127 x 127 cells a saved cell can
 // address).
 bool WriteMapIni(const Context& ctx) {
     const std::string text = "[Main]\r\n"

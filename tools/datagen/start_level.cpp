@@ -1,7 +1,7 @@
 // The start level of the demo, built in the world with the game's own classes over the demo map:
-// every terrain, the start zone and a closed zone behind an obelisk, more roads, forests, the
-// fixed cells and buildings the rules name, a work place of every kind villagers work at, the
-// starting stocks and the first quest.
+// every terrain, the start zone, a closed zone behind an obelisk and a far zone behind it, more
+// roads, forests, the fixed cells and buildings the rules name, a work place of every kind
+// villagers work at, the starting stocks and the first quest.
 #include <algorithm>
 #include <cstdint>
 
@@ -19,6 +19,10 @@ namespace datagen {
 
 namespace {
 constexpr int32_t kStartWoodRoadScience = 15;
+constexpr float kStartScreenWidth = 1024.0f, kStartScreenHeight = 768.0f;
+// The starting stocks (kind, amount): wood for a dwelling, a workshop and a dozen road pieces,
+// some stone, food and gold.
+constexpr int32_t kStartStocks[][2] = {{0, 30}, {9, 40}, {11, 10}, {13, 60}};
 struct StartCellRect {
     int32_t col0, row0, col1, row1, terrain;
 };
@@ -30,13 +34,11 @@ constexpr StartCellRect kStartGround[] = {
     {8, 8, 10, 11, 2},    // meadow
     {12, 8, 13, 9, 9},    // quarry stone
     {10, 17, 10, 17, 4},  // a swamp on the way from the builders' house to the sites
-    {6, 15, 6, 15, 14},   // and cooled lava on the way round the city hall
+    {4, 12, 4, 18, 9},    // a stone ridge between the dwelling and the city hall
+    {5, 13, 5, 17, 14},   // and cooled lava along it
     {14, 9, 14, 9, 10},   // gold vein
     {11, 9, 11, 9, 8},    //
-    {6, 16, 6, 16, 3},    // the gold source while it is off
     {21, 33, 21, 33, 7},  //
-    {2, 37, 6, 49, 4},    // the black swamp
-    {6, 37, 6, 37, 1},    //
     {10, 45, 10, 45, 11}, // zone-opener site
     {19, 45, 19, 45, 17}, //
     {20, 40, 20, 40, 18}, // port site
@@ -44,9 +46,10 @@ constexpr StartCellRect kStartGround[] = {
     {0, 63, 0, 63, 12},   //
     {1, 63, 1, 63, 13},   //
 };
-// Rows from here on belong to the closed zone the obelisk opens.
-constexpr int32_t kStartClosedFromRow = 32;
-constexpr int32_t kStartClosedZone = 1;
+// Rows from here on belong to the closed zone the obelisk opens, and from the second on to the
+// zone the zone opener's site in the first leads to, the south-west strip with its shore.
+constexpr int32_t kStartClosedFromRow = 32, kStartFarFromRow = 51;
+constexpr int32_t kStartClosedZone = 1, kStartFarZone = 2;
 
 struct StartPlacement {
     int32_t kind;  // description index; below 0: the first kind of type code -kind - 1
@@ -56,10 +59,11 @@ struct StartPlacement {
     float fire = 0.0f;  // its fire level; burning above 0
 };
 constexpr int32_t StartType(int32_t typeCode) { return -typeCode - 1; }
+constexpr int32_t kStartClearingCol = 20, kStartClearingRow = 22;
 constexpr float kStartNotBegun = 1.0e6f;
 constexpr StartPlacement kStartBuildings[] = {
-    {StartType(0), 9, 14, 0, 0.0f},     // builders' house
-    {StartType(10), 10, 18, 0, 0.0f},   // a workshop
+    {StartType(0), 11, 13, 0, 0.0f},    // builders' house
+    {StartType(10), 12, 17, 0, 0.0f},   // a workshop
     {StartType(1), 2, 14, 0, 0.0f},     // a dwelling
     {StartType(1), 12, 20, 1, 4.0f},    // a dwelling rising, its builder nearly done
     {StartType(7), 3, 8, 0, 0.0f},      // a hangar
@@ -67,14 +71,14 @@ constexpr StartPlacement kStartBuildings[] = {
     {StartType(40), 9, 22, 0, 0.0f},    // the obelisk of the closed zone
     {114, 14, 24, 0, 0.0f},             // quest givers and spiders
     {119, 17, 22, 0, 0.0f},
-    {123, 5, 26, 0, 0.0f},
+    {123, 5, 29, 0, 0.0f},
     {137, 19, 10, 0, 0.0f},
     {115, 8, 28, 0, 0.0f},
     {116, 11, 29, 0, 0.0f},
     {117, 13, 30, 0, 0.0f},
     {118, 2, 29, 0, 0.0f},
-    {StartType(8), 14, 10, 0, 0.0f},    // a toolmaker: 2 wood give 1 tool
-    {StartType(9), 20, 24, 0, kStartNotBegun},  // a forest clearing over the wood
+    {StartType(8), 17, 8, 0, 0.0f},     // a toolmaker: 2 wood give 1 tool
+    {StartType(9), kStartClearingCol, kStartClearingRow, 0, kStartNotBegun},  // a forest clearing over the wood
     // Buildings in trouble, to show their signs: damaged, burning near full strength, far from any
     // road, unfinished.
     {StartType(11), 16, 18, 0, 0.0f, 1},
@@ -98,7 +102,8 @@ int32_t StartFindKind(const CMap& map, int32_t kind) {
 void StartLayGround(CMap& map) {
     for (int32_t row = 0; row < map.MapHeight; ++row)
         for (int32_t col = 0; col < map.MapWidth; ++col)
-            map.GetEllement(col, row)->ZoneTag = row >= kStartClosedFromRow ? kStartClosedZone : 0;
+            map.GetEllement(col, row)->ZoneTag =
+                row >= kStartFarFromRow ? kStartFarZone : row >= kStartClosedFromRow ? kStartClosedZone : 0;
     for (const StartCellRect& r : kStartGround)
         for (int32_t row = r.row0; row <= r.row1; ++row)
             for (int32_t col = r.col0; col <= r.col1; ++col)
@@ -142,12 +147,12 @@ void StartPlaceBuildings(CMap& map) {
 // The forest clearing stands over grown trees, away from its plot's outer ring, for its builder
 // to fell.
 void StartPlantClearing(CMap& map) {
-    const CMapEllement* origin = map.GetEllement(20, 24);
+    const CMapEllement* origin = map.GetEllement(kStartClearingCol, kStartClearingRow);
     const CBuilding* clearing = origin ? map.FindBuilding(origin->BuildingId) : nullptr;
     if (!clearing) return;
     for (int32_t i = 0; i < clearing->GetPlotWidth(); ++i)
         for (int32_t j = 0; j < clearing->GetPlotHeight(); ++j) {
-            const Point2i p = map.OffsetCell(20, 24, i, j);
+            const Point2i p = map.OffsetCell(kStartClearingCol, kStartClearingRow, i, j);
             CMapEllement* cell = map.GetEllement(p.x, p.y);
             if (!cell) continue;
             for (const Point2i sub : {Point2i(2, 2), Point2i(3, 1)}) {
@@ -178,6 +183,11 @@ void FillStartLevel(CMap& map) {
     map.Mana = 20.0f;
     map.ManaMaxBase = 50.0f;
     for (int32_t k = 0; k < map.Resources.count; ++k) map.Resources[k]->ShownOnHud = k == 0 || k == 9 || k == 11 || k == 13;
+    for (const auto& stock : kStartStocks)
+        if (stock[0] < map.Resources.count && map.Resources[stock[0]]) {
+            map.Resources[stock[0]]->Stock = stock[1];
+            map.Resources[stock[0]]->ShownStock = static_cast<float>(stock[1]);
+        }
     for (int32_t k = 0; k < map.Quests.count; ++k) {
         CQuest* quest = map.Quests[k];
         if (!quest || quest->Id != 0) continue;
@@ -187,6 +197,14 @@ void FillStartLevel(CMap& map) {
     // What a load derives (blocked marks, the starting sciences) is saved as a load leaves it, so
     // that the start save read and written again keeps its bytes.
     map.PrepareLevel();
+    // The view opens on the village: the city hall in the middle of a 1024 x 768 screen, as far as
+    // the map's edge lets it.
+    if (const CBuilding* hall = map.FindBuilding(map.CityHallId)) {
+        const Point2i middle = map.OffsetCell(hall->Col, hall->Row, hall->GetPlotWidth() / 2, hall->GetPlotHeight() / 2);
+        const Vector2f at = map.CellToScreen(middle.x, middle.y);
+        map.CameraX = std::min(0.0f, kStartScreenWidth / 2.0f - at.x);
+        map.CameraY = std::min(0.0f, kStartScreenHeight / 2.0f - at.y);
+    }
     // The wood road is known from the start, so its button works on the first day.
     if (CScience* woodRoad = map.FindScience(kStartWoodRoadScience)) woodRoad->Progress = woodRoad->PointsCost;
 }

@@ -27,8 +27,17 @@ bool WriteThroughScene(const std::string& path, int32_t (*write)(int32_t handle)
 }
 
 int32_t StartSaveState(int32_t handle) { return g_pMap->SaveState(handle); }
+// A new player's statistics: every counter at 0 but those of the achievements met when nothing is
+// left (no swamp, no lava, nothing to research), which start at 1 so that none is met at once.
 int32_t StartSaveAchiv(int32_t handle) {
-    g_pMap->SaveAchivProgress(handle);
+    CMap& map = *g_pMap;
+    for (int32_t CMap::* counter :
+         {&CMap::QuestsCompletedCount, &CMap::QuestsMetOnOfferCount, &CMap::TreesGrownCount, &CMap::SpareStatCount,
+          &CMap::JunkClearedCount, &CMap::ObjectsOpenedCount, &CMap::HandGatherCount, &CMap::RepairedCount,
+          &CMap::FiresPutOutCount, &CMap::BuiltBuildingCount, &CMap::RoadCellCount, &CMap::RevoltActive})
+        map.*counter = 0;
+    map.SwampCellCount = map.Terrain14CellCount = map.UnresearchedCount = 1;
+    map.SaveAchivProgress(handle);
     return 1;
 }
 

@@ -24,8 +24,8 @@ struct DemoVillager {
 // The periods are staggered, so that the village never changes shift all at once.
 constexpr DemoVillager kDemoVillagers[] = {
     {0, 12, 19, 2, 4, 0, 2, 4, 12, 20, 330.0f},   // builder hammering at the rising dwelling
-    {0, 20, 23, 2, 4, 0, 2, 4, 20, 24, 250.0f},   // builder hammering at the forest clearing
-    {2, 15, 11, 4, 2, 0, 2, 18, 14, 10, 170.0f},  // labourer at work in the toolmaker's
+    {0, 20, 21, 2, 4, 0, 2, 4, 20, 22, 250.0f},   // builder hammering at the forest clearing
+    {2, 18, 11, 4, 2, 0, 2, 18, 17, 8, 170.0f},  // labourer at work in the toolmaker's
     {2, 9, 30, 1, 1, 0, 3, 6, -1, -1, 90.0f},     // labourer carrying wood
     {1, 7, 28, 4, 2, 0, 4, 7, -1, -1, 25.0f},     // craftsman working at his place
     {3, 10, 26, 2, 2, 1, 1, 1, -1, -1, 80.0f},    // trader walking home
@@ -45,7 +45,7 @@ void AssignDemoVillager(CMap& map, CUnit& u, const DemoVillager& v) {
 // Builders live in the builders' house, the others in the dwelling; a villager without a home
 // and a work place leaves the world.
 void HouseDemoVillager(CMap& map, CUnit& u, const DemoVillager& v) {
-    const CMapEllement* cell = v.kind == 0 ? map.GetEllement(9, 14) : map.GetEllement(2, 14);
+    const CMapEllement* cell = v.kind == 0 ? map.GetEllement(11, 13) : map.GetEllement(2, 14);
     CBuilding* home = cell ? map.FindBuilding(cell->BuildingId) : nullptr;
     if (!home) return;
     u.HomeBuildingId = home->Id;

@@ -16,6 +16,14 @@ namespace datagen {
 namespace {
 constexpr int32_t kWorkPlaceLand = 1, kWorkPlaceTemple = 15;
 constexpr int32_t kWorkPlaceFirstRow = 3, kWorkPlaceLastRow = 31;
+// Cells left free: the wood-road quest's target and the temple ground's way out.
+constexpr int32_t kWorkPlaceKeepFree[][2] = {{20, 11}, {15, 20}, {13, 21}};
+
+bool WorkPlaceKeptFree(const Point2i& at) {
+    for (const auto& cell : kWorkPlaceKeepFree)
+        if (at.x == cell[0] && at.y == cell[1]) return true;
+    return false;
+}
 
 struct WorkPlaceWanted {
     int32_t typeCode;
@@ -73,7 +81,8 @@ bool WorkPlaceFits(const CMap& map, const WorkPlaceWanted& want, int32_t col, in
                 water = water || WorkPlaceIsWater(cell);
                 continue;
             }
-            if (!cell || cell->BuildingId >= 0 || cell->TerrainType != want.terrain || cell->ZoneTag != 0 ||
+            if (!cell || WorkPlaceKeptFree(at) || cell->BuildingId >= 0 || cell->TerrainType != want.terrain ||
+                cell->ZoneTag != 0 ||
                 cell->Blocked || cell->TreeCells.count > 0 || cell->RoadWood || cell->RoadStone ||
                 WorkPlaceHasVillager(map, at.x, at.y))
                 return false;

@@ -1,0 +1,79 @@
+// The demo start level run for five minutes of world time without drawing: the start save loaded as
+// the game loads it, with the host clock faked, then 6,000 world updates of 0.05 s. Nothing the
+// level names may be missing (no file, picture or record warning), and the work cycle pays.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/scene/scene.h"
+#include "game/tips/tips.h"
+#include "host/clock.h"
+#include "menus/ingame/menu.h"
+#include "settlement/buildings/building.h"
+#include "tests/e2e/e2e_support.h"
+#include "world/map.h"
+#include "world/map_ellement.h"
+#include "world/records/resource.h"
+
+namespace {
+constexpr uint64_t kLevelRunStartMs = 7000000;
+constexpr int32_t kLevelRunUpdates = 6000;
+constexpr int32_t kLevelRunStepMs = 50;  // a world step of 0.05 s
+
+uint64_t g_levelRunClockMs = kLevelRunStartMs;
+uint64_t LevelRunClock() { return g_levelRunClockMs; }
+
+class DemoLevelRunTest : public DemoLevelTest {
+protected:
+    DemoLevelRunTest() : DemoLevelTest(u"level run") {}
+    void SetUp() override {
+        g_levelRunClockMs = kLevelRunStartMs;
+        host::SetClockFunctionForTests(LevelRunClock);
+        DemoLevelTest::SetUp();
+    }
+    void TearDown() override {
+        DemoLevelTest::TearDown();
+        host::SetClockFunctionForTests(nullptr);
+    }
+};
+
+TEST_F(DemoLevelRunTest, FiveMinutesOfWorldLogNothingMissingAndTheCyclePays) {
+    CMap& map = *g_pMap;
+    ASSERT_EQ(map.MapWidth, 23);
+    ASSERT_EQ(map.MapHeight, 64);
+    ASSERT_GT(map.Buildings.count, 0);
+    std::vector<int32_t> before;
+    for (int32_t k = 0; k < map.Resources.count; ++k) before.push_back(map.GetResourceStock(k));
+    // Scene frames of 50 ms, the player closing each window the world opens and leaving each tip
+    // at once, until the world has stepped 6,000 times.
+    int32_t cycles = 0, updates = 0;
+    for (int32_t frame = 0; frame < 3 * kLevelRunUpdates && updates < kLevelRunUpdates; ++frame) {
+        for (int32_t k = 0; k < g_pScene->MenuCount(); ++k)
+            if (CMenu* window = g_pScene->MenuAt(k)) window->closed = 1;
+        if (g_pTips && g_pTips->GetActiveTip()) g_pTips->Clear();
+        const float cycleBefore = map.CycleTimer, autosaveBefore = map.AutosaveTimer;
+        g_pScene->undrawnTime = 0.0f;
+        g_pScene->stepMs = kLevelRunStepMs;
+        g_pScene->Update();
+        g_levelRunClockMs += kLevelRunStepMs;
+        if (map.AutosaveTimer != autosaveBefore) ++updates;
+        if (map.CycleTimer < cycleBefore) ++cycles;
+    }
+    EXPECT_EQ(updates, kLevelRunUpdates);
+    for (const std::string& line : Problems()) ADD_FAILURE() << line;
+    EXPECT_GT(cycles, 0) << "no work cycle ran";
+    // The cycle's income and its workshops' output reach the stocks.
+    int32_t grown = 0;
+    std::string gains;
+    for (int32_t k = 0; k < map.Resources.count; ++k)
+        if (map.GetResourceStock(k) > before[static_cast<size_t>(k)]) {
+            ++grown;
+            gains += " " + std::to_string(k);
+        }
+    EXPECT_GE(grown, 2) << "kinds grown:" << gains;
+    EXPECT_GT(map.GetResourceStock(13), before[13]) << "the cycle paid no gold";
+}
+
+}  // namespace
