@@ -12,10 +12,10 @@ namespace datagen {
 namespace {
 // A white diamond outline the size of a cell, lit by the colour it is drawn in.
 Canvas ViewCellSign() {
-    Canvas c(128, 64);
+    Canvas c(kDemoCellWidth, kDemoCellHeight);
     for (int32_t y = 0; y < c.h; ++y)
         for (int32_t x = 0; x < c.w; ++x) {
-            const double d = std::fabs(x - 63.5) / 64.0 + std::fabs(y - 31.5) / 32.0;
+            const double d = std::fabs(x + 0.5 - c.w / 2.0) / (c.w / 2.0) + std::fabs(y + 0.5 - c.h / 2.0) / (c.h / 2.0);
             if (d <= 1.0 && d > 0.8) c.Set(x, y, 255, 255, 255, ClampByte((1.0 - std::fabs(d - 0.9) * 10.0) * 255.0));
         }
     return c;
