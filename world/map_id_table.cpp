@@ -208,10 +208,12 @@ constexpr IdPortraitSet kIdPortraitSets[] = {
 
 // Registers one entry with the scene, or, with a visitor, only shows it its picture.
 const MapIdPictureVisitor* g_idTableVisitor = nullptr;
+const MapIdTextVisitor* g_idTextVisitor = nullptr;
 
 int32_t IdTableRegister(IdTableKind kind, const char* where, const std::string& name, int32_t frames) {
-    if (g_idTableVisitor) {
-        if (kind == kIdPicture) (*g_idTableVisitor)((std::string(where) + name).c_str(), frames);
+    if (g_idTableVisitor || g_idTextVisitor) {
+        if (kind == kIdPicture && g_idTableVisitor) (*g_idTableVisitor)((std::string(where) + name).c_str(), frames);
+        if (kind == kIdText && g_idTextVisitor) (*g_idTextVisitor)(name.c_str(), where);
         return -1;
     }
     if (kind == kIdText) return g_pScene->FindText(name.c_str(), where, 1);
@@ -264,10 +266,19 @@ void CMap::FillMapIdTable() {
     if (g_pScene) IdTableFill(MapIdTable);
 }
 
-void ForEachMapIdPicture(const MapIdPictureVisitor& visit) {
+namespace {
+// Shows the visitors the table's entries, registering nothing.
+void IdTableVisit(const MapIdPictureVisitor* pictures, const MapIdTextVisitor* texts) {
     TArray<int32_t> table;
     for (int32_t k = 0; k < kIdTableSize; ++k) table.Add(-1);
-    g_idTableVisitor = &visit;
+    g_idTableVisitor = pictures;
+    g_idTextVisitor = texts;
     IdTableFill(table);
     g_idTableVisitor = nullptr;
+    g_idTextVisitor = nullptr;
 }
+}  // namespace
+
+void ForEachMapIdPicture(const MapIdPictureVisitor& visit) { IdTableVisit(&visit, nullptr); }
+
+void ForEachMapIdText(const MapIdTextVisitor& visit) { IdTableVisit(nullptr, &visit); }

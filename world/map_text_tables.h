@@ -25,3 +25,6 @@ extern int32_t FirePicture;
 // registering nothing: the demo generator draws them from it.
 using MapIdPictureVisitor = std::function<void(const char* file, int32_t frames)>;
 void ForEachMapIdPicture(const MapIdPictureVisitor& visit);
+// The same for its texts (key, section).
+using MapIdTextVisitor = std::function<void(const char* key, const char* section)>;
+void ForEachMapIdText(const MapIdTextVisitor& visit);

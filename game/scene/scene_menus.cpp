@@ -2,6 +2,7 @@
 #include "game/scene/scene.h"
 #include "menus/ingame/menu.h"
 #include "menus/ingame/menu_factory.h"
+#include "menus/ingame/quest_done_menu.h"
 #include "engine/files/file_object.h"
 #include "engine/files/file_log.h"
 #include "world/map.h"

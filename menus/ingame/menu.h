@@ -113,9 +113,3 @@ protected:
     // Every control forgets its hover.
     void ClearHover();
 };
-
-// The quest-completed window: its quest id is what the advert window that may follow reads.
-class CQuestDoneMenu : public CMenu {
-public:
-    int32_t questId = -1;
-};

@@ -9,10 +9,12 @@
 #include "menus/ingame/game_advert_menu.h"
 #include "menus/ingame/market_menu.h"
 #include "menus/ingame/menu.h"
+#include "menus/ingame/quest_done_menu.h"
+#include "menus/ingame/quest_end_time_menu.h"
 #include "menus/ingame/quest_start_menu.h"
 #include "menus/ingame/science_done_menu.h"
-#include "menus/ingame/quest_windows_placeholder.h"
 #include "menus/ingame/science_menu.h"
+#include "menus/ingame/trade_done_menu.h"
 #include "world/records/science.h"
 
 namespace {
@@ -29,11 +31,11 @@ CMenu* FactoryConstruct(int32_t type, const MenuParameter& parameter) {
     case MENU_TYPE_GAME_ADVERT: return new (std::nothrow) CGameAdvertMenu(parameter.questId);
     case MENU_TYPE_TRADE_DONE:
         if (!parameter.pair) return nullptr;
-        return nullptr;  // the trade arrival window is not part of this program yet
+        return new (std::nothrow) CTradeDoneMenu(parameter.pair[0], parameter.pair[1]);
     case MENU_TYPE_QUEST_ANNOUNCE: return new (std::nothrow) CQuestStartMenu(parameter.quest, 0);
     case MENU_TYPE_QUEST_STATUS: return new (std::nothrow) CQuestStartMenu(parameter.quest, 1);
     case MENU_TYPE_QUEST_END_TIME: return new (std::nothrow) CQuestEndTimeMenu(parameter.quest);
-    case MENU_TYPE_QUEST_DONE: return NewQuestDoneMenu(parameter.quest);
+    case MENU_TYPE_QUEST_DONE: return new (std::nothrow) CQuestDoneMenu(parameter.quest);
     default: return nullptr;
     }
 }

@@ -1,5 +1,5 @@
 // The buildings a finished quest leaves behind.
-#include "menus/ingame/quest_window_buttons.h"
+#include "menus/ingame/quest_buildings.h"
 #include "settlement/buildings/building.h"
 #include "world/map.h"
 #include "world/records/quest.h"

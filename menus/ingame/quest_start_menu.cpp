@@ -27,26 +27,14 @@ int32_t QuestStartTexture(const char* file) { return g_pScene ? g_pScene->FindOr
 
 CQuestStartMenu::CQuestStartMenu(CQuest* quest, int32_t windowMode) {
     mode = windowMode;
-    modal = 1;
-    titleScale = 1.0f;
-    dialogTime = 0.0f;
-    dimAlpha = 0.0f;
-    if (g_pMap) {
-        nameFont = g_pMap->MenuFont;
-        bodyFont = g_pMap->DiaryFont;
-    }
     if (quest) {
         if (!quest->RewardObjectName.empty() && g_pMap)
             g_pMap->GetOrAddObject(quest->RewardObjectName.c_str(), quest->RewardObjectPicture.c_str());
         timeText = QuestStartEntryText(mode == 0 ? kQuestStartEntryTimeAnnounce : kQuestStartEntryTimeStatus);
         const int32_t number = quest->GiverKind;
-        if (quest->TextId < 0 && g_pScene) {
-            const std::string key = QuestTextKey("QUEST_START_MENU_TITLE_%02i", number);
-            if (const char16_t* title = g_pScene->GetTextByKey(key.c_str(), "QuestStartMenu"))
-                g_pScene->LayoutTextBox(title, &titleLines, &titleScale, bodyFont, static_cast<float>(ScaleXInt(460)),
-                                        static_cast<float>(ScaleYInt(70)), 1.0f);
-        }
-        if (g_pScene) nameText = g_pScene->FindText(QuestTextKey("QUEST_MENU_NAME_%02i", number).c_str(), "QuestMenu", 1);
+        if (quest->TextId < 0)
+            LayOutTitle(QuestTextKey("QUEST_START_MENU_TITLE_%02i", number).c_str(), "QuestStartMenu", 460, 70);
+        SetQuestName(number);
         const int32_t portrait = QuestPortraitEntry(number, false);
         if (portrait < 0) filesLog("quest %d: no portrait for the text number %d", quest->Id, number);
         portraitPicture = g_pMap && portrait >= 0 ? g_pMap->GetInterfaceSprite(portrait) : -1;
@@ -60,27 +48,17 @@ CQuestStartMenu::CQuestStartMenu(CQuest* quest, int32_t windowMode) {
         state = MENU_STATE_FADE_OUT;
     }
     type = mode == 0 ? MENU_TYPE_QUEST_ANNOUNCE : MENU_TYPE_QUEST_STATUS;
-    dimmed = 1;
-    SetQuestWindowBackground(*this);
     if (g_pScene) {
         closeCaption = g_pScene->FindText("QUEST_START_MENU_CLOSE_TITLE", "QuestStartMenu", 1);
         awardTitle = g_pScene->FindText("QUEST_START_MENU_AWARD_TITLE", "QuestStartMenu", 1);
     }
-    roundPicture = QuestStartTexture("data\\quest\\interface\\round.png");
-    titlePicture = QuestStartTexture("data\\quest\\interface\\title.png");
-    separatorPicture = QuestStartTexture("data\\menu_science_done\\separator_line.png");
     underlayPicture = QuestStartTexture("data\\quest\\interface\\podlojka.png");
     twoButtonLayout = 0;
 }
 
 CQuestStartMenu::~CQuestStartMenu() {
-    if (g_pScene)
-        for (int32_t texture : {background, roundPicture, titlePicture, separatorPicture, portraitPicture, underlayPicture})
-            if (texture >= 0) g_pScene->UnloadTexture(texture);
-    titleLines.Free();
+    if (g_pScene && underlayPicture >= 0) g_pScene->UnloadTexture(underlayPicture);
 }
-
-CQuest* CQuestStartMenu::Quest() const { return g_pMap && questId >= 0 ? g_pMap->FindQuestById(questId) : nullptr; }
 
 int32_t CQuestStartMenu::FitCaption(int32_t text, int32_t limit) const {
     const char16_t* caption = g_pScene ? g_pScene->GetText(text) : nullptr;
@@ -179,28 +157,9 @@ void CQuestStartMenu::CreateControls() {
 int32_t CQuestStartMenu::Update(float dt) {
     drawAlpha = 0.0f;
     if (state == MENU_STATE_FADE_IN) {
-        dimAlpha = std::min(dimAlpha + kFadeSpeed * dt, 1.0f);
-        if (dialogPhase) {
-            drawAlpha = fade;
-        } else {
-            const float before = fade;
-            fade += kFadeSpeed * dt;
-            if (before <= 0.0f && fade > 0.0f && g_pMusicManager)
-                g_pMusicManager->PlaySoundByName(mode == 0 ? "quest_open_new" : "quest_open");
-            if (fade >= 1.0f) {
-                fade = 1.0f;
-                state = MENU_STATE_OPEN;
-                drawAlpha = 1.0f;
-            } else {
-                drawAlpha = fade;
-            }
-        }
+        StepFadeIn(dt, mode == 0 ? "quest_open_new" : "quest_open");
     } else if (state == MENU_STATE_OPEN) {
-        dimAlpha = std::min(dimAlpha + kFadeSpeed * dt, 1.0f);
-        if (!dialogPhase) {
-            fade = 1.0f;
-            drawAlpha = 1.0f;
-        }
+        StepOpen(dt);
     } else if (state == MENU_STATE_FADE_OUT) {
         if (mode == 0) {
             if (CQuest* quest = Quest()) {
@@ -213,30 +172,10 @@ int32_t CQuestStartMenu::Update(float dt) {
                 quest->IsStarted = 1;
             }
         }
-        const float before = fade;
-        fade -= kFadeSpeed * dt;
-        if (before >= 1.0f && fade < 1.0f && g_pMusicManager) g_pMusicManager->PlaySoundByName("quest_close");
-        if (fade <= 0.0f) {
-            fade = 0.0f;
-            closed = 1;
-        }
-        drawAlpha = fade;
-        dimAlpha = fade;
+        StepFadeOut(dt);
     }
     previousState = state;
-    if (dialogPhase) {
-        if (CQuest* quest = Quest()) {
-            dialogTime += dt;
-            quest->UpdateDialog(kStartDialog, dt, dialogTime);
-            if (quest->GetDialogDuration(kStartDialog) <= dialogTime) {
-                dialogPhase = 0;
-                dialogTime = 0.0f;
-                modal = 1;
-            }
-        } else {
-            state = MENU_STATE_FADE_OUT;
-        }
-    }
+    if (dialogPhase) StepDialog(kStartDialog, dt);
     UpdateControlsAndEffects(dt);
     return 1;
 }

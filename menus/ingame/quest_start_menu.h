@@ -2,8 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/tfix_array.h"
-#include "menus/ingame/menu.h"
+#include "menus/ingame/quest_window_base.h"
 
 class CControl;
 class CQuest;
@@ -16,7 +15,7 @@ class CQuest;
 //   resource goals or quests with a skip price a button that hands the resources in or pays the
 //   skip price.
 // The window keeps only the quest's id and finds the quest again whenever it needs it.
-class CQuestStartMenu : public CMenu {
+class CQuestStartMenu : public CQuestWindow {
 public:
     // The dialog list the announcement plays: the start pages.
     static constexpr int32_t kStartDialog = 0;
@@ -28,24 +27,11 @@ public:
     int32_t Draw() override;
     int32_t OnPress(int32_t code, int32_t position) override;
 
-    // The quest, found again by its id; null once the world no longer has it.
-    CQuest* Quest() const;
-
     int32_t twoButtonLayout = 0;
     int32_t mode = 0;
-    int32_t closeCaption = -1;
     int32_t awardTitle = -1;
     int32_t timeText = -1;
-    int32_t nameText = -1;
-    int32_t roundPicture = -1, titlePicture = -1, separatorPicture = -1, portraitPicture = -1, underlayPicture = -1;
-    int32_t nameFont = -1;
-    int32_t bodyFont = -1;
-    int32_t questId = -1;
-    int32_t dialogPhase = 0;
-    float dialogTime = 0.0f;
-    float dimAlpha = 0.0f;
-    TFixArray<std::u16string> titleLines;
-    float titleScale = 1.0f;
+    int32_t underlayPicture = -1;
 
 protected:
     // The buttons of the mode and the quest; the close button is the default button.
@@ -57,7 +43,7 @@ private:
     CControl* NewBigButton(int32_t caption, int32_t w);
     CControl* NewSmallButton(int32_t caption, int32_t w, int32_t top);
     void AddButtons();
-    void DrawWindow(CQuest& quest, float aa);
+    void DrawWindow(CQuest& quest, float aa) override;
 };
 
 // The close button: an announcement fades out and shows the quest's start tip; a status window

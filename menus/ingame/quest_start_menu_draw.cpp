@@ -11,6 +11,7 @@
 #include "world/records/quest.h"
 
 void CQuestStartMenu::DrawWindow(CQuest& quest, float aa) {
+    if (twoButtonLayout == 1) DrawPicture(underlayPicture, x + ScaleXInt(78), y + ScaleYInt(483), drawAlpha);
     DrawQuestSeparator(*this, separatorPicture, 200, aa);
     DrawQuestSeparator(*this, separatorPicture, 340, aa);
     DrawQuestFramePictures(*this, roundPicture, portraitPicture, titlePicture, aa);
@@ -33,22 +34,4 @@ void CQuestStartMenu::DrawWindow(CQuest& quest, float aa) {
     DrawQuestTitleLines(quest, c, s);
 }
 
-int32_t CQuestStartMenu::Draw() {
-    if (!g_pScene) return 1;
-    TextureRecord* dim = dimPicture >= 0 ? g_pScene->GetTextureImage(dimPicture) : nullptr;
-    if (dim)
-        grDrawSprite(kDrawWord, 0, 0, g_pScene->GetScreenWidth(), g_pScene->GetScreenHeight(), dim, 0, 0, dim->width,
-                     dim->height, FadeWhite(dimAlpha * 0.55f * 255.0f), 0);
-    CQuest* quest = Quest();
-    if (dialogPhase) {
-        if (quest) quest->DrawDialog(kStartDialog, dialogTime, 1.0f);
-        return 1;
-    }
-    const float aa = fade * fade;
-    DrawPicture(background, x, y, drawAlpha);
-    if (twoButtonLayout == 1) DrawPicture(underlayPicture, x + ScaleXInt(78), y + ScaleYInt(483), drawAlpha);
-    if (!quest) return 1;
-    DrawWindow(*quest, aa);
-    DrawControlsAndEffects(aa);
-    return 1;
-}
+int32_t CQuestStartMenu::Draw() { return DrawPage(kStartDialog); }

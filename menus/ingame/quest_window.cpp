@@ -38,8 +38,9 @@ void QuestCopyBounded(char16_t* out, const char16_t* text) {
     out[n] = 0;
 }
 
-// The target building's phrase: "c x name" above one, the name alone otherwise.
-void QuestBuildingPhrase(CMap& map, CQuest& quest, char16_t* out, CBuildingDesc** descOut) {
+}  // namespace
+
+void BuildQuestBuildingPhrase(CMap& map, CQuest& quest, char16_t* out, CBuildingDesc** descOut) {
     int32_t index = quest.TargetDescIndex;
     const bool any = index < 0;
     if (any) index = map.RandomBuildingDesc(quest.TargetTypeCode);
@@ -57,6 +58,8 @@ void QuestBuildingPhrase(CMap& map, CQuest& quest, char16_t* out, CBuildingDesc*
         QuestCopyBounded(out, name);
     }
 }
+
+namespace {
 
 // Goal kind 2: junk, obelisks, special objects, other buildings by count or by level.
 void QuestBuildingGoal(CMap& map, CQuest& quest, int32_t mode, QuestTextBuffers* out) {
@@ -87,7 +90,7 @@ void QuestBuildingGoal(CMap& map, CQuest& quest, int32_t mode, QuestTextBuffers*
     }
     CBuildingDesc* desc = nullptr;
     char16_t phrase[kQuestTextSize];
-    QuestBuildingPhrase(map, quest, phrase, &desc);
+    BuildQuestBuildingPhrase(map, quest, phrase, &desc);
     const int32_t progressArgs[2] = {std::min(c, quest.GetProgress()), c};
     const int32_t level = quest.TargetMinLevel;
     if (level < 1) {
@@ -160,6 +163,10 @@ void FormatQuestEntry(char16_t* out, int32_t entry, const int32_t* numbers, int3
 
 void BuildQuestGoalTexts(CMap& map, CQuest& quest, int32_t mode, QuestTextBuffers* out) {
     out->goal[0] = out->target[0] = out->progress[0] = out->row[0] = 0;
+    if (mode == 2) {
+        BuildQuestDoneGoalTexts(map, quest, out);
+        return;
+    }
     const int32_t kind = quest.GoalKind;
     if (kind == 1) {
         const int32_t k = quest.TargetProfession, a = quest.TargetUnitCount;
@@ -211,8 +218,15 @@ bool QuestIsGroupA(CMap& map, CQuest& quest) {
 }
 
 QuestBodyLayout GetQuestBodyLayout(CMap& map, CQuest& quest, int32_t mode) {
-    const bool timed = quest.TimeLimit > 0.0f;
     const bool groupA = QuestIsGroupA(map, quest);
+    if (mode == 2) {
+        // The completed window: no time line, one layout each for group A and the rest.
+        QuestBodyLayout done;
+        done.step = done.largest = done.row = ScaleYInt(groupA ? 30 : 27);
+        done.top = ScaleYInt(groupA ? 300 : 286);
+        return done;
+    }
+    const bool timed = quest.TimeLimit > 0.0f;
     const int32_t kind = quest.GoalKind;
     // step, top, largest line height: timed, then untimed.
     int32_t v[6] = {40, 220, 30, 50, 230, 30};

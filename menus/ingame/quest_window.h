@@ -4,6 +4,7 @@
 
 #include "engine/core/tfix_array.h"
 
+class CBuildingDesc;
 class CMap;
 class CMenu;
 class CQuest;
@@ -37,8 +38,14 @@ int32_t QuestPortraitEntry(int32_t textNumber, bool smiling);
 void SetQuestWindowBackground(CMenu& menu);
 
 // The goal line, the target line and (in mode 1) the progress line of the quest, by goal type;
-// a missing text leaves its line empty. Every buffer is emptied first.
+// mode 2 takes the completed window's lines (no progress). A missing text leaves its line empty.
+// Every buffer is emptied first.
 void BuildQuestGoalTexts(CMap& map, CQuest& quest, int32_t mode, QuestTextBuffers* out);
+// The completed window's goal and target lines.
+void BuildQuestDoneGoalTexts(CMap& map, CQuest& quest, QuestTextBuffers* out);
+// The target building's phrase: "c x name" above one, the name alone otherwise; the description
+// it names (a random one of the type code for any building of a type) into *desc.
+void BuildQuestBuildingPhrase(CMap& map, CQuest& quest, char16_t* out, CBuildingDesc** desc);
 // An entry of the interface table formatted with numbers and texts into a buffer of
 // kQuestTextSize units (copied as it stands without arguments); empty when the text is missing.
 void FormatQuestEntry(char16_t* out, int32_t entry, const int32_t* numbers, int32_t numberCount,
@@ -54,12 +61,13 @@ struct QuestBodyLayout {
 // Group A: goal kinds whose body shows a goal line and a count (1, 4, 5, 7 to 12, 16, 17, and
 // kind 2 aimed at junk, special objects or obelisks).
 bool QuestIsGroupA(CMap& map, CQuest& quest);
+// Mode 0 announcement, 1 status, 2 completed.
 QuestBodyLayout GetQuestBodyLayout(CMap& map, CQuest& quest, int32_t mode);
 
 // What the body of a quest window draws with: the window's fonts, texts and title, the fade.
 struct QuestBodyContext {
     CMenu* menu = nullptr;
-    int32_t mode = 0;  // 0 announcement, 1 status (a progress line and the stock row)
+    int32_t mode = 0;  // 0 announcement, 1 status (a progress line and the stock row), 2 completed
     int32_t nameFont = -1, bodyFont = -1;
     int32_t awardTitle = -1;  // text id
     int32_t timeText = -1;    // text id, -1 for none
@@ -74,6 +82,16 @@ void BuildQuestTimeLine(const QuestBodyContext& c, CQuest& quest, char16_t* out,
 // The scale every body text of the window is drawn with: the title's and the quest's own, lowered
 // by each text so that it fits its width and line height, then snapped by RoundZoom.
 float QuestCommonScale(CMap& map, CQuest& quest, const QuestBodyContext& c, const QuestBodyLayout& layout);
+
+// One row of resource icons with texts (icons size x size, each text textOffset to the right of
+// its icon, items gap apart), centred on the column, its middle at cy.
+struct QuestRowItem {
+    int32_t icon;
+    std::u16string text;
+    uint32_t colour;
+};
+void QuestDrawRow(const CMenu& menu, int32_t font, const QuestRowItem* items, int32_t count, int32_t size, float gap,
+                  float textOffset, float cy, float s, float a);
 
 // The round frame, the portrait and the ribbon title picture, each at its own size.
 void DrawQuestFramePictures(const CMenu& menu, int32_t round, int32_t portrait, int32_t title, float alpha);

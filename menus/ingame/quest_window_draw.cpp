@@ -71,12 +71,8 @@ void QuestRewardDescription(CQuest& quest, const CObjectDesc& object, char16_t* 
     out[n] = 0;
 }
 
-// One row of resource icons with texts, centred on the column, its middle at cy.
-struct QuestRowItem {
-    int32_t icon;
-    std::u16string text;
-    uint32_t colour;
-};
+}  // namespace
+
 void QuestDrawRow(const CMenu& menu, int32_t font, const QuestRowItem* items, int32_t count, int32_t size,
                   float gap, float textOffset, float cy, float s, float a) {
     float width = 0.0f;
@@ -95,6 +91,8 @@ void QuestDrawRow(const CMenu& menu, int32_t font, const QuestRowItem* items, in
         x += g_pScene->GetTextWidth(font, items[k].text.c_str()) * s;
     }
 }
+
+namespace {
 
 // The required resources with their amounts, or (stock) with the shown stock against them.
 void QuestRequiredRow(CMap& map, const CMenu& menu, CQuest& quest, int32_t font, int32_t size, float cy, float s,
@@ -140,7 +138,8 @@ void BuildQuestTimeLine(const QuestBodyContext& c, CQuest& quest, char16_t* out,
 }
 
 float QuestCommonScale(CMap& map, CQuest& quest, const QuestBodyContext& c, const QuestBodyLayout& layout) {
-    float s = std::min(c.titleScale, quest.TextScale);
+    // The completed window starts from its own title's scale alone.
+    float s = c.mode == 2 ? c.titleScale : std::min(c.titleScale, quest.TextScale);
     if (!g_pScene) return RoundZoom(s);
     const int32_t font = c.bodyFont;
     const float width = static_cast<float>(ScaleXInt(kQuestColumnWidth));

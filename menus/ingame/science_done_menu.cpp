@@ -5,34 +5,25 @@
 #include <algorithm>
 
 #include "engine/core/screen_scale.h"
-#include "engine/files/profiles.h"
-#include "engine/files/settings.h"
 #include "engine/graphics/texture_record.h"
 #include "game/effects/particle_effect.h"
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
 #include "interaction/control.h"
+#include "menus/ingame/anim_check_box.h"
 #include "menus/ingame/menu_parts.h"
 #include "world/map.h"
 #include "world/records/science.h"
 
 namespace {
 constexpr const char* kScienceDoneAnimKey = "IsScienceAnim";
-constexpr int32_t kScienceDoneCheckBoxEntry = 447;
 
 void ScienceDoneUnload(int32_t texture) {
     if (g_pScene && texture >= 0) g_pScene->UnloadTexture(texture);
 }
 }  // namespace
 
-int32_t CScienceDoneMenu::ReadScienceAnimSetting() {
-    char player[256] = {};
-    cfgGetString("main", "cur_player", player, sizeof player);
-    profSetPlayer(player);
-    int32_t value = 1;
-    profGetInt(player, kScienceDoneAnimKey, &value, 0, 1, 1);
-    return value;
-}
+int32_t CScienceDoneMenu::ReadScienceAnimSetting() { return ReadPlayerAnimSetting(kScienceDoneAnimKey); }
 
 CScienceDoneMenu::CScienceDoneMenu(int32_t scienceId) {
     profileShowAnimation = ReadScienceAnimSetting();
@@ -145,15 +136,7 @@ int32_t CScienceDoneMenu::Update(float dt) {
     return 1;
 }
 
-bool CScienceDoneMenu::PointOnCheckBox(int32_t px, int32_t py) const {
-    if (!g_pScene || !g_pMap) return false;
-    const int32_t box = g_pMap->GetInterfaceSprite(kScienceDoneCheckBoxEntry);
-    TextureRecord* picture = box >= 0 ? g_pScene->GetTextureImage(box) : nullptr;
-    if (!picture) return false;
-    const int32_t left = ScaleXInt(262), top = ScaleXInt(681);
-    if (px < left || py < top || px >= left + picture->width || py >= top + picture->height) return false;
-    return g_pScene->HitTestTexture(box, px - left, py - top, 0) != 0;
-}
+bool CScienceDoneMenu::PointOnCheckBox(int32_t px, int32_t py) const { return PointOnAnimCheckBox(px, py); }
 
 int32_t CScienceDoneMenu::OnPress(int32_t code, int32_t position) {
     if (showAnimation && animationTime < kAnimationEnd) {
@@ -163,11 +146,7 @@ int32_t CScienceDoneMenu::OnPress(int32_t code, int32_t position) {
     const int32_t px = g_pScene ? g_pScene->mouseX : 0, py = g_pScene ? g_pScene->mouseY : 0;
     if (PointOnCheckBox(px, py)) {
         // The choice applies from the next researched science on; this window keeps its own.
-        const int32_t current = ReadScienceAnimSetting();
-        char player[256] = {};
-        cfgGetString("main", "cur_player", player, sizeof player);
-        profSetInt(player, kScienceDoneAnimKey, current ? 0 : 1);
-        profileShowAnimation = ReadScienceAnimSetting();
+        profileShowAnimation = FlipPlayerAnimSetting(kScienceDoneAnimKey);
         return 1;
     }
     return CMenu::OnPress(code, position);

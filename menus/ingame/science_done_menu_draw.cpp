@@ -9,14 +9,13 @@
 #include "game/animation/animation_object.h"
 #include "game/scene/scene.h"
 #include "interaction/control.h"
+#include "menus/ingame/anim_check_box.h"
 #include "menus/ingame/menu_parts.h"
 #include "menus/ingame/science_done_menu.h"
 #include "world/map.h"
 #include "world/records/science.h"
 
 namespace {
-constexpr uint32_t kScienceDoneAddWord = 0x25010402;
-constexpr int32_t kScienceDoneBoxEntry = 447, kScienceDoneCheckEntry = 448, kScienceDoneLabelEntry = 449;
 
 TextureRecord* ScienceDonePicture(int32_t texture) {
     return g_pScene && texture >= 0 ? g_pScene->GetTextureImage(texture) : nullptr;
@@ -30,10 +29,10 @@ void ScienceDoneCentred(int32_t texture, float cx, float cy, uint32_t colour, ui
                  p->height, p, 0, 0, p->width, p->height, colour, 0);
 }
 
-void ScienceDoneAt(int32_t texture, int32_t left, int32_t top, uint32_t colour, uint32_t word = CMenu::kDrawWord) {
+void ScienceDoneAt(int32_t texture, int32_t left, int32_t top, uint32_t colour) {
     TextureRecord* p = ScienceDonePicture(texture);
     if (!p) return;
-    grDrawSprite(word, left, top, p->width, p->height, p, 0, 0, p->width, p->height, colour, 0);
+    grDrawSprite(CMenu::kDrawWord, left, top, p->width, p->height, p, 0, 0, p->width, p->height, colour, 0);
 }
 
 // Lines centred on x, top-aligned, the block vertically centred in a band.
@@ -90,29 +89,8 @@ void CScienceDoneMenu::DrawPanel(float a, float aa) {
 }
 
 void CScienceDoneMenu::DrawCheckBox(float aa) {
-    if (!g_pMap) return;
-    const int32_t box = g_pMap->GetInterfaceSprite(kScienceDoneBoxEntry);
-    const int32_t check = g_pMap->GetInterfaceSprite(kScienceDoneCheckEntry);
-    const uint32_t white = MenuColour(255, 255, 255, aa * 255.0f);
-    const bool on = PointOnCheckBox(g_pScene->mouseX, g_pScene->mouseY);
-    const float grey = aa * 255.0f * 0.25f;
-    const uint32_t glow = MenuColour(static_cast<uint8_t>(std::clamp(grey, 0.0f, 255.0f)),
-                                     static_cast<uint8_t>(std::clamp(grey, 0.0f, 255.0f)),
-                                     static_cast<uint8_t>(std::clamp(grey, 0.0f, 255.0f)), 255.0f);
-    ScienceDoneAt(box, ScaleXInt(262), ScaleXInt(681), white);
-    if (on) ScienceDoneAt(box, ScaleXInt(262), ScaleXInt(681), glow, kScienceDoneAddWord);
-    if (profileShowAnimation == 1) {
-        ScienceDoneAt(check, ScaleXInt(322), ScaleXInt(707), white);
-        if (on) ScienceDoneAt(check, ScaleXInt(322), ScaleXInt(707), glow, kScienceDoneAddWord);
-    }
-    const char16_t* label = g_pScene->GetText(g_pMap->GetInterfaceSprite(kScienceDoneLabelEntry));
-    if (!label) return;
-    float s = 1.0f;
-    const float lineHeight = g_pScene->GetFontHeight(dairyFont), width = g_pScene->GetTextWidth(dairyFont, label);
-    if (lineHeight * s > 40.0f) s = 40.0f / lineHeight;
-    if (width * s > 350.0f) s = 350.0f / width;
-    g_pScene->DrawText(dairyFont, label, static_cast<float>(ScaleXInt(365)), static_cast<float>(ScaleXInt(727)), s,
-                       kDrawWord, MenuColour(51, 36, 20, aa * 255.0f), 0, -1, 0);
+    const uint8_t grey = static_cast<uint8_t>(std::clamp(aa * 255.0f * 0.25f, 0.0f, 255.0f));
+    DrawAnimCheckBox(dairyFont, profileShowAnimation == 1, aa, MenuColour(grey, grey, grey, 255.0f));
 }
 
 int32_t CScienceDoneMenu::Draw() {

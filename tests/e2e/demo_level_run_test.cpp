@@ -9,7 +9,6 @@
 
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
-#include "host/clock.h"
 #include "menus/ingame/menu.h"
 #include "settlement/buildings/building.h"
 #include "tests/e2e/e2e_support.h"
@@ -22,21 +21,9 @@ constexpr uint64_t kLevelRunStartMs = 7000000;
 constexpr int32_t kLevelRunUpdates = 6000;
 constexpr int32_t kLevelRunStepMs = 50;  // a world step of 0.05 s
 
-uint64_t g_levelRunClockMs = kLevelRunStartMs;
-uint64_t LevelRunClock() { return g_levelRunClockMs; }
-
-class DemoLevelRunTest : public DemoLevelTest {
+class DemoLevelRunTest : public ClockedDemoLevelTest {
 protected:
-    DemoLevelRunTest() : DemoLevelTest(u"level run") {}
-    void SetUp() override {
-        g_levelRunClockMs = kLevelRunStartMs;
-        host::SetClockFunctionForTests(LevelRunClock);
-        DemoLevelTest::SetUp();
-    }
-    void TearDown() override {
-        DemoLevelTest::TearDown();
-        host::SetClockFunctionForTests(nullptr);
-    }
+    DemoLevelRunTest() : ClockedDemoLevelTest(u"level run", kLevelRunStartMs) {}
 };
 
 TEST_F(DemoLevelRunTest, FiveMinutesOfWorldLogNothingMissingAndTheCyclePays) {
@@ -46,18 +33,19 @@ TEST_F(DemoLevelRunTest, FiveMinutesOfWorldLogNothingMissingAndTheCyclePays) {
     ASSERT_GT(map.Buildings.count, 0);
     std::vector<int32_t> before;
     for (int32_t k = 0; k < map.Resources.count; ++k) before.push_back(map.GetResourceStock(k));
-    // Scene frames of 50 ms, the player closing each window the world opens and leaving each tip
-    // at once, until the world has stepped 6,000 times.
+    // Scene frames of 50 ms, the player answering each window the world opens with its first
+    // choice (the window fades out) and leaving each tip at once, until the world has stepped
+    // 6,000 times.
     int32_t cycles = 0, updates = 0;
     for (int32_t frame = 0; frame < 3 * kLevelRunUpdates && updates < kLevelRunUpdates; ++frame) {
         for (int32_t k = 0; k < g_pScene->MenuCount(); ++k)
-            if (CMenu* window = g_pScene->MenuAt(k)) window->closed = 1;
+            if (CMenu* window = g_pScene->MenuAt(k)) window->state = MENU_STATE_FADE_OUT;
         if (g_pTips && g_pTips->GetActiveTip()) g_pTips->Clear();
         const float cycleBefore = map.CycleTimer, autosaveBefore = map.AutosaveTimer;
         g_pScene->undrawnTime = 0.0f;
         g_pScene->stepMs = kLevelRunStepMs;
         g_pScene->Update();
-        g_levelRunClockMs += kLevelRunStepMs;
+        AdvanceClock(kLevelRunStepMs);
         if (map.AutosaveTimer != autosaveBefore) ++updates;
         if (map.CycleTimer < cycleBefore) ++cycles;
     }

@@ -171,3 +171,23 @@ std::vector<std::string>& DemoWindowTest::Problems() {
     static std::vector<std::string> lines;
     return lines;
 }
+
+namespace {
+uint64_t g_e2eClockMs = 0;
+uint64_t E2eFakeClock() { return g_e2eClockMs; }
+}  // namespace
+
+void ClockedDemoLevelTest::SetUp() {
+    RewindClock();
+    host::SetClockFunctionForTests(E2eFakeClock);
+    DemoLevelTest::SetUp();
+}
+
+void ClockedDemoLevelTest::TearDown() {
+    DemoLevelTest::TearDown();
+    host::SetClockFunctionForTests(nullptr);
+}
+
+void ClockedDemoLevelTest::RewindClock() const { g_e2eClockMs = startMs_; }
+
+void ClockedDemoLevelTest::AdvanceClock(uint64_t ms) { g_e2eClockMs += ms; }

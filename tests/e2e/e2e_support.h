@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -62,4 +63,19 @@ protected:
     explicit DemoLevelTest(const char16_t* title) : DemoWindowTest(title) {}
     void SetUp() override;
     void TearDown() override;
+};
+
+// The demo start level with the host clock faked from a fixed start, moving only when the test
+// moves it (the level seed and the path search budget never depend on the machine).
+class ClockedDemoLevelTest : public DemoLevelTest {
+protected:
+    ClockedDemoLevelTest(const char16_t* title, uint64_t startMs) : DemoLevelTest(title), startMs_(startMs) {}
+    void SetUp() override;
+    void TearDown() override;
+    // Sets the clock back to the start.
+    void RewindClock() const;
+    static void AdvanceClock(uint64_t ms);
+
+private:
+    uint64_t startMs_;
 };

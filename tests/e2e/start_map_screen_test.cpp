@@ -11,7 +11,6 @@
 #include "engine/graphics/gr_draw.h"
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
-#include "host/clock.h"
 #include "menus/frontend/ui_app_root.h"
 #include "settlement/buildings/building.h"
 #include "tests/e2e/e2e_support.h"
@@ -22,23 +21,14 @@
 namespace {
 constexpr uint64_t kStartMapClockMs = 5000000;
 
-uint64_t g_startMapClockMs = kStartMapClockMs;
-uint64_t StartMapClock() { return g_startMapClockMs; }
-
-class StartMapScreenTest : public DemoLevelTest {
+class StartMapScreenTest : public ClockedDemoLevelTest {
 protected:
-    StartMapScreenTest() : DemoLevelTest(u"start map") {}
+    StartMapScreenTest() : ClockedDemoLevelTest(u"start map", kStartMapClockMs) {}
     void SetUp() override {
-        g_startMapClockMs = kStartMapClockMs;
-        host::SetClockFunctionForTests(StartMapClock);
         g_randomSeed = g_randomSeed2 = g_randomSeed3 = 1;
-        DemoLevelTest::SetUp();
+        ClockedDemoLevelTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         g_pMap->PreloadInterface();
-    }
-    void TearDown() override {
-        DemoLevelTest::TearDown();
-        host::SetClockFunctionForTests(nullptr);
     }
 };
 
@@ -64,7 +54,7 @@ TEST_F(StartMapScreenTest, TheVillageRoundTheCityHallIsInView) {
     for (int32_t i = 0; i < 80; ++i) {
         g_pScene->stepMs = 25;
         root->Update(25);
-        g_startMapClockMs += 25;
+        AdvanceClock(25);
     }
 
     grBeginFrame();

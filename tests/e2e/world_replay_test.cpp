@@ -19,7 +19,6 @@
 
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
-#include "host/clock.h"
 #include "tests/e2e/e2e_support.h"
 #include "tools/save_dump/save_layout.h"
 #include "world/map.h"
@@ -32,9 +31,6 @@ constexpr int32_t kReplaySteps = 4800;
 // The goal kinds whose quest state carries its goods (a caravan, a ship).
 constexpr int32_t kReplayGoalCaravan = 14, kReplayGoalShip = 15;
 
-uint64_t g_replayClockMs = kReplayStartMs;
-uint64_t ReplayClock() { return g_replayClockMs; }
-
 std::vector<uint8_t> ReadReplayFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -46,22 +42,13 @@ bool WriteReplayFile(const std::string& path, const std::string& bytes) {
     return static_cast<bool>(out);
 }
 
-class WorldReplayTest : public DemoLevelTest {
+class WorldReplayTest : public ClockedDemoLevelTest {
 protected:
-    WorldReplayTest() : DemoLevelTest(u"world replay") {}
-    void SetUp() override {
-        g_replayClockMs = kReplayStartMs;
-        host::SetClockFunctionForTests(ReplayClock);
-        DemoLevelTest::SetUp();
-    }
-    void TearDown() override {
-        DemoLevelTest::TearDown();
-        host::SetClockFunctionForTests(nullptr);
-    }
+    WorldReplayTest() : ClockedDemoLevelTest(u"world replay", kReplayStartMs) {}
 
     // Loads the start save from the clock's start and runs the world; the state it then saves.
     std::string Run(int32_t* autosaves) {
-        g_replayClockMs = kReplayStartMs;
+        RewindClock();
         // A fresh game screen: no window, notice or tip of an earlier run is left.
         StopGameScreen();
         StartGameScreen();
@@ -75,7 +62,7 @@ protected:
             // the population notices run, then the world steps unless a window or tip holds it.
             g_pScene->stepMs = static_cast<int32_t>(kReplayStepMs);
             g_pScene->Update();
-            g_replayClockMs += kReplayStepMs;
+            AdvanceClock(kReplayStepMs);
             if (g_pMap->AutosaveTimer < before) ++*autosaves;
         }
         const int32_t handle = g_pScene->OpenFile("replay_state.dat", 2, 0);

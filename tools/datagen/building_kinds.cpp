@@ -275,6 +275,8 @@ void MakeBuildingKinds(TArray<CBuildingDesc*>& kinds) {
     NameBuildingPictures(kinds);
 }
 
+constexpr const char* kRewardDescText = "A trophy the tribe earned.";
+
 std::u16string BuildingKindTexts() {
     std::u16string t = u"\r\n[BuildingText]\r\n";
     int32_t seen[kBuildingTypeCount] = {};
@@ -284,7 +286,10 @@ std::u16string BuildingKindTexts() {
         if (seen[type]++ > 0) name += " " + std::to_string(seen[type]);
         const std::string key = KindKey(index);
         t += KindWide(key + "=" + name) + u"\r\n";
-        t += KindWide(key + "_DESC=" + name + ": a place of the village.") + u"\r\n";
+        // A reward kind's description is also its found object's (section "Object"): the same text.
+        const bool reward = type == kBuildingTypeAchievementReward;
+        t += KindWide(key + "_DESC=" + (reward ? std::string(kRewardDescText) : name + ": a place of the village.")) +
+             u"\r\n";
         if (type == kBuildingTypeObelisk) t += KindWide(key + "_TITLE=The sleeping stone") + u"\r\n";
     }
     t += u"\r\n[BuildingType]\r\n";
@@ -301,7 +306,7 @@ std::u16string BuildingRewardObjectTexts() {
     for (int32_t index = 124; index <= 135; ++index) {
         const std::string key = KindKey(index);
         t += KindWide(key + "_NAME=Trophy " + std::to_string(index - 123)) + u"\r\n";
-        t += KindWide(key + "_DESC=A trophy the tribe earned.") + u"\r\n";
+        t += KindWide(key + "_DESC=" + kRewardDescText) + u"\r\n";
     }
     return t;
 }

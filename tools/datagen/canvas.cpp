@@ -12,12 +12,18 @@ namespace datagen {
 
 namespace {
 
-// Hit-test masks beside every PNG: the alpha bytes, frames stacked as in the picture.
-bool WriteMask(const std::string& pngPath, const Canvas& c) {
-    std::string raw = pngPath.substr(0, pngPath.rfind('.')) + ".raw";
+// Hit-test masks beside every PNG: the alpha bytes, frames stacked as in the picture; every byte
+// of an opaque picture is solid. The scene finds a mask by the picture's name up to its first ".".
+bool WriteMask(const std::string& pngPath, const Canvas& c, bool withAlpha) {
+    const size_t slash = pngPath.rfind('/');
+    const size_t dot = pngPath.find('.', slash == std::string::npos ? 0 : slash + 1);
+    const std::string raw = pngPath.substr(0, dot) + ".raw";
     std::vector<uint8_t> mask;
-    for (size_t i = 3; i < c.px.size(); i += 4) mask.push_back(c.px[i]);
-    return WriteFileBytes(raw.c_str(), mask.data(), mask.size()) == 0;
+    mask.reserve(c.px.size() / 4);
+    for (size_t i = 3; i < c.px.size(); i += 4) mask.push_back(withAlpha ? c.px[i] : 255);
+    if (WriteFileBytes(raw.c_str(), mask.data(), mask.size()) == 0) return true;
+    std::fprintf(stderr, "cannot write %s\n", raw.c_str());
+    return false;
 }
 
 }  // namespace
@@ -65,7 +71,7 @@ bool SavePng(const std::string& path, const Canvas& c, bool withAlpha) {
         std::fprintf(stderr, "cannot write %s\n", path.c_str());
         return false;
     }
-    return WriteMask(path, c);
+    return WriteMask(path, c, withAlpha);
 }
 
 }  // namespace datagen

@@ -148,7 +148,10 @@ bool CheckMapCells(const Context& ctx) {
         std::fprintf(stderr, "data\\start_save.dat: the grid is not %d x %d\n", kDemoMapWidth, kDemoMapHeight);
         ok = false;
     }
-    if (ok) ok = CellsCheckFixed(*g_pMap) && CellsCheckWhole(*g_pMap);
+    if (ok) {
+        const bool fixed = CellsCheckFixed(*g_pMap);
+        ok = CellsCheckWhole(*g_pMap) && fixed;
+    }
     g_pMap->Clear();
     g_pMap->Reset();
     g_pScene->Clear();

@@ -105,8 +105,8 @@ C_Animation* ComicsPage(const std::string& path, const char* captionKey) {
 
     C_AnimationObject* sun = page->CreateObject();
     sun->name = "sun";
-    sun->pictureFile = "\\data\\comics\\sun.png";
-    sun->maskFile = "\\data\\comics\\sun.raw";
+    sun->pictureFile = "data\\comics\\sun.png";
+    sun->maskFile = "data\\comics\\sun.raw";
     sun->frameCount = 4;
     sun->hitTestable = 1;
     VectorKey(sun->positionKeys, 0.0f, -200.0f, -100.0f);
@@ -127,7 +127,7 @@ C_Animation* ComicsPage(const std::string& path, const char* captionKey) {
     C_AnimationObject* caption = page->CreateObject();
     caption->name = "caption";
     caption->textKey = captionKey;
-    caption->fontFile = "\\data\\font\\font_dairy.png";
+    caption->fontFile = "data\\font\\font_dairy.png";
     caption->boxWidth = 420.0f;
     caption->boxHeight = 90.0f;
     caption->alignX = -1;

@@ -6,6 +6,8 @@
 #include "engine/core/tarray.h"
 
 class CBuildingDesc;
+class C_FloatKey;
+class C_VectorKey;
 class CUnitDesc;
 class CMap;
 class cPNGImage;
@@ -24,6 +26,14 @@ bool WriteUtf16TextFile(const std::string& path, const std::u16string& text);
 bool MakeFolders(const std::string& path);
 // Both files exist and hold the same bytes.
 bool SameFileBytes(const std::string& a, const std::string& b);
+
+// The generator's run: the run folder as an absolute path; the folder beside it the set is made
+// in (emptied first, "" when it cannot be made); that folder dropped after a failure (returns the
+// exit code 1), or its entries moved into the run folder, each replacing the one of its name.
+std::string StagingTarget(const std::string& runFolder);
+std::string StagingFolder(const std::string& runDir);
+int DropStaging(const std::string& staging, const std::string& runDir);
+bool MoveStagingIn(const std::string& staging, const std::string& runDir);
 
 bool WriteGameIni(const Context& ctx);
 bool WriteTranslationIni(const Context& ctx);
@@ -62,7 +72,7 @@ bool WriteComics(const Context& ctx);
 bool WriteHintPictures(const Context& ctx);
 // The lightning and meteor frames, the volcano's glow and the science place card.
 bool WriteEffectPictures(const Context& ctx);
-// "data\font_list.csv", "data\mask_list.csv" and "data\tex_fast_load.dat".
+// "data\font_list.csv" and "data\tex_fast_load.dat".
 bool WriteResourceLists(const Context& ctx);
 // "data\description.dat" through the world's writer, with the pictures its records name, read back
 // with the game's reader; the start saves are written from the same world.
@@ -178,6 +188,10 @@ bool WriteBuildingSigns(const Context& ctx);
 std::u16string WorldViewMapObjectTexts();
 std::u16string WorldViewTexts();
 
+// The id table's texts no screen's writer holds: lines of "GlobalText", "Object" and "Menu".
+std::u16string IdTableGlobalTexts();
+std::u16string IdTableObjectTexts();
+std::u16string IdTableMenuTexts();
 // Every picture of the world's interface id table that no writer before it drew.
 bool WriteIdTablePictures(const Context& ctx);
 
@@ -191,11 +205,25 @@ bool CheckMapCells(const Context& ctx);
 // The science researched window's research animations, panel pictures and check box, the quest
 // windows' frame, underlay, small buttons and the givers' normal portraits.
 bool WriteQuestWindows(const Context& ctx);
+// The quest givers by text number: the name in their portraits' files and their title.
+inline constexpr int32_t kQuestGiverCount = 14;
+extern const char* const kQuestGiverFiles[kQuestGiverCount];
+extern const char16_t* const kQuestGiverNames[kQuestGiverCount];
+// A giver's portrait: the plain face (mood 0), smiling (1) or angry (-1).
+Canvas GiverPortrait(int32_t giver, int32_t mood);
+// Keys of ".anm" tracks at a time.
+C_FloatKey* AnmFloatKey(float t, float v);
+C_VectorKey* AnmVectorKey(float t, float x, float y);
+// The completed, time-out and trade windows' portraits, panel and arrival animations.
+bool WriteQuestEndWindows(const Context& ctx);
 // Section "QuestStartMenu"; the lines of section "QuestMenu" the quest windows read (no header);
 // the science researched window's lines of section "Menu" (no header).
 std::u16string QuestStartMenuTexts();
 std::u16string QuestMenuLines();
 std::u16string ScienceDoneMenuLines();
+// Sections "QuestDoneMenu" and "QuestEndTimeMenu"; the trade arrival window's lines of "Menu".
+std::u16string QuestEndMenuTexts();
+std::u16string TradeDoneMenuLines();
 
 // The tutorial's chain of tips (sections appended to "data/tips.ini"), their lines of section
 // "TipText", the cursor's section "MouseText" and "data\resource\icon_mana.png" (tutorial_tips.cpp).
@@ -203,5 +231,62 @@ std::string TutorialTipsIni();
 std::u16string TutorialTipTexts();
 std::u16string MouseTexts();
 bool WriteManaIcon(const Context& ctx);
+
+// Every PNG below the run folder's data folder, sorted by name: its name as the game spells it
+// ("data\\..."), its path on disk, and the name and path of the mask the scene looks for beside it.
+struct DataPicture {
+    std::string name, disk, mask, maskDisk;
+};
+std::vector<DataPicture> ListDataPictures(const Context& ctx);
+// The size a PNG file's header gives; false when the file is no PNG.
+bool PngSize(const std::string& path, int32_t* width, int32_t* height);
+// "data\mask_list.csv" listing the mask beside every PNG, making the masks a writer left out
+// (mask_list.cpp). Runs after every picture is written.
+bool WriteMaskList(const Context& ctx);
+
+// The current folder set to a run folder for the game's readers, which resolve data names below
+// it, and back (with the ini cache emptied) when the scope ends.
+class RunFolderScope {
+public:
+    explicit RunFolderScope(const std::string& dir);
+    ~RunFolderScope();
+    RunFolderScope(const RunFolderScope&) = delete;
+    RunFolderScope& operator=(const RunFolderScope&) = delete;
+    bool Entered() const { return entered_; }
+
+private:
+    std::string previous_;
+    bool entered_ = false;
+};
+// A file's bytes ("" when it cannot be read); whether a data name (below the current folder, any
+// slash and case) names a file on disk.
+std::string ReadWholeFile(const std::string& path);
+bool DataFileExists(const std::string& name);
+// A data name's bytes read through the game's file layer ("" when missing).
+std::string DataFileBytes(const std::string& name);
+
+// The run folder's "data\\description.dat" read into the world by the game's reader (false, with
+// a line, when it cannot be opened), the records' pictures and texts registered with the scene;
+// and the world and the scene emptied again (check_support.cpp).
+bool ReadWorldBack(const Context& ctx);
+void ForgetWorldBack();
+
+// Self-checks of the written set, run after the writers (check_*.cpp): each reads the files back
+// with the game's own readers and prints a line naming the file, id or key of every fault.
+// The binary files written and read back by the game's code hold the same bytes.
+bool CheckBinaryFiles(const Context& ctx);
+// Every picture and text of the world's id table exists.
+bool CheckIdTable(const Context& ctx);
+// Every PNG has its mask, of the picture's size, listed in "data\mask_list.csv"; no folder name
+// holds a dot (the scene cuts a picture's name at its first dot to find the mask).
+bool CheckMasks(const Context& ctx);
+// Every sound the code, the building kinds, the animations and the window layouts play has its
+// section in "data\sound.ini" or "data\music.ini", and each section's file exists.
+bool CheckSounds(const Context& ctx);
+// Every tip the code, the quests and the tips themselves start has its section and its text;
+// every cursor kind the code asks for has its section and picture.
+bool CheckTipsAndCursor(const Context& ctx);
+// No key of the translation file is in two sections.
+bool CheckTextKeys(const Context& ctx);
 
 }  // namespace datagen

@@ -274,6 +274,7 @@ std::u16string DescriptionTexts() {
          u"BLOCK_OBJECT_FLASK_DESC=The flask ran dry: putting out a fire costs its full price again.\r\n";
     t += BuildingRewardObjectTexts();
     t += QuestObjectTexts();
+    t += IdTableObjectTexts();
     t += ArtifactObjectTexts(kDescObjects, static_cast<int32_t>(sizeof kDescObjects / sizeof kDescObjects[0]));
     t += u"\r\n[Science]\r\n";
     for (const DescScienceSpec& s : kDescSciences) {

@@ -1,6 +1,7 @@
 // The interface fonts: glyphs rendered with FreeType from a system font into one row, the whole
-// set twice (a light band and a gold band for highlighted texts), with the metrics file beside
-// each picture.
+// set twice (a white band, tinted by whoever draws it, and a gold band for highlighted texts),
+// each glyph over a dark outline, with the metrics file beside each picture. Each font's line is
+// exactly as high as the texts it draws are fitted to at 1024 x 768, so it draws unscaled there.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -19,27 +20,23 @@ namespace {
 
 struct FontSpec {
     const char* file;  // below the run folder
-    int32_t pixelSize;
+    int32_t lineHeight;
     bool bold;
 };
 
 const FontSpec kInterfaceFonts[] = {
-    {"data/font/font_dairy.png", 22, false},   {"data/hint/font_tips.png", 16, false},
-    {"data/font/font_shop.png", 18, false},    {"data/font/font_menu.png", 24, true},
-    {"data/hint/font_tips_big.png", 19, true}, {"data/font/font_menu_big.png", 34, true},
+    {"data/font/font_dairy.png", 17, false},   {"data/hint/font_tips.png", 16, false},
+    {"data/font/font_shop.png", 25, false},    {"data/font/font_menu.png", 26, true},
+    {"data/hint/font_tips_big.png", 19, true}, {"data/font/font_menu_big.png", 30, true},
 };
 
 // The widest picture a device texture takes everywhere.
 constexpr int32_t kFontMaxWidth = 2048;
 
+// One face each, with no fallback: another face would measure every text differently.
 const char* FontSourcePath(bool bold) {
-    static const char* const kRegular[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf",
-                                           "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
-    static const char* const kBold[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf",
-                                        "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
-    for (const char* p : bold ? kBold : kRegular)
-        if (std::filesystem::exists(p)) return p;
-    return nullptr;
+    return bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf"
+                : "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf";
 }
 
 // Glyph codes and the characters drawn for them: ASCII, then the Windows-1251 letters at their
@@ -63,17 +60,23 @@ struct RenderedGlyph {
 struct RenderedFont {
     int32_t lineHeight = 0, baseline = 0;
     std::vector<RenderedGlyph> glyphs;
-    int32_t PictureWidth() const {
-        int32_t w = 0;
-        for (const RenderedGlyph& g : glyphs) w += g.width + 3;  // one pixel of outline each side, one apart
-        return w;
-    }
+    // Where each glyph's cell starts: its column and its row of glyphs.
+    std::vector<int32_t> cellX, cellRow;
+    int32_t rows = 1;
 };
 
-bool RenderFont(FT_Face face, int32_t pixelSize, RenderedFont* out) {
-    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0) return false;
-    out->lineHeight = static_cast<int32_t>((face->size->metrics.ascender - face->size->metrics.descender) >> 6) + 2;
-    out->baseline = static_cast<int32_t>(face->size->metrics.ascender >> 6) + 1;
+// The face at the largest pixel size whose ascent and descent, with a pixel of outline above and
+// below, fit the line height; the baseline centres what is left over.
+bool RenderFont(FT_Face face, int32_t lineHeight, RenderedFont* out) {
+    int32_t pixelSize = lineHeight;
+    int32_t used = 0;
+    for (; pixelSize > 6; --pixelSize) {
+        if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0) return false;
+        used = static_cast<int32_t>((face->size->metrics.ascender - face->size->metrics.descender) >> 6) + 2;
+        if (used <= lineHeight) break;
+    }
+    out->lineHeight = lineHeight;
+    out->baseline = static_cast<int32_t>(face->size->metrics.ascender >> 6) + 1 + (lineHeight - used) / 2;
     out->glyphs.clear();
     for (const auto& [code, ch] : FontCodes()) {
         if (FT_Load_Char(face, ch, FT_LOAD_RENDER) != 0) continue;
@@ -90,13 +93,31 @@ bool RenderFont(FT_Face face, int32_t pixelSize, RenderedFont* out) {
         }
         out->glyphs.push_back(std::move(g));
     }
+    // Glyph rows no wider than a device texture: one pixel of outline each side, one apart.
+    out->cellX.clear();
+    out->cellRow.clear();
+    int32_t x = 0, row = 0;
+    for (const RenderedGlyph& g : out->glyphs) {
+        if (x + g.width + 3 > kFontMaxWidth) x = 0, ++row;
+        out->cellX.push_back(x);
+        out->cellRow.push_back(row);
+        x += g.width + 3;
+    }
+    out->rows = row + 1;
     return true;
 }
 
-// One band: each glyph in its fill colour over a dark outline.
-void PaintBand(Canvas& c, const RenderedFont& f, int32_t bandTop, const uint8_t fill[3]) {
-    int32_t cellX = 0;
-    for (const RenderedGlyph& g : f.glyphs) {
+// The picture: each glyph row white over its gold copy one line below, the rows two lines apart.
+// The reader counts round(height / (line + lowest glyph row)) styles and finds the gold copy one
+// line below the white, so the picture is as high as two such bands.
+int32_t FontPictureHeight(const RenderedFont& f) { return 2 * (2 * f.rows - 1) * f.lineHeight; }
+int32_t FontRowTop(const RenderedFont& f, int32_t row) { return 2 * row * f.lineHeight; }
+
+// One style: each glyph in its fill colour over a dark outline, `shift` lines below its row.
+void PaintBand(Canvas& c, const RenderedFont& f, int32_t shift, const uint8_t fill[3]) {
+    for (size_t i = 0; i < f.glyphs.size(); ++i) {
+        const RenderedGlyph& g = f.glyphs[i];
+        const int32_t bandTop = FontRowTop(f, f.cellRow[i]) + shift * f.lineHeight, cellX = f.cellX[i];
         const int32_t originY = bandTop + f.baseline - g.top;
         auto coverage = [&](int32_t x, int32_t y) -> int32_t {
             return (x < 0 || y < 0 || x >= g.width || y >= g.rows || g.coverage.empty())
@@ -112,38 +133,43 @@ void PaintBand(Canvas& c, const RenderedFont& f, int32_t bandTop, const uint8_t 
                     for (int32_t dx = -1; dx <= 1; ++dx) outline = std::max(outline, coverage(x + dx, y + dy));
                 const int32_t a = coverage(x, y);
                 const double k = a / 255.0;
-                c.Set(cellX + 1 + x, py, ClampByte(fill[0] * k + 30 * (1 - k)), ClampByte(fill[1] * k + 18 * (1 - k)),
+                c.Set(cellX + 1 + x, py, ClampByte(fill[0] * k + 24 * (1 - k)), ClampByte(fill[1] * k + 16 * (1 - k)),
                       ClampByte(fill[2] * k + 8 * (1 - k)), static_cast<uint8_t>(std::max(a, outline * 3 / 4)));
             }
         }
-        cellX += g.width + 3;
     }
 }
 
 bool WriteFont(FT_Library library, const std::string& runDir, const FontSpec& font) {
     const char* source = FontSourcePath(font.bold);
     FT_Face face = nullptr;
-    if (!source || FT_New_Face(library, source, 0, &face) != 0) {
-        std::fprintf(stderr, "no system font to render %s from\n", font.file);
+    if (!std::filesystem::exists(source) || FT_New_Face(library, source, 0, &face) != 0) {
+        std::fprintf(stderr, "missing system font %s (Debian package fonts-dejavu-extra): cannot draw %s\n", source,
+                     font.file);
         return false;
     }
     RenderedFont f;
-    for (int32_t size = font.pixelSize; size > 6; --size)
-        if (RenderFont(face, size, &f) && f.PictureWidth() <= kFontMaxWidth) break;
+    const bool rendered = RenderFont(face, font.lineHeight, &f);
     FT_Done_Face(face);
+    if (!rendered) {
+        std::fprintf(stderr, "%s: FreeType could not size %s\n", font.file, source);
+        return false;
+    }
 
-    Canvas c(f.PictureWidth(), 2 * f.lineHeight);
-    const uint8_t light[3] = {250, 242, 222}, gold[3] = {255, 204, 72};
-    PaintBand(c, f, 0, light);
-    PaintBand(c, f, f.lineHeight, gold);
+    int32_t width = 0;
+    for (size_t i = 0; i < f.glyphs.size(); ++i) width = std::max(width, f.cellX[i] + f.glyphs[i].width + 3);
+    Canvas c(width, FontPictureHeight(f));
+    const uint8_t white[3] = {255, 255, 255}, gold[3] = {255, 204, 72};
+    PaintBand(c, f, 0, white);
+    PaintBand(c, f, 1, gold);
 
     std::string fh = "0 " + std::to_string(f.lineHeight) + " " + std::to_string(f.glyphs.size()) + "\r\n";
-    int32_t cellX = 0;
-    for (const RenderedGlyph& g : f.glyphs) {
-        const int32_t before = g.left - 1, width = g.width + 2;
-        fh += std::to_string(g.code) + " " + std::to_string(cellX) + " 0 " + std::to_string(before) + " " +
-              std::to_string(width) + " " + std::to_string(g.advance - before - width) + "\r\n";
-        cellX += g.width + 3;
+    for (size_t i = 0; i < f.glyphs.size(); ++i) {
+        const RenderedGlyph& g = f.glyphs[i];
+        const int32_t before = g.left - 1, glyphWidth = g.width + 2;
+        fh += std::to_string(g.code) + " " + std::to_string(f.cellX[i]) + " " +
+              std::to_string(FontRowTop(f, f.cellRow[i])) + " " + std::to_string(before) + " " +
+              std::to_string(glyphWidth) + " " + std::to_string(g.advance - before - glyphWidth) + "\r\n";
     }
     const std::string png = runDir + "/" + font.file;
     return SavePng(png, c, true) && WriteTextFile(png.substr(0, png.size() - 3) + "fh", fh);

@@ -1,5 +1,8 @@
 // Writes the demo data set into a run folder: kh_datagen <run folder>
+// The set is made and checked in a folder beside the run folder and moved in only when every
+// writer and every check passed, so a failed run leaves the run folder as it was.
 #include <cstdio>
+#include <string>
 
 #include "tools/datagen/datagen.h"
 
@@ -8,9 +11,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s <run folder>\n", argv[0]);
         return 2;
     }
+    const std::string runDir = datagen::StagingTarget(argv[1]);
     datagen::Context ctx;
-    ctx.runDir = argv[1];
-    if (!datagen::MakeFolders(ctx.runDir + "/data")) return 1;
+    ctx.runDir = datagen::StagingFolder(runDir);
+    if (ctx.runDir.empty()) return 1;
 
     using Writer = bool (*)(const datagen::Context&);
     const Writer writers[] = {
@@ -44,18 +48,30 @@ int main(int argc, char** argv) {
         datagen::WriteWorldViewPictures,
         datagen::WriteBuildingSigns,
         datagen::WriteQuestWindows,
+        datagen::WriteQuestEndWindows,
         datagen::WriteManaIcon,
         // Last: it draws only what no writer above drew.
         datagen::WriteIdTablePictures,
+        // After every picture: it lists their masks.
+        datagen::WriteMaskList,
     };
-    bool ok = true;
-    for (Writer w : writers) ok = w(ctx) && ok;
+    for (Writer w : writers)
+        if (!w(ctx)) return datagen::DropStaging(ctx.runDir, runDir);
+
     // The written set read back: each check prints a line for every fault it finds.
     const Writer checks[] = {
+        datagen::CheckBinaryFiles,
+        datagen::CheckIdTable,
+        datagen::CheckMasks,
+        datagen::CheckSounds,
+        datagen::CheckTipsAndCursor,
+        datagen::CheckTextKeys,
         datagen::CheckMapCells,
         datagen::CheckMapPicture,
         datagen::CheckBuildingPictures,
     };
+    bool ok = true;
     for (Writer c : checks) ok = c(ctx) && ok;
-    return ok ? 0 : 1;
+    if (!ok) return datagen::DropStaging(ctx.runDir, runDir);
+    return datagen::MoveStagingIn(ctx.runDir, runDir) ? 0 : 1;
 }

@@ -61,6 +61,8 @@ constexpr DemoQuest kDemoQuests[] = {
     {141, 5, 3, 0, 0, -1, 0, -1, u"Put out the fires in the village."},
     {142, 7, 9, 1, 0, -1, 0, -1, u"Win back the lost villagers."},
     {143, 13, 6, 1, 0, -1, 0, -1, u"Wait for a sign of the gods."},
+    // A timed story quest whose time-out brings no punishment but a lost page of the gods' favour.
+    {144, 4, 0, 0, 0, -1, 0, -1, u"Mend the temple before the feast."},
 };
 
 struct DemoAchievement {
@@ -154,9 +156,18 @@ CQuest* DemoMakeQuest(const DemoQuest& d, int32_t index) {
         case 79:
             q->TimeOutPenalty = 1;
             break;
-        case 140:
-            q->TargetProfession = 2;
-            q->TargetUnitCount = 3;
+        case 140:  // timed story quests: a quake (0), a fire (1) or nothing (2) when time runs out
+        case 141:
+        case 144:
+            if (d.id == 140) {
+                q->TargetProfession = 2;
+                q->TargetUnitCount = 3;
+            }
+            q->TimeLimit = d.id == 144 ? 45.0f : 300.0f;
+            q->TimeOutPenalty = d.id == 140 ? 0 : d.id == 141 ? 1 : 2;
+            q->ExtraCount = 3;
+            q->EndTimeDialogs.Add(DemoPage(d.id, "_LATE", layout));
+            if (d.id == 144) q->TimeOutResources.Add(DemoResource(15, 20));
             break;
         default:
             break;

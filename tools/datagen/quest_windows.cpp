@@ -47,24 +47,6 @@ Canvas QuestWinRays(int32_t side) {
     return c;
 }
 
-// A face in a round frame: the quest giver, in the colour of the giver's robe.
-Canvas QuestWinPortrait(PlateRgb robe) {
-    Canvas c(110, 110);
-    for (int32_t y = 0; y < c.h; ++y)
-        for (int32_t x = 0; x < c.w; ++x) {
-            const double dx = x - 54.5, dy = y - 54.5, r = std::hypot(dx, dy);
-            if (r > 54.0) continue;
-            const double head = std::hypot(dx, y - 44.0);
-            if (head < 22.0)
-                c.Set(x, y, 232, 196, 160, 255);
-            else if (y > 64 && std::fabs(dx) < 16.0 + (y - 64) * 0.7)
-                c.Set(x, y, ClampByte(robe.r), ClampByte(robe.g), ClampByte(robe.b), 255);
-            else
-                c.Set(x, y, 214, 200, 160, 255);
-        }
-    return c;
-}
-
 // A tick for the check box.
 Canvas QuestWinTick() {
     Canvas c(40, 34);
@@ -77,21 +59,6 @@ Canvas QuestWinTick() {
     return c;
 }
 
-C_FloatKey* QuestWinFloat(float t, float v) {
-    auto* k = new C_FloatKey();
-    k->time = t;
-    k->value = v;
-    return k;
-}
-
-C_VectorKey* QuestWinVector(float t, float x, float y) {
-    auto* k = new C_VectorKey();
-    k->time = t;
-    k->x = x;
-    k->y = y;
-    return k;
-}
-
 // One object of a research animation: a picture centred on its place, its opacity over time.
 C_AnimationObject* QuestWinObject(C_Animation& anm, const char* name, const char* picture, float side,
                                   std::initializer_list<std::pair<float, float>> opacity,
@@ -99,10 +66,10 @@ C_AnimationObject* QuestWinObject(C_Animation& anm, const char* name, const char
     C_AnimationObject* o = anm.CreateObject();
     o->name = name;
     if (picture) o->pictureFile = picture;
-    for (const auto& p : place) o->positionKeys.Add(QuestWinVector(p.first, p.second - side / 2.0f, -side / 2.0f - 40.0f));
-    o->sizeKeys.Add(QuestWinVector(0.0f, side, side));
-    o->scaleKeys.Add(QuestWinFloat(0.0f, 1.0f));
-    for (const auto& k : opacity) o->opacityKeys.Add(QuestWinFloat(k.first, k.second));
+    for (const auto& p : place) o->positionKeys.Add(AnmVectorKey(p.first, p.second - side / 2.0f, -side / 2.0f - 40.0f));
+    o->sizeKeys.Add(AnmVectorKey(0.0f, side, side));
+    o->scaleKeys.Add(AnmFloatKey(0.0f, 1.0f));
+    for (const auto& k : opacity) o->opacityKeys.Add(AnmFloatKey(k.first, k.second));
     anm.AddObject(o);
     return o;
 }
@@ -118,13 +85,13 @@ bool QuestWinSaveAnimations(const Context& ctx) {
                        {{0.0f, 0.0f}});
         C_AnimationObject* plate = first.CreateObject();
         plate->name = "Science01";
-        plate->positionKeys.Add(QuestWinVector(0.0f, 0.0f, 120.0f));
-        plate->positionKeys.Add(QuestWinVector(2.5f, 0.0f, -40.0f));
-        plate->sizeKeys.Add(QuestWinVector(0.0f, 1.0f, 1.0f));
-        plate->scaleKeys.Add(QuestWinFloat(0.0f, 1.0f));
-        plate->opacityKeys.Add(QuestWinFloat(0.0f, 0.0f));
-        plate->opacityKeys.Add(QuestWinFloat(1.5f, 1.0f));
-        plate->opacityKeys.Add(QuestWinFloat(4.0f, 1.0f));
+        plate->positionKeys.Add(AnmVectorKey(0.0f, 0.0f, 120.0f));
+        plate->positionKeys.Add(AnmVectorKey(2.5f, 0.0f, -40.0f));
+        plate->sizeKeys.Add(AnmVectorKey(0.0f, 1.0f, 1.0f));
+        plate->scaleKeys.Add(AnmFloatKey(0.0f, 1.0f));
+        plate->opacityKeys.Add(AnmFloatKey(0.0f, 0.0f));
+        plate->opacityKeys.Add(AnmFloatKey(1.5f, 1.0f));
+        plate->opacityKeys.Add(AnmFloatKey(4.0f, 1.0f));
         first.AddObject(plate);
         first.Save();
     }
@@ -178,12 +145,8 @@ bool QuestWinFrame(const Context& ctx) {
     ok = QuestWinSmallButton(folder, "a", {180, 120, 60}, {250, 220, 140}) && ok;
     ok = QuestWinSmallButton(folder, "p", {120, 76, 36}, {210, 170, 90}) && ok;
     // The givers' normal portraits, one robe colour each.
-    static const char* const kGivers[14] = {"yupiter", "merkuriy", "venera",    "mars",     "flora", "ariadna", "all",
-                                            "fermery", "stroiteli", "rabochie", "torg",     "jrecy", "vict",    "vornak"};
-    for (int32_t k = 0; k < 14; ++k) {
-        const PlateRgb robe{60.0 + (k * 53) % 180, 60.0 + (k * 97) % 180, 60.0 + (k * 31) % 180};
-        ok = SavePng(folder + "round_" + kGivers[k] + "_norm.png", QuestWinPortrait(robe), true) && ok;
-    }
+    for (int32_t k = 0; k < kQuestGiverCount; ++k)
+        ok = SavePng(folder + "round_" + kQuestGiverFiles[k] + "_norm.png", GiverPortrait(k, 0), true) && ok;
     return ok;
 }
 
@@ -199,12 +162,59 @@ std::u16string QuestWinNumbered(const char* pattern, int32_t n, const char16_t* 
     return QuestWinLine(key, text);
 }
 
-// The givers by text number.
-constexpr const char16_t* kQuestWinGivers[14] = {
+
+}  // namespace
+
+const char* const kQuestGiverFiles[kQuestGiverCount] = {"yupiter", "merkuriy", "venera", "mars",     "flora",
+                                                        "ariadna", "all",      "fermery", "stroiteli", "rabochie",
+                                                        "torg",    "jrecy",    "vict",   "vornak"};
+const char16_t* const kQuestGiverNames[kQuestGiverCount] = {
     u"Sky father", u"Messenger", u"Lady of love", u"War lord", u"Flora",   u"Ariadna",   u"The council",
     u"Farmers",    u"Builders",  u"Workers",      u"Traders",  u"Priests", u"The victor", u"Old Vornak"};
 
-}  // namespace
+Canvas GiverPortrait(int32_t giver, int32_t mood) {
+    const PlateRgb robe{60.0 + (giver * 53) % 180, 60.0 + (giver * 97) % 180, 60.0 + (giver * 31) % 180};
+    Canvas c(110, 110);
+    for (int32_t y = 0; y < c.h; ++y)
+        for (int32_t x = 0; x < c.w; ++x) {
+            const double dx = x - 54.5, dy = y - 54.5, r = std::hypot(dx, dy);
+            if (r > 54.0) continue;
+            const double head = std::hypot(dx, y - 44.0);
+            if (head < 22.0) {
+                // A smile (mood 1) or a frown with red cheeks (mood -1); the normal face is plain.
+                const double arc = 50.0 + mood * (2.5 - dx * dx / 30.0);
+                const bool mouth = mood != 0 && std::fabs(dx) < 9.0 && std::fabs(y - arc) < 1.6;
+                const bool eye = mood != 0 && std::hypot(std::fabs(dx) - 8.0, y - 39.0) < 2.5;
+                const bool cheek = mood < 0 && std::hypot(std::fabs(dx) - 12.0, y - 47.0) < 4.0;
+                if (mouth || eye)
+                    c.Set(x, y, 70, 40, 30, 255);
+                else if (cheek)
+                    c.Set(x, y, 220, 90, 80, 255);
+                else
+                    c.Set(x, y, 232, 196, 160, 255);
+            } else if (y > 64 && std::fabs(dx) < 16.0 + (y - 64) * 0.7) {
+                c.Set(x, y, ClampByte(robe.r), ClampByte(robe.g), ClampByte(robe.b), 255);
+            } else {
+                c.Set(x, y, mood < 0 ? 200 : 214, mood < 0 ? 150 : 200, mood < 0 ? 130 : 160, 255);
+            }
+        }
+    return c;
+}
+
+C_FloatKey* AnmFloatKey(float t, float v) {
+    auto* k = new C_FloatKey();
+    k->time = t;
+    k->value = v;
+    return k;
+}
+
+C_VectorKey* AnmVectorKey(float t, float x, float y) {
+    auto* k = new C_VectorKey();
+    k->time = t;
+    k->x = x;
+    k->y = y;
+    return k;
+}
 
 std::u16string QuestStartMenuTexts() {
     std::u16string t = u"\r\n[QuestStartMenu]\r\n";
@@ -212,7 +222,7 @@ std::u16string QuestStartMenuTexts() {
     t += QuestWinLine("QUEST_START_MENU_AWARD_TITLE", u"Reward");
     for (int32_t n = 0; n < 14; ++n)
         t += QuestWinNumbered("QUEST_START_MENU_TITLE_%02d", n,
-                              (std::u16string(kQuestWinGivers[n]) + u" has a task for the tribe.").c_str());
+                              (std::u16string(kQuestGiverNames[n]) + u" has a task for the tribe.").c_str());
     static const char16_t* const kGoals[29] = {
         u"Bring to the storehouse:",        u"Build",                         u"Build %s",
         u"and raise it to level %d",        u"Research the science",          u"Put out the fires",
@@ -255,7 +265,7 @@ std::u16string QuestMenuLines() {
     t += QuestWinLine("QUEST_MENU_MULTIPLIER", u"%d x %s");
     t += QuestWinLine("QUEST_MENU_PROGRESS", u"%d/%d");
     t += QuestWinLine("QUEST_ANU_BUILDING_TEXT", u"any building");
-    for (int32_t n = 0; n < 14; ++n) t += QuestWinNumbered("QUEST_MENU_NAME_%02d", n, kQuestWinGivers[n]);
+    for (int32_t n = 0; n < 14; ++n) t += QuestWinNumbered("QUEST_MENU_NAME_%02d", n, kQuestGiverNames[n]);
     return t;
 }
 

@@ -1,5 +1,5 @@
-// The start-up resource lists: "data\font_list.csv", "data\mask_list.csv" and the texture and
-// text snapshot "data\tex_fast_load.dat", written by the scene's own snapshot code.
+// The start-up resource lists: "data\font_list.csv" and the texture and text snapshot
+// "data\tex_fast_load.dat", written by the scene's own snapshot code.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -15,23 +15,6 @@ namespace {
 const char* const kListedFonts[] = {"data\\font\\font_dairy.png", "data\\hint\\font_tips.png",
                                     "data\\font\\font_shop.png", "data\\font\\font_menu.png",
                                     "data\\hint\\font_tips_big.png", "data\\font\\font_menu_big.png"};
-
-struct ListedMask {
-    const char* file;
-    int32_t width, height, periodMs, frames, alwaysLoad;
-};
-
-// The masks beside the demo pictures: the alpha bytes, frames stacked as in the picture.
-const ListedMask kListedMasks[] = {
-    {"data\\board_outborder.raw", 128, 768, 1000, 1, 1},
-    {"data\\sample\\leaf.raw", 64, 64, 1000, 1, 0},
-    {"data\\sample\\flame.raw", 128, 32, 400, 1, 0},
-    {"data\\sample\\spark_00.raw", 16, 16, 1000, 1, 0},
-    {"data\\sample\\spark_01.raw", 16, 16, 1000, 1, 0},
-    {"data\\sample\\spark_02.raw", 16, 16, 1000, 1, 0},
-    {"data\\interface\\anim_arrow.raw", 48, 32, 800, 8, 0},
-    {"data\\tips\\Yupiter.raw", 112, 128, 1000, 1, 0},
-};
 
 // The texts the game names by key, in the section that holds them.
 const char* const kGlobalTextKeys[] = {"ok", "cancel", "yes", "no", "back"};
@@ -76,13 +59,7 @@ bool WriteFastLoadSnapshot(const Context& ctx) {
 bool WriteResourceLists(const Context& ctx) {
     std::string fonts = "Font name,Font alpha,Font always load\r\n";
     for (const char* f : kListedFonts) fonts += std::string(f) + ",,0\r\n";
-    std::string masks = "Mask file,Mask width,Mask height,Mask time,Mask frame count,Mask always load\r\n";
-    for (const ListedMask& m : kListedMasks)
-        masks += std::string(m.file) + "," + std::to_string(m.width) + "," + std::to_string(m.height) + "," +
-                 std::to_string(m.periodMs) + "," + std::to_string(m.frames) + "," + std::to_string(m.alwaysLoad) +
-                 "\r\n";
     bool ok = WriteTextFile(ctx.runDir + "/data/font_list.csv", fonts);
-    ok = WriteTextFile(ctx.runDir + "/data/mask_list.csv", masks) && ok;
     return WriteFastLoadSnapshot(ctx) && ok;
 }
 

@@ -114,7 +114,7 @@ constexpr const char16_t* kMenuSectionTexts =
 
 }  // namespace
 
-std::u16string MenuSectionTexts() { return kMenuSectionTexts; }
+std::u16string MenuSectionTexts() { return kMenuSectionTexts + IdTableMenuTexts() + TradeDoneMenuLines(); }
 
 bool WriteScienceMarketMenus(const Context& ctx) {
     const std::string all = ctx.runDir + "/data/menu_all/";

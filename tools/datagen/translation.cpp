@@ -69,7 +69,7 @@ bool WriteTranslationIni(const Context& ctx) {
         u"SHOP_MENU_BTN_HINT_NO_CITY_HALL1=Build a city hall first\r\n"
         u"LOW_UNIT_CAPACITY_BUILD1=Build more houses first\r\n"
         u"NO_PATH_MESSAGE_TEXT=There is no road to it\r\n" +
-        HudGlobalTexts() + ShopGlobalTexts() + PanelGlobalTexts() +
+        HudGlobalTexts() + ShopGlobalTexts() + PanelGlobalTexts() + IdTableGlobalTexts() +
         u"\r\n"
         u"[TipText]\r\n"
         u"WELCOME_1=Welcome, chieftain!<>Click inside the lit box to begin.\r\n"
@@ -97,7 +97,7 @@ bool WriteTranslationIni(const Context& ctx) {
         u"PAGE_CHILD_CAPTION=A child wandered into the village.<>Its family was found at last.\r\n"
         u"\r\n" +
         DescriptionTexts() + HudSectionTexts() + UnitNameTexts() + WorldViewTexts() + MenuSectionTexts() +
-        ScienceDoneMenuLines() + QuestStartMenuTexts() + PanelSectionTexts() + MouseTexts();
+        ScienceDoneMenuLines() + QuestStartMenuTexts() + QuestEndMenuTexts() + PanelSectionTexts() + MouseTexts();
     return WriteUtf16TextFile(ctx.runDir + "/data/translation.ini", text);
 }
 

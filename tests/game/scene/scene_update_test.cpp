@@ -120,8 +120,8 @@ TEST_F(SceneTest, FinishedEffectsAreDeletedAndTheRestDrawnInOrder) {
 }
 
 TEST_F(SceneTest, AClosedWindowRunsItsFollowUpBeforeItLeaves) {
-    // Code 1 opens the science tree unless one is open; the advert is refused by the factory while
-    // this program lacks it. The closed window leaves in every case.
+    // Code 1 opens the science tree unless one is open; code 2 after a completed window opens the
+    // advert, which without its quest closes at once. The closed window leaves in every case.
     const struct {
         int32_t closingType;
         int32_t code;

@@ -6,6 +6,7 @@
 
 #include "game/tips/tips.h"
 #include "menus/ingame/menu.h"
+#include "menus/ingame/quest_done_menu.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "tests/settlement/building_sound_log.h"
@@ -55,6 +56,11 @@ protected:
     }
     // The in-game windows are emptied from the stack as a frame would once they have closed.
     void CloseWindows() { scene_->Clear(); }
+    // The completion window is open; its button takes the reward.
+    void TakeReward() {
+        ASSERT_NE(scene_->FindMenu(MENU_TYPE_QUEST_DONE), nullptr);
+        OnQuestDoneTakeReward(nullptr);
+    }
     // The announcement starts its quest with the first frame of its fade-out.
     void FadeOutAnnouncement() {
         CMenu* window = scene_->FindMenu(MENU_TYPE_QUEST_ANNOUNCE);
@@ -300,7 +306,8 @@ TEST_F(QuestLifeTest, TheQuestStepRunsAQuestThroughItsLifeOnce) {
     FadeOutAnnouncement();
     EXPECT_EQ(q->IsStarted, 1);
     CloseWindows();
-    map_.UpdateQuests(0.05f);  // the goal is reached: the completion window pays
+    map_.UpdateQuests(0.05f);  // the goal is reached: the completion window opens and pays
+    TakeReward();
     EXPECT_EQ(q->IsFinished, 1);
     EXPECT_EQ(map_.QuestCountdown, 13);
     EXPECT_EQ(map_.GetResource(13)->Stock, 5);
@@ -321,6 +328,7 @@ TEST_F(QuestLifeTest, TheCountdownStopsAtTheLowestItsByteHolds) {
     q->TargetScienceId = 9;
     q->IsStarted = 1;
     map_.UpdateQuests(0.05f);
+    TakeReward();
     EXPECT_EQ(q->IsFinished, 1);
     EXPECT_EQ(map_.QuestCountdown, -128);
 }
@@ -340,11 +348,11 @@ TEST_F(QuestLifeTest, ATimeLimitStandsWhileAWindowIsOpenAndTheTimeOutRestarts) {
     EXPECT_EQ(q->ElapsedTime, 1.0f);
     CMenu* late = scene_->FindMenu(MENU_TYPE_QUEST_END_TIME);
     ASSERT_NE(late, nullptr);
-    late->Update(0.05f);  // the window's first frame: the quest starts its time again
+    late->Update(0.05f);  // a quest with a punishment is resolved on the window's first frame
     EXPECT_EQ(late->closed, 1);
     EXPECT_EQ(q->ElapsedTime, 0.0f);
     EXPECT_EQ(q->IsStarted, 1);
-    EXPECT_EQ(map_.GetResource(13)->Stock, 6);
+    EXPECT_EQ(map_.GetResource(13)->Stock, 10);  // the resources are only taken through the button
     CloseWindows();
     q->RestartOnTimeOut = 0;
     q->Update(1.0f);

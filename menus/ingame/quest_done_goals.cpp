@@ -1,0 +1,92 @@
+// The completed window's goal and target lines by goal type: what the tribe has achieved.
+#include "game/scene/scene.h"
+#include "menus/ingame/quest_window.h"
+#include "settlement/buildings/building_desc.h"
+#include "world/map.h"
+#include "world/records/quest.h"
+#include "world/records/science.h"
+
+namespace {
+constexpr int32_t kDoneGoalJunk = 38, kDoneGoalSpecial = 39, kDoneGoalObelisk = 40;
+constexpr int32_t kDoneRoadWood = 33, kDoneRoadWater = 35;
+
+const char16_t* DoneGoalTextOf(int32_t textId) { return g_pScene && textId >= 0 ? g_pScene->GetText(textId) : nullptr; }
+
+void DoneGoalCopy(char16_t* out, const char16_t* text) {
+    int32_t n = 0;
+    if (text)
+        for (; text[n] && n < kQuestTextSize - 1; ++n) out[n] = text[n];
+    out[n] = 0;
+}
+
+// Goal kind 2: junk, obelisks, special objects, other buildings by count or by level.
+void DoneBuildingGoal(CMap& map, CQuest& quest, QuestTextBuffers* out) {
+    const int32_t c = quest.TargetCount;
+    CBuildingDesc* target = map.GetBuildingDesc(quest.TargetDescIndex);
+    if (quest.TargetTypeCode == kDoneGoalJunk) {
+        FormatQuestEntry(out->goal, 303, &c, 1);
+        return;
+    }
+    if (target && target->TypeCode == kDoneGoalObelisk) {
+        FormatQuestEntry(out->goal, 340, nullptr, 0);
+        return;
+    }
+    if (target && target->TypeCode == kDoneGoalSpecial) {
+        const char16_t* name = DoneGoalTextOf(target->NameTextId);
+        FormatQuestEntry(out->goal, 343, nullptr, 0, name ? name : u"");
+        return;
+    }
+    if (quest.TargetTypeCode == kDoneGoalSpecial) {
+        FormatQuestEntry(out->goal, 306, &c, 1);
+        return;
+    }
+    CBuildingDesc* desc = nullptr;
+    char16_t phrase[kQuestTextSize];
+    BuildQuestBuildingPhrase(map, quest, phrase, &desc);
+    const int32_t level = quest.TargetMinLevel;
+    if (level < 1) {
+        const int32_t type = desc ? desc->TypeCode : -1;
+        const int32_t entry = type >= kDoneRoadWood && type <= kDoneRoadWater ? 191 + (type - kDoneRoadWood) : 185;
+        FormatQuestEntry(out->goal, entry, nullptr, 0);
+        DoneGoalCopy(out->target, phrase);
+        return;
+    }
+    FormatQuestEntry(out->goal, 186, nullptr, 0, phrase);
+    const int32_t shownLevel = level + 1;
+    FormatQuestEntry(out->target, 187, &shownLevel, 1);
+}
+
+// The entries of the goal kinds whose line takes no argument.
+struct DoneGoalEntry {
+    int32_t kind, entry;
+};
+constexpr DoneGoalEntry kDoneGoalEntries[] = {
+    {0, 184},  {14, 184}, {15, 184}, {4, 190},  {5, 189},  {6, 263},  {7, 238},  {8, 385},
+    {9, 388},  {10, 391}, {11, 404}, {12, 401}, {16, 429}, {17, 432},
+};
+}  // namespace
+
+void BuildQuestDoneGoalTexts(CMap& map, CQuest& quest, QuestTextBuffers* out) {
+    out->goal[0] = out->target[0] = out->progress[0] = out->row[0] = 0;
+    const int32_t kind = quest.GoalKind;
+    if (kind == 1) {
+        const int32_t k = quest.TargetProfession, a = quest.TargetUnitCount;
+        if (k >= 0 && k <= 6) FormatQuestEntry(out->goal, k <= 4 ? 194 + k : 199, &a, 1);
+        return;
+    }
+    if (kind == 2) {
+        DoneBuildingGoal(map, quest, out);
+        return;
+    }
+    if (kind == 3) {
+        FormatQuestEntry(out->goal, 188, nullptr, 0);
+        CScience* science = map.FindScience(quest.TargetScienceId);
+        DoneGoalCopy(out->target, science ? DoneGoalTextOf(science->TitleTextId) : nullptr);
+        return;
+    }
+    for (const DoneGoalEntry& g : kDoneGoalEntries)
+        if (g.kind == kind) {
+            FormatQuestEntry(out->goal, g.entry, nullptr, 0);
+            return;
+        }
+}
