@@ -11,15 +11,17 @@
 namespace datagen {
 
 namespace {
-constexpr const char* kNamesFamilyNames[kFamilyCount] = {
-    "house", "hall", "store", "work", "farm", "well", "altar", "market", "school", "mine", "mill",
-    "decor", "road", "theatre", "junk", "find", "obelisk", "port", "wonder", "gate", "trophy", "clearing"};
+// Short names: every level of every kind has pictures of its own, and the mask list that names
+// them all is bounded in size.
+constexpr const char* kNamesFamilyNames[kFamilyCount] = {"ho", "ha", "st", "wo", "fa", "we", "al", "ma", "sc", "mi", "ml",
+                                                         "de", "ro", "th", "ju", "fi", "ob", "po", "wn", "ga", "tr", "cl"};
 
-// The pictures shared by kinds of one family, plot, core, height and level.
+// The pictures shared by kinds of one family, plot, core and height: the scaffolding of any level,
+// and the damaged picture of each level.
 std::string NamesSharedStem(const BuildingShape& s) {
     char stem[96];
-    std::snprintf(stem, sizeof stem, "data\\building\\%s%d%d%d%d_%d_%d", BuildingFamilyName(BuildingFamilyOf(s.typeCode)),
-                  s.plotW, s.plotH, s.coreW, s.coreH, s.headroom, s.level);
+    std::snprintf(stem, sizeof stem, "data\\b\\%s%d%d%d%d_%d", BuildingFamilyName(BuildingFamilyOf(s.typeCode)), s.plotW,
+                  s.plotH, s.coreW, s.coreH, s.headroom);
     return stem;
 }
 }  // namespace
@@ -66,15 +68,15 @@ std::string BuildingLevelPictureName(const BuildingShape& s, int32_t part) {
     char name[96];
     switch (part) {
         case kPartBuilt:
-            std::snprintf(name, sizeof name, "data\\building\\k%03d_%d.png", s.kindIndex, s.level);
+            std::snprintf(name, sizeof name, "data\\b\\k%03d_%d.png", s.kindIndex, s.level);
             return name;
         case kPartSite:
-            std::snprintf(name, sizeof name, "data\\building\\site_%d%d.png", s.plotW, s.plotH);
+            std::snprintf(name, sizeof name, "data\\b\\p%d%d.png", s.plotW, s.plotH);
             return name;
         case kPartDamaged:
-            return NamesSharedStem(s) + "_dmg.png";
+            return NamesSharedStem(s) + "d" + std::to_string(s.level) + ".png";
         default:
-            return NamesSharedStem(s) + "_s" + std::to_string(part - kPartSite) + ".png";
+            return NamesSharedStem(s) + "s" + std::to_string(part - kPartSite) + ".png";
     }
 }
 

@@ -38,7 +38,10 @@ Canvas KindPicturesDraw(const BuildingShape& s, int32_t part) {
         if (part == kPartStage1) PaintBuildingBody(p, s);
         else PaintClearingPennant(p, s);
     } else {
-        PaintBuildingStage(p, s, part - kPartSite);
+        // One scaffolding serves every level.
+        BuildingShape middle = s;
+        middle.level = 1;
+        PaintBuildingStage(p, middle, part - kPartSite);
     }
     return c;
 }
