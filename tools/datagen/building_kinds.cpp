@@ -230,12 +230,6 @@ CBuildingLevelDesc* KindLevel(int32_t index, int32_t t, int32_t l, const Buildin
         level->RunAnimations.Add(t >= 20 && t <= 22 ? KindSpot(look) : KindAnimation(look, 0, false));
         level->RunAnimations.Add(KindDoor(look));
     }
-    level->SpriteName = BuildingPictureName(look, kPartBuilt);
-    level->SiteSpriteName = BuildingPictureName(look, kPartSite);
-    level->Stage1SpriteName = BuildingPictureName(look, kPartStage1);
-    level->Stage2SpriteName = BuildingPictureName(look, kPartStage2);
-    level->Stage3SpriteName = BuildingPictureName(look, kPartStage3);
-    level->DamagedSpriteName = BuildingPictureName(look, kPartDamaged);
     return level;
 }
 
@@ -300,6 +294,8 @@ std::u16string KindWide(const std::string& s) { return std::u16string(s.begin(),
 
 void MakeBuildingKinds(TArray<CBuildingDesc*>& kinds) {
     for (int32_t index = 0; index < kKindCount; ++index) kinds.Add(MakeKind(index));
+    // Every level's pictures are named after its kind, level and plot.
+    NameBuildingPictures(kinds);
 }
 
 constexpr const char* kRewardDescText = "A trophy the tribe earned.";

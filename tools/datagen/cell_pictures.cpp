@@ -9,8 +9,9 @@
 namespace datagen {
 
 namespace {
-constexpr int32_t kCellTileWidth = 128;
-constexpr int32_t kCellTileHeight = 64;
+// The tiles cover one cell of the demo grid.
+constexpr int32_t kCellTileWidth = kDemoCellWidth;
+constexpr int32_t kCellTileHeight = kDemoCellHeight;
 
 // How far inside the diamond a pixel lies: 1 at the centre, 0 on the rim, below 0 outside.
 double CellTileInside(int32_t x, int32_t y) {

@@ -10,6 +10,7 @@ class C_FloatKey;
 class C_VectorKey;
 class CUnitDesc;
 class CMap;
+class cPNGImage;
 
 // The demo data generator. Each writer makes the files of one area below the run folder and
 // returns false (after printing why) when a file could not be written.
@@ -172,7 +173,21 @@ bool WriteScienceMarketMenus(const Context& ctx);
 // Section "Menu" of the translation file.
 std::u16string MenuSectionTexts();
 
-// The map view's sea strips, the hand's target sign, the road-quest flags and the quest clock tile.
+// "data\back.png", the ground of the start level's cells over the camera's range with its sea
+// translucent, and the sea strips "data\tile1.jpg" and "data\tile2.jpg" under it (map_picture.cpp).
+bool WriteMapPicture(const Context& ctx);
+// The start level built in the world over the description file just written, and the world and
+// scene emptied again.
+bool BuildDemoWorld(const Context& ctx);
+void ClearDemoWorld();
+// The map picture has the camera's size and shows each cell's terrain at the cell's centre.
+bool CheckMapPicture(const Context& ctx);
+// Every building picture the description file names exists and stands on its kind's plot.
+bool CheckBuildingPictures(const Context& ctx);
+// A picture read with the game's reader as blue, green, red and alpha bytes, rows top first.
+std::vector<uint8_t> ReadBackPicture(const cPNGImage& png);
+
+// The map view's hand target sign, the road-quest flags and the quest clock tile.
 bool WriteWorldViewPictures(const Context& ctx);
 // The signs, badges, bubbles and flames drawn on buildings (building_signs.cpp).
 bool WriteBuildingSigns(const Context& ctx);

@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
         datagen::WriteEffectPictures,
         datagen::WriteResourceLists,
         datagen::WriteDescriptions,
+        datagen::WriteMapPicture,
         datagen::WriteSettlementPictures,
         datagen::WriteQuestRecordFiles,
         datagen::WriteCursorAndIcon,
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
         datagen::CheckBuildingKinds,
         datagen::CheckRecordIds,
         datagen::CheckRecordCounts,
+        datagen::CheckMapPicture,
+        datagen::CheckBuildingPictures,
     };
     bool ok = true;
     for (Writer c : checks) ok = c(ctx) && ok;

@@ -145,22 +145,6 @@ Canvas White() {
     return c;
 }
 
-// The map picture under the cells: meadows with darker patches and a few worn paths, as wide as
-// the view scrolls (two screens) and down to the sea strip, which shows below it.
-Canvas MapBackground() {
-    Canvas c(2048, 1202);
-    for (int32_t y = 0; y < c.h; ++y)
-        for (int32_t x = 0; x < c.w; ++x) {
-            const double patch = 0.5 + 0.25 * std::sin(x * 0.013 + std::sin(y * 0.021) * 2.0) +
-                                 0.25 * std::sin(y * 0.017 - x * 0.006);
-            const double path = std::abs(std::sin(x * 0.004 + y * 0.009) * 60.0 - (y % 240) * 0.25) < 3.0 ? 1.0 : 0.0;
-            const double grain = ((x * 7 + y * 13) % 11) * 1.5;
-            const double r = 70 + 40 * patch + 80 * path + grain, g = 110 + 50 * patch + 40 * path + grain;
-            c.Set(x, y, ClampByte(r), ClampByte(g), ClampByte(40 + 20 * patch + 50 * path), 255);
-        }
-    return c;
-}
-
 // The diamond of one cell: a faint rim, transparent outside.
 Canvas CellTile() {
     Canvas c(64, 32);
@@ -200,7 +184,6 @@ bool WritePictures(const Context& ctx) {
         ok = SavePng(data + name, Bubble(i), true) && ok;
     }
     ok = SaveJpeg(data + "white.jpg", White()) && ok;
-    ok = SavePng(data + "back.png", MapBackground(), false) && ok;
     ok = SavePng(data + "tile.png", CellTile(), true) && ok;
     ok = SavePng(sample + "leaf.png", Leaf(), true) && ok;
     const Canvas stone = Stone();

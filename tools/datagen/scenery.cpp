@@ -71,16 +71,18 @@ Canvas Bird(int32_t kind, int32_t frames) {
 }
 
 // Bright ripples of light drifting across eleven frames stacked top to bottom, drawn added over
-// the water.
+// the water. Every wave repeats across the frame, so that patches laid side by side and one
+// above the other join without a seam.
 Canvas Caustics() {
     const int32_t size = 128, frames = 11;
+    const double k = 6.283185307 / size;
     Canvas c(size, size * frames);
     for (int32_t f = 0; f < frames; ++f) {
         const double shift = 6.283185307 * f / frames;
         for (int32_t y = 0; y < size; ++y)
             for (int32_t x = 0; x < size; ++x) {
-                const double v = std::sin(x * 0.19 + std::sin(y * 0.11 + shift) * 2.0) *
-                                 std::cos(y * 0.17 + std::sin(x * 0.07 - shift) * 2.0);
+                const double v = std::sin(3 * k * x + std::sin(2 * k * y + shift) * 2.0) *
+                                 std::cos(3 * k * y + std::sin(k * x - shift) * 2.0);
                 const uint8_t light = ClampByte(v > 0.6 ? (v - 0.6) * 500.0 : 0.0);
                 c.Set(x, f * size + y, light, light, light, 255);
             }

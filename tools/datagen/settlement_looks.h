@@ -2,6 +2,10 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/tarray.h"
+
+class CBuildingDesc;
+
 // How the demo buildings look: one look per family of type codes, with its plot, core, the height
 // of its walls and its colours. The kinds name their pictures through it and the picture writer
 // draws every picture of every look.
@@ -10,7 +14,7 @@ namespace datagen {
 struct BuildingLook {
     const char* name;
     int32_t plotW, plotH, coreW, coreH;
-    int32_t wallHeight;  // pixels above the ground diamond
+    int32_t wallHeight;  // pixels above the plot's top corner, for cells 64 pixels high
     uint8_t wall[3], roof[3];
 };
 
@@ -30,8 +34,15 @@ enum BuildingPicturePart : int32_t {
 int32_t BuildingLookCount();
 const BuildingLook& BuildingLookAt(int32_t index);
 const BuildingLook& BuildingLookOfType(int32_t typeCode);
-// "data\building\<look>_<part>.png".
+// "data\building\<look>_<part>.png": the shop cards of a look.
 std::string BuildingPictureName(const BuildingLook& look, int32_t part);
+// Gives every level of every kind the names of its own pictures (building_pictures.cpp): the body
+// per kind and level, the stages and the damaged picture per family, plot and level, the site
+// plate per plot.
+void NameBuildingPictures(TArray<CBuildingDesc*>& kinds);
+// Draws every picture those names name.
+struct Context;
+bool WriteBuildingPictures(const Context& ctx);
 
 // The animated part every work building shows: 4 frames of 32 x 32 stacked.
 inline constexpr const char* kBuildingAnimPicture = "data\\building\\anim_smoke.png";

@@ -1,5 +1,6 @@
-// The building and villager pictures the demo kinds name, each PNG with its ".raw" mask: for every
-// building look its built, site, stage, damaged and card pictures and the animated part's frames;
+// The building and villager pictures the demo kinds name, each PNG with its ".raw" mask: every
+// level's pictures of every kind (building_pictures.cpp), the cards of every building look and the
+// animated parts' frames;
 // for every profession its icons and its idle, walk and work frames by direction.
 #include <algorithm>
 #include <cmath>
@@ -20,49 +21,7 @@ std::string PicturesDiskPath(const Context& ctx, const std::string& dataPath) {
     return p;
 }
 
-// The column span of a plot parallelogram whose top corner is (tx, ty), a cells down-right and b
-// down-left: false outside it, else its top and bottom rows at column x.
-bool PicturesPlotColumn(double x, double tx, double ty, int32_t a, int32_t b, double* top, double* bottom) {
-    if (x < tx - b * 64.0 || x > tx + a * 64.0) return false;
-    *top = ty + std::fabs(x - tx) / 2.0;
-    *bottom = ty + (a + b) * 32.0 - std::fabs(x - (tx + (a - b) * 64.0)) / 2.0;
-    return *top <= *bottom;
-}
-
 uint8_t PicturesShade(uint8_t c, double f) { return ClampByte(c * f); }
-
-// Ground over the plot and a block of the given height over the core; damaged blocks darken and
-// crack, stages show bare timber.
-Canvas BuildingCanvas(const BuildingLook& look, int32_t part) {
-    const int32_t span = look.plotW + look.plotH;
-    Canvas c(span * 64, span * 32 + look.wallHeight);
-    const double tx = look.plotH * 64.0, ty = look.wallHeight;
-    const bool block = part != kPartSite;
-    const double height = part == kPartStage1   ? look.wallHeight / 3.0
-                          : part == kPartStage2 ? look.wallHeight * 2.0 / 3.0
-                                                : look.wallHeight;
-    const bool timber = part == kPartStage1 || part == kPartStage2 || part == kPartStage3;
-    const double dark = part == kPartDamaged ? 0.55 : 1.0;
-    const double bx = tx + (look.coreW - look.coreH) * 64.0;
-    for (int32_t x = 0; x < c.w; ++x) {
-        const double cx = x + 0.5;
-        double top, bottom;
-        if (PicturesPlotColumn(cx, tx, ty, look.plotW, look.plotH, &top, &bottom))
-            for (int32_t y = static_cast<int32_t>(top); y < c.h && y <= static_cast<int32_t>(bottom); ++y)
-                c.Set(x, y, 150, 120, 80, 255);
-        if (!block || !PicturesPlotColumn(cx, tx, ty, look.coreW, look.coreH, &top, &bottom)) continue;
-        const double roofTop = top - height, roofBottom = bottom - height;
-        for (int32_t y = std::max(0, static_cast<int32_t>(roofTop)); y <= static_cast<int32_t>(bottom) && y < c.h; ++y) {
-            const bool roof = y <= roofBottom && look.wallHeight > 0;
-            const uint8_t* base = roof ? look.roof : look.wall;
-            double f = dark * (roof ? 1.0 : cx < bx ? 0.75 : 0.95);
-            if (timber && ((x / 6 + y / 6) % 2 == 0)) f *= 0.7;
-            if (part == kPartDamaged && std::abs((x + y) % 23 - 11) < 1) f = 0.1;
-            c.Set(x, y, PicturesShade(base[0], f), PicturesShade(base[1], f), PicturesShade(base[2], f), 255);
-        }
-    }
-    return c;
-}
 
 Canvas CardCanvas(const BuildingLook& look, bool second) {
     Canvas c(96, 96);
@@ -171,11 +130,9 @@ Canvas VillagerIconCanvas(int32_t profession, int32_t size) {
 }  // namespace
 
 bool WriteSettlementPictures(const Context& ctx) {
-    bool ok = true;
+    bool ok = WriteBuildingPictures(ctx);
     for (int32_t k = 0; k < BuildingLookCount(); ++k) {
         const BuildingLook& look = BuildingLookAt(k);
-        for (int32_t part = kPartBuilt; part <= kPartDamaged; ++part)
-            ok = SavePng(PicturesDiskPath(ctx, BuildingPictureName(look, part)), BuildingCanvas(look, part), true) && ok;
         ok = SavePng(PicturesDiskPath(ctx, BuildingPictureName(look, kPartCard)), CardCanvas(look, false), true) && ok;
         ok = SavePng(PicturesDiskPath(ctx, BuildingPictureName(look, kPartCard2)), CardCanvas(look, true), true) && ok;
     }

@@ -1,4 +1,4 @@
-// What the map view shows beyond the cells and the scenery: the sea under the map, the hand's
+// What the map view shows beyond the cells, the map picture and the scenery: the hand's
 // target sign, the road-quest flags and the clock tile of the quest icons; and the texts of the
 // map object labels, the population notice and the quest icons and pages.
 #include <cmath>
@@ -10,24 +10,12 @@
 namespace datagen {
 
 namespace {
-// Open sea in slow swells; `deep` darkens it.
-Canvas ViewSea(int32_t w, int32_t h, double deep) {
-    Canvas c(w, h);
-    for (int32_t y = 0; y < h; ++y)
-        for (int32_t x = 0; x < w; ++x) {
-            const double swell = 0.5 + 0.25 * std::sin(x * 0.045 + std::sin(y * 0.07) * 1.5) + 0.25 * std::sin(y * 0.11);
-            c.Set(x, y, ClampByte(30 + 30 * swell - deep), ClampByte(90 + 50 * swell - deep),
-                  ClampByte(140 + 60 * swell - deep), 255);
-        }
-    return c;
-}
-
 // A white diamond outline the size of a cell, lit by the colour it is drawn in.
 Canvas ViewCellSign() {
-    Canvas c(128, 64);
+    Canvas c(kDemoCellWidth, kDemoCellHeight);
     for (int32_t y = 0; y < c.h; ++y)
         for (int32_t x = 0; x < c.w; ++x) {
-            const double d = std::fabs(x - 63.5) / 64.0 + std::fabs(y - 31.5) / 32.0;
+            const double d = std::fabs(x + 0.5 - c.w / 2.0) / (c.w / 2.0) + std::fabs(y + 0.5 - c.h / 2.0) / (c.h / 2.0);
             if (d <= 1.0 && d > 0.8) c.Set(x, y, 255, 255, 255, ClampByte((1.0 - std::fabs(d - 0.9) * 10.0) * 255.0));
         }
     return c;
@@ -91,9 +79,7 @@ bool WriteWorldViewPictures(const Context& ctx) {
     const std::string data = ctx.runDir + "/data/";
     const std::string quest = data + "quest/interface/", hint = data + "hint/";
     if (!MakeFolders(quest) || !MakeFolders(hint)) return false;
-    bool ok = SaveJpeg(data + "tile1.jpg", ViewSea(1024, 1024, 20.0));
-    ok = SaveJpeg(data + "tile2.jpg", ViewSea(512, 512, 0.0)) && ok;
-    ok = SavePng(hint + "on_field_hint_2x2.png", ViewCellSign(), true) && ok;
+    bool ok = SavePng(hint + "on_field_hint_2x2.png", ViewCellSign(), true);
     ok = SavePng(quest + "flag_wood.png", ViewFlag(170, 110, 50), true) && ok;
     ok = SavePng(quest + "flag_stone.png", ViewFlag(150, 150, 160), true) && ok;
     ok = SavePng(quest + "time_tile.png", ViewClockTile(), true) && ok;

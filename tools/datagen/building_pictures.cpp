@@ -1,0 +1,77 @@
+// The pictures of every level of every building kind, named and drawn from the kind itself: its
+// type code chooses the silhouette, its index the hue and details, its level the size, and its
+// plot the picture's width. Each whole-building picture stands with its bottom centre on the plot's
+// front tip: it is as wide as the plot and its last row is the plot's bottom corner.
+#include <cstdio>
+#include <set>
+#include <string>
+
+#include "settlement/buildings/building_desc.h"
+#include "tools/datagen/building_bodies.h"
+#include "tools/datagen/canvas.h"
+#include "tools/datagen/datagen.h"
+#include "tools/datagen/settlement_looks.h"
+
+namespace datagen {
+
+namespace {
+Canvas KindPicturesCanvas(const BuildingShape& s, bool site) {
+    const int32_t span = s.plotW + s.plotH;
+    return Canvas(span * kDemoCellWidth / 2, span * kDemoCellHeight / 2 + (site ? 0 : s.headroom));
+}
+
+Canvas KindPicturesDraw(const BuildingShape& s, int32_t part) {
+    Canvas c = KindPicturesCanvas(s, part == kPartSite);
+    IsoPainter p(c, kDemoCellWidth, kDemoCellHeight, s.plotH, part == kPartSite ? 0 : s.headroom);
+    if (part == kPartSite) {
+        PaintSitePlate(p, s.plotW, s.plotH);
+    } else if (part == kPartBuilt) {
+        PaintBuildingBody(p, s);
+    } else if (part == kPartDamaged) {
+        BuildingShape plain = s;
+        plain.kindIndex = -1;
+        PaintBuildingBody(p, plain);
+        CrackBuildingPicture(c, static_cast<uint32_t>(s.plotW * 1000 + s.level * 100 + s.typeCode));
+    } else if (BuildingFamilyOf(s.typeCode) == kFamilyClearing) {
+        // A clearing's site is drawn in two layers around the trees it fells: the log piles below,
+        // the woodcutters' pennant above.
+        if (part == kPartStage1) PaintBuildingBody(p, s);
+        else PaintClearingPennant(p, s);
+    } else {
+        // One scaffolding serves every level.
+        BuildingShape middle = s;
+        middle.level = 1;
+        PaintBuildingStage(p, middle, part - kPartSite);
+    }
+    return c;
+}
+
+std::string KindPicturesDiskPath(const Context& ctx, const std::string& dataPath) {
+    std::string p = ctx.runDir + "/" + dataPath;
+    for (char& ch : p)
+        if (ch == '\\') ch = '/';
+    return p;
+}
+}  // namespace
+
+bool WriteBuildingPictures(const Context& ctx) {
+    TArray<CBuildingDesc*> kinds;
+    MakeBuildingKinds(kinds);
+    std::set<std::string> drawn;
+    bool ok = true;
+    for (int32_t k = 0; k < kinds.count; ++k) {
+        const CBuildingDesc* kind = kinds[k];
+        for (int32_t l = 0; kind && l < kind->Levels.count; ++l) {
+            const BuildingShape s = BuildingShapeOf(*kind, k, l);
+            for (int32_t part = kPartBuilt; part <= kPartDamaged; ++part) {
+                const std::string name = BuildingLevelPictureName(s, part);
+                if (!drawn.insert(name).second) continue;
+                ok = SavePng(KindPicturesDiskPath(ctx, name), KindPicturesDraw(s, part), true) && ok;
+            }
+        }
+    }
+    for (int32_t k = 0; k < kinds.count; ++k) delete kinds[k];
+    return ok;
+}
+
+}  // namespace datagen
