@@ -49,6 +49,11 @@ constexpr DescMapObject kDescMapObjects[2] = {
 // discount on the more-games screen.
 constexpr const char* kDescObjects[] = {"OBJECT_RING", "OBJECT_SCEPTER", "OBJECT_GOLD_MINE", "CRYSTALL",
                                         "TRADE_TREATY_1", "TRADE_TREATY_2", "VORNAK", "CORVAN"};
+// What the player reads for each of them, in the same order.
+constexpr const char16_t* kDescObjectNames[] = {u"Ring of oaths",  u"Scepter of the hills", u"Gold mine",
+                                                u"Crystal",        u"Trade treaty",         u"Sea trade treaty",
+                                                u"Vornak's token", u"Corvan's token"};
+static_assert(sizeof kDescObjectNames / sizeof kDescObjectNames[0] == sizeof kDescObjects / sizeof kDescObjects[0]);
 // The other artifacts and the opened soldier, whose names come with their screens' texts.
 constexpr const char* kDescMoreObjects[] = {"OBJECT_DIADEM",     "OBJECT_NECKLACE",   "OBJECT_FLASK",
                                             "OBJECT_GAUNTLETS",  "OBJECT_URN",        "OBJECT_SWORD",
@@ -273,9 +278,10 @@ std::u16string DescriptionTexts() {
         t += std::u16string(o.key, o.key + std::char_traits<char>::length(o.key)) + u"=" + o.text + u"\r\n";
     t += WorldViewMapObjectTexts();
     t += u"\r\n[Object]\r\n";
-    for (const char* key : kDescObjects) {
+    for (size_t n = 0; n < sizeof kDescObjects / sizeof kDescObjects[0]; ++n) {
+        const char* key = kDescObjects[n];
         const std::u16string k(key, key + std::char_traits<char>::length(key));
-        t += k + u"_NAME=" + k + u"\r\n" + k + u"_DESC=A thing found on the map.\r\n";
+        t += k + u"_NAME=" + kDescObjectNames[n] + u"\r\n" + k + u"_DESC=A thing found on the map.\r\n";
     }
     for (const char* key : kDescMoreObjects) {
         const std::string k = key;
