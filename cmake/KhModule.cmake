@@ -36,6 +36,12 @@ function(kh_test target)
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  # Test files are compiled for quick building, the code under test keeps the build's own flags:
+  # optimising GoogleTest's assertion macros and writing their full debug information costs about
+  # ten times the compile time of the rest for no gain (line tables still name file and line).
+  if(CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Release)$")
+    target_compile_options(${target} PRIVATE -O1 -g1)
+  endif()
   # GoogleTest and the standard headers every test file uses, parsed once per test binary.
   target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/test_pch.h)
   # Through a precompiled header g++ 12 loses track of the standard library being system code and

@@ -16,13 +16,14 @@
 #include "engine/graphics/texture_record.h"
 #include "tests/e2e/e2e_support.h"
 #include "world/map.h"
+#include "tests/support/missing.h"
 
 namespace {
 
 class DemoKindsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (run_.Root().empty()) GTEST_SKIP() << "no demo data";
+        if (run_.Root().empty()) KH_MISSING("the demo data (build the demo_data target)");
         previous_ = std::filesystem::current_path();
         std::filesystem::current_path(run_.RunDir());
         iniFreeAll();

@@ -21,9 +21,9 @@ constexpr uint64_t kLevelRunStartMs = 7000000;
 constexpr int32_t kLevelRunUpdates = 6000;
 constexpr int32_t kLevelRunStepMs = 50;  // a world step of 0.05 s
 
-class DemoLevelRunTest : public ClockedDemoLevelTest {
+class DemoLevelRunTest : public DemoLevelTest {
 protected:
-    DemoLevelRunTest() : ClockedDemoLevelTest(u"level run", kLevelRunStartMs) {}
+    DemoLevelRunTest() : DemoLevelTest(u"level run", kLevelRunStartMs) {}
 };
 
 TEST_F(DemoLevelRunTest, FiveMinutesOfWorldLogNothingMissingAndTheCyclePays) {

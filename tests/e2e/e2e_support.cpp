@@ -1,5 +1,7 @@
 #include "tests/e2e/e2e_support.h"
+#include "tests/support/missing.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -32,6 +34,47 @@ std::string ReadAll(const fs::path& p) {
 }
 }  // namespace
 
+namespace {
+// Files the program or a test rewrites in place (an error log opened for writing, the settings a
+// test replaces) are never shared with the build's run folder.
+bool IsCopiedNotLinked(const fs::path& p) {
+    std::string ext = p.extension().string();
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".ini" || ext == ".log";
+}
+
+// Mirrors the build's generated run folder into `to`: folders made, data files hard-linked (copied
+// where the file system refuses a link), so every test starts from the one data set the build
+// wrote without paying for a copy. An error log left there by a played game is not taken over.
+bool MirrorRunFolder(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    if (!fs::is_regular_file(from / ".generated", ec)) return false;
+    fs::create_directories(to, ec);
+    if (ec) return false;
+    for (auto it = fs::recursive_directory_iterator(from, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        const fs::path rel = fs::relative(it->path(), from, ec);
+        if (ec) return false;
+        const fs::path target = to / rel;
+        if (it->is_directory(ec)) {
+            fs::create_directories(target, ec);
+        } else if (rel == "gerr.log") {
+            continue;
+        } else if (IsCopiedNotLinked(rel)) {
+            fs::copy_file(it->path(), target, ec);
+        } else {
+            fs::create_hard_link(it->path(), target, ec);
+            if (ec) {
+                ec.clear();
+                fs::copy_file(it->path(), target, ec);
+            }
+        }
+        if (ec) return false;
+    }
+    return !ec;
+}
+}  // namespace
+
 GameRun::GameRun() {
     const char* tmp = std::getenv("KH_TEST_TMP");
     fs::path base = tmp && *tmp ? fs::path(tmp) : fs::temp_directory_path();
@@ -40,13 +83,19 @@ GameRun::GameRun() {
     fs::create_directories(root_ / "runtime");
     fs::create_directories(root_ / "user");
     userDataHome = (root_ / "user").string();
-    host::ProcessOptions gen;
-    gen.program = KH_DATAGEN_BINARY;
-    gen.args = {RunDir().string()};
-    gen.outputFile = (root_ / "datagen.log").string();
-    int pid = host::SpawnProcess(gen);
-    int code = -1;
-    if (pid < 0 || !host::WaitProcess(pid, 120000, &code) || code != 0) root_.clear();
+    if (!MirrorRunFolder(KH_DEMO_RUN_DIR, RunDir())) {
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+        root_.clear();
+    }
+}
+
+void GameRun::OwnFile(const fs::path& relative) const {
+    const fs::path path = RunDir() / relative;
+    const fs::path copy = path.string() + ".own";
+    std::error_code ec;
+    fs::copy_file(path, copy, fs::copy_options::overwrite_existing, ec);
+    if (!ec) fs::rename(copy, path, ec);
 }
 
 GameRun::~GameRun() {
@@ -103,18 +152,22 @@ std::string GameRun::ReadLog(const std::string& logName) const { return ReadAll(
 std::string GameRun::ReadUserFile(const std::string& name) const { return ReadAll(UserDir() / name); }
 
 namespace {
+uint64_t g_e2eClockMs = 0;
+uint64_t E2eFakeClock() { return g_e2eClockMs; }
 int64_t IgnoreDemoWindowMessages(uint32_t, uint64_t, int64_t) { return 0; }
 }  // namespace
 
 void DemoWindowTest::SetUp() {
-    if (run_.Root().empty()) GTEST_SKIP() << "no demo data";
+    RewindClock();
+    host::SetClockFunctionForTests(E2eFakeClock);
+    if (run_.Root().empty()) KH_MISSING("the demo data (build the demo_data target)");
     previous_ = std::filesystem::current_path();
     std::filesystem::current_path(run_.RunDir());
     iniFreeAll();
     fileForgetListings();
     grResetForTests();
     host::SetGfxSystemFactory(nullptr);
-    if (!host::InitVideo()) GTEST_SKIP() << "no video";
+    if (!host::InitVideo()) KH_MISSING("a video driver (SDL_VIDEODRIVER=offscreen)");
     ASSERT_TRUE(host::CreateMainWindow(title_, 0, 0, 1024, 768, false, false, IgnoreDemoWindowMessages));
     ASSERT_EQ(grInit(1024, 768, 32, 0, 0, nullptr), 0);
     Problems().clear();
@@ -129,6 +182,7 @@ void DemoWindowTest::TearDown() {
     iniFreeAll();
     fileForgetListings();
     if (!previous_.empty()) std::filesystem::current_path(previous_);
+    host::SetClockFunctionForTests(nullptr);
 }
 
 void DemoWindowTest::StartGameScreen() {
@@ -172,22 +226,6 @@ std::vector<std::string>& DemoWindowTest::Problems() {
     return lines;
 }
 
-namespace {
-uint64_t g_e2eClockMs = 0;
-uint64_t E2eFakeClock() { return g_e2eClockMs; }
-}  // namespace
+void DemoWindowTest::RewindClock() const { g_e2eClockMs = startMs_; }
 
-void ClockedDemoLevelTest::SetUp() {
-    RewindClock();
-    host::SetClockFunctionForTests(E2eFakeClock);
-    DemoLevelTest::SetUp();
-}
-
-void ClockedDemoLevelTest::TearDown() {
-    DemoLevelTest::TearDown();
-    host::SetClockFunctionForTests(nullptr);
-}
-
-void ClockedDemoLevelTest::RewindClock() const { g_e2eClockMs = startMs_; }
-
-void ClockedDemoLevelTest::AdvanceClock(uint64_t ms) { g_e2eClockMs += ms; }
+void DemoWindowTest::AdvanceClock(uint64_t ms) { g_e2eClockMs += ms; }

@@ -9,7 +9,8 @@
 #include "host/process.h"
 
 // A temporary run folder with the demo data, its own user data and runtime folders, and helpers
-// to start the real program in it.
+// to start the real program in it. The data files are links to the build's generated set: a test
+// that changes one in place calls OwnFile first (ini files are private copies already).
 class GameRun {
 public:
     GameRun();
@@ -17,6 +18,8 @@ public:
     const std::filesystem::path& Root() const { return root_; }
     std::filesystem::path RunDir() const { return root_ / "run"; }
     std::filesystem::path UserDir() const { return root_ / "user" / "Kinhold"; }
+    // Makes the run folder's file (a path below it) a private copy, so it can be changed in place.
+    void OwnFile(const std::filesystem::path& relative) const;
     // Replaces a [main] key of the run folder's game.ini.
     void SetGameIni(const std::string& text);
 
@@ -36,12 +39,18 @@ private:
     std::filesystem::path root_;
 };
 
+// The clock every window test starts from unless it names its own.
+inline constexpr uint64_t kDemoClockStartMs = 6000000;
+
 // A window of the given title drawn through OpenGL, in a run folder with the demo data made the
-// current folder, with the file warnings caught. A derived fixture calls SetUp first and stops
-// when it skipped or failed.
+// current folder, with the file warnings caught. The host clock is faked from a fixed start and
+// moves only when the test moves it, so what reads the time (the level seed, animations, the path
+// search budget) never depends on the machine or its load. A derived fixture calls SetUp first and
+// stops when it skipped or failed.
 class DemoWindowTest : public ::testing::Test {
 protected:
-    explicit DemoWindowTest(const char16_t* title) : title_(title) {}
+    explicit DemoWindowTest(const char16_t* title, uint64_t startMs = kDemoClockStartMs)
+        : title_(title), startMs_(startMs) {}
     void SetUp() override;
     void TearDown() override;
     static std::vector<std::string>& Problems();
@@ -49,33 +58,23 @@ protected:
     // set-up done; and its undoing.
     static void StartGameScreen();
     static void StopGameScreen();
+    // Sets the clock back to the start.
+    void RewindClock() const;
+    static void AdvanceClock(uint64_t ms);
 
     GameRun run_;
     std::filesystem::path previous_;
 
 private:
     const char16_t* title_;
+    uint64_t startMs_;
 };
 
 // The demo start level on the game screen in such a window; the level is cleared afterwards.
 class DemoLevelTest : public DemoWindowTest {
 protected:
-    explicit DemoLevelTest(const char16_t* title) : DemoWindowTest(title) {}
+    explicit DemoLevelTest(const char16_t* title, uint64_t startMs = kDemoClockStartMs)
+        : DemoWindowTest(title, startMs) {}
     void SetUp() override;
     void TearDown() override;
-};
-
-// The demo start level with the host clock faked from a fixed start, moving only when the test
-// moves it (the level seed and the path search budget never depend on the machine).
-class ClockedDemoLevelTest : public DemoLevelTest {
-protected:
-    ClockedDemoLevelTest(const char16_t* title, uint64_t startMs) : DemoLevelTest(title), startMs_(startMs) {}
-    void SetUp() override;
-    void TearDown() override;
-    // Sets the clock back to the start.
-    void RewindClock() const;
-    static void AdvanceClock(uint64_t ms);
-
-private:
-    uint64_t startMs_;
 };

@@ -22,6 +22,7 @@
 #include "menus/frontend/ui_app_root.h"
 #include "menus/ingame/menu.h"
 #include "tests/e2e/e2e_support.h"
+#include "tests/support/missing.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ int32_t FlowPoint(int32_t x, int32_t y) { return y << 16 | x; }
 class FrontendFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (run_.Root().empty()) GTEST_SKIP() << "no demo data";
+        if (run_.Root().empty()) KH_MISSING("the demo data (build the demo_data target)");
         // A player whose game would be saved if one were loaded.
         run_.SetGameIni("[main]\r\nname=Kinhold\r\nxs=1024\r\nys=768\r\nFullScreen=0\r\ncur_player=Ada\r\n"
                         "SoundVolume=1.0\r\nMusicVolume=1.0\r\n");

@@ -22,6 +22,7 @@ TEST(Pictures, FramePictureOfTheDemoDataLoads) {
 TEST(Pictures, ABrokenFramePictureIsReportedAndTheGameGoesOn) {
     GameRun run;
     ASSERT_FALSE(run.Root().empty());
+    run.OwnFile("data/board_outborder.png");
     const auto frame = run.RunDir() / "data" / "board_outborder.png";
     std::filesystem::resize_file(frame, std::filesystem::file_size(frame) / 3);
     const std::string log = RunBriefly(run);

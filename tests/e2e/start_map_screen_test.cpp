@@ -21,12 +21,12 @@
 namespace {
 constexpr uint64_t kStartMapClockMs = 5000000;
 
-class StartMapScreenTest : public ClockedDemoLevelTest {
+class StartMapScreenTest : public DemoLevelTest {
 protected:
-    StartMapScreenTest() : ClockedDemoLevelTest(u"start map", kStartMapClockMs) {}
+    StartMapScreenTest() : DemoLevelTest(u"start map", kStartMapClockMs) {}
     void SetUp() override {
         g_randomSeed = g_randomSeed2 = g_randomSeed3 = 1;
-        ClockedDemoLevelTest::SetUp();
+        DemoLevelTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         g_pMap->PreloadInterface();
     }

@@ -42,9 +42,9 @@ bool WriteReplayFile(const std::string& path, const std::string& bytes) {
     return static_cast<bool>(out);
 }
 
-class WorldReplayTest : public ClockedDemoLevelTest {
+class WorldReplayTest : public DemoLevelTest {
 protected:
-    WorldReplayTest() : ClockedDemoLevelTest(u"world replay", kReplayStartMs) {}
+    WorldReplayTest() : DemoLevelTest(u"world replay", kReplayStartMs) {}
 
     // Loads the start save from the clock's start and runs the world; the state it then saves.
     std::string Run(int32_t* autosaves) {

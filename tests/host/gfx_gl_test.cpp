@@ -7,6 +7,7 @@
 
 #include "host/gfx_device.h"
 #include "host/window.h"
+#include "tests/support/missing.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ protected:
         host::DestroyMainWindow();
     }
     void SetUp() override {
-        if (!device_) GTEST_SKIP() << "no OpenGL 3.3 device here";
+        if (!device_) KH_MISSING("an OpenGL 3.3 device");
         host::GfxDevice& d = *device_;
         d.SetViewport({0, 0, kSide, kSide, 0.0f, 1.0f});
         // Pixel coordinates: x 0..16 across, y downwards.

@@ -4,13 +4,22 @@
 #include <cstdio>
 #include <string>
 
+#include "host/clock.h"
 #include "tools/datagen/datagen.h"
+
+namespace {
+// The generator's clock stands still at the reading of a long-running machine: the start level
+// seeds its generator from the clock, and the data set must come out the same on every run.
+constexpr uint64_t kGeneratorClockMs = 3600000;
+uint64_t GeneratorClock() { return kGeneratorClockMs; }
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <run folder>\n", argv[0]);
         return 2;
     }
+    host::SetClockFunctionForTests(GeneratorClock);
     const std::string runDir = datagen::StagingTarget(argv[1]);
     datagen::Context ctx;
     ctx.runDir = datagen::StagingFolder(runDir);

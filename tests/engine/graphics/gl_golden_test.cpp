@@ -10,6 +10,7 @@
 #include "host/window.h"
 #include "tests/engine/graphics/back_buffer.h"
 #include "tests/engine/graphics/gfx_test_support.h"
+#include "tests/support/missing.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ protected:
     void SetUp() override {
         grResetForTests();
         host::SetGfxSystemFactory(nullptr);
-        if (!host::InitVideo()) GTEST_SKIP() << "no video";
+        if (!host::InitVideo()) KH_MISSING("a video driver");
     }
     void TearDown() override {
         grResetForTests();
@@ -104,7 +105,7 @@ namespace {
 TEST_F(GlGoldenTest, WindowTextClippedByTheViewport) {
     ASSERT_TRUE(Start(120, 40, 0, 32));
     TextLineBitmap probe;
-    if (!RasteriseTextLine("x", &probe)) GTEST_SKIP() << "no sans font here";
+    if (!RasteriseTextLine("x", &probe)) KH_MISSING("a sans font (fonts-dejavu-core)");
     grBeginFrame();
     grDrawRect(0, 0, 120, 40, 0xFF203040);
     grSetViewport(0, 0, 80, 40);

@@ -5,6 +5,7 @@
 #include "engine/graphics/text_raster.h"
 #include "host/gfx_recording.h"
 #include "tests/engine/graphics/gfx_test_support.h"
+#include "tests/support/missing.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ TEST(TextLine, RasterisedWithTheSystemSansFont) {
     TextLineBitmap line;
     EXPECT_FALSE(RasteriseTextLine(nullptr, &line));
     EXPECT_FALSE(RasteriseTextLine("", &line));
-    if (!RasteriseTextLine("Hi", &line)) GTEST_SKIP() << "no sans font here";
+    if (!RasteriseTextLine("Hi", &line)) KH_MISSING("a sans font (fonts-dejavu-core)");
     EXPECT_STRNE(TextLineFontPath(), "");
     TextLineBitmap longer;
     ASSERT_TRUE(RasteriseTextLine("Hi Hi", &longer));
@@ -40,7 +41,7 @@ class TextOutTest : public gfx_test::RecordingGraphics {};
 // drawn outside a frame or for an empty text, and the stage keeps no texture that is gone.
 TEST_F(TextOutTest, OneQuadOnTheWindowPixelsInsideAFrameOnly) {
     TextLineBitmap line;
-    if (!RasteriseTextLine("Ab", &line)) GTEST_SKIP() << "no sans font here";
+    if (!RasteriseTextLine("Ab", &line)) KH_MISSING("a sans font (fonts-dejavu-core)");
     ASSERT_EQ(Init(1024, 768, 1), 0);  // the 1024 x 768 desktop: no bars
     grTextOut(10, 10, "Ab", 0xFFFFFFFF);
     Frame();

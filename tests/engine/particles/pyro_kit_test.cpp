@@ -12,6 +12,7 @@
 #include "tools/picture_encode/picture_encode.h"
 #include "tests/engine/graphics/back_buffer.h"
 #include "tests/engine/graphics/golden_image.h"
+#include "tests/support/missing.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ int64_t IgnorePyroMessages(uint32_t, uint64_t, int64_t) { return 0; }
 TEST_F(PyroKitTest, OneEffectThroughOpenGL) {
     grResetForTests();
     host::SetGfxSystemFactory(nullptr);
-    if (!host::InitVideo()) GTEST_SKIP() << "no video";
+    if (!host::InitVideo()) KH_MISSING("a video driver");
     ASSERT_TRUE(host::CreateMainWindow(u"particles", 0, 0, 128, 96, false, false, IgnorePyroMessages));
     ASSERT_EQ(grInit(128, 96, 32, 0, 0, nullptr), 0);
     pyroInit();

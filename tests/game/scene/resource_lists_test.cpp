@@ -4,6 +4,7 @@
 
 #include "game/scene/csv_manager.h"
 #include "game/scene/well_known_resources.h"
+#include "tests/support/missing.h"
 
 namespace {
 
@@ -127,7 +128,8 @@ namespace {
 // The generated data set: the snapshot, the lists and every file they name.
 TEST_F(ResourceListsTest, TheDemoDataFillsTheRegistriesWithFilesThatExist) {
     const std::filesystem::path run = std::filesystem::path(KH_BINARY_DIR) / "run";
-    if (!std::filesystem::exists(run / "data" / "tex_fast_load.dat")) GTEST_SKIP() << "no generated data";
+    if (!std::filesystem::exists(run / "data" / "tex_fast_load.dat"))
+        KH_MISSING("the generated demo data (build the demo_data target)");
     std::filesystem::current_path(run);
     scene_->LoadFastLoad();
     scene_->LoadResourceLists();
