@@ -34,6 +34,10 @@ function(kh_test target)
     return()
   endif()
   add_executable(${target} ${sources})
+  # Test files are compiled in batches (a unity build): GoogleTest's templates are then instantiated
+  # once a batch rather than once a file. The code under test keeps one file per unit, so a missing
+  # include still shows in the plain build.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   # Test files are compiled for quick building, the code under test keeps the build's own flags:
@@ -41,6 +45,12 @@ function(kh_test target)
   # ten times the compile time of the rest for no gain (line tables still name file and line).
   if(CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Release)$")
     target_compile_options(${target} PRIVATE -O1 -g1)
+  endif()
+  # Under the sanitizers the code under test carries both; the test files themselves carry only the
+  # address checks, since the undefined-behaviour checks on GoogleTest's macros double their
+  # compile time.
+  if(KH_SANITIZE)
+    target_compile_options(${target} PRIVATE -fno-sanitize=undefined)
   endif()
   # GoogleTest and the standard headers every test file uses, parsed once per test binary.
   target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/test_pch.h)

@@ -7,7 +7,10 @@ CMap* g_pMap = nullptr;
 RuleConstants g_ruleConstants;
 
 namespace {
-CMap g_map;
+// The world is made once and never destroyed by the exit: what it holds gives its pictures and
+// sounds back through subsystems whose own statics may be gone by then, in whatever order the exit
+// runs destructors. An orderly shutdown clears it before the process ends.
+CMap& g_map = *new CMap;
 }
 
 CMap::CMap() {

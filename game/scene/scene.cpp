@@ -14,7 +14,10 @@
 CScene* g_pScene = nullptr;
 
 namespace {
-CScene g_scene;
+// The scene is made once and never destroyed by the exit: what it holds gives its pictures and
+// sounds back through subsystems whose own statics may be gone by then, in whatever order the exit
+// runs destructors. An orderly shutdown clears it before the process ends.
+CScene& g_scene = *new CScene;
 }  // namespace
 
 CScene::CScene() {

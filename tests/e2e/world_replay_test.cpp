@@ -20,6 +20,7 @@
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
 #include "tests/e2e/e2e_support.h"
+#include "tests/engine/graphics/golden_image.h"
 #include "tools/save_dump/save_layout.h"
 #include "world/map.h"
 #include "world/records/quest.h"
@@ -107,6 +108,7 @@ TEST_F(WorldReplayTest, TwoRunsSaveTheSameStateAndItMatchesTheReference) {
         ADD_FAILURE() << "two runs part: " << d.first << " (" << d.count << " field(s) differ)";
     }
 
+    golden::KeepOutput("world_replay.dat", first);
     const std::string reference = std::string(KH_SOURCE_DIR) + "/tests/golden/world_replay.dat";
     const char* update = std::getenv("KH_UPDATE_GOLDEN");
     if (update && std::string(update) == "1") {

@@ -47,7 +47,7 @@ protected:
         MapInputTest::TearDown();
     }
     static std::string MouseKey(int32_t n) {
-        char key[16];
+        char key[32];
         std::snprintf(key, sizeof key, "MOUSE_TEXT_%02d", static_cast<int>(n));
         return key;
     }
