@@ -83,6 +83,10 @@ bool InitVideo() {
         std::fprintf(stderr, "video start-up failed: %s\n", SDL_GetError());
         return false;
     }
+    // The GL library is loaded once and kept for the life of the process: closing the video would
+    // otherwise unload the driver with it, each new window would load it again, and a leak check
+    // at exit could no longer name the blocks the unloaded driver kept.
+    if (SDL_GL_LoadLibrary(nullptr) != 0) std::fprintf(stderr, "GL library not loaded: %s\n", SDL_GetError());
     g_hostWindow.videoUp = true;
     return true;
 }

@@ -19,7 +19,6 @@ protected:
         map_.TreeDescs.Add(new CTreeDesc());
         for (int32_t k = 0; k <= 16; ++k) map_.Resources.Add(new CResource(k, k == 9 ? 20 : 0));
         datagen::FillStartLevel(map_);
-        map_.InnerPassGrid = new uint8_t[static_cast<size_t>(map_.InnerCount * map_.InnerCount)]();
         map_.UpdateBlockedCells();
         map_.RebuildPassability();
         g_pPathFinder->SetClock([] { return 0.0f; });

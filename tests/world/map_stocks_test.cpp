@@ -117,7 +117,9 @@ TEST_F(MapStocksTest, ALevelCostIsTheCeilingOfTheFactorInSinglePrecision) {
     }
     int32_t builders = 7;
     list.Add(new CResource(1, 1));
+    CResource* const earlier = list[0];  // the list is emptied, its items stay the caller's
     map_.GetLevelCost(house, 5, &builders, &list, 1.0f);
+    delete earlier;
     EXPECT_EQ(list.count, 0);
     EXPECT_EQ(builders, 0);
     map_.GetLevelCost(house, 0, nullptr, &list, 1.0f);
@@ -134,6 +136,7 @@ TEST_F(MapStocksTest, TheShortfallListsWhatTheFreeStocksLack) {
     map_.GetResourceShortfall(house, 0, &list, 1.0f);
     // Kind 40 has no record: nothing of it is held.
     EXPECT_EQ(Items(list), (std::vector<std::pair<int32_t, int32_t>>{{9, 3}, {40, 2}}));
+    Free(list);
     map_.GetResourceShortfall(house, 0, &list, 0.5f);
     EXPECT_EQ(Items(list), (std::vector<std::pair<int32_t, int32_t>>{{40, 1}}));
     Free(list);

@@ -105,6 +105,7 @@ TEST_F(BuildMenuTest, TheEnableRuleAndTheRefusalLadder) {
         map_.Clear();
         for (int32_t i = 0; i < map_.BuildingDescs.count; ++i) delete map_.BuildingDescs[i];
         map_.BuildingDescs.Clear();
+        for (int32_t i = 0; i < map_.TypeCounts.count; ++i) delete map_.TypeCounts[i];
         map_.TypeCounts.Clear();
         map_.FindScience(8)->Progress = 10;  // the world's clearing forgets research
         SetFinished(6, c.cityHalls);

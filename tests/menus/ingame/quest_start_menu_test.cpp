@@ -158,6 +158,8 @@ TEST_F(QuestStartTest, TheButtonsFollowTheModeTheGoalTheSkipPriceAndTheStock) {
     const std::unique_ptr<CQuestStartMenu> window = Make(MENU_TYPE_QUEST_STATUS, gone);
     map_.Quests.RemoveAt(map_.Quests.count - 1);
     delete gone;
+    // Init empties the list without deleting: the test gives the buttons back first.
+    for (int32_t i = 0; i < window->controls.count; ++i) delete window->controls[i];
     window->controls.Clear();
     window->Init();
     EXPECT_EQ(window->controls.count, 0);
