@@ -129,6 +129,9 @@ void CMap::Init() {
     TipsBigFont = InitFindFont("data\\hint\\font_tips_big.png");
     ShopFont = InitFindFont("data\\font\\font_shop.png");
     MenuFont = InitFindFont("data\\font\\font_menu.png");
+    // The rising texts, the cards and the resource rows of the effects write in the interface font,
+    // the tips font that the font list holds at entry 1.
+    MainTextFont = ResourceFont = TipsFont;
 
     ScienceTipTimer = ResourceTipTimer = ManaTipTimer = 10.0f;
     Kind8Discovered = 0;
