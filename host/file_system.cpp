@@ -87,4 +87,31 @@ bool WriteFileAtomic(const std::string& path, const void* data, size_t size, std
 
 bool RemoveFile(const std::string& path) { return unlink(path.c_str()) == 0; }
 
+namespace {
+// The name mkstemp makes of "<path>.tmpXXXXXX".
+bool IsTemporaryName(const std::string& name) {
+    constexpr size_t kSuffix = 6;
+    const size_t dot = name.size() >= kSuffix + 4 ? name.size() - kSuffix - 4 : std::string::npos;
+    if (dot == std::string::npos || dot == 0 || name.compare(dot, 4, ".tmp") != 0) return false;
+    for (size_t k = dot + 4; k < name.size(); ++k) {
+        const char c = name[k];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    }
+    return true;
+}
+}  // namespace
+
+int RemoveStaleTemporaryFiles(const std::string& folder) {
+    std::vector<std::string> names;
+    if (!ListFolder(folder, &names)) return 0;
+    int removed = 0;
+    for (const std::string& name : names) {
+        if (!IsTemporaryName(name)) continue;
+        const std::string path = folder + "/" + name;
+        struct stat st {};
+        if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && unlink(path.c_str()) == 0) ++removed;
+    }
+    return removed;
+}
+
 }  // namespace host

@@ -15,6 +15,7 @@
 #include "engine/platform/typed_words.h"
 #include "engine/sound/sound_system.h"
 #include "host/clock.h"
+#include "host/file_system.h"
 #include "host/instance_lock.h"
 #include "host/shell_open.h"
 #include "host/signals.h"
@@ -123,6 +124,9 @@ int32_t wndCreate(InputCallback input) {
     // Single instance: a second start hands the first one the focus and ends.
     if (!host::AcquireInstanceLock(name)) return 1;
     g_wnd.holdsLock = true;
+    // A save or settings write killed half-way leaves its temporary file; the one running copy
+    // clears them away.
+    host::RemoveStaleTemporaryFiles(UserDataFolder());
     host::InstallCloseSignals();
 
     host::InitVideo();

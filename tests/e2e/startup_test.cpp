@@ -18,6 +18,21 @@ TEST(Startup, RunsFramesAndClosesInOrderOnTerminate) {
     EXPECT_NE(prof.find("y="), std::string::npos) << prof;
 }
 
+// Temporary files of saves killed mid-write are cleared away at start-up; a file that only looks
+// alike stays.
+TEST(Startup, StaleTemporarySavesAreRemovedAtStartUp) {
+    GameRun run;
+    ASSERT_FALSE(run.Root().empty());
+    std::filesystem::create_directories(run.UserDir());
+    const auto stale = run.UserDir() / "save0.dat.tmpAb12Cd";
+    const auto kept = run.UserDir() / "notes.tmp";
+    { std::ofstream(stale) << "half a save"; }
+    { std::ofstream(kept) << "mine"; }
+    EXPECT_EQ(run.RunBriefly(), 0) << run.ReadLog();
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(kept));
+}
+
 // The size comes from profgame.ini over game.ini; the graphics start-up then centres the window,
 // which is the place written back (the offscreen desktop is 1024 x 768).
 TEST(Startup, ProfgameIniSizeWinsAndTheWindowIsCentred) {
