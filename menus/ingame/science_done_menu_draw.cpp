@@ -53,10 +53,8 @@ void CScienceDoneMenu::DrawAnimations() {
         first->Play(animationTime, 1.0f, cx, cy, 1);
         if (C_AnimationObject* plate = first->FindObject("Science01")) {
             const float o = plate->GetAlphaAt(animationTime);
-            // The object's place is kept from the animation's origin, the screen's centre.
-            Vector2f p = plate->GetPositionAt(animationTime);
-            p.x += cx;
-            p.y += cy;
+            // Its screen position: the animation was just played with its origin at the centre.
+            const Vector2f p = plate->GetPositionAt(animationTime);
             const uint32_t colour = MenuColour(255, 255, 255, o * 255.0f);
             ScienceDoneCentred(plateResearchedPicture, p.x, p.y, colour);
             if (CScience* science = g_pMap ? g_pMap->FindScience(doneScienceId) : nullptr)

@@ -7,6 +7,8 @@
 #include "engine/files/ini_cache.h"
 #include "engine/files/profiles.h"
 #include "engine/files/settings.h"
+#include "game/animation/animation.h"
+#include "game/animation/animation_object.h"
 #include "game/music_manager.h"
 #include "menus/ingame/science_done_menu.h"
 #include "settlement/units/unit.h"
@@ -79,6 +81,41 @@ TEST_F(ScienceDoneTest, WithTheAnimationsThePanelWaitsFiveSecondsAndAPressSkipsT
     EXPECT_FLOAT_EQ(second->animationTime, CScienceDoneMenu::kAnimationEnd);
     second->Update(0.25f);
     EXPECT_FLOAT_EQ(second->drawAlpha, 0.5f);
+}
+
+// The researched plate follows the first animation's object "Science01": drawn centred on the
+// object's screen position, which already holds the animation's origin at the screen's centre.
+TEST_F(ScienceDoneTest, TheResearchedPlateSitsOnTheAnimationsObject) {
+    std::filesystem::create_directories("data/research_win");
+    {
+        C_Animation anm("data/research_win/science01.anm");
+        C_AnimationObject* o = anm.CreateObject();
+        o->name = "Science01";
+        auto* place = new C_VectorKey();
+        place->x = 30.0f;
+        place->y = -20.0f;
+        o->positionKeys.Add(place);
+        auto* opacity = new C_FloatKey();
+        opacity->value = 1.0f;
+        o->opacityKeys.Add(opacity);
+        anm.AddObject(o);
+        anm.Save();
+    }
+    Picture("menu_science/place_izuchen.png", 40, 40);
+    CScienceDoneMenu* done = Open();
+    ASSERT_NE(done, nullptr);
+    ASSERT_EQ(done->showAnimation, 1);
+    done->Update(0.5f);
+    (void)Quads();
+    done->Draw();
+    int32_t plates = 0;
+    for (const Quad& q : Quads()) {
+        if (q.w() != 40.0f || q.h() != 40.0f) continue;
+        ++plates;
+        EXPECT_FLOAT_EQ(q.x1, 512.0f + 30.0f - 20.0f);
+        EXPECT_FLOAT_EQ(q.y1, 384.0f - 20.0f - 20.0f);
+    }
+    EXPECT_GE(plates, 1);
 }
 
 TEST_F(ScienceDoneTest, WithoutTheAnimationsADimmedFadeInStartsAtOnceAndThePopulationRisesOnce) {
