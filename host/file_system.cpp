@@ -1,7 +1,9 @@
 #include "host/file_system.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -32,6 +34,10 @@ bool IsFolder(const std::string& path) {
 }
 
 namespace {
+// A temporary file is "<path>.tmp" and the six letters or digits mkstemp puts in place of XXXXXX.
+constexpr std::string_view kTemporaryTag = ".tmp";
+constexpr size_t kTemporaryLetters = 6;
+
 std::string Folder(const std::string& path) {
     size_t slash = path.find_last_of('/');
     if (slash == std::string::npos) return ".";
@@ -52,7 +58,7 @@ bool WriteFileAtomic(const std::string& path, const void* data, size_t size, std
         if (error) *error = std::string(what) + ": " + std::strerror(err);
         return false;
     };
-    std::string tmp = path + ".tmpXXXXXX";
+    std::string tmp = path + std::string(kTemporaryTag) + std::string(kTemporaryLetters, 'X');
     int fd = mkstemp(tmp.data());
     if (fd < 0) return fail("cannot create a temporary file", errno);
     const char* p = static_cast<const char*>(data);
@@ -88,16 +94,13 @@ bool WriteFileAtomic(const std::string& path, const void* data, size_t size, std
 bool RemoveFile(const std::string& path) { return unlink(path.c_str()) == 0; }
 
 namespace {
-// The name mkstemp makes of "<path>.tmpXXXXXX".
 bool IsTemporaryName(const std::string& name) {
-    constexpr size_t kSuffix = 6;
-    const size_t dot = name.size() >= kSuffix + 4 ? name.size() - kSuffix - 4 : std::string::npos;
-    if (dot == std::string::npos || dot == 0 || name.compare(dot, 4, ".tmp") != 0) return false;
-    for (size_t k = dot + 4; k < name.size(); ++k) {
-        const char c = name[k];
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
-    }
-    return true;
+    // A name before the tag, then the tag, then the letters.
+    if (name.size() <= kTemporaryTag.size() + kTemporaryLetters) return false;
+    const size_t tag = name.size() - kTemporaryLetters - kTemporaryTag.size();
+    if (name.compare(tag, kTemporaryTag.size(), kTemporaryTag) != 0) return false;
+    return std::all_of(name.end() - kTemporaryLetters, name.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
 }
 }  // namespace
 
@@ -105,12 +108,8 @@ int RemoveStaleTemporaryFiles(const std::string& folder) {
     std::vector<std::string> names;
     if (!ListFolder(folder, &names)) return 0;
     int removed = 0;
-    for (const std::string& name : names) {
-        if (!IsTemporaryName(name)) continue;
-        const std::string path = folder + "/" + name;
-        struct stat st {};
-        if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && unlink(path.c_str()) == 0) ++removed;
-    }
+    for (const std::string& name : names)
+        if (IsTemporaryName(name) && RemoveFile(folder + "/" + name)) ++removed;  // a folder is not removed
     return removed;
 }
 

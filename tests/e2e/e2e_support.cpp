@@ -1,5 +1,4 @@
 #include "tests/e2e/e2e_support.h"
-#include "tests/support/missing.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -22,6 +21,7 @@
 #include "host/clock.h"
 #include "host/gfx_device.h"
 #include "host/window.h"
+#include "tests/support/missing.h"
 
 namespace fs = std::filesystem;
 
@@ -32,9 +32,7 @@ std::string ReadAll(const fs::path& p) {
     ss << in.rdbuf();
     return ss.str();
 }
-}  // namespace
 
-namespace {
 // Files the program or a test rewrites in place (an error log opened for writing, the settings a
 // test replaces) are never shared with the build's run folder.
 bool IsCopiedNotLinked(const fs::path& p) {

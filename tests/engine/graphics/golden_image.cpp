@@ -34,19 +34,27 @@ bool WritePng(const std::string& path, const Image& picture) {
 
 }  // namespace
 
-void KeepOutput(const std::string& fileName, const std::string& bytes) {
+namespace {
+// The path of a kept output file, empty without KH_OUTPUT_DIR; the folder is made.
+std::string OutputPath(const std::string& fileName) {
     const char* dir = std::getenv("KH_OUTPUT_DIR");
-    if (!dir || !*dir) return;
+    if (!dir || !*dir) return {};
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    std::ofstream out(std::filesystem::path(dir) / fileName, std::ios::binary | std::ios::trunc);
+    return (std::filesystem::path(dir) / fileName).string();
+}
+}  // namespace
+
+void KeepOutput(const std::string& fileName, const std::string& bytes) {
+    const std::string path = OutputPath(fileName);
+    if (path.empty()) return;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
 }
 
 ::testing::AssertionResult MatchesGolden(const Image& actual, const std::string& name, int tolerance,
                                          uint32_t strayPixels) {
-    if (const char* dir = std::getenv("KH_OUTPUT_DIR"); dir && *dir)
-        WritePng((std::filesystem::path(dir) / (name + ".png")).string(), actual);
+    if (const std::string kept = OutputPath(name + ".png"); !kept.empty()) WritePng(kept, actual);
     const std::string goldenPath = std::string(KH_SOURCE_DIR) + "/tests/golden/" + name + ".png";
     const std::string actualPath = std::string(KH_BINARY_DIR) + "/golden-actual/" + name + ".png";
     const char* update = std::getenv("KH_UPDATE_GOLDEN");

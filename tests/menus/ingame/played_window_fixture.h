@@ -5,13 +5,42 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/files/ini_cache.h"
 #include "engine/files/settings.h"
+#include "game/animation/animation.h"
+#include "game/animation/animation_keys.h"
+#include "game/animation/animation_object.h"
 #include "game/music_manager.h"
 #include "game/music_sound_layer.h"
 
 namespace ingame_test {
+
+// One object of an animation file a test writes: its name, its place and its opacity.
+struct AnimationObjectSpec {
+    const char* name;
+    float x, y, opacity;
+};
+
+// Writes an animation of one key per track for each object through the game's own writer.
+inline void SaveAnimation(const std::string& path, const std::vector<AnimationObjectSpec>& objects) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    C_Animation anm(path.c_str());
+    for (const AnimationObjectSpec& spec : objects) {
+        C_AnimationObject* o = anm.CreateObject();
+        o->name = spec.name;
+        auto* place = new C_VectorKey();
+        place->x = spec.x;
+        place->y = spec.y;
+        o->positionKeys.Add(place);
+        auto* opacity = new C_FloatKey();
+        opacity->value = spec.opacity;
+        o->opacityKeys.Add(opacity);
+        anm.AddObject(o);
+    }
+    anm.Save();
+}
 
 // The in-game window world with a music manager whose sounds by name are recorded too, and the
 // player Ada's profiles in a user folder inside the test folder.

@@ -7,8 +7,6 @@
 #include "engine/files/ini_cache.h"
 #include "engine/files/profiles.h"
 #include "engine/files/settings.h"
-#include "game/animation/animation.h"
-#include "game/animation/animation_object.h"
 #include "game/music_manager.h"
 #include "menus/ingame/science_done_menu.h"
 #include "settlement/units/unit.h"
@@ -86,21 +84,7 @@ TEST_F(ScienceDoneTest, WithTheAnimationsThePanelWaitsFiveSecondsAndAPressSkipsT
 // The researched plate follows the first animation's object "Science01": drawn centred on the
 // object's screen position, which already holds the animation's origin at the screen's centre.
 TEST_F(ScienceDoneTest, TheResearchedPlateSitsOnTheAnimationsObject) {
-    std::filesystem::create_directories("data/research_win");
-    {
-        C_Animation anm("data/research_win/science01.anm");
-        C_AnimationObject* o = anm.CreateObject();
-        o->name = "Science01";
-        auto* place = new C_VectorKey();
-        place->x = 30.0f;
-        place->y = -20.0f;
-        o->positionKeys.Add(place);
-        auto* opacity = new C_FloatKey();
-        opacity->value = 1.0f;
-        o->opacityKeys.Add(opacity);
-        anm.AddObject(o);
-        anm.Save();
-    }
+    ingame_test::SaveAnimation("data/research_win/science01.anm", {{"Science01", 30.0f, -20.0f, 1.0f}});
     Picture("menu_science/place_izuchen.png", 40, 40);
     CScienceDoneMenu* done = Open();
     ASSERT_NE(done, nullptr);

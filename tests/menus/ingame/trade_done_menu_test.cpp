@@ -36,24 +36,15 @@ protected:
         pyroDone();
         pyroSetLibraryPath("");
     }
+    // The objects named, 10 apart along a falling diagonal, at opacity 0.45.
     static void SaveAnimation(const std::string& path, std::initializer_list<const char*> objects) {
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        C_Animation anm(path.c_str());
+        std::vector<ingame_test::AnimationObjectSpec> specs;
         float x = 0.0f;
         for (const char* name : objects) {
-            C_AnimationObject* o = anm.CreateObject();
-            o->name = name;
-            auto* place = new C_VectorKey();
-            place->x = x;
-            place->y = -x;
+            specs.push_back({name, x, -x, 0.45f});
             x += 10.0f;
-            o->positionKeys.Add(place);
-            auto* opacity = new C_FloatKey();
-            opacity->value = 0.45f;
-            o->opacityKeys.Add(opacity);
-            anm.AddObject(o);
         }
-        anm.Save();
+        ingame_test::SaveAnimation(path, specs);
     }
     void SetSetting(const char* key, int32_t value) {
         profSetPlayer("Ada");
