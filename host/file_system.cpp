@@ -99,8 +99,9 @@ bool IsTemporaryName(const std::string& name) {
     if (name.size() <= kTemporaryTag.size() + kTemporaryLetters) return false;
     const size_t tag = name.size() - kTemporaryLetters - kTemporaryTag.size();
     if (name.compare(tag, kTemporaryTag.size(), kTemporaryTag) != 0) return false;
-    return std::all_of(name.end() - kTemporaryLetters, name.end(),
-                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
+    return std::all_of(name.end() - kTemporaryLetters, name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
 }
 }  // namespace
 
