@@ -8,6 +8,7 @@
 
 namespace {
 constexpr int32_t kRootKeyEnter = 13, kRootKeyAlt = 18;
+constexpr uint32_t kRootKeyWasDown = 1u << 30;
 }  // namespace
 
 // Screens removed while a call of the root runs stay alive until the outermost call returns:
@@ -44,6 +45,9 @@ int32_t UIAppRoot::OnKeyDown(int32_t code, int32_t param) {
     CallScope scope(this);
     if (code == kRootKeyEnter) enterDown = 1;
     if (code == kRootKeyAlt) altDown = 1;
+    // A key held down repeats its key-down (the previous-state bit set); only the first counts.
+    const bool fresh = (static_cast<uint32_t>(param) & kRootKeyWasDown) == 0;
+    if (fresh && (code == kRootKeyEnter || code == kRootKeyAlt) && altDown && enterDown) switchAsked = 1;
     return UIWnd::OnKeyDown(code, param);
 }
 
@@ -76,10 +80,11 @@ int32_t UIAppRoot::Draw() {
     return UIWnd::Draw();
 }
 
-// Alt and Enter held together, in either order: the other display mode is stored and the next
-// frame applies it.
+// Alt and Enter pressed together, in either order: the other display mode is stored and the next
+// frame applies it. One press switches once, however short it was.
 void UIAppRoot::SwitchDisplayModeWhenAsked() {
-    if (!altDown || !enterDown) return;
+    if (!switchAsked) return;
+    switchAsked = 0;
     altDown = 0;
     enterDown = 0;
     int32_t width = 0, height = 0, bits = 0, fullScreen = 0;

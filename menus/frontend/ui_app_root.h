@@ -33,6 +33,9 @@ public:
 
     uint8_t altDown = 0;    // Alt (key code 18) is held
     uint8_t enterDown = 0;  // Enter (key code 13) is held
+    // A fresh press of Alt or Enter found the other key held: the next update switches, even when
+    // the keys were let go before it ran.
+    uint8_t switchAsked = 0;
 
 private:
     // Counts the root's calls in progress; screens removed meanwhile wait in `removed_`.

@@ -65,6 +65,34 @@ TEST_F(FrontendTest, AReleasedKeyBetweenThemSwitchesNothing) {
     EXPECT_EQ(root->altDown + root->enterDown, 0);
 }
 
+TEST_F(FrontendTest, AnAltEnterLetGoBeforeTheUpdateStillSwitchesOnce) {
+    constexpr int32_t kHeldBefore = 1 << 30, kRelease = int32_t(3u << 30);
+    UIAppRoot* root = InstallProbeRoot({"TOP"});
+    // Both keys pressed and let go between two updates, as at a low frame rate.
+    root->OnKeyDown(18, 0);
+    root->OnKeyDown(13, 0);
+    root->OnKeyUp(13, kRelease);
+    root->OnKeyUp(18, kRelease);
+    EXPECT_EQ(root->altDown + root->enterDown, 0);
+    root->Update(25);
+    EXPECT_EQ(FullScreenSwitchPending(), 1);
+    EXPECT_EQ(root->switchAsked, 0);
+    // Pressed and held: one switch, and the keys' repeated key-downs ask for nothing more.
+    root->OnKeyDown(18, 0);
+    root->OnKeyDown(13, 0);
+    EXPECT_EQ(root->switchAsked, 1);
+    root->Update(25);
+    EXPECT_EQ(root->switchAsked, 0);
+    root->OnKeyDown(13, kHeldBefore);
+    root->OnKeyDown(18, kHeldBefore);
+    EXPECT_EQ(root->switchAsked, 0);
+    // Enter pressed again while Alt is still held is a new press.
+    root->OnKeyUp(13, kRelease);
+    root->OnKeyDown(18, kHeldBefore);
+    root->OnKeyDown(13, 0);
+    EXPECT_EQ(root->switchAsked, 1);
+}
+
 TEST_F(FrontendTest, InputReachesTheTopScreenOnlyAndEachMoveOnce) {
     UIAppRoot* root = InstallProbeRoot({"LOW", "TOP"});
     root->OnMouseMove(0, 5);
