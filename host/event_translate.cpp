@@ -178,8 +178,7 @@ void EventTranslator::Translate(const SDL_Event& e, std::vector<Message>& out) {
         return;
     }
     case SDL_MOUSEMOTION:
-        lastX_ = e.motion.x;
-        lastY_ = e.motion.y;
+        MapPointer(frame_, e.motion.x, e.motion.y, &lastX_, &lastY_);
         out.push_back({msg::kHitTest, 0, PackPoint(lastX_, lastY_)});
         out.push_back({msg::kMouseMove, MouseKeyState(), PackPoint(lastX_, lastY_)});
         return;
@@ -195,8 +194,7 @@ void EventTranslator::Translate(const SDL_Event& e, std::vector<Message>& out) {
         default: return;
         }
         if (down) buttons_ |= bit; else buttons_ &= ~bit;
-        lastX_ = e.button.x;
-        lastY_ = e.button.y;
+        MapPointer(frame_, e.button.x, e.button.y, &lastX_, &lastY_);
         // Every second click of a quick series is a double click, as with a double-click class.
         uint32_t m = !down ? base + 1 : (e.button.clicks >= 2 && e.button.clicks % 2 == 0 ? base + 2 : base);
         out.push_back({m, MouseKeyState(), PackPoint(lastX_, lastY_)});
@@ -214,6 +212,9 @@ void EventTranslator::Translate(const SDL_Event& e, std::vector<Message>& out) {
         case SDL_WINDOWEVENT_MINIMIZED: out.push_back({msg::kSize, 1, 0}); return;
         case SDL_WINDOWEVENT_MAXIMIZED: out.push_back({msg::kSize, 2, 0}); return;
         case SDL_WINDOWEVENT_RESTORED: out.push_back({msg::kSize, 0, 0}); return;
+        // The window system keeps no copy of what was under another window.
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED: out.push_back({msg::kPaint, 0, 0}); return;
         case SDL_WINDOWEVENT_FOCUS_GAINED: out.push_back({msg::kActivateApp, 1, 0}); return;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             // A lost focus releases the modifiers: their key-up messages go to the other window.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "host/pointer_frame.h"
 #include "host/window.h"
 
 // Turns SDL events into window messages with the Windows numbers. Kept apart from the window so
@@ -28,6 +29,8 @@ class EventTranslator {
 public:
     explicit EventTranslator(bool unicode = true) : unicode_(unicode) {}
     void SetUnicode(bool unicode) { unicode_ = unicode; }
+    // Pointer positions that follow are mapped through this frame into back-buffer pixels.
+    void SetPointerFrame(const PointerFrame& frame) { frame_ = frame; }
     // Appends the messages the event becomes (none for events the game does not see).
     void Translate(const SDL_Event& e, std::vector<Message>& out);
     // Key-state bits of mouse messages: buttons held, Shift and Control.
@@ -40,6 +43,7 @@ private:
     bool ctrlDown_ = false;
     uint32_t buttons_ = 0;  // MK_ bits of the mouse buttons held
     int lastX_ = 0, lastY_ = 0;
+    PointerFrame frame_;
 };
 
 }  // namespace host

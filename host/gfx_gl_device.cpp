@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/display_loss.h"
+#include "host/pointer_frame.h"
+
 namespace host::gl {
 namespace {
 
@@ -101,6 +104,7 @@ Device::Device(SDL_Window* window, SDL_GLContext context, const GfxPresentParams
     api.GenSamplers(2, samplers_);
     if (!MakeBackBuffer()) return;
     ApplySwapInterval(SwapIntervalFor(params));
+    SetShownBackBuffer(int(params.backBufferWidth), int(params.backBufferHeight));
 }
 
 Device::~Device() {
@@ -110,8 +114,10 @@ Device::~Device() {
         if (samplers_[0]) api.DeleteSamplers(2, samplers_);
         FreeBackBuffer();
     }
+    SetShownBackBuffer(0, 0);
     life_->alive = false;
-    SDL_GL_DeleteContext(context_);
+    // With the display gone the context goes with the process.
+    if (!IsDisplayLost()) SDL_GL_DeleteContext(context_);
 }
 
 bool Device::MakeBackBuffer() {
@@ -161,6 +167,7 @@ int32_t Device::Reset(const GfxPresentParams& params) {
     FreeBackBuffer();
     if (!MakeBackBuffer()) return d3d::kErrNotAvailable;
     ApplySwapInterval(SwapIntervalFor(params));
+    SetShownBackBuffer(int(params.backBufferWidth), int(params.backBufferHeight));
     inScene_ = false;
     lost_ = 0;
     return d3d::kOk;
@@ -222,11 +229,10 @@ int32_t Device::Present() {
     int dw = 0, dh = 0;
     SDL_GL_GetDrawableSize(window_, &dw, &dh);
     const int bw = int(params_.backBufferWidth), bh = int(params_.backBufferHeight);
-    // Keep the back buffer's shape in a window of another shape: fit and centre it.
-    int w = dw, h = dh;
-    if (int64_t(dw) * bh > int64_t(dh) * bw) w = int(int64_t(dh) * bw / std::max(bh, 1));
-    else h = int(int64_t(dw) * bh / std::max(bw, 1));
-    const int x = (dw - w) / 2, y = (dh - h) / 2;
+    // Keep the back buffer's shape in a window of another shape: fit and centre it. The pointer
+    // positions are mapped back through the same rectangle.
+    const FitRect fit = FitBackBuffer(dw, dh, bw, bh);
+    const int x = fit.x, y = fit.y, w = fit.w, h = fit.h;
     api.Disable(GL_SCISSOR_TEST);
     api.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     api.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);

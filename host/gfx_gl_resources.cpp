@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "host/display_loss.h"
+
 namespace host::gl {
 
-bool ContextLife::Usable() const { return alive && SDL_GetWindowFromID(windowId) != nullptr; }
+bool ContextLife::Usable() const { return alive && !IsDisplayLost() && SDL_GetWindowFromID(windowId) != nullptr; }
 
 void ContextLife::UploadDirty() {
     for (BufferStore* b : dirty) b->Upload();

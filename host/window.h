@@ -10,6 +10,7 @@ namespace host {
 namespace msg {
 constexpr uint32_t kDestroy = 0x0002;
 constexpr uint32_t kSize = 0x0005;
+constexpr uint32_t kPaint = 0x000F;
 constexpr uint32_t kClose = 0x0010;
 constexpr uint32_t kQuit = 0x0012;
 constexpr uint32_t kEraseBackground = 0x0014;

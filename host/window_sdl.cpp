@@ -6,8 +6,10 @@
 #include <deque>
 #include <string>
 
+#include "host/display_loss.h"
 #include "host/event_translate.h"
 #include "host/instance_lock.h"
+#include "host/pointer_frame.h"
 #include "host/signals.h"
 #include "host/window.h"
 
@@ -25,6 +27,9 @@ struct WindowState {
     int colourCursors = 0;
 };
 WindowState g_hostWindow;
+
+// The window system can still be asked: video is up and the display was not lost.
+bool VideoLive() { return g_hostWindow.videoUp && !IsDisplayLost(); }
 
 std::string ToUtf8(const std::u16string& s) {
     std::string out;
@@ -53,11 +58,27 @@ std::string ToUtf8(const std::u16string& s) {
     return out;
 }
 
+// How pointer positions of the window map onto the back buffer shown in it.
+PointerFrame CurrentPointerFrame() {
+    PointerFrame f;
+    if (!g_hostWindow.window) return f;
+    SDL_GetWindowSize(g_hostWindow.window, &f.windowW, &f.windowH);
+    SDL_GL_GetDrawableSize(g_hostWindow.window, &f.drawableW, &f.drawableH);
+    GetShownBackBuffer(&f.backW, &f.backH);
+    return f;
+}
+
 // Moves the system's pending events and the signal requests into the message queue.
 void Pump() {
+    // A loss noticed away from the main thread is handled here.
+    if (IsDisplayLost()) {
+        HandleDisplayLoss();
+        return;
+    }
     if (TakeCloseRequest()) g_hostWindow.queue.push_back({msg::kSysCommand, syscmd::kClose, 0});
     if (TakeRaiseRequest()) MinimizeAndRestore();
     if (!g_hostWindow.videoUp) return;
+    g_hostWindow.translator.SetPointerFrame(CurrentPointerFrame());
     SDL_Event e;
     std::vector<Message> out;
     while (SDL_PollEvent(&e)) g_hostWindow.translator.Translate(e, out);
@@ -87,12 +108,20 @@ bool InitVideo() {
     // otherwise unload the driver with it, each new window would load it again, and a leak check
     // at exit could no longer name the blocks the unloaded driver kept.
     if (SDL_GL_LoadLibrary(nullptr) != 0) std::fprintf(stderr, "GL library not loaded: %s\n", SDL_GetError());
+    WatchDisplayConnection();
     g_hostWindow.videoUp = true;
     return true;
 }
 
 void ShutdownVideo() {
     if (!g_hostWindow.videoUp) return;
+    if (IsDisplayLost()) {
+        // Nothing is left to close on the display's side.
+        g_hostWindow.window = nullptr;
+        g_hostWindow.cursor = nullptr;
+        g_hostWindow.videoUp = false;
+        return;
+    }
     SetArrowCursor();
     if (g_hostWindow.window) SDL_DestroyWindow(g_hostWindow.window);
     g_hostWindow.window = nullptr;
@@ -133,7 +162,7 @@ bool HasWindow() { return g_hostWindow.window != nullptr; }
 void DestroyMainWindow() {
     if (!g_hostWindow.window) return;
     if (g_hostWindow.proc) g_hostWindow.proc(msg::kDestroy, 0, 0);
-    SDL_DestroyWindow(g_hostWindow.window);
+    if (!IsDisplayLost()) SDL_DestroyWindow(g_hostWindow.window);
     g_hostWindow.window = nullptr;
 }
 
@@ -143,18 +172,18 @@ void GetWindowPosition(int* x, int* y) {
 }
 
 void SetWindowTitle(const std::u16string& title) {
-    if (g_hostWindow.window) SDL_SetWindowTitle(g_hostWindow.window, ToUtf8(title).c_str());
+    if (g_hostWindow.window && !IsDisplayLost()) SDL_SetWindowTitle(g_hostWindow.window, ToUtf8(title).c_str());
 }
 
 void MinimizeAndRestore() {
-    if (!g_hostWindow.window) return;
+    if (!g_hostWindow.window || IsDisplayLost()) return;
     SDL_MinimizeWindow(g_hostWindow.window);
     SDL_RestoreWindow(g_hostWindow.window);
     SDL_RaiseWindow(g_hostWindow.window);
 }
 
 void SetWindowIcon(int width, int height, const uint32_t* pixels) {
-    if (!g_hostWindow.window || !pixels || width <= 0 || height <= 0) return;
+    if (!g_hostWindow.window || IsDisplayLost() || !pixels || width <= 0 || height <= 0) return;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels), width, height, 32, width * 4,
                                                         SDL_PIXELFORMAT_ARGB8888);
     if (!s) return;
@@ -163,11 +192,11 @@ void SetWindowIcon(int width, int height, const uint32_t* pixels) {
 }
 
 void CenterWindow() {
-    if (g_hostWindow.window) SDL_SetWindowPosition(g_hostWindow.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    if (g_hostWindow.window && !IsDisplayLost()) SDL_SetWindowPosition(g_hostWindow.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 void MinimizeWindow() {
-    if (g_hostWindow.window) SDL_MinimizeWindow(g_hostWindow.window);
+    if (g_hostWindow.window && !IsDisplayLost()) SDL_MinimizeWindow(g_hostWindow.window);
 }
 
 bool PeekMessage(Message* out) {
@@ -182,10 +211,11 @@ void WaitMessage() {
     for (;;) {
         Pump();
         if (!g_hostWindow.queue.empty()) return;
-        if (!g_hostWindow.videoUp) return;
+        if (!VideoLive()) return;
         // Wake now and then to see the signal requests, which do not wake the event queue.
         SDL_Event e;
         if (SDL_WaitEventTimeout(&e, 100)) {
+            g_hostWindow.translator.SetPointerFrame(CurrentPointerFrame());
             std::vector<Message> out;
             g_hostWindow.translator.Translate(e, out);
             for (const Message& m : out) g_hostWindow.queue.push_back(m);
@@ -236,21 +266,21 @@ int MessageBox(const std::u16string& text, const std::u16string& caption, uint32
     std::string t = ToUtf8(text), c = ToUtf8(caption);
     std::fprintf(stderr, "[%s] %s\n", c.c_str(), t.c_str());
     // A box would block a run with no one to answer it; the log line stands in for it then.
-    if (IsHeadless()) return 1;
+    if (IsHeadless() || IsDisplayLost()) return 1;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, c.c_str(), t.c_str(), nullptr);
     return 1;
 }
 
 void ShowSystemCursor(bool show) {
     g_hostWindow.cursorShown = show;
-    if (g_hostWindow.videoUp) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+    if (VideoLive()) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
 }
 
 bool SetColourCursor(int width, int height, const uint32_t* pixels, int hotX, int hotY) {
     if (!pixels || width <= 0 || height <= 0) return false;
     SetArrowCursor();
     ++g_hostWindow.colourCursors;
-    if (!g_hostWindow.videoUp) return true;
+    if (!VideoLive()) return true;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels), width, height, 32, width * 4,
                                                         SDL_PIXELFORMAT_ARGB8888);
     if (!s) return true;
@@ -262,6 +292,10 @@ bool SetColourCursor(int width, int height, const uint32_t* pixels, int hotX, in
 
 void SetArrowCursor() {
     if (!g_hostWindow.cursor) return;
+    if (IsDisplayLost()) {
+        g_hostWindow.cursor = nullptr;
+        return;
+    }
     if (g_hostWindow.videoUp) SDL_SetCursor(SDL_GetDefaultCursor());
     SDL_FreeCursor(g_hostWindow.cursor);
     g_hostWindow.cursor = nullptr;
@@ -276,11 +310,15 @@ bool IsWindowCursorCurrent() {
 int ColourCursorCount() { return g_hostWindow.colourCursors; }
 
 void SetMousePosition(int x, int y) {
-    if (g_hostWindow.window) SDL_WarpMouseInWindow(g_hostWindow.window, x, y);
+    if (!g_hostWindow.window || IsDisplayLost()) return;
+    // The position is a back-buffer pixel, as the pointer positions the game receives are.
+    int wx = x, wy = y;
+    UnmapPointer(CurrentPointerFrame(), x, y, &wx, &wy);
+    SDL_WarpMouseInWindow(g_hostWindow.window, wx, wy);
 }
 
 void SetWindowFullScreen(bool fullScreen) {
-    if (!g_hostWindow.window) return;
+    if (!g_hostWindow.window || IsDisplayLost()) return;
     SDL_SetWindowFullscreen(g_hostWindow.window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     SDL_SetWindowBordered(g_hostWindow.window, fullScreen ? SDL_FALSE : SDL_TRUE);
 }
@@ -295,7 +333,7 @@ bool HasKeyboardFocus() { return g_hostWindow.window && SDL_GetKeyboardFocus() =
 bool IsShiftHeld() { return (SDL_GetModState() & KMOD_SHIFT) != 0; }
 
 void PlaceWindow(int w, int h) {
-    if (!g_hostWindow.window || (SDL_GetWindowFlags(g_hostWindow.window) & SDL_WINDOW_FULLSCREEN) != 0) return;
+    if (!g_hostWindow.window || IsDisplayLost() || (SDL_GetWindowFlags(g_hostWindow.window) & SDL_WINDOW_FULLSCREEN) != 0) return;
     SDL_SetWindowSize(g_hostWindow.window, w, h);
     SDL_SetWindowPosition(g_hostWindow.window, (ScreenWidth() - w) / 2, (ScreenHeight() - h) / 2);
 }

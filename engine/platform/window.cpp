@@ -10,11 +10,13 @@
 #include "engine/files/settings.h"
 #include "engine/files/translation.h"
 #include "engine/graphics/gr_device.h"
+#include "engine/graphics/gr_state.h"
 #include "engine/graphics/icon_file.h"
 #include "engine/platform/joystick.h"
 #include "engine/platform/typed_words.h"
 #include "engine/sound/sound_system.h"
 #include "host/clock.h"
+#include "host/display_loss.h"
 #include "host/file_system.h"
 #include "host/instance_lock.h"
 #include "host/shell_open.h"
@@ -39,6 +41,7 @@ struct WindowModule {
     bool uiBounds = false;
     bool uiEdit = false;
     bool holdsLock = false;
+    void (*shutdown)() = nullptr;
     uint64_t clockBase = 0;
     uint64_t clockPrevious = 0;
     float timeScale = 1.0f;
@@ -75,7 +78,21 @@ void OnCharacter(uint64_t wParam, int64_t lParam) {
     Send(input_kind::kChar, static_cast<int32_t>(wParam), static_cast<int32_t>(lParam));
 }
 
+// The display went away under the program: the steps of a close request follow, with the window
+// already gone (the window is forgotten first, keeping its last position, then the game's shutdown
+// saves and the engine's exit stores the settings).
+void CloseAfterDisplayLoss() {
+    host::DestroyMainWindow();
+    if (g_wnd.shutdown) g_wnd.shutdown();
+    wndDone();
+}
+
 }  // namespace
+
+void wndCloseOnDisplayLoss(void (*shutdown)()) {
+    g_wnd.shutdown = shutdown;
+    host::SetDisplayLostAction(CloseAfterDisplayLoss);
+}
 
 int32_t CentreCoordinate(int32_t pos, int32_t size, int32_t screen) {
     if (pos < 0 || pos >= screen) return (screen - size) / 2;
@@ -88,10 +105,16 @@ int32_t PackMousePosition(int64_t lParam) {
     int32_t x = grWindowToRefX(cx);
     int32_t y = grWindowToRefY(cy);
     if (x < 0) x = 0;
+    // The letterbox bars lie outside the game's frame: a pointer over them stays on its edge.
+    int32_t width = 0, height = 0, bits = 0, fullScreen = 0;
+    grGetMode(&width, &height, &bits, &fullScreen);
+    if (width > 0 && x >= width) x = width - 1;
+    if (height > 0) y = y < 0 ? 0 : (y >= height ? height - 1 : y);
     return static_cast<int32_t>((static_cast<uint32_t>(y) << 16) | static_cast<uint32_t>(x));
 }
 
 int32_t WinMain(const GameCallbacks& game) {
+    wndCloseOnDisplayLoss(game.shutdown);
     if (wndCreate(game.input) != 0) return 0;
     game.init();
     wndMessageLoop(game.frame);
@@ -180,6 +203,11 @@ int64_t WndProc(uint32_t message, uint64_t wParam, int64_t lParam) {
         return 0;
     }
     case msg::kEraseBackground:
+        return 0;
+    case msg::kPaint:
+        // Uncovered or shown again: the last finished frame is shown again at once, also while
+        // inactive (when no frame runs until the focus comes back).
+        if (grState().inFrame == 0) grPresent(nullptr, nullptr);
         return 0;
     case msg::kDisplayChange:
         if (g_wnd.cursorFile[0]) SetCursorFromFile(g_wnd.cursorFile);

@@ -29,11 +29,14 @@ int32_t wndCreate(InputCallback input);
 void wndMessageLoop(FrameCallback frame);
 int64_t WndProc(uint32_t message, uint64_t wParam, int64_t lParam);
 void wndDone();
+// A lost display ends the program as a close request does, once: the window is forgotten, the given
+// shutdown runs (the game saves there), then wndDone; the process ends afterwards.
+void wndCloseOnDisplayLoss(void (*shutdown)());
 
 // The x or y of a window start position after the centring rule: a value off the screen centres.
 int32_t CentreCoordinate(int32_t pos, int32_t size, int32_t screen);
 // Packed mouse position of an lParam in window coordinates: y << 16 | x in reference coordinates,
-// a negative x becoming 0.
+// kept inside the reference frame while graphics run (a negative x always becomes 0).
 int32_t PackMousePosition(int64_t lParam);
 
 // The millisecond clock.

@@ -113,8 +113,9 @@ int GameRun::Start(const std::string& logName) {
     o.outputFile = (root_ / logName).string();
     o.env = {{"XDG_DATA_HOME", userDataHome},
              {"XDG_RUNTIME_DIR", (root_ / "runtime").string()},
-             {"SDL_VIDEODRIVER", "offscreen"},
+             {"SDL_VIDEODRIVER", videoDriver},
              {"SDL_AUDIODRIVER", audioDriver}};
+    if (!display.empty()) o.env.emplace_back("DISPLAY", display);
     return host::SpawnProcess(o);
 }
 

@@ -34,6 +34,8 @@ public:
 
     std::string userDataHome;  // XDG_DATA_HOME handed to the program
     std::string audioDriver = "dummy";  // SDL_AUDIODRIVER handed to the program
+    std::string videoDriver = "offscreen";  // SDL_VIDEODRIVER handed to the program
+    std::string display;  // DISPLAY handed to the program when not empty
 
 private:
     std::filesystem::path root_;

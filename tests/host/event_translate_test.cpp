@@ -185,8 +185,9 @@ TEST(EventTranslate, WindowEvents) {
     quit.type = SDL_QUIT;
     auto out = Translate(t, {win(SDL_WINDOWEVENT_MINIMIZED), win(SDL_WINDOWEVENT_RESTORED),
                        win(SDL_WINDOWEVENT_FOCUS_LOST), win(SDL_WINDOWEVENT_FOCUS_GAINED),
-                       win(SDL_WINDOWEVENT_CLOSE), quit});
-    ASSERT_EQ(out.size(), 6u);
+                       win(SDL_WINDOWEVENT_CLOSE), quit, win(SDL_WINDOWEVENT_EXPOSED),
+                       win(SDL_WINDOWEVENT_SHOWN)});
+    ASSERT_EQ(out.size(), 8u);
     EXPECT_EQ(out[0].message, msg::kSize);
     EXPECT_EQ(out[0].wParam, 1u);
     EXPECT_EQ(out[1].wParam, 0u);
@@ -196,6 +197,30 @@ TEST(EventTranslate, WindowEvents) {
     EXPECT_EQ(out[4].message, msg::kSysCommand);
     EXPECT_EQ(out[4].wParam, host::syscmd::kClose);
     EXPECT_EQ(out[5].wParam, host::syscmd::kClose);
+    // An uncovered or newly shown window asks to be painted again.
+    EXPECT_EQ(out[6].message, msg::kPaint);
+    EXPECT_EQ(out[7].message, msg::kPaint);
+}
+
+TEST(EventTranslate, PointerPositionsArriveAsBackBufferPixels) {
+    // A 1024 x 768 back buffer in a 1280 x 1024 full-screen window: shown 1280 x 960 from y = 32.
+    host::EventTranslator t;
+    t.SetPointerFrame({1280, 1024, 1280, 1024, 1024, 768});
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.x = 640;
+    move.motion.y = 512;
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = 1;
+    auto out = Translate(t, {move, Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1279, 1023),
+                             Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 0, 10), wheel});
+    ASSERT_EQ(out.size(), 5u);
+    EXPECT_EQ(out[0].lParam, (384 << 16) | 512);  // hit test
+    EXPECT_EQ(out[1].lParam, (384 << 16) | 512);
+    EXPECT_EQ(out[2].lParam, (767 << 16) | 1023);
+    EXPECT_EQ(out[3].lParam, (0 << 16) | 0);
+    EXPECT_EQ(out[4].lParam, (0 << 16) | 0);  // the wheel at the last position
 }
 
 TEST(ShellOpen, OnlyWebAddressesAreOpened) {

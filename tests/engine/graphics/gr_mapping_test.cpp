@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/window.h"
 #include "tests/engine/graphics/gfx_test_support.h"
 
 namespace {
@@ -66,6 +67,34 @@ TEST_F(MappingTest, WindowAndReferenceCoordinatesRoundTiesToEven) {
     EXPECT_EQ(grRefToWindowX(96), 200 + 112);
     EXPECT_EQ(grRefToWindowX(32), 200 + 38);
     EXPECT_EQ(grRefToWindowY(96), 112);
+}
+
+// Pointer positions in back-buffer pixels reach the game inside its 1024 x 768 frame: the letterbox
+// bars and points beyond the window give the nearest edge.
+TEST_F(MappingTest, PointerPositionsReachTheGameInsideItsFrame) {
+    auto point = [](int32_t x, int32_t y) {
+        return static_cast<int64_t>((uint32_t(uint16_t(y)) << 16) | uint16_t(x));
+    };
+    const struct {
+        const char* what;
+        int32_t fullScreen, x, y, refX, refY;
+    } cases[] = {
+        {"windowed", 0, 10, 20, 10, 20},
+        {"windowed, above and left", 0, -4, -9, 0, 0},
+        {"windowed, below and right", 0, 1030, 800, 1023, 767},
+        {"letterbox: the picture's corner", 1, 240, 0, 0, 0},
+        {"letterbox: the middle", 1, 960, 540, 512, 384},
+        {"letterbox: the left bar", 1, 100, 500, 0, 356},
+        {"letterbox: the right bar", 1, 1800, 1079, 1023, 767},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        grResetForTests();
+        host::UseRecordingGfx();
+        host::RecordingGfxConfig().desktop = {1920, 1080, 60, d3d::kFmtX8R8G8B8};
+        ASSERT_EQ(Init(1024, 768, c.fullScreen), 0);
+        EXPECT_EQ(PackMousePosition(point(c.x, c.y)), c.refY << 16 | c.refX);
+    }
 }
 
 TEST_F(MappingTest, ProjectionPutsReferencePointsOnTheirPixels) {
