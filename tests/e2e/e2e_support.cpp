@@ -18,6 +18,7 @@
 #include "game/ui_game.h"
 #include "menus/frontend/ui_app_root.h"
 #include "world/map.h"
+#include "world/records/quest.h"
 #include "host/clock.h"
 #include "host/gfx_device.h"
 #include "host/window.h"
@@ -209,6 +210,15 @@ void DemoLevelTest::SetUp() {
     DemoWindowTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     StartGameScreen();
+    // A new game offers its first quest; the tests look at the world after the player took it
+    // without the tutorial (tests of the quest's window and tips open them themselves): the quest
+    // runs, stands in the journal and the build button is on, as the next drawn frame leaves them.
+    int32_t position = -1;
+    CQuest* first = g_pMap ? g_pMap->FindQuestById(0, &position) : nullptr;
+    if (!first || !first->IsOffered) return;
+    first->SetStarted();
+    g_pMap->AddQuestRef(0, position);
+    g_pMap->UpdateHudUnlocks(0);
 }
 
 void DemoLevelTest::TearDown() {

@@ -19,6 +19,7 @@
 
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
+#include "menus/ingame/menu.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/engine/graphics/golden_image.h"
 #include "tools/save_dump/save_layout.h"
@@ -29,6 +30,7 @@ namespace {
 constexpr uint64_t kReplayStartMs = 5000000;
 constexpr uint64_t kReplayStepMs = 25;
 constexpr int32_t kReplaySteps = 4800;
+constexpr int32_t kReplayEsc = 27, kReplayLastMenuType = 11;
 // The goal kinds whose quest state carries its goods (a caravan, a ship).
 constexpr int32_t kReplayGoalCaravan = 14, kReplayGoalShip = 15;
 
@@ -63,6 +65,11 @@ protected:
             // the population notices run, then the world steps unless a window or tip holds it.
             g_pScene->stepMs = static_cast<int32_t>(kReplayStepMs);
             g_pScene->Update();
+            // The player closes every window the world opens once it is fully shown, with Esc
+            // (a quest's window then starts its tip, which waits for a click that never comes).
+            for (int32_t type = 1; type <= kReplayLastMenuType && g_pScene->MenuCount() > 0; ++type)
+                if (CMenu* window = g_pScene->FindMenu(type); window && window->state == MENU_STATE_OPEN)
+                    window->OnPress(kReplayEsc, 0);
             AdvanceClock(kReplayStepMs);
             if (g_pMap->AutosaveTimer < before) ++*autosaves;
         }

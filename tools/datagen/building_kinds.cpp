@@ -65,6 +65,7 @@ int32_t KindTypeAt(int32_t index) {
     if (index <= 61) return 48 + (index - 56);
     if (index == 99 || index == 121 || index == 122) return 14;
     if (index == kKindOpenerWithoutZone) return kBuildingTypeZoneOpener;
+    if (index == kDemoVillageJunkKind) return kBuildingTypeJunk;
     if (index <= 109) return kKindOrdinary[(index - 62) % static_cast<int32_t>(sizeof kKindOrdinary / sizeof kKindOrdinary[0])];
     if (index == 110 || index == 120 || index == 138) return kBuildingTypeJunk;
     if (index >= 124 && index <= 135) return kBuildingTypeAchievementReward;

@@ -23,7 +23,8 @@ struct CheckFixedKind {
 // temple ground's altars; the piles and objects of the quests; the achievements' reward kinds.
 constexpr CheckFixedKind kCheckFixedKinds[] = {
     {3, 3, CheckKindRole::Ordinary},      {5, 5, CheckKindRole::Ordinary},      {12, 12, CheckKindRole::Ordinary},
-    {47, 55, CheckKindRole::Altar},       {110, 110, CheckKindRole::Junk},      {111, 119, CheckKindRole::Special},
+    {47, 55, CheckKindRole::Altar},       {kDemoVillageJunkKind, kDemoVillageJunkKind, CheckKindRole::Junk},
+    {110, 110, CheckKindRole::Junk},      {111, 119, CheckKindRole::Special},
     {120, 120, CheckKindRole::JunkOrSpecial}, {121, 122, CheckKindRole::Ordinary}, {123, 123, CheckKindRole::Special},
     {124, 135, CheckKindRole::Reward},    {136, 137, CheckKindRole::Special},   {138, 138, CheckKindRole::Junk},
     {139, 139, CheckKindRole::Reward},

@@ -83,6 +83,8 @@ bool WriteDescriptions(const Context& ctx);
 // counted lists within what their counts can hold.
 bool CheckBuildingKinds(const Context& ctx);
 bool CheckRecordIds(const Context& ctx);
+// The story from the first quest to the last, read back (check_story.cpp).
+bool CheckStory(const Context& ctx);
 bool CheckRecordCounts(const Context& ctx);
 // The translation sections of the description records' keys.
 std::u16string DescriptionTexts();
@@ -145,6 +147,9 @@ bool WriteCellPictures(const Context& ctx);
 // The 140 building kinds and the villager kinds of the description file, made with the game's
 // records (building_kinds.cpp, villager_kinds.cpp). The sleeping stone (an obelisk) is kind 43.
 inline constexpr int32_t kDemoObeliskKind = 43;
+// The village's own junk: its piles count as junk cleared for the quests, as the piles the rules
+// keep for themselves (110 to 120) do not.
+inline constexpr int32_t kDemoVillageJunkKind = 108;
 void MakeBuildingKinds(TArray<CBuildingDesc*>& kinds);
 void MakeVillagerKinds(TArray<CUnitDesc*>& kinds);
 // Sections "BuildingText" and "BuildingType", and the found-object lines of the reward kinds.

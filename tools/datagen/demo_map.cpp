@@ -17,6 +17,8 @@ namespace {
 constexpr int32_t kDemoLand = 1, kDemoGoldSourceOff = 3, kDemoSwamp = 4, kDemoWater = 6, kDemoLava = 14,
                   kDemoTemple = 15;
 constexpr int32_t kDemoGoldCol = 6, kDemoGoldRow = 16, kDemoHallCol = 7, kDemoHallRow = 13;
+// The pile in the lake is one the rules keep for the temple quest: out of reach, it counts for nothing.
+constexpr int32_t kDemoLakeJunkKind = 110;
 
 void SetDemoTerrain(CMap& map, int32_t col, int32_t row, int32_t terrain) {
     if (CMapEllement* cell = map.GetEllement(col, row)) cell->TerrainType = terrain;
@@ -45,7 +47,7 @@ int32_t FindDemoKindWithAccess(const CMap& map, int32_t level, int32_t access) {
 
 // A finished building of the kind at that level; null without the kind.
 CBuilding* PlaceDemoBuilding(CMap& map, int32_t kind, int32_t col, int32_t row, int32_t level) {
-    if (kind < 0) return nullptr;
+    if (kind < 0 || kind >= map.BuildingDescs.count || !map.BuildingDescs[kind]) return nullptr;
     auto* building = new CBuilding(kind, col, row);
     building->Level = level;
     if (const CBuildingLevelDesc* l = map.BuildingDescs[kind]->GetLevelDesc(level)) building->Progress = l->Work;
@@ -107,7 +109,7 @@ void FillDemoMap(CMap& map) {
         SetDemoTerrain(map, mouth.x, mouth.y, kDemoLava);
     SetDemoTerrain(map, kDemoGoldCol, kDemoGoldRow, kDemoGoldSourceOff);
 
-    PlaceDemoBuilding(map, FindDemoKind(map, 38), 4, 21, 0);
+    PlaceDemoBuilding(map, kDemoLakeJunkKind, 4, 21, 0);
     PlaceDemoBuilding(map, FindDemoKind(map, 15), 13, 27, 0);
     // The city hall's front-left side holds the village's anchor cell, with the gold source just
     // in front of it.

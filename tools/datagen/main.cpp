@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
         datagen::CheckMapCells,
         datagen::CheckBuildingKinds,
         datagen::CheckRecordIds,
+        datagen::CheckStory,
         datagen::CheckRecordCounts,
         datagen::CheckMapPicture,
         datagen::CheckBuildingPictures,

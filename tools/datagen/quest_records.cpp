@@ -40,21 +40,22 @@ struct DemoQuest {
 // The quests the rules name, each with the goal kind its rule completes, and two more so that every
 // giver speaks once: caravan (1) and ship (2). The repair quest opens its window at once (offer
 // mode 0), the others by the window (1) or at a marked giver (2). The story runs from the first
-// quest through the junk, both roads, the sleeping stone's zone (160), the temple pile, the swamp,
-// the spiders, the soldiers, the crystals and the stone store to the last quest.
+// quest through the junk, the wood road, the sleeping stone (160), whose zone the stone road then
+// reaches, the temple pile, the swamp, the spiders, the soldiers, the crystals and the store of
+// wood to the last quest.
 constexpr DemoQuest kDemoQuests[] = {
     {0, 0, 6, 1, 1, -1, 0, 7, u"Bring the tribe wood for its first homes."},
     {7, 2, 8, 1, 0, 38, 2, 104, u"Clear two junk piles from the village ground."},
     {79, 4, 9, 0, 0, -1, 0, -1, u"Repair the damaged buildings."},
     {103, 10, 0, 1, 0, 38, 0, 110, u"Clear the old pile from the temple ground."},
-    {104, 8, 1, 1, 0, -1, 0, 108, u"Lay a wooden road to the eastern field."},
-    {108, 9, 2, 1, 0, -1, 0, 160, u"Lay a stone road to the southern hill."},
+    {104, 8, 1, 1, 0, -1, 0, 160, u"Lay a wooden road to the eastern field."},
+    {108, 9, 2, 1, 0, -1, 0, 103, u"Lay a stone road to the southern hill."},
     {110, 11, 3, 2, 0, -1, 0, 112, u"Drain the black swamp."},
     {112, 12, 4, 2, 0, -1, 0, 131, u"Drive the spiders from the caves."},
     {125, 3, 5, 1, 0, -1, 0, -1, u"Learn the last science of the tribe."},
     {131, 16, 12, 2, 0, -1, 0, 132, u"Free the five soldiers."},
     {132, 17, 13, 2, 0, -1, 0, 133, u"Find the crystals the sky throws down."},
-    {133, 6, 7, 1, 0, -1, 0, 125, u"Keep a store of stone for the farmers."},
+    {133, 6, 7, 1, 0, -1, 0, 125, u"Keep a store of wood for the farmers."},
     {1, 14, 10, 2, 0, -1, 0, -1, u"Send a caravan to the traders."},
     {2, 15, 11, 1, 0, -1, 0, -1, u"Load a ship for the priests."},
     // Waiting quests that no rule starts, so that the quest windows have every goal kind to show:
@@ -65,8 +66,8 @@ constexpr DemoQuest kDemoQuests[] = {
     {143, 13, 6, 1, 0, -1, 0, -1, u"Wait for a sign of the gods."},
     // A timed story quest whose time-out brings no punishment but a lost page of the gods' favour.
     {144, 4, 0, 0, 0, -1, 0, -1, u"Mend the temple before the feast."},
-    // The sleeping stone's zone, between the roads and the temple pile.
-    {160, 2, 1, 1, 0, 40, 1, 103, u"Wake the sleeping stone and open the land beyond it."},
+    // The sleeping stone wakes when the tribe has grown; the stone road then runs into its zone.
+    {160, 2, 1, 1, 0, 40, 1, 108, u"Wake the sleeping stone and open the land beyond it."},
 };
 
 struct DemoAchievement {
@@ -173,6 +174,9 @@ CQuest* DemoMakeQuest(const DemoQuest& d, int32_t index) {
             break;
         case 79:
             q->TimeOutPenalty = 1;
+            break;
+        case 110:  // the gods' favour for the drained swamp: a bar that holds the price of a spider, filled
+            q->ManaCapacityReward = 50;
             break;
         case 160:  // the sleeping stone grown to its open look
             q->TargetDescIndex = kDemoObeliskKind;

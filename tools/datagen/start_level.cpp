@@ -1,7 +1,7 @@
 // The start level of the demo, built in the world with the game's own classes over the demo map:
 // every terrain, the start zone, a closed zone behind an obelisk and a far zone behind it, more
 // roads, forests, the fixed cells and buildings the rules name, a work place of every kind
-// villagers work at, the starting stocks and the first quest.
+// villagers work at, the starting stocks and the first quest, offered.
 #include <algorithm>
 #include <cstdint>
 
@@ -19,6 +19,7 @@ namespace datagen {
 
 namespace {
 constexpr int32_t kStartWoodRoadScience = 15;
+constexpr int32_t kStartFirstQuest = 0;
 constexpr float kStartScreenWidth = 1024.0f, kStartScreenHeight = 768.0f;
 // The starting stocks (kind, amount): wood for a dwelling, a workshop and a dozen road pieces,
 // some stone, food and gold.
@@ -67,7 +68,8 @@ constexpr StartPlacement kStartBuildings[] = {
     {StartType(1), 2, 14, 0, 0.0f},     // a dwelling
     {StartType(1), 12, 20, 1, 4.0f},    // a dwelling rising, its builder nearly done
     {StartType(7), 3, 8, 0, 0.0f},      // a hangar
-    {110, 3, 17, 0, 0.0f},              // junk
+    {kDemoVillageJunkKind, 3, 17, 0, 0.0f},  // junk: the tutorial's pile, and a second one
+    {kDemoVillageJunkKind, 12, 23, 0, 0.0f},
     {StartType(40), 9, 22, 0, 0.0f},    // the obelisk of the closed zone
     {114, 14, 24, 0, 0.0f},             // quest givers and spiders
     {119, 17, 22, 0, 0.0f},
@@ -191,11 +193,13 @@ void FillStartLevel(CMap& map) {
             map.Resources[stock[0]]->Stock = stock[1];
             map.Resources[stock[0]]->ShownStock = static_cast<float>(stock[1]);
         }
+    // The first quest is offered from the start: its window is the first a new player sees, and
+    // closing it starts the tutorial. Clearing the level put every quest back to sleep.
     for (int32_t k = 0; k < map.Quests.count; ++k) {
         CQuest* quest = map.Quests[k];
-        if (!quest || quest->Id != 0) continue;
-        quest->IsOffered = quest->IsStarted = 1;
-        map.AddQuestRef(0, k);
+        if (!quest || quest->Id != kStartFirstQuest) continue;
+        quest->IsActive = quest->IsOffered = 1;
+        quest->OfferDelayLeft = 0.0f;
     }
     // What a load derives (blocked marks, the starting sciences) is saved as a load leaves it, so
     // that the start save read and written again keeps its bytes.

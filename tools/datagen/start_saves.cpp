@@ -8,6 +8,7 @@
 #include "tools/datagen/datagen.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/records/quest.h"
 
 namespace datagen {
 
@@ -41,15 +42,18 @@ int32_t StartSaveAchiv(int32_t handle) {
     return 1;
 }
 
-// The level read back holds the grid, the buildings, the closed ground and the first quest.
+// The level read back holds the grid, the buildings, the closed ground and the first quest, offered
+// and not yet in the journal.
 bool StartSaveReadsBack(const std::string& path, int32_t buildings) {
     const int32_t handle = g_pScene->OpenFile(path.c_str(), 1, 0);
     if (handle <= 0) return false;
     g_pMap->LoadState(handle);
     g_pScene->CloseFile(handle);
     const CMapEllement* closed = g_pMap->GetEllement(0, 2);
+    const CQuest* first = g_pMap->FindQuestById(0);
     return g_pMap->Cells.count == kDemoMapWidth * kDemoMapHeight && g_pMap->Buildings.count == buildings &&
-           closed && closed->TerrainType == 3 && g_pMap->Journal.count == 1 && g_pMap->ManaMaxBase > 0.0f;
+           closed && closed->TerrainType == 3 && first && first->IsActive && first->IsOffered &&
+           g_pMap->Journal.count == 0 && g_pMap->ManaMaxBase > 0.0f;
 }
 }  // namespace
 

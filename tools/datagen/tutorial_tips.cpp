@@ -1,6 +1,7 @@
 // The tutorial's chain of tips that the first quest starts (the shop, the hand of god, junk, the
-// obelisk, damage, fire and an upgrade), the words the cursor shows beside the pointer and the
-// mana icon of its prices.
+// obelisk, an upgrade, damage and fire), the words the cursor shows beside the pointer and the
+// mana icon of its prices. A tip whose building is gone when its turn comes ends the chain, so the
+// steps about a building in trouble, which the villagers may mend first, come last.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -41,7 +42,7 @@ constexpr const char* kTutorialTipsIni =
     "UseSpecialFunc=1\r\nClearSelection=1\r\n"
     "\r\n[JUNK_REMOVE_4]\r\nNextTipName=OBELISK_1\r\nIsNeededMapPos=0\r\nTextName=JUNK_REMOVE_4\r\n" KH_TUTORIAL_TEXT_LOW
     "HitTestW=52\r\nHitTestH=53\r\nZoneW=72\r\nZoneH=73\r\nUseFakeKeyHandler=1\r\nUseSpecialFunc=1\r\nLifeTime=300\r\n"
-    "\r\n[OBELISK_1]\r\nNextTipName=DAMAGE_1\r\nIsNeededMapPos=1\r\nNeededMapPosX=-640\r\nNeededMapPosY=-400\r\n"
+    "\r\n[OBELISK_1]\r\nNextTipName=UPGRADE_1\r\nIsNeededMapPos=1\r\nNeededMapPosX=-640\r\nNeededMapPosY=-400\r\n"
     "TextName=OBELISK_1\r\n" KH_TUTORIAL_TEXT_MID
     "ZoneX=412\r\nZoneY=284\r\nZoneW=200\r\nZoneH=200\r\nHitTestX=432\r\nHitTestY=304\r\nHitTestW=160\r\nHitTestH=160\r\n"
     "ActionOnMouseUp=1\r\nUseFakeKeyHandler=1\r\nUseSpecialFunc=1\r\nClearSelection=1\r\n"
@@ -53,12 +54,12 @@ constexpr const char* kTutorialTipsIni =
     "\r\n[FIRE_1]\r\nNextTipName=FIRE_2\r\nTextName=FIRE_1\r\n" KH_TUTORIAL_TEXT_MID
     "HitTestW=140\r\nHitTestH=120\r\nZoneW=170\r\nZoneH=150\r\nActionOnMouseUp=1\r\nUseFakeKeyHandler=1\r\n"
     "UseSpecialFunc=1\r\nClearSelection=1\r\n"
-    "\r\n[FIRE_2]\r\nNextTipName=UPGRADE_1\r\nTextName=FIRE_2\r\n" KH_TUTORIAL_TEXT_LOW
+    "\r\n[FIRE_2]\r\nTextName=FIRE_2\r\n" KH_TUTORIAL_TEXT_LOW
     "HitTestW=52\r\nHitTestH=53\r\nZoneW=72\r\nZoneH=73\r\nUseFakeKeyHandler=1\r\n"
     "\r\n[UPGRADE_1]\r\nNextTipName=UPGRADE_2\r\nIsNeededMapPos=0\r\nTextName=UPGRADE_1\r\n" KH_TUTORIAL_TEXT_MID
     "HitTestW=140\r\nHitTestH=120\r\nZoneW=170\r\nZoneH=150\r\nActionOnMouseUp=1\r\nUseFakeKeyHandler=1\r\n"
     "UseSpecialFunc=1\r\nClearSelection=1\r\n"
-    "\r\n[UPGRADE_2]\r\nIsNeededMapPos=0\r\nTextName=UPGRADE_2\r\n" KH_TUTORIAL_TEXT_LOW
+    "\r\n[UPGRADE_2]\r\nNextTipName=DAMAGE_1\r\nIsNeededMapPos=0\r\nTextName=UPGRADE_2\r\n" KH_TUTORIAL_TEXT_LOW
     "HitTestW=52\r\nHitTestH=53\r\nZoneW=72\r\nZoneH=73\r\nUseFakeKeyHandler=1\r\nUseSpecialFunc=1\r\nLifeTime=300\r\n";
 
 #undef KH_TUTORIAL_TEXT_LOW

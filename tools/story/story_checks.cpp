@@ -1,0 +1,237 @@
+// Whether a player can walk the story: the first quest starts the tutorial, the follow-ups reach
+// the last quest, and each quest on the way asks for something the level holds or lets the player
+// build, in a zone open by the time the quest comes.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "game/scene/scene.h"
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
+#include "settlement/units/unit_desc.h"
+#include "tools/story/story_table.h"
+#include "world/map.h"
+#include "world/map_ellement.h"
+#include "world/records/object_desc.h"
+#include "world/records/quest.h"
+#include "world/records/resource.h"
+#include "world/records/science.h"
+#include "world/records/tree_desc.h"
+
+namespace story {
+
+namespace {
+// Piles and objects the rules keep for themselves: opening them raises no junk or object event.
+bool StoryKeptByRules(int32_t desc) { return (desc >= 110 && desc <= 120) || desc == 123 || desc == 136 || desc == 137; }
+
+// The fixed givers of the quests offered at a marked building.
+struct StoryFixedGiver {
+    int32_t quest, desc;
+};
+constexpr StoryFixedGiver kStoryFixedGivers[] = {{132, 123}, {131, 137}, {110, 114}, {112, 119}};
+
+struct StoryContext {
+    CMap& map;
+    std::vector<std::string>& faults;
+    int32_t openZone;  // zones up to this tag are open by the time the quest comes
+
+    void Fault(int32_t id, const std::string& what) { faults.push_back("quest " + std::to_string(id) + ": " + what); }
+};
+
+const CBuilding* StoryStanding(CMap& map, int32_t desc) {
+    for (int32_t k = 0; k < map.Buildings.count; ++k)
+        if (map.Buildings[k] && map.Buildings[k]->DescIndex == desc) return map.Buildings[k];
+    return nullptr;
+}
+
+bool StoryCellOpen(const StoryContext& c, int32_t col, int32_t row) {
+    const CMapEllement* cell = c.map.GetEllement(col, row);
+    return cell && cell->ZoneTag <= c.openZone;
+}
+
+// Some level of some kind makes the resource, or the start holds enough of it.
+bool StoryCanHave(CMap& map, int32_t kind, int32_t amount) {
+    if (kind >= 0 && kind < map.Resources.count && map.Resources[kind] && map.Resources[kind]->Stock >= amount) return true;
+    for (int32_t d = 0; d < map.BuildingDescs.count; ++d) {
+        const CBuildingDesc* desc = map.BuildingDescs[d];
+        for (int32_t l = 0; desc && l < desc->Levels.count; ++l)
+            for (int32_t p = 0; desc->Levels[l] && p < desc->Levels[l]->Production.count; ++p)
+                if (desc->Levels[l]->Production[p] && desc->Levels[l]->Production[p]->Kind == kind) return true;
+    }
+    return false;
+}
+
+bool StoryKindOfType(CMap& map, int32_t type) {
+    for (int32_t d = 0; d < map.BuildingDescs.count; ++d)
+        if (map.BuildingDescs[d] && map.BuildingDescs[d]->TypeCode == type && map.BuildingDescs[d]->Levels.count > 0)
+            return true;
+    return false;
+}
+
+bool StoryScienceReachable(CMap& map, int32_t id, int32_t depth) {
+    CScience* s = map.FindScience(id);
+    if (!s || depth > 64) return false;
+    for (int32_t k = 0; k < s->Prerequisites.count; ++k)
+        if (!StoryScienceReachable(map, s->Prerequisites[k], depth + 1)) return false;
+    return true;
+}
+
+// Junk or objects whose opening counts: standing in an open zone, reachable.
+int32_t StoryCountingPiles(const StoryContext& c, int32_t type) {
+    int32_t n = 0;
+    for (int32_t k = 0; k < c.map.Buildings.count; ++k) {
+        const CBuilding* b = c.map.Buildings[k];
+        if (!b || b->GetType() != type || StoryKeptByRules(b->DescIndex) || !StoryCellOpen(c, b->Col, b->Row)) continue;
+        const CMapEllement* cell = c.map.GetEllement(b->Col, b->Row);
+        if (cell && !cell->Blocked) ++n;
+    }
+    return n;
+}
+
+void StoryCheckBuildingGoal(StoryContext& c, const CQuest& q) {
+    if (q.TargetTypeCode == kBuildingTypeJunk || q.TargetTypeCode == kBuildingTypeSpecialObject) {
+        if (StoryCountingPiles(c, q.TargetTypeCode) < q.TargetCount)
+            c.Fault(q.Id, "fewer than " + std::to_string(q.TargetCount) + " piles or objects that count stand within reach");
+        return;
+    }
+    const CBuildingDesc* target = q.TargetDescIndex >= 0 ? c.map.GetBuildingDesc(q.TargetDescIndex) : nullptr;
+    if (target && target->TypeCode == kBuildingTypeObelisk) {
+        const CBuilding* obelisk = StoryStanding(c.map, q.TargetDescIndex);
+        if (!obelisk || !obelisk->Condition) c.Fault(q.Id, "its obelisk does not stand asleep in the level");
+        if (target->Levels.count <= std::max(q.TargetMinLevel, 0)) c.Fault(q.Id, "its obelisk has no level it could wake to");
+        c.openZone = std::max(c.openZone, target->ZoneTag);
+        return;
+    }
+    if (target && target->TypeCode == kBuildingTypeSpecialObject) {
+        if (!StoryStanding(c.map, q.TargetDescIndex)) c.Fault(q.Id, "its special object does not stand in the level");
+        return;
+    }
+    const bool exists = target ? target->Levels.count > std::max(q.TargetMinLevel, 0)
+                               : q.TargetTypeCode < 0 || StoryKindOfType(c.map, q.TargetTypeCode);
+    if (!exists) c.Fault(q.Id, "no kind can be built to what it asks");
+}
+
+void StoryCheckGoal(StoryContext& c, const CQuest& q) {
+    CMap& map = c.map;
+    switch (q.GoalKind) {
+        case 0:
+        case 6:
+            for (int32_t k = 0; k < q.RequiredResources.count; ++k) {
+                const CResource* r = q.RequiredResources[k];
+                if (r && !StoryCanHave(map, r->Kind, r->Stock)) c.Fault(q.Id, "asks for a resource nothing makes");
+            }
+            break;
+        case 1: {
+            bool found = false;
+            for (int32_t k = 0; k < map.UnitDescs.count && !found; ++k)
+                found = map.UnitDescs[k] && (q.TargetProfession == 6 || map.UnitDescs[k]->Profession == q.TargetProfession);
+            if (!found) c.Fault(q.Id, "no villager kind of its profession");
+            break;
+        }
+        case 2: StoryCheckBuildingGoal(c, q); break;
+        case 3:
+            if (!StoryScienceReachable(map, q.TargetScienceId, 0)) c.Fault(q.Id, "its science or one it needs is missing");
+            break;
+        case 8:
+            if (!StoryCellOpen(c, 20, 11) || !StoryKindOfType(map, 33)) c.Fault(q.Id, "its road's end (20, 11) is closed or no wood road can be built");
+            break;
+        case 9:
+            if (!StoryCellOpen(c, 21, 38) || !StoryKindOfType(map, 34))
+                c.Fault(q.Id, "its road's end (21, 38) lies in a zone no earlier quest opens, or no stone road can be built");
+            break;
+        case 10: {
+            bool site = false;
+            for (int32_t k = 0; k < map.Cells.count && !site; ++k) {
+                const CMapEllement* cell = map.Cells[k];
+                site = cell && cell->TerrainType == 15 && cell->ZoneTag <= c.openZone;
+            }
+            if (!site || !(StoryKindOfType(map, 17) || StoryKindOfType(map, 18)))
+                c.Fault(q.Id, "no open temple ground takes an altar to pull down");
+            break;
+        }
+        case 11:
+            if (!StoryCellOpen(c, 2, 37) || !StoryKindOfType(map, 35))
+                c.Fault(q.Id, "the black swamp lies in a zone no earlier quest opens, or nothing irrigates");
+            break;
+        case 12:
+            for (int32_t desc = 115; desc <= 118; ++desc) {
+                const CBuilding* spider = StoryStanding(map, desc);
+                const CBuildingDesc* kind = map.GetBuildingDesc(desc);
+                if (!spider || !kind || !kind->CanBeDestroyed) c.Fault(q.Id, "spider " + std::to_string(desc) + " is missing or cannot be destroyed");
+            }
+            break;
+        case 16:
+        case 17: {
+            const CBuildingDesc* kind = map.GetBuildingDesc(q.GoalKind == 16 ? 136 : 138);
+            if (!kind || kind->Levels.count < 2) c.Fault(q.Id, "the objects it counts cannot be opened");
+            break;
+        }
+        default: break;
+    }
+}
+
+void StoryCheckGiver(StoryContext& c, const CQuest& q) {
+    if (q.OfferMode != 2) return;
+    for (const StoryFixedGiver& g : kStoryFixedGivers)
+        if (g.quest == q.Id) {
+            const CBuilding* giver = StoryStanding(c.map, g.desc);
+            if (!giver || !StoryCellOpen(c, giver->Col, giver->Row)) c.Fault(q.Id, "its giver " + std::to_string(g.desc) + " does not stand in an open zone");
+            return;
+        }
+}
+}  // namespace
+
+std::vector<std::string> StoryFaults(CMap& map, const std::vector<int32_t>& path, int32_t first) {
+    std::vector<std::string> faults;
+    const CQuest* start = map.FindQuestById(first);
+    if (!start)
+        faults.push_back("no quest is offered, running or waiting at the start");
+    else if (start->StartTipName.empty())
+        faults.push_back("quest " + std::to_string(first) + ", the first a new player gets, starts no tutorial tip");
+    if (std::find(path.begin(), path.end(), kStoryLastQuest) == path.end())
+        faults.push_back("the follow-ups from the first quest never reach quest " + std::to_string(kStoryLastQuest));
+    StoryContext c{map, faults, map.OpenZoneLevel};
+    for (int32_t id : path) {
+        const CQuest* q = map.FindQuestById(id);
+        if (!q) continue;
+        StoryCheckGiver(c, *q);
+        StoryCheckGoal(c, *q);
+    }
+    return faults;
+}
+
+bool LoadStoryWorld(const std::string& runDir) {
+    if (!g_pScene || !g_pMap) return false;
+    g_pMap->Reset();
+    for (const bool state : {false, true}) {
+        const std::string path = runDir + (state ? "/data/start_save.dat" : "/data/description.dat");
+        const int32_t handle = g_pScene->OpenFile(path.c_str(), 1, 0);
+        if (handle <= 0) {
+            std::fprintf(stderr, "%s: cannot be read\n", path.c_str());
+            ForgetStoryWorld();
+            return false;
+        }
+        if (!state) {
+            g_pMap->LoadDescriptions(handle);
+            // The cells' trees are read without their pictures.
+            for (int32_t k = 0; k < g_pMap->TreeDescs.count; ++k)
+                if (CTreeDesc* tree = g_pMap->TreeDescs[k]) tree->StandingPicture = tree->FellingPicture = -1;
+        } else {
+            g_pMap->LoadState(handle);
+        }
+        g_pScene->CloseFile(handle);
+    }
+    return true;
+}
+
+void ForgetStoryWorld() {
+    if (!g_pMap || !g_pScene) return;
+    g_pMap->Clear();
+    g_pMap->Reset();
+    g_pScene->Clear();
+    g_pScene->ClearProgressScreens();
+}
+
+}  // namespace story

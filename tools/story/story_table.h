@@ -1,0 +1,41 @@
+// The demo level's story read from its data: every quest of the description file with its giver,
+// goal, reward and what makes it active, the path the follow-ups take from the first quest a new
+// player gets, and the faults that would keep a player from walking that path to the last quest.
+// Shared by the story printer (kh_story) and the data generator's own check.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CMap;
+
+namespace story {
+
+// The quest whose completion wins the game.
+inline constexpr int32_t kStoryLastQuest = 125;
+
+struct StoryRow {
+    int32_t id = -1;
+    int32_t step = -1;  // its place on the path from the first quest; -1 off the path
+    std::string giver, goal, reward, unlockedBy, tip;
+};
+
+struct StoryReport {
+    int32_t firstQuest = -1;
+    std::vector<StoryRow> rows;       // in the description file's order
+    std::vector<std::string> faults;  // one line each; empty when the path leads to the end
+};
+
+// Reads "data\description.dat" and "data\start_save.dat" of a run folder into the world with the
+// game's own readers; false, with a line on stderr, when either cannot be read.
+bool LoadStoryWorld(const std::string& runDir);
+// Empties the world again.
+void ForgetStoryWorld();
+
+// The story of the world as it stands after LoadStoryWorld.
+StoryReport ReadStory(CMap& map);
+// The rows in path order, then the quests off the path, as a table of text.
+std::string FormatStory(const StoryReport& report);
+
+}  // namespace story
