@@ -170,7 +170,7 @@ std::string AchiveIni() {
            "[title]\r\ntype=text\r\nx=312\r\ny=20\r\nxs=400\r\nys=48\r\nname=#ACHIV_TITLE\r\n"
            "font=data\\font\\font_menu.png\r\n" +
            FrontendButton("up", 932, 120, "#ACHIV_UP", 64) + FrontendButton("down", 932, 600, "#ACHIV_DOWN", 64) +
-           FrontendButton("exit", 900, 700, "#BACK", 112) +
+           FrontendButton("exit", 932, 664, "#BACK", 64) +
            "[slider]\r\ntype=sprite\r\nx=944\r\ny=192\r\nnormal=data\\menu_achive\\slider_a.png\r\n"
            "active=data\\menu_achive\\slider_a.png\r\npress=data\\menu_achive\\slider_a.png\r\n";
 }

@@ -205,6 +205,37 @@ Canvas HudGlass() {
     return c;
 }
 
+// The backdrop of the population notice, hung from the top edge at (192, -8): a dark plate behind
+// the notice's two text lines, with the empty trough of its bar where the bar's fill is drawn
+// (at (325, 85) on the screen, 300 x 30).
+Canvas HudNoticeBanner() {
+    Canvas c = DrawPlate(640, 136, {70, 50, 34}, {214, 170, 80}, 24, 3);
+    const Canvas trough = HudFill(300, 30, HudShape::Round, {50, 38, 28});
+    const int32_t left = 325 - 192, top = 85 + 8;
+    for (int32_t y = 0; y < trough.h; ++y)
+        for (int32_t x = 0; x < trough.w; ++x) {
+            const uint8_t* p = &trough.px[static_cast<size_t>((y * trough.w + x) * 4)];
+            if (p[3]) c.Set(left + x, top + y, p[2], p[1], p[0], 255);
+        }
+    return c;
+}
+
+// The plus sign before the notice's number: a light cross with a dark outline.
+Canvas HudPlusSign() {
+    Canvas c(24, 24);
+    for (int32_t y = 0; y < c.h; ++y)
+        for (int32_t x = 0; x < c.w; ++x) {
+            const int32_t dx = x < 12 ? 11 - x : x - 12, dy = y < 12 ? 11 - y : y - 12;
+            const bool bar = (dx < 3 && dy < 10) || (dy < 3 && dx < 10);
+            const bool rim = (dx < 5 && dy < 12) || (dy < 5 && dx < 12);
+            if (bar)
+                c.Set(x, y, 250, 230, 150, 255);
+            else if (rim)
+                c.Set(x, y, 70, 50, 30, 255);
+        }
+    return c;
+}
+
 // The left, middle and right pieces of a tab or of the menu button.
 bool HudSavePieces(const Context& ctx, const char* const names[3], const int32_t widths[3], int32_t h, HudRgb colour) {
     int32_t total = widths[0] + widths[1] + widths[2];
@@ -229,6 +260,8 @@ bool WriteHudPictures(const Context& ctx) {
     ok = SavePng(HudPath(ctx, "data\\interface\\main_tile.png"), HudBottomPanel(), true) && ok;
     ok = SavePng(HudPath(ctx, "data\\interface\\tile_up.png"), HudTopPanel(), true) && ok;
     ok = SavePng(HudPath(ctx, "data\\interface\\bar_glass.png"), HudGlass(), true) && ok;
+    ok = SavePng(HudPath(ctx, "data\\menu_artifact\\bar_empty_1.png"), HudNoticeBanner(), true) && ok;
+    ok = SavePng(HudPath(ctx, "data\\interface\\plus.png"), HudPlusSign(), true) && ok;
     const int32_t tabWidths[3] = {40, 9, 40};
     const char* const active[3] = {"zakladka_tile_left.png", "zakladka_tile_middle.png", "zakladka_tile_right.png"};
     const char* const idle[3] = {"zakladka_tile_left_nonactiv.png", "zakladka_tile_middle_nonact.png",

@@ -35,7 +35,8 @@ struct DemoQuest {
     int32_t targetType;
     int32_t targetCount;
     int32_t followUp;   // -1 none
-    const char16_t* text;
+    const char16_t* text;   // the goal as the giver says it on the start page
+    const char16_t* story;  // the window's title: why the task comes, the goal line says what it is
 };
 // The quests the rules name, each with the goal kind its rule completes, and two more so that every
 // giver speaks once: caravan (1) and ship (2). The repair quest opens its window at once (offer
@@ -44,30 +45,50 @@ struct DemoQuest {
 // reaches, the temple pile, the swamp, the spiders, the soldiers, the crystals and the store of
 // wood to the last quest.
 constexpr DemoQuest kDemoQuests[] = {
-    {0, 0, 6, 1, 1, -1, 0, 7, u"Bring the tribe wood for its first homes."},
-    {7, 2, 8, 1, 0, 38, 2, 104, u"Clear two junk piles from the village ground."},
-    {79, 4, 9, 0, 0, -1, 0, -1, u"Repair the damaged buildings."},
-    {103, 10, 0, 1, 0, 38, 0, 110, u"Clear the old pile from the temple ground."},
-    {104, 8, 1, 1, 0, -1, 0, 160, u"Lay a wooden road to the eastern field."},
-    {108, 9, 2, 1, 0, -1, 0, 103, u"Lay a stone road to the southern hill."},
-    {110, 11, 3, 2, 0, -1, 0, 112, u"Drain the black swamp."},
-    {112, 12, 4, 2, 0, -1, 0, 131, u"Drive the spiders from the caves."},
-    {125, 3, 5, 1, 0, -1, 0, -1, u"Learn the last science of the tribe."},
-    {131, 16, 12, 2, 0, -1, 0, 132, u"Free the five soldiers."},
-    {132, 17, 13, 2, 0, -1, 0, 133, u"Find the crystals the sky throws down."},
-    {133, 6, 7, 1, 0, -1, 0, 125, u"Keep a store of wood for the farmers."},
-    {1, 14, 10, 2, 0, -1, 0, -1, u"Send a caravan to the traders."},
-    {2, 15, 11, 1, 0, -1, 0, -1, u"Load a ship for the priests."},
+    {0, 0, 6, 1, 1, -1, 0, 7, u"Bring the tribe wood for its first homes.",
+     u"The tribe has landed and sleeps under the open sky."},
+    {7, 2, 8, 1, 0, 38, 2, 104, u"Clear two junk piles from the village ground.",
+     u"Old junk from the last storm litters the village."},
+    {79, 4, 9, 0, 0, -1, 0, -1, u"Repair the damaged buildings.",
+     u"The storm has left its mark on the houses."},
+    {103, 10, 0, 1, 0, 38, 0, 110, u"Clear the old pile from the temple ground.",
+     u"The temple ground lies buried under an old pile."},
+    {104, 8, 1, 1, 0, -1, 0, 160, u"Lay a wooden road to the eastern field.",
+     u"The eastern field lies far from every path."},
+    {108, 9, 2, 1, 0, -1, 0, 103, u"Lay a stone road to the southern hill.",
+     u"The southern hill waits beyond the mud."},
+    {110, 11, 3, 2, 0, -1, 0, 112, u"Drain the black swamp.",
+     u"A black swamp creeps towards the houses."},
+    {112, 12, 4, 2, 0, -1, 0, 131, u"Drive the spiders from the caves.",
+     u"Spiders have nested in the caves by the village."},
+    {125, 3, 5, 1, 0, -1, 0, -1, u"Learn the last science of the tribe.",
+     u"The elders long for the last secret of the tribe."},
+    {131, 16, 12, 2, 0, -1, 0, 132, u"Free the five soldiers.",
+     u"Five soldiers of the tribe are held captive."},
+    {132, 17, 13, 2, 0, -1, 0, 133, u"Find the crystals the sky throws down.",
+     u"The sky throws its gifts down on the island."},
+    {133, 6, 7, 1, 0, -1, 0, 125, u"Keep a store of wood for the farmers.",
+     u"The farmers fear a lean winter."},
+    {1, 14, 10, 2, 0, -1, 0, -1, u"Send a caravan to the traders.",
+     u"The traders wait for goods across the land."},
+    {2, 15, 11, 1, 0, -1, 0, -1, u"Load a ship for the priests.",
+     u"The priests wish to sail to the far temple."},
     // Waiting quests that no rule starts, so that the quest windows have every goal kind to show:
     // two story quests whose pages play before their window opens.
-    {140, 1, 7, 0, 0, -1, 0, -1, u"Train three farmers for the new fields."},
-    {141, 5, 3, 0, 0, -1, 0, -1, u"Put out the fires in the village."},
-    {142, 7, 9, 1, 0, -1, 0, -1, u"Win back the lost villagers."},
-    {143, 13, 6, 1, 0, -1, 0, -1, u"Wait for a sign of the gods."},
+    {140, 1, 7, 0, 0, -1, 0, -1, u"Train three farmers for the new fields.",
+     u"The new fields need hands to work them."},
+    {141, 5, 3, 0, 0, -1, 0, -1, u"Put out the fires in the village.",
+     u"Fire has broken out in the village."},
+    {142, 7, 9, 1, 0, -1, 0, -1, u"Win back the lost villagers.",
+     u"Villagers have left the tribe."},
+    {143, 13, 6, 1, 0, -1, 0, -1, u"Wait for a sign of the gods.",
+     u"The gods are silent."},
     // A timed story quest whose time-out brings no punishment but a lost page of the gods' favour.
-    {144, 4, 0, 0, 0, -1, 0, -1, u"Mend the temple before the feast."},
+    {144, 4, 0, 0, 0, -1, 0, -1, u"Mend the temple before the feast.",
+     u"The feast of the gods draws near and the temple is crumbling."},
     // The sleeping stone wakes when the tribe has grown; the stone road then runs into its zone.
-    {160, 2, 1, 1, 0, 40, 1, 108, u"Wake the sleeping stone and open the land beyond it."},
+    {160, 2, 1, 1, 0, 40, 1, 108, u"Wake the sleeping stone and open the land beyond it.",
+     u"A sleeping stone bars the way to the land beyond."},
 };
 
 struct DemoAchievement {
@@ -311,7 +332,7 @@ std::u16string QuestAchievementTexts() {
     }
     t += u"\r\n[QuestText]\r\n";
     for (const DemoQuest& d : kDemoQuests) {
-        t += DemoWide(DemoQuestKey(d.id, "").c_str()) + u"=" + d.text + u"\r\n";
+        t += DemoWide(DemoQuestKey(d.id, "").c_str()) + u"=" + d.story + u"\r\n";
         t += DemoWide(DemoQuestKey(d.id, "_START").c_str()) + u"=Listen, chieftain.<>" + d.text + u"\r\n";
         t += DemoWide(DemoQuestKey(d.id, "_DONE").c_str()) + u"=It is done. The tribe thanks you.\r\n";
         t += DemoWide(DemoQuestKey(d.id, "_LATE").c_str()) + u"=Too late! The chance has passed.\r\n";

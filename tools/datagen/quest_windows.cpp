@@ -172,11 +172,16 @@ const char16_t* const kQuestGiverNames[kQuestGiverCount] = {
     u"Sky father", u"Messenger", u"Lady of love", u"War lord", u"Flora",   u"Ariadna",   u"The council",
     u"Farmers",    u"Builders",  u"Workers",      u"Traders",  u"Priests", u"The victor", u"Old Vornak"};
 
+// The quest windows draw the ring ("round.png", 206 across) at (204, -94) and the portrait at
+// (167, -111): a portrait of 280 x 240 has its middle on the ring's. The face is a disc a little
+// wider than the ring's hole, drawn on a 110-pixel design scaled up; the rest stays clear.
 Canvas GiverPortrait(int32_t giver, int32_t mood) {
     const PlateRgb robe{60.0 + (giver * 53) % 180, 60.0 + (giver * 97) % 180, 60.0 + (giver * 31) % 180};
-    Canvas c(110, 110);
-    for (int32_t y = 0; y < c.h; ++y)
-        for (int32_t x = 0; x < c.w; ++x) {
+    Canvas c(280, 240);
+    const double k = 54.0 / 76.0;
+    for (int32_t py = 0; py < c.h; ++py)
+        for (int32_t px = 0; px < c.w; ++px) {
+            const double x = (px + 0.5 - 140.0) * k + 54.5, y = (py + 0.5 - 120.0) * k + 54.5;
             const double dx = x - 54.5, dy = y - 54.5, r = std::hypot(dx, dy);
             if (r > 54.0) continue;
             const double head = std::hypot(dx, y - 44.0);
@@ -187,15 +192,15 @@ Canvas GiverPortrait(int32_t giver, int32_t mood) {
                 const bool eye = mood != 0 && std::hypot(std::fabs(dx) - 8.0, y - 39.0) < 2.5;
                 const bool cheek = mood < 0 && std::hypot(std::fabs(dx) - 12.0, y - 47.0) < 4.0;
                 if (mouth || eye)
-                    c.Set(x, y, 70, 40, 30, 255);
+                    c.Set(px, py, 70, 40, 30, 255);
                 else if (cheek)
-                    c.Set(x, y, 220, 90, 80, 255);
+                    c.Set(px, py, 220, 90, 80, 255);
                 else
-                    c.Set(x, y, 232, 196, 160, 255);
+                    c.Set(px, py, 232, 196, 160, 255);
             } else if (y > 64 && std::fabs(dx) < 16.0 + (y - 64) * 0.7) {
-                c.Set(x, y, ClampByte(robe.r), ClampByte(robe.g), ClampByte(robe.b), 255);
+                c.Set(px, py, ClampByte(robe.r), ClampByte(robe.g), ClampByte(robe.b), 255);
             } else {
-                c.Set(x, y, mood < 0 ? 200 : 214, mood < 0 ? 150 : 200, mood < 0 ? 130 : 160, 255);
+                c.Set(px, py, mood < 0 ? 200 : 214, mood < 0 ? 150 : 200, mood < 0 ? 130 : 160, 255);
             }
         }
     return c;

@@ -1,6 +1,7 @@
 // The science tree's and the market's windows: their backgrounds, plates, relation frames and
 // buttons, the shared window pieces (title bar, big close button, corner close button, page
 // arrows) and the texts of section "Menu".
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -101,8 +102,8 @@ constexpr const char16_t* kMenuSectionTexts =
     u"SCIENCE_HINT_TEXT_1=Research costs\r\n"
     u"SCIENCE_HINT_TEXT_2=Learn these first:\r\n"
     u"SCIENCE_HINT_TEXT_3=Build these first:\r\n"
-    u"SCIENCE_HINT_TEXT_4=People needed:\r\n"
-    u"SCIENCE_HINT_TEXT_5=People now:\r\n"
+    u"SCIENCE_HINT_TEXT_4=Population needed:\r\n"
+    u"SCIENCE_HINT_TEXT_5=Population now:\r\n"
     u"MARKET_MENU_TITLE=The market\r\n"
     u"MARKET_MENU_CLOSE_HINT=Leave the market\r\n"
     u"MARKET_MENU_SELL_TITLE=Sell\r\n"
@@ -126,7 +127,11 @@ bool WriteScienceMarketMenus(const Context& ctx) {
     // Pieces every full-screen window shares.
     ok = MenuBigButton(all) && ok;
     ok = SavePng(all + "button_close2.png", MenuDisc(50, {170, 60, 40}, 0.0, 255, false), true) && ok;
-    const Canvas title = DrawPlate(120, 60, {110, 70, 36}, {220, 180, 100}, 24, 4);
+    // The title text is centred 48 pixels below the bar's top, so the pieces are 96 high with the
+    // 60-pixel plate in their middle.
+    const Canvas plate = DrawPlate(120, 60, {110, 70, 36}, {220, 180, 100}, 24, 4);
+    Canvas title(120, 96);
+    std::copy(plate.px.begin(), plate.px.end(), title.px.begin() + 18 * 120 * 4);
     ok = SavePng(all + "title_left.png", SliceCanvas(title, 0, 40), true) && ok;
     ok = SavePng(all + "title_middle.png", SliceCanvas(title, 40, 40), true) && ok;
     ok = SavePng(all + "title_right.png", SliceCanvas(title, 80, 40), true) && ok;

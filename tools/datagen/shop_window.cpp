@@ -120,8 +120,8 @@ std::u16string ShopMenuTexts() {
            u"SHOP_MENU_HINT_TEXT_12=Builders:\r\n"
            u"SHOP_MENU_HINT_TEXT_13=%d mana each day\r\n"
            u"SHOP_MENU_HINT_TEXT_14=%d science points each day\r\n"
-           u"SHOP_MENU_HINT_TEXT_15=Needs villagers:\r\n"
-           u"SHOP_MENU_HINT_TEXT_16=Villagers now:\r\n";
+           u"SHOP_MENU_HINT_TEXT_15=Needs a population of:\r\n"
+           u"SHOP_MENU_HINT_TEXT_16=Population now:\r\n";
 }
 
 std::u16string ShopGlobalTexts() {

@@ -56,8 +56,8 @@ Canvas DrawTitleLetter(char letter, int32_t cell) {
 
 // The letters file of a title and its pictures: one letter a section, the glint from the last
 // letter to the first.
-bool WriteTitleLetters(const std::string& data, const char* file, const char* folder, const char* word, int32_t left,
-                       int32_t top, int32_t cell) {
+bool WriteTitleLetters(const std::string& data, const char* file, const char* folder, const char* word,
+                       int32_t centreX, int32_t top, int32_t cell) {
     const int32_t count = static_cast<int32_t>(std::string(word).size());
     std::string ini = "; The title letters: pictures, places and the order of their glint.\r\n[main]\r\nCount=" +
                       std::to_string(count) + "\r\n";
@@ -67,7 +67,9 @@ bool WriteTitleLetters(const std::string& data, const char* file, const char* fo
         ini += std::string(key) + "=" + std::to_string(count - i) + "\r\n";
     }
     bool ok = true;
-    const int32_t advance = 5 * cell + 4 + cell;
+    // Letters are 5 cells and a 4-pixel border wide, one cell apart; the word is centred on centreX.
+    const int32_t letterWidth = 5 * cell + 4, advance = letterWidth + cell;
+    const int32_t left = centreX - ((count - 1) * advance + letterWidth) / 2;
     for (int32_t i = 0; i < count; ++i) {
         char section[32];
         std::snprintf(section, sizeof section, "letter%02d", i + 1);
@@ -197,7 +199,8 @@ std::string TitleSprite(const char* section, int32_t x, int32_t y, const char* p
 }
 
 // The text box of a button whose caption is scaled to fit.
-std::string FittedTextKeys() { return "textW=130\r\ntextH=28\r\ntextDX=15\r\ntextDY=6\r\n"; }
+// The fitted label's box, centred on the button like the other buttons' labels.
+std::string FittedTextKeys() { return "textW=130\r\ntextH=28\r\ntextDX=0\r\ntextDY=0\r\n"; }
 
 std::string TitleMainIni() {
     return "; The title screen: scenery, the panel and its buttons.\r\n" +
@@ -237,8 +240,8 @@ std::string TitleMenuGameIni() {
 bool WriteTitleScreens(const Context& ctx) {
     const std::string data = ctx.runDir + "/data/";
     const PlateRgb gold{214, 170, 80};
-    bool ok = WriteTitleLetters(data, "letters_set01.ini", "menu_main", "KINHOLD", 292, 40, 10);
-    ok = WriteTitleLetters(data, "letters_set02.ini", "menu_game", "PAUSE", 352, 220, 8) && ok;
+    bool ok = WriteTitleLetters(data, "letters_set01.ini", "menu_main", "KINHOLD", 512, 40, 10);
+    ok = WriteTitleLetters(data, "letters_set02.ini", "menu_game", "PAUSE", 512, 220, 8) && ok;
     ok = SavePng(data + "animation/fontain1.png", DrawFountain(24, 32, 3), true) && ok;
     ok = SavePng(data + "animation/fontain2.png", DrawFountain(40, 56, 5), true) && ok;
     ok = SavePng(data + "animation/fontain3.png", DrawFountain(24, 32, 3), true) && ok;

@@ -20,8 +20,9 @@ const char kOptionsIni[] =
     "[windows]\r\ntype=sprite\r\nx=232\r\ny=150\r\nnormal=data\\options\\window.png\r\nignore=data\\options\\window.png\r\n"
     "effect=window_appear\r\n"
     "[window_appear]\r\ntype=2\r\nperiod=400\r\nx=512\r\ny=370\r\nscale=0.6\r\n"
-    "[options]\r\ntype=sprite\r\nx=362\r\ny=120\r\nignore=data\\options\\caption.png\r\neffect=caption_drop\r\n"
-    "[caption_drop]\r\ntype=5\r\nperiod=500\r\nx=512\r\ny=198\r\nscale=1\r\n"
+    // The caption plate stands still under its text: a text window draws without an appear effect,
+    // so a plate that moved would leave the caption beside it.
+    "[options]\r\ntype=sprite\r\nx=362\r\ny=170\r\nignore=data\\options\\caption.png\r\n"
     "[strcaption]\r\ntype=text\r\nx=362\r\ny=170\r\nxs=300\r\nys=56\r\nname=#OPTIONS_CAPTION\r\n"
     "font=data\\font\\font_menu.png\r\n"
     "[separator]\r\ntype=sprite\r\nx=292\r\ny=240\r\nignore=data\\options\\separator.png\r\n"
