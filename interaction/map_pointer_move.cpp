@@ -134,8 +134,10 @@ int32_t MoveHoverUnderPointer(CMap& map, int32_t hoveredId, int32_t mapX, int32_
         return 1;
     }
     if (hit.kind == 5) {
-        if (CUnit* unit = map_input::PreferHoveredUnit(map, static_cast<CUnit*>(hit.object), hoveredId, mapX, mapY))
+        if (CUnit* unit = map_input::PreferHoveredUnit(map, static_cast<CUnit*>(hit.object), hoveredId, mapX, mapY)) {
+            map.PointedUnitId = unit->Id;
             MoveTargetUnit(map, *unit);
+        }
         return 1;
     }
     if (hit.kind == 6 || hit.kind == 7) map.HoverObject(&hit);
@@ -155,6 +157,7 @@ int32_t CMap::OnMouseMove(int32_t code, int32_t position) {
     HandOfGodAction = -1;
     ActionTargetId = -1;
     ActionCellCol = ActionCellRow = -1;
+    PointedUnitId = -1;
     if (DraggedUnitId >= 0)
         MoveSwingHeldUnit(*this);
     else if (PressedUnitId >= 0)

@@ -130,6 +130,7 @@ void PressUnit(CMap& map, CUnit& unit, int32_t x, int32_t y) {
 
 int32_t PressLeft(CMap& map, int32_t position, int32_t x, int32_t y) {
     const int32_t mapX = PressMapCoord(x, map.CameraX), mapY = PressMapCoord(y, map.CameraY);
+    map.PressPointedUnitId = map.PointedUnitId;
     map.MousePressedOnMap = 1;
     map.DragScrolling = 0;
     map.DragStartX = x;

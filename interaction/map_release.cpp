@@ -24,25 +24,52 @@ int32_t ReleaseHoveredRoad(CMap& map) {
     return cell && (cell->RoadWood || cell->RoadStone) ? 1 : 0;
 }
 
+// The topmost building body drawn under the map point, whatever stands before it.
+CBuilding* ReleaseBuildingUnder(CMap& map, int32_t mapX, int32_t mapY) {
+    for (int32_t k = map.HitTests.count - 1; k >= 0; --k) {
+        const CHitTestDesc& record = map.HitTests[k];
+        if (record.kind != 1 || !record.object) continue;
+        CBuilding* building = map.FindBuilding(record.id);
+        CHitTestDesc found;
+        if (building && building->HitTest(mapX, mapY, &found)) return building;
+    }
+    return nullptr;
+}
+
+void ReleaseOnBuilding(CMap& map, CBuilding& building) {
+    if (map.MouseMode < 0 || map.MouseMode > 3) return;
+    if (map.MouseMode == 0 && building.CanBeMoved()) map.ActionTargetId = building.Id;
+    if (map.MouseMode == 1 && building.CanBeDestroyed()) map.ActionTargetId = building.Id;
+    if (map.MouseMode == 0 && !building.CanBeMoved()) {
+        int32_t x = 0, y = 0;
+        map_input::ScenePointer(&x, &y);
+        map.ShowCantMoveMessage(x, y);
+    }
+    if (map.MouseMode == 2) {
+        map.ActionTargetId = building.Id;
+        map_input::ChooseHandAction(map, building);
+    }
+    map.ApplyMouseAction();
+}
+
 // The click of the mouse mode; 1 when something was hit or an act was applied.
 int32_t ReleaseModeClick(CMap& map, int32_t mapX, int32_t mapY) {
     CHitTestDesc hit;
     const int32_t found = map.HitTest(mapX, mapY, &hit);
     if (found && hit.kind == 1) {
-        auto* building = static_cast<CBuilding*>(hit.object);
-        if (!building || map.MouseMode < 0 || map.MouseMode > 3) return 1;
-        if (map.MouseMode == 0 && building->CanBeMoved()) map.ActionTargetId = building->Id;
-        if (map.MouseMode == 1 && building->CanBeDestroyed()) map.ActionTargetId = building->Id;
-        if (map.MouseMode == 2) {
-            map.ActionTargetId = building->Id;
-            map_input::ChooseHandAction(map, *building);
-        }
-        map.ApplyMouseAction();
+        if (auto* building = static_cast<CBuilding*>(hit.object)) ReleaseOnBuilding(map, *building);
         return 1;
     }
     if (found && hit.kind == 5) {
         auto* unit = static_cast<CUnit*>(hit.object);
         if (!unit) return 1;
+        // The hand acts on a villager only when the pointer was brought to it; one that has walked
+        // between the pointer and a building since leaves the click to the building.
+        if (map.MouseMode == 2 && unit->Id != map.PressPointedUnitId)
+            if (CBuilding* behind = ReleaseBuildingUnder(map, mapX, mapY)) {
+                ReleaseOnBuilding(map, *behind);
+                return 1;
+            }
         if (map.MouseMode == 2) {
             map.ActionTargetId = unit->Id;
             map.HandOfGodAction = unit->Job == 2 || unit->Job == 3 ? 2 : 3;

@@ -277,6 +277,7 @@ public:
     void ShowNoManaMessage(int32_t x, int32_t y);
     void ShowNoResourceMessage(int32_t x, int32_t y, const TArray<CResource*>* missing, float factor);
     void ShowCantPlaceMessage(int32_t x, int32_t y);
+    void ShowCantMoveMessage(int32_t x, int32_t y);
     void ShowNoBuilderMessage(int32_t x, int32_t y);
     void ShowNoCityHallMessage(int32_t x, int32_t y);
     void ShowLowUnitCapacityMessage(int32_t x, int32_t y);
@@ -661,6 +662,11 @@ public:
     int32_t UnitPressX = -1;
     int32_t UnitPressY = -1;
     int32_t PressedUnitId = -1;
+    // The villager the pointer's last movement came to rest on (-1: anything else), and that
+    // villager at the last left press: the hand's click favours a building over a villager that
+    // has since walked under the pointer.
+    int32_t PointedUnitId = -1;
+    int32_t PressPointedUnitId = -1;
     int32_t GoldSourceOn = 0;
     float GoldLightningTimer = 0.0f;
     float CycleTimer = 0.0f;

@@ -20,6 +20,7 @@
 #include "world/records/quest.h"
 #include "world/records/resource.h"
 #include "world/records/science.h"
+#include "world/rule_constants.h"
 
 namespace {
 constexpr int32_t kLoadTerrain15 = 15;
@@ -39,6 +40,32 @@ constexpr LoadCapacityBonus kLoadCapacityBonuses[] = {
     {23, &CMap::ScienceCapacity, nullptr, {50, 70, 90}},
     {24, &CMap::ScienceCapacity, nullptr, {300, 500, 700}},
 };
+
+// Clear starts a level with this quest delay; nothing raises it later.
+constexpr float kLoadQuestDelayMax = 1.0f;
+
+// The world's timers as their rules leave them: a damaged save could otherwise keep a caravan on
+// its way, a research running or the disasters waiting for good.
+void ClampLoadedTimers(CMap &map) {
+  const RuleConstants &r = g_ruleConstants;
+  const struct {
+    float CMap::*field;
+    float high;
+    const char *name;
+  } timers[] = {
+      {&CMap::CycleTimer, r.ProductionCycleLength, "cycle timer"},
+      {&CMap::ResearchTimer, r.ResearchTime, "research timer"},
+      {&CMap::ResearchTimer2, r.ResearchTime, "second research timer"},
+      {&CMap::TradeTimer, r.TradeArrivalTime, "trade timer"},
+      {&CMap::ShipTimer, r.TradeArrivalTime, "ship timer"},
+      {&CMap::FireDisasterTimer, r.FireDisasterDelayMin + r.FireDisasterDelayRange, "fire disaster timer"},
+      {&CMap::DamageDisasterTimer, r.DamageDisasterDelayMin + r.DamageDisasterDelayRange,
+       "damage disaster timer"},
+      {&CMap::QuestDelay, kLoadQuestDelayMax, "quest delay"},
+  };
+  for (const auto &t : timers)
+    map.*t.field = DescClampSaved(map.*t.field, 0.0f, t.high, t.name);
+}
 
 void LoadStateFields(CMap &map, int32_t handle, const MapStateField *fields,
                      size_t n) {
@@ -241,6 +268,7 @@ void CMap::LoadState(int32_t handle) {
     Clear();
     SetUpGrid();
   } else {
+    ClampLoadedTimers(*this);
     SetGoldSource(goldSource);
   }
   PrepareLevel();

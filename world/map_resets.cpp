@@ -50,6 +50,7 @@ void ResetViewFields(CMap& m) {
     m.UnitPressX = -1;
     m.UnitPressY = -1;
     m.PressedUnitId = -1;
+    m.PointedUnitId = m.PressPointedUnitId = -1;
     m.DraggedUnitId = -1;
     m.RoadTool = -1;
     m.MouseMode = -1;

@@ -34,6 +34,13 @@ void CMap::ShowNoCityHallMessage(int32_t x, int32_t y) { WarnShowText(*this, kWa
 void CMap::ShowLowUnitCapacityMessage(int32_t x, int32_t y) { WarnShowText(*this, kWarnLowUnitCapacity, x, y); }
 void CMap::ShowNoPathMessage(int32_t x, int32_t y) { WarnShowText(*this, kWarnNoPath, x, y); }
 
+// The building under the pointer stays where it stands (the city hall, the temple, a wonder).
+void CMap::ShowCantMoveMessage(int32_t x, int32_t y) {
+    WarnPlayBad(x, y);
+    const int32_t text = g_pScene ? g_pScene->FindText("CANT_MOVE_MESSAGE_TEXT", "GlobalText", 1) : -1;
+    ScreenEffects.Add(new CTextEffect(0, static_cast<float>(x), static_cast<float>(y), text));
+}
+
 void CMap::ShowNoResourceMessage(int32_t x, int32_t y, const TArray<CResource*>* missing, float factor) {
     if (!missing) {
         WarnShowText(*this, kWarnNoResource, x, y);

@@ -41,6 +41,8 @@ struct RuleConstants {
     int32_t SchoolScienceByLevel24[3] = {300, 500, 700};  // type code 24, to the science capacity
     // Seconds a research started in the science tree runs.
     float ResearchTime = 5.0f;
+    // Seconds a caravan or a ship paid by a trade quest takes to arrive.
+    float TradeArrivalTime = 5.0f;
     // Units of a resource one market sale takes.
     int32_t MarketBatchSize = 10;
     // The box a science's description is laid out in.

@@ -19,9 +19,19 @@ CTextEffect::CTextEffect(int32_t mapRelativeFlag, float px, float py, int32_t te
     FitInto(static_cast<float>(ScaleXInt(300)), static_cast<float>(ScaleYInt(50)));
 }
 
+CTextEffect::CTextEffect(int32_t mapRelativeFlag, float px, float py, const std::u16string& ownLine)
+    : CFloatingEffect(mapRelativeFlag, "OBJECT_EFFECT", px, py), line(ownLine) {
+    FitInto(static_cast<float>(ScaleXInt(300)), static_cast<float>(ScaleYInt(50)));
+}
+
+const char16_t* CTextEffect::Text() const {
+    if (!line.empty()) return line.c_str();
+    return g_pScene ? g_pScene->GetText(textIndex) : nullptr;
+}
+
 void CTextEffect::FitInto(float boxWidth, float boxHeight) {
     scale = 0.7f;
-    const char16_t* text = g_pScene ? g_pScene->GetText(textIndex) : nullptr;
+    const char16_t* text = Text();
     if (!text) {
         finished = 1;
         return;
@@ -33,13 +43,14 @@ int32_t CTextEffect::Draw(float alpha) {
     EffectDrawState st;
     int32_t result = 1;
     if (!StartDraw(alpha, &st, &result)) return result;
-    const char16_t* text = g_pScene ? g_pScene->GetText(textIndex) : nullptr;
-    if (text) g_pScene->DrawText(EffectMainFont(), text, st.x, st.y, scale, kEffectBlendWord, st.colour, 0, 0, 0);
+    const char16_t* text = Text();
+    if (text && g_pScene) g_pScene->DrawText(EffectMainFont(), text, st.x, st.y, scale, kEffectBlendWord, st.colour, 0, 0, 0);
     return 1;
 }
 
 CEffect* CTextEffect::Clone() {
-    auto* copy = new CTextEffect(mapRelative, x, y, textIndex);
+    auto* copy = line.empty() ? new CTextEffect(mapRelative, x, y, textIndex) : new CTextEffect(mapRelative, x, y, line);
+    copy->textIndex = textIndex;
     copy->CopyFloating(*this);
     copy->scale = scale;
     return copy;

@@ -1,17 +1,23 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "game/effects/floating_effect.h"
 
-// A warning text rising from a point.
+// A warning text rising from a point: a registered text, or a line of its own (a text filled in
+// with a name or a number).
 class CTextEffect : public CFloatingEffect {
 public:
     CTextEffect(int32_t mapRelative, float x, float y, int32_t textIndex);
+    CTextEffect(int32_t mapRelative, float x, float y, const std::u16string& ownLine);
     int32_t Draw(float alpha) override;
     CEffect* Clone() override;
+    // The words it shows; null when it has none.
+    const char16_t* Text() const;
 
     float scale = 0.7f;
     int32_t textIndex = -1;
+    std::u16string line;  // shown instead of the registered text when not empty
 
 protected:
     // Fits the scale into the box; finishes the effect when the text is missing.

@@ -72,6 +72,18 @@ int32_t PlayerCaret(UIWnd* box) {
     return edit ? edit->ClampedCursor() : WTextLength(box->text);
 }
 
+// The keys a text field edits with; while a name is typed they belong to the name box.
+bool PlayerEditKey(int32_t code) {
+    return code == ui_key::kLeft || code == ui_key::kRight || code == ui_key::kHome || code == ui_key::kEnd ||
+           code == ui_key::kBackspace || code == ui_key::kDelete;
+}
+
+// Focuses a child of the screen by its window.
+void PlayerFocus(UIWnd& screen, const UIWnd* child) {
+    for (int32_t i = 0; child && screen.Child(i); ++i)
+        if (screen.Child(i) == child) screen.SetFocus(i, 0);
+}
+
 }  // namespace
 
 UIMenuPlayer::UIMenuPlayer() {
@@ -110,6 +122,12 @@ void UIMenuPlayer::BuildFromIni(const char* iniFile) {
                          static_cast<int32_t>(sizeof defaultName));
         CheckPlayerName(defaultName, "DEFAULT_PLAYER_NAME");
         if (box) box->SetTextA(defaultName);
+        // The field has the keys from the start, its default name selected so that typing replaces it.
+        if (auto* edit = dynamic_cast<UIEditIE*>(box)) {
+            PlayerFocus(*this, edit);
+            edit->SelectAll();
+            edit->keyTarget = true;
+        }
         if (UIWnd* create = LayoutChild("create")) create->x = kPlayerNoProfileCreateX;
         for (const char* hidden : {"ok", "delete", "back"}) PlayerShow(LayoutChild(hidden), false);
     }
@@ -165,8 +183,18 @@ int32_t UIMenuPlayer::NameButtonIndex(const UIWnd* window) const {
     return -1;
 }
 
+UIEditIE* UIMenuPlayer::TypingBox() const {
+    auto* box = dynamic_cast<UIEditIE*>(LayoutChild("newname"));
+    return box && box->keyTarget && g_playerNameEntry && playerCount < kPlayerLockedCount && !box->IsHidden() ? box
+                                                                                                           : nullptr;
+}
+
 void UIMenuPlayer::ShowListMode() {
     if (UIWnd* box = LayoutChild("newname")) box->SetTextA(currentName);
+    if (auto* edit = dynamic_cast<UIEditIE*>(LayoutChild("newname"))) {
+        edit->keyTarget = false;
+        edit->selectedAll = false;
+    }
     g_playerNameEntry = 0;
     PlayerShow(LayoutChild("create"), false);
     PlayerShow(LayoutChild("back"), false);
@@ -191,6 +219,7 @@ int32_t UIMenuPlayer::Update(int32_t ms) {
         // Entry mode: the box empties for a new name.
         box->SetTextA("");
         box->SetValue(0.0f);
+        if (auto* edit = dynamic_cast<UIEditIE*>(box)) edit->keyTarget = true;
         g_playerNameEntry = 1;
         PlayerShow(create, true);
         PlayerShow(LayoutChild("ok"), false);
@@ -227,14 +256,34 @@ int32_t UIMenuPlayer::OnChar(int32_t code, int32_t param) {
     if (!g_playerNameEntry || playerCount >= kPlayerLockedCount || !box) return 1;
     const char16_t key = PlayerNameKey(code);
     if (!key) return 1;
-    const int32_t length = WTextLength(box->text);
+    // A selected name is replaced by the character, so the limits measure the empty box.
+    auto* edit = dynamic_cast<UIEditIE*>(box);
+    const bool replacing = edit && edit->HasSelection();
+    const int32_t length = replacing ? 0 : WTextLength(box->text);
     if (key == u' ') {
-        const int32_t caret = PlayerCaret(box);
+        const int32_t caret = replacing ? 0 : PlayerCaret(box);
         if (length == 0 || caret == 0 || box->text[caret - 1] == u' ' || box->text[caret] == u' ') return 1;
     }
     if (length > kPlayerMaxNameUnits) return 1;
-    if (g_pScene && g_pScene->GetTextWidth(0, box->text) > kPlayerMaxNameWidth) return 1;
+    if (!replacing && g_pScene && g_pScene->GetTextWidth(0, box->text) > kPlayerMaxNameWidth) return 1;
+    // While a name is typed the box takes the characters wherever the pointer rests.
+    if (UIEditIE* typing = TypingBox()) return typing->OnChar(key, param);
     return UIWnd::OnChar(key, param);
+}
+
+int32_t UIMenuPlayer::OnKeyDown(int32_t code, int32_t param) {
+    if (time != 0 && PlayerEditKey(code))
+        if (UIEditIE* typing = TypingBox()) {
+            typing->OnKeyDown(code, param);
+            return 1;
+        }
+    return UIBaseMenu::OnKeyDown(code, param);
+}
+
+int32_t UIMenuPlayer::OnKeyUp(int32_t code, int32_t param) {
+    // Home and End edit the name instead of moving the focus.
+    if (time != 0 && PlayerEditKey(code) && TypingBox()) return 1;
+    return UIBaseMenu::OnKeyUp(code, param);
 }
 
 int32_t UIMenuPlayer::OnCommand(UIWnd* sender) {

@@ -3,6 +3,8 @@
 
 #include "game/ui_base_menu.h"
 
+class UIEditIE;
+
 // The profile screen ("MENU_PLAYER", layout "data/player.ini"): lists the player profiles of
 // "profile.ini", chooses one with `ok`, creates one from the typed name with `create`, and opens
 // the delete confirmation with `delete`. Choosing, creating or deleting applies the profile's
@@ -18,6 +20,8 @@ public:
     ~UIMenuPlayer() override;
 
     int32_t OnChar(int32_t code, int32_t param) override;
+    int32_t OnKeyDown(int32_t code, int32_t param) override;
+    int32_t OnKeyUp(int32_t code, int32_t param) override;
     int32_t OnCommand(UIWnd* sender) override;
     int32_t Update(int32_t ms) override;
     int32_t Draw() override;
@@ -26,6 +30,9 @@ public:
 
     // The layout child of that name (never a name button), null when the layout lacks it.
     UIWnd* LayoutChild(const char* childName) const;
+    // The name box while a name is typed into it: it takes the characters and editing keys
+    // wherever the pointer has moved the focus. Null otherwise.
+    UIEditIE* TypingBox() const;
     // The index of the name button in `names`, -1 for any other window.
     int32_t NameButtonIndex(const UIWnd* window) const;
 

@@ -1,5 +1,7 @@
 // The building shop's button callbacks: closing, paging, tabs, buying a card (which leaves the
 // world placing it) and the refusal of a card that cannot be bought; and the buy buttons' hint.
+#include <string>
+
 #include "engine/core/format_args.h"
 #include "game/effects/resource_effects.h"
 #include "game/effects/text_effects.h"
@@ -30,6 +32,29 @@ void ShopEndPlacement(CMap& map) {
 void ShopFreeList(TArray<CResource*>& list) {
     for (int32_t i = 0; i < list.count; ++i) delete list[i];
     list.Free();
+}
+
+// The card's science name in the shop's "research it first" text.
+std::u16string ShopNoScienceLine(const CBuildMenu& shop, CMap& map, const CBuildingDesc& desc) {
+    const CScience* science = map.FindScience(desc.ScienceId);
+    const char16_t* name = science && g_pScene ? g_pScene->GetText(science->TitleTextId) : nullptr;
+    const char16_t* format = g_pScene ? g_pScene->GetText(shop.texts[10]) : nullptr;
+    if (!format) return {};
+    const TextFormatArg arg = TextFormatArg::Text(name ? name : u"");
+    char16_t line[kShopTextBufferSize] = {};
+    FormatTextArgs(line, kShopTextBufferSize, format, &arg, 1);
+    return line;
+}
+
+// How many villagers the card's kind waits for, in the shop's refusal text.
+std::u16string ShopNoPopulationLine(const CBuildingDesc& desc) {
+    const char16_t* format =
+        g_pScene ? g_pScene->GetTextByKey("SHOP_MENU_BTN_HINT_NO_POPULATION1", "GlobalText") : nullptr;
+    if (!format) return {};
+    const TextFormatArg arg = TextFormatArg::Number(desc.PopulationThreshold);
+    char16_t line[kShopTextBufferSize] = {};
+    FormatTextArgs(line, kShopTextBufferSize, format, &arg, 1);
+    return line;
 }
 
 // The kind of a buy button's card, with its description; -1 when the slot is empty.
@@ -121,7 +146,10 @@ int32_t OnBuildMenuCardRefused(CControl* control) {
         ShopFreeList(missing);
         break;
     }
-    default: return 1;  // the science and the population say nothing
+    // The grey cards name what holds them back: the science to research, the people to wait for.
+    case CBuildMenu::kNoScience: message = new CTextEffect(0, px, py, ShopNoScienceLine(*shop, map, *desc)); break;
+    case CBuildMenu::kLowPopulation: message = new CTextEffect(0, px, py, ShopNoPopulationLine(*desc)); break;
+    default: return 1;
     }
     shop->AddEffect(message);
     if (g_pMusicManager) g_pMusicManager->PlaySoundAtX("effect_text_bad", g_pScene->mouseX, g_pScene->mouseY);
@@ -146,13 +174,7 @@ int32_t DrawBuildMenuCardHint(CControl* control, float a) {
         const int32_t slot = refusal == CBuildMenu::kNoCityHall ? 3 : 4;
         CMap::DrawTextBox(h, x, y, side, g_pScene->GetText(shop->texts[slot]), 0, 0);
     } else if (refusal == CBuildMenu::kNoScience) {
-        const CScience* science = map.FindScience(desc->ScienceId);
-        const char16_t* name = science ? g_pScene->GetText(science->TitleTextId) : nullptr;
-        const TextFormatArg arg = TextFormatArg::Text(name ? name : u"");
-        char16_t line[kShopTextBufferSize] = {};
-        if (const char16_t* format = g_pScene->GetText(shop->texts[10]))
-            FormatTextArgs(line, kShopTextBufferSize, format, &arg, 1);
-        CMap::DrawTextBox(h, x, y, side, line, 0, 0);
+        CMap::DrawTextBox(h, x, y, side, ShopNoScienceLine(*shop, map, *desc).c_str(), 0, 0);
     } else if (refusal == CBuildMenu::kLowPopulation) {
         map.DrawPopulationHint(h, x, y, side, desc);
     } else if (refusal == CBuildMenu::kNoUnitCapacity) {

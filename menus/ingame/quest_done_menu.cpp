@@ -17,6 +17,7 @@
 #include "menus/ingame/quest_buildings.h"
 #include "menus/ingame/quest_window.h"
 #include "world/map.h"
+#include "world/rule_constants.h"
 #include "world/records/quest.h"
 #include "world/records/resource.h"
 
@@ -24,7 +25,6 @@ namespace {
 // The quests that end the story: no done pages, and the advert may follow.
 constexpr int32_t kQuestDoneAdvertQuests[2] = {132, 133};
 // The caravan's and the ship's way to the village, in seconds.
-constexpr float kQuestDoneTradeDelay = 5.0f;
 constexpr float kQuestDoneLeavesEmit = 4.0f;
 
 bool QuestDoneEndsStory(int32_t id) { return id == kQuestDoneAdvertQuests[0] || id == kQuestDoneAdvertQuests[1]; }
@@ -156,10 +156,10 @@ int32_t OnQuestDoneTakeReward(CControl*) {
         MarkQuestBuildings(quest);
         QuestDonePayRewards(map, *quest);
         if (quest->GoalKind == 14) {
-            map.TradeTimer = kQuestDoneTradeDelay;
+            map.TradeTimer = g_ruleConstants.TradeArrivalTime;
             map.TradeGold = quest->GetRewardSum() * 3 / 2;
         } else if (quest->GoalKind == 15) {
-            map.ShipTimer = kQuestDoneTradeDelay;
+            map.ShipTimer = g_ruleConstants.TradeArrivalTime;
             map.ShipGold = quest->GetRewardSum() * 2;
         }
         ++map.QuestsCompletedCount;

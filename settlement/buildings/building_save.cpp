@@ -1,9 +1,9 @@
 // The building's record in the saved game. Ids and amounts are 16 bits, cells, levels and flags 8,
 // all read back signed; what is not saved starts from its default after a load.
-#include <cmath>
+#include <cstdio>
 
-#include "engine/diag/log.h"
 #include "settlement/buildings/building.h"
+#include "settlement/buildings/fire_damage_rules.h"
 #include "world/records/condition_desc.h"
 #include "world/records/desc_io.h"
 #include "world/records/resource.h"
@@ -15,12 +15,11 @@ void BuildingSaveReadIds(int32_t handle, TArray<int32_t>& ids) {
     for (int32_t k = 0; k < n; ++k) ids.Add(DescReadInt(handle, 2));
 }
 
-// A fire value that is not a number or endless reads as 0.
-float BuildingSaveReadFireValue(int32_t handle, const char* what, int32_t id) {
-    const float value = DescReadFloat(handle);
-    if (std::isfinite(value)) return value;
-    diagWarning("saved game: building %d has a fire %s that is not a finite number; it reads as 0", id, what);
-    return 0.0f;
+// A fire value within its rule's range: 0 up to the given bound.
+float BuildingSaveReadFireValue(int32_t handle, const char* what, int32_t id, float high) {
+    char name[64];
+    std::snprintf(name, sizeof name, "building %d fire %s", id, what);
+    return DescClampSaved(DescReadFloat(handle), 0.0f, high, name);
 }
 
 void BuildingSaveWriteIds(int32_t handle, const TArray<int32_t>& ids) {
@@ -58,9 +57,10 @@ void CBuilding::Load(int32_t handle) {
     AnchorX = DescReadFloat(handle);
     AnchorY = DescReadFloat(handle);
     Damaged = DescReadInt(handle, 1);
-    FireSpreadTimer = BuildingSaveReadFireValue(handle, "spread timer", Id);
-    FireLevel = BuildingSaveReadFireValue(handle, "level", Id);
-    FireCooldown = BuildingSaveReadFireValue(handle, "cool-down", Id);
+    const FireDamageRules& fire = kFireDamageRules;
+    FireSpreadTimer = BuildingSaveReadFireValue(handle, "spread timer", Id, fire.SpreadPeriod);
+    FireLevel = BuildingSaveReadFireValue(handle, "level", Id, fire.FullLevel);
+    FireCooldown = BuildingSaveReadFireValue(handle, "cool-down", Id, fire.Cooldown);
     BuildingSaveReadIds(handle, Workers);
     BuildingSaveReadIds(handle, Builders);
     const int32_t held = DescReadInt(handle, 1);

@@ -1,8 +1,11 @@
 // The villager's record in the saved game. Ids are 16 bits, cells, flags and small numbers 8, all
 // read back sign-extended, so -1 survives; what is not saved starts from its default after a load.
+#include <cstdio>
+
 #include "engine/diag/log.h"
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_desc.h"
+#include "settlement/units/unit_job_rules.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/records/desc_io.h"
@@ -62,6 +65,10 @@ void CUnit::Load(int32_t handle) {
         Carried.Add(new CResource(kind, amount));
     }
     for (float CUnit::*f : kUnitSaveFloats) this->*f = DescReadFloat(handle);
+    // A period never starts longer than a working one.
+    char what[48];
+    std::snprintf(what, sizeof what, "villager %d job timer", Id);
+    JobTimer = DescClampSaved(JobTimer, 0.0f, kWorkPeriod, what);
     DescReadPoints(handle, 2, Path);
     DescReadPoints(handle, 2, SubPath);
     if (Job < 0 || Job > 4) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/gr_device.h"
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
 #include "interaction/control.h"
@@ -53,6 +54,22 @@ protected:
             if (back.x == col && back.y == row)
                 return Point2i(p.x + static_cast<int32_t>(map.CameraX), p.y + static_cast<int32_t>(map.CameraY));
         }
+        return Point2i(-1, -1);
+    }
+    static void DrawFrame() {
+        grBeginFrame();
+        g_pMap->Draw(1.0f);
+        grPresent(nullptr, nullptr);
+    }
+    // A screen point on the building's drawn body, as the last frame registered it.
+    static Point2i BodyOnScreen(CMap& map, const CBuilding& b) {
+        for (int32_t dy = -60; dy <= 60; dy += 4)
+            for (int32_t dx = -60; dx <= 60; dx += 4) {
+                const int32_t mx = static_cast<int32_t>(b.CenterX) + dx, my = static_cast<int32_t>(b.CenterY) + dy;
+                CHitTestDesc hit;
+                if (map.HitTest(mx, my, &hit) && hit.kind == 1 && hit.id == b.Id)
+                    return Point2i(mx + static_cast<int32_t>(map.CameraX), my + static_cast<int32_t>(map.CameraY));
+            }
         return Point2i(-1, -1);
     }
     static bool OnOpenScreen(const Point2i& p) { return p.x > 150 && p.x < 870 && p.y > 150 && p.y < 560; }
@@ -208,4 +225,44 @@ TEST_F(WorldInputDemoTest, AClickOnTheQuarryGathersItsStoneForMana) {
     for (const std::string& line : Problems()) ADD_FAILURE() << line;
 }
 
+TEST_F(WorldInputDemoTest, ABurningBuildingCarriedElsewhereKeepsItsFireAndWorkers) {
+    CMap& map = *g_pMap;
+    Steps(2);
+    CBuilding* b = nullptr;
+    for (int32_t k = 0; k < map.Buildings.count && !b; ++k)
+        if (map.Buildings[k] && map.Buildings[k]->IsOnFire() && map.Buildings[k]->CanBeMoved()) b = map.Buildings[k];
+    ASSERT_NE(b, nullptr) << "no movable burning building in the start level";
+    map.MouseMode = 0;  // as the move button sets it
+    map.Mana = map.ShownMana = map.PreviousMana = map.ManaMaxBase = map.ManaMax = 200.0f;
+    // Brought to the middle of the screen, pointed at and clicked: it is taken up.
+    map.CameraX = std::fmax(std::fmin(512.0f - b->CenterX, 0.0f), map.CameraMinX);
+    map.CameraY = std::fmax(std::fmin(384.0f - b->CenterY, 0.0f), map.CameraMinY);
+    DrawFrame();
+    const Point2i body = BodyOnScreen(map, *b);
+    ASSERT_GE(body.x, 0);
+    ClickAt(body.x, body.y);
+    ASSERT_EQ(map.MovedBuildingId, b->Id);
+    // Put down on free land elsewhere on the screen.
+    Point2i spot(-1, -1);
+    for (int32_t k = 0; k < map.Cells.count && spot.x < 0; ++k) {
+        const CMapEllement* e = map.Cells[k];
+        if (!e || !BareLand(map, Point2i(e->Col, e->Row))) continue;
+        if (map.CanPlaceBuilding(b->DescIndex, e->Col, e->Row, b->GetPlotWidth(), b->GetPlotHeight()) != 1) continue;
+        if (OnOpenScreen(CellCentreOnScreen(map, e->Col, e->Row))) spot = Point2i(e->Col, e->Row);
+    }
+    ASSERT_GE(spot.x, 0) << "no free land on the screen";
+    const Point2i p = CellCentreOnScreen(map, spot.x, spot.y);
+    const float fire = b->FireLevel;
+    const int32_t workers = b->Workers.count;
+    PointAt(p.x, p.y);
+    ClickAt(p.x, p.y);
+    EXPECT_EQ(map.MovedBuildingId, -1);
+    EXPECT_EQ(b->Col, spot.x);
+    EXPECT_EQ(b->Row, spot.y);
+    Steps(40);
+    EXPECT_GE(b->FireLevel, fire);
+    EXPECT_GT(b->FireSprites.count, 0);
+    EXPECT_EQ(b->Workers.count, workers);
+    for (const std::string& line : Problems()) ADD_FAILURE() << line;
+}
 }  // namespace

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "game/effects/particle_effect.h"
+#include "game/effects/text_effects.h"
 
 using map_input_test::Box, map_input_test::kCentre;
 using mouse_act_test::LevelShape;
@@ -298,6 +299,42 @@ TEST_F(MouseActTest, TheReleaseInDestroyModeDemolishesTheBuildingUnderThePointer
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(500, 380)), 1);
     EXPECT_EQ(b->PendingRemoval, 1);
     EXPECT_FLOAT_EQ(map_.Mana, 48.0f);
+}
+
+TEST_F(MouseActTest, TheHandLeavesAVillagerThatWalkedUnderThePointerToTheBuildingBehind) {
+    SetMana(50.0f, 50.0f);
+    map_.MouseMode = 2;
+    auto* site = AddBuilding(AddKind(1, 1, 8, {LevelShape{}}), kCentre, 5, 20);  // unfinished: the hand finishes it
+    MoveTo(500, 380);
+    // A villager walks in front of the site after the pointer came to rest there.
+    auto* walker = AddUnit(0, kCentre);
+    map_.OnInput(1, At(500, 380));
+    EXPECT_EQ(map_.OnMouseButtonUp(1, At(500, 380)), 1);
+    EXPECT_EQ(walker->SpeedUpTime, 0.0f);
+    EXPECT_TRUE(site->IsBuilt());
+    EXPECT_EQ(map_.HandGatherCount, 1);
+    // Pointed at itself, the villager takes the click and is hurried.
+    MoveTo(502, 382);
+    map_.OnInput(1, At(502, 382));
+    map_.OnMouseButtonUp(1, At(502, 382));
+    EXPECT_EQ(walker->SpeedUpTime, 30.0f);
+    EXPECT_EQ(map_.HandGatherCount, 2);
+}
+
+TEST_F(MouseActTest, AClickInMoveModeOnABuildingThatCannotMoveSaysSo) {
+    SetMana(50.0f, 50.0f);
+    map_.MouseMode = 0;
+    const int32_t kind = AddKind(2, 2, 6, {LevelShape{}});
+    map_.BuildingDescs[kind]->CanBeMoved = 0;
+    auto* hall = AddBuilding(kind, kCentre, 5, 20);
+    hall->Progress = 10.0f;
+    const int32_t messages = map_.ScreenEffects.count;
+    map_.OnInput(1, At(500, 380));
+    map_.OnMouseButtonUp(1, At(500, 380));
+    EXPECT_EQ(map_.ScreenEffects.count, messages + 1);
+    EXPECT_NE(dynamic_cast<CTextEffect*>(map_.ScreenEffects[messages]), nullptr);
+    EXPECT_EQ(map_.MovedBuildingId, -1);
+    EXPECT_FLOAT_EQ(map_.Mana, 50.0f);
 }
 
 TEST_F(MouseActTest, TheDepositTintUsesThePaymentTest) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/random.h"
 #include "menus/ingame/menu.h"
+#include "settlement/buildings/fire_damage_rules.h"
 #include "settlement/buildings/fire_desc.h"
 #include "tests/settlement/building_work_fixture.h"
 
@@ -285,16 +286,46 @@ TEST_F(BuildingFireTest, ABuiltBuildingThatDoesNotBurnDrawsItsSpreadTimerEveryUp
     EXPECT_EQ(a->FireCooldown, 0.0f);
 }
 
-TEST_F(BuildingFireTest, FireValuesThatAreNotFiniteReadFromASaveAsZero) {
-    CBuilding saved;
-    saved.FireLevel = std::numeric_limits<float>::quiet_NaN();
-    saved.FireSpreadTimer = std::numeric_limits<float>::infinity();
-    saved.FireCooldown = 12.5f;
-    const std::string bytes = Written([&](int32_t h) { saved.Save(h); });
-    CBuilding loaded;
-    loaded.Load(Open(bytes));
-    EXPECT_EQ(loaded.FireLevel, 0.0f);
-    EXPECT_EQ(loaded.FireSpreadTimer, 0.0f);
-    EXPECT_EQ(loaded.FireCooldown, 12.5f);
-    EXPECT_EQ(warnings().size(), 2u);
+TEST_F(BuildingFireTest, FireValuesReadFromASaveStayWithinTheirRules) {
+    // Each saved value against the level (0..50), spread timer (0..30) and cool-down (0..120).
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        float saved;
+        float level, spread, cooldown;  // as read back
+    } cases[] = {
+        {12.5f, 12.5f, 12.5f, 12.5f}, {1e30f, 50.0f, 30.0f, 120.0f}, {-4.0f, 0.0f, 0.0f, 0.0f},
+        {nan, 0.0f, 0.0f, 0.0f},      {inf, 0.0f, 0.0f, 0.0f},       {45.0f, 45.0f, 30.0f, 45.0f},
+    };
+    for (const Case& c : cases) {
+        warnings().clear();
+        CBuilding saved;
+        saved.FireLevel = saved.FireSpreadTimer = saved.FireCooldown = c.saved;
+        const std::string bytes = Written([&](int32_t h) { saved.Save(h); });
+        CBuilding loaded;
+        loaded.Load(Open(bytes));
+        EXPECT_EQ(loaded.FireLevel, c.level) << c.saved;
+        EXPECT_EQ(loaded.FireSpreadTimer, c.spread) << c.saved;
+        EXPECT_EQ(loaded.FireCooldown, c.cooldown) << c.saved;
+        const size_t changed = (c.level != c.saved) + (c.spread != c.saved) + (c.cooldown != c.saved);
+        EXPECT_EQ(warnings().size(), changed) << c.saved;
+    }
+}
+
+TEST_F(BuildingFireTest, AFireSpreadTimerFarOutOfRangeInASaveSpreadsOnlyEveryThirtySeconds) {
+    CBuilding* burning = PlaceWorkshop(2, 4);
+    PlaceWorkshop(6, 4);
+    burning->SetOnFire();
+    burning->FireLevel = kFireDamageRules.FullLevel;
+    burning->FireSpreadTimer = 1e30f;
+    const std::string bytes = Written([&](int32_t h) { burning->Save(h); });
+    burning->Load(Open(bytes));
+    EXPECT_EQ(burning->FireSpreadTimer, 30.0f);
+    // The first step spreads (the timer stood at its end); the next 25 seconds do not.
+    int32_t spreads = 0;
+    for (int32_t k = 0; k < 50; ++k) {
+        const float before = burning->FireSpreadTimer;
+        burning->UpdateFire(0.5f);
+        spreads += burning->FireSpreadTimer < before ? 1 : 0;
+    }
+    EXPECT_EQ(spreads, 1);
 }

@@ -107,7 +107,7 @@ TEST_F(MapStateTest,
   map_.DamageDisasterTimer = 17.0f;
   map_.Kind8Discovered = 1;
   map_.QuestCountdown = 3;
-  map_.QuestDelay = 2.5f;
+  map_.QuestDelay = 0.5f; // within its rule: it starts at 1 and only falls
   map_.Resources[1]->Stock = 25;
   map_.Resources[1]->ShownOnHud = 1;
   map_.Achievements[1]->IsMet = 1;
@@ -140,7 +140,7 @@ TEST_F(MapStateTest,
   EXPECT_EQ(map_.ResourceCapacity, 62); // the storage bonus truncated, + 50
   EXPECT_EQ(map_.Kind8Discovered, 1);
   EXPECT_EQ(map_.QuestCountdown, 3);
-  EXPECT_FLOAT_EQ(map_.QuestDelay, 2.5f);
+  EXPECT_FLOAT_EQ(map_.QuestDelay, 0.5f);
   EXPECT_EQ(map_.Resources[1]->Stock, 25);
   EXPECT_FLOAT_EQ(map_.Resources[1]->ShownStock, 25.0f);
   EXPECT_EQ(map_.Resources[1]->ShownOnHud, 1);
@@ -253,6 +253,27 @@ TEST_F(MapStateTest, AStorageBonusBeyondTheIntegerRangeGivesABoundedCapacity) {
     map_.StorageBonus = c.bonus;
     Load(Saved());
     EXPECT_EQ(map_.ResourceCapacity, c.capacity) << c.bonus;
+  }
+}
+
+TEST_F(MapStateTest, TimersOfADamagedSaveAreKeptWithinTheirRules) {
+  const struct {
+    float CMap::*timer;
+    float high;
+  } timers[] = {
+      {&CMap::CycleTimer, 35.0f},          {&CMap::ResearchTimer, 5.0f},
+      {&CMap::ResearchTimer2, 5.0f},       {&CMap::TradeTimer, 5.0f},
+      {&CMap::ShipTimer, 5.0f},            {&CMap::FireDisasterTimer, 600.0f},
+      {&CMap::DamageDisasterTimer, 600.0f}, {&CMap::QuestDelay, 1.0f},
+  };
+  for (const auto &t : timers) {
+    for (const float saved : {1e30f, -1e30f, std::nanf(""), 0.5f}) {
+      map_.*t.timer = saved;
+      Load(Saved());
+      const float expected = saved == 0.5f ? 0.5f : saved > 0.0f ? t.high : 0.0f;
+      EXPECT_EQ(map_.*t.timer, expected) << t.high << " " << saved;
+      map_.*t.timer = 0.0f;
+    }
   }
 }
 

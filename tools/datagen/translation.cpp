@@ -65,8 +65,10 @@ bool WriteTranslationIni(const Context& ctx) {
         u"NO_MANA_MESSAGE_TEXT=Not enough mana\r\n"
         u"NO_RESOURCE_MESSAGE_TEXT=Not enough resources\r\n"
         u"CANT_PLACE_MESSAGE_TEXT=It cannot stand here\r\n"
+        u"CANT_MOVE_MESSAGE_TEXT=This building stays where it stands\r\n"
         u"NO_BUILDER_MESSAGE_TEXT=No free builder\r\n"
         u"SHOP_MENU_BTN_HINT_NO_CITY_HALL1=Build a city hall first\r\n"
+        u"SHOP_MENU_BTN_HINT_NO_POPULATION1=It needs a village of %d people\r\n"
         u"LOW_UNIT_CAPACITY_BUILD1=Build more houses first\r\n"
         u"NO_PATH_MESSAGE_TEXT=There is no road to it\r\n" +
         HudGlobalTexts() + ShopGlobalTexts() + PanelGlobalTexts() + IdTableGlobalTexts() +

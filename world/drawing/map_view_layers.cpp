@@ -12,6 +12,7 @@
 #include "world/drawing/map_view.h"
 #include "world/drawing/view_colours.h"
 #include "world/map.h"
+#include "world/rule_constants.h"
 #include "world/records/quest.h"
 #include "world/scenery/water.h"
 
@@ -21,8 +22,6 @@ constexpr int32_t kLayerSeaEntry = 346;
 constexpr int32_t kLayerBridgeEntry = 410;
 constexpr int32_t kLayerShipEntry = 408;
 constexpr int32_t kLayerShipSailingEntry = 409;
-// The ship's way out takes this long (the trade rule's ship timer).
-constexpr float kLayerShipVoyage = 5.0f;
 
 float LayerScaleW() { return static_cast<float>(ScreenScaleWidth()) / 1024.0f; }
 float LayerScaleH() { return static_cast<float>(ScreenScaleHeight()) / 768.0f; }
@@ -60,7 +59,7 @@ void ViewDrawBackgrounds(CMap& map, float alpha) {
 
 float ViewShipProgress(float shipTimer) {
     if (shipTimer <= 0.0f) return 0.0f;
-    const float f = 1.0f - shipTimer / kLayerShipVoyage;
+    const float f = 1.0f - shipTimer / g_ruleConstants.TradeArrivalTime;
     if (f < 0.2f) {
         const float q = f / 0.2f;
         return q * q * 0.1f;

@@ -1,7 +1,9 @@
 #include "world/records/desc_io.h"
 
+#include <cmath>
 #include <cstring>
 
+#include "engine/diag/log.h"
 #include "engine/files/file_object.h"
 #include "game/scene/scene.h"
 
@@ -95,4 +97,12 @@ void DescWritePoints(int32_t handle, int32_t countWidth, const TArray<Point2i>& 
         DescWriteInt(handle, points[k].x, 1);
         DescWriteInt(handle, points[k].y, 1);
     }
+}
+
+float DescClampSaved(float value, float low, float high, const char* what) {
+    if (value >= low && value <= high) return value;
+    const float kept = std::isfinite(value) && value > high ? high : low;
+    diagWarning("saved game: %s %g lies outside %g .. %g; it reads as %g", what, static_cast<double>(value),
+                static_cast<double>(low), static_cast<double>(high), static_cast<double>(kept));
+    return kept;
 }

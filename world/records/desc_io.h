@@ -29,6 +29,11 @@ void DescWriteString(int32_t handle, const std::string& text);
 void DescReadPoints(int32_t handle, int32_t countWidth, TArray<Point2i>& points);
 void DescWritePoints(int32_t handle, int32_t countWidth, const TArray<Point2i>& points);
 
+// A timer or level read from a saved game, kept within the range its rule gives it: a value
+// outside low .. high becomes the nearer bound, one that is not finite becomes low, each with a
+// log line naming `what` (say "building 12 fire spread timer").
+float DescClampSaved(float value, float low, float high, const char* what);
+
 // Bytes left to read; 0 for a handle the scene does not know.
 int32_t DescBytesLeft(int32_t handle);
 // A read has run out of data.

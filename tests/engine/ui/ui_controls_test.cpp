@@ -159,6 +159,82 @@ TEST_F(UiControlsTest, TheCaretStaysWithinTheText) {
     EXPECT_EQ(sink.reports, std::vector<UIWnd*>{field});
 }
 
+TEST_F(UiControlsTest, AClickPutsTheCaretAtTheNearestGapOfTheShownText) {
+    CommandSink sink;
+    UIEditIE* field = Field(sink, 200);
+    field->x = 100;
+    field->y = 50;
+    field->SetText(u"abcd");  // 40 wide
+    struct Case {
+        int8_t xalign;
+        int32_t px;
+        int16_t caret;
+    } cases[] = {
+        {-1, 100, 0}, {-1, 104, 0}, {-1, 106, 1}, {-1, 121, 2}, {-1, 139, 4}, {-1, 299, 4},
+        // Centred: the text starts at 100 + (200 - 40) / 2.
+        {0, 120, 0}, {0, 184, 0}, {0, 199, 2}, {0, 216, 4},
+    };
+    for (const Case& c : cases) {
+        field->xalign = c.xalign;
+        field->cursor = 3;
+        EXPECT_EQ(field->OnKeyDown(ui_key::kLeftButton, Packed(c.px, 60)), 1) << c.px;
+        EXPECT_EQ(field->cursor, c.caret) << int(c.xalign) << " " << c.px;
+    }
+    // A click outside the field leaves the caret.
+    EXPECT_EQ(field->OnKeyDown(ui_key::kLeftButton, Packed(320, 60)), 0);
+    EXPECT_EQ(field->OnKeyDown(ui_key::kLeftButton, Packed(150, 90)), 0);
+    EXPECT_EQ(field->cursor, 4);
+}
+
+TEST_F(UiControlsTest, ASelectedTextIsReplacedByTypingAndClearedByTheEraseKeys) {
+    CommandSink sink;
+    UIEditIE* field = Field(sink, 100);
+    // Typing replaces it.
+    field->SetText(u"Chief");
+    field->SelectAll();
+    EXPECT_TRUE(field->HasSelection());
+    EXPECT_EQ(field->cursor, 5);
+    EXPECT_EQ(Type(field, "Ada"), 3);
+    EXPECT_EQ(std::u16string(field->text), u"Ada");
+    EXPECT_FALSE(field->HasSelection());
+    // Backspace and Delete empty it, wherever the caret is.
+    for (int32_t key : {ui_key::kBackspace, ui_key::kDelete}) {
+        field->SetText(u"Chief");
+        field->SelectAll();
+        EXPECT_EQ(field->OnKeyDown(key, 0), 1) << key;
+        EXPECT_EQ(std::u16string(field->text), u"") << key;
+        EXPECT_EQ(field->cursor, 0);
+    }
+    // A caret key or a click drops the selection and edits as usual.
+    struct Case {
+        int32_t key;
+        const char16_t* after;  // after typing "x"
+    } cases[] = {{ui_key::kHome, u"xChief"}, {ui_key::kEnd, u"Chiefx"}, {ui_key::kLeft, u"Chiexf"}};
+    for (const Case& c : cases) {
+        field->SetText(u"Chief");
+        field->SelectAll();
+        EXPECT_EQ(field->OnKeyDown(c.key, 0), 1);
+        EXPECT_FALSE(field->HasSelection());
+        Type(field, "x");
+        EXPECT_EQ(std::u16string(field->text), c.after) << c.key;
+    }
+    field->SetText(u"Chief");
+    field->SelectAll();
+    field->OnKeyDown(ui_key::kLeftButton, Packed(field->x + 1, field->y + 1));
+    EXPECT_FALSE(field->HasSelection());
+    EXPECT_EQ(field->cursor, 0);
+    // A character the field refuses leaves the selected text as it was.
+    field->SelectAll();
+    EXPECT_EQ(field->OnChar('#', 0), 0);
+    EXPECT_EQ(field->OnChar(7, 0), 0);
+    EXPECT_EQ(std::u16string(field->text), u"Chief");
+    EXPECT_TRUE(field->HasSelection());
+    // An empty text has nothing to select.
+    field->SetText(u"");
+    field->SelectAll();
+    EXPECT_FALSE(field->HasSelection());
+}
+
 TEST_F(UiControlsTest, FittedTextShrinksToTheBox) {
     UIWnd wnd;
     wnd.font = static_cast<FontRecord*>(grAddRef(font_));

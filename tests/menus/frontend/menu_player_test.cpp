@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char kPlayerTestLayout[] =
     "[windows]\r\ntype=sprite\r\n[players]\r\ntype=sprite\r\n[text]\r\ntype=text\r\n"
-    "[newname]\r\ntype=ieEdit\r\nx=100\r\ny=500\r\nxs=600\r\nys=40\r\n"
+    "[newname]\r\ntype=ieEdit\r\nx=100\r\ny=500\r\nxs=600\r\nys=40\r\nxalign=-1\r\n"
     "[back]\r\ntype=ieButton\r\nx=100\r\ny=600\r\nxs=100\r\nys=40\r\n"
     "[create]\r\ntype=ieButton\r\nx=300\r\ny=600\r\nxs=100\r\nys=40\r\n"
     "[delete]\r\ntype=ieButton\r\nx=100\r\ny=600\r\nxs=100\r\nys=40\r\n"
@@ -350,6 +350,76 @@ TEST_F(PlayerScreenTest, BackLeavesEntryModeWithTheChosenNameAndFocusOnOk) {
     EXPECT_EQ(screen->FocusedChild(), screen->LayoutChild("ok"));
     EXPECT_FALSE(Shown(screen, "create"));
     EXPECT_TRUE(Shown(screen, "delete"));
+}
+
+// Keys as the window delivers them: a key goes down and comes up through the root.
+void PressKey(UIAppRoot* root, int32_t code) {
+    root->OnKeyDown(code, 0);
+    root->OnKeyUp(code, 0);
+}
+void TypeThroughRoot(UIAppRoot* root, const char* text) {
+    for (const char* p = text; *p; ++p) root->OnChar(static_cast<uint8_t>(*p), 0);
+}
+
+TEST_F(PlayerScreenTest, TheFirstNameIsTypedOverTheSelectedDefaultWhereverThePointerRests) {
+    UIMenuPlayer* screen = Open();
+    auto* box = dynamic_cast<UIEditIE*>(screen->LayoutChild("newname"));
+    ASSERT_NE(box, nullptr);
+    // The field has the keys as the screen opens, its default name selected.
+    EXPECT_EQ(screen->FocusedChild(), box);
+    EXPECT_TRUE(box->HasSelection());
+    Settle();
+    // The pointer rests on create (x 400 without profiles): the name still goes into the field.
+    UIWnd* create = screen->LayoutChild("create");
+    root_->OnMouseMove(0, At(450, 620));
+    ASSERT_EQ(screen->FocusedChild(), create);
+    TypeThroughRoot(root_, "ada");
+    EXPECT_EQ(BoxText(screen), "ADA");
+    PressKey(root_, ui_key::kBackspace);
+    EXPECT_EQ(BoxText(screen), "AD");
+    // Home moves the caret, not the focus; Backspace at the start has nothing before it.
+    PressKey(root_, ui_key::kHome);
+    EXPECT_EQ(box->cursor, 0);
+    EXPECT_EQ(screen->FocusedChild(), create);
+    PressKey(root_, ui_key::kBackspace);
+    TypeThroughRoot(root_, "b");
+    PressKey(root_, ui_key::kDelete);
+    EXPECT_EQ(BoxText(screen), "BD");
+    PressKey(root_, ui_key::kEnd);
+    TypeThroughRoot(root_, "e");
+    EXPECT_EQ(BoxText(screen), "BDE");
+    // A click between the first two letters (4 wide each, from x 100) puts the caret there.
+    root_->OnMouseMove(0, At(105, 520));
+    root_->OnKeyDown(ui_key::kLeftButton, At(105, 520));
+    root_->OnKeyUp(ui_key::kLeftButton, At(105, 520));
+    EXPECT_EQ(box->cursor, 1);
+    TypeThroughRoot(root_, "x");
+    EXPECT_EQ(BoxText(screen), "BXDE");
+    root_->OnChar(ui_key::kEnter, 0);
+    EXPECT_EQ(Current(), "BXDE");
+}
+
+TEST_F(PlayerScreenTest, ANewNameKeepsTheKeysUntilBackEndsTheEntry) {
+    UIMenuPlayer* screen = OpenInEntryMode();
+    auto* box = dynamic_cast<UIEditIE*>(screen->LayoutChild("newname"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->HasSelection());
+    root_->OnMouseMove(0, At(350, 620));  // onto create
+    TypeThroughRoot(root_, "bob");
+    PressKey(root_, ui_key::kLeft);
+    PressKey(root_, ui_key::kBackspace);
+    EXPECT_EQ(BoxText(screen), "BB");
+    PressKey(root_, ui_key::kEnd);
+    EXPECT_EQ(screen->FocusedChild(), screen->LayoutChild("create"));
+    screen->OnCommand(screen->LayoutChild("back"));
+    EXPECT_EQ(BoxText(screen), "Ada");
+    EXPECT_FALSE(box->keyTarget);
+    // In the list the keys are the screen's again: End moves the focus and nothing is typed.
+    TypeThroughRoot(root_, "z");
+    PressKey(root_, ui_key::kBackspace);
+    EXPECT_EQ(BoxText(screen), "Ada");
+    PressKey(root_, ui_key::kEnd);
+    EXPECT_NE(screen->FocusedChild(), screen->LayoutChild("create"));
 }
 
 TEST(PlayerNames, NarrowingDropsUnitsAboveAByte) {

@@ -1,5 +1,7 @@
 #include "tests/menus/ingame/build_menu_fixture.h"
 
+#include <algorithm>
+
 #include "game/effects/resource_effects.h"
 #include "game/effects/text_effects.h"
 
@@ -82,17 +84,17 @@ TEST_F(BuildMenuTest, TheEnableRuleAndTheRefusalLadder) {
         int32_t idleBuilders;
         int32_t unitCapacity;
         int32_t enabled;
-        int32_t entry;  // the text the refusal rises with; 0 silent, -1 the shortfall
+        int32_t entry;  // the text the refusal rises with; 0 silent, -1 the shortfall, -2 words of its own
     };
     const Case cases[] = {
         {"no city hall", 0, 1, {.typeCode = 23}, 0, 10, 0, 324},
         {"the city hall itself without a builder house", 0, 0, {.typeCode = 6}, 0, 10, 1, 0},
         {"no builder house", 1, 0, {.typeCode = 23}, 0, 10, 0, 325},
         {"the builder house itself", 1, 0, {.typeCode = 0}, 0, 10, 1, 0},
-        {"science not researched", 1, 1, {.typeCode = 23, .scienceId = 7}, 0, 10, 0, 0},
+        {"science not researched", 1, 1, {.typeCode = 23, .scienceId = 7}, 0, 10, 0, -2},
         {"science researched", 1, 1, {.typeCode = 23, .scienceId = 8}, 0, 10, 1, 0},
         {"a science the world lacks", 1, 1, {.typeCode = 23, .scienceId = 99}, 0, 10, 1, 0},
-        {"population not reached", 1, 1, {.typeCode = 23, .population = 50}, 0, 10, 0, 0},
+        {"population not reached", 1, 1, {.typeCode = 23, .population = 50}, 0, 10, 0, -2},
         {"no room for its workers", 1, 1, {.typeCode = 23, .workers = 3}, 0, 2, 0, 326},
         {"workers of any kind need no room", 1, 1, {.typeCode = 23, .workers = 3, .workerKind = 6}, 0, 2, 1, 0},
         {"too few builders", 1, 1, {.typeCode = 23, .builders = 3}, 2, 10, 0, 253},
@@ -130,14 +132,45 @@ TEST_F(BuildMenuTest, TheEnableRuleAndTheRefusalLadder) {
         }
         ASSERT_EQ(shop->topEffects.count, 1);
         EXPECT_EQ(hud_test::PlayedSounds(), std::vector<std::string>{"effect_text_bad"});
-        if (c.entry < 0) {
+        if (c.entry == -1) {
             EXPECT_NE(dynamic_cast<CResourceEffectText*>(shop->topEffects[0]), nullptr);
+        } else if (c.entry == -2) {
+            EXPECT_NE(dynamic_cast<CTextEffect*>(shop->topEffects[0]), nullptr);
         } else {
             const auto* text = dynamic_cast<CTextEffect*>(shop->topEffects[0]);
             ASSERT_NE(text, nullptr);
             EXPECT_EQ(text->textIndex, map_.GetInterfaceSprite(c.entry));
         }
     }
+}
+
+TEST_F(BuildMenuTest, AGreyCardPressedNamesTheScienceOrTheVillageSizeItWaitsFor) {
+    WriteTexts("SHOP_MENU_BTN_HINT_NO_POPULATION1=NEEDS %d PEOPLE\r\n",
+               "[ShopMenu]\r\nSHOP_MENU_BTN_HINT_NO_SCIENCE=LEARN %s\r\n[Science]\r\nFIRE=FIRE\r\n");
+    iniFreeAll();
+    TownStands();
+    map_.ShownPopulation = 10.0f;
+    AddScience(7, false);
+    map_.FindScience(7)->TitleTextId = scene_->AddText("FIRE", "Science");
+    AddKind({.typeCode = 23, .scienceId = 7});
+    AddKind({.typeCode = 23, .population = 50});
+    CBuildMenu* shop = OpenShop();
+    ASSERT_EQ(shop->kinds.count, 2);
+    for (int32_t slot = 0; slot < 2; ++slot) {
+        hud_test::PlayedSounds().clear();
+        OnBuildMenuCardRefused(Buy(shop, slot));
+        EXPECT_EQ(hud_test::PlayedSounds(), std::vector<std::string>{"effect_text_bad"});
+    }
+    ASSERT_EQ(shop->topEffects.count, 2);
+    std::vector<std::u16string> said;
+    for (int32_t k = 0; k < 2; ++k) {
+        const auto* text = dynamic_cast<CTextEffect*>(shop->topEffects[k]);
+        ASSERT_NE(text, nullptr);
+        EXPECT_FALSE(text->finished);
+        said.push_back(text->Text());
+    }
+    std::sort(said.begin(), said.end());
+    EXPECT_EQ(said, (std::vector<std::u16string>{u"LEARN FIRE", u"NEEDS 50 PEOPLE"}));
 }
 
 TEST_F(BuildMenuTest, EscClosesLikeTheBigButtonAndEndsAPlacement) {
