@@ -109,7 +109,9 @@ TEST_F(StartLevelWorkTest, NoTwoBuildingsShareACell) {
     }
 }
 
-TEST_F(StartLevelWorkTest, ItsFireNearsFullItsDamageWaitsAndItsKindsLeaveTheirFollowUps) {
+// The level's fire has just broken out: it grows for a minute and a half before it could spread,
+// time for the villagers to reach it.
+TEST_F(StartLevelWorkTest, ItsFireIsYoungItsDamageWaitsAndItsKindsLeaveTheirFollowUps) {
     CBuilding* burning = nullptr;
     int32_t damaged = 0;
     for (int32_t k = 0; k < map_.Buildings.count; ++k) {
@@ -118,8 +120,10 @@ TEST_F(StartLevelWorkTest, ItsFireNearsFullItsDamageWaitsAndItsKindsLeaveTheirFo
     }
     ASSERT_NE(burning, nullptr);
     EXPECT_EQ(damaged, 1);
-    EXPECT_GE(burning->FireLevel, 40.0f);
-    for (int32_t k = 0; k < 200; ++k) burning->Update(0.05f);
+    EXPECT_LE(burning->FireLevel, 5.0f);
+    for (int32_t k = 0; k < 1600; ++k) burning->Update(0.05f);
+    EXPECT_LT(burning->FireLevel, 50.0f);
+    for (int32_t k = 0; k < 400; ++k) burning->Update(0.05f);
     EXPECT_EQ(burning->FireLevel, 50.0f);
     EXPECT_GT(burning->FireSprites.count, 0);
 

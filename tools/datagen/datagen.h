@@ -138,7 +138,9 @@ std::u16string HelpArtifactSharedTexts();
 // The "Object" texts of the eleven artifacts ("<key>_NAME" where `named` lacks the key,
 // "<key>_DESC_BIG") and of a locked artifact.
 std::u16string ArtifactObjectTexts(const char* const* named, int32_t namedCount);
-// Adds found artifacts to the world's list, as a new player's start owns them.
+// The artifacts a new player owns from the start (the README names three), and their adding to
+// the world's lists, as the start save and the start progress file hold them.
+inline constexpr const char* kDemoStartArtifacts[] = {"OBJECT_DIADEM", "OBJECT_FLASK", "OBJECT_ARTEFACT_1"};
 void AddStartArtifacts(CMap& map);
 
 // The pictures over a cell's ground: the wood-road, stone-road and reed tiles and the gold stone.
@@ -214,6 +216,9 @@ bool WriteCursorAndIcon(const Context& ctx);
 // The start save read back: every fixed cell the rules name has its ground, its walkability and
 // its building; prints a line per cell that has not (check_map_cells.cpp).
 bool CheckMapCells(const Context& ctx);
+// The start level's fires, disaster switches, mana maximum against the hand's prices on its
+// buildings, and the start artifacts in the start save and progress file (check_start_state.cpp).
+bool CheckStartState(const Context& ctx);
 
 // The science researched window's research animations, panel pictures and check box, the quest
 // windows' frame, underlay, small buttons and the givers' normal portraits.

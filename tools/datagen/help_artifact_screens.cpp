@@ -175,8 +175,6 @@ std::string AchiveIni() {
            "active=data\\menu_achive\\slider_a.png\r\npress=data\\menu_achive\\slider_a.png\r\n";
 }
 
-const char* const kStartArtifacts[] = {"OBJECT_DIADEM", "OBJECT_FLASK", "OBJECT_ARTEFACT_1"};
-
 }  // namespace
 
 bool WriteHelpArtifactScreens(const Context& ctx) {
@@ -235,7 +233,7 @@ std::u16string ArtifactObjectTexts(const char* const* named, int32_t namedCount)
 }
 
 void AddStartArtifacts(CMap& map) {
-    for (const char* key : kStartArtifacts) {
+    for (const char* key : kDemoStartArtifacts) {
         // A described kind keeps its own count; other keys are added as found at run time.
         if (CObjectDesc* described = map.FindObject(key)) {
             described->Count = 1;

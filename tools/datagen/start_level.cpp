@@ -7,6 +7,7 @@
 
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/fire_damage_rules.h"
 #include "tools/datagen/datagen.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
@@ -62,6 +63,8 @@ struct StartPlacement {
 constexpr int32_t StartType(int32_t typeCode) { return -typeCode - 1; }
 constexpr int32_t kStartClearingCol = 20, kStartClearingRow = 22;
 constexpr float kStartNotBegun = 1.0e6f;
+// A fire as it breaks out: it spreads only once it has grown to full strength.
+constexpr float kStartFireLevel = kFireDamageRules.StartLevel;
 constexpr StartPlacement kStartBuildings[] = {
     {StartType(0), 11, 13, 0, 0.0f},    // builders' house
     {StartType(10), 12, 17, 0, 0.0f},   // a workshop
@@ -84,10 +87,10 @@ constexpr StartPlacement kStartBuildings[] = {
     {113, 16, 47, 0, 0.0f},
     {StartType(8), 17, 8, 0, 0.0f},     // a toolmaker: 2 wood give 1 tool
     {StartType(9), kStartClearingCol, kStartClearingRow, 0, kStartNotBegun},  // a forest clearing over the wood
-    // Buildings in trouble, to show their signs: damaged, burning near full strength, far from any
-    // road, unfinished.
+    // Buildings in trouble, to show their signs: damaged, a fire just broken out (young enough for
+    // the villagers to put out before it spreads), far from any road, unfinished.
     {StartType(11), 16, 18, 0, 0.0f, 1},
-    {StartType(12), 18, 20, 0, 0.0f, 0, 45.0f},
+    {StartType(12), 18, 20, 0, 0.0f, 0, kStartFireLevel},
     {StartType(13), 17, 14, 1, 0.0f},
     {StartType(19), 15, 22, 0, 6.0f},
 };
@@ -186,7 +189,8 @@ void FillStartLevel(CMap& map) {
     map.Population = 5;
     map.ShownPopulation = 5.0f;
     map.Mana = 20.0f;
-    map.ManaMaxBase = 50.0f;
+    // With the altars standing, the bar holds the hand's dearest act: a fire at full strength.
+    map.ManaMaxBase = 70.0f;
     for (int32_t k = 0; k < map.Resources.count; ++k) map.Resources[k]->ShownOnHud = k == 0 || k == 9 || k == 11 || k == 13;
     for (const auto& stock : kStartStocks)
         if (stock[0] < map.Resources.count && map.Resources[stock[0]]) {

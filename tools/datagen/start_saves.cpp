@@ -61,10 +61,14 @@ bool WriteStartSaves(const Context& ctx) {
     if (!g_pScene || !g_pMap) return false;
     g_pScene->ClearProgressScreens();
     FillStartLevel(*g_pMap);
-    // A new game's fires and damage strike within its first minutes.
-    g_pMap->FireDisastersOn = g_pMap->DamageDisastersOn = 1;
+    // Random fires and damage wait for the tutorial's fire and damage tips to switch them on; then
+    // the first strikes follow within minutes.
+    g_pMap->FireDisastersOn = g_pMap->DamageDisastersOn = 0;
     g_pMap->FireDisasterTimer = 90.0f;
     g_pMap->DamageDisasterTimer = 150.0f;
+    // A new player owns a few artifacts from the start: in the progress file the artifacts screen
+    // reads before a game, and in the saved level whose found objects a game's load puts in place.
+    AddStartArtifacts(*g_pMap);
     const std::string path = ctx.runDir + "/data/start_save.dat";
     const std::string again = ctx.runDir + "/data/start_save.check";
     bool ok = WriteThroughScene(path, StartSaveState);
@@ -73,8 +77,6 @@ bool WriteStartSaves(const Context& ctx) {
     // so that a load from that seed writes it again byte for byte.
     g_randomSeed = kStartNameSeed;
     ok = StartSaveReadsBack(path, buildings) && WriteThroughScene(path, StartSaveState) && ok;
-    // A new player's progress file owns a few artifacts from the start.
-    AddStartArtifacts(*g_pMap);
     ok = WriteThroughScene(ctx.runDir + "/data/start_save_achiv.dat", StartSaveAchiv) && ok;
     g_randomSeed = kStartNameSeed;
     if (!StartSaveReadsBack(path, buildings) || !WriteThroughScene(again, StartSaveState) ||

@@ -1,0 +1,162 @@
+// The start level's state as a new player meets it, read back with the game's readers: no fire
+// strong enough to spread before the villagers reach it, random fires and damage left for the
+// tutorial's tips to switch on, a mana bar that holds the price of every hand-of-god act on the
+// level's buildings (a full fire, a repair, a finished construction), and the artifacts a new
+// player owns in both the start save and the start progress file.
+#include <cstdio>
+#include <string>
+
+#include "game/scene/scene.h"
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/fire_damage_rules.h"
+#include "tools/datagen/datagen.h"
+#include "world/map.h"
+#include "world/records/object_desc.h"
+#include "world/records/tree_desc.h"
+#include "world/rule_constants.h"
+
+namespace datagen {
+
+namespace {
+constexpr const char* kStartStateSave = "data\\start_save.dat";
+constexpr const char* kStartStateProgress = "data\\start_save_achiv.dat";
+constexpr int32_t kStartStateHandOfGod = 2, kStartStateMendAct = 1;
+constexpr int32_t kStartStateAltar = 17, kStartStateGreatAltar = 18;
+
+// Reads the file with the world's reader: 0 descriptions, 1 the saved level, 2 the progress file.
+bool StartStateRead(const std::string& path, int32_t what) {
+    const int32_t handle = g_pScene->OpenFile(path.c_str(), 1, 0);
+    if (handle <= 0) {
+        std::fprintf(stderr, "%s: cannot be read\n", path.c_str());
+        return false;
+    }
+    if (what == 0)
+        g_pMap->LoadDescriptions(handle);
+    else if (what == 1)
+        g_pMap->LoadState(handle);
+    else
+        g_pMap->LoadAchivProgress(handle);
+    g_pScene->CloseFile(handle);
+    return true;
+}
+
+// The mana maximum at the level's start: the base and the altars standing in it, as the world
+// update counts them.
+float StartStateManaMax(const CMap& map) {
+    const RuleConstants& rules = g_ruleConstants;
+    float max = map.ManaMaxBase;
+    for (int32_t k = 0; k < map.Buildings.count; ++k) {
+        const CBuilding* b = map.Buildings[k];
+        if (!b || (b->GetType() != kStartStateAltar && b->GetType() != kStartStateGreatAltar)) continue;
+        int32_t level = b->Level - (b->IsBuilt() ? 0 : 1);
+        if (level < 0) continue;
+        if (level > 2) level = 2;
+        max += static_cast<float>(b->GetType() == kStartStateAltar ? rules.AltarManaByLevel17[level]
+                                                                   : rules.AltarManaByLevel18[level]);
+    }
+    return max;
+}
+
+// The hand's price for mending b (finishing, putting out or repairing it, whichever it needs).
+int32_t StartStateMendPrice(CMap& map, const CBuilding& b) {
+    map.MouseMode = kStartStateHandOfGod;
+    map.HandOfGodAction = kStartStateMendAct;
+    map.ActionTargetId = b.Id;
+    return map.GetActionCost(nullptr);
+}
+
+bool StartStateFault(const char* what, int32_t id, int32_t value, int32_t limit) {
+    std::fprintf(stderr, "%s: building %d: %s (%d against %d)\n", kStartStateSave, id, what, value, limit);
+    return false;
+}
+
+bool StartStateCheckFires(const CMap& map) {
+    bool ok = true;
+    if (map.FireDisastersOn || map.DamageDisastersOn) {
+        std::fprintf(stderr, "%s: random fires or damage are on before the tutorial switches them on\n", kStartStateSave);
+        ok = false;
+    }
+    for (int32_t k = 0; k < map.Buildings.count; ++k) {
+        const CBuilding* b = map.Buildings[k];
+        if (b && b->FireLevel > kFireDamageRules.StartLevel)
+            ok = StartStateFault("it burns beyond a fire just broken out", b->Id, static_cast<int32_t>(b->FireLevel),
+                                 static_cast<int32_t>(kFireDamageRules.StartLevel));
+    }
+    return ok;
+}
+
+// Each built building burning at full strength, each damageable one damaged, each site as it
+// stands: the hand's price must fit the bar.
+bool StartStateCheckMana(CMap& map) {
+    const auto limit = static_cast<int32_t>(StartStateManaMax(map));
+    // The flask's one-mana fire is not counted on: a tip can block it.
+    CObjectDesc* flask = map.FindObject("OBJECT_FLASK");
+    const int32_t flaskCount = flask ? flask->Count : 0;
+    if (flask) flask->Count = 0;
+    bool ok = true;
+    for (int32_t k = 0; k < map.Buildings.count; ++k) {
+        CBuilding* b = map.Buildings[k];
+        const CBuildingDesc* desc = b ? b->GetDesc() : nullptr;
+        if (!desc) continue;
+        const float fire = b->FireLevel;
+        const int32_t damaged = b->Damaged;
+        if (!b->IsBuilt()) {
+            const int32_t price = StartStateMendPrice(map, *b);
+            if (price > limit) ok = StartStateFault("the hand cannot pay to finish a site", b->Id, price, limit);
+            continue;
+        }
+        if (desc->CanBurn) {
+            b->Damaged = 0;
+            b->FireLevel = kFireDamageRules.FullLevel;
+            const int32_t price = StartStateMendPrice(map, *b);
+            if (price > limit) ok = StartStateFault("the hand cannot pay to put out a full fire", b->Id, price, limit);
+        }
+        if (desc->CanBeDamaged) {
+            b->FireLevel = 0.0f;
+            b->Damaged = 1;
+            const int32_t price = StartStateMendPrice(map, *b);
+            if (price > limit) ok = StartStateFault("the hand cannot pay for a repair", b->Id, price, limit);
+        }
+        b->FireLevel = fire;
+        b->Damaged = damaged;
+    }
+    if (flask) flask->Count = flaskCount;
+    return ok;
+}
+
+bool StartStateCheckArtifacts(CMap& map, const char* file) {
+    bool ok = true;
+    for (const char* key : kDemoStartArtifacts)
+        if (!map.HasObject(key)) {
+            std::fprintf(stderr, "%s: a new player does not own %s\n", file, key);
+            ok = false;
+        }
+    return ok;
+}
+}  // namespace
+
+bool CheckStartState(const Context& ctx) {
+    if (!g_pScene || !g_pMap) return false;
+    CMap& map = *g_pMap;
+    map.Reset();
+    bool ok = StartStateRead(ctx.runDir + "/data/description.dat", 0);
+    // The trees of the cells are read without their pictures.
+    for (int32_t k = 0; k < map.TreeDescs.count; ++k)
+        if (CTreeDesc* tree = map.TreeDescs[k]) tree->StandingPicture = tree->FellingPicture = -1;
+    ok = ok && StartStateRead(ctx.runDir + "/data/start_save.dat", 1);
+    if (ok) {
+        ok = StartStateCheckFires(map) && ok;
+        ok = StartStateCheckMana(map) && ok;
+        ok = StartStateCheckArtifacts(map, kStartStateSave) && ok;
+        ok = StartStateRead(ctx.runDir + "/data/start_save_achiv.dat", 2) &&
+             StartStateCheckArtifacts(map, kStartStateProgress) && ok;
+    }
+    map.Clear();
+    map.Reset();
+    g_pScene->Clear();
+    g_pScene->ClearProgressScreens();
+    return ok;
+}
+
+}  // namespace datagen
