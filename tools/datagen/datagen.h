@@ -209,6 +209,12 @@ bool WriteCursorAndIcon(const Context& ctx);
 // The start save read back: every fixed cell the rules name has its ground, its walkability and
 // its building; prints a line per cell that has not (check_map_cells.cpp).
 bool CheckMapCells(const Context& ctx);
+// The start save read back for what it opens: HUD buttons of the finished schools and markets,
+// the schools' teachers, a science tree climbable from the start, a price for every kind the
+// market sells; prints a line per fault (check_start_unlocks.cpp). The faults of a world already
+// read, through g_pMap, one line each.
+bool CheckStartUnlocks(const Context& ctx);
+std::vector<std::string> StartUnlockFaults(CMap& map);
 
 // The science researched window's research animations, panel pictures and check box, the quest
 // windows' frame, underlay, small buttons and the givers' normal portraits.

@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
         datagen::CheckTipsAndCursor,
         datagen::CheckTextKeys,
         datagen::CheckMapCells,
+        datagen::CheckStartUnlocks,
         datagen::CheckBuildingKinds,
         datagen::CheckRecordIds,
         datagen::CheckRecordCounts,
