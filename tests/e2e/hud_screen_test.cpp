@@ -48,7 +48,7 @@ TEST_F(HudScreenTest, TheStartLevelShowsItsHudWithAHint) {
     g_pScene->mouseX = 86;
     g_pScene->mouseY = 725;
     root->OnMouseMove(0, onMarket);
-    ASSERT_EQ(map.GetControl(28)->hovered, 1);  // disabled, but its hint shows
+    ASSERT_EQ(map.GetControl(28)->hovered, 1);  // open for the level's market; its hint shows
     for (int32_t i = 0; i < 40; ++i) {
         g_pScene->stepMs = 25;
         root->Update(25);

@@ -219,6 +219,12 @@ bool CheckMapCells(const Context& ctx);
 // The start level's fires, disaster switches, mana maximum against the hand's prices on its
 // buildings, and the start artifacts in the start save and progress file (check_start_state.cpp).
 bool CheckStartState(const Context& ctx);
+// The start save read back for what it opens: HUD buttons of the finished schools and markets,
+// the schools' teachers, a science tree climbable from the start, a price for every kind the
+// market sells; prints a line per fault (check_start_unlocks.cpp). The faults of a world already
+// read, through g_pMap, one line each.
+bool CheckStartUnlocks(const Context& ctx);
+std::vector<std::string> StartUnlockFaults(CMap& map);
 
 // The science researched window's research animations, panel pictures and check box, the quest
 // windows' frame, underlay, small buttons and the givers' normal portraits.

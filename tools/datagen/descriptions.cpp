@@ -85,6 +85,8 @@ struct DescScienceSpec {
     int32_t cost;
     int32_t prerequisite;  // -1 none
 };
+// The science whose condition uses every part of a condition leaf somewhere.
+constexpr int32_t kDescTangledScience = 14;
 constexpr DescScienceSpec kDescSciences[] = {
     {1, 0, -1},  {2, 20, -1},  {3, 30, 2},   {4, 40, 2},   {5, 60, 3},   {7, 80, 4},   {11, 90, 5},
     {14, 70, 5}, {15, 50, 3},  {16, 100, 7}, {26, 10, -1}, {28, 65, 15}, {29, 45, 4},  {45, 150, 16},
@@ -197,8 +199,9 @@ void DescFillWorld(CMap& map) {
         auto* science = new CScience();
         science->Id = s.id;
         science->PointsCost = s.cost;
-        // Science 15 asks no gold, so that a plate shows a gold cost of 0.
-        science->GoldCost = s.id == 15 ? 0 : s.cost * 2;
+        // As much gold as points, which the market's trade earns while the schools teach; science
+        // 15 asks no gold, so that a plate shows a gold cost of 0.
+        science->GoldCost = s.id == 15 ? 0 : s.cost;
         science->MinPopulation = s.id == 11 ? 50 : 0;
         if (s.prerequisite >= 0) science->Prerequisites.Add(s.prerequisite);
         char key[32];
@@ -206,7 +209,9 @@ void DescFillWorld(CMap& map) {
         science->TitleKey = key;
         science->DescKey = std::string(key) + "_DESC";
         science->IconName = "data\\interface\\science.png";
-        if (s.id == 7) science->Condition = DescScienceCondition();
+        // The tangled condition sits on a science off the way to the upgrades: science 7, which
+        // every upgrade needs, only waits for its prerequisite.
+        if (s.id == kDescTangledScience) science->Condition = DescScienceCondition();
         if (s.id == 28) science->Condition = DescBuildingCondition();
         map.AddScience(science);
     }
@@ -261,7 +266,8 @@ bool DescReadsBack() {
     CMap& map = *g_pMap;
     return map.Resources.count == 17 && map.MapHitTestDescs.count == 2 &&
            map.Sciences.count == static_cast<int32_t>(sizeof kDescSciences / sizeof kDescSciences[0]) &&
-           map.FindScience(7) && map.FindScience(7)->Condition && map.Achievements.count >= 6 &&
+           map.FindScience(kDescTangledScience) && map.FindScience(kDescTangledScience)->Condition &&
+           map.Achievements.count >= 6 &&
            map.FindQuestById(133) && map.FindQuestById(125) && map.FindQuestById(125)->Condition &&
            map.BuildingDescs.count == 140 && map.UnitDescs.count >= 5 && map.TreeDescs.count >= 1 &&
            map.WaterWaves.count >= 1;

@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
         datagen::CheckTextKeys,
         datagen::CheckMapCells,
         datagen::CheckStartState,
+        datagen::CheckStartUnlocks,
         datagen::CheckBuildingKinds,
         datagen::CheckRecordIds,
         datagen::CheckStory,

@@ -21,10 +21,12 @@ namespace datagen {
 namespace {
 constexpr int32_t kStartWoodRoadScience = 15;
 constexpr int32_t kStartFirstQuest = 0;
+constexpr int32_t kStartMarketType = 19, kStartSchoolType = 23, kStartAcademyType = 24;
 constexpr float kStartScreenWidth = 1024.0f, kStartScreenHeight = 768.0f;
 // The starting stocks (kind, amount): wood for a dwelling, a workshop and a dozen road pieces,
-// some stone, food and gold.
-constexpr int32_t kStartStocks[][2] = {{0, 30}, {9, 40}, {11, 10}, {13, 60}};
+// some stone, food and gold, and the tools the academy teaches with until the toolmakers' first
+// cycle pays.
+constexpr int32_t kStartStocks[][2] = {{0, 30}, {5, 5}, {9, 40}, {11, 10}, {13, 60}};
 struct StartCellRect {
     int32_t col0, row0, col1, row1, terrain;
 };
@@ -172,6 +174,18 @@ void StartPlantClearing(CMap& map) {
             cell->RebuildTreeList();
         }
 }
+
+// A finished school or market opens its HUD button when its construction ends; those the level
+// starts with have opened theirs already, and the save keeps the flags.
+void StartEarnButtons(CMap& map) {
+    for (int32_t k = 0; k < map.Buildings.count; ++k) {
+        const CBuilding* b = map.Buildings[k];
+        if (!b || !b->IsBuilt()) continue;
+        const int32_t type = b->GetType();
+        if (type == kStartSchoolType || type == kStartAcademyType) map.ScienceButtonUnlocked = 1;
+        if (type == kStartMarketType) map.MarketButtonUnlocked = 1;
+    }
+}
 }  // namespace
 
 void FillStartLevel(CMap& map) {
@@ -183,6 +197,7 @@ void FillStartLevel(CMap& map) {
     StartPlantClearing(map);
     AddDemoVillagers(map);
     AddStartWorkPlaces(map);
+    StartEarnButtons(map);
 
     map.OpenZoneLevel = 0;
     map.ScienceTipPending = map.MarketTipPending = 1;

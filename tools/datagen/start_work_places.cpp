@@ -1,12 +1,14 @@
 // The start level's work places: a finished building of every type code a villager profession
 // works at that the level does not have yet, an altar and a great altar on the temple ground and
 // a well beside water. Each takes the first free place of the open land, scanning row by row,
-// with a free ring around its plot so that its villagers can walk round it.
+// with a free ring around its plot so that its villagers can walk round it. The schools come with
+// their teachers.
 #include <cstdint>
 
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit.h"
+#include "settlement/units/unit_desc.h"
 #include "tools/datagen/datagen.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
@@ -16,6 +18,10 @@ namespace datagen {
 namespace {
 constexpr int32_t kWorkPlaceLand = 1, kWorkPlaceTemple = 15;
 constexpr int32_t kWorkPlaceFirstRow = 3, kWorkPlaceLastRow = 31;
+constexpr int32_t kWorkPlaceSchool = 23, kWorkPlaceAcademy = 24;
+// What is left of each teacher's first working period, in seconds: staggered, as the others'.
+constexpr float kWorkPlaceTeacherShifts[] = {290.0f, 210.0f, 130.0f};
+constexpr int32_t kWorkPlaceTeacherShiftCount = sizeof kWorkPlaceTeacherShifts / sizeof kWorkPlaceTeacherShifts[0];
 // Cells left free: the wood-road quest's target and the temple ground's way out.
 constexpr int32_t kWorkPlaceKeepFree[][2] = {{20, 11}, {15, 20}, {13, 21}};
 
@@ -106,10 +112,44 @@ void PlaceWorkPlace(CMap& map, const WorkPlaceWanted& want) {
                 return;
             }
 }
+// The first villager kind of the profession, so that the level comes out the same on every run.
+int32_t WorkPlaceUnitKind(const CMap& map, int32_t profession) {
+    for (int32_t k = 0; k < map.UnitDescs.count; ++k)
+        if (map.UnitDescs[k] && map.UnitDescs[k]->Profession == profession) return k;
+    return -1;
+}
+
+// A school's teachers are of a profession the village has no idle hands of: the school gets the
+// teachers a finished construction brings along, standing on its work places.
+void StaffSchool(CMap& map, CBuilding& school, int32_t& teachers) {
+    const CBuildingDesc* desc = school.GetDesc();
+    const CBuildingLevelDesc* level = school.GetLevelDesc();
+    const int32_t kind = desc ? WorkPlaceUnitKind(map, desc->WorkerKind) : -1;
+    if (!level || kind < 0 || !school.IsBuilt()) return;
+    for (int32_t k = 0; k < level->WorkCells.count && k < level->WorkSubCells.count &&
+                        school.Workers.count < level->WorkerCapacity;
+         ++k) {
+        const Point2i cell = map.OffsetCell(school.Col, school.Row, level->WorkCells[k].x, level->WorkCells[k].y);
+        auto* u = new CUnit(kind, cell.x, cell.y, level->WorkSubCells[k].x, level->WorkSubCells[k].y);
+        if (u->Removed) {
+            delete u;
+            continue;
+        }
+        u->JobTimer = kWorkPlaceTeacherShifts[teachers++ % kWorkPlaceTeacherShiftCount];
+        u->WorkBuildingId = school.Id;
+        map.AddUnit(u);
+        school.Workers.Add(u->Id);
+    }
+}
 }  // namespace
 
 void AddStartWorkPlaces(CMap& map) {
     for (const WorkPlaceWanted& want : kWorkPlacesWanted) PlaceWorkPlace(map, want);
+    int32_t teachers = 0;
+    for (int32_t k = 0; k < map.Buildings.count; ++k) {
+        CBuilding* b = map.Buildings[k];
+        if (b && (b->GetType() == kWorkPlaceSchool || b->GetType() == kWorkPlaceAcademy)) StaffSchool(map, *b, teachers);
+    }
 }
 
 }  // namespace datagen

@@ -1,0 +1,135 @@
+// The start level as a new player gets it, for what it opens: a finished school or market has its
+// HUD button unlocked and a school its teacher; the science tree can be climbed from the start (a
+// science open at once, no cost beyond what the schools hold, and the sciences every upgrade needs
+// reachable through prerequisites whose conditions the level meets); and every kind the market
+// sells fetches some gold.
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/scene/scene.h"
+#include "settlement/buildings/building.h"
+#include "tools/datagen/datagen.h"
+#include "world/map.h"
+#include "world/records/condition_desc.h"
+#include "world/records/resource.h"
+#include "world/records/science.h"
+
+namespace datagen {
+
+namespace {
+constexpr int32_t kUnlocksMarketType = 19, kUnlocksSchoolType = 23, kUnlocksAcademyType = 24;
+// Every upgrade needs the first, every upgrade from the second level the second as well.
+constexpr int32_t kUnlocksUpgradeSciences[] = {7, 16};
+// The kinds the market window offers.
+constexpr int32_t kUnlocksMarketKinds[] = {0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12};
+
+std::string UnlocksLine(const char* format, int32_t a, int32_t b = 0, int32_t c = 0) {
+    char line[160];
+    std::snprintf(line, sizeof line, format, a, b, c);
+    return line;
+}
+
+void UnlocksCheckBuildings(const CMap& map, std::vector<std::string>& faults) {
+    for (int32_t k = 0; k < map.Buildings.count; ++k) {
+        const CBuilding* b = map.Buildings[k];
+        if (!b || !b->IsBuilt()) continue;
+        const int32_t type = b->GetType();
+        if (type == kUnlocksSchoolType || type == kUnlocksAcademyType) {
+            if (!map.ScienceButtonUnlocked)
+                faults.push_back(UnlocksLine("the school at (%d, %d) stands but the science button is locked", b->Col,
+                                             b->Row));
+            if (b->Workers.count == 0)
+                faults.push_back(UnlocksLine("the school at (%d, %d) has no teacher to earn science points", b->Col,
+                                             b->Row));
+        }
+        if (type == kUnlocksMarketType && !map.MarketButtonUnlocked)
+            faults.push_back(UnlocksLine("the market at (%d, %d) stands but the market button is locked", b->Col, b->Row));
+    }
+}
+
+// The science can be reached from the start: neither it nor any science it waits for asks for a
+// condition the level does not meet or a population beyond the one shown, and no chain of
+// prerequisites leads back to itself. Each science is looked at once.
+void UnlocksCheckReachable(CMap& map, int32_t id, std::set<int32_t>& path, std::set<int32_t>& done,
+                           std::vector<std::string>& faults) {
+    CScience* science = map.FindScience(id);
+    if (!science || science->IsResearched()) return;  // a missing science blocks nothing
+    if (path.count(id)) {
+        faults.push_back(UnlocksLine("science %d waits for itself through its prerequisites", id));
+        return;
+    }
+    if (!done.insert(id).second) return;
+    path.insert(id);
+    if (science->Condition && !science->Condition->Evaluate())
+        faults.push_back(UnlocksLine("science %d waits for a condition the start level does not meet", id));
+    if (static_cast<float>(science->MinPopulation) > map.ShownPopulation)
+        faults.push_back(UnlocksLine("science %d waits for a population of %d", id, science->MinPopulation));
+    for (int32_t k = 0; k < science->Prerequisites.count; ++k)
+        UnlocksCheckReachable(map, science->Prerequisites[k], path, done, faults);
+    path.erase(id);
+}
+
+void UnlocksCheckSciences(CMap& map, std::vector<std::string>& faults) {
+    bool open = false;
+    for (int32_t k = 0; k < map.Sciences.count; ++k) {
+        CScience* science = map.Sciences[k];
+        if (!science) continue;
+        open = open || science->CanResearch();
+        if (!science->IsResearched() && science->PointsCost > map.ScienceCapacity)
+            faults.push_back(UnlocksLine("science %d costs %d points but the schools hold %d", science->Id,
+                                         science->PointsCost, map.ScienceCapacity));
+    }
+    if (!open) faults.emplace_back("no science can be researched at the start");
+    std::set<int32_t> path, done;
+    for (const int32_t id : kUnlocksUpgradeSciences) UnlocksCheckReachable(map, id, path, done, faults);
+}
+
+void UnlocksCheckMarket(CMap& map, std::vector<std::string>& faults) {
+    for (const int32_t kind : kUnlocksMarketKinds)
+        if (map.GetResourcePrice(kind) <= 0)
+            faults.push_back(UnlocksLine("resource kind %d fetches no gold at the market", kind));
+}
+
+bool UnlocksRead(const std::string& path, bool state) {
+    const int32_t handle = g_pScene->OpenFile(path.c_str(), 1, 0);
+    if (handle <= 0) {
+        std::fprintf(stderr, "%s: cannot be read\n", path.c_str());
+        return false;
+    }
+    if (state)
+        g_pMap->LoadState(handle);
+    else
+        g_pMap->LoadDescriptions(handle);
+    g_pScene->CloseFile(handle);
+    return true;
+}
+}  // namespace
+
+std::vector<std::string> StartUnlockFaults(CMap& map) {
+    std::vector<std::string> faults;
+    UnlocksCheckBuildings(map, faults);
+    UnlocksCheckSciences(map, faults);
+    UnlocksCheckMarket(map, faults);
+    return faults;
+}
+
+bool CheckStartUnlocks(const Context& ctx) {
+    if (!g_pScene || !g_pMap) return false;
+    g_pMap->Reset();
+    bool ok = UnlocksRead(ctx.runDir + "/data/description.dat", false) &&
+              UnlocksRead(ctx.runDir + "/data/start_save.dat", true);
+    if (ok)
+        for (const std::string& fault : StartUnlockFaults(*g_pMap)) {
+            std::fprintf(stderr, "data\\start_save.dat: %s\n", fault.c_str());
+            ok = false;
+        }
+    g_pMap->Clear();
+    g_pMap->Reset();
+    g_pScene->Clear();
+    g_pScene->ClearProgressScreens();
+    return ok;
+}
+
+}  // namespace datagen
