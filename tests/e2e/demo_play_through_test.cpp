@@ -16,14 +16,16 @@
 #include "menus/ingame/quest_start_menu.h"
 #include "settlement/buildings/building.h"
 #include "tests/e2e/demo_player.h"
+#include "host/window.h"
 #include "world/map.h"
+#include "world/map_ellement.h"
 #include "world/records/quest.h"
 #include "world/records/resource.h"
 #include "settlement/buildings/building_desc.h"
 
 namespace {
 
-constexpr uint32_t kVkSpace = 0x20, kVkEscape = 0x1B;
+constexpr uint32_t kVkSpace = 0x20, kVkEscape = 0x1B, kVkLeft = 0x25, kVkUp = 0x26, kVkRight = 0x27, kVkDown = 0x28;
 // Frames of 50 ms.
 constexpr int32_t kTenMinutes = 12000;
 
@@ -137,6 +139,37 @@ protected:
             }
         return false;
     }
+    // Holds the arrow keys until the map point stands inside the open middle of the screen; false
+    // when the view cannot get there.
+    bool ScrollToMapPoint(float mx, float my) {
+        for (int32_t i = 0; i < 400; ++i) {
+            const float sx = mx + g_pMap->CameraX, sy = my + g_pMap->CameraY;
+            const uint32_t h = sx < 300 ? kVkLeft : sx > 724 ? kVkRight : 0;
+            const uint32_t v = sy < 220 ? kVkUp : sy > 500 ? kVkDown : 0;
+            if (!h && !v) return true;
+            for (uint32_t key : {h, v})
+                if (key) Post(host::msg::kKeyDown, key, 1);
+            Frame();
+            for (uint32_t key : {h, v})
+                if (key) Post(host::msg::kKeyUp, key, static_cast<int64_t>(0xC0000001u));
+        }
+        return false;
+    }
+    // A building on the cell, or null.
+    static CBuilding* BuildingOn(int32_t col, int32_t row) {
+        const CMapEllement* cell = g_pMap->GetEllement(col, row);
+        return cell ? g_pMap->FindBuilding(cell->BuildingId) : nullptr;
+    }
+    // Brings the building into view and clicks its picture's middle; true when it was selected.
+    bool SelectBuilding(CBuilding& b) {
+        float px = 0.0f, py = 0.0f;
+        b.GetSpriteCentre(&px, &py);
+        if (!ScrollToMapPoint(px, py)) return false;
+        Frames(4);
+        Click(static_cast<int32_t>(px + g_pMap->CameraX), static_cast<int32_t>(py + g_pMap->CameraY));
+        Frames(2);
+        return b.IsSelected != 0;
+    }
     static CQuest* Quest(int32_t id) {
         for (int32_t k = 0; k < g_pMap->Quests.count; ++k)
             if (g_pMap->Quests[k] && g_pMap->Quests[k]->Id == id) return g_pMap->Quests[k];
@@ -144,7 +177,7 @@ protected:
     }
 };
 
-TEST_F(DemoPlayThroughTest, FromTheFirstTipThroughTheTutorial) {
+TEST_F(DemoPlayThroughTest, FromTheFirstTipThroughTheTutorialToTheSecondQuest) {
     frameMs_ = 50;
     ASSERT_TRUE(ReachTitle()) << "the title screen never came";
     ASSERT_TRUE(PlayFromTitle()) << "the level never loaded";
@@ -201,6 +234,10 @@ TEST_F(DemoPlayThroughTest, FromTheFirstTipThroughTheTutorial) {
     Click(x, y);
     ASSERT_TRUE(PlayUntil([] { return Quest(0)->IsFinished != 0; }, 400)) << "the first quest did not complete";
 
+
+    // Its follow-up, two junk piles cleared, is offered and taken into the journal.
+    ASSERT_TRUE(PlayUntil([] { return Quest(7)->IsStarted != 0; }, 2000)) << "the junk quest was never offered";
+    ASSERT_TRUE(BuildingOn(12, 23) != nullptr) << "no second junk pile at (12, 23)";
 }
 
 }  // namespace
