@@ -77,8 +77,12 @@ TEST(DisplayLossRun, TheGameClosesInOrderWhenItsDisplayEnds) {
     const int pid = run.Start();
     ASSERT_GT(pid, 0);
     ASSERT_TRUE(run.WaitUntilRunning(pid, 30000)) << run.ReadLog();
-    // The program is a separate process: this lets it reach its frames.
-    host::SleepMs(1500);
+    // The program is a separate process: it has its window, its display handling and its graphics
+    // once the sound has started (the line the audio start-up prints), however loaded the machine.
+    const uint64_t end = host::MonotonicMs() + 60000;
+    while (run.ReadLog().find("audio device") == std::string::npos && host::MonotonicMs() < end) host::SleepMs(50);
+    ASSERT_NE(run.ReadLog().find("audio device"), std::string::npos) << "the game never started its sound\n" << run.ReadLog();
+    host::SleepMs(500);
     server.Stop();
     int code = -1;
     if (!host::WaitProcess(pid, 30000, &code)) {
