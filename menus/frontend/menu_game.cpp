@@ -96,6 +96,17 @@ int32_t UIMenuGame::Update(int32_t ms) {
         letters[i]->bounce = 0.0f;
     }
     UpdateLetterShine(&letters, shineOrder, &shineTimer, dt);
+    if (fadeState == 2 && timer + dt >= fadeOutTime) {
+        // Gone: the game takes the pointer back where it now rests, so a control that was hovered
+        // when the menu opened lets go of its hint.
+        UIAppRoot* root = GetAppRoot();
+        timer = 0.0f;
+        if (!root) return 1;
+        root->RemoveScreen(this);
+        int32_t pointer = 0;
+        if (LastPointerPosition(&pointer)) root->OnMouseMove(0, pointer);
+        return 1;
+    }
     // The children wait for the end of the fade-in; covered (state 3), the menu acts as shown.
     const bool fadingIn = fadeState == 0;
     if (StepScreenFade(this, &fadeState, &timer, fadeInTime, fadeOutTime, ms) && !fadingIn) UIWnd::Update(ms);

@@ -156,8 +156,9 @@ bool WriteHintPictures(const Context& ctx) {
     const std::string hint = ctx.runDir + "/data/hint/";
     const std::string tips = ctx.runDir + "/data/tips/";
     const FrameLook parchment{{236, 220, 180, 235}, {70, 45, 25}, {200, 160, 80}, 20.0};
-    const FrameLook button{{120, 80, 45, 230}, {50, 30, 15}, {210, 170, 90}, 5.0};
-    const FrameLook grey{{110, 110, 110, 230}, {40, 40, 40}, {170, 170, 170}, 5.0};
+    // Hint boxes hang over other controls (the resource slots' over the tabs): their inside is solid.
+    const FrameLook button{{120, 80, 45, 255}, {50, 30, 15}, {210, 170, 90}, 5.0};
+    const FrameLook grey{{110, 110, 110, 255}, {40, 40, 40}, {170, 170, 170}, 5.0};
     const FrameLook wood{{90, 60, 35, 240}, {35, 20, 10}, {225, 185, 90}, 22.0};
     bool ok = SaveNinePieces(hint, "", 51, 47, parchment);
     ok = SaveNinePieces(hint + "hint_btn/", "", 7, 7, button) && ok;
