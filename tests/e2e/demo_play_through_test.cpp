@@ -8,10 +8,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/game_shell.h"
 #include "game/scene/scene.h"
 #include "game/tips/tip_desc.h"
 #include "game/tips/tips.h"
 #include "interaction/control.h"
+#include "menus/frontend/ui_app_root.h"
 #include "menus/ingame/menu.h"
 #include "menus/ingame/quest_start_menu.h"
 #include "settlement/buildings/building.h"
@@ -238,6 +240,26 @@ TEST_F(DemoPlayThroughTest, FromTheFirstTipThroughTheTutorialToTheSecondQuest) {
     // Its follow-up, two junk piles cleared, is offered and taken into the journal.
     ASSERT_TRUE(PlayUntil([] { return Quest(7)->IsStarted != 0; }, 2000)) << "the junk quest was never offered";
     ASSERT_TRUE(BuildingOn(12, 23) != nullptr) << "no second junk pile at (12, 23)";
+}
+
+}  // namespace
+
+namespace {
+
+class FirstRunTest : public DemoPlayerTest {
+protected:
+    FirstRunTest() { player_.clear(); }
+};
+
+// A first run asks for a name over the title screen; a click on Create with the default name
+// makes the player and leaves the title screen in front.
+TEST_F(FirstRunTest, CreateWithTheDefaultNameMakesThePlayer) {
+    frameMs_ = 50;
+    ASSERT_TRUE(FramesUntil([] { return GetAppRoot()->FindChild("MENU_PLAYER") != nullptr; }, 400));
+    Frames(40);
+    Click(512, 660);  // Create
+    EXPECT_TRUE(FramesUntil([] { return GetAppRoot()->FindChild("MENU_PLAYER") == nullptr; }, 100))
+        << "the name screen stayed after Create was clicked";
 }
 
 }  // namespace

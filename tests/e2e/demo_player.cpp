@@ -35,7 +35,8 @@ int64_t PlayerPoint(int32_t x, int32_t y) { return static_cast<int64_t>(y) << 16
 
 void DemoPlayerTest::SetUp() {
     if (run_.Root().empty()) KH_MISSING("the demo data (build the demo_data target)");
-    run_.SetGameIni("[main]\r\nname=Kinhold\r\nxs=1024\r\nys=768\r\nFullScreen=0\r\ncur_player=Ada\r\n"
+    run_.SetGameIni("[main]\r\nname=Kinhold\r\nxs=1024\r\nys=768\r\nFullScreen=0\r\n" +
+                    (player_.empty() ? std::string() : "cur_player=" + player_ + "\r\n") +
                     "SoundVolume=1.0\r\nMusicVolume=1.0\r\n");
     previous_ = std::filesystem::current_path();
     std::filesystem::current_path(run_.RunDir());

@@ -46,6 +46,8 @@ protected:
     // The screen centre of a window's control (its position plus half its size).
     static bool ControlCentre(const CMenu& menu, int32_t index, int32_t* x, int32_t* y);
 
+    // The player game.ini names as the current one; empty: a first run, which asks for a name.
+    std::string player_ = "Ada";
     uint64_t clockMs_ = 0;
     int32_t lastX_ = 0, lastY_ = 0;  // where the pointer was last moved
     int32_t frameMs_ = 100;
