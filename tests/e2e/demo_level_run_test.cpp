@@ -1,6 +1,7 @@
 // The demo start level run for five minutes of world time without drawing: the start save loaded as
 // the game loads it, with the host clock faked, then 6,000 world updates of 0.05 s. Nothing the
-// level names may be missing (no file, picture or record warning), and the work cycle pays.
+// level names may be missing (no file, picture or record warning), and the work cycle pays; and
+// left alone for ten minutes its wood and stone grow.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -24,6 +25,26 @@ constexpr int32_t kLevelRunStepMs = 50;  // a world step of 0.05 s
 class DemoLevelRunTest : public DemoLevelTest {
 protected:
     DemoLevelRunTest() : DemoLevelTest(u"level run", kLevelRunStartMs) {}
+    // Scene frames of 50 ms, the player answering each window the world opens with its first
+    // choice (the window fades out) and leaving each tip at once, until the world has stepped the
+    // given number of times; gives the updates run and counts the work cycles.
+    int32_t RunWorld(int32_t wanted, int32_t& cycles) {
+        CMap& map = *g_pMap;
+        int32_t updates = 0;
+        for (int32_t frame = 0; frame < 3 * wanted && updates < wanted; ++frame) {
+            for (int32_t k = 0; k < g_pScene->MenuCount(); ++k)
+                if (CMenu* window = g_pScene->MenuAt(k)) window->state = MENU_STATE_FADE_OUT;
+            if (g_pTips && g_pTips->GetActiveTip()) g_pTips->Clear();
+            const float cycleBefore = map.CycleTimer, autosaveBefore = map.AutosaveTimer;
+            g_pScene->undrawnTime = 0.0f;
+            g_pScene->stepMs = kLevelRunStepMs;
+            g_pScene->Update();
+            AdvanceClock(kLevelRunStepMs);
+            if (map.AutosaveTimer != autosaveBefore) ++updates;
+            if (map.CycleTimer < cycleBefore) ++cycles;
+        }
+        return updates;
+    }
 };
 
 TEST_F(DemoLevelRunTest, FiveMinutesOfWorldLogNothingMissingAndTheCyclePays) {
@@ -33,22 +54,8 @@ TEST_F(DemoLevelRunTest, FiveMinutesOfWorldLogNothingMissingAndTheCyclePays) {
     ASSERT_GT(map.Buildings.count, 0);
     std::vector<int32_t> before;
     for (int32_t k = 0; k < map.Resources.count; ++k) before.push_back(map.GetResourceStock(k));
-    // Scene frames of 50 ms, the player answering each window the world opens with its first
-    // choice (the window fades out) and leaving each tip at once, until the world has stepped
-    // 6,000 times.
-    int32_t cycles = 0, updates = 0;
-    for (int32_t frame = 0; frame < 3 * kLevelRunUpdates && updates < kLevelRunUpdates; ++frame) {
-        for (int32_t k = 0; k < g_pScene->MenuCount(); ++k)
-            if (CMenu* window = g_pScene->MenuAt(k)) window->state = MENU_STATE_FADE_OUT;
-        if (g_pTips && g_pTips->GetActiveTip()) g_pTips->Clear();
-        const float cycleBefore = map.CycleTimer, autosaveBefore = map.AutosaveTimer;
-        g_pScene->undrawnTime = 0.0f;
-        g_pScene->stepMs = kLevelRunStepMs;
-        g_pScene->Update();
-        AdvanceClock(kLevelRunStepMs);
-        if (map.AutosaveTimer != autosaveBefore) ++updates;
-        if (map.CycleTimer < cycleBefore) ++cycles;
-    }
+    int32_t cycles = 0;
+    const int32_t updates = RunWorld(kLevelRunUpdates, cycles);
     EXPECT_EQ(updates, kLevelRunUpdates);
     for (const std::string& line : Problems()) ADD_FAILURE() << line;
     EXPECT_GT(cycles, 0) << "no work cycle ran";
@@ -62,6 +69,21 @@ TEST_F(DemoLevelRunTest, FiveMinutesOfWorldLogNothingMissingAndTheCyclePays) {
         }
     EXPECT_GE(grown, 2) << "kinds grown:" << gains;
     EXPECT_GT(map.GetResourceStock(13), before[13]) << "the cycle paid no gold";
+}
+
+// Left alone for ten minutes, the village's woodcutters and miners make more wood and stone than
+// its workshops use: both stocks end higher than after the first minute.
+TEST_F(DemoLevelRunTest, TenMinutesLeftAloneTheWoodAndStoneGrow) {
+    CMap& map = *g_pMap;
+    constexpr int32_t kMinute = 1200;
+    int32_t cycles = 0;
+    ASSERT_EQ(RunWorld(kMinute, cycles), kMinute);
+    const int32_t wood = map.GetResourceStock(9), stone = map.GetResourceStock(11);
+    ASSERT_EQ(RunWorld(9 * kMinute, cycles), 9 * kMinute);
+    EXPECT_GE(cycles, 16);
+    EXPECT_GT(map.GetResourceStock(9), wood);
+    EXPECT_GT(map.GetResourceStock(11), stone);
+    for (const std::string& line : Problems()) ADD_FAILURE() << line;
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The demo's start level at work: its rising dwelling and forest clearing are finished by their
-// builders, and its toolmaker is supplied and paid through the cycle.
+// builders, and its woodcutters and toolmaker are supplied and paid through the cycle.
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -39,18 +39,23 @@ protected:
     }
 };
 
-TEST_F(StartLevelWorkTest, ItsSitesAreFinishedAndItsToolmakerPays) {
+TEST_F(StartLevelWorkTest, ItsSitesAreFinishedAndItsWoodcuttersAndToolmakerPay) {
     CBuilding* dwelling = At(12, 20);
     CBuilding* clearing = At(20, 22);
-    CBuilding* toolmaker = At(17, 8);
+    CBuilding* woodcutter = At(17, 8);
     ASSERT_NE(dwelling, nullptr);
     ASSERT_NE(clearing, nullptr);
-    ASSERT_NE(toolmaker, nullptr);
+    ASSERT_NE(woodcutter, nullptr);
     EXPECT_EQ(dwelling->GetType(), 1);
     EXPECT_EQ(clearing->GetType(), kBuildingTypeForestClearing);
-    EXPECT_EQ(toolmaker->GetType(), 8);
+    EXPECT_EQ(woodcutter->GetType(), 8);
     EXPECT_EQ(dwelling->Builders.count, 1);
     EXPECT_EQ(clearing->Builders.count, 1);
+    EXPECT_EQ(woodcutter->Workers.count, 1);
+    const CBuilding* toolmaker = nullptr;
+    for (int32_t k = 0; k < map_.Buildings.count && !toolmaker; ++k)
+        if (map_.Buildings[k]->GetType() == 10) toolmaker = map_.Buildings[k];
+    ASSERT_NE(toolmaker, nullptr);
     EXPECT_EQ(toolmaker->Workers.count, 1);
     EXPECT_FLOAT_EQ(dwelling->GetLevelWork() - dwelling->Progress, 4.0f);
     int32_t trees = 0;
@@ -62,8 +67,8 @@ TEST_F(StartLevelWorkTest, ItsSitesAreFinishedAndItsToolmakerPays) {
     EXPECT_GT(trees, 0);
 
     const int32_t units = map_.Units.count, toolsAtStart = map_.Resources[5]->Stock;
-    Step(0.05f);  // the toolmaker's worker is handed two wood
-    EXPECT_EQ(map_.Resources[9]->Stock, 98);
+    Step(0.05f);  // the toolmaker's worker is handed a wood
+    EXPECT_EQ(map_.Resources[9]->Stock, 79);
     for (int32_t k = 0; k < 100; ++k) Step(0.05f);
     EXPECT_EQ(dwelling->IsBuilt(), 1);
     EXPECT_EQ(dwelling->Builders.count, 0);
@@ -80,15 +85,17 @@ TEST_F(StartLevelWorkTest, ItsSitesAreFinishedAndItsToolmakerPays) {
             EXPECT_EQ(map_.GetEllement(p.x, p.y)->TreeCells.count, 0);
         }
     for (int32_t k = 0; k < 700; ++k) Step(0.05f);
-    // One tool for the one worker, and one the academy's teacher used up in the cycle: the tools
-    // in the stock or handed on to the teacher are as many as at the start.
+    // One tool from the toolmaker's worker, and one the academy's teacher used up in the cycle:
+    // the tools in the stock or handed on to the teacher are as many as at the start.
     int32_t handedOn = 0;
     for (int32_t k = 0; k < map_.Units.count; ++k)
         for (int32_t c = 0; c < map_.Units[k]->Carried.count; ++c)
             if (map_.Units[k]->Carried[c]->Kind == 5 && map_.Units[k]->WorkBuildingId != toolmaker->Id)
                 handedOn += map_.Units[k]->Carried[c]->Stock;
     EXPECT_EQ(map_.Resources[5]->Stock + handedOn, toolsAtStart + 1 - 1);
-    EXPECT_EQ(map_.Resources[9]->Stock, 96);
+    // Three wood from the woodcutter's worker, one more taken by the toolmaker's; the village's
+    // other woodcutter has no road to the city hall, which its level needs, and pays nothing.
+    EXPECT_EQ(map_.Resources[9]->Stock, 79 + 3 - 1);
 }
 
 TEST_F(StartLevelWorkTest, ItsSavedStateReadsBackAsWritten) {
@@ -185,7 +192,7 @@ TEST_F(StartLevelWorkTest, ItsFireIsYoungItsDamageWaitsAndItsKindsLeaveTheirFoll
 
 // Every work place a villager profession goes to stands finished in the open zone: each type code
 // of the professions' table, the storages, altars on the temple ground, a well beside water and
-// trees in reach of the toolmaker; the villagers are in jobs 0 and 1 with periods that end apart.
+// trees in reach of the woodcutter; the villagers are in jobs 0 and 1 with periods that end apart.
 TEST_F(StartLevelWorkTest, ItHasAWorkPlaceOfEveryKindAndStaggeredVillagers) {
     const auto findType = [&](int32_t type, auto&& also) -> const CBuilding* {
         for (int32_t k = 0; k < map_.Buildings.count; ++k) {
@@ -211,11 +218,11 @@ TEST_F(StartLevelWorkTest, ItHasAWorkPlaceOfEveryKindAndStaggeredVillagers) {
         return false;
     };
     EXPECT_NE(findType(15, besideWater), nullptr);
-    const CBuilding* toolmaker = At(17, 8);
+    const CBuilding* woodcutter = At(17, 8);
     Point2i stand, standSub, tree, treeSub;
-    ASSERT_NE(toolmaker, nullptr);
-    EXPECT_EQ(map_.FindTreeCellNear(toolmaker->Col + 1, toolmaker->Row + 1, 0, &stand, &standSub, &tree, &treeSub), 1);
-    EXPECT_LE(std::abs(map_.GetCellDelta(tree.x, tree.y, toolmaker->Col, toolmaker->Row).x), 4);
+    ASSERT_NE(woodcutter, nullptr);
+    EXPECT_EQ(map_.FindTreeCellNear(woodcutter->Col + 1, woodcutter->Row + 1, 0, &stand, &standSub, &tree, &treeSub), 1);
+    EXPECT_LE(std::abs(map_.GetCellDelta(tree.x, tree.y, woodcutter->Col, woodcutter->Row).x), 4);
 
     std::set<float> timers;
     for (int32_t k = 0; k < map_.Units.count; ++k) {

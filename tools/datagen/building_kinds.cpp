@@ -32,7 +32,7 @@ constexpr int32_t kKindOrdinary[] = {0,  1,  2,  3,  4,  8,  10, 11, 12, 13, 14,
 
 constexpr const char* kKindTypeNames[kBuildingTypeCount] = {
     "Builders' house", "Hut",        "House",         "Villa",      "Manor",          "Shed",
-    "City hall",       "Hangar",     "Toolmaker",     "Clearing",   "Sawmill",        "Fishery",
+    "City hall",       "Hangar",     "Woodcutter",    "Clearing",   "Toolmaker",      "Fishery",
     "Milk farm",       "Food works", "Lodge",         "Well",       "Deep well",      "Altar",
     "Great altar",     "Market",     "Weaver",        "Clay pit",   "Butcher",        "School",
     "Academy",         "Storehouse", "Herbalist",     "Lumber mill", "Mine",          "Stonework",
@@ -47,9 +47,10 @@ struct KindFlow {
     int32_t type;
     int32_t inKind, inAmount, outKind, outAmount;
 };
-// What one worker takes and gives per cycle; -1 is nothing.
+// What one worker takes and gives per cycle; -1 is nothing. The woodcutters (8) fell trees for
+// the village's wood; the toolmakers (10) turn some of it into the tools the academy teaches with.
 constexpr KindFlow kKindFlows[] = {
-    {8, 9, 2, 5, 1},   {10, 9, 1, 10, 1},  {11, -1, 0, 0, 2},  {12, -1, 0, 1, 2},  {13, 1, 1, 3, 1},
+    {8, -1, 0, 9, 3},  {10, 9, 1, 5, 1},  {11, -1, 0, 0, 2},  {12, -1, 0, 1, 2},  {13, 1, 1, 3, 1},
     {17, -1, 0, 15, 2}, {18, 7, 1, 15, 3},  {19, -1, 0, 13, 2}, {20, 7, 1, 4, 1},   {21, -1, 0, 2, 2},
     {22, -1, 0, 6, 2},  {23, -1, 0, 16, 2}, {24, 5, 1, 16, 3},  {26, -1, 0, 7, 2},  {27, 9, 2, 10, 2},
     {28, -1, 0, 11, 2}, {29, 11, 1, 12, 1}, {30, 13, 1, 8, 1},  {31, -1, 0, 3, 1},  {36, 1, 1, 3, 2},

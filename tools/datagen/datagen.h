@@ -227,6 +227,11 @@ bool CheckStartState(const Context& ctx);
 // read, through g_pMap, one line each.
 bool CheckStartUnlocks(const Context& ctx);
 std::vector<std::string> StartUnlockFaults(CMap& map);
+// The start save read back for its economy: the staffed buildings' flows give the village more
+// wood and stone every cycle; prints a line for each that does not grow (check_start_economy.cpp).
+bool CheckStartEconomy(const Context& ctx);
+// What the world's staffed, sound buildings add to the stock of the kind each production cycle.
+int32_t StartCycleBalance(const CMap& map, int32_t kind);
 
 // The science researched window's research animations, panel pictures and check box, the quest
 // windows' frame, underlay, small buttons and the givers' normal portraits.

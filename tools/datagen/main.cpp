@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
         datagen::CheckMapCells,
         datagen::CheckStartState,
         datagen::CheckStartUnlocks,
+        datagen::CheckStartEconomy,
         datagen::CheckBuildingKinds,
         datagen::CheckRecordIds,
         datagen::CheckStory,

@@ -25,9 +25,10 @@ constexpr int32_t kStartMarketType = 19, kStartSchoolType = 23, kStartAcademyTyp
 constexpr float kStartScreenWidth = 1024.0f, kStartScreenHeight = 768.0f;
 // The starting stocks (kind, amount): wood for what the tutorial has the player do (the first
 // building, clearing the junk pile, the school's upgrade, a repair) with the first quest's ten
-// and the second pile's clearing left over, some stone, food and gold, and the tools the academy
-// teaches with until the toolmakers' first cycle pays.
-constexpr int32_t kStartStocks[][2] = {{0, 30}, {5, 5}, {9, 100}, {11, 10}, {13, 60}};
+// left over, the woodcutters' cycles paying for the second pile, some stone, food and gold, and
+// the tools the academy teaches with until the toolmaker's first cycle pays. Each below what the
+// stores hold, so that it can grow.
+constexpr int32_t kStartStocks[][2] = {{0, 30}, {5, 5}, {9, 80}, {11, 10}, {13, 60}};
 struct StartCellRect {
     int32_t col0, row0, col1, row1, terrain;
 };
@@ -73,7 +74,7 @@ constexpr StartPlacement kStartBuildings[] = {
     {StartType(10), 12, 17, 0, 0.0f},   // a workshop
     {StartType(1), 2, 14, 0, 0.0f},     // a dwelling
     {StartType(1), 12, 20, 1, 4.0f},    // a dwelling rising, its builder nearly done
-    {StartType(7), 3, 8, 0, 0.0f},      // a hangar
+    {StartType(7), 3, 8, 2, 0.0f},      // a hangar at its last level: the stores hold 100 each
     {kDemoVillageJunkKind, 3, 17, 0, 0.0f},  // junk: the tutorial's pile, and a second one
     {kDemoVillageJunkKind, 12, 23, 0, 0.0f},
     {StartType(40), 9, 22, 0, 0.0f},    // the obelisk of the closed zone
@@ -88,7 +89,7 @@ constexpr StartPlacement kStartBuildings[] = {
     {111, 9, 40, 0, 0.0f},             // what hides the buildings the black swamp's quest reveals
     {112, 14, 42, 0, 0.0f},
     {113, 16, 47, 0, 0.0f},
-    {StartType(8), 17, 8, 0, 0.0f},     // a toolmaker: 2 wood give 1 tool
+    {StartType(8), 17, 8, 0, 0.0f},     // a woodcutter: its worker fells trees for wood
     {StartType(9), kStartClearingCol, kStartClearingRow, 0, kStartNotBegun},  // a forest clearing over the wood
     // Buildings in trouble, to show their signs: damaged, a fire just broken out (young enough for
     // the villagers to put out before it spreads), far from any road, unfinished.
@@ -99,7 +100,7 @@ constexpr StartPlacement kStartBuildings[] = {
 };
 
 // Forest cells: each gets grown trees on a few of its sub-cells; (16, 11) and (17, 12) are the
-// toolmaker's woodland.
+// woodcutter's woodland.
 constexpr int32_t kStartForest[][2] = {{1, 10}, {2, 11}, {1, 12}, {20, 24}, {21, 25},
                                        {20, 26}, {14, 13}, {3, 33}, {16, 11}, {17, 12}};
 

@@ -1,5 +1,5 @@
 // The villagers of the start save, in jobs 0 and 1: two builders hammering at the rising dwelling
-// and the forest clearing, a labourer at work in the toolmaker's, a carrier on its way with wood, a
+// and the forest clearing, a labourer at work in the woodcutter's, a carrier on its way with wood, a
 // craftsman at work with his inputs, a trader walking home, a priest praying, a weaver strolling
 // and two builders waiting for the player's first site. The saved game writes each through its
 // own record.
@@ -26,7 +26,7 @@ struct DemoVillager {
 constexpr DemoVillager kDemoVillagers[] = {
     {0, 12, 19, 2, 4, 0, 2, 4, 12, 20, 330.0f},   // builder hammering at the rising dwelling
     {0, 20, 21, 2, 4, 0, 2, 4, 20, 22, 250.0f},   // builder hammering at the forest clearing
-    {2, 18, 11, 4, 2, 0, 2, 18, 17, 8, 170.0f},  // labourer at work in the toolmaker's
+    {2, 18, 11, 4, 2, 0, 2, 18, 17, 8, 170.0f},  // labourer at work in the woodcutter's
     {2, 9, 30, 1, 1, 0, 3, 6, -1, -1, 90.0f},     // labourer carrying wood
     {1, 7, 28, 4, 2, 0, 4, 7, -1, -1, 25.0f},     // craftsman working at his place
     {3, 10, 26, 2, 2, 1, 1, 1, -1, -1, 80.0f},    // trader walking home

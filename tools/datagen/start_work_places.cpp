@@ -1,10 +1,11 @@
 // The start level's work places: a finished building of every type code a villager profession
 // works at that the level does not have yet, an altar and a great altar on the temple ground and
-// a well beside water, and a lodge grown to its last level, whose room houses the start's
-// villagers and those its sites bring, with places to spare for the first upgrades and workshops.
+// a well beside water, and a lodge grown to its last level and a small one, whose room houses the
+// start's villagers and those its sites bring, with places to spare for the first upgrades and workshops.
 // Each takes the first free place of the open land, scanning row by row,
 // with a free ring around its plot so that its villagers can walk round it. The schools come with
-// their teachers.
+// their teachers, the toolmaker and the mine with their workers, so that the academy has its tools
+// and the village's stone grows from the start.
 #include <cstdint>
 
 #include "settlement/buildings/building.h"
@@ -20,10 +21,12 @@ namespace datagen {
 namespace {
 constexpr int32_t kWorkPlaceLand = 1, kWorkPlaceTemple = 15;
 constexpr int32_t kWorkPlaceFirstRow = 3, kWorkPlaceLastRow = 31;
-constexpr int32_t kWorkPlaceSchool = 23, kWorkPlaceAcademy = 24;
-// What is left of each teacher's first working period, in seconds: staggered, as the others'.
-constexpr float kWorkPlaceTeacherShifts[] = {290.0f, 210.0f, 130.0f};
-constexpr int32_t kWorkPlaceTeacherShiftCount = sizeof kWorkPlaceTeacherShifts / sizeof kWorkPlaceTeacherShifts[0];
+// The work places that stand staffed from the start, in this order: the schools, the toolmaker
+// that keeps the academy in tools and the mine.
+constexpr int32_t kWorkPlacesStaffed[] = {23, 24, 10, 28};
+// What is left of each worker's first working period, in seconds: staggered, as the others'.
+constexpr float kWorkPlaceShifts[] = {290.0f, 210.0f, 130.0f, 270.0f};
+constexpr int32_t kWorkPlaceShiftCount = sizeof kWorkPlaceShifts / sizeof kWorkPlaceShifts[0];
 // Cells left free: the wood-road quest's target and the temple ground's way out.
 constexpr int32_t kWorkPlaceKeepFree[][2] = {{20, 11}, {15, 20}, {13, 21}};
 
@@ -38,6 +41,7 @@ struct WorkPlaceWanted {
     int32_t terrain;   // every plot cell's ground
     bool besideWater;  // one cell next to the plot is water
     int32_t level = 0;  // the level it stands at, finished
+    bool another = false;  // placed even where one of the type stands
 };
 // In the order placed: the temple ground and the water first, where places are few.
 constexpr WorkPlaceWanted kWorkPlacesWanted[] = {
@@ -49,6 +53,8 @@ constexpr WorkPlaceWanted kWorkPlacesWanted[] = {
     {27, kWorkPlaceLand, false},   {28, kWorkPlaceLand, false},   {29, kWorkPlaceLand, false},
     {30, kWorkPlaceLand, false},   {31, kWorkPlaceLand, false},   {36, kWorkPlaceLand, false},
     {46, kWorkPlaceLand, false},   {47, kWorkPlaceLand, false},   {kDemoLodgeType, kWorkPlaceLand, false, 2},
+    // A second, small lodge: room for the toolmaker's worker and the miner.
+    {kDemoLodgeType, kWorkPlaceLand, false, 0, true},
 };
 
 int32_t WorkPlaceKindOf(const CMap& map, int32_t typeCode) {
@@ -101,7 +107,7 @@ bool WorkPlaceFits(const CMap& map, const WorkPlaceWanted& want, int32_t col, in
 
 void PlaceWorkPlace(CMap& map, const WorkPlaceWanted& want) {
     const int32_t kind = WorkPlaceKindOf(map, want.typeCode);
-    if (kind < 0 || (!want.besideWater && WorkPlaceTypePresent(map, want.typeCode))) return;
+    if (kind < 0 || (!want.besideWater && !want.another && WorkPlaceTypePresent(map, want.typeCode))) return;
     const CBuildingDesc& desc = *map.BuildingDescs[kind];
     const int32_t w = desc.PlotWidth > 0 ? desc.PlotWidth : 1, h = desc.PlotHeight > 0 ? desc.PlotHeight : 1;
     // Where the land is crowded, a plot may touch another building.
@@ -124,37 +130,38 @@ int32_t WorkPlaceUnitKind(const CMap& map, int32_t profession) {
     return -1;
 }
 
-// A school's teachers are of a profession the village has no idle hands of: the school gets the
-// teachers a finished construction brings along, standing on its work places.
-void StaffSchool(CMap& map, CBuilding& school, int32_t& teachers) {
-    const CBuildingDesc* desc = school.GetDesc();
-    const CBuildingLevelDesc* level = school.GetLevelDesc();
+// The village has no idle hands of these professions: the building gets the workers a finished
+// construction brings along, standing on its work places.
+void StaffWorkPlace(CMap& map, CBuilding& place, int32_t& staffed) {
+    const CBuildingDesc* desc = place.GetDesc();
+    const CBuildingLevelDesc* level = place.GetLevelDesc();
     const int32_t kind = desc ? WorkPlaceUnitKind(map, desc->WorkerKind) : -1;
-    if (!level || kind < 0 || !school.IsBuilt()) return;
+    if (!level || kind < 0 || !place.IsBuilt()) return;
     for (int32_t k = 0; k < level->WorkCells.count && k < level->WorkSubCells.count &&
-                        school.Workers.count < level->WorkerCapacity;
+                        place.Workers.count < level->WorkerCapacity;
          ++k) {
-        const Point2i cell = map.OffsetCell(school.Col, school.Row, level->WorkCells[k].x, level->WorkCells[k].y);
+        const Point2i cell = map.OffsetCell(place.Col, place.Row, level->WorkCells[k].x, level->WorkCells[k].y);
         auto* u = new CUnit(kind, cell.x, cell.y, level->WorkSubCells[k].x, level->WorkSubCells[k].y);
         if (u->Removed) {
             delete u;
             continue;
         }
-        u->JobTimer = kWorkPlaceTeacherShifts[teachers++ % kWorkPlaceTeacherShiftCount];
-        u->WorkBuildingId = school.Id;
+        u->JobTimer = kWorkPlaceShifts[staffed++ % kWorkPlaceShiftCount];
+        u->WorkBuildingId = place.Id;
         map.AddUnit(u);
-        school.Workers.Add(u->Id);
+        place.Workers.Add(u->Id);
     }
 }
 }  // namespace
 
 void AddStartWorkPlaces(CMap& map) {
     for (const WorkPlaceWanted& want : kWorkPlacesWanted) PlaceWorkPlace(map, want);
-    int32_t teachers = 0;
-    for (int32_t k = 0; k < map.Buildings.count; ++k) {
-        CBuilding* b = map.Buildings[k];
-        if (b && (b->GetType() == kWorkPlaceSchool || b->GetType() == kWorkPlaceAcademy)) StaffSchool(map, *b, teachers);
-    }
+    int32_t staffed = 0;
+    for (const int32_t type : kWorkPlacesStaffed)
+        for (int32_t k = 0; k < map.Buildings.count; ++k) {
+            CBuilding* b = map.Buildings[k];
+            if (b && b->GetType() == type) StaffWorkPlace(map, *b, staffed);
+        }
 }
 
 }  // namespace datagen

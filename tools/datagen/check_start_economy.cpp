@@ -1,0 +1,89 @@
+// The start save read back for what its village makes: each staffed, sound building that needs
+// no road gives and takes its level's flows once per worker and cycle; what the level's building
+// costs and quests ask for most (wood and stone) must grow from the start, when the player does
+// nothing, and their stocks must leave room in the stores to grow into.
+#include <cstdio>
+#include <string>
+
+#include "game/scene/scene.h"
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
+#include "tools/datagen/datagen.h"
+#include "world/map.h"
+#include "world/records/resource.h"
+
+namespace datagen {
+
+namespace {
+constexpr const char* kEconomySave = "data\\start_save.dat";
+// The kinds that must grow, with their names for the fault line.
+constexpr int32_t kEconomyGrowing[] = {9, 11};
+constexpr const char* kEconomyGrowingNames[] = {"wood", "stone"};
+
+int32_t EconomySum(const TArray<CResource*>& items, int32_t kind) {
+    int32_t sum = 0;
+    for (int32_t k = 0; k < items.count; ++k)
+        if (items[k] && items[k]->Kind == kind) sum += items[k]->Stock;
+    return sum;
+}
+
+bool EconomyRead(const std::string& path, bool state) {
+    const int32_t handle = g_pScene->OpenFile(path.c_str(), 1, 0);
+    if (handle <= 0) {
+        std::fprintf(stderr, "%s: cannot be read\n", path.c_str());
+        return false;
+    }
+    if (state)
+        g_pMap->LoadState(handle);
+    else
+        g_pMap->LoadDescriptions(handle);
+    g_pScene->CloseFile(handle);
+    return true;
+}
+}  // namespace
+
+int32_t StartCycleBalance(const CMap& map, int32_t kind) {
+    int32_t balance = 0;
+    for (int32_t k = 0; k < map.Buildings.count; ++k) {
+        const CBuilding* b = map.Buildings[k];
+        const CBuildingLevelDesc* level = b ? b->GetLevelDesc() : nullptr;
+        if (!level || !b->IsBuilt() || b->IsDamaged() || b->FireLevel > 0.0f || b->Workers.count <= 0) continue;
+        // A level that pays only when a road links it to the city hall is not counted on.
+        if (level->AccessType != 0) continue;
+        // Dwellings house their villagers: nobody works there.
+        const int32_t type = b->GetType();
+        if (type >= 0 && type <= 4) continue;
+        balance += b->Workers.count * (EconomySum(level->Production, kind) - EconomySum(level->Consumption, kind));
+    }
+    return balance;
+}
+
+bool CheckStartEconomy(const Context& ctx) {
+    if (!g_pScene || !g_pMap) return false;
+    g_pMap->Reset();
+    bool ok = EconomyRead(ctx.runDir + "/data/description.dat", false) &&
+              EconomyRead(ctx.runDir + "/data/start_save.dat", true);
+    if (ok)
+        for (size_t k = 0; k < sizeof kEconomyGrowing / sizeof kEconomyGrowing[0]; ++k) {
+            const int32_t stock = g_pMap->GetResourceStock(kEconomyGrowing[k]);
+            if (stock >= g_pMap->ResourceCapacity) {
+                std::fprintf(stderr, "%s: %d %s (kind %d) fill the stores (room for %d): nothing more is kept\n",
+                             kEconomySave, stock, kEconomyGrowingNames[k], kEconomyGrowing[k],
+                             g_pMap->ResourceCapacity);
+                ok = false;
+            }
+            const int32_t balance = StartCycleBalance(*g_pMap, kEconomyGrowing[k]);
+            if (balance > 0) continue;
+            std::fprintf(stderr,
+                         "%s: the staffed buildings give %d %s (kind %d) a cycle: staff a building that makes it\n",
+                         kEconomySave, balance, kEconomyGrowingNames[k], kEconomyGrowing[k]);
+            ok = false;
+        }
+    g_pMap->Clear();
+    g_pMap->Reset();
+    g_pScene->Clear();
+    g_pScene->ClearProgressScreens();
+    return ok;
+}
+
+}  // namespace datagen
