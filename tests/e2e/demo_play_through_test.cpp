@@ -28,6 +28,8 @@
 namespace {
 
 constexpr uint32_t kVkSpace = 0x20, kVkEscape = 0x1B, kVkLeft = 0x25, kVkUp = 0x26, kVkRight = 0x27, kVkDown = 0x28;
+// The hint-panel button that clears junk.
+constexpr int32_t kClearButton = 5;
 // Frames of 50 ms.
 constexpr int32_t kTenMinutes = 12000;
 
@@ -172,6 +174,21 @@ protected:
         Frames(2);
         return b.IsSelected != 0;
     }
+    // Selects the building and clicks its hint-panel button once the button is there and enabled
+    // (a player waits while the builders are busy or the stores are short); false when it never was.
+    bool PressPanelButton(CBuilding& b, int32_t index, int32_t frames) {
+        for (int32_t waited = 0; waited < frames; waited += 200) {
+            if (!b.IsSelected && !SelectBuilding(b)) return false;
+            Frames(6);  // the panel fades in and places its buttons
+            const CControl* c = index < g_pMap->HintButtons.count ? g_pMap->HintButtons[index] : nullptr;
+            if (c && c->visible && c->enabled) {
+                Click(c->x + c->width / 2, c->y + c->height / 2);
+                return true;
+            }
+            PlayUntil([] { return false; }, 200);
+        }
+        return false;
+    }
     static CQuest* Quest(int32_t id) {
         for (int32_t k = 0; k < g_pMap->Quests.count; ++k)
             if (g_pMap->Quests[k] && g_pMap->Quests[k]->Id == id) return g_pMap->Quests[k];
@@ -179,7 +196,7 @@ protected:
     }
 };
 
-TEST_F(DemoPlayThroughTest, FromTheFirstTipThroughTheTutorialToTheSecondQuest) {
+TEST_F(DemoPlayThroughTest, FromTheFirstTipThroughTheTutorialAndTheFirstTwoQuests) {
     frameMs_ = 50;
     ASSERT_TRUE(ReachTitle()) << "the title screen never came";
     ASSERT_TRUE(PlayFromTitle()) << "the level never loaded";
@@ -239,7 +256,10 @@ TEST_F(DemoPlayThroughTest, FromTheFirstTipThroughTheTutorialToTheSecondQuest) {
 
     // Its follow-up, two junk piles cleared, is offered and taken into the journal.
     ASSERT_TRUE(PlayUntil([] { return Quest(7)->IsStarted != 0; }, 2000)) << "the junk quest was never offered";
-    ASSERT_TRUE(BuildingOn(12, 23) != nullptr) << "no second junk pile at (12, 23)";
+    CBuilding* pile = BuildingOn(12, 23);
+    ASSERT_NE(pile, nullptr) << "no second junk pile at (12, 23)";
+    ASSERT_TRUE(PressPanelButton(*pile, kClearButton, kTenMinutes)) << "the junk pile's clear button never came";
+    ASSERT_TRUE(PlayUntil([] { return Quest(7)->IsFinished != 0; }, kTenMinutes)) << "the junk quest did not complete";
 }
 
 }  // namespace
