@@ -25,6 +25,9 @@ struct Shell {
     bool exitRequested = false;
     int32_t fullScreenSwitch = 0;
     int32_t debugKeys = 0;
+    // The last pointer position any screen was told of (packed y << 16 | x), once there was one.
+    int32_t pointer = 0;
+    bool pointerKnown = false;
 };
 Shell g_shell;
 
@@ -65,6 +68,8 @@ int32_t GameInput(int32_t kind, int32_t code, int32_t param) {
         return g_shell.root ? g_shell.root->OnChar(code, param) : 0;
     case input_kind::kMouseMove:
         SetCursorPos(code, param);
+        g_shell.pointer = param;
+        g_shell.pointerKnown = true;
         return g_shell.root ? g_shell.root->OnMouseMove(code, param) : 0;
     default:
         return 0;
@@ -161,6 +166,11 @@ void SetAppRootForTests(UIAppRoot* root) {
 void SetOverlayContainerForTests(UIWnd* overlay) {
     delete g_shell.overlay;
     g_shell.overlay = overlay;
+}
+
+bool LastPointerPosition(int32_t* packed) {
+    if (g_shell.pointerKnown && packed) *packed = g_shell.pointer;
+    return g_shell.pointerKnown;
 }
 
 void ResetShellForTests() {

@@ -19,6 +19,8 @@ int32_t FullScreenSwitchPending();
 // Set when the typed word of the debug keys completes on the game screen.
 void EnableDebugKeys();
 int32_t DebugKeysEnabled();
+// The pointer's last position handed to the shell, packed y << 16 | x; false before the first move.
+bool LastPointerPosition(int32_t* packed);
 
 // Helpers of the shell that the game itself does not use.
 // The "version" key of "data/version.ini" [version]; the empty text when missing.

@@ -7,6 +7,7 @@
 #include "game/cursor.h"
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
+#include "menus/frontend/ui_app_root.h"
 
 UIGame::UIGame() {
     char player[64] = {};
@@ -51,8 +52,19 @@ int32_t UIGame::OnMouseMove(int32_t code, int32_t param) {
     return 1;
 }
 
+void UIGame::FollowPointerBehindScreens() {
+    UIAppRoot* root = GetAppRoot();
+    int32_t pointer = 0;
+    if (!root || !g_pScene || root->ChildCount() <= 1 || !LastPointerPosition(&pointer)) return;
+    const int32_t x = static_cast<int16_t>(pointer & 0xFFFF);
+    const int32_t y = static_cast<int16_t>(static_cast<uint32_t>(pointer) >> 16);
+    g_pScene->prevMouseX = g_pScene->mouseX = x;
+    g_pScene->prevMouseY = g_pScene->mouseY = y;
+}
+
 int32_t UIGame::Update(int32_t ms) {
     if (ChildCount() > 0) return 1;
+    FollowPointerBehindScreens();
     SetCursorAlpha(1.0f);
     if (UIWnd* overlay = GetOverlayContainer()) overlay->Update(ms);
     if (g_pScene) g_pScene->Update();

@@ -16,4 +16,10 @@ public:
     int32_t OnMouseMove(int32_t code, int32_t param) override;
     int32_t Update(int32_t ms) override;
     int32_t Draw() override;
+
+private:
+    // The pointer moves over the screens in front of the game (the title, the loading screen, the
+    // pause menu) reach the scene only as its position: the game comes back under the pointer where
+    // it really is, and the map shows nothing for a place the pointer never was.
+    void FollowPointerBehindScreens();
 };

@@ -89,8 +89,13 @@ void CTipDesc::RunSpecialSetUp() {
     auto zoneAround = [this](float cx, float cy) {
         SetZone(static_cast<int32_t>(cx) - hitW / 2, static_cast<int32_t>(cy) - hitH / 2, hitW, hitH);
     };
+    // The buttons these tips light (clear, upgrade, repair, alarm) are the selected building's
+    // hint-panel buttons, the same ones the tip's click is handed to.
+    auto panelButton = [&](int32_t index) -> const CControl* {
+        return index >= 0 && index < map.HintButtons.count ? map.HintButtons[index] : nullptr;
+    };
     auto zoneAroundControl = [&](int32_t index) {
-        const CControl* c = map.GetControl(index);
+        const CControl* c = panelButton(index);
         if (c)
             zoneAround(std::round(static_cast<float>(c->x) + static_cast<float>(c->width) / 2.0f),
                        std::round(static_cast<float>(c->y) + static_cast<float>(c->height) / 2.0f));
@@ -117,13 +122,13 @@ void CTipDesc::RunSpecialSetUp() {
         const CBuilding* target = SpecialFirstBuilding(SpecialIsSelected);
         targetId = target ? target->Id : -1;
         if (!target) finished = 1;
-        if (const CControl* c = map.GetControl(control)) {
+        if (const CControl* c = panelButton(control)) {
             if (!c->enabled && target) SpecialTopUpResources(target, fallback9, fallback13);
             zoneAroundControl(control);
         }
     };
     // The damage and fire tips: the camera comes to the building; the zone lies around it, or
-    // around a HUD control (control >= 0); the click may land anywhere.
+    // around a hint-panel button (control >= 0); the click may land anywhere.
     auto troubleTip = [&](bool (*accepts)(const CBuilding*), int32_t control) {
         const CBuilding* target = SpecialFirstBuilding(accepts);
         if (!target) {

@@ -104,7 +104,10 @@ int32_t UIMenuOptions::OnCommand(UIWnd* sender) {
 }
 
 int32_t UIMenuOptions::Update(int32_t ms) {
+    // Once faded in the screen stays fully opaque: the last fade-in step leaves alpha a little
+    // below 1, which would let the screen beneath show through the window.
     if (fadeState == 0) alpha = timer / fadeInTime;
+    else if (fadeState == 1) alpha = 1.0f;
     else if (fadeState == 2) alpha = 1.0f - timer / fadeOutTime;
     SetColor(ScreenFadeColour(alpha));
     if (g_optionsSoundChanged == 1) {

@@ -9,8 +9,6 @@
 #include "interaction/control.h"
 #include "menus/frontend/ui_app_root.h"
 #include "menus/ingame/build_menu.h"
-#include "settlement/units/unit.h"
-#include "settlement/units/unit_desc.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/engine/graphics/back_buffer.h"
 #include "world/map.h"
@@ -51,15 +49,8 @@ TEST_F(BuildShopTest, TheBuildButtonOpensTheShopAndABoughtCardLeavesTheGhostOnTh
         if (CResource* r = map.GetResource(kind)) r->Stock = 500;
     map.BuildMenuTab = 0;
     map.BuildMenuPage = 0;
-    // One idle builder.
-    for (int32_t k = 0; k < map.UnitDescs.count; ++k) {
-        if (!map.UnitDescs[k] || map.UnitDescs[k]->Profession != 0) continue;
-        auto* builder = new CUnit();
-        builder->DescIndex = k;
-        map.AddUnit(builder);
-        break;
-    }
-    ASSERT_EQ(map.CountIdleWorkers(), 1);
+    // The level's two builders without a site wait for the player's first building.
+    ASSERT_EQ(map.CountIdleWorkers(), 2);
 
     // The build button comes alive once a quest is in the journal.
     ASSERT_NE(map.GetControl(0), nullptr);

@@ -23,6 +23,8 @@
 #include "menus/ingame/menu.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/support/missing.h"
+#include "world/map.h"
+#include "world/records/high_sel_object_desc.h"
 
 namespace {
 
@@ -166,6 +168,52 @@ TEST_F(FrontendFlowTest, PlayLoadsTheGameEscPausesItAndExitSavesAndReturnsToTheT
     EXPECT_EQ(root->FindChild("LEVEL_LOAD"), nullptr);
     for (int i = 0; i < 8; ++i) Frame();
     EXPECT_EQ(root->ChildCount(), 1);
+}
+
+// A saved game played again in a new run of the program: the pointer last stood over the map's
+// top-left corner (deep water), then the player clicked Play on the title screen. The game comes
+// back under the pointer where it is now, and no label of a map object it is not over shows.
+TEST_F(FrontendFlowTest, AGameLoadedAgainFollowsThePointerOfTheTitleScreen) {
+    UIAppRoot* root = GetAppRoot();
+    constexpr int32_t kPlayX = 512, kPlayY = 474;
+    for (const bool again : {false, true}) {
+        ASSERT_TRUE(FramesUntil("MENU_MAIN", 100));
+        for (int i = 0; i < 8; ++i) Frame();
+        Click(kPlayX, kPlayY);
+        for (int i = 0; i < 1000 && root->ChildCount() > 1; ++i) Frame();
+        ASSERT_EQ(root->ChildCount(), 1);
+        for (int i = 0; i < 200 && g_pScene->FindMenu(MENU_TYPE_COMICS); ++i) {
+            GameInput(256, 32, 0);
+            GameInput(257, 32, 0);
+            Frame();
+        }
+        if (again) break;
+        // The pointer rests at the water of the top-left corner; then the game is saved and the
+        // program ends.
+        GameInput(512, 0, FlowPoint(3, 3));
+        Frame();
+        GameShutdown();
+        ResetShellForTests();
+        GameInit();
+        ASSERT_NE(root = GetAppRoot(), nullptr);
+    }
+    EXPECT_EQ(g_pScene->gameLoaded, 1);
+    // The quest windows the game opens wait for the player; the map's labels grow over a second
+    // of hovering.
+    for (int i = 0; i < 30; ++i) {
+        for (int32_t k = 0; k < g_pScene->MenuCount(); ++k)
+            if (CMenu* window = g_pScene->MenuAt(k)) window->state = MENU_STATE_FADE_OUT;
+        Frame();
+    }
+    EXPECT_EQ(g_pScene->mouseX, kPlayX);
+    EXPECT_EQ(g_pScene->mouseY, kPlayY);
+    const CMap& map = *g_pMap;
+    for (int32_t k = 0; k < map.Highlights.count; ++k) {
+        const CMapHighSelObjectDesc* label = map.Highlights[k];
+        if (!label || label->selected || label->strength <= 0.0f) continue;
+        EXPECT_NEAR(static_cast<float>(label->anchorX) + map.CameraX, static_cast<float>(kPlayX), 2.0f);
+        EXPECT_NEAR(static_cast<float>(label->anchorY) + map.CameraY, static_cast<float>(kPlayY), 2.0f);
+    }
 }
 
 TEST_F(FrontendFlowTest, AltEnterSwitchesTheDisplayModeInTheNextFrameAndBack) {

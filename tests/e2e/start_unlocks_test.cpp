@@ -1,8 +1,10 @@
 // The demo start level loaded as a new player's game is loaded: the HUD's science and market
 // buttons open for the schools and the market the level holds, the schools' teachers earn science
-// points, a science can be researched with the level's gold, and the market sells.
+// points, a science can be researched with the level's gold, and the market sells; its lodge
+// gives the villagers room enough for the first upgrade of a house.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "game/game_shell.h"
@@ -10,6 +12,7 @@
 #include "game/tips/tips.h"
 #include "interaction/control.h"
 #include "menus/frontend/ui_app_root.h"
+#include "settlement/buildings/building.h"
 #include "menus/ingame/market_menu.h"
 #include "menus/ingame/menu.h"
 #include "menus/ingame/science_menu.h"
@@ -126,6 +129,59 @@ TEST_F(StartUnlocksTest, TheSchoolsAndTheMarketOpenResearchAndTrade) {
     EXPECT_GT(map.ResearchTimer, 0.0f);
     EXPECT_EQ(map.GetResourceStock(kResourceScience), 0);
     EXPECT_EQ(map.GetResourceStock(kResourceGold), goldBefore - science->GoldCost);
+    for (const std::string& line : Problems()) ADD_FAILURE() << line;
+}
+
+// With the upgrade science known, the hut the level starts with is upgraded at the click of its
+// panel's upgrade button: the village's lodge gives room for the residents its next level takes.
+TEST_F(StartUnlocksTest, AHutIsUpgradedOnceItsScienceIsKnown) {
+    constexpr int32_t kUpgradeScience = 7, kUpgradeButton = 3, kHutType = 1;
+    CMap& map = *g_pMap;
+    CScience* science = map.FindScience(kUpgradeScience);
+    ASSERT_NE(science, nullptr);
+    science->Progress = science->PointsCost;
+    Frames(2);  // the world counts its buildings and the room they give
+    EXPECT_LE(map.GetUnitCount(), map.UnitCapacity);
+    CBuilding* hut = nullptr;
+    for (int32_t k = 0; k < map.Buildings.count && !hut; ++k) {
+        CBuilding* b = map.Buildings[k];
+        if (b && b->GetType() == kHutType && b->IsBuilt() && b->Level == 0 && !b->IsDamaged() && b->FireLevel <= 0.0f)
+            hut = b;
+    }
+    ASSERT_NE(hut, nullptr) << "the start level has no finished hut";
+    ASSERT_EQ(hut->CanUpgrade(), 1);
+    ASSERT_GT(hut->GetNextWorkerCapacity(), hut->GetWorkerCapacity());
+    // The stocks a few cycles of work bring: what the next level costs.
+    TArray<CResource*> cost;
+    int32_t builders = 0;
+    map.GetLevelCost(hut->DescIndex, 1, &builders, &cost, 1.0f);
+    for (int32_t k = 0; k < cost.count; ++k) {
+        map.AddResource(cost[k]->Kind, cost[k]->Stock);
+        delete cost[k];
+    }
+    // The level's two builders finish the sites they are at before two of them are free for it.
+    int32_t frames = 0;
+    for (; frames < 12000 && !map.CanAffordBuildingLevel(hut->DescIndex, 1, 1.0f); ++frames) {
+        for (int32_t k = 0; k < g_pScene->MenuCount(); ++k)
+            if (CMenu* window = g_pScene->MenuAt(k)) window->state = MENU_STATE_FADE_OUT;
+        Frames(1);
+    }
+    ASSERT_NE(map.CanAffordBuildingLevel(hut->DescIndex, 1, 1.0f), 0);
+
+    // The hut selected in the middle of the screen; a drawn frame lays out its panel's buttons.
+    map.CameraX = std::round(512.0f - hut->AnchorX);
+    map.CameraY = std::round(420.0f - hut->AnchorY);
+    hut->IsSelected = 1;
+    g_pScene->undrawnTime = 0.0f;
+    GetAppRoot()->Draw();
+    ASSERT_GT(map.HintButtons.count, kUpgradeButton);
+    CControl* upgrade = map.HintButtons[kUpgradeButton];
+    ASSERT_EQ(upgrade->visible, 1);
+    EXPECT_EQ(upgrade->enabled, 1) << "the upgrade is refused: " << map.GetUnitCount() << " villagers, room for "
+                                   << map.UnitCapacity;
+    ClickOn(*upgrade);
+    EXPECT_EQ(hut->Level, 1);
+    EXPECT_FALSE(hut->IsBuilt()) << "the next level's construction has not begun";
     for (const std::string& line : Problems()) ADD_FAILURE() << line;
 }
 

@@ -63,7 +63,7 @@ TEST_F(StartLevelWorkTest, ItsSitesAreFinishedAndItsToolmakerPays) {
 
     const int32_t units = map_.Units.count, toolsAtStart = map_.Resources[5]->Stock;
     Step(0.05f);  // the toolmaker's worker is handed two wood
-    EXPECT_EQ(map_.Resources[9]->Stock, 38);
+    EXPECT_EQ(map_.Resources[9]->Stock, 98);
     for (int32_t k = 0; k < 100; ++k) Step(0.05f);
     EXPECT_EQ(dwelling->IsBuilt(), 1);
     EXPECT_EQ(dwelling->Builders.count, 0);
@@ -88,7 +88,7 @@ TEST_F(StartLevelWorkTest, ItsSitesAreFinishedAndItsToolmakerPays) {
             if (map_.Units[k]->Carried[c]->Kind == 5 && map_.Units[k]->WorkBuildingId != toolmaker->Id)
                 handedOn += map_.Units[k]->Carried[c]->Stock;
     EXPECT_EQ(map_.Resources[5]->Stock + handedOn, toolsAtStart + 1 - 1);
-    EXPECT_EQ(map_.Resources[9]->Stock, 36);
+    EXPECT_EQ(map_.Resources[9]->Stock, 96);
 }
 
 TEST_F(StartLevelWorkTest, ItsSavedStateReadsBackAsWritten) {

@@ -33,7 +33,7 @@ constexpr int32_t kKindOrdinary[] = {0,  1,  2,  3,  4,  8,  10, 11, 12, 13, 14,
 constexpr const char* kKindTypeNames[kBuildingTypeCount] = {
     "Builders' house", "Hut",        "House",         "Villa",      "Manor",          "Shed",
     "City hall",       "Hangar",     "Toolmaker",     "Clearing",   "Sawmill",        "Fishery",
-    "Milk farm",       "Food works", "Garden",        "Well",       "Deep well",      "Altar",
+    "Milk farm",       "Food works", "Lodge",         "Well",       "Deep well",      "Altar",
     "Great altar",     "Market",     "Weaver",        "Clay pit",   "Butcher",        "School",
     "Academy",         "Storehouse", "Herbalist",     "Lumber mill", "Mine",          "Stonework",
     "Relic works",     "Windmill",   "Statue",        "Wooden road", "Stone road",    "Causeway",
@@ -312,8 +312,10 @@ std::u16string BuildingKindTexts() {
         t += KindWide(key + "=" + name) + u"\r\n";
         // A reward kind's description is also its found object's (section "Object"): the same text.
         const bool reward = type == kBuildingTypeAchievementReward;
-        t += KindWide(key + "_DESC=" + (reward ? std::string(kRewardDescText) : name + ": a place of the village.")) +
-             u"\r\n";
+        std::string desc = name + ": a place of the village.";
+        if (reward) desc = kRewardDescText;
+        if (type == kDemoLodgeType) desc = name + ": room for more villagers in the village.";
+        t += KindWide(key + "_DESC=" + desc) + u"\r\n";
         if (type == kBuildingTypeObelisk) t += KindWide(key + "_TITLE=The sleeping stone") + u"\r\n";
     }
     t += u"\r\n[BuildingType]\r\n";

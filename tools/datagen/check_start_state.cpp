@@ -1,8 +1,9 @@
 // The start level's state as a new player meets it, read back with the game's readers: no fire
 // strong enough to spread before the villagers reach it, random fires and damage left for the
 // tutorial's tips to switch on, a mana bar that holds the price of every hand-of-god act on the
-// level's buildings (a full fire, a repair, a finished construction), and the artifacts a new
-// player owns in both the start save and the start progress file.
+// level's buildings (a full fire, a repair, a finished construction), room for the villagers and
+// for the next level of every building they live or work in, and the artifacts a new player owns
+// in both the start save and the start progress file.
 #include <cstdio>
 #include <string>
 
@@ -23,6 +24,8 @@ constexpr const char* kStartStateSave = "data\\start_save.dat";
 constexpr const char* kStartStateProgress = "data\\start_save_achiv.dat";
 constexpr int32_t kStartStateHandOfGod = 2, kStartStateMendAct = 1;
 constexpr int32_t kStartStateAltar = 17, kStartStateGreatAltar = 18;
+// Villagers of this kind never count against the room for an upgrade.
+constexpr int32_t kStartStatePriests = 6;
 
 // Reads the file with the world's reader: 0 descriptions, 1 the saved level, 2 the progress file.
 bool StartStateRead(const std::string& path, int32_t what) {
@@ -125,6 +128,41 @@ bool StartStateCheckMana(CMap& map) {
     return ok;
 }
 
+// The villagers once the level's sites are finished: a finished construction brings the residents
+// or workers its level has places for.
+int32_t StartStateSettledVillagers(const CMap& map) {
+    int32_t villagers = map.Units.count;
+    for (int32_t k = 0; k < map.Buildings.count; ++k) {
+        const CBuilding* b = map.Buildings[k];
+        const CBuildingDesc* desc = b ? b->GetDesc() : nullptr;
+        if (!desc || b->IsBuilt() || desc->WorkerKind == kStartStatePriests) continue;
+        if (b->GetWorkerCapacity() > b->Workers.count) villagers += b->GetWorkerCapacity() - b->Workers.count;
+    }
+    return villagers;
+}
+
+// The villager capacity the load counted from the lodges holds every villager, those the sites
+// bring included, and then each building whose next level takes more villagers passes the
+// upgrade's population test.
+bool StartStateCheckRoom(const CMap& map) {
+    const int32_t settled = StartStateSettledVillagers(map);
+    bool ok = true;
+    if (settled > map.UnitCapacity) {
+        std::fprintf(stderr, "%s: %d villagers once the sites are finished, room for %d: lodges (type code %d) give more\n",
+                     kStartStateSave, settled, map.UnitCapacity, kDemoLodgeType);
+        ok = false;
+    }
+    for (int32_t k = 0; k < map.Buildings.count; ++k) {
+        const CBuilding* b = map.Buildings[k];
+        const CBuildingDesc* desc = b ? b->GetDesc() : nullptr;
+        if (!desc || !desc->GetLevelDesc(b->Level + 1) || desc->WorkerKind == kStartStatePriests) continue;
+        const int32_t wanted = settled - b->GetWorkerCapacity() + b->GetNextWorkerCapacity();
+        if (b->GetNextWorkerCapacity() > 0 && wanted > map.UnitCapacity)
+            ok = StartStateFault("its upgrade fails the population test", b->Id, wanted, map.UnitCapacity);
+    }
+    return ok;
+}
+
 bool StartStateCheckArtifacts(CMap& map, const char* file) {
     bool ok = true;
     for (const char* key : kDemoStartArtifacts)
@@ -148,6 +186,7 @@ bool CheckStartState(const Context& ctx) {
     if (ok) {
         ok = StartStateCheckFires(map) && ok;
         ok = StartStateCheckMana(map) && ok;
+        ok = StartStateCheckRoom(map) && ok;
         ok = StartStateCheckArtifacts(map, kStartStateSave) && ok;
         ok = StartStateRead(ctx.runDir + "/data/start_save_achiv.dat", 2) &&
              StartStateCheckArtifacts(map, kStartStateProgress) && ok;

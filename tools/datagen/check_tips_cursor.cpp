@@ -27,9 +27,8 @@ const char* const kCodeCursors[] = {"MOUSE_MOVE",          "MOUSE_DESTROY", "MOU
                                     "MOUSE_HAND_GET",      "MOUSE_HAND_SPEED_UP", "MOUSE_HAND_MIRACLE",
                                     "MOUSE_HAND",          "MOUSE_SPELL"};
 
-bool TipsHaveSections(const std::set<std::string>& started) {
+bool TipsHaveSections(const std::set<std::string>& started, std::set<std::string>& seen) {
     bool ok = true;
-    std::set<std::string> seen;
     std::set<std::string> open(started.begin(), started.end());
     // The tips started and every tip they lead to.
     while (!open.empty()) {
@@ -51,6 +50,46 @@ bool TipsHaveSections(const std::set<std::string>& started) {
         const std::string next = iniGetString(kCheckedTips, tip.c_str(), "NextTipName", "");
         if (!next.empty()) open.insert(next);
     }
+    return ok;
+}
+
+// The tips whose lit zone the game puts at a building's map point light it only while the camera
+// stands at the map's origin, so their sections bring it there.
+bool MapPointTipsBringTheCamera() {
+    bool ok = true;
+    for (const char* tip : {"JUNK_REMOVE_3", "UPGRADE_1"}) {
+        if (!iniHasSection(kCheckedTips, tip)) continue;
+        if (iniGetInt(kCheckedTips, tip, "IsNeededMapPos", 1) != 1 || iniGetInt(kCheckedTips, tip, "NeededMapPosX", 1) != 0 ||
+            iniGetInt(kCheckedTips, tip, "NeededMapPosY", 1) != 0) {
+            std::fprintf(stderr, "%s: [%s] lights a building at its map point but leaves the camera away from (0, 0)\n",
+                         kCheckedTips, tip);
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+// A tip that waits for the world's step test completes the moment it shows unless its name is
+// one the world tests; a tip that hands its click on to a button and has no step test ends when
+// its life time runs out, before the player clicked.
+bool SteppedTipsAreTested(const std::set<std::string>& chain) {
+    static const std::set<std::string> tested = {"BUILD_MENU_1", "BUILD_MENU_5", "HAND_OF_GOD_4", "FIRE_1",
+                                                 "DAMAGE_1",     "UPGRADE_1",    "OBELISK_1",     "JUNK_REMOVE_3",
+                                                 "UPGRADE_2",    "JUNK_REMOVE_4"};
+    bool ok = true;
+    for (const std::string& tip : chain)
+        if (iniGetInt(kCheckedTips, tip.c_str(), "UseSpecialFunc", 0) != 0) {
+            if (!tested.count(tip)) {
+                std::fprintf(stderr, "%s: [%s] waits for a step test the world does not make, so it ends at once\n",
+                             kCheckedTips, tip.c_str());
+                ok = false;
+            }
+        } else if (iniGetInt(kCheckedTips, tip.c_str(), "UseFakeKeyHandler", 0) != 0 &&
+                   iniGetInt(kCheckedTips, tip.c_str(), "LifeTime", 0) > 0) {
+            std::fprintf(stderr, "%s: [%s] ends with its life time before the click it waits for\n", kCheckedTips,
+                         tip.c_str());
+            ok = false;
+        }
     return ok;
 }
 
@@ -94,8 +133,11 @@ bool CheckTipsAndCursor(const Context& ctx) {
             for (const std::string* tip : {&q->StartTipName, &q->DoneTipName, &q->EndTimeTipName})
                 if (!tip->empty()) started.insert(*tip);
     ForgetWorldBack();
-    const bool tips = TipsHaveSections(started);
-    return CursorsHaveSections() && tips;
+    std::set<std::string> chain;
+    const bool tips = TipsHaveSections(started, chain);
+    const bool camera = MapPointTipsBringTheCamera();
+    const bool stepped = SteppedTipsAreTested(chain);
+    return CursorsHaveSections() && tips && camera && stepped;
 }
 
 }  // namespace datagen

@@ -152,6 +152,8 @@ inline constexpr int32_t kDemoObeliskKind = 43;
 // The village's own junk: its piles count as junk cleared for the quests, as the piles the rules
 // keep for themselves (110 to 120) do not.
 inline constexpr int32_t kDemoVillageJunkKind = 108;
+// The lodge: the one type code whose buildings give the village room for more villagers.
+inline constexpr int32_t kDemoLodgeType = 14;
 void MakeBuildingKinds(TArray<CBuildingDesc*>& kinds);
 void MakeVillagerKinds(TArray<CUnitDesc*>& kinds);
 // Sections "BuildingText" and "BuildingType", and the found-object lines of the reward kinds.

@@ -18,7 +18,7 @@ constexpr int32_t kHelpPages = 9;
 constexpr int32_t kHelpFirstPageTexts = 13;
 
 const char* const kHelpPageTexts[kHelpPages][4] = {
-    {"Welcome to the village.", "Build houses so that the tribe can grow.", "Gather food, wood and stone.",
+    {"Welcome to the village.", "Build lodges so that the tribe can grow.", "Gather food, wood and stone.",
      "Your god helps with mana."},
     {"The building shop lists every building.", "A card shows what a building costs.", "Grey cards need a science.",
      nullptr},

@@ -236,10 +236,14 @@ Canvas HudPlusSign() {
     return c;
 }
 
-// The left, middle and right pieces of a tab or of the menu button.
-bool HudSavePieces(const Context& ctx, const char* const names[3], const int32_t widths[3], int32_t h, HudRgb colour) {
+// The left, middle and right pieces of a tab or of the menu button. The shape fills the top
+// `solidRows` rows of the h-row picture; the rows below stay clear.
+bool HudSavePieces(const Context& ctx, const char* const names[3], const int32_t widths[3], int32_t h, HudRgb colour,
+                   int32_t solidRows) {
     int32_t total = widths[0] + widths[1] + widths[2];
-    Canvas whole = HudFill(total, h, HudShape::Round, colour);
+    const Canvas shape = HudFill(total, solidRows, HudShape::Round, colour);
+    Canvas whole(total, h);
+    std::copy(shape.px.begin(), shape.px.end(), whole.px.begin());
     bool ok = true;
     int32_t left = 0;
     for (int32_t k = 0; k < 3; ++k) {
@@ -266,11 +270,13 @@ bool WriteHudPictures(const Context& ctx) {
     const char* const active[3] = {"zakladka_tile_left.png", "zakladka_tile_middle.png", "zakladka_tile_right.png"};
     const char* const idle[3] = {"zakladka_tile_left_nonactiv.png", "zakladka_tile_middle_nonact.png",
                                  "zakladka_tile_right_nonacti.png"};
-    ok = HudSavePieces(ctx, active, tabWidths, 58, {190, 140, 80}) && ok;
-    ok = HudSavePieces(ctx, idle, tabWidths, 58, {120, 95, 70}) && ok;
+    // A tab stands 58 high from y 642, over the top of the bottom panel; its lower 14 rows stay
+    // clear so that the resource slots (from y 685) and the population line beneath it show.
+    ok = HudSavePieces(ctx, active, tabWidths, 58, {190, 140, 80}, 44) && ok;
+    ok = HudSavePieces(ctx, idle, tabWidths, 58, {120, 95, 70}, 44) && ok;
     const int32_t menuWidths[3] = {32, 8, 33};
     const char* const menu[3] = {"button_menu_left.png", "button_menu_middle.png", "button_menu_right.png"};
-    ok = HudSavePieces(ctx, menu, menuWidths, 54, {150, 100, 60}) && ok;
+    ok = HudSavePieces(ctx, menu, menuWidths, 54, {150, 100, 60}, 54) && ok;
     return ok;
 }
 

@@ -28,8 +28,8 @@ std::u16string HudGlobalTexts() {
            u"SIGN_MINUS=-\r\n"
            u"UNIT_CAPACITY_TEXT=%d/%d\r\n"
            u"DAY_BAR_HINT=The day runs out when the bar is full:<>then the workshops deliver their goods.\r\n"
-           u"MAX_UNIT_HINT=Villagers on the island / places the houses give them.<>Build houses for more.\r\n"
-           u"LOW_UNIT_CAPACITY_UPGRADE=Build more houses before this upgrade\r\n"
+           u"MAX_UNIT_HINT=Villagers on the island / room the lodges give them.<>Build lodges for more.\r\n"
+           u"LOW_UNIT_CAPACITY_UPGRADE=Build more lodges before this upgrade\r\n"
            // The sciences every upgrade and every upgrade from the second level need, by name.
            u"UPGRADE_BUTTON_HINT_NO_SCIENCE_TEXT=Research Science 07 first\r\n"
            u"UPGRADE_BUTTON_HINT_LEVEL_2_NO_CIENCE_TEXT=Research Science 16 first\r\n"

@@ -18,6 +18,8 @@ namespace datagen {
 
 namespace {
 
+Canvas GiverJournalIcon(int32_t giver);
+
 // A disc of a colour with a soft edge, or a ring when `inner` is above 0.
 Canvas QuestWinDisc(int32_t side, PlateRgb col, double inner, uint8_t alpha) {
     Canvas c(side, side);
@@ -147,6 +149,9 @@ bool QuestWinFrame(const Context& ctx) {
     // The givers' normal portraits, one robe colour each.
     for (int32_t k = 0; k < kQuestGiverCount; ++k)
         ok = SavePng(folder + "round_" + kQuestGiverFiles[k] + "_norm.png", GiverPortrait(k, 0), true) && ok;
+    // Their journal icons; the filler of the id table then finds them drawn.
+    for (int32_t k = 0; k < kQuestGiverCount; ++k)
+        ok = SavePng(folder + "small_round_" + kQuestGiverFiles[k] + ".png", GiverJournalIcon(k), true) && ok;
     return ok;
 }
 
@@ -172,16 +177,15 @@ const char16_t* const kQuestGiverNames[kQuestGiverCount] = {
     u"Sky father", u"Messenger", u"Lady of love", u"War lord", u"Flora",   u"Ariadna",   u"The council",
     u"Farmers",    u"Builders",  u"Workers",      u"Traders",  u"Priests", u"The victor", u"Old Vornak"};
 
-// The quest windows draw the ring ("round.png", 206 across) at (204, -94) and the portrait at
-// (167, -111): a portrait of 280 x 240 has its middle on the ring's. The face is a disc a little
-// wider than the ring's hole, drawn on a 110-pixel design scaled up; the rest stays clear.
-Canvas GiverPortrait(int32_t giver, int32_t mood) {
+namespace {
+// The giver's face on a disc of the given pixel radius centred at (cx, cy), from a 110-pixel design
+// scaled to it; what lies outside the disc is left as it is.
+void PaintGiverFace(Canvas& c, double cx, double cy, double radius, int32_t giver, int32_t mood) {
     const PlateRgb robe{60.0 + (giver * 53) % 180, 60.0 + (giver * 97) % 180, 60.0 + (giver * 31) % 180};
-    Canvas c(280, 240);
-    const double k = 54.0 / 76.0;
+    const double k = 54.0 / radius;
     for (int32_t py = 0; py < c.h; ++py)
         for (int32_t px = 0; px < c.w; ++px) {
-            const double x = (px + 0.5 - 140.0) * k + 54.5, y = (py + 0.5 - 120.0) * k + 54.5;
+            const double x = (px + 0.5 - cx) * k + 54.5, y = (py + 0.5 - cy) * k + 54.5;
             const double dx = x - 54.5, dy = y - 54.5, r = std::hypot(dx, dy);
             if (r > 54.0) continue;
             const double head = std::hypot(dx, y - 44.0);
@@ -203,6 +207,30 @@ Canvas GiverPortrait(int32_t giver, int32_t mood) {
                 c.Set(px, py, mood < 0 ? 200 : 214, mood < 0 ? 150 : 200, mood < 0 ? 130 : 160, 255);
             }
         }
+}
+
+// The journal icon at the left edge: the giver's face in a gold ring, 80 across. Journal slots lie
+// 97 apart and the clock tile hangs 66 below the icon's corner, so the icon stays within its slot.
+Canvas GiverJournalIcon(int32_t giver) {
+    Canvas c(80, 80);
+    for (int32_t py = 0; py < c.h; ++py)
+        for (int32_t px = 0; px < c.w; ++px) {
+            const double r = std::hypot(px + 0.5 - 40.0, py + 0.5 - 40.0);
+            if (r > 39.0) continue;
+            const uint8_t shade = r > 37.5 ? 120 : 200;
+            c.Set(px, py, shade, static_cast<uint8_t>(shade * 0.78), static_cast<uint8_t>(shade * 0.42), 255);
+        }
+    PaintGiverFace(c, 40.0, 40.0, 34.0, giver, 0);
+    return c;
+}
+}  // namespace
+
+// The quest windows draw the ring ("round.png", 206 across) at (204, -94) and the portrait at
+// (167, -111): a portrait of 280 x 240 has its middle on the ring's. The face is a disc a little
+// wider than the ring's hole; the rest stays clear.
+Canvas GiverPortrait(int32_t giver, int32_t mood) {
+    Canvas c(280, 240);
+    PaintGiverFace(c, 140.0, 120.0, 76.0, giver, mood);
     return c;
 }
 

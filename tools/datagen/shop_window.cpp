@@ -126,7 +126,7 @@ std::u16string ShopMenuTexts() {
 
 std::u16string ShopGlobalTexts() {
     return u"SHOP_MENU_BTN_HINT_NO_BUILDER_HOUSE1=Build a builders' house first\r\n"
-           u"LOW_UNIT_CAPACITY_BUILD=Build more houses before this one\r\n";
+           u"LOW_UNIT_CAPACITY_BUILD=Build more lodges before this one\r\n";
 }
 
 std::u16string ShopSectionTexts() {

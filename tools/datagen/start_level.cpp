@@ -23,10 +23,11 @@ constexpr int32_t kStartWoodRoadScience = 15;
 constexpr int32_t kStartFirstQuest = 0;
 constexpr int32_t kStartMarketType = 19, kStartSchoolType = 23, kStartAcademyType = 24;
 constexpr float kStartScreenWidth = 1024.0f, kStartScreenHeight = 768.0f;
-// The starting stocks (kind, amount): wood for a dwelling, a workshop and a dozen road pieces,
-// some stone, food and gold, and the tools the academy teaches with until the toolmakers' first
-// cycle pays.
-constexpr int32_t kStartStocks[][2] = {{0, 30}, {5, 5}, {9, 40}, {11, 10}, {13, 60}};
+// The starting stocks (kind, amount): wood for what the tutorial has the player do (the first
+// building, clearing the junk pile, the school's upgrade, a repair) with the first quest's ten
+// and the second pile's clearing left over, some stone, food and gold, and the tools the academy
+// teaches with until the toolmakers' first cycle pays.
+constexpr int32_t kStartStocks[][2] = {{0, 30}, {5, 5}, {9, 100}, {11, 10}, {13, 60}};
 struct StartCellRect {
     int32_t col0, row0, col1, row1, terrain;
 };

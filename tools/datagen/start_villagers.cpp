@@ -1,7 +1,8 @@
-// The villagers of the start save, in jobs 0 and 1: two builders hammering at the rising dwelling and the forest
-// clearing, a labourer at work in the toolmaker's, a carrier on its way with wood, a craftsman at
-// work with his inputs, a trader walking home, a priest praying and a weaver strolling. The
-// saved game writes each through its own record.
+// The villagers of the start save, in jobs 0 and 1: two builders hammering at the rising dwelling
+// and the forest clearing, a labourer at work in the toolmaker's, a carrier on its way with wood, a
+// craftsman at work with his inputs, a trader walking home, a priest praying, a weaver strolling
+// and two builders waiting for the player's first site. The saved game writes each through its
+// own record.
 #include <cstdint>
 #include <initializer_list>
 
@@ -31,6 +32,9 @@ constexpr DemoVillager kDemoVillagers[] = {
     {3, 10, 26, 2, 2, 1, 1, 1, -1, -1, 80.0f},    // trader walking home
     {4, 6, 18, 3, 3, 1, 2, 14, -1, -1, 50.0f},    // priest praying
     {5, 11, 16, 0, 2, 1, 0, 0, -1, -1, 20.0f},    // weaver standing about
+    // Two builders without a site, so that the first building the player places has its builder.
+    {0, 11, 16, 3, 1, 1, 0, 0, -1, -1, 60.0f},
+    {0, 11, 16, 1, 3, 1, 0, 0, -1, -1, 110.0f},
 };
 
 // A builder joins the site's builders, any other the building's workers.

@@ -1,6 +1,8 @@
 // The start level's work places: a finished building of every type code a villager profession
 // works at that the level does not have yet, an altar and a great altar on the temple ground and
-// a well beside water. Each takes the first free place of the open land, scanning row by row,
+// a well beside water, and a lodge grown to its last level, whose room houses the start's
+// villagers and those its sites bring, with places to spare for the first upgrades and workshops.
+// Each takes the first free place of the open land, scanning row by row,
 // with a free ring around its plot so that its villagers can walk round it. The schools come with
 // their teachers.
 #include <cstdint>
@@ -35,6 +37,7 @@ struct WorkPlaceWanted {
     int32_t typeCode;
     int32_t terrain;   // every plot cell's ground
     bool besideWater;  // one cell next to the plot is water
+    int32_t level = 0;  // the level it stands at, finished
 };
 // In the order placed: the temple ground and the water first, where places are few.
 constexpr WorkPlaceWanted kWorkPlacesWanted[] = {
@@ -45,7 +48,7 @@ constexpr WorkPlaceWanted kWorkPlacesWanted[] = {
     {23, kWorkPlaceLand, false},   {24, kWorkPlaceLand, false},   {26, kWorkPlaceLand, false},
     {27, kWorkPlaceLand, false},   {28, kWorkPlaceLand, false},   {29, kWorkPlaceLand, false},
     {30, kWorkPlaceLand, false},   {31, kWorkPlaceLand, false},   {36, kWorkPlaceLand, false},
-    {46, kWorkPlaceLand, false},   {47, kWorkPlaceLand, false},
+    {46, kWorkPlaceLand, false},   {47, kWorkPlaceLand, false},   {kDemoLodgeType, kWorkPlaceLand, false, 2},
 };
 
 int32_t WorkPlaceKindOf(const CMap& map, int32_t typeCode) {
@@ -107,7 +110,9 @@ void PlaceWorkPlace(CMap& map, const WorkPlaceWanted& want) {
             for (int32_t col = 0; col < map.MapWidth; ++col) {
                 if (!WorkPlaceFits(map, want, col, row, w, h, freeRing)) continue;
                 auto* building = new CBuilding(kind, col, row);
-                if (const CBuildingLevelDesc* level = desc.GetLevelDesc(0)) building->Progress = level->Work;
+                const CBuildingLevelDesc* level = desc.GetLevelDesc(want.level);
+                if (level) building->Level = want.level;
+                if (const CBuildingLevelDesc* built = building->GetLevelDesc()) building->Progress = built->Work;
                 map.AddBuilding(building);
                 return;
             }

@@ -16,6 +16,9 @@ namespace {
 // Text boxes beside the HUD's corner or in the middle of the screen.
 #define KH_TUTORIAL_TEXT_LOW "TextX=150\r\nTextY=500\r\nTextW=340\r\nTextH=100\r\n"
 #define KH_TUTORIAL_TEXT_MID "TextX=352\r\nTextY=120\r\nTextW=340\r\nTextH=100\r\n"
+// The camera brought to the map's origin, where map and screen points agree: the tips that light a
+// building at its map point (the junk pile, the school) need it.
+#define KH_TUTORIAL_AT_ORIGIN "IsNeededMapPos=1\r\nNeededMapPosX=0\r\nNeededMapPosY=0\r\n"
 // A spot that follows the pointer: clicks inside it reach the world.
 #define KH_TUTORIAL_TRACK "TrackMouse=1\r\nHitTestW=64\r\nHitTestH=64\r\nZoneW=96\r\nZoneH=96\r\n"
 
@@ -37,12 +40,13 @@ constexpr const char* kTutorialTipsIni =
     "IsHorArrow=0\r\n"
     "\r\n[HAND_OF_GOD_4]\r\nNextTipName=JUNK_REMOVE_3\r\nIsNeededMapPos=0\r\nTextName=HAND_OF_GOD_4\r\n" KH_TUTORIAL_TEXT_MID
     KH_TUTORIAL_TRACK "UseSpecialFunc=1\r\nLifeTime=300\r\nIsHorArrow=0\r\nIsVertArrow=0\r\n"
-    "\r\n[JUNK_REMOVE_3]\r\nNextTipName=JUNK_REMOVE_4\r\nIsNeededMapPos=0\r\nTextName=JUNK_REMOVE_3\r\n" KH_TUTORIAL_TEXT_MID
+    "\r\n[JUNK_REMOVE_3]\r\nNextTipName=JUNK_REMOVE_4\r\n" KH_TUTORIAL_AT_ORIGIN "TextName=JUNK_REMOVE_3\r\n" KH_TUTORIAL_TEXT_MID
     "HitTestW=120\r\nHitTestH=100\r\nZoneW=150\r\nZoneH=130\r\nActionOnMouseUp=1\r\nUseFakeKeyHandler=1\r\n"
     "UseSpecialFunc=1\r\nClearSelection=1\r\n"
     "\r\n[JUNK_REMOVE_4]\r\nNextTipName=OBELISK_1\r\nIsNeededMapPos=0\r\nTextName=JUNK_REMOVE_4\r\n" KH_TUTORIAL_TEXT_LOW
     "HitTestW=52\r\nHitTestH=53\r\nZoneW=72\r\nZoneH=73\r\nUseFakeKeyHandler=1\r\nUseSpecialFunc=1\r\nLifeTime=300\r\n"
-    "\r\n[OBELISK_1]\r\nNextTipName=UPGRADE_1\r\nIsNeededMapPos=1\r\nNeededMapPosX=-640\r\nNeededMapPosY=-400\r\n"
+    // The camera that puts the obelisk's picture (9, 22; map point 792, 432) in the middle of the lit box.
+    "\r\n[OBELISK_1]\r\nNextTipName=UPGRADE_1\r\nIsNeededMapPos=1\r\nNeededMapPosX=-280\r\nNeededMapPosY=-48\r\n"
     "TextName=OBELISK_1\r\n" KH_TUTORIAL_TEXT_MID
     "ZoneX=412\r\nZoneY=284\r\nZoneW=200\r\nZoneH=200\r\nHitTestX=432\r\nHitTestY=304\r\nHitTestW=160\r\nHitTestH=160\r\n"
     "ActionOnMouseUp=1\r\nUseFakeKeyHandler=1\r\nUseSpecialFunc=1\r\nClearSelection=1\r\n"
@@ -50,13 +54,13 @@ constexpr const char* kTutorialTipsIni =
     "HitTestW=140\r\nHitTestH=120\r\nZoneW=170\r\nZoneH=150\r\nActionOnMouseUp=1\r\nUseFakeKeyHandler=1\r\n"
     "UseSpecialFunc=1\r\nClearSelection=1\r\n"
     "\r\n[DAMAGE_2]\r\nNextTipName=FIRE_1\r\nTextName=DAMAGE_2\r\n" KH_TUTORIAL_TEXT_LOW
-    "HitTestW=52\r\nHitTestH=53\r\nZoneW=72\r\nZoneH=73\r\nUseFakeKeyHandler=1\r\nUseSpecialFunc=1\r\nLifeTime=300\r\n"
+    "HitTestW=52\r\nHitTestH=53\r\nZoneW=72\r\nZoneH=73\r\nUseFakeKeyHandler=1\r\n"
     "\r\n[FIRE_1]\r\nNextTipName=FIRE_2\r\nTextName=FIRE_1\r\n" KH_TUTORIAL_TEXT_MID
     "HitTestW=140\r\nHitTestH=120\r\nZoneW=170\r\nZoneH=150\r\nActionOnMouseUp=1\r\nUseFakeKeyHandler=1\r\n"
     "UseSpecialFunc=1\r\nClearSelection=1\r\n"
     "\r\n[FIRE_2]\r\nTextName=FIRE_2\r\n" KH_TUTORIAL_TEXT_LOW
     "HitTestW=52\r\nHitTestH=53\r\nZoneW=72\r\nZoneH=73\r\nUseFakeKeyHandler=1\r\n"
-    "\r\n[UPGRADE_1]\r\nNextTipName=UPGRADE_2\r\nIsNeededMapPos=0\r\nTextName=UPGRADE_1\r\n" KH_TUTORIAL_TEXT_MID
+    "\r\n[UPGRADE_1]\r\nNextTipName=UPGRADE_2\r\n" KH_TUTORIAL_AT_ORIGIN "TextName=UPGRADE_1\r\n" KH_TUTORIAL_TEXT_MID
     "HitTestW=140\r\nHitTestH=120\r\nZoneW=170\r\nZoneH=150\r\nActionOnMouseUp=1\r\nUseFakeKeyHandler=1\r\n"
     "UseSpecialFunc=1\r\nClearSelection=1\r\n"
     "\r\n[UPGRADE_2]\r\nNextTipName=DAMAGE_1\r\nIsNeededMapPos=0\r\nTextName=UPGRADE_2\r\n" KH_TUTORIAL_TEXT_LOW
@@ -65,6 +69,7 @@ constexpr const char* kTutorialTipsIni =
 #undef KH_TUTORIAL_TEXT_LOW
 #undef KH_TUTORIAL_TEXT_MID
 #undef KH_TUTORIAL_TRACK
+#undef KH_TUTORIAL_AT_ORIGIN
 
 // A drop of blue light with a bright core.
 Canvas TutorialManaDrop() {

@@ -127,10 +127,12 @@ TEST_F(OptionsTest, TheScreenBeneathIsUpdatedAndDrawnUnderTheDimming) {
     EXPECT_EQ(Calls(), std::vector<std::string>{"BENEATH.draw"});
     const std::vector<DrawnQuad> quads = Quads();
     ASSERT_FALSE(quads.empty());
-    // Black at 0.55 of the screen's alpha, which keeps the value of the last fading step.
-    EXPECT_GT(options->alpha, 0.9f);
+    // Faded in, the screen is fully opaque (the last fading step alone would leave 0.9375, and the
+    // screen beneath would show through the window); the black is then 0.55 of full.
+    EXPECT_EQ(options->alpha, 1.0f);
+    EXPECT_EQ(options->color >> 24, 0xFFu);
     EXPECT_EQ(quads[0].x2 - quads[0].x1, 1024.0f);
-    EXPECT_EQ(quads[0].colour, static_cast<uint32_t>(options->alpha * 140.25f) << 24);
+    EXPECT_EQ(quads[0].colour, 140u << 24);
 }
 
 }  // namespace
