@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/screen_scale.h"
+#include "game/game_shell.h"
 #include "game/scene/scene.h"
 #include "game/tips/tip_desc.h"
 #include "game/tips/tips.h"
