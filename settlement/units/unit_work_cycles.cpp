@@ -134,7 +134,11 @@ int32_t CUnit::NextWorkCycleAction(int32_t cycle, CBuilding& work) {
             const Point2i centre = GetBuildingCentreCell(work);
             if (cycle == 3) {
                 StatusText = 6;
+                // The search leaves the stand place alone when both spots beside the tree are
+                // taken: the woodcutter then heads for the tree's own place.
+                c = s = Point2i(-1, -1);
                 if (!g_pMap->FindTreeCellNear(centre.x, centre.y, 0, &c, &s, &pc, &ps)) return 0;
+                if (c.x < 0) c = pc, s = ps;
                 StatusText = 8;
                 setTargetAndPlace(c, s, pc, ps);
                 if (const CMapEllement* cell = g_pMap->GetEllement(pc.x, pc.y))
