@@ -1,6 +1,7 @@
 #include "tests/e2e/replay_player.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/core/screen_scale.h"
 #include "game/game_shell.h"
@@ -20,6 +21,8 @@ constexpr int32_t kReplayLeftButton = 1, kReplayEscKey = 27;
 constexpr int32_t kReplayGoalGoods = 0;
 // The part of the screen searched for a quest's journal icon, from the icon's corner.
 constexpr int32_t kReplayIconReach = 120, kReplayIconGrid = 4;
+// The distance between the spots tried in a tip's lit box.
+constexpr int32_t kReplayBoxStep = 8;
 // The spots of the map view the pointer sweeps, one a frame, for a tip that waits for the pointer.
 constexpr int32_t kReplaySweepGrid = 16, kReplaySweepMargin = 48, kReplaySweepTop = 96, kReplaySweepBottom = 160;
 
@@ -107,6 +110,51 @@ void ReplayPlayer::Sweep(int32_t frame, CTipDesc& tip) {
     Click(x, y);
 }
 
+namespace {
+// What a tip lights for the player to click: its box, else its zone; false when it lights nothing.
+bool ReplayTipRect(const CTipDesc& tip, int32_t* x, int32_t* y, int32_t* w, int32_t* h) {
+    const bool box = tip.hitW > 0 && tip.hitH > 0;
+    *x = box ? tip.hitX : tip.zoneX, *y = box ? tip.hitY : tip.zoneY;
+    *w = box ? tip.hitW : tip.zoneW, *h = box ? tip.hitH : tip.zoneH;
+    return *w > 0 && *h > 0;
+}
+
+// The k-th spot of square rings around a tip box's centre, ring by ring, as an offset from the
+// centre; false past the last ring.
+bool ReplayBoxSpot(const CTipDesc& tip, int32_t k, int32_t* dx, int32_t* dy) {
+    int32_t x0 = 0, y0 = 0, w = 0, h = 0;
+    if (!ReplayTipRect(tip, &x0, &y0, &w, &h)) return false;
+    const int32_t reach = std::max(w, h) / 2;
+    for (int32_t r = 0, n = 0; r <= reach; r += kReplayBoxStep)
+        for (int32_t y = -r; y <= r; y += kReplayBoxStep)
+            for (int32_t x = -r; x <= r; x += kReplayBoxStep)
+                if (std::max(std::abs(x), std::abs(y)) == r && n++ == k) {
+                    *dx = x, *dy = y;
+                    return true;
+                }
+    return false;
+}
+}  // namespace
+
+bool ReplayPlayer::BoxTried(const CTipDesc& tip) const {
+    int32_t dx = 0, dy = 0;
+    return tip.name == boxTip_ && boxTries_ > 0 && !ReplayBoxSpot(tip, boxTries_, &dx, &dy);
+}
+
+void ReplayPlayer::ClickInBox(int32_t frame, const CTipDesc& tip) {
+    if (tip.name != boxTip_) {
+        boxTip_ = tip.name;
+        boxTries_ = 0;
+    }
+    int32_t dx = 0, dy = 0, x = 0, y = 0, w = 0, h = 0;
+    ReplayTipRect(tip, &x, &y, &w, &h);
+    ReplayBoxSpot(tip, boxTries_++, &dx, &dy);
+    Note(frame, "tip " + tip.name + (tip.hitW > 0 && tip.hitH > 0 ? " clicked in its box" : " clicked in its zone") +
+                    (dx || dy ? " at " + std::to_string(dx) + ", " + std::to_string(dy) + " from its centre" : ""));
+    if (BoxTried(tip)) Note(frame, "tip " + tip.name + " takes no click in what it lights: left waiting");
+    Click(x + w / 2 + dx, y + h / 2 + dy);
+}
+
 void ReplayPlayer::Act(int32_t frame) {
     if (!g_pScene || !g_pMap) return;
     if (pressPending_) {
@@ -116,18 +164,21 @@ void ReplayPlayer::Act(int32_t frame) {
     // Whatever the player waits on is watched in every frame, none included, so that a thing made
     // where a gone one lay is never taken for it.
     CTipDesc* tip = g_pTips && g_pTips->GetActiveTip() ? g_pTips->GetShownTip() : nullptr;
-    if (g_pTips && g_pTips->GetActiveTip() && !(tip && LeftWaiting(*tip))) {
-        if (Settled(tip) < kReadFrames || !tip) return;
+    if (g_pTips && g_pTips->GetActiveTip() && !(tip && (LeftWaiting(*tip) || BoxTried(*tip)))) {
+        // A tip that stays after a click in its box is tried again at once, a spot further out.
+        const bool retry = tip && boxTries_ > 0 && tip->name == boxTip_;
+        if (Settled(tip) < (retry ? kRetryFrames : kReadFrames) || !tip) return;
         if (tip->trackMouse && tip->specialCheck) {
             Sweep(frame, *tip);
             return;
         }
-        const bool box = tip->hitW > 0 && tip->hitH > 0;
-        Note(frame, "tip " + tip->name + (box ? " clicked in its box" : " clicked"));
-        if (box)
-            Click(tip->hitX + tip->hitW / 2, tip->hitY + tip->hitH / 2);
-        else
-            Click(ScreenScaleWidth() / 2, ScreenScaleHeight() / 2);
+        int32_t x = 0, y = 0, w = 0, h = 0;
+        if (ReplayTipRect(*tip, &x, &y, &w, &h)) {
+            ClickInBox(frame, *tip);
+            return;
+        }
+        Note(frame, "tip " + tip->name + " clicked");
+        Click(ScreenScaleWidth() / 2, ScreenScaleHeight() / 2);
         return;
     }
     if (g_pScene->MenuCount() > 0) {

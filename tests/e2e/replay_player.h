@@ -8,7 +8,10 @@ class CTipDesc;
 // A simple, deterministic player for runs of the demo level without drawing. After each frame it
 // does at most one thing, through the root's input as the mouse would, and only once what it
 // answers has stood still for a moment (kReadFrames):
-// - a shown tip: a click in the middle of its lit box (or of the screen when it has none); a tip
+// - a shown tip: a click in the middle of its lit box, else of the zone it lights, else of the
+//   screen, and while the tip stays, clicks on rings of spots further out in the box or zone, one
+//   every few frames; a tip that takes none of them is left waiting and the player goes on below;
+//   a tip
 //   that follows the pointer and waits for it to be somewhere (a building to place, the hand over
 //   water) has the pointer sweep the map view, a spot a frame, and a click where its step is done;
 //   when a whole sweep finds no such spot the tip is left waiting and the player goes on below;
@@ -25,6 +28,7 @@ public:
     void Act(int32_t frame);
 
     static constexpr int32_t kReadFrames = 20;  // half a second at 25 ms frames
+    static constexpr int32_t kRetryFrames = 2;
 
 private:
     // The frames the same thing has stood on screen; 0 when it changed.
@@ -32,6 +36,10 @@ private:
     // Moves the pointer there; the button goes down and up in the next frame, as a hand does.
     void Click(int32_t x, int32_t y);
     void Press();
+    // Clicks the next spot of what the tip lights: its centre first, then rings around it.
+    void ClickInBox(int32_t frame, const CTipDesc& tip);
+    // True once every spot of what the tip lights was clicked and the tip stayed.
+    bool BoxTried(const CTipDesc& tip) const;
     int32_t SweepSpots();
     // True once a whole sweep found no spot for the tip's step.
     bool LeftWaiting(const CTipDesc& tip);
@@ -45,4 +53,6 @@ private:
     int32_t sweepSpot_ = 0;
     std::string sweepTip_;
     bool pressPending_ = false;
+    std::string boxTip_;
+    int32_t boxTries_ = 0;
 };

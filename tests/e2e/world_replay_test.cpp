@@ -1,9 +1,11 @@
-// The world replayed without drawing: the demo start save loaded as the game loads it, with the
-// host clock faked (a fixed start, +25 ms a step, so that the level seed and the path search
-// budget never depend on the machine), then 24,000 frames of the game screen of 25 ms each: ten
-// minutes of play. A simple player (tests/e2e/replay_player.h) answers everything the game shows
-// through the root's input, as the mouse would, once it has stood for half a second: it clicks a
-// tip in its lit box (or anywhere for a tip without one), sweeps the pointer over the map for a
+// The world replayed: the demo start save loaded as the game loads it, with the host clock faked
+// (a fixed start, +25 ms a step, so that the level seed and the path search budget never depend
+// on the machine), then 24,000 frames of the game screen of 25 ms each, each updated and drawn as
+// the game does: ten minutes of play. The drawing matters to the play: it enables the HUD buttons
+// the player earned and lays out the map's hit areas that a click on a building needs. A simple
+// player (tests/e2e/replay_player.h) answers everything the game shows through the root's input,
+// as the mouse would, once it has stood for half a second: it clicks a tip in what it lights (its
+// box or zone, from the centre outwards, or anywhere), sweeps the pointer over the map for a
 // tip that waits for the pointer and leaves such a tip waiting when no spot does, turns a quest's
 // dialog pages, presses the window's Done button or the one Esc would press, and clicks the
 // journal icon of a started quest whose goods are in stock. Two runs must do the same things and
@@ -70,13 +72,11 @@ protected:
         ReplayPlayer player(actions);
         for (int32_t step = 0; step < kReplaySteps; ++step) {
             const float before = g_pMap->AutosaveTimer;
-            // The game screen's frame without its drawing.
+            // The game screen's frame: one step of 25 ms, then its drawing.
             g_pScene->undrawnTime = 0.0f;
             g_pScene->stepMs = static_cast<int32_t>(kReplayStepMs);
             GetAppRoot()->Update(static_cast<int32_t>(kReplayStepMs));
-            // What the world's drawing does besides drawing: the HUD buttons the player earned
-            // are enabled (with their fireworks and tips).
-            g_pMap->UpdateHudUnlocks(1);
+            GetAppRoot()->Draw();
             player.Act(step);
             AdvanceClock(kReplayStepMs);
             if (g_pMap->AutosaveTimer < before) ++*autosaves;
@@ -110,7 +110,9 @@ TEST_F(WorldReplayTest, TwoRunsSaveTheSameStateAndItMatchesTheReference) {
     EXPECT_EQ(actions, actionsAgain);
     std::string played;
     for (const std::string& line : actions) played += line + "\n";
-    // The player hands in the first quest; the woodcutters fell trees.
+    // The player clicks through the whole tutorial and hands in the first quest; the woodcutters
+    // fell trees.
+    EXPECT_EQ(played.find("left waiting"), std::string::npos) << played;
     EXPECT_GE(completed, 1) << played;
     EXPECT_GT(felled, 0) << played;
     ASSERT_FALSE(first.empty());
