@@ -142,10 +142,7 @@ bool ReplayPlayer::BoxTried(const CTipDesc& tip) const {
 }
 
 void ReplayPlayer::ClickInBox(int32_t frame, const CTipDesc& tip) {
-    if (tip.name != boxTip_) {
-        boxTip_ = tip.name;
-        boxTries_ = 0;
-    }
+    boxTip_ = tip.name;
     int32_t dx = 0, dy = 0, x = 0, y = 0, w = 0, h = 0;
     ReplayTipRect(tip, &x, &y, &w, &h);
     ReplayBoxSpot(tip, boxTries_++, &dx, &dy);
@@ -164,6 +161,11 @@ void ReplayPlayer::Act(int32_t frame) {
     // Whatever the player waits on is watched in every frame, none included, so that a thing made
     // where a gone one lay is never taken for it.
     CTipDesc* tip = g_pTips && g_pTips->GetActiveTip() ? g_pTips->GetShownTip() : nullptr;
+    // A tip shown again later is tried from its centre again.
+    if (!tip || tip->name != boxTip_) {
+        boxTip_.clear();
+        boxTries_ = 0;
+    }
     if (g_pTips && g_pTips->GetActiveTip() && !(tip && (LeftWaiting(*tip) || BoxTried(*tip)))) {
         // A tip that stays after a click in its box is tried again at once, a spot further out.
         const bool retry = tip && boxTries_ > 0 && tip->name == boxTip_;
