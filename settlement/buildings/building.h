@@ -127,7 +127,8 @@ public:
     float WorkersEfficiency() const;
     // The summed speed of the builders hammering (action 4) with no overlay action.
     float BuildersPower() const;
-    // A random work place of the current level: cell and sub-cell.
+    // A random work place of the current level: cell and sub-cell; both are left alone when the
+    // level has no record, so callers start them on a place of their own.
     void PickWorkPlace(Point2i* cell, Point2i* sub) const;
     int32_t IsWorkPlace(int32_t col, int32_t row, int32_t subCol, int32_t subRow) const;
     // The nearest carrier (profession 3, at work in phase 2) of a workshop of type code 14 (kind

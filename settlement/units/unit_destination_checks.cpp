@@ -28,7 +28,7 @@ void CUnit::CheckDestination() {
     CMap& map = *g_pMap;
     const auto retarget = [&](const CBuilding& building, int32_t action) {
         if (building.IsWorkPlace(TargetCol, TargetRow, TargetSubCol, TargetSubRow)) return;
-        Point2i c, s;
+        Point2i c(building.Col, building.Row), s(0, 0);
         building.PickWorkPlace(&c, &s);
         WalkStep(action, c, s);
     };

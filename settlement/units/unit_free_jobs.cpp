@@ -99,7 +99,7 @@ int32_t CUnit::NextFreeTimeAction() {
     switch (Phase) {
         case 0: {
             if (!homeBuilt) return 0;
-            Point2i cell, sub;
+            Point2i cell(home->Col, home->Row), sub(0, 0);
             home->PickWorkPlace(&cell, &sub);
             return WalkStep(1, cell, sub);
         }

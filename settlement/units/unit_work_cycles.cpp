@@ -55,7 +55,7 @@ int32_t GetWorkCycleWaitStatus(int32_t typeCode) {
 int32_t CUnit::NextWorkCycleAction(int32_t cycle, CBuilding& work) {
     const bool built = work.IsBuilt() != 0;
     const auto toWorkPlace = [&](int32_t action) {
-        Point2i cell, sub;
+        Point2i cell(work.Col, work.Row), sub(0, 0);
         work.PickWorkPlace(&cell, &sub);
         return WalkStep(action, cell, sub);
     };
@@ -69,7 +69,7 @@ int32_t CUnit::NextWorkCycleAction(int32_t cycle, CBuilding& work) {
         CBuilding* storage = CycleNearestStorage(*this);
         if (!storage || !storage->IsBuilt()) return 0;
         StatusText = 12;
-        Point2i cell, sub;
+        Point2i cell(storage->Col, storage->Row), sub(0, 0);
         storage->PickWorkPlace(&cell, &sub);
         return WalkStep(6, cell, sub);
     };
@@ -126,6 +126,7 @@ int32_t CUnit::NextWorkCycleAction(int32_t cycle, CBuilding& work) {
                 StatusText = 5;
                 CBuilding* storage = CycleNearestStorage(*this);
                 if (!storage || !storage->IsReadyForWork()) return 0;
+                c = Point2i(storage->Col, storage->Row), s = Point2i(0, 0);
                 storage->PickWorkPlace(&c, &s);
                 WalkStep(2, c, s);
                 StatusText = 9;
@@ -134,7 +135,11 @@ int32_t CUnit::NextWorkCycleAction(int32_t cycle, CBuilding& work) {
             const Point2i centre = GetBuildingCentreCell(work);
             if (cycle == 3) {
                 StatusText = 6;
+                // The search leaves the stand place alone when both spots beside the tree are
+                // taken: the woodcutter then heads for the tree's own place.
+                c = s = Point2i(-1, -1);
                 if (!g_pMap->FindTreeCellNear(centre.x, centre.y, 0, &c, &s, &pc, &ps)) return 0;
+                if (c.x < 0) c = pc, s = ps;
                 StatusText = 8;
                 setTargetAndPlace(c, s, pc, ps);
                 if (const CMapEllement* cell = g_pMap->GetEllement(pc.x, pc.y))

@@ -1,7 +1,15 @@
-// The world replayed without drawing: the demo start save loaded as the game loads it, with the
-// host clock faked (a fixed start, +25 ms a step, so that the level seed and the path search
-// budget never depend on the machine), then 4,800 scene frames of 0.025 s. Two runs must save
-// the same bytes, and the saved state must equal the reference tests/golden/world_replay.dat.
+// The world replayed: the demo start save loaded as the game loads it, with the host clock faked
+// (a fixed start, +25 ms a step, so that the level seed and the path search budget never depend
+// on the machine), then 24,000 frames of the game screen of 25 ms each, each updated and drawn as
+// the game does: ten minutes of play. The drawing matters to the play: it enables the HUD buttons
+// the player earned and lays out the map's hit areas that a click on a building needs. A simple
+// player (tests/e2e/replay_player.h) answers everything the game shows through the root's input,
+// as the mouse would, once it has stood for half a second: it clicks a tip in what it lights (its
+// box or zone, from the centre outwards, or anywhere), sweeps the pointer over the map for a
+// tip that waits for the pointer and leaves such a tip waiting when no spot does, turns a quest's
+// dialog pages, presses the window's Done button or the one Esc would press, and clicks the
+// journal icon of a started quest whose goods are in stock. Two runs must do the same things and
+// save the same bytes, and the saved state must equal the reference tests/golden/world_replay.dat.
 //
 // When a change to the rules moves the simulation on purpose (villagers walking, a new work
 // step), run this test once with KH_UPDATE_GOLDEN=1: it rewrites the reference and its text dump
@@ -19,8 +27,10 @@
 
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
+#include "menus/frontend/ui_app_root.h"
 #include "menus/ingame/menu.h"
 #include "tests/e2e/e2e_support.h"
+#include "tests/e2e/replay_player.h"
 #include "tests/engine/graphics/golden_image.h"
 #include "tools/save_dump/save_layout.h"
 #include "world/map.h"
@@ -29,8 +39,8 @@
 namespace {
 constexpr uint64_t kReplayStartMs = 5000000;
 constexpr uint64_t kReplayStepMs = 25;
-constexpr int32_t kReplaySteps = 4800;
-constexpr int32_t kReplayEsc = 27, kReplayLastMenuType = 11;
+constexpr int32_t kReplaySteps = 24000;  // ten minutes
+constexpr int32_t kReplayAutosavesAtMost = 5;
 // The goal kinds whose quest state carries its goods (a caravan, a ship).
 constexpr int32_t kReplayGoalCaravan = 14, kReplayGoalShip = 15;
 
@@ -49,8 +59,9 @@ class WorldReplayTest : public DemoLevelTest {
 protected:
     WorldReplayTest() : DemoLevelTest(u"world replay", kReplayStartMs) {}
 
-    // Loads the start save from the clock's start and runs the world; the state it then saves.
-    std::string Run(int32_t* autosaves) {
+    // Loads the start save from the clock's start and runs the world with the player answering;
+    // the state it then saves.
+    std::string Run(int32_t* autosaves, std::vector<std::string>* actions) {
         RewindClock();
         // A fresh game screen: no window, notice or tip of an earlier run is left.
         StopGameScreen();
@@ -58,18 +69,15 @@ protected:
         EXPECT_EQ(g_pScene->MenuCount(), 0);
         EXPECT_TRUE(!g_pTips || !g_pTips->GetActiveTip());
         *autosaves = 0;
+        ReplayPlayer player(actions);
         for (int32_t step = 0; step < kReplaySteps; ++step) {
             const float before = g_pMap->AutosaveTimer;
+            // The game screen's frame: one step of 25 ms, then its drawing.
             g_pScene->undrawnTime = 0.0f;
-            // The scene's frame without its drawing: the windows the world opens run and close,
-            // the population notices run, then the world steps unless a window or tip holds it.
             g_pScene->stepMs = static_cast<int32_t>(kReplayStepMs);
-            g_pScene->Update();
-            // The player closes every window the world opens once it is fully shown, with Esc
-            // (a quest's window then starts its tip, which waits for a click that never comes).
-            for (int32_t type = 1; type <= kReplayLastMenuType && g_pScene->MenuCount() > 0; ++type)
-                if (CMenu* window = g_pScene->FindMenu(type); window && window->state == MENU_STATE_OPEN)
-                    window->OnPress(kReplayEsc, 0);
+            GetAppRoot()->Update(static_cast<int32_t>(kReplayStepMs));
+            GetAppRoot()->Draw();
+            player.Act(step);
             AdvanceClock(kReplayStepMs);
             if (g_pMap->AutosaveTimer < before) ++*autosaves;
         }
@@ -94,11 +102,22 @@ protected:
 
 TEST_F(WorldReplayTest, TwoRunsSaveTheSameStateAndItMatchesTheReference) {
     int32_t autosaves = 0, autosavesAgain = 0;
-    const std::string first = Run(&autosaves);
-    const std::string second = Run(&autosavesAgain);
+    std::vector<std::string> actions, actionsAgain;
+    const std::string first = Run(&autosaves, &actions);
+    const CMap& map = *g_pMap;
+    const int32_t completed = map.QuestsCompletedCount, felled = map.TreesGrownCount;
+    const std::string second = Run(&autosavesAgain, &actionsAgain);
+    EXPECT_EQ(actions, actionsAgain);
+    std::string played;
+    for (const std::string& line : actions) played += line + "\n";
+    // The player clicks through the whole tutorial and hands in the first quest; the woodcutters
+    // fell trees.
+    EXPECT_EQ(played.find("left waiting"), std::string::npos) << played;
+    EXPECT_GE(completed, 1) << played;
+    EXPECT_GT(felled, 0) << played;
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(autosaves, autosavesAgain);
-    EXPECT_LE(autosaves, 1);  // one every 120 s of world time
+    EXPECT_LE(autosaves, kReplayAutosavesAtMost);  // one every 120 s of world time
 
     const savedump::SaveLayoutContext layout = Layout();
     const savedump::SaveReadResult run = savedump::ReadSaveFields({first.begin(), first.end()}, layout);
@@ -135,7 +154,8 @@ TEST_F(WorldReplayTest, TwoRunsSaveTheSameStateAndItMatchesTheReference) {
     WriteReplayFile(actual, first);
     ADD_FAILURE() << "the replayed world parts from the reference: " << d.first << " (" << d.count
                   << " field(s) differ; the state is in " << actual
-                  << "; KH_UPDATE_GOLDEN=1 records it when the change is meant)";
+                  << "; KH_UPDATE_GOLDEN=1 records it when the change is meant); the player did:\n"
+                  << played;
 }
 
 }  // namespace

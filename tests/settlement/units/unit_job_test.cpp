@@ -348,6 +348,21 @@ TEST_F(UnitJobTest, AWoodcutterClaimsTheNearestTreeAndDropsItWhenItIsNoLongerIts
     EXPECT_EQ(u->Phase, 0) << "another's tree: back to the search";
 }
 
+TEST_F(UnitJobTest, AWoodcutterWithBothSpotsBesideItsTreeTakenHeadsForTheTree) {
+    CUnit* u = AddWorker(2);
+    u->WorkBuildingId = PlaceOfType(8, 8, 12)->Id;
+    CTree* tree = PlantTree(8, 16, 2, 2);
+    PlantTree(8, 16, 3, 2);
+    PlantTree(8, 16, 2, 3);
+    // Whatever the walk target held before, it does not leak into the new walk.
+    u->TargetCol = u->TargetRow = u->TargetSubCol = u->TargetSubRow = 99;
+    ASSERT_EQ(u->NextAction(), 1);
+    EXPECT_EQ(u->StatusText, 8);
+    EXPECT_EQ(Point2i(u->TargetCol, u->TargetRow), Point2i(8, 16));
+    EXPECT_EQ(Point2i(u->TargetSubCol, u->TargetSubRow), Point2i(2, 2));
+    EXPECT_EQ(tree->ChopperId, u->Id);
+}
+
 TEST_F(UnitJobTest, ARevoltEndsInTheJobItCameFromOnceNothingCarriedIsShort) {
     const struct {
         int32_t job, back;
