@@ -105,16 +105,17 @@ TEST_F(WorldReplayTest, TwoRunsSaveTheSameStateAndItMatchesTheReference) {
     std::vector<std::string> actions, actionsAgain;
     const std::string first = Run(&autosaves, &actions);
     const CMap& map = *g_pMap;
-    const int32_t completed = map.QuestsCompletedCount, felled = map.TreesGrownCount;
+    const int32_t completed = map.QuestsCompletedCount, felled = map.TreesGrownCount, putOut = map.FiresPutOutCount;
     const std::string second = Run(&autosavesAgain, &actionsAgain);
     EXPECT_EQ(actions, actionsAgain);
     std::string played;
     for (const std::string& line : actions) played += line + "\n";
     // The player clicks through the whole tutorial and hands in the first quest; the woodcutters
-    // fell trees.
+    // fell trees and the village puts its fires out.
     EXPECT_EQ(played.find("left waiting"), std::string::npos) << played;
     EXPECT_GE(completed, 1) << played;
     EXPECT_GT(felled, 0) << played;
+    EXPECT_GT(putOut, 0) << played;
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(autosaves, autosavesAgain);
     EXPECT_LE(autosaves, kReplayAutosavesAtMost);  // one every 120 s of world time
