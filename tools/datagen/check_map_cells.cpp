@@ -121,29 +121,16 @@ bool CellsCheckWhole(const CMap& map) {
     return ok;
 }
 
-bool CellsRead(const std::string& path, bool state) {
-    const int32_t handle = g_pScene->OpenFile(path.c_str(), 1, 0);
-    if (handle <= 0) {
-        std::fprintf(stderr, "%s: cannot be read\n", path.c_str());
-        return false;
-    }
-    if (state)
-        g_pMap->LoadState(handle);
-    else
-        g_pMap->LoadDescriptions(handle);
-    g_pScene->CloseFile(handle);
-    return true;
-}
 }  // namespace
 
 bool CheckMapCells(const Context& ctx) {
     if (!g_pScene || !g_pMap) return false;
     g_pMap->Reset();
-    bool ok = CellsRead(ctx.runDir + "/data/description.dat", false);
+    bool ok = ReadWorldFile(ctx.runDir + "/data/description.dat", WorldFile::kDescriptions);
     // The trees of the cells are looked at without their pictures.
     for (int32_t k = 0; k < g_pMap->TreeDescs.count; ++k)
         if (CTreeDesc* tree = g_pMap->TreeDescs[k]) tree->StandingPicture = tree->FellingPicture = -1;
-    ok = ok && CellsRead(ctx.runDir + "/data/start_save.dat", true);
+    ok = ok && ReadWorldFile(ctx.runDir + "/data/start_save.dat", WorldFile::kLevel);
     if (ok && (g_pMap->MapWidth != kDemoMapWidth || g_pMap->MapHeight != kDemoMapHeight ||
                g_pMap->Cells.count != kDemoMapWidth * kDemoMapHeight)) {
         std::fprintf(stderr, "data\\start_save.dat: the grid is not %d x %d\n", kDemoMapWidth, kDemoMapHeight);

@@ -27,19 +27,6 @@ int32_t EconomySum(const TArray<CResource*>& items, int32_t kind) {
     return sum;
 }
 
-bool EconomyRead(const std::string& path, bool state) {
-    const int32_t handle = g_pScene->OpenFile(path.c_str(), 1, 0);
-    if (handle <= 0) {
-        std::fprintf(stderr, "%s: cannot be read\n", path.c_str());
-        return false;
-    }
-    if (state)
-        g_pMap->LoadState(handle);
-    else
-        g_pMap->LoadDescriptions(handle);
-    g_pScene->CloseFile(handle);
-    return true;
-}
 }  // namespace
 
 int32_t StartCycleBalance(const CMap& map, int32_t kind) {
@@ -61,8 +48,8 @@ int32_t StartCycleBalance(const CMap& map, int32_t kind) {
 bool CheckStartEconomy(const Context& ctx) {
     if (!g_pScene || !g_pMap) return false;
     g_pMap->Reset();
-    bool ok = EconomyRead(ctx.runDir + "/data/description.dat", false) &&
-              EconomyRead(ctx.runDir + "/data/start_save.dat", true);
+    bool ok = ReadWorldFile(ctx.runDir + "/data/description.dat", WorldFile::kDescriptions) &&
+              ReadWorldFile(ctx.runDir + "/data/start_save.dat", WorldFile::kLevel);
     if (ok)
         for (size_t k = 0; k < sizeof kEconomyGrowing / sizeof kEconomyGrowing[0]; ++k) {
             const int32_t stock = g_pMap->GetResourceStock(kEconomyGrowing[k]);

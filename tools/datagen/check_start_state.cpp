@@ -27,22 +27,6 @@ constexpr int32_t kStartStateAltar = 17, kStartStateGreatAltar = 18;
 // Villagers of this kind never count against the room for an upgrade.
 constexpr int32_t kStartStatePriests = 6;
 
-// Reads the file with the world's reader: 0 descriptions, 1 the saved level, 2 the progress file.
-bool StartStateRead(const std::string& path, int32_t what) {
-    const int32_t handle = g_pScene->OpenFile(path.c_str(), 1, 0);
-    if (handle <= 0) {
-        std::fprintf(stderr, "%s: cannot be read\n", path.c_str());
-        return false;
-    }
-    if (what == 0)
-        g_pMap->LoadDescriptions(handle);
-    else if (what == 1)
-        g_pMap->LoadState(handle);
-    else
-        g_pMap->LoadAchivProgress(handle);
-    g_pScene->CloseFile(handle);
-    return true;
-}
 
 // The mana maximum at the level's start: the base and the altars standing in it, as the world
 // update counts them.
@@ -178,17 +162,17 @@ bool CheckStartState(const Context& ctx) {
     if (!g_pScene || !g_pMap) return false;
     CMap& map = *g_pMap;
     map.Reset();
-    bool ok = StartStateRead(ctx.runDir + "/data/description.dat", 0);
+    bool ok = ReadWorldFile(ctx.runDir + "/data/description.dat", WorldFile::kDescriptions);
     // The trees of the cells are read without their pictures.
     for (int32_t k = 0; k < map.TreeDescs.count; ++k)
         if (CTreeDesc* tree = map.TreeDescs[k]) tree->StandingPicture = tree->FellingPicture = -1;
-    ok = ok && StartStateRead(ctx.runDir + "/data/start_save.dat", 1);
+    ok = ok && ReadWorldFile(ctx.runDir + "/data/start_save.dat", WorldFile::kLevel);
     if (ok) {
         ok = StartStateCheckFires(map) && ok;
         ok = StartStateCheckMana(map) && ok;
         ok = StartStateCheckRoom(map) && ok;
         ok = StartStateCheckArtifacts(map, kStartStateSave) && ok;
-        ok = StartStateRead(ctx.runDir + "/data/start_save_achiv.dat", 2) &&
+        ok = ReadWorldFile(ctx.runDir + "/data/start_save_achiv.dat", WorldFile::kProgress) &&
              StartStateCheckArtifacts(map, kStartStateProgress) && ok;
     }
     map.Clear();

@@ -92,19 +92,6 @@ void UnlocksCheckMarket(CMap& map, std::vector<std::string>& faults) {
             faults.push_back(UnlocksLine("resource kind %d fetches no gold at the market", kind));
 }
 
-bool UnlocksRead(const std::string& path, bool state) {
-    const int32_t handle = g_pScene->OpenFile(path.c_str(), 1, 0);
-    if (handle <= 0) {
-        std::fprintf(stderr, "%s: cannot be read\n", path.c_str());
-        return false;
-    }
-    if (state)
-        g_pMap->LoadState(handle);
-    else
-        g_pMap->LoadDescriptions(handle);
-    g_pScene->CloseFile(handle);
-    return true;
-}
 }  // namespace
 
 std::vector<std::string> StartUnlockFaults(CMap& map) {
@@ -118,8 +105,8 @@ std::vector<std::string> StartUnlockFaults(CMap& map) {
 bool CheckStartUnlocks(const Context& ctx) {
     if (!g_pScene || !g_pMap) return false;
     g_pMap->Reset();
-    bool ok = UnlocksRead(ctx.runDir + "/data/description.dat", false) &&
-              UnlocksRead(ctx.runDir + "/data/start_save.dat", true);
+    bool ok = ReadWorldFile(ctx.runDir + "/data/description.dat", WorldFile::kDescriptions) &&
+              ReadWorldFile(ctx.runDir + "/data/start_save.dat", WorldFile::kLevel);
     if (ok)
         for (const std::string& fault : StartUnlockFaults(*g_pMap)) {
             std::fprintf(stderr, "data\\start_save.dat: %s\n", fault.c_str());

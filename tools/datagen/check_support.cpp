@@ -23,6 +23,22 @@ bool ReadWorldBack(const Context& ctx) {
     return true;
 }
 
+bool ReadWorldFile(const std::string& path, WorldFile what) {
+    const int32_t handle = g_pScene->OpenFile(path.c_str(), 1, 0);
+    if (handle <= 0) {
+        std::fprintf(stderr, "%s: cannot be read\n", path.c_str());
+        return false;
+    }
+    if (what == WorldFile::kDescriptions)
+        g_pMap->LoadDescriptions(handle);
+    else if (what == WorldFile::kLevel)
+        g_pMap->LoadState(handle);
+    else
+        g_pMap->LoadAchivProgress(handle);
+    g_pScene->CloseFile(handle);
+    return true;
+}
+
 void ForgetWorldBack() {
     if (g_pMap) g_pMap->Reset();
     if (g_pScene) g_pScene->Clear();

@@ -301,6 +301,10 @@ std::string DataFileBytes(const std::string& name);
 // and the world and the scene emptied again (check_support.cpp).
 bool ReadWorldBack(const Context& ctx);
 void ForgetWorldBack();
+// Reads a written file into the world with the world's own reader for it; a line when it cannot
+// be opened (check_support.cpp).
+enum class WorldFile { kDescriptions, kLevel, kProgress };
+bool ReadWorldFile(const std::string& path, WorldFile what);
 
 // Self-checks of the written set, run after the writers (check_*.cpp): each reads the files back
 // with the game's own readers and prints a line naming the file, id or key of every fault.

@@ -18,24 +18,24 @@
 namespace ingame_test {
 
 // One object of an animation file a test writes: its name, its place and its opacity.
-struct AnimationObjectSpec {
+struct AnimationObjectPlan {
     const char* name;
     float x, y, opacity;
 };
 
 // Writes an animation of one key per track for each object through the game's own writer.
-inline void SaveAnimation(const std::string& path, const std::vector<AnimationObjectSpec>& objects) {
+inline void SaveAnimation(const std::string& path, const std::vector<AnimationObjectPlan>& objects) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     C_Animation anm(path.c_str());
-    for (const AnimationObjectSpec& spec : objects) {
+    for (const AnimationObjectPlan& plan : objects) {
         C_AnimationObject* o = anm.CreateObject();
-        o->name = spec.name;
+        o->name = plan.name;
         auto* place = new C_VectorKey();
-        place->x = spec.x;
-        place->y = spec.y;
+        place->x = plan.x;
+        place->y = plan.y;
         o->positionKeys.Add(place);
         auto* opacity = new C_FloatKey();
-        opacity->value = spec.opacity;
+        opacity->value = plan.opacity;
         o->opacityKeys.Add(opacity);
         anm.AddObject(o);
     }

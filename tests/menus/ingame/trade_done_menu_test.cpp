@@ -38,7 +38,7 @@ protected:
     }
     // The objects named, 10 apart along a falling diagonal, at opacity 0.45.
     static void SaveAnimation(const std::string& path, std::initializer_list<const char*> objects) {
-        std::vector<ingame_test::AnimationObjectSpec> specs;
+        std::vector<ingame_test::AnimationObjectPlan> specs;
         float x = 0.0f;
         for (const char* name : objects) {
             specs.push_back({name, x, -x, 0.45f});
