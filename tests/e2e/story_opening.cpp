@@ -1,0 +1,80 @@
+// The story's first stages: the opening, the tutorial's tips and the first two quests.
+#include <gtest/gtest.h>
+
+#include "game/scene/scene.h"
+#include "game/tips/tip_desc.h"
+#include "game/tips/tips.h"
+#include "menus/ingame/menu.h"
+#include "menus/ingame/quest_start_menu.h"
+#include "settlement/buildings/building.h"
+#include "tests/e2e/story_player.h"
+#include "world/map.h"
+#include "world/records/quest.h"
+
+void StoryPlayer::PlayOpening() {
+    ASSERT_TRUE(ReachTitle()) << "the title screen never came";
+    ASSERT_TRUE(PlayFromTitle()) << "the level never loaded";
+    PageThroughComics();
+    if (HasFatalFailure()) return;
+    // The first quest's window: a player reads it and closes it, which starts the tutorial.
+    ASSERT_TRUE(WaitForWindow(MENU_TYPE_QUEST_ANNOUNCE, 400)) << "the first quest's window never opened";
+    ClickDefaultButton();
+}
+
+void StoryPlayer::PlayTutorial() {
+    ASSERT_TRUE(WaitForTip("BUILD_MENU_1", 400)) << "the tutorial's first tip never showed";
+    ClickShownTip();
+    ASSERT_TRUE(FramesUntil([] { return g_pScene->FindMenu(MENU_TYPE_BUILD) != nullptr; }, 40)) << "no shop";
+    for (const char* next : {"BUILD_MENU_2", "BUILD_MENU_3", "BUILD_MENU_4"}) {
+        ASSERT_TRUE(WaitForTip(next, 200)) << "waited for " << next << ", shown '" << ShownTipName() << "'";
+        ClickShownTip();
+    }
+    ASSERT_TRUE(WaitForTip("BUILD_MENU_5", 200)) << "shown '" << ShownTipName() << "'";
+    CMap& map = *g_pMap;
+    ASSERT_GE(map.PlacementDesc, 0) << "no building on the pointer";
+    ASSERT_TRUE(SweepUntil([&] { return map.IsTutorialStepDone("BUILD_MENU_5", nullptr) == 1; }))
+        << "the building found no spot where it could stand and be paid for";
+    Click(lastX_, lastY_);  // the building is placed where it turned green
+    ASSERT_TRUE(WaitForTip("HAND_OF_GOD_3", 200)) << "shown '" << ShownTipName() << "'";
+    ClickShownTip();
+    ASSERT_TRUE(WaitForTip("HAND_OF_GOD_4", 200)) << "shown '" << ShownTipName() << "'";
+    ASSERT_TRUE(SweepUntil([&] { return map.IsTutorialStepDone("HAND_OF_GOD_4", nullptr) == 1; }, 12))
+        << "the hand found no water to gather from";
+    Click(lastX_, lastY_);
+    // The rest of the chain: each tip lights what the player clicks next (the junk pile and its
+    // clear button, the obelisk, the school and its upgrade button, a damaged building and its
+    // repair button, a burning one and its alarm).
+    for (const char* next : {"JUNK_REMOVE_3", "JUNK_REMOVE_4", "OBELISK_1", "UPGRADE_1", "UPGRADE_2", "DAMAGE_1",
+                             "DAMAGE_2", "FIRE_1", "FIRE_2"}) {
+        ASSERT_TRUE(WaitForTip(next, 2000)) << "waited for the tip " << next << ", shown '" << ShownTipName() << "'";
+        ASSERT_TRUE(ClickThroughShownTip()) << "a click on what " << next << " lights did not take it further";
+    }
+    EXPECT_TRUE(FramesUntil([] { return !g_pTips->GetActiveTip(); }, 100)) << "the tutorial did not end";
+}
+
+void StoryPlayer::PlayFirstQuests() {
+    // The first quest asks for wood, which the tutorial's building, upgrade and repair spent: the
+    // player watches the stores until the woodcutters have brought enough, then opens the quest
+    // from its journal icon and hands the wood over.
+    const CQuest* first = Quest(0);
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->IsStarted, 1) << "the first quest is not in the journal";
+    ASSERT_TRUE(PlayUntil([&] { return Quest(0)->CheckResources() != 0; }, kTenMinutes))
+        << "the village never gathered what the first quest asks";
+    ASSERT_TRUE(ClickJournalIcon(*first)) << "the first quest has no icon in the journal";
+    ASSERT_TRUE(WaitForWindow(MENU_TYPE_QUEST_STATUS, 100)) << "the first quest's journal window never opened";
+    const int32_t done = ControlWithPress(*TopMenu(), OnQuestStartAccept);
+    ASSERT_GE(done, 0) << "the journal window has no done button";
+    ASSERT_TRUE(TopMenu()->controls[done]->enabled) << "the done button stays grey";
+    int32_t x = 0, y = 0;
+    ASSERT_TRUE(ControlCentre(*TopMenu(), done, &x, &y));
+    Click(x, y);
+    ASSERT_TRUE(PlayUntil([] { return Quest(0)->IsFinished != 0; }, 400)) << "the first quest did not complete";
+
+    // Its follow-up, two junk piles cleared, is offered and taken into the journal.
+    ASSERT_TRUE(PlayUntil([] { return Quest(7)->IsStarted != 0; }, 2000)) << "the junk quest was never offered";
+    CBuilding* pile = BuildingOn(12, 23);
+    ASSERT_NE(pile, nullptr) << "no second junk pile at (12, 23)";
+    ASSERT_TRUE(PressPanelButton(*pile, kClearButton, kTenMinutes)) << "the junk pile's clear button never came";
+    ASSERT_TRUE(PlayUntil([] { return Quest(7)->IsFinished != 0; }, kTenMinutes)) << "the junk quest did not complete";
+}

@@ -1,0 +1,172 @@
+#include "tests/e2e/story_player.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "game/scene/scene.h"
+#include "game/tips/tip_desc.h"
+#include "game/tips/tips.h"
+#include "host/window.h"
+#include "menus/ingame/menu.h"
+#include "settlement/buildings/building.h"
+#include "world/map.h"
+#include "world/map_ellement.h"
+#include "world/records/quest.h"
+
+void StoryPlayer::PageThroughComics() {
+    ASSERT_TRUE(FramesUntil([] { return g_pScene->FindMenu(MENU_TYPE_COMICS) != nullptr; }, 100));
+    for (int i = 0; i < 200 && g_pScene->FindMenu(MENU_TYPE_COMICS); ++i) Key(kVkSpace);
+    ASSERT_EQ(g_pScene->FindMenu(MENU_TYPE_COMICS), nullptr) << "the opening comics never closed";
+}
+
+bool StoryPlayer::PlayUntil(const std::function<bool()>& done, int32_t frames) {
+    for (int32_t i = 0; i < frames; ++i) {
+        if (done()) return true;
+        CMenu* top = TopMenu();
+        if (top && top->state == MENU_STATE_OPEN && top->type != MENU_TYPE_BUILD) {
+            int32_t x = 0, y = 0;
+            if (ControlCentre(*top, top->defaultButton, &x, &y)) Click(x, y);
+            else Key(kVkEscape);
+            continue;
+        }
+        Frame();
+    }
+    return done();
+}
+
+bool StoryPlayer::WaitForWindow(int32_t type, int32_t frames) {
+    return FramesUntil(
+        [type] {
+            CMenu* top = TopMenu();
+            return top && top->type == type && top->state == MENU_STATE_OPEN;
+        },
+        frames);
+}
+
+void StoryPlayer::ClickDefaultButton() {
+    CMenu* top = TopMenu();
+    ASSERT_NE(top, nullptr);
+    int32_t x = 0, y = 0;
+    ASSERT_TRUE(ControlCentre(*top, top->defaultButton, &x, &y)) << "window type " << top->type;
+    Click(x, y);
+}
+
+bool StoryPlayer::WaitForTip(const std::string& name, int32_t frames) {
+    return FramesUntil([&] { return ShownTipName() == name; }, frames);
+}
+
+void StoryPlayer::ClickShownTip() {
+    const CTipDesc* tip = g_pTips->GetShownTip();
+    ASSERT_NE(tip, nullptr);
+    if (tip->hitW > 0 && tip->hitH > 0) Click(tip->hitX + tip->hitW / 2, tip->hitY + tip->hitH / 2);
+    else Click(tip->textX + tip->textW / 2, tip->textY + tip->textH / 2);
+}
+
+bool StoryPlayer::ClickThroughShownTip() {
+    const CTipDesc* tip = g_pTips->GetShownTip();
+    if (!tip) return false;
+    const std::string name = tip->name;
+    // A tip that brings the camera: the player waits until the view stands still.
+    for (int32_t i = 0; i < 200; ++i) {
+        const float x = g_pMap->CameraX, y = g_pMap->CameraY;
+        Frame();
+        if (x == g_pMap->CameraX && y == g_pMap->CameraY) break;
+    }
+    tip = g_pTips->GetShownTip();
+    if (!tip || tip->name != name) return true;
+    if (tip->hitW <= 0 || tip->hitH <= 0) {
+        // Anywhere goes: the player clicks what the tip lights, else its text.
+        if (tip->zoneW > 0 && tip->zoneH > 0) Click(tip->zoneX + tip->zoneW / 2, tip->zoneY + tip->zoneH / 2);
+        else ClickShownTip();
+        Frames(2);
+        return ShownTipName() != name;
+    }
+    const int32_t cx = tip->hitX + tip->hitW / 2, cy = tip->hitY + tip->hitH / 2;
+    for (int32_t r = 0; r <= std::max(tip->hitW, tip->hitH) / 2; r += 8)
+        for (int32_t dy = -r; dy <= r; dy += 8)
+            for (int32_t dx = -r; dx <= r; dx += 8) {
+                if (std::max(std::abs(dx), std::abs(dy)) != r) continue;
+                Click(cx + dx, cy + dy);
+                Frames(2);
+                if (ShownTipName() != name) return true;
+            }
+    return false;
+}
+
+bool StoryPlayer::SweepUntil(const std::function<bool()>& done, int32_t step) {
+    for (int32_t y = 140; y < 600; y += step)
+        for (int32_t x = 60; x < 960; x += step) {
+            MoveTo(x, y);
+            if (done()) return true;
+        }
+    return false;
+}
+
+int32_t StoryPlayer::ControlWithPress(const CMenu& menu, CControl::PressCallback press) {
+    for (int32_t i = 0; i < menu.controls.count; ++i)
+        if (menu.controls[i] && menu.controls[i]->onPress == press && menu.controls[i]->visible) return i;
+    return -1;
+}
+
+bool StoryPlayer::ClickJournalIcon(const CQuest& quest) {
+    for (int32_t dy = 8; dy < 80; dy += 8)
+        for (int32_t dx = 8; dx < 80; dx += 8) {
+            const int32_t x = static_cast<int32_t>(quest.IconX) + dx, y = static_cast<int32_t>(quest.IconY) + dy;
+            if (g_pMap->FindQuestAt(x, y) != &quest) continue;
+            Click(x, y);
+            return true;
+        }
+    return false;
+}
+
+bool StoryPlayer::ScrollToMapPoint(float mx, float my) {
+    for (int32_t i = 0; i < 400; ++i) {
+        const float sx = mx + g_pMap->CameraX, sy = my + g_pMap->CameraY;
+        const uint32_t h = sx < 300 ? kVkLeft : sx > 724 ? kVkRight : 0;
+        const uint32_t v = sy < 220 ? kVkUp : sy > 500 ? kVkDown : 0;
+        if (!h && !v) return true;
+        for (uint32_t key : {h, v})
+            if (key) Post(host::msg::kKeyDown, key, 1);
+        Frame();
+        for (uint32_t key : {h, v})
+            if (key) Post(host::msg::kKeyUp, key, static_cast<int64_t>(0xC0000001u));
+    }
+    return false;
+}
+
+CBuilding* StoryPlayer::BuildingOn(int32_t col, int32_t row) {
+    const CMapEllement* cell = g_pMap->GetEllement(col, row);
+    return cell ? g_pMap->FindBuilding(cell->BuildingId) : nullptr;
+}
+
+bool StoryPlayer::SelectBuilding(CBuilding& b) {
+    float px = 0.0f, py = 0.0f;
+    b.GetSpriteCentre(&px, &py);
+    if (!ScrollToMapPoint(px, py)) return false;
+    Frames(4);
+    Click(static_cast<int32_t>(px + g_pMap->CameraX), static_cast<int32_t>(py + g_pMap->CameraY));
+    Frames(2);
+    return b.IsSelected != 0;
+}
+
+bool StoryPlayer::PressPanelButton(CBuilding& b, int32_t index, int32_t frames) {
+    for (int32_t waited = 0; waited < frames; waited += 200) {
+        if (!b.IsSelected && !SelectBuilding(b)) return false;
+        Frames(6);  // the panel fades in and places its buttons
+        const CControl* c = index < g_pMap->HintButtons.count ? g_pMap->HintButtons[index] : nullptr;
+        if (c && c->visible && c->enabled) {
+            Click(c->x + c->width / 2, c->y + c->height / 2);
+            return true;
+        }
+        PlayUntil([] { return false; }, 200);
+    }
+    return false;
+}
+
+CQuest* StoryPlayer::Quest(int32_t id) {
+    for (int32_t k = 0; k < g_pMap->Quests.count; ++k)
+        if (g_pMap->Quests[k] && g_pMap->Quests[k]->Id == id) return g_pMap->Quests[k];
+    return nullptr;
+}

@@ -1,0 +1,74 @@
+#pragma once
+// A player of the demo level's story: the moves a player makes (clicking what a tip lights, answering
+// windows, scrolling to a building and pressing its panel buttons, handing in a quest from the
+// journal) and the story's stages, each played through the game's own input from where the one
+// before it left the village. A stage that cannot go on fails naming what it waited for.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "interaction/control.h"
+#include "tests/e2e/demo_player.h"
+
+class CBuilding;
+class CMenu;
+class CQuest;
+
+class StoryPlayer : public DemoPlayerTest {
+protected:
+    // The stages of the story, in order. Each asserts what a player would see on the way and
+    // leaves the village for the next.
+    // Title, Play, the opening comics and the first quest's window.
+    void PlayOpening();
+    // Every tutorial tip, from the shop to the fire alarm.
+    void PlayTutorial();
+    // Quest 0 (wood handed in from the journal) and quest 7 (two junk piles cleared).
+    void PlayFirstQuests();
+    // Quests 104, 160 and 108: a science researched, the roads, the obelisk woken.
+    void PlayRoadQuests();
+    // Quests 103 and 110: the temple ground and the swamp.
+    void PlayTempleAndSwampQuests();
+    // Quests 112, 131, 132, 133 and 125, then the victory comic.
+    void PlayToVictory();
+
+    // The opening comics a new player sees, paged with the space bar until it closes.
+    void PageThroughComics();
+    // Frames while the village works, the player answering each window the world opens with its
+    // default button (a new quest's window taken, a done quest's reward collected); true once the
+    // condition holds.
+    bool PlayUntil(const std::function<bool()>& done, int32_t frames);
+    // Waits for the window of the type to be open on top; false when it did not come.
+    bool WaitForWindow(int32_t type, int32_t frames);
+    // Clicks the open top window's default button (its close or confirm).
+    void ClickDefaultButton();
+    bool WaitForTip(const std::string& name, int32_t frames);
+    // A click in the middle of the shown tip's lit box.
+    void ClickShownTip();
+    // Clicks over the shown tip's lit box, from its middle outwards, until the tip moves on: a
+    // player clicks what the box lights, which may not fill it.
+    bool ClickThroughShownTip();
+    // Sweeps the pointer over the open screen until the condition holds; true when it did.
+    bool SweepUntil(const std::function<bool()>& done, int32_t step = 16);
+    // The control of the open top window whose press runs the callback; -1 when none.
+    static int32_t ControlWithPress(const CMenu& menu, CControl::PressCallback press);
+    // Clicks a quest's icon in the journal; false when it has none on the screen.
+    bool ClickJournalIcon(const CQuest& quest);
+    // Holds the arrow keys until the map point stands inside the open middle of the screen; false
+    // when the view cannot get there.
+    bool ScrollToMapPoint(float mx, float my);
+    // A building on the cell, or null.
+    static CBuilding* BuildingOn(int32_t col, int32_t row);
+    // Brings the building into view and clicks its picture's middle; true when it was selected.
+    bool SelectBuilding(CBuilding& b);
+    // Selects the building and clicks its hint-panel button once the button is there and enabled
+    // (a player waits while the builders are busy or the stores are short); false when it never was.
+    bool PressPanelButton(CBuilding& b, int32_t index, int32_t frames);
+    static CQuest* Quest(int32_t id);
+
+    static constexpr uint32_t kVkSpace = 0x20, kVkEscape = 0x1B, kVkLeft = 0x25, kVkUp = 0x26, kVkRight = 0x27,
+                              kVkDown = 0x28;
+    // The hint-panel button that clears junk.
+    static constexpr int32_t kClearButton = 5;
+    // Frames of 50 ms.
+    static constexpr int32_t kTenMinutes = 12000;
+};
