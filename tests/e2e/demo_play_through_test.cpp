@@ -18,6 +18,8 @@ TEST_F(DemoPlayThroughTest, FromTheFirstTipThroughTheTutorialAndTheFirstTwoQuest
     PlayTutorial();
     if (HasFatalFailure()) return;
     PlayFirstQuests();
+    if (HasFatalFailure()) return;
+    PlayRoadQuests();
 }
 
 class FirstRunTest : public DemoPlayerTest {

@@ -64,6 +64,11 @@ protected:
     // (a player waits while the builders are busy or the stores are short); false when it never was.
     bool PressPanelButton(CBuilding& b, int32_t index, int32_t frames);
     static CQuest* Quest(int32_t id);
+    // Researches a science through the science window as a player does: waits (answering windows)
+    // until its parents are known, no research is counting and the stocks pay it, opens the window
+    // by the HUD's science button, pages to the science and clicks its invent button, then plays
+    // until it is known. Fails naming what it waited for; false when it did.
+    bool ResearchScience(int32_t scienceId, int32_t frames);
 
     static constexpr uint32_t kVkSpace = 0x20, kVkEscape = 0x1B, kVkLeft = 0x25, kVkUp = 0x26, kVkRight = 0x27,
                               kVkDown = 0x28;

@@ -1,0 +1,73 @@
+// The player researching a science through the science window.
+#include <gtest/gtest.h>
+
+#include "game/scene/scene.h"
+#include "menus/ingame/science_menu.h"
+#include "tests/e2e/story_player.h"
+#include "world/map.h"
+#include "world/records/science.h"
+
+namespace {
+// The HUD's science button.
+constexpr int32_t kHudScienceButton = 27;
+}  // namespace
+
+bool StoryPlayer::ResearchScience(int32_t scienceId, int32_t frames) {
+    CMap& map = *g_pMap;
+    CScience* science = map.FindScience(scienceId);
+    if (!science) {
+        ADD_FAILURE() << "no science " << scienceId;
+        return false;
+    }
+    if (science->IsResearched()) return true;
+    const auto ready = [&] {
+        return science->CanResearch() && map.ResearchScienceId < 0 && CScienceMenu::CanInvent(map, *science);
+    };
+    if (!PlayUntil(ready, frames)) {
+        ADD_FAILURE() << "science " << scienceId << " never became researchable: parents known "
+                      << science->CanResearch() << ", research counting " << map.ResearchScienceId
+                      << ", stocks pay it " << CScienceMenu::CanInvent(map, *science);
+        return false;
+    }
+    CControl* button = map.GetControl(kHudScienceButton);
+    if (!button || !button->visible || !button->enabled) {
+        ADD_FAILURE() << "the HUD's science button is not there to click";
+        return false;
+    }
+    Click(button->x + button->width / 2, button->y + button->height / 2);
+    if (!WaitForWindow(MENU_TYPE_SCIENCE, 100)) {
+        ADD_FAILURE() << "the science window never opened";
+        return false;
+    }
+    auto* tree = dynamic_cast<CScienceMenu*>(TopMenu());
+    if (!tree) return false;
+    // Pages forward until the science's plate shows (the window opens on the first page with
+    // something to research).
+    int32_t slot = -1;
+    for (int32_t page = 0; page < 10 && slot < 0; ++page) {
+        for (int32_t i = 0; i < CScienceMenu::kPerPage && slot < 0; ++i)
+            if (const CScience* s = tree->ScienceInSlot(i); s && s->Id == scienceId) slot = i;
+        if (slot >= 0) break;
+        const int32_t arrow = page < 5 ? CScienceMenu::kNextPage : CScienceMenu::kPrevPage;
+        int32_t x = 0, y = 0;
+        if (!ControlCentre(*tree, arrow, &x, &y) || !tree->controls[arrow]->visible) continue;
+        Click(x, y);
+        Frames(2);
+    }
+    if (slot < 0) {
+        ADD_FAILURE() << "science " << scienceId << " is on no page of the science window";
+        return false;
+    }
+    int32_t x = 0, y = 0;
+    ControlCentre(*tree, CScienceMenu::kFirstInvent + slot, &x, &y);
+    Click(x, y);
+    if (map.ResearchScienceId != scienceId && !science->IsResearched()) {
+        ADD_FAILURE() << "the invent button of science " << scienceId << " started nothing";
+        return false;
+    }
+    if (!PlayUntil([&] { return science->IsResearched(); }, frames)) {
+        ADD_FAILURE() << "the research of science " << scienceId << " never ended";
+        return false;
+    }
+    return true;
+}
