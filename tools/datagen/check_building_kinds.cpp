@@ -91,6 +91,13 @@ bool CheckTypedKinds(CMap& map) {
     if (const CBuildingDesc* obelisk = map.GetBuildingDesc(obeliskIndex))
         if (!obelisk->Condition || obelisk->ZoneTag <= 0)
             ok = CheckKindFails(obeliskIndex, "the obelisk needs a condition and a zone tag");
+    // A site grows only by its builders' work, so a kind whose level takes no builder and owes
+    // work is never finished (a road piece would never lay itself).
+    for (int32_t k = 0; k < map.BuildingDescs.count; ++k)
+        if (const CBuildingDesc* kind = map.GetBuildingDesc(k))
+            for (int32_t l = 0; l < kind->Levels.count; ++l)
+                if (kind->Levels[l]->BuilderCapacity <= 0 && kind->Levels[l]->Work > 0.0f)
+                    ok = CheckKindFails(k, "a level owes work but takes no builder, so it is never finished");
     for (int32_t t = 20; t <= 22; ++t) {
         const int32_t index = map.FindBuildingDescByType(t);
         const CBuildingDesc* kind = map.GetBuildingDesc(index);
