@@ -122,16 +122,21 @@ bool StoryPlayer::ClickJournalIcon(const CQuest& quest) {
 }
 
 bool StoryPlayer::ScrollToMapPoint(float mx, float my) {
+    int32_t still = 0;
     for (int32_t i = 0; i < 400; ++i) {
         const float sx = mx + g_pMap->CameraX, sy = my + g_pMap->CameraY;
         const uint32_t h = sx < 300 ? kVkLeft : sx > 724 ? kVkRight : 0;
         const uint32_t v = sy < 220 ? kVkUp : sy > 500 ? kVkDown : 0;
         if (!h && !v) return true;
+        const float cameraX = g_pMap->CameraX, cameraY = g_pMap->CameraY;
         for (uint32_t key : {h, v})
             if (key) Post(host::msg::kKeyDown, key, 1);
         Frame();
         for (uint32_t key : {h, v})
             if (key) Post(host::msg::kKeyUp, key, static_cast<int64_t>(0xC0000001u));
+        // At the map's edge the view stops short: a point still on the open screen will do.
+        still = cameraX == g_pMap->CameraX && cameraY == g_pMap->CameraY ? still + 1 : 0;
+        if (still >= 10) return sx >= 40 && sx <= 984 && sy >= 120 && sy <= 600;
     }
     return false;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A player of the demo level's story: the moves a player makes (clicking what a tip lights, answering
 // windows, scrolling to a building and pressing its panel buttons, handing in a quest from the
-// journal) and the story's stages, each played through the game's own input from where the one
+// journal, researching a science, laying a road with a HUD road tool) and the story's stages, each played through the game's own input from where the one
 // before it left the village. A stage that cannot go on fails naming what it waited for.
 #include <cstdint>
 #include <functional>
@@ -24,7 +24,9 @@ protected:
     void PlayTutorial();
     // Quest 0 (wood handed in from the journal) and quest 7 (two junk piles cleared).
     void PlayFirstQuests();
-    // Quests 104, 160 and 108: a science researched, the roads, the obelisk woken.
+    // Quests 104, 160 and 108: the wooden road's science and a wooden road to the eastern field,
+    // the sleeping stone woken by the grown tribe, the stone road's science and a stone road into
+    // the land the stone opened.
     void PlayRoadQuests();
     // Quests 103 and 110: the temple ground and the swamp.
     void PlayTempleAndSwampQuests();
@@ -76,4 +78,29 @@ protected:
     static constexpr int32_t kClearButton = 5;
     // Frames of 50 ms.
     static constexpr int32_t kTenMinutes = 12000;
+
+    // Quests. Plays (answering windows) until the quest's window has been taken and the quest
+    // stands in the journal with its icon; fails naming the quest when it never did.
+    bool WaitForQuestInJournal(int32_t id, int32_t frames);
+    // Plays (answering windows, so the done window's button hands the reward out) until the quest
+    // is finished, and checks that every reward showed in the stocks in the step that finished it;
+    // fails naming the quest or the short stock.
+    bool PlayUntilQuestRewarded(int32_t id, int32_t frames);
+
+    // Reads every tip that has come over the screen and clicks it away (a tip holds the clicks
+    // meant for what lies under it); fails naming a tip that would not go.
+    bool ReadTipsAway();
+
+    // Roads. The HUD's road tools: the stone road's and the wooden road's buttons.
+    static constexpr int32_t kStoneRoadTool = 8, kWoodRoadTool = 9;
+    // Picks the road tool by its HUD button, so that a road piece's ghost follows the pointer;
+    // false when the button is not there to click.
+    bool PickRoadTool(int32_t control);
+    // Links the city hall to the cell by a road of the tool's kind as a player lays it: plans the
+    // fewest new pieces from the hall's plot along the roads that already carry the link, picks the
+    // tool and clicks the pieces one by one where the ghost shows green (the view scrolled after
+    // them), waiting while the stores cannot pay the next, drops the tool with a right click and
+    // plays until builders have laid every piece into the ground. Fails naming the piece it
+    // stopped at; false when it did.
+    bool LayRoadFromCityHall(int32_t control, int32_t col, int32_t row, int32_t frames);
 };

@@ -39,6 +39,10 @@ bool StoryPlayer::ResearchScience(int32_t scienceId, int32_t frames) {
         ADD_FAILURE() << "the science window never opened";
         return false;
     }
+    // The window's first opening brings its tip over it: the player reads it and clicks it away
+    // before the window takes clicks again.
+    Frames(4);
+    if (!ReadTipsAway()) return false;
     auto* tree = dynamic_cast<CScienceMenu*>(TopMenu());
     if (!tree) return false;
     // Pages forward until the science's plate shows (the window opens on the first page with
@@ -62,7 +66,8 @@ bool StoryPlayer::ResearchScience(int32_t scienceId, int32_t frames) {
     ControlCentre(*tree, CScienceMenu::kFirstInvent + slot, &x, &y);
     Click(x, y);
     if (map.ResearchScienceId != scienceId && !science->IsResearched()) {
-        ADD_FAILURE() << "the invent button of science " << scienceId << " started nothing";
+        ADD_FAILURE() << "the invent button of science " << scienceId << " started nothing: window "
+                      << (TopMenu() ? TopMenu()->type : -1) << ", tip '" << ShownTipName() << "'";
         return false;
     }
     if (!PlayUntil([&] { return science->IsResearched(); }, frames)) {

@@ -1,0 +1,153 @@
+// The player laying a road with a HUD road tool.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <vector>
+
+#include "host/window.h"
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
+#include "tests/e2e/story_player.h"
+#include "menus/ingame/menu.h"
+#include "world/map.h"
+#include "world/map_ellement.h"
+
+namespace {
+// The road kind each road tool lays, by its HUD control.
+constexpr int32_t kStoneRoadControl = 8;
+int32_t RoadTypeOfTool(int32_t control) { return control == kStoneRoadControl ? 34 : 33; }
+
+// The cells a road link steps between: the four that share an edge on the staggered grid.
+std::vector<Point2i> EdgeNeighbours(int32_t col, int32_t row) {
+    const int32_t left = row % 2 != 0 ? col : col - 1;
+    return {{left, row - 1}, {left + 1, row - 1}, {left, row + 1}, {left + 1, row + 1}};
+}
+
+// A road cell that already carries the link: any road for the wooden road, a stone one for stone.
+bool CarriesLink(const CMapEllement& cell, int32_t type) { return cell.RoadStone || (type == 33 && cell.RoadWood); }
+
+// The cells a player lays to link the city hall's plot to the target: the fewest new pieces over
+// cells a piece may go on, along the roads that already carry the link. Empty when no way exists.
+std::vector<Point2i> PlanRoad(CMap& map, int32_t type, int32_t col, int32_t row) {
+    const int32_t w = map.MapWidth, h = map.MapHeight;
+    const int32_t desc = map.FindBuildingDescByType(type);
+    CBuilding* hall = map.FindBuilding(map.CityHallId);
+    if (!hall || desc < 0 || col < 0 || row < 0 || col >= w || row >= h) return {};
+    std::vector<int32_t> cost(static_cast<size_t>(w * h), -1), from(static_cast<size_t>(w * h), -1);
+    std::deque<int32_t> open;
+    for (int32_t i = 0; i < hall->GetPlotWidth(); ++i)
+        for (int32_t j = 0; j < hall->GetPlotHeight(); ++j) {
+            const Point2i p = map.OffsetCell(hall->Col, hall->Row, i, j);
+            if (p.x < 0 || p.y < 0 || p.x >= w || p.y >= h) continue;
+            cost[static_cast<size_t>(p.x + p.y * w)] = 0;
+            open.push_back(p.x + p.y * w);
+        }
+    const int32_t goal = col + row * w;
+    while (!open.empty()) {
+        const int32_t at = open.front();
+        open.pop_front();
+        if (at == goal) break;
+        for (const Point2i n : EdgeNeighbours(at % w, at / w)) {
+            if (n.x < 0 || n.y < 0 || n.x >= w || n.y >= h) continue;
+            const int32_t next = n.x + n.y * w;
+            const CMapEllement* cell = map.GetEllement(n.x, n.y);
+            int32_t step = 0;
+            if (next == goal || (cell && CarriesLink(*cell, type))) step = 0;
+            else if (map.CanPlaceBuilding(desc, n.x, n.y, 1, 1) == 1) step = 1;
+            else continue;
+            const int32_t c = cost[static_cast<size_t>(at)] + step;
+            if (cost[static_cast<size_t>(next)] >= 0 && cost[static_cast<size_t>(next)] <= c) continue;
+            cost[static_cast<size_t>(next)] = c;
+            from[static_cast<size_t>(next)] = at;
+            if (step == 0) open.push_front(next);
+            else open.push_back(next);
+        }
+    }
+    if (cost[static_cast<size_t>(goal)] < 0) return {};
+    std::vector<Point2i> pieces;
+    for (int32_t at = from[static_cast<size_t>(goal)]; at >= 0 && cost[static_cast<size_t>(at)] > 0;
+         at = from[static_cast<size_t>(at)]) {
+        const CMapEllement* cell = map.GetEllement(at % w, at / w);
+        if (cell && !CarriesLink(*cell, type)) pieces.insert(pieces.begin(), Point2i(at % w, at / w));
+    }
+    return pieces;
+}
+}  // namespace
+
+bool StoryPlayer::PickRoadTool(int32_t control) {
+    CMap& map = *g_pMap;
+    const int32_t tool = control - kStoneRoadControl;
+    if (map.RoadTool == tool && map.PlacementDesc >= 0) return true;
+    if (!ReadTipsAway()) return false;
+    CControl* button = map.GetControl(control);
+    if (!button || !button->visible || !button->enabled) return false;
+    if (map.RoadTool == tool) Click(button->x + button->width / 2, button->y + button->height / 2);  // off, then on
+    Click(button->x + button->width / 2, button->y + button->height / 2);
+    return map.RoadTool == tool && map.PlacementDesc >= 0;
+}
+
+bool StoryPlayer::LayRoadFromCityHall(int32_t control, int32_t col, int32_t row, int32_t frames) {
+    CMap& map = *g_pMap;
+    const int32_t type = RoadTypeOfTool(control);
+    const int32_t desc = map.FindBuildingDescByType(type);
+    const std::vector<Point2i> pieces = PlanRoad(map, type, col, row);
+    if (pieces.empty()) {
+        ADD_FAILURE() << "no way for a road of type " << type << " from the city hall to (" << col << ", " << row << ")";
+        return false;
+    }
+    for (const Point2i piece : pieces) {
+        // A player waits while the stores cannot pay the next piece, and reads any window first.
+        if (!PlayUntil([&] { return !TopMenu() && map.CanAffordBuildingLevel(desc, 0, 1.0f) != 0; }, frames)) {
+            ADD_FAILURE() << "the stores never paid a road piece of type " << type << " for (" << piece.x << ", "
+                          << piece.y << ")";
+            return false;
+        }
+        if (!PickRoadTool(control)) {
+            ADD_FAILURE() << "the road tool " << control << " could not be picked on the HUD: tool " << map.RoadTool
+                          << ", placing " << map.PlacementDesc << ", tip '" << ShownTipName() << "', window "
+                          << (TopMenu() ? TopMenu()->type : -1);
+            return false;
+        }
+        const Vector2f at = map.CellToScreen(piece.x, piece.y);
+        if (!ScrollToMapPoint(at.x, at.y)) {
+            ADD_FAILURE() << "the view never came to (" << piece.x << ", " << piece.y << ")";
+            return false;
+        }
+        const int32_t x = static_cast<int32_t>(at.x + map.CameraX), y = static_cast<int32_t>(at.y + map.CameraY);
+        MoveTo(x, y);
+        // The ghost stands on the cell and shows green before the player clicks.
+        if (map.PlacementCol != piece.x || map.PlacementRow != piece.y || map.PlacementResult != 1) {
+            ADD_FAILURE() << "the road's ghost under the pointer at (" << piece.x << ", " << piece.y << ") stands on ("
+                          << map.PlacementCol << ", " << map.PlacementRow << ") and shows " << map.PlacementResult;
+            return false;
+        }
+        Click(x, y);
+        const CMapEllement* cell = map.GetEllement(piece.x, piece.y);
+        const CBuilding* laid = cell ? map.FindBuilding(cell->BuildingId) : nullptr;
+        if (!(laid && laid->GetType() == type) && !(cell && CarriesLink(*cell, type))) {
+            ADD_FAILURE() << "a click put no road piece on (" << piece.x << ", " << piece.y << ")";
+            return false;
+        }
+    }
+    // The tool goes off with a right click where the pointer stands, and the player watches the
+    // builders lay the pieces into the ground.
+    Post(host::msg::kRButtonDown, 2, static_cast<int64_t>(lastY_) << 16 | (lastX_ & 0xFFFF));
+    Post(host::msg::kRButtonUp, 0, static_cast<int64_t>(lastY_) << 16 | (lastX_ & 0xFFFF));
+    Frame();
+    const auto unlaid = [&]() -> const Point2i* {
+        for (const Point2i& piece : pieces)
+            if (const CMapEllement* cell = map.GetEllement(piece.x, piece.y); !cell || !CarriesLink(*cell, type))
+                return &piece;
+        return nullptr;
+    };
+    if (!PlayUntil([&] { return unlaid() == nullptr; }, frames)) {
+        const Point2i* piece = unlaid();
+        const CMapEllement* cell = map.GetEllement(piece->x, piece->y);
+        const CBuilding* site = cell ? map.FindBuilding(cell->BuildingId) : nullptr;
+        ADD_FAILURE() << "the road piece on (" << piece->x << ", " << piece->y << ") was never laid"
+                      << (site ? ": its site has " : "") << (site ? site->Builders.count : 0)
+                      << (site ? " builders" : "");
+        return false;
+    }
+    return true;
+}
