@@ -11,7 +11,7 @@ namespace {
 
 class DemoPlayThroughTest : public StoryPlayer {};
 
-TEST_F(DemoPlayThroughTest, FromTheFirstTipThroughTheTutorialAndTheFirstTwoQuests) {
+TEST_F(DemoPlayThroughTest, FromTheFirstTipThroughTheTutorialAndTheQuestsToTheStoneRoad) {
     frameMs_ = 50;
     PlayOpening();
     if (HasFatalFailure()) return;
