@@ -1,6 +1,6 @@
 // Objects the world places by itself, finished at once: the meteor stone where a meteor lands on a
 // free open cell, and the special objects a quest scatters over free open land, out of the
-// player's view where it can.
+// player's view where it can; both only where the builders can reach them.
 #include <cmath>
 #include <cstdint>
 
@@ -64,11 +64,16 @@ SpawnView SpawnViewRect(CMap& map) {
     return r;
 }
 
-// Free walkable land two cells in from the sides and top, with the three cells straight below
+// A blocked cell (a swamp or lava without footing, or land shut in) holds nothing that can be
+// opened: no builder reaches it and its panel's button stays grey. What the world drops for a
+// quest must not land there, or the quest could not be done.
+bool SpawnCellCanBeReached(const CMapEllement& cell) { return cell.IsWalkableTerrain() && !cell.Blocked; }
+
+// Free land within reach two cells in from the sides and top, with the three cells straight below
 // on the map and unbuilt.
 bool SpawnPassesSharedTest(CMap& map, const CMapEllement& cell) {
     const int32_t col = cell.Col, row = cell.Row;
-    if (!SpawnPlotIsFree(map, kSpawnObjectDesc, col, row) || !cell.IsWalkableTerrain()) return false;
+    if (!SpawnPlotIsFree(map, kSpawnObjectDesc, col, row) || !SpawnCellCanBeReached(cell)) return false;
     if (!(col > 1 && col < map.MapWidth - 2 && row > 1 && row <= map.MapHeight - 3)) return false;
     for (int32_t below = 2; below <= 6; below += 2) {
         const CMapEllement* under = map.GetEllement(col, row + below);
@@ -107,7 +112,7 @@ void CMap::MeteorImpact(int32_t col, int32_t row) {
     CMapEllement* cell = GetEllement(col, row);
     if (!cell) return;
     mouse_act::AddDemolitionDust(*this, col, row);
-    if (!cell->IsWalkableTerrain() || cell->ZoneTag > OpenZoneLevel || cell->TerrainType == kMeteorBarrenTerrain)
+    if (!SpawnCellCanBeReached(*cell) || cell->ZoneTag > OpenZoneLevel || cell->TerrainType == kMeteorBarrenTerrain)
         return;
     // The stone's whole plot must be free land, not only the cell it fell on.
     if (!SpawnPlotIsFree(*this, kMeteorStoneDesc, col, row)) return;

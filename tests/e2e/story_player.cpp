@@ -128,15 +128,16 @@ bool StoryPlayer::ScrollToMapPoint(float mx, float my) {
         const uint32_t h = sx < 300 ? kVkLeft : sx > 724 ? kVkRight : 0;
         const uint32_t v = sy < 220 ? kVkUp : sy > 500 ? kVkDown : 0;
         if (!h && !v) return true;
-        const float cameraX = g_pMap->CameraX, cameraY = g_pMap->CameraY;
+        // By the map's edge the view stops short of the middle: a point left in the open part of
+        // the screen, away from the HUD, will do.
+        if (still >= 4) return sx >= 60.0f && sx <= 964.0f && sy >= 140.0f && sy <= 600.0f;
+        const float cx = g_pMap->CameraX, cy = g_pMap->CameraY;
         for (uint32_t key : {h, v})
             if (key) Post(host::msg::kKeyDown, key, 1);
         Frame();
         for (uint32_t key : {h, v})
             if (key) Post(host::msg::kKeyUp, key, static_cast<int64_t>(0xC0000001u));
-        // At the map's edge the view stops short: a point still on the open screen will do.
-        still = cameraX == g_pMap->CameraX && cameraY == g_pMap->CameraY ? still + 1 : 0;
-        if (still >= 10) return sx >= 40 && sx <= 984 && sy >= 120 && sy <= 600;
+        still = cx == g_pMap->CameraX && cy == g_pMap->CameraY ? still + 1 : 0;
     }
     return false;
 }
@@ -151,9 +152,14 @@ bool StoryPlayer::SelectBuilding(CBuilding& b) {
     b.GetSpriteCentre(&px, &py);
     if (!ScrollToMapPoint(px, py)) return false;
     Frames(4);
-    Click(static_cast<int32_t>(px + g_pMap->CameraX), static_cast<int32_t>(py + g_pMap->CameraY));
-    Frames(2);
-    return b.IsSelected != 0;
+    // The picture's middle first; where something stands in front of it, the rest of the picture.
+    constexpr int32_t kAround[][2] = {{0, 0}, {0, -16}, {-16, 0}, {16, 0}, {0, 16}, {0, -32}, {-24, -16}, {24, -16}};
+    for (const auto& d : kAround) {
+        Click(static_cast<int32_t>(px + g_pMap->CameraX) + d[0], static_cast<int32_t>(py + g_pMap->CameraY) + d[1]);
+        Frames(2);
+        if (b.IsSelected) return true;
+    }
+    return false;
 }
 
 bool StoryPlayer::PressPanelButton(CBuilding& b, int32_t index, int32_t frames) {

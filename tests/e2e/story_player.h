@@ -103,4 +103,34 @@ protected:
     // plays until builders have laid every piece into the ground. Fails naming the piece it
     // stopped at; false when it did.
     bool LayRoadFromCityHall(int32_t control, int32_t col, int32_t row, int32_t frames);
+
+    // --- Moves of the story's last stage (story_victory_moves.cpp) ---
+    // Also turns the developer fast-forward off for the tests that follow.
+    void TearDown() override;
+    // Types the developer word where the game hears it (no window open) and presses F2 until the
+    // developer fast-forward is as asked; false when it would not change.
+    bool SetDeveloperFastForward(bool on);
+    // The first building of the description standing on the map, or null.
+    static CBuilding* FirstBuildingOfDesc(int32_t descIndex);
+    // Waits (answering windows) until the quest is offered at a marked giver building, clicks that
+    // building and takes the quest from the window it opens; false when the quest never started.
+    bool TakeQuestAtGiver(int32_t questId, int32_t frames);
+    // The quest's icon stands in the journal where a click would open it.
+    static bool QuestIconShown(const CQuest& quest);
+    // Clicks the HUD control whose press runs the callback; false when it is hidden or grey.
+    bool PressHudButton(CControl::PressCallback press);
+    // A paid act of the HUD's god powers on a building, mouse mode 1 (destroy) or 2 (the hand of
+    // god, whose act the building decides: gather, finish, repair, put out, clear): chooses the
+    // mode, brings the building into view, reads the act's price from the cursor hint over it,
+    // waits (answering windows) until the mana bar holds it and clicks; true once the act was paid.
+    bool ActOnBuildingByHand(CBuilding& b, int32_t mouseMode, int32_t frames);
+    // Strikes the building down in destroy mode; false when it still stands.
+    bool DestroyBuildingByHand(CBuilding& b, int32_t frames);
+    // The victory comics, paged with the space bar to its last page, left by the page's button for
+    // the title screen.
+    void PageThroughVictoryComics();
+    // The developer fast-forward key, and the hint-panel button that opens a special object at once
+    // (the soldiers).
+    static constexpr uint32_t kVkF2 = 0x71;
+    static constexpr int32_t kOpenAtOnceButton = 7;
 };

@@ -5,11 +5,16 @@
 #include "menus/ingame/science_menu.h"
 #include "tests/e2e/story_player.h"
 #include "world/map.h"
+#include "world/records/resource.h"
 #include "world/records/science.h"
 
 namespace {
 // The HUD's science button.
 constexpr int32_t kHudScienceButton = 27;
+
+// A research slot is counting down (the science window closes itself meanwhile); the slot keeps
+// the id of its last science after it ends.
+bool ResearchCounting(const CMap& map) { return map.ResearchTimer > 0.0f || map.ResearchTimer2 > 0.0f; }
 }  // namespace
 
 bool StoryPlayer::ResearchScience(int32_t scienceId, int32_t frames) {
@@ -21,12 +26,16 @@ bool StoryPlayer::ResearchScience(int32_t scienceId, int32_t frames) {
     }
     if (science->IsResearched()) return true;
     const auto ready = [&] {
-        return science->CanResearch() && map.ResearchScienceId < 0 && CScienceMenu::CanInvent(map, *science);
+        // The HUD's button answers only while no window stands over the map.
+        return science->CanResearch() && !ResearchCounting(map) && CScienceMenu::CanInvent(map, *science) &&
+               TopMenu() == nullptr;
     };
     if (!PlayUntil(ready, frames)) {
         ADD_FAILURE() << "science " << scienceId << " never became researchable: parents known "
-                      << science->CanResearch() << ", research counting " << map.ResearchScienceId
-                      << ", stocks pay it " << CScienceMenu::CanInvent(map, *science);
+                      << science->CanResearch() << ", research counting " << ResearchCounting(map)
+                      << ", stocks pay it " << CScienceMenu::CanInvent(map, *science) << " (science points "
+                      << map.GetResourceFree(kResourceScience) << " of " << science->PointsCost << ", gold "
+                      << map.GetResourceFree(kResourceGold) << " of " << science->GoldCost << ")";
         return false;
     }
     CControl* button = map.GetControl(kHudScienceButton);
@@ -45,16 +54,20 @@ bool StoryPlayer::ResearchScience(int32_t scienceId, int32_t frames) {
     if (!ReadTipsAway()) return false;
     auto* tree = dynamic_cast<CScienceMenu*>(TopMenu());
     if (!tree) return false;
-    // Pages forward until the science's plate shows (the window opens on the first page with
-    // something to research).
+    // Pages until the science's plate shows: forward from the page the window opens on (the first
+    // with something to research), then back to the pages before it.
     int32_t slot = -1;
-    for (int32_t page = 0; page < 10 && slot < 0; ++page) {
+    int32_t arrow = CScienceMenu::kNextPage;
+    for (int32_t page = 0; page < 20 && slot < 0; ++page) {
         for (int32_t i = 0; i < CScienceMenu::kPerPage && slot < 0; ++i)
             if (const CScience* s = tree->ScienceInSlot(i); s && s->Id == scienceId) slot = i;
         if (slot >= 0) break;
-        const int32_t arrow = page < 5 ? CScienceMenu::kNextPage : CScienceMenu::kPrevPage;
         int32_t x = 0, y = 0;
-        if (!ControlCentre(*tree, arrow, &x, &y) || !tree->controls[arrow]->visible) continue;
+        if (!ControlCentre(*tree, arrow, &x, &y) || !tree->controls[arrow]->visible) {
+            if (arrow == CScienceMenu::kPrevPage) break;
+            arrow = CScienceMenu::kPrevPage;
+            continue;
+        }
         Click(x, y);
         Frames(2);
     }

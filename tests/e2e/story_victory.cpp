@@ -1,6 +1,158 @@
-// The story's stage: Quests 112 to 125 and the victory comic.
+// The story's last stage: quests 112, 131, 132, 133 and 125, then the victory comics.
 #include <gtest/gtest.h>
 
+#include "game/scene/scene.h"
+#include "interaction/hud_actions.h"
+#include "menus/ingame/menu.h"
+#include "settlement/buildings/building.h"
 #include "tests/e2e/story_player.h"
+#include "world/map.h"
+#include "world/records/quest.h"
+#include "world/records/science.h"
 
-void StoryPlayer::PlayToVictory() {}
+namespace {
+// The four spiders of quest 112, the soldiers of quest 131, the meteors' crystals of quest 132 and
+// the givers of quests 112 and 132, which leave once their quest is done.
+constexpr int32_t kFirstSpider = 115, kLastSpider = 118, kSoldier = 136, kCrystal = 138;
+constexpr int32_t kSpiderGiver = 119, kCrystalGiver = 123;
+// What the player waits for while the village works at the developer speed-up (ten world steps a
+// frame of 50 ms): 1200 frames are ten minutes of the world.
+constexpr int32_t kLongWait = 1200;
+// Opening a soldier or a crystal waits for wood and stone, made by a few workers: up to five rounds
+// of ten minutes of the world, the woodcutters mended between them.
+constexpr int32_t kStockRounds = 5, kWoodcutterType = 8;
+// The two kinds of school, whose workers teach science points; the stock kinds of science and gold.
+constexpr int32_t kSchoolType = 23, kAcademyType = 24, kSciencePoints = 16, kGold = 13;
+// What opening a soldier or a crystal costs besides the builders.
+constexpr int32_t kWood = 9, kStone = 11;
+// What the farmers' quest gives besides its gold: a larger mana bar and the scepter.
+constexpr float kScepterManaCapacity = 20.0f;
+
+// A built school, the first on the map, or null.
+CBuilding* VictoryFirstSchool() {
+    for (int32_t k = 0; k < g_pMap->Buildings.count; ++k) {
+        CBuilding* b = g_pMap->Buildings[k];
+        if (b && (b->GetType() == kSchoolType || b->GetType() == kAcademyType) && b->IsBuilt()) return b;
+    }
+    return nullptr;
+}
+}  // namespace
+
+void StoryPlayer::PlayToVictory() {
+    CMap& map = *g_pMap;
+    // Openings wait for wood: while the stock is short, the player mends a damaged or burning
+    // woodcutter with the hand of god (storms and fires stop it, and its repair by the builders
+    // would ask for the wood it makes), then presses the panel button once it is there.
+    const auto openWhenStocked = [&](CBuilding& b, int32_t button) {
+        for (int32_t round = 0; round < kStockRounds; ++round) {
+            for (int32_t k = 0; k < map.Buildings.count; ++k) {
+                CBuilding* cutter = map.Buildings[k];
+                if (cutter && cutter->GetType() == kWoodcutterType && cutter->IsBuilt() &&
+                    (cutter->IsDamaged() || cutter->FireLevel > 0.0f))
+                    ActOnBuildingByHand(*cutter, 2, kLongWait);
+            }
+            if (map.MouseMode == 2) PressHudButton(OnHandOfGodButton);
+            if (PressPanelButton(b, button, kLongWait)) return true;
+        }
+        return false;
+    };
+    // Mana and meteors come slowly: the player turns the developer speed-up on for the stage.
+    ASSERT_TRUE(SetDeveloperFastForward(true)) << "the developer fast-forward would not turn on";
+
+    // Quest 112, taken at the marked child: the spiders, each struck down in destroy mode at the
+    // price of a full bar (the swamp quest's reward made the bar hold it).
+    ASSERT_TRUE(TakeQuestAtGiver(112, kLongWait)) << "quest 112 was never offered at its giver, or not taken there";
+    EXPECT_TRUE(PlayUntil([] { return QuestIconShown(*Quest(112)); }, 100)) << "quest 112 is not in the journal";
+    for (int32_t kind = kFirstSpider; kind <= kLastSpider; ++kind) {
+        CBuilding* spider = FirstBuildingOfDesc(kind);
+        ASSERT_NE(spider, nullptr) << "no spider of kind " << kind << " on the map";
+        EXPECT_EQ(Quest(112)->Progress, 0) << "quest 112 counts done while a spider stands";
+        ASSERT_TRUE(DestroyBuildingByHand(*spider, kLongWait))
+            << "the spider of kind " << kind << " still stands; mana " << map.Mana << " of " << map.ManaMax;
+    }
+    // The destroy button pressed again leaves the mode.
+    if (map.MouseMode == 1) PressHudButton(OnDestroyButton);
+    ASSERT_TRUE(PlayUntil([] { return Quest(112)->IsFinished != 0; }, kLongWait)) << "quest 112 did not complete";
+    EXPECT_TRUE(PlayUntil([] { return FirstBuildingOfDesc(kSpiderGiver) == nullptr; }, 400))
+        << "the child who gave quest 112 never left";
+
+    // Quest 131: five soldiers appear away from the view when the quest is taken; the player finds
+    // each and opens it from its panel, which counts it in the journal.
+    ASSERT_TRUE(TakeQuestAtGiver(131, kLongWait)) << "quest 131 was never offered at its giver, or not taken there";
+    EXPECT_TRUE(PlayUntil([] { return QuestIconShown(*Quest(131)); }, 100)) << "quest 131 is not in the journal";
+    for (int32_t opened = 0; opened < 5; ++opened) {
+        CBuilding* soldier = FirstBuildingOfDesc(kSoldier);
+        ASSERT_NE(soldier, nullptr) << "only " << opened << " soldiers were there to open";
+        const int32_t id = soldier->Id, col = soldier->Col, row = soldier->Row;
+        ASSERT_TRUE(openWhenStocked(*soldier, kOpenAtOnceButton))
+            << "the open button of the soldier at (" << col << ", " << row << ") never came; wood "
+            << map.GetResourceFree(kWood) << ", stone " << map.GetResourceFree(kStone) << ", shut in "
+            << soldier->IsOnBlockedCell();
+        ASSERT_TRUE(PlayUntil([&] { return !map.FindBuilding(id) || map.FindBuilding(id)->PendingRemoval; }, 100))
+            << "the soldier at (" << col << ", " << row << ") stayed shut";
+        EXPECT_EQ(Quest(131)->IsFinished ? 5 : Quest(131)->Progress, opened + 1)
+            << "the journal does not count the opened soldier";
+    }
+    ASSERT_TRUE(PlayUntil([] { return Quest(131)->IsFinished != 0; }, kLongWait)) << "quest 131 did not complete";
+
+    // Quest 132: while it runs, meteors fall on the free land in view and leave crystals; the
+    // player has each crystal that lands cleared as a junk pile is cleared.
+    ASSERT_TRUE(TakeQuestAtGiver(132, kLongWait)) << "quest 132 was never offered at its giver, or not taken there";
+    EXPECT_TRUE(PlayUntil([] { return QuestIconShown(*Quest(132)); }, 100)) << "quest 132 is not in the journal";
+    for (int32_t tries = 0; tries < 10 && !Quest(132)->IsFinished && Quest(132)->Progress < 5; ++tries) {
+        ASSERT_TRUE(PlayUntil([] { return FirstBuildingOfDesc(kCrystal) || Quest(132)->IsFinished; }, kLongWait))
+            << "no meteor left a crystal in ten minutes; " << Quest(132)->Progress << " found";
+        CBuilding* crystal = FirstBuildingOfDesc(kCrystal);
+        if (!crystal) break;
+        const int32_t id = crystal->Id, col = crystal->Col, row = crystal->Row, before = Quest(132)->Progress;
+        ASSERT_TRUE(openWhenStocked(*crystal, kClearButton))
+            << "the clear button of the crystal at (" << col << ", " << row << ") never came; wood "
+            << map.GetResourceFree(kWood) << ", stone " << map.GetResourceFree(kStone) << ", idle builders "
+            << map.CountIdleWorkers() << ", shut in " << crystal->IsOnBlockedCell();
+        ASSERT_TRUE(PlayUntil([&] { return !map.FindBuilding(id); }, kLongWait))
+            << "the builders never cleared the crystal at (" << col << ", " << row << ")";
+        EXPECT_TRUE(Quest(132)->IsFinished || Quest(132)->Progress > before) << "the cleared crystal was not counted";
+    }
+    ASSERT_TRUE(PlayUntil([] { return Quest(132)->IsFinished != 0; }, kLongWait)) << "quest 132 did not complete";
+    EXPECT_TRUE(PlayUntil([] { return FirstBuildingOfDesc(kCrystalGiver) == nullptr; }, 400))
+        << "the shaman who gave quest 132 never left";
+
+    // Quest 133: the farmers' window opens by itself; a store of wood completes it, and its reward
+    // brings the scepter and a larger mana bar.
+    const float manaCapacity = map.ManaMaxBase;
+    ASSERT_TRUE(PlayUntil([] { return Quest(133)->IsStarted || Quest(133)->IsFinished; }, kLongWait))
+        << "quest 133 was never offered";
+    ASSERT_TRUE(PlayUntil([] { return Quest(133)->IsFinished != 0; }, kLongWait))
+        << "quest 133 did not complete; wood " << map.GetResourceStock(kWood);
+    EXPECT_TRUE(map.HasObject("OBJECT_SCEPTER")) << "quest 133's scepter is not among the found objects";
+    EXPECT_EQ(map.ManaMaxBase, manaCapacity + kScepterManaCapacity) << "quest 133 did not enlarge the mana bar";
+
+    // Quest 125: the last science, researched through the science window with the two before it.
+    // The schools teach slowly; the player turns mana into science points with the hand of god
+    // over a school (its first touch mends a damaged one) until the stock pays each science.
+    ASSERT_TRUE(PlayUntil([] { return Quest(125)->IsStarted || Quest(125)->IsFinished; }, kLongWait))
+        << "quest 125 was never offered";
+    for (int32_t id : {7, 16, 45}) {
+        const CScience* science = map.FindScience(id);
+        ASSERT_NE(science, nullptr) << "no science " << id;
+        for (int32_t act = 0; act < 100 && !science->IsResearched() &&
+                              map.GetResourceFree(kSciencePoints) < science->PointsCost;
+             ++act) {
+            CBuilding* school = VictoryFirstSchool();
+            ASSERT_NE(school, nullptr) << "no school stands to gather science at";
+            ASSERT_TRUE(ActOnBuildingByHand(*school, 2, kLongWait))
+                << "the hand of god over the school at (" << school->Col << ", " << school->Row << ") was never paid";
+        }
+        if (map.MouseMode == 2) PressHudButton(OnHandOfGodButton);
+        ASSERT_TRUE(ResearchScience(id, kLongWait))
+            << "science " << id << "; science points " << map.GetResourceFree(kSciencePoints) << ", gold "
+            << map.GetResourceFree(kGold);
+    }
+    ASSERT_TRUE(PlayUntil([] { return Quest(125)->IsFinished != 0; }, kLongWait)) << "quest 125 did not complete";
+
+    // The victory comics, once the last quest has left the journal, watched at the game's own pace.
+    ASSERT_TRUE(SetDeveloperFastForward(false)) << "the developer fast-forward would not turn off";
+    ASSERT_TRUE(PlayUntil([] { return g_pScene->FindMenu(MENU_TYPE_COMICS) != nullptr; }, 400))
+        << "the victory comics never came after quest 125";
+    PageThroughVictoryComics();
+}

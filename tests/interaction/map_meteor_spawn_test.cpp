@@ -52,6 +52,12 @@ INSTANTIATE_TEST_SUITE_P(
         DustOnlyCase{"water", [](CMap& m, MouseActTest&) { m.GetEllement(7, 14)->TerrainType = 5; }},
         DustOnlyCase{"closed", [](CMap& m, MouseActTest&) { m.GetEllement(7, 14)->ZoneTag = 2; }},
         DustOnlyCase{"terrain 12", [](CMap& m, MouseActTest&) { m.GetEllement(7, 14)->TerrainType = 12; }},
+        // A swamp without footing: nobody could reach the stone to open it.
+        DustOnlyCase{"blocked swamp",
+                     [](CMap& m, MouseActTest&) {
+                         m.GetEllement(7, 14)->TerrainType = 4;
+                         m.GetEllement(7, 14)->Blocked = 1;
+                     }},
         // The stone's plot reaches a built cell: only the impact cell is free.
         DustOnlyCase{"plot on a building", [](CMap& m, MouseActTest& t) {
                          auto& self = static_cast<MeteorDustOnlyTest&>(t);
@@ -139,6 +145,22 @@ TEST_F(SpawnTest, FewerFreeCellsThanAskedPlaceFewer) {
     std::set<std::pair<int32_t, int32_t>> got;
     for (const Point2i& p : Spawned()) got.insert({p.x, p.y});
     EXPECT_EQ(got, free);
+}
+
+// A quest's objects stand where the builders can reach them: never on blocked land (a swamp or lava
+// without footing), or the quest could never be done.
+TEST_F(SpawnTest, BlockedCellsNeverTakeAnObject) {
+    const std::set<std::pair<int32_t, int32_t>> reachable = {{4, 10}, {9, 20}, {15, 30}};
+    for (int32_t k = 0; k < map_.Cells.count; ++k) {
+        CMapEllement* cell = map_.Cells[k];
+        if (reachable.count({cell->Col, cell->Row})) continue;
+        cell->TerrainType = 4;
+        cell->Blocked = 1;
+    }
+    map_.SpawnObjectsAwayFromView(5);
+    std::set<std::pair<int32_t, int32_t>> got;
+    for (const Point2i& p : Spawned()) got.insert({p.x, p.y});
+    EXPECT_EQ(got, reachable);
 }
 
 }  // namespace

@@ -1,0 +1,174 @@
+// The player's moves of the story's last stage: the developer speed-up, a quest taken at its marked
+// giver building, a HUD button, a paid act of the god powers on a building and the victory comics.
+#include <gtest/gtest.h>
+
+#include "game/game_shell.h"
+#include "game/scene/scene.h"
+#include "host/window.h"
+#include "interaction/hud_actions.h"
+#include "interaction/map_debug_keys.h"
+#include "menus/frontend/ui_app_root.h"
+#include "menus/ingame/menu.h"
+#include "settlement/buildings/building.h"
+#include "tests/e2e/story_player.h"
+#include "world/map.h"
+#include "world/records/quest.h"
+
+namespace {
+// A right click at the pointer: it drops the mouse mode when nothing is being placed.
+void VictoryRightClickAt(int32_t x, int32_t y) {
+    const int64_t at = static_cast<int64_t>(y) << 16 | (x & 0xFFFF);
+    host::PostMessage(host::msg::kRButtonDown, 2, at);
+    host::PostMessage(host::msg::kRButtonUp, 0, at);
+}
+
+// Points around a building's picture centre, nearest first, where a click may land on it.
+constexpr int32_t kVictoryAimOffsets[][2] = {{0, 0},    {0, -12}, {0, 12}, {-16, 0}, {16, 0}, {0, -24},
+                                             {-24, -8}, {24, -8}, {0, 24}, {-32, 8}, {32, 8}, {0, -36}};
+}  // namespace
+
+void StoryPlayer::TearDown() {
+    // The fast-forward flag is the process's, not the game's: no later test may inherit it, even
+    // from a stage that failed half-way.
+    DebugFastForward = 0;
+    DemoPlayerTest::TearDown();
+}
+
+bool StoryPlayer::SetDeveloperFastForward(bool on) {
+    // The game hears the word and the key only while no window stands over the map.
+    if (!PlayUntil([] { return TopMenu() == nullptr; }, 400)) return false;
+    if (!DebugKeysEnabled()) Type("awdmh_ljuos");
+    for (int32_t i = 0; i < 2 && (DebugFastForward != 0) != on; ++i) Key(kVkF2);
+    return (DebugFastForward != 0) == on;
+}
+
+CBuilding* StoryPlayer::FirstBuildingOfDesc(int32_t descIndex) {
+    for (int32_t k = 0; k < g_pMap->Buildings.count; ++k) {
+        CBuilding* b = g_pMap->Buildings[k];
+        if (b && b->DescIndex == descIndex && !b->PendingRemoval) return b;
+    }
+    return nullptr;
+}
+
+bool StoryPlayer::TakeQuestAtGiver(int32_t questId, int32_t frames) {
+    CMap& map = *g_pMap;
+    CQuest* quest = Quest(questId);
+    if (!quest) return false;
+    const auto giver = [&]() -> CBuilding* {
+        for (int32_t k = 0; k < map.Buildings.count; ++k)
+            if (map.Buildings[k] && map.Buildings[k]->LinkedQuestId == questId) return map.Buildings[k];
+        return nullptr;
+    };
+    for (int32_t attempt = 0; attempt < 4 && !quest->IsStarted; ++attempt) {
+        const auto ready = [&] { return quest->IsStarted || (quest->IsOffered && giver() && TopMenu() == nullptr); };
+        if (!PlayUntil(ready, frames)) return false;
+        if (quest->IsStarted) break;
+        CBuilding* b = giver();
+        if (map.MouseMode != -1) VictoryRightClickAt(lastX_, lastY_);
+        float px = 0.0f, py = 0.0f;
+        b->GetSpriteCentre(&px, &py);
+        if (!ScrollToMapPoint(px, py)) return false;
+        Frames(4);
+        for (const auto& d : kVictoryAimOffsets) {
+            Click(static_cast<int32_t>(px + map.CameraX) + d[0], static_cast<int32_t>(py + map.CameraY) + d[1]);
+            if (b->LinkedQuestId != questId) break;
+        }
+        if (!WaitForWindow(MENU_TYPE_QUEST_ANNOUNCE, 100)) continue;
+        ClickDefaultButton();
+        PlayUntil([&] { return quest->IsStarted != 0; }, 200);
+    }
+    // The window closes after the quest has started; the map is the player's again once it is gone.
+    return quest->IsStarted != 0 && PlayUntil([] { return TopMenu() == nullptr; }, 400);
+}
+
+bool StoryPlayer::QuestIconShown(const CQuest& quest) {
+    for (int32_t dy = 8; dy < 80; dy += 8)
+        for (int32_t dx = 8; dx < 80; dx += 8)
+            if (g_pMap->FindQuestAt(static_cast<int32_t>(quest.IconX) + dx, static_cast<int32_t>(quest.IconY) + dy) ==
+                &quest)
+                return true;
+    return false;
+}
+
+bool StoryPlayer::PressHudButton(CControl::PressCallback press) {
+    const CMap& map = *g_pMap;
+    for (int32_t i = 0; i < map.HudControls.count; ++i) {
+        const CControl* c = map.HudControls[i];
+        if (!c || c->onPress != press) continue;
+        if (!c->visible || !c->enabled) return false;
+        Click(c->x + c->width / 2, c->y + c->height / 2);
+        return true;
+    }
+    return false;
+}
+
+bool StoryPlayer::ActOnBuildingByHand(CBuilding& b, int32_t mouseMode, int32_t frames) {
+    CMap& map = *g_pMap;
+    const CControl::PressCallback button = mouseMode == 1   ? OnDestroyButton
+                                           : mouseMode == 2 ? OnHandOfGodButton
+                                                            : nullptr;
+    if (!button) return false;
+    const int32_t id = b.Id;
+    // The mode and a point over the building where the cursor hint names it.
+    const auto aim = [&](int32_t* x, int32_t* y) {
+        // The map answers only while no window stands over it.
+        if (!PlayUntil([] { return TopMenu() == nullptr; }, 400)) return false;
+        if (map.MouseMode != mouseMode && !PressHudButton(button)) return false;
+        float px = 0.0f, py = 0.0f;
+        b.GetSpriteCentre(&px, &py);
+        if (!ScrollToMapPoint(px, py)) return false;
+        Frames(4);
+        for (const auto& d : kVictoryAimOffsets) {
+            *x = static_cast<int32_t>(px + map.CameraX) + d[0];
+            *y = static_cast<int32_t>(py + map.CameraY) + d[1];
+            MoveTo(*x, *y);
+            Frame();
+            if (map.MouseMode == mouseMode && map.ActionTargetId == id) return true;
+        }
+        return false;
+    };
+    for (int32_t attempt = 0; attempt < 3 && map.FindBuilding(id); ++attempt) {
+        int32_t x = 0, y = 0;
+        if (!aim(&x, &y)) continue;
+        const int32_t price = map.GetActionCost(nullptr);
+        if (!PlayUntil([&] { return map.GetSpendableMana() >= static_cast<float>(price); }, frames)) return false;
+        // A window that opened meanwhile dropped the mode; the view may have moved.
+        if (!map.FindBuilding(id) || !aim(&x, &y)) continue;
+        const int32_t acts = map.HandGatherCount;
+        Click(x, y);
+        Frames(2);
+        if (map.HandGatherCount > acts) return true;
+    }
+    return false;
+}
+
+bool StoryPlayer::DestroyBuildingByHand(CBuilding& b, int32_t frames) {
+    CMap& map = *g_pMap;
+    const int32_t id = b.Id;
+    const auto standing = [&] {
+        const CBuilding* x = map.FindBuilding(id);
+        return x && !x->PendingRemoval;
+    };
+    for (int32_t attempt = 0; attempt < 2 && standing(); ++attempt) ActOnBuildingByHand(b, 1, frames);
+    return !standing();
+}
+
+void StoryPlayer::PageThroughVictoryComics() {
+    ASSERT_TRUE(FramesUntil([] { return g_pScene->FindMenu(MENU_TYPE_COMICS) != nullptr; }, 100))
+        << "the victory comics never opened";
+    // Each space bar press ends the page that plays; the last page holds the button.
+    for (int32_t i = 0; i < 400; ++i) {
+        const CMenu* comics = g_pScene->FindMenu(MENU_TYPE_COMICS);
+        ASSERT_NE(comics, nullptr) << "the victory comics closed before its last page";
+        if (comics->defaultButton >= 0) break;
+        if (i % 10 == 0) Key(kVkSpace);
+        else Frame();
+    }
+    const CMenu* comics = g_pScene->FindMenu(MENU_TYPE_COMICS);
+    ASSERT_NE(comics, nullptr);
+    int32_t x = 0, y = 0;
+    ASSERT_TRUE(ControlCentre(*comics, comics->defaultButton, &x, &y)) << "the victory page shows no button";
+    Click(x, y);
+    EXPECT_TRUE(FramesUntil([] { return GetAppRoot()->FindChild("MENU_MAIN") != nullptr; }, 400))
+        << "the victory page's button did not lead to the title screen";
+}
