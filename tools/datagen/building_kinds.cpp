@@ -191,7 +191,8 @@ CBuildingLevelDesc* KindLevel(int32_t index, int32_t t, int32_t l, const Buildin
     const int32_t profession = GetBuildingTypeInfo(t).profession;
     level->AccessType = profession >= 0 ? (l < 2 ? l : 2) : 0;
     level->WorkerCapacity = KindIsDwelling(t) ? 3 + 2 * l : profession >= 0 ? 1 + l : t == kBuildingTypeTheatre ? 3 : 0;
-    level->BuilderCapacity = KindIsRoad(t) ? 0 : 1 + (l > 0 ? 1 : 0);
+    // Roads and irrigation need no idle builders to be placed, but a builder still comes to lay them.
+    level->BuilderCapacity = 1 + (l > 0 ? 1 : 0);
     level->Work = KindIsRoad(t) ? 1.0f : KindIsFixture(t) ? 5.0f : 10.0f + 10.0f * static_cast<float>(l);
     if (index == 35 && l == 0) level->Work = 40.0f;
     if (index == 99 && l == 0) level->Work = 25.0f;

@@ -72,6 +72,17 @@ bool CheckOpensAndPays(int32_t index, const CBuildingDesc& kind) {
     return true;
 }
 
+// Only builders advance a construction: a level with work to do and no builder place never
+// finishes. Roads and irrigation need no idle builders to be placed, but builders still come to
+// lay them. An obelisk's next level grows by its condition, not by builders.
+bool CheckBuildersCome(int32_t index, const CBuildingDesc& kind) {
+    if (kind.TypeCode == kBuildingTypeObelisk) return true;
+    for (int32_t l = 0; l < kind.Levels.count; ++l)
+        if (kind.Levels[l] && kind.Levels[l]->Work > 0.0f && kind.Levels[l]->BuilderCapacity < 1)
+            return CheckKindFails(index, "a level with work to do has no place for a builder: it is never finished");
+    return true;
+}
+
 // A kind of the type code that the rules look for by type exists, with what they read of it.
 bool CheckTypedKinds(CMap& map) {
     bool ok = true;
@@ -150,6 +161,7 @@ bool CheckBuildingKinds(const Context& ctx) {
         }
         const int32_t t = kind->TypeCode;
         if (t == kBuildingTypeJunk || t == kBuildingTypeSpecialObject) ok = CheckOpensAndPays(index, *kind) && ok;
+        ok = CheckBuildersCome(index, *kind) && ok;
     }
     for (const CheckFixedKind& fixed : kCheckFixedKinds)
         for (int32_t index = fixed.first; index <= fixed.last; ++index) {
