@@ -171,11 +171,12 @@ void StoryCheckTemplePile(StoryContext& c, const CQuest& q) {
     }
     for (int32_t d = kStoryTempleKindsFirst; d <= kStoryTempleKindsLast && !standing; ++d) {
         const CBuildingDesc* kind = map.GetBuildingDesc(d);
-        standing = kind && kind->Levels.count > 0 && kind->CanBeDestroyed && kind->PopulationThreshold <= c.population &&
-                   (kind->TypeCode == 17 || kind->TypeCode == 18);
+        standing = kind && kind->Levels.count > 0 && kind->CanBeDestroyed &&
+                   kind->PopulationThreshold <= c.population && (kind->TypeCode == 17 || kind->TypeCode == 18);
     }
     if (!standing)
-        c.Fault(q.Id, "no building of kinds 47-54 stands on open temple ground to pull down, nor can one be built by then");
+        c.Fault(q.Id,
+                "no building of kinds 47-54 stands on open temple ground to pull down, nor can one be built by then");
     if (sites > kStoryTempleSitesForSurePile)
         c.Fault(q.Id, "so many temple sites stand that pulling one down may leave no pile");
 }
