@@ -11,7 +11,7 @@ namespace {
 
 class DemoPlayThroughTest : public StoryPlayer {};
 
-TEST_F(DemoPlayThroughTest, FromTheFirstTipThroughTheTutorialAndTheQuestsToTheStoneRoad) {
+TEST_F(DemoPlayThroughTest, FromTheFirstTipThroughEveryQuestToTheVictoryComics) {
     frameMs_ = 50;
     PlayOpening();
     if (HasFatalFailure()) return;
@@ -20,6 +20,10 @@ TEST_F(DemoPlayThroughTest, FromTheFirstTipThroughTheTutorialAndTheQuestsToTheSt
     PlayFirstQuests();
     if (HasFatalFailure()) return;
     PlayRoadQuests();
+    if (HasFatalFailure()) return;
+    PlayTempleAndSwampQuests();
+    if (HasFatalFailure()) return;
+    PlayToVictory();
 }
 
 class FirstRunTest : public DemoPlayerTest {

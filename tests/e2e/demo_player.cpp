@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/random.h"
 #include "engine/files/disk_files.h"
 #include "engine/files/ini_cache.h"
 #include "engine/files/profiles.h"
@@ -44,6 +45,8 @@ void DemoPlayerTest::SetUp() {
     if (xdg) oldXdg_ = xdg;
     hadXdg_ = xdg != nullptr;
     setenv("XDG_DATA_HOME", run_.userDataHome.c_str(), 1);
+    // Every run draws the same random numbers, whatever ran before it in the process.
+    ResetRandomSeeds();
     g_playerClockMs = clockMs_ = kPlayerClockStartMs;
     host::SetClockFunctionForTests(PlayerClock);
     host::SetSleepFunctionForTests([](uint32_t) {});

@@ -122,15 +122,17 @@ bool StoryPlayer::ClickJournalIcon(const CQuest& quest) {
 }
 
 bool StoryPlayer::ScrollToMapPoint(float mx, float my) {
+    const auto inside = [&](float left, float top, float right, float bottom) {
+        const float sx = mx + g_pMap->CameraX, sy = my + g_pMap->CameraY;
+        return sx >= left && sx <= right && sy >= top && sy <= bottom;
+    };
+    // Frames in a row in which the held keys moved the view no further: it stands at the map's edge.
     int32_t still = 0;
-    for (int32_t i = 0; i < 400; ++i) {
+    for (int32_t i = 0; i < 400 && still < 8; ++i) {
         const float sx = mx + g_pMap->CameraX, sy = my + g_pMap->CameraY;
         const uint32_t h = sx < 300 ? kVkLeft : sx > 724 ? kVkRight : 0;
         const uint32_t v = sy < 220 ? kVkUp : sy > 500 ? kVkDown : 0;
         if (!h && !v) return true;
-        // By the map's edge the view stops short of the middle: a point left in the open part of
-        // the screen, away from the HUD, will do.
-        if (still >= 4) return sx >= 60.0f && sx <= 964.0f && sy >= 140.0f && sy <= 600.0f;
         const float cx = g_pMap->CameraX, cy = g_pMap->CameraY;
         for (uint32_t key : {h, v})
             if (key) Post(host::msg::kKeyDown, key, 1);
@@ -139,7 +141,8 @@ bool StoryPlayer::ScrollToMapPoint(float mx, float my) {
             if (key) Post(host::msg::kKeyUp, key, static_cast<int64_t>(0xC0000001u));
         still = cx == g_pMap->CameraX && cy == g_pMap->CameraY ? still + 1 : 0;
     }
-    return false;
+    // Clear of the HUD: its top-right panel ends at y 85, its bottom bar starts below 600.
+    return inside(60.0f, 90.0f, 964.0f, 600.0f);
 }
 
 CBuilding* StoryPlayer::BuildingOn(int32_t col, int32_t row) {

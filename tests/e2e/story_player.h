@@ -55,8 +55,9 @@ protected:
     static int32_t ControlWithPress(const CMenu& menu, CControl::PressCallback press);
     // Clicks a quest's icon in the journal; false when it has none on the screen.
     bool ClickJournalIcon(const CQuest& quest);
-    // Holds the arrow keys until the map point stands inside the open middle of the screen; false
-    // when the view cannot get there.
+    // Holds the arrow keys until the map point stands inside the open middle of the screen; near the
+    // map's edges, where the view stops short of that, a point left inside the screen's free area
+    // (above the HUD) will do. False when the view cannot get there.
     bool ScrollToMapPoint(float mx, float my);
     // A building on the cell, or null.
     static CBuilding* BuildingOn(int32_t col, int32_t row);
@@ -71,6 +72,24 @@ protected:
     // by the HUD's science button, pages to the science and clicks its invent button, then plays
     // until it is known. Fails naming what it waited for; false when it did.
     bool ResearchScience(int32_t scienceId, int32_t frames);
+
+    // --- Moves of the temple and swamp stage (story_building_moves.cpp): the shop, the destroy
+    // tool and the road tools. ---
+    // Opens the shop by the HUD's build button, pages its tabs to the kind's card, buys it and puts
+    // it down where the ghost first turns green, trying the open cells nearest (col, row) in turn.
+    // Fails naming what it waited for; false when it did.
+    bool BuyAndPlaceFromShop(int32_t kind, int32_t col, int32_t row, int32_t frames);
+    // With the HUD's road tool on (0 stone road, 1 wood road, 2 irrigation), brings the cell into
+    // view and clicks it once its piece's ghost stands there green; true when a piece went down.
+    bool LayPieceWithRoadTool(int32_t tool, int32_t col, int32_t row);
+    // Clicks the button of the road tool that is on, which puts the tool away.
+    void PutRoadToolAway();
+    // Switches the developer fast-forward (ten world steps a frame) on or off with its key (F2),
+    // typing the developer word first when the developer keys are off; false when it would not.
+    bool SetFastForward(bool on);
+    // Plays on until no window is open and no tip is waiting (a tip waiting to show takes every
+    // click), answering windows and clicking through the tips that show; false when one stays.
+    bool WaitUntilNothingInTheWay(int32_t frames);
 
     static constexpr uint32_t kVkSpace = 0x20, kVkEscape = 0x1B, kVkLeft = 0x25, kVkUp = 0x26, kVkRight = 0x27,
                               kVkDown = 0x28;
@@ -107,9 +126,6 @@ protected:
     // --- Moves of the story's last stage (story_victory_moves.cpp) ---
     // Also turns the developer fast-forward off for the tests that follow.
     void TearDown() override;
-    // Types the developer word where the game hears it (no window open) and presses F2 until the
-    // developer fast-forward is as asked; false when it would not change.
-    bool SetDeveloperFastForward(bool on);
     // The first building of the description standing on the map, or null.
     static CBuilding* FirstBuildingOfDesc(int32_t descIndex);
     // Waits (answering windows) until the quest is offered at a marked giver building, clicks that

@@ -8,6 +8,7 @@
 #include "tests/e2e/story_player.h"
 #include "world/map.h"
 #include "world/records/quest.h"
+#include "world/records/resource.h"
 #include "world/records/science.h"
 
 namespace {
@@ -21,10 +22,10 @@ constexpr int32_t kLongWait = 1200;
 // Opening a soldier or a crystal waits for wood and stone, made by a few workers: up to five rounds
 // of ten minutes of the world, the woodcutters mended between them.
 constexpr int32_t kStockRounds = 5, kWoodcutterType = 8;
-// The two kinds of school, whose workers teach science points; the stock kinds of science and gold.
-constexpr int32_t kSchoolType = 23, kAcademyType = 24, kSciencePoints = 16, kGold = 13;
+// The two kinds of school, whose workers teach science points.
+constexpr int32_t kSchoolType = 23, kAcademyType = 24;
 // What opening a soldier or a crystal costs besides the builders.
-constexpr int32_t kWood = 9, kStone = 11;
+constexpr int32_t kStone = 11;
 // What the farmers' quest gives besides its gold: a larger mana bar and the scepter.
 constexpr float kScepterManaCapacity = 20.0f;
 
@@ -57,7 +58,7 @@ void StoryPlayer::PlayToVictory() {
         return false;
     };
     // Mana and meteors come slowly: the player turns the developer speed-up on for the stage.
-    ASSERT_TRUE(SetDeveloperFastForward(true)) << "the developer fast-forward would not turn on";
+    ASSERT_TRUE(SetFastForward(true)) << "the developer fast-forward would not turn on";
 
     // Quest 112, taken at the marked child: the spiders, each struck down in destroy mode at the
     // price of a full bar (the swamp quest's reward made the bar hold it).
@@ -86,7 +87,7 @@ void StoryPlayer::PlayToVictory() {
         const int32_t id = soldier->Id, col = soldier->Col, row = soldier->Row;
         ASSERT_TRUE(openWhenStocked(*soldier, kOpenAtOnceButton))
             << "the open button of the soldier at (" << col << ", " << row << ") never came; wood "
-            << map.GetResourceFree(kWood) << ", stone " << map.GetResourceFree(kStone) << ", shut in "
+            << map.GetResourceFree(kResourceWood) << ", stone " << map.GetResourceFree(kStone) << ", shut in "
             << soldier->IsOnBlockedCell();
         ASSERT_TRUE(PlayUntil([&] { return !map.FindBuilding(id) || map.FindBuilding(id)->PendingRemoval; }, 100))
             << "the soldier at (" << col << ", " << row << ") stayed shut";
@@ -107,7 +108,7 @@ void StoryPlayer::PlayToVictory() {
         const int32_t id = crystal->Id, col = crystal->Col, row = crystal->Row, before = Quest(132)->Progress;
         ASSERT_TRUE(openWhenStocked(*crystal, kClearButton))
             << "the clear button of the crystal at (" << col << ", " << row << ") never came; wood "
-            << map.GetResourceFree(kWood) << ", stone " << map.GetResourceFree(kStone) << ", idle builders "
+            << map.GetResourceFree(kResourceWood) << ", stone " << map.GetResourceFree(kStone) << ", idle builders "
             << map.CountIdleWorkers() << ", shut in " << crystal->IsOnBlockedCell();
         ASSERT_TRUE(PlayUntil([&] { return !map.FindBuilding(id); }, kLongWait))
             << "the builders never cleared the crystal at (" << col << ", " << row << ")";
@@ -123,7 +124,7 @@ void StoryPlayer::PlayToVictory() {
     ASSERT_TRUE(PlayUntil([] { return Quest(133)->IsStarted || Quest(133)->IsFinished; }, kLongWait))
         << "quest 133 was never offered";
     ASSERT_TRUE(PlayUntil([] { return Quest(133)->IsFinished != 0; }, kLongWait))
-        << "quest 133 did not complete; wood " << map.GetResourceStock(kWood);
+        << "quest 133 did not complete; wood " << map.GetResourceStock(kResourceWood);
     EXPECT_TRUE(map.HasObject("OBJECT_SCEPTER")) << "quest 133's scepter is not among the found objects";
     EXPECT_EQ(map.ManaMaxBase, manaCapacity + kScepterManaCapacity) << "quest 133 did not enlarge the mana bar";
 
@@ -136,7 +137,7 @@ void StoryPlayer::PlayToVictory() {
         const CScience* science = map.FindScience(id);
         ASSERT_NE(science, nullptr) << "no science " << id;
         for (int32_t act = 0; act < 100 && !science->IsResearched() &&
-                              map.GetResourceFree(kSciencePoints) < science->PointsCost;
+                              map.GetResourceFree(kResourceScience) < science->PointsCost;
              ++act) {
             CBuilding* school = VictoryFirstSchool();
             ASSERT_NE(school, nullptr) << "no school stands to gather science at";
@@ -145,13 +146,13 @@ void StoryPlayer::PlayToVictory() {
         }
         if (map.MouseMode == 2) PressHudButton(OnHandOfGodButton);
         ASSERT_TRUE(ResearchScience(id, kLongWait))
-            << "science " << id << "; science points " << map.GetResourceFree(kSciencePoints) << ", gold "
-            << map.GetResourceFree(kGold);
+            << "science " << id << "; science points " << map.GetResourceFree(kResourceScience) << ", gold "
+            << map.GetResourceFree(kResourceGold);
     }
     ASSERT_TRUE(PlayUntil([] { return Quest(125)->IsFinished != 0; }, kLongWait)) << "quest 125 did not complete";
 
     // The victory comics, once the last quest has left the journal, watched at the game's own pace.
-    ASSERT_TRUE(SetDeveloperFastForward(false)) << "the developer fast-forward would not turn off";
+    ASSERT_TRUE(SetFastForward(false)) << "the developer fast-forward would not turn off";
     ASSERT_TRUE(PlayUntil([] { return g_pScene->FindMenu(MENU_TYPE_COMICS) != nullptr; }, 400))
         << "the victory comics never came after quest 125";
     PageThroughVictoryComics();

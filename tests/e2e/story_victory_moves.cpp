@@ -34,14 +34,6 @@ void StoryPlayer::TearDown() {
     DemoPlayerTest::TearDown();
 }
 
-bool StoryPlayer::SetDeveloperFastForward(bool on) {
-    // The game hears the word and the key only while no window stands over the map.
-    if (!PlayUntil([] { return TopMenu() == nullptr; }, 400)) return false;
-    if (!DebugKeysEnabled()) Type("awdmh_ljuos");
-    for (int32_t i = 0; i < 2 && (DebugFastForward != 0) != on; ++i) Key(kVkF2);
-    return (DebugFastForward != 0) == on;
-}
-
 CBuilding* StoryPlayer::FirstBuildingOfDesc(int32_t descIndex) {
     for (int32_t k = 0; k < g_pMap->Buildings.count; ++k) {
         CBuilding* b = g_pMap->Buildings[k];
@@ -150,6 +142,8 @@ bool StoryPlayer::DestroyBuildingByHand(CBuilding& b, int32_t frames) {
         return x && !x->PendingRemoval;
     };
     for (int32_t attempt = 0; attempt < 2 && standing(); ++attempt) ActOnBuildingByHand(b, 1, frames);
+    // The tool goes off again: the player does not want to pull down the next thing clicked.
+    if (map.MouseMode != -1) VictoryRightClickAt(lastX_, lastY_);
     return !standing();
 }
 

@@ -152,27 +152,30 @@ TEST_F(StartLevelWorkTest, ItsFireIsYoungItsDamageWaitsAndItsKindsLeaveTheirFoll
     EXPECT_GT(map_.BuildingDescs[46]->Levels[1]->FireSpots.count, 0);
     EXPECT_EQ(map_.BuildingDescs[110]->Levels.count, 2);
 
-    // An altar torn down on the temple ground leaves the pile quest 103 asks for.
+    // The level's own altar on the temple ground, torn down, leaves the pile quest 103 asks for.
     auto* pileQuest = new CQuest();
     pileQuest->Id = 103;
     map_.Quests.Add(pileQuest);
-    // The level's own altar there is of a kind that leaves none; one of description 50 takes its place.
     Point2i site(-1, -1);
     for (int32_t k = 0; k < map_.Buildings.count && site.x < 0; ++k) {
         const CBuilding* b = map_.Buildings[k];
         if (b->GetType() == 17 && map_.GetEllement(b->Col, b->Row)->TerrainType == 15) site = Point2i(b->Col, b->Row);
     }
     ASSERT_GE(site.x, 0);
+    EXPECT_GE(At(site.x, site.y)->DescIndex, 47);
+    EXPECT_LE(At(site.x, site.y)->DescIndex, 54);
     map_.RemoveBuilding(At(site.x, site.y)->Id);
-    EXPECT_EQ(At(site.x, site.y), nullptr);
-    auto* altar = new CBuilding(50, site.x, site.y);
-    altar->Progress = altar->GetLevelWork();
-    map_.AddBuilding(altar);
-    map_.RemoveBuilding(altar->Id);
     const CBuilding* pile = At(site.x, site.y);
     ASSERT_NE(pile, nullptr);
     EXPECT_EQ(pile->DescIndex, 110);
     EXPECT_EQ(pileQuest->Progress, 1);
+    // A second altar torn down there leaves nothing more: the quest has its pile.
+    map_.RemoveBuilding(pile->Id);
+    auto* altar = new CBuilding(50, site.x, site.y);
+    altar->Progress = altar->GetLevelWork();
+    map_.AddBuilding(altar);
+    map_.RemoveBuilding(altar->Id);
+    EXPECT_EQ(At(site.x, site.y), nullptr);
 
     // The zone opener without a zone goes once built, and 121 and 122 take their fixed cells.
     EXPECT_EQ(map_.BuildingDescs[109]->TypeCode, kBuildingTypeZoneOpener);

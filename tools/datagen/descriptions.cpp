@@ -169,10 +169,14 @@ CConditionDesc* DescScienceCondition() {
     return all;
 }
 
-// One building of description 4 must stand.
+// The kind that irrigation waits for: a deep well, which the shop sells once the village has grown.
+// (A dwelling would never do: the shop sells none.)
+constexpr int32_t kDescIrrigationWaitsFor = 16;
+
+// One building of the kind must stand.
 CConditionDesc* DescBuildingCondition() {
     auto* leaf = new CConditionDesc();
-    leaf->DescIndex = 4;
+    leaf->DescIndex = kDescIrrigationWaitsFor;
     leaf->MinCount = 1;
     return leaf;
 }

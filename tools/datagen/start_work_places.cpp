@@ -42,10 +42,16 @@ struct WorkPlaceWanted {
     bool besideWater;  // one cell next to the plot is water
     int32_t level = 0;  // the level it stands at, finished
     bool another = false;  // placed even where one of the type stands
+    int32_t firstKind = 0;  // the kind is the first of the type code from this index on
 };
+// The temple ground's altars are of the kinds whose removal from it leaves the old pile that the
+// temple quest (103) asks to clear: the quest is played by pulling one of them down.
+constexpr int32_t kWorkPlaceTempleKinds = 47;
 // In the order placed: the temple ground and the water first, where places are few.
 constexpr WorkPlaceWanted kWorkPlacesWanted[] = {
-    {17, kWorkPlaceTemple, false}, {18, kWorkPlaceTemple, false}, {15, kWorkPlaceLand, true},
+    {17, kWorkPlaceTemple, false, 0, false, kWorkPlaceTempleKinds},
+    {18, kWorkPlaceTemple, false, 0, false, kWorkPlaceTempleKinds},
+    {15, kWorkPlaceLand, true},
     {8, kWorkPlaceLand, false},    {10, kWorkPlaceLand, false},   {11, kWorkPlaceLand, false},
     {12, kWorkPlaceLand, false},   {13, kWorkPlaceLand, false},   {19, kWorkPlaceLand, false},
     {20, kWorkPlaceLand, false},   {21, kWorkPlaceLand, false},   {22, kWorkPlaceLand, false},
@@ -57,8 +63,8 @@ constexpr WorkPlaceWanted kWorkPlacesWanted[] = {
     {kDemoLodgeType, kWorkPlaceLand, false, 0, true},
 };
 
-int32_t WorkPlaceKindOf(const CMap& map, int32_t typeCode) {
-    for (int32_t k = 0; k < map.BuildingDescs.count; ++k)
+int32_t WorkPlaceKindOf(const CMap& map, int32_t typeCode, int32_t firstKind) {
+    for (int32_t k = firstKind; k < map.BuildingDescs.count; ++k)
         if (map.BuildingDescs[k] && map.BuildingDescs[k]->TypeCode == typeCode) return k;
     return -1;
 }
@@ -106,7 +112,7 @@ bool WorkPlaceFits(const CMap& map, const WorkPlaceWanted& want, int32_t col, in
 }
 
 void PlaceWorkPlace(CMap& map, const WorkPlaceWanted& want) {
-    const int32_t kind = WorkPlaceKindOf(map, want.typeCode);
+    const int32_t kind = WorkPlaceKindOf(map, want.typeCode, want.firstKind);
     if (kind < 0 || (!want.besideWater && !want.another && WorkPlaceTypePresent(map, want.typeCode))) return;
     const CBuildingDesc& desc = *map.BuildingDescs[kind];
     const int32_t w = desc.PlotWidth > 0 ? desc.PlotWidth : 1, h = desc.PlotHeight > 0 ? desc.PlotHeight : 1;

@@ -32,10 +32,19 @@ struct StoryFixedGiver {
 };
 constexpr StoryFixedGiver kStoryFixedGivers[] = {{132, 123}, {131, 137}, {110, 114}, {112, 119}};
 
+// The temple ground, the kinds whose removal from it leaves quest 103's pile (the sites counted are
+// the next eight), and the most sites that still make the pile certain.
+constexpr int32_t kStoryTempleGround = 15;
+constexpr int32_t kStoryTempleKindsFirst = 47, kStoryTempleKindsLast = 54;
+constexpr int32_t kStoryTempleSitesForSurePile = 9;
+// The sciences that earn the road tools and the irrigation tool.
+constexpr int32_t kStoryWoodRoadScience = 15, kStoryStoneRoadScience = 29, kStoryIrrigationScience = 28;
+
 struct StoryContext {
     CMap& map;
     std::vector<std::string>& faults;
     int32_t openZone;  // zones up to this tag are open by the time the quest comes
+    int32_t population;  // the start's population and the rewards of the quests before
 
     void Fault(int32_t id, const std::string& what) { faults.push_back("quest " + std::to_string(id) + ": " + what); }
 };
@@ -70,12 +79,43 @@ bool StoryKindOfType(CMap& map, int32_t type) {
     return false;
 }
 
-bool StoryScienceReachable(CMap& map, int32_t id, int32_t depth) {
+// The kind stands in the level or the shop lists it on one of its tabs.
+bool StoryKindObtainable(CMap& map, int32_t desc) {
+    if (StoryStanding(map, desc)) return true;
+    TArray<int32_t> listed;
+    for (int32_t tab = 1; tab <= 4; ++tab) {
+        map.GetBuildTabList(tab, &listed);
+        for (int32_t k = 0; k < listed.count; ++k)
+            if (listed[k] == desc) return true;
+    }
+    return false;
+}
+
+// The science, the ones it needs and the buildings their conditions ask for can all be had; the
+// first that cannot is named in *why.
+bool StoryScienceReachable(CMap& map, int32_t id, int32_t depth, std::string* why) {
     CScience* s = map.FindScience(id);
-    if (!s || depth > 64) return false;
+    if (!s || depth > 64) {
+        *why = "science " + std::to_string(id) + " is missing";
+        return false;
+    }
+    TArray<int32_t> kinds;
+    s->CollectConditionIds(&kinds);
+    for (int32_t k = 0; k < kinds.count; ++k)
+        if (!StoryKindObtainable(map, kinds[k])) {
+            *why = "science " + std::to_string(id) + " waits for building kind " + std::to_string(kinds[k]) +
+                   ", which neither stands in the level nor is sold in the shop";
+            return false;
+        }
     for (int32_t k = 0; k < s->Prerequisites.count; ++k)
-        if (!StoryScienceReachable(map, s->Prerequisites[k], depth + 1)) return false;
+        if (!StoryScienceReachable(map, s->Prerequisites[k], depth + 1, why)) return false;
     return true;
+}
+
+// The tool's science can be researched; a fault names what stands in the way.
+void StoryCheckToolScience(StoryContext& c, const CQuest& q, int32_t scienceId) {
+    std::string why;
+    if (!StoryScienceReachable(c.map, scienceId, 0, &why)) c.Fault(q.Id, why);
 }
 
 // Junk or objects whose opening counts: standing in an open zone, reachable.
@@ -113,6 +153,34 @@ void StoryCheckBuildingGoal(StoryContext& c, const CQuest& q) {
     if (!exists) c.Fault(q.Id, "no kind can be built to what it asks");
 }
 
+// Only a building of the temple kinds pulled down from an origin on temple ground leaves the pile,
+// and only while few temple sites stand: one must stand there when the quest comes, or a kind of
+// them must be in the shop by the population the story's rewards have brought.
+void StoryCheckTemplePile(StoryContext& c, const CQuest& q) {
+    CMap& map = c.map;
+    int32_t sites = 0;
+    bool standing = false;
+    for (int32_t k = 0; k < map.Buildings.count; ++k) {
+        const CBuilding* b = map.Buildings[k];
+        const CMapEllement* cell = b ? map.GetEllement(b->Col, b->Row) : nullptr;
+        if (!cell || cell->TerrainType != kStoryTempleGround) continue;
+        if (b->DescIndex >= kStoryTempleKindsFirst + 1 && b->DescIndex <= kStoryTempleKindsLast + 1) ++sites;
+        const CBuildingDesc* kind = map.GetBuildingDesc(b->DescIndex);
+        standing = standing || (b->DescIndex >= kStoryTempleKindsFirst && b->DescIndex <= kStoryTempleKindsLast &&
+                                cell->ZoneTag <= c.openZone && kind && kind->CanBeDestroyed);
+    }
+    for (int32_t d = kStoryTempleKindsFirst; d <= kStoryTempleKindsLast && !standing; ++d) {
+        const CBuildingDesc* kind = map.GetBuildingDesc(d);
+        standing = kind && kind->Levels.count > 0 && kind->CanBeDestroyed &&
+                   kind->PopulationThreshold <= c.population && (kind->TypeCode == 17 || kind->TypeCode == 18);
+    }
+    if (!standing)
+        c.Fault(q.Id,
+                "no building of kinds 47-54 stands on open temple ground to pull down, nor can one be built by then");
+    if (sites > kStoryTempleSitesForSurePile)
+        c.Fault(q.Id, "so many temple sites stand that pulling one down may leave no pile");
+}
+
 void StoryCheckGoal(StoryContext& c, const CQuest& q) {
     CMap& map = c.map;
     switch (q.GoalKind) {
@@ -131,29 +199,21 @@ void StoryCheckGoal(StoryContext& c, const CQuest& q) {
             break;
         }
         case 2: StoryCheckBuildingGoal(c, q); break;
-        case 3:
-            if (!StoryScienceReachable(map, q.TargetScienceId, 0)) c.Fault(q.Id, "its science or one it needs is missing");
-            break;
+        case 3: StoryCheckToolScience(c, q, q.TargetScienceId); break;
         case 8:
             if (!StoryCellOpen(c, 20, 11) || !StoryKindOfType(map, 33)) c.Fault(q.Id, "its road's end (20, 11) is closed or no wood road can be built");
+            StoryCheckToolScience(c, q, kStoryWoodRoadScience);
             break;
         case 9:
             if (!StoryCellOpen(c, 21, 38) || !StoryKindOfType(map, 34))
                 c.Fault(q.Id, "its road's end (21, 38) lies in a zone no earlier quest opens, or no stone road can be built");
+            StoryCheckToolScience(c, q, kStoryStoneRoadScience);
             break;
-        case 10: {
-            bool site = false;
-            for (int32_t k = 0; k < map.Cells.count && !site; ++k) {
-                const CMapEllement* cell = map.Cells[k];
-                site = cell && cell->TerrainType == 15 && cell->ZoneTag <= c.openZone;
-            }
-            if (!site || !(StoryKindOfType(map, 17) || StoryKindOfType(map, 18)))
-                c.Fault(q.Id, "no open temple ground takes an altar to pull down");
-            break;
-        }
+        case 10: StoryCheckTemplePile(c, q); break;
         case 11:
             if (!StoryCellOpen(c, 2, 37) || !StoryKindOfType(map, 35))
                 c.Fault(q.Id, "the black swamp lies in a zone no earlier quest opens, or nothing irrigates");
+            StoryCheckToolScience(c, q, kStoryIrrigationScience);
             break;
         case 12:
             for (int32_t desc = 115; desc <= 118; ++desc) {
@@ -192,12 +252,13 @@ std::vector<std::string> StoryFaults(CMap& map, const std::vector<int32_t>& path
         faults.push_back("quest " + std::to_string(first) + ", the first a new player gets, starts no tutorial tip");
     if (std::find(path.begin(), path.end(), kStoryLastQuest) == path.end())
         faults.push_back("the follow-ups from the first quest never reach quest " + std::to_string(kStoryLastQuest));
-    StoryContext c{map, faults, map.OpenZoneLevel};
+    StoryContext c{map, faults, map.OpenZoneLevel, map.Population};
     for (int32_t id : path) {
         const CQuest* q = map.FindQuestById(id);
         if (!q) continue;
         StoryCheckGiver(c, *q);
         StoryCheckGoal(c, *q);
+        c.population += q->PopulationReward;
     }
     return faults;
 }
