@@ -6,6 +6,10 @@ UIBaseMenu::UIBaseMenu() { timeSleep(10); }
 
 int32_t UIBaseMenu::OnKeyDown(int32_t code, int32_t param) {
     if (time == 0) return 1;
+    // A click lands on the control under it. The focus follows pointer moves, but a screen that
+    // opens under a resting pointer hears of none (the system sends no move for a click where the
+    // pointer already is), and the keys may have moved the focus since the last one.
+    if (ui_key::IsMouseButton(code)) FocusChildUnderMouse(0, param);
     return UIWndSprite::OnKeyDown(code, param);
 }
 

@@ -40,10 +40,11 @@ void ReleaseOnBuilding(CMap& map, CBuilding& building) {
     if (map.MouseMode < 0 || map.MouseMode > 3) return;
     if (map.MouseMode == 0 && building.CanBeMoved()) map.ActionTargetId = building.Id;
     if (map.MouseMode == 1 && building.CanBeDestroyed()) map.ActionTargetId = building.Id;
-    if (map.MouseMode == 0 && !building.CanBeMoved()) {
+    if ((map.MouseMode == 0 && !building.CanBeMoved()) || (map.MouseMode == 1 && !building.CanBeDestroyed())) {
         int32_t x = 0, y = 0;
         map_input::ScenePointer(&x, &y);
-        map.ShowCantMoveMessage(x, y);
+        if (map.MouseMode == 0) map.ShowCantMoveMessage(x, y);
+        else map.ShowCantDestroyMessage(x, y, building);
     }
     if (map.MouseMode == 2) {
         map.ActionTargetId = building.Id;

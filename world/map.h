@@ -278,6 +278,8 @@ public:
     void ShowNoResourceMessage(int32_t x, int32_t y, const TArray<CResource*>* missing, float factor);
     void ShowCantPlaceMessage(int32_t x, int32_t y);
     void ShowCantMoveMessage(int32_t x, int32_t y);
+    // Why the destroy mode leaves the building standing.
+    void ShowCantDestroyMessage(int32_t x, int32_t y, const CBuilding& building);
     void ShowNoBuilderMessage(int32_t x, int32_t y);
     void ShowNoCityHallMessage(int32_t x, int32_t y);
     void ShowLowUnitCapacityMessage(int32_t x, int32_t y);

@@ -4,6 +4,7 @@
 #include "game/effects/resource_effects.h"
 #include "game/effects/text_effects.h"
 #include "game/scene/scene.h"
+#include "settlement/buildings/building.h"
 #include "world/map.h"
 
 namespace {
@@ -38,6 +39,15 @@ void CMap::ShowNoPathMessage(int32_t x, int32_t y) { WarnShowText(*this, kWarnNo
 void CMap::ShowCantMoveMessage(int32_t x, int32_t y) {
     WarnPlayBad(x, y);
     const int32_t text = g_pScene ? g_pScene->FindText("CANT_MOVE_MESSAGE_TEXT", "GlobalText", 1) : -1;
+    ScreenEffects.Add(new CTextEffect(0, static_cast<float>(x), static_cast<float>(y), text));
+}
+
+// The destroy mode leaves the building standing: the last builders' house, or a kind (or ground)
+// that keeps its building.
+void CMap::ShowCantDestroyMessage(int32_t x, int32_t y, const CBuilding& building) {
+    WarnPlayBad(x, y);
+    const char* key = building.IsLastBuilderHouse() ? "CANT_DESTROY_LAST_HOUSE_MESSAGE_TEXT" : "CANT_DESTROY_MESSAGE_TEXT";
+    const int32_t text = g_pScene ? g_pScene->FindText(key, "GlobalText", 1) : -1;
     ScreenEffects.Add(new CTextEffect(0, static_cast<float>(x), static_cast<float>(y), text));
 }
 

@@ -250,6 +250,8 @@ public:
     void SpawnPlacementEffect();
     // Whether the player may tear it down.
     int32_t CanBeDestroyed() const;
+    // A built builders' house with no other standing: the village keeps it.
+    bool IsLastBuilderHouse() const;
 
     // --- Its pictures (building_sprites.cpp) ---
     // The map position of the centre of the picture it shows now.

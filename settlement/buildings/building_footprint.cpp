@@ -172,10 +172,15 @@ void CBuilding::SpawnPlacementEffect() {
                                         g_particleSlots[kPyroHandMagicMove1 + size]));
 }
 
+bool CBuilding::IsLastBuilderHouse() const {
+    const CBuildingDesc* desc = GetDesc();
+    return desc && g_pMap && desc->TypeCode == 0 && g_pMap->HasAtMostOneType0Building() && (Level > 0 || IsBuilt());
+}
+
 int32_t CBuilding::CanBeDestroyed() const {
     const CBuildingDesc* desc = GetDesc();
     if (!desc || !g_pMap) return 0;
-    if (desc->TypeCode == 0 && g_pMap->HasAtMostOneType0Building() && (Level > 0 || IsBuilt())) return 0;
+    if (IsLastBuilderHouse()) return 0;
     const CMapEllement* cell = g_pMap->GetEllement(Col, Row);
     if (!cell || cell->Blocked || cell->ZoneTag > g_pMap->OpenZoneLevel) return 0;
     return desc->CanBeDestroyed;

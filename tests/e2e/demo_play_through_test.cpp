@@ -4,6 +4,7 @@
 // journal) and fails naming the step it waited at.
 #include <gtest/gtest.h>
 
+#include "engine/files/settings.h"
 #include "menus/frontend/ui_app_root.h"
 #include "tests/e2e/story_player.h"
 
@@ -41,5 +42,29 @@ TEST_F(FirstRunTest, CreateWithTheDefaultNameMakesThePlayer) {
     EXPECT_TRUE(FramesUntil([] { return GetAppRoot()->FindChild("MENU_PLAYER") == nullptr; }, 100))
         << "the name screen stayed after Create was clicked";
 }
+
+// The pointer came to rest on Create's place before the name screen opened (a click that skipped
+// the logo), so the screen hears of no move: the focus stays on the name field, and a click where
+// the pointer rests (no move before it) has to find the button itself. Return creates as well.
+class FirstRunRestingPointerTest : public FirstRunTest {
+protected:
+    void CreateWithThePointerResting(bool click) {
+        frameMs_ = 50;
+        MoveTo(512, 660);  // over the logo, where Create will be
+        ASSERT_TRUE(FramesUntil([] { return GetAppRoot()->FindChild("MENU_PLAYER") != nullptr; }, 400));
+        Frames(40);
+        if (click) ClickWhereThePointerRests();
+        else Key(0x0D);
+        EXPECT_TRUE(FramesUntil([] { return GetAppRoot()->FindChild("MENU_PLAYER") == nullptr; }, 100))
+            << "the name screen stayed";
+        char player[64] = {};
+        cfgGetString("main", "cur_player", player, sizeof player);
+        EXPECT_STREQ(player, "Chieftain");
+    }
+};
+
+TEST_F(FirstRunRestingPointerTest, AClickWhereThePointerRestsCreates) { CreateWithThePointerResting(true); }
+
+TEST_F(FirstRunRestingPointerTest, ReturnCreates) { CreateWithThePointerResting(false); }
 
 }  // namespace

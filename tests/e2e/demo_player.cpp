@@ -133,6 +133,12 @@ void DemoPlayerTest::Click(int32_t x, int32_t y) {
     Frame();
 }
 
+void DemoPlayerTest::ClickWhereThePointerRests() {
+    Post(host::msg::kLButtonDown, 1, PlayerPoint(lastX_, lastY_));
+    Post(host::msg::kLButtonUp, 0, PlayerPoint(lastX_, lastY_));
+    Frame();
+}
+
 void DemoPlayerTest::Key(uint32_t vk) {
     Post(host::msg::kKeyDown, vk, 1);
     Post(host::msg::kKeyUp, vk, static_cast<int64_t>(0xC0000001u));

@@ -31,6 +31,9 @@ protected:
     // The pointer moved to a screen position, then a left click there, each in its own frame.
     void Click(int32_t x, int32_t y);
     void MoveTo(int32_t x, int32_t y);
+    // A left click where the pointer already rests, as the window system reports one: the press
+    // and the release with their position and no move before them.
+    void ClickWhereThePointerRests();
     // A key pressed and let go (a virtual-key code), with its character where it has one.
     void Key(uint32_t vk);
     // Types the text as characters.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/graphics/gr_device.h"
+#include "game/effects/text_effects.h"
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
 #include "interaction/control.h"
@@ -263,6 +264,35 @@ TEST_F(WorldInputDemoTest, ABurningBuildingCarriedElsewhereKeepsItsFireAndWorker
     EXPECT_GE(b->FireLevel, fire);
     EXPECT_GT(b->FireSprites.count, 0);
     EXPECT_EQ(b->Workers.count, workers);
+    for (const std::string& line : Problems()) ADD_FAILURE() << line;
+}
+
+// In destroy mode, a click on the start level's one builders' house leaves it standing and says
+// why in the generator's words.
+TEST_F(WorldInputDemoTest, ADestroyClickOnTheLastBuildersHouseSaysWhy) {
+    CMap& map = *g_pMap;
+    Steps(2);
+    CBuilding* house = nullptr;
+    for (int32_t k = 0; k < map.Buildings.count; ++k)
+        if (map.Buildings[k] && map.Buildings[k]->IsLastBuilderHouse()) house = map.Buildings[k];
+    ASSERT_NE(house, nullptr) << "the start level has no lone builders' house";
+    map.MouseMode = 1;  // as the destroy button sets it
+    map.Mana = map.ShownMana = map.PreviousMana = map.ManaMaxBase = map.ManaMax = 200.0f;
+    map.CameraX = std::fmax(std::fmin(512.0f - house->CenterX, 0.0f), map.CameraMinX);
+    map.CameraY = std::fmax(std::fmin(384.0f - house->CenterY, 0.0f), map.CameraMinY);
+    DrawFrame();
+    const Point2i body = BodyOnScreen(map, *house);
+    ASSERT_GE(body.x, 0);
+    const int32_t said = map.ScreenEffects.count;
+    ClickAt(body.x, body.y);
+    ASSERT_EQ(map.ScreenEffects.count, said + 1);
+    const auto* text = dynamic_cast<const CTextEffect*>(map.ScreenEffects[said]);
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(text->Text(), nullptr) << "the refusal has no words in the demo texts";
+    EXPECT_EQ(std::u16string(text->Text()), u"The last builders' house stays");
+    EXPECT_FLOAT_EQ(map.Mana, 200.0f);
+    Steps(10);
+    EXPECT_EQ(house->PendingRemoval, 0);
     for (const std::string& line : Problems()) ADD_FAILURE() << line;
 }
 }  // namespace

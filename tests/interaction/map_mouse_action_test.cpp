@@ -337,6 +337,41 @@ TEST_F(MouseActTest, AClickInMoveModeOnABuildingThatCannotMoveSaysSo) {
     EXPECT_FLOAT_EQ(map_.Mana, 50.0f);
 }
 
+// A click in destroy mode on a building that stays says why, and costs nothing.
+struct KeptCase {
+    const char* what;
+    int32_t type;        // the kind's type code (0: builders' house)
+    int32_t destroyable; // the kind's own flag
+    const char* text;    // the key of the rising text
+};
+void PrintTo(const KeptCase& c, std::ostream* os) { *os << c.what; }
+
+class DestroyRefusalTest : public MouseActTest, public ::testing::WithParamInterface<KeptCase> {};
+
+TEST_P(DestroyRefusalTest, AClickInDestroyModeOnABuildingThatStaysSaysWhy) {
+    const KeptCase& c = GetParam();
+    SetMana(50.0f, 50.0f);
+    map_.MouseMode = 1;
+    const int32_t kind = AddKind(2, 2, c.type, {LevelShape{}});
+    map_.BuildingDescs[kind]->CanBeDestroyed = c.destroyable;
+    auto* kept = AddBuilding(kind, kCentre, 5, 20);
+    kept->Progress = 10.0f;
+    ASSERT_EQ(kept->CanBeDestroyed(), 0);
+    const int32_t messages = map_.ScreenEffects.count;
+    map_.OnInput(1, At(500, 380));
+    map_.OnMouseButtonUp(1, At(500, 380));
+    ASSERT_EQ(map_.ScreenEffects.count, messages + 1);
+    const auto* said = dynamic_cast<CTextEffect*>(map_.ScreenEffects[messages]);
+    ASSERT_NE(said, nullptr);
+    EXPECT_EQ(said->textIndex, g_pScene->FindText(c.text, "GlobalText", 1));
+    EXPECT_EQ(kept->PendingRemoval, 0);
+    EXPECT_FLOAT_EQ(map_.Mana, 50.0f);
+}
+INSTANTIATE_TEST_SUITE_P(Table, DestroyRefusalTest,
+                         ::testing::Values(KeptCase{"a kind that stays", 8, 0, "CANT_DESTROY_MESSAGE_TEXT"},
+                                           KeptCase{"the last builders' house", 0, 1,
+                                                    "CANT_DESTROY_LAST_HOUSE_MESSAGE_TEXT"}));
+
 TEST_F(MouseActTest, TheDepositTintUsesThePaymentTest) {
     SetMana(10.0f, 2.0f);
     map_.GetEllement(6, 10)->TerrainType = 9;

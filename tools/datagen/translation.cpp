@@ -66,6 +66,8 @@ bool WriteTranslationIni(const Context& ctx) {
         u"NO_RESOURCE_MESSAGE_TEXT=Not enough resources\r\n"
         u"CANT_PLACE_MESSAGE_TEXT=It cannot stand here\r\n"
         u"CANT_MOVE_MESSAGE_TEXT=This building stays where it stands\r\n"
+        u"CANT_DESTROY_MESSAGE_TEXT=This cannot be pulled down\r\n"
+        u"CANT_DESTROY_LAST_HOUSE_MESSAGE_TEXT=The last builders' house stays\r\n"
         u"NO_BUILDER_MESSAGE_TEXT=No free builder\r\n"
         u"SHOP_MENU_BTN_HINT_NO_CITY_HALL1=Build a city hall first\r\n"
         u"SHOP_MENU_BTN_HINT_NO_POPULATION1=It needs a village of %d people\r\n"
