@@ -7,7 +7,7 @@ int32_t g_pathSearchBudgetMs = 500;
 T_PathFinder* g_pPathFinder = nullptr;
 
 namespace {
-T_PathFinder g_pathFinderInstance;
+T_PathFinder g_pathFinderInstance(nullptr, true);
 
 constexpr int32_t kPathNodeBlock = 1024;
 // The corner and diagonal step factor, in single precision as the cost rule reads it.
@@ -69,7 +69,8 @@ void AddPathChild(PathNode* node, PathNode* child) {
 }
 }  // namespace
 
-T_PathFinder::T_PathFinder(PathClockFn clock) : Clock(clock ? clock : PathDefaultClock) {
+T_PathFinder::T_PathFinder(PathClockFn clock, bool rememberWalks)
+    : Clock(clock ? clock : PathDefaultClock), WalksOn(rememberWalks) {
     if (!g_pPathFinder) g_pPathFinder = this;
 }
 
@@ -91,6 +92,8 @@ void T_PathFinder::SetClock(PathClockFn clock) { Clock = clock ? clock : PathDef
 
 void T_PathFinder::Reset() {
     FreeLists();
+    Walks.clear();
+    WalkGrid.clear();
     Clock = PathDefaultClock;
     g_pathSearchBudgetMs = 500;
     ExpansionCount = 0;
@@ -125,7 +128,8 @@ int32_t T_PathFinder::Heuristic(int32_t x, int32_t y) const {
 
 // The cell delta between two cells is made of screen positions that are whole multiples of half a
 // cell, held exactly in floats, so it depends only on the column and row differences and the two
-// rows' parities: one table per cell size and grid size serves every goal.
+// rows' parities: one table per cell size and grid size serves every goal. Its entries are worked
+// out as searches first need them (-1 until then).
 void T_PathFinder::PrepareDistances() {
     DistancesReady = false;
     if (!g_pMap || (NeighbourMode != kStaggered8 && NeighbourMode != kStaggered4)) return;
@@ -136,29 +140,21 @@ void T_PathFinder::PrepareDistances() {
     bool same = Distances.size() == entries;
     for (int32_t k = 0; k < 4; ++k) same = same && DistancesKey[k] == key[k];
     if (!same) {
-        Distances.resize(entries);
+        Distances.assign(entries, -1);
         for (int32_t k = 0; k < 4; ++k) DistancesKey[k] = key[k];
-        for (int32_t parity = 0; parity < 2; ++parity) {
-            // A goal of that parity with every cell of the table at a row of zero or more.
-            const int32_t goalCol = GridWidth - 1, goalRow = GridHeight - 1 + ((GridHeight - 1) % 2 != parity ? 1 : 0);
-            for (int32_t r = 0; r < rows; ++r)
-                for (int32_t c = 0; c < cols; ++c) {
-                    const Point2i d = g_pMap->GetCellDelta(goalCol, goalRow, goalCol + c - (GridWidth - 1),
-                                                           goalRow + r - (GridHeight - 1));
-                    Distances[(static_cast<size_t>(parity) * rows + r) * cols + c] = d.x * d.x + d.y * d.y;
-                }
-        }
     }
     DistancesReady = true;
 }
 
-int32_t T_PathFinder::NodeHeuristic(int32_t x, int32_t y) const {
+int32_t T_PathFinder::NodeHeuristic(int32_t x, int32_t y) {
     if (!DistancesReady || static_cast<uint32_t>(x) >= static_cast<uint32_t>(GridWidth) ||
         static_cast<uint32_t>(y) >= static_cast<uint32_t>(GridHeight))
         return Heuristic(x, y);
     const size_t cols = static_cast<size_t>(2 * GridWidth - 1), rows = static_cast<size_t>(2 * GridHeight - 1);
     const size_t r = static_cast<size_t>(y - GoalY + GridHeight - 1), c = static_cast<size_t>(x - GoalX + GridWidth - 1);
-    return Distances[(static_cast<size_t>(GoalY % 2) * rows + r) * cols + c];
+    int32_t& distance = Distances[(static_cast<size_t>(GoalY % 2) * rows + r) * cols + c];
+    if (distance < 0) distance = Heuristic(x, y);
+    return distance;
 }
 
 PathNode* T_PathFinder::NewNode(int32_t x, int32_t y, int32_t cellIndex) {
@@ -345,14 +341,22 @@ void T_PathFinder::PropagateCost(PathNode* node) {
 
 int32_t T_PathFinder::FindPath(int32_t sx, int32_t sy, int32_t gx, int32_t gy, TArray<Point2i>* path) {
     if (path) path->Clear();
-    if (!Search(sx, sy, gx, gy)) return 0;
-    // A chain longer than the nodes made would be a loop that cost changes closed: no path then.
-    Chain.clear();
-    for (const PathNode* n = ResultNode; n; n = n->Parent) {
-        if (static_cast<int32_t>(Chain.size()) >= NodesUsed) return 0;
-        Chain.push_back(n);
+    int32_t found = 0;
+    if (RecallWalk(sx, sy, gx, gy, path, &found)) return found;
+    found = Search(sx, sy, gx, gy);
+    if (found) {
+        // A chain longer than the nodes made would be a loop that cost changes closed: no path then.
+        Chain.clear();
+        for (const PathNode* n = ResultNode; n; n = n->Parent) {
+            if (static_cast<int32_t>(Chain.size()) >= NodesUsed) {
+                found = 0;
+                break;
+            }
+            Chain.push_back(n);
+        }
+        if (found && path)
+            for (size_t k = Chain.size(); k-- > 0;) path->Add(Point2i(WrapX(Chain[k]->X), WrapY(Chain[k]->Y)));
     }
-    if (path)
-        for (size_t k = Chain.size(); k-- > 0;) path->Add(Point2i(WrapX(Chain[k]->X), WrapY(Chain[k]->Y)));
-    return 1;
+    if (!TimedOut) KeepWalk(sx, sy, gx, gy, path, found);
+    return found;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/tarray.h"
@@ -40,7 +41,7 @@ public:
     // neighbours, staggered grid edges only.
     enum : int32_t { kSquare4 = 0, kStaggered8 = 1, kSquare8 = 2, kStaggered4 = 3 };
 
-    explicit T_PathFinder(PathClockFn clock = nullptr);
+    explicit T_PathFinder(PathClockFn clock = nullptr, bool rememberWalks = false);
     virtual ~T_PathFinder();
     T_PathFinder(const T_PathFinder&) = delete;
     T_PathFinder& operator=(const T_PathFinder&) = delete;
@@ -82,6 +83,11 @@ public:
     void Reset();
     // The clock searches read; null reads the game's millisecond clock.
     void SetClock(PathClockFn clock);
+    // FindPath on the staggered grid with corners answers again from memory while the grid's
+    // bytes, its size, the blocked value and the map's cell size are those it was searched on: a
+    // search gives the same answer every time on the same grid. A remembered answer leaves the
+    // last search's nodes as they were. Only answers the budget did not cut short are kept.
+    void RememberWalks(bool on);
     // Nodes expanded by the last search.
     int32_t GetExpansionCount() const { return ExpansionCount; }
 
@@ -120,7 +126,10 @@ private:
     // Readies the table of staggered distances for the grid and the map's cell size, if it fits.
     void PrepareDistances();
     // Heuristic, from the table when it is ready.
-    int32_t NodeHeuristic(int32_t x, int32_t y) const;
+    int32_t NodeHeuristic(int32_t x, int32_t y);
+    // The remembered answer for the walk into found and path; false when there is none.
+    bool RecallWalk(int32_t sx, int32_t sy, int32_t gx, int32_t gy, TArray<Point2i>* path, int32_t* found);
+    void KeepWalk(int32_t sx, int32_t sy, int32_t gx, int32_t gy, const TArray<Point2i>* path, int32_t found);
     // A run taken from the pool, empty; its index.
     int32_t NewRun();
     // The grid index of a position, wrapped only when it lies outside the grid.
@@ -141,10 +150,20 @@ private:
     // The result's chain of nodes, goal first.
     std::vector<const PathNode*> Chain;
     // The squared staggered distance by goal row parity, row and column difference, for the
-    // cell size and grid size of DistancesKey.
+    // cell size and grid size of DistancesKey; -1 where not yet worked out.
     std::vector<int32_t> Distances;
     int32_t DistancesKey[4] = {};
     bool DistancesReady = false;
+    // The remembered walks, with the grid and the settings they were searched on.
+    struct RememberedWalk {
+        int32_t Found = 0;
+        std::vector<Point2i> Path;
+    };
+    bool WalksOn = false;
+    bool WalkGridNoted = false;  // RecallWalk has checked the grid for the walk being found
+    std::vector<uint8_t> WalkGrid;
+    int32_t WalkKey[5] = {};
+    std::unordered_map<uint64_t, RememberedWalk> Walks;
     // The nodes whose lowered cost still has to reach their children.
     std::vector<PathNode*> PropagationStack;
     // The node of each grid index in either list.
