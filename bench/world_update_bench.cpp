@@ -1,9 +1,13 @@
 // One step of the world's update (dt 0.02) on the demo map: without villagers, with 200 and at
 // the population maximum of 2000, each with a home and a work place; and the same 2000 with the
-// passability grids rebuilt in the step, as after a removal.
+// passability grids rebuilt in the step, as after a removal. Then a fresh world stepped through a
+// minute of game time with the mean, the worst step and the worst of its first 100 steps.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <random>
 
 #include "settlement/buildings/building.h"
@@ -26,7 +30,8 @@ int32_t UpdateBenchKindOf(const CMap& map, int32_t typeCode) {
 // working in them, in a world of its own.
 class UpdateBenchWorld {
 public:
-    explicit UpdateBenchWorld(int32_t villagers) {
+    // primed: one step taken before the measuring starts.
+    explicit UpdateBenchWorld(int32_t villagers, bool primed = true) {
         previous_ = g_pMap;
         g_pMap = &map_;
         datagen::MakeBuildingKinds(map_.BuildingDescs);
@@ -60,7 +65,7 @@ public:
         map_.UpdateBlockedCells();
         map_.RebuildPassability();
         map_.PassabilityDirty = 0;
-        map_.Update(0.02f);
+        if (primed) map_.Update(0.02f);
     }
     ~UpdateBenchWorld() { g_pMap = previous_; }
     UpdateBenchWorld(const UpdateBenchWorld&) = delete;
@@ -82,5 +87,39 @@ void BM_WorldUpdate(benchmark::State& state) {
     state.counters["villagers"] = static_cast<double>(world.map_.Units.count);
 }
 BENCHMARK(BM_WorldUpdate)->Args({0, 0})->Args({200, 0})->Args({2000, 0})->Args({2000, 1})->Unit(benchmark::kMillisecond);
+
+// A minute of game time from the first step of a fresh world: 3000 steps of 0.02 s, each timed
+// in processor time (and wall time for the worst), the world's making left out.
+void BM_WorldMinute(benchmark::State& state) {
+    constexpr int32_t kSteps = 3000, kFirstSteps = 100;
+    double total = 0.0, worst = 0.0, worstFirst = 0.0, worstWall = 0.0;
+    int32_t worstAt = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        UpdateBenchWorld world(static_cast<int32_t>(state.range(0)), false);
+        state.ResumeTiming();
+        for (int32_t k = 0; k < kSteps; ++k) {
+            const auto wall = std::chrono::steady_clock::now();
+            const std::clock_t cpu = std::clock();
+            world.map_.Update(0.02f);
+            const double ms = 1000.0 * static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC;
+            const double wallMs =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall).count();
+            total += ms;
+            if (ms > worst) {
+                worst = ms;
+                worstAt = k;
+            }
+            if (k < kFirstSteps) worstFirst = std::max(worstFirst, ms);
+            worstWall = std::max(worstWall, wallMs);
+        }
+    }
+    state.counters["mean_ms"] = total / (static_cast<double>(kSteps) * static_cast<double>(state.iterations()));
+    state.counters["worst_ms"] = worst;
+    state.counters["worst_step"] = worstAt;
+    state.counters["worst_wall_ms"] = worstWall;
+    state.counters["first100_worst_ms"] = worstFirst;
+}
+BENCHMARK(BM_WorldMinute)->Arg(200)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,10 +7,9 @@ int32_t g_pathSearchBudgetMs = 500;
 T_PathFinder* g_pPathFinder = nullptr;
 
 namespace {
-T_PathFinder g_pathFinderInstance;
+T_PathFinder g_pathFinderInstance(nullptr, true);
 
 constexpr int32_t kPathNodeBlock = 1024;
-constexpr int32_t kPathStackBlock = 256;
 // The corner and diagonal step factor, in single precision as the cost rule reads it.
 constexpr float kPathDiagonal = 1.4f;
 
@@ -34,6 +33,29 @@ constexpr PathStep kPathSquare8[] = {{1, 1, kPathDiagonal},  {1, 0, 1.0f},  {1, 
 constexpr PathStep kPathStaggered4Even[] = {{0, 1, 1.0f}, {0, -1, 1.0f}, {-1, 1, 1.0f}, {-1, -1, 1.0f}};
 constexpr PathStep kPathStaggered4Odd[] = {{1, 1, 1.0f}, {1, -1, 1.0f}, {0, 1, 1.0f}, {0, -1, 1.0f}};
 
+// trunc(v^2 x k) in double: 100 x 1.4f is 139.99999..., so 139.
+int32_t PathStepCost(int32_t value, float factor) {
+    return static_cast<int32_t>(static_cast<double>(value * value) * static_cast<double>(factor));
+}
+
+// The cost of a step onto each cost value, straight and corner or diagonal.
+struct PathStepCosts {
+    int32_t straight[256];
+    int32_t diagonal[256];
+};
+PathStepCosts MakePathStepCosts() {
+    PathStepCosts costs{};
+    for (int32_t v = 0; v < 256; ++v) {
+        costs.straight[v] = PathStepCost(v, 1.0f);
+        costs.diagonal[v] = PathStepCost(v, kPathDiagonal);
+    }
+    return costs;
+}
+const PathStepCosts kPathStepCosts = MakePathStepCosts();
+
+// The largest table of staggered distances kept (entries).
+constexpr size_t kPathDistanceTableLimit = size_t{1} << 22;
+
 float PathDefaultClock() { return timeNow(); }
 
 int32_t WrapPathCoordinate(int32_t v, int32_t size) {
@@ -47,7 +69,8 @@ void AddPathChild(PathNode* node, PathNode* child) {
 }
 }  // namespace
 
-T_PathFinder::T_PathFinder(PathClockFn clock) : Clock(clock ? clock : PathDefaultClock) {
+T_PathFinder::T_PathFinder(PathClockFn clock, bool rememberWalks)
+    : Clock(clock ? clock : PathDefaultClock), WalksOn(rememberWalks) {
     if (!g_pPathFinder) g_pPathFinder = this;
 }
 
@@ -69,6 +92,8 @@ void T_PathFinder::SetClock(PathClockFn clock) { Clock = clock ? clock : PathDef
 
 void T_PathFinder::Reset() {
     FreeLists();
+    Walks.clear();
+    WalkGrid.clear();
     Clock = PathDefaultClock;
     g_pathSearchBudgetMs = 500;
     ExpansionCount = 0;
@@ -101,82 +126,76 @@ int32_t T_PathFinder::Heuristic(int32_t x, int32_t y) const {
     return dx * dx + dy * dy;
 }
 
-PathNode* T_PathFinder::NewNode(int32_t x, int32_t y) {
+// The cell delta between two cells is made of screen positions that are whole multiples of half a
+// cell, held exactly in floats, so it depends only on the column and row differences and the two
+// rows' parities: one table per cell size and grid size serves every goal. Its entries are worked
+// out as searches first need them (-1 until then).
+void T_PathFinder::PrepareDistances() {
+    DistancesReady = false;
+    if (!g_pMap || (NeighbourMode != kStaggered8 && NeighbourMode != kStaggered4)) return;
+    const int32_t cols = 2 * GridWidth - 1, rows = 2 * GridHeight - 1;
+    const size_t entries = 2 * static_cast<size_t>(cols) * static_cast<size_t>(rows);
+    if (entries > kPathDistanceTableLimit) return;
+    const int32_t key[4] = {g_pMap->CellWidth, g_pMap->CellHeight, GridWidth, GridHeight};
+    bool same = Distances.size() == entries;
+    for (int32_t k = 0; k < 4; ++k) same = same && DistancesKey[k] == key[k];
+    if (!same) {
+        Distances.assign(entries, -1);
+        for (int32_t k = 0; k < 4; ++k) DistancesKey[k] = key[k];
+    }
+    DistancesReady = true;
+}
+
+int32_t T_PathFinder::NodeHeuristic(int32_t x, int32_t y) {
+    if (!DistancesReady || static_cast<uint32_t>(x) >= static_cast<uint32_t>(GridWidth) ||
+        static_cast<uint32_t>(y) >= static_cast<uint32_t>(GridHeight))
+        return Heuristic(x, y);
+    const size_t cols = static_cast<size_t>(2 * GridWidth - 1), rows = static_cast<size_t>(2 * GridHeight - 1);
+    const size_t r = static_cast<size_t>(y - GoalY + GridHeight - 1), c = static_cast<size_t>(x - GoalX + GridWidth - 1);
+    int32_t& distance = Distances[(static_cast<size_t>(GoalY % 2) * rows + r) * cols + c];
+    if (distance < 0) distance = Heuristic(x, y);
+    return distance;
+}
+
+PathNode* T_PathFinder::NewNode(int32_t x, int32_t y, int32_t cellIndex) {
     const size_t block = static_cast<size_t>(NodesUsed / kPathNodeBlock);
     if (block >= NodeBlocks.size()) NodeBlocks.push_back(std::make_unique<PathNode[]>(kPathNodeBlock));
     PathNode* node = &NodeBlocks[block][NodesUsed % kPathNodeBlock];
     ++NodesUsed;
-    *node = PathNode{};
+    // Children past ChildCount are never read: only the rest starts over.
+    node->F = node->G = node->H = 0;
     node->X = x;
     node->Y = y;
-    node->CellIndex = CellIndex(x, y);
+    node->ChildCount = 0;
+    node->CellIndex = cellIndex;
+    node->RunIndex = -1;
+    node->Parent = nullptr;
     return node;
 }
 
 void T_PathFinder::FreeLists() {
-    for (int32_t k = 0; k < NodesUsed; ++k) {
-        const size_t index = static_cast<size_t>(NodeBlocks[k / kPathNodeBlock][k % kPathNodeBlock].CellIndex);
-        if (index < NodeAt.size()) NodeAt[index] = nullptr;
-    }
-    NodesUsed = 0;
-    OpenList = nullptr;
-    ClosedList = nullptr;
-    ResultNode = nullptr;
-    while (PropagationStack) PopPropagation();
-}
-
-void T_PathFinder::PushPropagation(PathNode* node) {
-    if (!FreeStackEntries) {
-        StackBlocks.push_back(std::make_unique<PathStackEntry[]>(kPathStackBlock));
-        PathStackEntry* block = StackBlocks.back().get();
-        for (int32_t k = 0; k < kPathStackBlock; ++k) {
-            block[k].next = FreeStackEntries;
-            FreeStackEntries = &block[k];
+    for (int32_t used = 0, block = 0; used < NodesUsed; used += kPathNodeBlock, ++block) {
+        const PathNode* nodes = NodeBlocks[static_cast<size_t>(block)].get();
+        const int32_t count = NodesUsed - used < kPathNodeBlock ? NodesUsed - used : kPathNodeBlock;
+        for (int32_t k = 0; k < count; ++k) {
+            const size_t index = static_cast<size_t>(nodes[k].CellIndex);
+            if (index < NodeAt.size()) NodeAt[index] = nullptr;
         }
     }
-    PathStackEntry* entry = FreeStackEntries;
-    FreeStackEntries = entry->next;
-    entry->node = node;
-    entry->next = PropagationStack;
-    PropagationStack = entry;
-}
-
-PathNode* T_PathFinder::PopPropagation() {
-    PathStackEntry* entry = PropagationStack;
-    if (!entry) return nullptr;
-    PropagationStack = entry->next;
-    entry->next = FreeStackEntries;
-    FreeStackEntries = entry;
-    return entry->node;
-}
-
-PathNode* T_PathFinder::CloseFirstOpenNode() {
-    PathNode* node = OpenList;
-    if (!node) return nullptr;
-    OpenList = node->Next;
-    node->Next = ClosedList;
-    ClosedList = node;
-    NodeIsOpen[static_cast<size_t>(node->CellIndex)] = 0;
-    return node;
-}
-
-PathNode* T_PathFinder::FindInList(PathNode* list, int32_t cellIndex) {
-    for (PathNode* n = list; n; n = n->Next)
-        if (n->CellIndex == cellIndex) return n;
-    return nullptr;
-}
-
-void T_PathFinder::InsertOpen(PathNode* node) {
-    PathNode** link = &OpenList;
-    while (*link && (*link)->F < node->F) link = &(*link)->Next;
-    node->Next = *link;
-    *link = node;
-    NodeAt[static_cast<size_t>(node->CellIndex)] = node;
-    NodeIsOpen[static_cast<size_t>(node->CellIndex)] = 1;
+    NodesUsed = 0;
+    ResultNode = nullptr;
+    PropagationStack.clear();
+    RunOrder.clear();
+    RunHead = 0;
+    FreeRuns.clear();
+    RunsUsed = 0;
 }
 
 bool T_PathFinder::BudgetSpent() {
-    if (!TimedOut && Clock() - SearchStartTime > static_cast<float>(g_pathSearchBudgetMs)) TimedOut = true;
+    if (TimedOut) return true;
+    if (++ClockTicks < kPathClockStride) return false;
+    ClockTicks = 0;
+    if (Clock() - SearchStartTime > static_cast<float>(g_pathSearchBudgetMs)) TimedOut = true;
     return TimedOut;
 }
 
@@ -193,18 +212,16 @@ int32_t T_PathFinder::Search(int32_t sx, int32_t sy, int32_t gx, int32_t gy) {
     if (!IsFree(StartX, StartY) || !IsFree(GoalX, GoalY)) return 0;
     GoalIndex = CellIndex(GoalX, GoalY);
     const size_t cells = static_cast<size_t>(GridWidth) * static_cast<size_t>(GridHeight);
-    if (NodeAt.size() < cells) {
-        NodeAt.resize(cells, nullptr);
-        NodeIsOpen.resize(cells, 0);
-    }
-    PathNode* start = NewNode(StartX, StartY);
-    start->H = Heuristic(StartX, StartY);
+    if (NodeAt.size() < cells) NodeAt.resize(cells, nullptr);
+    PrepareDistances();
+    PathNode* start = NewNode(StartX, StartY, CellIndex(StartX, StartY));
+    start->H = NodeHeuristic(StartX, StartY);
     start->F = start->H;
     InsertOpen(start);
     SearchStartTime = Clock();
     TimedOut = false;
-    while (OpenList) {
-        PathNode* node = CloseFirstOpenNode();
+    ClockTicks = 0;
+    while (PathNode* node = CloseFirstOpenNode()) {
         if (node->CellIndex == GoalIndex) {
             ResultNode = node;
             return 1;
@@ -236,44 +253,51 @@ void T_PathFinder::ExpandNeighbours(PathNode* node) {
             break;
     }
     for (int32_t k = 0; k < count; ++k) {
-        if (!IsFreeStep(node->X, node->Y, steps[k].dx, steps[k].dy)) continue;
-        TryNeighbour(node, node->X, node->Y, steps[k].dx, steps[k].dy, steps[k].factor);
+        const PathStep& step = steps[k];
+        const int32_t nx = node->X + step.dx, ny = node->Y + step.dy;
+        if (static_cast<uint32_t>(nx) >= static_cast<uint32_t>(GridWidth) ||
+            static_cast<uint32_t>(ny) >= static_cast<uint32_t>(GridHeight))
+            continue;
+        const int32_t index = nx + GridWidth * ny;
+        int32_t cost = 1;
+        if (CostGrid) {
+            const int32_t value = CostGrid[index];
+            if (value == BlockedValue) continue;
+            cost = step.factor == 1.0f ? kPathStepCosts.straight[value] : kPathStepCosts.diagonal[value];
+        }
+        TryStep(node, node->X, node->Y, step.dx, step.dy, index, cost);
         if (BudgetSpent()) return;
     }
 }
 
 void T_PathFinder::TryNeighbour(PathNode* node, int32_t x, int32_t y, int32_t dx, int32_t dy, float factor) {
-    const int32_t nx = x + dx, ny = y + dy;
-    // trunc(v^2 x k) in double: 100 x 1.4f is 139.99999..., so 139.
-    int32_t g = node->G + static_cast<int32_t>(static_cast<double>(PositionCost(nx, ny)) * static_cast<double>(factor));
+    const int32_t index = IndexOf(x + dx, y + dy);
+    TryStep(node, x, y, dx, dy, index, PathStepCost(CostGrid ? CostGrid[index] : 1, factor));
+}
+
+void T_PathFinder::TryStep(PathNode* node, int32_t x, int32_t y, int32_t dx, int32_t dy, int32_t index,
+                           int32_t stepCost) {
+    int32_t g = node->G + stepCost;
     // On the square grid a straight run costs only its first step.
     if (NeighbourMode == kSquare4 && node->Parent && x - node->Parent->X == dx && y - node->Parent->Y == dy)
         g = node->G;
-    const int32_t index = CellIndex(nx, ny);
     PathNode* known = NodeAt[static_cast<size_t>(index)];
-    if (known && NodeIsOpen[static_cast<size_t>(index)]) {
-        AddPathChild(node, known);
-        if (g < known->G) {
-            known->G = g;
-            known->Parent = node;
-            known->F = g + known->H;
-        }
-        return;
-    }
     if (known) {
         AddPathChild(node, known);
         if (g < known->G) {
-            known->Parent = node;
             known->G = g;
+            known->Parent = node;
             known->F = g + known->H;
-            PropagateCost(known);
+            // An open node keeps its place in the list; a closed one passes the drop on.
+            if (known->RunIndex < 0) PropagateCost(known);
         }
         return;
     }
-    PathNode* fresh = NewNode(nx, ny);
+    const int32_t nx = x + dx, ny = y + dy;
+    PathNode* fresh = NewNode(nx, ny, index);
     fresh->Parent = node;
     fresh->G = g;
-    fresh->H = Heuristic(nx, ny);
+    fresh->H = NodeHeuristic(nx, ny);
     fresh->F = g + fresh->H;
     InsertOpen(fresh);
     AddPathChild(node, fresh);
@@ -286,23 +310,30 @@ void T_PathFinder::PropagateCost(PathNode* node) {
             c->G = node->G + 1;
             c->F = c->H + c->G;
             c->Parent = node;
-            PushPropagation(c);
+            PropagationStack.push_back(c);
         }
     }
-    while (PropagationStack) {
+    while (!PropagationStack.empty()) {
         // The chains this walks can be very long: the budget is tested at every pop.
         if (BudgetSpent()) {
-            while (PropagationStack) PopPropagation();
+            PropagationStack.clear();
             return;
         }
-        PathNode* n = PopPropagation();
+        PathNode* n = PropagationStack.back();
+        PropagationStack.pop_back();
         for (int32_t k = 0; k < n->ChildCount; ++k) {
             PathNode* c = n->Children[k];
             if (n->G + 1 < c->G) {
+                // The cost set here may be above the one it replaces: an open node's run has to
+                // keep its bound.
                 c->G = n->G + PositionCost(c->X, c->Y);
                 c->F = c->H + c->G;
                 c->Parent = n;
-                PushPropagation(c);
+                if (c->RunIndex >= 0) {
+                    OpenRun& run = Runs[static_cast<size_t>(c->RunIndex)];
+                    if (c->F > run.MaxF) run.MaxF = c->F;
+                }
+                PropagationStack.push_back(c);
             }
         }
     }
@@ -310,14 +341,22 @@ void T_PathFinder::PropagateCost(PathNode* node) {
 
 int32_t T_PathFinder::FindPath(int32_t sx, int32_t sy, int32_t gx, int32_t gy, TArray<Point2i>* path) {
     if (path) path->Clear();
-    if (!Search(sx, sy, gx, gy)) return 0;
-    // A chain longer than the nodes made would be a loop that cost changes closed: no path then.
-    std::vector<const PathNode*> chain;
-    for (const PathNode* n = ResultNode; n; n = n->Parent) {
-        if (static_cast<int32_t>(chain.size()) >= NodesUsed) return 0;
-        chain.push_back(n);
+    int32_t found = 0;
+    if (RecallWalk(sx, sy, gx, gy, path, &found)) return found;
+    found = Search(sx, sy, gx, gy);
+    if (found) {
+        // A chain longer than the nodes made would be a loop that cost changes closed: no path then.
+        Chain.clear();
+        for (const PathNode* n = ResultNode; n; n = n->Parent) {
+            if (static_cast<int32_t>(Chain.size()) >= NodesUsed) {
+                found = 0;
+                break;
+            }
+            Chain.push_back(n);
+        }
+        if (found && path)
+            for (size_t k = Chain.size(); k-- > 0;) path->Add(Point2i(WrapX(Chain[k]->X), WrapY(Chain[k]->Y)));
     }
-    if (path)
-        for (size_t k = chain.size(); k-- > 0;) path->Add(Point2i(WrapX(chain[k]->X), WrapY(chain[k]->Y)));
-    return 1;
+    if (!TimedOut) KeepWalk(sx, sy, gx, gy, path, found);
+    return found;
 }

@@ -1,12 +1,13 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/tarray.h"
 #include "engine/core/value_types.h"
 
-// One position reached by a search. A node sits in exactly one of the two lists through Next.
+// One position reached by a search: open until it is expanded, closed from then on.
 struct PathNode {
     int32_t F = 0;  // G + H
     int32_t G = 0;  // cost from the start
@@ -14,16 +15,10 @@ struct PathNode {
     int32_t X = 0, Y = 0;
     int32_t ChildCount = 0;
     int32_t CellIndex = 0;
+    int32_t RunIndex = -1;       // the open list's run holding it; -1 once closed
     PathNode* Parent = nullptr;  // toward the start; null at the start
-    PathNode* Next = nullptr;
     // Every neighbour this node has tried, whether it became their parent or not.
     PathNode* Children[8] = {};
-};
-
-// One entry of the stack of nodes whose lowered cost still has to reach their children.
-struct PathStackEntry {
-    PathNode* node = nullptr;
-    PathStackEntry* next = nullptr;
 };
 
 // The milliseconds clock a search measures its budget with.
@@ -31,17 +26,22 @@ using PathClockFn = float (*)();
 
 // The search budget in whole milliseconds; a search running longer fails.
 extern int32_t g_pathSearchBudgetMs;
+// A search reads its clock once per this many steps of work (a node taken, a neighbour tried, a
+// lowered cost passed on): reading it at every step cost more than the search itself.
+inline constexpr int32_t kPathClockStride = 256;
 
 // A* over a byte grid the caller owns: each byte is the cost value of a position and one value
-// marks it blocked. The open list is kept sorted by F with the newest node first among equals,
-// and nodes of the closed list whose cost drops pass the drop on to the neighbours they tried.
+// marks it blocked. A new node joins the open list before the first node of equal or greater F
+// (so the newest comes first among equals); a node reached again more cheaply has its F lowered
+// where it stands in the list. Closed nodes whose cost drops pass the drop on to the neighbours
+// they tried.
 class T_PathFinder {
 public:
     // Neighbour modes: square grid four sides, staggered grid edges and corners, square grid eight
     // neighbours, staggered grid edges only.
     enum : int32_t { kSquare4 = 0, kStaggered8 = 1, kSquare8 = 2, kStaggered4 = 3 };
 
-    explicit T_PathFinder(PathClockFn clock = nullptr);
+    explicit T_PathFinder(PathClockFn clock = nullptr, bool rememberWalks = false);
     virtual ~T_PathFinder();
     T_PathFinder(const T_PathFinder&) = delete;
     T_PathFinder& operator=(const T_PathFinder&) = delete;
@@ -72,19 +72,22 @@ public:
     int32_t IsFreeStep(int32_t x, int32_t y, int32_t dx, int32_t dy) const { return IsFree(x + dx, y + dy); }
     // v squared for the byte v at the position; 1 without a grid.
     int32_t PositionCost(int32_t x, int32_t y) const;
-    // Moves the first open node to the front of the closed list and returns it.
+    // Takes the first node out of the open list, closed from then on; null when the list is empty.
     PathNode* CloseFirstOpenNode();
-    // The node of that grid index in a list, walking it; null when absent.
-    static PathNode* FindInList(PathNode* list, int32_t cellIndex);
-    void PushPropagation(PathNode* node);
-    PathNode* PopPropagation();
+    // The open list from its first node.
+    void OpenNodes(std::vector<const PathNode*>* out) const;
 
     // The squared distance heuristic of the current mode toward the goal.
     int32_t Heuristic(int32_t x, int32_t y) const;
-    // Frees both lists and the stack; the clock and the budget go back to their defaults.
+    // Empties both lists and the stack; the clock and the budget go back to their defaults.
     void Reset();
     // The clock searches read; null reads the game's millisecond clock.
     void SetClock(PathClockFn clock);
+    // FindPath on the staggered grid with corners answers again from memory while the grid's
+    // bytes, its size, the blocked value and the map's cell size are those it was searched on: a
+    // search gives the same answer every time on the same grid. A remembered answer leaves the
+    // last search's nodes as they were. Only answers the budget did not cut short are kept.
+    void RememberWalks(bool on);
     // Nodes expanded by the last search.
     int32_t GetExpansionCount() const { return ExpansionCount; }
 
@@ -94,33 +97,83 @@ public:
     int32_t StartX = 0, StartY = 0;
     int32_t GoalX = 0, GoalY = 0;
     int32_t GoalIndex = 0;
-    PathNode* OpenList = nullptr;
-    PathNode* ClosedList = nullptr;
     PathNode* ResultNode = nullptr;
-    PathStackEntry* PropagationStack = nullptr;
     int32_t GridWidth = 0, GridHeight = 0;
     int32_t BlockedValue = 200;
     const uint8_t* CostGrid = nullptr;
 
 private:
-    // Frees every node of both lists and empties the membership index.
+    // A stretch of the open list. The list is the runs named by RunOrder from RunHead on, each
+    // from Begin to End. No node of a run has an F above MaxF (a lowered cost may leave MaxF
+    // above them all), so an insertion skips every run whose MaxF is below the new node's F.
+    static constexpr int32_t kRunSize = 32;
+    struct OpenRun {
+        int32_t MaxF = 0;
+        int32_t Begin = 0, End = 0;
+        PathNode* Nodes[kRunSize] = {};
+    };
+
+    // Empties both lists and the membership index.
     void FreeLists();
-    PathNode* NewNode(int32_t x, int32_t y);
+    PathNode* NewNode(int32_t x, int32_t y, int32_t cellIndex);
     // 1 once the budget has passed since the search began; the verdict sticks for the search.
     bool BudgetSpent();
     void InsertOpen(PathNode* node);
+    // Puts the node before position at of the run at RunOrder[slot], splitting the run when full.
+    void InsertIntoRun(size_t slot, int32_t at, PathNode* node);
+    // The step onto the neighbour at grid index index, of the given cost.
+    void TryStep(PathNode* node, int32_t x, int32_t y, int32_t dx, int32_t dy, int32_t index, int32_t stepCost);
+    // Readies the table of staggered distances for the grid and the map's cell size, if it fits.
+    void PrepareDistances();
+    // Heuristic, from the table when it is ready.
+    int32_t NodeHeuristic(int32_t x, int32_t y);
+    // The remembered answer for the walk into found and path; false when there is none.
+    bool RecallWalk(int32_t sx, int32_t sy, int32_t gx, int32_t gy, TArray<Point2i>* path, int32_t* found);
+    void KeepWalk(int32_t sx, int32_t sy, int32_t gx, int32_t gy, const TArray<Point2i>* path, int32_t found);
+    // A run taken from the pool, empty; its index.
+    int32_t NewRun();
+    // The grid index of a position, wrapped only when it lies outside the grid.
+    int32_t IndexOf(int32_t x, int32_t y) const {
+        if (static_cast<uint32_t>(x) < static_cast<uint32_t>(GridWidth) &&
+            static_cast<uint32_t>(y) < static_cast<uint32_t>(GridHeight))
+            return x + GridWidth * y;
+        return CellIndex(x, y);
+    }
 
     PathClockFn Clock = nullptr;
     bool TimedOut = false;
+    int32_t ClockTicks = 0;
     int32_t ExpansionCount = 0;
     // Nodes come from blocks that live as long as the finder; a search reuses them from the start.
     std::vector<std::unique_ptr<PathNode[]>> NodeBlocks;
     int32_t NodesUsed = 0;
-    std::vector<std::unique_ptr<PathStackEntry[]>> StackBlocks;
-    PathStackEntry* FreeStackEntries = nullptr;
-    // The node of each grid index in either list (a node is in one list at a time).
+    // The result's chain of nodes, goal first.
+    std::vector<const PathNode*> Chain;
+    // The squared staggered distance by goal row parity, row and column difference, for the
+    // cell size and grid size of DistancesKey; -1 where not yet worked out.
+    std::vector<int32_t> Distances;
+    int32_t DistancesKey[4] = {};
+    bool DistancesReady = false;
+    // The remembered walks, with the grid and the settings they were searched on.
+    struct RememberedWalk {
+        int32_t Found = 0;
+        std::vector<Point2i> Path;
+    };
+    bool WalksOn = false;
+    bool WalkGridNoted = false;  // RecallWalk has checked the grid for the walk being found
+    std::vector<uint8_t> WalkGrid;
+    int32_t WalkKey[5] = {};
+    std::unordered_map<uint64_t, RememberedWalk> Walks;
+    // The nodes whose lowered cost still has to reach their children.
+    std::vector<PathNode*> PropagationStack;
+    // The node of each grid index in either list.
     std::vector<PathNode*> NodeAt;
-    std::vector<uint8_t> NodeIsOpen;
+    // The open list's runs: a pool kept across searches, and the order of the live ones.
+    std::vector<OpenRun> Runs;
+    std::vector<int32_t> FreeRuns;
+    int32_t RunsUsed = 0;
+    std::vector<int32_t> RunOrder;
+    size_t RunHead = 0;
 };
 
 // The one path finder of the program.

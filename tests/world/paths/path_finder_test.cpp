@@ -25,8 +25,11 @@ public:
         T_PathFinder::ExpandNeighbours(node);
         const std::vector<int32_t> leg = {StartX, StartY, GoalX, GoalY};
         if (legs.empty() || legs.back() != leg) legs.push_back(leg);
-        if (firstOpen.empty())
-            for (PathNode* n = OpenList; n; n = n->Next) firstOpen.push_back({n->X, n->Y, n->F});
+        if (firstOpen.empty()) {
+            std::vector<const PathNode*> open;
+            OpenNodes(&open);
+            for (const PathNode* n : open) firstOpen.push_back({n->X, n->Y, n->F});
+        }
     }
     std::vector<std::vector<int32_t>> legs;
     std::vector<std::vector<int32_t>> firstOpen;
@@ -143,16 +146,25 @@ TEST_F(PathFinderTest, SearchesWithoutAWayOrAGridFailWithAnEmptyPath) {
 }
 
 TEST_F(PathFinderTest, APassedBudgetFailsTheSearch) {
-    Open(30, 30);
-    finder_.Init(grid_.data(), 0, 30, 30, 200);
+    // A winding corridor of 40 x 20 cells: the search takes every cell of it.
+    Open(40, 40);
+    for (int32_t y = 1; y < 40; y += 2)
+        for (int32_t x = 0; x < 40; ++x)
+            if (x != (y % 4 == 1 ? 39 : 0)) Block(40, x, y);
+    finder_.Init(grid_.data(), 0, 40, 40, 200);
     g_pathTestStep = 0.0f;  // frozen: the search ends on its own
-    ASSERT_EQ(finder_.FindPath(0, 0, 29, 29, &path_), 1);
-    // 100 ms a reading: the start reading, then the fifth reading after it passes 500 ms.
+    ASSERT_EQ(finder_.FindPath(0, 0, 0, 38, &path_), 1);
+    const int32_t expanded = finder_.GetExpansionCount();
+    // Each node taken is a step of work, and so is each neighbour tried (a corridor cell has two).
+    ASSERT_GT(2 * expanded, 6 * kPathClockStride);
+    // 100 ms a reading: the start reading, then the sixth reading after it passes 500 ms. The
+    // clock is read once per kPathClockStride steps of work, not at every node.
     g_pathTestStep = 100.0f;
     g_pathTestReadings = 0;
-    EXPECT_EQ(finder_.FindPath(0, 0, 29, 29, &path_), 0);
+    EXPECT_EQ(finder_.FindPath(0, 0, 0, 38, &path_), 0);
     EXPECT_EQ(path_.count, 0);
     EXPECT_EQ(g_pathTestReadings, 7);
+    EXPECT_LT(finder_.GetExpansionCount(), expanded);
 }
 
 TEST_F(PathFinderTest, AnOpenSquareOf64EndsWithinTheBudget) {
@@ -160,9 +172,10 @@ TEST_F(PathFinderTest, AnOpenSquareOf64EndsWithinTheBudget) {
     LayOutGrid(64, 64);
     Open(64, 64);
     finder_.Init(grid_.data(), 1, 64, 64, 200);
-    g_pathTestStep = 0.0001f;  // the budget passes after five million readings
+    // The budget passes after five million steps of work.
+    g_pathTestStep = 0.0001f * static_cast<float>(kPathClockStride);
     finder_.FindPath(57, 36, 7, 17, &path_);
-    EXPECT_LT(g_pathTestReadings, 6000000);
+    EXPECT_LT(g_pathTestReadings, 6000000 / kPathClockStride);
     if (path_.count > 0) {
         EXPECT_EQ(path_[0], Point2i(57, 36));
         EXPECT_EQ(path_[path_.count - 1], Point2i(7, 17));

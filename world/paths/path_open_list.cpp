@@ -1,0 +1,118 @@
+// The search's open list: runs of nodes in list order, each with a bound on its nodes' F, so an
+// insertion skips whole runs on its way to the first node of equal or greater F.
+#include <cstdint>
+
+#include "world/paths/path_finder.h"
+
+int32_t T_PathFinder::NewRun() {
+    int32_t index;
+    if (!FreeRuns.empty()) {
+        index = FreeRuns.back();
+        FreeRuns.pop_back();
+    } else {
+        if (static_cast<size_t>(RunsUsed) >= Runs.size()) Runs.emplace_back();
+        index = RunsUsed++;
+    }
+    OpenRun& run = Runs[static_cast<size_t>(index)];
+    run.Begin = run.End = 0;
+    return index;
+}
+
+PathNode* T_PathFinder::CloseFirstOpenNode() {
+    if (RunHead >= RunOrder.size()) return nullptr;
+    const int32_t first = RunOrder[RunHead];
+    OpenRun& run = Runs[static_cast<size_t>(first)];
+    PathNode* node = run.Nodes[run.Begin++];
+    if (run.Begin == run.End) {
+        FreeRuns.push_back(first);
+        ++RunHead;
+    }
+    node->RunIndex = -1;
+    return node;
+}
+
+void T_PathFinder::OpenNodes(std::vector<const PathNode*>* out) const {
+    out->clear();
+    for (size_t slot = RunHead; slot < RunOrder.size(); ++slot) {
+        const OpenRun& run = Runs[static_cast<size_t>(RunOrder[slot])];
+        for (int32_t k = run.Begin; k < run.End; ++k) out->push_back(run.Nodes[k]);
+    }
+}
+
+void T_PathFinder::InsertIntoRun(size_t slot, int32_t at, PathNode* node) {
+    int32_t index = RunOrder[slot];
+    OpenRun* run = &Runs[static_cast<size_t>(index)];
+    if (run->End - run->Begin == kRunSize) {
+        // Full: the back half moves to a new run right after it.
+        const int32_t half = run->Begin + kRunSize / 2;
+        const int32_t tailIndex = NewRun();
+        run = &Runs[static_cast<size_t>(index)];  // the pool may have moved
+        OpenRun& tail = Runs[static_cast<size_t>(tailIndex)];
+        int32_t tailMax = INT32_MIN, headMax = INT32_MIN;
+        for (int32_t k = half; k < run->End; ++k) {
+            PathNode* moved = run->Nodes[k];
+            moved->RunIndex = tailIndex;
+            tail.Nodes[tail.End++] = moved;
+            if (moved->F > tailMax) tailMax = moved->F;
+        }
+        run->End = half;
+        for (int32_t k = run->Begin; k < run->End; ++k)
+            if (run->Nodes[k]->F > headMax) headMax = run->Nodes[k]->F;
+        tail.MaxF = tailMax;
+        run->MaxF = headMax;
+        RunOrder.insert(RunOrder.begin() + static_cast<std::ptrdiff_t>(slot + 1), tailIndex);
+        if (at > half) {
+            at -= half;
+            index = tailIndex;
+            run = &tail;
+        }
+    }
+    if (run->End < kRunSize) {
+        for (int32_t k = run->End; k > at; --k) run->Nodes[k] = run->Nodes[k - 1];
+        ++run->End;
+        run->Nodes[at] = node;
+    } else {
+        // Room only at the front: the nodes before the place move one back.
+        for (int32_t k = run->Begin; k < at; ++k) run->Nodes[k - 1] = run->Nodes[k];
+        --run->Begin;
+        run->Nodes[at - 1] = node;
+    }
+    node->RunIndex = index;
+    if (node->F > run->MaxF) run->MaxF = node->F;
+}
+
+void T_PathFinder::InsertOpen(PathNode* node) {
+    const int32_t f = node->F;
+    NodeAt[static_cast<size_t>(node->CellIndex)] = node;
+    for (size_t slot = RunHead; slot < RunOrder.size(); ++slot) {
+        OpenRun& run = Runs[static_cast<size_t>(RunOrder[slot])];
+        if (run.MaxF < f) continue;
+        int32_t high = INT32_MIN;
+        for (int32_t k = run.Begin; k < run.End; ++k) {
+            const int32_t nodeF = run.Nodes[k]->F;
+            if (nodeF >= f) {
+                InsertIntoRun(slot, k, node);
+                return;
+            }
+            if (nodeF > high) high = nodeF;
+        }
+        // Every node of the run is below f: its bound comes down to the highest of them.
+        run.MaxF = high;
+    }
+    // Past every node: the end of the last run, or a new run.
+    if (RunHead < RunOrder.size()) {
+        OpenRun& last = Runs[static_cast<size_t>(RunOrder.back())];
+        if (last.End < kRunSize) {
+            node->RunIndex = RunOrder.back();
+            last.Nodes[last.End++] = node;
+            if (f > last.MaxF) last.MaxF = f;
+            return;
+        }
+    }
+    const int32_t index = NewRun();
+    OpenRun& run = Runs[static_cast<size_t>(index)];
+    run.Nodes[run.End++] = node;
+    run.MaxF = f;
+    node->RunIndex = index;
+    RunOrder.push_back(index);
+}
