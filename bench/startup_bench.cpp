@@ -5,7 +5,8 @@
 // every file that start-up opened, in the same order, whole, through the same file layer, without
 // decoding (BM_ReadStartUpFiles). Counters: files opened and distinct, their bytes, and the longest
 // frame with the loading stage it ran (each loader frame moves the bar, so the longest loader
-// frame is also the longest the bar stands still). KH_BENCH_FRAMES=1 lists every frame.
+// frame is also the longest the bar stands still), and the title screen's overdraw (the pixels
+// one of its frames covers against the screen's). KH_BENCH_FRAMES=1 lists every frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -131,12 +132,27 @@ StartupFrames StartupRun() {
     return result;
 }
 
+// One more frame of the title screen: the pixels it covers against the screen's.
+double TitleOverdraw() {
+    host::RecordingDevice* device = host::RecordingGfxDevice();
+    if (!device || !GetAppRoot()) return 0.0;
+    host::RecordingGfxConfig().countPixels = true;
+    device->ClearLog();
+    GetAppRoot()->Update(25);
+    grBeginFrame();
+    GetAppRoot()->Draw();
+    grEndScene();
+    host::RecordingGfxConfig().countPixels = false;
+    return device->pixelsCovered / (1024.0 * 768.0);
+}
+
 void BM_StartUpToTitle(benchmark::State& state) {
     if (!StartupEnter()) {
         state.SkipWithError("no demo data");
         return;
     }
     StartupFrames last;
+    double titleOverdraw = 0.0;
     double worstMs = 0.0;
     float worstStage = -1.0f;
     for (auto _ : state) {
@@ -147,6 +163,7 @@ void BM_StartUpToTitle(benchmark::State& state) {
         state.ResumeTiming();
         last = StartupRun();
         state.PauseTiming();
+        titleOverdraw = TitleOverdraw();
         fileSetOpenObserver(nullptr);
         if (last.worstMs > worstMs) {
             worstMs = last.worstMs;
@@ -175,6 +192,7 @@ void BM_StartUpToTitle(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(bytes);
     state.counters["worst_frame_ms"] = worstMs;
     state.counters["worst_frame_stage"] = worstStage;
+    state.counters["title_overdraw"] = titleOverdraw;
 }
 BENCHMARK(BM_StartUpToTitle)->Unit(benchmark::kMillisecond)->Iterations(5);
 
