@@ -4,81 +4,14 @@
 // (BM_MapViewFlatSprites). Counters: sprites and draw calls of a frame.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-
-#include "engine/core/random.h"
-#include "engine/files/settings.h"
-#include "engine/graphics/gr_device.h"
+#include "bench/demo_view_setup.h"
 #include "engine/graphics/gr_draw.h"
-#include "engine/graphics/gr_state.h"
-#include "engine/graphics/texture_record.h"
-#include "game/game_shell.h"
-#include "game/scene/scene.h"
-#include "game/scene/well_known_resources.h"
-#include "host/gfx_recording.h"
-#include "settlement/buildings/building.h"
-#include "settlement/units/unit.h"
-#include "world/map.h"
-#include "world/map_ellement.h"
 
 namespace {
 
-constexpr int32_t kViewBuildings = 60;
 constexpr int32_t kViewVillagers = 200;
-constexpr int32_t kViewJunkKind = 110;
 
-// The demo level in the world over the recording device, filled up to the benchmark's counts;
-// false without the demo data.
-bool ViewBenchSetUp() {
-    std::error_code ec;
-    std::filesystem::current_path(KH_RUN_DIR, ec);
-    if (ec || !std::filesystem::exists("game.ini")) return false;
-    const std::filesystem::path user = std::filesystem::temp_directory_path() / "kh_bench_map_view_user";
-    std::filesystem::create_directories(user, ec);
-    setenv("XDG_DATA_HOME", user.c_str(), 1);
-    ResetShellForTests();
-    g_pMap->Clear();
-    g_pMap->Reset();
-    g_pScene->ReleaseResources();
-    g_pScene->Clear();
-    ResetWellKnownResources();
-    grResetForTests();
-    InitProfilePaths();
-    host::UseRecordingGfx();
-    host::RecordingGfxConfig().keepVertices = false;
-    static int window;
-    grInit(1024, 768, 16, 0, 0, &window);
-    g_pScene->LoadFastLoad();
-    g_pScene->LoadResourceLists();
-    g_pMap->Init();
-    g_randomSeed = 1234;
-    CMap& map = *g_pMap;
-    for (int32_t k = 0; k < map.Cells.count && map.Buildings.count < kViewBuildings; ++k) {
-        CMapEllement* cell = map.Cells[k];
-        if (cell->BuildingId >= 0 || cell->ZoneTag > map.OpenZoneLevel || !cell->IsWalkableTerrain() ||
-            (cell->Col + cell->Row) % 3 != 0)
-            continue;
-        auto* junk = new CBuilding(kViewJunkKind, cell->Col, cell->Row);
-        map.AddBuilding(junk);
-    }
-    const int32_t kind = map.RandomUnitDesc(1);
-    for (int32_t k = 0; k < map.Cells.count && map.Units.count < kViewVillagers; ++k) {
-        CMapEllement* cell = map.Cells[k];
-        if (cell->BuildingId >= 0 || !cell->IsWalkableTerrain()) continue;
-        auto* unit = new CUnit(kind < 0 ? 0 : kind, cell->Col, cell->Row, 2, 2);
-        if (unit->Removed) {
-            delete unit;
-            continue;
-        }
-        map.AddUnit(unit);
-    }
-    map.CameraX = -512.0f;
-    map.CameraY = -400.0f;
-    g_pScene->mouseX = 512;
-    g_pScene->mouseY = 300;
-    return true;
-}
+bool ViewBenchSetUp() { return DemoViewSetUp(kViewVillagers); }
 
 void ViewBenchCounters(benchmark::State& state, double sprites) {
     host::RecordingDevice* device = host::RecordingGfxDevice();

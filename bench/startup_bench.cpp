@@ -1,9 +1,12 @@
 // Start-up to the title screen on the demo data, headless: from the root's construction through
 // the logo splashes, the thirteen loading stages and the title screen's fade-in, in frames of four
 // 25 ms steps and a drawing (fades cost frames, not waits), each run from cleared engine, scene and
-// world state (BM_StartUpToTitle). The baseline reads every file that start-up opened, in the same
-// order, whole, through the same file layer, without decoding (BM_ReadStartUpFiles). Counters:
-// files opened and distinct, their bytes, and the longest frame with the loading stage it ran.
+// world state, the loader on the program's frame budget (BM_StartUpToTitle). The baseline reads
+// every file that start-up opened, in the same order, whole, through the same file layer, without
+// decoding (BM_ReadStartUpFiles). Counters: files opened and distinct, their bytes, and the longest
+// frame with the loading stage it ran (each loader frame moves the bar, so the longest loader
+// frame is also the longest the bar stands still), and the title screen's overdraw (the pixels
+// one of its frames covers against the screen's). KH_BENCH_FRAMES=1 lists every frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -31,6 +34,7 @@
 #include "host/audio_device.h"
 #include "host/clock.h"
 #include "host/gfx_recording.h"
+#include "menus/frontend/loader_budget.h"
 #include "menus/frontend/menu_load.h"
 #include "menus/frontend/menu_main.h"
 #include "menus/frontend/ui_app_root.h"
@@ -61,6 +65,8 @@ bool StartupEnter() {
         host::SetSleepFunctionForTests([](uint32_t) {});
         host::SetAudioDeviceFactory(host::CreateNullAudioDevice);
         sndSetThreadEnabled(false);
+        // The loader works as in the program: several stages a frame within its budget.
+        SetLoaderFrameBudgetMs(kLoaderFrameBudgetMs);
         return true;
     }();
     return entered;
@@ -117,6 +123,7 @@ StartupFrames StartupRun() {
         root->Draw();
         grEndScene();
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        if (std::getenv("KH_BENCH_FRAMES")) std::fprintf(stderr, "frame %d: %.1f ms, stage %.2f\n", result.frames, ms, stage);
         if (ms > result.worstMs) {
             result.worstMs = ms;
             result.worstStage = stage;
@@ -125,12 +132,27 @@ StartupFrames StartupRun() {
     return result;
 }
 
+// One more frame of the title screen: the pixels it covers against the screen's.
+double TitleOverdraw() {
+    host::RecordingDevice* device = host::RecordingGfxDevice();
+    if (!device || !GetAppRoot()) return 0.0;
+    host::RecordingGfxConfig().countPixels = true;
+    device->ClearLog();
+    GetAppRoot()->Update(25);
+    grBeginFrame();
+    GetAppRoot()->Draw();
+    grEndScene();
+    host::RecordingGfxConfig().countPixels = false;
+    return device->pixelsCovered / (1024.0 * 768.0);
+}
+
 void BM_StartUpToTitle(benchmark::State& state) {
     if (!StartupEnter()) {
         state.SkipWithError("no demo data");
         return;
     }
     StartupFrames last;
+    double titleOverdraw = 0.0;
     double worstMs = 0.0;
     float worstStage = -1.0f;
     for (auto _ : state) {
@@ -141,6 +163,7 @@ void BM_StartUpToTitle(benchmark::State& state) {
         state.ResumeTiming();
         last = StartupRun();
         state.PauseTiming();
+        titleOverdraw = TitleOverdraw();
         fileSetOpenObserver(nullptr);
         if (last.worstMs > worstMs) {
             worstMs = last.worstMs;
@@ -169,6 +192,7 @@ void BM_StartUpToTitle(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(bytes);
     state.counters["worst_frame_ms"] = worstMs;
     state.counters["worst_frame_stage"] = worstStage;
+    state.counters["title_overdraw"] = titleOverdraw;
 }
 BENCHMARK(BM_StartUpToTitle)->Unit(benchmark::kMillisecond)->Iterations(5);
 

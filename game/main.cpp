@@ -1,5 +1,6 @@
 #include "engine/platform/window.h"
 #include "game/game_shell.h"
+#include "menus/frontend/loader_budget.h"
 
 int main() {
     GameCallbacks game;
@@ -7,5 +8,6 @@ int main() {
     game.init = GameInit;
     game.frame = GameFrame;
     game.shutdown = GameShutdown;
+    SetLoaderFrameBudgetMs(kLoaderFrameBudgetMs);
     return WinMain(game);
 }

@@ -16,6 +16,14 @@ uint64_t MonotonicMs() {
     return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
+uint64_t MonotonicUs() {
+    if (g_clockTestClock) return g_clockTestClock() * 1000;
+    using namespace std::chrono;
+    return static_cast<uint64_t>(duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+bool ClockIsFaked() { return g_clockTestClock != nullptr; }
+
 void SetClockFunctionForTests(ClockFunction function) { g_clockTestClock = function; }
 
 void SleepMs(uint32_t ms) {

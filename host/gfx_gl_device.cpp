@@ -99,7 +99,7 @@ Device::Device(SDL_Window* window, SDL_GLContext context, const GfxPresentParams
         st[d3d::kTssAddressU] = st[d3d::kTssAddressV] = d3d::kTAddressWrap;
         st[d3d::kTssMagFilter] = st[d3d::kTssMinFilter] = d3d::kTexfPoint;
     }
-    if (!BuildProgram(&program_)) return;
+    if (!programs_.Find(CurrentKey())) return;
     api.GenVertexArrays(1, &vertexArray_);
     api.GenSamplers(2, samplers_);
     if (!MakeBackBuffer()) return;
@@ -109,7 +109,7 @@ Device::Device(SDL_Window* window, SDL_GLContext context, const GfxPresentParams
 
 Device::~Device() {
     if (life_->Usable()) {
-        if (program_.name) api.DeleteProgram(program_.name);
+        programs_.Release();
         if (vertexArray_) api.DeleteVertexArrays(1, &vertexArray_);
         if (samplers_[0]) api.DeleteSamplers(2, samplers_);
         FreeBackBuffer();
@@ -285,27 +285,47 @@ void Device::GetTransform(uint32_t which, float m[16]) {
     if (source) std::memcpy(m, source, sizeof(float) * 16);
 }
 
-void Device::ApplyPipeline() {
+PipelineKey Device::CurrentKey() const {
+    PipelineKey key{};
+    for (uint32_t s = 0; s < 2; ++s) {
+        const auto& st = stageStates_[s];
+        const int32_t colour = s == 0 ? kKeyColour0 : kKeyColour1;
+        const int32_t alpha = s == 0 ? kKeyAlpha0 : kKeyAlpha1;
+        key[colour] = int32_t(st[d3d::kTssColorOp]);
+        key[colour + 1] = int32_t(st[d3d::kTssColorArg1]);
+        key[colour + 2] = int32_t(st[d3d::kTssColorArg2]);
+        key[alpha] = int32_t(st[d3d::kTssAlphaOp]);
+        key[alpha + 1] = int32_t(st[d3d::kTssAlphaArg1]);
+        key[alpha + 2] = int32_t(st[d3d::kTssAlphaArg2]);
+        key[kKeyTexCoord + s] = int32_t(st[d3d::kTssTexCoordIndex] & 0xFFFF) == 1 ? 1 : 0;
+        key[kKeyBound + s] = textures_[s] ? 1 : 0;
+    }
+    key[kKeySpecular] = renderStates_[d3d::kRsSpecularEnable] ? 1 : 0;
+    const bool alphaTest = renderStates_[d3d::kRsAlphaTestEnable] != 0;
+    key[kKeyAlphaTest] = alphaTest ? 1 : 0;
+    // Without the test its comparison and reference do not matter: one program serves them all.
+    key[kKeyAlphaTest + 1] = alphaTest ? int32_t(renderStates_[d3d::kRsAlphaFunc]) : 0;
+    key[kKeyAlphaTest + 2] = alphaTest ? int32_t(renderStates_[d3d::kRsAlphaRef] & 0xFF) : 0;
+    // A disabled stage ends the chain: what follows it is never read.
+    if (key[kKeyColour0] == d3d::kTopDisable)
+        for (int32_t i = kKeyColour1; i < kKeyTexCoord; ++i) key[i] = i == kKeyColour1 ? int32_t(d3d::kTopDisable) : 0;
+    return key;
+}
+
+bool Device::ApplyPipeline() {
+    const Program* program = programs_.Find(CurrentKey());
+    if (!program) return false;
     api.BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     ApplyViewport();
-    api.UseProgram(program_.name);
+    api.UseProgram(program->name);
     float wv[16], wvp[16];
     Multiply(world_, view_, wv);
     Multiply(wv, projection_, wvp);
-    api.UniformMatrix4fv(program_.transform, 1, GL_FALSE, wvp);
-    api.Uniform2f(program_.pixelShift, 1.0f / float(std::max<uint32_t>(viewport_.width, 1)),
+    api.UniformMatrix4fv(program->transform, 1, GL_FALSE, wvp);
+    api.Uniform2f(program->pixelShift, 1.0f / float(std::max<uint32_t>(viewport_.width, 1)),
                   -1.0f / float(std::max<uint32_t>(viewport_.height, 1)));
-    GLint colour[6], alpha[6], coords[3] = {0, 1, 0}, bound[3] = {0, 0, 0};
     for (uint32_t s = 0; s < 2; ++s) {
         const auto& st = stageStates_[s];
-        colour[s * 3] = GLint(st[d3d::kTssColorOp]);
-        colour[s * 3 + 1] = GLint(st[d3d::kTssColorArg1]);
-        colour[s * 3 + 2] = GLint(st[d3d::kTssColorArg2]);
-        alpha[s * 3] = GLint(st[d3d::kTssAlphaOp]);
-        alpha[s * 3 + 1] = GLint(st[d3d::kTssAlphaArg1]);
-        alpha[s * 3 + 2] = GLint(st[d3d::kTssAlphaArg2]);
-        coords[s] = GLint(st[d3d::kTssTexCoordIndex] & 0xFFFF) == 1 ? 1 : 0;
-        bound[s] = textures_[s] ? 1 : 0;
         api.ActiveTexture(GL_TEXTURE0 + s);
         api.BindTexture(GL_TEXTURE_2D, textures_[s]);
         api.BindSampler(s, samplers_[s]);
@@ -316,19 +336,9 @@ void Device::ApplyPipeline() {
         api.SamplerParameteri(samplers_[s], GL_TEXTURE_WRAP_S, AddressMode(st[d3d::kTssAddressU]));
         api.SamplerParameteri(samplers_[s], GL_TEXTURE_WRAP_T, AddressMode(st[d3d::kTssAddressV]));
     }
-    api.Uniform3iv(program_.colourStage, 2, colour);
-    api.Uniform3iv(program_.alphaStage, 2, alpha);
-    api.Uniform3iv(program_.texCoordIndex, 1, coords);
-    api.Uniform3iv(program_.bound, 1, bound);
-    api.Uniform1i(program_.sampler0, 0);
-    api.Uniform1i(program_.sampler1, 1);
     const uint32_t f = renderStates_[d3d::kRsTextureFactor];
-    api.Uniform4f(program_.textureFactor, float((f >> 16) & 0xFF) / 255.0f, float((f >> 8) & 0xFF) / 255.0f,
+    api.Uniform4f(program->textureFactor, float((f >> 16) & 0xFF) / 255.0f, float((f >> 8) & 0xFF) / 255.0f,
                   float(f & 0xFF) / 255.0f, float(f >> 24) / 255.0f);
-    api.Uniform1i(program_.specularEnable, renderStates_[d3d::kRsSpecularEnable] ? 1 : 0);
-    GLint alphaTest[3] = {renderStates_[d3d::kRsAlphaTestEnable] ? 1 : 0,
-                          GLint(renderStates_[d3d::kRsAlphaFunc]), GLint(renderStates_[d3d::kRsAlphaRef] & 0xFF)};
-    api.Uniform3iv(program_.alphaTest, 1, alphaTest);
 
     if (renderStates_[d3d::kRsAlphaBlendEnable]) {
         api.Enable(GL_BLEND);
@@ -354,6 +364,7 @@ void Device::ApplyPipeline() {
     }
     if (renderStates_[d3d::kRsDitherEnable]) api.Enable(GL_DITHER);
     else api.Disable(GL_DITHER);
+    return true;
 }
 
 void Device::BindVertices(uint32_t) {
@@ -403,7 +414,7 @@ void Device::DrawPrimitive(uint32_t type, uint32_t startVertex, uint32_t primiti
         !life_->Usable())
         return;
     life_->UploadDirty();
-    ApplyPipeline();
+    if (!ApplyPipeline()) return;
     BindVertices(startVertex);
     api.DrawArrays(mode, GLint(startVertex), n);
 }
@@ -415,7 +426,7 @@ void Device::DrawIndexedPrimitive(uint32_t type, uint32_t, uint32_t, uint32_t st
         !life_->Usable())
         return;
     life_->UploadDirty();
-    ApplyPipeline();
+    if (!ApplyPipeline()) return;
     BindVertices(0);
     api.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
     api.DrawElementsBaseVertex(mode, n, GL_UNSIGNED_SHORT, reinterpret_cast<const void*>(size_t(startIndex) * 2),

@@ -17,7 +17,7 @@ class Device final : public GfxDevice {
 public:
     Device(SDL_Window* window, SDL_GLContext context, const GfxPresentParams& params);
     ~Device() override;
-    bool Ready() const { return framebuffer_ != 0 && program_.name != 0; }
+    bool Ready() const { return framebuffer_ != 0 && programs_.Count() != 0; }
 
     int32_t TestCooperativeLevel() override;
     int32_t Reset(const GfxPresentParams& params) override;
@@ -48,7 +48,10 @@ public:
 private:
     bool MakeBackBuffer();
     void FreeBackBuffer();
-    void ApplyPipeline();
+    // The program for the current state, bound with its uniforms, and the fixed-function state;
+    // false when no program could be made for it.
+    bool ApplyPipeline();
+    PipelineKey CurrentKey() const;
     void BindVertices(uint32_t firstVertexForAttributes);
     void ApplyViewport();
 
@@ -57,7 +60,7 @@ private:
     Life life_ = std::make_shared<ContextLife>();
     std::shared_ptr<int32_t> live_ = std::make_shared<int32_t>(0);
     GfxPresentParams params_;
-    Program program_;
+    ProgramSet programs_;
     GLuint vertexArray_ = 0;
     GLuint samplers_[2] = {0, 0};
     GLuint framebuffer_ = 0, colourBuffer_ = 0, depthBuffer_ = 0;

@@ -1,6 +1,7 @@
 #include "host/gfx_gl_shader.h"
 
 #include <cstdio>
+#include <string>
 
 namespace host::gl {
 namespace {
@@ -29,18 +30,16 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(#version 330 core
+// The fragment program's body. The pipeline's state is not read from uniforms: each combination
+// of stage operations, arguments, coordinate sets, bound textures, specular sum and alpha test in
+// use gets a program of its own with these as constants (see FragmentSource), so the compiler
+// folds every choice away and a software rasteriser runs only the arithmetic the state asks for.
+const char* kFragmentBody = R"(
 in vec4 vDiffuse;
 in vec4 vSpecular;
 in vec2 vUv0;
 in vec2 vUv1;
-uniform ivec3 uColour[2];
-uniform ivec3 uAlpha[2];
-uniform ivec3 uTexCoord;
-uniform ivec3 uBound;
 uniform vec4 uFactor;
-uniform int uSpecular;
-uniform ivec3 uAlphaTest;
 uniform sampler2D uSampler0;
 uniform sampler2D uSampler1;
 out vec4 fragColour;
@@ -75,8 +74,8 @@ vec4 Operate(int op, vec4 a1, vec4 a2, vec4 current, vec4 texel) {
 }
 
 bool Passes(float a) {
-    int func = uAlphaTest.y;
-    float ref = float(uAlphaTest.z);
+    int func = kAlphaTest.y;
+    float ref = float(kAlphaTest.z);
     if (func == 1) return false;
     if (func == 2) return a < ref;
     if (func == 3) return a == ref;
@@ -87,26 +86,48 @@ bool Passes(float a) {
     return true;
 }
 
+vec4 Stage(int s, vec4 current) {
+    vec2 uv = kTexCoord[s] == 1 ? vUv1 : vUv0;
+    vec4 texel = vec4(1.0);
+    if (kBound[s] != 0) texel = s == 0 ? texture(uSampler0, uv) : texture(uSampler1, uv);
+    vec3 colour = Operate(kColour[s].x, Argument(kColour[s].y, current, texel),
+                          Argument(kColour[s].z, current, texel), current, texel).rgb;
+    float alpha = current.a;
+    if (kAlpha[s].x != 1)
+        alpha = Operate(kAlpha[s].x, Argument(kAlpha[s].y, current, texel),
+                        Argument(kAlpha[s].z, current, texel), current, texel).a;
+    return vec4(colour, alpha);
+}
+
 void main() {
     vec4 current = vDiffuse;
-    for (int s = 0; s < 2; ++s) {
-        if (uColour[s].x == 1) break;
-        vec2 uv = uTexCoord[s] == 1 ? vUv1 : vUv0;
-        vec4 texel = vec4(1.0);
-        if (uBound[s] != 0) texel = s == 0 ? texture(uSampler0, uv) : texture(uSampler1, uv);
-        vec3 colour = Operate(uColour[s].x, Argument(uColour[s].y, current, texel),
-                              Argument(uColour[s].z, current, texel), current, texel).rgb;
-        float alpha = current.a;
-        if (uAlpha[s].x != 1)
-            alpha = Operate(uAlpha[s].x, Argument(uAlpha[s].y, current, texel),
-                            Argument(uAlpha[s].z, current, texel), current, texel).a;
-        current = vec4(colour, alpha);
+    if (kColour[0].x != 1) {
+        current = Stage(0, current);
+        if (kColour[1].x != 1) current = Stage(1, current);
     }
-    if (uSpecular != 0) current.rgb = clamp(current.rgb + vSpecular.rgb, 0.0, 1.0);
-    if (uAlphaTest.x != 0 && !Passes(floor(current.a * 255.0 + 0.5))) discard;
+    if (kSpecular != 0) current.rgb = clamp(current.rgb + vSpecular.rgb, 0.0, 1.0);
+    if (kAlphaTest.x != 0 && !Passes(floor(current.a * 255.0 + 0.5))) discard;
     fragColour = current;
 }
 )";
+
+// The version line, the state as constants, then the body.
+std::string FragmentSource(const PipelineKey& k) {
+    char head[512];
+    std::snprintf(head, sizeof head,
+                  "#version 330 core\n"
+                  "const ivec3 kColour[2] = ivec3[2](ivec3(%d, %d, %d), ivec3(%d, %d, %d));\n"
+                  "const ivec3 kAlpha[2] = ivec3[2](ivec3(%d, %d, %d), ivec3(%d, %d, %d));\n"
+                  "const ivec2 kTexCoord = ivec2(%d, %d);\n"
+                  "const ivec2 kBound = ivec2(%d, %d);\n"
+                  "const int kSpecular = %d;\n"
+                  "const ivec3 kAlphaTest = ivec3(%d, %d, %d);\n",
+                  k[kKeyColour0], k[kKeyColour0 + 1], k[kKeyColour0 + 2], k[kKeyColour1], k[kKeyColour1 + 1],
+                  k[kKeyColour1 + 2], k[kKeyAlpha0], k[kKeyAlpha0 + 1], k[kKeyAlpha0 + 2], k[kKeyAlpha1],
+                  k[kKeyAlpha1 + 1], k[kKeyAlpha1 + 2], k[kKeyTexCoord], k[kKeyTexCoord + 1], k[kKeyBound],
+                  k[kKeyBound + 1], k[kKeySpecular], k[kKeyAlphaTest], k[kKeyAlphaTest + 1], k[kKeyAlphaTest + 2]);
+    return std::string(head) + kFragmentBody;
+}
 
 GLuint Compile(GLenum kind, const char* source) {
     GLuint shader = api.CreateShader(kind);
@@ -126,9 +147,10 @@ GLuint Compile(GLenum kind, const char* source) {
 
 }  // namespace
 
-bool BuildProgram(Program* out) {
+bool BuildProgram(const PipelineKey& key, Program* out) {
+    const std::string fragment = FragmentSource(key);
     GLuint vs = Compile(GL_VERTEX_SHADER, kVertex);
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragment);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment.c_str());
     if (!vs || !fs) {
         if (vs) api.DeleteShader(vs);
         if (fs) api.DeleteShader(fs);
@@ -150,18 +172,38 @@ bool BuildProgram(Program* out) {
         return false;
     }
     out->name = program;
+    out->key = key;
     out->transform = api.GetUniformLocation(program, "uTransform");
     out->pixelShift = api.GetUniformLocation(program, "uPixelShift");
-    out->colourStage = api.GetUniformLocation(program, "uColour");
-    out->alphaStage = api.GetUniformLocation(program, "uAlpha");
-    out->texCoordIndex = api.GetUniformLocation(program, "uTexCoord");
-    out->bound = api.GetUniformLocation(program, "uBound");
     out->textureFactor = api.GetUniformLocation(program, "uFactor");
-    out->specularEnable = api.GetUniformLocation(program, "uSpecular");
-    out->alphaTest = api.GetUniformLocation(program, "uAlphaTest");
     out->sampler0 = api.GetUniformLocation(program, "uSampler0");
     out->sampler1 = api.GetUniformLocation(program, "uSampler1");
+    // The samplers read the texture units of their stages.
+    api.UseProgram(program);
+    api.Uniform1i(out->sampler0, 0);
+    api.Uniform1i(out->sampler1, 1);
     return true;
+}
+
+const Program* ProgramSet::Find(const PipelineKey& key) {
+    // Few combinations are in use at once; the last one found is the likeliest.
+    if (last_ && last_->key == key) return last_;
+    for (const Program& p : programs_)
+        if (p.key == key) return last_ = &p;
+    if (failed_) return nullptr;
+    Program made;
+    if (!BuildProgram(key, &made)) {
+        failed_ = true;
+        return nullptr;
+    }
+    programs_.push_back(made);
+    return last_ = &programs_.back();
+}
+
+void ProgramSet::Release() {
+    for (const Program& p : programs_) api.DeleteProgram(p.name);
+    programs_.clear();
+    last_ = nullptr;
 }
 
 }  // namespace host::gl

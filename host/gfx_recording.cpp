@@ -1,6 +1,7 @@
 #include "host/gfx_recording.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -135,6 +136,8 @@ RecordingDevice* RecordingGfxDevice() { return g_world.device; }
 
 RecordingDevice::RecordingDevice(const GfxPresentParams& p, uint32_t b) : params(p), behaviour(b) {
     g_world.device = this;
+    // Transforms start as the identity, as on a real device.
+    for (float* m : {world, view, projection}) m[0] = m[5] = m[10] = m[15] = 1.0f;
 }
 
 RecordingDevice::~RecordingDevice() {
@@ -149,6 +152,7 @@ void RecordingDevice::Log(GfxCall call, uint32_t a, uint32_t b, uint32_t c, uint
 
 void RecordingDevice::ClearLog() {
     verticesDrawn = 0;
+    pixelsCovered = 0.0;
     calls.clear();
     draws.clear();
     counts.fill(0);
@@ -284,6 +288,116 @@ void RecordingDevice::KeepDraw(uint32_t type, uint32_t first, uint32_t vertexCou
     draws.push_back(std::move(d));
 }
 
+namespace {
+
+struct ScreenPoint {
+    float x, y;
+};
+
+// The part of a convex polygon on the inner side of one edge of the viewport (Sutherland-Hodgman).
+template <typename Inside, typename Cross>
+int32_t ClipPolygon(const ScreenPoint* in, int32_t n, ScreenPoint* out, Inside inside, Cross cross) {
+    int32_t m = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        const ScreenPoint& a = in[i];
+        const ScreenPoint& b = in[(i + 1) % n];
+        const bool ina = inside(a), inb = inside(b);
+        if (ina) out[m++] = a;
+        if (ina != inb) out[m++] = cross(a, b);
+    }
+    return m;
+}
+
+// The area of a screen triangle inside the rectangle [x1, x2) x [y1, y2).
+double ClippedTriangleArea(const ScreenPoint tri[3], float x1, float y1, float x2, float y2) {
+    ScreenPoint a[12], b[12];
+    int32_t n = 3;
+    for (int32_t i = 0; i < 3; ++i) a[i] = tri[i];
+    auto atX = [](float x) {
+        return [x](const ScreenPoint& p, const ScreenPoint& q) {
+            const float t = (x - p.x) / (q.x - p.x);
+            return ScreenPoint{x, p.y + t * (q.y - p.y)};
+        };
+    };
+    auto atY = [](float y) {
+        return [y](const ScreenPoint& p, const ScreenPoint& q) {
+            const float t = (y - p.y) / (q.y - p.y);
+            return ScreenPoint{p.x + t * (q.x - p.x), y};
+        };
+    };
+    n = ClipPolygon(a, n, b, [x1](const ScreenPoint& p) { return p.x >= x1; }, atX(x1));
+    n = ClipPolygon(b, n, a, [x2](const ScreenPoint& p) { return p.x <= x2; }, atX(x2));
+    n = ClipPolygon(a, n, b, [y1](const ScreenPoint& p) { return p.y >= y1; }, atY(y1));
+    n = ClipPolygon(b, n, a, [y2](const ScreenPoint& p) { return p.y <= y2; }, atY(y2));
+    double twice = 0.0;
+    for (int32_t i = 0; i < n; ++i) {
+        const ScreenPoint& p = a[i];
+        const ScreenPoint& q = a[(i + 1) % n];
+        twice += static_cast<double>(p.x) * q.y - static_cast<double>(q.x) * p.y;
+    }
+    return std::abs(twice) * 0.5;
+}
+
+}  // namespace
+
+void RecordingDevice::CountPixels(uint32_t type, uint32_t first, uint32_t vertexCount, uint32_t primitiveCount,
+                                  bool indexed, uint32_t startIndex) {
+    if (!g_world.config.countPixels) return;
+    if (type != d3d::kPtTriangleList && type != d3d::kPtTriangleStrip && type != d3d::kPtTriangleFan) return;
+    if (!stream_ || streamStride_ < 12) return;
+    const bool screen = (fvf_ & d3d::kFvfXyzRhw) != 0;
+    float wvp[16];
+    if (!screen) {
+        float wv[16];
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j) {
+                float a = 0.0f;
+                for (int k = 0; k < 4; ++k) a += world[i * 4 + k] * view[k * 4 + j];
+                wv[i * 4 + j] = a;
+            }
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j) {
+                float a = 0.0f;
+                for (int k = 0; k < 4; ++k) a += wv[i * 4 + k] * projection[k * 4 + j];
+                wvp[i * 4 + j] = a;
+            }
+    }
+    const float vx = float(viewport.x), vy = float(viewport.y), vw = float(viewport.width), vh = float(viewport.height);
+    // Vertex k of the draw (k counts from `first`) in viewport pixels.
+    auto point = [&](uint32_t k, ScreenPoint* out) {
+        const size_t at = size_t(first + k) * streamStride_;
+        if (at + 12 > stream_->bytes.size()) return false;
+        float p[3];
+        std::memcpy(p, stream_->bytes.data() + at, sizeof p);
+        if (screen) {
+            *out = {p[0], p[1]};
+            return true;
+        }
+        const float x = p[0] * wvp[0] + p[1] * wvp[4] + p[2] * wvp[8] + wvp[12];
+        const float y = p[0] * wvp[1] + p[1] * wvp[5] + p[2] * wvp[9] + wvp[13];
+        const float w = p[0] * wvp[3] + p[1] * wvp[7] + p[2] * wvp[11] + wvp[15];
+        if (!(w > 0.0f)) return false;
+        *out = {vx + (x / w + 1.0f) * 0.5f * vw, vy + (1.0f - y / w) * 0.5f * vh};
+        return true;
+    };
+    auto index = [&](uint32_t i) -> uint32_t {
+        if (!indexed) return i;
+        const size_t at = (size_t(startIndex) + i) * 2;
+        if (!indices_ || at + 2 > indices_->bytes.size()) return vertexCount;
+        uint16_t v;
+        std::memcpy(&v, indices_->bytes.data() + at, 2);
+        return v;
+    };
+    for (uint32_t t = 0; t < primitiveCount; ++t) {
+        uint32_t i0 = t * 3, i1 = t * 3 + 1, i2 = t * 3 + 2;
+        if (type == d3d::kPtTriangleStrip) i0 = t, i1 = t + 1, i2 = t + 2;
+        if (type == d3d::kPtTriangleFan) i0 = 0, i1 = t + 1, i2 = t + 2;
+        ScreenPoint tri[3];
+        if (!point(index(i0), &tri[0]) || !point(index(i1), &tri[1]) || !point(index(i2), &tri[2])) continue;
+        pixelsCovered += ClippedTriangleArea(tri, vx, vy, vx + vw, vy + vh);
+    }
+}
+
 void RecordingDevice::DrawPrimitive(uint32_t type, uint32_t startVertex, uint32_t primitiveCount) {
     Log(GfxCall::DrawPrimitive, type, startVertex, primitiveCount);
     uint32_t n = primitiveCount;
@@ -296,6 +410,7 @@ void RecordingDevice::DrawPrimitive(uint32_t type, uint32_t startVertex, uint32_
     default: break;
     }
     verticesDrawn += n;
+    CountPixels(type, startVertex, n, primitiveCount, false, 0);
     KeepDraw(type, startVertex, n, primitiveCount, false, 0);
 }
 
@@ -303,6 +418,7 @@ void RecordingDevice::DrawIndexedPrimitive(uint32_t type, uint32_t minIndex, uin
                                            uint32_t startIndex, uint32_t primitiveCount) {
     Log(GfxCall::DrawIndexedPrimitive, type, minIndex, vertexCount, startIndex, primitiveCount);
     verticesDrawn += vertexCount;
+    CountPixels(type, baseVertex_, vertexCount, primitiveCount, true, startIndex);
     KeepDraw(type, baseVertex_ + minIndex, vertexCount, primitiveCount, true, startIndex);
 }
 

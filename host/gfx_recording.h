@@ -68,6 +68,8 @@ struct RecordingConfig {
     int32_t failCreateCalls = 0;
     // Draws keep their vertices (benchmarks turn this off).
     bool keepVertices = true;
+    // Draws add the pixels they cover to the device's pixelsCovered (the overdraw measurement).
+    bool countPixels = false;
     // Devices made so far.
     int32_t devicesCreated = 0;
 };
@@ -126,6 +128,10 @@ public:
     int32_t presents = 0;
     // Vertices read by the draws since the last ClearLog (kept even when draws are not).
     uint64_t verticesDrawn = 0;
+    // With countPixels: pixels the triangles drawn since the last ClearLog cover inside the viewport, each triangle
+    // counted whole however much of it is transparent or hidden: against the viewport's area it is
+    // how many times over a frame paints the screen (the overdraw).
+    double pixelsCovered = 0.0;
     // Resources Reset refuses to outlive: default-pool buffers and back-buffer references.
     int32_t defaultPoolObjects = 0;
 
@@ -138,6 +144,9 @@ public:
 private:
     void Log(GfxCall call, uint32_t a = 0, uint32_t b = 0, uint32_t c = 0, uint32_t d = 0, uint32_t e = 0,
              const void* object = nullptr);
+    // Adds the covered area of the draw's triangles to pixelsCovered.
+    void CountPixels(uint32_t type, uint32_t first, uint32_t vertexCount, uint32_t primitiveCount, bool indexed,
+                     uint32_t startIndex);
     void KeepDraw(uint32_t type, uint32_t first, uint32_t vertexCount, uint32_t primitiveCount, bool indexed,
                   uint32_t startIndex);
 

@@ -60,6 +60,9 @@ void ShutdownVideo();
 // Size of the desktop the window opens on; 1024 x 768 when unknown.
 int ScreenWidth();
 int ScreenHeight();
+// Refresh rate of the display the window shows on (of the desktop before there is a window), in
+// hertz; 0 when the system does not say.
+int DisplayRefreshHz();
 
 // Creates the window with its client area at (x, y) sized w x h. Full screen uses a borderless
 // desktop-sized window. unicode selects UTF-16 character messages (else Latin-1 bytes).

@@ -141,6 +141,15 @@ int ScreenHeight() {
     return 768;
 }
 
+int DisplayRefreshHz() {
+    if (!g_hostWindow.videoUp) return 0;
+    SDL_DisplayMode mode;
+    const int display = g_hostWindow.window ? SDL_GetWindowDisplayIndex(g_hostWindow.window) : 0;
+    if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
+    return 0;
+}
+
 bool CreateMainWindow(const std::u16string& title, int x, int y, int w, int h, bool fullScreen, bool unicode,
                       WindowProc proc) {
     if (!InitVideo()) return false;

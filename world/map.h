@@ -348,6 +348,9 @@ public:
     // Loads the interface pictures before play (stand-in: world/map_preload_interface_placeholder.cpp).
     // Loads every picture of the HUD and the interface before play (interaction/hud_hit_tests.cpp).
     void PreloadInterface();
+    // Loads the pictures under the map view (the sea, the map picture, the bridge, the ship), so that
+    // the first drawing of the map does not stall on them (world/drawing/map_view_layers.cpp).
+    void PreloadViewLayers();
 
     // --- The small world operations (map_world_ops.cpp, map_hit_test.cpp, map_names.cpp) ---
     // 1 for a cell of the grid whose zone is open.

@@ -12,6 +12,7 @@
 #include "engine/graphics/gr_device.h"
 #include "engine/graphics/gr_state.h"
 #include "engine/graphics/icon_file.h"
+#include "engine/platform/frame_pacer.h"
 #include "engine/platform/joystick.h"
 #include "engine/platform/typed_words.h"
 #include "engine/sound/sound_system.h"
@@ -167,6 +168,9 @@ void wndMessageLoop(FrameCallback frame) {
     g_wnd.loopRunning = true;
     if (g_wnd.title.empty()) return;
     host::Message m;
+    FramePacer pacer;
+    pacer.SetRefreshHz(host::DisplayRefreshHz());
+    FrameStats stats;
     for (;;) {
         if (host::PeekMessage(&m)) {
             if (m.message == host::msg::kQuit) break;
@@ -184,6 +188,9 @@ void wndMessageLoop(FrameCallback frame) {
         joyPoll();
         sndUpdate(0);
         if (frame && frame() != 0) host::SendMessage(host::msg::kClose, 0, 0);
+        const uint32_t pause = pacer.AfterFrame(host::MonotonicUs());
+        stats.AfterFrame(host::MonotonicUs(), pause);
+        if (pause) timeSleep(pause);
     }
 }
 
@@ -327,6 +334,7 @@ float timeFrameDelta() {
 }
 
 void timeSleep(uint32_t ms) { host::SleepMs(ms); }
+bool timeIsTestClock() { return host::ClockIsFaked(); }
 void timeDone() {}
 
 int32_t ShowMessage(const char* text, const char* caption, uint32_t type) {

@@ -45,6 +45,8 @@ float timeNow();
 float timeFrameDelta();
 void timeSleep(uint32_t ms);
 void timeDone();
+// True while a test clock stands in for the real one: time passes only when the test moves it.
+bool timeIsTestClock();
 
 int32_t ShowMessage(const char* text, const char* caption, uint32_t type);
 void SetWindowTitle(const char* text);

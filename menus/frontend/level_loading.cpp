@@ -22,6 +22,7 @@ int32_t UILevelLoading::OnMouseMove(int32_t buttons, int32_t param) { return UIB
 int32_t UILevelLoading::OnCommand(UIWnd* sender) { return UIWnd::OnCommand(sender); }
 
 int32_t UILevelLoading::Update(int32_t ms) {
+    const LoaderStopwatch work;
     // Several update steps of one frame run one stage at most.
     if (!drawn) return 1;
     drawn = 0;
@@ -64,14 +65,17 @@ int32_t UILevelLoading::Update(int32_t ms) {
     alpha = 1.0f;
     SetCursorAlpha(0.0f);
     SetColor(0xFFFFFFFFu);
-    StartGame();
-    if (progress > 1.0f) {
-        progress = 1.0f;
-        fadeState = 2;
-        if (UIWnd* game = root ? root->FindChild("GAME_WND") : nullptr) game->SetHidden(false);
-    } else {
-        UIWnd::Update(ms);
+    for (;;) {
+        StartGame();
+        if (progress > 1.0f) {
+            progress = 1.0f;
+            fadeState = 2;
+            if (UIWnd* game = root ? root->FindChild("GAME_WND") : nullptr) game->SetHidden(false);
+            return 1;
+        }
+        if (work.Spent(frameBudgetMs)) break;
     }
+    UIWnd::Update(ms);
     return 1;
 }
 

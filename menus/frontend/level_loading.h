@@ -2,11 +2,13 @@
 #include <cstdint>
 
 #include "game/ui_base_menu.h"
+#include "menus/frontend/loader_budget.h"
 
 // The level loader ("LEVEL_LOAD"), added over the title screen by Play while no level is loaded:
-// it fades in over the title screen and removes it, then, one stage per drawn frame behind a
-// progress bar, loads the player's game and preloads the pictures of its villagers and buildings,
-// shows the game screen, asks for the opening comics of a new player and fades out over the game.
+// it fades in over the title screen and removes it, then, behind a progress bar, as many stages
+// per drawn frame as fit in the frame budget (at least one; see loader_budget.h), loads the
+// player's game and preloads the pictures of its villagers and buildings, shows the game screen,
+// asks for the opening comics of a new player and fades out over the game.
 class UILevelLoading : public UIBaseMenu {
 public:
     static constexpr float kFadeIn = 0.4f;
@@ -24,6 +26,7 @@ public:
     void StartGame();
 
     int32_t drawn = 1;  // drawn since the last stage
+    int32_t frameBudgetMs = LoaderFrameBudgetMs();  // 0: one stage per drawn frame
     float alpha = 0.0f;
     float progress = 0.0f;
     int32_t fadeState = 0;  // 0 fading in, 1 loading, 2 fading out

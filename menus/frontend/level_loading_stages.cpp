@@ -1,6 +1,6 @@
 // The level loader's stages: the first whose limit lies above the progress runs. The villager
-// and building stages take one object per drawn frame, so the first frames of play do not stall
-// on pictures; after the last object each sweeps the whole list once (pictures already loaded
+// and building stages take one object per stage (the loader runs as many stages in a frame as its
+// budget allows), so the first frames of play do not stall on pictures; after the last object each sweeps the whole list once (pictures already loaded
 // cost little) and lands exactly on its limit.
 #include "engine/files/profiles.h"
 #include "engine/files/settings.h"

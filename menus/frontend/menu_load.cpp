@@ -25,6 +25,7 @@ int32_t UIMenuLoad::OnMouseMove(int32_t buttons, int32_t param) { return UIBaseM
 int32_t UIMenuLoad::OnCommand(UIWnd* sender) { return UIWnd::OnCommand(sender); }
 
 int32_t UIMenuLoad::Update(int32_t ms) {
+    const LoaderStopwatch work;
     SetCursorAlpha(0.0f);
     // Several update steps of one frame run one stage at most.
     if (!drawn) return 1;
@@ -48,14 +49,17 @@ int32_t UIMenuLoad::Update(int32_t ms) {
         return 1;
     }
     SetColor(0xFFFFFFFFu);
-    const float before = progress;
-    LoadGameData();
-    if (progress > 1.0f && before <= 1.0f) {
-        progress = 1.0f;
-        AddGameAndMainMenu();
-    } else {
-        UIWnd::Update(ms);
+    for (;;) {
+        const float before = progress;
+        LoadGameData();
+        if (progress > 1.0f && before <= 1.0f) {
+            progress = 1.0f;
+            AddGameAndMainMenu();
+            return 1;
+        }
+        if (work.Spent(frameBudgetMs)) break;
     }
+    UIWnd::Update(ms);
     return 1;
 }
 

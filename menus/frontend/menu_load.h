@@ -2,10 +2,12 @@
 #include <cstdint>
 
 #include "game/ui_base_menu.h"
+#include "menus/frontend/loader_budget.h"
 
-// The start-up loader ("MAIN_LOAD"): behind a progress bar it loads the game in thirteen stages,
-// one per drawn frame after its fade-in, so that the window keeps drawing while data load. After
-// the last stage it adds the hidden game screen and the main menu.
+// The start-up loader ("MAIN_LOAD"): behind a progress bar it loads the game in thirteen stages
+// after its fade-in, as many per drawn frame as fit in the frame budget (at least one; see
+// loader_budget.h), so that the window keeps drawing while data load. After the last stage it adds
+// the hidden game screen and the main menu.
 class UIMenuLoad : public UIBaseMenu {
 public:
     static constexpr float kFadeIn = 0.4f;
@@ -23,6 +25,7 @@ public:
     void LoadGameData();
 
     int32_t drawn = 1;  // drawn since the last stage
+    int32_t frameBudgetMs = LoaderFrameBudgetMs();  // 0: one stage per drawn frame
     float alpha = 0.0f;
     float progress = 0.0f;  // takes exactly the stage values
     int32_t fadeState = 0;  // 0 fading in, 1 loading

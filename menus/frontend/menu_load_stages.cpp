@@ -78,6 +78,7 @@ void UIMenuLoad::LoadGameData() {
                 if (CWaterWave* wave = g_pMap->WaterWaves[i]) wave->PrepareAnimation();
     } else if (progress < 0.8f) {
         progress = 0.8f;
+        if (g_pMap) g_pMap->PreloadViewLayers();
     } else if (progress < 0.9f) {
         progress = 0.9f;
     } else if (progress < 1.0f) {

@@ -32,6 +32,13 @@ void LayerDrawQuestList(const TArray<CQuest*>& quests, float alpha) {
 }
 }  // namespace
 
+void CMap::PreloadViewLayers() {
+    if (!g_pScene) return;
+    for (const int32_t entry : {kLayerSeaStripEntry, kLayerSeaEntry, kLayerBridgeEntry, kLayerShipEntry, kLayerShipSailingEntry})
+        ViewPicture(entry);
+    g_pScene->GetTextureImage(g_backPicture);
+}
+
 void ViewDrawBackgrounds(CMap& map, float alpha) {
     const int32_t width = ScreenScaleWidth(), height = ScreenScaleHeight();
     const float s = LayerScaleW(), t = LayerScaleH();

@@ -1,5 +1,5 @@
 // The cloud layer on screen: the visible points coloured by their cover and the drifting noise,
-// drawn as one triangle strip per row under the camera's translation.
+// drawn as triangle strips along each row under the camera's translation, leaving out clear quads.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -57,11 +57,28 @@ void CCloud::Draw(float) {
     GetVisibleRange();
     float translation[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, cameraX, cameraY, 0, 1};
     grSetWorldTransform(translation);
-    const int32_t count = 2 * (lastCol - firstCol) + 2;
     for (int32_t j = firstRow; j < lastRow; ++j) {
-        const int32_t first = 2 * (firstCol + j * nx);
-        grDrawPolygon(state_word::kColourBlended, count, &stripVertices[first * 2], &stripColours[first],
-                      0, nullptr);
+        // A quad whose four corners are clear blends nothing in: each row is drawn as the runs of
+        // quads between such ones, every run from a quad's first corner so that its triangles are
+        // the row's own.
+        const int32_t row = 2 * (j * nx);
+        auto clear = [&](int32_t i) {
+            for (int32_t k = 0; k < 4; ++k)
+                if ((stripColours[row + 2 * i + k] >> 24) != 0) return false;
+            return true;
+        };
+        int32_t i = firstCol;
+        while (i < lastCol) {
+            if (clear(i)) {
+                ++i;
+                continue;
+            }
+            const int32_t start = i;
+            while (i < lastCol && !clear(i)) ++i;
+            const int32_t first = row + 2 * start;
+            grDrawPolygon(state_word::kColourBlended, 2 * (i - start) + 2, &stripVertices[first * 2],
+                          &stripColours[first], 0, nullptr);
+        }
     }
     grRestoreWorldTransform();
 }

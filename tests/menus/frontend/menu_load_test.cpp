@@ -3,6 +3,7 @@
 #include "engine/files/profiles.h"
 #include "engine/sound/sound_system.h"
 #include "game/music_manager.h"
+#include "host/clock.h"
 #include "menus/frontend/menu_load.h"
 
 namespace frontend_test {
@@ -73,6 +74,56 @@ TEST_F(FrontendTest, SeveralStepsOfOneFrameRunOneStage) {
         Frame({25, 25, 25, 25});
         EXPECT_EQ(ScreenNames().size(), loaded == 13 ? 3u : 1u) << loaded;
     }
+}
+
+// A test clock that moves on by a fixed step each time it is read: every stage takes that long.
+uint64_t g_loadClockMs = 0;
+uint64_t g_loadClockStepMs = 0;
+uint64_t SteppingLoadClock() { return g_loadClockMs += g_loadClockStepMs; }
+
+TEST_F(FrontendTest, AFrameRunsStagesWhileItsWorkStaysUnderTheBudget) {
+    const struct {
+        int32_t budgetMs;
+        uint64_t stageMs;
+        int32_t loadingFrames;  // drawn frames after the fade-in until the menu is added
+    } cases[] = {
+        {50, 0, 1},    // a machine fast enough: everything in one frame
+        {50, 60, 13},  // every stage over the budget: one per frame, the bar moving each
+        {0, 0, 13},    // no budget: one per frame whatever the clock
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.budgetMs) + " ms budget, " + std::to_string(c.stageMs) + " ms stages");
+        ResetShellForTests();
+        g_pScene->Clear();
+        UIMenuLoad* loader = InstallLoaderOverLogo();
+        while (loader->fadeState == 0) Frame({200});
+        g_loadClockMs = 1000000;
+        g_loadClockStepMs = c.stageMs;
+        host::SetClockFunctionForTests(SteppingLoadClock);
+        loader->frameBudgetMs = c.budgetMs;
+        int32_t frames = 0;
+        float before = loader->progress;
+        while (!GetAppRoot()->FindChild("MENU_MAIN") && frames < 20) {
+            Frame({25, 25, 25, 25});
+            ++frames;
+            EXPECT_TRUE(loader->progress > before || GetAppRoot()->FindChild("MENU_MAIN")) << frames;
+            before = loader->progress;
+        }
+        host::SetClockFunctionForTests(nullptr);
+        EXPECT_EQ(frames, c.loadingFrames);
+        EXPECT_EQ(loader->progress, 1.0f);
+        EXPECT_EQ(ScreenNames(), (std::vector<std::string>{"MAIN_LOAD", "GAME_WND", "MENU_MAIN"}));
+    }
+}
+
+TEST_F(FrontendTest, UnderATestClockALoaderTakesNoBudget) {
+    SetLoaderFrameBudgetMs(kLoaderFrameBudgetMs);
+    EXPECT_EQ(UIMenuLoad().frameBudgetMs, kLoaderFrameBudgetMs);
+    host::SetClockFunctionForTests([] { return uint64_t{1000000}; });
+    EXPECT_EQ(UIMenuLoad().frameBudgetMs, 0);
+    host::SetClockFunctionForTests(nullptr);
+    SetLoaderFrameBudgetMs(0);
+    EXPECT_EQ(UIMenuLoad().frameBudgetMs, 0);
 }
 
 TEST_F(FrontendTest, TheVolumesComeFromGameIniThenFromThePlayer) {

@@ -144,11 +144,12 @@ TEST_F(NoticeTextTest, AReasonPastTheTwelveShowsTheGeneralTextAndAnAchievementIt
     EXPECT_EQ(Sub(notice), u"(none)");
 }
 
-TEST_F(NoticeTextTest, TheCloudDrawsOneStripPerVisibleRowUnderTheCameraAndNothingWithoutRoom) {
-    CCloud cloud(104, 104, 20.0f, 20.0f);
-    cloud.ApplyCover(1, 100.0f, 100.0f, 40.0f, 20.0f);
+TEST_F(NoticeTextTest, TheCloudDrawsTheCoveredQuadsOfEachVisibleRowUnderTheCameraAndNothingWithoutRoom) {
     map_.CameraX = -200.0f;
     map_.CameraY = -100.0f;
+    // Covered everywhere: one strip per visible row, every quad of it.
+    CCloud cloud(104, 104, 20.0f, 20.0f);
+    cloud.ApplyCover(1, 1000.0f, 1000.0f, 4000.0f, 4000.0f);
     grBeginFrame();
     host::RecordingGfxDevice()->ClearLog();
     cloud.Draw(1.0f);
@@ -156,11 +157,33 @@ TEST_F(NoticeTextTest, TheCloudDrawsOneStripPerVisibleRowUnderTheCameraAndNothin
     EXPECT_EQ(cloud.lastCol, 10 + 52 + 1);
     EXPECT_EQ(cloud.firstRow, 5);
     EXPECT_EQ(cloud.lastRow, 5 + 39 + 1);
-    const std::vector<host::RecordedVertex> v = DrawnVertices();
+    std::vector<host::RecordedVertex> v = DrawnVertices();
     EXPECT_EQ(v.size(), static_cast<size_t>(40 * (2 * 53 + 2)));
     // The strips keep map coordinates: the camera moves them through the world transform.
+    ASSERT_FALSE(v.empty());
     EXPECT_FLOAT_EQ(v[0].x, 200.0f);
     EXPECT_FLOAT_EQ(v[0].y, 100.0f);
+    // Covered in one small patch at the view's top left corner: only the quads with a covered
+    // corner are drawn, in runs that start on a quad's first corner.
+    CCloud patch(104, 104, 20.0f, 20.0f);
+    patch.ApplyCover(1, 100.0f, 100.0f, 40.0f, 20.0f);
+    grBeginFrame();
+    host::RecordingGfxDevice()->ClearLog();
+    patch.Draw(1.0f);
+    v = DrawnVertices();
+    ASSERT_FALSE(v.empty());
+    EXPECT_LT(v.size(), static_cast<size_t>(2 * 53 + 2));
+    EXPECT_EQ(v.size() % 2, 0u);
+    EXPECT_FLOAT_EQ(v[0].x, 200.0f);
+    bool covered = false;
+    for (const host::RecordedVertex& p : v) covered = covered || (p.diffuse >> 24) != 0;
+    EXPECT_TRUE(covered);
+    // Clear everywhere, or no room: nothing.
+    CCloud clear(104, 104, 20.0f, 20.0f);
+    grBeginFrame();
+    host::RecordingGfxDevice()->ClearLog();
+    clear.Draw(1.0f);
+    EXPECT_TRUE(DrawnVertices().empty());
     CCloud empty(1, 1, 20.0f, 20.0f);
     grBeginFrame();
     host::RecordingGfxDevice()->ClearLog();

@@ -1,0 +1,80 @@
+#pragma once
+// The demo level in the world over the recording device (vertices not kept), filled up with junk
+// buildings and villagers of one kind, the camera on the start view: the setting of the map view
+// and game frame benchmarks.
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/random.h"
+#include "engine/files/settings.h"
+#include "engine/graphics/gr_device.h"
+#include "engine/graphics/gr_state.h"
+#include "engine/graphics/texture_record.h"
+#include "game/game_shell.h"
+#include "game/scene/scene.h"
+#include "game/scene/well_known_resources.h"
+#include "host/gfx_recording.h"
+#include "settlement/buildings/building.h"
+#include "settlement/units/unit.h"
+#include "world/map.h"
+#include "world/map_ellement.h"
+
+inline constexpr int32_t kViewBuildings = 60;
+inline constexpr int32_t kViewJunkKind = 110;
+
+// False without the demo data. Villagers beyond one a walkable cell share cells, each pass over
+// the map at other sub-cell places.
+inline bool DemoViewSetUp(int32_t villagers) {
+    std::error_code ec;
+    std::filesystem::current_path(KH_RUN_DIR, ec);
+    if (ec || !std::filesystem::exists("game.ini")) return false;
+    const std::filesystem::path user = std::filesystem::temp_directory_path() / "kh_bench_map_view_user";
+    std::filesystem::create_directories(user, ec);
+    setenv("XDG_DATA_HOME", user.c_str(), 1);
+    ResetShellForTests();
+    g_pMap->Clear();
+    g_pMap->Reset();
+    g_pScene->ReleaseResources();
+    g_pScene->Clear();
+    ResetWellKnownResources();
+    grResetForTests();
+    InitProfilePaths();
+    host::UseRecordingGfx();
+    host::RecordingGfxConfig().keepVertices = false;
+    static int window;
+    grInit(1024, 768, 16, 0, 0, &window);
+    g_pScene->LoadFastLoad();
+    g_pScene->LoadResourceLists();
+    g_pMap->Init();
+    g_randomSeed = 1234;
+    CMap& map = *g_pMap;
+    for (int32_t k = 0; k < map.Cells.count && map.Buildings.count < kViewBuildings; ++k) {
+        CMapEllement* cell = map.Cells[k];
+        if (cell->BuildingId >= 0 || cell->ZoneTag > map.OpenZoneLevel || !cell->IsWalkableTerrain() ||
+            (cell->Col + cell->Row) % 3 != 0)
+            continue;
+        auto* junk = new CBuilding(kViewJunkKind, cell->Col, cell->Row);
+        map.AddBuilding(junk);
+    }
+    const int32_t kind = map.RandomUnitDesc(1);
+    for (int32_t pass = 0; pass < 25 && map.Units.count < villagers; ++pass) {
+        const int32_t before = map.Units.count;
+        for (int32_t k = 0; k < map.Cells.count && map.Units.count < villagers; ++k) {
+            CMapEllement* cell = map.Cells[k];
+            if (cell->BuildingId >= 0 || !cell->IsWalkableTerrain()) continue;
+            auto* unit = new CUnit(kind < 0 ? 0 : kind, cell->Col, cell->Row, (2 + pass) % 5, (2 + pass / 5) % 5);
+            if (unit->Removed) {
+                delete unit;
+                continue;
+            }
+            map.AddUnit(unit);
+        }
+        if (map.Units.count == before) break;
+    }
+    map.CameraX = -512.0f;
+    map.CameraY = -400.0f;
+    g_pScene->mouseX = 512;
+    g_pScene->mouseY = 300;
+    return true;
+}

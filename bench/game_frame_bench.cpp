@@ -1,0 +1,99 @@
+// A whole game frame on the demo level with 200 and with 2000 villagers (BM_GameFrame/<villagers>):
+// one world step of 25 ms, then the map view drawn into the recording device, the start view of a
+// 1024 x 768 screen. Counters per frame: the world step's and the drawing's milliseconds, the
+// sprites drawn, and the pixels the view's triangles cover against the screen's (overdraw: 1 paints
+// the screen once; a software renderer's frame time grows with it).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <vector>
+
+#include "bench/demo_view_setup.h"
+#include "settlement/buildings/building_desc.h"
+
+namespace {
+
+constexpr float kFrameStepSeconds = 0.025f;
+constexpr int32_t kFrameHomes = 20;  // and as many work places
+
+int32_t FrameKindOf(const CMap& map, int32_t typeCode) {
+    for (int32_t k = 0; k < map.BuildingDescs.count; ++k)
+        if (map.BuildingDescs[k] && map.BuildingDescs[k]->TypeCode == typeCode) return k;
+    return -1;
+}
+
+// Dwellings and workshops on free open cells, every villager living in one and working in another,
+// so that the world step runs their days rather than sending the homeless away.
+void FrameHouseVillagers(CMap& map) {
+    const int32_t house = FrameKindOf(map, 0), work = FrameKindOf(map, 8);
+    if (house < 0 || work < 0) return;
+    std::vector<int32_t> ids;
+    for (int32_t k = 0; k < map.Cells.count && static_cast<int32_t>(ids.size()) < 2 * kFrameHomes; ++k) {
+        CMapEllement* cell = map.Cells[k];
+        if (cell->BuildingId >= 0 || cell->ZoneTag > map.OpenZoneLevel || !cell->IsWalkableTerrain() ||
+            (cell->Col + cell->Row) % 3 != 1)
+            continue;
+        auto* b = new CBuilding(ids.size() % 2 == 0 ? house : work, cell->Col, cell->Row);
+        if (const CBuildingLevelDesc* level = b->GetLevelDesc()) b->Progress = level->Work;
+        map.AddBuilding(b);
+        ids.push_back(b->Id);
+    }
+    const int32_t pairs = static_cast<int32_t>(ids.size()) / 2;
+    for (int32_t k = 0; k < map.Units.count && pairs > 0; ++k) {
+        map.Units[k]->HomeBuildingId = ids[(k % pairs) * 2];
+        map.Units[k]->WorkBuildingId = ids[(k % pairs) * 2 + 1];
+    }
+    map.UpdateBlockedCells();
+    map.RebuildPassability();
+    map.PassabilityDirty = 0;
+}
+
+// One frame: the step, then the drawing.
+void GameFrameOnce(host::RecordingDevice* device) {
+    g_pMap->Update(kFrameStepSeconds);
+    device->ClearLog();
+    grBeginFrame();
+    g_pMap->Draw(1.0f);
+    grPresent(nullptr, nullptr);
+}
+
+void BM_GameFrame(benchmark::State& state) {
+    if (!DemoViewSetUp(static_cast<int32_t>(state.range(0)))) {
+        state.SkipWithError("no demo data");
+        return;
+    }
+    FrameHouseVillagers(*g_pMap);
+    host::RecordingGfxConfig().countPixels = true;
+    using Clock = std::chrono::steady_clock;
+    host::RecordingDevice* device = host::RecordingGfxDevice();
+    // The first frames load the pictures the view shows.
+    for (int32_t i = 0; i < 3; ++i) GameFrameOnce(device);
+    double worldMs = 0.0, drawMs = 0.0, pixels = 0.0, vertices = 0.0;
+    int64_t frames = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        g_pMap->Update(kFrameStepSeconds);
+        const Clock::time_point stepped = Clock::now();
+        device->ClearLog();
+        grBeginFrame();
+        g_pMap->Draw(1.0f);
+        grPresent(nullptr, nullptr);
+        const Clock::time_point drawn = Clock::now();
+        worldMs += std::chrono::duration<double, std::milli>(stepped - start).count();
+        drawMs += std::chrono::duration<double, std::milli>(drawn - stepped).count();
+        pixels += device->pixelsCovered;
+        vertices += static_cast<double>(device->verticesDrawn);
+        ++frames;
+    }
+    const double n = frames > 0 ? static_cast<double>(frames) : 1.0;
+    host::RecordingGfxConfig().countPixels = false;
+    state.counters["villagers"] = g_pMap->Units.count;
+    state.counters["world_ms"] = worldMs / n;
+    state.counters["draw_ms"] = drawMs / n;
+    state.counters["sprites"] = vertices / n / 4.0;
+    state.counters["pixels"] = pixels / n;
+    state.counters["overdraw"] = pixels / n / (1024.0 * 768.0);
+}
+BENCHMARK(BM_GameFrame)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
