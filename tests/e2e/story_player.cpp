@@ -24,6 +24,7 @@ void StoryPlayer::PageThroughComics() {
 bool StoryPlayer::PlayUntil(const std::function<bool()>& done, int32_t frames) {
     for (int32_t i = 0; i < frames; ++i) {
         if (done()) return true;
+        if (i % 100 == 0) CheckTheVillageStands();
         CMenu* top = TopMenu();
         if (top && top->state == MENU_STATE_OPEN && top->type != MENU_TYPE_BUILD) {
             int32_t x = 0, y = 0;
@@ -183,4 +184,16 @@ CQuest* StoryPlayer::Quest(int32_t id) {
     for (int32_t k = 0; k < g_pMap->Quests.count; ++k)
         if (g_pMap->Quests[k] && g_pMap->Quests[k]->Id == id) return g_pMap->Quests[k];
     return nullptr;
+}
+
+void StoryPlayer::CheckTheVillageStands() {
+    if (villageLost_) return;
+    int32_t burning = 0;
+    for (int32_t k = 0; k < g_pMap->Buildings.count; ++k)
+        if (const CBuilding* b = g_pMap->Buildings[k]; b && b->FireLevel > 0.0f) ++burning;
+    const int32_t villagers = g_pMap->GetUnitCount();
+    if (burning <= kMostBuildingsBurning && villagers >= kFewestVillagers) return;
+    villageLost_ = true;
+    ADD_FAILURE() << "the village is being lost: " << burning << " buildings burning, " << villagers
+                  << " villagers left";
 }

@@ -39,6 +39,12 @@ protected:
     // default button (a new quest's window taken, a done quest's reward collected); true once the
     // condition holds.
     bool PlayUntil(const std::function<bool()>& done, int32_t frames);
+    // Fails the play (once) when the village is being lost: fires in more buildings than the
+    // villagers put out together, or fewer villagers than the start level brings. PlayUntil looks
+    // every 100 frames.
+    void CheckTheVillageStands();
+    static constexpr int32_t kMostBuildingsBurning = 4, kFewestVillagers = 10;
+    bool villageLost_ = false;
     // Waits for the window of the type to be open on top; false when it did not come.
     bool WaitForWindow(int32_t type, int32_t frames);
     // Clicks the open top window's default button (its close or confirm).
