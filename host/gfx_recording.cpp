@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -26,7 +27,9 @@ class Texture final : public GfxTexture {
 public:
     Texture(uint32_t w, uint32_t h, uint32_t format, bool surface, LiveCounter live)
         : w_(w), h_(h), format_(format), surface_(surface), live_(std::move(live)),
-          texels_(size_t(w) * h * std::max<uint32_t>(GfxFormatBytes(format), 4)) {
+          // calloc takes big blocks straight from the system, already zero, so a texture that is
+          // filled at once is not cleared first.
+          texels_(static_cast<uint8_t*>(std::calloc(std::max<size_t>(size_t(w) * h * std::max<uint32_t>(GfxFormatBytes(format), 4), 1), 1))) {
         if (live_) ++*live_;
     }
     ~Texture() override {
@@ -40,7 +43,7 @@ public:
         const uint32_t bpp = std::max<uint32_t>(GfxFormatBytes(format_), 4);
         if (pitch) *pitch = static_cast<int32_t>(w_ * bpp);
         size_t offset = rect ? size_t(rect->top) * w_ * bpp + size_t(rect->left) * bpp : 0;
-        return texels_.data() + offset;
+        return texels_ ? texels_.get() + offset : nullptr;
     }
     void Unlock() override {}
 
@@ -48,7 +51,10 @@ private:
     uint32_t w_, h_, format_;
     bool surface_;
     LiveCounter live_;
-    std::vector<uint8_t> texels_;
+    struct FreeTexels {
+        void operator()(uint8_t* p) const { std::free(p); }
+    };
+    std::unique_ptr<uint8_t[], FreeTexels> texels_;
 };
 
 template <class Base>

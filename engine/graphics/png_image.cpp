@@ -100,6 +100,11 @@ int32_t cPNGImage::Decode(const uint8_t* bytes, int32_t size) {
     }
     png_set_read_fn(png, &cursor, ReadBytes);
     png_set_user_limits(png, kMaxSide, kMaxSide);
+#ifdef PNG_IGNORE_ADLER32
+    // Every chunk's CRC already covers the compressed bytes; zlib's own sum over the inflated
+    // stream would only check them a second time.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
     png_read_info(png, info);
     const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
     const int depth = png_get_bit_depth(png, info);
