@@ -13,5 +13,5 @@ int32_t LoaderFrameBudgetMs() { return timeIsTestClock() ? 0 : g_loaderFrameBudg
 LoaderStopwatch::LoaderStopwatch() : startMs_(timeNow()) {}
 
 bool LoaderStopwatch::Spent(int32_t budgetMs) const {
-    return budgetMs <= 0 || timeNow() - startMs_ >= static_cast<float>(budgetMs);
+    return budgetMs <= 0 || 2.0f * (timeNow() - startMs_) >= static_cast<float>(budgetMs);
 }

@@ -2,9 +2,10 @@
 #include <cstdint>
 
 // How long a loader (the start-up one and the level one) may work in one drawn frame: the program
-// sets it at start. A loader runs one stage, then more while the frame's work stays under the
-// budget, so a fast machine loads in a few frames and a slow one still draws the bar at least
-// every budget plus one stage.
+// sets it at start. A loader runs one stage, then starts another only while the frame's work has
+// used less than half the budget (a stage may take up to about half of it itself), so a fast
+// machine loads in a few frames and a slow one still draws the bar at least every half budget
+// plus one stage.
 inline constexpr int32_t kLoaderFrameBudgetMs = 50;
 
 // The budget new loaders take: 0 (one stage per drawn frame) until the program sets another, and
@@ -17,7 +18,8 @@ int32_t LoaderFrameBudgetMs();
 class LoaderStopwatch {
 public:
     LoaderStopwatch();
-    // True once the work has taken the budget (a budget of 0 or less: at once).
+    // True once the work has taken half the budget, leaving no room to start another stage (a
+    // budget of 0 or less: at once).
     bool Spent(int32_t budgetMs) const;
 
 private:
