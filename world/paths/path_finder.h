@@ -107,7 +107,8 @@ private:
     // from Begin to End. No node of a run has an F above MaxF (a lowered cost may leave MaxF
     // above them all), so an insertion skips every run whose MaxF is below the new node's F.
     // Fs holds each node's F beside it, so an insertion compares without reading the nodes.
-    static constexpr int32_t kRunSize = 32;
+    // Short runs keep the shifting on insertion small.
+    static constexpr int32_t kRunSize = 16;
     struct OpenRun {
         int32_t MaxF = 0;
         int32_t Begin = 0, End = 0;
