@@ -763,6 +763,7 @@ public:
     TArray<CMapEllement*> Cells;
     TArray<CBuildingDesc*> BuildingDescs;
     TArray<int32_t> BuildingIndex;
+    TArray<int32_t> BuildingIndexIds;  // the id of the building at each BuildingIndex entry
     TArray<CBuilding*> Buildings;
     TArray<int32_t> ConstructionSites;
     TArray<int32_t> BurningBuildings;
@@ -773,6 +774,7 @@ public:
     TArray<CTreeDesc*> TreeDescs;
     TArray<CUnitDesc*> UnitDescs;
     TArray<int32_t> UnitIndex;
+    TArray<int32_t> UnitIndexIds;  // the id of the villager at each UnitIndex entry
     TArray<CUnit*> Units;
     TArray<int32_t> MeetCandidates;
     float ShownMana = 0.0f;

@@ -13,22 +13,20 @@ int32_t RegistryId(const CScience* s) { return s->Id; }
 int32_t RegistryId(const CBuilding* b) { return b->Id; }
 int32_t RegistryId(const CUnit* u) { return u->Id; }
 
-// The halving walk over the index list toward id k. Returns the index position holding an item
-// with that id, or -1; *insertAt receives where a new entry with that id belongs.
-template <typename T>
-int32_t RegistryWalk(const TArray<T*>& items, const TArray<int32_t>& index, int32_t k, int32_t* insertAt) {
-    const int32_t n = index.count;
+// The halving walk over an index list of n entries toward id k; idAt(mid, &id) gives the id of
+// the item at entry mid, false when there is none. Returns the entry holding an item with that
+// id, or -1; *insertAt receives where a new entry with that id belongs.
+template <typename IdAt>
+int32_t HalvingWalk(int32_t n, IdAt idAt, int32_t k, int32_t* insertAt) {
     *insertAt = n;
     if (n == 0) return -1;
     int32_t lo = 0, hi = n - 1, mid = hi / 2;
     for (;;) {
-        const int32_t position = index[mid];
-        const T* item = position >= 0 && position < items.count ? items[position] : nullptr;
-        if (!item) {
+        int32_t id = 0;
+        if (!idAt(mid, &id)) {
             *insertAt = n;
             return -1;
         }
-        const int32_t id = RegistryId(item);
         if (id == k) {
             *insertAt = mid;
             return mid;
@@ -53,6 +51,18 @@ int32_t RegistryWalk(const TArray<T*>& items, const TArray<int32_t>& index, int3
         }
         mid = next;
     }
+}
+
+// The walk reading the items themselves.
+template <typename T>
+int32_t RegistryWalk(const TArray<T*>& items, const TArray<int32_t>& index, int32_t k, int32_t* insertAt) {
+    const auto idAt = [&](int32_t mid, int32_t* id) {
+        const int32_t position = index[mid];
+        const T* item = position >= 0 && position < items.count ? items[position] : nullptr;
+        if (item) *id = RegistryId(item);
+        return item != nullptr;
+    };
+    return HalvingWalk(index.count, idAt, k, insertAt);
 }
 
 template <typename T>
@@ -85,16 +95,63 @@ void RegistryRemove(TArray<T*>& items, TArray<int32_t>& index, int32_t id) {
         if (index[k] >= q) --index[k];
     delete item;
 }
+
+// The buildings and villagers also keep the id of each index entry's item beside the index, so a
+// lookup walks a list of ids instead of reading an item at every halving. An item's id does not
+// change while it is listed; the id list stays in step with the index in every add, remove and
+// reset. While the three lists are of one length the id list answers a lookup; a found item is
+// checked against the id, and on a mismatch, or with lists changed behind the registry's back,
+// the lookup walks the items as before.
+template <typename T>
+int32_t IdListWalk(const TArray<int32_t>& ids, int32_t k, int32_t* insertAt) {
+    const auto idAt = [&](int32_t mid, int32_t* id) {
+        *id = ids[mid];
+        return true;
+    };
+    return HalvingWalk(ids.count, idAt, k, insertAt);
+}
+
+template <typename T>
+void IdListAdd(TArray<T*>& items, TArray<int32_t>& index, TArray<int32_t>& ids, T* item) {
+    if (!item) return;
+    int32_t insertAt = 0;
+    RegistryWalk(items, index, RegistryId(item), &insertAt);
+    if (ids.count == index.count) ids.InsertAt(insertAt, RegistryId(item));
+    index.InsertAt(insertAt, items.count);
+    items.Add(item);
+}
+
+template <typename T>
+T* IdListFind(const TArray<T*>& items, const TArray<int32_t>& index, const TArray<int32_t>& ids, int32_t id) {
+    if (ids.count == index.count && index.count == items.count) {
+        int32_t insertAt = 0;
+        const int32_t at = IdListWalk<T>(ids, id, &insertAt);
+        if (at < 0) return nullptr;
+        const int32_t position = index[at];
+        T* item = position >= 0 && position < items.count ? items[position] : nullptr;
+        if (item && RegistryId(item) == id) return item;
+    }
+    return RegistryFind(items, index, id);
+}
+
+template <typename T>
+void IdListRemove(TArray<T*>& items, TArray<int32_t>& index, TArray<int32_t>& ids, int32_t id) {
+    int32_t insertAt = 0;
+    const int32_t at = RegistryWalk(items, index, id, &insertAt);
+    if (at < 0) return;
+    if (ids.count == index.count) ids.RemoveAt(at);
+    RegistryRemove(items, index, id);
+}
 }  // namespace
 
 void CMap::AddScience(CScience* science) { RegistryAdd(Sciences, ScienceIndex, science); }
-void CMap::AddBuilding(CBuilding* building) { RegistryAdd(Buildings, BuildingIndex, building); }
-void CMap::AddUnit(CUnit* unit) { RegistryAdd(Units, UnitIndex, unit); }
+void CMap::AddBuilding(CBuilding* building) { IdListAdd(Buildings, BuildingIndex, BuildingIndexIds, building); }
+void CMap::AddUnit(CUnit* unit) { IdListAdd(Units, UnitIndex, UnitIndexIds, unit); }
 
 CScience* CMap::FindScience(int32_t id) { return RegistryFind(Sciences, ScienceIndex, id); }
-CBuilding* CMap::FindBuilding(int32_t id) { return RegistryFind(Buildings, BuildingIndex, id); }
-CUnit* CMap::FindUnit(int32_t id) { return RegistryFind(Units, UnitIndex, id); }
+CBuilding* CMap::FindBuilding(int32_t id) { return IdListFind(Buildings, BuildingIndex, BuildingIndexIds, id); }
+CUnit* CMap::FindUnit(int32_t id) { return IdListFind(Units, UnitIndex, UnitIndexIds, id); }
 
 void CMap::RemoveScience(int32_t id) { RegistryRemove(Sciences, ScienceIndex, id); }
-void CMap::RemoveBuilding(int32_t id) { RegistryRemove(Buildings, BuildingIndex, id); }
-void CMap::RemoveUnit(int32_t id) { RegistryRemove(Units, UnitIndex, id); }
+void CMap::RemoveBuilding(int32_t id) { IdListRemove(Buildings, BuildingIndex, BuildingIndexIds, id); }
+void CMap::RemoveUnit(int32_t id) { IdListRemove(Units, UnitIndex, UnitIndexIds, id); }

@@ -233,6 +233,7 @@ void CMap::Clear() {
     ResetDeleteAll(HintButtons);
     HitTests.Clear();
     UnitIndex.Clear();
+    UnitIndexIds.Clear();
     ResetDeleteAll(Units);
     MeetCandidates.Clear();
     ResetStatistics(*this);
@@ -245,6 +246,7 @@ void CMap::Clear() {
         if (Sciences[k]) Sciences[k]->Progress = 0;
     ResetDeleteAll(Buildings);
     BuildingIndex.Clear();
+    BuildingIndexIds.Clear();
     ConstructionSites.Clear();
     BurningBuildings.Clear();
     DeleteCells();

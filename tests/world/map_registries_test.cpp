@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "settlement/buildings/building.h"
@@ -97,6 +98,57 @@ TEST_F(MapRegistriesTest, RemovalLowersLaterEntriesAndUnlinksBeforeDeleting) {
     EXPECT_FALSE(SelfFindingBuilding::foundWhileGoing);
     EXPECT_EQ(SelfFindingBuilding::listedWhileGoing, 1);
     EXPECT_EQ(map_.FindBuilding(3), other);
+}
+
+// The id list kept beside each index answers lookups: through scrambled adds and removes it holds
+// the id of each entry's item, and every lookup answers as a search over the items would.
+TEST_F(MapRegistriesTest, IdListsFollowAddsAndRemovesAndAnswerLookups) {
+    std::vector<int32_t> live;
+    for (int32_t step = 0; step < 120; ++step) {
+        const int32_t id = (step * 37) % 97 + 1;
+        const bool listed = std::find(live.begin(), live.end(), id) != live.end();
+        if (listed && step % 3 != 0) continue;
+        if (listed) {
+            map_.RemoveUnit(id);
+            map_.RemoveBuilding(id);
+            live.erase(std::find(live.begin(), live.end(), id));
+        } else {
+            map_.AddUnit(Unit(id));
+            auto* b = new CBuilding;
+            b->Id = id;
+            map_.AddBuilding(b);
+            live.push_back(id);
+        }
+        ASSERT_EQ(map_.UnitIndexIds.count, map_.UnitIndex.count);
+        ASSERT_EQ(map_.BuildingIndexIds.count, map_.BuildingIndex.count);
+        for (int32_t k = 0; k < map_.UnitIndex.count; ++k) {
+            EXPECT_EQ(map_.UnitIndexIds[k], map_.Units[map_.UnitIndex[k]]->Id);
+            EXPECT_EQ(map_.BuildingIndexIds[k], map_.Buildings[map_.BuildingIndex[k]]->Id);
+        }
+    }
+    for (int32_t id = -1; id <= 99; ++id) {
+        const bool listed = std::find(live.begin(), live.end(), id) != live.end();
+        const CUnit* unit = map_.FindUnit(id);
+        const CBuilding* building = map_.FindBuilding(id);
+        EXPECT_EQ(unit != nullptr, listed) << id;
+        EXPECT_EQ(building != nullptr, listed) << id;
+        if (unit) {
+            EXPECT_EQ(unit->Id, id);
+        }
+        if (building) {
+            EXPECT_EQ(building->Id, id);
+        }
+    }
+}
+
+// A villager list emptied behind the registry's back leaves its index pointing nowhere: lookups
+// find nothing, as the walk over the items does.
+TEST_F(MapRegistriesTest, ListEmptiedBehindTheRegistryFindsNothing) {
+    for (int32_t id : {4, 8, 15}) map_.AddUnit(Unit(id));
+    std::vector<CUnit*> taken(map_.Units.items, map_.Units.items + map_.Units.count);
+    map_.Units.Clear();
+    for (int32_t id : {4, 8, 15, 16}) EXPECT_EQ(map_.FindUnit(id), nullptr);
+    for (CUnit* u : taken) delete u;
 }
 
 TEST_F(MapRegistriesTest, DescriptionLookups) {

@@ -15,23 +15,20 @@ constexpr float kPathDiagonal = 1.4f;
 
 struct PathStep {
     int32_t dx, dy;
-    float factor;
+    int32_t diagonal;  // 1 for a corner or diagonal step, 0 for a straight one
 };
 
 // The neighbours of each mode in the order they are tried; the staggered modes differ between
 // even and odd rows.
-constexpr PathStep kPathSquare4[] = {{1, 0, 1.0f}, {0, 1, 1.0f}, {0, -1, 1.0f}, {-1, 0, 1.0f}};
-constexpr PathStep kPathStaggered8Even[] = {{0, 1, 1.0f},           {1, 0, kPathDiagonal}, {0, -1, 1.0f},
-                                            {0, 2, kPathDiagonal},  {0, -2, kPathDiagonal}, {-1, 1, 1.0f},
-                                            {-1, 0, kPathDiagonal}, {-1, -1, 1.0f}};
-constexpr PathStep kPathStaggered8Odd[] = {{1, 1, 1.0f},          {1, 0, kPathDiagonal}, {1, -1, 1.0f},
-                                           {0, 2, kPathDiagonal}, {0, -2, kPathDiagonal}, {0, 1, 1.0f},
-                                           {-1, 0, kPathDiagonal}, {0, -1, 1.0f}};
-constexpr PathStep kPathSquare8[] = {{1, 1, kPathDiagonal},  {1, 0, 1.0f},  {1, -1, kPathDiagonal},
-                                     {0, 1, 1.0f},           {0, -1, 1.0f}, {-1, 1, kPathDiagonal},
-                                     {-1, 0, 1.0f},          {-1, -1, kPathDiagonal}};
-constexpr PathStep kPathStaggered4Even[] = {{0, 1, 1.0f}, {0, -1, 1.0f}, {-1, 1, 1.0f}, {-1, -1, 1.0f}};
-constexpr PathStep kPathStaggered4Odd[] = {{1, 1, 1.0f}, {1, -1, 1.0f}, {0, 1, 1.0f}, {0, -1, 1.0f}};
+constexpr PathStep kPathSquare4[] = {{1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {-1, 0, 0}};
+constexpr PathStep kPathStaggered8Even[] = {{0, 1, 0},  {1, 0, 1},  {0, -1, 0}, {0, 2, 1},
+                                            {0, -2, 1}, {-1, 1, 0}, {-1, 0, 1}, {-1, -1, 0}};
+constexpr PathStep kPathStaggered8Odd[] = {{1, 1, 0},  {1, 0, 1}, {1, -1, 0}, {0, 2, 1},
+                                           {0, -2, 1}, {0, 1, 0}, {-1, 0, 1}, {0, -1, 0}};
+constexpr PathStep kPathSquare8[] = {{1, 1, 1},  {1, 0, 0},  {1, -1, 1}, {0, 1, 0},
+                                     {0, -1, 0}, {-1, 1, 1}, {-1, 0, 0}, {-1, -1, 1}};
+constexpr PathStep kPathStaggered4Even[] = {{0, 1, 0}, {0, -1, 0}, {-1, 1, 0}, {-1, -1, 0}};
+constexpr PathStep kPathStaggered4Odd[] = {{1, 1, 0}, {1, -1, 0}, {0, 1, 0}, {0, -1, 0}};
 
 // trunc(v^2 x k) in double: 100 x 1.4f is 139.99999..., so 139.
 int32_t PathStepCost(int32_t value, float factor) {
@@ -40,14 +37,13 @@ int32_t PathStepCost(int32_t value, float factor) {
 
 // The cost of a step onto each cost value, straight and corner or diagonal.
 struct PathStepCosts {
-    int32_t straight[256];
-    int32_t diagonal[256];
+    int32_t byKind[2][256];  // straight, then corner or diagonal
 };
 PathStepCosts MakePathStepCosts() {
     PathStepCosts costs{};
     for (int32_t v = 0; v < 256; ++v) {
-        costs.straight[v] = PathStepCost(v, 1.0f);
-        costs.diagonal[v] = PathStepCost(v, kPathDiagonal);
+        costs.byKind[0][v] = PathStepCost(v, 1.0f);
+        costs.byKind[1][v] = PathStepCost(v, kPathDiagonal);
     }
     return costs;
 }
@@ -199,6 +195,32 @@ bool T_PathFinder::BudgetSpent() {
     return TimedOut;
 }
 
+// The step onto the position (nx, ny) at grid index index reaching it at cost g.
+inline void T_PathFinder::StepTo(PathNode* node, int32_t nx, int32_t ny, int32_t index, int32_t g) {
+    PathNode* known = NodeAt[static_cast<size_t>(index)];
+    if (known) {
+        AddPathChild(node, known);
+        if (g < known->G) {
+            known->G = g;
+            known->Parent = node;
+            known->F = g + known->H;
+            // An open node keeps its place in the list; a closed one passes the drop on.
+            if (known->RunIndex < 0)
+                PropagateCost(known);
+            else
+                NoteOpenF(known);
+        }
+        return;
+    }
+    PathNode* fresh = NewNode(nx, ny, index);
+    fresh->Parent = node;
+    fresh->G = g;
+    fresh->H = NodeHeuristic(nx, ny);
+    fresh->F = g + fresh->H;
+    InsertOpen(fresh);
+    AddPathChild(node, fresh);
+}
+
 int32_t T_PathFinder::Search(int32_t sx, int32_t sy, int32_t gx, int32_t gy) {
     if (!CostGrid) return 0;
     FreeLists();
@@ -252,20 +274,24 @@ void T_PathFinder::ExpandNeighbours(PathNode* node) {
         default:
             break;
     }
+    const int32_t x = node->X, y = node->Y;
+    // Only the square grid with four sides has straight runs that cost their first step alone.
+    const PathNode* parent = NeighbourMode == kSquare4 ? node->Parent : nullptr;
     for (int32_t k = 0; k < count; ++k) {
         const PathStep& step = steps[k];
-        const int32_t nx = node->X + step.dx, ny = node->Y + step.dy;
+        const int32_t nx = x + step.dx, ny = y + step.dy;
         if (static_cast<uint32_t>(nx) >= static_cast<uint32_t>(GridWidth) ||
             static_cast<uint32_t>(ny) >= static_cast<uint32_t>(GridHeight))
             continue;
         const int32_t index = nx + GridWidth * ny;
-        int32_t cost = 1;
+        int32_t g = node->G + 1;
         if (CostGrid) {
             const int32_t value = CostGrid[index];
             if (value == BlockedValue) continue;
-            cost = step.factor == 1.0f ? kPathStepCosts.straight[value] : kPathStepCosts.diagonal[value];
+            g = node->G + kPathStepCosts.byKind[step.diagonal][value];
         }
-        TryStep(node, node->X, node->Y, step.dx, step.dy, index, cost);
+        if (parent && x - parent->X == step.dx && y - parent->Y == step.dy) g = node->G;
+        StepTo(node, nx, ny, index, g);
         if (BudgetSpent()) return;
     }
 }
@@ -281,26 +307,7 @@ void T_PathFinder::TryStep(PathNode* node, int32_t x, int32_t y, int32_t dx, int
     // On the square grid a straight run costs only its first step.
     if (NeighbourMode == kSquare4 && node->Parent && x - node->Parent->X == dx && y - node->Parent->Y == dy)
         g = node->G;
-    PathNode* known = NodeAt[static_cast<size_t>(index)];
-    if (known) {
-        AddPathChild(node, known);
-        if (g < known->G) {
-            known->G = g;
-            known->Parent = node;
-            known->F = g + known->H;
-            // An open node keeps its place in the list; a closed one passes the drop on.
-            if (known->RunIndex < 0) PropagateCost(known);
-        }
-        return;
-    }
-    const int32_t nx = x + dx, ny = y + dy;
-    PathNode* fresh = NewNode(nx, ny, index);
-    fresh->Parent = node;
-    fresh->G = g;
-    fresh->H = NodeHeuristic(nx, ny);
-    fresh->F = g + fresh->H;
-    InsertOpen(fresh);
-    AddPathChild(node, fresh);
+    StepTo(node, x + dx, y + dy, index, g);
 }
 
 void T_PathFinder::PropagateCost(PathNode* node) {
@@ -310,6 +317,7 @@ void T_PathFinder::PropagateCost(PathNode* node) {
             c->G = node->G + 1;
             c->F = c->H + c->G;
             c->Parent = node;
+            NoteOpenF(c);
             PropagationStack.push_back(c);
         }
     }
@@ -332,6 +340,7 @@ void T_PathFinder::PropagateCost(PathNode* node) {
                 if (c->RunIndex >= 0) {
                     OpenRun& run = Runs[static_cast<size_t>(c->RunIndex)];
                     if (c->F > run.MaxF) run.MaxF = c->F;
+                    NoteOpenF(c);
                 }
                 PropagationStack.push_back(c);
             }

@@ -106,10 +106,13 @@ private:
     // A stretch of the open list. The list is the runs named by RunOrder from RunHead on, each
     // from Begin to End. No node of a run has an F above MaxF (a lowered cost may leave MaxF
     // above them all), so an insertion skips every run whose MaxF is below the new node's F.
-    static constexpr int32_t kRunSize = 32;
+    // Fs holds each node's F beside it, so an insertion compares without reading the nodes.
+    // Short runs keep the shifting on insertion small.
+    static constexpr int32_t kRunSize = 16;
     struct OpenRun {
         int32_t MaxF = 0;
         int32_t Begin = 0, End = 0;
+        int32_t Fs[kRunSize] = {};
         PathNode* Nodes[kRunSize] = {};
     };
 
@@ -119,10 +122,14 @@ private:
     // 1 once the budget has passed since the search began; the verdict sticks for the search.
     bool BudgetSpent();
     void InsertOpen(PathNode* node);
+    // Copies a changed F of an open node into its run; closed nodes are left alone.
+    void NoteOpenF(const PathNode* node);
     // Puts the node before position at of the run at RunOrder[slot], splitting the run when full.
     void InsertIntoRun(size_t slot, int32_t at, PathNode* node);
     // The step onto the neighbour at grid index index, of the given cost.
     void TryStep(PathNode* node, int32_t x, int32_t y, int32_t dx, int32_t dy, int32_t index, int32_t stepCost);
+    // The step onto (nx, ny) at grid index index reaching it at cost g.
+    void StepTo(PathNode* node, int32_t nx, int32_t ny, int32_t index, int32_t g);
     // Readies the table of staggered distances for the grid and the map's cell size, if it fits.
     void PrepareDistances();
     // Heuristic, from the table when it is ready.

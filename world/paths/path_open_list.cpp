@@ -52,12 +52,13 @@ void T_PathFinder::InsertIntoRun(size_t slot, int32_t at, PathNode* node) {
         for (int32_t k = half; k < run->End; ++k) {
             PathNode* moved = run->Nodes[k];
             moved->RunIndex = tailIndex;
+            tail.Fs[tail.End] = run->Fs[k];
             tail.Nodes[tail.End++] = moved;
             if (moved->F > tailMax) tailMax = moved->F;
         }
         run->End = half;
         for (int32_t k = run->Begin; k < run->End; ++k)
-            if (run->Nodes[k]->F > headMax) headMax = run->Nodes[k]->F;
+            if (run->Fs[k] > headMax) headMax = run->Fs[k];
         tail.MaxF = tailMax;
         run->MaxF = headMax;
         RunOrder.insert(RunOrder.begin() + static_cast<std::ptrdiff_t>(slot + 1), tailIndex);
@@ -68,14 +69,22 @@ void T_PathFinder::InsertIntoRun(size_t slot, int32_t at, PathNode* node) {
         }
     }
     if (run->End < kRunSize) {
-        for (int32_t k = run->End; k > at; --k) run->Nodes[k] = run->Nodes[k - 1];
+        for (int32_t k = run->End; k > at; --k) {
+            run->Nodes[k] = run->Nodes[k - 1];
+            run->Fs[k] = run->Fs[k - 1];
+        }
         ++run->End;
         run->Nodes[at] = node;
+        run->Fs[at] = node->F;
     } else {
         // Room only at the front: the nodes before the place move one back.
-        for (int32_t k = run->Begin; k < at; ++k) run->Nodes[k - 1] = run->Nodes[k];
+        for (int32_t k = run->Begin; k < at; ++k) {
+            run->Nodes[k - 1] = run->Nodes[k];
+            run->Fs[k - 1] = run->Fs[k];
+        }
         --run->Begin;
         run->Nodes[at - 1] = node;
+        run->Fs[at - 1] = node->F;
     }
     node->RunIndex = index;
     if (node->F > run->MaxF) run->MaxF = node->F;
@@ -89,7 +98,7 @@ void T_PathFinder::InsertOpen(PathNode* node) {
         if (run.MaxF < f) continue;
         int32_t high = INT32_MIN;
         for (int32_t k = run.Begin; k < run.End; ++k) {
-            const int32_t nodeF = run.Nodes[k]->F;
+            const int32_t nodeF = run.Fs[k];
             if (nodeF >= f) {
                 InsertIntoRun(slot, k, node);
                 return;
@@ -104,6 +113,7 @@ void T_PathFinder::InsertOpen(PathNode* node) {
         OpenRun& last = Runs[static_cast<size_t>(RunOrder.back())];
         if (last.End < kRunSize) {
             node->RunIndex = RunOrder.back();
+            last.Fs[last.End] = f;
             last.Nodes[last.End++] = node;
             if (f > last.MaxF) last.MaxF = f;
             return;
@@ -111,8 +121,19 @@ void T_PathFinder::InsertOpen(PathNode* node) {
     }
     const int32_t index = NewRun();
     OpenRun& run = Runs[static_cast<size_t>(index)];
+    run.Fs[run.End] = f;
     run.Nodes[run.End++] = node;
     run.MaxF = f;
     node->RunIndex = index;
     RunOrder.push_back(index);
+}
+
+void T_PathFinder::NoteOpenF(const PathNode* node) {
+    if (node->RunIndex < 0) return;
+    OpenRun& run = Runs[static_cast<size_t>(node->RunIndex)];
+    for (int32_t k = run.Begin; k < run.End; ++k)
+        if (run.Nodes[k] == node) {
+            run.Fs[k] = node->F;
+            return;
+        }
 }
