@@ -13,6 +13,8 @@ pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc)
 # the system's sans font for it.
 find_package(Freetype REQUIRED)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+# The demo data generator draws its pictures with cairo's anti-aliased paths and gradients.
+pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 find_package(Threads REQUIRED)
 
 find_path(CSV_INCLUDE_DIR csv.h REQUIRED)
