@@ -96,7 +96,8 @@ TEST_F(ArtifactHelpScreensTest, TheFirstHelpPage) {
         EXPECT_NE(help->FindChild(("back" + std::to_string(p)).c_str()), nullptr) << p;
         EXPECT_FALSE(help->pageTexts[p - 1].empty()) << p;
     }
-    EXPECT_EQ(help->pageTexts[0].size(), 13u);
+    // Four lines and seven notes; the two pictures carry their captions drawn in.
+    EXPECT_EQ(help->pageTexts[0].size(), 11u);
     EXPECT_EQ(help->PageLabel(), u"Page 1 of 9");
     EXPECT_TRUE(Problems().empty()) << Problems().front();
     Steps(20);

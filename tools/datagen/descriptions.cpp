@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/scene/scene.h"
+#include "tools/datagen/art_palette_ui.h"
 #include "tools/datagen/canvas.h"
 #include "tools/datagen/datagen.h"
 #include "world/map.h"
@@ -318,9 +319,7 @@ bool WriteDescriptions(const Context& ctx) {
     if (!g_pScene || !g_pMap) return false;
     bool ok = true;
     for (int32_t k = 0; k < 17; ++k)
-        ok = SavePng(DescDiskPath(ctx, DescIconName(k).c_str()),
-                     DescBadge(54, static_cast<uint8_t>(40 + k * 12), static_cast<uint8_t>(200 - k * 9), 90), true) &&
-             ok;
+        ok = SavePng(DescDiskPath(ctx, DescIconName(k).c_str()), ResourceIcon(k, kResourceIconSide), true) && ok;
     ok = SavePng(DescDiskPath(ctx, "data\\interface\\science.png"), DescBadge(48, 70, 120, 220), true) && ok;
     ok = SavePng(DescDiskPath(ctx, "data\\interface\\object.png"), DescBadge(32, 220, 190, 60), true) && ok;
     ok = SavePng(DescDiskPath(ctx, kDescMapObjects[0].picture), DescBadge(64, 120, 110, 100), true) && ok;

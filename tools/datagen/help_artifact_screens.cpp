@@ -4,8 +4,10 @@
 #include <cstring>
 #include <string>
 
+#include "tools/datagen/art_palette_ui.h"
 #include "tools/datagen/canvas.h"
 #include "tools/datagen/datagen.h"
+#include "tools/datagen/vector_paint.h"
 #include "world/map.h"
 #include "world/records/object_desc.h"
 
@@ -14,8 +16,14 @@ namespace datagen {
 namespace {
 
 constexpr int32_t kHelpPages = 9;
-// The first page labels its picture with two captions after its eleven texts.
-constexpr int32_t kHelpFirstPageTexts = 13;
+// The first page's texts: four lines, then seven notes under the icons of what they name. Its two
+// pictures carry their captions drawn in, large enough to read.
+constexpr int32_t kHelpFirstPageTexts = 11;
+const char* const kHelpNotes[7] = {"Food", "Wood", "Stone", "Gold", "Mana", "Science", "Population"};
+// The icon over each note: resource kinds, the last the population's mark.
+constexpr int32_t kHelpNoteIcons[7] = {14, 9, 11, 13, 15, 16, kPopulationIcon};
+const char* const kHelpPictureCaptions[2] = {"The village", "The god's hand"};
+constexpr int32_t kHelpNoteTop = 362, kHelpIconSide = 64, kHelpPictureTop = 414;
 
 const char* const kHelpPageTexts[kHelpPages][4] = {
     {"Welcome to the village.", "Build lodges so that the tribe can grow.", "Gather food, wood and stone.",
@@ -57,15 +65,12 @@ std::string HelpIni() {
          FrontendButton("back", 432, 700, "#BACK");
     t += "[title]\r\ntype=text\r\nx=312\r\ny=16\r\nxs=400\r\nys=40\r\nname=#HELP_TITLE\r\n"
          "font=data\\font\\font_menu.png\r\n";
-    for (int32_t p = 1; p <= kHelpPages; ++p) {
-        const int32_t n = p == 1 ? 4 : HelpTextCount(p);
-        for (int32_t k = 1; k <= n; ++k) t += HelpTextSection(p, k, 212, 150 + 70 * k, 600);
-    }
-    // The rest of the first page: seven short notes in a row, then two captions the screen draws
-    // itself in white, centred on their windows' places over the two dark pictures.
-    for (int32_t k = 5; k <= 11; ++k) t += HelpTextSection(1, k, 57 + 130 * (k - 5), 480, 120);
-    t += "[text1_12]\r\ntype=text\r\nx=300\r\ny=600\r\nname=#HELP_1_12\r\n";
-    t += "[text1_13]\r\ntype=text\r\nx=724\r\ny=600\r\nname=#HELP_1_13\r\n";
+    // Beside the other pages' lines stands a round picture; the first page's lines sit higher, over
+    // its row of notes and its two pictures.
+    for (int32_t k = 1; k <= 4; ++k) t += HelpTextSection(1, k, 212, 104 + 44 * (k - 1), 600);
+    for (int32_t p = 2; p <= kHelpPages; ++p)
+        for (int32_t k = 1; k <= HelpTextCount(p); ++k) t += HelpTextSection(p, k, 212, 150 + 70 * k, 600);
+    for (int32_t k = 5; k <= 11; ++k) t += HelpTextSection(1, k, 57 + 130 * (k - 5), kHelpNoteTop, 120);
     return t;
 }
 
@@ -83,17 +88,28 @@ void HelpBlit(Canvas& dst, const Canvas& src, int32_t x, int32_t y) {
         }
 }
 
-// A page of parchment with a dark banner for the title and the page label; the first page also
-// holds two dark pictures under its white captions.
+// A page of parchment with a dark banner for the title and the page label. The first page shows
+// the icon of each note over it and two framed pictures, the others a round picture beside
+// their lines.
 Canvas HelpPage(int32_t page) {
     const PlateRgb gold{214, 170, 80}, dusk{52, 40, 34};
     Canvas c = DrawPlate(1024, 768, {226.0 - 6.0 * page, 206.0 - 4.0 * page, 160.0 - 2.0 * page}, gold, 40, 8);
     HelpBlit(c, DrawPlate(440, 84, dusk, gold, 16, 3), 292, 6);
+    VectorPicture pic(c.w, c.h);
+    pic.PaintCanvas(c, 0, 0);
     if (page == 1) {
-        HelpBlit(c, DrawPlate(300, 100, {40, 70, 60}, gold, 14, 3), 150, 550);
-        HelpBlit(c, DrawPlate(300, 100, {70, 50, 80}, gold, 14, 3), 574, 550);
+        for (int32_t k = 0; k < 7; ++k)
+            PaintResourceIcon(pic.Cr(), kHelpNoteIcons[k], 117 + 130 * k - kHelpIconSide / 2.0,
+                              kHelpNoteTop - kHelpIconSide - 4, kHelpIconSide);
+        PaintHelpVillage(pic.Cr(), 150, kHelpPictureTop, 300, 200, kHelpPictureCaptions[0]);
+        PaintHelpHand(pic.Cr(), 574, kHelpPictureTop, 300, 200, kHelpPictureCaptions[1]);
+    } else {
+        PaintHelpSidePicture(pic.Cr(), page, 60, 210, 136);
     }
-    return c;
+    Canvas out = pic.ToCanvas();
+    // The page is opaque: no edge pixel is left half clear.
+    for (size_t i = 3; i < out.px.size(); i += 4) out.px[i] = c.px[i];
+    return out;
 }
 
 // The artifacts screen's frame with a medal where the hidden achievements button lies.
@@ -207,9 +223,8 @@ std::u16string HelpArtifactSharedTexts() {
     for (int32_t p = 1; p <= kHelpPages; ++p)
         for (int32_t k = 0; k < 4 && kHelpPageTexts[p - 1][k]; ++k)
             t += "#HELP_" + std::to_string(p) + "_" + std::to_string(k + 1) + "=" + kHelpPageTexts[p - 1][k] + "\r\n";
-    const char* const notes[] = {"Food", "Wood", "Stone", "Gold", "Mana", "Science", "Population"};
-    for (int32_t k = 5; k <= 11; ++k) t += "#HELP_1_" + std::to_string(k) + "=" + notes[k - 5] + "\r\n";
-    t += "#HELP_1_12=The village\r\n#HELP_1_13=The god's hand\r\n";
+    for (int32_t k = 5; k <= 11; ++k) t += "#HELP_1_" + std::to_string(k) + "=" + kHelpNotes[k - 5] + "\r\n";
+    t += std::string("#HELP_1_12=") + kHelpPictureCaptions[0] + "\r\n#HELP_1_13=" + kHelpPictureCaptions[1] + "\r\n";
     return std::u16string(t.begin(), t.end());
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "tools/datagen/art_palette_ui.h"
 #include "tools/datagen/canvas.h"
 #include "tools/datagen/datagen.h"
 
@@ -50,24 +51,6 @@ Canvas HudFill(int32_t w, int32_t h, HudShape shape, HudRgb c, uint8_t alpha = 2
     return out;
 }
 
-// A light mark in the middle of a button: a bar, a cross, a triangle or a dot, by number.
-void HudMark(Canvas& c, int32_t kind, HudRgb ink) {
-    const int32_t w = c.w, h = c.h, cx = w / 2, cy = h / 2, r = std::min(w, h) / 4;
-    for (int32_t y = 0; y < h; ++y)
-        for (int32_t x = 0; x < w; ++x) {
-            const int32_t dx = x - cx, dy = y - cy;
-            bool on = false;
-            switch (kind % 4) {
-                case 0: on = std::abs(dy) <= r / 3 && std::abs(dx) <= r; break;
-                case 1: on = (std::abs(dx) <= r / 3 && std::abs(dy) <= r) || (std::abs(dy) <= r / 3 && std::abs(dx) <= r); break;
-                case 2: on = dy <= r && dy >= -r && std::abs(dx) * 2 <= dy + r; break;
-                default: on = dx * dx + dy * dy <= r * r; break;
-            }
-            if (on && c.px[static_cast<size_t>((y * w + x) * 4 + 3)] != 0)
-                c.Set(x, y, ClampByte(ink.r), ClampByte(ink.g), ClampByte(ink.b), 255);
-        }
-}
-
 std::string HudPath(const Context& ctx, const std::string& dataPath) {
     std::string p = ctx.runDir + "/" + dataPath;
     for (char& ch : p)
@@ -84,29 +67,29 @@ struct HudButton {
     int32_t w, h;
     HudShape shape;
     HudRgb colour;
-    int32_t mark;
+    Pictogram mark;
 };
 
 const HudButton kHudButtons[] = {
-    {"icon_build_n", "icon_build_a", "icon_build_dis", "icon_build_p", 93, 55, HudShape::Round, {200, 140, 60}, 2},
-    {"icon_hand", "icon_hand_a", "icon_hand_dis", "icon_hand_p", 52, 53, HudShape::Ellipse, {220, 180, 90}, 3},
-    {"icon_replace", "icon_replace_a", "icon_replace_dis", "icon_replace_p", 52, 53, HudShape::Ellipse, {90, 160, 200}, 1},
-    {"icon_delete", "icon_delete_a", "icon_delete_dis", "icon_delete_p", 52, 53, HudShape::Ellipse, {200, 80, 60}, 0},
-    {"icon_spell", nullptr, "icon_spell_dis", "icon_spell_p", 48, 48, HudShape::Ellipse, {150, 90, 210}, 3},
-    {"icon_stone_road", "icon_stone_road_a", "icon_stone_road_dis", "icon_stone_road_p", 52, 53, HudShape::Round, {150, 150, 150}, 0},
-    {"icon_woodroad", "icon_woodroad_a", "icon_woodroad_dis", "icon_woodroad_p", 52, 53, HudShape::Round, {160, 110, 60}, 0},
-    {"icon_trostnik", "icon_trostnik_a", "icon_trostnik_dis", "icon_trostnik_p", 52, 53, HudShape::Round, {110, 170, 90}, 0},
-    {"science_n", "science_a", "science_dis", "science_p", 52, 77, HudShape::Round, {80, 120, 210}, 2},
-    {"trading_n", "trading_a", "trading_dis", "trading_p", 54, 78, HudShape::Round, {210, 170, 60}, 3},
-    {"stats\\btn_artifacts_n", "stats\\btn_artifacts_a", "stats\\btn_artifacts_dis", "stats\\btn_artifacts_p", 40, 32, HudShape::Round, {180, 120, 200}, 3},
-    {"stats\\btn_achieves_n", "stats\\btn_achieves_a", "stats\\btn_achieves_dis", "stats\\btn_achieves_p", 40, 32, HudShape::Round, {220, 190, 80}, 2},
-    {"add_men", nullptr, "add_men_dis", nullptr, 40, 33, HudShape::Round, {90, 170, 90}, 1},
-    {"Men_extr", nullptr, "Men_extr_dis", nullptr, 40, 33, HudShape::Round, {190, 110, 80}, 0},
-    {"house_upgrade", nullptr, "house_upgrade_dis", nullptr, 40, 33, HudShape::Round, {200, 160, 70}, 2},
-    {"fire_alarm", nullptr, nullptr, nullptr, 40, 33, HudShape::Round, {220, 70, 40}, 3},
-    {"house_shovel", nullptr, "house_shovel_dis", nullptr, 40, 33, HudShape::Round, {150, 120, 80}, 0},
-    {"house_treasure", nullptr, "house_treasure_dis", nullptr, 40, 33, HudShape::Round, {220, 190, 60}, 3},
-    {"house_take", nullptr, "house_take_dis", nullptr, 40, 33, HudShape::Round, {120, 180, 160}, 1},
+    {"icon_build_n", "icon_build_a", "icon_build_dis", "icon_build_p", 93, 55, HudShape::Round, {200, 140, 60}, Pictogram::Build},
+    {"icon_hand", "icon_hand_a", "icon_hand_dis", "icon_hand_p", 52, 53, HudShape::Ellipse, {220, 180, 90}, Pictogram::Hand},
+    {"icon_replace", "icon_replace_a", "icon_replace_dis", "icon_replace_p", 52, 53, HudShape::Ellipse, {90, 160, 200}, Pictogram::Move},
+    {"icon_delete", "icon_delete_a", "icon_delete_dis", "icon_delete_p", 52, 53, HudShape::Ellipse, {200, 80, 60}, Pictogram::Destroy},
+    {"icon_spell", nullptr, "icon_spell_dis", "icon_spell_p", 48, 48, HudShape::Ellipse, {150, 90, 210}, Pictogram::Spell},
+    {"icon_stone_road", "icon_stone_road_a", "icon_stone_road_dis", "icon_stone_road_p", 52, 53, HudShape::Round, {150, 150, 150}, Pictogram::StoneRoad},
+    {"icon_woodroad", "icon_woodroad_a", "icon_woodroad_dis", "icon_woodroad_p", 52, 53, HudShape::Round, {160, 110, 60}, Pictogram::WoodRoad},
+    {"icon_trostnik", "icon_trostnik_a", "icon_trostnik_dis", "icon_trostnik_p", 52, 53, HudShape::Round, {110, 170, 90}, Pictogram::Reeds},
+    {"science_n", "science_a", "science_dis", "science_p", 52, 77, HudShape::Round, {80, 120, 210}, Pictogram::Science},
+    {"trading_n", "trading_a", "trading_dis", "trading_p", 54, 78, HudShape::Round, {210, 170, 60}, Pictogram::Market},
+    {"stats\\btn_artifacts_n", "stats\\btn_artifacts_a", "stats\\btn_artifacts_dis", "stats\\btn_artifacts_p", 40, 32, HudShape::Round, {180, 120, 200}, Pictogram::Artifacts},
+    {"stats\\btn_achieves_n", "stats\\btn_achieves_a", "stats\\btn_achieves_dis", "stats\\btn_achieves_p", 40, 32, HudShape::Round, {220, 190, 80}, Pictogram::Achievements},
+    {"add_men", nullptr, "add_men_dis", nullptr, 40, 33, HudShape::Round, {90, 170, 90}, Pictogram::AddMen},
+    {"Men_extr", nullptr, "Men_extr_dis", nullptr, 40, 33, HudShape::Round, {190, 110, 80}, Pictogram::RemoveMen},
+    {"house_upgrade", nullptr, "house_upgrade_dis", nullptr, 40, 33, HudShape::Round, {200, 160, 70}, Pictogram::Upgrade},
+    {"fire_alarm", nullptr, nullptr, nullptr, 40, 33, HudShape::Round, {220, 70, 40}, Pictogram::Fire},
+    {"house_shovel", nullptr, "house_shovel_dis", nullptr, 40, 33, HudShape::Round, {150, 120, 80}, Pictogram::Shovel},
+    {"house_treasure", nullptr, "house_treasure_dis", nullptr, 40, 33, HudShape::Round, {220, 190, 60}, Pictogram::Treasure},
+    {"house_take", nullptr, "house_take_dis", nullptr, 40, 33, HudShape::Round, {120, 180, 160}, Pictogram::Take},
 };
 
 // Plain pictures: one look each.
@@ -129,38 +112,34 @@ const HudPlain kHudPlain[] = {
     {"interface\\top_bar_full.png", 290, 22, HudShape::Rect, {240, 200, 90}, 255},
     {"interface\\top_man_full.png", 130, 46, HudShape::Round, {100, 80, 55}, 255},
     {"interface\\top_man_empty.png", 130, 46, HudShape::Round, {120, 60, 50}, 255},
-    {"interface\\stats\\house.png", 38, 35, HudShape::Round, {180, 120, 70}, 255},
-    {"interface\\stats\\people.png", 38, 35, HudShape::Round, {200, 160, 120}, 255},
-    {"interface\\stats\\science.png", 38, 35, HudShape::Round, {80, 120, 210}, 255},
-    {"interface\\stats\\quest.png", 38, 35, HudShape::Round, {210, 170, 60}, 255},
-    {"interface\\stats\\artefacts.png", 38, 35, HudShape::Round, {180, 120, 200}, 255},
-    {"interface\\stats\\achieves.png", 38, 35, HudShape::Round, {220, 190, 80}, 255},
-    {"resource\\icon_untitled.png", 54, 54, HudShape::Ellipse, {120, 120, 120}, 255},
     {"menu_shop\\new_medium.png", 40, 24, HudShape::Round, {230, 60, 40}, 255},
     {"menu_artifact\\bar_empty.png", 300, 30, HudShape::Round, {70, 55, 40}, 255},
     {"menu_artifact\\bar_full.png", 300, 30, HudShape::Round, {230, 190, 80}, 255},
-    {"hint\\exit.png", 24, 24, HudShape::Ellipse, {200, 70, 50}, 255},
 };
 
-HudRgb HudTone(HudRgb c, double k) { return {c.r * k, c.g * k, c.b * k}; }
-HudRgb HudGrey(HudRgb c) {
-    const double v = (c.r + c.g + c.b) / 3.0 * 0.7;
-    return {v, v, v};
-}
+// The statistics page's marks: what each number beside them counts.
+struct HudStatistic {
+    const char* file;
+    Pictogram mark;
+};
+const HudStatistic kHudStatistics[] = {
+    {"interface\\stats\\house.png", Pictogram::House},         {"interface\\stats\\people.png", Pictogram::People},
+    {"interface\\stats\\science.png", Pictogram::Science},     {"interface\\stats\\quest.png", Pictogram::Quest},
+    {"interface\\stats\\artefacts.png", Pictogram::Artifacts}, {"interface\\stats\\achieves.png", Pictogram::Achievements},
+};
 
 bool HudSaveButton(const Context& ctx, const HudButton& b) {
     bool ok = true;
-    auto save = [&](const char* name, HudRgb colour, HudRgb ink) {
+    const uiart::Rgb plate{static_cast<int>(b.colour.r), static_cast<int>(b.colour.g), static_cast<int>(b.colour.b)};
+    auto save = [&](const char* name, ButtonLook look) {
         if (!name) return;
-        Canvas c = HudFill(b.w, b.h, b.shape, colour);
-        HudMark(c, b.mark, ink);
+        const Canvas c = HudButtonPicture(b.w, b.h, b.shape == HudShape::Ellipse, plate, b.mark, look);
         ok = SavePng(HudPath(ctx, std::string("data\\interface\\") + name + ".png"), c, true) && ok;
     };
-    const HudRgb ink{250, 240, 210};
-    save(b.normal, b.colour, ink);
-    save(b.hover, HudTone(b.colour, 1.25), ink);
-    save(b.disabled, HudGrey(b.colour), {150, 150, 150});
-    save(b.pressed, HudTone(b.colour, 0.7), {255, 220, 120});
+    save(b.normal, ButtonLook::Normal);
+    save(b.hover, ButtonLook::Hover);
+    save(b.disabled, ButtonLook::Disabled);
+    save(b.pressed, ButtonLook::Pressed);
     return ok;
 }
 
@@ -261,6 +240,11 @@ bool WriteHudPictures(const Context& ctx) {
     for (const HudButton& b : kHudButtons) ok = HudSaveButton(ctx, b) && ok;
     for (const HudPlain& p : kHudPlain)
         ok = SavePng(HudPath(ctx, std::string("data\\") + p.file), HudFill(p.w, p.h, p.shape, p.colour, p.alpha), true) && ok;
+    for (const HudStatistic& st : kHudStatistics)
+        ok = SavePng(HudPath(ctx, std::string("data\\") + st.file), PictogramPicture(st.mark, 38, 35), true) && ok;
+    ok = SavePng(HudPath(ctx, "data\\resource\\icon_untitled.png"), ResourceIcon(kUnknownResourceIcon), true) && ok;
+    ok = SavePng(HudPath(ctx, "data\\hint\\exit.png"),
+                 HudButtonPicture(24, 24, true, {200, 70, 50}, Pictogram::Close, ButtonLook::Normal), true) && ok;
     ok = SavePng(HudPath(ctx, "data\\interface\\main_tile.png"), HudBottomPanel(), true) && ok;
     ok = SavePng(HudPath(ctx, "data\\interface\\tile_up.png"), HudTopPanel(), true) && ok;
     ok = SavePng(HudPath(ctx, "data\\interface\\bar_glass.png"), HudGlass(), true) && ok;

@@ -11,8 +11,10 @@
 #include "game/animation/animation.h"
 #include "game/animation/animation_keys.h"
 #include "game/animation/animation_object.h"
+#include "tools/datagen/art_palette_ui.h"
 #include "tools/datagen/canvas.h"
 #include "tools/datagen/datagen.h"
+#include "tools/datagen/vector_paint.h"
 
 namespace datagen {
 
@@ -178,50 +180,17 @@ const char16_t* const kQuestGiverNames[kQuestGiverCount] = {
     u"Farmers",    u"Builders",  u"Workers",      u"Traders",  u"Priests", u"The victor", u"Old Vornak"};
 
 namespace {
-// The giver's face on a disc of the given pixel radius centred at (cx, cy), from a 110-pixel design
-// scaled to it; what lies outside the disc is left as it is.
-void PaintGiverFace(Canvas& c, double cx, double cy, double radius, int32_t giver, int32_t mood) {
-    const PlateRgb robe{60.0 + (giver * 53) % 180, 60.0 + (giver * 97) % 180, 60.0 + (giver * 31) % 180};
-    const double k = 54.0 / radius;
-    for (int32_t py = 0; py < c.h; ++py)
-        for (int32_t px = 0; px < c.w; ++px) {
-            const double x = (px + 0.5 - cx) * k + 54.5, y = (py + 0.5 - cy) * k + 54.5;
-            const double dx = x - 54.5, dy = y - 54.5, r = std::hypot(dx, dy);
-            if (r > 54.0) continue;
-            const double head = std::hypot(dx, y - 44.0);
-            if (head < 22.0) {
-                // A smile (mood 1) or a frown with red cheeks (mood -1); the normal face is plain.
-                const double arc = 50.0 + mood * (2.5 - dx * dx / 30.0);
-                const bool mouth = mood != 0 && std::fabs(dx) < 9.0 && std::fabs(y - arc) < 1.6;
-                const bool eye = mood != 0 && std::hypot(std::fabs(dx) - 8.0, y - 39.0) < 2.5;
-                const bool cheek = mood < 0 && std::hypot(std::fabs(dx) - 12.0, y - 47.0) < 4.0;
-                if (mouth || eye)
-                    c.Set(px, py, 70, 40, 30, 255);
-                else if (cheek)
-                    c.Set(px, py, 220, 90, 80, 255);
-                else
-                    c.Set(px, py, 232, 196, 160, 255);
-            } else if (y > 64 && std::fabs(dx) < 16.0 + (y - 64) * 0.7) {
-                c.Set(px, py, ClampByte(robe.r), ClampByte(robe.g), ClampByte(robe.b), 255);
-            } else {
-                c.Set(px, py, mood < 0 ? 200 : 214, mood < 0 ? 150 : 200, mood < 0 ? 130 : 160, 255);
-            }
-        }
-}
-
 // The journal icon at the left edge: the giver's face in a gold ring, 80 across. Journal slots lie
 // 97 apart and the clock tile hangs 66 below the icon's corner, so the icon stays within its slot.
 Canvas GiverJournalIcon(int32_t giver) {
-    Canvas c(80, 80);
-    for (int32_t py = 0; py < c.h; ++py)
-        for (int32_t px = 0; px < c.w; ++px) {
-            const double r = std::hypot(px + 0.5 - 40.0, py + 0.5 - 40.0);
-            if (r > 39.0) continue;
-            const uint8_t shade = r > 37.5 ? 120 : 200;
-            c.Set(px, py, shade, static_cast<uint8_t>(shade * 0.78), static_cast<uint8_t>(shade * 0.42), 255);
-        }
-    PaintGiverFace(c, 40.0, 40.0, 34.0, giver, 0);
-    return c;
+    VectorPicture pic(80, 80);
+    cairo_t* cr = pic.Cr();
+    // Nothing is drawn beyond 38.5 pixels of the middle: the clickable disc keeps a radius of 39
+    // pixels, as the journal's clicks expect.
+    cairo_arc(cr, 40, 40, 37.5, 0, 2 * M_PI);
+    uiart::LitShape(cr, uiart::kGold, 0, 0, 80, 80, 2.0);
+    PaintGiverBust(cr, giver, 0, 40.0, 40.0, 34.0);
+    return pic.ToCanvas();
 }
 }  // namespace
 
@@ -229,9 +198,9 @@ Canvas GiverJournalIcon(int32_t giver) {
 // (167, -111): a portrait of 280 x 240 has its middle on the ring's. The face is a disc a little
 // wider than the ring's hole; the rest stays clear.
 Canvas GiverPortrait(int32_t giver, int32_t mood) {
-    Canvas c(280, 240);
-    PaintGiverFace(c, 140.0, 120.0, 76.0, giver, mood);
-    return c;
+    VectorPicture pic(280, 240);
+    PaintGiverBust(pic.Cr(), giver, mood, 140.0, 120.0, 76.0);
+    return pic.ToCanvas();
 }
 
 C_FloatKey* AnmFloatKey(float t, float v) {

@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <string>
 
+#include "tools/datagen/art_palette_ui.h"
 #include "tools/datagen/canvas.h"
 #include "tools/datagen/datagen.h"
+#include "tools/datagen/vector_paint.h"
 
 namespace datagen {
 
@@ -143,38 +145,17 @@ Canvas DrawBird(int32_t w, int32_t h, int32_t frames) {
     return c;
 }
 
-// A soft beam of light fanning out from the top left, on black (it is drawn added).
-Canvas DrawBeam(int32_t w, int32_t h, double angle) {
-    Canvas c(w, h);
-    for (int32_t y = 0; y < h; ++y) {
-        for (int32_t x = 0; x < w; ++x) {
-            const double a = std::atan2(y + 1.0, x + 1.0), d = std::fabs(a - angle);
-            const double level = std::max(0.0, 1.0 - d / 0.12) * std::max(0.0, 1.0 - std::hypot(x, y) / w);
-            c.Set(x, y, ClampByte(255 * level), ClampByte(240 * level), ClampByte(180 * level), 255);
-        }
-    }
-    return c;
-}
+// The lighthouse on the island's cliff (the island is drawn 140 rows down the screen), and where its
+// light lies in the beams' pictures: they are drawn doubled with their corner at (136, 0).
+constexpr double kLighthouseX = 179, kLighthouseGround = 278, kLighthouseHeight = 176;
+constexpr double kBeamOriginX = (kLighthouseX - 136.0) / 2.0;
+constexpr double kBeamOriginY = (140.0 + kLighthouseGround - kLighthouseHeight * 0.87) / 2.0;
+// The clouds keep clear of the title's letters (rows 40 to 120): a cloud is drawn from any row
+// above 500 at 0.8 to 1.2 times its size, so its clear top keeps it below them.
+constexpr int32_t kCloudClearTop = 150;
 
-// A white cloud of overlapping puffs.
-Canvas DrawCloud(int32_t w, int32_t h, int32_t puffs) {
-    Canvas c(w, h);
-    for (int32_t y = 0; y < h; ++y) {
-        for (int32_t x = 0; x < w; ++x) {
-            double a = 0.0;
-            for (int32_t p = 0; p < puffs; ++p) {
-                const double cx = w * (p + 1.0) / (puffs + 1.0), cy = h * (0.55 + 0.15 * std::sin(p * 2.1));
-                const double r = h * (0.35 + 0.1 * std::cos(p * 1.7));
-                a = std::max(a, 1.0 - std::hypot(x - cx, y - cy) / r);
-            }
-            if (a > 0.0) c.Set(x, y, 250, 250, 255, ClampByte(std::min(1.0, a * 2.5) * 220));
-        }
-    }
-    return c;
-}
-
-// The island: a mountain with a smoking peak on the right and a cliff with the lighthouse's
-// tower on the left; transparent sky around it.
+// The island: a mountain with a smoking peak on the right and a cliff with the lighthouse on the
+// left; transparent sky around it.
 Canvas DrawIsland(int32_t w, int32_t h) {
     Canvas c(w, h);
     for (int32_t y = 0; y < h; ++y) {
@@ -188,9 +169,10 @@ Canvas DrawIsland(int32_t w, int32_t h) {
             c.Set(x, y, ClampByte(90 * shade), ClampByte(110 * shade), ClampByte(70 * shade), 255);
         }
     }
-    for (int32_t y = int32_t(h * 0.25); y < int32_t(h * 0.56); ++y)
-        for (int32_t x = int32_t(w * 0.16); x < int32_t(w * 0.19); ++x) c.Set(x, y, 230, 225, 210, 255);
-    return c;
+    VectorPicture pic(w, h);
+    pic.PaintCanvas(c, 0, 0);
+    PaintLighthouse(pic.Cr(), kLighthouseX, kLighthouseGround, kLighthouseHeight);
+    return pic.ToCanvas();
 }
 
 std::string TitleSprite(const char* section, int32_t x, int32_t y, const char* picture) {
@@ -252,18 +234,19 @@ bool WriteTitleScreens(const Context& ctx) {
     ok = SavePng(data + "menu_main/Menu_bird_1.png", DrawBird(40, 24, 1), true) && ok;
     ok = SavePng(data + "menu_main/Menu_bird_2.png", DrawBird(40, 24, 3), true) && ok;
     ok = SavePng(data + "menu_main/Menu_bird_fly.png", DrawBird(40, 24, 12), true) && ok;
-    ok = SaveJpeg(data + "effect/Lighthouse1.jpg", DrawBeam(256, 192, 0.35)) && ok;
-    ok = SaveJpeg(data + "effect/Lighthouse2.jpg", DrawBeam(256, 192, 0.8)) && ok;
-    ok = SaveJpeg(data + "effect/Lighthouse3.jpg", DrawBeam(256, 192, 1.25)) && ok;
-    ok = SavePng(data + "menu_main/obl_1.png", DrawCloud(200, 80, 4), true) && ok;
-    ok = SavePng(data + "menu_main/obl_2.png", DrawCloud(150, 60, 3), true) && ok;
-    ok = SavePng(data + "menu_main/obl_3.png", DrawCloud(260, 90, 5), true) && ok;
+    ok = SaveJpeg(data + "effect/Lighthouse1.jpg", LighthouseBeam(256, 192, kBeamOriginX, kBeamOriginY, -0.32)) && ok;
+    ok = SaveJpeg(data + "effect/Lighthouse2.jpg", LighthouseBeam(256, 192, kBeamOriginX, kBeamOriginY, -0.08)) && ok;
+    ok = SaveJpeg(data + "effect/Lighthouse3.jpg", LighthouseBeam(256, 192, kBeamOriginX, kBeamOriginY, 0.16)) && ok;
+    ok = SavePng(data + "menu_main/obl_1.png", TitleCloud(200, 80, 4, kCloudClearTop), true) && ok;
+    ok = SavePng(data + "menu_main/obl_2.png", TitleCloud(150, 60, 3, kCloudClearTop), true) && ok;
+    ok = SavePng(data + "menu_main/obl_3.png", TitleCloud(260, 90, 5, kCloudClearTop), true) && ok;
     ok = SavePng(data + "menu_main/gora.png", DrawIsland(1024, 420), true) && ok;
     ok = SavePng(data + "menu_main/interfais.png", DrawPlate(220, 270, {92, 62, 40}, gold, 20, 4), true) && ok;
     ok = SavePng(data + "menu_game/window.png", Canvas(8, 8), true) && ok;
     ok = SavePng(data + "menu_game/super_back.png", DrawPlate(320, 380, {92, 62, 40}, gold, 24, 4), true) && ok;
-    ok = SavePng(data + "menu_game/merkuriy.png", DrawPlate(110, 180, {120, 140, 190}, {230, 230, 250}, 40, 3), true) && ok;
-    ok = SavePng(data + "menu_game/yupiter.png", DrawPlate(110, 180, {190, 150, 80}, {250, 230, 170}, 40, 3), true) && ok;
+    // The messenger's and the sky father's banners beside the panel.
+    ok = SavePng(data + "menu_game/merkuriy.png", PauseBanner(110, 180, 1, {60, 96, 150}), true) && ok;
+    ok = SavePng(data + "menu_game/yupiter.png", PauseBanner(110, 180, 0, {150, 50, 48}), true) && ok;
     ok = SavePng(data + "load_game/back.png", DrawDuskScenery(1024, 768), false) && ok;
     ok = WriteTextFile(data + "main.ini", TitleMainIni()) && ok;
     ok = WriteTextFile(data + "load_game.ini", kLoadGameIni) && ok;

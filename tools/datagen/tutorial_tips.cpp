@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "tools/datagen/art_palette_ui.h"
 #include "tools/datagen/canvas.h"
 #include "tools/datagen/datagen.h"
 
@@ -71,25 +72,6 @@ constexpr const char* kTutorialTipsIni =
 #undef KH_TUTORIAL_TRACK
 #undef KH_TUTORIAL_AT_ORIGIN
 
-// A drop of blue light with a bright core.
-Canvas TutorialManaDrop() {
-    constexpr int32_t side = 54;
-    Canvas c(side, side);
-    for (int32_t y = 0; y < side; ++y)
-        for (int32_t x = 0; x < side; ++x) {
-            // A circle below, narrowing to a point at the top.
-            const double cx = x + 0.5 - side / 2.0, cy = y + 0.5 - side * 0.62;
-            const double r = side * 0.34;
-            const double d = std::hypot(cx, cy);
-            const bool body = d <= r;
-            const bool tip = cy < 0 && y >= 3 && std::fabs(cx) <= r * (y - 3) / (side * 0.62 - 3);
-            if (!body && !tip) continue;
-            const double glow = std::max(0.0, 1.0 - std::hypot(cx + r * 0.3, cy + r * 0.3) / (r * 1.4));
-            c.Set(x, y, ClampByte(40 + 200 * glow), ClampByte(90 + 160 * glow), ClampByte(220 + 35 * glow), 255);
-        }
-    return c;
-}
-
 }  // namespace
 
 std::string TutorialTipsIni() { return kTutorialTipsIni; }
@@ -136,7 +118,7 @@ std::u16string MouseTexts() {
 
 bool WriteManaIcon(const Context& ctx) {
     return MakeFolders(ctx.runDir + "/data/resource") &&
-           SavePng(ctx.runDir + "/data/resource/icon_mana.png", TutorialManaDrop(), true);
+           SavePng(ctx.runDir + "/data/resource/icon_mana.png", ResourceIcon(15), true);
 }
 
 }  // namespace datagen

@@ -1,0 +1,147 @@
+#include "tools/datagen/art_palette_ui.h"
+
+#include <cairo-ft.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace datagen::uiart {
+
+namespace {
+
+int ToneByte(int v, double k) { return std::clamp(static_cast<int>(std::lround(k >= 1.0 ? v + (255 - v) * (k - 1.0) : v * k)), 0, 255); }
+
+// The interface face, loaded once for the generator's run; null (after a line) when missing.
+cairo_font_face_t* CaptionFace(bool bold) {
+    static FT_Library library = nullptr;
+    static cairo_font_face_t* faces[2] = {nullptr, nullptr};
+    static bool tried[2] = {false, false};
+    const int k = bold ? 1 : 0;
+    if (tried[k]) return faces[k];
+    tried[k] = true;
+    if (!library && FT_Init_FreeType(&library) != 0) return nullptr;
+    const char* path = bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf"
+                            : "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf";
+    FT_Face face = nullptr;
+    if (FT_New_Face(library, path, 0, &face) != 0) {
+        std::fprintf(stderr, "%s: cannot be read, captions are left out\n", path);
+        return nullptr;
+    }
+    faces[k] = cairo_ft_font_face_create_for_ft_face(face, 0);
+    return faces[k];
+}
+
+bool UseCaptionFace(cairo_t* cr, double size, bool bold) {
+    cairo_font_face_t* face = CaptionFace(bold);
+    if (!face) return false;
+    cairo_set_font_face(cr, face);
+    cairo_set_font_size(cr, size);
+    return true;
+}
+
+}  // namespace
+
+Rgb Tone(Rgb c, double k) { return {ToneByte(c.r, k), ToneByte(c.g, k), ToneByte(c.b, k)}; }
+
+void Set(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, alpha); }
+
+void FillLit(cairo_t* cr, Rgb base, double x0, double y0, double x1, double y1, double alpha) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1, y1);
+    const Rgb hi = Tone(base, 1.35), lo = Tone(base, 0.68);
+    cairo_pattern_add_color_stop_rgba(g, 0.0, hi.r / 255.0, hi.g / 255.0, hi.b / 255.0, alpha);
+    cairo_pattern_add_color_stop_rgba(g, 0.45, base.r / 255.0, base.g / 255.0, base.b / 255.0, alpha);
+    cairo_pattern_add_color_stop_rgba(g, 1.0, lo.r / 255.0, lo.g / 255.0, lo.b / 255.0, alpha);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+}
+
+void Outline(cairo_t* cr, double width, double alpha) {
+    Set(cr, kInk, alpha);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
+void LitShape(cairo_t* cr, Rgb base, double x0, double y0, double x1, double y1, double outline) {
+    FillLit(cr, base, x0, y0, x1, y1);
+    if (outline > 0)
+        Outline(cr, outline);
+    else
+        cairo_new_path(cr);
+}
+
+void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+}
+
+void SoftShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(g, 0, 0.12, 0.08, 0.04, alpha);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0.12, 0.08, 0.04, 0);
+    cairo_set_source(cr, g);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_restore(cr);
+}
+
+void Gleam(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, alpha);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
+    cairo_set_source(cr, g);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_restore(cr);
+}
+
+double CaptionWidth(cairo_t* cr, const std::string& text, double size, bool bold) {
+    cairo_save(cr);
+    double w = 0;
+    if (UseCaptionFace(cr, size, bold)) {
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, text.c_str(), &e);
+        w = e.x_advance;
+    }
+    cairo_restore(cr);
+    return w;
+}
+
+void CaptionText(cairo_t* cr, const std::string& text, double cx, double baseline, double size, bool bold, Rgb fill,
+                 double outline) {
+    cairo_save(cr);
+    if (UseCaptionFace(cr, size, bold)) {
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, text.c_str(), &e);
+        cairo_move_to(cr, std::round(cx - e.x_advance / 2), baseline);
+        cairo_text_path(cr, text.c_str());
+        if (outline > 0) {
+            Set(cr, kInk, 0.85);
+            cairo_set_line_width(cr, outline);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            cairo_stroke_preserve(cr);
+        }
+        Set(cr, fill);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+}
+
+}  // namespace datagen::uiart
