@@ -145,8 +145,9 @@ Canvas LighthouseBeam(int32_t w, int32_t h, double originX, double originY, doub
     cairo_t* cr = pic.Cr();
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
-    const double reach = std::hypot(w, h);
-    cairo_pattern_t* g = cairo_pattern_create_radial(originX, originY, 2, originX, originY, reach * 0.9);
+    // The light is gone before the picture's right edge, so that no edge shows on the screen.
+    const double reach = std::hypot(w, h), fade = (w - originX) * 0.95;
+    cairo_pattern_t* g = cairo_pattern_create_radial(originX, originY, 2, originX, originY, fade);
     cairo_pattern_add_color_stop_rgba(g, 0, 1.0, 0.95, 0.75, 1.0);
     cairo_pattern_add_color_stop_rgba(g, 0.5, 1.0, 0.92, 0.65, 0.45);
     cairo_pattern_add_color_stop_rgba(g, 1, 1.0, 0.9, 0.6, 0.0);
