@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "engine/files/ini_cache.h"
@@ -16,6 +17,7 @@
 #include "engine/graphics/texture_record.h"
 #include "tests/e2e/e2e_support.h"
 #include "world/map.h"
+#include "world/records/achivment_desc.h"
 #include "tests/support/missing.h"
 
 namespace {
@@ -77,6 +79,41 @@ TEST_F(DemoKindsTest, EveryKindHasItsTextsAndPictures) {
             EXPECT_GE(level->BuildCost.count, 1) << k;
         }
         EXPECT_TRUE(Exists(kind->CardPictureName)) << k;
+    }
+}
+
+// What the shop, the panels and the found-object window show: every kind has a name of its own
+// without a number (the level is shown beside it), and a sentence that is more than its name.
+TEST_F(DemoKindsTest, EveryKindHasANameOfItsOwnAndASentence) {
+    std::set<std::u16string> names;
+    for (int32_t k = 0; k < g_pMap->BuildingDescs.count; ++k) {
+        const CBuildingDesc* kind = g_pMap->GetBuildingDesc(k);
+        ASSERT_NE(kind, nullptr) << k;
+        const char16_t* name = g_pScene->GetText(kind->NameTextId);
+        const char16_t* sentence = g_pScene->GetText(kind->DescTextId);
+        ASSERT_NE(name, nullptr) << k;
+        ASSERT_NE(sentence, nullptr) << k;
+        const std::u16string n = name, d = sentence;
+        EXPECT_TRUE(names.insert(n).second) << "kind " << k << " shares its name";
+        EXPECT_EQ(n.find_first_of(u"0123456789"), std::u16string::npos) << "kind " << k;
+        EXPECT_NE(d.rfind(n + u":", 0), 0u) << "kind " << k << " says only its name";
+        EXPECT_GT(d.size(), n.size()) << k;
+    }
+}
+
+// The achievements screen says what earns each achievement: no two say the same, and none the
+// old line every achievement had.
+TEST_F(DemoKindsTest, EveryAchievementSaysWhatEarnsIt) {
+    ASSERT_GE(g_pMap->Achievements.count, 6);
+    std::set<std::u16string> lines;
+    for (int32_t k = 0; k < g_pMap->Achievements.count; ++k) {
+        CAchivmentDesc* a = g_pMap->Achievements[k];
+        ASSERT_NE(a, nullptr);
+        a->ResolveTexts();
+        const char16_t* line = g_pScene->GetText(a->DescTextId);
+        ASSERT_NE(line, nullptr) << a->Id;
+        EXPECT_TRUE(lines.insert(line).second) << "achievement " << a->Id << " repeats another's line";
+        EXPECT_NE(std::u16string(line), u"An achievement of the tribe.") << a->Id;
     }
 }
 

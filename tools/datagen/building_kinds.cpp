@@ -6,6 +6,7 @@
 #include "settlement/buildings/building_animation.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
+#include "tools/datagen/building_names.h"
 #include "tools/datagen/datagen.h"
 #include "tools/datagen/settlement_looks.h"
 #include "world/records/condition_desc.h"
@@ -30,19 +31,6 @@ constexpr int32_t kKindFirstBlock[] = {0,  1,  2,  14, 3,  4,  6,  7,  8,  9,  1
 constexpr int32_t kKindOrdinary[] = {0,  1,  2,  3,  4,  8,  10, 11, 12, 13, 14, 19, 20, 21, 22, 23,
                                      24, 26, 27, 28, 29, 30, 31, 32, 36, 41, 42, 43, 44, 45, 15, 16};
 
-constexpr const char* kKindTypeNames[kBuildingTypeCount] = {
-    "Builders' house", "Hut",        "House",         "Villa",      "Manor",          "Shed",
-    "City hall",       "Hangar",     "Woodcutter",    "Clearing",   "Toolmaker",      "Fishery",
-    "Milk farm",       "Food works", "Lodge",         "Well",       "Deep well",      "Altar",
-    "Great altar",     "Market",     "Weaver",        "Clay pit",   "Butcher",        "School",
-    "Academy",         "Storehouse", "Herbalist",     "Lumber mill", "Mine",          "Stonework",
-    "Relic works",     "Windmill",   "Statue",        "Wooden road", "Stone road",    "Causeway",
-    "Bakery",          "Theatre",    "Junk",          "Strange find", "Obelisk",      "Fountain",
-    "Flower bed",      "Lantern",    "Arch",          "Monument",   "Harbour",        "Port",
-    "Sun gate",        "Moon gate",  "Star tower",    "Great tree", "Stone circle",   "Sky bridge",
-    "Gateway",         "Trophy",
-};
-
 struct KindFlow {
     int32_t type;
     int32_t inKind, inAmount, outKind, outAmount;
@@ -58,6 +46,7 @@ constexpr KindFlow kKindFlows[] = {
 };
 
 static_assert(kKindFirstBlock[kDemoObeliskKind] == kBuildingTypeObelisk, "the sleeping stone is an obelisk");
+static_assert(kKindCount == kBuildingNameCount, "a name for every kind");
 
 int32_t KindTypeAt(int32_t index) {
     constexpr int32_t first = static_cast<int32_t>(sizeof kKindFirstBlock / sizeof kKindFirstBlock[0]);
@@ -302,30 +291,20 @@ void MakeBuildingKinds(TArray<CBuildingDesc*>& kinds) {
     NameBuildingPictures(kinds);
 }
 
-constexpr const char* kRewardDescText = "A trophy the tribe earned.";
-
 std::u16string BuildingKindTexts() {
     std::u16string t = u"\r\n[BuildingText]\r\n";
-    int32_t seen[kBuildingTypeCount] = {};
     for (int32_t index = 0; index < kKindCount; ++index) {
-        const int32_t type = KindTypeAt(index);
-        std::string name = kKindTypeNames[type];
-        if (seen[type]++ > 0) name += " " + std::to_string(seen[type]);
         const std::string key = KindKey(index);
-        t += KindWide(key + "=" + name) + u"\r\n";
-        // A reward kind's description is also its found object's (section "Object"): the same text.
-        const bool reward = type == kBuildingTypeAchievementReward;
-        std::string desc = name + ": a place of the village.";
-        if (reward) desc = kRewardDescText;
-        if (type == kDemoLodgeType) desc = name + ": room for more villagers in the village.";
-        t += KindWide(key + "_DESC=" + desc) + u"\r\n";
-        if (type == kBuildingTypeObelisk) t += KindWide(key + "_TITLE=The sleeping stone") + u"\r\n";
+        t += KindWide(key + "=" + BuildingKindName(index)) + u"\r\n";
+        // A reward kind's sentence is also its found object's (section "Object"): the same text.
+        t += KindWide(key + "_DESC=" + BuildingKindSentence(index)) + u"\r\n";
+        if (KindTypeAt(index) == kBuildingTypeObelisk) t += KindWide(key + "_TITLE=The sleeping stone") + u"\r\n";
     }
     t += u"\r\n[BuildingType]\r\n";
     for (int32_t type = 0; type < kBuildingTypeCount; ++type) {
         char key[32];
         std::snprintf(key, sizeof key, "BUILDING_TYPE_NAME_%02d", type);
-        t += KindWide(std::string(key) + "=" + kKindTypeNames[type]) + u"\r\n";
+        t += KindWide(std::string(key) + "=" + BuildingTypeName(type)) + u"\r\n";
     }
     return t;
 }
@@ -334,8 +313,8 @@ std::u16string BuildingRewardObjectTexts() {
     std::u16string t;
     for (int32_t index = 124; index <= 135; ++index) {
         const std::string key = KindKey(index);
-        t += KindWide(key + "_NAME=Trophy " + std::to_string(index - 123)) + u"\r\n";
-        t += KindWide(key + "_DESC=" + kRewardDescText) + u"\r\n";
+        t += KindWide(key + "_NAME=" + BuildingKindName(index)) + u"\r\n";
+        t += KindWide(key + "_DESC=" + BuildingKindSentence(index)) + u"\r\n";
     }
     return t;
 }

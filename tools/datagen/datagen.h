@@ -88,6 +88,8 @@ bool CheckStory(const Context& ctx);
 bool CheckRecordCounts(const Context& ctx);
 // The translation sections of the description records' keys.
 std::u16string DescriptionTexts();
+// The name a science of the description file is shown by; empty for an id it does not hold.
+std::u16string ScienceTitle(int32_t id);
 // Section "UnitName": the counts and keys of the men's and women's first names and the surnames.
 std::u16string UnitNameTexts();
 // The start save's villagers, registered with the world: builders and workers in several jobs
@@ -240,6 +242,9 @@ bool WriteQuestWindows(const Context& ctx);
 inline constexpr int32_t kQuestGiverCount = 14;
 extern const char* const kQuestGiverFiles[kQuestGiverCount];
 extern const char16_t* const kQuestGiverNames[kQuestGiverCount];
+// "<the giver> <verb><rest>", the verb as one or many givers say it ("The farmers have a task...").
+std::u16string QuestGiverSentence(int32_t giver, const char16_t* verbOne, const char16_t* verbMany,
+                                  const char16_t* rest);
 // A giver's portrait: the plain face (mood 0), smiling (1) or angry (-1).
 Canvas GiverPortrait(int32_t giver, int32_t mood);
 // Keys of ".anm" tracks at a time.

@@ -55,6 +55,17 @@ constexpr const char16_t* kDescObjectNames[] = {u"Ring of oaths",  u"Scepter of 
                                                 u"Crystal",        u"Trade treaty",         u"Sea trade treaty",
                                                 u"Vornak's token", u"Corvan's token"};
 static_assert(sizeof kDescObjectNames / sizeof kDescObjectNames[0] == sizeof kDescObjects / sizeof kDescObjects[0]);
+// And what their found-object window says of them.
+constexpr const char16_t* kDescObjectTexts[] = {
+    u"An old ring on which the tribe's first oaths were sworn.",
+    u"The scepter of the hill chiefs, a gift of the farmers.",
+    u"A vein of gold in the rock: the village's gold grows.",
+    u"A crystal from a fallen star.",
+    u"The traders buy what the stores cannot hold.",
+    u"The ships carry away what the stores cannot hold.",
+    u"Vornak's token: a third off the voyage to the northern isles.",
+    u"Corvan's token: a third off the journey to the red desert."};
+static_assert(sizeof kDescObjectTexts / sizeof kDescObjectTexts[0] == sizeof kDescObjects / sizeof kDescObjects[0]);
 // The other artifacts and the opened soldier, whose names come with their screens' texts.
 constexpr const char* kDescMoreObjects[] = {"OBJECT_DIADEM",     "OBJECT_NECKLACE",   "OBJECT_FLASK",
                                             "OBJECT_GAUNTLETS",  "OBJECT_URN",        "OBJECT_SWORD",
@@ -85,14 +96,27 @@ struct DescScienceSpec {
     int32_t id;
     int32_t cost;
     int32_t prerequisite;  // -1 none
+    const char16_t* title;
+    const char16_t* text;  // what the science brings
 };
 // The science whose condition uses every part of a condition leaf somewhere.
 constexpr int32_t kDescTangledScience = 14;
 constexpr DescScienceSpec kDescSciences[] = {
-    {1, 0, -1},  {2, 20, -1},  {3, 30, 2},   {4, 40, 2},   {5, 60, 3},   {7, 80, 4},   {11, 90, 5},
-    {14, 70, 5}, {15, 50, 3},  {16, 100, 7}, {26, 10, -1}, {28, 65, 15}, {29, 45, 4},  {45, 150, 16},
+    {1, 0, -1, u"Village life", u"The first skills of the tribe: houses, workshops and farms."},
+    {2, 20, -1, u"Crafts", u"Better tools and skilled hands."},
+    {3, 30, 2, u"Worship", u"Altars where the priests pray for mana."},
+    {4, 40, 2, u"Mining", u"Quarries and brickworks: stone and bricks for the village."},
+    {5, 60, 3, u"Trade", u"Markets where the traders sell goods for gold."},
+    {7, 80, 4, u"Building craft", u"Buildings can be raised to a higher level."},
+    {11, 90, 5, u"Great works", u"The wonders of the island, for the whole tribe to build."},
+    {14, 70, 5, u"Fine arts", u"Fountains, statues and flower beds for the village."},
+    {15, 50, 3, u"Wooden roads", u"Roads of planks between the buildings."},
+    {16, 100, 7, u"Architecture", u"Buildings can be raised to their highest level."},
+    {26, 10, -1, u"Tribal lore", u"What every villager knows from childhood."},
+    {28, 65, 15, u"Irrigation", u"Reed channels that carry water to dry or swampy land."},
+    {29, 45, 4, u"Stone roads", u"Paved roads: the fastest way through the village."},
+    {45, 150, 16, u"Wisdom of the ancients", u"The last secret of the tribe."},
 };
-
 // A round badge of one colour, with a transparent corner so that hit tests see a shape.
 Canvas DescBadge(int32_t size, uint8_t r, uint8_t g, uint8_t b) {
     Canvas c(size, size);
@@ -279,6 +303,12 @@ bool DescReadsBack() {
 }
 }  // namespace
 
+std::u16string ScienceTitle(int32_t id) {
+    for (const DescScienceSpec& s : kDescSciences)
+        if (s.id == id) return s.title;
+    return u"";
+}
+
 std::u16string DescriptionTexts() {
     std::u16string t = u"\r\n[ResourceName]\r\n";
     for (const DescResourceKind& r : kDescResources)
@@ -292,7 +322,7 @@ std::u16string DescriptionTexts() {
     for (size_t n = 0; n < sizeof kDescObjects / sizeof kDescObjects[0]; ++n) {
         const char* key = kDescObjects[n];
         const std::u16string k(key, key + std::char_traits<char>::length(key));
-        t += k + u"_NAME=" + kDescObjectNames[n] + u"\r\n" + k + u"_DESC=A thing found on the map.\r\n";
+        t += k + u"_NAME=" + kDescObjectNames[n] + u"\r\n" + k + u"_DESC=" + kDescObjectTexts[n] + u"\r\n";
     }
     for (const char* key : kDescMoreObjects) {
         const std::string k = key;
@@ -310,7 +340,7 @@ std::u16string DescriptionTexts() {
         char key[32];
         std::snprintf(key, sizeof key, "SCIENCE_%02d", s.id);
         const std::u16string k(key, key + std::char_traits<char>::length(key));
-        t += k + u"=Science " + k.substr(8) + u"\r\n" + k + u"_DESC=What the tribe learns next.\r\n";
+        t += k + u"=" + s.title + u"\r\n" + k + u"_DESC=" + s.text + u"\r\n";
     }
     return t + QuestAchievementTexts() + BuildingKindTexts();
 }

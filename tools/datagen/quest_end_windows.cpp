@@ -166,17 +166,17 @@ std::u16string QuestEndMenuTexts() {
     t += EndWinLine("QUEST_DONE_MENU_AWARD_TITLE", u"Your reward");
     for (int32_t n = 0; n < 14; ++n)
         t += EndWinNumbered("QUEST_DONE_MENU_TITLE_%02d", n,
-                            std::u16string(kQuestGiverNames[n]) + u" thanks the tribe for its work!");
+                            QuestGiverSentence(n, u"thanks", u"thank", u" the tribe for its work!"));
     static const char16_t* const kDoneGoals[29] = {
         u"The goods were brought:",        u"Built:",                        u"%s stands",
         u"raised to level %d",             u"The science is learned:",       u"The fires are out",
         u"The buildings are repaired",     u"The wooden road is laid:",      u"The stone road is laid:",
         u"The channel is dug:",            u"%d builders gathered",          u"%d workers gathered",
         u"%d farmers gathered",            u"%d traders gathered",           u"%d priests gathered",
-        u"%d villagers gathered",          u"The store was kept",            u"The crystals are gathered",
-        u"%d junk piles cleared",          u"%d special places opened",      u"The obelisk is raised",
-        u"The %s is open",                 u"The road to the east is laid",  u"The road to the south is laid",
-        u"The old pile is cleared",        u"The spiders are gone",          u"The black swamp is drained",
+        u"%d villagers gathered",          u"The store was kept",            u"The workers are back at work",
+        u"%d junk piles cleared",          u"%d strange finds opened",       u"The obelisk is awake",
+        u"The %s is open",                 u"The road to the eastern field is laid", u"The road to the southern hill is laid",
+        u"The old altar is cleared away",  u"The spiders are gone",          u"The black swamp is dry land",
         u"The soldiers are free",          u"The crystals are found"};
     for (int32_t n = 0; n < 29; ++n) t += EndWinNumbered("QUEST_DONE_MENU_QUEST_%02d", n, kDoneGoals[n]);
     t += u"\r\n[QuestEndTimeMenu]\r\n";
@@ -185,12 +185,12 @@ std::u16string QuestEndMenuTexts() {
     t += EndWinLine("QUEST_END_TIME_MENU_TITLE_01", u"Too late!");
     t += EndWinLine("QUEST_END_TIME_MENU_TITLE_02", u"Time is up, try again!");
     for (int32_t n = 0; n < 14; ++n) {
-        const std::u16string giver = kQuestGiverNames[n];
         // The titles of text numbers 1 and 2 share their keys with the two headlines above.
         if (n != 1 && n != 2)
-            t += EndWinNumbered("QUEST_END_TIME_MENU_TITLE_%02d", n, giver + u" is angry: the task was not done in time.");
+            t += EndWinNumbered("QUEST_END_TIME_MENU_TITLE_%02d", n,
+                                QuestGiverSentence(n, u"is", u"are", u" angry: the task was not done in time."));
         t += EndWinNumbered("QUEST_END_TIME_MENU_TITLE_RESTART_%02d", n,
-                            giver + u" gives the tribe the same time once more.");
+                            QuestGiverSentence(n, u"gives", u"give", u" the tribe the same time once more."));
     }
     return t;
 }

@@ -35,8 +35,13 @@ struct DemoQuest {
     int32_t targetType;
     int32_t targetCount;
     int32_t followUp;   // -1 none
-    const char16_t* text;   // the goal as the giver says it on the start page
-    const char16_t* story;  // the window's title: why the task comes, the goal line says what it is
+    // The window's title says why the task comes; the goal line under it (section QuestStartMenu)
+    // says once what is to be done, so none of these lines repeats the goal. The pages are spoken
+    // before the window opens (the call), after the task (the thanks) and when time runs out.
+    const char16_t* story;
+    const char16_t* call;
+    const char16_t* thanks;
+    const char16_t* late;
 };
 // The quests the rules name, each with the goal kind its rule completes, and two more so that every
 // giver speaks once: caravan (1) and ship (2). The repair quest opens its window at once (offer
@@ -45,50 +50,64 @@ struct DemoQuest {
 // reaches, the temple pile, the swamp, the spiders, the soldiers, the crystals and the store of
 // wood to the last quest.
 constexpr DemoQuest kDemoQuests[] = {
-    {0, 0, 6, 1, 1, -1, 0, 7, u"Bring the tribe wood for its first homes.",
-     u"The tribe has landed and sleeps under the open sky."},
-    {7, 2, 8, 1, 0, 38, 2, 104, u"Clear two junk piles from the village ground.",
-     u"Old junk from the last storm litters the village."},
-    {79, 4, 9, 0, 0, -1, 0, -1, u"Repair the damaged buildings.",
-     u"The storm has left its mark on the houses."},
-    {103, 10, 0, 1, 0, 38, 0, 110, u"Clear the old pile from the temple ground.",
-     u"The temple ground lies buried under an old pile."},
-    {104, 8, 1, 1, 0, -1, 0, 160, u"Lay a wooden road to the eastern field.",
-     u"The eastern field lies far from every path."},
-    {108, 9, 2, 1, 0, -1, 0, 103, u"Lay a stone road to the southern hill.",
-     u"The southern hill waits beyond the mud."},
-    {110, 11, 3, 2, 0, -1, 0, 112, u"Drain the black swamp.",
-     u"A black swamp creeps towards the houses."},
-    {112, 12, 4, 2, 0, -1, 0, 131, u"Drive the spiders from the caves.",
-     u"Spiders have nested in the caves by the village."},
-    {125, 3, 5, 1, 0, -1, 0, -1, u"Learn the last science of the tribe.",
-     u"The elders long for the last secret of the tribe."},
-    {131, 16, 12, 2, 0, -1, 0, 132, u"Free the five soldiers.",
-     u"Five soldiers of the tribe are held captive."},
-    {132, 17, 13, 2, 0, -1, 0, 133, u"Find the crystals the sky throws down.",
-     u"The sky throws its gifts down on the island."},
-    {133, 6, 7, 1, 0, -1, 0, 125, u"Keep a store of wood for the farmers.",
-     u"The farmers fear a lean winter."},
-    {1, 14, 10, 2, 0, -1, 0, -1, u"Send a caravan to the traders.",
-     u"The traders wait for goods across the land."},
-    {2, 15, 11, 1, 0, -1, 0, -1, u"Load a ship for the priests.",
-     u"The priests wish to sail to the far temple."},
+    {0, 0, 6, 1, 1, -1, 0, 7, u"The tribe has landed and sleeps under the open sky.",
+     u"Chieftain, the nights on this shore are cold.", u"Tonight the tribe sleeps under a roof. Thank you!",
+     u"The tribe sleeps in the cold another night."},
+    {7, 2, 8, 1, 0, 38, 2, 104, u"Storm junk litters the ground where the builders want to build.",
+     u"Chieftain, the builders have no room to work.", u"The ground is clear, and the builders are glad.",
+     u"The junk still lies where it fell."},
+    {79, 4, 9, 0, 0, -1, 0, -1, u"The storm has left its mark on the houses.",
+     u"Chieftain! The roofs leak and the walls creak.", u"The houses stand firm again. Thank you, chieftain!",
+     u"The rain came in through the broken roofs."},
+    {103, 10, 0, 1, 0, 38, 0, 110, u"The old altar on the temple ground has crumbled into ruin.",
+     u"The sky father wants his ground made new.", u"The temple ground is clean again.",
+     u"The ruin still stands on the temple ground."},
+    {104, 8, 1, 1, 0, -1, 0, 160, u"The eastern field lies far from every path.",
+     u"Chieftain, the eastern field is cut off.", u"The way east is open.", u"The eastern field is still cut off."},
+    {108, 9, 2, 1, 0, -1, 0, 103, u"The southern hill waits beyond the mud.",
+     u"Chieftain, the mud swallows every cart bound south.", u"The carts roll south at last.",
+     u"The mud still swallows the carts."},
+    {110, 11, 3, 2, 0, -1, 0, 112, u"A black swamp creeps towards the houses of the marsh folk.",
+     u"Chieftain, help us! The water rises into our camp every night.", u"Our camp stands on dry land again.",
+     u"The swamp has swallowed the marsh folk's camp."},
+    {112, 12, 4, 2, 0, -1, 0, 131, u"Four giant spiders bar the way to the south.",
+     u"Chieftain, a child came running from the south, crying with fear.", u"The child is safe, and the way is open.",
+     u"The spiders still rule the south."},
+    {125, 3, 5, 1, 0, -1, 0, -1, u"The elders long for the last secret of the tribe.",
+     u"Chieftain, one secret of the ancients is still hidden from us.", u"The tribe knows all that the ancients knew.",
+     u"The secret stays hidden."},
+    {131, 16, 12, 2, 0, -1, 0, 132, u"Raiders came in the night and left our soldiers bound across the island.",
+     u"Chieftain, I bring word from the battle.", u"Our soldiers are home again.",
+     u"Our soldiers are still bound."},
+    {132, 17, 13, 2, 0, -1, 0, 133, u"Old Vornak has read the sky: tonight the stars will fall.",
+     u"Look up, chieftain! The sky is burning.", u"The sky's gifts are safe in the village.",
+     u"The crystals are lost in the grass."},
+    {133, 6, 7, 1, 0, -1, 0, 125, u"The farmers fear a lean winter.",
+     u"Chieftain, the winter will be long.", u"The winter holds no fear now. Take this scepter!",
+     u"The farmers face the winter with empty sheds."},
+    {1, 14, 10, 2, 0, -1, 0, -1, u"The traders across the land wait for a caravan.",
+     u"Chieftain, the camels are ready.", u"The caravan is on its way.", u"The caravan left without its goods."},
+    {2, 15, 11, 1, 0, -1, 0, -1, u"A ship sails for the far temple as soon as its hold is full.",
+     u"Chieftain, the tide will not wait.", u"The ship has set sail.", u"The ship sailed with an empty hold."},
     // Waiting quests that no rule starts, so that the quest windows have every goal kind to show:
     // two story quests whose pages play before their window opens.
-    {140, 1, 7, 0, 0, -1, 0, -1, u"Train three farmers for the new fields.",
-     u"The new fields need hands to work them."},
-    {141, 5, 3, 0, 0, -1, 0, -1, u"Put out the fires in the village.",
-     u"Fire has broken out in the village."},
-    {142, 7, 9, 1, 0, -1, 0, -1, u"Win back the lost villagers.",
-     u"Villagers have left the tribe."},
-    {143, 13, 6, 1, 0, -1, 0, -1, u"Wait for a sign of the gods.",
-     u"The gods are silent."},
+    {140, 1, 7, 0, 0, -1, 0, -1, u"The new fields lie ploughed, with no one to work them.",
+     u"Chieftain, the fields will go to weed!", u"The fields are in good hands now.",
+     u"The weeds have taken the fields."},
+    {141, 5, 3, 0, 0, -1, 0, -1, u"Fire has broken out in the village!", u"Fire! Fire in the village!",
+     u"The flames are gone. The village breathes again.", u"The fire has spread through the village."},
+    {142, 7, 9, 1, 0, -1, 0, -1, u"The workers have laid down their tools.",
+     u"Chieftain, the workers will not work.", u"The workshops are busy again.", u"The workshops stay silent."},
+    {143, 13, 6, 1, 0, -1, 0, -1, u"The gods are silent: wait for their sign.",
+     u"Chieftain, the gods say nothing.", u"The gods have spoken!", u"The gods stay silent."},
     // A timed story quest whose time-out brings no punishment but a lost page of the gods' favour.
-    {144, 4, 0, 0, 0, -1, 0, -1, u"Mend the temple before the feast.",
-     u"The feast of the gods draws near and the temple is crumbling."},
+    {144, 4, 0, 0, 0, -1, 0, -1, u"The feast of the gods is near, and the storm has left its mark.",
+     u"Chieftain, the gods come to the feast soon!", u"The village is ready for the feast.",
+     u"The feast came, and the village was not ready."},
     // The sleeping stone wakes when the tribe has grown; the stone road then runs into its zone.
-    {160, 2, 1, 1, 0, 40, 1, 108, u"Wake the sleeping stone and open the land beyond it.",
-     u"A sleeping stone bars the way to the land beyond."},
+    {160, 2, 1, 1, 0, 40, 1, 108, u"The village has grown, and the old obelisk at its edge begins to stir.",
+     u"Chieftain, the old stone hums at night.", u"The obelisk is awake, and the land beyond lies open.",
+     u"The obelisk sleeps on."},
 };
 
 struct DemoAchievement {
@@ -102,31 +121,54 @@ struct DemoAchievement {
     const char* key;
     const char16_t* title;
     const char16_t* status;
+    const char16_t* earnedBy;  // the achievements screen's line: what earns it, and what it brings
 };
 // Achievement 11 is the one a new village meets: no revolt for a minute, then the tribe walks faster.
+// The lines name the targets and hold times of their rows; the trophies are the reward kinds 124
+// to 135 the world's reward table gives for ids 3, 9, 6, 10, 14, 15, 16, 17, 18, 21, 25 and 26.
 constexpr DemoAchievement kDemoAchievements[] = {
-    {11, 8, 0, 1, 5, 60.0f, 12, "ACH_PEACE", u"Peaceful village", u"Keep the peace for %s"},
-    {12, 0, 10, 0, 5, 0.0f, 13, "ACH_WOODCUTTER", u"Woodcutter", u"%d trees to fell"},
-    {13, 12, 3, 0, 10, 0.0f, 26, "ACH_FIREWATCH", u"Fire watch", u"%d fires to put out"},
-    {3, 1, 10, 1, 5, 0.0f, 22, "ACH_BUILDER", u"Builder", u"%d buildings to build"},
-    {22, 2, 20, 0, 5, 30.0f, 23, "ACH_ROADS", u"Road maker", u"%d road cells to lay, then keep them %s"},
-    {9, 9, 0, 1, 10, 0.0f, -1, "ACH_SWAMP", u"Dry land", u"Every swamp drained"},
-    {6, 13, 0, 1, 10, 0.0f, -1, "ACH_SCHOLAR", u"Scholar", u"Every science researched"},
-    {30, 4, 5, 1, 0, 0.0f, 25, "ACH_CLEANER", u"Tidy village", u"%d junk piles to clear"},
+    {11, 8, 0, 1, 5, 60.0f, 12, "ACH_PEACE", u"Peaceful village", u"Keep the peace for %s",
+     u"Keep the village free of unrest for a whole minute. The villagers then walk faster."},
+    {12, 0, 10, 0, 5, 0.0f, 13, "ACH_WOODCUTTER", u"Woodcutter", u"%d trees to fell",
+     u"Fell 10 trees. The villagers then walk faster still."},
+    {13, 12, 3, 0, 10, 0.0f, 26, "ACH_FIREWATCH", u"Fire watch", u"%d fires to put out",
+     u"Put out 3 fires. The villagers then walk fastest of all."},
+    {3, 1, 10, 1, 5, 0.0f, 22, "ACH_BUILDER", u"Builder", u"%d buildings to build",
+     u"Have 10 buildings standing in the village. Earns the Builders' pillar."},
+    {22, 2, 20, 0, 5, 30.0f, 23, "ACH_ROADS", u"Road maker", u"%d road cells to lay, then keep them %s",
+     u"Lay 20 cells of road and keep them for half a minute. The stores then hold more."},
+    {9, 9, 0, 1, 10, 0.0f, -1, "ACH_SWAMP", u"Dry land", u"Every swamp drained",
+     u"Drain every swamp on the island. Earns the Heron fountain."},
+    {6, 13, 0, 1, 10, 0.0f, -1, "ACH_SCHOLAR", u"Scholar", u"Every science researched",
+     u"Research every science. Earns the Scholars' sundial."},
+    {30, 4, 5, 1, 0, 0.0f, 25, "ACH_CLEANER", u"Tidy village", u"%d junk piles to clear",
+     u"Clear 5 junk piles."},
     // The rest of the rewarded ids, so that every reward kind and bonus can be earned; together the
     // list watches every counter.
-    {10, 11, 3, 1, 10, 0.0f, -1, "ACH_MENDER", u"Mender", u"%d buildings to repair"},
-    {14, 5, 3, 1, 10, 0.0f, -1, "ACH_FINDER", u"Treasure finder", u"%d objects to open"},
-    {15, 7, 20, 1, 10, 0.0f, -1, "ACH_GATHERER", u"Hand of plenty", u"%d gifts to gather by hand"},
-    {16, 3, 2, 1, 10, 0.0f, -1, "ACH_READY", u"Ready at hand", u"%d quests met when offered"},
-    {17, 10, 0, 1, 15, 0.0f, -1, "ACH_LAVA", u"Cooled land", u"Every lava field tamed"},
-    {18, 1, 40, 1, 15, 0.0f, 21, "ACH_TOWN", u"Town builder", u"%d buildings to build"},
-    {21, 0, 30, 0, 15, 0.0f, -1, "ACH_FORESTER", u"Forester", u"%d more trees to fell"},
-    {23, 2, 60, 0, 10, 60.0f, 24, "ACH_HIGHWAYS", u"Highways", u"%d road cells to lay, then keep them %s"},
-    {24, 2, 120, 0, 15, 0.0f, -1, "ACH_ROAD_NET", u"Road net", u"%d road cells to lay"},
-    {25, 4, 12, 0, 15, 0.0f, -1, "ACH_JUNK_MASTER", u"Clean island", u"%d junk piles to clear"},
-    {26, 12, 10, 0, 20, 0.0f, -1, "ACH_FIRE_CHIEF", u"Fire chief", u"%d fires to put out"},
-    {31, 6, 5, 1, 5, 0.0f, -1, "ACH_SPARE", u"Spare hands", u"%d spare hands to find"},
+    {10, 11, 3, 1, 10, 0.0f, -1, "ACH_MENDER", u"Mender", u"%d buildings to repair",
+     u"Repair 3 damaged buildings. Earns the Menders' anvil."},
+    {14, 5, 3, 1, 10, 0.0f, -1, "ACH_FINDER", u"Treasure finder", u"%d strange finds to open",
+     u"Open 3 strange finds. Earns the Treasure cairn."},
+    {15, 7, 20, 1, 10, 0.0f, -1, "ACH_GATHERER", u"Hand of plenty", u"%d more acts of the hand",
+     u"Work the hand of god 20 times. Earns the Shrine of plenty."},
+    {16, 3, 2, 1, 10, 0.0f, -1, "ACH_READY", u"Ready at hand", u"%d quests met when offered",
+     u"Have 2 quests already met when they are offered. Earns the Herald's horn."},
+    {17, 10, 0, 1, 15, 0.0f, -1, "ACH_LAVA", u"Cooled land", u"Every lava field tamed",
+     u"Tame every lava field on the island. Earns the Obsidian spire."},
+    {18, 1, 40, 1, 15, 0.0f, 21, "ACH_TOWN", u"Town builder", u"%d buildings to build",
+     u"Have 40 buildings standing in the village. Earns the Founders' column."},
+    {21, 0, 30, 0, 15, 0.0f, -1, "ACH_FORESTER", u"Forester", u"%d more trees to fell",
+     u"Fell 30 trees. Earns the Forester's totem."},
+    {23, 2, 60, 0, 10, 60.0f, 24, "ACH_HIGHWAYS", u"Highways", u"%d road cells to lay, then keep them %s",
+     u"Lay 60 cells of road and keep them for a minute. The stores then hold more still."},
+    {24, 2, 120, 0, 15, 0.0f, -1, "ACH_ROAD_NET", u"Road net", u"%d road cells to lay",
+     u"Lay 120 cells of road. The stores then hold the most."},
+    {25, 4, 12, 0, 15, 0.0f, -1, "ACH_JUNK_MASTER", u"Clean island", u"%d junk piles to clear",
+     u"Clear 12 junk piles. Earns the Crystal pond."},
+    {26, 12, 10, 0, 20, 0.0f, -1, "ACH_FIRE_CHIEF", u"Fire chief", u"%d fires to put out",
+     u"Put out 10 fires. Earns the Fire chief's bell."},
+    {31, 6, 5, 1, 5, 0.0f, -1, "ACH_SPARE", u"Clean slate", u"%d buildings to tear down",
+     u"Tear down 5 buildings with the hand of god."},
 };
 
 std::u16string DemoWide(const char* s) { return std::u16string(s, s + std::char_traits<char>::length(s)); }
@@ -328,24 +370,37 @@ std::u16string QuestAchievementTexts() {
         t += k + u"=" + d.title + u"\r\n";
         t += k + u"_DONE=" + d.title + u": the tribe grows\r\n";
         t += k + u"_STATUS=" + d.status + u"\r\n";
-        t += k + u"_DESC=An achievement of the tribe.\r\n";
+        t += k + u"_DESC=" + d.earnedBy + u"\r\n";
     }
     t += u"\r\n[QuestText]\r\n";
     for (const DemoQuest& d : kDemoQuests) {
         t += DemoWide(DemoQuestKey(d.id, "").c_str()) + u"=" + d.story + u"\r\n";
-        t += DemoWide(DemoQuestKey(d.id, "_START").c_str()) + u"=Listen, chieftain.<>" + d.text + u"\r\n";
-        t += DemoWide(DemoQuestKey(d.id, "_DONE").c_str()) + u"=It is done. The tribe thanks you.\r\n";
-        t += DemoWide(DemoQuestKey(d.id, "_LATE").c_str()) + u"=Too late! The chance has passed.\r\n";
+        t += DemoWide(DemoQuestKey(d.id, "_START").c_str()) + u"=" + d.call + u"\r\n";
+        t += DemoWide(DemoQuestKey(d.id, "_DONE").c_str()) + u"=" + d.thanks + u"\r\n";
+        t += DemoWide(DemoQuestKey(d.id, "_LATE").c_str()) + u"=" + d.late + u"\r\n";
     }
     return t;
 }
 
 std::u16string QuestObjectTexts() {
+    // The found objects that announce the achievements' bonuses, and the freed soldier.
+    static const struct {
+        const char* key;
+        const char16_t* name;
+        const char16_t* text;
+    } kObjects[] = {
+        {"SPEED_UP_1", u"Swift sandals", u"The villagers walk faster."},
+        {"SPEED_UP_2", u"Wind boots", u"The villagers walk faster still."},
+        {"SPEED_UP_3", u"Wings of the messenger", u"The villagers walk fastest of all."},
+        {"STORAGE_1", u"Bigger baskets", u"The stores hold more of every good."},
+        {"STORAGE_2", u"Ox carts", u"The stores hold more still of every good."},
+        {"STORAGE_3", u"Great granary", u"The stores hold the most of every good."},
+        {"SOLDIER", u"Freed soldier", u"A soldier of the tribe, free again and back home."},
+    };
     std::u16string t;
-    for (const char* key :
-         {"SPEED_UP_1", "SPEED_UP_2", "SPEED_UP_3", "STORAGE_1", "STORAGE_2", "STORAGE_3", "SOLDIER"}) {
-        const std::u16string k = DemoWide(key);
-        t += k + u"_NAME=" + k + u"\r\n" + k + u"_DESC=A gift of the achievements.\r\n";
+    for (const auto& o : kObjects) {
+        const std::u16string k = DemoWide(o.key);
+        t += k + u"_NAME=" + o.name + u"\r\n" + k + u"_DESC=" + o.text + u"\r\n";
     }
     return t;
 }

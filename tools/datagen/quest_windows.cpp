@@ -179,6 +179,19 @@ const char16_t* const kQuestGiverNames[kQuestGiverCount] = {
     u"Sky father", u"Messenger", u"Lady of love", u"War lord", u"Flora",   u"Ariadna",   u"The council",
     u"Farmers",    u"Builders",  u"Workers",      u"Traders",  u"Priests", u"The victor", u"Old Vornak"};
 
+// The givers as the subject of a sentence, and whether they are many.
+const char16_t* const kQuestGiverSubjects[kQuestGiverCount] = {
+    u"The sky father", u"The messenger", u"The lady of love", u"The war lord", u"Flora",       u"Ariadna",
+    u"The council",    u"The farmers",   u"The builders",     u"The workers",  u"The traders", u"The priests",
+    u"The victor",     u"Old Vornak"};
+
+std::u16string QuestGiverSentence(int32_t giver, const char16_t* verbOne, const char16_t* verbMany,
+                                  const char16_t* rest) {
+    if (giver < 0 || giver >= kQuestGiverCount) return rest;
+    const bool many = giver >= 7 && giver <= 11;
+    return std::u16string(kQuestGiverSubjects[giver]) + u" " + (many ? verbMany : verbOne) + rest;
+}
+
 namespace {
 // The journal icon at the left edge: the giver's face in a gold ring, 80 across. Journal slots lie
 // 97 apart and the clock tile hangs 66 below the icon's corner, so the icon stays within its slot.
@@ -224,18 +237,18 @@ std::u16string QuestStartMenuTexts() {
     t += QuestWinLine("QUEST_START_MENU_AWARD_TITLE", u"Reward");
     for (int32_t n = 0; n < 14; ++n)
         t += QuestWinNumbered("QUEST_START_MENU_TITLE_%02d", n,
-                              (std::u16string(kQuestGiverNames[n]) + u" has a task for the tribe.").c_str());
+                              QuestGiverSentence(n, u"has", u"have", u" a task for the tribe.").c_str());
     static const char16_t* const kGoals[29] = {
         u"Bring to the storehouse:",        u"Build",                         u"Build %s",
         u"and raise it to level %d",        u"Research the science",          u"Put out the fires",
         u"Repair the damaged buildings",    u"Lay a wooden road",             u"Lay a stone road",
         u"Dig an irrigation channel",       u"Gather %d builders",            u"Gather %d workers",
         u"Gather %d farmers",               u"Gather %d traders",             u"Gather %d priests",
-        u"Gather %d villagers",             u"Keep this in store:",           u"Gather the crystals",
-        u"Clear %d junk piles",             u"Open %d special places",        u"Raise the obelisk",
-        u"Open the %s",                     u"Lay the road to the east",      u"Lay the road to the south",
-        u"Clear the old pile",              u"Drive the spiders away",        u"Drain the black swamp",
-        u"Free the soldiers",               u"Find the crystals"};
+        u"Gather %d villagers",             u"Keep this in store:",           u"Win the workers back",
+        u"Clear %d junk piles",             u"Open %d strange finds",         u"Wake the obelisk",
+        u"Open the %s",                     u"Lay a wooden road to the eastern field", u"Lay a stone road to the southern hill",
+        u"Pull down the old altar and clear its pile", u"Drive off the four spiders", u"Dig reed channels through the black swamp",
+        u"Free the five soldiers",          u"Find five crystals where the stars fall"};
     for (int32_t n = 0; n < 29; ++n) t += QuestWinNumbered("QUEST_START_MENU_QUEST_%02d", n, kGoals[n]);
     static const struct {
         int32_t n;
@@ -244,10 +257,10 @@ std::u16string QuestStartMenuTexts() {
                      {5, u"Fires put out"},  {6, u"Buildings repaired"}, {7, u"Road cells %d of %d"},
                      {9, u"Channel cells %d of %d"}, {10, u"Builders %d of %d"}, {11, u"Workers %d of %d"},
                      {12, u"Farmers %d of %d"}, {13, u"Traders %d of %d"}, {14, u"Priests %d of %d"},
-                     {15, u"Villagers %d of %d"}, {17, u"Crystals found"}, {18, u"Cleared %d of %d"},
-                     {19, u"Opened %d of %d"}, {20, u"The obelisk waits"}, {21, u"The %s waits"},
-                     {22, u"The road grows"}, {23, u"The road grows"}, {24, u"The pile waits"},
-                     {25, u"The spiders wait"}, {26, u"The swamp waits"}, {27, u"Freed %d of %d"},
+                     {15, u"Villagers %d of %d"}, {17, u"The workshops stand idle"}, {18, u"Cleared %d of %d"},
+                     {19, u"Opened %d of %d"}, {20, u"The obelisk still sleeps"}, {21, u"The %s waits"},
+                     {22, u"The road grows"}, {23, u"The road grows"}, {24, u"The ruin still stands"},
+                     {25, u"The spiders still bar the way"}, {26, u"The swamp is still wet"}, {27, u"Freed %d of %d"},
                      {28, u"Found %d of %d"}};
     for (const auto& p : kProgress) t += QuestWinNumbered("QUEST_START_MENU_PROGRESS_%02d", p.n, p.text);
     t += QuestWinLine("QUEST_START_MENU_PROGRESS_04_YES", u"The science is known");
