@@ -1,6 +1,7 @@
 // The title screen with its living scenery and title letters, the level loader and the pause
 // menu: "data/main.ini", "data/letters_set01.ini", "data/letters_set02.ini", "data/load_game.ini",
 // "data/menu_game.ini" and their pictures.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -14,46 +15,46 @@ namespace datagen {
 
 namespace {
 
-// 5 x 7 block shapes of the title letters, top row first.
-struct TitleGlyph {
-    char letter;
-    const char* rows[7];
-};
-const TitleGlyph kTitleGlyphs[] = {
-    {'K', {"X...X", "X..X.", "X.X..", "XX...", "X.X..", "X..X.", "X...X"}},
-    {'I', {"XXXXX", "..X..", "..X..", "..X..", "..X..", "..X..", "XXXXX"}},
-    {'N', {"X...X", "XX..X", "X.X.X", "X..XX", "X...X", "X...X", "X...X"}},
-    {'H', {"X...X", "X...X", "X...X", "XXXXX", "X...X", "X...X", "X...X"}},
-    {'O', {".XXX.", "X...X", "X...X", "X...X", "X...X", "X...X", ".XXX."}},
-    {'L', {"X....", "X....", "X....", "X....", "X....", "X....", "XXXXX"}},
-    {'D', {"XXXX.", "X...X", "X...X", "X...X", "X...X", "X...X", "XXXX."}},
-    {'P', {"XXXX.", "X...X", "X...X", "XXXX.", "X....", "X....", "X...."}},
-    {'A', {".XXX.", "X...X", "X...X", "XXXXX", "X...X", "X...X", "X...X"}},
-    {'U', {"X...X", "X...X", "X...X", "X...X", "X...X", "X...X", ".XXX."}},
-    {'S', {".XXXX", "X....", "X....", ".XXX.", "....X", "....X", "XXXX."}},
-    {'E', {"XXXXX", "X....", "X....", "XXXX.", "X....", "X....", "XXXXX"}},
-};
-
-// A title letter in gold with a dark rim, transparent around its strokes (the mask follows).
+// A title letter in gold with a dark rim and a soft shadow, transparent around its strokes (the
+// mask follows): a bold serif capital scaled to the letter's box, all letters one height.
 Canvas DrawTitleLetter(char letter, int32_t cell) {
-    const TitleGlyph* glyph = nullptr;
-    for (const TitleGlyph& g : kTitleGlyphs)
-        if (g.letter == letter) glyph = &g;
-    Canvas c(5 * cell + 4, 7 * cell + 4);
-    if (!glyph) return c;
-    for (int32_t y = 0; y < c.h; ++y) {
-        for (int32_t x = 0; x < c.w; ++x) {
-            const int32_t gx = (x - 2) / cell, gy = (y - 2) / cell;
-            const bool inside = x >= 2 && y >= 2 && gx < 5 && gy < 7 && glyph->rows[gy][gx] == 'X';
-            if (!inside) continue;
-            const int32_t ex = (x - 2) % cell, ey = (y - 2) % cell;
-            const bool rim = ex == 0 || ey == 0 || ex == cell - 1 || ey == cell - 1;
-            const double shade = 1.15 - 0.45 * double(y) / c.h;
-            if (rim) c.Set(x, y, 90, 54, 20, 255);
-            else c.Set(x, y, ClampByte(240 * shade), ClampByte(196 * shade), ClampByte(90 * shade), 255);
-        }
-    }
-    return c;
+    const int32_t w = 5 * cell + 4, h = 7 * cell + 4;
+    VectorPicture pic(w, h);
+    cairo_t* cr = pic.Cr();
+    const char text[2] = {letter, 0};
+    cairo_select_font_face(cr, "DejaVu Serif Condensed", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, 100);
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr, text, &ext);
+    if (ext.width <= 0 || ext.height <= 0) return pic.ToCanvas();
+    // Every capital fills the height between the margins; a wide one is narrowed to the box.
+    const double margin = 4;
+    const double sy = (h - 2 * margin) / ext.height;
+    const double sx = std::min(sy, (w - 2 * margin) / ext.width);
+    auto letterPath = [&](double dx, double dy) {
+        cairo_save(cr);
+        cairo_translate(cr, (w - ext.width * sx) / 2 - ext.x_bearing * sx + dx, margin - ext.y_bearing * sy + dy);
+        cairo_scale(cr, sx, sy);
+        cairo_new_path(cr);
+        cairo_move_to(cr, 0, 0);
+        cairo_text_path(cr, text);
+        cairo_restore(cr);
+    };
+    letterPath(1.5, 2);
+    SetRgb(cr, 40, 22, 8, 0.55);
+    cairo_fill(cr);
+    letterPath(0, 0);
+    FillVertical(cr, margin, h - margin, PlateRgb{255, 236, 150}, PlateRgb{196, 128, 40});
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, 2.2);
+    SetRgb(cr, 92, 50, 16);
+    cairo_stroke(cr);
+    // A thin light edge along the upper left of the strokes.
+    letterPath(-0.6, -0.6);
+    cairo_set_line_width(cr, 0.8);
+    SetRgb(cr, 255, 250, 210, 0.6);
+    cairo_stroke(cr);
+    return pic.ToCanvas();
 }
 
 // The letters file of a title and its pictures: one letter a section, the glint from the last
@@ -154,24 +155,121 @@ constexpr double kBeamOriginY = (140.0 + kLighthouseGround - kLighthouseHeight *
 // above 500 at 0.8 to 1.2 times its size, so its clear top keeps it below them.
 constexpr int32_t kCloudClearTop = 150;
 
-// The island: a mountain with a smoking peak on the right and a cliff with the lighthouse on the
-// left; transparent sky around it.
+// The island, drawn 140 rows down the screen, shaped round the title's animations that sit at
+// fixed screen places: a cleft from the summit for the waterfall (x 530..560 from row 158), a basin
+// below it for the three fountains, a pool on each side for the ripples, a beacon peak to the right
+// (row 204) and the cliff on the left where the lighthouse stands. Transparent sky around it.
 Canvas DrawIsland(int32_t w, int32_t h) {
-    Canvas c(w, h);
-    for (int32_t y = 0; y < h; ++y) {
-        for (int32_t x = 0; x < w; ++x) {
-            const double u = double(x) / w;
-            const double peak = h * (0.15 + 0.8 * std::pow(std::fabs(u - 0.72) / 0.72, 0.8));
-            const double cliff = h * (0.55 + 0.1 * std::sin(u * 9.0));
-            const double ground = std::min(peak, u < 0.35 ? cliff : h * 2.0);
-            if (y < ground) continue;
-            const double shade = 0.7 + 0.3 * std::sin(x * 0.05 + y * 0.03);
-            c.Set(x, y, ClampByte(90 * shade), ClampByte(110 * shade), ClampByte(70 * shade), 255);
-        }
-    }
     VectorPicture pic(w, h);
-    pic.PaintCanvas(c, 0, 0);
-    PaintLighthouse(pic.Cr(), kLighthouseX, kLighthouseGround, kLighthouseHeight);
+    cairo_t* cr = pic.Cr();
+    cairo_push_group(cr);
+    constexpr double kTop = 140;  // screen row of the picture's first row
+    // The skyline in screen rows, left to right.
+    const double skyline[][2] = {{0, 392},   {70, 402},  {140, 418}, {214, 418}, {240, 350}, {268, 318},
+                                 {330, 296}, {410, 252}, {462, 200}, {512, 160}, {530, 152}, {560, 150},
+                                 {590, 170}, {640, 214}, {684, 206}, {708, 196}, {734, 208}, {800, 250},
+                                 {880, 296}, {960, 330}, {1024, 342}};
+    auto islandPath = [&] {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 0, h);
+        for (const auto& p : skyline) cairo_line_to(cr, p[0], p[1] - kTop);
+        cairo_line_to(cr, w, h);
+        cairo_close_path(cr);
+    };
+    // Rock lit from the upper left, turning to grass on the lower slopes.
+    islandPath();
+    cairo_pattern_t* rock = cairo_pattern_create_linear(200, 0, 900, h);
+    cairo_pattern_add_color_stop_rgb(rock, 0.0, 0.62, 0.58, 0.48);
+    cairo_pattern_add_color_stop_rgb(rock, 0.55, 0.46, 0.42, 0.36);
+    cairo_pattern_add_color_stop_rgb(rock, 1.0, 0.30, 0.28, 0.26);
+    cairo_set_source(cr, rock);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(rock);
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_pattern_t* grass = cairo_pattern_create_linear(0, 140, 0, h);
+    cairo_pattern_add_color_stop_rgba(grass, 0.0, 0.40, 0.58, 0.26, 0.0);
+    cairo_pattern_add_color_stop_rgba(grass, 0.45, 0.40, 0.60, 0.26, 0.9);
+    cairo_pattern_add_color_stop_rgba(grass, 1.0, 0.26, 0.44, 0.18, 1.0);
+    cairo_set_source(cr, grass);
+    cairo_paint(cr);
+    cairo_pattern_destroy(grass);
+    // The shadowed east faces of the peaks.
+    SetRgb(cr, 30, 26, 30, 0.22);
+    cairo_move_to(cr, 560, 150 - kTop);
+    const double eastFace[][2] = {{590, 170}, {640, 214}, {684, 206}, {708, 196}, {734, 208}, {800, 250},
+                                  {880, 296}, {960, 330}, {1024, 342}, {1024, 560}, {590, 560}, {566, 300}};
+    for (const auto& p : eastFace) cairo_line_to(cr, p[0], p[1] - kTop);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    // Ledges: soft light strokes across the rock.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 3);
+    const double ledges[][4] = {{300, 330, 380, 318}, {420, 270, 480, 262}, {600, 250, 660, 262},
+                                {740, 262, 820, 290}, {860, 330, 930, 350}, {470, 300, 520, 296}};
+    for (const auto& l : ledges) {
+        SetRgb(cr, 236, 226, 196, 0.35);
+        cairo_move_to(cr, l[0], l[1] - kTop);
+        cairo_line_to(cr, l[2], l[3] - kTop);
+        cairo_stroke(cr);
+        SetRgb(cr, 40, 32, 28, 0.25);
+        cairo_move_to(cr, l[0] + 4, l[1] + 4 - kTop);
+        cairo_line_to(cr, l[2] + 4, l[3] + 4 - kTop);
+        cairo_stroke(cr);
+    }
+    // The cleft the waterfall runs down, and the basin and pools the water gathers in.
+    SetRgb(cr, 44, 40, 44, 0.65);
+    RoundedRect(cr, 526, 150 - kTop, 38, 214, 14);
+    cairo_fill(cr);
+    const double pools[][4] = {{315, 362, 74, 20}, {362, 333, 54, 15}, {684, 380, 84, 22}, {532, 414, 92, 36}};
+    for (const auto& p : pools) {
+        cairo_save(cr);
+        cairo_translate(cr, p[0], p[1] - kTop);
+        cairo_scale(cr, p[2], p[3]);
+        cairo_arc(cr, 0, 0, 1, 0, 6.283185307179586);
+        cairo_restore(cr);
+        cairo_pattern_t* water = cairo_pattern_create_linear(0, p[1] - p[3] - kTop, 0, p[1] + p[3] - kTop);
+        cairo_pattern_add_color_stop_rgb(water, 0, 0.20, 0.42, 0.66);
+        cairo_pattern_add_color_stop_rgb(water, 1, 0.34, 0.62, 0.84);
+        cairo_set_source(cr, water);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(water);
+        SetRgb(cr, 64, 52, 40, 0.8);
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+    }
+    // Clumps of trees on the lower slopes.
+    const double trees[][3] = {{40, 420, 16}, {70, 432, 12}, {250, 420, 14}, {280, 436, 18}, {410, 380, 12},
+                               {620, 430, 14}, {790, 330, 14}, {830, 350, 18}, {900, 380, 16}, {960, 400, 20},
+                               {990, 372, 14}, {120, 470, 18}, {860, 470, 22}};
+    for (const auto& t : trees) {
+        const double x = t[0], y = t[1] - kTop, r = t[2];
+        SetRgb(cr, 20, 40, 18, 0.35);
+        cairo_arc(cr, x + r * 0.3, y + r * 0.5, r, 0, 6.283185307179586);
+        cairo_fill(cr);
+        cairo_arc(cr, x, y, r, 0, 6.283185307179586);
+        cairo_pattern_t* leaf = cairo_pattern_create_radial(x - r * 0.4, y - r * 0.4, r * 0.1, x, y, r);
+        cairo_pattern_add_color_stop_rgb(leaf, 0, 0.46, 0.70, 0.30);
+        cairo_pattern_add_color_stop_rgb(leaf, 1, 0.18, 0.38, 0.16);
+        cairo_set_source(cr, leaf);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    // The skyline's dark rim.
+    cairo_new_path(cr);
+    for (const auto& p : skyline) cairo_line_to(cr, p[0], p[1] - kTop);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, 3);
+    SetRgb(cr, 52, 40, 32, 0.85);
+    cairo_stroke(cr);
+    // The foot of the island fades into the meadow of the picture behind.
+    cairo_pop_group_to_source(cr);
+    cairo_pattern_t* foot = cairo_pattern_create_linear(0, h - 60, 0, h);
+    cairo_pattern_add_color_stop_rgba(foot, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(foot, 1, 0, 0, 0, 0);
+    cairo_mask(cr, foot);
+    cairo_pattern_destroy(foot);
+    PaintLighthouse(cr, kLighthouseX, kLighthouseGround, kLighthouseHeight);
     return pic.ToCanvas();
 }
 
