@@ -35,6 +35,14 @@ public:
     // Writes pixels given as blue, green, red (, alpha) rows; a negative height marks rows
     // stored top first. 0 on success.
     virtual int32_t Save(const char* fileName, const uint8_t* pixels, int32_t bits, int32_t w, int32_t h);
+    // Decoding in steps, so that a large picture can be spread over several frames: BeginLoad
+    // takes the bytes as LoadFromMemory does and reads what comes before the rows, each
+    // ContinueLoad decodes up to `rows` more rows. Both return 0 while all goes well; `*done`
+    // tells whether the picture is whole. Readers without steps decode everything at the start.
+    virtual int32_t BeginLoad(uint8_t* bytes, int32_t size) { return LoadFromMemory(bytes, size); }
+    virtual int32_t ContinueLoad(int32_t rows, bool* done);
+    // Rows decoded so far, of `height`.
+    virtual int32_t RowsDecoded() const { return height; }
     virtual void Free() {}
     virtual void CopyRows(uint8_t* buffer, int32_t stride) const;
     virtual const uint8_t* GetPalette() const { return nullptr; }
