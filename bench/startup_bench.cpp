@@ -3,10 +3,12 @@
 // 25 ms steps and a drawing (fades cost frames, not waits), each run from cleared engine, scene and
 // world state, the loader on the program's frame budget (BM_StartUpToTitle). The baseline reads
 // every file that start-up opened, in the same order, whole, through the same file layer, without
-// decoding (BM_ReadStartUpFiles). Counters: files opened and distinct, their bytes, and the longest
-// frame with the loading stage it ran (each loader frame moves the bar, so the longest loader
-// frame is also the longest the bar stands still), and the title screen's overdraw (the pixels
-// one of its frames covers against the screen's). KH_BENCH_FRAMES=1 lists every frame.
+// decoding (BM_ReadStartUpFiles). Counters: files opened and distinct, their bytes, the longest
+// frame with the loader's progress before it (each loader frame moves the bar, so the longest
+// loader frame is also the longest the bar stands still): first_ for the process's first run,
+// which meets every file, library and heap page for the first time, the plain ones for the worst
+// of the runs after it; and the title screen's overdraw (the pixels one of its frames covers
+// against the screen's). KH_BENCH_FRAMES=1 lists every frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -153,8 +155,8 @@ void BM_StartUpToTitle(benchmark::State& state) {
     }
     StartupFrames last;
     double titleOverdraw = 0.0;
-    double worstMs = 0.0;
-    float worstStage = -1.0f;
+    StartupFrames first, warm;  // the first run's worst frame, the worst of the runs after it
+    bool firstRun = true;
     for (auto _ : state) {
         state.PauseTiming();
         StartupClear();
@@ -165,10 +167,9 @@ void BM_StartUpToTitle(benchmark::State& state) {
         state.PauseTiming();
         titleOverdraw = TitleOverdraw();
         fileSetOpenObserver(nullptr);
-        if (last.worstMs > worstMs) {
-            worstMs = last.worstMs;
-            worstStage = last.worstStage;
-        }
+        if (firstRun) first = last;
+        else if (last.worstMs > warm.worstMs) warm = last;
+        firstRun = false;
         ResetShellForTests();
         state.ResumeTiming();
     }
@@ -190,8 +191,10 @@ void BM_StartUpToTitle(benchmark::State& state) {
     state.counters["files_opened"] = static_cast<double>(files.size());
     state.counters["files_distinct"] = static_cast<double>(std::set<std::string>(files.begin(), files.end()).size());
     state.counters["bytes"] = static_cast<double>(bytes);
-    state.counters["worst_frame_ms"] = worstMs;
-    state.counters["worst_frame_stage"] = worstStage;
+    state.counters["first_worst_frame_ms"] = first.worstMs;
+    state.counters["first_worst_frame_stage"] = first.worstStage;
+    state.counters["worst_frame_ms"] = warm.worstMs;
+    state.counters["worst_frame_stage"] = warm.worstStage;
     state.counters["title_overdraw"] = titleOverdraw;
 }
 BENCHMARK(BM_StartUpToTitle)->Unit(benchmark::kMillisecond)->Iterations(5);
