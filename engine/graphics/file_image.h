@@ -65,6 +65,9 @@ public:
                                   int32_t dstX, int32_t dstY, int32_t dstW, int32_t dstH,
                                   const PixelFields& fields) const;
     virtual void ReduceDepth(int32_t, int32_t, int32_t) {}
+    // True when the picture is known to carry full alpha in every pixel of its 32-bit layout
+    // (readers that do not look answer false).
+    virtual bool AlphaAllFull() const { return false; }
     int32_t HasFlags(int32_t mask) const { return flags & mask; }
 
 protected:

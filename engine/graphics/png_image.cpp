@@ -295,3 +295,12 @@ void cPNGImage::ReduceDepth(int32_t rBits, int32_t gBits, int32_t bBits) {
     if (!pixels_ || bitsPerPixel < 24) return;
     ReducePixelDepth(pixels_.get(), bitsPerPixel / 8, pitch_, width, height, rBits, gBits, bBits);
 }
+
+bool cPNGImage::AlphaAllFull() const {
+    if (!pixels_ || steps_ || bitsPerPixel != 32) return false;
+    const uint8_t* p = pixels_.get();
+    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+    uint8_t all = 0xFF;
+    for (size_t i = 0; i < count; ++i) all &= p[4 * i + 3];
+    return all == 0xFF;
+}

@@ -28,6 +28,7 @@ public:
     void CopyColourScaled(int32_t srcX, int32_t srcY, int32_t w, int32_t h, const PixelTarget& dst, int32_t dstX,
                           int32_t dstY, int32_t dstW, int32_t dstH, const PixelFields& fields) const override;
     void ReduceDepth(int32_t rBits, int32_t gBits, int32_t bBits) override;
+    bool AlphaAllFull() const override;
 
     // The last libpng error text of a refused file (empty after a good load).
     const char* LastError() const { return error_; }

@@ -280,6 +280,15 @@ TEST(ImageReaders, APngWhoseRowsRunShortFailsAtTheStepThatMeetsTheEnd) {
     EXPECT_TRUE(done);
 }
 
+TEST(ImageReaders, FullAlphaIsKnownOnlyOfThirtyTwoBitPicturesWithEveryAlphaFull) {
+    std::vector<uint8_t> rgba(4 * 3 * 2, 0xFF);
+    EXPECT_TRUE(Loaded<cPNGImage>(fixtures::EncodePng(3, 2, PNG_COLOR_TYPE_RGBA, 8, rgba))->AlphaAllFull());
+    rgba[4 * 5 + 3] = 0xFE;  // the last pixel
+    EXPECT_FALSE(Loaded<cPNGImage>(fixtures::EncodePng(3, 2, PNG_COLOR_TYPE_RGBA, 8, rgba))->AlphaAllFull());
+    EXPECT_FALSE(Loaded<cPNGImage>(fixtures::EncodePng(1, 1, PNG_COLOR_TYPE_RGB, 8, {1, 2, 3}))->AlphaAllFull());
+    EXPECT_FALSE(cPNGImage().AlphaAllFull());
+}
+
 TEST(ImageReaders, BadPngsAreRefused) {
     const std::vector<uint8_t> good = fixtures::EncodePng(4, 4, PNG_COLOR_TYPE_RGB, 8, std::vector<uint8_t>(48, 7));
     std::vector<uint8_t> truncated(good.begin(), good.begin() + static_cast<long>(good.size() / 2));
