@@ -3,10 +3,12 @@
 // 25 ms steps and a drawing (fades cost frames, not waits), each run from cleared engine, scene and
 // world state, the loader on the program's frame budget (BM_StartUpToTitle). The baseline reads
 // every file that start-up opened, in the same order, whole, through the same file layer, without
-// decoding (BM_ReadStartUpFiles). Counters: files opened and distinct, their bytes, and the longest
-// frame with the loading stage it ran (each loader frame moves the bar, so the longest loader
-// frame is also the longest the bar stands still), and the title screen's overdraw (the pixels
-// one of its frames covers against the screen's). KH_BENCH_FRAMES=1 lists every frame.
+// decoding (BM_ReadStartUpFiles). Counters: files opened and distinct, their bytes, the longest
+// frame with the loader's progress before it (each loader frame moves the bar, so the longest
+// loader frame is also the longest the bar stands still): first_ for the process's first run,
+// which meets every file, library and heap page for the first time, the plain ones for the worst
+// of the runs after it; and the title screen's overdraw (the pixels one of its frames covers
+// against the screen's). KH_BENCH_FRAMES=1 lists every frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -23,6 +25,7 @@
 #include "engine/files/ini_cache.h"
 #include "engine/files/pack_archive.h"
 #include "engine/files/settings.h"
+#include "engine/graphics/device_texture.h"
 #include "engine/graphics/gr_device.h"
 #include "engine/graphics/gr_state.h"
 #include "engine/graphics/texture_record.h"
@@ -153,8 +156,8 @@ void BM_StartUpToTitle(benchmark::State& state) {
     }
     StartupFrames last;
     double titleOverdraw = 0.0;
-    double worstMs = 0.0;
-    float worstStage = -1.0f;
+    StartupFrames first, warm;  // the first run's worst frame, the worst of the runs after it
+    bool firstRun = true;
     for (auto _ : state) {
         state.PauseTiming();
         StartupClear();
@@ -165,10 +168,9 @@ void BM_StartUpToTitle(benchmark::State& state) {
         state.PauseTiming();
         titleOverdraw = TitleOverdraw();
         fileSetOpenObserver(nullptr);
-        if (last.worstMs > worstMs) {
-            worstMs = last.worstMs;
-            worstStage = last.worstStage;
-        }
+        if (firstRun) first = last;
+        else if (last.worstMs > warm.worstMs) warm = last;
+        firstRun = false;
         ResetShellForTests();
         state.ResumeTiming();
     }
@@ -190,11 +192,82 @@ void BM_StartUpToTitle(benchmark::State& state) {
     state.counters["files_opened"] = static_cast<double>(files.size());
     state.counters["files_distinct"] = static_cast<double>(std::set<std::string>(files.begin(), files.end()).size());
     state.counters["bytes"] = static_cast<double>(bytes);
-    state.counters["worst_frame_ms"] = worstMs;
-    state.counters["worst_frame_stage"] = worstStage;
+    state.counters["first_worst_frame_ms"] = first.worstMs;
+    state.counters["first_worst_frame_stage"] = first.worstStage;
+    state.counters["worst_frame_ms"] = warm.worstMs;
+    state.counters["worst_frame_stage"] = warm.worstStage;
     state.counters["title_overdraw"] = titleOverdraw;
 }
 BENCHMARK(BM_StartUpToTitle)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The names of the pictures with a piece in a device texture, for the draw listing.
+std::string TitleTextureNames(const host::GfxTexture* texture) {
+    std::string names;
+    TextureRecordList& records = grTextureRecords();
+    for (int32_t i = 0; i < records.Count(); ++i) {
+        const TextureRecord* r = records.At(i);
+        if (!r) continue;
+        bool uses = false;
+        for (const TextureFrame& frame : r->frames)
+            for (const TexturePiece& piece : frame)
+                if (piece.texture && piece.texture->object == texture) uses = true;
+        if (uses && names.size() < 120) names += (names.empty() ? "" : " ") + r->colourFile;
+    }
+    return names;
+}
+
+// The idle title screen of a player who has a profile (no profile screen over it), reached as
+// BM_StartUpToTitle reaches it, then drawn frame after frame: the engine's time a frame (the
+// recording device rasterises nothing) and the overdraw, the whole frame's and its opaque
+// (unblended) and blended shares. KH_BENCH_DRAWS=1 lists one frame's triangle draws with the
+// pixels each covers, its blending and its pictures.
+void BM_TitleFrame(benchmark::State& state) {
+    if (!StartupEnter()) {
+        state.SkipWithError("no demo data");
+        return;
+    }
+    StartupClear();
+    cfgSetString("main", "cur_player", "Chieftain");
+    StartupRun();
+    UIAppRoot* root = GetAppRoot();
+    host::RecordingDevice* device = host::RecordingGfxDevice();
+    if (!root || !device || root->FindChild("MENU_PLAYER")) {
+        state.SkipWithError("no title screen without the profile screen");
+        return;
+    }
+    // Past the title's fade-in.
+    for (int32_t i = 0; i < 40; ++i) {
+        root->Update(25);
+        grBeginFrame();
+        root->Draw();
+        grEndScene();
+    }
+    host::RecordingGfxConfig().countPixels = true;
+    double pixels = 0.0, blended = 0.0;
+    int64_t frames = 0;
+    for (auto _ : state) {
+        device->ClearLog();
+        root->Update(17);
+        grBeginFrame();
+        root->Draw();
+        grEndScene();
+        pixels += device->pixelsCovered;
+        for (const auto& d : device->coveredDraws)
+            if (d.blend) blended += d.pixels;
+        ++frames;
+    }
+    if (std::getenv("KH_BENCH_DRAWS"))
+        for (const auto& d : device->coveredDraws)
+            std::fprintf(stderr, "%9.0f px  %s %2u %2u  %s\n", d.pixels, d.blend ? "blend" : "opaque", d.srcBlend,
+                         d.destBlend, TitleTextureNames(d.texture).c_str());
+    host::RecordingGfxConfig().countPixels = false;
+    const double screen = 1024.0 * 768.0 * static_cast<double>(frames > 0 ? frames : 1);
+    state.counters["overdraw"] = pixels / screen;
+    state.counters["blended_overdraw"] = blended / screen;
+    ResetShellForTests();
+    cfgSetString("main", "cur_player", "");
+}
+BENCHMARK(BM_TitleFrame)->Unit(benchmark::kMillisecond);
 
 void BM_ReadStartUpFiles(benchmark::State& state) {
     if (!StartupEnter()) {

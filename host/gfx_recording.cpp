@@ -159,6 +159,7 @@ void RecordingDevice::Log(GfxCall call, uint32_t a, uint32_t b, uint32_t c, uint
 void RecordingDevice::ClearLog() {
     verticesDrawn = 0;
     pixelsCovered = 0.0;
+    coveredDraws.clear();
     calls.clear();
     draws.clear();
     counts.fill(0);
@@ -394,6 +395,7 @@ void RecordingDevice::CountPixels(uint32_t type, uint32_t first, uint32_t vertex
         std::memcpy(&v, indices_->bytes.data() + at, 2);
         return v;
     };
+    const double before = pixelsCovered;
     for (uint32_t t = 0; t < primitiveCount; ++t) {
         uint32_t i0 = t * 3, i1 = t * 3 + 1, i2 = t * 3 + 2;
         if (type == d3d::kPtTriangleStrip) i0 = t, i1 = t + 1, i2 = t + 2;
@@ -402,6 +404,8 @@ void RecordingDevice::CountPixels(uint32_t type, uint32_t first, uint32_t vertex
         if (!point(index(i0), &tri[0]) || !point(index(i1), &tri[1]) || !point(index(i2), &tri[2])) continue;
         pixelsCovered += ClippedTriangleArea(tri, vx, vy, vx + vw, vy + vh);
     }
+    coveredDraws.push_back(CoveredDraw{pixelsCovered - before, renderStates[d3d::kRsAlphaBlendEnable] != 0,
+                                       renderStates[d3d::kRsSrcBlend], renderStates[d3d::kRsDestBlend], textures[0]});
 }
 
 void RecordingDevice::DrawPrimitive(uint32_t type, uint32_t startVertex, uint32_t primitiveCount) {

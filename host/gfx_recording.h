@@ -132,6 +132,15 @@ public:
     // counted whole however much of it is transparent or hidden: against the viewport's area it is
     // how many times over a frame paints the screen (the overdraw).
     double pixelsCovered = 0.0;
+    // With countPixels: each triangle draw's share of pixelsCovered with the blending and the
+    // texture it was drawn with, in drawing order (where a frame's fill work goes).
+    struct CoveredDraw {
+        double pixels = 0.0;
+        bool blend = false;
+        uint32_t srcBlend = 0, destBlend = 0;
+        const GfxTexture* texture = nullptr;
+    };
+    std::vector<CoveredDraw> coveredDraws;
     // Resources Reset refuses to outlive: default-pool buffers and back-buffer references.
     int32_t defaultPoolObjects = 0;
 

@@ -351,6 +351,9 @@ public:
     // Loads the pictures under the map view (the sea, the map picture, the bridge, the ship), so that
     // the first drawing of the map does not stall on them (world/drawing/map_view_layers.cpp).
     void PreloadViewLayers();
+    // The same in parts of a few milliseconds each, for a loader that draws between them: part
+    // 0, 1, 2, ... in turn; the share of the work done after it, 1 once all is loaded.
+    float PreloadViewLayersPart(int32_t part);
 
     // --- The small world operations (map_world_ops.cpp, map_hit_test.cpp, map_names.cpp) ---
     // 1 for a cell of the grid whose zone is open.

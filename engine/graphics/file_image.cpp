@@ -67,6 +67,11 @@ bool cFileImage::SizeAcceptable(int64_t w, int64_t h) const {
     return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide && w * h <= kMaxPixels;
 }
 
+int32_t cFileImage::ContinueLoad(int32_t, bool* done) {
+    *done = true;
+    return width > 0 && height > 0 ? 0 : 1;
+}
+
 cFileImage* imgCreateByExt(const char* fileName) {
     if (!fileName) return nullptr;
     std::string name(fileName, strnlen(fileName, 1023));

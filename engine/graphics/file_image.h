@@ -35,6 +35,14 @@ public:
     // Writes pixels given as blue, green, red (, alpha) rows; a negative height marks rows
     // stored top first. 0 on success.
     virtual int32_t Save(const char* fileName, const uint8_t* pixels, int32_t bits, int32_t w, int32_t h);
+    // Decoding in steps, so that a large picture can be spread over several frames: BeginLoad
+    // takes the bytes as LoadFromMemory does and reads what comes before the rows, each
+    // ContinueLoad decodes up to `rows` more rows. Both return 0 while all goes well; `*done`
+    // tells whether the picture is whole. Readers without steps decode everything at the start.
+    virtual int32_t BeginLoad(uint8_t* bytes, int32_t size) { return LoadFromMemory(bytes, size); }
+    virtual int32_t ContinueLoad(int32_t rows, bool* done);
+    // Rows decoded so far, of `height`.
+    virtual int32_t RowsDecoded() const { return height; }
     virtual void Free() {}
     virtual void CopyRows(uint8_t* buffer, int32_t stride) const;
     virtual const uint8_t* GetPalette() const { return nullptr; }
@@ -57,6 +65,9 @@ public:
                                   int32_t dstX, int32_t dstY, int32_t dstW, int32_t dstH,
                                   const PixelFields& fields) const;
     virtual void ReduceDepth(int32_t, int32_t, int32_t) {}
+    // True when the picture is known to carry full alpha in every pixel of its 32-bit layout
+    // (readers that do not look answer false).
+    virtual bool AlphaAllFull() const { return false; }
     int32_t HasFlags(int32_t mask) const { return flags & mask; }
 
 protected:

@@ -1,6 +1,8 @@
 #include "engine/graphics/image_loading.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "engine/files/disk_files.h"
@@ -8,9 +10,88 @@
 #include "engine/graphics/path_names.h"
 #include "engine/platform/window.h"
 
+namespace {
+
+struct Prefetch {
+    std::string name;
+    std::unique_ptr<cFileImage> picture;
+    bool done = false;
+};
+
+Prefetch& Prefetched() {
+    static Prefetch prefetch;
+    return prefetch;
+}
+
+// The same file: ASCII case and the slash direction do not matter.
+bool SameFileName(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x == '/') x = '\\';
+        if (y == '/') y = '\\';
+        if (x != y) return false;
+    }
+    return true;
+}
+
+// The prefetched picture of that name, decoded whole, handed over; null when there is none.
+cFileImage* TakePrefetched(const std::string& name) {
+    Prefetch& p = Prefetched();
+    if (!p.picture || !SameFileName(p.name, name)) return nullptr;
+    bool done = p.done;
+    if (!done) p.picture->ContinueLoad(INT32_MAX, &done);
+    p.name.clear();
+    p.done = false;
+    return p.picture.release();
+}
+
+}  // namespace
+
+bool imgPrefetchBegin(const char* path) {
+    imgPrefetchDrop();
+    if (!path || !*path) return false;
+    uint8_t* bytes = nullptr;
+    const int32_t size = fileReadAll(path, &bytes);
+    if (size <= 0) return false;
+    std::unique_ptr<cFileImage> picture(imgCreateByExt(path));
+    if (!picture) {
+        memFree(bytes);
+        return false;
+    }
+    Prefetch& p = Prefetched();
+    p.done = picture->BeginLoad(bytes, size) != 0;
+    p.name = path;
+    p.picture = std::move(picture);
+    return true;
+}
+
+bool imgPrefetchStep(int32_t rows) {
+    Prefetch& p = Prefetched();
+    if (!p.picture || p.done) return true;
+    if (p.picture->ContinueLoad(rows, &p.done) != 0) p.done = true;
+    return p.done;
+}
+
+float imgPrefetchDone() {
+    const Prefetch& p = Prefetched();
+    if (!p.picture || p.done || p.picture->height <= 0) return 1.0f;
+    return static_cast<float>(p.picture->RowsDecoded()) / static_cast<float>(p.picture->height);
+}
+
+void imgPrefetchDrop() {
+    Prefetch& p = Prefetched();
+    p.picture.reset();
+    p.name.clear();
+    p.done = false;
+}
+
 cFileImage* imgLoadFile(const char* path, const char* extension) {
     if (!path || !*path) return nullptr;
     const std::string name = extension ? ChangeExtension(path, extension) : std::string(path);
+    if (cFileImage* prefetched = TakePrefetched(name)) return prefetched;
     uint8_t* bytes = nullptr;
     const int32_t size = fileReadAll(name.c_str(), &bytes);
     if (size <= 0) return nullptr;

@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -56,9 +57,26 @@ bool ChunksFit(const uint8_t* bytes, size_t size) {
 
 }  // namespace
 
+struct cPNGImage::Steps {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    uint8_t* bytes = nullptr;
+    ReadCursor cursor{nullptr, 0, 0};
+    int32_t rowsRead = 0;   // row reads done, over all passes
+    int32_t rowsTotal = 0;  // row reads of the whole picture: its height times the passes
+
+    ~Steps() {
+        if (png) png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+        memFree(bytes);
+    }
+};
+
+cPNGImage::cPNGImage() = default;
+
 cPNGImage::~cPNGImage() { Free(); }
 
 void cPNGImage::Free() {
+    steps_.reset();
     pixels_.reset();
     pitch_ = 0;
     width = height = bitsPerPixel = 0;
@@ -73,32 +91,61 @@ int32_t cPNGImage::Load(const char* fileName) {
 }
 
 int32_t cPNGImage::LoadFromMemory(uint8_t* bytes, int32_t size) {
+    if (BeginLoad(bytes, size) != 0) return 1;
+    bool done = false;
+    return ContinueLoad(INT32_MAX, &done);
+}
+
+int32_t cPNGImage::BeginLoad(uint8_t* bytes, int32_t size) {
     Free();
     error_[0] = 0;
     if (!bytes) return 1;
-    int32_t result = 1;
-    if (size >= 8 && png_sig_cmp(bytes, 0, 8) == 0 && ChunksFit(bytes, static_cast<size_t>(size)))
-        result = Decode(bytes, size);
-    memFree(bytes);
-    if (result != 0) Free();
-    return result;
+    if (size < 8 || png_sig_cmp(bytes, 0, 8) != 0 || !ChunksFit(bytes, static_cast<size_t>(size))) {
+        memFree(bytes);
+        return 1;
+    }
+    steps_ = std::make_unique<Steps>();
+    steps_->bytes = bytes;
+    steps_->cursor = ReadCursor{bytes, static_cast<size_t>(size), 0};
+    if (ReadHeader() != 0) {
+        Free();
+        return 1;
+    }
+    return 0;
 }
 
-// Only trivially destructible locals live here: libpng leaves by longjmp on any error.
-int32_t cPNGImage::Decode(const uint8_t* bytes, int32_t size) {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, error_, OnError, OnWarning);
-    if (!png) return 1;
-    png_infop info = png_create_info_struct(png);
-    if (!info) {
-        png_destroy_read_struct(&png, nullptr, nullptr);
+int32_t cPNGImage::ContinueLoad(int32_t rows, bool* done) {
+    *done = true;
+    if (!steps_) return pixels_ ? 0 : 1;
+    if (ReadRows(rows) != 0) {
+        Free();
         return 1;
     }
-    ReadCursor cursor{bytes, static_cast<size_t>(size), 0};
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        return 1;
+    if (steps_->rowsRead < steps_->rowsTotal) {
+        *done = false;
+        return 0;
     }
-    png_set_read_fn(png, &cursor, ReadBytes);
+    steps_.reset();  // the bytes and libpng's state go with the last row
+    return 0;
+}
+
+int32_t cPNGImage::RowsDecoded() const {
+    if (!steps_) return pixels_ ? height : 0;
+    return steps_->rowsTotal > 0 ? static_cast<int32_t>(int64_t{steps_->rowsRead} * height / steps_->rowsTotal) : 0;
+}
+
+// Only trivially destructible locals live here and in ReadRows: libpng leaves by longjmp on any
+// error, and the state it leaves is released with steps_.
+int32_t cPNGImage::ReadHeader() {
+    Steps& s = *steps_;
+    s.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, error_, OnError, OnWarning);
+    if (!s.png) return 1;
+    s.info = png_create_info_struct(s.png);
+    if (!s.info) return 1;
+    png_structp png = s.png;
+    png_infop info = s.info;
+    if (setjmp(png_jmpbuf(png))) return 1;
+    png_set_read_fn(png, &s.cursor, ReadBytes);
     png_set_user_limits(png, kMaxSide, kMaxSide);
 #ifdef PNG_IGNORE_ADLER32
     // Every chunk's CRC already covers the compressed bytes; zlib's own sum over the inflated
@@ -135,10 +182,18 @@ int32_t cPNGImage::Decode(const uint8_t* bytes, int32_t size) {
     pitch_ = channels * width;
     if (png_get_rowbytes(png, info) != static_cast<size_t>(pitch_)) png_error(png, "unexpected row size");
     pixels_.reset(new uint8_t[static_cast<size_t>(pitch_) * h]);
-    for (int pass = 0; pass < passes; ++pass)
-        for (png_uint_32 y = 0; y < h; ++y) png_read_row(png, pixels_.get() + y * static_cast<size_t>(pitch_), nullptr);
-    png_read_end(png, nullptr);
-    png_destroy_read_struct(&png, &info, nullptr);
+    s.rowsTotal = passes * height;
+    return 0;
+}
+
+int32_t cPNGImage::ReadRows(int32_t rows) {
+    Steps& s = *steps_;
+    png_structp png = s.png;
+    if (setjmp(png_jmpbuf(png))) return 1;
+    const int32_t end = rows < s.rowsTotal - s.rowsRead ? s.rowsRead + rows : s.rowsTotal;
+    for (; s.rowsRead < end; ++s.rowsRead)
+        png_read_row(png, pixels_.get() + (s.rowsRead % height) * static_cast<size_t>(pitch_), nullptr);
+    if (s.rowsRead == s.rowsTotal) png_read_end(png, nullptr);
     return 0;
 }
 
@@ -239,4 +294,13 @@ void cPNGImage::CopyColourScaled(int32_t srcX, int32_t srcY, int32_t w, int32_t 
 void cPNGImage::ReduceDepth(int32_t rBits, int32_t gBits, int32_t bBits) {
     if (!pixels_ || bitsPerPixel < 24) return;
     ReducePixelDepth(pixels_.get(), bitsPerPixel / 8, pitch_, width, height, rBits, gBits, bBits);
+}
+
+bool cPNGImage::AlphaAllFull() const {
+    if (!pixels_ || steps_ || bitsPerPixel != 32) return false;
+    const uint8_t* p = pixels_.get();
+    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+    uint8_t all = 0xFF;
+    for (size_t i = 0; i < count; ++i) all &= p[4 * i + 3];
+    return all == 0xFF;
 }

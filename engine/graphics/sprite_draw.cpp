@@ -25,6 +25,19 @@ void EmitQuad(uint32_t word, host::GfxTexture* texture, const GrVertex v[4]) {
     grBatchEnd();
 }
 
+// An opaque picture drawn under full alpha with normal blending comes out as its texels: it is
+// drawn without blending (the same pixels, less work for the rasteriser).
+uint32_t WithoutNeedlessBlending(uint32_t word, const TextureRecord& record, const uint32_t colours[4]) {
+    if (!record.opaque) return word;
+    const uint32_t alphaOp = word & 0xFF, src = (word >> 24) & 0xF, dest = (word >> 28) & 0xF;
+    if (src != d3d::kBlendSrcAlpha || dest != d3d::kBlendInvSrcAlpha) return word;
+    if (alphaOp != d3d::kTopModulate && alphaOp != d3d::kTopSelectArg1) return word;
+    if (alphaOp == d3d::kTopModulate)
+        for (int i = 0; i < 4; ++i)
+            if ((colours[i] >> 24) != 0xFF) return word;
+    return (word & ~0xFFu) | d3d::kTopDisable;
+}
+
 }  // namespace
 
 uint32_t grTexDefaultState(const TextureRecord* record) {
@@ -83,6 +96,7 @@ void DrawPieces(uint32_t word, float x, float y, float w, float h, TextureRecord
     if (srcX < 0 || srcX + srcW > record->width || srcY < 0 || srcY + srcH > record->height) return;
     if (srcW <= 0 || srcH <= 0) return;
     if (word == 0) word = grTexDefaultState(record);
+    if (!mask) word = WithoutNeedlessBlending(word, *record, colours);
     const TextureFrame* frame = grFrameAtTime(record, timeMs);
     if (!frame) return;
     const bool uniform = AllEqual(colours), uniformAdd = AllEqual(additive);

@@ -50,6 +50,9 @@ void LoadPlain(TextureRecord* record, int32_t quality) {
         if (colour && colour->bitsPerPixel > 23 && format->bytesPerPixel < 3)
             colour->ReduceDepth(format->redBits, format->greenBits, format->blueBits);
         for (const TexturePiece& piece : record->frames[0]) texUploadPiece(piece, alpha, colour);
+        // Without alpha bits in the texture every texel samples full alpha.
+        record->opaque = format->alphaBits == 0 ||
+                         (!alpha && colour && !colour->HasFlags(cFileImage::kOwnTransparency) && colour->AlphaAllFull());
         grSetFrames(record, std::max<int32_t>(p->periodMs, record->periodMs), frames);
     }
     delete colour;
@@ -133,6 +136,7 @@ void texLoadFiles(TextureRecord* record, int32_t quality) {
 void texLoad(TextureRecord* record, int32_t quality) {
     if (!record) return;
     ReleasePieces(record);
+    record->opaque = false;
     if (!record->pixels.empty()) texUploadPixels(record, nullptr);
     else if (!record->colourFile.empty()) texLoadFiles(record, quality);
     if (record->width == 0) ShowMessage(record->colourFile.c_str(), "file not found", 0);

@@ -38,6 +38,9 @@ struct TextureRecord {
     int16_t rectLeft = 0, rectTop = 0;
     int16_t rectRight = 0, rectBottom = 0;  // size of the whole picture, all frames
     uint32_t hash = 0;
+    // Loaded from a picture whose every texel has full alpha: drawn under full alpha with normal
+    // blending it would put its texels down as they are.
+    bool opaque = false;
 
     TextureRecord() = default;
     TextureRecord(const TextureRecord&) = delete;

@@ -57,6 +57,7 @@ int32_t UIMenuLoad::Update(int32_t ms) {
             AddGameAndMainMenu();
             return 1;
         }
+        if (stageUnfinished && frameBudgetMs <= 0) continue;
         if (work.Spent(frameBudgetMs)) break;
     }
     UIWnd::Update(ms);

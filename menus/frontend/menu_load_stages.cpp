@@ -1,5 +1,7 @@
 // The start-up loader's stages: the first whose limit lies above the progress runs, and the
 // progress becomes that limit, so each runs exactly once.
+#include <algorithm>
+
 #include "engine/files/ini_cache.h"
 #include "engine/files/profiles.h"
 #include "engine/files/settings.h"
@@ -77,8 +79,11 @@ void UIMenuLoad::LoadGameData() {
             for (int32_t i = 0; i < g_pMap->WaterWaves.Count(); ++i)
                 if (CWaterWave* wave = g_pMap->WaterWaves[i]) wave->PrepareAnimation();
     } else if (progress < 0.8f) {
-        progress = 0.8f;
-        if (g_pMap) g_pMap->PreloadViewLayers();
+        // The map view's pictures come in parts; the bar moves with each.
+        const float done = g_pMap ? g_pMap->PreloadViewLayersPart(stagePart++) : 1.0f;
+        stageUnfinished = done < 1.0f;
+        progress = stageUnfinished ? std::min(0.7f + 0.1f * done, 0.799f) : 0.8f;
+        if (!stageUnfinished) stagePart = 0;
     } else if (progress < 0.9f) {
         progress = 0.9f;
     } else if (progress < 1.0f) {

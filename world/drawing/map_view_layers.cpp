@@ -5,9 +5,11 @@
 
 #include "engine/core/screen_scale.h"
 #include "engine/graphics/gr_draw.h"
+#include "engine/graphics/image_loading.h"
 #include "engine/graphics/texture_record.h"
 #include "game/effects/lightning_effect.h"
 #include "game/scene/scene.h"
+#include "game/scene/resource_descs.h"
 #include "game/scene/well_known_resources.h"
 #include "world/drawing/map_view.h"
 #include "world/drawing/view_colours.h"
@@ -33,10 +35,40 @@ void LayerDrawQuestList(const TArray<CQuest*>& quests, float alpha) {
 }  // namespace
 
 void CMap::PreloadViewLayers() {
-    if (!g_pScene) return;
-    for (const int32_t entry : {kLayerSeaStripEntry, kLayerSeaEntry, kLayerBridgeEntry, kLayerShipEntry, kLayerShipSailingEntry})
-        ViewPicture(entry);
+    for (int32_t part = 0; PreloadViewLayersPart(part) < 1.0f; ++part) {
+    }
+}
+
+// The two sea pictures a part each with the small ones after them, the map picture's file and
+// header, its rows in bands decoded ahead, then its textures made from the decoded rows.
+float CMap::PreloadViewLayersPart(int32_t part) {
+    if (!g_pScene) return 1.0f;
+    constexpr int32_t kBandRows = 192;
+    constexpr float kBeforeRows = 0.15f, kRowsShare = 0.8f;
+    if (part == 0) {
+        ViewPicture(kLayerSeaStripEntry);
+        return 0.05f;
+    }
+    if (part == 1) {
+        for (const int32_t entry : {kLayerSeaEntry, kLayerBridgeEntry, kLayerShipEntry, kLayerShipSailingEntry})
+            ViewPicture(entry);
+        return 0.1f;
+    }
+    const C_Texture* back = g_pScene->GetTextureDesc(g_backPicture);
+    if (part == 2) {
+        // Not yet loaded: its rows are decoded ahead in the next parts.
+        if (back && !back->picture && !grFindTexture(back->file.c_str()) && imgPrefetchBegin(back->file.c_str()))
+            return kBeforeRows;
+        g_pScene->GetTextureImage(g_backPicture);
+        return 1.0f;
+    }
+    if (imgPrefetchDone() < 1.0f) {
+        imgPrefetchStep(kBandRows);
+        return kBeforeRows + kRowsShare * imgPrefetchDone();
+    }
     g_pScene->GetTextureImage(g_backPicture);
+    imgPrefetchDrop();
+    return 1.0f;
 }
 
 void ViewDrawBackgrounds(CMap& map, float alpha) {

@@ -91,6 +91,46 @@ TEST_F(ImageLoadingTest, LoadFileChoosesTheReaderAndKeepsFailedDecodes) {
     EXPECT_EQ(imgLoadFile(""), nullptr);
 }
 
+TEST_F(ImageLoadingTest, APrefetchedPictureIsHandedToTheNextLoadOfItsName) {
+    std::vector<uint8_t> pixels;
+    for (int32_t i = 0; i < 4 * 40 * 3; ++i) pixels.push_back(static_cast<uint8_t>(i));
+    const std::string path = Put("Big.png", fixtures::EncodePng(4, 40, PNG_COLOR_TYPE_RGB, 8, pixels));
+    ASSERT_TRUE(imgPrefetchBegin(path.c_str()));
+    EXPECT_EQ(imgPrefetchDone(), 0.0f);
+    EXPECT_FALSE(imgPrefetchStep(10));
+    EXPECT_EQ(imgPrefetchDone(), 0.25f);
+    // The file goes: the picture comes from the prefetch, its other rows decoded on the way.
+    fixtures::WriteFile(path, {1, 2, 3});
+    std::string otherSpelling = dir + "\\BIG.PNG";
+    std::unique_ptr<cFileImage> img(imgLoadFile(otherSpelling.c_str()));
+    ASSERT_TRUE(img);
+    EXPECT_EQ(img->height, 40);
+    EXPECT_EQ(img->RowsDecoded(), 40);
+    uint8_t last[3] = {};
+    img->CopyColour(3, 39, 1, 1, PixelTarget{last, 3, 3}, 0, 0, PixelFields{{8, 8, 8, 0}, {0, 8, 16, 0}});
+    EXPECT_EQ(last[0], pixels[pixels.size() - 3]);
+    EXPECT_EQ(imgPrefetchDone(), 1.0f);
+    // Taken once: the next load reads the file, now broken.
+    std::unique_ptr<cFileImage> again(imgLoadFile(path.c_str()));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->width, 0);
+}
+
+TEST_F(ImageLoadingTest, APrefetchNobodyTookIsDroppedAndAMissingFileIsNone) {
+    const std::string path = Put("a.png", Rgb(3, 2));
+    ASSERT_TRUE(imgPrefetchBegin(path.c_str()));
+    EXPECT_TRUE(imgPrefetchStep(100));
+    imgPrefetchDrop();
+    Put("a.png", {1, 2, 3});
+    std::unique_ptr<cFileImage> img(imgLoadFile(path.c_str()));
+    ASSERT_TRUE(img);
+    EXPECT_EQ(img->width, 0);
+    EXPECT_FALSE(imgPrefetchBegin((dir + "/none.png").c_str()));
+    EXPECT_FALSE(imgPrefetchBegin((dir + "/a.bmp").c_str()));
+    EXPECT_TRUE(imgPrefetchStep(1));
+    EXPECT_EQ(imgPrefetchDone(), 1.0f);
+}
+
 TEST_F(ImageLoadingTest, MissingPngFallsBackToTgaWithUnderscoreAlpha) {
     Put("pic.tga", fixtures::EncodeTga(4, 2, 24, 0x20, std::vector<uint8_t>(24, 9)));
     Put("_pic.tga", GreyTga(4, 2));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -196,6 +197,96 @@ TEST(ImageReaders, InterlacedPngGivesTheSamePixelsAsAPlainOne) {
         for (int32_t x = 0; x < w; ++x)
             EXPECT_EQ(t[static_cast<size_t>(y * w + x)], static_cast<uint32_t>(x * 20) << 16 | static_cast<uint32_t>(y * 20) << 8 | 77u)
                 << x << "," << y;
+}
+
+TEST(ImageReaders, PngDecodedInStepsGivesTheSamePixels) {
+    const int32_t w = 9, h = 10;
+    std::vector<uint8_t> rows;
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x) rows.insert(rows.end(), {static_cast<uint8_t>(x * 20), static_cast<uint8_t>(y * 20), 77});
+    for (const bool interlaced : {false, true}) {
+        SCOPED_TRACE(interlaced ? "interlaced" : "plain");
+        const std::vector<uint8_t> file = fixtures::EncodePng(w, h, PNG_COLOR_TYPE_RGB, 8, rows, {}, interlaced);
+        auto whole = Loaded<cPNGImage>(file);
+        cPNGImage stepped;
+        ASSERT_EQ(stepped.BeginLoad(HeapCopy(file), static_cast<int32_t>(file.size())), 0);
+        EXPECT_EQ(stepped.width, w);
+        EXPECT_EQ(stepped.RowsDecoded(), 0);
+        bool done = false;
+        int32_t steps = 0, decoded = 0;
+        while (!done && steps < 100) {
+            ASSERT_EQ(stepped.ContinueLoad(3, &done), 0);
+            EXPECT_GE(stepped.RowsDecoded(), decoded);
+            decoded = stepped.RowsDecoded();
+            ++steps;
+        }
+        EXPECT_EQ(decoded, h);
+        // Three rows a step: four steps for ten rows, seven times as many reads when interlaced.
+        EXPECT_EQ(steps, interlaced ? 24 : 4);
+        EXPECT_EQ(Copy32(stepped, w, h), Copy32(*whole, w, h));
+        // Past the end nothing more happens.
+        EXPECT_EQ(stepped.ContinueLoad(3, &done), 0);
+        EXPECT_TRUE(done);
+    }
+}
+
+// A PNG chunk's CRC (over its type and data).
+uint32_t ChunkCrc(const uint8_t* bytes, size_t size) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = 0; i < size; ++i) {
+        crc ^= bytes[i];
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+TEST(ImageReaders, APngWhoseRowsRunShortFailsAtTheStepThatMeetsTheEnd) {
+    std::vector<uint8_t> rows;
+    uint32_t noise = 12345;  // rows that do not compress, so that half the data is about half the rows
+    for (int32_t i = 0; i < 64 * 64 * 3; ++i) rows.push_back(static_cast<uint8_t>((noise = noise * 1103515245u + 12345u) >> 24));
+    const std::vector<uint8_t> good = fixtures::EncodePng(64, 64, PNG_COLOR_TYPE_RGB, 8, rows);
+    // The same file with the first image data chunk cut to half its bytes, its CRC made anew,
+    // and nothing after it but the end chunk.
+    std::vector<uint8_t> cut(good.begin(), good.begin() + 8);
+    for (size_t pos = 8; pos + 12 <= good.size();) {
+        const size_t length = static_cast<size_t>(good[pos]) << 24 | static_cast<size_t>(good[pos + 1]) << 16 |
+                              static_cast<size_t>(good[pos + 2]) << 8 | good[pos + 3];
+        if (std::equal(good.begin() + static_cast<long>(pos) + 4, good.begin() + static_cast<long>(pos) + 8, "IDAT")) {
+            const size_t half = length / 2;
+            std::vector<uint8_t> chunk{static_cast<uint8_t>(half >> 24), static_cast<uint8_t>(half >> 16),
+                                       static_cast<uint8_t>(half >> 8), static_cast<uint8_t>(half)};
+            chunk.insert(chunk.end(), good.begin() + static_cast<long>(pos) + 4, good.begin() + static_cast<long>(pos + 8 + half));
+            const uint32_t crc = ChunkCrc(chunk.data() + 4, half + 4);
+            chunk.insert(chunk.end(), {static_cast<uint8_t>(crc >> 24), static_cast<uint8_t>(crc >> 16),
+                                       static_cast<uint8_t>(crc >> 8), static_cast<uint8_t>(crc)});
+            cut.insert(cut.end(), chunk.begin(), chunk.end());
+            break;
+        }
+        cut.insert(cut.end(), good.begin() + static_cast<long>(pos), good.begin() + static_cast<long>(pos + 12 + length));
+        pos += 12 + length;
+    }
+    cut.insert(cut.end(), {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82});
+    cPNGImage img;
+    ASSERT_EQ(img.BeginLoad(HeapCopy(cut), static_cast<int32_t>(cut.size())), 0);
+    EXPECT_EQ(img.width, 64);
+    bool done = false;
+    int32_t result = 0, steps = 0;
+    for (; !done && result == 0 && steps < 100; ++steps) result = img.ContinueLoad(8, &done);
+    EXPECT_EQ(result, 1);
+    EXPECT_GT(steps, 1) << img.LastError();  // the first rows came
+    EXPECT_EQ(img.width, 0);
+    EXPECT_EQ(img.RowsDecoded(), 0);
+    EXPECT_EQ(img.ContinueLoad(8, &done), 1);
+    EXPECT_TRUE(done);
+}
+
+TEST(ImageReaders, FullAlphaIsKnownOnlyOfThirtyTwoBitPicturesWithEveryAlphaFull) {
+    std::vector<uint8_t> rgba(4 * 3 * 2, 0xFF);
+    EXPECT_TRUE(Loaded<cPNGImage>(fixtures::EncodePng(3, 2, PNG_COLOR_TYPE_RGBA, 8, rgba))->AlphaAllFull());
+    rgba[4 * 5 + 3] = 0xFE;  // the last pixel
+    EXPECT_FALSE(Loaded<cPNGImage>(fixtures::EncodePng(3, 2, PNG_COLOR_TYPE_RGBA, 8, rgba))->AlphaAllFull());
+    EXPECT_FALSE(Loaded<cPNGImage>(fixtures::EncodePng(1, 1, PNG_COLOR_TYPE_RGB, 8, {1, 2, 3}))->AlphaAllFull());
+    EXPECT_FALSE(cPNGImage().AlphaAllFull());
 }
 
 TEST(ImageReaders, BadPngsAreRefused) {

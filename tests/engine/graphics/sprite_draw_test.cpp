@@ -127,6 +127,28 @@ TEST_F(SpriteDrawTest, DefaultWordFollowsTheTextureFormat) {
     EXPECT_EQ(grState().cache.stateWord, 0x65010201u);
 }
 
+TEST_F(SpriteDrawTest, AnOpaquePictureUnderFullAlphaIsDrawnWithoutBlending) {
+    const struct {
+        bool opaque;
+        uint32_t word, colour, applied;
+    } cases[] = {
+        {true, state_word::kSprite, 0xFFFFFFFFu, 0x65010401u},        // modulated by full alpha
+        {true, state_word::kSprite, 0xFE808080u, state_word::kSprite},  // the colour fades it
+        {true, state_word::kTexture, 0x00000000u, 0x65010201u},         // the texture's own alpha
+        {true, state_word::kAdditive, 0xFFFFFFFFu, state_word::kAdditive},
+        {true, state_word::kTextureFaded, 0xFFFFFFFFu, 0x65010201u},
+        {false, state_word::kSprite, 0xFFFFFFFFu, state_word::kSprite},
+    };
+    for (const auto& c : cases) {
+        TextureRecord* r = MakePicture(8, 8);
+        r->opaque = c.opaque;
+        Frame();
+        grDrawSprite(c.word, 0, 0, 8, 8, r, 0, 0, 8, 8, c.colour, 0);
+        grEndScene();
+        EXPECT_EQ(grState().cache.stateWord, c.applied) << std::hex << c.word << " " << c.colour << " " << c.opaque;
+    }
+}
+
 TEST_F(SpriteDrawTest, AnimationFrameFollowsTheClock) {
     TextureRecord* r = MakePicture(16, 16, {{0, 0, 16, 16, 16, 16, 0, 0}}, 4, 1000);
     struct Case {

@@ -88,7 +88,9 @@ TEST_F(FrontendTest, AFrameRunsStagesWhileItsWorkStaysUnderTheBudget) {
         int32_t loadingFrames;  // drawn frames after the fade-in until the menu is added
     } cases[] = {
         {50, 0, 1},    // a machine fast enough: everything in one frame
-        {50, 60, 13},  // every stage over the budget: one per frame, the bar moving each
+        // Every stage over the budget: one per frame, the bar moving each; the map view's
+        // pictures come in three parts here (the two sea pictures, then no map picture to decode).
+        {50, 60, 15},
         {0, 0, 13},    // no budget: one per frame whatever the clock
     };
     for (const auto& c : cases) {
