@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
+#include "engine/graphics/file_image.h"
 #include "tools/datagen/art_figures.h"
 #include "tools/datagen/art_palette.h"
 #include "tools/datagen/settlement_looks.h"
@@ -47,6 +50,39 @@ ArtFigureSpec VillagerSpec(int32_t profession, int32_t direction) {
     return f;
 }
 }  // namespace
+
+std::vector<uint8_t> VillagerHitArea(const std::string& family, int32_t direction, int32_t frames) {
+    // A head, a body with its arms and two legs on a 24 x 40 design scaled to the frame; the walk
+    // and the carry step, the work lifts the arms.
+    const int32_t w = kVillagerFrameWidth, h = kVillagerFrameHeight;
+    std::vector<uint8_t> mask(static_cast<size_t>(w * h * frames), 0);
+    const double angle = direction * 3.14159265358979 / 4.0;
+    const double sx = 24.0 / w, sy = 40.0 / h;
+    const double nx = 12.0 + 4.0 * std::sin(angle), ny = 8.0 - 4.0 * std::cos(angle);
+    const bool walking = family == "walk" || family == "carry";
+    for (int32_t f = 0; f < frames; ++f) {
+        const double step = walking ? (f % 2 == 0 ? 2.0 : -2.0) : 0.0;
+        const double arm = family == "work" ? (f < 2 ? -6.0 : 0.0) : 0.0;
+        for (int32_t y = 0; y < h; ++y)
+            for (int32_t x = 0; x < w; ++x) {
+                const double u = (x + 0.5) * sx, v = (y + 0.5) * sy, hx = u - 12.0, hy = v - 8.0;
+                const bool solid = std::hypot(u - nx, v - ny) <= 0.8 || hx * hx + hy * hy <= 25.0 ||
+                                   (v >= 13.0 && v < 28.0 && std::abs(u - 12.0) <= 4.5) ||
+                                   (v >= 28.0 && (std::abs(u - 10.0 - step) <= 1.3 || std::abs(u - 14.0 + step) <= 1.3)) ||
+                                   (v >= 14.0 + arm && v < 24.0 + arm && (std::abs(u - 6.5) <= 0.6 || std::abs(u - 17.5) <= 0.6));
+                if (solid) mask[static_cast<size_t>((h * f + y) * w + x)] = 255;
+            }
+    }
+    return mask;
+}
+
+bool SaveVillagerPicture(const std::string& path, const Canvas& picture, const std::vector<uint8_t>& hitArea) {
+    if (!SavePng(path, picture, true)) return false;
+    const std::string raw = path.substr(0, path.rfind('.')) + ".raw";
+    if (WriteFileBytes(raw.c_str(), hitArea.data(), hitArea.size()) == 0) return true;
+    std::fprintf(stderr, "cannot write %s\n", raw.c_str());
+    return false;
+}
 
 Canvas DrawVillagerFrames(int32_t profession, const std::string& family, int32_t direction, int32_t frames) {
     const int32_t w = kVillagerFrameWidth, h = kVillagerFrameHeight;

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "engine/graphics/file_image.h"
 #include "settlement/buildings/building_desc.h"
 #include "tools/datagen/art_buildings.h"
 #include "tools/datagen/art_cards.h"
@@ -18,6 +20,9 @@
 namespace datagen {
 
 namespace {
+// Alpha below this is shadow or an edge's rim.
+constexpr uint8_t kKindPicturesSolid = 96;
+
 Canvas KindPicturesCanvas(const BuildingShape& s, bool site) {
     const int32_t span = s.plotW + s.plotH;
     return Canvas(span * kDemoCellWidth / 2, span * kDemoCellHeight / 2 + (site ? 0 : s.headroom));
@@ -58,6 +63,18 @@ Canvas KindPicturesDraw(const BuildingShape& s, int32_t part) {
     return c;
 }
 
+// A body's mask leaves out its soft ground shadows and the faint rims of its edges: a click
+// beside a building finds what stands there, not the building.
+bool KindPicturesSaveBody(const std::string& path, const Canvas& c) {
+    if (!SavePng(path, c, true)) return false;
+    std::vector<uint8_t> mask(static_cast<size_t>(c.w) * static_cast<size_t>(c.h));
+    for (size_t k = 0; k < mask.size(); ++k) mask[k] = c.px[k * 4 + 3] >= kKindPicturesSolid ? c.px[k * 4 + 3] : 0;
+    const std::string raw = path.substr(0, path.rfind('.')) + ".raw";
+    if (WriteFileBytes(raw.c_str(), mask.data(), mask.size()) == 0) return true;
+    std::fprintf(stderr, "cannot write %s\n", raw.c_str());
+    return false;
+}
+
 std::string KindPicturesDiskPath(const Context& ctx, const std::string& dataPath) {
     std::string p = ctx.runDir + "/" + dataPath;
     for (char& ch : p)
@@ -80,7 +97,9 @@ bool WriteBuildingPictures(const Context& ctx) {
                 if ((part == kPartCard || part == kPartCard2) && l > 0) continue;
                 const std::string name = BuildingLevelPictureName(s, part);
                 if (!drawn.insert(name).second) continue;
-                ok = SavePng(KindPicturesDiskPath(ctx, name), KindPicturesDraw(s, part), true) && ok;
+                const Canvas c = KindPicturesDraw(s, part);
+                const bool body = part == kPartBuilt || part == kPartDamaged || (part == kPartStage1 && BuildingFamilyOf(s.typeCode) == kFamilyClearing);
+                ok = (body ? KindPicturesSaveBody(KindPicturesDiskPath(ctx, name), c) : SavePng(KindPicturesDiskPath(ctx, name), c, true)) && ok;
             }
         }
     }

@@ -80,7 +80,8 @@ bool WriteSettlementPictures(const Context& ctx) {
             for (const char* family : {"walk", "carry", "idle", "work"}) {
                 const std::string f = family;
                 if ((f == "idle" && d > 4) || (f == "work" && (d < 1 || d > 3))) continue;
-                ok = SavePng(PicturesDiskPath(ctx, VillagerPictureName(p, family, d)), DrawVillagerFrames(p, f, d, kVillagerFrames), true) &&
+                ok = SaveVillagerPicture(PicturesDiskPath(ctx, VillagerPictureName(p, family, d)), DrawVillagerFrames(p, f, d, kVillagerFrames),
+                                         VillagerHitArea(f, d, kVillagerFrames)) &&
                      ok;
             }
         }
@@ -88,7 +89,9 @@ bool WriteSettlementPictures(const Context& ctx) {
         ok = SavePng(PicturesDiskPath(ctx, VillagerIconName(p, true)), DrawVillagerIcon(p, 27), true) && ok;
     }
     // The world measures the villagers' foot offset on this picture's height.
-    ok = SavePng(PicturesDiskPath(ctx, kVillagerMeasurePicture), DrawVillagerFrames(2, "idle", 1, 1), true) && ok;
+    ok = SaveVillagerPicture(PicturesDiskPath(ctx, kVillagerMeasurePicture), DrawVillagerFrames(2, "idle", 1, 1),
+                             VillagerHitArea("idle", 1, 1)) &&
+         ok;
     ok = SavePng(PicturesDiskPath(ctx, kSwampRingPicture), DrawSwampRing(kSwampRingFrames), true) && ok;
     return ok;
 }
