@@ -1,5 +1,5 @@
-// What all building bodies share: the families of type codes, growth by level, the colours of a
-// kind, the scaffolding of a building site, the cracks of a damaged building and the site plate.
+// What all building pictures share: growth by level, the scaffolding of a building site, the
+// cracks of a damaged building and the site plate.
 #include "tools/datagen/building_bodies.h"
 
 #include <algorithm>
@@ -8,13 +8,6 @@
 namespace datagen {
 
 namespace {
-
-// The walls' colour by family: timber, plaster, stone or marble.
-constexpr IsoRgb kBodiesWalls[kFamilyCount] = {
-    {196, 160, 118}, {222, 214, 196}, {150, 112, 74}, {170, 128, 86}, {160, 120, 80}, {150, 146, 140},
-    {226, 222, 210}, {176, 136, 96}, {214, 204, 180}, {120, 114, 108}, {206, 196, 176}, {200, 196, 188},
-    {140, 112, 80}, {210, 180, 140}, {120, 108, 96}, {90, 160, 170}, {200, 200, 214}, {150, 112, 72},
-    {232, 220, 180}, {186, 176, 160}, {200, 190, 170}, {130, 90, 54}};
 
 uint32_t BodiesHash(uint32_t h) {
     h ^= h >> 16;
@@ -28,27 +21,7 @@ uint32_t BodiesHash(uint32_t h) {
 double BuildingGrowth(int32_t level) { return 0.6 + 0.2 * std::clamp(level, 0, 2); }
 double BuildingInset(int32_t level) { return 0.3 - 0.1 * std::clamp(level, 0, 2); }
 
-BuildingColours BuildingColoursOf(const BuildingShape& s) {
-    const int32_t family = BuildingFamilyOf(s.typeCode);
-    BuildingColours c;
-    c.wall = kBodiesWalls[family];
-    c.stone = {150, 146, 140};
-    c.wood = {128, 88, 52};
-    if (s.kindIndex < 0) {
-        c.roof = {120, 104, 90};
-        c.accent = {170, 160, 150};
-        return c;
-    }
-    // Hues spread by the golden angle, so neighbouring kinds never look alike.
-    const double hue = std::fmod(s.kindIndex * 137.508, 360.0);
-    c.roof = IsoHue(hue, 0.55, 0.78);
-    c.accent = IsoHue(hue + 160.0, 0.65, 0.9);
-    c.wall = IsoMix(c.wall, IsoHue(hue, 0.3, 0.85), 0.18);
-    return c;
-}
-
 void PaintBuildingStage(IsoPainter& p, const BuildingShape& s, int32_t stage) {
-    const BuildingColours col = BuildingColoursOf(s);
     const double m = BuildingInset(s.level), i0 = m, j0 = m, i1 = s.coreW - m, j1 = s.coreH - m;
     const double top = s.headroom * BuildingGrowth(s.level) * 0.55;
     const IsoRgb timber{186, 146, 96}, pole{110, 76, 44}, stone{160, 156, 150};
@@ -86,7 +59,6 @@ void PaintBuildingStage(IsoPainter& p, const BuildingShape& s, int32_t stage) {
     }
     // A heap of planks in the yard's corner.
     if (stage < 3) p.Block(i1 + 0.05, j1 - 0.35, i1 + 0.3, j1 - 0.05, 0, 4, timber, IsoShade(timber, 1.1));
-    (void)col;
 }
 
 void PaintClearingPennant(IsoPainter& p, const BuildingShape& s) {

@@ -4,22 +4,14 @@
 #include "tools/datagen/building_picture_names.h"
 #include "tools/datagen/iso_paint.h"
 
-// The bodies of the demo buildings: one silhouette per family of type codes, coloured and
-// detailed per kind and grown by level, their scaffolding stages, the cracks of a damaged one and
-// the plate of a building site (building_bodies.cpp, building_families.cpp).
+// What the building pictures share: growth by level, the scaffolding stages, the cracks of a
+// damaged building and the plate of a building site. The bodies themselves: art_buildings.h.
 namespace datagen {
 
 // How much of the headroom a level fills (0.6 .. 1.0), and how far the body keeps inside the core.
 double BuildingGrowth(int32_t level);
 double BuildingInset(int32_t level);
 
-// The colours of a kind: walls by family, the roof's hue and an accent by kind.
-struct BuildingColours {
-    IsoRgb wall, roof, accent, stone, wood;
-};
-BuildingColours BuildingColoursOf(const BuildingShape& s);
-
-void PaintBuildingBody(IsoPainter& p, const BuildingShape& s);
 // Stage 1 the footings and poles, 2 half-raised walls in scaffolding, 3 the walls and the roof's frame.
 void PaintBuildingStage(IsoPainter& p, const BuildingShape& s, int32_t stage);
 // The pennant over a forest clearing while its trees are felled.

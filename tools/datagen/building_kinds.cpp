@@ -277,8 +277,6 @@ CBuildingDesc* MakeKind(int32_t index) {
     std::snprintf(internal, sizeof internal, "kind_%03d", index);
     kind->InternalName = internal;
     kind->NameKey = KindKey(index);
-    kind->CardPictureName = BuildingPictureName(look, kPartCard);
-    kind->CardPicture2Name = BuildingPictureName(look, kPartCard2);
     return kind;
 }
 

@@ -16,8 +16,7 @@ namespace {
 constexpr const char* kNamesFamilyNames[kFamilyCount] = {"ho", "ha", "st", "wo", "fa", "we", "al", "ma", "sc", "mi", "ml",
                                                          "de", "ro", "th", "ju", "fi", "ob", "po", "wn", "ga", "tr", "cl"};
 
-// The pictures shared by kinds of one family, plot, core and height: the scaffolding of any level,
-// and the damaged picture of each level.
+// The pictures shared by kinds of one family, plot, core and height: the scaffolding of any level.
 std::string NamesSharedStem(const BuildingShape& s) {
     char stem[96];
     std::snprintf(stem, sizeof stem, "data\\b\\%s%d%d%d%d_%d", BuildingFamilyName(BuildingFamilyOf(s.typeCode)), s.plotW,
@@ -61,20 +60,31 @@ const char* BuildingFamilyName(int32_t family) {
 BuildingShape BuildingShapeOf(const CBuildingDesc& kind, int32_t index, int32_t level) {
     const int32_t headroom = BuildingLookOfType(kind.TypeCode).wallHeight * kDemoCellHeight / 64;
     return {kind.TypeCode, index, level, std::max(kind.PlotWidth, 1), std::max(kind.PlotHeight, 1),
-            std::max(kind.CoreWidth, 1), std::max(kind.CoreHeight, 1), std::max(headroom, 8)};
+            std::max(kind.CoreWidth, 1), std::max(kind.CoreHeight, 1), std::max(headroom, 8), kind.CanBeDamaged != 0};
 }
+
+bool BuildingDrawnPerKind(int32_t typeCode) { return typeCode == 38 || typeCode == 39 || typeCode == 55; }
 
 std::string BuildingLevelPictureName(const BuildingShape& s, int32_t part) {
     char name[96];
     switch (part) {
         case kPartBuilt:
-            std::snprintf(name, sizeof name, "data\\b\\k%03d_%d.png", s.kindIndex, s.level);
+        case kPartDamaged: {
+            // A kind that is never damaged shows its whole body in the damaged picture's place.
+            const bool damaged = part == kPartDamaged && s.damageable;
+            if (BuildingDrawnPerKind(s.typeCode))
+                std::snprintf(name, sizeof name, "data\\b\\k%03d_%d%s.png", s.kindIndex, s.level, damaged ? "d" : "");
+            else
+                std::snprintf(name, sizeof name, "data\\b\\t%02d_%d%s.png", s.typeCode, s.level, damaged ? "d" : "");
+            return name;
+        }
+        case kPartCard:
+        case kPartCard2:
+            std::snprintf(name, sizeof name, "data\\b\\c%02d%s.png", s.typeCode, part == kPartCard2 ? "g" : "");
             return name;
         case kPartSite:
             std::snprintf(name, sizeof name, "data\\b\\p%d%d.png", s.plotW, s.plotH);
             return name;
-        case kPartDamaged:
-            return NamesSharedStem(s) + "d" + std::to_string(s.level) + ".png";
         default:
             return NamesSharedStem(s) + "s" + std::to_string(part - kPartSite) + ".png";
     }
@@ -84,6 +94,9 @@ void NameBuildingPictures(TArray<CBuildingDesc*>& kinds) {
     for (int32_t k = 0; k < kinds.count; ++k) {
         CBuildingDesc* kind = kinds[k];
         if (!kind) continue;
+        const BuildingShape first = BuildingShapeOf(*kind, k, 0);
+        kind->CardPictureName = BuildingLevelPictureName(first, kPartCard);
+        kind->CardPicture2Name = BuildingLevelPictureName(first, kPartCard2);
         for (int32_t l = 0; l < kind->Levels.count; ++l) {
             CBuildingLevelDesc* level = kind->Levels[l];
             if (!level) continue;

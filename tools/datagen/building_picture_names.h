@@ -22,6 +22,7 @@ struct BuildingShape {
     int32_t level;
     int32_t plotW, plotH, coreW, coreH;
     int32_t headroom;  // pixels of picture above the plot's top corner
+    bool damageable;   // whether the kind ever shows a damaged picture
 };
 
 // The family of a type code and its name in picture names.
@@ -30,7 +31,12 @@ const char* BuildingFamilyName(int32_t family);
 
 // The shape of a kind's level, its picture height taken from the kind's look.
 BuildingShape BuildingShapeOf(const CBuildingDesc& kind, int32_t index, int32_t level);
-// "data\\building\\..." for a part of settlement_looks.h's BuildingPicturePart.
+// "data\\b\\..." for a part of settlement_looks.h's BuildingPicturePart: the body and the
+// damaged body per type code and level (per kind for junk, finds and trophies, which differ
+// kind by kind), the cards per type code, the stages per family, plot and height, the site plate
+// per plot.
 std::string BuildingLevelPictureName(const BuildingShape& s, int32_t part);
+// Whether a kind of the type code has body pictures of its own.
+bool BuildingDrawnPerKind(int32_t typeCode);
 
 }  // namespace datagen

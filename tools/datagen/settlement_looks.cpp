@@ -22,8 +22,6 @@ constexpr BuildingLook kSettlementLooks[] = {
 };
 constexpr int32_t kSettlementLookCount = static_cast<int32_t>(sizeof kSettlementLooks / sizeof kSettlementLooks[0]);
 
-constexpr const char* kSettlementPartNames[kPartCount] = {"built", "site", "stage1", "stage2", "stage3", "damaged", "card", "card2"};
-
 int32_t SettlementLookIndexOfType(int32_t t) {
     if (t >= 0 && t <= 4) return 0;
     if (t == 6) return 1;
@@ -43,10 +41,6 @@ int32_t SettlementLookIndexOfType(int32_t t) {
 int32_t BuildingLookCount() { return kSettlementLookCount; }
 const BuildingLook& BuildingLookAt(int32_t index) { return kSettlementLooks[index]; }
 const BuildingLook& BuildingLookOfType(int32_t typeCode) { return kSettlementLooks[SettlementLookIndexOfType(typeCode)]; }
-
-std::string BuildingPictureName(const BuildingLook& look, int32_t part) {
-    return std::string("data\\building\\") + look.name + "_" + kSettlementPartNames[part] + ".png";
-}
 
 std::string VillagerPictureName(int32_t profession, const char* family, int32_t direction) {
     char name[64];

@@ -34,8 +34,6 @@ enum BuildingPicturePart : int32_t {
 int32_t BuildingLookCount();
 const BuildingLook& BuildingLookAt(int32_t index);
 const BuildingLook& BuildingLookOfType(int32_t typeCode);
-// "data\building\<look>_<part>.png": the shop cards of a look.
-std::string BuildingPictureName(const BuildingLook& look, int32_t part);
 // Gives every level of every kind the names of its own pictures (building_pictures.cpp): the body
 // per kind and level, the stages and the damaged picture per family, plot and level, the site
 // plate per plot.
@@ -55,10 +53,14 @@ inline constexpr int32_t kBuildingSpotFrames = 10;
 inline constexpr const char* kBuildingDoorPicture = "data\\building\\anim_door.png";
 inline constexpr int32_t kBuildingDoorFrames = 4;
 
-// Villager pictures: per profession and family (idle, walk, work) and direction, 4 frames of
-// 44 x 74 stacked. Idle has directions 0 to 4, walk all eight, work only 1 to 3.
+// Villager pictures: per profession and family (idle, walk, carry, work) and direction, 4 frames
+// of 44 x 74 stacked; the figure in them is about a door's height, its feet where the world's
+// foot offset puts them. Idle has directions 0 to 4, walk and carry all eight, work only 1 to 3.
 inline constexpr int32_t kVillagerFrames = 4;
 inline constexpr int32_t kVillagerFrameWidth = 44, kVillagerFrameHeight = 74;
+// The ring round a villager wading through the swamp: 4 frames of 32 x 32 stacked.
+inline constexpr const char* kSwampRingPicture = "data\\unit\\SwampWalk.png";
+inline constexpr int32_t kSwampRingFrames = 4;
 // One standing villager of the frame height.
 inline constexpr const char* kVillagerMeasurePicture = "data\\worker_m_idle1_ne.png";
 std::string VillagerPictureName(int32_t profession, const char* family, int32_t direction);

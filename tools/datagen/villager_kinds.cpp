@@ -20,9 +20,11 @@ constexpr VillagerKindSpec kVillagerKinds[] = {
     {4, 1, "priest"},  {1, 0, "weaver"},    {3, 0, "merchant"},
 };
 
-// The picture family of an action: the walks, the pause, and everything else as work.
+// The picture family of an action: the walk under a load, the other walks, the pause, and
+// everything else as work.
 const char* VillagerFamily(int32_t action) {
-    if (action == 1 || action == 2 || action == 6 || action == 8 || action == 10) return "walk";
+    if (action == 6) return "carry";
+    if (action == 1 || action == 2 || action == 8 || action == 10) return "walk";
     if (action == 0) return "idle";
     return "work";
 }
@@ -30,10 +32,11 @@ const char* VillagerFamily(int32_t action) {
 CUnitActionDesc* VillagerAction(int32_t profession, int32_t action) {
     auto* a = new CUnitActionDesc(action);
     const std::string family = VillagerFamily(action);
-    a->Cycles = family == "walk" ? 2 : 1;
-    a->Length = family == "walk" ? 0.8f : family == "idle" ? 2.0f : 1.2f;
+    const bool walking = family == "walk" || family == "carry";
+    a->Cycles = walking ? 2 : 1;
+    a->Length = walking ? 0.8f : family == "idle" ? 2.0f : 1.2f;
     for (int32_t d = 0; d < 8; ++d) {
-        const bool drawn = family == "walk" || (family == "idle" && d <= 4) || (family == "work" && d >= 1 && d <= 3);
+        const bool drawn = walking || (family == "idle" && d <= 4) || (family == "work" && d >= 1 && d <= 3);
         if (!drawn) continue;
         a->PictureName[d] = VillagerPictureName(profession, family.c_str(), d);
         a->FrameCount[d] = kVillagerFrames;
