@@ -237,6 +237,8 @@ void ArtSign(ArtIso& p, double j, double i, double z, int32_t kind) {
 
 void ArtLogPile(ArtIso& p, double i, double j, double length, int32_t logs) {
     const double r = 2.8;
+    // A pile stands three logs at the bottom, two above and one on top: six at most.
+    logs = std::min(logs, 6);
     int32_t k = 0;
     for (int32_t row = 0; k < logs; ++row)
         for (int32_t n = 0; n < 3 - row && k < logs; ++n, ++k) {
@@ -258,6 +260,8 @@ void ArtPlanks(ArtIso& p, double i, double j, double length, int32_t layers) {
 }
 
 void ArtStoneBlocks(ArtIso& p, double i, double j, int32_t count, IsoRgb c) {
+    // Three blocks at the bottom, two above and one on top: six at most.
+    count = std::min(count, 6);
     int32_t k = 0;
     for (int32_t row = 0; k < count; ++row)
         for (int32_t n = 0; n < 3 - row && k < count; ++n, ++k) {
