@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "tools/datagen/art_palette_ui.h"
 #include "tools/datagen/canvas.h"
 #include "tools/datagen/datagen.h"
 
@@ -126,7 +127,10 @@ bool WriteScienceMarketMenus(const Context& ctx) {
 
     // Pieces every full-screen window shares.
     ok = MenuBigButton(all) && ok;
-    ok = SavePng(all + "button_close2.png", MenuDisc(50, {170, 60, 40}, 0.0, 255, false), true) && ok;
+    // The round close button: a red plate with the cross.
+    ok = SavePng(all + "button_close2.png",
+                 HudButtonPicture(50, 50, true, uiart::Rgb{170, 60, 40}, Pictogram::Close, ButtonLook::Normal), true) &&
+         ok;
     // The title text is centred 48 pixels below the bar's top, so the pieces are 96 high with the
     // 60-pixel plate in their middle.
     const Canvas plate = DrawPlate(120, 60, {110, 70, 36}, {220, 180, 100}, 24, 4);

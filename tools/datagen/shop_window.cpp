@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "tools/datagen/art_shop.h"
 #include "tools/datagen/canvas.h"
 #include "tools/datagen/datagen.h"
 
@@ -23,20 +24,6 @@ Canvas ShopBackdrop() {
             const bool stock = y >= 92 && y < 220 && x >= 494 && x < 871;
             const double k = (board || stock ? 1.25 : 0.95) + grain - 0.15 * y / 768.0;
             c.Set(x, y, ClampByte(118 * k), ClampByte(82 * k), ClampByte(50 * k), 255);
-        }
-    return c;
-}
-
-// A round mark: a disc with an inner ring, for the key and the "new" marks.
-Canvas ShopMark(int32_t w, int32_t h, PlateRgb colour) {
-    Canvas c(w, h);
-    const double cx = w / 2.0, cy = h / 2.0;
-    for (int32_t y = 0; y < h; ++y)
-        for (int32_t x = 0; x < w; ++x) {
-            const double dx = (x + 0.5 - cx) / cx, dy = (y + 0.5 - cy) / cy, r = dx * dx + dy * dy;
-            if (r > 1.0) continue;
-            const double k = r > 0.45 && r < 0.6 ? 1.4 : 1.0;
-            c.Set(x, y, ClampByte(colour.r * k), ClampByte(colour.g * k), ClampByte(colour.b * k), 255);
         }
     return c;
 }
@@ -61,15 +48,8 @@ const ShopPlate kShopPlates[] = {
     {"menu_shop\\button_dis.png", 145, 48, {90, 90, 90}, {150, 150, 150}, 12},
 };
 
-// The tab icons in pairs: selected (bright) and other (dim).
-struct ShopTabIcon {
-    const char* name;
-    PlateRgb colour;
-};
-const ShopTabIcon kShopTabIcons[] = {
-    {"housebuilding", {220, 180, 90}},  {"adminbuilding", {120, 170, 230}}, {"manufactbuilding", {200, 120, 70}},
-    {"decor", {120, 200, 110}},         {"sevenwonders", {220, 200, 120}},
-};
+// The tab icons in pairs: selected (bright) and other (dim), one per family of buildings.
+const char* const kShopTabFamilies[] = {"housebuilding", "adminbuilding", "manufactbuilding", "decor", "sevenwonders"};
 
 }  // namespace
 
@@ -81,15 +61,14 @@ bool WriteShopWindow(const Context& ctx) {
             if (ch == '\\') ch = '/';
         ok = SavePng(ShopPath(ctx, name), DrawPlate(p.w, p.h, p.base, p.rim, p.radius, 3), true) && ok;
     }
-    for (const ShopTabIcon& icon : kShopTabIcons) {
-        const std::string base = std::string("menu_shop/") + icon.name;
-        ok = SavePng(ShopPath(ctx, base + ".png"), ShopMark(48, 40, icon.colour), true) && ok;
-        const PlateRgb dim{icon.colour.r * 0.55, icon.colour.g * 0.55, icon.colour.b * 0.55};
-        ok = SavePng(ShopPath(ctx, base + "_dis.png"), ShopMark(48, 40, dim), true) && ok;
+    for (const char* family : kShopTabFamilies) {
+        const std::string base = std::string("menu_shop/") + family;
+        ok = SavePng(ShopPath(ctx, base + ".png"), ShopTabPicture(family, 48, 40, true), true) && ok;
+        ok = SavePng(ShopPath(ctx, base + "_dis.png"), ShopTabPicture(family, 48, 40, false), true) && ok;
     }
-    ok = SavePng(ShopPath(ctx, "menu_shop/key.png"), ShopMark(28, 28, {230, 200, 60}), true) && ok;
-    ok = SavePng(ShopPath(ctx, "menu_shop/new.png"), ShopMark(56, 32, {230, 60, 40}), true) && ok;
-    ok = SavePng(ShopPath(ctx, "menu_shop/new_small.png"), ShopMark(24, 16, {230, 60, 40}), true) && ok;
+    ok = SavePng(ShopPath(ctx, "menu_shop/key.png"), ShopKeyPicture(28), true) && ok;
+    ok = SavePng(ShopPath(ctx, "menu_shop/new.png"), ShopNewBadge(56, 32), true) && ok;
+    ok = SavePng(ShopPath(ctx, "menu_shop/new_small.png"), ShopNewBadge(24, 16), true) && ok;
     return ok;
 }
 

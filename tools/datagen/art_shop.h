@@ -1,0 +1,16 @@
+#pragma once
+#include <cstdint>
+
+#include "tools/datagen/canvas.h"
+
+namespace datagen {
+
+// The shop tab's pictogram of a building family ("housebuilding", "adminbuilding",
+// "manufactbuilding", "decor", "sevenwonders"), bright on the chosen tab, dimmed on the others.
+Canvas ShopTabPicture(const char* family, int32_t w, int32_t h, bool bright);
+// The key on the card of a kind still locked.
+Canvas ShopKeyPicture(int32_t side);
+// The red "new" badge of a kind just opened (a plain dot when too small for the word).
+Canvas ShopNewBadge(int32_t w, int32_t h);
+
+}  // namespace datagen
