@@ -65,15 +65,15 @@ void Wonder(cairo_t* cr) {
     LitShape(cr, kGold, 40, 12, 60, 30, kLine);
 }
 
-void PaintTab(cairo_t* cr, const char* family) {
+}  // namespace
+
+void PaintFamilyPictogram(cairo_t* cr, const char* family) {
     if (std::strcmp(family, "housebuilding") == 0) PaintPictogram(cr, Pictogram::House, 0, 0, 100);
     else if (std::strcmp(family, "adminbuilding") == 0) Hall(cr);
     else if (std::strcmp(family, "manufactbuilding") == 0) PaintResourceIcon(cr, 5, 0, 0, 100);
     else if (std::strcmp(family, "decor") == 0) Garden(cr);
     else Wonder(cr);
 }
-
-}  // namespace
 
 Canvas ShopTabPicture(const char* family, int32_t w, int32_t h, bool bright) {
     VectorPicture pic(w, h);
@@ -83,7 +83,7 @@ Canvas ShopTabPicture(const char* family, int32_t w, int32_t h, bool bright) {
     cairo_translate(cr, (w - side) / 2.0, (h - side) / 2.0);
     cairo_scale(cr, side / 100.0, side / 100.0);
     cairo_push_group(cr);
-    PaintTab(cr, family);
+    PaintFamilyPictogram(cr, family);
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, bright ? 1.0 : 0.55);
     cairo_restore(cr);

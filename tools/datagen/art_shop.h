@@ -1,4 +1,6 @@
 #pragma once
+#include <cairo.h>
+
 #include <cstdint>
 
 #include "tools/datagen/canvas.h"
@@ -8,6 +10,8 @@ namespace datagen {
 // The shop tab's pictogram of a building family ("housebuilding", "adminbuilding",
 // "manufactbuilding", "decor", "sevenwonders"), bright on the chosen tab, dimmed on the others.
 Canvas ShopTabPicture(const char* family, int32_t w, int32_t h, bool bright);
+// The family's pictogram alone in a 100 x 100 box at the origin.
+void PaintFamilyPictogram(cairo_t* cr, const char* family);
 // The key on the card of a kind still locked.
 Canvas ShopKeyPicture(int32_t side);
 // The red "new" badge of a kind just opened (a plain dot when too small for the word).

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/scene/scene.h"
+#include "tools/datagen/art_badges.h"
 #include "tools/datagen/art_palette_ui.h"
 #include "tools/datagen/canvas.h"
 #include "tools/datagen/datagen.h"
@@ -117,18 +118,6 @@ constexpr DescScienceSpec kDescSciences[] = {
     {29, 45, 4, u"Stone roads", u"Paved roads: the fastest way through the village."},
     {45, 150, 16, u"Wisdom of the ancients", u"The last secret of the tribe."},
 };
-// A round badge of one colour, with a transparent corner so that hit tests see a shape.
-Canvas DescBadge(int32_t size, uint8_t r, uint8_t g, uint8_t b) {
-    Canvas c(size, size);
-    const double half = size / 2.0;
-    for (int32_t y = 0; y < size; ++y)
-        for (int32_t x = 0; x < size; ++x) {
-            const double dx = x + 0.5 - half, dy = y + 0.5 - half;
-            if (dx * dx + dy * dy <= half * half) c.Set(x, y, r, g, b, 255);
-        }
-    return c;
-}
-
 std::string DescDiskPath(const Context& ctx, const char* dataPath) {
     std::string p = ctx.runDir + "/" + dataPath;
     for (char& ch : p)
@@ -237,7 +226,9 @@ void DescFillWorld(CMap& map) {
         std::snprintf(key, sizeof key, "SCIENCE_%02d", s.id);
         science->TitleKey = key;
         science->DescKey = std::string(key) + "_DESC";
-        science->IconName = "data\\interface\\science.png";
+        char icon[48];
+        std::snprintf(icon, sizeof icon, "data\\interface\\science_%02d.png", s.id);
+        science->IconName = icon;
         // The tangled condition sits on a science off the way to the upgrades: science 7, which
         // every upgrade needs, only waits for its prerequisite.
         if (s.id == kDescTangledScience) science->Condition = DescScienceCondition();
@@ -350,10 +341,14 @@ bool WriteDescriptions(const Context& ctx) {
     bool ok = true;
     for (int32_t k = 0; k < 17; ++k)
         ok = SavePng(DescDiskPath(ctx, DescIconName(k).c_str()), ResourceIcon(k, kResourceIconSide), true) && ok;
-    ok = SavePng(DescDiskPath(ctx, "data\\interface\\science.png"), DescBadge(48, 70, 120, 220), true) && ok;
-    ok = SavePng(DescDiskPath(ctx, "data\\interface\\object.png"), DescBadge(32, 220, 190, 60), true) && ok;
-    ok = SavePng(DescDiskPath(ctx, kDescMapObjects[0].picture), DescBadge(64, 120, 110, 100), true) && ok;
-    ok = SavePng(DescDiskPath(ctx, kDescMapObjects[1].picture), DescBadge(56, 160, 160, 150), true) && ok;
+    for (const DescScienceSpec& s : kDescSciences) {
+        char icon[48];
+        std::snprintf(icon, sizeof icon, "data\\interface\\science_%02d.png", s.id);
+        ok = SavePng(DescDiskPath(ctx, icon), ScienceBadge(s.id, 48), true) && ok;
+    }
+    ok = SavePng(DescDiskPath(ctx, "data\\interface\\object.png"), FoundObjectBadge(32), true) && ok;
+    ok = SavePng(DescDiskPath(ctx, kDescMapObjects[0].picture), OldWellPicture(64), true) && ok;
+    ok = SavePng(DescDiskPath(ctx, kDescMapObjects[1].picture), WeatheredStatuePicture(56), true) && ok;
 
     // Built and written, read back with the game's reader and written again: the same bytes. The
     // start saves come from the world read back, so their indexes agree with the file.
