@@ -25,7 +25,7 @@ struct FontSpec {
 };
 
 const FontSpec kInterfaceFonts[] = {
-    {"data/font/font_dairy.png", 17, false},   {"data/hint/font_tips.png", 16, false},
+    {"data/font/font_dairy.png", 22, false},   {"data/hint/font_tips.png", 16, false},
     {"data/font/font_shop.png", 25, false},    {"data/font/font_menu.png", 26, true},
     {"data/hint/font_tips_big.png", 19, true}, {"data/font/font_menu_big.png", 30, true},
 };
