@@ -1,5 +1,8 @@
 #include "world/paths/path_finder.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/platform/window.h"
 #include "world/map.h"
 
@@ -9,7 +12,6 @@ T_PathFinder* g_pPathFinder = nullptr;
 namespace {
 T_PathFinder g_pathFinderInstance(nullptr, true);
 
-constexpr int32_t kPathNodeBlock = 1024;
 // The corner and diagonal step factor, in single precision as the cost rule reads it.
 constexpr float kPathDiagonal = 1.4f;
 
@@ -29,6 +31,20 @@ constexpr PathStep kPathSquare8[] = {{1, 1, 1},  {1, 0, 0},  {1, -1, 1}, {0, 1, 
                                      {0, -1, 0}, {-1, 1, 1}, {-1, 0, 0}, {-1, -1, 1}};
 constexpr PathStep kPathStaggered4Even[] = {{0, 1, 0}, {0, -1, 0}, {-1, 1, 0}, {-1, -1, 0}};
 constexpr PathStep kPathStaggered4Odd[] = {{1, 1, 0}, {1, -1, 0}, {0, 1, 0}, {0, -1, 0}};
+
+// The neighbours of a mode from a node on an odd row or not; modes past the last try the four
+// sides of the square grid.
+template <int32_t Mode, bool Odd>
+constexpr const PathStep* PathStepsOf() {
+    if constexpr (Mode == T_PathFinder::kStaggered8) return Odd ? kPathStaggered8Odd : kPathStaggered8Even;
+    if constexpr (Mode == T_PathFinder::kSquare8) return kPathSquare8;
+    if constexpr (Mode == T_PathFinder::kStaggered4) return Odd ? kPathStaggered4Odd : kPathStaggered4Even;
+    return kPathSquare4;
+}
+template <int32_t Mode>
+constexpr int32_t PathStepCount() {
+    return Mode == T_PathFinder::kStaggered8 || Mode == T_PathFinder::kSquare8 ? 8 : 4;
+}
 
 // trunc(v^2 x k) in double: 100 x 1.4f is 139.99999..., so 139.
 int32_t PathStepCost(int32_t value, float factor) {
@@ -88,7 +104,7 @@ void T_PathFinder::SetClock(PathClockFn clock) { Clock = clock ? clock : PathDef
 
 void T_PathFinder::Reset() {
     FreeLists();
-    Walks.clear();
+    ForgetWalks();
     WalkGrid.clear();
     Clock = PathDefaultClock;
     g_pathSearchBudgetMs = 500;
@@ -125,10 +141,11 @@ int32_t T_PathFinder::Heuristic(int32_t x, int32_t y) const {
 // The cell delta between two cells is made of screen positions that are whole multiples of half a
 // cell, held exactly in floats, so it depends only on the column and row differences and the two
 // rows' parities: one table per cell size and grid size serves every goal. Its entries are worked
-// out as searches first need them (-1 until then).
-void T_PathFinder::PrepareDistances() {
-    DistancesReady = false;
+// out as searches first need them (-1 until then), or all at once when the finder is prepared.
+void T_PathFinder::PrepareDistances(bool whole) {
+    GoalDistances = nullptr;
     if (!g_pMap || (NeighbourMode != kStaggered8 && NeighbourMode != kStaggered4)) return;
+    if (GridWidth <= 0 || GridHeight <= 0) return;
     const int32_t cols = 2 * GridWidth - 1, rows = 2 * GridHeight - 1;
     const size_t entries = 2 * static_cast<size_t>(cols) * static_cast<size_t>(rows);
     if (entries > kPathDistanceTableLimit) return;
@@ -139,25 +156,69 @@ void T_PathFinder::PrepareDistances() {
         Distances.assign(entries, -1);
         for (int32_t k = 0; k < 4; ++k) DistancesKey[k] = key[k];
     }
-    DistancesReady = true;
+    DistanceCols = cols;
+    if (whole) {
+        // Each entry from a goal of its parity with the position it asks about inside the grid;
+        // an entry no such pair has is never asked for.
+        for (int32_t parity = 0; parity < 2; ++parity)
+            for (int32_t r = 0; r < rows; ++r) {
+                const int32_t dy = r - (GridHeight - 1);
+                int32_t gy = dy < 0 ? -dy : 0;
+                if (gy % 2 != parity) ++gy;
+                if (gy > GridHeight - 1 || gy + dy > GridHeight - 1) continue;
+                for (int32_t c = 0; c < cols; ++c) {
+                    const int32_t dx = c - (GridWidth - 1), gx = dx < 0 ? -dx : 0;
+                    int32_t& distance = Distances[(static_cast<size_t>(parity) * rows + r) * cols + c];
+                    if (distance >= 0) continue;
+                    const Point2i d = g_pMap->GetCellDelta(gx, gy, gx + dx, gy + dy);
+                    distance = d.x * d.x + d.y * d.y;
+                }
+            }
+        return;
+    }
+    if (static_cast<uint32_t>(GoalX) >= static_cast<uint32_t>(GridWidth) ||
+        static_cast<uint32_t>(GoalY) >= static_cast<uint32_t>(GridHeight))
+        return;
+    // The goal's own entry sits at the row and column differences of zero.
+    GoalDistances = Distances.data() +
+                    (static_cast<ptrdiff_t>(GoalY % 2) * rows + (GridHeight - 1 - GoalY)) * cols + (GridWidth - 1 - GoalX);
 }
 
-int32_t T_PathFinder::NodeHeuristic(int32_t x, int32_t y) {
-    if (!DistancesReady || static_cast<uint32_t>(x) >= static_cast<uint32_t>(GridWidth) ||
-        static_cast<uint32_t>(y) >= static_cast<uint32_t>(GridHeight))
-        return Heuristic(x, y);
-    const size_t cols = static_cast<size_t>(2 * GridWidth - 1), rows = static_cast<size_t>(2 * GridHeight - 1);
-    const size_t r = static_cast<size_t>(y - GoalY + GridHeight - 1), c = static_cast<size_t>(x - GoalX + GridWidth - 1);
-    int32_t& distance = Distances[(static_cast<size_t>(GoalY % 2) * rows + r) * cols + c];
-    if (distance < 0) distance = Heuristic(x, y);
-    return distance;
+void T_PathFinder::Prepare(int32_t mode, int32_t width, int32_t height) {
+    if (width <= 0 || height <= 0) return;
+    ReserveCells(static_cast<size_t>(width) * static_cast<size_t>(height));
+    if (mode == kStaggered8 || mode == kStaggered4) {
+        // The table is keyed by the grid's size: the settings are borrowed for the filling only.
+        const int32_t was[3] = {NeighbourMode, GridWidth, GridHeight};
+        NeighbourMode = mode;
+        GridWidth = width;
+        GridHeight = height;
+        PrepareDistances(true);
+        GoalDistances = nullptr;
+        NeighbourMode = was[0];
+        GridWidth = was[1];
+        GridHeight = was[2];
+    }
+    if (WalksOn && mode == kStaggered8) {
+        WalkGrid.reserve(static_cast<size_t>(width) * static_cast<size_t>(height));
+        if (WalkSlots.empty()) ForgetWalks();
+    }
+}
+
+void T_PathFinder::ReserveCells(size_t cells) {
+    if (NodeAt.size() < cells) {
+        NodeAt.resize(cells, nullptr);
+        CellStamp.resize(cells, 0);
+    }
+    if (NodeCapacity < cells) {
+        Nodes = std::make_unique<PathNode[]>(cells);
+        NodeCapacity = cells;
+    }
+    if (BucketHead.empty()) BucketHead.assign(kBucketCount, nullptr);
 }
 
 PathNode* T_PathFinder::NewNode(int32_t x, int32_t y, int32_t cellIndex) {
-    const size_t block = static_cast<size_t>(NodesUsed / kPathNodeBlock);
-    if (block >= NodeBlocks.size()) NodeBlocks.push_back(std::make_unique<PathNode[]>(kPathNodeBlock));
-    PathNode* node = &NodeBlocks[block][NodesUsed % kPathNodeBlock];
-    ++NodesUsed;
+    PathNode* node = &Nodes[static_cast<size_t>(NodesUsed++)];
     // Children past ChildCount are never read: only the rest starts over.
     node->F = node->G = node->H = 0;
     node->X = x;
@@ -166,38 +227,45 @@ PathNode* T_PathFinder::NewNode(int32_t x, int32_t y, int32_t cellIndex) {
     node->CellIndex = cellIndex;
     node->RunIndex = -1;
     node->Parent = nullptr;
+    node->NextOpen = nullptr;
+    NodeAt[static_cast<size_t>(cellIndex)] = node;
+    CellStamp[static_cast<size_t>(cellIndex)] = Stamp;
     return node;
 }
 
 void T_PathFinder::FreeLists() {
-    for (int32_t used = 0, block = 0; used < NodesUsed; used += kPathNodeBlock, ++block) {
-        const PathNode* nodes = NodeBlocks[static_cast<size_t>(block)].get();
-        const int32_t count = NodesUsed - used < kPathNodeBlock ? NodesUsed - used : kPathNodeBlock;
-        for (int32_t k = 0; k < count; ++k) {
-            const size_t index = static_cast<size_t>(nodes[k].CellIndex);
-            if (index < NodeAt.size()) NodeAt[index] = nullptr;
-        }
+    // A new stamp forgets every node of the grid at once; at its wrap the stamps start over.
+    if (++Stamp == 0) {
+        std::fill(CellStamp.begin(), CellStamp.end(), 0u);
+        Stamp = 1;
     }
     NodesUsed = 0;
     ResultNode = nullptr;
     PropagationStack.clear();
+    for (int32_t b = NextBucket(0); b < kBucketCount; b = NextBucket(b + 1)) BucketHead[static_cast<size_t>(b)] = nullptr;
+    for (uint64_t& bits : BucketBits) bits = 0;
+    for (uint64_t& bits : BucketWordBits) bits = 0;
+    LowBucket = kBucketCount;
+    InBuckets = true;
     RunOrder.clear();
     RunHead = 0;
     FreeRuns.clear();
     RunsUsed = 0;
 }
 
-bool T_PathFinder::BudgetSpent() {
-    if (TimedOut) return true;
-    if (++ClockTicks < kPathClockStride) return false;
-    ClockTicks = 0;
-    if (Clock() - SearchStartTime > static_cast<float>(g_pathSearchBudgetMs)) TimedOut = true;
+bool T_PathFinder::ReadBudgetClock() {
+    if (!TimedOut) {
+        ClockLeft = kPathClockStride;
+        if (Clock() - SearchStartTime > static_cast<float>(g_pathSearchBudgetMs)) TimedOut = true;
+    }
+    // Spent: every later step of work asks here again.
+    if (TimedOut) ClockLeft = 0;
     return TimedOut;
 }
 
 // The step onto the position (nx, ny) at grid index index reaching it at cost g.
 inline void T_PathFinder::StepTo(PathNode* node, int32_t nx, int32_t ny, int32_t index, int32_t g) {
-    PathNode* known = NodeAt[static_cast<size_t>(index)];
+    PathNode* known = KnownAt(index);
     if (known) {
         AddPathChild(node, known);
         if (g < known->G) {
@@ -233,8 +301,7 @@ int32_t T_PathFinder::Search(int32_t sx, int32_t sy, int32_t gx, int32_t gy) {
     GoalY = WrapY(gy);
     if (!IsFree(StartX, StartY) || !IsFree(GoalX, GoalY)) return 0;
     GoalIndex = CellIndex(GoalX, GoalY);
-    const size_t cells = static_cast<size_t>(GridWidth) * static_cast<size_t>(GridHeight);
-    if (NodeAt.size() < cells) NodeAt.resize(cells, nullptr);
+    ReserveCells(static_cast<size_t>(GridWidth) * static_cast<size_t>(GridHeight));
     PrepareDistances();
     PathNode* start = NewNode(StartX, StartY, CellIndex(StartX, StartY));
     start->H = NodeHeuristic(StartX, StartY);
@@ -242,7 +309,7 @@ int32_t T_PathFinder::Search(int32_t sx, int32_t sy, int32_t gx, int32_t gy) {
     InsertOpen(start);
     SearchStartTime = Clock();
     TimedOut = false;
-    ClockTicks = 0;
+    ClockLeft = kPathClockStride;
     while (PathNode* node = CloseFirstOpenNode()) {
         if (node->CellIndex == GoalIndex) {
             ResultNode = node;
@@ -255,7 +322,66 @@ int32_t T_PathFinder::Search(int32_t sx, int32_t sy, int32_t gx, int32_t gy) {
     return 0;
 }
 
+template <int32_t Mode, bool Odd>
+void T_PathFinder::ExpandOnGrid(PathNode* node) {
+    constexpr const PathStep* steps = PathStepsOf<Mode, Odd>();
+    const int32_t x = node->X, y = node->Y, width = GridWidth, height = GridHeight;
+    const uint8_t* grid = CostGrid;
+    const int32_t blocked = BlockedValue;
+    // No step goes further than one column and two rows: away from the edges none leaves the grid.
+    const bool inside = x >= 1 && y >= 2 && x + 1 < width && y + 2 < height;
+    // Only the square grid with four sides has straight runs that cost their first step alone.
+    const PathNode* parent = Mode == kSquare4 ? node->Parent : nullptr;
+    // One neighbour; false once the budget is spent.
+    auto tryStep = [&]<int32_t K>() -> bool {
+        constexpr PathStep step = steps[K];
+        const int32_t nx = x + step.dx, ny = y + step.dy;
+        if (!inside &&
+            (static_cast<uint32_t>(nx) >= static_cast<uint32_t>(width) || static_cast<uint32_t>(ny) >= static_cast<uint32_t>(height)))
+            return true;
+        const int32_t index = nx + width * ny;
+        const int32_t value = grid[index];
+        if (value == blocked) return true;
+        // The node's own cost may have dropped by a step before this one.
+        int32_t g = node->G + kPathStepCosts.byKind[step.diagonal][value];
+        if constexpr (Mode == kSquare4)
+            if (parent && x - parent->X == step.dx && y - parent->Y == step.dy) g = node->G;
+        StepTo(node, nx, ny, index, g);
+        return !BudgetSpent();
+    };
+    [&]<int32_t... K>(std::integer_sequence<int32_t, K...>) {
+        (tryStep.template operator()<K>() && ...);
+    }(std::make_integer_sequence<int32_t, PathStepCount<Mode>()>{});
+}
+
 void T_PathFinder::ExpandNeighbours(PathNode* node) {
+    if (CostGrid) {
+        const bool odd = node->Y % 2 != 0;
+        switch (NeighbourMode) {
+            case kSquare4:
+                ExpandOnGrid<kSquare4, false>(node);
+                return;
+            case kStaggered8:
+                if (odd)
+                    ExpandOnGrid<kStaggered8, true>(node);
+                else
+                    ExpandOnGrid<kStaggered8, false>(node);
+                return;
+            case kSquare8:
+                ExpandOnGrid<kSquare8, false>(node);
+                return;
+            case kStaggered4:
+                if (odd)
+                    ExpandOnGrid<kStaggered4, true>(node);
+                else
+                    ExpandOnGrid<kStaggered4, false>(node);
+                return;
+            default:
+                ExpandOnGrid<-1, false>(node);
+                return;
+        }
+    }
+    // Without a grid every step costs 1.
     const PathStep* steps = kPathSquare4;
     int32_t count = 4;
     const bool even = node->Y % 2 == 0;
@@ -275,7 +401,6 @@ void T_PathFinder::ExpandNeighbours(PathNode* node) {
             break;
     }
     const int32_t x = node->X, y = node->Y;
-    // Only the square grid with four sides has straight runs that cost their first step alone.
     const PathNode* parent = NeighbourMode == kSquare4 ? node->Parent : nullptr;
     for (int32_t k = 0; k < count; ++k) {
         const PathStep& step = steps[k];
@@ -283,15 +408,9 @@ void T_PathFinder::ExpandNeighbours(PathNode* node) {
         if (static_cast<uint32_t>(nx) >= static_cast<uint32_t>(GridWidth) ||
             static_cast<uint32_t>(ny) >= static_cast<uint32_t>(GridHeight))
             continue;
-        const int32_t index = nx + GridWidth * ny;
         int32_t g = node->G + 1;
-        if (CostGrid) {
-            const int32_t value = CostGrid[index];
-            if (value == BlockedValue) continue;
-            g = node->G + kPathStepCosts.byKind[step.diagonal][value];
-        }
         if (parent && x - parent->X == step.dx && y - parent->Y == step.dy) g = node->G;
-        StepTo(node, nx, ny, index, g);
+        StepTo(node, nx, ny, nx + GridWidth * ny, g);
         if (BudgetSpent()) return;
     }
 }
@@ -338,6 +457,7 @@ void T_PathFinder::PropagateCost(PathNode* node) {
                 c->F = c->H + c->G;
                 c->Parent = n;
                 if (c->RunIndex >= 0) {
+                    if (InBuckets) LeaveBuckets();
                     OpenRun& run = Runs[static_cast<size_t>(c->RunIndex)];
                     if (c->F > run.MaxF) run.MaxF = c->F;
                     NoteOpenF(c);

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <cstddef>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/tarray.h"
@@ -15,8 +15,9 @@ struct PathNode {
     int32_t X = 0, Y = 0;
     int32_t ChildCount = 0;
     int32_t CellIndex = 0;
-    int32_t RunIndex = -1;       // the open list's run holding it; -1 once closed
+    int32_t RunIndex = -1;       // open: the open list's run holding it (0 while the list is in buckets); -1 once closed
     PathNode* Parent = nullptr;  // toward the start; null at the start
+    PathNode* NextOpen = nullptr;  // the next node of its bucket while the open list is in buckets
     // Every neighbour this node has tried, whether it became their parent or not.
     PathNode* Children[8] = {};
 };
@@ -90,6 +91,10 @@ public:
     void RememberWalks(bool on);
     // Nodes expanded by the last search.
     int32_t GetExpansionCount() const { return ExpansionCount; }
+    // Readies, ahead of the first search, what searches over a grid of this size and mode would
+    // otherwise set up on first use: the node store, the table of staggered distances for the
+    // map's cell size and the walk memory. Search state and results are untouched.
+    void Prepare(int32_t mode, int32_t width, int32_t height);
 
     // ===== Fields, in their declaration order =====
     float SearchStartTime = 0.0f;
@@ -115,13 +120,50 @@ private:
         int32_t Fs[kRunSize] = {};
         PathNode* Nodes[kRunSize] = {};
     };
+    // While no open node has had its F changed where it stands, the open list is sorted by F with
+    // the newest first among equals: it is then kept as one stack of nodes per F (the buckets),
+    // the list being the buckets from the lowest F up, each from its top. The first change of an
+    // open node's F in place, or an F past the buckets, lays the list out in runs for the rest of
+    // the search.
+    static constexpr int32_t kBucketCount = 8192;
+    static constexpr int32_t kBucketWords = kBucketCount / 64;
 
     // Empties both lists and the membership index.
     void FreeLists();
     PathNode* NewNode(int32_t x, int32_t y, int32_t cellIndex);
     // 1 once the budget has passed since the search began; the verdict sticks for the search.
-    bool BudgetSpent();
-    void InsertOpen(PathNode* node);
+    bool BudgetSpent() {
+        if (--ClockLeft > 0) return false;
+        return ReadBudgetClock();
+    }
+    bool ReadBudgetClock();
+    void InsertOpen(PathNode* node) {
+        if (InBuckets) {
+            if (static_cast<uint32_t>(node->F) < static_cast<uint32_t>(kBucketCount)) {
+                PushBucket(node);
+                return;
+            }
+            LeaveBuckets();
+        }
+        InsertOpenRuns(node);
+    }
+    void PushBucket(PathNode* node) {
+        const int32_t f = node->F;
+        PathNode*& head = BucketHead[static_cast<size_t>(f)];
+        node->NextOpen = head;
+        node->RunIndex = 0;
+        if (!head) {
+            BucketBits[f >> 6] |= uint64_t{1} << (f & 63);
+            BucketWordBits[f >> 12] |= uint64_t{1} << ((f >> 6) & 63);
+            if (f < LowBucket) LowBucket = f;
+        }
+        head = node;
+    }
+    // The lowest bucket holding a node from bucket from on; kBucketCount when there is none.
+    int32_t NextBucket(int32_t from) const;
+    // Lays the buckets out as runs in list order; the list stays in runs until the next search.
+    void LeaveBuckets();
+    void InsertOpenRuns(PathNode* node);
     // Copies a changed F of an open node into its run; closed nodes are left alone.
     void NoteOpenF(const PathNode* node);
     // Puts the node before position at of the run at RunOrder[slot], splitting the run when full.
@@ -130,13 +172,27 @@ private:
     void TryStep(PathNode* node, int32_t x, int32_t y, int32_t dx, int32_t dy, int32_t index, int32_t stepCost);
     // The step onto (nx, ny) at grid index index reaching it at cost g.
     void StepTo(PathNode* node, int32_t nx, int32_t ny, int32_t index, int32_t g);
-    // Readies the table of staggered distances for the grid and the map's cell size, if it fits.
-    void PrepareDistances();
+    // The expansion over a cost grid in the neighbour mode Mode from a node on an odd row or not.
+    template <int32_t Mode, bool Odd>
+    void ExpandOnGrid(PathNode* node);
+    // Readies the table of staggered distances for the grid and the map's cell size, if it fits;
+    // whole says to work out every entry now rather than as searches first need them.
+    void PrepareDistances(bool whole = false);
     // Heuristic, from the table when it is ready.
-    int32_t NodeHeuristic(int32_t x, int32_t y);
+    int32_t NodeHeuristic(int32_t x, int32_t y) {
+        if (GoalDistances && static_cast<uint32_t>(x) < static_cast<uint32_t>(GridWidth) &&
+            static_cast<uint32_t>(y) < static_cast<uint32_t>(GridHeight)) {
+            int32_t& distance = GoalDistances[static_cast<ptrdiff_t>(y) * DistanceCols + x];
+            if (distance < 0) distance = Heuristic(x, y);
+            return distance;
+        }
+        return Heuristic(x, y);
+    }
     // The remembered answer for the walk into found and path; false when there is none.
     bool RecallWalk(int32_t sx, int32_t sy, int32_t gx, int32_t gy, TArray<Point2i>* path, int32_t* found);
     void KeepWalk(int32_t sx, int32_t sy, int32_t gx, int32_t gy, const TArray<Point2i>* path, int32_t found);
+    // Empties the walk memory; its table is made on first use.
+    void ForgetWalks();
     // A run taken from the pool, empty; its index.
     int32_t NewRun();
     // The grid index of a position, wrapped only when it lies outside the grid.
@@ -146,41 +202,73 @@ private:
             return x + GridWidth * y;
         return CellIndex(x, y);
     }
+    // The node of a grid index in either list, or null.
+    PathNode* KnownAt(int32_t index) const {
+        const size_t k = static_cast<size_t>(index);
+        return CellStamp[k] == Stamp ? NodeAt[k] : nullptr;
+    }
+    // Room for a search over this many cells.
+    void ReserveCells(size_t cells);
 
     PathClockFn Clock = nullptr;
     bool TimedOut = false;
-    int32_t ClockTicks = 0;
+    // Steps of work left before the clock is read again.
+    int32_t ClockLeft = kPathClockStride;
     int32_t ExpansionCount = 0;
-    // Nodes come from blocks that live as long as the finder; a search reuses them from the start.
-    std::vector<std::unique_ptr<PathNode[]>> NodeBlocks;
+    // The nodes of a search, one at most per cell, reused by the next search from the start.
+    std::unique_ptr<PathNode[]> Nodes;
+    size_t NodeCapacity = 0;
     int32_t NodesUsed = 0;
     // The result's chain of nodes, goal first.
     std::vector<const PathNode*> Chain;
     // The squared staggered distance by goal row parity, row and column difference, for the
-    // cell size and grid size of DistancesKey; -1 where not yet worked out.
+    // cell size and grid size of DistancesKey; -1 where not yet worked out. GoalDistances points
+    // at the entry of the goal's own position for the search under way (null without a table),
+    // DistanceCols is a row's length.
     std::vector<int32_t> Distances;
     int32_t DistancesKey[4] = {};
-    bool DistancesReady = false;
-    // The remembered walks, with the grid and the settings they were searched on.
-    struct RememberedWalk {
+    int32_t* GoalDistances = nullptr;
+    ptrdiff_t DistanceCols = 0;
+    // The remembered walks, with the grid and the settings they were searched on: an open table
+    // of keys whose slots are in use while their stamp is WalkStamp, the paths one after another
+    // in WalkSteps.
+    struct WalkSlot {
+        uint64_t Key = 0;
+        uint32_t Stamp = 0;
         int32_t Found = 0;
-        std::vector<Point2i> Path;
+        uint32_t First = 0, Count = 0;
     };
     bool WalksOn = false;
     bool WalkGridNoted = false;  // RecallWalk has checked the grid for the walk being found
     std::vector<uint8_t> WalkGrid;
     int32_t WalkKey[5] = {};
-    std::unordered_map<uint64_t, RememberedWalk> Walks;
+    std::vector<WalkSlot> WalkSlots;
+    uint32_t WalkStamp = 1;
+    size_t WalkCount = 0;
+    std::vector<Point2i> WalkSteps;
     // The nodes whose lowered cost still has to reach their children.
     std::vector<PathNode*> PropagationStack;
-    // The node of each grid index in either list.
+    // The node of each grid index in either list, where CellStamp is the search's Stamp.
     std::vector<PathNode*> NodeAt;
+    std::vector<uint32_t> CellStamp;
+    uint32_t Stamp = 0;
+    // The open list while in buckets: each bucket's top node, a bit per bucket holding nodes and
+    // a bit per word of those, the lowest bucket holding nodes.
+    bool InBuckets = true;
+    std::vector<PathNode*> BucketHead;
+    uint64_t BucketBits[kBucketWords] = {};
+    uint64_t BucketWordBits[(kBucketWords + 63) / 64] = {};
+    int32_t LowBucket = kBucketCount;
     // The open list's runs: a pool kept across searches, and the order of the live ones.
     std::vector<OpenRun> Runs;
     std::vector<int32_t> FreeRuns;
     int32_t RunsUsed = 0;
     std::vector<int32_t> RunOrder;
     size_t RunHead = 0;
+    // FindPathByZones' waypoints and joined legs, kept between walks.
+    std::vector<Point2i> ZonePoints;
+    std::vector<Point2i> ZoneReversed;
+    TArray<Point2i> ZoneLeg;
 };
 
 // The one path finder of the program.

@@ -1,5 +1,8 @@
-// The search's open list: runs of nodes in list order, each with a bound on its nodes' F, so an
-// insertion skips whole runs on its way to the first node of equal or greater F.
+// The search's open list: one stack per F while the list is sorted, else runs of nodes in list
+// order, each with a bound on its nodes' F, so an insertion skips whole runs on its way to the
+// first node of equal or greater F.
+#include <bit>
+#include <climits>
 #include <cstdint>
 
 #include "world/paths/path_finder.h"
@@ -18,7 +21,63 @@ int32_t T_PathFinder::NewRun() {
     return index;
 }
 
+int32_t T_PathFinder::NextBucket(int32_t from) const {
+    if (from >= kBucketCount) return kBucketCount;
+    int32_t word = from >> 6;
+    const uint64_t bits = BucketBits[word] & (~uint64_t{0} << (from & 63));
+    if (bits) return (word << 6) + std::countr_zero(bits);
+    ++word;
+    for (int32_t s = word >> 6; s < (kBucketWords + 63) / 64; ++s) {
+        uint64_t words = BucketWordBits[s];
+        if (s == word >> 6) words &= ~uint64_t{0} << (word & 63);
+        if (words) {
+            const int32_t found = (s << 6) + std::countr_zero(words);
+            return (found << 6) + std::countr_zero(BucketBits[found]);
+        }
+    }
+    return kBucketCount;
+}
+
+void T_PathFinder::LeaveBuckets() {
+    InBuckets = false;
+    // The runs are filled whole, in list order; each node's F is read as it is now.
+    int32_t index = -1;
+    for (int32_t b = NextBucket(0); b < kBucketCount; b = NextBucket(b + 1)) {
+        for (PathNode* node = BucketHead[static_cast<size_t>(b)]; node; node = node->NextOpen) {
+            if (index < 0 || Runs[static_cast<size_t>(index)].End == kRunSize) {
+                index = NewRun();
+                Runs[static_cast<size_t>(index)].MaxF = INT32_MIN;
+                RunOrder.push_back(index);
+            }
+            OpenRun& run = Runs[static_cast<size_t>(index)];
+            run.Fs[run.End] = node->F;
+            run.Nodes[run.End++] = node;
+            if (node->F > run.MaxF) run.MaxF = node->F;
+            node->RunIndex = index;
+        }
+        BucketHead[static_cast<size_t>(b)] = nullptr;
+    }
+    for (uint64_t& bits : BucketBits) bits = 0;
+    for (uint64_t& bits : BucketWordBits) bits = 0;
+    LowBucket = kBucketCount;
+}
+
 PathNode* T_PathFinder::CloseFirstOpenNode() {
+    if (InBuckets) {
+        if (LowBucket >= kBucketCount) return nullptr;
+        const int32_t low = LowBucket;
+        PathNode*& head = BucketHead[static_cast<size_t>(low)];
+        PathNode* node = head;
+        head = node->NextOpen;
+        if (!head) {
+            uint64_t& bits = BucketBits[low >> 6];
+            bits &= ~(uint64_t{1} << (low & 63));
+            if (!bits) BucketWordBits[low >> 12] &= ~(uint64_t{1} << ((low >> 6) & 63));
+            LowBucket = NextBucket(low + 1);
+        }
+        node->RunIndex = -1;
+        return node;
+    }
     if (RunHead >= RunOrder.size()) return nullptr;
     const int32_t first = RunOrder[RunHead];
     OpenRun& run = Runs[static_cast<size_t>(first)];
@@ -33,6 +92,12 @@ PathNode* T_PathFinder::CloseFirstOpenNode() {
 
 void T_PathFinder::OpenNodes(std::vector<const PathNode*>* out) const {
     out->clear();
+    if (InBuckets) {
+        for (int32_t b = NextBucket(0); b < kBucketCount; b = NextBucket(b + 1))
+            for (const PathNode* node = BucketHead[static_cast<size_t>(b)]; node; node = node->NextOpen)
+                out->push_back(node);
+        return;
+    }
     for (size_t slot = RunHead; slot < RunOrder.size(); ++slot) {
         const OpenRun& run = Runs[static_cast<size_t>(RunOrder[slot])];
         for (int32_t k = run.Begin; k < run.End; ++k) out->push_back(run.Nodes[k]);
@@ -90,9 +155,8 @@ void T_PathFinder::InsertIntoRun(size_t slot, int32_t at, PathNode* node) {
     if (node->F > run->MaxF) run->MaxF = node->F;
 }
 
-void T_PathFinder::InsertOpen(PathNode* node) {
+void T_PathFinder::InsertOpenRuns(PathNode* node) {
     const int32_t f = node->F;
-    NodeAt[static_cast<size_t>(node->CellIndex)] = node;
     for (size_t slot = RunHead; slot < RunOrder.size(); ++slot) {
         OpenRun& run = Runs[static_cast<size_t>(RunOrder[slot])];
         if (run.MaxF < f) continue;
@@ -130,6 +194,8 @@ void T_PathFinder::InsertOpen(PathNode* node) {
 
 void T_PathFinder::NoteOpenF(const PathNode* node) {
     if (node->RunIndex < 0) return;
+    // The list is no longer sure to be sorted.
+    if (InBuckets) LeaveBuckets();
     OpenRun& run = Runs[static_cast<size_t>(node->RunIndex)];
     for (int32_t k = run.Begin; k < run.End; ++k)
         if (run.Nodes[k] == node) {
