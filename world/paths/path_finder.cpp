@@ -1,6 +1,7 @@
 #include "world/paths/path_finder.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <utility>
 
 #include "engine/platform/window.h"
@@ -246,6 +247,7 @@ void T_PathFinder::FreeLists() {
     for (uint64_t& bits : BucketBits) bits = 0;
     for (uint64_t& bits : BucketWordBits) bits = 0;
     LowBucket = kBucketCount;
+    LoweredOpen = 0;
     InBuckets = true;
     RunOrder.clear();
     RunHead = 0;
@@ -263,28 +265,45 @@ bool T_PathFinder::ReadBudgetClock() {
     return TimedOut;
 }
 
-// The step onto the position (nx, ny) at grid index index reaching it at cost g.
-inline void T_PathFinder::StepTo(PathNode* node, int32_t nx, int32_t ny, int32_t index, int32_t g) {
-    PathNode* known = KnownAt(index);
-    if (known) {
+// The step onto the position (nx, ny) at grid index index reaching it at cost g. Most steps reach
+// a known node no cheaper: that case stays in the expansion's loop.
+[[gnu::always_inline]] inline void T_PathFinder::StepTo(PathNode* node, int32_t nx, int32_t ny, int32_t index,
+                                                        int32_t g) {
+    const size_t k = static_cast<size_t>(index);
+    if (CellStamp[k] == Stamp) {
+        PathNode* known = NodeAt[k];
         AddPathChild(node, known);
-        if (g < known->G) {
-            known->G = g;
-            known->Parent = node;
-            known->F = g + known->H;
-            // An open node keeps its place in the list; a closed one passes the drop on.
-            if (known->RunIndex < 0)
-                PropagateCost(known);
-            else
-                NoteOpenF(known);
-        }
+        if (g < known->G) LowerCost(node, known, g);
         return;
     }
-    PathNode* fresh = NewNode(nx, ny, index);
-    fresh->Parent = node;
+    AddOpenNode(node, nx, ny, index, g);
+}
+
+void T_PathFinder::LowerCost(PathNode* node, PathNode* known, int32_t g) {
+    const int32_t oldF = known->F;
+    known->G = g;
+    known->Parent = node;
+    known->F = g + known->H;
+    // An open node keeps its place in the list; a closed one passes the drop on.
+    if (known->RunIndex < 0)
+        PropagateCost(known);
+    else
+        NoteOpenF(known, oldF);
+}
+
+void T_PathFinder::AddOpenNode(PathNode* node, int32_t nx, int32_t ny, int32_t index, int32_t g) {
+    PathNode* fresh = &Nodes[static_cast<size_t>(NodesUsed++)];
+    NodeAt[static_cast<size_t>(index)] = fresh;
+    CellStamp[static_cast<size_t>(index)] = Stamp;
+    const int32_t h = NodeHeuristic(nx, ny);
+    fresh->F = g + h;
     fresh->G = g;
-    fresh->H = NodeHeuristic(nx, ny);
-    fresh->F = g + fresh->H;
+    fresh->H = h;
+    fresh->X = nx;
+    fresh->Y = ny;
+    fresh->ChildCount = 0;
+    fresh->CellIndex = index;
+    fresh->Parent = node;
     InsertOpen(fresh);
     AddPathChild(node, fresh);
 }
@@ -310,7 +329,22 @@ int32_t T_PathFinder::Search(int32_t sx, int32_t sy, int32_t gx, int32_t gy) {
     SearchStartTime = Clock();
     TimedOut = false;
     ClockLeft = kPathClockStride;
-    while (PathNode* node = CloseFirstOpenNode()) {
+    // A finder that expands nodes its own way is asked through ExpandNeighbours at every node.
+    if (typeid(*this) == typeid(T_PathFinder)) {
+        switch (NeighbourMode) {
+            case kSquare4:
+                return SearchLoop<kSquare4>();
+            case kStaggered8:
+                return SearchLoop<kStaggered8>();
+            case kSquare8:
+                return SearchLoop<kSquare8>();
+            case kStaggered4:
+                return SearchLoop<kStaggered4>();
+            default:
+                return SearchLoop<-1>();
+        }
+    }
+    while (PathNode* node = TakeFirstOpen()) {
         if (node->CellIndex == GoalIndex) {
             ResultNode = node;
             return 1;
@@ -322,24 +356,56 @@ int32_t T_PathFinder::Search(int32_t sx, int32_t sy, int32_t gx, int32_t gy) {
     return 0;
 }
 
-template <int32_t Mode, bool Odd>
+template <int32_t Mode>
+int32_t T_PathFinder::SearchLoop() {
+    while (PathNode* node = TakeFirstOpen()) {
+        if (node->CellIndex == GoalIndex) {
+            ResultNode = node;
+            return 1;
+        }
+        ExpandOnGrid<Mode>(node);
+        ++ExpansionCount;
+        if (BudgetSpent()) return 0;
+    }
+    return 0;
+}
+
+template <int32_t Mode>
 void T_PathFinder::ExpandOnGrid(PathNode* node) {
+    const int32_t x = node->X, y = node->Y;
+    // No step goes further than one column and two rows: away from the edges none leaves the grid.
+    const bool inside = x >= 1 && y >= 2 && x + 1 < GridWidth && y + 2 < GridHeight;
+    constexpr bool kStaggered = Mode == kStaggered8 || Mode == kStaggered4;
+    if (kStaggered && y % 2 != 0) {
+        if (inside)
+            ExpandSteps<Mode, true, true>(node);
+        else
+            ExpandSteps<Mode, true, false>(node);
+    } else {
+        if (inside)
+            ExpandSteps<Mode, false, true>(node);
+        else
+            ExpandSteps<Mode, false, false>(node);
+    }
+}
+
+template <int32_t Mode, bool Odd, bool Inside>
+[[gnu::always_inline]] inline void T_PathFinder::ExpandSteps(PathNode* node) {
     constexpr const PathStep* steps = PathStepsOf<Mode, Odd>();
     const int32_t x = node->X, y = node->Y, width = GridWidth, height = GridHeight;
+    const int32_t base = x + width * y;
     const uint8_t* grid = CostGrid;
     const int32_t blocked = BlockedValue;
-    // No step goes further than one column and two rows: away from the edges none leaves the grid.
-    const bool inside = x >= 1 && y >= 2 && x + 1 < width && y + 2 < height;
     // Only the square grid with four sides has straight runs that cost their first step alone.
     const PathNode* parent = Mode == kSquare4 ? node->Parent : nullptr;
     // One neighbour; false once the budget is spent.
-    auto tryStep = [&]<int32_t K>() -> bool {
+    auto tryStep = [&]<int32_t K>() __attribute__((always_inline)) -> bool {
         constexpr PathStep step = steps[K];
         const int32_t nx = x + step.dx, ny = y + step.dy;
-        if (!inside &&
+        if (!Inside &&
             (static_cast<uint32_t>(nx) >= static_cast<uint32_t>(width) || static_cast<uint32_t>(ny) >= static_cast<uint32_t>(height)))
             return true;
-        const int32_t index = nx + width * ny;
+        const int32_t index = base + step.dx + width * step.dy;
         const int32_t value = grid[index];
         if (value == blocked) return true;
         // The node's own cost may have dropped by a step before this one.
@@ -356,28 +422,21 @@ void T_PathFinder::ExpandOnGrid(PathNode* node) {
 
 void T_PathFinder::ExpandNeighbours(PathNode* node) {
     if (CostGrid) {
-        const bool odd = node->Y % 2 != 0;
         switch (NeighbourMode) {
             case kSquare4:
-                ExpandOnGrid<kSquare4, false>(node);
+                ExpandOnGrid<kSquare4>(node);
                 return;
             case kStaggered8:
-                if (odd)
-                    ExpandOnGrid<kStaggered8, true>(node);
-                else
-                    ExpandOnGrid<kStaggered8, false>(node);
+                ExpandOnGrid<kStaggered8>(node);
                 return;
             case kSquare8:
-                ExpandOnGrid<kSquare8, false>(node);
+                ExpandOnGrid<kSquare8>(node);
                 return;
             case kStaggered4:
-                if (odd)
-                    ExpandOnGrid<kStaggered4, true>(node);
-                else
-                    ExpandOnGrid<kStaggered4, false>(node);
+                ExpandOnGrid<kStaggered4>(node);
                 return;
             default:
-                ExpandOnGrid<-1, false>(node);
+                ExpandOnGrid<-1>(node);
                 return;
         }
     }
@@ -433,10 +492,11 @@ void T_PathFinder::PropagateCost(PathNode* node) {
     for (int32_t k = 0; k < node->ChildCount; ++k) {
         PathNode* c = node->Children[k];
         if (node->G + 1 < c->G) {
+            const int32_t oldF = c->F;
             c->G = node->G + 1;
             c->F = c->H + c->G;
             c->Parent = node;
-            NoteOpenF(c);
+            NoteOpenF(c, oldF);
             PropagationStack.push_back(c);
         }
     }
@@ -451,17 +511,12 @@ void T_PathFinder::PropagateCost(PathNode* node) {
         for (int32_t k = 0; k < n->ChildCount; ++k) {
             PathNode* c = n->Children[k];
             if (n->G + 1 < c->G) {
-                // The cost set here may be above the one it replaces: an open node's run has to
-                // keep its bound.
+                // The cost set here may be above the one it replaces.
+                const int32_t oldF = c->F;
                 c->G = n->G + PositionCost(c->X, c->Y);
                 c->F = c->H + c->G;
                 c->Parent = n;
-                if (c->RunIndex >= 0) {
-                    if (InBuckets) LeaveBuckets();
-                    OpenRun& run = Runs[static_cast<size_t>(c->RunIndex)];
-                    if (c->F > run.MaxF) run.MaxF = c->F;
-                    NoteOpenF(c);
-                }
+                NoteOpenF(c, oldF);
                 PropagationStack.push_back(c);
             }
         }

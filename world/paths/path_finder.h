@@ -15,7 +15,7 @@ struct PathNode {
     int32_t X = 0, Y = 0;
     int32_t ChildCount = 0;
     int32_t CellIndex = 0;
-    int32_t RunIndex = -1;       // open: the open list's run holding it (0 while the list is in buckets); -1 once closed
+    int32_t RunIndex = -1;       // open: its run in the open list, or its bucket while the list is in buckets; -1 once closed
     PathNode* Parent = nullptr;  // toward the start; null at the start
     PathNode* NextOpen = nullptr;  // the next node of its bucket while the open list is in buckets
     // Every neighbour this node has tried, whether it became their parent or not.
@@ -120,11 +120,11 @@ private:
         int32_t Fs[kRunSize] = {};
         PathNode* Nodes[kRunSize] = {};
     };
-    // While no open node has had its F changed where it stands, the open list is sorted by F with
-    // the newest first among equals: it is then kept as one stack of nodes per F (the buckets),
-    // the list being the buckets from the lowest F up, each from its top. The first change of an
-    // open node's F in place, or an F past the buckets, lays the list out in runs for the rest of
-    // the search.
+    // While the open list is sorted by F, with the newest first among equals, it is kept as one
+    // stack of nodes per F (the buckets): the list is the buckets from the lowest up, each from
+    // its top. A node whose F is lowered where it stands stays in its bucket, below its F: an
+    // insertion then passes over such nodes of F below its own. An F raised above its bucket or an
+    // F past the buckets lays the list out in runs for the rest of the search.
     static constexpr int32_t kBucketCount = 8192;
     static constexpr int32_t kBucketWords = kBucketCount / 64;
 
@@ -139,42 +139,77 @@ private:
     bool ReadBudgetClock();
     void InsertOpen(PathNode* node) {
         if (InBuckets) {
-            if (static_cast<uint32_t>(node->F) < static_cast<uint32_t>(kBucketCount)) {
-                PushBucket(node);
+            const int32_t f = node->F;
+            if (static_cast<uint32_t>(f) < static_cast<uint32_t>(kBucketCount)) {
+                if (LoweredOpen == 0) {
+                    // Sorted: the first node of equal or greater F tops bucket f or a later one.
+                    PushBucket(node, f);
+                    return;
+                }
+                InsertAmongLowered(node);
                 return;
             }
             LeaveBuckets();
         }
         InsertOpenRuns(node);
     }
-    void PushBucket(PathNode* node) {
-        const int32_t f = node->F;
-        PathNode*& head = BucketHead[static_cast<size_t>(f)];
+    // Puts the node on top of bucket b.
+    void PushBucket(PathNode* node, int32_t b) {
+        PathNode*& head = BucketHead[static_cast<size_t>(b)];
         node->NextOpen = head;
-        node->RunIndex = 0;
+        node->RunIndex = b;
         if (!head) {
-            BucketBits[f >> 6] |= uint64_t{1} << (f & 63);
-            BucketWordBits[f >> 12] |= uint64_t{1} << ((f >> 6) & 63);
-            if (f < LowBucket) LowBucket = f;
+            BucketBits[b >> 6] |= uint64_t{1} << (b & 63);
+            BucketWordBits[b >> 12] |= uint64_t{1} << ((b >> 6) & 63);
+            if (b < LowBucket) LowBucket = b;
         }
         head = node;
     }
+    // Takes the first node out of the open list, closed from then on; null when the list is empty.
+    PathNode* TakeFirstOpen() {
+        if (InBuckets && LowBucket < kBucketCount) {
+            const int32_t low = LowBucket;
+            PathNode*& head = BucketHead[static_cast<size_t>(low)];
+            PathNode* node = head;
+            head = node->NextOpen;
+            if (node->F < low) --LoweredOpen;
+            if (!head) LeaveEmptyBucket(low);
+            node->RunIndex = -1;
+            return node;
+        }
+        return TakeFirstOpenRun();
+    }
+    // The bucket low, the lowest, has just been emptied.
+    void LeaveEmptyBucket(int32_t low);
+    PathNode* TakeFirstOpenRun();
+    // The insertion while some open nodes sit below their bucket's F.
+    void InsertAmongLowered(PathNode* node);
     // The lowest bucket holding a node from bucket from on; kBucketCount when there is none.
     int32_t NextBucket(int32_t from) const;
     // Lays the buckets out as runs in list order; the list stays in runs until the next search.
     void LeaveBuckets();
     void InsertOpenRuns(PathNode* node);
-    // Copies a changed F of an open node into its run; closed nodes are left alone.
-    void NoteOpenF(const PathNode* node);
+    // An open node's F changed where it stands, from oldF; closed nodes are left alone.
+    void NoteOpenF(PathNode* node, int32_t oldF);
     // Puts the node before position at of the run at RunOrder[slot], splitting the run when full.
     void InsertIntoRun(size_t slot, int32_t at, PathNode* node);
     // The step onto the neighbour at grid index index, of the given cost.
     void TryStep(PathNode* node, int32_t x, int32_t y, int32_t dx, int32_t dy, int32_t index, int32_t stepCost);
     // The step onto (nx, ny) at grid index index reaching it at cost g.
     void StepTo(PathNode* node, int32_t nx, int32_t ny, int32_t index, int32_t g);
-    // The expansion over a cost grid in the neighbour mode Mode from a node on an odd row or not.
-    template <int32_t Mode, bool Odd>
+    // The step reaching the known node more cheaply than before.
+    [[gnu::noinline]] void LowerCost(PathNode* node, PathNode* known, int32_t g);
+    // The step onto a position no node holds yet: a new open node.
+    [[gnu::noinline]] void AddOpenNode(PathNode* node, int32_t nx, int32_t ny, int32_t index, int32_t g);
+    // The search's loop for a finder of this class in the neighbour mode Mode.
+    template <int32_t Mode>
+    int32_t SearchLoop();
+    // The expansion over a cost grid in the neighbour mode Mode.
+    template <int32_t Mode>
     void ExpandOnGrid(PathNode* node);
+    // The same from a node on an odd row or not, Inside when no neighbour can leave the grid.
+    template <int32_t Mode, bool Odd, bool Inside>
+    void ExpandSteps(PathNode* node);
     // Readies the table of staggered distances for the grid and the map's cell size, if it fits;
     // whole says to work out every entry now rather than as searches first need them.
     void PrepareDistances(bool whole = false);
@@ -201,11 +236,6 @@ private:
             static_cast<uint32_t>(y) < static_cast<uint32_t>(GridHeight))
             return x + GridWidth * y;
         return CellIndex(x, y);
-    }
-    // The node of a grid index in either list, or null.
-    PathNode* KnownAt(int32_t index) const {
-        const size_t k = static_cast<size_t>(index);
-        return CellStamp[k] == Stamp ? NodeAt[k] : nullptr;
     }
     // Room for a search over this many cells.
     void ReserveCells(size_t cells);
@@ -259,6 +289,8 @@ private:
     uint64_t BucketBits[kBucketWords] = {};
     uint64_t BucketWordBits[(kBucketWords + 63) / 64] = {};
     int32_t LowBucket = kBucketCount;
+    // Open nodes whose F is below their bucket's.
+    int32_t LoweredOpen = 0;
     // The open list's runs: a pool kept across searches, and the order of the live ones.
     std::vector<OpenRun> Runs;
     std::vector<int32_t> FreeRuns;

@@ -60,24 +60,64 @@ void T_PathFinder::LeaveBuckets() {
     for (uint64_t& bits : BucketBits) bits = 0;
     for (uint64_t& bits : BucketWordBits) bits = 0;
     LowBucket = kBucketCount;
+    LoweredOpen = 0;
 }
 
-PathNode* T_PathFinder::CloseFirstOpenNode() {
-    if (InBuckets) {
-        if (LowBucket >= kBucketCount) return nullptr;
-        const int32_t low = LowBucket;
-        PathNode*& head = BucketHead[static_cast<size_t>(low)];
-        PathNode* node = head;
-        head = node->NextOpen;
-        if (!head) {
-            uint64_t& bits = BucketBits[low >> 6];
-            bits &= ~(uint64_t{1} << (low & 63));
-            if (!bits) BucketWordBits[low >> 12] &= ~(uint64_t{1} << ((low >> 6) & 63));
-            LowBucket = NextBucket(low + 1);
+// The new node goes before the first node of equal or greater F. Every node's F is at most its
+// bucket's, so that node lies in the bucket of the new F or a later one: the buckets from there
+// on are read from their tops, passing over lowered nodes below the new F.
+void T_PathFinder::InsertAmongLowered(PathNode* node) {
+    const int32_t f = node->F;
+    PathNode* last = nullptr;  // the last node passed over
+    int32_t lastBucket = -1;
+    for (int32_t b = NextBucket(f); b < kBucketCount; b = NextBucket(b + 1)) {
+        PathNode* before = nullptr;
+        for (PathNode* at = BucketHead[static_cast<size_t>(b)]; at; before = at, at = at->NextOpen) {
+            if (at->F < f) continue;
+            if (!last && !before) {
+                // Nothing passed over: bucket f, on top, is the same place.
+                PushBucket(node, f);
+                return;
+            }
+            // Right after the last node passed over: the new node joins that node's bucket, or
+            // this one when they are the same.
+            if (before) {
+                node->NextOpen = at;
+                before->NextOpen = node;
+                node->RunIndex = b;
+            } else {
+                node->NextOpen = last->NextOpen;
+                last->NextOpen = node;
+                node->RunIndex = lastBucket;
+            }
+            if (f < node->RunIndex) ++LoweredOpen;
+            return;
         }
-        node->RunIndex = -1;
-        return node;
+        last = before;
+        lastBucket = b;
     }
+    if (!last) {
+        PushBucket(node, f);
+        return;
+    }
+    // Past every node: at the bottom of the last bucket.
+    node->NextOpen = nullptr;
+    last->NextOpen = node;
+    node->RunIndex = lastBucket;
+    if (f < lastBucket) ++LoweredOpen;
+}
+
+PathNode* T_PathFinder::CloseFirstOpenNode() { return TakeFirstOpen(); }
+
+void T_PathFinder::LeaveEmptyBucket(int32_t low) {
+    uint64_t& bits = BucketBits[low >> 6];
+    bits &= ~(uint64_t{1} << (low & 63));
+    if (!bits) BucketWordBits[low >> 12] &= ~(uint64_t{1} << ((low >> 6) & 63));
+    LowBucket = NextBucket(low + 1);
+}
+
+PathNode* T_PathFinder::TakeFirstOpenRun() {
+    if (InBuckets) return nullptr;
     if (RunHead >= RunOrder.size()) return nullptr;
     const int32_t first = RunOrder[RunHead];
     OpenRun& run = Runs[static_cast<size_t>(first)];
@@ -192,11 +232,20 @@ void T_PathFinder::InsertOpenRuns(PathNode* node) {
     RunOrder.push_back(index);
 }
 
-void T_PathFinder::NoteOpenF(const PathNode* node) {
+void T_PathFinder::NoteOpenF(PathNode* node, int32_t oldF) {
     if (node->RunIndex < 0) return;
-    // The list is no longer sure to be sorted.
-    if (InBuckets) LeaveBuckets();
+    if (InBuckets) {
+        const int32_t bucket = node->RunIndex;
+        if (node->F <= bucket) {
+            LoweredOpen += (node->F < bucket ? 1 : 0) - (oldF < bucket ? 1 : 0);
+            return;
+        }
+        // Above its bucket the node could come before nodes of lower F: the list goes to runs.
+        LeaveBuckets();
+    }
+    // A run keeps its bound over a raised F; its copy of the F follows the node.
     OpenRun& run = Runs[static_cast<size_t>(node->RunIndex)];
+    if (node->F > run.MaxF) run.MaxF = node->F;
     for (int32_t k = run.Begin; k < run.End; ++k)
         if (run.Nodes[k] == node) {
             run.Fs[k] = node->F;
