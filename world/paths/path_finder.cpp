@@ -245,7 +245,6 @@ void T_PathFinder::FreeLists() {
     PropagationStack.clear();
     for (int32_t b = NextBucket(0); b < kBucketCount; b = NextBucket(b + 1)) BucketHead[static_cast<size_t>(b)] = nullptr;
     for (uint64_t& bits : BucketBits) bits = 0;
-    for (uint64_t& bits : BucketWordBits) bits = 0;
     LowBucket = kBucketCount;
     LoweredOpen = 0;
     InBuckets = true;
@@ -376,20 +375,23 @@ void T_PathFinder::ExpandOnGrid(PathNode* node) {
     // No step goes further than one column and two rows: away from the edges none leaves the grid.
     const bool inside = x >= 1 && y >= 2 && x + 1 < GridWidth && y + 2 < GridHeight;
     constexpr bool kStaggered = Mode == kStaggered8 || Mode == kStaggered4;
+    // While the clock cannot come due within this node's steps they are counted as they go and
+    // taken off the budget's count at the end.
+    const bool counted = ClockLeft > PathStepCount<Mode>();
     if (kStaggered && y % 2 != 0) {
         if (inside)
-            ExpandSteps<Mode, true, true>(node);
+            counted ? ExpandSteps<Mode, true, true, true>(node) : ExpandSteps<Mode, true, true, false>(node);
         else
-            ExpandSteps<Mode, true, false>(node);
+            counted ? ExpandSteps<Mode, true, false, true>(node) : ExpandSteps<Mode, true, false, false>(node);
     } else {
         if (inside)
-            ExpandSteps<Mode, false, true>(node);
+            counted ? ExpandSteps<Mode, false, true, true>(node) : ExpandSteps<Mode, false, true, false>(node);
         else
-            ExpandSteps<Mode, false, false>(node);
+            counted ? ExpandSteps<Mode, false, false, true>(node) : ExpandSteps<Mode, false, false, false>(node);
     }
 }
 
-template <int32_t Mode, bool Odd, bool Inside>
+template <int32_t Mode, bool Odd, bool Inside, bool Counted>
 [[gnu::always_inline]] inline void T_PathFinder::ExpandSteps(PathNode* node) {
     constexpr const PathStep* steps = PathStepsOf<Mode, Odd>();
     const int32_t x = node->X, y = node->Y, width = GridWidth, height = GridHeight;
@@ -398,7 +400,12 @@ template <int32_t Mode, bool Odd, bool Inside>
     const int32_t blocked = BlockedValue;
     // Only the square grid with four sides has straight runs that cost their first step alone.
     const PathNode* parent = Mode == kSquare4 ? node->Parent : nullptr;
-    // One neighbour; false once the budget is spent.
+    // The node store stays where it is for the whole search.
+    const uint32_t* stamps = CellStamp.data();
+    PathNode* const* nodeAt = NodeAt.data();
+    const uint32_t stamp = Stamp;
+    int32_t taken = 0;
+    // One neighbour; false once the budget is spent or the rest of the steps are taken elsewhere.
     auto tryStep = [&]<int32_t K>() __attribute__((always_inline)) -> bool {
         constexpr PathStep step = steps[K];
         const int32_t nx = x + step.dx, ny = y + step.dy;
@@ -412,12 +419,35 @@ template <int32_t Mode, bool Odd, bool Inside>
         int32_t g = node->G + kPathStepCosts.byKind[step.diagonal][value];
         if constexpr (Mode == kSquare4)
             if (parent && x - parent->X == step.dx && y - parent->Y == step.dy) g = node->G;
-        StepTo(node, nx, ny, index, g);
+        const size_t k = static_cast<size_t>(index);
+        if (stamps[k] == stamp) [[likely]] {
+            PathNode* known = nodeAt[k];
+            AddPathChild(node, known);
+            if (g < known->G) [[unlikely]] {
+                if constexpr (Counted) {
+                    // Passing a lowered cost on counts steps of its own: from here on the budget
+                    // is asked at every step, as the steps left are taken one by one.
+                    ClockLeft -= taken;
+                    taken = 0;
+                    LowerCost(node, known, g);
+                    if (!BudgetSpent()) ExpandFrom(node, K + 1, parent);
+                    return false;
+                }
+                LowerCost(node, known, g);
+            }
+        } else {
+            AddOpenNode(node, nx, ny, index, g);
+        }
+        if constexpr (Counted) {
+            ++taken;
+            return true;
+        }
         return !BudgetSpent();
     };
-    [&]<int32_t... K>(std::integer_sequence<int32_t, K...>) {
+    [&]<int32_t... K>(std::integer_sequence<int32_t, K...>) __attribute__((always_inline)) {
         (tryStep.template operator()<K>() && ...);
     }(std::make_integer_sequence<int32_t, PathStepCount<Mode>()>{});
+    if constexpr (Counted) ClockLeft -= taken;
 }
 
 void T_PathFinder::ExpandNeighbours(PathNode* node) {
@@ -440,7 +470,10 @@ void T_PathFinder::ExpandNeighbours(PathNode* node) {
                 return;
         }
     }
-    // Without a grid every step costs 1.
+    ExpandFrom(node, 0, NeighbourMode == kSquare4 ? node->Parent : nullptr);
+}
+
+void T_PathFinder::ExpandFrom(PathNode* node, int32_t first, const PathNode* parent) {
     const PathStep* steps = kPathSquare4;
     int32_t count = 4;
     const bool even = node->Y % 2 == 0;
@@ -460,16 +493,22 @@ void T_PathFinder::ExpandNeighbours(PathNode* node) {
             break;
     }
     const int32_t x = node->X, y = node->Y;
-    const PathNode* parent = NeighbourMode == kSquare4 ? node->Parent : nullptr;
-    for (int32_t k = 0; k < count; ++k) {
+    for (int32_t k = first; k < count; ++k) {
         const PathStep& step = steps[k];
         const int32_t nx = x + step.dx, ny = y + step.dy;
         if (static_cast<uint32_t>(nx) >= static_cast<uint32_t>(GridWidth) ||
             static_cast<uint32_t>(ny) >= static_cast<uint32_t>(GridHeight))
             continue;
+        const int32_t index = nx + GridWidth * ny;
+        // Without a grid every step costs 1.
         int32_t g = node->G + 1;
+        if (CostGrid) {
+            const int32_t value = CostGrid[index];
+            if (value == BlockedValue) continue;
+            g = node->G + kPathStepCosts.byKind[step.diagonal][value];
+        }
         if (parent && x - parent->X == step.dx && y - parent->Y == step.dy) g = node->G;
-        StepTo(node, nx, ny, nx + GridWidth * ny, g);
+        StepTo(node, nx, ny, index, g);
         if (BudgetSpent()) return;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <bit>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -160,7 +161,6 @@ private:
         node->RunIndex = b;
         if (!head) {
             BucketBits[b >> 6] |= uint64_t{1} << (b & 63);
-            BucketWordBits[b >> 12] |= uint64_t{1} << ((b >> 6) & 63);
             if (b < LowBucket) LowBucket = b;
         }
         head = node;
@@ -173,14 +173,18 @@ private:
             PathNode* node = head;
             head = node->NextOpen;
             if (node->F < low) --LoweredOpen;
-            if (!head) LeaveEmptyBucket(low);
+            if (!head) {
+                // The next bucket holding nodes is most often in the same word.
+                uint64_t& bits = BucketBits[low >> 6];
+                bits &= ~(uint64_t{1} << (low & 63));
+                const uint64_t above = bits & (~uint64_t{1} << (low & 63));
+                LowBucket = above ? (low & ~63) + std::countr_zero(above) : NextBucket((low | 63) + 1);
+            }
             node->RunIndex = -1;
             return node;
         }
         return TakeFirstOpenRun();
     }
-    // The bucket low, the lowest, has just been emptied.
-    void LeaveEmptyBucket(int32_t low);
     PathNode* TakeFirstOpenRun();
     // The insertion while some open nodes sit below their bucket's F.
     void InsertAmongLowered(PathNode* node);
@@ -207,9 +211,13 @@ private:
     // The expansion over a cost grid in the neighbour mode Mode.
     template <int32_t Mode>
     void ExpandOnGrid(PathNode* node);
-    // The same from a node on an odd row or not, Inside when no neighbour can leave the grid.
-    template <int32_t Mode, bool Odd, bool Inside>
+    // The same from a node on an odd row or not, Inside when no neighbour can leave the grid,
+    // Counted when the clock cannot come due within the node's steps.
+    template <int32_t Mode, bool Odd, bool Inside, bool Counted>
     void ExpandSteps(PathNode* node);
+    // The node's neighbours from the first-th on, one by one; parent is the node's parent when
+    // its expansion began, on the square grid with four sides.
+    void ExpandFrom(PathNode* node, int32_t first, const PathNode* parent);
     // Readies the table of staggered distances for the grid and the map's cell size, if it fits;
     // whole says to work out every entry now rather than as searches first need them.
     void PrepareDistances(bool whole = false);
@@ -282,12 +290,11 @@ private:
     std::vector<PathNode*> NodeAt;
     std::vector<uint32_t> CellStamp;
     uint32_t Stamp = 0;
-    // The open list while in buckets: each bucket's top node, a bit per bucket holding nodes and
-    // a bit per word of those, the lowest bucket holding nodes.
+    // The open list while in buckets: each bucket's top node, a bit per bucket holding nodes, the
+    // lowest bucket holding nodes.
     bool InBuckets = true;
     std::vector<PathNode*> BucketHead;
     uint64_t BucketBits[kBucketWords] = {};
-    uint64_t BucketWordBits[(kBucketWords + 63) / 64] = {};
     int32_t LowBucket = kBucketCount;
     // Open nodes whose F is below their bucket's.
     int32_t LoweredOpen = 0;

@@ -24,18 +24,12 @@ int32_t T_PathFinder::NewRun() {
 int32_t T_PathFinder::NextBucket(int32_t from) const {
     if (from >= kBucketCount) return kBucketCount;
     int32_t word = from >> 6;
-    const uint64_t bits = BucketBits[word] & (~uint64_t{0} << (from & 63));
-    if (bits) return (word << 6) + std::countr_zero(bits);
-    ++word;
-    for (int32_t s = word >> 6; s < (kBucketWords + 63) / 64; ++s) {
-        uint64_t words = BucketWordBits[s];
-        if (s == word >> 6) words &= ~uint64_t{0} << (word & 63);
-        if (words) {
-            const int32_t found = (s << 6) + std::countr_zero(words);
-            return (found << 6) + std::countr_zero(BucketBits[found]);
-        }
+    uint64_t bits = BucketBits[word] & (~uint64_t{0} << (from & 63));
+    while (!bits) {
+        if (++word == kBucketWords) return kBucketCount;
+        bits = BucketBits[word];
     }
-    return kBucketCount;
+    return (word << 6) + std::countr_zero(bits);
 }
 
 void T_PathFinder::LeaveBuckets() {
@@ -58,7 +52,6 @@ void T_PathFinder::LeaveBuckets() {
         BucketHead[static_cast<size_t>(b)] = nullptr;
     }
     for (uint64_t& bits : BucketBits) bits = 0;
-    for (uint64_t& bits : BucketWordBits) bits = 0;
     LowBucket = kBucketCount;
     LoweredOpen = 0;
 }
@@ -108,13 +101,6 @@ void T_PathFinder::InsertAmongLowered(PathNode* node) {
 }
 
 PathNode* T_PathFinder::CloseFirstOpenNode() { return TakeFirstOpen(); }
-
-void T_PathFinder::LeaveEmptyBucket(int32_t low) {
-    uint64_t& bits = BucketBits[low >> 6];
-    bits &= ~(uint64_t{1} << (low & 63));
-    if (!bits) BucketWordBits[low >> 12] &= ~(uint64_t{1} << ((low >> 6) & 63));
-    LowBucket = NextBucket(low + 1);
-}
 
 PathNode* T_PathFinder::TakeFirstOpenRun() {
     if (InBuckets) return nullptr;
