@@ -209,9 +209,10 @@ void T_PathFinder::Prepare(int32_t mode, int32_t width, int32_t height) {
 void T_PathFinder::ReserveCells(size_t cells) {
     if (NodeAt.size() < cells) {
         NodeAt.resize(cells, nullptr);
-        CellStamp.resize(cells, 0);
     }
     if (NodeCapacity < cells) {
+        // The last search's nodes go with their store.
+        FreeLists();
         Nodes = std::make_unique<PathNode[]>(cells);
         NodeCapacity = cells;
     }
@@ -230,16 +231,12 @@ PathNode* T_PathFinder::NewNode(int32_t x, int32_t y, int32_t cellIndex) {
     node->Parent = nullptr;
     node->NextOpen = nullptr;
     NodeAt[static_cast<size_t>(cellIndex)] = node;
-    CellStamp[static_cast<size_t>(cellIndex)] = Stamp;
     return node;
 }
 
 void T_PathFinder::FreeLists() {
-    // A new stamp forgets every node of the grid at once; at its wrap the stamps start over.
-    if (++Stamp == 0) {
-        std::fill(CellStamp.begin(), CellStamp.end(), 0u);
-        Stamp = 1;
-    }
+    // Only the cells of the last search's nodes hold one.
+    for (int32_t k = 0; k < NodesUsed; ++k) NodeAt[static_cast<size_t>(Nodes[static_cast<size_t>(k)].CellIndex)] = nullptr;
     NodesUsed = 0;
     ResultNode = nullptr;
     PropagationStack.clear();
@@ -269,8 +266,7 @@ bool T_PathFinder::ReadBudgetClock() {
 [[gnu::always_inline]] inline void T_PathFinder::StepTo(PathNode* node, int32_t nx, int32_t ny, int32_t index,
                                                         int32_t g) {
     const size_t k = static_cast<size_t>(index);
-    if (CellStamp[k] == Stamp) {
-        PathNode* known = NodeAt[k];
+    if (PathNode* known = NodeAt[k]) {
         AddPathChild(node, known);
         if (g < known->G) LowerCost(node, known, g);
         return;
@@ -291,9 +287,12 @@ void T_PathFinder::LowerCost(PathNode* node, PathNode* known, int32_t g) {
 }
 
 void T_PathFinder::AddOpenNode(PathNode* node, int32_t nx, int32_t ny, int32_t index, int32_t g) {
+    AddPathChild(node, OpenNode(node, nx, ny, index, g));
+}
+
+PathNode* T_PathFinder::OpenNode(PathNode* node, int32_t nx, int32_t ny, int32_t index, int32_t g) {
     PathNode* fresh = &Nodes[static_cast<size_t>(NodesUsed++)];
     NodeAt[static_cast<size_t>(index)] = fresh;
-    CellStamp[static_cast<size_t>(index)] = Stamp;
     const int32_t h = NodeHeuristic(nx, ny);
     fresh->F = g + h;
     fresh->G = g;
@@ -304,7 +303,7 @@ void T_PathFinder::AddOpenNode(PathNode* node, int32_t nx, int32_t ny, int32_t i
     fresh->CellIndex = index;
     fresh->Parent = node;
     InsertOpen(fresh);
-    AddPathChild(node, fresh);
+    return fresh;
 }
 
 int32_t T_PathFinder::Search(int32_t sx, int32_t sy, int32_t gx, int32_t gy) {
@@ -377,7 +376,7 @@ void T_PathFinder::ExpandOnGrid(PathNode* node) {
     constexpr bool kStaggered = Mode == kStaggered8 || Mode == kStaggered4;
     // While the clock cannot come due within this node's steps they are counted as they go and
     // taken off the budget's count at the end.
-    const bool counted = ClockLeft > PathStepCount<Mode>();
+    const bool counted = ClockLeft > PathStepCount<Mode>() && node->ChildCount == 0;
     if (kStaggered && y % 2 != 0) {
         if (inside)
             counted ? ExpandSteps<Mode, true, true, true>(node) : ExpandSteps<Mode, true, true, false>(node);
@@ -401,9 +400,8 @@ template <int32_t Mode, bool Odd, bool Inside, bool Counted>
     // Only the square grid with four sides has straight runs that cost their first step alone.
     const PathNode* parent = Mode == kSquare4 ? node->Parent : nullptr;
     // The node store stays where it is for the whole search.
-    const uint32_t* stamps = CellStamp.data();
     PathNode* const* nodeAt = NodeAt.data();
-    const uint32_t stamp = Stamp;
+    // Counted: the steps onto neighbours so far, each a step of work and a child of the node.
     int32_t taken = 0;
     // One neighbour; false once the budget is spent or the rest of the steps are taken elsewhere.
     auto tryStep = [&]<int32_t K>() __attribute__((always_inline)) -> bool {
@@ -420,13 +418,16 @@ template <int32_t Mode, bool Odd, bool Inside, bool Counted>
         if constexpr (Mode == kSquare4)
             if (parent && x - parent->X == step.dx && y - parent->Y == step.dy) g = node->G;
         const size_t k = static_cast<size_t>(index);
-        if (stamps[k] == stamp) [[likely]] {
-            PathNode* known = nodeAt[k];
-            AddPathChild(node, known);
+        if (PathNode* known = nodeAt[k]) [[likely]] {
+            if constexpr (Counted)
+                node->Children[taken] = known;
+            else
+                AddPathChild(node, known);
             if (g < known->G) [[unlikely]] {
                 if constexpr (Counted) {
                     // Passing a lowered cost on counts steps of its own: from here on the budget
                     // is asked at every step, as the steps left are taken one by one.
+                    node->ChildCount = taken + 1;
                     ClockLeft -= taken;
                     taken = 0;
                     LowerCost(node, known, g);
@@ -435,6 +436,8 @@ template <int32_t Mode, bool Odd, bool Inside, bool Counted>
                 }
                 LowerCost(node, known, g);
             }
+        } else if constexpr (Counted) {
+            node->Children[taken] = OpenNode(node, nx, ny, index, g);
         } else {
             AddOpenNode(node, nx, ny, index, g);
         }
@@ -444,10 +447,17 @@ template <int32_t Mode, bool Odd, bool Inside, bool Counted>
         }
         return !BudgetSpent();
     };
-    [&]<int32_t... K>(std::integer_sequence<int32_t, K...>) __attribute__((always_inline)) {
-        (tryStep.template operator()<K>() && ...);
+    const bool whole = [&]<int32_t... K>(std::integer_sequence<int32_t, K...>) __attribute__((always_inline)) {
+        return (tryStep.template operator()<K>() && ...);
     }(std::make_integer_sequence<int32_t, PathStepCount<Mode>()>{});
-    if constexpr (Counted) ClockLeft -= taken;
+    // Counted, the steps stop early only where the rest went one by one.
+    if constexpr (Counted) {
+        if (whole) {
+            // A node taken with no children tries at most eight neighbours: each became one.
+            node->ChildCount = taken;
+            ClockLeft -= taken;
+        }
+    }
 }
 
 void T_PathFinder::ExpandNeighbours(PathNode* node) {

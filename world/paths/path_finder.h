@@ -94,7 +94,8 @@ public:
     int32_t GetExpansionCount() const { return ExpansionCount; }
     // Readies, ahead of the first search, what searches over a grid of this size and mode would
     // otherwise set up on first use: the node store, the table of staggered distances for the
-    // map's cell size and the walk memory. Search state and results are untouched.
+    // map's cell size and the walk memory. Results are untouched; the last search's nodes are
+    // let go when the node store has to grow.
     void Prepare(int32_t mode, int32_t width, int32_t height);
 
     // ===== Fields, in their declaration order =====
@@ -204,7 +205,9 @@ private:
     // The step reaching the known node more cheaply than before.
     [[gnu::noinline]] void LowerCost(PathNode* node, PathNode* known, int32_t g);
     // The step onto a position no node holds yet: a new open node.
-    [[gnu::noinline]] void AddOpenNode(PathNode* node, int32_t nx, int32_t ny, int32_t index, int32_t g);
+    void AddOpenNode(PathNode* node, int32_t nx, int32_t ny, int32_t index, int32_t g);
+    // The same without making it the node's child; the new node.
+    [[gnu::noinline]] PathNode* OpenNode(PathNode* node, int32_t nx, int32_t ny, int32_t index, int32_t g);
     // The search's loop for a finder of this class in the neighbour mode Mode.
     template <int32_t Mode>
     int32_t SearchLoop();
@@ -286,10 +289,8 @@ private:
     std::vector<Point2i> WalkSteps;
     // The nodes whose lowered cost still has to reach their children.
     std::vector<PathNode*> PropagationStack;
-    // The node of each grid index in either list, where CellStamp is the search's Stamp.
+    // The node of each grid index in either list.
     std::vector<PathNode*> NodeAt;
-    std::vector<uint32_t> CellStamp;
-    uint32_t Stamp = 0;
     // The open list while in buckets: each bucket's top node, a bit per bucket holding nodes, the
     // lowest bucket holding nodes.
     bool InBuckets = true;
