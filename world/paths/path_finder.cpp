@@ -290,6 +290,27 @@ void T_PathFinder::AddOpenNode(PathNode* node, int32_t nx, int32_t ny, int32_t i
     AddPathChild(node, OpenNode(node, nx, ny, index, g));
 }
 
+PathNode* T_PathFinder::OpenNodeInGrid(PathNode* node, int32_t nx, int32_t ny, int32_t index, int32_t g) {
+    // The common case calls nothing: a worked out distance, the list in buckets with no lowered
+    // node, an F within them.
+    if (!GoalDistances || !InBuckets || LoweredOpen != 0) return OpenNode(node, nx, ny, index, g);
+    const int32_t h = GoalDistances[static_cast<ptrdiff_t>(ny) * DistanceCols + nx];
+    const int32_t f = g + h;
+    if (h < 0 || static_cast<uint32_t>(f) >= static_cast<uint32_t>(kBucketCount)) return OpenNode(node, nx, ny, index, g);
+    PathNode* fresh = &Nodes[static_cast<size_t>(NodesUsed++)];
+    NodeAt[static_cast<size_t>(index)] = fresh;
+    fresh->F = f;
+    fresh->G = g;
+    fresh->H = h;
+    fresh->X = nx;
+    fresh->Y = ny;
+    fresh->ChildCount = 0;
+    fresh->CellIndex = index;
+    fresh->Parent = node;
+    PushBucket(fresh, f);
+    return fresh;
+}
+
 PathNode* T_PathFinder::OpenNode(PathNode* node, int32_t nx, int32_t ny, int32_t index, int32_t g) {
     PathNode* fresh = &Nodes[static_cast<size_t>(NodesUsed++)];
     NodeAt[static_cast<size_t>(index)] = fresh;
@@ -437,7 +458,7 @@ template <int32_t Mode, bool Odd, bool Inside, bool Counted>
                 LowerCost(node, known, g);
             }
         } else if constexpr (Counted) {
-            node->Children[taken] = OpenNode(node, nx, ny, index, g);
+            node->Children[taken] = OpenNodeInGrid(node, nx, ny, index, g);
         } else {
             AddOpenNode(node, nx, ny, index, g);
         }

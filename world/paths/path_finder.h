@@ -208,6 +208,8 @@ private:
     void AddOpenNode(PathNode* node, int32_t nx, int32_t ny, int32_t index, int32_t g);
     // The same without making it the node's child; the new node.
     [[gnu::noinline]] PathNode* OpenNode(PathNode* node, int32_t nx, int32_t ny, int32_t index, int32_t g);
+    // OpenNode for a position inside the grid.
+    [[gnu::noinline]] PathNode* OpenNodeInGrid(PathNode* node, int32_t nx, int32_t ny, int32_t index, int32_t g);
     // The search's loop for a finder of this class in the neighbour mode Mode.
     template <int32_t Mode>
     int32_t SearchLoop();
