@@ -390,7 +390,7 @@ int32_t T_PathFinder::SearchLoop() {
 }
 
 template <int32_t Mode>
-void T_PathFinder::ExpandOnGrid(PathNode* node) {
+[[gnu::always_inline]] inline void T_PathFinder::ExpandOnGrid(PathNode* node) {
     const int32_t x = node->X, y = node->Y;
     // No step goes further than one column and two rows: away from the edges none leaves the grid.
     const bool inside = x >= 1 && y >= 2 && x + 1 < GridWidth && y + 2 < GridHeight;
