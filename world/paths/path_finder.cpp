@@ -1,6 +1,6 @@
 #include "world/paths/path_finder.h"
 
-#include <algorithm>
+#include <bit>
 #include <typeinfo>
 #include <utility>
 
@@ -240,8 +240,12 @@ void T_PathFinder::FreeLists() {
     NodesUsed = 0;
     ResultNode = nullptr;
     PropagationStack.clear();
-    for (int32_t b = NextBucket(0); b < kBucketCount; b = NextBucket(b + 1)) BucketHead[static_cast<size_t>(b)] = nullptr;
-    for (uint64_t& bits : BucketBits) bits = 0;
+    // The buckets still holding nodes, word by word.
+    for (int32_t word = 0; word < kBucketWords; ++word) {
+        for (uint64_t bits = BucketBits[word]; bits; bits &= bits - 1)
+            BucketHead[static_cast<size_t>((word << 6) + std::countr_zero(bits))] = nullptr;
+        BucketBits[word] = 0;
+    }
     LowBucket = kBucketCount;
     LoweredOpen = 0;
     InBuckets = true;
