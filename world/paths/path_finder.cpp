@@ -240,13 +240,16 @@ void T_PathFinder::FreeLists() {
     NodesUsed = 0;
     ResultNode = nullptr;
     PropagationStack.clear();
-    // The buckets still holding nodes, word by word.
-    for (int32_t word = 0; word < kBucketWords; ++word) {
+    // The buckets still holding nodes, word by word: none lies below the lowest or above the
+    // highest ever filled.
+    const int32_t lastWord = HighBucket >> 6;
+    for (int32_t word = LowBucket >> 6; word <= lastWord && word < kBucketWords; ++word) {
         for (uint64_t bits = BucketBits[word]; bits; bits &= bits - 1)
             BucketHead[static_cast<size_t>((word << 6) + std::countr_zero(bits))] = nullptr;
         BucketBits[word] = 0;
     }
     LowBucket = kBucketCount;
+    HighBucket = -1;
     LoweredOpen = 0;
     InBuckets = true;
     RunOrder.clear();

@@ -163,6 +163,7 @@ private:
         if (!head) {
             BucketBits[b >> 6] |= uint64_t{1} << (b & 63);
             if (b < LowBucket) LowBucket = b;
+            if (b > HighBucket) HighBucket = b;
         }
         head = node;
     }
@@ -294,11 +295,12 @@ private:
     // The node of each grid index in either list.
     std::vector<PathNode*> NodeAt;
     // The open list while in buckets: each bucket's top node, a bit per bucket holding nodes, the
-    // lowest bucket holding nodes.
+    // lowest bucket holding nodes and the highest filled since the search began.
     bool InBuckets = true;
     std::vector<PathNode*> BucketHead;
     uint64_t BucketBits[kBucketWords] = {};
     int32_t LowBucket = kBucketCount;
+    int32_t HighBucket = -1;
     // Open nodes whose F is below their bucket's.
     int32_t LoweredOpen = 0;
     // The open list's runs: a pool kept across searches, and the order of the live ones.
