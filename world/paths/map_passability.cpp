@@ -7,6 +7,7 @@
 #include "settlement/units/unit.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/paths/path_finder.h"
 #include "world/records/quest.h"
 
 namespace {
@@ -133,6 +134,8 @@ void CMap::RebuildPassability() {
                 FastRoadPassMap[k] = static_cast<uint8_t>(cell ? cell->GetFastRoadCost() : kCellCostBlocked);
             }
     }
+    // The walks over the new grid find the finder ready.
+    if (g_pPathFinder && g_pMap == this) g_pPathFinder->Prepare(T_PathFinder::kStaggered8, MapWidth, MapHeight);
     // Walkers take a new path over the new grid.
     for (int32_t k = 0; k < Units.count; ++k)
         if (Units[k]) Units[k]->RandomizeAnimPhase();

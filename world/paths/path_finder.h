@@ -1,7 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <bit>
+#include <cstddef>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/tarray.h"
@@ -15,8 +16,9 @@ struct PathNode {
     int32_t X = 0, Y = 0;
     int32_t ChildCount = 0;
     int32_t CellIndex = 0;
-    int32_t RunIndex = -1;       // the open list's run holding it; -1 once closed
+    int32_t RunIndex = -1;       // open: its run in the open list, or its bucket while the list is in buckets; -1 once closed
     PathNode* Parent = nullptr;  // toward the start; null at the start
+    PathNode* NextOpen = nullptr;  // the next node of its bucket while the open list is in buckets
     // Every neighbour this node has tried, whether it became their parent or not.
     PathNode* Children[8] = {};
 };
@@ -90,6 +92,11 @@ public:
     void RememberWalks(bool on);
     // Nodes expanded by the last search.
     int32_t GetExpansionCount() const { return ExpansionCount; }
+    // Readies, ahead of the first search, what searches over a grid of this size and mode would
+    // otherwise set up on first use: the node store, the table of staggered distances for the
+    // map's cell size and the walk memory. Results are untouched; the last search's nodes are
+    // let go when the node store has to grow.
+    void Prepare(int32_t mode, int32_t width, int32_t height);
 
     // ===== Fields, in their declaration order =====
     float SearchStartTime = 0.0f;
@@ -115,28 +122,126 @@ private:
         int32_t Fs[kRunSize] = {};
         PathNode* Nodes[kRunSize] = {};
     };
+    // While the open list is sorted by F, with the newest first among equals, it is kept as one
+    // stack of nodes per F (the buckets): the list is the buckets from the lowest up, each from
+    // its top. A node whose F is lowered where it stands stays in its bucket, below its F: an
+    // insertion then passes over such nodes of F below its own. An F raised above its bucket or an
+    // F past the buckets lays the list out in runs for the rest of the search.
+    static constexpr int32_t kBucketCount = 8192;
+    static constexpr int32_t kBucketWords = kBucketCount / 64;
 
     // Empties both lists and the membership index.
     void FreeLists();
     PathNode* NewNode(int32_t x, int32_t y, int32_t cellIndex);
     // 1 once the budget has passed since the search began; the verdict sticks for the search.
-    bool BudgetSpent();
-    void InsertOpen(PathNode* node);
-    // Copies a changed F of an open node into its run; closed nodes are left alone.
-    void NoteOpenF(const PathNode* node);
+    bool BudgetSpent() {
+        if (--ClockLeft > 0) return false;
+        return ReadBudgetClock();
+    }
+    bool ReadBudgetClock();
+    void InsertOpen(PathNode* node) {
+        if (InBuckets) {
+            const int32_t f = node->F;
+            if (static_cast<uint32_t>(f) < static_cast<uint32_t>(kBucketCount)) {
+                if (LoweredOpen == 0) {
+                    // Sorted: the first node of equal or greater F tops bucket f or a later one.
+                    PushBucket(node, f);
+                    return;
+                }
+                InsertAmongLowered(node);
+                return;
+            }
+            LeaveBuckets();
+        }
+        InsertOpenRuns(node);
+    }
+    // Puts the node on top of bucket b.
+    void PushBucket(PathNode* node, int32_t b) {
+        PathNode*& head = BucketHead[static_cast<size_t>(b)];
+        node->NextOpen = head;
+        node->RunIndex = b;
+        if (!head) {
+            BucketBits[b >> 6] |= uint64_t{1} << (b & 63);
+            if (b < LowBucket) LowBucket = b;
+            if (b > HighBucket) HighBucket = b;
+        }
+        head = node;
+    }
+    // Takes the first node out of the open list, closed from then on; null when the list is empty.
+    PathNode* TakeFirstOpen() {
+        if (InBuckets && LowBucket < kBucketCount) {
+            const int32_t low = LowBucket;
+            PathNode*& head = BucketHead[static_cast<size_t>(low)];
+            PathNode* node = head;
+            head = node->NextOpen;
+            if (node->F < low) --LoweredOpen;
+            if (!head) {
+                // The next bucket holding nodes is most often in the same word.
+                uint64_t& bits = BucketBits[low >> 6];
+                bits &= ~(uint64_t{1} << (low & 63));
+                const uint64_t above = bits & (~uint64_t{1} << (low & 63));
+                LowBucket = above ? (low & ~63) + std::countr_zero(above) : NextBucket((low | 63) + 1);
+            }
+            node->RunIndex = -1;
+            return node;
+        }
+        return TakeFirstOpenRun();
+    }
+    PathNode* TakeFirstOpenRun();
+    // The insertion while some open nodes sit below their bucket's F.
+    void InsertAmongLowered(PathNode* node);
+    // The lowest bucket holding a node from bucket from on; kBucketCount when there is none.
+    int32_t NextBucket(int32_t from) const;
+    // Lays the buckets out as runs in list order; the list stays in runs until the next search.
+    void LeaveBuckets();
+    void InsertOpenRuns(PathNode* node);
+    // An open node's F changed where it stands, from oldF; closed nodes are left alone.
+    void NoteOpenF(PathNode* node, int32_t oldF);
     // Puts the node before position at of the run at RunOrder[slot], splitting the run when full.
     void InsertIntoRun(size_t slot, int32_t at, PathNode* node);
     // The step onto the neighbour at grid index index, of the given cost.
     void TryStep(PathNode* node, int32_t x, int32_t y, int32_t dx, int32_t dy, int32_t index, int32_t stepCost);
     // The step onto (nx, ny) at grid index index reaching it at cost g.
     void StepTo(PathNode* node, int32_t nx, int32_t ny, int32_t index, int32_t g);
-    // Readies the table of staggered distances for the grid and the map's cell size, if it fits.
-    void PrepareDistances();
+    // The step reaching the known node more cheaply than before.
+    [[gnu::noinline]] void LowerCost(PathNode* node, PathNode* known, int32_t g);
+    // The step onto a position no node holds yet: a new open node.
+    void AddOpenNode(PathNode* node, int32_t nx, int32_t ny, int32_t index, int32_t g);
+    // The same without making it the node's child; the new node.
+    [[gnu::noinline]] PathNode* OpenNode(PathNode* node, int32_t nx, int32_t ny, int32_t index, int32_t g);
+    // OpenNode for a position inside the grid.
+    [[gnu::noinline]] PathNode* OpenNodeInGrid(PathNode* node, int32_t nx, int32_t ny, int32_t index, int32_t g);
+    // The search's loop for a finder of this class in the neighbour mode Mode.
+    template <int32_t Mode>
+    int32_t SearchLoop();
+    // The expansion over a cost grid in the neighbour mode Mode.
+    template <int32_t Mode>
+    void ExpandOnGrid(PathNode* node);
+    // The same from a node on an odd row or not, Inside when no neighbour can leave the grid,
+    // Counted when the clock cannot come due within the node's steps.
+    template <int32_t Mode, bool Odd, bool Inside, bool Counted>
+    void ExpandSteps(PathNode* node);
+    // The node's neighbours from the first-th on, one by one; parent is the node's parent when
+    // its expansion began, on the square grid with four sides.
+    void ExpandFrom(PathNode* node, int32_t first, const PathNode* parent);
+    // Readies the table of staggered distances for the grid and the map's cell size, if it fits;
+    // whole says to work out every entry now rather than as searches first need them.
+    void PrepareDistances(bool whole = false);
     // Heuristic, from the table when it is ready.
-    int32_t NodeHeuristic(int32_t x, int32_t y);
+    int32_t NodeHeuristic(int32_t x, int32_t y) {
+        if (GoalDistances && static_cast<uint32_t>(x) < static_cast<uint32_t>(GridWidth) &&
+            static_cast<uint32_t>(y) < static_cast<uint32_t>(GridHeight)) {
+            int32_t& distance = GoalDistances[static_cast<ptrdiff_t>(y) * DistanceCols + x];
+            if (distance < 0) distance = Heuristic(x, y);
+            return distance;
+        }
+        return Heuristic(x, y);
+    }
     // The remembered answer for the walk into found and path; false when there is none.
     bool RecallWalk(int32_t sx, int32_t sy, int32_t gx, int32_t gy, TArray<Point2i>* path, int32_t* found);
     void KeepWalk(int32_t sx, int32_t sy, int32_t gx, int32_t gy, const TArray<Point2i>* path, int32_t found);
+    // Empties the walk memory; its table is made on first use.
+    void ForgetWalks();
     // A run taken from the pool, empty; its index.
     int32_t NewRun();
     // The grid index of a position, wrapped only when it lies outside the grid.
@@ -146,41 +251,68 @@ private:
             return x + GridWidth * y;
         return CellIndex(x, y);
     }
+    // Room for a search over this many cells.
+    void ReserveCells(size_t cells);
 
     PathClockFn Clock = nullptr;
     bool TimedOut = false;
-    int32_t ClockTicks = 0;
+    // Steps of work left before the clock is read again.
+    int32_t ClockLeft = kPathClockStride;
     int32_t ExpansionCount = 0;
-    // Nodes come from blocks that live as long as the finder; a search reuses them from the start.
-    std::vector<std::unique_ptr<PathNode[]>> NodeBlocks;
+    // The nodes of a search, one at most per cell, reused by the next search from the start.
+    std::unique_ptr<PathNode[]> Nodes;
+    size_t NodeCapacity = 0;
     int32_t NodesUsed = 0;
     // The result's chain of nodes, goal first.
     std::vector<const PathNode*> Chain;
     // The squared staggered distance by goal row parity, row and column difference, for the
-    // cell size and grid size of DistancesKey; -1 where not yet worked out.
+    // cell size and grid size of DistancesKey; -1 where not yet worked out. GoalDistances points
+    // at the entry of the goal's own position for the search under way (null without a table),
+    // DistanceCols is a row's length.
     std::vector<int32_t> Distances;
     int32_t DistancesKey[4] = {};
-    bool DistancesReady = false;
-    // The remembered walks, with the grid and the settings they were searched on.
-    struct RememberedWalk {
+    int32_t* GoalDistances = nullptr;
+    ptrdiff_t DistanceCols = 0;
+    // The remembered walks, with the grid and the settings they were searched on: an open table
+    // of keys whose slots are in use while their stamp is WalkStamp, the paths one after another
+    // in WalkSteps.
+    struct WalkSlot {
+        uint64_t Key = 0;
+        uint32_t Stamp = 0;
         int32_t Found = 0;
-        std::vector<Point2i> Path;
+        uint32_t First = 0, Count = 0;
     };
     bool WalksOn = false;
     bool WalkGridNoted = false;  // RecallWalk has checked the grid for the walk being found
     std::vector<uint8_t> WalkGrid;
     int32_t WalkKey[5] = {};
-    std::unordered_map<uint64_t, RememberedWalk> Walks;
+    std::vector<WalkSlot> WalkSlots;
+    uint32_t WalkStamp = 1;
+    size_t WalkCount = 0;
+    std::vector<Point2i> WalkSteps;
     // The nodes whose lowered cost still has to reach their children.
     std::vector<PathNode*> PropagationStack;
     // The node of each grid index in either list.
     std::vector<PathNode*> NodeAt;
+    // The open list while in buckets: each bucket's top node, a bit per bucket holding nodes, the
+    // lowest bucket holding nodes and the highest filled since the search began.
+    bool InBuckets = true;
+    std::vector<PathNode*> BucketHead;
+    uint64_t BucketBits[kBucketWords] = {};
+    int32_t LowBucket = kBucketCount;
+    int32_t HighBucket = -1;
+    // Open nodes whose F is below their bucket's.
+    int32_t LoweredOpen = 0;
     // The open list's runs: a pool kept across searches, and the order of the live ones.
     std::vector<OpenRun> Runs;
     std::vector<int32_t> FreeRuns;
     int32_t RunsUsed = 0;
     std::vector<int32_t> RunOrder;
     size_t RunHead = 0;
+    // FindPathByZones' waypoints and joined legs, kept between walks.
+    std::vector<Point2i> ZonePoints;
+    std::vector<Point2i> ZoneReversed;
+    TArray<Point2i> ZoneLeg;
 };
 
 // The one path finder of the program.

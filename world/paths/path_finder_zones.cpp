@@ -38,7 +38,9 @@ int32_t T_PathFinder::FindPathByZones(int32_t sc, int32_t sr, int32_t gc, int32_
     if (path) path->Clear();
     if (a == b) return path ? FindPath(sc, sr, gc, gr, path) : Search(sc, sr, gc, gr);
 
-    std::vector<Point2i> points;
+    // Scratch kept between walks: no allocation once they have grown.
+    std::vector<Point2i>& points = ZonePoints;
+    points.clear();
     points.push_back(Point2i(sc, sr));
     for (int32_t k = 0; k < kZoneWaypoints[a].count; ++k) points.push_back(kZoneWaypoints[a].leaving[k]);
     for (int32_t k = 0; k < kZoneWaypoints[b].count; ++k) points.push_back(kZoneWaypoints[b].entering[k]);
@@ -46,8 +48,9 @@ int32_t T_PathFinder::FindPathByZones(int32_t sc, int32_t sr, int32_t gc, int32_
 
     // The legs from the last to the first; each is laid in front of the joined path from its goal
     // back, the joint position kept once.
-    std::vector<Point2i> reversed;
-    TArray<Point2i> leg;
+    std::vector<Point2i>& reversed = ZoneReversed;
+    reversed.clear();
+    TArray<Point2i>& leg = ZoneLeg;
     for (size_t s = points.size() - 1; s-- > 0;) {
         const Point2i from = points[s], to = points[s + 1];
         const int32_t found = path ? FindPath(from.x, from.y, to.x, to.y, &leg) : Search(from.x, from.y, to.x, to.y);

@@ -1,5 +1,8 @@
-// The search's open list: runs of nodes in list order, each with a bound on its nodes' F, so an
-// insertion skips whole runs on its way to the first node of equal or greater F.
+// The search's open list: one stack per F while the list is sorted, else runs of nodes in list
+// order, each with a bound on its nodes' F, so an insertion skips whole runs on its way to the
+// first node of equal or greater F.
+#include <bit>
+#include <climits>
 #include <cstdint>
 
 #include "world/paths/path_finder.h"
@@ -18,7 +21,89 @@ int32_t T_PathFinder::NewRun() {
     return index;
 }
 
-PathNode* T_PathFinder::CloseFirstOpenNode() {
+int32_t T_PathFinder::NextBucket(int32_t from) const {
+    if (from >= kBucketCount) return kBucketCount;
+    int32_t word = from >> 6;
+    uint64_t bits = BucketBits[word] & (~uint64_t{0} << (from & 63));
+    while (!bits) {
+        if (++word == kBucketWords) return kBucketCount;
+        bits = BucketBits[word];
+    }
+    return (word << 6) + std::countr_zero(bits);
+}
+
+void T_PathFinder::LeaveBuckets() {
+    InBuckets = false;
+    // The runs are filled whole, in list order; each node's F is read as it is now.
+    int32_t index = -1;
+    for (int32_t b = NextBucket(0); b < kBucketCount; b = NextBucket(b + 1)) {
+        for (PathNode* node = BucketHead[static_cast<size_t>(b)]; node; node = node->NextOpen) {
+            if (index < 0 || Runs[static_cast<size_t>(index)].End == kRunSize) {
+                index = NewRun();
+                Runs[static_cast<size_t>(index)].MaxF = INT32_MIN;
+                RunOrder.push_back(index);
+            }
+            OpenRun& run = Runs[static_cast<size_t>(index)];
+            run.Fs[run.End] = node->F;
+            run.Nodes[run.End++] = node;
+            if (node->F > run.MaxF) run.MaxF = node->F;
+            node->RunIndex = index;
+        }
+        BucketHead[static_cast<size_t>(b)] = nullptr;
+    }
+    for (uint64_t& bits : BucketBits) bits = 0;
+    LowBucket = kBucketCount;
+    LoweredOpen = 0;
+}
+
+// The new node goes before the first node of equal or greater F. Every node's F is at most its
+// bucket's, so that node lies in the bucket of the new F or a later one: the buckets from there
+// on are read from their tops, passing over lowered nodes below the new F.
+void T_PathFinder::InsertAmongLowered(PathNode* node) {
+    const int32_t f = node->F;
+    PathNode* last = nullptr;  // the last node passed over
+    int32_t lastBucket = -1;
+    for (int32_t b = NextBucket(f); b < kBucketCount; b = NextBucket(b + 1)) {
+        PathNode* before = nullptr;
+        for (PathNode* at = BucketHead[static_cast<size_t>(b)]; at; before = at, at = at->NextOpen) {
+            if (at->F < f) continue;
+            if (!last && !before) {
+                // Nothing passed over: bucket f, on top, is the same place.
+                PushBucket(node, f);
+                return;
+            }
+            // Right after the last node passed over: the new node joins that node's bucket, or
+            // this one when they are the same.
+            if (before) {
+                node->NextOpen = at;
+                before->NextOpen = node;
+                node->RunIndex = b;
+            } else {
+                node->NextOpen = last->NextOpen;
+                last->NextOpen = node;
+                node->RunIndex = lastBucket;
+            }
+            if (f < node->RunIndex) ++LoweredOpen;
+            return;
+        }
+        last = before;
+        lastBucket = b;
+    }
+    if (!last) {
+        PushBucket(node, f);
+        return;
+    }
+    // Past every node: at the bottom of the last bucket.
+    node->NextOpen = nullptr;
+    last->NextOpen = node;
+    node->RunIndex = lastBucket;
+    if (f < lastBucket) ++LoweredOpen;
+}
+
+PathNode* T_PathFinder::CloseFirstOpenNode() { return TakeFirstOpen(); }
+
+PathNode* T_PathFinder::TakeFirstOpenRun() {
+    if (InBuckets) return nullptr;
     if (RunHead >= RunOrder.size()) return nullptr;
     const int32_t first = RunOrder[RunHead];
     OpenRun& run = Runs[static_cast<size_t>(first)];
@@ -33,6 +118,12 @@ PathNode* T_PathFinder::CloseFirstOpenNode() {
 
 void T_PathFinder::OpenNodes(std::vector<const PathNode*>* out) const {
     out->clear();
+    if (InBuckets) {
+        for (int32_t b = NextBucket(0); b < kBucketCount; b = NextBucket(b + 1))
+            for (const PathNode* node = BucketHead[static_cast<size_t>(b)]; node; node = node->NextOpen)
+                out->push_back(node);
+        return;
+    }
     for (size_t slot = RunHead; slot < RunOrder.size(); ++slot) {
         const OpenRun& run = Runs[static_cast<size_t>(RunOrder[slot])];
         for (int32_t k = run.Begin; k < run.End; ++k) out->push_back(run.Nodes[k]);
@@ -90,9 +181,8 @@ void T_PathFinder::InsertIntoRun(size_t slot, int32_t at, PathNode* node) {
     if (node->F > run->MaxF) run->MaxF = node->F;
 }
 
-void T_PathFinder::InsertOpen(PathNode* node) {
+void T_PathFinder::InsertOpenRuns(PathNode* node) {
     const int32_t f = node->F;
-    NodeAt[static_cast<size_t>(node->CellIndex)] = node;
     for (size_t slot = RunHead; slot < RunOrder.size(); ++slot) {
         OpenRun& run = Runs[static_cast<size_t>(RunOrder[slot])];
         if (run.MaxF < f) continue;
@@ -128,9 +218,20 @@ void T_PathFinder::InsertOpen(PathNode* node) {
     RunOrder.push_back(index);
 }
 
-void T_PathFinder::NoteOpenF(const PathNode* node) {
+void T_PathFinder::NoteOpenF(PathNode* node, int32_t oldF) {
     if (node->RunIndex < 0) return;
+    if (InBuckets) {
+        const int32_t bucket = node->RunIndex;
+        if (node->F <= bucket) {
+            LoweredOpen += (node->F < bucket ? 1 : 0) - (oldF < bucket ? 1 : 0);
+            return;
+        }
+        // Above its bucket the node could come before nodes of lower F: the list goes to runs.
+        LeaveBuckets();
+    }
+    // A run keeps its bound over a raised F; its copy of the F follows the node.
     OpenRun& run = Runs[static_cast<size_t>(node->RunIndex)];
+    if (node->F > run.MaxF) run.MaxF = node->F;
     for (int32_t k = run.Begin; k < run.End; ++k)
         if (run.Nodes[k] == node) {
             run.Fs[k] = node->F;

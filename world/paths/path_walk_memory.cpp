@@ -8,6 +8,10 @@
 namespace {
 // Past this many walks the memory starts over.
 constexpr size_t kRememberedWalkLimit = 8192;
+// The table's slots: a power of two, twice the walks kept, so a probe ends soon.
+constexpr size_t kWalkSlotCount = 2 * kRememberedWalkLimit;
+constexpr int32_t kWalkSlotBits = 14;
+static_assert(kWalkSlotCount == size_t{1} << kWalkSlotBits);
 
 // The four positions in 16 bits each; false when one does not fit.
 bool WalkMemoryKey(int32_t sx, int32_t sy, int32_t gx, int32_t gy, uint64_t* key) {
@@ -19,12 +23,25 @@ bool WalkMemoryKey(int32_t sx, int32_t sy, int32_t gx, int32_t gy, uint64_t* key
     }
     return true;
 }
+
+size_t WalkSlotOf(uint64_t key) { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - kWalkSlotBits)); }
 }  // namespace
 
 void T_PathFinder::RememberWalks(bool on) {
     WalksOn = on;
-    Walks.clear();
+    ForgetWalks();
     WalkGrid.clear();
+}
+
+void T_PathFinder::ForgetWalks() {
+    if (WalkSlots.empty()) WalkSlots.resize(kWalkSlotCount);
+    // A new stamp empties every slot at once; at its wrap the slots start over.
+    if (++WalkStamp == 0) {
+        for (WalkSlot& slot : WalkSlots) slot.Stamp = 0;
+        WalkStamp = 1;
+    }
+    WalkCount = 0;
+    WalkSteps.clear();
 }
 
 bool T_PathFinder::RecallWalk(int32_t sx, int32_t sy, int32_t gx, int32_t gy, TArray<Point2i>* path, int32_t* found) {
@@ -38,19 +55,23 @@ bool T_PathFinder::RecallWalk(int32_t sx, int32_t sy, int32_t gx, int32_t gy, TA
     const size_t cells = static_cast<size_t>(GridWidth) * static_cast<size_t>(GridHeight);
     if (std::memcmp(settings, WalkKey, sizeof(WalkKey)) != 0 || WalkGrid.size() != cells ||
         std::memcmp(WalkGrid.data(), CostGrid, cells) != 0) {
-        Walks.clear();
+        ForgetWalks();
         std::memcpy(WalkKey, settings, sizeof(WalkKey));
         WalkGrid.assign(CostGrid, CostGrid + cells);
         WalkGridNoted = true;
         return false;
     }
     WalkGridNoted = true;
-    const auto it = Walks.find(key);
-    if (it == Walks.end()) return false;
-    *found = it->second.Found;
-    if (path)
-        for (const Point2i& p : it->second.Path) path->Add(p);
-    return true;
+    if (WalkSlots.empty()) return false;
+    for (size_t at = WalkSlotOf(key);; at = (at + 1) & (kWalkSlotCount - 1)) {
+        const WalkSlot& slot = WalkSlots[at];
+        if (slot.Stamp != WalkStamp) return false;
+        if (slot.Key != key) continue;
+        *found = slot.Found;
+        if (path)
+            for (uint32_t k = 0; k < slot.Count; ++k) path->Add(WalkSteps[slot.First + k]);
+        return true;
+    }
 }
 
 void T_PathFinder::KeepWalk(int32_t sx, int32_t sy, int32_t gx, int32_t gy, const TArray<Point2i>* path,
@@ -59,9 +80,16 @@ void T_PathFinder::KeepWalk(int32_t sx, int32_t sy, int32_t gx, int32_t gy, cons
     WalkGridNoted = false;
     uint64_t key = 0;
     if (!WalkMemoryKey(sx, sy, gx, gy, &key)) return;
-    if (Walks.size() >= kRememberedWalkLimit) Walks.clear();
-    RememberedWalk& walk = Walks[key];
-    walk.Found = found;
-    walk.Path.clear();
-    for (int32_t k = 0; k < path->count; ++k) walk.Path.push_back((*path)[k]);
+    if (WalkSlots.empty() || WalkCount >= kRememberedWalkLimit) ForgetWalks();
+    // The key's slot, or the first free one on its probe.
+    size_t at = WalkSlotOf(key);
+    while (WalkSlots[at].Stamp == WalkStamp && WalkSlots[at].Key != key) at = (at + 1) & (kWalkSlotCount - 1);
+    WalkSlot& slot = WalkSlots[at];
+    if (slot.Stamp != WalkStamp) ++WalkCount;
+    slot.Key = key;
+    slot.Stamp = WalkStamp;
+    slot.Found = found;
+    slot.First = static_cast<uint32_t>(WalkSteps.size());
+    slot.Count = static_cast<uint32_t>(path->count > 0 ? path->count : 0);
+    for (int32_t k = 0; k < path->count; ++k) WalkSteps.push_back((*path)[k]);
 }
