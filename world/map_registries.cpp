@@ -1,5 +1,6 @@
 // The sciences, buildings and villagers: item lists in insertion order, each with an index list of
 // positions kept in ascending order of the items' ids and searched by halving.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -102,13 +103,24 @@ void RegistryRemove(TArray<T*>& items, TArray<int32_t>& index, int32_t id) {
 // reset. While the three lists are of one length the id list answers a lookup; a found item is
 // checked against the id, and on a mismatch, or with lists changed behind the registry's back,
 // the lookup walks the items as before.
-template <typename T>
-int32_t IdListWalk(const TArray<int32_t>& ids, int32_t k, int32_t* insertAt) {
-    const auto idAt = [&](int32_t mid, int32_t* id) {
-        *id = ids[mid];
-        return true;
-    };
-    return HalvingWalk(ids.count, idAt, k, insertAt);
+//
+// The entry of id k in the ascending id list, or -1: the halving walk finds every id listed once
+// at its own entry, so a plain binary search over the ids gives the same answers, faster. An id
+// listed twice goes to the halving walk, which decides between the two as it always has.
+int32_t IdListEntry(const TArray<int32_t>& ids, int32_t k) {
+    const int32_t* begin = ids.items;
+    const int32_t* end = begin + ids.count;
+    const int32_t* at = std::lower_bound(begin, end, k);
+    if (at == end || *at != k) return -1;
+    if (at + 1 != end && at[1] == k) {
+        int32_t insertAt = 0;
+        const auto idAt = [&](int32_t mid, int32_t* id) {
+            *id = ids[mid];
+            return true;
+        };
+        return HalvingWalk(ids.count, idAt, k, &insertAt);
+    }
+    return static_cast<int32_t>(at - begin);
 }
 
 template <typename T>
@@ -124,8 +136,7 @@ void IdListAdd(TArray<T*>& items, TArray<int32_t>& index, TArray<int32_t>& ids, 
 template <typename T>
 T* IdListFind(const TArray<T*>& items, const TArray<int32_t>& index, const TArray<int32_t>& ids, int32_t id) {
     if (ids.count == index.count && index.count == items.count) {
-        int32_t insertAt = 0;
-        const int32_t at = IdListWalk<T>(ids, id, &insertAt);
+        const int32_t at = IdListEntry(ids, id);
         if (at < 0) return nullptr;
         const int32_t position = index[at];
         T* item = position >= 0 && position < items.count ? items[position] : nullptr;
