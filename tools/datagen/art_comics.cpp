@@ -549,7 +549,7 @@ Canvas ComicsVictoryScroll(int32_t w, int32_t h) {
     VectorPicture pic(w, h);
     cairo_t* cr = pic.Cr();
     // The sheet between two rolled ends, light so that the dark text reads on it.
-    const double top = h * 0.1, bottom = h * 0.62, roll = 26;
+    const double top = h * 0.08, bottom = h * 0.555, roll = 26;
     cairo_rectangle(cr, roll, top, w - 2 * roll, bottom - top);
     FillVertical(cr, top, bottom, {250, 240, 212}, {232, 212, 166});
     Outline(cr, 2.5);
