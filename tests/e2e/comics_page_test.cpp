@@ -67,8 +67,9 @@ TEST_F(ComicsPageTest, EveryComicsOfTheDemoOpensWithItsPagesAndTheVictoryPagePic
         EXPECT_EQ(comics.Animation()->stops.count, 2) << file;
         EXPECT_NE(comics.state, MENU_STATE_FADE_OUT) << file;
         if (!comics.isWin) continue;
-        // The page's text and the button's label are written in the fonts the resource lists load.
-        g_pScene->LoadResourceLists();
+        // The page's text and the button's label are written in the diary and menu fonts.
+        for (const char* font : {"data\\font\\font_dairy.png", "data\\font\\font_menu.png"})
+            if (g_pScene->FindFont(font) < 0) g_pScene->AddFont(font, nullptr, 1);
         if (g_pMap) g_pMap->MenuFont = g_pScene->FindFont("data\\font\\font_menu.png");
         EXPECT_NE(g_pScene->GetTextureImage(comics.winBackground), nullptr);
         EXPECT_NE(g_pScene->GetTextureImage(comics.winPicture), nullptr);
