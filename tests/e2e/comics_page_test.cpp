@@ -10,6 +10,7 @@
 #include "menus/ingame/comics_menu.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/engine/graphics/back_buffer.h"
+#include "world/map.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ class ComicsPageTest : public DemoWindowTest {
 protected:
     ComicsPageTest() : DemoWindowTest(u"comics") {}
     void TearDown() override {
+        if (g_pMap) g_pMap->MenuFont = -1;
+        g_pScene->ReleaseResources();
         g_pScene->Clear();
         DemoWindowTest::TearDown();
     }
@@ -64,6 +67,10 @@ TEST_F(ComicsPageTest, EveryComicsOfTheDemoOpensWithItsPagesAndTheVictoryPagePic
         EXPECT_EQ(comics.Animation()->stops.count, 2) << file;
         EXPECT_NE(comics.state, MENU_STATE_FADE_OUT) << file;
         if (!comics.isWin) continue;
+        // The page's text and the button's label are written in the diary and menu fonts.
+        for (const char* font : {"data\\font\\font_dairy.png", "data\\font\\font_menu.png"})
+            if (g_pScene->FindFont(font) < 0) g_pScene->AddFont(font, nullptr, 1);
+        if (g_pMap) g_pMap->MenuFont = g_pScene->FindFont("data\\font\\font_menu.png");
         EXPECT_NE(g_pScene->GetTextureImage(comics.winBackground), nullptr);
         EXPECT_NE(g_pScene->GetTextureImage(comics.winPicture), nullptr);
         EXPECT_NE(g_pScene->GetText(comics.winText), nullptr);
@@ -71,6 +78,15 @@ TEST_F(ComicsPageTest, EveryComicsOfTheDemoOpensWithItsPagesAndTheVictoryPagePic
         ASSERT_EQ(comics.controls.count, 1);
         for (int32_t piece = 0; piece < 3; ++piece)
             EXPECT_NE(g_pScene->GetTextureImage(comics.controls[0]->Sprite(CControl::kNormal, piece)), nullptr);
+        // The victory page grown in, its text on the scroll and its button shown.
+        comics.state = MENU_STATE_OPEN;
+        comics.drawAlpha = 1.0f;
+        comics.winAlpha = 1.0f;
+        comics.winTimer = 2.5f;
+        grBeginFrame();
+        comics.Draw();
+        grPresent(nullptr, nullptr);
+        EXPECT_TRUE(golden::MatchesGolden(golden::BackBuffer(), "victory_page", 12, 400));
     }
     // The comics' own files load without a complaint.
     for (const std::string& problem : Problems())

@@ -5,46 +5,13 @@
 
 #include "game/animation/animation.h"
 #include "game/animation/animation_object.h"
+#include "tools/datagen/art_comics.h"
 #include "tools/datagen/canvas.h"
 #include "tools/datagen/datagen.h"
 
 namespace datagen {
 
 namespace {
-
-// A parchment panel with a darker border.
-Canvas ComicsPanel() {
-    Canvas c(300, 200);
-    for (int32_t y = 0; y < c.h; ++y)
-        for (int32_t x = 0; x < c.w; ++x) {
-            const bool border = x < 6 || y < 6 || x >= c.w - 6 || y >= c.h - 6;
-            const double grain = 8.0 * std::sin(x * 0.21 + y * 0.07);
-            if (border)
-                c.Set(x, y, 110, 72, 40, 255);
-            else
-                c.Set(x, y, ClampByte(232 + grain), ClampByte(214 + grain), ClampByte(170 + grain), 255);
-        }
-    return c;
-}
-
-// A sun in four frames stacked top to bottom, its rays turning; the mask beside it keeps the
-// disc and the rays solid.
-Canvas ComicsSun() {
-    const int32_t size = 64, frames = 4;
-    Canvas c(size, size * frames);
-    for (int32_t f = 0; f < frames; ++f)
-        for (int32_t y = 0; y < size; ++y)
-            for (int32_t x = 0; x < size; ++x) {
-                const double dx = x - 31.5, dy = y - 31.5, r = std::sqrt(dx * dx + dy * dy);
-                const double angle = std::atan2(dy, dx) + f * 0.2;
-                const bool ray = r < 31.0 && std::cos(angle * 8.0) > 0.6;
-                if (r < 18.0)
-                    c.Set(x, f * size + y, 255, ClampByte(200 + r * 2), 40, 255);
-                else if (ray)
-                    c.Set(x, f * size + y, 255, 150, 20, 255);
-            }
-    return c;
-}
 
 // A small star, drawn added to what lies below it.
 Canvas ComicsStar() {
@@ -85,14 +52,14 @@ C_ColorKey* ColorKey(TArray<C_ColorKey*>& track, float time, uint32_t color) {
     return k;
 }
 
-// A page of a comic: a panel fading in, a turning sun that grows and crosses the sky, a caption
-// in two paragraphs with a star beside it. It waits at 2 s for the player; a click before that
+// A page of a comic: a panel with the page's scene fading in, a turning sun that grows and crosses
+// the scene's sky, a caption in two paragraphs with a star beside it. It waits at 2 s for the player; a click before that
 // jumps to 1 s. A short cue sounds at 1 s, a long one at 0.5 s and another at 3 s.
-C_Animation* ComicsPage(const std::string& path, const char* captionKey) {
+C_Animation* ComicsPage(const std::string& path, const std::string& panelFile, const char* captionKey) {
     auto* page = new C_Animation(path.c_str());
     C_AnimationObject* panel = page->CreateObject();
     panel->name = "panel";
-    panel->pictureFile = "data\\comics\\panel.png";
+    panel->pictureFile = "data\\comics\\" + panelFile;
     VectorKey(panel->positionKeys, 0.0f, 0.0f, 0.0f);
     VectorKey(panel->sizeKeys, 0.0f, 600.0f, 400.0f);
     FloatKey(panel->scaleKeys, 0.0f, 1.0f);
@@ -156,27 +123,14 @@ C_Animation* ComicsPage(const std::string& path, const char* captionKey) {
     return page;
 }
 
-// The victory page: a parchment sheet with a laurel-green border, and the banner that carries
-// its text.
-Canvas ComicsVictorySheet() {
-    Canvas c = DrawPlate(1024, 768, {236, 222, 184}, {90, 140, 70}, 48, 14);
-    for (int32_t y = 0; y < c.h; ++y)
-        for (int32_t x = 0; x < c.w; ++x) {
-            const double dx = (x - 512.0) / 300.0, dy = (y - 300.0) / 200.0;
-            if (dx * dx + dy * dy < 1.0) c.Set(x, y, 250, ClampByte(214 + 30 * dy), 120, 255);
-        }
-    return c;
-}
-
 // The comics' own pictures, the victory page's pictures and the big three-part button.
 bool WriteComicsPictures(const std::string& data) {
     bool ok = MakeFolders(data + "comics/");
-    ok = SavePng(data + "comics/panel.png", ComicsPanel(), true) && ok;
-    ok = SavePng(data + "comics/sun.png", ComicsSun(), true) && ok;
+    ok = SavePng(data + "comics/sun.png", ComicsSunFrames(64, 4), true) && ok;
     ok = SavePng(data + "comics/star.png", ComicsStar(), true) && ok;
     ok = MakeFolders(data + "menu_win/") && ok;
-    ok = SaveJpeg(data + "menu_win/List_pobedi.jpg", ComicsVictorySheet()) && ok;
-    ok = SavePng(data + "menu_win/menu_win.png", DrawPlate(780, 200, {110, 72, 40}, {230, 190, 90}, 30, 6), true) && ok;
+    ok = SaveJpeg(data + "menu_win/List_pobedi.jpg", ComicsVictorySheet(1024, 768)) && ok;
+    ok = SavePng(data + "menu_win/menu_win.png", ComicsVictoryScroll(780, 200), true) && ok;
     const Canvas button = DrawPlate(128, 77, {120, 40, 32}, {230, 190, 90}, 24, 4);
     ok = SavePng(data + "menu_all/button_big_left_n.png", SliceCanvas(button, 0, 48), true) && ok;
     ok = SavePng(data + "menu_all/button_big_middle_n.png", SliceCanvas(button, 48, 32), true) && ok;
@@ -190,17 +144,21 @@ bool WriteComics(const Context& ctx) {
     bool ok = WriteComicsPictures(data);
     // The opening comics, the three told by the tips (the last one the victory comics) and the
     // child's comics.
+    // Each page's panel shows the scene its caption tells.
     const struct {
         const char* file;
+        const char* panel;
+        ComicsScene scene;
         const char* caption;
-    } kComicsFiles[] = {{"1.anm", "PAGE1_CAPTION"},
-                        {"2.anm", "PAGE2_CAPTION"},
-                        {"3.anm", "PAGE3_CAPTION"},
-                        {"4.anm", "PAGE4_CAPTION"},
-                        {"child.anm", "PAGE_CHILD_CAPTION"}};
+    } kComicsFiles[] = {{"1.anm", "panel_1.png", ComicsScene::NewSun, "PAGE1_CAPTION"},
+                        {"2.anm", "panel_2.png", ComicsScene::Strangers, "PAGE2_CAPTION"},
+                        {"3.anm", "panel_3.png", ComicsScene::AtTheGate, "PAGE3_CAPTION"},
+                        {"4.anm", "panel_4.png", ComicsScene::LastStone, "PAGE4_CAPTION"},
+                        {"child.anm", "panel_child.png", ComicsScene::LostChild, "PAGE_CHILD_CAPTION"}};
     for (const auto& f : kComicsFiles) {
+        ok = SavePng(data + "comics/" + f.panel, ComicsPanelPicture(f.scene, 600, 400), false) && ok;
         const std::string path = data + "comics/" + f.file;
-        C_Animation* page = ComicsPage(path, f.caption);
+        C_Animation* page = ComicsPage(path, f.panel, f.caption);
         page->Save();
         delete page;
         std::error_code ec;

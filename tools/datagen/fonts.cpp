@@ -113,8 +113,9 @@ bool RenderFont(FT_Face face, int32_t lineHeight, RenderedFont* out) {
 int32_t FontPictureHeight(const RenderedFont& f) { return 2 * (2 * f.rows - 1) * f.lineHeight; }
 int32_t FontRowTop(const RenderedFont& f, int32_t row) { return 2 * row * f.lineHeight; }
 
-// One style: each glyph in its fill colour over a dark outline, `shift` lines below its row.
-void PaintBand(Canvas& c, const RenderedFont& f, int32_t shift, const uint8_t fill[3]) {
+// One style: each glyph in its fill colour over a dark outline, `shift` lines below its row. The
+// outline is `outlinePart` / 4 opaque where a neighbour is fully covered.
+void PaintBand(Canvas& c, const RenderedFont& f, int32_t shift, const uint8_t fill[3], int32_t outlinePart) {
     for (size_t i = 0; i < f.glyphs.size(); ++i) {
         const RenderedGlyph& g = f.glyphs[i];
         const int32_t bandTop = FontRowTop(f, f.cellRow[i]) + shift * f.lineHeight, cellX = f.cellX[i];
@@ -134,7 +135,7 @@ void PaintBand(Canvas& c, const RenderedFont& f, int32_t shift, const uint8_t fi
                 const int32_t a = coverage(x, y);
                 const double k = a / 255.0;
                 c.Set(cellX + 1 + x, py, ClampByte(fill[0] * k + 24 * (1 - k)), ClampByte(fill[1] * k + 16 * (1 - k)),
-                      ClampByte(fill[2] * k + 8 * (1 - k)), static_cast<uint8_t>(std::max(a, outline * 3 / 4)));
+                      ClampByte(fill[2] * k + 8 * (1 - k)), static_cast<uint8_t>(std::max(a, outline * outlinePart / 4)));
             }
         }
     }
@@ -160,8 +161,11 @@ bool WriteFont(FT_Library library, const std::string& runDir, const FontSpec& fo
     for (size_t i = 0; i < f.glyphs.size(); ++i) width = std::max(width, f.cellX[i] + f.glyphs[i].width + 3);
     Canvas c(width, FontPictureHeight(f));
     const uint8_t white[3] = {255, 255, 255}, gold[3] = {255, 204, 72};
-    PaintBand(c, f, 0, white);
-    PaintBand(c, f, 1, gold);
+    // The bold faces are written light on any ground (titles, buttons, banners): a solid outline
+    // keeps them readable on cream as on dark wood.
+    const int32_t outlinePart = font.bold ? 4 : 3;
+    PaintBand(c, f, 0, white, outlinePart);
+    PaintBand(c, f, 1, gold, outlinePart);
 
     std::string fh = "0 " + std::to_string(f.lineHeight) + " " + std::to_string(f.glyphs.size()) + "\r\n";
     for (size_t i = 0; i < f.glyphs.size(); ++i) {

@@ -1,10 +1,10 @@
 // The help pages, the artifacts screen and the achievements screen: their layouts, pictures and
 // texts, and the artifacts a new player starts with.
-#include <cmath>
 #include <cstring>
 #include <string>
 
 #include "tools/datagen/art_palette_ui.h"
+#include "tools/datagen/art_treasures.h"
 #include "tools/datagen/canvas.h"
 #include "tools/datagen/datagen.h"
 #include "tools/datagen/vector_paint.h"
@@ -112,12 +112,11 @@ Canvas HelpPage(int32_t page) {
     return out;
 }
 
-// The artifacts screen's frame with a medal where the hidden achievements button lies.
+// The artifacts screen's frame with a seal where the hidden achievements button lies.
 Canvas ArtifactBackground() {
     const PlateRgb gold{214, 170, 80};
     Canvas c = DrawPlate(1024, 768, {92, 62, 40}, gold, 40, 8);
-    HelpBlit(c, DrawPlate(96, 96, {150, 40, 50}, gold, 48, 6), 880, 600);
-    HelpBlit(c, DrawPlate(40, 40, {240, 200, 80}, {255, 240, 170}, 20, 3), 908, 628);
+    HelpBlit(c, AchievementSeal(96), 880, 600);
     return c;
 }
 
@@ -128,46 +127,22 @@ Canvas AchiveGreyPlaque() {
     return c;
 }
 
+// Each picture pair shows the treasure the artifact screen sets there (the crown's place holds the
+// diadem of dawn, the helm's the urn of ashes, and so on).
 struct ArtifactLook {
     const char* owned;
     const char* locked;
-    PlateRgb colour;
-    int32_t shape;  // 0 disc, 1 ring, 2 diamond, 3 crown
+    Treasure treasure;
 };
 const ArtifactLook kArtifactLooks[11] = {
-    {"crown_a", "crown_dis", {230, 190, 60}, 3},  {"diadem_a", "diadem_dis", {120, 200, 230}, 1},
-    {"flask_a", "flask_dis", {90, 200, 120}, 0},   {"glove_a", "glove_dis", {170, 110, 70}, 2},
-    {"helm_a", "helm_dis", {180, 180, 200}, 3},    {"knife_a", "knife_dis", {200, 210, 230}, 2},
-    {"pick_a", "pick_dis", {150, 120, 90}, 2},     {"ring_a", "ring_dis", {240, 200, 80}, 1},
-    {"staff_a", "staff_dis", {140, 90, 200}, 0},   {"urn_a", "urn_dis", {200, 120, 80}, 0},
-    {"venok_a", "venok_dis", {100, 180, 80}, 1},
+    {"crown_a", "crown_dis", Treasure::SunDiadem},      {"diadem_a", "diadem_dis", Treasure::SeaNecklace},
+    {"flask_a", "flask_dis", Treasure::RainFlask},      {"glove_a", "glove_dis", Treasure::StoneGauntlet},
+    {"helm_a", "helm_dis", Treasure::AshUrn},           {"knife_a", "knife_dis", Treasure::ChiefSword},
+    {"pick_a", "pick_dis", Treasure::DeepPick},         {"ring_a", "ring_dis", Treasure::OathRing},
+    {"staff_a", "staff_dis", Treasure::HillScepter},    {"urn_a", "urn_dis", Treasure::RiverUrn},
+    {"venok_a", "venok_dis", Treasure::SpringWreath},
 };
-
-bool ArtifactShapeHolds(int32_t shape, double dx, double dy) {
-    const double d = std::sqrt(dx * dx + dy * dy);
-    switch (shape) {
-    case 0: return d < 0.9;
-    case 1: return d < 0.9 && d > 0.5;
-    case 2: return std::fabs(dx) + std::fabs(dy) < 0.95;
-    default: return dy > -0.2 && dy < 0.7 && std::fabs(dx) < 0.85 && (dy > 0.1 || std::fabs(std::fmod(dx + 1.0, 0.56) - 0.28) < 0.16);
-    }
-}
-
-// An artifact on a transparent ground, so that its mask follows its shape; a locked one greyed.
-Canvas ArtifactPicture(const ArtifactLook& look, bool locked) {
-    constexpr int32_t kSide = 84;
-    Canvas c(kSide, kSide);
-    for (int32_t y = 0; y < kSide; ++y)
-        for (int32_t x = 0; x < kSide; ++x) {
-            const double dx = (x + 0.5) / (kSide / 2.0) - 1.0, dy = (y + 0.5) / (kSide / 2.0) - 1.0;
-            if (!ArtifactShapeHolds(look.shape, dx, dy)) continue;
-            const double light = 1.05 - 0.35 * (dx + dy);
-            double r = look.colour.r * light, g = look.colour.g * light, b = look.colour.b * light;
-            if (locked) r = g = b = (r * 0.3 + g * 0.59 + b * 0.11) * 0.55;
-            c.Set(x, y, ClampByte(r), ClampByte(g), ClampByte(b), 255);
-        }
-    return c;
-}
+constexpr int32_t kArtifactSide = 84;
 
 std::string ArtifactIni() {
     return "; The artifacts screen: its frame, the evolution bar's frame, the achievements button over the\r\n"
@@ -199,8 +174,8 @@ bool WriteHelpArtifactScreens(const Context& ctx) {
     bool ok = true;
     for (int32_t p = 1; p <= kHelpPages; ++p) ok = SavePng(data + "help/page" + std::to_string(p) + ".png", HelpPage(p), false) && ok;
     for (const ArtifactLook& look : kArtifactLooks) {
-        ok = SavePng(data + "menu_artifact/" + look.owned + ".png", ArtifactPicture(look, false), true) && ok;
-        ok = SavePng(data + "menu_artifact/" + look.locked + ".png", ArtifactPicture(look, true), true) && ok;
+        ok = SavePng(data + "menu_artifact/" + look.owned + ".png", TreasurePicture(look.treasure, false, kArtifactSide), true) && ok;
+        ok = SavePng(data + "menu_artifact/" + look.locked + ".png", TreasurePicture(look.treasure, true, kArtifactSide), true) && ok;
     }
     ok = SavePng(data + "menu_artifact/back.png", ArtifactBackground(), false) && ok;
     // The frame around the evolution bar, whose pictures the HUD's pictures include (300 x 30).
@@ -208,9 +183,9 @@ bool WriteHelpArtifactScreens(const Context& ctx) {
     ok = SavePng(data + "menu_achive/back.png", DrawPlate(1024, 768, wood, gold, 40, 8), false) && ok;
     ok = SavePng(data + "menu_achive/place.png", DrawPlate(810, 126, {150, 110, 70}, gold, 18, 3), true) && ok;
     ok = SavePng(data + "menu_achive/place_grey.png", AchiveGreyPlaque(), true) && ok;
-    ok = SavePng(data + "menu_achive/point_empty.png", DrawPlate(48, 48, dusk, gold, 24, 4), true) && ok;
-    ok = SavePng(data + "menu_achive/point_full.png", DrawPlate(48, 48, {240, 200, 80}, gold, 24, 4), true) && ok;
-    ok = SavePng(data + "menu_achive/slider_a.png", DrawPlate(40, 60, {200, 160, 90}, gold, 12, 3), true) && ok;
+    ok = SavePng(data + "menu_achive/point_empty.png", AchievementSocket(48), true) && ok;
+    ok = SavePng(data + "menu_achive/point_full.png", AchievementMedal(48), true) && ok;
+    ok = SavePng(data + "menu_achive/slider_a.png", AchievementSlider(40, 60), true) && ok;
     ok = WriteTextFile(data + "help.ini", HelpIni()) && ok;
     ok = WriteTextFile(data + "artifact.ini", ArtifactIni()) && ok;
     return WriteTextFile(data + "achive.ini", AchiveIni()) && ok;
