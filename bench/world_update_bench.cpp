@@ -123,3 +123,19 @@ void BM_WorldMinute(benchmark::State& state) {
 BENCHMARK(BM_WorldMinute)->Arg(200)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// The first step of a fresh world alone, made many times: where the worst step of a minute goes
+// (every villager starts idle and most choose a walk at once).
+void BM_WorldFirstStep(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        UpdateBenchWorld world(static_cast<int32_t>(state.range(0)), false);
+        state.ResumeTiming();
+        world.map_.Update(0.02f);
+    }
+}
+BENCHMARK(BM_WorldFirstStep)->Arg(2000)->Iterations(30)->Unit(benchmark::kMillisecond);
+
+}  // namespace
