@@ -11,13 +11,19 @@
 #include "engine/files/disk_files.h"
 #include "engine/files/pack_archive.h"
 
-namespace {
-
+// The reading position in a PNG held in memory; named outside the anonymous namespace because a
+// picture's decoding steps keep one.
+namespace png_reading {
 struct ReadCursor {
     const uint8_t* bytes;
     size_t size;
     size_t pos;
 };
+}  // namespace png_reading
+
+namespace {
+
+using png_reading::ReadCursor;
 
 void ReadBytes(png_structp png, png_bytep out, size_t count) {
     auto* c = static_cast<ReadCursor*>(png_get_io_ptr(png));

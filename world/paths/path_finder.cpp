@@ -16,10 +16,18 @@ T_PathFinder g_pathFinderInstance(nullptr, true);
 // The corner and diagonal step factor, in single precision as the cost rule reads it.
 constexpr float kPathDiagonal = 1.4f;
 
+}  // namespace
+
+// Named outside the anonymous namespace: the finder's expansion templates capture the step tables.
+namespace path_steps {
 struct PathStep {
     int32_t dx, dy;
     int32_t diagonal;  // 1 for a corner or diagonal step, 0 for a straight one
 };
+}  // namespace path_steps
+
+namespace {
+using path_steps::PathStep;
 
 // The neighbours of each mode in the order they are tried; the staggered modes differ between
 // even and odd rows.
