@@ -18,7 +18,7 @@ ArtFrame ArtFrameOf(const BuildingShape& s) {
     return {m, m, s.coreW - m, s.coreH - m, s.headroom * BuildingGrowth(s.level), std::clamp(s.level, 0, 2), &s};
 }
 
-void ArtHouse(ArtIso& p, double i0, double j0, double i1, double j1, const ArtHouseSpec& h) {
+void ArtHouse(ArtIso& p, double i0, double j0, double i1, double j1, const ArtHouseLook& h) {
     p.Shadow(i0, j0, i1, j1, h.wallH + h.rise);
     const int32_t storeys = std::max(1, h.storeys);
     const double sh = h.wallH / storeys;
@@ -75,7 +75,7 @@ void BuildingsRoundHut(ArtIso& p, double i, double j, double r, double wall, dou
 void BuildingsDwelling(ArtIso& p, const ArtFrame& f, int32_t t) {
     const int32_t l = f.level;
     const double h = f.height;
-    ArtHouseSpec s;
+    ArtHouseLook s;
     s.wallH = h * 0.5;
     s.rise = h * 0.42;
     s.chimney = l >= 1;
@@ -129,7 +129,7 @@ void BuildingsDwelling(ArtIso& p, const ArtFrame& f, int32_t t) {
 
 void BuildingsHall(ArtIso& p, const ArtFrame& f) {
     const double h = f.height;
-    ArtHouseSpec s;
+    ArtHouseLook s;
     s.wall = kStoneWarm, s.wallLook = ArtWall::kStones, s.roof = kRoofBlue, s.roofLook = ArtRoof::kShingles;
     s.storeys = f.level >= 1 ? 2 : 1, s.wallH = h * 0.42, s.rise = h * 0.26, s.lit = true;
     ArtHouse(p, f.i0, f.j0, f.i1, f.j1, s);
@@ -149,7 +149,7 @@ void BuildingsHall(ArtIso& p, const ArtFrame& f) {
 
 void BuildingsStore(ArtIso& p, const ArtFrame& f) {
     const double h = f.height;
-    ArtHouseSpec s;
+    ArtHouseLook s;
     s.wall = {168, 112, 72}, s.wallLook = ArtWall::kPlanks, s.roof = kShingle, s.roofLook = ArtRoof::kShingles;
     s.wallH = h * 0.52, s.rise = h * 0.36;
     ArtHouse(p, f.i0, f.j0, f.i1, f.j1, s);
@@ -312,7 +312,7 @@ bool BuildingsWorkshop(ArtIso& p, const ArtFrame& f, int32_t t) {
     for (const WorkLook& w : kWorkLooks)
         if (w.type == t) look = &w;
     if (!look) return false;
-    ArtHouseSpec s;
+    ArtHouseLook s;
     s.wall = look->wall, s.roof = look->roof, s.wallLook = look->wallLook, s.roofLook = look->roofLook;
     s.chimney = look->chimney, s.sign = look->sign, s.lit = f.level >= 1;
     s.storeys = f.level >= 2 ? 2 : 1;

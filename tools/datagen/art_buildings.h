@@ -20,7 +20,7 @@ ArtFrame ArtFrameOf(const BuildingShape& s);
 
 // A house: walls of a look with windows and a door on the front, a gable or hipped roof, a
 // chimney on the front slope and a sign with a product's glyph.
-struct ArtHouseSpec {
+struct ArtHouseLook {
     IsoRgb wall, roof;
     ArtWall wallLook = ArtWall::kPlain;
     ArtRoof roofLook = ArtRoof::kTiles;
@@ -29,7 +29,7 @@ struct ArtHouseSpec {
     bool alongI = true, hip = false, chimney = false, lit = false;
     int32_t sign = -1;
 };
-void ArtHouse(ArtIso& p, double i0, double j0, double i1, double j1, const ArtHouseSpec& h);
+void ArtHouse(ArtIso& p, double i0, double j0, double i1, double j1, const ArtHouseLook& h);
 
 // The whole body of a level; the part of the type codes each file draws.
 void PaintArtBody(ArtIso& p, const BuildingShape& s);

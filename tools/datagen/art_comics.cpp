@@ -92,8 +92,8 @@ void House(cairo_t* cr, double x, double ground, double w, double h, Rgb roof) {
     LitShape(cr, kWoodDark, x + w * 0.38, ground - h * 0.6, x + w * 0.62, ground, 2.0);
 }
 
-ArtFigureSpec Villager(Rgb robe, ArtTool tool = ArtTool::kNone, double arm = 0, int32_t facing = 0) {
-    ArtFigureSpec f;
+ArtFigureLook Villager(Rgb robe, ArtTool tool = ArtTool::kNone, double arm = 0, int32_t facing = 0) {
+    ArtFigureLook f;
     f.robe = {static_cast<double>(robe.r), static_cast<double>(robe.g), static_cast<double>(robe.b)};
     f.tool = tool;
     f.arm = arm;
@@ -187,7 +187,7 @@ void Strangers(cairo_t* cr) {
     // Strangers with spears along the ridge, small against the sky.
     for (int k = 0; k < 6; ++k) {
         const double x = 300 + 40 * k, y = 178 + 8 * std::sin(300 * 0.012 + 40 * k * 0.012 + 2.6);
-        ArtFigureSpec f = Villager(Rgb{70, 56, 60}, ArtTool::kSpear, 0, -1);
+        ArtFigureLook f = Villager(Rgb{70, 56, 60}, ArtTool::kSpear, 0, -1);
         f.step = k % 2 ? 0.8 : -0.8;
         f.helmet = k % 3 == 0;
         ArtFigure(cr, x, y, 26, f);
@@ -254,7 +254,7 @@ void AtTheGate(cairo_t* cr) {
     for (int k = 0; k < 3; ++k) ArtFigure(cr, 110 + 36 * k, 244 + 3 * (k % 2), 46, Villager(robes[k + 3], ArtTool::kSpear, 0, 1));
     for (int k = 0; k < 3; ++k) ArtFigure(cr, 410 + 40 * k, 244 + 3 * (k % 2), 46, Villager(robes[5 - k], ArtTool::kNone, 0, -1));
     // The chieftain, tall in a red robe with a feathered band and a staff.
-    ArtFigureSpec chief = Villager(Rgb{176, 50, 44}, ArtTool::kStaff, 0.4, 0);
+    ArtFigureLook chief = Villager(Rgb{176, 50, 44}, ArtTool::kStaff, 0.4, 0);
     chief.longRobe = true;
     chief.beard = true;
     ArtFigure(cr, 296, 270, 96, chief);
@@ -329,7 +329,7 @@ void LastStone(cairo_t* cr) {
     const Rgb robes[6] = {{92, 116, 170}, {170, 120, 60}, {96, 130, 70}, {150, 90, 110}, {176, 50, 44}, {92, 140, 150}};
     const double xs[6] = {74, 128, 184, 396, 452, 514};
     for (int k = 0; k < 6; ++k) {
-        ArtFigureSpec f = Villager(robes[k], ArtTool::kNone, 1.0, k < 3 ? 1 : -1);
+        ArtFigureLook f = Villager(robes[k], ArtTool::kNone, 1.0, k < 3 ? 1 : -1);
         f.bob = k % 2 ? 4 : 0;
         ArtFigure(cr, xs[k], 262 - 4 * (k % 3), 54, f);
     }
@@ -352,10 +352,10 @@ void LostChild(cairo_t* cr) {
     House(cr, 380, 222, 70, 50, Rgb{170, 70, 50});
     Lodge(cr, 500, 218, 0.9);
     // The child running, its mother kneeling with open arms, its father behind her.
-    ArtFigureSpec child = Villager(Rgb{236, 190, 80}, ArtTool::kNone, 1.0, 1);
+    ArtFigureLook child = Villager(Rgb{236, 190, 80}, ArtTool::kNone, 1.0, 1);
     child.step = 0.9;
     ArtFigure(cr, 258, 258, 34, child);
-    ArtFigureSpec mother = Villager(Rgb{170, 80, 110}, ArtTool::kNone, 1.0, -1);
+    ArtFigureLook mother = Villager(Rgb{170, 80, 110}, ArtTool::kNone, 1.0, -1);
     mother.longRobe = true;
     ArtFigure(cr, 340, 262, 58, mother);
     ArtFigure(cr, 384, 258, 64, Villager(Rgb{92, 116, 170}, ArtTool::kNone, 0.6, -1));
@@ -529,7 +529,7 @@ Canvas ComicsVictorySheet(int32_t w, int32_t h) {
     const Rgb robes[8] = {{92, 116, 170}, {170, 120, 60}, {96, 130, 70}, {150, 90, 110},
                           {176, 50, 44},  {92, 140, 150}, {120, 100, 80}, {236, 190, 80}};
     for (int k = 0; k < 8; ++k) {
-        ArtFigureSpec f = Villager(robes[k], ArtTool::kNone, 1.0, k < 4 ? 1 : -1);
+        ArtFigureLook f = Villager(robes[k], ArtTool::kNone, 1.0, k < 4 ? 1 : -1);
         f.bob = k % 2 ? 6 : 0;
         const double x = k < 4 ? 200 + 62 * k : 580 + 62 * (k - 4);
         ArtFigure(cr, x, 500 - 6 * (k % 3), 80, f);

@@ -88,7 +88,7 @@ void FigTool(cairo_t* cr, ArtTool tool, double hx, double hy, double u, double l
 }
 }  // namespace
 
-void ArtFigure(cairo_t* cr, double fx, double fy, double height, const ArtFigureSpec& f) {
+void ArtFigure(cairo_t* cr, double fx, double fy, double height, const ArtFigureLook& f) {
     const double u = height / 20.0, line = std::clamp(u * 0.55, 0.5, 1.0);
     const int32_t dir = f.facing == -1 ? -1 : 1;
     const bool side = f.facing == -1 || f.facing == 1, back = f.facing == 2;

@@ -11,7 +11,7 @@ namespace datagen {
 
 enum class ArtTool : int32_t { kNone, kStaff, kSpear, kHammer, kAxe, kBasket, kBook };
 
-struct ArtFigureSpec {
+struct ArtFigureLook {
     IsoRgb robe{90, 120, 170}, legs{96, 72, 50}, skin{238, 198, 160}, hair{96, 64, 40};
     bool hood = false, longRobe = false, helmet = false, beard = false;
     ArtTool tool = ArtTool::kNone;
@@ -23,6 +23,6 @@ struct ArtFigureSpec {
     int32_t carry = -1;
 };
 
-void ArtFigure(cairo_t* cr, double footX, double footY, double height, const ArtFigureSpec& f);
+void ArtFigure(cairo_t* cr, double footX, double footY, double height, const ArtFigureLook& f);
 
 }  // namespace datagen

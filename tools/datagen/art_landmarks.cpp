@@ -89,7 +89,7 @@ void LandMarket(ArtIso& p, const ArtFrame& f) {
 
 void LandSchool(ArtIso& p, const ArtFrame& f, bool academy) {
     const double h = f.height;
-    ArtHouseSpec s;
+    ArtHouseLook s;
     s.wall = academy ? kMarble : kStoneWarm, s.wallLook = ArtWall::kStones, s.roof = academy ? kCopper : kTileBrown;
     s.wallH = h * 0.48, s.rise = h * 0.22, s.hip = academy, s.lit = true, s.sign = academy ? -1 : 16;
     ArtHouse(p, f.i0, f.j0, f.i1, f.j1, s);
@@ -112,7 +112,7 @@ void LandDecor(ArtIso& p, const ArtFrame& f, int32_t t) {
     const IsoPoint c = p.At(mi, mj, 0);
     switch (t) {
         case 14: {  // the lodge: a long log house
-            ArtHouseSpec s;
+            ArtHouseLook s;
             s.wall = kLog, s.wallLook = ArtWall::kLogs, s.roof = kThatch, s.roofLook = ArtRoof::kThatch;
             s.wallH = h * 0.42, s.rise = h * 0.4, s.chimney = f.level >= 1, s.lit = f.level >= 1;
             ArtHouse(p, f.i0 - 0.05, f.j0 + 0.1, f.i1 + 0.05, f.j1 - 0.05, s);
@@ -232,7 +232,7 @@ void LandPort(ArtIso& p, const ArtFrame& f, bool big) {
     for (double i = 0.2; i < s.plotW; i += 0.5) p.Line(p.At(i, s.plotH - 0.05, 0), p.At(i, s.plotH - 0.05, 6), 2.0, kTimberDark);
     p.Box(0.05, 0.05, s.plotW - 0.05, s.plotH - 0.05, 4, 6, kTimber, {196, 152, 100}, ArtWall::kPlanks);
     for (double i = 0.15; i < s.plotW; i += 0.15) p.Line(p.At(i, 0.05, 6), p.At(i, s.plotH - 0.05, 6), 0.6, {150, 110, 70}, 0.8);
-    ArtHouseSpec st;
+    ArtHouseLook st;
     st.wall = kTimber, st.wallLook = ArtWall::kPlanks, st.roof = big ? kTileRed : kThatch;
     st.roofLook = big ? ArtRoof::kTiles : ArtRoof::kThatch, st.wallH = h * 0.4, st.rise = h * 0.3;
     cairo_save(p.Cr());
@@ -393,7 +393,7 @@ void PaintArtBody(ArtIso& p, const BuildingShape& s) {
     const ArtFrame f = ArtFrameOf(s);
     if (PaintArtDwellingOrWork(p, f, s.typeCode)) return;
     if (PaintArtLandmark(p, f, s.typeCode)) return;
-    ArtHouseSpec h;
+    ArtHouseLook h;
     h.wall = kPlaster, h.roof = kTileRed, h.wallH = f.height * 0.5, h.rise = f.height * 0.4;
     ArtHouse(p, f.i0, f.j0, f.i1, f.j1, h);
 }

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <string>
 
 namespace datagen::uiart {
 
@@ -14,24 +16,9 @@ namespace {
 
 int ToneByte(int v, double k) { return std::clamp(static_cast<int>(std::lround(k >= 1.0 ? v + (255 - v) * (k - 1.0) : v * k)), 0, 255); }
 
-// The interface face, loaded once for the generator's run; null (after a line) when missing.
 cairo_font_face_t* CaptionFace(bool bold) {
-    static FT_Library library = nullptr;
-    static cairo_font_face_t* faces[2] = {nullptr, nullptr};
-    static bool tried[2] = {false, false};
-    const int k = bold ? 1 : 0;
-    if (tried[k]) return faces[k];
-    tried[k] = true;
-    if (!library && FT_Init_FreeType(&library) != 0) return nullptr;
-    const char* path = bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf"
-                            : "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf";
-    FT_Face face = nullptr;
-    if (FT_New_Face(library, path, 0, &face) != 0) {
-        std::fprintf(stderr, "%s: cannot be read, captions are left out\n", path);
-        return nullptr;
-    }
-    faces[k] = cairo_ft_font_face_create_for_ft_face(face, 0);
-    return faces[k];
+    return FontFaceFromFile(bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf"
+                                 : "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf");
 }
 
 bool UseCaptionFace(cairo_t* cr, double size, bool bold) {
@@ -43,6 +30,21 @@ bool UseCaptionFace(cairo_t* cr, double size, bool bold) {
 }
 
 }  // namespace
+
+cairo_font_face_t* FontFaceFromFile(const char* path) {
+    static FT_Library library = nullptr;
+    static std::map<std::string, cairo_font_face_t*> faces;
+    const auto known = faces.find(path);
+    if (known != faces.end()) return known->second;
+    cairo_font_face_t*& face = faces[path];
+    FT_Face ft = nullptr;
+    if ((!library && FT_Init_FreeType(&library) != 0) || FT_New_Face(library, path, 0, &ft) != 0) {
+        std::fprintf(stderr, "%s: cannot be read, its texts are left out\n", path);
+        return nullptr;
+    }
+    face = cairo_ft_font_face_create_for_ft_face(ft, 0);
+    return face;
+}
 
 Rgb Tone(Rgb c, double k) { return {ToneByte(c.r, k), ToneByte(c.g, k), ToneByte(c.b, k)}; }
 
@@ -84,32 +86,29 @@ void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_restore(cr);
 }
 
-void SoftShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
+namespace {
+// An ellipse of one colour fading from `alpha` at its middle to nothing at its rim.
+void FadingEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, double r, double g, double b, double alpha) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, rx, ry);
-    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(g, 0, 0.12, 0.08, 0.04, alpha);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0.12, 0.08, 0.04, 0);
-    cairo_set_source(cr, g);
+    cairo_pattern_t* fade = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(fade, 0, r, g, b, alpha);
+    cairo_pattern_add_color_stop_rgba(fade, 1, r, g, b, 0);
+    cairo_set_source(cr, fade);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    cairo_pattern_destroy(fade);
     cairo_restore(cr);
+}
+}  // namespace
+
+void SoftShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
+    FadingEllipse(cr, cx, cy, rx, ry, 0.12, 0.08, 0.04, alpha);
 }
 
 void Gleam(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, alpha);
-    cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
-    cairo_set_source(cr, g);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-    cairo_restore(cr);
+    FadingEllipse(cr, cx, cy, rx, ry, 1, 1, 1, alpha);
 }
 
 double CaptionWidth(cairo_t* cr, const std::string& text, double size, bool bold) {

@@ -41,6 +41,9 @@ void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
 // cx with its baseline at `baseline`, filled in `fill` over a dark outline `outline` wide.
 void CaptionText(cairo_t* cr, const std::string& text, double cx, double baseline, double size, bool bold, Rgb fill,
                  double outline);
+// A font face read straight from its file (no font lookup, so every machine draws the same
+// glyphs), once for the generator's run; null, after a line, when the file cannot be read.
+cairo_font_face_t* FontFaceFromFile(const char* path);
 // The caption's width at that size.
 double CaptionWidth(cairo_t* cr, const std::string& text, double size, bool bold);
 

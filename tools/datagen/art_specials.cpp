@@ -15,7 +15,7 @@ using namespace art;
 namespace {
 
 // A quest giver stands on a small round rug, a marked place the player learns to look for.
-void SpecialGiver(ArtIso& p, const ArtFrame& f, const ArtFigureSpec& who, double height, IsoRgb rug) {
+void SpecialGiver(ArtIso& p, const ArtFrame& f, const ArtFigureLook& who, double height, IsoRgb rug) {
     const double mi = (f.i0 + f.i1) / 2, mj = (f.j0 + f.j1) / 2;
     const IsoPoint c = p.At(mi, mj, 0);
     p.Ellipse(c, 17, 8, rug, 1.0, 0.8);
@@ -70,7 +70,7 @@ void SpecialChest(ArtIso& p, const ArtFrame& f) {
 void PaintArtSpecial(ArtIso& p, const ArtFrame& f) {
     const int32_t kind = f.s->kindIndex;
     const double h = f.height / (0.6 + 0.2 * f.level) * 0.72;  // the figures keep their size at every level
-    ArtFigureSpec who;
+    ArtFigureLook who;
     who.facing = 1;
     switch (kind) {
         case 114:  // the elder of the tribe: hood, beard and staff

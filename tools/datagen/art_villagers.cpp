@@ -39,9 +39,9 @@ int32_t VillagerFacing(int32_t direction) {
     return direction < 4 ? 1 : -1;
 }
 
-ArtFigureSpec VillagerSpec(int32_t profession, int32_t direction) {
+ArtFigureLook VillagerSpec(int32_t profession, int32_t direction) {
     const VillagerLook& look = kVillagerLooks[profession >= 0 && profession < 5 ? profession : 0];
-    ArtFigureSpec f;
+    ArtFigureLook f;
     f.robe = look.robe;
     f.hair = look.hair;
     f.tool = look.tool;
@@ -91,7 +91,7 @@ Canvas DrawVillagerFrames(int32_t profession, const std::string& family, int32_t
     // feet stand on that point.
     const double footY = h / 2.0 + h * 13.0 / 74.0, height = std::min(footY - 1.5, 21.0);
     for (int32_t k = 0; k < frames; ++k) {
-        ArtFigureSpec f = VillagerSpec(profession, direction);
+        ArtFigureLook f = VillagerSpec(profession, direction);
         const double phase = k * 3.14159265358979 / 2.0;
         if (family == "walk" || family == "carry") {
             f.step = std::sin(phase) * 0.9;
@@ -122,7 +122,7 @@ Canvas DrawVillagerIcon(int32_t profession, int32_t size) {
     cairo_save(cr);
     cairo_arc(cr, size / 2.0, size / 2.0, size / 2.0 - 1.5, 0, 6.283185307);
     cairo_clip(cr);
-    ArtFigureSpec f;
+    ArtFigureLook f;
     f.robe = look.robe, f.hair = look.hair, f.longRobe = look.longRobe;
     // Head and shoulders: the figure twice its icon's height, cut at the waist.
     ArtFigure(cr, size / 2.0, size * 1.72, size * 1.6, f);

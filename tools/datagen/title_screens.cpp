@@ -1,10 +1,6 @@
 // The title screen with its living scenery and title letters, the level loader and the pause
 // menu: "data/main.ini", "data/letters_set01.ini", "data/letters_set02.ini", "data/load_game.ini",
 // "data/menu_game.ini" and their pictures.
-#include <cairo-ft.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -19,24 +15,6 @@ namespace datagen {
 
 namespace {
 
-// The title's face, read once for the generator's run straight from its file (no font lookup, so
-// every machine draws the same letters); null, after a line, when the file is missing.
-cairo_font_face_t* TitleFace() {
-    static cairo_font_face_t* face = nullptr;
-    static bool tried = false;
-    if (tried) return face;
-    tried = true;
-    static FT_Library library = nullptr;
-    const char* path = "/usr/share/fonts/truetype/dejavu/DejaVuSerifCondensed-Bold.ttf";
-    FT_Face ft = nullptr;
-    if (FT_Init_FreeType(&library) != 0 || FT_New_Face(library, path, 0, &ft) != 0) {
-        std::fprintf(stderr, "%s: cannot be read, the title letters are left empty\n", path);
-        return nullptr;
-    }
-    face = cairo_ft_font_face_create_for_ft_face(ft, 0);
-    return face;
-}
-
 // A title letter in gold with a dark rim and a soft shadow, transparent around its strokes (the
 // mask follows): a bold serif capital scaled to the letter's box, all letters one height.
 Canvas DrawTitleLetter(char letter, int32_t cell) {
@@ -44,7 +22,8 @@ Canvas DrawTitleLetter(char letter, int32_t cell) {
     VectorPicture pic(w, h);
     cairo_t* cr = pic.Cr();
     const char text[2] = {letter, 0};
-    cairo_font_face_t* face = TitleFace();
+    cairo_font_face_t* face =
+        uiart::FontFaceFromFile("/usr/share/fonts/truetype/dejavu/DejaVuSerifCondensed-Bold.ttf");
     if (!face) return pic.ToCanvas();
     cairo_set_font_face(cr, face);
     cairo_set_font_size(cr, 100);
