@@ -8,14 +8,17 @@
 #include <chrono>
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <random>
 
+#include "engine/core/random.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_desc.h"
 #include "tools/datagen/datagen.h"
 #include "world/map.h"
+#include "world/paths/path_finder.h"
 #include "world/records/resource.h"
 
 namespace {
@@ -32,6 +35,8 @@ class UpdateBenchWorld {
 public:
     // primed: one step taken before the measuring starts.
     explicit UpdateBenchWorld(int32_t villagers, bool primed = true) {
+        // Every world of the process plays the same: the villagers' choices draw from fresh seeds.
+        ResetRandomSeeds();
         previous_ = g_pMap;
         g_pMap = &map_;
         datagen::MakeBuildingKinds(map_.BuildingDescs);
@@ -127,13 +132,17 @@ BENCHMARK(BM_WorldMinute)->Arg(200)->Arg(2000)->Iterations(1)->Unit(benchmark::k
 namespace {
 
 // The first step of a fresh world alone, made many times: where the worst step of a minute goes
-// (every villager starts idle and most choose a walk at once).
+// (every villager starts idle and most choose a walk at once). Each world is the same, so the
+// finder forgets the walks of the last one first: every step searches as the first one does.
 void BM_WorldFirstStep(benchmark::State& state) {
+    std::optional<UpdateBenchWorld> world;
     for (auto _ : state) {
         state.PauseTiming();
-        UpdateBenchWorld world(static_cast<int32_t>(state.range(0)), false);
+        world.reset();
+        if (g_pPathFinder) g_pPathFinder->RememberWalks(true);
+        world.emplace(static_cast<int32_t>(state.range(0)), false);
         state.ResumeTiming();
-        world.map_.Update(0.02f);
+        world->map_.Update(0.02f);
     }
 }
 BENCHMARK(BM_WorldFirstStep)->Arg(2000)->Iterations(30)->Unit(benchmark::kMillisecond);

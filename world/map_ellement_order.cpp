@@ -71,20 +71,28 @@ void CMapEllement::PlaceInDrawOrder() {
         }
 }
 
-bool CMapEllement::IsInnerCellFree(int32_t subCol, int32_t subRow) const {
-    if (const CBuilding* building = g_pMap ? g_pMap->FindBuilding(BuildingId) : nullptr)
-        return building->IsYardSubCell(Col, Row, subCol, subRow) != 0;
-    const CMapInnerEllement* sub = GetInnerEllement(subCol, subRow);
+namespace {
+// A sub-cell of the cell free to stand on, the building standing on the cell already looked up.
+bool OrderInnerCellFree(const CMapEllement& cell, const CBuilding* building, int32_t subCol, int32_t subRow) {
+    if (building) return building->IsYardSubCell(cell.Col, cell.Row, subCol, subRow) != 0;
+    const CMapInnerEllement* sub = cell.GetInnerEllement(subCol, subRow);
     return sub && !sub->Tree;
+}
+}  // namespace
+
+bool CMapEllement::IsInnerCellFree(int32_t subCol, int32_t subRow) const {
+    return OrderInnerCellFree(*this, g_pMap ? g_pMap->FindBuilding(BuildingId) : nullptr, subCol, subRow);
 }
 
 uint8_t* CMapEllement::FillPassGrid() const {
     uint8_t* grid = g_pMap ? g_pMap->InnerPassGrid : nullptr;
     if (!grid) return nullptr;
     const int32_t n = OrderInnerCount();
+    const CBuilding* building = g_pMap->FindBuilding(BuildingId);
     for (int32_t a = 0; a < n; ++a)
         for (int32_t b = 0; b < n; ++b)
-            grid[a + n * b] = static_cast<uint8_t>(IsInnerCellFree(a, b) ? kCellCostPassable : kCellCostBlocked);
+            grid[a + n * b] =
+                static_cast<uint8_t>(OrderInnerCellFree(*this, building, a, b) ? kCellCostPassable : kCellCostBlocked);
     return grid;
 }
 

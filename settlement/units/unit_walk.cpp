@@ -126,9 +126,19 @@ void CUnit::EnterNextCell() {
 
 void CUnit::SmoothPath() {
     if (!g_pMap) return;
+    // Steps in a row mostly stand on one building's cells or on none: each id is looked up once.
+    int32_t lookedUpId = 0;
+    const CBuilding* lookedUp = nullptr;
+    bool looked = false;
     for (int32_t k = 0; k < Path.count; ++k) {
         const CMapEllement* cell = g_pMap->GetEllement(Path[k].x, Path[k].y);
-        const CBuilding* building = cell ? g_pMap->FindBuilding(cell->BuildingId) : nullptr;
+        if (!cell) continue;
+        if (!looked || cell->BuildingId != lookedUpId) {
+            lookedUpId = cell->BuildingId;
+            lookedUp = g_pMap->FindBuilding(lookedUpId);
+            looked = true;
+        }
+        const CBuilding* building = lookedUp;
         if (!building || !building->IsCellInCore(Path[k].x, Path[k].y)) continue;
         int32_t last = k;
         while (last + 1 < Path.count && IsOnCoreOf(*building, Path[last + 1])) ++last;

@@ -74,6 +74,9 @@ PathStepCosts MakePathStepCosts() {
 }
 const PathStepCosts kPathStepCosts = MakePathStepCosts();
 
+// The steps of remembered walks there is room for before the first walk is kept.
+constexpr size_t kWalkStepsReserved = size_t{1} << 16;
+
 // The largest table of staggered distances kept (entries).
 constexpr size_t kPathDistanceTableLimit = size_t{1} << 22;
 
@@ -211,6 +214,8 @@ void T_PathFinder::Prepare(int32_t mode, int32_t width, int32_t height) {
     if (WalksOn && mode == kStaggered8) {
         WalkGrid.reserve(static_cast<size_t>(width) * static_cast<size_t>(height));
         if (WalkSlots.empty()) ForgetWalks();
+        // Room for the walks a whole village asks for at once (a few dozen steps each).
+        WalkSteps.reserve(kWalkStepsReserved);
     }
 }
 

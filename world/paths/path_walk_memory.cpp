@@ -91,5 +91,5 @@ void T_PathFinder::KeepWalk(int32_t sx, int32_t sy, int32_t gx, int32_t gy, cons
     slot.Found = found;
     slot.First = static_cast<uint32_t>(WalkSteps.size());
     slot.Count = static_cast<uint32_t>(path->count > 0 ? path->count : 0);
-    for (int32_t k = 0; k < path->count; ++k) WalkSteps.push_back((*path)[k]);
+    if (path->count > 0) WalkSteps.insert(WalkSteps.end(), path->items, path->items + path->count);
 }
