@@ -35,7 +35,7 @@ void ArtHouse(ArtIso& p, double i0, double j0, double i1, double j1, const ArtHo
 void PaintArtBody(ArtIso& p, const BuildingShape& s);
 bool PaintArtDwellingOrWork(ArtIso& p, const ArtFrame& f, int32_t typeCode);
 bool PaintArtLandmark(ArtIso& p, const ArtFrame& f, int32_t typeCode);
-// The figures and objects of the special kinds: quest givers, spiders, soldiers, crystals.
-void PaintArtSpecial(ArtIso& p, const ArtFrame& f);
+// The figures and objects of the quest places: quest givers, spiders, soldiers, crystals.
+void PaintArtQuestPlace(ArtIso& p, const ArtFrame& f);
 
 }  // namespace datagen

@@ -5,7 +5,7 @@
 
 #include "tools/datagen/iso_paint.h"
 
-// People in the map pictures: villagers in every pose and the figures of the special kinds,
+// People in the map pictures: villagers in every pose and the figures of the quest places,
 // drawn upright in screen space from the point between their feet.
 namespace datagen {
 

@@ -82,17 +82,6 @@ void Diamond(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_close_path(cr);
 }
 
-void Star(cairo_t* cr, double cx, double cy, double r, double inner, int points) {
-    for (int k = 0; k < points * 2; ++k) {
-        const double a = -M_PI / 2 + k * M_PI / points, rr = k % 2 ? inner : r;
-        if (k == 0)
-            cairo_move_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
-        else
-            cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
-    }
-    cairo_close_path(cr);
-}
-
 void Flame(cairo_t* cr, double cx, double bottom, double s) {
     cairo_move_to(cr, cx, bottom - 80 * s);
     cairo_curve_to(cr, cx + 10 * s, bottom - 56 * s, cx + 34 * s, bottom - 44 * s, cx + 30 * s, bottom - 20 * s);
@@ -145,7 +134,7 @@ void Trophy(cairo_t* cr) {
     cairo_curve_to(cr, 34, 62, 22, 46, 22, 16);
     cairo_close_path(cr);
     Lit(cr, kGold);
-    Star(cr, 50, 36, 11, 5, 5);
+    StarPath(cr, 50, 36, 11, 5, 5);
     Set(cr, {255, 244, 190});
     cairo_fill(cr);
 }
@@ -260,9 +249,9 @@ void Paint(cairo_t* cr, Pictogram p) {
             InkStroke(cr, red, 9);
             break;
         case Pictogram::Spell:
-            Star(cr, 50, 50, 42, 16, 5);
+            StarPath(cr, 50, 50, 42, 16, 5);
             Lit(cr, {250, 210, 90});
-            Star(cr, 50, 52, 16, 7, 5);
+            StarPath(cr, 50, 52, 16, 7, 5);
             Set(cr, {255, 250, 220});
             cairo_fill(cr);
             break;

@@ -375,7 +375,7 @@ bool PaintArtLandmark(ArtIso& p, const ArtFrame& f, int32_t t) {
         case 33: case 34: case 35: LandRoad(p, f, t); return true;
         case 37: LandTheatre(p, f); return true;
         case 38: LandJunk(p, f); return true;
-        case 39: PaintArtSpecial(p, f); return true;
+        case 39: PaintArtQuestPlace(p, f); return true;
         case 40: LandObelisk(p, f); return true;
         case 46: case 47: LandPort(p, f, t == 47); return true;
         case 54: LandGate(p, f); return true;

@@ -86,6 +86,17 @@ void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_restore(cr);
 }
 
+void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points) {
+    for (int k = 0; k < points * 2; ++k) {
+        const double a = -M_PI / 2 + k * M_PI / points, r = k % 2 ? inner : outer;
+        if (k == 0)
+            cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+        else
+            cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+    cairo_close_path(cr);
+}
+
 namespace {
 // An ellipse of one colour fading from `alpha` at its middle to nothing at its rim.
 void FadingEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, double r, double g, double b, double alpha) {

@@ -37,6 +37,9 @@ void SoftShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double 
 void Gleam(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.55);
 // A path of an ellipse.
 void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
+// A path of a star of `points` points, one pointing up, its tips at `outer` and its notches at
+// `inner` from (cx, cy).
+void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points);
 // A text in the interface face (DejaVu Sans Condensed, bold or not) at `size` pixels, centred on
 // cx with its baseline at `baseline`, filled in `fill` over a dark outline `outline` wide.
 void CaptionText(cairo_t* cr, const std::string& text, double cx, double baseline, double size, bool bold, Rgb fill,

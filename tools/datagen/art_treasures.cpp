@@ -202,28 +202,38 @@ void UrnHandles(cairo_t* cr, Rgb c, double top) {
     }
 }
 
-void AshUrn(cairo_t* cr) {
+// An urn of the clay on its shadow, with its handles and a band of colour about its belly from
+// bandY over bandH; pattern draws on the band, clipped to the urn.
+template <typename Pattern>
+void BandedUrn(cairo_t* cr, Rgb clay, double handleTop, double neckHalf, double bandY, double bandH, Rgb band,
+               Pattern pattern) {
     SoftShadow(cr, 50, 93, 30, 5);
-    UrnHandles(cr, kAshClay, 30);
-    UrnPath(cr, 12);
-    LitShape(cr, kAshClay, 18, 22, 82, 92, 3.0);
-    // A band of embers about the belly.
+    UrnHandles(cr, clay, handleTop);
+    UrnPath(cr, neckHalf);
+    LitShape(cr, clay, 18, 22, 82, 92, 3.0);
     cairo_save(cr);
-    UrnPath(cr, 12);
+    UrnPath(cr, neckHalf);
     cairo_clip(cr);
-    cairo_rectangle(cr, 0, 52, 100, 12);
-    Set(cr, Rgb{60, 44, 40});
+    cairo_rectangle(cr, 0, bandY, 100, bandH);
+    Set(cr, band);
     cairo_fill(cr);
-    for (int k = 0; k < 7; ++k) {
-        const double x = 18 + 10 * k;
-        cairo_move_to(cr, x, 62);
-        cairo_line_to(cr, x + 5, 54);
-        cairo_line_to(cr, x + 10, 62);
-    }
-    Set(cr, Rgb{240, 130, 40});
-    cairo_set_line_width(cr, 2.2);
-    cairo_stroke(cr);
+    pattern();
     cairo_restore(cr);
+}
+
+void AshUrn(cairo_t* cr) {
+    // A band of embers about the belly.
+    BandedUrn(cr, kAshClay, 30, 12, 52, 12, Rgb{60, 44, 40}, [cr] {
+        for (int k = 0; k < 7; ++k) {
+            const double x = 18 + 10 * k;
+            cairo_move_to(cr, x, 62);
+            cairo_line_to(cr, x + 5, 54);
+            cairo_line_to(cr, x + 10, 62);
+        }
+        Set(cr, Rgb{240, 130, 40});
+        cairo_set_line_width(cr, 2.2);
+        cairo_stroke(cr);
+    });
     // The lid with its knob.
     EllipsePath(cr, 50, 22, 17, 6);
     LitShape(cr, Tone(kAshClay, 1.1), 33, 16, 67, 28, 2.5);
@@ -235,24 +245,16 @@ void AshUrn(cairo_t* cr) {
 }
 
 void RiverUrn(cairo_t* cr) {
-    SoftShadow(cr, 50, 93, 30, 5);
-    UrnHandles(cr, kClay, 24);
-    UrnPath(cr, 9);
-    LitShape(cr, kClay, 18, 22, 82, 92, 3.0);
-    cairo_save(cr);
-    UrnPath(cr, 9);
-    cairo_clip(cr);
-    cairo_rectangle(cr, 0, 50, 100, 16);
-    Set(cr, Rgb{236, 214, 170});
-    cairo_fill(cr);
-    for (int row = 0; row < 2; ++row) {
-        cairo_move_to(cr, 14, 55 + 6 * row);
-        for (int k = 0; k < 8; ++k) cairo_rel_curve_to(cr, 3, -4, 6, -4, 9, 0);
-    }
-    Set(cr, kWater);
-    cairo_set_line_width(cr, 2.4);
-    cairo_stroke(cr);
-    cairo_restore(cr);
+    // A light band with two rows of waves.
+    BandedUrn(cr, kClay, 24, 9, 50, 16, Rgb{236, 214, 170}, [cr] {
+        for (int row = 0; row < 2; ++row) {
+            cairo_move_to(cr, 14, 55 + 6 * row);
+            for (int k = 0; k < 8; ++k) cairo_rel_curve_to(cr, 3, -4, 6, -4, 9, 0);
+        }
+        Set(cr, kWater);
+        cairo_set_line_width(cr, 2.4);
+        cairo_stroke(cr);
+    });
     // The rim.
     EllipsePath(cr, 50, 22, 13, 4.5);
     LitShape(cr, Tone(kClay, 0.8), 37, 17, 63, 27, 2.5);
@@ -429,18 +431,6 @@ void PaintTreasure(cairo_t* cr, Treasure t) {
         case Treasure::RiverUrn: RiverUrn(cr); break;
         case Treasure::SpringWreath: SpringWreath(cr); break;
     }
-}
-
-// A star of `points` points about (cx, cy).
-void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points) {
-    for (int k = 0; k < points * 2; ++k) {
-        const double a = -M_PI / 2 + k * M_PI / points, r = k % 2 ? inner : outer;
-        if (k == 0)
-            cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-        else
-            cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-    }
-    cairo_close_path(cr);
 }
 
 // A gold medal with a raised star, filling the 100 x 100 box.

@@ -39,7 +39,7 @@ int32_t VillagerFacing(int32_t direction) {
     return direction < 4 ? 1 : -1;
 }
 
-ArtFigureLook VillagerSpec(int32_t profession, int32_t direction) {
+ArtFigureLook VillagerFigureLook(int32_t profession, int32_t direction) {
     const VillagerLook& look = kVillagerLooks[profession >= 0 && profession < 5 ? profession : 0];
     ArtFigureLook f;
     f.robe = look.robe;
@@ -91,7 +91,7 @@ Canvas DrawVillagerFrames(int32_t profession, const std::string& family, int32_t
     // feet stand on that point.
     const double footY = h / 2.0 + h * 13.0 / 74.0, height = std::min(footY - 1.5, 21.0);
     for (int32_t k = 0; k < frames; ++k) {
-        ArtFigureLook f = VillagerSpec(profession, direction);
+        ArtFigureLook f = VillagerFigureLook(profession, direction);
         const double phase = k * 3.14159265358979 / 2.0;
         if (family == "walk" || family == "carry") {
             f.step = std::sin(phase) * 0.9;

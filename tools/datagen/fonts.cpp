@@ -18,13 +18,13 @@ namespace datagen {
 
 namespace {
 
-struct FontSpec {
+struct FontRecipe {
     const char* file;  // below the run folder
     int32_t lineHeight;
     bool bold;
 };
 
-const FontSpec kInterfaceFonts[] = {
+const FontRecipe kInterfaceFonts[] = {
     {"data/font/font_dairy.png", 22, false},   {"data/hint/font_tips.png", 16, false},
     {"data/font/font_shop.png", 25, false},    {"data/font/font_menu.png", 26, true},
     {"data/hint/font_tips_big.png", 19, true}, {"data/font/font_menu_big.png", 30, true},
@@ -141,7 +141,7 @@ void PaintBand(Canvas& c, const RenderedFont& f, int32_t shift, const uint8_t fi
     }
 }
 
-bool WriteFont(FT_Library library, const std::string& runDir, const FontSpec& font) {
+bool WriteFont(FT_Library library, const std::string& runDir, const FontRecipe& font) {
     const char* source = FontSourcePath(font.bold);
     FT_Face face = nullptr;
     if (!std::filesystem::exists(source) || FT_New_Face(library, source, 0, &face) != 0) {
@@ -188,7 +188,7 @@ bool WriteFonts(const Context& ctx) {
         return false;
     }
     bool ok = true;
-    for (const FontSpec& font : kInterfaceFonts) ok = WriteFont(library, ctx.runDir, font) && ok;
+    for (const FontRecipe& font : kInterfaceFonts) ok = WriteFont(library, ctx.runDir, font) && ok;
     FT_Done_FreeType(library);
     return ok;
 }

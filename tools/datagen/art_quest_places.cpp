@@ -1,4 +1,4 @@
-// The special kinds on the map: the quest givers (the tribe's elder, the child, the stranger by
+// The quest places on the map: the quest givers (the tribe's elder, the child, the stranger by
 // the volcano, the envoy), the spiders of the south, the soldiers, the overgrown ruins that hide
 // buildings, and a treasure chest for every other find.
 #include <cmath>
@@ -15,7 +15,7 @@ using namespace art;
 namespace {
 
 // A quest giver stands on a small round rug, a marked place the player learns to look for.
-void SpecialGiver(ArtIso& p, const ArtFrame& f, const ArtFigureLook& who, double height, IsoRgb rug) {
+void GiverOnRug(ArtIso& p, const ArtFrame& f, const ArtFigureLook& who, double height, IsoRgb rug) {
     const double mi = (f.i0 + f.i1) / 2, mj = (f.j0 + f.j1) / 2;
     const IsoPoint c = p.At(mi, mj, 0);
     p.Ellipse(c, 17, 8, rug, 1.0, 0.8);
@@ -23,7 +23,7 @@ void SpecialGiver(ArtIso& p, const ArtFrame& f, const ArtFigureLook& who, double
     ArtFigure(p.Cr(), c.x, c.y + 1, height, who);
 }
 
-void SpecialSpider(ArtIso& p, const ArtFrame& f) {
+void QuestSpider(ArtIso& p, const ArtFrame& f) {
     const IsoPoint c = p.At((f.i0 + f.i1) / 2, (f.j0 + f.j1) / 2, 9);
     p.Ellipse({c.x + 3, c.y + 10}, 16, 5, {20, 20, 10}, 0.3);
     for (int k = 0; k < 4; ++k)
@@ -40,7 +40,7 @@ void SpecialSpider(ArtIso& p, const ArtFrame& f) {
     p.Line({c.x + 3, c.y - 3}, {c.x + 9, c.y - 4}, 1.2, {200, 60, 50});
 }
 
-void SpecialRuin(ArtIso& p, const ArtFrame& f) {
+void QuestRuin(ArtIso& p, const ArtFrame& f) {
     // Broken walls under vines over the hidden building's plot.
     const auto& s = *f.s;
     p.Poly({p.At(0.1, 0.1, 0), p.At(s.plotW - 0.1, 0.1, 0), p.At(s.plotW - 0.1, s.plotH - 0.1, 0), p.At(0.1, s.plotH - 0.1, 0)},
@@ -51,7 +51,7 @@ void SpecialRuin(ArtIso& p, const ArtFrame& f) {
     for (int k = 0; k < 3; ++k) ArtBush(p, 0.6 + k * 0.5, s.coreH - 0.4 - k * 0.3, 6, k % 2 ? kLeafDark : kLeaf);
 }
 
-void SpecialChest(ArtIso& p, const ArtFrame& f) {
+void QuestChest(ArtIso& p, const ArtFrame& f) {
     const double mi = (f.i0 + f.i1) / 2, mj = (f.j0 + f.j1) / 2;
     p.Shadow(mi - 0.15, mj - 0.12, mi + 0.15, mj + 0.12, 10);
     p.Box(mi - 0.15, mj - 0.12, mi + 0.15, mj + 0.12, 0, 8, {150, 96, 52}, {170, 112, 62}, ArtWall::kPlanks);
@@ -67,7 +67,7 @@ void SpecialChest(ArtIso& p, const ArtFrame& f) {
 
 }  // namespace
 
-void PaintArtSpecial(ArtIso& p, const ArtFrame& f) {
+void PaintArtQuestPlace(ArtIso& p, const ArtFrame& f) {
     const int32_t kind = f.s->kindIndex;
     const double h = f.height / (0.6 + 0.2 * f.level) * 0.72;  // the figures keep their size at every level
     ArtFigureLook who;
@@ -75,20 +75,20 @@ void PaintArtSpecial(ArtIso& p, const ArtFrame& f) {
     switch (kind) {
         case 114:  // the elder of the tribe: hood, beard and staff
             who.robe = {120, 86, 140}, who.hood = true, who.longRobe = true, who.beard = true, who.tool = ArtTool::kStaff;
-            SpecialGiver(p, f, who, h, {176, 60, 52});
+            GiverOnRug(p, f, who, h, {176, 60, 52});
             return;
         case 119:  // the child with a basket
             who.robe = {226, 170, 60}, who.hair = {180, 110, 50}, who.tool = ArtTool::kBasket, who.facing = 0;
-            SpecialGiver(p, f, who, h * 0.8, {80, 130, 180});
+            GiverOnRug(p, f, who, h * 0.8, {80, 130, 180});
             return;
         case 123:  // the stranger: a dark robe and a glowing book
             who.robe = {52, 60, 84}, who.hood = true, who.longRobe = true, who.tool = ArtTool::kBook, who.facing = -1;
-            SpecialGiver(p, f, who, h, {90, 60, 120});
+            GiverOnRug(p, f, who, h, {90, 60, 120});
             p.Ellipse(p.At((f.i0 + f.i1) / 2, (f.j0 + f.j1) / 2, h * 0.45), 6, 6, kCrystal, 0.35);
             return;
         case 137:  // the envoy: red cloak, crested helmet and spear
             who.robe = {176, 48, 44}, who.helmet = true, who.tool = ArtTool::kSpear, who.legs = {120, 100, 70};
-            SpecialGiver(p, f, who, h, {200, 170, 80});
+            GiverOnRug(p, f, who, h, {200, 170, 80});
             return;
         case 136: {  // a soldier on guard, gone once met
             if (f.level >= 1) {
@@ -112,9 +112,9 @@ void PaintArtSpecial(ArtIso& p, const ArtFrame& f) {
         default:
             break;
     }
-    if (kind >= 115 && kind <= 118) SpecialSpider(p, f);
-    else if (kind >= 111 && kind <= 113) SpecialRuin(p, f);
-    else SpecialChest(p, f);
+    if (kind >= 115 && kind <= 118) QuestSpider(p, f);
+    else if (kind >= 111 && kind <= 113) QuestRuin(p, f);
+    else QuestChest(p, f);
 }
 
 }  // namespace datagen
