@@ -6,7 +6,7 @@
 #include "engine/graphics/texture_record.h"
 #include "game/scene/resource_descs.h"
 #include "game/scene/scene.h"
-#include "interaction/control.h"
+#include "game/controls/control.h"
 #include "world/map.h"
 #include "world/records/quest.h"
 

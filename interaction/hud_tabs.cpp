@@ -1,4 +1,5 @@
-#include "interaction/control.h"
+#include "game/controls/control.h"
+#include "interaction/hud_tabs.h"
 #include "world/map.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/tarray.h"
-#include "interaction/control.h"
+#include "game/controls/control.h"
 
 class CMap;
 class CUnit;

@@ -6,6 +6,7 @@
 
 #include "engine/core/screen_scale.h"
 #include "game/scene/scene.h"
+#include "interaction/hud_tabs.h"
 #include "interaction/map_input.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"

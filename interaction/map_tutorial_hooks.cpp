@@ -6,7 +6,7 @@
 
 #include "engine/core/value_types.h"
 #include "game/scene/scene.h"
-#include "interaction/control.h"
+#include "game/controls/control.h"
 #include "interaction/map_input.h"
 #include "menus/ingame/menu.h"
 #include "settlement/buildings/building.h"

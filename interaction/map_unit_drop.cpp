@@ -3,6 +3,7 @@
 // works on, or onto the nearest free walkable spot.
 #include <cstdint>
 
+#include "interaction/hud_tabs.h"
 #include "interaction/map_input.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"

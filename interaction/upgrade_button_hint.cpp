@@ -1,7 +1,7 @@
 // The hint of the building panel's upgrade-type buttons: why the act cannot be had, or what the
 // upgrade, repair, clearing or opening costs.
 #include "game/scene/scene.h"
-#include "interaction/control.h"
+#include "game/controls/control.h"
 #include "interaction/hint_button_rules.h"
 #include "interaction/hint_buttons.h"
 #include "settlement/buildings/building.h"

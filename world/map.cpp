@@ -1,6 +1,7 @@
 #include "world/map.h"
 
 #include "engine/core/random.h"
+#include "game/controls/control.h"
 #include "world/rule_constants.h"
 
 CMap* g_pMap = nullptr;
@@ -56,6 +57,11 @@ CMap::CMap() {
     g_ruleConstants.ResourceTipDelay = 180.0f;
     g_ruleConstants.ScienceTipDelay = 100.0f;
     if (!g_pMap) g_pMap = this;
+    // Controls take their hint font and hint frame from the current world.
+    CControl::Hooks().hintFont = [] { return g_pMap ? g_pMap->TipsFont : -1; };
+    CControl::Hooks().drawHintFrame = [](int32_t x, int32_t y, int32_t width, int32_t height, float alpha) {
+        if (g_pMap) g_pMap->DrawHintButtonFrame(x, y, width, height, alpha, 0);
+    };
 }
 
 CMap::~CMap() {

@@ -8,7 +8,7 @@
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
-#include "interaction/control.h"
+#include "game/controls/control.h"
 #include "world/map.h"
 #include "world/records/quest.h"
 #include "world/records/science.h"

@@ -10,7 +10,7 @@
 #include "engine/platform/window.h"
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
-#include "interaction/control.h"
+#include "game/controls/control.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/map_text_tables.h"

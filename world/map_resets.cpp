@@ -21,7 +21,7 @@
 #include "world/scenery/bird.h"
 #include "world/scenery/cloud.h"
 #include "world/scenery/water.h"
-#include "interaction/control.h"
+#include "game/controls/control.h"
 #include "game/effects/lightning_effect.h"
 #include "game/effects/particle_effect.h"
 

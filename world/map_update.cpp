@@ -12,7 +12,7 @@
 #include "game/scene/root_screens.h"
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
-#include "interaction/control.h"
+#include "game/controls/control.h"
 #include "interaction/map_debug_keys.h"
 #include "menus/ingame/menu.h"
 #include "settlement/buildings/building_desc.h"

@@ -6,7 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/screen_scale.h"
 #include "game/effects/particle_effect.h"
-#include "interaction/control.h"
+#include "game/controls/control.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "world/map.h"

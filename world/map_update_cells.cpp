@@ -7,7 +7,7 @@
 
 #include "engine/core/screen_scale.h"
 #include "engine/core/value_types.h"
-#include "interaction/control.h"
+#include "game/controls/control.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit.h"

@@ -10,7 +10,7 @@
 #include "game/effects/lightning_effect.h"
 #include "game/effects/particle_effect.h"
 #include "game/scene/scene.h"
-#include "interaction/control.h"
+#include "game/controls/control.h"
 #include "settlement/units/unit.h"
 #include "settlement/buildings/building.h"
 #include "world/map.h"

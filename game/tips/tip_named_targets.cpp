@@ -4,7 +4,7 @@
 
 #include "game/scene/scene.h"
 #include "game/tips/tip_desc.h"
-#include "interaction/control.h"
+#include "game/controls/control.h"
 #include "menus/ingame/menu.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"

@@ -7,7 +7,7 @@
 #include "engine/core/screen_scale.h"
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
-#include "interaction/control.h"
+#include "game/controls/control.h"
 #include "menus/ingame/menu_parts.h"
 #include "settlement/buildings/building_desc.h"
 #include "world/map.h"

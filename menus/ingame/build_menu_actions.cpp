@@ -7,7 +7,7 @@
 #include "game/effects/text_effects.h"
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
-#include "interaction/control.h"
+#include "game/controls/control.h"
 #include "menus/ingame/build_menu.h"
 #include "settlement/buildings/building_desc.h"
 #include "world/map.h"

@@ -8,7 +8,7 @@
 #include "engine/graphics/texture_record.h"
 #include "game/effects/effect.h"
 #include "game/scene/scene.h"
-#include "interaction/control.h"
+#include "game/controls/control.h"
 #include "menus/ingame/build_menu.h"
 #include "menus/ingame/menu_parts.h"
 #include "settlement/buildings/building_desc.h"

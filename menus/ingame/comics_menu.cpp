@@ -16,7 +16,7 @@
 #include "game/game_shell.h"
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
-#include "interaction/control.h"
+#include "game/controls/control.h"
 #include "menus/frontend/menu_main.h"
 #include "menus/frontend/menu_player.h"
 #include "menus/frontend/ui_app_root.h"

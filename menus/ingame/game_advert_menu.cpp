@@ -7,7 +7,7 @@
 #include "engine/graphics/texture_record.h"
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
-#include "interaction/control.h"
+#include "game/controls/control.h"
 #include "menus/frontend/more_game.h"
 #include "menus/frontend/ui_app_root.h"
 #include "world/map.h"

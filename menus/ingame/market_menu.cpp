@@ -5,7 +5,7 @@
 #include "engine/core/screen_scale.h"
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
-#include "interaction/control.h"
+#include "game/controls/control.h"
 #include "menus/ingame/menu_parts.h"
 #include "world/map.h"
 #include "world/records/resource.h"

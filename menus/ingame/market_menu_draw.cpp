@@ -8,7 +8,7 @@
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
-#include "interaction/control.h"
+#include "game/controls/control.h"
 #include "menus/ingame/market_menu.h"
 #include "menus/ingame/menu_parts.h"
 #include "world/map.h"

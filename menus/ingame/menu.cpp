@@ -10,7 +10,7 @@
 #include "game/effects/effect.h"
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
-#include "interaction/control.h"
+#include "game/controls/control.h"
 
 namespace {
 // A default picture only found, never registered: a missing one is reported once by name.

@@ -5,7 +5,7 @@
 #include "engine/graphics/texture_record.h"
 #include "game/effects/effect.h"
 #include "game/scene/scene.h"
-#include "interaction/control.h"
+#include "game/controls/control.h"
 #include "menus/ingame/menu.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "interaction/control.h"
+#include "game/controls/control.h"
 
 class CMenu;
 

@@ -11,7 +11,7 @@
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
-#include "interaction/control.h"
+#include "game/controls/control.h"
 #include "menus/ingame/menu_parts.h"
 #include "menus/ingame/quest_done_menu.h"
 #include "menus/ingame/quest_window.h"

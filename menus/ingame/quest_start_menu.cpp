@@ -8,7 +8,7 @@
 #include "engine/files/file_log.h"
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
-#include "interaction/control.h"
+#include "game/controls/control.h"
 #include "menus/ingame/menu_parts.h"
 #include "menus/ingame/quest_window.h"
 #include "world/map.h"

@@ -2,7 +2,7 @@
 // window by type and the quest by the window's id, and does nothing without either.
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
-#include "interaction/control.h"
+#include "game/controls/control.h"
 #include "menus/ingame/menu_parts.h"
 #include "menus/ingame/quest_start_menu.h"
 #include "world/map.h"

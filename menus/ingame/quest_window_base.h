@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/tfix_array.h"
-#include "interaction/control.h"
+#include "game/controls/control.h"
 #include "menus/ingame/menu.h"
 
 class CQuest;

@@ -8,7 +8,7 @@
 #include "game/animation/animation.h"
 #include "game/animation/animation_object.h"
 #include "game/scene/scene.h"
-#include "interaction/control.h"
+#include "game/controls/control.h"
 #include "menus/ingame/anim_check_box.h"
 #include "menus/ingame/menu_parts.h"
 #include "menus/ingame/science_done_menu.h"

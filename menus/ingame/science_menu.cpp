@@ -7,7 +7,7 @@
 #include "game/scene/resource_descs.h"
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
-#include "interaction/control.h"
+#include "game/controls/control.h"
 #include "menus/ingame/menu_parts.h"
 #include "world/map.h"
 #include "world/records/resource.h"

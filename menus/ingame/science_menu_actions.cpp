@@ -2,7 +2,7 @@
 // buttons' hint.
 #include "game/effects/resource_effects.h"
 #include "game/scene/scene.h"
-#include "interaction/control.h"
+#include "game/controls/control.h"
 #include "menus/ingame/menu_parts.h"
 #include "menus/ingame/science_menu.h"
 #include "world/map.h"

@@ -15,7 +15,7 @@
 #include "game/effects/resource_effects.h"
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
-#include "interaction/control.h"
+#include "game/controls/control.h"
 #include "menus/ingame/anim_check_box.h"
 #include "menus/ingame/menu_parts.h"
 #include "world/map.h"

@@ -10,7 +10,7 @@
 #include "engine/core/format_args.h"
 #include "engine/core/value_types.h"
 #include "game/scene/scene.h"
-#include "interaction/control.h"
+#include "game/controls/control.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_hint.h"

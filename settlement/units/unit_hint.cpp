@@ -5,7 +5,7 @@
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
-#include "interaction/control.h"
+#include "game/controls/control.h"
 #include "settlement/buildings/building.h"
 #include "settlement/units/hint_panel_style.h"
 #include "settlement/units/unit.h"

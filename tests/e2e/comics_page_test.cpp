@@ -6,7 +6,7 @@
 #include "game/animation/animation.h"
 #include "game/animation/animation_object.h"
 #include "game/scene/scene.h"
-#include "interaction/control.h"
+#include "game/controls/control.h"
 #include "menus/ingame/comics_menu.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/engine/graphics/back_buffer.h"

@@ -18,7 +18,7 @@
 #include "host/gfx_device.h"
 #include "host/gfx_recording.h"
 #include "host/window.h"
-#include "interaction/control.h"
+#include "game/controls/control.h"
 #include "menus/frontend/ui_app_root.h"
 #include "menus/ingame/menu.h"
 #include "tests/support/missing.h"

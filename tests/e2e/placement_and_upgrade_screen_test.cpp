@@ -8,7 +8,7 @@
 #include "game/scene/scene.h"
 #include "game/tips/tip_desc.h"
 #include "game/tips/tips.h"
-#include "interaction/control.h"
+#include "game/controls/control.h"
 #include "interaction/hud_actions.h"
 #include "settlement/buildings/building.h"
 #include "tests/e2e/e2e_support.h"

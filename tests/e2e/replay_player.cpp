@@ -8,7 +8,7 @@
 #include "game/scene/scene.h"
 #include "game/tips/tip_desc.h"
 #include "game/tips/tips.h"
-#include "interaction/control.h"
+#include "game/controls/control.h"
 #include "menus/frontend/ui_app_root.h"
 #include "menus/ingame/menu.h"
 #include "menus/ingame/quest_start_menu.h"

@@ -6,7 +6,7 @@
 #include "engine/graphics/gr_draw.h"
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
-#include "interaction/control.h"
+#include "game/controls/control.h"
 #include "menus/frontend/ui_app_root.h"
 #include "menus/ingame/science_menu.h"
 #include "tests/e2e/e2e_support.h"

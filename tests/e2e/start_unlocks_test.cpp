@@ -10,7 +10,7 @@
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
-#include "interaction/control.h"
+#include "game/controls/control.h"
 #include "menus/frontend/ui_app_root.h"
 #include "settlement/buildings/building.h"
 #include "menus/ingame/market_menu.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "interaction/control.h"
+#include "game/controls/control.h"
 #include "tests/e2e/demo_player.h"
 
 class CBuilding;

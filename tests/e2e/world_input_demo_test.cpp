@@ -9,7 +9,7 @@
 #include "game/effects/text_effects.h"
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
-#include "interaction/control.h"
+#include "game/controls/control.h"
 #include "interaction/hud_actions.h"
 #include "menus/frontend/ui_app_root.h"
 #include "settlement/buildings/building.h"

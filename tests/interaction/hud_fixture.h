@@ -12,7 +12,7 @@
 #include "engine/graphics/texture_record.h"
 #include "game/music_sound_layer.h"
 #include "host/gfx_numbers.h"
-#include "interaction/control.h"
+#include "game/controls/control.h"
 #include "tests/engine/graphics/gfx_test_support.h"
 #include "world/map.h"
 #include "world/records/resource.h"

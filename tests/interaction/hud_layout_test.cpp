@@ -1,3 +1,4 @@
+#include "interaction/hud_tabs.h"
 #include "tests/interaction/hud_fixture.h"
 
 #include "world/records/science.h"

@@ -7,7 +7,7 @@
 
 #include "game/effects/particle_effect.h"
 #include "game/tips/tips.h"
-#include "interaction/control.h"
+#include "game/controls/control.h"
 #include "menus/ingame/menu.h"
 #include "settlement/buildings/building_desc.h"
 #include "tests/settlement/building_sound_log.h"

@@ -8,7 +8,7 @@
 
 #include "game/effects/effect.h"
 #include "game/tips/tips.h"
-#include "interaction/control.h"
+#include "game/controls/control.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit.h"

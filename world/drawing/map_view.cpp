@@ -11,7 +11,7 @@
 #include "game/effects/lightning_effect.h"
 #include "game/effects/particle_effect.h"
 #include "game/scene/scene.h"
-#include "interaction/control.h"
+#include "game/controls/control.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "game/scene/scene.h"
-#include "interaction/control.h"
+#include "game/controls/control.h"
 #include "interaction/map_input.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/screen_scale.h"
 #include "game/scene/scene.h"
-#include "interaction/control.h"
+#include "game/controls/control.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/records/high_sel_object_desc.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/effects/effect.h"
-#include "interaction/control.h"
+#include "game/controls/control.h"
 #include "menus/ingame/menu.h"
 #include "tools/picture_encode/picture_encode.h"
 

@@ -1,11 +1,10 @@
-#include "interaction/control.h"
+#include "game/controls/control.h"
 
 #include "engine/core/screen_scale.h"
 #include "engine/core/value_types.h"
 #include "engine/graphics/texture_record.h"
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
-#include "world/map.h"
 
 namespace {
 constexpr int32_t kControlLeftButton = 1;
@@ -22,7 +21,12 @@ int32_t ControlMaskSolid(int32_t index, int32_t px, int32_t py) {
 }
 }  // namespace
 
-CControl::CControl() : hintGap(ScaleYInt(3)), hintFont(g_pMap ? g_pMap->TipsFont : -1) {}
+CControl::WorldHooks& CControl::Hooks() {
+    static WorldHooks hooks;
+    return hooks;
+}
+
+CControl::CControl() : hintGap(ScaleYInt(3)), hintFont(Hooks().hintFont ? Hooks().hintFont() : -1) {}
 
 CControl::~CControl() {
     onPress = nullptr;

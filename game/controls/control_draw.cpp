@@ -6,8 +6,7 @@
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
-#include "interaction/control.h"
-#include "world/map.h"
+#include "game/controls/control.h"
 
 namespace {
 constexpr uint32_t kControlWord = 0x65010404;
@@ -135,7 +134,7 @@ int32_t CControl::DrawHint(float a) {
     if (top + bh > screenH) top = screenH - bh;
     if (left < 0) left = 0;
     if (top < 0) top = 0;
-    if (g_pMap) g_pMap->DrawHintButtonFrame(left, top, boxWidth, bh, H, 0);
+    if (Hooks().drawHintFrame) Hooks().drawHintFrame(left, top, boxWidth, bh, H);
     g_pScene->DrawText(hintFont, text, static_cast<float>(left + ScaleXInt(7)), static_cast<float>(top + ScaleYInt(5)),
                        s, kControlWord, ControlByte(H * 255.0f) << 24 | 0xFFFFFFu, 0, -1, -1);
     return 1;

@@ -15,6 +15,15 @@ public:
     // Kept for the callers that name the press callback's type.
     using Callback = PressCallback;
 
+    // What a control takes from the world it is shown over: the font of its hints (read when a
+    // control is made) and the frame drawn behind a hint. The world fills them in when it is made;
+    // while it leaves them empty, hints have no font and no frame.
+    struct WorldHooks {
+        int32_t (*hintFont)() = nullptr;
+        void (*drawHintFrame)(int32_t x, int32_t y, int32_t width, int32_t height, float alpha) = nullptr;
+    };
+    static WorldHooks& Hooks();
+
     // Sprite slots: state * 3 + piece.
     enum State : int32_t { kNormal = 0, kDisabled = 1, kHover = 2, kHighlighted = 3 };
     enum Piece : int32_t { kLeft = 0, kMiddle = 1, kRight = 2 };
@@ -88,7 +97,3 @@ private:
     void DrawPictures(int32_t state, uint32_t word, uint32_t colour);
     void DrawLabel(float a);
 };
-
-// The press callback of the two HUD tabs: tag 0 shows the statistics page, 1 the resource slots.
-// Always 1.
-int32_t OnHudTabButton(CControl* control);
