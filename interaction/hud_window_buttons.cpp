@@ -3,7 +3,7 @@
 #include "game/scene/scene.h"
 #include "interaction/hint_buttons.h"
 #include "interaction/hud_actions.h"
-#include "menus/ingame/menu.h"
+#include "game/windows/menu.h"
 #include "world/map.h"
 
 int32_t OnBuildButton(CControl*) {

@@ -8,7 +8,7 @@
 #include "game/scene/scene.h"
 #include "game/controls/control.h"
 #include "interaction/map_input.h"
-#include "menus/ingame/menu.h"
+#include "game/windows/menu.h"
 #include "settlement/buildings/building.h"
 #include "world/map.h"
 #include "world/records/hit_test_desc.h"

@@ -14,7 +14,7 @@
 #include "game/tips/tips.h"
 #include "game/controls/control.h"
 #include "interaction/map_debug_keys.h"
-#include "menus/ingame/menu.h"
+#include "game/windows/menu.h"
 #include "settlement/buildings/building_desc.h"
 #include "world/map.h"
 #include "world/map_ellement.h"

@@ -7,7 +7,7 @@
 #include "engine/sound/sound.h"
 #include "game/effects/effect.h"
 #include "game/scene/resource_descs.h"
-#include "menus/ingame/menu.h"
+#include "game/windows/menu.h"
 #include "world/map.h"
 #include "world/records/progress_screen.h"
 

@@ -8,7 +8,7 @@
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
 #include "menus/frontend/ui_app_root.h"
-#include "menus/ingame/menu.h"
+#include "game/windows/menu.h"
 #include "world/map.h"
 #include "world/records/progress_screen.h"
 

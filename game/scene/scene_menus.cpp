@@ -1,6 +1,6 @@
 #include "game/effects/effect.h"
 #include "game/scene/scene.h"
-#include "menus/ingame/menu.h"
+#include "game/windows/menu.h"
 #include "menus/ingame/menu_factory.h"
 #include "menus/ingame/quest_done_menu.h"
 #include "engine/files/file_object.h"

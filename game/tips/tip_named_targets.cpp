@@ -5,7 +5,7 @@
 #include "game/scene/scene.h"
 #include "game/tips/tip_desc.h"
 #include "game/controls/control.h"
-#include "menus/ingame/menu.h"
+#include "game/windows/menu.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "world/map.h"

@@ -6,7 +6,7 @@
 #include "engine/files/settings.h"
 #include "game/scene/scene.h"
 #include "menus/frontend/level_loading.h"
-#include "menus/ingame/menu.h"
+#include "game/windows/menu.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit.h"

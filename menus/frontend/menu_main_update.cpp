@@ -12,7 +12,7 @@
 #include "menus/frontend/menu_player.h"
 #include "menus/frontend/screen_fade.h"
 #include "menus/frontend/ui_app_root.h"
-#include "menus/ingame/menu.h"
+#include "game/windows/menu.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
-#include "menus/ingame/menu.h"
-#include "menus/ingame/menu_parts.h"
+#include "game/windows/menu.h"
+#include "game/windows/menu_parts.h"
 #include "world/map.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "engine/core/tarray.h"
-#include "menus/ingame/menu.h"
+#include "game/windows/menu.h"
 
 class CBuildingDesc;
 class CMap;

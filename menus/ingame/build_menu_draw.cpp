@@ -10,7 +10,7 @@
 #include "game/scene/scene.h"
 #include "game/controls/control.h"
 #include "menus/ingame/build_menu.h"
-#include "menus/ingame/menu_parts.h"
+#include "game/windows/menu_parts.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit_desc.h"
 #include "world/map.h"

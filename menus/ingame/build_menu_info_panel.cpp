@@ -11,7 +11,7 @@
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
 #include "menus/ingame/build_menu.h"
-#include "menus/ingame/menu_parts.h"
+#include "game/windows/menu_parts.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit_desc.h"
 #include "world/map.h"

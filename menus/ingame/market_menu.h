@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "menus/ingame/menu.h"
+#include "game/windows/menu.h"
 
 class CControl;
 

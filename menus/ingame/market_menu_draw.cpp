@@ -10,7 +10,7 @@
 #include "game/scene/scene.h"
 #include "game/controls/control.h"
 #include "menus/ingame/market_menu.h"
-#include "menus/ingame/menu_parts.h"
+#include "game/windows/menu_parts.h"
 #include "world/map.h"
 #include "world/records/resource.h"
 #include "world/rule_constants.h"

@@ -8,7 +8,7 @@
 #include "menus/ingame/comics_menu.h"
 #include "menus/ingame/game_advert_menu.h"
 #include "menus/ingame/market_menu.h"
-#include "menus/ingame/menu.h"
+#include "game/windows/menu.h"
 #include "menus/ingame/quest_done_menu.h"
 #include "menus/ingame/quest_end_time_menu.h"
 #include "menus/ingame/quest_start_menu.h"

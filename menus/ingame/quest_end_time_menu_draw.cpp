@@ -9,7 +9,7 @@
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
-#include "menus/ingame/menu_parts.h"
+#include "game/windows/menu_parts.h"
 #include "menus/ingame/quest_end_time_menu.h"
 #include "menus/ingame/quest_window.h"
 #include "world/map.h"

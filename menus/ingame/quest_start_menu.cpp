@@ -9,7 +9,7 @@
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
 #include "game/controls/control.h"
-#include "menus/ingame/menu_parts.h"
+#include "game/windows/menu_parts.h"
 #include "menus/ingame/quest_window.h"
 #include "world/map.h"
 #include "world/records/quest.h"

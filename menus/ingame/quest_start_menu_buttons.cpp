@@ -3,7 +3,7 @@
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
 #include "game/controls/control.h"
-#include "menus/ingame/menu_parts.h"
+#include "game/windows/menu_parts.h"
 #include "menus/ingame/quest_start_menu.h"
 #include "world/map.h"
 #include "world/records/quest.h"

@@ -10,7 +10,7 @@
 #include "engine/files/file_log.h"
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
-#include "menus/ingame/menu.h"
+#include "game/windows/menu.h"
 #include "settlement/buildings/building_desc.h"
 #include "world/map.h"
 #include "world/records/quest.h"

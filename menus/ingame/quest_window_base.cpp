@@ -7,7 +7,7 @@
 #include "engine/graphics/texture_record.h"
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
-#include "menus/ingame/menu_parts.h"
+#include "game/windows/menu_parts.h"
 #include "menus/ingame/quest_window.h"
 #include "world/map.h"
 #include "world/records/quest.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/tfix_array.h"
 #include "game/controls/control.h"
-#include "menus/ingame/menu.h"
+#include "game/windows/menu.h"
 
 class CQuest;
 

@@ -11,7 +11,7 @@
 #include "game/scene/scene.h"
 #include "game/controls/control.h"
 #include "menus/ingame/anim_check_box.h"
-#include "menus/ingame/menu_parts.h"
+#include "game/windows/menu_parts.h"
 #include "world/map.h"
 #include "world/records/science.h"
 

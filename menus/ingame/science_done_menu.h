@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/tfix_array.h"
-#include "menus/ingame/menu.h"
+#include "game/windows/menu.h"
 
 class CControl;
 

@@ -10,7 +10,7 @@
 #include "game/scene/scene.h"
 #include "game/controls/control.h"
 #include "menus/ingame/anim_check_box.h"
-#include "menus/ingame/menu_parts.h"
+#include "game/windows/menu_parts.h"
 #include "menus/ingame/science_done_menu.h"
 #include "world/map.h"
 #include "world/records/science.h"

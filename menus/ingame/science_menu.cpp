@@ -8,7 +8,7 @@
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
 #include "game/controls/control.h"
-#include "menus/ingame/menu_parts.h"
+#include "game/windows/menu_parts.h"
 #include "world/map.h"
 #include "world/records/resource.h"
 #include "world/records/science.h"

@@ -3,7 +3,7 @@
 #include "game/effects/resource_effects.h"
 #include "game/scene/scene.h"
 #include "game/controls/control.h"
-#include "menus/ingame/menu_parts.h"
+#include "game/windows/menu_parts.h"
 #include "menus/ingame/science_menu.h"
 #include "world/map.h"
 #include "world/records/resource.h"

@@ -8,7 +8,7 @@
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
 #include "game/controls/control.h"
-#include "menus/ingame/menu_parts.h"
+#include "game/windows/menu_parts.h"
 #include "menus/ingame/science_menu.h"
 #include "world/map.h"
 #include "world/records/resource.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/tarray.h"
 #include "engine/core/tfix_array.h"
-#include "menus/ingame/menu.h"
+#include "game/windows/menu.h"
 
 class CControl;
 class CParticleEffect;

@@ -11,7 +11,7 @@
 #include "game/effects/particle_effect.h"
 #include "game/scene/scene.h"
 #include "menus/ingame/anim_check_box.h"
-#include "menus/ingame/menu_parts.h"
+#include "game/windows/menu_parts.h"
 #include "menus/ingame/trade_done_menu.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
-#include "menus/ingame/menu.h"
+#include "game/windows/menu.h"
 #include "settlement/buildings/building.h"
 #include "tests/e2e/e2e_support.h"
 #include "world/map.h"

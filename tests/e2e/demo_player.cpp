@@ -20,7 +20,7 @@
 #include "host/window.h"
 #include "game/controls/control.h"
 #include "menus/frontend/ui_app_root.h"
-#include "menus/ingame/menu.h"
+#include "game/windows/menu.h"
 #include "tests/support/missing.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "host/gfx_recording.h"
 #include "host/window.h"
 #include "menus/frontend/ui_app_root.h"
-#include "menus/ingame/menu.h"
+#include "game/windows/menu.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/support/missing.h"
 #include "world/map.h"

@@ -10,7 +10,7 @@
 #include "game/tips/tips.h"
 #include "game/controls/control.h"
 #include "menus/frontend/ui_app_root.h"
-#include "menus/ingame/menu.h"
+#include "game/windows/menu.h"
 #include "menus/ingame/quest_start_menu.h"
 #include "menus/ingame/quest_window_base.h"
 #include "world/map.h"

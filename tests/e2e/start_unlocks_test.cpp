@@ -14,7 +14,7 @@
 #include "menus/frontend/ui_app_root.h"
 #include "settlement/buildings/building.h"
 #include "menus/ingame/market_menu.h"
-#include "menus/ingame/menu.h"
+#include "game/windows/menu.h"
 #include "menus/ingame/science_menu.h"
 #include "tests/e2e/e2e_support.h"
 #include "world/map.h"

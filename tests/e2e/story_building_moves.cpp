@@ -12,7 +12,7 @@
 #include "game/tips/tips.h"
 #include "interaction/map_debug_keys.h"
 #include "menus/ingame/build_menu.h"
-#include "menus/ingame/menu.h"
+#include "game/windows/menu.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "tests/e2e/story_player.h"

@@ -4,7 +4,7 @@
 #include "game/scene/scene.h"
 #include "game/tips/tip_desc.h"
 #include "game/tips/tips.h"
-#include "menus/ingame/menu.h"
+#include "game/windows/menu.h"
 #include "menus/ingame/quest_start_menu.h"
 #include "settlement/buildings/building.h"
 #include "tests/e2e/story_player.h"

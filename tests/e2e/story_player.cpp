@@ -9,7 +9,7 @@
 #include "game/tips/tip_desc.h"
 #include "game/tips/tips.h"
 #include "host/window.h"
-#include "menus/ingame/menu.h"
+#include "game/windows/menu.h"
 #include "settlement/buildings/building.h"
 #include "world/map.h"
 #include "world/map_ellement.h"

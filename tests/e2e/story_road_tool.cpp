@@ -8,7 +8,7 @@
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "tests/e2e/story_player.h"
-#include "menus/ingame/menu.h"
+#include "game/windows/menu.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 

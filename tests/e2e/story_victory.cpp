@@ -3,7 +3,7 @@
 
 #include "game/scene/scene.h"
 #include "interaction/hud_actions.h"
-#include "menus/ingame/menu.h"
+#include "game/windows/menu.h"
 #include "settlement/buildings/building.h"
 #include "tests/e2e/story_player.h"
 #include "world/map.h"

@@ -8,7 +8,7 @@
 #include "interaction/hud_actions.h"
 #include "interaction/map_debug_keys.h"
 #include "menus/frontend/ui_app_root.h"
-#include "menus/ingame/menu.h"
+#include "game/windows/menu.h"
 #include "settlement/buildings/building.h"
 #include "tests/e2e/story_player.h"
 #include "world/map.h"

@@ -7,7 +7,7 @@
 #include "game/tips/tip_desc.h"
 #include "game/tips/tips.h"
 #include "menus/frontend/ui_app_root.h"
-#include "menus/ingame/menu.h"
+#include "game/windows/menu.h"
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_desc.h"
 #include "tests/e2e/e2e_support.h"

@@ -28,7 +28,7 @@
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
 #include "menus/frontend/ui_app_root.h"
-#include "menus/ingame/menu.h"
+#include "game/windows/menu.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/e2e/replay_player.h"
 #include "tests/engine/graphics/golden_image.h"

@@ -1,6 +1,6 @@
 #include "tests/interaction/map_input_fixture.h"
 
-#include "menus/ingame/menu.h"
+#include "game/windows/menu.h"
 
 using map_input_test::Box, map_input_test::BoxBuilding, map_input_test::kCentre;
 

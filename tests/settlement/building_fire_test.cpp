@@ -5,7 +5,7 @@
 #include <set>
 
 #include "engine/core/random.h"
-#include "menus/ingame/menu.h"
+#include "game/windows/menu.h"
 #include "settlement/buildings/fire_damage_rules.h"
 #include "settlement/buildings/fire_desc.h"
 #include "tests/settlement/building_work_fixture.h"

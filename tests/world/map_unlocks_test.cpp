@@ -8,7 +8,7 @@
 #include "game/effects/particle_effect.h"
 #include "game/tips/tips.h"
 #include "game/controls/control.h"
-#include "menus/ingame/menu.h"
+#include "game/windows/menu.h"
 #include "settlement/buildings/building_desc.h"
 #include "tests/settlement/building_sound_log.h"
 #include "tests/world/scene_world_fixture.h"

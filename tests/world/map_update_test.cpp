@@ -13,7 +13,7 @@
 #include "game/ui_game.h"
 #include "interaction/map_debug_keys.h"
 #include "menus/frontend/ui_app_root.h"
-#include "menus/ingame/menu.h"
+#include "game/windows/menu.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "tests/world/world_fixture.h"

@@ -6,7 +6,7 @@
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
-#include "menus/ingame/menu.h"
+#include "game/windows/menu.h"
 #include "settlement/buildings/building.h"
 #include "world/map.h"
 #include "world/records/quest.h"

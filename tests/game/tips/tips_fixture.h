@@ -6,7 +6,7 @@
 
 #include "game/tips/tip_desc.h"
 #include "game/tips/tips.h"
-#include "menus/ingame/menu.h"
+#include "game/windows/menu.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "world/map.h"

@@ -6,7 +6,7 @@
 
 #include "game/effects/effect.h"
 #include "game/controls/control.h"
-#include "menus/ingame/menu.h"
+#include "game/windows/menu.h"
 #include "tools/picture_encode/picture_encode.h"
 
 namespace ingame_test {

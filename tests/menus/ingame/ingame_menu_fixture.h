@@ -6,7 +6,7 @@
 
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
-#include "menus/ingame/menu.h"
+#include "game/windows/menu.h"
 #include "world/records/resource.h"
 #include "world/records/science.h"
 

@@ -6,7 +6,7 @@
 #include "engine/graphics/gr_device.h"
 #include "game/effects/lightning_effect.h"
 #include "game/scene/well_known_resources.h"
-#include "menus/ingame/menu.h"
+#include "game/windows/menu.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/graphics/gr_device.h"
-#include "menus/ingame/menu.h"
+#include "game/windows/menu.h"
 #include "tests/world/scene_world_fixture.h"
 #include "world/map.h"
 #include "world/records/quest.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/tips/tips.h"
-#include "menus/ingame/menu.h"
+#include "game/windows/menu.h"
 #include "menus/ingame/quest_done_menu.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"

@@ -6,7 +6,7 @@
 #include "game/effects/effect.h"
 #include "game/scene/scene.h"
 #include "game/controls/control.h"
-#include "menus/ingame/menu.h"
+#include "game/windows/menu.h"
 
 namespace {
 // White with trunc(v) as its alpha, v within 0 .. 255.

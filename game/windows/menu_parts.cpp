@@ -1,4 +1,4 @@
-#include "menus/ingame/menu_parts.h"
+#include "game/windows/menu_parts.h"
 
 #include <string>
 
@@ -7,7 +7,7 @@
 #include "engine/graphics/texture_record.h"
 #include "game/effects/effect.h"
 #include "game/scene/scene.h"
-#include "menus/ingame/menu.h"
+#include "game/windows/menu.h"
 
 int32_t MenuTexture(const char* file) { return g_pScene ? g_pScene->FindOrAddTexture(file, 1) : -1; }
 

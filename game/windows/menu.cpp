@@ -1,6 +1,6 @@
 // The in-game window base: construction, the fade, input routing, the effect lists and the music
 // request. The drawing is in menu_draw.cpp.
-#include "menus/ingame/menu.h"
+#include "game/windows/menu.h"
 
 #include <string>
 #include <vector>
