@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/graphics/gr_device.h"
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
 #include "host/clock.h"
@@ -11,12 +10,11 @@
 #include "menus/frontend/menu_help.h"
 #include "menus/frontend/ui_app_root.h"
 #include "tests/e2e/e2e_support.h"
-#include "tests/engine/graphics/back_buffer.h"
+#include "tests/support/e2e_frames.h"
+#include "tests/support/e2e_input.h"
 #include "world/map.h"
 
 namespace {
-
-int32_t ArtifactScreensPacked(int32_t x, int32_t y) { return y << 16 | x; }
 
 // The artifacts, achievements and help screens built from the demo data after the loader's
 // resource lists, the world's set-up and a new player's achievement progress, drawn through OpenGL.
@@ -49,15 +47,6 @@ protected:
         host::SetSleepFunctionForTests(nullptr);
         DemoWindowTest::TearDown();
     }
-    static void Steps(int count) {
-        for (int i = 0; i < count; ++i) GetAppRoot()->Update(25);
-    }
-    static bool FrameMatches(const char* golden) {
-        grBeginFrame();
-        GetAppRoot()->Draw();
-        grPresent(nullptr, nullptr);
-        return golden::MatchesGolden(golden::BackBuffer(), golden, 12, 400);
-    }
 };
 
 TEST_F(ArtifactHelpScreensTest, ANewPlayersArtifactsWithAHintThenTheAchievementsOverThem) {
@@ -74,19 +63,21 @@ TEST_F(ArtifactHelpScreensTest, ANewPlayersArtifactsWithAHintThenTheAchievements
     EXPECT_GE(g_pScene->FindFont("data\\font\\font_menu_big.png"), 0);
 
     // The pointer on the band of the owned crown: its hint comes up.
-    Steps(20);
-    root->OnMouseMove(0, ArtifactScreensPacked(482, 560));
-    Steps(30);
+    e2e::UpdateRoot(*root, 20);
+    root->OnMouseMove(0, e2e::Packed(482, 560));
+    e2e::UpdateRoot(*root, 30);
     EXPECT_EQ(artifacts->artifacts[0]->hintState, 2);
-    EXPECT_TRUE(FrameMatches("artifact_screen"));
+    e2e::DrawRootFrame(*root);
+    EXPECT_TRUE(e2e::FrameMatchesGolden("artifact_screen"));
 
     artifacts->OnCommand(artifacts->FindChild("achive"));
     auto* achievements = dynamic_cast<UIMenuAchive*>(root->FindChild("MENU_ACHIV"));
     ASSERT_NE(achievements, nullptr);
     EXPECT_GE(achievements->count, 6);
     EXPECT_TRUE(Problems().empty()) << Problems().front();
-    Steps(30);
-    EXPECT_TRUE(FrameMatches("achievements_screen"));
+    e2e::UpdateRoot(*root, 30);
+    e2e::DrawRootFrame(*root);
+    EXPECT_TRUE(e2e::FrameMatchesGolden("achievements_screen"));
 }
 
 TEST_F(ArtifactHelpScreensTest, TheFirstHelpPage) {
@@ -100,8 +91,9 @@ TEST_F(ArtifactHelpScreensTest, TheFirstHelpPage) {
     EXPECT_EQ(help->pageTexts[0].size(), 11u);
     EXPECT_EQ(help->PageLabel(), u"Page 1 of 9");
     EXPECT_TRUE(Problems().empty()) << Problems().front();
-    Steps(20);
-    EXPECT_TRUE(FrameMatches("help_page"));
+    e2e::UpdateRoot(*GetAppRoot(), 20);
+    e2e::DrawRootFrame(*GetAppRoot());
+    EXPECT_TRUE(e2e::FrameMatchesGolden("help_page"));
 }
 
 }  // namespace

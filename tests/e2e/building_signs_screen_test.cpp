@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/graphics/gr_device.h"
-#include "engine/graphics/gr_draw.h"
 #include "game/scene/scene.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/fire_desc.h"
 #include "tests/e2e/e2e_support.h"
-#include "tests/engine/graphics/back_buffer.h"
+#include "tests/support/e2e_frames.h"
 #include "world/map.h"
 
 namespace {
@@ -58,11 +56,8 @@ TEST_F(BuildingSignsScreenTest, SitesBodiesPartsSignsAndFlames) {
     g_pScene->mouseY = 740;
     g_pScene->undrawnTime = 0.0f;
 
-    grBeginFrame();
-    grDrawRect(0, 0, 1024, 768, 0xFF000000);
-    map.Draw(1.0f);
-    grPresent(nullptr, nullptr);
-    EXPECT_TRUE(golden::MatchesGolden(golden::BackBuffer(), "building_signs", 12, 400));
+    e2e::DrawMapFrame(e2e::kBlackGround);
+    EXPECT_TRUE(e2e::FrameMatchesGolden("building_signs"));
     for (const std::string& line : Problems()) ADD_FAILURE() << line;
 }
 

@@ -9,7 +9,7 @@
 #include "game/controls/control.h"
 #include "menus/ingame/comics_menu.h"
 #include "tests/e2e/e2e_support.h"
-#include "tests/engine/graphics/back_buffer.h"
+#include "tests/support/e2e_frames.h"
 #include "world/map.h"
 
 namespace {
@@ -56,7 +56,7 @@ TEST_F(ComicsPageTest, ThePageHalfwayToItsStop) {
     grBeginFrame();
     page->Play(1.5f, 1.0f, 512.0f, 384.0f, 1);
     grPresent(nullptr, nullptr);
-    EXPECT_TRUE(golden::MatchesGolden(golden::BackBuffer(), "comics_page", 12, 400));
+    EXPECT_TRUE(e2e::FrameMatchesGolden("comics_page"));
 }
 
 TEST_F(ComicsPageTest, EveryComicsOfTheDemoOpensWithItsPagesAndTheVictoryPagePictures) {
@@ -86,7 +86,7 @@ TEST_F(ComicsPageTest, EveryComicsOfTheDemoOpensWithItsPagesAndTheVictoryPagePic
         grBeginFrame();
         comics.Draw();
         grPresent(nullptr, nullptr);
-        EXPECT_TRUE(golden::MatchesGolden(golden::BackBuffer(), "victory_page", 12, 400));
+        EXPECT_TRUE(e2e::FrameMatchesGolden("victory_page"));
     }
     // The comics' own files load without a complaint.
     for (const std::string& problem : Problems())

@@ -2,13 +2,12 @@
 
 #include <string>
 
-#include "engine/graphics/gr_device.h"
-#include "engine/graphics/gr_draw.h"
 #include "game/cursor.h"
 #include "game/scene/scene.h"
 #include "settlement/buildings/building.h"
 #include "tests/e2e/e2e_support.h"
-#include "tests/engine/graphics/back_buffer.h"
+#include "tests/support/e2e_frames.h"
+#include "tests/support/e2e_input.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 
@@ -27,13 +26,6 @@ protected:
         DestroyCursor();
         DemoLevelTest::TearDown();
     }
-    static void DrawFrame() {
-        grBeginFrame();
-        grDrawRect(0, 0, 1024, 768, 0xFF000000);
-        g_pMap->Draw(1.0f);
-        UpdateDrawCursor(0.025f);
-        grPresent(nullptr, nullptr);
-    }
 };
 
 TEST_F(CursorHintScreenTest, TheDestroyCursorOverABuildingShowsItsPrice) {
@@ -50,21 +42,21 @@ TEST_F(CursorHintScreenTest, TheDestroyCursorOverABuildingShowsItsPrice) {
     map.MouseMode = 1;
     g_pScene->mouseX = 512;
     g_pScene->mouseY = 384;
-    SetCursorPos(0, 384 << 16 | 512);
+    SetCursorPos(0, e2e::Packed(512, 384));
     g_pScene->undrawnTime = 0.0f;
 
     // The first frame registers what lies under the pointer; the second finds the workshop.
-    DrawFrame();
-    DrawFrame();
+    e2e::DrawMapFrame(e2e::kBlackGround, e2e::Cursor::kDrawn);
+    e2e::DrawMapFrame(e2e::kBlackGround, e2e::Cursor::kDrawn);
     EXPECT_EQ(map.ActionTargetId, workshop->Id);
     const CCursorDesc* kind = g_pCursor->Kind(g_pCursor->current);
     ASSERT_NE(kind, nullptr);
     EXPECT_EQ(kind->name, "MOUSE_DESTROY_READY");
-    EXPECT_TRUE(golden::MatchesGolden(golden::BackBuffer(), "destroy_cursor_hint", 12, 400));
+    EXPECT_TRUE(e2e::FrameMatchesGolden("destroy_cursor_hint"));
 
     // Back to no mode: the default cursor and no hint.
     map.MouseMode = -1;
-    DrawFrame();
+    e2e::DrawMapFrame(e2e::kBlackGround, e2e::Cursor::kDrawn);
     EXPECT_EQ(g_pCursor->current, g_pCursor->defaultKind);
     for (const std::string& line : Problems()) ADD_FAILURE() << line;
 }

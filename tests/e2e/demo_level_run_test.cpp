@@ -13,6 +13,7 @@
 #include "game/windows/menu.h"
 #include "settlement/buildings/building.h"
 #include "tests/e2e/e2e_support.h"
+#include "tests/support/e2e_input.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/records/resource.h"
@@ -32,13 +33,10 @@ protected:
         CMap& map = *g_pMap;
         int32_t updates = 0;
         for (int32_t frame = 0; frame < 3 * wanted && updates < wanted; ++frame) {
-            for (int32_t k = 0; k < g_pScene->MenuCount(); ++k)
-                if (CMenu* window = g_pScene->MenuAt(k)) window->state = MENU_STATE_FADE_OUT;
-            if (g_pTips && g_pTips->GetActiveTip()) g_pTips->Clear();
+            e2e::FadeOutEveryWindow();
+            e2e::LeaveActiveTip();
             const float cycleBefore = map.CycleTimer, autosaveBefore = map.AutosaveTimer;
-            g_pScene->undrawnTime = 0.0f;
-            g_pScene->stepMs = kLevelRunStepMs;
-            g_pScene->Update();
+            e2e::StepScene(kLevelRunStepMs);
             AdvanceClock(kLevelRunStepMs);
             if (map.AutosaveTimer != autosaveBefore) ++updates;
             if (map.CycleTimer < cycleBefore) ++cycles;

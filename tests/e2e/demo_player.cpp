@@ -1,7 +1,5 @@
 #include "tests/e2e/demo_player.h"
 
-#include <cstdlib>
-
 #include "engine/core/random.h"
 #include "engine/files/disk_files.h"
 #include "engine/files/ini_cache.h"
@@ -21,6 +19,7 @@
 #include "game/controls/control.h"
 #include "menus/frontend/ui_app_root.h"
 #include "game/windows/menu.h"
+#include "tests/support/e2e_input.h"
 #include "tests/support/missing.h"
 
 namespace {
@@ -30,21 +29,14 @@ uint64_t PlayerClock() { return g_playerClockMs; }
 // The clock every play starts from.
 constexpr uint64_t kPlayerClockStartMs = 7000000;
 
-int64_t PlayerPoint(int32_t x, int32_t y) { return static_cast<int64_t>(y) << 16 | (x & 0xFFFF); }
-
 }  // namespace
 
 void DemoPlayerTest::SetUp() {
     if (run_.Root().empty()) KH_MISSING("the demo data (build the demo_data target)");
-    run_.SetGameIni("[main]\r\nname=Kinhold\r\nxs=1024\r\nys=768\r\nFullScreen=0\r\n" +
-                    (player_.empty() ? std::string() : "cur_player=" + player_ + "\r\n") +
-                    "SoundVolume=1.0\r\nMusicVolume=1.0\r\n");
+    run_.SetGameIni(PlayerGameIni(player_));
     previous_ = std::filesystem::current_path();
     std::filesystem::current_path(run_.RunDir());
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg) oldXdg_ = xdg;
-    hadXdg_ = xdg != nullptr;
-    setenv("XDG_DATA_HOME", run_.userDataHome.c_str(), 1);
+    userDataHome_.Set(run_.userDataHome);
     // Every run draws the same random numbers, whatever ran before it in the process.
     ResetRandomSeeds();
     g_playerClockMs = clockMs_ = kPlayerClockStartMs;
@@ -62,7 +54,7 @@ void DemoPlayerTest::SetUp() {
     host::RecordingGfxConfig().keepVertices = false;
     ASSERT_TRUE(host::CreateMainWindow(u"play", 0, 0, 1024, 768, false, true, WndProc));
     wndSetInputForTests(GameInput, true);
-    pyroSetLibraryPath((std::filesystem::path(KH_GAME_BINARY).parent_path() / "libpyro.so").string());
+    pyroSetLibraryPath(PyroBesideProgram());
     GameInit();
     ASSERT_NE(GetAppRoot(), nullptr);
     // Whatever the window system queued while the window was made.
@@ -84,8 +76,7 @@ void DemoPlayerTest::TearDown() {
     host::SetClockFunctionForTests(nullptr);
     ResetShellForTests();
     wndResetForTests();
-    if (hadXdg_) setenv("XDG_DATA_HOME", oldXdg_.c_str(), 1);
-    else unsetenv("XDG_DATA_HOME");
+    userDataHome_.Restore();
     iniFreeAll();
     fileForgetListings();
     std::filesystem::current_path(previous_);
@@ -122,21 +113,26 @@ bool DemoPlayerTest::FramesUntil(const std::function<bool()>& done, int32_t fram
 void DemoPlayerTest::MoveTo(int32_t x, int32_t y) {
     lastX_ = x;
     lastY_ = y;
-    Post(host::msg::kMouseMove, 0, PlayerPoint(x, y));
+    Post(host::msg::kMouseMove, 0, e2e::MessagePoint(x, y));
     Frame();
 }
 
 void DemoPlayerTest::Click(int32_t x, int32_t y) {
     MoveTo(x, y);
-    Post(host::msg::kLButtonDown, 1, PlayerPoint(x, y));
-    Post(host::msg::kLButtonUp, 0, PlayerPoint(x, y));
+    Post(host::msg::kLButtonDown, 1, e2e::MessagePoint(x, y));
+    Post(host::msg::kLButtonUp, 0, e2e::MessagePoint(x, y));
     Frame();
 }
 
 void DemoPlayerTest::ClickWhereThePointerRests() {
-    Post(host::msg::kLButtonDown, 1, PlayerPoint(lastX_, lastY_));
-    Post(host::msg::kLButtonUp, 0, PlayerPoint(lastX_, lastY_));
+    Post(host::msg::kLButtonDown, 1, e2e::MessagePoint(lastX_, lastY_));
+    Post(host::msg::kLButtonUp, 0, e2e::MessagePoint(lastX_, lastY_));
     Frame();
+}
+
+void DemoPlayerTest::PostRightClick() const {
+    Post(host::msg::kRButtonDown, 2, e2e::MessagePoint(lastX_, lastY_));
+    Post(host::msg::kRButtonUp, 0, e2e::MessagePoint(lastX_, lastY_));
 }
 
 void DemoPlayerTest::Key(uint32_t vk) {

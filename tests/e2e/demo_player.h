@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/e2e/e2e_support.h"
+#include "tests/support/user_data_home.h"
 
 class CMenu;
 class CTipDesc;
@@ -34,6 +35,9 @@ protected:
     // A left click where the pointer already rests, as the window system reports one: the press
     // and the release with their position and no move before them.
     void ClickWhereThePointerRests();
+    // Posts a right click where the pointer rests (its press and release); the next Frame() hands
+    // it to the game.
+    void PostRightClick() const;
     // A key pressed and let go (a virtual-key code), with its character where it has one.
     void Key(uint32_t vk);
     // Types the text as characters.
@@ -56,6 +60,5 @@ protected:
     int32_t frameMs_ = 100;
     GameRun run_;
     std::filesystem::path previous_;
-    std::string oldXdg_;
-    bool hadXdg_ = false;
+    UserDataHome userDataHome_;
 };

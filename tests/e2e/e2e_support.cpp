@@ -148,6 +148,14 @@ int GameRun::RunBriefly() {
     return code;
 }
 
+std::string PlayerGameIni(const std::string& player) {
+    return "[main]\r\nname=Kinhold\r\nxs=1024\r\nys=768\r\nFullScreen=0\r\n" +
+           (player.empty() ? std::string() : "cur_player=" + player + "\r\n") +
+           "SoundVolume=1.0\r\nMusicVolume=1.0\r\n";
+}
+
+std::string PyroBesideProgram() { return (fs::path(KH_GAME_BINARY).parent_path() / "libpyro.so").string(); }
+
 std::string GameRun::ReadLog(const std::string& logName) const { return ReadAll(root_ / logName); }
 std::string GameRun::ReadUserFile(const std::string& name) const { return ReadAll(UserDir() / name); }
 

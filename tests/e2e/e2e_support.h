@@ -41,6 +41,12 @@ private:
     std::filesystem::path root_;
 };
 
+// A game.ini for the whole program in the test process: the 1024 x 768 window and full volumes,
+// with the player as the current one (none when empty: a first run, which asks for a name).
+std::string PlayerGameIni(const std::string& player);
+// The particle kit the program keeps beside itself.
+std::string PyroBesideProgram();
+
 // The clock every window test starts from unless it names its own.
 inline constexpr uint64_t kDemoClockStartMs = 6000000;
 

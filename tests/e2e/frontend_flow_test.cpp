@@ -22,13 +22,13 @@
 #include "menus/frontend/ui_app_root.h"
 #include "game/windows/menu.h"
 #include "tests/e2e/e2e_support.h"
+#include "tests/support/e2e_input.h"
 #include "tests/support/missing.h"
+#include "tests/support/user_data_home.h"
 #include "world/map.h"
 #include "world/records/high_sel_object_desc.h"
 
 namespace {
-
-int32_t FlowPoint(int32_t x, int32_t y) { return y << 16 | x; }
 
 // The shell over the demo data in a fresh run folder, on the recording device, driven through its
 // input callback with frames of four 25 ms steps.
@@ -37,14 +37,10 @@ protected:
     void SetUp() override {
         if (run_.Root().empty()) KH_MISSING("the demo data (build the demo_data target)");
         // A player whose game would be saved if one were loaded.
-        run_.SetGameIni("[main]\r\nname=Kinhold\r\nxs=1024\r\nys=768\r\nFullScreen=0\r\ncur_player=Ada\r\n"
-                        "SoundVolume=1.0\r\nMusicVolume=1.0\r\n");
+        run_.SetGameIni(PlayerGameIni("Ada"));
         previous_ = std::filesystem::current_path();
         std::filesystem::current_path(run_.RunDir());
-        const char* xdg = std::getenv("XDG_DATA_HOME");
-        if (xdg) oldXdg_ = xdg;
-        hadXdg_ = xdg != nullptr;
-        setenv("XDG_DATA_HOME", run_.userDataHome.c_str(), 1);
+        userDataHome_.Set(run_.userDataHome);
         iniFreeAll();
         fileForgetListings();
         InitProfilePaths();
@@ -53,8 +49,7 @@ protected:
         grResetForTests();
         host::UseRecordingGfx();
         ASSERT_TRUE(host::CreateMainWindow(u"flow", 0, 0, 1024, 768, false, true, WndProc));
-        // The particle kit the program keeps beside itself.
-        pyroSetLibraryPath((std::filesystem::path(KH_GAME_BINARY).parent_path() / "libpyro.so").string());
+        pyroSetLibraryPath(PyroBesideProgram());
         GameInit();
         ASSERT_NE(GetAppRoot(), nullptr);
     }
@@ -67,8 +62,7 @@ protected:
         host::SetGfxSystemFactory(nullptr);
         host::SetSleepFunctionForTests(nullptr);
         ResetShellForTests();
-        if (hadXdg_) setenv("XDG_DATA_HOME", oldXdg_.c_str(), 1);
-        else unsetenv("XDG_DATA_HOME");
+        userDataHome_.Restore();
         iniFreeAll();
         fileForgetListings();
         std::filesystem::current_path(previous_);
@@ -87,16 +81,10 @@ protected:
         }
         return GetAppRoot()->FindChild(screen) != nullptr;
     }
-    static void Click(int32_t x, int32_t y) {
-        GameInput(512, 0, FlowPoint(x, y));
-        GameInput(256, 1, FlowPoint(x, y));
-        GameInput(257, 1, FlowPoint(x, y));
-    }
 
     GameRun run_;
     std::filesystem::path previous_;
-    std::string oldXdg_;
-    bool hadXdg_ = false;
+    UserDataHome userDataHome_;
 };
 
 TEST_F(FrontendFlowTest, LogoLoaderMenuThenExitAndOkEndThroughTheSplashWithoutASave) {
@@ -111,10 +99,10 @@ TEST_F(FrontendFlowTest, LogoLoaderMenuThenExitAndOkEndThroughTheSplashWithoutAS
     EXPECT_EQ(g_pScene->levelReloadNeeded, 1);
     for (int i = 0; i < 3; ++i) Frame();
 
-    Click(500, 680);  // the title screen's exit button
+    e2e::InputClickAt(500, 680);  // the title screen's exit button
     ASSERT_NE(root->FindChild("MENU_MAIN_EXIT"), nullptr);
     for (int i = 0; i < 8; ++i) Frame();
-    Click(400, 440);  // the confirmation's ok
+    e2e::InputClickAt(400, 440);  // the confirmation's ok
     EXPECT_EQ(root->FindChild("MENU_MAIN_EXIT"), nullptr);
     ASSERT_NE(root->FindChild("EXIT_MENU"), nullptr);
     EXPECT_EQ(GameFrame(), 0);
@@ -129,7 +117,7 @@ TEST_F(FrontendFlowTest, PlayLoadsTheGameEscPausesItAndExitSavesAndReturnsToTheT
     UIAppRoot* root = GetAppRoot();
     ASSERT_TRUE(FramesUntil("MENU_MAIN", 100));
     for (int i = 0; i < 8; ++i) Frame();
-    Click(512, 474);  // Play
+    e2e::InputClickAt(512, 474);  // Play
     ASSERT_NE(root->FindChild("LEVEL_LOAD"), nullptr);
     EXPECT_EQ(g_pScene->levelReloadNeeded, 0);
     // One drawn frame per villager and per building of the start save.
@@ -154,7 +142,7 @@ TEST_F(FrontendFlowTest, PlayLoadsTheGameEscPausesItAndExitSavesAndReturnsToTheT
     GameInput(257, 27, 0);
     ASSERT_NE(root->FindChild("MENU_GAME"), nullptr);
     for (int i = 0; i < 4; ++i) Frame();
-    Click(512, 530);  // the pause menu's Exit
+    e2e::InputClickAt(512, 530);  // the pause menu's Exit
     ASSERT_NE(root->FindChild("MENU_MAIN"), nullptr);
     bool saved = false;
     for (const auto& entry : std::filesystem::directory_iterator(run_.UserDir()))
@@ -164,7 +152,7 @@ TEST_F(FrontendFlowTest, PlayLoadsTheGameEscPausesItAndExitSavesAndReturnsToTheT
     EXPECT_EQ(root->FindChild("MENU_GAME"), nullptr);
     ASSERT_EQ(root->ChildCount(), 2);
     // The level is loaded: Play now fades the title screen out over the game.
-    Click(512, 474);
+    e2e::InputClickAt(512, 474);
     EXPECT_EQ(root->FindChild("LEVEL_LOAD"), nullptr);
     for (int i = 0; i < 8; ++i) Frame();
     EXPECT_EQ(root->ChildCount(), 1);
@@ -179,7 +167,7 @@ TEST_F(FrontendFlowTest, AGameLoadedAgainFollowsThePointerOfTheTitleScreen) {
     for (const bool again : {false, true}) {
         ASSERT_TRUE(FramesUntil("MENU_MAIN", 100));
         for (int i = 0; i < 8; ++i) Frame();
-        Click(kPlayX, kPlayY);
+        e2e::InputClickAt(kPlayX, kPlayY);
         for (int i = 0; i < 1000 && root->ChildCount() > 1; ++i) Frame();
         ASSERT_EQ(root->ChildCount(), 1);
         for (int i = 0; i < 200 && g_pScene->FindMenu(MENU_TYPE_COMICS); ++i) {
@@ -190,7 +178,7 @@ TEST_F(FrontendFlowTest, AGameLoadedAgainFollowsThePointerOfTheTitleScreen) {
         if (again) break;
         // The pointer rests at the water of the top-left corner; then the game is saved and the
         // program ends.
-        GameInput(512, 0, FlowPoint(3, 3));
+        e2e::InputPointerTo(3, 3);
         Frame();
         GameShutdown();
         ResetShellForTests();
@@ -201,8 +189,7 @@ TEST_F(FrontendFlowTest, AGameLoadedAgainFollowsThePointerOfTheTitleScreen) {
     // The quest windows the game opens wait for the player; the map's labels grow over a second
     // of hovering.
     for (int i = 0; i < 30; ++i) {
-        for (int32_t k = 0; k < g_pScene->MenuCount(); ++k)
-            if (CMenu* window = g_pScene->MenuAt(k)) window->state = MENU_STATE_FADE_OUT;
+        e2e::FadeOutEveryWindow();
         Frame();
     }
     EXPECT_EQ(g_pScene->mouseX, kPlayX);

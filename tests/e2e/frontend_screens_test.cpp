@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "engine/core/random.h"
 #include "engine/files/settings.h"
-#include "engine/graphics/gr_device.h"
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
 #include "host/clock.h"
@@ -18,7 +16,9 @@
 #include "menus/frontend/more_game.h"
 #include "menus/frontend/ui_app_root.h"
 #include "tests/e2e/e2e_support.h"
-#include "tests/engine/graphics/back_buffer.h"
+#include "tests/support/e2e_frames.h"
+#include "tests/support/e2e_input.h"
+#include "tests/support/user_data_home.h"
 
 namespace {
 
@@ -34,10 +34,7 @@ protected:
         SetAppRootForTests(new UIAppRoot());
         // The run's own user data folder; the default name as the current player, so the title
         // screen asks for no profile and greets the player as on a first run.
-        const char* xdg = std::getenv("XDG_DATA_HOME");
-        hadXdg_ = xdg != nullptr;
-        if (xdg) oldXdg_ = xdg;
-        setenv("XDG_DATA_HOME", run_.userDataHome.c_str(), 1);
+        userDataHome_.Set(run_.userDataHome);
         InitProfilePaths();
         cfgSetString("main", "cur_player", "Chieftain");
     }
@@ -46,12 +43,10 @@ protected:
         g_pScene->ReleaseResources();
         g_pScene->Clear();
         host::SetSleepFunctionForTests(nullptr);
-        if (hadXdg_) setenv("XDG_DATA_HOME", oldXdg_.c_str(), 1);
-        else unsetenv("XDG_DATA_HOME");
+        userDataHome_.Restore();
         DemoWindowTest::TearDown();
     }
-    bool hadXdg_ = false;
-    std::string oldXdg_;
+    UserDataHome userDataHome_;
 };
 
 TEST_F(FrontendScreensTest, TheExitConfirmationDimsTheTitleScreen) {
@@ -68,17 +63,15 @@ TEST_F(FrontendScreensTest, TheExitConfirmationDimsTheTitleScreen) {
     root->RemoveScreen(logo);
     ResetRandomSeeds();
     root->AddScreen(new UIMenuMain());
-    for (int i = 0; i < 24; ++i) root->Update(25);
+    e2e::UpdateRoot(*root, 24);
     auto* confirmation = new UIMenuExit();
     root->AddScreen(confirmation);
     for (const char* button : {"windows", "text", "ok", "cancel"}) EXPECT_NE(confirmation->FindChild(button), nullptr);
     EXPECT_TRUE(Problems().empty()) << Problems().front();
 
-    for (int i = 0; i < 24; ++i) root->Update(25);
-    grBeginFrame();
-    root->Draw();
-    grPresent(nullptr, nullptr);
-    EXPECT_TRUE(golden::MatchesGolden(golden::BackBuffer(), "exit_confirmation", 12, 400));
+    e2e::UpdateRoot(*root, 24);
+    e2e::DrawRootFrame(*root);
+    EXPECT_TRUE(e2e::FrameMatchesGolden("exit_confirmation"));
 }
 
 TEST_F(FrontendScreensTest, TheTitleScreenOnceFadedIn) {
@@ -93,12 +86,10 @@ TEST_F(FrontendScreensTest, TheTitleScreenOnceFadedIn) {
     EXPECT_EQ(menu->FindChild("more"), nullptr);
     EXPECT_EQ(menu->letters.Count(), 7);
     EXPECT_TRUE(Problems().empty()) << Problems().front();
-    for (int i = 0; i < 40; ++i) root->Update(25);
+    e2e::UpdateRoot(*root, 40);
     EXPECT_EQ(menu->fadeState, 1);
-    grBeginFrame();
-    root->Draw();
-    grPresent(nullptr, nullptr);
-    EXPECT_TRUE(golden::MatchesGolden(golden::BackBuffer(), "title_screen", 12, 400));
+    e2e::DrawRootFrame(*root);
+    EXPECT_TRUE(e2e::FrameMatchesGolden("title_screen"));
 }
 
 TEST_F(FrontendScreensTest, AFirstRunAsksForAProfileOverTheTitleScreen) {
@@ -108,7 +99,7 @@ TEST_F(FrontendScreensTest, AFirstRunAsksForAProfileOverTheTitleScreen) {
     ResetRandomSeeds();
     g_pScene->AddFont("data\\font\\font_menu.png", nullptr, 0);
     root->AddScreen(new UIMenuMain());
-    for (int i = 0; i < 22; ++i) root->Update(25);
+    e2e::UpdateRoot(*root, 22);
     auto* profiles = dynamic_cast<UIMenuPlayer*>(root->FindChild("MENU_PLAYER"));
     ASSERT_NE(profiles, nullptr);
     for (const char* child : {"windows", "players", "text", "newname", "back", "create", "delete", "ok"})
@@ -120,11 +111,9 @@ TEST_F(FrontendScreensTest, AFirstRunAsksForAProfileOverTheTitleScreen) {
         EXPECT_NE(more.FindChild(child), nullptr) << child;
     EXPECT_TRUE(Problems().empty()) << Problems().front();
 
-    for (int i = 0; i < 24; ++i) root->Update(25);
-    grBeginFrame();
-    root->Draw();
-    grPresent(nullptr, nullptr);
-    EXPECT_TRUE(golden::MatchesGolden(golden::BackBuffer(), "profile_first_run", 12, 400));
+    e2e::UpdateRoot(*root, 24);
+    e2e::DrawRootFrame(*root);
+    EXPECT_TRUE(e2e::FrameMatchesGolden("profile_first_run"));
 }
 
 }  // namespace

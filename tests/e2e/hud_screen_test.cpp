@@ -2,14 +2,13 @@
 
 #include <string>
 
-#include "engine/graphics/gr_device.h"
-#include "engine/graphics/gr_draw.h"
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
 #include "game/controls/control.h"
 #include "menus/frontend/ui_app_root.h"
 #include "tests/e2e/e2e_support.h"
-#include "tests/engine/graphics/back_buffer.h"
+#include "tests/support/e2e_frames.h"
+#include "tests/support/e2e_input.h"
 #include "world/map.h"
 #include "world/records/resource.h"
 
@@ -44,25 +43,16 @@ TEST_F(HudScreenTest, TheStartLevelShowsItsHudWithAHint) {
     map.CycleTimer = 16.5f;
 
     UIAppRoot* root = GetAppRoot();
-    const int32_t onMarket = 725 << 16 | 86;
-    g_pScene->mouseX = 86;
-    g_pScene->mouseY = 725;
-    root->OnMouseMove(0, onMarket);
+    e2e::PointAt(86, 725);
     ASSERT_EQ(map.GetControl(28)->hovered, 1);  // open for the level's market; its hint shows
-    for (int32_t i = 0; i < 40; ++i) {
-        g_pScene->stepMs = 25;
-        root->Update(25);
-    }
+    e2e::StepGameScreen(40);
     EXPECT_EQ(map.GetControl(28)->hintAlpha, 1.0f);
     // The balances of this update, as the buildings would have left them.
     map.GetResource(9)->Balance = 4;
     map.GetResource(0)->Balance = -2;
 
-    grBeginFrame();
-    grDrawRect(0, 0, 1024, 768, 0xFF6A8A5A);
-    root->Draw();
-    grPresent(nullptr, nullptr);
-    EXPECT_TRUE(golden::MatchesGolden(golden::BackBuffer(), "hud_screen", 12, 400));
+    e2e::DrawRootFrame(*root, e2e::kGrassGround);
+    EXPECT_TRUE(e2e::FrameMatchesGolden("hud_screen"));
     for (const std::string& line : Problems()) ADD_FAILURE() << line;
 }
 

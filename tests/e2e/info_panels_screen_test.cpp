@@ -3,13 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "engine/graphics/gr_device.h"
-#include "engine/graphics/gr_draw.h"
 #include "game/scene/scene.h"
 #include "settlement/buildings/building.h"
 #include "settlement/units/unit.h"
 #include "tests/e2e/e2e_support.h"
-#include "tests/engine/graphics/back_buffer.h"
+#include "tests/support/e2e_frames.h"
 #include "world/map.h"
 
 namespace {
@@ -46,13 +44,10 @@ TEST_F(InfoPanelsScreenTest, ASelectedBuildingAndASelectedVillagerShowTheirPanel
     g_pScene->mouseY = 20;
     g_pScene->undrawnTime = 0.0f;
 
-    grBeginFrame();
-    grDrawRect(0, 0, 1024, 768, 0xFF000000);
-    map.Draw(1.0f);
-    grPresent(nullptr, nullptr);
+    e2e::DrawMapFrame(e2e::kBlackGround);
     EXPECT_GT(building->PanelRect[0], 0);
     EXPECT_GT(unit->PanelWidth, 0);
-    EXPECT_TRUE(golden::MatchesGolden(golden::BackBuffer(), "info_panels", 12, 400));
+    EXPECT_TRUE(e2e::FrameMatchesGolden("info_panels"));
     for (const std::string& line : Problems()) ADD_FAILURE() << line;
 }
 

@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "engine/graphics/gr_device.h"
-#include "engine/graphics/gr_draw.h"
 #include "game/scene/scene.h"
 #include "tests/e2e/e2e_support.h"
-#include "tests/engine/graphics/back_buffer.h"
+#include "tests/support/e2e_frames.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/scenery/bird.h"
@@ -44,13 +42,10 @@ TEST_F(MapViewScreenTest, TheCloudCoversTheClosedZoneAndABirdFliesOverTheForest)
     g_pScene->mouseY = 300;
     g_pScene->undrawnTime = 0.0f;
 
-    grBeginFrame();
-    grDrawRect(0, 0, 1024, 768, 0xFF000000);
-    map.Draw(1.0f);
-    grPresent(nullptr, nullptr);
+    e2e::DrawMapFrame(e2e::kBlackGround);
     EXPECT_GT(map.VisibleClosedCells, 0);
     EXPECT_GT(map.VisibleTrees, 0);
-    EXPECT_TRUE(golden::MatchesGolden(golden::BackBuffer(), "map_view", 12, 400));
+    EXPECT_TRUE(e2e::FrameMatchesGolden("map_view"));
     for (const std::string& line : Problems()) ADD_FAILURE() << line;
 }
 

@@ -7,7 +7,6 @@
 #include "engine/files/disk_files.h"
 #include "engine/files/file_log.h"
 #include "engine/files/ini_cache.h"
-#include "engine/graphics/gr_device.h"
 #include "engine/graphics/gr_state.h"
 #include "engine/graphics/texture_record.h"
 #include "engine/ui/ui_edit.h"
@@ -16,11 +15,10 @@
 #include "menus/frontend/menu_options.h"
 #include "menus/frontend/ui_app_root.h"
 #include "tests/e2e/e2e_support.h"
-#include "tests/engine/graphics/back_buffer.h"
+#include "tests/support/e2e_frames.h"
+#include "tests/support/e2e_input.h"
 
 namespace {
-
-int32_t Packed(int32_t x, int32_t y) { return y << 16 | x; }
 
 // The first screen built from the demo data in this process, drawn through OpenGL.
 class OptionsScreenTest : public DemoWindowTest {
@@ -59,18 +57,16 @@ TEST_F(OptionsScreenTest, ANameTypedIntoTheFieldUnderThePointer) {
     for (const auto& [name, slot] : pictures) EXPECT_NE(screen->FindChild(name)->sprites[slot], nullptr) << name;
     EXPECT_NE(screen->FindChild("ok")->font, nullptr);
 
-    root_->OnMouseMove(0, Packed(500, 600));
+    root_->OnMouseMove(0, e2e::Packed(500, 600));
     EXPECT_EQ(screen->FocusedChild(), field);
     EXPECT_EQ(field->state, 2);
     for (char c : std::string("Ada")) root_->OnChar(c, 0);
     EXPECT_EQ(std::u16string(field->text), u"Ada");
     // One second of steps: the appear effects have ended and the caret is lit.
-    for (int i = 0; i < 40; ++i) root_->Update(25);
+    e2e::UpdateRoot(*root_, 40);
 
-    grBeginFrame();
-    root_->Draw();
-    grPresent(nullptr, nullptr);
-    EXPECT_TRUE(golden::MatchesGolden(golden::BackBuffer(), "options_screen", 12, 400));
+    e2e::DrawRootFrame(*root_);
+    EXPECT_TRUE(e2e::FrameMatchesGolden("options_screen"));
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "engine/platform/window.h"
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
 #include "game/controls/control.h"
 #include "interaction/hud_actions.h"
 #include "menus/frontend/ui_app_root.h"
 #include "tests/e2e/e2e_support.h"
+#include "tests/support/e2e_input.h"
 #include "world/map.h"
 
 namespace {
@@ -18,38 +18,31 @@ namespace {
 class PauseMenuHintTest : public DemoLevelTest {
 protected:
     PauseMenuHintTest() : DemoLevelTest(u"pause hint") {}
-    static void Steps(int32_t n) {
-        for (int32_t i = 0; i < n; ++i) {
-            g_pScene->stepMs = 25;
-            GetAppRoot()->Update(25);
-        }
-    }
-    static void PointerTo(int32_t x, int32_t y) { GameInput(input_kind::kMouseMove, 0, y << 16 | x); }
 };
 
 TEST_F(PauseMenuHintTest, AHintStandsStillUnderThePauseMenuAndLetsGoAfterResume) {
     CControl* slot = g_pMap->GetControl(12 + 7);
     ASSERT_NE(slot, nullptr);
-    PointerTo(slot->x + slot->width / 2, slot->y + slot->height / 2);
+    e2e::InputPointerTo(slot->x + slot->width / 2, slot->y + slot->height / 2);
     ASSERT_EQ(slot->hovered, 1);
-    Steps(40);
+    e2e::StepGameScreen(40);
     ASSERT_EQ(slot->hintAlpha, 1.0f);
 
     OnMenuButton(nullptr);
     UIWnd* menu = GetAppRoot()->FindChild("MENU_GAME");
     ASSERT_NE(menu, nullptr);
-    Steps(20);
-    PointerTo(512, 300);
-    Steps(5);
+    e2e::StepGameScreen(20);
+    e2e::InputPointerTo(512, 300);
+    e2e::StepGameScreen(5);
     // The world stands still: the hint neither fades nor leaves.
     EXPECT_EQ(slot->hintAlpha, 1.0f);
 
     menu->OnCommand(menu->FindChild("Resume"));
-    Steps(10);
+    e2e::StepGameScreen(10);
     ASSERT_EQ(GetAppRoot()->FindChild("MENU_GAME"), nullptr);
     // The pointer rests far from the slot, so its hint fades out without the pointer moving again.
     EXPECT_EQ(slot->hovered, 0);
-    Steps(20);
+    e2e::StepGameScreen(20);
     EXPECT_EQ(slot->hintAlpha, 0.0f);
     for (const std::string& line : Problems()) ADD_FAILURE() << line;
 }

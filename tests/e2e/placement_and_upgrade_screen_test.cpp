@@ -3,8 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/graphics/gr_device.h"
-#include "engine/graphics/gr_draw.h"
 #include "game/scene/scene.h"
 #include "game/tips/tip_desc.h"
 #include "game/tips/tips.h"
@@ -12,7 +10,7 @@
 #include "interaction/hud_actions.h"
 #include "settlement/buildings/building.h"
 #include "tests/e2e/e2e_support.h"
-#include "tests/engine/graphics/back_buffer.h"
+#include "tests/support/e2e_frames.h"
 #include "world/map.h"
 #include "world/records/science.h"
 
@@ -24,10 +22,7 @@ protected:
     PlacementAndUpgradeScreenTest() : DemoLevelTest(u"placement and upgrade") {}
     static void DrawFrame() {
         g_pScene->undrawnTime = 0.0f;
-        grBeginFrame();
-        grDrawRect(0, 0, 1024, 768, 0xFF000000);
-        g_pMap->Draw(1.0f);
-        grPresent(nullptr, nullptr);
+        e2e::DrawMapFrame(e2e::kBlackGround);
     }
 };
 
@@ -56,7 +51,7 @@ TEST_F(PlacementAndUpgradeScreenTest, TheUpgradeButtonOfASelectedBuildingShowsWh
     DrawFrame();
     EXPECT_EQ(upgrade->visible, 1);
     EXPECT_NE(g_pScene->GetText(map.GetInterfaceSprite(36)), nullptr);  // "UPGRADE_BUTTON_HINT_TEXT"
-    EXPECT_TRUE(golden::MatchesGolden(golden::BackBuffer(), "upgrade_hint", 12, 400));
+    EXPECT_TRUE(e2e::FrameMatchesGolden("upgrade_hint"));
     for (const std::string& line : Problems()) ADD_FAILURE() << line;
 }
 
@@ -76,7 +71,7 @@ TEST_F(PlacementAndUpgradeScreenTest, ARoadToolShowsTheGhostOfItsPieceAndItsCost
     DrawFrame();
     EXPECT_EQ(map.PreviewDrawn, 1);
     EXPECT_NE(g_pScene->GetText(map.GetInterfaceSprite(39)), nullptr);  // "BUILD_HINT_TEXT"
-    EXPECT_TRUE(golden::MatchesGolden(golden::BackBuffer(), "road_ghost", 12, 400));
+    EXPECT_TRUE(e2e::FrameMatchesGolden("road_ghost"));
     for (const std::string& line : Problems()) ADD_FAILURE() << line;
     // The tip that teaches the hand is in the demo's tips.
     g_pTips->ShowTip("HAND_OF_GOD_3", 0.0f);

@@ -2,8 +2,6 @@
 // them and drawn through OpenGL.
 #include <gtest/gtest.h>
 
-#include "engine/graphics/gr_device.h"
-#include "engine/graphics/gr_draw.h"
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
 #include "game/controls/control.h"
@@ -12,7 +10,8 @@
 #include "menus/ingame/quest_end_time_menu.h"
 #include "menus/ingame/trade_done_menu.h"
 #include "tests/e2e/e2e_support.h"
-#include "tests/engine/graphics/back_buffer.h"
+#include "tests/support/e2e_frames.h"
+#include "tests/support/e2e_input.h"
 #include "world/map.h"
 #include "world/records/quest.h"
 #include "world/records/resource.h"
@@ -31,19 +30,6 @@ protected:
         if (g_pScene) g_pScene->Clear();
         DemoLevelTest::TearDown();
     }
-    static void Steps(int32_t count) {
-        UIAppRoot* root = GetAppRoot();
-        for (int32_t i = 0; i < count; ++i) {
-            g_pScene->stepMs = 25;
-            root->Update(25);
-        }
-    }
-    static void DrawFrame() {
-        grBeginFrame();
-        grDrawRect(0, 0, 1024, 768, 0xFF6A8A5A);
-        GetAppRoot()->Draw();
-        grPresent(nullptr, nullptr);
-    }
 };
 
 TEST_F(QuestEndScreenTest, TheLastQuestPaysItsSceptreAndManaAndNoAdvertFollowsInTheDemo) {
@@ -56,17 +42,17 @@ TEST_F(QuestEndScreenTest, TheLastQuestPaysItsSceptreAndManaAndNoAdvertFollowsIn
     auto* window = dynamic_cast<CQuestDoneMenu*>(g_pScene->FindMenu(MENU_TYPE_QUEST_DONE));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->dialogPhase, 0);
-    Steps(30);
+    e2e::StepGameScreen(30);
     ASSERT_EQ(window->state, MENU_STATE_OPEN);
-    DrawFrame();
-    EXPECT_TRUE(golden::MatchesGolden(golden::BackBuffer(), "quest_done", 12, 400));
+    e2e::DrawRootFrame(*GetAppRoot(), e2e::kGrassGround);
+    EXPECT_TRUE(e2e::FrameMatchesGolden("quest_done"));
     const float manaMax = map.ManaMax;
     ASSERT_GT(window->controls.count, 0);
     window->controls[0]->InvokePress();
     EXPECT_EQ(map.ManaMax, manaMax + 20.0f);
     EXPECT_EQ(map.Mana, map.ManaMax);
     EXPECT_EQ(quest->IsFinished, 1);
-    Steps(40);
+    e2e::StepGameScreen(40);
     EXPECT_EQ(g_pScene->FindMenu(MENU_TYPE_QUEST_DONE), nullptr);
     EXPECT_EQ(g_pScene->FindMenu(MENU_TYPE_GAME_ADVERT), nullptr);
     for (const std::string& line : Problems()) ADD_FAILURE() << line;
@@ -76,20 +62,20 @@ TEST_F(QuestEndScreenTest, ACaravanArrivesWithItsDustAndPaysItsGold) {
     CMap& map = *g_pMap;
     map.TradeTimer = 0.05f;
     map.TradeGold = 45;
-    Steps(4);
+    e2e::StepGameScreen(4);
     auto* window = dynamic_cast<CTradeDoneMenu*>(g_pScene->FindMenu(MENU_TYPE_TRADE_DONE));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->animFlag, 1);
-    Steps(60);  // the caravan walks in; the window waits
+    e2e::StepGameScreen(60);  // the caravan walks in; the window waits
     EXPECT_EQ(window->drawAlpha, 0.0f);
-    Steps(80);
+    e2e::StepGameScreen(80);
     ASSERT_EQ(window->state, MENU_STATE_OPEN);
-    DrawFrame();
-    EXPECT_TRUE(golden::MatchesGolden(golden::BackBuffer(), "trade_arrival", 12, 400));
+    e2e::DrawRootFrame(*GetAppRoot(), e2e::kGrassGround);
+    EXPECT_TRUE(e2e::FrameMatchesGolden("trade_arrival"));
     const int32_t gold = map.GetResource(13)->Stock;
     window->OnPress(27, 0);
     EXPECT_EQ(map.GetResource(13)->Stock, gold + 45);
-    Steps(60);
+    e2e::StepGameScreen(60);
     EXPECT_EQ(g_pScene->FindMenu(MENU_TYPE_TRADE_DONE), nullptr);
     for (const std::string& line : Problems()) ADD_FAILURE() << line;
 }
@@ -102,22 +88,23 @@ TEST_F(QuestEndScreenTest, AStoryQuestOutOfTimePlaysItsPageThenShowsThePenaltyAn
     quest->IsActive = 1;
     quest->IsStarted = 1;
     quest->ElapsedTime = quest->TimeLimit - 0.01f;
-    Steps(4);
+    e2e::StepGameScreen(4);
     auto* window = dynamic_cast<CQuestEndTimeMenu*>(g_pScene->FindMenu(MENU_TYPE_QUEST_END_TIME));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->dialogPhase, 1);
     EXPECT_EQ(window->targets.count, 0);
-    for (int32_t i = 0; i < 800 && window->dialogPhase; ++i) Steps(1);
-    Steps(30);
+    for (int32_t i = 0; i < 800 && window->dialogPhase; ++i) e2e::StepGameScreen(1);
+    e2e::StepGameScreen(30);
     ASSERT_EQ(window->state, MENU_STATE_OPEN);
-    DrawFrame();  // the angry portrait, the 45 s limit in red and the penalty row
-    EXPECT_TRUE(golden::MatchesGolden(golden::BackBuffer(), "quest_end_time", 12, 400));
+    // The angry portrait, the 45 s limit in red and the penalty row.
+    e2e::DrawRootFrame(*GetAppRoot(), e2e::kGrassGround);
+    EXPECT_TRUE(e2e::FrameMatchesGolden("quest_end_time"));
     map.Mana = map.ManaMax;
     const float mana = map.Mana;
     window->OnPress(27, 0);
     EXPECT_EQ(map.Mana, mana - 20.0f);
     EXPECT_EQ(quest->IsFinished, 1);
-    Steps(40);
+    e2e::StepGameScreen(40);
     EXPECT_EQ(g_pScene->FindMenu(MENU_TYPE_QUEST_END_TIME), nullptr);
     for (const std::string& line : Problems()) ADD_FAILURE() << line;
 }

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/graphics/gr_device.h"
-#include "engine/graphics/gr_draw.h"
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
 #include "game/controls/control.h"
@@ -9,7 +7,8 @@
 #include "menus/ingame/quest_start_menu.h"
 #include "menus/ingame/science_done_menu.h"
 #include "tests/e2e/e2e_support.h"
-#include "tests/engine/graphics/back_buffer.h"
+#include "tests/support/e2e_frames.h"
+#include "tests/support/e2e_input.h"
 #include "world/map.h"
 #include "world/records/quest.h"
 #include "world/records/science.h"
@@ -30,13 +29,6 @@ protected:
         if (g_pScene) g_pScene->Clear();  // the windows go while the world they read still stands
         DemoLevelTest::TearDown();
     }
-    // World steps of 25 ms through the root.
-    static void Steps(UIAppRoot* root, int32_t count) {
-        for (int32_t i = 0; i < count; ++i) {
-            g_pScene->stepMs = 25;
-            root->Update(25);
-        }
-    }
 };
 
 TEST_F(QuestWindowScreenTest, AStoryQuestIsAnnouncedAfterItsDialog) {
@@ -49,23 +41,20 @@ TEST_F(QuestWindowScreenTest, AStoryQuestIsAnnouncedAfterItsDialog) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->dialogPhase, 1);
     UIAppRoot* root = GetAppRoot();
-    for (int32_t i = 0; i < 800 && window->dialogPhase; ++i) Steps(root, 1);
+    for (int32_t i = 0; i < 800 && window->dialogPhase; ++i) e2e::StepGameScreen(1);
     ASSERT_EQ(window->dialogPhase, 0);
-    Steps(root, 30);
+    e2e::StepGameScreen(30);
     ASSERT_EQ(window->state, MENU_STATE_OPEN);
 
-    grBeginFrame();
-    grDrawRect(0, 0, 1024, 768, 0xFF6A8A5A);
-    root->Draw();
-    grPresent(nullptr, nullptr);
-    EXPECT_TRUE(golden::MatchesGolden(golden::BackBuffer(), "quest_announcement", 12, 400));
+    e2e::DrawRootFrame(*root, e2e::kGrassGround);
+    EXPECT_TRUE(e2e::FrameMatchesGolden("quest_announcement"));
 
     // The close button starts the quest on the first frame of the fade-out.
     ASSERT_GT(window->controls.count, 0);
     window->controls[0]->InvokePress();
-    Steps(root, 1);
+    e2e::StepGameScreen(1);
     EXPECT_EQ(quest->IsStarted, 1);
-    Steps(root, 30);
+    e2e::StepGameScreen(30);
     EXPECT_EQ(g_pScene->FindMenu(MENU_TYPE_QUEST_ANNOUNCE), nullptr);
     for (const std::string& line : Problems()) ADD_FAILURE() << line;
 }
@@ -79,17 +68,15 @@ TEST_F(QuestWindowScreenTest, AFinishedResearchOpensTheScienceResearchedWindow) 
     map.ResearchScienceId = science->Id;
     map.ResearchTimer = 0.05f;
     UIAppRoot* root = GetAppRoot();
-    Steps(root, 4);
+    e2e::StepGameScreen(4);
     auto* done = dynamic_cast<CScienceDoneMenu*>(g_pScene->FindMenu(MENU_TYPE_SCIENCE_DONE));
     ASSERT_NE(done, nullptr);
     EXPECT_EQ(done->doneScienceId, science->Id);
     EXPECT_TRUE(science->IsResearched());
     done->OnPress(1, 0);  // skips the animations
-    Steps(root, 30);
+    e2e::StepGameScreen(30);
     EXPECT_EQ(done->state, MENU_STATE_OPEN);
-    grBeginFrame();
-    root->Draw();
-    grPresent(nullptr, nullptr);
+    e2e::DrawRootFrame(*root);
     for (const std::string& line : Problems()) ADD_FAILURE() << line;
 }
 

@@ -13,11 +13,12 @@
 #include "game/windows/menu.h"
 #include "menus/ingame/quest_start_menu.h"
 #include "menus/ingame/quest_window_base.h"
+#include "tests/support/e2e_input.h"
 #include "world/map.h"
 #include "world/records/quest.h"
 
 namespace {
-constexpr int32_t kReplayLeftButton = 1, kReplayEscKey = 27;
+constexpr int32_t kReplayEscKey = 27;
 constexpr int32_t kReplayGoalGoods = 0;
 // The part of the screen searched for a quest's journal icon, from the icon's corner.
 constexpr int32_t kReplayIconReach = 120, kReplayIconGrid = 4;
@@ -25,8 +26,6 @@ constexpr int32_t kReplayIconReach = 120, kReplayIconGrid = 4;
 constexpr int32_t kReplayBoxStep = 8;
 // The spots of the map view the pointer sweeps, one a frame, for a tip that waits for the pointer.
 constexpr int32_t kReplaySweepGrid = 16, kReplaySweepMargin = 48, kReplaySweepTop = 96, kReplaySweepBottom = 160;
-
-int32_t ReplayPacked(int32_t x, int32_t y) { return y << 16 | x; }
 
 // The button the player presses in an open window: the journal's enabled Done button, else the
 // one Esc presses; null when the window has none.
@@ -61,16 +60,12 @@ int32_t ReplayPlayer::Settled(const void* thing) {
 }
 
 void ReplayPlayer::Click(int32_t x, int32_t y) {
-    g_pScene->mouseX = x;
-    g_pScene->mouseY = y;
-    GetAppRoot()->OnMouseMove(0, ReplayPacked(x, y));
+    e2e::PointAt(x, y);
     pressPending_ = true;
 }
 
 void ReplayPlayer::Press() {
-    const int32_t at = ReplayPacked(g_pScene->mouseX, g_pScene->mouseY);
-    GetAppRoot()->OnKeyDown(kReplayLeftButton, at);
-    GetAppRoot()->OnKeyUp(kReplayLeftButton, at);
+    e2e::KeyAtPointer(e2e::kLeftButton);
     pressPending_ = false;
     // The next answer waits its reading time again, whatever stays on screen.
     watchedFrames_ = 0;
@@ -102,9 +97,7 @@ void ReplayPlayer::Sweep(int32_t frame, CTipDesc& tip) {
     if (sweepSpot_ == SweepSpots()) Note(frame, "tip " + tip.name + " can be done nowhere: left waiting");
     const int32_t x = kReplaySweepMargin + spot % columns * kReplaySweepGrid;
     const int32_t y = kReplaySweepTop + spot / columns * kReplaySweepGrid;
-    g_pScene->mouseX = x;
-    g_pScene->mouseY = y;
-    GetAppRoot()->OnMouseMove(0, ReplayPacked(x, y));
+    e2e::PointAt(x, y);
     if (!g_pMap->IsTutorialStepDone(tip.name.c_str(), tip.Target())) return;
     Note(frame, "tip " + tip.name + " done at " + std::to_string(x) + ", " + std::to_string(y) + " and clicked");
     Click(x, y);
@@ -206,9 +199,7 @@ void ReplayPlayer::Act(int32_t frame) {
             Click(button->x + button->width / 2, button->y + button->height / 2);
         } else {
             Note(frame, name + ": Esc");
-            const int32_t at = ReplayPacked(g_pScene->mouseX, g_pScene->mouseY);
-            GetAppRoot()->OnKeyDown(kReplayEscKey, at);
-            GetAppRoot()->OnKeyUp(kReplayEscKey, at);
+            e2e::KeyAtPointer(kReplayEscKey);
             watchedFrames_ = 0;
         }
         return;

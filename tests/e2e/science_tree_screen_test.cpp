@@ -2,15 +2,14 @@
 
 #include <string>
 
-#include "engine/graphics/gr_device.h"
-#include "engine/graphics/gr_draw.h"
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
 #include "game/controls/control.h"
 #include "menus/frontend/ui_app_root.h"
 #include "menus/ingame/science_menu.h"
 #include "tests/e2e/e2e_support.h"
-#include "tests/engine/graphics/back_buffer.h"
+#include "tests/support/e2e_frames.h"
+#include "tests/support/e2e_input.h"
 #include "world/map.h"
 #include "world/records/resource.h"
 #include "world/records/science.h"
@@ -37,17 +36,6 @@ protected:
         StopGameScreen();
         DemoWindowTest::TearDown();
     }
-    static void PointAt(UIAppRoot* root, int32_t x, int32_t y) {
-        g_pScene->mouseX = x;
-        g_pScene->mouseY = y;
-        root->OnMouseMove(0, y << 16 | x);
-    }
-    static void Frames(UIAppRoot* root, int32_t count) {
-        for (int32_t i = 0; i < count; ++i) {
-            g_pScene->stepMs = 25;
-            root->Update(25);
-        }
-    }
 };
 
 TEST_F(ScienceTreeScreenTest, TheHudOpensTheTreeAndAScienceIsInvented) {
@@ -60,11 +48,10 @@ TEST_F(ScienceTreeScreenTest, TheHudOpensTheTreeAndAScienceIsInvented) {
     button->enabled = 1;
 
     UIAppRoot* root = GetAppRoot();
-    PointAt(root, 32, 725);
-    root->OnKeyDown(1, 725 << 16 | 32);
+    e2e::PressAt(32, 725);
     auto* tree = dynamic_cast<CScienceMenu*>(g_pScene->FindMenu(MENU_TYPE_SCIENCE));
     ASSERT_NE(tree, nullptr);
-    Frames(root, 30);
+    e2e::StepGameScreen(30);
     ASSERT_EQ(tree->state, MENU_STATE_OPEN);
 
     // The pointer rests on the first plate of the page until its panel has faded in.
@@ -75,31 +62,25 @@ TEST_F(ScienceTreeScreenTest, TheHudOpensTheTreeAndAScienceIsInvented) {
         if (s && !s->IsResearched() && CScienceMenu::CanInvent(map, *s)) slot = i;
     }
     ASSERT_GE(slot, 0) << "page " << page;
-    grBeginFrame();
-    root->Draw();  // the plates' pictures load as they are drawn
-    grPresent(nullptr, nullptr);
+    e2e::DrawRootFrame(*root);  // the plates' pictures load as they are drawn
     const int32_t cx = static_cast<int32_t>(tree->SlotCentreX(slot)), cy = static_cast<int32_t>(tree->SlotCentreY(slot));
-    PointAt(root, cx, cy);
-    Frames(root, 40);
+    e2e::PointAt(cx, cy);
+    e2e::StepGameScreen(40);
     ASSERT_GT(tree->HoveredId(), -1);
 
-    grBeginFrame();
-    grDrawRect(0, 0, 1024, 768, 0xFF6A8A5A);
-    root->Draw();
-    grPresent(nullptr, nullptr);
-    EXPECT_TRUE(golden::MatchesGolden(golden::BackBuffer(), "science_tree", 12, 400));
+    e2e::DrawRootFrame(*root, e2e::kGrassGround);
+    EXPECT_TRUE(e2e::FrameMatchesGolden("science_tree"));
 
     // Invent: the costs are paid, the first slot counts and the window goes.
     const CScience* science = tree->ScienceInSlot(slot);
     const int32_t points = map.GetResourceStock(kResourceScience), gold = map.GetResourceStock(kResourceGold);
     CControl* invent = tree->controls[CScienceMenu::kFirstInvent + slot];
-    PointAt(root, invent->x + 10, invent->y + 10);
-    root->OnKeyDown(1, (invent->y + 10) << 16 | (invent->x + 10));
+    e2e::PressAt(invent->x + 10, invent->y + 10);
     EXPECT_EQ(map.GetResourceStock(kResourceScience), points - science->PointsCost);
     EXPECT_EQ(map.GetResourceStock(kResourceGold), gold - science->GoldCost);
     EXPECT_EQ(map.ResearchScienceId, science->Id);
     EXPECT_GT(map.ResearchTimer, 0.0f);
-    Frames(root, 30);
+    e2e::StepGameScreen(30);
     EXPECT_EQ(g_pScene->FindMenu(MENU_TYPE_SCIENCE), nullptr);
     for (const std::string& line : Problems()) ADD_FAILURE() << line;
 }

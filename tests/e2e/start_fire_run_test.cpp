@@ -13,6 +13,7 @@
 #include "settlement/buildings/building.h"
 #include "settlement/units/unit.h"
 #include "tests/e2e/e2e_support.h"
+#include "tests/support/e2e_input.h"
 #include "world/map.h"
 
 namespace {
@@ -37,13 +38,10 @@ TEST_F(StartFireRunTest, TheVillagersPutOutTheStartFireBeforeItSpreads) {
     int32_t updates = 0;
     float putOutAt = -1.0f;
     for (int32_t frame = 0; frame < 3 * kFireRunUpdates && updates < kFireRunUpdates; ++frame) {
-        for (int32_t k = 0; k < g_pScene->MenuCount(); ++k)
-            if (CMenu* window = g_pScene->MenuAt(k)) window->state = MENU_STATE_FADE_OUT;
-        if (g_pTips && g_pTips->GetActiveTip()) g_pTips->Clear();
+        e2e::FadeOutEveryWindow();
+        e2e::LeaveActiveTip();
         const float autosaveBefore = map.AutosaveTimer;
-        g_pScene->undrawnTime = 0.0f;
-        g_pScene->stepMs = kFireRunStepMs;
-        g_pScene->Update();
+        e2e::StepScene(kFireRunStepMs);
         AdvanceClock(kFireRunStepMs);
         if (map.AutosaveTimer != autosaveBefore) ++updates;
         for (int32_t k = 0; k < map.Buildings.count; ++k)

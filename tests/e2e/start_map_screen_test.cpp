@@ -7,14 +7,13 @@
 #include <string>
 
 #include "engine/core/random.h"
-#include "engine/graphics/gr_device.h"
-#include "engine/graphics/gr_draw.h"
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
 #include "menus/frontend/ui_app_root.h"
 #include "settlement/buildings/building.h"
 #include "tests/e2e/e2e_support.h"
-#include "tests/engine/graphics/back_buffer.h"
+#include "tests/support/e2e_frames.h"
+#include "tests/support/e2e_input.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 
@@ -48,20 +47,14 @@ TEST_F(StartMapScreenTest, TheVillageRoundTheCityHallIsInView) {
     EXPECT_LT(y, 600.0f);
 
     UIAppRoot* root = GetAppRoot();
-    g_pScene->mouseX = 1000;
-    g_pScene->mouseY = 20;
-    root->OnMouseMove(0, 20 << 16 | 1000);
+    e2e::PointAt(1000, 20);
     for (int32_t i = 0; i < 80; ++i) {
-        g_pScene->stepMs = 25;
-        root->Update(25);
-        AdvanceClock(25);
+        e2e::StepGameScreen(1);
+        AdvanceClock(e2e::kStepMs);
     }
 
-    grBeginFrame();
-    grDrawRect(0, 0, 1024, 768, 0xFF000000);
-    root->Draw();
-    grPresent(nullptr, nullptr);
-    EXPECT_TRUE(golden::MatchesGolden(golden::BackBuffer(), "start_map", 12, 400));
+    e2e::DrawRootFrame(*root, e2e::kBlackGround);
+    EXPECT_TRUE(e2e::FrameMatchesGolden("start_map"));
     for (const std::string& line : Problems()) ADD_FAILURE() << line;
 }
 

@@ -17,6 +17,7 @@
 #include "game/windows/menu.h"
 #include "menus/ingame/science_menu.h"
 #include "tests/e2e/e2e_support.h"
+#include "tests/support/e2e_input.h"
 #include "world/map.h"
 #include "world/records/resource.h"
 #include "world/records/science.h"
@@ -38,21 +39,12 @@ protected:
         if (g_pScene) g_pScene->Clear();
         DemoLevelTest::TearDown();
     }
-    static int32_t Packed(int32_t x, int32_t y) { return y << 16 | x; }
-    static void ClickAt(int32_t x, int32_t y) {
-        g_pScene->mouseX = x;
-        g_pScene->mouseY = y;
-        GetAppRoot()->OnMouseMove(0, Packed(x, y));
-        GetAppRoot()->OnKeyDown(1, Packed(x, y));
-        GetAppRoot()->OnKeyUp(1, Packed(x, y));
-    }
-    static void ClickOn(const CControl& c) { ClickAt(c.x + c.width / 2, c.y + c.height / 2); }
+    static void ClickOn(const CControl& c) { e2e::ClickAt(c.x + c.width / 2, c.y + c.height / 2); }
     // Frames of the game screen; the tips a window shows are read and left at once.
     static void Frames(int32_t n) {
         for (int32_t i = 0; i < n; ++i) {
-            if (g_pTips && g_pTips->GetActiveTip()) g_pTips->Clear();
-            g_pScene->stepMs = kUnlocksStepMs;
-            GetAppRoot()->Update(kUnlocksStepMs);
+            e2e::LeaveActiveTip();
+            e2e::StepGameScreen(1, kUnlocksStepMs);
             AdvanceClock(kUnlocksStepMs);
         }
     }
@@ -61,8 +53,7 @@ protected:
         CMap& map = *g_pMap;
         bool paid = false;
         for (int32_t i = 0; i < 4000 && !paid; ++i) {
-            for (int32_t k = 0; k < g_pScene->MenuCount(); ++k)
-                if (CMenu* window = g_pScene->MenuAt(k)) window->state = MENU_STATE_FADE_OUT;
+            e2e::FadeOutEveryWindow();
             const float before = map.CycleTimer;
             Frames(1);
             paid = map.CycleTimer < before;
@@ -162,8 +153,7 @@ TEST_F(StartUnlocksTest, AHutIsUpgradedOnceItsScienceIsKnown) {
     // The level's two builders finish the sites they are at before two of them are free for it.
     int32_t frames = 0;
     for (; frames < 12000 && !map.CanAffordBuildingLevel(hut->DescIndex, 1, 1.0f); ++frames) {
-        for (int32_t k = 0; k < g_pScene->MenuCount(); ++k)
-            if (CMenu* window = g_pScene->MenuAt(k)) window->state = MENU_STATE_FADE_OUT;
+        e2e::FadeOutEveryWindow();
         Frames(1);
     }
     ASSERT_NE(map.CanAffordBuildingLevel(hut->DescIndex, 1, 1.0f), 0);

@@ -4,7 +4,6 @@
 #include <deque>
 #include <vector>
 
-#include "host/window.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "tests/e2e/story_player.h"
@@ -131,8 +130,7 @@ bool StoryPlayer::LayRoadFromCityHall(int32_t control, int32_t col, int32_t row,
     }
     // The tool goes off with a right click where the pointer stands, and the player watches the
     // builders lay the pieces into the ground.
-    Post(host::msg::kRButtonDown, 2, static_cast<int64_t>(lastY_) << 16 | (lastX_ & 0xFFFF));
-    Post(host::msg::kRButtonUp, 0, static_cast<int64_t>(lastY_) << 16 | (lastX_ & 0xFFFF));
+    PostRightClick();
     Frame();
     const auto unlaid = [&]() -> const Point2i* {
         for (const Point2i& piece : pieces)

@@ -4,7 +4,6 @@
 
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
-#include "host/window.h"
 #include "interaction/hud_actions.h"
 #include "interaction/map_debug_keys.h"
 #include "menus/frontend/ui_app_root.h"
@@ -15,13 +14,6 @@
 #include "world/records/quest.h"
 
 namespace {
-// A right click at the pointer: it drops the mouse mode when nothing is being placed.
-void VictoryRightClickAt(int32_t x, int32_t y) {
-    const int64_t at = static_cast<int64_t>(y) << 16 | (x & 0xFFFF);
-    host::PostMessage(host::msg::kRButtonDown, 2, at);
-    host::PostMessage(host::msg::kRButtonUp, 0, at);
-}
-
 // Points around a building's picture centre, nearest first, where a click may land on it.
 constexpr int32_t kVictoryAimOffsets[][2] = {{0, 0},    {0, -12}, {0, 12}, {-16, 0}, {16, 0}, {0, -24},
                                              {-24, -8}, {24, -8}, {0, 24}, {-32, 8}, {32, 8}, {0, -36}};
@@ -56,7 +48,7 @@ bool StoryPlayer::TakeQuestAtGiver(int32_t questId, int32_t frames) {
         if (!PlayUntil(ready, frames)) return false;
         if (quest->IsStarted) break;
         CBuilding* b = giver();
-        if (map.MouseMode != -1) VictoryRightClickAt(lastX_, lastY_);
+        if (map.MouseMode != -1) PostRightClick();  // drops the mouse mode when nothing is placed
         float px = 0.0f, py = 0.0f;
         b->GetSpriteCentre(&px, &py);
         if (!ScrollToMapPoint(px, py)) return false;
@@ -143,7 +135,7 @@ bool StoryPlayer::DestroyBuildingByHand(CBuilding& b, int32_t frames) {
     };
     for (int32_t attempt = 0; attempt < 2 && standing(); ++attempt) ActOnBuildingByHand(b, 1, frames);
     // The tool goes off again: the player does not want to pull down the next thing clicked.
-    if (map.MouseMode != -1) VictoryRightClickAt(lastX_, lastY_);
+    if (map.MouseMode != -1) PostRightClick();
     return !standing();
 }
 

@@ -11,35 +11,16 @@
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_desc.h"
 #include "tests/e2e/e2e_support.h"
+#include "tests/support/e2e_input.h"
 #include "world/map.h"
 #include "world/records/resource.h"
 
 namespace {
 
-int32_t ChainPacked(int32_t x, int32_t y) { return y << 16 | x; }
-
 // The demo start level with the tutorial's first tip, played with the mouse.
 class TutorialChainTest : public DemoLevelTest {
 protected:
     TutorialChainTest() : DemoLevelTest(u"tutorial") {}
-    static void Steps(int32_t n) {
-        for (int32_t i = 0; i < n; ++i) {
-            g_pScene->stepMs = 25;
-            GetAppRoot()->Update(25);
-        }
-    }
-    static void ClickAt(int32_t x, int32_t y) {
-        g_pScene->mouseX = x;
-        g_pScene->mouseY = y;
-        GetAppRoot()->OnMouseMove(0, ChainPacked(x, y));
-        GetAppRoot()->OnKeyDown(1, ChainPacked(x, y));
-        GetAppRoot()->OnKeyUp(1, ChainPacked(x, y));
-    }
-    static void MoveTo(int32_t x, int32_t y) {
-        g_pScene->mouseX = x;
-        g_pScene->mouseY = y;
-        GetAppRoot()->OnMouseMove(0, ChainPacked(x, y));
-    }
     static std::string ActiveTipName() {
         const CTipDesc* tip = g_pTips->GetActiveTip();
         return tip ? tip->name : std::string();
@@ -48,27 +29,27 @@ protected:
 
 TEST_F(TutorialChainTest, TheFirstTipOpensTheShopThroughTheBuildButtonAndTheShopTipsFollow) {
     g_pTips->ShowTip("BUILD_MENU_1", -1.0f);
-    Steps(24);  // the tip fades in
+    e2e::StepGameScreen(24);  // the tip fades in
     ASSERT_EQ(ActiveTipName(), "BUILD_MENU_1");
     ASSERT_NE(g_pTips->GetShownTip(), nullptr);
 
     // A click beside the button is swallowed: no shop.
-    ClickAt(500, 300);
+    e2e::ClickAt(500, 300);
     EXPECT_EQ(g_pScene->FindMenu(MENU_TYPE_BUILD), nullptr);
     EXPECT_EQ(ActiveTipName(), "BUILD_MENU_1");
 
     // The build button (13, 657, 93 x 55) under the tip's lit box: the tip presses it.
-    ClickAt(59, 684);
+    e2e::ClickAt(59, 684);
     ASSERT_NE(g_pScene->FindMenu(MENU_TYPE_BUILD), nullptr);
-    Steps(40);
+    e2e::StepGameScreen(40);
     EXPECT_EQ(ActiveTipName(), "BUILD_MENU_2");
 
     // The shop's tips go on with a click each; the fourth puts a building on the pointer.
     for (const char* next : {"BUILD_MENU_3", "BUILD_MENU_4", "BUILD_MENU_5"}) {
         SCOPED_TRACE(next);
-        Steps(24);
-        ClickAt(500, 300);
-        Steps(40);
+        e2e::StepGameScreen(24);
+        e2e::ClickAt(500, 300);
+        e2e::StepGameScreen(40);
         EXPECT_EQ(ActiveTipName(), next);
     }
     CMap& map = *g_pMap;
@@ -81,11 +62,11 @@ TEST_F(TutorialChainTest, TheFirstTipOpensTheShopThroughTheBuildButtonAndTheShop
     bool refused = false;
     for (int32_t y = 200; y < 560 && !refused; y += 16)
         for (int32_t x = 200; x < 840 && !refused; x += 16) {
-            MoveTo(x, y);
+            e2e::PointAt(x, y);
             refused = map.PlacementResult != 1;
         }
     ASSERT_TRUE(refused);
-    Steps(20);
+    e2e::StepGameScreen(20);
     EXPECT_EQ(ActiveTipName(), "BUILD_MENU_5");
     // Idle builders enough for the kind, each with an id of its own.
     int32_t builderKind = -1, nextId = 0;
@@ -103,30 +84,30 @@ TEST_F(TutorialChainTest, TheFirstTipOpensTheShopThroughTheBuildButtonAndTheShop
     bool placed = false;
     for (int32_t y = 200; y < 560 && !placed; y += 16)
         for (int32_t x = 200; x < 840 && !placed; x += 16) {
-            MoveTo(x, y);
+            e2e::PointAt(x, y);
             placed = map.PlacementResult == 1 && map.IsTutorialStepDone("BUILD_MENU_5", nullptr);
         }
     ASSERT_TRUE(placed) << "idle builders " << map.CountIdleWorkers();
-    Steps(60);
+    e2e::StepGameScreen(60);
     ASSERT_EQ(ActiveTipName(), "HAND_OF_GOD_3");
 
     // The hand button (916, 615, 52 x 53) takes up the hand; then the hand over water, which
     // yields fish, completes the gathering step.
     map.ResetMouseAction();
-    Steps(24);
-    ClickAt(942, 641);
-    Steps(40);
+    e2e::StepGameScreen(24);
+    e2e::ClickAt(942, 641);
+    e2e::StepGameScreen(40);
     ASSERT_EQ(ActiveTipName(), "HAND_OF_GOD_4");
     EXPECT_EQ(map.MouseMode, 2);
-    Steps(24);
+    e2e::StepGameScreen(24);
     bool overWater = false;
     for (int32_t y = 120; y < 600 && !overWater; y += 12)
         for (int32_t x = 60; x < 960 && !overWater; x += 12) {
-            MoveTo(x, y);
+            e2e::PointAt(x, y);
             overWater = map.IsTutorialStepDone("HAND_OF_GOD_4", nullptr) == 1;
         }
     ASSERT_TRUE(overWater);
-    Steps(40);
+    e2e::StepGameScreen(40);
     EXPECT_NE(ActiveTipName(), "HAND_OF_GOD_4");
 }
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/graphics/gr_device.h"
 #include "game/effects/text_effects.h"
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
@@ -16,34 +15,18 @@
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit.h"
 #include "tests/e2e/e2e_support.h"
+#include "tests/support/e2e_frames.h"
+#include "tests/support/e2e_input.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/records/resource.h"
 
 namespace {
 
-int32_t WorldInputPacked(int32_t x, int32_t y) { return y << 16 | x; }
-
 // The demo start level under the real root, handled with the mouse as a player would.
 class WorldInputDemoTest : public DemoLevelTest {
 protected:
     WorldInputDemoTest() : DemoLevelTest(u"world input") {}
-    static void Steps(int32_t n) {
-        for (int32_t i = 0; i < n; ++i) {
-            g_pScene->stepMs = 25;
-            GetAppRoot()->Update(25);
-        }
-    }
-    static void PointAt(int32_t x, int32_t y) {
-        g_pScene->mouseX = x;
-        g_pScene->mouseY = y;
-        GetAppRoot()->OnMouseMove(0, WorldInputPacked(x, y));
-    }
-    static void ClickAt(int32_t x, int32_t y) {
-        PointAt(x, y);
-        GetAppRoot()->OnKeyDown(1, WorldInputPacked(x, y));
-        GetAppRoot()->OnKeyUp(1, WorldInputPacked(x, y));
-    }
     // A screen point inside the cell under the current camera: the first of a few candidates
     // around its drawn box that the grid maps back to it.
     static Point2i CellCentreOnScreen(const CMap& map, int32_t col, int32_t row) {
@@ -56,11 +39,6 @@ protected:
                 return Point2i(p.x + static_cast<int32_t>(map.CameraX), p.y + static_cast<int32_t>(map.CameraY));
         }
         return Point2i(-1, -1);
-    }
-    static void DrawFrame() {
-        grBeginFrame();
-        g_pMap->Draw(1.0f);
-        grPresent(nullptr, nullptr);
     }
     // A screen point on the building's drawn body, as the last frame registered it.
     static Point2i BodyOnScreen(CMap& map, const CBuilding& b) {
@@ -86,7 +64,7 @@ TEST_F(WorldInputDemoTest, AWoodRoadIsLaidInThreePiecesEachPaidFor) {
     CMap& map = *g_pMap;
     for (int32_t k = 0; k < map.Resources.count; ++k)
         if (map.Resources[k]) map.Resources[k]->Stock = 500;
-    Steps(2);
+    e2e::StepGameScreen(2);
 
     // Three bare cells in a row along one diagonal, all on the open screen.
     std::vector<Point2i> cells;
@@ -123,7 +101,7 @@ TEST_F(WorldInputDemoTest, AWoodRoadIsLaidInThreePiecesEachPaidFor) {
     const int32_t buildings = map.Buildings.count;
     for (const Point2i& cell : cells) {
         const Point2i at = CellCentreOnScreen(map, cell.x, cell.y);
-        ClickAt(at.x, at.y);
+        e2e::ClickAt(at.x, at.y);
         EXPECT_EQ(map.PlacementDesc, roadKind) << "the next piece follows at once";
     }
     EXPECT_EQ(map.Buildings.count, buildings + 3);
@@ -133,7 +111,7 @@ TEST_F(WorldInputDemoTest, AWoodRoadIsLaidInThreePiecesEachPaidFor) {
     }
     for (int32_t k = 0; k < cost.count; ++k) delete cost[k];
     // A right press ends the chain.
-    GetAppRoot()->OnKeyDown(2, WorldInputPacked(500, 300));
+    GetAppRoot()->OnKeyDown(2, e2e::Packed(500, 300));
     EXPECT_EQ(map.PlacementDesc, -1);
     EXPECT_EQ(map.RoadTool, -1);
 
@@ -145,13 +123,13 @@ TEST_F(WorldInputDemoTest, AWoodRoadIsLaidInThreePiecesEachPaidFor) {
         EXPECT_EQ(site->Col, cells[k].x);
         EXPECT_EQ(site->Row, cells[k].y);
     }
-    Steps(20);
+    e2e::StepGameScreen(20);
     for (const std::string& line : Problems()) ADD_FAILURE() << line;
 }
 
 TEST_F(WorldInputDemoTest, AVillagerDroppedOnWaterLandsAshore) {
     CMap& map = *g_pMap;
-    Steps(2);
+    e2e::StepGameScreen(2);
     ASSERT_GT(map.Units.count, 0) << "the start save has no villagers";
     CUnit* villager = map.Units[0];
     ASSERT_NE(villager, nullptr);
@@ -170,20 +148,20 @@ TEST_F(WorldInputDemoTest, AVillagerDroppedOnWaterLandsAshore) {
     ASSERT_TRUE(OnOpenScreen(at)) << at.x << ";" << at.y;
 
     map.SetDraggedUnit(villager->Id);
-    PointAt(at.x, at.y);
-    GetAppRoot()->OnKeyUp(1, WorldInputPacked(at.x, at.y));
+    e2e::PointAt(at.x, at.y);
+    GetAppRoot()->OnKeyUp(e2e::kLeftButton, e2e::Packed(at.x, at.y));
     EXPECT_EQ(map.DraggedUnitId, -1);
     const CMapEllement* landed = map.GetEllement(villager->Col, villager->Row);
     ASSERT_NE(landed, nullptr);
     EXPECT_TRUE(landed->IsWalkableTerrain()) << villager->Col << ";" << villager->Row;
     EXPECT_FALSE(villager->Col == water.x && villager->Row == water.y);
-    Steps(10);
+    e2e::StepGameScreen(10);
     for (const std::string& line : Problems()) ADD_FAILURE() << line;
 }
 
 TEST_F(WorldInputDemoTest, AClickOnTheQuarryGathersItsStoneForMana) {
     CMap& map = *g_pMap;
-    Steps(2);
+    e2e::StepGameScreen(2);
     ASSERT_GT(map.ManaMaxBase, 0.0f) << "the start save has no mana";
     // A bare stone cell of the quarry, brought to the middle of the screen.
     Point2i quarry(-1, -1);
@@ -203,8 +181,8 @@ TEST_F(WorldInputDemoTest, AClickOnTheQuarryGathersItsStoneForMana) {
 
     map.Mana = map.ShownMana = map.PreviousMana = map.ManaMax = 200.0f;
     map.MouseMode = 2;  // as the hand's HUD button sets it
-    PointAt(x, y);
-    Steps(1);
+    e2e::PointAt(x, y);
+    e2e::StepGameScreen(1);
     ASSERT_EQ(map.HandOfGodAction, 5);
     TArray<CResource*> gains;
     const int32_t cost = map.GetActionCost(&gains);
@@ -214,21 +192,21 @@ TEST_F(WorldInputDemoTest, AClickOnTheQuarryGathersItsStoneForMana) {
     for (int32_t k = 0; k < gains.count; ++k) before.push_back(map.GetResourceStock(gains[k]->Kind));
     const int32_t acts = map.HandGatherCount;
 
-    GetAppRoot()->OnKeyDown(1, WorldInputPacked(x, y));
-    GetAppRoot()->OnKeyUp(1, WorldInputPacked(x, y));
+    GetAppRoot()->OnKeyDown(e2e::kLeftButton, e2e::Packed(x, y));
+    GetAppRoot()->OnKeyUp(e2e::kLeftButton, e2e::Packed(x, y));
     EXPECT_EQ(map.HandGatherCount, acts + 1);
     EXPECT_FLOAT_EQ(map.Mana, 200.0f - static_cast<float>(cost));
     for (int32_t k = 0; k < gains.count; ++k) {
         EXPECT_GT(map.GetResourceStock(gains[k]->Kind), before[k]) << "kind " << gains[k]->Kind;
         delete gains[k];
     }
-    Steps(20);
+    e2e::StepGameScreen(20);
     for (const std::string& line : Problems()) ADD_FAILURE() << line;
 }
 
 TEST_F(WorldInputDemoTest, ABurningBuildingCarriedElsewhereKeepsItsFireAndWorkers) {
     CMap& map = *g_pMap;
-    Steps(2);
+    e2e::StepGameScreen(2);
     CBuilding* b = nullptr;
     for (int32_t k = 0; k < map.Buildings.count && !b; ++k)
         if (map.Buildings[k] && map.Buildings[k]->IsOnFire() && map.Buildings[k]->CanBeMoved()) b = map.Buildings[k];
@@ -238,10 +216,10 @@ TEST_F(WorldInputDemoTest, ABurningBuildingCarriedElsewhereKeepsItsFireAndWorker
     // Brought to the middle of the screen, pointed at and clicked: it is taken up.
     map.CameraX = std::fmax(std::fmin(512.0f - b->CenterX, 0.0f), map.CameraMinX);
     map.CameraY = std::fmax(std::fmin(384.0f - b->CenterY, 0.0f), map.CameraMinY);
-    DrawFrame();
+    e2e::DrawMapFrame();
     const Point2i body = BodyOnScreen(map, *b);
     ASSERT_GE(body.x, 0);
-    ClickAt(body.x, body.y);
+    e2e::ClickAt(body.x, body.y);
     ASSERT_EQ(map.MovedBuildingId, b->Id);
     // Put down on free land elsewhere on the screen.
     Point2i spot(-1, -1);
@@ -255,12 +233,12 @@ TEST_F(WorldInputDemoTest, ABurningBuildingCarriedElsewhereKeepsItsFireAndWorker
     const Point2i p = CellCentreOnScreen(map, spot.x, spot.y);
     const float fire = b->FireLevel;
     const int32_t workers = b->Workers.count;
-    PointAt(p.x, p.y);
-    ClickAt(p.x, p.y);
+    e2e::PointAt(p.x, p.y);
+    e2e::ClickAt(p.x, p.y);
     EXPECT_EQ(map.MovedBuildingId, -1);
     EXPECT_EQ(b->Col, spot.x);
     EXPECT_EQ(b->Row, spot.y);
-    Steps(40);
+    e2e::StepGameScreen(40);
     EXPECT_GE(b->FireLevel, fire);
     EXPECT_GT(b->FireSprites.count, 0);
     EXPECT_EQ(b->Workers.count, workers);
@@ -271,7 +249,7 @@ TEST_F(WorldInputDemoTest, ABurningBuildingCarriedElsewhereKeepsItsFireAndWorker
 // why in the generator's words.
 TEST_F(WorldInputDemoTest, ADestroyClickOnTheLastBuildersHouseSaysWhy) {
     CMap& map = *g_pMap;
-    Steps(2);
+    e2e::StepGameScreen(2);
     CBuilding* house = nullptr;
     for (int32_t k = 0; k < map.Buildings.count; ++k)
         if (map.Buildings[k] && map.Buildings[k]->IsLastBuilderHouse()) house = map.Buildings[k];
@@ -280,18 +258,18 @@ TEST_F(WorldInputDemoTest, ADestroyClickOnTheLastBuildersHouseSaysWhy) {
     map.Mana = map.ShownMana = map.PreviousMana = map.ManaMaxBase = map.ManaMax = 200.0f;
     map.CameraX = std::fmax(std::fmin(512.0f - house->CenterX, 0.0f), map.CameraMinX);
     map.CameraY = std::fmax(std::fmin(384.0f - house->CenterY, 0.0f), map.CameraMinY);
-    DrawFrame();
+    e2e::DrawMapFrame();
     const Point2i body = BodyOnScreen(map, *house);
     ASSERT_GE(body.x, 0);
     const int32_t said = map.ScreenEffects.count;
-    ClickAt(body.x, body.y);
+    e2e::ClickAt(body.x, body.y);
     ASSERT_EQ(map.ScreenEffects.count, said + 1);
     const auto* text = dynamic_cast<const CTextEffect*>(map.ScreenEffects[said]);
     ASSERT_NE(text, nullptr);
     ASSERT_NE(text->Text(), nullptr) << "the refusal has no words in the demo texts";
     EXPECT_EQ(std::u16string(text->Text()), u"The last builders' house stays");
     EXPECT_FLOAT_EQ(map.Mana, 200.0f);
-    Steps(10);
+    e2e::StepGameScreen(10);
     EXPECT_EQ(house->PendingRemoval, 0);
     for (const std::string& line : Problems()) ADD_FAILURE() << line;
 }

@@ -1,10 +1,10 @@
 #include "tests/engine/files/files_fixture.h"
 
-#include <cstdlib>
 #include <memory>
 
 #include "engine/files/file_object.h"
 #include "engine/files/settings.h"
+#include "tests/support/user_data_home.h"
 
 namespace {
 
@@ -126,9 +126,8 @@ TEST_F(FileObject, TypedValuesRoundTripLittleEndian) {
 
 TEST_F(FileObject, UserFolderFilesFallBackToTheOrdinaryPath) {
     std::filesystem::create_directory("appdata");
-    const char* old = std::getenv("XDG_DATA_HOME");
-    std::string saved = old ? old : "";
-    setenv("XDG_DATA_HOME", (dir_ + "/appdata").c_str(), 1);
+    UserDataHome userDataHome;
+    userDataHome.Set(dir_ + "/appdata");
     Write("game.ini", "[main]\r\nname=Kinhold\r\n");
     InitProfilePaths();
     Write("only_here.dat", "current folder");
@@ -145,11 +144,7 @@ TEST_F(FileObject, UserFolderFilesFallBackToTheOrdinaryPath) {
     ASSERT_EQ(r.Open("Ann_save.dat", 1, 1), 1);
     EXPECT_EQ(r.SaveAs("copy.dat", 0), 1);
     EXPECT_EQ(Read("copy.dat"), "user");
-    if (old) {
-        setenv("XDG_DATA_HOME", saved.c_str(), 1);
-    } else {
-        unsetenv("XDG_DATA_HOME");
-    }
+    userDataHome.Restore();
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include "tests/menus/ingame/ingame_menu_fixture.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "game/animation/animation_object.h"
 #include "game/music_manager.h"
 #include "game/music_sound_layer.h"
+#include "tests/support/user_data_home.h"
 
 namespace ingame_test {
 
@@ -49,10 +49,7 @@ protected:
     void SetUp() override {
         InGameMenuTest::SetUp();
         std::filesystem::create_directory(dir_ + "/appdata");
-        const char* old = std::getenv("XDG_DATA_HOME");
-        oldXdg_ = old ? old : "";
-        hadXdg_ = old != nullptr;
-        setenv("XDG_DATA_HOME", (dir_ + "/appdata").c_str(), 1);
+        userDataHome_.Set(dir_ + "/appdata");
         Write("game.ini", "[main]\r\nname=Kinhold\r\ncur_player=Ada\r\n");
         iniFreeAll();
         InitProfilePaths();
@@ -68,10 +65,7 @@ protected:
     void TearDown() override {
         InGameMenuTest::TearDown();
         g_pMusicManager = previousMusic_;
-        if (hadXdg_)
-            setenv("XDG_DATA_HOME", oldXdg_.c_str(), 1);
-        else
-            unsetenv("XDG_DATA_HOME");
+        userDataHome_.Restore();
     }
     static int32_t Played(const std::string& sound) {
         return static_cast<int32_t>(
@@ -80,8 +74,7 @@ protected:
 
     CMusicManager music_;
     CMusicManager* previousMusic_ = nullptr;
-    std::string oldXdg_;
-    bool hadXdg_ = false;
+    UserDataHome userDataHome_;
 };
 
 }  // namespace ingame_test
