@@ -1,8 +1,9 @@
-# kh_module(<target> DIRS <dir>... [EXCLUDE <file>...] [DEPS <target>...])
-# A static library of every .cpp file below the given folders. The list is globbed so a new
+# kh_module(<target> DIRS <dir>... [EXCLUDE <file>...] [DEPS <target>...] [OBJECT])
+# A static library (or with OBJECT, a set of object files) of every .cpp file below the given
+# folders, which belong to one layer. The list is globbed so a new
 # file needs no edit here; CONFIGURE_DEPENDS makes the build notice added and removed files.
 function(kh_module target)
-  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "OBJECT" "" "DIRS;EXCLUDE;DEPS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.c)
@@ -16,8 +17,16 @@ function(kh_module target)
     file(WRITE ${stub} "// ${target} has no sources yet\n")
     set(sources ${stub})
   endif()
-  add_library(${target} STATIC ${sources})
-  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+  if(ARG_OBJECT)
+    add_library(${target} OBJECT ${sources})
+  else()
+    add_library(${target} STATIC ${sources})
+  endif()
+  # The sources see their own layer and the ones below it (cmake/KhLayers.cmake).
+  list(GET ARG_DIRS 0 first)
+  kh_layer_of(${first} layer)
+  kh_layer_include_root(${layer} root exceptions_root)
+  target_include_directories(${target} PUBLIC ${root} PRIVATE ${exceptions_root})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
 endfunction()
 

@@ -3,7 +3,10 @@
 # that climbs out of its folder with "../". An include listed in tools/layer_exceptions.txt (the
 # ones still being taken apart) is reported but allowed; any other fails, and so does an exception
 # that no longer occurs, so that the list only shrinks.
+# With --quiet the listed exceptions are only counted.
 set -euo pipefail
+quiet=0
+[ "${1:-}" = --quiet ] && quiet=1
 cd "$(dirname "$0")/.."
 order=tools/layer_order.txt
 exceptions=tools/layer_exceptions.txt
@@ -41,7 +44,7 @@ status=0
 while read -r entry; do
   [ -n "$entry" ] || continue
   if grep -qxF "$entry" <<< "$allowed"; then
-    echo "listed exception: $entry"
+    [ $quiet = 1 ] || echo "listed exception: $entry"
   else
     echo "include against the layer order: $entry"
     status=1
