@@ -3,7 +3,6 @@
 
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
-#include "interaction/map_debug_keys.h"
 #include "settlement/buildings/building.h"
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_action_desc.h"
@@ -11,9 +10,6 @@
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/records/hit_test_desc.h"
-
-int32_t DebugFastForward = 0;
-int32_t DebugZoneOverlay = 0;
 
 namespace map_input {
 int32_t WindowOpen() { return g_pScene && g_pScene->MenuCount() > 0 ? 1 : 0; }

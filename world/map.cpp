@@ -64,6 +64,16 @@ CMap::CMap() {
     };
 }
 
+MapControlsMaker& CMap::ControlsMaker() {
+    static MapControlsMaker maker = nullptr;
+    return maker;
+}
+
+CMapControlsHooks* CMap::Controls() {
+    if (!controls_ && ControlsMaker()) controls_ = ControlsMaker()(*this);
+    return controls_.get();
+}
+
 CMap::~CMap() {
     Reset();
     CMap::Clear();

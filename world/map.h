@@ -4,6 +4,7 @@
 #include "engine/core/tarray.h"
 #include "engine/core/value_types.h"
 #include "world/drawing/hint_pictures.h"
+#include "world/map_controls_hooks.h"
 #include "world/records/hit_test_desc.h"
 
 class CMapEllement;
@@ -46,6 +47,12 @@ public:
     virtual ~CMap();
     CMap(const CMap&) = delete;
     CMap& operator=(const CMap&) = delete;
+
+    // --- The player's controls over the world (world/map_controls_hooks.h) ---
+    // How every world makes its controls; the interaction layer installs it.
+    static MapControlsMaker& ControlsMaker();
+    // This world's controls, made on first use; null while no maker is installed.
+    CMapControlsHooks* Controls();
 
     // --- The frame (the world's step and its drawing) ---
     // The world's step of dt seconds (map_update*.cpp); 1.
@@ -789,6 +796,9 @@ public:
     TArray<CLightningEffect*> Lightnings;
     TArray<CEffect*> MapEffects;
     TArray<CEffect*> ScreenEffects;
+
+private:
+    std::unique_ptr<CMapControlsHooks> controls_;
 };
 
 extern CMap* g_pMap;
