@@ -12,6 +12,10 @@ class CMapControlsHooks {
 public:
     virtual ~CMapControlsHooks() = default;
 
+    // The input the scene passes on to the world (CMap::OnInput and the others); 1 when consumed.
+    virtual int32_t OnInput(int32_t code, int32_t position) = 0;
+    virtual int32_t OnMouseButtonUp(int32_t code, int32_t position) = 0;
+    virtual int32_t OnMouseMove(int32_t code, int32_t position) = 0;
     // The end of the map view's frame: what the pointer is over and what the mouse act would act
     // on; hoveredUnitId is the villager hovered before this frame.
     virtual void DecideHover(int32_t hoveredUnitId) = 0;

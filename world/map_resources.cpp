@@ -135,3 +135,7 @@ void CMap::BindResourceSlot(const CResource& resource, int32_t fireworks) {
 void CMap::ShowResourceTab() {
     if (CMapControlsHooks* controls = Controls()) controls->ShowResourceTab();
 }
+
+void CMap::AddSciencePoints(int32_t amount) {
+    if (Resources.count > 16 && Resources[16]) Resources[16]->AddAmount(amount);
+}
