@@ -1,8 +1,10 @@
 #include "engine/platform/window.h"
 #include "game/game_shell.h"
+#include "interaction/map_controls.h"
 #include "menus/frontend/loader_budget.h"
 
 int main() {
+    InstallMapControls();
     GameCallbacks game;
     game.input = GameInput;
     game.init = GameInit;

@@ -3,9 +3,9 @@
 #include "interaction/hint_buttons.h"
 
 #include "game/scene/scene.h"
-#include "interaction/hint_button_rules.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_types.h"
+#include "settlement/buildings/upgrade_button_rules.h"
 #include "settlement/units/unit.h"
 #include "world/map.h"
 #include "world/records/resource.h"

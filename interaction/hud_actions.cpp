@@ -1,13 +1,8 @@
 // The HUD buttons' press actions: the mouse-mode toggles, the road tools, the pause menu and the
 // two collection screens. Each first drops what the pointer was doing.
-#include "game/game_shell.h"
 #include "game/tips/tip_desc.h"
 #include "game/tips/tips.h"
 #include "interaction/hud_actions.h"
-#include "menus/frontend/menu_achive.h"
-#include "menus/frontend/menu_artifact.h"
-#include "menus/frontend/menu_game.h"
-#include "menus/frontend/ui_app_root.h"
 #include "world/map.h"
 
 namespace {
@@ -51,14 +46,18 @@ int32_t ChooseHudRoadTool(int32_t tool, int32_t typeCode) {
 }
 
 // A front-end screen over the game, the mouse mode off.
-template <class Screen>
-int32_t OpenHudScreen() {
+int32_t OpenHudScreen(HudScreen screen) {
     ClearHudAct();
     if (g_pMap) g_pMap->MouseMode = -1;
-    if (UIAppRoot* root = GetAppRoot()) root->AddScreen(new Screen());
+    if (HudScreens().open) HudScreens().open(screen);
     return 1;
 }
 }  // namespace
+
+HudScreenHooks& HudScreens() {
+    static HudScreenHooks hooks;
+    return hooks;
+}
 
 void ClearHudAct() {
     if (!g_pMap) return;
@@ -78,9 +77,9 @@ int32_t OnMoveButton(CControl*) { return ToggleHudMode(0); }
 int32_t OnDestroyButton(CControl*) { return ToggleHudMode(1); }
 int32_t OnSpellButton(CControl*) { return ToggleHudMode(3); }
 
-int32_t OnMenuButton(CControl*) { return OpenHudScreen<UIMenuGame>(); }
-int32_t OnArtifactsButton(CControl*) { return OpenHudScreen<UIMenuArtifact>(); }
-int32_t OnAchievementsButton(CControl*) { return OpenHudScreen<UIMenuAchive>(); }
+int32_t OnMenuButton(CControl*) { return OpenHudScreen(HudScreen::kGameMenu); }
+int32_t OnArtifactsButton(CControl*) { return OpenHudScreen(HudScreen::kArtifacts); }
+int32_t OnAchievementsButton(CControl*) { return OpenHudScreen(HudScreen::kAchievements); }
 
 int32_t OnRoadButton1(CControl*) { return ChooseHudRoadTool(0, 34); }
 int32_t OnRoadButton2(CControl*) { return ChooseHudRoadTool(1, 33); }

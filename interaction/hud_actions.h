@@ -19,6 +19,13 @@ int32_t OnRoadButton1(CControl* control);
 int32_t OnRoadButton2(CControl* control);
 int32_t OnRoadButton3(CControl* control);
 int32_t OnRoadRemoveButton(CControl* control);
+// The front-end screens the HUD opens over the game.
+enum class HudScreen : int32_t { kGameMenu, kArtifacts, kAchievements };
+// How the HUD opens one of them: the front end's root fills it in when it is made.
+struct HudScreenHooks {
+    void (*open)(HudScreen screen) = nullptr;
+};
+HudScreenHooks& HudScreens();
 // Clearing the act: the world's mouse action is reset, then no road tool, no hand-of-god
 // sub-action and no target.
 void ClearHudAct();

@@ -3,17 +3,11 @@
 
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
-#include "interaction/map_debug_keys.h"
 #include "settlement/buildings/building.h"
 #include "settlement/units/unit.h"
-#include "settlement/units/unit_action_desc.h"
-#include "settlement/units/unit_desc.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/records/hit_test_desc.h"
-
-int32_t DebugFastForward = 0;
-int32_t DebugZoneOverlay = 0;
 
 namespace map_input {
 int32_t WindowOpen() { return g_pScene && g_pScene->MenuCount() > 0 ? 1 : 0; }
@@ -75,27 +69,3 @@ void PlayInputSound(const char* name, int32_t x, int32_t y) {
     if (g_pMusicManager) g_pMusicManager->PlaySoundAtPoint(name, x, y);
 }
 }  // namespace map_input
-
-void CMap::SetUnitReaction(CUnit* unit, int32_t action) {
-    if (!unit) return;
-    unit->OverlayAction = action;
-    const CUnitDesc* desc = GetUnitDesc(unit->DescIndex);
-    const CUnitActionDesc* found = desc ? desc->GetAction(action) : nullptr;
-    if (!found) return;
-    unit->OverlayDirection = found->RandomDirection();
-    unit->OverlayCycles = found->Cycles;
-    unit->OverlayLength = found->Length;
-}
-
-void CMap::PutUnitOn(CUnit* unit, int32_t col, int32_t row, int32_t subCol, int32_t subRow) {
-    if (!unit) return;
-    if (CMapEllement* old = GetEllement(unit->Col, unit->Row)) old->RemoveUnitFromInner(unit->Id, unit->SubCol, unit->SubRow);
-    unit->Col = col;
-    unit->Row = row;
-    unit->SubCol = subCol;
-    unit->SubRow = subRow;
-    const Vector2f at = InnerCellToScreen(col, row, subCol, subRow);
-    unit->X = at.x;
-    unit->Y = at.y;
-    if (CMapEllement* cell = GetEllement(col, row)) cell->AddUnitToInner(unit->Id, subCol, subRow);
-}

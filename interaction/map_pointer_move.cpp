@@ -7,6 +7,7 @@
 #include "engine/core/screen_scale.h"
 #include "game/scene/scene.h"
 #include "interaction/hud_tabs.h"
+#include "interaction/map_controls.h"
 #include "interaction/map_input.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
@@ -147,46 +148,46 @@ int32_t MoveHoverUnderPointer(CMap& map, int32_t hoveredId, int32_t mapX, int32_
 }
 }  // namespace
 
-int32_t CMap::OnMouseMove(int32_t code, int32_t position) {
+int32_t CMapControls::OnMouseMove(int32_t code, int32_t position) {
     if (map_input::WindowOpen()) return 0;
     const int32_t x = map_input::PointerX(position), y = map_input::PointerY(position);
-    const int32_t mapX = static_cast<int32_t>(static_cast<float>(x) - CameraX);
-    const int32_t mapY = static_cast<int32_t>(static_cast<float>(y) - CameraY);
-    const Point2i hover = ScreenToCell(mapX, mapY);
-    HoverCol = hover.x;
-    HoverRow = hover.y;
-    HandOfGodAction = -1;
-    ActionTargetId = -1;
-    ActionCellCol = ActionCellRow = -1;
-    PointedUnitId = -1;
-    if (DraggedUnitId >= 0)
-        MoveSwingHeldUnit(*this);
-    else if (PressedUnitId >= 0)
-        MoveStartUnitDrag(*this, x, y);
-    else if (MousePressedOnMap)
-        MoveDragMap(*this, x, y);
-    map_input::ClearHudHover(*this);
+    const int32_t mapX = static_cast<int32_t>(static_cast<float>(x) - map_.CameraX);
+    const int32_t mapY = static_cast<int32_t>(static_cast<float>(y) - map_.CameraY);
+    const Point2i hover = map_.ScreenToCell(mapX, mapY);
+    map_.HoverCol = hover.x;
+    map_.HoverRow = hover.y;
+    map_.HandOfGodAction = -1;
+    map_.ActionTargetId = -1;
+    map_.ActionCellCol = map_.ActionCellRow = -1;
+    map_.PointedUnitId = -1;
+    if (map_.DraggedUnitId >= 0)
+        MoveSwingHeldUnit(map_);
+    else if (map_.PressedUnitId >= 0)
+        MoveStartUnitDrag(map_, x, y);
+    else if (map_.MousePressedOnMap)
+        MoveDragMap(map_, x, y);
+    map_input::ClearHudHover(map_);
     const int32_t onHud =
-        map_input::OfferToControls(HudControls, [&](CControl& c) { return c.OnMouseMove(code, position); });
+        map_input::OfferToControls(map_.HudControls, [&](CControl& c) { return c.OnMouseMove(code, position); });
     int32_t hoveredId = -1;
-    for (int32_t k = 0; k < Buildings.count; ++k)
-        if (Buildings[k]) Buildings[k]->IsHovered = 0;
-    for (int32_t k = 0; k < Units.count; ++k) {
-        if (!Units[k]) continue;
-        if (Units[k]->Hovered) hoveredId = Units[k]->Id;
-        Units[k]->Hovered = 0;
+    for (int32_t k = 0; k < map_.Buildings.count; ++k)
+        if (map_.Buildings[k]) map_.Buildings[k]->IsHovered = 0;
+    for (int32_t k = 0; k < map_.Units.count; ++k) {
+        if (!map_.Units[k]) continue;
+        if (map_.Units[k]->Hovered) hoveredId = map_.Units[k]->Id;
+        map_.Units[k]->Hovered = 0;
     }
-    for (int32_t k = 0; k < Highlights.count; ++k)
-        if (Highlights[k]) Highlights[k]->hovered = 0;
+    for (int32_t k = 0; k < map_.Highlights.count; ++k)
+        if (map_.Highlights[k]) map_.Highlights[k]->hovered = 0;
     if (onHud) return 1;
     const int32_t sceneX = g_pScene ? g_pScene->mouseX : x, sceneY = g_pScene ? g_pScene->mouseY : y;
-    if (HitTestInterface(sceneX, sceneY) || FindQuestAt(sceneX, sceneY)) return 1;
-    if (map_input::OfferToControls(HintButtons, [&](CControl& c) { return c.OnMouseMove(code, position); })) return 1;
-    if (PlacementDesc >= 0) {
-        MovePlacement(mapX, mapY, 1);
+    if (map_.HitTestInterface(sceneX, sceneY) || map_.FindQuestAt(sceneX, sceneY)) return 1;
+    if (map_input::OfferToControls(map_.HintButtons, [&](CControl& c) { return c.OnMouseMove(code, position); })) return 1;
+    if (map_.PlacementDesc >= 0) {
+        map_.MovePlacement(mapX, mapY, 1);
         return 1;
     }
-    return MoveHoverUnderPointer(*this, hoveredId, mapX, mapY);
+    return MoveHoverUnderPointer(map_, hoveredId, mapX, mapY);
 }
 
 void CMap::ScrollStep(float dx, float dy) {

@@ -6,13 +6,14 @@
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
 #include "interaction/hud_actions.h"
-#include "interaction/map_debug_keys.h"
+#include "interaction/map_controls.h"
 #include "interaction/map_input.h"
 #include "settlement/buildings/building.h"
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_action_desc.h"
 #include "settlement/units/unit_desc.h"
 #include "world/map.h"
+#include "world/map_debug_keys.h"
 #include "world/map_ellement.h"
 #include "world/records/quest.h"
 #include "world/records/resource.h"
@@ -211,23 +212,19 @@ int32_t PressRight(CMap& map, int32_t position, int32_t x, int32_t y) {
 }
 }  // namespace
 
-int32_t CMap::OnInput(int32_t code, int32_t position) {
+int32_t CMapControls::OnInput(int32_t code, int32_t position) {
     if (map_input::WindowOpen()) return 0;
     const int32_t x = map_input::PointerX(position), y = map_input::PointerY(position);
     switch (code) {
-        case map_input::kArrowLeft: ScrollKeyLeft = 1; return 0;
-        case map_input::kArrowRight: ScrollKeyRight = 1; return 0;
-        case map_input::kArrowUp: ScrollKeyUp = 1; return 0;
-        case map_input::kArrowDown: ScrollKeyDown = 1; return 0;
+        case map_input::kArrowLeft: map_.ScrollKeyLeft = 1; return 0;
+        case map_input::kArrowRight: map_.ScrollKeyRight = 1; return 0;
+        case map_input::kArrowUp: map_.ScrollKeyUp = 1; return 0;
+        case map_input::kArrowDown: map_.ScrollKeyDown = 1; return 0;
         case map_input::kEscape: OnMenuButton(nullptr); return 1;
-        case map_input::kLeftButton: return PressLeft(*this, position, x, y);
-        case map_input::kRightButton: return PressRight(*this, position, x, y);
+        case map_input::kLeftButton: return PressLeft(map_, position, x, y);
+        case map_input::kRightButton: return PressRight(map_, position, x, y);
         default: break;
     }
-    if (code >= map_input::kF2 && code <= map_input::kF8) return PressDebugKey(*this, code);
+    if (code >= map_input::kF2 && code <= map_input::kF8) return PressDebugKey(map_, code);
     return 0;
-}
-
-void CMap::AddSciencePoints(int32_t amount) {
-    if (Resources.count > 16 && Resources[16]) Resources[16]->AddAmount(amount);
 }

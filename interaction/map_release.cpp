@@ -3,6 +3,7 @@
 // drop) and the click of the mouse mode; the two resets of the interaction state.
 #include <cstdint>
 
+#include "interaction/map_controls.h"
 #include "interaction/map_input.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
@@ -98,43 +99,43 @@ int32_t ReleaseModeClick(CMap& map, int32_t mapX, int32_t mapY) {
 }
 }  // namespace
 
-int32_t CMap::OnMouseButtonUp(int32_t code, int32_t position) {
+int32_t CMapControls::OnMouseButtonUp(int32_t code, int32_t position) {
     switch (code) {
-        case map_input::kArrowLeft: ScrollKeyLeft = 0; break;
-        case map_input::kArrowRight: ScrollKeyRight = 0; break;
-        case map_input::kArrowUp: ScrollKeyUp = 0; break;
-        case map_input::kArrowDown: ScrollKeyDown = 0; break;
-        case map_input::kLeftButton: PressedUnitId = -1; break;
+        case map_input::kArrowLeft: map_.ScrollKeyLeft = 0; break;
+        case map_input::kArrowRight: map_.ScrollKeyRight = 0; break;
+        case map_input::kArrowUp: map_.ScrollKeyUp = 0; break;
+        case map_input::kArrowDown: map_.ScrollKeyDown = 0; break;
+        case map_input::kLeftButton: map_.PressedUnitId = -1; break;
         default: break;
     }
     if (map_input::WindowOpen() || code != map_input::kLeftButton) return 0;
     const int32_t x = map_input::PointerX(position), y = map_input::PointerY(position);
-    MousePressedOnMap = 0;
-    PressedUnitId = -1;
-    map_input::ClearHudHover(*this);
-    int32_t consumed = map_input::OfferToControls(HudControls, [&](CControl& c) { return c.HitTest(code, position); });
-    if (HitTestInterface(x, y) || FindQuestAt(x, y) ||
-        (!consumed && map_input::OfferToControls(HintButtons, [&](CControl& c) { return c.HitTest(code, position); }))) {
+    map_.MousePressedOnMap = 0;
+    map_.PressedUnitId = -1;
+    map_input::ClearHudHover(map_);
+    int32_t consumed = map_input::OfferToControls(map_.HudControls, [&](CControl& c) { return c.HitTest(code, position); });
+    if (map_.HitTestInterface(x, y) || map_.FindQuestAt(x, y) ||
+        (!consumed && map_input::OfferToControls(map_.HintButtons, [&](CControl& c) { return c.HitTest(code, position); }))) {
         consumed = 1;
-        ReleaseCancelDrag(*this);
+        ReleaseCancelDrag(map_);
     }
-    if (DragScrolling) {
-        DragScrolling = 0;
-        EndDragScroll();
+    if (map_.DragScrolling) {
+        map_.DragScrolling = 0;
+        map_.EndDragScroll();
         return 1;
     }
     if (consumed) return 1;
-    const int32_t mapX = static_cast<int32_t>(static_cast<float>(x) - CameraX);
-    const int32_t mapY = static_cast<int32_t>(static_cast<float>(y) - CameraY);
-    if (PlacementDesc >= 0) {
-        ReleasePlacement(x, y);
+    const int32_t mapX = static_cast<int32_t>(static_cast<float>(x) - map_.CameraX);
+    const int32_t mapY = static_cast<int32_t>(static_cast<float>(y) - map_.CameraY);
+    if (map_.PlacementDesc >= 0) {
+        map_.ReleasePlacement(x, y);
         return 1;
     }
-    if (DraggedUnitId >= 0) {
-        DropDraggedUnit(x, y);
+    if (map_.DraggedUnitId >= 0) {
+        map_.DropDraggedUnit(x, y);
         return 1;
     }
-    return ReleaseModeClick(*this, mapX, mapY);
+    return ReleaseModeClick(map_, mapX, mapY);
 }
 
 void CMap::ResetMouseAction() {
@@ -145,19 +146,4 @@ void CMap::ResetMouseAction() {
     RoadStartCol = RoadStartRow = -1;
     PlacementDesc = -1;
     ReleaseCancelDrag(*this);
-}
-
-void CMap::ClearSelection() {
-    ResetHighlightHover();
-    ResetHighlightActive();
-    for (int32_t k = 0; k < Buildings.count; ++k)
-        if (Buildings[k]) Buildings[k]->IsSelected = Buildings[k]->IsHovered = 0;
-    for (int32_t k = 0; k < Units.count; ++k) {
-        CUnit* unit = Units[k];
-        if (!unit) continue;
-        unit->SelectTime = 0.0f;
-        unit->Hovered = 0;
-        unit->WasSelected = unit->Selected || unit->WasSelected ? 1 : 0;
-        unit->Selected = 0;
-    }
 }

@@ -1,10 +1,10 @@
 // The hint of the building panel's upgrade-type buttons: why the act cannot be had, or what the
 // upgrade, repair, clearing or opening costs.
-#include "game/scene/scene.h"
 #include "game/controls/control.h"
-#include "interaction/hint_button_rules.h"
+#include "game/scene/scene.h"
 #include "interaction/hint_buttons.h"
 #include "settlement/buildings/building.h"
+#include "settlement/buildings/upgrade_button_rules.h"
 #include "world/map.h"
 #include "world/records/resource.h"
 

@@ -64,6 +64,31 @@ CMap::CMap() {
     };
 }
 
+MapControlsMaker& CMap::ControlsMaker() {
+    static MapControlsMaker maker = nullptr;
+    return maker;
+}
+
+CMapControlsHooks* CMap::Controls() {
+    if (!controls_ && ControlsMaker()) controls_ = ControlsMaker()(*this);
+    return controls_.get();
+}
+
+int32_t CMap::OnInput(int32_t code, int32_t position) {
+    CMapControlsHooks* controls = Controls();
+    return controls ? controls->OnInput(code, position) : 0;
+}
+
+int32_t CMap::OnMouseButtonUp(int32_t code, int32_t position) {
+    CMapControlsHooks* controls = Controls();
+    return controls ? controls->OnMouseButtonUp(code, position) : 0;
+}
+
+int32_t CMap::OnMouseMove(int32_t code, int32_t position) {
+    CMapControlsHooks* controls = Controls();
+    return controls ? controls->OnMouseMove(code, position) : 0;
+}
+
 CMap::~CMap() {
     Reset();
     CMap::Clear();

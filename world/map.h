@@ -4,6 +4,7 @@
 #include "engine/core/tarray.h"
 #include "engine/core/value_types.h"
 #include "world/drawing/hint_pictures.h"
+#include "world/map_controls_hooks.h"
 #include "world/records/hit_test_desc.h"
 
 class CMapEllement;
@@ -47,15 +48,24 @@ public:
     CMap(const CMap&) = delete;
     CMap& operator=(const CMap&) = delete;
 
+    // --- The player's controls over the world (world/map_controls_hooks.h) ---
+    // How every world makes its controls; the interaction layer installs it.
+    static MapControlsMaker& ControlsMaker();
+    // This world's controls, made on first use; null while no maker is installed.
+    CMapControlsHooks* Controls();
+
     // --- The frame (the world's step and its drawing) ---
     // The world's step of dt seconds (map_update*.cpp); 1.
     virtual int32_t Update(float dt);
     virtual void Draw(float alpha);
 
     // --- Input the scene passes on when no tip or window takes it; 1 when consumed ---
+    // Handed to the controls (interaction/map_press.cpp, map_release.cpp, map_pointer_move.cpp);
+    // 0 without them.
     virtual int32_t OnInput(int32_t code, int32_t position);
     virtual int32_t OnMouseButtonUp(int32_t code, int32_t position);
     virtual int32_t OnMouseMove(int32_t code, int32_t position);
+    // Every building, villager and highlight loses its hover and selection (map_highlights.cpp).
     virtual void ClearSelection();
 
     // --- The saved world and the achievement progress, through the scene's file handles ---
@@ -374,6 +384,10 @@ public:
     int32_t ReserveResource(int32_t kind, int32_t amount);
     // Every tree of the map is replaced by a grown one; the tree records of the frame go. 0.
     int32_t ReplantAllForests();
+    // Sets a villager's reaction to an action of its kind: random direction, frames and length.
+    void SetUnitReaction(CUnit* unit, int32_t action);
+    // Moves a villager onto a cell and sub-cell: out of its old sub-cell list, into the new one.
+    void PutUnitOn(CUnit* unit, int32_t col, int32_t row, int32_t subCol, int32_t subRow);
 
     // --- The HUD (interaction/hud_layout.cpp, hud_draw.cpp, hud_resource_bar.cpp, hud_hit_tests.cpp) ---
     // Deletes any earlier set, then builds the HUD controls and the hint buttons at their fixed
@@ -423,10 +437,6 @@ public:
     void ScrollStep(float dx, float dy);
     // A left release ends the drag-scroll: the last pointer step once more unless the camera glides.
     void EndDragScroll();
-    // Sets a villager's reaction to an action of its kind: random direction, frames and length.
-    void SetUnitReaction(CUnit* unit, int32_t action);
-    // Moves a villager onto a cell and sub-cell: out of its old sub-cell list, into the new one.
-    void PutUnitOn(CUnit* unit, int32_t col, int32_t row, int32_t subCol, int32_t subRow);
 
     // --- Highlights of map objects (map_highlights.cpp): a tree (kind 6) or a map object or
     // cell (kind 7); a tree or a bare cell only on an open cell ---
@@ -789,6 +799,9 @@ public:
     TArray<CLightningEffect*> Lightnings;
     TArray<CEffect*> MapEffects;
     TArray<CEffect*> ScreenEffects;
+
+private:
+    std::unique_ptr<CMapControlsHooks> controls_;
 };
 
 extern CMap* g_pMap;

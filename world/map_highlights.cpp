@@ -1,11 +1,13 @@
 // The highlights of map objects: the one the player selects, with its sound, and the one the
-// pointer hovers.
+// pointer hovers; and the selection cleared from every object.
 #include <cmath>
 #include <cstdint>
 
 #include "engine/core/screen_scale.h"
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
+#include "settlement/buildings/building.h"
+#include "settlement/units/unit.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/records/high_sel_object_desc.h"
@@ -110,4 +112,19 @@ void CMap::HoverObject(CHitTestDesc* record) {
 void CMap::ClearHighlightMarks() {
     ResetHighlightHover();
     ResetHighlightActive();
+}
+
+void CMap::ClearSelection() {
+    ResetHighlightHover();
+    ResetHighlightActive();
+    for (int32_t k = 0; k < Buildings.count; ++k)
+        if (Buildings[k]) Buildings[k]->IsSelected = Buildings[k]->IsHovered = 0;
+    for (int32_t k = 0; k < Units.count; ++k) {
+        CUnit* unit = Units[k];
+        if (!unit) continue;
+        unit->SelectTime = 0.0f;
+        unit->Hovered = 0;
+        unit->WasSelected = unit->Selected || unit->WasSelected ? 1 : 0;
+        unit->Selected = 0;
+    }
 }

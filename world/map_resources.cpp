@@ -10,7 +10,6 @@
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
 #include "game/controls/control.h"
-#include "interaction/hud_tabs.h"
 #include "world/map.h"
 #include "world/records/resource.h"
 #include "world/records/science.h"
@@ -133,4 +132,10 @@ void CMap::BindResourceSlot(const CResource& resource, int32_t fireworks) {
     if (g_pScene) g_pScene->PlaySoundOnceAtX("effect_salut", static_cast<int32_t>(cx), static_cast<int32_t>(cy));
 }
 
-void CMap::ShowResourceTab() { OnHudTabButton(GetControl(kResourceTabControl)); }
+void CMap::ShowResourceTab() {
+    if (CMapControlsHooks* controls = Controls()) controls->ShowResourceTab();
+}
+
+void CMap::AddSciencePoints(int32_t amount) {
+    if (Resources.count > 16 && Resources[16]) Resources[16]->AddAmount(amount);
+}

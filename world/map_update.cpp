@@ -13,16 +13,19 @@
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
 #include "game/controls/control.h"
-#include "interaction/map_debug_keys.h"
 #include "game/windows/menu.h"
 #include "settlement/buildings/building_desc.h"
 #include "world/map.h"
+#include "world/map_debug_keys.h"
 #include "world/map_ellement.h"
 #include "world/map_update.h"
 #include "world/records/quest.h"
 #include "world/records/science.h"
 #include "world/rule_constants.h"
 #include "world/scenery/bird.h"
+
+int32_t DebugFastForward = 0;
+int32_t DebugZoneOverlay = 0;
 
 namespace {
 constexpr const char* kAmbientLoops[7] = {"ambient_city",  "ambient_forest", "ambient_lava", "ambient_swamp",

@@ -1,9 +1,12 @@
 // The world's small operations: open zones, the dragged villager, the buildings on view, the
-// resource operations by kind, replanting, and the frame's hit-test list with its dispatch.
+// resource operations by kind, replanting, the frame's hit-test list with its dispatch, and a
+// villager's reaction and move onto a sub-cell.
 #include <cstdint>
 
 #include "settlement/buildings/building.h"
 #include "settlement/units/unit.h"
+#include "settlement/units/unit_action_desc.h"
+#include "settlement/units/unit_desc.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/records/map_hit_test_desc.h"
@@ -107,4 +110,28 @@ int32_t CMap::HitTest(int32_t x, int32_t y, CHitTestDesc* result) {
         }
     }
     return 0;
+}
+
+void CMap::SetUnitReaction(CUnit* unit, int32_t action) {
+    if (!unit) return;
+    unit->OverlayAction = action;
+    const CUnitDesc* desc = GetUnitDesc(unit->DescIndex);
+    const CUnitActionDesc* found = desc ? desc->GetAction(action) : nullptr;
+    if (!found) return;
+    unit->OverlayDirection = found->RandomDirection();
+    unit->OverlayCycles = found->Cycles;
+    unit->OverlayLength = found->Length;
+}
+
+void CMap::PutUnitOn(CUnit* unit, int32_t col, int32_t row, int32_t subCol, int32_t subRow) {
+    if (!unit) return;
+    if (CMapEllement* old = GetEllement(unit->Col, unit->Row)) old->RemoveUnitFromInner(unit->Id, unit->SubCol, unit->SubRow);
+    unit->Col = col;
+    unit->Row = row;
+    unit->SubCol = subCol;
+    unit->SubRow = subRow;
+    const Vector2f at = InnerCellToScreen(col, row, subCol, subRow);
+    unit->X = at.x;
+    unit->Y = at.y;
+    if (CMapEllement* cell = GetEllement(col, row)) cell->AddUnitToInner(unit->Id, subCol, subRow);
 }

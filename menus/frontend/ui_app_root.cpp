@@ -4,6 +4,10 @@
 #include "engine/files/settings.h"
 #include "engine/graphics/gr_device.h"
 #include "game/game_shell.h"
+#include "interaction/hud_actions.h"
+#include "menus/frontend/menu_achive.h"
+#include "menus/frontend/menu_artifact.h"
+#include "menus/frontend/menu_game.h"
 #include "menus/frontend/menu_logo.h"
 
 namespace {
@@ -26,7 +30,23 @@ private:
     UIAppRoot* root_;
 };
 
-UIAppRoot::UIAppRoot() { AddScreen(new MenuLogo()); }
+namespace {
+// The HUD's pause menu and collection screens open over the game on the root of the moment.
+void OpenScreenOverGame(HudScreen screen) {
+    UIAppRoot* root = GetAppRoot();
+    if (!root) return;
+    switch (screen) {
+        case HudScreen::kGameMenu: root->AddScreen(new UIMenuGame()); break;
+        case HudScreen::kArtifacts: root->AddScreen(new UIMenuArtifact()); break;
+        case HudScreen::kAchievements: root->AddScreen(new UIMenuAchive()); break;
+    }
+}
+}  // namespace
+
+UIAppRoot::UIAppRoot() {
+    HudScreens().open = OpenScreenOverGame;
+    AddScreen(new MenuLogo());
+}
 
 UIAppRoot::~UIAppRoot() {
     callDepth_ = 0;

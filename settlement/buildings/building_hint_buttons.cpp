@@ -4,12 +4,12 @@
 
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
-#include "game/scene/scene.h"
 #include "game/controls/control.h"
-#include "interaction/hint_button_rules.h"
+#include "game/scene/scene.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_hint.h"
+#include "settlement/buildings/upgrade_button_rules.h"
 #include "world/map.h"
 #include "world/records/resource.h"
 

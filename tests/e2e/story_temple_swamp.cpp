@@ -1,10 +1,10 @@
 // The story's stage: quests 103 and 110, the temple ground and the black swamp.
 #include <gtest/gtest.h>
 
-#include "interaction/map_debug_keys.h"
 #include "settlement/buildings/building.h"
 #include "tests/e2e/story_player.h"
 #include "world/map.h"
+#include "world/map_debug_keys.h"
 #include "world/map_ellement.h"
 #include "world/records/quest.h"
 #include "world/records/resource.h"

@@ -3,10 +3,10 @@
 // where the road quests leave it, then the stage itself through the game's input only.
 #include <gtest/gtest.h>
 
-#include "interaction/map_debug_keys.h"
 #include "settlement/buildings/building.h"
 #include "tests/e2e/story_player.h"
 #include "world/map.h"
+#include "world/map_debug_keys.h"
 #include "world/records/condition_desc.h"
 #include "world/records/quest.h"
 #include "world/records/science.h"

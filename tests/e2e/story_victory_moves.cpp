@@ -4,13 +4,14 @@
 
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
-#include "interaction/hud_actions.h"
-#include "interaction/map_debug_keys.h"
-#include "menus/frontend/ui_app_root.h"
 #include "game/windows/menu.h"
+#include "host/window.h"
+#include "interaction/hud_actions.h"
+#include "menus/frontend/ui_app_root.h"
 #include "settlement/buildings/building.h"
 #include "tests/e2e/story_player.h"
 #include "world/map.h"
+#include "world/map_debug_keys.h"
 #include "world/records/quest.h"
 
 namespace {

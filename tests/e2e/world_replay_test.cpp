@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "game/game_shell.h"
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
 #include "menus/frontend/ui_app_root.h"

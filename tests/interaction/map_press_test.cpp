@@ -1,6 +1,6 @@
 #include "tests/interaction/map_input_fixture.h"
 
-#include "interaction/map_debug_keys.h"
+#include "world/map_debug_keys.h"
 #include "world/records/quest.h"
 
 using map_input_test::Box, map_input_test::BoxBuilding, map_input_test::BoxUnit, map_input_test::kCentre;

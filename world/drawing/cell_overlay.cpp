@@ -8,12 +8,12 @@
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
-#include "interaction/map_debug_keys.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "world/drawing/cell_placement.h"
 #include "world/drawing/view_colours.h"
 #include "world/map.h"
+#include "world/map_debug_keys.h"
 #include "world/map_ellement.h"
 
 int32_t CellLabelText(int32_t col, int32_t row, char* out, int32_t size) {

@@ -202,7 +202,7 @@ void CMap::Draw(float alpha) {
     ViewDrawHud(*this, alpha);
 
     // 19 - 22. Hover and action, the build hint, the cursor.
-    ViewDecideHover(*this, hoveredUnitId);
+    if (CMapControlsHooks* controls = Controls()) controls->DecideHover(hoveredUnitId);
     if (PlacementDesc >= 0 && MovedBuildingId < 0 && RoadStartCol < 0) ViewDrawPlacementCost(*this, alpha);
     UpdateCursorHint(alpha);
 }

@@ -23,6 +23,3 @@ float ViewShipProgress(float shipTimer);
 void ViewDrawLightning(CMap& map, float alpha);
 // The journal's quest icons, then the finished quests still fading out.
 void ViewDrawQuests(CMap& map, float alpha);
-// What the pointer is over and what the mouse action would act on; hoveredUnitId is the
-// villager hovered before this frame.
-void ViewDecideHover(CMap& map, int32_t hoveredUnitId);

@@ -1,6 +1,6 @@
 // The shared tests of the upgrade-type buttons: the selected building, the tutorial steps that
 // force the act, the city hall and the room for villagers.
-#include "interaction/hint_button_rules.h"
+#include "settlement/buildings/upgrade_button_rules.h"
 
 #include "game/tips/tip_desc.h"
 #include "game/tips/tips.h"

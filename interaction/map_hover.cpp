@@ -1,14 +1,15 @@
 // The end of the map view's frame: the hover flags start again from nothing, then the object
 // under the pointer is hovered and the current mouse mode chooses what it would act on.
+#include "interaction/map_hover.h"
+
 #include <cstdint>
 
-#include "game/scene/scene.h"
 #include "game/controls/control.h"
+#include "game/scene/scene.h"
 #include "interaction/map_input.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit.h"
-#include "world/drawing/map_view.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/records/high_sel_object_desc.h"
@@ -98,7 +99,7 @@ bool HoverOverInterface(CMap& map, int32_t x, int32_t y) {
 }
 }  // namespace
 
-void ViewDecideHover(CMap& map, int32_t hoveredUnitId) {
+void DecideMapHover(CMap& map, int32_t hoveredUnitId) {
     HoverResetFlags(map);
     const int32_t x = g_pScene ? g_pScene->mouseX : 0, y = g_pScene ? g_pScene->mouseY : 0;
     const int32_t mapX = static_cast<int32_t>(static_cast<float>(x) - map.CameraX);

@@ -1,0 +1,19 @@
+#include "interaction/map_controls.h"
+
+#include "game/controls/control.h"
+#include "interaction/hud_tabs.h"
+#include "interaction/map_hover.h"
+#include "world/map.h"
+
+namespace {
+// The resource tab's place in the HUD list.
+constexpr int32_t kControlsResourceTab = 7;
+
+std::unique_ptr<CMapControlsHooks> MakeMapControls(CMap& map) { return std::make_unique<CMapControls>(map); }
+}  // namespace
+
+void CMapControls::DecideHover(int32_t hoveredUnitId) { DecideMapHover(map_, hoveredUnitId); }
+
+void CMapControls::ShowResourceTab() { OnHudTabButton(map_.GetControl(kControlsResourceTab)); }
+
+void InstallMapControls() { CMap::ControlsMaker() = MakeMapControls; }

@@ -1,7 +1,0 @@
-#pragma once
-#include <cstdint>
-
-// The developer keys' toggles, kept across levels: F2 runs each world step ten times, F3 draws
-// the cells' zone numbers.
-extern int32_t DebugFastForward;
-extern int32_t DebugZoneOverlay;
