@@ -1,53 +1,37 @@
 #include "settlement/buildings/building_animation.h"
 
 #include "game/scene/scene.h"
-#include "world/records/desc_io.h"
+#include "world/records/desc_fields.h"
 
 CBuildingAnimation::~CBuildingAnimation() { SpriteId = -1; }
 
 CBuildingAnimation* CBuildingAnimation::Clone() const { return new CBuildingAnimation(*this); }
+
+template <typename Self, typename Io>
+void CBuildingAnimation::VisitFields(Self& a, Io& io) {
+    io.Int(a.HasWindow, 1);
+    io.Float(a.WindowStart);
+    io.Float(a.WindowEnd);
+    for (auto* flag : {&a.FadeIn, &a.FadeOut, &a.FrameCount, &a.UseAlpha}) io.Int(*flag, 1);
+    for (auto* value : {&a.OffsetX, &a.OffsetY, &a.RefWidth, &a.RefHeight, &a.Duration, &a.StartTime}) io.Float(*value);
+    io.String(a.SpriteName);
+    io.Float(a.SoundDelay);
+    io.String(a.SoundName);
+}
 
 void CBuildingAnimation::Load(int32_t handle) {
     if (handle < 1) return;
     SoundName.clear();
     SpriteName.clear();
     SpriteId = -1;
-    HasWindow = DescReadInt(handle, 1);
-    WindowStart = DescReadFloat(handle);
-    WindowEnd = DescReadFloat(handle);
-    FadeIn = DescReadInt(handle, 1);
-    FadeOut = DescReadInt(handle, 1);
-    FrameCount = DescReadInt(handle, 1);
-    UseAlpha = DescReadInt(handle, 1);
-    OffsetX = DescReadFloat(handle);
-    OffsetY = DescReadFloat(handle);
-    RefWidth = DescReadFloat(handle);
-    RefHeight = DescReadFloat(handle);
-    Duration = DescReadFloat(handle);
-    StartTime = DescReadFloat(handle);
-    SpriteName = DescReadString(handle);
-    SoundDelay = DescReadFloat(handle);
-    SoundName = DescReadString(handle);
+    DescFieldReader reader(handle);
+    VisitFields(*this, reader);
 }
 
 void CBuildingAnimation::Save(int32_t handle) {
     if (handle < 1) return;
-    DescWriteInt(handle, HasWindow, 1);
-    DescWriteFloat(handle, WindowStart);
-    DescWriteFloat(handle, WindowEnd);
-    DescWriteInt(handle, FadeIn, 1);
-    DescWriteInt(handle, FadeOut, 1);
-    DescWriteInt(handle, FrameCount, 1);
-    DescWriteInt(handle, UseAlpha, 1);
-    DescWriteFloat(handle, OffsetX);
-    DescWriteFloat(handle, OffsetY);
-    DescWriteFloat(handle, RefWidth);
-    DescWriteFloat(handle, RefHeight);
-    DescWriteFloat(handle, Duration);
-    DescWriteFloat(handle, StartTime);
-    DescWriteString(handle, SpriteName);
-    DescWriteFloat(handle, SoundDelay);
-    DescWriteString(handle, SoundName);
+    DescFieldWriter writer(handle);
+    VisitFields(*this, writer);
 }
 
 void CBuildingAnimation::ResolveTexture() {

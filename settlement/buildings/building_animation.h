@@ -34,4 +34,9 @@ public:
     int32_t SpriteId = -1;
     std::string SoundName;
     float SoundDelay = 0.0f;  // after StartTime
+
+private:
+    // The record's fields in file order, for Load and Save.
+    template <typename Self, typename Io>
+    static void VisitFields(Self& a, Io& io);
 };

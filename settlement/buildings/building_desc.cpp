@@ -5,7 +5,7 @@
 
 #include "game/scene/scene.h"
 #include "world/records/condition_desc.h"
-#include "world/records/desc_io.h"
+#include "world/records/desc_fields.h"
 
 namespace {
 constexpr const char* kBuildingTextSection = "BuildingText";
@@ -43,100 +43,39 @@ void CBuildingDesc::Clear() {
     PlacedCount = IsNew = NewSeen = 0;
 }
 
+template <typename Self, typename Io>
+void CBuildingDesc::VisitFields(Self& d, Io& io) {
+    for (auto* flag : {&d.WorkerKind, &d.PlotWidth, &d.PlotHeight, &d.CanBeMoved, &d.CanBeDestroyed, &d.CanBurn,
+                       &d.CanBeDamaged})
+        io.Int(*flag, 1);
+    io.Int(d.PopulationThreshold, 2);
+    io.Int(d.ZoneTag, 1);
+    io.Condition(d.Condition);
+    for (auto* number : {&d.ScienceId, &d.CoreWidth, &d.CoreHeight, &d.TypeCode}) io.Int(*number, 1);
+    io.Records(d.Levels, 1, &CBuildingLevelDesc::Load, &CBuildingLevelDesc::Save);
+    io.String(d.InternalName);
+    io.String(d.NameKey);
+    io.Int(d.FocusX, 2);
+    io.Int(d.FocusY, 2);
+    io.String(d.TitleKey);
+    io.String(d.CardPictureName);
+    io.String(d.CardPicture2Name);
+}
+
 void CBuildingDesc::Load(int32_t handle) {
     if (handle < 1) return;
     Clear();
-    WorkerKind = DescReadInt(handle, 1);
-    PlotWidth = DescReadInt(handle, 1);
-    PlotHeight = DescReadInt(handle, 1);
-    CanBeMoved = DescReadInt(handle, 1);
-    CanBeDestroyed = DescReadInt(handle, 1);
-    CanBurn = DescReadInt(handle, 1);
-    CanBeDamaged = DescReadInt(handle, 1);
-    PopulationThreshold = DescReadInt(handle, 2);
-    ZoneTag = DescReadInt(handle, 1);
-    Condition = LoadOptionalCondition(handle);
-    ScienceId = DescReadInt(handle, 1);
-    CoreWidth = DescReadInt(handle, 1);
-    CoreHeight = DescReadInt(handle, 1);
-    TypeCode = DescReadInt(handle, 1);
-    const int32_t levels = DescReadInt(handle, 1);
-    for (int32_t k = 0; k < levels; ++k) {
-        auto* level = new CBuildingLevelDesc();
-        level->Load(handle);
-        Levels.Add(level);
-    }
-    InternalName = DescReadString(handle);
-    NameKey = DescReadString(handle);
-    FocusX = DescReadInt(handle, 2);
-    FocusY = DescReadInt(handle, 2);
-    TitleKey = DescReadString(handle);
-    CardPictureName = DescReadString(handle);
-    CardPicture2Name = DescReadString(handle);
+    DescFieldReader reader(handle);
+    VisitFields(*this, reader);
 }
 
 void CBuildingDesc::Save(int32_t handle) const {
     if (handle < 1) return;
-    DescWriteInt(handle, WorkerKind, 1);
-    DescWriteInt(handle, PlotWidth, 1);
-    DescWriteInt(handle, PlotHeight, 1);
-    DescWriteInt(handle, CanBeMoved, 1);
-    DescWriteInt(handle, CanBeDestroyed, 1);
-    DescWriteInt(handle, CanBurn, 1);
-    DescWriteInt(handle, CanBeDamaged, 1);
-    DescWriteInt(handle, PopulationThreshold, 2);
-    DescWriteInt(handle, ZoneTag, 1);
-    SaveOptionalCondition(handle, Condition);
-    DescWriteInt(handle, ScienceId, 1);
-    DescWriteInt(handle, CoreWidth, 1);
-    DescWriteInt(handle, CoreHeight, 1);
-    DescWriteInt(handle, TypeCode, 1);
-    DescWriteInt(handle, Levels.count, 1);
-    for (int32_t k = 0; k < Levels.count; ++k) Levels[k]->Save(handle);
-    DescWriteString(handle, InternalName);
-    DescWriteString(handle, NameKey);
-    DescWriteInt(handle, FocusX, 2);
-    DescWriteInt(handle, FocusY, 2);
-    DescWriteString(handle, TitleKey);
-    DescWriteString(handle, CardPictureName);
-    DescWriteString(handle, CardPicture2Name);
+    DescFieldWriter writer(handle);
+    VisitFields(*this, writer);
 }
 
-CBuildingDesc* CBuildingDesc::Clone() const {
-    auto* c = new CBuildingDesc();
-    c->WorkerKind = WorkerKind;
-    c->PlotWidth = PlotWidth;
-    c->PlotHeight = PlotHeight;
-    c->CoreWidth = CoreWidth;
-    c->CoreHeight = CoreHeight;
-    c->CanBeMoved = CanBeMoved;
-    c->CanBeDestroyed = CanBeDestroyed;
-    c->CanBurn = CanBurn;
-    c->CanBeDamaged = CanBeDamaged;
-    c->PopulationThreshold = PopulationThreshold;
-    c->ScienceId = ScienceId;
-    c->ZoneTag = ZoneTag;
-    c->FocusX = FocusX;
-    c->FocusY = FocusY;
-    c->Condition = Condition ? Condition->Clone() : nullptr;
-    c->TypeCode = TypeCode;
-    for (int32_t k = 0; k < Levels.count; ++k) c->Levels.Add(Levels[k] ? Levels[k]->Clone() : nullptr);
-    c->InternalName = InternalName;
-    c->NameKey = NameKey;
-    c->TitleKey = TitleKey;
-    c->CardPictureName = CardPictureName;
-    c->CardPicture2Name = CardPicture2Name;
-    c->NameTextId = NameTextId;
-    c->DescTextId = DescTextId;
-    c->TitleTextId = TitleTextId;
-    c->TypeNameTextId = TypeNameTextId;
-    c->CardPictureId = CardPictureId;
-    c->CardPicture2Id = CardPicture2Id;
-    c->PlacedCount = PlacedCount;
-    c->IsNew = IsNew;
-    c->NewSeen = NewSeen;
-    return c;
-}
+CBuildingDesc* CBuildingDesc::Clone() const { return new CBuildingDesc(*this); }
 
 CBuildingLevelDesc* CBuildingDesc::GetLevelDesc(int32_t level) const {
     return level >= 0 && level < Levels.count ? Levels[level] : nullptr;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/clone_on_copy.h"
 #include "engine/core/tarray.h"
 #include "engine/core/value_types.h"
 
@@ -15,7 +16,6 @@ class CBuildingLevelDesc {
 public:
     CBuildingLevelDesc();
     virtual ~CBuildingLevelDesc();
-    CBuildingLevelDesc(const CBuildingLevelDesc&) = delete;
     CBuildingLevelDesc& operator=(const CBuildingLevelDesc&) = delete;
 
     // --- Record (building_level_desc.cpp) ---
@@ -57,15 +57,15 @@ public:
     float WorkerAnimPeriod = 0.0f;
     float RunAnimPeriod = 0.0f;
     int32_t SpriteOffsetX = 0, SpriteOffsetY = 0;
-    TArray<CResource*> BuildCost;
-    TArray<CResource*> Consumption;  // per worker and production step
-    TArray<CResource*> Production;   // per worker and income cycle
-    TArray<Point2i> WorkCells;       // steps along the two diagonal axes from the plot origin
-    TArray<Point2i> WorkSubCells;    // the sub-cell of the work place of the same index
-    TArray<Vector2f> FireSpots;      // pixels on the level's picture
+    TClonedArray<CResource> BuildCost;
+    TClonedArray<CResource> Consumption;  // per worker and production step
+    TClonedArray<CResource> Production;   // per worker and income cycle
+    TArray<Point2i> WorkCells;            // steps along the two diagonal axes from the plot origin
+    TArray<Point2i> WorkSubCells;         // the sub-cell of the work place of the same index
+    TArray<Vector2f> FireSpots;           // pixels on the level's picture
     TArray<float> FireSpotScales;
-    TArray<CBuildingAnimation*> WorkerAnimations;
-    TArray<CBuildingAnimation*> RunAnimations;
+    TClonedArray<CBuildingAnimation> WorkerAnimations;
+    TClonedArray<CBuildingAnimation> RunAnimations;
     std::string SpriteName;
     std::string SiteSpriteName;
     std::string Stage1SpriteName, Stage2SpriteName, Stage3SpriteName;
@@ -74,6 +74,13 @@ public:
     int32_t SiteSpriteId = -1;
     int32_t Stage1SpriteId = -1, Stage2SpriteId = -1, Stage3SpriteId = -1;
     int32_t DamagedSpriteId = -1;
+
+private:
+    // Only through Clone: the items and parts are copied too.
+    CBuildingLevelDesc(const CBuildingLevelDesc&) = default;
+    // The record's fields in file order, for Load and Save.
+    template <typename Self, typename Io>
+    static void VisitFields(Self& l, Io& io);
 };
 
 // A building kind: its plot and core, what may happen to it, who works in it, when it becomes
@@ -83,7 +90,6 @@ class CBuildingDesc {
 public:
     CBuildingDesc();
     virtual ~CBuildingDesc();
-    CBuildingDesc(const CBuildingDesc&) = delete;
     CBuildingDesc& operator=(const CBuildingDesc&) = delete;
 
     // --- Record (building_desc.cpp) ---
@@ -119,9 +125,9 @@ public:
     int32_t ScienceId = -1;           // science whose research makes the kind available
     int32_t ZoneTag = 0;              // the zone its zone opening opens; 0 none
     int32_t FocusX = 0, FocusY = 0;   // camera target of its zone opening
-    CConditionDesc* Condition = nullptr;
+    TClonedPtr<CConditionDesc> Condition;
     int32_t TypeCode = 0;  // the building type code (building_types.h)
-    TArray<CBuildingLevelDesc*> Levels;
+    TClonedArray<CBuildingLevelDesc> Levels;
     std::string InternalName;
     std::string NameKey;   // section "BuildingText"
     std::string TitleKey;  // section "BuildingText"
@@ -131,4 +137,11 @@ public:
     int32_t PlacedCount = 0;  // built buildings of the kind, recounted by the world
     int32_t IsNew = 0;
     int32_t NewSeen = 0;
+
+private:
+    // Only through Clone: the condition and levels are copied too.
+    CBuildingDesc(const CBuildingDesc&) = default;
+    // The record's fields in file order, for Load and Save.
+    template <typename Self, typename Io>
+    static void VisitFields(Self& d, Io& io);
 };

@@ -4,7 +4,7 @@
 #include "game/scene/scene.h"
 #include "settlement/buildings/building_animation.h"
 #include "settlement/buildings/building_desc.h"
-#include "world/records/desc_io.h"
+#include "world/records/desc_fields.h"
 #include "world/records/resource.h"
 
 namespace {
@@ -20,28 +20,6 @@ void LevelDescPictureSize(int32_t id, int32_t* w, int32_t* h) {
 
 int32_t LevelDescRegister(const std::string& name, int32_t frames) {
     return g_pScene && !name.empty() ? g_pScene->FindOrAddTexture(name.c_str(), frames) : -1;
-}
-
-// A counted list of records, each read into a new record by its own reader.
-template <typename T, typename ReadRecord>
-void LevelDescReadList(int32_t handle, int32_t countWidth, TArray<T*>& list, ReadRecord read) {
-    const int32_t n = DescReadInt(handle, countWidth);
-    for (int32_t k = 0; k < n; ++k) {
-        auto* record = new T();
-        read(*record);
-        list.Add(record);
-    }
-}
-
-template <typename T, typename WriteRecord>
-void LevelDescWriteList(int32_t handle, int32_t countWidth, const TArray<T*>& list, WriteRecord write) {
-    DescWriteInt(handle, list.count, countWidth);
-    for (int32_t k = 0; k < list.count; ++k) write(*list[k]);
-}
-
-template <typename T>
-void LevelDescCloneAll(const TArray<T*>& from, TArray<T*>& to) {
-    for (int32_t k = 0; k < from.count; ++k) to.Add(from[k] ? from[k]->Clone() : nullptr);
 }
 
 // Both work lists are read only up to the shorter one.
@@ -83,111 +61,50 @@ void CBuildingLevelDesc::Clear() {
     SpriteId = SiteSpriteId = Stage1SpriteId = Stage2SpriteId = Stage3SpriteId = DamagedSpriteId = -1;
 }
 
+template <typename Self, typename Io>
+void CBuildingLevelDesc::VisitFields(Self& l, Io& io) {
+    for (auto* number : {&l.AccessType, &l.WorkerCapacity, &l.BuilderCapacity, &l.SpriteOffsetX, &l.SpriteOffsetY})
+        io.Int(*number, 1);
+    for (auto* value : {&l.WorkerAnimPeriod, &l.RunAnimPeriod, &l.WorkActionTime, &l.Work}) io.Float(*value);
+    io.Points(l.WorkCells, 1);
+    // Each fire spot is its point and its scale; only as many as both lists hold are written.
+    int32_t spots = l.FireSpots.count < l.FireSpotScales.count ? l.FireSpots.count : l.FireSpotScales.count;
+    io.Int(spots, 2);
+    for (int32_t k = 0; k < spots; ++k) {
+        Vector2f at = Io::kReading ? Vector2f() : l.FireSpots[k];
+        float scale = Io::kReading ? 0.0f : l.FireSpotScales[k];
+        io.Float(at.x);
+        io.Float(at.y);
+        io.Float(scale);
+        if constexpr (Io::kReading) {
+            l.FireSpots.Add(at);
+            l.FireSpotScales.Add(scale);
+        }
+    }
+    io.Points(l.WorkSubCells, 1);
+    for (auto* items : {&l.BuildCost, &l.Consumption, &l.Production})
+        io.Records(*items, 1, &CResource::Read, &CResource::Write);
+    for (auto* parts : {&l.WorkerAnimations, &l.RunAnimations})
+        io.Records(*parts, 2, &CBuildingAnimation::Load, &CBuildingAnimation::Save);
+    for (auto* name : {&l.DamagedSpriteName, &l.SpriteName, &l.SiteSpriteName, &l.Stage1SpriteName, &l.Stage2SpriteName,
+                       &l.Stage3SpriteName})
+        io.String(*name);
+}
+
 void CBuildingLevelDesc::Load(int32_t handle) {
     if (handle < 1) return;
     Clear();
-    AccessType = DescReadInt(handle, 1);
-    WorkerCapacity = DescReadInt(handle, 1);
-    BuilderCapacity = DescReadInt(handle, 1);
-    SpriteOffsetX = DescReadInt(handle, 1);
-    SpriteOffsetY = DescReadInt(handle, 1);
-    WorkerAnimPeriod = DescReadFloat(handle);
-    RunAnimPeriod = DescReadFloat(handle);
-    WorkActionTime = DescReadFloat(handle);
-    Work = DescReadFloat(handle);
-    DescReadPoints(handle, 1, WorkCells);
-    const int32_t spots = DescReadInt(handle, 2);
-    for (int32_t k = 0; k < spots; ++k) {
-        const float x = DescReadFloat(handle);
-        const float y = DescReadFloat(handle);
-        FireSpots.Add(Vector2f(x, y));
-        FireSpotScales.Add(DescReadFloat(handle));
-    }
-    DescReadPoints(handle, 1, WorkSubCells);
-    const auto readItem = [handle](CResource& r) { r.Read(handle); };
-    LevelDescReadList(handle, 1, BuildCost, readItem);
-    LevelDescReadList(handle, 1, Consumption, readItem);
-    LevelDescReadList(handle, 1, Production, readItem);
-    const auto readPart = [handle](CBuildingAnimation& a) { a.Load(handle); };
-    LevelDescReadList(handle, 2, WorkerAnimations, readPart);
-    LevelDescReadList(handle, 2, RunAnimations, readPart);
-    DamagedSpriteName = DescReadString(handle);
-    SpriteName = DescReadString(handle);
-    SiteSpriteName = DescReadString(handle);
-    Stage1SpriteName = DescReadString(handle);
-    Stage2SpriteName = DescReadString(handle);
-    Stage3SpriteName = DescReadString(handle);
+    DescFieldReader reader(handle);
+    VisitFields(*this, reader);
 }
 
 void CBuildingLevelDesc::Save(int32_t handle) const {
     if (handle < 1) return;
-    DescWriteInt(handle, AccessType, 1);
-    DescWriteInt(handle, WorkerCapacity, 1);
-    DescWriteInt(handle, BuilderCapacity, 1);
-    DescWriteInt(handle, SpriteOffsetX, 1);
-    DescWriteInt(handle, SpriteOffsetY, 1);
-    DescWriteFloat(handle, WorkerAnimPeriod);
-    DescWriteFloat(handle, RunAnimPeriod);
-    DescWriteFloat(handle, WorkActionTime);
-    DescWriteFloat(handle, Work);
-    DescWritePoints(handle, 1, WorkCells);
-    const int32_t spots = FireSpots.count < FireSpotScales.count ? FireSpots.count : FireSpotScales.count;
-    DescWriteInt(handle, spots, 2);
-    for (int32_t k = 0; k < spots; ++k) {
-        DescWriteFloat(handle, FireSpots[k].x);
-        DescWriteFloat(handle, FireSpots[k].y);
-        DescWriteFloat(handle, FireSpotScales[k]);
-    }
-    DescWritePoints(handle, 1, WorkSubCells);
-    const auto writeItem = [handle](CResource& r) { r.Write(handle); };
-    LevelDescWriteList(handle, 1, BuildCost, writeItem);
-    LevelDescWriteList(handle, 1, Consumption, writeItem);
-    LevelDescWriteList(handle, 1, Production, writeItem);
-    const auto writePart = [handle](CBuildingAnimation& a) { a.Save(handle); };
-    LevelDescWriteList(handle, 2, WorkerAnimations, writePart);
-    LevelDescWriteList(handle, 2, RunAnimations, writePart);
-    DescWriteString(handle, DamagedSpriteName);
-    DescWriteString(handle, SpriteName);
-    DescWriteString(handle, SiteSpriteName);
-    DescWriteString(handle, Stage1SpriteName);
-    DescWriteString(handle, Stage2SpriteName);
-    DescWriteString(handle, Stage3SpriteName);
+    DescFieldWriter writer(handle);
+    VisitFields(*this, writer);
 }
 
-CBuildingLevelDesc* CBuildingLevelDesc::Clone() const {
-    auto* c = new CBuildingLevelDesc();
-    c->AccessType = AccessType;
-    c->WorkerCapacity = WorkerCapacity;
-    c->BuilderCapacity = BuilderCapacity;
-    c->Work = Work;
-    c->WorkActionTime = WorkActionTime;
-    c->WorkerAnimPeriod = WorkerAnimPeriod;
-    c->RunAnimPeriod = RunAnimPeriod;
-    c->SpriteOffsetX = SpriteOffsetX;
-    c->SpriteOffsetY = SpriteOffsetY;
-    LevelDescCloneAll(BuildCost, c->BuildCost);
-    LevelDescCloneAll(Consumption, c->Consumption);
-    LevelDescCloneAll(Production, c->Production);
-    c->WorkCells = WorkCells;
-    c->WorkSubCells = WorkSubCells;
-    c->FireSpots = FireSpots;
-    c->FireSpotScales = FireSpotScales;
-    LevelDescCloneAll(WorkerAnimations, c->WorkerAnimations);
-    LevelDescCloneAll(RunAnimations, c->RunAnimations);
-    c->SpriteName = SpriteName;
-    c->SiteSpriteName = SiteSpriteName;
-    c->Stage1SpriteName = Stage1SpriteName;
-    c->Stage2SpriteName = Stage2SpriteName;
-    c->Stage3SpriteName = Stage3SpriteName;
-    c->DamagedSpriteName = DamagedSpriteName;
-    c->SpriteId = SpriteId;
-    c->SiteSpriteId = SiteSpriteId;
-    c->Stage1SpriteId = Stage1SpriteId;
-    c->Stage2SpriteId = Stage2SpriteId;
-    c->Stage3SpriteId = Stage3SpriteId;
-    c->DamagedSpriteId = DamagedSpriteId;
-    return c;
-}
+CBuildingLevelDesc* CBuildingLevelDesc::Clone() const { return new CBuildingLevelDesc(*this); }
 
 int32_t CBuildingLevelDesc::HasWorkPlace(int32_t dx, int32_t dy, int32_t x, int32_t y) const {
     const int32_t n = LevelDescWorkPlaceCount(*this);

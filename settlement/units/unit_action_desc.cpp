@@ -1,7 +1,7 @@
 #include "settlement/units/unit_action_desc.h"
 
 #include "game/scene/scene.h"
-#include "world/records/desc_io.h"
+#include "world/records/desc_fields.h"
 
 CUnitActionDesc::~CUnitActionDesc() {
     for (int32_t d = 0; d < 8; ++d) FrameCount[d] = 0;
@@ -9,28 +9,28 @@ CUnitActionDesc::~CUnitActionDesc() {
 
 CUnitActionDesc* CUnitActionDesc::Clone() const { return new CUnitActionDesc(*this); }
 
+template <typename Self, typename Io>
+void CUnitActionDesc::VisitFields(Self& a, Io& io) {
+    io.Int(a.Kind, 1);
+    io.Int(a.Cycles, 2);
+    io.Float(a.Length);
+    for (int32_t d = 0; d < 8; ++d) {
+        io.Int(a.Mirrored[d], 1);
+        io.Int(a.FrameCount[d], 1);
+        io.String(a.PictureName[d]);
+    }
+}
+
 void CUnitActionDesc::Load(int32_t handle) {
     if (handle < 1) return;
-    Kind = DescReadInt(handle, 1);
-    Cycles = DescReadInt(handle, 2);
-    Length = DescReadFloat(handle);
-    for (int32_t d = 0; d < 8; ++d) {
-        Mirrored[d] = DescReadInt(handle, 1);
-        FrameCount[d] = DescReadInt(handle, 1);
-        PictureName[d] = DescReadString(handle);
-    }
+    DescFieldReader reader(handle);
+    VisitFields(*this, reader);
 }
 
 void CUnitActionDesc::Save(int32_t handle) {
     if (handle < 1) return;
-    DescWriteInt(handle, Kind, 1);
-    DescWriteInt(handle, Cycles, 2);
-    DescWriteFloat(handle, Length);
-    for (int32_t d = 0; d < 8; ++d) {
-        DescWriteInt(handle, Mirrored[d], 1);
-        DescWriteInt(handle, FrameCount[d], 1);
-        DescWriteString(handle, PictureName[d]);
-    }
+    DescFieldWriter writer(handle);
+    VisitFields(*this, writer);
 }
 
 void CUnitActionDesc::LoadSprites() {

@@ -38,4 +38,9 @@ public:
     int32_t FrameCount[8] = {};
     int32_t Cycles = 1;
     float Length = 1.0f;
+
+private:
+    // The record's fields in file order, for Load and Save.
+    template <typename Self, typename Io>
+    static void VisitFields(Self& a, Io& io);
 };

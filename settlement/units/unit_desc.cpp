@@ -3,7 +3,7 @@
 
 #include "game/scene/scene.h"
 #include "settlement/units/unit_action_desc.h"
-#include "world/records/desc_io.h"
+#include "world/records/desc_fields.h"
 
 namespace {
 // Actions past this number are not reachable by number; they read as action 0.
@@ -30,49 +30,31 @@ void CUnitDesc::Clear() {
     DeleteAllAndClear(Actions);
 }
 
+template <typename Self, typename Io>
+void CUnitDesc::VisitFields(Self& u, Io& io) {
+    io.Int(u.Profession, 1);
+    io.Int(u.IsMale, 1);
+    io.Records(u.Actions, 1, &CUnitActionDesc::Load, &CUnitActionDesc::Save);
+    io.String(u.Name);
+    io.String(u.IconName);
+    io.String(u.PictureName);
+    io.String(u.SmallIconName);
+}
+
 void CUnitDesc::Load(int32_t handle) {
     if (handle < 1) return;
     Clear();
-    Profession = DescReadInt(handle, 1);
-    IsMale = DescReadInt(handle, 1);
-    const int32_t n = DescReadInt(handle, 1);
-    for (int32_t k = 0; k < n; ++k) {
-        auto* action = new CUnitActionDesc(0);
-        action->Load(handle);
-        Actions.Add(action);
-    }
-    Name = DescReadString(handle);
-    IconName = DescReadString(handle);
-    PictureName = DescReadString(handle);
-    SmallIconName = DescReadString(handle);
+    DescFieldReader reader(handle);
+    VisitFields(*this, reader);
 }
 
 void CUnitDesc::Save(int32_t handle) const {
     if (handle < 1) return;
-    DescWriteInt(handle, Profession, 1);
-    DescWriteInt(handle, IsMale, 1);
-    DescWriteInt(handle, Actions.count, 1);
-    for (int32_t k = 0; k < Actions.count; ++k) Actions[k]->Save(handle);
-    DescWriteString(handle, Name);
-    DescWriteString(handle, IconName);
-    DescWriteString(handle, PictureName);
-    DescWriteString(handle, SmallIconName);
+    DescFieldWriter writer(handle);
+    VisitFields(*this, writer);
 }
 
-CUnitDesc* CUnitDesc::Clone() const {
-    auto* c = new CUnitDesc();
-    c->Profession = Profession;
-    c->IsMale = IsMale;
-    c->IconId = IconId;
-    c->PictureId = PictureId;
-    c->SmallIconId = SmallIconId;
-    c->Name = Name;
-    c->IconName = IconName;
-    c->PictureName = PictureName;
-    c->SmallIconName = SmallIconName;
-    for (int32_t k = 0; k < Actions.count; ++k) c->Actions.Add(Actions[k] ? Actions[k]->Clone() : nullptr);
-    return c;
-}
+CUnitDesc* CUnitDesc::Clone() const { return new CUnitDesc(*this); }
 
 void CUnitDesc::LoadSprites() {
     SmallIconId = UnitDescPicture(SmallIconName);

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/clone_on_copy.h"
 #include "engine/core/tarray.h"
 
 class CUnitActionDesc;
@@ -12,7 +13,6 @@ class CUnitDesc {
 public:
     CUnitDesc();
     virtual ~CUnitDesc();
-    CUnitDesc(const CUnitDesc&) = delete;
     CUnitDesc& operator=(const CUnitDesc&) = delete;
 
     // Clears, then reads the record; each action starts with kind 0. Nothing for a handle below 1;
@@ -39,5 +39,12 @@ public:
     int32_t PictureId = -1;
     std::string SmallIconName;
     int32_t SmallIconId = -1;
-    TArray<CUnitActionDesc*> Actions;
+    TClonedArray<CUnitActionDesc> Actions;
+
+private:
+    // Only through Clone: the actions are copied too.
+    CUnitDesc(const CUnitDesc&) = default;
+    // The record's fields in file order, for Load and Save.
+    template <typename Self, typename Io>
+    static void VisitFields(Self& u, Io& io);
 };

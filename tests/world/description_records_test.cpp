@@ -271,6 +271,15 @@ TEST_F(DescriptionRecordsTest, SciencesKeepTheirBytesAndResolveTheirTexts) {
     EXPECT_EQ(Written([&](int32_t h) { back.Write(h); }), bytes);
     EXPECT_EQ(back.Write(0), 0);
 
+    // A deep copy: its own condition, the same bytes once the original is gone.
+    auto* original = new CScience();
+    original->Load(Open(bytes));
+    CScience* copy = original->Clone();
+    EXPECT_NE(copy->Condition, original->Condition);
+    delete original;
+    EXPECT_EQ(Written([&](int32_t h) { copy->Write(h); }), bytes);
+    delete copy;
+
     back.InitTexts();
     EXPECT_GE(back.IconId, 0);
     EXPECT_EQ(back.TitleTextId, scene_->FindText("SCI_T", "Science", 0));

@@ -7,40 +7,41 @@
 #include "world/map.h"
 #include "world/records/record_io.h"
 
+template <typename Self, typename Io>
+void CAchivmentDesc::VisitFields(Self& a, Io& io) {
+    io.Int(a.Kind, 1);
+    io.Int(a.Target, 2);
+    io.Int(a.Id, 2);
+    io.Int(a.InitiallyActive, 1);
+    io.Int(a.PopulationBonus, 2);
+    io.Float(a.HoldTime);
+    // An i8 count of i16 ids; more than 127 are not written.
+    int32_t followUps = a.FollowUpIds.count > 127 ? 127 : a.FollowUpIds.count;
+    io.Int(followUps, 1);
+    if constexpr (Io::kReading) a.FollowUpIds.Clear();
+    for (int32_t k = 0; k < followUps; ++k) {
+        int32_t id = Io::kReading ? 0 : a.FollowUpIds[k];
+        io.Int(id, 2);
+        if constexpr (Io::kReading) a.FollowUpIds.Add(id);
+    }
+    io.String(a.Note);
+    io.String(a.PictureName);
+    io.String(a.TextKey);
+    io.String(a.DescKey);
+}
+
 void CAchivmentDesc::Load(int32_t handle) {
     c_File* file = g_pScene ? g_pScene->FindFile(handle) : nullptr;
     if (!file) return;
-    Kind = file->ReadI8();
-    Target = static_cast<int16_t>(file->ReadU16());
-    Id = static_cast<int16_t>(file->ReadU16());
-    InitiallyActive = file->ReadI8();
-    PopulationBonus = static_cast<int16_t>(file->ReadU16());
-    HoldTime = ReadRecordFloat(file);
-    FollowUpIds.Clear();
-    const int8_t followUps = file->ReadI8();
-    for (int32_t k = 0; k < followUps; ++k) FollowUpIds.Add(static_cast<int16_t>(file->ReadU16()));
-    Note = ReadCountedString(file);
-    PictureName = ReadCountedString(file);
-    TextKey = ReadCountedString(file);
-    DescKey = ReadCountedString(file);
+    RecordFieldReader reader(file);
+    VisitFields(*this, reader);
 }
 
 void CAchivmentDesc::Save(int32_t handle) {
     c_File* file = g_pScene ? g_pScene->FindFile(handle) : nullptr;
     if (!file) return;
-    file->WriteI8(static_cast<int8_t>(Kind));
-    file->WriteI16(static_cast<int16_t>(Target));
-    file->WriteI16(static_cast<int16_t>(Id));
-    file->WriteI8(static_cast<int8_t>(InitiallyActive));
-    file->WriteI16(static_cast<int16_t>(PopulationBonus));
-    WriteRecordFloat(file, HoldTime);
-    const int32_t followUps = FollowUpIds.count > 127 ? 127 : FollowUpIds.count;
-    file->WriteI8(static_cast<int8_t>(followUps));
-    for (int32_t k = 0; k < followUps; ++k) file->WriteI16(static_cast<int16_t>(FollowUpIds[k]));
-    WriteCountedString(file, Note);
-    WriteCountedString(file, PictureName);
-    WriteCountedString(file, TextKey);
-    WriteCountedString(file, DescKey);
+    RecordFieldWriter writer(file);
+    VisitFields(*this, writer);
 }
 
 void CAchivmentDesc::ResolveTexts() {
@@ -113,27 +114,4 @@ void CAchivmentDesc::Grant() {
     if (g_pMap) g_pMap->ApplyAchievementReward(Id);
 }
 
-CAchivmentDesc* CAchivmentDesc::Clone() const {
-    auto* a = new CAchivmentDesc();
-    a->Note = Note;
-    a->IsGranted = IsGranted;
-    a->TitleTextId = TitleTextId;
-    a->TextKey = TextKey;
-    a->DoneTextId = DoneTextId;
-    a->DescTextId = DescTextId;
-    a->StatusTextId = StatusTextId;
-    a->DescKey = DescKey;
-    a->PictureId = PictureId;
-    a->PictureName = PictureName;
-    a->PopulationBonus = PopulationBonus;
-    a->Kind = Kind;
-    a->Target = Target;
-    a->Id = Id;
-    a->InitiallyActive = InitiallyActive;
-    a->HoldTime = HoldTime;
-    a->HeldTime = HeldTime;
-    for (int32_t k = 0; k < FollowUpIds.count; ++k) a->FollowUpIds.Add(FollowUpIds[k]);
-    a->IsMet = IsMet;
-    a->IsActive = IsActive;
-    return a;
-}
+CAchivmentDesc* CAchivmentDesc::Clone() const { return new CAchivmentDesc(*this); }

@@ -9,7 +9,6 @@
 class CAchivmentDesc {
 public:
     CAchivmentDesc() = default;
-    CAchivmentDesc(const CAchivmentDesc&) = delete;
     CAchivmentDesc& operator=(const CAchivmentDesc&) = delete;
     virtual ~CAchivmentDesc() = default;
 
@@ -56,4 +55,13 @@ public:
     TArray<int32_t> FollowUpIds;
     int32_t IsMet = 0;
     int32_t IsActive = 0;
+
+protected:
+    // Only through Clone.
+    CAchivmentDesc(const CAchivmentDesc&) = default;
+
+private:
+    // The record's fields in file order, for Load and Save.
+    template <typename Self, typename Io>
+    static void VisitFields(Self& a, Io& io);
 };

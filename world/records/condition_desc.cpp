@@ -2,7 +2,7 @@
 
 #include "engine/diag/log.h"
 #include "world/map.h"
-#include "world/records/desc_io.h"
+#include "world/records/desc_fields.h"
 
 namespace {
 // The fixed bytes of a node with no children and no strings.
@@ -23,33 +23,7 @@ void CConditionDesc::Clear() {
     Note2.clear();
 }
 
-CConditionDesc* CConditionDesc::Clone() const {
-    auto* c = new CConditionDesc();
-    c->NodeType = NodeType;
-    c->Col = Col;
-    c->Row = Row;
-    c->TypeCode = TypeCode;
-    c->DescIndex = DescIndex;
-    c->MinLevel = MinLevel;
-    c->MinCount = MinCount;
-    c->Profession = Profession;
-    c->MinUnits = MinUnits;
-    c->ResourceKind = ResourceKind;
-    c->MinAmount = MinAmount;
-    c->MinPopulation = MinPopulation;
-    c->ScienceId = ScienceId;
-    c->ScienceState = ScienceState;
-    c->ObjectName = ObjectName;
-    c->ObjectName2 = ObjectName2;
-    c->QuestId = QuestId;
-    c->QuestState = QuestState;
-    c->StateName = StateName;
-    c->Note1 = Note1;
-    c->Note2 = Note2;
-    for (int32_t k = 0; k < Children.count; ++k)
-        if (Children[k]) c->Children.Add(Children[k]->Clone());
-    return c;
-}
+CConditionDesc* CConditionDesc::Clone() const { return new CConditionDesc(*this); }
 
 bool CConditionDesc::Load(int32_t handle) {
     if (handle < 1) return false;
@@ -58,43 +32,56 @@ bool CConditionDesc::Load(int32_t handle) {
     return false;
 }
 
+template <typename Self, typename Io>
+bool CConditionDesc::VisitFields(Self& c, Io& io, int32_t depth) {
+    io.Int(c.NodeType, 1);
+    int32_t n = c.Children.count;
+    io.Int(n, 2);
+    if constexpr (Io::kReading) {
+        const int32_t left = DescBytesLeft(io.handle);
+        if (n > 0 && static_cast<int64_t>(n) * kConditionLeastBytes > left) {
+            diagWarning("description: a condition of %d children with %d bytes left; refused", n, left);
+            return false;
+        }
+        for (int32_t k = 0; k < n; ++k) {
+            auto* child = new CConditionDesc();
+            c.Children.Add(child);
+            if (!child->LoadNode(io.handle, depth + 1)) return false;
+        }
+    } else {
+        for (int32_t k = 0; k < n; ++k) c.Children[k]->Save(io.handle);
+    }
+    io.Int(c.Col, 2);
+    io.Int(c.Row, 2);
+    io.Int(c.TypeCode, 1);
+    io.Int(c.DescIndex, 2);
+    io.Int(c.MinLevel, 1);
+    io.Int(c.MinCount, 2);
+    io.Int(c.MinPopulation, 2);
+    io.Int(c.Profession, 1);
+    io.Int(c.MinUnits, 2);
+    io.Int(c.ResourceKind, 1);
+    io.Int(c.MinAmount, 2);
+    io.Int(c.ScienceId, 1);
+    io.Int(c.ScienceState, 1);
+    io.Int(c.QuestId, 2);
+    io.Int(c.QuestState, 1);
+    io.String(c.ObjectName);
+    io.String(c.ObjectName2);
+    io.String(c.StateName);
+    io.String(c.Note1);
+    io.String(c.Note2);
+    return true;
+}
+
 bool CConditionDesc::LoadNode(int32_t handle, int32_t depth) {
     Clear();
     if (depth > kConditionMaxDepth) {
         diagWarning("description: a condition nests deeper than %d levels; refused", kConditionMaxDepth);
         return false;
     }
-    NodeType = DescReadInt(handle, 1);
-    const int32_t n = DescReadInt(handle, 2);
-    if (n > 0 && static_cast<int64_t>(n) * kConditionLeastBytes > DescBytesLeft(handle)) {
-        diagWarning("description: a condition of %d children with %d bytes left; refused", n, DescBytesLeft(handle));
-        return false;
-    }
-    for (int32_t k = 0; k < n; ++k) {
-        auto* child = new CConditionDesc();
-        Children.Add(child);
-        if (!child->LoadNode(handle, depth + 1)) return false;
-    }
-    Col = DescReadInt(handle, 2);
-    Row = DescReadInt(handle, 2);
-    TypeCode = DescReadInt(handle, 1);
-    DescIndex = DescReadInt(handle, 2);
-    MinLevel = DescReadInt(handle, 1);
-    MinCount = DescReadInt(handle, 2);
-    MinPopulation = DescReadInt(handle, 2);
-    Profession = DescReadInt(handle, 1);
-    MinUnits = DescReadInt(handle, 2);
-    ResourceKind = DescReadInt(handle, 1);
-    MinAmount = DescReadInt(handle, 2);
-    ScienceId = DescReadInt(handle, 1);
-    ScienceState = DescReadInt(handle, 1);
-    QuestId = DescReadInt(handle, 2);
-    QuestState = DescReadInt(handle, 1);
-    ObjectName = DescReadString(handle);
-    ObjectName2 = DescReadString(handle);
-    StateName = DescReadString(handle);
-    Note1 = DescReadString(handle);
-    Note2 = DescReadString(handle);
+    DescFieldReader reader(handle);
+    if (!VisitFields(*this, reader, depth)) return false;
     if (DescReadFailed(handle)) {
         diagWarning("description: a condition runs past the end of the data; refused");
         return false;
@@ -104,29 +91,8 @@ bool CConditionDesc::LoadNode(int32_t handle, int32_t depth) {
 
 void CConditionDesc::Save(int32_t handle) const {
     if (handle < 1) return;
-    DescWriteInt(handle, NodeType, 1);
-    DescWriteInt(handle, Children.count, 2);
-    for (int32_t k = 0; k < Children.count; ++k) Children[k]->Save(handle);
-    DescWriteInt(handle, Col, 2);
-    DescWriteInt(handle, Row, 2);
-    DescWriteInt(handle, TypeCode, 1);
-    DescWriteInt(handle, DescIndex, 2);
-    DescWriteInt(handle, MinLevel, 1);
-    DescWriteInt(handle, MinCount, 2);
-    DescWriteInt(handle, MinPopulation, 2);
-    DescWriteInt(handle, Profession, 1);
-    DescWriteInt(handle, MinUnits, 2);
-    DescWriteInt(handle, ResourceKind, 1);
-    DescWriteInt(handle, MinAmount, 2);
-    DescWriteInt(handle, ScienceId, 1);
-    DescWriteInt(handle, ScienceState, 1);
-    DescWriteInt(handle, QuestId, 2);
-    DescWriteInt(handle, QuestState, 1);
-    DescWriteString(handle, ObjectName);
-    DescWriteString(handle, ObjectName2);
-    DescWriteString(handle, StateName);
-    DescWriteString(handle, Note1);
-    DescWriteString(handle, Note2);
+    DescFieldWriter writer(handle);
+    VisitFields(*this, writer, 1);
 }
 
 void CConditionDesc::CollectIds(TArray<int32_t>* ids) const {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/clone_on_copy.h"
 #include "engine/core/tarray.h"
 
 // One node of a condition tree over the state of the world: a test (0), a negated test (1), any
@@ -10,7 +11,6 @@ class CConditionDesc {
 public:
     CConditionDesc();
     virtual ~CConditionDesc();
-    CConditionDesc(const CConditionDesc&) = delete;
     CConditionDesc& operator=(const CConditionDesc&) = delete;
 
     // Deletes the children and frees the strings; the numbers stay.
@@ -25,7 +25,7 @@ public:
     void CollectIds(TArray<int32_t>* ids) const;
 
     int32_t NodeType = 0;
-    TArray<CConditionDesc*> Children;
+    TClonedArray<CConditionDesc> Children;
     int32_t Col = 0, Row = 0;  // the cell of "NO_JUNK_AT"
     int32_t TypeCode = -1;
     int32_t DescIndex = -1;
@@ -46,7 +46,13 @@ public:
     std::string Note1, Note2;
 
 private:
+    // Only through Clone: a copy of the whole tree.
+    CConditionDesc(const CConditionDesc&) = default;
     bool LoadNode(int32_t handle, int32_t depth);
+    // The node's fields in file order, children first after their count, for LoadNode and Save;
+    // false when reading refuses the children.
+    template <typename Self, typename Io>
+    static bool VisitFields(Self& c, Io& io, int32_t depth);
     bool EvaluateLeaf() const;
 };
 

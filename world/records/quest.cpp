@@ -27,16 +27,6 @@ void QuestDeleteResources(TArray<CResource*>& list) {
     for (int32_t k = 0; k < list.count; ++k) delete list[k];
     list.Clear();
 }
-
-void QuestClonePages(const TArray<CQuestDialogDesc*>& from, TArray<CQuestDialogDesc*>& to) {
-    for (int32_t k = 0; k < from.count; ++k)
-        if (from[k]) to.Add(from[k]->Clone());
-}
-
-void QuestCloneResources(const TArray<CResource*>& from, TArray<CResource*>& to) {
-    for (int32_t k = 0; k < from.count; ++k)
-        if (from[k]) to.Add(from[k]->Clone());
-}
 }  // namespace
 
 CQuest::CQuest() {
@@ -137,72 +127,13 @@ void CQuest::InitTexts() {
 }
 
 CQuest* CQuest::Clone(int32_t newId) {
-    auto* q = new CQuest();
-    if (newId == 0) q->Id = Id;
-    q->IsActive = IsActive;
-    q->IsRepeatable = IsRepeatable;
-    for (int32_t k = 0; k < FollowUpIds.count; ++k) q->FollowUpIds.Add(FollowUpIds[k]);
-    q->ExtraKey = ExtraKey;
-    q->StartTipName = StartTipName;
-    q->DoneTipName = DoneTipName;
-    q->EndTimeTipName = EndTimeTipName;
-    q->OfferDelay = OfferDelay;
+    // A new quest's id is drawn whether or not the copy keeps it.
+    const int32_t drawnId = NextQuestId++;
+    auto* q = new CQuest(*this);
+    if (newId != 0) q->Id = drawnId;
+    // The copy waits its whole offer delay, and its icon's animation starts afresh.
     q->OfferDelayLeft = OfferDelay;
-    q->OfferMode = OfferMode;
-    q->GiverTypeCode = GiverTypeCode;
-    q->GiverBuildingId = GiverBuildingId;
-    QuestClonePages(StartDialogs, q->StartDialogs);
-    if (Condition) q->Condition = Condition->Clone();
-    q->AcceptTimeLeft = AcceptTimeLeft;
-    q->PopulationReward = PopulationReward;
-    q->GoalHoldTime = GoalHoldTime;
-    q->GoalKind = GoalKind;
-    q->ExtraValue = ExtraValue;
-    q->TargetTypeCode = TargetTypeCode;
-    q->TargetDescIndex = TargetDescIndex;
-    q->TargetCount = TargetCount;
-    q->TargetMinLevel = TargetMinLevel;
-    q->TargetProfession = TargetProfession;
-    q->TargetUnitCount = TargetUnitCount;
-    QuestCloneResources(RequiredResources, q->RequiredResources);
-    QuestCloneResources(BuyOutCost, q->BuyOutCost);
-    q->TargetScienceId = TargetScienceId;
-    q->TimeLimit = TimeLimit;
-    q->RewardObjectName = RewardObjectName;
-    q->RewardObjectPicture = RewardObjectPicture;
-    q->RewardObjectPictureId = RewardObjectPictureId;
-    q->ManaCapacityReward = ManaCapacityReward;
-    QuestCloneResources(Rewards, q->Rewards);
-    QuestClonePages(DoneDialogs, q->DoneDialogs);
-    q->TimeOutPenalty = TimeOutPenalty;
-    q->RestartOnTimeOut = RestartOnTimeOut;
-    q->ExtraCount = ExtraCount;
-    QuestClonePages(EndTimeDialogs, q->EndTimeDialogs);
-    QuestCloneResources(TimeOutResources, q->TimeOutResources);
-    q->TextKey = TextKey;
-    q->TextId = TextId;
-    q->TextLines = TextLines;
-    q->TextScale = TextScale;
-    q->TextLinesWide = TextLinesWide;
-    q->TextScaleWide = TextScaleWide;
-    q->GiverKind = GiverKind;
-    q->IsGenerated = IsGenerated;
-
-    q->Progress = Progress;
-    q->IconX = IconX;
-    q->IconY = IconY;
-    q->IconTargetX = IconTargetX;
-    q->IconTargetY = IconTargetY;
-    q->SavedValue1 = SavedValue1;
-    q->SavedValue2 = SavedValue2;
-    q->SavedValue3 = SavedValue3;
-    q->ElapsedTime = ElapsedTime;
-    q->IsOffered = IsOffered;
-    q->IsStarted = IsStarted;
-    q->IsFinished = IsFinished;
-    q->IsRemoved = IsRemoved;
-    q->Fade = Fade;
-    q->IsGoalDone = IsGoalDone;
+    q->IconPulse = q->IconPhase = q->StartedGlow = q->ReadyGlow = 0.0f;
     return q;
 }
 

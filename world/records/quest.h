@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/clone_on_copy.h"
 #include "engine/core/tarray.h"
 #include "engine/core/tfix_array.h"
 
@@ -15,7 +16,6 @@ class CQuest {
 public:
     // The defaults, the id from NextQuestId, then Reset.
     CQuest();
-    CQuest(const CQuest&) = delete;
     CQuest& operator=(const CQuest&) = delete;
 
     // A deep copy of the definition and of the run-time state; newId 0 keeps this quest's id,
@@ -113,8 +113,8 @@ public:
     int32_t OfferMode = 1;  // 0 or 1 the window opens at the offer; 2 the giver building is marked
     int32_t GiverTypeCode = -1;
     int32_t GiverBuildingId = -1;
-    TArray<CQuestDialogDesc*> StartDialogs;
-    CConditionDesc* Condition = nullptr;
+    TClonedArray<CQuestDialogDesc> StartDialogs;
+    TClonedPtr<CConditionDesc> Condition;
     float AcceptTimeLeft = 0.0f;
     int32_t PopulationReward = 0;
     float GoalHoldTime = 0.0f;
@@ -126,21 +126,21 @@ public:
     int32_t TargetMinLevel = -1;
     int32_t TargetProfession = -1;
     int32_t TargetUnitCount = 0;
-    TArray<CResource*> RequiredResources;
-    TArray<CResource*> BuyOutCost;
+    TClonedArray<CResource> RequiredResources;
+    TClonedArray<CResource> BuyOutCost;
     int32_t TargetScienceId = -1;
     float TimeLimit = 0.0f;
     std::string RewardObjectName;
     std::string RewardObjectPicture;
     int32_t RewardObjectPictureId = -1;
     int32_t ManaCapacityReward = 0;
-    TArray<CResource*> Rewards;
-    TArray<CQuestDialogDesc*> DoneDialogs;
+    TClonedArray<CResource> Rewards;
+    TClonedArray<CQuestDialogDesc> DoneDialogs;
     int32_t TimeOutPenalty = 0;
     int32_t RestartOnTimeOut = 0;
     int32_t ExtraCount = 5;
-    TArray<CQuestDialogDesc*> EndTimeDialogs;
-    TArray<CResource*> TimeOutResources;
+    TClonedArray<CQuestDialogDesc> EndTimeDialogs;
+    TClonedArray<CResource> TimeOutResources;
     std::string TextKey;
     int32_t TextId = -1;
     TFixArray<std::u16string> TextLines;
@@ -169,6 +169,14 @@ public:
     int32_t IsGoalDone = 0;
 
 private:
+    // Copies every field, the pages, condition and resource lists deeply; Clone adjusts the rest.
+    CQuest(const CQuest&) = default;
+    // The description-file record's fields in file order, for Load and Save.
+    template <typename Self, typename Io>
+    static void VisitFields(Self& q, Io& io);
+    // The saved game's run-time state, for SaveState and LoadState.
+    template <typename Self, typename Io>
+    static void VisitState(Self& q, Io& io);
     // The pages of a dialog list, null for a number outside 0..2.
     TArray<CQuestDialogDesc*>* DialogList(int32_t list);
     // The page shown at time *t of a list, with *t turned into the time into that page and *end

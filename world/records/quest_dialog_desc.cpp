@@ -93,20 +93,19 @@ void CQuestDialogDesc::Clear() {
 }
 
 CQuestDialogDesc* CQuestDialogDesc::Clone() const {
-    auto* page = new CQuestDialogDesc();
-    page->AnimationName = AnimationName;
-    page->AnimationId = AnimationId;
-    page->TextKey = TextKey;
-    page->TextId = TextId;
-    page->TextLines = TextLines;
-    page->TextScale = TextScale;
-    page->Layout = Layout;
-    page->FadeIn = FadeIn;
-    page->FadeOut = FadeOut;
-    page->Duration = Duration;
-    page->SnapToAnimation = SnapToAnimation;
-    page->Time = Time;
+    auto* page = new CQuestDialogDesc(*this);
+    page->Alpha = 0.0f;
+    page->Option2 = page->Option3 = -1;
     return page;
+}
+
+template <typename Self, typename Io>
+void CQuestDialogDesc::VisitFields(Self& page, Io& io) {
+    for (auto* flag : {&page.Layout, &page.FadeIn, &page.FadeOut, &page.SnapToAnimation, &page.Option2, &page.Option3})
+        io.Int(*flag, 1);
+    io.Float(page.Duration);
+    io.String(page.TextKey);
+    io.String(page.AnimationName);
 }
 
 void CQuestDialogDesc::Load(int32_t handle) {
@@ -115,27 +114,13 @@ void CQuestDialogDesc::Load(int32_t handle) {
     Clear();
     TextScale = 1.0f;
     Time = 0.0f;
-    Layout = file->ReadI8();
-    FadeIn = file->ReadI8();
-    FadeOut = file->ReadI8();
-    SnapToAnimation = file->ReadI8();
-    Option2 = file->ReadI8();
-    Option3 = file->ReadI8();
-    Duration = ReadRecordFloat(file);
-    TextKey = ReadCountedString(file);
-    AnimationName = ReadCountedString(file);
+    RecordFieldReader reader(file);
+    VisitFields(*this, reader);
 }
 
 void CQuestDialogDesc::Save(int32_t handle) {
     c_File* file = g_pScene ? g_pScene->FindFile(handle) : nullptr;
     if (!file) return;
-    file->WriteI8(static_cast<int8_t>(Layout));
-    file->WriteI8(static_cast<int8_t>(FadeIn));
-    file->WriteI8(static_cast<int8_t>(FadeOut));
-    file->WriteI8(static_cast<int8_t>(SnapToAnimation));
-    file->WriteI8(static_cast<int8_t>(Option2));
-    file->WriteI8(static_cast<int8_t>(Option3));
-    WriteRecordFloat(file, Duration);
-    WriteCountedString(file, TextKey);
-    WriteCountedString(file, AnimationName);
+    RecordFieldWriter writer(file);
+    VisitFields(*this, writer);
 }

@@ -8,7 +8,6 @@
 class CQuestDialogDesc {
 public:
     CQuestDialogDesc() = default;
-    CQuestDialogDesc(const CQuestDialogDesc&) = delete;
     CQuestDialogDesc& operator=(const CQuestDialogDesc&) = delete;
 
     // The animation and the text (section "QuestText") from the scene; the text is laid out in
@@ -35,7 +34,7 @@ public:
     // key and animation name. Loading starts from a page without animation, text or time.
     void Load(int32_t handle);
     void Save(int32_t handle);
-    // A copy with the strings, ids, scale, layout, fades, duration, time and lines; hidden.
+    // A copy of the page, hidden, with the two kept bytes back at -1 (they are not carried over).
     CQuestDialogDesc* Clone() const;
 
     std::string AnimationName;
@@ -55,8 +54,15 @@ public:
     int32_t Option3 = -1;
 
 protected:
+    // Only through Clone.
+    CQuestDialogDesc(const CQuestDialogDesc&) = default;
     // The length in seconds of the page's animation; 0 when it has none.
     virtual float AnimationLength() const;
+
+private:
+    // The record's fields in file order, for Load and Save.
+    template <typename Self, typename Io>
+    static void VisitFields(Self& page, Io& io);
 };
 
 // Seconds of a page's fade-in lead and of its fade-out.

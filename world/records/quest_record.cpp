@@ -1,6 +1,6 @@
 // The quest's description-file record and the run-time state the saved game keeps.
 #include "world/records/condition_desc.h"
-#include "world/records/desc_io.h"
+#include "world/records/desc_fields.h"
 #include "world/records/quest.h"
 #include "world/records/quest_dialog_desc.h"
 #include "world/records/resource.h"
@@ -14,168 +14,110 @@ constexpr float kQuestAcceptTime = 40.0f;
 // Offer mode that marks a giver building.
 constexpr int32_t kQuestOfferAtGiver = 2;
 
-// A list of records behind an i8 count; a negative count is an empty list.
-template <typename T, typename Read>
-void QuestRecordReadList(int32_t handle, TArray<T*>& list, Read read) {
-    const int32_t n = DescReadInt(handle, 1);
-    for (int32_t k = 0; k < n && !DescReadFailed(handle); ++k) {
-        auto* record = new T();
-        read(*record);
-        list.Add(record);
-    }
+// The pages of a dialog list and the items of a resource list, behind an i8 count; reading stops
+// at damaged data.
+template <typename Io, typename List>
+void QuestRecordPages(Io& io, List& pages) {
+    io.Records(pages, 1, &CQuestDialogDesc::Load, &CQuestDialogDesc::Save, true);
 }
 
-template <typename T, typename Write>
-void QuestRecordWriteList(int32_t handle, const TArray<T*>& list, Write write) {
-    DescWriteInt(handle, list.count, 1);
-    for (int32_t k = 0; k < list.count; ++k) write(*list[k]);
-}
-
-void QuestRecordReadPages(int32_t handle, TArray<CQuestDialogDesc*>& pages) {
-    QuestRecordReadList(handle, pages, [handle](CQuestDialogDesc& page) { page.Load(handle); });
-}
-
-void QuestRecordWritePages(int32_t handle, const TArray<CQuestDialogDesc*>& pages) {
-    QuestRecordWriteList(handle, pages, [handle](CQuestDialogDesc& page) { page.Save(handle); });
-}
-
-void QuestRecordReadResources(int32_t handle, TArray<CResource*>& list) {
-    QuestRecordReadList(handle, list, [handle](CResource& r) { r.Read(handle); });
-}
-
-void QuestRecordWriteResources(int32_t handle, const TArray<CResource*>& list) {
-    QuestRecordWriteList(handle, list, [handle](CResource& r) { r.Write(handle); });
+template <typename Io, typename List>
+void QuestRecordResources(Io& io, List& list) {
+    io.Records(list, 1, &CResource::Read, &CResource::Write, true);
 }
 }  // namespace
+
+template <typename Self, typename Io>
+void CQuest::VisitFields(Self& q, Io& io) {
+    // A quest of the file takes the id it holds (and NextQuestId moves above it); a generated one
+    // keeps the id it drew.
+    int32_t id = q.Id;
+    io.Int(id, 2);
+    io.Int(q.IsGenerated, 1);
+    if constexpr (Io::kReading) {
+        if (q.IsGenerated == 0) {
+            q.Id = id;
+            if (NextQuestId <= id) NextQuestId = id + 1;
+        }
+    }
+    io.Int(q.OfferMode, 1);
+    io.Int(q.GiverTypeCode, 1);
+    io.Int(q.GoalKind, 1);
+    io.Int(q.TargetTypeCode, 1);
+    io.Int(q.TargetDescIndex, 2);
+    io.Int(q.TargetCount, 1);
+    io.Int(q.TargetMinLevel, 1);
+    io.Int(q.TargetProfession, 1);
+    io.Int(q.TargetUnitCount, 2);
+    io.Int(q.IsActive, 1);
+    io.Int(q.IsRepeatable, 1);
+    io.Int(q.PopulationReward, 2);
+    io.Ints(q.FollowUpIds, 1, 2);
+    io.Float(q.TimeLimit);
+    io.Float(q.OfferDelay);
+    if constexpr (Io::kReading) q.OfferDelayLeft = q.OfferDelay;
+    io.Int(q.ExtraValue, 2);
+    io.Int(q.TargetScienceId, 1);
+    io.Int(q.ManaCapacityReward, 2);
+    io.Int(q.TimeOutPenalty, 1);
+    io.Int(q.RestartOnTimeOut, 1);
+    io.Int(q.ExtraCount, 1);
+    io.Int(q.GiverKind, 1);
+    io.Condition(q.Condition);
+    QuestRecordPages(io, q.StartDialogs);
+    QuestRecordPages(io, q.DoneDialogs);
+    QuestRecordPages(io, q.EndTimeDialogs);
+    QuestRecordResources(io, q.RequiredResources);
+    QuestRecordResources(io, q.BuyOutCost);
+    QuestRecordResources(io, q.Rewards);
+    QuestRecordResources(io, q.TimeOutResources);
+    io.String(q.ExtraKey);
+    io.String(q.StartTipName);
+    io.String(q.DoneTipName);
+    io.String(q.EndTimeTipName);
+    io.String(q.RewardObjectName);
+    io.String(q.RewardObjectPicture);
+    io.String(q.TextKey);
+}
+
+// The drawn resources of a caravan or ship quest come last; reading replaces the ones held.
+template <typename Self, typename Io>
+void CQuest::VisitState(Self& q, Io& io) {
+    io.Int(q.Progress, 2);
+    io.Int(q.IsGoalDone, 1);
+    for (auto* value : {&q.OfferDelayLeft, &q.SavedValue1, &q.SavedValue2, &q.SavedValue3, &q.ElapsedTime, &q.Fade})
+        io.Float(*value);
+    for (auto* flag : {&q.IsOffered, &q.IsStarted, &q.IsFinished, &q.IsRemoved, &q.IsActive}) io.Int(*flag, 1);
+    if (q.GoalKind == kQuestGoalCaravan || q.GoalKind == kQuestGoalShip) {
+        if constexpr (Io::kReading) DeleteAllAndClear(q.RequiredResources);
+        QuestRecordResources(io, q.RequiredResources);
+    }
+}
 
 void CQuest::Load(int32_t handle) {
     if (handle < 1) return;
     Clear();
-    const int32_t id = DescReadInt(handle, 2);
-    IsGenerated = DescReadInt(handle, 1);
-    if (IsGenerated == 0) {
-        Id = id;
-        if (NextQuestId <= id) NextQuestId = id + 1;
-    }
-    OfferMode = DescReadInt(handle, 1);
-    GiverTypeCode = DescReadInt(handle, 1);
-    GoalKind = DescReadInt(handle, 1);
-    TargetTypeCode = DescReadInt(handle, 1);
-    TargetDescIndex = DescReadInt(handle, 2);
-    TargetCount = DescReadInt(handle, 1);
-    TargetMinLevel = DescReadInt(handle, 1);
-    TargetProfession = DescReadInt(handle, 1);
-    TargetUnitCount = DescReadInt(handle, 2);
-    IsActive = DescReadInt(handle, 1);
-    IsRepeatable = DescReadInt(handle, 1);
-    PopulationReward = DescReadInt(handle, 2);
-    const int32_t followUps = DescReadInt(handle, 1);
-    for (int32_t k = 0; k < followUps && !DescReadFailed(handle); ++k) FollowUpIds.Add(DescReadInt(handle, 2));
-    TimeLimit = DescReadFloat(handle);
-    OfferDelay = OfferDelayLeft = DescReadFloat(handle);
-    ExtraValue = DescReadInt(handle, 2);
-    TargetScienceId = DescReadInt(handle, 1);
-    ManaCapacityReward = DescReadInt(handle, 2);
-    TimeOutPenalty = DescReadInt(handle, 1);
-    RestartOnTimeOut = DescReadInt(handle, 1);
-    ExtraCount = DescReadInt(handle, 1);
-    GiverKind = DescReadInt(handle, 1);
-    Condition = LoadOptionalCondition(handle);
-    QuestRecordReadPages(handle, StartDialogs);
-    QuestRecordReadPages(handle, DoneDialogs);
-    QuestRecordReadPages(handle, EndTimeDialogs);
-    QuestRecordReadResources(handle, RequiredResources);
-    QuestRecordReadResources(handle, BuyOutCost);
-    QuestRecordReadResources(handle, Rewards);
-    QuestRecordReadResources(handle, TimeOutResources);
-    ExtraKey = DescReadString(handle);
-    StartTipName = DescReadString(handle);
-    DoneTipName = DescReadString(handle);
-    EndTimeTipName = DescReadString(handle);
-    RewardObjectName = DescReadString(handle);
-    RewardObjectPicture = DescReadString(handle);
-    TextKey = DescReadString(handle);
+    DescFieldReader reader(handle);
+    VisitFields(*this, reader);
 }
 
 void CQuest::Save(int32_t handle) {
     if (handle < 1) return;
-    DescWriteInt(handle, Id, 2);
-    DescWriteInt(handle, IsGenerated, 1);
-    DescWriteInt(handle, OfferMode, 1);
-    DescWriteInt(handle, GiverTypeCode, 1);
-    DescWriteInt(handle, GoalKind, 1);
-    DescWriteInt(handle, TargetTypeCode, 1);
-    DescWriteInt(handle, TargetDescIndex, 2);
-    DescWriteInt(handle, TargetCount, 1);
-    DescWriteInt(handle, TargetMinLevel, 1);
-    DescWriteInt(handle, TargetProfession, 1);
-    DescWriteInt(handle, TargetUnitCount, 2);
-    DescWriteInt(handle, IsActive, 1);
-    DescWriteInt(handle, IsRepeatable, 1);
-    DescWriteInt(handle, PopulationReward, 2);
-    DescWriteInt(handle, FollowUpIds.count, 1);
-    for (int32_t k = 0; k < FollowUpIds.count; ++k) DescWriteInt(handle, FollowUpIds[k], 2);
-    DescWriteFloat(handle, TimeLimit);
-    DescWriteFloat(handle, OfferDelay);
-    DescWriteInt(handle, ExtraValue, 2);
-    DescWriteInt(handle, TargetScienceId, 1);
-    DescWriteInt(handle, ManaCapacityReward, 2);
-    DescWriteInt(handle, TimeOutPenalty, 1);
-    DescWriteInt(handle, RestartOnTimeOut, 1);
-    DescWriteInt(handle, ExtraCount, 1);
-    DescWriteInt(handle, GiverKind, 1);
-    SaveOptionalCondition(handle, Condition);
-    QuestRecordWritePages(handle, StartDialogs);
-    QuestRecordWritePages(handle, DoneDialogs);
-    QuestRecordWritePages(handle, EndTimeDialogs);
-    QuestRecordWriteResources(handle, RequiredResources);
-    QuestRecordWriteResources(handle, BuyOutCost);
-    QuestRecordWriteResources(handle, Rewards);
-    QuestRecordWriteResources(handle, TimeOutResources);
-    DescWriteString(handle, ExtraKey);
-    DescWriteString(handle, StartTipName);
-    DescWriteString(handle, DoneTipName);
-    DescWriteString(handle, EndTimeTipName);
-    DescWriteString(handle, RewardObjectName);
-    DescWriteString(handle, RewardObjectPicture);
-    DescWriteString(handle, TextKey);
+    DescFieldWriter writer(handle);
+    VisitFields(*this, writer);
 }
 
 void CQuest::SaveState(int32_t handle) {
     if (handle < 1) return;
-    DescWriteInt(handle, Progress, 2);
-    DescWriteInt(handle, IsGoalDone, 1);
-    DescWriteFloat(handle, OfferDelayLeft);
-    DescWriteFloat(handle, SavedValue1);
-    DescWriteFloat(handle, SavedValue2);
-    DescWriteFloat(handle, SavedValue3);
-    DescWriteFloat(handle, ElapsedTime);
-    DescWriteFloat(handle, Fade);
-    DescWriteInt(handle, IsOffered, 1);
-    DescWriteInt(handle, IsStarted, 1);
-    DescWriteInt(handle, IsFinished, 1);
-    DescWriteInt(handle, IsRemoved, 1);
-    DescWriteInt(handle, IsActive, 1);
-    if (GoalKind == kQuestGoalCaravan || GoalKind == kQuestGoalShip)
-        QuestRecordWriteResources(handle, RequiredResources);
+    DescFieldWriter writer(handle);
+    VisitState(*this, writer);
 }
 
 void CQuest::LoadState(int32_t handle) {
     if (handle < 1) return;
     GoalHoldTime = 0.0f;
-    Progress = DescReadInt(handle, 2);
-    IsGoalDone = DescReadInt(handle, 1);
-    OfferDelayLeft = DescReadFloat(handle);
-    SavedValue1 = DescReadFloat(handle);
-    SavedValue2 = DescReadFloat(handle);
-    SavedValue3 = DescReadFloat(handle);
-    ElapsedTime = DescReadFloat(handle);
-    Fade = DescReadFloat(handle);
-    IsOffered = DescReadInt(handle, 1);
-    IsStarted = DescReadInt(handle, 1);
-    IsFinished = DescReadInt(handle, 1);
-    IsRemoved = DescReadInt(handle, 1);
-    IsActive = DescReadInt(handle, 1);
+    DescFieldReader reader(handle);
+    VisitState(*this, reader);
     if (IsOffered && OfferMode == kQuestOfferAtGiver) {
         AcceptTimeLeft = kQuestAcceptTime;
         // A quest of the description file whose giver is gone stays offered: its update looks for
@@ -184,10 +126,5 @@ void CQuest::LoadState(int32_t handle) {
             IsRemoved = 1;
             IsActive = 0;
         }
-    }
-    if (GoalKind == kQuestGoalCaravan || GoalKind == kQuestGoalShip) {
-        for (int32_t k = 0; k < RequiredResources.count; ++k) delete RequiredResources[k];
-        RequiredResources.Clear();
-        QuestRecordReadResources(handle, RequiredResources);
     }
 }

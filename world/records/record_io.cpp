@@ -24,3 +24,21 @@ float ReadRecordFloat(c_File* file) { return std::bit_cast<float>(static_cast<ui
 void WriteRecordFloat(c_File* file, float value) {
     file->WriteI32(static_cast<int32_t>(std::bit_cast<uint32_t>(value)));
 }
+
+void RecordFieldReader::Int(int32_t& value, int32_t width) {
+    if (width == 1)
+        value = file->ReadI8();
+    else if (width == 2)
+        value = static_cast<int16_t>(file->ReadU16());
+    else
+        value = file->ReadI32();
+}
+
+void RecordFieldWriter::Int(int32_t value, int32_t width) {
+    if (width == 1)
+        file->WriteI8(static_cast<int8_t>(value));
+    else if (width == 2)
+        file->WriteI16(static_cast<int16_t>(value));
+    else
+        file->WriteI32(value);
+}

@@ -4,30 +4,30 @@
 
 #include "game/scene/scene.h"
 #include "world/map.h"
-#include "world/records/desc_io.h"
+#include "world/records/desc_fields.h"
+
+template <typename Self, typename Io>
+void CResource::VisitFields(Self& r, Io& io) {
+    io.Int(r.Kind, 1);
+    io.Int(r.Stock, 2);
+    io.Int(r.Reserved, 2);
+    io.Int(r.Value, 1);
+    io.Int(r.SalePrice, 1);
+    io.Int(r.Balance, 2);
+    io.String(r.IconName);
+    io.String(r.NameKey);
+}
 
 void CResource::Read(int32_t handle) {
     if (handle < 1) return;
-    Kind = DescReadInt(handle, 1);
-    Stock = DescReadInt(handle, 2);
-    Reserved = DescReadInt(handle, 2);
-    Value = DescReadInt(handle, 1);
-    SalePrice = DescReadInt(handle, 1);
-    Balance = DescReadInt(handle, 2);
-    IconName = DescReadString(handle);
-    NameKey = DescReadString(handle);
+    DescFieldReader reader(handle);
+    VisitFields(*this, reader);
 }
 
 void CResource::Write(int32_t handle) {
     if (handle < 1) return;
-    DescWriteInt(handle, Kind, 1);
-    DescWriteInt(handle, Stock, 2);
-    DescWriteInt(handle, Reserved, 2);
-    DescWriteInt(handle, Value, 1);
-    DescWriteInt(handle, SalePrice, 1);
-    DescWriteInt(handle, Balance, 2);
-    DescWriteString(handle, IconName);
-    DescWriteString(handle, NameKey);
+    DescFieldWriter writer(handle);
+    VisitFields(*this, writer);
 }
 
 void CResource::ResolveTexts() {

@@ -48,6 +48,11 @@ public:
     int32_t NameTextId = -1;
     int32_t ShownOnHud = 0;  // the kind has appeared on the resource bar
     float ShownStock = 0.0f;
+
+private:
+    // The record's fields in file order, for Read and Write.
+    template <typename Self, typename Io>
+    static void VisitFields(Self& r, Io& io);
 };
 
 // Kinds with a rule of their own.

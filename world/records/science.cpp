@@ -4,7 +4,7 @@
 #include "game/scene/scene.h"
 #include "world/map.h"
 #include "world/records/condition_desc.h"
-#include "world/records/desc_io.h"
+#include "world/records/desc_fields.h"
 
 CScience::CScience() {
     Prerequisites.Reserve(2);
@@ -25,71 +25,35 @@ void CScience::Clear() {
     Dependents.Clear();
 }
 
+template <typename Self, typename Io>
+void CScience::VisitFields(Self& s, Io& io) {
+    io.Int(s.Id, 1);
+    for (auto* number : {&s.Spare1, &s.Spare2, &s.PointsCost, &s.GoldCost, &s.Progress, &s.MinPopulation})
+        io.Int(*number, 2);
+    io.Ints(s.Prerequisites, 1, 1);
+    io.Ints(s.Dependents, 1, 1);
+    io.Condition(s.Condition);
+    io.String(s.Note);
+    io.String(s.IconName);
+    io.String(s.TitleKey);
+    io.String(s.DescKey);
+}
+
 void CScience::Load(int32_t handle) {
     if (handle < 1) return;
     Clear();
-    Id = DescReadInt(handle, 1);
-    Spare1 = DescReadInt(handle, 2);
-    Spare2 = DescReadInt(handle, 2);
-    PointsCost = DescReadInt(handle, 2);
-    GoldCost = DescReadInt(handle, 2);
-    Progress = DescReadInt(handle, 2);
-    MinPopulation = DescReadInt(handle, 2);
-    for (TArray<int32_t>* list : {&Prerequisites, &Dependents}) {
-        const int32_t n = DescReadInt(handle, 1);
-        for (int32_t k = 0; k < n && !DescReadFailed(handle); ++k) list->Add(DescReadInt(handle, 1));
-    }
-    Condition = LoadOptionalCondition(handle);
-    Note = DescReadString(handle);
-    IconName = DescReadString(handle);
-    TitleKey = DescReadString(handle);
-    DescKey = DescReadString(handle);
+    DescFieldReader reader(handle);
+    VisitFields(*this, reader);
 }
 
 int32_t CScience::Write(int32_t handle) const {
     if (handle < 1) return 0;
-    DescWriteInt(handle, Id, 1);
-    DescWriteInt(handle, Spare1, 2);
-    DescWriteInt(handle, Spare2, 2);
-    DescWriteInt(handle, PointsCost, 2);
-    DescWriteInt(handle, GoldCost, 2);
-    DescWriteInt(handle, Progress, 2);
-    DescWriteInt(handle, MinPopulation, 2);
-    for (const TArray<int32_t>* list : {&Prerequisites, &Dependents}) {
-        DescWriteInt(handle, list->count, 1);
-        for (int32_t k = 0; k < list->count; ++k) DescWriteInt(handle, (*list)[k], 1);
-    }
-    SaveOptionalCondition(handle, Condition);
-    DescWriteString(handle, Note);
-    DescWriteString(handle, IconName);
-    DescWriteString(handle, TitleKey);
-    DescWriteString(handle, DescKey);
+    DescFieldWriter writer(handle);
+    VisitFields(*this, writer);
     return 1;
 }
 
-CScience* CScience::Clone() const {
-    auto* s = new CScience();
-    s->Id = Id;
-    s->Note = Note;
-    s->Spare1 = Spare1;
-    s->Spare2 = Spare2;
-    s->IconName = IconName;
-    s->IconId = IconId;
-    s->TitleKey = TitleKey;
-    s->TitleTextId = TitleTextId;
-    s->DescKey = DescKey;
-    s->DescTextId = DescTextId;
-    s->DescLines = DescLines;
-    s->DescScale = DescScale;
-    s->PointsCost = PointsCost;
-    s->GoldCost = GoldCost;
-    s->Progress = Progress;
-    s->MinPopulation = MinPopulation;
-    for (int32_t k = 0; k < Prerequisites.count; ++k) s->Prerequisites.Add(Prerequisites[k]);
-    for (int32_t k = 0; k < Dependents.count; ++k) s->Dependents.Add(Dependents[k]);
-    if (Condition) s->Condition = Condition->Clone();
-    return s;
-}
+CScience* CScience::Clone() const { return new CScience(*this); }
 
 void CScience::InitTexts() {
     IconId = -1;

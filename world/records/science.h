@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/clone_on_copy.h"
 #include "engine/core/tarray.h"
 #include "engine/core/tfix_array.h"
 
@@ -12,7 +13,6 @@ class CScience {
 public:
     CScience();
     virtual ~CScience();
-    CScience(const CScience&) = delete;
     CScience& operator=(const CScience&) = delete;
 
     // Frees the strings, the lines and the condition and empties both id lists; numbers stay.
@@ -47,5 +47,12 @@ public:
     int32_t MinPopulation = 0;
     TArray<int32_t> Prerequisites;
     TArray<int32_t> Dependents;
-    CConditionDesc* Condition = nullptr;
+    TClonedPtr<CConditionDesc> Condition;
+
+private:
+    // Only through Clone.
+    CScience(const CScience&) = default;
+    // The record's fields in file order, for Load and Write.
+    template <typename Self, typename Io>
+    static void VisitFields(Self& s, Io& io);
 };

@@ -14,25 +14,29 @@ void CTreeDesc::Clear() {
     PivotOffsetX = PivotOffsetY = AnchorX = AnchorY = ReferenceWidth = ReferenceHeight = 0.0f;
 }
 
+template <typename Self, typename Io>
+void CTreeDesc::VisitFields(Self& tree, Io& io) {
+    io.Int(tree.Kind, 1);
+    for (auto* value : {&tree.PivotOffsetX, &tree.PivotOffsetY, &tree.AnchorX, &tree.AnchorY, &tree.ReferenceWidth,
+                        &tree.ReferenceHeight})
+        io.Float(*value);
+    io.String(tree.StandingName);
+    io.String(tree.FellingName);
+}
+
 void CTreeDesc::Load(int32_t handle) {
     Clear();
     c_File* file = g_pScene ? g_pScene->FindFile(handle) : nullptr;
     if (!file) return;
-    Kind = file->ReadI8();
-    for (float* value : {&PivotOffsetX, &PivotOffsetY, &AnchorX, &AnchorY, &ReferenceWidth, &ReferenceHeight})
-        *value = ReadRecordFloat(file);
-    StandingName = ReadCountedString(file);
-    FellingName = ReadCountedString(file);
+    RecordFieldReader reader(file);
+    VisitFields(*this, reader);
 }
 
 void CTreeDesc::Save(int32_t handle) {
     c_File* file = g_pScene ? g_pScene->FindFile(handle) : nullptr;
     if (!file) return;
-    file->WriteI8(static_cast<int8_t>(Kind));
-    for (float value : {PivotOffsetX, PivotOffsetY, AnchorX, AnchorY, ReferenceWidth, ReferenceHeight})
-        WriteRecordFloat(file, value);
-    WriteCountedString(file, StandingName);
-    WriteCountedString(file, FellingName);
+    RecordFieldWriter writer(file);
+    VisitFields(*this, writer);
 }
 
 void CTreeDesc::ResolvePictures() {

@@ -27,4 +27,9 @@ public:
     float PivotOffsetX = 0.0f, PivotOffsetY = 0.0f;
     float AnchorX = 0.0f, AnchorY = 0.0f;
     float ReferenceWidth = 0.0f, ReferenceHeight = 0.0f;
+
+private:
+    // The record's fields in file order, for Load and Save.
+    template <typename Self, typename Io>
+    static void VisitFields(Self& tree, Io& io);
 };

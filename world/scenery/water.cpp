@@ -24,15 +24,18 @@ void CWaterWave::DrawPause() { pause = minPause + RandomFloat(maxPause - minPaus
 
 CWaterWave* CWaterWave::Clone() const { return new CWaterWave(*this); }
 
+template <typename Self, typename Io>
+void CWaterWave::VisitFields(Self& wave, Io& io) {
+    for (auto* value : {&wave.x, &wave.y, &wave.minPause, &wave.maxPause}) io.Float(*value);
+    io.String(wave.animationName);
+}
+
 void CWaterWave::Load(int32_t handle) {
     animationName.clear();
     c_File* file = g_pScene ? g_pScene->FindFile(handle) : nullptr;
     if (!file) return;
-    x = ReadRecordFloat(file);
-    y = ReadRecordFloat(file);
-    minPause = ReadRecordFloat(file);
-    maxPause = ReadRecordFloat(file);
-    animationName = ReadCountedString(file);
+    RecordFieldReader reader(file);
+    VisitFields(*this, reader);
     time = 0.0f;
     DrawPause();
 }
@@ -40,8 +43,8 @@ void CWaterWave::Load(int32_t handle) {
 void CWaterWave::Save(int32_t handle) {
     c_File* file = g_pScene ? g_pScene->FindFile(handle) : nullptr;
     if (!file) return;
-    for (float value : {x, y, minPause, maxPause}) WriteRecordFloat(file, value);
-    WriteCountedString(file, animationName);
+    RecordFieldWriter writer(file);
+    VisitFields(*this, writer);
 }
 
 void CWaterWave::ResolveAnimation() {

@@ -33,6 +33,9 @@ public:
 
 private:
     void DrawPause();
+    // The record's fields in file order, for Load and Save.
+    template <typename Self, typename Io>
+    static void VisitFields(Self& wave, Io& io);
 };
 
 // The light over the water: an animation clock of 0.7 cycles per second.

@@ -186,11 +186,17 @@ TEST_F(QuestRecordTest, ResetClearCloneAndTheDialogLists) {
     q->IsGoalDone = 1;
     q->Fade = 0.5f;
     q->OfferDelayLeft = 0.0f;
+    q->IconPulse = q->IconPhase = q->StartedGlow = q->ReadyGlow = 0.75f;
 
+    // Each copy draws a new id; only the one asked for a new id keeps it.
+    const int32_t nextId = NextQuestId;
     CQuest* same = q->Clone(0);
     CQuest* other = q->Clone(1);
+    EXPECT_EQ(NextQuestId, nextId + 2);
     EXPECT_EQ(same->Id, 30);
-    EXPECT_NE(other->Id, 30);
+    EXPECT_EQ(other->Id, nextId + 1);
+    for (float animated : {same->IconPulse, same->IconPhase, same->StartedGlow, same->ReadyGlow})
+        EXPECT_EQ(animated, 0.0f);
     EXPECT_EQ(same->OfferDelayLeft, 3.25f);
     EXPECT_EQ(same->IconX, 50.0f);
     EXPECT_EQ(same->IconTargetY, 9.0f);
