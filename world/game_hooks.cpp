@@ -2,7 +2,10 @@
 
 #include "game/effects/effect_hooks.h"
 #include "game/scene/scene.h"
+#include "game/tips/tip_world.h"
+#include "world/drawing/hint_pictures.h"
 #include "world/map.h"
+#include "world/tips/tip_named_targets.h"
 
 namespace {
 
@@ -27,6 +30,41 @@ void ConnectEffects() {
     };
 }
 
+void ConnectTips() {
+    TipWorldHooks& tips = TipHooks();
+    tips.font = [] { return g_pMap ? g_pMap->TipsFont : -1; };
+    tips.clearSelection = [] {
+        if (g_pMap) g_pMap->ClearSelection();
+    };
+    tips.findBuilding = [](int32_t id) { return g_pMap ? g_pMap->FindBuilding(id) : nullptr; };
+    tips.aimCamera = [](float x, float y, bool worldHeld, float dt) {
+        if (!g_pMap) return;
+        g_pMap->CameraTargetX = x;
+        g_pMap->CameraTargetY = y;
+        if (worldHeld) g_pMap->UpdateCameraScroll(dt);
+    };
+    tips.takeHandOfGod = [] {
+        if (!g_pMap) return;
+        g_pMap->ResetMouseAction();
+        g_pMap->MouseMode = 2;
+    };
+    tips.startPlacement = StartTipPlacement;
+    tips.isStepDone = [](const char* tipName, CBuilding* target) {
+        return !g_pMap || g_pMap->IsTutorialStepDone(tipName, target) ? 1 : 0;
+    };
+    tips.isTutorialClick = [](const char* tipName, int32_t release, int32_t code, int32_t position,
+                              CBuilding* target) {
+        return g_pMap ? g_pMap->IsTutorialClick(tipName, release, code, position, target) : 0;
+    };
+    tips.setUpNamed = RunNamedTipSetUp;
+    tips.actNamed = RunNamedTipAction;
+    tips.drawSpotlight = DrawTipSpotlight;
+    tips.drawFrame = DrawTipFrame;
+}
+
 }  // namespace
 
-void ConnectWorldToGame() { ConnectEffects(); }
+void ConnectWorldToGame() {
+    ConnectEffects();
+    ConnectTips();
+}
