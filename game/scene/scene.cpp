@@ -9,7 +9,7 @@
 #include "game/scene/resource_descs.h"
 #include "game/windows/menu.h"
 #include "world/map.h"
-#include "world/records/progress_screen.h"
+#include "game/scene/progress_screen.h"
 
 CScene* g_pScene = nullptr;
 

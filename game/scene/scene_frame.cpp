@@ -10,7 +10,7 @@
 #include "menus/frontend/ui_app_root.h"
 #include "game/windows/menu.h"
 #include "world/map.h"
-#include "world/records/progress_screen.h"
+#include "game/scene/progress_screen.h"
 
 // The run of windows at the start of the root's child list.
 int32_t SceneRootScreenCount() {

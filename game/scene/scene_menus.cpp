@@ -6,7 +6,7 @@
 #include "engine/files/file_object.h"
 #include "engine/files/file_log.h"
 #include "world/map.h"
-#include "world/records/progress_screen.h"
+#include "game/scene/progress_screen.h"
 
 CMenu* CScene::FindMenu(int32_t type) {
     for (int32_t i = menus.count - 1; i >= 0; --i)
