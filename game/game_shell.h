@@ -5,6 +5,12 @@ class UIWnd;
 class UIAppRoot;
 struct TextureRecord;
 
+// What the shell takes from the layers above it: what the world does with a released key.
+struct GameShellHooks {
+    void (*keyReleased)(int32_t code) = nullptr;
+};
+GameShellHooks& ShellHooks();
+
 // The game's callbacks wired into the engine's window and message loop.
 void GameInit();
 void GameShutdown();

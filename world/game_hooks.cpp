@@ -1,6 +1,7 @@
 #include "world/game_hooks.h"
 
 #include "game/effects/effect_hooks.h"
+#include "game/game_shell.h"
 #include "game/scene/scene.h"
 #include "game/tips/tip_world.h"
 #include "world/drawing/hint_pictures.h"
@@ -62,9 +63,24 @@ void ConnectTips() {
     tips.drawFrame = DrawTipFrame;
 }
 
+constexpr int32_t kKeyLeft = 0x25, kKeyUp = 0x26, kKeyRight = 0x27, kKeyDown = 0x28;
+
+void ConnectSceneAndShell() {
+    SetSceneWorldSource([]() -> CSceneWorld* { return g_pMap; });
+    // A released arrow key stops its scroll even when no screen takes the release.
+    ShellHooks().keyReleased = [](int32_t code) {
+        if (!g_pMap) return;
+        if (code == kKeyLeft) g_pMap->ScrollKeyLeft = 0;
+        if (code == kKeyRight) g_pMap->ScrollKeyRight = 0;
+        if (code == kKeyUp) g_pMap->ScrollKeyUp = 0;
+        if (code == kKeyDown) g_pMap->ScrollKeyDown = 0;
+    };
+}
+
 }  // namespace
 
 void ConnectWorldToGame() {
     ConnectEffects();
     ConnectTips();
+    ConnectSceneAndShell();
 }

@@ -1,12 +1,12 @@
 #include "game/effects/effect.h"
+#include "game/scene/progress_screen.h"
 #include "game/scene/scene.h"
+#include "game/scene/scene_world.h"
 #include "game/windows/menu.h"
 #include "menus/ingame/menu_factory.h"
 #include "menus/ingame/quest_done_menu.h"
 #include "engine/files/file_object.h"
 #include "engine/files/file_log.h"
-#include "world/map.h"
-#include "game/scene/progress_screen.h"
 
 CMenu* CScene::FindMenu(int32_t type) {
     for (int32_t i = menus.count - 1; i >= 0; --i)
@@ -21,7 +21,7 @@ CMenu* CScene::OpenMenu(int32_t type, CMenu* source, const MenuParameter& parame
 CMenu* CScene::InsertMenu(int32_t position, int32_t type, CMenu* source, const MenuParameter& parameter) {
     CMenu* menu = CreateGameMenu(type, source, parameter);
     if (!menu) return nullptr;
-    if (g_pMap) g_pMap->ClearSelection();
+    if (SceneWorld()) SceneWorld()->ClearSelection();
     PushMenu(menu, position);
     return menu;
 }
