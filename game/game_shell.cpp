@@ -7,18 +7,18 @@
 #include "engine/particles/pyro_adapter.h"
 #include "engine/platform/window.h"
 #include "engine/sound/sound_system.h"
+#include "engine/ui/ui_wnd.h"
 #include "game/cursor.h"
 #include "game/program_icon.h"
 #include "game/frame_clock.h"
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
 #include "game/scene/scene_world.h"
-#include "menus/frontend/ui_app_root.h"
 
 namespace {
 
 struct Shell {
-    UIAppRoot* root = nullptr;
+    UIWnd* root = nullptr;
     UIWnd* overlay = nullptr;
     TextureRecord* framePicture = nullptr;
     bool initialised = false;
@@ -50,7 +50,7 @@ void GameInit() {
     g_shell.overlay = new UIWnd();
     CreateCursor();
     SetCursorAlpha(0.0f);
-    g_shell.root = new UIAppRoot();
+    g_shell.root = ShellHooks().makeRoot ? ShellHooks().makeRoot() : nullptr;
     g_shell.framePicture = grLoadTexture("data/board_outborder.png", nullptr);
     g_shell.initialised = true;
 }
@@ -152,11 +152,11 @@ void RequestFullScreenSwitch() { g_shell.fullScreenSwitch = 1; }
 int32_t FullScreenSwitchPending() { return g_shell.fullScreenSwitch; }
 void EnableDebugKeys() { g_shell.debugKeys = 1; }
 int32_t DebugKeysEnabled() { return g_shell.debugKeys; }
-UIAppRoot* GetAppRoot() { return g_shell.root; }
+UIWnd* GetRootWindow() { return g_shell.root; }
 UIWnd* GetOverlayContainer() { return g_shell.overlay; }
 TextureRecord* GetFramePicture() { return g_shell.framePicture; }
 
-void SetAppRootForTests(UIAppRoot* root) {
+void SetAppRootForTests(UIWnd* root) {
     delete g_shell.root;
     g_shell.root = root;
 }

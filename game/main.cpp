@@ -1,5 +1,6 @@
 #include "engine/platform/window.h"
 #include "game/game_shell.h"
+#include "menus/connect_menus.h"
 #include "menus/frontend/loader_budget.h"
 
 int main() {
@@ -8,6 +9,7 @@ int main() {
     game.init = GameInit;
     game.frame = GameFrame;
     game.shutdown = GameShutdown;
+    ConnectMenus();
     SetLoaderFrameBudgetMs(kLoaderFrameBudgetMs);
     return WinMain(game);
 }

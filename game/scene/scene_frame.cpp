@@ -9,12 +9,11 @@
 #include "game/scene/scene.h"
 #include "game/scene/scene_world.h"
 #include "game/tips/tips.h"
-#include "menus/frontend/ui_app_root.h"
 #include "game/windows/menu.h"
 
 // The run of windows at the start of the root's child list.
 int32_t SceneRootScreenCount() {
-    const UIAppRoot* root = GetAppRoot();
+    const UIWnd* root = GetRootWindow();
     if (!root) return 0;
     int32_t n = 0;
     while (n < root->ChildCount() && root->Child(n)) ++n;

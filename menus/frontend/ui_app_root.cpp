@@ -26,6 +26,8 @@ private:
     UIAppRoot* root_;
 };
 
+UIAppRoot* GetAppRoot() { return static_cast<UIAppRoot*>(GetRootWindow()); }
+
 UIAppRoot::UIAppRoot() { AddScreen(new MenuLogo()); }
 
 UIAppRoot::~UIAppRoot() {
