@@ -63,17 +63,17 @@ void ConnectTips() {
     tips.drawFrame = DrawTipFrame;
 }
 
-constexpr int32_t kKeyLeft = 0x25, kKeyUp = 0x26, kKeyRight = 0x27, kKeyDown = 0x28;
+constexpr int32_t kArrowKeyLeft = 0x25, kArrowKeyUp = 0x26, kArrowKeyRight = 0x27, kArrowKeyDown = 0x28;
 
 void ConnectSceneAndShell() {
     SetSceneWorldSource([]() -> CSceneWorld* { return g_pMap; });
     // A released arrow key stops its scroll even when no screen takes the release.
     ShellHooks().keyReleased = [](int32_t code) {
         if (!g_pMap) return;
-        if (code == kKeyLeft) g_pMap->ScrollKeyLeft = 0;
-        if (code == kKeyRight) g_pMap->ScrollKeyRight = 0;
-        if (code == kKeyUp) g_pMap->ScrollKeyUp = 0;
-        if (code == kKeyDown) g_pMap->ScrollKeyDown = 0;
+        if (code == kArrowKeyLeft) g_pMap->ScrollKeyLeft = 0;
+        if (code == kArrowKeyRight) g_pMap->ScrollKeyRight = 0;
+        if (code == kArrowKeyUp) g_pMap->ScrollKeyUp = 0;
+        if (code == kArrowKeyDown) g_pMap->ScrollKeyDown = 0;
     };
 }
 

@@ -10,7 +10,7 @@
 #include "game/scene/scene.h"
 
 namespace {
-int32_t LightningPicture() { return EffectHooks().lightningPicture ? EffectHooks().lightningPicture() : -1; }
+int32_t LightningFlashPicture() { return EffectHooks().lightningPicture ? EffectHooks().lightningPicture() : -1; }
 }  // namespace
 
 CLightningEffect::CLightningEffect(int32_t mapRelativeFlag, float px, float py)
@@ -51,7 +51,7 @@ void CLightningEffect::LayerLevels(float p, float levels[3]) {
 
 int32_t CLightningEffect::Draw(float alpha) {
     if (finished) return 0;
-    TextureRecord* picture = g_pScene ? g_pScene->GetTextureImage(LightningPicture()) : nullptr;
+    TextureRecord* picture = g_pScene ? g_pScene->GetTextureImage(LightningFlashPicture()) : nullptr;
     if (!picture) return 1;
     float levels[3];
     LayerLevels(progress, levels);

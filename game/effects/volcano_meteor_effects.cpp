@@ -13,7 +13,7 @@
 #include "game/scene/scene.h"
 
 namespace {
-int32_t MeteorPicture() { return EffectHooks().meteorPicture ? EffectHooks().meteorPicture() : -1; }
+int32_t MeteorFallPicture() { return EffectHooks().meteorPicture ? EffectHooks().meteorPicture() : -1; }
 
 void MeteorSound(const char* name, const CParticleEffect& effect) {
     if (!g_pMusicManager) return;
@@ -102,7 +102,7 @@ int32_t CMeteorEffect::Draw(float alpha) {
     if (direction < 1) v.x = -v.x;
     const float px = x + ScaleX(10) * v.x - ScaleX(500) * v.x * fallLeft() + EffectScrollX(mapRelative);
     const float py = y + ScaleX(10) * v.y - ScaleX(500) * v.y * fallLeft() + EffectScrollY(mapRelative);
-    TextureRecord* record = g_pScene ? g_pScene->GetTextureImage(MeteorPicture()) : nullptr;
+    TextureRecord* record = g_pScene ? g_pScene->GetTextureImage(MeteorFallPicture()) : nullptr;
     if (!record) return 1;
     const int32_t w = record->width, h = record->height;
     const uint32_t colour = 0x00FFFFFFu | EffectByte(a) << 24;
