@@ -7,18 +7,18 @@
 #include "engine/particles/pyro_adapter.h"
 #include "engine/platform/window.h"
 #include "engine/sound/sound_system.h"
+#include "engine/ui/ui_wnd.h"
 #include "game/cursor.h"
 #include "game/program_icon.h"
 #include "game/frame_clock.h"
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
-#include "menus/frontend/ui_app_root.h"
-#include "world/map.h"
+#include "game/scene/scene_world.h"
 
 namespace {
 
 struct Shell {
-    UIAppRoot* root = nullptr;
+    UIWnd* root = nullptr;
     UIWnd* overlay = nullptr;
     TextureRecord* framePicture = nullptr;
     bool initialised = false;
@@ -31,9 +31,12 @@ struct Shell {
 };
 Shell g_shell;
 
-constexpr int32_t kVkLeft = 0x25, kVkUp = 0x26, kVkRight = 0x27, kVkDown = 0x28;
-
 }  // namespace
+
+GameShellHooks& ShellHooks() {
+    static GameShellHooks hooks;
+    return hooks;
+}
 
 void GameInit() {
     int32_t xs = 0, ys = 0, fullScreen = 0;
@@ -47,7 +50,7 @@ void GameInit() {
     g_shell.overlay = new UIWnd();
     CreateCursor();
     SetCursorAlpha(0.0f);
-    g_shell.root = new UIAppRoot();
+    g_shell.root = ShellHooks().makeRoot ? ShellHooks().makeRoot() : nullptr;
     g_shell.framePicture = grLoadTexture("data/board_outborder.png", nullptr);
     g_shell.initialised = true;
 }
@@ -57,12 +60,7 @@ int32_t GameInput(int32_t kind, int32_t code, int32_t param) {
     case input_kind::kKeyDown:
         return g_shell.root ? g_shell.root->OnKeyDown(code, param) : 0;
     case input_kind::kKeyUp:
-        if (g_pMap) {
-            if (code == kVkLeft) g_pMap->ScrollKeyLeft = 0;
-            if (code == kVkRight) g_pMap->ScrollKeyRight = 0;
-            if (code == kVkUp) g_pMap->ScrollKeyUp = 0;
-            if (code == kVkDown) g_pMap->ScrollKeyDown = 0;
-        }
+        if (ShellHooks().keyReleased) ShellHooks().keyReleased(code);
         return g_shell.root ? g_shell.root->OnKeyUp(code, param) : 0;
     case input_kind::kChar:
         return g_shell.root ? g_shell.root->OnChar(code, param) : 0;
@@ -105,7 +103,7 @@ void GameShutdown() {
     if (g_pScene) {
         g_pScene->SaveCurrentGame();
         g_pScene->gameLoaded = 0;
-        if (g_pMap) g_pMap->Clear();
+        if (SceneWorld()) SceneWorld()->Clear();
         g_pScene->ReleaseResources();
         g_pScene->Clear();
     }
@@ -154,11 +152,11 @@ void RequestFullScreenSwitch() { g_shell.fullScreenSwitch = 1; }
 int32_t FullScreenSwitchPending() { return g_shell.fullScreenSwitch; }
 void EnableDebugKeys() { g_shell.debugKeys = 1; }
 int32_t DebugKeysEnabled() { return g_shell.debugKeys; }
-UIAppRoot* GetAppRoot() { return g_shell.root; }
+UIWnd* GetRootWindow() { return g_shell.root; }
 UIWnd* GetOverlayContainer() { return g_shell.overlay; }
 TextureRecord* GetFramePicture() { return g_shell.framePicture; }
 
-void SetAppRootForTests(UIAppRoot* root) {
+void SetAppRootForTests(UIWnd* root) {
     delete g_shell.root;
     g_shell.root = root;
 }

@@ -2,8 +2,16 @@
 #include <cstdint>
 
 class UIWnd;
-class UIAppRoot;
 struct TextureRecord;
+
+// What the shell takes from the layers above it: the root window it starts (every front-end
+// screen and the game screen are its children; filled in by the program's composition) and what
+// the world does with a released key. The root window must be given before GameInit.
+struct GameShellHooks {
+    UIWnd* (*makeRoot)() = nullptr;
+    void (*keyReleased)(int32_t code) = nullptr;
+};
+GameShellHooks& ShellHooks();
 
 // The game's callbacks wired into the engine's window and message loop.
 void GameInit();
@@ -34,13 +42,14 @@ void PresentFrame();
 // The engine's debug-output sink: the text is discarded.
 void DebugLog(const char* format, ...);
 
-UIAppRoot* GetAppRoot();
+// The root window the shell started (menus/frontend/ui_app_root.h gives it as the UI root).
+UIWnd* GetRootWindow();
 UIWnd* GetOverlayContainer();
 TextureRecord* GetFramePicture();
 
 // Puts the shell back to its start state (tests).
 void ResetShellForTests();
 // Installs a UI root without starting the game (tests); the shell owns it from then on.
-void SetAppRootForTests(UIAppRoot* root);
+void SetAppRootForTests(UIWnd* root);
 // Installs an overlay container without starting the game (tests); the shell owns it from then on.
 void SetOverlayContainerForTests(UIWnd* overlay);

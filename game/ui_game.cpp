@@ -7,7 +7,6 @@
 #include "game/cursor.h"
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
-#include "menus/frontend/ui_app_root.h"
 
 UIGame::UIGame() {
     char player[64] = {};
@@ -53,7 +52,7 @@ int32_t UIGame::OnMouseMove(int32_t code, int32_t param) {
 }
 
 void UIGame::FollowPointerBehindScreens() {
-    UIAppRoot* root = GetAppRoot();
+    UIWnd* root = GetRootWindow();
     int32_t pointer = 0;
     if (!root || !g_pScene || root->ChildCount() <= 1 || !LastPointerPosition(&pointer)) return;
     const int32_t x = static_cast<int16_t>(pointer & 0xFFFF);

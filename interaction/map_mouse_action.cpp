@@ -7,7 +7,7 @@
 #include "engine/core/random.h"
 #include "game/effects/lightning_effect.h"
 #include "game/effects/particle_effect.h"
-#include "game/effects/resource_effects.h"
+#include "world/effects/resource_effects.h"
 #include "game/music_manager.h"
 #include "interaction/map_input.h"
 #include "settlement/buildings/building.h"

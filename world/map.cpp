@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "game/controls/control.h"
+#include "world/game_hooks.h"
 #include "world/rule_constants.h"
 
 CMap* g_pMap = nullptr;
@@ -57,6 +58,7 @@ CMap::CMap() {
     g_ruleConstants.ResourceTipDelay = 180.0f;
     g_ruleConstants.ScienceTipDelay = 100.0f;
     if (!g_pMap) g_pMap = this;
+    ConnectWorldToGame();
     // Controls take their hint font and hint frame from the current world.
     CControl::Hooks().hintFont = [] { return g_pMap ? g_pMap->TipsFont : -1; };
     CControl::Hooks().drawHintFrame = [](int32_t x, int32_t y, int32_t width, int32_t height, float alpha) {

@@ -3,6 +3,7 @@
 
 #include "engine/core/tarray.h"
 #include "engine/core/value_types.h"
+#include "game/scene/scene_world.h"
 #include "world/drawing/hint_pictures.h"
 #include "world/map_controls_hooks.h"
 #include "world/records/hit_test_desc.h"
@@ -41,7 +42,7 @@ struct QuestRef {
 // The one world object: the staggered grid of diamond cells and the camera over it, the
 // registries of every object of a level, and the rules that act on areas of the grid. Everything
 // else in the world refers to its objects by id or index through it.
-class CMap {
+class CMap : public CSceneWorld {
 public:
     CMap();
     virtual ~CMap();

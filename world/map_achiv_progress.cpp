@@ -9,7 +9,7 @@
 #include "world/map.h"
 #include "world/records/achivment_desc.h"
 #include "world/records/object_desc.h"
-#include "world/records/progress_screen.h"
+#include "game/scene/progress_screen.h"
 #include "world/records/record_io.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/value_types.h"
-#include "game/effects/resource_effects.h"
+#include "world/effects/resource_effects.h"
 #include "game/music_manager.h"
 #include "settlement/buildings/building_desc.h"
 #include "world/map.h"

@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "engine/core/screen_scale.h"
-#include "game/effects/card_effects.h"
+#include "world/effects/card_effects.h"
 #include "game/music_manager.h"
 #include "world/map.h"
 #include "world/records/object_desc.h"

@@ -5,7 +5,7 @@
 #include "engine/core/screen_scale.h"
 #include "game/effects/lightning_effect.h"
 #include "game/effects/particle_effect.h"
-#include "game/effects/resource_effects.h"
+#include "world/effects/resource_effects.h"
 #include "game/effects/text_effects.h"
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"

@@ -1,7 +1,7 @@
 // The warning texts that rise at the pointer when a request cannot be carried out.
 #include "game/effects/lightning_effect.h"
 #include "game/effects/particle_effect.h"
-#include "game/effects/resource_effects.h"
+#include "world/effects/resource_effects.h"
 #include "game/effects/text_effects.h"
 #include "game/scene/scene.h"
 #include "settlement/buildings/building.h"

@@ -7,8 +7,8 @@
 #include "engine/core/wide_text.h"
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
+#include "game/effects/effect_hooks.h"
 #include "game/scene/scene.h"
-#include "world/map.h"
 
 uint32_t EffectByte(float v) {
     const float byte = v * 255.0f;
@@ -16,8 +16,8 @@ uint32_t EffectByte(float v) {
     return byte >= 255.0f ? 255u : static_cast<uint32_t>(byte);
 }
 
-float EffectScrollX(int32_t mapRelative) { return mapRelative && g_pMap ? g_pMap->CameraX : 0.0f; }
-float EffectScrollY(int32_t mapRelative) { return mapRelative && g_pMap ? g_pMap->CameraY : 0.0f; }
+float EffectScrollX(int32_t mapRelative) { return mapRelative && EffectHooks().scrollX ? EffectHooks().scrollX() : 0.0f; }
+float EffectScrollY(int32_t mapRelative) { return mapRelative && EffectHooks().scrollY ? EffectHooks().scrollY() : 0.0f; }
 
 CFloatingEffect::CFloatingEffect(int32_t mapRelativeFlag, const char* effectName, float px, float py, float lifeTime)
     : CEffect(mapRelativeFlag, effectName), x(px), y(py), vy(-(kEffectRiseSpeed + RandomFloat(kEffectRiseRandom))),
@@ -63,8 +63,7 @@ namespace effect_text {
 const char16_t* OrEmpty(const char16_t* text) { return text ? text : u""; }
 
 const char16_t* Interface(int32_t position) {
-    if (!g_pScene || !g_pMap) return u"";
-    return OrEmpty(g_pScene->GetText(g_pMap->GetInterfaceSprite(position)));
+    return OrEmpty(EffectHooks().interfaceText ? EffectHooks().interfaceText(position) : nullptr);
 }
 
 float Width(int32_t font, const char16_t* text) { return g_pScene ? g_pScene->GetTextWidth(font, text) : 0.0f; }

@@ -4,10 +4,14 @@
 
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
+#include "game/effects/effect_hooks.h"
 #include "game/effects/floating_effect.h"
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
-#include "world/map.h"
+
+namespace {
+int32_t LightningFlashPicture() { return EffectHooks().lightningPicture ? EffectHooks().lightningPicture() : -1; }
+}  // namespace
 
 CLightningEffect::CLightningEffect(int32_t mapRelativeFlag, float px, float py)
     : CEffect(mapRelativeFlag, "LIGTNING_EFFECT"), x(px), y(py) {
@@ -47,7 +51,7 @@ void CLightningEffect::LayerLevels(float p, float levels[3]) {
 
 int32_t CLightningEffect::Draw(float alpha) {
     if (finished) return 0;
-    TextureRecord* picture = g_pScene ? g_pScene->GetTextureImage(LightningPicture) : nullptr;
+    TextureRecord* picture = g_pScene ? g_pScene->GetTextureImage(LightningFlashPicture()) : nullptr;
     if (!picture) return 1;
     float levels[3];
     LayerLevels(progress, levels);

@@ -4,14 +4,14 @@
 
 #include "engine/core/random.h"
 #include "engine/core/screen_scale.h"
+#include "game/effects/effect_hooks.h"
 #include "game/scene/scene.h"
-#include "world/map.h"
 
 namespace {
 constexpr int32_t kSaleTitleText = 397;
 constexpr int32_t kGoldResourceKind = 13;
 
-int32_t EffectMainFont() { return g_pMap ? g_pMap->MainTextFont : -1; }
+int32_t EffectMainFont() { return EffectHooks().mainFont ? EffectHooks().mainFont() : -1; }
 }  // namespace
 
 CTextEffect::CTextEffect(int32_t mapRelativeFlag, float px, float py, int32_t text)
@@ -98,8 +98,9 @@ int32_t CSellResourceEffect::Draw(float alpha) {
     const int32_t font = EffectMainFont();
     g_pScene->DrawText(font, effect_text::Interface(kSaleTitleText), st.x + titleOffsetX, st.y, titleScale,
                        kEffectBlendWord, st.colour, 0, -1, 0);
-    if (g_pMap)
-        effect_text::DrawPicture(g_pMap->GetResourceIcon(kGoldResourceKind), kEffectBlendWord, st.x + iconOffsetX,
+    int32_t goldIcon = -1;
+    if (EffectHooks().resourceIcon && EffectHooks().resourceIcon(kGoldResourceKind, &goldIcon))
+        effect_text::DrawPicture(goldIcon, kEffectBlendWord, st.x + iconOffsetX,
                                  st.y - ScaleY(27) / 2.0f, st.colour, 0, ScaleXInt(27), ScaleYInt(27));
     const std::u16string number = effect_text::Number(amount);
     g_pScene->DrawText(font, number.c_str(), st.x + numberOffsetX, st.y, numberScale, kEffectBlendWord, st.colour,

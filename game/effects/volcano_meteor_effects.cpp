@@ -6,13 +6,15 @@
 #include "engine/core/vec_math.h"
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
+#include "game/effects/effect_hooks.h"
 #include "game/effects/floating_effect.h"
 #include "game/effects/particle_effect.h"
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
-#include "world/map.h"
 
 namespace {
+int32_t MeteorFallPicture() { return EffectHooks().meteorPicture ? EffectHooks().meteorPicture() : -1; }
+
 void MeteorSound(const char* name, const CParticleEffect& effect) {
     if (!g_pMusicManager) return;
     g_pMusicManager->PlaySoundAtX(name, static_cast<int32_t>(effect.x + EffectScrollX(effect.mapRelative)),
@@ -84,7 +86,7 @@ int32_t CMeteorEffect::Update(float dt) {
         fallLeft() = 0.0f;
         if (!finished) {
             finished = 1;
-            if (g_pMap) g_pMap->MeteorImpact(col, row);
+            if (EffectHooks().meteorImpact) EffectHooks().meteorImpact(col, row);
             MeteorSound("effect_meteor2", *this);
         }
     }
@@ -100,7 +102,7 @@ int32_t CMeteorEffect::Draw(float alpha) {
     if (direction < 1) v.x = -v.x;
     const float px = x + ScaleX(10) * v.x - ScaleX(500) * v.x * fallLeft() + EffectScrollX(mapRelative);
     const float py = y + ScaleX(10) * v.y - ScaleX(500) * v.y * fallLeft() + EffectScrollY(mapRelative);
-    TextureRecord* record = g_pScene ? g_pScene->GetTextureImage(MeteorPicture) : nullptr;
+    TextureRecord* record = g_pScene ? g_pScene->GetTextureImage(MeteorFallPicture()) : nullptr;
     if (!record) return 1;
     const int32_t w = record->width, h = record->height;
     const uint32_t colour = 0x00FFFFFFu | EffectByte(a) << 24;

@@ -6,7 +6,7 @@
 #include "engine/files/profiles.h"
 #include "engine/files/settings.h"
 #include "game/scene/scene.h"
-#include "world/map.h"
+#include "game/scene/scene_world.h"
 
 namespace {
 
@@ -51,14 +51,14 @@ int32_t CScene::LoadGameSave(const char* player, int32_t allowStart) {
         const int32_t handle = OpenFile(fileName.c_str(), 1, 1);
         if (handle > 0) {
             damagedRead_ = false;
-            if (g_pMap) g_pMap->LoadState(handle);
+            if (SceneWorld()) SceneWorld()->LoadState(handle);
             if (!SaveReadFailed(this, handle, damagedRead_)) {
                 CloseFile(handle);
                 return 1;
             }
             KeepDamagedSave(this, handle, fileName);
             // No half-read world stays behind to be saved over the player's file.
-            if (g_pMap) g_pMap->Clear();
+            if (SceneWorld()) SceneWorld()->Clear();
             ClearProgressScreens();
         }
     }
@@ -66,7 +66,7 @@ int32_t CScene::LoadGameSave(const char* player, int32_t allowStart) {
     const int32_t handle = OpenFile(kStartSave, 1, 0);
     if (handle > 0) {
         damagedRead_ = false;
-        if (g_pMap) g_pMap->LoadState(handle);
+        if (SceneWorld()) SceneWorld()->LoadState(handle);
         if (SaveReadFailed(this, handle, damagedRead_)) filesLog("%s: the start save ends early or is damaged", kStartSave);
         CloseFile(handle);
     }
@@ -79,14 +79,14 @@ int32_t CScene::SaveGameFiles(const char* player) {
     if (prefix.empty()) return 1;
     // Each file reaches the disk whole when it is closed (a temporary file, then a rename). A world
     // its save cannot hold leaves the player's last save as it is.
-    int32_t handle = g_pMap && !g_pMap->CanSaveState() ? 0 : OpenFile((prefix + kSaveSuffix).c_str(), 2, 1);
+    int32_t handle = SceneWorld() && !SceneWorld()->CanSaveState() ? 0 : OpenFile((prefix + kSaveSuffix).c_str(), 2, 1);
     if (handle > 0) {
-        if (g_pMap) g_pMap->SaveState(handle);
+        if (SceneWorld()) SceneWorld()->SaveState(handle);
         CloseFile(handle);
     }
     handle = OpenFile((prefix + kAchivSaveSuffix).c_str(), 2, 1);
     if (handle > 0) {
-        if (g_pMap) g_pMap->SaveAchivProgress(handle);
+        if (SceneWorld()) SceneWorld()->SaveAchivProgress(handle);
         CloseFile(handle);
     }
     return 1;
@@ -107,13 +107,13 @@ int32_t CScene::SaveCurrentGame() { return SaveGameFiles(CurrentPlayerName().c_s
 
 int32_t LoadAchievements(const char* player) {
     CScene* scene = g_pScene;
-    if (!scene || !g_pMap) return 1;
+    if (!scene || !SceneWorld()) return 1;
     const std::string prefix = SaveFilePrefix(player);
     if (!prefix.empty()) {
         const std::string fileName = prefix + kAchivSaveSuffix;
         const int32_t handle = scene->OpenFile(fileName.c_str(), 1, 1);
         if (handle > 0) {
-            g_pMap->LoadAchivProgress(handle);
+            SceneWorld()->LoadAchivProgress(handle);
             if (!SaveReadFailed(scene, handle, false)) {
                 scene->CloseFile(handle);
                 return 1;
@@ -123,7 +123,7 @@ int32_t LoadAchievements(const char* player) {
     }
     const int32_t handle = scene->OpenFile(kStartAchivSave, 1, 0);
     if (handle > 0) {
-        g_pMap->LoadAchivProgress(handle);
+        SceneWorld()->LoadAchivProgress(handle);
         if (SaveReadFailed(scene, handle, false)) filesLog("%s: the start file ends early", kStartAchivSave);
         scene->CloseFile(handle);
     }

@@ -6,12 +6,19 @@
 #include "engine/graphics/gr_device.h"
 #include "engine/sound/sound.h"
 #include "game/effects/effect.h"
+#include "game/scene/progress_screen.h"
 #include "game/scene/resource_descs.h"
+#include "game/scene/scene_world.h"
 #include "game/windows/menu.h"
-#include "world/map.h"
-#include "world/records/progress_screen.h"
 
 CScene* g_pScene = nullptr;
+
+namespace {
+CSceneWorld* (*g_sceneWorldSource)() = nullptr;
+}  // namespace
+
+CSceneWorld* SceneWorld() { return g_sceneWorldSource ? g_sceneWorldSource() : nullptr; }
+void SetSceneWorldSource(CSceneWorld* (*current)()) { g_sceneWorldSource = current; }
 
 namespace {
 // The scene is made once and never destroyed by the exit: what it holds gives its pictures and
@@ -138,4 +145,4 @@ void CScene::PlaySoundOnceAtX(const char* name, int32_t x, int32_t) {
     sndPlayNameEx(name, 0, -1.0f, ScenePanAt(x, GetScreenWidth()), -1.0f);
 }
 
-int32_t CScene::WriteDescriptionFile() { return g_pMap ? g_pMap->WriteDescriptionFile() : 0; }
+int32_t CScene::WriteDescriptionFile() { return SceneWorld() ? SceneWorld()->WriteDescriptionFile() : 0; }

@@ -6,7 +6,7 @@
 #include "engine/core/tarray.h"
 #include "engine/core/tfix_array.h"
 #include "game/animation/animation.h"
-#include "menus/ingame/menu_factory.h"
+#include "game/windows/menu_parameter.h"
 
 class c_File;
 class CMenu;

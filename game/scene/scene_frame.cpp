@@ -4,17 +4,16 @@
 #include "game/cursor.h"
 #include "game/effects/effect.h"
 #include "game/game_shell.h"
+#include "game/scene/progress_screen.h"
 #include "game/scene/root_screens.h"
 #include "game/scene/scene.h"
+#include "game/scene/scene_world.h"
 #include "game/tips/tips.h"
-#include "menus/frontend/ui_app_root.h"
 #include "game/windows/menu.h"
-#include "world/map.h"
-#include "world/records/progress_screen.h"
 
 // The run of windows at the start of the root's child list.
 int32_t SceneRootScreenCount() {
-    const UIAppRoot* root = GetAppRoot();
+    const UIWnd* root = GetRootWindow();
     if (!root) return 0;
     int32_t n = 0;
     while (n < root->ChildCount() && root->Child(n)) ++n;
@@ -110,7 +109,7 @@ int32_t CScene::Update() {
         ++i;
     }
 
-    if (!paused && g_pMap) g_pMap->Update(dt);
+    if (!paused && SceneWorld()) SceneWorld()->Update(dt);
 
     for (int32_t i = 0; i < menus.count; ++i)
         if (menus[i]) menus[i]->UpdateMusic(dt);
@@ -127,7 +126,7 @@ int32_t CScene::Draw() {
         }
     }
     if (start < 0) {
-        if (g_pMap) g_pMap->Draw(1.0f);
+        if (SceneWorld()) SceneWorld()->Draw(1.0f);
         start = 0;
     }
     for (int32_t i = start; i < menus.count; ++i) {
@@ -158,7 +157,7 @@ int32_t CScene::OnKeyDown(int32_t code, int32_t position) {
         MovePointer(position);
     }
     if (menus.count > 0 && menus[menus.count - 1]) return menus[menus.count - 1]->OnPress(code, position);
-    return g_pMap ? g_pMap->OnInput(code, position) : 0;
+    return SceneWorld() ? SceneWorld()->OnInput(code, position) : 0;
 }
 
 int32_t CScene::OnKeyUp(int32_t code, int32_t position) {
@@ -167,11 +166,11 @@ int32_t CScene::OnKeyUp(int32_t code, int32_t position) {
         MovePointer(position);
     }
     if (menus.count > 0 && menus[menus.count - 1]) return menus[menus.count - 1]->OnRelease(code, position);
-    return g_pMap ? g_pMap->OnMouseButtonUp(code, position) : 0;
+    return SceneWorld() ? SceneWorld()->OnMouseButtonUp(code, position) : 0;
 }
 
 int32_t CScene::OnMouseMove(int32_t code, int32_t position) {
     MovePointer(position);
     if (menus.count > 0 && menus[menus.count - 1]) return menus[menus.count - 1]->OnMouseMove(code, position);
-    return g_pMap ? g_pMap->OnMouseMove(code, position) : 0;
+    return SceneWorld() ? SceneWorld()->OnMouseMove(code, position) : 0;
 }

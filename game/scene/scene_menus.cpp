@@ -1,12 +1,16 @@
 #include "game/effects/effect.h"
+#include "game/scene/progress_screen.h"
 #include "game/scene/scene.h"
+#include "game/scene/scene_windows.h"
+#include "game/scene/scene_world.h"
 #include "game/windows/menu.h"
-#include "menus/ingame/menu_factory.h"
-#include "menus/ingame/quest_done_menu.h"
 #include "engine/files/file_object.h"
 #include "engine/files/file_log.h"
-#include "world/map.h"
-#include "world/records/progress_screen.h"
+
+SceneWindowHooks& SceneWindows() {
+    static SceneWindowHooks hooks;
+    return hooks;
+}
 
 CMenu* CScene::FindMenu(int32_t type) {
     for (int32_t i = menus.count - 1; i >= 0; --i)
@@ -19,9 +23,9 @@ CMenu* CScene::OpenMenu(int32_t type, CMenu* source, const MenuParameter& parame
 }
 
 CMenu* CScene::InsertMenu(int32_t position, int32_t type, CMenu* source, const MenuParameter& parameter) {
-    CMenu* menu = CreateGameMenu(type, source, parameter);
+    CMenu* menu = SceneWindows().create ? SceneWindows().create(type, source, parameter) : nullptr;
     if (!menu) return nullptr;
-    if (g_pMap) g_pMap->ClearSelection();
+    if (SceneWorld()) SceneWorld()->ClearSelection();
     PushMenu(menu, position);
     return menu;
 }
@@ -40,8 +44,8 @@ void CScene::RunFollowUp(int32_t code, CMenu* window) {
     } else if (code == 2) {
         if (!window || window->type != MENU_TYPE_QUEST_DONE || FindMenu(MENU_TYPE_GAME_ADVERT)) return;
         // The advert window reads the quest id of the window that closed.
-        const auto* done = dynamic_cast<const CQuestDoneMenu*>(window);
-        OpenMenu(MENU_TYPE_GAME_ADVERT, window, {.questId = done ? &done->questId : nullptr});
+        const int32_t* questId = SceneWindows().closedQuestId ? SceneWindows().closedQuestId(window) : nullptr;
+        OpenMenu(MENU_TYPE_GAME_ADVERT, window, {.questId = questId});
     }
 }
 

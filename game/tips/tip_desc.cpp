@@ -8,11 +8,8 @@
 #include "engine/files/ini_cache.h"
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
+#include "game/tips/tip_world.h"
 #include "game/tips/tips.h"
-#include "settlement/buildings/building.h"
-#include "settlement/buildings/building_desc.h"
-#include "world/map.h"
-#include "world/drawing/hint_pictures.h"
 
 namespace {
 
@@ -27,11 +24,20 @@ int32_t TipPackedY(int32_t position) { return static_cast<int16_t>(static_cast<u
 int32_t TipScreenWidth() { return g_pScene ? g_pScene->GetScreenWidth() : 1024; }
 int32_t TipScreenHeight() { return g_pScene ? g_pScene->GetScreenHeight() : 768; }
 
-int32_t TipInterfaceFont() { return g_pMap ? g_pMap->TipsFont : -1; }
+int32_t TipInterfaceFont() { return TipHooks().font ? TipHooks().font() : -1; }
 
 bool TipWindowOpen() { return g_pScene && g_pScene->MenuCount() > 0; }
 
+int32_t TipStepDone(const CTipDesc& tip) {
+    return TipHooks().isStepDone ? TipHooks().isStepDone(tip.name.c_str(), tip.Target()) : 1;
+}
+
 }  // namespace
+
+TipWorldHooks& TipHooks() {
+    static TipWorldHooks hooks;
+    return hooks;
+}
 
 CTipDesc::CTipDesc(const char* tipName) { Load(tipName); }
 
@@ -101,7 +107,7 @@ void CTipDesc::Load(const char* tipName) {
     active = 1;
     RunSpecialSetUp();
     PrepareText();
-    if (clearSelection && g_pMap) g_pMap->ClearSelection();
+    if (clearSelection && TipHooks().clearSelection) TipHooks().clearSelection();
 }
 
 void CTipDesc::PrepareText() {
@@ -114,7 +120,7 @@ void CTipDesc::PrepareText() {
 }
 
 CBuilding* CTipDesc::Target() const {
-    return targetId >= 0 && g_pMap ? g_pMap->FindBuilding(targetId) : nullptr;
+    return targetId >= 0 && TipHooks().findBuilding ? TipHooks().findBuilding(targetId) : nullptr;
 }
 
 bool CTipDesc::TargetLost() const { return targetId >= 0 && !Target(); }
@@ -194,12 +200,8 @@ void CTipDesc::Update(float dt) {
         }
         return;
     }
-    if (cameraFlag && g_pMap) {
-        g_pMap->CameraTargetX = cameraX;
-        g_pMap->CameraTargetY = cameraY;
-        // The world update does not run while the tip stops it, so the camera is moved here.
-        if (stopWorld) g_pMap->UpdateCameraScroll(dt);
-    }
+    // The world update does not run while the tip stops it, so the camera is moved here then.
+    if (cameraFlag && TipHooks().aimCamera) TipHooks().aimCamera(cameraX, cameraY, stopWorld != 0, dt);
     if (trackMouse && g_pScene) SetZone(g_pScene->mouseX - hitW / 2, g_pScene->mouseY - hitH / 2, hitW, hitH);
     arrowPhase += 1.5f * dt;
     if (arrowPhase >= 1.0f) arrowPhase -= std::floor(arrowPhase);
@@ -215,17 +217,14 @@ void CTipDesc::Update(float dt) {
         Complete();
         return;
     }
-    if ((name == "HAND_OF_GOD_4" || name == "HAND_OF_GOD_5") && g_pMap) {
-        g_pMap->ResetMouseAction();
-        g_pMap->MouseMode = 2;
-    }
-    if (name == "BUILD_MENU_5") StartTipPlacement();
+    if ((name == "HAND_OF_GOD_4" || name == "HAND_OF_GOD_5") && TipHooks().takeHandOfGod) TipHooks().takeHandOfGod();
+    if (name == "BUILD_MENU_5" && TipHooks().startPlacement) TipHooks().startPlacement();
     alpha = std::min(alpha + 2.0f * dt, 1.0f);
     if (lifeTime > 0.0f) {
         lifeTime -= dt;
         if (lifeTime <= 0.0f) {
             lifeTime = 0.01f;
-            if (!specialCheck || !g_pMap || g_pMap->IsTutorialStepDone(name.c_str(), Target())) Complete();
+            if (!specialCheck || TipStepDone(*this)) Complete();
         }
     }
 }
@@ -234,10 +233,11 @@ void CTipDesc::Draw(float drawAlpha) {
     const float a = drawAlpha * alpha;
     if (a <= 0.0f) return;
     const float arrowTime = arrowPhase < 1.0f ? 2.0f * arrowPhase : 2.0f * arrowPhase - 1.0f;
-    DrawTipSpotlight(zoneX, zoneY, zoneW, zoneH, rectangle, horizontalArrows, verticalArrows, arrowTime, a);
-    if (textW > 0 && textH > 0)
-        DrawTipFrame(textX - ScaleXInt(20), textY - ScaleYInt(20), textW + ScaleXInt(40), textH + ScaleYInt(40), a,
-                     avatar);
+    if (TipHooks().drawSpotlight)
+        TipHooks().drawSpotlight(zoneX, zoneY, zoneW, zoneH, rectangle, horizontalArrows, verticalArrows, arrowTime, a);
+    if (textW > 0 && textH > 0 && TipHooks().drawFrame)
+        TipHooks().drawFrame(textX - ScaleXInt(20), textY - ScaleYInt(20), textW + ScaleXInt(40), textH + ScaleYInt(40),
+                             a, avatar);
     if (lines.count == 0 || !g_pScene) return;
     const int32_t font = TipInterfaceFont();
     const float lineHeight = g_pScene->GetFontHeight(font) * textScale;
@@ -260,9 +260,10 @@ int32_t CTipDesc::FilterClick(int32_t code, int32_t position, int32_t release) {
     }
     CBuilding* target = Target();
     int32_t counts = 1;
-    if (forwardClick) counts = g_pMap ? g_pMap->IsTutorialClick(name.c_str(), release, code, position, target) : 0;
+    if (forwardClick)
+        counts = TipHooks().isTutorialClick ? TipHooks().isTutorialClick(name.c_str(), release, code, position, target) : 0;
     if (specialCheck) {
-        if (!g_pMap || g_pMap->IsTutorialStepDone(name.c_str(), Target())) {
+        if (TipStepDone(*this)) {
             active = 0;
             DoAction();
         }
@@ -275,6 +276,15 @@ int32_t CTipDesc::FilterClick(int32_t code, int32_t position, int32_t release) {
 
 int32_t CTipDesc::FilterKeyDown(int32_t code, int32_t position) { return FilterClick(code, position, 0); }
 int32_t CTipDesc::FilterKeyUp(int32_t code, int32_t position) { return FilterClick(code, position, 1); }
+
+void CTipDesc::RunSpecialSetUp() {
+    if (TipHooks().setUpNamed) TipHooks().setUpNamed(*this);
+}
+
+void CTipDesc::DoAction() {
+    if (finished) return;
+    if (TipHooks().actNamed) TipHooks().actNamed(*this);
+}
 
 void CTipDesc::StartNextTip() {
     if (!nextTipName.empty() && g_pTips) g_pTips->AddTip(nextTipName.c_str());

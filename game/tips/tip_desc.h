@@ -73,6 +73,3 @@ private:
     void Complete();
     int32_t FilterClick(int32_t code, int32_t position, int32_t release);
 };
-
-// The building-placement start of the shop tips: closes the shop and puts a city hall on the pointer.
-void StartTipPlacement();

@@ -43,6 +43,8 @@ void OpenScreenOverGame(HudScreen screen) {
 }
 }  // namespace
 
+UIAppRoot* GetAppRoot() { return static_cast<UIAppRoot*>(GetRootWindow()); }
+
 UIAppRoot::UIAppRoot() {
     HudScreens().open = OpenScreenOverGame;
     AddScreen(new MenuLogo());

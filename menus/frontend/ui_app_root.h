@@ -47,6 +47,9 @@ private:
     TArray<UIWnd*> removed_;
 };
 
+// The shell's root window as the UI root (null before the game starts).
+UIAppRoot* GetAppRoot();
+
 // The colour that shows a screen at a fade alpha: the alpha, clamped to 0..1, as the top byte of
 // white (the byte truncated).
 uint32_t ScreenFadeColour(float alpha);

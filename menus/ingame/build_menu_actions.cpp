@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/format_args.h"
-#include "game/effects/resource_effects.h"
+#include "world/effects/resource_effects.h"
 #include "game/effects/text_effects.h"
 #include "game/music_manager.h"
 #include "game/scene/scene.h"

@@ -8,7 +8,7 @@
 #include "engine/files/file_log.h"
 #include "engine/files/settings.h"
 #include "game/effects/particle_effect.h"
-#include "game/effects/resource_effects.h"
+#include "world/effects/resource_effects.h"
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"

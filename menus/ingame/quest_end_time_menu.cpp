@@ -7,7 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/core/screen_scale.h"
 #include "engine/files/file_log.h"
-#include "game/effects/resource_effects.h"
+#include "world/effects/resource_effects.h"
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"

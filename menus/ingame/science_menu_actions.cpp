@@ -1,6 +1,6 @@
 // The science tree's button actions: closing, paging, inventing, the missing costs and the invent
 // buttons' hint.
-#include "game/effects/resource_effects.h"
+#include "world/effects/resource_effects.h"
 #include "game/scene/scene.h"
 #include "game/controls/control.h"
 #include "game/windows/menu_parts.h"

@@ -12,7 +12,7 @@
 #include "game/animation/animation.h"
 #include "game/animation/animation_object.h"
 #include "game/effects/particle_effect.h"
-#include "game/effects/resource_effects.h"
+#include "world/effects/resource_effects.h"
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
 #include "game/controls/control.h"

@@ -1,7 +1,7 @@
 // Junk piles and special objects: placed at level 0, opened by their upgrade to level 1, when they
 // free the cells around them, pay the level's reward and leave.
 #include "engine/core/screen_scale.h"
-#include "game/effects/resource_effects.h"
+#include "world/effects/resource_effects.h"
 #include "game/music_manager.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"

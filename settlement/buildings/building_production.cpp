@@ -2,7 +2,7 @@
 // pays every worker's outputs at the cycle's end unless someone waits for inputs. Dwellings take
 // no part: their list holds residents.
 #include "engine/core/screen_scale.h"
-#include "game/effects/resource_effects.h"
+#include "world/effects/resource_effects.h"
 #include "game/music_manager.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/screen_scale.h"
-#include "game/effects/card_effects.h"
+#include "world/effects/card_effects.h"
 #include "game/effects/particle_effect.h"
 #include "game/music_manager.h"
 #include "game/scene/scene.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/random.h"
-#include "game/effects/resource_effects.h"
+#include "world/effects/resource_effects.h"
 #include "game/music_manager.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"

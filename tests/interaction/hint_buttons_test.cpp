@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/effects/resource_effects.h"
+#include "world/effects/resource_effects.h"
 #include "game/effects/text_effects.h"
 #include "interaction/hint_buttons.h"
 #include "tests/settlement/building_sound_log.h"

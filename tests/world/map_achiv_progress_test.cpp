@@ -6,7 +6,7 @@
 #include "world/map.h"
 #include "world/records/achivment_desc.h"
 #include "world/records/object_desc.h"
-#include "world/records/progress_screen.h"
+#include "game/scene/progress_screen.h"
 
 namespace {
 CAchivmentDesc* ProgressAchievement(int32_t id, int32_t initiallyActive) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/effects/card_effects.h"
+#include "world/effects/card_effects.h"
 #include "game/effects/lightning_effect.h"
 #include "game/effects/text_effects.h"
 #include "settlement/buildings/building.h"

@@ -16,7 +16,7 @@
 #include "world/records/achivment_desc.h"
 #include "world/records/desc_io.h"
 #include "world/records/object_desc.h"
-#include "world/records/progress_screen.h"
+#include "game/scene/progress_screen.h"
 #include "world/records/quest.h"
 #include "world/records/resource.h"
 #include "world/records/science.h"

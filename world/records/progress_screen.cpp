@@ -1,4 +1,4 @@
-#include "world/records/progress_screen.h"
+#include "game/scene/progress_screen.h"
 
 #include "game/scene/scene.h"
 #include "world/map.h"

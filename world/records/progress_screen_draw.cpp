@@ -10,7 +10,7 @@
 #include "game/scene/scene.h"
 #include "world/map.h"
 #include "world/records/achivment_desc.h"
-#include "world/records/progress_screen.h"
+#include "game/scene/progress_screen.h"
 
 namespace {
 constexpr uint32_t kNoticeWord = 0x65010404;

@@ -6,7 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/screen_scale.h"
 #include "game/effects/particle_effect.h"
-#include "game/effects/resource_effects.h"
+#include "world/effects/resource_effects.h"
 #include "game/music_manager.h"
 #include "game/tips/tips.h"
 #include "settlement/buildings/building_desc.h"

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "game/effects/card_effects.h"
-#include "game/effects/resource_effects.h"
+#include "world/effects/card_effects.h"
+#include "world/effects/resource_effects.h"
 #include "game/effects/text_effects.h"
 #include "tests/game/effects/effect_fixture.h"
 #include "world/records/object_desc.h"

@@ -2,7 +2,7 @@
 
 #include "game/scene/scene.h"
 #include "world/map.h"
-#include "world/records/progress_screen.h"
+#include "game/scene/progress_screen.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "menus/frontend/ui_app_root.h"
 #include "game/windows/menu.h"
 #include "world/map.h"
-#include "world/records/progress_screen.h"
+#include "game/scene/progress_screen.h"
 
 namespace scene_test {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/effects/resource_effects.h"
+#include "world/effects/resource_effects.h"
 #include "game/effects/text_effects.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "menus/ingame/quest_window.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
-#include "world/records/progress_screen.h"
+#include "game/scene/progress_screen.h"
 #include "world/records/quest.h"
 #include "world/records/quest_dialog_desc.h"
 #include "world/records/resource.h"

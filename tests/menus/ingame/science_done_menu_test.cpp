@@ -10,7 +10,7 @@
 #include "game/music_manager.h"
 #include "menus/ingame/science_done_menu.h"
 #include "settlement/units/unit.h"
-#include "world/records/progress_screen.h"
+#include "game/scene/progress_screen.h"
 
 namespace {
 

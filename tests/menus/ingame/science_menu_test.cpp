@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/effects/resource_effects.h"
+#include "world/effects/resource_effects.h"
 #include "menus/ingame/science_menu.h"
 
 namespace {

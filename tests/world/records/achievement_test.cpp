@@ -8,7 +8,7 @@
 #include "tests/world/scene_world_fixture.h"
 #include "world/records/achivment_desc.h"
 #include "world/records/object_desc.h"
-#include "world/records/progress_screen.h"
+#include "game/scene/progress_screen.h"
 
 class AchievementTest : public SceneWorldTest {
 protected:

@@ -3,7 +3,7 @@
 #include "tests/world/scene_world_fixture.h"
 #include "world/map.h"
 #include "world/records/achivment_desc.h"
-#include "world/records/progress_screen.h"
+#include "game/scene/progress_screen.h"
 
 class ProgressScreenTest : public SceneWorldTest {
 protected:

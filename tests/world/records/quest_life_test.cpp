@@ -13,7 +13,7 @@
 #include "tests/world/scene_world_fixture.h"
 #include "tests/world/world_fixture.h"
 #include "world/records/object_count_desc.h"
-#include "world/records/progress_screen.h"
+#include "game/scene/progress_screen.h"
 #include "world/records/quest.h"
 #include "world/records/resource.h"
 

@@ -10,7 +10,7 @@
 #include "world/map_ellement.h"
 #include "world/records/achivment_desc.h"
 #include "world/records/high_sel_object_desc.h"
-#include "world/records/progress_screen.h"
+#include "game/scene/progress_screen.h"
 #include "world/scenery/bird.h"
 #include "world/scenery/cloud.h"
 #include "world/scenery/tree.h"

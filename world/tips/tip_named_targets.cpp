@@ -1,4 +1,6 @@
 // The set-up that some tip names run in the world when they are created, and their actions.
+#include "world/tips/tip_named_targets.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -81,13 +83,14 @@ void StartTipPlacement() {
     }
 }
 
-void CTipDesc::RunSpecialSetUp() {
+void RunNamedTipSetUp(CTipDesc& tip) {
     if (!g_pMap) return;
     CMap& map = *g_pMap;
-    const char* n = name.c_str();
+    const char* n = tip.name.c_str();
     auto is = [n](const char* special) { return std::strcmp(n, special) == 0; };
-    auto zoneAround = [this](float cx, float cy) {
-        SetZone(static_cast<int32_t>(cx) - hitW / 2, static_cast<int32_t>(cy) - hitH / 2, hitW, hitH);
+    auto zoneAround = [&tip](float cx, float cy) {
+        tip.SetZone(static_cast<int32_t>(cx) - tip.hitW / 2, static_cast<int32_t>(cy) - tip.hitH / 2, tip.hitW,
+                    tip.hitH);
     };
     // The buttons these tips light (clear, upgrade, repair, alarm) are the selected building's
     // hint-panel buttons, the same ones the tip's click is handed to.
@@ -108,20 +111,20 @@ void CTipDesc::RunSpecialSetUp() {
         const float h = g_pScene ? static_cast<float>(g_pScene->GetScreenHeight()) : 768.0f;
         const float cx = std::max(px - w / 2.0f, 0.0f);
         const float cy = std::max(py - (h - static_cast<float>(b->GetMaxSpriteHeight())) / 2.0f, 0.0f);
-        cameraFlag = 1;
-        cameraX = -cx;
-        cameraY = -cy;
+        tip.cameraFlag = 1;
+        tip.cameraX = -cx;
+        tip.cameraY = -cy;
         *sx = px - cx;
         *sy = py - cy;
     };
     auto upgradeTip = [&](int32_t control, bool junkTest, float fallback9, float fallback13) {
         if (junkTest && map.JunkClearedOnce) {
-            finished = 1;
+            tip.finished = 1;
             return;
         }
         const CBuilding* target = SpecialFirstBuilding(SpecialIsSelected);
-        targetId = target ? target->Id : -1;
-        if (!target) finished = 1;
+        tip.targetId = target ? target->Id : -1;
+        if (!target) tip.finished = 1;
         if (const CControl* c = panelButton(control)) {
             if (!c->enabled && target) SpecialTopUpResources(target, fallback9, fallback13);
             zoneAroundControl(control);
@@ -132,43 +135,43 @@ void CTipDesc::RunSpecialSetUp() {
     auto troubleTip = [&](bool (*accepts)(const CBuilding*), int32_t control) {
         const CBuilding* target = SpecialFirstBuilding(accepts);
         if (!target) {
-            finished = 1;
+            tip.finished = 1;
             return;
         }
-        targetId = target->Id;
+        tip.targetId = target->Id;
         float sx = 0.0f, sy = 0.0f;
         centreOn(target, &sx, &sy);
         if (control >= 0)
             zoneAroundControl(control);
         else
             zoneAround(sx, sy);
-        hitW = hitH = 0;
+        tip.hitW = tip.hitH = 0;
     };
 
     if (is("BLOCK_OBJECT_FLASK")) {
         map.ShowFoundObject("BLOCK_OBJECT_FLASK", nullptr);
-        finished = 1;
+        tip.finished = 1;
     } else if (is("COMICS_1") || is("COMICS_2") || is("COMICS_3") || is("COMICS_CHILD")) {
         const char* file = is("COMICS_1")   ? "data\\comics\\2.anm"
                            : is("COMICS_2") ? "data\\comics\\3.anm"
                            : is("COMICS_3") ? "data\\comics\\4.anm"
                                             : "data\\comics\\child.anm";
         if (g_pScene) g_pScene->OpenMenu(MENU_TYPE_COMICS, nullptr, {.animation = file});
-        finished = 1;
+        tip.finished = 1;
     } else if (is("JUNK_REMOVE_1") || is("JUNK_REMOVE_2")) {
-        if (map.JunkClearedOnce) finished = 1;
+        if (map.JunkClearedOnce) tip.finished = 1;
     } else if (is("JUNK_REMOVE_3") || is("OBELISK_1") || is("OBELISK_2")) {
         const bool junk = is("JUNK_REMOVE_3");
         if (junk && map.JunkClearedOnce) {
-            finished = 1;
+            tip.finished = 1;
             return;
         }
         const CBuilding* target = junk ? SpecialBuildingOnCell(3, 17, kJunkType) : SpecialBuildingOnCell(9, 22, kObeliskType);
         if (!target) {
-            finished = 1;
+            tip.finished = 1;
             return;
         }
-        targetId = target->Id;
+        tip.targetId = target->Id;
         if (junk) {
             float px = 0.0f, py = 0.0f;
             target->GetSpriteCentre(&px, &py);
@@ -181,10 +184,10 @@ void CTipDesc::RunSpecialSetUp() {
     } else if (is("UPGRADE_1")) {
         const CBuilding* target = SpecialFirstBuilding(SpecialIsSchool);
         if (!target) {
-            finished = 1;
+            tip.finished = 1;
             return;
         }
-        targetId = target->Id;
+        tip.targetId = target->Id;
         float px = 0.0f, py = 0.0f;
         target->GetSpriteCentre(&px, &py);
         zoneAround(px, py);
@@ -203,14 +206,13 @@ void CTipDesc::RunSpecialSetUp() {
     }
 }
 
-void CTipDesc::DoAction() {
-    if (finished) return;
-    if (name == "HAND_OF_GOD_3") {
+void RunNamedTipAction(CTipDesc& tip) {
+    if (tip.name == "HAND_OF_GOD_3") {
         if (!g_pMap) return;
         g_pMap->ResetMouseAction();
         g_pMap->MouseMode = 2;
         g_pMap->ActionTargetId = -1;
-    } else if (name == "BUILD_MENU_4") {
+    } else if (tip.name == "BUILD_MENU_4") {
         StartTipPlacement();
     }
 }

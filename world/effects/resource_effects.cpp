@@ -1,4 +1,4 @@
-#include "game/effects/resource_effects.h"
+#include "world/effects/resource_effects.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/effects/card_effects.h"
+#include "world/effects/card_effects.h"
 
 #include <algorithm>
 #include <cstring>

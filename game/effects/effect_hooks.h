@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+
+// What the effects take from the world they play over. The world fills these in when it is made;
+// while one is empty the effects act as with no world: no camera scroll, no interface texts, no
+// font (-1), no pictures and no impact.
+struct EffectWorldHooks {
+    // The camera scroll added to map-relative positions.
+    float (*scrollX)() = nullptr;
+    float (*scrollY)() = nullptr;
+    // The scene text at that position of the world's interface id table, or null.
+    const char16_t* (*interfaceText)(int32_t position) = nullptr;
+    // The font of the floating texts.
+    int32_t (*mainFont)() = nullptr;
+    // The icon of a resource kind; false with no world (nothing is drawn then).
+    bool (*resourceIcon)(int32_t kind, int32_t* icon) = nullptr;
+    // The scene pictures of the lightning flash and the falling meteor.
+    int32_t (*lightningPicture)() = nullptr;
+    int32_t (*meteorPicture)() = nullptr;
+    // A meteor reached its cell.
+    void (*meteorImpact)(int32_t col, int32_t row) = nullptr;
+};
+EffectWorldHooks& EffectHooks();

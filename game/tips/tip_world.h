@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+
+class CBuilding;
+class CTipDesc;
+
+// What the tips take from the world they point into. The world fills these in when it is made;
+// while one is empty the tips act as with no world: no font (-1), no building, every step done,
+// no click counted, nothing set up, moved or drawn.
+struct TipWorldHooks {
+    int32_t (*font)() = nullptr;
+    void (*clearSelection)() = nullptr;
+    // The building with the id; null when it is gone.
+    CBuilding* (*findBuilding)(int32_t id) = nullptr;
+    // Sends the camera to the position; moves it by dt at once when the world is held.
+    void (*aimCamera)(float x, float y, bool worldHeld, float dt) = nullptr;
+    // The pointer becomes the hand of god.
+    void (*takeHandOfGod)() = nullptr;
+    // The shop tips' placement start: the shop closes and a city hall is put on the pointer.
+    void (*startPlacement)() = nullptr;
+    int32_t (*isStepDone)(const char* tipName, CBuilding* target) = nullptr;
+    int32_t (*isTutorialClick)(const char* tipName, int32_t release, int32_t code, int32_t position,
+                               CBuilding* target) = nullptr;
+    // The set-up that some tip names run in the world when they are made, and the action some run
+    // when they complete.
+    void (*setUpNamed)(CTipDesc& tip) = nullptr;
+    void (*actNamed)(CTipDesc& tip) = nullptr;
+    void (*drawSpotlight)(int32_t x, int32_t y, int32_t width, int32_t height, int32_t rectangle,
+                          int32_t horizontalArrows, int32_t verticalArrows, float arrowTime, float alpha) = nullptr;
+    void (*drawFrame)(int32_t x, int32_t y, int32_t width, int32_t height, float alpha, int32_t figure) = nullptr;
+};
+TipWorldHooks& TipHooks();

@@ -1,0 +1,86 @@
+#include "world/game_hooks.h"
+
+#include "game/effects/effect_hooks.h"
+#include "game/game_shell.h"
+#include "game/scene/scene.h"
+#include "game/tips/tip_world.h"
+#include "world/drawing/hint_pictures.h"
+#include "world/map.h"
+#include "world/tips/tip_named_targets.h"
+
+namespace {
+
+void ConnectEffects() {
+    EffectWorldHooks& effects = EffectHooks();
+    effects.scrollX = [] { return g_pMap ? g_pMap->CameraX : 0.0f; };
+    effects.scrollY = [] { return g_pMap ? g_pMap->CameraY : 0.0f; };
+    effects.interfaceText = [](int32_t position) -> const char16_t* {
+        if (!g_pScene || !g_pMap) return nullptr;
+        return g_pScene->GetText(g_pMap->GetInterfaceSprite(position));
+    };
+    effects.mainFont = [] { return g_pMap ? g_pMap->MainTextFont : -1; };
+    effects.resourceIcon = [](int32_t kind, int32_t* icon) {
+        if (!g_pMap) return false;
+        *icon = g_pMap->GetResourceIcon(kind);
+        return true;
+    };
+    effects.lightningPicture = [] { return LightningPicture; };
+    effects.meteorPicture = [] { return MeteorPicture; };
+    effects.meteorImpact = [](int32_t col, int32_t row) {
+        if (g_pMap) g_pMap->MeteorImpact(col, row);
+    };
+}
+
+void ConnectTips() {
+    TipWorldHooks& tips = TipHooks();
+    tips.font = [] { return g_pMap ? g_pMap->TipsFont : -1; };
+    tips.clearSelection = [] {
+        if (g_pMap) g_pMap->ClearSelection();
+    };
+    tips.findBuilding = [](int32_t id) { return g_pMap ? g_pMap->FindBuilding(id) : nullptr; };
+    tips.aimCamera = [](float x, float y, bool worldHeld, float dt) {
+        if (!g_pMap) return;
+        g_pMap->CameraTargetX = x;
+        g_pMap->CameraTargetY = y;
+        if (worldHeld) g_pMap->UpdateCameraScroll(dt);
+    };
+    tips.takeHandOfGod = [] {
+        if (!g_pMap) return;
+        g_pMap->ResetMouseAction();
+        g_pMap->MouseMode = 2;
+    };
+    tips.startPlacement = StartTipPlacement;
+    tips.isStepDone = [](const char* tipName, CBuilding* target) {
+        return !g_pMap || g_pMap->IsTutorialStepDone(tipName, target) ? 1 : 0;
+    };
+    tips.isTutorialClick = [](const char* tipName, int32_t release, int32_t code, int32_t position,
+                              CBuilding* target) {
+        return g_pMap ? g_pMap->IsTutorialClick(tipName, release, code, position, target) : 0;
+    };
+    tips.setUpNamed = RunNamedTipSetUp;
+    tips.actNamed = RunNamedTipAction;
+    tips.drawSpotlight = DrawTipSpotlight;
+    tips.drawFrame = DrawTipFrame;
+}
+
+constexpr int32_t kArrowKeyLeft = 0x25, kArrowKeyUp = 0x26, kArrowKeyRight = 0x27, kArrowKeyDown = 0x28;
+
+void ConnectSceneAndShell() {
+    SetSceneWorldSource([]() -> CSceneWorld* { return g_pMap; });
+    // A released arrow key stops its scroll even when no screen takes the release.
+    ShellHooks().keyReleased = [](int32_t code) {
+        if (!g_pMap) return;
+        if (code == kArrowKeyLeft) g_pMap->ScrollKeyLeft = 0;
+        if (code == kArrowKeyRight) g_pMap->ScrollKeyRight = 0;
+        if (code == kArrowKeyUp) g_pMap->ScrollKeyUp = 0;
+        if (code == kArrowKeyDown) g_pMap->ScrollKeyDown = 0;
+    };
+}
+
+}  // namespace
+
+void ConnectWorldToGame() {
+    ConnectEffects();
+    ConnectTips();
+    ConnectSceneAndShell();
+}

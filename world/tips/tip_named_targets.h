@@ -1,0 +1,10 @@
+#pragma once
+
+class CTipDesc;
+
+// The set-up that some tip names run in the world when they are made.
+void RunNamedTipSetUp(CTipDesc& tip);
+// The action some tip names run when they complete.
+void RunNamedTipAction(CTipDesc& tip);
+// The building-placement start of the shop tips: closes the shop and puts a city hall on the pointer.
+void StartTipPlacement();
