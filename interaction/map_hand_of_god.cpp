@@ -9,6 +9,7 @@
 #include "game/effects/particle_effect.h"
 #include "interaction/map_mouse_action.h"
 #include "settlement/buildings/building.h"
+#include "settlement/buildings/building_types.h"
 #include "settlement/units/unit.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
@@ -17,7 +18,6 @@
 
 namespace {
 constexpr int32_t kHandGainRoom = 10;
-constexpr int32_t kHandJunkType = 38;
 constexpr int32_t kHandAreaSide = 2;
 constexpr float kHandSpeedUpTime = 30.0f;
 constexpr float kHandSpeedUpGain = 2.5f;
@@ -200,7 +200,7 @@ void HandGatherDeposits(CMap& map, const mouse_act::ActPointer& at) {
 
 void HandClearJunk(CMap& map, const mouse_act::ActPointer& at) {
     CBuilding* b = map.FindBuilding(map.ActionTargetId);
-    if (!b || !b->IsBuilt() || b->GetType() != kHandJunkType) return;
+    if (!b || !b->IsBuilt() || b->GetType() != BuildingType::Junk) return;
     const CMapEllement* cell = map.GetEllement(b->Col, b->Row);
     if (!cell || cell->Blocked || cell->ZoneTag > map.OpenZoneLevel) return;
     if (!mouse_act::Pay(map, map.GetActionCost(nullptr), at, {b, nullptr, nullptr, 2}, nullptr)) return;

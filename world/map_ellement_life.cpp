@@ -6,6 +6,7 @@
 #include "game/effects/effect.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/records/tree_desc.h"
@@ -145,7 +146,7 @@ void CMapEllement::ChooseOverlay() {
 bool CMapEllement::HasSpecialBuilding() const {
     const CBuilding* building = g_pMap ? g_pMap->FindBuilding(BuildingId) : nullptr;
     const CBuildingDesc* desc = building ? g_pMap->GetBuildingDesc(building->DescIndex) : nullptr;
-    return desc && (desc->TypeCode == 38 || desc->TypeCode == 39 || desc->TypeCode == 40);
+    return desc && IsFoundThingType(desc->TypeCode);
 }
 
 void CMapEllement::ReplantTrees() {

@@ -10,6 +10,7 @@
 #include "game/effects/text_effects.h"
 #include "game/scene/scene.h"
 #include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/records/quest.h"
@@ -60,7 +61,7 @@ void CMap::UnlockBuildingGroup(int32_t scienceId) {
     for (int32_t k = 0; k < BuildingDescs.count; ++k) {
         CBuildingDesc* d = BuildingDescs[k];
         if (!d || d->ScienceId != scienceId) continue;
-        if (d->TypeCode == 33 || d->TypeCode == 34 || d->TypeCode == 35) continue;
+        if (IsRoadType(d->TypeCode)) continue;
         if (Population < d->PopulationThreshold) continue;
         d->IsNew = 1;
         d->NewSeen = 0;

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 
@@ -59,10 +60,10 @@ bool PlacementCellPasses(const CMap& m, const CMapEllement& cell, int32_t code, 
     const int32_t t = cell.TerrainType;
     if (hasFlags) {
         const bool wet = t == 4 || t == 14;
-        if (wet != (code == 35)) return false;
+        if (wet != (code == BuildingType::Irrigation)) return false;
     }
     const bool onReference = cell.Col == m.RoadStartCol && cell.Row == m.RoadStartRow;
-    const bool roadsPass = (!cell.RoadWood && !cell.RoadStone) || (code == 34 && cell.RoadWood) || onReference;
+    const bool roadsPass = (!cell.RoadWood && !cell.RoadStone) || (code == BuildingType::StoneRoad && cell.RoadWood) || onReference;
     if (!roadsPass || !PlacementGroundPasses(m, cell)) return false;
     if (cell.TreeCells.count > 0) return false;
     return !hasFlags || PlacementTerrainPasses(code, t);
@@ -73,7 +74,7 @@ int32_t CMap::CanPlaceBuilding(int32_t descIndex, int32_t col, int32_t row, int3
     const CBuildingDesc* desc = GetBuildingDesc(descIndex);
     const bool hasFlags = desc != nullptr;
     const int32_t code = desc ? desc->TypeCode : -1;
-    if (code == 9) {
+    if (code == BuildingType::ForestClearing) {
         bool allPass = true, trees = false;
         for (int32_t i = 0; i < w; ++i) {
             for (int32_t j = 0; j < h; ++j) {
@@ -110,6 +111,12 @@ void CMap::SetAreaValue(int32_t value, int32_t col, int32_t row, int32_t w, int3
     }
 }
 
-bool CMap::IsHouseType(int32_t typeCode) { return typeCode >= 0 && typeCode <= 4; }
-bool IsBuildingType20To22(int32_t typeCode) { return typeCode >= 20 && typeCode <= 22; }
-bool IsBuildingType48To53(int32_t typeCode) { return typeCode >= 48 && typeCode <= 53; }
+bool CMap::IsHouseType(int32_t typeCode) {
+    return typeCode >= Code(BuildingType::BuildersHouse) && typeCode <= Code(BuildingType::LastDwelling);
+}
+bool IsBuildingType20To22(int32_t typeCode) {
+    return typeCode >= Code(BuildingType::FirstWaterWorkshop) && typeCode <= Code(BuildingType::LastWaterWorkshop);
+}
+bool IsBuildingType48To53(int32_t typeCode) {
+    return typeCode >= Code(BuildingType::FirstWonder) && typeCode <= Code(BuildingType::LastWonder);
+}

@@ -8,6 +8,7 @@
 #include "game/scene/well_known_resources.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
 #include "settlement/units/unit.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
@@ -174,7 +175,7 @@ void CBuilding::SpawnPlacementEffect() {
 
 bool CBuilding::IsLastBuilderHouse() const {
     const CBuildingDesc* desc = GetDesc();
-    return desc && g_pMap && desc->TypeCode == 0 && g_pMap->HasAtMostOneType0Building() && (Level > 0 || IsBuilt());
+    return desc && g_pMap && desc->TypeCode == BuildingType::BuildersHouse && g_pMap->HasAtMostOneType0Building() && (Level > 0 || IsBuilt());
 }
 
 int32_t CBuilding::CanBeDestroyed() const {

@@ -115,7 +115,7 @@ void CBuilding::OnRemoved() {
             RemovalFinish(*revealed);
             revealed->SetDamaged();
         }
-        if (desc->TypeCode == kBuildingTypeZoneOpener && desc->ZoneTag <= 0) {
+        if (desc->TypeCode == BuildingType::ZoneOpener && desc->ZoneTag <= 0) {
             CBuilding* followers[2];
             for (int32_t k = 0; k < 2; ++k)
                 followers[k] = RemovalPlace(*map, kRemovalFollowers[k].desc, kRemovalFollowers[k].col,

@@ -3,6 +3,7 @@
 
 #include "engine/core/tarray.h"
 #include "engine/core/value_types.h"
+#include "settlement/buildings/building_types.h"
 
 class CBuilding;
 class CResource;
@@ -149,7 +150,7 @@ public:
     int32_t PlayForStep(int32_t action, float length);
     // Draws water facing the place (action 7, cycles and length times the factor); standing on a
     // building of the type ends the drawing: on to step 3 at once.
-    int32_t GatherStep(int32_t type, int32_t factor);
+    int32_t GatherStep(BuildingType type, int32_t factor);
 
     // Draws a wander picker makes before it settles for the villager's own place.
     static constexpr int32_t kWanderTries = 200;

@@ -7,6 +7,7 @@
 #include "game/music_manager.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_action_desc.h"
 #include "settlement/units/unit_desc.h"
@@ -16,9 +17,6 @@
 #include "world/records/resource.h"
 
 namespace {
-
-constexpr int32_t kFreeTypeWell = 16;
-constexpr int32_t kFreeTypeWater = 15;
 
 void PlayFreeTimeSound(const CUnit& unit, const char* name) {
     if (!g_pMusicManager) return;
@@ -222,9 +220,9 @@ int32_t CUnit::NextFireAction() {
             return WalkStep(2, c, s);
         }
         case 1:
-            return GatherStep(kFreeTypeWell, kGatherFactorFirst);
+            return GatherStep(BuildingType::DeepWell, kGatherFactorFirst);
         case 2:
-            return GatherStep(kFreeTypeWater, kGatherFactorSecond);
+            return GatherStep(BuildingType::Well, kGatherFactorSecond);
         case 3: {
             StatusText = 30;
             if (!fire->IsOnFire()) return 0;

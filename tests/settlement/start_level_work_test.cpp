@@ -47,7 +47,7 @@ TEST_F(StartLevelWorkTest, ItsSitesAreFinishedAndItsWoodcuttersAndToolmakerPay) 
     ASSERT_NE(clearing, nullptr);
     ASSERT_NE(woodcutter, nullptr);
     EXPECT_EQ(dwelling->GetType(), 1);
-    EXPECT_EQ(clearing->GetType(), kBuildingTypeForestClearing);
+    EXPECT_EQ(clearing->GetType(), Code(BuildingType::ForestClearing));
     EXPECT_EQ(woodcutter->GetType(), 8);
     EXPECT_EQ(dwelling->Builders.count, 1);
     EXPECT_EQ(clearing->Builders.count, 1);
@@ -178,7 +178,7 @@ TEST_F(StartLevelWorkTest, ItsFireIsYoungItsDamageWaitsAndItsKindsLeaveTheirFoll
     EXPECT_EQ(At(site.x, site.y), nullptr);
 
     // The zone opener without a zone goes once built, and 121 and 122 take their fixed cells.
-    EXPECT_EQ(map_.BuildingDescs[109]->TypeCode, kBuildingTypeZoneOpener);
+    EXPECT_EQ(map_.BuildingDescs[109]->TypeCode, Code(BuildingType::ZoneOpener));
     EXPECT_EQ(map_.BuildingDescs[109]->ZoneTag, 0);
     auto* opener = new CBuilding(109, 3, 40);
     map_.AddBuilding(opener);

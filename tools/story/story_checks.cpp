@@ -131,20 +131,20 @@ int32_t StoryCountingPiles(const StoryContext& c, int32_t type) {
 }
 
 void StoryCheckBuildingGoal(StoryContext& c, const CQuest& q) {
-    if (q.TargetTypeCode == kBuildingTypeJunk || q.TargetTypeCode == kBuildingTypeSpecialObject) {
+    if (q.TargetTypeCode == BuildingType::Junk || q.TargetTypeCode == BuildingType::SpecialObject) {
         if (StoryCountingPiles(c, q.TargetTypeCode) < q.TargetCount)
             c.Fault(q.Id, "fewer than " + std::to_string(q.TargetCount) + " piles or objects that count stand within reach");
         return;
     }
     const CBuildingDesc* target = q.TargetDescIndex >= 0 ? c.map.GetBuildingDesc(q.TargetDescIndex) : nullptr;
-    if (target && target->TypeCode == kBuildingTypeObelisk) {
+    if (target && target->TypeCode == BuildingType::Obelisk) {
         const CBuilding* obelisk = StoryStanding(c.map, q.TargetDescIndex);
         if (!obelisk || !obelisk->Condition) c.Fault(q.Id, "its obelisk does not stand asleep in the level");
         if (target->Levels.count <= std::max(q.TargetMinLevel, 0)) c.Fault(q.Id, "its obelisk has no level it could wake to");
         c.openZone = std::max(c.openZone, target->ZoneTag);
         return;
     }
-    if (target && target->TypeCode == kBuildingTypeSpecialObject) {
+    if (target && target->TypeCode == BuildingType::SpecialObject) {
         if (!StoryStanding(c.map, q.TargetDescIndex)) c.Fault(q.Id, "its special object does not stand in the level");
         return;
     }

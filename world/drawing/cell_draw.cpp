@@ -7,6 +7,7 @@
 #include "game/effects/effect.h"
 #include "game/scene/scene.h"
 #include "settlement/buildings/building.h"
+#include "settlement/buildings/building_types.h"
 #include "world/drawing/map_glow.h"
 #include "world/drawing/view_colours.h"
 #include "world/map.h"
@@ -16,7 +17,6 @@
 #include "world/scenery/tree.h"
 
 namespace {
-constexpr int32_t kCellSiteTypeCode = 9;
 constexpr float kCellPi = 3.14159265358979f;
 
 // The tree of a sub-cell with its click record; nothing under the placement ghost.
@@ -95,7 +95,7 @@ void CellDrawBuilding(CMapEllement& self, CBuilding& building, float alpha) {
     if (ch >= 2) upperLeft(0, ch - 1, 0, 1);
     if (cw >= 2) upperRight(cw - 1, 0, 0, 1);
 
-    if (building.GetType() == kCellSiteTypeCode) {
+    if (building.GetType() == BuildingType::ForestClearing) {
         if (!building.DrawnMain) building.DrawSite(alpha);
         building.DrawnMain = 0;
         for (int32_t i = 0; i < cw; ++i)

@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/paths/map_rings.h"
@@ -87,7 +88,7 @@ bool IsReadyWell(CMap& map, const CMapEllement& cell, CBuilding** well) {
         !building->IsBuilt())
         return false;
     const CBuildingDesc* desc = map.GetBuildingDesc(building->DescIndex);
-    if (!desc || (desc->TypeCode != 15 && desc->TypeCode != 16)) return false;
+    if (!desc || !IsWellType(desc->TypeCode)) return false;
     *well = building;
     return true;
 }

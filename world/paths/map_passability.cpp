@@ -4,6 +4,7 @@
 
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
 #include "settlement/units/unit.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
@@ -24,7 +25,6 @@ constexpr int32_t kRoadQuestId = 104, kRoadQuestCol = 20, kRoadQuestRow = 11;
 constexpr int32_t kStoneRoadQuestId = 108, kStoneRoadQuestCol = 21, kStoneRoadQuestRow = 38;
 
 bool IsSwampOrLava(int32_t terrain) { return terrain == 4 || terrain == 14; }
-bool IsShutInType(int32_t type) { return type == 38 || type == 39 || type == 40; }
 
 // Firm open ground beside a shut-in building.
 bool IsFirmGroundTerrain(int32_t terrain) {
@@ -61,7 +61,7 @@ bool FreesShutIn(CMap& map, const CBuilding& building, int32_t col, int32_t row)
     if (cell->BuildingId == building.Id) return false;
     const CBuilding* other = map.FindBuilding(cell->BuildingId);
     if (!other || other->PendingRemoval) return true;
-    return !IsShutInType(other->GetType());
+    return !IsFoundThingType(other->GetType());
 }
 
 bool IsShutIn(CMap& map, const CBuilding& building, int32_t w, int32_t h) {
@@ -158,7 +158,7 @@ void CMap::UpdateBlockedCells() {
         CBuilding* building = Buildings[k];
         if (!building || building->PendingRemoval) continue;
         const CBuildingDesc* desc = GetBuildingDesc(building->DescIndex);
-        if (!desc || !IsShutInType(desc->TypeCode)) continue;
+        if (!desc || !IsFoundThingType(desc->TypeCode)) continue;
         const int32_t w = building->GetPlotWidth(), h = building->GetPlotHeight();
         if (!IsShutIn(*this, *building, w, h)) continue;
         for (int32_t i = 0; i < w; ++i)

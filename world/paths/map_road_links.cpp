@@ -4,6 +4,7 @@
 
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/paths/path_finder.h"
@@ -62,7 +63,7 @@ int32_t CMap::CanPassThrough(int32_t col, int32_t row, int32_t a, int32_t b, int
     if (!cell) return 0;
     if (CBuilding* building = FindBuilding(cell->BuildingId)) {
         const CBuildingDesc* desc = GetBuildingDesc(building->DescIndex);
-        if (desc && (desc->TypeCode == 15 || desc->TypeCode == 16) && building->IsReadyForWork())
+        if (desc && IsWellType(desc->TypeCode) && building->IsReadyForWork())
             return building->CheckDoorStep(col, row, a, b, col2, row2, a2, b2);
     }
     const Point2i d = GetCellDelta(col, row, col2, row2);
