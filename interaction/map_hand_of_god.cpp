@@ -132,10 +132,10 @@ void HandSpeedUp(CMap& map, const mouse_act::ActPointer& at) {
     u->SpeedFactor = map.SpeedBonus + kHandSpeedUpGain;
 }
 
-const char* HandDepositFile(int32_t terrain) {
-    if (terrain >= 5 && terrain <= 7) return "data\\effect\\Hand_Grab_Fish.pyro";
-    if (terrain == 10) return "data\\effect\\Hand_Grab_Gold.pyro";
-    if (terrain == 9) return "data\\effect\\Hand_Grab_Stone.pyro";
+const char* HandDepositFile(Terrain terrain) {
+    if (IsWaterTerrain(terrain)) return "data\\effect\\Hand_Grab_Fish.pyro";
+    if (terrain == Terrain::GoldSource) return "data\\effect\\Hand_Grab_Gold.pyro";
+    if (terrain == Terrain::Stone) return "data\\effect\\Hand_Grab_Stone.pyro";
     return nullptr;
 }
 

@@ -43,7 +43,7 @@ void CMap::DropMeteor() {
     for (int32_t k = 0; k < Cells.count; ++k) {
         CMapEllement* cell = Cells[k];
         if (!cell || cell->BuildingId >= 0 || cell->RoadWood || cell->RoadStone) continue;
-        if (!cell->IsWalkableTerrain() || cell->TerrainType == 12 || cell->ZoneTag > OpenZoneLevel) continue;
+        if (!cell->IsWalkableTerrain() || cell->TerrainType == Terrain::Barren || cell->ZoneTag > OpenZoneLevel) continue;
         if (cell->Col < firstCol || cell->Col > lastCol || cell->Row < firstRow || cell->Row > lastRow) continue;
         candidates.Add(cell);
     }

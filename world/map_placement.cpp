@@ -51,22 +51,24 @@ bool PlacementTerrainPasses(int32_t code, int32_t terrain) {
 // Blocked flag, zone, buildable terrain and building: the tests every code shares.
 bool PlacementGroundPasses(const CMap& m, const CMapEllement& cell) {
     if (cell.Blocked != 0 || cell.ZoneTag > m.OpenZoneLevel) return false;
-    const int32_t t = cell.TerrainType;
-    if (t > 19 || t == 0 || t == 3 || t == 5 || t == 6 || t == 7 || t == 10) return false;
+    const Terrain t = cell.TerrainType;
+    if (t > Terrain::WonderGround || t == Terrain::Outside || t == Terrain::Closed || IsWaterTerrain(t) ||
+        t == Terrain::GoldSource)
+        return false;
     return cell.BuildingId == -1 || cell.BuildingId == m.MovedBuildingId;
 }
 
 bool PlacementCellPasses(const CMap& m, const CMapEllement& cell, int32_t code, bool hasFlags) {
-    const int32_t t = cell.TerrainType;
+    const Terrain t = cell.TerrainType;
     if (hasFlags) {
-        const bool wet = t == 4 || t == 14;
+        const bool wet = t == Terrain::Swamp || t == Terrain::Lava;
         if (wet != (code == BuildingType::Irrigation)) return false;
     }
     const bool onReference = cell.Col == m.RoadStartCol && cell.Row == m.RoadStartRow;
     const bool roadsPass = (!cell.RoadWood && !cell.RoadStone) || (code == BuildingType::StoneRoad && cell.RoadWood) || onReference;
     if (!roadsPass || !PlacementGroundPasses(m, cell)) return false;
     if (cell.TreeCells.count > 0) return false;
-    return !hasFlags || PlacementTerrainPasses(code, t);
+    return !hasFlags || PlacementTerrainPasses(code, static_cast<int32_t>(t));
 }
 }  // namespace
 

@@ -23,7 +23,6 @@ constexpr float kDoneJobTimeSpread = 0.3f;
 constexpr int32_t kDoneNoWorkers = 6;
 // Irrigation: quest 110 counts once the swamp (columns 2..6, rows 37..50) is dry.
 constexpr int32_t kDoneSwampQuest = 110;
-constexpr int32_t kDoneSwampTerrain = 4;
 
 bool DoneHasNoDust(int32_t type) {
     return IsRoadType(type) || IsFoundThingType(type) || type == BuildingType::ZoneOpener;
@@ -63,12 +62,12 @@ void DoneFreeNeighbour(int32_t col, int32_t row) {
     if (!cell) return;
     if (CBuilding* other = g_pMap->FindBuilding(cell->BuildingId))
         other->ClearBlockedFlags();
-    else if (cell->TerrainType == kDoneSwampTerrain || cell->TerrainType == 14)
+    else if (cell->TerrainType == Terrain::Swamp || cell->TerrainType == Terrain::Lava)
         cell->Blocked = 0;
 }
 
 void DoneIrrigateCell(CMapEllement& cell, int32_t col, int32_t row) {
-    cell.TerrainType = cell.TerrainType == 14 ? 17 : 13;
+    cell.TerrainType = cell.TerrainType == Terrain::Lava ? Terrain::IrrigatedLava : Terrain::IrrigatedSwamp;
     cell.RoadWood = cell.RoadStone = 0;
     cell.ChooseOverlay();
     cell.Blocked = 0;
@@ -84,7 +83,7 @@ bool DoneSwampIsDry() {
         for (int32_t row = 37; row <= 50; ++row) {
             if (col == 6 && row == 37) continue;
             const CMapEllement* cell = g_pMap->GetEllement(col, row);
-            if (cell && cell->TerrainType == kDoneSwampTerrain) return false;
+            if (cell && cell->TerrainType == Terrain::Swamp) return false;
         }
     return true;
 }

@@ -37,7 +37,6 @@ constexpr float kUpdateScienceMarkA = 30.0f;
 constexpr int32_t kUpdateScienceSiteB = 99;
 constexpr float kUpdateScienceMarkB = 20.0f;
 constexpr float kUpdateScienceFoundTime = 4.0f;
-constexpr int32_t kUpdateTerrain15 = 15;
 
 float UpdateClamp01(float v) { return v < 0.0f ? 0.0f : v > 1.0f ? 1.0f : v; }
 
@@ -293,7 +292,7 @@ int32_t CBuilding::Update(float dt) {
     UpdateHoverHint(*this, dt);
     if (desc) {
         const CMapEllement* origin = g_pMap->GetEllement(Col, Row);
-        if (DescIndex >= 48 && DescIndex <= 55 && origin && origin->TerrainType == kUpdateTerrain15)
+        if (DescIndex >= 48 && DescIndex <= 55 && origin && origin->TerrainType == Terrain::TempleGround)
             ++g_pMap->Terrain15SiteCounting;
         Alpha = UpdateClamp01(FadeOut ? Alpha - 1.5f * dt : Alpha + 1.5f * dt);
         if (desc->TypeCode == BuildingType::CityHall) {

@@ -32,9 +32,8 @@ struct StoryFixedGiver {
 };
 constexpr StoryFixedGiver kStoryFixedGivers[] = {{132, 123}, {131, 137}, {110, 114}, {112, 119}};
 
-// The temple ground, the kinds whose removal from it leaves quest 103's pile (the sites counted are
+// The kinds whose removal from the temple ground leaves quest 103's pile (the sites counted are
 // the next eight), and the most sites that still make the pile certain.
-constexpr int32_t kStoryTempleGround = 15;
 constexpr int32_t kStoryTempleKindsFirst = 47, kStoryTempleKindsLast = 54;
 constexpr int32_t kStoryTempleSitesForSurePile = 9;
 // The sciences that earn the road tools and the irrigation tool.
@@ -163,7 +162,7 @@ void StoryCheckTemplePile(StoryContext& c, const CQuest& q) {
     for (int32_t k = 0; k < map.Buildings.count; ++k) {
         const CBuilding* b = map.Buildings[k];
         const CMapEllement* cell = b ? map.GetEllement(b->Col, b->Row) : nullptr;
-        if (!cell || cell->TerrainType != kStoryTempleGround) continue;
+        if (!cell || cell->TerrainType != Terrain::TempleGround) continue;
         if (b->DescIndex >= kStoryTempleKindsFirst + 1 && b->DescIndex <= kStoryTempleKindsLast + 1) ++sites;
         const CBuildingDesc* kind = map.GetBuildingDesc(b->DescIndex);
         standing = standing || (b->DescIndex >= kStoryTempleKindsFirst && b->DescIndex <= kStoryTempleKindsLast &&

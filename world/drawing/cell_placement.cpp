@@ -51,7 +51,7 @@ bool PlaceOnRoadStart(const CMapEllement& cell) {
 }  // namespace
 
 CellPlacementClass ClassifyCellForPlacement(const CMapEllement& cell, int32_t typeCode) {
-    const int32_t terrain = cell.TerrainType;
+    const int32_t terrain = static_cast<int32_t>(cell.TerrainType);  // a bit of the tables above
     const bool trees = cell.TreeCells.count > 0;
     const bool occupied = trees || cell.RoadWood || cell.RoadStone || PlaceOtherBuilding(cell);
     if (typeCode == 33 || typeCode == 34) {
@@ -62,7 +62,7 @@ CellPlacementClass ClassifyCellForPlacement(const CMapEllement& cell, int32_t ty
         return refused ? CellPlacementClass::kRefused : CellPlacementClass::kPlain;
     }
     if (typeCode == 35) {
-        if (terrain != 4 && terrain != 14) return CellPlacementClass::kUnusable;
+        if (cell.TerrainType != Terrain::Swamp && cell.TerrainType != Terrain::Lava) return CellPlacementClass::kUnusable;
         return occupied ? CellPlacementClass::kRefused : CellPlacementClass::kFavoured;
     }
     if (!cell.IsWalkableTerrain()) return CellPlacementClass::kUnusable;

@@ -11,7 +11,6 @@
 #include "world/paths/map_rings.h"
 
 namespace {
-constexpr int32_t kSearchWaterTerrain = 6;
 
 bool IsSearchCellFree(const CMapEllement* cell, int32_t a, int32_t b) { return cell && cell->IsInnerCellFree(a, b); }
 
@@ -153,7 +152,7 @@ int32_t CMap::FindWorkCellNear(int32_t col, int32_t row, int32_t rings, Point2i*
         for (const auto& edge : kEdges) {
             const Point2i w = OffsetCell(at.x, at.y, edge[0], edge[1]);
             const CMapEllement* water = GetEllement(w.x, w.y);
-            if (!water || water->TerrainType != kSearchWaterTerrain) continue;
+            if (!water || water->TerrainType != Terrain::Water) continue;
             const int32_t q = RandomInt(n);
             const int32_t standA = edge[0] == 1 ? n - 1 : (edge[0] == -1 ? 0 : q);
             const int32_t standB = edge[1] == 1 ? n - 1 : (edge[1] == -1 ? 0 : q);

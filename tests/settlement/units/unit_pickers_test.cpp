@@ -52,7 +52,7 @@ TEST_F(UnitPickersTest, TheVillageAreaIsTheRectangleOrTheWorkPlotOnFreeWalkableO
     Cell(inside.x, inside.y)->ZoneTag = 3;
     EXPECT_EQ(unit_->IsInVillageArea(inside.x, inside.y, 0, 0), 0) << "closed";
     Cell(inside.x, inside.y)->ZoneTag = 0;
-    Cell(inside.x, inside.y)->TerrainType = 6;
+    Cell(inside.x, inside.y)->TerrainType = Terrain::Water;
     EXPECT_EQ(unit_->IsInVillageArea(inside.x, inside.y, 0, 0), 0) << "water";
 
     // With a work building its plot is the area; its own walk test decides on its cells.
