@@ -14,5 +14,5 @@ int32_t CMap::FindAltarPlace(int32_t col, int32_t row, int32_t subCol, int32_t s
     if (!altar || !altar->IsBuilt() || !altar->IsConnected() || altar->IsOnFire() || altar->IsDamaged()) return 0;
     const CBuildingDesc* desc = altar->GetDesc();
     if (!desc || desc->TypeCode != BuildingType::Altar) return 0;
-    return altar->IsSubCellWalkable2(col, row, subCol, subRow) ? 1 : 0;
+    return altar->IsSubCellWalkable(col, row, subCol, subRow) ? 1 : 0;
 }

@@ -116,10 +116,6 @@ int32_t CBuilding::IsSubCellWalkable(int32_t col, int32_t row, int32_t subCol, i
     return FootprintOnRing(d.x, d.y, subCol, subRow, pw, ph, FootprintInnerCount()) ? 1 : 0;
 }
 
-int32_t CBuilding::IsSubCellWalkable2(int32_t col, int32_t row, int32_t subCol, int32_t subRow) const {
-    return IsSubCellWalkable(col, row, subCol, subRow);
-}
-
 int32_t CBuilding::IsDoorStep(int32_t col1, int32_t row1, int32_t a1, int32_t b1, int32_t col2, int32_t row2,
                               int32_t a2, int32_t b2) const {
     if (col1 != col2 || row1 != row2) return 0;

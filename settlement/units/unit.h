@@ -113,11 +113,11 @@ public:
     // 1 when the sub-cell lies in its village area (its work building's plot, else the world's
     // village rectangle) on an open, unblocked, walkable cell and is free to stand on.
     int32_t IsInVillageArea(int32_t col, int32_t row, int32_t subCol, int32_t subRow) const;
-    // A random standing place in the village area; after kWanderTries draws without one, its own
-    // cell and sub-cell (then 0).
-    int32_t PickWanderCell(Point2i* cell, Point2i* sub);
+    // A random standing place around the work building (anywhere in the village rectangle without
+    // one); after kWanderTries draws without one, its own cell and sub-cell (then 0).
+    int32_t PickWanderCellNearWork(Point2i* cell, Point2i* sub);
     // The same for a stroll: half the time around the home, with a margin of two cells.
-    int32_t PickWanderCell2(Point2i* cell, Point2i* sub);
+    int32_t PickWanderCellNearHome(Point2i* cell, Point2i* sub);
     // A random cell inside the nearest altar that takes a visitor; 0 without one.
     int32_t GoToNearestAltar(Point2i* cell, Point2i* sub);
     // Two places to talk half-way to a partner: each villager's target and the place both face.

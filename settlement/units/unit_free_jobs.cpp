@@ -145,7 +145,7 @@ int32_t CUnit::NextRevoltAction() {
         if (Phase == 0) {
             if (CBuilding* storage = g_pMap->FindBuilding(g_pMap->FindNearestStorage(Col, Row))) {
                 Point2i cell, sub;
-                storage->PickRandomCellInside3(&cell, &sub);
+                storage->PickRandomCellInside(&cell, &sub);
                 WalkStep(8, cell, sub);
                 StatusText = 23;
                 return 1;
@@ -177,7 +177,7 @@ int32_t CUnit::NextRevoltAction() {
         if (Phase > 1) Phase = 0;
         if (Phase == 0) {
             Point2i cell, sub;
-            PickWanderCell(&cell, &sub);
+            PickWanderCellNearWork(&cell, &sub);
             return WalkStep(8, cell, sub);
         }
         return PlayStep(9);
