@@ -7,6 +7,7 @@
 #include "engine/core/value_types.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
 #include "settlement/units/unit.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
@@ -14,7 +15,6 @@
 #include "world/rule_constants.h"
 
 namespace {
-constexpr int32_t kCostJunkType = 38;
 constexpr int32_t kCostSpecialFirst = 115;
 constexpr int32_t kCostSpecialLast = 118;
 constexpr int32_t kCostDepositRoom = 10;
@@ -134,7 +134,7 @@ int32_t CostGatherDeposits(CMap& map, TArray<CResource*>* gains) {
 int32_t CostClearJunk(CMap& map) {
     const RuleConstants& rc = g_ruleConstants;
     const CBuilding* b = map.FindBuilding(map.ActionTargetId);
-    if (!b || !b->IsBuilt() || b->GetType() != kCostJunkType) return 0;
+    if (!b || !b->IsBuilt() || b->GetType() != BuildingType::Junk) return 0;
     const CMapEllement* cell = map.GetEllement(b->Col, b->Row);
     if (!cell || cell->Blocked || cell->ZoneTag > map.OpenZoneLevel) return 0;
     const CBuildingDesc* desc = b->GetDesc();

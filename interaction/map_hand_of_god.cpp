@@ -9,6 +9,7 @@
 #include "game/effects/particle_effect.h"
 #include "interaction/map_mouse_action.h"
 #include "settlement/buildings/building.h"
+#include "settlement/buildings/building_types.h"
 #include "settlement/units/unit.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
@@ -17,7 +18,6 @@
 
 namespace {
 constexpr int32_t kHandGainRoom = 10;
-constexpr int32_t kHandJunkType = 38;
 constexpr int32_t kHandAreaSide = 2;
 constexpr float kHandSpeedUpTime = 30.0f;
 constexpr float kHandSpeedUpGain = 2.5f;
@@ -132,10 +132,10 @@ void HandSpeedUp(CMap& map, const mouse_act::ActPointer& at) {
     u->SpeedFactor = map.SpeedBonus + kHandSpeedUpGain;
 }
 
-const char* HandDepositFile(int32_t terrain) {
-    if (terrain >= 5 && terrain <= 7) return "data\\effect\\Hand_Grab_Fish.pyro";
-    if (terrain == 10) return "data\\effect\\Hand_Grab_Gold.pyro";
-    if (terrain == 9) return "data\\effect\\Hand_Grab_Stone.pyro";
+const char* HandDepositFile(Terrain terrain) {
+    if (IsWaterTerrain(terrain)) return "data\\effect\\Hand_Grab_Fish.pyro";
+    if (terrain == Terrain::GoldSource) return "data\\effect\\Hand_Grab_Gold.pyro";
+    if (terrain == Terrain::Stone) return "data\\effect\\Hand_Grab_Stone.pyro";
     return nullptr;
 }
 
@@ -200,7 +200,7 @@ void HandGatherDeposits(CMap& map, const mouse_act::ActPointer& at) {
 
 void HandClearJunk(CMap& map, const mouse_act::ActPointer& at) {
     CBuilding* b = map.FindBuilding(map.ActionTargetId);
-    if (!b || !b->IsBuilt() || b->GetType() != kHandJunkType) return;
+    if (!b || !b->IsBuilt() || b->GetType() != BuildingType::Junk) return;
     const CMapEllement* cell = map.GetEllement(b->Col, b->Row);
     if (!cell || cell->Blocked || cell->ZoneTag > map.OpenZoneLevel) return;
     if (!mouse_act::Pay(map, map.GetActionCost(nullptr), at, {b, nullptr, nullptr, 2}, nullptr)) return;

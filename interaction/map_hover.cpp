@@ -9,6 +9,7 @@
 #include "interaction/map_input.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
 #include "settlement/units/unit.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
@@ -16,8 +17,6 @@
 #include "world/records/hit_test_desc.h"
 
 namespace {
-constexpr int32_t kHoverJunkType = 38;
-
 void HoverResetFlags(CMap& map) {
     for (int32_t k = 0; k < map.Buildings.count; ++k)
         if (map.Buildings[k]) map.Buildings[k]->IsHovered = 0;
@@ -49,10 +48,10 @@ int32_t HoverHandAction(CMap& map, const CBuilding& building) {
     const CBuildingLevelDesc* level = building.GetLevelDesc();
     if (!level || !building.IsBuilt() || building.IsDamaged() || building.IsOnFire()) return 1;
     const int32_t type = building.GetType();
-    if (type >= 0 && type <= 4) return -1;
+    if (CMap::IsHouseType(type)) return -1;
     if (building.HasProduction()) return 0;
     const CMapEllement* cell = map.GetEllement(map.HoverCol, map.HoverRow);
-    if (type == kHoverJunkType && cell && !cell->Blocked && map.IsCellOpen(map.HoverCol, map.HoverRow)) return 7;
+    if (type == BuildingType::Junk && cell && !cell->Blocked && map.IsCellOpen(map.HoverCol, map.HoverRow)) return 7;
     return -1;
 }
 

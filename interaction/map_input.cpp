@@ -4,6 +4,7 @@
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
 #include "settlement/buildings/building.h"
+#include "settlement/buildings/building_types.h"
 #include "settlement/units/unit.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
@@ -48,13 +49,13 @@ void ChooseHandAction(CMap& map, const CBuilding& building) {
         return;
     }
     const int32_t type = building.GetType();
-    if (type >= 0 && type <= 4) return;
+    if (CMap::IsHouseType(type)) return;
     if (building.HasProduction()) {
         map.HandOfGodAction = 0;
         return;
     }
     const CMapEllement* cell = map.GetEllement(building.Col, building.Row);
-    if (type == kJunkType && cell && !cell->Blocked && map.IsCellOpen(building.Col, building.Row))
+    if (type == BuildingType::Junk && cell && !cell->Blocked && map.IsCellOpen(building.Col, building.Row))
         map.HandOfGodAction = 7;
 }
 

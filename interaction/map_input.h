@@ -23,8 +23,6 @@ inline constexpr int32_t kF2 = 113;
 inline constexpr int32_t kF8 = 119;
 // The resource tab's place in the HUD list.
 inline constexpr int32_t kResourceTabIndex = 7;
-// Junk piles, which the hand clears.
-inline constexpr int32_t kJunkType = 38;
 
 // The packed position y << 16 | x, each half signed 16-bit.
 inline int32_t PointerX(int32_t position) { return static_cast<int16_t>(position & 0xFFFF); }

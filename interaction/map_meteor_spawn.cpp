@@ -17,7 +17,6 @@
 namespace {
 constexpr int32_t kMeteorStoneDesc = 138;
 constexpr int32_t kSpawnObjectDesc = 136;
-constexpr int32_t kMeteorBarrenTerrain = 12;
 
 bool SpawnCellIsFree(const CMapEllement* cell) {
     return cell && cell->BuildingId < 0 && !cell->RoadWood && !cell->RoadStone;
@@ -112,7 +111,7 @@ void CMap::MeteorImpact(int32_t col, int32_t row) {
     CMapEllement* cell = GetEllement(col, row);
     if (!cell) return;
     mouse_act::AddDemolitionDust(*this, col, row);
-    if (!SpawnCellCanBeReached(*cell) || cell->ZoneTag > OpenZoneLevel || cell->TerrainType == kMeteorBarrenTerrain)
+    if (!SpawnCellCanBeReached(*cell) || cell->ZoneTag > OpenZoneLevel || cell->TerrainType == Terrain::Barren)
         return;
     // The stone's whole plot must be free land, not only the cell it fell on.
     if (!SpawnPlotIsFree(*this, kMeteorStoneDesc, col, row)) return;

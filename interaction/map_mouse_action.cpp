@@ -12,13 +12,12 @@
 #include "interaction/map_input.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/records/resource.h"
 
 namespace {
-constexpr int32_t kActWoodRoadType = 33;
-constexpr int32_t kActStoneRoadType = 34;
 constexpr int32_t kActSpecialFirst = 115;
 constexpr int32_t kActSpecialLast = 118;
 constexpr const char* kActCarryFile = "data\\effect\\Hand_MagicMoveStart.pyro";
@@ -75,7 +74,7 @@ void ActTakeUp(CMap& map, const mouse_act::ActPointer& at) {
     map.MovedBuildingId = -1;
     map.RoadStartCol = map.ActionCellCol;
     map.RoadStartRow = map.ActionCellRow;
-    map.PlacementDesc = map.FindBuildingDescByType(cell->RoadWood ? kActWoodRoadType : kActStoneRoadType);
+    map.PlacementDesc = map.FindBuildingDescByType(Code(cell->RoadWood ? BuildingType::WoodRoad : BuildingType::StoneRoad));
     if (const CBuildingDesc* desc = map.GetBuildingDesc(map.PlacementDesc)) ActTakeUpFootprint(map, *desc, at);
 }
 

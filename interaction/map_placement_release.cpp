@@ -8,16 +8,14 @@
 #include "interaction/map_input.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/records/resource.h"
 
 namespace {
-constexpr int32_t kPlaceCentredType = 9;
 constexpr int32_t kPlaceShortfallRoom = 5;
 constexpr const char* kPlaceDustFile = "data\\effect\\Hand_MagicMove1.pyro";
-
-bool PlaceIsRoadType(int32_t type) { return type >= 33 && type <= 35; }
 
 // The road kind a road tool lays: 0 type code 34, 1 type code 33, 2 type code 35.
 int32_t PlaceRoadToolType(int32_t tool) {
@@ -70,7 +68,7 @@ int32_t PlaceNewBuilding(CMap& map, int32_t x, int32_t y) {
         const CBuildingLevelDesc* level = desc ? desc->GetLevelDesc(0) : nullptr;
         if (!level) {
             map.ShowNoBuilderMessage(x, y);
-        } else if (!PlaceIsRoadType(desc->TypeCode) && level->BuilderCapacity > map.CountIdleWorkers()) {
+        } else if (!IsRoadType(desc->TypeCode) && level->BuilderCapacity > map.CountIdleWorkers()) {
             map.ShowNoBuilderMessage(x, y);
         } else {
             TArray<CResource*> missing;
@@ -100,7 +98,7 @@ void CMap::MovePlacement(int32_t mapX, int32_t mapY, int32_t centre) {
     ClearPlacementTags();
     Point2i cell = ScreenToCell(mapX, mapY);
     const CBuildingDesc* desc = GetBuildingDesc(PlacementDesc);
-    if (centre && desc && desc->TypeCode == kPlaceCentredType)
+    if (centre && desc && desc->TypeCode == BuildingType::ForestClearing)
         cell = OffsetCell(cell.x, cell.y, -((PlacementWidth - 1) / 2), -((PlacementHeight - 1) / 2));
     PlacementCol = cell.x;
     PlacementRow = cell.y;

@@ -51,7 +51,7 @@ CBuilding* DropChooseBuilding(CMap& map, CUnit& unit, CBuilding& building, DropS
         const int32_t type = building.GetType();
         if (building.IsOnFire())
             target = &building;
-        else if (!(type >= 0 && type <= 4) && building.GetWorkerKind() == profession &&
+        else if (!CMap::IsHouseType(type) && building.GetWorkerKind() == profession &&
                  building.GetWorkerCount() < building.GetWorkerCapacity())
             target = &building;
     } else if (profession == 0) {

@@ -10,6 +10,7 @@
 #include "game/scene/scene.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
 #include "settlement/buildings/fire_desc.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
@@ -17,7 +18,6 @@
 
 namespace {
 constexpr uint32_t kPreviewWord = 0x65010404;
-constexpr int32_t kPreviewClearingType = 9;
 constexpr float kPreviewFireFull = 50.0f;
 constexpr int32_t kPreviewFireShade = 80;
 
@@ -105,7 +105,7 @@ void CMap::DrawPlacementPreview(float alpha) {
         anchor = CellToScreen(PlacementCol, PlacementRow);
     } else {
         anchor = Vector2f(static_cast<float>(g_pScene->mouseX) - CameraX, static_cast<float>(g_pScene->mouseY) - CameraY);
-        if (desc->TypeCode == kPreviewClearingType) {
+        if (desc->TypeCode == BuildingType::ForestClearing) {
             anchor.x -= (static_cast<float>(w - 1) * cellW / 2.0f - static_cast<float>(h - 1) * cellW / 2.0f) / 2.0f;
             anchor.y -= (static_cast<float>(w - 1) * cellH / 2.0f + static_cast<float>(h - 1) * cellH / 2.0f) / 2.0f;
         }
@@ -131,7 +131,7 @@ void CMap::DrawPlacementPreview(float alpha) {
     const float x = footX + static_cast<float>(level->SpriteOffsetX);
     const float y = footY + static_cast<float>(level->SpriteOffsetY);
     PreviewDrawPicture(level->SiteSpriteId, x, y, tinted, tint, plain);
-    if (desc->TypeCode == kPreviewClearingType) {
+    if (desc->TypeCode == BuildingType::ForestClearing) {
         PreviewDrawPicture(level->Stage1SpriteId, x, y, tinted, tint, plain);
         PreviewDrawPicture(level->Stage2SpriteId, x, y, tinted, tint, plain);
         return;

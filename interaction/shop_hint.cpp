@@ -55,13 +55,13 @@ bool ShopHintBonus(int32_t type, int32_t level, int32_t* entry, int32_t* value) 
     const RuleConstants& r = g_ruleConstants;
     const int32_t* values = nullptr;
     int32_t count = 3;
-    switch (type) {
-    case 7: *entry = 274, values = r.StorageCapacityByLevel; break;
-    case 14: *entry = 273, values = r.UnitCapacityByLevel, count = 4; break;
-    case 17: *entry = 275, values = r.AltarManaByLevel17; break;
-    case 18: *entry = 275, values = r.AltarManaByLevel18; break;
-    case 23: *entry = 276, values = r.SchoolScienceByLevel23; break;
-    case 24: *entry = 276, values = r.SchoolScienceByLevel24; break;
+    switch (static_cast<BuildingType>(type)) {
+    case BuildingType::Hangar: *entry = 274, values = r.StorageCapacityByLevel; break;
+    case BuildingType::Lodge: *entry = 273, values = r.UnitCapacityByLevel, count = 4; break;
+    case BuildingType::Altar: *entry = 275, values = r.AltarManaByLevel17; break;
+    case BuildingType::GreatAltar: *entry = 275, values = r.AltarManaByLevel18; break;
+    case BuildingType::School: *entry = 276, values = r.SchoolScienceByLevel23; break;
+    case BuildingType::Academy: *entry = 276, values = r.SchoolScienceByLevel24; break;
     default: return false;
     }
     if (level < 0 || level >= count) return false;
@@ -231,8 +231,8 @@ void DrawShopHintSection(CMap& map, const ShopHintSection& s, int32_t left, int3
 }
 
 int32_t ShopHintTitle(const CBuildingDesc* desc, int32_t descIndex, int32_t repair) {
-    if (desc && desc->TypeCode == kBuildingTypeJunk) return kShopHintJunkTitle;
-    if (desc && desc->TypeCode == kBuildingTypeSpecialObject)
+    if (desc && desc->TypeCode == BuildingType::Junk) return kShopHintJunkTitle;
+    if (desc && desc->TypeCode == BuildingType::SpecialObject)
         return descIndex == 110 || descIndex == 136 ? kShopHintOpenTitle : kShopHintTreasureTitle;
     return repair ? kShopHintRepairTitle : kShopHintUpgradeTitle;
 }
@@ -247,7 +247,7 @@ int32_t CMap::DrawShopHint(float alpha, int32_t x, int32_t y, int32_t anchor, in
     MeasureCostPanel(*this, &panel, ShopHintText(*this, ShopHintTitle(desc, descIndex, repair)), name, builders, cost);
     ShopHintSection section;
     section.desc = desc;
-    if (desc && !repair && desc->TypeCode != kBuildingTypeJunk && desc->TypeCode != kBuildingTypeSpecialObject)
+    if (desc && !repair && desc->TypeCode != BuildingType::Junk && desc->TypeCode != BuildingType::SpecialObject)
         MeasureShopHintSection(*this, &section, levelIndex, panel.titleScale);
     const int32_t contentW = section.width > panel.contentWidth ? section.width : panel.contentWidth;
     const int32_t bw = contentW + ScaleXInt(14), bh = panel.contentHeight + section.height + ScaleYInt(10);

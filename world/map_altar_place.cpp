@@ -3,12 +3,9 @@
 
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
-
-namespace {
-constexpr int32_t kPrayerAltarType = 17;
-}  // namespace
 
 int32_t CMap::FindAltarPlace(int32_t col, int32_t row, int32_t subCol, int32_t subRow) {
     const CMapEllement* cell = GetEllement(col, row);
@@ -16,6 +13,6 @@ int32_t CMap::FindAltarPlace(int32_t col, int32_t row, int32_t subCol, int32_t s
     const CBuilding* altar = FindBuilding(cell->BuildingId);
     if (!altar || !altar->IsBuilt() || !altar->IsConnected() || altar->IsOnFire() || altar->IsDamaged()) return 0;
     const CBuildingDesc* desc = altar->GetDesc();
-    if (!desc || desc->TypeCode != kPrayerAltarType) return 0;
-    return altar->IsSubCellWalkable2(col, row, subCol, subRow) ? 1 : 0;
+    if (!desc || desc->TypeCode != BuildingType::Altar) return 0;
+    return altar->IsSubCellWalkable(col, row, subCol, subRow) ? 1 : 0;
 }

@@ -94,9 +94,9 @@ bool CMap::CollectDeposits(int32_t col, int32_t row, TArray<CResource*>* found) 
             const Point2i p = OffsetCell(col, row, i, j);
             const CMapEllement* cell = GetEllement(p.x, p.y);
             if (!cell) continue;
-            const int32_t t = cell->TerrainType;
-            const int32_t kind = t == 10 ? kAreaKindGold : t == 9 ? kAreaKindMine
-                                 : (t >= 5 && t <= 7) ? kAreaKindWater : -1;
+            const Terrain t = cell->TerrainType;
+            const int32_t kind = t == Terrain::GoldSource ? kAreaKindGold : t == Terrain::Stone ? kAreaKindMine
+                                 : IsWaterTerrain(t)     ? kAreaKindWater : -1;
             if (kind >= 0) {
                 any = true;
                 AreaAddOnce(found, kind);

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
 #include "world/map.h"
 #include "world/records/achivment_desc.h"
 #include "world/records/object_count_desc.h"
@@ -11,9 +12,6 @@
 #include "world/records/science.h"
 
 namespace {
-constexpr int32_t kTabsCityHallType = 6;
-constexpr int32_t kTabsRewardType = 55;
-constexpr int32_t kTabsZoneOpenerType = 54;
 // The reward kinds sort after every available kind whose science costs less.
 constexpr int32_t kTabsRewardKey = 2000;
 // Reward kinds 124 to 135 and the achievement that unlocks each; kind 139 waits for quest 133.
@@ -45,19 +43,19 @@ bool TabsIsCandidate(CMap& map, int32_t index, const CBuildingDesc& desc, int32_
     switch (tab) {
     case 1: {
         if (TabsTypeIn(t, {0, 7, 14, 15, 16})) return true;
-        if (t == kTabsCityHallType || t == 37) return noneBuilt;
-        if (t != kTabsZoneOpenerType || index == 121 || index == 122) return false;
+        if (t == BuildingType::CityHall || t == BuildingType::Theatre) return noneBuilt;
+        if (t != BuildingType::ZoneOpener || index == 121 || index == 122) return false;
         const CObjectCountDesc* built =
-            map.TypeCounts.count > kTabsZoneOpenerType ? map.TypeCounts[kTabsZoneOpenerType] : nullptr;
+            map.TypeCounts.count > Code(BuildingType::ZoneOpener) ? map.TypeCounts[Code(BuildingType::ZoneOpener)] : nullptr;
         return !built || built->Count <= 0;
     }
     case 2:
         if (TabsTypeIn(t, {8, 10, 11, 12, 13, 17, 18, 19, 20, 22, 23, 24, 27, 28, 29, 30, 31, 36})) return true;
-        return (t == 46 || t == 47) && noneBuilt;
+        return (t == BuildingType::CaravanPost || t == BuildingType::SeaPort) && noneBuilt;
     case 3: return TabsTypeIn(t, {32, 41, 42, 43, 44, 45});
     case 4:
-        if (t >= 48 && t <= 53) return noneBuilt;
-        return t == kTabsRewardType && noneBuilt && TabsRewardUnlocked(map, index);
+        if (IsBuildingType48To53(t)) return noneBuilt;
+        return t == BuildingType::AchievementReward && noneBuilt && TabsRewardUnlocked(map, index);
     default: return false;
     }
 }
@@ -75,7 +73,7 @@ bool TabsIsAvailable(CMap& map, const CBuildingDesc& desc) {
 }
 
 int32_t TabsSortKey(CMap& map, const CBuildingDesc& desc, bool available) {
-    if (available && desc.TypeCode == kTabsRewardType) return kTabsRewardKey;
+    if (available && desc.TypeCode == BuildingType::AchievementReward) return kTabsRewardKey;
     const CScience* science = map.FindScience(desc.ScienceId);
     return science ? science->PointsCost : 0;
 }
@@ -88,7 +86,7 @@ void TabsExchangeSort(CMap& map, TArray<int32_t>& part, bool available) {
             const CBuildingDesc* first = map.GetBuildingDesc(part[k]);
             const CBuildingDesc* second = map.GetBuildingDesc(part[k + 1]);
             const int32_t a = TabsSortKey(map, *first, available), b = TabsSortKey(map, *second, available);
-            if (second->TypeCode == kTabsCityHallType || a > b ||
+            if (second->TypeCode == BuildingType::CityHall || a > b ||
                 (a == b && first->PopulationThreshold > second->PopulationThreshold)) {
                 const int32_t keep = part[k];
                 part[k] = part[k + 1];
@@ -147,7 +145,7 @@ int32_t CMap::HasNewBuildings() {
 void CMap::UnlockBuildingsByPopulation(int32_t previousPopulation) {
     for (int32_t i = 0; i < BuildingDescs.count; ++i) {
         CBuildingDesc* desc = BuildingDescs[i];
-        if (!desc || desc->TypeCode == 33 || desc->TypeCode == 34 || desc->TypeCode == 35) continue;
+        if (!desc || IsRoadType(desc->TypeCode)) continue;
         if (i == 121 || i == 122) continue;
         if (previousPopulation >= desc->PopulationThreshold || desc->PopulationThreshold > Population) continue;
         const CScience* science = FindScience(desc->ScienceId);

@@ -7,12 +7,11 @@
 #include "world/effects/resource_effects.h"
 #include "game/music_manager.h"
 #include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
 #include "world/map.h"
 #include "world/records/resource.h"
 
 namespace {
-// Road and irrigation kinds are laid by the player's hand: no builders.
-bool CostIsRoadType(int32_t typeCode) { return typeCode >= 33 && typeCode <= 35; }
 
 // ceil(f x amount) in single precision, then truncated to a whole amount.
 int32_t CostScaled(float factor, int32_t amount) {
@@ -33,7 +32,7 @@ void CMap::GetLevelCost(int32_t descIndex, int32_t level, int32_t* builders, TAr
     const CBuildingDesc* desc = nullptr;
     const CBuildingLevelDesc* levelDesc = CostLevel(*this, descIndex, level, &desc);
     if (!levelDesc) return;
-    *builders = CostIsRoadType(desc->TypeCode) ? 0 : levelDesc->BuilderCapacity;
+    *builders = IsRoadType(desc->TypeCode) ? 0 : levelDesc->BuilderCapacity;
     for (int32_t k = 0; k < levelDesc->BuildCost.count; ++k) {
         const CResource* item = levelDesc->BuildCost[k];
         if (item) out->Add(new CResource(item->Kind, CostScaled(factor, item->Stock)));

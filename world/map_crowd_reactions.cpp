@@ -19,7 +19,6 @@ constexpr int32_t kReactFear = 16;
 constexpr int32_t kReactJoy = 17;
 // The ten prayer texts start at this entry of the id table.
 constexpr int32_t kReactPrayerEntry = 373;
-constexpr int32_t kReactSwampTerrain = 4;
 
 // The reaction played over the villager's action, facing where the villager faces.
 void ReactSet(CMap& map, CUnit& unit, int32_t action) {
@@ -48,7 +47,7 @@ void ReactExclaimAround(CMap& map, int32_t col, int32_t row, int32_t i0, int32_t
         for (int32_t j = j0; j <= j1; ++j) {
             const Point2i at = map.OffsetCell(col, row, i, j);
             const CMapEllement* cell = map.GetEllement(at.x, at.y);
-            if (!cell || cell->TerrainType == kReactSwampTerrain) continue;
+            if (!cell || cell->TerrainType == Terrain::Swamp) continue;
             for (int32_t s = 0; s < cell->InnerCells.count; ++s) {
                 const CMapInnerEllement* sub = cell->InnerCells[s];
                 if (!sub) continue;
@@ -72,7 +71,7 @@ void CMap::AllUnitsExclaim() {
         if (!unit || unit->OverlayAction >= 0) continue;
         if (unit->Col < 0 || unit->Col >= MapWidth || unit->Row < 0 || unit->Row >= MapHeight) continue;
         const CMapEllement* cell = GetEllement(unit->Col, unit->Row);
-        if (!cell || cell->TerrainType == kReactSwampTerrain) continue;
+        if (!cell || cell->TerrainType == Terrain::Swamp) continue;
         ReactSet(*this, *unit, kReactCheer);
         ++number;
         if (number == 1 || number % 7 == 0) ReactPrayer(*this, *unit);

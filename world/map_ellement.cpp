@@ -21,7 +21,7 @@ bool CMapInnerEllement::HasGrownTree() const { return Tree && Tree->Age >= kTree
 
 CMapEllement::CMapEllement(int32_t col, int32_t row) : Col(col), Row(row) {
     const int32_t n = g_pMap ? g_pMap->InnerCount : 1;
-    if (g_pMap && (row & 1) && col == g_pMap->MapWidth - 1) TerrainType = 0;
+    if (g_pMap && (row & 1) && col == g_pMap->MapWidth - 1) TerrainType = Terrain::Outside;
     MaxTrees = (RandomStep(g_randomSeed) * 3) >> 15;
     if (MaxTrees == 0) MaxTrees = 1;
     if (g_pMap) {
@@ -126,8 +126,8 @@ void CMapEllement::AddListedCell(CMapEllement* cell) {
 
 bool CMapEllement::IsWalkableTerrain() const {
     switch (TerrainType) {
-        case 1: case 2: case 4: case 8: case 9: return true;
-        default: return TerrainType >= 11 && TerrainType <= 19;
+        case Terrain::Land: case Terrain::BareLand: case Terrain::Swamp: case Terrain::Clay: case Terrain::Stone: return true;
+        default: return TerrainType >= Terrain::OpenerSite && TerrainType <= Terrain::WonderGround;
     }
 }
 
@@ -144,8 +144,8 @@ int32_t CMapEllement::GetFastRoadCost() const { return RoadStone ? kCellCostPass
 float CMapEllement::GetSpeedFactor() const {
     if (RoadWood) return 1.5f;
     if (RoadStone) return 2.0f;
-    if (TerrainType == 4 || TerrainType == 14) return 0.5f;
-    if (TerrainType == 9) return 0.75f;
+    if (TerrainType == Terrain::Swamp || TerrainType == Terrain::Lava) return 0.5f;
+    if (TerrainType == Terrain::Stone) return 0.75f;
     return 1.0f;
 }
 

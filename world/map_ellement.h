@@ -4,6 +4,35 @@
 #include "engine/core/tarray.h"
 #include "engine/core/value_types.h"
 
+// The ground of a cell, saved as one byte of its record. Walkable are 1, 2, 4, 8, 9 and 11 to 19
+// (CMapEllement::IsWalkableTerrain).
+enum class Terrain : int32_t {
+    Outside = 0,  // the last column of every odd row, not drawn
+    Land = 1,     // where trees grow
+    BareLand = 2,
+    Closed = 3,  // also the gold source while it is off
+    Swamp = 4,
+    DeepWater = 5,
+    Water = 6,
+    Shallows = 7,
+    Clay = 8,  // takes only type code 11
+    Stone = 9,
+    GoldSource = 10,
+    OpenerSite = 11,  // takes the zone opener
+    Barren = 12,      // takes nothing but junk, special objects and obelisks
+    IrrigatedSwamp = 13,
+    Lava = 14,
+    TempleGround = 15,
+    Sand = 16,
+    IrrigatedLava = 17,
+    PortSite = 18,
+    WonderGround = 19,
+};
+inline constexpr int32_t kTerrainCount = 20;
+
+// The three waters: no one walks or builds there; the hand gathers fish.
+constexpr bool IsWaterTerrain(Terrain t) { return t >= Terrain::DeepWater && t <= Terrain::Shallows; }
+
 class CEffect;
 class CTree;
 struct CHitTestDesc;
@@ -138,7 +167,7 @@ public:
     TArray<Point2i> EffectCells;
     TArray<Point2i> TreeCells;
     int32_t ZoneTag = 0;
-    int32_t TerrainType = 1;
+    Terrain TerrainType = Terrain::Land;
     int32_t DrawEmitted = 0;  // placed in this frame's draw order
     int32_t DrawPending = 0;  // visible cells behind it not yet placed
     TArray<CMapEllement*> DrawDependants;

@@ -19,7 +19,7 @@ uint32_t CellAlphaByte(float alpha) {
 }  // namespace
 
 void CMapEllement::DrawGround(float alpha) {
-    if (TerrainType == 0 || TerrainType == 10 || OverlayPicture < 0 || !g_pScene || !g_pMap) return;
+    if (TerrainType == Terrain::Outside || TerrainType == Terrain::GoldSource || OverlayPicture < 0 || !g_pScene || !g_pMap) return;
     TextureRecord* picture = g_pScene->GetTextureImage(OverlayPicture);
     if (!picture) return;
     const float w = picture->width, h = picture->height;

@@ -9,8 +9,8 @@
 #include "world/scenery/tree.h"
 
 CHitTestDesc* CMapEllement::CreateHitTest() {
-    const bool terrain = TerrainType >= 4 && TerrainType <= 7;
-    if (!(terrain || TerrainType == 14) || GhostFlag != 0 || RoadWood || RoadStone || BuildingId != -1) return nullptr;
+    const bool terrain = TerrainType >= Terrain::Swamp && TerrainType <= Terrain::Shallows;
+    if (!(terrain || TerrainType == Terrain::Lava) || GhostFlag != 0 || RoadWood || RoadStone || BuildingId != -1) return nullptr;
     auto* hit = new CHitTestDesc;
     hit->kind = 7;
     hit->col = Col;
@@ -21,7 +21,7 @@ CHitTestDesc* CMapEllement::CreateHitTest() {
 }
 
 bool CMapEllement::HitTestGoldSource(int32_t x, int32_t y, CHitTestDesc* hit) {
-    if (TerrainType != 10 || !g_pMap || !g_pMap->GoldSourceOn || OverlayPicture < 0 || !g_pScene) return false;
+    if (TerrainType != Terrain::GoldSource || !g_pMap || !g_pMap->GoldSourceOn || OverlayPicture < 0 || !g_pScene) return false;
     TextureRecord* picture = g_pScene->GetTextureImage(OverlayPicture);
     if (!picture) return false;
     const float w = picture->width, h = picture->height;

@@ -6,6 +6,7 @@
 #include "game/effects/effect.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/records/tree_desc.h"
@@ -85,7 +86,7 @@ int32_t CMapEllement::Update(float dt) {
 }
 
 void CMapEllement::GrowTrees(float age) {
-    if (!g_pMap || (TerrainType != 1 && TerrainType != 19)) return;
+    if (!g_pMap || (TerrainType != Terrain::Land && TerrainType != Terrain::WonderGround)) return;
     if (g_pMap->FindBuilding(BuildingId) || RoadWood || RoadStone || TreeCells.count >= MaxTrees) return;
     const int32_t n = LifeInnerCount();
     TArray<CMapInnerEllement*> candidates;
@@ -133,8 +134,8 @@ void CMapEllement::ChooseOverlay() {
     OverlayPicture = -1;
     if (!g_pMap) return;
     int32_t entry = -1;
-    if (TerrainType == 10) entry = kOverlayGoldStone;
-    if (TerrainType == 13 || TerrainType == 17) entry = kOverlayReedFirst + RandomInt(kOverlayVariants);
+    if (TerrainType == Terrain::GoldSource) entry = kOverlayGoldStone;
+    if (TerrainType == Terrain::IrrigatedSwamp || TerrainType == Terrain::IrrigatedLava) entry = kOverlayReedFirst + RandomInt(kOverlayVariants);
     if (RoadWood)
         entry = kOverlayWoodRoadFirst + RandomInt(kOverlayVariants);
     else if (RoadStone)
@@ -145,7 +146,7 @@ void CMapEllement::ChooseOverlay() {
 bool CMapEllement::HasSpecialBuilding() const {
     const CBuilding* building = g_pMap ? g_pMap->FindBuilding(BuildingId) : nullptr;
     const CBuildingDesc* desc = building ? g_pMap->GetBuildingDesc(building->DescIndex) : nullptr;
-    return desc && (desc->TypeCode == 38 || desc->TypeCode == 39 || desc->TypeCode == 40);
+    return desc && IsFoundThingType(desc->TypeCode);
 }
 
 void CMapEllement::ReplantTrees() {

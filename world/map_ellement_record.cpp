@@ -19,7 +19,7 @@ void CMapEllement::Load(int32_t handle) {
     RoadStone = RecordReadByte(handle);
     ZoneTag = RecordReadByte(handle);
     Blocked = RecordReadByte(handle);
-    TerrainType = RecordReadByte(handle);
+    TerrainType = static_cast<Terrain>(RecordReadByte(handle));
     SavedByte = RecordReadByte(handle);
     Col = RecordReadByte(handle);
     Row = RecordReadByte(handle);

@@ -10,6 +10,7 @@
 #include "game/effects/text_effects.h"
 #include "game/scene/scene.h"
 #include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/records/quest.h"
@@ -42,7 +43,7 @@ void CMap::DropMeteor() {
     for (int32_t k = 0; k < Cells.count; ++k) {
         CMapEllement* cell = Cells[k];
         if (!cell || cell->BuildingId >= 0 || cell->RoadWood || cell->RoadStone) continue;
-        if (!cell->IsWalkableTerrain() || cell->TerrainType == 12 || cell->ZoneTag > OpenZoneLevel) continue;
+        if (!cell->IsWalkableTerrain() || cell->TerrainType == Terrain::Barren || cell->ZoneTag > OpenZoneLevel) continue;
         if (cell->Col < firstCol || cell->Col > lastCol || cell->Row < firstRow || cell->Row > lastRow) continue;
         candidates.Add(cell);
     }
@@ -60,7 +61,7 @@ void CMap::UnlockBuildingGroup(int32_t scienceId) {
     for (int32_t k = 0; k < BuildingDescs.count; ++k) {
         CBuildingDesc* d = BuildingDescs[k];
         if (!d || d->ScienceId != scienceId) continue;
-        if (d->TypeCode == 33 || d->TypeCode == 34 || d->TypeCode == 35) continue;
+        if (IsRoadType(d->TypeCode)) continue;
         if (Population < d->PopulationThreshold) continue;
         d->IsNew = 1;
         d->NewSeen = 0;

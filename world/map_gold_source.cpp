@@ -4,14 +4,13 @@
 
 namespace {
 constexpr int32_t kGoldSourceCol = 6, kGoldSourceRow = 16;
-constexpr int32_t kGoldSourceOffTerrain = 3, kGoldSourceOnTerrain = 10;
 }  // namespace
 
 void CMap::SetGoldSource(int32_t on) {
     CMapEllement* cell =
         MapWidth > kGoldSourceCol && MapHeight > kGoldSourceRow ? GetEllement(kGoldSourceCol, kGoldSourceRow) : nullptr;
     if (cell) {
-        cell->TerrainType = on ? kGoldSourceOnTerrain : kGoldSourceOffTerrain;
+        cell->TerrainType = on ? Terrain::GoldSource : Terrain::Closed;
         cell->ChooseOverlay();
     }
     if (on) {

@@ -14,7 +14,6 @@
 
 namespace {
 constexpr int32_t kMarkTreeKind = 6;
-constexpr int32_t kMarkGoldTerrain = 10;
 
 // A tree, or a record without object, needs its cell open.
 bool MarkAllowed(CMap& map, const CHitTestDesc& record) {
@@ -62,12 +61,12 @@ const char* MarkSelectSound(CMap& map, const CHitTestDesc& record) {
     const CMapEllement* cell = map.GetEllement(record.col, record.row);
     if (!cell) return "select_object";
     switch (cell->TerrainType) {
-    case 4: return "select_swamp";
-    case 5:
-    case 6:
-    case 7: return "select_water";
-    case kMarkGoldTerrain: return map.GoldSourceOn ? "select_gold" : "select_object";
-    case 14: return "select_lava";
+    case Terrain::Swamp: return "select_swamp";
+    case Terrain::DeepWater:
+    case Terrain::Water:
+    case Terrain::Shallows: return "select_water";
+    case Terrain::GoldSource: return map.GoldSourceOn ? "select_gold" : "select_object";
+    case Terrain::Lava: return "select_lava";
     default: return "select_object";
     }
 }
@@ -84,7 +83,7 @@ void CMap::HighlightObject(CHitTestDesc* record) {
         CMapHighSelObjectDesc* added = MarkAdd(*this, *record, pointer);
         added->selected = 1;
         const CMapEllement* cell = GetEllement(record->col, record->row);
-        if (record->kind != kMarkTreeKind && !record->object && cell && cell->TerrainType == kMarkGoldTerrain &&
+        if (record->kind != kMarkTreeKind && !record->object && cell && cell->TerrainType == Terrain::GoldSource &&
             GoldSourceOn) {
             added->anchorX = static_cast<int32_t>(std::nearbyint(cell->X));
             added->anchorY = static_cast<int32_t>(static_cast<float>(std::nearbyint(cell->Y)) - ScaleY(60.0f));

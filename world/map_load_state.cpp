@@ -23,8 +23,6 @@
 #include "world/rule_constants.h"
 
 namespace {
-constexpr int32_t kLoadTerrain15 = 15;
-
 // The capacity a building adds by its type code at effective levels 0, 1 and 2.
 struct LoadCapacityBonus {
   int32_t typeCode;
@@ -104,7 +102,7 @@ void LoadAddCapacityBonus(CMap &map, const CBuilding &b) {
     }
   const CMapEllement *origin = map.GetEllement(b.Col, b.Row);
   if (b.DescIndex >= 48 && b.DescIndex <= 55 && origin &&
-      origin->TerrainType == kLoadTerrain15)
+      origin->TerrainType == Terrain::TempleGround)
     ++map.Terrain15SiteCounting;
 }
 
@@ -129,7 +127,7 @@ bool LoadStateSections(CMap &map, int32_t h) {
     auto *cell = new CMapEllement(0, 0);
     cell->Load(h);
     if (cell->Col == 0 && cell->Row == 2)
-      cell->TerrainType = 3;
+      cell->TerrainType = Terrain::Closed;
     map.Cells.Add(cell);
   }
   if (DescReadFailed(h))

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 
@@ -50,22 +51,24 @@ bool PlacementTerrainPasses(int32_t code, int32_t terrain) {
 // Blocked flag, zone, buildable terrain and building: the tests every code shares.
 bool PlacementGroundPasses(const CMap& m, const CMapEllement& cell) {
     if (cell.Blocked != 0 || cell.ZoneTag > m.OpenZoneLevel) return false;
-    const int32_t t = cell.TerrainType;
-    if (t > 19 || t == 0 || t == 3 || t == 5 || t == 6 || t == 7 || t == 10) return false;
+    const Terrain t = cell.TerrainType;
+    if (t > Terrain::WonderGround || t == Terrain::Outside || t == Terrain::Closed || IsWaterTerrain(t) ||
+        t == Terrain::GoldSource)
+        return false;
     return cell.BuildingId == -1 || cell.BuildingId == m.MovedBuildingId;
 }
 
 bool PlacementCellPasses(const CMap& m, const CMapEllement& cell, int32_t code, bool hasFlags) {
-    const int32_t t = cell.TerrainType;
+    const Terrain t = cell.TerrainType;
     if (hasFlags) {
-        const bool wet = t == 4 || t == 14;
-        if (wet != (code == 35)) return false;
+        const bool wet = t == Terrain::Swamp || t == Terrain::Lava;
+        if (wet != (code == BuildingType::Irrigation)) return false;
     }
     const bool onReference = cell.Col == m.RoadStartCol && cell.Row == m.RoadStartRow;
-    const bool roadsPass = (!cell.RoadWood && !cell.RoadStone) || (code == 34 && cell.RoadWood) || onReference;
+    const bool roadsPass = (!cell.RoadWood && !cell.RoadStone) || (code == BuildingType::StoneRoad && cell.RoadWood) || onReference;
     if (!roadsPass || !PlacementGroundPasses(m, cell)) return false;
     if (cell.TreeCells.count > 0) return false;
-    return !hasFlags || PlacementTerrainPasses(code, t);
+    return !hasFlags || PlacementTerrainPasses(code, static_cast<int32_t>(t));
 }
 }  // namespace
 
@@ -73,7 +76,7 @@ int32_t CMap::CanPlaceBuilding(int32_t descIndex, int32_t col, int32_t row, int3
     const CBuildingDesc* desc = GetBuildingDesc(descIndex);
     const bool hasFlags = desc != nullptr;
     const int32_t code = desc ? desc->TypeCode : -1;
-    if (code == 9) {
+    if (code == BuildingType::ForestClearing) {
         bool allPass = true, trees = false;
         for (int32_t i = 0; i < w; ++i) {
             for (int32_t j = 0; j < h; ++j) {
@@ -110,6 +113,12 @@ void CMap::SetAreaValue(int32_t value, int32_t col, int32_t row, int32_t w, int3
     }
 }
 
-bool CMap::IsHouseType(int32_t typeCode) { return typeCode >= 0 && typeCode <= 4; }
-bool IsBuildingType20To22(int32_t typeCode) { return typeCode >= 20 && typeCode <= 22; }
-bool IsBuildingType48To53(int32_t typeCode) { return typeCode >= 48 && typeCode <= 53; }
+bool CMap::IsHouseType(int32_t typeCode) {
+    return typeCode >= Code(BuildingType::BuildersHouse) && typeCode <= Code(BuildingType::LastDwelling);
+}
+bool IsBuildingType20To22(int32_t typeCode) {
+    return typeCode >= Code(BuildingType::FirstWaterWorkshop) && typeCode <= Code(BuildingType::LastWaterWorkshop);
+}
+bool IsBuildingType48To53(int32_t typeCode) {
+    return typeCode >= Code(BuildingType::FirstWonder) && typeCode <= Code(BuildingType::LastWonder);
+}

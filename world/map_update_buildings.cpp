@@ -9,6 +9,7 @@
 #include "game/controls/control.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/map_update.h"
@@ -42,20 +43,20 @@ void BuildingsCount(CMap& map, const CBuilding& b) {
     if (built) {
         if (CBuildingDesc* desc = b.GetDesc()) ++desc->PlacedCount;
         if (type >= 0 && type < map.TypeCounts.count && map.TypeCounts[type]) ++map.TypeCounts[type]->Count;
-        if (type != 38 && type != 39 && type != 40 && type != 54) ++map.BuiltBuildingCount;
+        if (!IsFoundThingType(type) && type != BuildingType::ZoneOpener) ++map.BuiltBuildingCount;
     }
     int32_t level = b.Level - (built ? 0 : 1);
     if (level > 2) level = 2;
     if (level < 0) return;
-    switch (type) {
-        case 23: map.ScienceCapacity = WorldCapacitySum(map.ScienceCapacity, rules.SchoolScienceByLevel23[level]); break;
-        case 24: map.ScienceCapacity = WorldCapacitySum(map.ScienceCapacity, rules.SchoolScienceByLevel24[level]); break;
-        case 17: map.ManaMax += static_cast<float>(rules.AltarManaByLevel17[level]); break;
-        case 18: map.ManaMax += static_cast<float>(rules.AltarManaByLevel18[level]); break;
-        case 7:
+    switch (static_cast<BuildingType>(type)) {
+        case BuildingType::School: map.ScienceCapacity = WorldCapacitySum(map.ScienceCapacity, rules.SchoolScienceByLevel23[level]); break;
+        case BuildingType::Academy: map.ScienceCapacity = WorldCapacitySum(map.ScienceCapacity, rules.SchoolScienceByLevel24[level]); break;
+        case BuildingType::Altar: map.ManaMax += static_cast<float>(rules.AltarManaByLevel17[level]); break;
+        case BuildingType::GreatAltar: map.ManaMax += static_cast<float>(rules.AltarManaByLevel18[level]); break;
+        case BuildingType::Hangar:
             map.ResourceCapacity = WorldCapacitySum(map.ResourceCapacity, rules.StorageCapacityByLevel[level]);
             break;
-        case 14: map.UnitCapacity = WorldCapacitySum(map.UnitCapacity, rules.UnitCapacityByLevel[level]); break;
+        case BuildingType::Lodge: map.UnitCapacity = WorldCapacitySum(map.UnitCapacity, rules.UnitCapacityByLevel[level]); break;
         default: break;
     }
 }

@@ -61,9 +61,9 @@ void CellsUpdateAll(CMap& map, float dt) {
             cell->Update(dt);
         else if (farDue)
             cell->Update(map.FarCellTime);
-        if (cell->TerrainType == 4) ++map.SwampCellCount;
-        if (cell->TerrainType == 14) ++map.Terrain14CellCount;
-        if (cell->TerrainType == 13 || cell->TerrainType == 17) CellsCountAs(map, 35);
+        if (cell->TerrainType == Terrain::Swamp) ++map.SwampCellCount;
+        if (cell->TerrainType == Terrain::Lava) ++map.Terrain14CellCount;
+        if (cell->TerrainType == Terrain::IrrigatedSwamp || cell->TerrainType == Terrain::IrrigatedLava) CellsCountAs(map, 35);
         if (cell->RoadWood)
             CellsCountAs(map, 33);
         else if (cell->RoadStone)

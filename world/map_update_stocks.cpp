@@ -11,6 +11,7 @@
 #include "game/tips/tips.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
 #include "world/map.h"
 #include "world/map_update.h"
 #include "world/records/object_count_desc.h"
@@ -21,7 +22,6 @@
 
 namespace {
 constexpr int32_t kStocksFoodSeed = 456209;
-constexpr int32_t kStocksTypeCodes = 56;
 constexpr int32_t kStocksProfessions = 6;
 constexpr int32_t kStocksGoldCap = 20000;
 constexpr int32_t kStocksResourceTabControl = 7;
@@ -118,7 +118,7 @@ void WorldStepCycle(CMap& map) {
     }
     for (int32_t k = 0; k < map.BuildingDescs.count; ++k)
         if (map.BuildingDescs[k]) map.BuildingDescs[k]->PlacedCount = 0;
-    StocksGrowCounts(map.TypeCounts, kStocksTypeCodes);
+    StocksGrowCounts(map.TypeCounts, kBuildingTypeCount);
     StocksGrowCounts(map.ProfessionCounts, kStocksProfessions);
 }
 

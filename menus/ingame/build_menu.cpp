@@ -10,14 +10,13 @@
 #include "game/controls/control.h"
 #include "game/windows/menu_parts.h"
 #include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
 #include "world/map.h"
 #include "world/records/object_count_desc.h"
 #include "world/records/science.h"
 
 namespace {
 constexpr const char* kShopSection = "ShopMenu";
-constexpr int32_t kShopCityHallType = 6;
-constexpr int32_t kShopBuilderHouseType = 0;
 constexpr int32_t kShopAnyWorkerKind = 6;
 
 // Picture slots and their files; the tab icons come in pairs (selected, other).
@@ -193,8 +192,8 @@ int32_t CBuildMenu::CountFinished(CMap& map, int32_t typeCode) {
 
 bool CBuildMenu::IsRed(CMap& map, const CBuildingDesc& desc) {
     const int32_t t = desc.TypeCode;
-    if (CountFinished(map, kShopCityHallType) <= 0 && t != kShopCityHallType) return true;
-    return CountFinished(map, kShopBuilderHouseType) <= 0 && t != kShopBuilderHouseType && t != kShopCityHallType;
+    if (CountFinished(map, Code(BuildingType::CityHall)) <= 0 && t != BuildingType::CityHall) return true;
+    return CountFinished(map, Code(BuildingType::BuildersHouse)) <= 0 && t != BuildingType::BuildersHouse && t != BuildingType::CityHall;
 }
 
 bool CBuildMenu::IsLocked(CMap& map, const CBuildingDesc& desc) {
@@ -220,7 +219,7 @@ int32_t CBuildMenu::FindRefusal(CMap& map, int32_t kind) {
     const CBuildingDesc* desc = map.GetBuildingDesc(kind);
     if (!desc) return kNoRefusal;
     const int32_t t = desc->TypeCode;
-    if (CountFinished(map, kShopCityHallType) <= 0 && t != kShopCityHallType) return kNoCityHall;
+    if (CountFinished(map, Code(BuildingType::CityHall)) <= 0 && t != BuildingType::CityHall) return kNoCityHall;
     if (IsRed(map, *desc)) return kNoBuilderHouse;
     const CScience* science = map.FindScience(desc->ScienceId);
     if (science && !science->IsResearched()) return kNoScience;

@@ -2,14 +2,12 @@
 #include "game/scene/scene.h"
 #include "menus/ingame/quest_window.h"
 #include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
 #include "world/map.h"
 #include "world/records/quest.h"
 #include "world/records/science.h"
 
 namespace {
-constexpr int32_t kDoneGoalJunk = 38, kDoneGoalSpecial = 39, kDoneGoalObelisk = 40;
-constexpr int32_t kDoneRoadWood = 33, kDoneRoadWater = 35;
-
 const char16_t* DoneGoalTextOf(int32_t textId) { return g_pScene && textId >= 0 ? g_pScene->GetText(textId) : nullptr; }
 
 void DoneGoalCopy(char16_t* out, const char16_t* text) {
@@ -23,20 +21,20 @@ void DoneGoalCopy(char16_t* out, const char16_t* text) {
 void DoneBuildingGoal(CMap& map, CQuest& quest, QuestTextBuffers* out) {
     const int32_t c = quest.TargetCount;
     CBuildingDesc* target = map.GetBuildingDesc(quest.TargetDescIndex);
-    if (quest.TargetTypeCode == kDoneGoalJunk) {
+    if (quest.TargetTypeCode == BuildingType::Junk) {
         FormatQuestEntry(out->goal, 303, &c, 1);
         return;
     }
-    if (target && target->TypeCode == kDoneGoalObelisk) {
+    if (target && target->TypeCode == BuildingType::Obelisk) {
         FormatQuestEntry(out->goal, 340, nullptr, 0);
         return;
     }
-    if (target && target->TypeCode == kDoneGoalSpecial) {
+    if (target && target->TypeCode == BuildingType::SpecialObject) {
         const char16_t* name = DoneGoalTextOf(target->NameTextId);
         FormatQuestEntry(out->goal, 343, nullptr, 0, name ? name : u"");
         return;
     }
-    if (quest.TargetTypeCode == kDoneGoalSpecial) {
+    if (quest.TargetTypeCode == BuildingType::SpecialObject) {
         FormatQuestEntry(out->goal, 306, &c, 1);
         return;
     }
@@ -46,7 +44,7 @@ void DoneBuildingGoal(CMap& map, CQuest& quest, QuestTextBuffers* out) {
     const int32_t level = quest.TargetMinLevel;
     if (level < 1) {
         const int32_t type = desc ? desc->TypeCode : -1;
-        const int32_t entry = type >= kDoneRoadWood && type <= kDoneRoadWater ? 191 + (type - kDoneRoadWood) : 185;
+        const int32_t entry = IsRoadType(type) ? 191 + (type - Code(BuildingType::WoodRoad)) : 185;
         FormatQuestEntry(out->goal, entry, nullptr, 0);
         DoneGoalCopy(out->target, phrase);
         return;

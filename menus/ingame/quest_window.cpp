@@ -12,6 +12,7 @@
 #include "game/scene/scene.h"
 #include "game/windows/menu.h"
 #include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
 #include "world/map.h"
 #include "world/records/quest.h"
 #include "world/records/science.h"
@@ -19,8 +20,6 @@
 QuestTextBuffers g_QuestTexts;
 
 namespace {
-constexpr int32_t kQuestGoalJunk = 38, kQuestGoalSpecial = 39, kQuestGoalObelisk = 40;
-constexpr int32_t kQuestRoadWood = 33, kQuestRoadStone = 34, kQuestRoadWater = 35;
 // The interface-table entries of the goal texts.
 constexpr int32_t kEntryMultiplier = 173, kEntryAnyBuilding = 175;
 
@@ -67,7 +66,7 @@ void QuestBuildingGoal(CMap& map, CQuest& quest, int32_t mode, QuestTextBuffers*
     const int32_t events = std::min(quest.Progress, c);
     const int32_t eventArgs[2] = {events, c};
     CBuildingDesc* target = map.GetBuildingDesc(quest.TargetDescIndex);
-    if (quest.TargetTypeCode == kQuestGoalJunk) {
+    if (quest.TargetTypeCode == BuildingType::Junk) {
         FormatQuestEntry(out->goal, 301, &c, 1);
         if (mode == 1) FormatQuestEntry(out->progress, 302, eventArgs, 2);
         return;
@@ -83,7 +82,7 @@ void QuestBuildingGoal(CMap& map, CQuest& quest, int32_t mode, QuestTextBuffers*
         if (mode == 1) FormatQuestEntry(out->progress, 342, nullptr, 0, name ? name : u"");
         return;
     }
-    if (quest.TargetTypeCode == kQuestGoalSpecial) {
+    if (quest.TargetTypeCode == BuildingType::SpecialObject) {
         FormatQuestEntry(out->goal, 304, &c, 1);
         if (mode == 1) FormatQuestEntry(out->progress, 305, eventArgs, 2);
         return;
@@ -96,9 +95,9 @@ void QuestBuildingGoal(CMap& map, CQuest& quest, int32_t mode, QuestTextBuffers*
     if (level < 1) {
         const int32_t type = desc ? desc->TypeCode : -1;
         int32_t goal = 143, progress = 159;
-        if (type == kQuestRoadWood) goal = 149, progress = 163;
-        if (type == kQuestRoadStone) goal = 150, progress = 163;
-        if (type == kQuestRoadWater) goal = 151, progress = 164;
+        if (type == BuildingType::WoodRoad) goal = 149, progress = 163;
+        if (type == BuildingType::StoneRoad) goal = 150, progress = 163;
+        if (type == BuildingType::Irrigation) goal = 151, progress = 164;
         FormatQuestEntry(out->goal, goal, nullptr, 0);
         QuestCopyBounded(out->target, phrase);
         if (mode == 1) FormatQuestEntry(out->progress, progress, progressArgs, 2);
@@ -209,7 +208,7 @@ bool QuestIsGroupA(CMap& map, CQuest& quest) {
     switch (quest.GoalKind) {
     case 1: case 4: case 5: case 7: case 8: case 9: case 10: case 11: case 12: case 16: case 17: return true;
     case 2: {
-        if (quest.TargetTypeCode == kQuestGoalJunk || quest.TargetTypeCode == kQuestGoalSpecial) return true;
+        if (quest.TargetTypeCode == BuildingType::Junk || quest.TargetTypeCode == BuildingType::SpecialObject) return true;
         (void)map;
         return quest.TargetIsSpecial() || quest.TargetIsObelisk();
     }

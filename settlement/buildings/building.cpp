@@ -133,7 +133,7 @@ void CBuilding::ClaimPlot() {
     const CBuildingDesc* desc = GetDesc();
     if (!desc || !g_pMap) return;
     const int32_t pw = desc->PlotWidth, ph = desc->PlotHeight, n = g_pMap->InnerCount;
-    const bool forest = desc->TypeCode == kBuildingTypeForestClearing;
+    const bool forest = desc->TypeCode == BuildingType::ForestClearing;
     for (int32_t i = 0; i < pw; ++i) {
         for (int32_t j = 0; j < ph; ++j) {
             const Point2i p = g_pMap->OffsetCell(Col, Row, i, j);

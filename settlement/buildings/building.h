@@ -222,7 +222,6 @@ public:
     // 1 on a yard cell, else on the plot's outer ring of sub-cells; the cell is taken to be one of
     // the plot's.
     int32_t IsSubCellWalkable(int32_t col, int32_t row, int32_t subCol, int32_t subRow) const;
-    int32_t IsSubCellWalkable2(int32_t col, int32_t row, int32_t subCol, int32_t subRow) const;
     // A door pair on its lower-left or lower-right side: the outer sub-cell, then the inner one,
     // both in one cell. Nothing when an output is missing.
     void PickEntranceCell(Point2i* cell1, Point2i* sub1, Point2i* cell2, Point2i* sub2) const;
@@ -236,8 +235,6 @@ public:
                         Point2i* sub3, Point2i* cell4, Point2i* sub4) const;
     // Any sub-cell of a yard cell; on the plot's outer ring when there is no yard.
     void PickRandomCellInside(Point2i* cell, Point2i* sub) const;
-    void PickRandomCellInside2(Point2i* cell, Point2i* sub) const;
-    void PickRandomCellInside3(Point2i* cell, Point2i* sub) const;
     // The cells of the shorter walk along the core's border from cell A to cell B (both left out).
     void RouteAroundCore(int32_t colA, int32_t rowA, int32_t colB, int32_t rowB, TArray<Point2i>* out) const;
     // 1 while the placement ghost lies over its plot (it is being moved).

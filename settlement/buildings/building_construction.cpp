@@ -16,11 +16,6 @@
 #include "world/records/quest.h"
 
 namespace {
-constexpr int32_t kDoneWoodRoad = 33;
-constexpr int32_t kDoneStoneRoad = 34;
-constexpr int32_t kDoneIrrigation = 35;
-constexpr int32_t kDoneSchoolA = 23;
-constexpr int32_t kDoneSchoolB = 24;
 // A worker made for a finished workshop starts with 252 to 360 s of work.
 constexpr float kDoneJobTime = 360.0f;
 constexpr float kDoneJobTimeSpread = 0.3f;
@@ -28,11 +23,9 @@ constexpr float kDoneJobTimeSpread = 0.3f;
 constexpr int32_t kDoneNoWorkers = 6;
 // Irrigation: quest 110 counts once the swamp (columns 2..6, rows 37..50) is dry.
 constexpr int32_t kDoneSwampQuest = 110;
-constexpr int32_t kDoneSwampTerrain = 4;
 
 bool DoneHasNoDust(int32_t type) {
-    return type == kDoneWoodRoad || type == kDoneStoneRoad || type == kDoneIrrigation || type == kBuildingTypeJunk ||
-           type == kBuildingTypeSpecialObject || type == kBuildingTypeObelisk || type == kBuildingTypeZoneOpener;
+    return IsRoadType(type) || IsFoundThingType(type) || type == BuildingType::ZoneOpener;
 }
 
 // Dust over every plot cell, each pre-run a random number of hundredths, and a sound there.
@@ -69,12 +62,12 @@ void DoneFreeNeighbour(int32_t col, int32_t row) {
     if (!cell) return;
     if (CBuilding* other = g_pMap->FindBuilding(cell->BuildingId))
         other->ClearBlockedFlags();
-    else if (cell->TerrainType == kDoneSwampTerrain || cell->TerrainType == 14)
+    else if (cell->TerrainType == Terrain::Swamp || cell->TerrainType == Terrain::Lava)
         cell->Blocked = 0;
 }
 
 void DoneIrrigateCell(CMapEllement& cell, int32_t col, int32_t row) {
-    cell.TerrainType = cell.TerrainType == 14 ? 17 : 13;
+    cell.TerrainType = cell.TerrainType == Terrain::Lava ? Terrain::IrrigatedLava : Terrain::IrrigatedSwamp;
     cell.RoadWood = cell.RoadStone = 0;
     cell.ChooseOverlay();
     cell.Blocked = 0;
@@ -90,7 +83,7 @@ bool DoneSwampIsDry() {
         for (int32_t row = 37; row <= 50; ++row) {
             if (col == 6 && row == 37) continue;
             const CMapEllement* cell = g_pMap->GetEllement(col, row);
-            if (cell && cell->TerrainType == kDoneSwampTerrain) return false;
+            if (cell && cell->TerrainType == Terrain::Swamp) return false;
         }
     return true;
 }
@@ -102,15 +95,15 @@ void DoneLayCells(CBuilding& b, int32_t type, int32_t pw, int32_t ph) {
             const Point2i p = g_pMap->OffsetCell(b.Col, b.Row, i, j);
             CMapEllement* cell = g_pMap->GetEllement(p.x, p.y);
             if (!cell) continue;
-            if (type == kDoneIrrigation) {
+            if (type == BuildingType::Irrigation) {
                 DoneIrrigateCell(*cell, p.x, p.y);
                 continue;
             }
-            cell->RoadStone = type == kDoneStoneRoad ? 1 : 0;
-            cell->RoadWood = type == kDoneWoodRoad ? 1 : 0;
+            cell->RoadStone = type == BuildingType::StoneRoad ? 1 : 0;
+            cell->RoadWood = type == BuildingType::WoodRoad ? 1 : 0;
             cell->ChooseOverlay();
         }
-    if (type == kDoneIrrigation) {
+    if (type == BuildingType::Irrigation) {
         CQuest* quest = g_pMap->FindQuestById(kDoneSwampQuest);
         if (quest && !quest->IsFinished && DoneSwampIsDry()) quest->Progress = 1;
     }
@@ -187,9 +180,9 @@ void CBuilding::OnConstructionDone() {
     const int32_t type = desc->TypeCode, pw = desc->PlotWidth, ph = desc->PlotHeight;
     if (!DoneHasNoDust(type)) DoneSpawnDust(*this, pw, ph);
 
-    if (type == kDoneSchoolA || type == kDoneSchoolB) DoneUnlockButton(g_pMap->ScienceButtonUnlocked, "MENU_SCIENCE_BUTTON");
-    if (type == kBuildingTypeMarket) DoneUnlockButton(g_pMap->MarketButtonUnlocked, "MENU_MARKET_BUTTON");
-    if (type == kBuildingTypeZoneOpener) {
+    if (IsSchoolType(type)) DoneUnlockButton(g_pMap->ScienceButtonUnlocked, "MENU_SCIENCE_BUTTON");
+    if (type == BuildingType::Market) DoneUnlockButton(g_pMap->MarketButtonUnlocked, "MENU_MARKET_BUTTON");
+    if (type == BuildingType::ZoneOpener) {
         if (desc->ZoneTag > 0) {
             g_pMap->OpenMapEdges();
             g_pMap->CameraTargetX = static_cast<float>(ScaleXInt(desc->FocusX));
@@ -202,15 +195,15 @@ void CBuilding::OnConstructionDone() {
         }
     }
 
-    if (type == kBuildingTypeJunk || type == kBuildingTypeSpecialObject) {
+    if (type == BuildingType::Junk || type == BuildingType::SpecialObject) {
         OpenAsJunk();
-    } else if (type == kDoneWoodRoad || type == kDoneStoneRoad || type == kDoneIrrigation) {
+    } else if (type == BuildingType::WoodRoad || type == BuildingType::StoneRoad || type == BuildingType::Irrigation) {
         DoneLayCells(*this, type, pw, ph);
-    } else if (type == kBuildingTypeForestClearing) {
+    } else if (type == BuildingType::ForestClearing) {
         DoneClearForest(*this, pw, ph);
     } else if (CMap::IsHouseType(type)) {
         DoneFillDwelling(*this, desc->WorkerKind);
-    } else if (type == kBuildingTypeCityHall) {
+    } else if (type == BuildingType::CityHall) {
         g_pMap->CityHallCol = Col;
         g_pMap->CityHallRow = Row;
         g_pMap->CityHallWidth = pw;

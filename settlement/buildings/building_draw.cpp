@@ -8,11 +8,10 @@
 #include "settlement/buildings/building_animation.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_look.h"
+#include "settlement/buildings/building_types.h"
 #include "world/map.h"
 
 namespace {
-constexpr int32_t kDrawTheatreType = 37;
-
 // Kinds whose plot counts toward the ambient sound's count of visible buildings.
 bool DrawCountsAsScenery(int32_t type) {
     for (int32_t t : {9, 33, 34, 35, 38, 39, 40, 43})
@@ -28,7 +27,7 @@ void DrawWorkerParts(const CBuilding& building, const CBuildingLevelDesc& level,
         if (!part) continue;
         BuildingPartDraw how;
         how.bodyPass = bodyPass;
-        if (type == kDrawTheatreType) {
+        if (type == BuildingType::Theatre) {
             const CTheatreWorkAnimFactorDesc* factor = i < building.AnimFactors.count ? building.AnimFactors[i] : nullptr;
             if (!factor || !(factor->Strength > 0.0f)) continue;
             how.clock = factor->Phase;

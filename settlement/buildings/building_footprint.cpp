@@ -8,6 +8,7 @@
 #include "game/scene/well_known_resources.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
 #include "settlement/units/unit.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
@@ -115,10 +116,6 @@ int32_t CBuilding::IsSubCellWalkable(int32_t col, int32_t row, int32_t subCol, i
     return FootprintOnRing(d.x, d.y, subCol, subRow, pw, ph, FootprintInnerCount()) ? 1 : 0;
 }
 
-int32_t CBuilding::IsSubCellWalkable2(int32_t col, int32_t row, int32_t subCol, int32_t subRow) const {
-    return IsSubCellWalkable(col, row, subCol, subRow);
-}
-
 int32_t CBuilding::IsDoorStep(int32_t col1, int32_t row1, int32_t a1, int32_t b1, int32_t col2, int32_t row2,
                               int32_t a2, int32_t b2) const {
     if (col1 != col2 || row1 != row2) return 0;
@@ -174,7 +171,7 @@ void CBuilding::SpawnPlacementEffect() {
 
 bool CBuilding::IsLastBuilderHouse() const {
     const CBuildingDesc* desc = GetDesc();
-    return desc && g_pMap && desc->TypeCode == 0 && g_pMap->HasAtMostOneType0Building() && (Level > 0 || IsBuilt());
+    return desc && g_pMap && desc->TypeCode == BuildingType::BuildersHouse && g_pMap->HasAtMostOneType0Building() && (Level > 0 || IsBuilt());
 }
 
 int32_t CBuilding::CanBeDestroyed() const {

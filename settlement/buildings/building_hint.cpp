@@ -14,6 +14,7 @@
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_hint.h"
+#include "settlement/buildings/building_types.h"
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_desc.h"
 #include "settlement/units/unit_look.h"
@@ -44,13 +45,13 @@ std::u16string PanelHintDigits(int32_t n) {
 bool PanelHintBonus(int32_t type, int32_t level, int32_t* entry, int32_t* value) {
     const RuleConstants& r = g_ruleConstants;
     const int32_t* values = nullptr;
-    switch (type) {
-    case 14: *entry = 273, values = r.UnitCapacityByLevel; break;
-    case 7: *entry = 274, values = r.StorageCapacityByLevel; break;
-    case 17: *entry = 275, values = r.AltarManaByLevel17; break;
-    case 18: *entry = 275, values = r.AltarManaByLevel18; break;
-    case 23: *entry = 276, values = r.SchoolScienceByLevel23; break;
-    case 24: *entry = 276, values = r.SchoolScienceByLevel24; break;
+    switch (static_cast<BuildingType>(type)) {
+    case BuildingType::Lodge: *entry = 273, values = r.UnitCapacityByLevel; break;
+    case BuildingType::Hangar: *entry = 274, values = r.StorageCapacityByLevel; break;
+    case BuildingType::Altar: *entry = 275, values = r.AltarManaByLevel17; break;
+    case BuildingType::GreatAltar: *entry = 275, values = r.AltarManaByLevel18; break;
+    case BuildingType::School: *entry = 276, values = r.SchoolScienceByLevel23; break;
+    case BuildingType::Academy: *entry = 276, values = r.SchoolScienceByLevel24; break;
     default: return false;
     }
     *value = values[level < 0 ? 0 : (level > 2 ? 2 : level)];
@@ -162,7 +163,7 @@ int32_t CBuilding::DrawHint(float alpha) {
     const char16_t* name = PanelHintText(desc->NameTextId);
     pass.hc = 19 * t;
     pass.wc = static_cast<int32_t>(HintPanelTextWidth(pass.f.title, name, pass.f.titleScale));
-    const bool levelRow = type != 38 && type != 39 && type != 40;
+    const bool levelRow = !IsFoundThingType(type);
     if (levelRow) {
         pass.hc += 19 * t;
         pass.wc = PanelHintMax(pass.wc, HintPanelTextWidth(pass.f.title, levelLine.c_str(), pass.f.titleScale));
@@ -198,7 +199,7 @@ int32_t CBuilding::DrawHint(float alpha) {
             pass.wc = PanelHintMax(pass.wc, HintPanelTextWidth(pass.f.body, noBuilder, pass.f.bodyScale));
         }
     } else {
-        if (type == 40 && Level == 0 && desc->TitleTextId >= 0) {
+        if (type == BuildingType::Obelisk && Level == 0 && desc->TitleTextId >= 0) {
             if (const char16_t* text = PanelHintText(desc->TitleTextId)) {
                 g_pScene->LayoutTextBox(text, &obelisk, &obeliskScale, pass.f.title, ScaleX(320.0f), ScaleY(150.0f),
                                         pass.f.titleScale);

@@ -9,6 +9,7 @@
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_hint.h"
+#include "settlement/buildings/building_types.h"
 #include "settlement/buildings/upgrade_button_rules.h"
 #include "world/map.h"
 #include "world/records/resource.h"
@@ -47,8 +48,8 @@ void BuildingHintChooseOffer(const CBuilding& building, BuildingHintPass& pass, 
     const CBuildingDesc* desc = building.GetDesc();
     if (!desc || !g_pMap) return;
     int32_t action = 3;
-    if (desc->TypeCode == 38) action = 5;
-    if (desc->TypeCode == 39) action = building.DescIndex == 110 || building.DescIndex == 136 ? 7 : 6;
+    if (desc->TypeCode == BuildingType::Junk) action = 5;
+    if (desc->TypeCode == BuildingType::SpecialObject) action = building.DescIndex == 110 || building.DescIndex == 136 ? 7 : 6;
     const int32_t di = building.DescIndex;
     bool blockedMatters = false;
     if (building.IsDamaged()) {

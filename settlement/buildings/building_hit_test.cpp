@@ -10,12 +10,12 @@
 #include "settlement/buildings/building_animation.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_look.h"
+#include "settlement/buildings/building_types.h"
 #include "world/map.h"
 #include "world/records/hit_test_desc.h"
 
 namespace {
 constexpr float kHitPi = 3.14159265358979f;
-constexpr int32_t kHitTheatreType = 37;
 
 int32_t HitAnswer(CBuilding* building, CHitTestDesc* hit) {
     hit->kind = 1;
@@ -158,7 +158,7 @@ int32_t CBuilding::HitParts(int32_t x, int32_t y, float bw, float bh) {
         for (int32_t i = 0; i < level->RunAnimations.count; ++i)
             if (hitPart(level->RunAnimations[i], RunAnimTime, false, false, 0.0f, 0.0f)) return 1;
     for (int32_t i = 0; i < level->WorkerAnimations.count; ++i) {
-        if (desc->TypeCode == kHitTheatreType) {
+        if (desc->TypeCode == BuildingType::Theatre) {
             const CTheatreWorkAnimFactorDesc* f = i < AnimFactors.count ? AnimFactors[i] : nullptr;
             if (f && f->Strength >= 1.0f && hitPart(level->WorkerAnimations[i], f->Phase, false, false, 0.0f, 0.0f))
                 return 1;

@@ -64,7 +64,7 @@ void OpeningPay(const CBuilding& b, const CBuildingLevelDesc& level, int32_t typ
     b.GetSpriteCentre(&x, &y);
     g_pMap->MapEffects.Add(new CResourceEffect(1, x, y - ScaleY(10.0f), &reward, nullptr, 1.0f));
     if (g_pMusicManager)
-        g_pMusicManager->PlaySoundAtPoint(type == kBuildingTypeJunk ? "effect_resource_junk" : "effect_resource_treasure",
+        g_pMusicManager->PlaySoundAtPoint(type == BuildingType::Junk ? "effect_resource_junk" : "effect_resource_treasure",
                                           static_cast<int32_t>(x + g_pMap->CameraX),
                                           static_cast<int32_t>(y + g_pMap->CameraY));
 }
@@ -80,7 +80,7 @@ void CBuilding::OpenAsJunk() {
     g_pMap->JunkClearedOnce = 1;
     const int32_t type = desc->TypeCode;
     if (!OpeningIsQuestObject(DescIndex))
-        g_pMap->OnEvent(type == kBuildingTypeJunk ? kOpeningEventJunk : kOpeningEventObject);
+        g_pMap->OnEvent(type == BuildingType::Junk ? kOpeningEventJunk : kOpeningEventObject);
     const CQuest* crystalQuest = g_pMap->FindQuestById(kOpeningCrystalQuest);
     const bool crystal = DescIndex == kOpeningCrystal && OpeningQuestRuns(crystalQuest) && !crystalQuest->IsFinished;
     PendingRemoval = 1;

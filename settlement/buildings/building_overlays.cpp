@@ -10,6 +10,7 @@
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_look.h"
+#include "settlement/buildings/building_types.h"
 #include "settlement/buildings/fire_desc.h"
 #include "settlement/units/unit_desc.h"
 #include "world/map.h"
@@ -48,20 +49,22 @@ int32_t BuildingIconPick(const CBuilding& building, int32_t type, bool* lowered)
     *lowered = false;
     if (!g_pMap) return -1;
     const CUnitDesc* kind = g_pMap->GetUnitDesc(g_pMap->RandomUnitDesc(building.GetWorkerKind()));
-    if (!kind && !(type >= 0 && type <= 4) && !IsBuildingType20To22(type)) {
-        if (type == 7) kind = g_pMap->GetUnitDesc(g_pMap->RandomUnitDesc(4));
-        if (type == 6 || type == 14) kind = g_pMap->GetUnitDesc(g_pMap->RandomUnitDesc(3));
-        *lowered = kind && type == 6;
+    if (!kind && !CMap::IsHouseType(type) && !IsBuildingType20To22(type)) {
+        if (type == BuildingType::Hangar) kind = g_pMap->GetUnitDesc(g_pMap->RandomUnitDesc(4));
+        if (type == BuildingType::CityHall || type == BuildingType::Lodge) kind = g_pMap->GetUnitDesc(g_pMap->RandomUnitDesc(3));
+        *lowered = kind && type == BuildingType::CityHall;
     }
     return kind ? kind->IconId : -1;
 }
 
 int32_t BuildingBadgeTimer(const CBuilding& building, int32_t type, float* timer) {
     if (!g_pMap) return 0;
-    *timer = type == 47 ? g_pMap->ShipTimer : type == 46 ? g_pMap->TradeTimer
-                                          : type == 23 || type == 24 ? g_pMap->ResearchTimer
-                                                                    : 0.0f;
-    if (type != 47 && type != 46 && type != 23 && type != 24) return 0;
+    const bool school = IsSchoolType(type);
+    *timer = type == BuildingType::SeaPort       ? g_pMap->ShipTimer
+             : type == BuildingType::CaravanPost ? g_pMap->TradeTimer
+             : school                            ? g_pMap->ResearchTimer
+                                                 : 0.0f;
+    if (type != BuildingType::SeaPort && type != BuildingType::CaravanPost && !school) return 0;
     return *timer > 0.0f && building.Workers.count >= 1 && building.IsBuilt() && building.Connection != 0 &&
                    !(building.FireLevel > 0.0f) && !building.Damaged
                ? 1
@@ -168,8 +171,8 @@ void CBuilding::DrawTail(const BuildingPassLook& look, float alpha, bool badgesA
                 if (IsSelected || IsHovered) g_pMap->DrawSpriteClockWipe(kBuildingWordAdditive, x, y, w, h, fill, glow, 0, p);
             }
         }
-        const bool school = type == 23 || type == 24;
-        if (TextureRecord* icon = OverlaysPicture(type == 47 ? 412 : type == 46 ? 411 : 288)) {
+        const bool school = IsSchoolType(type);
+        if (TextureRecord* icon = OverlaysPicture(type == BuildingType::SeaPort ? 412 : type == BuildingType::CaravanPost ? 411 : 288)) {
             const auto x = static_cast<int32_t>(mx - static_cast<float>(icon->width) * 0.5f);
             const auto y = static_cast<int32_t>(my - static_cast<float>(icon->height) * 0.5f - 5.0f * OverlaysScreenH() / 768.0f);
             OverlaysDrawGlowing(*this, icon, x, y, white, tb, look.a);
@@ -178,7 +181,7 @@ void CBuilding::DrawTail(const BuildingPassLook& look, float alpha, bool badgesA
                              BuildingGrey(static_cast<int32_t>(look.alphaByte)), tb);
         }
     }
-    if (badgesAndFlags && type == 6) {
+    if (badgesAndFlags && type == BuildingType::CityHall) {
         static constexpr int32_t kFlags[2][2] = {{104, 395}, {108, 396}};
         for (const auto& f : kFlags) {
             const CQuest* quest = g_pMap->FindQuestById(f[0]);

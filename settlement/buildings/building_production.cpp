@@ -221,7 +221,7 @@ int32_t CBuilding::HasProduction() const {
     const CBuildingLevelDesc* level = GetLevelDesc();
     if (!level) return 0;
     const int32_t type = GetType();
-    const bool altar = type == 17 || type == 18;
+    const bool altar = IsAltarType(type);
     for (int32_t c = 0; c < level->Production.count; ++c) {
         const CResource* item = level->Production[c];
         if (item && (!altar || item->Kind != kResourceMana)) return 1;
@@ -232,7 +232,7 @@ int32_t CBuilding::HasProduction() const {
 int32_t CBuilding::AltarOutput() const {
     const int32_t type = GetType();
     const CBuildingLevelDesc* level = GetLevelDesc();
-    if ((type != 17 && type != 18) || !level) return 0;
+    if (!IsAltarType(type) || !level) return 0;
     int32_t sum = 0;
     for (int32_t c = 0; c < level->Production.count; ++c)
         if (level->Production[c] && level->Production[c]->Kind == kResourceMana) sum += level->Production[c]->Stock;

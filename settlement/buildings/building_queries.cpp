@@ -108,7 +108,7 @@ int32_t CBuilding::IsBuilt() const {
 int32_t CBuilding::HasNextLevel() const {
     const CBuildingDesc* desc = GetDesc();
     if (!desc || !desc->GetLevelDesc(Level)) return 0;
-    return desc->TypeCode != kBuildingTypeObelisk && Level + 1 < desc->Levels.count ? 1 : 0;
+    return desc->TypeCode != BuildingType::Obelisk && Level + 1 < desc->Levels.count ? 1 : 0;
 }
 
 int32_t CBuilding::GetFireSpotCount() const {

@@ -22,7 +22,6 @@ namespace {
 constexpr int32_t kRemovalPileFromFirst = 47, kRemovalPileFromLast = 54;
 constexpr int32_t kRemovalPileDesc = 110;
 constexpr int32_t kRemovalPileQuest = 103;
-constexpr int32_t kRemovalTempleTerrain = 15;
 // Special objects 111 to 113 stand on buildings of these descriptions.
 constexpr int32_t kRemovalFirstObject = 111;
 constexpr int32_t kRemovalRevealed[3] = {3, 12, 5};
@@ -58,7 +57,7 @@ bool RemovalPileChance(int32_t sites) {
 void RemovalLeavePile(CMap& map, const CBuilding& removed) {
     if (removed.DescIndex < kRemovalPileFromFirst || removed.DescIndex > kRemovalPileFromLast) return;
     const CMapEllement* origin = map.GetEllement(removed.Col, removed.Row);
-    if (!origin || origin->TerrainType != kRemovalTempleTerrain) return;
+    if (!origin || origin->TerrainType != Terrain::TempleGround) return;
     CQuest* quest = map.FindQuestById(kRemovalPileQuest);
     if (!quest || quest->Progress > 0) return;
     if (!RemovalPileChance(map.Terrain15SiteCount)) return;
@@ -115,7 +114,7 @@ void CBuilding::OnRemoved() {
             RemovalFinish(*revealed);
             revealed->SetDamaged();
         }
-        if (desc->TypeCode == kBuildingTypeZoneOpener && desc->ZoneTag <= 0) {
+        if (desc->TypeCode == BuildingType::ZoneOpener && desc->ZoneTag <= 0) {
             CBuilding* followers[2];
             for (int32_t k = 0; k < 2; ++k)
                 followers[k] = RemovalPlace(*map, kRemovalFollowers[k].desc, kRemovalFollowers[k].col,

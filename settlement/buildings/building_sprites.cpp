@@ -10,11 +10,11 @@
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_look.h"
+#include "settlement/buildings/building_types.h"
 #include "world/map.h"
 #include "world/records/hit_test_desc.h"
 
 namespace {
-constexpr int32_t kSpritesSiteTypeCode = 9;
 constexpr int32_t kSpritesLabelFont = 1;
 
 int32_t SpritesHeightOf(int32_t id) {
@@ -183,7 +183,7 @@ int32_t CBuilding::GetMaxSpriteSize(bool height) const {
     if (!desc || !level) return 0;
     const auto size = [height](int32_t id) { return height ? SpritesHeightOf(id) : SpritesWidthOf(id); };
     int32_t most = std::max(size(level->Stage1SpriteId), size(level->Stage2SpriteId));
-    if (desc->TypeCode == kSpritesSiteTypeCode) return most;
+    if (desc->TypeCode == BuildingType::ForestClearing) return most;
     for (int32_t id : {level->Stage3SpriteId, level->SiteSpriteId, level->SpriteId}) most = std::max(most, size(id));
     return most;
 }
@@ -192,7 +192,7 @@ int32_t CBuilding::GetCurrentSpriteHeight() const {
     const CBuildingDesc* desc = GetDesc();
     const CBuildingLevelDesc* level = GetLevelDesc();
     if (!desc || !level) return 0;
-    if (desc->TypeCode == kSpritesSiteTypeCode)
+    if (desc->TypeCode == BuildingType::ForestClearing)
         return IsBuilt() ? 0 : std::max(SpritesHeightOf(level->Stage1SpriteId), SpritesHeightOf(level->Stage2SpriteId));
     return std::max(SpritesHeightOf(BuildingCurrentSpriteId(*this, *desc, *level, false)),
                     SpritesHeightOf(level->SiteSpriteId));

@@ -81,7 +81,7 @@ const BuildingTypeInfo& GetBuildingTypeInfo(int32_t typeCode) {
 }
 
 const char* GetBuildingSelectSound(int32_t descIndex, int32_t typeCode) {
-    if (typeCode != kBuildingTypeSpecialObject) return GetBuildingTypeInfo(typeCode).selectSound;
+    if (typeCode != BuildingType::SpecialObject) return GetBuildingTypeInfo(typeCode).selectSound;
     for (const SpecialObjectSound& s : kSpecialObjectSounds)
         if (descIndex >= s.first && descIndex <= s.last) return s.sound;
     return "select_treasure";

@@ -37,7 +37,6 @@ constexpr float kUpdateScienceMarkA = 30.0f;
 constexpr int32_t kUpdateScienceSiteB = 99;
 constexpr float kUpdateScienceMarkB = 20.0f;
 constexpr float kUpdateScienceFoundTime = 4.0f;
-constexpr int32_t kUpdateTerrain15 = 15;
 
 float UpdateClamp01(float v) { return v < 0.0f ? 0.0f : v > 1.0f ? 1.0f : v; }
 
@@ -160,7 +159,7 @@ void UpdateConstruction(CBuilding& b, const CBuildingLevelDesc& level, float dt)
     if (!UpdateIsPaused()) b.Progress += power * dt;
     UpdateScienceFound(b, before, b.Progress);
     UpdateSiteDust(b, power, dt);
-    if (b.GetType() == kBuildingTypeForestClearing) b.FellTrees();
+    if (b.GetType() == BuildingType::ForestClearing) b.FellTrees();
     if (b.Progress >= level.Work) {
         b.Progress = level.Work;
         b.OnConstructionDone();
@@ -234,7 +233,7 @@ void UpdateBuilt(CBuilding& b, const CBuildingDesc& desc, const CBuildingLevelDe
         b.WorkerAnimAlpha = 0.0f;
         b.RunAnimAlpha = std::fmax(b.RunAnimAlpha - 2.0f * dt, 0.0f);
     }
-    if (desc.TypeCode == kBuildingTypeMine || desc.TypeCode == kBuildingTypeWindmill)
+    if (desc.TypeCode == BuildingType::Mine || desc.TypeCode == BuildingType::Windmill)
         b.RunAnimAlpha = 1.0f - b.WorkerAnimAlpha;
 }
 
@@ -293,10 +292,10 @@ int32_t CBuilding::Update(float dt) {
     UpdateHoverHint(*this, dt);
     if (desc) {
         const CMapEllement* origin = g_pMap->GetEllement(Col, Row);
-        if (DescIndex >= 48 && DescIndex <= 55 && origin && origin->TerrainType == kUpdateTerrain15)
+        if (DescIndex >= 48 && DescIndex <= 55 && origin && origin->TerrainType == Terrain::TempleGround)
             ++g_pMap->Terrain15SiteCounting;
         Alpha = UpdateClamp01(FadeOut ? Alpha - 1.5f * dt : Alpha + 1.5f * dt);
-        if (desc->TypeCode == kBuildingTypeCityHall) {
+        if (desc->TypeCode == BuildingType::CityHall) {
             g_pMap->CityHallCol = Col;
             g_pMap->CityHallRow = Row;
             g_pMap->CityHallWidth = desc->PlotWidth;
@@ -305,7 +304,7 @@ int32_t CBuilding::Update(float dt) {
         }
     }
     if (const CBuildingLevelDesc* level = desc ? desc->GetLevelDesc(Level) : nullptr) {
-        if (desc->TypeCode == kBuildingTypeTheatre) UpdateTheatre(*this, *level, dt);
+        if (desc->TypeCode == BuildingType::Theatre) UpdateTheatre(*this, *level, dt);
         if (IsBuilt() || Level > 0)
             for (int32_t k = 0; k < level->Production.count; ++k)
                 if (level->Production[k])

@@ -56,8 +56,8 @@ float UpgradeRepairProgress(const CBuilding& b) {
 int32_t CBuilding::CanUpgrade() const {
     if (FireLevel > 0.0f || IsDamaged()) return 0;
     const CBuildingDesc* desc = GetDesc();
-    if (!desc || !g_pMap || desc->TypeCode == kBuildingTypeObelisk) return 0;
-    if (desc->TypeCode != kBuildingTypeJunk && desc->TypeCode != kBuildingTypeSpecialObject) {
+    if (!desc || !g_pMap || desc->TypeCode == BuildingType::Obelisk) return 0;
+    if (desc->TypeCode != BuildingType::Junk && desc->TypeCode != BuildingType::SpecialObject) {
         if (!UpgradeHasScience(kUpgradeScience)) return 0;
         if (Level == 1 && !UpgradeHasScience(kUpgradeSecondScience)) return 0;
     }

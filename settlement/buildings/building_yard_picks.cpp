@@ -174,8 +174,6 @@ void CBuilding::PickCellAround(Point2i* cell1, Point2i* sub1, Point2i* cell2, Po
 }
 
 void CBuilding::PickRandomCellInside(Point2i* cell, Point2i* sub) const { YardPickSpot(*this, cell, sub); }
-void CBuilding::PickRandomCellInside2(Point2i* cell, Point2i* sub) const { YardPickSpot(*this, cell, sub); }
-void CBuilding::PickRandomCellInside3(Point2i* cell, Point2i* sub) const { YardPickSpot(*this, cell, sub); }
 
 void CBuilding::RouteAroundCore(int32_t colA, int32_t rowA, int32_t colB, int32_t rowB, TArray<Point2i>* out) const {
     if (!out || !g_pMap || (colA == colB && rowA == rowB)) return;

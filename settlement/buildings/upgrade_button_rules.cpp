@@ -5,12 +5,12 @@
 #include "game/tips/tip_desc.h"
 #include "game/tips/tips.h"
 #include "settlement/buildings/building.h"
+#include "settlement/buildings/building_types.h"
 #include "world/map.h"
 #include "world/records/object_count_desc.h"
 
 namespace {
 constexpr const char* kRulesForcingTips[] = {"JUNK_REMOVE_4", "DAMAGE_2", "UPGRADE_2"};
-constexpr int32_t kRulesCityHallType = 6;
 // Priests live at their temple and need no room in the village.
 constexpr int32_t kRulesPriestKind = 6;
 }  // namespace
@@ -31,8 +31,8 @@ bool IsUpgradeForcedByTip() {
 
 bool HasCityHall(const CMap& map) {
     const TArray<CObjectCountDesc*>& counts = map.TypeCounts;
-    return counts.count > kRulesCityHallType && counts[kRulesCityHallType] &&
-           counts[kRulesCityHallType]->Count > 0;
+    return counts.count > Code(BuildingType::CityHall) && counts[Code(BuildingType::CityHall)] &&
+           counts[Code(BuildingType::CityHall)]->Count > 0;
 }
 
 bool ExceedsUnitCapacity(CMap& map, const CBuilding& building) {

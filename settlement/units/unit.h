@@ -3,6 +3,7 @@
 
 #include "engine/core/tarray.h"
 #include "engine/core/value_types.h"
+#include "settlement/buildings/building_types.h"
 
 class CBuilding;
 class CResource;
@@ -112,11 +113,11 @@ public:
     // 1 when the sub-cell lies in its village area (its work building's plot, else the world's
     // village rectangle) on an open, unblocked, walkable cell and is free to stand on.
     int32_t IsInVillageArea(int32_t col, int32_t row, int32_t subCol, int32_t subRow) const;
-    // A random standing place in the village area; after kWanderTries draws without one, its own
-    // cell and sub-cell (then 0).
-    int32_t PickWanderCell(Point2i* cell, Point2i* sub);
+    // A random standing place around the work building (anywhere in the village rectangle without
+    // one); after kWanderTries draws without one, its own cell and sub-cell (then 0).
+    int32_t PickWanderCellNearWork(Point2i* cell, Point2i* sub);
     // The same for a stroll: half the time around the home, with a margin of two cells.
-    int32_t PickWanderCell2(Point2i* cell, Point2i* sub);
+    int32_t PickWanderCellNearHome(Point2i* cell, Point2i* sub);
     // A random cell inside the nearest altar that takes a visitor; 0 without one.
     int32_t GoToNearestAltar(Point2i* cell, Point2i* sub);
     // Two places to talk half-way to a partner: each villager's target and the place both face.
@@ -149,7 +150,7 @@ public:
     int32_t PlayForStep(int32_t action, float length);
     // Draws water facing the place (action 7, cycles and length times the factor); standing on a
     // building of the type ends the drawing: on to step 3 at once.
-    int32_t GatherStep(int32_t type, int32_t factor);
+    int32_t GatherStep(BuildingType type, int32_t factor);
 
     // Draws a wander picker makes before it settles for the villager's own place.
     static constexpr int32_t kWanderTries = 200;

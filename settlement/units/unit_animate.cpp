@@ -22,7 +22,6 @@ constexpr float kTrailPuffsPerSecond = 10.0f;
 constexpr float kUnitMovedMin = 0.00001f;
 constexpr float kSwampSink = 2.0f, kSwampRise = 4.0f, kSwampFade = 2.0f;
 constexpr float kSwampRingSpeed = 1.2f;
-constexpr int32_t kSwampTerrain = 4;
 
 // A particle effect of a slot, map-relative, on the villager's sub-cell.
 void AddSubCellPuff(const CUnit& unit, int32_t slot, float size) {
@@ -81,7 +80,7 @@ void CUnit::Animate(float dt) {
     if (Job == 0 || Job == 1) JobTimer = std::fmax(JobTimer - dt, 0.0f);
     const int32_t wasInSwamp = InSwamp;
     const CMapEllement* cell = g_pMap->GetEllement(Col, Row);
-    InSwamp = cell && cell->TerrainType == kSwampTerrain ? 1 : 0;
+    InSwamp = cell && cell->TerrainType == Terrain::Swamp ? 1 : 0;
     Visibility = ClampUnit(Visibility + (cell && cell->GhostFlag ? -kSwampFade : kSwampFade) * dt);
     if (OverlayAction == 12) {
         SinkDepth = 0.0f;

@@ -5,6 +5,7 @@
 
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
 #include "settlement/units/unit.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
@@ -13,13 +14,10 @@
 
 namespace {
 
-constexpr int32_t kDestStorageCityHall = 6;
-constexpr int32_t kDestStorageHangar = 7;
-
 bool IsDestReadyStorage(const CBuilding* b) {
     if (!b || !b->IsReadyForWork()) return false;
     const int32_t type = b->GetType();
-    return type == kDestStorageCityHall || type == kDestStorageHangar;
+    return IsStorageType(type);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/music_manager.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_action_desc.h"
 #include "settlement/units/unit_desc.h"
@@ -16,9 +17,6 @@
 #include "world/records/resource.h"
 
 namespace {
-
-constexpr int32_t kFreeTypeWell = 16;
-constexpr int32_t kFreeTypeWater = 15;
 
 void PlayFreeTimeSound(const CUnit& unit, const char* name) {
     if (!g_pMusicManager) return;
@@ -147,7 +145,7 @@ int32_t CUnit::NextRevoltAction() {
         if (Phase == 0) {
             if (CBuilding* storage = g_pMap->FindBuilding(g_pMap->FindNearestStorage(Col, Row))) {
                 Point2i cell, sub;
-                storage->PickRandomCellInside3(&cell, &sub);
+                storage->PickRandomCellInside(&cell, &sub);
                 WalkStep(8, cell, sub);
                 StatusText = 23;
                 return 1;
@@ -179,7 +177,7 @@ int32_t CUnit::NextRevoltAction() {
         if (Phase > 1) Phase = 0;
         if (Phase == 0) {
             Point2i cell, sub;
-            PickWanderCell(&cell, &sub);
+            PickWanderCellNearWork(&cell, &sub);
             return WalkStep(8, cell, sub);
         }
         return PlayStep(9);
@@ -222,9 +220,9 @@ int32_t CUnit::NextFireAction() {
             return WalkStep(2, c, s);
         }
         case 1:
-            return GatherStep(kFreeTypeWell, kGatherFactorFirst);
+            return GatherStep(BuildingType::DeepWell, kGatherFactorFirst);
         case 2:
-            return GatherStep(kFreeTypeWater, kGatherFactorSecond);
+            return GatherStep(BuildingType::Well, kGatherFactorSecond);
         case 3: {
             StatusText = 30;
             if (!fire->IsOnFire()) return 0;

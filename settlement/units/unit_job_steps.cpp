@@ -41,7 +41,7 @@ int32_t CUnit::PlayForStep(int32_t action, float length) {
     return 1;
 }
 
-int32_t CUnit::GatherStep(int32_t type, int32_t factor) {
+int32_t CUnit::GatherStep(BuildingType type, int32_t factor) {
     StatusText = 16;
     const CBuilding* below = GetBuildingBelow();
     const CBuildingDesc* belowDesc = below ? below->GetDesc() : nullptr;

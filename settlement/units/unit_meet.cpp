@@ -85,7 +85,7 @@ int32_t CUnit::MeetUnit() {
         Strolling = 1;
         Action = kMeetWalkAction;
         Point2i cell, sub;
-        PickWanderCell2(&cell, &sub);
+        PickWanderCellNearHome(&cell, &sub);
         TargetCol = cell.x;
         TargetRow = cell.y;
         TargetSubCol = sub.x;

@@ -92,7 +92,7 @@ int32_t CUnit::IsInVillageArea(int32_t col, int32_t row, int32_t subCol, int32_t
     return cell->IsInnerCellFree(subCol, subRow) ? 1 : 0;
 }
 
-int32_t CUnit::PickWanderCell(Point2i* cell, Point2i* sub) {
+int32_t CUnit::PickWanderCellNearWork(Point2i* cell, Point2i* sub) {
     CMap* map = g_pMap;
     if (map) {
         const CBuilding* work = map->FindBuilding(WorkBuildingId);
@@ -107,13 +107,13 @@ int32_t CUnit::PickWanderCell(Point2i* cell, Point2i* sub) {
     return 0;
 }
 
-int32_t CUnit::PickWanderCell2(Point2i* cell, Point2i* sub) {
+int32_t CUnit::PickWanderCellNearHome(Point2i* cell, Point2i* sub) {
     CMap* map = g_pMap;
     if (map) {
         const CBuilding* home = map->FindBuilding(HomeBuildingId);
         const PickerArea area = home && RandomInt(2) == 0 ? PlotArea(*home) : VillageRectArea(*map);
         if (DrawWanderPlace(*map, area, 2, cell, sub, [](const CBuilding& b, Point2i* c, Point2i* s) {
-                b.PickRandomCellInside3(c, s);
+                b.PickRandomCellInside(c, s);
             }))
             return 1;
     }
@@ -127,7 +127,7 @@ int32_t CUnit::GoToNearestAltar(Point2i* cell, Point2i* sub) {
     if (!map) return 0;
     const CBuilding* altar = map->FindBuilding(map->FindNearestAltar(Col, Row));
     if (!altar) return 0;
-    altar->PickRandomCellInside2(cell, sub);
+    altar->PickRandomCellInside(cell, sub);
     return 1;
 }
 

@@ -6,6 +6,7 @@
 
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_job_rules.h"
 #include "world/map.h"
@@ -23,7 +24,7 @@ bool IsReplanSubFree(const CMapEllement& cell, int32_t a, int32_t b) {
     return a >= 0 && b >= 0 && a < n && b < n && cell.IsInnerCellFree(a, b);
 }
 
-bool IsWaterWorkType(int32_t type) { return type == 12 || type == 20 || type == 21 || type == 22; }
+bool IsWaterWorkType(int32_t type) { return type == BuildingType::MilkFarm || IsBuildingType20To22(type); }
 
 }  // namespace
 

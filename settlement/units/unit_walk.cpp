@@ -190,7 +190,7 @@ void CUnit::Relocate() {
     if (!g_pMap) return;
     if (CMapEllement* cell = g_pMap->GetEllement(Col, Row)) cell->RemoveUnitFromInner(Id, SubCol, SubRow);
     Point2i cell, sub;
-    PickWanderCell(&cell, &sub);
+    PickWanderCellNearWork(&cell, &sub);
     SetDownOn(cell, sub);  // the previous position stays for the trail test
     RandomizeAnimPhase();
     Update();

@@ -4,6 +4,7 @@
 
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_job_rules.h"
 #include "world/map.h"
@@ -12,9 +13,6 @@
 #include "world/scenery/tree.h"
 
 namespace {
-
-constexpr int32_t kCycleTypeWell = 16;
-constexpr int32_t kCycleTypeWater = 15;
 
 bool CycleInputsCovered(const CBuilding& work) {
     const CBuildingLevelDesc* level = work.GetLevelDesc();
@@ -161,7 +159,7 @@ int32_t CUnit::NextWorkCycleAction(int32_t cycle, CBuilding& work) {
                 StatusText = 9;
                 return PlayStep(19);
             }
-            return GatherStep(kCycleTypeWell, kGatherFactorFirst);
+            return GatherStep(BuildingType::DeepWell, kGatherFactorFirst);
         case 2:
             if (cycle == 3) {
                 StatusText = 15;
@@ -171,7 +169,7 @@ int32_t CUnit::NextWorkCycleAction(int32_t cycle, CBuilding& work) {
                 StatusText = 11;
                 return PlayStep(20);
             }
-            return GatherStep(kCycleTypeWater, kGatherFactorSecond);
+            return GatherStep(BuildingType::Well, kGatherFactorSecond);
         case 3:
             StatusText = cycle == 2 ? 13 : 11;
             return built ? toWorkPlace(cycle == 2 ? 10 : 6) : 0;

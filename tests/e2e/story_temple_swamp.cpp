@@ -11,7 +11,6 @@
 #include "world/records/science.h"
 
 namespace {
-constexpr int32_t kTempleGround = 15, kSwamp = 4;
 // The kinds whose removal from temple ground leaves the temple quest's pile, and that pile.
 constexpr int32_t kTempleKindFirst = 47, kTempleKindLast = 54, kTemplePile = 110;
 // The irrigation science, the kind whose standing lets the tribe study it, and the irrigation tool.
@@ -38,7 +37,7 @@ CBuilding* TempleSite() {
     for (int32_t k = 0; k < g_pMap->Buildings.count; ++k) {
         CBuilding* b = g_pMap->Buildings[k];
         const CMapEllement* cell = b ? g_pMap->GetEllement(b->Col, b->Row) : nullptr;
-        if (cell && cell->TerrainType == kTempleGround && b->DescIndex >= kTempleKindFirst &&
+        if (cell && cell->TerrainType == Terrain::TempleGround && b->DescIndex >= kTempleKindFirst &&
             b->DescIndex <= kTempleKindLast && !b->PendingRemoval)
             return b;
     }
@@ -67,7 +66,7 @@ int32_t BlackSwampLeft(int32_t* col, int32_t* row) {
     for (int32_t r = kSwampRow0; r <= kSwampRow1; ++r)
         for (int32_t c = kSwampCol0; c <= kSwampCol1; ++c) {
             const CMapEllement* cell = g_pMap->GetEllement(c, r);
-            if (!InBlackSwamp(c, r) || !cell || cell->TerrainType != kSwamp) continue;
+            if (!InBlackSwamp(c, r) || !cell || cell->TerrainType != Terrain::Swamp) continue;
             ++left;
             if (*col < 0 && !cell->Blocked && cell->BuildingId < 0) {
                 *col = c;

@@ -46,8 +46,8 @@ protected:
         for (int32_t col = 2; col <= 6; ++col)
             for (int32_t row = 37; row <= 50; ++row) {
                 CMapEllement* cell = map.GetEllement(col, row);
-                if (!cell || (cell->TerrainType != 4 && cell->TerrainType != 14)) continue;
-                cell->TerrainType = cell->TerrainType == 14 ? 17 : 13;
+                if (!cell || (cell->TerrainType != Terrain::Swamp && cell->TerrainType != Terrain::Lava)) continue;
+                cell->TerrainType = cell->TerrainType == Terrain::Lava ? Terrain::IrrigatedLava : Terrain::IrrigatedSwamp;
                 cell->ChooseOverlay();
             }
         for (int32_t k = 0; k < map.Buildings.count; ++k) {

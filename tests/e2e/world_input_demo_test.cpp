@@ -55,7 +55,7 @@ protected:
     // Bare open land: no building, road or tree.
     static bool BareLand(CMap& map, const Point2i& cell) {
         CMapEllement* e = map.GetEllement(cell.x, cell.y);
-        return e && e->TerrainType == 1 && e->BuildingId < 0 && !e->RoadWood && !e->RoadStone &&
+        return e && e->TerrainType == Terrain::Land && e->BuildingId < 0 && !e->RoadWood && !e->RoadStone &&
                e->TreeCells.count == 0 && map.IsCellOpen(cell.x, cell.y);
     }
 };
@@ -138,7 +138,7 @@ TEST_F(WorldInputDemoTest, AVillagerDroppedOnWaterLandsAshore) {
     Point2i water(-1, -1);
     for (int32_t k = 0; k < map.Cells.count && water.x < 0; ++k) {
         const CMapEllement* e = map.Cells[k];
-        if (e && e->TerrainType == 6 && e->Row > 2 && map.IsCellOpen(e->Col, e->Row)) water = Point2i(e->Col, e->Row);
+        if (e && e->TerrainType == Terrain::Water && e->Row > 2 && map.IsCellOpen(e->Col, e->Row)) water = Point2i(e->Col, e->Row);
     }
     ASSERT_GE(water.x, 0) << "no open water in the demo map";
     const Vector2f mapAt = map.CellToScreen(water.x, water.y);
@@ -167,7 +167,7 @@ TEST_F(WorldInputDemoTest, AClickOnTheQuarryGathersItsStoneForMana) {
     Point2i quarry(-1, -1);
     for (int32_t k = 0; k < map.Cells.count && quarry.x < 0; ++k) {
         const CMapEllement* e = map.Cells[k];
-        if (e && e->TerrainType == 9 && e->BuildingId < 0 && e->TreeCells.count == 0 && map.IsCellOpen(e->Col, e->Row))
+        if (e && e->TerrainType == Terrain::Stone && e->BuildingId < 0 && e->TreeCells.count == 0 && map.IsCellOpen(e->Col, e->Row))
             quarry = Point2i(e->Col, e->Row);
     }
     ASSERT_GE(quarry.x, 0) << "no open quarry in the start level";

@@ -176,8 +176,8 @@ TEST_F(ActionCostTest, GatheringListsTwiceTheYieldAndEmptiesTheListFirst) {
     for (int32_t k = 0; k < gains.count; ++k) delete gains[k];
 
     // Deposits of the 2 x 2 area under the pointer: a stone cell and a gold cell.
-    map_.GetEllement(6, 10)->TerrainType = 9;
-    map_.GetEllement(map_.OffsetCell(6, 10, 1, 0).x, map_.OffsetCell(6, 10, 1, 0).y)->TerrainType = 10;
+    map_.GetEllement(6, 10)->TerrainType = Terrain::Stone;
+    map_.GetEllement(map_.OffsetCell(6, 10, 1, 0).x, map_.OffsetCell(6, 10, 1, 0).y)->TerrainType = Terrain::GoldSource;
     map_.HoverCol = 6;
     map_.HoverRow = 10;
     map_.HandOfGodAction = 5;

@@ -156,7 +156,7 @@ TEST_F(CursorHintTest, GatheringShowsTwoLinesAsWideAsTheWiderAndScalesTheFontDow
     map_.HandOfGodAction = 5;
     map_.ActionCellCol = map_.HoverCol = 3;
     map_.ActionCellRow = map_.HoverRow = 10;
-    map_.GetEllement(3, 10)->TerrainType = 5;  // water: fish to gather
+    map_.GetEllement(3, 10)->TerrainType = Terrain::DeepWater;  // water: fish to gather
     map_.UpdateCursorHint(1.0f);
     std::vector<Quad> q = Quads();
     EXPECT_EQ(CursorKind(), "MOUSE_HAND_GET");

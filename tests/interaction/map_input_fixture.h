@@ -58,7 +58,7 @@ protected:
     void SetUp() override {
         HudTest::SetUp();
         LayOutBlankGrid(map_, 20, 40, 64, 32, 5);
-        for (int32_t k = 0; k < map_.Cells.count; ++k) map_.Cells[k]->TerrainType = 1;
+        for (int32_t k = 0; k < map_.Cells.count; ++k) map_.Cells[k]->TerrainType = Terrain::Land;
         map_.CameraMinX = -500.0f;
         map_.CameraMinY = -400.0f;
         for (int32_t code : {34, 33, 35, 20}) {

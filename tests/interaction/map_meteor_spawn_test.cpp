@@ -49,13 +49,13 @@ INSTANTIATE_TEST_SUITE_P(
                          auto& self = static_cast<MeteorDustOnlyTest&>(t);
                          self.Build(self.AddKind(1, 1, 8, {LevelShape{}}), 7, 14, 10.0f);
                      }},
-        DustOnlyCase{"water", [](CMap& m, MouseActTest&) { m.GetEllement(7, 14)->TerrainType = 5; }},
+        DustOnlyCase{"water", [](CMap& m, MouseActTest&) { m.GetEllement(7, 14)->TerrainType = Terrain::DeepWater; }},
         DustOnlyCase{"closed", [](CMap& m, MouseActTest&) { m.GetEllement(7, 14)->ZoneTag = 2; }},
-        DustOnlyCase{"terrain 12", [](CMap& m, MouseActTest&) { m.GetEllement(7, 14)->TerrainType = 12; }},
+        DustOnlyCase{"terrain 12", [](CMap& m, MouseActTest&) { m.GetEllement(7, 14)->TerrainType = Terrain::Barren; }},
         // A swamp without footing: nobody could reach the stone to open it.
         DustOnlyCase{"blocked swamp",
                      [](CMap& m, MouseActTest&) {
-                         m.GetEllement(7, 14)->TerrainType = 4;
+                         m.GetEllement(7, 14)->TerrainType = Terrain::Swamp;
                          m.GetEllement(7, 14)->Blocked = 1;
                      }},
         // The stone's plot reaches a built cell: only the impact cell is free.
@@ -154,7 +154,7 @@ TEST_F(SpawnTest, BlockedCellsNeverTakeAnObject) {
     for (int32_t k = 0; k < map_.Cells.count; ++k) {
         CMapEllement* cell = map_.Cells[k];
         if (reachable.count({cell->Col, cell->Row})) continue;
-        cell->TerrainType = 4;
+        cell->TerrainType = Terrain::Swamp;
         cell->Blocked = 1;
     }
     map_.SpawnObjectsAwayFromView(5);

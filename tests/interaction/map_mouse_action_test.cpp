@@ -247,7 +247,7 @@ TEST_F(MouseActTest, GatheringABuildingCreditsTwiceItsYield) {
 TEST_F(MouseActTest, GatheringDepositsFellsTheTreesAndCreditsWhatWasListed) {
     SetMana(100.0f, 100.0f);
     PlantTrees(6, 10);
-    map_.GetEllement(map_.OffsetCell(6, 10, 0, 1).x, map_.OffsetCell(6, 10, 0, 1).y)->TerrainType = 9;
+    map_.GetEllement(map_.OffsetCell(6, 10, 0, 1).x, map_.OffsetCell(6, 10, 0, 1).y)->TerrainType = Terrain::Stone;
     ASSERT_GT(StandingTrees(6, 10), 0);
     map_.HoverCol = map_.ActionCellCol = 6;
     map_.HoverRow = map_.ActionCellRow = 10;
@@ -374,7 +374,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DestroyRefusalTest,
 
 TEST_F(MouseActTest, TheDepositTintUsesThePaymentTest) {
     SetMana(10.0f, 2.0f);
-    map_.GetEllement(6, 10)->TerrainType = 9;
+    map_.GetEllement(6, 10)->TerrainType = Terrain::Stone;
     SetValue(11, 1);
     map_.HoverCol = map_.ActionCellCol = 6;
     map_.HoverRow = map_.ActionCellRow = 10;

@@ -8,7 +8,7 @@ using map_input_test::MapInputTest;
 TEST_F(MapInputTest, ARefusedSpotKeepsTheGhostAndAnOffMapOneIsSilent) {
     map_.StartPlacement(Desc(20));
     const Point2i cell = map_.ScreenToCell(500, 380);
-    map_.GetEllement(cell.x, cell.y)->TerrainType = 3;
+    map_.GetEllement(cell.x, cell.y)->TerrainType = Terrain::Closed;
     const int32_t effects = map_.ScreenEffects.count;
     map_.OnInput(1, At(500, 380));
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(500, 380)), 1);

@@ -188,9 +188,9 @@ TEST_F(TutorialHooksTest, TheGatheringStepWaitsForTheHandOverKindZero) {
     map_.ActionCellRow = map_.HoverRow = 20;
     EXPECT_EQ(map_.IsTutorialStepDone("HAND_OF_GOD_4", nullptr), 0);
     // Quarry stone yields another kind; water yields kind 0.
-    map_.GetEllement(5, 20)->TerrainType = 9;
+    map_.GetEllement(5, 20)->TerrainType = Terrain::Stone;
     EXPECT_EQ(map_.IsTutorialStepDone("HAND_OF_GOD_4", nullptr), 0);
-    map_.GetEllement(5, 20)->TerrainType = 5;
+    map_.GetEllement(5, 20)->TerrainType = Terrain::DeepWater;
     EXPECT_EQ(map_.IsTutorialStepDone("HAND_OF_GOD_4", nullptr), 1);
     map_.MouseMode = 1;
     EXPECT_EQ(map_.IsTutorialStepDone("HAND_OF_GOD_4", nullptr), 0);

@@ -7,7 +7,7 @@ using map_input_test::MapInputTest;
 TEST_F(MapInputTest, AVillagerDroppedOnWaterLandsAshore) {
     BoxUnit* u = AddUnit(1, Box{}, 1, 1);
     const Point2i cell = map_.ScreenToCell(500, 380);
-    map_.GetEllement(cell.x, cell.y)->TerrainType = 3;
+    map_.GetEllement(cell.x, cell.y)->TerrainType = Terrain::Closed;
     map_.SetDraggedUnit(u->Id);
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(500, 380)), 1);
     EXPECT_EQ(map_.DraggedUnitId, -1);

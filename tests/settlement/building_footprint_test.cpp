@@ -78,7 +78,6 @@ TEST_F(BuildingFootprintTest, CoreAndYardFollowTheConstructionState) {
     const CMapEllement* inner = At(*b, 1, 1);
     EXPECT_EQ(b->IsYardSubCell(inner->Col, inner->Row, 4, 2), 1);
     EXPECT_EQ(b->IsSubCellWalkable(inner->Col, inner->Row, 4, 2), 0);
-    EXPECT_EQ(b->IsSubCellWalkable2(inner->Col, inner->Row, 4, 2), 0);
     // The plot's own ring is walkable in both tests; cells off the plot are no yard.
     const CMapEllement* origin = At(*b, 0, 0);
     EXPECT_EQ(b->IsSubCellWalkable(origin->Col, origin->Row, 0, 3), 1);
@@ -99,7 +98,7 @@ TEST_F(BuildingFootprintTest, CoreAndYardFollowTheConstructionState) {
     std::set<int32_t> sides;
     for (int32_t k = 0; k < 300; ++k) {
         Point2i cell, sub;
-        b->PickRandomCellInside3(&cell, &sub);
+        b->PickRandomCellInside(&cell, &sub);
         const Point2i d = Delta(*b, cell);
         const bool ring = (d.x == 0 && sub.x == 0) || (d.x == 2 && sub.x == 4) || (d.y == 0 && sub.y == 0) ||
                           (d.y == 2 && sub.y == 4);
@@ -128,7 +127,7 @@ TEST_F(BuildingFootprintTest, RandomPicksDrawTheCellBeforeTheSubCellAndBBeforeA)
     const int32_t sb = RandomValueToInt(RandomStep(seed), 5);
     const int32_t sa = RandomValueToInt(RandomStep(seed), 5);
     Point2i cell, sub;
-    b->PickRandomCellInside2(&cell, &sub);
+    b->PickRandomCellInside(&cell, &sub);
     EXPECT_EQ(cell, map_.OffsetCell(4, 6, i, j));
     EXPECT_EQ(sub, Point2i(sa, sb));
     EXPECT_EQ(g_randomSeed, seed);

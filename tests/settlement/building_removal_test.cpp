@@ -31,13 +31,13 @@ protected:
         pileQuest_ = AddQuest(103);
         pileQuest_->Progress = 0;
         map_.Terrain15SiteCount = 5;
-        for (int32_t k = 0; k < map_.Cells.count; ++k) map_.Cells[k]->TerrainType = 1;
+        for (int32_t k = 0; k < map_.Cells.count; ++k) map_.Cells[k]->TerrainType = Terrain::Land;
     }
     CMapEllement& Cell(int32_t col, int32_t row) { return *map_.GetEllement(col, row); }
     CBuilding* BuildingAt(int32_t col, int32_t row) { return map_.FindBuilding(Cell(col, row).BuildingId); }
     // Removes a building of a description from a temple-ground cell; the pile left there, or null.
     CBuilding* RemoveFromTempleGround(int32_t desc) {
-        Cell(3, 5).TerrainType = 15;
+        Cell(3, 5).TerrainType = Terrain::TempleGround;
         map_.RemoveBuilding(Place(desc, 3, 5)->Id);
         return BuildingAt(3, 5);
     }
@@ -124,7 +124,7 @@ TEST_F(BuildingRemovalTest, Description55CountsButLeavesNoPileAnd47LeavesOneUnco
     };
     for (const Case& c : {Case{55, 1, false}, Case{47, 0, true}, Case{54, 1, true}}) {
         pileQuest_->Progress = 0;
-        Cell(3, 5).TerrainType = 15;
+        Cell(3, 5).TerrainType = Terrain::TempleGround;
         CBuilding* b = Place(c.desc, 3, 5);
         map_.Terrain15SiteCounting = 0;
         b->Update(0.0f);
@@ -150,7 +150,7 @@ TEST_F(BuildingRemovalTest, PilesGrowRarerWithTheSitesAndDrawOnlyWhereABandUsesA
             // Seeds far apart: neighbouring seeds give neighbouring first draws.
             const auto seed = static_cast<int32_t>(k * 0x9E3779B1u);
             pileQuest_->Progress = 0;
-            Cell(3, 5).TerrainType = 15;
+            Cell(3, 5).TerrainType = Terrain::TempleGround;
             CBuilding* site = Place(50, 3, 5);
             g_randomSeed = seed;
             int32_t replay = seed;

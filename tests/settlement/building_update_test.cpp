@@ -245,9 +245,9 @@ TEST_F(BuildingUpdateTest, AMetObeliskGrowsALevelAndStartsItsZone) {
 
 TEST_F(BuildingUpdateTest, SitesOfTheTempleGroundAreCountedForTheWorld) {
     while (map_.BuildingDescs.count < 57) AddKind(8, 2);
-    map_.GetEllement(2, 2)->TerrainType = 15;
-    map_.GetEllement(5, 5)->TerrainType = 15;
-    map_.GetEllement(7, 7)->TerrainType = 15;
+    map_.GetEllement(2, 2)->TerrainType = Terrain::TempleGround;
+    map_.GetEllement(5, 5)->TerrainType = Terrain::TempleGround;
+    map_.GetEllement(7, 7)->TerrainType = Terrain::TempleGround;
     Place(48, 2, 2)->Update(0.1f);
     Place(55, 5, 5)->Update(0.1f);
     Place(47, 7, 7)->Update(0.1f);  // not one of the counted descriptions

@@ -38,7 +38,7 @@ protected:
                 continue;
             }
             if (const CMapEllement* cell = map_.GetEllement(u->Col, u->Row)) {
-                grounds.insert("terrain " + std::to_string(cell->TerrainType));
+                grounds.insert("terrain " + std::to_string(static_cast<int32_t>(cell->TerrainType)));
                 if (cell->RoadWood) grounds.insert("wood road");
                 if (cell->RoadStone) grounds.insert("stone road");
             }

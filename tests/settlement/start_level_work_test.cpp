@@ -47,7 +47,7 @@ TEST_F(StartLevelWorkTest, ItsSitesAreFinishedAndItsWoodcuttersAndToolmakerPay) 
     ASSERT_NE(clearing, nullptr);
     ASSERT_NE(woodcutter, nullptr);
     EXPECT_EQ(dwelling->GetType(), 1);
-    EXPECT_EQ(clearing->GetType(), kBuildingTypeForestClearing);
+    EXPECT_EQ(clearing->GetType(), Code(BuildingType::ForestClearing));
     EXPECT_EQ(woodcutter->GetType(), 8);
     EXPECT_EQ(dwelling->Builders.count, 1);
     EXPECT_EQ(clearing->Builders.count, 1);
@@ -159,7 +159,7 @@ TEST_F(StartLevelWorkTest, ItsFireIsYoungItsDamageWaitsAndItsKindsLeaveTheirFoll
     Point2i site(-1, -1);
     for (int32_t k = 0; k < map_.Buildings.count && site.x < 0; ++k) {
         const CBuilding* b = map_.Buildings[k];
-        if (b->GetType() == 17 && map_.GetEllement(b->Col, b->Row)->TerrainType == 15) site = Point2i(b->Col, b->Row);
+        if (b->GetType() == 17 && map_.GetEllement(b->Col, b->Row)->TerrainType == Terrain::TempleGround) site = Point2i(b->Col, b->Row);
     }
     ASSERT_GE(site.x, 0);
     EXPECT_GE(At(site.x, site.y)->DescIndex, 47);
@@ -178,7 +178,7 @@ TEST_F(StartLevelWorkTest, ItsFireIsYoungItsDamageWaitsAndItsKindsLeaveTheirFoll
     EXPECT_EQ(At(site.x, site.y), nullptr);
 
     // The zone opener without a zone goes once built, and 121 and 122 take their fixed cells.
-    EXPECT_EQ(map_.BuildingDescs[109]->TypeCode, kBuildingTypeZoneOpener);
+    EXPECT_EQ(map_.BuildingDescs[109]->TypeCode, Code(BuildingType::ZoneOpener));
     EXPECT_EQ(map_.BuildingDescs[109]->ZoneTag, 0);
     auto* opener = new CBuilding(109, 3, 40);
     map_.AddBuilding(opener);
@@ -209,14 +209,14 @@ TEST_F(StartLevelWorkTest, ItHasAWorkPlaceOfEveryKindAndStaggeredVillagers) {
     const auto any = [](const CBuilding&) { return true; };
     for (const int32_t type : {6, 7, 8, 10, 11, 12, 13, 15, 17, 18, 19, 20, 21, 22, 23, 24, 26, 27, 28, 29, 30, 31, 36, 46, 47})
         EXPECT_NE(findType(type, any), nullptr) << "type " << type;
-    const auto onTemple = [&](const CBuilding& b) { return map_.GetEllement(b.Col, b.Row)->TerrainType == 15; };
+    const auto onTemple = [&](const CBuilding& b) { return map_.GetEllement(b.Col, b.Row)->TerrainType == Terrain::TempleGround; };
     EXPECT_NE(findType(17, onTemple), nullptr);
     const auto besideWater = [&](const CBuilding& b) {
         for (int32_t i = -1; i <= 1; ++i)
             for (int32_t j = -1; j <= 1; ++j) {
                 const Point2i p = map_.OffsetCell(b.Col, b.Row, i, j);
                 const CMapEllement* cell = map_.GetEllement(p.x, p.y);
-                if (cell && (cell->TerrainType == 5 || cell->TerrainType == 6)) return true;
+                if (cell && (cell->TerrainType == Terrain::DeepWater || cell->TerrainType == Terrain::Water)) return true;
             }
         return false;
     };
@@ -310,5 +310,5 @@ TEST_F(StartLevelWorkTest, ItsStocksBuyTheFirstBuildingsAndItsViewOpensOnTheVill
     EXPECT_EQ(map_.GetEllement(9, 22)->ZoneTag, 0);
     EXPECT_EQ(map_.GetEllement(12, 37)->ZoneTag, 1);
     EXPECT_EQ(map_.GetEllement(7, 60)->ZoneTag, 2);
-    EXPECT_EQ(map_.GetEllement(10, 45)->TerrainType, 11);  // the zone opener's site, in the obelisk's zone
+    EXPECT_EQ(map_.GetEllement(10, 45)->TerrainType, Terrain::OpenerSite);  // the zone opener's site, in the obelisk's zone
 }

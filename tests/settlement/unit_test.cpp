@@ -193,7 +193,7 @@ TEST_F(UnitTest, SpeedFactorsFollowRoadsFirstThenTerrain) {
     CMapEllement* cell = map_.GetEllement(2, 3);
     for (const Case& c : {Case{4, 1, 0, 1.5f}, Case{4, 0, 1, 2.0f}, Case{14, 1, 1, 1.5f}, Case{14, 0, 0, 0.5f},
                           Case{4, 0, 0, 0.5f}, Case{9, 0, 0, 0.75f}, Case{1, 0, 0, 1.0f}}) {
-        cell->TerrainType = c.terrain;
+        cell->TerrainType = static_cast<Terrain>(c.terrain);
         cell->RoadWood = c.wood;
         cell->RoadStone = c.stone;
         EXPECT_EQ(u.GetSpeedFactor(), c.factor) << c.terrain << " " << c.wood << c.stone;

@@ -117,7 +117,7 @@ TEST_F(MapCellsTest, NothingGrowsWhereTheCellForbidsIt) {
     };
     for (const Case& c : {Case{2, -1, 0, 0}, Case{1, 4, 0, 0}, Case{1, -1, 1, 0}, Case{19, -1, 0, 1}}) {
         CMapEllement* cell = Cell(1, 1);
-        cell->TerrainType = c.terrain;
+        cell->TerrainType = static_cast<Terrain>(c.terrain);
         cell->BuildingId = c.building;
         cell->RoadWood = c.roadWood;
         cell->RoadStone = c.roadStone;
@@ -126,7 +126,7 @@ TEST_F(MapCellsTest, NothingGrowsWhereTheCellForbidsIt) {
         EXPECT_EQ(cell->TreeCells.count, 0) << c.terrain;
         EXPECT_EQ(g_randomSeed, seed);
     }
-    Cell(1, 1)->TerrainType = 1;
+    Cell(1, 1)->TerrainType = Terrain::Land;
     Cell(1, 1)->RoadStone = 0;
     Cell(1, 1)->BuildingId = 12;  // names no building: trees grow
     Cell(1, 1)->GrowTrees(0.0f);
@@ -164,10 +164,10 @@ TEST_F(MapCellsTest, OverlayByTerrainAndRoads) {
     LayOutGrid(2, 2);
     for (int32_t k = 0; k < 300; ++k) map_.MapIdTable.Add(1000 + k);
     CMapEllement* cell = Cell(0, 0);
-    cell->TerrainType = 10;
+    cell->TerrainType = Terrain::GoldSource;
     cell->ChooseOverlay();
     EXPECT_EQ(cell->OverlayPicture, 1244);
-    cell->TerrainType = 13;
+    cell->TerrainType = Terrain::IrrigatedSwamp;
     cell->ChooseOverlay();
     EXPECT_GE(cell->OverlayPicture, 1087);
     EXPECT_LE(cell->OverlayPicture, 1092);
@@ -181,7 +181,7 @@ TEST_F(MapCellsTest, OverlayByTerrainAndRoads) {
     EXPECT_EQ(cell->OverlayPicture, expected);
     cell->RoadWood = 0;
     cell->RoadStone = 1;
-    cell->TerrainType = 1;
+    cell->TerrainType = Terrain::Land;
     cell->ChooseOverlay();
     EXPECT_GE(cell->OverlayPicture, 1081);
     EXPECT_LE(cell->OverlayPicture, 1086);

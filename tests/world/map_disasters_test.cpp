@@ -139,7 +139,7 @@ TEST_F(DisasterTest, RandomFireAndDamageChooseOnlyEligibleBuildings) {
 TEST_F(DisasterTest, FifteenIdleVillagersCheerWithPrayersOverTheFirstTheSeventhAndTheFourteenth) {
     std::vector<CUnit*> dry;
     for (int32_t k = 0; k < 15; ++k) dry.push_back(Villager(k % 8, 1 + k / 8, k % 3));
-    Cell(0, 10)->TerrainType = 4;
+    Cell(0, 10)->TerrainType = Terrain::Swamp;
     CUnit* wet = Villager(0, 10);
     CUnit* busy = Villager(3, 12);
     busy->OverlayAction = 11;
@@ -227,7 +227,7 @@ TEST_F(DisasterTest, AFoundObjectIsCountedAnnouncedAndCheered) {
 TEST_F(DisasterTest, TheGoldMineSwitchesTheSourceOnAndThreeLightningsFollow) {
     EXPECT_EQ(map_.ShowFoundObject("OBJECT_GOLD_MINE", "gold.png"), 1);
     EXPECT_EQ(map_.GoldSourceOn, 1);
-    EXPECT_EQ(Cell(6, 16)->TerrainType, 10);
+    EXPECT_EQ(Cell(6, 16)->TerrainType, Terrain::GoldSource);
     for (int32_t k = 0; k < 60; ++k) WorldStepGoldLightning(map_, 0.05f);
     EXPECT_EQ(map_.Lightnings.count, 3);
 }

@@ -45,9 +45,9 @@ protected:
 
 TEST_F(MapEllementTest, ConstructionLaysOutSubCellsAndTheOutsideColumn) {
     LayOutGrid(4, 3, 64, 32, 3);
-    EXPECT_EQ(Cell(3, 1)->TerrainType, 0);  // odd rows stick out on the right
-    EXPECT_EQ(Cell(3, 0)->TerrainType, 1);
-    EXPECT_EQ(Cell(3, 2)->TerrainType, 1);
+    EXPECT_EQ(Cell(3, 1)->TerrainType, Terrain::Outside);  // odd rows stick out on the right
+    EXPECT_EQ(Cell(3, 0)->TerrainType, Terrain::Land);
+    EXPECT_EQ(Cell(3, 2)->TerrainType, Terrain::Land);
     const CMapEllement* c = Cell(2, 1);
     EXPECT_EQ(c->X, 160.0f);
     EXPECT_EQ(c->Y, 16.0f);
@@ -193,7 +193,7 @@ TEST_F(MapEllementTest, TerrainHitRecordOnlyForBareWaterSwampAndLava) {
     const Case cases[] = {{4, 0, 0, -1, true},  {6, 0, 0, -1, true},  {14, 0, 0, -1, true}, {1, 0, 0, -1, false},
                           {10, 0, 0, -1, false}, {5, 1, 0, -1, false}, {5, 0, 1, -1, false}, {5, 0, 0, 3, false}};
     for (const Case& k : cases) {
-        c->TerrainType = k.terrain;
+        c->TerrainType = static_cast<Terrain>(k.terrain);
         c->GhostFlag = k.ghost;
         c->RoadWood = k.road;
         c->BuildingId = k.building;
@@ -225,7 +225,7 @@ TEST_F(MapEllementTest, WalkCostsAndSpeeds) {
         {4, 0, 0, 0, 1, 10, 10, 10, 2.0f},
     };
     for (const Case& k : cases) {
-        c->TerrainType = k.terrain;
+        c->TerrainType = static_cast<Terrain>(k.terrain);
         c->ZoneTag = k.zone;
         c->Blocked = k.blocked;
         c->RoadWood = k.wood;
@@ -236,7 +236,7 @@ TEST_F(MapEllementTest, WalkCostsAndSpeeds) {
         EXPECT_EQ(c->GetSpeedFactor(), k.speed) << k.terrain;
     }
     map_.OpenZoneLevel = 1;
-    c->TerrainType = 1;
+    c->TerrainType = Terrain::Land;
     c->ZoneTag = 1;
     c->Blocked = 0;
     EXPECT_EQ(c->GetWalkCost(), 10);

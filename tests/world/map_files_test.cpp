@@ -59,7 +59,7 @@ TEST_F(MapFilesTest, CellSaveRecordBytes) {
     cell.RoadWood = 1;
     cell.ZoneTag = 2;
     cell.Blocked = 1;
-    cell.TerrainType = 19;
+    cell.TerrainType = Terrain::WonderGround;
     cell.SavedByte = -3;
     cell.MaxTrees = 2;
     auto* tree = new CTree;
@@ -89,7 +89,7 @@ TEST_F(MapFilesTest, GoldSourceIsClickableOnlyWhileOnAndOnItsPicture) {
     map_.CellWidth = 64;
     map_.CellHeight = 32;
     CMapEllement cell(1, 0);  // centre (64, 0), bottom corner y 16
-    cell.TerrainType = 10;
+    cell.TerrainType = Terrain::GoldSource;
     cell.OverlayPicture = scene_->AddTexture("data\\gold.png", nullptr, 0, 1, 1000);
     ASSERT_GE(cell.OverlayPicture, 0);
     CHitTestDesc hit;
@@ -102,7 +102,7 @@ TEST_F(MapFilesTest, GoldSourceIsClickableOnlyWhileOnAndOnItsPicture) {
     EXPECT_EQ(hit.row, 0);
     EXPECT_FALSE(cell.HitTestGoldSource(59, 10, &hit));
     EXPECT_FALSE(cell.HitTestGoldSource(61, 16, &hit));
-    cell.TerrainType = 3;
+    cell.TerrainType = Terrain::Closed;
     EXPECT_FALSE(cell.HitTestGoldSource(61, 10, &hit));
 }
 
@@ -128,7 +128,7 @@ TEST_F(MapFilesTest, CellLoadPlantsGrownTreesAndSkipsBadOrTakenSubCells) {
     EXPECT_EQ(cell.RoadWood, 1);
     EXPECT_EQ(cell.ZoneTag, 2);
     EXPECT_EQ(cell.Blocked, 1);
-    EXPECT_EQ(cell.TerrainType, 13);
+    EXPECT_EQ(cell.TerrainType, Terrain::IrrigatedSwamp);
     EXPECT_EQ(cell.SavedByte, -3);
     EXPECT_EQ(cell.Col, 5);
     EXPECT_EQ(cell.Row, 7);

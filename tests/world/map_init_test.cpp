@@ -147,7 +147,7 @@ TEST_F(MapInitTest, HintAreaFollowsTheWholeScreenRatios) {
 TEST_F(MapInitTest, ResizeKeepsTheCellsInsideTheNewSize) {
     LayOutBlankGrid(map_, 10, 10, 20, 10, 2);
     CMapEllement* kept = map_.GetEllement(9, 9);
-    kept->TerrainType = 7;
+    kept->TerrainType = Terrain::Shallows;
     map_.PassabilityDirty = 0;
     map_.Resize(12, 11);
     ASSERT_EQ(map_.Cells.count, 132);

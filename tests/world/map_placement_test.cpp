@@ -48,7 +48,7 @@ protected:
     int32_t Desc(int32_t code) { return map_.FindBuildingDescByType(code); }
     int32_t PlaceOne(int32_t code, int32_t terrain, int32_t wood = 0, int32_t stone = 0) {
         CMapEllement* c = Cell(3, 4);
-        c->TerrainType = terrain;
+        c->TerrainType = static_cast<Terrain>(terrain);
         c->RoadWood = wood;
         c->RoadStone = stone;
         return map_.CanPlaceBuilding(Desc(code), 3, 4, 1, 1);
@@ -100,7 +100,7 @@ TEST_F(MapPlacementTest, CommonRulesOfEveryCell) {
     EXPECT_EQ(map_.CanPlaceBuilding(Desc(1), 3, 4, 1, 1), 0);
     // An index naming no description: the common rules alone.
     c->RemoveAllTrees();
-    c->TerrainType = 4;
+    c->TerrainType = Terrain::Swamp;
     EXPECT_EQ(map_.CanPlaceBuilding(99, 3, 4, 1, 1), 1);
     EXPECT_EQ(map_.CanPlaceBuilding(Desc(1), 3, 4, 1, 1), 0);
 }
@@ -111,9 +111,9 @@ TEST_F(MapPlacementTest, FailingRowStillLetsALaterRowReachOffTheMap) {
     const Point2i far = map_.OffsetCell(7, 5, 1, 0);
     ASSERT_EQ(map_.GetEllement(far.x, far.y), nullptr);
     EXPECT_EQ(map_.CanPlaceBuilding(Desc(1), 7, 5, 2, 1), -1);
-    Cell(3, 4)->TerrainType = 5;
+    Cell(3, 4)->TerrainType = Terrain::DeepWater;
     EXPECT_EQ(map_.CanPlaceBuilding(Desc(1), 3, 4, 2, 2), 0);
-    Cell(3, 4)->TerrainType = 1;
+    Cell(3, 4)->TerrainType = Terrain::Land;
     EXPECT_EQ(map_.CanPlaceBuilding(Desc(1), 3, 4, 2, 2), 1);
 }
 
@@ -121,9 +121,9 @@ TEST_F(MapPlacementTest, LumberCodeNeedsTreesAndIgnoresRoadsAndTerrainKinds) {
     EXPECT_EQ(map_.CanPlaceBuilding(Desc(9), 3, 4, 2, 2), 0);
     Plant(Cell(3, 5), 2, 2);
     Cell(3, 4)->RoadWood = 1;
-    Cell(3, 6)->TerrainType = 12;
+    Cell(3, 6)->TerrainType = Terrain::Barren;
     EXPECT_EQ(map_.CanPlaceBuilding(Desc(9), 3, 4, 2, 2), 1);
-    Cell(3, 6)->TerrainType = 6;
+    Cell(3, 6)->TerrainType = Terrain::Water;
     EXPECT_EQ(map_.CanPlaceBuilding(Desc(9), 3, 4, 2, 2), 0);
     EXPECT_EQ(map_.CanPlaceBuilding(Desc(9), 7, 5, 2, 2), -1);
 }
@@ -175,9 +175,9 @@ TEST_F(MapPlacementTest, PushOutMovesVillagersToTheNearestEdge) {
 TEST_F(MapPlacementTest, FellingAndGatheringSkipFallingTrees) {
     CMapEllement* gold1 = Cell(3, 4);
     CMapEllement* gold2 = Cell(3, 5);
-    gold1->TerrainType = 10;
-    gold2->TerrainType = 10;
-    Cell(4, 4)->TerrainType = 9;  // outside the 2 x 2 area
+    gold1->TerrainType = Terrain::GoldSource;
+    gold2->TerrainType = Terrain::GoldSource;
+    Cell(4, 4)->TerrainType = Terrain::Stone;  // outside the 2 x 2 area
     CMapEllement* wood = Cell(3, 6);
     Plant(wood, 0, 1);
     Plant(wood, 2, 2);

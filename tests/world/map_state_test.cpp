@@ -117,7 +117,7 @@ TEST_F(MapStateTest,
   map_.ObjectDescs[0]->Count = 2;
   map_.GetOrAddObject("OBJECT_ODD", "odd.png")->Count = 3;
   map_.GetEllement(2, 3)->RoadStone = 1;
-  map_.GetEllement(0, 2)->TerrainType = 1; // read back as 3
+  map_.GetEllement(0, 2)->TerrainType = Terrain::Land; // read back as 3
   map_.GrantStartSciences();
   const std::string bytes = Saved();
 
@@ -155,12 +155,12 @@ TEST_F(MapStateTest,
   ASSERT_EQ(map_.Cells.count, 12);
   EXPECT_EQ(map_.GetEllement(2, 3)->RoadStone, 1);
   EXPECT_EQ(map_.GetEllement(0, 2)->TerrainType,
-            3); // loads force the closed ground
+            Terrain::Closed); // loads force the closed ground
   ASSERT_NE(map_.WaterCaustic, nullptr);
   EXPECT_EQ(map_.WaterCaustic->Positions.count, 22);
   // What was read writes the same bytes again, but for the closed ground the
   // load forced.
-  map_.GetEllement(0, 2)->TerrainType = 1;
+  map_.GetEllement(0, 2)->TerrainType = Terrain::Land;
   EXPECT_EQ(Saved(), bytes);
 }
 
@@ -175,7 +175,7 @@ TEST_F(MapStateTest, VillagersAreSavedAndReadBackInTheirOrder) {
   }
   const int32_t firstId = map_.Units[0]->Id, secondId = map_.Units[1]->Id;
   map_.GrantStartSciences();               // a load grants them
-  map_.GetEllement(0, 2)->TerrainType = 3; // and forces the closed ground
+  map_.GetEllement(0, 2)->TerrainType = Terrain::Closed; // and forces the closed ground
   const std::string bytes = Saved();
   Load(bytes);
   ASSERT_EQ(map_.Units.count, 2);
@@ -325,14 +325,14 @@ TEST_F(MapStateTest, FieldsThatDoNotFitRefuseTheSaveAndCountersSaturate) {
 }
 
 TEST_F(MapStateTest, DamagedSavesLeaveABlankPreparedGridAndTellTheScene) {
-  map_.GetEllement(1, 1)->TerrainType = 9;
+  map_.GetEllement(1, 1)->TerrainType = Terrain::Stone;
   const std::string bytes = Saved();
   for (size_t cut : {size_t{3}, bytes.size() / 2, bytes.size() - 1}) {
     logs().clear();
     Load(bytes.substr(0, cut));
     EXPECT_TRUE(Logged("the level starts blank")) << cut;
     ASSERT_EQ(map_.Cells.count, 12) << cut;
-    EXPECT_NE(map_.GetEllement(1, 1)->TerrainType, 9) << cut;
+    EXPECT_NE(map_.GetEllement(1, 1)->TerrainType, Terrain::Stone) << cut;
     EXPECT_NE(map_.CloudLayer, nullptr) << cut;
   }
   // A map width the cells do not fill (byte 38 of the header) reaches the

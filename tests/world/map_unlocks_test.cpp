@@ -199,7 +199,7 @@ TEST_F(UnlockTest, HighlightsSelectHoverAndSound) {
     EXPECT_TRUE(BuildingSoundsPlayed().empty());
 
     // The gold cell hangs its label above its centre while the source is on.
-    map_.GetEllement(6, 16)->TerrainType = 10;
+    map_.GetEllement(6, 16)->TerrainType = Terrain::GoldSource;
     CHitTestDesc gold(7, 6, 16, -1, -1, nullptr);
     map_.HighlightObject(&gold);
     ASSERT_EQ(map_.Highlights.count, 1);

@@ -45,7 +45,7 @@ constexpr KindFlow kKindFlows[] = {
     {46, -1, 0, 13, 3}, {47, -1, 0, 13, 4}, {38, -1, 0, 9, 10}, {39, -1, 0, 13, 20},
 };
 
-static_assert(kKindFirstBlock[kDemoObeliskKind] == kBuildingTypeObelisk, "the sleeping stone is an obelisk");
+static_assert(kKindFirstBlock[kDemoObeliskKind] == BuildingType::Obelisk, "the sleeping stone is an obelisk");
 static_assert(kKindCount == kBuildingNameCount, "a name for every kind");
 
 int32_t KindTypeAt(int32_t index) {
@@ -54,28 +54,28 @@ int32_t KindTypeAt(int32_t index) {
     if (index <= 55) return index % 2 == 1 ? 17 : 18;  // temple ground
     if (index <= 61) return 48 + (index - 56);
     if (index == 99 || index == 121 || index == 122) return 14;
-    if (index == kKindOpenerWithoutZone) return kBuildingTypeZoneOpener;
-    if (index == kDemoVillageJunkKind) return kBuildingTypeJunk;
+    if (index == kKindOpenerWithoutZone) return Code(BuildingType::ZoneOpener);
+    if (index == kDemoVillageJunkKind) return Code(BuildingType::Junk);
     if (index <= 109) return kKindOrdinary[(index - 62) % static_cast<int32_t>(sizeof kKindOrdinary / sizeof kKindOrdinary[0])];
-    if (index == 110 || index == 120 || index == 138) return kBuildingTypeJunk;
-    if (index >= 124 && index <= 135) return kBuildingTypeAchievementReward;
-    if (index == 139) return kBuildingTypeAchievementReward;
-    return kBuildingTypeSpecialObject;  // 111-119, 123, 136, 137
+    if (index == 110 || index == 120 || index == 138) return Code(BuildingType::Junk);
+    if (index >= 124 && index <= 135) return Code(BuildingType::AchievementReward);
+    if (index == 139) return Code(BuildingType::AchievementReward);
+    return Code(BuildingType::SpecialObject);  // 111-119, 123, 136, 137
 }
 
 bool KindIsDwelling(int32_t t) { return t >= 0 && t <= 4; }
 bool KindIsRoad(int32_t t) { return t >= 33 && t <= 35; }
 bool KindIsFixture(int32_t t) {
-    return t == kBuildingTypeJunk || t == kBuildingTypeSpecialObject || t == kBuildingTypeObelisk ||
-           (t >= 48 && t <= 53) || KindIsRoad(t) || t == kBuildingTypeZoneOpener;
+    return t == BuildingType::Junk || t == BuildingType::SpecialObject || t == BuildingType::Obelisk ||
+           (t >= 48 && t <= 53) || KindIsRoad(t) || t == BuildingType::ZoneOpener;
 }
 
 int32_t KindLevelCount(int32_t t) {
     // Junk and objects are placed at level 0 and opened by the upgrade to level 1; a met obelisk
     // grows to its open look.
-    if (t == kBuildingTypeJunk || t == kBuildingTypeSpecialObject || t == kBuildingTypeObelisk) return 2;
-    if (KindIsRoad(t) || t == kBuildingTypeZoneOpener || t == kBuildingTypeAchievementReward ||
-        t == kBuildingTypeForestClearing)
+    if (t == BuildingType::Junk || t == BuildingType::SpecialObject || t == BuildingType::Obelisk) return 2;
+    if (KindIsRoad(t) || t == BuildingType::ZoneOpener || t == BuildingType::AchievementReward ||
+        t == BuildingType::ForestClearing)
         return 1;
     if (t >= 48 && t <= 53) return 2;
     return 3;
@@ -89,7 +89,7 @@ int32_t KindScience(int32_t t) {
     if (t == 19) return 5;
     if (t == 24 || t == 37) return 7;
     if (t >= 48 && t <= 53) return 11;
-    if (KindIsFixture(t) || t == kBuildingTypeAchievementReward) return -1;
+    if (KindIsFixture(t) || t == BuildingType::AchievementReward) return -1;
     return 1;
 }
 
@@ -179,7 +179,7 @@ CBuildingLevelDesc* KindLevel(int32_t index, int32_t t, int32_t l, const Buildin
     auto* level = new CBuildingLevelDesc();
     const int32_t profession = GetBuildingTypeInfo(t).profession;
     level->AccessType = profession >= 0 ? (l < 2 ? l : 2) : 0;
-    level->WorkerCapacity = KindIsDwelling(t) ? 3 + 2 * l : profession >= 0 ? 1 + l : t == kBuildingTypeTheatre ? 3 : 0;
+    level->WorkerCapacity = KindIsDwelling(t) ? 3 + 2 * l : profession >= 0 ? 1 + l : t == BuildingType::Theatre ? 3 : 0;
     // A road piece is placed whatever builders are idle, but a site only grows by its builders' work:
     // one builder comes and lays each piece.
     level->BuilderCapacity = KindIsRoad(t) ? 1 : 1 + (l > 0 ? 1 : 0);
@@ -216,7 +216,7 @@ CBuildingLevelDesc* KindLevel(int32_t index, int32_t t, int32_t l, const Buildin
             level->FireSpotScales.Add(spots[k][2]);
         }
     }
-    const int32_t workerParts = t >= 20 && t <= 22 ? 5 : t == kBuildingTypeTheatre ? 3 : profession >= 0 ? 1 : 0;
+    const int32_t workerParts = t >= 20 && t <= 22 ? 5 : t == BuildingType::Theatre ? 3 : profession >= 0 ? 1 : 0;
     for (int32_t k = 0; k < workerParts; ++k) level->WorkerAnimations.Add(KindAnimation(look, k, k == 1));
     if (profession >= 0) {
         // A workshop's first run part is its work spot, whose frames are the stages of the work.
@@ -242,24 +242,24 @@ CBuildingDesc* MakeKind(int32_t index) {
     kind->PlotHeight = look.plotH;
     kind->CoreWidth = look.coreW;
     kind->CoreHeight = look.coreH;
-    const bool fixture = KindIsFixture(t) || t == kBuildingTypeCityHall;
+    const bool fixture = KindIsFixture(t) || t == BuildingType::CityHall;
     kind->CanBeMoved = fixture ? 0 : 1;
-    kind->CanBeDestroyed = t == kBuildingTypeJunk || t == kBuildingTypeSpecialObject || t == kBuildingTypeObelisk ? 0 : 1;
+    kind->CanBeDestroyed = t == BuildingType::Junk || t == BuildingType::SpecialObject || t == BuildingType::Obelisk ? 0 : 1;
     // The four guardians of the south can be torn down by the hand, at a high price in mana.
     if (index >= 115 && index <= 118) kind->CanBeDestroyed = 1;
-    kind->CanBurn = KindIsFixture(t) || t == kBuildingTypeForestClearing ? 0 : 1;
+    kind->CanBurn = KindIsFixture(t) || t == BuildingType::ForestClearing ? 0 : 1;
     kind->CanBeDamaged = kind->CanBurn;
     kind->PopulationThreshold = KindThreshold(index, t);
     kind->ScienceId = KindScience(t);
     kind->TypeCode = t;
-    if (t == kBuildingTypeObelisk) {
+    if (t == BuildingType::Obelisk) {
         kind->ZoneTag = 1;
         kind->FocusX = 600;
         kind->FocusY = 900;
         kind->Condition = new CConditionDesc();
         kind->Condition->MinPopulation = 30;
         kind->TitleKey = KindKey(index) + "_TITLE";
-    } else if (t == kBuildingTypeZoneOpener && index != kKindOpenerWithoutZone) {
+    } else if (t == BuildingType::ZoneOpener && index != kKindOpenerWithoutZone) {
         kind->ZoneTag = 2;
         kind->FocusX = 400;
         kind->FocusY = 3200;
@@ -296,7 +296,7 @@ std::u16string BuildingKindTexts() {
         t += KindWide(key + "=" + BuildingKindName(index)) + u"\r\n";
         // A reward kind's sentence is also its found object's (section "Object"): the same text.
         t += KindWide(key + "_DESC=" + BuildingKindSentence(index)) + u"\r\n";
-        if (KindTypeAt(index) == kBuildingTypeObelisk) t += KindWide(key + "_TITLE=The sleeping stone") + u"\r\n";
+        if (KindTypeAt(index) == BuildingType::Obelisk) t += KindWide(key + "_TITLE=The sleeping stone") + u"\r\n";
     }
     t += u"\r\n[BuildingType]\r\n";
     for (int32_t type = 0; type < kBuildingTypeCount; ++type) {

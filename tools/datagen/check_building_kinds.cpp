@@ -32,18 +32,18 @@ constexpr CheckFixedKind kCheckFixedKinds[] = {
 
 // The type codes a kind may not have to count as an ordinary building.
 bool CheckIsFixtureType(int32_t t) {
-    return (t >= 33 && t <= 35) || t == kBuildingTypeJunk || t == kBuildingTypeSpecialObject ||
-           t == kBuildingTypeObelisk || t == kBuildingTypeZoneOpener || t == kBuildingTypeAchievementReward;
+    return (t >= 33 && t <= 35) || t == BuildingType::Junk || t == BuildingType::SpecialObject ||
+           t == BuildingType::Obelisk || t == BuildingType::ZoneOpener || t == BuildingType::AchievementReward;
 }
 
 bool CheckRoleHolds(CheckKindRole role, int32_t t) {
     switch (role) {
         case CheckKindRole::Ordinary: return !CheckIsFixtureType(t);
         case CheckKindRole::Altar: return t == 17 || t == 18;
-        case CheckKindRole::Junk: return t == kBuildingTypeJunk;
-        case CheckKindRole::Special: return t == kBuildingTypeSpecialObject;
-        case CheckKindRole::JunkOrSpecial: return t == kBuildingTypeJunk || t == kBuildingTypeSpecialObject;
-        case CheckKindRole::Reward: return t == kBuildingTypeAchievementReward;
+        case CheckKindRole::Junk: return t == BuildingType::Junk;
+        case CheckKindRole::Special: return t == BuildingType::SpecialObject;
+        case CheckKindRole::JunkOrSpecial: return t == BuildingType::Junk || t == BuildingType::SpecialObject;
+        case CheckKindRole::Reward: return t == BuildingType::AchievementReward;
     }
     return false;
 }
@@ -87,7 +87,7 @@ bool CheckTypedKinds(CMap& map) {
     const CBuildingDesc* builders = map.GetBuildingDesc(map.FindBuildingDescByType(0));
     if (builders && builders->WorkerKind != 0)
         ok = CheckKindFails(map.FindBuildingDescByType(0), "the builder house needs WorkerKind 0");
-    const int32_t obeliskIndex = map.FindBuildingDescByType(kBuildingTypeObelisk);
+    const int32_t obeliskIndex = map.FindBuildingDescByType(Code(BuildingType::Obelisk));
     if (const CBuildingDesc* obelisk = map.GetBuildingDesc(obeliskIndex))
         if (!obelisk->Condition || obelisk->ZoneTag <= 0)
             ok = CheckKindFails(obeliskIndex, "the obelisk needs a condition and a zone tag");
@@ -156,7 +156,7 @@ bool CheckBuildingKinds(const Context& ctx) {
             continue;
         }
         const int32_t t = kind->TypeCode;
-        if (t == kBuildingTypeJunk || t == kBuildingTypeSpecialObject) ok = CheckOpensAndPays(index, *kind) && ok;
+        if (t == BuildingType::Junk || t == BuildingType::SpecialObject) ok = CheckOpensAndPays(index, *kind) && ok;
     }
     for (const CheckFixedKind& fixed : kCheckFixedKinds)
         for (int32_t index = fixed.first; index <= fixed.last; ++index) {

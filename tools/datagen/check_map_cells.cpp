@@ -18,7 +18,6 @@ namespace datagen {
 
 namespace {
 constexpr int32_t kCellsTerrainCount = 20;
-constexpr int32_t kCellsGoldOff = 3, kCellsSwamp = 4, kCellsLava = 14;
 constexpr int32_t kCellsHallType = 6, kCellsJunkType = 38, kCellsObeliskType = 40;
 
 struct CellsVolcano {
@@ -55,12 +54,12 @@ bool CellsHasType(CMap& map, int32_t col, int32_t row, int32_t type, const char*
 bool CellsCheckFixed(CMap& map) {
     bool ok = true;
     const CMapEllement* gold = map.GetEllement(6, 16);
-    if (!gold || gold->TerrainType != kCellsGoldOff || gold->BuildingId >= 0 || map.GoldSourceOn)
+    if (!gold || gold->TerrainType != Terrain::Closed || gold->BuildingId >= 0 || map.GoldSourceOn)
         ok = CellsFault("the gold source is not bare closed ground", 6, 16);
     ok = CellsHasType(map, 6, 15, kCellsHallType, "no city hall stands on it") && ok;
     for (const CellsVolcano& v : kCellsVolcanoes) {
         const CMapEllement* cell = map.GetEllement(v.col, v.row);
-        if (!cell || cell->TerrainType != kCellsLava || cell->BuildingId >= 0 || v.sub >= cell->InnerCells.count)
+        if (!cell || cell->TerrainType != Terrain::Lava || cell->BuildingId >= 0 || v.sub >= cell->InnerCells.count)
             ok = CellsFault("the volcano mouth is not bare lava with its smoking sub-cell", v.col, v.row);
     }
     const CBuilding* junk = CellsBuildingOn(map, 3, 17);
@@ -72,7 +71,7 @@ bool CellsCheckFixed(CMap& map) {
     for (int32_t row = 37; row <= 50; ++row)
         for (int32_t col = 2; col <= 6; ++col) {
             const CMapEllement* cell = map.GetEllement(col, row);
-            const bool swamp = cell && cell->TerrainType == kCellsSwamp;
+            const bool swamp = cell && cell->TerrainType == Terrain::Swamp;
             if (swamp != !(col == 6 && row == 37))
                 ok = CellsFault(swamp ? "swamp beside the black swamp" : "the black swamp is not swamp", col, row);
         }
@@ -96,7 +95,8 @@ bool CellsCheckWhole(const CMap& map) {
     bool open = false, closed = false;
     for (int32_t k = 0; k < map.Cells.count; ++k) {
         const CMapEllement* cell = map.Cells[k];
-        if (cell->TerrainType >= 0 && cell->TerrainType < kCellsTerrainCount) seen[cell->TerrainType] = true;
+        const auto t = static_cast<int32_t>(cell->TerrainType);
+        if (t >= 0 && t < kCellsTerrainCount) seen[t] = true;
         open = open || cell->ZoneTag == 0;
         closed = closed || cell->ZoneTag > map.OpenZoneLevel;
     }

@@ -75,13 +75,13 @@ bool CheckMapPicture(const Context& ctx) {
     for (int32_t k = 0; k < map.Cells.count; ++k) {
         const CMapEllement* cell = map.Cells[k];
         const int32_t cx = static_cast<int32_t>(cell->X), cy = static_cast<int32_t>(cell->Y);
-        if (cell->TerrainType == 0 || cx < 0 || cy < 0 || cx >= png.width || cy >= png.height) continue;
-        const GroundRgba want = GroundColour(cell->TerrainType, cy);
+        if (cell->TerrainType == Terrain::Outside || cx < 0 || cy < 0 || cx >= png.width || cy >= png.height) continue;
+        const GroundRgba want = GroundColour(static_cast<int32_t>(cell->TerrainType), cy);
         const MapCheckMean got = MapCheckCellMiddle(rgba, png.width, png.height, cx, cy, map.CellWidth, map.CellHeight);
         if (std::fabs(got.r - want.r) > kMapCheckTolerance || std::fabs(got.g - want.g) > kMapCheckTolerance ||
             std::fabs(got.b - want.b) > kMapCheckTolerance || std::fabs(got.a - want.a) > kMapCheckTolerance) {
             std::fprintf(stderr, "%s: cell (%d, %d) of terrain %d shows (%.0f, %.0f, %.0f, %.0f), not its (%d, %d, %d, %d)\n",
-                         path.c_str(), cell->Col, cell->Row, cell->TerrainType, got.r, got.g, got.b, got.a, want.r,
+                         path.c_str(), cell->Col, cell->Row, static_cast<int32_t>(cell->TerrainType), got.r, got.g, got.b, got.a, want.r,
                          want.g, want.b, want.a);
             ok = false;
         }

@@ -21,7 +21,7 @@ constexpr int32_t kDemoGoldCol = 6, kDemoGoldRow = 16, kDemoHallCol = 7, kDemoHa
 constexpr int32_t kDemoLakeJunkKind = 110;
 
 void SetDemoTerrain(CMap& map, int32_t col, int32_t row, int32_t terrain) {
-    if (CMapEllement* cell = map.GetEllement(col, row)) cell->TerrainType = terrain;
+    if (CMapEllement* cell = map.GetEllement(col, row)) cell->TerrainType = static_cast<Terrain>(terrain);
 }
 
 void FillDemoRect(CMap& map, int32_t col0, int32_t row0, int32_t col1, int32_t row1, int32_t terrain) {

@@ -176,7 +176,7 @@ GroundRgba GroundColour(int32_t terrain, int32_t y) {
 int32_t GroundTerrainAt(const CMap& map, int32_t x, int32_t y) {
     const Point2i at = map.ScreenToCell(x, y);
     const CMapEllement* cell = map.GetEllement(at.x, at.y);
-    return cell ? cell->TerrainType : 0;
+    return cell ? static_cast<int32_t>(cell->TerrainType) : 0;
 }
 
 Canvas PaintMapGround(const CMap& map) {

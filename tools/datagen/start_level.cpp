@@ -119,7 +119,7 @@ void StartLayGround(CMap& map) {
     for (const StartCellRect& r : kStartGround)
         for (int32_t row = r.row0; row <= r.row1; ++row)
             for (int32_t col = r.col0; col <= r.col1; ++col)
-                if (CMapEllement* cell = map.GetEllement(col, row)) cell->TerrainType = r.terrain;
+                if (CMapEllement* cell = map.GetEllement(col, row)) cell->TerrainType = static_cast<Terrain>(r.terrain);
     // A wood road south of the city hall and a stone road east of it.
     for (int32_t row = 19; row <= 23; ++row) map.GetEllement(7, row)->RoadWood = 1;
     for (int32_t col = 11; col <= 15; ++col) map.GetEllement(col, 16)->RoadStone = 1;

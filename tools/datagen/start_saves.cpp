@@ -52,7 +52,7 @@ bool StartSaveReadsBack(const std::string& path, int32_t buildings) {
     const CMapEllement* closed = g_pMap->GetEllement(0, 2);
     const CQuest* first = g_pMap->FindQuestById(0);
     return g_pMap->Cells.count == kDemoMapWidth * kDemoMapHeight && g_pMap->Buildings.count == buildings &&
-           closed && closed->TerrainType == 3 && first && first->IsActive && first->IsOffered &&
+           closed && closed->TerrainType == Terrain::Closed && first && first->IsActive && first->IsOffered &&
            g_pMap->Journal.count == 0 && g_pMap->ManaMaxBase > 0.0f;
 }
 }  // namespace

@@ -79,7 +79,7 @@ bool WorkPlaceTypePresent(const CMap& map, int32_t typeCode) {
     return false;
 }
 
-bool WorkPlaceIsWater(const CMapEllement* cell) { return cell && (cell->TerrainType == 5 || cell->TerrainType == 6); }
+bool WorkPlaceIsWater(const CMapEllement* cell) { return cell && (cell->TerrainType == Terrain::DeepWater || cell->TerrainType == Terrain::Water); }
 
 bool WorkPlaceHasVillager(const CMap& map, int32_t col, int32_t row) {
     for (int32_t k = 0; k < map.Units.count; ++k)
@@ -102,7 +102,7 @@ bool WorkPlaceFits(const CMap& map, const WorkPlaceWanted& want, int32_t col, in
                 water = water || WorkPlaceIsWater(cell);
                 continue;
             }
-            if (!cell || WorkPlaceKeptFree(at) || cell->BuildingId >= 0 || cell->TerrainType != want.terrain ||
+            if (!cell || WorkPlaceKeptFree(at) || cell->BuildingId >= 0 || static_cast<int32_t>(cell->TerrainType) != want.terrain ||
                 cell->ZoneTag != 0 ||
                 cell->Blocked || cell->TreeCells.count > 0 || cell->RoadWood || cell->RoadStone ||
                 WorkPlaceHasVillager(map, at.x, at.y))

@@ -32,9 +32,8 @@ struct StoryFixedGiver {
 };
 constexpr StoryFixedGiver kStoryFixedGivers[] = {{132, 123}, {131, 137}, {110, 114}, {112, 119}};
 
-// The temple ground, the kinds whose removal from it leaves quest 103's pile (the sites counted are
+// The kinds whose removal from the temple ground leaves quest 103's pile (the sites counted are
 // the next eight), and the most sites that still make the pile certain.
-constexpr int32_t kStoryTempleGround = 15;
 constexpr int32_t kStoryTempleKindsFirst = 47, kStoryTempleKindsLast = 54;
 constexpr int32_t kStoryTempleSitesForSurePile = 9;
 // The sciences that earn the road tools and the irrigation tool.
@@ -131,20 +130,20 @@ int32_t StoryCountingPiles(const StoryContext& c, int32_t type) {
 }
 
 void StoryCheckBuildingGoal(StoryContext& c, const CQuest& q) {
-    if (q.TargetTypeCode == kBuildingTypeJunk || q.TargetTypeCode == kBuildingTypeSpecialObject) {
+    if (q.TargetTypeCode == BuildingType::Junk || q.TargetTypeCode == BuildingType::SpecialObject) {
         if (StoryCountingPiles(c, q.TargetTypeCode) < q.TargetCount)
             c.Fault(q.Id, "fewer than " + std::to_string(q.TargetCount) + " piles or objects that count stand within reach");
         return;
     }
     const CBuildingDesc* target = q.TargetDescIndex >= 0 ? c.map.GetBuildingDesc(q.TargetDescIndex) : nullptr;
-    if (target && target->TypeCode == kBuildingTypeObelisk) {
+    if (target && target->TypeCode == BuildingType::Obelisk) {
         const CBuilding* obelisk = StoryStanding(c.map, q.TargetDescIndex);
         if (!obelisk || !obelisk->Condition) c.Fault(q.Id, "its obelisk does not stand asleep in the level");
         if (target->Levels.count <= std::max(q.TargetMinLevel, 0)) c.Fault(q.Id, "its obelisk has no level it could wake to");
         c.openZone = std::max(c.openZone, target->ZoneTag);
         return;
     }
-    if (target && target->TypeCode == kBuildingTypeSpecialObject) {
+    if (target && target->TypeCode == BuildingType::SpecialObject) {
         if (!StoryStanding(c.map, q.TargetDescIndex)) c.Fault(q.Id, "its special object does not stand in the level");
         return;
     }
@@ -163,7 +162,7 @@ void StoryCheckTemplePile(StoryContext& c, const CQuest& q) {
     for (int32_t k = 0; k < map.Buildings.count; ++k) {
         const CBuilding* b = map.Buildings[k];
         const CMapEllement* cell = b ? map.GetEllement(b->Col, b->Row) : nullptr;
-        if (!cell || cell->TerrainType != kStoryTempleGround) continue;
+        if (!cell || cell->TerrainType != Terrain::TempleGround) continue;
         if (b->DescIndex >= kStoryTempleKindsFirst + 1 && b->DescIndex <= kStoryTempleKindsLast + 1) ++sites;
         const CBuildingDesc* kind = map.GetBuildingDesc(b->DescIndex);
         standing = standing || (b->DescIndex >= kStoryTempleKindsFirst && b->DescIndex <= kStoryTempleKindsLast &&

@@ -7,6 +7,7 @@
 #include "game/effects/effect.h"
 #include "game/scene/scene.h"
 #include "settlement/buildings/building.h"
+#include "settlement/buildings/building_types.h"
 #include "world/drawing/map_glow.h"
 #include "world/drawing/view_colours.h"
 #include "world/map.h"
@@ -16,7 +17,6 @@
 #include "world/scenery/tree.h"
 
 namespace {
-constexpr int32_t kCellSiteTypeCode = 9;
 constexpr float kCellPi = 3.14159265358979f;
 
 // The tree of a sub-cell with its click record; nothing under the placement ghost.
@@ -61,10 +61,10 @@ void CellCountVisible(const CMapEllement& cell) {
     }
     map.VisibleTrees += cell.TreeCells.count;
     switch (cell.TerrainType) {
-        case 4: ++map.VisibleSwampCells; break;
-        case 16: ++map.VisibleSandCells; break;
-        case 5: case 6: case 7: ++map.VisibleWaterCells; break;
-        case 14: case 15: case 17: ++map.VisibleLavaCells; break;
+        case Terrain::Swamp: ++map.VisibleSwampCells; break;
+        case Terrain::Sand: ++map.VisibleSandCells; break;
+        case Terrain::DeepWater: case Terrain::Water: case Terrain::Shallows: ++map.VisibleWaterCells; break;
+        case Terrain::Lava: case Terrain::TempleGround: case Terrain::IrrigatedLava: ++map.VisibleLavaCells; break;
         default: break;
     }
 }
@@ -95,7 +95,7 @@ void CellDrawBuilding(CMapEllement& self, CBuilding& building, float alpha) {
     if (ch >= 2) upperLeft(0, ch - 1, 0, 1);
     if (cw >= 2) upperRight(cw - 1, 0, 0, 1);
 
-    if (building.GetType() == kCellSiteTypeCode) {
+    if (building.GetType() == BuildingType::ForestClearing) {
         if (!building.DrawnMain) building.DrawSite(alpha);
         building.DrawnMain = 0;
         for (int32_t i = 0; i < cw; ++i)
@@ -176,7 +176,7 @@ int32_t CMapEllement::DrawEdgeLowerRight(float alpha, int32_t includeLast, int32
 int32_t CMapEllement::DrawContents(float alpha) {
     if (!g_pMap) return 1;
     CMap& map = *g_pMap;
-    if (OverlayPicture >= 0 && TerrainType == 10 && map.GoldSourceOn) {
+    if (OverlayPicture >= 0 && TerrainType == Terrain::GoldSource && map.GoldSourceOn) {
         const float d = map.GoldLightningTimer > 0.0f ? 1.0f - map.GoldLightningTimer : 1.0f;
         const float c = alpha * 255.0f;
         TextureRecord* stone = g_pScene ? g_pScene->GetTextureImage(OverlayPicture) : nullptr;

@@ -49,7 +49,7 @@ void OverlayLabels(const CMapEllement& cell, TextureRecord* tile, float x, float
 }  // namespace
 
 int32_t CMapEllement::DrawOverlay(float alpha) {
-    if (TerrainType == 0 || !g_pMap || !g_pScene) return 1;
+    if (TerrainType == Terrain::Outside || !g_pMap || !g_pScene) return 1;
     CMap& map = *g_pMap;
     CBuilding* building = map.FindBuilding(BuildingId);
     if (building && !building->IsUnderPlacement()) building->DrawBase(alpha);
@@ -74,7 +74,7 @@ int32_t CMapEllement::DrawOverlay(float alpha) {
 }
 
 int32_t CMapEllement::DrawSelection(float alpha, int32_t refused) {
-    if (TerrainType == 0 || !g_pMap) return 1;
+    if (TerrainType == Terrain::Outside || !g_pMap) return 1;
     TextureRecord* sign = ViewPicture(kOverlaySelectionEntry);
     if (!sign) return 1;
     const float x = g_pMap->CameraX + X - static_cast<float>(sign->width) / 2.0f;

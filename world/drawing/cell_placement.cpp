@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "settlement/buildings/building_types.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 
@@ -51,22 +52,22 @@ bool PlaceOnRoadStart(const CMapEllement& cell) {
 }  // namespace
 
 CellPlacementClass ClassifyCellForPlacement(const CMapEllement& cell, int32_t typeCode) {
-    const int32_t terrain = cell.TerrainType;
+    const int32_t terrain = static_cast<int32_t>(cell.TerrainType);  // a bit of the tables above
     const bool trees = cell.TreeCells.count > 0;
     const bool occupied = trees || cell.RoadWood || cell.RoadStone || PlaceOtherBuilding(cell);
-    if (typeCode == 33 || typeCode == 34) {
+    if (typeCode == BuildingType::WoodRoad || typeCode == BuildingType::StoneRoad) {
         if (!cell.IsWalkableTerrain() || PlaceHas(kPlaceRoadUnusable, terrain)) return CellPlacementClass::kUnusable;
-        const bool sameRoad = typeCode == 33 ? cell.RoadWood != 0 : cell.RoadStone != 0;
-        const bool refused = trees || PlaceOtherBuilding(cell) || (typeCode == 33 && cell.RoadStone) ||
+        const bool sameRoad = typeCode == BuildingType::WoodRoad ? cell.RoadWood != 0 : cell.RoadStone != 0;
+        const bool refused = trees || PlaceOtherBuilding(cell) || (typeCode == BuildingType::WoodRoad && cell.RoadStone) ||
                              (sameRoad && !PlaceOnRoadStart(cell));
         return refused ? CellPlacementClass::kRefused : CellPlacementClass::kPlain;
     }
-    if (typeCode == 35) {
-        if (terrain != 4 && terrain != 14) return CellPlacementClass::kUnusable;
+    if (typeCode == BuildingType::Irrigation) {
+        if (cell.TerrainType != Terrain::Swamp && cell.TerrainType != Terrain::Lava) return CellPlacementClass::kUnusable;
         return occupied ? CellPlacementClass::kRefused : CellPlacementClass::kFavoured;
     }
     if (!cell.IsWalkableTerrain()) return CellPlacementClass::kUnusable;
-    if (typeCode == 9) {
+    if (typeCode == BuildingType::ForestClearing) {
         if (cell.RoadWood || cell.RoadStone || PlaceOtherBuilding(cell)) return CellPlacementClass::kRefused;
         return trees ? CellPlacementClass::kFavoured : CellPlacementClass::kPlain;
     }

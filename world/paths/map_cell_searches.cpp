@@ -5,12 +5,12 @@
 #include "engine/core/random.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/paths/map_rings.h"
 
 namespace {
-constexpr int32_t kSearchWaterTerrain = 6;
 
 bool IsSearchCellFree(const CMapEllement* cell, int32_t a, int32_t b) { return cell && cell->IsInnerCellFree(a, b); }
 
@@ -87,7 +87,7 @@ bool IsReadyWell(CMap& map, const CMapEllement& cell, CBuilding** well) {
         !building->IsBuilt())
         return false;
     const CBuildingDesc* desc = map.GetBuildingDesc(building->DescIndex);
-    if (!desc || (desc->TypeCode != 15 && desc->TypeCode != 16)) return false;
+    if (!desc || !IsWellType(desc->TypeCode)) return false;
     *well = building;
     return true;
 }
@@ -152,7 +152,7 @@ int32_t CMap::FindWorkCellNear(int32_t col, int32_t row, int32_t rings, Point2i*
         for (const auto& edge : kEdges) {
             const Point2i w = OffsetCell(at.x, at.y, edge[0], edge[1]);
             const CMapEllement* water = GetEllement(w.x, w.y);
-            if (!water || water->TerrainType != kSearchWaterTerrain) continue;
+            if (!water || water->TerrainType != Terrain::Water) continue;
             const int32_t q = RandomInt(n);
             const int32_t standA = edge[0] == 1 ? n - 1 : (edge[0] == -1 ? 0 : q);
             const int32_t standB = edge[1] == 1 ? n - 1 : (edge[1] == -1 ? 0 : q);

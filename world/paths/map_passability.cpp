@@ -4,6 +4,7 @@
 
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
 #include "settlement/units/unit.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
@@ -16,21 +17,18 @@ constexpr int32_t kEdgeMeadowCells[21][2] = {{7, 50}, {6, 51}, {7, 51}, {7, 52},
                                              {6, 55}, {7, 55}, {7, 56}, {6, 57}, {7, 57}, {7, 58}, {6, 59},
                                              {7, 59}, {7, 60}, {6, 61}, {7, 61}, {7, 62}, {6, 63}, {7, 63}};
 constexpr int32_t kEdgeWaterCells[6][2] = {{6, 52}, {6, 58}, {6, 60}, {8, 52}, {8, 58}, {8, 60}};
-constexpr int32_t kEdgeMeadowTerrain = 12;
-constexpr int32_t kEdgeWaterTerrain = 3;
 
 // The quests a road to a fixed cell completes, with the cell.
 constexpr int32_t kRoadQuestId = 104, kRoadQuestCol = 20, kRoadQuestRow = 11;
 constexpr int32_t kStoneRoadQuestId = 108, kStoneRoadQuestCol = 21, kStoneRoadQuestRow = 38;
 
-bool IsSwampOrLava(int32_t terrain) { return terrain == 4 || terrain == 14; }
-bool IsShutInType(int32_t type) { return type == 38 || type == 39 || type == 40; }
+bool IsSwampOrLava(Terrain terrain) { return terrain == Terrain::Swamp || terrain == Terrain::Lava; }
 
 // Firm open ground beside a shut-in building.
-bool IsFirmGroundTerrain(int32_t terrain) {
+bool IsFirmGroundTerrain(Terrain terrain) {
     switch (terrain) {
-        case 1: case 2: case 8: case 9: case 11: case 12: case 13: return true;
-        default: return terrain >= 15 && terrain <= 19;
+        case Terrain::Land: case Terrain::BareLand: case Terrain::Clay: case Terrain::Stone: case Terrain::OpenerSite: case Terrain::Barren: case Terrain::IrrigatedSwamp: return true;
+        default: return terrain >= Terrain::TempleGround && terrain <= Terrain::WonderGround;
     }
 }
 
@@ -61,7 +59,7 @@ bool FreesShutIn(CMap& map, const CBuilding& building, int32_t col, int32_t row)
     if (cell->BuildingId == building.Id) return false;
     const CBuilding* other = map.FindBuilding(cell->BuildingId);
     if (!other || other->PendingRemoval) return true;
-    return !IsShutInType(other->GetType());
+    return !IsFoundThingType(other->GetType());
 }
 
 bool IsShutIn(CMap& map, const CBuilding& building, int32_t w, int32_t h) {
@@ -158,7 +156,7 @@ void CMap::UpdateBlockedCells() {
         CBuilding* building = Buildings[k];
         if (!building || building->PendingRemoval) continue;
         const CBuildingDesc* desc = GetBuildingDesc(building->DescIndex);
-        if (!desc || !IsShutInType(desc->TypeCode)) continue;
+        if (!desc || !IsFoundThingType(desc->TypeCode)) continue;
         const int32_t w = building->GetPlotWidth(), h = building->GetPlotHeight();
         if (!IsShutIn(*this, *building, w, h)) continue;
         for (int32_t i = 0; i < w; ++i)
@@ -192,12 +190,12 @@ void CMap::OpenMapEdges() {
     for (const auto& at : kEdgeMeadowCells)
         if (CMapEllement* cell = GetEllement(at[0], at[1])) {
             cell->RemoveAllTrees();
-            cell->TerrainType = kEdgeMeadowTerrain;
+            cell->TerrainType = Terrain::Barren;
         }
     for (const auto& at : kEdgeWaterCells)
         if (CMapEllement* cell = GetEllement(at[0], at[1])) {
             cell->RemoveAllTrees();
-            cell->TerrainType = kEdgeWaterTerrain;
+            cell->TerrainType = Terrain::Closed;
             MoveUnitsOffCell(*this, *cell);
         }
     PassabilityDirty = 1;

@@ -4,12 +4,12 @@
 
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/paths/path_finder.h"
 
 namespace {
-constexpr int32_t kLinkWaterTerrain = 6;
 
 void OpenLinkCell(const CMap& map, int32_t col, int32_t row) {
     if (col < 0 || row < 0 || col >= map.MapWidth || row >= map.MapHeight) return;
@@ -62,13 +62,13 @@ int32_t CMap::CanPassThrough(int32_t col, int32_t row, int32_t a, int32_t b, int
     if (!cell) return 0;
     if (CBuilding* building = FindBuilding(cell->BuildingId)) {
         const CBuildingDesc* desc = GetBuildingDesc(building->DescIndex);
-        if (desc && (desc->TypeCode == 15 || desc->TypeCode == 16) && building->IsReadyForWork())
+        if (desc && IsWellType(desc->TypeCode) && building->IsReadyForWork())
             return building->CheckDoorStep(col, row, a, b, col2, row2, a2, b2);
     }
     const Point2i d = GetCellDelta(col, row, col2, row2);
     if (d.x * d.x + d.y * d.y != 1) return 0;
     const CMapEllement* next = GetEllement(col2, row2);
-    if (!next || next->TerrainType != kLinkWaterTerrain) return 0;
+    if (!next || next->TerrainType != Terrain::Water) return 0;
     const int32_t last = InnerCount - 1;
     // The two sub-cells face each other across the shared edge.
     if (d.x == 1) return b == b2 && a == last && a2 == 0 ? 1 : 0;

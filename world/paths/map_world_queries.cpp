@@ -7,6 +7,7 @@
 #include "engine/core/vec_math.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_desc.h"
 #include "world/map.h"
@@ -15,10 +16,6 @@
 #include "world/records/resource.h"
 
 namespace {
-constexpr int32_t kStorageTypeCityHall = 6, kStorageTypeHangar = 7, kAltarType = 17;
-
-bool IsRoadLikeType(int32_t type) { return type >= 33 && type <= 35; }
-
 bool CanSpreadFireTo(const CBuilding& b) {
     return b.IsBuilt() && b.FireLevel <= 0.0f && !b.IsDamaged() && b.CanCatchFire();
 }
@@ -92,13 +89,13 @@ int32_t CMap::CountIdleWorkers() {
 int32_t CMap::FindNearestStorage(int32_t col, int32_t row) {
     return FindNearestBuilding(*this, col, row, [](const CBuilding& b) {
         const int32_t type = b.GetType();
-        return (type == kStorageTypeCityHall || type == kStorageTypeHangar) && b.IsReadyForWork();
+        return IsStorageType(type) && b.IsReadyForWork();
     });
 }
 
 int32_t CMap::FindNearestAltar(int32_t col, int32_t row) {
     return FindNearestBuilding(*this, col, row, [](const CBuilding& b) {
-        return b.GetType() == kAltarType && b.Workers.count > 0 && b.IsReadyForWork();
+        return b.GetType() == BuildingType::Altar && b.Workers.count > 0 && b.IsReadyForWork();
     });
 }
 
@@ -120,7 +117,7 @@ int32_t CMap::CountFreeWorkPlaces(int32_t profession) {
         const CBuilding* b = Buildings[k];
         if (!b || !IsStandingAndLinked(*b)) continue;
         const int32_t type = b->GetType();
-        if (type >= 0 && type <= 4) continue;
+        if (IsHouseType(type)) continue;
         if (b->GetWorkerKind() == profession) free += b->GetWorkerCapacity() - b->Workers.count;
     }
     return free;
@@ -130,7 +127,7 @@ int32_t CMap::HasAtMostOneType0Building() {
     int32_t found = 0;
     for (int32_t k = 0; k < Buildings.count; ++k) {
         const CBuilding* b = Buildings[k];
-        if (b && b->GetType() == 0 && IsStandingAndLinked(*b) && ++found >= 2) return 0;
+        if (b && b->GetType() == BuildingType::BuildersHouse && IsStandingAndLinked(*b) && ++found >= 2) return 0;
     }
     return 1;
 }
@@ -139,7 +136,7 @@ int32_t CMap::HasIdleBuildersForLevel(int32_t descIndex, int32_t level) {
     const CBuildingDesc* desc = GetBuildingDesc(descIndex);
     const CBuildingLevelDesc* levelDesc = desc ? desc->GetLevelDesc(level) : nullptr;
     if (!levelDesc) return 0;
-    if (IsRoadLikeType(desc->TypeCode)) return 1;
+    if (IsRoadType(desc->TypeCode)) return 1;
     return CountIdleWorkers() >= levelDesc->BuilderCapacity ? 1 : 0;
 }
 
@@ -147,7 +144,7 @@ int32_t CMap::CanAffordBuildingLevel(int32_t descIndex, int32_t level, float fac
     const CBuildingDesc* desc = GetBuildingDesc(descIndex);
     const CBuildingLevelDesc* levelDesc = desc ? desc->GetLevelDesc(level) : nullptr;
     if (!levelDesc) return 0;
-    if (!IsRoadLikeType(desc->TypeCode) && !HasIdleBuildersForLevel(descIndex, level)) return 0;
+    if (!IsRoadType(desc->TypeCode) && !HasIdleBuildersForLevel(descIndex, level)) return 0;
     for (int32_t k = 0; k < levelDesc->BuildCost.count; ++k) {
         const CResource* item = levelDesc->BuildCost[k];
         if (!item) continue;

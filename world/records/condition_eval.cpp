@@ -3,6 +3,7 @@
 
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_desc.h"
 #include "world/map.h"
@@ -15,9 +16,6 @@
 #include "world/records/science.h"
 
 namespace {
-constexpr int32_t kJunkTypeCode = 38;
-constexpr int32_t kSpecialObjectTypeCode = 39;
-
 // Built buildings matching the type code (or, when it is negative, the description) at the
 // level or above; stops at the limit.
 int32_t ConditionCountBuilt(const CMap& map, int32_t typeCode, int32_t descIndex, int32_t minLevel, int32_t limit) {
@@ -87,7 +85,7 @@ bool ConditionNoJunkAt(const CConditionDesc& c, CMap& map) {
     const CBuilding* b = map.FindBuilding(cell->BuildingId);
     if (!b) return true;
     const int32_t type = b->GetType();
-    return type != kJunkTypeCode && type != kSpecialObjectTypeCode;
+    return type != BuildingType::Junk && type != BuildingType::SpecialObject;
 }
 
 bool ConditionNamedState(const CConditionDesc& c, CMap& map) {

@@ -16,17 +16,17 @@ namespace {
 constexpr uint32_t kLabelWord = 0x65010404;
 
 // The id table entry of the name of a cell's terrain at that place, -1 for none.
-int32_t LabelTerrainEntry(int32_t terrain, int32_t col, int32_t row) {
+int32_t LabelTerrainEntry(Terrain terrain, int32_t col, int32_t row) {
     switch (terrain) {
-        case 4: return col <= 6 && row > 36 && !(col == 6 && row == 37) ? 298 : 294;
-        case 5: case 6: case 7: return 291;
-        case 9: return 290;
-        case 10: return 293;
-        case 11: return 407;
-        case 18: return 406;
-        case 14: return 296;
-        case 15: return 297;
-        case 19: return 405;
+        case Terrain::Swamp: return col <= 6 && row > 36 && !(col == 6 && row == 37) ? 298 : 294;
+        case Terrain::DeepWater: case Terrain::Water: case Terrain::Shallows: return 291;
+        case Terrain::Stone: return 290;
+        case Terrain::GoldSource: return 293;
+        case Terrain::OpenerSite: return 407;
+        case Terrain::PortSite: return 406;
+        case Terrain::Lava: return 296;
+        case Terrain::TempleGround: return 297;
+        case Terrain::WonderGround: return 405;
         default: return -1;
     }
 }

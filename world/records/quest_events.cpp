@@ -1,12 +1,11 @@
+#include "settlement/buildings/building_types.h"
 #include "world/records/quest.h"
 
 namespace {
-// Goal kinds and the building type codes the event goals count.
+// Goal kinds the event goals count.
 constexpr int32_t kQuestGoalBuildings = 2;
 constexpr int32_t kQuestGoalRepairs = 4;
 constexpr int32_t kQuestGoalFires = 5;
-constexpr int32_t kQuestJunkType = 38;
-constexpr int32_t kQuestSpecialObjectType = 39;
 // The quest that counts junk cleared before it starts.
 constexpr int32_t kQuestEarlyJunkId = 7;
 }  // namespace
@@ -15,11 +14,11 @@ void CQuest::OnEvent(int32_t event) {
     bool counts = false;
     if (IsStarted) {
         counts = (event == 0 && GoalKind == kQuestGoalRepairs) || (event == 1 && GoalKind == kQuestGoalFires) ||
-                 (event == 2 && GoalKind == kQuestGoalBuildings && TargetTypeCode == kQuestJunkType) ||
-                 (event == 3 && GoalKind == kQuestGoalBuildings && TargetTypeCode == kQuestSpecialObjectType);
+                 (event == 2 && GoalKind == kQuestGoalBuildings && TargetTypeCode == BuildingType::Junk) ||
+                 (event == 3 && GoalKind == kQuestGoalBuildings && TargetTypeCode == BuildingType::SpecialObject);
     } else {
         counts = Id == kQuestEarlyJunkId && !IsFinished && event == 2 && GoalKind == kQuestGoalBuildings &&
-                 TargetTypeCode == kQuestJunkType;
+                 TargetTypeCode == BuildingType::Junk;
     }
     if (counts) ++Progress;
 }

@@ -2,6 +2,7 @@
 #include "engine/core/random.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
 #include "world/map.h"
 #include "world/records/quest.h"
 
@@ -12,10 +13,6 @@ struct QuestFixedGiver {
     int32_t descIndex;
 };
 constexpr QuestFixedGiver kQuestFixedGivers[] = {{132, 123}, {131, 137}, {110, 114}, {112, 119}};
-// Building type codes of the givers.
-constexpr int32_t kQuestCityHallType = 6;
-constexpr int32_t kQuestAltarTypes[2] = {17, 18};
-constexpr int32_t kQuestShipTypes[2] = {46, 47};
 // Giver kinds 7 to 11 give their quests where villagers of these professions work.
 constexpr int32_t kQuestGiverProfessions[5] = {1, 0, 2, 3, 4};
 constexpr int32_t kQuestTribeGiver = 6;
@@ -26,13 +23,13 @@ bool QuestGiverQualifies(const CQuest& quest, CMap& map, const CBuilding& b) {
     if (!b.IsBuilt() || b.IsOnFire() || b.IsDamaged() || !b.IsLinkUnset()) return false;
     const int32_t type = b.GetType();
     if (quest.GiverTypeCode >= 0) return type == quest.GiverTypeCode;
-    if (quest.GiverKind == kQuestTribeGiver) return type == kQuestCityHallType;
+    if (quest.GiverKind == kQuestTribeGiver) return type == BuildingType::CityHall;
     if (quest.GiverKind >= kQuestFirstGroupGiver && quest.GiverKind <= kQuestLastGroupGiver) {
         const CBuildingDesc* desc = map.GetBuildingDesc(b.DescIndex);
         const int32_t profession = kQuestGiverProfessions[quest.GiverKind - kQuestFirstGroupGiver];
-        return desc && desc->WorkerKind == profession && type != kQuestShipTypes[0] && type != kQuestShipTypes[1];
+        return desc && desc->WorkerKind == profession && type != BuildingType::CaravanPost && type != BuildingType::SeaPort;
     }
-    return type == kQuestAltarTypes[0] || type == kQuestAltarTypes[1];
+    return IsAltarType(type);
 }
 
 // The first building of the description, or null.

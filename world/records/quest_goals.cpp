@@ -4,6 +4,7 @@
 #include "game/scene/scene.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
 #include "settlement/units/unit.h"
 #include "world/map.h"
 #include "world/records/object_count_desc.h"
@@ -12,7 +13,6 @@
 
 namespace {
 constexpr int32_t kGoalAnyProfession = 6;
-constexpr int32_t kGoalJunkType = 38, kGoalSpecialType = 39, kGoalObeliskType = 40;
 constexpr float kGoalBuildingsHold = 3.0f;
 constexpr float kGoalScriptedHold = 2.0f;
 
@@ -20,7 +20,7 @@ int32_t GoalCountOf(const TArray<CObjectCountDesc*>& counts, int32_t index) {
     return index >= 0 && index < counts.count && counts[index] ? counts[index]->Count : 0;
 }
 
-bool GoalTargetOfType(const CQuest& quest, int32_t typeCode) {
+bool GoalTargetOfType(const CQuest& quest, BuildingType typeCode) {
     const CBuildingDesc* desc = g_pMap ? g_pMap->GetBuildingDesc(quest.TargetDescIndex) : nullptr;
     return desc && desc->TypeCode == typeCode;
 }
@@ -70,8 +70,8 @@ int32_t GoalUnitCount(const CQuest& quest, CMap& map) {
 }
 }  // namespace
 
-bool CQuest::TargetIsSpecial() { return GoalTargetOfType(*this, kGoalSpecialType); }
-bool CQuest::TargetIsObelisk() { return GoalTargetOfType(*this, kGoalObeliskType); }
+bool CQuest::TargetIsSpecial() { return GoalTargetOfType(*this, BuildingType::SpecialObject); }
+bool CQuest::TargetIsObelisk() { return GoalTargetOfType(*this, BuildingType::Obelisk); }
 
 bool CQuest::IsGoalReached(int32_t skipHold) {
     if (IsGoalDone) return true;
@@ -80,7 +80,7 @@ bool CQuest::IsGoalReached(int32_t skipHold) {
     switch (GoalKind) {
     case 1: return GoalUnitCount(*this, map) >= TargetUnitCount;
     case 2:
-        if (TargetTypeCode == kGoalJunkType || TargetTypeCode == kGoalSpecialType) return Progress >= TargetCount;
+        if (TargetTypeCode == BuildingType::Junk || TargetTypeCode == BuildingType::SpecialObject) return Progress >= TargetCount;
         if (TargetIsSpecial()) return GoalNoBuildingOfTarget(*this, map);
         return GoalBuildingCount(*this, map) >= TargetCount && GoalHeld(*this, skipHold, kGoalBuildingsHold);
     case 3: {
@@ -117,7 +117,7 @@ int32_t CQuest::GetProgress() {
     switch (GoalKind) {
     case 1: return GoalUnitCount(*this, map);
     case 2:
-        if (TargetTypeCode == kGoalJunkType || TargetTypeCode == kGoalSpecialType) return Progress;
+        if (TargetTypeCode == BuildingType::Junk || TargetTypeCode == BuildingType::SpecialObject) return Progress;
         if (TargetIsSpecial()) return GoalNoBuildingOfTarget(*this, map) ? 1 : 0;
         return GoalBuildingCount(*this, map);
     case 3: {

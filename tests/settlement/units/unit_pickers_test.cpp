@@ -52,7 +52,7 @@ TEST_F(UnitPickersTest, TheVillageAreaIsTheRectangleOrTheWorkPlotOnFreeWalkableO
     Cell(inside.x, inside.y)->ZoneTag = 3;
     EXPECT_EQ(unit_->IsInVillageArea(inside.x, inside.y, 0, 0), 0) << "closed";
     Cell(inside.x, inside.y)->ZoneTag = 0;
-    Cell(inside.x, inside.y)->TerrainType = 6;
+    Cell(inside.x, inside.y)->TerrainType = Terrain::Water;
     EXPECT_EQ(unit_->IsInVillageArea(inside.x, inside.y, 0, 0), 0) << "water";
 
     // With a work building its plot is the area; its own walk test decides on its cells.
@@ -68,7 +68,7 @@ TEST_F(UnitPickersTest, TheVillageAreaIsTheRectangleOrTheWorkPlotOnFreeWalkableO
 
 TEST_F(UnitPickersTest, WanderPlacesLieInTheAreaAndADeadAreaEndsOnTheVillagersOwnPlace) {
     for (int32_t k = 0; k < 40; ++k) {
-        ASSERT_EQ(unit_->PickWanderCell(&cell_, &sub_), 1);
+        ASSERT_EQ(unit_->PickWanderCellNearWork(&cell_, &sub_), 1);
         EXPECT_EQ(unit_->IsInVillageArea(cell_.x, cell_.y, sub_.x, sub_.y), 1);
     }
     // Every sub-cell of every area cell holds a tree (a saved forest): the draws end.
@@ -77,20 +77,20 @@ TEST_F(UnitPickersTest, WanderPlacesLieInTheAreaAndADeadAreaEndsOnTheVillagersOw
             const Point2i at = map_.OffsetCell(5, 10, i, j);
             FillWithTrees(at.x, at.y);
         }
-    EXPECT_EQ(unit_->PickWanderCell(&cell_, &sub_), 0);
+    EXPECT_EQ(unit_->PickWanderCellNearWork(&cell_, &sub_), 0);
     EXPECT_EQ(cell_, Point2i(5, 10));
     EXPECT_EQ(sub_, Point2i(2, 2));
     // N = 1 with its one sub-cell taken.
     LayOutGrid(16, 24, 10, 10, 1);
     for (int32_t k = 0; k < map_.Cells.count; ++k) PlantTree(map_.Cells[k]->Col, map_.Cells[k]->Row, 0, 0);
-    EXPECT_EQ(unit_->PickWanderCell2(&cell_, &sub_), 0);
+    EXPECT_EQ(unit_->PickWanderCellNearHome(&cell_, &sub_), 0);
     EXPECT_EQ(cell_, Point2i(5, 10));
 }
 
 TEST_F(UnitPickersTest, StrollsReachTwoCellsPastTheRectangleAndBuildingCellsUseTheirOwnPick) {
     bool outside = false;
     for (int32_t k = 0; k < 200; ++k) {
-        ASSERT_EQ(unit_->PickWanderCell2(&cell_, &sub_), 1);
+        ASSERT_EQ(unit_->PickWanderCellNearHome(&cell_, &sub_), 1);
         const Point2i d = map_.GetCellDelta(5, 10, cell_.x, cell_.y);
         EXPECT_GE(d.x, -2);
         EXPECT_LT(d.x, 5);
@@ -104,7 +104,7 @@ TEST_F(UnitPickersTest, StrollsReachTwoCellsPastTheRectangleAndBuildingCellsUseT
     unit_->HomeBuildingId = home->Id;
     int32_t atHome = 0;
     for (int32_t k = 0; k < 200; ++k) {
-        ASSERT_EQ(unit_->PickWanderCell2(&cell_, &sub_), 1);
+        ASSERT_EQ(unit_->PickWanderCellNearHome(&cell_, &sub_), 1);
         if (cell_ != Point2i(1, 20)) continue;
         ++atHome;
         EXPECT_EQ(home->IsSubCellWalkable(1, 20, sub_.x, sub_.y), 1);

@@ -44,7 +44,7 @@ TEST_F(UnitWalkTest, WalkingRightCoversTheSpeedTimesTheGroundFactorInASecond) {
     int32_t id = 1;
     for (const auto& c : cases) {
         Cell(5, 10)->RoadStone = c.stone;
-        Cell(5, 10)->TerrainType = c.terrain;
+        Cell(5, 10)->TerrainType = static_cast<Terrain>(c.terrain);
         CUnit* u = Stand(5, 10, 0, 4, c.action, id++);
         Target(u, 5, 10, 4, 0);
         u->Path.Add(Point2i(5, 10));

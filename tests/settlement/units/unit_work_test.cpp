@@ -168,7 +168,7 @@ TEST_F(UnitWorkTest, AVillagerWithoutHomeAndWorkLeavesAtItsNextActionStep) {
 }
 
 TEST_F(UnitWorkTest, SwampEntryGivesOneSplashSinksInHalfASecondAndRisesInAQuarter) {
-    Cell(5, 10)->TerrainType = 4;
+    Cell(5, 10)->TerrainType = Terrain::Swamp;
     CUnit* u = Stand(5, 10, 2, 2, 0);
     u->Job = 1;
     u->ActionLength = 100.0f;
@@ -179,7 +179,7 @@ TEST_F(UnitWorkTest, SwampEntryGivesOneSplashSinksInHalfASecondAndRisesInAQuarte
         EXPECT_FLOAT_EQ(u->SinkDepth, depth);
     }
     EXPECT_EQ(sub->Effects.count, 1);
-    Cell(5, 10)->TerrainType = 1;
+    Cell(5, 10)->TerrainType = Terrain::Land;
     u->Animate(0.125f);
     EXPECT_FLOAT_EQ(u->SinkDepth, 0.5f);
     u->Animate(0.125f);

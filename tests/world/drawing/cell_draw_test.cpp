@@ -170,7 +170,7 @@ TEST_F(CellDrawTest, VisibleCountsFollowTheTerrainAndClosedCellsCountOnlyAsClose
     for (const Case& c : cases) {
         map_.VisibleSwampCells = map_.VisibleSandCells = map_.VisibleWaterCells = 0;
         map_.VisibleLavaCells = map_.VisibleClosedCells = 0;
-        Cell(1, 1)->TerrainType = c.terrain;
+        Cell(1, 1)->TerrainType = static_cast<Terrain>(c.terrain);
         Cell(1, 1)->ZoneTag = c.zone;
         Cell(1, 1)->Draw(1.0f);
         EXPECT_EQ(map_.*c.counter, 1) << c.terrain << " zone " << c.zone;
@@ -206,7 +206,7 @@ TEST_F(CellDrawTest, PlacementColouringByKindTable) {
     for (const Case& c : cases) {
         while (map_.Buildings.count > 0) map_.RemoveBuilding(map_.Buildings[0]->Id);
         CMapEllement* cell = Cell(4, 8);
-        cell->TerrainType = c.terrain;
+        cell->TerrainType = static_cast<Terrain>(c.terrain);
         cell->TreeCells.Clear();
         if (c.trees) cell->TreeCells.Add(Point2i(1, 1));
         cell->RoadWood = c.woodRoad;
@@ -219,7 +219,7 @@ TEST_F(CellDrawTest, PlacementColouringByKindTable) {
     while (map_.Buildings.count > 0) map_.RemoveBuilding(map_.Buildings[0]->Id);
     CMapEllement* cell = Cell(4, 8);
     cell->BuildingId = -1;
-    cell->TerrainType = 1;
+    cell->TerrainType = Terrain::Land;
     cell->RoadWood = 1;
     cell->RoadStone = 0;
     map_.RoadStartCol = 4;

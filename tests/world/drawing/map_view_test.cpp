@@ -176,7 +176,7 @@ TEST_F(MapViewTest, NothingUnderTheHandGathersFromACellWithDeposits) {
     const Vector2f centre = map_.CellToScreen(3, 6);
     FrameAt(centre.x, centre.y);
     EXPECT_EQ(map_.HandOfGodAction, -1);
-    Cell(3, 6)->TerrainType = 9;
+    Cell(3, 6)->TerrainType = Terrain::Stone;
     FrameAt(centre.x, centre.y);
     EXPECT_EQ(map_.HandOfGodAction, 5);
     EXPECT_EQ(map_.ActionCellCol, 3);

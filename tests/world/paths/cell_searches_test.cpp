@@ -22,7 +22,7 @@ protected:
 TEST_F(CellSearchesTest, FromWaterTheFreePlaceFacesTheWaterOnTheNearestLand) {
     SetTerrainEverywhere(6);
     const Point2i land = map_.OffsetCell(5, 10, 1, 0);
-    Cell(land.x, land.y)->TerrainType = 1;
+    Cell(land.x, land.y)->TerrainType = Terrain::Land;
     ASSERT_EQ(map_.FindFreeCellNear(5, 10, 2, 3, &cell_, &sub_), 1);
     EXPECT_EQ(cell_, land);
     EXPECT_EQ(sub_, Point2i(0, 3));
@@ -68,7 +68,7 @@ TEST_F(CellSearchesTest, OnABuildingTwoCursorsWalkOutAlongTheSubAxesInTurn) {
 TEST_F(CellSearchesTest, WaterIsDrawnAtAReadyWellFirstOrAcrossTheEdgeOfAWaterCell) {
     const int32_t n = map_.InnerCount;
     const Point2i water = map_.OffsetCell(5, 10, 0, 1);
-    Cell(water.x, water.y)->TerrainType = 6;
+    Cell(water.x, water.y)->TerrainType = Terrain::Water;
     g_randomSeed = 99;
     ASSERT_EQ(map_.FindWorkCellNear(5, 10, 1, &cell_, &sub_, &cell2_, &sub2_), 1);
     EXPECT_EQ(cell_, Point2i(5, 10));
@@ -79,22 +79,22 @@ TEST_F(CellSearchesTest, WaterIsDrawnAtAReadyWellFirstOrAcrossTheEdgeOfAWaterCel
     EXPECT_EQ(map_.CanPassThrough(cell_.x, cell_.y, sub_.x, sub_.y, cell2_.x, cell2_.y, sub2_.x, sub2_.y), 1);
     // Every direction gives facing sub-cells.
     for (const Point2i& step : {Point2i(1, 0), Point2i(-1, 0), Point2i(0, -1)}) {
-        Cell(water.x, water.y)->TerrainType = 1;
+        Cell(water.x, water.y)->TerrainType = Terrain::Land;
         const Point2i w = map_.OffsetCell(5, 10, step.x, step.y);
-        Cell(w.x, w.y)->TerrainType = 6;
+        Cell(w.x, w.y)->TerrainType = Terrain::Water;
         ASSERT_EQ(map_.FindWorkCellNear(5, 10, 1, &cell_, &sub_, &cell2_, &sub2_), 1);
         EXPECT_EQ(cell2_, w);
         EXPECT_EQ(map_.CanPassThrough(cell_.x, cell_.y, sub_.x, sub_.y, cell2_.x, cell2_.y, sub2_.x, sub2_.y), 1);
-        Cell(w.x, w.y)->TerrainType = 1;
+        Cell(w.x, w.y)->TerrainType = Terrain::Land;
     }
     // Ring count 1 looks at the start cell only; no limit reaches water further out.
     const Point2i far = map_.OffsetCell(5, 10, 3, 0);
-    Cell(far.x, far.y)->TerrainType = 6;
+    Cell(far.x, far.y)->TerrainType = Terrain::Water;
     EXPECT_EQ(map_.FindWorkCellNear(5, 10, 1, &cell_, &sub_, &cell2_, &sub2_), 0);
     ASSERT_EQ(map_.FindWorkCellNear(5, 10, 0, &cell_, &sub_, &cell2_, &sub2_), 1);
     EXPECT_EQ(cell2_, far);
     // A ready well on the start cell wins over the water beside it.
-    Cell(water.x, water.y)->TerrainType = 6;
+    Cell(water.x, water.y)->TerrainType = Terrain::Water;
     CBuilding* well = Place(AddKind(1, 1, 16), 5, 10);
     ASSERT_EQ(map_.FindWorkCellNear(5, 10, 1, &cell_, &sub_, &cell2_, &sub2_), 1);
     EXPECT_EQ(cell2_, Point2i(5, 10));

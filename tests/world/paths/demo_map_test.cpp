@@ -72,7 +72,7 @@ TEST_F(DemoMapTest, TheWellAndThePondGiveWaterPlaces) {
     EXPECT_EQ(workCell, Point2i(13, 27));
     well->Damaged = 1;
     ASSERT_EQ(map_.FindWorkCellNear(13, 27, 0, &standCell, &standSub, &workCell, &workSub), 1);
-    EXPECT_EQ(map_.GetEllement(workCell.x, workCell.y)->TerrainType, 6);
+    EXPECT_EQ(map_.GetEllement(workCell.x, workCell.y)->TerrainType, Terrain::Water);
 }
 
 }  // namespace

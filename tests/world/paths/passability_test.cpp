@@ -25,8 +25,8 @@ TEST_F(PassabilityTest, SwampIsBlockedWithoutFootingOnOpenLand) {
     for (const Case& c : cases) {
         LayOutGrid(6, 6);
         SetTerrainEverywhere(6);
-        Cell(2, 2)->TerrainType = 4;
-        Cell(2, 3)->TerrainType = c.neighbourTerrain;
+        Cell(2, 2)->TerrainType = Terrain::Swamp;
+        Cell(2, 3)->TerrainType = static_cast<Terrain>(c.neighbourTerrain);
         Cell(2, 3)->ZoneTag = c.neighbourZone;
         map_.UpdateBlockedCells();
         EXPECT_EQ(Cell(2, 2)->Blocked, c.blocked) << c.name;
@@ -38,7 +38,7 @@ TEST_F(PassabilityTest, SwampIsBlockedWithoutFootingOnOpenLand) {
 TEST_F(PassabilityTest, TheLevelPreparationMarksAndTheWorldStepRebuildsFromTheFirstFrame) {
     LayOutGrid(6, 6);
     SetTerrainEverywhere(6);
-    Cell(2, 2)->TerrainType = 4;
+    Cell(2, 2)->TerrainType = Terrain::Swamp;
     map_.PrepareLevel();
     EXPECT_EQ(Cell(2, 2)->Blocked, 1);
     EXPECT_EQ(map_.PassabilityDirty, 1);
@@ -73,7 +73,7 @@ TEST_F(PassabilityTest, AJunkPileRingedByWaterIsBlockedUntilOneBorderCellFreesIt
         const int32_t junk = AddKind(2, 1, 38);
         CBuilding* pile = Place(junk, 3, 3);
         const Point2i border = map_.OffsetCell(3, 3, 2, 0);
-        Cell(border.x, border.y)->TerrainType = c.borderTerrain;
+        Cell(border.x, border.y)->TerrainType = static_cast<Terrain>(c.borderTerrain);
         if (c.borderBuildingType >= 0) Place(AddKind(1, 1, c.borderBuildingType), border.x, border.y);
         map_.UpdateBlockedCells();
         EXPECT_EQ(Cell(3, 3)->Blocked, c.blocked) << c.name;
@@ -89,7 +89,7 @@ TEST_F(PassabilityTest, AJunkPileRingedByWaterIsBlockedUntilOneBorderCellFreesIt
 
 TEST_F(PassabilityTest, GridsFollowTheCellsAndStayEmptyWithoutCells) {
     LayOutGrid(4, 4);
-    Cell(0, 0)->TerrainType = 6;
+    Cell(0, 0)->TerrainType = Terrain::Water;
     Cell(1, 0)->ZoneTag = 2;
     Cell(2, 0)->RoadWood = 1;
     Cell(3, 0)->RoadStone = 1;
@@ -184,8 +184,8 @@ TEST_F(PassabilityTest, AVillagerStepsToWaterOnlyBetweenFacingSubCells) {
     };
     for (const Case& c : cases) {
         const Point2i next = map_.OffsetCell(4, 4, c.i, c.j);
-        const int32_t before = Cell(next.x, next.y)->TerrainType;
-        Cell(next.x, next.y)->TerrainType = c.terrain;
+        const Terrain before = Cell(next.x, next.y)->TerrainType;
+        Cell(next.x, next.y)->TerrainType = static_cast<Terrain>(c.terrain);
         EXPECT_EQ(map_.CanPassThrough(4, 4, c.a, c.b, next.x, next.y, c.a2, c.b2), c.expected) << c.name;
         Cell(next.x, next.y)->TerrainType = before;
     }
@@ -194,7 +194,7 @@ TEST_F(PassabilityTest, AVillagerStepsToWaterOnlyBetweenFacingSubCells) {
     const int32_t well = AddKind(1, 1, 15);
     Place(well, 4, 4);
     const Point2i next = map_.OffsetCell(4, 4, 1, 0);
-    Cell(next.x, next.y)->TerrainType = 6;
+    Cell(next.x, next.y)->TerrainType = Terrain::Water;
     EXPECT_EQ(map_.CanPassThrough(4, 4, n - 1, 2, next.x, next.y, 0, 2), 0);
 }
 
@@ -205,7 +205,7 @@ TEST_F(PassabilityTest, ZonesOpenOnceAndTheMapEdgesOpenOnce) {
     EXPECT_EQ(map_.PassabilityDirty, 0);
     EXPECT_EQ(map_.CloudLayerDirty, 0);
     Cell(3, 3)->ZoneTag = 7;
-    Cell(3, 4)->TerrainType = 4;
+    Cell(3, 4)->TerrainType = Terrain::Swamp;
     Cell(3, 4)->Blocked = 1;
     map_.OpenZone(7, 0);
     EXPECT_EQ(Cell(3, 3)->ZoneTag, 0);
@@ -225,10 +225,10 @@ TEST_F(PassabilityTest, ZonesOpenOnceAndTheMapEdgesOpenOnce) {
     PlantTree(7, 50, 1, 1);
     map_.OpenMapEdges();
     EXPECT_EQ(map_.MapEdgesOpened, 1);
-    EXPECT_EQ(Cell(7, 50)->TerrainType, 12);
+    EXPECT_EQ(Cell(7, 50)->TerrainType, Terrain::Barren);
     EXPECT_EQ(Cell(7, 50)->GetInnerEllement(1, 1)->Tree, nullptr);
-    EXPECT_EQ(Cell(6, 52)->TerrainType, 3);
-    EXPECT_EQ(Cell(8, 60)->TerrainType, 3);
+    EXPECT_EQ(Cell(6, 52)->TerrainType, Terrain::Closed);
+    EXPECT_EQ(Cell(8, 60)->TerrainType, Terrain::Closed);
     EXPECT_TRUE(Cell(6, 52)->GetInnerEllement(2, 2)->UnitIds.count == 0);
     EXPECT_FALSE(u->Col == 6 && u->Row == 52);
     EXPECT_EQ(u->Removed, 0);
@@ -239,9 +239,9 @@ TEST_F(PassabilityTest, ZonesOpenOnceAndTheMapEdgesOpenOnce) {
     EXPECT_NE(map_.WalkPassMap, nullptr);
     EXPECT_EQ(map_.PassabilityDirty, 0);
     // A second opening changes nothing.
-    Cell(7, 50)->TerrainType = 1;
+    Cell(7, 50)->TerrainType = Terrain::Land;
     map_.OpenMapEdges();
-    EXPECT_EQ(Cell(7, 50)->TerrainType, 1);
+    EXPECT_EQ(Cell(7, 50)->TerrainType, Terrain::Land);
 }
 
 }  // namespace

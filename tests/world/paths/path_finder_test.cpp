@@ -184,7 +184,7 @@ TEST_F(PathFinderTest, AnOpenSquareOf64EndsWithinTheBudget) {
 
 TEST_F(PathFinderTest, RegionsFollowTheCellsTerrainAndPlace) {
     LayOutGrid(23, 64);
-    Cell(3, 3)->TerrainType = 15;
+    Cell(3, 3)->TerrainType = Terrain::TempleGround;
     struct Case {
         int32_t col, row, region;
     };

@@ -52,6 +52,6 @@ protected:
         return map_.GetEllement(at.x, at.y);
     }
     void SetTerrainEverywhere(int32_t terrain) {
-        for (int32_t k = 0; k < map_.Cells.count; ++k) map_.Cells[k]->TerrainType = terrain;
+        for (int32_t k = 0; k < map_.Cells.count; ++k) map_.Cells[k]->TerrainType = static_cast<Terrain>(terrain);
     }
 };

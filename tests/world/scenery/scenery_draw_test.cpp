@@ -63,7 +63,7 @@ protected:
         for (int32_t k = 0; k < 500; ++k) map_.MapIdTable.Add(1000 + k);
     }
     int32_t NameOfCell(int32_t col, int32_t row, int32_t terrain) {
-        Cell(col, row)->TerrainType = terrain;
+        Cell(col, row)->TerrainType = static_cast<Terrain>(terrain);
         CMapHighSelObjectDesc light;
         light.object = CHitTestDesc(7, col, row, 0, 0, nullptr);
         return light.GetNameText();
