@@ -6,7 +6,7 @@
 class CMenu;
 
 // What the scene's window stack takes from the in-game windows above it. The program's composition
-// fills these in (menus/connect_menus.cpp); while they are empty no window is made.
+// fills these in (menus/connect_layers.cpp); while they are empty no window is made.
 struct SceneWindowHooks {
     // A new in-game window of the type with its Init done, or null when the type refuses.
     CMenu* (*create)(int32_t type, CMenu* source, const MenuParameter& parameter) = nullptr;
