@@ -69,7 +69,7 @@ std::vector<CUnit*> PlaceWalkers(size_t n) {
         const WalkBenchTrip& trip = trips[k % trips.size()];
         auto* u = new CUnit(2, trip.from.x, trip.from.y, 2, 2);
         u->HomeBuildingId = map.CityHallId;
-        u->Action = 2;
+        u->Action = UnitAction::WalkToWork;
         map.AddUnit(u);
         units.push_back(u);
     }
@@ -81,7 +81,7 @@ void SendWalker(CUnit* u, const WalkBenchTrip& trip, bool search) {
     u->TargetCol = trip.to.x;
     u->TargetRow = trip.to.y;
     u->TargetSubCol = u->TargetSubRow = 2;
-    u->Action = 2;
+    u->Action = UnitAction::WalkToWork;
     if (search) {
         u->StartWalk();
         return;

@@ -77,10 +77,10 @@ void HoverUnit(CMap& map, CUnit& unit) {
     unit.SelectTime = 0.0f;
     unit.PanelAlpha = 0.0f;
     unit.HoverTime = 1.0f;
-    if (unit.OverlayAction == 11 || unit.OverlayAction == 13) {
+    if (unit.OverlayAction == UnitAction::Selected || unit.OverlayAction == UnitAction::SelectedRevolting) {
         if (unit.OverlayTime > 1.0f) unit.OverlayTime -= 1.0f;
     } else {
-        map.SetUnitReaction(&unit, unit.Action == 8 || unit.Action == 9 ? 13 : 11);
+        map.SetUnitReaction(&unit, IsRevoltAction(unit.Action) ? UnitAction::SelectedRevolting : UnitAction::Selected);
         unit.OverlayTime = 0.0f;
     }
     map.ActionTargetId = unit.Id;

@@ -25,7 +25,6 @@ constexpr float kMoveFlingCap = 1000.0f;
 constexpr float kMoveSwingGain = 0.03f;
 constexpr float kMoveSwingMin = 1.0f;
 constexpr float kMoveSwingMax = 3.5f;
-constexpr int32_t kMoveReactionHeld = 12;
 
 // The scene's last pointer step.
 void MovePointerStep(float* dx, float* dy) {
@@ -58,10 +57,10 @@ void MoveStartUnitDrag(CMap& map, int32_t x, int32_t y) {
     unit->PanelAlpha = 1.0f;
     unit->SwingSpeed = 1.0f;
     unit->SwingPhase = 1.0f;
-    if ((unit->Action == 8 || unit->Action == 9) && map.HudControls.count > map_input::kResourceTabIndex &&
+    if (IsRevoltAction(unit->Action) && map.HudControls.count > map_input::kResourceTabIndex &&
         map.HudControls[map_input::kResourceTabIndex])
         OnHudTabButton(map.HudControls[map_input::kResourceTabIndex]);
-    map.SetUnitReaction(unit, kMoveReactionHeld);
+    map.SetUnitReaction(unit, UnitAction::Held);
     unit->OverlayTime = 0.0f;
     map.PressedUnitId = -1;
 }
@@ -92,10 +91,10 @@ void MoveTargetUnit(CMap& map, CUnit& unit) {
     unit.SelectTime = 0.0f;
     unit.Selected = 0;
     unit.HoverTime = 1.0f;
-    if (unit.OverlayAction == 11 || unit.OverlayAction == 13) {
+    if (unit.OverlayAction == UnitAction::Selected || unit.OverlayAction == UnitAction::SelectedRevolting) {
         if (unit.OverlayTime >= 1.0f) unit.OverlayTime -= 1.0f;
     } else {
-        map.SetUnitReaction(&unit, unit.Action == 8 || unit.Action == 9 ? 13 : 11);
+        map.SetUnitReaction(&unit, IsRevoltAction(unit.Action) ? UnitAction::SelectedRevolting : UnitAction::Selected);
         unit.OverlayTime = 0.0f;
     }
     map.ActionTargetId = unit.Id;

@@ -21,8 +21,6 @@
 namespace {
 // Quest offer window.
 constexpr int32_t kPressQuestWindow = 8;
-constexpr int32_t kPressReactionSelected = 11;
-constexpr int32_t kPressReactionCarrier = 13;
 
 int32_t PressMapCoord(int32_t screen, float camera) { return static_cast<int32_t>(static_cast<float>(screen) - camera); }
 
@@ -114,9 +112,9 @@ void PressUnit(CMap& map, CUnit& unit, int32_t x, int32_t y) {
     unit.Hovered = 0;
     unit.HoverTime = 1.0f;
     unit.PanelAlpha = 1.0f;
-    unit.OverlayAction = kPressReactionSelected;
-    if (unit.Action == 8 || unit.Action == 9) {
-        unit.OverlayAction = kPressReactionCarrier;
+    unit.OverlayAction = Code(UnitAction::Selected);
+    if (IsRevoltAction(unit.Action)) {
+        unit.OverlayAction = Code(UnitAction::SelectedRevolting);
         map.ShowResourceTab();
     }
     const CUnitDesc* desc = map.GetUnitDesc(unit.DescIndex);

@@ -15,9 +15,6 @@
 #include "world/scenery/tree.h"
 
 namespace {
-constexpr int32_t kDropReactionObject = 3;
-constexpr int32_t kDropReactionSelected = 11;
-constexpr int32_t kDropReactionCarrier = 13;
 constexpr int32_t kDropJobFire = 4;
 
 struct DropSpot {
@@ -69,7 +66,7 @@ CBuilding* DropChooseBuilding(CMap& map, CUnit& unit, CBuilding& building, DropS
     return nullptr;
 }
 
-// Beside a map object: claimed, faced and greeted with reaction 3.
+// Beside a map object: claimed, faced and set chopping as an overlay.
 void DropBesideObject(CMap& map, CUnit& unit, const CHitTestDesc& hit, DropSpot* spot, const DropSpot& pointer) {
     Point2i cellAt(hit.col, hit.row), subAt(hit.subI, hit.subJ), objectCell(-1, -1), objectSub(-1, -1);
     if (!map.FindFreeInnerCellNear(&cellAt, &subAt, &objectCell, &objectSub)) {
@@ -87,10 +84,10 @@ void DropBesideObject(CMap& map, CUnit& unit, const CHitTestDesc& hit, DropSpot*
     if (!sub || !sub->Tree) return;
     sub->Tree->ChopperId = unit.Id;
     map.PutUnitOn(&unit, col, row, subCol, subRow);
-    unit.OverlayAction = kDropReactionObject;
+    unit.OverlayAction = Code(UnitAction::Chop);
     unit.OverlayDirection = unit.GetDirectionTo(unit.TargetCol, unit.TargetRow, unit.TargetSubCol, unit.TargetSubRow);
     const CUnitDesc* desc = map.GetUnitDesc(unit.DescIndex);
-    if (const CUnitActionDesc* action = desc ? desc->GetAction(kDropReactionObject) : nullptr) {
+    if (const CUnitActionDesc* action = desc ? desc->GetAction(UnitAction::Chop) : nullptr) {
         unit.OverlayCycles = action->Cycles;
         unit.OverlayLength = action->Length;
         unit.OverlayTime = 0.0f;
@@ -100,19 +97,19 @@ void DropBesideObject(CMap& map, CUnit& unit, const CHitTestDesc& hit, DropSpot*
 void DropSelect(CMap& map, CUnit& unit, int32_t x, int32_t y) {
     map_input::DeselectUnitsFor(map, unit);
     map_input::PlayInputSound("end_drag_unit", x, y);
-    if (unit.OverlayAction == kDropReactionObject) return;
+    if (unit.OverlayAction == UnitAction::Chop) return;
     unit.SelectTime = 2.0f;
     unit.Selected = 1;
     unit.Hovered = 0;
     unit.HoverTime = 1.0f;
     unit.PanelAlpha = 1.0f;
-    int32_t reaction = kDropReactionSelected;
-    if (unit.Action == 8 || unit.Action == 9) {
-        reaction = kDropReactionCarrier;
+    UnitAction reaction = UnitAction::Selected;
+    if (IsRevoltAction(unit.Action)) {
+        reaction = UnitAction::SelectedRevolting;
         if (map.HudControls.count > map_input::kResourceTabIndex && map.HudControls[map_input::kResourceTabIndex])
             OnHudTabButton(map.HudControls[map_input::kResourceTabIndex]);
     }
-    unit.OverlayAction = reaction;
+    unit.OverlayAction = Code(reaction);
     const CUnitDesc* desc = map.GetUnitDesc(unit.DescIndex);
     if (const CUnitActionDesc* action = desc ? desc->GetAction(reaction) : nullptr) {
         unit.OverlayDirection = action->RandomDirection();

@@ -4,6 +4,7 @@
 #include "engine/core/tarray.h"
 #include "engine/core/value_types.h"
 #include "game/scene/scene_world.h"
+#include "settlement/units/unit_action.h"
 #include "world/drawing/hint_pictures.h"
 #include "world/map_controls_hooks.h"
 #include "world/records/hit_test_desc.h"
@@ -386,7 +387,7 @@ public:
     // Every tree of the map is replaced by a grown one; the tree records of the frame go. 0.
     int32_t ReplantAllForests();
     // Sets a villager's reaction to an action of its kind: random direction, frames and length.
-    void SetUnitReaction(CUnit* unit, int32_t action);
+    void SetUnitReaction(CUnit* unit, UnitAction action);
     // Moves a villager onto a cell and sub-cell: out of its old sub-cell list, into the new one.
     void PutUnitOn(CUnit* unit, int32_t col, int32_t row, int32_t subCol, int32_t subRow);
 

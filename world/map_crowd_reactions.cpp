@@ -13,16 +13,12 @@
 #include "world/map_ellement.h"
 
 namespace {
-// The reactions' actions of a villager kind.
-constexpr int32_t kReactCheer = 14;
-constexpr int32_t kReactFear = 16;
-constexpr int32_t kReactJoy = 17;
 // The ten prayer texts start at this entry of the id table.
 constexpr int32_t kReactPrayerEntry = 373;
 
 // The reaction played over the villager's action, facing where the villager faces.
-void ReactSet(CMap& map, CUnit& unit, int32_t action) {
-    unit.OverlayAction = action;
+void ReactSet(CMap& map, CUnit& unit, UnitAction action) {
+    unit.OverlayAction = Code(action);
     const CUnitDesc* kind = map.GetUnitDesc(unit.DescIndex);
     if (const CUnitActionDesc* found = kind ? kind->GetAction(action) : nullptr) {
         unit.OverlayDirection = found->GetDirection(unit.Direction);
@@ -55,7 +51,7 @@ void ReactExclaimAround(CMap& map, int32_t col, int32_t row, int32_t i0, int32_t
                     if (sub->UnitIds[u] == skipUnitId) continue;
                     CUnit* unit = map.FindUnit(sub->UnitIds[u]);
                     if (!unit || unit->OverlayAction >= 0) continue;
-                    ReactSet(map, *unit, kReactCheer);
+                    ReactSet(map, *unit, UnitAction::Pray);
                     ++number;
                     if (number == 1 || number % 4 == 0) ReactPrayer(map, *unit);
                 }
@@ -72,7 +68,7 @@ void CMap::AllUnitsExclaim() {
         if (unit->Col < 0 || unit->Col >= MapWidth || unit->Row < 0 || unit->Row >= MapHeight) continue;
         const CMapEllement* cell = GetEllement(unit->Col, unit->Row);
         if (!cell || cell->TerrainType == Terrain::Swamp) continue;
-        ReactSet(*this, *unit, kReactCheer);
+        ReactSet(*this, *unit, UnitAction::Pray);
         ++number;
         if (number == 1 || number % 7 == 0) ReactPrayer(*this, *unit);
     }
@@ -81,8 +77,8 @@ void CMap::AllUnitsExclaim() {
 void CMap::AllUnitsJoy() {
     for (int32_t k = 0; k < Units.count; ++k) {
         CUnit* unit = Units[k];
-        if (!unit || (unit->OverlayAction >= 0 && unit->OverlayAction != kReactFear)) continue;
-        ReactSet(*this, *unit, kReactJoy);
+        if (!unit || (unit->OverlayAction >= 0 && unit->OverlayAction != UnitAction::Fear)) continue;
+        ReactSet(*this, *unit, UnitAction::Joy);
         JoySoundTimer = 1.0f;
     }
 }
@@ -90,8 +86,8 @@ void CMap::AllUnitsJoy() {
 void CMap::AllUnitsFear() {
     for (int32_t k = 0; k < Units.count; ++k) {
         CUnit* unit = Units[k];
-        if (!unit || (unit->OverlayAction >= 0 && unit->OverlayAction != kReactJoy)) continue;
-        ReactSet(*this, *unit, kReactFear);
+        if (!unit || (unit->OverlayAction >= 0 && unit->OverlayAction != UnitAction::Joy)) continue;
+        ReactSet(*this, *unit, UnitAction::Fear);
         FearSoundTimer = 1.0f;
     }
 }

@@ -28,7 +28,7 @@ constexpr int32_t kCellsWoodcutterHut = 8;
 // A claim stays while its villager fells trees for a woodcutter's hut, or swings its axe.
 bool CellsClaimHolds(CMap& map, const CUnit& unit) {
     if (unit.GetKind() != kCellsWoodcutter) return false;
-    if (unit.OverlayAction == 3) return true;
+    if (unit.OverlayAction == UnitAction::Chop) return true;
     if (unit.Job != 0 || unit.Phase < 0 || unit.Phase > 2) return false;
     const CBuilding* work = map.FindBuilding(unit.WorkBuildingId);
     return work && work->GetType() == kCellsWoodcutterHut;

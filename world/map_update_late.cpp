@@ -49,7 +49,7 @@ void LateSelectionDisplay(CMap& map, float dt, const WorldStepMarks& marks) {
     const bool nothing = !marks.buildingSelected && marks.selectedUnitId < 0;
     if (nothing && map.HintButtons.count > 0 && map.HintButtons[0]) map.HintButtons[0]->visible = 0;
     const CUnit* unit = map.FindUnit(marks.selectedUnitId);
-    if (nothing || !unit || (unit->Action != 8 && unit->Action != 9)) {
+    if (nothing || !unit || !IsRevoltAction(unit->Action)) {
         if (map.ConsumptionPhase > 0.0f) {
             map.ConsumptionPhase += dt;
             if (map.ConsumptionPhase >= 1.0f) {

@@ -112,9 +112,9 @@ int32_t CMap::HitTest(int32_t x, int32_t y, CHitTestDesc* result) {
     return 0;
 }
 
-void CMap::SetUnitReaction(CUnit* unit, int32_t action) {
+void CMap::SetUnitReaction(CUnit* unit, UnitAction action) {
     if (!unit) return;
-    unit->OverlayAction = action;
+    unit->OverlayAction = Code(action);
     const CUnitDesc* desc = GetUnitDesc(unit->DescIndex);
     const CUnitActionDesc* found = desc ? desc->GetAction(action) : nullptr;
     if (!found) return;

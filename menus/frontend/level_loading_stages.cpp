@@ -28,7 +28,7 @@ void PreloadLevelUnit(CMap* map, const CUnit* unit) {
     const int32_t descIndex = unit->DescIndex;
     if (descIndex < 0 || descIndex >= map->UnitDescs.Count() || !map->UnitDescs[descIndex]) return;
     const CUnitDesc* desc = map->UnitDescs[descIndex];
-    if (CUnitActionDesc* action = LevelUnitAction(desc, unit->Action)) action->PreloadSprites();
+    if (CUnitActionDesc* action = LevelUnitAction(desc, Code(unit->Action))) action->PreloadSprites();
     if (CUnitActionDesc* action = LevelUnitAction(desc, unit->OverlayAction)) action->PreloadSprites();
 }
 

@@ -55,7 +55,7 @@ void FootprintCarryUnit(int32_t id, int32_t oldCol, int32_t oldRow, int32_t newC
     unit->X = at.x;
     unit->Y = at.y;
     if (CMapEllement* cell = g_pMap->GetEllement(to.x, to.y)) cell->AddUnitToInner(unit->Id, unit->SubCol, unit->SubRow);
-    if (builder && unit->Action == 4 && unit->PlaceCol == fromCol && unit->PlaceRow == fromRow) {
+    if (builder && unit->Action == UnitAction::Hammer && unit->PlaceCol == fromCol && unit->PlaceRow == fromRow) {
         unit->PlaceCol = to.x;
         unit->PlaceRow = to.y;
     }

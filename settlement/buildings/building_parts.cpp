@@ -15,7 +15,6 @@
 
 namespace {
 constexpr float kPartsFade = 0.5f;
-constexpr int32_t kPartsAtWorkAction = 18;
 
 // The five phases of the schedule, three columns each: the worker part played, or -1.
 constexpr int32_t kPartsSchedule[5][3] = {{0, 1, 2}, {3, -1, -1}, {0, 1, 2}, {3, -1, -1}, {4, -1, -1}};
@@ -125,7 +124,7 @@ void BuildingWorkSpotShift(int32_t w, int32_t r, float* x, float* y) {
 bool BuildingWorkerAtWork(const CBuilding& building, int32_t w, float* T) {
     if (w >= building.Workers.count || !g_pMap) return false;
     const CUnit* unit = g_pMap->FindUnit(building.Workers[w]);
-    if (!unit || unit->Action != kPartsAtWorkAction || !(unit->ActionTime >= 0.0f)) return false;
+    if (!unit || unit->Action != UnitAction::Inside || !(unit->ActionTime >= 0.0f)) return false;
     *T = unit->ActionTime;
     return true;
 }

@@ -14,10 +14,8 @@ CUnit* WorkersFindOwn(const CBuilding& b, int32_t id) {
     return u && u->WorkBuildingId == b.Id ? u : nullptr;
 }
 
-bool WorkersIsPlaying(const CUnit& u, int32_t action) { return u.Action == action && u.OverlayAction < 0; }
+bool WorkersIsPlaying(const CUnit& u, UnitAction action) { return u.Action == action && u.OverlayAction < 0; }
 
-constexpr int32_t kWorkersActionBuild = 4;
-constexpr int32_t kWorkersActionWork = 18;
 constexpr int32_t kWorkersCarrierProfession = 3;
 }  // namespace
 
@@ -78,7 +76,7 @@ int32_t CBuilding::AreAllBuildersPresent() const {
 int32_t CBuilding::HasWorkerAtWork() const {
     for (int32_t k = 0; k < Workers.count && g_pMap; ++k) {
         const CUnit* u = g_pMap->FindUnit(Workers[k]);
-        if (u && WorkersIsPlaying(*u, kWorkersActionWork)) return 1;
+        if (u && WorkersIsPlaying(*u, UnitAction::Inside)) return 1;
     }
     return 0;
 }
@@ -96,7 +94,7 @@ float CBuilding::WorkersEfficiency() const {
     int32_t n = 0;
     for (int32_t k = 0; k < Workers.count && g_pMap; ++k) {
         const CUnit* u = g_pMap->FindUnit(Workers[k]);
-        if (!u || !WorkersIsPlaying(*u, kWorkersActionWork)) continue;
+        if (!u || !WorkersIsPlaying(*u, UnitAction::Inside)) continue;
         sum += u->SpeedFactor;
         ++n;
     }
@@ -107,7 +105,7 @@ float CBuilding::BuildersPower() const {
     float sum = 0.0f;
     for (int32_t k = 0; k < Builders.count && g_pMap; ++k) {
         const CUnit* u = g_pMap->FindUnit(Builders[k]);
-        if (u && WorkersIsPlaying(*u, kWorkersActionBuild)) sum += u->SpeedFactor;
+        if (u && WorkersIsPlaying(*u, UnitAction::Hammer)) sum += u->SpeedFactor;
     }
     return sum;
 }

@@ -4,6 +4,7 @@
 #include "engine/core/tarray.h"
 #include "engine/core/value_types.h"
 #include "settlement/buildings/building_types.h"
+#include "settlement/units/unit_action.h"
 
 class CBuilding;
 class CResource;
@@ -140,15 +141,15 @@ public:
     void JoinBuilders(CBuilding& site) const;
 
     // --- The job machine's step forms (unit_job_steps.cpp); each returns 1 ---
-    // Sets the target, plays the walking action a and starts the walk; the step waits.
-    int32_t WalkStep(int32_t action, const Point2i& cell, const Point2i& sub);
-    // Plays action a once in place: facing the place when asked (else a random direction with a
+    // Sets the target, plays the walking action and starts the walk; the step waits.
+    int32_t WalkStep(UnitAction action, const Point2i& cell, const Point2i& sub);
+    // Plays the action once in place: facing the place when asked (else a random direction with a
     // picture), its cycles and length from the kind times the factor. A kind without the action
     // keeps the direction and values. The step waits.
-    int32_t PlayStep(int32_t action, bool facePlace = false, int32_t factor = 1);
-    // Plays action a for a length of time; direction and cycles stay. The step waits.
-    int32_t PlayForStep(int32_t action, float length);
-    // Draws water facing the place (action 7, cycles and length times the factor); standing on a
+    int32_t PlayStep(UnitAction action, bool facePlace = false, int32_t factor = 1);
+    // Plays the action for a length of time; direction and cycles stay. The step waits.
+    int32_t PlayForStep(UnitAction action, float length);
+    // Draws water facing the place (WorkAtPlace, cycles and length times the factor); standing on a
     // building of the type ends the drawing: on to step 3 at once.
     int32_t GatherStep(BuildingType type, int32_t factor);
 
@@ -207,11 +208,11 @@ public:
     float WalkDelay = 0.0f;
     // The action it plays.
     int32_t Direction = 0;
-    int32_t Action = 20;
+    UnitAction Action = UnitAction::Leave;
     int32_t ActionCycles = 1;
     float ActionTime = 0.0f;
     float ActionLength = 1.0f;
-    // An overlay action played in its place (-1 none).
+    // An overlay action played in its place: a UnitAction number, -1 none.
     int32_t OverlayDirection = 0;
     int32_t OverlayAction = -1;
     int32_t OverlayCycles = 1;

@@ -59,7 +59,7 @@ int32_t CUnit::AdvanceAction(float dt) {
     if (!desc) return 0;
     if (OverlayAction >= 0) {
         PartnerId = -1;
-        if (OverlayAction == 12) {
+        if (OverlayAction == UnitAction::Held) {
             if (SwingSpeed > 0.0f) {
                 SwingSpeed -= kHandSwingDecay * dt;
                 if (SwingSpeed < kHandSwingFloor) SwingSpeed = kHandSwingFloor;
@@ -80,21 +80,21 @@ int32_t CUnit::AdvanceAction(float dt) {
     const float before = ActionTime;
     const float p0 = ActionPhaseAt(before, length, ActionCycles);
     switch (Action) {
-        case 0:
-        case 22: {
+        case UnitAction::Stand:
+        case UnitAction::StandStill: {
             ActionTime += s * dt;
             if (std::floor(ActionPhaseAt(ActionTime, length, ActionCycles)) != std::floor(p0)) {
                 const int32_t pick = RandomInt(3);
                 if (pick == 0) {
-                    Action = 22;
+                    Action = UnitAction::StandStill;
                 } else {
-                    Action = 0;
+                    Action = UnitAction::Stand;
                     if (pick == 1) Direction = record->NearDirection(Direction);
                 }
             }
             break;
         }
-        case 3: {
+        case UnitAction::Chop: {
             CMapEllement* place = g_pMap ? g_pMap->GetEllement(PlaceCol, PlaceRow) : nullptr;
             const CMapInnerEllement* sub = place ? place->GetInnerEllement(PlaceSubCol, PlaceSubRow) : nullptr;
             CTree* tree = sub ? sub->Tree : nullptr;
@@ -112,7 +112,7 @@ int32_t CUnit::AdvanceAction(float dt) {
             }
             return 0;
         }
-        case 4: {
+        case UnitAction::Hammer: {
             const float f0 = ActionFraction(p0);
             ActionTime += s * dt;
             const float f1 = ActionFraction(ActionPhaseAt(ActionTime, length, ActionCycles));
@@ -128,7 +128,7 @@ int32_t CUnit::AdvanceAction(float dt) {
             }
             return 0;
         }
-        case 5: {
+        case UnitAction::Talk: {
             ActionTime += dt;
             const float p = ActionPhaseAt(ActionTime, length, ActionCycles);
             const int32_t n = static_cast<int32_t>(std::floor(p));
@@ -152,8 +152,8 @@ int32_t CUnit::AdvanceAction(float dt) {
             }
             return 0;
         }
-        case 19:
-        case 20: {
+        case UnitAction::Enter:
+        case UnitAction::Leave: {
             ActionTime += s * dt;
             if (std::floor(ActionPhaseAt(ActionTime, length, ActionCycles)) != std::floor(p0) && RandomInt(2) == 0)
                 Direction = record->NearDirection(Direction);

@@ -82,7 +82,7 @@ void CUnit::Animate(float dt) {
     const CMapEllement* cell = g_pMap->GetEllement(Col, Row);
     InSwamp = cell && cell->TerrainType == Terrain::Swamp ? 1 : 0;
     Visibility = ClampUnit(Visibility + (cell && cell->GhostFlag ? -kSwampFade : kSwampFade) * dt);
-    if (OverlayAction == 12) {
+    if (OverlayAction == UnitAction::Held) {
         SinkDepth = 0.0f;
         InSwamp = 0;
     }
@@ -96,7 +96,7 @@ void CUnit::Animate(float dt) {
     } else {
         SinkDepth = std::fmax(SinkDepth - kSwampRise * dt, 0.0f);
     }
-    if (((Job == 2 || Job == 3) && WorkBuildingId >= 0) && (Action == 8 || Action == 9))
+    if (((Job == 2 || Job == 3) && WorkBuildingId >= 0) && IsRevoltAction(Action))
         StatusText = cell && cell->BuildingId == WorkBuildingId ? 1 : 20;
     if (Job != 4 && !g_pMap->FindBuilding(WorkBuildingId)) {
         const int32_t burning = g_pMap->FindBurningBuilding(Col, Row);
@@ -124,14 +124,16 @@ void CUnit::Animate(float dt) {
             MeetUnit();
         }
     }
-    if (OverlayAction == 13 && Action != 8 && Action != 9) OverlayAction = 11;
-    if (Selected && OverlayAction != 12) {
+    if (OverlayAction == UnitAction::SelectedRevolting && !IsRevoltAction(Action))
+        OverlayAction = Code(UnitAction::Selected);
+    if (Selected && OverlayAction != UnitAction::Held) {
         SelectTime -= dt;
         if (SelectTime <= 0.0f) {
             Selected = 0;
             PanelAlpha = 1.0f;
-        } else if (OverlayAction != 11 && OverlayAction != 12 && OverlayAction != 13) {
-            OverlayAction = Action == 8 || Action == 9 ? 13 : 11;
+        } else if (OverlayAction != UnitAction::Selected && OverlayAction != UnitAction::Held &&
+                   OverlayAction != UnitAction::SelectedRevolting) {
+            OverlayAction = Code(IsRevoltAction(Action) ? UnitAction::SelectedRevolting : UnitAction::Selected);
             const CUnitDesc* desc = GetDesc();
             const CUnitActionDesc* record = desc ? desc->GetAction(OverlayAction) : nullptr;
             OverlayDirection = record ? record->RandomDirection() : Direction;

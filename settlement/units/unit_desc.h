@@ -4,6 +4,7 @@
 
 #include "engine/core/clone_on_copy.h"
 #include "engine/core/tarray.h"
+#include "settlement/units/unit_action.h"
 
 class CUnitActionDesc;
 
@@ -29,6 +30,7 @@ public:
     // Null for a negative index or one not below the number of actions; an index above 17 reads
     // action 0.
     CUnitActionDesc* GetAction(int32_t index) const;
+    CUnitActionDesc* GetAction(UnitAction action) const { return GetAction(Code(action)); }
 
     std::string Name;  // kept, never shown
     int32_t Profession = 0;

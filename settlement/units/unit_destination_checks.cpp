@@ -24,13 +24,13 @@ bool IsDestReadyStorage(const CBuilding* b) {
 
 void CUnit::CheckDestination() {
     CMap& map = *g_pMap;
-    const auto retarget = [&](const CBuilding& building, int32_t action) {
+    const auto retarget = [&](const CBuilding& building, UnitAction action) {
         if (building.IsWorkPlace(TargetCol, TargetRow, TargetSubCol, TargetSubRow)) return;
         Point2i c(building.Col, building.Row), s(0, 0);
         building.PickWorkPlace(&c, &s);
         WalkStep(action, c, s);
     };
-    const auto toNewEntrance = [&](const CBuilding& building, int32_t action) {
+    const auto toNewEntrance = [&](const CBuilding& building, UnitAction action) {
         if (building.IsDoorStep(TargetCol, TargetRow, TargetSubCol, TargetSubRow, PlaceCol, PlaceRow, PlaceSubCol,
                                 PlaceSubRow))
             return;
@@ -44,7 +44,7 @@ void CUnit::CheckDestination() {
                                    PlaceSubRow);
     };
     // The storage walked to, else the nearest one that takes goods; none: re-plan.
-    const auto checkStorage = [&](int32_t action) {
+    const auto checkStorage = [&](UnitAction action) {
         const CMapEllement* cell = map.GetEllement(TargetCol, TargetRow);
         if (IsDestReadyStorage(cell ? map.FindBuilding(cell->BuildingId) : nullptr)) return;
         const CBuilding* storage = map.FindBuilding(map.FindNearestStorage(Col, Row));
@@ -64,7 +64,7 @@ void CUnit::CheckDestination() {
         if (RecheckFireBuilding()) return;
         const CBuilding* fire = map.FindBuilding(FireBuildingId);
         if (Phase == 0 && stepTestFails()) Replan();
-        else if (Phase == 3 && fire) toNewEntrance(*fire, 10);
+        else if (Phase == 3 && fire) toNewEntrance(*fire, UnitAction::WalkWithWater);
         return;
     }
     if (Job == 2 || Job == 3) {
@@ -93,7 +93,7 @@ void CUnit::CheckDestination() {
             } else if (!home->IsReadyForWork()) {
                 Replan();
             } else {
-                retarget(*home, 1);
+                retarget(*home, UnitAction::Walk);
             }
         } else if (Phase == 4 && !map.FindAltarPlace(TargetCol, TargetRow, TargetSubCol, TargetSubRow)) {
             Point2i c, s;
@@ -101,7 +101,7 @@ void CUnit::CheckDestination() {
                 Replan();
                 return;
             }
-            WalkStep(1, c, s);
+            WalkStep(UnitAction::Walk, c, s);
             StatusText = 24;
         }
         return;
@@ -115,7 +115,7 @@ void CUnit::CheckDestination() {
             WorkBuildingId = -1;
             Replan();
         } else {
-            toNewEntrance(*work, 2);
+            toNewEntrance(*work, UnitAction::WalkToWork);
         }
         return;
     }
@@ -126,30 +126,30 @@ void CUnit::CheckDestination() {
     if (cycle == 2) {
         if (Phase == 0 && stepTestFails()) Replan();
         else if (Phase == 3 && !ready) Replan();
-        else if (Phase == 3) retarget(*work, 10);
-        else if (Phase == 7) checkStorage(6);
+        else if (Phase == 3) retarget(*work, UnitAction::WalkWithWater);
+        else if (Phase == 7) checkStorage(UnitAction::WalkCarrying);
         return;
     }
     if (cycle == 3 || cycle == 4) {
         if (Phase == 3) {
             if (!ready) Replan();
-            else retarget(*work, 6);
+            else retarget(*work, UnitAction::WalkCarrying);
         } else if (Phase == 7) {
-            checkStorage(6);
+            checkStorage(UnitAction::WalkCarrying);
         } else if (Phase == 0 && cycle == 3) {
             const CMapEllement* cell = map.GetEllement(PlaceCol, PlaceRow);
             const CMapInnerEllement* sub = cell ? cell->GetInnerEllement(PlaceSubCol, PlaceSubRow) : nullptr;
             if (!sub || !sub->Tree || sub->Tree->ChopperId != Id) Replan();
         } else if (Phase == 0) {
-            checkStorage(2);
+            checkStorage(UnitAction::WalkToWork);
         }
         return;
     }
     // Cycles 1 and 5.
     if (Phase == 0) {
         if (!ready) Replan();
-        else retarget(*work, 2);
+        else retarget(*work, UnitAction::WalkToWork);
     } else if (Phase == 4 && cycle == 1) {
-        checkStorage(6);
+        checkStorage(UnitAction::WalkCarrying);
     }
 }

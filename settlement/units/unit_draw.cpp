@@ -19,7 +19,6 @@
 namespace {
 constexpr uint32_t kUnitWordNormal = 0x65010404u;
 constexpr uint32_t kUnitWordAdditive = 0x25010402u;
-constexpr int32_t kUnitHeldOverlay = 12;
 constexpr int32_t kUnitHitKind = 5;
 
 uint32_t UnitByte(float v) {
@@ -74,23 +73,23 @@ int32_t UnitHitAnswer(CUnit* unit, CHitTestDesc* hit) {
 
 int32_t UnitFrameTime(int32_t action, int32_t cycles, float time, float length, int32_t talkSide) {
     float p = length > 0.00001f ? static_cast<float>(cycles) * time / length : 0.0f;
-    if (action == 5) {
+    if (action == UnitAction::Talk) {
         const auto half = static_cast<int64_t>(std::floor(p)) / 2;
         const bool even = half % 2 == 0;
         if ((talkSide == 0 && even) || (talkSide == 1 && !even)) p = 0.0f;
     }
-    if (action == 22) p = 0.0f;
+    if (action == UnitAction::StandStill) p = 0.0f;
     return static_cast<int32_t>((p - std::floor(p)) * 1000.0f);
 }
 
-float UnitActionFactor(int32_t action, float actionTime) {
+float UnitActionFactor(UnitAction action, float actionTime) {
     switch (action) {
-    case 18:
-    case 21:
+    case UnitAction::Inside:
+    case UnitAction::Rest:
         return 0.0f;
-    case 19:
+    case UnitAction::Enter:
         return 1.0f - actionTime;
-    case 20:
+    case UnitAction::Leave:
         return actionTime;
     default:
         return 1.0f;
@@ -115,27 +114,27 @@ UnitShownAction UnitShown(const CUnit& unit) {
         s.length = unit.OverlayLength;
         s.time = unit.OverlayTime;
     } else {
-        s.number = unit.Action;
+        s.number = Code(unit.Action);
         s.direction = unit.Direction;
         s.cycles = unit.ActionCycles;
         s.length = unit.ActionLength;
         s.time = unit.ActionTime;
     }
     int32_t pictures = s.number;
-    if (unit.OverlayAction < 0 && UnitOnRevoltWalk(unit)) pictures = 1;
+    if (unit.OverlayAction < 0 && UnitOnRevoltWalk(unit)) pictures = Code(UnitAction::Walk);
     s.action = kind->GetAction(pictures);
     return s;
 }
 
 bool UnitOnRevoltWalk(const CUnit& unit) {
-    if (unit.Action != 8 || !g_pMap) return false;
+    if (unit.Action != UnitAction::RevoltWalk || !g_pMap) return false;
     if (!(unit.Job == 2 && unit.WorkBuildingId >= 0) && !(unit.Job == 3 && unit.HomeBuildingId >= 0)) return false;
     const CMapEllement* cell = g_pMap->GetEllement(unit.Col, unit.Row);
     return !cell || cell->BuildingId != unit.WorkBuildingId;
 }
 
 int32_t CUnit::Draw(float alpha) {
-    if (Removed || OverlayAction == kUnitHeldOverlay || !g_pMap || !g_pScene) return 1;
+    if (Removed || OverlayAction == UnitAction::Held || !g_pMap || !g_pScene) return 1;
     ++g_pMap->VisibleUnits;
     alpha *= UnitRelocateFactor(Relocating, RelocateTime);
     g_pMap->AddHitTest(CHitTestDesc(kUnitHitKind, Id, this));
@@ -180,9 +179,9 @@ int32_t CUnit::Draw(float alpha) {
 }
 
 int32_t CUnit::DrawDragged(float alpha) {
-    if (Removed || OverlayAction != kUnitHeldOverlay || !g_pScene) return 1;
+    if (Removed || OverlayAction != UnitAction::Held || !g_pScene) return 1;
     const CUnitDesc* kind = GetDesc();
-    CUnitActionDesc* held = kind ? kind->GetAction(kUnitHeldOverlay) : nullptr;
+    CUnitActionDesc* held = kind ? kind->GetAction(UnitAction::Held) : nullptr;
     if (!held) return 1;
     const int32_t d = held->GetDirection(OverlayDirection);
     TextureRecord* p = UnitPicture(d >= 0 && d < 8 ? held->PictureId[d] : -1);
@@ -198,18 +197,18 @@ int32_t CUnit::DrawDragged(float alpha) {
 }
 
 bool CUnit::HitTest(int32_t x, int32_t y, CHitTestDesc* hit) {
-    if (!hit || Removed || OverlayAction == kUnitHeldOverlay || !GetDesc() || !g_pScene) return false;
+    if (!hit || Removed || OverlayAction == UnitAction::Held || !GetDesc() || !g_pScene) return false;
     if (Selected && x >= PanelX && x < PanelX + PanelWidth && y >= PanelY && y < PanelY + PanelHeight)
         return UnitHitAnswer(this, hit) != 0;
     if (!(UnitActionFactor(Action, ActionTime) * Visibility > 0.0f)) return false;
     const CUnitDesc* kind = GetDesc();
     UnitShownAction own;
-    own.number = Action;
+    own.number = Code(Action);
     own.direction = Direction;
     own.cycles = ActionCycles;
     own.length = ActionLength;
     own.time = ActionTime;
-    own.action = kind->GetAction(UnitOnRevoltWalk(*this) ? 1 : Action);
+    own.action = kind->GetAction(UnitOnRevoltWalk(*this) ? UnitAction::Walk : Action);
     if (UnitHitPicture(*this, own, x, y)) return UnitHitAnswer(this, hit) != 0;
     if (OverlayAction >= 0 && UnitHitPicture(*this, UnitShown(*this), x, y)) return UnitHitAnswer(this, hit) != 0;
     return false;

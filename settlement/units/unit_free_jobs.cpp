@@ -99,29 +99,29 @@ int32_t CUnit::NextFreeTimeAction() {
             if (!homeBuilt) return 0;
             Point2i cell(home->Col, home->Row), sub(0, 0);
             home->PickWorkPlace(&cell, &sub);
-            return WalkStep(1, cell, sub);
+            return WalkStep(UnitAction::Walk, cell, sub);
         }
         case 1:
-            return homeBuilt ? PlayStep(19) : replanAt(0);
+            return homeBuilt ? PlayStep(UnitAction::Enter) : replanAt(0);
         case 2:
-            return homeBuilt ? PlayForStep(21, kHomeRestLength) : replanAt(0);
+            return homeBuilt ? PlayForStep(UnitAction::Rest, kHomeRestLength) : replanAt(0);
         case 3:
-            return PlayStep(20);
+            return PlayStep(UnitAction::Leave);
         case 4: {
             StatusText = 24;
             const float draw = RandomFloat(1.0f);
             Point2i cell, sub;
             if ((draw < kAltarVisitChance || kAltarVisitChance >= 1.0f) && GoToNearestAltar(&cell, &sub))
-                return WalkStep(1, cell, sub);
+                return WalkStep(UnitAction::Walk, cell, sub);
             return replanAt(7);
         }
         case 5: {
             StatusText = 25;
             if (!g_pMap->FindAltarPlace(Col, Row, SubCol, SubRow)) return replanAt(7);
-            PlayStep(14);
+            PlayStep(UnitAction::Pray);
             if (RandomInt(2) == 0) {
                 const CUnitDesc* desc = GetDesc();
-                if (const CUnitActionDesc* record = desc ? desc->GetAction(14) : nullptr)
+                if (const CUnitActionDesc* record = desc ? desc->GetAction(UnitAction::Pray) : nullptr)
                     Direction = record->GetDirection(1);
             }
             PlayFreeTimeSound(*this, "anim_pray");
@@ -146,7 +146,7 @@ int32_t CUnit::NextRevoltAction() {
             if (CBuilding* storage = g_pMap->FindBuilding(g_pMap->FindNearestStorage(Col, Row))) {
                 Point2i cell, sub;
                 storage->PickRandomCellInside(&cell, &sub);
-                WalkStep(8, cell, sub);
+                WalkStep(UnitAction::RevoltWalk, cell, sub);
                 StatusText = 23;
                 return 1;
             }
@@ -154,9 +154,9 @@ int32_t CUnit::NextRevoltAction() {
             return NextAction();
         }
         StatusText = 23;
-        return PlayStep(9);
+        return PlayStep(UnitAction::RevoltStand);
     }
-    if (Action == 8 || Action == 9) {
+    if (IsRevoltAction(Action)) {
         const CMapEllement* cell = g_pMap->GetEllement(Col, Row);
         StatusText = cell && cell->BuildingId == WorkBuildingId ? 1 : 20;
     }
@@ -178,9 +178,9 @@ int32_t CUnit::NextRevoltAction() {
         if (Phase == 0) {
             Point2i cell, sub;
             PickWanderCellNearWork(&cell, &sub);
-            return WalkStep(8, cell, sub);
+            return WalkStep(UnitAction::RevoltWalk, cell, sub);
         }
-        return PlayStep(9);
+        return PlayStep(UnitAction::RevoltStand);
     }
     Job = Job == 2 ? 0 : 1;
     Phase = 0;
@@ -217,7 +217,7 @@ int32_t CUnit::NextFireAction() {
             if (!g_pMap->FindWorkCellNear(centre.x, centre.y, 0, &c, &s, &pc, &ps)) return 0;
             StatusText = 10;
             PlaceCol = pc.x, PlaceRow = pc.y, PlaceSubCol = ps.x, PlaceSubRow = ps.y;
-            return WalkStep(2, c, s);
+            return WalkStep(UnitAction::WalkToWork, c, s);
         }
         case 1:
             return GatherStep(BuildingType::DeepWell, kGatherFactorFirst);
@@ -229,10 +229,10 @@ int32_t CUnit::NextFireAction() {
             Point2i c, s, pc, ps;
             fire->PickEntranceCell(&c, &s, &pc, &ps);
             PlaceCol = pc.x, PlaceRow = pc.y, PlaceSubCol = ps.x, PlaceSubRow = ps.y;
-            return WalkStep(10, c, s);
+            return WalkStep(UnitAction::WalkWithWater, c, s);
         }
         default:
             StatusText = 31;
-            return fire->IsOnFire() ? PlayStep(15, true) : 0;
+            return fire->IsOnFire() ? PlayStep(UnitAction::ThrowWater, true) : 0;
     }
 }

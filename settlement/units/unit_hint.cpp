@@ -104,7 +104,7 @@ int32_t CUnit::DrawHint(float alpha) {
     int32_t wp = 0, hp = 0;
     HintPanelSize(f, wc, hc, &wp, &hp);
     int32_t x = 0, y = 0;
-    if (OverlayAction == 12) {
+    if (OverlayAction == UnitAction::Held) {
         x = g_pScene->mouseX + 20 * k;
         y = g_pScene->mouseY - hp;
     } else {

@@ -8,7 +8,7 @@
 #include "settlement/units/unit_desc.h"
 #include "world/map.h"
 
-int32_t CUnit::WalkStep(int32_t action, const Point2i& cell, const Point2i& sub) {
+int32_t CUnit::WalkStep(UnitAction action, const Point2i& cell, const Point2i& sub) {
     TargetCol = cell.x;
     TargetRow = cell.y;
     TargetSubCol = sub.x;
@@ -19,7 +19,7 @@ int32_t CUnit::WalkStep(int32_t action, const Point2i& cell, const Point2i& sub)
     return 1;
 }
 
-int32_t CUnit::PlayStep(int32_t action, bool facePlace, int32_t factor) {
+int32_t CUnit::PlayStep(UnitAction action, bool facePlace, int32_t factor) {
     Action = action;
     const CUnitDesc* desc = GetDesc();
     if (const CUnitActionDesc* record = desc ? desc->GetAction(action) : nullptr) {
@@ -33,7 +33,7 @@ int32_t CUnit::PlayStep(int32_t action, bool facePlace, int32_t factor) {
     return 1;
 }
 
-int32_t CUnit::PlayForStep(int32_t action, float length) {
+int32_t CUnit::PlayForStep(UnitAction action, float length) {
     Action = action;
     ActionLength = length;
     ActionTime = 0.0f;
@@ -50,7 +50,7 @@ int32_t CUnit::GatherStep(BuildingType type, int32_t factor) {
         StepPending = 0;
         return NextAction();
     }
-    return PlayStep(7, true, factor);
+    return PlayStep(UnitAction::WorkAtPlace, true, factor);
 }
 
 Point2i GetBuildingCentreCell(const CBuilding& building) {

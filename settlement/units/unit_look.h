@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "settlement/units/unit_action.h"
+
 class CUnit;
 class CUnitActionDesc;
 
@@ -21,11 +23,11 @@ struct UnitShownAction {
 
 UnitShownAction UnitShown(const CUnit& unit);
 // The animation frame in milliseconds for an action played cycles times over length at time:
-// a talker stands still in its listening half, action 22 always.
+// a talker stands still in its listening half, the idle pause always.
 int32_t UnitFrameTime(int32_t action, int32_t cycles, float time, float length, int32_t talkSide);
-// The fade of an action: none inside a building (18, 21), out while entering (19), in while
-// leaving (20).
-float UnitActionFactor(int32_t action, float actionTime);
+// The fade of an action: none inside a building or resting there, out while entering, in while
+// leaving.
+float UnitActionFactor(UnitAction action, float actionTime);
 // The fade of a villager moved elsewhere: gone at the middle of the move.
 float UnitRelocateFactor(int32_t relocating, float relocateTime);
 // A revolting villager walking away from its own building shows the plain walk.

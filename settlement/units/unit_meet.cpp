@@ -11,17 +11,12 @@
 
 namespace {
 
-constexpr int32_t kMeetTalkAction = 5;
-constexpr int32_t kMeetStandAction = 0;
-constexpr int32_t kMeetWalkAction = 1;
-constexpr int32_t kMeetWaitAction = 22;
-
 // Starts the talk action facing the villager's place: a length a little off the record's and a
 // start a little into it, so that two talkers do not speak in step.
 void StartTalking(CUnit& unit) {
-    unit.Action = kMeetTalkAction;
+    unit.Action = UnitAction::Talk;
     const CUnitDesc* desc = unit.GetDesc();
-    const CUnitActionDesc* record = desc ? desc->GetAction(kMeetTalkAction) : nullptr;
+    const CUnitActionDesc* record = desc ? desc->GetAction(UnitAction::Talk) : nullptr;
     if (!record) return;
     unit.Direction = unit.GetDirectionTo(unit.PlaceCol, unit.PlaceRow, unit.PlaceSubCol, unit.PlaceSubRow);
     unit.ActionCycles = record->Cycles;
@@ -30,16 +25,16 @@ void StartTalking(CUnit& unit) {
 }
 
 void StandIdle(CUnit& unit) {
-    unit.Action = kMeetStandAction;
+    unit.Action = UnitAction::Stand;
     const CUnitDesc* desc = unit.GetDesc();
-    if (const CUnitActionDesc* record = desc ? desc->GetAction(kMeetStandAction) : nullptr)
+    if (const CUnitActionDesc* record = desc ? desc->GetAction(UnitAction::Stand) : nullptr)
         unit.Direction = record->RandomDirection();
     unit.ActionTime = 0.0f;
 }
 
 void StartMeetingWalk(CUnit& unit) {
     unit.Strolling = 0;
-    unit.Action = kMeetWalkAction;
+    unit.Action = UnitAction::Walk;
     unit.StartWalk();
 }
 
@@ -55,10 +50,10 @@ int32_t CUnit::MeetUnit() {
     if (PartnerId != -1) {
         CUnit* partner = map->FindUnit(PartnerId);
         if (partner && partner->PartnerId == Id) {
-            const int32_t theirs = partner->Action;
-            if (theirs == kMeetStandAction || theirs == kMeetTalkAction || theirs == kMeetWaitAction) {
+            const UnitAction theirs = partner->Action;
+            if (theirs == UnitAction::Stand || theirs == UnitAction::Talk || theirs == UnitAction::StandStill) {
                 StartTalking(*this);
-                if (theirs != kMeetTalkAction) StartTalking(*partner);
+                if (theirs != UnitAction::Talk) StartTalking(*partner);
             } else {
                 StandIdle(*this);
             }
@@ -83,7 +78,7 @@ int32_t CUnit::MeetUnit() {
     const float e = RandomFloat(kIdleWeightTotal);
     if (e <= kIdleWeightWander) {
         Strolling = 1;
-        Action = kMeetWalkAction;
+        Action = UnitAction::Walk;
         Point2i cell, sub;
         PickWanderCellNearHome(&cell, &sub);
         TargetCol = cell.x;

@@ -105,7 +105,7 @@ int32_t CUnit::NextBuilderAction() {
         }
         StatusText = 19;
         PlaceCol = place.x, PlaceRow = place.y, PlaceSubCol = placeSub.x, PlaceSubRow = placeSub.y;
-        WalkStep(2, target, targetSub);
+        WalkStep(UnitAction::WalkToWork, target, targetSub);
         if (!site)
             if (CBuilding* found = g_pMap->FindBuilding(WorkBuildingId)) JoinBuilders(*found);
         return 1;
@@ -118,10 +118,10 @@ int32_t CUnit::NextBuilderAction() {
     }
     if (site) {
         StatusText = 18;
-        return PlayStep(4, true);
+        return PlayStep(UnitAction::Hammer, true);
     }
     WorkBuildingId = -1;
-    return PlayStep(0);
+    return PlayStep(UnitAction::Stand);
 }
 
 int32_t CUnit::NextWorkAction() {

@@ -123,7 +123,7 @@ void CUnit::Init() {
     PlaceCol = PlaceRow = PlaceSubCol = PlaceSubRow = -1;
     for (int32_t& r : Reserved) r = -1;
     Direction = 0;
-    Action = 20;
+    Action = UnitAction::Leave;
     ActionCycles = 1;
     ActionTime = 0.0f;
     ActionLength = 1.0f;
@@ -151,7 +151,7 @@ void CUnit::Init() {
 
 void CUnit::RandomizeAnimPhase() {
     if (Removed) return;
-    if (Action == 1 || Action == 2 || Action == 6 || Action == 8 || Action == 10) WalkDelay = RandomFloat(0.25f);
+    if (IsWalkAction(Action)) WalkDelay = RandomFloat(0.25f);
 }
 
 int32_t CUnit::IsJobAtWorkBuilding() const { return (Job == 2 || Job == 3) && WorkBuildingId >= 0 ? 1 : 0; }

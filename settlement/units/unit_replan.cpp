@@ -15,10 +15,6 @@
 
 namespace {
 
-bool IsReplanWalkAction(int32_t action) {
-    return action == 1 || action == 2 || action == 6 || action == 8 || action == 10;
-}
-
 bool IsReplanSubFree(const CMapEllement& cell, int32_t a, int32_t b) {
     const int32_t n = g_pMap->InnerCount;
     return a >= 0 && b >= 0 && a < n && b < n && cell.IsInnerCellFree(a, b);
@@ -90,14 +86,14 @@ void CUnit::CheckCurrentAction() {
     const auto stepTestFails = [&]() {
         return !map.CanPassThrough(Col, Row, SubCol, SubRow, PlaceCol, PlaceRow, PlaceSubCol, PlaceSubRow);
     };
-    if (Action == 0 || Action == 22) {
+    if (Action == UnitAction::Stand || Action == UnitAction::StandStill) {
         const CUnit* partner = PartnerId != -1 ? map.FindUnit(PartnerId) : nullptr;
         if (PartnerId != -1 && (!partner || partner->PartnerId != Id)) Replan();
         return;
     }
-    if (Action == 5) {
+    if (Action == UnitAction::Talk) {
         const CUnit* partner = map.FindUnit(PartnerId);
-        if (partner && partner->PartnerId == Id && partner->Action == 5) return;
+        if (partner && partner->PartnerId == Id && partner->Action == UnitAction::Talk) return;
         const int32_t n = ActionLength > 0.00001f
                               ? static_cast<int32_t>(std::floor(static_cast<float>(ActionCycles) * ActionTime / ActionLength))
                               : 0;
@@ -105,7 +101,7 @@ void CUnit::CheckCurrentAction() {
         if ((TalkSide == 1) == (h % 2 != 0)) Replan();
         return;
     }
-    if (IsReplanWalkAction(Action)) {
+    if (IsWalkAction(Action)) {
         const CMapEllement* target = map.GetEllement(TargetCol, TargetRow);
         if (!target) {
             Replan();
@@ -131,14 +127,14 @@ void CUnit::CheckCurrentAction() {
         return;
     }
     switch (Action) {
-        case 3: {
+        case UnitAction::Chop: {
             const CMapEllement* cell = map.GetEllement(PlaceCol, PlaceRow);
             const CMapInnerEllement* sub = cell ? cell->GetInnerEllement(PlaceSubCol, PlaceSubRow) : nullptr;
             const CTree* tree = sub ? sub->Tree : nullptr;
             if (!tree || tree->ChopperId != Id || tree->Age < kMinChopGrowth) replanAt(0);
             return;
         }
-        case 4: {
+        case UnitAction::Hammer: {
             CBuilding* site = map.FindBuilding(WorkBuildingId);
             if (!site) {
                 WorkBuildingId = -1;
@@ -150,14 +146,14 @@ void CUnit::CheckCurrentAction() {
                 site->PickEntranceCell(&c, &s, &pc, &ps);
                 PlaceCol = pc.x, PlaceRow = pc.y, PlaceSubCol = ps.x, PlaceSubRow = ps.y;
                 Phase = 0;
-                WalkStep(2, c, s);
+                WalkStep(UnitAction::WalkToWork, c, s);
                 StatusText = 19;
                 return;
             }
             Direction = GetDirectionTo(PlaceCol, PlaceRow, PlaceSubCol, PlaceSubRow);
             return;
         }
-        case 7:
+        case UnitAction::WorkAtPlace:
             if (Job == 4) {
                 if (RecheckFireBuilding()) return;
                 if ((Phase == 1 || Phase == 2) && stepTestFails()) replanAt(0);
@@ -173,13 +169,13 @@ void CUnit::CheckCurrentAction() {
                 if (IsWaterWorkType(work->GetType()) && (Phase == 1 || Phase == 2) && stepTestFails()) replanAt(0);
             }
             return;
-        case 9:
+        case UnitAction::RevoltStand:
             if (Job == 2 && StepPending) CheckDestination();
             return;
-        case 14:
+        case UnitAction::Pray:
             if (!map.FindAltarPlace(Col, Row, SubCol, SubRow)) replanAt(4);
             return;
-        case 18: {
+        case UnitAction::Inside: {
             if (Job != 0) return;
             const CBuilding* work = map.FindBuilding(WorkBuildingId);
             if (GetKind() == 3 && (!work || !work->GetDesc())) {
@@ -193,7 +189,7 @@ void CUnit::CheckCurrentAction() {
             }
             return;
         }
-        case 19: {
+        case UnitAction::Enter: {
             const CBuilding* below = GetBuildingBelow();
             if (below && !below->IsReadyForWork()) {
                 Phase += 1;
@@ -201,7 +197,7 @@ void CUnit::CheckCurrentAction() {
             }
             return;
         }
-        case 21: {
+        case UnitAction::Rest: {
             const CBuilding* home = map.FindBuilding(HomeBuildingId);
             if (home && !home->IsReadyForWork()) {
                 Phase -= 2;

@@ -26,7 +26,8 @@ bool UnitSaveSubFree(const CMapEllement& cell, int32_t a, int32_t b) {
 }  // namespace
 
 namespace {
-// Fields 1 to 22 and 27 to 36 of the record, with the widths they are saved in.
+// Fields 1 to 22 and 29 to 36 of the record, with the widths they are saved in; fields 23 to 26
+// are the reserved words, 27 and 28 the direction and the action (an enum), read and written alone.
 const UnitSaveField kUnitSaveHead[] = {
     {&CUnit::FirstName, 1},      {&CUnit::Surname, 1},         {&CUnit::Id, 2},             {&CUnit::Col, 1},
     {&CUnit::Row, 1},            {&CUnit::Removed, 1},         {&CUnit::StatusText, 1},     {&CUnit::Strolling, 1},
@@ -35,9 +36,10 @@ const UnitSaveField kUnitSaveHead[] = {
     {&CUnit::FireBuildingId, 2}, {&CUnit::SpareBuildingId, 2}, {&CUnit::PlaceCol, 1},       {&CUnit::PlaceRow, 1},
     {&CUnit::PlaceSubCol, 1},    {&CUnit::PlaceSubRow, 1}};
 const UnitSaveField kUnitSaveMiddle[] = {
-    {&CUnit::Direction, 1},     {&CUnit::Action, 1},        {&CUnit::ActionCycles, 2},  {&CUnit::OverlayDirection, 1},
-    {&CUnit::OverlayAction, 1}, {&CUnit::OverlayCycles, 2}, {&CUnit::TargetCol, 1},     {&CUnit::TargetRow, 1},
-    {&CUnit::TargetSubCol, 1},  {&CUnit::TargetSubRow, 1}};
+    {&CUnit::ActionCycles, 2}, {&CUnit::OverlayDirection, 1}, {&CUnit::OverlayAction, 1}, {&CUnit::OverlayCycles, 2},
+    {&CUnit::TargetCol, 1},    {&CUnit::TargetRow, 1},        {&CUnit::TargetSubCol, 1},  {&CUnit::TargetSubRow, 1}};
+constexpr int32_t kUnitSaveDirectionWidth = 1;
+constexpr int32_t kUnitSaveActionWidth = 1;
 float CUnit::*const kUnitSaveFloats[] = {&CUnit::BubbleAlpha,   &CUnit::Visibility,  &CUnit::JobTimer,
                                          &CUnit::WalkDelay,     &CUnit::ActionTime,  &CUnit::ActionLength,
                                          &CUnit::OverlayLength, &CUnit::OverlayTime, &CUnit::SpeedFactor,
@@ -51,6 +53,8 @@ void CUnit::Load(int32_t handle) {
     DeleteAllAndClear(Carried);
     for (const UnitSaveField& f : kUnitSaveHead) this->*f.field = DescReadInt(handle, f.width);
     for (int32_t& r : Reserved) r = DescReadInt(handle, 1);
+    Direction = DescReadInt(handle, kUnitSaveDirectionWidth);
+    Action = static_cast<UnitAction>(DescReadInt(handle, kUnitSaveActionWidth));
     for (const UnitSaveField& f : kUnitSaveMiddle) this->*f.field = DescReadInt(handle, f.width);
     Reserved2[0] = DescReadInt(handle, 1);
     Reserved2[1] = DescReadInt(handle, 2);
@@ -108,6 +112,8 @@ void CUnit::Save(int32_t handle) {
     if (handle < 1) return;
     for (const UnitSaveField& f : kUnitSaveHead) DescWriteInt(handle, this->*f.field, f.width);
     for (const int32_t r : Reserved) DescWriteInt(handle, r, 1);
+    DescWriteInt(handle, Direction, kUnitSaveDirectionWidth);
+    DescWriteInt(handle, Code(Action), kUnitSaveActionWidth);
     for (const UnitSaveField& f : kUnitSaveMiddle) DescWriteInt(handle, this->*f.field, f.width);
     DescWriteInt(handle, Reserved2[0], 1);
     DescWriteInt(handle, Reserved2[1], 2);

@@ -72,10 +72,6 @@ Point2i WalkCellDelta(const CMap& map, int32_t col, int32_t row, const Point2i& 
     return Point2i(unit(d.x), unit(d.y));
 }
 
-bool IsWalkAction(int32_t action) {
-    return action == 1 || action == 2 || action == 6 || action == 8 || action == 10;
-}
-
 void CUnit::StartWalk() {
     if (Removed) return;
     if (LeaveBlockedCell()) return;
@@ -86,7 +82,7 @@ void CUnit::StartWalk() {
                         kCellCostBlocked);
     if (!g_pPathFinder->FindPathByZones(Col, Row, TargetCol, TargetRow, &Path)) return;
     SmoothPath();
-    if (!IsWalkAction(Action)) Action = 2;
+    if (!IsWalkAction(Action)) Action = UnitAction::WalkToWork;
     ActionTime = 0.0f;
     if (const CUnitActionDesc* record = desc->GetAction(Action)) {
         ActionCycles = record->Cycles;

@@ -2,12 +2,11 @@
 #include <cstdint>
 
 #include "engine/core/value_types.h"
+#include "settlement/units/unit_action.h"
 
 class CMap;
 class CMapEllement;
 
-// The actions a villager walks with: 1, 2, 6, 8 and 10.
-bool IsWalkAction(int32_t action);
 // A sub-cell coordinate taken modulo the sub-grid size, always in 0..n-1.
 int32_t WalkWrapSub(int32_t v, int32_t n);
 // Whether a villager may stand on the sub-cell: inside the cell's sub-grid and free there (the
@@ -16,4 +15,4 @@ bool IsWalkSubFree(const CMapEllement* cell, int32_t a, int32_t b);
 // The step from a cell to a neighbouring one along the two cell axes, each -1, 0 or 1.
 Point2i WalkCellDelta(const CMap& map, int32_t col, int32_t row, const Point2i& next);
 // Walking speed of an action in map pixels per second along a horizontal step.
-float WalkBaseSpeed(int32_t action);
+float WalkBaseSpeed(UnitAction action);

@@ -38,9 +38,9 @@ bool PickWalkEntry(const CMapEllement* next, int32_t a, int32_t b, Point2i d, in
 
 }  // namespace
 
-float WalkBaseSpeed(int32_t action) {
-    if (action == 1 || action == 8) return 50.0f;
-    if (action == 6 || action == 10) return 60.0f;
+float WalkBaseSpeed(UnitAction action) {
+    if (action == UnitAction::Walk || action == UnitAction::RevoltWalk) return 50.0f;
+    if (action == UnitAction::WalkCarrying || action == UnitAction::WalkWithWater) return 60.0f;
     return 100.0f;
 }
 

@@ -52,7 +52,7 @@ int32_t GetWorkCycleWaitStatus(int32_t typeCode) {
 
 int32_t CUnit::NextWorkCycleAction(int32_t cycle, CBuilding& work) {
     const bool built = work.IsBuilt() != 0;
-    const auto toWorkPlace = [&](int32_t action) {
+    const auto toWorkPlace = [&](UnitAction action) {
         Point2i cell(work.Col, work.Row), sub(0, 0);
         work.PickWorkPlace(&cell, &sub);
         return WalkStep(action, cell, sub);
@@ -69,44 +69,44 @@ int32_t CUnit::NextWorkCycleAction(int32_t cycle, CBuilding& work) {
         StatusText = 12;
         Point2i cell(storage->Col, storage->Row), sub(0, 0);
         storage->PickWorkPlace(&cell, &sub);
-        return WalkStep(6, cell, sub);
+        return WalkStep(UnitAction::WalkCarrying, cell, sub);
     };
     const auto setTargetAndPlace = [&](const Point2i& c, const Point2i& s, const Point2i& pc, const Point2i& ps) {
         PlaceCol = pc.x, PlaceRow = pc.y, PlaceSubCol = ps.x, PlaceSubRow = ps.y;
-        return WalkStep(2, c, s);
+        return WalkStep(UnitAction::WalkToWork, c, s);
     };
 
     if (cycle == 1 || cycle == 5) {
         switch (Phase) {
             case 0:
                 StatusText = 20;
-                return built ? toWorkPlace(2) : 0;
+                return built ? toWorkPlace(UnitAction::WalkToWork) : 0;
             case 1:
                 StatusText = 20;
-                return built ? PlayStep(19) : replanAt(0);
+                return built ? PlayStep(UnitAction::Enter) : replanAt(0);
             case 2:
                 if (cycle == 5) {
                     StatusText = 32;
                     if (!built) return replanAt(0);
                     if (JobTimer <= 0.0f) return replanAt(3);
-                    Action = 18;
+                    Action = UnitAction::Inside;
                     ActionLength = work.GetWorkActionTime();
                     ActionTime = 0.0f;
                     return 1;
                 }
                 StatusText = 2;
-                return built ? PlayForStep(18, work.GetWorkActionTime()) : replanAt(0);
+                return built ? PlayForStep(UnitAction::Inside, work.GetWorkActionTime()) : replanAt(0);
             case 3:
                 StatusText = cycle == 5 ? 32 : 2;
-                return PlayStep(20);
+                return PlayStep(UnitAction::Leave);
             case 4:
                 return toStorage();
             case 5:
                 StatusText = 12;
-                return PlayStep(19);
+                return PlayStep(UnitAction::Enter);
             case 6:
                 StatusText = 12;
-                return PlayStep(20);
+                return PlayStep(UnitAction::Leave);
             default:
                 return 0;
         }
@@ -126,7 +126,7 @@ int32_t CUnit::NextWorkCycleAction(int32_t cycle, CBuilding& work) {
                 if (!storage || !storage->IsReadyForWork()) return 0;
                 c = Point2i(storage->Col, storage->Row), s = Point2i(0, 0);
                 storage->PickWorkPlace(&c, &s);
-                WalkStep(2, c, s);
+                WalkStep(UnitAction::WalkToWork, c, s);
                 StatusText = 9;
                 return 1;
             }
@@ -153,43 +153,43 @@ int32_t CUnit::NextWorkCycleAction(int32_t cycle, CBuilding& work) {
         case 1:
             if (cycle == 3) {
                 StatusText = 14;
-                return PlayStep(3, true);
+                return PlayStep(UnitAction::Chop, true);
             }
             if (cycle == 4) {
                 StatusText = 9;
-                return PlayStep(19);
+                return PlayStep(UnitAction::Enter);
             }
             return GatherStep(BuildingType::DeepWell, kGatherFactorFirst);
         case 2:
             if (cycle == 3) {
                 StatusText = 15;
-                return PlayStep(7, true);
+                return PlayStep(UnitAction::WorkAtPlace, true);
             }
             if (cycle == 4) {
                 StatusText = 11;
-                return PlayStep(20);
+                return PlayStep(UnitAction::Leave);
             }
             return GatherStep(BuildingType::Well, kGatherFactorSecond);
         case 3:
             StatusText = cycle == 2 ? 13 : 11;
-            return built ? toWorkPlace(cycle == 2 ? 10 : 6) : 0;
+            return built ? toWorkPlace(cycle == 2 ? UnitAction::WalkWithWater : UnitAction::WalkCarrying) : 0;
         case 4:
             StatusText = cycle == 2 ? 13 : 11;
-            return built ? PlayStep(19) : replanAt(3);
+            return built ? PlayStep(UnitAction::Enter) : replanAt(3);
         case 5:
             StatusText = 2;
-            return built ? PlayForStep(18, work.GetWorkActionTime()) : replanAt(3);
+            return built ? PlayForStep(UnitAction::Inside, work.GetWorkActionTime()) : replanAt(3);
         case 6:
             StatusText = 2;
-            return PlayStep(20);
+            return PlayStep(UnitAction::Leave);
         case 7:
             return toStorage();
         case 8:
             StatusText = 12;
-            return PlayStep(19);
+            return PlayStep(UnitAction::Enter);
         case 9:
             StatusText = 12;
-            return PlayStep(20);
+            return PlayStep(UnitAction::Leave);
         default:
             return 0;
     }

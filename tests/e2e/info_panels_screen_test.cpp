@@ -39,7 +39,7 @@ TEST_F(InfoPanelsScreenTest, ASelectedBuildingAndASelectedVillagerShowTheirPanel
     map.CameraY = std::round(560.0f - building->AnchorY);
     building->IsSelected = 1;
     unit->Selected = 1;
-    unit->Action = 0;
+    unit->Action = UnitAction::Stand;
     g_pScene->mouseX = 1000;
     g_pScene->mouseY = 20;
     g_pScene->undrawnTime = 0.0f;

@@ -201,7 +201,7 @@ TEST_F(MouseActTest, ARevoltEndsInWorkOrWithTheInputsGranted) {
         CUnit* u = AddUnit(1, {});
         u->WorkBuildingId = work->Id;
         u->Job = 2;
-        u->OverlayAction = 13;
+        u->OverlayAction = Code(UnitAction::SelectedRevolting);
         work->Workers.Add(u->Id);
     }
     map_.ResourceTipTimer = 0.0f;

@@ -14,7 +14,7 @@ TEST_F(MapInputTest, TwoPixelsTurnAPressedVillagerIntoADraggedOneOnce) {
     MoveTo(502, 380);
     EXPECT_EQ(map_.DraggedUnitId, u->Id);
     EXPECT_EQ(map_.PressedUnitId, -1);
-    EXPECT_EQ(u->OverlayAction, 12);
+    EXPECT_EQ(u->OverlayAction, Code(UnitAction::Held));
     EXPECT_EQ(u->SwingSpeed, 1.0f);
     MoveTo(540, 380);
     EXPECT_EQ(Count("start_drag_unit"), 1);
@@ -67,7 +67,7 @@ TEST_F(MapInputTest, DuringAGlideTheMapDoesNotFollowButTheReleaseIsConsumed) {
 TEST_F(MapInputTest, HoveringChoosesTheTargetAndInTheHandModeTheVillagerTurns) {
     BoxUnit* u = AddUnit(1, kCentre);
     u->Selected = 1;
-    u->Action = 9;
+    u->Action = UnitAction::RevoltStand;
     EXPECT_EQ(MoveTo(500, 380), 1);
     EXPECT_EQ(u->Hovered, 1);
     EXPECT_EQ(map_.ActionTargetId, -1);
@@ -75,7 +75,7 @@ TEST_F(MapInputTest, HoveringChoosesTheTargetAndInTheHandModeTheVillagerTurns) {
     map_.MouseMode = 2;
     EXPECT_EQ(MoveTo(501, 380), 1);
     EXPECT_EQ(u->Selected, 0);
-    EXPECT_EQ(u->OverlayAction, 13);
+    EXPECT_EQ(u->OverlayAction, Code(UnitAction::SelectedRevolting));
     EXPECT_EQ(map_.ActionTargetId, u->Id);
     EXPECT_EQ(map_.HandOfGodAction, 3);
     map_.HitTests.Clear();

@@ -78,11 +78,11 @@ TEST_F(MapInputTest, ABuildingIsSelectedOnlyWithoutAModeAndItsQuestComesFirst) {
 
 TEST_F(MapInputTest, APressedVillagerReactsAndTheHoveredOneWinsAnOverlap) {
     BoxUnit* carrier = AddUnit(1, kCentre);
-    carrier->Action = 8;
+    carrier->Action = UnitAction::RevoltWalk;
     EXPECT_EQ(map_.OnInput(1, At(500, 380)), 1);
     EXPECT_EQ(map_.PressedUnitId, carrier->Id);
     EXPECT_EQ(carrier->Selected, 1);
-    EXPECT_EQ(carrier->OverlayAction, 13);
+    EXPECT_EQ(carrier->OverlayAction, Code(UnitAction::SelectedRevolting));
     EXPECT_FLOAT_EQ(carrier->SelectTime, 2.0f * 1.8f);
     EXPECT_EQ(carrier->PanelAlpha, 1.0f);
     EXPECT_EQ(Count("select_unit"), 1);
@@ -97,11 +97,11 @@ TEST_F(MapInputTest, APressedVillagerReactsAndTheHoveredOneWinsAnOverlap) {
     EXPECT_EQ(map_.OnInput(1, At(500, 380)), 1);
     EXPECT_EQ(map_.PressedUnitId, carrier->Id);
     carrier->Hovered = 0;
-    walker->Action = 20;
+    walker->Action = UnitAction::Leave;
     map_.OnMouseButtonUp(1, At(500, 380));
     EXPECT_EQ(map_.OnInput(1, At(500, 380)), 1);
     EXPECT_EQ(map_.PressedUnitId, walker->Id);
-    EXPECT_EQ(walker->OverlayAction, 11);
+    EXPECT_EQ(walker->OverlayAction, Code(UnitAction::Selected));
     EXPECT_EQ(carrier->Selected, 0);
     EXPECT_EQ(carrier->WasSelected, 1);
     map_.OnMouseButtonUp(1, At(500, 380));

@@ -17,7 +17,7 @@ TEST_F(MapInputTest, AVillagerDroppedOnWaterLandsAshore) {
     ASSERT_NE(landed, nullptr);
     EXPECT_TRUE(landed->IsWalkableTerrain());
     EXPECT_EQ(u->Selected, 1);
-    EXPECT_EQ(u->OverlayAction, 11);
+    EXPECT_EQ(u->OverlayAction, Code(UnitAction::Selected));
     EXPECT_EQ(Count("end_drag_unit"), 1);
     EXPECT_EQ(u->steps, 1);
 }

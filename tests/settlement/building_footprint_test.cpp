@@ -290,7 +290,7 @@ TEST_F(BuildingFootprintTest, MovingCarriesTheWorkersAndBuildersOnThePlot) {
     };
     auto* builder = new CountingUnit();
     stand(builder, oldCell, 4, 2);
-    builder->Action = 4;
+    builder->Action = UnitAction::Hammer;
     builder->PlaceCol = oldCell.x;
     builder->PlaceRow = oldCell.y;
     auto* worker = new CountingUnit();
@@ -322,7 +322,7 @@ TEST_F(BuildingFootprintTest, MovingCarriesTheWorkersAndBuildersOnThePlot) {
     EXPECT_EQ(away->steps, 0);
 
     // A builder doing anything else keeps its work cell.
-    builder->Action = 2;
+    builder->Action = UnitAction::WalkToWork;
     b->MoveTo(2, 4);
     EXPECT_EQ(Point2i(builder->Col, builder->Row), oldCell);
     EXPECT_EQ(Point2i(builder->PlaceCol, builder->PlaceRow), newCell);

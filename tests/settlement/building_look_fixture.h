@@ -75,7 +75,7 @@ protected:
     void AddWorkerAtWork(int32_t id, float actionTime) {
         auto* unit = new CUnit();
         unit->Id = id;
-        unit->Action = 18;
+        unit->Action = UnitAction::Inside;
         unit->ActionTime = actionTime;
         map_.AddUnit(unit);
         building_->Workers.Add(id);

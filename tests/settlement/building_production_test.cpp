@@ -156,20 +156,20 @@ TEST_F(BuildingProductionTest, MeanSpeedAtWorkAndTheBuildersPower) {
     const int32_t kind = AddKind(kProductionWorkshop, 2);
     CBuilding* b = Place(kind, 2, 2);
     EXPECT_FLOAT_EQ(b->WorkersEfficiency(), 1.0f);
-    AddWorker(b, 2, 0, 18, 1.0f);
-    AddWorker(b, 2, 0, 18, 3.5f);
-    AddWorker(b, 2, 0, 1, 7.0f);  // walking
-    CUnit* overlaid = AddWorker(b, 2, 0, 18, 9.0f);
-    overlaid->OverlayAction = 3;
+    AddWorker(b, 2, 0, UnitAction::Inside, 1.0f);
+    AddWorker(b, 2, 0, UnitAction::Inside, 3.5f);
+    AddWorker(b, 2, 0, UnitAction::Walk, 7.0f);  // walking
+    CUnit* overlaid = AddWorker(b, 2, 0, UnitAction::Inside, 9.0f);
+    overlaid->OverlayAction = Code(UnitAction::Chop);
     b->Workers.Add(4242);
     EXPECT_FLOAT_EQ(b->WorkersEfficiency(), 2.25f);
     EXPECT_EQ(b->HasWorkerAtWork(), 1);
 
     CBuilding* site = Place(kind, 5, 5, false);
     EXPECT_FLOAT_EQ(site->BuildersPower(), 0.0f);
-    AddWorker(site, 0, 0, 4, 2.0f);
-    AddWorker(site, 0, 0, 4, 0.5f);
-    AddWorker(site, 0, 0, 6, 3.0f);  // carrying, not hammering
+    AddWorker(site, 0, 0, UnitAction::Hammer, 2.0f);
+    AddWorker(site, 0, 0, UnitAction::Hammer, 0.5f);
+    AddWorker(site, 0, 0, UnitAction::WalkCarrying, 3.0f);  // carrying, not hammering
     EXPECT_FLOAT_EQ(site->BuildersPower(), 2.5f);
 }
 

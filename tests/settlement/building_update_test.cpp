@@ -25,9 +25,9 @@ TEST_F(BuildingUpdateTest, BuildersAddTheirSpeedUnlessTheGameWaitsForTheReader) 
     const int32_t kind = AddKind(8, 2, 1, 10.0f);
     CBuilding* slow = Place(kind, 2, 2, false);
     CBuilding* fast = Place(kind, 5, 5, false);
-    AddWorker(slow, 0, 0, 4, 1.0f);
-    AddWorker(fast, 0, 0, 4, 2.0f);
-    CUnit* elsewhere = AddWorker(fast, 0, 0, 4, 5.0f);
+    AddWorker(slow, 0, 0, UnitAction::Hammer, 1.0f);
+    AddWorker(fast, 0, 0, UnitAction::Hammer, 2.0f);
+    CUnit* elsewhere = AddWorker(fast, 0, 0, UnitAction::Hammer, 5.0f);
     elsewhere->WorkBuildingId = slow->Id;  // sent on: dropped from the site
     slow->Update(0.5f);
     fast->Update(0.5f);
@@ -86,7 +86,7 @@ TEST_F(BuildingUpdateTest, ASiteCrossingItsMarkFindsTheCheapestScienceOnce) {
     }
     BuildingSoundLog sounds;
     CBuilding* b = Place(35, 2, 2, false);
-    AddWorker(b, 0, 0, 4, 1.0f);
+    AddWorker(b, 0, 0, UnitAction::Hammer, 1.0f);
     b->Progress = 29.5f;
     b->Update(0.5f);
     EXPECT_EQ(map_.ResearchScienceId2, 9);
@@ -98,7 +98,7 @@ TEST_F(BuildingUpdateTest, ASiteCrossingItsMarkFindsTheCheapestScienceOnce) {
     EXPECT_EQ(map_.ScreenEffects.count, 1);
 
     CBuilding* other = Place(34, 5, 5, false);  // no mark of its own
-    AddWorker(other, 0, 0, 4, 1.0f);
+    AddWorker(other, 0, 0, UnitAction::Hammer, 1.0f);
     other->Progress = 29.5f;
     other->Update(0.5f);
     EXPECT_EQ(map_.ScreenEffects.count, 1);
@@ -180,7 +180,7 @@ TEST_F(BuildingUpdateTest, TheWorkerClockSoundsThroughItsWrap) {
     CBuilding* b = Place(kind, 2, 2);
     b->AnchorX = 512.0f;  // its picture centre in the middle of the screen
     b->AnchorY = 384.0f;
-    AddWorker(b, 2, 0, 18, 1.0f);
+    AddWorker(b, 2, 0, UnitAction::Inside, 1.0f);
     BuildingSoundLog sounds;
     b->WorkerAnimTime = 0.2f;
     b->Update(0.3f);

@@ -81,7 +81,7 @@ protected:
         return b;
     }
     // A villager of a profession working (or building) at a building, in a job and an action.
-    WorkTestUnit* AddWorker(CBuilding* b, int32_t profession, int32_t job = 0, int32_t action = 18,
+    WorkTestUnit* AddWorker(CBuilding* b, int32_t profession, int32_t job = 0, UnitAction action = UnitAction::Inside,
                             float speed = 1.0f) {
         auto* u = new WorkTestUnit();
         u->DescIndex = profession;

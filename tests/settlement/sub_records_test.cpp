@@ -42,7 +42,7 @@ TEST_F(SubRecordsTest, NewVillagersAndTheIdCounter) {
     CUnit first(3, 4, 5, 1, 2);
     EXPECT_EQ(first.Id, 1);
     EXPECT_EQ(first.DescIndex, 3);
-    EXPECT_EQ(first.Action, 20);
+    EXPECT_EQ(first.Action, UnitAction::Leave);
     EXPECT_EQ(first.OverlayAction, -1);
     EXPECT_EQ(first.StatusText, 4);
     EXPECT_EQ(first.WorkBuildingId, -1);
@@ -59,13 +59,13 @@ TEST_F(SubRecordsTest, NewVillagersAndTheIdCounter) {
     CUnit next;
     EXPECT_GE(next.Id, 58);
 
-    next.Action = 2;
+    next.Action = UnitAction::WalkToWork;
     next.RandomizeAnimPhase();
     EXPECT_LT(next.WalkDelay, 0.25f);
     const int32_t before = g_randomSeed;
-    next.Action = 0;
+    next.Action = UnitAction::Stand;
     next.RandomizeAnimPhase();
-    next.Action = 1;
+    next.Action = UnitAction::Walk;
     next.Removed = 1;
     next.RandomizeAnimPhase();
     EXPECT_EQ(g_randomSeed, before);

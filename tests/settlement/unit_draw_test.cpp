@@ -21,7 +21,7 @@ protected:
         unit_->DescIndex = 0;
         unit_->X = 200.0f;
         unit_->Y = 300.0f;
-        unit_->Action = 0;
+        unit_->Action = UnitAction::Stand;
         unit_->Direction = 2;
         map_.AddUnit(unit_);
     }
@@ -44,7 +44,7 @@ protected:
 TEST_F(UnitDrawTest, TheActionFadesTheVillagerAndItsClicks) {
     Face(0, 2, "stand");
     struct Case {
-        int32_t action;
+        UnitAction action;
         float time;
         int relocating;
         float relocateTime;
@@ -53,12 +53,14 @@ TEST_F(UnitDrawTest, TheActionFadesTheVillagerAndItsClicks) {
         bool hit;
     };
     const Case cases[] = {
-        {0, 0.0f, 0, 0.0f, 1, 255, true},    {18, 0.0f, 0, 0.0f, 0, 0, false}, {21, 0.5f, 0, 0.0f, 0, 0, false},
-        {19, 0.25f, 0, 0.0f, 1, 191, true},  {20, 0.25f, 0, 0.0f, 1, 63, true}, {0, 0.0f, 1, 0.5f, 1, 0, true},
-        {0, 0.0f, 1, 0.25f, 1, 127, true},   {0, 0.0f, 1, 0.75f, 1, 127, true},
+        {UnitAction::Stand, 0.0f, 0, 0.0f, 1, 255, true},  {UnitAction::Inside, 0.0f, 0, 0.0f, 0, 0, false},
+        {UnitAction::Rest, 0.5f, 0, 0.0f, 0, 0, false},    {UnitAction::Enter, 0.25f, 0, 0.0f, 1, 191, true},
+        {UnitAction::Leave, 0.25f, 0, 0.0f, 1, 63, true},  {UnitAction::Stand, 0.0f, 1, 0.5f, 1, 0, true},
+        {UnitAction::Stand, 0.0f, 1, 0.25f, 1, 127, true}, {UnitAction::Stand, 0.0f, 1, 0.75f, 1, 127, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.action) + " " + std::to_string(c.time) + " " + std::to_string(c.relocateTime));
+        SCOPED_TRACE(std::to_string(Code(c.action)) + " " + std::to_string(c.time) + " " +
+                     std::to_string(c.relocateTime));
         unit_->Action = c.action;
         unit_->ActionTime = c.time;
         unit_->Relocating = c.relocating;
@@ -77,18 +79,24 @@ TEST_F(UnitDrawTest, TheActionFadesTheVillagerAndItsClicks) {
 
 TEST_F(UnitDrawTest, TheFrameTimeFollowsCyclesTalkHalvesAndTheStillAction) {
     struct Case {
-        int32_t action, cycles;
+        UnitAction action;
+        int32_t cycles;
         float time, length;
         int32_t talkSide, ms;
     };
     const Case cases[] = {
-        {0, 2, 0.3f, 1.0f, 0, 600},   {0, 2, 0.3f, 0.0f, 0, 0},     {22, 2, 0.3f, 1.0f, 0, 0},
-        {5, 1, 0.5f, 1.0f, 0, 0},     {5, 1, 0.5f, 1.0f, 1, 500},   // the first two cycles: side 0 listens
-        {5, 1, 2.5f, 1.0f, 0, 500},   {5, 1, 2.5f, 1.0f, 1, 0},     // the next two: side 1 listens
+        {UnitAction::Stand, 2, 0.3f, 1.0f, 0, 600},
+        {UnitAction::Stand, 2, 0.3f, 0.0f, 0, 0},
+        {UnitAction::StandStill, 2, 0.3f, 1.0f, 0, 0},
+        {UnitAction::Talk, 1, 0.5f, 1.0f, 0, 0},
+        {UnitAction::Talk, 1, 0.5f, 1.0f, 1, 500},  // the first two cycles: side 0 listens
+        {UnitAction::Talk, 1, 2.5f, 1.0f, 0, 500},
+        {UnitAction::Talk, 1, 2.5f, 1.0f, 1, 0},  // the next two: side 1 listens
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.action) + " t" + std::to_string(c.time) + " side" + std::to_string(c.talkSide));
-        EXPECT_EQ(UnitFrameTime(c.action, c.cycles, c.time, c.length, c.talkSide), c.ms);
+        SCOPED_TRACE(std::to_string(Code(c.action)) + " t" + std::to_string(c.time) + " side" +
+                     std::to_string(c.talkSide));
+        EXPECT_EQ(UnitFrameTime(Code(c.action), c.cycles, c.time, c.length, c.talkSide), c.ms);
     }
 }
 
@@ -147,13 +155,13 @@ TEST_F(UnitDrawTest, ASelectedVillagersPanelIsHitWithoutAPixel) {
     EXPECT_EQ(hit.object, unit_);
     EXPECT_FALSE(Hit(450, 110));
     // Even inside a building the panel answers.
-    unit_->Action = 18;
+    unit_->Action = UnitAction::Inside;
     EXPECT_TRUE(Hit(410, 110));
 }
 
 TEST_F(UnitDrawTest, TheRevoltWalkAwayFromItsBuildingShowsThePlainWalk) {
     Face(1, 2, "walk");
-    unit_->Action = 8;
+    unit_->Action = UnitAction::RevoltWalk;
     unit_->Job = 2;
     unit_->WorkBuildingId = 7;
     unit_->Draw(1.0f);
@@ -168,7 +176,7 @@ TEST_F(UnitDrawTest, TheRevoltWalkAwayFromItsBuildingShowsThePlainWalk) {
 TEST_F(UnitDrawTest, AHeldVillagerIsDrawnOnlyAtThePointer) {
     Face(0, 2, "stand");
     Face(12, 4, "held");
-    unit_->OverlayAction = 12;
+    unit_->OverlayAction = Code(UnitAction::Held);
     unit_->OverlayDirection = 4;
     unit_->Draw(1.0f);
     EXPECT_EQ(Quads().size(), 0u);

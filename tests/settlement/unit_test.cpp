@@ -57,7 +57,7 @@ TEST_F(UnitTest, ANewVillagerTakesItsKindsIdleActionANameAndItsSubCell) {
     EXPECT_EQ(u->BobPhase, bob);
     EXPECT_EQ(u->TrailTimer, trail);
     EXPECT_EQ(u->Direction, direction);
-    EXPECT_EQ(u->Action, 20);
+    EXPECT_EQ(u->Action, UnitAction::Leave);
     EXPECT_EQ(u->ActionCycles, 4);
     EXPECT_EQ(u->ActionLength, 2.5f);
     EXPECT_GE(u->FirstName, 100);
@@ -239,9 +239,9 @@ TEST_F(UnitTest, TheSavedRecordRoundTripsEveryFieldSignExtended) {
     u.PlaceSubRow = 2;
     u.Reserved[1] = 5;
     u.Direction = 7;
-    u.Action = 10;
+    u.Action = UnitAction::WalkWithWater;
     u.ActionCycles = -1;
-    u.OverlayAction = 12;
+    u.OverlayAction = Code(UnitAction::Held);
     u.OverlayCycles = 3;
     u.TargetCol = 6;
     u.TargetSubRow = -1;

@@ -70,7 +70,7 @@ TEST_F(DisasterTest, AQuakeDrawsItsAngleThenItsAmplitudeAndASecondOneWaits) {
     EXPECT_NEAR(map_.QuakeDirX, amplitude * std::sin(angle), 1e-3f);
     EXPECT_NEAR(map_.QuakeDirY, amplitude * std::cos(angle), 1e-3f);
     EXPECT_EQ(DisasterSoundCount("effect_eartquake"), 1);
-    EXPECT_EQ(calm->OverlayAction, 16);
+    EXPECT_EQ(calm->OverlayAction, Code(UnitAction::Fear));
     EXPECT_EQ(map_.FearSoundTimer, 1.0f);
 
     // Three seconds later the first one still rests.
@@ -104,7 +104,7 @@ TEST_F(DisasterTest, LightningStrikesAPlotCellACellOrTheMapOriginAndFrightens) {
     map_.LightningStrike(nullptr, 50, 50);  // no such cell: the flash stays at the origin
     EXPECT_EQ(map_.Lightnings[2]->x, 0.0f);
     EXPECT_EQ(map_.Lightnings[2]->y, 0.0f);
-    EXPECT_EQ(scared->OverlayAction, 16);
+    EXPECT_EQ(scared->OverlayAction, Code(UnitAction::Fear));
 }
 
 TEST_F(DisasterTest, RandomFireAndDamageChooseOnlyEligibleBuildings) {
@@ -142,12 +142,12 @@ TEST_F(DisasterTest, FifteenIdleVillagersCheerWithPrayersOverTheFirstTheSeventhA
     Cell(0, 10)->TerrainType = Terrain::Swamp;
     CUnit* wet = Villager(0, 10);
     CUnit* busy = Villager(3, 12);
-    busy->OverlayAction = 11;
+    busy->OverlayAction = Code(UnitAction::Selected);
     dry[0]->Direction = 3;
     map_.AllUnitsExclaim();
-    for (CUnit* u : dry) EXPECT_EQ(u->OverlayAction, 14);
+    for (CUnit* u : dry) EXPECT_EQ(u->OverlayAction, Code(UnitAction::Pray));
     EXPECT_EQ(wet->OverlayAction, -1);
-    EXPECT_EQ(busy->OverlayAction, 11);
+    EXPECT_EQ(busy->OverlayAction, Code(UnitAction::Selected));
     EXPECT_EQ(dry[0]->OverlayDirection, 2);  // the nearest direction with a picture
     EXPECT_EQ(dry[0]->OverlayCycles, 14);
     ASSERT_EQ(map_.MapEffects.count, 3);
@@ -168,27 +168,27 @@ TEST_F(DisasterTest, CheeringAroundSkipsTheAnchorAndARadiusOfZeroIsEverybody) {
     CUnit* far = Villager(7, 18);
     map_.UnitsExclaimAroundUnit(anchor, 1);
     EXPECT_EQ(anchor->OverlayAction, -1);
-    EXPECT_EQ(near->OverlayAction, 14);
+    EXPECT_EQ(near->OverlayAction, Code(UnitAction::Pray));
     EXPECT_EQ(far->OverlayAction, -1);
     EXPECT_EQ(map_.MapEffects.count, 1);  // the first cheering villager prays
     const int32_t kind = AddTestBuildingKind(map_, 2, 2, 2, 2, 10);
     map_.UnitsExclaimAroundBuilding(Built(kind, 0, 0), 0);
-    EXPECT_EQ(anchor->OverlayAction, 14);
-    EXPECT_EQ(far->OverlayAction, 14);
+    EXPECT_EQ(anchor->OverlayAction, Code(UnitAction::Pray));
+    EXPECT_EQ(far->OverlayAction, Code(UnitAction::Pray));
 }
 
 TEST_F(DisasterTest, JoyReplacesFearAndFearReplacesJoyButCheeringStays) {
     CUnit* afraid = Villager(1, 1);
     CUnit* cheering = Villager(2, 1);
-    afraid->OverlayAction = 16;
-    cheering->OverlayAction = 14;
+    afraid->OverlayAction = Code(UnitAction::Fear);
+    cheering->OverlayAction = Code(UnitAction::Pray);
     map_.AllUnitsJoy();
-    EXPECT_EQ(afraid->OverlayAction, 17);
-    EXPECT_EQ(cheering->OverlayAction, 14);
+    EXPECT_EQ(afraid->OverlayAction, Code(UnitAction::Joy));
+    EXPECT_EQ(cheering->OverlayAction, Code(UnitAction::Pray));
     EXPECT_EQ(map_.JoySoundTimer, 1.0f);
     map_.AllUnitsFear();
-    EXPECT_EQ(afraid->OverlayAction, 16);
-    EXPECT_EQ(cheering->OverlayAction, 14);
+    EXPECT_EQ(afraid->OverlayAction, Code(UnitAction::Fear));
+    EXPECT_EQ(cheering->OverlayAction, Code(UnitAction::Pray));
 }
 
 TEST_F(DisasterTest, AFoundObjectIsCountedAnnouncedAndCheered) {
@@ -219,9 +219,9 @@ TEST_F(DisasterTest, AFoundObjectIsCountedAnnouncedAndCheered) {
     }
     EXPECT_EQ(map_.FoundObjects.count, 2);
     CUnit* afraid = Villager(1, 1);
-    afraid->OverlayAction = 16;
+    afraid->OverlayAction = Code(UnitAction::Fear);
     map_.ShowFoundObject("OBJECT_RING", nullptr);
-    EXPECT_EQ(afraid->OverlayAction, 17);
+    EXPECT_EQ(afraid->OverlayAction, Code(UnitAction::Joy));
 }
 
 TEST_F(DisasterTest, TheGoldMineSwitchesTheSourceOnAndThreeLightningsFollow) {

@@ -201,10 +201,10 @@ TEST_F(MapWorldOpsTest, ManaAtTheCapFlashesAndShowsTheTipOnlyWhenDue) {
 
 TEST_F(MapWorldOpsTest, DraggedVillagerAndBuildingsOnVisibleCells) {
     CUnit* first = AddVillager(4, -1, -1, -1);
-    first->OverlayAction = 12;
+    first->OverlayAction = Code(UnitAction::Held);
     map_.SetDraggedUnit(4);
     EXPECT_EQ(map_.DraggedUnitId, 4);
-    EXPECT_EQ(first->OverlayAction, 12);
+    EXPECT_EQ(first->OverlayAction, Code(UnitAction::Held));
     map_.SetDraggedUnit(-1);
     EXPECT_EQ(first->OverlayAction, -1);
     EXPECT_EQ(map_.DraggedUnitId, -1);

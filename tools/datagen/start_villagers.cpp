@@ -17,24 +17,25 @@ namespace datagen {
 
 namespace {
 struct DemoVillager {
-    int32_t kind, col, row, subCol, subRow, job, phase, action;
+    int32_t kind, col, row, subCol, subRow, job, phase;
+    UnitAction action;
     int32_t atCol, atRow;  // origin of the building it builds or works at; -1 none
     float jobTimer;        // what is left of its working (job 0) or free (job 1) period
 };
 
 // The periods are staggered, so that the village never changes shift all at once.
 constexpr DemoVillager kDemoVillagers[] = {
-    {0, 12, 19, 2, 4, 0, 2, 4, 12, 20, 330.0f},   // builder hammering at the rising dwelling
-    {0, 20, 21, 2, 4, 0, 2, 4, 20, 22, 250.0f},   // builder hammering at the forest clearing
-    {2, 18, 11, 4, 2, 0, 2, 18, 17, 8, 170.0f},  // labourer at work in the woodcutter's
-    {2, 9, 30, 1, 1, 0, 3, 6, -1, -1, 90.0f},     // labourer carrying wood
-    {1, 7, 28, 4, 2, 0, 4, 7, -1, -1, 25.0f},     // craftsman working at his place
-    {3, 10, 26, 2, 2, 1, 1, 1, -1, -1, 80.0f},    // trader walking home
-    {4, 6, 18, 3, 3, 1, 2, 14, -1, -1, 50.0f},    // priest praying
-    {5, 11, 16, 0, 2, 1, 0, 0, -1, -1, 20.0f},    // weaver standing about
+    {0, 12, 19, 2, 4, 0, 2, UnitAction::Hammer, 12, 20, 330.0f},      // builder hammering at the rising dwelling
+    {0, 20, 21, 2, 4, 0, 2, UnitAction::Hammer, 20, 22, 250.0f},      // builder hammering at the forest clearing
+    {2, 18, 11, 4, 2, 0, 2, UnitAction::Inside, 17, 8, 170.0f},       // labourer at work in the woodcutter's
+    {2, 9, 30, 1, 1, 0, 3, UnitAction::WalkCarrying, -1, -1, 90.0f},  // labourer carrying wood
+    {1, 7, 28, 4, 2, 0, 4, UnitAction::WorkAtPlace, -1, -1, 25.0f},   // craftsman working at his place
+    {3, 10, 26, 2, 2, 1, 1, UnitAction::Walk, -1, -1, 80.0f},         // trader walking home
+    {4, 6, 18, 3, 3, 1, 2, UnitAction::Pray, -1, -1, 50.0f},          // priest praying
+    {5, 11, 16, 0, 2, 1, 0, UnitAction::Stand, -1, -1, 20.0f},        // weaver standing about
     // Two builders without a site, so that the first building the player places has its builder.
-    {0, 11, 16, 3, 1, 1, 0, 0, -1, -1, 60.0f},
-    {0, 11, 16, 1, 3, 1, 0, 0, -1, -1, 110.0f},
+    {0, 11, 16, 3, 1, 1, 0, UnitAction::Stand, -1, -1, 60.0f},
+    {0, 11, 16, 1, 3, 1, 0, UnitAction::Stand, -1, -1, 110.0f},
 };
 
 // A builder joins the site's builders, any other the building's workers.
@@ -67,7 +68,8 @@ CUnit* MakeDemoVillager(const CMap& map, const DemoVillager& v) {
     u->Phase = v.phase;
     u->Action = v.action;
     u->JobTimer = v.jobTimer;
-    u->ActionLength = v.action == 4 || v.action == 7 || v.action == 18 ? 1.2f : 0.8f;
+    const UnitAction a = v.action;
+    u->ActionLength = a == UnitAction::Hammer || a == UnitAction::WorkAtPlace || a == UnitAction::Inside ? 1.2f : 0.8f;
     u->Direction = (v.col + v.row) % 8;
     const Vector2f at = map.InnerCellToScreen(v.col, v.row, v.subCol, v.subRow);
     u->X = at.x;
@@ -82,12 +84,12 @@ void AddDemoVillagers(CMap& map) {
         CUnit* u = MakeDemoVillager(map, v);
         AssignDemoVillager(map, *u, v);
         HouseDemoVillager(map, *u, v);
-        if (v.action == 4) {
+        if (v.action == UnitAction::Hammer) {
             u->PlaceCol = v.col;
             u->PlaceRow = v.row;
             u->PlaceSubCol = v.subCol;
             u->PlaceSubRow = v.subRow - 1;
-        } else if (v.action == 6) {
+        } else if (v.action == UnitAction::WalkCarrying) {
             u->Carried.Add(new CResource(kResourceWood, 2));
             for (const int32_t row : {30, 31}) u->Path.Add(Point2i(9, row));
             u->SubPath.Add(Point2i(2, 1));
@@ -96,16 +98,16 @@ void AddDemoVillagers(CMap& map) {
             u->TargetRow = 31;
             u->TargetSubCol = 0;
             u->TargetSubRow = 2;
-        } else if (v.action == 7) {
+        } else if (v.action == UnitAction::WorkAtPlace) {
             u->Carried.Add(new CResource(kResourceWood, 1));
             u->Carried.Add(new CResource(8, 3));
-        } else if (v.action == 1) {
+        } else if (v.action == UnitAction::Walk) {
             for (const int32_t row : {26, 27, 28}) u->Path.Add(Point2i(10, row));
             u->TargetCol = 10;
             u->TargetRow = 28;
             u->TargetSubCol = 2;
             u->TargetSubRow = 2;
-        } else if (v.action == 0) {
+        } else if (v.action == UnitAction::Stand) {
             u->Strolling = 1;
         }
         map.AddUnit(u);

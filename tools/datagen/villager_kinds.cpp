@@ -22,16 +22,16 @@ constexpr VillagerKindSpec kVillagerKinds[] = {
 
 // The picture family of an action: the walk under a load, the other walks, the pause, and
 // everything else as work.
-const char* VillagerFamily(int32_t action) {
-    if (action == 6) return "carry";
-    if (action == 1 || action == 2 || action == 8 || action == 10) return "walk";
-    if (action == 0) return "idle";
+const char* VillagerFamily(UnitAction action) {
+    if (action == UnitAction::WalkCarrying) return "carry";
+    if (IsWalkAction(action)) return "walk";
+    if (action == UnitAction::Stand) return "idle";
     return "work";
 }
 
 CUnitActionDesc* VillagerAction(int32_t profession, int32_t action) {
     auto* a = new CUnitActionDesc(action);
-    const std::string family = VillagerFamily(action);
+    const std::string family = VillagerFamily(static_cast<UnitAction>(action));
     const bool walking = family == "walk" || family == "carry";
     a->Cycles = walking ? 2 : 1;
     a->Length = walking ? 0.8f : family == "idle" ? 2.0f : 1.2f;

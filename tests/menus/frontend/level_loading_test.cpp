@@ -42,7 +42,7 @@ protected:
         for (int32_t i = 0; i < n; ++i) {
             auto* unit = new CUnit();
             unit->DescIndex = 0;
-            unit->Action = 2;
+            unit->Action = UnitAction::WalkToWork;
             unit->OverlayAction = 40;  // out of range: skipped
             map_.Units.Add(unit);
         }

@@ -157,7 +157,7 @@ TEST_F(ScienceDoneTest, TheCheckBoxFlipsTheProfileAndTheTickButNotThisWindowsCho
 }
 
 TEST_F(ScienceDoneTest, IdleAndFrightenedVillagersCheerWhenTheWindowGoes) {
-    const int32_t reactions[3] = {-1, 16, 5};
+    const int32_t reactions[3] = {-1, Code(UnitAction::Fear), Code(UnitAction::Talk)};
     for (int32_t r : reactions) {
         auto* u = new CUnit();
         u->OverlayAction = r;
@@ -167,9 +167,9 @@ TEST_F(ScienceDoneTest, IdleAndFrightenedVillagersCheerWhenTheWindowGoes) {
     done->Init();
     for (int32_t k = 0; k < 3; ++k) EXPECT_EQ(map_.Units[k]->OverlayAction, reactions[k]);
     delete done;
-    EXPECT_EQ(map_.Units[0]->OverlayAction, 17);
-    EXPECT_EQ(map_.Units[1]->OverlayAction, 17);
-    EXPECT_EQ(map_.Units[2]->OverlayAction, 5);
+    EXPECT_EQ(map_.Units[0]->OverlayAction, Code(UnitAction::Joy));
+    EXPECT_EQ(map_.Units[1]->OverlayAction, Code(UnitAction::Joy));
+    EXPECT_EQ(map_.Units[2]->OverlayAction, Code(UnitAction::Talk));
     EXPECT_EQ(map_.JoySoundTimer, 1.0f);
 }
 

@@ -38,7 +38,7 @@ TEST_F(UnitJobTest, ABuilderLeavesAFinishedSiteAndEmptiesItsBuilderList) {
     site->Builders.Add(9);
     u->Phase = 1;
     EXPECT_EQ(u->NextAction(), 1) << "an unfinished site: hammer";
-    EXPECT_EQ(u->Action, 4);
+    EXPECT_EQ(u->Action, UnitAction::Hammer);
     EXPECT_EQ(u->StatusText, 18);
 
     site->Progress = 10.0f;
@@ -54,7 +54,7 @@ TEST_F(UnitJobTest, ABuilderWalksToAnEntranceOfItsSiteAndAWorkingPeriodEndsInFre
     CBuilding* site = PlaceOfType(14, 8, 12, false);
     u->WorkBuildingId = site->Id;
     ASSERT_EQ(u->NextAction(), 1);
-    EXPECT_EQ(u->Action, 2);
+    EXPECT_EQ(u->Action, UnitAction::WalkToWork);
     EXPECT_EQ(u->StatusText, 19);
     EXPECT_EQ(u->StepPending, 1);
     EXPECT_EQ(map_.GetEllement(u->TargetCol, u->TargetRow)->BuildingId, site->Id);
@@ -64,7 +64,7 @@ TEST_F(UnitJobTest, ABuilderWalksToAnEntranceOfItsSiteAndAWorkingPeriodEndsInFre
     u->JobTimer = 0.0f;
     ASSERT_EQ(u->NextAction(), 1);
     EXPECT_EQ(u->Job, 0);
-    EXPECT_EQ(u->Action, 2);
+    EXPECT_EQ(u->Action, UnitAction::WalkToWork);
     EXPECT_FLOAT_EQ(u->JobTimer, kFreeTimePeriod);
     // Without a site and none to join: free time proper.
     map_.RemoveBuilding(site->Id);
@@ -83,7 +83,7 @@ TEST_F(UnitJobTest, APriestPraysUntilItsPeriodEndsThenLeavesForFreeTime) {
     u->JobTimer = 5.0f;
     for (int32_t k = 0; k < 3; ++k) {
         ASSERT_EQ(u->NextAction(), 1);
-        EXPECT_EQ(u->Action, 18);
+        EXPECT_EQ(u->Action, UnitAction::Inside);
         EXPECT_EQ(u->StepPending, 0) << "the step repeats";
         EXPECT_EQ(u->Phase, 2);
         EXPECT_EQ(u->StatusText, 32);
@@ -91,7 +91,7 @@ TEST_F(UnitJobTest, APriestPraysUntilItsPeriodEndsThenLeavesForFreeTime) {
     u->JobTimer = 0.0f;
     ASSERT_EQ(u->NextAction(), 1);
     EXPECT_EQ(u->Phase, 3);
-    EXPECT_EQ(u->Action, 20);
+    EXPECT_EQ(u->Action, UnitAction::Leave);
     u->Phase = 4;
     u->NextAction();
     EXPECT_EQ(u->Job, 1);
@@ -114,7 +114,7 @@ TEST_F(UnitJobTest, WithoutAStorageTheCarryStepGivesUpAndKeepsItsPhase) {
         // A ready storage: on to its work place.
         CBuilding* storage = PlaceOfType(7, 1, 2);
         EXPECT_EQ(u->NextAction(), 1) << c.type;
-        EXPECT_EQ(u->Action, 6);
+        EXPECT_EQ(u->Action, UnitAction::WalkCarrying);
         EXPECT_EQ(u->StatusText, 12);
         EXPECT_EQ(map_.GetEllement(u->TargetCol, u->TargetRow)->BuildingId, storage->Id);
         map_.RemoveBuilding(storage->Id);
@@ -163,7 +163,7 @@ TEST_F(UnitJobTest, FreeTimeSkipsToTheAltarWhenTheHomeIsDamagedOrGone) {
     u->HomeBuildingId = home->Id;
     u->Job = 1;
     ASSERT_EQ(u->NextAction(), 1);
-    EXPECT_EQ(u->Action, 1) << "home to rest";
+    EXPECT_EQ(u->Action, UnitAction::Walk) << "home to rest";
     EXPECT_EQ(u->StatusText, 0);
     home->Damaged = 1;
     u->Phase = 1;
@@ -184,7 +184,7 @@ TEST_F(UnitJobTest, APrayerAtAWorkingAltarGivesItsOutputAsMana) {
     u->Phase = 5;
     if (!map_.FindAltarPlace(5, 10, u->SubCol, u->SubRow)) GTEST_SKIP() << "no walkable sub-cell here";
     ASSERT_EQ(u->NextAction(), 1);
-    EXPECT_EQ(u->Action, 14);
+    EXPECT_EQ(u->Action, UnitAction::Pray);
     altar->Damaged = 1;
     EXPECT_EQ(map_.FindAltarPlace(5, 10, u->SubCol, u->SubRow), 0);
     u->NextAction();
@@ -202,19 +202,19 @@ TEST_F(UnitJobTest, TheIdleChoiceTalksWithAPartnerThatWaitsAndSwitchesPeriods) {
     u->GetDesc()->Actions.Add(talk);
     u->PartnerId = 2;
     partner->PartnerId = 1;
-    partner->Action = 22;
+    partner->Action = UnitAction::StandStill;
     ASSERT_EQ(u->MeetUnit(), 1);
-    EXPECT_EQ(u->Action, 5);
+    EXPECT_EQ(u->Action, UnitAction::Talk);
     EXPECT_EQ(u->ActionCycles, 4);
     EXPECT_GE(u->ActionLength, 1.9f);
     EXPECT_LE(u->ActionLength, 2.1f);
     EXPECT_LT(u->ActionTime, 0.2f);
-    EXPECT_EQ(partner->Action, 5) << "the partner talks too";
+    EXPECT_EQ(partner->Action, UnitAction::Talk) << "the partner talks too";
     EXPECT_FLOAT_EQ(partner->ActionLength, 1.0f) << "its kind has no talk action: its values stay";
     // A partner busy elsewhere: stand and wait.
-    partner->Action = 2;
+    partner->Action = UnitAction::WalkToWork;
     u->MeetUnit();
-    EXPECT_EQ(u->Action, 0);
+    EXPECT_EQ(u->Action, UnitAction::Stand);
     // A partner naming someone else is dropped.
     partner->PartnerId = 7;
     u->JobTimer = 0.0f;
@@ -268,17 +268,17 @@ TEST_F(UnitJobTest, TheFrameChecksReplanWhenTheWorldChangesUnderTheAction) {
     near->FireLevel = 3.0f;
     u->Update();
     EXPECT_EQ(map_.GetEllement(u->TargetCol, u->TargetRow)->BuildingId, far->Id);
-    EXPECT_EQ(u->Action, 6);
+    EXPECT_EQ(u->Action, UnitAction::WalkCarrying);
     far->Damaged = 1;
     u->Update();
     EXPECT_EQ(u->Phase, 4) << "no storage left: re-planned, gave up and idles";
-    EXPECT_NE(u->Action, 6);
+    EXPECT_NE(u->Action, UnitAction::WalkCarrying);
 
     // Entering a building damaged at that moment: the inside step is skipped.
     u->Phase = 1;
     u->Col = 8;
     u->Row = 12;
-    u->PlayStep(19);
+    u->PlayStep(UnitAction::Enter);
     work->Damaged = 1;
     u->Update();
     EXPECT_EQ(u->Job, 1) << "phase 2, and a damaged work place sends it to free time";
@@ -286,7 +286,7 @@ TEST_F(UnitJobTest, TheFrameChecksReplanWhenTheWorldChangesUnderTheAction) {
 
 TEST_F(UnitJobTest, ATalkEndsAtTheListeningHalfOnceThePartnerHasLeft) {
     CUnit* u = AddWorker(1, 1);
-    u->Action = 5;
+    u->Action = UnitAction::Talk;
     u->ActionCycles = 8;
     u->ActionLength = 8.0f;
     u->PartnerId = 2;  // names no villager
@@ -296,12 +296,12 @@ TEST_F(UnitJobTest, ATalkEndsAtTheListeningHalfOnceThePartnerHasLeft) {
         bool ends;
     } cases[] = {{0, 0.5f, true}, {0, 2.5f, false}, {1, 0.5f, false}, {1, 2.5f, true}, {0, 4.5f, true}};
     for (const auto& c : cases) {
-        u->Action = 5;
+        u->Action = UnitAction::Talk;
         u->PartnerId = 2;
         u->TalkSide = c.side;
         u->ActionTime = c.time;
         u->Update();
-        EXPECT_EQ(u->Action != 5, c.ends) << c.side << " at " << c.time;
+        EXPECT_EQ(u->Action != UnitAction::Talk, c.ends) << c.side << " at " << c.time;
     }
 }
 
@@ -311,11 +311,11 @@ TEST_F(UnitJobTest, ABuilderPushedOffItsDoorStepWalksBackToANewEntrance) {
     u->WorkBuildingId = site->Id;
     ASSERT_EQ(u->NextAction(), 1);
     u->Animate(0.025f);
-    ASSERT_EQ(u->Action, 4) << "hammering at the door";
+    ASSERT_EQ(u->Action, UnitAction::Hammer) << "hammering at the door";
     u->Col = 1;
     u->Row = 1;
     u->Update();
-    EXPECT_EQ(u->Action, 2);
+    EXPECT_EQ(u->Action, UnitAction::WalkToWork);
     EXPECT_EQ(u->Phase, 0);
     EXPECT_EQ(u->StepPending, 1);
     EXPECT_EQ(u->StatusText, 19);
@@ -334,15 +334,15 @@ TEST_F(UnitJobTest, AWoodcutterClaimsTheNearestTreeAndDropsItWhenItIsNoLongerIts
     CTree* tree = PlantTree(8, 16, 2, 2);
     ASSERT_EQ(u->NextAction(), 1);
     EXPECT_EQ(u->StatusText, 8);
-    EXPECT_EQ(u->Action, 2);
+    EXPECT_EQ(u->Action, UnitAction::WalkToWork);
     EXPECT_EQ(tree->ChopperId, u->Id);
     EXPECT_EQ(Point2i(u->PlaceCol, u->PlaceRow), Point2i(8, 16));
     // Chopping goes on while the tree stays its own and grown.
     u->Phase = 1;
     ASSERT_EQ(u->NextAction(), 1);
-    EXPECT_EQ(u->Action, 3);
+    EXPECT_EQ(u->Action, UnitAction::Chop);
     u->Update();
-    EXPECT_EQ(u->Action, 3);
+    EXPECT_EQ(u->Action, UnitAction::Chop);
     tree->ChopperId = 42;
     u->Update();
     EXPECT_EQ(u->Phase, 0) << "another's tree: back to the search";
@@ -384,7 +384,7 @@ TEST_F(UnitJobTest, ARevoltEndsInTheJobItCameFromOnceNothingCarriedIsShort) {
     u->Job = 2;
     ASSERT_EQ(u->NextAction(), 1);
     EXPECT_EQ(u->Phase, 1);
-    EXPECT_EQ(u->Action, 9);
+    EXPECT_EQ(u->Action, UnitAction::RevoltStand);
     EXPECT_EQ(u->StatusText, 23);
 }
 
@@ -403,10 +403,15 @@ TEST_F(UnitJobTest, ATakingInCycleFetchesItsInputsWorksAndCarriesTheGoodsOut) {
     u->WorkBuildingId = work->Id;
     u->JobTimer = 100.0f;
     const struct {
-        int32_t phase, action, status;
+        int32_t phase;
+        UnitAction action;
+        int32_t status;
         const CBuilding* walkTo;  // null: played in place
-    } steps[] = {{0, 2, 9, storage}, {1, 19, 9, nullptr},  {2, 20, 11, nullptr}, {3, 6, 11, work},     {4, 19, 11, nullptr},
-                 {5, 18, 2, nullptr}, {6, 20, 2, nullptr}, {7, 6, 12, storage},  {8, 19, 12, nullptr}, {9, 20, 12, nullptr}};
+    } steps[] = {{0, UnitAction::WalkToWork, 9, storage}, {1, UnitAction::Enter, 9, nullptr},
+                 {2, UnitAction::Leave, 11, nullptr},     {3, UnitAction::WalkCarrying, 11, work},
+                 {4, UnitAction::Enter, 11, nullptr},     {5, UnitAction::Inside, 2, nullptr},
+                 {6, UnitAction::Leave, 2, nullptr},      {7, UnitAction::WalkCarrying, 12, storage},
+                 {8, UnitAction::Enter, 12, nullptr},     {9, UnitAction::Leave, 12, nullptr}};
     for (const auto& s : steps) {
         u->Phase = s.phase;
         u->StepPending = 0;
@@ -418,7 +423,7 @@ TEST_F(UnitJobTest, ATakingInCycleFetchesItsInputsWorksAndCarriesTheGoodsOut) {
         if (s.walkTo) {
             EXPECT_EQ(map_.GetEllement(u->TargetCol, u->TargetRow)->BuildingId, s.walkTo->Id) << "step " << s.phase;
         }
-        if (s.action == 18) {
+        if (s.action == UnitAction::Inside) {
             EXPECT_FLOAT_EQ(u->ActionLength, work->GetWorkActionTime());
         }
     }
@@ -426,7 +431,7 @@ TEST_F(UnitJobTest, ATakingInCycleFetchesItsInputsWorksAndCarriesTheGoodsOut) {
     ASSERT_EQ(u->NextAction(), 1) << "past the last step: round again";
     EXPECT_EQ(u->Phase, 0);
     EXPECT_EQ(u->Job, 0);
-    EXPECT_EQ(u->Action, 2);
+    EXPECT_EQ(u->Action, UnitAction::WalkToWork);
     // Unfinished again (an upgrade begun): the work steps fall back to the way in.
     work->Progress = 0.0f;
     u->Phase = 4;
@@ -448,7 +453,7 @@ TEST_F(UnitJobTest, ARevoltWithShortCarriedGoodsWandersAndStandsInsideItsWorkPla
         ASSERT_EQ(u->NextAction(), 1);
         EXPECT_EQ(u->Job, 2);
         EXPECT_EQ(u->Phase, 0);
-        EXPECT_EQ(u->Action, 8);
+        EXPECT_EQ(u->Action, UnitAction::RevoltWalk);
         EXPECT_EQ(u->StepPending, 1);
         EXPECT_TRUE(u->IsInVillageArea(u->TargetCol, u->TargetRow, u->TargetSubCol, u->TargetSubRow));
         EXPECT_EQ(map_.GetEllement(u->TargetCol, u->TargetRow)->BuildingId, work->Id);
@@ -457,7 +462,7 @@ TEST_F(UnitJobTest, ARevoltWithShortCarriedGoodsWandersAndStandsInsideItsWorkPla
     u->Col = u->TargetCol, u->Row = u->TargetRow, u->SubCol = u->TargetSubCol, u->SubRow = u->TargetSubRow;
     u->Phase = 1;
     ASSERT_EQ(u->NextAction(), 1);
-    EXPECT_EQ(u->Action, 9);
+    EXPECT_EQ(u->Action, UnitAction::RevoltStand);
     EXPECT_EQ(u->StatusText, 1) << "standing on its work place's cells";
     u->Col = 5;
     u->Row = 10;

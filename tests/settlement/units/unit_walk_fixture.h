@@ -25,7 +25,8 @@ protected:
         PathsWorldTest::TearDown();
     }
     // A villager standing on a sub-cell at its centre, at home, playing action a.
-    CUnit* Stand(int32_t col, int32_t row, int32_t a, int32_t b, int32_t action = 0, int32_t id = 1) {
+    CUnit* Stand(int32_t col, int32_t row, int32_t a, int32_t b, UnitAction action = UnitAction::Stand,
+                 int32_t id = 1) {
         CUnit* u = AddVillager(kind_, id);
         u->HomeBuildingId = home_->Id;
         Put(u, col, row, a, b);

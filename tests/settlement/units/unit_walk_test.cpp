@@ -7,7 +7,7 @@
 namespace {
 
 TEST_F(UnitWalkTest, AWalkToItsOwnPlaceEndsAtTheNextStep) {
-    CUnit* u = Stand(5, 10, 2, 2, 2);
+    CUnit* u = Stand(5, 10, 2, 2, UnitAction::WalkToWork);
     Target(u, 5, 10, 2, 2);
     u->StartWalk();
     EXPECT_EQ(u->Path.count, 1);
@@ -16,7 +16,7 @@ TEST_F(UnitWalkTest, AWalkToItsOwnPlaceEndsAtTheNextStep) {
 }
 
 TEST_F(UnitWalkTest, AWalkArrivesOnItsTargetListedOnExactlyOneSubCellEveryFrame) {
-    CUnit* u = Stand(5, 10, 2, 2, 2);
+    CUnit* u = Stand(5, 10, 2, 2, UnitAction::WalkToWork);
     Target(u, 8, 15, 1, 3);
     u->StartWalk();
     ASSERT_GT(u->Path.count, 2);
@@ -36,11 +36,16 @@ TEST_F(UnitWalkTest, AWalkArrivesOnItsTargetListedOnExactlyOneSubCellEveryFrame)
 
 TEST_F(UnitWalkTest, WalkingRightCoversTheSpeedTimesTheGroundFactorInASecond) {
     // Four steps of 80 pixels to the right inside one cell: 100 pixels on plain ground, 200 on
-    // stone road, 50 in the swamp; a carrying walk (action 1) at half the speed.
+    // stone road, 50 in the swamp; an unloaded walk at half the speed, one under a load at 60.
     const struct {
-        int32_t action, stone, terrain;
+        UnitAction action;
+        int32_t stone, terrain;
         float moved;
-    } cases[] = {{2, 0, 1, 100.0f}, {2, 1, 1, 200.0f}, {2, 0, 4, 50.0f}, {1, 0, 1, 50.0f}, {6, 0, 1, 60.0f}};
+    } cases[] = {{UnitAction::WalkToWork, 0, 1, 100.0f},
+                 {UnitAction::WalkToWork, 1, 1, 200.0f},
+                 {UnitAction::WalkToWork, 0, 4, 50.0f},
+                 {UnitAction::Walk, 0, 1, 50.0f},
+                 {UnitAction::WalkCarrying, 0, 1, 60.0f}};
     int32_t id = 1;
     for (const auto& c : cases) {
         Cell(5, 10)->RoadStone = c.stone;
@@ -51,7 +56,7 @@ TEST_F(UnitWalkTest, WalkingRightCoversTheSpeedTimesTheGroundFactorInASecond) {
         for (int32_t k = 0; k < 5; ++k) u->SubPath.Add(Point2i(k, 4 - k));
         const float x0 = u->X, y0 = u->Y;
         EXPECT_EQ(u->AdvanceAction(1.0f), 0);
-        EXPECT_NEAR(u->X - x0, c.moved, 0.01f) << c.action << " " << c.stone << " " << c.terrain;
+        EXPECT_NEAR(u->X - x0, c.moved, 0.01f) << Code(c.action) << " " << c.stone << " " << c.terrain;
         EXPECT_FLOAT_EQ(u->Y, y0);
         EXPECT_EQ(u->Direction, 2);
         map_.RemoveUnit(u->Id);
@@ -61,7 +66,7 @@ TEST_F(UnitWalkTest, WalkingRightCoversTheSpeedTimesTheGroundFactorInASecond) {
 TEST_F(UnitWalkTest, ASpeedFactorOfTwoPlaysTheWalkTwiceAsFast) {
     float grown[2] = {};
     for (int32_t k = 0; k < 2; ++k) {
-        CUnit* u = Stand(5, 10, 0, 4, 2, k + 1);
+        CUnit* u = Stand(5, 10, 0, 4, UnitAction::WalkToWork, k + 1);
         Target(u, 5, 10, 4, 0);
         u->ActionLength = 10.0f;
         u->SpeedFactor = k == 0 ? 1.0f : 2.0f;
@@ -79,7 +84,7 @@ TEST_F(UnitWalkTest, ASpeedFactorOfTwoPlaysTheWalkTwiceAsFast) {
 
 TEST_F(UnitWalkTest, AStraightMoveIntoATakenEntryTriesTheNeighbouringRowsADiagonalOneWaits) {
     const Point2i next = map_.OffsetCell(5, 10, 1, 0);
-    CUnit* u = Stand(5, 10, 4, 2, 2);
+    CUnit* u = Stand(5, 10, 4, 2, UnitAction::WalkToWork);
     Target(u, next.x, next.y, 3, 2);
     PlantTree(next.x, next.y, 0, 2);
     u->Path.Add(Point2i(5, 10));
@@ -89,7 +94,7 @@ TEST_F(UnitWalkTest, AStraightMoveIntoATakenEntryTriesTheNeighbouringRowsADiagon
     ASSERT_EQ(Listings(u->Id).size(), 1u);
 
     // Both neighbours taken too: it waits.
-    CUnit* w = Stand(5, 12, 4, 2, 2, 2);
+    CUnit* w = Stand(5, 12, 4, 2, UnitAction::WalkToWork, 2);
     const Point2i next2 = map_.OffsetCell(5, 12, 1, 0);
     for (int32_t b : {1, 2, 3}) PlantTree(next2.x, next2.y, 0, b);
     w->Path.Add(Point2i(5, 12));
@@ -98,7 +103,7 @@ TEST_F(UnitWalkTest, AStraightMoveIntoATakenEntryTriesTheNeighbouringRowsADiagon
     EXPECT_EQ(Place4(w), "5,12,4,2");
 
     // A diagonal move into a taken entry waits even with free neighbours.
-    CUnit* d = Stand(9, 6, 4, 4, 2, 3);
+    CUnit* d = Stand(9, 6, 4, 4, UnitAction::WalkToWork, 3);
     const Point2i corner = map_.OffsetCell(9, 6, 1, 1);
     PlantTree(corner.x, corner.y, 0, 0);
     d->Path.Add(Point2i(9, 6));
@@ -109,7 +114,7 @@ TEST_F(UnitWalkTest, AStraightMoveIntoATakenEntryTriesTheNeighbouringRowsADiagon
 
 TEST_F(UnitWalkTest, TheExitOfACellIsItsOwnLineFirstThenTheFirstWithAFreeEntry) {
     const Point2i next = map_.OffsetCell(5, 10, 1, 0);
-    CUnit* u = Stand(5, 10, 1, 3, 2);
+    CUnit* u = Stand(5, 10, 1, 3, UnitAction::WalkToWork);
     u->Path.Add(Point2i(5, 10));
     u->Path.Add(next);
     u->EnterNextCell();
@@ -125,7 +130,7 @@ TEST_F(UnitWalkTest, TheExitOfACellIsItsOwnLineFirstThenTheFirstWithAFreeEntry) 
 }
 
 TEST_F(UnitWalkTest, AVillagerUnderANewCoreIsMovedBeforeItsNextStepAndWalksOn) {
-    CUnit* u = Stand(6, 10, 2, 2, 2);
+    CUnit* u = Stand(6, 10, 2, 2, UnitAction::WalkToWork);
     Target(u, 6, 18, 2, 2);
     u->StartWalk();
     ASSERT_GT(u->Path.count, 1);
@@ -138,7 +143,7 @@ TEST_F(UnitWalkTest, AVillagerUnderANewCoreIsMovedBeforeItsNextStepAndWalksOn) {
     EXPECT_TRUE(Cell(u->Col, u->Row)->IsInnerCellFree(u->SubCol, u->SubRow)) << Place4(u);
     ASSERT_EQ(Listings(u->Id).size(), 1u);
     EXPECT_EQ(Listings(u->Id)[0], Place4(u));
-    EXPECT_EQ(u->Action, 2);
+    EXPECT_EQ(u->Action, UnitAction::WalkToWork);
     ASSERT_GT(u->Path.count, 0);
     EXPECT_EQ(u->Path[u->Path.count - 1].x, 6);
     EXPECT_EQ(u->Path[u->Path.count - 1].y, 18);
@@ -148,7 +153,7 @@ TEST_F(UnitWalkTest, ABlockedVillagerWithNowhereToGoStaysPutAndLeavesAlongItsPat
     for (int32_t k = 0; k < map_.Cells.count; ++k) map_.Cells[k]->ZoneTag = 5;
     map_.OpenZoneLevel = 0;
     map_.RebuildPassability();
-    CUnit* u = Stand(5, 10, 2, 2, 2);
+    CUnit* u = Stand(5, 10, 2, 2, UnitAction::WalkToWork);
     const Point2i next = map_.OffsetCell(5, 10, 0, 1);
     Target(u, next.x, next.y, 2, 2);
     PlantTree(5, 10, 2, 2);
@@ -172,7 +177,7 @@ TEST_F(UnitWalkTest, APathAcrossACoreTakesTheWalkAlongItsBorder) {
     const Point2i middle = map_.OffsetCell(6, 10, 1, 1);
     const Point2i last = map_.OffsetCell(6, 10, 1, 2);
     const Point2i after = map_.OffsetCell(6, 10, 1, 3);
-    CUnit* u = Stand(before.x, before.y, 2, 2, 2);
+    CUnit* u = Stand(before.x, before.y, 2, 2, UnitAction::WalkToWork);
     for (const Point2i& p : {before, first, middle, last, after}) u->Path.Add(p);
     TArray<Point2i> route;
     b->RouteAroundCore(first.x, first.y, last.x, last.y, &route);
@@ -186,7 +191,7 @@ TEST_F(UnitWalkTest, APathAcrossACoreTakesTheWalkAlongItsBorder) {
 }
 
 TEST_F(UnitWalkTest, AWalkStartsAfterItsRandomDelayAndATakenTargetMovesToAFreeNeighbour) {
-    CUnit* u = Stand(5, 10, 2, 2, 2);
+    CUnit* u = Stand(5, 10, 2, 2, UnitAction::WalkToWork);
     Target(u, 5, 14, 2, 2);
     u->RandomizeAnimPhase();
     ASSERT_GT(u->WalkDelay, 0.0f);
@@ -208,16 +213,16 @@ TEST_F(UnitWalkTest, AWorkerWalksToItsWorkPlaceThenItsStepAdvancesToEnteringIt) 
     map_.UnitDescs[kind_]->Profession = 3;
     CBuilding* work = Place(AddKind(2, 2, 19), 8, 16);
     map_.RebuildPassability();
-    CUnit* u = Stand(5, 10, 2, 2, 0);
+    CUnit* u = Stand(5, 10, 2, 2, UnitAction::Stand);
     u->WorkBuildingId = work->Id;
     u->ActionLength = 0.01f;
     u->Animate(0.025f);
-    ASSERT_EQ(u->Action, 2);
+    ASSERT_EQ(u->Action, UnitAction::WalkToWork);
     ASSERT_EQ(u->StepPending, 1);
     const std::string target = std::to_string(u->TargetCol) + "," + std::to_string(u->TargetRow) + "," +
                                std::to_string(u->TargetSubCol) + "," + std::to_string(u->TargetSubRow);
     int32_t frames = 1;
-    while (u->Action == 2 && frames < 3000) {
+    while (u->Action == UnitAction::WalkToWork && frames < 3000) {
         u->Animate(0.025f);
         ++frames;
     }
@@ -226,7 +231,7 @@ TEST_F(UnitWalkTest, AWorkerWalksToItsWorkPlaceThenItsStepAdvancesToEnteringIt) 
     EXPECT_EQ(Place4(u), target);
     EXPECT_EQ(Cell(u->Col, u->Row)->BuildingId, work->Id);
     EXPECT_EQ(u->Phase, 1);
-    EXPECT_EQ(u->Action, 19);
+    EXPECT_EQ(u->Action, UnitAction::Enter);
     EXPECT_NEAR(u->JobTimer, 360.0f - 0.025f * static_cast<float>(frames), 0.001f);
 }
 

@@ -29,7 +29,7 @@ public:
 };
 
 TEST_F(UnitWorkTest, ATreeOfThreeStrokesFallsInThreeCyclesTheLastStrokeAtSixTenthsOfTheThird) {
-    CUnit* u = Stand(5, 10, 1, 2, 3);
+    CUnit* u = Stand(5, 10, 1, 2, UnitAction::Chop);
     CTree* tree = PlantTree(5, 10, 2, 2);
     tree->ChopsLeft = 3;
     u->PlaceCol = 5, u->PlaceRow = 10, u->PlaceSubCol = 2, u->PlaceSubRow = 2;
@@ -58,7 +58,7 @@ TEST_F(UnitWorkTest, ATreeOfThreeStrokesFallsInThreeCyclesTheLastStrokeAtSixTent
 }
 
 TEST_F(UnitWorkTest, WithoutATreeTheChoppingEndsAtTheCloseOfItsStroke) {
-    CUnit* u = Stand(5, 10, 1, 2, 3);
+    CUnit* u = Stand(5, 10, 1, 2, UnitAction::Chop);
     u->PlaceCol = 5, u->PlaceRow = 10, u->PlaceSubCol = 2, u->PlaceSubRow = 2;
     EXPECT_EQ(u->AdvanceAction(0.5f), 0);
     EXPECT_EQ(u->AdvanceAction(0.5f), 1);
@@ -72,7 +72,7 @@ TEST_F(UnitWorkTest, HammeringTwiceAsFastSoundsTwiceAsOftenATalkIsNotSpedUp) {
     CBuilding* site = Place(AddKind(2, 2, 14), 8, 14, false);
     size_t heard[2] = {};
     for (int32_t k = 0; k < 2; ++k) {
-        CUnit* u = Stand(5, 10, 2, 2, 4, k + 1);
+        CUnit* u = Stand(5, 10, 2, 2, UnitAction::Hammer, k + 1);
         u->WorkBuildingId = site->Id;
         u->SpeedFactor = k == 0 ? 1.0f : 2.0f;
         map_.CameraX = 512.0f - u->X;  // heard in the middle of the screen
@@ -86,7 +86,7 @@ TEST_F(UnitWorkTest, HammeringTwiceAsFastSoundsTwiceAsOftenATalkIsNotSpedUp) {
     EXPECT_EQ(heard[1], 8u);
     for (const std::string& name : sounds.played()) EXPECT_EQ(name, "anim_hammer");
 
-    CUnit* talker = Stand(5, 12, 2, 2, 5, 5);
+    CUnit* talker = Stand(5, 12, 2, 2, UnitAction::Talk, 5);
     talker->SpeedFactor = 2.0f;
     talker->PartnerId = 1;
     EXPECT_EQ(talker->AdvanceAction(0.5f), 0);
@@ -97,7 +97,7 @@ TEST_F(UnitWorkTest, HammeringTwiceAsFastSoundsTwiceAsOftenATalkIsNotSpedUp) {
 
 TEST_F(UnitWorkTest, AFinishedOrMissingSiteEndsTheHammeringAtTheCloseOfItsCycle) {
     CBuilding* site = Place(AddKind(2, 2, 14), 8, 14, false);
-    CUnit* u = Stand(5, 10, 2, 2, 4);
+    CUnit* u = Stand(5, 10, 2, 2, UnitAction::Hammer);
     u->WorkBuildingId = site->Id;
     EXPECT_EQ(u->AdvanceAction(1.0f), 0) << "an unfinished site: another cycle";
     EXPECT_FLOAT_EQ(u->ActionTime, 0.0f);
@@ -109,19 +109,19 @@ TEST_F(UnitWorkTest, AFinishedOrMissingSiteEndsTheHammeringAtTheCloseOfItsCycle)
 
 TEST_F(UnitWorkTest, EnteringAndLeavingLastOneSecondWhateverTheRecord) {
     for (float length : {0.2f, 5.0f})
-        for (int32_t action : {19, 20}) {
+        for (UnitAction action : {UnitAction::Enter, UnitAction::Leave}) {
             CUnit* u = Stand(5, 10, 2, 2, action);
             u->ActionLength = length;
             int32_t frames = 0;
             while (!u->AdvanceAction(0.125f)) ++frames;
-            EXPECT_EQ(frames, 7) << action << " " << length;
+            EXPECT_EQ(frames, 7) << Code(action) << " " << length;
             EXPECT_FLOAT_EQ(u->ActionTime, 1.0f);
             map_.RemoveUnit(u->Id);
         }
 }
 
 TEST_F(UnitWorkTest, TheTalkBubbleFadesInAndOutOnTheSpeakingHalves) {
-    CUnit* u = Stand(5, 10, 2, 2, 5);
+    CUnit* u = Stand(5, 10, 2, 2, UnitAction::Talk);
     u->ActionCycles = 4;
     u->ActionLength = 4.0f;
     u->TalkSide = 1;  // speaks on cycles 0 and 1, listens on 2 and 3
@@ -137,8 +137,8 @@ TEST_F(UnitWorkTest, TheTalkBubbleFadesInAndOutOnTheSpeakingHalves) {
 }
 
 TEST_F(UnitWorkTest, OverlaysFreezeTheActionAndTheHandsSwingDecays) {
-    CUnit* u = Stand(5, 10, 2, 2, 4);
-    u->OverlayAction = 11;
+    CUnit* u = Stand(5, 10, 2, 2, UnitAction::Hammer);
+    u->OverlayAction = Code(UnitAction::Selected);
     u->OverlayLength = 0.5f;
     u->PartnerId = 3;
     EXPECT_EQ(u->AdvanceAction(0.25f), 0);
@@ -147,21 +147,21 @@ TEST_F(UnitWorkTest, OverlaysFreezeTheActionAndTheHandsSwingDecays) {
     u->AdvanceAction(0.25f);
     EXPECT_EQ(u->OverlayAction, -1);
 
-    u->OverlayAction = 12;
+    u->OverlayAction = Code(UnitAction::Held);
     u->SwingSpeed = 1.5f;
     u->SwingPhase = 0.1f;
     map_.DraggedUnitId = u->Id;
     u->AdvanceAction(0.5f);
     EXPECT_FLOAT_EQ(u->SwingSpeed, 1.0f);
     EXPECT_FLOAT_EQ(u->SwingPhase, 0.6f);
-    EXPECT_EQ(u->OverlayAction, 12);
+    EXPECT_EQ(u->OverlayAction, Code(UnitAction::Held));
     map_.DraggedUnitId = -1;
     u->AdvanceAction(0.1f);
     EXPECT_EQ(u->OverlayAction, -1);
 }
 
 TEST_F(UnitWorkTest, AVillagerWithoutHomeAndWorkLeavesAtItsNextActionStep) {
-    CUnit* u = Stand(5, 10, 2, 2, 0);
+    CUnit* u = Stand(5, 10, 2, 2, UnitAction::Stand);
     map_.RemoveBuilding(home_->Id);
     EXPECT_EQ(u->AdvanceAction(0.1f), 0);
     EXPECT_EQ(u->Removed, 1);
@@ -169,7 +169,7 @@ TEST_F(UnitWorkTest, AVillagerWithoutHomeAndWorkLeavesAtItsNextActionStep) {
 
 TEST_F(UnitWorkTest, SwampEntryGivesOneSplashSinksInHalfASecondAndRisesInAQuarter) {
     Cell(5, 10)->TerrainType = Terrain::Swamp;
-    CUnit* u = Stand(5, 10, 2, 2, 0);
+    CUnit* u = Stand(5, 10, 2, 2, UnitAction::Stand);
     u->Job = 1;
     u->ActionLength = 100.0f;
     const CMapInnerEllement* sub = Cell(5, 10)->GetInnerEllement(2, 2);
@@ -190,8 +190,11 @@ TEST_F(UnitWorkTest, SwampEntryGivesOneSplashSinksInHalfASecondAndRisesInAQuarte
 
 TEST_F(UnitWorkTest, ASelectedVillagerPosesWithOverlayThirteenInARevoltElseEleven) {
     const struct {
-        int32_t action, overlay;
-    } cases[] = {{8, 13}, {9, 13}, {0, 11}, {4, 11}};
+        UnitAction action, overlay;
+    } cases[] = {{UnitAction::RevoltWalk, UnitAction::SelectedRevolting},
+                 {UnitAction::RevoltStand, UnitAction::SelectedRevolting},
+                 {UnitAction::Stand, UnitAction::Selected},
+                 {UnitAction::Hammer, UnitAction::Selected}};
     int32_t id = 1;
     for (const auto& c : cases) {
         CUnit* u = Stand(5, 10, 2, 2, c.action, id++);
@@ -202,7 +205,7 @@ TEST_F(UnitWorkTest, ASelectedVillagerPosesWithOverlayThirteenInARevoltElseEleve
         u->Selected = 1;
         u->SelectTime = 2.0f;
         u->Animate(0.125f);
-        EXPECT_EQ(u->OverlayAction, c.overlay) << c.action;
+        EXPECT_EQ(u->OverlayAction, Code(c.overlay)) << Code(c.action);
         EXPECT_FLOAT_EQ(u->OverlayTime, 0.0f);
         EXPECT_FLOAT_EQ(u->SelectTime, 1.875f);
         map_.RemoveUnit(u->Id);
@@ -210,7 +213,7 @@ TEST_F(UnitWorkTest, ASelectedVillagerPosesWithOverlayThirteenInARevoltElseEleve
 }
 
 TEST_F(UnitWorkTest, TheSelectionPoseEndsAfterItsTimeAndThePanelFadesOut) {
-    CUnit* u = Stand(5, 10, 2, 2, 0);
+    CUnit* u = Stand(5, 10, 2, 2, UnitAction::Stand);
     u->Job = 1;
     u->ActionLength = 100.0f;
     u->Selected = 1;
@@ -225,7 +228,7 @@ TEST_F(UnitWorkTest, TheSelectionPoseEndsAfterItsTimeAndThePanelFadesOut) {
 TEST_F(UnitWorkTest, AThrowOfWaterLowersTheFireAndAWaitingTakingInCycleStartsAgain) {
     CBuilding* burning = Place(AddKind(2, 2, 10), 8, 14);
     burning->FireLevel = 12.0f;
-    CUnit* u = Stand(5, 10, 2, 2, 7);
+    CUnit* u = Stand(5, 10, 2, 2, UnitAction::WorkAtPlace);
     u->Job = 4;
     u->Phase = 4;
     u->FireBuildingId = burning->Id;
@@ -252,7 +255,7 @@ namespace {
 
 TEST_F(UnitWorkTest, ARelocationMovesTheVillagerHalfWayThroughItsFade) {
     map_.SetVillageAreaOrigin(3, 8);
-    CUnit* u = Stand(5, 10, 2, 2, 0);
+    CUnit* u = Stand(5, 10, 2, 2, UnitAction::Stand);
     u->Job = 1;
     u->ActionLength = 100.0f;
     u->Relocating = 1;
@@ -271,7 +274,7 @@ TEST_F(UnitWorkTest, ARelocationMovesTheVillagerHalfWayThroughItsFade) {
 }
 
 TEST_F(UnitWorkTest, ASpedUpVillagerLeavesTenPuffsASecondWhileItMovesThenSlowsDown) {
-    CUnit* u = Stand(5, 10, 2, 2, 0);
+    CUnit* u = Stand(5, 10, 2, 2, UnitAction::Stand);
     u->Job = 1;
     u->ActionLength = 100.0f;
     u->SpeedUpTime = 0.3f;
@@ -296,7 +299,7 @@ TEST_F(UnitWorkTest, AVillagerWithoutWorkPlaceAnswersAFire) {
     burning->FireLevel = 20.0f;
     for (int32_t k = 0; k < map_.Buildings.count; ++k)
         if (map_.Buildings[k] == burning) map_.BurningBuildings.Add(k);
-    CUnit* u = Stand(5, 10, 2, 2, 0);
+    CUnit* u = Stand(5, 10, 2, 2, UnitAction::Stand);
     u->Job = 1;
     u->ActionLength = 100.0f;
     u->Animate(0.05f);
