@@ -65,12 +65,24 @@ void sndThreadProc() {
     }
 }
 
+namespace {
+// The clock's milliseconds as a 32-bit tick count that wraps like a system tick count, so that a
+// clock past 2^31 ms (about 25 days) neither overflows the update's arithmetic nor stops it.
+int32_t SndTickCount(float clockMs) {
+    const double ms = std::nearbyint(static_cast<double>(clockMs));
+    if (!std::isfinite(ms)) return 0;
+    const auto ticks = static_cast<uint32_t>(static_cast<uint64_t>(std::fmod(std::fabs(ms), 4294967296.0)));
+    return static_cast<int32_t>(ms < 0 ? 0u - ticks : ticks);
+}
+}  // namespace
+
 void sndUpdate(int32_t fromThread) {
     SndHold guard(SndMutex());
     SoundModule& m = Snd();
     const float clock = m.clock ? m.clock() : timeNow();
-    const int32_t now = static_cast<int32_t>(std::nearbyint(clock));
-    const int32_t d = now - m.lastUpdate;
+    const int32_t now = SndTickCount(clock);
+    // Taken across the wrap of the tick count.
+    const int32_t d = static_cast<int32_t>(static_cast<uint32_t>(now) - static_cast<uint32_t>(m.lastUpdate));
     if (d < 50 || (fromThread && d < 100)) return;
     m.lastUpdate = now;
     // By slot index: a fade callback may empty slots or grow the list while the walk goes on.

@@ -23,6 +23,19 @@ TEST_F(SoundUpdate, MainLoopAndThreadTiming) {
     }
 }
 
+// A clock past 2^31 ms (about 25 days of running) wraps the tick count; the updates go on across
+// the wrap, 50 ms apart as before.
+TEST_F(SoundUpdate, UpdatesGoOnAcrossTheWrapOfTheTickCount) {
+    ClockMs() = 2147483520;  // 2^31 - 128, exact in a float
+    Snd().lastUpdate = 2147483520;
+    ClockMs() += 256;
+    sndUpdate(0);
+    EXPECT_EQ(Snd().lastUpdate, static_cast<int32_t>(0x80000080u));
+    ClockMs() += 256;
+    sndUpdate(1);
+    EXPECT_EQ(Snd().lastUpdate, static_cast<int32_t>(0x80000180u));
+}
+
 TEST_F(SoundUpdate, StreamPlaysItsFileThenStops) {
     WriteCountingWav("song.wav", 20000);
     SoundObject* s = sndLoad("song.wav", 1);
