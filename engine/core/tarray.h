@@ -1,9 +1,11 @@
 #pragma once
+#include <cassert>
 #include <cstdint>
 #include <utility>
 
 // The growable array behind almost every list of objects, records and values. Capacity doubles
-// on Add; InsertAt in the middle grows by exactly one element. Element access is unchecked.
+// on Add; InsertAt in the middle grows by exactly one element. Element access is checked against
+// `count` by asserts only (the sanitizer build); other builds leave it unchecked.
 // The whole block is constructed when made and destroyed when released, so object elements
 // beyond `count` live as long as the block does.
 template <typename T>
@@ -80,10 +82,22 @@ struct TArray {
 
     int32_t Count() const { return count; }
     void Clear() { count = 0; }
-    T* At(int32_t index) { return items + index; }
-    const T* At(int32_t index) const { return items + index; }
-    T& operator[](int32_t index) { return items[index]; }
-    const T& operator[](int32_t index) const { return items[index]; }
+    T* At(int32_t index) {
+        assert(index >= 0 && index < count);
+        return items + index;
+    }
+    const T* At(int32_t index) const {
+        assert(index >= 0 && index < count);
+        return items + index;
+    }
+    T& operator[](int32_t index) {
+        assert(index >= 0 && index < count);
+        return items[index];
+    }
+    const T& operator[](int32_t index) const {
+        assert(index >= 0 && index < count);
+        return items[index];
+    }
 
     void Free() {
         delete[] items;

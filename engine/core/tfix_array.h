@@ -1,4 +1,5 @@
 #pragma once
+#include <cassert>
 #include <cstdint>
 #include <utility>
 
@@ -51,6 +52,7 @@ struct TFixArray {
     }
 
     T* At(int32_t index) {
+        assert(index >= 0);
         if (index >= count) SetSize(index + 1);
         return items + index;
     }

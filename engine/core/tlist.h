@@ -1,4 +1,5 @@
 #pragma once
+#include <cassert>
 #include <cstdint>
 #include <utility>
 
@@ -44,6 +45,7 @@ struct TList {
     }
 
     T* At(int32_t index) {
+        assert(index >= 0);
         if (index >= capacity) SetCapacity(capacity / 2 + index + 1, capacity);
         if (index >= count) count = index + 1;
         return items + index;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cassert>
 #include <cstdint>
 
 // The engine's lists of owned records (textures, device textures, sounds). Add reuses the first
@@ -69,8 +70,14 @@ struct TSlotList {
         if (count > n) count = n;
     }
 
-    T* At(int32_t index) const { return items[index]; }
-    T* operator[](int32_t index) const { return items[index]; }
+    T* At(int32_t index) const {
+        assert(index >= 0 && index < count);
+        return items[index];
+    }
+    T* operator[](int32_t index) const {
+        assert(index >= 0 && index < count);
+        return items[index];
+    }
     int32_t Count() const { return count; }
 
     void Free() {

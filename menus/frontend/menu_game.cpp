@@ -38,7 +38,8 @@ UIMenuGame::UIMenuGame() {
 
 UIMenuGame::~UIMenuGame() {
     // The title screen may share the letters' pictures; they stay while it is there.
-    UIAppRoot* root = GetAppRoot();
+    // Read as a plain window: when the root itself is being destroyed it is no longer a UI root.
+    const UIWnd* root = GetRootWindow();
     const bool titleThere = root && root->FindChild("MENU_MAIN");
     for (int32_t i = 0; i < letters.Count(); ++i) {
         if (letters[i] && g_pScene && !titleThere) g_pScene->UnloadTexture(letters[i]->picture);

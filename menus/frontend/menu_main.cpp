@@ -125,7 +125,8 @@ UIMenuMain::~UIMenuMain() {
                                  fountains[2],  cloudPictures[0], cloudPictures[1], cloudPictures[2]};
     for (TextureRecord* picture : pictures) grFreeTexture(picture);
     // The pause menu may share the letters' pictures; they stay while it is there.
-    UIAppRoot* root = GetAppRoot();
+    // Read as a plain window: when the root itself is being destroyed it is no longer a UI root.
+    const UIWnd* root = GetRootWindow();
     const bool pauseMenuThere = root && root->FindChild("MENU_GAME");
     for (int32_t i = 0; i < letters.Count(); ++i) {
         if (letters[i] && g_pScene && !pauseMenuThere) g_pScene->UnloadTexture(letters[i]->picture);

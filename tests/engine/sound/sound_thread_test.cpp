@@ -45,7 +45,9 @@ TEST_F(SoundThread, UpdateOnASecondThreadAgainstTheMainThread) {
     std::atomic<bool> done{false};
     std::thread updater([&done] {
         while (!done.load()) {
-            ClockMs() += 100;
+            // The clock stops short of the integer range's end however long the churn takes (a
+            // slow checked build runs many millions of updates); the updates go on at that time.
+            if (ClockMs().load() < (1 << 30)) ClockMs() += 100;
             sndUpdate(1);
         }
     });
