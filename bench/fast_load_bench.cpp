@@ -61,7 +61,8 @@ const FastLoadBenchNames& FastLoadBenchSetUp(bool translated) {
     std::filesystem::current_path(dir);
     if (translated) {
         std::u16string ini = u"\xFEFF[GlobalText]\r\n";
-        for (const std::string& key : n.texts) ini += std::u16string(key.begin(), key.end()) + u"=Some words to show\r\n";
+        for (const std::string& key : n.texts)
+            ini += std::u16string(key.begin(), key.end()) + u"=Some words to show\r\n";
         std::ofstream out("data/translation.ini", std::ios::binary | std::ios::trunc);
         for (char16_t c : ini) out << static_cast<char>(c & 0xFF) << static_cast<char>(c >> 8);
     }

@@ -4,12 +4,12 @@
 
 #include <vector>
 
+#include "bench/recording_scene.h"
 #include "engine/graphics/gr_device.h"
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/gr_state.h"
 #include "engine/graphics/texture_record.h"
 #include "host/gfx_recording.h"
-#include "bench/recording_scene.h"
 
 namespace {
 
@@ -33,14 +33,15 @@ void BM_SpriteFrame(benchmark::State& state) {
         }
         grPresent(nullptr, nullptr);
     }
-    const double draws = device->Count(host::GfxCall::DrawPrimitive) + device->Count(host::GfxCall::DrawIndexedPrimitive);
+    const double draws =
+        device->Count(host::GfxCall::DrawPrimitive) + device->Count(host::GfxCall::DrawIndexedPrimitive);
     state.counters["draws/frame"] = draws;
     state.counters["vertices/frame"] = double(device->verticesDrawn);
-    state.counters["state calls/frame"] = double(device->Count(host::GfxCall::SetRenderState) +
-                                                 device->Count(host::GfxCall::SetTextureStageState) +
-                                                 device->Count(host::GfxCall::SetTexture));
-    state.counters["ns/sprite"] =
-        benchmark::Counter(double(state.iterations()) * kSprites, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["state calls/frame"] =
+        double(device->Count(host::GfxCall::SetRenderState) + device->Count(host::GfxCall::SetTextureStageState) +
+               device->Count(host::GfxCall::SetTexture));
+    state.counters["ns/sprite"] = benchmark::Counter(double(state.iterations()) * kSprites,
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.SetItemsProcessed(state.iterations() * kSprites);
 }
 BENCHMARK(BM_SpriteFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -81,8 +81,8 @@ TextbookResult TextbookSearch(const uint8_t* grid, int32_t mode, int32_t w, int3
             if (!free(nx, ny)) continue;
             const int32_t v = grid[nx + w * ny];
             const int32_t next = nx + w * ny;
-            const int32_t gNew =
-                cost[static_cast<size_t>(index)] + static_cast<int32_t>(static_cast<double>(v * v) * static_cast<double>(step.factor));
+            const int32_t gNew = cost[static_cast<size_t>(index)] +
+                                 static_cast<int32_t>(static_cast<double>(v * v) * static_cast<double>(step.factor));
             if (gNew >= cost[static_cast<size_t>(next)]) continue;
             cost[static_cast<size_t>(next)] = gNew;
             closed[static_cast<size_t>(next)] = 0;
@@ -145,7 +145,8 @@ void BM_WalkByZones(benchmark::State& state) {
             steps += path.count;
         }
     }
-    state.counters["steps"] = benchmark::Counter(static_cast<double>(steps) / static_cast<double>(found > 0 ? found : 1));
+    state.counters["steps"] =
+        benchmark::Counter(static_cast<double>(steps) / static_cast<double>(found > 0 ? found : 1));
     state.counters["found"] = benchmark::Counter(static_cast<double>(found) / static_cast<double>(k));
 }
 BENCHMARK(BM_WalkByZones);
@@ -156,8 +157,10 @@ void BM_PathFinderPairs(benchmark::State& state) {
     const bool inner = kMode == 2;
     const auto& pairs = inner ? world.innerPairs : world.pairs;
     T_PathFinder finder;
-    if (inner) finder.Init(world.inner.data(), 2, 5, 5, 200);
-    else finder.Init(g_pMap->WalkPassMap, kMode, g_pMap->MapWidth, g_pMap->MapHeight, 200);
+    if (inner)
+        finder.Init(world.inner.data(), 2, 5, 5, 200);
+    else
+        finder.Init(g_pMap->WalkPassMap, kMode, g_pMap->MapWidth, g_pMap->MapHeight, 200);
     int64_t k = 0, expansions = 0, cost = 0, found = 0;
     for (auto _ : state) {
         const auto& [a, b] = pairs[static_cast<size_t>(k++ % static_cast<int64_t>(pairs.size()))];

@@ -61,7 +61,8 @@ const std::vector<std::string>& Folder() {
             // The pictures are the same every run: a folder left by an earlier run is reused.
             std::error_code ec;
             if (std::filesystem::file_size(name, ec) > 0 && !ec) continue;
-            const std::vector<uint8_t> bytes = png ? EncodePng(static_cast<uint32_t>(i)) : EncodeJpeg(static_cast<uint32_t>(i));
+            const std::vector<uint8_t> bytes =
+                png ? EncodePng(static_cast<uint32_t>(i)) : EncodeJpeg(static_cast<uint32_t>(i));
             if (FILE* f = std::fopen(name.c_str(), "wb")) {
                 std::fwrite(bytes.data(), 1, bytes.size(), f);
                 std::fclose(f);

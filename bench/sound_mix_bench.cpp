@@ -46,8 +46,8 @@ struct MixBenchSet {
             channels.push_back(ch);
             const std::string file = dir + "/voice" + std::to_string(i) + ".wav";
             const std::vector<uint8_t> wav = audio_encode::EncodeWav16(pcm.back(), ch, 44100);
-            std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(wav.data()),
-                                                        static_cast<std::streamsize>(wav.size()));
+            std::ofstream(file, std::ios::binary)
+                .write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
             // Even voices are static effects, odd ones stream as music.
             SoundObject* s = sndLoad(file.c_str(), i % 2);
             sndSetFrequency(s, 0.5f + 1.5f * static_cast<float>(i) / (kVoices - 1));
@@ -107,8 +107,7 @@ void BM_SumOneSecondOf32VoicesBaseline(benchmark::State& state) {
                     }
                 }
             }
-            for (size_t i = 0; i < acc.size(); ++i)
-                out[i] = static_cast<int16_t>(std::clamp(acc[i], -32768, 32767));
+            for (size_t i = 0; i < acc.size(); ++i) out[i] = static_cast<int16_t>(std::clamp(acc[i], -32768, 32767));
             pos += kChunk;
         }
         benchmark::DoNotOptimize(out.data());

@@ -12,8 +12,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -126,7 +126,8 @@ StartupFrames StartupRun() {
         root->Draw();
         grEndScene();
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        if (std::getenv("KH_BENCH_FRAMES")) std::fprintf(stderr, "frame %d: %.1f ms, stage %.2f\n", result.frames, ms, stage);
+        if (std::getenv("KH_BENCH_FRAMES"))
+            std::fprintf(stderr, "frame %d: %.1f ms, stage %.2f\n", result.frames, ms, stage);
         if (ms > result.worstMs) {
             result.worstMs = ms;
             result.worstStage = stage;
@@ -168,8 +169,10 @@ void BM_StartUpToTitle(benchmark::State& state) {
         state.PauseTiming();
         titleOverdraw = TitleOverdraw();
         fileSetOpenObserver(nullptr);
-        if (firstRun) first = last;
-        else if (last.worstMs > warm.worstMs) warm = last;
+        if (firstRun)
+            first = last;
+        else if (last.worstMs > warm.worstMs)
+            warm = last;
         firstRun = false;
         ResetShellForTests();
         state.ResumeTiming();

@@ -91,7 +91,12 @@ void BM_WorldUpdate(benchmark::State& state) {
     }
     state.counters["villagers"] = static_cast<double>(world.map_.Units.count);
 }
-BENCHMARK(BM_WorldUpdate)->Args({0, 0})->Args({200, 0})->Args({2000, 0})->Args({2000, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorldUpdate)
+    ->Args({0, 0})
+    ->Args({200, 0})
+    ->Args({2000, 0})
+    ->Args({2000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // A minute of game time from the first step of a fresh world: 3000 steps of 0.02 s, each timed
 // in processor time (and wall time for the worst), the world's making left out.

@@ -146,8 +146,8 @@ void CCursor::Draw() {
         const auto sy = static_cast<int32_t>(top + static_cast<float>(h - sh) / 2.0f);
         grDrawSprite(kCursorStateWord, static_cast<int32_t>(left - static_cast<float>(sw) - pulse), sy, sw, sh, side, 0,
                      0, sw, sh, colour, 0);
-        grDrawSprite(kCursorStateWord, static_cast<int32_t>(left + static_cast<float>(w) + pulse), sy, -sw, sh, side,
-                     0, 0, sw, sh, colour, 0);
+        grDrawSprite(kCursorStateWord, static_cast<int32_t>(left + static_cast<float>(w) + pulse), sy, -sw, sh, side, 0,
+                     0, sw, sh, colour, 0);
     }
     if (TextureRecord* end = kind->endPicture) {
         const int32_t ew = end->width, eh = end->height;
@@ -157,8 +157,8 @@ void CCursor::Draw() {
         grDrawSprite(kCursorStateWord, ex, static_cast<int32_t>(top + static_cast<float>(h) + pulse), ew, -eh, end, 0,
                      0, ew, eh, colour, 0);
     }
-    grDrawSprite(kCursorStateWord, static_cast<int32_t>(left), static_cast<int32_t>(top), w, h, kind->picture, 0, 0,
-                 w, h, colour, timeMs);
+    grDrawSprite(kCursorStateWord, static_cast<int32_t>(left), static_cast<int32_t>(top), w, h, kind->picture, 0, 0, w,
+                 h, colour, timeMs);
 }
 
 void CCursor::LoadPictures() {

@@ -9,9 +9,9 @@
 #include "engine/sound/sound_system.h"
 #include "engine/ui/ui_wnd.h"
 #include "game/cursor.h"
-#include "game/program_icon.h"
 #include "game/frame_clock.h"
 #include "game/music_manager.h"
+#include "game/program_icon.h"
 #include "game/scene/scene.h"
 #include "game/scene/scene_world.h"
 
@@ -57,20 +57,20 @@ void GameInit() {
 
 int32_t GameInput(int32_t kind, int32_t code, int32_t param) {
     switch (kind) {
-    case input_kind::kKeyDown:
-        return g_shell.root ? g_shell.root->OnKeyDown(code, param) : 0;
-    case input_kind::kKeyUp:
-        if (ShellHooks().keyReleased) ShellHooks().keyReleased(code);
-        return g_shell.root ? g_shell.root->OnKeyUp(code, param) : 0;
-    case input_kind::kChar:
-        return g_shell.root ? g_shell.root->OnChar(code, param) : 0;
-    case input_kind::kMouseMove:
-        SetCursorPos(code, param);
-        g_shell.pointer = param;
-        g_shell.pointerKnown = true;
-        return g_shell.root ? g_shell.root->OnMouseMove(code, param) : 0;
-    default:
-        return 0;
+        case input_kind::kKeyDown:
+            return g_shell.root ? g_shell.root->OnKeyDown(code, param) : 0;
+        case input_kind::kKeyUp:
+            if (ShellHooks().keyReleased) ShellHooks().keyReleased(code);
+            return g_shell.root ? g_shell.root->OnKeyUp(code, param) : 0;
+        case input_kind::kChar:
+            return g_shell.root ? g_shell.root->OnChar(code, param) : 0;
+        case input_kind::kMouseMove:
+            SetCursorPos(code, param);
+            g_shell.pointer = param;
+            g_shell.pointerKnown = true;
+            return g_shell.root ? g_shell.root->OnMouseMove(code, param) : 0;
+        default:
+            return 0;
     }
 }
 

@@ -28,12 +28,9 @@ struct MusicKindRow {
 // The six kinds: the menu fades in only, the others fade in and out; a track that ends starts
 // its own kind again.
 constexpr MusicKindRow kMusicKinds[] = {
-    {nullptr, 1, 0, 0, 0, {0, 1, 2, 3, 4, 5}, 6},
-    {"menu_slot", 0, 1, 0, 1, {0, 1, 2, 3, 4, 5}, 6},
-    {"ingame_slot", 0, 0, 0, 2, {0, 1, 3}, 3},
-    {"comics_neutral", 0, 0, 0, 3, {0, 1, 2, 4, 5}, 5},
-    {"comics_fight", 0, 0, 0, 4, {0, 1, 2, 3, 5}, 5},
-    {"comics_win", 0, 0, 0, 5, {0, 1, 2, 3, 5}, 5},
+    {nullptr, 1, 0, 0, 0, {0, 1, 2, 3, 4, 5}, 6},     {"menu_slot", 0, 1, 0, 1, {0, 1, 2, 3, 4, 5}, 6},
+    {"ingame_slot", 0, 0, 0, 2, {0, 1, 3}, 3},        {"comics_neutral", 0, 0, 0, 3, {0, 1, 2, 4, 5}, 5},
+    {"comics_fight", 0, 0, 0, 4, {0, 1, 2, 3, 5}, 5}, {"comics_win", 0, 0, 0, 5, {0, 1, 2, 3, 5}, 5},
 };
 }  // namespace
 

@@ -7,10 +7,9 @@ const MusicSoundLayer* g_musicSoundLayer = nullptr;
 }  // namespace
 
 const MusicSoundLayer& MusicSoundLayerDefault() {
-    static const MusicSoundLayer layer = {sndIsMusicPlaying, sndPlayMusic, sndStopMusic, sndLoad,
-                                          sndPlay,           sndStop,      sndIsPlaying, sndRelease,
-                                          sndGetVolume,      sndSetVolume, sndSetPan,    sndPlayName,
-                                          sndPlayNameEx};
+    static const MusicSoundLayer layer = {sndIsMusicPlaying, sndPlayMusic, sndStopMusic, sndLoad,      sndPlay,
+                                          sndStop,           sndIsPlaying, sndRelease,   sndGetVolume, sndSetVolume,
+                                          sndSetPan,         sndPlayName,  sndPlayNameEx};
     return layer;
 }
 

@@ -27,7 +27,7 @@ std::array<uint32_t, kSize * kSize> Draw() {
 }  // namespace
 
 const IconImage* ProgramIcon() {
-    static const std::array<uint32_t, kSize * kSize> pixels = Draw();
+    static const std::array<uint32_t, kSize* kSize> pixels = Draw();
     static const IconImage icon{kSize, kSize, pixels.data()};
     return &icon;
 }

@@ -17,20 +17,20 @@ int32_t UIBaseMenu::OnKeyUp(int32_t code, int32_t param) {
     if (time == 0) return 1;
     if (const int32_t taken = UIWndSprite::OnKeyUp(code, param)) return taken;
     switch (code) {
-    case ui_key::kUp:
-        SetFocus(focus - 1, -1);
-        return 1;
-    case ui_key::kDown:
-        SetFocus(focus + 1, 1);
-        return 1;
-    case ui_key::kHome:
-        SetFocus(0, 1);
-        return 1;
-    case ui_key::kEnd:
-        SetFocus(ChildCount() - 1, -1);
-        return 1;
-    default:
-        return 0;
+        case ui_key::kUp:
+            SetFocus(focus - 1, -1);
+            return 1;
+        case ui_key::kDown:
+            SetFocus(focus + 1, 1);
+            return 1;
+        case ui_key::kHome:
+            SetFocus(0, 1);
+            return 1;
+        case ui_key::kEnd:
+            SetFocus(ChildCount() - 1, -1);
+            return 1;
+        default:
+            return 0;
     }
 }
 

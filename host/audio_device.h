@@ -87,8 +87,8 @@ public:
     uint32_t Bytes() const;
     uint32_t Flags() const { return flags_; }
     // Up to two regions: from offset to the end of the buffer, then from its start.
-    int32_t Lock(uint32_t offset, uint32_t bytes, void** part1, uint32_t* bytes1, void** part2,
-                 uint32_t* bytes2, uint32_t flags);
+    int32_t Lock(uint32_t offset, uint32_t bytes, void** part1, uint32_t* bytes1, void** part2, uint32_t* bytes2,
+                 uint32_t flags);
     int32_t Unlock(void* part1, uint32_t bytes1, void* part2, uint32_t bytes2);
     int32_t Play(uint32_t reserved1, uint32_t priority, uint32_t flags);
     int32_t Stop();

@@ -85,7 +85,7 @@ struct AudioMixerAccess {
         for (AudioBuffer* b : core.voices) {
             if (!b->playing_ || b->pcm_->frames == 0) continue;
             MixerVoiceState v{b->pcm_->bytes.data(), b->pcm_->frames, b->position_, b->step_,
-                              b->gainLeft_, b->gainRight_, b->looping_};
+                              b->gainLeft_,          b->gainRight_,   b->looping_};
             if (!MixerAddBuffer(*b->pcm_, v, acc, n)) b->playing_ = false;
             b->position_ = v.position;
         }

@@ -94,7 +94,7 @@ bool InstallCrashHandler(CrashFilter filter) {
     stack.ss_sp = g_crashStack;
     stack.ss_size = sizeof g_crashStack;
     if (sigaltstack(&stack, nullptr) != 0) return false;
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_sigaction = OnCrashSignal;
     action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESETHAND;
     sigemptyset(&action.sa_mask);

@@ -49,8 +49,10 @@ void WatchDisplayConnection() {
     if (!x11) return;
     using SetHandler = IoErrorHandler (*)(IoErrorHandler);
     auto set = reinterpret_cast<SetHandler>(dlsym(x11, "XSetIOErrorHandler"));
-    if (set) set(OnConnectionLost);
-    else std::fprintf(stderr, "display: the connection-loss handler cannot be set\n");
+    if (set)
+        set(OnConnectionLost);
+    else
+        std::fprintf(stderr, "display: the connection-loss handler cannot be set\n");
     dlclose(x11);
 }
 

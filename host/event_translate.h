@@ -12,8 +12,8 @@
 namespace host {
 
 struct KeyInfo {
-    uint8_t vk = 0;        // virtual-key code, 0 when the key has none
-    uint8_t scan = 0;      // scan code of the PC keyboard (set 1)
+    uint8_t vk = 0;         // virtual-key code, 0 when the key has none
+    uint8_t scan = 0;       // scan code of the PC keyboard (set 1)
     bool extended = false;  // the extended-key bit of lParam
 };
 

@@ -102,11 +102,11 @@ public:
     virtual void SetViewport(const GfxViewport& viewport) = 0;
 
     virtual void DrawPrimitive(uint32_t type, uint32_t startVertex, uint32_t primitiveCount) = 0;
-    virtual void DrawIndexedPrimitive(uint32_t type, uint32_t minIndex, uint32_t vertexCount,
-                                      uint32_t startIndex, uint32_t primitiveCount) = 0;
+    virtual void DrawIndexedPrimitive(uint32_t type, uint32_t minIndex, uint32_t vertexCount, uint32_t startIndex,
+                                      uint32_t primitiveCount) = 0;
 
-    virtual GfxTexture* CreateTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage,
-                                      uint32_t format, uint32_t pool) = 0;
+    virtual GfxTexture* CreateTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage, uint32_t format,
+                                      uint32_t pool) = 0;
     virtual GfxVertexBuffer* CreateVertexBuffer(uint32_t length, uint32_t usage, uint32_t fvf, uint32_t pool) = 0;
     virtual GfxIndexBuffer* CreateIndexBuffer(uint32_t length, uint32_t usage, uint32_t format, uint32_t pool) = 0;
     // A reference to the back buffer, flagged as a surface.

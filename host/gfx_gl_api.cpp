@@ -10,11 +10,11 @@ Api api;
 
 bool Load() {
     bool ok = true;
-#define KH_GL_LOAD(type, name)                                                              \
-    api.name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name));                   \
-    if (!api.name) {                                                                        \
-        std::fprintf(stderr, "OpenGL function gl%s is missing\n", #name);                   \
-        ok = false;                                                                         \
+#define KH_GL_LOAD(type, name)                                            \
+    api.name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name)); \
+    if (!api.name) {                                                      \
+        std::fprintf(stderr, "OpenGL function gl%s is missing\n", #name); \
+        ok = false;                                                       \
     }
     KH_GL_FUNCTIONS(KH_GL_LOAD)
 #undef KH_GL_LOAD

@@ -27,45 +27,80 @@ void Multiply(const float a[16], const float b[16], float m[16]) {
 
 GLenum BlendFactor(uint32_t b) {
     switch (b) {
-    case d3d::kBlendZero: return GL_ZERO;
-    case d3d::kBlendOne: return GL_ONE;
-    case d3d::kBlendSrcColor: return GL_SRC_COLOR;
-    case d3d::kBlendInvSrcColor: return GL_ONE_MINUS_SRC_COLOR;
-    case d3d::kBlendSrcAlpha: return GL_SRC_ALPHA;
-    case d3d::kBlendInvSrcAlpha: return GL_ONE_MINUS_SRC_ALPHA;
-    case d3d::kBlendDestAlpha: return GL_DST_ALPHA;
-    case d3d::kBlendInvDestAlpha: return GL_ONE_MINUS_DST_ALPHA;
-    case d3d::kBlendDestColor: return GL_DST_COLOR;
-    case d3d::kBlendInvDestColor: return GL_ONE_MINUS_DST_COLOR;
-    case d3d::kBlendSrcAlphaSat: return GL_SRC_ALPHA_SATURATE;
-    default: return GL_ONE;
+        case d3d::kBlendZero:
+            return GL_ZERO;
+        case d3d::kBlendOne:
+            return GL_ONE;
+        case d3d::kBlendSrcColor:
+            return GL_SRC_COLOR;
+        case d3d::kBlendInvSrcColor:
+            return GL_ONE_MINUS_SRC_COLOR;
+        case d3d::kBlendSrcAlpha:
+            return GL_SRC_ALPHA;
+        case d3d::kBlendInvSrcAlpha:
+            return GL_ONE_MINUS_SRC_ALPHA;
+        case d3d::kBlendDestAlpha:
+            return GL_DST_ALPHA;
+        case d3d::kBlendInvDestAlpha:
+            return GL_ONE_MINUS_DST_ALPHA;
+        case d3d::kBlendDestColor:
+            return GL_DST_COLOR;
+        case d3d::kBlendInvDestColor:
+            return GL_ONE_MINUS_DST_COLOR;
+        case d3d::kBlendSrcAlphaSat:
+            return GL_SRC_ALPHA_SATURATE;
+        default:
+            return GL_ONE;
     }
 }
 
 GLenum CompareFunc(uint32_t c) {
-    static const GLenum kFuncs[] = {GL_NEVER, GL_NEVER, GL_LESS, GL_EQUAL, GL_LEQUAL,
+    static const GLenum kFuncs[] = {GL_NEVER,   GL_NEVER,    GL_LESS,   GL_EQUAL, GL_LEQUAL,
                                     GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
     return c <= 8 ? kFuncs[c] : GL_ALWAYS;
 }
 
 GLint AddressMode(uint32_t a) {
     switch (a) {
-    case d3d::kTAddressMirror: return GL_MIRRORED_REPEAT;
-    case d3d::kTAddressClamp: return GL_CLAMP_TO_EDGE;
-    case d3d::kTAddressBorder: return GL_CLAMP_TO_BORDER;
-    default: return GL_REPEAT;
+        case d3d::kTAddressMirror:
+            return GL_MIRRORED_REPEAT;
+        case d3d::kTAddressClamp:
+            return GL_CLAMP_TO_EDGE;
+        case d3d::kTAddressBorder:
+            return GL_CLAMP_TO_BORDER;
+        default:
+            return GL_REPEAT;
     }
 }
 
 bool PrimitiveMode(uint32_t type, uint32_t count, GLenum* mode, GLsizei* vertices) {
     switch (type) {
-    case d3d::kPtPointList: *mode = GL_POINTS; *vertices = GLsizei(count); return true;
-    case d3d::kPtLineList: *mode = GL_LINES; *vertices = GLsizei(count * 2); return true;
-    case d3d::kPtLineStrip: *mode = GL_LINE_STRIP; *vertices = GLsizei(count + 1); return true;
-    case d3d::kPtTriangleList: *mode = GL_TRIANGLES; *vertices = GLsizei(count * 3); return true;
-    case d3d::kPtTriangleStrip: *mode = GL_TRIANGLE_STRIP; *vertices = GLsizei(count + 2); return true;
-    case d3d::kPtTriangleFan: *mode = GL_TRIANGLE_FAN; *vertices = GLsizei(count + 2); return true;
-    default: return false;
+        case d3d::kPtPointList:
+            *mode = GL_POINTS;
+            *vertices = GLsizei(count);
+            return true;
+        case d3d::kPtLineList:
+            *mode = GL_LINES;
+            *vertices = GLsizei(count * 2);
+            return true;
+        case d3d::kPtLineStrip:
+            *mode = GL_LINE_STRIP;
+            *vertices = GLsizei(count + 1);
+            return true;
+        case d3d::kPtTriangleList:
+            *mode = GL_TRIANGLES;
+            *vertices = GLsizei(count * 3);
+            return true;
+        case d3d::kPtTriangleStrip:
+            *mode = GL_TRIANGLE_STRIP;
+            *vertices = GLsizei(count + 2);
+            return true;
+        case d3d::kPtTriangleFan:
+            *mode = GL_TRIANGLE_FAN;
+            *vertices = GLsizei(count + 2);
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -157,8 +192,10 @@ int32_t Device::TestCooperativeLevel() {
 }
 
 void Device::ForceLost(bool lost) {
-    if (lost) lost_ = 1;
-    else if (lost_ == 1) lost_ = 2;
+    if (lost)
+        lost_ = 1;
+    else if (lost_ == 1)
+        lost_ = 2;
 }
 
 int32_t Device::Reset(const GfxPresentParams& params) {
@@ -274,14 +311,18 @@ void Device::SetIndices(GfxIndexBuffer* buffer, uint32_t baseVertex) {
 }
 
 void Device::SetTransform(uint32_t which, const float m[16]) {
-    float* target = which == d3d::kTsWorld ? world_ : which == d3d::kTsView ? view_
-                  : which == d3d::kTsProjection ? projection_ : nullptr;
+    float* target = which == d3d::kTsWorld        ? world_
+                    : which == d3d::kTsView       ? view_
+                    : which == d3d::kTsProjection ? projection_
+                                                  : nullptr;
     if (target) std::memcpy(target, m, sizeof(float) * 16);
 }
 
 void Device::GetTransform(uint32_t which, float m[16]) {
-    const float* source = which == d3d::kTsWorld ? world_ : which == d3d::kTsView ? view_
-                        : which == d3d::kTsProjection ? projection_ : nullptr;
+    const float* source = which == d3d::kTsWorld        ? world_
+                          : which == d3d::kTsView       ? view_
+                          : which == d3d::kTsProjection ? projection_
+                                                        : nullptr;
     if (source) std::memcpy(m, source, sizeof(float) * 16);
 }
 
@@ -362,8 +403,10 @@ bool Device::ApplyPipeline() {
     } else {
         api.Disable(GL_CULL_FACE);
     }
-    if (renderStates_[d3d::kRsDitherEnable]) api.Enable(GL_DITHER);
-    else api.Disable(GL_DITHER);
+    if (renderStates_[d3d::kRsDitherEnable])
+        api.Enable(GL_DITHER);
+    else
+        api.Disable(GL_DITHER);
     return true;
 }
 
@@ -410,8 +453,7 @@ void Device::BindVertices(uint32_t) {
 void Device::DrawPrimitive(uint32_t type, uint32_t startVertex, uint32_t primitiveCount) {
     GLenum mode;
     GLsizei n;
-    if (lost_ || !framebuffer_ || !stream_ || !PrimitiveMode(type, primitiveCount, &mode, &n) ||
-        !life_->Usable())
+    if (lost_ || !framebuffer_ || !stream_ || !PrimitiveMode(type, primitiveCount, &mode, &n) || !life_->Usable())
         return;
     life_->UploadDirty();
     if (!ApplyPipeline()) return;
@@ -433,8 +475,7 @@ void Device::DrawIndexedPrimitive(uint32_t type, uint32_t, uint32_t, uint32_t st
                                GLint(baseVertex_));
 }
 
-GfxTexture* Device::CreateTexture(uint32_t width, uint32_t height, uint32_t, uint32_t, uint32_t format,
-                                  uint32_t pool) {
+GfxTexture* Device::CreateTexture(uint32_t width, uint32_t height, uint32_t, uint32_t, uint32_t format, uint32_t pool) {
     if (width == 0 || height == 0 || FormatOf(format).bytes == 0) return nullptr;
     if (pool == d3d::kPoolDefault) return nullptr;  // the engine keeps its pictures in the managed pool
     return new Texture(life_, width, height, format);

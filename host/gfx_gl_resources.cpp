@@ -18,19 +18,31 @@ void ContextLife::UploadDirty() {
 
 FormatInfo FormatOf(uint32_t f) {
     switch (f) {
-    case d3d::kFmtA8R8G8B8: return {4, GL_RGBA8, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, false};
-    case d3d::kFmtX8R8G8B8: return {4, GL_RGBA8, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, true};
-    case d3d::kFmtR8G8B8: return {3, GL_RGB8, GL_BGR, GL_UNSIGNED_BYTE, true};
-    case d3d::kFmtR5G6B5: return {2, GL_RGB565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, true};
-    case d3d::kFmtA4R4G4B4: return {2, GL_RGBA4, GL_BGRA, GL_UNSIGNED_SHORT_4_4_4_4_REV, false};
-    case d3d::kFmtA1R5G5B5: return {2, GL_RGB5_A1, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV, false};
-    case d3d::kFmtX1R5G5B5: return {2, GL_RGB5_A1, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV, true};
-    default: return {};
+        case d3d::kFmtA8R8G8B8:
+            return {4, GL_RGBA8, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, false};
+        case d3d::kFmtX8R8G8B8:
+            return {4, GL_RGBA8, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, true};
+        case d3d::kFmtR8G8B8:
+            return {3, GL_RGB8, GL_BGR, GL_UNSIGNED_BYTE, true};
+        case d3d::kFmtR5G6B5:
+            return {2, GL_RGB565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, true};
+        case d3d::kFmtA4R4G4B4:
+            return {2, GL_RGBA4, GL_BGRA, GL_UNSIGNED_SHORT_4_4_4_4_REV, false};
+        case d3d::kFmtA1R5G5B5:
+            return {2, GL_RGB5_A1, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV, false};
+        case d3d::kFmtX1R5G5B5:
+            return {2, GL_RGB5_A1, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV, true};
+        default:
+            return {};
     }
 }
 
 Texture::Texture(Life life, uint32_t width, uint32_t height, uint32_t format)
-    : life_(std::move(life)), width_(width), height_(height), format_(format), info_(FormatOf(format)),
+    : life_(std::move(life)),
+      width_(width),
+      height_(height),
+      format_(format),
+      info_(FormatOf(format)),
       texels_(size_t(width) * height * info_.bytes) {
     api.GenTextures(1, &name_);
     api.BindTexture(GL_TEXTURE_2D, name_);
@@ -69,14 +81,18 @@ void Texture::Unlock() {
     api.BindTexture(GL_TEXTURE_2D, name_);
     api.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     api.PixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(width_));
-    api.TexSubImage2D(GL_TEXTURE_2D, 0, r.left, r.top, r.right - r.left, r.bottom - r.top, info_.format,
-                      info_.type, texels_.data() + (size_t(r.top) * width_ + size_t(r.left)) * info_.bytes);
+    api.TexSubImage2D(GL_TEXTURE_2D, 0, r.left, r.top, r.right - r.left, r.bottom - r.top, info_.format, info_.type,
+                      texels_.data() + (size_t(r.top) * width_ + size_t(r.left)) * info_.bytes);
     api.PixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
 Surface::Surface(Life life, std::shared_ptr<int32_t> live, GLuint framebuffer, uint32_t width, uint32_t height,
                  uint32_t format)
-    : life_(std::move(life)), live_(std::move(live)), framebuffer_(framebuffer), width_(width), height_(height),
+    : life_(std::move(life)),
+      live_(std::move(live)),
+      framebuffer_(framebuffer),
+      width_(width),
+      height_(height),
       format_(format) {
     ++*live_;
 }
@@ -91,9 +107,8 @@ void* Surface::Lock(const GfxRect* rect, int32_t* pitch, uint32_t) {
     std::vector<uint8_t> flipped(size_t(width_) * height_ * bytes);
     api.BindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     api.PixelStorei(GL_PACK_ALIGNMENT, 1);
-    api.ReadPixels(0, 0, static_cast<GLsizei>(width_), static_cast<GLsizei>(height_),
-                   sixteen ? GL_RGB : GL_BGRA, sixteen ? GL_UNSIGNED_SHORT_5_6_5 : GL_UNSIGNED_INT_8_8_8_8_REV,
-                   flipped.data());
+    api.ReadPixels(0, 0, static_cast<GLsizei>(width_), static_cast<GLsizei>(height_), sixteen ? GL_RGB : GL_BGRA,
+                   sixteen ? GL_UNSIGNED_SHORT_5_6_5 : GL_UNSIGNED_INT_8_8_8_8_REV, flipped.data());
     pixels_.resize(flipped.size());
     const size_t row = size_t(width_) * bytes;
     for (uint32_t y = 0; y < height_; ++y)

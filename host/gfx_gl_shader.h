@@ -16,9 +16,9 @@ enum Attribute : GLuint { kAttrPosition = 0, kAttrDiffuse = 1, kAttrSpecular = 2
 
 // The pipeline state a program is made for, by these indices.
 enum PipelineKeyIndex : int32_t {
-    kKeyColour0 = 0,     // stage 0 colour: operation, argument 1, argument 2
-    kKeyAlpha0 = 3,      // stage 0 alpha: operation, argument 1, argument 2
-    kKeyColour1 = 6,     // stage 1
+    kKeyColour0 = 0,  // stage 0 colour: operation, argument 1, argument 2
+    kKeyAlpha0 = 3,   // stage 0 alpha: operation, argument 1, argument 2
+    kKeyColour1 = 6,  // stage 1
     kKeyAlpha1 = 9,
     kKeyTexCoord = 12,   // stage 0 and 1 coordinate set (0 or 1)
     kKeyBound = 14,      // stage 0 and 1 texture bound (0 or 1)
@@ -31,9 +31,9 @@ using PipelineKey = std::array<int32_t, kKeySize>;
 struct Program {
     GLuint name = 0;
     PipelineKey key{};
-    GLint transform = -1;     // mat4: world x view x projection, Direct3D row-vector order
-    GLint pixelShift = -1;    // vec2: half a pixel in clip units, Direct3D's pixel centres
-    GLint textureFactor = -1; // vec4
+    GLint transform = -1;      // mat4: world x view x projection, Direct3D row-vector order
+    GLint pixelShift = -1;     // vec2: half a pixel in clip units, Direct3D's pixel centres
+    GLint textureFactor = -1;  // vec4
     GLint sampler0 = -1, sampler1 = -1;
 };
 

@@ -33,8 +33,7 @@ public:
     int32_t GetAdapterDisplayMode(GfxDisplayMode* mode) override {
         SDL_DisplayMode m;
         if (SDL_GetDesktopDisplayMode(0, &m) != 0) return d3d::kErrNotAvailable;
-        *mode = {uint32_t(m.w), uint32_t(m.h), uint32_t(m.refresh_rate),
-                 FormatOfBits(SDL_BITSPERPIXEL(m.format))};
+        *mode = {uint32_t(m.w), uint32_t(m.h), uint32_t(m.refresh_rate), FormatOfBits(SDL_BITSPERPIXEL(m.format))};
         return d3d::kOk;
     }
     int32_t CheckDeviceFormat(uint32_t, uint32_t, uint32_t, uint32_t format) override {

@@ -26,10 +26,15 @@ using LiveCounter = std::shared_ptr<int32_t>;
 class Texture final : public GfxTexture {
 public:
     Texture(uint32_t w, uint32_t h, uint32_t format, bool surface, LiveCounter live)
-        : w_(w), h_(h), format_(format), surface_(surface), live_(std::move(live)),
+        : w_(w),
+          h_(h),
+          format_(format),
+          surface_(surface),
+          live_(std::move(live)),
           // calloc takes big blocks straight from the system, already zero, so a texture that is
           // filled at once is not cleared first.
-          texels_(static_cast<uint8_t*>(std::calloc(std::max<size_t>(size_t(w) * h * std::max<uint32_t>(GfxFormatBytes(format), 4), 1), 1))) {
+          texels_(static_cast<uint8_t*>(
+              std::calloc(std::max<size_t>(size_t(w) * h * std::max<uint32_t>(GfxFormatBytes(format), 4), 1), 1))) {
         if (live_) ++*live_;
     }
     ~Texture() override {
@@ -121,8 +126,7 @@ public:
         }
         if (params->swapEffect > d3d::kSwapCopyVSync) return nullptr;
         if (params->windowed && params->backBufferWidth == 0) params->backBufferWidth = g_world.config.desktop.width;
-        if (params->windowed && params->backBufferHeight == 0)
-            params->backBufferHeight = g_world.config.desktop.height;
+        if (params->windowed && params->backBufferHeight == 0) params->backBufferHeight = g_world.config.desktop.height;
         ++g_world.config.devicesCreated;
         return new RecordingDevice(*params, behaviour);
     }
@@ -172,8 +176,10 @@ int32_t RecordingDevice::TestCooperativeLevel() {
 }
 
 void RecordingDevice::ForceLost(bool lost) {
-    if (lost) lost_ = 1;
-    else if (lost_ == 1) lost_ = 2;
+    if (lost)
+        lost_ = 1;
+    else if (lost_ == 1)
+        lost_ = 2;
 }
 
 int32_t RecordingDevice::Reset(const GfxPresentParams& p) {
@@ -199,8 +205,7 @@ int32_t RecordingDevice::EndScene() {
     return d3d::kOk;
 }
 
-int32_t RecordingDevice::Clear(uint32_t count, const GfxRect* rects, uint32_t flags, uint32_t colour, float,
-                               uint32_t) {
+int32_t RecordingDevice::Clear(uint32_t count, const GfxRect* rects, uint32_t flags, uint32_t colour, float, uint32_t) {
     uint32_t w = count && rects ? uint32_t(rects[0].right - rects[0].left) : 0;
     uint32_t h = count && rects ? uint32_t(rects[0].bottom - rects[0].top) : 0;
     Log(GfxCall::Clear, count, flags, colour, w, h);
@@ -250,14 +255,18 @@ void RecordingDevice::SetIndices(GfxIndexBuffer* buffer, uint32_t baseVertex) {
 
 void RecordingDevice::SetTransform(uint32_t which, const float m[16]) {
     Log(GfxCall::SetTransform, which);
-    float* target = which == d3d::kTsWorld ? world : which == d3d::kTsView ? view
-                  : which == d3d::kTsProjection ? projection : nullptr;
+    float* target = which == d3d::kTsWorld        ? world
+                    : which == d3d::kTsView       ? view
+                    : which == d3d::kTsProjection ? projection
+                                                  : nullptr;
     if (target) std::memcpy(target, m, sizeof(float) * 16);
 }
 
 void RecordingDevice::GetTransform(uint32_t which, float m[16]) {
-    const float* source = which == d3d::kTsWorld ? world : which == d3d::kTsView ? view
-                        : which == d3d::kTsProjection ? projection : nullptr;
+    const float* source = which == d3d::kTsWorld        ? world
+                          : which == d3d::kTsView       ? view
+                          : which == d3d::kTsProjection ? projection
+                                                        : nullptr;
     if (source) std::memcpy(m, source, sizeof(float) * 16);
 }
 
@@ -332,10 +341,14 @@ double ClippedTriangleArea(const ScreenPoint tri[3], float x1, float y1, float x
             return ScreenPoint{p.x + t * (q.x - p.x), y};
         };
     };
-    n = ClipPolygon(a, n, b, [x1](const ScreenPoint& p) { return p.x >= x1; }, atX(x1));
-    n = ClipPolygon(b, n, a, [x2](const ScreenPoint& p) { return p.x <= x2; }, atX(x2));
-    n = ClipPolygon(a, n, b, [y1](const ScreenPoint& p) { return p.y >= y1; }, atY(y1));
-    n = ClipPolygon(b, n, a, [y2](const ScreenPoint& p) { return p.y <= y2; }, atY(y2));
+    n = ClipPolygon(
+        a, n, b, [x1](const ScreenPoint& p) { return p.x >= x1; }, atX(x1));
+    n = ClipPolygon(
+        b, n, a, [x2](const ScreenPoint& p) { return p.x <= x2; }, atX(x2));
+    n = ClipPolygon(
+        a, n, b, [y1](const ScreenPoint& p) { return p.y >= y1; }, atY(y1));
+    n = ClipPolygon(
+        b, n, a, [y2](const ScreenPoint& p) { return p.y <= y2; }, atY(y2));
     double twice = 0.0;
     for (int32_t i = 0; i < n; ++i) {
         const ScreenPoint& p = a[i];
@@ -412,20 +425,29 @@ void RecordingDevice::DrawPrimitive(uint32_t type, uint32_t startVertex, uint32_
     Log(GfxCall::DrawPrimitive, type, startVertex, primitiveCount);
     uint32_t n = primitiveCount;
     switch (type) {
-    case d3d::kPtLineList: n = primitiveCount * 2; break;
-    case d3d::kPtLineStrip: n = primitiveCount + 1; break;
-    case d3d::kPtTriangleList: n = primitiveCount * 3; break;
-    case d3d::kPtTriangleStrip:
-    case d3d::kPtTriangleFan: n = primitiveCount + 2; break;
-    default: break;
+        case d3d::kPtLineList:
+            n = primitiveCount * 2;
+            break;
+        case d3d::kPtLineStrip:
+            n = primitiveCount + 1;
+            break;
+        case d3d::kPtTriangleList:
+            n = primitiveCount * 3;
+            break;
+        case d3d::kPtTriangleStrip:
+        case d3d::kPtTriangleFan:
+            n = primitiveCount + 2;
+            break;
+        default:
+            break;
     }
     verticesDrawn += n;
     CountPixels(type, startVertex, n, primitiveCount, false, 0);
     KeepDraw(type, startVertex, n, primitiveCount, false, 0);
 }
 
-void RecordingDevice::DrawIndexedPrimitive(uint32_t type, uint32_t minIndex, uint32_t vertexCount,
-                                           uint32_t startIndex, uint32_t primitiveCount) {
+void RecordingDevice::DrawIndexedPrimitive(uint32_t type, uint32_t minIndex, uint32_t vertexCount, uint32_t startIndex,
+                                           uint32_t primitiveCount) {
     Log(GfxCall::DrawIndexedPrimitive, type, minIndex, vertexCount, startIndex, primitiveCount);
     verticesDrawn += vertexCount;
     CountPixels(type, baseVertex_, vertexCount, primitiveCount, true, startIndex);
@@ -450,7 +472,7 @@ GfxIndexBuffer* RecordingDevice::CreateIndexBuffer(uint32_t length, uint32_t, ui
 
 GfxTexture* RecordingDevice::GetRenderTarget() {
     return new recording_detail::Texture(params.backBufferWidth, params.backBufferHeight, params.backBufferFormat, true,
-                       live_);
+                                         live_);
 }
 
 std::vector<RecordedVertex> RecordingDevice::Vertices(const RecordedDraw& draw) {

@@ -11,14 +11,18 @@ void SetGfxSystemFactory(GfxSystemFactory factory) { g_factory = factory; }
 
 uint32_t GfxFormatBytes(uint32_t format) {
     switch (format) {
-    case d3d::kFmtA8R8G8B8:
-    case d3d::kFmtX8R8G8B8: return 4;
-    case d3d::kFmtR8G8B8: return 3;
-    case d3d::kFmtR5G6B5:
-    case d3d::kFmtX1R5G5B5:
-    case d3d::kFmtA1R5G5B5:
-    case d3d::kFmtA4R4G4B4: return 2;
-    default: return 0;
+        case d3d::kFmtA8R8G8B8:
+        case d3d::kFmtX8R8G8B8:
+            return 4;
+        case d3d::kFmtR8G8B8:
+            return 3;
+        case d3d::kFmtR5G6B5:
+        case d3d::kFmtX1R5G5B5:
+        case d3d::kFmtA1R5G5B5:
+        case d3d::kFmtA4R4G4B4:
+            return 2;
+        default:
+            return 0;
     }
 }
 

@@ -39,7 +39,8 @@ bool AcquireInstanceLock(const std::string& title) {
     }
     if (ftruncate(fd, 0) == 0) {
         std::string pid = std::to_string(getpid());
-        if (pwrite(fd, pid.data(), pid.size(), 0) < 0) { /* the pid only helps to raise the window */ }
+        if (pwrite(fd, pid.data(), pid.size(), 0) < 0) { /* the pid only helps to raise the window */
+        }
     }
     g_fd = fd;
     struct sigaction sa {};

@@ -34,8 +34,10 @@ FitRect FitBackBuffer(int drawableW, int drawableH, int backW, int backH) {
     r.w = drawableW;
     r.h = drawableH;
     const int bw = std::max(backW, 1), bh = std::max(backH, 1);
-    if (int64_t(drawableW) * bh > int64_t(drawableH) * bw) r.w = int(int64_t(drawableH) * bw / bh);
-    else r.h = int(int64_t(drawableW) * bh / bw);
+    if (int64_t(drawableW) * bh > int64_t(drawableH) * bw)
+        r.w = int(int64_t(drawableH) * bw / bh);
+    else
+        r.h = int(int64_t(drawableW) * bh / bw);
     r.x = (drawableW - r.w) / 2;
     r.y = (drawableH - r.h) / 2;
     return r;

@@ -10,9 +10,9 @@ namespace host {
 struct ProcessOptions {
     std::string program;
     std::vector<std::string> args;
-    std::string workDir;                                     // empty: the current folder
-    std::vector<std::pair<std::string, std::string>> env;    // added to (or replacing) the environment
-    std::string outputFile;                                  // stdout and stderr go here when set
+    std::string workDir;                                   // empty: the current folder
+    std::vector<std::pair<std::string, std::string>> env;  // added to (or replacing) the environment
+    std::string outputFile;                                // stdout and stderr go here when set
 };
 
 // The child's id, or -1 when it could not be started.

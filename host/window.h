@@ -66,8 +66,8 @@ int DisplayRefreshHz();
 
 // Creates the window with its client area at (x, y) sized w x h. Full screen uses a borderless
 // desktop-sized window. unicode selects UTF-16 character messages (else Latin-1 bytes).
-bool CreateMainWindow(const std::u16string& title, int x, int y, int w, int h, bool fullScreen,
-                      bool unicode, WindowProc proc);
+bool CreateMainWindow(const std::u16string& title, int x, int y, int w, int h, bool fullScreen, bool unicode,
+                      WindowProc proc);
 bool HasWindow();
 // Sends the destroy message to the window procedure, then destroys the window.
 void DestroyMainWindow();

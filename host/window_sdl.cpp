@@ -201,7 +201,8 @@ void SetWindowIcon(int width, int height, const uint32_t* pixels) {
 }
 
 void CenterWindow() {
-    if (g_hostWindow.window && !IsDisplayLost()) SDL_SetWindowPosition(g_hostWindow.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    if (g_hostWindow.window && !IsDisplayLost())
+        SDL_SetWindowPosition(g_hostWindow.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 void MinimizeWindow() {
@@ -232,7 +233,9 @@ void WaitMessage() {
     }
 }
 
-void PostMessage(uint32_t message, uint64_t wParam, int64_t lParam) { g_hostWindow.queue.push_back({message, wParam, lParam}); }
+void PostMessage(uint32_t message, uint64_t wParam, int64_t lParam) {
+    g_hostWindow.queue.push_back({message, wParam, lParam});
+}
 
 void PostQuitMessage(int exitCode) { PostMessage(msg::kQuit, static_cast<uint64_t>(exitCode), 0); }
 
@@ -240,15 +243,20 @@ void TranslateMessage(const Message& m) {
     if (m.message != msg::kKeyDown) return;
     // Text input brings the printable characters; these keys give control characters.
     switch (m.wParam) {
-    case 0x08: case 0x09: case 0x0D: case 0x1B:
-        g_hostWindow.queue.push_front({msg::kChar, m.wParam, m.lParam});
-        break;
-    default:
-        break;
+        case 0x08:
+        case 0x09:
+        case 0x0D:
+        case 0x1B:
+            g_hostWindow.queue.push_front({msg::kChar, m.wParam, m.lParam});
+            break;
+        default:
+            break;
     }
 }
 
-int64_t DispatchMessage(const Message& m) { return g_hostWindow.proc ? g_hostWindow.proc(m.message, m.wParam, m.lParam) : 0; }
+int64_t DispatchMessage(const Message& m) {
+    return g_hostWindow.proc ? g_hostWindow.proc(m.message, m.wParam, m.lParam) : 0;
+}
 
 int64_t SendMessage(uint32_t message, uint64_t wParam, int64_t lParam) {
     return g_hostWindow.proc ? g_hostWindow.proc(message, wParam, lParam) : DefWindowProc(message, wParam, lParam);
@@ -256,18 +264,18 @@ int64_t SendMessage(uint32_t message, uint64_t wParam, int64_t lParam) {
 
 int64_t DefWindowProc(uint32_t message, uint64_t wParam, int64_t lParam) {
     switch (message) {
-    case msg::kClose:
-        DestroyMainWindow();
-        return 0;
-    case msg::kSysKeyDown:
-        // Alt+F4 asks to close the window.
-        if (wParam == 0x73 && (lParam & (1 << 29))) PostMessage(msg::kSysCommand, syscmd::kClose, 0);
-        return 0;
-    case msg::kSysCommand:
-        if ((wParam & 0xFFF0) == syscmd::kClose) SendMessage(msg::kClose, 0, 0);
-        return 0;
-    default:
-        return 0;
+        case msg::kClose:
+            DestroyMainWindow();
+            return 0;
+        case msg::kSysKeyDown:
+            // Alt+F4 asks to close the window.
+            if (wParam == 0x73 && (lParam & (1 << 29))) PostMessage(msg::kSysCommand, syscmd::kClose, 0);
+            return 0;
+        case msg::kSysCommand:
+            if ((wParam & 0xFFF0) == syscmd::kClose) SendMessage(msg::kClose, 0, 0);
+            return 0;
+        default:
+            return 0;
     }
 }
 
@@ -342,7 +350,9 @@ bool HasKeyboardFocus() { return g_hostWindow.window && SDL_GetKeyboardFocus() =
 bool IsShiftHeld() { return (SDL_GetModState() & KMOD_SHIFT) != 0; }
 
 void PlaceWindow(int w, int h) {
-    if (!g_hostWindow.window || IsDisplayLost() || (SDL_GetWindowFlags(g_hostWindow.window) & SDL_WINDOW_FULLSCREEN) != 0) return;
+    if (!g_hostWindow.window || IsDisplayLost() ||
+        (SDL_GetWindowFlags(g_hostWindow.window) & SDL_WINDOW_FULLSCREEN) != 0)
+        return;
     SDL_SetWindowSize(g_hostWindow.window, w, h);
     SDL_SetWindowPosition(g_hostWindow.window, (ScreenWidth() - w) / 2, (ScreenHeight() - h) / 2);
 }

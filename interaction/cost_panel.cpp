@@ -94,8 +94,8 @@ void MeasureCostPanel(CMap& map, CostPanel* p, const char16_t* key, const char16
     p->contentHeight = ScaleYInt(19) + ScaleYInt(27);
 }
 
-void DrawCostPanel(CMap& map, const CostPanel& p, int32_t left, int32_t top, int32_t width, int32_t height,
-                   float alpha, bool allGreen) {
+void DrawCostPanel(CMap& map, const CostPanel& p, int32_t left, int32_t top, int32_t width, int32_t height, float alpha,
+                   bool allGreen) {
     if (!g_pScene) return;
     map.DrawHintButtonFrame(left, top, width, height, alpha, 0);
     const uint32_t white = CostPanelTextColour(alpha);
@@ -106,7 +106,8 @@ void DrawCostPanel(CMap& map, const CostPanel& p, int32_t left, int32_t top, int
     const auto titleY = static_cast<float>(top + ScaleYInt(5));
     if (p.key) g_pScene->DrawText(map.TipsFont, p.key, titleX, titleY, t, kCostPanelWord, white, 0, -1, -1);
     g_pScene->DrawText(map.TipsFont, u" ", titleX + p.keyEnd, titleY, t, kCostPanelWord, white, 0, -1, -1);
-    if (p.name) g_pScene->DrawText(map.TipsFont, p.name, titleX + p.blankEnd, titleY, t, kCostPanelWord, white, 0, -1, -1);
+    if (p.name)
+        g_pScene->DrawText(map.TipsFont, p.name, titleX + p.blankEnd, titleY, t, kCostPanelWord, white, 0, -1, -1);
 
     const int32_t rowCentre = top + ScaleYInt(5) + ScaleYInt(19) + ScaleYInt(27) / 2;
     float x = static_cast<float>(centre) + std::trunc(-p.rowWidth / 2.0f);
@@ -114,9 +115,10 @@ void DrawCostPanel(CMap& map, const CostPanel& p, int32_t left, int32_t top, int
     if (p.builderShown) {
         if (TextureRecord* icon = g_pScene->GetTextureImage(p.builderIcon)) {
             const float h = static_cast<float>(icon->height) * p.iconScale;
-            grDrawSprite(kCostPanelWord, static_cast<int32_t>(x), static_cast<int32_t>(static_cast<float>(rowCentre) - h / 2.0f),
-                         static_cast<int32_t>(static_cast<float>(icon->width) * p.iconScale), static_cast<int32_t>(h), icon, 0,
-                         0, icon->width, icon->height, white, 0);
+            grDrawSprite(kCostPanelWord, static_cast<int32_t>(x),
+                         static_cast<int32_t>(static_cast<float>(rowCentre) - h / 2.0f),
+                         static_cast<int32_t>(static_cast<float>(icon->width) * p.iconScale), static_cast<int32_t>(h),
+                         icon, 0, 0, icon->width, icon->height, white, 0);
         }
         x = std::trunc(x + static_cast<float>(ScaleXInt(5)) + p.iconWidth);
         const bool enough = allGreen || map.CountIdleWorkers() >= p.builders;

@@ -18,7 +18,7 @@ struct CostPanel {
     float blankEnd = 0.0f;
     int32_t titleWidth = 0;
     int32_t builders = 0;
-    int32_t builderIcon = -1;  // the icon of the builder kind picked; -1 none
+    int32_t builderIcon = -1;   // the icon of the builder kind picked; -1 none
     bool builderShown = false;  // builders needed and a builder kind to show them with
     float iconScale = 1.0f;
     float iconWidth = 0.0f;  // scaled

@@ -29,8 +29,8 @@ struct HintLineBox {
 };
 
 // The one-line boxes: content w x limit, placed in floats (rounded above the point).
-HintLineBox HintBoxLayOutLine(int32_t font, const char16_t* text, float limit, int32_t maxWidth, int32_t x,
-                              int32_t y, int32_t anchor) {
+HintLineBox HintBoxLayOutLine(int32_t font, const char16_t* text, float limit, int32_t maxWidth, int32_t x, int32_t y,
+                              int32_t anchor) {
     const float line = g_pScene->GetFontHeight(font);
     float s = line > limit ? limit / line : 1.0f;
     float w = g_pScene->GetTextWidth(font, text) * s;
@@ -84,7 +84,8 @@ int32_t CMap::DrawHintBox(float alpha, int32_t x, int32_t y, int32_t anchor, con
         const CResource* item = (*list)[k];
         if (!item) continue;
         char16_t* amount = IntToText(item->Stock);
-        row += static_cast<float>(iconGap + iconSize + amountGap) + g_pScene->GetTextWidth(ShopFont, amount) * amountScale;
+        row +=
+            static_cast<float>(iconGap + iconSize + amountGap) + g_pScene->GetTextWidth(ShopFont, amount) * amountScale;
         std::free(amount);
     }
     const int32_t rowWidth = static_cast<int32_t>(row);
@@ -98,8 +99,8 @@ int32_t CMap::DrawHintBox(float alpha, int32_t x, int32_t y, int32_t anchor, con
     const int32_t centre = left + bw / 2;
     if (title)
         g_pScene->DrawText(TipsFont, title, static_cast<float>(centre - titleWidth / 2),
-                           static_cast<float>(top + ScaleYInt(5)), titleScale, kHintBoxWord,
-                           textAlpha | kHintBoxWhite, 0, -1, -1);
+                           static_cast<float>(top + ScaleYInt(5)), titleScale, kHintBoxWord, textAlpha | kHintBoxWhite,
+                           0, -1, -1);
     const int32_t rowCentre = top + ScaleYInt(5) + titleHeight + rowHeight / 2;
     float rx = static_cast<float>(centre) + std::trunc(-row / 2.0f);
     for (int32_t k = 0; k < items; ++k) {
@@ -163,8 +164,9 @@ int32_t CMap::DrawTextBox(float alpha, int32_t x, int32_t y, int32_t anchor, con
     if (g_pMap) g_pMap->DrawHintButtonFrame(left, top, bw, bh, alpha, 0);
     const float lineHeight = g_pScene->GetFontHeight(font) * scale;
     const float centre = static_cast<float>(left + bw / 2);
-    float lineTop = std::trunc(std::trunc(static_cast<float>(top + ScaleYInt(5)) + static_cast<float>(textHeight) / 2.0f) -
-                               static_cast<float>(lines.count) * lineHeight / 2.0f);
+    float lineTop =
+        std::trunc(std::trunc(static_cast<float>(top + ScaleYInt(5)) + static_cast<float>(textHeight) / 2.0f) -
+                   static_cast<float>(lines.count) * lineHeight / 2.0f);
     const uint32_t colour = HintBoxTextAlpha(alpha) | kHintBoxWhite;
     for (int32_t k = 0; k < lines.count; ++k) {
         g_pScene->DrawText(font, lines[k].c_str(), centre, lineTop, scale, kHintBoxWord, colour, 0, 0, -1);

@@ -1,8 +1,8 @@
 // The HUD buttons' press actions: the mouse-mode toggles, the road tools, the pause menu and the
 // two collection screens. Each first drops what the pointer was doing.
+#include "interaction/hud_actions.h"
 #include "game/tips/tip_desc.h"
 #include "game/tips/tips.h"
-#include "interaction/hud_actions.h"
 #include "world/map.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/core/wide_text.h"
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
-#include "game/scene/scene.h"
 #include "game/controls/control.h"
+#include "game/scene/scene.h"
 #include "interaction/hud_paint.h"
 #include "world/map.h"
 #include "world/records/resource.h"
@@ -139,8 +139,8 @@ void DrawStatisticsPage(CMap& map, uint32_t E) {
             DrawBalance(map, *food, ScaleXInt(194), E);
         }
     const int32_t researched = DrawResearchedCount(map) - 5;
-    const int32_t values[6] = {map.Buildings.count,       map.GetUnitCount(),  researched > 0 ? researched : 0,
-                               map.QuestsCompletedCount, map.ArtifactCount, map.AchievementsDoneCount};
+    const int32_t values[6] = {map.Buildings.count,      map.GetUnitCount(), researched > 0 ? researched : 0,
+                               map.QuestsCompletedCount, map.ArtifactCount,  map.AchievementsDoneCount};
     const int32_t places[6][2] = {{286, 706}, {286, 741}, {363, 706}, {363, 741}, {440, 706}, {440, 741}};
     const float box = static_cast<float>(ScaleXInt(34));
     const float lineHeight = g_pScene->GetFontHeight(hud_paint::kFont1);

@@ -4,9 +4,9 @@
 #include "engine/core/screen_scale.h"
 #include "engine/diag/log.h"
 #include "engine/graphics/texture_record.h"
+#include "game/controls/control.h"
 #include "game/scene/resource_descs.h"
 #include "game/scene/scene.h"
-#include "game/controls/control.h"
 #include "world/map.h"
 #include "world/records/quest.h"
 

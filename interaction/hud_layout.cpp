@@ -6,8 +6,8 @@
 
 #include "engine/core/screen_scale.h"
 #include "engine/core/value_types.h"
-#include "game/scene/scene.h"
 #include "game/controls/control.h"
+#include "game/scene/scene.h"
 #include "interaction/hint_buttons.h"
 #include "interaction/hud_actions.h"
 #include "interaction/hud_tabs.h"
@@ -31,8 +31,8 @@ struct LayoutButton {
     int32_t visible, enabled, highlightAllowed;
     const char* sound;
     CControl::PressCallback onPress;
-    int32_t hintEntry;     // an interface-table text, or
-    const char* hintKey;   // a key of section "GlobalText"
+    int32_t hintEntry;    // an interface-table text, or
+    const char* hintKey;  // a key of section "GlobalText"
 };
 
 constexpr LayoutPicture E(int32_t entry) { return LayoutPicture{entry, nullptr}; }
@@ -41,16 +41,64 @@ constexpr LayoutPicture F(const char* file) { return LayoutPicture{kLayoutNone, 
 // The road tools' enabled flags are set from their sciences afterwards.
 const LayoutButton kLayoutButtons[] = {
     {0, {E(1), E(270), E(271), E(272)}, 93, 55, 13, 657, 1, 0, 0, "build_btn_pressed", OnBuildButton, -1, "BUTTON_01"},
-    {1, {E(4), E(329), E(5), E(15)}, 52, 53, 916, 615, 1, 0, 1, "magic_btn_pressed", OnHandOfGodButton, -1, "BUTTON_02"},
+    {1,
+     {E(4), E(329), E(5), E(15)},
+     52,
+     53,
+     916,
+     615,
+     1,
+     0,
+     1,
+     "magic_btn_pressed",
+     OnHandOfGodButton,
+     -1,
+     "BUTTON_02"},
     {2, {E(6), E(330), E(7), E(16)}, 52, 53, 876, 653, 1, 0, 1, "move_btn_pressed", OnMoveButton, -1, "BUTTON_03"},
-    {3, {E(2), E(328), E(3), E(14)}, 52, 53, 869, 707, 1, 0, 1, "destroy_btn_pressed", OnDestroyButton, -1, "BUTTON_04"},
+    {3,
+     {E(2), E(328), E(3), E(14)},
+     52,
+     53,
+     869,
+     707,
+     1,
+     0,
+     1,
+     "destroy_btn_pressed",
+     OnDestroyButton,
+     -1,
+     "BUTTON_04"},
     {4, {E(8), E(9), E(9), E(17)}, 48, 48, 916, 630, 0, 0, 1, "magic_btn_pressed", OnSpellButton, -1, "BUTTON_05"},
     {8, {E(59), E(331), E(60), E(61)}, 52, 53, 113, 706, 1, 0, 1, "build_road_btn_pressed", OnRoadButton1, 71, nullptr},
     {9, {E(62), E(332), E(63), E(64)}, 52, 53, 106, 652, 1, 0, 1, "build_road_btn_pressed", OnRoadButton2, 72, nullptr},
     {10, {E(65), E(333), E(66), E(67)}, 52, 53, 68, 612, 1, 0, 1, "build_road_btn_pressed", OnRoadButton3, 73, nullptr},
     {11, {E(68), E(-1), E(69), E(70)}, 48, 48, 13, 617, 0, 0, 1, nullptr, OnRoadRemoveButton, 74, nullptr},
-    {27, {E(315), E(316), E(318), E(317)}, 52, 77, 6, 687, 1, 0, 0, "science_btn_pressed", OnScienceButton, -1, "BUTTON_27"},
-    {28, {E(319), E(320), E(322), E(321)}, 54, 78, 59, 686, 1, 0, 0, "market_btn_pressed", OnMarketButton, -1, "BUTTON_28"},
+    {27,
+     {E(315), E(316), E(318), E(317)},
+     52,
+     77,
+     6,
+     687,
+     1,
+     0,
+     0,
+     "science_btn_pressed",
+     OnScienceButton,
+     -1,
+     "BUTTON_27"},
+    {28,
+     {E(319), E(320), E(322), E(321)},
+     54,
+     78,
+     59,
+     686,
+     1,
+     0,
+     0,
+     "market_btn_pressed",
+     OnMarketButton,
+     -1,
+     "BUTTON_28"},
 };
 
 struct LayoutStatistic {
@@ -73,10 +121,14 @@ struct LayoutScreenButton {
 constexpr LayoutScreenButton kLayoutScreenButtons[] = {
     {{"data\\interface\\stats\\btn_artifacts_n.png", "data\\interface\\stats\\btn_artifacts_a.png",
       "data\\interface\\stats\\btn_artifacts_dis.png", "data\\interface\\stats\\btn_artifacts_p.png"},
-     690, OnArtifactsButton, 419},
+     690,
+     OnArtifactsButton,
+     419},
     {{"data\\interface\\stats\\btn_achieves_n.png", "data\\interface\\stats\\btn_achieves_a.png",
       "data\\interface\\stats\\btn_achieves_dis.png", "data\\interface\\stats\\btn_achieves_p.png"},
-     725, OnAchievementsButton, 420},
+     725,
+     OnAchievementsButton,
+     420},
 };
 
 // Hint-panel buttons: normal and disabled pictures, size, callbacks, sounds, hint.
@@ -91,8 +143,17 @@ struct LayoutHintButton {
     int32_t hintSide;
 };
 const LayoutHintButton kLayoutHintButtons[] = {
-    {F("data\\hint\\exit.png"), {}, 24, 24, OnHintCloseButton, nullptr, nullptr, "hint_close_btn_pressed", nullptr,
-     "BUTTON_HINT_CLOSE", -1},
+    {F("data\\hint\\exit.png"),
+     {},
+     24,
+     24,
+     OnHintCloseButton,
+     nullptr,
+     nullptr,
+     "hint_close_btn_pressed",
+     nullptr,
+     "BUTTON_HINT_CLOSE",
+     -1},
     {F("data\\interface\\add_men.png"), F("data\\interface\\add_men_dis.png"), 40, 33, OnAssignWorkersButton, nullptr,
      nullptr, nullptr, nullptr, "BUTTON_HINT_01", 1},
     {F("data\\interface\\Men_extr.png"), F("data\\interface\\Men_extr_dis.png"), 40, 33, OnReleaseWorkersButton,
@@ -100,8 +161,17 @@ const LayoutHintButton kLayoutHintButtons[] = {
     {F("data\\interface\\house_upgrade.png"), F("data\\interface\\house_upgrade_dis.png"), 40, 33, OnHintUpgradePressed,
      OnHintUpgradeRefused, DrawTipBuildingHints, "hint_upgrade_btn_pressed_good", "hint_upgrade_btn_pressed_bad",
      nullptr, 1},
-    {F("data\\interface\\fire_alarm.png"), {}, 40, 33, OnHintFireButton, nullptr, nullptr, "hint_fire_btn_pressed",
-     nullptr, "BUTTON_HINT_03", 1},
+    {F("data\\interface\\fire_alarm.png"),
+     {},
+     40,
+     33,
+     OnHintFireButton,
+     nullptr,
+     nullptr,
+     "hint_fire_btn_pressed",
+     nullptr,
+     "BUTTON_HINT_03",
+     1},
     {E(309), E(310), 40, 33, OnHintUpgradePressed, OnHintUpgradeRefused, DrawTipBuildingHints,
      "hint_upgrade_btn_pressed_good", "hint_upgrade_btn_pressed_bad", nullptr, 1},
     {E(311), E(312), 40, 33, OnHintUpgradePressed, OnHintUpgradeRefused, DrawTipBuildingHints,
@@ -151,7 +221,8 @@ CControl* LayoutMenuButton(CMap& map) {
     CControl* c = LayoutControl(0, 54, 2, -4);
     c->width = labelWidth + ScaleXInt(65);
     c->threePart = 1;
-    for (int32_t piece = 0; piece < 3; ++piece) c->Sprite(CControl::kNormal, piece) = map.GetInterfaceSprite(50 + piece);
+    for (int32_t piece = 0; piece < 3; ++piece)
+        c->Sprite(CControl::kNormal, piece) = map.GetInterfaceSprite(50 + piece);
     c->labelFont = map.MenuFont;
     c->labelText = label;
     c->labelMaxWidth = labelWidth;

@@ -20,8 +20,9 @@ TextureRecord* EntryPicture(int32_t entry) {
 }
 
 void DrawAtOwnSize(TextureRecord* picture, int32_t x, int32_t y, uint32_t colour, uint32_t word) {
-    if (picture) grDrawSprite(word, x, y, picture->width, picture->height, picture, 0, 0, picture->width,
-                              picture->height, colour, 0);
+    if (picture)
+        grDrawSprite(word, x, y, picture->width, picture->height, picture, 0, 0, picture->width, picture->height,
+                     colour, 0);
 }
 
 bool FormatTwoIntegers(char16_t* out, int32_t entry, int32_t first, int32_t second) {

@@ -7,8 +7,8 @@
 #include "engine/core/screen_scale.h"
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
-#include "game/scene/scene.h"
 #include "game/controls/control.h"
+#include "game/scene/scene.h"
 #include "interaction/hud_paint.h"
 #include "world/map.h"
 #include "world/records/resource.h"
@@ -66,8 +66,8 @@ int32_t BarIndicatorHint(CControl* control, float alpha, int32_t textEntry) {
     const float H = control->alpha * alpha * control->hintAlpha;
     if (!(H > 0.0f)) return 1;
     const int32_t x = control->x + control->width / 2;
-    const int32_t y = control->hintSide < 0 ? control->y - control->hintGap
-                                            : control->y + control->height + control->hintGap;
+    const int32_t y =
+        control->hintSide < 0 ? control->y - control->hintGap : control->y + control->height + control->hintGap;
     CMap::DrawTextBox(H, x, y, control->hintSide, g_pScene->GetText(g_pMap->GetInterfaceSprite(textEntry)),
                       ScaleXInt(300), ScaleYInt(130));
     return 1;

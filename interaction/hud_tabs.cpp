@@ -1,5 +1,5 @@
-#include "game/controls/control.h"
 #include "interaction/hud_tabs.h"
+#include "game/controls/control.h"
 #include "world/map.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // The HUD's build, science and market buttons: each drops what the pointer was doing and opens
 // its window; the science tree stays shut while a research counts down.
 #include "game/scene/scene.h"
+#include "game/windows/menu.h"
 #include "interaction/hint_buttons.h"
 #include "interaction/hud_actions.h"
-#include "game/windows/menu.h"
 #include "world/map.h"
 
 int32_t OnBuildButton(CControl*) {

@@ -34,7 +34,8 @@ float CostShareSum(CMap& map, const TArray<CResource*>& cost, float share, float
     float sum = 0.0f;
     for (int32_t k = 0; k < cost.count; ++k)
         if (const CResource* item = cost[k])
-            sum += static_cast<float>(map.GetResourceValue(item->Kind)) * share * part * static_cast<float>(item->Stock);
+            sum +=
+                static_cast<float>(map.GetResourceValue(item->Kind)) * share * part * static_cast<float>(item->Stock);
     return sum;
 }
 
@@ -96,7 +97,8 @@ int32_t CostFinishOrRepair(CMap& map) {
     }
     if (b->IsDamaged() && level) {
         const float cells = static_cast<float>(b->GetPlotWidth() * b->GetPlotHeight());
-        return CostTrunc(cells * rc.RepairCostPerCell + rc.RepairShare * CostShareSum(map, level->BuildCost, rc.CostShare, 1.0f));
+        return CostTrunc(cells * rc.RepairCostPerCell +
+                         rc.RepairShare * CostShareSum(map, level->BuildCost, rc.CostShare, 1.0f));
     }
     return 0;
 }
@@ -140,19 +142,27 @@ int32_t CostClearJunk(CMap& map) {
     const CBuildingDesc* desc = b->GetDesc();
     const CBuildingLevelDesc* next = desc ? desc->GetLevelDesc(b->Level + 1) : nullptr;
     if (!next) return 0;
-    return CostTrunc(next->Work * rc.RemainingWorkFactor + CostShareSum(map, next->BuildCost, rc.CostShare * 2.0f, 1.0f) +
+    return CostTrunc(next->Work * rc.RemainingWorkFactor +
+                     CostShareSum(map, next->BuildCost, rc.CostShare * 2.0f, 1.0f) +
                      static_cast<float>(next->BuilderCapacity) * rc.JunkBuilderFactor);
 }
 
 int32_t CostHandOfGod(CMap& map, TArray<CResource*>* gains) {
     switch (map.HandOfGodAction) {
-        case 0: return CostGatherBuilding(map, gains);
-        case 1: return CostFinishOrRepair(map);
-        case 2: return CostRevolt(map);
-        case 3: return map.FindUnit(map.ActionTargetId) ? CostTrunc(g_ruleConstants.SpeedUpCost) : 0;
-        case 5: return CostGatherDeposits(map, gains);
-        case 7: return CostClearJunk(map);
-        default: return 0;
+        case 0:
+            return CostGatherBuilding(map, gains);
+        case 1:
+            return CostFinishOrRepair(map);
+        case 2:
+            return CostRevolt(map);
+        case 3:
+            return map.FindUnit(map.ActionTargetId) ? CostTrunc(g_ruleConstants.SpeedUpCost) : 0;
+        case 5:
+            return CostGatherDeposits(map, gains);
+        case 7:
+            return CostClearJunk(map);
+        default:
+            return 0;
     }
 }
 }  // namespace
@@ -160,9 +170,13 @@ int32_t CostHandOfGod(CMap& map, TArray<CResource*>* gains) {
 int32_t CMap::GetActionCost(TArray<CResource*>* gains) {
     if (gains) gains->Clear();
     switch (MouseMode) {
-        case 0: return CostMove(*this);
-        case 1: return CostDestroy(*this);
-        case 2: return CostHandOfGod(*this, gains);
-        default: return 0;
+        case 0:
+            return CostMove(*this);
+        case 1:
+            return CostDestroy(*this);
+        case 2:
+            return CostHandOfGod(*this, gains);
+        default:
+            return 0;
     }
 }

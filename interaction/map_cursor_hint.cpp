@@ -72,7 +72,8 @@ void CursorHandContent(CMap& map, CursorContent* c) {
             break;
         case 2:
             c->cursor = "MOUSE_HAND_MIRACLE";
-            if (const CUnit* unit = map.FindUnit(map.ActionTargetId)) c->Add(kCursorCost, unit->WorkBuildingId < 0 ? 10 : 11);
+            if (const CUnit* unit = map.FindUnit(map.ActionTargetId))
+                c->Add(kCursorCost, unit->WorkBuildingId < 0 ? 10 : 11);
             break;
         case 3:
             c->cursor = "MOUSE_HAND_SPEED_UP";
@@ -102,8 +103,7 @@ void CursorHandContent(CMap& map, CursorContent* c) {
 CursorContent CursorContentOf(CMap& map) {
     CursorContent c;
     c.framed = true;
-    const bool noTarget =
-        map.ActionTargetId < 0 && !CursorCellHasRoad(map, map.ActionCellCol, map.ActionCellRow);
+    const bool noTarget = map.ActionTargetId < 0 && !CursorCellHasRoad(map, map.ActionCellCol, map.ActionCellRow);
     switch (map.MouseMode) {
         case 0:
             c.cursor = "MOUSE_MOVE";
@@ -224,7 +224,8 @@ private:
     float Width(const char16_t* text) const { return g_pScene->GetTextWidth(font_, text) * scale_; }
     int32_t LineWidth(const CursorLine& line) const {
         float w = Width(Label(line));
-        if (line.kind == kCursorCost) w += static_cast<float>(ScaleXInt(5) + ScaleXInt(27) + ScaleXInt(5)) + Width(costText_);
+        if (line.kind == kCursorCost)
+            w += static_cast<float>(ScaleXInt(5) + ScaleXInt(27) + ScaleXInt(5)) + Width(costText_);
         if (line.kind == kCursorGains)
             for (int32_t g = 0; g < gains_.count; ++g) {
                 if (!gains_[g]) continue;

@@ -155,7 +155,8 @@ void HandGatherCell(CMap& map, CMapEllement& cell) {
         if (!sub || !sub->Tree || sub->Tree->Falling) continue;
         sub->Tree->LieTime = kHandTreeVanish;
         const Vector2f c = map.InnerCellToScreen(cell.Col, cell.Row, s.x, s.y);
-        sub->Effects.Add(new CParticleEffect(1, c.x, c.y, 3.0f + RandomFloat(1.0f), "data\\effect\\Hand_Grab_Wood.pyro"));
+        sub->Effects.Add(
+            new CParticleEffect(1, c.x, c.y, 3.0f + RandomFloat(1.0f), "data\\effect\\Hand_Grab_Wood.pyro"));
     }
     cell.RebuildEffectList();
     if (!deposit) return;
@@ -216,13 +217,26 @@ namespace mouse_act {
 
 void ApplyHandOfGod(CMap& map, const ActPointer& at) {
     switch (map.HandOfGodAction) {
-        case 0: HandGatherBuilding(map, at); break;
-        case 1: HandFinishOrRepair(map, at); break;
-        case 2: HandResolveRevolt(map, at); break;
-        case 3: HandSpeedUp(map, at); break;
-        case 5: HandGatherDeposits(map, at); break;
-        case 7: HandClearJunk(map, at); break;
-        default: break;
+        case 0:
+            HandGatherBuilding(map, at);
+            break;
+        case 1:
+            HandFinishOrRepair(map, at);
+            break;
+        case 2:
+            HandResolveRevolt(map, at);
+            break;
+        case 3:
+            HandSpeedUp(map, at);
+            break;
+        case 5:
+            HandGatherDeposits(map, at);
+            break;
+        case 7:
+            HandClearJunk(map, at);
+            break;
+        default:
+            break;
     }
 }
 

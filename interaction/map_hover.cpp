@@ -120,7 +120,8 @@ void DecideMapHover(CMap& map, int32_t hoveredUnitId) {
     } else if (hit.kind == 5) {
         CUnit* unit = map.FindUnit(hit.id);
         if (!unit) unit = static_cast<CUnit*>(hit.object);
-        if ((unit = map_input::PreferHoveredUnit(map, unit, hoveredUnitId, mapX, mapY)) != nullptr) HoverUnit(map, *unit);
+        if ((unit = map_input::PreferHoveredUnit(map, unit, hoveredUnitId, mapX, mapY)) != nullptr)
+            HoverUnit(map, *unit);
     } else if (hit.kind == 6 || hit.kind == 7) {
         map.HoverObject(&hit);
         HoverTargetCell(map);

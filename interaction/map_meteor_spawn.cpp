@@ -111,8 +111,7 @@ void CMap::MeteorImpact(int32_t col, int32_t row) {
     CMapEllement* cell = GetEllement(col, row);
     if (!cell) return;
     mouse_act::AddDemolitionDust(*this, col, row);
-    if (!SpawnCellCanBeReached(*cell) || cell->ZoneTag > OpenZoneLevel || cell->TerrainType == Terrain::Barren)
-        return;
+    if (!SpawnCellCanBeReached(*cell) || cell->ZoneTag > OpenZoneLevel || cell->TerrainType == Terrain::Barren) return;
     // The stone's whole plot must be free land, not only the cell it fell on.
     if (!SpawnPlotIsFree(*this, kMeteorStoneDesc, col, row)) return;
     SpawnFinishedBuilding(*this, *cell, kMeteorStoneDesc);

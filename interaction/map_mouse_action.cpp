@@ -7,12 +7,12 @@
 #include "engine/core/random.h"
 #include "game/effects/lightning_effect.h"
 #include "game/effects/particle_effect.h"
-#include "world/effects/resource_effects.h"
 #include "game/music_manager.h"
 #include "interaction/map_input.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
+#include "world/effects/resource_effects.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/records/resource.h"
@@ -46,8 +46,8 @@ void ActTakeUpFootprint(CMap& map, const CBuildingDesc& desc, const mouse_act::A
     const Point2i cell = map.ScreenToCell(static_cast<int32_t>(at.mapX), static_cast<int32_t>(at.mapY));
     map.PlacementCol = cell.x;
     map.PlacementRow = cell.y;
-    map.PlacementResult =
-        map.CanPlaceBuilding(map.PlacementDesc, map.PlacementCol, map.PlacementRow, map.PlacementWidth, map.PlacementHeight);
+    map.PlacementResult = map.CanPlaceBuilding(map.PlacementDesc, map.PlacementCol, map.PlacementRow,
+                                               map.PlacementWidth, map.PlacementHeight);
     if (map.PlacementResult >= 0)
         map.SetAreaValue(1, map.PlacementCol, map.PlacementRow, map.PlacementWidth, map.PlacementHeight);
     ActStartCarryEffect(map, at);
@@ -74,7 +74,8 @@ void ActTakeUp(CMap& map, const mouse_act::ActPointer& at) {
     map.MovedBuildingId = -1;
     map.RoadStartCol = map.ActionCellCol;
     map.RoadStartRow = map.ActionCellRow;
-    map.PlacementDesc = map.FindBuildingDescByType(Code(cell->RoadWood ? BuildingType::WoodRoad : BuildingType::StoneRoad));
+    map.PlacementDesc =
+        map.FindBuildingDescByType(Code(cell->RoadWood ? BuildingType::WoodRoad : BuildingType::StoneRoad));
     if (const CBuildingDesc* desc = map.GetBuildingDesc(map.PlacementDesc)) ActTakeUpFootprint(map, *desc, at);
 }
 
@@ -164,8 +165,8 @@ void AddDemolitionDust(CMap& map, int32_t col, int32_t row) {
 }
 
 void AddPlotGlow(CMap& map, const CBuilding& building, const char* file, float lift, float base, float spread) {
-    const Point2i far = map.OffsetCell(building.Col, building.Row, building.GetPlotWidth() - 1,
-                                       building.GetPlotHeight() - 1);
+    const Point2i far =
+        map.OffsetCell(building.Col, building.Row, building.GetPlotWidth() - 1, building.GetPlotHeight() - 1);
     CMapEllement* farCell = map.GetEllement(far.x, far.y);
     const int32_t last = map.InnerCount - 1;
     CMapInnerEllement* keeper = farCell ? farCell->GetInnerEllement(last, last) : nullptr;
@@ -181,10 +182,19 @@ void AddPlotGlow(CMap& map, const CBuilding& building, const char* file, float l
 void CMap::ApplyMouseAction() {
     const mouse_act::ActPointer at = mouse_act::CurrentPointer(*this);
     switch (MouseMode) {
-        case 0: ActTakeUp(*this, at); break;
-        case 1: ActDemolish(*this, at); break;
-        case 2: mouse_act::ApplyHandOfGod(*this, at); break;
-        case 3: mouse_act::Pay(*this, GetActionCost(nullptr), at, {}, nullptr); break;
-        default: break;
+        case 0:
+            ActTakeUp(*this, at);
+            break;
+        case 1:
+            ActDemolish(*this, at);
+            break;
+        case 2:
+            mouse_act::ApplyHandOfGod(*this, at);
+            break;
+        case 3:
+            mouse_act::Pay(*this, GetActionCost(nullptr), at, {}, nullptr);
+            break;
+        default:
+            break;
     }
 }

@@ -20,14 +20,20 @@ constexpr const char* kPlaceDustFile = "data\\effect\\Hand_MagicMove1.pyro";
 // The road kind a road tool lays: 0 type code 34, 1 type code 33, 2 type code 35.
 int32_t PlaceRoadToolType(int32_t tool) {
     switch (tool) {
-        case 0: return 34;
-        case 1: return 33;
-        case 2: return 35;
-        default: return -1;
+        case 0:
+            return 34;
+        case 1:
+            return 33;
+        case 2:
+            return 35;
+        default:
+            return -1;
     }
 }
 
-int32_t PlaceMapCoord(int32_t screen, float camera) { return static_cast<int32_t>(static_cast<float>(screen) - camera); }
+int32_t PlaceMapCoord(int32_t screen, float camera) {
+    return static_cast<int32_t>(static_cast<float>(screen) - camera);
+}
 
 void PlaceMoveCarriedBuilding(CMap& map, int32_t x, int32_t y) {
     map.PushUnitsOut(map.PlacementCol, map.PlacementRow, map.PlacementWidth, map.PlacementHeight);

@@ -181,7 +181,8 @@ int32_t CMapControls::OnMouseMove(int32_t code, int32_t position) {
     if (onHud) return 1;
     const int32_t sceneX = g_pScene ? g_pScene->mouseX : x, sceneY = g_pScene ? g_pScene->mouseY : y;
     if (map_.HitTestInterface(sceneX, sceneY) || map_.FindQuestAt(sceneX, sceneY)) return 1;
-    if (map_input::OfferToControls(map_.HintButtons, [&](CControl& c) { return c.OnMouseMove(code, position); })) return 1;
+    if (map_input::OfferToControls(map_.HintButtons, [&](CControl& c) { return c.OnMouseMove(code, position); }))
+        return 1;
     if (map_.PlacementDesc >= 0) {
         map_.MovePlacement(mapX, mapY, 1);
         return 1;

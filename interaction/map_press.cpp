@@ -22,7 +22,9 @@ namespace {
 // Quest offer window.
 constexpr int32_t kPressQuestWindow = 8;
 
-int32_t PressMapCoord(int32_t screen, float camera) { return static_cast<int32_t>(static_cast<float>(screen) - camera); }
+int32_t PressMapCoord(int32_t screen, float camera) {
+    return static_cast<int32_t>(static_cast<float>(screen) - camera);
+}
 
 // The HUD, the interface frames, the quest icons and the hint buttons, in that order; 1 when one
 // of them took the press.
@@ -214,14 +216,27 @@ int32_t CMapControls::OnInput(int32_t code, int32_t position) {
     if (map_input::WindowOpen()) return 0;
     const int32_t x = map_input::PointerX(position), y = map_input::PointerY(position);
     switch (code) {
-        case map_input::kArrowLeft: map_.ScrollKeyLeft = 1; return 0;
-        case map_input::kArrowRight: map_.ScrollKeyRight = 1; return 0;
-        case map_input::kArrowUp: map_.ScrollKeyUp = 1; return 0;
-        case map_input::kArrowDown: map_.ScrollKeyDown = 1; return 0;
-        case map_input::kEscape: OnMenuButton(nullptr); return 1;
-        case map_input::kLeftButton: return PressLeft(map_, position, x, y);
-        case map_input::kRightButton: return PressRight(map_, position, x, y);
-        default: break;
+        case map_input::kArrowLeft:
+            map_.ScrollKeyLeft = 1;
+            return 0;
+        case map_input::kArrowRight:
+            map_.ScrollKeyRight = 1;
+            return 0;
+        case map_input::kArrowUp:
+            map_.ScrollKeyUp = 1;
+            return 0;
+        case map_input::kArrowDown:
+            map_.ScrollKeyDown = 1;
+            return 0;
+        case map_input::kEscape:
+            OnMenuButton(nullptr);
+            return 1;
+        case map_input::kLeftButton:
+            return PressLeft(map_, position, x, y);
+        case map_input::kRightButton:
+            return PressRight(map_, position, x, y);
+        default:
+            break;
     }
     if (code >= map_input::kF2 && code <= map_input::kF8) return PressDebugKey(map_, code);
     return 0;

@@ -44,8 +44,10 @@ void ReleaseOnBuilding(CMap& map, CBuilding& building) {
     if ((map.MouseMode == 0 && !building.CanBeMoved()) || (map.MouseMode == 1 && !building.CanBeDestroyed())) {
         int32_t x = 0, y = 0;
         map_input::ScenePointer(&x, &y);
-        if (map.MouseMode == 0) map.ShowCantMoveMessage(x, y);
-        else map.ShowCantDestroyMessage(x, y, building);
+        if (map.MouseMode == 0)
+            map.ShowCantMoveMessage(x, y);
+        else
+            map.ShowCantDestroyMessage(x, y, building);
     }
     if (map.MouseMode == 2) {
         map.ActionTargetId = building.Id;
@@ -101,21 +103,34 @@ int32_t ReleaseModeClick(CMap& map, int32_t mapX, int32_t mapY) {
 
 int32_t CMapControls::OnMouseButtonUp(int32_t code, int32_t position) {
     switch (code) {
-        case map_input::kArrowLeft: map_.ScrollKeyLeft = 0; break;
-        case map_input::kArrowRight: map_.ScrollKeyRight = 0; break;
-        case map_input::kArrowUp: map_.ScrollKeyUp = 0; break;
-        case map_input::kArrowDown: map_.ScrollKeyDown = 0; break;
-        case map_input::kLeftButton: map_.PressedUnitId = -1; break;
-        default: break;
+        case map_input::kArrowLeft:
+            map_.ScrollKeyLeft = 0;
+            break;
+        case map_input::kArrowRight:
+            map_.ScrollKeyRight = 0;
+            break;
+        case map_input::kArrowUp:
+            map_.ScrollKeyUp = 0;
+            break;
+        case map_input::kArrowDown:
+            map_.ScrollKeyDown = 0;
+            break;
+        case map_input::kLeftButton:
+            map_.PressedUnitId = -1;
+            break;
+        default:
+            break;
     }
     if (map_input::WindowOpen() || code != map_input::kLeftButton) return 0;
     const int32_t x = map_input::PointerX(position), y = map_input::PointerY(position);
     map_.MousePressedOnMap = 0;
     map_.PressedUnitId = -1;
     map_input::ClearHudHover(map_);
-    int32_t consumed = map_input::OfferToControls(map_.HudControls, [&](CControl& c) { return c.HitTest(code, position); });
+    int32_t consumed =
+        map_input::OfferToControls(map_.HudControls, [&](CControl& c) { return c.HitTest(code, position); });
     if (map_.HitTestInterface(x, y) || map_.FindQuestAt(x, y) ||
-        (!consumed && map_input::OfferToControls(map_.HintButtons, [&](CControl& c) { return c.HitTest(code, position); }))) {
+        (!consumed &&
+         map_input::OfferToControls(map_.HintButtons, [&](CControl& c) { return c.HitTest(code, position); }))) {
         consumed = 1;
         ReleaseCancelDrag(map_);
     }

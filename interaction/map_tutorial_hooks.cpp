@@ -5,10 +5,10 @@
 #include <initializer_list>
 
 #include "engine/core/value_types.h"
-#include "game/scene/scene.h"
 #include "game/controls/control.h"
-#include "interaction/map_input.h"
+#include "game/scene/scene.h"
 #include "game/windows/menu.h"
+#include "interaction/map_input.h"
 #include "settlement/buildings/building.h"
 #include "world/map.h"
 #include "world/records/hit_test_desc.h"
@@ -66,8 +66,7 @@ bool TutorialHandGathersKind0(CMap& map) {
 
 }  // namespace
 
-int32_t CMap::IsTutorialClick(const char* tipName, int32_t release, int32_t code, int32_t position,
-                              CBuilding* target) {
+int32_t CMap::IsTutorialClick(const char* tipName, int32_t release, int32_t code, int32_t position, CBuilding* target) {
     if (!tipName || !*tipName) return 0;
     if (TutorialNameIs(tipName, "BUILD_MENU_1")) {
         // Before the HUD is built, or after the world was cleared, there is no build button.

@@ -103,8 +103,8 @@ void DrawScienceCostPanel(CMap& map, float alpha, int32_t x, int32_t y, int32_t 
     const uint32_t textAlpha = HintBoxTextAlpha(alpha);
     const int32_t centre = left + width / 2;
     g_pScene->DrawText(map.TipsFont, title, static_cast<float>(centre - titleW / 2),
-                       static_cast<float>(top + ScaleYInt(5)), titleScale, kMarketScienceWord, textAlpha | kMarketScienceWhite, 0,
-                       -1, -1);
+                       static_cast<float>(top + ScaleYInt(5)), titleScale, kMarketScienceWord,
+                       textAlpha | kMarketScienceWhite, 0, -1, -1);
     const int32_t rowCentre = top + ScaleYInt(5) + ScaleYInt(19) + ScaleYInt(27) / 2;
     const int32_t iconTop = rowCentre - ScaleYInt(27) / 2;
     float rx = static_cast<float>(centre) + std::trunc(-row / 2.0f);
@@ -147,8 +147,8 @@ int32_t CMap::DrawMarketSellHint(float alpha, int32_t x, int32_t y, int32_t anch
     for (int32_t k = 0; k < 2; ++k) {
         const int32_t lineCentre = top + ScaleYInt(5) + ScaleYInt(27) / 2 + k * ScaleYInt(27);
         const float start = centre - lineW[k] / 2.0f;
-        g_pScene->DrawText(TipsFont, labels[k], start, static_cast<float>(lineCentre), scale, kMarketScienceWord, colour, 0,
-                           -1, 0);
+        g_pScene->DrawText(TipsFont, labels[k], start, static_cast<float>(lineCentre), scale, kMarketScienceWord,
+                           colour, 0, -1, 0);
         const float ix = start + labelW[k] + ScaleX(5.0f);
         MarketScienceIcon(*this, icons[k], static_cast<int32_t>(ix), lineCentre - ScaleYInt(27) / 2, colour);
         g_pScene->DrawText(TipsFont, numbers[k], ix + ScaleX(27.0f) + ScaleX(5.0f), static_cast<float>(lineCentre),

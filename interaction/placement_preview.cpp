@@ -60,9 +60,10 @@ void PreviewDrawTiles(CMap& map, uint32_t colour) {
             const CMapEllement* cell = map.GetEllement(at.x, at.y);
             TextureRecord* tile = cell ? g_pScene->GetTextureImage(cell->FieldPicture) : nullptr;
             if (!tile) continue;
-            grDrawSprite(kPreviewWord, TruncToIntClamped(cell->X + map.CameraX - static_cast<float>(tile->width) / 2.0f),
-                         TruncToIntClamped(cell->Y + map.CameraY - static_cast<float>(tile->height) / 2.0f), tile->width,
-                         tile->height, tile, 0, 0, tile->width, tile->height, colour, 0);
+            grDrawSprite(kPreviewWord,
+                         TruncToIntClamped(cell->X + map.CameraX - static_cast<float>(tile->width) / 2.0f),
+                         TruncToIntClamped(cell->Y + map.CameraY - static_cast<float>(tile->height) / 2.0f),
+                         tile->width, tile->height, tile, 0, 0, tile->width, tile->height, colour, 0);
         }
 }
 
@@ -104,7 +105,8 @@ void CMap::DrawPlacementPreview(float alpha) {
     if (PlacementResult >= 0) {
         anchor = CellToScreen(PlacementCol, PlacementRow);
     } else {
-        anchor = Vector2f(static_cast<float>(g_pScene->mouseX) - CameraX, static_cast<float>(g_pScene->mouseY) - CameraY);
+        anchor =
+            Vector2f(static_cast<float>(g_pScene->mouseX) - CameraX, static_cast<float>(g_pScene->mouseY) - CameraY);
         if (desc->TypeCode == BuildingType::ForestClearing) {
             anchor.x -= (static_cast<float>(w - 1) * cellW / 2.0f - static_cast<float>(h - 1) * cellW / 2.0f) / 2.0f;
             anchor.y -= (static_cast<float>(w - 1) * cellH / 2.0f + static_cast<float>(h - 1) * cellH / 2.0f) / 2.0f;
@@ -117,8 +119,7 @@ void CMap::DrawPlacementPreview(float alpha) {
 
     const bool newPlacement = MovedBuildingId < 0 && !(RoadStartCol >= 0 && RoadStartRow >= 0);
     const bool tinted = PlacementResult == 0 || PlacementResult == 1;
-    const bool unaffordable =
-        PlacementResult == 1 && newPlacement && !CanAffordBuildingLevel(PlacementDesc, 0, 1.0f);
+    const bool unaffordable = PlacementResult == 1 && newPlacement && !CanAffordBuildingLevel(PlacementDesc, 0, 1.0f);
     const PreviewTint tint = PreviewTintOf(PlacementResult, unaffordable, a);
     if (tinted) PreviewDrawTiles(*this, tint.tile);
 

@@ -56,13 +56,26 @@ bool ShopHintBonus(int32_t type, int32_t level, int32_t* entry, int32_t* value) 
     const int32_t* values = nullptr;
     int32_t count = 3;
     switch (static_cast<BuildingType>(type)) {
-    case BuildingType::Hangar: *entry = 274, values = r.StorageCapacityByLevel; break;
-    case BuildingType::Lodge: *entry = 273, values = r.UnitCapacityByLevel, count = 4; break;
-    case BuildingType::Altar: *entry = 275, values = r.AltarManaByLevel17; break;
-    case BuildingType::GreatAltar: *entry = 275, values = r.AltarManaByLevel18; break;
-    case BuildingType::School: *entry = 276, values = r.SchoolScienceByLevel23; break;
-    case BuildingType::Academy: *entry = 276, values = r.SchoolScienceByLevel24; break;
-    default: return false;
+        case BuildingType::Hangar:
+            *entry = 274, values = r.StorageCapacityByLevel;
+            break;
+        case BuildingType::Lodge:
+            *entry = 273, values = r.UnitCapacityByLevel, count = 4;
+            break;
+        case BuildingType::Altar:
+            *entry = 275, values = r.AltarManaByLevel17;
+            break;
+        case BuildingType::GreatAltar:
+            *entry = 275, values = r.AltarManaByLevel18;
+            break;
+        case BuildingType::School:
+            *entry = 276, values = r.SchoolScienceByLevel23;
+            break;
+        case BuildingType::Academy:
+            *entry = 276, values = r.SchoolScienceByLevel24;
+            break;
+        default:
+            return false;
     }
     if (level < 0 || level >= count) return false;
     *value = values[level];
@@ -90,7 +103,7 @@ struct ShopHintSection {
     const char16_t* placesLabel = nullptr;
     int32_t places = 0;
     bool placesShown = false;  // the inhabitants or workers line
-    bool resources = false;  // the uses and makes lines follow the workers line
+    bool resources = false;    // the uses and makes lines follow the workers line
     float placesWidth = 0.0f, usesWidth = 0.0f, makesWidth = 0.0f;
     int32_t height = 0;
     int32_t width = 0;
@@ -140,8 +153,7 @@ void MeasureShopHintSection(CMap& map, ShopHintSection* s, int32_t levelIndex, f
     s->places = s->level->WorkerCapacity;
     s->placesLabel = ShopHintText(map, dwelling ? kShopHintResidentsLabel : kShopHintWorkersLabel);
     const int32_t kind = s->desc->WorkerKind;
-    const char16_t* profession =
-        kind >= 0 && kind <= 4 ? ShopHintText(map, kShopHintProfessionNames + kind) : nullptr;
+    const char16_t* profession = kind >= 0 && kind <= 4 ? ShopHintText(map, kShopHintProfessionNames + kind) : nullptr;
     if (profession) {
         const TextFormatArg args[2] = {TextFormatArg::Text(profession), TextFormatArg::Number(s->places)};
         s->tail.Format(ShopHintText(map, kShopHintPlacesTail), args, 2);
@@ -151,10 +163,10 @@ void MeasureShopHintSection(CMap& map, ShopHintSection* s, int32_t levelIndex, f
     ShopHintWiden(s, s->placesWidth);
     s->height += ScaleYInt(27);
     if (!s->resources) return;
-    s->usesWidth = ShopHintResourceLineWidth(map, ShopHintText(map, kShopHintUsesLabel), s->level->Consumption,
-                                             s->places, t);
-    s->makesWidth = ShopHintResourceLineWidth(map, ShopHintText(map, kShopHintMakesLabel), s->level->Production,
-                                              s->places, t);
+    s->usesWidth =
+        ShopHintResourceLineWidth(map, ShopHintText(map, kShopHintUsesLabel), s->level->Consumption, s->places, t);
+    s->makesWidth =
+        ShopHintResourceLineWidth(map, ShopHintText(map, kShopHintMakesLabel), s->level->Production, s->places, t);
     ShopHintWiden(s, s->usesWidth);
     ShopHintWiden(s, s->makesWidth);
     s->height += 2 * ScaleYInt(27);
@@ -239,8 +251,8 @@ int32_t ShopHintTitle(const CBuildingDesc* desc, int32_t descIndex, int32_t repa
 }  // namespace
 
 int32_t CMap::DrawShopHint(float alpha, int32_t x, int32_t y, int32_t anchor, int32_t builders,
-                           const TArray<CResource*>* cost, const char16_t* name, int32_t descIndex,
-                           int32_t levelIndex, int32_t repair) {
+                           const TArray<CResource*>* cost, const char16_t* name, int32_t descIndex, int32_t levelIndex,
+                           int32_t repair) {
     if (!(alpha > 0.0f) || !g_pScene) return 1;
     const CBuildingDesc* desc = GetBuildingDesc(descIndex);
     CostPanel panel;

@@ -232,8 +232,8 @@ bool ParseEffectFile(const char* text, size_t size, const char* fileName, Format
             const std::string_view name = line.size() >= 2 && line.back() == ']'
                                               ? TrimEffectText(line.substr(1, line.size() - 2))
                                               : std::string_view();
-            const bool control = std::any_of(name.begin(), name.end(),
-                                             [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+            const bool control =
+                std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
             if (name.empty() || control || name.size() > kMaxNameLength || out->emitters.size() >= kMaxEmitters) {
                 r.Report("bad emitter section", line);
                 return false;

@@ -12,21 +12,21 @@ struct EmitterSettings {
     static constexpr int32_t kMaxKeys = 4;
 
     std::string name;
-    std::string texture;             // empty: the kit's own soft dot
-    int32_t blendSource = 4;         // kit blend numbers (Direct3D number - 1)
+    std::string texture;      // empty: the kit's own soft dot
+    int32_t blendSource = 4;  // kit blend numbers (Direct3D number - 1)
     int32_t blendDestination = 5;
-    float rate = 20.0f;              // particles per second while emitting
-    int32_t burst = 0;               // particles at once when emission starts
+    float rate = 20.0f;  // particles per second while emitting
+    int32_t burst = 0;   // particles at once when emission starts
     float lifeMin = 1.0f, lifeMax = 1.0f;
     float speedMin = 50.0f, speedMax = 50.0f;
-    float direction = -90.0f;        // degrees; 0 right, -90 up
-    float spread = 30.0f;            // degrees across the direction
+    float direction = -90.0f;  // degrees; 0 right, -90 up
+    float spread = 30.0f;      // degrees across the direction
     float gravityX = 0.0f, gravityY = 0.0f;
     std::vector<float> sizes{16.0f};             // over life, evenly spaced
     std::vector<uint32_t> colours{0xFFFFFFFFu};  // 0xAARRGGBB over life
     EmitterShape shape = EmitterShape::Point;
     float shapeWidth = 0.0f, shapeHeight = 0.0f;  // circle: radius in width
-    bool trail = false;              // particles stay where they were born
+    bool trail = false;                           // particles stay where they were born
     int32_t maxParticles = 256;
 };
 

@@ -29,9 +29,7 @@ float EmitterChannelAt(const std::vector<uint32_t>& keys, float t, int32_t shift
     return channel(keys[i]) + (channel(keys[i + 1]) - channel(keys[i])) * f;
 }
 
-uint32_t EmitterByte(float v) {
-    return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
+uint32_t EmitterByte(float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 }  // namespace
 
@@ -79,22 +77,22 @@ void EmitterInstance::Birth(float fraction) {
     p.vx = std::cos(angle) * speed;
     p.vy = std::sin(angle) * speed;
     switch (s.shape) {
-    case EmitterShape::Point:
-        break;
-    case EmitterShape::Circle: {
-        const float a = Unit() * 360.0f * kDegrees;
-        const float r = std::sqrt(Unit()) * s.shapeWidth * scale_;
-        p.x = std::cos(a) * r;
-        p.y = std::sin(a) * r;
-        break;
-    }
-    case EmitterShape::Rect:
-        p.x = (Unit() - 0.5f) * s.shapeWidth * scale_;
-        p.y = (Unit() - 0.5f) * s.shapeHeight * scale_;
-        break;
-    case EmitterShape::Line:
-        p.x = (Unit() - 0.5f) * s.shapeWidth * scale_;
-        break;
+        case EmitterShape::Point:
+            break;
+        case EmitterShape::Circle: {
+            const float a = Unit() * 360.0f * kDegrees;
+            const float r = std::sqrt(Unit()) * s.shapeWidth * scale_;
+            p.x = std::cos(a) * r;
+            p.y = std::sin(a) * r;
+            break;
+        }
+        case EmitterShape::Rect:
+            p.x = (Unit() - 0.5f) * s.shapeWidth * scale_;
+            p.y = (Unit() - 0.5f) * s.shapeHeight * scale_;
+            break;
+        case EmitterShape::Line:
+            p.x = (Unit() - 0.5f) * s.shapeWidth * scale_;
+            break;
     }
     if (s.trail) {
         // Born along the way the emitter went during the step.
@@ -107,9 +105,9 @@ void EmitterInstance::Birth(float fraction) {
 void EmitterInstance::Advance(float dt) {
     const EmitterSettings& s = data_->settings;
     for (Particle& p : particles_) p.age += dt;
-    particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
-                                    [](const Particle& p) { return p.age >= p.life; }),
-                     particles_.end());
+    particles_.erase(
+        std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.life; }),
+        particles_.end());
     const float gx = s.gravityX * scale_ * dt, gy = s.gravityY * scale_ * dt;
     for (Particle& p : particles_) {
         p.vx += gx;

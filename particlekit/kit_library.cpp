@@ -82,9 +82,7 @@ PyroParticles::IPyroEmitter* KitFile::CreateEmitter(const char* name) {
     return nullptr;
 }
 
-KitLibrary::KitLibrary(const PyroHostTable& host) : context_(std::make_shared<KitContext>()) {
-    context_->host = host;
-}
+KitLibrary::KitLibrary(const PyroHostTable& host) : context_(std::make_shared<KitContext>()) { context_->host = host; }
 
 KitLibrary::~KitLibrary() { SetDevice(nullptr); }
 
@@ -130,8 +128,8 @@ PyroParticles::IPyroFile* KitLibrary::LoadPyroFile(const char* path) {
         return nullptr;
     }
     EffectFileSettings settings;
-    const bool ok = ParseEffectFile(reinterpret_cast<const char*>(bytes), static_cast<size_t>(size), path,
-                                    host.log, &settings);
+    const bool ok =
+        ParseEffectFile(reinterpret_cast<const char*>(bytes), static_cast<size_t>(size), path, host.log, &settings);
     host.freeFile(bytes);
     if (!ok) return nullptr;
     // Emitters naming the same picture share one texture.

@@ -163,7 +163,7 @@ constexpr uint32_t kPyroKitFlags = 2;
 // The library's two entry points (found by these names at run time).
 extern "C" {
 using PyroCreateLibraryFn = PyroParticles::IPyroParticleLibrary* (*)(uint32_t version, uint32_t flags,
-                                                                    const PyroHostTable* host);
+                                                                     const PyroHostTable* host);
 using PyroDestroyLibraryFn = void (*)(PyroParticles::IPyroParticleLibrary* library);
 }
 constexpr const char* kPyroCreateLibraryName = "PyroCreateLibrary";

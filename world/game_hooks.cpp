@@ -53,8 +53,7 @@ void ConnectTips() {
     tips.isStepDone = [](const char* tipName, CBuilding* target) {
         return !g_pMap || g_pMap->IsTutorialStepDone(tipName, target) ? 1 : 0;
     };
-    tips.isTutorialClick = [](const char* tipName, int32_t release, int32_t code, int32_t position,
-                              CBuilding* target) {
+    tips.isTutorialClick = [](const char* tipName, int32_t release, int32_t code, int32_t position, CBuilding* target) {
         return g_pMap ? g_pMap->IsTutorialClick(tipName, release, code, position, target) : 0;
     };
     tips.setUpNamed = RunNamedTipSetUp;

@@ -13,7 +13,7 @@ namespace {
 // sounds back through subsystems whose own statics may be gone by then, in whatever order the exit
 // runs destructors. An orderly shutdown clears it before the process ends.
 CMap& g_map = *new CMap;
-}
+}  // namespace
 
 CMap::CMap() {
     Birds.Reserve(100);
@@ -95,7 +95,7 @@ CMap::~CMap() {
     Reset();
     CMap::Clear();
     for (uint8_t** grid : {&PassScratch, &RoadPassMap, &FastRoadPassMap, &WalkPassMap, &InnerPassGrid}) {
-        delete[] *grid;
+        delete[] * grid;
         *grid = nullptr;
     }
     if (g_pMap == this) g_pMap = nullptr;

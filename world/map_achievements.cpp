@@ -23,8 +23,8 @@ struct AchievementBonusReward {
 constexpr const char* kAchievementSpeedPicture = "data\\object\\speed_up.png";
 constexpr const char* kAchievementStoragePicture = "data\\object\\storage.png";
 constexpr AchievementBonusReward kAchievementBonuses[] = {
-    {11, true, 1.1f, "SPEED_UP_1"},     {12, true, 1.25f, "SPEED_UP_2"},    {13, true, 1.5f, "SPEED_UP_3"},
-    {22, false, 20.0f, "STORAGE_1"},    {23, false, 60.0f, "STORAGE_2"},    {24, false, 120.0f, "STORAGE_3"},
+    {11, true, 1.1f, "SPEED_UP_1"},  {12, true, 1.25f, "SPEED_UP_2"}, {13, true, 1.5f, "SPEED_UP_3"},
+    {22, false, 20.0f, "STORAGE_1"}, {23, false, 60.0f, "STORAGE_2"}, {24, false, 120.0f, "STORAGE_3"},
 };
 }  // namespace
 

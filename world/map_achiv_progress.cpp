@@ -5,11 +5,11 @@
 
 #include "engine/files/file_log.h"
 #include "engine/files/file_object.h"
+#include "game/scene/progress_screen.h"
 #include "game/scene/scene.h"
 #include "world/map.h"
 #include "world/records/achivment_desc.h"
 #include "world/records/object_desc.h"
-#include "game/scene/progress_screen.h"
 #include "world/records/record_io.h"
 
 namespace {
@@ -19,7 +19,7 @@ constexpr int32_t kAchivListLimit = 127;
 
 // The sixteen statistics in file order, with their widths (2 for 16 bits, 1 for a byte).
 struct AchivStatField {
-    int32_t CMap::* field;
+    int32_t CMap::*field;
     int32_t width;
     const char* name;
 };

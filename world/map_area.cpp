@@ -95,8 +95,10 @@ bool CMap::CollectDeposits(int32_t col, int32_t row, TArray<CResource*>* found) 
             const CMapEllement* cell = GetEllement(p.x, p.y);
             if (!cell) continue;
             const Terrain t = cell->TerrainType;
-            const int32_t kind = t == Terrain::GoldSource ? kAreaKindGold : t == Terrain::Stone ? kAreaKindMine
-                                 : IsWaterTerrain(t)     ? kAreaKindWater : -1;
+            const int32_t kind = t == Terrain::GoldSource ? kAreaKindGold
+                                 : t == Terrain::Stone    ? kAreaKindMine
+                                 : IsWaterTerrain(t)      ? kAreaKindWater
+                                                          : -1;
             if (kind >= 0) {
                 any = true;
                 AreaAddOnce(found, kind);

@@ -41,22 +41,25 @@ bool TabsIsCandidate(CMap& map, int32_t index, const CBuildingDesc& desc, int32_
     const int32_t t = desc.TypeCode;
     const bool noneBuilt = desc.PlacedCount <= 0;
     switch (tab) {
-    case 1: {
-        if (TabsTypeIn(t, {0, 7, 14, 15, 16})) return true;
-        if (t == BuildingType::CityHall || t == BuildingType::Theatre) return noneBuilt;
-        if (t != BuildingType::ZoneOpener || index == 121 || index == 122) return false;
-        const CObjectCountDesc* built =
-            map.TypeCounts.count > Code(BuildingType::ZoneOpener) ? map.TypeCounts[Code(BuildingType::ZoneOpener)] : nullptr;
-        return !built || built->Count <= 0;
-    }
-    case 2:
-        if (TabsTypeIn(t, {8, 10, 11, 12, 13, 17, 18, 19, 20, 22, 23, 24, 27, 28, 29, 30, 31, 36})) return true;
-        return (t == BuildingType::CaravanPost || t == BuildingType::SeaPort) && noneBuilt;
-    case 3: return TabsTypeIn(t, {32, 41, 42, 43, 44, 45});
-    case 4:
-        if (IsBuildingType48To53(t)) return noneBuilt;
-        return t == BuildingType::AchievementReward && noneBuilt && TabsRewardUnlocked(map, index);
-    default: return false;
+        case 1: {
+            if (TabsTypeIn(t, {0, 7, 14, 15, 16})) return true;
+            if (t == BuildingType::CityHall || t == BuildingType::Theatre) return noneBuilt;
+            if (t != BuildingType::ZoneOpener || index == 121 || index == 122) return false;
+            const CObjectCountDesc* built = map.TypeCounts.count > Code(BuildingType::ZoneOpener)
+                                                ? map.TypeCounts[Code(BuildingType::ZoneOpener)]
+                                                : nullptr;
+            return !built || built->Count <= 0;
+        }
+        case 2:
+            if (TabsTypeIn(t, {8, 10, 11, 12, 13, 17, 18, 19, 20, 22, 23, 24, 27, 28, 29, 30, 31, 36})) return true;
+            return (t == BuildingType::CaravanPost || t == BuildingType::SeaPort) && noneBuilt;
+        case 3:
+            return TabsTypeIn(t, {32, 41, 42, 43, 44, 45});
+        case 4:
+            if (IsBuildingType48To53(t)) return noneBuilt;
+            return t == BuildingType::AchievementReward && noneBuilt && TabsRewardUnlocked(map, index);
+        default:
+            return false;
     }
 }
 

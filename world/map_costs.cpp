@@ -4,10 +4,10 @@
 #include <cstdint>
 
 #include "engine/core/value_types.h"
-#include "world/effects/resource_effects.h"
 #include "game/music_manager.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
+#include "world/effects/resource_effects.h"
 #include "world/map.h"
 #include "world/records/resource.h"
 
@@ -57,8 +57,8 @@ void CMap::GetResourceShortfall(int32_t descIndex, int32_t level, TArray<CResour
 void CMap::PayLevelCost(int32_t x, int32_t y, int32_t descIndex, int32_t level, float factor) {
     const CBuildingLevelDesc* levelDesc = CostLevel(*this, descIndex, level, nullptr);
     if (!levelDesc) return;
-    MapEffects.Add(new CResourceEffect(1, static_cast<float>(x), static_cast<float>(y), nullptr, &levelDesc->BuildCost,
-                                       factor));
+    MapEffects.Add(
+        new CResourceEffect(1, static_cast<float>(x), static_cast<float>(y), nullptr, &levelDesc->BuildCost, factor));
     if (g_pMusicManager)
         g_pMusicManager->PlaySoundAtPoint("effect_resource", static_cast<int32_t>(static_cast<float>(x) + CameraX),
                                           static_cast<int32_t>(static_cast<float>(y) + CameraY));

@@ -64,8 +64,10 @@ void DescCheckScienceIndex(CMap& map) {
     bool valid = map.ScienceIndex.count == map.Sciences.count;
     for (int32_t k = 0; valid && k < map.ScienceIndex.count; ++k) {
         const int32_t p = map.ScienceIndex[k];
-        if (p < 0 || p >= map.Sciences.count) valid = false;
-        else if (k > 0 && map.Sciences[map.ScienceIndex[k - 1]]->Id >= map.Sciences[p]->Id) valid = false;
+        if (p < 0 || p >= map.Sciences.count)
+            valid = false;
+        else if (k > 0 && map.Sciences[map.ScienceIndex[k - 1]]->Id >= map.Sciences[p]->Id)
+            valid = false;
     }
     if (valid) return;
     diagWarning("%s: the science index does not order the sciences; rebuilt", kDescriptionFile);
@@ -122,8 +124,9 @@ int32_t CMap::SaveDescriptions(int32_t handle) {
                       DescListFits(Quests, 2, "quests") && DescListFits(ObjectDescs, 1, "found-object kinds");
     // The index count shares the science count's byte; each entry is one unsigned byte.
     if (!fits || ScienceIndex.count > 127) {
-        if (fits) diagWarning("%s: a science index of %d entries does not fit; nothing is written", kDescriptionFile,
-                              ScienceIndex.count);
+        if (fits)
+            diagWarning("%s: a science index of %d entries does not fit; nothing is written", kDescriptionFile,
+                        ScienceIndex.count);
         return 0;
     }
     const int32_t h = handle;

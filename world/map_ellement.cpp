@@ -126,8 +126,14 @@ void CMapEllement::AddListedCell(CMapEllement* cell) {
 
 bool CMapEllement::IsWalkableTerrain() const {
     switch (TerrainType) {
-        case Terrain::Land: case Terrain::BareLand: case Terrain::Swamp: case Terrain::Clay: case Terrain::Stone: return true;
-        default: return TerrainType >= Terrain::OpenerSite && TerrainType <= Terrain::WonderGround;
+        case Terrain::Land:
+        case Terrain::BareLand:
+        case Terrain::Swamp:
+        case Terrain::Clay:
+        case Terrain::Stone:
+            return true;
+        default:
+            return TerrainType >= Terrain::OpenerSite && TerrainType <= Terrain::WonderGround;
     }
 }
 

@@ -97,10 +97,8 @@ public:
     virtual int32_t DrawTrees(float alpha);
     // The four edge strips of sub-cells, front first; the flags keep the strip's last and first.
     virtual bool HitTestFirstRow(int32_t x, int32_t y, CHitTestDesc* hit, int32_t includeLast, int32_t includeFirst);
-    virtual bool HitTestFirstColumn(int32_t x, int32_t y, CHitTestDesc* hit, int32_t includeLast,
-                                    int32_t includeFirst);
-    virtual bool HitTestLastColumn(int32_t x, int32_t y, CHitTestDesc* hit, int32_t includeLast,
-                                   int32_t includeFirst);
+    virtual bool HitTestFirstColumn(int32_t x, int32_t y, CHitTestDesc* hit, int32_t includeLast, int32_t includeFirst);
+    virtual bool HitTestLastColumn(int32_t x, int32_t y, CHitTestDesc* hit, int32_t includeLast, int32_t includeFirst);
     virtual bool HitTestLastRow(int32_t x, int32_t y, CHitTestDesc* hit, int32_t includeLast, int32_t includeFirst);
     // Every sub-cell, front first.
     virtual bool HitTestInner(int32_t x, int32_t y, CHitTestDesc* hit);
@@ -187,8 +185,8 @@ public:
 
 private:
     // Visits the sub-cells (fixed, k) or (k, fixed) of one edge strip from the front.
-    bool HitTestStrip(int32_t x, int32_t y, CHitTestDesc* hit, int32_t includeLast, int32_t includeFirst,
-                      int32_t fixed, bool fixedIsI);
+    bool HitTestStrip(int32_t x, int32_t y, CHitTestDesc* hit, int32_t includeLast, int32_t includeFirst, int32_t fixed,
+                      bool fixedIsI);
     // The villagers, then (without a ghost) the tree of one sub-cell.
     bool HitTestSub(CMapInnerEllement* sub, int32_t x, int32_t y, CHitTestDesc* hit, bool treesOnly);
 };

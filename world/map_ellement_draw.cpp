@@ -13,13 +13,13 @@ namespace {
 constexpr uint32_t kCellGroundWord = 0x65010404;
 constexpr uint32_t kCellRoadHoverWord = 0x25010402;
 
-uint32_t CellAlphaByte(float alpha) {
-    return static_cast<uint32_t>(std::min(255.0f, std::max(0.0f, alpha * 255.0f)));
-}
+uint32_t CellAlphaByte(float alpha) { return static_cast<uint32_t>(std::min(255.0f, std::max(0.0f, alpha * 255.0f))); }
 }  // namespace
 
 void CMapEllement::DrawGround(float alpha) {
-    if (TerrainType == Terrain::Outside || TerrainType == Terrain::GoldSource || OverlayPicture < 0 || !g_pScene || !g_pMap) return;
+    if (TerrainType == Terrain::Outside || TerrainType == Terrain::GoldSource || OverlayPicture < 0 || !g_pScene ||
+        !g_pMap)
+        return;
     TextureRecord* picture = g_pScene->GetTextureImage(OverlayPicture);
     if (!picture) return;
     const float w = picture->width, h = picture->height;
@@ -35,8 +35,7 @@ void CMapEllement::DrawGround(float alpha) {
         const uint32_t level = CellAlphaByte(0.15f * alpha);
         const uint32_t grey = 0xFF000000u | level << 16 | level << 8 | level;
         const uint32_t greys[4] = {grey, grey, grey, grey};
-        grDrawSpriteEx(kCellRoadHoverWord, x, y, w, h, picture, 0, 0, picture->width, picture->height, greys, none,
-                       0);
+        grDrawSpriteEx(kCellRoadHoverWord, x, y, w, h, picture, 0, 0, picture->width, picture->height, greys, none, 0);
     }
 }
 

@@ -10,7 +10,8 @@
 
 CHitTestDesc* CMapEllement::CreateHitTest() {
     const bool terrain = TerrainType >= Terrain::Swamp && TerrainType <= Terrain::Shallows;
-    if (!(terrain || TerrainType == Terrain::Lava) || GhostFlag != 0 || RoadWood || RoadStone || BuildingId != -1) return nullptr;
+    if (!(terrain || TerrainType == Terrain::Lava) || GhostFlag != 0 || RoadWood || RoadStone || BuildingId != -1)
+        return nullptr;
     auto* hit = new CHitTestDesc;
     hit->kind = 7;
     hit->col = Col;
@@ -21,7 +22,8 @@ CHitTestDesc* CMapEllement::CreateHitTest() {
 }
 
 bool CMapEllement::HitTestGoldSource(int32_t x, int32_t y, CHitTestDesc* hit) {
-    if (TerrainType != Terrain::GoldSource || !g_pMap || !g_pMap->GoldSourceOn || OverlayPicture < 0 || !g_pScene) return false;
+    if (TerrainType != Terrain::GoldSource || !g_pMap || !g_pMap->GoldSourceOn || OverlayPicture < 0 || !g_pScene)
+        return false;
     TextureRecord* picture = g_pScene->GetTextureImage(OverlayPicture);
     if (!picture) return false;
     const float w = picture->width, h = picture->height;
@@ -68,8 +70,7 @@ bool CMapEllement::HitTestStrip(int32_t x, int32_t y, CHitTestDesc* hit, int32_t
     return false;
 }
 
-bool CMapEllement::HitTestFirstRow(int32_t x, int32_t y, CHitTestDesc* hit, int32_t includeLast,
-                                   int32_t includeFirst) {
+bool CMapEllement::HitTestFirstRow(int32_t x, int32_t y, CHitTestDesc* hit, int32_t includeLast, int32_t includeFirst) {
     return HitTestStrip(x, y, hit, includeLast, includeFirst, 0, true);
 }
 
@@ -84,8 +85,7 @@ bool CMapEllement::HitTestLastColumn(int32_t x, int32_t y, CHitTestDesc* hit, in
     return HitTestStrip(x, y, hit, includeLast, includeFirst, n - 1, false);
 }
 
-bool CMapEllement::HitTestLastRow(int32_t x, int32_t y, CHitTestDesc* hit, int32_t includeLast,
-                                  int32_t includeFirst) {
+bool CMapEllement::HitTestLastRow(int32_t x, int32_t y, CHitTestDesc* hit, int32_t includeLast, int32_t includeFirst) {
     const int32_t n = g_pMap ? g_pMap->InnerCount : 1;
     return HitTestStrip(x, y, hit, includeLast, includeFirst, n - 1, true);
 }

@@ -135,7 +135,8 @@ void CMapEllement::ChooseOverlay() {
     if (!g_pMap) return;
     int32_t entry = -1;
     if (TerrainType == Terrain::GoldSource) entry = kOverlayGoldStone;
-    if (TerrainType == Terrain::IrrigatedSwamp || TerrainType == Terrain::IrrigatedLava) entry = kOverlayReedFirst + RandomInt(kOverlayVariants);
+    if (TerrainType == Terrain::IrrigatedSwamp || TerrainType == Terrain::IrrigatedLava)
+        entry = kOverlayReedFirst + RandomInt(kOverlayVariants);
     if (RoadWood)
         entry = kOverlayWoodRoadFirst + RandomInt(kOverlayVariants);
     else if (RoadStone)

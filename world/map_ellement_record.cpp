@@ -56,11 +56,11 @@ void CMapEllement::Load(int32_t handle) {
 void CMapEllement::Save(int32_t handle) {
     if (handle < 1 || !g_pScene) return;
     const uint16_t building = static_cast<uint16_t>(BuildingId);
-    const uint8_t fixed[12] = {static_cast<uint8_t>(RoadWood), static_cast<uint8_t>(RoadStone),
-                               static_cast<uint8_t>(ZoneTag),  static_cast<uint8_t>(Blocked),
-                               static_cast<uint8_t>(TerrainType), static_cast<uint8_t>(SavedByte),
-                               static_cast<uint8_t>(Col),      static_cast<uint8_t>(Row),
-                               static_cast<uint8_t>(MaxTrees), static_cast<uint8_t>(building & 0xFF),
+    const uint8_t fixed[12] = {static_cast<uint8_t>(RoadWood),      static_cast<uint8_t>(RoadStone),
+                               static_cast<uint8_t>(ZoneTag),       static_cast<uint8_t>(Blocked),
+                               static_cast<uint8_t>(TerrainType),   static_cast<uint8_t>(SavedByte),
+                               static_cast<uint8_t>(Col),           static_cast<uint8_t>(Row),
+                               static_cast<uint8_t>(MaxTrees),      static_cast<uint8_t>(building & 0xFF),
                                static_cast<uint8_t>(building >> 8), static_cast<uint8_t>(TreeCells.count)};
     g_pScene->WriteFile(handle, fixed, 12);
     for (int32_t k = 0; k < TreeCells.count; ++k) {

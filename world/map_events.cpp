@@ -6,22 +6,31 @@
 #include "engine/core/screen_scale.h"
 #include "game/effects/lightning_effect.h"
 #include "game/effects/particle_effect.h"
-#include "world/effects/resource_effects.h"
 #include "game/effects/text_effects.h"
 #include "game/scene/scene.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
+#include "world/effects/resource_effects.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/records/quest.h"
 
 void CMap::OnEvent(int32_t event) {
     switch (event) {
-    case 0: ++RepairedCount; break;
-    case 1: ++FiresPutOutCount; break;
-    case 2: ++JunkClearedCount; break;
-    case 3: ++ObjectsOpenedCount; break;
-    default: break;
+        case 0:
+            ++RepairedCount;
+            break;
+        case 1:
+            ++FiresPutOutCount;
+            break;
+        case 2:
+            ++JunkClearedCount;
+            break;
+        case 3:
+            ++ObjectsOpenedCount;
+            break;
+        default:
+            break;
     }
     for (TArray<CQuest*>* list : {&Quests, &SpawnedQuests})
         for (int32_t k = 0; k < list->count; ++k)
@@ -33,7 +42,8 @@ void CMap::DropMeteor() {
     const float w = static_cast<float>(CellWidth), h = static_cast<float>(CellHeight);
     const int32_t cw = static_cast<int32_t>(std::ceil(static_cast<float>(ScreenScaleWidth()) / (w > 1.0f ? w : 1.0f)));
     const float hh = h * 0.5f;
-    const int32_t ch = static_cast<int32_t>(std::ceil(static_cast<float>(ScreenScaleHeight()) / (hh > 1.0f ? hh : 1.0f)));
+    const int32_t ch =
+        static_cast<int32_t>(std::ceil(static_cast<float>(ScreenScaleHeight()) / (hh > 1.0f ? hh : 1.0f)));
     const int32_t firstCol = origin.x + 1 > 1 ? origin.x + 1 : 1;
     const int32_t lastCol = origin.x + cw + 1;
     const int32_t firstRow = origin.y + 1;
@@ -43,7 +53,8 @@ void CMap::DropMeteor() {
     for (int32_t k = 0; k < Cells.count; ++k) {
         CMapEllement* cell = Cells[k];
         if (!cell || cell->BuildingId >= 0 || cell->RoadWood || cell->RoadStone) continue;
-        if (!cell->IsWalkableTerrain() || cell->TerrainType == Terrain::Barren || cell->ZoneTag > OpenZoneLevel) continue;
+        if (!cell->IsWalkableTerrain() || cell->TerrainType == Terrain::Barren || cell->ZoneTag > OpenZoneLevel)
+            continue;
         if (cell->Col < firstCol || cell->Col > lastCol || cell->Row < firstRow || cell->Row > lastRow) continue;
         candidates.Add(cell);
     }

@@ -2,8 +2,8 @@
 #include <cstring>
 
 #include "engine/core/screen_scale.h"
-#include "world/effects/card_effects.h"
 #include "game/music_manager.h"
+#include "world/effects/card_effects.h"
 #include "world/map.h"
 #include "world/records/object_desc.h"
 

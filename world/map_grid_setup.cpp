@@ -52,4 +52,3 @@ void CMap::ResetCells() {
     for (int32_t k = 0; k < Cells.count; ++k)
         if (Cells[k]) Cells[k]->CoverWithCloud();
 }
-

@@ -61,13 +61,18 @@ const char* MarkSelectSound(CMap& map, const CHitTestDesc& record) {
     const CMapEllement* cell = map.GetEllement(record.col, record.row);
     if (!cell) return "select_object";
     switch (cell->TerrainType) {
-    case Terrain::Swamp: return "select_swamp";
-    case Terrain::DeepWater:
-    case Terrain::Water:
-    case Terrain::Shallows: return "select_water";
-    case Terrain::GoldSource: return map.GoldSourceOn ? "select_gold" : "select_object";
-    case Terrain::Lava: return "select_lava";
-    default: return "select_object";
+        case Terrain::Swamp:
+            return "select_swamp";
+        case Terrain::DeepWater:
+        case Terrain::Water:
+        case Terrain::Shallows:
+            return "select_water";
+        case Terrain::GoldSource:
+            return map.GoldSourceOn ? "select_gold" : "select_object";
+        case Terrain::Lava:
+            return "select_lava";
+        default:
+            return "select_object";
     }
 }
 }  // namespace

@@ -4,11 +4,11 @@
 #include <cstdint>
 
 #include "engine/core/random.h"
+#include "game/controls/control.h"
 #include "game/effects/particle_effect.h"
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
-#include "game/controls/control.h"
 #include "world/map.h"
 #include "world/records/quest.h"
 #include "world/records/science.h"

@@ -29,8 +29,8 @@ struct IdTableRow {
 constexpr const char* kIdInterface = "data\\interface\\";
 constexpr const char* kIdQuestInterface = "data\\quest\\interface\\";
 // The quest givers' portraits, in their fixed order.
-constexpr const char* kIdPortraits[12] = {"yupiter", "merkuriy", "venera", "mars",  "flora", "ariadna",
-                                          "all",     "fermery",  "stroiteli", "rabochie", "torg", "jrecy"};
+constexpr const char* kIdPortraits[12] = {"yupiter", "merkuriy", "venera",    "mars",     "flora", "ariadna",
+                                          "all",     "fermery",  "stroiteli", "rabochie", "torg",  "jrecy"};
 
 const IdTableRow kIdTableRows[] = {
     {0, kIdPicture, kIdInterface,

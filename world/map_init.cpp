@@ -7,10 +7,10 @@
 #include "engine/core/random.h"
 #include "engine/diag/log.h"
 #include "engine/files/ini_cache.h"
-#include "engine/platform/window.h"
 #include "engine/graphics/texture_record.h"
-#include "game/scene/scene.h"
+#include "engine/platform/window.h"
 #include "game/controls/control.h"
+#include "game/scene/scene.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/map_text_tables.h"
@@ -35,9 +35,8 @@ constexpr int32_t kInitFoodSeed = 456209;
 constexpr int32_t kInitStartSciences[] = {2, 1, 3, 4, 26};
 
 constexpr const char* kInitHintButtonFiles[kHintButtonPictureCount] = {
-    "data\\interface\\add_men.png",       "data\\interface\\add_men_dis.png",
-    "data\\interface\\Men_extr.png",      "data\\interface\\Men_extr_dis.png",
-    "data\\interface\\house_upgrade.png", "data\\interface\\house_upgrade_dis.png",
+    "data\\interface\\add_men.png",      "data\\interface\\add_men_dis.png",   "data\\interface\\Men_extr.png",
+    "data\\interface\\Men_extr_dis.png", "data\\interface\\house_upgrade.png", "data\\interface\\house_upgrade_dis.png",
     "data\\interface\\fire_alarm.png",
 };
 

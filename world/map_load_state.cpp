@@ -25,18 +25,15 @@
 namespace {
 // The capacity a building adds by its type code at effective levels 0, 1 and 2.
 struct LoadCapacityBonus {
-  int32_t typeCode;
-  int32_t CMap::*intField;
-  float CMap::*floatField;
-  int32_t bonus[3];
+    int32_t typeCode;
+    int32_t CMap::*intField;
+    float CMap::*floatField;
+    int32_t bonus[3];
 };
 constexpr LoadCapacityBonus kLoadCapacityBonuses[] = {
-    {7, &CMap::ResourceCapacity, nullptr, {20, 35, 50}},
-    {14, &CMap::UnitCapacity, nullptr, {5, 10, 15}},
-    {17, nullptr, &CMap::ManaMax, {10, 20, 30}},
-    {18, nullptr, &CMap::ManaMax, {30, 60, 100}},
-    {23, &CMap::ScienceCapacity, nullptr, {50, 70, 90}},
-    {24, &CMap::ScienceCapacity, nullptr, {300, 500, 700}},
+    {7, &CMap::ResourceCapacity, nullptr, {20, 35, 50}}, {14, &CMap::UnitCapacity, nullptr, {5, 10, 15}},
+    {17, nullptr, &CMap::ManaMax, {10, 20, 30}},         {18, nullptr, &CMap::ManaMax, {30, 60, 100}},
+    {23, &CMap::ScienceCapacity, nullptr, {50, 70, 90}}, {24, &CMap::ScienceCapacity, nullptr, {300, 500, 700}},
 };
 
 // Clear starts a level with this quest delay; nothing raises it later.
@@ -44,230 +41,198 @@ constexpr float kLoadQuestDelayMax = 1.0f;
 
 // The world's timers as their rules leave them: a damaged save could otherwise keep a caravan on
 // its way, a research running or the disasters waiting for good.
-void ClampLoadedTimers(CMap &map) {
-  const RuleConstants &r = g_ruleConstants;
-  const struct {
-    float CMap::*field;
-    float high;
-    const char *name;
-  } timers[] = {
-      {&CMap::CycleTimer, r.ProductionCycleLength, "cycle timer"},
-      {&CMap::ResearchTimer, r.ResearchTime, "research timer"},
-      {&CMap::ResearchTimer2, r.ResearchTime, "second research timer"},
-      {&CMap::TradeTimer, r.TradeArrivalTime, "trade timer"},
-      {&CMap::ShipTimer, r.TradeArrivalTime, "ship timer"},
-      {&CMap::FireDisasterTimer, r.FireDisasterDelayMin + r.FireDisasterDelayRange, "fire disaster timer"},
-      {&CMap::DamageDisasterTimer, r.DamageDisasterDelayMin + r.DamageDisasterDelayRange,
-       "damage disaster timer"},
-      {&CMap::QuestDelay, kLoadQuestDelayMax, "quest delay"},
-  };
-  for (const auto &t : timers)
-    map.*t.field = DescClampSaved(map.*t.field, 0.0f, t.high, t.name);
+void ClampLoadedTimers(CMap& map) {
+    const RuleConstants& r = g_ruleConstants;
+    const struct {
+        float CMap::*field;
+        float high;
+        const char* name;
+    } timers[] = {
+        {&CMap::CycleTimer, r.ProductionCycleLength, "cycle timer"},
+        {&CMap::ResearchTimer, r.ResearchTime, "research timer"},
+        {&CMap::ResearchTimer2, r.ResearchTime, "second research timer"},
+        {&CMap::TradeTimer, r.TradeArrivalTime, "trade timer"},
+        {&CMap::ShipTimer, r.TradeArrivalTime, "ship timer"},
+        {&CMap::FireDisasterTimer, r.FireDisasterDelayMin + r.FireDisasterDelayRange, "fire disaster timer"},
+        {&CMap::DamageDisasterTimer, r.DamageDisasterDelayMin + r.DamageDisasterDelayRange, "damage disaster timer"},
+        {&CMap::QuestDelay, kLoadQuestDelayMax, "quest delay"},
+    };
+    for (const auto& t : timers) map.*t.field = DescClampSaved(map.*t.field, 0.0f, t.high, t.name);
 }
 
-void LoadStateFields(CMap &map, int32_t handle, const MapStateField *fields,
-                     size_t n) {
-  for (size_t k = 0; k < n; ++k) {
-    if (fields[k].floatField)
-      map.*fields[k].floatField = DescReadFloat(handle);
-    else
-      map.*fields[k].intField = DescReadInt(handle, fields[k].width);
-  }
+void LoadStateFields(CMap& map, int32_t handle, const MapStateField* fields, size_t n) {
+    for (size_t k = 0; k < n; ++k) {
+        if (fields[k].floatField)
+            map.*fields[k].floatField = DescReadFloat(handle);
+        else
+            map.*fields[k].intField = DescReadInt(handle, fields[k].width);
+    }
 }
 
 // The level a building's bonus counts at: one lower while its construction
 // runs, -1 for none.
-int32_t LoadEffectiveLevel(CMap &map, const CBuilding &b) {
-  const CBuildingDesc *desc = map.GetBuildingDesc(b.DescIndex);
-  const CBuildingLevelDesc *level =
-      desc ? desc->GetLevelDesc(b.Level) : nullptr;
-  const int32_t effective =
-      level && b.Progress >= level->Work ? b.Level : b.Level - 1;
-  return effective > 2 ? 2 : effective;
+int32_t LoadEffectiveLevel(CMap& map, const CBuilding& b) {
+    const CBuildingDesc* desc = map.GetBuildingDesc(b.DescIndex);
+    const CBuildingLevelDesc* level = desc ? desc->GetLevelDesc(b.Level) : nullptr;
+    const int32_t effective = level && b.Progress >= level->Work ? b.Level : b.Level - 1;
+    return effective > 2 ? 2 : effective;
 }
 
-void LoadAddCapacityBonus(CMap &map, const CBuilding &b) {
-  const CBuildingDesc *desc = map.GetBuildingDesc(b.DescIndex);
-  if (!desc)
-    return;
-  const int32_t level = LoadEffectiveLevel(map, b);
-  if (level >= 0)
-    for (const LoadCapacityBonus &bonus : kLoadCapacityBonuses) {
-      if (bonus.typeCode != desc->TypeCode)
-        continue;
-      if (bonus.intField)
-        map.*bonus.intField += bonus.bonus[level];
-      if (bonus.floatField)
-        map.*bonus.floatField += static_cast<float>(bonus.bonus[level]);
-    }
-  const CMapEllement *origin = map.GetEllement(b.Col, b.Row);
-  if (b.DescIndex >= 48 && b.DescIndex <= 55 && origin &&
-      origin->TerrainType == Terrain::TempleGround)
-    ++map.Terrain15SiteCounting;
+void LoadAddCapacityBonus(CMap& map, const CBuilding& b) {
+    const CBuildingDesc* desc = map.GetBuildingDesc(b.DescIndex);
+    if (!desc) return;
+    const int32_t level = LoadEffectiveLevel(map, b);
+    if (level >= 0)
+        for (const LoadCapacityBonus& bonus : kLoadCapacityBonuses) {
+            if (bonus.typeCode != desc->TypeCode) continue;
+            if (bonus.intField) map.*bonus.intField += bonus.bonus[level];
+            if (bonus.floatField) map.*bonus.floatField += static_cast<float>(bonus.bonus[level]);
+        }
+    const CMapEllement* origin = map.GetEllement(b.Col, b.Row);
+    if (b.DescIndex >= 48 && b.DescIndex <= 55 && origin && origin->TerrainType == Terrain::TempleGround)
+        ++map.Terrain15SiteCounting;
 }
 
 // Reads the sections after the header; false once the data has ended or the
 // cells do not fill the grid.
-bool LoadStateSections(CMap &map, int32_t h) {
-  int32_t n = DescReadInt(h, 1);
-  TArray<int32_t> stocks;
-  for (int32_t k = 0; k < n && !DescReadFailed(h); ++k)
-    stocks.Add(DescReadInt(h, 2));
-  for (int32_t k = 0; k < n && !DescReadFailed(h); ++k) {
-    const int32_t shown = DescReadInt(h, 1);
-    if (k >= map.Resources.count || !map.Resources[k])
-      continue;
-    map.Resources[k]->Stock = stocks[k];
-    map.Resources[k]->ShownStock = static_cast<float>(stocks[k]);
-    map.Resources[k]->ShownOnHud = shown;
-  }
+bool LoadStateSections(CMap& map, int32_t h) {
+    int32_t n = DescReadInt(h, 1);
+    TArray<int32_t> stocks;
+    for (int32_t k = 0; k < n && !DescReadFailed(h); ++k) stocks.Add(DescReadInt(h, 2));
+    for (int32_t k = 0; k < n && !DescReadFailed(h); ++k) {
+        const int32_t shown = DescReadInt(h, 1);
+        if (k >= map.Resources.count || !map.Resources[k]) continue;
+        map.Resources[k]->Stock = stocks[k];
+        map.Resources[k]->ShownStock = static_cast<float>(stocks[k]);
+        map.Resources[k]->ShownOnHud = shown;
+    }
 
-  n = DescReadInt(h, 2);
-  for (int32_t k = 0; k < n && !DescReadFailed(h); ++k) {
-    auto *cell = new CMapEllement(0, 0);
-    cell->Load(h);
-    if (cell->Col == 0 && cell->Row == 2)
-      cell->TerrainType = Terrain::Closed;
-    map.Cells.Add(cell);
-  }
-  if (DescReadFailed(h))
-    return false;
-  if (map.MapWidth < 0 || map.MapHeight < 0 ||
-      map.Cells.count != map.MapWidth * map.MapHeight) {
-    filesLog("saved game: %d cells for a map of %d x %d", map.Cells.count,
-             map.MapWidth, map.MapHeight);
-    return false;
-  }
+    n = DescReadInt(h, 2);
+    for (int32_t k = 0; k < n && !DescReadFailed(h); ++k) {
+        auto* cell = new CMapEllement(0, 0);
+        cell->Load(h);
+        if (cell->Col == 0 && cell->Row == 2) cell->TerrainType = Terrain::Closed;
+        map.Cells.Add(cell);
+    }
+    if (DescReadFailed(h)) return false;
+    if (map.MapWidth < 0 || map.MapHeight < 0 || map.Cells.count != map.MapWidth * map.MapHeight) {
+        filesLog("saved game: %d cells for a map of %d x %d", map.Cells.count, map.MapWidth, map.MapHeight);
+        return false;
+    }
 
-  CBuilding::ResetIdCounter();
-  CUnit::ResetIdCounter();
-  map.Kind8Discovered = DescReadInt(h, 1);
-  map.ScienceTipTimer = map.ResourceTipTimer = map.ManaTipTimer = 10.0f;
-  map.UnitCapacity = 5;
-  const int64_t capacity = static_cast<int64_t>(TruncToIntClamped(map.StorageBonus)) + 50;
-  map.ResourceCapacity = static_cast<int32_t>(std::min<int64_t>(capacity, INT32_MAX));
-  map.ScienceCapacity = 0;
-  map.Terrain15SiteCounting = map.Terrain15SiteCount = 0;
-  n = DescReadInt(h, 2);
-  for (int32_t k = 0; k < n && !DescReadFailed(h); ++k) {
-    auto *building = new CBuilding();
-    building->Load(h);
-    map.AddBuilding(building);
-    LoadAddCapacityBonus(map, *building);
-  }
-  n = DescReadInt(h, 2);
-  for (int32_t k = 0; k < n && !DescReadFailed(h); ++k) {
-    auto *unit = new CUnit();
-    unit->Load(h);
-    map.AddUnit(unit);
-  }
+    CBuilding::ResetIdCounter();
+    CUnit::ResetIdCounter();
+    map.Kind8Discovered = DescReadInt(h, 1);
+    map.ScienceTipTimer = map.ResourceTipTimer = map.ManaTipTimer = 10.0f;
+    map.UnitCapacity = 5;
+    const int64_t capacity = static_cast<int64_t>(TruncToIntClamped(map.StorageBonus)) + 50;
+    map.ResourceCapacity = static_cast<int32_t>(std::min<int64_t>(capacity, INT32_MAX));
+    map.ScienceCapacity = 0;
+    map.Terrain15SiteCounting = map.Terrain15SiteCount = 0;
+    n = DescReadInt(h, 2);
+    for (int32_t k = 0; k < n && !DescReadFailed(h); ++k) {
+        auto* building = new CBuilding();
+        building->Load(h);
+        map.AddBuilding(building);
+        LoadAddCapacityBonus(map, *building);
+    }
+    n = DescReadInt(h, 2);
+    for (int32_t k = 0; k < n && !DescReadFailed(h); ++k) {
+        auto* unit = new CUnit();
+        unit->Load(h);
+        map.AddUnit(unit);
+    }
 
-  for (int32_t k = 0; k < map.Achievements.count; ++k)
-    if (map.Achievements[k])
-      map.Achievements[k]->ResetProgress();
-  n = DescReadInt(h, 1);
-  for (int32_t k = 0; k < n && !DescReadFailed(h); ++k) {
-    const int32_t met = DescReadInt(h, 1), active = DescReadInt(h, 1);
-    const float held = DescReadFloat(h);
-    const int32_t granted = DescReadInt(h, 1);
-    CAchivmentDesc *a =
-        k < map.Achievements.count ? map.Achievements[k] : nullptr;
-    if (!a)
-      continue;
-    a->IsMet = met;
-    a->IsActive = active;
-    a->HeldTime = held;
-    a->IsGranted = granted;
-  }
-  n = DescReadInt(h, 1);
-  for (int32_t k = 0; k < n && !DescReadFailed(h); ++k) {
-    const int32_t progress = DescReadInt(h, 2);
-    CScience *s = k < map.Sciences.count ? map.Sciences[k] : nullptr;
-    if (s)
-      s->Progress = progress < 0               ? 0
-                    : progress > s->PointsCost ? s->PointsCost
-                                               : progress;
-  }
+    for (int32_t k = 0; k < map.Achievements.count; ++k)
+        if (map.Achievements[k]) map.Achievements[k]->ResetProgress();
+    n = DescReadInt(h, 1);
+    for (int32_t k = 0; k < n && !DescReadFailed(h); ++k) {
+        const int32_t met = DescReadInt(h, 1), active = DescReadInt(h, 1);
+        const float held = DescReadFloat(h);
+        const int32_t granted = DescReadInt(h, 1);
+        CAchivmentDesc* a = k < map.Achievements.count ? map.Achievements[k] : nullptr;
+        if (!a) continue;
+        a->IsMet = met;
+        a->IsActive = active;
+        a->HeldTime = held;
+        a->IsGranted = granted;
+    }
+    n = DescReadInt(h, 1);
+    for (int32_t k = 0; k < n && !DescReadFailed(h); ++k) {
+        const int32_t progress = DescReadInt(h, 2);
+        CScience* s = k < map.Sciences.count ? map.Sciences[k] : nullptr;
+        if (s) s->Progress = progress < 0 ? 0 : progress > s->PointsCost ? s->PointsCost : progress;
+    }
 
-  const std::unique_ptr<CQuest> spareQuest = std::make_unique<CQuest>();
-  n = DescReadInt(h, 2);
-  for (int32_t k = 0; k < n && !DescReadFailed(h); ++k) {
-    CQuest *quest = k < map.Quests.count && map.Quests[k] ? map.Quests[k]
-                                                          : spareQuest.get();
-    quest->LoadState(h);
-  }
-  CObjectDesc spareObject;
-  n = DescReadInt(h, 1);
-  for (int32_t k = 0; k < n && !DescReadFailed(h); ++k)
-    (k < map.ObjectDescs.count && map.ObjectDescs[k] ? map.ObjectDescs[k]
-                                                     : &spareObject)
-        ->ReadCount(h);
-  n = DescReadInt(h, 1);
-  for (int32_t k = 0; k < n && !DescReadFailed(h); ++k) {
-    auto *object = new CObjectDesc();
-    object->Read(h);
-    object->ReadCount(h);
-    map.FoundObjects.Add(object);
-  }
-  n = DescReadInt(h, 2);
-  for (int32_t k = 0; k < n && !DescReadFailed(h); ++k) {
-    auto *quest = new CQuest();
-    quest->Load(h);
-    quest->LoadState(h);
-    map.SpawnedQuests.Add(quest);
-  }
-  n = DescReadInt(h, 2);
-  for (int32_t k = 0; k < n && !DescReadFailed(h); ++k) {
-    const int32_t list = DescReadInt(h, 2), index = DescReadInt(h, 2);
-    const TArray<CQuest *> &quests = list == 0 ? map.Quests : map.SpawnedQuests;
-    const CQuest *quest =
-        index >= 0 && index < quests.count ? quests[index] : nullptr;
-    if (quest && quest->IsStarted)
-      map.Journal.Add(QuestRef{list, index});
-  }
-  map.QuestCountdown = DescReadInt(h, 1);
-  map.QuestDelay = DescReadFloat(h);
-  return !DescReadFailed(h);
+    const std::unique_ptr<CQuest> spareQuest = std::make_unique<CQuest>();
+    n = DescReadInt(h, 2);
+    for (int32_t k = 0; k < n && !DescReadFailed(h); ++k) {
+        CQuest* quest = k < map.Quests.count && map.Quests[k] ? map.Quests[k] : spareQuest.get();
+        quest->LoadState(h);
+    }
+    CObjectDesc spareObject;
+    n = DescReadInt(h, 1);
+    for (int32_t k = 0; k < n && !DescReadFailed(h); ++k)
+        (k < map.ObjectDescs.count && map.ObjectDescs[k] ? map.ObjectDescs[k] : &spareObject)->ReadCount(h);
+    n = DescReadInt(h, 1);
+    for (int32_t k = 0; k < n && !DescReadFailed(h); ++k) {
+        auto* object = new CObjectDesc();
+        object->Read(h);
+        object->ReadCount(h);
+        map.FoundObjects.Add(object);
+    }
+    n = DescReadInt(h, 2);
+    for (int32_t k = 0; k < n && !DescReadFailed(h); ++k) {
+        auto* quest = new CQuest();
+        quest->Load(h);
+        quest->LoadState(h);
+        map.SpawnedQuests.Add(quest);
+    }
+    n = DescReadInt(h, 2);
+    for (int32_t k = 0; k < n && !DescReadFailed(h); ++k) {
+        const int32_t list = DescReadInt(h, 2), index = DescReadInt(h, 2);
+        const TArray<CQuest*>& quests = list == 0 ? map.Quests : map.SpawnedQuests;
+        const CQuest* quest = index >= 0 && index < quests.count ? quests[index] : nullptr;
+        if (quest && quest->IsStarted) map.Journal.Add(QuestRef{list, index});
+    }
+    map.QuestCountdown = DescReadInt(h, 1);
+    map.QuestDelay = DescReadFloat(h);
+    return !DescReadFailed(h);
 }
-} // namespace
+}  // namespace
 
 void CMap::LoadState(int32_t handle) {
-  if (handle <= 0 || !g_pScene)
-    return;
-  Clear();
-  for (int32_t k = 0; k < BuildingDescs.count; ++k)
-    if (BuildingDescs[k])
-      BuildingDescs[k]->PlacedCount = BuildingDescs[k]->IsNew =
-          BuildingDescs[k]->NewSeen = 0;
-  DeleteCells();
-  FarCellTime = 0.0f;
-  SpreadTimer = 1.0f;
-  PassabilityDirty = 1;
-  CloudLayerDirty = 1;
-
-  const int32_t h = handle;
-  LoadStateFields(*this, h, kMapStateHead,
-                  sizeof kMapStateHead / sizeof kMapStateHead[0]);
-  ShownPopulation = static_cast<float>(Population);
-  g_pScene->LoadProgressScreens(h);
-  LoadStateFields(*this, h, kMapStateTail,
-                  sizeof kMapStateTail / sizeof kMapStateTail[0]);
-  ShownMana = PreviousMana = Mana;
-  ManaMax = ManaMaxBase;
-  if (MapEdgesOpened)
-    MapEdgesFade = 1.0f;
-  ManaFlash = 0.0f;
-  const int32_t goldSource = GoldSourceOn;
-
-  if (!LoadStateSections(*this, h)) {
-    filesLog("saved game: the file ends early or its cells do not fill the "
-             "grid; the level starts blank");
-    g_pScene->MarkReadDamaged();
+    if (handle <= 0 || !g_pScene) return;
     Clear();
-    SetUpGrid();
-  } else {
-    ClampLoadedTimers(*this);
-    SetGoldSource(goldSource);
-  }
-  PrepareLevel();
+    for (int32_t k = 0; k < BuildingDescs.count; ++k)
+        if (BuildingDescs[k]) BuildingDescs[k]->PlacedCount = BuildingDescs[k]->IsNew = BuildingDescs[k]->NewSeen = 0;
+    DeleteCells();
+    FarCellTime = 0.0f;
+    SpreadTimer = 1.0f;
+    PassabilityDirty = 1;
+    CloudLayerDirty = 1;
+
+    const int32_t h = handle;
+    LoadStateFields(*this, h, kMapStateHead, sizeof kMapStateHead / sizeof kMapStateHead[0]);
+    ShownPopulation = static_cast<float>(Population);
+    g_pScene->LoadProgressScreens(h);
+    LoadStateFields(*this, h, kMapStateTail, sizeof kMapStateTail / sizeof kMapStateTail[0]);
+    ShownMana = PreviousMana = Mana;
+    ManaMax = ManaMaxBase;
+    if (MapEdgesOpened) MapEdgesFade = 1.0f;
+    ManaFlash = 0.0f;
+    const int32_t goldSource = GoldSourceOn;
+
+    if (!LoadStateSections(*this, h)) {
+        filesLog(
+            "saved game: the file ends early or its cells do not fill the "
+            "grid; the level starts blank");
+        g_pScene->MarkReadDamaged();
+        Clear();
+        SetUpGrid();
+    } else {
+        ClampLoadedTimers(*this);
+        SetGoldSource(goldSource);
+    }
+    PrepareLevel();
 }

@@ -14,8 +14,8 @@ struct PlacementTerrainRule {
     int32_t codesFrom, codesTo;  // codes that require the rule's terrain
     int32_t required[2];
     int32_t exceptions[6];
-    bool othersAllowed;          // every other code may stand there
-    int32_t refused[3];          // ... except these
+    bool othersAllowed;  // every other code may stand there
+    int32_t refused[3];  // ... except these
 };
 
 constexpr PlacementTerrainRule kPlacementRules[] = {
@@ -40,8 +40,8 @@ bool PlacementTerrainPasses(int32_t code, int32_t terrain) {
         if (code >= rule.codesFrom && code <= rule.codesTo) {
             if (!PlacementListed(rule.required, terrain)) return false;
         } else if (PlacementListed(rule.terrains, terrain)) {
-            const bool allowed = rule.othersAllowed ? !PlacementListed(rule.refused, code)
-                                                    : PlacementListed(rule.exceptions, code);
+            const bool allowed =
+                rule.othersAllowed ? !PlacementListed(rule.refused, code) : PlacementListed(rule.exceptions, code);
             if (!allowed) return false;
         }
     }
@@ -65,7 +65,8 @@ bool PlacementCellPasses(const CMap& m, const CMapEllement& cell, int32_t code, 
         if (wet != (code == BuildingType::Irrigation)) return false;
     }
     const bool onReference = cell.Col == m.RoadStartCol && cell.Row == m.RoadStartRow;
-    const bool roadsPass = (!cell.RoadWood && !cell.RoadStone) || (code == BuildingType::StoneRoad && cell.RoadWood) || onReference;
+    const bool roadsPass =
+        (!cell.RoadWood && !cell.RoadStone) || (code == BuildingType::StoneRoad && cell.RoadWood) || onReference;
     if (!roadsPass || !PlacementGroundPasses(m, cell)) return false;
     if (cell.TreeCells.count > 0) return false;
     return !hasFlags || PlacementTerrainPasses(code, static_cast<int32_t>(t));

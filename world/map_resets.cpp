@@ -2,6 +2,10 @@
 #include <cstdint>
 
 #include "engine/core/random.h"
+#include "game/controls/control.h"
+#include "game/effects/effect.h"
+#include "game/effects/lightning_effect.h"
+#include "game/effects/particle_effect.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit.h"
@@ -9,7 +13,6 @@
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/records/achivment_desc.h"
-#include "game/effects/effect.h"
 #include "world/records/high_sel_object_desc.h"
 #include "world/records/map_hit_test_desc.h"
 #include "world/records/object_count_desc.h"
@@ -21,9 +24,6 @@
 #include "world/scenery/bird.h"
 #include "world/scenery/cloud.h"
 #include "world/scenery/water.h"
-#include "game/controls/control.h"
-#include "game/effects/lightning_effect.h"
-#include "game/effects/particle_effect.h"
 
 namespace {
 template <typename T>
@@ -109,9 +109,9 @@ void ResetLevelState(CMap& m) {
     m.AchievementsDoneCount = 0;
     m.ArtifactCount = 0;
     m.ResearchedBeyondFive = 0;
-    for (int32_t* visible : {&m.VisibleClosedCells, &m.VisibleWaterCells, &m.VisibleSandCells, &m.VisibleTrees,
-                             &m.VisibleLavaCells, &m.VisibleSwampCells, &m.VisibleUnits, &m.VisibleBuildings,
-                             &m.VisibleBuildings2})
+    for (int32_t* visible :
+         {&m.VisibleClosedCells, &m.VisibleWaterCells, &m.VisibleSandCells, &m.VisibleTrees, &m.VisibleLavaCells,
+          &m.VisibleSwampCells, &m.VisibleUnits, &m.VisibleBuildings, &m.VisibleBuildings2})
         *visible = 0;
     m.QuakeTimer = 0.0f;
     m.FireDisastersOn = 0;

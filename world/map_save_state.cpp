@@ -20,195 +20,158 @@
 
 namespace {
 // The value cut to what the field holds, with a log line when it had to be cut.
-int32_t SaveStateSaturate(int32_t value, int32_t width, const char *name) {
-  if (MapStateFits(value, width))
-    return value;
-  const int32_t kept =
-      value > 0 ? MapStateLimit(width) : -MapStateLimit(width) - 1;
-  filesLog("saved game: %s %d kept as %d", name, value, kept);
-  return kept;
+int32_t SaveStateSaturate(int32_t value, int32_t width, const char* name) {
+    if (MapStateFits(value, width)) return value;
+    const int32_t kept = value > 0 ? MapStateLimit(width) : -MapStateLimit(width) - 1;
+    filesLog("saved game: %s %d kept as %d", name, value, kept);
+    return kept;
 }
 
-void SaveStateInt(int32_t handle, int32_t value, int32_t width,
-                  const char *name) {
-  DescWriteInt(handle, SaveStateSaturate(value, width, name), width);
+void SaveStateInt(int32_t handle, int32_t value, int32_t width, const char* name) {
+    DescWriteInt(handle, SaveStateSaturate(value, width, name), width);
 }
 
-bool SaveStateCheck(int32_t value, int32_t width, const char *name) {
-  if (MapStateFits(value, width))
-    return true;
-  filesLog("saved game: %s %d does not fit its field; the game is not saved",
-           name, value);
-  return false;
+bool SaveStateCheck(int32_t value, int32_t width, const char* name) {
+    if (MapStateFits(value, width)) return true;
+    filesLog("saved game: %s %d does not fit its field; the game is not saved", name, value);
+    return false;
 }
 
 template <typename T>
-bool SaveStateCheckCount(const TArray<T> &list, int32_t width,
-                         const char *name) {
-  return SaveStateCheck(list.count, width, name);
+bool SaveStateCheckCount(const TArray<T>& list, int32_t width, const char* name) {
+    return SaveStateCheck(list.count, width, name);
 }
 
-void SaveStateFields(const CMap &map, int32_t handle,
-                     const MapStateField *fields, size_t n) {
-  for (size_t k = 0; k < n; ++k) {
-    const MapStateField &f = fields[k];
-    if (f.floatField) {
-      DescWriteFloat(handle, map.*f.floatField);
-      continue;
+void SaveStateFields(const CMap& map, int32_t handle, const MapStateField* fields, size_t n) {
+    for (size_t k = 0; k < n; ++k) {
+        const MapStateField& f = fields[k];
+        if (f.floatField) {
+            DescWriteFloat(handle, map.*f.floatField);
+            continue;
+        }
+        const int32_t value = f.intField == &CMap::Population ? map.GetSavedPopulation() : map.*f.intField;
+        SaveStateInt(handle, value, f.width, f.name);
     }
-    const int32_t value = f.intField == &CMap::Population
-                              ? map.GetSavedPopulation()
-                              : map.*f.intField;
-    SaveStateInt(handle, value, f.width, f.name);
-  }
 }
 
-bool SaveStateCheckBuilding(const CBuilding &b) {
-  bool ok = SaveStateCheck(b.DescIndex, 2, "building kind") &&
-            SaveStateCheck(b.Id, 2, "building id") &&
-            SaveStateCheck(b.Col, 1, "building column") &&
-            SaveStateCheck(b.Row, 1, "building row") &&
-            SaveStateCheck(b.Level, 1, "building level") &&
-            SaveStateCheckCount(b.Workers, 1, "workers") &&
-            SaveStateCheckCount(b.Builders, 1, "builders") &&
-            SaveStateCheckCount(b.HeldResources, 1, "held resources");
-  for (int32_t k = 0; ok && k < b.Workers.count; ++k)
-    ok = SaveStateCheck(b.Workers[k], 2, "worker id");
-  for (int32_t k = 0; ok && k < b.Builders.count; ++k)
-    ok = SaveStateCheck(b.Builders[k], 2, "builder id");
-  return ok;
+bool SaveStateCheckBuilding(const CBuilding& b) {
+    bool ok = SaveStateCheck(b.DescIndex, 2, "building kind") && SaveStateCheck(b.Id, 2, "building id") &&
+              SaveStateCheck(b.Col, 1, "building column") && SaveStateCheck(b.Row, 1, "building row") &&
+              SaveStateCheck(b.Level, 1, "building level") && SaveStateCheckCount(b.Workers, 1, "workers") &&
+              SaveStateCheckCount(b.Builders, 1, "builders") &&
+              SaveStateCheckCount(b.HeldResources, 1, "held resources");
+    for (int32_t k = 0; ok && k < b.Workers.count; ++k) ok = SaveStateCheck(b.Workers[k], 2, "worker id");
+    for (int32_t k = 0; ok && k < b.Builders.count; ++k) ok = SaveStateCheck(b.Builders[k], 2, "builder id");
+    return ok;
 }
-} // namespace
+}  // namespace
 
 int32_t CMap::CanSaveState() {
-  for (const MapStateField &f : kMapStateHead)
-    if (f.exact && !SaveStateCheck(this->*f.intField, f.width, f.name))
-      return 0;
-  if (!SaveStateCheckCount(Resources, 1, "resource kinds") ||
-      !SaveStateCheckCount(Cells, 2, "cells") ||
-      !SaveStateCheckCount(Buildings, 2, "buildings") ||
-      !SaveStateCheckCount(Units, 2, "villagers") ||
-      !SaveStateCheckCount(Achievements, 1, "achievements") ||
-      !SaveStateCheckCount(Sciences, 1, "sciences") ||
-      !SaveStateCheckCount(Quests, 2, "quests") ||
-      !SaveStateCheckCount(ObjectDescs, 1, "found-object kinds") ||
-      !SaveStateCheckCount(FoundObjects, 1, "found objects") ||
-      !SaveStateCheckCount(SpawnedQuests, 2, "generated quests") ||
-      !SaveStateCheckCount(Journal, 2, "journal entries"))
-    return 0;
-  for (int32_t k = 0; k < Cells.count; ++k) {
-    const CMapEllement *c = Cells[k];
-    if (c && (!SaveStateCheck(c->Col, 1, "cell column") ||
-              !SaveStateCheck(c->Row, 1, "cell row") ||
-              !SaveStateCheck(c->BuildingId, 2, "cell building id")))
-      return 0;
-  }
-  for (int32_t k = 0; k < Buildings.count; ++k)
-    if (Buildings[k] && !SaveStateCheckBuilding(*Buildings[k]))
-      return 0;
-  for (int32_t k = 0; k < Journal.count; ++k)
-    if (!SaveStateCheck(Journal[k].list, 2, "journal list") ||
-        !SaveStateCheck(Journal[k].index, 2, "journal index"))
-      return 0;
-  return 1;
+    for (const MapStateField& f : kMapStateHead)
+        if (f.exact && !SaveStateCheck(this->*f.intField, f.width, f.name)) return 0;
+    if (!SaveStateCheckCount(Resources, 1, "resource kinds") || !SaveStateCheckCount(Cells, 2, "cells") ||
+        !SaveStateCheckCount(Buildings, 2, "buildings") || !SaveStateCheckCount(Units, 2, "villagers") ||
+        !SaveStateCheckCount(Achievements, 1, "achievements") || !SaveStateCheckCount(Sciences, 1, "sciences") ||
+        !SaveStateCheckCount(Quests, 2, "quests") || !SaveStateCheckCount(ObjectDescs, 1, "found-object kinds") ||
+        !SaveStateCheckCount(FoundObjects, 1, "found objects") ||
+        !SaveStateCheckCount(SpawnedQuests, 2, "generated quests") ||
+        !SaveStateCheckCount(Journal, 2, "journal entries"))
+        return 0;
+    for (int32_t k = 0; k < Cells.count; ++k) {
+        const CMapEllement* c = Cells[k];
+        if (c && (!SaveStateCheck(c->Col, 1, "cell column") || !SaveStateCheck(c->Row, 1, "cell row") ||
+                  !SaveStateCheck(c->BuildingId, 2, "cell building id")))
+            return 0;
+    }
+    for (int32_t k = 0; k < Buildings.count; ++k)
+        if (Buildings[k] && !SaveStateCheckBuilding(*Buildings[k])) return 0;
+    for (int32_t k = 0; k < Journal.count; ++k)
+        if (!SaveStateCheck(Journal[k].list, 2, "journal list") ||
+            !SaveStateCheck(Journal[k].index, 2, "journal index"))
+            return 0;
+    return 1;
 }
 
 int32_t CMap::SaveState(int32_t handle) {
-  if (handle <= 0 || !g_pScene)
-    return 0;
-  if (!CanSaveState())
-    return 0;
-  const int32_t h = handle;
-  SaveStateFields(*this, h, kMapStateHead,
-                  sizeof kMapStateHead / sizeof kMapStateHead[0]);
-  g_pScene->SaveProgressScreens(h);
-  SaveStateFields(*this, h, kMapStateTail,
-                  sizeof kMapStateTail / sizeof kMapStateTail[0]);
+    if (handle <= 0 || !g_pScene) return 0;
+    if (!CanSaveState()) return 0;
+    const int32_t h = handle;
+    SaveStateFields(*this, h, kMapStateHead, sizeof kMapStateHead / sizeof kMapStateHead[0]);
+    g_pScene->SaveProgressScreens(h);
+    SaveStateFields(*this, h, kMapStateTail, sizeof kMapStateTail / sizeof kMapStateTail[0]);
 
-  DescWriteInt(h, Resources.count, 1);
-  for (int32_t k = 0; k < Resources.count; ++k)
-    SaveStateInt(h, Resources[k] ? Resources[k]->Stock : 0, 2,
-                 "resource stock");
-  for (int32_t k = 0; k < Resources.count; ++k)
-    SaveStateInt(h, Resources[k] ? Resources[k]->ShownOnHud : 0, 1,
-                 "resource shown flag");
+    DescWriteInt(h, Resources.count, 1);
+    for (int32_t k = 0; k < Resources.count; ++k)
+        SaveStateInt(h, Resources[k] ? Resources[k]->Stock : 0, 2, "resource stock");
+    for (int32_t k = 0; k < Resources.count; ++k)
+        SaveStateInt(h, Resources[k] ? Resources[k]->ShownOnHud : 0, 1, "resource shown flag");
 
-  DescWriteInt(h, Cells.count, 2);
-  for (int32_t k = 0; k < Cells.count; ++k) {
-    if (Cells[k]) {
-      Cells[k]->Save(h);
-      continue;
+    DescWriteInt(h, Cells.count, 2);
+    for (int32_t k = 0; k < Cells.count; ++k) {
+        if (Cells[k]) {
+            Cells[k]->Save(h);
+            continue;
+        }
+        CMapEllement blank(k % (MapWidth > 0 ? MapWidth : 1), k / (MapWidth > 0 ? MapWidth : 1));
+        blank.Save(h);
     }
-    CMapEllement blank(k % (MapWidth > 0 ? MapWidth : 1),
-                       k / (MapWidth > 0 ? MapWidth : 1));
-    blank.Save(h);
-  }
-  SaveStateInt(h, Kind8Discovered, 1, "kind 8 discovered");
+    SaveStateInt(h, Kind8Discovered, 1, "kind 8 discovered");
 
-  int32_t buildings = 0;
-  for (int32_t k = 0; k < Buildings.count; ++k)
-    buildings += Buildings[k] ? 1 : 0;
-  DescWriteInt(h, buildings, 2);
-  for (int32_t k = 0; k < Buildings.count; ++k)
-    if (Buildings[k])
-      Buildings[k]->Save(h);
-  int32_t units = 0;
-  for (int32_t k = 0; k < Units.count; ++k)
-    units += Units[k] ? 1 : 0;
-  DescWriteInt(h, units, 2);
-  for (int32_t k = 0; k < Units.count; ++k)
-    if (Units[k])
-      Units[k]->Save(h);
+    int32_t buildings = 0;
+    for (int32_t k = 0; k < Buildings.count; ++k) buildings += Buildings[k] ? 1 : 0;
+    DescWriteInt(h, buildings, 2);
+    for (int32_t k = 0; k < Buildings.count; ++k)
+        if (Buildings[k]) Buildings[k]->Save(h);
+    int32_t units = 0;
+    for (int32_t k = 0; k < Units.count; ++k) units += Units[k] ? 1 : 0;
+    DescWriteInt(h, units, 2);
+    for (int32_t k = 0; k < Units.count; ++k)
+        if (Units[k]) Units[k]->Save(h);
 
-  DescWriteInt(h, Achievements.count, 1);
-  for (int32_t k = 0; k < Achievements.count; ++k) {
-    const CAchivmentDesc *a = Achievements[k];
-    SaveStateInt(h, a ? a->IsMet : 0, 1, "achievement met flag");
-    SaveStateInt(h, a ? a->IsActive : 0, 1, "achievement active flag");
-    DescWriteFloat(h, a ? a->HeldTime : 0.0f);
-    SaveStateInt(h, a ? a->IsGranted : 0, 1, "achievement granted flag");
-  }
-  DescWriteInt(h, Sciences.count, 1);
-  for (int32_t k = 0; k < Sciences.count; ++k)
-    SaveStateInt(h, Sciences[k] ? Sciences[k]->Progress : 0, 2,
-                 "science progress");
+    DescWriteInt(h, Achievements.count, 1);
+    for (int32_t k = 0; k < Achievements.count; ++k) {
+        const CAchivmentDesc* a = Achievements[k];
+        SaveStateInt(h, a ? a->IsMet : 0, 1, "achievement met flag");
+        SaveStateInt(h, a ? a->IsActive : 0, 1, "achievement active flag");
+        DescWriteFloat(h, a ? a->HeldTime : 0.0f);
+        SaveStateInt(h, a ? a->IsGranted : 0, 1, "achievement granted flag");
+    }
+    DescWriteInt(h, Sciences.count, 1);
+    for (int32_t k = 0; k < Sciences.count; ++k)
+        SaveStateInt(h, Sciences[k] ? Sciences[k]->Progress : 0, 2, "science progress");
 
-  // An empty quest slot writes the state of a new quest, made only when one is
-  // needed.
-  std::unique_ptr<CQuest> spare;
-  auto questAt = [&spare](CQuest *quest) {
-    if (quest)
-      return quest;
-    if (!spare)
-      spare = std::make_unique<CQuest>();
-    return spare.get();
-  };
-  DescWriteInt(h, Quests.count, 2);
-  for (int32_t k = 0; k < Quests.count; ++k)
-    questAt(Quests[k])->SaveState(h);
-  DescWriteInt(h, ObjectDescs.count, 1);
-  for (int32_t k = 0; k < ObjectDescs.count; ++k)
-    SaveStateInt(h, ObjectDescs[k] ? ObjectDescs[k]->Count : 0, 1,
-                 "found-object count");
-  DescWriteInt(h, FoundObjects.count, 1);
-  CObjectDesc none;
-  for (int32_t k = 0; k < FoundObjects.count; ++k) {
-    CObjectDesc *object = FoundObjects[k] ? FoundObjects[k] : &none;
-    object->Write(h);
-    SaveStateInt(h, object->Count, 1, "found object count");
-  }
-  DescWriteInt(h, SpawnedQuests.count, 2);
-  for (int32_t k = 0; k < SpawnedQuests.count; ++k) {
-    CQuest *quest = questAt(SpawnedQuests[k]);
-    quest->Save(h);
-    quest->SaveState(h);
-  }
-  DescWriteInt(h, Journal.count, 2);
-  for (int32_t k = 0; k < Journal.count; ++k) {
-    DescWriteInt(h, Journal[k].list, 2);
-    DescWriteInt(h, Journal[k].index, 2);
-  }
-  SaveStateInt(h, QuestCountdown, 1, "quest countdown");
-  DescWriteFloat(h, QuestDelay);
-  return 1;
+    // An empty quest slot writes the state of a new quest, made only when one is
+    // needed.
+    std::unique_ptr<CQuest> spare;
+    auto questAt = [&spare](CQuest* quest) {
+        if (quest) return quest;
+        if (!spare) spare = std::make_unique<CQuest>();
+        return spare.get();
+    };
+    DescWriteInt(h, Quests.count, 2);
+    for (int32_t k = 0; k < Quests.count; ++k) questAt(Quests[k])->SaveState(h);
+    DescWriteInt(h, ObjectDescs.count, 1);
+    for (int32_t k = 0; k < ObjectDescs.count; ++k)
+        SaveStateInt(h, ObjectDescs[k] ? ObjectDescs[k]->Count : 0, 1, "found-object count");
+    DescWriteInt(h, FoundObjects.count, 1);
+    CObjectDesc none;
+    for (int32_t k = 0; k < FoundObjects.count; ++k) {
+        CObjectDesc* object = FoundObjects[k] ? FoundObjects[k] : &none;
+        object->Write(h);
+        SaveStateInt(h, object->Count, 1, "found object count");
+    }
+    DescWriteInt(h, SpawnedQuests.count, 2);
+    for (int32_t k = 0; k < SpawnedQuests.count; ++k) {
+        CQuest* quest = questAt(SpawnedQuests[k]);
+        quest->Save(h);
+        quest->SaveState(h);
+    }
+    DescWriteInt(h, Journal.count, 2);
+    for (int32_t k = 0; k < Journal.count; ++k) {
+        DescWriteInt(h, Journal[k].list, 2);
+        DescWriteInt(h, Journal[k].index, 2);
+    }
+    SaveStateInt(h, QuestCountdown, 1, "quest countdown");
+    DescWriteFloat(h, QuestDelay);
+    return 1;
 }

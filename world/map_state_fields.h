@@ -7,8 +7,8 @@
 // sits between them. Exact fields (sizes, cells, ids, levels) refuse a save they do not fit;
 // the others (counters, amounts, flags) are kept at the nearest value their width holds.
 struct MapStateField {
-    int32_t CMap::* intField;
-    float CMap::* floatField;
+    int32_t CMap::*intField;
+    float CMap::*floatField;
     int32_t width;  // 1, 2 or 4 (a float)
     bool exact;
     const char* name;

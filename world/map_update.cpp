@@ -7,12 +7,12 @@
 #include "engine/core/screen_scale.h"
 #include "engine/files/profiles.h"
 #include "engine/files/settings.h"
+#include "game/controls/control.h"
 #include "game/effects/particle_effect.h"
 #include "game/music_manager.h"
 #include "game/scene/root_screens.h"
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
-#include "game/controls/control.h"
 #include "game/windows/menu.h"
 #include "settlement/buildings/building_desc.h"
 #include "world/map.h"
@@ -28,8 +28,8 @@ int32_t DebugFastForward = 0;
 int32_t DebugZoneOverlay = 0;
 
 namespace {
-constexpr const char* kAmbientLoops[7] = {"ambient_city",  "ambient_forest", "ambient_lava", "ambient_swamp",
-                                          "ambient_sand",  "ambient_water",  "ambient_fog"};
+constexpr const char* kAmbientLoops[7] = {"ambient_city", "ambient_forest", "ambient_lava", "ambient_swamp",
+                                          "ambient_sand", "ambient_water",  "ambient_fog"};
 constexpr int32_t kAmbientThreshold = 80;
 constexpr float kAutosaveInterval = 120.0f;
 constexpr int32_t kWinQuestId = 125;
@@ -76,8 +76,8 @@ void UpdateVolcanoSmoke(CMap& map) {
         const Vector2f at = map.InnerCellToScreen(mouth.col, mouth.row, sub->SubCol, sub->SubRow);
         const float lift = 25.0f * static_cast<float>(ScreenScaleHeight()) / 768.0f;
         const int32_t particles = g_pScene ? g_pScene->FindParticleDesc("data\\effect\\Volcano.pyro") : -1;
-        sub->Effects.Add(new CVolcanoParticleEffect(1, at.x, at.y - lift, map.GetInterfaceSprite(kVolcanoPictureEntry),
-                                                    particles));
+        sub->Effects.Add(
+            new CVolcanoParticleEffect(1, at.x, at.y - lift, map.GetInterfaceSprite(kVolcanoPictureEntry), particles));
         cell->RebuildEffectList();
     }
 }
@@ -113,8 +113,7 @@ void UpdateDisasters(CMap& map, float dt) {
         map.DamageDisasterTimer -= dt;
         if (map.DamageDisasterTimer <= 0.0f) {
             map.DamageRandomBuilding();
-            map.DamageDisasterTimer =
-                rules.DamageDisasterDelayMin + rules.DamageDisasterDelayRange * RandomFloat(1.0f);
+            map.DamageDisasterTimer = rules.DamageDisasterDelayMin + rules.DamageDisasterDelayRange * RandomFloat(1.0f);
         }
     }
 }

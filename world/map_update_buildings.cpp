@@ -5,8 +5,8 @@
 
 #include "engine/core/random.h"
 #include "engine/core/screen_scale.h"
-#include "game/effects/particle_effect.h"
 #include "game/controls/control.h"
+#include "game/effects/particle_effect.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
@@ -49,15 +49,26 @@ void BuildingsCount(CMap& map, const CBuilding& b) {
     if (level > 2) level = 2;
     if (level < 0) return;
     switch (static_cast<BuildingType>(type)) {
-        case BuildingType::School: map.ScienceCapacity = WorldCapacitySum(map.ScienceCapacity, rules.SchoolScienceByLevel23[level]); break;
-        case BuildingType::Academy: map.ScienceCapacity = WorldCapacitySum(map.ScienceCapacity, rules.SchoolScienceByLevel24[level]); break;
-        case BuildingType::Altar: map.ManaMax += static_cast<float>(rules.AltarManaByLevel17[level]); break;
-        case BuildingType::GreatAltar: map.ManaMax += static_cast<float>(rules.AltarManaByLevel18[level]); break;
+        case BuildingType::School:
+            map.ScienceCapacity = WorldCapacitySum(map.ScienceCapacity, rules.SchoolScienceByLevel23[level]);
+            break;
+        case BuildingType::Academy:
+            map.ScienceCapacity = WorldCapacitySum(map.ScienceCapacity, rules.SchoolScienceByLevel24[level]);
+            break;
+        case BuildingType::Altar:
+            map.ManaMax += static_cast<float>(rules.AltarManaByLevel17[level]);
+            break;
+        case BuildingType::GreatAltar:
+            map.ManaMax += static_cast<float>(rules.AltarManaByLevel18[level]);
+            break;
         case BuildingType::Hangar:
             map.ResourceCapacity = WorldCapacitySum(map.ResourceCapacity, rules.StorageCapacityByLevel[level]);
             break;
-        case BuildingType::Lodge: map.UnitCapacity = WorldCapacitySum(map.UnitCapacity, rules.UnitCapacityByLevel[level]); break;
-        default: break;
+        case BuildingType::Lodge:
+            map.UnitCapacity = WorldCapacitySum(map.UnitCapacity, rules.UnitCapacityByLevel[level]);
+            break;
+        default:
+            break;
     }
 }
 

@@ -63,7 +63,8 @@ void CellsUpdateAll(CMap& map, float dt) {
             cell->Update(map.FarCellTime);
         if (cell->TerrainType == Terrain::Swamp) ++map.SwampCellCount;
         if (cell->TerrainType == Terrain::Lava) ++map.Terrain14CellCount;
-        if (cell->TerrainType == Terrain::IrrigatedSwamp || cell->TerrainType == Terrain::IrrigatedLava) CellsCountAs(map, 35);
+        if (cell->TerrainType == Terrain::IrrigatedSwamp || cell->TerrainType == Terrain::IrrigatedLava)
+            CellsCountAs(map, 35);
         if (cell->RoadWood)
             CellsCountAs(map, 33);
         else if (cell->RoadStone)

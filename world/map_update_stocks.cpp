@@ -26,10 +26,9 @@ constexpr int32_t kStocksProfessions = 6;
 constexpr int32_t kStocksGoldCap = 20000;
 constexpr int32_t kStocksResourceTabControl = 7;
 constexpr int32_t kStocksTradeScience = 11;
-constexpr const char* kStocksArtifacts[11] = {"OBJECT_ARTEFACT_3", "OBJECT_ARTEFACT_2", "OBJECT_ARTEFACT_1",
-                                              "OBJECT_URN",        "OBJECT_NECKLACE",   "OBJECT_FLASK",
-                                              "OBJECT_DIADEM",     "OBJECT_SWORD",      "OBJECT_SCEPTER",
-                                              "OBJECT_RING",       "OBJECT_GAUNTLETS"};
+constexpr const char* kStocksArtifacts[11] = {
+    "OBJECT_ARTEFACT_3", "OBJECT_ARTEFACT_2", "OBJECT_ARTEFACT_1", "OBJECT_URN",  "OBJECT_NECKLACE", "OBJECT_FLASK",
+    "OBJECT_DIADEM",     "OBJECT_SWORD",      "OBJECT_SCEPTER",    "OBJECT_RING", "OBJECT_GAUNTLETS"};
 
 void StocksResetFoodSeeds() { g_randomSeed2 = g_randomSeed3 = kStocksFoodSeed; }
 

@@ -1,10 +1,10 @@
 // The warning texts that rise at the pointer when a request cannot be carried out.
 #include "game/effects/lightning_effect.h"
 #include "game/effects/particle_effect.h"
-#include "world/effects/resource_effects.h"
 #include "game/effects/text_effects.h"
 #include "game/scene/scene.h"
 #include "settlement/buildings/building.h"
+#include "world/effects/resource_effects.h"
 #include "world/map.h"
 
 namespace {
@@ -46,7 +46,8 @@ void CMap::ShowCantMoveMessage(int32_t x, int32_t y) {
 // that keeps its building.
 void CMap::ShowCantDestroyMessage(int32_t x, int32_t y, const CBuilding& building) {
     WarnPlayBad(x, y);
-    const char* key = building.IsLastBuilderHouse() ? "CANT_DESTROY_LAST_HOUSE_MESSAGE_TEXT" : "CANT_DESTROY_MESSAGE_TEXT";
+    const char* key =
+        building.IsLastBuilderHouse() ? "CANT_DESTROY_LAST_HOUSE_MESSAGE_TEXT" : "CANT_DESTROY_MESSAGE_TEXT";
     const int32_t text = g_pScene ? g_pScene->FindText(key, "GlobalText", 1) : -1;
     ScreenEffects.Add(new CTextEffect(0, static_cast<float>(x), static_cast<float>(y), text));
 }

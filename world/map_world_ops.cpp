@@ -125,7 +125,8 @@ void CMap::SetUnitReaction(CUnit* unit, UnitAction action) {
 
 void CMap::PutUnitOn(CUnit* unit, int32_t col, int32_t row, int32_t subCol, int32_t subRow) {
     if (!unit) return;
-    if (CMapEllement* old = GetEllement(unit->Col, unit->Row)) old->RemoveUnitFromInner(unit->Id, unit->SubCol, unit->SubRow);
+    if (CMapEllement* old = GetEllement(unit->Col, unit->Row))
+        old->RemoveUnitFromInner(unit->Id, unit->SubCol, unit->SubRow);
     unit->Col = col;
     unit->Row = row;
     unit->SubCol = subCol;

@@ -30,13 +30,18 @@ void RGBToHSL(uint8_t r, uint8_t g, uint8_t b, uint8_t& h, uint8_t& s, uint8_t& 
     }
     const int32_t delta = mx - mn;
     int32_t sat;
-    if (lightness <= 128) sat = (delta * 255 + (mx + mn) / 2) / (mx + mn);
-    else sat = (delta * 255 + (510 - mx - mn) / 2) / (510 - mx - mn);
+    if (lightness <= 128)
+        sat = (delta * 255 + (mx + mn) / 2) / (mx + mn);
+    else
+        sat = (delta * 255 + (510 - mx - mn) / 2) / (510 - mx - mn);
     s = ClampByte(sat);
     float hue;
-    if (r == mx) hue = 42.5f * static_cast<float>(g - b) / static_cast<float>(delta);
-    else if (g == mx) hue = 85.0f + 42.5f * static_cast<float>(b - r) / static_cast<float>(delta);
-    else hue = 170.0f + 42.5f * static_cast<float>(r - g) / static_cast<float>(delta);
+    if (r == mx)
+        hue = 42.5f * static_cast<float>(g - b) / static_cast<float>(delta);
+    else if (g == mx)
+        hue = 85.0f + 42.5f * static_cast<float>(b - r) / static_cast<float>(delta);
+    else
+        hue = 170.0f + 42.5f * static_cast<float>(r - g) / static_cast<float>(delta);
     int32_t hi = static_cast<int32_t>(std::floor(hue));
     if (hi < 0) hi += 255;
     if (hi > 255) hi -= 255;

@@ -76,9 +76,9 @@ int32_t FormatTextArgs(char16_t* buf, int32_t count, const char16_t* format, con
                                 conv == u'o' || conv == u'c';
         const bool textConv = conv == u's' || conv == u'S';
         const TextFormatArg* arg = next < argCount && args ? &args[next] : nullptr;
-        const bool fits = !starred && arg &&
-                          ((numberConv && arg->type == TextFormatArg::kNumber) ||
-                           (textConv && arg->type == TextFormatArg::kText));
+        const bool fits =
+            !starred && arg &&
+            ((numberConv && arg->type == TextFormatArg::kNumber) || (textConv && arg->type == TextFormatArg::kText));
         if (!fits) {
             FormatArgsPut(buf, room, &stored, start, p);
             continue;

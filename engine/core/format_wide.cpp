@@ -146,10 +146,14 @@ int32_t FormatStringWV(char16_t* buf, int32_t count, const char16_t* format, va_
             case u'd':
             case u'i': {
                 long long v;
-                if (length == 'q' || length == 'j') v = va_arg(args, long long);
-                else if (length == 'l') v = va_arg(args, long);
-                else if (length == 'z' || length == 't') v = va_arg(args, ptrdiff_t);
-                else v = va_arg(args, int);
+                if (length == 'q' || length == 'j')
+                    v = va_arg(args, long long);
+                else if (length == 'l')
+                    v = va_arg(args, long);
+                else if (length == 'z' || length == 't')
+                    v = va_arg(args, ptrdiff_t);
+                else
+                    v = va_arg(args, int);
                 if (length == 'h') v = static_cast<short>(v);
                 if (length == 'H') v = static_cast<signed char>(v);
                 PutNumber(out, conversion, "lld", v);
@@ -160,10 +164,14 @@ int32_t FormatStringWV(char16_t* buf, int32_t count, const char16_t* format, va_
             case u'X':
             case u'o': {
                 unsigned long long v;
-                if (length == 'q' || length == 'j') v = va_arg(args, unsigned long long);
-                else if (length == 'l') v = va_arg(args, unsigned long);
-                else if (length == 'z' || length == 't') v = va_arg(args, size_t);
-                else v = va_arg(args, unsigned int);
+                if (length == 'q' || length == 'j')
+                    v = va_arg(args, unsigned long long);
+                else if (length == 'l')
+                    v = va_arg(args, unsigned long);
+                else if (length == 'z' || length == 't')
+                    v = va_arg(args, size_t);
+                else
+                    v = va_arg(args, unsigned int);
                 if (length == 'h') v = static_cast<unsigned short>(v);
                 if (length == 'H') v = static_cast<unsigned char>(v);
                 const char* c = conv == u'u' ? "llu" : conv == u'x' ? "llx" : conv == u'X' ? "llX" : "llo";
@@ -202,12 +210,16 @@ int32_t FormatStringWV(char16_t* buf, int32_t count, const char16_t* format, va_
                 break;
             }
             case u's':
-                if (length == 'h') PutText(out, conversion, va_arg(args, const char*));
-                else PutText(out, conversion, va_arg(args, const char16_t*));
+                if (length == 'h')
+                    PutText(out, conversion, va_arg(args, const char*));
+                else
+                    PutText(out, conversion, va_arg(args, const char16_t*));
                 break;
             case u'S':
-                if (length == 'l') PutText(out, conversion, va_arg(args, const char16_t*));
-                else PutText(out, conversion, va_arg(args, const char*));
+                if (length == 'l')
+                    PutText(out, conversion, va_arg(args, const char16_t*));
+                else
+                    PutText(out, conversion, va_arg(args, const char*));
                 break;
             default:
                 // Unknown conversions (and %n, which would write through an argument) are copied

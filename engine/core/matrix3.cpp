@@ -52,8 +52,7 @@ int32_t Matrix3f::TransformPoint(Vector2f* out, const Vector2f* point, const Mat
 
 Matrix3f* Matrix3f::Inverse(Matrix3f* dst, const Matrix3f* src) {
     if (!dst || !src) return nullptr;
-    if (std::fabs(src->m22 - 1.0f) > 0.001f || std::fabs(src->m02) > 0.001f || std::fabs(src->m12) > 0.001f)
-        return dst;
+    if (std::fabs(src->m22 - 1.0f) > 0.001f || std::fabs(src->m02) > 0.001f || std::fabs(src->m12) > 0.001f) return dst;
     const float k = 1.0f / (src->m00 * src->m11 - src->m10 * src->m01);
     const float i00 = src->m11 * k, i01 = -src->m01 * k;
     const float i10 = -src->m10 * k, i11 = src->m00 * k;

@@ -28,8 +28,7 @@ const char* CopyText(char* dst, const char* src, int32_t n) {
 void AppendText(char* dst, const char* src) {
     if (!dst || !src) return;
     while (*dst) ++dst;
-    while ((*dst++ = *src++)) {
-    }
+    while ((*dst++ = *src++)) {}
 }
 
 int32_t FormatStringV(char* buf, int32_t size, const char* format, va_list args) {

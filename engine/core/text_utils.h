@@ -18,8 +18,7 @@ const char* CopyText(char* dst, const char* src, int32_t n);
 void AppendText(char* dst, const char* src);
 
 // printf into buf: at most size - 1 characters and a terminating 0; returns the characters stored.
-int32_t FormatString(char* buf, int32_t size, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
+int32_t FormatString(char* buf, int32_t size, const char* format, ...) __attribute__((format(printf, 3, 4)));
 int32_t FormatStringV(char* buf, int32_t size, const char* format, va_list args);
 
 // printf-style formatting of UTF-16 texts: at most count - 1 units and a terminating 0; returns

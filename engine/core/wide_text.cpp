@@ -32,8 +32,7 @@ const char16_t* WTextFind(const char16_t* text, const char16_t* part) {
 
 int32_t WTextCopy(char16_t* dst, const char16_t* src) {
     if (!dst || !src) return 0;
-    while ((*dst++ = *src++)) {
-    }
+    while ((*dst++ = *src++)) {}
     return 0;
 }
 

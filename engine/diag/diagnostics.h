@@ -25,8 +25,8 @@ int32_t crashFilter(const host::CrashInfo& info);
 // Writes the dump under the first free of the ten names; false when all exist or nothing was built.
 bool crashWriteDump(const host::CrashInfo& info);
 // Would open a mail with attachments; there is no mail library, so it does nothing.
-void crashSendMail(const char* recipient, const char* subject, const char* text, const char* firstPath,
-                   int32_t count, int32_t stride);
+void crashSendMail(const char* recipient, const char* subject, const char* text, const char* firstPath, int32_t count,
+                   int32_t stride);
 const char* crashDumpName();
 int32_t crashDumpType();
 // Forgets the dump name and removes the handler (tests).

@@ -320,9 +320,7 @@ int32_t iniSetFloat(TextRef file, const char* section, const char* key, float va
     return iniSetString(file, section, key, buf.c_str());
 }
 
-int32_t iniHasSection(TextRef file, const char* section) {
-    return iniFindSection(iniOpen(file), section) >= 0 ? 1 : 0;
-}
+int32_t iniHasSection(TextRef file, const char* section) { return iniFindSection(iniOpen(file), section) >= 0 ? 1 : 0; }
 
 int32_t iniGetSectionNames(TextRef file, char* buffer, size_t size) {
     if (!buffer || size == 0) return 0;

@@ -39,7 +39,8 @@ std::string KeyOf(const char* first, const char* second) {
 // The value text of a per-player key; false without a current player.
 bool ReadValue(const char* first, const char* second, std::string* value) {
     if (g_profiles.current.empty()) return false;
-    const char* v = iniGetString(ProfileIniPath().c_str(), g_profiles.current.c_str(), KeyOf(first, second).c_str(), "");
+    const char* v =
+        iniGetString(ProfileIniPath().c_str(), g_profiles.current.c_str(), KeyOf(first, second).c_str(), "");
     *value = v ? v : "";
     return true;
 }
@@ -142,7 +143,8 @@ void profGetString(const char* first, const char* second, char* out, size_t size
 
 void profGetStringW(const char* first, const char* second, char16_t* out, size_t count) {
     if (g_profiles.current.empty() || !out || count == 0) return;
-    const char16_t* v = iniGetStringW(ProfileIniPath().c_str(), g_profiles.current.c_str(), KeyOf(first, second).c_str(), u"");
+    const char16_t* v =
+        iniGetStringW(ProfileIniPath().c_str(), g_profiles.current.c_str(), KeyOf(first, second).c_str(), u"");
     size_t n = 0;
     for (; v[n] && n + 1 < count; ++n) out[n] = v[n];
     out[n] = 0;

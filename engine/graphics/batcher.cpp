@@ -15,8 +15,8 @@ void* LockAndAppend(GrVertexSlot& slot, int32_t count) {
     // A discarding lock at the start of a wrapped buffer; else append behind vertices the GPU may
     // still be reading.
     const uint32_t flags = at == 0 ? d3d::kLockDiscard : d3d::kLockNoOverwrite;
-    slot.locked = static_cast<uint8_t*>(
-        slot.buffer->Lock(uint32_t(at * slot.stride), uint32_t(count * slot.stride), flags));
+    slot.locked =
+        static_cast<uint8_t*>(slot.buffer->Lock(uint32_t(at * slot.stride), uint32_t(count * slot.stride), flags));
     // Room the buffer could not give (a request beyond its size) joins no batch.
     if (slot.locked) slot.count += count;
     return slot.locked;
@@ -39,8 +39,8 @@ int32_t grVertexStride(uint32_t fvf) {
     return stride;
 }
 
-void* grSetRenderState(uint32_t word, int32_t buffer, int32_t count, host::GfxTexture* stage0,
-                       host::GfxTexture* stage1, int32_t kind) {
+void* grSetRenderState(uint32_t word, int32_t buffer, int32_t count, host::GfxTexture* stage0, host::GfxTexture* stage1,
+                       int32_t kind) {
     GraphicsState& g = grState();
     GrBatch& b = g.batch;
     // Vertices waiting under the old state are drawn before anything changes.
@@ -57,8 +57,8 @@ void* grSetRenderState(uint32_t word, int32_t buffer, int32_t count, host::GfxTe
     return LockAndAppend(slot, count);
 }
 
-void* grBatchAlloc(uint32_t word, int32_t buffer, int32_t count, host::GfxTexture* stage0,
-                   host::GfxTexture* stage1, int32_t kind) {
+void* grBatchAlloc(uint32_t word, int32_t buffer, int32_t count, host::GfxTexture* stage0, host::GfxTexture* stage1,
+                   int32_t kind) {
     GraphicsState& g = grState();
     GrBatch& b = g.batch;
     GrVertexSlot& slot = b.vertices[buffer & 1];
@@ -104,8 +104,9 @@ void grBatchFlush() {
                 for (int32_t done = 0; done < b.pending; done += kQuadsPerDraw) {
                     const int32_t quads = std::min(b.pending - done, kQuadsPerDraw);
                     d->SetIndices(b.indices[1].buffer, uint32_t(slot.start + 4 * done));
-                    d->DrawIndexedPrimitive(d3d::kPtTriangleList, 0, uint32_t(std::min(slot.count - 4 * done, 4 * quads)),
-                                            0, uint32_t(2 * quads));
+                    d->DrawIndexedPrimitive(d3d::kPtTriangleList, 0,
+                                            uint32_t(std::min(slot.count - 4 * done, 4 * quads)), 0,
+                                            uint32_t(2 * quads));
                 }
             } else {
                 d->DrawPrimitive(d3d::kPtTriangleStrip, uint32_t(slot.start), 2);
@@ -146,8 +147,8 @@ uint16_t* grBatchLockIndices(int32_t triangles) {
     GrIndexSlot& ib = grState().batch.indices[0];
     if (!ib.buffer) return nullptr;
     if (!ib.locked)
-        ib.locked = static_cast<uint8_t*>(
-            ib.buffer->Lock(0, uint32_t(triangles * ib.bytesPerTriangle), d3d::kLockDiscard));
+        ib.locked =
+            static_cast<uint8_t*>(ib.buffer->Lock(0, uint32_t(triangles * ib.bytesPerTriangle), d3d::kLockDiscard));
     return reinterpret_cast<uint16_t*>(ib.locked);
 }
 
@@ -157,9 +158,9 @@ void grCreateBuffers() {
     for (GrVertexSlot& slot : g.batch.vertices) {
         if (slot.stride == 0) slot.stride = grVertexStride(slot.fvf);
         if (slot.buffer) continue;
-        slot.buffer = g.device->CreateVertexBuffer(uint32_t(kBatchVertexLimit * slot.stride),
-                                                   d3d::kUsageWriteOnly | d3d::kUsageDynamic, slot.fvf,
-                                                   d3d::kPoolDefault);
+        slot.buffer =
+            g.device->CreateVertexBuffer(uint32_t(kBatchVertexLimit * slot.stride),
+                                         d3d::kUsageWriteOnly | d3d::kUsageDynamic, slot.fvf, d3d::kPoolDefault);
     }
     for (GrIndexSlot& ib : g.batch.indices) {
         if (ib.buffer) continue;

@@ -25,8 +25,10 @@ bool DeviceTexture::Bit(int32_t column, int32_t row) const {
 void DeviceTexture::SetBit(int32_t column, int32_t row, bool used) {
     uint8_t& b = map[row * RowBytes() + column / 8];
     const uint8_t mask = static_cast<uint8_t>(1u << (column % 8));
-    if (used) b = static_cast<uint8_t>(b | mask);
-    else b = static_cast<uint8_t>(b & ~mask);
+    if (used)
+        b = static_cast<uint8_t>(b | mask);
+    else
+        b = static_cast<uint8_t>(b & ~mask);
 }
 
 int32_t DeviceTexture::FindFree(int32_t w, int32_t h, int32_t* x, int32_t* y) const {

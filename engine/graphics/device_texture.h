@@ -14,10 +14,10 @@ struct DeviceTexture {
     static constexpr uint16_t kSurface = 0x8000;
     static constexpr uint16_t kShareMask = 0x7FFF;
 
-    uint16_t flags = 0;       // bit 15: holds the back buffer; bits 0-14: share count
-    int16_t freeBlocks = 0;   // free 8 x 8 blocks of the map
-    uint8_t* map = nullptr;   // one bit per block, set when used; owned
-    void* object = nullptr;   // the device's texture or surface; null while released for a reset
+    uint16_t flags = 0;      // bit 15: holds the back buffer; bits 0-14: share count
+    int16_t freeBlocks = 0;  // free 8 x 8 blocks of the map
+    uint8_t* map = nullptr;  // one bit per block, set when used; owned
+    void* object = nullptr;  // the device's texture or surface; null while released for a reset
     uint16_t texWidth = 0, texHeight = 0;
     const TextureFormat* format = nullptr;  // null for the back buffer
 

@@ -27,12 +27,12 @@ int32_t cFileImage::Save(const char*, const uint8_t*, int32_t, int32_t, int32_t)
 void cFileImage::CopyRows(uint8_t*, int32_t) const {}
 void cFileImage::CopyOwnAlpha(int32_t, int32_t, int32_t, int32_t, const PixelTarget&, int32_t, int32_t, int32_t,
                               int32_t) const {}
-void cFileImage::CopyOwnAlphaScaled(int32_t, int32_t, int32_t, int32_t, const PixelTarget&, int32_t, int32_t,
-                                    int32_t, int32_t, int32_t, int32_t) const {}
+void cFileImage::CopyOwnAlphaScaled(int32_t, int32_t, int32_t, int32_t, const PixelTarget&, int32_t, int32_t, int32_t,
+                                    int32_t, int32_t, int32_t) const {}
 void cFileImage::CopyAsAlpha(int32_t, int32_t, int32_t, int32_t, const PixelTarget&, int32_t, int32_t, int32_t,
                              int32_t) const {}
-void cFileImage::CopyAsAlphaScaled(int32_t, int32_t, int32_t, int32_t, const PixelTarget&, int32_t, int32_t,
-                                   int32_t, int32_t, int32_t, int32_t) const {}
+void cFileImage::CopyAsAlphaScaled(int32_t, int32_t, int32_t, int32_t, const PixelTarget&, int32_t, int32_t, int32_t,
+                                   int32_t, int32_t, int32_t) const {}
 void cFileImage::CopyColour(int32_t, int32_t, int32_t, int32_t, const PixelTarget&, int32_t, int32_t,
                             const PixelFields&) const {}
 void cFileImage::CopyColourScaled(int32_t, int32_t, int32_t, int32_t, const PixelTarget&, int32_t, int32_t, int32_t,

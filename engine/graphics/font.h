@@ -28,9 +28,8 @@ int32_t fontFitChars(const FontRecord* font, const char* text, int32_t width);
 
 // Flags: bits 0-1 the style. hAlign / vAlign: < 0 left / top at (x, y), 0 centred, > 0 right /
 // bottom. charSize 1 reads bytes, 2 UTF-16 units.
-void fontDrawText(uint32_t word, float scaleX, float scaleY, FontRecord* font, int32_t x, int32_t y,
-                  const void* text, int32_t charSize, int32_t flags, int32_t hAlign, int32_t vAlign,
-                  uint32_t colour);
+void fontDrawText(uint32_t word, float scaleX, float scaleY, FontRecord* font, int32_t x, int32_t y, const void* text,
+                  int32_t charSize, int32_t flags, int32_t hAlign, int32_t vAlign, uint32_t colour);
 void fontDrawTextA(uint32_t word, FontRecord* font, int32_t x, int32_t y, const char* text, uint32_t colour,
                    int32_t flags, int32_t hAlign, int32_t vAlign);
 void fontDrawTextWide(uint32_t word, FontRecord* font, int32_t x, int32_t y, const char16_t* text, uint32_t colour,
@@ -42,15 +41,15 @@ void fontDrawTextW(uint32_t word, FontRecord* font, int32_t x, int32_t y, float 
 // Scale 1, colour 0, the plain texture word (with alpha when the font's texture has alpha bits).
 void fontDrawTextDefaultA(FontRecord* font, int32_t x, int32_t y, const char* text, int32_t flags, int32_t hAlign,
                           int32_t vAlign);
-void fontDrawTextDefaultW(FontRecord* font, int32_t x, int32_t y, const char16_t* text, int32_t flags,
-                          int32_t hAlign, int32_t vAlign);
+void fontDrawTextDefaultW(FontRecord* font, int32_t x, int32_t y, const char16_t* text, int32_t flags, int32_t hAlign,
+                          int32_t vAlign);
 
 // Glyph values by code; codes outside the table read 0 and are not written.
-void fontGetGlyph(const FontRecord* font, int32_t code, int32_t* x, int32_t* y, int32_t* width,
-                  int32_t* lineHeight, int32_t* before, int32_t* after);
+void fontGetGlyph(const FontRecord* font, int32_t code, int32_t* x, int32_t* y, int32_t* width, int32_t* lineHeight,
+                  int32_t* before, int32_t* after);
 // The line height is set even when the code is outside the table.
-void fontSetGlyph(FontRecord* font, int32_t code, int32_t x, int32_t y, int32_t width, int32_t lineHeight,
-                  float before, float after);
+void fontSetGlyph(FontRecord* font, int32_t code, int32_t x, int32_t y, int32_t width, int32_t lineHeight, float before,
+                  float after);
 void fontGetSize(const FontRecord* font, int32_t* width, int32_t* height, int32_t* glyphCount);
 void fontGetTableSize(const FontRecord* font, int32_t* size);
 int32_t fontGetGlyphX(const FontRecord* font, int32_t code);

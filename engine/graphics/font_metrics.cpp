@@ -160,7 +160,8 @@ void fontParseMetrics(FontRecord* font, const uint8_t* bytes, int32_t length) {
     // Style bands stacked in the picture; a font without metrics has one.
     const int64_t band = lineHeight + maxY;
     int32_t styles = 1;
-    if (band > 0) styles = static_cast<int32_t>(std::nearbyint(static_cast<double>(font->height) / static_cast<double>(band)));
+    if (band > 0)
+        styles = static_cast<int32_t>(std::nearbyint(static_cast<double>(font->height) / static_cast<double>(band)));
     font->periodMs = static_cast<uint16_t>(styles < 1 ? 1 : styles);
     font->rectRight = static_cast<int16_t>(lineHeight / 2);
     font->rectBottom = static_cast<int16_t>(lineHeight);

@@ -67,30 +67,37 @@ int32_t fontFitChars(const FontRecord* font, const char* text, int32_t width) {
     if (!font || !text) return 0;
     float before = 0.0f;
     int32_t n = 0;
-    for (; text[n] && before < static_cast<float>(width); ++n) before += FontAdvance(font, static_cast<uint8_t>(text[n]));
+    for (; text[n] && before < static_cast<float>(width); ++n)
+        before += FontAdvance(font, static_cast<uint8_t>(text[n]));
     return n;
 }
 
-void fontDrawText(uint32_t word, float scaleX, float scaleY, FontRecord* font, int32_t x, int32_t y,
-                  const void* text, int32_t charSize, int32_t flags, int32_t hAlign, int32_t vAlign,
-                  uint32_t colour) {
+void fontDrawText(uint32_t word, float scaleX, float scaleY, FontRecord* font, int32_t x, int32_t y, const void* text,
+                  int32_t charSize, int32_t flags, int32_t hAlign, int32_t vAlign, uint32_t colour) {
     if (!font || !text || scaleX == 0.0f || scaleY == 0.0f) return;
     const int32_t style = flags & 3;
     if (style == 3) ++y;
     const int32_t styles = font->periodMs;
     int32_t row = style;
-    if (styles == 1) row = 0;
-    else if (styles == 2) row = style > 1 ? 1 : 0;
-    else if (styles == 3) row = style >= 1 ? style - 1 : 0;
+    if (styles == 1)
+        row = 0;
+    else if (styles == 2)
+        row = style > 1 ? 1 : 0;
+    else if (styles == 3)
+        row = style >= 1 ? style - 1 : 0;
     const int32_t lineHeight = font->rectBottom;
     const int32_t h = RoundToIntClamped(scaleY * static_cast<float>(lineHeight));
 
     float px = static_cast<float>(x);
     const int32_t width = RoundToIntClamped(FontWidthOf(font, text, charSize, -1));
-    if (hAlign == 0) px -= scaleX * static_cast<float>(width / 2);
-    else if (hAlign > 0) px -= scaleX * static_cast<float>(width);
-    if (vAlign == 0) y -= h / 2;
-    else if (vAlign > 0) y -= h;
+    if (hAlign == 0)
+        px -= scaleX * static_cast<float>(width / 2);
+    else if (hAlign > 0)
+        px -= scaleX * static_cast<float>(width);
+    if (vAlign == 0)
+        y -= h / 2;
+    else if (vAlign > 0)
+        y -= h;
 
     for (int32_t i = 0;; ++i) {
         const uint32_t c = FontCharAt(text, charSize, i);
@@ -104,8 +111,8 @@ void fontDrawText(uint32_t word, float scaleX, float scaleY, FontRecord* font, i
         const FontGlyphMetrics& m = font->glyphMetrics[c];
         if (m.width)
             grDrawSprite(word, RoundToIntClamped(px + scaleX * m.before), y,
-                         RoundToIntClamped(scaleX * static_cast<float>(m.width)), h, font, p.x,
-                         row * lineHeight + p.y, m.width, lineHeight, colour, 0);
+                         RoundToIntClamped(scaleX * static_cast<float>(m.width)), h, font, p.x, row * lineHeight + p.y,
+                         m.width, lineHeight, colour, 0);
         px += scaleX * (m.before + static_cast<float>(m.width) + m.after);
     }
 }
@@ -135,13 +142,13 @@ void fontDrawTextDefaultA(FontRecord* font, int32_t x, int32_t y, const char* te
     fontDrawText(grTexDefaultState(font), 1.0f, 1.0f, font, x, y, text, 1, flags, hAlign, vAlign, 0);
 }
 
-void fontDrawTextDefaultW(FontRecord* font, int32_t x, int32_t y, const char16_t* text, int32_t flags,
-                          int32_t hAlign, int32_t vAlign) {
+void fontDrawTextDefaultW(FontRecord* font, int32_t x, int32_t y, const char16_t* text, int32_t flags, int32_t hAlign,
+                          int32_t vAlign) {
     fontDrawText(grTexDefaultState(font), 1.0f, 1.0f, font, x, y, text, 2, flags, hAlign, vAlign, 0);
 }
 
-void fontGetGlyph(const FontRecord* font, int32_t code, int32_t* x, int32_t* y, int32_t* width,
-                  int32_t* lineHeight, int32_t* before, int32_t* after) {
+void fontGetGlyph(const FontRecord* font, int32_t code, int32_t* x, int32_t* y, int32_t* width, int32_t* lineHeight,
+                  int32_t* before, int32_t* after) {
     *x = *y = *width = *before = *after = 0;
     *lineHeight = fontHeight(font);
     if (!FontInTable(font, code)) return;
@@ -153,8 +160,8 @@ void fontGetGlyph(const FontRecord* font, int32_t code, int32_t* x, int32_t* y, 
     *after = RoundToIntClamped(font->glyphMetrics[c].after);
 }
 
-void fontSetGlyph(FontRecord* font, int32_t code, int32_t x, int32_t y, int32_t width, int32_t lineHeight,
-                  float before, float after) {
+void fontSetGlyph(FontRecord* font, int32_t code, int32_t x, int32_t y, int32_t width, int32_t lineHeight, float before,
+                  float after) {
     if (!font) return;
     font->rectBottom = static_cast<int16_t>(lineHeight);
     if (!FontInTable(font, code)) return;

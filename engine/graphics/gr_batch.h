@@ -10,11 +10,11 @@
 
 // Room for count vertices in vertex buffer `buffer` (0: 28-byte, 1: 36-byte layout); null when the
 // lock fails. The caller writes them, adds its primitives, unlocks and flushes.
-void* grBatchAlloc(uint32_t word, int32_t buffer, int32_t count, host::GfxTexture* stage0,
-                   host::GfxTexture* stage1, int32_t kind);
+void* grBatchAlloc(uint32_t word, int32_t buffer, int32_t count, host::GfxTexture* stage0, host::GfxTexture* stage1,
+                   int32_t kind);
 // The slow path of grBatchAlloc: applies the word, the buffer and both textures, then locks.
-void* grSetRenderState(uint32_t word, int32_t buffer, int32_t count, host::GfxTexture* stage0,
-                       host::GfxTexture* stage1, int32_t kind);
+void* grSetRenderState(uint32_t word, int32_t buffer, int32_t count, host::GfxTexture* stage0, host::GfxTexture* stage1,
+                       int32_t kind);
 void grBatchAddPrimitives(int32_t count);
 void grBatchUnlock();
 void grBatchFlush();

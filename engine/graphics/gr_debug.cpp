@@ -25,9 +25,9 @@ void grDBGOut() {
         std::snprintf(name, sizeof name, "%d%d%d.tga", (i / 100) % 10, (i / 10) % 10, i % 10);
         t->SaveTGA(name);
     }
-    static const char* const kNames[kStatCount] = {"SetMaterial", "SetTexture", "SetRenderState",
+    static const char* const kNames[kStatCount] = {"SetMaterial",          "SetTexture",      "SetRenderState",
                                                    "SetTextureStageState", "SetVertexShader", "DrawPrimitive",
-                                                   "NumberPolygon", "NumberVertex"};
+                                                   "NumberPolygon",        "NumberVertex"};
     errPrint("STATISTICS:\n");
     for (int32_t i = 0; i < kStatCount; ++i) errPrint("%s = %d\n", kNames[i], g.statistics[i]);
 }

@@ -1,13 +1,13 @@
 #include "engine/graphics/gr_device.h"
 
 #include <cmath>
-#include <iterator>
 #include <cstdlib>
+#include <iterator>
 
-#include "engine/diag/diagnostics.h"
-#include "engine/files/ini_cache.h"
 #include "engine/core/screen_scale.h"
 #include "engine/core/value_types.h"
+#include "engine/diag/diagnostics.h"
+#include "engine/files/ini_cache.h"
 #include "engine/graphics/gr_batch.h"
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/gr_state.h"
@@ -56,8 +56,10 @@ void ProbeFormats(GraphicsState& g) {
             if (p.mask) g.maskFormat = p.record;
         }
     };
-    if (wide) run(kWide, std::size(kWide));
-    else run(kNarrow, std::size(kNarrow));
+    if (wide)
+        run(kWide, std::size(kWide));
+    else
+        run(kNarrow, std::size(kNarrow));
 }
 
 host::GfxDevice* CreateDevice(GraphicsState& g) {
@@ -97,19 +99,41 @@ void SetDefaultStates() {
         grCacheStageState(s, d3d::kTssTexCoordIndex, s);
     }
     static const uint32_t kStates[][2] = {
-        {d3d::kRsZEnable, 0}, {d3d::kRsShadeMode, d3d::kShadeGouraud}, {d3d::kRsZWriteEnable, 0},
-        {d3d::kRsAlphaTestEnable, 0}, {d3d::kRsLastPixel, 1}, {d3d::kRsSrcBlend, d3d::kBlendSrcAlpha},
-        {d3d::kRsDestBlend, d3d::kBlendInvSrcAlpha}, {d3d::kRsCullMode, d3d::kCullNone},
-        {d3d::kRsZFunc, d3d::kCmpAlways}, {d3d::kRsAlphaRef, 1}, {d3d::kRsAlphaFunc, d3d::kCmpGreater},
-        {d3d::kRsDitherEnable, 1}, {d3d::kRsAlphaBlendEnable, 0}, {d3d::kRsSpecularEnable, 1},
-        {d3d::kRsZBias, 0}, {d3d::kRsTextureFactor, 0xFFFFFFFFu}, {d3d::kRsClipping, 1},
-        {d3d::kRsLighting, 0}, {d3d::kRsAmbient, 0xFFFFFFFFu}, {d3d::kRsColorVertex, 0},
-        {d3d::kRsLocalViewer, 0}, {d3d::kRsDiffuseMaterialSource, d3d::kMcsColor1},
-        {d3d::kRsSpecularMaterialSource, d3d::kMcsColor2}, {d3d::kRsAmbientMaterialSource, d3d::kMcsMaterial},
-        {d3d::kRsEmissiveMaterialSource, d3d::kMcsMaterial}, {d3d::kRsVertexBlend, 0},
-        {d3d::kRsClipPlaneEnable, 0}, {d3d::kRsSoftwareVertexProcessing, 0}, {d3d::kRsFogEnable, 0},
-        {d3d::kRsRangeFogEnable, 0}, {d3d::kRsFogDensity, 0}, {d3d::kRsFogStart, 0}, {d3d::kRsFogEnd, 0},
-        {d3d::kRsFogTableMode, d3d::kFogNone}, {d3d::kRsFogVertexMode, d3d::kFogNone},
+        {d3d::kRsZEnable, 0},
+        {d3d::kRsShadeMode, d3d::kShadeGouraud},
+        {d3d::kRsZWriteEnable, 0},
+        {d3d::kRsAlphaTestEnable, 0},
+        {d3d::kRsLastPixel, 1},
+        {d3d::kRsSrcBlend, d3d::kBlendSrcAlpha},
+        {d3d::kRsDestBlend, d3d::kBlendInvSrcAlpha},
+        {d3d::kRsCullMode, d3d::kCullNone},
+        {d3d::kRsZFunc, d3d::kCmpAlways},
+        {d3d::kRsAlphaRef, 1},
+        {d3d::kRsAlphaFunc, d3d::kCmpGreater},
+        {d3d::kRsDitherEnable, 1},
+        {d3d::kRsAlphaBlendEnable, 0},
+        {d3d::kRsSpecularEnable, 1},
+        {d3d::kRsZBias, 0},
+        {d3d::kRsTextureFactor, 0xFFFFFFFFu},
+        {d3d::kRsClipping, 1},
+        {d3d::kRsLighting, 0},
+        {d3d::kRsAmbient, 0xFFFFFFFFu},
+        {d3d::kRsColorVertex, 0},
+        {d3d::kRsLocalViewer, 0},
+        {d3d::kRsDiffuseMaterialSource, d3d::kMcsColor1},
+        {d3d::kRsSpecularMaterialSource, d3d::kMcsColor2},
+        {d3d::kRsAmbientMaterialSource, d3d::kMcsMaterial},
+        {d3d::kRsEmissiveMaterialSource, d3d::kMcsMaterial},
+        {d3d::kRsVertexBlend, 0},
+        {d3d::kRsClipPlaneEnable, 0},
+        {d3d::kRsSoftwareVertexProcessing, 0},
+        {d3d::kRsFogEnable, 0},
+        {d3d::kRsRangeFogEnable, 0},
+        {d3d::kRsFogDensity, 0},
+        {d3d::kRsFogStart, 0},
+        {d3d::kRsFogEnd, 0},
+        {d3d::kRsFogTableMode, d3d::kFogNone},
+        {d3d::kRsFogVertexMode, d3d::kFogNone},
     };
     for (const auto& s : kStates) grCacheRenderState(s[0], s[1]);
 }
@@ -328,7 +352,8 @@ void grPresent(TextureRecord* left, TextureRecord* right) {
         int cw = 0, ch = 0;
         host::GetClientSize(&cw, &ch);
         if (static_cast<uint32_t>(cw) != g.present.backBufferWidth)
-            grMoveWnd(static_cast<int32_t>(g.present.backBufferWidth), static_cast<int32_t>(g.present.backBufferHeight));
+            grMoveWnd(static_cast<int32_t>(g.present.backBufferWidth),
+                      static_cast<int32_t>(g.present.backBufferHeight));
         g.device->Present();
     }
     for (int32_t& s : g.statistics) s = 0;

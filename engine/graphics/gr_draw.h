@@ -25,39 +25,38 @@ void grLerpCornerColors(float left, float top, float right, float bottom, float 
                         const uint32_t in[4], uint32_t out[4]);
 
 void grDrawSpriteFull(uint32_t word, float x, float y, float w, float h, TextureRecord* record, int32_t srcX,
-                      int32_t srcY, int32_t srcW, int32_t srcH, const uint32_t colours[4],
-                      const uint32_t additive[4], int32_t timeMs);
+                      int32_t srcY, int32_t srcW, int32_t srcH, const uint32_t colours[4], const uint32_t additive[4],
+                      int32_t timeMs);
 void grDrawSprite(uint32_t word, int32_t x, int32_t y, int32_t w, int32_t h, TextureRecord* record, int32_t srcX,
                   int32_t srcY, int32_t srcW, int32_t srcH, uint32_t colour, int32_t timeMs);
 void grDrawSpriteEx(uint32_t word, float x, float y, float w, float h, TextureRecord* record, int32_t srcX,
                     int32_t srcY, int32_t srcW, int32_t srcH, const uint32_t colours[4], const uint32_t additive[4],
                     int32_t timeMs);
-void grDrawSpriteExInt(uint32_t word, int32_t x, int32_t y, int32_t w, int32_t h, TextureRecord* record,
-                       int32_t srcX, int32_t srcY, int32_t srcW, int32_t srcH, const uint32_t colours[4],
-                       const uint32_t additive[4], int32_t timeMs);
+void grDrawSpriteExInt(uint32_t word, int32_t x, int32_t y, int32_t w, int32_t h, TextureRecord* record, int32_t srcX,
+                       int32_t srcY, int32_t srcW, int32_t srcH, const uint32_t colours[4], const uint32_t additive[4],
+                       int32_t timeMs);
 // Natural size: the source rectangle is (srcX, srcY, |w|, |h|).
-void grDrawSpritePart(uint32_t word, int32_t x, int32_t y, int32_t w, int32_t h, TextureRecord* record,
-                      int32_t srcX, int32_t srcY, uint32_t colour, int32_t timeMs);
+void grDrawSpritePart(uint32_t word, int32_t x, int32_t y, int32_t w, int32_t h, TextureRecord* record, int32_t srcX,
+                      int32_t srcY, uint32_t colour, int32_t timeMs);
 void grDrawSpriteAt(int32_t x, int32_t y, TextureRecord* record, int32_t timeMs);
-void grDrawSpriteSized(int32_t x, int32_t y, int32_t w, int32_t h, TextureRecord* record, int32_t srcX,
+void grDrawSpriteSized(int32_t x, int32_t y, int32_t w, int32_t h, TextureRecord* record, int32_t srcX, int32_t srcY,
+                       int32_t timeMs);
+void grDrawSpriteWhite(uint32_t word, int32_t x, int32_t y, int32_t w, int32_t h, TextureRecord* record, int32_t srcX,
                        int32_t srcY, int32_t timeMs);
-void grDrawSpriteWhite(uint32_t word, int32_t x, int32_t y, int32_t w, int32_t h, TextureRecord* record,
-                       int32_t srcX, int32_t srcY, int32_t timeMs);
-void grDrawSpriteColors(uint32_t word, int32_t x, int32_t y, int32_t w, int32_t h, TextureRecord* record,
-                        int32_t srcX, int32_t srcY, const uint32_t colours[4], const uint32_t additive[4],
-                        int32_t timeMs);
+void grDrawSpriteColors(uint32_t word, int32_t x, int32_t y, int32_t w, int32_t h, TextureRecord* record, int32_t srcX,
+                        int32_t srcY, const uint32_t colours[4], const uint32_t additive[4], int32_t timeMs);
 // The sprite with the first piece of a second picture on the second texture stage, its
 // coordinates running from (left, top) over the spans across the source rectangle.
-void grDrawSpriteMasked(uint32_t word, int32_t x, int32_t y, int32_t w, int32_t h, TextureRecord* record,
-                        int32_t srcX, int32_t srcY, int32_t srcW, int32_t srcH, TextureRecord* second, float left,
-                        float top, float widthSpan, float heightSpan, const uint32_t colours[4],
-                        const uint32_t additive[4], int32_t timeMs);
+void grDrawSpriteMasked(uint32_t word, int32_t x, int32_t y, int32_t w, int32_t h, TextureRecord* record, int32_t srcX,
+                        int32_t srcY, int32_t srcW, int32_t srcH, TextureRecord* second, float left, float top,
+                        float widthSpan, float heightSpan, const uint32_t colours[4], const uint32_t additive[4],
+                        int32_t timeMs);
 // A frame mapped onto a free quadrilateral: corners and source points (frame pixels) as x, y
 // pairs in the order top-left, top-right, bottom-right, bottom-left.
 void grDrawSpriteQuad(uint32_t word, const float corners[8], TextureRecord* record, const float source[8],
                       const uint32_t colours[4], const uint32_t additive[4], int32_t timeMs);
-void grDrawSpriteQuadRect(uint32_t word, const int32_t corners[8], TextureRecord* record, int32_t srcX,
-                          int32_t srcY, int32_t srcW, int32_t srcH, uint32_t colour, int32_t timeMs);
+void grDrawSpriteQuadRect(uint32_t word, const int32_t corners[8], TextureRecord* record, int32_t srcX, int32_t srcY,
+                          int32_t srcW, int32_t srcH, uint32_t colour, int32_t timeMs);
 void grDrawSpriteTriangle(uint32_t word, const float corners[6], TextureRecord* record, const float source[6],
                           uint32_t colour, int32_t timeMs);
 void grDrawSpriteTriangleEx(uint32_t word, const float corners[6], TextureRecord* record, const float source[6],
@@ -67,8 +66,8 @@ void grDrawSpriteRotated(uint32_t word, int32_t cx, int32_t cy, int32_t w, int32
                          int32_t srcX, int32_t srcY, int32_t srcW, int32_t srcH, uint32_t colour, int32_t timeMs,
                          float angle);
 void grDrawSpriteQuarterTurn(uint32_t word, int32_t cx, int32_t cy, int32_t w, int32_t h, TextureRecord* record,
-                             int32_t srcX, int32_t srcY, int32_t srcW, int32_t srcH, uint32_t colour,
-                             int32_t timeMs, int32_t turn);
+                             int32_t srcX, int32_t srcY, int32_t srcW, int32_t srcH, uint32_t colour, int32_t timeMs,
+                             int32_t turn);
 
 // Untextured shapes; a colour below full alpha blends.
 void grDrawRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour);

@@ -69,8 +69,17 @@ struct GrStateCache {
     uint32_t stateWord = 0x65010001;
 };
 
-enum GrStatistic { kStatMaterial, kStatTexture, kStatRenderState, kStatStageState, kStatVertexShader,
-                   kStatDrawPrimitive, kStatPolygons, kStatVertices, kStatCount };
+enum GrStatistic {
+    kStatMaterial,
+    kStatTexture,
+    kStatRenderState,
+    kStatStageState,
+    kStatVertexShader,
+    kStatDrawPrimitive,
+    kStatPolygons,
+    kStatVertices,
+    kStatCount
+};
 
 struct GraphicsState {
     host::GfxSystem* system = nullptr;

@@ -12,8 +12,9 @@ void grTextOut(int32_t x, int32_t y, const char* text, uint32_t colour) {
     if (!text || !*text || !g.window || !g.device || g.inFrame <= 0) return;
     TextLineBitmap line;
     if (!RasteriseTextLine(text, &line)) return;
-    host::GfxTexture* texture = g.device->CreateTexture(static_cast<uint32_t>(line.width), static_cast<uint32_t>(line.height),
-                                                        1, 0, d3d::kFmtA8R8G8B8, d3d::kPoolManaged);
+    host::GfxTexture* texture =
+        g.device->CreateTexture(static_cast<uint32_t>(line.width), static_cast<uint32_t>(line.height), 1, 0,
+                                d3d::kFmtA8R8G8B8, d3d::kPoolManaged);
     if (!texture) return;
     int32_t pitch = 0;
     auto* texels = static_cast<uint8_t*>(texture->Lock(nullptr, &pitch, 0));
@@ -26,7 +27,9 @@ void grTextOut(int32_t x, int32_t y, const char* text, uint32_t colour) {
     for (int32_t row = 0; row < line.height; ++row) {
         for (int32_t col = 0; col < line.width; ++col) {
             const uint32_t texel =
-                line.coverage[static_cast<size_t>(row) * static_cast<size_t>(line.width) + static_cast<size_t>(col)] ? ink : 0;
+                line.coverage[static_cast<size_t>(row) * static_cast<size_t>(line.width) + static_cast<size_t>(col)]
+                    ? ink
+                    : 0;
             std::memcpy(texels + static_cast<ptrdiff_t>(row) * pitch + col * 4, &texel, 4);
         }
     }

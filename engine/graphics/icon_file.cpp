@@ -68,8 +68,10 @@ bool DecodeIconBitmap(const uint8_t* data, size_t size, IconPicture* out) {
     if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32)
         return RefuseIcon("a bit count other than 1, 4, 8, 24 or 32");
     if (compression != 0) return RefuseIcon("a compressed bitmap");
-    if (bits > 8) colours = 0;
-    else if (colours == 0 || colours > (1u << bits)) colours = 1u << bits;
+    if (bits > 8)
+        colours = 0;
+    else if (colours == 0 || colours > (1u << bits))
+        colours = 1u << bits;
     const size_t paletteAt = headerSize;
     const size_t pixelsAt = paletteAt + static_cast<size_t>(colours) * 4;
     const size_t pixelRow = IconRowBytes(width, bits), maskRow = IconRowBytes(width, 1);
@@ -96,7 +98,8 @@ bool DecodeIconBitmap(const uint8_t* data, size_t size, IconPicture* out) {
                 }
             } else {
                 const size_t bit = static_cast<size_t>(x) * static_cast<size_t>(bits);
-                const uint32_t index = (row[bit / 8] >> (8 - bits - static_cast<int32_t>(bit % 8))) & ((1u << bits) - 1);
+                const uint32_t index =
+                    (row[bit / 8] >> (8 - bits - static_cast<int32_t>(bit % 8))) & ((1u << bits) - 1);
                 if (index < colours) {
                     const uint8_t* c = data + paletteAt + static_cast<size_t>(index) * 4;
                     argb = static_cast<uint32_t>(c[2]) << 16 | static_cast<uint32_t>(c[1]) << 8 | c[0];
@@ -113,7 +116,8 @@ bool DecodeIconBitmap(const uint8_t* data, size_t size, IconPicture* out) {
         for (int32_t y = 0; y < height; ++y) {
             const uint8_t* mask = data + maskAt + maskRow * static_cast<size_t>(height - 1 - y);
             for (int32_t x = 0; x < width; ++x) {
-                uint32_t& argb = out->pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+                uint32_t& argb =
+                    out->pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
                 argb = ((mask[x / 8] >> (7 - x % 8)) & 1) ? 0 : argb | 0xFF000000u;
             }
         }

@@ -131,9 +131,8 @@ void cJPGImage::CopyColour(int32_t srcX, int32_t srcY, int32_t w, int32_t h, con
     ConvertColour(TargetAt(dst, dstX, dstY), fields, RowsAt(Rows(), srcX, srcY), Fields(), w, h);
 }
 
-void cJPGImage::CopyColourScaled(int32_t srcX, int32_t srcY, int32_t w, int32_t h, const PixelTarget& dst,
-                                 int32_t dstX, int32_t dstY, int32_t dstW, int32_t dstH,
-                                 const PixelFields& fields) const {
+void cJPGImage::CopyColourScaled(int32_t srcX, int32_t srcY, int32_t w, int32_t h, const PixelTarget& dst, int32_t dstX,
+                                 int32_t dstY, int32_t dstW, int32_t dstH, const PixelFields& fields) const {
     if (!HasColour() || !Clip(srcX, srcY, w, h, dstX, dstY)) return;
     ScaleColour(TargetAt(dst, dstX, dstY), fields, dstW, dstH, RowsAt(Rows(), srcX, srcY), Fields(), w, h);
 }

@@ -98,7 +98,8 @@ void ColourRows(const PixelTarget& dst, const PixelRows& src, const ChannelMap& 
     for (int32_t y = 0; y < rows; ++y) {
         const uint8_t* s = src.first + y * stepY;
         uint8_t* d = dst.first + y * dst.pitch;
-        for (int32_t x = 0; x < cols; ++x, s += stepX, d += DstBytes) StoreN<DstBytes>(d, map.Apply(LoadN<SrcBytes>(s)));
+        for (int32_t x = 0; x < cols; ++x, s += stepX, d += DstBytes)
+            StoreN<DstBytes>(d, map.Apply(LoadN<SrcBytes>(s)));
     }
 }
 
@@ -156,21 +157,32 @@ void ConvertColour(const PixelTarget& dst, const PixelFields& df, const PixelRow
                    int32_t w, int32_t h) {
     const ChannelMap map = MakeMap(df, sf);
     switch (src.bytes * 8 + dst.bytes) {
-    case 4 * 8 + 4: ColourRows<4, 4>(dst, src, map, w, h); return;
-    case 4 * 8 + 3: ColourRows<4, 3>(dst, src, map, w, h); return;
-    case 4 * 8 + 2: ColourRows<4, 2>(dst, src, map, w, h); return;
-    case 3 * 8 + 4: ColourRows<3, 4>(dst, src, map, w, h); return;
-    case 3 * 8 + 3: ColourRows<3, 3>(dst, src, map, w, h); return;
-    case 3 * 8 + 2: ColourRows<3, 2>(dst, src, map, w, h); return;
-    default:
-        Walk(dst, src, w, h, [&](uint8_t* d, const uint8_t* s) {
-            Store(d, dst.bytes, map.Apply(Load(s, src.bytes)));
-        });
+        case 4 * 8 + 4:
+            ColourRows<4, 4>(dst, src, map, w, h);
+            return;
+        case 4 * 8 + 3:
+            ColourRows<4, 3>(dst, src, map, w, h);
+            return;
+        case 4 * 8 + 2:
+            ColourRows<4, 2>(dst, src, map, w, h);
+            return;
+        case 3 * 8 + 4:
+            ColourRows<3, 4>(dst, src, map, w, h);
+            return;
+        case 3 * 8 + 3:
+            ColourRows<3, 3>(dst, src, map, w, h);
+            return;
+        case 3 * 8 + 2:
+            ColourRows<3, 2>(dst, src, map, w, h);
+            return;
+        default:
+            Walk(dst, src, w, h,
+                 [&](uint8_t* d, const uint8_t* s) { Store(d, dst.bytes, map.Apply(Load(s, src.bytes))); });
     }
 }
 
-void ConvertChannelToAlpha(const PixelTarget& dst, int32_t aBits, int32_t aShift, const PixelRows& src,
-                           int32_t srcBits, int32_t srcShift, int32_t w, int32_t h) {
+void ConvertChannelToAlpha(const PixelTarget& dst, int32_t aBits, int32_t aShift, const PixelRows& src, int32_t srcBits,
+                           int32_t srcShift, int32_t w, int32_t h) {
     if (aBits <= 0) return;
     Walk(dst, src, w, h, [&](uint8_t* d, const uint8_t* s) {
         const uint32_t a = FitBits(Field(Load(s, src.bytes), srcBits, srcShift), srcBits, aBits);
@@ -178,8 +190,8 @@ void ConvertChannelToAlpha(const PixelTarget& dst, int32_t aBits, int32_t aShift
     });
 }
 
-void ConvertPaletteColour(const PixelTarget& dst, const PixelFields& df, const PixelRows& src,
-                          const uint8_t* palette, int32_t w, int32_t h) {
+void ConvertPaletteColour(const PixelTarget& dst, const PixelFields& df, const PixelRows& src, const uint8_t* palette,
+                          int32_t w, int32_t h) {
     Walk(dst, src, w, h, [&](uint8_t* d, const uint8_t* s) {
         const uint8_t* e = palette + 3 * s[0];
         uint32_t out = 0;
@@ -208,60 +220,66 @@ void ConvertPaletteMaskToAlpha(const PixelTarget& dst, int32_t aBits, int32_t aS
 
 void ScaleColour(const PixelTarget& dst, const PixelFields& df, int32_t dstW, int32_t dstH, const PixelRows& src,
                  const PixelFields& sf, int32_t srcW, int32_t srcH) {
-    Scale(dst, dstW, dstH, src, srcW, srcH,
-          [&](const uint8_t* s) {
-              const uint32_t p = Load(s, src.bytes);
-              return std::array<uint32_t, 4>{Field(p, sf.bits[0], sf.shift[0]), Field(p, sf.bits[1], sf.shift[1]),
-                                             Field(p, sf.bits[2], sf.shift[2]), 0};
-          },
-          [&](uint8_t* d, const std::array<uint32_t, 4>& v) {
-              uint32_t out = Load(d, dst.bytes);
-              for (int32_t c = 0; c < 3; ++c) {
-                  out &= ~Place(0xFFFFFFFFu, df.bits[c], df.shift[c]);
-                  out |= Place(FitBits(v[c], sf.bits[c], df.bits[c]), df.bits[c], df.shift[c]);
-              }
-              Store(d, dst.bytes, out);
-          });
+    Scale(
+        dst, dstW, dstH, src, srcW, srcH,
+        [&](const uint8_t* s) {
+            const uint32_t p = Load(s, src.bytes);
+            return std::array<uint32_t, 4>{Field(p, sf.bits[0], sf.shift[0]), Field(p, sf.bits[1], sf.shift[1]),
+                                           Field(p, sf.bits[2], sf.shift[2]), 0};
+        },
+        [&](uint8_t* d, const std::array<uint32_t, 4>& v) {
+            uint32_t out = Load(d, dst.bytes);
+            for (int32_t c = 0; c < 3; ++c) {
+                out &= ~Place(0xFFFFFFFFu, df.bits[c], df.shift[c]);
+                out |= Place(FitBits(v[c], sf.bits[c], df.bits[c]), df.bits[c], df.shift[c]);
+            }
+            Store(d, dst.bytes, out);
+        });
 }
 
 void ScaleChannelToAlpha(const PixelTarget& dst, int32_t aBits, int32_t aShift, int32_t dstW, int32_t dstH,
                          const PixelRows& src, int32_t srcBits, int32_t srcShift, int32_t srcW, int32_t srcH) {
     if (aBits <= 0) return;
-    Scale(dst, dstW, dstH, src, srcW, srcH,
-          [&](const uint8_t* s) {
-              return std::array<uint32_t, 4>{0, 0, 0, Field(Load(s, src.bytes), srcBits, srcShift)};
-          },
-          [&](uint8_t* d, const std::array<uint32_t, 4>& v) {
-              Store(d, dst.bytes, WithAlpha(Load(d, dst.bytes), FitBits(v[3], srcBits, aBits), aBits, aShift));
-          });
+    Scale(
+        dst, dstW, dstH, src, srcW, srcH,
+        [&](const uint8_t* s) {
+            return std::array<uint32_t, 4>{0, 0, 0, Field(Load(s, src.bytes), srcBits, srcShift)};
+        },
+        [&](uint8_t* d, const std::array<uint32_t, 4>& v) {
+            Store(d, dst.bytes, WithAlpha(Load(d, dst.bytes), FitBits(v[3], srcBits, aBits), aBits, aShift));
+        });
 }
 
-void ScalePaletteColour(const PixelTarget& dst, const PixelFields& df, int32_t dstW, int32_t dstH,
-                        const PixelRows& src, const uint8_t* palette, int32_t srcW, int32_t srcH) {
-    Scale(dst, dstW, dstH, src, srcW, srcH,
-          [&](const uint8_t* s) {
-              const uint8_t* e = palette + 3 * s[0];
-              return std::array<uint32_t, 4>{e[2], e[1], e[0], 0};
-          },
-          [&](uint8_t* d, const std::array<uint32_t, 4>& v) {
-              uint32_t out = Load(d, dst.bytes);
-              for (int32_t c = 0; c < 3; ++c) {
-                  out &= ~Place(0xFFFFFFFFu, df.bits[c], df.shift[c]);
-                  out |= Place(FitBits(v[c], 8, df.bits[c]), df.bits[c], df.shift[c]);
-              }
-              Store(d, dst.bytes, out);
-          });
+void ScalePaletteColour(const PixelTarget& dst, const PixelFields& df, int32_t dstW, int32_t dstH, const PixelRows& src,
+                        const uint8_t* palette, int32_t srcW, int32_t srcH) {
+    Scale(
+        dst, dstW, dstH, src, srcW, srcH,
+        [&](const uint8_t* s) {
+            const uint8_t* e = palette + 3 * s[0];
+            return std::array<uint32_t, 4>{e[2], e[1], e[0], 0};
+        },
+        [&](uint8_t* d, const std::array<uint32_t, 4>& v) {
+            uint32_t out = Load(d, dst.bytes);
+            for (int32_t c = 0; c < 3; ++c) {
+                out &= ~Place(0xFFFFFFFFu, df.bits[c], df.shift[c]);
+                out |= Place(FitBits(v[c], 8, df.bits[c]), df.bits[c], df.shift[c]);
+            }
+            Store(d, dst.bytes, out);
+        });
 }
 
 void ScalePaletteMaskToAlpha(const PixelTarget& dst, int32_t aBits, int32_t aShift, int32_t dstW, int32_t dstH,
                              const PixelRows& src, const uint8_t* palette, int32_t srcW, int32_t srcH) {
     if (aBits <= 0) return;
     // Each source pixel counts as all ones or nothing; the block's average is then narrowed.
-    Scale(dst, dstW, dstH, src, srcW, srcH,
-          [&](const uint8_t* s) { return std::array<uint32_t, 4>{0, 0, 0, palette[3 * s[0]] != 0 ? 255u : 0u}; },
-          [&](uint8_t* d, const std::array<uint32_t, 4>& v) {
-              Store(d, dst.bytes, WithAlpha(Load(d, dst.bytes), FitBits(v[3], 8, aBits), aBits, aShift));
-          });
+    Scale(
+        dst, dstW, dstH, src, srcW, srcH,
+        [&](const uint8_t* s) {
+            return std::array<uint32_t, 4>{0, 0, 0, palette[3 * s[0]] != 0 ? 255u : 0u};
+        },
+        [&](uint8_t* d, const std::array<uint32_t, 4>& v) {
+            Store(d, dst.bytes, WithAlpha(Load(d, dst.bytes), FitBits(v[3], 8, aBits), aBits, aShift));
+        });
 }
 
 void ReducePixelDepth(uint8_t* first, int32_t bytes, ptrdiff_t pitch, int32_t w, int32_t h, int32_t bits0,
@@ -278,8 +296,10 @@ void ReducePixelDepth(uint8_t* first, int32_t bytes, ptrdiff_t pitch, int32_t w,
             uint8_t* p = first + y * pitch + x * bytes;
             for (int32_t c = 0; c < 3; ++c) {
                 const int32_t k = 8 - counts[c];
-                if (acc[c] > 0) --acc[c];
-                else if (acc[c] < 0) ++acc[c];
+                if (acc[c] > 0)
+                    --acc[c];
+                else if (acc[c] < 0)
+                    ++acc[c];
                 const int32_t byte = p[c];
                 const int32_t v = byte + (1 << (k - 1)) + acc[c];
                 const int32_t q = v & ~((1 << k) - 1);

@@ -35,8 +35,8 @@ uint32_t FitBits(uint32_t value, int32_t fromBits, int32_t toBits);
 // is always walked right and down.
 void ConvertColour(const PixelTarget& dst, const PixelFields& dstFields, const PixelRows& src,
                    const PixelFields& srcFields, int32_t w, int32_t h);
-void ConvertChannelToAlpha(const PixelTarget& dst, int32_t aBits, int32_t aShift, const PixelRows& src,
-                           int32_t srcBits, int32_t srcShift, int32_t w, int32_t h);
+void ConvertChannelToAlpha(const PixelTarget& dst, int32_t aBits, int32_t aShift, const PixelRows& src, int32_t srcBits,
+                           int32_t srcShift, int32_t w, int32_t h);
 void ConvertPaletteColour(const PixelTarget& dst, const PixelFields& dstFields, const PixelRows& src,
                           const uint8_t* palette, int32_t w, int32_t h);
 void ConvertPaletteChannelToAlpha(const PixelTarget& dst, int32_t aBits, int32_t aShift, const PixelRows& src,
@@ -46,8 +46,8 @@ void ConvertPaletteMaskToAlpha(const PixelTarget& dst, int32_t aBits, int32_t aS
 
 // Scaled forms: the srcW x srcH source rectangle fills dstW x dstH destination pixels; each
 // destination pixel averages the k x m source block at its scaled position.
-void ScaleColour(const PixelTarget& dst, const PixelFields& dstFields, int32_t dstW, int32_t dstH,
-                 const PixelRows& src, const PixelFields& srcFields, int32_t srcW, int32_t srcH);
+void ScaleColour(const PixelTarget& dst, const PixelFields& dstFields, int32_t dstW, int32_t dstH, const PixelRows& src,
+                 const PixelFields& srcFields, int32_t srcW, int32_t srcH);
 void ScaleChannelToAlpha(const PixelTarget& dst, int32_t aBits, int32_t aShift, int32_t dstW, int32_t dstH,
                          const PixelRows& src, int32_t srcBits, int32_t srcShift, int32_t srcW, int32_t srcH);
 void ScalePaletteColour(const PixelTarget& dst, const PixelFields& dstFields, int32_t dstW, int32_t dstH,

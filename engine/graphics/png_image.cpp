@@ -206,7 +206,7 @@ int32_t cPNGImage::ReadRows(int32_t rows) {
 // Encodes rows given as blue, green, red (, alpha) into a PNG in memory; false on a libpng
 // error. Nothing here is changed between setjmp and a possible longjmp.
 static bool EncodeRows(std::vector<uint8_t>* file, const uint8_t* pixels, const int32_t channels, const int32_t w,
-                const int32_t h, char* error) {
+                       const int32_t h, char* error) {
     std::vector<uint8_t> row(static_cast<size_t>(w) * channels);
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, error, OnError, OnWarning);
     if (!png) return false;
@@ -284,17 +284,20 @@ void cPNGImage::CopyColour(int32_t srcX, int32_t srcY, int32_t w, int32_t h, con
                            int32_t dstY, const PixelFields& fields) const {
     if (!pixels_ || !Clip(srcX, srcY, w, h, dstX, dstY)) return;
     const PixelRows rows = RowsAt(Rows(), srcX, srcY);
-    if (bitsPerPixel == 8) ConvertPaletteColour(TargetAt(dst, dstX, dstY), fields, rows, GetPalette(), w, h);
-    else ConvertColour(TargetAt(dst, dstX, dstY), fields, rows, Fields(), w, h);
+    if (bitsPerPixel == 8)
+        ConvertPaletteColour(TargetAt(dst, dstX, dstY), fields, rows, GetPalette(), w, h);
+    else
+        ConvertColour(TargetAt(dst, dstX, dstY), fields, rows, Fields(), w, h);
 }
 
-void cPNGImage::CopyColourScaled(int32_t srcX, int32_t srcY, int32_t w, int32_t h, const PixelTarget& dst,
-                                 int32_t dstX, int32_t dstY, int32_t dstW, int32_t dstH,
-                                 const PixelFields& fields) const {
+void cPNGImage::CopyColourScaled(int32_t srcX, int32_t srcY, int32_t w, int32_t h, const PixelTarget& dst, int32_t dstX,
+                                 int32_t dstY, int32_t dstW, int32_t dstH, const PixelFields& fields) const {
     if (!pixels_ || !Clip(srcX, srcY, w, h, dstX, dstY)) return;
     const PixelRows rows = RowsAt(Rows(), srcX, srcY);
-    if (bitsPerPixel == 8) ScalePaletteColour(TargetAt(dst, dstX, dstY), fields, dstW, dstH, rows, GetPalette(), w, h);
-    else ScaleColour(TargetAt(dst, dstX, dstY), fields, dstW, dstH, rows, Fields(), w, h);
+    if (bitsPerPixel == 8)
+        ScalePaletteColour(TargetAt(dst, dstX, dstY), fields, dstW, dstH, rows, GetPalette(), w, h);
+    else
+        ScaleColour(TargetAt(dst, dstX, dstY), fields, dstW, dstH, rows, Fields(), w, h);
 }
 
 void cPNGImage::ReduceDepth(int32_t rBits, int32_t gBits, int32_t bBits) {

@@ -28,8 +28,8 @@ void DrawPlain(uint32_t word, int32_t kind, const GrVertex* vertices, int32_t co
 
 void grDrawRectEx(uint32_t word, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour, uint32_t additive) {
     const float l = float(x1), t = float(y1), r = float(x2), b = float(y2);
-    const GrVertex v[4] = {Plain(l, t, colour, additive), Plain(r, t, colour, additive),
-                           Plain(l, b, colour, additive), Plain(r, b, colour, additive)};
+    const GrVertex v[4] = {Plain(l, t, colour, additive), Plain(r, t, colour, additive), Plain(l, b, colour, additive),
+                           Plain(r, b, colour, additive)};
     DrawPlain(word, kKindQuads, v, 4, 1);
 }
 

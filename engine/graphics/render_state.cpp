@@ -12,7 +12,7 @@ constexpr uint32_t kUnknown = 0xEFEFEFEF;
 void DrawWaiting() {
     if (grState().batch.pending) grBatchFlush();
 }
-}
+}  // namespace
 
 void grCacheRenderState(uint32_t state, uint32_t value) {
     GraphicsState& g = grState();

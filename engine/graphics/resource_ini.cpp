@@ -37,8 +37,8 @@ void grLoadResourceIni(const char* path) {
             grAddQuality(quality, HashName(section.c_str()));
             continue;
         }
-        TextureRecord* record = grRegisterTexture(font ? new FontRecord() : new TextureRecord(), colour.c_str(),
-                                                  alpha.c_str());
+        TextureRecord* record =
+            grRegisterTexture(font ? new FontRecord() : new TextureRecord(), colour.c_str(), alpha.c_str());
         SetTextField(record->name, section.c_str());
         record->hash = HashName(section.c_str());
         texLoad(record, quality);

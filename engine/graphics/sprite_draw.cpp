@@ -2,9 +2,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/graphics/device_texture.h"
 #include "engine/graphics/gr_batch.h"
 #include "engine/graphics/gr_draw.h"
-#include "engine/graphics/device_texture.h"
 #include "engine/graphics/gr_state.h"
 #include "engine/graphics/render_state.h"
 #include "engine/graphics/texture_record.h"
@@ -151,11 +151,13 @@ void DrawPieces(uint32_t word, float x, float y, float w, float h, TextureRecord
                                 {qx2, qy2, 0.5f, c[2], a[2], u2, v2, mu2, mv2}};
         if (!mask) {
             GrVertex plain[4];
-            for (int i = 0; i < 4; ++i) plain[i] = {v[i].x, v[i].y, v[i].z, v[i].diffuse, v[i].specular, v[i].u0, v[i].v0};
+            for (int i = 0; i < 4; ++i)
+                plain[i] = {v[i].x, v[i].y, v[i].z, v[i].diffuse, v[i].specular, v[i].u0, v[i].v0};
             EmitQuad(word, DeviceTextureObject(p.texture), plain);
             continue;
         }
-        auto* out = static_cast<GrVertex2*>(grBatchAlloc(word, 1, 4, DeviceTextureObject(p.texture), mask->texture, kKindQuads));
+        auto* out = static_cast<GrVertex2*>(
+            grBatchAlloc(word, 1, 4, DeviceTextureObject(p.texture), mask->texture, kKindQuads));
         if (!out) continue;
         for (int i = 0; i < 4; ++i) out[i] = v[i];
         grBatchAddPrimitives(1);
@@ -166,15 +168,15 @@ void DrawPieces(uint32_t word, float x, float y, float w, float h, TextureRecord
 }  // namespace
 
 void grDrawSpriteFull(uint32_t word, float x, float y, float w, float h, TextureRecord* record, int32_t srcX,
-                      int32_t srcY, int32_t srcW, int32_t srcH, const uint32_t colours[4],
-                      const uint32_t additive[4], int32_t timeMs) {
+                      int32_t srcY, int32_t srcW, int32_t srcH, const uint32_t colours[4], const uint32_t additive[4],
+                      int32_t timeMs) {
     DrawPieces(word, x, y, w, h, record, srcX, srcY, srcW, srcH, colours, additive, timeMs, nullptr);
 }
 
-void grDrawSpriteMasked(uint32_t word, int32_t x, int32_t y, int32_t w, int32_t h, TextureRecord* record,
-                        int32_t srcX, int32_t srcY, int32_t srcW, int32_t srcH, TextureRecord* second, float left,
-                        float top, float widthSpan, float heightSpan, const uint32_t colours[4],
-                        const uint32_t additive[4], int32_t timeMs) {
+void grDrawSpriteMasked(uint32_t word, int32_t x, int32_t y, int32_t w, int32_t h, TextureRecord* record, int32_t srcX,
+                        int32_t srcY, int32_t srcW, int32_t srcH, TextureRecord* second, float left, float top,
+                        float widthSpan, float heightSpan, const uint32_t colours[4], const uint32_t additive[4],
+                        int32_t timeMs) {
     if (!second || second->frames.empty() || second->frames[0].empty()) return;
     const SpriteMask mask{DeviceTextureObject(second->frames[0][0].texture), left, top, widthSpan, heightSpan};
     DrawPieces(word, float(x), float(y), float(w), float(h), record, srcX, srcY, srcW, srcH, colours, additive, timeMs,
@@ -194,38 +196,37 @@ void grDrawSpriteEx(uint32_t word, float x, float y, float w, float h, TextureRe
     grDrawSpriteFull(word, x, y, w, h, record, srcX, srcY, srcW, srcH, colours, additive, timeMs);
 }
 
-void grDrawSpriteExInt(uint32_t word, int32_t x, int32_t y, int32_t w, int32_t h, TextureRecord* record,
-                       int32_t srcX, int32_t srcY, int32_t srcW, int32_t srcH, const uint32_t colours[4],
-                       const uint32_t additive[4], int32_t timeMs) {
+void grDrawSpriteExInt(uint32_t word, int32_t x, int32_t y, int32_t w, int32_t h, TextureRecord* record, int32_t srcX,
+                       int32_t srcY, int32_t srcW, int32_t srcH, const uint32_t colours[4], const uint32_t additive[4],
+                       int32_t timeMs) {
     grDrawSpriteFull(word, float(x), float(y), float(w), float(h), record, srcX, srcY, srcW, srcH, colours, additive,
                      timeMs);
 }
 
-void grDrawSpritePart(uint32_t word, int32_t x, int32_t y, int32_t w, int32_t h, TextureRecord* record,
-                      int32_t srcX, int32_t srcY, uint32_t colour, int32_t timeMs) {
+void grDrawSpritePart(uint32_t word, int32_t x, int32_t y, int32_t w, int32_t h, TextureRecord* record, int32_t srcX,
+                      int32_t srcY, uint32_t colour, int32_t timeMs) {
     grDrawSprite(word, x, y, w, h, record, srcX, srcY, std::abs(w), std::abs(h), colour, timeMs);
 }
 
 void grDrawSpriteAt(int32_t x, int32_t y, TextureRecord* record, int32_t timeMs) {
     if (!record) return;
-    grDrawSprite(state_word::kTexture, x, y, record->width, record->height, record, 0, 0, record->width,
-                 record->height, 0, timeMs);
+    grDrawSprite(state_word::kTexture, x, y, record->width, record->height, record, 0, 0, record->width, record->height,
+                 0, timeMs);
 }
 
-void grDrawSpriteSized(int32_t x, int32_t y, int32_t w, int32_t h, TextureRecord* record, int32_t srcX,
-                       int32_t srcY, int32_t timeMs) {
+void grDrawSpriteSized(int32_t x, int32_t y, int32_t w, int32_t h, TextureRecord* record, int32_t srcX, int32_t srcY,
+                       int32_t timeMs) {
     if (!record) return;
     grDrawSpritePart(state_word::kTexture, x, y, w, h, record, srcX, srcY, 0, timeMs);
 }
 
-void grDrawSpriteWhite(uint32_t word, int32_t x, int32_t y, int32_t w, int32_t h, TextureRecord* record,
-                       int32_t srcX, int32_t srcY, int32_t timeMs) {
+void grDrawSpriteWhite(uint32_t word, int32_t x, int32_t y, int32_t w, int32_t h, TextureRecord* record, int32_t srcX,
+                       int32_t srcY, int32_t timeMs) {
     grDrawSpritePart(word, x, y, w, h, record, srcX, srcY, 0xFFFFFFFFu, timeMs);
 }
 
-void grDrawSpriteColors(uint32_t word, int32_t x, int32_t y, int32_t w, int32_t h, TextureRecord* record,
-                        int32_t srcX, int32_t srcY, const uint32_t colours[4], const uint32_t additive[4],
-                        int32_t timeMs) {
+void grDrawSpriteColors(uint32_t word, int32_t x, int32_t y, int32_t w, int32_t h, TextureRecord* record, int32_t srcX,
+                        int32_t srcY, const uint32_t colours[4], const uint32_t additive[4], int32_t timeMs) {
     grDrawSpriteFull(word, float(x), float(y), float(w), float(h), record, srcX, srcY, std::abs(w), std::abs(h),
                      colours, additive, timeMs);
 }

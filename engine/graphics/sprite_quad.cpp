@@ -41,10 +41,9 @@ void grDrawSpriteQuad(uint32_t word, const float corners[8], TextureRecord* reco
     if (grState().inFrame <= 0 || !record) return;
     const TextureFrame* frame = grFrameAtTime(record, timeMs);
     if (!frame) return;
-    const Point c[4] = {{corners[0], corners[1]}, {corners[2], corners[3]}, {corners[4], corners[5]},
-                        {corners[6], corners[7]}};
-    const Point s[4] = {{source[0], source[1]}, {source[2], source[3]}, {source[4], source[5]},
-                        {source[6], source[7]}};
+    const Point c[4] = {
+        {corners[0], corners[1]}, {corners[2], corners[3]}, {corners[4], corners[5]}, {corners[6], corners[7]}};
+    const Point s[4] = {{source[0], source[1]}, {source[2], source[3]}, {source[4], source[5]}, {source[6], source[7]}};
     for (const TexturePiece& p : *frame) {
         if (!p.texture || !p.texture->object) continue;
         const float px = p.x, py = p.y;
@@ -82,7 +81,12 @@ void grDrawSpriteQuad(uint32_t word, const float corners[8], TextureRecord* reco
         static const int kOrder[4] = {0, 1, 3, 2};  // top-left, top-right, bottom-left, bottom-right
         for (int i = 0; i < 4; ++i) {
             const int k = kOrder[i];
-            v[i] = {q[k].x, q[k].y, 0.5f, colours[k], additive[k], (float(p.texLeft) + t[k].x - px) / tw,
+            v[i] = {q[k].x,
+                    q[k].y,
+                    0.5f,
+                    colours[k],
+                    additive[k],
+                    (float(p.texLeft) + t[k].x - px) / tw,
                     (float(p.texTop) + t[k].y - py) / th};
         }
         auto* out = static_cast<GrVertex*>(
@@ -94,8 +98,8 @@ void grDrawSpriteQuad(uint32_t word, const float corners[8], TextureRecord* reco
     }
 }
 
-void grDrawSpriteQuadRect(uint32_t word, const int32_t corners[8], TextureRecord* record, int32_t srcX,
-                          int32_t srcY, int32_t srcW, int32_t srcH, uint32_t colour, int32_t timeMs) {
+void grDrawSpriteQuadRect(uint32_t word, const int32_t corners[8], TextureRecord* record, int32_t srcX, int32_t srcY,
+                          int32_t srcW, int32_t srcH, uint32_t colour, int32_t timeMs) {
     float c[8];
     for (int i = 0; i < 8; ++i) c[i] = float(corners[i]);
     const float l = float(srcX), t = float(srcY), r = float(srcX + srcW), b = float(srcY + srcH);
@@ -117,8 +121,13 @@ void grDrawSpriteTriangleEx(uint32_t word, const float corners[6], TextureRecord
                                                     nullptr, int32_t(d3d::kPtTriangleList)));
     if (!out) return;
     for (int i = 0; i < 3; ++i)
-        out[i] = {corners[2 * i], corners[2 * i + 1], 0.5f, colours[i], additive[i],
-                  (float(p.texLeft - p.x) + source[2 * i]) / tw, (float(p.texTop - p.y) + source[2 * i + 1]) / th};
+        out[i] = {corners[2 * i],
+                  corners[2 * i + 1],
+                  0.5f,
+                  colours[i],
+                  additive[i],
+                  (float(p.texLeft - p.x) + source[2 * i]) / tw,
+                  (float(p.texTop - p.y) + source[2 * i + 1]) / th};
     grBatchAddPrimitives(1);
     grBatchEnd();
 }
@@ -155,8 +164,8 @@ void grDrawSpriteRotated(uint32_t word, int32_t cx, int32_t cy, int32_t w, int32
 }
 
 void grDrawSpriteQuarterTurn(uint32_t word, int32_t cx, int32_t cy, int32_t w, int32_t h, TextureRecord* record,
-                             int32_t srcX, int32_t srcY, int32_t srcW, int32_t srcH, uint32_t colour,
-                             int32_t timeMs, int32_t turn) {
+                             int32_t srcX, int32_t srcY, int32_t srcW, int32_t srcH, uint32_t colour, int32_t timeMs,
+                             int32_t turn) {
     if (!record) return;
     const int32_t aw = std::abs(w), ah = std::abs(h);
     if (turn == 0 || turn == 2) {

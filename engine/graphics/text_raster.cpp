@@ -50,7 +50,8 @@ FT_Face TextLineFace() {
     if (f.tried) return f.face;
     f.tried = true;
     f.path = FindSansFontFile();
-    if (!f.path.empty() && FT_Init_FreeType(&f.library) == 0 && FT_New_Face(f.library, f.path.c_str(), 0, &f.face) == 0 &&
+    if (!f.path.empty() && FT_Init_FreeType(&f.library) == 0 &&
+        FT_New_Face(f.library, f.path.c_str(), 0, &f.face) == 0 &&
         FT_Set_Pixel_Sizes(f.face, 0, kTextLinePixelHeight) == 0)
         return f.face;
     if (f.face) FT_Done_Face(f.face);

@@ -51,8 +51,9 @@ void LoadPlain(TextureRecord* record, int32_t quality) {
             colour->ReduceDepth(format->redBits, format->greenBits, format->blueBits);
         for (const TexturePiece& piece : record->frames[0]) texUploadPiece(piece, alpha, colour);
         // Without alpha bits in the texture every texel samples full alpha.
-        record->opaque = format->alphaBits == 0 ||
-                         (!alpha && colour && !colour->HasFlags(cFileImage::kOwnTransparency) && colour->AlphaAllFull());
+        record->opaque =
+            format->alphaBits == 0 ||
+            (!alpha && colour && !colour->HasFlags(cFileImage::kOwnTransparency) && colour->AlphaAllFull());
         grSetFrames(record, std::max<int32_t>(p->periodMs, record->periodMs), frames);
     }
     delete colour;
@@ -80,7 +81,8 @@ void LoadDescribed(TextureRecord* record, const XmlDoc& doc, int32_t quality) {
                 record->frames[i][j].SetTexture(prevTexture);
             } else {
                 cFileImage *colour = nullptr, *alpha = nullptr;
-                int32_t missing = imgLoadWithAlpha(record->colourFile.c_str(), record->alphaFile.c_str(), &colour, &alpha);
+                int32_t missing =
+                    imgLoadWithAlpha(record->colourFile.c_str(), record->alphaFile.c_str(), &colour, &alpha);
                 if (missing) {
                     const std::string partFile = PartFileName(record->colourFile, part);
                     missing = imgLoadWithAlpha(partFile.c_str(), record->alphaFile.c_str(), &colour, &alpha);
@@ -92,7 +94,8 @@ void LoadDescribed(TextureRecord* record, const XmlDoc& doc, int32_t quality) {
                 } else if (pw > 0 && ph > 0 && pw <= m && ph <= m) {
                     // Part pictures must fit one device texture: larger ones are left without texels.
                     const TextureFormat* format = FormatFor(colour, alpha, quality);
-                    texPlaceImage(i, j, record, format, TexArea{0, 0, pw, ph}, m - pw >= 2 ? 1 : 0, m - ph >= 2 ? 1 : 0, 0);
+                    texPlaceImage(i, j, record, format, TexArea{0, 0, pw, ph}, m - pw >= 2 ? 1 : 0, m - ph >= 2 ? 1 : 0,
+                                  0);
                     texUploadPiece(record->frames[i][j], alpha, colour);
                     originX = record->frames[i][j].texLeft;
                     originY = record->frames[i][j].texTop;
@@ -129,15 +132,19 @@ void texLoadFiles(TextureRecord* record, int32_t quality) {
     XmlDoc doc;
     const bool described = doc.Load(ChangeExtension(colour, "xml").c_str()) != 0 && !HasExtension(colour, "jpg") &&
                            !HasExtension(colour, "pvr");
-    if (described) LoadDescribed(record, doc, quality);
-    else LoadPlain(record, quality);
+    if (described)
+        LoadDescribed(record, doc, quality);
+    else
+        LoadPlain(record, quality);
 }
 
 void texLoad(TextureRecord* record, int32_t quality) {
     if (!record) return;
     ReleasePieces(record);
     record->opaque = false;
-    if (!record->pixels.empty()) texUploadPixels(record, nullptr);
-    else if (!record->colourFile.empty()) texLoadFiles(record, quality);
+    if (!record->pixels.empty())
+        texUploadPixels(record, nullptr);
+    else if (!record->colourFile.empty())
+        texLoadFiles(record, quality);
     if (record->width == 0) ShowMessage(record->colourFile.c_str(), "file not found", 0);
 }

@@ -23,7 +23,8 @@ const TextureFormat* grTexFormatFor(int32_t, int32_t hasAlpha, int32_t ownTransp
 DeviceTexture* grCreateTexture(int32_t width, int32_t height, const TextureFormat* format) {
     GraphicsState& g = grState();
     if (!g.device || !format || !PowerOfTwoAboveOne(width) || !PowerOfTwoAboveOne(height)) return nullptr;
-    if (static_cast<uint32_t>(width) > g.caps.maxTextureWidth || static_cast<uint32_t>(height) > g.caps.maxTextureHeight)
+    if (static_cast<uint32_t>(width) > g.caps.maxTextureWidth ||
+        static_cast<uint32_t>(height) > g.caps.maxTextureHeight)
         return nullptr;
     host::GfxTexture* object = g.device->CreateTexture(static_cast<uint32_t>(width), static_cast<uint32_t>(height), 1,
                                                        0, format->format, d3d::kPoolManaged);
@@ -101,7 +102,8 @@ void texPlaceImage(int32_t frame, int32_t index, TextureRecord* record, const Te
     DeviceTextureList& list = grDeviceTextures();
     for (int32_t i = 0; i < list.Count(); ++i) {
         DeviceTexture* t = list.At(i);
-        if (t && t->map && t->format == format && texPlaceInTexture(frame, index, t, record, format, area, bx, by, reserve))
+        if (t && t->map && t->format == format &&
+            texPlaceInTexture(frame, index, t, record, format, area, bx, by, reserve))
             return;
     }
     // No atlas has room: a new one. When the device refuses it the area stays without texels.

@@ -29,9 +29,15 @@ uint32_t Murmur2(const uint8_t* data, uint32_t len, uint32_t seed) {
         len -= 4;
     }
     switch (len) {
-    case 3: h ^= static_cast<uint32_t>(data[2]) << 16; [[fallthrough]];
-    case 2: h ^= static_cast<uint32_t>(data[1]) << 8; [[fallthrough]];
-    case 1: h ^= data[0]; h *= m;
+        case 3:
+            h ^= static_cast<uint32_t>(data[2]) << 16;
+            [[fallthrough]];
+        case 2:
+            h ^= static_cast<uint32_t>(data[1]) << 8;
+            [[fallthrough]];
+        case 1:
+            h ^= data[0];
+            h *= m;
     }
     h ^= h >> 13;
     h *= m;

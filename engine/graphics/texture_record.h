@@ -28,9 +28,9 @@ struct TextureRecord {
 
     int16_t width = 0, height = 0;  // frame size; 0 until loaded
     int32_t refCount = 1;
-    std::string name;        // registry name; empty for records loaded by file name
-    std::string colourFile;  // lower-cased; empty when none
-    std::string alphaFile;   // lower-cased; empty when none
+    std::string name;             // registry name; empty for records loaded by file name
+    std::string colourFile;       // lower-cased; empty when none
+    std::string alphaFile;        // lower-cased; empty when none
     std::vector<uint8_t> pixels;  // records made from memory: red, green, blue, alpha bytes
     int16_t flags = 0;
     std::vector<TextureFrame> frames;

@@ -65,7 +65,8 @@ void texConvertRect(const cFileImage* alpha, const TextureFormat* format, const 
                     texels[(dstY + y) * pitch + (dstX + x) * static_cast<int32_t>(format->bytesPerPixel) + b] =
                         static_cast<uint8_t>(white >> (8 * b));
     }
-    if (alpha) alpha->CopyAsAlpha(srcX, srcY, w, h, dst, dstX, dstY, format->alphaBits, format->alphaShift);
+    if (alpha)
+        alpha->CopyAsAlpha(srcX, srcY, w, h, dst, dstX, dstY, format->alphaBits, format->alphaShift);
     else if (colour && colour->HasFlags(cFileImage::kOwnTransparency))
         colour->CopyOwnAlpha(srcX, srcY, w, h, dst, dstX, dstY, format->alphaBits, format->alphaShift);
 }
@@ -134,7 +135,8 @@ TextureRecord* texCreateFromPixels(int32_t width, int32_t height, const char* co
 
 int32_t texUploadPixels(TextureRecord* record, const uint8_t* pixels) {
     if (!record) return 0;
-    const size_t size = static_cast<size_t>(std::max<int32_t>(record->width, 0)) * std::max<int32_t>(record->height, 0) * 4;
+    const size_t size =
+        static_cast<size_t>(std::max<int32_t>(record->width, 0)) * std::max<int32_t>(record->height, 0) * 4;
     if (pixels) record->pixels.assign(pixels, pixels + size);
     record->rectRight = record->width;
     record->rectBottom = record->height;
@@ -203,7 +205,8 @@ int32_t DeviceTexture::SaveTGA(const char* fileName) {
         const PixelTarget dst{out.data(), bytes, static_cast<ptrdiff_t>(texWidth) * bytes};
         const PixelFields bgra{{8, 8, 8, static_cast<uint8_t>(bytes == 4 ? 8 : 0)}, {16, 8, 0, 24}};
         ConvertColour(dst, bgra, src, FieldsOf(*format), texWidth, texHeight);
-        if (bytes == 4) ConvertChannelToAlpha(dst, 8, 24, src, format->alphaBits, format->alphaShift, texWidth, texHeight);
+        if (bytes == 4)
+            ConvertChannelToAlpha(dst, 8, 24, src, format->alphaBits, format->alphaShift, texWidth, texHeight);
     }
     cFileImage* writer = imgCreateByExt(fileName);
     if (!writer) return 1;

@@ -1,7 +1,7 @@
 // Quads with textures given directly (no picture record), on one or two texture stages.
+#include "engine/graphics/device_texture.h"
 #include "engine/graphics/gr_batch.h"
 #include "engine/graphics/gr_draw.h"
-#include "engine/graphics/device_texture.h"
 #include "engine/graphics/gr_state.h"
 #include "engine/graphics/texture_record.h"
 
@@ -44,7 +44,8 @@ void grDrawQuadTwoTextures(uint32_t word, float x1, float y1, float x2, float y2
                            const float firstTexels[4], DeviceTexture* second, const float secondCoords[4],
                            const uint32_t colours[4]) {
     if (grState().inFrame <= 0) return;
-    auto* out = static_cast<GrVertex2*>(grBatchAlloc(word, 1, 4, DeviceTextureObject(first), DeviceTextureObject(second), kKindQuads));
+    auto* out = static_cast<GrVertex2*>(
+        grBatchAlloc(word, 1, 4, DeviceTextureObject(first), DeviceTextureObject(second), kKindQuads));
     if (!out) return;
     const float a = Across(first, firstTexels[0]), b = Down(first, firstTexels[1]);
     const float c = Across(first, firstTexels[2]), d = Down(first, firstTexels[3]);

@@ -132,7 +132,8 @@ const uint8_t* cTGAImage::GetPalette() const { return hasPalette_ ? palette_ : G
 void cTGAImage::CopyRows(uint8_t* buffer, int32_t stride) const {
     if (!pixels_) return;
     const Source s = Rows();
-    for (int32_t y = 0; y < height; ++y) std::memcpy(buffer + y * stride, s.top + y * s.pitch, static_cast<size_t>(width));
+    for (int32_t y = 0; y < height; ++y)
+        std::memcpy(buffer + y * stride, s.top + y * s.pitch, static_cast<size_t>(width));
 }
 
 void cTGAImage::CopyOwnAlpha(int32_t srcX, int32_t srcY, int32_t w, int32_t h, const PixelTarget& dst, int32_t dstX,
@@ -177,17 +178,20 @@ void cTGAImage::CopyColour(int32_t srcX, int32_t srcY, int32_t w, int32_t h, con
                            int32_t dstY, const PixelFields& fields) const {
     if (!pixels_ || !Clip(srcX, srcY, w, h, dstX, dstY)) return;
     const PixelRows rows = RowsAt(Rows(), srcX, srcY);
-    if (depth_ == 8) ConvertPaletteColour(TargetAt(dst, dstX, dstY), fields, rows, GetPalette(), w, h);
-    else ConvertColour(TargetAt(dst, dstX, dstY), fields, rows, Fields(), w, h);
+    if (depth_ == 8)
+        ConvertPaletteColour(TargetAt(dst, dstX, dstY), fields, rows, GetPalette(), w, h);
+    else
+        ConvertColour(TargetAt(dst, dstX, dstY), fields, rows, Fields(), w, h);
 }
 
-void cTGAImage::CopyColourScaled(int32_t srcX, int32_t srcY, int32_t w, int32_t h, const PixelTarget& dst,
-                                 int32_t dstX, int32_t dstY, int32_t dstW, int32_t dstH,
-                                 const PixelFields& fields) const {
+void cTGAImage::CopyColourScaled(int32_t srcX, int32_t srcY, int32_t w, int32_t h, const PixelTarget& dst, int32_t dstX,
+                                 int32_t dstY, int32_t dstW, int32_t dstH, const PixelFields& fields) const {
     if (!pixels_ || !Clip(srcX, srcY, w, h, dstX, dstY)) return;
     const PixelRows rows = RowsAt(Rows(), srcX, srcY);
-    if (depth_ == 8) ScalePaletteColour(TargetAt(dst, dstX, dstY), fields, dstW, dstH, rows, GetPalette(), w, h);
-    else ScaleColour(TargetAt(dst, dstX, dstY), fields, dstW, dstH, rows, Fields(), w, h);
+    if (depth_ == 8)
+        ScalePaletteColour(TargetAt(dst, dstX, dstY), fields, dstW, dstH, rows, GetPalette(), w, h);
+    else
+        ScaleColour(TargetAt(dst, dstX, dstY), fields, dstW, dstH, rows, Fields(), w, h);
 }
 
 void cTGAImage::ReduceDepth(int32_t rBits, int32_t gBits, int32_t bBits) {

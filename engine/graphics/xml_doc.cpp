@@ -49,8 +49,8 @@ uint32_t XmlDoc::LoadFromMemory(uint8_t* bytes, uint32_t size) {
     size_ = bytes ? size : 0;
     if (size_ == 0) return 0;
     uint32_t offset = 0;
-    while (offset < size_ && (bytes_[offset] == ' ' || bytes_[offset] == '\t' || bytes_[offset] == '\r' ||
-                              bytes_[offset] == '\n'))
+    while (offset < size_ &&
+           (bytes_[offset] == ' ' || bytes_[offset] == '\t' || bytes_[offset] == '\r' || bytes_[offset] == '\n'))
         ++offset;
     // The first character is taken to be "<".
     return ParseNode(top_, offset + 1);
@@ -114,8 +114,10 @@ uint32_t XmlDoc::ParseNode(XmlNode& node, uint32_t offset) {
             }
             current.attrs.push_back(attr);
         }
-        if (closed) open.pop_back();
-        else if (offset >= size_) return offset;
+        if (closed)
+            open.pop_back();
+        else if (offset >= size_)
+            return offset;
     }
     return offset;
 }

@@ -28,7 +28,8 @@ void pyroInit() {
         return;
     }
     auto create = reinterpret_cast<PyroCreateLibraryFn>(host::LibrarySymbol(g_pyro.library, kPyroCreateLibraryName));
-    g_pyro.destroy = reinterpret_cast<PyroDestroyLibraryFn>(host::LibrarySymbol(g_pyro.library, kPyroDestroyLibraryName));
+    g_pyro.destroy =
+        reinterpret_cast<PyroDestroyLibraryFn>(host::LibrarySymbol(g_pyro.library, kPyroDestroyLibraryName));
     g_pyro.object = create ? create(kPyroKitVersion, kPyroKitFlags, &pyroHostTable()) : nullptr;
     if (!g_pyro.object) {
         diagWarning("particle kit %s has no library object", pyroLibraryPath().c_str());

@@ -25,8 +25,7 @@ int32_t CPyroGraphics::SetBlend(int32_t source, int32_t destination) {
     return 0;
 }
 
-int32_t CPyroGraphics::CreateVertexBuffer(PyroGraphics::IVertexBuffer** out, uint32_t, uint32_t, uint32_t,
-                                          uint32_t) {
+int32_t CPyroGraphics::CreateVertexBuffer(PyroGraphics::IVertexBuffer** out, uint32_t, uint32_t, uint32_t, uint32_t) {
     if (out) *out = &vertexBuffer_;
     return 0;
 }
@@ -45,8 +44,8 @@ int32_t CPyroGraphics::CreateTexture(PyroGraphics::ITexture** out, const PyroGra
     return 0;
 }
 
-int32_t CPyroGraphics::CreateBitmap(PyroGraphics::CBitmap** out, const uint8_t* pixels, uint32_t width,
-                                    uint32_t height, uint32_t extra) {
+int32_t CPyroGraphics::CreateBitmap(PyroGraphics::CBitmap** out, const uint8_t* pixels, uint32_t width, uint32_t height,
+                                    uint32_t extra) {
     if (out) *out = new PyroGraphics::CBitmap(pixels, width, height, extra);
     return 0;
 }
@@ -57,8 +56,7 @@ int32_t CPyroGraphics::SetTexture(int32_t, PyroGraphics::ITexture* texture) {
     return 0;
 }
 
-int32_t CPyroGraphics::DrawVertexBuffer(PyroGraphics::IVertexBuffer* buffer, int32_t first, int32_t count,
-                                        uint32_t) {
+int32_t CPyroGraphics::DrawVertexBuffer(PyroGraphics::IVertexBuffer* buffer, int32_t first, int32_t count, uint32_t) {
     constexpr int32_t kCapacity = static_cast<int32_t>(PyroGraphics::kParticlesPerDraw);
     if (!buffer || count <= 0) return 0;
     if (first < 0 || first > kCapacity - count) {
@@ -76,8 +74,8 @@ int32_t CPyroGraphics::DrawVertexBuffer(PyroGraphics::IVertexBuffer* buffer, int
     const DeviceTexture* device = piece.texture;
     if (!device || device->texWidth == 0 || device->texHeight == 0) return 0;
 
-    auto* out = static_cast<GrVertex2*>(grBatchBegin(word_.value, 4 * count, static_cast<host::GfxTexture*>(device->object),
-                                                     nullptr, kKindQuads, 1));
+    auto* out = static_cast<GrVertex2*>(
+        grBatchBegin(word_.value, 4 * count, static_cast<host::GfxTexture*>(device->object), nullptr, kKindQuads, 1));
     if (!out) return 0;
     const float w = device->texWidth, h = device->texHeight;
     const float u0 = piece.texLeft / w, uSpan = (piece.texRight - piece.texLeft) / w;

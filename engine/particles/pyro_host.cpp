@@ -70,7 +70,7 @@ void PyroLog(const char* line) { diagWarning("%s", line ? line : ""); }
 }  // namespace
 
 const PyroHostTable& pyroHostTable() {
-    static const PyroHostTable table{sizeof(PyroHostTable), PyroReadFile, PyroFreeFile, PyroReadPicture,
-                                     PyroFreePicture, PyroLog};
+    static const PyroHostTable table{sizeof(PyroHostTable), PyroReadFile,    PyroFreeFile,
+                                     PyroReadPicture,       PyroFreePicture, PyroLog};
     return table;
 }

@@ -14,9 +14,7 @@ struct JoystickState {
 };
 JoystickState g_joystick;
 
-void SendJoyKey(uint32_t message, int32_t code, int32_t param) {
-    WndProc(message, static_cast<uint64_t>(code), param);
-}
+void SendJoyKey(uint32_t message, int32_t code, int32_t param) { WndProc(message, static_cast<uint64_t>(code), param); }
 
 // -1, 0 or 1: left of the centre, within 32 right of it, further right.
 int32_t JoyZone(uint32_t value, uint32_t centre) {

@@ -25,23 +25,52 @@ struct KeyName {
 int32_t keyTranslate(int32_t code, int32_t param, int32_t* second) {
     int32_t out = 0, value = 15;
     switch (code) {
-    case 1: out = 0x81; break;
-    case 2: out = 0x82; break;
-    case 4: out = 0x83; break;
-    case 0x0A: out = 0x84; break;
-    case 0x0B: out = 0x85; break;
-    case 0x0E: out = 0x86; break;
-    case 0x0F: out = 0x87; break;
-    case 0x3B: out = 0x88; value = param & 0x7FFF; break;
-    case 0x3A: out = 0x89; value = param & 0x7FFF; break;
-    case 0x3C: out = 0x8A; value = param & 0x7FFF; break;
-    case 0x3D: out = 0x8B; value = param & 0x7FFF; break;
-    case 0x13: out = 0xFF; value = KeyRepeatSecond(param); break;
-    default:
-        // Other keys are known by their scan code.
-        out = (param >> 16) & 0xFF;
-        value = KeyRepeatSecond(param);
-        break;
+        case 1:
+            out = 0x81;
+            break;
+        case 2:
+            out = 0x82;
+            break;
+        case 4:
+            out = 0x83;
+            break;
+        case 0x0A:
+            out = 0x84;
+            break;
+        case 0x0B:
+            out = 0x85;
+            break;
+        case 0x0E:
+            out = 0x86;
+            break;
+        case 0x0F:
+            out = 0x87;
+            break;
+        case 0x3B:
+            out = 0x88;
+            value = param & 0x7FFF;
+            break;
+        case 0x3A:
+            out = 0x89;
+            value = param & 0x7FFF;
+            break;
+        case 0x3C:
+            out = 0x8A;
+            value = param & 0x7FFF;
+            break;
+        case 0x3D:
+            out = 0x8B;
+            value = param & 0x7FFF;
+            break;
+        case 0x13:
+            out = 0xFF;
+            value = KeyRepeatSecond(param);
+            break;
+        default:
+            // Other keys are known by their scan code.
+            out = (param >> 16) & 0xFF;
+            value = KeyRepeatSecond(param);
+            break;
     }
     if (second) *second = value;
     return out;

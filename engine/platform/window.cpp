@@ -69,13 +69,36 @@ void SetActive(int32_t active) {
 
 void OnCharacter(uint64_t wParam, int64_t lParam) {
     AddTypedChar(static_cast<int32_t>(wParam));
-    if (IsTypedCommand("grdbgout")) { grDBGOut(); return; }
-    if (IsTypedCommand("grreload")) { grReleaseTextures(); grRestore(); return; }
-    if (IsTypedCommand("snddbgout")) { sndDBGOut(); return; }
-    if (IsTypedCommand("filedbgout")) { fileDbgOut(); return; }
-    if (IsTypedCommand("uibound")) { g_wnd.uiBounds = !g_wnd.uiBounds; return; }
-    if (IsTypedCommand("uiedit")) { g_wnd.uiEdit = !g_wnd.uiEdit; g_wnd.uiBounds = !g_wnd.uiBounds; return; }
-    if (IsTypedCommand("showcursor")) { ShowSystemCursor(g_wnd.systemCursorShown ? 0 : 1); return; }
+    if (IsTypedCommand("grdbgout")) {
+        grDBGOut();
+        return;
+    }
+    if (IsTypedCommand("grreload")) {
+        grReleaseTextures();
+        grRestore();
+        return;
+    }
+    if (IsTypedCommand("snddbgout")) {
+        sndDBGOut();
+        return;
+    }
+    if (IsTypedCommand("filedbgout")) {
+        fileDbgOut();
+        return;
+    }
+    if (IsTypedCommand("uibound")) {
+        g_wnd.uiBounds = !g_wnd.uiBounds;
+        return;
+    }
+    if (IsTypedCommand("uiedit")) {
+        g_wnd.uiEdit = !g_wnd.uiEdit;
+        g_wnd.uiBounds = !g_wnd.uiBounds;
+        return;
+    }
+    if (IsTypedCommand("showcursor")) {
+        ShowSystemCursor(g_wnd.systemCursorShown ? 0 : 1);
+        return;
+    }
     Send(input_kind::kChar, static_cast<int32_t>(wParam), static_cast<int32_t>(lParam));
 }
 
@@ -156,8 +179,8 @@ int32_t wndCreate(InputCallback input) {
     host::InitVideo();
     g_wnd.x = CentreCoordinate(g_wnd.x, g_wnd.xs, host::ScreenWidth());
     g_wnd.y = CentreCoordinate(g_wnd.y, g_wnd.ys, host::ScreenHeight());
-    if (!host::CreateMainWindow(g_wnd.title, g_wnd.x, g_wnd.y, g_wnd.xs, g_wnd.ys, g_wnd.fullScreen != 0, IsUnicodeTranslation() != 0,
-                                WndProc)) {
+    if (!host::CreateMainWindow(g_wnd.title, g_wnd.x, g_wnd.y, g_wnd.xs, g_wnd.ys, g_wnd.fullScreen != 0,
+                                IsUnicodeTranslation() != 0, WndProc)) {
         return 0;
     }
     joyInit(host::NativeWindow());
@@ -197,99 +220,102 @@ void wndMessageLoop(FrameCallback frame) {
 int64_t WndProc(uint32_t message, uint64_t wParam, int64_t lParam) {
     namespace msg = host::msg;
     switch (message) {
-    case msg::kSize:
-        SetActive((wParam == 1 || wParam == 4) ? 0 : 1);
-        return Default(message, wParam, lParam);
-    case msg::kActivateApp: {
-        int32_t active = (wParam == 1 || wParam == 2) ? 1 : 0;
-        bool changed = active != g_wnd.active;
-        g_wnd.active = active;
-        sndSetActive(active);
-        if (!active) grPresent(nullptr, nullptr);
-        if (changed) Send(input_kind::kNotify, 4, active);
-        return 0;
-    }
-    case msg::kEraseBackground:
-        return 0;
-    case msg::kPaint:
-        // Uncovered or shown again: the last finished frame is shown again at once, also while
-        // inactive (when no frame runs until the focus comes back).
-        if (grState().inFrame == 0) grPresent(nullptr, nullptr);
-        return 0;
-    case msg::kDisplayChange:
-        if (g_wnd.cursorFile[0]) SetCursorFromFile(g_wnd.cursorFile);
-        return Default(message, wParam, lParam);
-    case msg::kHitTest:
-        if (!host::IsWindowCursorCurrent() && g_wnd.cursorFile[0]) SetCursorFromFile(g_wnd.cursorFile);
-        if (g_wnd.cursorShownForFrame) {
-            ShowSystemCursor(0);
-            g_wnd.cursorShownForFrame = false;
+        case msg::kSize:
+            SetActive((wParam == 1 || wParam == 4) ? 0 : 1);
+            return Default(message, wParam, lParam);
+        case msg::kActivateApp: {
+            int32_t active = (wParam == 1 || wParam == 2) ? 1 : 0;
+            bool changed = active != g_wnd.active;
+            g_wnd.active = active;
+            sndSetActive(active);
+            if (!active) grPresent(nullptr, nullptr);
+            if (changed) Send(input_kind::kNotify, 4, active);
+            return 0;
         }
-        Send(input_kind::kNotify, 3, 1);
-        return Default(message, wParam, lParam);
-    case msg::kNonClientMouseMove:
-        if (!g_wnd.systemCursorShown) {
-            ShowSystemCursor(1);
-            g_wnd.cursorShownForFrame = true;
-        }
-        Send(input_kind::kNotify, 3, 0);
-        return Default(message, wParam, lParam);
-    case msg::kKeyDown:
-    case msg::kSysKeyDown:
-        Send(input_kind::kKeyDown, static_cast<int32_t>(wParam), static_cast<int32_t>(lParam));
-        // Alt alone never opens the system menu.
-        if (message == msg::kSysKeyDown && wParam == 0x12) return 0;
-        return Default(message, wParam, lParam);
-    case msg::kKeyUp:
-    case msg::kSysKeyUp:
-        Send(input_kind::kKeyUp, static_cast<int32_t>(wParam), static_cast<int32_t>(lParam));
-        return Default(message, wParam, lParam);
-    case msg::kChar:
-        OnCharacter(wParam, lParam);
-        return Default(message, wParam, lParam);
-    case msg::kImeChar:
-        Send(input_kind::kChar, static_cast<int32_t>(wParam), static_cast<int32_t>(lParam));
-        return Default(message, wParam, lParam);
-    case msg::kSysCommand:
-        if (wParam == host::syscmd::kSize || wParam == host::syscmd::kMove || wParam == host::syscmd::kMaximize ||
-            wParam == host::syscmd::kMonitorPower)
-            return 1;
-        return Default(message, wParam, lParam);
-    case msg::kMouseMove:
-        Send(input_kind::kMouseMove, static_cast<int32_t>(wParam), PackMousePosition(lParam));
-        return Default(message, wParam, lParam);
-    case msg::kLButtonDown: case msg::kLButtonDblClk:
-        Send(input_kind::kKeyDown, 1, PackMousePosition(lParam));
-        return Default(message, wParam, lParam);
-    case msg::kRButtonDown: case msg::kRButtonDblClk:
-        Send(input_kind::kKeyDown, 2, PackMousePosition(lParam));
-        return Default(message, wParam, lParam);
-    case msg::kMButtonDown: case msg::kMButtonDblClk:
-        Send(input_kind::kKeyDown, 4, PackMousePosition(lParam));
-        return Default(message, wParam, lParam);
-    case msg::kLButtonUp:
-        Send(input_kind::kKeyUp, 1, PackMousePosition(lParam));
-        return Default(message, wParam, lParam);
-    case msg::kRButtonUp:
-        Send(input_kind::kKeyUp, 2, PackMousePosition(lParam));
-        return Default(message, wParam, lParam);
-    case msg::kMButtonUp:
-        Send(input_kind::kKeyUp, 4, PackMousePosition(lParam));
-        return Default(message, wParam, lParam);
-    case msg::kMouseWheel:
-        Send(input_kind::kWheel, static_cast<int32_t>(wParam), static_cast<int32_t>(lParam));
-        return Default(message, wParam, lParam);
-    case msg::kDestroy:
-        if (g_wnd.fullScreen == 0) {
-            int x = 0, y = 0;
-            host::GetWindowPosition(&x, &y);
-            g_wnd.x = x;
-            g_wnd.y = y;
-        }
-        host::PostQuitMessage(0);
-        return Default(message, wParam, lParam);
-    default:
-        return Default(message, wParam, lParam);
+        case msg::kEraseBackground:
+            return 0;
+        case msg::kPaint:
+            // Uncovered or shown again: the last finished frame is shown again at once, also while
+            // inactive (when no frame runs until the focus comes back).
+            if (grState().inFrame == 0) grPresent(nullptr, nullptr);
+            return 0;
+        case msg::kDisplayChange:
+            if (g_wnd.cursorFile[0]) SetCursorFromFile(g_wnd.cursorFile);
+            return Default(message, wParam, lParam);
+        case msg::kHitTest:
+            if (!host::IsWindowCursorCurrent() && g_wnd.cursorFile[0]) SetCursorFromFile(g_wnd.cursorFile);
+            if (g_wnd.cursorShownForFrame) {
+                ShowSystemCursor(0);
+                g_wnd.cursorShownForFrame = false;
+            }
+            Send(input_kind::kNotify, 3, 1);
+            return Default(message, wParam, lParam);
+        case msg::kNonClientMouseMove:
+            if (!g_wnd.systemCursorShown) {
+                ShowSystemCursor(1);
+                g_wnd.cursorShownForFrame = true;
+            }
+            Send(input_kind::kNotify, 3, 0);
+            return Default(message, wParam, lParam);
+        case msg::kKeyDown:
+        case msg::kSysKeyDown:
+            Send(input_kind::kKeyDown, static_cast<int32_t>(wParam), static_cast<int32_t>(lParam));
+            // Alt alone never opens the system menu.
+            if (message == msg::kSysKeyDown && wParam == 0x12) return 0;
+            return Default(message, wParam, lParam);
+        case msg::kKeyUp:
+        case msg::kSysKeyUp:
+            Send(input_kind::kKeyUp, static_cast<int32_t>(wParam), static_cast<int32_t>(lParam));
+            return Default(message, wParam, lParam);
+        case msg::kChar:
+            OnCharacter(wParam, lParam);
+            return Default(message, wParam, lParam);
+        case msg::kImeChar:
+            Send(input_kind::kChar, static_cast<int32_t>(wParam), static_cast<int32_t>(lParam));
+            return Default(message, wParam, lParam);
+        case msg::kSysCommand:
+            if (wParam == host::syscmd::kSize || wParam == host::syscmd::kMove || wParam == host::syscmd::kMaximize ||
+                wParam == host::syscmd::kMonitorPower)
+                return 1;
+            return Default(message, wParam, lParam);
+        case msg::kMouseMove:
+            Send(input_kind::kMouseMove, static_cast<int32_t>(wParam), PackMousePosition(lParam));
+            return Default(message, wParam, lParam);
+        case msg::kLButtonDown:
+        case msg::kLButtonDblClk:
+            Send(input_kind::kKeyDown, 1, PackMousePosition(lParam));
+            return Default(message, wParam, lParam);
+        case msg::kRButtonDown:
+        case msg::kRButtonDblClk:
+            Send(input_kind::kKeyDown, 2, PackMousePosition(lParam));
+            return Default(message, wParam, lParam);
+        case msg::kMButtonDown:
+        case msg::kMButtonDblClk:
+            Send(input_kind::kKeyDown, 4, PackMousePosition(lParam));
+            return Default(message, wParam, lParam);
+        case msg::kLButtonUp:
+            Send(input_kind::kKeyUp, 1, PackMousePosition(lParam));
+            return Default(message, wParam, lParam);
+        case msg::kRButtonUp:
+            Send(input_kind::kKeyUp, 2, PackMousePosition(lParam));
+            return Default(message, wParam, lParam);
+        case msg::kMButtonUp:
+            Send(input_kind::kKeyUp, 4, PackMousePosition(lParam));
+            return Default(message, wParam, lParam);
+        case msg::kMouseWheel:
+            Send(input_kind::kWheel, static_cast<int32_t>(wParam), static_cast<int32_t>(lParam));
+            return Default(message, wParam, lParam);
+        case msg::kDestroy:
+            if (g_wnd.fullScreen == 0) {
+                int x = 0, y = 0;
+                host::GetWindowPosition(&x, &y);
+                g_wnd.x = x;
+                g_wnd.y = y;
+            }
+            host::PostQuitMessage(0);
+            return Default(message, wParam, lParam);
+        default:
+            return Default(message, wParam, lParam);
     }
 }
 
@@ -396,10 +422,14 @@ int32_t OpenWithShell(const char* address) {
         std::fprintf(stderr, "an address was not opened: only http and https addresses are\n");
         return 0;
     }
-    if (g_shellMinimise) g_shellMinimise();
-    else host::MinimizeWindow();
-    if (g_shellOpen) g_shellOpen(address);
-    else host::OpenAddress(address);
+    if (g_shellMinimise)
+        g_shellMinimise();
+    else
+        host::MinimizeWindow();
+    if (g_shellOpen)
+        g_shellOpen(address);
+    else
+        host::OpenAddress(address);
     return 1;
 }
 
@@ -438,7 +468,8 @@ int32_t GetArgumentCount() { return static_cast<int32_t>(host::CommandLineArgume
 void GetArgument(int32_t index, char* buf, int32_t size) {
     if (!buf || size <= 0) return;
     std::vector<std::string> args = host::CommandLineArguments();
-    const std::string arg = (index >= 0 && index < static_cast<int32_t>(args.size())) ? args[static_cast<size_t>(index)] : "";
+    const std::string arg =
+        (index >= 0 && index < static_cast<int32_t>(args.size())) ? args[static_cast<size_t>(index)] : "";
     std::snprintf(buf, static_cast<size_t>(size), "%s", arg.c_str());
 }
 

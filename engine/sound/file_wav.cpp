@@ -82,7 +82,8 @@ int32_t CFileWAV::Read(void* buffer, int32_t n, int32_t loop) {
             }
             break;
         }
-        const int32_t want = static_cast<int32_t>(std::min<uint32_t>(static_cast<uint32_t>(n - done), dataSize - position));
+        const int32_t want =
+            static_cast<int32_t>(std::min<uint32_t>(static_cast<uint32_t>(n - done), dataSize - position));
         const int32_t got = file_ ? fileRead(file_, out + done, want) : 0;
         if (got > 0) {
             position += static_cast<uint32_t>(got);

@@ -142,7 +142,8 @@ SoundObject* sndCreatePCM(const char* name, int32_t category, int32_t bytes, int
         desc.bufferBytes = bytes > 0 ? static_cast<uint32_t>(bytes) : 0;
         desc.format = &format;
         if (device->CreateSoundBuffer(desc, &s->Current().buffer) != host::ds::kOk)
-            diagWarning("sound %s: no buffer of %d bytes, %d channels at %d Hz", s->name.c_str(), bytes, channels, rate);
+            diagWarning("sound %s: no buffer of %d bytes, %d channels at %d Hz", s->name.c_str(), bytes, channels,
+                        rate);
     }
     return s;
 }

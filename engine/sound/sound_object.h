@@ -6,7 +6,7 @@
 namespace host {
 class AudioBuffer;
 class AudioDevice;
-}
+}  // namespace host
 class CFileSND;
 struct SoundObject;
 
@@ -36,9 +36,9 @@ namespace snd_fade {
 constexpr int32_t kInByPosition = 1;   // over the first fade time of the track
 constexpr int32_t kOutByPosition = 2;  // over the last fade time of the track
 constexpr int32_t kInByTimer = 4;
-constexpr int32_t kOutByTimer = 8;     // then stop
-constexpr int32_t kEndOnTimer = 16;    // when the timer runs out, end the fade (callback)
-constexpr int32_t kEndOnTrack = 32;    // at the end of the track, end the fade (callback)
+constexpr int32_t kOutByTimer = 8;   // then stop
+constexpr int32_t kEndOnTimer = 16;  // when the timer runs out, end the fade (callback)
+constexpr int32_t kEndOnTrack = 32;  // at the end of the track, end the fade (callback)
 }  // namespace snd_fade
 
 // Categories select the master volume.
@@ -80,16 +80,28 @@ struct SoundObject {
 
     bool Has(uint32_t bit) const { return (flags & bit) != 0; }
     void Set(uint32_t bit, bool on) { flags = on ? (flags | bit) : (flags & ~bit); }
-    int32_t Category() const { return static_cast<int32_t>((flags & snd_flag::kCategoryMask) >> snd_flag::kCategoryShift); }
-    void SetCategory(int32_t c) { SetField(snd_flag::kCategoryMask, snd_flag::kCategoryShift, static_cast<uint32_t>(c)); }
+    int32_t Category() const {
+        return static_cast<int32_t>((flags & snd_flag::kCategoryMask) >> snd_flag::kCategoryShift);
+    }
+    void SetCategory(int32_t c) {
+        SetField(snd_flag::kCategoryMask, snd_flag::kCategoryShift, static_cast<uint32_t>(c));
+    }
     int32_t FadeMode() const { return static_cast<int32_t>((flags & snd_flag::kFadeMask) >> snd_flag::kFadeShift); }
     void SetFadeMode(int32_t m) { SetField(snd_flag::kFadeMask, snd_flag::kFadeShift, static_cast<uint32_t>(m)); }
-    int32_t VariantIndex() const { return static_cast<int32_t>((flags & snd_flag::kVariantMask) >> snd_flag::kVariantShift); }
-    void SetVariantIndex(int32_t i) { SetField(snd_flag::kVariantMask, snd_flag::kVariantShift, static_cast<uint32_t>(i)); }
-    int32_t VariantCount() const { return static_cast<int32_t>((flags & snd_flag::kCountMask) >> snd_flag::kCountShift); }
+    int32_t VariantIndex() const {
+        return static_cast<int32_t>((flags & snd_flag::kVariantMask) >> snd_flag::kVariantShift);
+    }
+    void SetVariantIndex(int32_t i) {
+        SetField(snd_flag::kVariantMask, snd_flag::kVariantShift, static_cast<uint32_t>(i));
+    }
+    int32_t VariantCount() const {
+        return static_cast<int32_t>((flags & snd_flag::kCountMask) >> snd_flag::kCountShift);
+    }
     void SetVariantCount(int32_t n) { SetField(snd_flag::kCountMask, snd_flag::kCountShift, static_cast<uint32_t>(n)); }
     SoundVariant& Current() { return variants[static_cast<size_t>(VariantIndex()) % variants.size()]; }
 
 private:
-    void SetField(uint32_t mask, uint32_t shift, uint32_t value) { flags = (flags & ~mask) | ((value << shift) & mask); }
+    void SetField(uint32_t mask, uint32_t shift, uint32_t value) {
+        flags = (flags & ~mask) | ((value << shift) & mask);
+    }
 };

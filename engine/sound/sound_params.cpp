@@ -7,7 +7,8 @@
 void SndApplyVolume(SoundObject* sound, float factor) {
     SoundVariant& v = sound->Current();
     if (!v.buffer) return;
-    const float level = (v.minVolume + (v.maxVolume - v.minVolume) * factor) * Snd().master[SndMasterIndex(sound->Category())];
+    const float level =
+        (v.minVolume + (v.maxVolume - v.minVolume) * factor) * Snd().master[SndMasterIndex(sound->Category())];
     v.buffer->SetVolume(sndVolumeToDS(level));
 }
 

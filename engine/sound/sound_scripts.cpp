@@ -90,7 +90,8 @@ void sndLoadScripts(const char* file) {
         const std::string name = iniGetString(file, sec, "name", "");
         if (!name.empty()) {
             SoundObject* source = ScriptTemplateFor(sec, name.c_str());
-            SoundObject* s = source ? SndMakeInstance(source, snd_category::kSound) : SndAdd(sec, snd_category::kSound, 1);
+            SoundObject* s =
+                source ? SndMakeInstance(source, snd_category::kSound) : SndAdd(sec, snd_category::kSound, 1);
             sndReadScriptFlags(file, sec, s);
             sndReadScriptVariant(file, sec, s);
             continue;

@@ -34,7 +34,7 @@ int32_t UIWndButtonPrompt::Draw() {
 
 void UIWndButtonIE::Load(const char* iniPath, const char* section) {
     static const char* const kEndKeys[8] = {"leftignore",  "leftnormal",  "leftactive",  "leftpress",
-                                           "rightignore", "rightnormal", "rightactive", "rightpress"};
+                                            "rightignore", "rightnormal", "rightactive", "rightpress"};
     UIWndButtonPrompt::Load(iniPath, section);
     for (int32_t i = 0; i < 8; ++i) {
         const std::string picture = UIReadName(iniPath, section, kEndKeys[i], 255);

@@ -54,9 +54,7 @@ bool UIEditIE::ClearSelectedText() {
     return true;
 }
 
-int32_t UIEditIE::TextLeft() const {
-    return xalign == 0 ? x + (w - fontTextWidth(font, text, -1)) / 2 : x;
-}
+int32_t UIEditIE::TextLeft() const { return xalign == 0 ? x + (w - fontTextWidth(font, text, -1)) / 2 : x; }
 
 int32_t UIEditIE::CaretAtX(int32_t px) const {
     const int32_t left = TextLeft(), length = TextLength();
@@ -88,20 +86,29 @@ int32_t UIEditIE::OnKeyDown(int32_t code, int32_t param) {
     if (code == ui_key::kLeft || code == ui_key::kRight || code == ui_key::kHome || code == ui_key::kEnd)
         selectedAll = false;
     switch (code) {
-    case ui_key::kLeft: cursor = static_cast<int16_t>(at > 0 ? at - 1 : 0); return 1;
-    case ui_key::kRight: cursor = static_cast<int16_t>(at < length ? at + 1 : length); return 1;
-    case ui_key::kHome: cursor = 0; return 1;
-    case ui_key::kEnd: cursor = static_cast<int16_t>(length); return 1;
-    case ui_key::kBackspace:
-        if (at == 0) return 0;
-        for (int32_t i = at - 1; i < length; ++i) text[i] = text[i + 1];
-        cursor = static_cast<int16_t>(at - 1);
-        return 1;
-    case ui_key::kDelete:
-        if (at >= length) return 0;
-        for (int32_t i = at; i < length; ++i) text[i] = text[i + 1];
-        return 1;
-    default: return 0;
+        case ui_key::kLeft:
+            cursor = static_cast<int16_t>(at > 0 ? at - 1 : 0);
+            return 1;
+        case ui_key::kRight:
+            cursor = static_cast<int16_t>(at < length ? at + 1 : length);
+            return 1;
+        case ui_key::kHome:
+            cursor = 0;
+            return 1;
+        case ui_key::kEnd:
+            cursor = static_cast<int16_t>(length);
+            return 1;
+        case ui_key::kBackspace:
+            if (at == 0) return 0;
+            for (int32_t i = at - 1; i < length; ++i) text[i] = text[i + 1];
+            cursor = static_cast<int16_t>(at - 1);
+            return 1;
+        case ui_key::kDelete:
+            if (at >= length) return 0;
+            for (int32_t i = at; i < length; ++i) text[i] = text[i + 1];
+            return 1;
+        default:
+            return 0;
     }
 }
 
@@ -154,8 +161,8 @@ int32_t UIEditIE::Draw() {
     if (!focused) return 0;
     const int32_t lineHeight = fontHeight(font);
     const int32_t top = y + (h - lineHeight) / 2, bottom = y + (lineHeight + h) / 2;
-    const uint32_t rgb = static_cast<uint32_t>(cursorColor[2]) << 16 | static_cast<uint32_t>(cursorColor[1]) << 8 |
-                         cursorColor[0];
+    const uint32_t rgb =
+        static_cast<uint32_t>(cursorColor[2]) << 16 | static_cast<uint32_t>(cursorColor[1]) << 8 | cursorColor[0];
     if (HasSelection()) {
         // The selected text under a veil of the caret's colour at a third of its alpha.
         const int32_t left = TextLeft();

@@ -28,7 +28,7 @@ public:
     int32_t CaretAtX(int32_t px) const;
 
     int16_t cursor = 0;
-    int16_t strsize = 1024;  // room for the text and its terminator
+    int16_t strsize = 1024;                         // room for the text and its terminator
     uint8_t cursorColor[4] = {255, 255, 255, 255};  // blue, green, red, alpha
     bool selectedAll = false;
     // The owner sends the keys here even while the pointer has moved the focus to another control:

@@ -14,7 +14,7 @@ public:
     // The state sprite and the text, without effect, outline or children.
     void DrawStateSprite();
 
-    int16_t xsSpr = 0, ysSpr = 0;        // drawn size of the sprite; 0 = its frame size
+    int16_t xsSpr = 0, ysSpr = 0;           // drawn size of the sprite; 0 = its frame size
     int8_t xalignSpr = -1, yalignSpr = -1;  // sprite in the window: < 0 left / top, 0 centred, > 0 right / bottom
 };
 

@@ -52,10 +52,14 @@ void UISwitchBase::Load(const char* iniPath, const char* section) {
             break;
         }
         item->Load(iniPath, itemSection.c_str());
-        if (w == 0) w = item->w;
-        else if (item->w == 0) item->w = w;
-        if (h == 0) h = item->h;
-        else if (item->h == 0) item->h = h;
+        if (w == 0)
+            w = item->w;
+        else if (item->w == 0)
+            item->w = w;
+        if (h == 0)
+            h = item->h;
+        else if (item->h == 0)
+            item->h = h;
         item->Move(x, y);
         if (!item->font) item->font = static_cast<FontRecord*>(grAddRef(font));
         item->state = ui_state::kNormal;
@@ -79,7 +83,8 @@ int32_t UISwitchBase::OnKeyDown(int32_t code, int32_t param) {
     if (IsHidden()) return 0;
     if (InputBlocked()) return 1;
     if (state != ui_state::kActive) return 0;
-    if (code == ui_key::kEnter || code == ui_key::kLeft || code == ui_key::kRight || SwitchClickInside(this, code, param)) {
+    if (code == ui_key::kEnter || code == ui_key::kLeft || code == ui_key::kRight ||
+        SwitchClickInside(this, code, param)) {
         SetState(ui_state::kPress);
         SwitchTakeState(FocusedChild(), state);
         return 1;
@@ -148,8 +153,10 @@ int32_t UISwitchSelect::OnKeyDown(int32_t code, int32_t param) {
     if (IsHidden()) return 0;
     if (InputBlocked()) return 1;
     if (state == ui_state::kActive) {
-        if (code == ui_key::kRight || SwitchClickInside(&right, code, param)) right.OnKeyDown(ui_key::kEnter, param);
-        else if (code == ui_key::kLeft || SwitchClickInside(&left, code, param)) left.OnKeyDown(ui_key::kEnter, param);
+        if (code == ui_key::kRight || SwitchClickInside(&right, code, param))
+            right.OnKeyDown(ui_key::kEnter, param);
+        else if (code == ui_key::kLeft || SwitchClickInside(&left, code, param))
+            left.OnKeyDown(ui_key::kEnter, param);
     }
     return UISwitchBase::OnKeyDown(code, param);
 }

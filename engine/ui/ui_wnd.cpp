@@ -40,10 +40,11 @@ int32_t UIWnd::ChildCount() const {
 }
 
 void UIWnd::SetHidden(bool hidden) {
-    if (hidden) flags = static_cast<uint8_t>(flags | ui_flag::kHidden);
-    else flags = static_cast<uint8_t>(flags & ~ui_flag::kHidden);
+    if (hidden)
+        flags = static_cast<uint8_t>(flags | ui_flag::kHidden);
+    else
+        flags = static_cast<uint8_t>(flags & ~ui_flag::kHidden);
 }
-
 
 int32_t UIWnd::OnKeyDown(int32_t code, int32_t param) {
     if (InputBlocked()) return 1;

@@ -20,8 +20,10 @@ constexpr int32_t kLeftButton = 1, kBackspace = 8, kEnter = 13, kEnd = 35, kHome
                   kRight = 39, kDown = 40, kDelete = 46, kF2 = 113;
 constexpr int32_t kRightButton = 2, kMiddleButton = 4;
 // A mouse button's code; its key message carries the packed position.
-constexpr bool IsMouseButton(int32_t code) { return code == kLeftButton || code == kRightButton || code == kMiddleButton; }
+constexpr bool IsMouseButton(int32_t code) {
+    return code == kLeftButton || code == kRightButton || code == kMiddleButton;
 }
+}  // namespace ui_key
 
 // The base of every window, screen and control. Windows form a tree: a window owns its children
 // (at most 127, in order of addition) and deletes them with itself. Input goes down the chain of
@@ -113,7 +115,7 @@ public:
     int16_t w = 0, h = 0;  // negative sizes mirror the drawings that use them
     uint8_t state = ui_state::kNormal;
     int8_t xalign = 0, yalign = 0;
-    uint8_t flip = 0;  // bit s mirrors state s's sprite horizontally, bit s + 4 vertically
+    uint8_t flip = 0;                 // bit s mirrors state s's sprite horizontally, bit s + 4 vertically
     TextureRecord* sprites[12] = {};  // states 0-3, then left and right ends of each state
     FontRecord* font = nullptr;
     int32_t time = 0;

@@ -30,12 +30,14 @@ UIWnd* UIWnd::AddChildFromIni(UIWnd* child, const char* iniFile, const char* sec
                               int32_t styleOffset) {
     if (!AddChild(child)) return nullptr;
     if (!child->font) child->font = static_cast<FontRecord*>(grAddRef(font));
-    if (iniFile) child->Load(iniFile, section);
-    else child->SetName(section);
+    if (iniFile)
+        child->Load(iniFile, section);
+    else
+        child->SetName(section);
     child->state = static_cast<uint8_t>(newState);
     if (styleOffset >= 0)
-        child->flags = static_cast<uint8_t>((child->flags & ~ui_flag::kStyleMask) |
-                                            ((styleOffset & 3) << ui_flag::kStyleShift));
+        child->flags =
+            static_cast<uint8_t>((child->flags & ~ui_flag::kStyleMask) | ((styleOffset & 3) << ui_flag::kStyleShift));
     return child;
 }
 
@@ -69,11 +71,22 @@ int32_t UIWnd::EditModeKey(int32_t code, int32_t param) {
     int16_t* field = nullptr;
     int32_t sign = 1;
     switch (code) {
-    case ui_key::kLeft: field = alt ? &w : &x; sign = -1; break;
-    case ui_key::kRight: field = alt ? &w : &x; break;
-    case ui_key::kUp: field = alt ? &h : &y; sign = -1; break;
-    case ui_key::kDown: field = alt ? &h : &y; break;
-    default: break;
+        case ui_key::kLeft:
+            field = alt ? &w : &x;
+            sign = -1;
+            break;
+        case ui_key::kRight:
+            field = alt ? &w : &x;
+            break;
+        case ui_key::kUp:
+            field = alt ? &h : &y;
+            sign = -1;
+            break;
+        case ui_key::kDown:
+            field = alt ? &h : &y;
+            break;
+        default:
+            break;
     }
     if (field) *field = static_cast<int16_t>(*field + sign * step);
     return 1;

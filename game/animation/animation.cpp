@@ -49,9 +49,7 @@ int32_t AnimationIndexOf(const TArray<C_AnimationObject*>& list, const C_Animati
 }
 }  // namespace
 
-int32_t C_Animation::AddObject(C_AnimationObject* object) {
-    return InsertObject(objects.count, object);
-}
+int32_t C_Animation::AddObject(C_AnimationObject* object) { return InsertObject(objects.count, object); }
 
 int32_t C_Animation::InsertObject(int32_t index, C_AnimationObject* object) {
     if (!object || index < 0 || index > objects.count || AnimationIndexOf(objects, object) >= 0) return -1;

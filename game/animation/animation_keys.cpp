@@ -30,8 +30,8 @@ float C_FilterDesc::Evaluate(float a, float b, float f) const {
         if (found) s = static_cast<float>(best);
     }
     const float s2 = s * s, s3 = s2 * s;
-    return (2.0f * s3 - 3.0f * s2 + 1.0f) * a + (3.0f * s2 - 2.0f * s3) * b +
-           (s3 - 2.0f * s2 + s) * startValueTangent + (s3 - s2) * endValueTangent;
+    return (2.0f * s3 - 3.0f * s2 + 1.0f) * a + (3.0f * s2 - 2.0f * s3) * b + (s3 - 2.0f * s2 + s) * startValueTangent +
+           (s3 - s2) * endValueTangent;
 }
 
 namespace {

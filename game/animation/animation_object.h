@@ -25,7 +25,7 @@ enum AnimTrack : int32_t {
     kAnimTrackCount = 7
 };
 inline constexpr AnimTrack kAnimFileTrackOrder[kAnimTrackCount] = {
-    kAnimTrackPosition, kAnimTrackSize,     kAnimTrackScale, kAnimTrackOpacity,
+    kAnimTrackPosition, kAnimTrackSize,       kAnimTrackScale, kAnimTrackOpacity,
     kAnimTrackRotation, kAnimTrackFramePhase, kAnimTrackColor};
 
 // The 8-bit hit-test mask of an object's picture: width x (height x frames) bytes, the frames
@@ -55,8 +55,8 @@ int32_t WrapTextLines(const std::u16string& text, std::vector<std::u16string>& l
                       const FontRecord* font, float w, float h, float c);
 // WrapTextLines, with "<>" starting a new paragraph, and a layout balanced to the box's shape when
 // the text does not fit.
-void FitTextToBox(const std::u16string& text, std::vector<std::u16string>& lines, float* scale,
-                  const FontRecord* font, float w, float h, float c);
+void FitTextToBox(const std::u16string& text, std::vector<std::u16string>& lines, float* scale, const FontRecord* font,
+                  float w, float h, float c);
 
 // One node of an animation: a picture (optionally in frames, with a hit-test mask), a text box,
 // or both, placed by its seven key tracks relative to its parent.

@@ -82,14 +82,29 @@ int32_t AnmRemoveKeyAt(TArray<K*>& track, float t) {
 template <typename Obj, typename F>
 bool AnmWithTrack(Obj& o, int32_t track, F f) {
     switch (track) {
-        case kAnimTrackPosition: f(o.positionKeys); return true;
-        case kAnimTrackSize: f(o.sizeKeys); return true;
-        case kAnimTrackScale: f(o.scaleKeys); return true;
-        case kAnimTrackOpacity: f(o.opacityKeys); return true;
-        case kAnimTrackColor: f(o.colorKeys); return true;
-        case kAnimTrackRotation: f(o.rotationKeys); return true;
-        case kAnimTrackFramePhase: f(o.framePhaseKeys); return true;
-        default: return false;
+        case kAnimTrackPosition:
+            f(o.positionKeys);
+            return true;
+        case kAnimTrackSize:
+            f(o.sizeKeys);
+            return true;
+        case kAnimTrackScale:
+            f(o.scaleKeys);
+            return true;
+        case kAnimTrackOpacity:
+            f(o.opacityKeys);
+            return true;
+        case kAnimTrackColor:
+            f(o.colorKeys);
+            return true;
+        case kAnimTrackRotation:
+            f(o.rotationKeys);
+            return true;
+        case kAnimTrackFramePhase:
+            f(o.framePhaseKeys);
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -163,8 +178,9 @@ C_AnimationKey* C_AnimationObject::GetKey(int32_t track, int32_t index) const {
 }
 
 int32_t C_AnimationObject::SetKeyValue(int32_t track, int32_t index, Vector2f value) {
-    TArray<C_VectorKey*>* keys =
-        track == kAnimTrackPosition ? &positionKeys : track == kAnimTrackSize ? &sizeKeys : nullptr;
+    TArray<C_VectorKey*>* keys = track == kAnimTrackPosition ? &positionKeys
+                                 : track == kAnimTrackSize   ? &sizeKeys
+                                                             : nullptr;
     if (!keys || index < 0 || index >= keys->count || !(*keys)[index]) return kResultFail;
     (*keys)[index]->x = value.x;
     (*keys)[index]->y = value.y;

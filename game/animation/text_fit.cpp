@@ -99,14 +99,15 @@ int32_t WrapTextLines(const std::u16string& text, std::vector<std::u16string>& l
     return s < 1.0f ? 0 : fits;
 }
 
-void FitTextToBox(const std::u16string& text, std::vector<std::u16string>& lines, float* scale,
-                  const FontRecord* font, float w, float h, float c) {
+void FitTextToBox(const std::u16string& text, std::vector<std::u16string>& lines, float* scale, const FontRecord* font,
+                  float w, float h, float c) {
     if (text.find(u"<>") != std::u16string::npos) {
         lines.clear();
         size_t start = 0;
         for (;;) {
             const size_t mark = text.find(u"<>", start);
-            const std::u16string piece = text.substr(start, mark == std::u16string::npos ? std::u16string::npos : mark - start);
+            const std::u16string piece =
+                text.substr(start, mark == std::u16string::npos ? std::u16string::npos : mark - start);
             if (!piece.empty()) {
                 std::vector<std::u16string> pieceLines;
                 float pieceScale = c;

@@ -5,8 +5,8 @@
 #include "engine/core/value_types.h"
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
-#include "game/scene/scene.h"
 #include "game/controls/control.h"
+#include "game/scene/scene.h"
 
 namespace {
 constexpr uint32_t kControlWord = 0x65010404;
@@ -88,8 +88,8 @@ void CControl::DrawLabel(float a) {
     g_pScene->DrawText(labelFont, text, ax, ay, s, kControlWord, labelAlpha << 24 | rgb, 0, hAlign, vAlign);
     if (!enabled || !hovered) return;
     const float k = glowFactor * square;
-    const uint32_t glow = 0xFF000000u | ControlByte(labelRed * k) << 16 | ControlByte(labelGreen * k) << 8 |
-                          ControlByte(labelBlue * k);
+    const uint32_t glow =
+        0xFF000000u | ControlByte(labelRed * k) << 16 | ControlByte(labelGreen * k) << 8 | ControlByte(labelBlue * k);
     g_pScene->DrawText(labelFont, text, ax, ay, s, kControlAdditiveWord, glow, 0, hAlign, vAlign);
 }
 

@@ -16,11 +16,18 @@ uint32_t EffectByte(float v) {
     return byte >= 255.0f ? 255u : static_cast<uint32_t>(byte);
 }
 
-float EffectScrollX(int32_t mapRelative) { return mapRelative && EffectHooks().scrollX ? EffectHooks().scrollX() : 0.0f; }
-float EffectScrollY(int32_t mapRelative) { return mapRelative && EffectHooks().scrollY ? EffectHooks().scrollY() : 0.0f; }
+float EffectScrollX(int32_t mapRelative) {
+    return mapRelative && EffectHooks().scrollX ? EffectHooks().scrollX() : 0.0f;
+}
+float EffectScrollY(int32_t mapRelative) {
+    return mapRelative && EffectHooks().scrollY ? EffectHooks().scrollY() : 0.0f;
+}
 
 CFloatingEffect::CFloatingEffect(int32_t mapRelativeFlag, const char* effectName, float px, float py, float lifeTime)
-    : CEffect(mapRelativeFlag, effectName), x(px), y(py), vy(-(kEffectRiseSpeed + RandomFloat(kEffectRiseRandom))),
+    : CEffect(mapRelativeFlag, effectName),
+      x(px),
+      y(py),
+      vy(-(kEffectRiseSpeed + RandomFloat(kEffectRiseRandom))),
       life(lifeTime) {}
 
 int32_t CFloatingEffect::Update(float dt) {

@@ -27,14 +27,22 @@ int32_t CLightningEffect::Update(float dt) {
         finished = 1;
     }
     const float p = progress;
-    if (p < 0.3f) flashA = p / 0.3f;
-    else if (p < 0.6f) flashA = 1.0f;
-    else if (p < 0.9f) flashA = 1.0f - (p - 0.6f) / 0.3f;
-    else flashA = 0.0f;
-    if (p < 0.12f) flashB = p / 0.12f;
-    else if (p < 0.25f) flashB = 1.0f;
-    else if (p < 0.75f) flashB = 1.0f - 2.0f * (p - 0.25f);
-    else flashB = 0.0f;
+    if (p < 0.3f)
+        flashA = p / 0.3f;
+    else if (p < 0.6f)
+        flashA = 1.0f;
+    else if (p < 0.9f)
+        flashA = 1.0f - (p - 0.6f) / 0.3f;
+    else
+        flashA = 0.0f;
+    if (p < 0.12f)
+        flashB = p / 0.12f;
+    else if (p < 0.25f)
+        flashB = 1.0f;
+    else if (p < 0.75f)
+        flashB = 1.0f - 2.0f * (p - 0.25f);
+    else
+        flashB = 0.0f;
     return 1;
 }
 

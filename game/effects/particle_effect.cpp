@@ -1,9 +1,9 @@
 #include "game/effects/particle_effect.h"
 
 #include "engine/core/screen_scale.h"
-#include "particlekit/pyro_interfaces.h"
 #include "game/effects/floating_effect.h"
 #include "game/scene/scene.h"
+#include "particlekit/pyro_interfaces.h"
 
 CParticleEffect::CParticleEffect(int32_t mapRelativeFlag, float px, float py, float duration, const char* file)
     : CEffect(mapRelativeFlag, "PARTICLE_EFFECT") {

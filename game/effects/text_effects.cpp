@@ -44,12 +44,14 @@ int32_t CTextEffect::Draw(float alpha) {
     int32_t result = 1;
     if (!StartDraw(alpha, &st, &result)) return result;
     const char16_t* text = Text();
-    if (text && g_pScene) g_pScene->DrawText(EffectMainFont(), text, st.x, st.y, scale, kEffectBlendWord, st.colour, 0, 0, 0);
+    if (text && g_pScene)
+        g_pScene->DrawText(EffectMainFont(), text, st.x, st.y, scale, kEffectBlendWord, st.colour, 0, 0, 0);
     return 1;
 }
 
 CEffect* CTextEffect::Clone() {
-    auto* copy = line.empty() ? new CTextEffect(mapRelative, x, y, textIndex) : new CTextEffect(mapRelative, x, y, line);
+    auto* copy =
+        line.empty() ? new CTextEffect(mapRelative, x, y, textIndex) : new CTextEffect(mapRelative, x, y, line);
     copy->textIndex = textIndex;
     copy->CopyFloating(*this);
     copy->scale = scale;
@@ -84,8 +86,8 @@ CSellResourceEffect::CSellResourceEffect(int32_t mapRelativeFlag, float px, floa
     titleScale = numberScale = fitted;
     const std::u16string number = effect_text::Number(amount);
     const float titleWidth = effect_text::Width(font, title) * titleScale;
-    const float total = titleWidth + ScaleX(5) + ScaleX(27) + ScaleX(5) +
-                        effect_text::Width(font, number.c_str()) * numberScale;
+    const float total =
+        titleWidth + ScaleX(5) + ScaleX(27) + ScaleX(5) + effect_text::Width(font, number.c_str()) * numberScale;
     titleOffsetX = -total / 2.0f;
     iconOffsetX = titleOffsetX + titleWidth + ScaleX(5);
     numberOffsetX = iconOffsetX + ScaleX(27) + ScaleX(5);
@@ -100,11 +102,11 @@ int32_t CSellResourceEffect::Draw(float alpha) {
                        kEffectBlendWord, st.colour, 0, -1, 0);
     int32_t goldIcon = -1;
     if (EffectHooks().resourceIcon && EffectHooks().resourceIcon(kGoldResourceKind, &goldIcon))
-        effect_text::DrawPicture(goldIcon, kEffectBlendWord, st.x + iconOffsetX,
-                                 st.y - ScaleY(27) / 2.0f, st.colour, 0, ScaleXInt(27), ScaleYInt(27));
+        effect_text::DrawPicture(goldIcon, kEffectBlendWord, st.x + iconOffsetX, st.y - ScaleY(27) / 2.0f, st.colour, 0,
+                                 ScaleXInt(27), ScaleYInt(27));
     const std::u16string number = effect_text::Number(amount);
-    g_pScene->DrawText(font, number.c_str(), st.x + numberOffsetX, st.y, numberScale, kEffectBlendWord, st.colour,
-                       0, -1, 0);
+    g_pScene->DrawText(font, number.c_str(), st.x + numberOffsetX, st.y, numberScale, kEffectBlendWord, st.colour, 0,
+                       -1, 0);
     return 1;
 }
 

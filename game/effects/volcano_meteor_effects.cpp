@@ -111,8 +111,8 @@ int32_t CMeteorEffect::Draw(float alpha) {
         grDrawSprite(kEffectBlendWord, static_cast<int32_t>(px - static_cast<float>(w)),
                      static_cast<int32_t>(py - static_cast<float>(h)), w, h, record, 0, 0, w, h, colour, timeMs);
     else
-        grDrawSprite(kEffectBlendWord, static_cast<int32_t>(px), static_cast<int32_t>(py - static_cast<float>(h)), -w, h,
-                     record, 0, 0, w, h, colour, timeMs);
+        grDrawSprite(kEffectBlendWord, static_cast<int32_t>(px), static_cast<int32_t>(py - static_cast<float>(h)), -w,
+                     h, record, 0, 0, w, h, colour, timeMs);
     return 1;
 }
 

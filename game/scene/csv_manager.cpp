@@ -8,10 +8,22 @@
 namespace {
 
 enum class CsvColumn {
-    kTexture, kTextureAlpha, kTime, kFrameCount, kAlwaysLoad,
-    kMaskFile, kMaskWidth, kMaskHeight, kMaskTime, kMaskFrameCount, kMaskAlwaysLoad,
-    kFontName, kFontAlpha, kFontAlwaysLoad,
-    kTextName, kUnknown,
+    kTexture,
+    kTextureAlpha,
+    kTime,
+    kFrameCount,
+    kAlwaysLoad,
+    kMaskFile,
+    kMaskWidth,
+    kMaskHeight,
+    kMaskTime,
+    kMaskFrameCount,
+    kMaskAlwaysLoad,
+    kFontName,
+    kFontAlpha,
+    kFontAlwaysLoad,
+    kTextName,
+    kUnknown,
 };
 
 struct CsvColumnName {
@@ -20,13 +32,20 @@ struct CsvColumnName {
 };
 
 constexpr CsvColumnName kCsvColumnNames[] = {
-    {"Texture", CsvColumn::kTexture},          {"Texture alpha", CsvColumn::kTextureAlpha},
-    {"Time", CsvColumn::kTime},                {"Frame count", CsvColumn::kFrameCount},
-    {"Always load", CsvColumn::kAlwaysLoad},   {"Mask file", CsvColumn::kMaskFile},
-    {"Mask width", CsvColumn::kMaskWidth},     {"Mask height", CsvColumn::kMaskHeight},
-    {"Mask time", CsvColumn::kMaskTime},       {"Mask frame count", CsvColumn::kMaskFrameCount},
-    {"Mask always load", CsvColumn::kMaskAlwaysLoad}, {"Font name", CsvColumn::kFontName},
-    {"Font alpha", CsvColumn::kFontAlpha},     {"Font always load", CsvColumn::kFontAlwaysLoad},
+    {"Texture", CsvColumn::kTexture},
+    {"Texture alpha", CsvColumn::kTextureAlpha},
+    {"Time", CsvColumn::kTime},
+    {"Frame count", CsvColumn::kFrameCount},
+    {"Always load", CsvColumn::kAlwaysLoad},
+    {"Mask file", CsvColumn::kMaskFile},
+    {"Mask width", CsvColumn::kMaskWidth},
+    {"Mask height", CsvColumn::kMaskHeight},
+    {"Mask time", CsvColumn::kMaskTime},
+    {"Mask frame count", CsvColumn::kMaskFrameCount},
+    {"Mask always load", CsvColumn::kMaskAlwaysLoad},
+    {"Font name", CsvColumn::kFontName},
+    {"Font alpha", CsvColumn::kFontAlpha},
+    {"Font always load", CsvColumn::kFontAlwaysLoad},
     {"Text name", CsvColumn::kTextName},
 };
 
@@ -83,39 +102,64 @@ int32_t ParseCsvNumber(const char* text) {
 void cCSVManager::Cell(const char* column, const char* text) {
     if (!text || *text == ';') return;
     switch (CsvColumnOf(column)) {
-    case CsvColumn::kTexture:
-        textureName_.push_back(CsvTextOrNone(text));
-        textureAlpha_.push_back(std::nullopt);
-        textureTime_.push_back(1000);
-        textureFrameCount_.push_back(1);
-        textureAlwaysLoad_.push_back(0);
-        break;
-    case CsvColumn::kTextureAlpha: SetLastCsvText(textureAlpha_, text); break;
-    case CsvColumn::kTime: SetLastCsvNumber(textureTime_, text); break;
-    case CsvColumn::kFrameCount: SetLastCsvNumber(textureFrameCount_, text); break;
-    case CsvColumn::kAlwaysLoad: SetLastCsvNumber(textureAlwaysLoad_, text); break;
-    case CsvColumn::kMaskFile:
-        maskFile_.push_back(CsvTextOrNone(text));
-        maskWidth_.push_back(0);
-        maskHeight_.push_back(0);
-        maskTime_.push_back(1000);
-        maskFrameCount_.push_back(1);
-        maskAlwaysLoad_.push_back(0);
-        break;
-    case CsvColumn::kMaskWidth: SetLastCsvNumber(maskWidth_, text); break;
-    case CsvColumn::kMaskHeight: SetLastCsvNumber(maskHeight_, text); break;
-    case CsvColumn::kMaskTime: SetLastCsvNumber(maskTime_, text); break;
-    case CsvColumn::kMaskFrameCount: SetLastCsvNumber(maskFrameCount_, text); break;
-    case CsvColumn::kMaskAlwaysLoad: SetLastCsvNumber(maskAlwaysLoad_, text); break;
-    case CsvColumn::kFontName:
-        fontName_.push_back(CsvTextOrNone(text));
-        fontAlpha_.push_back(std::nullopt);
-        fontAlwaysLoad_.push_back(0);
-        break;
-    case CsvColumn::kFontAlpha: SetLastCsvText(fontAlpha_, text); break;
-    case CsvColumn::kFontAlwaysLoad: SetLastCsvNumber(fontAlwaysLoad_, text); break;
-    case CsvColumn::kTextName: textName_.push_back(CsvTextOrNone(text)); break;
-    case CsvColumn::kUnknown: break;
+        case CsvColumn::kTexture:
+            textureName_.push_back(CsvTextOrNone(text));
+            textureAlpha_.push_back(std::nullopt);
+            textureTime_.push_back(1000);
+            textureFrameCount_.push_back(1);
+            textureAlwaysLoad_.push_back(0);
+            break;
+        case CsvColumn::kTextureAlpha:
+            SetLastCsvText(textureAlpha_, text);
+            break;
+        case CsvColumn::kTime:
+            SetLastCsvNumber(textureTime_, text);
+            break;
+        case CsvColumn::kFrameCount:
+            SetLastCsvNumber(textureFrameCount_, text);
+            break;
+        case CsvColumn::kAlwaysLoad:
+            SetLastCsvNumber(textureAlwaysLoad_, text);
+            break;
+        case CsvColumn::kMaskFile:
+            maskFile_.push_back(CsvTextOrNone(text));
+            maskWidth_.push_back(0);
+            maskHeight_.push_back(0);
+            maskTime_.push_back(1000);
+            maskFrameCount_.push_back(1);
+            maskAlwaysLoad_.push_back(0);
+            break;
+        case CsvColumn::kMaskWidth:
+            SetLastCsvNumber(maskWidth_, text);
+            break;
+        case CsvColumn::kMaskHeight:
+            SetLastCsvNumber(maskHeight_, text);
+            break;
+        case CsvColumn::kMaskTime:
+            SetLastCsvNumber(maskTime_, text);
+            break;
+        case CsvColumn::kMaskFrameCount:
+            SetLastCsvNumber(maskFrameCount_, text);
+            break;
+        case CsvColumn::kMaskAlwaysLoad:
+            SetLastCsvNumber(maskAlwaysLoad_, text);
+            break;
+        case CsvColumn::kFontName:
+            fontName_.push_back(CsvTextOrNone(text));
+            fontAlpha_.push_back(std::nullopt);
+            fontAlwaysLoad_.push_back(0);
+            break;
+        case CsvColumn::kFontAlpha:
+            SetLastCsvText(fontAlpha_, text);
+            break;
+        case CsvColumn::kFontAlwaysLoad:
+            SetLastCsvNumber(fontAlwaysLoad_, text);
+            break;
+        case CsvColumn::kTextName:
+            textName_.push_back(CsvTextOrNone(text));
+            break;
+        case CsvColumn::kUnknown:
+            break;
     }
 }
 

@@ -114,7 +114,8 @@ int32_t CScene::LoadFastLoadFile(const char* path) {
         const int16_t alwaysLoad = ReadFastLoadI16(file);
         const int16_t frameCount = ReadFastLoadI16(file);
         const int16_t period = ReadFastLoadI16(file);
-        newTextures.Add(new C_Texture(name.c_str(), hasAlpha ? alpha.c_str() : nullptr, alwaysLoad, frameCount, period));
+        newTextures.Add(
+            new C_Texture(name.c_str(), hasAlpha ? alpha.c_str() : nullptr, alwaysLoad, frameCount, period));
     }
     const bool truncated = file->HasError();
     CloseFile(handle);
@@ -127,12 +128,14 @@ int32_t CScene::LoadFastLoadFile(const char* path) {
 
     DeleteAllAndClear(texts);
     std::swap(texts, newTexts);
-    SetFastLoadIndex(textIndex, std::move(newTextIndex), texts.count,
-                     [this](int32_t i) { return texts[i]->key.c_str(); }, "text", path);
+    SetFastLoadIndex(
+        textIndex, std::move(newTextIndex), texts.count, [this](int32_t i) { return texts[i]->key.c_str(); }, "text",
+        path);
     DeleteAllAndClear(textures);
     std::swap(textures, newTextures);
-    SetFastLoadIndex(textureIndex, std::move(newTextureIndex), textures.count,
-                     [this](int32_t i) { return textures[i]->file.c_str(); }, "texture", path);
+    SetFastLoadIndex(
+        textureIndex, std::move(newTextureIndex), textures.count,
+        [this](int32_t i) { return textures[i]->file.c_str(); }, "texture", path);
     return 1;
 }
 

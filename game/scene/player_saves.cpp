@@ -67,7 +67,8 @@ int32_t CScene::LoadGameSave(const char* player, int32_t allowStart) {
     if (handle > 0) {
         damagedRead_ = false;
         if (SceneWorld()) SceneWorld()->LoadState(handle);
-        if (SaveReadFailed(this, handle, damagedRead_)) filesLog("%s: the start save ends early or is damaged", kStartSave);
+        if (SaveReadFailed(this, handle, damagedRead_))
+            filesLog("%s: the start save ends early or is damaged", kStartSave);
         CloseFile(handle);
     }
     return 1;

@@ -1,11 +1,11 @@
+#include "engine/files/file_log.h"
+#include "engine/files/file_object.h"
 #include "game/effects/effect.h"
 #include "game/scene/progress_screen.h"
 #include "game/scene/scene.h"
 #include "game/scene/scene_windows.h"
 #include "game/scene/scene_world.h"
 #include "game/windows/menu.h"
-#include "engine/files/file_object.h"
-#include "engine/files/file_log.h"
 
 SceneWindowHooks& SceneWindows() {
     static SceneWindowHooks hooks;
@@ -49,8 +49,7 @@ void CScene::RunFollowUp(int32_t code, CMenu* window) {
     }
 }
 
-void CScene::AddProgressScreen(int32_t populationFrom, int32_t populationTo, int32_t reasonKind,
-                               int32_t reasonValue) {
+void CScene::AddProgressScreen(int32_t populationFrom, int32_t populationTo, int32_t reasonKind, int32_t reasonValue) {
     auto* notice = new CProgressScreen();
     notice->FromPopulation = populationFrom;
     notice->ToPopulation = populationTo;

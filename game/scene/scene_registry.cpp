@@ -66,9 +66,8 @@ int32_t CScene::AddParticleDesc(const char* name) {
 }
 
 int32_t CScene::FindParticleDesc(const char* name) {
-    const int32_t found = NameIndexFind(particleIndex, name, [this](int32_t i) {
-        return particleDescs[i] ? particleDescs[i]->name.c_str() : nullptr;
-    });
+    const int32_t found = NameIndexFind(
+        particleIndex, name, [this](int32_t i) { return particleDescs[i] ? particleDescs[i]->name.c_str() : nullptr; });
     return found >= 0 ? found : AddParticleDesc(name);
 }
 

@@ -13,8 +13,8 @@ int32_t CScene::AddTexture(const char* file, const char* alpha, int32_t alwaysLo
 }
 
 int32_t CScene::FindOrAddTexture(const char* file, int32_t frameCount) {
-    const int32_t found =
-        NameIndexFind(textureIndex, file, [this](int32_t i) { return textures[i] ? textures[i]->file.c_str() : nullptr; });
+    const int32_t found = NameIndexFind(
+        textureIndex, file, [this](int32_t i) { return textures[i] ? textures[i]->file.c_str() : nullptr; });
     if (found >= 0) return found;
     if (frameCount <= 0) return -1;
     return AddTexture(file, nullptr, 0, frameCount, 1000);

@@ -91,8 +91,8 @@ float CScene::GetFontHeight(int32_t font) {
     return record ? static_cast<float>(fontHeight(record)) : 0.0f;
 }
 
-void CScene::DrawText(int32_t font, const char16_t* text, float x, float y, float scale, uint32_t word,
-                      uint32_t colour, int32_t flags, int32_t hAlign, int32_t vAlign) {
+void CScene::DrawText(int32_t font, const char16_t* text, float x, float y, float scale, uint32_t word, uint32_t colour,
+                      int32_t flags, int32_t hAlign, int32_t vAlign) {
     if (!text) return;
     FontRecord* record = GetFontImage(font);
     if (!record) return;

@@ -30,8 +30,8 @@ void C_Texture::Load() {
     std::FILE* probe = fileOpen(maskName.c_str(), 1);
     if (!probe) return;
     fileClose(probe);
-    mask = std::make_unique<CAnimationMaskDesc>(maskName.c_str(), picture->width, TextureHeight(picture), 0,
-                                                frameCount, period);
+    mask = std::make_unique<CAnimationMaskDesc>(maskName.c_str(), picture->width, TextureHeight(picture), 0, frameCount,
+                                                period);
     mask->LoadData();
 }
 
@@ -41,9 +41,7 @@ void C_Texture::Unload() {
     if (mask) mask->Unload();
 }
 
-int32_t C_Texture::HitTest(int32_t x, int32_t y, int32_t timeMs) {
-    return mask ? mask->HitTest(x, y, timeMs) : 0;
-}
+int32_t C_Texture::HitTest(int32_t x, int32_t y, int32_t timeMs) { return mask ? mask->HitTest(x, y, timeMs) : 0; }
 
 int32_t C_Texture::HitTestAtPhase(int32_t x, int32_t y, float phase) {
     return mask ? mask->HitTestAtPhase(x, y, phase) : 0;

@@ -245,8 +245,8 @@ void CTipDesc::Draw(float drawAlpha) {
                 static_cast<float>(lines.count) * lineHeight / 2.0f;
     const uint32_t colour = static_cast<uint32_t>(static_cast<int32_t>(a * 255.0f)) << 24 | 0xFFFFFF;
     for (int32_t i = 0; i < lines.count; ++i) {
-        g_pScene->DrawText(font, lines.items[i].c_str(), static_cast<float>(textX) + static_cast<float>(textW) / 2.0f, top,
-                           textScale, kTipStateWord, colour, 0, 0, -1);
+        g_pScene->DrawText(font, lines.items[i].c_str(), static_cast<float>(textX) + static_cast<float>(textW) / 2.0f,
+                           top, textScale, kTipStateWord, colour, 0, 0, -1);
         top += lineHeight;
     }
 }
@@ -261,7 +261,8 @@ int32_t CTipDesc::FilterClick(int32_t code, int32_t position, int32_t release) {
     CBuilding* target = Target();
     int32_t counts = 1;
     if (forwardClick)
-        counts = TipHooks().isTutorialClick ? TipHooks().isTutorialClick(name.c_str(), release, code, position, target) : 0;
+        counts =
+            TipHooks().isTutorialClick ? TipHooks().isTutorialClick(name.c_str(), release, code, position, target) : 0;
     if (specialCheck) {
         if (TipStepDone(*this)) {
             active = 0;

@@ -7,10 +7,10 @@
 
 #include "engine/files/file_log.h"
 #include "engine/graphics/texture_record.h"
+#include "game/controls/control.h"
 #include "game/effects/effect.h"
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
-#include "game/controls/control.h"
 
 namespace {
 // A default picture only found, never registered: a missing one is reported once by name.
@@ -84,31 +84,32 @@ int32_t CMenu::UpdateMusic(float) {
 int32_t CMenu::Update(float dt) {
     drawAlpha = 0.0f;
     switch (state) {
-    case MENU_STATE_FADE_IN:
-        fade += kFadeSpeed * dt;
-        if (fade >= 1.0f) {
+        case MENU_STATE_FADE_IN:
+            fade += kFadeSpeed * dt;
+            if (fade >= 1.0f) {
+                fade = 1.0f;
+                state = MENU_STATE_OPEN;
+                drawAlpha = 1.0f;
+            } else {
+                drawAlpha = fade;
+            }
+            break;
+        case MENU_STATE_OPEN:
             fade = 1.0f;
-            state = MENU_STATE_OPEN;
             drawAlpha = 1.0f;
-        } else {
-            drawAlpha = fade;
-        }
-        break;
-    case MENU_STATE_OPEN:
-        fade = 1.0f;
-        drawAlpha = 1.0f;
-        break;
-    case MENU_STATE_FADE_OUT:
-        fade -= kFadeSpeed * dt;
-        if (fade <= 0.0f) {
-            closed = 1;
-            fade = 0.0f;
-            drawAlpha = 0.0f;
-        } else {
-            drawAlpha = fade;
-        }
-        break;
-    default: break;
+            break;
+        case MENU_STATE_FADE_OUT:
+            fade -= kFadeSpeed * dt;
+            if (fade <= 0.0f) {
+                closed = 1;
+                fade = 0.0f;
+                drawAlpha = 0.0f;
+            } else {
+                drawAlpha = fade;
+            }
+            break;
+        default:
+            break;
     }
     previousState = state;
     UpdateControlsAndEffects(dt);

@@ -81,17 +81,17 @@ public:
     int32_t background = -1;
     int32_t dimmed = 1;
     int32_t dimPicture = -1;
-    int32_t closed = 0;    // the fade-out has ended; the scene runs the follow-up and deletes it
-    int32_t opaque = 0;    // once open, hides the map and every window beneath it
-    int32_t followUp = 0;  // 0 none, 2 open the advert
-    int32_t musicKind = 2;  // 0 leaves the music alone
+    int32_t closed = 0;                  // the fade-out has ended; the scene runs the follow-up and deletes it
+    int32_t opaque = 0;                  // once open, hides the map and every window beneath it
+    int32_t followUp = 0;                // 0 none, 2 open the advert
+    int32_t musicKind = 2;               // 0 leaves the music alone
     const char* ambientSound = nullptr;  // not owned
     int32_t silenceAmbient = 0;
     int32_t type = 0;  // MenuType
     float drawAlpha = 0.0f;
     int32_t previousState = MENU_STATE_FADE_IN;
     int32_t state = MENU_STATE_FADE_IN;
-    float fade = 0.0f;  // 0 hidden .. 1 fully shown
+    float fade = 0.0f;           // 0 hidden .. 1 fully shown
     int32_t defaultButton = -1;  // the control Esc presses
     TArray<CControl*> controls;
     TArray<CEffect*> topEffects;

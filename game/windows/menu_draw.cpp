@@ -3,9 +3,9 @@
 #include "engine/core/screen_scale.h"
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
+#include "game/controls/control.h"
 #include "game/effects/effect.h"
 #include "game/scene/scene.h"
-#include "game/controls/control.h"
 #include "game/windows/menu.h"
 
 namespace {
@@ -29,8 +29,8 @@ uint32_t CMenu::FadeWhite(float v) { return MenuWhite(v); }
 void CMenu::DrawPicture(int32_t texture, int32_t left, int32_t top, float alpha) {
     TextureRecord* picture = MenuPicture(texture);
     if (!picture) return;
-    grDrawSprite(kDrawWord, left, top, picture->width, picture->height, picture, 0, 0, picture->width,
-                 picture->height, MenuWhite(alpha * 255.0f), 0);
+    grDrawSprite(kDrawWord, left, top, picture->width, picture->height, picture, 0, 0, picture->width, picture->height,
+                 MenuWhite(alpha * 255.0f), 0);
 }
 
 void CMenu::DrawControls(float a) {
@@ -85,7 +85,8 @@ int32_t CMenu::DrawTitle() {
         const float width = g_pScene->GetTextWidth(titleFont, text);
         const float lineHeight = g_pScene->GetFontHeight(titleFont);
         if (width > static_cast<float>(ScaleXInt(600))) s = static_cast<float>(ScaleXInt(600)) / width;
-        if (lineHeight * s > static_cast<float>(ScaleYInt(48))) s *= static_cast<float>(ScaleYInt(48)) / (lineHeight * s);
+        if (lineHeight * s > static_cast<float>(ScaleYInt(48)))
+            s *= static_cast<float>(ScaleYInt(48)) / (lineHeight * s);
         d = static_cast<int32_t>(width * s);
     }
     d += ScaleXInt(10);

@@ -125,8 +125,8 @@ void DrawMenuHeader(int32_t font, const char16_t* text1, const char16_t* text2, 
     const float h = g_pScene->GetFontHeight(font) * scale;
     const int32_t n = lines.Count();
     const float centreX = static_cast<float>(ScaleXInt(543) + ScaleXInt(311) / 2);
-    const float blockTop =
-        static_cast<float>(ScaleXInt(97) + ScaleYInt(87) / 2) - static_cast<float>(n) * h / 2.0f - static_cast<float>(gap / 2);
+    const float blockTop = static_cast<float>(ScaleXInt(97) + ScaleYInt(87) / 2) - static_cast<float>(n) * h / 2.0f -
+                           static_cast<float>(gap / 2);
     for (int32_t i = 0; i < n; ++i)
         g_pScene->DrawText(font, lines.At(i)->c_str(), centreX, blockTop + static_cast<float>(i) * h, scale,
                            CMenu::kDrawWord, white, 0, 0, -1);

@@ -25,7 +25,7 @@ public:
     // Runs the one stage the progress points at and moves the progress on.
     void StartGame();
 
-    int32_t drawn = 1;  // drawn since the last stage
+    int32_t drawn = 1;                              // drawn since the last stage
     int32_t frameBudgetMs = LoaderFrameBudgetMs();  // 0: one stage per drawn frame
     float alpha = 0.0f;
     float progress = 0.0f;

@@ -1,12 +1,12 @@
 // The level loader's stages: the first whose limit lies above the progress runs. The villager
 // and building stages take one object per stage (the loader runs as many stages in a frame as its
-// budget allows), so the first frames of play do not stall on pictures; after the last object each sweeps the whole list once (pictures already loaded
-// cost little) and lands exactly on its limit.
+// budget allows), so the first frames of play do not stall on pictures; after the last object each sweeps the whole
+// list once (pictures already loaded cost little) and lands exactly on its limit.
 #include "engine/files/profiles.h"
 #include "engine/files/settings.h"
 #include "game/scene/scene.h"
-#include "menus/frontend/level_loading.h"
 #include "game/windows/menu.h"
+#include "menus/frontend/level_loading.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit.h"

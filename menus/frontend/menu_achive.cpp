@@ -139,8 +139,8 @@ void UIMenuAchive::DrawRow(const CAchivmentDesc& a, int32_t y0, int32_t nameFont
     }
     char16_t* status = a.GetStatusText();
     if (look.showsStatus && status)
-        g_pScene->DrawText(textFont, status, AchiveCentredX(textFont, status, scale), static_cast<float>(y0 + 115), scale,
-                           kAchiveSpriteWord, alpha | kAchiveCrimson, 0, -1, 0);
+        g_pScene->DrawText(textFont, status, AchiveCentredX(textFont, status, scale), static_cast<float>(y0 + 115),
+                           scale, kAchiveSpriteWord, alpha | kAchiveCrimson, 0, -1, 0);
     std::free(status);
     if (look.greyPlaque) DrawAchivePicture(placeGrey, 107, y0, color);
     // The name is measured in the scene's first font and drawn in the big menu font.

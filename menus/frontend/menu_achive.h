@@ -13,7 +13,7 @@ class UIMenuAchive : public UIBaseMenu {
 public:
     static constexpr int32_t kRows = 5;
     static constexpr int32_t kSliderTop = 192;
-    static constexpr int32_t kSliderTrack = 323;   // from the top row's place to the last row's
+    static constexpr int32_t kSliderTrack = 323;    // from the top row's place to the last row's
     static constexpr int32_t kSliderDragLow = 500;  // the lowest place a drag puts the slider
 
     UIMenuAchive();

@@ -48,7 +48,8 @@ int32_t UIMenuArtifact::Draw() {
         const CArtifakt* a = artifacts[i];
         TextureRecord* image = g_pScene ? g_pScene->GetTextureImage(PictureOf(i)) : nullptr;
         if (image)
-            DrawTextureNatural(kArtifactTextWord, static_cast<int32_t>(a->x), static_cast<int32_t>(a->y), image, color, 0);
+            DrawTextureNatural(kArtifactTextWord, static_cast<int32_t>(a->x), static_cast<int32_t>(a->y), image, color,
+                               0);
     }
     for (int32_t i = 0; i < artifacts.count; ++i)
         if (artifacts[i]->owned && artifacts[i]->glow) artifacts[i]->glow->Draw(ArtifactClamp01(fade));
@@ -110,8 +111,9 @@ void UIMenuArtifact::DrawHint(const CArtifakt& a) {
         static_cast<int32_t>(ScaleY(30.0f) + static_cast<float>(static_cast<int32_t>((boxHeight - total) * 0.5f)));
     int32_t lineY = py + offset + ScaleYInt(look.firstLine);
     for (int32_t j = 0; j < lines.Count(); ++j) {
-        g_pScene->DrawText(fonts[3], lines[j].c_str(), static_cast<float>(px + ScaleXInt(90)), static_cast<float>(lineY),
-                           scale, kArtifactLinesWord, alphaByte << 24 | kArtifactDescColour, 0, 0, -1);
+        g_pScene->DrawText(fonts[3], lines[j].c_str(), static_cast<float>(px + ScaleXInt(90)),
+                           static_cast<float>(lineY), scale, kArtifactLinesWord, alphaByte << 24 | kArtifactDescColour,
+                           0, 0, -1);
         lineY = static_cast<int32_t>(static_cast<float>(lineY) + lineHeight * scale);
     }
 }

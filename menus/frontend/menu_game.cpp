@@ -66,9 +66,12 @@ int32_t UIMenuGame::OnCommand(UIWnd* sender) {
         return 1;
     }
     UIWnd* over = nullptr;
-    if (CompareNoCase(sender->name, "help") == 0) over = new UIMenuHelp();
-    else if (CompareNoCase(sender->name, "Achiv") == 0) over = new UIMenuArtifact();
-    else if (CompareNoCase(sender->name, "Option") == 0) over = new UIMenuOptions();
+    if (CompareNoCase(sender->name, "help") == 0)
+        over = new UIMenuHelp();
+    else if (CompareNoCase(sender->name, "Achiv") == 0)
+        over = new UIMenuArtifact();
+    else if (CompareNoCase(sender->name, "Option") == 0)
+        over = new UIMenuOptions();
     if (over) {
         // Covered: the game beneath goes on being drawn and stepped from the root's first screen.
         fadeState = 3;
@@ -120,6 +123,7 @@ int32_t UIMenuGame::Draw() {
     UIWndSprite::Draw();
     alpha = std::clamp(alpha, 0.0f, 1.0f);
     for (int32_t i = 0; i < letters.Count(); ++i)
-        if (letters[i]) letters[i]->Draw(alpha, static_cast<uint32_t>(alpha * 255.0f * letters[i]->glow * 0.5f) & 0xFFu);
+        if (letters[i])
+            letters[i]->Draw(alpha, static_cast<uint32_t>(alpha * 255.0f * letters[i]->glow * 0.5f) & 0xFFu);
     return 1;
 }

@@ -26,13 +26,13 @@ public:
     // stage done in parts, runs its next part and moves the progress within the stage.
     void LoadGameData();
 
-    int32_t drawn = 1;  // drawn since the last stage
+    int32_t drawn = 1;                              // drawn since the last stage
     int32_t frameBudgetMs = LoaderFrameBudgetMs();  // 0: one stage per drawn frame
     float alpha = 0.0f;
-    float progress = 0.0f;  // the stage values, and values within a stage done in parts
-    int32_t stagePart = 0;  // the next part of a stage done in parts
+    float progress = 0.0f;         // the stage values, and values within a stage done in parts
+    int32_t stagePart = 0;         // the next part of a stage done in parts
     bool stageUnfinished = false;  // the last part run left its stage unfinished
-    int32_t fadeState = 0;  // 0 fading in, 1 loading
+    int32_t fadeState = 0;         // 0 fading in, 1 loading
     float fadeInTime = kFadeIn;
     float fadeOutTime = kFadeOut;
     float timer = 0.0f;

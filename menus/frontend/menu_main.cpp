@@ -119,10 +119,12 @@ void UIMenuMain::LoadPictures() {
 }
 
 UIMenuMain::~UIMenuMain() {
-    TextureRecord* pictures[] = {waterfall,     beams[0],        beams[1],          beams[2],
-                                 leftWater,     upperLeftWater,  rightWater,        perchedBird,
-                                 perchedBirdAnimation, flyingBird, fountains[0],   fountains[1],
-                                 fountains[2],  cloudPictures[0], cloudPictures[1], cloudPictures[2]};
+    TextureRecord* pictures[] = {waterfall,       beams[0],         beams[1],
+                                 beams[2],        leftWater,        upperLeftWater,
+                                 rightWater,      perchedBird,      perchedBirdAnimation,
+                                 flyingBird,      fountains[0],     fountains[1],
+                                 fountains[2],    cloudPictures[0], cloudPictures[1],
+                                 cloudPictures[2]};
     for (TextureRecord* picture : pictures) grFreeTexture(picture);
     // The pause menu may share the letters' pictures; they stay while it is there.
     // Read as a plain window: when the root itself is being destroyed it is no longer a UI root.
@@ -191,8 +193,8 @@ int32_t UIMenuMain::OnMouseMove(int32_t buttons, int32_t param) {
             if (!image) continue;
             const float lx = letter->DrawnX(), ly = letter->DrawnY();
             if (px < lx || px >= lx + image->width || py < ly || py >= ly + image->height) continue;
-            if (!g_pScene->HitTestTexture(letter->picture, static_cast<int32_t>(px - lx),
-                                          static_cast<int32_t>(py - ly), 0))
+            if (!g_pScene->HitTestTexture(letter->picture, static_cast<int32_t>(px - lx), static_cast<int32_t>(py - ly),
+                                          0))
                 continue;
             hoveredLetter = i;
             if (letter->bounce <= 0.0f) {

@@ -32,8 +32,10 @@ void DrawMainChild(UIWnd* screen, const char* name) {
 float MainBeamLevel(float phase, float start) {
     const float p = phase - start;
     float k = 1.0f;
-    if (p < 0.15f) k = p / 0.15f;
-    else if (p > 0.25f) k = 1.0f - (p - 0.25f) / 0.15f;
+    if (p < 0.15f)
+        k = p / 0.15f;
+    else if (p > 0.25f)
+        k = 1.0f - (p - 0.25f) / 0.15f;
     return std::clamp(k, 0.0f, 1.0f);
 }
 
@@ -47,7 +49,8 @@ void UIMenuMain::DrawSeaGlitter() {
     const int32_t tile = width / 3 + 1, tileHeight = static_cast<int32_t>(ScaleX(80.0f));
     const uint32_t colour = MainGreyOf(alpha * 255.0f * 0.6f);
     const int32_t time = MainAnimTime(wavePhase);
-    const int32_t rows[2] = {height - static_cast<int32_t>(ScaleY(160.0f)), height - static_cast<int32_t>(ScaleY(80.0f))};
+    const int32_t rows[2] = {height - static_cast<int32_t>(ScaleY(160.0f)),
+                             height - static_cast<int32_t>(ScaleY(80.0f))};
     for (int32_t row : rows)
         for (int32_t x = 0; x < width; x += tile)
             grDrawSprite(kMainAddWord, x, row, tile, tileHeight, glitter, 0, 0, glitter->width, glitter->height, colour,
@@ -83,8 +86,8 @@ void UIMenuMain::DrawAnimatedScenery() {
         TextureRecord* picture;
         int32_t time, x, y;
     } scenery[] = {
-        {fountains[0], fountainTimes[0], 498, 419}, {fountains[1], fountainTimes[1], 476, 385},
-        {fountains[2], fountainTimes[2], 567, 382}, {leftWater, leftWaterTime, 255, 338},
+        {fountains[0], fountainTimes[0], 498, 419},     {fountains[1], fountainTimes[1], 476, 385},
+        {fountains[2], fountainTimes[2], 567, 382},     {leftWater, leftWaterTime, 255, 338},
         {upperLeftWater, upperLeftWaterTime, 317, 314}, {rightWater, rightWaterTime, 614, 355},
         {waterfall, waterfallTime, 530, 158},
     };
@@ -139,9 +142,10 @@ void UIMenuMain::DrawWelcome() {
     if (!g_pScene || !welcomeText) return;
     const std::u16string line = WelcomeLine();
     const float width = g_pScene->GetTextWidth(menuFont, line.c_str());
-    const float x = static_cast<float>(static_cast<int32_t>((static_cast<float>(MenuScreenWidth()) - width * 0.8f) * 0.5f));
-    g_pScene->DrawText(menuFont, line.c_str(), x, static_cast<float>(ScaleYInt(740)), 0.8f, kMainModulatedWord, color, 0,
-                       -1, 0);
+    const float x =
+        static_cast<float>(static_cast<int32_t>((static_cast<float>(MenuScreenWidth()) - width * 0.8f) * 0.5f));
+    g_pScene->DrawText(menuFont, line.c_str(), x, static_cast<float>(ScaleYInt(740)), 0.8f, kMainModulatedWord, color,
+                       0, -1, 0);
 }
 
 void UIMenuMain::DrawLetters() {
@@ -149,8 +153,10 @@ void UIMenuMain::DrawLetters() {
         const CLetter* letter = letters[i];
         if (!letter) continue;
         float level = 0.0f;
-        if (i == hoveredLetter) level = alpha * 255.0f * 0.5f;
-        else if (letter->glow > 0.0f) level = alpha * 255.0f * letter->glow * 0.5f;
+        if (i == hoveredLetter)
+            level = alpha * 255.0f * 0.5f;
+        else if (letter->glow > 0.0f)
+            level = alpha * 255.0f * letter->glow * 0.5f;
         letter->Draw(alpha, static_cast<uint32_t>(level));
     }
 }

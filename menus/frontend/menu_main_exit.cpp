@@ -25,8 +25,10 @@ void DrawMainExitChild(UIWnd* screen, const char* name) {
 uint32_t ScreenDimColour(float alpha, float factor) {
     const float product = alpha * factor;
     uint32_t byte = 255;
-    if (!(product > 0.0f)) byte = 0;
-    else if (product < 256.0f) byte = static_cast<uint32_t>(product);
+    if (!(product > 0.0f))
+        byte = 0;
+    else if (product < 256.0f)
+        byte = static_cast<uint32_t>(product);
     return byte << 24;
 }
 
@@ -42,8 +44,10 @@ UIMenuExit::UIMenuExit() {
 }
 
 int32_t UIMenuExit::Update(int32_t ms) {
-    if (fadeState == 0) alpha = timer / fadeInTime;
-    else if (fadeState == 2) alpha = 1.0f - timer / fadeOutTime;
+    if (fadeState == 0)
+        alpha = timer / fadeInTime;
+    else if (fadeState == 2)
+        alpha = 1.0f - timer / fadeOutTime;
     SetColor(ScreenFadeColour(alpha));
     if (g_pMusicManager) {
         g_pMusicManager->SetAmbientSound(nullptr);

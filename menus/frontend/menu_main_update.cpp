@@ -8,11 +8,11 @@
 #include "game/game_shell.h"
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
+#include "game/windows/menu.h"
 #include "menus/frontend/menu_main.h"
 #include "menus/frontend/menu_player.h"
 #include "menus/frontend/screen_fade.h"
 #include "menus/frontend/ui_app_root.h"
-#include "game/windows/menu.h"
 
 namespace {
 
@@ -61,8 +61,10 @@ void UIMenuMain::StartFlock() {
         x0 -= direction * width * scale;
         offset = -offset;
         // The followers trail the leader, alternately above and below it, ever farther out.
-        if (offset <= 0.0f) offset -= i <= 1 ? spacing : (RandomFloat(0.6f) + 0.4f) * spacing;
-        else offset += i <= 1 ? spacing : (RandomFloat(0.6f) + 0.4f) * spacing;
+        if (offset <= 0.0f)
+            offset -= i <= 1 ? spacing : (RandomFloat(0.6f) + 0.4f) * spacing;
+        else
+            offset += i <= 1 ? spacing : (RandomFloat(0.6f) + 0.4f) * spacing;
     }
 }
 

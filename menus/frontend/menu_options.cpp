@@ -57,7 +57,7 @@ UIMenuOptions::UIMenuOptions() {
         const char* section;
         int32_t state;
     } kOptionsChildren[] = {
-        {"windows", 0}, {"options", 0}, {"strcaption", 0}, {"separator", 0}, {"strsound", 0},
+        {"windows", 0}, {"options", 0},  {"strcaption", 0}, {"separator", 0},  {"strsound", 0},
         {"sound", 1},   {"strmusic", 0}, {"music", 1},      {"screenmode", 1}, {"ok", 1},
     };
     for (const auto& c : kOptionsChildren) CreateChildFromIni(kOptionsIni, c.section, c.state, 0);
@@ -70,7 +70,8 @@ UIMenuOptions::UIMenuOptions() {
     OptionsShowVolume(FindChild("music"), player, "MusicVolume", kOptionsMusicCategory);
     int32_t width = 0, height = 0, bits = 0, fullScreen = 0;
     grGetMode(&width, &height, &bits, &fullScreen);
-    if (UIWnd* mode = FindChild("screenmode")) mode->SetFocus(fullScreen ? kOptionsFullScreenItem : kOptionsWindowedItem, 0);
+    if (UIWnd* mode = FindChild("screenmode"))
+        mode->SetFocus(fullScreen ? kOptionsFullScreenItem : kOptionsWindowedItem, 0);
 }
 
 int32_t UIMenuOptions::OnCommand(UIWnd* sender) {
@@ -106,9 +107,12 @@ int32_t UIMenuOptions::OnCommand(UIWnd* sender) {
 int32_t UIMenuOptions::Update(int32_t ms) {
     // Once faded in the screen stays fully opaque: the last fade-in step leaves alpha a little
     // below 1, which would let the screen beneath show through the window.
-    if (fadeState == 0) alpha = timer / fadeInTime;
-    else if (fadeState == 1) alpha = 1.0f;
-    else if (fadeState == 2) alpha = 1.0f - timer / fadeOutTime;
+    if (fadeState == 0)
+        alpha = timer / fadeInTime;
+    else if (fadeState == 1)
+        alpha = 1.0f;
+    else if (fadeState == 2)
+        alpha = 1.0f - timer / fadeOutTime;
     SetColor(ScreenFadeColour(alpha));
     if (g_optionsSoundChanged == 1) {
         OptionsStoreVolume(FindChild("sound"), "SoundVolume", kOptionsSoundCategory);

@@ -100,7 +100,7 @@ void UIMenuPlayer::BuildFromIni(const char* iniFile) {
     static constexpr struct {
         const char* section;
         int32_t state;
-    } kPlayerChildren[] = {{"windows", 0}, {"players", 0}, {"text", 1}, {"newname", 1},
+    } kPlayerChildren[] = {{"windows", 0}, {"players", 0}, {"text", 1},   {"newname", 1},
                            {"back", 1},    {"create", 1},  {"delete", 1}, {"ok", 1}};
     for (const auto& c : kPlayerChildren) CreateChildFromIni(iniFile, c.section, c.state, 0);
     g_playerNameEntry = 0;
@@ -137,7 +137,8 @@ void UIMenuPlayer::BuildFromIni(const char* iniFile) {
     CopyText(currentName, current, kNameBytes);
 
     const int32_t width = iniGetInt(iniFile, "player", "xs", 0), height = iniGetInt(iniFile, "player", "ys", 0);
-    const int32_t xalign = iniGetInt(iniFile, "player", "xalign", 0), yalign = iniGetInt(iniFile, "player", "yalign", 0);
+    const int32_t xalign = iniGetInt(iniFile, "player", "xalign", 0),
+                  yalign = iniGetInt(iniFile, "player", "yalign", 0);
     for (int32_t i = 0; i < playerCount; ++i) {
         auto* button = new UIWndButtonIE();
         if (!AddChild(button)) {
@@ -186,7 +187,7 @@ int32_t UIMenuPlayer::NameButtonIndex(const UIWnd* window) const {
 UIEditIE* UIMenuPlayer::TypingBox() const {
     auto* box = dynamic_cast<UIEditIE*>(LayoutChild("newname"));
     return box && box->keyTarget && g_playerNameEntry && playerCount < kPlayerLockedCount && !box->IsHidden() ? box
-                                                                                                           : nullptr;
+                                                                                                              : nullptr;
 }
 
 void UIMenuPlayer::ShowListMode() {

@@ -1,8 +1,8 @@
 #include "menus/frontend/screen_fade.h"
 
+#include "engine/ui/ui_wnd.h"
 #include "game/game_shell.h"
 #include "game/music_manager.h"
-#include "engine/ui/ui_wnd.h"
 #include "menus/frontend/ui_app_root.h"
 
 float ScreenFadeAlpha(int32_t state, float timer, float fadeInTime, float fadeOutTime) {

@@ -36,9 +36,15 @@ void OpenScreenOverGame(HudScreen screen) {
     UIAppRoot* root = GetAppRoot();
     if (!root) return;
     switch (screen) {
-        case HudScreen::kGameMenu: root->AddScreen(new UIMenuGame()); break;
-        case HudScreen::kArtifacts: root->AddScreen(new UIMenuArtifact()); break;
-        case HudScreen::kAchievements: root->AddScreen(new UIMenuAchive()); break;
+        case HudScreen::kGameMenu:
+            root->AddScreen(new UIMenuGame());
+            break;
+        case HudScreen::kArtifacts:
+            root->AddScreen(new UIMenuArtifact());
+            break;
+        case HudScreen::kAchievements:
+            root->AddScreen(new UIMenuAchive());
+            break;
     }
 }
 }  // namespace
@@ -137,8 +143,10 @@ void UIAppRoot::RemoveScreen(UIWnd* screen) {
         focus = static_cast<int8_t>(count - 1);
         if (focus >= 0 && children[focus] != remembered) Refresh();
     }
-    if (callDepth_ > 0) removed_.Add(screen);
-    else delete screen;
+    if (callDepth_ > 0)
+        removed_.Add(screen);
+    else
+        delete screen;
 }
 
 UIWnd* UIAppRoot::ScreenBeneath(const UIWnd* screen) const {

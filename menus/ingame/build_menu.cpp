@@ -6,8 +6,8 @@
 
 #include "engine/core/screen_scale.h"
 #include "engine/graphics/texture_record.h"
-#include "game/scene/scene.h"
 #include "game/controls/control.h"
+#include "game/scene/scene.h"
 #include "game/windows/menu_parts.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
@@ -45,7 +45,6 @@ constexpr ShopPictureSlot kShopPictures[] = {
     {22, "data\\menu_shop\\new_medium.png"},
     {23, "data\\menu_shop\\new_small.png"},
 };
-
 
 void ShopClearFades(TArray<int32_t>& hover, TArray<CBuildMenu::CardFade>& fades, int32_t count) {
     hover.Clear();
@@ -193,7 +192,8 @@ int32_t CBuildMenu::CountFinished(CMap& map, int32_t typeCode) {
 bool CBuildMenu::IsRed(CMap& map, const CBuildingDesc& desc) {
     const int32_t t = desc.TypeCode;
     if (CountFinished(map, Code(BuildingType::CityHall)) <= 0 && t != BuildingType::CityHall) return true;
-    return CountFinished(map, Code(BuildingType::BuildersHouse)) <= 0 && t != BuildingType::BuildersHouse && t != BuildingType::CityHall;
+    return CountFinished(map, Code(BuildingType::BuildersHouse)) <= 0 && t != BuildingType::BuildersHouse &&
+           t != BuildingType::CityHall;
 }
 
 bool CBuildMenu::IsLocked(CMap& map, const CBuildingDesc& desc) {

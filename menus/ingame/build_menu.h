@@ -18,8 +18,7 @@ public:
     static constexpr int32_t kCardsPerPage = 4;
     static constexpr int32_t kTabCount = 5;
     // Control indexes.
-    static constexpr int32_t kBigClose = 0, kPrevPage = 1, kNextPage = 2, kFirstBuy = 3, kSmallClose = 7,
-                             kFirstTab = 8;
+    static constexpr int32_t kBigClose = 0, kPrevPage = 1, kNextPage = 2, kFirstBuy = 3, kSmallClose = 7, kFirstTab = 8;
 
     // The hover animation of one card: appear rises first, then the highlight that shows the
     // card's information panel.

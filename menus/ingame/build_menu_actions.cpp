@@ -3,13 +3,13 @@
 #include <string>
 
 #include "engine/core/format_args.h"
-#include "world/effects/resource_effects.h"
+#include "game/controls/control.h"
 #include "game/effects/text_effects.h"
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
-#include "game/controls/control.h"
 #include "menus/ingame/build_menu.h"
 #include "settlement/buildings/building_desc.h"
+#include "world/effects/resource_effects.h"
 #include "world/map.h"
 #include "world/records/resource.h"
 #include "world/records/science.h"
@@ -17,9 +17,7 @@
 namespace {
 constexpr int32_t kShopTextBufferSize = 1000;
 
-CBuildMenu* FindShop() {
-    return g_pScene ? static_cast<CBuildMenu*>(g_pScene->FindMenu(MENU_TYPE_BUILD)) : nullptr;
-}
+CBuildMenu* FindShop() { return g_pScene ? static_cast<CBuildMenu*>(g_pScene->FindMenu(MENU_TYPE_BUILD)) : nullptr; }
 
 // A placement under way ends: its footprint tags go and nothing is placed or carried.
 void ShopEndPlacement(CMap& map) {
@@ -135,21 +133,34 @@ int32_t OnBuildMenuCardRefused(CControl* control) {
     const float px = static_cast<float>(g_pScene->mouseX), py = static_cast<float>(g_pScene->mouseY);
     CEffect* message = nullptr;
     switch (CBuildMenu::FindRefusal(map, kind)) {
-    case CBuildMenu::kNoCityHall: message = new CTextEffect(0, px, py, map.GetInterfaceSprite(324)); break;
-    case CBuildMenu::kNoBuilderHouse: message = new CTextEffect(0, px, py, map.GetInterfaceSprite(325)); break;
-    case CBuildMenu::kNoUnitCapacity: message = new CTextEffect(0, px, py, map.GetInterfaceSprite(326)); break;
-    case CBuildMenu::kNoBuilders: message = new CTextEffect(0, px, py, map.GetInterfaceSprite(253)); break;
-    case CBuildMenu::kShortfall: {
-        TArray<CResource*> missing;
-        map.GetResourceShortfall(kind, 0, &missing, 1.0f);
-        message = new CResourceEffectText(0, px, py, &missing, 1.0f);
-        ShopFreeList(missing);
-        break;
-    }
-    // The grey cards name what holds them back: the science to research, the people to wait for.
-    case CBuildMenu::kNoScience: message = new CTextEffect(0, px, py, ShopNoScienceLine(*shop, map, *desc)); break;
-    case CBuildMenu::kLowPopulation: message = new CTextEffect(0, px, py, ShopNoPopulationLine(*desc)); break;
-    default: return 1;
+        case CBuildMenu::kNoCityHall:
+            message = new CTextEffect(0, px, py, map.GetInterfaceSprite(324));
+            break;
+        case CBuildMenu::kNoBuilderHouse:
+            message = new CTextEffect(0, px, py, map.GetInterfaceSprite(325));
+            break;
+        case CBuildMenu::kNoUnitCapacity:
+            message = new CTextEffect(0, px, py, map.GetInterfaceSprite(326));
+            break;
+        case CBuildMenu::kNoBuilders:
+            message = new CTextEffect(0, px, py, map.GetInterfaceSprite(253));
+            break;
+        case CBuildMenu::kShortfall: {
+            TArray<CResource*> missing;
+            map.GetResourceShortfall(kind, 0, &missing, 1.0f);
+            message = new CResourceEffectText(0, px, py, &missing, 1.0f);
+            ShopFreeList(missing);
+            break;
+        }
+        // The grey cards name what holds them back: the science to research, the people to wait for.
+        case CBuildMenu::kNoScience:
+            message = new CTextEffect(0, px, py, ShopNoScienceLine(*shop, map, *desc));
+            break;
+        case CBuildMenu::kLowPopulation:
+            message = new CTextEffect(0, px, py, ShopNoPopulationLine(*desc));
+            break;
+        default:
+            return 1;
     }
     shop->AddEffect(message);
     if (g_pMusicManager) g_pMusicManager->PlaySoundAtX("effect_text_bad", g_pScene->mouseX, g_pScene->mouseY);
@@ -166,8 +177,8 @@ int32_t DrawBuildMenuCardHint(CControl* control, float a) {
     if (kind < 0) return 1;
     CMap& map = *g_pMap;
     const int32_t x = control->x + control->width / 2;
-    const int32_t y = control->hintSide >= 0 ? control->y + control->height + control->hintGap
-                                             : control->y - control->hintGap;
+    const int32_t y =
+        control->hintSide >= 0 ? control->y + control->height + control->hintGap : control->y - control->hintGap;
     const int32_t side = control->hintSide;
     const int32_t refusal = CBuildMenu::FindRefusal(map, kind);
     if (refusal == CBuildMenu::kNoCityHall || refusal == CBuildMenu::kNoBuilderHouse) {

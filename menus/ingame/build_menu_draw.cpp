@@ -6,11 +6,11 @@
 #include "engine/core/screen_scale.h"
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
+#include "game/controls/control.h"
 #include "game/effects/effect.h"
 #include "game/scene/scene.h"
-#include "game/controls/control.h"
-#include "menus/ingame/build_menu.h"
 #include "game/windows/menu_parts.h"
+#include "menus/ingame/build_menu.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit_desc.h"
 #include "world/map.h"
@@ -104,10 +104,10 @@ void CBuildMenu::DrawCard(int32_t slot, float a) {
     const bool locked = IsLocked(map, *desc);
     DrawPicture(pictures[locked ? 1 : red ? 2 : 0], x0, y0, a);
     if (TextureRecord* card = ShopPicture(locked ? desc->CardPicture2Id : desc->CardPictureId)) {
-        const int32_t left = static_cast<int32_t>(static_cast<float>(x0) +
-                                                  static_cast<float>(ScaleXInt(153) - card->width) / 2.0f);
-        const int32_t top = static_cast<int32_t>(static_cast<float>(y0) +
-                                                 static_cast<float>(ScaleYInt(212) - card->height) / 2.0f - ScaleY(30.0f));
+        const int32_t left =
+            static_cast<int32_t>(static_cast<float>(x0) + static_cast<float>(ScaleXInt(153) - card->width) / 2.0f);
+        const int32_t top = static_cast<int32_t>(
+            static_cast<float>(y0) + static_cast<float>(ScaleYInt(212) - card->height) / 2.0f - ScaleY(30.0f));
         DrawPicture(locked ? desc->CardPicture2Id : desc->CardPictureId, left, top, a);
     }
     map.DrawHintText(a, x0 + ScaleXInt(153) / 2, ScaleYInt(445), 1, desc->GetNameText(), ScaleXInt(225), locked ? 1 : 0,

@@ -10,8 +10,8 @@
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
-#include "menus/ingame/build_menu.h"
 #include "game/windows/menu_parts.h"
+#include "menus/ingame/build_menu.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit_desc.h"
 #include "world/map.h"
@@ -31,8 +31,8 @@ constexpr PanelValueLine kPanelValueLines[] = {{7, 23, 20},  {14, 22, 5},  {17, 
                                                {18, 25, 30}, {23, 26, 50}, {24, 26, 300}};
 
 struct PanelItem {
-    float lead = 0.0f;   // gap before the icon's slot
-    float slot = 0.0f;   // width of the icon's slot; the icon is centred in it
+    float lead = 0.0f;  // gap before the icon's slot
+    float slot = 0.0f;  // width of the icon's slot; the icon is centred in it
     float iconW = 0.0f, iconH = 0.0f;
     int32_t icon = -1;
     float after = 0.0f;  // gap between the slot and the text
@@ -68,16 +68,19 @@ float PanelTextWidth(int32_t font, const std::u16string& text) { return g_pScene
 
 float PanelRowWidth(const PanelRow& row) {
     switch (row.kind) {
-    case PanelRow::kText: return PanelTextWidth(row.font, row.text) * row.scale;
-    case PanelRow::kPair:
-        return (PanelTextWidth(row.font, row.text) + ScaleX(5.0f) + PanelTextWidth(row.font, row.second)) * row.scale;
-    case PanelRow::kIcons: {
-        float w = PanelTextWidth(row.font, row.text) * row.scale;
-        for (const PanelItem& item : row.items)
-            w += item.lead + item.slot + item.after + PanelTextWidth(row.font, item.text) * row.scale;
-        return w;
-    }
-    default: return 0.0f;
+        case PanelRow::kText:
+            return PanelTextWidth(row.font, row.text) * row.scale;
+        case PanelRow::kPair:
+            return (PanelTextWidth(row.font, row.text) + ScaleX(5.0f) + PanelTextWidth(row.font, row.second)) *
+                   row.scale;
+        case PanelRow::kIcons: {
+            float w = PanelTextWidth(row.font, row.text) * row.scale;
+            for (const PanelItem& item : row.items)
+                w += item.lead + item.slot + item.after + PanelTextWidth(row.font, item.text) * row.scale;
+            return w;
+        }
+        default:
+            return 0.0f;
     }
 }
 
@@ -149,7 +152,8 @@ PanelRow PanelFlowRow(CMap& map, const CBuildMenu& shop, int32_t labelSlot, cons
                       int32_t capacity, int32_t font, float scale) {
     PanelRow row = PanelIcons(font, scale, PanelText(shop.texts[labelSlot]));
     for (int32_t k = 0; k < list.count; ++k)
-        if (const CResource* item = list[k]) row.items.push_back(PanelResourceItem(map, item->Kind, item->Stock * capacity));
+        if (const CResource* item = list[k])
+            row.items.push_back(PanelResourceItem(map, item->Kind, item->Stock * capacity));
     return row;
 }
 
@@ -220,47 +224,47 @@ void PanelDrawRow(CMap& map, PanelRow& row, float left, float panelWidth, float 
                   uint32_t colour) {
     constexpr uint32_t word = CMenu::kDrawWord;
     switch (row.kind) {
-    case PanelRow::kText:
-        g_pScene->DrawText(row.font, row.text.c_str(), cx, top, row.scale, word, colour, 0, 0, -1);
-        break;
-    case PanelRow::kSeparator:
-        map.DrawHintSeparator(static_cast<int32_t>(left), static_cast<int32_t>(top), static_cast<int32_t>(panelWidth), 0,
-                              p);
-        break;
-    case PanelRow::kBlock: {
-        const float step = g_pScene->GetFontHeight(row.font) * row.scale;
-        TextLines& lines = row.lines;
-        for (int32_t i = 0; i < lines.Count(); ++i)
-            g_pScene->DrawText(row.font, lines[i].c_str(), cx, top + step * static_cast<float>(i), row.scale, word,
-                               colour, 0, 0, -1);
-        break;
-    }
-    case PanelRow::kPair: {
-        const float start = cx - PanelRowWidth(row) / 2.0f;
-        g_pScene->DrawText(row.font, row.text.c_str(), start, top, row.scale, word, colour, 0, -1, -1);
-        const float second = start + (PanelTextWidth(row.font, row.text) + ScaleX(5.0f)) * row.scale;
-        g_pScene->DrawText(row.font, row.second.c_str(), second, top, row.scale, word, colour, 0, -1, -1);
-        break;
-    }
-    case PanelRow::kIcons: {
-        float pos = cx - PanelRowWidth(row) / 2.0f;
-        const float centre = top + row.height / 2.0f;
-        g_pScene->DrawText(row.font, row.text.c_str(), pos, centre, row.scale, word, colour, 0, -1, 0);
-        pos += PanelTextWidth(row.font, row.text) * row.scale;
-        for (const PanelItem& item : row.items) {
-            pos += item.lead;
-            if (TextureRecord* picture = PanelPicture(item.icon))
-                grDrawSprite(word, static_cast<int32_t>(pos + (item.slot - item.iconW) / 2.0f),
-                             static_cast<int32_t>(top + (row.height - item.iconH) / 2.0f),
-                             static_cast<int32_t>(item.iconW), static_cast<int32_t>(item.iconH), picture, 0, 0,
-                             picture->width, picture->height, colour, 0);
-            pos += item.slot + item.after;
-            if (!item.text.empty())
-                g_pScene->DrawText(row.font, item.text.c_str(), pos, centre, row.scale, word, colour, 0, -1, 0);
-            pos += PanelTextWidth(row.font, item.text) * row.scale;
+        case PanelRow::kText:
+            g_pScene->DrawText(row.font, row.text.c_str(), cx, top, row.scale, word, colour, 0, 0, -1);
+            break;
+        case PanelRow::kSeparator:
+            map.DrawHintSeparator(static_cast<int32_t>(left), static_cast<int32_t>(top),
+                                  static_cast<int32_t>(panelWidth), 0, p);
+            break;
+        case PanelRow::kBlock: {
+            const float step = g_pScene->GetFontHeight(row.font) * row.scale;
+            TextLines& lines = row.lines;
+            for (int32_t i = 0; i < lines.Count(); ++i)
+                g_pScene->DrawText(row.font, lines[i].c_str(), cx, top + step * static_cast<float>(i), row.scale, word,
+                                   colour, 0, 0, -1);
+            break;
         }
-        break;
-    }
+        case PanelRow::kPair: {
+            const float start = cx - PanelRowWidth(row) / 2.0f;
+            g_pScene->DrawText(row.font, row.text.c_str(), start, top, row.scale, word, colour, 0, -1, -1);
+            const float second = start + (PanelTextWidth(row.font, row.text) + ScaleX(5.0f)) * row.scale;
+            g_pScene->DrawText(row.font, row.second.c_str(), second, top, row.scale, word, colour, 0, -1, -1);
+            break;
+        }
+        case PanelRow::kIcons: {
+            float pos = cx - PanelRowWidth(row) / 2.0f;
+            const float centre = top + row.height / 2.0f;
+            g_pScene->DrawText(row.font, row.text.c_str(), pos, centre, row.scale, word, colour, 0, -1, 0);
+            pos += PanelTextWidth(row.font, row.text) * row.scale;
+            for (const PanelItem& item : row.items) {
+                pos += item.lead;
+                if (TextureRecord* picture = PanelPicture(item.icon))
+                    grDrawSprite(word, static_cast<int32_t>(pos + (item.slot - item.iconW) / 2.0f),
+                                 static_cast<int32_t>(top + (row.height - item.iconH) / 2.0f),
+                                 static_cast<int32_t>(item.iconW), static_cast<int32_t>(item.iconH), picture, 0, 0,
+                                 picture->width, picture->height, colour, 0);
+                pos += item.slot + item.after;
+                if (!item.text.empty())
+                    g_pScene->DrawText(row.font, item.text.c_str(), pos, centre, row.scale, word, colour, 0, -1, 0);
+                pos += PanelTextWidth(row.font, item.text) * row.scale;
+            }
+            break;
+        }
     }
 }
 }  // namespace
@@ -331,7 +335,8 @@ void CBuildMenu::DrawInfoPanel(int32_t slot, float a) {
     const int32_t panelWidth = ScaleXInt(104) + (w > ScaleXInt(55) ? w - ScaleXInt(55) : 2);
     const int32_t panelHeight = ScaleYInt(96) + (hgt > ScaleYInt(55) ? hgt - ScaleYInt(55) : 2);
     // Over the card where it is drawn, standing on its top edge.
-    const int32_t left = PanelPlace(ScaleXInt(225 * slot + 171) - panelWidth / 2, panelWidth, g_pScene->GetScreenWidth());
+    const int32_t left =
+        PanelPlace(ScaleXInt(225 * slot + 171) - panelWidth / 2, panelWidth, g_pScene->GetScreenWidth());
     const int32_t top = PanelPlace(CardTop() - panelHeight, panelHeight, g_pScene->GetScreenHeight());
     map.DrawHintPanel(left, top, panelWidth, panelHeight, p);
     const float cx = static_cast<float>(left) + static_cast<float>(panelWidth) / 2.0f;

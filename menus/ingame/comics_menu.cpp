@@ -12,11 +12,11 @@
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
 #include "game/animation/animation.h"
+#include "game/controls/control.h"
 #include "game/effects/particle_effect.h"
 #include "game/game_shell.h"
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
-#include "game/controls/control.h"
 #include "menus/frontend/menu_main.h"
 #include "menus/frontend/menu_player.h"
 #include "menus/frontend/ui_app_root.h"
@@ -41,7 +41,9 @@ bool ComicsNameHas(const char* name, const char* part) {
     return lower.find(part) != std::string::npos;
 }
 
-TextureRecord* ComicsPicture(int32_t index) { return g_pScene && index >= 0 ? g_pScene->GetTextureImage(index) : nullptr; }
+TextureRecord* ComicsPicture(int32_t index) {
+    return g_pScene && index >= 0 ? g_pScene->GetTextureImage(index) : nullptr;
+}
 
 // Sets a profile flag of the current player.
 void ComicsSetPlayerFlag(const char* key, int32_t value) {
@@ -229,7 +231,8 @@ int32_t CComicsMenu::Draw() {
     if (state == MENU_STATE_OPEN) {
         C_Animation* comics = Animation();
         if (winAlpha < 1.0f && comics)
-            time = comics->Play(time, a, static_cast<float>(screenWidth) * 0.5f, static_cast<float>(screenHeight) * 0.5f, 1);
+            time = comics->Play(time, a, static_cast<float>(screenWidth) * 0.5f,
+                                static_cast<float>(screenHeight) * 0.5f, 1);
         if (winAlpha > 0.0f) DrawVictoryPage(a, w);
     }
     for (int32_t i = 0; i < controls.count; ++i)
@@ -259,8 +262,8 @@ void CComicsMenu::DrawVictoryPage(float a, float w) {
     const float lineHeight = g_pScene->GetFontHeight(font) * scale;
     const uint32_t colour = (FadeWhite(winAlpha * 255.0f * w * a) & 0xFF000000u) | kComicsTextColour;
     const float centreX = static_cast<float>(ScaleXInt(228)) + boxWidth / 2.0f;
-    float top = static_cast<float>(ScaleXInt(574)) + boxHeight / 2.0f -
-                static_cast<float>(lines.Count()) * lineHeight / 2.0f;
+    float top =
+        static_cast<float>(ScaleXInt(574)) + boxHeight / 2.0f - static_cast<float>(lines.Count()) * lineHeight / 2.0f;
     for (int32_t i = 0; i < lines.Count(); ++i) {
         g_pScene->DrawText(font, lines[i].c_str(), centreX, top, scale, kDrawWord, colour, 0, 0, -1);
         top += lineHeight;

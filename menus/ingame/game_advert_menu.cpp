@@ -5,9 +5,9 @@
 #include "engine/core/screen_scale.h"
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
+#include "game/controls/control.h"
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
-#include "game/controls/control.h"
 #include "menus/frontend/more_game.h"
 #include "menus/frontend/ui_app_root.h"
 #include "world/map.h"
@@ -107,7 +107,8 @@ int32_t CGameAdvertMenu::Update(float dt) {
 }
 
 int32_t CGameAdvertMenu::Draw() {
-    TextureRecord* dim = dimmed && !opaque && g_pScene && dimPicture >= 0 ? g_pScene->GetTextureImage(dimPicture) : nullptr;
+    TextureRecord* dim =
+        dimmed && !opaque && g_pScene && dimPicture >= 0 ? g_pScene->GetTextureImage(dimPicture) : nullptr;
     if (dim)
         grDrawSprite(kDrawWord, 0, 0, g_pScene->GetScreenWidth(), g_pScene->GetScreenHeight(), dim, 0, 0, dim->width,
                      dim->height, FadeWhite(dimFade * kAdvertDim * 255.0f), 0);

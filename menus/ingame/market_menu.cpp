@@ -3,9 +3,9 @@
 #include "menus/ingame/market_menu.h"
 
 #include "engine/core/screen_scale.h"
+#include "game/controls/control.h"
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
-#include "game/controls/control.h"
 #include "game/windows/menu_parts.h"
 #include "world/map.h"
 #include "world/records/resource.h"
@@ -75,10 +75,10 @@ void CShopMenu::AddControls() {
         plate->hintDelay = 0.1f;
         controls.Add(plate);
 
-        CControl* sell = NewMenuSmallButton({(upper ? 165 : 215) + 120 * j, upper ? 484 : 646, pictures[kSellButton],
-                                             pictures[kSellButtonDisabled], texts[kSellLabel], shopFont,
-                                             "market_btn_pressed_good", "market_btn_pressed_bad", kind, MarketSellBatch,
-                                             DrawMarketSellButtonHint});
+        CControl* sell =
+            NewMenuSmallButton({(upper ? 165 : 215) + 120 * j, upper ? 484 : 646, pictures[kSellButton],
+                                pictures[kSellButtonDisabled], texts[kSellLabel], shopFont, "market_btn_pressed_good",
+                                "market_btn_pressed_bad", kind, MarketSellBatch, DrawMarketSellButtonHint});
         controls.Add(sell);
     }
     controls.Add(NewMenuBigClose(texts[kCloseHint], menuFont, MarketClose));

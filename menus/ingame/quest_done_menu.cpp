@@ -7,19 +7,19 @@
 #include "engine/core/screen_scale.h"
 #include "engine/files/file_log.h"
 #include "engine/files/settings.h"
+#include "game/controls/control.h"
 #include "game/effects/particle_effect.h"
-#include "world/effects/resource_effects.h"
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
-#include "game/controls/control.h"
 #include "game/windows/menu_parts.h"
 #include "menus/ingame/quest_buildings.h"
 #include "menus/ingame/quest_window.h"
+#include "world/effects/resource_effects.h"
 #include "world/map.h"
-#include "world/rule_constants.h"
 #include "world/records/quest.h"
 #include "world/records/resource.h"
+#include "world/rule_constants.h"
 
 namespace {
 // The quests that end the story: no done pages, and the advert may follow.

@@ -7,15 +7,15 @@
 #include "engine/core/random.h"
 #include "engine/core/screen_scale.h"
 #include "engine/files/file_log.h"
-#include "world/effects/resource_effects.h"
+#include "game/controls/control.h"
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
-#include "game/controls/control.h"
 #include "game/windows/menu_parts.h"
 #include "menus/ingame/quest_done_menu.h"
 #include "menus/ingame/quest_window.h"
 #include "settlement/buildings/building.h"
+#include "world/effects/resource_effects.h"
 #include "world/map.h"
 #include "world/records/quest.h"
 #include "world/records/resource.h"
@@ -61,10 +61,10 @@ CQuestEndTimeMenu::CQuestEndTimeMenu(CQuest* quest) {
             g_pMap->GetOrAddObject(quest->RewardObjectName.c_str(), quest->RewardObjectPicture.c_str());
         const int32_t number = quest->GiverKind;
         const bool restart = quest->RestartOnTimeOut != 0;
-        LayOutTitle(QuestTextKey(restart ? "QUEST_END_TIME_MENU_TITLE_RESTART_%02i" : "QUEST_END_TIME_MENU_TITLE_%02i",
-                                 number)
-                        .c_str(),
-                    "QuestEndTimeMenu", 450, 70);
+        LayOutTitle(
+            QuestTextKey(restart ? "QUEST_END_TIME_MENU_TITLE_RESTART_%02i" : "QUEST_END_TIME_MENU_TITLE_%02i", number)
+                .c_str(),
+            "QuestEndTimeMenu", 450, 70);
         if (g_pScene)
             headline = g_pScene->FindText(restart ? "QUEST_END_TIME_MENU_TITLE_02" : "QUEST_END_TIME_MENU_TITLE_01",
                                           "QuestEndTimeMenu", 1);

@@ -56,7 +56,8 @@ void CQuestEndTimeMenu::DrawWindow(CQuest& quest, float aa) {
     DrawQuestName(*this, nameFont, nameText, aa);
     const float cx = static_cast<float>(x + ScaleXInt(kEndTimeColumnX));
     if (const char16_t* text = g_pScene->GetText(headline)) {
-        const float s = EndTimeFit(nameFont, text, static_cast<float>(ScaleXInt(440)), static_cast<float>(ScaleYInt(50)));
+        const float s =
+            EndTimeFit(nameFont, text, static_cast<float>(ScaleXInt(440)), static_cast<float>(ScaleYInt(50)));
         g_pScene->DrawText(nameFont, text, cx, static_cast<float>(y + ScaleYInt(156)), s, kDrawWord,
                            MenuColour(255, 255, 255, aa * 255.0f), 0, 0, 0);
     }

@@ -6,9 +6,9 @@
 
 #include "engine/core/screen_scale.h"
 #include "engine/files/file_log.h"
+#include "game/controls/control.h"
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
-#include "game/controls/control.h"
 #include "game/windows/menu_parts.h"
 #include "menus/ingame/quest_window.h"
 #include "world/map.h"
@@ -83,8 +83,8 @@ CControl* CQuestStartMenu::NewSmallButton(int32_t caption, int32_t w, int32_t to
     c->threePart = 1;
     for (int32_t state = 0; state < 4; ++state)
         for (int32_t piece = 0; piece < 3; ++piece) {
-            const std::string file = std::string("data\\quest\\interface\\button_small_") + kPieces[piece] + "_" +
-                                     kStates[state] + ".png";
+            const std::string file =
+                std::string("data\\quest\\interface\\button_small_") + kPieces[piece] + "_" + kStates[state] + ".png";
             c->Sprite(state, piece) = QuestStartTexture(file.c_str());
         }
     c->width = w + ScaleXInt(62);
@@ -164,8 +164,8 @@ int32_t CQuestStartMenu::Update(float dt) {
         if (mode == 0) {
             if (CQuest* quest = Quest()) {
                 // The announced quest starts with the first frame of the fade-out.
-                if (!quest->IsStarted && (quest->Id == kQuestStartPathQuests[0] || quest->Id == kQuestStartPathQuests[1]) &&
-                    g_pMap)
+                if (!quest->IsStarted &&
+                    (quest->Id == kQuestStartPathQuests[0] || quest->Id == kQuestStartPathQuests[1]) && g_pMap)
                     g_pMap->PassabilityDirty = 1;
                 quest->IsOffered = 0;
                 quest->Fade = 1.0f;

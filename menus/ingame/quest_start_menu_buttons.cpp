@@ -1,8 +1,8 @@
 // The quest announcement and status window's button actions and hint drawers. Each finds its
 // window by type and the quest by the window's id, and does nothing without either.
+#include "game/controls/control.h"
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
-#include "game/controls/control.h"
 #include "game/windows/menu_parts.h"
 #include "menus/ingame/quest_start_menu.h"
 #include "world/map.h"
@@ -31,7 +31,8 @@ int32_t QuestDrawHint(CControl* control, float alpha, bool confirm, bool require
     if (!(a > 0.0f)) return 1;
     if (confirm) required = quest->CheckResources();
     const TArray<CResource*>* list = required ? &quest->RequiredResources : &quest->BuyOutCost;
-    const char16_t* text = g_pScene->GetText(g_pMap->GetInterfaceSprite(required ? kQuestHintDoneEntry : kQuestHintSkipEntry));
+    const char16_t* text =
+        g_pScene->GetText(g_pMap->GetInterfaceSprite(required ? kQuestHintDoneEntry : kQuestHintSkipEntry));
     g_pMap->DrawHintBox(a, control->x + control->width / 2, MenuHintAnchorY(*control), control->hintSide, list, text);
     return 1;
 }

@@ -114,13 +114,15 @@ struct QuestPlainGoal {
     int32_t kind, goal, progress, capped;
 };
 constexpr QuestPlainGoal kQuestPlainGoals[] = {
-    {0, 142, 158, 0},  {14, 142, 158, 0}, {15, 142, 158, 0}, {4, 148, 162, 0},   {5, 147, 161, 0},
-    {6, 233, 158, 0},  {7, 236, 237, 0},  {8, 383, 384, 0},  {9, 386, 387, 0},   {10, 389, 390, 0},
+    {0, 142, 158, 0},  {14, 142, 158, 0}, {15, 142, 158, 0}, {4, 148, 162, 0},  {5, 147, 161, 0},
+    {6, 233, 158, 0},  {7, 236, 237, 0},  {8, 383, 384, 0},  {9, 386, 387, 0},  {10, 389, 390, 0},
     {11, 402, 403, 0}, {12, 399, 400, 0}, {16, 427, 428, 5}, {17, 430, 431, 5},
 };
 }  // namespace
 
-bool QuestIsResourceGoal(int32_t goalKind) { return goalKind == 0 || goalKind == 6 || goalKind == 14 || goalKind == 15; }
+bool QuestIsResourceGoal(int32_t goalKind) {
+    return goalKind == 0 || goalKind == 6 || goalKind == 14 || goalKind == 15;
+}
 
 std::string QuestTextKey(const char* pattern, int32_t textNumber) {
     char key[96];
@@ -144,8 +146,7 @@ void SetQuestWindowBackground(CMenu& menu) {
     menu.dimmed = 1;
 }
 
-void FormatQuestEntry(char16_t* out, int32_t entry, const int32_t* numbers, int32_t numberCount,
-                      const char16_t* text) {
+void FormatQuestEntry(char16_t* out, int32_t entry, const int32_t* numbers, int32_t numberCount, const char16_t* text) {
     out[0] = 0;
     const char16_t* format = QuestEntryText(entry);
     if (!format) return;
@@ -206,13 +207,26 @@ void BuildQuestGoalTexts(CMap& map, CQuest& quest, int32_t mode, QuestTextBuffer
 
 bool QuestIsGroupA(CMap& map, CQuest& quest) {
     switch (quest.GoalKind) {
-    case 1: case 4: case 5: case 7: case 8: case 9: case 10: case 11: case 12: case 16: case 17: return true;
-    case 2: {
-        if (quest.TargetTypeCode == BuildingType::Junk || quest.TargetTypeCode == BuildingType::SpecialObject) return true;
-        (void)map;
-        return quest.TargetIsSpecial() || quest.TargetIsObelisk();
-    }
-    default: return false;
+        case 1:
+        case 4:
+        case 5:
+        case 7:
+        case 8:
+        case 9:
+        case 10:
+        case 11:
+        case 12:
+        case 16:
+        case 17:
+            return true;
+        case 2: {
+            if (quest.TargetTypeCode == BuildingType::Junk || quest.TargetTypeCode == BuildingType::SpecialObject)
+                return true;
+            (void)map;
+            return quest.TargetIsSpecial() || quest.TargetIsObelisk();
+        }
+        default:
+            return false;
     }
 }
 

@@ -39,7 +39,8 @@ CQuestWindow::~CQuestWindow() {
 CQuest* CQuestWindow::Quest() const { return g_pMap && questId >= 0 ? g_pMap->FindQuestById(questId) : nullptr; }
 
 void CQuestWindow::SetQuestName(int32_t textNumber) {
-    if (g_pScene) nameText = g_pScene->FindText(QuestTextKey("QUEST_MENU_NAME_%02i", textNumber).c_str(), "QuestMenu", 1);
+    if (g_pScene)
+        nameText = g_pScene->FindText(QuestTextKey("QUEST_MENU_NAME_%02i", textNumber).c_str(), "QuestMenu", 1);
 }
 
 void CQuestWindow::LayOutTitle(const char* key, const char* section, int32_t boxWidth, int32_t boxHeight) {

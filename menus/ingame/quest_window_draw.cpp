@@ -73,8 +73,8 @@ void QuestRewardDescription(CQuest& quest, const CObjectDesc& object, char16_t* 
 
 }  // namespace
 
-void QuestDrawRow(const CMenu& menu, int32_t font, const QuestRowItem* items, int32_t count, int32_t size,
-                  float gap, float textOffset, float cy, float s, float a) {
+void QuestDrawRow(const CMenu& menu, int32_t font, const QuestRowItem* items, int32_t count, int32_t size, float gap,
+                  float textOffset, float cy, float s, float a) {
     float width = 0.0f;
     for (int32_t k = 0; k < count; ++k)
         width += static_cast<float>(size) + textOffset + g_pScene->GetTextWidth(font, items[k].text.c_str()) * s +
@@ -84,8 +84,8 @@ void QuestDrawRow(const CMenu& menu, int32_t font, const QuestRowItem* items, in
     for (int32_t k = 0; k < count; ++k) {
         if (k > 0) x += gap;
         if (TextureRecord* icon = QuestPicture(items[k].icon))
-            grDrawSprite(CMenu::kDrawWord, static_cast<int32_t>(x), static_cast<int32_t>(cy) - size / 2, size, size, icon,
-                         0, 0, icon->width, icon->height, white, 0);
+            grDrawSprite(CMenu::kDrawWord, static_cast<int32_t>(x), static_cast<int32_t>(cy) - size / 2, size, size,
+                         icon, 0, 0, icon->width, icon->height, white, 0);
         x += static_cast<float>(size) + textOffset;
         g_pScene->DrawText(font, items[k].text.c_str(), x, cy, s, CMenu::kDrawWord, items[k].colour, 0, -1, 0);
         x += g_pScene->GetTextWidth(font, items[k].text.c_str()) * s;
@@ -189,8 +189,7 @@ void DrawQuestFramePictures(const CMenu& menu, int32_t round, int32_t portrait, 
 void DrawQuestSeparator(const CMenu& menu, int32_t separator, int32_t height, float alpha) {
     TextureRecord* p = QuestPicture(separator);
     if (!p) return;
-    QuestDrawPictureAt(separator, menu.x + ScaleXInt(kQuestColumnX) - p->width / 2, menu.y + ScaleYInt(height),
-                         alpha);
+    QuestDrawPictureAt(separator, menu.x + ScaleXInt(kQuestColumnX) - p->width / 2, menu.y + ScaleYInt(height), alpha);
 }
 
 void DrawQuestName(const CMenu& menu, int32_t nameFont, int32_t nameText, float alpha) {
@@ -259,10 +258,12 @@ void DrawQuestAward(CMap& map, CQuest& quest, const QuestBodyContext& c, float s
             static_cast<float>(menu.x + ScaleXInt(kQuestColumnX)) - (pw + gap + std::max(nameWidth, descWidth)) / 2.0f;
         if (picture)
             QuestDrawPictureAt(pictureIndex, static_cast<int32_t>(left), static_cast<int32_t>(cy) - picture->height / 2,
-                                 c.alpha);
+                               c.alpha);
         const float h = g_pScene->GetFontHeight(c.bodyFont) * s;
-        if (name) g_pScene->DrawText(c.bodyFont, name, left + pw + gap, cy - h / 2.0f, s, CMenu::kDrawWord, brown, 0, -1, 0);
-        g_pScene->DrawText(c.bodyFont, description, left + pw + gap, cy + h / 2.0f, s, CMenu::kDrawWord, brown, 0, -1, 0);
+        if (name)
+            g_pScene->DrawText(c.bodyFont, name, left + pw + gap, cy - h / 2.0f, s, CMenu::kDrawWord, brown, 0, -1, 0);
+        g_pScene->DrawText(c.bodyFont, description, left + pw + gap, cy + h / 2.0f, s, CMenu::kDrawWord, brown, 0, -1,
+                           0);
         return;
     }
     std::vector<QuestRowItem> items;

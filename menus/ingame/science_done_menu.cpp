@@ -6,12 +6,12 @@
 
 #include "engine/core/screen_scale.h"
 #include "engine/graphics/texture_record.h"
+#include "game/controls/control.h"
 #include "game/effects/particle_effect.h"
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
-#include "game/controls/control.h"
-#include "menus/ingame/anim_check_box.h"
 #include "game/windows/menu_parts.h"
+#include "menus/ingame/anim_check_box.h"
 #include "world/map.h"
 #include "world/records/science.h"
 
@@ -86,8 +86,8 @@ void CScienceDoneMenu::AddLeaves() {
     if (effects.count != 0 || !g_pScene) return;
     const int32_t leaves = g_pScene->FindParticleDesc("data\\effect\\RoseLeaves.pyro");
     if (leaves < 0) return;
-    effects.Add(new CParticleEffect(0, static_cast<float>(g_pScene->GetScreenWidth()) * 0.5f, 0.0f, kLeavesEmitTime,
-                                    leaves));
+    effects.Add(
+        new CParticleEffect(0, static_cast<float>(g_pScene->GetScreenWidth()) * 0.5f, 0.0f, kLeavesEmitTime, leaves));
 }
 
 int32_t CScienceDoneMenu::Update(float dt) {

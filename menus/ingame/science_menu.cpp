@@ -4,10 +4,10 @@
 
 #include "engine/core/screen_scale.h"
 #include "engine/graphics/texture_record.h"
+#include "game/controls/control.h"
 #include "game/scene/resource_descs.h"
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
-#include "game/controls/control.h"
 #include "game/windows/menu_parts.h"
 #include "world/map.h"
 #include "world/records/resource.h"
@@ -19,25 +19,33 @@ constexpr int32_t kScienceHiddenId = 26;
 constexpr int32_t kScienceDoneMenu = MENU_TYPE_SCIENCE_DONE;
 
 constexpr const char* kSciencePictureFiles[CScienceMenu::kPictureCount] = {
-    "data\\menu_science\\place_n.png",       "data\\menu_science\\place_izuchen.png",
-    "data\\menu_science\\place_dis.png",     "data\\menu_science\\place_close.png",
-    "data\\menu_science\\place_green.png",   "data\\menu_science\\place_green_add.png",
-    "data\\menu_science\\place_red.png",     "data\\menu_science\\place_red_add.png",
-    "data\\menu_science\\stroke_blue.png",   "data\\menu_science\\stroke_green.png",
-    "data\\menu_science\\stroke_red.png",    "data\\menu_market\\button_n.png",
-    "data\\menu_market\\button_n_dis.png",   "data\\menu_shop\\Button_previos_n.png",
+    "data\\menu_science\\place_n.png",     "data\\menu_science\\place_izuchen.png",
+    "data\\menu_science\\place_dis.png",   "data\\menu_science\\place_close.png",
+    "data\\menu_science\\place_green.png", "data\\menu_science\\place_green_add.png",
+    "data\\menu_science\\place_red.png",   "data\\menu_science\\place_red_add.png",
+    "data\\menu_science\\stroke_blue.png", "data\\menu_science\\stroke_green.png",
+    "data\\menu_science\\stroke_red.png",  "data\\menu_market\\button_n.png",
+    "data\\menu_market\\button_n_dis.png", "data\\menu_shop\\Button_previos_n.png",
     "data\\menu_shop\\Button_next_n.png",
 };
 
 constexpr const char* kScienceTextKeys[CScienceMenu::kTextCount] = {
-    "SCIENCE_MENU_CLOSE_HINT",        "SCIENCE_MENU_CLOSE_TITLE",
-    "SCIENCE_INVENT_BUTTON_TEXT",     "BUTTON_PREV_TEXT",
-    "BUTTON_NEXT_TEXT",               "SCIENCE_SCIENCE_TEXT_1",
-    "SCIENCE_SCIENCE_TEXT_2",         "SCIENCE_COST_TEXT",
-    "SCIENCE_NEEDED_PROGRESS_TEXT_1", "SCIENCE_NEEDED_PROGRESS_TEXT_2",
-    "SCIENCE_PARENT_TEXT",            "SCIENCE_NEEDED_BUILDING_TEXT",
-    "SCIENCE_CHILD_TEXT",             "SCIENCE_BUILDING_TEXT",
-    "SCIENCE_UPGRADE_TEXT",           "SCIENCE_UPGRADE_2_TEXT",
+    "SCIENCE_MENU_CLOSE_HINT",
+    "SCIENCE_MENU_CLOSE_TITLE",
+    "SCIENCE_INVENT_BUTTON_TEXT",
+    "BUTTON_PREV_TEXT",
+    "BUTTON_NEXT_TEXT",
+    "SCIENCE_SCIENCE_TEXT_1",
+    "SCIENCE_SCIENCE_TEXT_2",
+    "SCIENCE_COST_TEXT",
+    "SCIENCE_NEEDED_PROGRESS_TEXT_1",
+    "SCIENCE_NEEDED_PROGRESS_TEXT_2",
+    "SCIENCE_PARENT_TEXT",
+    "SCIENCE_NEEDED_BUILDING_TEXT",
+    "SCIENCE_CHILD_TEXT",
+    "SCIENCE_BUILDING_TEXT",
+    "SCIENCE_UPGRADE_TEXT",
+    "SCIENCE_UPGRADE_2_TEXT",
     "SCIENCE_DECOR_TEXT",
 };
 

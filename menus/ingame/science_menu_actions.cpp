@@ -1,10 +1,10 @@
 // The science tree's button actions: closing, paging, inventing, the missing costs and the invent
 // buttons' hint.
-#include "world/effects/resource_effects.h"
-#include "game/scene/scene.h"
 #include "game/controls/control.h"
+#include "game/scene/scene.h"
 #include "game/windows/menu_parts.h"
 #include "menus/ingame/science_menu.h"
+#include "world/effects/resource_effects.h"
 #include "world/map.h"
 #include "world/records/resource.h"
 #include "world/records/science.h"
@@ -69,8 +69,7 @@ int32_t ScienceMenuShowMissing(CControl* control) {
             if (points < 0) missing.Add(new CResource(kResourceScience, -points));
             if (gold < 0) missing.Add(new CResource(kResourceGold, -gold));
             const int32_t px = g_pScene->mouseX, py = g_pScene->mouseY;
-            menu->AddEffect(
-                new CResourceEffectText(0, static_cast<float>(px), static_cast<float>(py), &missing, 1.0f));
+            menu->AddEffect(new CResourceEffectText(0, static_cast<float>(px), static_cast<float>(py), &missing, 1.0f));
             g_pScene->PlaySoundOnceAtX("effect_text_bad", px, py);
             for (int32_t i = 0; i < missing.count; ++i) delete missing[i];
             missing.Free();

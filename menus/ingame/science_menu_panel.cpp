@@ -74,8 +74,7 @@ struct PanelPass {
     // An entry: drawn when it has a text; the cursor and the height step as told.
     void Entry(const char16_t* text, PanelRgb colour, bool stepDown, bool counted) {
         if (draw) {
-            if (text)
-                g_pScene->DrawText(entryFont, text, CentreX(), y, e, CMenu::kDrawWord, Colour(colour), 0, 0, -1);
+            if (text) g_pScene->DrawText(entryFont, text, CentreX(), y, e, CMenu::kDrawWord, Colour(colour), 0, 0, -1);
             if (stepDown) y += static_cast<float>(ScaleYInt(16));
         } else {
             if (counted) contentHeight += ScaleYInt(16);
@@ -142,7 +141,8 @@ void PanelSections(PanelPass& p, const CScienceMenu& menu, const CScience& s) {
         const std::u16string shown = MenuNumber(static_cast<int32_t>(map.ShownPopulation));
         const float gap = ScaleX(5.0f) * p.v;
         for (int32_t k = 0; k < 2; ++k) {
-            p.Line({{SciencePanelText(menu.texts[k == 0 ? CScienceMenu::kPopulation1 : CScienceMenu::kPopulation2]), -1, 0.0f},
+            p.Line({{SciencePanelText(menu.texts[k == 0 ? CScienceMenu::kPopulation1 : CScienceMenu::kPopulation2]), -1,
+                     0.0f},
                     {k == 0 ? needed.c_str() : shown.c_str(), -1, gap}},
                    0.0f, true);
             if (p.draw)
@@ -156,7 +156,9 @@ void PanelSections(PanelPass& p, const CScienceMenu& menu, const CScience& s) {
         p.Heading(SciencePanelText(menu.texts[CScienceMenu::kParentText]));
         for (int32_t i = 0; i < s.Prerequisites.count; ++i) {
             const CScience* parent = map.FindScience(s.Prerequisites[i]);
-            const PanelRgb colour = researched ? kPanelBrown : parent && parent->IsResearched() ? kPanelGreen : kPanelRed;
+            const PanelRgb colour = researched                         ? kPanelBrown
+                                    : parent && parent->IsResearched() ? kPanelGreen
+                                                                       : kPanelRed;
             p.Entry(parent ? SciencePanelText(parent->TitleTextId) : nullptr, colour, true, true);
         }
     }
@@ -231,8 +233,8 @@ void CScienceMenu::DrawHoverPanel(int32_t slot, const CScience& s, float intensi
     p.e = PanelFit(dairyFont, ScaleYInt(16));
     p.intensity = intensity;
     p.contentHeight = ScaleYInt(19) + ScaleYInt(8) + textHeight;
-    p.contentWidth = std::max(ScaleXInt(g_ruleConstants.ScienceTextWidth),
-                              static_cast<int32_t>(p.Width(menuFont, title, t)));
+    p.contentWidth =
+        std::max(ScaleXInt(g_ruleConstants.ScienceTextWidth), static_cast<int32_t>(p.Width(menuFont, title, t)));
     PanelSections(p, *this, s);
 
     const int32_t width = ScaleXInt(104) + p.contentWidth - ScaleXInt(55);
@@ -252,7 +254,8 @@ void CScienceMenu::DrawHoverPanel(int32_t slot, const CScience& s, float intensi
     g_pMap->DrawHintSeparator(left, static_cast<int32_t>(p.y), width, 0, intensity);
     const float step = g_pScene->GetFontHeight(dairyFont) * s.DescScale;
     const int32_t n = s.DescLines.Count();
-    float lineY = p.y + static_cast<float>(ScaleYInt(8)) + (static_cast<float>(textHeight) - step * static_cast<float>(n)) / 2.0f;
+    float lineY =
+        p.y + static_cast<float>(ScaleYInt(8)) + (static_cast<float>(textHeight) - step * static_cast<float>(n)) / 2.0f;
     for (int32_t i = 0; i < n; ++i, lineY += step)
         g_pScene->DrawText(dairyFont, s.DescLines.items[i].c_str(), p.CentreX(), lineY, s.DescScale, kDrawWord,
                            p.Colour(kPanelBrown), 0, 0, -1);

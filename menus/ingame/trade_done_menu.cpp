@@ -11,13 +11,13 @@
 #include "engine/graphics/texture_record.h"
 #include "game/animation/animation.h"
 #include "game/animation/animation_object.h"
+#include "game/controls/control.h"
 #include "game/effects/particle_effect.h"
-#include "world/effects/resource_effects.h"
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
-#include "game/controls/control.h"
-#include "menus/ingame/anim_check_box.h"
 #include "game/windows/menu_parts.h"
+#include "menus/ingame/anim_check_box.h"
+#include "world/effects/resource_effects.h"
 #include "world/map.h"
 #include "world/records/resource.h"
 
@@ -53,7 +53,8 @@ CTradeDoneMenu::CTradeDoneMenu(int32_t portFlag, int32_t goldAmount) {
     if (animFlag == 1) {
         opaque = 1;
         if (g_pScene)
-            animation = g_pScene->FindOrLoadAnimation(port ? "data\\port_win\\port.anm" : "data\\trade_win\\trade01.anm");
+            animation =
+                g_pScene->FindOrLoadAnimation(port ? "data\\port_win\\port.anm" : "data\\trade_win\\trade01.anm");
     }
     time = 0.0f;
     modal = 1;

@@ -10,8 +10,8 @@
 #include "game/animation/animation_object.h"
 #include "game/effects/particle_effect.h"
 #include "game/scene/scene.h"
-#include "menus/ingame/anim_check_box.h"
 #include "game/windows/menu_parts.h"
+#include "menus/ingame/anim_check_box.h"
 #include "menus/ingame/trade_done_menu.h"
 
 namespace {

@@ -39,8 +39,8 @@ void BuildingClearForestCell(CMapEllement& cell, int32_t i, int32_t j, int32_t p
         CMapInnerEllement* sub = cell.GetInnerEllement(a, b);
         CTree* tree = sub ? sub->Tree : nullptr;
         if (!tree) continue;
-        const bool ring = (i == 0 && a == 0) || (i == pw - 1 && a == n - 1) || (j == 0 && b == 0) ||
-                          (j == ph - 1 && b == n - 1);
+        const bool ring =
+            (i == 0 && a == 0) || (i == pw - 1 && a == n - 1) || (j == 0 && b == 0) || (j == ph - 1 && b == n - 1);
         if (tree->Age < kTreeGrownAge || ring) tree->Dead = 1;
         BuildingReleaseFeller(*tree);
     }

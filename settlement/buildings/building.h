@@ -228,11 +228,11 @@ public:
     // 1 when the step from the first sub-cell to the second is the inward step of a door pair.
     int32_t IsDoorStep(int32_t col1, int32_t row1, int32_t a1, int32_t b1, int32_t col2, int32_t row2, int32_t a2,
                        int32_t b2) const;
-    int32_t CheckDoorStep(int32_t col1, int32_t row1, int32_t a1, int32_t b1, int32_t col2, int32_t row2,
-                          int32_t a2, int32_t b2) const;
+    int32_t CheckDoorStep(int32_t col1, int32_t row1, int32_t a1, int32_t b1, int32_t col2, int32_t row2, int32_t a2,
+                          int32_t b2) const;
     // A pacing route of three neighbouring sub-cells in one cell: P, Q, R, then Q again.
-    void PickCellAround(Point2i* cell1, Point2i* sub1, Point2i* cell2, Point2i* sub2, Point2i* cell3,
-                        Point2i* sub3, Point2i* cell4, Point2i* sub4) const;
+    void PickCellAround(Point2i* cell1, Point2i* sub1, Point2i* cell2, Point2i* sub2, Point2i* cell3, Point2i* sub3,
+                        Point2i* cell4, Point2i* sub4) const;
     // Any sub-cell of a yard cell; on the plot's outer ring when there is no yard.
     void PickRandomCellInside(Point2i* cell, Point2i* sub) const;
     // The cells of the shorter walk along the core's border from cell A to cell B (both left out).
@@ -285,7 +285,7 @@ public:
     int32_t HitParts(int32_t x, int32_t y, float bw, float bh);
 
     // Identity and place
-    int32_t DescIndex = -1;  // index of its kind in the world's description list
+    int32_t DescIndex = -1;      // index of its kind in the world's description list
     int32_t Col = -1, Row = -1;  // the plot's origin cell
     int32_t Id = 0;
     int32_t Level = 0;
@@ -313,9 +313,9 @@ public:
     // Fire and damage
     float FireLevel = 0.0f;  // burning when above 0
     float FireSpreadTimer = 0.0f;
-    float FireCooldown = 0.0f;  // it cannot catch fire while above 0
+    float FireCooldown = 0.0f;       // it cannot catch fire while above 0
     TArray<CFireDesc*> FireSprites;  // sorted by y
-    int32_t Damaged = 0;  // asked through IsDamaged
+    int32_t Damaged = 0;             // asked through IsDamaged
 
     // Zone opening and quest sign
     int32_t ZoneOpening = 0;

@@ -38,7 +38,8 @@ void DoneSpawnDust(CBuilding& b, int32_t pw, int32_t ph) {
             const Point2i cell = g_pMap->OffsetCell(b.Col, b.Row, i, j);
             const Vector2f p = g_pMap->CellToScreen(cell.x, cell.y);
             const float emit = 1.5f + static_cast<float>(RandomStep(g_randomSeed)) / 32768.0f;
-            auto* dust = new CParticleEffect(1, p.x - far.x, p.y - far.y, emit, g_particleSlots[kPyroConstructionComplete]);
+            auto* dust =
+                new CParticleEffect(1, p.x - far.x, p.y - far.y, emit, g_particleSlots[kPyroConstructionComplete]);
             dust->offsetX = tip.x;
             dust->offsetY = tip.y;
             const int32_t runs = (RandomStep(g_randomSeed) * 6) >> 15;

@@ -45,8 +45,8 @@ void CBuildingDesc::Clear() {
 
 template <typename Self, typename Io>
 void CBuildingDesc::VisitFields(Self& d, Io& io) {
-    for (auto* flag : {&d.WorkerKind, &d.PlotWidth, &d.PlotHeight, &d.CanBeMoved, &d.CanBeDestroyed, &d.CanBurn,
-                       &d.CanBeDamaged})
+    for (auto* flag :
+         {&d.WorkerKind, &d.PlotWidth, &d.PlotHeight, &d.CanBeMoved, &d.CanBeDestroyed, &d.CanBurn, &d.CanBeDamaged})
         io.Int(*flag, 1);
     io.Int(d.PopulationThreshold, 2);
     io.Int(d.ZoneTag, 1);

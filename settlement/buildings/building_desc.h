@@ -49,7 +49,7 @@ public:
     // Loads the built and site pictures and every animated part's picture now.
     void PreloadSprites();
 
-    int32_t AccessType = 0;  // 0 no link needed, 1 a road link, 2 a stone-road link
+    int32_t AccessType = 0;      // 0 no link needed, 1 a road link, 2 a stone-road link
     int32_t WorkerCapacity = 1;  // worker places; residents for a dwelling
     int32_t BuilderCapacity = 1;
     float Work = 10.0f;  // work units of the construction

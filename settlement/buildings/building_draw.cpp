@@ -28,7 +28,8 @@ void DrawWorkerParts(const CBuilding& building, const CBuildingLevelDesc& level,
         BuildingPartDraw how;
         how.bodyPass = bodyPass;
         if (type == BuildingType::Theatre) {
-            const CTheatreWorkAnimFactorDesc* factor = i < building.AnimFactors.count ? building.AnimFactors[i] : nullptr;
+            const CTheatreWorkAnimFactorDesc* factor =
+                i < building.AnimFactors.count ? building.AnimFactors[i] : nullptr;
             if (!factor || !(factor->Strength > 0.0f)) continue;
             how.clock = factor->Phase;
             how.intensity = factor->Strength;

@@ -133,9 +133,9 @@ void CBuilding::UpdateFire(float dt) {
         FireLevel = rules.FullLevel;
     }
     const CBuildingLevelDesc* level = GetLevelDesc();
-    const int32_t wanted =
-        level ? static_cast<int32_t>(std::ceil(static_cast<float>(level->GetFireSpotCount()) * FireLevel / rules.FullLevel))
-              : 0;
+    const int32_t wanted = level ? static_cast<int32_t>(std::ceil(static_cast<float>(level->GetFireSpotCount()) *
+                                                                  FireLevel / rules.FullLevel))
+                                 : 0;
     while (FireSprites.count < wanted) AddFireEffect();
     TArray<CFireDesc*> live;
     for (int32_t k = 0; k < FireSprites.count; ++k)

@@ -54,7 +54,8 @@ void FootprintCarryUnit(int32_t id, int32_t oldCol, int32_t oldRow, int32_t newC
     const Vector2f at = g_pMap->InnerCellToScreen(to.x, to.y, unit->SubCol, unit->SubRow);
     unit->X = at.x;
     unit->Y = at.y;
-    if (CMapEllement* cell = g_pMap->GetEllement(to.x, to.y)) cell->AddUnitToInner(unit->Id, unit->SubCol, unit->SubRow);
+    if (CMapEllement* cell = g_pMap->GetEllement(to.x, to.y))
+        cell->AddUnitToInner(unit->Id, unit->SubCol, unit->SubRow);
     if (builder && unit->Action == UnitAction::Hammer && unit->PlaceCol == fromCol && unit->PlaceRow == fromRow) {
         unit->PlaceCol = to.x;
         unit->PlaceRow = to.y;
@@ -80,7 +81,8 @@ void CBuilding::MoveTo(int32_t col, int32_t row) {
     for (int32_t k = 0; k < Workers.count; ++k) workers.Add(Workers[k]);
     for (int32_t k = 0; k < Builders.count; ++k) builders.Add(Builders[k]);
     for (int32_t k = 0; k < workers.count; ++k) FootprintCarryUnit(workers[k], oldCol, oldRow, col, row, pw, ph, false);
-    for (int32_t k = 0; k < builders.count; ++k) FootprintCarryUnit(builders[k], oldCol, oldRow, col, row, pw, ph, true);
+    for (int32_t k = 0; k < builders.count; ++k)
+        FootprintCarryUnit(builders[k], oldCol, oldRow, col, row, pw, ph, true);
     PlaceOnPlot();
 }
 
@@ -171,7 +173,8 @@ void CBuilding::SpawnPlacementEffect() {
 
 bool CBuilding::IsLastBuilderHouse() const {
     const CBuildingDesc* desc = GetDesc();
-    return desc && g_pMap && desc->TypeCode == BuildingType::BuildersHouse && g_pMap->HasAtMostOneType0Building() && (Level > 0 || IsBuilt());
+    return desc && g_pMap && desc->TypeCode == BuildingType::BuildersHouse && g_pMap->HasAtMostOneType0Building() &&
+           (Level > 0 || IsBuilt());
 }
 
 int32_t CBuilding::CanBeDestroyed() const {

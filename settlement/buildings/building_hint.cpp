@@ -4,13 +4,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/format_args.h"
 #include "engine/core/screen_scale.h"
+#include "engine/core/value_types.h"
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
-#include "engine/core/format_args.h"
-#include "engine/core/value_types.h"
-#include "game/scene/scene.h"
 #include "game/controls/control.h"
+#include "game/scene/scene.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_hint.h"
@@ -46,13 +46,26 @@ bool PanelHintBonus(int32_t type, int32_t level, int32_t* entry, int32_t* value)
     const RuleConstants& r = g_ruleConstants;
     const int32_t* values = nullptr;
     switch (static_cast<BuildingType>(type)) {
-    case BuildingType::Lodge: *entry = 273, values = r.UnitCapacityByLevel; break;
-    case BuildingType::Hangar: *entry = 274, values = r.StorageCapacityByLevel; break;
-    case BuildingType::Altar: *entry = 275, values = r.AltarManaByLevel17; break;
-    case BuildingType::GreatAltar: *entry = 275, values = r.AltarManaByLevel18; break;
-    case BuildingType::School: *entry = 276, values = r.SchoolScienceByLevel23; break;
-    case BuildingType::Academy: *entry = 276, values = r.SchoolScienceByLevel24; break;
-    default: return false;
+        case BuildingType::Lodge:
+            *entry = 273, values = r.UnitCapacityByLevel;
+            break;
+        case BuildingType::Hangar:
+            *entry = 274, values = r.StorageCapacityByLevel;
+            break;
+        case BuildingType::Altar:
+            *entry = 275, values = r.AltarManaByLevel17;
+            break;
+        case BuildingType::GreatAltar:
+            *entry = 275, values = r.AltarManaByLevel18;
+            break;
+        case BuildingType::School:
+            *entry = 276, values = r.SchoolScienceByLevel23;
+            break;
+        case BuildingType::Academy:
+            *entry = 276, values = r.SchoolScienceByLevel24;
+            break;
+        default:
+            return false;
     }
     *value = values[level < 0 ? 0 : (level > 2 ? 2 : level)];
     return true;
@@ -65,8 +78,8 @@ struct PanelHintResourceRow {
     float width = 0.0f;
 };
 
-PanelHintResourceRow PanelHintMakeRow(const BuildingHintPass& pass, const char16_t* label, const TArray<CResource*>& list,
-                            int32_t workers) {
+PanelHintResourceRow PanelHintMakeRow(const BuildingHintPass& pass, const char16_t* label,
+                                      const TArray<CResource*>& list, int32_t workers) {
     PanelHintResourceRow row;
     row.label = label;
     row.width = HintPanelTextWidth(pass.f.title, label, pass.f.titleScale);
@@ -92,8 +105,8 @@ void PanelHintDrawRow(BuildingHintPass& pass, const PanelHintResourceRow& row) {
     for (const auto& item : row.items) {
         x += 5.0f * pass.sx;
         if (TextureRecord* icon = item.first >= 0 ? g_pScene->GetTextureImage(item.first) : nullptr)
-            grDrawSprite(PanelkHintWord, static_cast<int32_t>(x), static_cast<int32_t>(pass.row), 27 * k, 27 * t, icon, 0, 0,
-                         icon->width, icon->height, pass.textColour, 0);
+            grDrawSprite(PanelkHintWord, static_cast<int32_t>(x), static_cast<int32_t>(pass.row), 27 * k, 27 * t, icon,
+                         0, 0, icon->width, icon->height, pass.textColour, 0);
         x += 27.0f * pass.sx + 5.0f * pass.sx;
         HintPanelTextLeftMid(pass.f.body, item.second.c_str(), x, mid, pass.f.bodyScale, pass.textColour);
         x += HintPanelTextWidth(pass.f.body, item.second.c_str(), pass.f.bodyScale);
@@ -125,7 +138,9 @@ std::u16string BuildingHintFormat(const char16_t* format, int32_t n) {
     }
 }
 
-const char16_t* BuildingHintEntryText(int32_t entry) { return g_pMap ? PanelHintText(g_pMap->GetInterfaceSprite(entry)) : nullptr; }
+const char16_t* BuildingHintEntryText(int32_t entry) {
+    return g_pMap ? PanelHintText(g_pMap->GetInterfaceSprite(entry)) : nullptr;
+}
 
 CControl* BuildingHintButton(int32_t index) {
     return g_pMap && index >= 0 && index < g_pMap->HintButtons.count ? g_pMap->HintButtons[index] : nullptr;
@@ -148,11 +163,12 @@ int32_t CBuilding::DrawHint(float alpha) {
     pass.textColour = HintPanelTextColour(pass.a);
     const std::u16string levelLine = BuildingHintFormat(BuildingHintEntryText(141), Level + 1);
     if (const CUnitDesc* builderKind = g_pMap->GetUnitDesc(g_pMap->RandomUnitDesc(0))) {
-        if (TextureRecord* icon = builderKind->SmallIconId >= 0 ? g_pScene->GetTextureImage(builderKind->SmallIconId)
-                                                               : nullptr) {
+        if (TextureRecord* icon =
+                builderKind->SmallIconId >= 0 ? g_pScene->GetTextureImage(builderKind->SmallIconId) : nullptr) {
             pass.builderIcon = builderKind->SmallIconId;
-            pass.builderIconW = icon->height > 0 ? static_cast<float>(icon->width * 27 * t) / static_cast<float>(icon->height)
-                                                 : static_cast<float>(icon->width);
+            pass.builderIconW = icon->height > 0
+                                    ? static_cast<float>(icon->width * 27 * t) / static_cast<float>(icon->height)
+                                    : static_cast<float>(icon->width);
         }
     }
     const int32_t type = desc->TypeCode;
@@ -190,9 +206,10 @@ int32_t CBuilding::DrawHint(float alpha) {
             const float names = HintPanelTextWidth(pass.f.body, PanelHintText(unit->FirstName), 1.0f) +
                                 HintPanelTextWidth(pass.f.body, PanelHintText(unit->Surname), 1.0f);
             pass.wc = PanelHintMax(pass.wc, static_cast<float>(35 * k) + names * pass.f.bodyScale);
-            pass.wc = PanelHintMax(pass.wc, HintPanelTextWidth(pass.f.body, PanelHintText(UnitActionTexts[unit->StatusText]),
-                                                          pass.f.bodyScale) +
-                                           (unit->StatusText == PanelkHintBuilderStatus ? percentW : 0.0f));
+            pass.wc = PanelHintMax(
+                pass.wc,
+                HintPanelTextWidth(pass.f.body, PanelHintText(UnitActionTexts[unit->StatusText]), pass.f.bodyScale) +
+                    (unit->StatusText == PanelkHintBuilderStatus ? percentW : 0.0f));
         }
         if (Builders.count < capacity) {
             pass.hc += 24 * t;
@@ -220,8 +237,10 @@ int32_t CBuilding::DrawHint(float alpha) {
                 revolt = HasRevoltingWorker() != 0;
                 if (revolt) {
                     pass.hc += 8 * t + 19 * t + 19 * t;
-                    pass.wc = PanelHintMax(pass.wc, HintPanelTextWidth(pass.f.title, BuildingHintEntryText(264), pass.f.titleScale));
-                    pass.wc = PanelHintMax(pass.wc, HintPanelTextWidth(pass.f.title, BuildingHintEntryText(265), pass.f.titleScale));
+                    pass.wc = PanelHintMax(
+                        pass.wc, HintPanelTextWidth(pass.f.title, BuildingHintEntryText(264), pass.f.titleScale));
+                    pass.wc = PanelHintMax(
+                        pass.wc, HintPanelTextWidth(pass.f.title, BuildingHintEntryText(265), pass.f.titleScale));
                 }
                 if (level) {
                     workRows = true;
@@ -248,8 +267,9 @@ int32_t CBuilding::DrawHint(float alpha) {
         pass.x = static_cast<int32_t>(static_cast<float>(TooltipX - pass.width / 2) + g_pMap->CameraX);
         pass.y = static_cast<int32_t>(static_cast<float>(TooltipY - pass.height) + g_pMap->CameraY);
     } else {
-        const Point2i at = Point2i::FromFloats(AnchorX + static_cast<float>(SpriteOffsetX) - static_cast<float>(pass.width / 2),
-                                               AnchorY + static_cast<float>(SpriteOffsetY) - static_cast<float>(pass.height));
+        const Point2i at =
+            Point2i::FromFloats(AnchorX + static_cast<float>(SpriteOffsetX) - static_cast<float>(pass.width / 2),
+                                AnchorY + static_cast<float>(SpriteOffsetY) - static_cast<float>(pass.height));
         const int32_t y0 = at.y + 7 * t - GetCurrentSpriteHeight();
         pass.x = static_cast<int32_t>(static_cast<float>(at.x) + g_pMap->CameraX);
         pass.y = static_cast<int32_t>(static_cast<float>(y0) + g_pMap->CameraY);
@@ -285,16 +305,20 @@ int32_t CBuilding::DrawHint(float alpha) {
             const char16_t* first = PanelHintText(unit->FirstName);
             const char16_t* surname = PanelHintText(unit->Surname);
             const float firstW = HintPanelTextWidth(pass.f.body, first, pass.f.bodyScale);
-            const float n = static_cast<float>(35 * k) + firstW + HintPanelTextWidth(pass.f.body, surname, pass.f.bodyScale);
+            const float n =
+                static_cast<float>(35 * k) + firstW + HintPanelTextWidth(pass.f.body, surname, pass.f.bodyScale);
             const float x1 = pass.xc - n / 2.0f;
             const float mid = pass.row + static_cast<float>(25 * t / 2);
             const CUnitDesc* kind = unit->GetDesc();
             if (TextureRecord* icon = kind && kind->IconId >= 0 ? g_pScene->GetTextureImage(kind->IconId) : nullptr)
-                grDrawSprite(PanelkHintWord, static_cast<int32_t>(x1), static_cast<int32_t>(pass.row) + 25 * t / 2 - icon->height / 2,
-                             icon->width, icon->height, icon, 0, 0, icon->width, icon->height, pass.textColour, 0);
-            HintPanelTextLeftMid(pass.f.body, first, x1 + static_cast<float>(30 * k), mid, pass.f.bodyScale, pass.textColour);
-            HintPanelTextLeftMid(pass.f.body, surname, x1 + static_cast<float>(30 * k) + firstW + static_cast<float>(5 * k),
-                                 mid, pass.f.bodyScale, pass.textColour);
+                grDrawSprite(PanelkHintWord, static_cast<int32_t>(x1),
+                             static_cast<int32_t>(pass.row) + 25 * t / 2 - icon->height / 2, icon->width, icon->height,
+                             icon, 0, 0, icon->width, icon->height, pass.textColour, 0);
+            HintPanelTextLeftMid(pass.f.body, first, x1 + static_cast<float>(30 * k), mid, pass.f.bodyScale,
+                                 pass.textColour);
+            HintPanelTextLeftMid(pass.f.body, surname,
+                                 x1 + static_cast<float>(30 * k) + firstW + static_cast<float>(5 * k), mid,
+                                 pass.f.bodyScale, pass.textColour);
             pass.row += static_cast<float>(25 * t);
             const char16_t* status = PanelHintText(UnitActionTexts[unit->StatusText]);
             const float statusW = HintPanelTextWidth(pass.f.body, status, pass.f.bodyScale);
@@ -302,8 +326,8 @@ int32_t CBuilding::DrawHint(float alpha) {
             const float sx0 = pass.xc - (statusW + (working ? percentW : 0.0f)) / 2.0f;
             HintPanelTextLeftTop(pass.f.body, status, sx0, pass.row, pass.f.bodyScale, pass.textColour);
             if (working)
-                HintPanelTextLeftTop(pass.f.body, UnitHintPercent(*this).c_str(), sx0 + statusW, pass.row, pass.f.bodyScale,
-                                     pass.textColour);
+                HintPanelTextLeftTop(pass.f.body, UnitHintPercent(*this).c_str(), sx0 + statusW, pass.row,
+                                     pass.f.bodyScale, pass.textColour);
             pass.row += static_cast<float>(16 * t);
         }
         if (Builders.count < capacity) {
@@ -315,7 +339,8 @@ int32_t CBuilding::DrawHint(float alpha) {
             PanelHintSeparator(pass);
             const float line = g_pScene->GetFontHeight(pass.f.title) * obeliskScale;
             for (int32_t i = 0; i < obelisk.count; ++i) {
-                HintPanelTextCentred(pass.f.title, obelisk[i].c_str(), pass.xc, pass.row, obeliskScale, pass.textColour);
+                HintPanelTextCentred(pass.f.title, obelisk[i].c_str(), pass.xc, pass.row, obeliskScale,
+                                     pass.textColour);
                 pass.row = static_cast<float>(static_cast<int32_t>(pass.row + line));
             }
         }

@@ -20,7 +20,7 @@ struct BuildingHintPass {
     uint32_t textColour = 0;
     int32_t builderIcon = -1;  // the builders' small icon, -1 for none
     float builderIconW = 0.0f;
-    int32_t wc = 0, hc = 0;    // content measured
+    int32_t wc = 0, hc = 0;                       // content measured
     int32_t x = 0, y = 0, width = 0, height = 0;  // the box
     float xc = 0.0f, row = 0.0f;                  // centre line and the next row's top
 };

@@ -49,7 +49,8 @@ void BuildingHintChooseOffer(const CBuilding& building, BuildingHintPass& pass, 
     if (!desc || !g_pMap) return;
     int32_t action = 3;
     if (desc->TypeCode == BuildingType::Junk) action = 5;
-    if (desc->TypeCode == BuildingType::SpecialObject) action = building.DescIndex == 110 || building.DescIndex == 136 ? 7 : 6;
+    if (desc->TypeCode == BuildingType::SpecialObject)
+        action = building.DescIndex == 110 || building.DescIndex == 136 ? 7 : 6;
     const int32_t di = building.DescIndex;
     bool blockedMatters = false;
     if (building.IsDamaged()) {
@@ -65,9 +66,9 @@ void BuildingHintChooseOffer(const CBuilding& building, BuildingHintPass& pass, 
         int32_t villagers = 0;
         for (int32_t k = 0; k < g_pMap->Units.count; ++k)
             if (g_pMap->Units[k]) ++villagers;
-        const bool room = building.GetNextWorkerCapacity() <= 0 || desc->WorkerKind == 6 ||
-                          villagers - building.GetWorkerCapacity() + building.GetNextWorkerCapacity() <=
-                              g_pMap->UnitCapacity;
+        const bool room =
+            building.GetNextWorkerCapacity() <= 0 || desc->WorkerKind == 6 ||
+            villagers - building.GetWorkerCapacity() + building.GetNextWorkerCapacity() <= g_pMap->UnitCapacity;
         offer->enabled = g_pMap->CanAffordBuildingLevel(di, building.Level + 1, 1.0f) != 0 && room;
         blockedMatters = true;
     } else if (building.HasNextLevel()) {
@@ -137,22 +138,24 @@ void BuildingHintDrawOffer(const CBuilding& building, BuildingHintPass& pass, Bu
         x += 5.0f * pass.sx + pass.builderIconW;
         const std::u16string builders = OfferHintNumber(offer.builders);
         const bool fewIdle = !offer.neverRed && g_pMap->CountIdleWorkers() < offer.builders;
-        HintPanelTextLeftMid(pass.costFont, builders.c_str(), x, ym, pass.costScale, OfferHintNumberColour(fewIdle, pass.p));
+        HintPanelTextLeftMid(pass.costFont, builders.c_str(), x, ym, pass.costScale,
+                             OfferHintNumberColour(fewIdle, pass.p));
         x += HintPanelTextWidth(pass.costFont, builders.c_str(), pass.costScale);
         for (int32_t i = 0; i < offer.cost.count; ++i) {
             const CResource* item = offer.cost[i];
             if (!item) continue;
             x += 10.0f * pass.sx;
             const CResource* kindRecord = OfferHintResourceKind(item->Kind);
-            if (TextureRecord* icon = kindRecord && kindRecord->IconId >= 0 ? g_pScene->GetTextureImage(kindRecord->IconId)
-                                                                            : nullptr)
-                grDrawSprite(0x65010404u, static_cast<int32_t>(x), static_cast<int32_t>(pass.row), 27 * k, 27 * t, icon, 0,
-                             0, icon->width, icon->height, pass.textColour, 0);
+            if (TextureRecord* icon =
+                    kindRecord && kindRecord->IconId >= 0 ? g_pScene->GetTextureImage(kindRecord->IconId) : nullptr)
+                grDrawSprite(0x65010404u, static_cast<int32_t>(x), static_cast<int32_t>(pass.row), 27 * k, 27 * t, icon,
+                             0, 0, icon->width, icon->height, pass.textColour, 0);
             x += static_cast<float>(27 * k + 5 * k);
             const std::u16string amount = OfferHintNumber(item->Stock);
             const int32_t stock = kindRecord ? kindRecord->GetStock() : 0;
             const bool short_ = !offer.neverRed && stock < item->Stock;
-            HintPanelTextLeftMid(pass.costFont, amount.c_str(), x, ym, pass.costScale, OfferHintNumberColour(short_, pass.p));
+            HintPanelTextLeftMid(pass.costFont, amount.c_str(), x, ym, pass.costScale,
+                                 OfferHintNumberColour(short_, pass.p));
             x += HintPanelTextWidth(pass.costFont, amount.c_str(), pass.costScale);
         }
         if (button) button->DrawHint(pass.a);

@@ -29,7 +29,8 @@ bool HitSign(int32_t entry, float cx, float cy, int32_t x, int32_t y) {
     const int32_t id = g_pMap ? g_pMap->GetInterfaceSprite(entry) : -1;
     const TextureRecord* p = BuildingPicture(id);
     if (!p) return false;
-    const Point2i corner = Point2i::FromFloats(cx - static_cast<float>(p->width) / 2.0f, cy - static_cast<float>(p->height) / 2.0f);
+    const Point2i corner =
+        Point2i::FromFloats(cx - static_cast<float>(p->width) / 2.0f, cy - static_cast<float>(p->height) / 2.0f);
     return BuildingHitPicture(id, static_cast<float>(corner.x), static_cast<float>(corner.y), x, y, 0);
 }
 }  // namespace
@@ -40,7 +41,8 @@ bool BuildingHitPicture(int32_t pictureId, float left, float top, int32_t x, int
     const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
     if (fx < left || fx >= left + static_cast<float>(p->width) || fy < top || fy >= top + static_cast<float>(p->height))
         return false;
-    return g_pScene->HitTestTexture(pictureId, static_cast<int32_t>(fx - left), static_cast<int32_t>(fy - top), timeMs) != 0;
+    return g_pScene->HitTestTexture(pictureId, static_cast<int32_t>(fx - left), static_cast<int32_t>(fy - top),
+                                    timeMs) != 0;
 }
 
 int32_t CBuilding::HitPanel(int32_t x, int32_t y) const {
@@ -84,7 +86,8 @@ int32_t CBuilding::HitTest(int32_t x, int32_t y, CHitTestDesc* hit) {
         if (const CBuildingLevelDesc* level = LookUpLevelForDraw()) {
             if (HitAnchored(x, y, level->SiteSpriteId)) return HitAnswer(this, hit);
             if (Progress < level->Work) {
-                if (HitAnchored(x, y, BuildingCurrentSpriteId(*this, *desc, *level, false))) return HitAnswer(this, hit);
+                if (HitAnchored(x, y, BuildingCurrentSpriteId(*this, *desc, *level, false)))
+                    return HitAnswer(this, hit);
             } else {
                 // The built picture answers even while the damaged one is shown.
                 if (HitAnchored(x, y, level->SpriteId)) return HitAnswer(this, hit);
@@ -162,7 +165,8 @@ int32_t CBuilding::HitParts(int32_t x, int32_t y, float bw, float bh) {
             const CTheatreWorkAnimFactorDesc* f = i < AnimFactors.count ? AnimFactors[i] : nullptr;
             if (f && f->Strength >= 1.0f && hitPart(level->WorkerAnimations[i], f->Phase, false, false, 0.0f, 0.0f))
                 return 1;
-        } else if (WorkerAnimAlpha >= 1.0f && hitPart(level->WorkerAnimations[i], WorkerAnimTime, false, false, 0.0f, 0.0f)) {
+        } else if (WorkerAnimAlpha >= 1.0f &&
+                   hitPart(level->WorkerAnimations[i], WorkerAnimTime, false, false, 0.0f, 0.0f)) {
             return 1;
         }
     }

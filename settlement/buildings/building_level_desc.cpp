@@ -109,8 +109,7 @@ CBuildingLevelDesc* CBuildingLevelDesc::Clone() const { return new CBuildingLeve
 int32_t CBuildingLevelDesc::HasWorkPlace(int32_t dx, int32_t dy, int32_t x, int32_t y) const {
     const int32_t n = LevelDescWorkPlaceCount(*this);
     for (int32_t k = 0; k < n; ++k)
-        if (WorkCells[k].x == dx && WorkCells[k].y == dy && WorkSubCells[k].x == x && WorkSubCells[k].y == y)
-            return 1;
+        if (WorkCells[k].x == dx && WorkCells[k].y == dy && WorkSubCells[k].x == x && WorkSubCells[k].y == y) return 1;
     return 0;
 }
 

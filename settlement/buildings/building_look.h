@@ -45,8 +45,8 @@ int32_t BuildingCurrentSpriteId(const CBuilding& building, const CBuildingDesc& 
 
 // A whole-building picture bottom-centred on the anchor, red-tinted in a blocked area (red) or
 // plain with the glow.
-void BuildingDrawWhole(const CBuilding& building, const BuildingPassLook& look, TextureRecord* picture,
-                       uint32_t colour, bool redTint);
+void BuildingDrawWhole(const CBuilding& building, const BuildingPassLook& look, TextureRecord* picture, uint32_t colour,
+                       bool redTint);
 
 // The whole percent of the work done, never rounded up; 0 to 100.
 int32_t BuildingLabelPercent(float done, float total);
@@ -69,20 +69,20 @@ bool BuildingPartInWindow(const CBuildingAnimation& part, float t);
 
 // How one animated part is drawn.
 struct BuildingPartDraw {
-    float clock = 0.0f;        // the channel clock
-    float intensity = 1.0f;    // the channel intensity f
-    bool bodyPass = false;     // the later body pass: only windowed parts inside their window
-    bool forceNormal = false;  // the normal word and an alpha colour whatever the part says
-    bool redTint = true;       // a blocked area tints it red
+    float clock = 0.0f;                  // the channel clock
+    float intensity = 1.0f;              // the channel intensity f
+    bool bodyPass = false;               // the later body pass: only windowed parts inside their window
+    bool forceNormal = false;            // the normal word and an alpha colour whatever the part says
+    bool redTint = true;                 // a blocked area tints it red
     float shiftX = 0.0f, shiftY = 0.0f;  // added to the part's position
-    bool useLocalTime = false; // the clock is already the part's local time
+    bool useLocalTime = false;           // the clock is already the part's local time
 };
 // The top-left corner of a part on a body of bw x bh whose anchor is (anchorX, anchorY), its
 // offsets authored against the part's reference size.
 void BuildingPartCorner(const CBuildingAnimation& part, float anchorX, float anchorY, float bw, float bh, float* x,
                         float* y);
-void BuildingDrawPart(const CBuilding& building, const BuildingPassLook& look, const CBuildingAnimation& part,
-                      float bw, float bh, const BuildingPartDraw& how);
+void BuildingDrawPart(const CBuilding& building, const BuildingPassLook& look, const CBuildingAnimation& part, float bw,
+                      float bh, const BuildingPartDraw& how);
 
 // The work-spot layout of one worker of a workshop (type codes 20 to 22) at action time T.
 inline constexpr int32_t kWorkSpotMax = 3;

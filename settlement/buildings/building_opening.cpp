@@ -1,20 +1,20 @@
 // Junk piles and special objects: placed at level 0, opened by their upgrade to level 1, when they
 // free the cells around them, pay the level's reward and leave.
 #include "engine/core/screen_scale.h"
-#include "world/effects/resource_effects.h"
 #include "game/music_manager.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
+#include "world/effects/resource_effects.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/records/quest.h"
 #include "world/records/resource.h"
 
 namespace {
-constexpr int32_t kOpeningJunkPile = 110;      // the pile of the terrain-15 sites
-constexpr int32_t kOpeningSoldier = 136;       // the soldiers quest 131 counts
-constexpr int32_t kOpeningCrystal = 138;       // shows the crystal while quest 132 runs
+constexpr int32_t kOpeningJunkPile = 110;  // the pile of the terrain-15 sites
+constexpr int32_t kOpeningSoldier = 136;   // the soldiers quest 131 counts
+constexpr int32_t kOpeningCrystal = 138;   // shows the crystal while quest 132 runs
 constexpr int32_t kOpeningPileQuest = 103;
 constexpr int32_t kOpeningSoldierQuest = 131;
 constexpr int32_t kOpeningCrystalQuest = 132;
@@ -64,9 +64,9 @@ void OpeningPay(const CBuilding& b, const CBuildingLevelDesc& level, int32_t typ
     b.GetSpriteCentre(&x, &y);
     g_pMap->MapEffects.Add(new CResourceEffect(1, x, y - ScaleY(10.0f), &reward, nullptr, 1.0f));
     if (g_pMusicManager)
-        g_pMusicManager->PlaySoundAtPoint(type == BuildingType::Junk ? "effect_resource_junk" : "effect_resource_treasure",
-                                          static_cast<int32_t>(x + g_pMap->CameraX),
-                                          static_cast<int32_t>(y + g_pMap->CameraY));
+        g_pMusicManager->PlaySoundAtPoint(
+            type == BuildingType::Junk ? "effect_resource_junk" : "effect_resource_treasure",
+            static_cast<int32_t>(x + g_pMap->CameraX), static_cast<int32_t>(y + g_pMap->CameraY));
 }
 }  // namespace
 

@@ -51,7 +51,8 @@ int32_t BuildingIconPick(const CBuilding& building, int32_t type, bool* lowered)
     const CUnitDesc* kind = g_pMap->GetUnitDesc(g_pMap->RandomUnitDesc(building.GetWorkerKind()));
     if (!kind && !CMap::IsHouseType(type) && !IsBuildingType20To22(type)) {
         if (type == BuildingType::Hangar) kind = g_pMap->GetUnitDesc(g_pMap->RandomUnitDesc(4));
-        if (type == BuildingType::CityHall || type == BuildingType::Lodge) kind = g_pMap->GetUnitDesc(g_pMap->RandomUnitDesc(3));
+        if (type == BuildingType::CityHall || type == BuildingType::Lodge)
+            kind = g_pMap->GetUnitDesc(g_pMap->RandomUnitDesc(3));
         *lowered = kind && type == BuildingType::CityHall;
     }
     return kind ? kind->IconId : -1;
@@ -95,8 +96,8 @@ void CBuilding::DrawIconRow(const BuildingPassLook& look, const TextureRecord* b
     if (body) y0 -= static_cast<float>(body->height) + (raised ? ScaleY(57.0f) : 0.0f);
     const auto shade = static_cast<uint32_t>(255 - look.d);
     for (int32_t i = 0; i <= Level; ++i)
-        OverlaysDrawGlowing(*this, icon, static_cast<int32_t>(x0 + static_cast<float>(i * iw)), static_cast<int32_t>(y0),
-                            BuildingArgb(look.alphaByte, shade, shade, shade), 0, look.a);
+        OverlaysDrawGlowing(*this, icon, static_cast<int32_t>(x0 + static_cast<float>(i * iw)),
+                            static_cast<int32_t>(y0), BuildingArgb(look.alphaByte, shade, shade, shade), 0, look.a);
 }
 
 void CBuilding::DrawBodySigns(const BuildingPassLook& look, const TextureRecord* body) {
@@ -124,14 +125,17 @@ void CBuilding::DrawBodySigns(const BuildingPassLook& look, const TextureRecord*
     if (Connection == 0) {
         const CBuildingLevelDesc* level = GetLevelDesc();
         if (TextureRecord* sign = OverlaysPicture(level && level->AccessType == 2 ? 94 : 93))
-            OverlaysDrawGlowing(*this, sign, static_cast<int32_t>(look.anchorX - static_cast<float>(sign->width) * 0.5f),
-                                static_cast<int32_t>(look.anchorY - bh * 0.5f - static_cast<float>(sign->height) * 0.5f),
-                                OverlaysWhite(look.alphaByte), 0, look.a);
+            OverlaysDrawGlowing(
+                *this, sign, static_cast<int32_t>(look.anchorX - static_cast<float>(sign->width) * 0.5f),
+                static_cast<int32_t>(look.anchorY - bh * 0.5f - static_cast<float>(sign->height) * 0.5f),
+                OverlaysWhite(look.alphaByte), 0, look.a);
     }
     TextureRecord* fire = BuildingPicture(FirePicture);
     if (!fire) return;
-    const auto kx = static_cast<float>(static_cast<int32_t>(static_cast<float>(static_cast<int32_t>(OverlaysScreenW() / 1024.0f)) * 20.0f));
-    const auto ky = static_cast<float>(static_cast<int32_t>(static_cast<float>(static_cast<int32_t>(OverlaysScreenH() / 768.0f)) * 54.0f));
+    const auto kx = static_cast<float>(
+        static_cast<int32_t>(static_cast<float>(static_cast<int32_t>(OverlaysScreenW() / 1024.0f)) * 20.0f));
+    const auto ky = static_cast<float>(
+        static_cast<int32_t>(static_cast<float>(static_cast<int32_t>(OverlaysScreenH() / 768.0f)) * 54.0f));
     for (int32_t k = 0; k < FireSprites.count; ++k) {
         const CFireDesc* flame = FireSprites[k];
         if (!flame) continue;
@@ -162,19 +166,24 @@ void CBuilding::DrawTail(const BuildingPassLook& look, float alpha, bool badgesA
         const int32_t tb = turns * 1000.0f >= 999.0f ? 999 : static_cast<int32_t>(turns * 1000.0f);
         const uint32_t glow = BuildingGrey(static_cast<int32_t>(kBuildingHighlight * 255.0f * look.a));
         if (TextureRecord* back = OverlaysPicture(286)) {
-            const float fx = mx - static_cast<float>(back->width) * 0.5f, fy = my - static_cast<float>(back->height) * 0.5f;
+            const float fx = mx - static_cast<float>(back->width) * 0.5f,
+                        fy = my - static_cast<float>(back->height) * 0.5f;
             OverlaysDrawGlowing(*this, back, static_cast<int32_t>(fx), static_cast<int32_t>(fy), white, 0, look.a);
             if (TextureRecord* fill = OverlaysPicture(287)) {
                 const float w = static_cast<float>(fill->width), h = static_cast<float>(fill->height);
                 const float x = mx - w * 0.5f, y = my - h * 0.5f;
                 g_pMap->DrawSpriteClockWipe(kBuildingWordNormal, x, y, w, h, fill, white, 0, p);
-                if (IsSelected || IsHovered) g_pMap->DrawSpriteClockWipe(kBuildingWordAdditive, x, y, w, h, fill, glow, 0, p);
+                if (IsSelected || IsHovered)
+                    g_pMap->DrawSpriteClockWipe(kBuildingWordAdditive, x, y, w, h, fill, glow, 0, p);
             }
         }
         const bool school = IsSchoolType(type);
-        if (TextureRecord* icon = OverlaysPicture(type == BuildingType::SeaPort ? 412 : type == BuildingType::CaravanPost ? 411 : 288)) {
+        if (TextureRecord* icon = OverlaysPicture(type == BuildingType::SeaPort       ? 412
+                                                  : type == BuildingType::CaravanPost ? 411
+                                                                                      : 288)) {
             const auto x = static_cast<int32_t>(mx - static_cast<float>(icon->width) * 0.5f);
-            const auto y = static_cast<int32_t>(my - static_cast<float>(icon->height) * 0.5f - 5.0f * OverlaysScreenH() / 768.0f);
+            const auto y =
+                static_cast<int32_t>(my - static_cast<float>(icon->height) * 0.5f - 5.0f * OverlaysScreenH() / 768.0f);
             OverlaysDrawGlowing(*this, icon, x, y, white, tb, look.a);
             if (school)
                 OverlaysDraw(OverlaysPicture(289), kBuildingWordAdditive, x, y,
@@ -188,9 +197,11 @@ void CBuilding::DrawTail(const BuildingPassLook& look, float alpha, bool badgesA
             TextureRecord* flag = OverlaysPicture(f[1]);
             if (!quest || !quest->IsActive || !flag) continue;
             const auto x = static_cast<int32_t>(mx - static_cast<float>(flag->width) * 0.5f);
-            const auto y = static_cast<int32_t>(my - static_cast<float>(flag->height) -
-                                                std::sin(kOverlaysPi * quest->IconPhase) * static_cast<float>(g_pMap->CellHeight));
-            OverlaysDraw(flag, kBuildingWordNormal, x, y, OverlaysWhite(BuildingByte(255.0f * look.a * quest->StartedGlow)), 0);
+            const auto y =
+                static_cast<int32_t>(my - static_cast<float>(flag->height) -
+                                     std::sin(kOverlaysPi * quest->IconPhase) * static_cast<float>(g_pMap->CellHeight));
+            OverlaysDraw(flag, kBuildingWordNormal, x, y,
+                         OverlaysWhite(BuildingByte(255.0f * look.a * quest->StartedGlow)), 0);
         }
     }
     if (!(QuestSignAlpha > 0.0f)) return;

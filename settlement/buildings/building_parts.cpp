@@ -78,8 +78,8 @@ bool BuildingPartTiming(const CBuildingAnimation& part, float t, BuildingPartTim
     return true;
 }
 
-void BuildingDrawPart(const CBuilding& building, const BuildingPassLook& look, const CBuildingAnimation& part,
-                      float bw, float bh, const BuildingPartDraw& how) {
+void BuildingDrawPart(const CBuilding& building, const BuildingPassLook& look, const CBuildingAnimation& part, float bw,
+                      float bh, const BuildingPartDraw& how) {
     const bool inside = BuildingPartInWindow(part, how.clock);
     if (how.bodyPass ? !inside : inside) return;
     // The local time of a work step counts from the step's own start, fades included.
@@ -140,11 +140,12 @@ void BuildingLayoutWorkSpots(CBuildingLevelDesc& level, float T, WorkSpotLayout*
     const int32_t reps = spots >= 3.0f ? 3 : spots >= 2.0f ? 2 : 1;
     const CBuildingAnimation* second = PartsEntry(level, 1);
     const float d1 = std::max(second ? second->Duration : 0.0f, 0.00001f);
-    const float more = std::floor((level.WorkActionTime - static_cast<float>(reps) * total) / (static_cast<float>(reps) * d1));
+    const float more =
+        std::floor((level.WorkActionTime - static_cast<float>(reps) * total) / (static_cast<float>(reps) * d1));
     // The rule sets no bound: a near-zero second step would repeat without end.
-    const int32_t extra = more > 0.0f ? more >= static_cast<float>(kWorkSpotExtraCap) ? kWorkSpotExtraCap
-                                                                                     : static_cast<int32_t>(more)
-                                      : 0;
+    const int32_t extra =
+        more > 0.0f ? more >= static_cast<float>(kWorkSpotExtraCap) ? kWorkSpotExtraCap : static_cast<int32_t>(more)
+                    : 0;
     level.WorkActionTime = static_cast<float>(reps) * (total + static_cast<float>(extra) * d1);
     out->reps = reps;
     out->extra = extra;

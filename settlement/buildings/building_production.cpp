@@ -2,12 +2,12 @@
 // pays every worker's outputs at the cycle's end unless someone waits for inputs. Dwellings take
 // no part: their list holds residents.
 #include "engine/core/screen_scale.h"
-#include "world/effects/resource_effects.h"
 #include "game/music_manager.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
 #include "settlement/units/unit.h"
+#include "world/effects/resource_effects.h"
 #include "world/map.h"
 #include "world/records/resource.h"
 

@@ -34,8 +34,8 @@ constexpr RemovalFollower kRemovalFollowers[2] = {{121, 6, 52}, {122, 8, 52}};
 // A new building registered at once; a missing kind leaves it kindless.
 CBuilding* RemovalPlace(CMap& map, int32_t desc, int32_t col, int32_t row) {
     if (!map.GetBuildingDesc(desc))
-        diagWarning("building removal: building description %d is missing; its follow-up at (%d, %d) has no kind",
-                    desc, col, row);
+        diagWarning("building removal: building description %d is missing; its follow-up at (%d, %d) has no kind", desc,
+                    col, row);
     auto* building = new CBuilding(desc, col, row);
     map.AddBuilding(building);
     return building;
@@ -117,8 +117,8 @@ void CBuilding::OnRemoved() {
         if (desc->TypeCode == BuildingType::ZoneOpener && desc->ZoneTag <= 0) {
             CBuilding* followers[2];
             for (int32_t k = 0; k < 2; ++k)
-                followers[k] = RemovalPlace(*map, kRemovalFollowers[k].desc, kRemovalFollowers[k].col,
-                                            kRemovalFollowers[k].row);
+                followers[k] =
+                    RemovalPlace(*map, kRemovalFollowers[k].desc, kRemovalFollowers[k].col, kRemovalFollowers[k].row);
             for (CBuilding* follower : followers) RemovalFinish(*follower);
         }
     }

@@ -46,7 +46,8 @@ BuildingPassLook BuildingLookOf(const CBuilding& building, float alpha) {
     look.a = building.Alpha * alpha;
     look.alphaByte = BuildingByte(look.a * 255.0f);
     if (building.FireLevel > 0.0f)
-        look.d = static_cast<int32_t>(std::min(std::max(building.FireLevel / kBuildingFireMaximum, 0.0f), 1.0f) * 80.0f);
+        look.d =
+            static_cast<int32_t>(std::min(std::max(building.FireLevel / kBuildingFireMaximum, 0.0f), 1.0f) * 80.0f);
     const auto shade = static_cast<uint32_t>(255 - look.d);
     look.body = BuildingArgb(look.alphaByte, shade, shade, shade);
     const float cx = g_pMap ? g_pMap->CameraX : 0.0f, cy = g_pMap ? g_pMap->CameraY : 0.0f;
@@ -69,8 +70,8 @@ int32_t BuildingCurrentSpriteId(const CBuilding& building, const CBuildingDesc& 
     return r < 0.33f ? level.Stage1SpriteId : r < 0.66f ? level.Stage2SpriteId : level.Stage3SpriteId;
 }
 
-void BuildingDrawWhole(const CBuilding& building, const BuildingPassLook& look, TextureRecord* picture,
-                       uint32_t colour, bool redTint) {
+void BuildingDrawWhole(const CBuilding& building, const BuildingPassLook& look, TextureRecord* picture, uint32_t colour,
+                       bool redTint) {
     if (!picture) return;
     const int32_t w = picture->width, h = picture->height;
     const float x = look.anchorX - static_cast<float>(w) * 0.5f, y = look.anchorY - static_cast<float>(h);

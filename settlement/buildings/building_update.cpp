@@ -5,7 +5,6 @@
 
 #include "engine/core/random.h"
 #include "engine/core/screen_scale.h"
-#include "world/effects/card_effects.h"
 #include "game/effects/particle_effect.h"
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
@@ -16,6 +15,7 @@
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
 #include "settlement/units/unit.h"
+#include "world/effects/card_effects.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/records/condition_desc.h"
@@ -120,10 +120,9 @@ void UpdateCleanBuilders(CBuilding& b) {
 // A few sites find the cheapest science when their work crosses a mark.
 void UpdateScienceFound(const CBuilding& b, float before, float after) {
     if (g_pMap->ResearchTimer2 > 0.0f) return;
-    const bool crossed = (b.DescIndex == kUpdateScienceSiteA && before < kUpdateScienceMarkA &&
-                          kUpdateScienceMarkA <= after) ||
-                         (b.DescIndex == kUpdateScienceSiteB && before < kUpdateScienceMarkB &&
-                          kUpdateScienceMarkB <= after);
+    const bool crossed =
+        (b.DescIndex == kUpdateScienceSiteA && before < kUpdateScienceMarkA && kUpdateScienceMarkA <= after) ||
+        (b.DescIndex == kUpdateScienceSiteB && before < kUpdateScienceMarkB && kUpdateScienceMarkB <= after);
     if (!crossed) return;
     g_pMap->ResearchScienceId2 = g_pMap->FindCheapestScience();
     if (g_pMap->ResearchScienceId2 < 0) return;
@@ -272,7 +271,8 @@ void UpdatePlayPartSounds(const CBuilding& b, const TArray<CBuildingAnimation*>&
 }  // namespace
 
 void CBuilding::PlayWorkerAnimSounds(float from, float to) const {
-    if (const CBuildingLevelDesc* level = GetLevelDesc()) UpdatePlayPartSounds(*this, level->WorkerAnimations, from, to);
+    if (const CBuildingLevelDesc* level = GetLevelDesc())
+        UpdatePlayPartSounds(*this, level->WorkerAnimations, from, to);
 }
 
 void CBuilding::PlayRunAnimSounds(float from, float to) const {

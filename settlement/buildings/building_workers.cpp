@@ -66,8 +66,7 @@ int32_t CBuilding::AreAllBuildersPresent() const {
     for (int32_t k = 0; k < Builders.count; ++k) {
         const CUnit* u = g_pMap->FindUnit(Builders[k]);
         if (!u) continue;
-        if (!IsDoorStep(u->Col, u->Row, u->SubCol, u->SubRow, u->PlaceCol, u->PlaceRow, u->PlaceSubCol,
-                        u->PlaceSubRow))
+        if (!IsDoorStep(u->Col, u->Row, u->SubCol, u->SubRow, u->PlaceCol, u->PlaceRow, u->PlaceSubCol, u->PlaceSubRow))
             return 0;
     }
     return 1;

@@ -17,8 +17,7 @@ int32_t YardHoldSub(int32_t v, int32_t n) {
     static bool s_yardLogged = false;
     if (n < 3 && !s_yardLogged) {
         s_yardLogged = true;
-        diagWarning("building: %d sub-cells a side is too few for yard picks; picks held inside the cell",
-                     n);
+        diagWarning("building: %d sub-cells a side is too few for yard picks; picks held inside the cell", n);
     }
     if (v > n - 1) v = n - 1;
     return v < 0 ? 0 : v;
@@ -55,22 +54,22 @@ void YardPickSpot(const CBuilding& b, Point2i* cell, Point2i* sub) {
         return;
     }
     switch (RandomInt(4)) {
-    case 0:
-        *cell = YardCell(b, RandomInt(pw), ph - 1);
-        *sub = Point2i(RandomInt(n), YardHoldSub(n - 1, n));
-        break;
-    case 1:
-        *cell = YardCell(b, pw - 1, RandomInt(ph));
-        *sub = Point2i(YardHoldSub(n - 1, n), RandomInt(n));
-        break;
-    case 2:
-        *cell = YardCell(b, RandomInt(pw), 0);
-        *sub = Point2i(RandomInt(n), 0);
-        break;
-    default:
-        *cell = YardCell(b, 0, RandomInt(ph));
-        *sub = Point2i(0, RandomInt(n));
-        break;
+        case 0:
+            *cell = YardCell(b, RandomInt(pw), ph - 1);
+            *sub = Point2i(RandomInt(n), YardHoldSub(n - 1, n));
+            break;
+        case 1:
+            *cell = YardCell(b, pw - 1, RandomInt(ph));
+            *sub = Point2i(YardHoldSub(n - 1, n), RandomInt(n));
+            break;
+        case 2:
+            *cell = YardCell(b, RandomInt(pw), 0);
+            *sub = Point2i(RandomInt(n), 0);
+            break;
+        default:
+            *cell = YardCell(b, 0, RandomInt(ph));
+            *sub = Point2i(0, RandomInt(n));
+            break;
     }
 }
 
@@ -79,22 +78,30 @@ void YardPickSpot(const CBuilding& b, Point2i* cell, Point2i* sub) {
 void YardStep(int32_t walk, int32_t cw, int32_t ch, int32_t& i, int32_t& j) {
     if (walk == 1) {
         if (i == 0) {
-            if (j > 0) --j;
-            else i = 1;
+            if (j > 0)
+                --j;
+            else
+                i = 1;
         } else if (j == 0) {
-            if (i == cw - 1) j = 1;
-            else ++i;
+            if (i == cw - 1)
+                j = 1;
+            else
+                ++i;
         } else if (i == cw - 1) {
-            if (j == ch - 1) --i;
-            else ++j;
+            if (j == ch - 1)
+                --i;
+            else
+                ++j;
         } else if (j == ch - 1) {
             --i;
         }
         return;
     }
     if (i == 0) {
-        if (j == ch - 1) i = 1;
-        else ++j;
+        if (j == ch - 1)
+            i = 1;
+        else
+            ++j;
     } else if (j == 0) {
         --i;
     } else if (i == cw - 1) {
@@ -153,10 +160,14 @@ void CBuilding::PickCellAround(Point2i* cell1, Point2i* sub1, Point2i* cell2, Po
     } else {
         const int32_t side = RandomInt(4);
         int32_t i = 0, j = 0;
-        if (side == 0) i = RandomInt(pw), j = ph - 1;
-        else if (side == 1) i = pw - 1, j = RandomInt(ph);
-        else if (side == 2) i = RandomInt(pw), j = 0;
-        else i = 0, j = RandomInt(ph);
+        if (side == 0)
+            i = RandomInt(pw), j = ph - 1;
+        else if (side == 1)
+            i = pw - 1, j = RandomInt(ph);
+        else if (side == 2)
+            i = RandomInt(pw), j = 0;
+        else
+            i = 0, j = RandomInt(ph);
         cell = YardCell(*this, i, j);
         const int32_t s = RandomInt(n - 2);
         // The fixed coordinate of the side's row, and the three along it.

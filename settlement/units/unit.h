@@ -124,8 +124,8 @@ public:
     // Two places to talk half-way to a partner: each villager's target and the place both face.
     // 0 (nothing set) when a ring around the middle holds no usable cell.
     int32_t PickMeetingPlaces(Point2i* target, Point2i* targetSub, Point2i* place, Point2i* placeSub,
-                              int32_t partnerCol, int32_t partnerRow, Point2i* partnerTarget,
-                              Point2i* partnerTargetSub, Point2i* partnerPlace, Point2i* partnerPlaceSub);
+                              int32_t partnerCol, int32_t partnerRow, Point2i* partnerTarget, Point2i* partnerTargetSub,
+                              Point2i* partnerPlace, Point2i* partnerPlaceSub);
 
     // --- The job machine by job (unit_next_action.cpp, unit_work_cycles.cpp, unit_free_jobs.cpp);
     // 1 when a step started, 0 when the villager gives up ---

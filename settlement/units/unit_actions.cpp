@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr float kChopStrokePoint = 0.6f;   // of the action's length
+constexpr float kChopStrokePoint = 0.6f;    // of the action's length
 constexpr float kHammerSoundPoint = 0.65f;  // of a hammer cycle
 constexpr float kActionLengthMin = 0.00001f;
 constexpr float kDoorActionLength = 1.0f;  // entering and leaving, whatever the record says

@@ -63,8 +63,10 @@ void CUnit::CheckDestination() {
     if (Job == 4) {
         if (RecheckFireBuilding()) return;
         const CBuilding* fire = map.FindBuilding(FireBuildingId);
-        if (Phase == 0 && stepTestFails()) Replan();
-        else if (Phase == 3 && fire) toNewEntrance(*fire, UnitAction::WalkWithWater);
+        if (Phase == 0 && stepTestFails())
+            Replan();
+        else if (Phase == 3 && fire)
+            toNewEntrance(*fire, UnitAction::WalkWithWater);
         return;
     }
     if (Job == 2 || Job == 3) {
@@ -124,16 +126,22 @@ void CUnit::CheckDestination() {
     const int32_t cycle = GetWorkCycle(kind, type);
     const bool ready = work->IsReadyForWork() != 0;
     if (cycle == 2) {
-        if (Phase == 0 && stepTestFails()) Replan();
-        else if (Phase == 3 && !ready) Replan();
-        else if (Phase == 3) retarget(*work, UnitAction::WalkWithWater);
-        else if (Phase == 7) checkStorage(UnitAction::WalkCarrying);
+        if (Phase == 0 && stepTestFails())
+            Replan();
+        else if (Phase == 3 && !ready)
+            Replan();
+        else if (Phase == 3)
+            retarget(*work, UnitAction::WalkWithWater);
+        else if (Phase == 7)
+            checkStorage(UnitAction::WalkCarrying);
         return;
     }
     if (cycle == 3 || cycle == 4) {
         if (Phase == 3) {
-            if (!ready) Replan();
-            else retarget(*work, UnitAction::WalkCarrying);
+            if (!ready)
+                Replan();
+            else
+                retarget(*work, UnitAction::WalkCarrying);
         } else if (Phase == 7) {
             checkStorage(UnitAction::WalkCarrying);
         } else if (Phase == 0 && cycle == 3) {
@@ -147,8 +155,10 @@ void CUnit::CheckDestination() {
     }
     // Cycles 1 and 5.
     if (Phase == 0) {
-        if (!ready) Replan();
-        else retarget(*work, UnitAction::WalkToWork);
+        if (!ready)
+            Replan();
+        else
+            retarget(*work, UnitAction::WalkToWork);
     } else if (Phase == 4 && cycle == 1) {
         checkStorage(UnitAction::WalkCarrying);
     }

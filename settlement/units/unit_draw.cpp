@@ -59,8 +59,9 @@ bool UnitHitPicture(const CUnit& unit, const UnitShownAction& shown, int32_t x, 
     const auto top = static_cast<int32_t>(unit.Y - static_cast<float>(h) / 2.0f - UnitLift());
     if (x < left || x >= left + w || y < top || y >= top + h) return false;
     const int32_t col = shown.action->Mirrored[d] ? w - 1 - (x - left) : x - left;
-    return g_pScene->HitTestTexture(id, col, y - top, UnitFrameTime(shown.action->Kind, shown.cycles, shown.time,
-                                                                   shown.length, unit.TalkSide)) != 0;
+    return g_pScene->HitTestTexture(
+               id, col, y - top,
+               UnitFrameTime(shown.action->Kind, shown.cycles, shown.time, shown.length, unit.TalkSide)) != 0;
 }
 
 int32_t UnitHitAnswer(CUnit* unit, CHitTestDesc* hit) {
@@ -84,15 +85,15 @@ int32_t UnitFrameTime(int32_t action, int32_t cycles, float time, float length, 
 
 float UnitActionFactor(UnitAction action, float actionTime) {
     switch (action) {
-    case UnitAction::Inside:
-    case UnitAction::Rest:
-        return 0.0f;
-    case UnitAction::Enter:
-        return 1.0f - actionTime;
-    case UnitAction::Leave:
-        return actionTime;
-    default:
-        return 1.0f;
+        case UnitAction::Inside:
+        case UnitAction::Rest:
+            return 0.0f;
+        case UnitAction::Enter:
+            return 1.0f - actionTime;
+        case UnitAction::Leave:
+            return actionTime;
+        default:
+            return 1.0f;
     }
 }
 
@@ -156,7 +157,8 @@ int32_t CUnit::Draw(float alpha) {
     UnitDrawPicture(p, mirrored, cx, top, kUnitWordNormal, UnitArgb(UnitByte(alpha * 255.0f), 255, 255, 255), timeMs);
     UnitDrawHighlight(*this, p, mirrored, cx, top, alpha, timeMs);
     if (shown.number == 5 && BubbleAlpha > 0.0f) {
-        if (TextureRecord* bubble = UnitPicture(TalkBubble >= 0 && TalkBubble < kBubblePictureCount ? g_bubblePictures[TalkBubble] : -1)) {
+        if (TextureRecord* bubble =
+                UnitPicture(TalkBubble >= 0 && TalkBubble < kBubblePictureCount ? g_bubblePictures[TalkBubble] : -1)) {
             const auto bx = static_cast<int32_t>(cx - static_cast<float>(bubble->width) / 2.0f);
             const auto by = static_cast<int32_t>(top - static_cast<float>(bubble->height));
             grDrawSprite(kUnitWordNormal, bx, by, bubble->width, bubble->height, bubble, 0, 0, bubble->width,

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "engine/core/random.h"
-#include "world/effects/resource_effects.h"
 #include "game/music_manager.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
@@ -12,6 +11,7 @@
 #include "settlement/units/unit_action_desc.h"
 #include "settlement/units/unit_desc.h"
 #include "settlement/units/unit_job_rules.h"
+#include "world/effects/resource_effects.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/records/resource.h"

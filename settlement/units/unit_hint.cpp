@@ -4,8 +4,8 @@
 
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
-#include "game/scene/scene.h"
 #include "game/controls/control.h"
+#include "game/scene/scene.h"
 #include "settlement/buildings/building.h"
 #include "settlement/units/hint_panel_style.h"
 #include "settlement/units/unit.h"
@@ -88,12 +88,14 @@ int32_t CUnit::DrawHint(float alpha) {
     const int32_t k = f.k, t = f.t;
 
     // Measure.
-    const float iconRow = static_cast<float>(30 * k + 5 * k) + HintPanelTextWidth(f.title, lines.profession, f.titleScale);
+    const float iconRow =
+        static_cast<float>(30 * k + 5 * k) + HintPanelTextWidth(f.title, lines.profession, f.titleScale);
     const float nameRow = HintPanelTextWidth(f.body, lines.first, f.bodyScale) + static_cast<float>(5 * k) +
                           HintPanelTextWidth(f.body, lines.surname, f.bodyScale);
     const float workRow = HintPanelTextWidth(f.body, lines.work, f.bodyScale);
-    const float statusRow = HintPanelTextWidth(f.body, lines.status, f.bodyScale) +
-                            HintPanelTextWidth(f.body, lines.percent.empty() ? nullptr : lines.percent.c_str(), f.bodyScale);
+    const float statusRow =
+        HintPanelTextWidth(f.body, lines.status, f.bodyScale) +
+        HintPanelTextWidth(f.body, lines.percent.empty() ? nullptr : lines.percent.c_str(), f.bodyScale);
     float widest = iconRow > nameRow ? iconRow : nameRow;
     if (workRow > widest) widest = workRow;
     if (lines.status && statusRow > widest) widest = statusRow;
@@ -136,10 +138,11 @@ int32_t CUnit::DrawHint(float alpha) {
     const float mid1 = row + static_cast<float>(25 * t / 2);
     if (lines.icon) {
         const int32_t top = static_cast<int32_t>(mid1) - lines.icon->height / 2;
-        grDrawSprite(0x65010404u, static_cast<int32_t>(x1), top, lines.icon->width, lines.icon->height, lines.icon, 0, 0,
-                     lines.icon->width, lines.icon->height, colour, 0);
+        grDrawSprite(0x65010404u, static_cast<int32_t>(x1), top, lines.icon->width, lines.icon->height, lines.icon, 0,
+                     0, lines.icon->width, lines.icon->height, colour, 0);
     }
-    HintPanelTextLeftMid(f.title, lines.profession, x1 + static_cast<float>(30 * k + 5 * k), mid1, f.titleScale, colour);
+    HintPanelTextLeftMid(f.title, lines.profession, x1 + static_cast<float>(30 * k + 5 * k), mid1, f.titleScale,
+                         colour);
     row += static_cast<float>(25 * t);
     const float x2 = xc - nameRow / 2.0f;
     const float mid2 = row + static_cast<float>(16 * t / 2);

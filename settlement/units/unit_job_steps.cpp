@@ -23,8 +23,8 @@ int32_t CUnit::PlayStep(UnitAction action, bool facePlace, int32_t factor) {
     Action = action;
     const CUnitDesc* desc = GetDesc();
     if (const CUnitActionDesc* record = desc ? desc->GetAction(action) : nullptr) {
-        Direction = facePlace ? GetDirectionTo(PlaceCol, PlaceRow, PlaceSubCol, PlaceSubRow)
-                              : record->RandomDirection();
+        Direction =
+            facePlace ? GetDirectionTo(PlaceCol, PlaceRow, PlaceSubCol, PlaceSubRow) : record->RandomDirection();
         ActionCycles = record->Cycles * factor;
         ActionLength = record->Length * static_cast<float>(factor);
     }

@@ -6,8 +6,8 @@
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_action_desc.h"
 #include "settlement/units/unit_desc.h"
-#include "world/map.h"
 #include "settlement/units/unit_job_rules.h"
+#include "world/map.h"
 
 namespace {
 

@@ -97,9 +97,8 @@ int32_t CUnit::PickWanderCellNearWork(Point2i* cell, Point2i* sub) {
     if (map) {
         const CBuilding* work = map->FindBuilding(WorkBuildingId);
         const PickerArea area = work ? PlotArea(*work) : VillageRectArea(*map);
-        if (DrawWanderPlace(*map, area, 0, cell, sub, [](const CBuilding& b, Point2i* c, Point2i* s) {
-                b.PickRandomCellInside(c, s);
-            }))
+        if (DrawWanderPlace(*map, area, 0, cell, sub,
+                            [](const CBuilding& b, Point2i* c, Point2i* s) { b.PickRandomCellInside(c, s); }))
             return 1;
     }
     *cell = Point2i(Col, Row);
@@ -112,9 +111,8 @@ int32_t CUnit::PickWanderCellNearHome(Point2i* cell, Point2i* sub) {
     if (map) {
         const CBuilding* home = map->FindBuilding(HomeBuildingId);
         const PickerArea area = home && RandomInt(2) == 0 ? PlotArea(*home) : VillageRectArea(*map);
-        if (DrawWanderPlace(*map, area, 2, cell, sub, [](const CBuilding& b, Point2i* c, Point2i* s) {
-                b.PickRandomCellInside(c, s);
-            }))
+        if (DrawWanderPlace(*map, area, 2, cell, sub,
+                            [](const CBuilding& b, Point2i* c, Point2i* s) { b.PickRandomCellInside(c, s); }))
             return 1;
     }
     *cell = Point2i(Col, Row);
@@ -141,33 +139,33 @@ int32_t CUnit::PickMeetingPlaces(Point2i* target, Point2i* targetSub, Point2i* p
     const int32_t n = map->InnerCount;
     // Every ring past the map's size lies off the map; the search ends there at the latest.
     const int32_t rings = 2 * std::max(map->MapWidth, map->MapHeight) + 2;
-    return SearchUsableRings(*map, middle.x, middle.y, 0, rings,
-                             [&](const CMapEllement& cell, const Point2i& at, int32_t, int32_t) {
-                                 if (!cell.IsWalkableTerrain()) return false;
-                                 if (const CBuilding* b = map->FindBuilding(cell.BuildingId)) {
-                                     b->PickCellAround(target, targetSub, place, placeSub, partnerTarget,
-                                                       partnerTargetSub, partnerPlace, partnerPlaceSub);
-                                     return true;
-                                 }
-                                 const bool secondAxisFirst = RandomInt(2) == 1;
-                                 for (int32_t k = 1; k <= n - 2; ++k)
-                                     for (int32_t j = 1; j <= n - 2; ++j) {
-                                         if (!cell.IsInnerCellFree(k, j)) continue;
-                                         for (int32_t t = 0; t < 2; ++t) {
-                                             const bool firstAxis = (t == 0) != secondAxisFirst;
-                                             const int32_t dk = firstAxis ? 1 : 0, dj = firstAxis ? 0 : 1;
-                                             if (!cell.IsInnerCellFree(k - dk, j - dj) ||
-                                                 !cell.IsInnerCellFree(k + dk, j + dj))
-                                                 continue;
-                                             *target = *place = *partnerTarget = *partnerPlace = at;
-                                             *targetSub = Point2i(k - dk, j - dj);
-                                             *partnerTargetSub = Point2i(k + dk, j + dj);
-                                             *placeSub = *partnerPlaceSub = Point2i(k, j);
-                                             return true;
-                                         }
-                                     }
-                                 return false;
-                             })
+    return SearchUsableRings(
+               *map, middle.x, middle.y, 0, rings,
+               [&](const CMapEllement& cell, const Point2i& at, int32_t, int32_t) {
+                   if (!cell.IsWalkableTerrain()) return false;
+                   if (const CBuilding* b = map->FindBuilding(cell.BuildingId)) {
+                       b->PickCellAround(target, targetSub, place, placeSub, partnerTarget, partnerTargetSub,
+                                         partnerPlace, partnerPlaceSub);
+                       return true;
+                   }
+                   const bool secondAxisFirst = RandomInt(2) == 1;
+                   for (int32_t k = 1; k <= n - 2; ++k)
+                       for (int32_t j = 1; j <= n - 2; ++j) {
+                           if (!cell.IsInnerCellFree(k, j)) continue;
+                           for (int32_t t = 0; t < 2; ++t) {
+                               const bool firstAxis = (t == 0) != secondAxisFirst;
+                               const int32_t dk = firstAxis ? 1 : 0, dj = firstAxis ? 0 : 1;
+                               if (!cell.IsInnerCellFree(k - dk, j - dj) || !cell.IsInnerCellFree(k + dk, j + dj))
+                                   continue;
+                               *target = *place = *partnerTarget = *partnerPlace = at;
+                               *targetSub = Point2i(k - dk, j - dj);
+                               *partnerTargetSub = Point2i(k + dk, j + dj);
+                               *placeSub = *partnerPlaceSub = Point2i(k, j);
+                               return true;
+                           }
+                       }
+                   return false;
+               })
                ? 1
                : 0;
 }

@@ -94,9 +94,10 @@ void CUnit::CheckCurrentAction() {
     if (Action == UnitAction::Talk) {
         const CUnit* partner = map.FindUnit(PartnerId);
         if (partner && partner->PartnerId == Id && partner->Action == UnitAction::Talk) return;
-        const int32_t n = ActionLength > 0.00001f
-                              ? static_cast<int32_t>(std::floor(static_cast<float>(ActionCycles) * ActionTime / ActionLength))
-                              : 0;
+        const int32_t n =
+            ActionLength > 0.00001f
+                ? static_cast<int32_t>(std::floor(static_cast<float>(ActionCycles) * ActionTime / ActionLength))
+                : 0;
         const int32_t h = n / 2;
         if ((TalkSide == 1) == (h % 2 != 0)) Replan();
         return;

@@ -28,13 +28,28 @@ bool UnitSaveSubFree(const CMapEllement& cell, int32_t a, int32_t b) {
 namespace {
 // Fields 1 to 22 and 29 to 36 of the record, with the widths they are saved in; fields 23 to 26
 // are the reserved words, 27 and 28 the direction and the action (an enum), read and written alone.
-const UnitSaveField kUnitSaveHead[] = {
-    {&CUnit::FirstName, 1},      {&CUnit::Surname, 1},         {&CUnit::Id, 2},             {&CUnit::Col, 1},
-    {&CUnit::Row, 1},            {&CUnit::Removed, 1},         {&CUnit::StatusText, 1},     {&CUnit::Strolling, 1},
-    {&CUnit::PartnerId, 2},      {&CUnit::TalkSide, 1},        {&CUnit::TalkBubble, 1},     {&CUnit::HomeBuildingId, 2},
-    {&CUnit::WorkBuildingId, 2}, {&CUnit::Job, 1},             {&CUnit::Phase, 1},          {&CUnit::StepPending, 1},
-    {&CUnit::FireBuildingId, 2}, {&CUnit::SpareBuildingId, 2}, {&CUnit::PlaceCol, 1},       {&CUnit::PlaceRow, 1},
-    {&CUnit::PlaceSubCol, 1},    {&CUnit::PlaceSubRow, 1}};
+const UnitSaveField kUnitSaveHead[] = {{&CUnit::FirstName, 1},
+                                       {&CUnit::Surname, 1},
+                                       {&CUnit::Id, 2},
+                                       {&CUnit::Col, 1},
+                                       {&CUnit::Row, 1},
+                                       {&CUnit::Removed, 1},
+                                       {&CUnit::StatusText, 1},
+                                       {&CUnit::Strolling, 1},
+                                       {&CUnit::PartnerId, 2},
+                                       {&CUnit::TalkSide, 1},
+                                       {&CUnit::TalkBubble, 1},
+                                       {&CUnit::HomeBuildingId, 2},
+                                       {&CUnit::WorkBuildingId, 2},
+                                       {&CUnit::Job, 1},
+                                       {&CUnit::Phase, 1},
+                                       {&CUnit::StepPending, 1},
+                                       {&CUnit::FireBuildingId, 2},
+                                       {&CUnit::SpareBuildingId, 2},
+                                       {&CUnit::PlaceCol, 1},
+                                       {&CUnit::PlaceRow, 1},
+                                       {&CUnit::PlaceSubCol, 1},
+                                       {&CUnit::PlaceSubRow, 1}};
 const UnitSaveField kUnitSaveMiddle[] = {
     {&CUnit::ActionCycles, 2}, {&CUnit::OverlayDirection, 1}, {&CUnit::OverlayAction, 1}, {&CUnit::OverlayCycles, 2},
     {&CUnit::TargetCol, 1},    {&CUnit::TargetRow, 1},        {&CUnit::TargetSubCol, 1},  {&CUnit::TargetSubRow, 1}};

@@ -11,8 +11,7 @@
 namespace {
 
 // Where a walk whose target sub-cell was taken looks for a free one, sub-column offset first.
-constexpr int32_t kWalkTargetNeighbours[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1},
-                                                 {0, 1},   {1, -1}, {1, 0},  {1, 1}};
+constexpr int32_t kWalkTargetNeighbours[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}};
 
 // The free entry sub-cell of the next cell for a move by d from (a, b); false when it must wait.
 bool PickWalkEntry(const CMapEllement* next, int32_t a, int32_t b, Point2i d, int32_t n, Point2i* entry) {

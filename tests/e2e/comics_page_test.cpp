@@ -5,8 +5,8 @@
 #include "engine/graphics/gr_device.h"
 #include "game/animation/animation.h"
 #include "game/animation/animation_object.h"
-#include "game/scene/scene.h"
 #include "game/controls/control.h"
+#include "game/scene/scene.h"
 #include "menus/ingame/comics_menu.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/support/e2e_frames.h"
@@ -60,8 +60,8 @@ TEST_F(ComicsPageTest, ThePageHalfwayToItsStop) {
 }
 
 TEST_F(ComicsPageTest, EveryComicsOfTheDemoOpensWithItsPagesAndTheVictoryPagePictures) {
-    for (const char* file : {"data\\comics\\1.anm", "data\\comics\\2.anm", "data\\comics\\3.anm",
-                             "data\\comics\\4.anm", "data\\comics\\child.anm"}) {
+    for (const char* file : {"data\\comics\\1.anm", "data\\comics\\2.anm", "data\\comics\\3.anm", "data\\comics\\4.anm",
+                             "data\\comics\\child.anm"}) {
         CComicsMenu comics(file);
         ASSERT_NE(comics.Animation(), nullptr) << file;
         EXPECT_EQ(comics.Animation()->stops.count, 2) << file;

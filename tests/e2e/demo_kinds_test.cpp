@@ -7,18 +7,18 @@
 #include <set>
 #include <string>
 
-#include "engine/files/ini_cache.h"
 #include "engine/files/disk_files.h"
+#include "engine/files/ini_cache.h"
+#include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
 #include "settlement/buildings/building_animation.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit_action_desc.h"
 #include "settlement/units/unit_desc.h"
-#include "engine/graphics/texture_record.h"
 #include "tests/e2e/e2e_support.h"
+#include "tests/support/missing.h"
 #include "world/map.h"
 #include "world/records/achivment_desc.h"
-#include "tests/support/missing.h"
 
 namespace {
 
@@ -66,9 +66,9 @@ TEST_F(DemoKindsTest, EveryKindHasItsTextsAndPictures) {
         EXPECT_NE(g_pScene->GetText(kind->TypeNameTextId), nullptr) << k;
         for (int32_t l = 0; l < kind->Levels.count; ++l) {
             const CBuildingLevelDesc* level = kind->Levels[l];
-            for (const std::string* name : {&level->SpriteName, &level->SiteSpriteName, &level->Stage1SpriteName,
-                                            &level->Stage2SpriteName, &level->Stage3SpriteName,
-                                            &level->DamagedSpriteName})
+            for (const std::string* name :
+                 {&level->SpriteName, &level->SiteSpriteName, &level->Stage1SpriteName, &level->Stage2SpriteName,
+                  &level->Stage3SpriteName, &level->DamagedSpriteName})
                 EXPECT_TRUE(Exists(*name)) << *name;
             for (int32_t a = 0; a < level->WorkerAnimations.count; ++a)
                 EXPECT_TRUE(Exists(level->WorkerAnimations[a]->SpriteName));

@@ -53,8 +53,10 @@ protected:
         MoveTo(512, 660);  // over the logo, where Create will be
         ASSERT_TRUE(FramesUntil([] { return GetAppRoot()->FindChild("MENU_PLAYER") != nullptr; }, 400));
         Frames(40);
-        if (click) ClickWhereThePointerRests();
-        else Key(0x0D);
+        if (click)
+            ClickWhereThePointerRests();
+        else
+            Key(0x0D);
         EXPECT_TRUE(FramesUntil([] { return GetAppRoot()->FindChild("MENU_PLAYER") == nullptr; }, 100))
             << "the name screen stayed";
         char player[64] = {};

@@ -8,17 +8,17 @@
 #include "engine/graphics/gr_state.h"
 #include "engine/particles/pyro_adapter.h"
 #include "engine/platform/window.h"
+#include "game/controls/control.h"
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
 #include "game/tips/tip_desc.h"
 #include "game/tips/tips.h"
+#include "game/windows/menu.h"
 #include "host/clock.h"
 #include "host/gfx_device.h"
 #include "host/gfx_recording.h"
 #include "host/window.h"
-#include "game/controls/control.h"
 #include "menus/frontend/ui_app_root.h"
-#include "game/windows/menu.h"
 #include "tests/support/e2e_input.h"
 #include "tests/support/missing.h"
 
@@ -59,8 +59,7 @@ void DemoPlayerTest::SetUp() {
     ASSERT_NE(GetAppRoot(), nullptr);
     // Whatever the window system queued while the window was made.
     host::Message m;
-    while (host::PeekMessage(&m)) {
-    }
+    while (host::PeekMessage(&m)) {}
 }
 
 void DemoPlayerTest::TearDown() {
@@ -152,7 +151,7 @@ bool DemoPlayerTest::ReachTitle() {
 
 bool DemoPlayerTest::PlayFromTitle() {
     Frames(1000 / frameMs_);  // the title screen fades in
-    Click(512, 474);  // Play
+    Click(512, 474);          // Play
     return FramesUntil([] { return GetAppRoot()->ChildCount() == 1 && g_pScene->gameLoaded == 1; }, 2000);
 }
 

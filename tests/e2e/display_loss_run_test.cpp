@@ -81,7 +81,8 @@ TEST(DisplayLossRun, TheGameClosesInOrderWhenItsDisplayEnds) {
     // once the sound has started (the line the audio start-up prints), however loaded the machine.
     const uint64_t end = host::MonotonicMs() + 60000;
     while (run.ReadLog().find("audio device") == std::string::npos && host::MonotonicMs() < end) host::SleepMs(50);
-    ASSERT_NE(run.ReadLog().find("audio device"), std::string::npos) << "the game never started its sound\n" << run.ReadLog();
+    ASSERT_NE(run.ReadLog().find("audio device"), std::string::npos) << "the game never started its sound\n"
+                                                                     << run.ReadLog();
     host::SleepMs(500);
     server.Stop();
     int code = -1;

@@ -16,13 +16,13 @@
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
 #include "game/ui_game.h"
-#include "menus/frontend/ui_app_root.h"
-#include "world/map.h"
-#include "world/records/quest.h"
 #include "host/clock.h"
 #include "host/gfx_device.h"
 #include "host/window.h"
+#include "menus/frontend/ui_app_root.h"
 #include "tests/support/missing.h"
+#include "world/map.h"
+#include "world/records/quest.h"
 
 namespace fs = std::filesystem;
 

@@ -32,10 +32,10 @@ public:
     std::string ReadLog(const std::string& logName = "game.log") const;
     std::string ReadUserFile(const std::string& name) const;
 
-    std::string userDataHome;  // XDG_DATA_HOME handed to the program
-    std::string audioDriver = "dummy";  // SDL_AUDIODRIVER handed to the program
+    std::string userDataHome;               // XDG_DATA_HOME handed to the program
+    std::string audioDriver = "dummy";      // SDL_AUDIODRIVER handed to the program
     std::string videoDriver = "offscreen";  // SDL_VIDEODRIVER handed to the program
-    std::string display;  // DISPLAY handed to the program when not empty
+    std::string display;                    // DISPLAY handed to the program when not empty
 
 private:
     std::filesystem::path root_;

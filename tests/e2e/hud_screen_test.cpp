@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "game/controls/control.h"
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
-#include "game/controls/control.h"
 #include "menus/frontend/ui_app_root.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/support/e2e_frames.h"

@@ -53,7 +53,8 @@ TEST_F(OptionsScreenTest, ANameTypedIntoTheFieldUnderThePointer) {
     EXPECT_EQ(screen->ChildCount(), 11);
     // The demo layouts, fonts and pictures load without a complaint.
     EXPECT_TRUE(Problems().empty()) << Problems().front();
-    const std::pair<const char*, int> pictures[] = {{"windows", 0}, {"options", 0}, {"ok", 1}, {"ok", 5}, {"newname", 1}};
+    const std::pair<const char*, int> pictures[] = {
+        {"windows", 0}, {"options", 0}, {"ok", 1}, {"ok", 5}, {"newname", 1}};
     for (const auto& [name, slot] : pictures) EXPECT_NE(screen->FindChild(name)->sprites[slot], nullptr) << name;
     EXPECT_NE(screen->FindChild("ok")->font, nullptr);
 

@@ -27,16 +27,48 @@ std::vector<std::string> g_particleDataLogs;
 // Every particle file the scene registers is in the demo data, reads without a complaint and
 // names pictures that exist.
 TEST(Periphery, TheDemoDataHoldsEveryParticleFile) {
-    const char* names[] = {
-        "RepairDust_Center1", "RepairDust_Center2", "RepairDust_Left2",  "RepairDust_Right2",   "RepairDust_Center3",
-        "RepairDust_Left3",   "RepairDust_Right3",  "RepairDust_Center4", "RepairDust_Left4",   "RepairDust_Right4",
-        "Hand_Grab_Wood",     "Hand_Grab_Fish",     "Hand_Grab_Building", "Hand_Grab_Stone",    "Hand_SpeedUp01",
-        "Hand_MagicReady",    "RunningTrail01",     "Hand_MagicRepair",   "Hand_MagicWater",    "Hand_Antistrike",
-        "Hand_MagicMove1",    "Hand_MagicMove2",    "Hand_MagicMove3",    "Hand_MagicMove4",    "Hand_MagicMoveStart",
-        "Destroy1",           "Destroy2",           "Destroy3",           "Fireworks1",         "Fireworks2",
-        "Fireworks3",         "Hand_Grab_Gold",     "Abelisk1",           "ConstructionComplete", "SwampWalk",
-        "CaravanDust",        "RoseLeaves",         "Sparkles1",          "Fireworks",          "Menu_torch",
-        "Menu_volcano",       "Volcano"};
+    const char* names[] = {"RepairDust_Center1",
+                           "RepairDust_Center2",
+                           "RepairDust_Left2",
+                           "RepairDust_Right2",
+                           "RepairDust_Center3",
+                           "RepairDust_Left3",
+                           "RepairDust_Right3",
+                           "RepairDust_Center4",
+                           "RepairDust_Left4",
+                           "RepairDust_Right4",
+                           "Hand_Grab_Wood",
+                           "Hand_Grab_Fish",
+                           "Hand_Grab_Building",
+                           "Hand_Grab_Stone",
+                           "Hand_SpeedUp01",
+                           "Hand_MagicReady",
+                           "RunningTrail01",
+                           "Hand_MagicRepair",
+                           "Hand_MagicWater",
+                           "Hand_Antistrike",
+                           "Hand_MagicMove1",
+                           "Hand_MagicMove2",
+                           "Hand_MagicMove3",
+                           "Hand_MagicMove4",
+                           "Hand_MagicMoveStart",
+                           "Destroy1",
+                           "Destroy2",
+                           "Destroy3",
+                           "Fireworks1",
+                           "Fireworks2",
+                           "Fireworks3",
+                           "Hand_Grab_Gold",
+                           "Abelisk1",
+                           "ConstructionComplete",
+                           "SwampWalk",
+                           "CaravanDust",
+                           "RoseLeaves",
+                           "Sparkles1",
+                           "Fireworks",
+                           "Menu_torch",
+                           "Menu_volcano",
+                           "Volcano"};
     ASSERT_EQ(std::size(names), 42u);
     const std::filesystem::path run = std::filesystem::path(KH_BINARY_DIR) / "run";
     for (const char* name : names) {
@@ -46,8 +78,8 @@ TEST(Periphery, TheDemoDataHoldsEveryParticleFile) {
         const std::string text(std::istreambuf_iterator<char>(in), {});
         pyrokit::EffectFileSettings settings;
         g_particleDataLogs.clear();
-        ASSERT_TRUE(pyrokit::ParseEffectFile(text.data(), text.size(), name,
-                                             [](const char* l) { g_particleDataLogs.emplace_back(l); }, &settings));
+        ASSERT_TRUE(pyrokit::ParseEffectFile(
+            text.data(), text.size(), name, [](const char* l) { g_particleDataLogs.emplace_back(l); }, &settings));
         EXPECT_TRUE(g_particleDataLogs.empty()) << g_particleDataLogs[0];
         for (const pyrokit::EmitterSettings& e : settings.emitters) {
             std::string picture = e.texture;

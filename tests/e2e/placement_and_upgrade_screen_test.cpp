@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "game/controls/control.h"
 #include "game/scene/scene.h"
 #include "game/tips/tip_desc.h"
 #include "game/tips/tips.h"
-#include "game/controls/control.h"
 #include "interaction/hud_actions.h"
 #include "settlement/buildings/building.h"
 #include "tests/e2e/e2e_support.h"
@@ -31,7 +31,7 @@ protected:
 TEST_F(PlacementAndUpgradeScreenTest, TheUpgradeButtonOfASelectedBuildingShowsWhatTheNextLevelCosts) {
     CMap& map = *g_pMap;
     if (CScience* science = map.FindScience(7)) science->Progress = science->PointsCost;
-    map.Update(0.0f);  // the counts of buildings
+    map.Update(0.0f);       // the counts of buildings
     map.UnitCapacity = 20;  // room for the next level's workers
     CBuilding* building = nullptr;
     for (int32_t k = 0; k < map.Buildings.count && !building; ++k) {

@@ -2,9 +2,9 @@
 // them and drawn through OpenGL.
 #include <gtest/gtest.h>
 
+#include "game/controls/control.h"
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
-#include "game/controls/control.h"
 #include "menus/frontend/ui_app_root.h"
 #include "menus/ingame/quest_done_menu.h"
 #include "menus/ingame/quest_end_time_menu.h"

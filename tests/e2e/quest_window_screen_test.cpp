@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/controls/control.h"
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
-#include "game/controls/control.h"
 #include "menus/frontend/ui_app_root.h"
 #include "menus/ingame/quest_start_menu.h"
 #include "menus/ingame/science_done_menu.h"
@@ -36,8 +36,8 @@ TEST_F(QuestWindowScreenTest, AStoryQuestIsAnnouncedAfterItsDialog) {
     CQuest* quest = map.FindQuestById(140);
     ASSERT_NE(quest, nullptr);
     ASSERT_EQ(quest->OfferMode, 0);
-    auto* window = dynamic_cast<CQuestStartMenu*>(
-        g_pScene->OpenMenu(MENU_TYPE_QUEST_ANNOUNCE, nullptr, {.quest = quest}));
+    auto* window =
+        dynamic_cast<CQuestStartMenu*>(g_pScene->OpenMenu(MENU_TYPE_QUEST_ANNOUNCE, nullptr, {.quest = quest}));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->dialogPhase, 1);
     UIAppRoot* root = GetAppRoot();

@@ -4,13 +4,13 @@
 #include <cstdlib>
 
 #include "engine/core/screen_scale.h"
+#include "game/controls/control.h"
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
 #include "game/tips/tip_desc.h"
 #include "game/tips/tips.h"
-#include "game/controls/control.h"
-#include "menus/frontend/ui_app_root.h"
 #include "game/windows/menu.h"
+#include "menus/frontend/ui_app_root.h"
 #include "menus/ingame/quest_start_menu.h"
 #include "menus/ingame/quest_window_base.h"
 #include "tests/support/e2e_input.h"

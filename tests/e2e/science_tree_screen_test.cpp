@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "game/controls/control.h"
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
-#include "game/controls/control.h"
 #include "menus/frontend/ui_app_root.h"
 #include "menus/ingame/science_menu.h"
 #include "tests/e2e/e2e_support.h"
@@ -63,7 +63,8 @@ TEST_F(ScienceTreeScreenTest, TheHudOpensTheTreeAndAScienceIsInvented) {
     }
     ASSERT_GE(slot, 0) << "page " << page;
     e2e::DrawRootFrame(*root);  // the plates' pictures load as they are drawn
-    const int32_t cx = static_cast<int32_t>(tree->SlotCentreX(slot)), cy = static_cast<int32_t>(tree->SlotCentreY(slot));
+    const int32_t cx = static_cast<int32_t>(tree->SlotCentreX(slot)),
+                  cy = static_cast<int32_t>(tree->SlotCentreY(slot));
     e2e::PointAt(cx, cy);
     e2e::StepGameScreen(40);
     ASSERT_GT(tree->HoveredId(), -1);

@@ -7,15 +7,15 @@
 #include <cmath>
 #include <string>
 
+#include "game/controls/control.h"
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
-#include "game/controls/control.h"
-#include "menus/frontend/ui_app_root.h"
-#include "settlement/buildings/building.h"
-#include "menus/ingame/market_menu.h"
 #include "game/windows/menu.h"
+#include "menus/frontend/ui_app_root.h"
+#include "menus/ingame/market_menu.h"
 #include "menus/ingame/science_menu.h"
+#include "settlement/buildings/building.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/support/e2e_input.h"
 #include "world/map.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include "tests/e2e/e2e_support.h"
+#include <fstream>
 
 namespace {
 

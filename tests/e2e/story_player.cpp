@@ -8,8 +8,8 @@
 #include "game/scene/scene.h"
 #include "game/tips/tip_desc.h"
 #include "game/tips/tips.h"
-#include "host/window.h"
 #include "game/windows/menu.h"
+#include "host/window.h"
 #include "settlement/buildings/building.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
@@ -28,8 +28,10 @@ bool StoryPlayer::PlayUntil(const std::function<bool()>& done, int32_t frames) {
         CMenu* top = TopMenu();
         if (top && top->state == MENU_STATE_OPEN && top->type != MENU_TYPE_BUILD) {
             int32_t x = 0, y = 0;
-            if (ControlCentre(*top, top->defaultButton, &x, &y)) Click(x, y);
-            else Key(kVkEscape);
+            if (ControlCentre(*top, top->defaultButton, &x, &y))
+                Click(x, y);
+            else
+                Key(kVkEscape);
             continue;
         }
         Frame();
@@ -61,8 +63,10 @@ bool StoryPlayer::WaitForTip(const std::string& name, int32_t frames) {
 void StoryPlayer::ClickShownTip() {
     const CTipDesc* tip = g_pTips->GetShownTip();
     ASSERT_NE(tip, nullptr);
-    if (tip->hitW > 0 && tip->hitH > 0) Click(tip->hitX + tip->hitW / 2, tip->hitY + tip->hitH / 2);
-    else Click(tip->textX + tip->textW / 2, tip->textY + tip->textH / 2);
+    if (tip->hitW > 0 && tip->hitH > 0)
+        Click(tip->hitX + tip->hitW / 2, tip->hitY + tip->hitH / 2);
+    else
+        Click(tip->textX + tip->textW / 2, tip->textY + tip->textH / 2);
 }
 
 bool StoryPlayer::ClickThroughShownTip() {
@@ -79,8 +83,10 @@ bool StoryPlayer::ClickThroughShownTip() {
     if (!tip || tip->name != name) return true;
     if (tip->hitW <= 0 || tip->hitH <= 0) {
         // Anywhere goes: the player clicks what the tip lights, else its text.
-        if (tip->zoneW > 0 && tip->zoneH > 0) Click(tip->zoneX + tip->zoneW / 2, tip->zoneY + tip->zoneH / 2);
-        else ClickShownTip();
+        if (tip->zoneW > 0 && tip->zoneH > 0)
+            Click(tip->zoneX + tip->zoneW / 2, tip->zoneY + tip->zoneH / 2);
+        else
+            ClickShownTip();
         Frames(2);
         return ShownTipName() != name;
     }

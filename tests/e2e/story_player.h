@@ -1,8 +1,9 @@
 #pragma once
 // A player of the demo level's story: the moves a player makes (clicking what a tip lights, answering
 // windows, scrolling to a building and pressing its panel buttons, handing in a quest from the
-// journal, researching a science, laying a road with a HUD road tool) and the story's stages, each played through the game's own input from where the one
-// before it left the village. A stage that cannot go on fails naming what it waited for.
+// journal, researching a science, laying a road with a HUD road tool) and the story's stages, each played through the
+// game's own input from where the one before it left the village. A stage that cannot go on fails naming what it waited
+// for.
 #include <cstdint>
 #include <functional>
 #include <string>

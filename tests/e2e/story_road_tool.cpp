@@ -4,10 +4,10 @@
 #include <deque>
 #include <vector>
 
+#include "game/windows/menu.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "tests/e2e/story_player.h"
-#include "game/windows/menu.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 
@@ -51,15 +51,20 @@ std::vector<Point2i> PlanRoad(CMap& map, int32_t type, int32_t col, int32_t row)
             const int32_t next = n.x + n.y * w;
             const CMapEllement* cell = map.GetEllement(n.x, n.y);
             int32_t step = 0;
-            if (next == goal || (cell && CarriesLink(*cell, type))) step = 0;
-            else if (map.CanPlaceBuilding(desc, n.x, n.y, 1, 1) == 1) step = 1;
-            else continue;
+            if (next == goal || (cell && CarriesLink(*cell, type)))
+                step = 0;
+            else if (map.CanPlaceBuilding(desc, n.x, n.y, 1, 1) == 1)
+                step = 1;
+            else
+                continue;
             const int32_t c = cost[static_cast<size_t>(at)] + step;
             if (cost[static_cast<size_t>(next)] >= 0 && cost[static_cast<size_t>(next)] <= c) continue;
             cost[static_cast<size_t>(next)] = c;
             from[static_cast<size_t>(next)] = at;
-            if (step == 0) open.push_front(next);
-            else open.push_back(next);
+            if (step == 0)
+                open.push_front(next);
+            else
+                open.push_back(next);
         }
     }
     if (cost[static_cast<size_t>(goal)] < 0) return {};
@@ -91,7 +96,8 @@ bool StoryPlayer::LayRoadFromCityHall(int32_t control, int32_t col, int32_t row,
     const int32_t desc = map.FindBuildingDescByType(type);
     const std::vector<Point2i> pieces = PlanRoad(map, type, col, row);
     if (pieces.empty()) {
-        ADD_FAILURE() << "no way for a road of type " << type << " from the city hall to (" << col << ", " << row << ")";
+        ADD_FAILURE() << "no way for a road of type " << type << " from the city hall to (" << col << ", " << row
+                      << ")";
         return false;
     }
     for (const Point2i piece : pieces) {

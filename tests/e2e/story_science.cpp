@@ -32,8 +32,8 @@ bool StoryPlayer::ResearchScience(int32_t scienceId, int32_t frames) {
     };
     if (!PlayUntil(ready, frames)) {
         ADD_FAILURE() << "science " << scienceId << " never became researchable: parents known "
-                      << science->CanResearch() << ", research counting " << ResearchCounting(map)
-                      << ", stocks pay it " << CScienceMenu::CanInvent(map, *science) << " (science points "
+                      << science->CanResearch() << ", research counting " << ResearchCounting(map) << ", stocks pay it "
+                      << CScienceMenu::CanInvent(map, *science) << " (science points "
                       << map.GetResourceFree(kResourceScience) << " of " << science->PointsCost << ", gold "
                       << map.GetResourceFree(kResourceGold) << " of " << science->GoldCost << ")";
         return false;

@@ -103,7 +103,8 @@ void StoryPlayer::PlayTempleAndSwampQuests() {
     const int32_t goldBefore = map.GetResource(kResourceGold)->Stock;
     ASSERT_TRUE(PlayUntil([] { return Quest(103)->IsFinished != 0; }, kTenMinutes))
         << "the temple quest did not complete, progress " << Quest(103)->Progress;
-    EXPECT_GE(map.GetResource(kResourceGold)->Stock, goldBefore + RewardOf(*Quest(103), kResourceGold)) << "the temple quest's gold";
+    EXPECT_GE(map.GetResource(kResourceGold)->Stock, goldBefore + RewardOf(*Quest(103), kResourceGold))
+        << "the temple quest's gold";
 
     // Quest 110 is given at its marked building; the swamp is irrigated once the tribe knows how,
     // which needs the building the science names (a deep well) standing: the player reads it on the
@@ -134,8 +135,8 @@ void StoryPlayer::PlayTempleAndSwampQuests() {
         // the stores wait for wood.
         if (!laid) PlayUntil([] { return false; }, 20);
     }
-    ASSERT_EQ(BlackSwampLeft(&col, &row), 0) << "swamp cells of the black swamp stayed, one at (" << col << ", " << row
-                                             << ")";
+    ASSERT_EQ(BlackSwampLeft(&col, &row), 0)
+        << "swamp cells of the black swamp stayed, one at (" << col << ", " << row << ")";
     PutRoadToolAway();
     EXPECT_EQ(map.RoadTool, -1) << "the irrigation tool stayed on";
     ASSERT_TRUE(PlayUntil([] { return Quest(110)->IsFinished != 0; }, kTenMinutes))

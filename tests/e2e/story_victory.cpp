@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "game/scene/scene.h"
-#include "interaction/hud_actions.h"
 #include "game/windows/menu.h"
+#include "interaction/hud_actions.h"
 #include "settlement/buildings/building.h"
 #include "tests/e2e/story_player.h"
 #include "world/map.h"
@@ -136,8 +136,8 @@ void StoryPlayer::PlayToVictory() {
     for (int32_t id : {7, 16, 45}) {
         const CScience* science = map.FindScience(id);
         ASSERT_NE(science, nullptr) << "no science " << id;
-        for (int32_t act = 0; act < 100 && !science->IsResearched() &&
-                              map.GetResourceFree(kResourceScience) < science->PointsCost;
+        for (int32_t act = 0;
+             act < 100 && !science->IsResearched() && map.GetResourceFree(kResourceScience) < science->PointsCost;
              ++act) {
             CBuilding* school = VictoryFirstSchool();
             ASSERT_NE(school, nullptr) << "no school stands to gather science at";

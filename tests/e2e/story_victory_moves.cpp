@@ -148,8 +148,10 @@ void StoryPlayer::PageThroughVictoryComics() {
         const CMenu* comics = g_pScene->FindMenu(MENU_TYPE_COMICS);
         ASSERT_NE(comics, nullptr) << "the victory comics closed before its last page";
         if (comics->defaultButton >= 0) break;
-        if (i % 10 == 0) Key(kVkSpace);
-        else Frame();
+        if (i % 10 == 0)
+            Key(kVkSpace);
+        else
+            Frame();
     }
     const CMenu* comics = g_pScene->FindMenu(MENU_TYPE_COMICS);
     ASSERT_NE(comics, nullptr);

@@ -5,10 +5,10 @@
 
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
-#include "world/records/condition_desc.h"
 #include "tests/e2e/story_player.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/records/condition_desc.h"
 #include "world/records/quest.h"
 #include "world/records/science.h"
 
@@ -47,7 +47,8 @@ protected:
             for (int32_t row = 37; row <= 50; ++row) {
                 CMapEllement* cell = map.GetEllement(col, row);
                 if (!cell || (cell->TerrainType != Terrain::Swamp && cell->TerrainType != Terrain::Lava)) continue;
-                cell->TerrainType = cell->TerrainType == Terrain::Lava ? Terrain::IrrigatedLava : Terrain::IrrigatedSwamp;
+                cell->TerrainType =
+                    cell->TerrainType == Terrain::Lava ? Terrain::IrrigatedLava : Terrain::IrrigatedSwamp;
                 cell->ChooseOverlay();
             }
         for (int32_t k = 0; k < map.Buildings.count; ++k) {

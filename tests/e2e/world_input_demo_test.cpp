@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "game/controls/control.h"
 #include "game/effects/text_effects.h"
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
-#include "game/controls/control.h"
 #include "interaction/hud_actions.h"
 #include "menus/frontend/ui_app_root.h"
 #include "settlement/buildings/building.h"
@@ -138,7 +138,8 @@ TEST_F(WorldInputDemoTest, AVillagerDroppedOnWaterLandsAshore) {
     Point2i water(-1, -1);
     for (int32_t k = 0; k < map.Cells.count && water.x < 0; ++k) {
         const CMapEllement* e = map.Cells[k];
-        if (e && e->TerrainType == Terrain::Water && e->Row > 2 && map.IsCellOpen(e->Col, e->Row)) water = Point2i(e->Col, e->Row);
+        if (e && e->TerrainType == Terrain::Water && e->Row > 2 && map.IsCellOpen(e->Col, e->Row))
+            water = Point2i(e->Col, e->Row);
     }
     ASSERT_GE(water.x, 0) << "no open water in the demo map";
     const Vector2f mapAt = map.CellToScreen(water.x, water.y);
@@ -167,7 +168,8 @@ TEST_F(WorldInputDemoTest, AClickOnTheQuarryGathersItsStoneForMana) {
     Point2i quarry(-1, -1);
     for (int32_t k = 0; k < map.Cells.count && quarry.x < 0; ++k) {
         const CMapEllement* e = map.Cells[k];
-        if (e && e->TerrainType == Terrain::Stone && e->BuildingId < 0 && e->TreeCells.count == 0 && map.IsCellOpen(e->Col, e->Row))
+        if (e && e->TerrainType == Terrain::Stone && e->BuildingId < 0 && e->TreeCells.count == 0 &&
+            map.IsCellOpen(e->Col, e->Row))
             quarry = Point2i(e->Col, e->Row);
     }
     ASSERT_GE(quarry.x, 0) << "no open quarry in the start level";
@@ -176,7 +178,8 @@ TEST_F(WorldInputDemoTest, AClickOnTheQuarryGathersItsStoneForMana) {
     map.CameraY = std::fmax(std::fmin(384.0f - at.y, 0.0f), map.CameraMinY);
     const int32_t x = static_cast<int32_t>(at.x + map.CameraX), y = static_cast<int32_t>(at.y + map.CameraY);
     ASSERT_EQ(map.ScreenToCell(static_cast<int32_t>(static_cast<float>(x) - map.CameraX),
-                               static_cast<int32_t>(static_cast<float>(y) - map.CameraY)).x,
+                               static_cast<int32_t>(static_cast<float>(y) - map.CameraY))
+                  .x,
               quarry.x);
 
     map.Mana = map.ShownMana = map.PreviousMana = map.ManaMax = 200.0f;

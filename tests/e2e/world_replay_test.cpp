@@ -28,8 +28,8 @@
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
-#include "menus/frontend/ui_app_root.h"
 #include "game/windows/menu.h"
+#include "menus/frontend/ui_app_root.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/e2e/replay_player.h"
 #include "tests/engine/graphics/golden_image.h"
@@ -128,8 +128,10 @@ TEST_F(WorldReplayTest, TwoRunsSaveTheSameStateAndItMatchesTheReference) {
     EXPECT_FALSE(layout.questsWithGoods.empty());
     savedump::SaveLayoutContext guess;
     guess.guessQuestGoods = true;
-    EXPECT_EQ(savedump::CompareSaveFields(run.fields, savedump::ReadSaveFields({first.begin(), first.end()}, guess).fields).count,
-              0);
+    EXPECT_EQ(
+        savedump::CompareSaveFields(run.fields, savedump::ReadSaveFields({first.begin(), first.end()}, guess).fields)
+            .count,
+        0);
     if (first != second) {
         const savedump::SaveReadResult again = savedump::ReadSaveFields({second.begin(), second.end()}, layout);
         const savedump::SaveDifference d = savedump::CompareSaveFields(run.fields, again.fields);

@@ -64,8 +64,12 @@ public:
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_fuzzData = data;
     g_fuzzSize = size;
-    static const PyroHostTable host{sizeof(PyroHostTable), FuzzReadFile, [](uint8_t* b) { std::free(b); },
-                                    FuzzReadPicture, [](uint8_t* b) { std::free(b); }, [](const char*) {}};
+    static const PyroHostTable host{sizeof(PyroHostTable),
+                                    FuzzReadFile,
+                                    [](uint8_t* b) { std::free(b); },
+                                    FuzzReadPicture,
+                                    [](uint8_t* b) { std::free(b); },
+                                    [](const char*) {}};
     FuzzDevice device;
     std::unique_ptr<PyroParticles::IPyroParticleLibrary> kit(
         pyrokit::CreateKitLibrary(kPyroKitVersion, kPyroKitFlags, &host));

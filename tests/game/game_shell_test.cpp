@@ -78,7 +78,7 @@ TEST_F(GameShellTest, InputReachesTheRootAndArrowReleaseClearsScroll) {
     GameInput(258, 'a', 0);
     GameInput(512, 0, (5 << 16) | 7);
     GameInput(0x20A, 120 << 16, 0);  // the wheel is ignored
-    GameInput(0, 4, 1);               // so are window notifications
+    GameInput(0, 4, 1);              // so are window notifications
 
     ASSERT_EQ(screen->events.size(), 5u);
     EXPECT_EQ(screen->events[0].kind, 256);

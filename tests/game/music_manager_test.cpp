@@ -37,7 +37,7 @@ const MusicSoundLayer kMusicFakeLayer = {
     [] { return g_musicFakeSounds->musicPlaying; },
     [](const char* slot, int32_t mode, int32_t loop, SoundFadeCallback) {
         g_musicFakeSounds->calls.push_back("play " + std::string(slot) + " " + std::to_string(mode) + " " +
-                                      std::to_string(loop));
+                                           std::to_string(loop));
         g_musicFakeSounds->musicPlaying = 1;
     },
     [](int32_t fade) { g_musicFakeSounds->calls.push_back("stopmusic " + std::to_string(fade)); },

@@ -61,8 +61,8 @@ TEST_F(ScreenTest, FocusKeysMoveTheFocus) {
         int32_t key;
         int32_t to;
     } cases[] = {
-        {1, ui_key::kUp, 0},   {1, ui_key::kDown, 2}, {2, ui_key::kHome, 0},
-        {0, ui_key::kEnd, 2},  {0, ui_key::kUp, 2},   {2, ui_key::kDown, 0},  // past either end it wraps
+        {1, ui_key::kUp, 0},  {1, ui_key::kDown, 2}, {2, ui_key::kHome, 0},
+        {0, ui_key::kEnd, 2}, {0, ui_key::kUp, 2},   {2, ui_key::kDown, 0},  // past either end it wraps
     };
     for (const auto& c : cases) {
         std::unique_ptr<UIBaseMenu> screen(MakeThreeChildScreen());

@@ -207,7 +207,7 @@ TEST_F(AudioDeviceTest, EightBitStereoAndClipping) {
     ASSERT_EQ(a->Lock(0, 0, &p1, &n1, &p2, &n2, ds::kLockEntireBuffer), ds::kOk);
     auto* s = static_cast<uint8_t*>(p1);
     for (uint32_t i = 0; i < n1; i += 2) {
-        s[i] = 255;  // left near full scale
+        s[i] = 255;    // left near full scale
         s[i + 1] = 0;  // right at the bottom
     }
     a->Unlock(p1, n1, p2, n2);
@@ -268,8 +268,10 @@ TEST(AudioSdlDevice, OpensOnTheDummyDriverAndClosesWithBuffersPlaying) {
     buffers.clear();
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     EXPECT_EQ(host::CreateSdlAudioDevice(), nullptr);
-    if (previous) setenv("SDL_AUDIODRIVER", keep.c_str(), 1);
-    else unsetenv("SDL_AUDIODRIVER");
+    if (previous)
+        setenv("SDL_AUDIODRIVER", keep.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace

@@ -85,8 +85,8 @@ TEST(EventTranslate, RepeatSetsThePreviousStateBit) {
 TEST(EventTranslate, AltMakesSystemKeys) {
     host::EventTranslator t;
     auto out = Translate(t, {Key(SDL_KEYDOWN, SDL_SCANCODE_LALT, SDLK_LALT), Key(SDL_KEYDOWN, SDL_SCANCODE_F4, SDLK_F4),
-                       Key(SDL_KEYUP, SDL_SCANCODE_F4, SDLK_F4), Key(SDL_KEYUP, SDL_SCANCODE_LALT, SDLK_LALT),
-                       Key(SDL_KEYDOWN, SDL_SCANCODE_F4, SDLK_F4), Key(SDL_KEYDOWN, SDL_SCANCODE_F10, SDLK_F10)});
+                             Key(SDL_KEYUP, SDL_SCANCODE_F4, SDLK_F4), Key(SDL_KEYUP, SDL_SCANCODE_LALT, SDLK_LALT),
+                             Key(SDL_KEYDOWN, SDL_SCANCODE_F4, SDLK_F4), Key(SDL_KEYDOWN, SDL_SCANCODE_F10, SDLK_F10)});
     ASSERT_EQ(out.size(), 6u);
     EXPECT_EQ(out[0].message, msg::kSysKeyDown);
     EXPECT_EQ(out[0].wParam, 0x12u);
@@ -95,7 +95,7 @@ TEST(EventTranslate, AltMakesSystemKeys) {
     EXPECT_TRUE(out[1].lParam & (1 << 29));  // context bit: Alt held
     EXPECT_EQ(out[2].message, msg::kSysKeyUp);
     EXPECT_EQ(out[3].message, msg::kSysKeyUp);
-    EXPECT_FALSE(out[3].lParam & (1 << 29));  // Alt is no longer held once it is released
+    EXPECT_FALSE(out[3].lParam & (1 << 29));   // Alt is no longer held once it is released
     EXPECT_EQ(out[4].message, msg::kKeyDown);  // Alt released: a plain key again
     EXPECT_FALSE(out[4].lParam & (1 << 29));
     EXPECT_EQ(out[5].message, msg::kSysKeyDown);  // F10 is a system key on its own
@@ -147,11 +147,11 @@ TEST(EventTranslate, MouseButtonsMovesAndWheel) {
     SDL_Event wheel{};
     wheel.type = SDL_MOUSEWHEEL;
     wheel.wheel.y = -1;
-    auto out = Translate(t, {Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20), move,
-                       Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 10, 20),
-                       Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 1, 2),
-                       Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 1, 2),
-                       Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 3, 4, 2), wheel});
+    auto out = Translate(
+        t,
+        {Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20), move, Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 10, 20),
+         Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 1, 2), Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 1, 2),
+         Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 3, 4, 2), wheel});
     ASSERT_EQ(out.size(), 8u);
     EXPECT_EQ(out[0].message, msg::kLButtonDown);
     EXPECT_EQ(out[0].lParam, (20 << 16) | 10);
@@ -183,10 +183,10 @@ TEST(EventTranslate, WindowEvents) {
     };
     SDL_Event quit{};
     quit.type = SDL_QUIT;
-    auto out = Translate(t, {win(SDL_WINDOWEVENT_MINIMIZED), win(SDL_WINDOWEVENT_RESTORED),
-                       win(SDL_WINDOWEVENT_FOCUS_LOST), win(SDL_WINDOWEVENT_FOCUS_GAINED),
-                       win(SDL_WINDOWEVENT_CLOSE), quit, win(SDL_WINDOWEVENT_EXPOSED),
-                       win(SDL_WINDOWEVENT_SHOWN)});
+    auto out =
+        Translate(t, {win(SDL_WINDOWEVENT_MINIMIZED), win(SDL_WINDOWEVENT_RESTORED), win(SDL_WINDOWEVENT_FOCUS_LOST),
+                      win(SDL_WINDOWEVENT_FOCUS_GAINED), win(SDL_WINDOWEVENT_CLOSE), quit, win(SDL_WINDOWEVENT_EXPOSED),
+                      win(SDL_WINDOWEVENT_SHOWN)});
     ASSERT_EQ(out.size(), 8u);
     EXPECT_EQ(out[0].message, msg::kSize);
     EXPECT_EQ(out[0].wParam, 1u);

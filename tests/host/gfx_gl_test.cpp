@@ -201,8 +201,7 @@ TEST_F(GlDeviceTest, StageOperationsAndTheSpecularSum) {
 }
 
 TEST_F(GlDeviceTest, BlendFactorsAndAlphaTest) {
-    Stage(d3d::kTopSelectArg2, d3d::kTaTexture, d3d::kTaDiffuse, d3d::kTopSelectArg2, d3d::kTaTexture,
-          d3d::kTaDiffuse);
+    Stage(d3d::kTopSelectArg2, d3d::kTaTexture, d3d::kTaDiffuse, d3d::kTopSelectArg2, d3d::kTaTexture, d3d::kTaDiffuse);
     device_->SetRenderState(d3d::kRsAlphaBlendEnable, 1);
     struct Case {
         const char* what;
@@ -302,11 +301,8 @@ TEST(GlPresentWait, AWindowWaitsForTheDisplayAsFullScreenDoes) {
         uint32_t swapEffect;
         int32_t interval;
     } cases[] = {
-        {1, d3d::kSwapDiscard, -1},
-        {1, d3d::kSwapCopy, -1},
-        {1, d3d::kSwapCopyVSync, 1},
-        {0, d3d::kSwapDiscard, 1},
-        {0, d3d::kSwapFlip, 1},
+        {1, d3d::kSwapDiscard, -1}, {1, d3d::kSwapCopy, -1}, {1, d3d::kSwapCopyVSync, 1},
+        {0, d3d::kSwapDiscard, 1},  {0, d3d::kSwapFlip, 1},
     };
     for (const auto& c : cases) {
         p.windowed = c.windowed;
@@ -315,8 +311,6 @@ TEST(GlPresentWait, AWindowWaitsForTheDisplayAsFullScreenDoes) {
     }
 }
 
-TEST_F(GlDeviceTest, TheWindowedDeviceAskedForTheWait) {
-    EXPECT_EQ(host::RequestedSwapInterval(), -1);
-}
+TEST_F(GlDeviceTest, TheWindowedDeviceAskedForTheWait) { EXPECT_EQ(host::RequestedSwapInterval(), -1); }
 
 }  // namespace

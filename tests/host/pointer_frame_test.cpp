@@ -12,7 +12,7 @@ TEST(PointerFrame, TheBackBufferIsFittedAndCentred) {
         host::FitRect fit;
     } cases[] = {
         {1024, 768, 1024, 768, {0, 0, 1024, 768}},
-        {1280, 1024, 1024, 768, {0, 32, 1280, 960}},   // taller: bars above and below
+        {1280, 1024, 1024, 768, {0, 32, 1280, 960}},    // taller: bars above and below
         {1920, 1080, 1024, 768, {240, 0, 1440, 1080}},  // wider: bars at the sides
         {1920, 1080, 1920, 1080, {0, 0, 1920, 1080}},
     };
@@ -65,9 +65,8 @@ TEST(PointerFrame, WindowPointsBecomeTheBackBufferPixelUnderThem) {
 
 // Where a window unit covers at most one back-buffer pixel, every pixel can be reached.
 TEST(PointerFrame, ABackBufferPixelMapsBackToAWindowPointOverIt) {
-    const PointerFrame frames[] = {{1024, 768, 1024, 768, 1024, 768},
-                                   {1280, 1024, 1280, 1024, 1024, 768},
-                                   {1920, 1080, 1920, 1080, 1024, 768}};
+    const PointerFrame frames[] = {
+        {1024, 768, 1024, 768, 1024, 768}, {1280, 1024, 1280, 1024, 1024, 768}, {1920, 1080, 1920, 1080, 1024, 768}};
     for (const PointerFrame& f : frames) {
         for (const auto& [x, y] : {std::pair{0, 0}, {512, 384}, {1023, 767}, {17, 700}}) {
             int wx = 0, wy = 0, bx = 0, by = 0;

@@ -18,16 +18,17 @@ class BuildHintsTest : public hud_test::HudTest {
 protected:
     void SetUp() override {
         HudTest::SetUp();
-        WriteTexts("BUILD=BUILD\r\nUPGRADE=UPGRADE\r\nREPAIR=REPAIR\r\nJUNK=JUNK\r\nTREASURE=TREASURE\r\nOPEN=OPEN\r\n"
-                   "GIVES=GIVES\r\nLEVEL=LEVEL %d\r\nROOM=ROOM %d\r\nSTORE=STORE %d\r\nWORKERS=WORKERS\r\n"
-                   "RESIDENTS=RESIDENTS\r\nTAIL=%s %d\r\nUSES=USES\r\nMAKES=MAKES\r\nBUILDERS=B\r\n"
-                   "HANDS=HANDS\r\nNEED=NEED\r\nNOW=NOW\r\nLONG=" +
-                   std::string(1500, 'X') + "\r\n");
+        WriteTexts(
+            "BUILD=BUILD\r\nUPGRADE=UPGRADE\r\nREPAIR=REPAIR\r\nJUNK=JUNK\r\nTREASURE=TREASURE\r\nOPEN=OPEN\r\n"
+            "GIVES=GIVES\r\nLEVEL=LEVEL %d\r\nROOM=ROOM %d\r\nSTORE=STORE %d\r\nWORKERS=WORKERS\r\n"
+            "RESIDENTS=RESIDENTS\r\nTAIL=%s %d\r\nUSES=USES\r\nMAKES=MAKES\r\nBUILDERS=B\r\n"
+            "HANDS=HANDS\r\nNEED=NEED\r\nNOW=NOW\r\nLONG=" +
+            std::string(1500, 'X') + "\r\n");
         const std::pair<int32_t, const char*> texts[] = {
-            {39, "BUILD"},   {36, "UPGRADE"}, {41, "REPAIR"},     {307, "JUNK"},      {308, "TREASURE"},
-            {394, "OPEN"},   {277, "GIVES"},  {278, "LEVEL"},     {273, "ROOM"},      {274, "STORE"},
-            {279, "WORKERS"}, {280, "RESIDENTS"}, {281, "TAIL"},  {283, "USES"},      {284, "MAKES"},
-            {254, "BUILDERS"}, {256, "HANDS"}, {364, "NEED"},     {365, "NOW"}};
+            {39, "BUILD"},     {36, "UPGRADE"},    {41, "REPAIR"}, {307, "JUNK"}, {308, "TREASURE"},
+            {394, "OPEN"},     {277, "GIVES"},     {278, "LEVEL"}, {273, "ROOM"}, {274, "STORE"},
+            {279, "WORKERS"},  {280, "RESIDENTS"}, {281, "TAIL"},  {283, "USES"}, {284, "MAKES"},
+            {254, "BUILDERS"}, {256, "HANDS"},     {364, "NEED"},  {365, "NOW"}};
         for (const auto& [entry, key] : texts) Text(entry, key);
         for (int32_t k = 0; k < 17; ++k) {
             auto* r = new CResource(k, 0);
@@ -167,17 +168,17 @@ TEST_F(BuildHintsTest, AnAmountTheStockCoversIsGreenOneMoreIsRedAndTheTutorialMa
 TEST_F(BuildHintsTest, TheTitleFollowsTheActAndTheKindAndOnlyAnUpgradeShowsItsLevel) {
     const int32_t mill = AddKind(8, 3);
     while (map_.BuildingDescs.count < 109) map_.BuildingDescs.Add(nullptr);
-    const int32_t junk = AddKind(38, 2);  // 109
+    const int32_t junk = AddKind(38, 2);    // 109
     const int32_t opened = AddKind(39, 2);  // 110: one of the two special objects that are opened
-    const int32_t find = AddKind(39, 2);  // 111
+    const int32_t find = AddKind(39, 2);    // 111
     struct Case {
         int32_t kind, repair;
         const char* title;
         bool section;
     };
-    for (const Case c : {Case{mill, 0, "UPGRADE", true}, Case{mill, 1, "REPAIR", false}, Case{junk, 1, "JUNK", false},
-                         Case{junk, 0, "JUNK", false}, Case{find, 0, "TREASURE", false},
-                         Case{opened, 1, "OPEN", false}}) {
+    for (const Case c :
+         {Case{mill, 0, "UPGRADE", true}, Case{mill, 1, "REPAIR", false}, Case{junk, 1, "JUNK", false},
+          Case{junk, 0, "JUNK", false}, Case{find, 0, "TREASURE", false}, Case{opened, 1, "OPEN", false}}) {
         SCOPED_TRACE(c.title);
         map_.DrawShopHint(1.0f, 500, 300, 0, 0, nullptr, u"X", c.kind, 1, c.repair);
         const std::vector<Quad> q = Quads();

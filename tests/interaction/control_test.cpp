@@ -88,7 +88,8 @@ TEST_F(ControlTest, AThreePieceControlTestsEachPieceAndTheMiddlesFirstColumn) {
     c_.threePart = 1;
     c_.width = 100;
     const int32_t left = Picture("interface/l.png", 10, 20);
-    const int32_t middle = Picture("interface/m.png", 8, 20, true, [](int32_t x, int32_t y) { return x == 0 && y < 10; });
+    const int32_t middle =
+        Picture("interface/m.png", 8, 20, true, [](int32_t x, int32_t y) { return x == 0 && y < 10; });
     const int32_t right = Picture("interface/r.png", 10, 20, true, [](int32_t x, int32_t) { return x >= 5; });
     c_.Sprite(CControl::kNormal, CControl::kLeft) = left;
     c_.Sprite(CControl::kNormal, CControl::kMiddle) = middle;

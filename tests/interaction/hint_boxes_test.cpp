@@ -39,7 +39,7 @@ TEST_F(HintBoxesTest, AlphaZeroDrawsNothingAndHalfAlphaGivesTextAQuarter) {
     }
     map_.DrawHintSmall(0.5f, 500, 300, 1, u"AB");
     q = Quads();
-    EXPECT_EQ(FrameOf(q).colour >> 24, 127u);  // full alpha for the small box
+    EXPECT_EQ(FrameOf(q).colour >> 24, 127u);              // full alpha for the small box
     map_.DrawHintText(1.0f, 500, 300, 1, u"AB", 0, 0, 1);  // red text
     q = Quads();
     for (const Quad& t : q) {

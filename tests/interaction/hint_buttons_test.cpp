@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "world/effects/resource_effects.h"
 #include "game/effects/text_effects.h"
 #include "interaction/hint_buttons.h"
 #include "tests/settlement/building_sound_log.h"
+#include "world/effects/resource_effects.h"
 
 namespace {
 
@@ -25,7 +25,8 @@ protected:
         OnHintUpgradeRefused(nullptr);
         if (map_.ScreenEffects.count == 0) return "nothing";
         EXPECT_EQ(map_.ScreenEffects.count, 1);
-        if (auto* text = dynamic_cast<CTextEffect*>(map_.ScreenEffects[0])) return "text " + std::to_string(text->textIndex);
+        if (auto* text = dynamic_cast<CTextEffect*>(map_.ScreenEffects[0]))
+            return "text " + std::to_string(text->textIndex);
         std::string out = "missing";
         if (auto* missing = dynamic_cast<CResourceEffectText*>(map_.ScreenEffects[0]))
             for (int32_t k = 0; k < missing->row.elements.count; ++k)

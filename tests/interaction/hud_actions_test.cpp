@@ -35,8 +35,8 @@ TEST_F(HudActionsTest, ModeButtonsToggleTheirModeAndClearTheAct) {
         int32_t (*press)(CControl*);
         int32_t mode;
     };
-    for (const Case c : {Case{OnMoveButton, 0}, Case{OnDestroyButton, 1}, Case{OnHandOfGodButton, 2},
-                         Case{OnSpellButton, 3}}) {
+    for (const Case c :
+         {Case{OnMoveButton, 0}, Case{OnDestroyButton, 1}, Case{OnHandOfGodButton, 2}, Case{OnSpellButton, 3}}) {
         SCOPED_TRACE(c.mode);
         map_.MouseMode = c.mode == 1 ? 0 : 1;  // another mode switches straight over
         StartSomeAct();

@@ -18,9 +18,10 @@ class HudDrawTest : public hud_test::HudTest {
 protected:
     void SetUp() override {
         HudTest::SetUp();
-        WriteTexts("SIGN_PLUS=+\r\nSIGN_MINUS=-\r\nUNIT_CAPACITY_TEXT=%d/%d\r\nBAD_TEXT=%s/%d\r\nHINT=AB\r\n"
-                   "DAY_BAR_HINT=DAY\r\n",
-                   "[Statistic]\r\nSTATISTICS_TEXT_01=%d %d\r\n");
+        WriteTexts(
+            "SIGN_PLUS=+\r\nSIGN_MINUS=-\r\nUNIT_CAPACITY_TEXT=%d/%d\r\nBAD_TEXT=%s/%d\r\nHINT=AB\r\n"
+            "DAY_BAR_HINT=DAY\r\n",
+            "[Statistic]\r\nSTATISTICS_TEXT_01=%d %d\r\n");
         Text(37, "SIGN_PLUS");
         Text(38, "SIGN_MINUS");
         Text(226, "UNIT_CAPACITY_TEXT");
@@ -29,10 +30,10 @@ protected:
         struct Entry {
             int32_t entry, w, h;
         };
-        for (const Entry e : {Entry{0, 100, 40}, Entry{177, 100, 20}, Entry{10, 95, 96}, Entry{11, 95, 96},
-                              Entry{13, 95, 96}, Entry{12, 105, 8}, Entry{56, 95, 96}, Entry{42, 64, 8},
-                              Entry{43, 240, 46}, Entry{223, 290, 22}, Entry{222, 375, 85}, Entry{347, 300, 30},
-                              Entry{348, 300, 30}, Entry{268, 40, 24}})
+        for (const Entry e :
+             {Entry{0, 100, 40}, Entry{177, 100, 20}, Entry{10, 95, 96}, Entry{11, 95, 96}, Entry{13, 95, 96},
+              Entry{12, 105, 8}, Entry{56, 95, 96}, Entry{42, 64, 8}, Entry{43, 240, 46}, Entry{223, 290, 22},
+              Entry{222, 375, 85}, Entry{347, 300, 30}, Entry{348, 300, 30}, Entry{268, 40, 24}})
             map_.MapIdTable[e.entry] = Picture("interface/e" + std::to_string(e.entry) + ".png", e.w, e.h, true,
                                                [](int32_t, int32_t y) { return y >= 10; });
         for (int32_t k = 0; k < 17; ++k) map_.Resources.Add(new CResource(k, 0));
@@ -169,7 +170,7 @@ TEST_F(HudDrawTest, TheDayBarFillsWithTheCycleAndTheCountTurnsRedAtTheCapacity) 
     map_.MapIdTable[226] = scene_->AddText("BAD_TEXT", "GlobalText");  // a text conversion stays as it is
     map_.DrawResourceBar(1.0f);
     EXPECT_EQ(TextOf(Quads()), "%/0");  // the font has no "s"
-    map_.MapIdTable[226] = -1;  // no text: nothing
+    map_.MapIdTable[226] = -1;          // no text: nothing
     map_.DrawResourceBar(1.0f);
     EXPECT_EQ(TextOf(Quads()), "");
 }

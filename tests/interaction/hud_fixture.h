@@ -10,9 +10,9 @@
 #include "engine/core/screen_scale.h"
 #include "engine/graphics/font.h"
 #include "engine/graphics/texture_record.h"
+#include "game/controls/control.h"
 #include "game/music_sound_layer.h"
 #include "host/gfx_numbers.h"
-#include "game/controls/control.h"
 #include "tests/engine/graphics/gfx_test_support.h"
 #include "world/map.h"
 #include "world/records/resource.h"
@@ -26,9 +26,9 @@ struct Quad {
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     uint32_t colour = 0;
     bool additive = false;
-    char glyph = 0;  // 0 for a picture
+    char glyph = 0;        // 0 for a picture
     float u1 = 0, v1 = 0;  // the smallest texture coordinates
-    uint32_t added = 0;  // the added colour (the specular colour of the first corner)
+    uint32_t added = 0;    // the added colour (the specular colour of the first corner)
     float w() const { return x2 - x1; }
     float h() const { return y2 - y1; }
 };
@@ -72,8 +72,8 @@ protected:
         map_.ShopFont = fontIndex_[2];
         map_.MenuFont = fontIndex_[3];
         map_.TipsBigFont = fontIndex_[4];
-        const char* pieces[] = {"tile_left_top",    "tile_middle_top", "tile_right_top",
-                                "tile_left_middle", "tile_center",     "tile_right_middle",
+        const char* pieces[] = {"tile_left_top",    "tile_middle_top",    "tile_right_top",
+                                "tile_left_middle", "tile_center",        "tile_right_middle",
                                 "tile_left_bottom", "tile_middle_bottom", "tile_right_bottom"};
         for (const char* p : pieces) WritePicture(std::string("data/hint/hint_btn/") + p + ".png", 8, 8);
         for (const char* p : {"separator_left", "separator_tile", "separator_right"})
@@ -100,8 +100,10 @@ protected:
         gfx_test::MakePicture(static_cast<int16_t>(10 * n), 20, record);
         std::string metrics = "0 20 " + std::to_string(n) + "\n";
         for (int32_t k = 0; k < n; ++k)
-            metrics += std::to_string(static_cast<unsigned char>(FontGlyphs()[k])) + " " + std::to_string(10 * k) + " 0 10\n";
-        fontParseMetrics(record, reinterpret_cast<const uint8_t*>(metrics.data()), static_cast<int32_t>(metrics.size()));
+            metrics +=
+                std::to_string(static_cast<unsigned char>(FontGlyphs()[k])) + " " + std::to_string(10 * k) + " 0 10\n";
+        fontParseMetrics(record, reinterpret_cast<const uint8_t*>(metrics.data()),
+                         static_cast<int32_t>(metrics.size()));
         const int32_t index = scene_->AddFont(name, nullptr, 0);
         scene_->GetFontDesc(index)->font = record;
         fontTextures_.push_back(gfx_test::ObjectOf(record));
@@ -140,8 +142,7 @@ protected:
         const TexturePiece& p = r->frames[0][0];
         if (!p.texture || q.texture != p.texture->object) return false;
         const float w = p.texture->texWidth, h = p.texture->texHeight;
-        return std::fabs(q.u1 - p.texLeft / w) < 0.5f / w && q.v1 >= p.texTop / h - 0.5f / h &&
-               q.v1 < p.texBottom / h;
+        return std::fabs(q.u1 - p.texLeft / w) < 0.5f / w && q.v1 >= p.texTop / h - 0.5f / h && q.v1 < p.texBottom / h;
     }
     std::vector<Quad> OfPicture(const std::vector<Quad>& quads, int32_t picture) {
         std::vector<Quad> out;

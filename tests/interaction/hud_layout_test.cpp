@@ -155,7 +155,7 @@ TEST_F(HudLayoutTest, TenKindsStillGiveThirtyNineControlsWithTheMissingSlotsHidd
     EXPECT_EQ(Hud(25)->onDrawHint, &CMap::DrawControlHint);  // nothing moved down
     EXPECT_EQ(Hud(38)->width, 95);
     for (int32_t slot : {20, 21, 22, 23, 24}) EXPECT_EQ(Hud(slot)->visible, 0) << slot;  // kinds 10 to 16
-    EXPECT_EQ(Hud(19)->visible, 1);  // kind 9
+    EXPECT_EQ(Hud(19)->visible, 1);                                                      // kind 9
     OnHudTabButton(Hud(6));
     EXPECT_EQ(Hud(19)->visible, 0);
     EXPECT_EQ(Hud(30)->visible, 1);

@@ -48,91 +48,86 @@ class ActionCostTableTest : public ActionCostTestBase, public ::testing::WithPar
 const LevelShape kCostSite{40.0f, 1, {{9, 10}}, {}, {}};
 
 const CostCase kCostCases[] = {
-        {"move with no target", 0, 0, [](ActionCostTestBase&, CMap&) {}, 0},
-        {"move 3 x 2 building", 0, 0,
-         [](ActionCostTestBase& t, CMap&) { t.Target(3, 2, 8, {LevelShape{}}, 10.0f); }, 6},
-        {"destroy 3 x 2 building", 1, 0,
-         [](ActionCostTestBase& t, CMap&) { t.Target(3, 2, 8, {LevelShape{}}, 10.0f); }, 12},
-        {"destroy description 116", 1, 0,
-         [](ActionCostTestBase& t, CMap& m) { m.ActionTargetId = t.Build(116, 5, 20, 10.0f)->Id; }, 100},
-        {"move a road", 0, 0,
-         [](ActionCostTestBase&, CMap& m) {
-             m.GetEllement(4, 8)->RoadWood = 1;
-             m.ActionCellCol = 4;
-             m.ActionCellRow = 8;
-         },
-         1},
-        {"destroy a road", 1, 0,
-         [](ActionCostTestBase&, CMap& m) {
-             m.GetEllement(4, 8)->RoadStone = 1;
-             m.ActionCellCol = 4;
-             m.ActionCellRow = 8;
-         },
-         2},
-        {"site at progress 0", 2, 1,
-         [](ActionCostTestBase& t, CMap&) {
-             t.SetValue(9, 3);
-             t.Target(1, 1, 8, {kCostSite}, 0.0f);
-         },
-         29},
-        {"site at progress 20", 2, 1,
-         [](ActionCostTestBase& t, CMap&) {
-             t.SetValue(9, 3);
-             t.Target(1, 1, 8, {kCostSite}, 20.0f);
-         },
-         14},
-        {"fire 12.5", 2, 1,
-         [](ActionCostTestBase& t, CMap&) {
-             t.Target(1, 1, 8, {LevelShape{}}, 10.0f);
-             t.TargetBuilding()->FireLevel = 12.5f;
-         },
-         25},
-        {"fire with the flask", 2, 1,
-         [](ActionCostTestBase& t, CMap&) {
-             t.Target(1, 1, 8, {LevelShape{}}, 10.0f);
-             t.TargetBuilding()->FireLevel = 12.5f;
-             t.Own("OBJECT_FLASK");
-         },
-         1},
-        {"fire with the flask blocked", 2, 1,
-         [](ActionCostTestBase& t, CMap&) {
-             t.Target(1, 1, 8, {LevelShape{}}, 10.0f);
-             t.TargetBuilding()->FireLevel = 12.5f;
-             t.Own("OBJECT_FLASK");
-             t.Own("BLOCK_OBJECT_FLASK");
-         },
-         25},
-        {"damaged 2 x 2", 2, 1,
-         [](ActionCostTestBase& t, CMap&) {
-             t.SetValue(9, 3);
-             t.Target(2, 2, 8, {LevelShape{10.0f, 1, {{9, 10}}, {}, {}}}, 10.0f);
-             t.TargetBuilding()->Damaged = 1;
-         },
-         23},
-        {"built and intact", 2, 1,
-         [](ActionCostTestBase& t, CMap&) { t.Target(1, 1, 8, {LevelShape{}}, 10.0f); }, 0},
-        {"revolt without work", 2, 2,
-         [](ActionCostTestBase& t, CMap& m) { m.ActionTargetId = t.AddUnit(0, {})->Id; }, 1},
-        {"gather 3 of value 2", 2, 0,
-         [](ActionCostTestBase& t, CMap&) {
-             t.SetValue(4, 2);
-             t.Target(1, 1, 8, {LevelShape{10.0f, 1, {}, {{4, 3}}, {}}}, 10.0f);
-         },
-         12},
-        // 10 x 0.5 + 3 x 0.6 x 15 in single precision is 32.000002; double arithmetic gives 31.
-        {"junk", 2, 7,
-         [](ActionCostTestBase& t, CMap&) {
-             t.SetValue(9, 3);
-             t.Target(1, 1, 38, {LevelShape{}, LevelShape{10.0f, 0, {{9, 15}}, {}, {}}},
-                                                    10.0f);
-         },
-         32},
-        {"junk without a next level", 2, 7,
-         [](ActionCostTestBase& t, CMap&) { t.Target(1, 1, 38, {LevelShape{}}, 10.0f); }, 0},
-        {"speed up", 2, 3, [](ActionCostTestBase& t, CMap& m) { m.ActionTargetId = t.AddUnit(0, {})->Id; }, 15},
-        {"speed up a lost villager", 2, 3, [](ActionCostTestBase&, CMap& m) { m.ActionTargetId = 77; }, 0},
-        {"spell", 3, 0,
-         [](ActionCostTestBase& t, CMap&) { t.Target(3, 2, 8, {LevelShape{}}, 10.0f); }, 0},
+    {"move with no target", 0, 0, [](ActionCostTestBase&, CMap&) {}, 0},
+    {"move 3 x 2 building", 0, 0, [](ActionCostTestBase& t, CMap&) { t.Target(3, 2, 8, {LevelShape{}}, 10.0f); }, 6},
+    {"destroy 3 x 2 building", 1, 0, [](ActionCostTestBase& t, CMap&) { t.Target(3, 2, 8, {LevelShape{}}, 10.0f); },
+     12},
+    {"destroy description 116", 1, 0,
+     [](ActionCostTestBase& t, CMap& m) { m.ActionTargetId = t.Build(116, 5, 20, 10.0f)->Id; }, 100},
+    {"move a road", 0, 0,
+     [](ActionCostTestBase&, CMap& m) {
+         m.GetEllement(4, 8)->RoadWood = 1;
+         m.ActionCellCol = 4;
+         m.ActionCellRow = 8;
+     },
+     1},
+    {"destroy a road", 1, 0,
+     [](ActionCostTestBase&, CMap& m) {
+         m.GetEllement(4, 8)->RoadStone = 1;
+         m.ActionCellCol = 4;
+         m.ActionCellRow = 8;
+     },
+     2},
+    {"site at progress 0", 2, 1,
+     [](ActionCostTestBase& t, CMap&) {
+         t.SetValue(9, 3);
+         t.Target(1, 1, 8, {kCostSite}, 0.0f);
+     },
+     29},
+    {"site at progress 20", 2, 1,
+     [](ActionCostTestBase& t, CMap&) {
+         t.SetValue(9, 3);
+         t.Target(1, 1, 8, {kCostSite}, 20.0f);
+     },
+     14},
+    {"fire 12.5", 2, 1,
+     [](ActionCostTestBase& t, CMap&) {
+         t.Target(1, 1, 8, {LevelShape{}}, 10.0f);
+         t.TargetBuilding()->FireLevel = 12.5f;
+     },
+     25},
+    {"fire with the flask", 2, 1,
+     [](ActionCostTestBase& t, CMap&) {
+         t.Target(1, 1, 8, {LevelShape{}}, 10.0f);
+         t.TargetBuilding()->FireLevel = 12.5f;
+         t.Own("OBJECT_FLASK");
+     },
+     1},
+    {"fire with the flask blocked", 2, 1,
+     [](ActionCostTestBase& t, CMap&) {
+         t.Target(1, 1, 8, {LevelShape{}}, 10.0f);
+         t.TargetBuilding()->FireLevel = 12.5f;
+         t.Own("OBJECT_FLASK");
+         t.Own("BLOCK_OBJECT_FLASK");
+     },
+     25},
+    {"damaged 2 x 2", 2, 1,
+     [](ActionCostTestBase& t, CMap&) {
+         t.SetValue(9, 3);
+         t.Target(2, 2, 8, {LevelShape{10.0f, 1, {{9, 10}}, {}, {}}}, 10.0f);
+         t.TargetBuilding()->Damaged = 1;
+     },
+     23},
+    {"built and intact", 2, 1, [](ActionCostTestBase& t, CMap&) { t.Target(1, 1, 8, {LevelShape{}}, 10.0f); }, 0},
+    {"revolt without work", 2, 2, [](ActionCostTestBase& t, CMap& m) { m.ActionTargetId = t.AddUnit(0, {})->Id; }, 1},
+    {"gather 3 of value 2", 2, 0,
+     [](ActionCostTestBase& t, CMap&) {
+         t.SetValue(4, 2);
+         t.Target(1, 1, 8, {LevelShape{10.0f, 1, {}, {{4, 3}}, {}}}, 10.0f);
+     },
+     12},
+    // 10 x 0.5 + 3 x 0.6 x 15 in single precision is 32.000002; double arithmetic gives 31.
+    {"junk", 2, 7,
+     [](ActionCostTestBase& t, CMap&) {
+         t.SetValue(9, 3);
+         t.Target(1, 1, 38, {LevelShape{}, LevelShape{10.0f, 0, {{9, 15}}, {}, {}}}, 10.0f);
+     },
+     32},
+    {"junk without a next level", 2, 7, [](ActionCostTestBase& t, CMap&) { t.Target(1, 1, 38, {LevelShape{}}, 10.0f); },
+     0},
+    {"speed up", 2, 3, [](ActionCostTestBase& t, CMap& m) { m.ActionTargetId = t.AddUnit(0, {})->Id; }, 15},
+    {"speed up a lost villager", 2, 3, [](ActionCostTestBase&, CMap& m) { m.ActionTargetId = 77; }, 0},
+    {"spell", 3, 0, [](ActionCostTestBase& t, CMap&) { t.Target(3, 2, 8, {LevelShape{}}, 10.0f); }, 0},
 };
 
 TEST_P(ActionCostTableTest, EveryActHasItsPriceInWholeManaPoints) {
@@ -162,8 +157,7 @@ TEST_F(ActionCostTest, ARevoltCostsTheWorkersConsumptionEachTermCutOnItsOwn) {
 TEST_F(ActionCostTest, GatheringListsTwiceTheYieldAndEmptiesTheListFirst) {
     SetValue(4, 2);
     SetValue(13, 5);
-    map_.ActionTargetId =
-        Build(AddKind(1, 1, 8, {LevelShape{10.0f, 1, {}, {{4, 3}, {13, 1}}, {}}}), 5, 20, 10.0f)->Id;
+    map_.ActionTargetId = Build(AddKind(1, 1, 8, {LevelShape{10.0f, 1, {}, {{4, 3}, {13, 1}}, {}}}), 5, 20, 10.0f)->Id;
     map_.MouseMode = 2;
     map_.HandOfGodAction = 0;
     TArray<CResource*> gains;

@@ -13,8 +13,8 @@ using map_input_test::Box, map_input_test::BoxBuilding, map_input_test::BoxUnit,
 
 namespace {
 
-constexpr const char* kCursorHintKinds[] = {"MOUSE_DEFAULT",     "MOUSE_MOVE",          "MOUSE_DESTROY",
-                                            "MOUSE_DESTROY_READY", "MOUSE_HAND",        "MOUSE_HAND_GET",
+constexpr const char* kCursorHintKinds[] = {"MOUSE_DEFAULT",       "MOUSE_MOVE",         "MOUSE_DESTROY",
+                                            "MOUSE_DESTROY_READY", "MOUSE_HAND",         "MOUSE_HAND_GET",
                                             "MOUSE_HAND_SPEED_UP", "MOUSE_HAND_MIRACLE", "MOUSE_SPELL"};
 
 // The world of the input tests with the drawn cursor's eight kinds and the default, the words
@@ -26,7 +26,8 @@ protected:
         WritePicture("data/cursor.png", 8, 8);
         std::string ini = "[Main]\r\nCURSOR_COUNT=9\r\nDEFAULT_CURSOR=0\r\n";
         for (int32_t k = 0; k < 9; ++k)
-            ini += "[CURSOR 0" + std::to_string(k) + "]\r\nNAME=" + kCursorHintKinds[k] + "\r\nANIM_NAME=data/cursor.png\r\n";
+            ini += "[CURSOR 0" + std::to_string(k) + "]\r\nNAME=" + kCursorHintKinds[k] +
+                   "\r\nANIM_NAME=data/cursor.png\r\n";
         Write("data/mouse_cursor.ini", ini);
         iniFreeAll();
         cursor_ = new CCursor();

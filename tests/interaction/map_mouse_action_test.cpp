@@ -18,7 +18,9 @@ struct PayCase {
     bool paid;
     float manaAfter;
 };
-void PrintTo(const PayCase& c, std::ostream* os) { *os << c.shown << ", " << c.current << (c.spell ? ", spell" : ", 8"); }
+void PrintTo(const PayCase& c, std::ostream* os) {
+    *os << c.shown << ", " << c.current << (c.spell ? ", spell" : ", 8");
+}
 
 class PayingTest : public MouseActTest, public ::testing::WithParamInterface<PayCase> {};
 
@@ -31,7 +33,7 @@ TEST_P(PayingTest, AnActIsPaidOnlyFromManaBothShownAndLeft) {
     EXPECT_EQ(map_.HandGatherCount, c.paid ? 1 : 0);
     EXPECT_FLOAT_EQ(map_.Mana, c.manaAfter);
     EXPECT_EQ(map_.ScreenEffects.count, messages + (c.paid ? 0 : 1));  // the no-mana message
-    EXPECT_EQ(map_.MapEffects.count, effects + (c.paid ? 1 : 0));       // the rising loss
+    EXPECT_EQ(map_.MapEffects.count, effects + (c.paid ? 1 : 0));      // the rising loss
     EXPECT_EQ(map_.MovedBuildingId, c.paid && !c.spell ? b->Id : -1);
 }
 INSTANTIATE_TEST_SUITE_P(Table, PayingTest,
@@ -162,8 +164,7 @@ TEST_P(MendTest, TheHandFinishesRepairsOrDousesAndGlows) {
     EXPECT_EQ(b->IsDamaged(), 0);
     EXPECT_EQ(b->IsOnFire(), 0);
     int32_t sounds = 0;
-    for (const char* s : {"effect_hand_of_god_finish_costruction", "effect_hand_of_god_stop_fire"})
-        sounds += Count(s);
+    for (const char* s : {"effect_hand_of_god_finish_costruction", "effect_hand_of_god_stop_fire"}) sounds += Count(s);
     EXPECT_EQ(sounds, c.sound ? 1 : 0);
     if (c.sound) {
         EXPECT_EQ(Count(c.sound), 1);
@@ -175,13 +176,12 @@ TEST_P(MendTest, TheHandFinishesRepairsOrDousesAndGlows) {
     const float midY = (map_.CellToScreen(5, 20).y + map_.CellToScreen(far.x, far.y).y) / 2.0f;
     EXPECT_FLOAT_EQ(glow->y, midY - c.lift);
 }
-INSTANTIATE_TEST_SUITE_P(States, MendTest,
-                         ::testing::Values(MendCase{"unfinished", 2.0f, 0, 0.0f,
-                                                    "effect_hand_of_god_finish_costruction", 20.0f},
-                                           MendCase{"damaged", 10.0f, 1, 0.0f,
-                                                    "effect_hand_of_god_finish_costruction", 20.0f},
-                                           MendCase{"burning", 10.0f, 0, 12.5f, "effect_hand_of_god_stop_fire", 90.0f},
-                                           MendCase{"intact", 10.0f, 0, 0.0f, nullptr, 20.0f}));
+INSTANTIATE_TEST_SUITE_P(
+    States, MendTest,
+    ::testing::Values(MendCase{"unfinished", 2.0f, 0, 0.0f, "effect_hand_of_god_finish_costruction", 20.0f},
+                      MendCase{"damaged", 10.0f, 1, 0.0f, "effect_hand_of_god_finish_costruction", 20.0f},
+                      MendCase{"burning", 10.0f, 0, 12.5f, "effect_hand_of_god_stop_fire", 90.0f},
+                      MendCase{"intact", 10.0f, 0, 0.0f, nullptr, 20.0f}));
 
 TEST_F(MouseActTest, ARevoltEndsInWorkOrWithTheInputsGranted) {
     SetMana(100.0f, 100.0f);
@@ -340,9 +340,9 @@ TEST_F(MouseActTest, AClickInMoveModeOnABuildingThatCannotMoveSaysSo) {
 // A click in destroy mode on a building that stays says why, and costs nothing.
 struct KeptCase {
     const char* what;
-    int32_t type;        // the kind's type code (0: builders' house)
-    int32_t destroyable; // the kind's own flag
-    const char* text;    // the key of the rising text
+    int32_t type;         // the kind's type code (0: builders' house)
+    int32_t destroyable;  // the kind's own flag
+    const char* text;     // the key of the rising text
 };
 void PrintTo(const KeptCase& c, std::ostream* os) { *os << c.what; }
 

@@ -3,7 +3,6 @@
 using map_input_test::Box, map_input_test::BoxBuilding, map_input_test::BoxUnit, map_input_test::kCentre;
 using map_input_test::MapInputTest;
 
-
 TEST_F(MapInputTest, TwoPixelsTurnAPressedVillagerIntoADraggedOneOnce) {
     BoxUnit* u = AddUnit(0, kCentre);
     MoveTo(500, 380);

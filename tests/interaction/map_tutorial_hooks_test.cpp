@@ -67,8 +67,8 @@ TEST_F(TutorialHooksTest, UnknownEmptyAndLongerNamesAreNoClickAndDone) {
     }
     EXPECT_EQ(b->IsSelected, 0);
     // A building tip without its building: no click and not done.
-    for (const char* name : {"UPGRADE_1", "FIRE_1", "DAMAGE_1", "OBELISK_1", "JUNK_REMOVE_3", "UPGRADE_2",
-                             "JUNK_REMOVE_4"}) {
+    for (const char* name :
+         {"UPGRADE_1", "FIRE_1", "DAMAGE_1", "OBELISK_1", "JUNK_REMOVE_3", "UPGRADE_2", "JUNK_REMOVE_4"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(map_.IsTutorialClick(name, 1, 1, At(500, 380), nullptr), 0);
         EXPECT_EQ(map_.IsTutorialStepDone(name, nullptr), 0);

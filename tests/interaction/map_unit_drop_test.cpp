@@ -3,7 +3,6 @@
 using map_input_test::Box, map_input_test::BoxBuilding, map_input_test::BoxUnit, map_input_test::kCentre;
 using map_input_test::MapInputTest;
 
-
 TEST_F(MapInputTest, AVillagerDroppedOnWaterLandsAshore) {
     BoxUnit* u = AddUnit(1, Box{}, 1, 1);
     const Point2i cell = map_.ScreenToCell(500, 380);

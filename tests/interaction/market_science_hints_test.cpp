@@ -15,11 +15,12 @@ class MarketScienceHintsTest : public hud_test::HudTest {
 protected:
     void SetUp() override {
         HudTest::SetUp();
-        WriteTexts("", "[Menu]\r\nMARKET_MENU_SELL_HINT_1=GIVE\r\nMARKET_MENU_SELL_HINT_2=GET\r\n"
-                       "SCIENCE_HINT_TEXT_1=COST\r\nSCIENCE_HINT_TEXT_2=LEARN\r\nSCIENCE_HINT_TEXT_3=BUILD\r\n"
-                       "SCIENCE_HINT_TEXT_4=NEED\r\nSCIENCE_HINT_TEXT_5=NOW\r\n"
-                       "[Science]\r\nS3=THREE\r\nS5=FIVE\r\nS8=EIGHT\r\n"
-                       "[BuildingText]\r\nB0=HUT\r\nB1=MILL\r\nB2=FORGE\r\n");
+        WriteTexts("",
+                   "[Menu]\r\nMARKET_MENU_SELL_HINT_1=GIVE\r\nMARKET_MENU_SELL_HINT_2=GET\r\n"
+                   "SCIENCE_HINT_TEXT_1=COST\r\nSCIENCE_HINT_TEXT_2=LEARN\r\nSCIENCE_HINT_TEXT_3=BUILD\r\n"
+                   "SCIENCE_HINT_TEXT_4=NEED\r\nSCIENCE_HINT_TEXT_5=NOW\r\n"
+                   "[Science]\r\nS3=THREE\r\nS5=FIVE\r\nS8=EIGHT\r\n"
+                   "[BuildingText]\r\nB0=HUT\r\nB1=MILL\r\nB2=FORGE\r\n");
         const std::pair<int32_t, const char*> texts[] = {
             {234, "MARKET_MENU_SELL_HINT_1"}, {235, "MARKET_MENU_SELL_HINT_2"}, {227, "SCIENCE_HINT_TEXT_1"},
             {228, "SCIENCE_HINT_TEXT_2"},     {229, "SCIENCE_HINT_TEXT_3"},     {364, "SCIENCE_HINT_TEXT_4"},

@@ -12,10 +12,11 @@ class UpgradeButtonHintTest : public hint_button_test::HintButtonTest {
 protected:
     void SetUp() override {
         HintButtonTest::SetUp();
-        WriteTexts("NOPATH=NOPATH\r\nNOHALL=NOHALL\r\nNOROOM=NOROOM\r\nNOSCIENCE=NOSCIENCE\r\nNOLAST=NOLAST\r\n"
-                   "UPGRADE=UPGRADE\r\nREPAIR=REPAIR\r\n");
-        const std::pair<int32_t, const char*> texts[] = {{335, "NOPATH"},    {313, "NOHALL"},  {220, "NOROOM"},
-                                                         {245, "NOSCIENCE"}, {300, "NOLAST"},  {36, "UPGRADE"},
+        WriteTexts(
+            "NOPATH=NOPATH\r\nNOHALL=NOHALL\r\nNOROOM=NOROOM\r\nNOSCIENCE=NOSCIENCE\r\nNOLAST=NOLAST\r\n"
+            "UPGRADE=UPGRADE\r\nREPAIR=REPAIR\r\n");
+        const std::pair<int32_t, const char*> texts[] = {{335, "NOPATH"},    {313, "NOHALL"}, {220, "NOROOM"},
+                                                         {245, "NOSCIENCE"}, {300, "NOLAST"}, {36, "UPGRADE"},
                                                          {41, "REPAIR"}};
         for (const auto& [entry, key] : texts) Text(entry, key);
         button_.x = 480;

@@ -11,18 +11,19 @@ std::vector<std::string> g_formatLogs;
 
 bool Parse(const std::string& text, pyrokit::EffectFileSettings* out) {
     g_formatLogs.clear();
-    return pyrokit::ParseEffectFile(text.data(), text.size(), "fx.pyro",
-                                    [](const char* line) { g_formatLogs.emplace_back(line); }, out);
+    return pyrokit::ParseEffectFile(
+        text.data(), text.size(), "fx.pyro", [](const char* line) { g_formatLogs.emplace_back(line); }, out);
 }
 
 TEST(EffectFormat, ReadsEveryKeyOfEveryEmitter) {
     pyrokit::EffectFileSettings settings;
-    ASSERT_TRUE(Parse("# torch\r\npyro 1\r\n\r\n[Flame]\r\n  TEXTURE = data\\effect\\a b.png \r\n"
-                      "blend = 4 1\r\nrate = 60.5\r\nburst = 3\r\nlife = 1.2 0.3\r\nspeed = 7\r\n"
-                      "direction = 45\r\nspread = 90\r\ngravity = -1 2.5\r\nsize = 1 2 3\r\n"
-                      "color = 80FF0000 00ffffff\r\nshape = rect 10 4\r\ntrail = 1\r\nmax = 12\r\n"
-                      "; the sparks\r\n[Sparks]\r\nshape = circle 5\r\n",
-                      &settings));
+    ASSERT_TRUE(
+        Parse("# torch\r\npyro 1\r\n\r\n[Flame]\r\n  TEXTURE = data\\effect\\a b.png \r\n"
+              "blend = 4 1\r\nrate = 60.5\r\nburst = 3\r\nlife = 1.2 0.3\r\nspeed = 7\r\n"
+              "direction = 45\r\nspread = 90\r\ngravity = -1 2.5\r\nsize = 1 2 3\r\n"
+              "color = 80FF0000 00ffffff\r\nshape = rect 10 4\r\ntrail = 1\r\nmax = 12\r\n"
+              "; the sparks\r\n[Sparks]\r\nshape = circle 5\r\n",
+              &settings));
     EXPECT_TRUE(g_formatLogs.empty()) << g_formatLogs[0];
     ASSERT_EQ(settings.emitters.size(), 2u);
     const pyrokit::EmitterSettings& f = settings.emitters[0];
@@ -87,16 +88,16 @@ TEST(EffectFormat, BadValuesKeepDefaultsOrClampWithFileAndLine) {
 
 TEST(EffectFormat, BrokenFilesAreRefused) {
     const char* cases[] = {
-        "",                                   // no header
-        "[E]\nrate = 1\n",                    // no header before the emitters
-        "pyro 2\n[E]\n",                      // another version
-        "pyro 1\n",                           // no emitter
-        "pyro 1\nrate = 3\n[E]\n",            // key outside an emitter
-        "pyro 1\n[E]\nrate 3\n",              // neither key nor section
-        "pyro 1\n[]\n",                       // nameless emitter
-        "pyro 1\n[E\n",                       // unclosed section
-        "pyro 1\n[E\x01]\n",                  // a control character in the name
-        "pyro 1\n[E]\n= 3\n",                 // nameless key
+        "",                         // no header
+        "[E]\nrate = 1\n",          // no header before the emitters
+        "pyro 2\n[E]\n",            // another version
+        "pyro 1\n",                 // no emitter
+        "pyro 1\nrate = 3\n[E]\n",  // key outside an emitter
+        "pyro 1\n[E]\nrate 3\n",    // neither key nor section
+        "pyro 1\n[]\n",             // nameless emitter
+        "pyro 1\n[E\n",             // unclosed section
+        "pyro 1\n[E\x01]\n",        // a control character in the name
+        "pyro 1\n[E]\n= 3\n",       // nameless key
     };
     for (const char* text : cases) {
         pyrokit::EffectFileSettings settings;

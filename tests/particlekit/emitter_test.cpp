@@ -127,8 +127,9 @@ TEST_F(KitTest, TrailParticlesStayWhereTheyWereBorn) {
 }
 
 TEST_F(KitTest, TheSameSeedGivesTheSameVertices) {
-    auto file = Load("pyro 1\n[R]\nrate = 200\nburst = 5\nlife = 0.5 2\nspeed = 10 90\nspread = 360\n"
-                     "gravity = 0 50\nsize = 2 9\ncolour = FFFFFFFF 00000000\nshape = circle 7\n");
+    auto file = Load(
+        "pyro 1\n[R]\nrate = 200\nburst = 5\nlife = 0.5 2\nspeed = 10 90\nspread = 360\n"
+        "gravity = 0 50\nsize = 2 9\ncolour = FFFFFFFF 00000000\nshape = circle 7\n");
     std::vector<std::vector<float>> runs;
     for (uint32_t seed : {7u, 7u, 8u}) {
         auto e = Make(file.get(), "R");

@@ -110,8 +110,11 @@ inline int32_t ReadTestPicture(const char* path, int32_t* w, int32_t* h, uint8_t
 }
 
 inline const PyroHostTable& TestHost() {
-    static const PyroHostTable host{sizeof(PyroHostTable), ReadTestFile, [](uint8_t* b) { std::free(b); },
-                                    ReadTestPicture, [](uint8_t* b) { std::free(b); },
+    static const PyroHostTable host{sizeof(PyroHostTable),
+                                    ReadTestFile,
+                                    [](uint8_t* b) { std::free(b); },
+                                    ReadTestPicture,
+                                    [](uint8_t* b) { std::free(b); },
                                     [](const char* line) { Logs().emplace_back(line); }};
     return host;
 }

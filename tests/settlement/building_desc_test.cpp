@@ -1,7 +1,7 @@
 // Building kinds and levels: their records, copies, texts, pictures, work places and fire spots.
+#include "settlement/buildings/building_desc.h"
 #include "engine/core/random.h"
 #include "settlement/buildings/building_animation.h"
-#include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
 #include "settlement/units/unit_desc.h"
 #include "tests/settlement/settlement_fixture.h"
@@ -252,12 +252,12 @@ TEST_F(BuildingDescTest, SelectionSoundsByTypeCodeAndSpecialObjectIndex) {
         int32_t index, type;
         const char* sound;
     };
-    for (const Case& c : {Case{0, 6, "select_cityhall"}, Case{3, 27, "select_sawmill"}, Case{9, 40, "select_Obelisk"},
-                          Case{1, 14, "select_building"}, Case{1, 99, "select_building"},
-                          Case{112, 39, "select_fake"}, Case{114, 39, "select_tribe"}, Case{118, 39, "select_spider"},
-                          Case{119, 39, "select_child"}, Case{123, 39, "select_vornak"},
-                          Case{136, 39, "select_soldier"}, Case{137, 39, "select_legat"},
-                          Case{120, 39, "select_treasure"}, Case{112, 38, "select_junk"}})
+    for (const Case& c :
+         {Case{0, 6, "select_cityhall"}, Case{3, 27, "select_sawmill"}, Case{9, 40, "select_Obelisk"},
+          Case{1, 14, "select_building"}, Case{1, 99, "select_building"}, Case{112, 39, "select_fake"},
+          Case{114, 39, "select_tribe"}, Case{118, 39, "select_spider"}, Case{119, 39, "select_child"},
+          Case{123, 39, "select_vornak"}, Case{136, 39, "select_soldier"}, Case{137, 39, "select_legat"},
+          Case{120, 39, "select_treasure"}, Case{112, 38, "select_junk"}})
         EXPECT_STREQ(GetBuildingSelectSound(c.index, c.type), c.sound) << c.index << " " << c.type;
     EXPECT_EQ(GetBuildingTypeInfo(17).profession, 4);
     EXPECT_EQ(GetBuildingTypeInfo(33).shopTab, 0);

@@ -46,11 +46,14 @@ TEST_F(BuildingDrawTest, TheStagePictureFollowsTheProgress) {
         float work, progress;
         int32_t shown;
     };
-    const Case cases[] = {{10.0f, 0.32f * 10.0f, level.Stage1SpriteId}, {10.0f, 0.33f * 10.0f, level.Stage2SpriteId},
-                          {10.0f, 6.5f, level.Stage2SpriteId}, {10.0f, 0.66f * 10.0f, level.Stage3SpriteId},
+    const Case cases[] = {{10.0f, 0.32f * 10.0f, level.Stage1SpriteId},
+                          {10.0f, 0.33f * 10.0f, level.Stage2SpriteId},
+                          {10.0f, 6.5f, level.Stage2SpriteId},
+                          {10.0f, 0.66f * 10.0f, level.Stage3SpriteId},
                           {10.0f, 10.0f, level.SpriteId},
                           // A work below 1 divides by 1.
-                          {0.5f, 0.32f, level.Stage1SpriteId}, {0.5f, 0.4f, level.Stage2SpriteId}};
+                          {0.5f, 0.32f, level.Stage1SpriteId},
+                          {0.5f, 0.4f, level.Stage2SpriteId}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.progress);
         level.Work = c.work;
@@ -82,8 +85,8 @@ TEST_F(BuildingDrawTest, FireDarkensTheBodyAndABlockedSelectionIsRedWithoutGlow)
         float fire;
         uint32_t colour;
     };
-    for (const Case c : {Case{0.0f, 0xFFFFFFFFu}, Case{25.0f, 0xFFD7D7D7u}, Case{50.0f, 0xFFAFAFAFu},
-                         Case{80.0f, 0xFFAFAFAFu}}) {
+    for (const Case c :
+         {Case{0.0f, 0xFFFFFFFFu}, Case{25.0f, 0xFFD7D7D7u}, Case{50.0f, 0xFFAFAFAFu}, Case{80.0f, 0xFFAFAFAFu}}) {
         SCOPED_TRACE(c.fire);
         NewFrame();
         building_->FireLevel = c.fire;
@@ -154,8 +157,8 @@ TEST_F(BuildingDrawTest, FadesLastHalfASecondOutsideThePartsOwnTime) {
         float fade;
         int32_t frame;
     };
-    const Case cases[] = {{0.49f, false, 0, 0},  {0.5f, true, 0.0f, 0},   {0.75f, true, 0.5f, 0},
-                          {1.0f, true, 1.0f, 0}, {2.0f, true, 1.0f, 500}, {3.0f, true, 1.0f, 999},
+    const Case cases[] = {{0.49f, false, 0, 0},     {0.5f, true, 0.0f, 0},   {0.75f, true, 0.5f, 0},
+                          {1.0f, true, 1.0f, 0},    {2.0f, true, 1.0f, 500}, {3.0f, true, 1.0f, 999},
                           {3.25f, true, 0.5f, 999}, {3.5f, false, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.t);

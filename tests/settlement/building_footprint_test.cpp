@@ -215,9 +215,9 @@ TEST_F(BuildingFootprintTest, TheWalkRoundTheCoreTakesTheShorterWayAndWalkTwoOnA
         std::vector<Point2i> walk;
     };
     const Case cases[] = {
-        {{0, 0}, {1, 2}, {{0, 1}, {0, 2}}},          // opposite corners: two each, walk 2
-        {{0, 1}, {1, 0}, {{0, 0}}},                  // walk 1 is shorter
-        {{1, 0}, {0, 1}, {{0, 0}}},                  // walk 2 is shorter
+        {{0, 0}, {1, 2}, {{0, 1}, {0, 2}}},  // opposite corners: two each, walk 2
+        {{0, 1}, {1, 0}, {{0, 0}}},          // walk 1 is shorter
+        {{1, 0}, {0, 1}, {{0, 0}}},          // walk 2 is shorter
         {{0, 2}, {1, 1}, {{1, 2}}},
     };
     for (const Case& c : cases) {
@@ -393,7 +393,7 @@ TEST_F(BuildingFootprintTest, TheBlockedAreaFloodsCellsAndBuildingsAlike) {
     // left (blocked) - c1 - right (blocked) - c2 - a building on a free origin - c3.
     auto step = [&](Point2i from) { return map_.OffsetCell(from.x, from.y, 1, 0); };
     const Point2i leftAt(3, 4), c1 = step(leftAt), rightAt = step(c1), c2 = step(rightAt), freeAt = step(c2),
-                  c3 = step(freeAt);
+                                c3 = step(freeAt);
     const int32_t one = AddKind(1, 1, 1, 1);
     CBuilding* left = Place(one, leftAt.x, leftAt.y, true);
     CBuilding* right = Place(one, rightAt.x, rightAt.y, true);

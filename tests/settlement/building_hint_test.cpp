@@ -24,9 +24,10 @@ class BuildingHintTest : public HintPanelTest {
 protected:
     void SetUp() override {
         HintPanelTest::SetUp();
-        WriteTexts("MILL=MILL\r\nLEVEL=LEVEL %D/%S %d\r\nREPAIR=REPAIR\r\nFIRE=FIRE\r\nBONUS=BONUS +%d\r\n"
-                   "NOBODY=NOBODY\r\nANNA=ANNA\r\nBELL=BELL\r\nSTORY=ONCE UPON A TIME\r\n",
-                   "[UnitAction]\r\nUNIT_ACTION_00=IDLE\r\nUNIT_ACTION_18=WORK\r\n");
+        WriteTexts(
+            "MILL=MILL\r\nLEVEL=LEVEL %D/%S %d\r\nREPAIR=REPAIR\r\nFIRE=FIRE\r\nBONUS=BONUS +%d\r\n"
+            "NOBODY=NOBODY\r\nANNA=ANNA\r\nBELL=BELL\r\nSTORY=ONCE UPON A TIME\r\n",
+            "[UnitAction]\r\nUNIT_ACTION_00=IDLE\r\nUNIT_ACTION_18=WORK\r\n");
         Text(141, "LEVEL");
         Text(247, "REPAIR");
         Text(246, "FIRE");

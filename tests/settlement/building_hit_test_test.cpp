@@ -29,11 +29,10 @@ TEST_F(BuildingHitTest, ATransparentPixelFallsThroughToTheRecordDrawnBefore) {
     struct Case {
         int32_t x, y, id;
     };
-    const Case cases[] = {{285, 390, 8},  // solid in both: the later record wins
-                          {295, 390, 7},  // the front's transparent half over the one behind
-                          {305, 390, 0},  // transparent in both
-                          {275, 390, 8},
-                          {295, 400, 0},  // below the pictures
+    const Case cases[] = {{285, 390, 8},                 // solid in both: the later record wins
+                          {295, 390, 7},                 // the front's transparent half over the one behind
+                          {305, 390, 0},                 // transparent in both
+                          {275, 390, 8}, {295, 400, 0},  // below the pictures
                           {295, 370, 7}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
@@ -76,8 +75,11 @@ TEST_F(BuildingHitTest, SitesAreHitOnTheStageOfTheirProgressAndFinishedSitesOnly
         float progress;
         int32_t x, y, hit;
     };
-    const Case cases[] = {{0.32f * 10.0f, 295, 395, 1}, {0.32f * 10.0f, 285, 380, 0}, {0.33f * 10.0f, 285, 380, 1},
-                          {0.33f * 10.0f, 275, 360, 0}, {0.66f * 10.0f, 275, 360, 1}};
+    const Case cases[] = {{0.32f * 10.0f, 295, 395, 1},
+                          {0.32f * 10.0f, 285, 380, 0},
+                          {0.33f * 10.0f, 285, 380, 1},
+                          {0.33f * 10.0f, 275, 360, 0},
+                          {0.66f * 10.0f, 275, 360, 1}};
     CHitTestDesc result;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.progress);

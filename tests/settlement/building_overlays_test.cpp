@@ -57,7 +57,8 @@ TEST_F(BuildingOverlaysTest, TheDamagedSignBobsAndPalesAtItsTop) {
         uint32_t colour;
     };
     // At rest: the middle of the body (385) less half the sign.
-    for (const Case c : {Case{0.0f, 381.0f, 0xFFFF6464u}, Case{0.5f, 349.0f, 0xFFFFFFFFu}, Case{1.0f, 381.0f, 0xFFFF6464u}}) {
+    for (const Case c :
+         {Case{0.0f, 381.0f, 0xFFFF6464u}, Case{0.5f, 349.0f, 0xFFFFFFFFu}, Case{1.0f, 381.0f, 0xFFFF6464u}}) {
         SCOPED_TRACE(c.bob);
         NewFrame();
         building_->BobPhase = c.bob;

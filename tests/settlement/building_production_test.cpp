@@ -12,7 +12,8 @@ class BuildingProductionTest : public BuildingWorkTest {
 protected:
     // A toolmaker of 2 wood -> 1 tool with three workers at work.
     CBuilding* Toolmaker() {
-        const int32_t kind = AddKind(kProductionWorkshop, 2, 1, 10.0f, 3, {{kProductionWood, 2}}, {{kProductionTool, 1}});
+        const int32_t kind =
+            AddKind(kProductionWorkshop, 2, 1, 10.0f, 3, {{kProductionWood, 2}}, {{kProductionTool, 1}});
         CBuilding* b = Place(kind, 2, 2);
         for (int32_t k = 0; k < 3; ++k) workers_[k] = AddWorker(b, 2);
         return b;

@@ -142,7 +142,8 @@ TEST_F(BuildingRemovalTest, PilesGrowRarerWithTheSitesAndDrawOnlyWhereABandUsesA
         int32_t draws;  // 0: none; 5: one chance in five; 11: one chance in eleven
         bool always;
     };
-    const Band bands[] = {{9, 0, true}, {10, 5, false}, {16, 5, false}, {17, 11, false}, {27, 11, false}, {28, 0, false}};
+    const Band bands[] = {{9, 0, true},    {10, 5, false},  {16, 5, false},
+                          {17, 11, false}, {27, 11, false}, {28, 0, false}};
     for (const Band& band : bands) {
         map_.Terrain15SiteCount = band.sites;
         int32_t piles = 0;

@@ -1,7 +1,7 @@
 // Placed buildings: creation on the plot, the saved record, the quest link and the queries.
+#include "settlement/buildings/building.h"
 #include "engine/core/random.h"
 #include "engine/graphics/gr_device.h"
-#include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit.h"
 #include "tests/settlement/settlement_fixture.h"
@@ -103,8 +103,8 @@ TEST_F(BuildingTest, AForestClearingKeepsItsInnerGrownTreesAndAHouseRemovesAll) 
     // Cell (2, 2) is i = 0 of the plot: sub-column 0 is on the ring, and with one row so are
     // sub-rows 0 and 2; (1, 1) is the only inner sub-cell.
     CTree* inner = PlantTree(2, 2, 1, 1, 120.0f);
-    PlantTree(2, 2, 0, 1, 120.0f);                  // outer ring
-    CTree* young = PlantTree(2, 2, 2, 1, 50.0f);    // inside (a = N - 1 rings only i = pw - 1), too young
+    PlantTree(2, 2, 0, 1, 120.0f);                // outer ring
+    CTree* young = PlantTree(2, 2, 2, 1, 50.0f);  // inside (a = N - 1 rings only i = pw - 1), too young
     auto* feller = new ReplanningUnit();
     feller->Phase = 3;
     feller->StepPending = 1;

@@ -11,8 +11,8 @@ class HintPanelTest : public hud_test::HudTest {
 protected:
     void SetUp() override {
         hud_test::HudTest::SetUp();
-        const char* pieces[] = {"tile_left_top",    "tile_middle_top", "tile_right_top",
-                                "tile_left_middle", "tile_center",     "tile_right_middle",
+        const char* pieces[] = {"tile_left_top",    "tile_middle_top",    "tile_right_top",
+                                "tile_left_middle", "tile_center",        "tile_right_middle",
                                 "tile_left_bottom", "tile_middle_bottom", "tile_right_bottom"};
         for (const char* piece : pieces) WritePicture(std::string("data/hint/") + piece + ".png", 8, 8);
         map_.RegisterHintPictures();

@@ -7,10 +7,10 @@
 
 #include "settlement/buildings/building_types.h"
 #include "settlement/units/unit.h"
-#include "world/map_ellement.h"
 #include "tests/settlement/building_work_fixture.h"
 #include "tools/datagen/datagen.h"
 #include "tools/save_dump/save_layout.h"
+#include "world/map_ellement.h"
 #include "world/records/quest.h"
 #include "world/records/resource.h"
 #include "world/records/tree_desc.h"
@@ -159,7 +159,8 @@ TEST_F(StartLevelWorkTest, ItsFireIsYoungItsDamageWaitsAndItsKindsLeaveTheirFoll
     Point2i site(-1, -1);
     for (int32_t k = 0; k < map_.Buildings.count && site.x < 0; ++k) {
         const CBuilding* b = map_.Buildings[k];
-        if (b->GetType() == 17 && map_.GetEllement(b->Col, b->Row)->TerrainType == Terrain::TempleGround) site = Point2i(b->Col, b->Row);
+        if (b->GetType() == 17 && map_.GetEllement(b->Col, b->Row)->TerrainType == Terrain::TempleGround)
+            site = Point2i(b->Col, b->Row);
     }
     ASSERT_GE(site.x, 0);
     EXPECT_GE(At(site.x, site.y)->DescIndex, 47);
@@ -207,16 +208,20 @@ TEST_F(StartLevelWorkTest, ItHasAWorkPlaceOfEveryKindAndStaggeredVillagers) {
         return nullptr;
     };
     const auto any = [](const CBuilding&) { return true; };
-    for (const int32_t type : {6, 7, 8, 10, 11, 12, 13, 15, 17, 18, 19, 20, 21, 22, 23, 24, 26, 27, 28, 29, 30, 31, 36, 46, 47})
+    for (const int32_t type :
+         {6, 7, 8, 10, 11, 12, 13, 15, 17, 18, 19, 20, 21, 22, 23, 24, 26, 27, 28, 29, 30, 31, 36, 46, 47})
         EXPECT_NE(findType(type, any), nullptr) << "type " << type;
-    const auto onTemple = [&](const CBuilding& b) { return map_.GetEllement(b.Col, b.Row)->TerrainType == Terrain::TempleGround; };
+    const auto onTemple = [&](const CBuilding& b) {
+        return map_.GetEllement(b.Col, b.Row)->TerrainType == Terrain::TempleGround;
+    };
     EXPECT_NE(findType(17, onTemple), nullptr);
     const auto besideWater = [&](const CBuilding& b) {
         for (int32_t i = -1; i <= 1; ++i)
             for (int32_t j = -1; j <= 1; ++j) {
                 const Point2i p = map_.OffsetCell(b.Col, b.Row, i, j);
                 const CMapEllement* cell = map_.GetEllement(p.x, p.y);
-                if (cell && (cell->TerrainType == Terrain::DeepWater || cell->TerrainType == Terrain::Water)) return true;
+                if (cell && (cell->TerrainType == Terrain::DeepWater || cell->TerrainType == Terrain::Water))
+                    return true;
             }
         return false;
     };
@@ -224,7 +229,8 @@ TEST_F(StartLevelWorkTest, ItHasAWorkPlaceOfEveryKindAndStaggeredVillagers) {
     const CBuilding* woodcutter = At(17, 8);
     Point2i stand, standSub, tree, treeSub;
     ASSERT_NE(woodcutter, nullptr);
-    EXPECT_EQ(map_.FindTreeCellNear(woodcutter->Col + 1, woodcutter->Row + 1, 0, &stand, &standSub, &tree, &treeSub), 1);
+    EXPECT_EQ(map_.FindTreeCellNear(woodcutter->Col + 1, woodcutter->Row + 1, 0, &stand, &standSub, &tree, &treeSub),
+              1);
     EXPECT_LE(std::abs(map_.GetCellDelta(tree.x, tree.y, woodcutter->Col, woodcutter->Row).x), 4);
 
     std::set<float> timers;
@@ -261,14 +267,15 @@ TEST_F(StartLevelWorkTest, ItsSaveReadsFieldByFieldAndTwoSavesAreCompared) {
     const std::string third = Written([&](int32_t h) { map_.SaveState(h); });
     d = savedump::CompareSaveFields(read.fields, savedump::ReadSaveFields({third.begin(), third.end()}, {}).fields);
     EXPECT_EQ(d.count, 1);
-    EXPECT_EQ(d.first, "villagers[3] (Id " + std::to_string(villager->Id) + ") Phase " + std::to_string(phase) + " -> " +
-                           std::to_string(phase + 1));
-    EXPECT_NE(savedump::DumpSaveFields(read.fields).find("villagers[3] (Id " + std::to_string(villager->Id) + ") Job = "),
-              std::string::npos);
+    EXPECT_EQ(d.first, "villagers[3] (Id " + std::to_string(villager->Id) + ") Phase " + std::to_string(phase) +
+                           " -> " + std::to_string(phase + 1));
+    EXPECT_NE(
+        savedump::DumpSaveFields(read.fields).find("villagers[3] (Id " + std::to_string(villager->Id) + ") Job = "),
+        std::string::npos);
 
     for (size_t cut = 0; cut < bytes.size(); cut += 97) {
-        const savedump::SaveReadResult part =
-            savedump::ReadSaveFields(std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut)), {});
+        const savedump::SaveReadResult part = savedump::ReadSaveFields(
+            std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut)), {});
         EXPECT_FALSE(part.complete);
         EXPECT_EQ(part.error.rfind("the file ends inside ", 0), 0u) << part.error;
         EXPECT_LE(part.fields.size(), read.fields.size());
@@ -292,7 +299,8 @@ TEST_F(StartLevelWorkTest, ItsStocksBuyTheFirstBuildingsAndItsViewOpensOnTheVill
         ASSERT_GE(kind, 0) << "type " << type;
         const CBuildingLevelDesc* level = map_.BuildingDescs[kind]->GetLevelDesc(0);
         ASSERT_NE(level, nullptr);
-        for (int32_t k = 0; k < level->BuildCost.count; ++k) needed[level->BuildCost[k]->Kind] += count * level->BuildCost[k]->Stock;
+        for (int32_t k = 0; k < level->BuildCost.count; ++k)
+            needed[level->BuildCost[k]->Kind] += count * level->BuildCost[k]->Stock;
     }
     for (const auto& [kind, amount] : needed) EXPECT_GE(map_.Resources[kind]->Stock, amount) << "kind " << kind;
 
@@ -310,5 +318,6 @@ TEST_F(StartLevelWorkTest, ItsStocksBuyTheFirstBuildingsAndItsViewOpensOnTheVill
     EXPECT_EQ(map_.GetEllement(9, 22)->ZoneTag, 0);
     EXPECT_EQ(map_.GetEllement(12, 37)->ZoneTag, 1);
     EXPECT_EQ(map_.GetEllement(7, 60)->ZoneTag, 2);
-    EXPECT_EQ(map_.GetEllement(10, 45)->TerrainType, Terrain::OpenerSite);  // the zone opener's site, in the obelisk's zone
+    EXPECT_EQ(map_.GetEllement(10, 45)->TerrainType,
+              Terrain::OpenerSite);  // the zone opener's site, in the obelisk's zone
 }

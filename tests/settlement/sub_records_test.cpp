@@ -13,8 +13,8 @@ TEST_F(SubRecordsTest, DirectionsAndStepFactors) {
     struct Case {
         int32_t dx, dy, dir;
     };
-    for (const Case& c : {Case{0, 0, 0}, Case{-1, -1, 0}, Case{-1, 0, 7}, Case{1, 0, 3}, Case{0, 1, 5},
-                          Case{0, -3, 1}, Case{2, -1, 2}, Case{4, 4, 4}, Case{-2, 5, 6}})
+    for (const Case& c : {Case{0, 0, 0}, Case{-1, -1, 0}, Case{-1, 0, 7}, Case{1, 0, 3}, Case{0, 1, 5}, Case{0, -3, 1},
+                          Case{2, -1, 2}, Case{4, 4, 4}, Case{-2, 5, 6}})
         EXPECT_EQ(DirectionFromDelta(c.dx, c.dy), c.dir) << c.dx << ", " << c.dy;
     LayOutGrid(4, 8, 64, 32, 3);
     EXPECT_FLOAT_EQ(GetDirectionStepFactor(0), 0.5f);

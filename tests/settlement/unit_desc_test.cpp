@@ -1,7 +1,7 @@
 // Villager kinds: their records, copies, pictures, actions by number and the direction searches.
+#include "settlement/units/unit_desc.h"
 #include "engine/core/random.h"
 #include "settlement/units/unit_action_desc.h"
-#include "settlement/units/unit_desc.h"
 #include "tests/settlement/settlement_fixture.h"
 
 namespace {
@@ -102,9 +102,9 @@ TEST_F(UnitDescTest, DirectionSearches) {
         std::initializer_list<int32_t> pictures;
         int32_t d, get, near, prev;
     };
-    for (const Case& c : {Case{{2}, 2, 2, 2, 2}, Case{{1, 3}, 2, 1, 1, 1}, Case{{3}, 2, 3, 3, 3},
-                          Case{{0, 1}, 0, 0, 1, 1}, Case{{6}, 0, 6, 6, 6}, Case{{4, 7}, 0, 7, 7, 7},
-                          Case{{1}, 7, 1, 1, 1}, Case{{5}, 1, 5, 5, 5}}) {
+    for (const Case& c :
+         {Case{{2}, 2, 2, 2, 2}, Case{{1, 3}, 2, 1, 1, 1}, Case{{3}, 2, 3, 3, 3}, Case{{0, 1}, 0, 0, 1, 1},
+          Case{{6}, 0, 6, 6, 6}, Case{{4, 7}, 0, 7, 7, 7}, Case{{1}, 7, 1, 1, 1}, Case{{5}, 1, 5, 5, 5}}) {
         const CUnitActionDesc a = ActionWithPictures(c.pictures);
         EXPECT_EQ(a.GetDirection(c.d), c.get) << "d " << c.d;
         EXPECT_EQ(a.NearDirection(c.d), c.near) << "d " << c.d;

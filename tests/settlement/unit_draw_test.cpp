@@ -48,8 +48,8 @@ TEST_F(UnitDrawTest, TheActionFadesTheVillagerAndItsClicks) {
         float time;
         int relocating;
         float relocateTime;
-        int quads;        // drawn pictures
-        uint32_t alpha;   // the picture's alpha byte
+        int quads;       // drawn pictures
+        uint32_t alpha;  // the picture's alpha byte
         bool hit;
     };
     const Case cases[] = {

@@ -4,8 +4,8 @@
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
-#include "menus/frontend/ui_app_root.h"
 #include "game/windows/menu.h"
+#include "menus/frontend/ui_app_root.h"
 
 namespace e2e {
 

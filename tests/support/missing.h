@@ -15,11 +15,11 @@ inline bool InCi() {
 }  // namespace kh_test
 
 // Use as a statement in a test body or a fixture's SetUp: it returns from the function.
-#define KH_MISSING(what)                                      \
-    do {                                                      \
-        if (::kh_test::InCi()) {                              \
-            GTEST_FAIL() << "missing in CI: " << (what);      \
-        } else {                                              \
-            GTEST_SKIP() << "missing: " << (what);            \
-        }                                                     \
+#define KH_MISSING(what)                                 \
+    do {                                                 \
+        if (::kh_test::InCi()) {                         \
+            GTEST_FAIL() << "missing in CI: " << (what); \
+        } else {                                         \
+            GTEST_SKIP() << "missing: " << (what);       \
+        }                                                \
     } while (0)

@@ -13,8 +13,10 @@ public:
         setenv("XDG_DATA_HOME", folder.c_str(), 1);
     }
     void Restore() const {
-        if (had_) setenv("XDG_DATA_HOME", old_.c_str(), 1);
-        else unsetenv("XDG_DATA_HOME");
+        if (had_)
+            setenv("XDG_DATA_HOME", old_.c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
     }
 
 private:

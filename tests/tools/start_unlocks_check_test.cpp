@@ -62,12 +62,15 @@ TEST_F(StartUnlocksCheckTest, EachFaultOfTheStartLevelIsNamed) {
         std::vector<const char*> expected;
     };
     const Case cases[] = {
-        {"science button", [](CMap& m, CBuilding&) { m.ScienceButtonUnlocked = 0; },
+        {"science button",
+         [](CMap& m, CBuilding&) { m.ScienceButtonUnlocked = 0; },
          {"the school at (1, 1) stands but the science button is locked"}},
-        {"market button", [](CMap& m, CBuilding&) { m.MarketButtonUnlocked = 0; },
+        {"market button",
+         [](CMap& m, CBuilding&) { m.MarketButtonUnlocked = 0; },
          {"the market at (4, 4) stands but the market button is locked"}},
         {"no teacher", [](CMap&, CBuilding& s) { s.Workers.Clear(); }, {"the school at (1, 1) has no teacher"}},
-        {"dear science", [](CMap& m, CBuilding&) { m.FindScience(16)->PointsCost = 60; },
+        {"dear science",
+         [](CMap& m, CBuilding&) { m.FindScience(16)->PointsCost = 60; },
          {"science 16 costs 60 points but the schools hold 50"}},
         {"fire condition",
          [](CMap& m, CBuilding&) {
@@ -76,11 +79,14 @@ TEST_F(StartUnlocksCheckTest, EachFaultOfTheStartLevelIsNamed) {
              m.FindScience(7)->Condition = fire;
          },
          {"science 7 waits for a condition", "no science can be researched at the start"}},
-        {"population", [](CMap& m, CBuilding&) { m.FindScience(16)->MinPopulation = 50; },
+        {"population",
+         [](CMap& m, CBuilding&) { m.FindScience(16)->MinPopulation = 50; },
          {"science 16 waits for a population of 50"}},
-        {"circle", [](CMap& m, CBuilding&) { m.FindScience(7)->Prerequisites.Add(16); },
+        {"circle",
+         [](CMap& m, CBuilding&) { m.FindScience(7)->Prerequisites.Add(16); },
          {"science 7 waits for itself", "no science can be researched at the start"}},
-        {"free goods", [](CMap& m, CBuilding&) { m.GetResource(10)->SalePrice = 0; },
+        {"free goods",
+         [](CMap& m, CBuilding&) { m.GetResource(10)->SalePrice = 0; },
          {"resource kind 10 fetches no gold at the market"}},
     };
     for (const Case& c : cases) {

@@ -6,8 +6,8 @@
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit_action_desc.h"
 #include "settlement/units/unit_desc.h"
-#include "tests/world/record_bytes.h"
 #include "tests/settlement/settlement_fixture.h"
+#include "tests/world/record_bytes.h"
 #include "world/map.h"
 #include "world/records/achivment_desc.h"
 #include "world/records/desc_io.h"
@@ -105,7 +105,8 @@ TEST_F(DescriptionFileTest, AListLongerThanItsCountRefusesTheWholeWrite) {
     for (int32_t k = 0; k < 127; ++k) map_.Resources.Add(new CResource(k, 0));
     EXPECT_GT(Written().size(), 127u);
     map_.Resources.Add(new CResource(127, 0));
-    const std::string refused = RecordBytesWritten(scene_, [this](int32_t h) { EXPECT_EQ(map_.SaveDescriptions(h), 0); });
+    const std::string refused =
+        RecordBytesWritten(scene_, [this](int32_t h) { EXPECT_EQ(map_.SaveDescriptions(h), 0); });
     EXPECT_TRUE(refused.empty());
     EXPECT_TRUE(Warned("128 resources"));
     EXPECT_EQ(map_.SaveDescriptions(0), 0);

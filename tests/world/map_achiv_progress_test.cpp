@@ -1,12 +1,12 @@
 // The player's achievement progress file against the real scene and file layer.
 #include <string>
 
+#include "game/scene/progress_screen.h"
 #include "game/scene/scene.h"
 #include "tests/world/scene_world_fixture.h"
 #include "world/map.h"
 #include "world/records/achivment_desc.h"
 #include "world/records/object_desc.h"
-#include "game/scene/progress_screen.h"
 
 namespace {
 CAchivmentDesc* ProgressAchievement(int32_t id, int32_t initiallyActive) {
@@ -80,10 +80,10 @@ TEST_F(AchivProgressTest, RoundTripKeepsEveryFieldAndAFoundObjectMadeInPlay) {
 
     EXPECT_EQ(fresh.Population, 321);
     EXPECT_EQ(fresh.ShownPopulation, 321.0f);
-    const int32_t CMap::* fields[] = {
-        &CMap::QuestsCompletedCount, &CMap::QuestsMetOnOfferCount, &CMap::TreesGrownCount, &CMap::SpareStatCount,
-        &CMap::JunkClearedCount,     &CMap::ObjectsOpenedCount,    &CMap::HandGatherCount, &CMap::RepairedCount,
-        &CMap::FiresPutOutCount,     &CMap::BuiltBuildingCount,    &CMap::RoadCellCount,   &CMap::RevoltActive,
+    const int32_t CMap::*fields[] = {
+        &CMap::QuestsCompletedCount, &CMap::QuestsMetOnOfferCount, &CMap::TreesGrownCount,  &CMap::SpareStatCount,
+        &CMap::JunkClearedCount,     &CMap::ObjectsOpenedCount,    &CMap::HandGatherCount,  &CMap::RepairedCount,
+        &CMap::FiresPutOutCount,     &CMap::BuiltBuildingCount,    &CMap::RoadCellCount,    &CMap::RevoltActive,
         &CMap::SwampCellCount,       &CMap::Terrain14CellCount,    &CMap::UnresearchedCount};
     for (auto field : fields) EXPECT_EQ(fresh.*field, map_.*field);
     const CAchivmentDesc* a = fresh.Achievements[0];

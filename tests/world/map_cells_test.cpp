@@ -76,9 +76,9 @@ TEST_F(MapCellsTest, GrowthRateSpreadsFromGrownTreesNearby) {
     Spread();
     EXPECT_NEAR(Cell(3, 4)->GrowthRate, 0.078f, 1e-6f);
     EXPECT_NEAR(Cell(0, 0)->GrowthRate, 0.01f + 0.01f + 0.007f * 2, 1e-6f);  // a corner of the map
-    GrowTree(3, 4, 2, 2);  // on the cell
-    GrowTree(3, 3, 2, 2);  // an edge neighbour (upper right on an even row)
-    GrowTree(4, 4, 2, 2);  // a corner neighbour
+    GrowTree(3, 4, 2, 2);                                                    // on the cell
+    GrowTree(3, 3, 2, 2);                                              // an edge neighbour (upper right on an even row)
+    GrowTree(4, 4, 2, 2);                                              // a corner neighbour
     Cell(3, 5)->GetInnerEllement(1, 1)->PlantTree(0.0f, 0.0f, 10.0f);  // young trees give nothing
     Cell(3, 5)->RebuildTreeList();
     Spread();
@@ -196,7 +196,7 @@ TEST_F(MapCellsTest, VillagersDrawBackToFrontAndHitFrontFirst) {
     AddUnit(1, 1, 1, 1, 1, 30.0f);
     AddUnit(2, 1, 1, 1, 1, 10.0f);
     AddUnit(3, 1, 1, 1, 1, 20.0f);
-    AddUnit(4, 2, 2, 0, 1, 0.0f);  // listed here but standing elsewhere
+    AddUnit(4, 2, 2, 0, 1, 0.0f);                             // listed here but standing elsewhere
     for (int32_t id : {1, 2, 9, 3, 4}) sub->UnitIds.Add(id);  // 9 names nobody
     EXPECT_EQ(sub->DrawUnits(1.0f), 1);
     EXPECT_EQ(log_, (std::vector<int32_t>{2, 3, 1}));
@@ -282,7 +282,8 @@ TEST_F(MapCellsTest, FreeSubCellsAndThePassGrid) {
 TEST_F(MapCellsTest, BlockedAreaFloodsConnectedBlockedCellsOnly) {
     LayOutGrid(5, 6);
     // (2, 3) is the lower-right neighbour of (2, 2); (2, 4) and (3, 4) its lower left and lower right.
-    for (const Point2i& at : {Point2i(2, 2), Point2i(2, 3), Point2i(2, 4), Point2i(4, 0)}) Cell(at.x, at.y)->Blocked = 1;
+    for (const Point2i& at : {Point2i(2, 2), Point2i(2, 3), Point2i(2, 4), Point2i(4, 0)})
+        Cell(at.x, at.y)->Blocked = 1;
     // A building takes the flood over when its origin is blocked.
     auto* building = new CBuilding();
     building->Id = 1;

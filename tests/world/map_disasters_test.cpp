@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "world/effects/card_effects.h"
 #include "game/effects/lightning_effect.h"
 #include "game/effects/text_effects.h"
 #include "settlement/buildings/building.h"
@@ -15,6 +14,7 @@
 #include "settlement/units/unit_desc.h"
 #include "tests/settlement/building_sound_log.h"
 #include "tests/world/world_fixture.h"
+#include "world/effects/card_effects.h"
 #include "world/map_update.h"
 #include "world/records/object_desc.h"
 #include "world/rule_constants.h"

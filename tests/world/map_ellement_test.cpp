@@ -190,7 +190,7 @@ TEST_F(MapEllementTest, TerrainHitRecordOnlyForBareWaterSwampAndLava) {
         int32_t terrain, ghost, road, building;
         bool record;
     };
-    const Case cases[] = {{4, 0, 0, -1, true},  {6, 0, 0, -1, true},  {14, 0, 0, -1, true}, {1, 0, 0, -1, false},
+    const Case cases[] = {{4, 0, 0, -1, true},   {6, 0, 0, -1, true},  {14, 0, 0, -1, true}, {1, 0, 0, -1, false},
                           {10, 0, 0, -1, false}, {5, 1, 0, -1, false}, {5, 0, 1, -1, false}, {5, 0, 0, 3, false}};
     for (const Case& k : cases) {
         c->TerrainType = static_cast<Terrain>(k.terrain);
@@ -217,11 +217,11 @@ TEST_F(MapEllementTest, WalkCostsAndSpeeds) {
         float speed;
     };
     const Case cases[] = {
-        {1, 0, 0, 0, 0, 10, 200, 200, 1.0f},  {4, 0, 0, 0, 0, 10, 200, 200, 0.5f},
-        {14, 0, 0, 0, 0, 10, 200, 200, 0.5f}, {9, 0, 0, 0, 0, 10, 200, 200, 0.75f},
-        {5, 0, 0, 0, 0, 200, 200, 200, 1.0f}, {3, 0, 0, 0, 0, 200, 200, 200, 1.0f},
+        {1, 0, 0, 0, 0, 10, 200, 200, 1.0f},   {4, 0, 0, 0, 0, 10, 200, 200, 0.5f},
+        {14, 0, 0, 0, 0, 10, 200, 200, 0.5f},  {9, 0, 0, 0, 0, 10, 200, 200, 0.75f},
+        {5, 0, 0, 0, 0, 200, 200, 200, 1.0f},  {3, 0, 0, 0, 0, 200, 200, 200, 1.0f},
         {10, 0, 0, 0, 0, 200, 200, 200, 1.0f}, {1, 1, 0, 0, 0, 200, 200, 200, 1.0f},
-        {1, 0, 1, 0, 0, 200, 200, 200, 1.0f}, {4, 0, 0, 1, 1, 10, 10, 10, 1.5f},
+        {1, 0, 1, 0, 0, 200, 200, 200, 1.0f},  {4, 0, 0, 1, 1, 10, 10, 10, 1.5f},
         {4, 0, 0, 0, 1, 10, 10, 10, 2.0f},
     };
     for (const Case& k : cases) {

@@ -117,7 +117,8 @@ TEST_F(MapFilesTest, CellLoadPlantsGrownTreesAndSkipsBadOrTakenSubCells) {
     map_.TreeDescs.Add(kind);
     // Wood road, zone 2, blocked, terrain 13, saved byte -3, cell (5, 7), 2 trees a cell, building
     // -1, four trees: (2, 1), (2, 1) again, (3, 0) outside, (0, 2).
-    Write("cell.dat", std::string("\x01\x00\x02\x01\x0D\xFD\x05\x07\x02\xFF\xFF\x04\x02\x01\x02\x01\x03\x00\x00\x02", 20));
+    Write("cell.dat",
+          std::string("\x01\x00\x02\x01\x0D\xFD\x05\x07\x02\xFF\xFF\x04\x02\x01\x02\x01\x03\x00\x00\x02", 20));
     const int32_t handle = scene_->OpenFile("cell.dat", 1, 0);
     ASSERT_GT(handle, 0);
     CMapEllement cell(0, 0);

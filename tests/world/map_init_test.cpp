@@ -18,8 +18,9 @@ class MapInitTest : public SceneWorldTest {
 protected:
     void SetUp() override {
         SceneWorldTest::SetUp();
-        Write("data/map.ini", "[Main]\nMapWidth=3\nMapHeight=4\nMapEllementWidth=20\nMapEllementHeight=10\n"
-                              "MapInnerEllementCount=0\n");
+        Write("data/map.ini",
+              "[Main]\nMapWidth=3\nMapHeight=4\nMapEllementWidth=20\nMapEllementHeight=10\n"
+              "MapInnerEllementCount=0\n");
         Write("data/translation.ini", "[UnitName]\r\nMAN_NAME_COUNT=3\r\nSURNAME_COUNT=1\r\nMAN_NAME_02=Bo\r\n");
         iniFreeAll();
     }
@@ -134,8 +135,8 @@ TEST_F(MapInitTest, HintAreaFollowsTheWholeScreenRatios) {
     struct Case {
         int32_t w, h, left, top, right, bottom;
     };
-    for (const Case& c : {Case{1024, 768, 90, 55, 1024, 628}, Case{800, 600, 0, 0, 800, 600},
-                          Case{1280, 1024, 90, 55, 1280, 884}}) {
+    for (const Case& c :
+         {Case{1024, 768, 90, 55, 1024, 628}, Case{800, 600, 0, 0, 800, 600}, Case{1280, 1024, 90, 55, 1280, 884}}) {
         map_.SetHintArea(c.w, c.h);
         EXPECT_EQ(map_.HintAreaLeft, c.left) << c.w;
         EXPECT_EQ(map_.HintAreaTop, c.top) << c.w;

@@ -43,7 +43,9 @@ public:
     static inline int32_t listedWhileGoing = -1;
 };
 
-std::vector<int32_t> Index(const TArray<int32_t>& index) { return std::vector<int32_t>(index.items, index.items + index.count); }
+std::vector<int32_t> Index(const TArray<int32_t>& index) {
+    return std::vector<int32_t>(index.items, index.items + index.count);
+}
 }  // namespace
 
 using MapRegistriesTest = WorldTest;

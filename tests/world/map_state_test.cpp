@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/files/file_log.h"
+#include "game/scene/progress_screen.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit.h"
@@ -16,7 +17,6 @@
 #include "world/records/achivment_desc.h"
 #include "world/records/desc_io.h"
 #include "world/records/object_desc.h"
-#include "game/scene/progress_screen.h"
 #include "world/records/quest.h"
 #include "world/records/resource.h"
 #include "world/records/science.h"
@@ -24,325 +24,319 @@
 
 class MapStateTest : public SceneWorldTest {
 protected:
-  void SetUp() override {
-    SceneWorldTest::SetUp();
-    logs().clear();
-    filesSetLogSink([](const char *line) { logs().emplace_back(line); });
-    Write("data/map.ini", "[Main]\nMapWidth=3\nMapHeight=4\nMapEllementWidth="
-                          "20\nMapEllementHeight=10\n"
-                          "MapInnerEllementCount=2\n");
-    map_.SetUpGrid();
-    for (int32_t k = 0; k < 3; ++k)
-      map_.Resources.Add(new CResource(k, 0));
-    for (int32_t id : {1, 2, 3, 4, 26, 9}) {
-      auto *s = new CScience();
-      s->Id = id;
-      s->PointsCost = 200;
-      map_.AddScience(s);
+    void SetUp() override {
+        SceneWorldTest::SetUp();
+        logs().clear();
+        filesSetLogSink([](const char* line) { logs().emplace_back(line); });
+        Write("data/map.ini",
+              "[Main]\nMapWidth=3\nMapHeight=4\nMapEllementWidth="
+              "20\nMapEllementHeight=10\n"
+              "MapInnerEllementCount=2\n");
+        map_.SetUpGrid();
+        for (int32_t k = 0; k < 3; ++k) map_.Resources.Add(new CResource(k, 0));
+        for (int32_t id : {1, 2, 3, 4, 26, 9}) {
+            auto* s = new CScience();
+            s->Id = id;
+            s->PointsCost = 200;
+            map_.AddScience(s);
+        }
+        for (int32_t k = 0; k < 2; ++k) {
+            auto* a = new CAchivmentDesc();
+            a->Id = k + 1;
+            a->InitiallyActive = 1;
+            map_.AddAchivmentDesc(a);
+        }
     }
-    for (int32_t k = 0; k < 2; ++k) {
-      auto *a = new CAchivmentDesc();
-      a->Id = k + 1;
-      a->InitiallyActive = 1;
-      map_.AddAchivmentDesc(a);
+    void TearDown() override {
+        filesSetLogSink(nullptr);
+        SceneWorldTest::TearDown();
     }
-  }
-  void TearDown() override {
-    filesSetLogSink(nullptr);
-    SceneWorldTest::TearDown();
-  }
-  static std::vector<std::string> &logs() {
-    static std::vector<std::string> lines;
-    return lines;
-  }
-  static bool Logged(const std::string &part) {
-    for (const std::string &l : logs())
-      if (l.find(part) != std::string::npos)
-        return true;
-    return false;
-  }
-  std::string Saved() {
-    return RecordBytesWritten(
-        scene_, [this](int32_t h) { EXPECT_EQ(map_.SaveState(h), 1); });
-  }
-  void Load(const std::string &bytes) {
-    const int32_t h = RecordBytesOpen(scene_, bytes);
-    map_.LoadState(h);
-    scene_->CloseFile(h);
-  }
-  // A building kind of the type code whose level 0 and level 1 take 10 units of
-  // work.
-  int32_t AddKind(int32_t typeCode) {
-    auto *desc = new CBuildingDesc();
-    desc->TypeCode = typeCode;
-    for (int32_t k = 0; k < 2; ++k) {
-      desc->Levels.Add(new CBuildingLevelDesc());
-      desc->Levels[k]->Work = 10.0f;
+    static std::vector<std::string>& logs() {
+        static std::vector<std::string> lines;
+        return lines;
     }
-    map_.BuildingDescs.Add(desc);
-    return map_.BuildingDescs.count - 1;
-  }
-  void Place(int32_t kind, int32_t col, int32_t row, int32_t level,
-             float progress) {
-    auto *b = new CBuilding(kind, col, row);
-    b->Level = level;
-    b->Progress = progress;
-    map_.AddBuilding(b);
-  }
+    static bool Logged(const std::string& part) {
+        for (const std::string& l : logs())
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+    std::string Saved() {
+        return RecordBytesWritten(scene_, [this](int32_t h) { EXPECT_EQ(map_.SaveState(h), 1); });
+    }
+    void Load(const std::string& bytes) {
+        const int32_t h = RecordBytesOpen(scene_, bytes);
+        map_.LoadState(h);
+        scene_->CloseFile(h);
+    }
+    // A building kind of the type code whose level 0 and level 1 take 10 units of
+    // work.
+    int32_t AddKind(int32_t typeCode) {
+        auto* desc = new CBuildingDesc();
+        desc->TypeCode = typeCode;
+        for (int32_t k = 0; k < 2; ++k) {
+            desc->Levels.Add(new CBuildingLevelDesc());
+            desc->Levels[k]->Work = 10.0f;
+        }
+        map_.BuildingDescs.Add(desc);
+        return map_.BuildingDescs.count - 1;
+    }
+    void Place(int32_t kind, int32_t col, int32_t row, int32_t level, float progress) {
+        auto* b = new CBuilding(kind, col, row);
+        b->Level = level;
+        b->Progress = progress;
+        map_.AddBuilding(b);
+    }
 };
 
-TEST_F(MapStateTest,
-       HeaderAndSectionsRoundTripAndShownValuesStartAtTheirTargets) {
-  map_.QuestsCompletedCount = 7;
-  map_.SpeedBonus = 1.5f;
-  map_.StorageBonus = 12.9f;
-  map_.OpenZoneLevel = 2;
-  map_.CityHallCol = 1;
-  map_.ResearchScienceId = 9;
-  map_.TradeGold = 300;
-  map_.Population = 42;
-  map_.Mana = 33.0f;
-  map_.ManaMaxBase = 80.0f;
-  map_.MapEdgesOpened = 1;
-  map_.DamageDisasterTimer = 17.0f;
-  map_.Kind8Discovered = 1;
-  map_.QuestCountdown = 3;
-  map_.QuestDelay = 0.5f; // within its rule: it starts at 1 and only falls
-  map_.Resources[1]->Stock = 25;
-  map_.Resources[1]->ShownOnHud = 1;
-  map_.Achievements[1]->IsMet = 1;
-  map_.Achievements[1]->HeldTime = 4.0f;
-  map_.FindScience(9)->Progress = 120;
-  map_.ObjectDescs.Add(new CObjectDesc("OBJECT_RING", "ring.png"));
-  map_.ObjectDescs[0]->Count = 2;
-  map_.GetOrAddObject("OBJECT_ODD", "odd.png")->Count = 3;
-  map_.GetEllement(2, 3)->RoadStone = 1;
-  map_.GetEllement(0, 2)->TerrainType = Terrain::Land; // read back as 3
-  map_.GrantStartSciences();
-  const std::string bytes = Saved();
+TEST_F(MapStateTest, HeaderAndSectionsRoundTripAndShownValuesStartAtTheirTargets) {
+    map_.QuestsCompletedCount = 7;
+    map_.SpeedBonus = 1.5f;
+    map_.StorageBonus = 12.9f;
+    map_.OpenZoneLevel = 2;
+    map_.CityHallCol = 1;
+    map_.ResearchScienceId = 9;
+    map_.TradeGold = 300;
+    map_.Population = 42;
+    map_.Mana = 33.0f;
+    map_.ManaMaxBase = 80.0f;
+    map_.MapEdgesOpened = 1;
+    map_.DamageDisasterTimer = 17.0f;
+    map_.Kind8Discovered = 1;
+    map_.QuestCountdown = 3;
+    map_.QuestDelay = 0.5f;  // within its rule: it starts at 1 and only falls
+    map_.Resources[1]->Stock = 25;
+    map_.Resources[1]->ShownOnHud = 1;
+    map_.Achievements[1]->IsMet = 1;
+    map_.Achievements[1]->HeldTime = 4.0f;
+    map_.FindScience(9)->Progress = 120;
+    map_.ObjectDescs.Add(new CObjectDesc("OBJECT_RING", "ring.png"));
+    map_.ObjectDescs[0]->Count = 2;
+    map_.GetOrAddObject("OBJECT_ODD", "odd.png")->Count = 3;
+    map_.GetEllement(2, 3)->RoadStone = 1;
+    map_.GetEllement(0, 2)->TerrainType = Terrain::Land;  // read back as 3
+    map_.GrantStartSciences();
+    const std::string bytes = Saved();
 
-  map_.QuestCountdown = 14;
-  Load(bytes);
-  EXPECT_EQ(map_.QuestsCompletedCount, 7);
-  EXPECT_FLOAT_EQ(map_.SpeedBonus, 1.5f);
-  EXPECT_EQ(map_.OpenZoneLevel, 2);
-  EXPECT_EQ(map_.CityHallCol, 1);
-  EXPECT_EQ(map_.ResearchScienceId, 9);
-  EXPECT_EQ(map_.TradeGold, 300);
-  EXPECT_EQ(map_.Population, 42);
-  EXPECT_FLOAT_EQ(map_.ShownPopulation, 42.0f);
-  EXPECT_FLOAT_EQ(map_.ShownMana, 33.0f);
-  EXPECT_FLOAT_EQ(map_.PreviousMana, 33.0f);
-  EXPECT_FLOAT_EQ(map_.ManaMax, 80.0f);
-  EXPECT_FLOAT_EQ(map_.MapEdgesFade, 1.0f);
-  EXPECT_FLOAT_EQ(map_.ManaFlash, 0.0f);
-  EXPECT_FLOAT_EQ(map_.DamageDisasterTimer, 17.0f);
-  EXPECT_EQ(map_.ResourceCapacity, 62); // the storage bonus truncated, + 50
-  EXPECT_EQ(map_.Kind8Discovered, 1);
-  EXPECT_EQ(map_.QuestCountdown, 3);
-  EXPECT_FLOAT_EQ(map_.QuestDelay, 0.5f);
-  EXPECT_EQ(map_.Resources[1]->Stock, 25);
-  EXPECT_FLOAT_EQ(map_.Resources[1]->ShownStock, 25.0f);
-  EXPECT_EQ(map_.Resources[1]->ShownOnHud, 1);
-  EXPECT_EQ(map_.Achievements[1]->IsMet, 1);
-  EXPECT_FLOAT_EQ(map_.Achievements[1]->HeldTime, 4.0f);
-  EXPECT_EQ(map_.FindScience(9)->Progress, 120);
-  EXPECT_TRUE(map_.FindScience(26)->IsResearched());
-  EXPECT_EQ(map_.ObjectDescs[0]->Count, 2);
-  ASSERT_EQ(map_.FoundObjects.count, 1);
-  EXPECT_EQ(map_.FoundObjects[0]->Key, "OBJECT_ODD");
-  EXPECT_EQ(map_.FoundObjects[0]->Count, 3);
-  ASSERT_EQ(map_.Cells.count, 12);
-  EXPECT_EQ(map_.GetEllement(2, 3)->RoadStone, 1);
-  EXPECT_EQ(map_.GetEllement(0, 2)->TerrainType,
-            Terrain::Closed); // loads force the closed ground
-  ASSERT_NE(map_.WaterCaustic, nullptr);
-  EXPECT_EQ(map_.WaterCaustic->Positions.count, 22);
-  // What was read writes the same bytes again, but for the closed ground the
-  // load forced.
-  map_.GetEllement(0, 2)->TerrainType = Terrain::Land;
-  EXPECT_EQ(Saved(), bytes);
+    map_.QuestCountdown = 14;
+    Load(bytes);
+    EXPECT_EQ(map_.QuestsCompletedCount, 7);
+    EXPECT_FLOAT_EQ(map_.SpeedBonus, 1.5f);
+    EXPECT_EQ(map_.OpenZoneLevel, 2);
+    EXPECT_EQ(map_.CityHallCol, 1);
+    EXPECT_EQ(map_.ResearchScienceId, 9);
+    EXPECT_EQ(map_.TradeGold, 300);
+    EXPECT_EQ(map_.Population, 42);
+    EXPECT_FLOAT_EQ(map_.ShownPopulation, 42.0f);
+    EXPECT_FLOAT_EQ(map_.ShownMana, 33.0f);
+    EXPECT_FLOAT_EQ(map_.PreviousMana, 33.0f);
+    EXPECT_FLOAT_EQ(map_.ManaMax, 80.0f);
+    EXPECT_FLOAT_EQ(map_.MapEdgesFade, 1.0f);
+    EXPECT_FLOAT_EQ(map_.ManaFlash, 0.0f);
+    EXPECT_FLOAT_EQ(map_.DamageDisasterTimer, 17.0f);
+    EXPECT_EQ(map_.ResourceCapacity, 62);  // the storage bonus truncated, + 50
+    EXPECT_EQ(map_.Kind8Discovered, 1);
+    EXPECT_EQ(map_.QuestCountdown, 3);
+    EXPECT_FLOAT_EQ(map_.QuestDelay, 0.5f);
+    EXPECT_EQ(map_.Resources[1]->Stock, 25);
+    EXPECT_FLOAT_EQ(map_.Resources[1]->ShownStock, 25.0f);
+    EXPECT_EQ(map_.Resources[1]->ShownOnHud, 1);
+    EXPECT_EQ(map_.Achievements[1]->IsMet, 1);
+    EXPECT_FLOAT_EQ(map_.Achievements[1]->HeldTime, 4.0f);
+    EXPECT_EQ(map_.FindScience(9)->Progress, 120);
+    EXPECT_TRUE(map_.FindScience(26)->IsResearched());
+    EXPECT_EQ(map_.ObjectDescs[0]->Count, 2);
+    ASSERT_EQ(map_.FoundObjects.count, 1);
+    EXPECT_EQ(map_.FoundObjects[0]->Key, "OBJECT_ODD");
+    EXPECT_EQ(map_.FoundObjects[0]->Count, 3);
+    ASSERT_EQ(map_.Cells.count, 12);
+    EXPECT_EQ(map_.GetEllement(2, 3)->RoadStone, 1);
+    EXPECT_EQ(map_.GetEllement(0, 2)->TerrainType,
+              Terrain::Closed);  // loads force the closed ground
+    ASSERT_NE(map_.WaterCaustic, nullptr);
+    EXPECT_EQ(map_.WaterCaustic->Positions.count, 22);
+    // What was read writes the same bytes again, but for the closed ground the
+    // load forced.
+    map_.GetEllement(0, 2)->TerrainType = Terrain::Land;
+    EXPECT_EQ(Saved(), bytes);
 }
 
 TEST_F(MapStateTest, VillagersAreSavedAndReadBackInTheirOrder) {
-  for (int32_t k = 0; k < 2; ++k) {
-    auto *unit = new CUnit();
-    unit->Col = 1 + k;
-    unit->Row = 2;
-    unit->SubCol = k;
-    unit->SubRow = 1;
-    map_.AddUnit(unit);
-  }
-  const int32_t firstId = map_.Units[0]->Id, secondId = map_.Units[1]->Id;
-  map_.GrantStartSciences();               // a load grants them
-  map_.GetEllement(0, 2)->TerrainType = Terrain::Closed; // and forces the closed ground
-  const std::string bytes = Saved();
-  Load(bytes);
-  ASSERT_EQ(map_.Units.count, 2);
-  EXPECT_EQ(map_.Units[0]->Id, firstId);
-  EXPECT_EQ(map_.Units[1]->Id, secondId);
-  EXPECT_EQ(map_.Units[1]->Col, 2);
-  EXPECT_EQ(Saved(), bytes);
+    for (int32_t k = 0; k < 2; ++k) {
+        auto* unit = new CUnit();
+        unit->Col = 1 + k;
+        unit->Row = 2;
+        unit->SubCol = k;
+        unit->SubRow = 1;
+        map_.AddUnit(unit);
+    }
+    const int32_t firstId = map_.Units[0]->Id, secondId = map_.Units[1]->Id;
+    map_.GrantStartSciences();                              // a load grants them
+    map_.GetEllement(0, 2)->TerrainType = Terrain::Closed;  // and forces the closed ground
+    const std::string bytes = Saved();
+    Load(bytes);
+    ASSERT_EQ(map_.Units.count, 2);
+    EXPECT_EQ(map_.Units[0]->Id, firstId);
+    EXPECT_EQ(map_.Units[1]->Id, secondId);
+    EXPECT_EQ(map_.Units[1]->Col, 2);
+    EXPECT_EQ(Saved(), bytes);
 }
 
 TEST_F(MapStateTest, BuildingBonusesCountFinishedLevelsOnly) {
-  const int32_t hangar = AddKind(7), school = AddKind(23), altar = AddKind(18);
-  Place(hangar, 0, 0, 1, 10.0f); // finished level 1: 35
-  Place(hangar, 1, 0, 1, 3.0f);  // building level 1: counts as level 0, 20
-  Place(school, 2, 0, 0, 3.0f);  // a level-0 site: nothing
-  Place(altar, 0, 1, 0, 10.0f);  // 30 mana
-  map_.ManaMaxBase = 5.0f;
-  const std::string bytes = Saved();
-  Load(bytes);
-  EXPECT_EQ(map_.Buildings.count, 4);
-  EXPECT_EQ(map_.ResourceCapacity, 50 + 35 + 20);
-  EXPECT_EQ(map_.ScienceCapacity, 0);
-  EXPECT_FLOAT_EQ(map_.ManaMax, 35.0f);
-  EXPECT_EQ(map_.UnitCapacity, 5);
+    const int32_t hangar = AddKind(7), school = AddKind(23), altar = AddKind(18);
+    Place(hangar, 0, 0, 1, 10.0f);  // finished level 1: 35
+    Place(hangar, 1, 0, 1, 3.0f);   // building level 1: counts as level 0, 20
+    Place(school, 2, 0, 0, 3.0f);   // a level-0 site: nothing
+    Place(altar, 0, 1, 0, 10.0f);   // 30 mana
+    map_.ManaMaxBase = 5.0f;
+    const std::string bytes = Saved();
+    Load(bytes);
+    EXPECT_EQ(map_.Buildings.count, 4);
+    EXPECT_EQ(map_.ResourceCapacity, 50 + 35 + 20);
+    EXPECT_EQ(map_.ScienceCapacity, 0);
+    EXPECT_FLOAT_EQ(map_.ManaMax, 35.0f);
+    EXPECT_EQ(map_.UnitCapacity, 5);
 }
 
-TEST_F(MapStateTest,
-       ExtraResourcesAreSkippedAndTheSectionsAfterThemStayAligned) {
-  map_.Resources.Add(new CResource(3, 0));
-  map_.Resources[3]->Stock = 99;
-  map_.Kind8Discovered = 1;
-  map_.QuestCountdown = 6;
-  const std::string bytes = Saved();
-  delete map_.Resources[3];
-  map_.Resources.count = 3;
-  map_.Resources[2]->Stock = 0;
-  Load(bytes);
-  EXPECT_EQ(map_.Resources.count, 3);
-  EXPECT_EQ(map_.Kind8Discovered, 1);
-  EXPECT_EQ(map_.QuestCountdown, 6);
-  EXPECT_EQ(map_.Cells.count, 12);
+TEST_F(MapStateTest, ExtraResourcesAreSkippedAndTheSectionsAfterThemStayAligned) {
+    map_.Resources.Add(new CResource(3, 0));
+    map_.Resources[3]->Stock = 99;
+    map_.Kind8Discovered = 1;
+    map_.QuestCountdown = 6;
+    const std::string bytes = Saved();
+    delete map_.Resources[3];
+    map_.Resources.count = 3;
+    map_.Resources[2]->Stock = 0;
+    Load(bytes);
+    EXPECT_EQ(map_.Resources.count, 3);
+    EXPECT_EQ(map_.Kind8Discovered, 1);
+    EXPECT_EQ(map_.QuestCountdown, 6);
+    EXPECT_EQ(map_.Cells.count, 12);
 }
 
-TEST_F(MapStateTest,
-       JournalKeepsOnlyStartedQuestsThatExistAndProgressIsClamped) {
-  for (int32_t k = 0; k < 5; ++k) {
-    map_.SpawnedQuests.Add(new CQuest());
-    map_.SpawnedQuests[k]->IsStarted = 1;
-  }
-  map_.Journal.Add(QuestRef{1, 4});
-  map_.Journal.Add(QuestRef{1, 5}); // only five generated quests
-  map_.Journal.Add(QuestRef{0, 0}); // no first-list quests at all
-  map_.FindScience(9)->Progress = 250;
-  Load(Saved());
-  EXPECT_EQ(map_.SpawnedQuests.count, 5);
-  ASSERT_EQ(map_.Journal.count, 1);
-  EXPECT_EQ(map_.Journal[0].index, 4);
-  EXPECT_EQ(map_.FindScience(9)->Progress, 200);
+TEST_F(MapStateTest, JournalKeepsOnlyStartedQuestsThatExistAndProgressIsClamped) {
+    for (int32_t k = 0; k < 5; ++k) {
+        map_.SpawnedQuests.Add(new CQuest());
+        map_.SpawnedQuests[k]->IsStarted = 1;
+    }
+    map_.Journal.Add(QuestRef{1, 4});
+    map_.Journal.Add(QuestRef{1, 5});  // only five generated quests
+    map_.Journal.Add(QuestRef{0, 0});  // no first-list quests at all
+    map_.FindScience(9)->Progress = 250;
+    Load(Saved());
+    EXPECT_EQ(map_.SpawnedQuests.count, 5);
+    ASSERT_EQ(map_.Journal.count, 1);
+    EXPECT_EQ(map_.Journal[0].index, 4);
+    EXPECT_EQ(map_.FindScience(9)->Progress, 200);
 }
 
 TEST_F(MapStateTest, NegativeProgressReadsAsZero) {
-  map_.FindScience(9)->Progress = -3;
-  Load(Saved());
-  EXPECT_EQ(map_.FindScience(9)->Progress, 0);
+    map_.FindScience(9)->Progress = -3;
+    Load(Saved());
+    EXPECT_EQ(map_.FindScience(9)->Progress, 0);
 }
 
 TEST_F(MapStateTest, AStorageBonusBeyondTheIntegerRangeGivesABoundedCapacity) {
-  const struct {
-    float bonus;
-    int32_t capacity;
-  } cases[] = {{-1.70141e38f, INT32_MIN + 50},
-               {3.0e38f, INT32_MAX},
-               {std::nanf(""), 50},
-               {-7.9f, 43}};
-  for (const auto &c : cases) {
-    map_.StorageBonus = c.bonus;
-    Load(Saved());
-    EXPECT_EQ(map_.ResourceCapacity, c.capacity) << c.bonus;
-  }
+    const struct {
+        float bonus;
+        int32_t capacity;
+    } cases[] = {{-1.70141e38f, INT32_MIN + 50}, {3.0e38f, INT32_MAX}, {std::nanf(""), 50}, {-7.9f, 43}};
+    for (const auto& c : cases) {
+        map_.StorageBonus = c.bonus;
+        Load(Saved());
+        EXPECT_EQ(map_.ResourceCapacity, c.capacity) << c.bonus;
+    }
 }
 
 TEST_F(MapStateTest, TimersOfADamagedSaveAreKeptWithinTheirRules) {
-  const struct {
-    float CMap::*timer;
-    float high;
-  } timers[] = {
-      {&CMap::CycleTimer, 35.0f},          {&CMap::ResearchTimer, 5.0f},
-      {&CMap::ResearchTimer2, 5.0f},       {&CMap::TradeTimer, 5.0f},
-      {&CMap::ShipTimer, 5.0f},            {&CMap::FireDisasterTimer, 600.0f},
-      {&CMap::DamageDisasterTimer, 600.0f}, {&CMap::QuestDelay, 1.0f},
-  };
-  for (const auto &t : timers) {
-    for (const float saved : {1e30f, -1e30f, std::nanf(""), 0.5f}) {
-      map_.*t.timer = saved;
-      Load(Saved());
-      const float expected = saved == 0.5f ? 0.5f : saved > 0.0f ? t.high : 0.0f;
-      EXPECT_EQ(map_.*t.timer, expected) << t.high << " " << saved;
-      map_.*t.timer = 0.0f;
+    const struct {
+        float CMap::*timer;
+        float high;
+    } timers[] = {
+        {&CMap::CycleTimer, 35.0f},
+        {&CMap::ResearchTimer, 5.0f},
+        {&CMap::ResearchTimer2, 5.0f},
+        {&CMap::TradeTimer, 5.0f},
+        {&CMap::ShipTimer, 5.0f},
+        {&CMap::FireDisasterTimer, 600.0f},
+        {&CMap::DamageDisasterTimer, 600.0f},
+        {&CMap::QuestDelay, 1.0f},
+    };
+    for (const auto& t : timers) {
+        for (const float saved : {1e30f, -1e30f, std::nanf(""), 0.5f}) {
+            map_.*t.timer = saved;
+            Load(Saved());
+            const float expected = saved == 0.5f ? 0.5f : saved > 0.0f ? t.high : 0.0f;
+            EXPECT_EQ(map_.*t.timer, expected) << t.high << " " << saved;
+            map_.*t.timer = 0.0f;
+        }
     }
-  }
 }
 
 TEST_F(MapStateTest, ASaveDuringAPopulationNoticeRaisesThePopulationOnce) {
-  map_.Population = 10;
-  map_.AddPopulation(5, 0, 0);
-  scene_->ProgressScreenAt(0)->Update(0.1f);
-  ASSERT_EQ(map_.Population, 15);
-  const std::string bytes = Saved();
-  Load(bytes);
-  EXPECT_EQ(map_.Population, 10);
-  scene_->ProgressScreenAt(0)->Update(0.1f);
-  EXPECT_EQ(map_.Population, 15);
+    map_.Population = 10;
+    map_.AddPopulation(5, 0, 0);
+    scene_->ProgressScreenAt(0)->Update(0.1f);
+    ASSERT_EQ(map_.Population, 15);
+    const std::string bytes = Saved();
+    Load(bytes);
+    EXPECT_EQ(map_.Population, 10);
+    scene_->ProgressScreenAt(0)->Update(0.1f);
+    EXPECT_EQ(map_.Population, 15);
 }
 
 TEST_F(MapStateTest, FieldsThatDoNotFitRefuseTheSaveAndCountersSaturate) {
-  map_.QuestsCompletedCount = 40000;
-  map_.Resources[0]->Stock = -50000;
-  std::string bytes = Saved();
-  EXPECT_TRUE(Logged("quests completed 40000 kept as 32767"));
-  Load(bytes);
-  EXPECT_EQ(map_.QuestsCompletedCount, 32767);
-  EXPECT_EQ(map_.Resources[0]->Stock, -32768);
-
-  struct Case {
-    const char *what;
-    void (*spoil)(CMap &);
-  };
-  const Case cases[] = {
-      {"map width", [](CMap &m) { m.MapWidth = 128; }},
-      {"researched science", [](CMap &m) { m.ResearchScienceId = 200; }},
-      {"cell building id", [](CMap &m) { m.Cells[0]->BuildingId = 40000; }},
-      {"journal index",
-       [](CMap &m) {
-         m.Journal.Add(QuestRef{1, 70000});
-       }},
-  };
-  for (const Case &c : cases) {
+    map_.QuestsCompletedCount = 40000;
+    map_.Resources[0]->Stock = -50000;
+    std::string bytes = Saved();
+    EXPECT_TRUE(Logged("quests completed 40000 kept as 32767"));
     Load(bytes);
-    logs().clear();
-    c.spoil(map_);
-    const std::string refused = RecordBytesWritten(
-        scene_, [this](int32_t h) { EXPECT_EQ(map_.SaveState(h), 0); });
-    EXPECT_TRUE(refused.empty()) << c.what;
-    EXPECT_TRUE(Logged(c.what)) << c.what;
-    EXPECT_EQ(map_.CanSaveState(), 0) << c.what;
-  }
-  EXPECT_EQ(map_.SaveState(0), 0);
+    EXPECT_EQ(map_.QuestsCompletedCount, 32767);
+    EXPECT_EQ(map_.Resources[0]->Stock, -32768);
+
+    struct Case {
+        const char* what;
+        void (*spoil)(CMap&);
+    };
+    const Case cases[] = {
+        {"map width", [](CMap& m) { m.MapWidth = 128; }},
+        {"researched science", [](CMap& m) { m.ResearchScienceId = 200; }},
+        {"cell building id", [](CMap& m) { m.Cells[0]->BuildingId = 40000; }},
+        {"journal index",
+         [](CMap& m) {
+             m.Journal.Add(QuestRef{1, 70000});
+         }},
+    };
+    for (const Case& c : cases) {
+        Load(bytes);
+        logs().clear();
+        c.spoil(map_);
+        const std::string refused = RecordBytesWritten(scene_, [this](int32_t h) { EXPECT_EQ(map_.SaveState(h), 0); });
+        EXPECT_TRUE(refused.empty()) << c.what;
+        EXPECT_TRUE(Logged(c.what)) << c.what;
+        EXPECT_EQ(map_.CanSaveState(), 0) << c.what;
+    }
+    EXPECT_EQ(map_.SaveState(0), 0);
 }
 
 TEST_F(MapStateTest, DamagedSavesLeaveABlankPreparedGridAndTellTheScene) {
-  map_.GetEllement(1, 1)->TerrainType = Terrain::Stone;
-  const std::string bytes = Saved();
-  for (size_t cut : {size_t{3}, bytes.size() / 2, bytes.size() - 1}) {
+    map_.GetEllement(1, 1)->TerrainType = Terrain::Stone;
+    const std::string bytes = Saved();
+    for (size_t cut : {size_t{3}, bytes.size() / 2, bytes.size() - 1}) {
+        logs().clear();
+        Load(bytes.substr(0, cut));
+        EXPECT_TRUE(Logged("the level starts blank")) << cut;
+        ASSERT_EQ(map_.Cells.count, 12) << cut;
+        EXPECT_NE(map_.GetEllement(1, 1)->TerrainType, Terrain::Stone) << cut;
+        EXPECT_NE(map_.CloudLayer, nullptr) << cut;
+    }
+    // A map width the cells do not fill (byte 38 of the header) reaches the
+    // player's save path, which keeps the file aside.
+    std::string wide = bytes;
+    wide[38] = 4;
+    Write("pat_save.dat", wide);
     logs().clear();
-    Load(bytes.substr(0, cut));
-    EXPECT_TRUE(Logged("the level starts blank")) << cut;
-    ASSERT_EQ(map_.Cells.count, 12) << cut;
-    EXPECT_NE(map_.GetEllement(1, 1)->TerrainType, Terrain::Stone) << cut;
-    EXPECT_NE(map_.CloudLayer, nullptr) << cut;
-  }
-  // A map width the cells do not fill (byte 38 of the header) reaches the
-  // player's save path, which keeps the file aside.
-  std::string wide = bytes;
-  wide[38] = 4;
-  Write("pat_save.dat", wide);
-  logs().clear();
-  scene_->LoadGameSave("pat", 0);
-  EXPECT_TRUE(Logged("12 cells for a map of 4 x 4"));
-  EXPECT_TRUE(Logged("kept as pat_save.dat.bad"));
-  EXPECT_EQ(map_.Cells.count, 0); // the scene clears what was half read
+    scene_->LoadGameSave("pat", 0);
+    EXPECT_TRUE(Logged("12 cells for a map of 4 x 4"));
+    EXPECT_TRUE(Logged("kept as pat_save.dat.bad"));
+    EXPECT_EQ(map_.Cells.count, 0);  // the scene clears what was half read
 }

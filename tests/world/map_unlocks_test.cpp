@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "game/controls/control.h"
 #include "game/effects/particle_effect.h"
 #include "game/tips/tips.h"
-#include "game/controls/control.h"
 #include "game/windows/menu.h"
 #include "settlement/buildings/building_desc.h"
 #include "tests/settlement/building_sound_log.h"

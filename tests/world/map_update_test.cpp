@@ -45,7 +45,8 @@ public:
 // A building whose steps are counted.
 class CountingBuilding : public CBuilding {
 public:
-    CountingBuilding(int32_t desc, int32_t col, int32_t row, int32_t* steps) : CBuilding(desc, col, row), steps_(steps) {}
+    CountingBuilding(int32_t desc, int32_t col, int32_t row, int32_t* steps)
+        : CBuilding(desc, col, row), steps_(steps) {}
     int32_t Update(float) override {
         ++*steps_;
         return 1;
@@ -149,12 +150,9 @@ TEST_F(MapUpdateTest, TheAmbientLoopIsTheFirstOfTheHeaviestFromEighty) {
         const char* loop;
     };
     const Case cases[] = {
-        {{79, 0, 0, 0, 0, 0, 0}, "ambient_default"},
-        {{80, 0, 0, 0, 0, 0, 0}, "ambient_city"},
-        {{10, 80, 0, 0, 0, 0, 90}, "ambient_fog"},
-        {{0, 90, 90, 0, 0, 0, 0}, "ambient_forest"},
-        {{0, 0, 0, 95, 95, 95, 95}, "ambient_swamp"},
-        {{0, 0, 0, 0, 120, 121, 0}, "ambient_water"},
+        {{79, 0, 0, 0, 0, 0, 0}, "ambient_default"},  {{80, 0, 0, 0, 0, 0, 0}, "ambient_city"},
+        {{10, 80, 0, 0, 0, 0, 90}, "ambient_fog"},    {{0, 90, 90, 0, 0, 0, 0}, "ambient_forest"},
+        {{0, 0, 0, 95, 95, 95, 95}, "ambient_swamp"}, {{0, 0, 0, 0, 120, 121, 0}, "ambient_water"},
         {{0, 0, 85, 0, 0, 0, 0}, "ambient_lava"},
     };
     for (const Case& c : cases) EXPECT_STREQ(PickAmbientLoop(c.weights), c.loop);
@@ -256,8 +254,8 @@ TEST_F(MapUpdateTest, TheShownStockSlidesFasterOverWiderGaps) {
         float shown, after;
     };
     // One 0.1 s step: 1000, 300, 120 or 60 a second by the gap, never past the stock.
-    const Case cases[] = {{300, 0.0f, 100.0f}, {150, 0.0f, 30.0f}, {60, 0.0f, 12.0f}, {40, 0.0f, 6.0f},
-                          {3, 0.0f, 3.0f},     {0, 10.0f, 4.0f}};
+    const Case cases[] = {{300, 0.0f, 100.0f}, {150, 0.0f, 30.0f}, {60, 0.0f, 12.0f},
+                          {40, 0.0f, 6.0f},    {3, 0.0f, 3.0f},    {0, 10.0f, 4.0f}};
     for (const Case& c : cases) {
         Stock(kResourceGold).Stock = c.stock;
         Stock(kResourceGold).ShownStock = c.shown;
@@ -378,8 +376,9 @@ TEST_F(MapUpdateTest, ARemovedBuildingLeavesItsPlaceToTheNextInTheSamePass) {
     EXPECT_EQ(map_.PassabilityDirty, 0);  // rebuilt at the end of the same update
     // The site is listed at its place after the removal; the storage bonuses by level: built
     // level 1 gives 35, the site of level 2 counts as level 1 again.
-    EXPECT_EQ(std::vector<int32_t>(map_.ConstructionSites.items, map_.ConstructionSites.items + map_.ConstructionSites.count),
-              std::vector<int32_t>{1});
+    EXPECT_EQ(
+        std::vector<int32_t>(map_.ConstructionSites.items, map_.ConstructionSites.items + map_.ConstructionSites.count),
+        std::vector<int32_t>{1});
     EXPECT_EQ(map_.ResourceCapacity, 50 + 35 + 35);
     EXPECT_EQ(map_.TypeCounts.count, 56);
     EXPECT_EQ(map_.ProfessionCounts.count, 6);
@@ -392,7 +391,7 @@ TEST_F(MapUpdateTest, ARemovedBuildingLeavesItsPlaceToTheNextInTheSamePass) {
 TEST_F(MapUpdateTest, CapacitiesComeFromTheBuildingsByLevelAndTypeCodesOutsideTheTableCountNowhere) {
     const int32_t school = AddKind(24, 3), altar = AddKind(18, 3), house = AddKind(14, 3), odd = AddKind(77);
     Place(school, 1, 1, 2, true);
-    Place(altar, 3, 3, 5, true);  // no such level: unfinished, its bonus that of level 2
+    Place(altar, 3, 3, 5, true);   // no such level: unfinished, its bonus that of level 2
     Place(house, 5, 5, 0, false);  // an unfinished first level adds nothing
     Place(odd, 7, 7, 0, true);
     map_.ManaMaxBase = 5.0f;

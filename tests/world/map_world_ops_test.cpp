@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "game/controls/control.h"
 #include "game/effects/effect.h"
 #include "game/tips/tips.h"
-#include "game/controls/control.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit.h"
@@ -290,9 +290,9 @@ TEST_F(MapWorldOpsTest, HitTestDispatchLaterRecordsWinAndGoneObjectsAreSkipped) 
     map_.AddHitTest(CHitTestDesc(5, 3, unit));
     map_.AddHitTest(CHitTestDesc(1, 8, building));
     EXPECT_EQ(map_.HitTest(10, 10, &result), 1);
-    EXPECT_EQ(result.kind, 1);  // the later record
-    map_.AddHitTest(CHitTestDesc(2, 3, unit));       // never hits, whatever it names
-    map_.AddHitTest(CHitTestDesc(1, 8, nullptr));    // no object: skipped
+    EXPECT_EQ(result.kind, 1);                     // the later record
+    map_.AddHitTest(CHitTestDesc(2, 3, unit));     // never hits, whatever it names
+    map_.AddHitTest(CHitTestDesc(1, 8, nullptr));  // no object: skipped
     result = CHitTestDesc();
     EXPECT_EQ(map_.HitTest(10, 10, &result), 1);
     EXPECT_EQ(result.kind, 1);

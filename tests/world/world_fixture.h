@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/random.h"
-#include "settlement/buildings/building_desc.h"
 #include "engine/core/screen_scale.h"
+#include "settlement/buildings/building_desc.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/records/science.h"

@@ -3,16 +3,16 @@
 #include <cmath>
 #include <set>
 
+#include "game/controls/control.h"
 #include "game/effects/lightning_effect.h"
 #include "game/effects/particle_effect.h"
-#include "world/effects/resource_effects.h"
 #include "game/effects/text_effects.h"
 #include "game/scene/scene.h"
-#include "game/controls/control.h"
 #include "interaction/hud_tabs.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "tests/world/world_fixture.h"
+#include "world/effects/resource_effects.h"
 #include "world/records/condition_desc.h"
 #include "world/records/object_count_desc.h"
 #include "world/records/quest.h"
@@ -222,10 +222,10 @@ TEST_F(WorldRulesTest, ConditionNodesAndNamedStates) {
         bool expected;
     };
     // Below 15 records there is no food record: only the zero balance holds.
-    for (const Named& n : {Named{"NO_JUNK_AT", 9, false}, Named{"NO_JUNK_AT", 2, true}, Named{"is_fire", 0, false},
-                           Named{"IS_FIRE", 0, false}, Named{"ZERO_FOOD_BALANCE", 0, true},
-                           Named{"NEGATIVE_FOOD_BALANCE", 0, false}, Named{"IS_UNIT_MAXIMUM", 0, true},
-                           Named{"IS_REVOLT", 0, false}}) {
+    for (const Named& n :
+         {Named{"NO_JUNK_AT", 9, false}, Named{"NO_JUNK_AT", 2, true}, Named{"is_fire", 0, false},
+          Named{"IS_FIRE", 0, false}, Named{"ZERO_FOOD_BALANCE", 0, true}, Named{"NEGATIVE_FOOD_BALANCE", 0, false},
+          Named{"IS_UNIT_MAXIMUM", 0, true}, Named{"IS_REVOLT", 0, false}}) {
         for (int32_t type : {0, 1}) {
             CConditionDesc* c = Leaf(type);
             c->StateName = n.name;
@@ -448,7 +448,7 @@ TEST_F(WorldRulesTest, TheCheapestGoesToTheEarlierOnATieAndSkipsRunningSlots) {
     AddScience(20, 50);
     AddScience(5, 30);
     AddScience(12, 30);
-    AddScience(3, 10, 10);  // researched
+    AddScience(3, 10, 10);                     // researched
     EXPECT_EQ(map_.FindCheapestScience(), 5);  // list order decides a tie, not the id
     map_.ResearchScienceId = 5;
     map_.ResearchTimer = 2.0f;

@@ -24,21 +24,51 @@ void BadgePlate(cairo_t* cr) {
 // What each science opens, as a pictogram, a resource icon or a family of buildings.
 void SciencePictogram(cairo_t* cr, int32_t id) {
     switch (id) {
-        case 1: PaintPictogram(cr, Pictogram::House, 0, 0, 100); break;
-        case 2: PaintResourceIcon(cr, 5, 0, 0, 100); break;
-        case 3: PaintResourceIcon(cr, 15, 0, 0, 100); break;
-        case 4: PaintResourceIcon(cr, 11, 0, 0, 100); break;
-        case 5: PaintPictogram(cr, Pictogram::Market, 0, 0, 100); break;
-        case 7: PaintPictogram(cr, Pictogram::Upgrade, 0, 0, 100); break;
-        case 11: PaintFamilyPictogram(cr, "sevenwonders"); break;
-        case 14: PaintFamilyPictogram(cr, "decor"); break;
-        case 15: PaintPictogram(cr, Pictogram::WoodRoad, 0, 0, 100); break;
-        case 16: PaintPictogram(cr, Pictogram::Build, 0, 0, 100); break;
-        case 26: PaintPictogram(cr, Pictogram::Quest, 0, 0, 100); break;
-        case 28: PaintPictogram(cr, Pictogram::Reeds, 0, 0, 100); break;
-        case 29: PaintPictogram(cr, Pictogram::StoneRoad, 0, 0, 100); break;
-        case 45: PaintResourceIcon(cr, 8, 0, 0, 100); break;
-        default: PaintResourceIcon(cr, 16, 0, 0, 100); break;
+        case 1:
+            PaintPictogram(cr, Pictogram::House, 0, 0, 100);
+            break;
+        case 2:
+            PaintResourceIcon(cr, 5, 0, 0, 100);
+            break;
+        case 3:
+            PaintResourceIcon(cr, 15, 0, 0, 100);
+            break;
+        case 4:
+            PaintResourceIcon(cr, 11, 0, 0, 100);
+            break;
+        case 5:
+            PaintPictogram(cr, Pictogram::Market, 0, 0, 100);
+            break;
+        case 7:
+            PaintPictogram(cr, Pictogram::Upgrade, 0, 0, 100);
+            break;
+        case 11:
+            PaintFamilyPictogram(cr, "sevenwonders");
+            break;
+        case 14:
+            PaintFamilyPictogram(cr, "decor");
+            break;
+        case 15:
+            PaintPictogram(cr, Pictogram::WoodRoad, 0, 0, 100);
+            break;
+        case 16:
+            PaintPictogram(cr, Pictogram::Build, 0, 0, 100);
+            break;
+        case 26:
+            PaintPictogram(cr, Pictogram::Quest, 0, 0, 100);
+            break;
+        case 28:
+            PaintPictogram(cr, Pictogram::Reeds, 0, 0, 100);
+            break;
+        case 29:
+            PaintPictogram(cr, Pictogram::StoneRoad, 0, 0, 100);
+            break;
+        case 45:
+            PaintResourceIcon(cr, 8, 0, 0, 100);
+            break;
+        default:
+            PaintResourceIcon(cr, 16, 0, 0, 100);
+            break;
     }
 }
 

@@ -28,7 +28,8 @@ void ArtHouse(ArtIso& p, double i0, double j0, double i1, double j1, const ArtHo
         if (k > 0) p.Line(p.At(i1, j0, k * sh), p.At(i1, j1, k * sh), 1.4, IsoShade(kTimberDark, 0.8));
     }
     // Windows on every storey, the door in the middle of the front.
-    const int32_t nl = std::max(1, static_cast<int32_t>((i1 - i0) / 0.42)), nr = std::max(1, static_cast<int32_t>((j1 - j0) / 0.42));
+    const int32_t nl = std::max(1, static_cast<int32_t>((i1 - i0) / 0.42)),
+                  nr = std::max(1, static_cast<int32_t>((j1 - j0) / 0.42));
     const double door = i0 + (i1 - i0) * ((nl / 2) + 0.5) / nl;
     for (int32_t k = 0; k < storeys && sh >= 9; ++k) {
         const double z0 = k * sh + sh * 0.32, z1 = k * sh + sh * 0.78;
@@ -37,18 +38,23 @@ void ArtHouse(ArtIso& p, double i0, double j0, double i1, double j1, const ArtHo
             if (k == 0 && std::fabs(i - door) < 0.01) continue;
             p.LeftWindow(j1, i, 0.065, z0, z1, h.lit && (n + k) % 2 == 0);
         }
-        for (int32_t n = 0; n < nr; ++n) p.RightWindow(i1, j0 + (j1 - j0) * (n + 0.5) / nr, 0.06, z0, z1, h.lit && n % 2 == 1);
+        for (int32_t n = 0; n < nr; ++n)
+            p.RightWindow(i1, j0 + (j1 - j0) * (n + 0.5) / nr, 0.06, z0, z1, h.lit && n % 2 == 1);
     }
     p.LeftDoor(j1, door, 0.085, std::min(sh * 0.72, 13.0));
-    if (h.hip) p.Hip(i0, j0, i1, j1, h.wallH, h.rise, h.roof, h.roofLook);
-    else p.Gable(i0, j0, i1, j1, h.wallH, h.rise, h.alongI, h.roof, h.wall, h.roofLook);
+    if (h.hip)
+        p.Hip(i0, j0, i1, j1, h.wallH, h.rise, h.roof, h.roofLook);
+    else
+        p.Gable(i0, j0, i1, j1, h.wallH, h.rise, h.alongI, h.roof, h.wall, h.roofLook);
     if (h.chimney) {
         const double c = 0.14;
         if (h.alongI || h.hip) {
-            const double jm = (j0 + j1) / 2, j = jm + (j1 - jm) * 0.2, z = h.wallH + h.rise * (1 - (j + c - jm) / (j1 - jm));
+            const double jm = (j0 + j1) / 2, j = jm + (j1 - jm) * 0.2,
+                         z = h.wallH + h.rise * (1 - (j + c - jm) / (j1 - jm));
             p.Chimney(i0 + (i1 - i0) * 0.22, j, c, z - 1, h.wallH + h.rise + 6, kStoneWarm);
         } else {
-            const double im = (i0 + i1) / 2, i = im + (i1 - im) * 0.2, z = h.wallH + h.rise * (1 - (i + c - im) / (i1 - im));
+            const double im = (i0 + i1) / 2, i = im + (i1 - im) * 0.2,
+                         z = h.wallH + h.rise * (1 - (i + c - im) / (i1 - im));
             p.Chimney(i, j0 + (j1 - j0) * 0.25, c, z - 1, h.wallH + h.rise + 6, kStoneWarm);
         }
     }
@@ -82,7 +88,8 @@ void BuildingsDwelling(ArtIso& p, const ArtFrame& f, int32_t t) {
     s.lit = l >= 1;
     switch (t) {
         case 0:  // the builders' house: a timber lodge with its planks and logs beside it
-            s.wall = kTimber, s.wallLook = ArtWall::kPlanks, s.roof = kShingle, s.roofLook = ArtRoof::kShingles, s.sign = 5;
+            s.wall = kTimber, s.wallLook = ArtWall::kPlanks, s.roof = kShingle, s.roofLook = ArtRoof::kShingles,
+            s.sign = 5;
             ArtHouse(p, f.i0, f.j0 + 0.25, f.i1 - 0.3, f.j1, s);
             ArtPlanks(p, f.i1 - 0.22, f.j0 + 0.1, 0.2, 2 + l);
             ArtLogPile(p, f.i1 - 0.25, f.j0 + 0.5, 0.24, 2 + l);
@@ -218,7 +225,8 @@ void BuildingsYard(ArtIso& p, const ArtFrame& f, int32_t t) {
             ArtBarrel(p, yi + 0.55, 1.45, 0.09, 7);
             break;
         case 12: {  // a fenced pasture with cows
-            p.Poly({p.At(yi - 0.05, 0.1, 0), p.At(yi + 0.8, 0.1, 0), p.At(yi + 0.8, 1.9, 0), p.At(yi - 0.05, 1.9, 0)}, kGrass, 0.8);
+            p.Poly({p.At(yi - 0.05, 0.1, 0), p.At(yi + 0.8, 0.1, 0), p.At(yi + 0.8, 1.9, 0), p.At(yi - 0.05, 1.9, 0)},
+                   kGrass, 0.8);
             ArtFlowers(p, yi + 0.1, 1.0, 0.6, 9);
             ArtFence(p, yi - 0.05, 0.1, yi + 0.8, 1.9);
             for (int k = 0; k < 1 + f.level; ++k) {
@@ -257,7 +265,8 @@ void BuildingsYard(ArtIso& p, const ArtFrame& f, int32_t t) {
         case 22:  // hams hanging under an awning
             p.Line(p.At(yi + 0.1, 0.6, 0), p.At(yi + 0.1, 0.6, 16), 1.3, kTimberDark);
             p.Line(p.At(yi + 0.1, 1.5, 0), p.At(yi + 0.1, 1.5, 16), 1.3, kTimberDark);
-            p.Poly({p.At(yi + 0.1, 0.5, 17), p.At(yi + 0.1, 1.6, 17), p.At(yi - 0.2, 1.6, 21), p.At(yi - 0.2, 0.5, 21)}, kCloth);
+            p.Poly({p.At(yi + 0.1, 0.5, 17), p.At(yi + 0.1, 1.6, 17), p.At(yi - 0.2, 1.6, 21), p.At(yi - 0.2, 0.5, 21)},
+                   kCloth);
             for (int k = 0; k < 3; ++k) {
                 const IsoPoint c = p.At(yi + 0.1, 0.8 + k * 0.25, 10);
                 ArtGoodsGlyph(p.Cr(), 6, c.x, c.y, 8);
@@ -339,7 +348,8 @@ void BuildingsWindmill(ArtIso& p, const ArtFrame& f) {
         const IsoPoint side{tip.x + std::cos(a + 1.5707963) * 4, tip.y + std::sin(a + 1.5707963) * 4};
         const IsoPoint near{hub.x + std::cos(a) * len * 0.25 + std::cos(a + 1.5707963) * 4,
                             hub.y + std::sin(a) * len * 0.25 + std::sin(a + 1.5707963) * 4};
-        p.Poly({{hub.x + std::cos(a) * len * 0.25, hub.y + std::sin(a) * len * 0.25}, tip, side, near}, {240, 232, 214}, 0.7);
+        p.Poly({{hub.x + std::cos(a) * len * 0.25, hub.y + std::sin(a) * len * 0.25}, tip, side, near}, {240, 232, 214},
+               0.7);
         p.Line(hub, tip, 1.4, kTimberDark);
     }
     p.Ball(hub, 2.2, kTimberDark);
@@ -378,11 +388,21 @@ bool PaintArtDwellingOrWork(ArtIso& p, const ArtFrame& f, int32_t t) {
         return true;
     }
     switch (t) {
-        case 6: BuildingsHall(p, f); return true;
-        case 7: case 25: BuildingsStore(p, f); return true;
-        case 28: BuildingsMine(p, f); return true;
-        case 31: BuildingsWindmill(p, f); return true;
-        default: return BuildingsWorkshop(p, f, t);
+        case 6:
+            BuildingsHall(p, f);
+            return true;
+        case 7:
+        case 25:
+            BuildingsStore(p, f);
+            return true;
+        case 28:
+            BuildingsMine(p, f);
+            return true;
+        case 31:
+            BuildingsWindmill(p, f);
+            return true;
+        default:
+            return BuildingsWorkshop(p, f, t);
     }
 }
 

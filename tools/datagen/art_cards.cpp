@@ -36,7 +36,8 @@ CardBox CardBodyBounds(const BuildingShape& s, int32_t w, int32_t h) {
 }  // namespace
 
 Canvas DrawBuildingCard(const BuildingShape& s, bool locked) {
-    const int32_t w = (s.plotW + s.plotH) * kDemoCellWidth / 2, h = (s.plotW + s.plotH) * kDemoCellHeight / 2 + s.headroom;
+    const int32_t w = (s.plotW + s.plotH) * kDemoCellWidth / 2,
+                  h = (s.plotW + s.plotH) * kDemoCellHeight / 2 + s.headroom;
     const CardBox b = CardBodyBounds(s, w, h);
     VectorPicture card(kCardW, kCardH);
     cairo_t* cr = card.Cr();

@@ -249,10 +249,14 @@ void AtTheGate(cairo_t* cr) {
     LitShape(cr, Tone(kWood, 0.9), 338, 120, 366, 232, 2.0);
     Land(cr, 226, 2, 0.0, Rgb{176, 150, 100}, 2.0);
     // The tribe behind, in the gateway and along the wall.
-    const Rgb robes[6] = {{92, 116, 170}, {170, 120, 60}, {96, 130, 70}, {150, 90, 110}, {120, 100, 80}, {92, 140, 150}};
-    for (int k = 0; k < 4; ++k) ArtFigure(cr, 266 + 20 * k, 232 - 2 * (k % 2), 40, Villager(robes[k], ArtTool::kNone, 0, 0));
-    for (int k = 0; k < 3; ++k) ArtFigure(cr, 110 + 36 * k, 244 + 3 * (k % 2), 46, Villager(robes[k + 3], ArtTool::kSpear, 0, 1));
-    for (int k = 0; k < 3; ++k) ArtFigure(cr, 410 + 40 * k, 244 + 3 * (k % 2), 46, Villager(robes[5 - k], ArtTool::kNone, 0, -1));
+    const Rgb robes[6] = {{92, 116, 170}, {170, 120, 60}, {96, 130, 70},
+                          {150, 90, 110}, {120, 100, 80}, {92, 140, 150}};
+    for (int k = 0; k < 4; ++k)
+        ArtFigure(cr, 266 + 20 * k, 232 - 2 * (k % 2), 40, Villager(robes[k], ArtTool::kNone, 0, 0));
+    for (int k = 0; k < 3; ++k)
+        ArtFigure(cr, 110 + 36 * k, 244 + 3 * (k % 2), 46, Villager(robes[k + 3], ArtTool::kSpear, 0, 1));
+    for (int k = 0; k < 3; ++k)
+        ArtFigure(cr, 410 + 40 * k, 244 + 3 * (k % 2), 46, Villager(robes[5 - k], ArtTool::kNone, 0, -1));
     // The chieftain, tall in a red robe with a feathered band and a staff.
     ArtFigureLook chief = Villager(Rgb{176, 50, 44}, ArtTool::kStaff, 0.4, 0);
     chief.longRobe = true;
@@ -404,11 +408,16 @@ Canvas Panel(int32_t w, int32_t h, Scene scene) {
 
 Canvas ComicsPanelPicture(ComicsScene scene, int32_t w, int32_t h) {
     switch (scene) {
-        case ComicsScene::NewSun: return Panel(w, h, NewSun);
-        case ComicsScene::Strangers: return Panel(w, h, Strangers);
-        case ComicsScene::AtTheGate: return Panel(w, h, AtTheGate);
-        case ComicsScene::LastStone: return Panel(w, h, LastStone);
-        case ComicsScene::LostChild: return Panel(w, h, LostChild);
+        case ComicsScene::NewSun:
+            return Panel(w, h, NewSun);
+        case ComicsScene::Strangers:
+            return Panel(w, h, Strangers);
+        case ComicsScene::AtTheGate:
+            return Panel(w, h, AtTheGate);
+        case ComicsScene::LastStone:
+            return Panel(w, h, LastStone);
+        case ComicsScene::LostChild:
+            return Panel(w, h, LostChild);
     }
     return Panel(w, h, NewSun);
 }
@@ -462,10 +471,23 @@ Canvas ComicsVictorySheet(int32_t w, int32_t h) {
     for (int k = 0; k < 44; ++k) {
         const double t = k / 44.0;
         double x, y, a;
-        if (t < 0.29) { x = 54 + t / 0.29 * 916; y = 14; a = 0; }
-        else if (t < 0.5) { x = 1010; y = 54 + (t - 0.29) / 0.21 * 660; a = M_PI / 2; }
-        else if (t < 0.79) { x = 970 - (t - 0.5) / 0.29 * 916; y = 754; a = M_PI; }
-        else { x = 14; y = 714 - (t - 0.79) / 0.21 * 660; a = -M_PI / 2; }
+        if (t < 0.29) {
+            x = 54 + t / 0.29 * 916;
+            y = 14;
+            a = 0;
+        } else if (t < 0.5) {
+            x = 1010;
+            y = 54 + (t - 0.29) / 0.21 * 660;
+            a = M_PI / 2;
+        } else if (t < 0.79) {
+            x = 970 - (t - 0.5) / 0.29 * 916;
+            y = 754;
+            a = M_PI;
+        } else {
+            x = 14;
+            y = 714 - (t - 0.79) / 0.21 * 660;
+            a = -M_PI / 2;
+        }
         for (int s = -1; s <= 1; s += 2) {
             cairo_save(cr);
             cairo_translate(cr, x, y);
@@ -526,7 +548,7 @@ Canvas ComicsVictorySheet(int32_t w, int32_t h) {
     cairo_line_to(cr, 513, 194);
     cairo_close_path(cr);
     LitShape(cr, Rgb{200, 60, 56}, 513, 172, 552, 194, 2.0);
-    const Rgb robes[8] = {{92, 116, 170}, {170, 120, 60}, {96, 130, 70}, {150, 90, 110},
+    const Rgb robes[8] = {{92, 116, 170}, {170, 120, 60}, {96, 130, 70},  {150, 90, 110},
                           {176, 50, 44},  {92, 140, 150}, {120, 100, 80}, {236, 190, 80}};
     for (int k = 0; k < 8; ++k) {
         ArtFigureLook f = Villager(robes[k], ArtTool::kNone, 1.0, k < 4 ? 1 : -1);

@@ -8,11 +8,11 @@
 namespace datagen {
 
 enum class ComicsScene : int32_t {
-    NewSun,      // dawn over the lodges, builders at their hammers
-    Strangers,   // smoke beyond the hills at dusk, spears on the ridge
-    AtTheGate,   // the chieftain before the open gate, the tribe behind
-    LastStone,   // the finished tower, the tribe cheering, the gods smiling from the clouds
-    LostChild,   // a child running home to its family
+    NewSun,     // dawn over the lodges, builders at their hammers
+    Strangers,  // smoke beyond the hills at dusk, spears on the ridge
+    AtTheGate,  // the chieftain before the open gate, the tribe behind
+    LastStone,  // the finished tower, the tribe cheering, the gods smiling from the clouds
+    LostChild,  // a child running home to its family
 };
 
 // A w x h panel: a framed scene over a strip of parchment that the caption is written on.

@@ -118,7 +118,8 @@ void ArtFigure(cairo_t* cr, double fx, double fy, double height, const ArtFigure
     if (f.carry >= 0 && !back) ArtGoodsGlyph(cr, f.carry, loadX, loadY, 8.5 * u);
     // The far arm behind the body.
     const double swing = side ? f.step * 2.2 * u : 0;
-    if (!f.longRobe || side) FigLimb(cr, -dir * 2.4 * u, -14 * u, -dir * 2.8 * u - swing * dir, -8.5 * u, 1.4 * u, IsoShade(f.robe, 0.8));
+    if (!f.longRobe || side)
+        FigLimb(cr, -dir * 2.4 * u, -14 * u, -dir * 2.8 * u - swing * dir, -8.5 * u, 1.4 * u, IsoShade(f.robe, 0.8));
     // The body: a tunic, or a robe down to the feet.
     cairo_new_path(cr);
     const double hem = f.longRobe ? -0.6 : -7.0, flare = f.longRobe ? 3.8 : 2.9;
@@ -157,8 +158,11 @@ void ArtFigure(cairo_t* cr, double fx, double fy, double height, const ArtFigure
     FigFill(cr, back ? f.hair : f.skin, line);
     if (!f.hood && !back) {
         cairo_new_path(cr);
-        if (side) cairo_arc(cr, hx - dir * 0.6 * u, hy - 0.4 * u, hr * 0.95, dir > 0 ? kFigPi * 0.75 : kFigPi * 1.25, dir > 0 ? kFigPi * 2.0 : kFigPi * 2.25);
-        else cairo_arc(cr, hx, hy - 0.2 * u, hr * 1.02, kFigPi * 1.0, kFigPi * 2.0);
+        if (side)
+            cairo_arc(cr, hx - dir * 0.6 * u, hy - 0.4 * u, hr * 0.95, dir > 0 ? kFigPi * 0.75 : kFigPi * 1.25,
+                      dir > 0 ? kFigPi * 2.0 : kFigPi * 2.25);
+        else
+            cairo_arc(cr, hx, hy - 0.2 * u, hr * 1.02, kFigPi * 1.0, kFigPi * 2.0);
         cairo_close_path(cr);
         FigFill(cr, f.hair, line * 0.8);
     }
@@ -177,7 +181,8 @@ void ArtFigure(cairo_t* cr, double fx, double fy, double height, const ArtFigure
     if (f.beard && !back) {
         cairo_new_path(cr);
         cairo_move_to(cr, hx - 1.8 * u + (side ? dir * 0.8 * u : 0), hy + 0.8 * u);
-        cairo_curve_to(cr, hx - 1 * u, hy + 5 * u, hx + 1 * u, hy + 5 * u, hx + 1.8 * u + (side ? dir * 0.8 * u : 0), hy + 0.8 * u);
+        cairo_curve_to(cr, hx - 1 * u, hy + 5 * u, hx + 1 * u, hy + 5 * u, hx + 1.8 * u + (side ? dir * 0.8 * u : 0),
+                       hy + 0.8 * u);
         cairo_close_path(cr);
         FigFill(cr, {232, 230, 222}, line * 0.8);
     }

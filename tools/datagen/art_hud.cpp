@@ -318,8 +318,12 @@ void Paint(cairo_t* cr, Pictogram p) {
             cairo_arc(cr, 50, 14, 6, 0, 2 * M_PI);
             Lit(cr, kGold);
             break;
-        case Pictogram::Artifacts: Crown(cr); break;
-        case Pictogram::Achievements: Trophy(cr); break;
+        case Pictogram::Artifacts:
+            Crown(cr);
+            break;
+        case Pictogram::Achievements:
+            Trophy(cr);
+            break;
         case Pictogram::AddMen:
         case Pictogram::RemoveMen: {
             Person(cr, 40, 12, 1.0, kRobeBrown);
@@ -342,16 +346,28 @@ void Paint(cairo_t* cr, Pictogram p) {
             House(cr, 0, 24, 0.7);
             Arrow(cr, 74, 84, 74, 14, green, 8);
             break;
-        case Pictogram::Fire: Flame(cr, 50, 90, 1.0); break;
-        case Pictogram::Shovel: Shovel(cr); break;
-        case Pictogram::Treasure: Chest(cr); break;
+        case Pictogram::Fire:
+            Flame(cr, 50, 90, 1.0);
+            break;
+        case Pictogram::Shovel:
+            Shovel(cr);
+            break;
+        case Pictogram::Treasure:
+            Chest(cr);
+            break;
         case Pictogram::Take:
             Sack(cr, 40, 58, 1.0);
             Arrow(cr, 78, 84, 78, 18, green, 7);
             break;
-        case Pictogram::House: House(cr, 0, 0, 1.0); break;
-        case Pictogram::People: PaintResourceIcon(cr, kPopulationIcon, 0, 0, 100); break;
-        case Pictogram::Quest: Scroll(cr); break;
+        case Pictogram::House:
+            House(cr, 0, 0, 1.0);
+            break;
+        case Pictogram::People:
+            PaintResourceIcon(cr, kPopulationIcon, 0, 0, 100);
+            break;
+        case Pictogram::Quest:
+            Scroll(cr);
+            break;
         case Pictogram::Close:
             cairo_move_to(cr, 28, 28);
             cairo_line_to(cr, 72, 72);

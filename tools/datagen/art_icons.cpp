@@ -513,25 +513,63 @@ void PaintResourceIcon(cairo_t* cr, int32_t kind, double x, double y, double sid
     cairo_translate(cr, x, y);
     cairo_scale(cr, side / 100.0, side / 100.0);
     switch (kind) {
-        case 0: Fish(cr); break;
-        case 1: Milk(cr); break;
-        case 2: Clay(cr); break;
-        case 3: Bread(cr); break;
-        case 4: Cloth(cr); break;
-        case 5: Tools(cr); break;
-        case 6: Meat(cr); break;
-        case 7: Herbs(cr); break;
-        case 8: Relic(cr); break;
-        case 9: Wood(cr); break;
-        case 10: Planks(cr); break;
-        case 11: Stone(cr); break;
-        case 12: Bricks(cr); break;
-        case 13: Gold(cr); break;
-        case 14: Food(cr); break;
-        case 15: ManaDrop(cr); break;
-        case 16: Flask(cr); break;
-        case kPopulationIcon: Population(cr); break;
-        default: Unknown(cr); break;
+        case 0:
+            Fish(cr);
+            break;
+        case 1:
+            Milk(cr);
+            break;
+        case 2:
+            Clay(cr);
+            break;
+        case 3:
+            Bread(cr);
+            break;
+        case 4:
+            Cloth(cr);
+            break;
+        case 5:
+            Tools(cr);
+            break;
+        case 6:
+            Meat(cr);
+            break;
+        case 7:
+            Herbs(cr);
+            break;
+        case 8:
+            Relic(cr);
+            break;
+        case 9:
+            Wood(cr);
+            break;
+        case 10:
+            Planks(cr);
+            break;
+        case 11:
+            Stone(cr);
+            break;
+        case 12:
+            Bricks(cr);
+            break;
+        case 13:
+            Gold(cr);
+            break;
+        case 14:
+            Food(cr);
+            break;
+        case 15:
+            ManaDrop(cr);
+            break;
+        case 16:
+            Flask(cr);
+            break;
+        case kPopulationIcon:
+            Population(cr);
+            break;
+        default:
+            Unknown(cr);
+            break;
     }
     cairo_restore(cr);
 }

@@ -20,8 +20,10 @@ IsoPoint ArtLerp(IsoPoint a, IsoPoint b, double t) { return {a.x + (b.x - a.x) *
 void ArtPath(cairo_t* cr, const std::vector<IsoPoint>& pts) {
     cairo_new_path(cr);
     for (size_t k = 0; k < pts.size(); ++k) {
-        if (k == 0) cairo_move_to(cr, pts[k].x, pts[k].y);
-        else cairo_line_to(cr, pts[k].x, pts[k].y);
+        if (k == 0)
+            cairo_move_to(cr, pts[k].x, pts[k].y);
+        else
+            cairo_line_to(cr, pts[k].x, pts[k].y);
     }
     cairo_close_path(cr);
 }
@@ -63,7 +65,8 @@ void ArtIso::Line(IsoPoint a, IsoPoint b, double width, IsoRgb c, double alpha) 
 }
 
 void ArtIso::Ball(IsoPoint centre, double r, IsoRgb c) {
-    cairo_pattern_t* g = cairo_pattern_create_radial(centre.x - r * 0.35, centre.y - r * 0.4, r * 0.1, centre.x, centre.y, r);
+    cairo_pattern_t* g =
+        cairo_pattern_create_radial(centre.x - r * 0.35, centre.y - r * 0.4, r * 0.1, centre.x, centre.y, r);
     const IsoRgb hi = IsoMix(c, {255, 255, 240}, 0.35), lo = IsoShade(c, 0.7);
     cairo_pattern_add_color_stop_rgb(g, 0, hi.r / 255.0, hi.g / 255.0, hi.b / 255.0);
     cairo_pattern_add_color_stop_rgb(g, 1, std::min(lo.r, 255.0) / 255.0, std::min(lo.g, 255.0) / 255.0,
@@ -99,11 +102,13 @@ void ArtIso::Ellipse(IsoPoint centre, double rx, double ry, IsoRgb c, double alp
 
 void ArtIso::Shadow(double i0, double j0, double i1, double j1, double height) {
     const double a = std::min(0.6, height / 70.0), b = a * 0.25;
-    Poly({At(i0, j0, 0), At(i1, j0, 0), At(i1 + a, j0 + b, 0), At(i1 + a, j1 + b, 0), At(i0 + a, j1 + b, 0), At(i0, j1, 0)},
+    Poly({At(i0, j0, 0), At(i1, j0, 0), At(i1 + a, j0 + b, 0), At(i1 + a, j1 + b, 0), At(i0 + a, j1 + b, 0),
+          At(i0, j1, 0)},
          {20, 24, 10}, 0, 0.22);
 }
 
-void ArtIso::Box(double i0, double j0, double i1, double j1, double z0, double z1, IsoRgb wall, IsoRgb top, ArtWall look) {
+void ArtIso::Box(double i0, double j0, double i1, double j1, double z0, double z1, IsoRgb wall, IsoRgb top,
+                 ArtWall look) {
     const IsoRgb left = IsoShade(wall, art::kLitLeft), right = IsoShade(wall, art::kLitRight);
     const std::vector<IsoPoint> lf = {At(i0, j1, z0), At(i1, j1, z0), At(i1, j1, z1), At(i0, j1, z1)};
     const std::vector<IsoPoint> rf = {At(i1, j0, z0), At(i1, j1, z0), At(i1, j1, z1), At(i1, j0, z1)};
@@ -126,7 +131,8 @@ void ArtIso::Box(double i0, double j0, double i1, double j1, double z0, double z
             for (double z = z0 + step; z < z1; z += step) {
                 const auto [a, b] = along(z, 0, 1);
                 Line(a, b, look == ArtWall::kLogs ? 1.1 : 0.6, line, 0.8);
-                if (look == ArtWall::kLogs) Line({a.x, a.y - 1.3}, {b.x, b.y - 1.3}, 0.6, IsoMix(base, {255, 240, 210}, 0.3), 0.5);
+                if (look == ArtWall::kLogs)
+                    Line({a.x, a.y - 1.3}, {b.x, b.y - 1.3}, 0.6, IsoMix(base, {255, 240, 210}, 0.3), 0.5);
             }
         } else if (look == ArtWall::kStones) {
             int row = 0;
@@ -217,8 +223,8 @@ void ArtIso::RightDoor(double i, double j, double halfW, double height) {
     Line(At(i, j, 0), At(i, j, height), 0.6, IsoShade(art::kDoor, 0.6));
 }
 
-void ArtIso::RoofRows(const std::vector<IsoPoint>& face, IsoPoint eaveA, IsoPoint eaveB, IsoPoint ridgeA, IsoPoint ridgeB,
-                      IsoRgb c, ArtRoof look) {
+void ArtIso::RoofRows(const std::vector<IsoPoint>& face, IsoPoint eaveA, IsoPoint eaveB, IsoPoint ridgeA,
+                      IsoPoint ridgeB, IsoRgb c, ArtRoof look) {
     if (look == ArtRoof::kPlain) return;
     cairo_save(cr_);
     ArtPath(cr_, face);
@@ -245,7 +251,8 @@ void ArtIso::RoofRows(const std::vector<IsoPoint>& face, IsoPoint eaveA, IsoPoin
             Line(a, b, look == ArtRoof::kTiles ? 1.0 : 0.7, IsoShade(c, 0.7), 0.75);
             for (int k = (r % 2); k < cols * 2; k += 2) {
                 const double u = static_cast<double>(k) / (cols * 2);
-                const IsoPoint p0 = ArtLerp(a, b, u), p1 = ArtLerp(ArtLerp(eaveA, ridgeA, t2), ArtLerp(eaveB, ridgeB, t2), u);
+                const IsoPoint p0 = ArtLerp(a, b, u),
+                               p1 = ArtLerp(ArtLerp(eaveA, ridgeA, t2), ArtLerp(eaveB, ridgeB, t2), u);
                 Line(p0, p1, 0.6, IsoShade(c, 0.75), 0.55);
             }
         }
@@ -265,8 +272,8 @@ void ArtIso::RoofRows(const std::vector<IsoPoint>& face, IsoPoint eaveA, IsoPoin
     cairo_stroke(cr_);
 }
 
-void ArtIso::Gable(double i0, double j0, double i1, double j1, double z, double rise, bool alongI, IsoRgb roof, IsoRgb gable,
-                   ArtRoof look) {
+void ArtIso::Gable(double i0, double j0, double i1, double j1, double z, double rise, bool alongI, IsoRgb roof,
+                   IsoRgb gable, ArtRoof look) {
     const double e = 0.1;
     if (alongI) {
         const double jm = (j0 + j1) / 2.0;
@@ -342,7 +349,8 @@ void ArtIso::Cylinder(double i, double j, double r, double z0, double z1, IsoRgb
     cairo_close_path(cr_);
     cairo_pattern_t* g = cairo_pattern_create_linear(base.x - rx, 0, base.x + rx, 0);
     const IsoRgb hi = IsoShade(wall, 1.05), mid = IsoShade(wall, 0.92), lo = IsoShade(wall, 0.62);
-    cairo_pattern_add_color_stop_rgb(g, 0, std::min(hi.r, 255.0) / 255, std::min(hi.g, 255.0) / 255, std::min(hi.b, 255.0) / 255);
+    cairo_pattern_add_color_stop_rgb(g, 0, std::min(hi.r, 255.0) / 255, std::min(hi.g, 255.0) / 255,
+                                     std::min(hi.b, 255.0) / 255);
     cairo_pattern_add_color_stop_rgb(g, 0.45, mid.r / 255, mid.g / 255, mid.b / 255);
     cairo_pattern_add_color_stop_rgb(g, 1, lo.r / 255, lo.g / 255, lo.b / 255);
     cairo_set_source(cr_, g);
@@ -371,7 +379,8 @@ void ArtIso::Cone(double i, double j, double r, double z, double rise, IsoRgb c,
     path();
     cairo_pattern_t* g = cairo_pattern_create_linear(base.x - rx, 0, base.x + rx, 0);
     const IsoRgb hi = IsoShade(c, 1.06), lo = IsoShade(c, 0.62);
-    cairo_pattern_add_color_stop_rgb(g, 0, std::min(hi.r, 255.0) / 255, std::min(hi.g, 255.0) / 255, std::min(hi.b, 255.0) / 255);
+    cairo_pattern_add_color_stop_rgb(g, 0, std::min(hi.r, 255.0) / 255, std::min(hi.g, 255.0) / 255,
+                                     std::min(hi.b, 255.0) / 255);
     cairo_pattern_add_color_stop_rgb(g, 1, lo.r / 255, lo.g / 255, lo.b / 255);
     cairo_set_source(cr_, g);
     cairo_fill(cr_);
@@ -382,7 +391,8 @@ void ArtIso::Cone(double i, double j, double r, double z, double rise, IsoRgb c,
         cairo_clip(cr_);
         for (int k = -6; k <= 6; ++k) {
             const double u = k / 6.0;
-            Line(apex, {base.x + rx * u, base.y + ry * std::sqrt(std::max(0.0, 1 - u * u))}, 0.6, IsoShade(c, 0.72), 0.7);
+            Line(apex, {base.x + rx * u, base.y + ry * std::sqrt(std::max(0.0, 1 - u * u))}, 0.6, IsoShade(c, 0.72),
+                 0.7);
         }
         for (double t = 0.25; t < 1.0; t += 0.25) {
             const IsoPoint m{apex.x + (base.x - apex.x) * t, apex.y + (base.y - apex.y) * t};
@@ -419,7 +429,8 @@ void ArtIso::Dome(double i, double j, double r, double z, double rise, IsoRgb c)
     cairo_arc(cr_, 0, 0, 1, 0, kArtPi);
     cairo_restore(cr_);
     cairo_close_path(cr_);
-    cairo_pattern_t* g = cairo_pattern_create_radial(base.x - rx * 0.4, base.y - rise * 0.6, rx * 0.1, base.x, base.y - rise * 0.2, rx * 1.1);
+    cairo_pattern_t* g = cairo_pattern_create_radial(base.x - rx * 0.4, base.y - rise * 0.6, rx * 0.1, base.x,
+                                                     base.y - rise * 0.2, rx * 1.1);
     const IsoRgb hi = IsoMix(c, {255, 255, 240}, 0.4), lo = IsoShade(c, 0.65);
     cairo_pattern_add_color_stop_rgb(g, 0, hi.r / 255, hi.g / 255, hi.b / 255);
     cairo_pattern_add_color_stop_rgb(g, 1, lo.r / 255, lo.g / 255, lo.b / 255);

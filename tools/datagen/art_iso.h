@@ -45,7 +45,8 @@ public:
     void Gable(double i0, double j0, double i1, double j1, double z, double rise, bool alongI, IsoRgb roof,
                IsoRgb gable, ArtRoof look = ArtRoof::kTiles);
     // A hipped roof (a pyramid on a square) and a flat-topped one.
-    void Hip(double i0, double j0, double i1, double j1, double z, double rise, IsoRgb roof, ArtRoof look = ArtRoof::kTiles);
+    void Hip(double i0, double j0, double i1, double j1, double z, double rise, IsoRgb roof,
+             ArtRoof look = ArtRoof::kTiles);
     // An upright round body of radius r cells, and a cone or a dome on top of it.
     void Cylinder(double i, double j, double r, double z0, double z1, IsoRgb wall, IsoRgb top);
     void Cone(double i, double j, double r, double z, double rise, IsoRgb c, ArtRoof look = ArtRoof::kPlain);
@@ -56,8 +57,8 @@ public:
     void Flag(IsoPoint foot, double height, IsoRgb cloth);
 
 private:
-    void RoofRows(const std::vector<IsoPoint>& face, IsoPoint eaveA, IsoPoint eaveB, IsoPoint ridgeA,
-                  IsoPoint ridgeB, IsoRgb c, ArtRoof look);
+    void RoofRows(const std::vector<IsoPoint>& face, IsoPoint eaveA, IsoPoint eaveB, IsoPoint ridgeA, IsoPoint ridgeB,
+                  IsoRgb c, ArtRoof look);
 
     cairo_t* cr_;
     double cellW_, cellH_, originX_, originY_;

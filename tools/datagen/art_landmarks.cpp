@@ -27,7 +27,8 @@ void LandWell(ArtIso& p, const ArtFrame& f, bool deep) {
     p.Ellipse(p.At(mi, mj, h * 0.22), r * 0.8 * p.CellW() / 1.414, r * 0.8 * 22 / 1.414, kWater, 1.0, 0.6);
     const double rx = r * p.CellW() / 1.414;
     const IsoPoint c = p.At(mi, mj, 0);
-    for (double side : {-1.0, 1.0}) p.Line({c.x + side * rx * 0.85, c.y}, {c.x + side * rx * 0.85, c.y - h * 0.62}, 2.0, kTimberDark);
+    for (double side : {-1.0, 1.0})
+        p.Line({c.x + side * rx * 0.85, c.y}, {c.x + side * rx * 0.85, c.y - h * 0.62}, 2.0, kTimberDark);
     p.Line({c.x - rx * 0.9, c.y - h * 0.5}, {c.x + rx * 0.9, c.y - h * 0.5}, 1.5, kTimber);
     p.Line({c.x, c.y - h * 0.5}, {c.x, c.y - h * 0.33}, 0.7, kOutline);
     p.Box(mi - 0.04, mj - 0.04, mi + 0.04, mj + 0.04, h * 0.26, h * 0.33, {150, 104, 60}, {120, 84, 50});
@@ -47,15 +48,18 @@ void LandAltar(ArtIso& p, const ArtFrame& f, bool great) {
     const double i0 = f.i0 + in, j0 = f.j0 + in, i1 = f.i1 - in, j1 = f.j1 - in;
     if (great) {
         for (double t : {0.0, 1.0})
-            for (double u : {0.0, 1.0}) LandColumn(p, i0 + 0.1 + (i1 - i0 - 0.2) * t, j0 + 0.1 + (j1 - j0 - 0.2) * u, 0.05, top, h * 0.72, kMarble);
+            for (double u : {0.0, 1.0})
+                LandColumn(p, i0 + 0.1 + (i1 - i0 - 0.2) * t, j0 + 0.1 + (j1 - j0 - 0.2) * u, 0.05, top, h * 0.72,
+                           kMarble);
         p.Box(i0, j0, i1, j1, h * 0.72, h * 0.78, kMarble, kMarble);
         p.Hip(i0, j0, i1, j1, h * 0.78, h * 0.2, kRoofPurple, ArtRoof::kTiles);
     } else {
         // Standing stones round the fire.
         for (double t : {0.1, 0.9})
             for (double u : {0.1, 0.9})
-                if (!(t > 0.5 && u > 0.5)) p.Box(i0 + (i1 - i0) * t - 0.05, j0 + (j1 - j0) * u - 0.05, i0 + (i1 - i0) * t + 0.05,
-                                                 j0 + (j1 - j0) * u + 0.05, top, h * (0.45 + 0.1 * f.level), kStone, kStone);
+                if (!(t > 0.5 && u > 0.5))
+                    p.Box(i0 + (i1 - i0) * t - 0.05, j0 + (j1 - j0) * u - 0.05, i0 + (i1 - i0) * t + 0.05,
+                          j0 + (j1 - j0) * u + 0.05, top, h * (0.45 + 0.1 * f.level), kStone, kStone);
     }
     const IsoPoint c = p.At((i0 + i1) / 2, (j0 + j1) / 2, top);
     p.Cylinder((i0 + i1) / 2, (j0 + j1) / 2, 0.12, top, top + 5, kGold, {60, 40, 30});
@@ -68,7 +72,8 @@ void LandMarket(ArtIso& p, const ArtFrame& f) {
     ArtPaving(p, f.i0 - 0.1, f.j0 - 0.1, f.s->plotW - 0.05, f.j1 + 0.1, {196, 178, 146});
     constexpr int32_t goods[] = {3, 0, 4, 2, 6, 7};
     for (int32_t k = 0; k < stalls + (f.level >= 2 ? 1 : 0); ++k) {
-        const double i0 = f.i0 + 0.1 + (k % 3) * 0.8, j0 = k < 3 ? f.j0 + 0.2 : f.j1 - 0.5, i1 = i0 + 0.55, j1 = j0 + 0.4;
+        const double i0 = f.i0 + 0.1 + (k % 3) * 0.8, j0 = k < 3 ? f.j0 + 0.2 : f.j1 - 0.5, i1 = i0 + 0.55,
+                     j1 = j0 + 0.4;
         p.Box(i0, j0, i1, j1, 0, 7, kTimber, {206, 170, 120}, ArtWall::kPlanks);
         for (int g = 0; g < 2; ++g) {
             const IsoPoint c = p.At(i0 + 0.15 + g * 0.25, (j0 + j1) / 2, 10);
@@ -76,13 +81,14 @@ void LandMarket(ArtIso& p, const ArtFrame& f) {
         }
         for (double i : {i0, i1}) p.Line(p.At(i, j1, 0), p.At(i, j1, 20), 1.3, kTimberDark);
         const IsoRgb cloth = k % 2 == 0 ? kCloth : kClothBlue;
-        const std::vector<IsoPoint> awning = {p.At(i0 - 0.05, j1 + 0.1, 18), p.At(i1 + 0.05, j1 + 0.1, 18), p.At(i1 + 0.05, j0, 24),
-                                              p.At(i0 - 0.05, j0, 24)};
+        const std::vector<IsoPoint> awning = {p.At(i0 - 0.05, j1 + 0.1, 18), p.At(i1 + 0.05, j1 + 0.1, 18),
+                                              p.At(i1 + 0.05, j0, 24), p.At(i0 - 0.05, j0, 24)};
         p.Poly(awning, cloth);
         for (int s = 1; s < 6; s += 2) {
             const double t0 = s / 6.0, t1 = (s + 1) / 6.0;
             const double a0 = i0 - 0.05 + (i1 - i0 + 0.1) * t0, a1 = i0 - 0.05 + (i1 - i0 + 0.1) * t1;
-            p.Poly({p.At(a0, j1 + 0.1, 18), p.At(a1, j1 + 0.1, 18), p.At(a1, j0, 24), p.At(a0, j0, 24)}, {246, 240, 226}, 0);
+            p.Poly({p.At(a0, j1 + 0.1, 18), p.At(a1, j1 + 0.1, 18), p.At(a1, j0, 24), p.At(a0, j0, 24)},
+                   {246, 240, 226}, 0);
         }
     }
 }
@@ -95,7 +101,8 @@ void LandSchool(ArtIso& p, const ArtFrame& f, bool academy) {
     ArtHouse(p, f.i0, f.j0, f.i1, f.j1, s);
     const double mi = (f.i0 + f.i1) / 2, mj = (f.j0 + f.j1) / 2;
     if (academy) {
-        for (int k = 0; k < 4; ++k) LandColumn(p, f.i0 + 0.15 + (f.i1 - f.i0 - 0.3) * k / 3.0, f.j1 + 0.12, 0.04, 0, s.wallH, kMarble);
+        for (int k = 0; k < 4; ++k)
+            LandColumn(p, f.i0 + 0.15 + (f.i1 - f.i0 - 0.3) * k / 3.0, f.j1 + 0.12, 0.04, 0, s.wallH, kMarble);
         p.Cylinder(mi, mj, 0.3, s.wallH + s.rise * 0.5, s.wallH + s.rise + 4, kMarble, kMarble);
         p.Dome(mi, mj, 0.3, s.wallH + s.rise + 4, h * 0.25, kCopper);
     } else {
@@ -118,7 +125,7 @@ void LandDecor(ArtIso& p, const ArtFrame& f, int32_t t) {
             ArtHouse(p, f.i0 - 0.05, f.j0 + 0.1, f.i1 + 0.05, f.j1 - 0.05, s);
             return;
         }
-        case 32:  // a statue of the founder on a plinth
+        case 32:    // a statue of the founder on a plinth
         case 45: {  // a monument: a column with a gold crown
             p.Shadow(mi - 0.25, mj - 0.25, mi + 0.25, mj + 0.25, h);
             p.Box(mi - 0.25, mj - 0.25, mi + 0.25, mj + 0.25, 0, 5, kStone, kStone, ArtWall::kStones);
@@ -128,7 +135,8 @@ void LandDecor(ArtIso& p, const ArtFrame& f, int32_t t) {
                 p.Ball(p.At(mi, mj, h * 0.9), 4 + f.level, kGold);
             } else {
                 const IsoPoint b = p.At(mi, mj, h * 0.3);
-                p.Poly({{b.x - 5, b.y}, {b.x + 5, b.y}, {b.x + 3, b.y - h * 0.35}, {b.x - 3, b.y - h * 0.35}}, {176, 170, 160});
+                p.Poly({{b.x - 5, b.y}, {b.x + 5, b.y}, {b.x + 3, b.y - h * 0.35}, {b.x - 3, b.y - h * 0.35}},
+                       {176, 170, 160});
                 p.Ball({b.x, b.y - h * 0.42}, 4, {186, 180, 170});
                 p.Line({b.x + 3, b.y - h * 0.3}, {b.x + 8, b.y - h * 0.55}, 2, {176, 170, 160});
             }
@@ -145,7 +153,8 @@ void LandDecor(ArtIso& p, const ArtFrame& f, int32_t t) {
                 const IsoPoint top = p.At(mi, mj, h * 0.62);
                 cairo_new_path(cr);
                 cairo_move_to(cr, top.x, top.y);
-                cairo_curve_to(cr, top.x + side * 8, top.y - 3, top.x + side * 12, top.y + 6, top.x + side * 13, c.y - 8);
+                cairo_curve_to(cr, top.x + side * 8, top.y - 3, top.x + side * 12, top.y + 6, top.x + side * 13,
+                               c.y - 8);
                 cairo_set_line_width(cr, 1.6);
                 cairo_set_source_rgba(cr, 0.75, 0.88, 0.96, 0.85);
                 cairo_stroke(cr);
@@ -178,11 +187,14 @@ void LandDecor(ArtIso& p, const ArtFrame& f, int32_t t) {
 void LandRoad(ArtIso& p, const ArtFrame& f, int32_t t) {
     const auto& s = *f.s;
     if (t == 33) {
-        p.Poly({p.At(0.05, 0.05, 0), p.At(s.plotW - 0.05, 0.05, 0), p.At(s.plotW - 0.05, s.plotH - 0.05, 0), p.At(0.05, s.plotH - 0.05, 0)},
+        p.Poly({p.At(0.05, 0.05, 0), p.At(s.plotW - 0.05, 0.05, 0), p.At(s.plotW - 0.05, s.plotH - 0.05, 0),
+                p.At(0.05, s.plotH - 0.05, 0)},
                {176, 132, 84});
-        for (double i = 0.2; i < s.plotW; i += 0.2) p.Line(p.At(i, 0.05, 0), p.At(i, s.plotH - 0.05, 0), 0.8, {120, 84, 50});
+        for (double i = 0.2; i < s.plotW; i += 0.2)
+            p.Line(p.At(i, 0.05, 0), p.At(i, s.plotH - 0.05, 0), 0.8, {120, 84, 50});
     } else {
-        ArtPaving(p, 0.05, 0.05, s.plotW - 0.05, s.plotH - 0.05, t == 34 ? IsoRgb{170, 164, 154} : IsoRgb{200, 180, 140});
+        ArtPaving(p, 0.05, 0.05, s.plotW - 0.05, s.plotH - 0.05,
+                  t == 34 ? IsoRgb{170, 164, 154} : IsoRgb{200, 180, 140});
     }
 }
 
@@ -191,13 +203,16 @@ void LandTheatre(ArtIso& p, const ArtFrame& f) {
     // Rows of seats stepping up toward the back, the stage in front with its curtain.
     for (int k = 0; k < 3 + f.level; ++k) {
         const double d = 0.18 * k;
-        p.Box(f.i0, f.j0 + d * 0.5, f.i1, f.j0 + d * 0.5 + 0.3, 0, h * 0.1 * (3 + f.level - k), kStoneWarm, kMarble, ArtWall::kStones);
+        p.Box(f.i0, f.j0 + d * 0.5, f.i1, f.j0 + d * 0.5 + 0.3, 0, h * 0.1 * (3 + f.level - k), kStoneWarm, kMarble,
+              ArtWall::kStones);
     }
     const double si = f.s->coreW + 0.1;
     p.Box(f.i0 + 0.2, f.j1 - 0.2, si + 0.6, f.j1 + 0.45, 0, 6, kTimber, {200, 160, 110}, ArtWall::kPlanks);
-    for (double i : {f.i0 + 0.3, si + 0.5}) p.Line(p.At(i, f.j1 + 0.05, 6), p.At(i, f.j1 + 0.05, h * 0.7), 2.2, kTimberDark);
+    for (double i : {f.i0 + 0.3, si + 0.5})
+        p.Line(p.At(i, f.j1 + 0.05, 6), p.At(i, f.j1 + 0.05, h * 0.7), 2.2, kTimberDark);
     p.LeftRect(f.j1 + 0.05, f.i0 + 0.32, si + 0.48, h * 0.35, h * 0.68, kCloth);
-    for (double i = f.i0 + 0.45; i < si + 0.45; i += 0.18) p.Line(p.At(i, f.j1 + 0.05, h * 0.35), p.At(i, f.j1 + 0.05, h * 0.68), 0.7, IsoShade(kCloth, 0.7));
+    for (double i = f.i0 + 0.45; i < si + 0.45; i += 0.18)
+        p.Line(p.At(i, f.j1 + 0.05, h * 0.35), p.At(i, f.j1 + 0.05, h * 0.68), 0.7, IsoShade(kCloth, 0.7));
     p.Flag(p.At(f.i0 + 0.3, f.j1 + 0.05, h * 0.7), h * 0.2, kGold);
 }
 
@@ -219,7 +234,8 @@ void LandObelisk(ArtIso& p, const ArtFrame& f) {
     p.Shadow(mi - 0.3, mj - 0.3, mi + 0.3, mj + 0.3, h);
     p.Box(mi - 0.3, mj - 0.3, mi + 0.3, mj + 0.3, 0, 5, kStone, kStone, ArtWall::kStones);
     p.Box(mi - w, mj - w, mi + w, mj + w, 5, h * 0.82, {130, 126, 138}, {150, 146, 156});
-    p.Hip(mi - w, mj - w, mi + w, mj + w, h * 0.82, h * 0.14, f.level >= 1 ? kGold : IsoRgb{150, 146, 156}, ArtRoof::kPlain);
+    p.Hip(mi - w, mj - w, mi + w, mj + w, h * 0.82, h * 0.14, f.level >= 1 ? kGold : IsoRgb{150, 146, 156},
+          ArtRoof::kPlain);
     const IsoRgb rune = f.level >= 1 ? kCrystal : IsoRgb{90, 120, 150};
     for (double z = h * 0.25; z < h * 0.75; z += 10) p.LeftRect(mj + w, mi - w * 0.4, mi + w * 0.4, z, z + 4, rune, 0);
     if (f.level >= 1) p.Ellipse(p.At(mi, mj, h * 0.9), 9, 9, kCrystal, 0.35);
@@ -229,9 +245,11 @@ void LandPort(ArtIso& p, const ArtFrame& f, bool big) {
     const auto& s = *f.s;
     const double h = f.height;
     // The pier over the whole plot on posts, a store at the back and a boat or a ship at the front.
-    for (double i = 0.2; i < s.plotW; i += 0.5) p.Line(p.At(i, s.plotH - 0.05, 0), p.At(i, s.plotH - 0.05, 6), 2.0, kTimberDark);
+    for (double i = 0.2; i < s.plotW; i += 0.5)
+        p.Line(p.At(i, s.plotH - 0.05, 0), p.At(i, s.plotH - 0.05, 6), 2.0, kTimberDark);
     p.Box(0.05, 0.05, s.plotW - 0.05, s.plotH - 0.05, 4, 6, kTimber, {196, 152, 100}, ArtWall::kPlanks);
-    for (double i = 0.15; i < s.plotW; i += 0.15) p.Line(p.At(i, 0.05, 6), p.At(i, s.plotH - 0.05, 6), 0.6, {150, 110, 70}, 0.8);
+    for (double i = 0.15; i < s.plotW; i += 0.15)
+        p.Line(p.At(i, 0.05, 6), p.At(i, s.plotH - 0.05, 6), 0.6, {150, 110, 70}, 0.8);
     ArtHouseLook st;
     st.wall = kTimber, st.wallLook = ArtWall::kPlanks, st.roof = big ? kTileRed : kThatch;
     st.roofLook = big ? ArtRoof::kTiles : ArtRoof::kThatch, st.wallH = h * 0.4, st.rise = h * 0.3;
@@ -264,7 +282,8 @@ void LandWonder(ArtIso& p, const ArtFrame& f, int32_t t) {
     switch (t) {
         case 48:    // the sun gate: two pillars and a gold disc
         case 49: {  // the moon gate: the same with a silver crescent
-            for (double j : {f.j0 + 0.5, f.j1 - 0.5}) p.Box(mi - 0.15, j - 0.15, mi + 0.15, j + 0.15, base, h * 0.7, kMarble, kMarble, ArtWall::kStones);
+            for (double j : {f.j0 + 0.5, f.j1 - 0.5})
+                p.Box(mi - 0.15, j - 0.15, mi + 0.15, j + 0.15, base, h * 0.7, kMarble, kMarble, ArtWall::kStones);
             p.Box(mi - 0.18, f.j0 + 0.3, mi + 0.18, f.j1 - 0.3, h * 0.7, h * 0.78, kMarble, kMarble);
             const IsoPoint c = p.At(mi, mj, h * 0.5);
             if (t == 48) {
@@ -286,13 +305,15 @@ void LandWonder(ArtIso& p, const ArtFrame& f, int32_t t) {
             return;
         case 51: {  // the great tree
             const IsoPoint b = p.At(mi, mj, base);
-            p.Poly({{b.x - 12, b.y}, {b.x + 12, b.y}, {b.x + 6, b.y - h * 0.45}, {b.x - 6, b.y - h * 0.45}}, {120, 84, 52});
+            p.Poly({{b.x - 12, b.y}, {b.x + 12, b.y}, {b.x + 6, b.y - h * 0.45}, {b.x - 6, b.y - h * 0.45}},
+                   {120, 84, 52});
             const double r = h * (done ? 0.24 : 0.16);
             p.Ball({b.x - r * 0.7, b.y - h * 0.5}, r * 0.8, kLeafDark);
             p.Ball({b.x + r * 0.7, b.y - h * 0.52}, r * 0.8, IsoShade(kLeaf, 0.85));
             p.Ball({b.x, b.y - h * 0.5 - r * 0.6}, r, kLeaf);
             if (done)
-                for (int k = 0; k < 6; ++k) p.Ball({b.x - r + k * r * 0.4, b.y - h * 0.45 - (k % 2) * r * 0.8}, 2.5, kGold);
+                for (int k = 0; k < 6; ++k)
+                    p.Ball({b.x - r + k * r * 0.4, b.y - h * 0.45 - (k % 2) * r * 0.8}, 2.5, kGold);
             return;
         }
         case 52:  // the stone circle
@@ -304,7 +325,8 @@ void LandWonder(ArtIso& p, const ArtFrame& f, int32_t t) {
             if (done) p.Ellipse(p.At(mi, mj, base + 14), 14, 14, kMana, 0.35);
             return;
         default:  // the sky bridge: towers and a span
-            for (double i : {f.i0 + 0.4, f.i1 - 0.4}) p.Box(i - 0.18, mj - 0.18, i + 0.18, mj + 0.18, base, h * 0.6, kMarble, kMarble, ArtWall::kStones);
+            for (double i : {f.i0 + 0.4, f.i1 - 0.4})
+                p.Box(i - 0.18, mj - 0.18, i + 0.18, mj + 0.18, base, h * 0.6, kMarble, kMarble, ArtWall::kStones);
             if (done) {
                 p.Box(f.i0 + 0.3, mj - 0.12, f.i1 - 0.3, mj + 0.12, h * 0.6, h * 0.66, kMarble, kGold);
                 p.Ellipse(p.At(mi, mj, h * 0.75), 20, 6, kCrystal, 0.4);
@@ -333,10 +355,17 @@ void LandTrophy(ArtIso& p, const ArtFrame& f) {
     // Each trophy its own prize: a cup, a shield, a horn, a crown, a star.
     switch (std::max(f.s->kindIndex, 0) % 5) {
         case 0:
-            p.Poly({{b.x - 3, b.y}, {b.x + 3, b.y}, {b.x + 1, b.y - 6}, {b.x + 7, b.y - 16}, {b.x - 7, b.y - 16}, {b.x - 1, b.y - 6}}, kGold);
+            p.Poly({{b.x - 3, b.y},
+                    {b.x + 3, b.y},
+                    {b.x + 1, b.y - 6},
+                    {b.x + 7, b.y - 16},
+                    {b.x - 7, b.y - 16},
+                    {b.x - 1, b.y - 6}},
+                   kGold);
             break;
         case 1:
-            p.Poly({{b.x - 7, b.y - 18}, {b.x + 7, b.y - 18}, {b.x + 7, b.y - 8}, {b.x, b.y - 1}, {b.x - 7, b.y - 8}}, kClothBlue);
+            p.Poly({{b.x - 7, b.y - 18}, {b.x + 7, b.y - 18}, {b.x + 7, b.y - 8}, {b.x, b.y - 1}, {b.x - 7, b.y - 8}},
+                   kClothBlue);
             p.Line({b.x, b.y - 17}, {b.x, b.y - 3}, 2, kGold);
             break;
         case 2:
@@ -344,7 +373,12 @@ void LandTrophy(ArtIso& p, const ArtFrame& f) {
             p.Ball({b.x + 5, b.y - 16}, 2.5, kGold);
             break;
         case 3:
-            p.Poly({{b.x - 7, b.y - 3}, {b.x + 7, b.y - 3}, {b.x + 8, b.y - 14}, {b.x + 4, b.y - 9}, {b.x, b.y - 16}, {b.x - 4, b.y - 9},
+            p.Poly({{b.x - 7, b.y - 3},
+                    {b.x + 7, b.y - 3},
+                    {b.x + 8, b.y - 14},
+                    {b.x + 4, b.y - 9},
+                    {b.x, b.y - 16},
+                    {b.x - 4, b.y - 9},
                     {b.x - 8, b.y - 14}},
                    kGold);
             break;
@@ -366,21 +400,62 @@ void LandClearing(ArtIso& p, const ArtFrame& f) {
 
 bool PaintArtLandmark(ArtIso& p, const ArtFrame& f, int32_t t) {
     switch (t) {
-        case 9: LandClearing(p, f); return true;
-        case 14: case 32: case 41: case 42: case 43: case 44: case 45: LandDecor(p, f, t); return true;
-        case 15: case 16: LandWell(p, f, t == 16); return true;
-        case 17: case 18: LandAltar(p, f, t == 18); return true;
-        case 19: LandMarket(p, f); return true;
-        case 23: case 24: LandSchool(p, f, t == 24); return true;
-        case 33: case 34: case 35: LandRoad(p, f, t); return true;
-        case 37: LandTheatre(p, f); return true;
-        case 38: LandJunk(p, f); return true;
-        case 39: PaintArtQuestPlace(p, f); return true;
-        case 40: LandObelisk(p, f); return true;
-        case 46: case 47: LandPort(p, f, t == 47); return true;
-        case 54: LandGate(p, f); return true;
-        case 55: LandTrophy(p, f); return true;
-        default: break;
+        case 9:
+            LandClearing(p, f);
+            return true;
+        case 14:
+        case 32:
+        case 41:
+        case 42:
+        case 43:
+        case 44:
+        case 45:
+            LandDecor(p, f, t);
+            return true;
+        case 15:
+        case 16:
+            LandWell(p, f, t == 16);
+            return true;
+        case 17:
+        case 18:
+            LandAltar(p, f, t == 18);
+            return true;
+        case 19:
+            LandMarket(p, f);
+            return true;
+        case 23:
+        case 24:
+            LandSchool(p, f, t == 24);
+            return true;
+        case 33:
+        case 34:
+        case 35:
+            LandRoad(p, f, t);
+            return true;
+        case 37:
+            LandTheatre(p, f);
+            return true;
+        case 38:
+            LandJunk(p, f);
+            return true;
+        case 39:
+            PaintArtQuestPlace(p, f);
+            return true;
+        case 40:
+            LandObelisk(p, f);
+            return true;
+        case 46:
+        case 47:
+            LandPort(p, f, t == 47);
+            return true;
+        case 54:
+            LandGate(p, f);
+            return true;
+        case 55:
+            LandTrophy(p, f);
+            return true;
+        default:
+            break;
     }
     if (t >= 48 && t <= 53) {
         LandWonder(p, f, t);

@@ -14,7 +14,9 @@ namespace datagen::uiart {
 
 namespace {
 
-int ToneByte(int v, double k) { return std::clamp(static_cast<int>(std::lround(k >= 1.0 ? v + (255 - v) * (k - 1.0) : v * k)), 0, 255); }
+int ToneByte(int v, double k) {
+    return std::clamp(static_cast<int>(std::lround(k >= 1.0 ? v + (255 - v) * (k - 1.0) : v * k)), 0, 255);
+}
 
 cairo_font_face_t* CaptionFace(bool bold) {
     return FontFaceFromFile(bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf"
@@ -99,7 +101,8 @@ void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int
 
 namespace {
 // An ellipse of one colour fading from `alpha` at its middle to nothing at its rim.
-void FadingEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, double r, double g, double b, double alpha) {
+void FadingEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, double r, double g, double b,
+                   double alpha) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, rx, ry);

@@ -68,8 +68,29 @@ namespace datagen {
 
 // The HUD's pictograms: what a button does, drawn in a side x side square at (x, y).
 enum class Pictogram {
-    Build, Hand, Move, Destroy, Spell, StoneRoad, WoodRoad, Reeds, Science, Market, Artifacts, Achievements,
-    AddMen, RemoveMen, Upgrade, Fire, Shovel, Treasure, Take, House, People, Quest, Close
+    Build,
+    Hand,
+    Move,
+    Destroy,
+    Spell,
+    StoneRoad,
+    WoodRoad,
+    Reeds,
+    Science,
+    Market,
+    Artifacts,
+    Achievements,
+    AddMen,
+    RemoveMen,
+    Upgrade,
+    Fire,
+    Shovel,
+    Treasure,
+    Take,
+    House,
+    People,
+    Quest,
+    Close
 };
 void PaintPictogram(cairo_t* cr, Pictogram p, double x, double y, double side);
 // A w x h picture of the pictogram alone, centred, on a clear ground.

@@ -25,20 +25,66 @@ const Rgb kGrey{214, 212, 206}, kBrownHair{110, 70, 36}, kBlack{52, 40, 34}, kBl
 
 // By giver number, as the quest texts name them.
 const GiverLook kGiverLooks[] = {
-    {{150, 190, 236}, kFair, kGrey, {236, 232, 220}, kGold, Hair::Long, Hat::Laurel, true, true, false},         // sky father
-    {{170, 214, 220}, kFair, kBlond, {96, 150, 96}, kGold, Hair::Short, Hat::WingedCap, false, false, false},     // messenger
-    {{240, 200, 210}, kFair, kBlond, {212, 110, 130}, kGold, Hair::Long, Hat::Wreath, false, false, false},       // lady of love
-    {{220, 170, 140}, kTanned, kBlack, {170, 50, 44}, kGold, Hair::Short, Hat::Helmet, true, false, false},       // war lord
+    {{150, 190, 236}, kFair, kGrey, {236, 232, 220}, kGold, Hair::Long, Hat::Laurel, true, true, false},  // sky father
+    {{170, 214, 220},
+     kFair,
+     kBlond,
+     {96, 150, 96},
+     kGold,
+     Hair::Short,
+     Hat::WingedCap,
+     false,
+     false,
+     false},  // messenger
+    {{240, 200, 210}, kFair, kBlond, {212, 110, 130}, kGold, Hair::Long, Hat::Wreath, false, false, false},  // lady of
+                                                                                                             // love
+    {{220, 170, 140}, kTanned, kBlack, {170, 50, 44}, kGold, Hair::Short, Hat::Helmet, true, false, false},  // war lord
     {{190, 224, 170}, kFair, kBrownHair, {92, 150, 70}, {240, 200, 220}, Hair::Long, Hat::Wreath, false, false, false},
-    {{180, 200, 236}, kFair, kBlack, {70, 100, 170}, kCream, Hair::Long, Hat::Band, false, false, false},          // ariadna
-    {{214, 200, 160}, kFair, kGrey, kRobeBrown, kRobeGreen, Hair::Short, Hat::Hood, true, true, true},            // council
-    {{210, 224, 160}, kTanned, kBrownHair, {180, 150, 100}, {120, 90, 50}, Hair::Short, Hat::StrawHat, false, false, false},
-    {{200, 190, 170}, kTanned, kBrownHair, {150, 100, 60}, {96, 70, 50}, Hair::Short, Hat::Cap, true, false, false},  // builders
-    {{190, 200, 200}, kTanned, kBlack, {110, 120, 140}, {80, 60, 40}, Hair::Short, Hat::Band, false, false, false},   // workers
-    {{236, 210, 160}, kDark, kBlack, {120, 70, 140}, kGold, Hair::Short, Hat::Turban, true, false, false},         // traders
-    {{220, 214, 236}, kFair, kGrey, {236, 234, 226}, kGold, Hair::Bald, Hat::Hood, false, true, true},             // priests
-    {{240, 220, 150}, kFair, kBrownHair, {190, 60, 50}, kGold, Hair::Short, Hat::Laurel, false, false, false},    // victor
-    {{190, 200, 180}, kFair, kGrey, {70, 90, 60}, {120, 90, 50}, Hair::Long, Hat::Hood, true, true, true},         // vornak
+    {{180, 200, 236}, kFair, kBlack, {70, 100, 170}, kCream, Hair::Long, Hat::Band, false, false, false},  // ariadna
+    {{214, 200, 160}, kFair, kGrey, kRobeBrown, kRobeGreen, Hair::Short, Hat::Hood, true, true, true},     // council
+    {{210, 224, 160},
+     kTanned,
+     kBrownHair,
+     {180, 150, 100},
+     {120, 90, 50},
+     Hair::Short,
+     Hat::StrawHat,
+     false,
+     false,
+     false},
+    {{200, 190, 170},
+     kTanned,
+     kBrownHair,
+     {150, 100, 60},
+     {96, 70, 50},
+     Hair::Short,
+     Hat::Cap,
+     true,
+     false,
+     false},  // builders
+    {{190, 200, 200},
+     kTanned,
+     kBlack,
+     {110, 120, 140},
+     {80, 60, 40},
+     Hair::Short,
+     Hat::Band,
+     false,
+     false,
+     false},                                                                                                // workers
+    {{236, 210, 160}, kDark, kBlack, {120, 70, 140}, kGold, Hair::Short, Hat::Turban, true, false, false},  // traders
+    {{220, 214, 236}, kFair, kGrey, {236, 234, 226}, kGold, Hair::Bald, Hat::Hood, false, true, true},      // priests
+    {{240, 220, 150},
+     kFair,
+     kBrownHair,
+     {190, 60, 50},
+     kGold,
+     Hair::Short,
+     Hat::Laurel,
+     false,
+     false,
+     false},                                                                                                // victor
+    {{190, 200, 180}, kFair, kGrey, {70, 90, 60}, {120, 90, 50}, Hair::Long, Hat::Hood, true, true, true},  // vornak
 };
 constexpr int32_t kGiverLookCount = static_cast<int32_t>(sizeof kGiverLooks / sizeof kGiverLooks[0]);
 
@@ -166,7 +212,8 @@ void HairAndBeard(cairo_t* cr, const GiverLook& g, int32_t mood) {
 
 void Headwear(cairo_t* cr, const GiverLook& g) {
     switch (g.hat) {
-        case Hat::None: break;
+        case Hat::None:
+            break;
         case Hat::Hood:
             cairo_move_to(cr, 56, 120);
             cairo_curve_to(cr, 50, 60, 66, 34, 100, 32);

@@ -266,7 +266,8 @@ void ArtStoneBlocks(ArtIso& p, double i, double j, int32_t count, IsoRgb c) {
     for (int32_t row = 0; k < count; ++row)
         for (int32_t n = 0; n < 3 - row && k < count; ++n, ++k) {
             const double ii = i + n * 0.2 + row * 0.1, z = row * 5.0;
-            p.Box(ii, j + row * 0.05, ii + 0.18, j + 0.2 + row * 0.05, z, z + 5.0, IsoShade(c, 1.0 - 0.04 * (k % 3)), c);
+            p.Box(ii, j + row * 0.05, ii + 0.18, j + 0.2 + row * 0.05, z, z + 5.0, IsoShade(c, 1.0 - 0.04 * (k % 3)),
+                  c);
         }
 }
 
@@ -304,9 +305,11 @@ void ArtSack(ArtIso& p, double i, double j, double size, IsoRgb c) {
     const double w = size, h = size * 1.2;
     cairo_new_path(cr);
     cairo_move_to(cr, base.x - w * 0.5, base.y);
-    cairo_curve_to(cr, base.x - w * 0.7, base.y - h * 0.6, base.x - w * 0.3, base.y - h * 0.9, base.x - w * 0.12, base.y - h);
+    cairo_curve_to(cr, base.x - w * 0.7, base.y - h * 0.6, base.x - w * 0.3, base.y - h * 0.9, base.x - w * 0.12,
+                   base.y - h);
     cairo_line_to(cr, base.x + w * 0.12, base.y - h);
-    cairo_curve_to(cr, base.x + w * 0.3, base.y - h * 0.9, base.x + w * 0.7, base.y - h * 0.6, base.x + w * 0.5, base.y);
+    cairo_curve_to(cr, base.x + w * 0.3, base.y - h * 0.9, base.x + w * 0.7, base.y - h * 0.6, base.x + w * 0.5,
+                   base.y);
     cairo_close_path(cr);
     PropsFill(cr, c, 0.8);
     p.Line({base.x - w * 0.2, base.y - h * 0.85}, {base.x + w * 0.2, base.y - h * 0.85}, 1.0, IsoShade(c, 0.5));

@@ -43,7 +43,8 @@ void QuestSpider(ArtIso& p, const ArtFrame& f) {
 void QuestRuin(ArtIso& p, const ArtFrame& f) {
     // Broken walls under vines over the hidden building's plot.
     const auto& s = *f.s;
-    p.Poly({p.At(0.1, 0.1, 0), p.At(s.plotW - 0.1, 0.1, 0), p.At(s.plotW - 0.1, s.plotH - 0.1, 0), p.At(0.1, s.plotH - 0.1, 0)},
+    p.Poly({p.At(0.1, 0.1, 0), p.At(s.plotW - 0.1, 0.1, 0), p.At(s.plotW - 0.1, s.plotH - 0.1, 0),
+            p.At(0.1, s.plotH - 0.1, 0)},
            {104, 128, 70}, 0.8, 0.8);
     p.Box(0.3, 0.3, 0.5, s.coreH - 0.3, 0, f.height * 0.45, kStone, kStone, ArtWall::kStones);
     p.Box(0.3, 0.3, s.coreW - 0.4, 0.5, 0, f.height * 0.3, kStone, kStone, ArtWall::kStones);
@@ -74,7 +75,8 @@ void PaintArtQuestPlace(ArtIso& p, const ArtFrame& f) {
     who.facing = 1;
     switch (kind) {
         case 114:  // the elder of the tribe: hood, beard and staff
-            who.robe = {120, 86, 140}, who.hood = true, who.longRobe = true, who.beard = true, who.tool = ArtTool::kStaff;
+            who.robe = {120, 86, 140}, who.hood = true, who.longRobe = true, who.beard = true,
+            who.tool = ArtTool::kStaff;
             GiverOnRug(p, f, who, h, {176, 60, 52});
             return;
         case 119:  // the child with a basket
@@ -100,7 +102,8 @@ void PaintArtQuestPlace(ArtIso& p, const ArtFrame& f) {
             const double ti = (f.i0 + f.i1) / 2 - 0.12, tj = (f.j0 + f.j1) / 2 - 0.12;
             p.Shadow(ti - 0.3, tj - 0.3, ti + 0.3, tj + 0.3, h);
             p.Hip(ti - 0.3, tj - 0.3, ti + 0.3, tj + 0.3, 0, h * 1.05, {214, 196, 150}, ArtRoof::kThatch);
-            p.Poly({p.At(ti, tj + 0.3, 0), p.At(ti + 0.18, tj + 0.3, 0), p.At(ti + 0.02, tj + 0.3, h * 0.5)}, {60, 44, 30});
+            p.Poly({p.At(ti, tj + 0.3, 0), p.At(ti + 0.18, tj + 0.3, 0), p.At(ti + 0.02, tj + 0.3, h * 0.5)},
+                   {60, 44, 30});
             p.Flag(p.At(ti, tj, h * 1.05), h * 0.3, kCloth);
             const IsoPoint c = p.At((f.i0 + f.i1) / 2, (f.j0 + f.j1) / 2, 0);
             ArtFigure(p.Cr(), c.x, c.y, h, who);
@@ -112,9 +115,12 @@ void PaintArtQuestPlace(ArtIso& p, const ArtFrame& f) {
         default:
             break;
     }
-    if (kind >= 115 && kind <= 118) QuestSpider(p, f);
-    else if (kind >= 111 && kind <= 113) QuestRuin(p, f);
-    else QuestChest(p, f);
+    if (kind >= 115 && kind <= 118)
+        QuestSpider(p, f);
+    else if (kind >= 111 && kind <= 113)
+        QuestRuin(p, f);
+    else
+        QuestChest(p, f);
 }
 
 }  // namespace datagen

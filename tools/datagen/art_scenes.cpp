@@ -265,14 +265,30 @@ void PaintHelpSidePicture(cairo_t* cr, int32_t page, double x, double y, double 
     cairo_stroke(cr);
     const double in = side * 0.16, s = side - 2 * in;
     switch (page) {
-        case 2: PaintPictogram(cr, Pictogram::Build, x + in, y + in, s); break;
-        case 3: PaintPictogram(cr, Pictogram::StoneRoad, x + in, y + in, s); break;
-        case 4: PaintResourceIcon(cr, kPopulationIcon, x + in, y + in, s); break;
-        case 5: PaintPictogram(cr, Pictogram::Market, x + in, y + in, s); break;
-        case 6: PaintPictogram(cr, Pictogram::Science, x + in, y + in, s); break;
-        case 7: PaintGiverBust(cr, 6, 1, x + side / 2, y + side / 2, side / 2 - 6); break;
-        case 8: PaintPictogram(cr, Pictogram::Hand, x + in, y + in, s); break;
-        default: PaintPictogram(cr, Pictogram::Artifacts, x + in, y + in, s); break;
+        case 2:
+            PaintPictogram(cr, Pictogram::Build, x + in, y + in, s);
+            break;
+        case 3:
+            PaintPictogram(cr, Pictogram::StoneRoad, x + in, y + in, s);
+            break;
+        case 4:
+            PaintResourceIcon(cr, kPopulationIcon, x + in, y + in, s);
+            break;
+        case 5:
+            PaintPictogram(cr, Pictogram::Market, x + in, y + in, s);
+            break;
+        case 6:
+            PaintPictogram(cr, Pictogram::Science, x + in, y + in, s);
+            break;
+        case 7:
+            PaintGiverBust(cr, 6, 1, x + side / 2, y + side / 2, side / 2 - 6);
+            break;
+        case 8:
+            PaintPictogram(cr, Pictogram::Hand, x + in, y + in, s);
+            break;
+        default:
+            PaintPictogram(cr, Pictogram::Artifacts, x + in, y + in, s);
+            break;
     }
     cairo_restore(cr);
 }

@@ -68,11 +68,16 @@ void Wonder(cairo_t* cr) {
 }  // namespace
 
 void PaintFamilyPictogram(cairo_t* cr, const char* family) {
-    if (std::strcmp(family, "housebuilding") == 0) PaintPictogram(cr, Pictogram::House, 0, 0, 100);
-    else if (std::strcmp(family, "adminbuilding") == 0) Hall(cr);
-    else if (std::strcmp(family, "manufactbuilding") == 0) PaintResourceIcon(cr, 5, 0, 0, 100);
-    else if (std::strcmp(family, "decor") == 0) Garden(cr);
-    else Wonder(cr);
+    if (std::strcmp(family, "housebuilding") == 0)
+        PaintPictogram(cr, Pictogram::House, 0, 0, 100);
+    else if (std::strcmp(family, "adminbuilding") == 0)
+        Hall(cr);
+    else if (std::strcmp(family, "manufactbuilding") == 0)
+        PaintResourceIcon(cr, 5, 0, 0, 100);
+    else if (std::strcmp(family, "decor") == 0)
+        Garden(cr);
+    else
+        Wonder(cr);
 }
 
 Canvas ShopTabPicture(const char* family, int32_t w, int32_t h, bool bright) {
@@ -122,7 +127,8 @@ Canvas ShopNewBadge(int32_t w, int32_t h) {
     cairo_t* cr = pic.Cr();
     RoundedRect(cr, 1, 1, w - 2, h - 2, h / 2.0 - 1);
     LitShape(cr, Rgb{214, 58, 40}, 1, 1, w - 1, h - 1, h > 20 ? 2.0 : 1.2);
-    if (h >= 20) CaptionText(cr, "NEW", w / 2.0, h * 0.72, h * 0.62, true, kCream, 1.5);
+    if (h >= 20)
+        CaptionText(cr, "NEW", w / 2.0, h * 0.72, h * 0.62, true, kCream, 1.5);
     else {
         Set(cr, kCream);
         cairo_arc(cr, w / 2.0, h / 2.0, h * 0.22, 0, 6.283185307179586);

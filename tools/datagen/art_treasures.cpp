@@ -419,17 +419,39 @@ void SpringWreath(cairo_t* cr) {
 
 void PaintTreasure(cairo_t* cr, Treasure t) {
     switch (t) {
-        case Treasure::SunDiadem: SunDiadem(cr); break;
-        case Treasure::SeaNecklace: SeaNecklace(cr); break;
-        case Treasure::RainFlask: RainFlask(cr); break;
-        case Treasure::StoneGauntlet: StoneGauntlet(cr); break;
-        case Treasure::AshUrn: AshUrn(cr); break;
-        case Treasure::ChiefSword: ChiefSword(cr); break;
-        case Treasure::DeepPick: DeepPick(cr); break;
-        case Treasure::OathRing: OathRing(cr); break;
-        case Treasure::HillScepter: HillScepter(cr); break;
-        case Treasure::RiverUrn: RiverUrn(cr); break;
-        case Treasure::SpringWreath: SpringWreath(cr); break;
+        case Treasure::SunDiadem:
+            SunDiadem(cr);
+            break;
+        case Treasure::SeaNecklace:
+            SeaNecklace(cr);
+            break;
+        case Treasure::RainFlask:
+            RainFlask(cr);
+            break;
+        case Treasure::StoneGauntlet:
+            StoneGauntlet(cr);
+            break;
+        case Treasure::AshUrn:
+            AshUrn(cr);
+            break;
+        case Treasure::ChiefSword:
+            ChiefSword(cr);
+            break;
+        case Treasure::DeepPick:
+            DeepPick(cr);
+            break;
+        case Treasure::OathRing:
+            OathRing(cr);
+            break;
+        case Treasure::HillScepter:
+            HillScepter(cr);
+            break;
+        case Treasure::RiverUrn:
+            RiverUrn(cr);
+            break;
+        case Treasure::SpringWreath:
+            SpringWreath(cr);
+            break;
     }
 }
 

@@ -9,17 +9,17 @@
 namespace datagen {
 
 enum class Treasure : int32_t {
-    SunDiadem,     // a gold diadem with the dawn's red gem
-    SeaNecklace,   // a string of pearls with a sea-blue drop
-    RainFlask,     // a glass flask of rain water
-    StoneGauntlet, // a gauntlet of cracked grey stone
-    AshUrn,        // a dark urn with a lid and a band of embers
-    ChiefSword,    // a sword with a gold guard
-    DeepPick,      // a pick with a glowing crystal in its head
-    OathRing,      // a gold ring with a red stone
-    HillScepter,   // a sceptre crowned by green hills round an orb
-    RiverUrn,      // a clay amphora with a band of waves
-    SpringWreath,  // a wreath of leaves and flowers tied with a ribbon
+    SunDiadem,      // a gold diadem with the dawn's red gem
+    SeaNecklace,    // a string of pearls with a sea-blue drop
+    RainFlask,      // a glass flask of rain water
+    StoneGauntlet,  // a gauntlet of cracked grey stone
+    AshUrn,         // a dark urn with a lid and a band of embers
+    ChiefSword,     // a sword with a gold guard
+    DeepPick,       // a pick with a glowing crystal in its head
+    OathRing,       // a gold ring with a red stone
+    HillScepter,    // a sceptre crowned by green hills round an orb
+    RiverUrn,       // a clay amphora with a band of waves
+    SpringWreath,   // a wreath of leaves and flowers tied with a ribbon
 };
 
 // A treasure on a clear ground in a side x side square. Locked, it is the same shape in dull

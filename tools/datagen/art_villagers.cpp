@@ -66,10 +66,11 @@ std::vector<uint8_t> VillagerHitArea(const std::string& family, int32_t directio
         for (int32_t y = 0; y < h; ++y)
             for (int32_t x = 0; x < w; ++x) {
                 const double u = (x + 0.5) * sx, v = (y + 0.5) * sy, hx = u - 12.0, hy = v - 8.0;
-                const bool solid = std::hypot(u - nx, v - ny) <= 0.8 || hx * hx + hy * hy <= 25.0 ||
-                                   (v >= 13.0 && v < 28.0 && std::abs(u - 12.0) <= 4.5) ||
-                                   (v >= 28.0 && (std::abs(u - 10.0 - step) <= 1.3 || std::abs(u - 14.0 + step) <= 1.3)) ||
-                                   (v >= 14.0 + arm && v < 24.0 + arm && (std::abs(u - 6.5) <= 0.6 || std::abs(u - 17.5) <= 0.6));
+                const bool solid =
+                    std::hypot(u - nx, v - ny) <= 0.8 || hx * hx + hy * hy <= 25.0 ||
+                    (v >= 13.0 && v < 28.0 && std::abs(u - 12.0) <= 4.5) ||
+                    (v >= 28.0 && (std::abs(u - 10.0 - step) <= 1.3 || std::abs(u - 14.0 + step) <= 1.3)) ||
+                    (v >= 14.0 + arm && v < 24.0 + arm && (std::abs(u - 6.5) <= 0.6 || std::abs(u - 17.5) <= 0.6));
                 if (solid) mask[static_cast<size_t>((h * f + y) * w + x)] = 255;
             }
     }

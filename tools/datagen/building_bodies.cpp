@@ -97,11 +97,13 @@ void CrackBuildingPicture(Canvas& c, uint32_t seed) {
     // Broken patches: holes that show the dark inside.
     for (int32_t n = 0; n < 3; ++n) {
         h = BodiesHash(h + 7);
-        const int32_t cx = static_cast<int32_t>(h % static_cast<uint32_t>(c.w)), cy = static_cast<int32_t>((h >> 12) % static_cast<uint32_t>(std::max(1, c.h / 2)));
+        const int32_t cx = static_cast<int32_t>(h % static_cast<uint32_t>(c.w)),
+                      cy = static_cast<int32_t>((h >> 12) % static_cast<uint32_t>(std::max(1, c.h / 2)));
         const int32_t r = 2 + static_cast<int32_t>((h >> 24) % 4);
         for (int32_t y = cy - r; y <= cy + r; ++y)
             for (int32_t x = cx - r; x <= cx + r; ++x) {
-                if (x < 0 || y < 0 || x >= c.w || y >= c.h || (x - cx) * (x - cx) + (y - cy) * (y - cy) > r * r) continue;
+                if (x < 0 || y < 0 || x >= c.w || y >= c.h || (x - cx) * (x - cx) + (y - cy) * (y - cy) > r * r)
+                    continue;
                 uint8_t* px = &c.px[static_cast<size_t>((y * c.w + x) * 4)];
                 if (px[3] > 10) px[0] = 20, px[1] = 22, px[2] = 30;
             }
@@ -120,8 +122,10 @@ void PaintSitePlate(IsoPainter& p, int32_t plotW, int32_t plotH) {
     }
     // Strings between pegs along the edges.
     const double q = 0.12;
-    const IsoPoint a = p.At(q, q, 2), b = p.At(plotW - q, q, 2), c = p.At(plotW - q, plotH - q, 2), d = p.At(q, plotH - q, 2);
-    for (const auto& [u, v] : {std::pair{a, b}, std::pair{b, c}, std::pair{c, d}, std::pair{d, a}}) p.Line(u, v, 0.8, peg);
+    const IsoPoint a = p.At(q, q, 2), b = p.At(plotW - q, q, 2), c = p.At(plotW - q, plotH - q, 2),
+                   d = p.At(q, plotH - q, 2);
+    for (const auto& [u, v] : {std::pair{a, b}, std::pair{b, c}, std::pair{c, d}, std::pair{d, a}})
+        p.Line(u, v, 0.8, peg);
     for (const IsoPoint& pt : {a, b, c, d}) p.Ball(pt, 1.8, peg);
 }
 

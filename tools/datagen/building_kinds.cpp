@@ -38,10 +38,10 @@ struct KindFlow {
 // What one worker takes and gives per cycle; -1 is nothing. The woodcutters (8) fell trees for
 // the village's wood; the toolmakers (10) turn some of it into the tools the academy teaches with.
 constexpr KindFlow kKindFlows[] = {
-    {8, -1, 0, 9, 3},  {10, 9, 1, 5, 1},  {11, -1, 0, 0, 2},  {12, -1, 0, 1, 2},  {13, 1, 1, 3, 1},
-    {17, -1, 0, 15, 2}, {18, 7, 1, 15, 3},  {19, -1, 0, 13, 2}, {20, 7, 1, 4, 1},   {21, -1, 0, 2, 2},
-    {22, -1, 0, 6, 2},  {23, -1, 0, 16, 2}, {24, 5, 1, 16, 3},  {26, -1, 0, 7, 2},  {27, 9, 2, 10, 2},
-    {28, -1, 0, 11, 2}, {29, 11, 1, 12, 1}, {30, 13, 1, 8, 1},  {31, -1, 0, 3, 1},  {36, 1, 1, 3, 2},
+    {8, -1, 0, 9, 3},   {10, 9, 1, 5, 1},   {11, -1, 0, 0, 2},  {12, -1, 0, 1, 2},   {13, 1, 1, 3, 1},
+    {17, -1, 0, 15, 2}, {18, 7, 1, 15, 3},  {19, -1, 0, 13, 2}, {20, 7, 1, 4, 1},    {21, -1, 0, 2, 2},
+    {22, -1, 0, 6, 2},  {23, -1, 0, 16, 2}, {24, 5, 1, 16, 3},  {26, -1, 0, 7, 2},   {27, 9, 2, 10, 2},
+    {28, -1, 0, 11, 2}, {29, 11, 1, 12, 1}, {30, 13, 1, 8, 1},  {31, -1, 0, 3, 1},   {36, 1, 1, 3, 2},
     {46, -1, 0, 13, 3}, {47, -1, 0, 13, 4}, {38, -1, 0, 9, 10}, {39, -1, 0, 13, 20},
 };
 
@@ -56,7 +56,8 @@ int32_t KindTypeAt(int32_t index) {
     if (index == 99 || index == 121 || index == 122) return 14;
     if (index == kKindOpenerWithoutZone) return Code(BuildingType::ZoneOpener);
     if (index == kDemoVillageJunkKind) return Code(BuildingType::Junk);
-    if (index <= 109) return kKindOrdinary[(index - 62) % static_cast<int32_t>(sizeof kKindOrdinary / sizeof kKindOrdinary[0])];
+    if (index <= 109)
+        return kKindOrdinary[(index - 62) % static_cast<int32_t>(sizeof kKindOrdinary / sizeof kKindOrdinary[0])];
     if (index == 110 || index == 120 || index == 138) return Code(BuildingType::Junk);
     if (index >= 124 && index <= 135) return Code(BuildingType::AchievementReward);
     if (index == 139) return Code(BuildingType::AchievementReward);
@@ -179,7 +180,10 @@ CBuildingLevelDesc* KindLevel(int32_t index, int32_t t, int32_t l, const Buildin
     auto* level = new CBuildingLevelDesc();
     const int32_t profession = GetBuildingTypeInfo(t).profession;
     level->AccessType = profession >= 0 ? (l < 2 ? l : 2) : 0;
-    level->WorkerCapacity = KindIsDwelling(t) ? 3 + 2 * l : profession >= 0 ? 1 + l : t == BuildingType::Theatre ? 3 : 0;
+    level->WorkerCapacity = KindIsDwelling(t)            ? 3 + 2 * l
+                            : profession >= 0            ? 1 + l
+                            : t == BuildingType::Theatre ? 3
+                                                         : 0;
     // A road piece is placed whatever builders are idle, but a site only grows by its builders' work:
     // one builder comes and lays each piece.
     level->BuilderCapacity = KindIsRoad(t) ? 1 : 1 + (l > 0 ? 1 : 0);
@@ -244,7 +248,8 @@ CBuildingDesc* MakeKind(int32_t index) {
     kind->CoreHeight = look.coreH;
     const bool fixture = KindIsFixture(t) || t == BuildingType::CityHall;
     kind->CanBeMoved = fixture ? 0 : 1;
-    kind->CanBeDestroyed = t == BuildingType::Junk || t == BuildingType::SpecialObject || t == BuildingType::Obelisk ? 0 : 1;
+    kind->CanBeDestroyed =
+        t == BuildingType::Junk || t == BuildingType::SpecialObject || t == BuildingType::Obelisk ? 0 : 1;
     // The four guardians of the south can be torn down by the hand, at a high price in mana.
     if (index >= 115 && index <= 118) kind->CanBeDestroyed = 1;
     kind->CanBurn = KindIsFixture(t) || t == BuildingType::ForestClearing ? 0 : 1;

@@ -13,14 +13,15 @@ namespace datagen {
 namespace {
 // Short names: every level of every kind has pictures of its own, and the mask list that names
 // them all is bounded in size.
-constexpr const char* kNamesFamilyNames[kFamilyCount] = {"ho", "ha", "st", "wo", "fa", "we", "al", "ma", "sc", "mi", "ml",
-                                                         "de", "ro", "th", "ju", "fi", "ob", "po", "wn", "ga", "tr", "cl"};
+constexpr const char* kNamesFamilyNames[kFamilyCount] = {"ho", "ha", "st", "wo", "fa", "we", "al", "ma",
+                                                         "sc", "mi", "ml", "de", "ro", "th", "ju", "fi",
+                                                         "ob", "po", "wn", "ga", "tr", "cl"};
 
 // The pictures shared by kinds of one family, plot, core and height: the scaffolding of any level.
 std::string NamesSharedStem(const BuildingShape& s) {
     char stem[96];
-    std::snprintf(stem, sizeof stem, "data\\b\\%s%d%d%d%d_%d", BuildingFamilyName(BuildingFamilyOf(s.typeCode)), s.plotW,
-                  s.plotH, s.coreW, s.coreH, s.headroom);
+    std::snprintf(stem, sizeof stem, "data\\b\\%s%d%d%d%d_%d", BuildingFamilyName(BuildingFamilyOf(s.typeCode)),
+                  s.plotW, s.plotH, s.coreW, s.coreH, s.headroom);
     return stem;
 }
 }  // namespace
@@ -28,26 +29,61 @@ std::string NamesSharedStem(const BuildingShape& s) {
 int32_t BuildingFamilyOf(int32_t t) {
     if (t >= 0 && t <= 5) return kFamilyDwelling;
     switch (t) {
-        case 6: return kFamilyHall;
-        case 7: case 25: return kFamilyStore;
-        case 9: return kFamilyClearing;
-        case 11: case 12: case 14: case 21: return kFamilyFarm;
-        case 15: case 16: return kFamilyWell;
-        case 17: case 18: return kFamilyAltar;
-        case 19: return kFamilyMarket;
-        case 23: case 24: return kFamilySchool;
-        case 28: return kFamilyMine;
-        case 31: return kFamilyMill;
-        case 32: case 41: case 42: case 43: case 44: case 45: return kFamilyDecor;
-        case 33: case 34: case 35: return kFamilyRoad;
-        case 37: return kFamilyTheatre;
-        case 38: return kFamilyJunk;
-        case 39: return kFamilySpecial;
-        case 40: return kFamilyObelisk;
-        case 46: case 47: return kFamilyPort;
-        case 54: return kFamilyGate;
-        case 55: return kFamilyTrophy;
-        default: break;
+        case 6:
+            return kFamilyHall;
+        case 7:
+        case 25:
+            return kFamilyStore;
+        case 9:
+            return kFamilyClearing;
+        case 11:
+        case 12:
+        case 14:
+        case 21:
+            return kFamilyFarm;
+        case 15:
+        case 16:
+            return kFamilyWell;
+        case 17:
+        case 18:
+            return kFamilyAltar;
+        case 19:
+            return kFamilyMarket;
+        case 23:
+        case 24:
+            return kFamilySchool;
+        case 28:
+            return kFamilyMine;
+        case 31:
+            return kFamilyMill;
+        case 32:
+        case 41:
+        case 42:
+        case 43:
+        case 44:
+        case 45:
+            return kFamilyDecor;
+        case 33:
+        case 34:
+        case 35:
+            return kFamilyRoad;
+        case 37:
+            return kFamilyTheatre;
+        case 38:
+            return kFamilyJunk;
+        case 39:
+            return kFamilySpecial;
+        case 40:
+            return kFamilyObelisk;
+        case 46:
+        case 47:
+            return kFamilyPort;
+        case 54:
+            return kFamilyGate;
+        case 55:
+            return kFamilyTrophy;
+        default:
+            break;
     }
     if (t >= 48 && t <= 53) return kFamilyWonder;
     return kFamilyWorkshop;
@@ -59,8 +95,15 @@ const char* BuildingFamilyName(int32_t family) {
 
 BuildingShape BuildingShapeOf(const CBuildingDesc& kind, int32_t index, int32_t level) {
     const int32_t headroom = BuildingLookOfType(kind.TypeCode).wallHeight * kDemoCellHeight / 64;
-    return {kind.TypeCode, index, level, std::max(kind.PlotWidth, 1), std::max(kind.PlotHeight, 1),
-            std::max(kind.CoreWidth, 1), std::max(kind.CoreHeight, 1), std::max(headroom, 8), kind.CanBeDamaged != 0};
+    return {kind.TypeCode,
+            index,
+            level,
+            std::max(kind.PlotWidth, 1),
+            std::max(kind.PlotHeight, 1),
+            std::max(kind.CoreWidth, 1),
+            std::max(kind.CoreHeight, 1),
+            std::max(headroom, 8),
+            kind.CanBeDamaged != 0};
 }
 
 bool BuildingDrawnPerKind(int32_t typeCode) { return typeCode == 38 || typeCode == 39 || typeCode == 55; }

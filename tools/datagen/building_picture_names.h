@@ -10,10 +10,29 @@ class CBuildingDesc;
 namespace datagen {
 
 enum BuildingFamily : int32_t {
-    kFamilyDwelling, kFamilyHall,    kFamilyStore, kFamilyWorkshop, kFamilyFarm,    kFamilyWell,
-    kFamilyAltar,    kFamilyMarket,  kFamilySchool, kFamilyMine,    kFamilyMill,    kFamilyDecor,
-    kFamilyRoad,     kFamilyTheatre, kFamilyJunk,  kFamilySpecial,  kFamilyObelisk, kFamilyPort,
-    kFamilyWonder,   kFamilyGate,    kFamilyTrophy, kFamilyClearing, kFamilyCount
+    kFamilyDwelling,
+    kFamilyHall,
+    kFamilyStore,
+    kFamilyWorkshop,
+    kFamilyFarm,
+    kFamilyWell,
+    kFamilyAltar,
+    kFamilyMarket,
+    kFamilySchool,
+    kFamilyMine,
+    kFamilyMill,
+    kFamilyDecor,
+    kFamilyRoad,
+    kFamilyTheatre,
+    kFamilyJunk,
+    kFamilySpecial,
+    kFamilyObelisk,
+    kFamilyPort,
+    kFamilyWonder,
+    kFamilyGate,
+    kFamilyTrophy,
+    kFamilyClearing,
+    kFamilyCount
 };
 
 struct BuildingShape {

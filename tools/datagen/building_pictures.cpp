@@ -1,7 +1,7 @@
 // The pictures of every level of every building kind, named and drawn from the kind itself: its
 // type code chooses the look (per kind for junk, finds and trophies), its level the size, and its
-// plot the picture's width; and the shop card of every kind. Each whole-building picture stands with its bottom centre on the plot's
-// front tip: it is as wide as the plot and its last row is the plot's bottom corner.
+// plot the picture's width; and the shop card of every kind. Each whole-building picture stands with its bottom centre
+// on the plot's front tip: it is as wide as the plot and its last row is the plot's bottom corner.
 #include <cstdio>
 #include <set>
 #include <string>
@@ -12,10 +12,10 @@
 #include "tools/datagen/art_buildings.h"
 #include "tools/datagen/art_cards.h"
 #include "tools/datagen/building_bodies.h"
-#include "tools/datagen/vector_paint.h"
 #include "tools/datagen/canvas.h"
 #include "tools/datagen/datagen.h"
 #include "tools/datagen/settlement_looks.h"
+#include "tools/datagen/vector_paint.h"
 
 namespace datagen {
 
@@ -98,8 +98,11 @@ bool WriteBuildingPictures(const Context& ctx) {
                 const std::string name = BuildingLevelPictureName(s, part);
                 if (!drawn.insert(name).second) continue;
                 const Canvas c = KindPicturesDraw(s, part);
-                const bool body = part == kPartBuilt || part == kPartDamaged || (part == kPartStage1 && BuildingFamilyOf(s.typeCode) == kFamilyClearing);
-                ok = (body ? KindPicturesSaveBody(KindPicturesDiskPath(ctx, name), c) : SavePng(KindPicturesDiskPath(ctx, name), c, true)) && ok;
+                const bool body = part == kPartBuilt || part == kPartDamaged ||
+                                  (part == kPartStage1 && BuildingFamilyOf(s.typeCode) == kFamilyClearing);
+                ok = (body ? KindPicturesSaveBody(KindPicturesDiskPath(ctx, name), c)
+                           : SavePng(KindPicturesDiskPath(ctx, name), c, true)) &&
+                     ok;
             }
         }
     }

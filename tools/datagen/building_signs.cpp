@@ -26,10 +26,14 @@ Canvas SignsRoadSign(bool stone) {
         for (int32_t x = 0; x < 36; ++x) {
             const bool post = y >= 20 && std::abs(x - 18) <= 1;
             const bool board = y >= 2 && y < 22 && x >= 2 && x < 34;
-            const bool cross = board && (std::abs((x - 2) - (y - 2) * 32 / 20) <= 2 || std::abs((33 - x) - (y - 2) * 32 / 20) <= 2);
-            if (cross) c.Set(x, y, 220, 30, 30, 255);
-            else if (board) stone ? c.Set(x, y, 150, 150, 160, 255) : c.Set(x, y, 160, 110, 60, 255);
-            else if (post) c.Set(x, y, 100, 70, 40, 255);
+            const bool cross =
+                board && (std::abs((x - 2) - (y - 2) * 32 / 20) <= 2 || std::abs((33 - x) - (y - 2) * 32 / 20) <= 2);
+            if (cross)
+                c.Set(x, y, 220, 30, 30, 255);
+            else if (board)
+                stone ? c.Set(x, y, 150, 150, 160, 255) : c.Set(x, y, 160, 110, 60, 255);
+            else if (post)
+                c.Set(x, y, 100, 70, 40, 255);
         }
     return c;
 }
@@ -43,9 +47,12 @@ Canvas SignsDamaged() {
             if (std::abs(x + 0.5 - 20.0) > half) continue;
             const bool rim = std::abs(x + 0.5 - 20.0) > half - 3.0 || y >= 33;
             const bool crack = std::abs(x - 20 - ((y / 4) % 2 == 0 ? 2 : -2)) <= 1 && y > 8 && y < 30;
-            if (rim) c.Set(x, y, 200, 40, 30, 255);
-            else if (crack) c.Set(x, y, 40, 30, 30, 255);
-            else c.Set(x, y, 250, 220, 80, 255);
+            if (rim)
+                c.Set(x, y, 200, 40, 30, 255);
+            else if (crack)
+                c.Set(x, y, 40, 30, 30, 255);
+            else
+                c.Set(x, y, 250, 220, 80, 255);
         }
     return c;
 }
@@ -58,7 +65,8 @@ Canvas SignsBubble(int32_t size) {
             const double d = std::hypot(x + 0.5 - r, y + 0.5 - r);
             if (d > r) continue;
             const bool shine = std::hypot(x + 0.5 - r * 0.6, y + 0.5 - r * 0.6) < r * 0.25;
-            shine ? c.Set(x, y, 255, 255, 255, 240) : c.Set(x, y, 200, 230, 255, static_cast<uint8_t>(d > r - 1.5 ? 230 : 150));
+            shine ? c.Set(x, y, 255, 255, 255, 240)
+                  : c.Set(x, y, 200, 230, 255, static_cast<uint8_t>(d > r - 1.5 ? 230 : 150));
         }
     return c;
 }
@@ -70,8 +78,10 @@ Canvas SignsBar(bool full) {
         for (int32_t x = 0; x < 64; ++x) {
             const double d = std::hypot(x + 0.5 - 32.0, y + 0.5 - 32.0);
             if (d > 31.0) continue;
-            if (full) c.Set(x, y, 90, 200, 90, 230);
-            else c.Set(x, y, 50, 40, 30, static_cast<uint8_t>(d > 28.0 ? 255 : 180));
+            if (full)
+                c.Set(x, y, 90, 200, 90, 230);
+            else
+                c.Set(x, y, 50, 40, 30, static_cast<uint8_t>(d > 28.0 ? 255 : 180));
         }
     return c;
 }
@@ -96,9 +106,18 @@ Canvas SignsIcon(int32_t kind, int32_t frames, bool glow) {
                     const bool box = y >= 10 && y < 22 && x >= 4 && x < 32;
                     const double a = f * kSignsPi / 4.0;
                     const bool wheel = std::hypot(x - 10.0, y - 26.0) < 5.0 || std::hypot(x - 26.0, y - 26.0) < 5.0;
-                    const bool spoke = wheel && std::abs((x - (x < 18 ? 10.0 : 26.0)) * std::sin(a) - (y - 26.0) * std::cos(a)) < 1.0;
+                    const bool spoke =
+                        wheel && std::abs((x - (x < 18 ? 10.0 : 26.0)) * std::sin(a) - (y - 26.0) * std::cos(a)) < 1.0;
                     on = box || wheel;
-                    r = spoke ? 60 : wheel ? 110 : 170, g = spoke ? 40 : wheel ? 80 : 120, b = spoke ? 20 : wheel ? 50 : 70;
+                    r = spoke   ? 60
+                        : wheel ? 110
+                                : 170,
+                    g = spoke   ? 40
+                        : wheel ? 80
+                                : 120,
+                    b = spoke   ? 20
+                        : wheel ? 50
+                                : 70;
                 } else {
                     const int32_t rock = (f % 2) * 2 - 1;
                     const bool hull = y >= 22 && y < 28 && std::abs(x - 18) < 14 - (y - 22);
@@ -107,8 +126,10 @@ Canvas SignsIcon(int32_t kind, int32_t frames, bool glow) {
                     r = hull ? 120 : 240, g = hull ? 80 : 240, b = hull ? 40 : 230;
                 }
                 if (!on) continue;
-                if (glow) c.Set(x, Y, 255, 230, 150, 160);
-                else c.Set(x, Y, r, g, b, 255);
+                if (glow)
+                    c.Set(x, Y, 255, 230, 150, 160);
+                else
+                    c.Set(x, Y, r, g, b, 255);
             }
     return c;
 }

@@ -31,7 +31,8 @@ bool WriteMask(const std::string& pngPath, const Canvas& c, bool withAlpha) {
 std::vector<uint8_t> Canvas::Channels(bool withAlpha) const {
     std::vector<uint8_t> out;
     for (size_t i = 0; i < px.size(); i += 4)
-        out.insert(out.end(), px.begin() + static_cast<long>(i), px.begin() + static_cast<long>(i + (withAlpha ? 4 : 3)));
+        out.insert(out.end(), px.begin() + static_cast<long>(i),
+                   px.begin() + static_cast<long>(i + (withAlpha ? 4 : 3)));
     return out;
 }
 
@@ -41,7 +42,8 @@ Canvas DrawPlate(int32_t w, int32_t h, PlateRgb base, PlateRgb rim, int32_t radi
     Canvas c(w, h);
     for (int32_t y = 0; y < h; ++y) {
         for (int32_t x = 0; x < w; ++x) {
-            const int32_t cx = std::max(radius - x, x - (w - 1 - radius)), cy = std::max(radius - y, y - (h - 1 - radius));
+            const int32_t cx = std::max(radius - x, x - (w - 1 - radius)),
+                          cy = std::max(radius - y, y - (h - 1 - radius));
             const double corner = (cx > 0 && cy > 0) ? std::sqrt(double(cx * cx + cy * cy)) : std::max(cx, cy);
             const double edge = radius - corner;  // distance inside the outline
             if (edge < 0) continue;
@@ -59,7 +61,8 @@ Canvas SliceCanvas(const Canvas& src, int32_t left, int32_t width) {
     for (int32_t y = 0; y < src.h; ++y)
         for (int32_t x = 0; x < width; ++x)
             for (int32_t k = 0; k < 4; ++k)
-                c.px[static_cast<size_t>((y * width + x) * 4 + k)] = src.px[static_cast<size_t>((y * src.w + left + x) * 4 + k)];
+                c.px[static_cast<size_t>((y * width + x) * 4 + k)] =
+                    src.px[static_cast<size_t>((y * src.w + left + x) * 4 + k)];
     return c;
 }
 

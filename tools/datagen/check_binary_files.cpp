@@ -41,9 +41,10 @@ bool ThroughSceneFile(const std::string& file, int32_t mode, Use use) {
 
 // The pictures the game only looks up and never registers: the fast-load file must hold them.
 bool FastLoadHoldsFoundPictures() {
-    std::vector<std::string> names = {"data\\back.png",   "data\\tile.png",          "data\\black01.jpg",
-                                      "data\\white.jpg",  "data\\text_bubble01.jpg", "data\\worker_m_idle1_ne.png"};
-    for (int32_t i = 1; i <= 10; ++i) names.push_back("data\\bubble" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".png");
+    std::vector<std::string> names = {"data\\back.png",  "data\\tile.png",          "data\\black01.jpg",
+                                      "data\\white.jpg", "data\\text_bubble01.jpg", "data\\worker_m_idle1_ne.png"};
+    for (int32_t i = 1; i <= 10; ++i)
+        names.push_back("data\\bubble" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".png");
     bool ok = true;
     for (const std::string& name : names) {
         const int32_t before = g_pScene->TextureCount();

@@ -22,11 +22,19 @@ struct CheckFixedKind {
 // Revealed under the special objects (3, 5, 12) and placed after a zone opener (121, 122); the
 // temple ground's altars; the piles and objects of the quests; the achievements' reward kinds.
 constexpr CheckFixedKind kCheckFixedKinds[] = {
-    {3, 3, CheckKindRole::Ordinary},      {5, 5, CheckKindRole::Ordinary},      {12, 12, CheckKindRole::Ordinary},
-    {47, 55, CheckKindRole::Altar},       {kDemoVillageJunkKind, kDemoVillageJunkKind, CheckKindRole::Junk},
-    {110, 110, CheckKindRole::Junk},      {111, 119, CheckKindRole::Special},
-    {120, 120, CheckKindRole::JunkOrSpecial}, {121, 122, CheckKindRole::Ordinary}, {123, 123, CheckKindRole::Special},
-    {124, 135, CheckKindRole::Reward},    {136, 137, CheckKindRole::Special},   {138, 138, CheckKindRole::Junk},
+    {3, 3, CheckKindRole::Ordinary},
+    {5, 5, CheckKindRole::Ordinary},
+    {12, 12, CheckKindRole::Ordinary},
+    {47, 55, CheckKindRole::Altar},
+    {kDemoVillageJunkKind, kDemoVillageJunkKind, CheckKindRole::Junk},
+    {110, 110, CheckKindRole::Junk},
+    {111, 119, CheckKindRole::Special},
+    {120, 120, CheckKindRole::JunkOrSpecial},
+    {121, 122, CheckKindRole::Ordinary},
+    {123, 123, CheckKindRole::Special},
+    {124, 135, CheckKindRole::Reward},
+    {136, 137, CheckKindRole::Special},
+    {138, 138, CheckKindRole::Junk},
     {139, 139, CheckKindRole::Reward},
 };
 
@@ -38,24 +46,36 @@ bool CheckIsFixtureType(int32_t t) {
 
 bool CheckRoleHolds(CheckKindRole role, int32_t t) {
     switch (role) {
-        case CheckKindRole::Ordinary: return !CheckIsFixtureType(t);
-        case CheckKindRole::Altar: return t == 17 || t == 18;
-        case CheckKindRole::Junk: return t == BuildingType::Junk;
-        case CheckKindRole::Special: return t == BuildingType::SpecialObject;
-        case CheckKindRole::JunkOrSpecial: return t == BuildingType::Junk || t == BuildingType::SpecialObject;
-        case CheckKindRole::Reward: return t == BuildingType::AchievementReward;
+        case CheckKindRole::Ordinary:
+            return !CheckIsFixtureType(t);
+        case CheckKindRole::Altar:
+            return t == 17 || t == 18;
+        case CheckKindRole::Junk:
+            return t == BuildingType::Junk;
+        case CheckKindRole::Special:
+            return t == BuildingType::SpecialObject;
+        case CheckKindRole::JunkOrSpecial:
+            return t == BuildingType::Junk || t == BuildingType::SpecialObject;
+        case CheckKindRole::Reward:
+            return t == BuildingType::AchievementReward;
     }
     return false;
 }
 
 const char* CheckRoleName(CheckKindRole role) {
     switch (role) {
-        case CheckKindRole::Ordinary: return "an ordinary building";
-        case CheckKindRole::Altar: return "an altar (type code 17 or 18)";
-        case CheckKindRole::Junk: return "junk (type code 38)";
-        case CheckKindRole::Special: return "a special object (type code 39)";
-        case CheckKindRole::JunkOrSpecial: return "junk or a special object";
-        case CheckKindRole::Reward: return "a reward kind (type code 55)";
+        case CheckKindRole::Ordinary:
+            return "an ordinary building";
+        case CheckKindRole::Altar:
+            return "an altar (type code 17 or 18)";
+        case CheckKindRole::Junk:
+            return "junk (type code 38)";
+        case CheckKindRole::Special:
+            return "a special object (type code 39)";
+        case CheckKindRole::JunkOrSpecial:
+            return "junk or a special object";
+        case CheckKindRole::Reward:
+            return "a reward kind (type code 55)";
     }
     return "";
 }
@@ -131,8 +151,9 @@ bool CheckThresholdSteps(CMap& map) {
             marks = known && kind->PopulationThreshold > from && kind->PopulationThreshold <= from + kStep;
         }
         if (!marks) {
-            std::fprintf(stderr, "data\\description.dat: a population notice from %d to %d brings no new building kind\n",
-                         from, from + kStep);
+            std::fprintf(stderr,
+                         "data\\description.dat: a population notice from %d to %d brings no new building kind\n", from,
+                         from + kStep);
             ok = false;
         }
     }

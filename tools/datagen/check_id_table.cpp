@@ -18,8 +18,8 @@ bool IdTablePictureHere(const std::string& file) {
         std::fprintf(stderr, "%s: missing (world id table)\n", file.c_str());
         return false;
     }
-    const bool png = file.size() > 4 && (file.compare(file.size() - 4, 4, ".png") == 0 ||
-                                         file.compare(file.size() - 4, 4, ".PNG") == 0);
+    const bool png = file.size() > 4 &&
+                     (file.compare(file.size() - 4, 4, ".png") == 0 || file.compare(file.size() - 4, 4, ".PNG") == 0);
     if (png && !DataFileExists(MaskNameFor(file))) {
         std::fprintf(stderr, "%s: no mask %s beside it (world id table)\n", file.c_str(), MaskNameFor(file).c_str());
         return false;

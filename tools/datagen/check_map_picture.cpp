@@ -80,9 +80,10 @@ bool CheckMapPicture(const Context& ctx) {
         const MapCheckMean got = MapCheckCellMiddle(rgba, png.width, png.height, cx, cy, map.CellWidth, map.CellHeight);
         if (std::fabs(got.r - want.r) > kMapCheckTolerance || std::fabs(got.g - want.g) > kMapCheckTolerance ||
             std::fabs(got.b - want.b) > kMapCheckTolerance || std::fabs(got.a - want.a) > kMapCheckTolerance) {
-            std::fprintf(stderr, "%s: cell (%d, %d) of terrain %d shows (%.0f, %.0f, %.0f, %.0f), not its (%d, %d, %d, %d)\n",
-                         path.c_str(), cell->Col, cell->Row, static_cast<int32_t>(cell->TerrainType), got.r, got.g, got.b, got.a, want.r,
-                         want.g, want.b, want.a);
+            std::fprintf(stderr,
+                         "%s: cell (%d, %d) of terrain %d shows (%.0f, %.0f, %.0f, %.0f), not its (%d, %d, %d, %d)\n",
+                         path.c_str(), cell->Col, cell->Row, static_cast<int32_t>(cell->TerrainType), got.r, got.g,
+                         got.b, got.a, want.r, want.g, want.b, want.a);
             ok = false;
         }
     }

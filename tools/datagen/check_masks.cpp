@@ -25,7 +25,8 @@ bool NoDottedFolders(const Context& ctx) {
     for (auto it = std::filesystem::recursive_directory_iterator(ctx.runDir + "/data", ec);
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
         if (it->is_directory(ec) && it->path().filename().string().find('.') != std::string::npos) {
-            std::fprintf(stderr, "%s: a folder name with a dot hides the masks below it\n", it->path().string().c_str());
+            std::fprintf(stderr, "%s: a folder name with a dot hides the masks below it\n",
+                         it->path().string().c_str());
             ok = false;
         }
     return ok;
@@ -101,7 +102,8 @@ bool CheckMasks(const Context& ctx) {
         std::error_code ec;
         const auto size = std::filesystem::file_size(p.maskDisk, ec);
         if (ec || size != static_cast<uintmax_t>(w) * static_cast<uintmax_t>(h)) {
-            std::fprintf(stderr, "%s: its mask %s is missing or not %d x %d bytes\n", p.name.c_str(), p.mask.c_str(), w, h);
+            std::fprintf(stderr, "%s: its mask %s is missing or not %d x %d bytes\n", p.name.c_str(), p.mask.c_str(), w,
+                         h);
             ok = false;
         }
     }

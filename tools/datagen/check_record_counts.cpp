@@ -50,11 +50,14 @@ bool CheckRecordCounts(const Context& ctx) {
         ok = CountCheckInner("villager kind", k, "actions", map.UnitDescs[k]->Actions.count) && ok;
     for (int32_t k = 0; k < map.Achievements.count; ++k)
         ok = CountCheckInner("achievement", map.Achievements[k]->Id, "follow-ups",
-                             map.Achievements[k]->FollowUpIds.count) && ok;
+                             map.Achievements[k]->FollowUpIds.count) &&
+             ok;
     for (int32_t k = 0; k < map.Sciences.count; ++k)
-        ok = CountCheckInner("science", map.Sciences[k]->Id, "prerequisites", map.Sciences[k]->Prerequisites.count) && ok;
+        ok = CountCheckInner("science", map.Sciences[k]->Id, "prerequisites", map.Sciences[k]->Prerequisites.count) &&
+             ok;
     for (int32_t k = 0; k < map.Quests.count; ++k)
-        if (const CQuest* q = map.Quests[k]) ok = CountCheckInner("quest", q->Id, "follow-ups", q->FollowUpIds.count) && ok;
+        if (const CQuest* q = map.Quests[k])
+            ok = CountCheckInner("quest", q->Id, "follow-ups", q->FollowUpIds.count) && ok;
     ForgetWorldBack();
     return ok;
 }

@@ -74,8 +74,8 @@ struct IdCheckQuestGoal {
     int32_t id, goal;
 };
 constexpr IdCheckQuestGoal kIdCheckQuests[] = {
-    {0, -1},  {7, 2},     {79, -1},   {103, 10},  {104, 8},   {108, 9},
-    {110, 11}, {112, 12}, {125, -1},  {131, 16},  {132, 17},  {133, -1},
+    {0, -1},   {7, 2},    {79, -1},  {103, 10}, {104, 8},  {108, 9},
+    {110, 11}, {112, 12}, {125, -1}, {131, 16}, {132, 17}, {133, -1},
 };
 
 // Whether quest 125 is reached from quest 0 through the follow-ups, passing every scripted quest.
@@ -127,7 +127,8 @@ bool IdCheckAchievements(CMap& map) {
         else if (a->PopulationBonus <= 0)
             ok = IdCheckFails("achievement", id, "no population bonus, so its reward is never granted");
     }
-    if (map.Achievements.count < 6) ok = IdCheckFails("achievement list of", map.Achievements.count, "needs at least 6");
+    if (map.Achievements.count < 6)
+        ok = IdCheckFails("achievement list of", map.Achievements.count, "needs at least 6");
     return ok;
 }
 
@@ -147,11 +148,25 @@ bool IdCheckVillagers(CMap& map) {
 }
 
 bool IdCheckObjects(CMap& map) {
-    static const char* const kNeeded[] = {
-        "OBJECT_DIADEM",  "OBJECT_NECKLACE", "OBJECT_FLASK",     "OBJECT_GAUNTLETS",  "OBJECT_URN",
-        "OBJECT_SWORD",   "OBJECT_ARTEFACT_1", "OBJECT_ARTEFACT_2", "OBJECT_ARTEFACT_3", "OBJECT_RING",
-        "OBJECT_SCEPTER", "TRADE_TREATY_1",  "TRADE_TREATY_2",   "OBJECT_GOLD_MINE",  "CRYSTALL",
-        "SOLDIER",        "VORNAK",          "CORVAN",           "BLOCK_OBJECT_FLASK"};
+    static const char* const kNeeded[] = {"OBJECT_DIADEM",
+                                          "OBJECT_NECKLACE",
+                                          "OBJECT_FLASK",
+                                          "OBJECT_GAUNTLETS",
+                                          "OBJECT_URN",
+                                          "OBJECT_SWORD",
+                                          "OBJECT_ARTEFACT_1",
+                                          "OBJECT_ARTEFACT_2",
+                                          "OBJECT_ARTEFACT_3",
+                                          "OBJECT_RING",
+                                          "OBJECT_SCEPTER",
+                                          "TRADE_TREATY_1",
+                                          "TRADE_TREATY_2",
+                                          "OBJECT_GOLD_MINE",
+                                          "CRYSTALL",
+                                          "SOLDIER",
+                                          "VORNAK",
+                                          "CORVAN",
+                                          "BLOCK_OBJECT_FLASK"};
     bool ok = true;
     for (const char* key : kNeeded) {
         bool found = false;

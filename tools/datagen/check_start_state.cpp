@@ -27,7 +27,6 @@ constexpr int32_t kStartStateAltar = 17, kStartStateGreatAltar = 18;
 // Villagers of this kind never count against the room for an upgrade.
 constexpr int32_t kStartStatePriests = 6;
 
-
 // The mana maximum at the level's start: the base and the altars standing in it, as the world
 // update counts them.
 float StartStateManaMax(const CMap& map) {
@@ -61,7 +60,8 @@ bool StartStateFault(const char* what, int32_t id, int32_t value, int32_t limit)
 bool StartStateCheckFires(const CMap& map) {
     bool ok = true;
     if (map.FireDisastersOn || map.DamageDisastersOn) {
-        std::fprintf(stderr, "%s: random fires or damage are on before the tutorial switches them on\n", kStartStateSave);
+        std::fprintf(stderr, "%s: random fires or damage are on before the tutorial switches them on\n",
+                     kStartStateSave);
         ok = false;
     }
     for (int32_t k = 0; k < map.Buildings.count; ++k) {
@@ -132,7 +132,8 @@ bool StartStateCheckRoom(const CMap& map) {
     const int32_t settled = StartStateSettledVillagers(map);
     bool ok = true;
     if (settled > map.UnitCapacity) {
-        std::fprintf(stderr, "%s: %d villagers once the sites are finished, room for %d: lodges (type code %d) give more\n",
+        std::fprintf(stderr,
+                     "%s: %d villagers once the sites are finished, room for %d: lodges (type code %d) give more\n",
                      kStartStateSave, settled, map.UnitCapacity, kDemoLodgeType);
         ok = false;
     }

@@ -38,14 +38,15 @@ void UnlocksCheckBuildings(const CMap& map, std::vector<std::string>& faults) {
         const int32_t type = b->GetType();
         if (type == kUnlocksSchoolType || type == kUnlocksAcademyType) {
             if (!map.ScienceButtonUnlocked)
-                faults.push_back(UnlocksLine("the school at (%d, %d) stands but the science button is locked", b->Col,
-                                             b->Row));
+                faults.push_back(
+                    UnlocksLine("the school at (%d, %d) stands but the science button is locked", b->Col, b->Row));
             if (b->Workers.count == 0)
-                faults.push_back(UnlocksLine("the school at (%d, %d) has no teacher to earn science points", b->Col,
-                                             b->Row));
+                faults.push_back(
+                    UnlocksLine("the school at (%d, %d) has no teacher to earn science points", b->Col, b->Row));
         }
         if (type == kUnlocksMarketType && !map.MarketButtonUnlocked)
-            faults.push_back(UnlocksLine("the market at (%d, %d) stands but the market button is locked", b->Col, b->Row));
+            faults.push_back(
+                UnlocksLine("the market at (%d, %d) stands but the market button is locked", b->Col, b->Row));
     }
 }
 

@@ -47,7 +47,8 @@ bool CheckTextKeys(const Context& ctx) {
         at = end + 1;
         if (line.empty()) continue;
         if (line[0] == u'[') {
-            section = line.substr(1, line.find(u']') == std::u16string::npos ? std::u16string::npos : line.find(u']') - 1);
+            section =
+                line.substr(1, line.find(u']') == std::u16string::npos ? std::u16string::npos : line.find(u']') - 1);
             continue;
         }
         const size_t eq = line.find(u'=');

@@ -19,13 +19,13 @@ constexpr const char* kCheckedTips = "data\\tips.ini";
 constexpr const char* kCheckedCursors = "data\\mouse_cursor.ini";
 
 // The tips the code starts by name.
-const char* const kCodeTips[] = {"MAX_MANA_CAPACITY", "MAX_RESOURCE_CAPACITY", "MAX_SCIENCE_CAPACITY", "COMICS_3",
-                                 "MENU_MARKET_BUTTON", "MENU_SCIENCE_BUTTON", "STONE_ROAD", "WOOD_ROAD",
-                                 "IRRIGATION", "SCIENCE_MENU_1", "MARKET_MENU_1"};
+const char* const kCodeTips[] = {"MAX_MANA_CAPACITY",  "MAX_RESOURCE_CAPACITY", "MAX_SCIENCE_CAPACITY", "COMICS_3",
+                                 "MENU_MARKET_BUTTON", "MENU_SCIENCE_BUTTON",   "STONE_ROAD",           "WOOD_ROAD",
+                                 "IRRIGATION",         "SCIENCE_MENU_1",        "MARKET_MENU_1"};
 // The cursor kinds the code asks for.
-const char* const kCodeCursors[] = {"MOUSE_MOVE",          "MOUSE_DESTROY", "MOUSE_DESTROY_READY",
-                                    "MOUSE_HAND_GET",      "MOUSE_HAND_SPEED_UP", "MOUSE_HAND_MIRACLE",
-                                    "MOUSE_HAND",          "MOUSE_SPELL"};
+const char* const kCodeCursors[] = {"MOUSE_MOVE",     "MOUSE_DESTROY",       "MOUSE_DESTROY_READY",
+                                    "MOUSE_HAND_GET", "MOUSE_HAND_SPEED_UP", "MOUSE_HAND_MIRACLE",
+                                    "MOUSE_HAND",     "MOUSE_SPELL"};
 
 bool TipsHaveSections(const std::set<std::string>& started, std::set<std::string>& seen) {
     bool ok = true;
@@ -41,7 +41,8 @@ bool TipsHaveSections(const std::set<std::string>& started, std::set<std::string
             continue;
         }
         const std::string text = iniGetString(kCheckedTips, tip.c_str(), "TextName", "");
-        const char16_t* shown = text.empty() ? nullptr : iniGetStringW(kTranslationFile, "TipText", text.c_str(), nullptr);
+        const char16_t* shown =
+            text.empty() ? nullptr : iniGetStringW(kTranslationFile, "TipText", text.c_str(), nullptr);
         if (!text.empty() && !(shown && *shown)) {
             std::fprintf(stderr, "%s: [%s] shows %s, which section TipText of %s lacks\n", kCheckedTips, tip.c_str(),
                          text.c_str(), kTranslationFile);
@@ -59,7 +60,8 @@ bool MapPointTipsBringTheCamera() {
     bool ok = true;
     for (const char* tip : {"JUNK_REMOVE_3", "UPGRADE_1"}) {
         if (!iniHasSection(kCheckedTips, tip)) continue;
-        if (iniGetInt(kCheckedTips, tip, "IsNeededMapPos", 1) != 1 || iniGetInt(kCheckedTips, tip, "NeededMapPosX", 1) != 0 ||
+        if (iniGetInt(kCheckedTips, tip, "IsNeededMapPos", 1) != 1 ||
+            iniGetInt(kCheckedTips, tip, "NeededMapPosX", 1) != 0 ||
             iniGetInt(kCheckedTips, tip, "NeededMapPosY", 1) != 0) {
             std::fprintf(stderr, "%s: [%s] lights a building at its map point but leaves the camera away from (0, 0)\n",
                          kCheckedTips, tip);

@@ -53,8 +53,8 @@ C_ColorKey* ColorKey(TArray<C_ColorKey*>& track, float time, uint32_t color) {
 }
 
 // A page of a comic: a panel with the page's scene fading in, a turning sun that grows and crosses
-// the scene's sky, a caption in two paragraphs with a star beside it. It waits at 2 s for the player; a click before that
-// jumps to 1 s. A short cue sounds at 1 s, a long one at 0.5 s and another at 3 s.
+// the scene's sky, a caption in two paragraphs with a star beside it. It waits at 2 s for the player; a click before
+// that jumps to 1 s. A short cue sounds at 1 s, a long one at 0.5 s and another at 3 s.
 C_Animation* ComicsPage(const std::string& path, const std::string& panelFile, const char* captionKey) {
     auto* page = new C_Animation(path.c_str());
     C_AnimationObject* panel = page->CreateObject();

@@ -38,10 +38,12 @@ std::string CurBitmap(int32_t side, int32_t bits, const std::function<uint32_t(i
         for (int32_t x = 0; x < side; ++x) {
             const uint32_t c = colourOf(x, y);
             if (bits == 32) {
-                for (int b = 0; b < 4; ++b) row[static_cast<size_t>(x * 4 + b)] = static_cast<char>((c >> (8 * b)) & 0xFF);
+                for (int b = 0; b < 4; ++b)
+                    row[static_cast<size_t>(x * 4 + b)] = static_cast<char>((c >> (8 * b)) & 0xFF);
             } else {
                 const uint32_t nibble = (c >> 24) ? (c & 0xF) : 0;
-                row[static_cast<size_t>(x / 2)] = static_cast<char>(row[static_cast<size_t>(x / 2)] | (nibble << (x % 2 ? 0 : 4)));
+                row[static_cast<size_t>(x / 2)] =
+                    static_cast<char>(row[static_cast<size_t>(x / 2)] | (nibble << (x % 2 ? 0 : 4)));
             }
         }
         out += row;
@@ -49,7 +51,9 @@ std::string CurBitmap(int32_t side, int32_t bits, const std::function<uint32_t(i
     for (int32_t y = side - 1; y >= 0; --y) {
         std::string row(maskRow, '\0');
         for (int32_t x = 0; x < side; ++x)
-            if ((colourOf(x, y) >> 24) == 0) row[static_cast<size_t>(x / 8)] = static_cast<char>(row[static_cast<size_t>(x / 8)] | (0x80 >> (x % 8)));
+            if ((colourOf(x, y) >> 24) == 0)
+                row[static_cast<size_t>(x / 8)] =
+                    static_cast<char>(row[static_cast<size_t>(x / 8)] | (0x80 >> (x % 8)));
         out += row;
     }
     return out;
@@ -93,7 +97,8 @@ uint32_t ArrowPixel(int32_t x, int32_t y) {
 uint32_t IconPixel(int32_t x, int32_t y, int32_t side) {
     const int32_t dx = 2 * x + 1 - side, dy = 2 * y + 1 - side;
     if (dx * dx + dy * dy > side * side) return 0;
-    const bool roof = y > side / 4 && y < side * 3 / 4 && (x - side / 2) * (x - side / 2) * 4 < (y - side / 4) * (y - side / 4) * 4;
+    const bool roof =
+        y > side / 4 && y < side * 3 / 4 && (x - side / 2) * (x - side / 2) * 4 < (y - side / 4) * (y - side / 4) * 4;
     return roof ? 0xFFE0B030u | 0xF : 0xFF3C8C30u | 0x3;
 }
 
@@ -101,9 +106,11 @@ uint32_t IconPixel(int32_t x, int32_t y, int32_t side) {
 
 bool WriteCursorAndIcon(const Context& ctx) {
     const std::string cursor = CurFile(2, {{32, 0, 0, CurBitmap(32, 32, ArrowPixel)}});
-    const std::string icon = CurFile(1, {{16, 1, 4, CurBitmap(16, 4, [](int32_t x, int32_t y) { return IconPixel(x, y, 16); })},
-                                         {32, 1, 32, CurBitmap(32, 32, [](int32_t x, int32_t y) { return IconPixel(x, y, 32); })}});
-    return WriteTextFile(ctx.runDir + "/data/arrow.cur", cursor) && WriteTextFile(ctx.runDir + "/data/kinhold.ico", icon);
+    const std::string icon =
+        CurFile(1, {{16, 1, 4, CurBitmap(16, 4, [](int32_t x, int32_t y) { return IconPixel(x, y, 16); })},
+                    {32, 1, 32, CurBitmap(32, 32, [](int32_t x, int32_t y) { return IconPixel(x, y, 32); })}});
+    return WriteTextFile(ctx.runDir + "/data/arrow.cur", cursor) &&
+           WriteTextFile(ctx.runDir + "/data/kinhold.ico", icon);
 }
 
 }  // namespace datagen

@@ -28,12 +28,12 @@ struct DescResourceKind {
 };
 // Kinds 0 to 16 in order: 0, 1, 3, 6 are food, 13 gold, 14 food as a whole, 15 mana, 16 science.
 constexpr DescResourceKind kDescResources[17] = {
-    {"RES_FISH", u"Fish", 2},       {"RES_MILK", u"Milk", 2},        {"RES_CLAY", u"Clay", 3},
-    {"RES_BREAD", u"Bread", 3},     {"RES_CLOTH", u"Cloth", 4},      {"RES_TOOLS", u"Tools", 5},
-    {"RES_MEAT", u"Meat", 4},       {"RES_HERBS", u"Herbs", 2},      {"RES_RELIC", u"Relic", 9},
-    {"RES_WOOD", u"Wood", 1},       {"RES_PLANKS", u"Planks", 2},    {"RES_STONE", u"Stone", 2},
-    {"RES_BRICKS", u"Bricks", 3},   {"RES_GOLD", u"Gold", 1},        {"RES_FOOD", u"Food", 1},
-    {"RES_MANA", u"Mana", 1},       {"RES_SCIENCE", u"Science", 1},
+    {"RES_FISH", u"Fish", 2},     {"RES_MILK", u"Milk", 2},       {"RES_CLAY", u"Clay", 3},
+    {"RES_BREAD", u"Bread", 3},   {"RES_CLOTH", u"Cloth", 4},     {"RES_TOOLS", u"Tools", 5},
+    {"RES_MEAT", u"Meat", 4},     {"RES_HERBS", u"Herbs", 2},     {"RES_RELIC", u"Relic", 9},
+    {"RES_WOOD", u"Wood", 1},     {"RES_PLANKS", u"Planks", 2},   {"RES_STONE", u"Stone", 2},
+    {"RES_BRICKS", u"Bricks", 3}, {"RES_GOLD", u"Gold", 1},       {"RES_FOOD", u"Food", 1},
+    {"RES_MANA", u"Mana", 1},     {"RES_SCIENCE", u"Science", 1},
 };
 
 struct DescMapObject {
@@ -49,29 +49,27 @@ constexpr DescMapObject kDescMapObjects[2] = {
 
 // The trade treaties sell what the storage cannot hold; a found VORNAK or CORVAN earns a
 // discount on the more-games screen.
-constexpr const char* kDescObjects[] = {"OBJECT_RING", "OBJECT_SCEPTER", "OBJECT_GOLD_MINE", "CRYSTALL",
-                                        "TRADE_TREATY_1", "TRADE_TREATY_2", "VORNAK", "CORVAN"};
+constexpr const char* kDescObjects[] = {"OBJECT_RING",    "OBJECT_SCEPTER", "OBJECT_GOLD_MINE", "CRYSTALL",
+                                        "TRADE_TREATY_1", "TRADE_TREATY_2", "VORNAK",           "CORVAN"};
 // What the player reads for each of them, in the same order.
 constexpr const char16_t* kDescObjectNames[] = {u"Ring of oaths",  u"Scepter of the hills", u"Gold mine",
                                                 u"Crystal",        u"Trade treaty",         u"Sea trade treaty",
                                                 u"Vornak's token", u"Corvan's token"};
 static_assert(sizeof kDescObjectNames / sizeof kDescObjectNames[0] == sizeof kDescObjects / sizeof kDescObjects[0]);
 // And what their found-object window says of them.
-constexpr const char16_t* kDescObjectTexts[] = {
-    u"An old ring on which the tribe's first oaths were sworn.",
-    u"The scepter of the hill chiefs, a gift of the farmers.",
-    u"A vein of gold in the rock: the village's gold grows.",
-    u"A crystal from a fallen star.",
-    u"The traders buy what the stores cannot hold.",
-    u"The ships carry away what the stores cannot hold.",
-    u"Vornak's token: a third off the voyage to the northern isles.",
-    u"Corvan's token: a third off the journey to the red desert."};
+constexpr const char16_t* kDescObjectTexts[] = {u"An old ring on which the tribe's first oaths were sworn.",
+                                                u"The scepter of the hill chiefs, a gift of the farmers.",
+                                                u"A vein of gold in the rock: the village's gold grows.",
+                                                u"A crystal from a fallen star.",
+                                                u"The traders buy what the stores cannot hold.",
+                                                u"The ships carry away what the stores cannot hold.",
+                                                u"Vornak's token: a third off the voyage to the northern isles.",
+                                                u"Corvan's token: a third off the journey to the red desert."};
 static_assert(sizeof kDescObjectTexts / sizeof kDescObjectTexts[0] == sizeof kDescObjects / sizeof kDescObjects[0]);
 // The other artifacts and the opened soldier, whose names come with their screens' texts.
-constexpr const char* kDescMoreObjects[] = {"OBJECT_DIADEM",     "OBJECT_NECKLACE",   "OBJECT_FLASK",
-                                            "OBJECT_GAUNTLETS",  "OBJECT_URN",        "OBJECT_SWORD",
-                                            "OBJECT_ARTEFACT_1", "OBJECT_ARTEFACT_2", "OBJECT_ARTEFACT_3",
-                                            "SOLDIER"};
+constexpr const char* kDescMoreObjects[] = {
+    "OBJECT_DIADEM", "OBJECT_NECKLACE",   "OBJECT_FLASK",      "OBJECT_GAUNTLETS",  "OBJECT_URN",
+    "OBJECT_SWORD",  "OBJECT_ARTEFACT_1", "OBJECT_ARTEFACT_2", "OBJECT_ARTEFACT_3", "SOLDIER"};
 
 struct DescTreeKind {
     int32_t kind;
@@ -287,10 +285,9 @@ bool DescReadsBack() {
     return map.Resources.count == 17 && map.MapHitTestDescs.count == 2 &&
            map.Sciences.count == static_cast<int32_t>(sizeof kDescSciences / sizeof kDescSciences[0]) &&
            map.FindScience(kDescTangledScience) && map.FindScience(kDescTangledScience)->Condition &&
-           map.Achievements.count >= 6 &&
-           map.FindQuestById(133) && map.FindQuestById(125) && map.FindQuestById(125)->Condition &&
-           map.BuildingDescs.count == 140 && map.UnitDescs.count >= 5 && map.TreeDescs.count >= 1 &&
-           map.WaterWaves.count >= 1;
+           map.Achievements.count >= 6 && map.FindQuestById(133) && map.FindQuestById(125) &&
+           map.FindQuestById(125)->Condition && map.BuildingDescs.count == 140 && map.UnitDescs.count >= 5 &&
+           map.TreeDescs.count >= 1 && map.WaterWaves.count >= 1;
 }
 }  // namespace
 

@@ -81,8 +81,13 @@ bool RenderFont(FT_Face face, int32_t lineHeight, RenderedFont* out) {
     for (const auto& [code, ch] : FontCodes()) {
         if (FT_Load_Char(face, ch, FT_LOAD_RENDER) != 0) continue;
         const FT_GlyphSlot slot = face->glyph;
-        RenderedGlyph g{code, slot->bitmap_left, slot->bitmap_top, static_cast<int32_t>(slot->advance.x >> 6),
-                        static_cast<int32_t>(slot->bitmap.width), static_cast<int32_t>(slot->bitmap.rows), {}};
+        RenderedGlyph g{code,
+                        slot->bitmap_left,
+                        slot->bitmap_top,
+                        static_cast<int32_t>(slot->advance.x >> 6),
+                        static_cast<int32_t>(slot->bitmap.width),
+                        static_cast<int32_t>(slot->bitmap.rows),
+                        {}};
         for (int32_t y = 0; y < g.rows; ++y)
             for (int32_t x = 0; x < g.width; ++x) g.coverage.push_back(slot->bitmap.buffer[y * slot->bitmap.pitch + x]);
         // The space has no pixels but a width of its own, so it is drawn and measured as a glyph.
@@ -135,7 +140,8 @@ void PaintBand(Canvas& c, const RenderedFont& f, int32_t shift, const uint8_t fi
                 const int32_t a = coverage(x, y);
                 const double k = a / 255.0;
                 c.Set(cellX + 1 + x, py, ClampByte(fill[0] * k + 24 * (1 - k)), ClampByte(fill[1] * k + 16 * (1 - k)),
-                      ClampByte(fill[2] * k + 8 * (1 - k)), static_cast<uint8_t>(std::max(a, outline * outlinePart / 4)));
+                      ClampByte(fill[2] * k + 8 * (1 - k)),
+                      static_cast<uint8_t>(std::max(a, outline * outlinePart / 4)));
             }
         }
     }

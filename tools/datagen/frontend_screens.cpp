@@ -52,16 +52,19 @@ Canvas DrawScenery(int32_t w, int32_t h, const SceneryPalette& p, bool vignette)
     return c;
 }
 
-const SceneryPalette kDawn{{40, 50, 110}, {250, 170, 110}, {255, 236, 170}, {70, 80, 90}, {40, 60, 50}, 0.5, 0.52, 0.14};
+const SceneryPalette kDawn{{40, 50, 110}, {250, 170, 110}, {255, 236, 170}, {70, 80, 90}, {40, 60, 50}, 0.5, 0.52,
+                           0.14};
 const SceneryPalette kNight{{8, 12, 40}, {40, 60, 110}, {230, 235, 255}, {30, 36, 60}, {16, 24, 30}, 0.7, 0.28, 0.08};
 const SceneryPalette kDusk{{60, 30, 80}, {240, 110, 60}, {255, 200, 120}, {70, 40, 50}, {30, 20, 26}, 0.35, 0.6, 0.12};
-const SceneryPalette kDay{{70, 130, 210}, {190, 220, 240}, {255, 250, 220}, {90, 140, 90}, {50, 110, 60}, 0.8, 0.2, 0.07};
+const SceneryPalette kDay{
+    {70, 130, 210}, {190, 220, 240}, {255, 250, 220}, {90, 140, 90}, {50, 110, 60}, 0.8, 0.2, 0.07};
 
 }  // namespace
 
 std::string FrontendButton(const char* section, int32_t x, int32_t y, const char* text, int32_t width) {
     return std::string("[") + section + "]\r\ntype=ieButton\r\nx=" + std::to_string(x) + "\r\ny=" + std::to_string(y) +
-           "\r\nxs=" + std::to_string(width) + "\r\nys=40\r\nname=" + text + "\r\nfont=data\\font\\font_menu.png\r\n"
+           "\r\nxs=" + std::to_string(width) + "\r\nys=40\r\nname=" + text +
+           "\r\nfont=data\\font\\font_menu.png\r\n"
            "normal=data\\options\\button_m_n.png\r\nactive=data\\options\\button_m_a.png\r\n"
            "press=data\\options\\button_m_p.png\r\nleftnormal=data\\options\\button_l_n.png\r\n"
            "leftactive=data\\options\\button_l_a.png\r\nleftpress=data\\options\\button_l_p.png\r\n"
@@ -92,7 +95,8 @@ const char kLoadIni[] =
     "[loadbar]\r\ntype=progress\r\nx=312\r\ny=640\r\nxs=400\r\nys=24\r\n0=loadbar_track\r\n1=loadbar_fill\r\n"
     "[loadbar_track]\r\nnormal=data\\load\\track.png\r\nactive=data\\load\\track.png\r\npress=data\\load\\track.png\r\n"
     "[loadbar_fill]\r\nnormal=data\\load\\fill.png\r\nactive=data\\load\\fill.png\r\npress=data\\load\\fill.png\r\n"
-    "[loading]\r\ntype=text\r\nx=312\r\ny=590\r\nxs=400\r\nys=40\r\nname=#LOADING\r\nfont=data\\font\\font_dairy.png\r\n";
+    "[loading]\r\ntype=text\r\nx=312\r\ny=590\r\nxs=400\r\nys=40\r\nname=#LOADING\r\nfont=data\\font\\font_dairy."
+    "png\r\n";
 
 std::string MainExitIni() {
     return "; The exit confirmation over the title screen.\r\n"

@@ -57,10 +57,11 @@ int32_t HelpTextCount(int32_t page) {
 
 std::string HelpIni() {
     std::string t = "; The help pages: a background each, their texts, and the page buttons.\r\n[Count]\r\n";
-    for (int32_t p = 1; p <= kHelpPages; ++p) t += "back" + std::to_string(p) + "=" + std::to_string(HelpTextCount(p)) + "\r\n";
     for (int32_t p = 1; p <= kHelpPages; ++p)
-        t += "[back" + std::to_string(p) + "]\r\ntype=sprite\r\nx=0\r\ny=0\r\nignore=data\\help\\page" + std::to_string(p) +
-             ".png\r\n";
+        t += "back" + std::to_string(p) + "=" + std::to_string(HelpTextCount(p)) + "\r\n";
+    for (int32_t p = 1; p <= kHelpPages; ++p)
+        t += "[back" + std::to_string(p) + "]\r\ntype=sprite\r\nx=0\r\ny=0\r\nignore=data\\help\\page" +
+             std::to_string(p) + ".png\r\n";
     t += FrontendButton("prev", 192, 700, "#HELP_PREV") + FrontendButton("next", 672, 700, "#HELP_NEXT") +
          FrontendButton("back", 432, 700, "#BACK");
     t += "[title]\r\ntype=text\r\nx=312\r\ny=16\r\nxs=400\r\nys=40\r\nname=#HELP_TITLE\r\n"
@@ -135,11 +136,11 @@ struct ArtifactLook {
     Treasure treasure;
 };
 const ArtifactLook kArtifactLooks[11] = {
-    {"crown_a", "crown_dis", Treasure::SunDiadem},      {"diadem_a", "diadem_dis", Treasure::SeaNecklace},
-    {"flask_a", "flask_dis", Treasure::RainFlask},      {"glove_a", "glove_dis", Treasure::StoneGauntlet},
-    {"helm_a", "helm_dis", Treasure::AshUrn},           {"knife_a", "knife_dis", Treasure::ChiefSword},
-    {"pick_a", "pick_dis", Treasure::DeepPick},         {"ring_a", "ring_dis", Treasure::OathRing},
-    {"staff_a", "staff_dis", Treasure::HillScepter},    {"urn_a", "urn_dis", Treasure::RiverUrn},
+    {"crown_a", "crown_dis", Treasure::SunDiadem},    {"diadem_a", "diadem_dis", Treasure::SeaNecklace},
+    {"flask_a", "flask_dis", Treasure::RainFlask},    {"glove_a", "glove_dis", Treasure::StoneGauntlet},
+    {"helm_a", "helm_dis", Treasure::AshUrn},         {"knife_a", "knife_dis", Treasure::ChiefSword},
+    {"pick_a", "pick_dis", Treasure::DeepPick},       {"ring_a", "ring_dis", Treasure::OathRing},
+    {"staff_a", "staff_dis", Treasure::HillScepter},  {"urn_a", "urn_dis", Treasure::RiverUrn},
     {"venok_a", "venok_dis", Treasure::SpringWreath},
 };
 constexpr int32_t kArtifactSide = 84;
@@ -172,10 +173,15 @@ bool WriteHelpArtifactScreens(const Context& ctx) {
     const std::string data = ctx.runDir + "/data/";
     const PlateRgb gold{214, 170, 80}, wood{92, 62, 40}, dusk{52, 40, 34};
     bool ok = true;
-    for (int32_t p = 1; p <= kHelpPages; ++p) ok = SavePng(data + "help/page" + std::to_string(p) + ".png", HelpPage(p), false) && ok;
+    for (int32_t p = 1; p <= kHelpPages; ++p)
+        ok = SavePng(data + "help/page" + std::to_string(p) + ".png", HelpPage(p), false) && ok;
     for (const ArtifactLook& look : kArtifactLooks) {
-        ok = SavePng(data + "menu_artifact/" + look.owned + ".png", TreasurePicture(look.treasure, false, kArtifactSide), true) && ok;
-        ok = SavePng(data + "menu_artifact/" + look.locked + ".png", TreasurePicture(look.treasure, true, kArtifactSide), true) && ok;
+        ok = SavePng(data + "menu_artifact/" + look.owned + ".png",
+                     TreasurePicture(look.treasure, false, kArtifactSide), true) &&
+             ok;
+        ok = SavePng(data + "menu_artifact/" + look.locked + ".png",
+                     TreasurePicture(look.treasure, true, kArtifactSide), true) &&
+             ok;
     }
     ok = SavePng(data + "menu_artifact/back.png", ArtifactBackground(), false) && ok;
     // The frame around the evolution bar, whose pictures the HUD's pictures include (300 x 30).
@@ -192,9 +198,10 @@ bool WriteHelpArtifactScreens(const Context& ctx) {
 }
 
 std::u16string HelpArtifactSharedTexts() {
-    std::string t = "#HELP_PAGE=Page %d of %d\r\n#HELP_TITLE=How to play\r\n#HELP_PREV=Back a page\r\n"
-                    "#HELP_NEXT=Next page\r\n#ARTIFACT_TITLE=Artifacts\r\n#ACHIV_BUTTON=Achievements\r\n"
-                    "#ACHIV_TITLE=Achievements\r\n#ACHIV_UP=Up\r\n#ACHIV_DOWN=Down\r\n";
+    std::string t =
+        "#HELP_PAGE=Page %d of %d\r\n#HELP_TITLE=How to play\r\n#HELP_PREV=Back a page\r\n"
+        "#HELP_NEXT=Next page\r\n#ARTIFACT_TITLE=Artifacts\r\n#ACHIV_BUTTON=Achievements\r\n"
+        "#ACHIV_TITLE=Achievements\r\n#ACHIV_UP=Up\r\n#ACHIV_DOWN=Down\r\n";
     for (int32_t p = 1; p <= kHelpPages; ++p)
         for (int32_t k = 0; k < 4 && kHelpPageTexts[p - 1][k]; ++k)
             t += "#HELP_" + std::to_string(p) + "_" + std::to_string(k + 1) + "=" + kHelpPageTexts[p - 1][k] + "\r\n";
@@ -204,14 +211,16 @@ std::u16string HelpArtifactSharedTexts() {
 }
 
 std::u16string ArtifactObjectTexts(const char* const* named, int32_t namedCount) {
-    const char* const keys[] = {"OBJECT_DIADEM", "OBJECT_NECKLACE", "OBJECT_FLASK",      "OBJECT_GAUNTLETS",
-                                "OBJECT_URN",    "OBJECT_SWORD",    "OBJECT_ARTEFACT_2", "OBJECT_RING",
+    const char* const keys[] = {"OBJECT_DIADEM",  "OBJECT_NECKLACE",   "OBJECT_FLASK",      "OBJECT_GAUNTLETS",
+                                "OBJECT_URN",     "OBJECT_SWORD",      "OBJECT_ARTEFACT_2", "OBJECT_RING",
                                 "OBJECT_SCEPTER", "OBJECT_ARTEFACT_3", "OBJECT_ARTEFACT_1"};
-    const char16_t* const names[] = {u"Diadem of dawn", u"Necklace of the sea", u"Flask of rain", u"Gauntlets of stone",
-                                     u"Urn of ashes", u"Sword of the first chief", u"Pick of the deep", u"Ring of oaths",
-                                     u"Scepter of the hills", u"Urn of the river", u"Wreath of spring"};
-    std::u16string t = u"MENU_ARTIFACT_000=Not found yet\r\n"
-                       u"MENU_ARTIFACT_001=Somewhere on the map this artifact waits for the tribe.\r\n";
+    const char16_t* const names[] = {u"Diadem of dawn",     u"Necklace of the sea", u"Flask of rain",
+                                     u"Gauntlets of stone", u"Urn of ashes",        u"Sword of the first chief",
+                                     u"Pick of the deep",   u"Ring of oaths",       u"Scepter of the hills",
+                                     u"Urn of the river",   u"Wreath of spring"};
+    std::u16string t =
+        u"MENU_ARTIFACT_000=Not found yet\r\n"
+        u"MENU_ARTIFACT_001=Somewhere on the map this artifact waits for the tribe.\r\n";
     for (int32_t i = 0; i < 11; ++i) {
         const std::u16string k(keys[i], keys[i] + std::strlen(keys[i]));
         bool hasName = false;

@@ -26,7 +26,8 @@ Canvas RoundedFrame(int32_t cw, int32_t ch, int32_t m, const FrameLook& look) {
     for (int32_t y = 0; y < c.h; ++y)
         for (int32_t x = 0; x < c.w; ++x) {
             // Distance inside the rounded outline.
-            const double qx = std::max(r - x - 0.5, x + 0.5 - (c.w - r)), qy = std::max(r - y - 0.5, y + 0.5 - (c.h - r));
+            const double qx = std::max(r - x - 0.5, x + 0.5 - (c.w - r)),
+                         qy = std::max(r - y - 0.5, y + 0.5 - (c.h - r));
             double inside;
             if (qx > 0 && qy > 0) {
                 inside = r - std::sqrt(qx * qx + qy * qy);
@@ -59,8 +60,8 @@ Canvas CropCanvas(const Canvas& src, int32_t left, int32_t top, int32_t w, int32
 }
 
 bool SaveNinePieces(const std::string& folder, const char* suffix, int32_t cw, int32_t ch, const FrameLook& look) {
-    static const char* const kNames[9] = {"tile_left_top",    "tile_middle_top", "tile_right_top",
-                                          "tile_left_middle", "tile_center",     "tile_right_middle",
+    static const char* const kNames[9] = {"tile_left_top",    "tile_middle_top",    "tile_right_top",
+                                          "tile_left_middle", "tile_center",        "tile_right_middle",
                                           "tile_left_bottom", "tile_middle_bottom", "tile_right_bottom"};
     constexpr int32_t kMiddle = 16;
     const Canvas whole = RoundedFrame(cw, ch, kMiddle, look);
@@ -68,8 +69,8 @@ bool SaveNinePieces(const std::string& folder, const char* suffix, int32_t cw, i
     const int32_t ys[3] = {0, ch, ch + kMiddle}, hs[3] = {ch, kMiddle, ch};
     bool ok = true;
     for (int32_t i = 0; i < 9; ++i)
-        ok = SavePng(folder + kNames[i] + suffix + ".png", CropCanvas(whole, xs[i % 3], ys[i / 3], ws[i % 3], hs[i / 3]),
-                     true) &&
+        ok = SavePng(folder + kNames[i] + suffix + ".png",
+                     CropCanvas(whole, xs[i % 3], ys[i / 3], ws[i % 3], hs[i / 3]), true) &&
              ok;
     return ok;
 }
@@ -103,7 +104,8 @@ bool SaveSpotlight(const std::string& folder) {
         }
     Canvas tile(4, 64);
     for (int32_t y = 0; y < 64; ++y)
-        for (int32_t x = 0; x < 4; ++x) tile.Set(x, y, 0, 0, 0, ClampByte((std::abs(y - 31.5) / 32.0 - 0.9) * 10.0 * 255));
+        for (int32_t x = 0; x < 4; ++x)
+            tile.Set(x, y, 0, 0, 0, ClampByte((std::abs(y - 31.5) / 32.0 - 0.9) * 10.0 * 255));
     bool ok = SavePng(folder + "dark.png", dark, true);
     ok = SavePng(folder + "dark_round.png", round, true) && ok;
     return SavePng(folder + "dark_tile.png", tile, true) && ok;

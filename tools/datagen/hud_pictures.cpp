@@ -43,8 +43,8 @@ Canvas HudFill(int32_t w, int32_t h, HudShape shape, HudRgb c, uint8_t alpha = 2
         for (int32_t x = 0; x < w; ++x) {
             if (!HudInside(shape, x, y, w, h)) continue;
             const bool rim = !HudInside(shape, x - 2, y, w, h) || !HudInside(shape, x + 2, y, w, h) ||
-                             !HudInside(shape, x, y - 2, w, h) || !HudInside(shape, x, y + 2, w, h) || x < 2 ||
-                             y < 2 || x >= w - 2 || y >= h - 2;
+                             !HudInside(shape, x, y - 2, w, h) || !HudInside(shape, x, y + 2, w, h) || x < 2 || y < 2 ||
+                             x >= w - 2 || y >= h - 2;
             const double shade = rim ? 0.45 : 1.15 - 0.4 * y / std::max(h - 1, 1);
             out.Set(x, y, ClampByte(c.r * shade), ClampByte(c.g * shade), ClampByte(c.b * shade), alpha);
         }
@@ -71,24 +71,120 @@ struct HudButton {
 };
 
 const HudButton kHudButtons[] = {
-    {"icon_build_n", "icon_build_a", "icon_build_dis", "icon_build_p", 93, 55, HudShape::Round, {200, 140, 60}, Pictogram::Build},
-    {"icon_hand", "icon_hand_a", "icon_hand_dis", "icon_hand_p", 52, 53, HudShape::Ellipse, {220, 180, 90}, Pictogram::Hand},
-    {"icon_replace", "icon_replace_a", "icon_replace_dis", "icon_replace_p", 52, 53, HudShape::Ellipse, {90, 160, 200}, Pictogram::Move},
-    {"icon_delete", "icon_delete_a", "icon_delete_dis", "icon_delete_p", 52, 53, HudShape::Ellipse, {200, 80, 60}, Pictogram::Destroy},
-    {"icon_spell", nullptr, "icon_spell_dis", "icon_spell_p", 48, 48, HudShape::Ellipse, {150, 90, 210}, Pictogram::Spell},
-    {"icon_stone_road", "icon_stone_road_a", "icon_stone_road_dis", "icon_stone_road_p", 52, 53, HudShape::Round, {150, 150, 150}, Pictogram::StoneRoad},
-    {"icon_woodroad", "icon_woodroad_a", "icon_woodroad_dis", "icon_woodroad_p", 52, 53, HudShape::Round, {160, 110, 60}, Pictogram::WoodRoad},
-    {"icon_trostnik", "icon_trostnik_a", "icon_trostnik_dis", "icon_trostnik_p", 52, 53, HudShape::Round, {110, 170, 90}, Pictogram::Reeds},
+    {"icon_build_n",
+     "icon_build_a",
+     "icon_build_dis",
+     "icon_build_p",
+     93,
+     55,
+     HudShape::Round,
+     {200, 140, 60},
+     Pictogram::Build},
+    {"icon_hand",
+     "icon_hand_a",
+     "icon_hand_dis",
+     "icon_hand_p",
+     52,
+     53,
+     HudShape::Ellipse,
+     {220, 180, 90},
+     Pictogram::Hand},
+    {"icon_replace",
+     "icon_replace_a",
+     "icon_replace_dis",
+     "icon_replace_p",
+     52,
+     53,
+     HudShape::Ellipse,
+     {90, 160, 200},
+     Pictogram::Move},
+    {"icon_delete",
+     "icon_delete_a",
+     "icon_delete_dis",
+     "icon_delete_p",
+     52,
+     53,
+     HudShape::Ellipse,
+     {200, 80, 60},
+     Pictogram::Destroy},
+    {"icon_spell",
+     nullptr,
+     "icon_spell_dis",
+     "icon_spell_p",
+     48,
+     48,
+     HudShape::Ellipse,
+     {150, 90, 210},
+     Pictogram::Spell},
+    {"icon_stone_road",
+     "icon_stone_road_a",
+     "icon_stone_road_dis",
+     "icon_stone_road_p",
+     52,
+     53,
+     HudShape::Round,
+     {150, 150, 150},
+     Pictogram::StoneRoad},
+    {"icon_woodroad",
+     "icon_woodroad_a",
+     "icon_woodroad_dis",
+     "icon_woodroad_p",
+     52,
+     53,
+     HudShape::Round,
+     {160, 110, 60},
+     Pictogram::WoodRoad},
+    {"icon_trostnik",
+     "icon_trostnik_a",
+     "icon_trostnik_dis",
+     "icon_trostnik_p",
+     52,
+     53,
+     HudShape::Round,
+     {110, 170, 90},
+     Pictogram::Reeds},
     {"science_n", "science_a", "science_dis", "science_p", 52, 77, HudShape::Round, {80, 120, 210}, Pictogram::Science},
     {"trading_n", "trading_a", "trading_dis", "trading_p", 54, 78, HudShape::Round, {210, 170, 60}, Pictogram::Market},
-    {"stats\\btn_artifacts_n", "stats\\btn_artifacts_a", "stats\\btn_artifacts_dis", "stats\\btn_artifacts_p", 40, 32, HudShape::Round, {180, 120, 200}, Pictogram::Artifacts},
-    {"stats\\btn_achieves_n", "stats\\btn_achieves_a", "stats\\btn_achieves_dis", "stats\\btn_achieves_p", 40, 32, HudShape::Round, {220, 190, 80}, Pictogram::Achievements},
+    {"stats\\btn_artifacts_n",
+     "stats\\btn_artifacts_a",
+     "stats\\btn_artifacts_dis",
+     "stats\\btn_artifacts_p",
+     40,
+     32,
+     HudShape::Round,
+     {180, 120, 200},
+     Pictogram::Artifacts},
+    {"stats\\btn_achieves_n",
+     "stats\\btn_achieves_a",
+     "stats\\btn_achieves_dis",
+     "stats\\btn_achieves_p",
+     40,
+     32,
+     HudShape::Round,
+     {220, 190, 80},
+     Pictogram::Achievements},
     {"add_men", nullptr, "add_men_dis", nullptr, 40, 33, HudShape::Round, {90, 170, 90}, Pictogram::AddMen},
     {"Men_extr", nullptr, "Men_extr_dis", nullptr, 40, 33, HudShape::Round, {190, 110, 80}, Pictogram::RemoveMen},
-    {"house_upgrade", nullptr, "house_upgrade_dis", nullptr, 40, 33, HudShape::Round, {200, 160, 70}, Pictogram::Upgrade},
+    {"house_upgrade",
+     nullptr,
+     "house_upgrade_dis",
+     nullptr,
+     40,
+     33,
+     HudShape::Round,
+     {200, 160, 70},
+     Pictogram::Upgrade},
     {"fire_alarm", nullptr, nullptr, nullptr, 40, 33, HudShape::Round, {220, 70, 40}, Pictogram::Fire},
     {"house_shovel", nullptr, "house_shovel_dis", nullptr, 40, 33, HudShape::Round, {150, 120, 80}, Pictogram::Shovel},
-    {"house_treasure", nullptr, "house_treasure_dis", nullptr, 40, 33, HudShape::Round, {220, 190, 60}, Pictogram::Treasure},
+    {"house_treasure",
+     nullptr,
+     "house_treasure_dis",
+     nullptr,
+     40,
+     33,
+     HudShape::Round,
+     {220, 190, 60},
+     Pictogram::Treasure},
     {"house_take", nullptr, "house_take_dis", nullptr, 40, 33, HudShape::Round, {120, 180, 160}, Pictogram::Take},
 };
 
@@ -123,9 +219,12 @@ struct HudStatistic {
     Pictogram mark;
 };
 const HudStatistic kHudStatistics[] = {
-    {"interface\\stats\\house.png", Pictogram::House},         {"interface\\stats\\people.png", Pictogram::People},
-    {"interface\\stats\\science.png", Pictogram::Science},     {"interface\\stats\\quest.png", Pictogram::Quest},
-    {"interface\\stats\\artefacts.png", Pictogram::Artifacts}, {"interface\\stats\\achieves.png", Pictogram::Achievements},
+    {"interface\\stats\\house.png", Pictogram::House},
+    {"interface\\stats\\people.png", Pictogram::People},
+    {"interface\\stats\\science.png", Pictogram::Science},
+    {"interface\\stats\\quest.png", Pictogram::Quest},
+    {"interface\\stats\\artefacts.png", Pictogram::Artifacts},
+    {"interface\\stats\\achieves.png", Pictogram::Achievements},
 };
 
 bool HudSaveButton(const Context& ctx, const HudButton& b) {
@@ -239,12 +338,15 @@ bool WriteHudPictures(const Context& ctx) {
     bool ok = true;
     for (const HudButton& b : kHudButtons) ok = HudSaveButton(ctx, b) && ok;
     for (const HudPlain& p : kHudPlain)
-        ok = SavePng(HudPath(ctx, std::string("data\\") + p.file), HudFill(p.w, p.h, p.shape, p.colour, p.alpha), true) && ok;
+        ok = SavePng(HudPath(ctx, std::string("data\\") + p.file), HudFill(p.w, p.h, p.shape, p.colour, p.alpha),
+                     true) &&
+             ok;
     for (const HudStatistic& st : kHudStatistics)
         ok = SavePng(HudPath(ctx, std::string("data\\") + st.file), PictogramPicture(st.mark, 38, 35), true) && ok;
     ok = SavePng(HudPath(ctx, "data\\resource\\icon_untitled.png"), ResourceIcon(kUnknownResourceIcon), true) && ok;
     ok = SavePng(HudPath(ctx, "data\\hint\\exit.png"),
-                 HudButtonPicture(24, 24, true, {200, 70, 50}, Pictogram::Close, ButtonLook::Normal), true) && ok;
+                 HudButtonPicture(24, 24, true, {200, 70, 50}, Pictogram::Close, ButtonLook::Normal), true) &&
+         ok;
     ok = SavePng(HudPath(ctx, "data\\interface\\main_tile.png"), HudBottomPanel(), true) && ok;
     ok = SavePng(HudPath(ctx, "data\\interface\\tile_up.png"), HudTopPanel(), true) && ok;
     ok = SavePng(HudPath(ctx, "data\\interface\\bar_glass.png"), HudGlass(), true) && ok;

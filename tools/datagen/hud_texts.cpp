@@ -31,8 +31,12 @@ std::u16string HudGlobalTexts() {
            u"MAX_UNIT_HINT=Villagers on the island / room the lodges give them.<>Build lodges for more.\r\n"
            u"LOW_UNIT_CAPACITY_UPGRADE=Build more lodges before this upgrade\r\n"
            // The sciences every upgrade and every upgrade from the second level need, by name.
-           u"UPGRADE_BUTTON_HINT_NO_SCIENCE_TEXT=Research " + ScienceTitle(7) + u" first\r\n"
-           u"UPGRADE_BUTTON_HINT_LEVEL_2_NO_CIENCE_TEXT=Research " + ScienceTitle(16) + u" first\r\n"
+           u"UPGRADE_BUTTON_HINT_NO_SCIENCE_TEXT=Research " +
+           ScienceTitle(7) +
+           u" first\r\n"
+           u"UPGRADE_BUTTON_HINT_LEVEL_2_NO_CIENCE_TEXT=Research " +
+           ScienceTitle(16) +
+           u" first\r\n"
            u"UPGRADE_BUTTON_HINT_NO_PATH_TEXT=There is no road to it\r\n"
            // The titles of the cost panels and the head of the list of what is missing.
            u"BUILD_HINT_TEXT=Build\r\n"

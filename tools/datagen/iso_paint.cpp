@@ -7,18 +7,26 @@ namespace datagen {
 
 IsoRgb IsoShade(IsoRgb c, double f) { return {c.r * f, c.g * f, c.b * f}; }
 
-IsoRgb IsoMix(IsoRgb a, IsoRgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
+IsoRgb IsoMix(IsoRgb a, IsoRgb b, double t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
 
 IsoRgb IsoHue(double hue, double sat, double val) {
     const double h = std::fmod(std::fmod(hue, 360.0) + 360.0, 360.0) / 60.0;
     const double c = val * sat, x = c * (1.0 - std::fabs(std::fmod(h, 2.0) - 1.0)), m = val - c;
     double r = 0, g = 0, b = 0;
-    if (h < 1) r = c, g = x;
-    else if (h < 2) r = x, g = c;
-    else if (h < 3) g = c, b = x;
-    else if (h < 4) g = x, b = c;
-    else if (h < 5) r = x, b = c;
-    else r = c, b = x;
+    if (h < 1)
+        r = c, g = x;
+    else if (h < 2)
+        r = x, g = c;
+    else if (h < 3)
+        g = c, b = x;
+    else if (h < 4)
+        g = x, b = c;
+    else if (h < 5)
+        r = x, b = c;
+    else
+        r = c, b = x;
     return {(r + m) * 255.0, (g + m) * 255.0, (b + m) * 255.0};
 }
 
@@ -39,14 +47,17 @@ void IsoPainter::SetPixel(int32_t x, int32_t y, IsoRgb c, uint8_t alpha) {
     uint8_t* p = &c_.px[static_cast<size_t>((y * c_.w + x) * 4)];
     const double a = alpha / 255.0, under = p[3] / 255.0, out = a + under * (1.0 - a);
     if (out <= 0.0) return;
-    const auto mix = [&](double top, uint8_t bottom) { return ClampByte((top * a + bottom * under * (1.0 - a)) / out); };
+    const auto mix = [&](double top, uint8_t bottom) {
+        return ClampByte((top * a + bottom * under * (1.0 - a)) / out);
+    };
     c_.Set(x, y, mix(c.r, p[2]), mix(c.g, p[1]), mix(c.b, p[0]), ClampByte(out * 255.0));
 }
 
 void IsoPainter::Fill(const std::vector<IsoPoint>& pts, IsoRgb c, uint8_t alpha) {
     if (pts.size() < 3) return;
     double x0 = pts[0].x, x1 = x0, y0 = pts[0].y, y1 = y0;
-    for (const IsoPoint& p : pts) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    for (const IsoPoint& p : pts)
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
     // The winding of the outline decides which side of each edge is inside.
     double area = 0;
     for (size_t k = 0; k < pts.size(); ++k) {

@@ -69,22 +69,14 @@ int main(int argc, char** argv) {
 
     // The written set read back: each check prints a line for every fault it finds.
     const Writer checks[] = {
-        datagen::CheckBinaryFiles,
-        datagen::CheckIdTable,
-        datagen::CheckMasks,
-        datagen::CheckSounds,
-        datagen::CheckTipsAndCursor,
-        datagen::CheckTextKeys,
-        datagen::CheckMapCells,
-        datagen::CheckStartState,
-        datagen::CheckStartUnlocks,
-        datagen::CheckStartEconomy,
-        datagen::CheckBuildingKinds,
-        datagen::CheckRecordIds,
-        datagen::CheckStory,
-        datagen::CheckRecordCounts,
-        datagen::CheckMapPicture,
-        datagen::CheckBuildingPictures,
+        datagen::CheckBinaryFiles,   datagen::CheckIdTable,
+        datagen::CheckMasks,         datagen::CheckSounds,
+        datagen::CheckTipsAndCursor, datagen::CheckTextKeys,
+        datagen::CheckMapCells,      datagen::CheckStartState,
+        datagen::CheckStartUnlocks,  datagen::CheckStartEconomy,
+        datagen::CheckBuildingKinds, datagen::CheckRecordIds,
+        datagen::CheckStory,         datagen::CheckRecordCounts,
+        datagen::CheckMapPicture,    datagen::CheckBuildingPictures,
     };
     bool ok = true;
     for (Writer c : checks) ok = c(ctx) && ok;

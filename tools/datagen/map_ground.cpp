@@ -17,29 +17,31 @@ namespace {
 constexpr int32_t kGroundTerrainCount = 20;
 // Base colours by terrain; the sea kinds (0, 5, 6, 7) are overridden by the sea's own colour.
 constexpr GroundRgba kGroundBase[kGroundTerrainCount] = {
-    {40, 96, 140, 255},   // 0 beyond the grid: sea
-    {92, 146, 58, 255},   // 1 meadow
-    {150, 160, 80, 255},  // 2 dry grass
-    {78, 70, 64, 255},    // 3 closed rock
-    {70, 82, 44, 255},    // 4 swamp
-    {28, 76, 128, 255},   // 5 deep water
-    {40, 96, 140, 255},   // 6 water
-    {60, 128, 150, 255},  // 7 shallows
-    {176, 128, 70, 255},  // 8 clay
-    {138, 136, 130, 255}, // 9 stone
-    {120, 104, 86, 255},  // 10 gold vein rock
-    {170, 140, 96, 255},  // 11 opener site
-    {128, 116, 98, 255},  // 12 packed earth
-    {96, 128, 60, 255},   // 13 irrigated swamp
-    {96, 40, 24, 255},    // 14 lava
-    {214, 206, 184, 255}, // 15 temple flags
-    {222, 198, 130, 255}, // 16 sand
-    {74, 60, 50, 255},    // 17 irrigated lava
-    {190, 160, 110, 255}, // 18 port site
-    {80, 160, 70, 255},   // 19 wonder ground
+    {40, 96, 140, 255},    // 0 beyond the grid: sea
+    {92, 146, 58, 255},    // 1 meadow
+    {150, 160, 80, 255},   // 2 dry grass
+    {78, 70, 64, 255},     // 3 closed rock
+    {70, 82, 44, 255},     // 4 swamp
+    {28, 76, 128, 255},    // 5 deep water
+    {40, 96, 140, 255},    // 6 water
+    {60, 128, 150, 255},   // 7 shallows
+    {176, 128, 70, 255},   // 8 clay
+    {138, 136, 130, 255},  // 9 stone
+    {120, 104, 86, 255},   // 10 gold vein rock
+    {170, 140, 96, 255},   // 11 opener site
+    {128, 116, 98, 255},   // 12 packed earth
+    {96, 128, 60, 255},    // 13 irrigated swamp
+    {96, 40, 24, 255},     // 14 lava
+    {214, 206, 184, 255},  // 15 temple flags
+    {222, 198, 130, 255},  // 16 sand
+    {74, 60, 50, 255},     // 17 irrigated lava
+    {190, 160, 110, 255},  // 18 port site
+    {80, 160, 70, 255},    // 19 wonder ground
 };
 
-bool GroundIsSea(int32_t terrain) { return terrain <= 0 || terrain >= kGroundTerrainCount || (terrain >= 5 && terrain <= 7); }
+bool GroundIsSea(int32_t terrain) {
+    return terrain <= 0 || terrain >= kGroundTerrainCount || (terrain >= 5 && terrain <= 7);
+}
 
 // Smooth value noise in [0, 1): a lattice of hashed values, interpolated.
 double GroundHash(int32_t x, int32_t y, int32_t seed) {
@@ -101,8 +103,10 @@ GroundPixel GroundLook(int32_t terrain, int32_t x, int32_t y) {
         case 14: {
             // Glowing seams through a dark crust.
             const double seam = std::fabs(GroundNoise(x, y, 18.0, 44) - 0.5);
-            if (seam < 0.02) p = {255, 150 - 1500 * seam, 30, 255};
-            else if (seam < 0.035) p = {190, 60, 20, 255};
+            if (seam < 0.02)
+                p = {255, 150 - 1500 * seam, 30, 255};
+            else if (seam < 0.035)
+                p = {190, 60, 20, 255};
             break;
         }
         case 15: {
@@ -145,7 +149,8 @@ void GroundSoften(std::vector<GroundPixel>& px, int32_t w, int32_t h, int32_t ra
                 sum = {sum.r + q.r, sum.g + q.g, sum.b + q.b, sum.a + q.a};
             }
             for (int32_t k = 0; k < length; ++k) {
-                tmp[static_cast<size_t>(rows ? line * w + k : k * w + line)] = {sum.r / n, sum.g / n, sum.b / n, sum.a / n};
+                tmp[static_cast<size_t>(rows ? line * w + k : k * w + line)] = {sum.r / n, sum.g / n, sum.b / n,
+                                                                                sum.a / n};
                 const GroundPixel& in = at(k + radius + 1);
                 const GroundPixel& out = at(k - radius);
                 sum = {sum.r + in.r - out.r, sum.g + in.g - out.g, sum.b + in.b - out.b, sum.a + in.a - out.a};
@@ -159,7 +164,8 @@ void GroundSoften(std::vector<GroundPixel>& px, int32_t w, int32_t h, int32_t ra
 GroundRgba SeaColourAt(int32_t x, int32_t y) {
     const double swell = 0.5 + 0.25 * std::sin(x * 0.021 + std::sin(y * 0.033) * 1.5) + 0.25 * std::sin(y * 0.052);
     const double deep = std::clamp((y - kSeaStripTop) / 1600.0, 0.0, 1.0) * 30.0;
-    return {ClampByte(34 + 26 * swell - deep), ClampByte(96 + 44 * swell - deep), ClampByte(146 + 50 * swell - deep * 0.5), 255};
+    return {ClampByte(34 + 26 * swell - deep), ClampByte(96 + 44 * swell - deep),
+            ClampByte(146 + 50 * swell - deep * 0.5), 255};
 }
 
 GroundRgba GroundColour(int32_t terrain, int32_t y) {
@@ -183,7 +189,8 @@ Canvas PaintMapGround(const CMap& map) {
     const int32_t w = kMapPictureWidth, h = kMapPictureHeight;
     std::vector<GroundPixel> px(static_cast<size_t>(w * h));
     for (int32_t y = 0; y < h; ++y)
-        for (int32_t x = 0; x < w; ++x) px[static_cast<size_t>(y * w + x)] = GroundLook(GroundTerrainAt(map, x, y), x, y);
+        for (int32_t x = 0; x < w; ++x)
+            px[static_cast<size_t>(y * w + x)] = GroundLook(GroundTerrainAt(map, x, y), x, y);
     // Soft borders between cells, then the grain once more so the softened ground is not flat.
     std::vector<GroundPixel> sharp = px;
     GroundSoften(px, w, h, std::max(2, map.CellHeight / 8));

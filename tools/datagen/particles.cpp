@@ -56,23 +56,55 @@ constexpr const char* kNormal = "4 5";
 constexpr const char* kAdded = "4 1";
 
 ParticleEmitter DustEmitter(int width) {
-    return {"Dust", "particle_smoke.png", kNormal, "24", "6", "0.8 1.4", "10 30", "-90", "140", "0 -8", "10 26 34",
-            "A0C8B090 60B09878 00A08868", "line " + std::to_string(width), 0, 160};
+    return {"Dust",
+            "particle_smoke.png",
+            kNormal,
+            "24",
+            "6",
+            "0.8 1.4",
+            "10 30",
+            "-90",
+            "140",
+            "0 -8",
+            "10 26 34",
+            "A0C8B090 60B09878 00A08868",
+            "line " + std::to_string(width),
+            0,
+            160};
 }
 
 ParticleEmitter SparkleEmitter(const char* colour, const char* rate, const char* life) {
     return {"Sparkle", "particle_star.png", kAdded, rate, "8", life, "20 60", "-90", "120", "0 -20", "10 6 2",
-            colour, "circle 10", 0, 200};
+            colour,    "circle 10",         0,      200};
 }
 
 ParticleEmitter BurstEmitter(const char* colour) {
-    return {"Burst", "particle_spark.png", kAdded, "0", "90", "0.9 1.6", "80 150", "0", "360", "0 90", "8 6 2",
-            colour, "point", 0, 300};
+    return {"Burst",  "particle_spark.png",
+            kAdded,   "0",
+            "90",     "0.9 1.6",
+            "80 150", "0",
+            "360",    "0 90",
+            "8 6 2",  colour,
+            "point",  0,
+            300};
 }
 
 ParticleEmitter MagicRingEmitter(int radius) {
-    return {"Ring", "particle_dot.png", kAdded, "60", "20", "0.6 1.0", "5 20", "-90", "60", "0 -30", "14 8",
-            "FFC0A0FF 80A060FF 004020C0", "circle " + std::to_string(radius), 0, 300};
+    return {"Ring",
+            "particle_dot.png",
+            kAdded,
+            "60",
+            "20",
+            "0.6 1.0",
+            "5 20",
+            "-90",
+            "60",
+            "0 -30",
+            "14 8",
+            "FFC0A0FF 80A060FF 004020C0",
+            "circle " + std::to_string(radius),
+            0,
+            300};
 }
 
 struct ParticleFile {
@@ -98,15 +130,15 @@ std::vector<ParticleFile> ParticleFiles() {
     ordered.push_back({"Hand_Grab_Stone", {SparkleEmitter("FFE0E0E0 C0A0A0B0 00606070", "40", "0.6 1.2")}});
     ordered.push_back({"Hand_SpeedUp01", {SparkleEmitter("FFFFFF80 C0FFC020 00FF6000", "60", "0.4 0.8")}});
     ordered.push_back({"Hand_MagicReady",
-                       {{"Glow", "particle_dot.png", kAdded, "40", "0", "0.3 0.6", "0 10", "-90", "360", "0 0",
-                         "12 4", "FFA0C0FF 0040A0FF", "point", 1, 120}}});
+                       {{"Glow", "particle_dot.png", kAdded, "40", "0", "0.3 0.6", "0 10", "-90", "360", "0 0", "12 4",
+                         "FFA0C0FF 0040A0FF", "point", 1, 120}}});
     ordered.push_back({"RunningTrail01",
                        {{"Trail", "particle_smoke.png", kNormal, "20", "0", "0.4 0.7", "2 8", "-90", "90", "0 0",
                          "6 12", "80B09878 00A08868", "point", 1, 60}}});
     ordered.push_back({"Hand_MagicRepair", {SparkleEmitter("FFC0FFC0 C060FF60 0020A020", "70", "0.6 1.0")}});
     ordered.push_back({"Hand_MagicWater",
-                       {{"Drops", "particle_spark.png", kNormal, "80", "10", "0.5 0.9", "40 90", "-90", "50",
-                         "0 260", "6 4", "FFA0D0FF C04080FF 00204080", "rect 40 6", 0, 300}}});
+                       {{"Drops", "particle_spark.png", kNormal, "80", "10", "0.5 0.9", "40 90", "-90", "50", "0 260",
+                         "6 4", "FFA0D0FF C04080FF 00204080", "rect 40 6", 0, 300}}});
     ordered.push_back({"Hand_Antistrike", {SparkleEmitter("FFFFFFFF C0FFB0D0 00FF6090", "50", "0.6 1.0")}});
     const int ringRadii[] = {16, 28, 40, 52};
     for (int n = 1; n <= 4; ++n)
@@ -114,8 +146,7 @@ std::vector<ParticleFile> ParticleFiles() {
     ordered.push_back({"Hand_MagicMoveStart",
                        {{"Trail", "particle_dot.png", kAdded, "50", "10", "0.5 0.9", "5 25", "-90", "360", "0 -20",
                          "12 6", "FFD0B0FF 80A060FF 004020C0", "circle 6", 1, 200}}});
-    const char* debris[] = {"C0B09070 80807060 00605040", "C0A08868 80807060 00605040",
-                            "C0988060 80807060 00605040"};
+    const char* debris[] = {"C0B09070 80807060 00605040", "C0A08868 80807060 00605040", "C0988060 80807060 00605040"};
     for (int n = 1; n <= 3; ++n)
         ordered.push_back({"Destroy" + std::to_string(n),
                            {{"Debris", "particle_smoke.png", kNormal, "40", "24", "0.8 1.6", "20 60", "-90", "160",
@@ -127,30 +158,32 @@ std::vector<ParticleFile> ParticleFiles() {
     ordered.push_back({"Abelisk1",
                        {{"Beam", "particle_dot.png", kAdded, "50", "0", "1.0 1.6", "40 80", "-90", "10", "0 0",
                          "18 10 4", "FF80E0FF C040A0FF 002060FF", "line 12", 0, 200}}});
-    ordered.push_back({"ConstructionComplete",
-                       {SparkleEmitter("FFFFFFC0 C0FFE060 00FFA020", "60", "0.8 1.4"), DustEmitter(60)}});
+    ordered.push_back(
+        {"ConstructionComplete", {SparkleEmitter("FFFFFFC0 C0FFE060 00FFA020", "60", "0.8 1.4"), DustEmitter(60)}});
     ordered.push_back({"SwampWalk",
-                       {{"Splash", "particle_spark.png", kNormal, "12", "4", "0.3 0.6", "20 40", "-90", "100",
-                         "0 120", "6 3", "C080A060 00506040", "point", 1, 40}}});
+                       {{"Splash", "particle_spark.png", kNormal, "12", "4", "0.3 0.6", "20 40", "-90", "100", "0 120",
+                         "6 3", "C080A060 00506040", "point", 1, 40}}});
     ordered.push_back({"CaravanDust",
                        {{"Dust", "particle_smoke.png", kNormal, "16", "0", "0.8 1.2", "4 12", "-90", "120", "0 -6",
                          "10 24", "90C0A888 00B09878", "line 20", 1, 80}}});
     ordered.push_back({"RoseLeaves",
-                       {{"Leaves", "particle_leaf.png", kNormal, "10", "6", "4.0 6.0", "40 80", "90", "40",
-                         "0 10", "18 16", "FFFFFFFF FFFFFFFF 00FFFFFF", "line 1024", 0, 120}}});
+                       {{"Leaves", "particle_leaf.png", kNormal, "10", "6", "4.0 6.0", "40 80", "90", "40", "0 10",
+                         "18 16", "FFFFFFFF FFFFFFFF 00FFFFFF", "line 1024", 0, 120}}});
     ordered.push_back({"Sparkles1", {SparkleEmitter("FFFFFFFF C0FFF0A0 00FFD040", "20", "0.6 1.0")}});
-    ordered.push_back({"Fireworks",
-                       {BurstEmitter("FFFFFFFF FFFFD040 00FF8000"), BurstEmitter("FFFFFFFF FFFF60C0 00FF2080")}});
+    ordered.push_back(
+        {"Fireworks", {BurstEmitter("FFFFFFFF FFFFD040 00FF8000"), BurstEmitter("FFFFFFFF FFFF60C0 00FF2080")}});
     ordered.back().emitters[1].name = "Burst2";
     ordered.push_back({"Menu_torch",
                        {{"Flame", "particle_dot.png", kAdded, "60", "0", "0.3 0.6", "30 60", "-90", "30", "0 -40",
                          "20 12 4", "FFFFE080 C0FF8020 00FF2000", "circle 4", 0, 120},
                         {"Sparks", "particle_spark.png", kAdded, "6", "0", "0.8 1.4", "40 80", "-90", "50", "0 20",
                          "4 2", "FFFFF0A0 00FF8000", "point", 1, 30}}});
-    const ParticleEmitter smoke{"Smoke", "particle_smoke.png", kNormal, "12", "4", "3.0 5.0", "20 40", "-90", "30",
-                                "12 -4", "24 60 90", "A0504848 60404040 00303030", "circle 10", 1, 120};
-    const ParticleEmitter lava{"Lava", "particle_spark.png", kAdded, "20", "10", "1.0 1.8", "80 140", "-90", "40",
-                               "0 160", "8 4", "FFFFE060 FFFF6010 00C02000", "circle 6", 1, 120};
+    const ParticleEmitter smoke{
+        "Smoke",    "particle_smoke.png",         kNormal,     "12", "4", "3.0 5.0", "20 40", "-90", "30", "12 -4",
+        "24 60 90", "A0504848 60404040 00303030", "circle 10", 1,    120};
+    const ParticleEmitter lava{
+        "Lava", "particle_spark.png",         kAdded,     "20", "10", "1.0 1.8", "80 140", "-90", "40", "0 160",
+        "8 4",  "FFFFE060 FFFF6010 00C02000", "circle 6", 1,    120};
     ordered.push_back({"Menu_volcano", {smoke, lava}});
     ordered.push_back({"Volcano", {smoke, lava}});
     return ordered;
@@ -176,38 +209,48 @@ uint8_t ParticleByte(double v) { return static_cast<uint8_t>(v <= 0 ? 0 : v >= 1
 
 bool WriteParticlePictures(const std::string& folder) {
     bool ok = true;
-    ok = WriteParticlePicture(folder + "/particle_dot.png", [](double dx, double dy, uint8_t* p) {
-        const double d = std::sqrt(dx * dx + dy * dy);
-        p[0] = p[1] = p[2] = 255;
-        p[3] = ParticleByte((1 - d) * (1 - d));
-    }) && ok;
-    ok = WriteParticlePicture(folder + "/particle_spark.png", [](double dx, double dy, uint8_t* p) {
-        const double d = std::sqrt(dx * dx + dy * dy);
-        p[0] = p[1] = p[2] = 255;
-        p[3] = ParticleByte(d < 0.3 ? 1.0 : (1 - d) / 0.7 * 0.8);
-    }) && ok;
-    ok = WriteParticlePicture(folder + "/particle_smoke.png", [](double dx, double dy, uint8_t* p) {
-        const double d = std::sqrt(dx * dx + dy * dy);
-        const double ripple = 0.85 + 0.15 * std::sin(dx * 9.0) * std::cos(dy * 7.0);
-        p[0] = p[1] = p[2] = 235;
-        p[3] = ParticleByte((1 - d) * ripple * 0.9);
-    }) && ok;
-    ok = WriteParticlePicture(folder + "/particle_star.png", [](double dx, double dy, uint8_t* p) {
-        const double ax = std::fabs(dx), ay = std::fabs(dy);
-        const double rays = std::max(1 - ax * 6 - ay, 1 - ay * 6 - ax);
-        const double core = 1 - std::sqrt(dx * dx + dy * dy) * 2.5;
-        p[0] = p[1] = p[2] = 255;
-        p[3] = ParticleByte(std::max(rays, core));
-    }) && ok;
-    ok = WriteParticlePicture(folder + "/particle_leaf.png", [](double dx, double dy, uint8_t* p) {
-        // A petal leaning right: an ellipse turned by 30 degrees, darker along its middle.
-        const double u = dx * 0.866 + dy * 0.5, v = -dx * 0.5 + dy * 0.866;
-        const double e = (u * u) / 0.8 + (v * v) / 0.2;
-        p[0] = ParticleByte(0.85 - std::fabs(v) * 0.3);
-        p[1] = ParticleByte(0.2 + std::fabs(v) * 0.3);
-        p[2] = ParticleByte(0.3);
-        p[3] = ParticleByte((1 - e) * 4);
-    }) && ok;
+    ok = WriteParticlePicture(folder + "/particle_dot.png",
+                              [](double dx, double dy, uint8_t* p) {
+                                  const double d = std::sqrt(dx * dx + dy * dy);
+                                  p[0] = p[1] = p[2] = 255;
+                                  p[3] = ParticleByte((1 - d) * (1 - d));
+                              }) &&
+         ok;
+    ok = WriteParticlePicture(folder + "/particle_spark.png",
+                              [](double dx, double dy, uint8_t* p) {
+                                  const double d = std::sqrt(dx * dx + dy * dy);
+                                  p[0] = p[1] = p[2] = 255;
+                                  p[3] = ParticleByte(d < 0.3 ? 1.0 : (1 - d) / 0.7 * 0.8);
+                              }) &&
+         ok;
+    ok = WriteParticlePicture(folder + "/particle_smoke.png",
+                              [](double dx, double dy, uint8_t* p) {
+                                  const double d = std::sqrt(dx * dx + dy * dy);
+                                  const double ripple = 0.85 + 0.15 * std::sin(dx * 9.0) * std::cos(dy * 7.0);
+                                  p[0] = p[1] = p[2] = 235;
+                                  p[3] = ParticleByte((1 - d) * ripple * 0.9);
+                              }) &&
+         ok;
+    ok = WriteParticlePicture(folder + "/particle_star.png",
+                              [](double dx, double dy, uint8_t* p) {
+                                  const double ax = std::fabs(dx), ay = std::fabs(dy);
+                                  const double rays = std::max(1 - ax * 6 - ay, 1 - ay * 6 - ax);
+                                  const double core = 1 - std::sqrt(dx * dx + dy * dy) * 2.5;
+                                  p[0] = p[1] = p[2] = 255;
+                                  p[3] = ParticleByte(std::max(rays, core));
+                              }) &&
+         ok;
+    ok = WriteParticlePicture(folder + "/particle_leaf.png",
+                              [](double dx, double dy, uint8_t* p) {
+                                  // A petal leaning right: an ellipse turned by 30 degrees, darker along its middle.
+                                  const double u = dx * 0.866 + dy * 0.5, v = -dx * 0.5 + dy * 0.866;
+                                  const double e = (u * u) / 0.8 + (v * v) / 0.2;
+                                  p[0] = ParticleByte(0.85 - std::fabs(v) * 0.3);
+                                  p[1] = ParticleByte(0.2 + std::fabs(v) * 0.3);
+                                  p[2] = ParticleByte(0.3);
+                                  p[3] = ParticleByte((1 - e) * 4);
+                              }) &&
+         ok;
     return ok;
 }
 

@@ -118,8 +118,9 @@ Canvas Flames(int32_t frames, int32_t size) {
 // villager talks about; the mask beside it makes the oval and the tail solid for the scene's hit
 // tests.
 Canvas Bubble(int32_t index) {
-    static const uint8_t kSigns[10][3] = {{200, 60, 40}, {60, 140, 60}, {50, 90, 200}, {210, 170, 40}, {140, 80, 40},
-                                          {120, 120, 130}, {170, 60, 170}, {40, 160, 170}, {230, 120, 40}, {90, 60, 30}};
+    static const uint8_t kSigns[10][3] = {{200, 60, 40},  {60, 140, 60},   {50, 90, 200},  {210, 170, 40},
+                                          {140, 80, 40},  {120, 120, 130}, {170, 60, 170}, {40, 160, 170},
+                                          {230, 120, 40}, {90, 60, 30}};
     const uint8_t* sign = kSigns[index % 10];
     Canvas c(48, 40);
     for (int32_t y = 0; y < c.h; ++y)

@@ -83,10 +83,14 @@ bool WriteProfileAndMoreScreens(const Context& ctx) {
     ok = SavePng(data + "more/back.png", MoreGamesBackground(), false) && ok;
     ok = SavePng(data + "more/discount.png", DrawPlate(96, 96, {200, 40, 40}, {255, 220, 120}, 48, 6), true) && ok;
     // The advert window's button to the more-games screen, in three states.
-    ok = SavePng(data + "menu_all/moregames_big_n.png", DrawPlate(378, 82, {60, 110, 150}, kScreensGold, 20, 4), true) && ok;
-    ok = SavePng(data + "menu_all/moregames_big_a.png", DrawPlate(378, 82, {80, 140, 190}, {255, 230, 150}, 20, 4), true) &&
+    ok =
+        SavePng(data + "menu_all/moregames_big_n.png", DrawPlate(378, 82, {60, 110, 150}, kScreensGold, 20, 4), true) &&
+        ok;
+    ok = SavePng(data + "menu_all/moregames_big_a.png", DrawPlate(378, 82, {80, 140, 190}, {255, 230, 150}, 20, 4),
+                 true) &&
          ok;
-    ok = SavePng(data + "menu_all/moregames_big_p.png", DrawPlate(378, 82, {40, 80, 110}, kScreensGold, 20, 4), true) && ok;
+    ok = SavePng(data + "menu_all/moregames_big_p.png", DrawPlate(378, 82, {40, 80, 110}, kScreensGold, 20, 4), true) &&
+         ok;
     ok = WriteTextFile(data + "player.ini", ProfileScreenIni()) && ok;
     ok = WriteTextFile(data + "player_delete.ini", ProfileDeleteIni()) && ok;
     return WriteTextFile(data + "more.ini", MoreGamesIni()) && ok;

@@ -113,7 +113,8 @@ bool EndWinCaravan(const Context& ctx) {
             std::snprintf(name, sizeof name, "Dust%02d", i);
             const float behind = 60.0f + 15.0f * static_cast<float>(i);
             EndWinObject(anm, name, nullptr, 1.0f, 1.0f,
-                         {{0.0f, {-700.0f - behind, 255.0f}}, {3.0f, {-390.0f - behind, 255.0f}},
+                         {{0.0f, {-700.0f - behind, 255.0f}},
+                          {3.0f, {-390.0f - behind, 255.0f}},
                           {4.0f, {700.0f - behind, 255.0f}}},
                          {{0.0f, 1.0f}});
         }
@@ -167,17 +168,35 @@ std::u16string QuestEndMenuTexts() {
     for (int32_t n = 0; n < 14; ++n)
         t += EndWinNumbered("QUEST_DONE_MENU_TITLE_%02d", n,
                             QuestGiverSentence(n, u"thanks", u"thank", u" the tribe for its work!"));
-    static const char16_t* const kDoneGoals[29] = {
-        u"The goods were brought:",        u"Built:",                        u"%s stands",
-        u"raised to level %d",             u"The science is learned:",       u"The fires are out",
-        u"The buildings are repaired",     u"The wooden road is laid:",      u"The stone road is laid:",
-        u"The channel is dug:",            u"%d builders gathered",          u"%d workers gathered",
-        u"%d farmers gathered",            u"%d traders gathered",           u"%d priests gathered",
-        u"%d villagers gathered",          u"The store was kept",            u"The workers are back at work",
-        u"%d junk piles cleared",          u"%d strange finds opened",       u"The obelisk is awake",
-        u"The %s is open",                 u"The road to the eastern field is laid", u"The road to the southern hill is laid",
-        u"The old altar is cleared away",  u"The spiders are gone",          u"The black swamp is dry land",
-        u"The soldiers are free",          u"The crystals are found"};
+    static const char16_t* const kDoneGoals[29] = {u"The goods were brought:",
+                                                   u"Built:",
+                                                   u"%s stands",
+                                                   u"raised to level %d",
+                                                   u"The science is learned:",
+                                                   u"The fires are out",
+                                                   u"The buildings are repaired",
+                                                   u"The wooden road is laid:",
+                                                   u"The stone road is laid:",
+                                                   u"The channel is dug:",
+                                                   u"%d builders gathered",
+                                                   u"%d workers gathered",
+                                                   u"%d farmers gathered",
+                                                   u"%d traders gathered",
+                                                   u"%d priests gathered",
+                                                   u"%d villagers gathered",
+                                                   u"The store was kept",
+                                                   u"The workers are back at work",
+                                                   u"%d junk piles cleared",
+                                                   u"%d strange finds opened",
+                                                   u"The obelisk is awake",
+                                                   u"The %s is open",
+                                                   u"The road to the eastern field is laid",
+                                                   u"The road to the southern hill is laid",
+                                                   u"The old altar is cleared away",
+                                                   u"The spiders are gone",
+                                                   u"The black swamp is dry land",
+                                                   u"The soldiers are free",
+                                                   u"The crystals are found"};
     for (int32_t n = 0; n < 29; ++n) t += EndWinNumbered("QUEST_DONE_MENU_QUEST_%02d", n, kDoneGoals[n]);
     t += u"\r\n[QuestEndTimeMenu]\r\n";
     t += EndWinLine("QUEST_END_TIME_MENU_CLOSE_TITLE", u"So be it");

@@ -29,12 +29,12 @@ constexpr const char* kRewardPictures[2] = {"data\\object\\speed_up.png", "data\
 struct DemoQuest {
     int32_t id;
     int32_t goal;
-    int32_t giver;      // GiverKind
+    int32_t giver;  // GiverKind
     int32_t offerMode;
     int32_t active;
     int32_t targetType;
     int32_t targetCount;
-    int32_t followUp;   // -1 none
+    int32_t followUp;  // -1 none
     // The window's title says why the task comes; the goal line under it (section QuestStartMenu)
     // says once what is to be done, so none of these lines repeats the goal. The pages are spoken
     // before the window opens (the call), after the task (the thanks) and when time runs out.
@@ -77,14 +77,12 @@ constexpr DemoQuest kDemoQuests[] = {
      u"Chieftain, one secret of the ancients is still hidden from us.", u"The tribe knows all that the ancients knew.",
      u"The secret stays hidden."},
     {131, 16, 12, 2, 0, -1, 0, 132, u"Raiders came in the night and left our soldiers bound across the island.",
-     u"Chieftain, I bring word from the battle.", u"Our soldiers are home again.",
-     u"Our soldiers are still bound."},
+     u"Chieftain, I bring word from the battle.", u"Our soldiers are home again.", u"Our soldiers are still bound."},
     {132, 17, 13, 2, 0, -1, 0, 133, u"Old Vornak has read the sky: tonight the stars will fall.",
      u"Look up, chieftain! The sky is burning.", u"The sky's gifts are safe in the village.",
      u"The crystals are lost in the grass."},
-    {133, 6, 7, 1, 0, -1, 0, 125, u"The farmers fear a lean winter.",
-     u"Chieftain, the winter will be long.", u"The winter holds no fear now. Take this scepter!",
-     u"The farmers face the winter with empty sheds."},
+    {133, 6, 7, 1, 0, -1, 0, 125, u"The farmers fear a lean winter.", u"Chieftain, the winter will be long.",
+     u"The winter holds no fear now. Take this scepter!", u"The farmers face the winter with empty sheds."},
     {1, 14, 10, 2, 0, -1, 0, -1, u"The traders across the land wait for a caravan.",
      u"Chieftain, the camels are ready.", u"The caravan is on its way.", u"The caravan left without its goods."},
     {2, 15, 11, 1, 0, -1, 0, -1, u"A ship sails for the far temple as soon as its hold is full.",
@@ -96,10 +94,10 @@ constexpr DemoQuest kDemoQuests[] = {
      u"The weeds have taken the fields."},
     {141, 5, 3, 0, 0, -1, 0, -1, u"Fire has broken out in the village!", u"Fire! Fire in the village!",
      u"The flames are gone. The village breathes again.", u"The fire has spread through the village."},
-    {142, 7, 9, 1, 0, -1, 0, -1, u"The workers have laid down their tools.",
-     u"Chieftain, the workers will not work.", u"The workshops are busy again.", u"The workshops stay silent."},
-    {143, 13, 6, 1, 0, -1, 0, -1, u"The gods are silent: wait for their sign.",
-     u"Chieftain, the gods say nothing.", u"The gods have spoken!", u"The gods stay silent."},
+    {142, 7, 9, 1, 0, -1, 0, -1, u"The workers have laid down their tools.", u"Chieftain, the workers will not work.",
+     u"The workshops are busy again.", u"The workshops stay silent."},
+    {143, 13, 6, 1, 0, -1, 0, -1, u"The gods are silent: wait for their sign.", u"Chieftain, the gods say nothing.",
+     u"The gods have spoken!", u"The gods stay silent."},
     // A timed story quest whose time-out brings no punishment but a lost page of the gods' favour.
     {144, 4, 0, 0, 0, -1, 0, -1, u"The feast of the gods is near, and the storm has left its mark.",
      u"Chieftain, the gods come to the feast soon!", u"The village is ready for the feast.",
@@ -141,8 +139,7 @@ constexpr DemoAchievement kDemoAchievements[] = {
      u"Drain every swamp on the island. Earns the Heron fountain."},
     {6, 13, 0, 1, 10, 0.0f, -1, "ACH_SCHOLAR", u"Scholar", u"Every science researched",
      u"Research every science. Earns the Scholars' sundial."},
-    {30, 4, 5, 1, 0, 0.0f, 25, "ACH_CLEANER", u"Tidy village", u"%d junk piles to clear",
-     u"Clear 5 junk piles."},
+    {30, 4, 5, 1, 0, 0.0f, 25, "ACH_CLEANER", u"Tidy village", u"%d junk piles to clear", u"Clear 5 junk piles."},
     // The rest of the rewarded ids, so that every reward kind and bonus can be earned; together the
     // list watches every counter.
     {10, 11, 3, 1, 10, 0.0f, -1, "ACH_MENDER", u"Mender", u"%d buildings to repair",
@@ -208,7 +205,8 @@ CQuest* DemoMakeQuest(const DemoQuest& d, int32_t index) {
     const int32_t layout = index % 2;
     q->StartDialogs.Add(DemoPage(d.id, "_START", layout));
     q->DoneDialogs.Add(DemoPage(d.id, "_DONE", 1 - layout));
-    if (d.goal == 0 || d.goal == 6 || d.goal == 14 || d.goal == 15) q->RequiredResources.Add(DemoResource(9, 10 + index));
+    if (d.goal == 0 || d.goal == 6 || d.goal == 14 || d.goal == 15)
+        q->RequiredResources.Add(DemoResource(9, 10 + index));
     q->Rewards.Add(DemoResource(13, 20 + 5 * index));
     switch (d.id) {
         case 0:  // the tutorial begins when the first quest is taken
@@ -409,7 +407,8 @@ bool WriteQuestRecordFiles(const Context& ctx) {
     bool ok = MakeFolders(ctx.runDir + "/data/quest/anim") && MakeFolders(ctx.runDir + "/data/object");
     ok = SavePng(DemoDiskPath(ctx, kQuestSpeakerPictures[0]), DemoSpeakerPicture(120, 80, 50), true) && ok;
     ok = SavePng(DemoDiskPath(ctx, kQuestSpeakerPictures[1]), DemoSpeakerPicture(190, 210, 240), true) && ok;
-    for (int32_t k = 0; k < 2; ++k) ok = DemoSaveSpeaker(DemoDiskPath(ctx, kQuestSpeakers[k]), kQuestSpeakerPictures[k]) && ok;
+    for (int32_t k = 0; k < 2; ++k)
+        ok = DemoSaveSpeaker(DemoDiskPath(ctx, kQuestSpeakers[k]), kQuestSpeakerPictures[k]) && ok;
     ok = SavePng(DemoDiskPath(ctx, kAchivPicture), DemoMedal(64, 90, 60, 140), true) && ok;
     ok = SavePng(DemoDiskPath(ctx, kRewardPictures[0]), DemoMedal(48, 60, 150, 90), true) && ok;
     ok = SavePng(DemoDiskPath(ctx, kRewardPictures[1]), DemoMedal(48, 150, 100, 50), true) && ok;

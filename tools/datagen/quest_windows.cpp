@@ -70,7 +70,8 @@ C_AnimationObject* QuestWinObject(C_Animation& anm, const char* name, const char
     C_AnimationObject* o = anm.CreateObject();
     o->name = name;
     if (picture) o->pictureFile = picture;
-    for (const auto& p : place) o->positionKeys.Add(AnmVectorKey(p.first, p.second - side / 2.0f, -side / 2.0f - 40.0f));
+    for (const auto& p : place)
+        o->positionKeys.Add(AnmVectorKey(p.first, p.second - side / 2.0f, -side / 2.0f - 40.0f));
     o->sizeKeys.Add(AnmVectorKey(0.0f, side, side));
     o->scaleKeys.Add(AnmFloatKey(0.0f, 1.0f));
     for (const auto& k : opacity) o->opacityKeys.Add(AnmFloatKey(k.first, k.second));
@@ -85,8 +86,8 @@ bool QuestWinSaveAnimations(const Context& ctx) {
     {
         // The light grows, then the researched plate ("Science01") rises into the middle.
         C_Animation first((folder + "science01.anm").c_str());
-        QuestWinObject(first, "rays", "data\\research_win\\rays.png", 360.0f, {{0.0f, 0.0f}, {1.0f, 1.0f}, {4.0f, 1.0f}},
-                       {{0.0f, 0.0f}});
+        QuestWinObject(first, "rays", "data\\research_win\\rays.png", 360.0f,
+                       {{0.0f, 0.0f}, {1.0f, 1.0f}, {4.0f, 1.0f}}, {{0.0f, 0.0f}});
         C_AnimationObject* plate = first.CreateObject();
         plate->name = "Science01";
         plate->positionKeys.Add(AnmVectorKey(0.0f, 0.0f, 120.0f));
@@ -159,9 +160,7 @@ bool QuestWinFrame(const Context& ctx) {
 
 std::u16string QuestWinWide(const std::string& s) { return std::u16string(s.begin(), s.end()); }
 
-std::u16string QuestWinLine(const char* key, const char16_t* text) {
-    return QuestWinWide(key) + u"=" + text + u"\r\n";
-}
+std::u16string QuestWinLine(const char* key, const char16_t* text) { return QuestWinWide(key) + u"=" + text + u"\r\n"; }
 
 std::u16string QuestWinNumbered(const char* pattern, int32_t n, const char16_t* text) {
     char key[64];
@@ -169,21 +168,20 @@ std::u16string QuestWinNumbered(const char* pattern, int32_t n, const char16_t* 
     return QuestWinLine(key, text);
 }
 
-
 }  // namespace
 
-const char* const kQuestGiverFiles[kQuestGiverCount] = {"yupiter", "merkuriy", "venera", "mars",     "flora",
+const char* const kQuestGiverFiles[kQuestGiverCount] = {"yupiter", "merkuriy", "venera",  "mars",      "flora",
                                                         "ariadna", "all",      "fermery", "stroiteli", "rabochie",
-                                                        "torg",    "jrecy",    "vict",   "vornak"};
+                                                        "torg",    "jrecy",    "vict",    "vornak"};
 const char16_t* const kQuestGiverNames[kQuestGiverCount] = {
-    u"Sky father", u"Messenger", u"Lady of love", u"War lord", u"Flora",   u"Ariadna",   u"The council",
+    u"Sky father", u"Messenger", u"Lady of love", u"War lord", u"Flora",   u"Ariadna",    u"The council",
     u"Farmers",    u"Builders",  u"Workers",      u"Traders",  u"Priests", u"The victor", u"Old Vornak"};
 
 // The givers as the subject of a sentence, and whether they are many.
 const char16_t* const kQuestGiverSubjects[kQuestGiverCount] = {
-    u"The sky father", u"The messenger", u"The lady of love", u"The war lord", u"Flora",       u"Ariadna",
-    u"The council",    u"The farmers",   u"The builders",     u"The workers",  u"The traders", u"The priests",
-    u"The victor",     u"Old Vornak"};
+    u"The sky father", u"The messenger", u"The lady of love", u"The war lord", u"Flora",
+    u"Ariadna",        u"The council",   u"The farmers",      u"The builders", u"The workers",
+    u"The traders",    u"The priests",   u"The victor",       u"Old Vornak"};
 
 std::u16string QuestGiverSentence(int32_t giver, const char16_t* verbOne, const char16_t* verbMany,
                                   const char16_t* rest) {
@@ -238,29 +236,63 @@ std::u16string QuestStartMenuTexts() {
     for (int32_t n = 0; n < 14; ++n)
         t += QuestWinNumbered("QUEST_START_MENU_TITLE_%02d", n,
                               QuestGiverSentence(n, u"has", u"have", u" a task for the tribe.").c_str());
-    static const char16_t* const kGoals[29] = {
-        u"Bring to the storehouse:",        u"Build",                         u"Build %s",
-        u"and raise it to level %d",        u"Research the science",          u"Put out the fires",
-        u"Repair the damaged buildings",    u"Lay a wooden road",             u"Lay a stone road",
-        u"Dig an irrigation channel",       u"Gather %d builders",            u"Gather %d workers",
-        u"Gather %d farmers",               u"Gather %d traders",             u"Gather %d priests",
-        u"Gather %d villagers",             u"Keep this in store:",           u"Win the workers back",
-        u"Clear %d junk piles",             u"Open %d strange finds",         u"Wake the obelisk",
-        u"Open the %s",                     u"Lay a wooden road to the eastern field", u"Lay a stone road to the southern hill",
-        u"Pull down the old altar and clear its pile", u"Drive off the four spiders", u"Dig reed channels through the black swamp",
-        u"Free the five soldiers",          u"Find five crystals where the stars fall"};
+    static const char16_t* const kGoals[29] = {u"Bring to the storehouse:",
+                                               u"Build",
+                                               u"Build %s",
+                                               u"and raise it to level %d",
+                                               u"Research the science",
+                                               u"Put out the fires",
+                                               u"Repair the damaged buildings",
+                                               u"Lay a wooden road",
+                                               u"Lay a stone road",
+                                               u"Dig an irrigation channel",
+                                               u"Gather %d builders",
+                                               u"Gather %d workers",
+                                               u"Gather %d farmers",
+                                               u"Gather %d traders",
+                                               u"Gather %d priests",
+                                               u"Gather %d villagers",
+                                               u"Keep this in store:",
+                                               u"Win the workers back",
+                                               u"Clear %d junk piles",
+                                               u"Open %d strange finds",
+                                               u"Wake the obelisk",
+                                               u"Open the %s",
+                                               u"Lay a wooden road to the eastern field",
+                                               u"Lay a stone road to the southern hill",
+                                               u"Pull down the old altar and clear its pile",
+                                               u"Drive off the four spiders",
+                                               u"Dig reed channels through the black swamp",
+                                               u"Free the five soldiers",
+                                               u"Find five crystals where the stars fall"};
     for (int32_t n = 0; n < 29; ++n) t += QuestWinNumbered("QUEST_START_MENU_QUEST_%02d", n, kGoals[n]);
     static const struct {
         int32_t n;
         const char16_t* text;
-    } kProgress[] = {{0, u"In store now:"}, {1, u"Built %d of %d"},      {2, u"Raised %d of %d"},
-                     {5, u"Fires put out"},  {6, u"Buildings repaired"}, {7, u"Road cells %d of %d"},
-                     {9, u"Channel cells %d of %d"}, {10, u"Builders %d of %d"}, {11, u"Workers %d of %d"},
-                     {12, u"Farmers %d of %d"}, {13, u"Traders %d of %d"}, {14, u"Priests %d of %d"},
-                     {15, u"Villagers %d of %d"}, {17, u"The workshops stand idle"}, {18, u"Cleared %d of %d"},
-                     {19, u"Opened %d of %d"}, {20, u"The obelisk still sleeps"}, {21, u"The %s waits"},
-                     {22, u"The road grows"}, {23, u"The road grows"}, {24, u"The ruin still stands"},
-                     {25, u"The spiders still bar the way"}, {26, u"The swamp is still wet"}, {27, u"Freed %d of %d"},
+    } kProgress[] = {{0, u"In store now:"},
+                     {1, u"Built %d of %d"},
+                     {2, u"Raised %d of %d"},
+                     {5, u"Fires put out"},
+                     {6, u"Buildings repaired"},
+                     {7, u"Road cells %d of %d"},
+                     {9, u"Channel cells %d of %d"},
+                     {10, u"Builders %d of %d"},
+                     {11, u"Workers %d of %d"},
+                     {12, u"Farmers %d of %d"},
+                     {13, u"Traders %d of %d"},
+                     {14, u"Priests %d of %d"},
+                     {15, u"Villagers %d of %d"},
+                     {17, u"The workshops stand idle"},
+                     {18, u"Cleared %d of %d"},
+                     {19, u"Opened %d of %d"},
+                     {20, u"The obelisk still sleeps"},
+                     {21, u"The %s waits"},
+                     {22, u"The road grows"},
+                     {23, u"The road grows"},
+                     {24, u"The ruin still stands"},
+                     {25, u"The spiders still bar the way"},
+                     {26, u"The swamp is still wet"},
+                     {27, u"Freed %d of %d"},
                      {28, u"Found %d of %d"}};
     for (const auto& p : kProgress) t += QuestWinNumbered("QUEST_START_MENU_PROGRESS_%02d", p.n, p.text);
     t += QuestWinLine("QUEST_START_MENU_PROGRESS_04_YES", u"The science is known");

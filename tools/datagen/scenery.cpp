@@ -45,8 +45,10 @@ Canvas FellingTree(uint8_t red, uint8_t green, uint8_t blue) {
     for (int32_t y = 0; y < h; ++y)
         for (int32_t x = 0; x < w; ++x) {
             const double dx = x - 23.5, up = h - 1 - y;
-            if (std::fabs(dx) < 3.0 && up < 20.0) c.Set(x, y, 110, 72, 40, 255);
-            else if (dx * dx + (up - 38.0) * (up - 38.0) < 400.0) c.Set(x, y, red, green, blue, 255);
+            if (std::fabs(dx) < 3.0 && up < 20.0)
+                c.Set(x, y, 110, 72, 40, 255);
+            else if (dx * dx + (up - 38.0) * (up - 38.0) < 400.0)
+                c.Set(x, y, red, green, blue, 255);
             if (std::fabs(dx) < 4.0 && up < 5.0) c.Set(x, h + y, 120, 80, 44, 255);
         }
     return c;

@@ -147,8 +147,7 @@ bool WriteScienceMarketMenus(const Context& ctx) {
     for (int32_t y = 0; y < black.h; ++y)
         for (int32_t x = 0; x < black.w; ++x) black.Set(x, y, 0, 0, 0, 255);
     ok = SaveJpeg(ctx.runDir + "/data/black01.jpg", black) && ok;
-    ok = SaveJpeg(ctx.runDir + "/data/text_bubble01.jpg",
-                  DrawPlate(512, 384, {236, 220, 180}, {200, 160, 90}, 0, 6)) &&
+    ok = SaveJpeg(ctx.runDir + "/data/text_bubble01.jpg", DrawPlate(512, 384, {236, 220, 180}, {200, 160, 90}, 0, 6)) &&
          ok;
 
     // The science tree.

@@ -40,7 +40,9 @@ int32_t SettlementLookIndexOfType(int32_t t) {
 
 int32_t BuildingLookCount() { return kSettlementLookCount; }
 const BuildingLook& BuildingLookAt(int32_t index) { return kSettlementLooks[index]; }
-const BuildingLook& BuildingLookOfType(int32_t typeCode) { return kSettlementLooks[SettlementLookIndexOfType(typeCode)]; }
+const BuildingLook& BuildingLookOfType(int32_t typeCode) {
+    return kSettlementLooks[SettlementLookIndexOfType(typeCode)];
+}
 
 std::string VillagerPictureName(int32_t profession, const char* family, int32_t direction) {
     char name[64];

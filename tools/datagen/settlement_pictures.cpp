@@ -60,9 +60,12 @@ Canvas DoorCanvas() {
         for (int32_t y = 0; y < 28; ++y)
             for (int32_t x = 0; x < 20; ++x) {
                 const bool frame = x < 2 || x >= 18 || y < 2;
-                if (frame) c.Set(x, 28 * f + y, 90, 60, 30, 255);
-                else if (x < board) c.Set(x, 28 * f + y, (x % 5 == 0) ? 110 : 150, (x % 5 == 0) ? 75 : 105, 55, 255);
-                else c.Set(x, 28 * f + y, 30, 20, 15, 255);
+                if (frame)
+                    c.Set(x, 28 * f + y, 90, 60, 30, 255);
+                else if (x < board)
+                    c.Set(x, 28 * f + y, (x % 5 == 0) ? 110 : 150, (x % 5 == 0) ? 75 : 105, 55, 255);
+                else
+                    c.Set(x, 28 * f + y, 30, 20, 15, 255);
             }
     }
     return c;
@@ -80,7 +83,8 @@ bool WriteSettlementPictures(const Context& ctx) {
             for (const char* family : {"walk", "carry", "idle", "work"}) {
                 const std::string f = family;
                 if ((f == "idle" && d > 4) || (f == "work" && (d < 1 || d > 3))) continue;
-                ok = SaveVillagerPicture(PicturesDiskPath(ctx, VillagerPictureName(p, family, d)), DrawVillagerFrames(p, f, d, kVillagerFrames),
+                ok = SaveVillagerPicture(PicturesDiskPath(ctx, VillagerPictureName(p, family, d)),
+                                         DrawVillagerFrames(p, f, d, kVillagerFrames),
                                          VillagerHitArea(f, d, kVillagerFrames)) &&
                      ok;
             }

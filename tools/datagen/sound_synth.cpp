@@ -63,62 +63,74 @@ std::vector<int16_t> SynthToPcm(const std::vector<double>& mix) {
 std::vector<int16_t> SynthEffect(EffectKind kind, double pitch, uint32_t rate) {
     std::vector<double> mix;
     switch (kind) {
-    case EffectKind::BlipHigh: mix = SynthPluck(1320.0 * pitch, 0.06, rate, 0.35, 40.0); break;
-    case EffectKind::BlipLow: mix = SynthPluck(660.0 * pitch, 0.08, rate, 0.4, 30.0); break;
-    case EffectKind::Click: mix = SynthNoiseBurst(0.03, rate, 0.6, 120.0, 0.6, 7); break;
-    case EffectKind::Chime:
-        for (int i = 0; i < 3; ++i)
-            SynthAdd(mix, static_cast<size_t>(i * 0.07 * rate), SynthPluck(523.25 * pitch * std::pow(1.26, i), 0.4, rate, 0.25, 8.0));
-        break;
-    case EffectKind::Good:
-        for (int i = 0; i < 4; ++i)
-            SynthAdd(mix, static_cast<size_t>(i * 0.06 * rate), SynthPluck(440.0 * pitch * std::pow(1.19, i), 0.2, rate, 0.25, 12.0));
-        break;
-    case EffectKind::Bad: {
-        const size_t n = static_cast<size_t>(0.3 * rate);
-        mix.resize(n);
-        for (size_t i = 0; i < n; ++i) {
-            const double t = static_cast<double>(i) / rate;
-            const double hz = 220.0 * pitch * (1.0 - 0.5 * t);
-            mix[i] = 0.25 * (std::fmod(hz * t, 1.0) < 0.5 ? 1.0 : -1.0) * std::exp(-4.0 * t);
+        case EffectKind::BlipHigh:
+            mix = SynthPluck(1320.0 * pitch, 0.06, rate, 0.35, 40.0);
+            break;
+        case EffectKind::BlipLow:
+            mix = SynthPluck(660.0 * pitch, 0.08, rate, 0.4, 30.0);
+            break;
+        case EffectKind::Click:
+            mix = SynthNoiseBurst(0.03, rate, 0.6, 120.0, 0.6, 7);
+            break;
+        case EffectKind::Chime:
+            for (int i = 0; i < 3; ++i)
+                SynthAdd(mix, static_cast<size_t>(i * 0.07 * rate),
+                         SynthPluck(523.25 * pitch * std::pow(1.26, i), 0.4, rate, 0.25, 8.0));
+            break;
+        case EffectKind::Good:
+            for (int i = 0; i < 4; ++i)
+                SynthAdd(mix, static_cast<size_t>(i * 0.06 * rate),
+                         SynthPluck(440.0 * pitch * std::pow(1.19, i), 0.2, rate, 0.25, 12.0));
+            break;
+        case EffectKind::Bad: {
+            const size_t n = static_cast<size_t>(0.3 * rate);
+            mix.resize(n);
+            for (size_t i = 0; i < n; ++i) {
+                const double t = static_cast<double>(i) / rate;
+                const double hz = 220.0 * pitch * (1.0 - 0.5 * t);
+                mix[i] = 0.25 * (std::fmod(hz * t, 1.0) < 0.5 ? 1.0 : -1.0) * std::exp(-4.0 * t);
+            }
+            break;
         }
-        break;
-    }
-    case EffectKind::Rumble: mix = SynthNoiseBurst(0.9, rate, 1.6, 3.0, 0.02, 11); break;
-    case EffectKind::Crack: mix = SynthNoiseBurst(0.5, rate, 0.9, 9.0, 0.5, 13); break;
-    case EffectKind::Whoosh: {
-        SynthNoise noise{17};
-        const size_t n = static_cast<size_t>(0.5 * rate);
-        mix.resize(n);
-        double low = 0.0;
-        for (size_t i = 0; i < n; ++i) {
-            const double x = static_cast<double>(i) / n;
-            low += (noise.Next() - low) * (0.02 + 0.2 * x);
-            mix[i] = 1.2 * low * std::sin(std::numbers::pi * x);
+        case EffectKind::Rumble:
+            mix = SynthNoiseBurst(0.9, rate, 1.6, 3.0, 0.02, 11);
+            break;
+        case EffectKind::Crack:
+            mix = SynthNoiseBurst(0.5, rate, 0.9, 9.0, 0.5, 13);
+            break;
+        case EffectKind::Whoosh: {
+            SynthNoise noise{17};
+            const size_t n = static_cast<size_t>(0.5 * rate);
+            mix.resize(n);
+            double low = 0.0;
+            for (size_t i = 0; i < n; ++i) {
+                const double x = static_cast<double>(i) / n;
+                low += (noise.Next() - low) * (0.02 + 0.2 * x);
+                mix[i] = 1.2 * low * std::sin(std::numbers::pi * x);
+            }
+            break;
         }
-        break;
-    }
-    case EffectKind::Thud: {
-        const size_t n = static_cast<size_t>(0.25 * rate);
-        mix.resize(n);
-        for (size_t i = 0; i < n; ++i) {
-            const double t = static_cast<double>(i) / rate;
-            mix[i] = 0.6 * std::sin(kTwoPi * 90.0 * pitch * t * (1.0 - t)) * std::exp(-14.0 * t);
+        case EffectKind::Thud: {
+            const size_t n = static_cast<size_t>(0.25 * rate);
+            mix.resize(n);
+            for (size_t i = 0; i < n; ++i) {
+                const double t = static_cast<double>(i) / rate;
+                mix[i] = 0.6 * std::sin(kTwoPi * 90.0 * pitch * t * (1.0 - t)) * std::exp(-14.0 * t);
+            }
+            break;
         }
-        break;
-    }
-    case EffectKind::Sparkle: {
-        SynthNoise noise{19};
-        for (int i = 0; i < 6; ++i) {
-            const double hz = 1500.0 * pitch * (1.0 + 0.5 * (noise.Next() + 1.0));
-            SynthAdd(mix, static_cast<size_t>(i * 0.05 * rate), SynthPluck(hz, 0.15, rate, 0.12, 20.0));
+        case EffectKind::Sparkle: {
+            SynthNoise noise{19};
+            for (int i = 0; i < 6; ++i) {
+                const double hz = 1500.0 * pitch * (1.0 + 0.5 * (noise.Next() + 1.0));
+                SynthAdd(mix, static_cast<size_t>(i * 0.05 * rate), SynthPluck(hz, 0.15, rate, 0.12, 20.0));
+            }
+            break;
         }
-        break;
-    }
-    case EffectKind::Coin:
-        SynthAdd(mix, 0, SynthPluck(988.0 * pitch, 0.08, rate, 0.25, 20.0));
-        SynthAdd(mix, static_cast<size_t>(0.06 * rate), SynthPluck(1318.5 * pitch, 0.18, rate, 0.25, 14.0));
-        break;
+        case EffectKind::Coin:
+            SynthAdd(mix, 0, SynthPluck(988.0 * pitch, 0.08, rate, 0.25, 20.0));
+            SynthAdd(mix, static_cast<size_t>(0.06 * rate), SynthPluck(1318.5 * pitch, 0.18, rate, 0.25, 14.0));
+            break;
     }
     return SynthToPcm(mix);
 }
@@ -158,7 +170,8 @@ std::vector<int16_t> SynthTune(uint32_t seed, int bars, double beatSeconds, doub
     int degree = 2;
     for (int bar = 0; bar < bars; ++bar) {
         const double bass = rootHz / 2.0 * std::pow(2.0, kSteps[(bar * 3) % 4] / 12.0);
-        SynthAdd(mix, static_cast<size_t>(bar * 4 * beatSeconds * rate), SynthPluck(bass, 4 * beatSeconds, rate, 0.22, 1.2));
+        SynthAdd(mix, static_cast<size_t>(bar * 4 * beatSeconds * rate),
+                 SynthPluck(bass, 4 * beatSeconds, rate, 0.22, 1.2));
         for (int beat = 0; beat < 8; ++beat) {
             if (noise.Next() < -0.6) continue;  // a rest now and then
             degree = std::clamp(degree + static_cast<int>(std::lrint(noise.Next() * 2.0)), 0, 6);

@@ -34,23 +34,23 @@ struct StartCellRect {
 };
 // Ground beyond the demo map's, in the order laid: later rectangles win.
 constexpr StartCellRect kStartGround[] = {
-    {0, 0, 22, 0, 5},     // deep water along the top
-    {1, 2, 22, 2, 16},    // the beach; (0, 2) is closed ground
-    {0, 2, 0, 2, 3},      //
-    {8, 8, 10, 11, 2},    // meadow
-    {12, 8, 13, 9, 9},    // quarry stone
-    {10, 17, 10, 17, 4},  // a swamp on the way from the builders' house to the sites
-    {4, 12, 4, 18, 9},    // a stone ridge between the dwelling and the city hall
-    {5, 13, 5, 17, 14},   // and cooled lava along it
-    {14, 9, 14, 9, 10},   // gold vein
-    {11, 9, 11, 9, 8},    //
-    {21, 33, 21, 33, 7},  //
-    {10, 45, 10, 45, 11}, // zone-opener site
-    {19, 45, 19, 45, 17}, //
-    {20, 40, 20, 40, 18}, // port site
-    {21, 30, 21, 30, 19}, // wonder site
-    {0, 63, 0, 63, 12},   //
-    {1, 63, 1, 63, 13},   //
+    {0, 0, 22, 0, 5},      // deep water along the top
+    {1, 2, 22, 2, 16},     // the beach; (0, 2) is closed ground
+    {0, 2, 0, 2, 3},       //
+    {8, 8, 10, 11, 2},     // meadow
+    {12, 8, 13, 9, 9},     // quarry stone
+    {10, 17, 10, 17, 4},   // a swamp on the way from the builders' house to the sites
+    {4, 12, 4, 18, 9},     // a stone ridge between the dwelling and the city hall
+    {5, 13, 5, 17, 14},    // and cooled lava along it
+    {14, 9, 14, 9, 10},    // gold vein
+    {11, 9, 11, 9, 8},     //
+    {21, 33, 21, 33, 7},   //
+    {10, 45, 10, 45, 11},  // zone-opener site
+    {19, 45, 19, 45, 17},  //
+    {20, 40, 20, 40, 18},  // port site
+    {21, 30, 21, 30, 19},  // wonder site
+    {0, 63, 0, 63, 12},    //
+    {1, 63, 1, 63, 13},    //
 };
 // Rows from here on belong to the closed zone the obelisk opens, and from the second on to the
 // zone the zone opener's site in the first leads to, the south-west strip with its shore.
@@ -70,15 +70,15 @@ constexpr float kStartNotBegun = 1.0e6f;
 // A fire as it breaks out: it spreads only once it has grown to full strength.
 constexpr float kStartFireLevel = kFireDamageRules.StartLevel;
 constexpr StartPlacement kStartBuildings[] = {
-    {StartType(0), 11, 13, 0, 0.0f},    // builders' house
-    {StartType(10), 12, 17, 0, 0.0f},   // a workshop
-    {StartType(1), 2, 14, 0, 0.0f},     // a dwelling
-    {StartType(1), 12, 20, 1, 4.0f},    // a dwelling rising, its builder nearly done
-    {StartType(7), 3, 8, 2, 0.0f},      // a hangar at its last level: the stores hold 100 each
+    {StartType(0), 11, 13, 0, 0.0f},         // builders' house
+    {StartType(10), 12, 17, 0, 0.0f},        // a workshop
+    {StartType(1), 2, 14, 0, 0.0f},          // a dwelling
+    {StartType(1), 12, 20, 1, 4.0f},         // a dwelling rising, its builder nearly done
+    {StartType(7), 3, 8, 2, 0.0f},           // a hangar at its last level: the stores hold 100 each
     {kDemoVillageJunkKind, 3, 17, 0, 0.0f},  // junk: the tutorial's pile, and a second one
     {kDemoVillageJunkKind, 12, 23, 0, 0.0f},
-    {StartType(40), 9, 22, 0, 0.0f},    // the obelisk of the closed zone
-    {114, 14, 24, 0, 0.0f},             // quest givers and spiders
+    {StartType(40), 9, 22, 0, 0.0f},  // the obelisk of the closed zone
+    {114, 14, 24, 0, 0.0f},           // quest givers and spiders
     {119, 17, 22, 0, 0.0f},
     {123, 5, 29, 0, 0.0f},
     {137, 19, 10, 0, 0.0f},
@@ -86,10 +86,10 @@ constexpr StartPlacement kStartBuildings[] = {
     {116, 11, 29, 0, 0.0f},
     {117, 13, 30, 0, 0.0f},
     {118, 2, 29, 0, 0.0f},
-    {111, 9, 40, 0, 0.0f},             // what hides the buildings the black swamp's quest reveals
+    {111, 9, 40, 0, 0.0f},  // what hides the buildings the black swamp's quest reveals
     {112, 14, 42, 0, 0.0f},
     {113, 16, 47, 0, 0.0f},
-    {StartType(8), 17, 8, 0, 0.0f},     // a woodcutter: its worker fells trees for wood
+    {StartType(8), 17, 8, 0, 0.0f},  // a woodcutter: its worker fells trees for wood
     {StartType(9), kStartClearingCol, kStartClearingRow, 0, kStartNotBegun},  // a forest clearing over the wood
     // Buildings in trouble, to show their signs: damaged, a fire just broken out (young enough for
     // the villagers to put out before it spreads), far from any road, unfinished.
@@ -101,7 +101,7 @@ constexpr StartPlacement kStartBuildings[] = {
 
 // Forest cells: each gets grown trees on a few of its sub-cells; (16, 11) and (17, 12) are the
 // woodcutter's woodland.
-constexpr int32_t kStartForest[][2] = {{1, 10}, {2, 11}, {1, 12}, {20, 24}, {21, 25},
+constexpr int32_t kStartForest[][2] = {{1, 10},  {2, 11},  {1, 12}, {20, 24}, {21, 25},
                                        {20, 26}, {14, 13}, {3, 33}, {16, 11}, {17, 12}};
 
 int32_t StartFindKind(const CMap& map, int32_t kind) {
@@ -114,8 +114,9 @@ int32_t StartFindKind(const CMap& map, int32_t kind) {
 void StartLayGround(CMap& map) {
     for (int32_t row = 0; row < map.MapHeight; ++row)
         for (int32_t col = 0; col < map.MapWidth; ++col)
-            map.GetEllement(col, row)->ZoneTag =
-                row >= kStartFarFromRow ? kStartFarZone : row >= kStartClosedFromRow ? kStartClosedZone : 0;
+            map.GetEllement(col, row)->ZoneTag = row >= kStartFarFromRow      ? kStartFarZone
+                                                 : row >= kStartClosedFromRow ? kStartClosedZone
+                                                                              : 0;
     for (const StartCellRect& r : kStartGround)
         for (int32_t row = r.row0; row <= r.row1; ++row)
             for (int32_t col = r.col0; col <= r.col1; ++col)
@@ -208,7 +209,8 @@ void FillStartLevel(CMap& map) {
     map.Mana = 20.0f;
     // With the altars standing, the bar holds the hand's dearest act: a fire at full strength.
     map.ManaMaxBase = 70.0f;
-    for (int32_t k = 0; k < map.Resources.count; ++k) map.Resources[k]->ShownOnHud = k == 0 || k == 9 || k == 11 || k == 13;
+    for (int32_t k = 0; k < map.Resources.count; ++k)
+        map.Resources[k]->ShownOnHud = k == 0 || k == 9 || k == 11 || k == 13;
     for (const auto& stock : kStartStocks)
         if (stock[0] < map.Resources.count && map.Resources[stock[0]]) {
             map.Resources[stock[0]]->Stock = stock[1];
@@ -228,7 +230,8 @@ void FillStartLevel(CMap& map) {
     // The view opens on the village: the city hall in the middle of a 1024 x 768 screen, as far as
     // the map's edge lets it.
     if (const CBuilding* hall = map.FindBuilding(map.CityHallId)) {
-        const Point2i middle = map.OffsetCell(hall->Col, hall->Row, hall->GetPlotWidth() / 2, hall->GetPlotHeight() / 2);
+        const Point2i middle =
+            map.OffsetCell(hall->Col, hall->Row, hall->GetPlotWidth() / 2, hall->GetPlotHeight() / 2);
         const Vector2f at = map.CellToScreen(middle.x, middle.y);
         map.CameraX = std::min(0.0f, kStartScreenWidth / 2.0f - at.x);
         map.CameraY = std::min(0.0f, kStartScreenHeight / 2.0f - at.y);

@@ -32,7 +32,7 @@ int32_t StartSaveState(int32_t handle) { return g_pMap->SaveState(handle); }
 // left (no swamp, no lava, nothing to research), which start at 1 so that none is met at once.
 int32_t StartSaveAchiv(int32_t handle) {
     CMap& map = *g_pMap;
-    for (int32_t CMap::* counter :
+    for (int32_t CMap::*counter :
          {&CMap::QuestsCompletedCount, &CMap::QuestsMetOnOfferCount, &CMap::TreesGrownCount, &CMap::SpareStatCount,
           &CMap::JunkClearedCount, &CMap::ObjectsOpenedCount, &CMap::HandGatherCount, &CMap::RepairedCount,
           &CMap::FiresPutOutCount, &CMap::BuiltBuildingCount, &CMap::RoadCellCount, &CMap::RevoltActive})
@@ -51,8 +51,8 @@ bool StartSaveReadsBack(const std::string& path, int32_t buildings) {
     g_pScene->CloseFile(handle);
     const CMapEllement* closed = g_pMap->GetEllement(0, 2);
     const CQuest* first = g_pMap->FindQuestById(0);
-    return g_pMap->Cells.count == kDemoMapWidth * kDemoMapHeight && g_pMap->Buildings.count == buildings &&
-           closed && closed->TerrainType == Terrain::Closed && first && first->IsActive && first->IsOffered &&
+    return g_pMap->Cells.count == kDemoMapWidth * kDemoMapHeight && g_pMap->Buildings.count == buildings && closed &&
+           closed->TerrainType == Terrain::Closed && first && first->IsActive && first->IsOffered &&
            g_pMap->Journal.count == 0 && g_pMap->ManaMaxBase > 0.0f;
 }
 }  // namespace

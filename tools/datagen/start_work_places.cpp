@@ -38,10 +38,10 @@ bool WorkPlaceKeptFree(const Point2i& at) {
 
 struct WorkPlaceWanted {
     int32_t typeCode;
-    int32_t terrain;   // every plot cell's ground
-    bool besideWater;  // one cell next to the plot is water
-    int32_t level = 0;  // the level it stands at, finished
-    bool another = false;  // placed even where one of the type stands
+    int32_t terrain;        // every plot cell's ground
+    bool besideWater;       // one cell next to the plot is water
+    int32_t level = 0;      // the level it stands at, finished
+    bool another = false;   // placed even where one of the type stands
     int32_t firstKind = 0;  // the kind is the first of the type code from this index on
 };
 // The temple ground's altars are of the kinds whose removal from it leaves the old pile that the
@@ -52,13 +52,27 @@ constexpr WorkPlaceWanted kWorkPlacesWanted[] = {
     {17, kWorkPlaceTemple, false, 0, false, kWorkPlaceTempleKinds},
     {18, kWorkPlaceTemple, false, 0, false, kWorkPlaceTempleKinds},
     {15, kWorkPlaceLand, true},
-    {8, kWorkPlaceLand, false},    {10, kWorkPlaceLand, false},   {11, kWorkPlaceLand, false},
-    {12, kWorkPlaceLand, false},   {13, kWorkPlaceLand, false},   {19, kWorkPlaceLand, false},
-    {20, kWorkPlaceLand, false},   {21, kWorkPlaceLand, false},   {22, kWorkPlaceLand, false},
-    {23, kWorkPlaceLand, false},   {24, kWorkPlaceLand, false},   {26, kWorkPlaceLand, false},
-    {27, kWorkPlaceLand, false},   {28, kWorkPlaceLand, false},   {29, kWorkPlaceLand, false},
-    {30, kWorkPlaceLand, false},   {31, kWorkPlaceLand, false},   {36, kWorkPlaceLand, false},
-    {46, kWorkPlaceLand, false},   {47, kWorkPlaceLand, false},   {kDemoLodgeType, kWorkPlaceLand, false, 2},
+    {8, kWorkPlaceLand, false},
+    {10, kWorkPlaceLand, false},
+    {11, kWorkPlaceLand, false},
+    {12, kWorkPlaceLand, false},
+    {13, kWorkPlaceLand, false},
+    {19, kWorkPlaceLand, false},
+    {20, kWorkPlaceLand, false},
+    {21, kWorkPlaceLand, false},
+    {22, kWorkPlaceLand, false},
+    {23, kWorkPlaceLand, false},
+    {24, kWorkPlaceLand, false},
+    {26, kWorkPlaceLand, false},
+    {27, kWorkPlaceLand, false},
+    {28, kWorkPlaceLand, false},
+    {29, kWorkPlaceLand, false},
+    {30, kWorkPlaceLand, false},
+    {31, kWorkPlaceLand, false},
+    {36, kWorkPlaceLand, false},
+    {46, kWorkPlaceLand, false},
+    {47, kWorkPlaceLand, false},
+    {kDemoLodgeType, kWorkPlaceLand, false, 2},
     // A second, small lodge: room for the toolmaker's worker and the miner.
     {kDemoLodgeType, kWorkPlaceLand, false, 0, true},
 };
@@ -79,7 +93,9 @@ bool WorkPlaceTypePresent(const CMap& map, int32_t typeCode) {
     return false;
 }
 
-bool WorkPlaceIsWater(const CMapEllement* cell) { return cell && (cell->TerrainType == Terrain::DeepWater || cell->TerrainType == Terrain::Water); }
+bool WorkPlaceIsWater(const CMapEllement* cell) {
+    return cell && (cell->TerrainType == Terrain::DeepWater || cell->TerrainType == Terrain::Water);
+}
 
 bool WorkPlaceHasVillager(const CMap& map, int32_t col, int32_t row) {
     for (int32_t k = 0; k < map.Units.count; ++k)
@@ -102,10 +118,9 @@ bool WorkPlaceFits(const CMap& map, const WorkPlaceWanted& want, int32_t col, in
                 water = water || WorkPlaceIsWater(cell);
                 continue;
             }
-            if (!cell || WorkPlaceKeptFree(at) || cell->BuildingId >= 0 || static_cast<int32_t>(cell->TerrainType) != want.terrain ||
-                cell->ZoneTag != 0 ||
-                cell->Blocked || cell->TreeCells.count > 0 || cell->RoadWood || cell->RoadStone ||
-                WorkPlaceHasVillager(map, at.x, at.y))
+            if (!cell || WorkPlaceKeptFree(at) || cell->BuildingId >= 0 ||
+                static_cast<int32_t>(cell->TerrainType) != want.terrain || cell->ZoneTag != 0 || cell->Blocked ||
+                cell->TreeCells.count > 0 || cell->RoadWood || cell->RoadStone || WorkPlaceHasVillager(map, at.x, at.y))
                 return false;
         }
     return water || !want.besideWater;
@@ -143,8 +158,8 @@ void StaffWorkPlace(CMap& map, CBuilding& place, int32_t& staffed) {
     const CBuildingLevelDesc* level = place.GetLevelDesc();
     const int32_t kind = desc ? WorkPlaceUnitKind(map, desc->WorkerKind) : -1;
     if (!level || kind < 0 || !place.IsBuilt()) return;
-    for (int32_t k = 0; k < level->WorkCells.count && k < level->WorkSubCells.count &&
-                        place.Workers.count < level->WorkerCapacity;
+    for (int32_t k = 0;
+         k < level->WorkCells.count && k < level->WorkSubCells.count && place.Workers.count < level->WorkerCapacity;
          ++k) {
         const Point2i cell = map.OffsetCell(place.Col, place.Row, level->WorkCells[k].x, level->WorkCells[k].y);
         auto* u = new CUnit(kind, cell.x, cell.y, level->WorkSubCells[k].x, level->WorkSubCells[k].y);

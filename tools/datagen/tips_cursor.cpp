@@ -144,8 +144,7 @@ bool WriteTipsAndCursor(const Context& ctx) {
         std::string file = kind.file;
         ini += std::string("\r\n[") + section + "]\r\nNAME=" + kind.name + "\r\nANIM_NAME=" + file +
                "\r\nANIM_TIME=" + kind.time + "\r\nANIM_FRAME_COUNT=" + std::to_string(kind.frames) +
-               "\r\nHOT_POINT_X=" + std::to_string(kind.hotX) + "\r\nHOT_POINT_Y=" + std::to_string(kind.hotY) +
-               "\r\n";
+               "\r\nHOT_POINT_X=" + std::to_string(kind.hotX) + "\r\nHOT_POINT_Y=" + std::to_string(kind.hotY) + "\r\n";
         ok = SavePng(ctx.runDir + "/" + file, CursorPicture(kind), true) && ok;
     }
     return WriteTextFile(ctx.runDir + "/data/mouse_cursor.ini", ini) && ok;

@@ -22,8 +22,7 @@ Canvas DrawTitleLetter(char letter, int32_t cell) {
     VectorPicture pic(w, h);
     cairo_t* cr = pic.Cr();
     const char text[2] = {letter, 0};
-    cairo_font_face_t* face =
-        uiart::FontFaceFromFile("/usr/share/fonts/truetype/dejavu/DejaVuSerifCondensed-Bold.ttf");
+    cairo_font_face_t* face = uiart::FontFaceFromFile("/usr/share/fonts/truetype/dejavu/DejaVuSerifCondensed-Bold.ttf");
     if (!face) return pic.ToCanvas();
     cairo_set_font_face(cr, face);
     cairo_set_font_size(cr, 100);
@@ -62,8 +61,8 @@ Canvas DrawTitleLetter(char letter, int32_t cell) {
 
 // The letters file of a title and its pictures: one letter a section, the glint from the last
 // letter to the first.
-bool WriteTitleLetters(const std::string& data, const char* file, const char* folder, const char* word,
-                       int32_t centreX, int32_t top, int32_t cell) {
+bool WriteTitleLetters(const std::string& data, const char* file, const char* folder, const char* word, int32_t centreX,
+                       int32_t top, int32_t cell) {
     const int32_t count = static_cast<int32_t>(std::string(word).size());
     std::string ini = "; The title letters: pictures, places and the order of their glint.\r\n[main]\r\nCount=" +
                       std::to_string(count) + "\r\n";
@@ -81,8 +80,8 @@ bool WriteTitleLetters(const std::string& data, const char* file, const char* fo
         std::snprintf(section, sizeof section, "letter%02d", i + 1);
         const std::string picture = std::string(folder) + "/letter" + std::to_string(i + 1) + ".png";
         ok = SavePng(data + picture, DrawTitleLetter(word[i], cell), true) && ok;
-        ini += std::string("[") + section + "]\r\nx=" + std::to_string(left + i * advance) + "\r\ny=" +
-               std::to_string(top + (i % 2) * cell / 2) + "\r\nsprite=data\\" + folder + "\\letter" +
+        ini += std::string("[") + section + "]\r\nx=" + std::to_string(left + i * advance) +
+               "\r\ny=" + std::to_string(top + (i % 2) * cell / 2) + "\r\nsprite=data\\" + folder + "\\letter" +
                std::to_string(i + 1) + ".png\r\n";
     }
     return WriteTextFile(data + file, ini) && ok;
@@ -168,10 +167,9 @@ Canvas DrawIsland(int32_t w, int32_t h) {
     cairo_push_group(cr);
     constexpr double kTop = 140;  // screen row of the picture's first row
     // The skyline in screen rows, left to right.
-    const double skyline[][2] = {{0, 392},   {70, 402},  {140, 418}, {214, 418}, {240, 350}, {268, 318},
-                                 {330, 296}, {410, 252}, {462, 200}, {512, 160}, {530, 152}, {560, 150},
-                                 {590, 170}, {640, 214}, {684, 206}, {708, 196}, {734, 208}, {800, 250},
-                                 {880, 296}, {960, 330}, {1024, 342}};
+    const double skyline[][2] = {{0, 392},   {70, 402},  {140, 418}, {214, 418}, {240, 350}, {268, 318}, {330, 296},
+                                 {410, 252}, {462, 200}, {512, 160}, {530, 152}, {560, 150}, {590, 170}, {640, 214},
+                                 {684, 206}, {708, 196}, {734, 208}, {800, 250}, {880, 296}, {960, 330}, {1024, 342}};
     auto islandPath = [&] {
         cairo_new_path(cr);
         cairo_move_to(cr, 0, h);
@@ -200,7 +198,7 @@ Canvas DrawIsland(int32_t w, int32_t h) {
     // The shadowed east faces of the peaks.
     SetRgb(cr, 30, 26, 30, 0.22);
     cairo_move_to(cr, 560, 150 - kTop);
-    const double eastFace[][2] = {{590, 170}, {640, 214}, {684, 206}, {708, 196}, {734, 208}, {800, 250},
+    const double eastFace[][2] = {{590, 170}, {640, 214}, {684, 206},  {708, 196},  {734, 208}, {800, 250},
                                   {880, 296}, {960, 330}, {1024, 342}, {1024, 560}, {590, 560}, {566, 300}};
     for (const auto& p : eastFace) cairo_line_to(cr, p[0], p[1] - kTop);
     cairo_close_path(cr);
@@ -242,7 +240,7 @@ Canvas DrawIsland(int32_t w, int32_t h) {
         cairo_stroke(cr);
     }
     // Clumps of trees on the lower slopes.
-    const double trees[][3] = {{40, 420, 16}, {70, 432, 12}, {250, 420, 14}, {280, 436, 18}, {410, 380, 12},
+    const double trees[][3] = {{40, 420, 16},  {70, 432, 12},  {250, 420, 14}, {280, 436, 18}, {410, 380, 12},
                                {620, 430, 14}, {790, 330, 14}, {830, 350, 18}, {900, 380, 16}, {960, 400, 20},
                                {990, 372, 14}, {120, 470, 18}, {860, 470, 22}};
     for (const auto& t : trees) {

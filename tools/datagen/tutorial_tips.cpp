@@ -24,32 +24,41 @@ namespace {
 #define KH_TUTORIAL_TRACK "TrackMouse=1\r\nHitTestW=64\r\nHitTestH=64\r\nZoneW=96\r\nZoneH=96\r\n"
 
 constexpr const char* kTutorialTipsIni =
-    "\r\n[BUILD_MENU_1]\r\nNextTipName=BUILD_MENU_2\r\nIsNeededMapPos=0\r\nTextName=BUILD_MENU_1\r\n" KH_TUTORIAL_TEXT_LOW
+    "\r\n[BUILD_MENU_1]\r\nNextTipName=BUILD_MENU_2\r\nIsNeededMapPos=0\r\nTextName=BUILD_MENU_"
+    "1\r\n" KH_TUTORIAL_TEXT_LOW
     "ZoneX=3\r\nZoneY=647\r\nZoneW=113\r\nZoneH=75\r\nHitTestX=13\r\nHitTestY=657\r\nHitTestW=93\r\nHitTestH=55\r\n"
     "IsRectangle=1\r\nUseFakeKeyHandler=1\r\nUseSpecialFunc=1\r\nIsVertArrow=0\r\n"
-    "\r\n[BUILD_MENU_2]\r\nNextTipName=BUILD_MENU_3\r\nIsNeededMapPos=0\r\nTextName=BUILD_MENU_2\r\n" KH_TUTORIAL_TEXT_MID
+    "\r\n[BUILD_MENU_2]\r\nNextTipName=BUILD_MENU_3\r\nIsNeededMapPos=0\r\nTextName=BUILD_MENU_"
+    "2\r\n" KH_TUTORIAL_TEXT_MID
     "IsHorArrow=0\r\nIsVertArrow=0\r\n"
-    "\r\n[BUILD_MENU_3]\r\nNextTipName=BUILD_MENU_4\r\nIsNeededMapPos=0\r\nTextName=BUILD_MENU_3\r\n" KH_TUTORIAL_TEXT_MID
+    "\r\n[BUILD_MENU_3]\r\nNextTipName=BUILD_MENU_4\r\nIsNeededMapPos=0\r\nTextName=BUILD_MENU_"
+    "3\r\n" KH_TUTORIAL_TEXT_MID
     "IsHorArrow=0\r\nIsVertArrow=0\r\n"
-    "\r\n[BUILD_MENU_4]\r\nNextTipName=BUILD_MENU_5\r\nIsNeededMapPos=0\r\nTextName=BUILD_MENU_4\r\n" KH_TUTORIAL_TEXT_MID
+    "\r\n[BUILD_MENU_4]\r\nNextTipName=BUILD_MENU_5\r\nIsNeededMapPos=0\r\nTextName=BUILD_MENU_"
+    "4\r\n" KH_TUTORIAL_TEXT_MID
     "IsHorArrow=0\r\nIsVertArrow=0\r\n"
-    "\r\n[BUILD_MENU_5]\r\nNextTipName=HAND_OF_GOD_3\r\nIsNeededMapPos=0\r\nTextName=BUILD_MENU_5\r\n" KH_TUTORIAL_TEXT_MID
-    KH_TUTORIAL_TRACK "UseSpecialFunc=1\r\nLifeTime=300\r\nIsHorArrow=0\r\nIsVertArrow=0\r\n"
+    "\r\n[BUILD_MENU_5]\r\nNextTipName=HAND_OF_GOD_3\r\nIsNeededMapPos=0\r\nTextName=BUILD_MENU_"
+    "5\r\n" KH_TUTORIAL_TEXT_MID KH_TUTORIAL_TRACK
+    "UseSpecialFunc=1\r\nLifeTime=300\r\nIsHorArrow=0\r\nIsVertArrow=0\r\n"
     "\r\n[HAND_OF_GOD_3]\r\nNextTipName=HAND_OF_GOD_4\r\nIsNeededMapPos=0\r\nTextName=HAND_OF_GOD_3\r\n"
     "TextX=560\r\nTextY=480\r\nTextW=340\r\nTextH=100\r\n"
     "ZoneX=906\r\nZoneY=605\r\nZoneW=72\r\nZoneH=73\r\nHitTestX=916\r\nHitTestY=615\r\nHitTestW=52\r\nHitTestH=53\r\n"
     "IsHorArrow=0\r\n"
-    "\r\n[HAND_OF_GOD_4]\r\nNextTipName=JUNK_REMOVE_3\r\nIsNeededMapPos=0\r\nTextName=HAND_OF_GOD_4\r\n" KH_TUTORIAL_TEXT_MID
-    KH_TUTORIAL_TRACK "UseSpecialFunc=1\r\nLifeTime=300\r\nIsHorArrow=0\r\nIsVertArrow=0\r\n"
-    "\r\n[JUNK_REMOVE_3]\r\nNextTipName=JUNK_REMOVE_4\r\n" KH_TUTORIAL_AT_ORIGIN "TextName=JUNK_REMOVE_3\r\n" KH_TUTORIAL_TEXT_MID
+    "\r\n[HAND_OF_GOD_4]\r\nNextTipName=JUNK_REMOVE_3\r\nIsNeededMapPos=0\r\nTextName=HAND_OF_GOD_"
+    "4\r\n" KH_TUTORIAL_TEXT_MID KH_TUTORIAL_TRACK
+    "UseSpecialFunc=1\r\nLifeTime=300\r\nIsHorArrow=0\r\nIsVertArrow=0\r\n"
+    "\r\n[JUNK_REMOVE_3]\r\nNextTipName=JUNK_REMOVE_4\r\n" KH_TUTORIAL_AT_ORIGIN
+    "TextName=JUNK_REMOVE_3\r\n" KH_TUTORIAL_TEXT_MID
     "HitTestW=120\r\nHitTestH=100\r\nZoneW=150\r\nZoneH=130\r\nActionOnMouseUp=1\r\nUseFakeKeyHandler=1\r\n"
     "UseSpecialFunc=1\r\nClearSelection=1\r\n"
-    "\r\n[JUNK_REMOVE_4]\r\nNextTipName=OBELISK_1\r\nIsNeededMapPos=0\r\nTextName=JUNK_REMOVE_4\r\n" KH_TUTORIAL_TEXT_LOW
+    "\r\n[JUNK_REMOVE_4]\r\nNextTipName=OBELISK_1\r\nIsNeededMapPos=0\r\nTextName=JUNK_REMOVE_"
+    "4\r\n" KH_TUTORIAL_TEXT_LOW
     "HitTestW=52\r\nHitTestH=53\r\nZoneW=72\r\nZoneH=73\r\nUseFakeKeyHandler=1\r\nUseSpecialFunc=1\r\nLifeTime=300\r\n"
     // The camera that puts the obelisk's picture (9, 22; map point 792, 432) in the middle of the lit box.
     "\r\n[OBELISK_1]\r\nNextTipName=UPGRADE_1\r\nIsNeededMapPos=1\r\nNeededMapPosX=-280\r\nNeededMapPosY=-48\r\n"
     "TextName=OBELISK_1\r\n" KH_TUTORIAL_TEXT_MID
-    "ZoneX=412\r\nZoneY=284\r\nZoneW=200\r\nZoneH=200\r\nHitTestX=432\r\nHitTestY=304\r\nHitTestW=160\r\nHitTestH=160\r\n"
+    "ZoneX=412\r\nZoneY=284\r\nZoneW=200\r\nZoneH=200\r\nHitTestX=432\r\nHitTestY=304\r\nHitTestW=160\r\nHitTestH="
+    "160\r\n"
     "ActionOnMouseUp=1\r\nUseFakeKeyHandler=1\r\nUseSpecialFunc=1\r\nClearSelection=1\r\n"
     "\r\n[DAMAGE_1]\r\nNextTipName=DAMAGE_2\r\nTextName=DAMAGE_1\r\n" KH_TUTORIAL_TEXT_MID
     "HitTestW=140\r\nHitTestH=120\r\nZoneW=170\r\nZoneH=150\r\nActionOnMouseUp=1\r\nUseFakeKeyHandler=1\r\n"

@@ -17,7 +17,8 @@ bool SaveButtonParts(const std::string& dir, const char* state, PlateRgb base, P
 
 const char kOptionsIni[] =
     "; The options controls: volumes, display mode and the closing button.\r\n"
-    "[windows]\r\ntype=sprite\r\nx=232\r\ny=150\r\nnormal=data\\options\\window.png\r\nignore=data\\options\\window.png\r\n"
+    "[windows]\r\ntype=sprite\r\nx=232\r\ny=150\r\nnormal=data\\options\\window.png\r\nignore=data\\options\\window."
+    "png\r\n"
     "effect=window_appear\r\n"
     "[window_appear]\r\ntype=2\r\nperiod=400\r\nx=512\r\ny=370\r\nscale=0.6\r\n"
     // The caption plate stands still under its text: a text window draws without an appear effect,
@@ -36,7 +37,8 @@ const char kOptionsIni[] =
     "sndNormalActive=ui_focus\r\n"
     "[bar_track]\r\nnormal=data\\options\\track.png\r\nactive=data\\options\\track.png\r\n"
     "press=data\\options\\track.png\r\n"
-    "[bar_fill]\r\nnormal=data\\options\\fill.png\r\nactive=data\\options\\fill.png\r\npress=data\\options\\fill.png\r\n"
+    "[bar_fill]\r\nnormal=data\\options\\fill.png\r\nactive=data\\options\\fill.png\r\npress=data\\options\\fill."
+    "png\r\n"
     "[bar_knob]\r\nx=-12\r\ny=-4\r\nnormal=data\\options\\knob.png\r\nactive=data\\options\\knob_on.png\r\n"
     "press=data\\options\\knob_on.png\r\n"
     "[screenmode]\r\ntype=switch\r\nx=392\r\ny=396\r\nxs=240\r\nys=40\r\n0=mode_full\r\n1=mode_window\r\n"
@@ -46,7 +48,8 @@ const char kOptionsIni[] =
     "[mode_window]\r\nname=#WINDOWED\r\nnormal=data\\options\\switch_n.png\r\nactive=data\\options\\switch_a.png\r\n"
     "press=data\\options\\switch_a.png\r\nfont=data\\font\\font_dairy.png\r\n"
     "[ok]\r\ntype=ieButton\r\nx=432\r\ny=470\r\nxs=160\r\nys=40\r\nname=#OK\r\nfont=data\\font\\font_menu.png\r\n"
-    "normal=data\\options\\button_m_n.png\r\nactive=data\\options\\button_m_a.png\r\npress=data\\options\\button_m_p.png\r\n"
+    "normal=data\\options\\button_m_n.png\r\nactive=data\\options\\button_m_a.png\r\npress=data\\options\\button_m_p."
+    "png\r\n"
     "leftnormal=data\\options\\button_l_n.png\r\nleftactive=data\\options\\button_l_a.png\r\n"
     "leftpress=data\\options\\button_l_p.png\r\nrightnormal=data\\options\\button_r_n.png\r\n"
     "rightactive=data\\options\\button_r_a.png\r\nrightpress=data\\options\\button_r_p.png\r\n"

@@ -5,7 +5,9 @@
 namespace datagen {
 
 VectorPicture::VectorPicture(int32_t width, int32_t height)
-    : w_(width), h_(height), surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
+    : w_(width),
+      h_(height),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
       cr_(cairo_create(surface_)) {}
 
 VectorPicture::~VectorPicture() {
@@ -20,13 +22,15 @@ Canvas VectorPicture::ToCanvas() const {
     const int stride = cairo_image_surface_get_stride(surface_);
     if (data == nullptr) return out;
     for (int32_t y = 0; y < h_; ++y) {
-        const uint32_t* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * static_cast<size_t>(stride));
+        const uint32_t* row =
+            reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * static_cast<size_t>(stride));
         for (int32_t x = 0; x < w_; ++x) {
             const uint32_t p = row[x];
             const uint32_t a = p >> 24;
             if (a == 0) continue;
             auto straight = [a](uint32_t v) { return static_cast<uint8_t>((v * 255 + a / 2) / a); };
-            out.Set(x, y, straight((p >> 16) & 0xFF), straight((p >> 8) & 0xFF), straight(p & 0xFF), static_cast<uint8_t>(a));
+            out.Set(x, y, straight((p >> 16) & 0xFF), straight((p >> 8) & 0xFF), straight(p & 0xFF),
+                    static_cast<uint8_t>(a));
         }
     }
     return out;

@@ -15,7 +15,8 @@ Canvas ViewCellSign() {
     Canvas c(kDemoCellWidth, kDemoCellHeight);
     for (int32_t y = 0; y < c.h; ++y)
         for (int32_t x = 0; x < c.w; ++x) {
-            const double d = std::fabs(x + 0.5 - c.w / 2.0) / (c.w / 2.0) + std::fabs(y + 0.5 - c.h / 2.0) / (c.h / 2.0);
+            const double d =
+                std::fabs(x + 0.5 - c.w / 2.0) / (c.w / 2.0) + std::fabs(y + 0.5 - c.h / 2.0) / (c.h / 2.0);
             if (d <= 1.0 && d > 0.8) c.Set(x, y, 255, 255, 255, ClampByte((1.0 - std::fabs(d - 0.9) * 10.0) * 255.0));
         }
     return c;
@@ -26,8 +27,10 @@ Canvas ViewFlag(uint8_t r, uint8_t g, uint8_t b) {
     Canvas c(32, 64);
     for (int32_t y = 0; y < c.h; ++y)
         for (int32_t x = 0; x < c.w; ++x) {
-            if (x >= 4 && x <= 6) c.Set(x, y, 90, 60, 30, 255);
-            else if (y >= 4 && y < 24 && x > 6 && x - 6 < (24 - y) * 1.2) c.Set(x, y, r, g, b, 255);
+            if (x >= 4 && x <= 6)
+                c.Set(x, y, 90, 60, 30, 255);
+            else if (y >= 4 && y < 24 && x > 6 && x - 6 < (24 - y) * 1.2)
+                c.Set(x, y, r, g, b, 255);
         }
     return c;
 }
@@ -59,10 +62,10 @@ std::u16string WorldViewTexts() {
     t += ViewLine("PROGRESS_TEXT", u"Population");
     t += ViewLine("PROGRESS_SUB_TEXT_01", u"The village grows");
     static const char16_t* const kReasons[12] = {
-        u"The sky god is pleased",    u"The sea god is pleased",    u"The war god is pleased",
-        u"The harvest god is pleased", u"The smith god is pleased",  u"The forest god is pleased",
-        u"The sun god is pleased",    u"The moon god is pleased",   u"The wind god is pleased",
-        u"The hearth god is pleased", u"The river god is pleased",  u"The stone god is pleased"};
+        u"The sky god is pleased",     u"The sea god is pleased",   u"The war god is pleased",
+        u"The harvest god is pleased", u"The smith god is pleased", u"The forest god is pleased",
+        u"The sun god is pleased",     u"The moon god is pleased",  u"The wind god is pleased",
+        u"The hearth god is pleased",  u"The river god is pleased", u"The stone god is pleased"};
     for (int32_t k = 0; k < 12; ++k) {
         const std::string key = "PROGRESS_SUB_TEXT_02_" + std::string(k < 10 ? "0" : "") + std::to_string(k);
         t += ViewLine(key.c_str(), kReasons[k]);

@@ -31,8 +31,8 @@ SaveDifference CompareSaveFields(const std::vector<SaveField>& reference, const 
     if (d.first.empty() && longer > common) {
         const bool referenceLonger = reference.size() > other.size();
         const SaveField& extra = referenceLonger ? reference[common] : other[common];
-        d.first = std::string(referenceLonger ? "only the reference has " : "only the other has ") + extra.record + " " +
-                  extra.field + " = " + extra.value;
+        d.first = std::string(referenceLonger ? "only the reference has " : "only the other has ") + extra.record +
+                  " " + extra.field + " = " + extra.value;
     }
     return d;
 }

@@ -14,7 +14,7 @@ namespace savedump {
 
 namespace {
 constexpr int32_t kSaveConditionDepth = 32;  // deeper condition trees are a broken file
-constexpr int32_t kSaveGuessedQuests = 512;   // beyond, the quests' goods are not guessed
+constexpr int32_t kSaveGuessedQuests = 512;  // beyond, the quests' goods are not guessed
 
 class SaveLayoutReader {
 public:
@@ -126,7 +126,8 @@ bool ReadSaveHeader(SaveLayoutReader& r) {
     const auto fields = [&](const MapStateField* list, size_t n) {
         for (size_t k = 0; k < n; ++k, ++number) {
             const std::string record = "header " + std::to_string(number);
-            const bool ok = list[k].floatField ? r.Float(record, list[k].name) : r.Int(record, list[k].name, list[k].width);
+            const bool ok =
+                list[k].floatField ? r.Float(record, list[k].name) : r.Int(record, list[k].name, list[k].width);
             if (!ok) return false;
         }
         return true;
@@ -157,8 +158,7 @@ bool ReadSaveResources(SaveLayoutReader& r) {
 bool ReadSaveCells(SaveLayoutReader& r) {
     int32_t n = 0;
     if (!r.Count("cells", "count", 2, &n)) return false;
-    static constexpr const char* kBytes[] = {"RoadWood", "RoadStone", "ZoneTag", "Blocked", "TerrainType",
-                                             "SavedByte"};
+    static constexpr const char* kBytes[] = {"RoadWood", "RoadStone", "ZoneTag", "Blocked", "TerrainType", "SavedByte"};
     for (int32_t k = 0; k < n; ++k) {
         const std::string cell = SaveIndexed("cells", k);
         const size_t first = r.FieldCount();
@@ -188,9 +188,9 @@ bool ReadSaveCondition(SaveLayoutReader& r, const std::string& record, const std
     static constexpr struct {
         const char* name;
         int32_t width;
-    } kFields[] = {{"Col", 2},       {"Row", 2},          {"TypeCode", 1},      {"DescIndex", 2},   {"MinLevel", 1},
-                   {"MinCount", 2},  {"MinPopulation", 2}, {"Profession", 1},   {"MinUnits", 2},    {"ResourceKind", 1},
-                   {"MinAmount", 2}, {"ScienceId", 1},     {"ScienceState", 1}, {"QuestId", 2},     {"QuestState", 1}};
+    } kFields[] = {{"Col", 2},       {"Row", 2},           {"TypeCode", 1},     {"DescIndex", 2}, {"MinLevel", 1},
+                   {"MinCount", 2},  {"MinPopulation", 2}, {"Profession", 1},   {"MinUnits", 2},  {"ResourceKind", 1},
+                   {"MinAmount", 2}, {"ScienceId", 1},     {"ScienceState", 1}, {"QuestId", 2},   {"QuestState", 1}};
     for (const auto& f : kFields)
         if (!r.Int(record, (path + f.name).c_str(), f.width)) return false;
     for (const char* name : {"ObjectName", "ObjectName2", "StateName", "Note1", "Note2"})
@@ -221,7 +221,8 @@ bool ReadSavePairs(SaveLayoutReader& r, const std::string& record, const SavePai
     if (!r.Count(record, p.list, p.countWidth, &n)) return false;
     for (int32_t k = 0; k < n; ++k) {
         const std::string at = std::string(p.list) + "[" + std::to_string(k) + "].";
-        if (!r.Int(record, (at + p.first).c_str(), p.firstWidth) || !r.Int(record, (at + p.second).c_str(), p.secondWidth))
+        if (!r.Int(record, (at + p.first).c_str(), p.firstWidth) ||
+            !r.Int(record, (at + p.second).c_str(), p.secondWidth))
             return false;
     }
     return true;
@@ -269,16 +270,46 @@ bool ReadSaveVillagers(SaveLayoutReader& r) {
     static constexpr struct {
         const char* name;
         int32_t width;
-    } kHead[] = {{"FirstName", 1},      {"Surname", 1},     {"Id", 2},          {"Col", 1},
-                 {"Row", 1},            {"Removed", 1},     {"StatusText", 1},  {"Strolling", 1},
-                 {"PartnerId", 2},      {"TalkSide", 1},    {"TalkBubble", 1},  {"HomeBuildingId", 2},
-                 {"WorkBuildingId", 2}, {"Job", 1},         {"Phase", 1},       {"StepPending", 1},
-                 {"FireBuildingId", 2}, {"SpareBuildingId", 2}, {"PlaceCol", 1}, {"PlaceRow", 1},
-                 {"PlaceSubCol", 1},    {"PlaceSubRow", 1}, {"Reserved[0]", 1}, {"Reserved[1]", 1},
-                 {"Reserved[2]", 1},    {"Reserved[3]", 1}, {"Direction", 1},   {"Action", 1},
-                 {"ActionCycles", 2},   {"OverlayDirection", 1}, {"OverlayAction", 1}, {"OverlayCycles", 2},
-                 {"TargetCol", 1},      {"TargetRow", 1},   {"TargetSubCol", 1}, {"TargetSubRow", 1},
-                 {"Reserved2[0]", 1},   {"Reserved2[1]", 2}, {"SubCol", 1},     {"SubRow", 1},
+    } kHead[] = {{"FirstName", 1},
+                 {"Surname", 1},
+                 {"Id", 2},
+                 {"Col", 1},
+                 {"Row", 1},
+                 {"Removed", 1},
+                 {"StatusText", 1},
+                 {"Strolling", 1},
+                 {"PartnerId", 2},
+                 {"TalkSide", 1},
+                 {"TalkBubble", 1},
+                 {"HomeBuildingId", 2},
+                 {"WorkBuildingId", 2},
+                 {"Job", 1},
+                 {"Phase", 1},
+                 {"StepPending", 1},
+                 {"FireBuildingId", 2},
+                 {"SpareBuildingId", 2},
+                 {"PlaceCol", 1},
+                 {"PlaceRow", 1},
+                 {"PlaceSubCol", 1},
+                 {"PlaceSubRow", 1},
+                 {"Reserved[0]", 1},
+                 {"Reserved[1]", 1},
+                 {"Reserved[2]", 1},
+                 {"Reserved[3]", 1},
+                 {"Direction", 1},
+                 {"Action", 1},
+                 {"ActionCycles", 2},
+                 {"OverlayDirection", 1},
+                 {"OverlayAction", 1},
+                 {"OverlayCycles", 2},
+                 {"TargetCol", 1},
+                 {"TargetRow", 1},
+                 {"TargetSubCol", 1},
+                 {"TargetSubRow", 1},
+                 {"Reserved2[0]", 1},
+                 {"Reserved2[1]", 2},
+                 {"SubCol", 1},
+                 {"SubRow", 1},
                  {"DescIndex", 1}};
     for (int32_t k = 0; k < n; ++k) {
         const std::string u = SaveIndexed("villagers", k);
@@ -401,7 +432,8 @@ SaveReadResult ReadSaveFields(const std::vector<uint8_t>& bytes, const SaveLayou
     const bool read = ReadSaveHeader(r) && ReadSaveResources(r) && ReadSaveCells(r) &&
                       r.Int("kind 8", "Kind8Discovered", 1) && ReadSaveBuildings(r) && ReadSaveVillagers(r) &&
                       ReadSaveAchievementsAndSciences(r) && ReadSaveQuestsAndAfter(r, context);
-    if (!read && result.error.empty()) result.error = "a condition nests too deep at byte " + std::to_string(r.Offset());
+    if (!read && result.error.empty())
+        result.error = "a condition nests too deep at byte " + std::to_string(r.Offset());
     if (read && !r.AtEnd()) {
         result.error = "bytes left after the last section at byte " + std::to_string(r.Offset());
         r.RawRest("after the end");

@@ -24,7 +24,9 @@ namespace story {
 
 namespace {
 // Piles and objects the rules keep for themselves: opening them raises no junk or object event.
-bool StoryKeptByRules(int32_t desc) { return (desc >= 110 && desc <= 120) || desc == 123 || desc == 136 || desc == 137; }
+bool StoryKeptByRules(int32_t desc) {
+    return (desc >= 110 && desc <= 120) || desc == 123 || desc == 136 || desc == 137;
+}
 
 // The fixed givers of the quests offered at a marked building.
 struct StoryFixedGiver {
@@ -42,7 +44,7 @@ constexpr int32_t kStoryWoodRoadScience = 15, kStoryStoneRoadScience = 29, kStor
 struct StoryContext {
     CMap& map;
     std::vector<std::string>& faults;
-    int32_t openZone;  // zones up to this tag are open by the time the quest comes
+    int32_t openZone;    // zones up to this tag are open by the time the quest comes
     int32_t population;  // the start's population and the rewards of the quests before
 
     void Fault(int32_t id, const std::string& what) { faults.push_back("quest " + std::to_string(id) + ": " + what); }
@@ -61,7 +63,8 @@ bool StoryCellOpen(const StoryContext& c, int32_t col, int32_t row) {
 
 // Some level of some kind makes the resource, or the start holds enough of it.
 bool StoryCanHave(CMap& map, int32_t kind, int32_t amount) {
-    if (kind >= 0 && kind < map.Resources.count && map.Resources[kind] && map.Resources[kind]->Stock >= amount) return true;
+    if (kind >= 0 && kind < map.Resources.count && map.Resources[kind] && map.Resources[kind]->Stock >= amount)
+        return true;
     for (int32_t d = 0; d < map.BuildingDescs.count; ++d) {
         const CBuildingDesc* desc = map.BuildingDescs[d];
         for (int32_t l = 0; desc && l < desc->Levels.count; ++l)
@@ -132,14 +135,16 @@ int32_t StoryCountingPiles(const StoryContext& c, int32_t type) {
 void StoryCheckBuildingGoal(StoryContext& c, const CQuest& q) {
     if (q.TargetTypeCode == BuildingType::Junk || q.TargetTypeCode == BuildingType::SpecialObject) {
         if (StoryCountingPiles(c, q.TargetTypeCode) < q.TargetCount)
-            c.Fault(q.Id, "fewer than " + std::to_string(q.TargetCount) + " piles or objects that count stand within reach");
+            c.Fault(q.Id,
+                    "fewer than " + std::to_string(q.TargetCount) + " piles or objects that count stand within reach");
         return;
     }
     const CBuildingDesc* target = q.TargetDescIndex >= 0 ? c.map.GetBuildingDesc(q.TargetDescIndex) : nullptr;
     if (target && target->TypeCode == BuildingType::Obelisk) {
         const CBuilding* obelisk = StoryStanding(c.map, q.TargetDescIndex);
         if (!obelisk || !obelisk->Condition) c.Fault(q.Id, "its obelisk does not stand asleep in the level");
-        if (target->Levels.count <= std::max(q.TargetMinLevel, 0)) c.Fault(q.Id, "its obelisk has no level it could wake to");
+        if (target->Levels.count <= std::max(q.TargetMinLevel, 0))
+            c.Fault(q.Id, "its obelisk has no level it could wake to");
         c.openZone = std::max(c.openZone, target->ZoneTag);
         return;
     }
@@ -193,22 +198,31 @@ void StoryCheckGoal(StoryContext& c, const CQuest& q) {
         case 1: {
             bool found = false;
             for (int32_t k = 0; k < map.UnitDescs.count && !found; ++k)
-                found = map.UnitDescs[k] && (q.TargetProfession == 6 || map.UnitDescs[k]->Profession == q.TargetProfession);
+                found =
+                    map.UnitDescs[k] && (q.TargetProfession == 6 || map.UnitDescs[k]->Profession == q.TargetProfession);
             if (!found) c.Fault(q.Id, "no villager kind of its profession");
             break;
         }
-        case 2: StoryCheckBuildingGoal(c, q); break;
-        case 3: StoryCheckToolScience(c, q, q.TargetScienceId); break;
+        case 2:
+            StoryCheckBuildingGoal(c, q);
+            break;
+        case 3:
+            StoryCheckToolScience(c, q, q.TargetScienceId);
+            break;
         case 8:
-            if (!StoryCellOpen(c, 20, 11) || !StoryKindOfType(map, 33)) c.Fault(q.Id, "its road's end (20, 11) is closed or no wood road can be built");
+            if (!StoryCellOpen(c, 20, 11) || !StoryKindOfType(map, 33))
+                c.Fault(q.Id, "its road's end (20, 11) is closed or no wood road can be built");
             StoryCheckToolScience(c, q, kStoryWoodRoadScience);
             break;
         case 9:
             if (!StoryCellOpen(c, 21, 38) || !StoryKindOfType(map, 34))
-                c.Fault(q.Id, "its road's end (21, 38) lies in a zone no earlier quest opens, or no stone road can be built");
+                c.Fault(q.Id,
+                        "its road's end (21, 38) lies in a zone no earlier quest opens, or no stone road can be built");
             StoryCheckToolScience(c, q, kStoryStoneRoadScience);
             break;
-        case 10: StoryCheckTemplePile(c, q); break;
+        case 10:
+            StoryCheckTemplePile(c, q);
+            break;
         case 11:
             if (!StoryCellOpen(c, 2, 37) || !StoryKindOfType(map, 35))
                 c.Fault(q.Id, "the black swamp lies in a zone no earlier quest opens, or nothing irrigates");
@@ -218,7 +232,8 @@ void StoryCheckGoal(StoryContext& c, const CQuest& q) {
             for (int32_t desc = 115; desc <= 118; ++desc) {
                 const CBuilding* spider = StoryStanding(map, desc);
                 const CBuildingDesc* kind = map.GetBuildingDesc(desc);
-                if (!spider || !kind || !kind->CanBeDestroyed) c.Fault(q.Id, "spider " + std::to_string(desc) + " is missing or cannot be destroyed");
+                if (!spider || !kind || !kind->CanBeDestroyed)
+                    c.Fault(q.Id, "spider " + std::to_string(desc) + " is missing or cannot be destroyed");
             }
             break;
         case 16:
@@ -227,7 +242,8 @@ void StoryCheckGoal(StoryContext& c, const CQuest& q) {
             if (!kind || kind->Levels.count < 2) c.Fault(q.Id, "the objects it counts cannot be opened");
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -236,7 +252,8 @@ void StoryCheckGiver(StoryContext& c, const CQuest& q) {
     for (const StoryFixedGiver& g : kStoryFixedGivers)
         if (g.quest == q.Id) {
             const CBuilding* giver = StoryStanding(c.map, g.desc);
-            if (!giver || !StoryCellOpen(c, giver->Col, giver->Row)) c.Fault(q.Id, "its giver " + std::to_string(g.desc) + " does not stand in an open zone");
+            if (!giver || !StoryCellOpen(c, giver->Col, giver->Row))
+                c.Fault(q.Id, "its giver " + std::to_string(g.desc) + " does not stand in an open zone");
             return;
         }
 }

@@ -21,9 +21,9 @@ namespace {
 // The quest a damaged building wakes (the world update's scripted rule).
 constexpr int32_t kStoryRepairQuest = 79;
 
-constexpr const char* kStoryGivers[14] = {"deity 0",  "deity 1",  "deity 2", "deity 3",  "deity 4",
-                                          "deity 5",  "tribe",    "farmers", "builders", "workers",
-                                          "traders",  "priests",  "deity 12", "deity 13"};
+constexpr const char* kStoryGivers[14] = {"deity 0", "deity 1", "deity 2",  "deity 3",  "deity 4",
+                                          "deity 5", "tribe",   "farmers",  "builders", "workers",
+                                          "traders", "priests", "deity 12", "deity 13"};
 
 std::string StoryNumber(int32_t n) { return std::to_string(n); }
 
@@ -46,8 +46,10 @@ std::string StoryResources(CMap& map, const TArray<CResource*>& list) {
 }
 
 std::string StoryGiver(const CQuest& q) {
-    std::string who = q.GiverKind >= 0 && q.GiverKind < 14 ? kStoryGivers[q.GiverKind] : "giver " + StoryNumber(q.GiverKind);
-    if (q.OfferMode == 2) who += q.GiverTypeCode >= 0 ? ", at a type-" + StoryNumber(q.GiverTypeCode) + " building" : ", at its building";
+    std::string who =
+        q.GiverKind >= 0 && q.GiverKind < 14 ? kStoryGivers[q.GiverKind] : "giver " + StoryNumber(q.GiverKind);
+    if (q.OfferMode == 2)
+        who += q.GiverTypeCode >= 0 ? ", at a type-" + StoryNumber(q.GiverTypeCode) + " building" : ", at its building";
     return who;
 }
 
@@ -69,26 +71,45 @@ std::string StoryBuildingGoal(const CQuest& q) {
 std::string StoryGoal(CMap& map, const CQuest& q) {
     const std::string needs = StoryResources(map, q.RequiredResources);
     switch (q.GoalKind) {
-        case 0: return "hand over " + needs;
+        case 0:
+            return "hand over " + needs;
         case 1:
-            return "have " + StoryNumber(q.TargetUnitCount) + " villager(s) of profession " + StoryNumber(q.TargetProfession);
-        case 2: return StoryBuildingGoal(q);
-        case 3: return "research science " + StoryNumber(q.TargetScienceId);
-        case 4: return "repair every damaged building";
-        case 5: return "put out every fire";
-        case 6: return "hold " + needs;
-        case 7: return "end the revolt";
-        case 8: return "link the city hall to (20, 11) by road";
-        case 9: return "link the city hall to (21, 38) by stone road";
-        case 10: return "pull down a building on temple ground, then clear the pile it leaves";
-        case 11: return "irrigate the black swamp (cols 2-6, rows 37-50)";
-        case 12: return "destroy the four spiders (kinds 115-118)";
-        case 13: return "none";
-        case 14: return "send a caravan";
-        case 15: return "send a ship";
-        case 16: return "open the five soldiers (kind 136)";
-        case 17: return "find five crystals from the meteors (kind 138)";
-        default: return "goal kind " + StoryNumber(q.GoalKind);
+            return "have " + StoryNumber(q.TargetUnitCount) + " villager(s) of profession " +
+                   StoryNumber(q.TargetProfession);
+        case 2:
+            return StoryBuildingGoal(q);
+        case 3:
+            return "research science " + StoryNumber(q.TargetScienceId);
+        case 4:
+            return "repair every damaged building";
+        case 5:
+            return "put out every fire";
+        case 6:
+            return "hold " + needs;
+        case 7:
+            return "end the revolt";
+        case 8:
+            return "link the city hall to (20, 11) by road";
+        case 9:
+            return "link the city hall to (21, 38) by stone road";
+        case 10:
+            return "pull down a building on temple ground, then clear the pile it leaves";
+        case 11:
+            return "irrigate the black swamp (cols 2-6, rows 37-50)";
+        case 12:
+            return "destroy the four spiders (kinds 115-118)";
+        case 13:
+            return "none";
+        case 14:
+            return "send a caravan";
+        case 15:
+            return "send a ship";
+        case 16:
+            return "open the five soldiers (kind 136)";
+        case 17:
+            return "find five crystals from the meteors (kind 138)";
+        default:
+            return "goal kind " + StoryNumber(q.GoalKind);
     }
 }
 
@@ -104,15 +125,19 @@ std::string StoryReward(CMap& map, const CQuest& q) {
 std::string StoryUnlock(CMap& map, const CQuest& q, const std::map<int32_t, std::vector<int32_t>>& leadsTo) {
     std::string text;
     auto add = [&text](const std::string& part) { text += (text.empty() ? "" : "; ") + part; };
-    if (q.IsOffered) add("offered at the start");
-    else if (q.IsStarted) add("running at the start");
-    else if (q.IsActive) add("waiting at the start");
+    if (q.IsOffered)
+        add("offered at the start");
+    else if (q.IsStarted)
+        add("running at the start");
+    else if (q.IsActive)
+        add("waiting at the start");
     const auto from = leadsTo.find(q.Id);
     if (from != leadsTo.end())
         for (int32_t id : from->second) add("after quest " + StoryNumber(id));
     if (q.Id == kStoryRepairQuest) add("a damaged building");
     if (q.Condition && q.Condition->QuestId >= 0)
-        add("offered once quest " + StoryNumber(q.Condition->QuestId) + " is in state " + StoryNumber(q.Condition->QuestState));
+        add("offered once quest " + StoryNumber(q.Condition->QuestId) + " is in state " +
+            StoryNumber(q.Condition->QuestState));
     (void)map;
     return text.empty() ? "nothing" : text;
 }
@@ -144,7 +169,9 @@ std::vector<int32_t> StoryPath(CMap& map, int32_t first) {
     return path;
 }
 
-std::string StoryPad(const std::string& s, size_t width) { return s.size() >= width ? s : s + std::string(width - s.size(), ' '); }
+std::string StoryPad(const std::string& s, size_t width) {
+    return s.size() >= width ? s : s + std::string(width - s.size(), ' ');
+}
 }  // namespace
 
 StoryReport ReadStory(CMap& map) {
@@ -189,8 +216,9 @@ std::string FormatStory(const StoryReport& report) {
                StoryPad(r.giver, 30) + StoryPad(goal, 72) + StoryPad(r.reward, 60) + r.unlockedBy + "\n";
     }
     for (const std::string& f : report.faults) out += "fault: " + f + "\n";
-    if (report.faults.empty()) out += "the path leads from quest " + StoryNumber(report.firstQuest) + " to quest " +
-                                      StoryNumber(kStoryLastQuest) + "\n";
+    if (report.faults.empty())
+        out += "the path leads from quest " + StoryNumber(report.firstQuest) + " to quest " +
+               StoryNumber(kStoryLastQuest) + "\n";
     return out;
 }
 

@@ -61,11 +61,24 @@ void CellCountVisible(const CMapEllement& cell) {
     }
     map.VisibleTrees += cell.TreeCells.count;
     switch (cell.TerrainType) {
-        case Terrain::Swamp: ++map.VisibleSwampCells; break;
-        case Terrain::Sand: ++map.VisibleSandCells; break;
-        case Terrain::DeepWater: case Terrain::Water: case Terrain::Shallows: ++map.VisibleWaterCells; break;
-        case Terrain::Lava: case Terrain::TempleGround: case Terrain::IrrigatedLava: ++map.VisibleLavaCells; break;
-        default: break;
+        case Terrain::Swamp:
+            ++map.VisibleSwampCells;
+            break;
+        case Terrain::Sand:
+            ++map.VisibleSandCells;
+            break;
+        case Terrain::DeepWater:
+        case Terrain::Water:
+        case Terrain::Shallows:
+            ++map.VisibleWaterCells;
+            break;
+        case Terrain::Lava:
+        case Terrain::TempleGround:
+        case Terrain::IrrigatedLava:
+            ++map.VisibleLavaCells;
+            break;
+        default:
+            break;
     }
 }
 
@@ -141,8 +154,8 @@ void CellDrawQuestFlag(const CMapEllement& cell, float alpha) {
         TextureRecord* picture = quest && quest->IsActive ? ViewPicture(f.entry) : nullptr;
         if (!picture) continue;
         const float x = g_pMap->CameraX + cell.X - static_cast<float>(picture->width) / 2.0f;
-        const float bottom = g_pMap->CameraY + cell.Y -
-                             static_cast<float>(g_pMap->CellHeight) * std::sin(kCellPi * quest->IconPhase);
+        const float bottom =
+            g_pMap->CameraY + cell.Y - static_cast<float>(g_pMap->CellHeight) * std::sin(kCellPi * quest->IconPhase);
         ViewDrawPicture(kViewWordNormal, picture, static_cast<int32_t>(x),
                         static_cast<int32_t>(bottom - static_cast<float>(picture->height)),
                         ViewWhite(quest->StartedGlow * alpha * 255.0f), 0);

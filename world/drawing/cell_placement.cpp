@@ -58,12 +58,14 @@ CellPlacementClass ClassifyCellForPlacement(const CMapEllement& cell, int32_t ty
     if (typeCode == BuildingType::WoodRoad || typeCode == BuildingType::StoneRoad) {
         if (!cell.IsWalkableTerrain() || PlaceHas(kPlaceRoadUnusable, terrain)) return CellPlacementClass::kUnusable;
         const bool sameRoad = typeCode == BuildingType::WoodRoad ? cell.RoadWood != 0 : cell.RoadStone != 0;
-        const bool refused = trees || PlaceOtherBuilding(cell) || (typeCode == BuildingType::WoodRoad && cell.RoadStone) ||
+        const bool refused = trees || PlaceOtherBuilding(cell) ||
+                             (typeCode == BuildingType::WoodRoad && cell.RoadStone) ||
                              (sameRoad && !PlaceOnRoadStart(cell));
         return refused ? CellPlacementClass::kRefused : CellPlacementClass::kPlain;
     }
     if (typeCode == BuildingType::Irrigation) {
-        if (cell.TerrainType != Terrain::Swamp && cell.TerrainType != Terrain::Lava) return CellPlacementClass::kUnusable;
+        if (cell.TerrainType != Terrain::Swamp && cell.TerrainType != Terrain::Lava)
+            return CellPlacementClass::kUnusable;
         return occupied ? CellPlacementClass::kRefused : CellPlacementClass::kFavoured;
     }
     if (!cell.IsWalkableTerrain()) return CellPlacementClass::kUnusable;

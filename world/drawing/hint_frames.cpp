@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr const char* kNinePieceNames[9] = {"tile_left_top",   "tile_middle_top",   "tile_right_top",
-                                            "tile_left_middle", "tile_center",      "tile_right_middle",
+constexpr const char* kNinePieceNames[9] = {"tile_left_top",    "tile_middle_top",    "tile_right_top",
+                                            "tile_left_middle", "tile_center",        "tile_right_middle",
                                             "tile_left_bottom", "tile_middle_bottom", "tile_right_bottom"};
 
 uint32_t HintWhite(float alpha) {
@@ -37,7 +37,8 @@ void DrawNinePieces(const int32_t (&slots)[9], int32_t x, int32_t y, int32_t w, 
     const int32_t xs[3] = {x, x + cw, x + w - cw}, ws[3] = {cw, w - 2 * cw, cw};
     const int32_t ys[3] = {y, y + ch, y + h - ch}, hs[3] = {ch, h - 2 * ch, ch};
     for (int32_t row = 0; row < 3; ++row)
-        for (int32_t col = 0; col < 3; ++col) DrawHintPiece(slots[row * 3 + col], xs[col], ys[row], ws[col], hs[row], colour);
+        for (int32_t col = 0; col < 3; ++col)
+            DrawHintPiece(slots[row * 3 + col], xs[col], ys[row], ws[col], hs[row], colour);
 }
 
 void RegisterNinePieces(int32_t (&slots)[9], const std::string& folder, const char* suffix) {

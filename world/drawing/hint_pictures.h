@@ -25,5 +25,5 @@ struct HintPictureSlots {
 // Tip boxes: the tip frame, grown upward for a figure drawn above it (figure -1: none).
 void DrawTipFrame(int32_t x, int32_t y, int32_t width, int32_t height, float alpha, int32_t figure);
 // Darkens the screen around the rectangle, edges its opening and points at it with arrows.
-void DrawTipSpotlight(int32_t x, int32_t y, int32_t width, int32_t height, int32_t rectangle,
-                      int32_t horizontalArrows, int32_t verticalArrows, float arrowTime, float alpha);
+void DrawTipSpotlight(int32_t x, int32_t y, int32_t width, int32_t height, int32_t rectangle, int32_t horizontalArrows,
+                      int32_t verticalArrows, float arrowTime, float alpha);

@@ -7,11 +7,11 @@
 
 #include "engine/core/screen_scale.h"
 #include "engine/graphics/texture_record.h"
+#include "game/controls/control.h"
 #include "game/effects/effect.h"
 #include "game/effects/lightning_effect.h"
 #include "game/effects/particle_effect.h"
 #include "game/scene/scene.h"
-#include "game/controls/control.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit.h"
@@ -43,7 +43,8 @@ void ViewFlagBlockedAreas(CMap& map, CBuilding* selected, CBuilding* hovered, CM
                           CMapHighSelObjectDesc* hoveredLight, bool unitHovered) {
     if (selected) selected->FlagBlockedArea();
     if (selectedLight && selectedLight->object.kind == 7)
-        if (CMapEllement* cell = map.GetEllement(selectedLight->object.col, selectedLight->object.row)) cell->SpreadFlag();
+        if (CMapEllement* cell = map.GetEllement(selectedLight->object.col, selectedLight->object.row))
+            cell->SpreadFlag();
     if (hovered) {
         hovered->FlagBlockedArea();
     } else if (!unitHovered && (!hoveredLight || hoveredLight->object.kind == 7)) {

@@ -8,14 +8,14 @@
 #include "engine/graphics/image_loading.h"
 #include "engine/graphics/texture_record.h"
 #include "game/effects/lightning_effect.h"
-#include "game/scene/scene.h"
 #include "game/scene/resource_descs.h"
+#include "game/scene/scene.h"
 #include "game/scene/well_known_resources.h"
 #include "world/drawing/map_view.h"
 #include "world/drawing/view_colours.h"
 #include "world/map.h"
-#include "world/rule_constants.h"
 #include "world/records/quest.h"
+#include "world/rule_constants.h"
 #include "world/scenery/water.h"
 
 namespace {
@@ -35,8 +35,7 @@ void LayerDrawQuestList(const TArray<CQuest*>& quests, float alpha) {
 }  // namespace
 
 void CMap::PreloadViewLayers() {
-    for (int32_t part = 0; PreloadViewLayersPart(part) < 1.0f; ++part) {
-    }
+    for (int32_t part = 0; PreloadViewLayersPart(part) < 1.0f; ++part) {}
 }
 
 // The two sea pictures a part each with the small ones after them, the map picture's file and

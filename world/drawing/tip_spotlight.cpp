@@ -21,8 +21,8 @@ TextureRecord* SpotlightPicture(int32_t slot) {
     return slot >= 0 && g_pScene ? g_pScene->GetTextureImage(slot) : nullptr;
 }
 
-void DrawSpotlightPart(TextureRecord* picture, int32_t x, int32_t y, int32_t w, int32_t h, int32_t srcX,
-                       int32_t srcW, uint32_t colour) {
+void DrawSpotlightPart(TextureRecord* picture, int32_t x, int32_t y, int32_t w, int32_t h, int32_t srcX, int32_t srcW,
+                       uint32_t colour) {
     if (!picture || w == 0 || h == 0) return;
     grDrawSprite(state_word::kSprite, x, y, w, h, picture, srcX, 0, srcW, picture->height, colour, 0);
 }
@@ -33,8 +33,8 @@ void DrawSpotlightWhole(TextureRecord* picture, int32_t x, int32_t y, int32_t w,
 
 }  // namespace
 
-void DrawTipSpotlight(int32_t x, int32_t y, int32_t width, int32_t height, int32_t rectangle,
-                      int32_t horizontalArrows, int32_t verticalArrows, float arrowTime, float alpha) {
+void DrawTipSpotlight(int32_t x, int32_t y, int32_t width, int32_t height, int32_t rectangle, int32_t horizontalArrows,
+                      int32_t verticalArrows, float arrowTime, float alpha) {
     if (!g_pMap || !g_pScene) return;
     const HintPictureSlots& slots = g_pMap->hintPictures;
     const int32_t sw = g_pScene->GetScreenWidth(), sh = g_pScene->GetScreenHeight();

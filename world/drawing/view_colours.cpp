@@ -11,8 +11,7 @@ TextureRecord* ViewPicture(int32_t entry) {
     return id >= 0 ? g_pScene->GetTextureImage(id) : nullptr;
 }
 
-int32_t ViewDrawPicture(uint32_t word, TextureRecord* picture, int32_t x, int32_t y, uint32_t colour,
-                        int32_t timeMs) {
+int32_t ViewDrawPicture(uint32_t word, TextureRecord* picture, int32_t x, int32_t y, uint32_t colour, int32_t timeMs) {
     if (!picture) return 0;
     grDrawSprite(word, x, y, picture->width, picture->height, picture, 0, 0, picture->width, picture->height, colour,
                  timeMs);

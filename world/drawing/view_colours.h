@@ -26,5 +26,4 @@ inline uint32_t ViewGrey(float v) {
 // The loaded picture of the world's id table entry, or null.
 TextureRecord* ViewPicture(int32_t entry);
 // The picture at its natural size with its top-left corner at (x, y); 1 when drawn.
-int32_t ViewDrawPicture(uint32_t word, TextureRecord* picture, int32_t x, int32_t y, uint32_t colour,
-                        int32_t timeMs);
+int32_t ViewDrawPicture(uint32_t word, TextureRecord* picture, int32_t x, int32_t y, uint32_t colour, int32_t timeMs);

@@ -67,8 +67,8 @@ CObjectEffect::CObjectEffect(int32_t mapRelativeFlag, float px, float py, const 
         else
             detail = description;
     }
-    titleScale = effect_text::Fit(font, title, 1.0f, static_cast<float>(ScaleXInt(300)),
-                                  static_cast<float>(ScaleYInt(50)));
+    titleScale =
+        effect_text::Fit(font, title, 1.0f, static_cast<float>(ScaleXInt(300)), static_cast<float>(ScaleYInt(50)));
     const float th = *title ? effect_text::Height(font) * titleScale : 0.0f;
     const float boxW = static_cast<float>(ScaleXInt(600)), boxH = static_cast<float>(ScaleYInt(30));
     if (name) textScale = effect_text::Fit(font, name, textScale, boxW, boxH);
@@ -113,8 +113,8 @@ int32_t CObjectEffect::Draw(float alpha) {
     g_pScene->DrawText(font, CardText(desc->NameTextId), st.x + nameX, st.y + nameY, textScale, kEffectBlendWord,
                        st.colour, 0, -1, 0);
     if (hasDetail)
-        g_pScene->DrawText(font, detail.c_str(), st.x + detailX, st.y + detailY, textScale, kEffectBlendWord,
-                           st.colour, 0, -1, 0);
+        g_pScene->DrawText(font, detail.c_str(), st.x + detailX, st.y + detailY, textScale, kEffectBlendWord, st.colour,
+                           0, -1, 0);
     return 1;
 }
 
@@ -147,8 +147,8 @@ CScienceFoundEffect::CScienceFoundEffect(int32_t mapRelativeFlag, float px, floa
         finished = 1;
         return;
     }
-    nameScale = effect_text::Fit(font, name, 1.0f, static_cast<float>(ScaleXInt(300)),
-                                 static_cast<float>(ScaleYInt(50)));
+    nameScale =
+        effect_text::Fit(font, name, 1.0f, static_cast<float>(ScaleXInt(300)), static_cast<float>(ScaleYInt(50)));
 }
 
 int32_t CScienceFoundEffect::Draw(float alpha) {
@@ -168,15 +168,15 @@ int32_t CScienceFoundEffect::Draw(float alpha) {
         hp = place->height / 2.0f;
     }
     if (const TextureRecord* icon = effect_text::Picture(found->IconId))
-        effect_text::DrawPicture(found->IconId, kEffectBlendWord, st.x - icon->width / 2.0f,
-                                 st.y - icon->height / 2.0f, st.colour);
+        effect_text::DrawPicture(found->IconId, kEffectBlendWord, st.x - icon->width / 2.0f, st.y - icon->height / 2.0f,
+                                 st.colour);
     const float lineHeight = effect_text::Height(font) * titleScale;
     float lineY = st.y - hp - static_cast<float>(titleLines.count) * lineHeight;
     for (int32_t i = 0; i < titleLines.count; ++i, lineY += lineHeight)
-        g_pScene->DrawText(font, titleLines.items[i].c_str(), st.x, lineY, titleScale, kEffectBlendWord, st.colour,
-                           0, 0, -1);
-    g_pScene->DrawText(font, CardText(found->TitleTextId), st.x, st.y + hp, nameScale, kEffectBlendWord, st.colour,
-                       0, 0, -1);
+        g_pScene->DrawText(font, titleLines.items[i].c_str(), st.x, lineY, titleScale, kEffectBlendWord, st.colour, 0,
+                           0, -1);
+    g_pScene->DrawText(font, CardText(found->TitleTextId), st.x, st.y + hp, nameScale, kEffectBlendWord, st.colour, 0,
+                       0, -1);
     return 1;
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/value_types.h"
 #include "engine/core/screen_scale.h"
+#include "engine/core/value_types.h"
 #include "game/scene/scene.h"
 #include "world/map.h"
 #include "world/records/resource.h"
@@ -76,8 +76,8 @@ float CResourceRow::Place(float start, float scale) {
 void CResourceRow::Draw(const EffectDrawState& st, float scale) const {
     for (int32_t i = 0; i < elements.count; ++i) {
         const CResourceEffectEllement& e = *elements[i];
-        effect_text::DrawPicture(e.icon, kEffectBlendWord, st.x + e.iconX, st.y + e.iconY, st.colour, 0,
-                                 ScaleXInt(27), ScaleYInt(27));
+        effect_text::DrawPicture(e.icon, kEffectBlendWord, st.x + e.iconX, st.y + e.iconY, st.colour, 0, ScaleXInt(27),
+                                 ScaleYInt(27));
         const uint32_t colour = ColorFromChannels(e.red, e.green, e.blue, static_cast<int32_t>(st.alphaByte));
         if (g_pScene)
             g_pScene->DrawText(RowResourceFont(), e.text.c_str(), st.x + e.textX, st.y + e.textY, scale,
@@ -122,8 +122,8 @@ CEffect* CResourceEffect::Clone() {
     return copy;
 }
 
-CResourceEffectText::CResourceEffectText(int32_t mapRelativeFlag, float px, float py,
-                                         const TArray<CResource*>* missing, float factor)
+CResourceEffectText::CResourceEffectText(int32_t mapRelativeFlag, float px, float py, const TArray<CResource*>* missing,
+                                         float factor)
     : CFloatingEffect(mapRelativeFlag, "RESOURCE_EFFECT_TEXT", px, py), factor_(factor) {
     const char16_t* title = effect_text::Interface(kMissingTitleText);
     elementScale = RowFitHeight(RowResourceFont());

@@ -29,8 +29,7 @@ public:
     CResourceRow& operator=(const CResourceRow&) = delete;
 
     // Appends one element per resource of the list: colour, the prefix and ceil (factor x amount).
-    void AddResources(const TArray<CResource*>* list, float factor, const char16_t* prefix, uint8_t red,
-                      uint8_t green);
+    void AddResources(const TArray<CResource*>* list, float factor, const char16_t* prefix, uint8_t red, uint8_t green);
     // Places the elements one after another from a running position; the position after them.
     float Place(float start, float scale);
     // The width of every element: gap, icon, gap and text.

@@ -15,8 +15,7 @@ namespace {
 bool IsSearchCellFree(const CMapEllement* cell, int32_t a, int32_t b) { return cell && cell->IsInnerCellFree(a, b); }
 
 // The facing sub-cell of a ring cell, else its first free diagonal sub-neighbour.
-bool PickFacingSubCell(const CMapEllement& cell, int32_t n, int32_t i, int32_t j, int32_t a, int32_t b,
-                       Point2i* sub) {
+bool PickFacingSubCell(const CMapEllement& cell, int32_t n, int32_t i, int32_t j, int32_t a, int32_t b, Point2i* sub) {
     const int32_t fa = i < 0 ? n - 1 : (i > 0 ? 0 : a);
     const int32_t fb = j < 0 ? n - 1 : (j > 0 ? 0 : b);
     if (cell.IsInnerCellFree(fa, fb)) {
@@ -97,8 +96,7 @@ void SetSearchOutput(Point2i* out, int32_t x, int32_t y) {
 }
 }  // namespace
 
-int32_t CMap::FindFreeCellNear(int32_t col, int32_t row, int32_t subCol, int32_t subRow, Point2i* cell,
-                               Point2i* sub) {
+int32_t CMap::FindFreeCellNear(int32_t col, int32_t row, int32_t subCol, int32_t subRow, Point2i* cell, Point2i* sub) {
     if (!cell || !sub) return 0;
     *cell = Point2i(col, row);
     *sub = Point2i(subCol, subRow);
@@ -106,12 +104,12 @@ int32_t CMap::FindFreeCellNear(int32_t col, int32_t row, int32_t subCol, int32_t
     if (!start) return 0;
     const int32_t n = InnerCount;
     if (!IsUsableCell(*this, start) || !start->IsWalkableTerrain()) {
-        const bool found = SearchUsableRings(*this, col, row, 1, 0, [&](const CMapEllement& c, Point2i at, int32_t i,
-                                                                          int32_t j) {
-            if (!c.IsWalkableTerrain() || !PickFacingSubCell(c, n, i, j, subCol, subRow, sub)) return false;
-            *cell = at;
-            return true;
-        });
+        const bool found =
+            SearchUsableRings(*this, col, row, 1, 0, [&](const CMapEllement& c, Point2i at, int32_t i, int32_t j) {
+                if (!c.IsWalkableTerrain() || !PickFacingSubCell(c, n, i, j, subCol, subRow, sub)) return false;
+                *cell = at;
+                return true;
+            });
         return found ? 1 : 0;
     }
     if (start->BuildingId >= 0) {
@@ -139,33 +137,33 @@ int32_t CMap::FindFreeCellNear(int32_t col, int32_t row, int32_t subCol, int32_t
 int32_t CMap::FindWorkCellNear(int32_t col, int32_t row, int32_t rings, Point2i* standCell, Point2i* standSub,
                                Point2i* workCell, Point2i* workSub) {
     const int32_t n = InnerCount;
-    const bool found = SearchUsableRings(*this, col, row, 0, rings, [&](const CMapEllement& c, Point2i at, int32_t,
-                                                                        int32_t) {
-        if (!c.IsWalkableTerrain()) return false;
-        CBuilding* well = nullptr;
-        if (IsReadyWell(*this, c, &well)) {
-            well->PickEntranceCell(standCell, standSub, workCell, workSub);
-            return true;
-        }
-        // Water along one of the four edges; the two sub-cells face each other across it.
-        static constexpr int32_t kEdges[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
-        for (const auto& edge : kEdges) {
-            const Point2i w = OffsetCell(at.x, at.y, edge[0], edge[1]);
-            const CMapEllement* water = GetEllement(w.x, w.y);
-            if (!water || water->TerrainType != Terrain::Water) continue;
-            const int32_t q = RandomInt(n);
-            const int32_t standA = edge[0] == 1 ? n - 1 : (edge[0] == -1 ? 0 : q);
-            const int32_t standB = edge[1] == 1 ? n - 1 : (edge[1] == -1 ? 0 : q);
-            const int32_t workA = edge[0] == 1 ? 0 : (edge[0] == -1 ? n - 1 : q);
-            const int32_t workB = edge[1] == 1 ? 0 : (edge[1] == -1 ? n - 1 : q);
-            SetSearchOutput(standCell, at.x, at.y);
-            SetSearchOutput(standSub, standA, standB);
-            SetSearchOutput(workCell, w.x, w.y);
-            SetSearchOutput(workSub, workA, workB);
-            return true;
-        }
-        return false;
-    });
+    const bool found =
+        SearchUsableRings(*this, col, row, 0, rings, [&](const CMapEllement& c, Point2i at, int32_t, int32_t) {
+            if (!c.IsWalkableTerrain()) return false;
+            CBuilding* well = nullptr;
+            if (IsReadyWell(*this, c, &well)) {
+                well->PickEntranceCell(standCell, standSub, workCell, workSub);
+                return true;
+            }
+            // Water along one of the four edges; the two sub-cells face each other across it.
+            static constexpr int32_t kEdges[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+            for (const auto& edge : kEdges) {
+                const Point2i w = OffsetCell(at.x, at.y, edge[0], edge[1]);
+                const CMapEllement* water = GetEllement(w.x, w.y);
+                if (!water || water->TerrainType != Terrain::Water) continue;
+                const int32_t q = RandomInt(n);
+                const int32_t standA = edge[0] == 1 ? n - 1 : (edge[0] == -1 ? 0 : q);
+                const int32_t standB = edge[1] == 1 ? n - 1 : (edge[1] == -1 ? 0 : q);
+                const int32_t workA = edge[0] == 1 ? 0 : (edge[0] == -1 ? n - 1 : q);
+                const int32_t workB = edge[1] == 1 ? 0 : (edge[1] == -1 ? n - 1 : q);
+                SetSearchOutput(standCell, at.x, at.y);
+                SetSearchOutput(standSub, standA, standB);
+                SetSearchOutput(workCell, w.x, w.y);
+                SetSearchOutput(workSub, workA, workB);
+                return true;
+            }
+            return false;
+        });
     return found ? 1 : 0;
 }
 
@@ -183,14 +181,14 @@ int32_t CMap::FindFreeInnerCellNear(Point2i* cell, Point2i* sub, Point2i* treeCe
 
 int32_t CMap::FindTreeCellNear(int32_t col, int32_t row, int32_t rings, Point2i* standCell, Point2i* standSub,
                                Point2i* treeCell, Point2i* treeSub) {
-    const bool found = SearchUsableRings(*this, col, row, 0, rings, [&](const CMapEllement& c, Point2i at, int32_t,
-                                                                        int32_t) {
-        Point2i tree;
-        if (!c.IsWalkableTerrain() || !c.FindFreeGrownTree(&tree)) return false;
-        SetSearchOutput(treeCell, at.x, at.y);
-        SetSearchOutput(treeSub, tree.x, tree.y);
-        PickStandBesideTree(*this, at.x, at.y, tree.x, tree.y, standCell, standSub);
-        return true;
-    });
+    const bool found =
+        SearchUsableRings(*this, col, row, 0, rings, [&](const CMapEllement& c, Point2i at, int32_t, int32_t) {
+            Point2i tree;
+            if (!c.IsWalkableTerrain() || !c.FindFreeGrownTree(&tree)) return false;
+            SetSearchOutput(treeCell, at.x, at.y);
+            SetSearchOutput(treeSub, tree.x, tree.y);
+            PickStandBesideTree(*this, at.x, at.y, tree.x, tree.y, standCell, standSub);
+            return true;
+        });
     return found ? 1 : 0;
 }

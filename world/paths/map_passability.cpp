@@ -27,8 +27,16 @@ bool IsSwampOrLava(Terrain terrain) { return terrain == Terrain::Swamp || terrai
 // Firm open ground beside a shut-in building.
 bool IsFirmGroundTerrain(Terrain terrain) {
     switch (terrain) {
-        case Terrain::Land: case Terrain::BareLand: case Terrain::Clay: case Terrain::Stone: case Terrain::OpenerSite: case Terrain::Barren: case Terrain::IrrigatedSwamp: return true;
-        default: return terrain >= Terrain::TempleGround && terrain <= Terrain::WonderGround;
+        case Terrain::Land:
+        case Terrain::BareLand:
+        case Terrain::Clay:
+        case Terrain::Stone:
+        case Terrain::OpenerSite:
+        case Terrain::Barren:
+        case Terrain::IrrigatedSwamp:
+            return true;
+        default:
+            return terrain >= Terrain::TempleGround && terrain <= Terrain::WonderGround;
     }
 }
 
@@ -113,7 +121,7 @@ void MoveUnitsOffCell(CMap& map, CMapEllement& cell) {
 void CMap::RebuildPassability() {
     PassabilityDirty = 0;
     for (uint8_t** grid : {&WalkPassMap, &RoadPassMap, &FastRoadPassMap, &PassScratch}) {
-        delete[] *grid;
+        delete[] * grid;
         *grid = nullptr;
     }
     // A grid without cells (no map.ini) gets no grids: searches refuse them.

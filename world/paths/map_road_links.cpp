@@ -32,8 +32,10 @@ int32_t SearchLink(CMap& map, const uint8_t* roads, const CBuilding& from, const
     if (!roads || !map.PassScratch || !g_pPathFinder) return 0;
     std::memcpy(map.PassScratch, roads, static_cast<size_t>(map.MapWidth) * static_cast<size_t>(map.MapHeight));
     OpenLinkPlot(map, from);
-    if (to) OpenLinkPlot(map, *to);
-    else OpenLinkCell(map, col, row);
+    if (to)
+        OpenLinkPlot(map, *to);
+    else
+        OpenLinkCell(map, col, row);
     g_pPathFinder->Init(map.PassScratch, T_PathFinder::kStaggered4, map.MapWidth, map.MapHeight, kCellCostBlocked);
     if (to) return g_pPathFinder->Search(from.Col, from.Row, to->Col, to->Row);
     return g_pPathFinder->Search(from.Col, from.Row, col, row);

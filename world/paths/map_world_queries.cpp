@@ -100,15 +100,13 @@ int32_t CMap::FindNearestAltar(int32_t col, int32_t row) {
 }
 
 int32_t CMap::FindUnitWithoutWork(int32_t profession) {
-    return FindFirstUnit(*this, [&](const CUnit& u) {
-        return u.WorkBuildingId < 0 && QueryProfession(*this, u) == profession;
-    });
+    return FindFirstUnit(
+        *this, [&](const CUnit& u) { return u.WorkBuildingId < 0 && QueryProfession(*this, u) == profession; });
 }
 
 int32_t CMap::FindUnitWithoutHome(int32_t profession) {
-    return FindFirstUnit(*this, [&](const CUnit& u) {
-        return u.HomeBuildingId < 0 && QueryProfession(*this, u) == profession;
-    });
+    return FindFirstUnit(
+        *this, [&](const CUnit& u) { return u.HomeBuildingId < 0 && QueryProfession(*this, u) == profession; });
 }
 
 int32_t CMap::CountFreeWorkPlaces(int32_t profession) {

@@ -192,8 +192,8 @@ void T_PathFinder::PrepareDistances(bool whole) {
         static_cast<uint32_t>(GoalY) >= static_cast<uint32_t>(GridHeight))
         return;
     // The goal's own entry sits at the row and column differences of zero.
-    GoalDistances = Distances.data() +
-                    (static_cast<ptrdiff_t>(GoalY % 2) * rows + (GridHeight - 1 - GoalY)) * cols + (GridWidth - 1 - GoalX);
+    GoalDistances = Distances.data() + (static_cast<ptrdiff_t>(GoalY % 2) * rows + (GridHeight - 1 - GoalY)) * cols +
+                    (GridWidth - 1 - GoalX);
 }
 
 void T_PathFinder::Prepare(int32_t mode, int32_t width, int32_t height) {
@@ -249,7 +249,8 @@ PathNode* T_PathFinder::NewNode(int32_t x, int32_t y, int32_t cellIndex) {
 
 void T_PathFinder::FreeLists() {
     // Only the cells of the last search's nodes hold one.
-    for (int32_t k = 0; k < NodesUsed; ++k) NodeAt[static_cast<size_t>(Nodes[static_cast<size_t>(k)].CellIndex)] = nullptr;
+    for (int32_t k = 0; k < NodesUsed; ++k)
+        NodeAt[static_cast<size_t>(Nodes[static_cast<size_t>(k)].CellIndex)] = nullptr;
     NodesUsed = 0;
     ResultNode = nullptr;
     PropagationStack.clear();
@@ -316,7 +317,8 @@ PathNode* T_PathFinder::OpenNodeInGrid(PathNode* node, int32_t nx, int32_t ny, i
     if (!GoalDistances || !InBuckets || LoweredOpen != 0) return OpenNode(node, nx, ny, index, g);
     const int32_t h = GoalDistances[static_cast<ptrdiff_t>(ny) * DistanceCols + nx];
     const int32_t f = g + h;
-    if (h < 0 || static_cast<uint32_t>(f) >= static_cast<uint32_t>(kBucketCount)) return OpenNode(node, nx, ny, index, g);
+    if (h < 0 || static_cast<uint32_t>(f) >= static_cast<uint32_t>(kBucketCount))
+        return OpenNode(node, nx, ny, index, g);
     PathNode* fresh = &Nodes[static_cast<size_t>(NodesUsed++)];
     NodeAt[static_cast<size_t>(index)] = fresh;
     fresh->F = f;
@@ -445,11 +447,11 @@ template <int32_t Mode, bool Odd, bool Inside, bool Counted>
     // Counted: the steps onto neighbours so far, each a step of work and a child of the node.
     int32_t taken = 0;
     // One neighbour; false once the budget is spent or the rest of the steps are taken elsewhere.
-    auto tryStep = [&]<int32_t K>() __attribute__((always_inline)) -> bool {
+    auto tryStep = [&]<int32_t K>() __attribute__((always_inline))->bool {
         constexpr PathStep step = steps[K];
         const int32_t nx = x + step.dx, ny = y + step.dy;
-        if (!Inside &&
-            (static_cast<uint32_t>(nx) >= static_cast<uint32_t>(width) || static_cast<uint32_t>(ny) >= static_cast<uint32_t>(height)))
+        if (!Inside && (static_cast<uint32_t>(nx) >= static_cast<uint32_t>(width) ||
+                        static_cast<uint32_t>(ny) >= static_cast<uint32_t>(height)))
             return true;
         const int32_t index = base + step.dx + width * step.dy;
         const int32_t value = grid[index];
@@ -490,7 +492,8 @@ template <int32_t Mode, bool Odd, bool Inside, bool Counted>
     };
     const bool whole = [&]<int32_t... K>(std::integer_sequence<int32_t, K...>) __attribute__((always_inline)) {
         return (tryStep.template operator()<K>() && ...);
-    }(std::make_integer_sequence<int32_t, PathStepCount<Mode>()>{});
+    }
+    (std::make_integer_sequence<int32_t, PathStepCount<Mode>()>{});
     // Counted, the steps stop early only where the rest went one by one.
     if constexpr (Counted) {
         if (whole) {

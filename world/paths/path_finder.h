@@ -1,7 +1,7 @@
 #pragma once
-#include <cstdint>
 #include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -16,8 +16,9 @@ struct PathNode {
     int32_t X = 0, Y = 0;
     int32_t ChildCount = 0;
     int32_t CellIndex = 0;
-    int32_t RunIndex = -1;       // open: its run in the open list, or its bucket while the list is in buckets; -1 once closed
-    PathNode* Parent = nullptr;  // toward the start; null at the start
+    int32_t RunIndex =
+        -1;  // open: its run in the open list, or its bucket while the list is in buckets; -1 once closed
+    PathNode* Parent = nullptr;    // toward the start; null at the start
     PathNode* NextOpen = nullptr;  // the next node of its bucket while the open list is in buckets
     // Every neighbour this node has tried, whether it became their parent or not.
     PathNode* Children[8] = {};

@@ -25,7 +25,9 @@ const ZoneWaypoints kZoneWaypoints[4] = {
 int32_t PathZoneRegion(int32_t col, int32_t row) {
     const CMapEllement* cell = g_pMap ? g_pMap->GetEllement(col, row) : nullptr;
     if (!cell) return 0;
-    if (cell->TerrainType == Terrain::Lava || cell->TerrainType == Terrain::TempleGround || cell->TerrainType == Terrain::IrrigatedLava) return 1;
+    if (cell->TerrainType == Terrain::Lava || cell->TerrainType == Terrain::TempleGround ||
+        cell->TerrainType == Terrain::IrrigatedLava)
+        return 1;
     if (col < 13) {
         if (row > 60 || (col == 6 && row > 50) || (col == 7 && row >= 50) || (col == 8 && row > 51)) return 3;
         return 0;

@@ -60,21 +60,36 @@ int32_t CAchivmentDesc::GetCounter() const {
     const CMap* map = g_pMap;
     if (!map) return 0;
     switch (Kind) {
-        case 0: return map->TreesGrownCount;
-        case 1: return map->BuiltBuildingCount;
-        case 2: return map->RoadCellCount;
-        case 3: return map->QuestsMetOnOfferCount;
-        case 4: return map->JunkClearedCount;
-        case 5: return map->ObjectsOpenedCount;
-        case 6: return map->SpareStatCount;
-        case 7: return map->HandGatherCount;
-        case 8: return map->RevoltActive;
-        case 9: return map->SwampCellCount;
-        case 10: return map->Terrain14CellCount;
-        case 11: return map->RepairedCount;
-        case 12: return map->FiresPutOutCount;
-        case 13: return map->UnresearchedCount;
-        default: return 0;
+        case 0:
+            return map->TreesGrownCount;
+        case 1:
+            return map->BuiltBuildingCount;
+        case 2:
+            return map->RoadCellCount;
+        case 3:
+            return map->QuestsMetOnOfferCount;
+        case 4:
+            return map->JunkClearedCount;
+        case 5:
+            return map->ObjectsOpenedCount;
+        case 6:
+            return map->SpareStatCount;
+        case 7:
+            return map->HandGatherCount;
+        case 8:
+            return map->RevoltActive;
+        case 9:
+            return map->SwampCellCount;
+        case 10:
+            return map->Terrain14CellCount;
+        case 11:
+            return map->RepairedCount;
+        case 12:
+            return map->FiresPutOutCount;
+        case 13:
+            return map->UnresearchedCount;
+        default:
+            return 0;
     }
 }
 

@@ -63,10 +63,14 @@ bool ConditionQuestHolds(const CConditionDesc& c, CMap& map) {
     const CQuest* q = map.FindQuestById(c.QuestId);
     if (!q) return false;
     switch (c.QuestState) {
-    case 0: return q->IsOffered;
-    case 1: return q->IsStarted || q->IsFinished;
-    case 2: return q->IsFinished;
-    default: return c.QuestState < 0;
+        case 0:
+            return q->IsOffered;
+        case 1:
+            return q->IsStarted || q->IsFinished;
+        case 2:
+            return q->IsFinished;
+        default:
+            return c.QuestState < 0;
     }
 }
 

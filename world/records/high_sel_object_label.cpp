@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "engine/core/screen_scale.h"
-#include "game/scene/scene.h"
 #include "game/controls/control.h"
+#include "game/scene/scene.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/records/high_sel_object_desc.h"
@@ -18,16 +18,28 @@ constexpr uint32_t kLabelWord = 0x65010404;
 // The id table entry of the name of a cell's terrain at that place, -1 for none.
 int32_t LabelTerrainEntry(Terrain terrain, int32_t col, int32_t row) {
     switch (terrain) {
-        case Terrain::Swamp: return col <= 6 && row > 36 && !(col == 6 && row == 37) ? 298 : 294;
-        case Terrain::DeepWater: case Terrain::Water: case Terrain::Shallows: return 291;
-        case Terrain::Stone: return 290;
-        case Terrain::GoldSource: return 293;
-        case Terrain::OpenerSite: return 407;
-        case Terrain::PortSite: return 406;
-        case Terrain::Lava: return 296;
-        case Terrain::TempleGround: return 297;
-        case Terrain::WonderGround: return 405;
-        default: return -1;
+        case Terrain::Swamp:
+            return col <= 6 && row > 36 && !(col == 6 && row == 37) ? 298 : 294;
+        case Terrain::DeepWater:
+        case Terrain::Water:
+        case Terrain::Shallows:
+            return 291;
+        case Terrain::Stone:
+            return 290;
+        case Terrain::GoldSource:
+            return 293;
+        case Terrain::OpenerSite:
+            return 407;
+        case Terrain::PortSite:
+            return 406;
+        case Terrain::Lava:
+            return 296;
+        case Terrain::TempleGround:
+            return 297;
+        case Terrain::WonderGround:
+            return 405;
+        default:
+            return -1;
     }
 }
 }  // namespace

@@ -14,8 +14,8 @@ struct CHitTestDesc {
     virtual ~CHitTestDesc() { object = nullptr; }
 
     int32_t kind = 0;
-    int32_t id = -1;              // building or villager id
-    void* object = nullptr;       // the drawn object; not owned
-    int32_t col = -1, row = -1;   // cell
-    int32_t subI = -1, subJ = -1; // sub-cell
+    int32_t id = -1;               // building or villager id
+    void* object = nullptr;        // the drawn object; not owned
+    int32_t col = -1, row = -1;    // cell
+    int32_t subI = -1, subJ = -1;  // sub-cell
 };

@@ -4,9 +4,9 @@
 #include "world/records/desc_io.h"
 
 namespace {
-constexpr const char* kArtifactKeys[] = {
-    "OBJECT_GAUNTLETS", "OBJECT_RING", "OBJECT_SCEPTER",    "OBJECT_SWORD",      "OBJECT_DIADEM",    "OBJECT_FLASK",
-    "OBJECT_NECKLACE",  "OBJECT_URN",  "OBJECT_ARTEFACT_1", "OBJECT_ARTEFACT_2", "OBJECT_ARTEFACT_3"};
+constexpr const char* kArtifactKeys[] = {"OBJECT_GAUNTLETS",  "OBJECT_RING",       "OBJECT_SCEPTER",   "OBJECT_SWORD",
+                                         "OBJECT_DIADEM",     "OBJECT_FLASK",      "OBJECT_NECKLACE",  "OBJECT_URN",
+                                         "OBJECT_ARTEFACT_1", "OBJECT_ARTEFACT_2", "OBJECT_ARTEFACT_3"};
 }  // namespace
 
 CObjectDesc::CObjectDesc(const char* key, const char* iconName) {

@@ -68,8 +68,8 @@ int32_t CProgressScreen::Update(float dt) {
             if (Time < 1.0f) {
                 map->ShownPopulation = static_cast<float>(FromPopulation);
             } else if (Time < 2.0f) {
-                map->ShownPopulation =
-                    static_cast<float>(FromPopulation) + static_cast<float>(ToPopulation - FromPopulation) * (Time - 1.0f);
+                map->ShownPopulation = static_cast<float>(FromPopulation) +
+                                       static_cast<float>(ToPopulation - FromPopulation) * (Time - 1.0f);
             } else {
                 map->ShownPopulation = static_cast<float>(ToPopulation);
                 if (Time >= 5.0f) {

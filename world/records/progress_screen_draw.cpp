@@ -7,10 +7,10 @@
 #include "engine/core/screen_scale.h"
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
+#include "game/scene/progress_screen.h"
 #include "game/scene/scene.h"
 #include "world/map.h"
 #include "world/records/achivment_desc.h"
-#include "game/scene/progress_screen.h"
 
 namespace {
 constexpr uint32_t kNoticeWord = 0x65010404;
@@ -41,16 +41,20 @@ float CProgressScreen::BarShare(float shownPopulation) {
 const char16_t* CProgressScreen::GetSubText() const {
     if (!g_pMap || !g_pScene) return nullptr;
     switch (Kind) {
-        case 0: return NoticeText(kNoticeGeneralEntry);
+        case 0:
+            return NoticeText(kNoticeGeneralEntry);
         // A reason past the twelve (a reward's giver number, a damaged save) shows the general text.
-        case 1: return NoticeText(Index >= 0 && Index < kNoticeReasonCount ? kNoticeReasonEntry + Index
-                                                                         : kNoticeGeneralEntry);
-        case 2: return NoticeText(kNoticeOtherEntry);
+        case 1:
+            return NoticeText(Index >= 0 && Index < kNoticeReasonCount ? kNoticeReasonEntry + Index
+                                                                       : kNoticeGeneralEntry);
+        case 2:
+            return NoticeText(kNoticeOtherEntry);
         case 3: {
             const CAchivmentDesc* achievement = g_pMap->FindAchivmentDesc(Index);
             return achievement ? g_pScene->GetText(achievement->DoneTextId) : nullptr;
         }
-        default: return nullptr;
+        default:
+            return nullptr;
     }
 }
 

@@ -46,10 +46,14 @@ CQuest::~CQuest() { Clear(); }
 
 TArray<CQuestDialogDesc*>* CQuest::DialogList(int32_t list) {
     switch (list) {
-        case 0: return &StartDialogs;
-        case 1: return &EndTimeDialogs;
-        case 2: return &DoneDialogs;
-        default: return nullptr;
+        case 0:
+            return &StartDialogs;
+        case 1:
+            return &EndTimeDialogs;
+        case 2:
+            return &DoneDialogs;
+        default:
+            return nullptr;
     }
 }
 
@@ -110,7 +114,8 @@ void CQuest::InitTexts() {
     RewardObjectPictureId = -1;
     TextId = -1;
     if (!g_pScene) return;
-    if (!RewardObjectPicture.empty()) RewardObjectPictureId = g_pScene->FindOrAddTexture(RewardObjectPicture.c_str(), 1);
+    if (!RewardObjectPicture.empty())
+        RewardObjectPictureId = g_pScene->FindOrAddTexture(RewardObjectPicture.c_str(), 1);
     if (!TextKey.empty()) TextId = g_pScene->FindText(TextKey.c_str(), "QuestText", 1);
     const char16_t* text = TextId >= 0 ? g_pScene->GetText(TextId) : nullptr;
     if (!text) return;

@@ -32,8 +32,8 @@ int32_t QuestEntryId(int32_t entry) { return g_pMap && entry >= 0 ? g_pMap->GetI
 TextureRecord* QuestPicture(int32_t id) { return id >= 0 && g_pScene ? g_pScene->GetTextureImage(id) : nullptr; }
 
 void QuestDraw(uint32_t word, TextureRecord* picture, float x, float y, uint32_t colour, int32_t timeMs) {
-    grDrawSprite(word, static_cast<int32_t>(x), static_cast<int32_t>(y), picture->width, picture->height, picture, 0,
-                 0, picture->width, picture->height, colour, timeMs);
+    grDrawSprite(word, static_cast<int32_t>(x), static_cast<int32_t>(y), picture->width, picture->height, picture, 0, 0,
+                 picture->width, picture->height, colour, timeMs);
 }
 
 // tri(2 x IconPulse) held to 0..1.

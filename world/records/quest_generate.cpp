@@ -136,7 +136,8 @@ void SideBuyOut(CMap& map, CQuest& quest, int32_t g, int32_t m) {
     const int32_t manaMax = static_cast<int32_t>(map.ManaMax);
     const int32_t d = SideDraw(3);
     if (gold < 1 || d == 2) {
-        quest.BuyOutCost.Add(new CResource(kResourceMana, std::min(std::max(10, SideFives(static_cast<float>(mana))), manaMax)));
+        quest.BuyOutCost.Add(
+            new CResource(kResourceMana, std::min(std::max(10, SideFives(static_cast<float>(mana))), manaMax)));
     } else if (d == 0) {
         quest.BuyOutCost.Add(new CResource(kResourceGold, std::max(10, SideFives(static_cast<float>(gold)))));
     } else {

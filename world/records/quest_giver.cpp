@@ -27,7 +27,8 @@ bool QuestGiverQualifies(const CQuest& quest, CMap& map, const CBuilding& b) {
     if (quest.GiverKind >= kQuestFirstGroupGiver && quest.GiverKind <= kQuestLastGroupGiver) {
         const CBuildingDesc* desc = map.GetBuildingDesc(b.DescIndex);
         const int32_t profession = kQuestGiverProfessions[quest.GiverKind - kQuestFirstGroupGiver];
-        return desc && desc->WorkerKind == profession && type != BuildingType::CaravanPost && type != BuildingType::SeaPort;
+        return desc && desc->WorkerKind == profession && type != BuildingType::CaravanPost &&
+               type != BuildingType::SeaPort;
     }
     return IsAltarType(type);
 }

@@ -78,36 +78,43 @@ bool CQuest::IsGoalReached(int32_t skipHold) {
     if (!g_pMap) return false;
     CMap& map = *g_pMap;
     switch (GoalKind) {
-    case 1: return GoalUnitCount(*this, map) >= TargetUnitCount;
-    case 2:
-        if (TargetTypeCode == BuildingType::Junk || TargetTypeCode == BuildingType::SpecialObject) return Progress >= TargetCount;
-        if (TargetIsSpecial()) return GoalNoBuildingOfTarget(*this, map);
-        return GoalBuildingCount(*this, map) >= TargetCount && GoalHeld(*this, skipHold, kGoalBuildingsHold);
-    case 3: {
-        const CScience* science = map.FindScience(TargetScienceId);
-        return science && science->IsResearched();
-    }
-    case 4:
-    case 5:
-        for (int32_t k = 0; k < map.Buildings.count; ++k) {
-            const CBuilding* b = map.Buildings[k];
-            if (b && (GoalKind == 4 ? b->IsDamaged() != 0 : b->FireLevel > 0.0f)) return false;
+        case 1:
+            return GoalUnitCount(*this, map) >= TargetUnitCount;
+        case 2:
+            if (TargetTypeCode == BuildingType::Junk || TargetTypeCode == BuildingType::SpecialObject)
+                return Progress >= TargetCount;
+            if (TargetIsSpecial()) return GoalNoBuildingOfTarget(*this, map);
+            return GoalBuildingCount(*this, map) >= TargetCount && GoalHeld(*this, skipHold, kGoalBuildingsHold);
+        case 3: {
+            const CScience* science = map.FindScience(TargetScienceId);
+            return science && science->IsResearched();
         }
-        return true;
-    case 7:
-        for (int32_t k = 0; k < map.Units.count; ++k) {
-            const CUnit* u = map.Units[k];
-            if (u && (u->Job == 2 || u->Job == 3) && u->WorkBuildingId >= 0) return false;
-        }
-        return true;
-    case 8:
-    case 9:
-    case 11:
-    case 12: return Progress >= 1;
-    case 10: return Progress >= 2;
-    case 16: return Progress >= 5;
-    case 17: return Progress >= 5 && GoalHeld(*this, skipHold, kGoalScriptedHold);
-    default: return false;
+        case 4:
+        case 5:
+            for (int32_t k = 0; k < map.Buildings.count; ++k) {
+                const CBuilding* b = map.Buildings[k];
+                if (b && (GoalKind == 4 ? b->IsDamaged() != 0 : b->FireLevel > 0.0f)) return false;
+            }
+            return true;
+        case 7:
+            for (int32_t k = 0; k < map.Units.count; ++k) {
+                const CUnit* u = map.Units[k];
+                if (u && (u->Job == 2 || u->Job == 3) && u->WorkBuildingId >= 0) return false;
+            }
+            return true;
+        case 8:
+        case 9:
+        case 11:
+        case 12:
+            return Progress >= 1;
+        case 10:
+            return Progress >= 2;
+        case 16:
+            return Progress >= 5;
+        case 17:
+            return Progress >= 5 && GoalHeld(*this, skipHold, kGoalScriptedHold);
+        default:
+            return false;
     }
 }
 
@@ -115,24 +122,27 @@ int32_t CQuest::GetProgress() {
     if (!g_pMap) return 0;
     CMap& map = *g_pMap;
     switch (GoalKind) {
-    case 1: return GoalUnitCount(*this, map);
-    case 2:
-        if (TargetTypeCode == BuildingType::Junk || TargetTypeCode == BuildingType::SpecialObject) return Progress;
-        if (TargetIsSpecial()) return GoalNoBuildingOfTarget(*this, map) ? 1 : 0;
-        return GoalBuildingCount(*this, map);
-    case 3: {
-        const CScience* science = map.FindScience(TargetScienceId);
-        return science && science->IsResearched() ? 1 : 0;
-    }
-    case 4:
-    case 5:
-    case 8:
-    case 9:
-    case 10:
-    case 11:
-    case 12:
-    case 16:
-    case 17: return Progress;
-    default: return 0;
+        case 1:
+            return GoalUnitCount(*this, map);
+        case 2:
+            if (TargetTypeCode == BuildingType::Junk || TargetTypeCode == BuildingType::SpecialObject) return Progress;
+            if (TargetIsSpecial()) return GoalNoBuildingOfTarget(*this, map) ? 1 : 0;
+            return GoalBuildingCount(*this, map);
+        case 3: {
+            const CScience* science = map.FindScience(TargetScienceId);
+            return science && science->IsResearched() ? 1 : 0;
+        }
+        case 4:
+        case 5:
+        case 8:
+        case 9:
+        case 10:
+        case 11:
+        case 12:
+        case 16:
+        case 17:
+            return Progress;
+        default:
+            return 0;
     }
 }

@@ -21,9 +21,7 @@ constexpr float kPageStartX[2] = {-400.0f, 1424.0f};
 constexpr float kPageEndX[2] = {250.0f, 774.0f};
 constexpr float kPageY = 468.0f;
 
-uint32_t PageAlpha(float v) {
-    return static_cast<uint32_t>(v <= 0.0f ? 0.0f : v >= 255.0f ? 255.0f : v) << 24;
-}
+uint32_t PageAlpha(float v) { return static_cast<uint32_t>(v <= 0.0f ? 0.0f : v >= 255.0f ? 255.0f : v) << 24; }
 
 void PageDrawPrompt(float centreX, float y, uint32_t colour) {
     const int32_t id = g_pMap->GetInterfaceSprite(kPagePromptEntry);
@@ -33,7 +31,8 @@ void PageDrawPrompt(float centreX, float y, uint32_t colour) {
     float scale = 1.0f;
     const float width = g_pScene->GetTextWidth(font, prompt), height = g_pScene->GetFontHeight(font);
     if (width > static_cast<float>(ScaleXInt(300))) scale = static_cast<float>(ScaleXInt(300)) / width;
-    if (height * scale > static_cast<float>(ScaleYInt(20))) scale *= static_cast<float>(ScaleYInt(20)) / (height * scale);
+    if (height * scale > static_cast<float>(ScaleYInt(20)))
+        scale *= static_cast<float>(ScaleYInt(20)) / (height * scale);
     g_pScene->DrawText(font, prompt, centreX, y, scale, kPageWord, colour, 0, 0, 0);
 }
 }  // namespace
@@ -63,7 +62,8 @@ int32_t CQuestDialogDesc::Draw(float alpha) {
     float t = 0.0f;
     const float k = GetSlide(&t);
     const int32_t side = Layout == 1 ? 1 : 0;
-    const float sw = static_cast<float>(ScreenScaleWidth()) / 1024.0f, sh = static_cast<float>(ScreenScaleHeight()) / 768.0f;
+    const float sw = static_cast<float>(ScreenScaleWidth()) / 1024.0f,
+                sh = static_cast<float>(ScreenScaleHeight()) / 768.0f;
     const float x = (kPageStartX[side] + k * (kPageEndX[side] - kPageStartX[side])) * sw;
     const float y = kPageY * sh;
     const float length = animation->GetLength();

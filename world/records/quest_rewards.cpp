@@ -6,10 +6,10 @@
 #include "engine/core/random.h"
 #include "engine/core/screen_scale.h"
 #include "game/effects/particle_effect.h"
-#include "world/effects/resource_effects.h"
 #include "game/music_manager.h"
 #include "game/tips/tips.h"
 #include "settlement/buildings/building_desc.h"
+#include "world/effects/resource_effects.h"
 #include "world/map.h"
 #include "world/records/quest.h"
 #include "world/records/resource.h"
@@ -96,7 +96,8 @@ void CQuest::GiveRewardGifts() {
     if (!g_pMap) return;
     CMap& map = *g_pMap;
     if (!RewardObjectName.empty()) {
-        map.ShowFoundObject(RewardObjectName.c_str(), RewardObjectPicture.empty() ? nullptr : RewardObjectPicture.c_str());
+        map.ShowFoundObject(RewardObjectName.c_str(),
+                            RewardObjectPicture.empty() ? nullptr : RewardObjectPicture.c_str());
         CBuildingDesc* unlocked = Id == kRewardUnlockQuest ? map.GetBuildingDesc(kRewardUnlockIndex) : nullptr;
         if (unlocked && unlocked->GetLevelDesc(0)) {
             unlocked->IsNew = 1;
@@ -121,7 +122,8 @@ void CQuest::GiveRewardGifts() {
         const float emit = 2.0f + RandomFloat(1.0f);
         map.ScreenEffects.Add(new CParticleEffect(0, x, y, emit, file));
     }
-    if (g_pMusicManager) g_pMusicManager->PlaySoundAtX("effect_salut", static_cast<int32_t>(x), static_cast<int32_t>(y));
+    if (g_pMusicManager)
+        g_pMusicManager->PlaySoundAtX("effect_salut", static_cast<int32_t>(x), static_cast<int32_t>(y));
 }
 
 void CQuest::ActivateFollowUps() {

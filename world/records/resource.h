@@ -36,12 +36,12 @@ public:
     // Binds the kind to its resource-bar slot the first time it is shown; the flag follows shown.
     void ShowOnHud(int32_t shown, int32_t fireworks);
 
-    int32_t Balance = 0;   // gained or lost per production cycle
-    int32_t Kind = 0;      // index of the kind in the world's resource list
-    int32_t Stock = 0;     // amount held; the amount of a list item
-    int32_t Reserved = 0;  // set aside, between 0 and the stock
-    int32_t Value = 1;     // worth of one unit gathered by hand
-    int32_t SalePrice = 1; // gold per unit sold
+    int32_t Balance = 0;    // gained or lost per production cycle
+    int32_t Kind = 0;       // index of the kind in the world's resource list
+    int32_t Stock = 0;      // amount held; the amount of a list item
+    int32_t Reserved = 0;   // set aside, between 0 and the stock
+    int32_t Value = 1;      // worth of one unit gathered by hand
+    int32_t SalePrice = 1;  // gold per unit sold
     std::string IconName;
     int32_t IconId = -1;
     std::string NameKey;

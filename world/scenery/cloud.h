@@ -92,8 +92,8 @@ public:
     TArray<CCloudPoint*> points;
     // For every row j below the last and every column i, at i + j x nx, the vertices of points
     // (i, j) and (i, j + 1): one row's entries make the strip down to the next row.
-    TArray<float> stripVertices;   // x, y pairs
-    TArray<uint32_t> stripColours; // one per vertex
+    TArray<float> stripVertices;    // x, y pairs
+    TArray<uint32_t> stripColours;  // one per vertex
     // The points Draw shows this frame, inclusive.
     int32_t firstCol = 0, lastCol = -1, firstRow = 0, lastRow = -1;
 

@@ -49,8 +49,7 @@ float CCloudStage::Blended(int32_t a, int32_t b) const {
 
 float CCloudStage::Sample(int32_t a, int32_t b) const {
     const float sides = Blended(a - 1, b) + Blended(a + 1, b) + Blended(a, b - 1) + Blended(a, b + 1);
-    const float corners =
-        Blended(a - 1, b - 1) + Blended(a + 1, b - 1) + Blended(a - 1, b + 1) + Blended(a + 1, b + 1);
+    const float corners = Blended(a - 1, b - 1) + Blended(a + 1, b - 1) + Blended(a - 1, b + 1) + Blended(a + 1, b + 1);
     return 0.6f * Blended(a, b) + 0.3f * sides / 4.0f + 0.1f * corners / 4.0f;
 }
 

@@ -65,8 +65,8 @@ int32_t CTree::Draw(float alpha, int32_t highlighted) {
         if (FallProgress >= 1.0f) return 1;
         const float pivotX = PivotX + scrollX + static_cast<float>(ShakeSign) * PivotOffset, pivotY = PivotY + scrollY;
         Matrix3f turn;
-        Matrix3f::SetRotation(&turn, static_cast<float>(ShakeSign) * kTreeFallAngle * FallProgress * FallProgress *
-                                         FallProgress);
+        Matrix3f::SetRotation(
+            &turn, static_cast<float>(ShakeSign) * kTreeFallAngle * FallProgress * FallProgress * FallProgress);
         float turned[8];
         for (int32_t k = 0; k < 4; ++k) {
             const float dx = corners[2 * k] - pivotX, dy = corners[2 * k + 1] - pivotY;

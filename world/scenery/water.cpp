@@ -4,9 +4,9 @@
 
 #include "engine/core/random.h"
 #include "engine/core/screen_scale.h"
+#include "engine/files/file_object.h"
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
-#include "engine/files/file_object.h"
 #include "game/animation/animation.h"
 #include "game/scene/scene.h"
 #include "world/map.h"

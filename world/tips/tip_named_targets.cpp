@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "game/controls/control.h"
 #include "game/scene/scene.h"
 #include "game/tips/tip_desc.h"
-#include "game/controls/control.h"
 #include "game/windows/menu.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
@@ -49,7 +49,8 @@ void SpecialTopUpResources(const CBuilding* b, float fallback9, float fallback13
         const CResource* item = next->BuildCost[i];
         if (!item) continue;
         const float free = static_cast<float>(g_pMap->GetResourceFree(item->Kind));
-        if (free < static_cast<float>(item->Stock)) g_pMap->AddResource(item->Kind, static_cast<float>(item->Stock) - free);
+        if (free < static_cast<float>(item->Stock))
+            g_pMap->AddResource(item->Kind, static_cast<float>(item->Stock) - free);
     }
 }
 
@@ -61,7 +62,8 @@ void StartTipPlacement() {
     if (!shop) return;
     shop->state = MENU_STATE_FADE_OUT;
     CMap& map = *g_pMap;
-    if (map.PreviewDrawn) map.SetAreaValue(0, map.PlacementCol, map.PlacementRow, map.PlacementWidth, map.PlacementHeight);
+    if (map.PreviewDrawn)
+        map.SetAreaValue(0, map.PlacementCol, map.PlacementRow, map.PlacementWidth, map.PlacementHeight);
     map.PlacementDesc = -1;
     map.PlacementCol = map.PlacementRow = -1;
     map.PlacementWidth = map.PlacementHeight = 0;
@@ -166,7 +168,8 @@ void RunNamedTipSetUp(CTipDesc& tip) {
             tip.finished = 1;
             return;
         }
-        const CBuilding* target = junk ? SpecialBuildingOnCell(3, 17, kJunkType) : SpecialBuildingOnCell(9, 22, kObeliskType);
+        const CBuilding* target =
+            junk ? SpecialBuildingOnCell(3, 17, kJunkType) : SpecialBuildingOnCell(9, 22, kObeliskType);
         if (!target) {
             tip.finished = 1;
             return;

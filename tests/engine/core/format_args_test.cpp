@@ -26,12 +26,12 @@ TEST(FormatArgsTest, DirectivesTakeOnlyArgumentsThatFit) {
     };
     const Case cases[] = {
         {u"%d trees, hold %s", {seven, text}, u"7 trees, hold 2 min"},
-        {u"%s then %d", {seven, text}, u"%s then 7"},         // a text directive skips a number
-        {u"%d and %d", {seven}, u"7 and %d"},                  // nothing left for the second
+        {u"%s then %d", {seven, text}, u"%s then 7"},  // a text directive skips a number
+        {u"%d and %d", {seven}, u"7 and %d"},          // nothing left for the second
         {u"%5d|%-4d|%03d", {seven, seven, seven}, u"    7|7   |007"},
         {u"%hd %hhd %x %u", {minus, minus, seven, minus}, u"-4464 -112 7 4294897296"},
         {u"%ld %lld %zd", {seven, seven, seven}, u"7 7 7"},
-        {u"%*d %.*s", {seven, text}, u"%*d %.*s"},            // star widths never read an argument
+        {u"%*d %.*s", {seven, text}, u"%*d %.*s"},  // star widths never read an argument
         {u"%f %p %n %d", {seven}, u"%f %p %n 7"},
         {u"100%% of %s", {text}, u"100% of 2 min"},
         {u"%.3s|%6s", {text, text}, u"2 m| 2 min"},
@@ -39,7 +39,8 @@ TEST(FormatArgsTest, DirectivesTakeOnlyArgumentsThatFit) {
         {u"ends in %", {seven}, u"ends in %"},
         {u"%s", {TextFormatArg::Text(nullptr)}, u""},
     };
-    for (const Case& c : cases) EXPECT_EQ(FormatArgs(c.format, c.args), c.expected) << std::string(c.format, c.format + 3);
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatArgs(c.format, c.args), c.expected) << std::string(c.format, c.format + 3);
 }
 
 TEST(FormatArgsTest, OutputStaysInsideTheBuffer) {

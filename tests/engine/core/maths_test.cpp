@@ -76,8 +76,15 @@ TEST(VecMathTest, LengthsNormaliseAndAngles) {
         float x, y, angle;
     };
     const Case cases[] = {
-        {0, 1, kPi / 2}, {0, -1, 3 * kPi / 2}, {-1, 0, kPi}, {0, 0, 0}, {1, 0, 0},
-        {1, 1, kPi / 4}, {-1, -1, 5 * kPi / 4}, {1, -1, 7 * kPi / 4}, {-1, 0.2f, kPi - std::atan(0.2f)},
+        {0, 1, kPi / 2},
+        {0, -1, 3 * kPi / 2},
+        {-1, 0, kPi},
+        {0, 0, 0},
+        {1, 0, 0},
+        {1, 1, kPi / 4},
+        {-1, -1, 5 * kPi / 4},
+        {1, -1, 7 * kPi / 4},
+        {-1, 0.2f, kPi - std::atan(0.2f)},
     };
     for (const Case& c : cases) EXPECT_NEAR(VecAngle(c.x, c.y), c.angle, 1e-5f) << c.x << "," << c.y;
 }
@@ -180,11 +187,8 @@ TEST(ColourSpaceTest, RgbToHslAndBack) {
         uint8_t r, g, b, h, s, l;
     };
     const Case cases[] = {
-        {255, 0, 0, 0, 255, 127},
-        {128, 128, 128, 255, 0, 128},
-        {0, 255, 0, 85, 255, 127},
-        {0, 0, 255, 170, 255, 127},
-        {255, 0, 128, 233, 255, 127},  // floor(-21.3) = -22 wraps by 255
+        {255, 0, 0, 0, 255, 127},   {128, 128, 128, 255, 0, 128}, {0, 255, 0, 85, 255, 127},
+        {0, 0, 255, 170, 255, 127}, {255, 0, 128, 233, 255, 127},  // floor(-21.3) = -22 wraps by 255
     };
     for (const Case& c : cases) {
         uint8_t h, s, l;

@@ -43,7 +43,7 @@ TEST_F(RandomTest, RangesAndIntegerRules) {
     // Draw values at the ends of the range, through the conversions the draws use.
     EXPECT_EQ(RandomValueToInt(32767, 100), 99);
     EXPECT_EQ(RandomValueToInt(0, 100), 0);
-    EXPECT_EQ(RandomValueToInt(32767, -10), -9);  // truncates toward zero
+    EXPECT_EQ(RandomValueToInt(32767, -10), -9);                                               // truncates toward zero
     EXPECT_EQ(RandomValueToInt(32767, 70000), static_cast<int32_t>(70000u * 32767u) / 32768);  // 32-bit product
     EXPECT_EQ(RandomValueToFloat(32767, 1.0f), 32767.0f / 32768.0f);
     for (int i = 0; i < 1000; ++i) {
@@ -69,9 +69,11 @@ TEST(ScreenScaleTest, FloatAndWholeFactorScaling) {
         int32_t xi100, yi100;
     };
     const Case cases[] = {
-        {1024, 768, 100.0f, 100.0f, 100, 100}, {1280, 960, 125.0f, 125.0f, 100, 100},
+        {1024, 768, 100.0f, 100.0f, 100, 100},
+        {1280, 960, 125.0f, 125.0f, 100, 100},
         {2047, 1535, 100.0f * 2047 / 1024, 100.0f * 1535 / 768, 100, 100},
-        {2048, 1536, 200.0f, 200.0f, 200, 200}, {800, 600, 78.125f, 78.125f, 0, 0},
+        {2048, 1536, 200.0f, 200.0f, 200, 200},
+        {800, 600, 78.125f, 78.125f, 0, 0},
     };
     for (const Case& c : cases) {
         SetScreenScaleSize(c.w, c.h);

@@ -17,11 +17,11 @@ TEST(TextUtilsTest, CompareNoCase) {
         int32_t expected;
     };
     const Case cases[] = {
-        {"main", "MAIN", 0},      {"a", "b", -1},        {"b", "a", 1},          {nullptr, "a", 1},
-        {"a", nullptr, 1},        {nullptr, nullptr, 1}, {"Main", "mainx", -1},  {"mainx", "MAIN", 1},
-        {"", "", 0},              {"_", "a", 1},  // '_' (95) sorts after 'A' (65) once a is upper-cased
-        {"\xE9", "a", -1},        // bytes above 127 compare as negative signed values
-        {"a\xE9", "A", -1},       // a byte above 127 sorts before the end of the shorter text
+        {"main", "MAIN", 0}, {"a", "b", -1},        {"b", "a", 1},         {nullptr, "a", 1},
+        {"a", nullptr, 1},   {nullptr, nullptr, 1}, {"Main", "mainx", -1}, {"mainx", "MAIN", 1},
+        {"", "", 0},         {"_", "a", 1},  // '_' (95) sorts after 'A' (65) once a is upper-cased
+        {"\xE9", "a", -1},                   // bytes above 127 compare as negative signed values
+        {"a\xE9", "A", -1},                  // a byte above 127 sorts before the end of the shorter text
     };
     for (const Case& c : cases)
         EXPECT_EQ(CompareNoCase(c.a, c.b), c.expected) << (c.a ? c.a : "null") << " vs " << (c.b ? c.b : "null");

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <csignal>
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -57,8 +57,9 @@ TEST_F(DiagnosticsTest, TheLogStartsWithItsTwoHeaderLinesAtTheFirstMessage) {
     // The build date and time as the compiler spells them ("Dec 14 2026", "17:02:09")...
     char month[4] = {};
     int day = 0, year = 0, hour = 0, minute = 0, sec = 0, end = 0;
-    ASSERT_EQ(std::sscanf(log.c_str(), "------------------- Compilation data: %3s %d %d time: %d:%d:%d "
-                                       "-------------------%n",
+    ASSERT_EQ(std::sscanf(log.c_str(),
+                          "------------------- Compilation data: %3s %d %d time: %d:%d:%d "
+                          "-------------------%n",
                           month, &day, &year, &hour, &minute, &sec, &end),
               6)
         << log;
@@ -66,8 +67,9 @@ TEST_F(DiagnosticsTest, TheLogStartsWithItsTwoHeaderLinesAtTheFirstMessage) {
     EXPECT_GT(year, 2000);
     // ...then the local day, month, year and time as plain numbers.
     int runDay = 0, runMonth = 0, runYear = 0;
-    ASSERT_EQ(std::sscanf(log.c_str() + first + 1, "------------------- Run data: %d:%d:%d time: %d:%d:%d "
-                                                   "-------------------%n",
+    ASSERT_EQ(std::sscanf(log.c_str() + first + 1,
+                          "------------------- Run data: %d:%d:%d time: %d:%d:%d "
+                          "-------------------%n",
                           &runDay, &runMonth, &runYear, &hour, &minute, &sec, &end),
               6)
         << log;

@@ -11,12 +11,9 @@ TEST_F(DiskFiles, ResolvesWindowsNamesAgainstTheRealFolders) {
     Write("Data/Sub/File.TXT", "content");
     Write("Data/plain.txt", "p");
     const std::pair<const char*, const char*> cases[] = {
-        {"data\\sub\\file.txt", "Data/Sub/File.TXT"},
-        {"DATA/SUB/FILE.TXT", "Data/Sub/File.TXT"},
-        {"Data/Sub/File.TXT", "Data/Sub/File.TXT"},
-        {"./data\\PLAIN.txt", "./Data/plain.txt"},
-        {"data\\missing\\New.ini", "Data/missing/New.ini"},
-        {"data\\sub\\new.ini", "Data/Sub/new.ini"},
+        {"data\\sub\\file.txt", "Data/Sub/File.TXT"},       {"DATA/SUB/FILE.TXT", "Data/Sub/File.TXT"},
+        {"Data/Sub/File.TXT", "Data/Sub/File.TXT"},         {"./data\\PLAIN.txt", "./Data/plain.txt"},
+        {"data\\missing\\New.ini", "Data/missing/New.ini"}, {"data\\sub\\new.ini", "Data/Sub/new.ini"},
     };
     for (auto& [name, path] : cases) EXPECT_EQ(fileResolveName(name), path) << name;
     EXPECT_EQ(fileResolveName(u"DATA\\Sub\\file.txt"), "Data/Sub/File.TXT");

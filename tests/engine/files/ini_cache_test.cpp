@@ -61,11 +61,11 @@ TEST_F(IniCache, MissingFilesSectionsAndKeysGiveTheCallersDefault) {
 }
 
 TEST_F(IniCache, ParsesNumbersTheWayTheDataExpects) {
-    const std::pair<const char*, int32_t> ints[] = {
-        {" \t-12abc", -12}, {"+7", 7}, {"x", 0}, {"", 0}, {"--1", 0}, {"2147483648", INT32_MIN}, {"007", 7}};
+    const std::pair<const char*, int32_t> ints[] = {{" \t-12abc", -12},        {"+7", 7}, {"x", 0}, {"", 0}, {"--1", 0},
+                                                    {"2147483648", INT32_MIN}, {"007", 7}};
     for (auto& [text, value] : ints) EXPECT_EQ(iniParseInt(text), value) << text;
-    const std::pair<const char*, float> floats[] = {
-        {"1.5", 1.5f}, {"-0.25", -0.25f}, {"3e2", 3.0f}, {".5", 0.5f}, {"  +2.", 2.0f}, {"abc", 0.0f}};
+    const std::pair<const char*, float> floats[] = {{"1.5", 1.5f}, {"-0.25", -0.25f}, {"3e2", 3.0f},
+                                                    {".5", 0.5f},  {"  +2.", 2.0f},   {"abc", 0.0f}};
     for (auto& [text, value] : floats) EXPECT_EQ(iniParseFloat(text), value) << text;
 }
 
@@ -131,7 +131,9 @@ TEST_F(IniCache, Utf16FileOfOddLengthDropsOnlyTheStrayByte) {
     Write("odd.ini", Utf16(u"[s]\r\nk=v") + "A");
     EXPECT_EQ(std::u16string(iniGetStringW("odd.ini", "s", "k", u"")), u"v");
     EXPECT_TRUE(Logged("odd length"));
-    Write("one.ini", "\xFF\xFE" "A");
+    Write("one.ini",
+          "\xFF\xFE"
+          "A");
     EXPECT_EQ(iniGetString("one.ini", "s", "k", nullptr), nullptr);
 }
 
@@ -188,7 +190,7 @@ TEST_F(IniCache, RefusesTextsThatWouldBreakTheFile) {
         const char* value;
     } cases[] = {
         {"s", "a", "1\r\n[evil]"}, {"s", "a", "x\ny"}, {"s\n", "a", "1"}, {"s]x", "a", "1"},
-        {"s", "a=b", "1"},         {"s", "[a", "1"},   {"s", " a", "1"}, {"s", "", "1"},
+        {"s", "a=b", "1"},         {"s", "[a", "1"},   {"s", " a", "1"},  {"s", "", "1"},
     };
     for (auto& c : cases) EXPECT_EQ(iniSetString("r.ini", c.section, c.key, c.value), 0) << c.key << c.value;
     EXPECT_EQ(iniSetStringW("r.ini", "s", "a", u"1\u000Dx"), 0);

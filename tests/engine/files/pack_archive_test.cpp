@@ -7,7 +7,9 @@ namespace {
 
 using PackArchive = FilesTest;
 
-std::string Str(const uint8_t* data, int32_t n) { return std::string(reinterpret_cast<const char*>(data), static_cast<size_t>(n)); }
+std::string Str(const uint8_t* data, int32_t n) {
+    return std::string(reinterpret_cast<const char*>(data), static_cast<size_t>(n));
+}
 
 TEST_F(PackArchive, PadsToAnEvenOffsetFromVersionTwoOn) {
     // Entry head at offset 1: 4 size bytes, then a name of 4 characters ends at offset 9, so the

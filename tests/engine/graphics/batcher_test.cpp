@@ -30,8 +30,8 @@ TEST_F(BatcherTest, RunsBreakExactlyWhenWordTextureOrKindChanges) {
     grDrawSprite(0x65010404, 0, 40, 32, 32, b, 0, 0, 32, 32, 0xFFFFFFFF, 0);  // run 2: texture
     grDrawSprite(0x25010402, 0, 80, 32, 32, b, 0, 0, 32, 32, 0xFFFFFFFF, 0);  // run 3: word
     grDrawSprite(0x25010402, 40, 80, 32, 32, b, 0, 0, 32, 32, 0xFFFFFFFF, 0);
-    grDrawLine(0, 0, 10, 10, 0xFFFFFFFF);                                     // run 4: word and kind
-    grDrawPoint(5, 5, 0xFFFFFFFF);                                            // run 5: kind
+    grDrawLine(0, 0, 10, 10, 0xFFFFFFFF);  // run 4: word and kind
+    grDrawPoint(5, 5, 0xFFFFFFFF);         // run 5: kind
     grDrawPoint(6, 6, 0xFFFFFFFF);
     grEndScene();
 

@@ -57,7 +57,7 @@ TEST_F(FontTest, MetricsOfTheTwoGlyphExample) {
     EXPECT_EQ(font->glyphCount, 2);
     EXPECT_EQ(fontTextWidth(font, u"AB", -1), 25);
     EXPECT_EQ(fontTextWidthA(font, "AB", 1), 12);
-    EXPECT_EQ(fontTextWidthA(font, "A B", -1), 37);  // no glyph for the space: half the line height
+    EXPECT_EQ(fontTextWidthA(font, "A B", -1), 37);      // no glyph for the space: half the line height
     EXPECT_EQ(fontTextWidth(font, u"A\u0100", -1), 12);  // beyond the table: nothing
     EXPECT_EQ(fontFitChars(font, "ABAB", 25), 2);
     EXPECT_EQ(fontFitChars(font, "ABAB", 26), 3);
@@ -81,8 +81,8 @@ TEST_F(FontTest, ASpaceGlyphWithAWidthIsMeasuredAndDrawn) {
 
 TEST_F(FontTest, BadMetricsLinesAreSkippedWithALogLine) {
     const std::string longLine(300, '7');
-    const std::string text = "0 20 7\n" + longLine +
-                             "\n70000 0 0 5\n-3 0 0 5\n65 0 0\n67 0 0 1 1 166666666666666666\n66 4 0 5\n";
+    const std::string text =
+        "0 20 7\n" + longLine + "\n70000 0 0 5\n-3 0 0 5\n65 0 0\n67 0 0 1 1 166666666666666666\n66 4 0 5\n";
     FontRecord* font = MakeFont(64, 20, text + "");
     EXPECT_EQ(font->tableSize, 67);
     EXPECT_EQ(fontGetGlyphWidth(font, 66), 5);

@@ -36,8 +36,8 @@ inline TextureRecord* MakePicture(int16_t width, int16_t height, const std::vect
             t->texWidth = s.texWidth;
             t->texHeight = s.texHeight;
             t->format = &grState().alphaFormat;
-            t->object = grState().device->CreateTexture(s.texWidth, s.texHeight, 1, 0, d3d::kFmtA8R8G8B8,
-                                                        d3d::kPoolManaged);
+            t->object =
+                grState().device->CreateTexture(s.texWidth, s.texHeight, 1, 0, d3d::kFmtA8R8G8B8, d3d::kPoolManaged);
             grDeviceTextures().Add(t);
             TexturePiece& p = r->PieceAt(f, static_cast<int32_t>(i));
             p.SetTexture(t);
@@ -117,8 +117,7 @@ protected:
         return &window;
     }
     static host::RecordingDevice* Dev() { return host::RecordingGfxDevice(); }
-    static int32_t Init(int32_t w = 1024, int32_t h = 768, int32_t fullScreen = 0, int32_t bpp = 16,
-                        int32_t sync = 0) {
+    static int32_t Init(int32_t w = 1024, int32_t h = 768, int32_t fullScreen = 0, int32_t bpp = 16, int32_t sync = 0) {
         return grInit(w, h, bpp, fullScreen, sync, Window());
     }
     // Starts a frame with an empty call log.

@@ -70,7 +70,7 @@ TEST_F(GlGoldenTest, SpritesUnderTheirWordsTintsAndRectangles) {
     grDrawRect(0, 60, 160, 120, 0xFF808080);
     grDrawSprite(state_word::kSprite, 8, 8, 32, 32, disc, 0, 0, 32, 32, 0xFFFFFFFF, 0);
     grDrawSprite(state_word::kAdditive, 48, 8, 32, 32, disc, 0, 0, 32, 32, 0xFFFFFFFF, 0);
-    grDrawSprite(state_word::kSprite, 88, 8, 32, 32, disc, 0, 0, 32, 32, 0x8000FF00, 0);  // tinted, half
+    grDrawSprite(state_word::kSprite, 88, 8, 32, 32, disc, 0, 0, 32, 32, 0x8000FF00, 0);    // tinted, half
     grDrawSprite(state_word::kSprite, 120, 4, -40, 40, disc, 0, 0, 32, 32, 0xFFFFFFFF, 0);  // mirrored, larger
     grDrawSprite(state_word::kAdditive, 8, 68, 32, 32, disc, 0, 0, 32, 32, 0xFFFFFFFF, 0);
     grDrawRect(50, 70, 110, 110, 0x80FF00FF);

@@ -72,9 +72,7 @@ TEST_F(MappingTest, WindowAndReferenceCoordinatesRoundTiesToEven) {
 // Pointer positions in back-buffer pixels reach the game inside its 1024 x 768 frame: the letterbox
 // bars and points beyond the window give the nearest edge.
 TEST_F(MappingTest, PointerPositionsReachTheGameInsideItsFrame) {
-    auto point = [](int32_t x, int32_t y) {
-        return static_cast<int64_t>((uint32_t(uint16_t(y)) << 16) | uint16_t(x));
-    };
+    auto point = [](int32_t x, int32_t y) { return static_cast<int64_t>((uint32_t(uint16_t(y)) << 16) | uint16_t(x)); };
     const struct {
         const char* what;
         int32_t fullScreen, x, y, refX, refY;

@@ -46,20 +46,27 @@ TEST_F(IconFileTest, EachBitCountWithItsMask) {
     const std::vector<bool> mask = {false, true, false, false, false, false};
     const uint32_t p = fixtures::kIconPaletteBase;
     const BitCase cases[] = {
-        {1, {1, 0, 1, 0, 1, 1}, {0xFF000000u | 2 * p, 0, 0xFF000000u | 2 * p, 0xFF000000u | p, 0xFF000000u | 2 * p,
-                                 0xFF000000u | 2 * p}},
-        {4, {15, 3, 0, 7, 9, 1}, {0xFF000000u | 16 * p, 0, 0xFF000000u | p, 0xFF000000u | 8 * p,
-                                  0xFF000000u | 10 * p, 0xFF000000u | 2 * p}},
-        {8, {200, 3, 0, 7, 9, 255}, {0xFF000000u | (201 * p), 0, 0xFF000000u | p, 0xFF000000u | 8 * p,
-                                     0xFF000000u | 10 * p, 0xFF000000u | (256 * p)}},
-        {24, {0x123456, 0x654321, 0xABCDEF, 1, 2, 3}, {0xFF123456u, 0, 0xFFABCDEFu, 0xFF000001u,
-                                                       0xFF000002u, 0xFF000003u}},
+        {1,
+         {1, 0, 1, 0, 1, 1},
+         {0xFF000000u | 2 * p, 0, 0xFF000000u | 2 * p, 0xFF000000u | p, 0xFF000000u | 2 * p, 0xFF000000u | 2 * p}},
+        {4,
+         {15, 3, 0, 7, 9, 1},
+         {0xFF000000u | 16 * p, 0, 0xFF000000u | p, 0xFF000000u | 8 * p, 0xFF000000u | 10 * p, 0xFF000000u | 2 * p}},
+        {8,
+         {200, 3, 0, 7, 9, 255},
+         {0xFF000000u | (201 * p), 0, 0xFF000000u | p, 0xFF000000u | 8 * p, 0xFF000000u | 10 * p,
+          0xFF000000u | (256 * p)}},
+        {24,
+         {0x123456, 0x654321, 0xABCDEF, 1, 2, 3},
+         {0xFF123456u, 0, 0xFFABCDEFu, 0xFF000001u, 0xFF000002u, 0xFF000003u}},
         // 32 bits carry their own alpha; the mask is not asked.
-        {32, {0x80123456u, 0xFF654321u, 0x00ABCDEFu, 0x10000001u, 0x20000002u, 0x30000003u},
+        {32,
+         {0x80123456u, 0xFF654321u, 0x00ABCDEFu, 0x10000001u, 0x20000002u, 0x30000003u},
          {0x80123456u, 0xFF654321u, 0x00ABCDEFu, 0x10000001u, 0x20000002u, 0x30000003u}},
     };
     for (const BitCase& c : cases) {
-        const auto file = EncodeIconFile(1, {{3, 2, 1, uint16_t(c.bits), EncodeIconBitmap(3, 2, c.bits, c.values, mask)}});
+        const auto file =
+            EncodeIconFile(1, {{3, 2, 1, uint16_t(c.bits), EncodeIconBitmap(3, 2, c.bits, c.values, mask)}});
         IconPicture pic;
         ASSERT_TRUE(ReadIconFile(file.data(), file.size(), &pic)) << c.bits;
         EXPECT_EQ(pic.width, 3);
@@ -144,8 +151,8 @@ TEST(IconFileData, TheDemoCursorAndIconRead) {
     EXPECT_TRUE(cursor.isCursor);
     EXPECT_EQ(cursor.width, 32);
     EXPECT_EQ(cursor.hotX, 0);
-    EXPECT_EQ(cursor.pixels[0] >> 24, 0xFFu);   // the tip is drawn
-    EXPECT_EQ(cursor.pixels[31], 0u);           // the top right corner is clear
+    EXPECT_EQ(cursor.pixels[0] >> 24, 0xFFu);  // the tip is drawn
+    EXPECT_EQ(cursor.pixels[31], 0u);          // the top right corner is clear
     ASSERT_TRUE(LoadIconFile((data + "Kinhold.ICO").c_str(), &icon));
     EXPECT_FALSE(icon.isCursor);
     EXPECT_EQ(icon.width, 32);  // the larger of the two

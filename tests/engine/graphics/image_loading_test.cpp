@@ -31,8 +31,12 @@ TEST(PathNames, PiecesOfAPath) {
         std::string file, folder;
         EXPECT_EQ(PathFileName(c.path, &file), c.file != nullptr) << c.path;
         EXPECT_EQ(PathDirectory(c.path, &folder), c.folder != nullptr) << c.path;
-        if (c.file) { EXPECT_EQ(file, c.file); }
-        if (c.folder) { EXPECT_EQ(folder, c.folder); }
+        if (c.file) {
+            EXPECT_EQ(file, c.file);
+        }
+        if (c.folder) {
+            EXPECT_EQ(folder, c.folder);
+        }
         EXPECT_EQ(PathStripExtension(c.path), c.stripped) << c.path;
         EXPECT_EQ(PathExtension(c.path), c.ext) << c.path;
     }
@@ -66,7 +70,8 @@ protected:
         return path;
     }
     static std::vector<uint8_t> Rgb(int32_t w, int32_t h) {
-        return fixtures::EncodePng(w, h, PNG_COLOR_TYPE_RGB, 8, std::vector<uint8_t>(static_cast<size_t>(w * h * 3), 50));
+        return fixtures::EncodePng(w, h, PNG_COLOR_TYPE_RGB, 8,
+                                   std::vector<uint8_t>(static_cast<size_t>(w * h * 3), 50));
     }
     static std::vector<uint8_t> GreyTga(int32_t w, int32_t h) {
         return fixtures::EncodeTga(w, h, 8, 0x20, std::vector<uint8_t>(static_cast<size_t>(w * h), 128));

@@ -47,25 +47,26 @@ TEST(ImageReaders, ReaderIsChosenBySubstringOfTheName) {
         const char* kind;
     };
     const Case cases[] = {
-        {"data/a.tga", "tga"},     {"DATA\\A.TGA", "tga"},       {"x.TGA.bak", "tga"},
-        {"a.jpg", "jpg"},          {"both.png.jpg", "jpg"},      {"pic.png", "png"},
-        {"pic.bmp", nullptr},      {"pic.jpeg", nullptr},        {"", nullptr},
+        {"data/a.tga", "tga"}, {"DATA\\A.TGA", "tga"}, {"x.TGA.bak", "tga"},  {"a.jpg", "jpg"}, {"both.png.jpg", "jpg"},
+        {"pic.png", "png"},    {"pic.bmp", nullptr},   {"pic.jpeg", nullptr}, {"", nullptr},
     };
     for (const Case& c : cases) {
         std::unique_ptr<cFileImage> r(imgCreateByExt(c.name));
-        const char* kind = !r ? nullptr
+        const char* kind = !r                                  ? nullptr
                            : dynamic_cast<cTGAImage*>(r.get()) ? "tga"
                            : dynamic_cast<cJPGImage*>(r.get()) ? "jpg"
-                                                                : "png";
-        if (!c.kind) EXPECT_EQ(kind, nullptr) << c.name;
-        else EXPECT_STREQ(kind, c.kind) << c.name;
+                                                               : "png";
+        if (!c.kind)
+            EXPECT_EQ(kind, nullptr) << c.name;
+        else
+            EXPECT_STREQ(kind, c.kind) << c.name;
     }
     EXPECT_EQ(imgCreateByExt(nullptr), nullptr);
 }
 
 TEST(ImageReaders, TgaBottomUpRowsComeOutTopFirst) {
     // 2 x 2, 24 bits (blue, green, red), bottom row stored first.
-    const std::vector<uint8_t> px = {1, 2, 3, 4, 5, 6,   // bottom row
+    const std::vector<uint8_t> px = {1, 2, 3, 4,  5,  6,    // bottom row
                                      7, 8, 9, 10, 11, 12};  // top row
     auto img = Loaded<cTGAImage>(fixtures::EncodeTga(2, 2, 24, 0, px));
     ASSERT_EQ(img->width, 2);
@@ -175,8 +176,8 @@ TEST(ImageReaders, PngColourTypesDecodeIntoTheirLayouts) {
     auto rgb = Loaded<cPNGImage>(fixtures::EncodePng(1, 2, PNG_COLOR_TYPE_RGB, 8, {1, 2, 3, 4, 5, 6}));
     ASSERT_EQ(rgb->bitsPerPixel, 24);
     EXPECT_EQ(Copy32(*rgb, 1, 2)[1], 0x00040506u);
-    auto pal = Loaded<cPNGImage>(
-        fixtures::EncodePng(2, 1, PNG_COLOR_TYPE_PALETTE, 8, {1, 0}, {10, 20, 30, 40, 50, 60}));
+    auto pal =
+        Loaded<cPNGImage>(fixtures::EncodePng(2, 1, PNG_COLOR_TYPE_PALETTE, 8, {1, 0}, {10, 20, 30, 40, 50, 60}));
     ASSERT_EQ(pal->bitsPerPixel, 8);
     EXPECT_EQ(pal->GetPalette()[3], 60);  // blue, green, red order
     const auto t = Copy32(*pal, 2, 1);
@@ -189,13 +190,15 @@ TEST(ImageReaders, InterlacedPngGivesTheSamePixelsAsAPlainOne) {
     const int32_t w = 9, h = 10;
     std::vector<uint8_t> rows;
     for (int32_t y = 0; y < h; ++y)
-        for (int32_t x = 0; x < w; ++x) rows.insert(rows.end(), {static_cast<uint8_t>(x * 20), static_cast<uint8_t>(y * 20), 77});
+        for (int32_t x = 0; x < w; ++x)
+            rows.insert(rows.end(), {static_cast<uint8_t>(x * 20), static_cast<uint8_t>(y * 20), 77});
     auto img = Loaded<cPNGImage>(fixtures::EncodePng(w, h, PNG_COLOR_TYPE_RGB, 8, rows, {}, true));
     ASSERT_EQ(img->width, w);
     const auto t = Copy32(*img, w, h);
     for (int32_t y = 0; y < h; ++y)
         for (int32_t x = 0; x < w; ++x)
-            EXPECT_EQ(t[static_cast<size_t>(y * w + x)], static_cast<uint32_t>(x * 20) << 16 | static_cast<uint32_t>(y * 20) << 8 | 77u)
+            EXPECT_EQ(t[static_cast<size_t>(y * w + x)],
+                      static_cast<uint32_t>(x * 20) << 16 | static_cast<uint32_t>(y * 20) << 8 | 77u)
                 << x << "," << y;
 }
 
@@ -203,7 +206,8 @@ TEST(ImageReaders, PngDecodedInStepsGivesTheSamePixels) {
     const int32_t w = 9, h = 10;
     std::vector<uint8_t> rows;
     for (int32_t y = 0; y < h; ++y)
-        for (int32_t x = 0; x < w; ++x) rows.insert(rows.end(), {static_cast<uint8_t>(x * 20), static_cast<uint8_t>(y * 20), 77});
+        for (int32_t x = 0; x < w; ++x)
+            rows.insert(rows.end(), {static_cast<uint8_t>(x * 20), static_cast<uint8_t>(y * 20), 77});
     for (const bool interlaced : {false, true}) {
         SCOPED_TRACE(interlaced ? "interlaced" : "plain");
         const std::vector<uint8_t> file = fixtures::EncodePng(w, h, PNG_COLOR_TYPE_RGB, 8, rows, {}, interlaced);
@@ -243,7 +247,8 @@ uint32_t ChunkCrc(const uint8_t* bytes, size_t size) {
 TEST(ImageReaders, APngWhoseRowsRunShortFailsAtTheStepThatMeetsTheEnd) {
     std::vector<uint8_t> rows;
     uint32_t noise = 12345;  // rows that do not compress, so that half the data is about half the rows
-    for (int32_t i = 0; i < 64 * 64 * 3; ++i) rows.push_back(static_cast<uint8_t>((noise = noise * 1103515245u + 12345u) >> 24));
+    for (int32_t i = 0; i < 64 * 64 * 3; ++i)
+        rows.push_back(static_cast<uint8_t>((noise = noise * 1103515245u + 12345u) >> 24));
     const std::vector<uint8_t> good = fixtures::EncodePng(64, 64, PNG_COLOR_TYPE_RGB, 8, rows);
     // The same file with the first image data chunk cut to half its bytes, its CRC made anew,
     // and nothing after it but the end chunk.
@@ -255,14 +260,16 @@ TEST(ImageReaders, APngWhoseRowsRunShortFailsAtTheStepThatMeetsTheEnd) {
             const size_t half = length / 2;
             std::vector<uint8_t> chunk{static_cast<uint8_t>(half >> 24), static_cast<uint8_t>(half >> 16),
                                        static_cast<uint8_t>(half >> 8), static_cast<uint8_t>(half)};
-            chunk.insert(chunk.end(), good.begin() + static_cast<long>(pos) + 4, good.begin() + static_cast<long>(pos + 8 + half));
+            chunk.insert(chunk.end(), good.begin() + static_cast<long>(pos) + 4,
+                         good.begin() + static_cast<long>(pos + 8 + half));
             const uint32_t crc = ChunkCrc(chunk.data() + 4, half + 4);
             chunk.insert(chunk.end(), {static_cast<uint8_t>(crc >> 24), static_cast<uint8_t>(crc >> 16),
                                        static_cast<uint8_t>(crc >> 8), static_cast<uint8_t>(crc)});
             cut.insert(cut.end(), chunk.begin(), chunk.end());
             break;
         }
-        cut.insert(cut.end(), good.begin() + static_cast<long>(pos), good.begin() + static_cast<long>(pos + 12 + length));
+        cut.insert(cut.end(), good.begin() + static_cast<long>(pos),
+                   good.begin() + static_cast<long>(pos + 12 + length));
         pos += 12 + length;
     }
     cut.insert(cut.end(), {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82});
@@ -347,7 +354,8 @@ TEST(ImageReaders, JpegDecodesColourAndRefusesTruncatedFiles) {
 
     for (size_t cut : {bytes.size() / 2, size_t{10}, size_t{1}}) {
         int32_t result = 0;
-        auto cutImg = Loaded<cJPGImage>(std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<long>(cut)), &result);
+        auto cutImg =
+            Loaded<cJPGImage>(std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<long>(cut)), &result);
         EXPECT_EQ(result, 1) << cut;
         EXPECT_EQ(cutImg->width, 0) << cut;
     }

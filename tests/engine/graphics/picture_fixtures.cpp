@@ -19,8 +19,9 @@ std::vector<uint8_t> EncodeJpeg(int32_t w, int32_t h, int32_t components, const 
     return picture_encode::EncodeJpeg(w, h, components, pixels, 100);
 }
 
-std::vector<uint8_t> EncodeTga(int32_t w, int32_t h, int32_t depth, uint8_t descriptor, const std::vector<uint8_t>& pixels,
-                               const std::vector<uint8_t>& colourMapBgr, uint8_t imageType) {
+std::vector<uint8_t> EncodeTga(int32_t w, int32_t h, int32_t depth, uint8_t descriptor,
+                               const std::vector<uint8_t>& pixels, const std::vector<uint8_t>& colourMapBgr,
+                               uint8_t imageType) {
     std::vector<uint8_t> out(18, 0);
     const bool mapped = !colourMapBgr.empty();
     out[1] = mapped ? 1 : 0;

@@ -12,8 +12,9 @@ std::vector<uint8_t> EncodePng(int32_t w, int32_t h, int colourType, int bitDept
 // JPEG of 1 (grey) or 3 (RGB) components at quality 100.
 std::vector<uint8_t> EncodeJpeg(int32_t w, int32_t h, int32_t components, const std::vector<uint8_t>& pixels);
 // TGA header followed by the given colour map and pixel bytes.
-std::vector<uint8_t> EncodeTga(int32_t w, int32_t h, int32_t depth, uint8_t descriptor, const std::vector<uint8_t>& pixels,
-                               const std::vector<uint8_t>& colourMapBgr = {}, uint8_t imageType = 0);
+std::vector<uint8_t> EncodeTga(int32_t w, int32_t h, int32_t depth, uint8_t descriptor,
+                               const std::vector<uint8_t>& pixels, const std::vector<uint8_t>& colourMapBgr = {},
+                               uint8_t imageType = 0);
 
 // A heap copy a reader can take ownership of.
 uint8_t* HeapCopy(const std::vector<uint8_t>& bytes);

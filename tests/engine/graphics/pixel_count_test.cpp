@@ -25,17 +25,18 @@ TEST_F(PixelCountTest, RectanglesCountTheirAreaInsideTheScreenOnly) {
         int32_t x1, y1, x2, y2;
         double w, h;
     } cases[] = {
-        {0, 0, 1024, 768, 1024, 768},     // the whole screen
-        {100, 100, 200, 150, 100, 50},    // inside
-        {-100, 0, 100, 10, 100, 10},      // half off the left edge
-        {1000, 760, 1100, 800, 24, 8},    // over the bottom right corner
-        {2000, 0, 2100, 100, 0, 0},       // off the screen
+        {0, 0, 1024, 768, 1024, 768},   // the whole screen
+        {100, 100, 200, 150, 100, 50},  // inside
+        {-100, 0, 100, 10, 100, 10},    // half off the left edge
+        {1000, 760, 1100, 800, 24, 8},  // over the bottom right corner
+        {2000, 0, 2100, 100, 0, 0},     // off the screen
     };
     for (const auto& c : cases) {
         Frame();
         grDrawRect(c.x1, c.y1, c.x2, c.y2, 0xFF808080u);
         grEndScene();
-        EXPECT_NEAR(Dev()->pixelsCovered, c.w * c.h, (c.w + c.h) / 2.0 + 1.0) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
+        EXPECT_NEAR(Dev()->pixelsCovered, c.w * c.h, (c.w + c.h) / 2.0 + 1.0)
+            << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
     }
 }
 

@@ -132,7 +132,7 @@ TEST_F(SpriteDrawTest, AnOpaquePictureUnderFullAlphaIsDrawnWithoutBlending) {
         bool opaque;
         uint32_t word, colour, applied;
     } cases[] = {
-        {true, state_word::kSprite, 0xFFFFFFFFu, 0x65010401u},        // modulated by full alpha
+        {true, state_word::kSprite, 0xFFFFFFFFu, 0x65010401u},          // modulated by full alpha
         {true, state_word::kSprite, 0xFE808080u, state_word::kSprite},  // the colour fades it
         {true, state_word::kTexture, 0x00000000u, 0x65010201u},         // the texture's own alpha
         {true, state_word::kAdditive, 0xFFFFFFFFu, state_word::kAdditive},
@@ -176,7 +176,8 @@ TEST_F(SpriteDrawTest, CornerColoursAreInterpolatedAcrossPieces) {
 
     grBeginFrame();
     Dev()->ClearLog();
-    const uint32_t corners[4] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFF000000};  // TL red, TR green, BR blue, BL black
+    const uint32_t corners[4] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF,
+                                 0xFF000000};  // TL red, TR green, BR blue, BL black
     grDrawSpriteEx(state_word::kSprite, 0, 0, 64, 16, r, 0, 0, 64, 16, corners, none, 0);
     v = Drawn();
     ASSERT_EQ(v.size(), 8u);
@@ -242,8 +243,8 @@ TEST_F(SpriteDrawTest, SecondTextureGoesThroughTheWideVertices) {
     const uint32_t white[4] = {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF};
     const uint32_t none[4] = {0, 0, 0, 0};
     // Source 16..48 across; the mask runs from 0.25 over a span of 0.5.
-    grDrawSpriteMasked(state_word::kSprite, 0, 0, -32, 32, r, 16, 0, 32, 64, mask, 0.25f, 0.0f, 0.5f, 1.0f, white,
-                       none, 0);
+    grDrawSpriteMasked(state_word::kSprite, 0, 0, -32, 32, r, 16, 0, 32, 64, mask, 0.25f, 0.0f, 0.5f, 1.0f, white, none,
+                       0);
     grEndScene();
     ASSERT_EQ(Dev()->draws.size(), 1u);
     const auto& d = Dev()->draws[0];

@@ -9,8 +9,8 @@
 #include "engine/graphics/gr_device.h"
 #include "engine/graphics/gr_state.h"
 #include "engine/graphics/texture_loader.h"
-#include "engine/graphics/tga_image.h"
 #include "engine/graphics/texture_record.h"
+#include "engine/graphics/tga_image.h"
 #include "host/gfx_recording.h"
 #include "tests/engine/graphics/picture_fixtures.h"
 
@@ -82,7 +82,8 @@ protected:
 
 TEST_F(TextureLoaderTest, PowerOfTwoPictureWithAlphaGetsATextureOfItsOwn) {
     Start();
-    const std::string path = Put("wall.png", EncodePng(256, 128, PNG_COLOR_TYPE_RGB, 8, Solid(256, 128, {0xAB, 0xCD, 0xEF})));
+    const std::string path =
+        Put("wall.png", EncodePng(256, 128, PNG_COLOR_TYPE_RGB, 8, Solid(256, 128, {0xAB, 0xCD, 0xEF})));
     Put("_wall.tga", EncodeTga(256, 128, 8, 0x20, Solid(256, 128, {0x80})));
     TextureRecord* r = grLoadTexture(path.c_str(), nullptr);
     ASSERT_TRUE(r);
@@ -137,7 +138,7 @@ TEST_F(TextureLoaderTest, LargePictureIsCutIntoTiles) {
         int32_t x, y, w, h;
         bool dedicated;
     };
-    const Want want[] = {{0, 0, 510, 510, true},   {510, 0, 510, 510, true},  {1020, 0, 4, 510, false},
+    const Want want[] = {{0, 0, 510, 510, true},   {510, 0, 510, 510, true},   {1020, 0, 4, 510, false},
                          {0, 510, 510, 90, false}, {510, 510, 510, 90, false}, {1020, 510, 4, 90, false}};
     for (size_t i = 0; i < 6; ++i) {
         const TexturePiece& p = r->frames[0][i];
@@ -155,7 +156,8 @@ TEST_F(TextureLoaderTest, DescriptionCutsFramesWithMirroredPieces) {
     Start();
     std::vector<uint8_t> px;
     for (int32_t y = 0; y < 16; ++y)
-        for (int32_t x = 0; x < 64; ++x) px.insert(px.end(), {static_cast<uint8_t>(x), static_cast<uint8_t>(y), 0, 255});
+        for (int32_t x = 0; x < 64; ++x)
+            px.insert(px.end(), {static_cast<uint8_t>(x), static_cast<uint8_t>(y), 0, 255});
     const std::string path = Put("fire.png", EncodePng(64, 16, PNG_COLOR_TYPE_RGBA, 8, px));
     Put("fire.xml", Text(Description(50, 16, 16, {{0, 0, 16, 16, 0, 0, 0}, {40, 0, -16, 16, 2, 3, 0}})));
     TextureRecord* r = grLoadTexture(path.c_str(), nullptr);
@@ -242,7 +244,8 @@ TEST_F(TextureLoaderTest, BadPicturesAreRefusedAndLoadingGoesOn) {
     EXPECT_EQ(grLoadTexture(described.c_str(), nullptr), nullptr);
     testing::internal::GetCapturedStderr();
     // A grey JPEG loads (it copies no colour) and an alpha picture of another size is dropped.
-    TextureRecord* grey = grLoadTexture(Put("grey.jpg", fixtures::EncodeJpeg(8, 8, 1, Solid(8, 8, {7}))).c_str(), nullptr);
+    TextureRecord* grey =
+        grLoadTexture(Put("grey.jpg", fixtures::EncodeJpeg(8, 8, 1, Solid(8, 8, {7}))).c_str(), nullptr);
     ASSERT_TRUE(grey);
     EXPECT_EQ(grey->width, 8);
     Put("_sized.tga", EncodeTga(8, 4, 8, 0x20, Solid(8, 4, {1})));
@@ -298,12 +301,13 @@ bool AllPiecesHaveTexels(const TextureRecord* r) {
 
 TEST_F(TextureLoaderTest, ReloadAfterDeviceLossKeepsEveryRecordsFrames) {
     Start();
-    TextureRecord* strip =
-        grLoadTexture(Put("strip.png", EncodePng(64, 256, PNG_COLOR_TYPE_RGBA, 8, Solid(64, 256, {1, 2, 3, 4}))).c_str(), nullptr);
+    TextureRecord* strip = grLoadTexture(
+        Put("strip.png", EncodePng(64, 256, PNG_COLOR_TYPE_RGBA, 8, Solid(64, 256, {1, 2, 3, 4}))).c_str(), nullptr);
     ASSERT_TRUE(strip);
     grSetFrames(strip, 1000, 4);
     Put("fire.png", EncodePng(32, 8, PNG_COLOR_TYPE_RGBA, 8, Solid(32, 8, {9, 9, 9, 9})));
-    Put("fire.xml", Text(Description(25, 8, 8, {{0, 0, 8, 8, 0, 0, 0}, {8, 0, 8, 8, 0, 0, 0}, {16, 0, -8, 8, 0, 0, 0}})));
+    Put("fire.xml",
+        Text(Description(25, 8, 8, {{0, 0, 8, 8, 0, 0, 0}, {8, 0, 8, 8, 0, 0, 0}, {16, 0, -8, 8, 0, 0, 0}})));
     TextureRecord* fire = grLoadTexture((dir + "/fire.png").c_str(), nullptr);
     TextureRecord* big = grLoadTexture(
         Put("big.png", EncodePng(600, 100, PNG_COLOR_TYPE_RGB, 8, Solid(600, 100, {3, 3, 3}))).c_str(), nullptr);
@@ -344,7 +348,8 @@ TEST_F(TextureLoaderTest, FramePictureIsDrawnInTheLetterboxBars) {
     host::RecordingGfxConfig().desktop = {1920, 1080, 60, d3d::kFmtX8R8G8B8};
     ASSERT_EQ(grInit(1024, 768, 16, 1, 0, &window), 0);
     TextureRecord* frame = grLoadTexture(
-        Put("board_outborder.png", EncodePng(128, 768, PNG_COLOR_TYPE_RGBA, 8, Solid(128, 768, {60, 40, 20, 255}))).c_str(),
+        Put("board_outborder.png", EncodePng(128, 768, PNG_COLOR_TYPE_RGBA, 8, Solid(128, 768, {60, 40, 20, 255})))
+            .c_str(),
         nullptr);
     ASSERT_TRUE(frame);
     grBeginFrame();
@@ -363,7 +368,8 @@ TEST_F(TextureLoaderTest, DeviceTextureIsSavedAsAPicture) {
     Start();
     std::vector<uint8_t> px;
     for (int32_t y = 0; y < 4; ++y)
-        for (int32_t x = 0; x < 4; ++x) px.insert(px.end(), {static_cast<uint8_t>(x * 60), static_cast<uint8_t>(y * 60), 7, 200});
+        for (int32_t x = 0; x < 4; ++x)
+            px.insert(px.end(), {static_cast<uint8_t>(x * 60), static_cast<uint8_t>(y * 60), 7, 200});
     TextureRecord* r = grLoadTexture(Put("small.png", EncodePng(4, 4, PNG_COLOR_TYPE_RGBA, 8, px)).c_str(), nullptr);
     ASSERT_TRUE(r);
     DeviceTexture* t = r->frames[0][0].texture;

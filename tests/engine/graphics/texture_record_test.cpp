@@ -72,9 +72,14 @@ TEST_F(TextureRecordTest, CompareNamesIgnoresAsciiCaseAndSlashKind) {
         int32_t result;
     };
     const Case cases[] = {
-        {"data/x.png", "DATA\\X.PNG", 0},   {"data/x.png", "data/x.pn", 1}, {"data/x.png", "data/y.png", 1},
-        {"", "", 0},                        {nullptr, "a", 1},              {"a", nullptr, 1},
-        {nullptr, nullptr, 1},              {"\xC4", "\xE4", 1},
+        {"data/x.png", "DATA\\X.PNG", 0},
+        {"data/x.png", "data/x.pn", 1},
+        {"data/x.png", "data/y.png", 1},
+        {"", "", 0},
+        {nullptr, "a", 1},
+        {"a", nullptr, 1},
+        {nullptr, nullptr, 1},
+        {"\xC4", "\xE4", 1},
     };
     for (const Case& c : cases) EXPECT_EQ(CompareNames(c.a, c.b), c.result);
 }
@@ -202,12 +207,11 @@ TEST_F(TextureRecordTest, SetFramesSplitsPiecesThatCrossBandsAndClipsToTheWidth)
         int32_t frame, index, x, y, l, top, right, bottom;
     };
     const Want want[] = {
-        {0, 0, 0, 0, 1, 1, 31, 21},     // band 0-20 clips the bottom
-        {0, 1, 30, 0, 33, 1, 39, 21},   // right edge clipped to width 36
-        {1, 0, 0, 0, 1, 21, 31, 26},    // rest of the first piece, texTop advanced by 20
-        {1, 1, 30, 0, 33, 21, 39, 26},
-        {1, 2, 0, 5, 1, 28, 31, 43},    // the lower piece starts inside band 20-40
-        {2, 0, 0, 0, 1, 43, 31, 63},    // and continues into band 40-60
+        {0, 0, 0, 0, 1, 1, 31, 21},                                  // band 0-20 clips the bottom
+        {0, 1, 30, 0, 33, 1, 39, 21},                                // right edge clipped to width 36
+        {1, 0, 0, 0, 1, 21, 31, 26},                                 // rest of the first piece, texTop advanced by 20
+        {1, 1, 30, 0, 33, 21, 39, 26}, {1, 2, 0, 5, 1, 28, 31, 43},  // the lower piece starts inside band 20-40
+        {2, 0, 0, 0, 1, 43, 31, 63},                                 // and continues into band 40-60
     };
     for (const Want& w : want) {
         ASSERT_LT(static_cast<size_t>(w.index), r->frames[w.frame].size());

@@ -21,7 +21,8 @@ std::vector<std::string> Attrs(const XmlDoc& doc, const XmlNode& node) {
         return t;
     };
     std::vector<std::string> out;
-    for (const XmlAttr& a : node.attrs) out.push_back(token(a.nameOffset) + (a.valueOffset ? "=" + token(a.valueOffset) : ""));
+    for (const XmlAttr& a : node.attrs)
+        out.push_back(token(a.nameOffset) + (a.valueOffset ? "=" + token(a.valueOffset) : ""));
     return out;
 }
 
@@ -56,14 +57,15 @@ TEST(XmlDoc, QuotedValueStartsAtItsFirstCharacter) {
 }
 
 TEST(XmlDoc, DeclarationIsTheTopNodeAndHoldsEveryLaterElement) {
-    Doc d("  \r\n<?xml version=\"1.0\"?>\r\n"
-          "<anim name=\"fire\" x=\"-3\" ms=\" 40\">\r\n"
-          "  <frame>\r\n"
-          "    <piece a=\"1\" b=\"2\"/>\r\n"
-          "  </frame> trailing words ignored\r\n"
-          "  <frame>\r\n"
-          "  </frame>\r\n"
-          "</anim>\r\n");
+    Doc d(
+        "  \r\n<?xml version=\"1.0\"?>\r\n"
+        "<anim name=\"fire\" x=\"-3\" ms=\" 40\">\r\n"
+        "  <frame>\r\n"
+        "    <piece a=\"1\" b=\"2\"/>\r\n"
+        "  </frame> trailing words ignored\r\n"
+        "  <frame>\r\n"
+        "  </frame>\r\n"
+        "</anim>\r\n");
     const XmlNode& top = d.doc.Top();
     EXPECT_EQ(Attrs(d.doc, top), (Tokens{"?xml", "version=1.0", "?"}));
     ASSERT_EQ(top.children.size(), 1u);
@@ -78,9 +80,8 @@ TEST(XmlDoc, DeclarationIsTheTopNodeAndHoldsEveryLaterElement) {
 
 TEST(XmlDoc, MalformedInputEndsWithoutFailing) {
     const char* inputs[] = {
-        "",            "<",          "<<<<<<",        "<a",          "<a b=",       "<a b=\"",
-        "<a/",         "</",         "<a\r\nb c/>",   "<a / / />",   "<a>text <b",  "<a x=1 =2 ==>",
-        "</a></b><c>", ">>>>",       "<a b=\"\"/>",
+        "",          "<",          "<<<<<<",        "<a",          "<a b=", "<a b=\"",     "<a/", "</", "<a\r\nb c/>",
+        "<a / / />", "<a>text <b", "<a x=1 =2 ==>", "</a></b><c>", ">>>>",  "<a b=\"\"/>",
     };
     for (const char* in : inputs) {
         Doc d(in);

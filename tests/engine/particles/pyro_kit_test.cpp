@@ -9,10 +9,10 @@
 #include "engine/particles/pyro_graphics.h"
 #include "host/window.h"
 #include "tests/engine/files/files_fixture.h"
-#include "tools/picture_encode/picture_encode.h"
 #include "tests/engine/graphics/back_buffer.h"
 #include "tests/engine/graphics/golden_image.h"
 #include "tests/support/missing.h"
+#include "tools/picture_encode/picture_encode.h"
 
 namespace {
 

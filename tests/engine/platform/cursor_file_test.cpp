@@ -16,7 +16,8 @@ protected:
         wndResetForTests();
         diagSetWarningSink([](const char*) {});
         dir = fixtures::MakeTempFolder();
-        const auto body = fixtures::EncodeIconBitmap(2, 2, 32, {0xFF0000FFu, 0, 0, 0xFFFFFFFFu}, std::vector<bool>(4, false));
+        const auto body =
+            fixtures::EncodeIconBitmap(2, 2, 32, {0xFF0000FFu, 0, 0, 0xFFFFFFFFu}, std::vector<bool>(4, false));
         cursor = dir + "/Arrow.cur";
         fixtures::WriteFile(cursor, fixtures::EncodeIconFile(2, {{2, 2, 1, 0, body}}));
     }

@@ -77,17 +77,19 @@ TEST_F(JoystickTest, StickZonesBecomeArrowKeys) {
     EXPECT_EQ(PollAt(kCentre, kCentre), (std::vector<KeyEvent>{{kUp, joy_key::kRight, 0}}));
     EXPECT_EQ(PollAt(kCentre - 1, kCentre), (std::vector<KeyEvent>{{kDown, joy_key::kLeft, 15}}));
     // Far left to far right in one poll, and the y axis (same centre) down then up.
-    EXPECT_EQ(PollAt(65535, 65535),
-              (std::vector<KeyEvent>{{kUp, joy_key::kLeft, 0}, {kDown, joy_key::kRight, 15}, {kDown, joy_key::kDown, 15}}));
+    EXPECT_EQ(
+        PollAt(65535, 65535),
+        (std::vector<KeyEvent>{{kUp, joy_key::kLeft, 0}, {kDown, joy_key::kRight, 15}, {kDown, joy_key::kDown, 15}}));
     EXPECT_EQ(PollAt(65535, 0), (std::vector<KeyEvent>{{kUp, joy_key::kDown, 0}, {kDown, joy_key::kUp, 15}}));
 }
 
 TEST_F(JoystickTest, ButtonsInMaskOrderThenAxes) {
     ASSERT_EQ(joyInit(nullptr), 1);
-    EXPECT_EQ(PollAt(kCentre, kCentre, 8 | 2), (std::vector<KeyEvent>{{kDown, joy_key::kButton2, 15}, {kDown, joy_key::kButton4, 15}}));
-    EXPECT_EQ(PollAt(0, kCentre, 1 | 8), (std::vector<KeyEvent>{{kDown, joy_key::kButton1, 15},
-                                                                {kUp, joy_key::kButton2, 15},
-                                                                {kDown, joy_key::kLeft, 15}}));
+    EXPECT_EQ(PollAt(kCentre, kCentre, 8 | 2),
+              (std::vector<KeyEvent>{{kDown, joy_key::kButton2, 15}, {kDown, joy_key::kButton4, 15}}));
+    EXPECT_EQ(PollAt(0, kCentre, 1 | 8),
+              (std::vector<KeyEvent>{
+                  {kDown, joy_key::kButton1, 15}, {kUp, joy_key::kButton2, 15}, {kDown, joy_key::kLeft, 15}}));
     // An unreadable joystick sends nothing and keeps the last reading.
     fake_.readable[1] = false;
     EXPECT_TRUE(PollAt(kCentre, kCentre, 0).empty());

@@ -20,8 +20,8 @@ TEST_F(AudioReaders, ReaderChosenByExtension) {
     struct Case {
         const char* name;
         const char* kind;
-    } cases[] = {{"a.wav", "wav"}, {"data\\B.WAV", "wav"}, {"m.OGG", "ogg"}, {"x.mp3", nullptr},
-                 {"noext", nullptr}, {"wav", nullptr}, {nullptr, nullptr}};
+    } cases[] = {{"a.wav", "wav"},   {"data\\B.WAV", "wav"}, {"m.OGG", "ogg"},  {"x.mp3", nullptr},
+                 {"noext", nullptr}, {"wav", nullptr},       {nullptr, nullptr}};
     for (const Case& c : cases) {
         std::unique_ptr<CFileSND> r(sndOpenFile(c.name));
         if (!c.kind) {
@@ -146,7 +146,8 @@ TEST_F(AudioReaders, WavWithoutItsChunksIsRefused) {
         bool opens;
     } cases[] = {
         {"good", Riff("WAVE", {WavChunk("fmt ", WavFmt(1, 1, 16)), data}), true},
-        {"chunks after a list", Riff("WAVE", {WavChunk("LIST", {1, 2, 3}), WavChunk("fmt ", WavFmt(1, 2, 8)), data}), true},
+        {"chunks after a list", Riff("WAVE", {WavChunk("LIST", {1, 2, 3}), WavChunk("fmt ", WavFmt(1, 2, 8)), data}),
+         true},
         {"not RIFF", {'R', 'I', 'F', 'X', 0, 0, 0, 0, 'W', 'A', 'V', 'E'}, false},
         {"not WAVE", Riff("AVI ", {WavChunk("fmt ", WavFmt(1, 1, 16)), data}), false},
         {"short fmt", Riff("WAVE", {WavChunk("fmt ", WavFmt(1, 1, 16, 14)), data}), false},

@@ -27,8 +27,10 @@ protected:
             sndPlay(stream, 1);
             sndSetFade(stream, snd_fade::kOutByTimer | snd_fade::kEndOnTimer, sndStop);
             Mix(512);
-            if (i % 3 == 0) sndFree(stream);
-            else sndRelease(stream);
+            if (i % 3 == 0)
+                sndFree(stream);
+            else
+                sndRelease(stream);
             sndPlayMusic(i % 2 ? "one" : "two", i % 4 < 2 ? snd_fade::kOutByTimer : 0, 1, nullptr);
             if (i % 7 == 0) sndStopMusic(1);
             if (i % 11 == 0) {

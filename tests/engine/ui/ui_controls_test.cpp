@@ -83,10 +83,8 @@ TEST_F(UiControlsTest, StaticTextBreaksAtSpacesAndKeepsAWideWordWhole) {
         std::vector<std::u16string> lines;
     };
     const Case cases[] = {
-        {u"abcdefghijklmno", {u"abcdefghijklmno"}},
-        {u"abcde fghij", {u"abcde", u"fghij"}},
-        {u"abcdefghijklmno pq", {u"abcdefghijklmno", u"pq"}},
-        {u"ab cd<>ef", {u"ab cd", u"ef"}},
+        {u"abcdefghijklmno", {u"abcdefghijklmno"}},           {u"abcde fghij", {u"abcde", u"fghij"}},
+        {u"abcdefghijklmno pq", {u"abcdefghijklmno", u"pq"}}, {u"ab cd<>ef", {u"ab cd", u"ef"}},
         {u"ab cd efgh ij", {u"ab cd efgh", u"ij"}},  // exactly as wide as the window still fits
     };
     for (const Case& c : cases) {
@@ -170,9 +168,17 @@ TEST_F(UiControlsTest, AClickPutsTheCaretAtTheNearestGapOfTheShownText) {
         int32_t px;
         int16_t caret;
     } cases[] = {
-        {-1, 100, 0}, {-1, 104, 0}, {-1, 106, 1}, {-1, 121, 2}, {-1, 139, 4}, {-1, 299, 4},
+        {-1, 100, 0},
+        {-1, 104, 0},
+        {-1, 106, 1},
+        {-1, 121, 2},
+        {-1, 139, 4},
+        {-1, 299, 4},
         // Centred: the text starts at 100 + (200 - 40) / 2.
-        {0, 120, 0}, {0, 184, 0}, {0, 199, 2}, {0, 216, 4},
+        {0, 120, 0},
+        {0, 184, 0},
+        {0, 199, 2},
+        {0, 216, 4},
     };
     for (const Case& c : cases) {
         field->xalign = c.xalign;

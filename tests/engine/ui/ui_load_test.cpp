@@ -24,11 +24,11 @@ TEST(UiEffect, ProgressWeightInputAndMovementOverThePeriod) {
         float moved;  // the centre's horizontal move toward x = 0 from x = 100
     };
     const Case cases[] = {
-        {0, 0, 0, 1.0f, false, -100.0f},   {0, 250, 0, 0.5f, false, -50.0f},  {0, 501, 0, 0.0f, false, 0.0f},
-        {1, 0, 1, 0.0f, true, 0.0f},       {1, 250, 1, 0.5f, true, -50.0f},   {1, 500, 1, 1.0f, true, -100.0f},
-        {1, 501, 1, 1.0f, true, -100.0f},  {2, 0, 1, 1.0f, true, -100.0f},    {2, 250, 1, 0.5f, true, -50.0f},
-        {2, 500, 1, 0.0f, true, 0.0f},     {2, 501, 0, 0.0f, false, 0.0f},    {5, 0, 1, 0.0f, true, 0.0f},
-        {5, 250, 1, 0.5f, true, -25.0f},   {5, 500, 1, 1.0f, true, -100.0f},  {5, 501, 1, 1.0f, true, -100.0f},
+        {0, 0, 0, 1.0f, false, -100.0f},  {0, 250, 0, 0.5f, false, -50.0f}, {0, 501, 0, 0.0f, false, 0.0f},
+        {1, 0, 1, 0.0f, true, 0.0f},      {1, 250, 1, 0.5f, true, -50.0f},  {1, 500, 1, 1.0f, true, -100.0f},
+        {1, 501, 1, 1.0f, true, -100.0f}, {2, 0, 1, 1.0f, true, -100.0f},   {2, 250, 1, 0.5f, true, -50.0f},
+        {2, 500, 1, 0.0f, true, 0.0f},    {2, 501, 0, 0.0f, false, 0.0f},   {5, 0, 1, 0.0f, true, 0.0f},
+        {5, 250, 1, 0.5f, true, -25.0f},  {5, 500, 1, 1.0f, true, -100.0f}, {5, 501, 1, 1.0f, true, -100.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << int(c.type) << " at " << c.at);

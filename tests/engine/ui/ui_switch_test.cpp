@@ -42,7 +42,7 @@ TEST_F(UiSwitchTest, ASwitchStartsOnItsLastItemAndSteps) {
     auto* sw = Make<UISwitchBase>("three");
     ASSERT_EQ(sw->ChildCount(), 3);
     EXPECT_EQ(sw->focus, 2);
-    EXPECT_EQ(sw->Child(0)->x, 11);  // items move with the switch
+    EXPECT_EQ(sw->Child(0)->x, 11);   // items move with the switch
     EXPECT_EQ(sw->Child(1)->w, 100);  // and take its size
     sink_.SetFocus(0, 0);
     ASSERT_EQ(sw->state, ui_state::kActive);

@@ -108,8 +108,10 @@ protected:
         gfx_test::MakePicture(static_cast<int16_t>(advance * 60), static_cast<int16_t>(2 * lineHeight), font);
         std::string fh = "0 " + std::to_string(lineHeight) + " 53\n32 0 0 " + std::to_string(advance) + "\n";
         for (int32_t i = 0; i < 26; ++i) {
-            fh += std::to_string('a' + i) + " " + std::to_string((i + 1) * advance) + " 0 " + std::to_string(advance) + "\n";
-            fh += std::to_string('A' + i) + " " + std::to_string((i + 27) * advance) + " 0 " + std::to_string(advance) + "\n";
+            fh += std::to_string('a' + i) + " " + std::to_string((i + 1) * advance) + " 0 " + std::to_string(advance) +
+                  "\n";
+            fh += std::to_string('A' + i) + " " + std::to_string((i + 27) * advance) + " 0 " + std::to_string(advance) +
+                  "\n";
         }
         fontParseMetrics(font, reinterpret_cast<const uint8_t*>(fh.data()), static_cast<int32_t>(fh.size()));
         return font;

@@ -15,9 +15,8 @@ TEST(AnimationCurvesTest, ATrackFromZeroToTenOverTwoSeconds) {
         float expected;
     };
     const Case cases[] = {
-        {0, 0.5f, 2.5f}, {0, 2.0f, 10.0f}, {0, 5.0f, 10.0f}, {0, -1.0f, 0.0f}, {0, 0.0f, 0.0f},
-        {1, 1.999f, 0.0f}, {1, 2.0f, 10.0f},
-        {2, 1.0f, 5.0f},   {2, 0.5f, 1.5625f},
+        {0, 0.5f, 2.5f},   {0, 2.0f, 10.0f}, {0, 5.0f, 10.0f}, {0, -1.0f, 0.0f},   {0, 0.0f, 0.0f},
+        {1, 1.999f, 0.0f}, {1, 2.0f, 10.0f}, {2, 1.0f, 5.0f},  {2, 0.5f, 1.5625f},
     };
     for (const Case& c : cases) {
         C_AnimationObject o;
@@ -75,7 +74,7 @@ TEST(AnimationCurvesTest, KeysAreFoundAroundATime) {
     C_AnimationObject o;
     EXPECT_EQ(o.FindKeyIndex(kAnimTrackScale, 1.0f), -1);
     for (float t : {0.5f, 1.0f, 2.0f, 4.0f, 8.0f}) FloatKey(o.scaleKeys, t, t);
-    const std::pair<float, int32_t> cases[] = {{0.0f, -1}, {0.5f, 0}, {0.7f, 0}, {1.0f, 1}, {3.9f, 2},
+    const std::pair<float, int32_t> cases[] = {{0.0f, -1}, {0.5f, 0}, {0.7f, 0}, {1.0f, 1},  {3.9f, 2},
                                                {4.0f, 3},  {7.0f, 3}, {8.0f, 4}, {100.0f, 4}};
     for (const auto& [t, index] : cases) EXPECT_EQ(o.FindKeyIndex(kAnimTrackScale, t), index) << t;
 }

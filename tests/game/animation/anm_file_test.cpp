@@ -85,7 +85,9 @@ struct AnmBuilder {
     }
 };
 
-bool LoadBytes(C_Animation& a, const std::vector<uint8_t>& bytes) { return a.LoadFromBytes(bytes.data(), bytes.size()); }
+bool LoadBytes(C_Animation& a, const std::vector<uint8_t>& bytes) {
+    return a.LoadFromBytes(bytes.data(), bytes.size());
+}
 
 TEST(AnmFileTest, ReadThenWriteGivesTheSameBytes) {
     AnmBuilder b;
@@ -119,11 +121,11 @@ TEST(AnmFileTest, NamesLoseOneLeadingBackslashAndNegativeLengthsAreNoText) {
     b.w.WriteI32(0);
     b.w.WriteI32(1);
     b.w.WriteI32(-1);
-    b.Str("", -5);                   // name: none, nothing follows
-    b.Str("\\\\data\\pic.png");      // picture
+    b.Str("", -5);               // name: none, nothing follows
+    b.Str("\\\\data\\pic.png");  // picture
     b.w.WriteI32(3);
-    b.Str("\\data\\pic.raw");        // mask
-    b.Str("\\KEY");                  // text key keeps it
+    b.Str("\\data\\pic.raw");  // mask
+    b.Str("\\KEY");            // text key keeps it
     b.w.WriteI32(0);
     b.w.WriteF32(20.0f);
     b.w.WriteF32(30.0f);
@@ -199,8 +201,8 @@ TEST(AnmFileTest, DamagedFilesAreRefusedWhole) {
         return copy;
     };
     // The object count, the name's length, and a float that is not a number.
-    const std::vector<std::vector<uint8_t>> damaged = {
-        patched(0, 0x7FFFFFFF), patched(16, 0x40000000), patched(60, 0x7FC00000u), patched(60, 0x7F800000u)};
+    const std::vector<std::vector<uint8_t>> damaged = {patched(0, 0x7FFFFFFF), patched(16, 0x40000000),
+                                                       patched(60, 0x7FC00000u), patched(60, 0x7F800000u)};
     for (const auto& d : damaged) {
         C_Animation a("x.anm");
         EXPECT_FALSE(LoadBytes(a, d));

@@ -35,8 +35,10 @@ protected:
         auto* record = new FontRecord();
         gfx_test::MakePicture(300, 20, record);
         std::string metrics = "0 20 29\n32 0 0 10\n43 270 0 10\n45 280 0 10\n";
-        for (int32_t c = 0; c < 26; ++c) metrics += std::to_string(65 + c) + " " + std::to_string(10 + 10 * c) + " 0 10\n";
-        fontParseMetrics(record, reinterpret_cast<const uint8_t*>(metrics.data()), static_cast<int32_t>(metrics.size()));
+        for (int32_t c = 0; c < 26; ++c)
+            metrics += std::to_string(65 + c) + " " + std::to_string(10 + 10 * c) + " 0 10\n";
+        fontParseMetrics(record, reinterpret_cast<const uint8_t*>(metrics.data()),
+                         static_cast<int32_t>(metrics.size()));
         font_ = scene_->AddFont("fake", nullptr, 0);
         scene_->GetFontDesc(font_)->font = record;
         map_.MainTextFont = map_.ResourceFont = font_;
@@ -47,10 +49,11 @@ protected:
               "OBJECT_PORTAL_NAME=PORTAL\r\nOBJECT_PORTAL_DESC=Ship brings %d gold\r\n"
               "[Science]\r\nFIRE_NAME=FIRE\r\n");
         for (int32_t i = 0; i < 500; ++i) map_.MapIdTable.Add(-1);
-        const std::pair<int32_t, const char*> interfaceTexts[] = {{37, "PLUS"},   {38, "MINUS"}, {397, "SALE"},
-                                                                  {323, "LACK"},  {450, "FOUND"}, {201, "ARTIFACT"},
+        const std::pair<int32_t, const char*> interfaceTexts[] = {{37, "PLUS"},    {38, "MINUS"},  {397, "SALE"},
+                                                                  {323, "LACK"},   {450, "FOUND"}, {201, "ARTIFACT"},
                                                                   {398, "SCIENCE"}};
-        for (const auto& [position, key] : interfaceTexts) map_.MapIdTable[position] = scene_->AddText(key, "GlobalText");
+        for (const auto& [position, key] : interfaceTexts)
+            map_.MapIdTable[position] = scene_->AddText(key, "GlobalText");
         warn_ = scene_->AddText("WARN", "GlobalText");
         grBeginFrame();
         host::RecordingGfxDevice()->ClearLog();

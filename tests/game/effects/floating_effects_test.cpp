@@ -1,18 +1,18 @@
 #include <algorithm>
 #include <memory>
 
-#include "world/effects/card_effects.h"
-#include "world/effects/resource_effects.h"
 #include "game/effects/text_effects.h"
 #include "tests/game/effects/effect_fixture.h"
+#include "world/effects/card_effects.h"
+#include "world/effects/resource_effects.h"
 #include "world/records/object_desc.h"
 #include "world/records/resource.h"
 #include "world/records/science.h"
 
 namespace {
 
-using effect_test::EffectTest;
 using effect_test::EffectQuad;
+using effect_test::EffectTest;
 
 // The box around every drawn vertex.
 EffectQuad EffectBounds(const std::vector<EffectQuad>& quads) {
@@ -77,7 +77,8 @@ TEST_F(EffectTest, AFinishedOrMissingEffectDrawsNothing) {
     EXPECT_EQ(noObject.finished, 1);
     CScienceFoundEffect noScience(0, 100, 100, 42);
     EXPECT_EQ(noScience.finished, 1);
-    for (CEffect* f : std::initializer_list<CEffect*>{&missing, &small, &noObject, &noScience}) EXPECT_EQ(f->Draw(1.0f), 0);
+    for (CEffect* f : std::initializer_list<CEffect*>{&missing, &small, &noObject, &noScience})
+        EXPECT_EQ(f->Draw(1.0f), 0);
     EXPECT_TRUE(Drawn().empty());
 }
 
@@ -189,9 +190,15 @@ TEST(EffectFormatTest, OnlyTheFirstIntegerPlaceholderTakesTheValue) {
         const char16_t* expected;
     };
     const Case cases[] = {
-        {u"%d gold", u"7 gold"},         {u"gold %i", u"gold 7"},       {u"100%% of %d", u"100% of 7"},
-        {u"%s and %d", u"%s and 7"},     {u"%d then %d", u"7 then %d"}, {u"trailing %", u"trailing %"},
-        {u"no value", u"no value"},      {u"%x%d", u"%x7"},             {u"", u""},
+        {u"%d gold", u"7 gold"},
+        {u"gold %i", u"gold 7"},
+        {u"100%% of %d", u"100% of 7"},
+        {u"%s and %d", u"%s and 7"},
+        {u"%d then %d", u"7 then %d"},
+        {u"trailing %", u"trailing %"},
+        {u"no value", u"no value"},
+        {u"%x%d", u"%x7"},
+        {u"", u""},
     };
     for (const Case& c : cases) EXPECT_EQ(FormatEffectCount(c.format, 7), c.expected);
     EXPECT_EQ(FormatEffectCount(nullptr, 7), u"");

@@ -4,15 +4,15 @@
 
 #include "engine/core/screen_scale.h"
 #include "engine/particles/pyro_adapter.h"
-#include "particlekit/pyro_interfaces.h"
 #include "game/effects/lightning_effect.h"
 #include "game/effects/particle_effect.h"
+#include "particlekit/pyro_interfaces.h"
 #include "tests/game/effects/effect_fixture.h"
 
 namespace {
 
-using effect_test::EffectTest;
 using effect_test::EffectQuad;
+using effect_test::EffectTest;
 
 // What one emitter of the fake kit was asked, kept after the effect deletes the emitter.
 struct EffectEmitterLog {
@@ -55,7 +55,8 @@ public:
 // A particle file of named emitters; the instances it made stay reachable for the test.
 class EffectFakePyroFile : public PyroParticles::IPyroFile {
 public:
-    EffectFakePyroFile(std::vector<std::string> names, std::vector<std::shared_ptr<EffectEmitterLog>>* made) : made_(made) {
+    EffectFakePyroFile(std::vector<std::string> names, std::vector<std::shared_ptr<EffectEmitterLog>>* made)
+        : made_(made) {
         for (auto& n : names) emitters_.emplace_back(n);
     }
     int32_t CreateTextures() override { return 0; }

@@ -35,8 +35,8 @@ TEST_F(RegistryTest, TheFrameComesFromTheTimeAndNegativeTimesCountAsPositive) {
     const struct {
         int32_t time;
         int32_t frame;
-    } times[] = {{0, 0}, {249, 0}, {250, 1}, {600, 2}, {999, 3}, {1000, 0}, {1600, 2}, {-600, 2}, {-1, 0},
-                 {INT32_MIN, 2}};  // 2147483648 / 250 mod 4
+    } times[] = {{0, 0},    {249, 0},  {250, 1},  {600, 2}, {999, 3},
+                 {1000, 0}, {1600, 2}, {-600, 2}, {-1, 0},  {INT32_MIN, 2}};  // 2147483648 / 250 mod 4
     for (const auto& t : times) {
         EXPECT_EQ(m->FrameAt(t.time), t.frame) << t.time;
         EXPECT_EQ(m->HitTest(0, 0, t.time), t.frame == 2 ? 1 : 0) << t.time;

@@ -11,8 +11,8 @@ namespace {
 TEST(NameIndex, KeepsByteOrderWhateverTheInsertionOrder) {
     // Names with shared prefixes, letter cases and bytes above 127, inserted in a scrambled order
     // (a fixed-seed generator), some more than once.
-    const char* pool[] = {"a", "b", "B", "ab", "abc", "data\\x.png", "data\\X.png", "data/x.png", "\xC3\xA9",
-                          "z", "Z", "a0", "", "m", "mm", "m\xFF", "data\\y.png", "aa", "b", "a"};
+    const char* pool[] = {"a", "b",  "B", "ab", "abc", "data\\x.png", "data\\X.png", "data/x.png", "\xC3\xA9", "z",
+                          "Z", "a0", "",  "m",  "mm",  "m\xFF",       "data\\y.png", "aa",         "b",        "a"};
     std::vector<std::string> names;
     uint32_t seed = 12345;
     for (int i = 0; i < 120; ++i) {

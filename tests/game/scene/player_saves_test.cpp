@@ -1,8 +1,8 @@
 #include "tests/engine/files/user_folder_fixture.h"
 
+#include "game/scene/progress_screen.h"
 #include "game/scene/scene.h"
 #include "world/map.h"
-#include "game/scene/progress_screen.h"
 
 namespace {
 

@@ -32,7 +32,8 @@ protected:
     static void WritePicture(const std::string& path, int32_t w, int32_t h) {
         std::vector<uint8_t> rows;
         for (int32_t y = 0; y < h; ++y)
-            for (int32_t x = 0; x < w; ++x) rows.insert(rows.end(), {200, 100, 50, static_cast<uint8_t>(x < w / 2 ? 255 : 0)});
+            for (int32_t x = 0; x < w; ++x)
+                rows.insert(rows.end(), {200, 100, 50, static_cast<uint8_t>(x < w / 2 ? 255 : 0)});
         const std::vector<uint8_t> png = picture_encode::EncodePng(w, h, 6, 8, rows);
         Write(path, std::string(png.begin(), png.end()));
     }

@@ -46,8 +46,14 @@ TEST_F(ResourceListsTest, CsvRowsOpenOnTheirFirstColumnAndTakeDefaultsBeyondTheE
 
 TEST_F(ResourceListsTest, CsvNumbersReadLikeDecimalPrefixesAndStopAt32Bits) {
     const std::pair<const char*, int32_t> cases[] = {
-        {"12", 12},        {"  -7px", -7},          {"+3", 3},           {"abc", 0},          {"", 0},
-        {"2147483647", INT32_MAX}, {"99999999999999999999", INT32_MAX}, {"-2147483648", INT32_MIN},
+        {"12", 12},
+        {"  -7px", -7},
+        {"+3", 3},
+        {"abc", 0},
+        {"", 0},
+        {"2147483647", INT32_MAX},
+        {"99999999999999999999", INT32_MAX},
+        {"-2147483648", INT32_MIN},
         {"-99999999999", INT32_MIN},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(ParseCsvNumber(text), value) << text;

@@ -45,7 +45,7 @@ TEST_F(SceneTest, ThePointerHistoryMovesOnButtonsOneAndTwoAndOnEveryMove) {
         int32_t position;
         bool moves;
     } cases[] = {
-        {0, 1, (10 << 16) | 20, true}, {1, 2, (11 << 16) | 21, true}, {0, 4, (12 << 16) | 22, false},
+        {0, 1, (10 << 16) | 20, true},     {1, 2, (11 << 16) | 21, true}, {0, 4, (12 << 16) | 22, false},
         {1, 0x41, (13 << 16) | 23, false}, {2, 0, (14 << 16) | 24, true}, {2, 1, (15 << 16) | 25, true},
     };
     for (const auto& c : cases) {

@@ -6,13 +6,13 @@
 
 #include "game/effects/effect.h"
 #include "game/game_shell.h"
+#include "game/scene/progress_screen.h"
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
 #include "game/ui_game.h"
-#include "menus/frontend/ui_app_root.h"
 #include "game/windows/menu.h"
+#include "menus/frontend/ui_app_root.h"
 #include "world/map.h"
-#include "game/scene/progress_screen.h"
 
 namespace scene_test {
 
@@ -118,7 +118,8 @@ private:
 
 class FakeEffect : public CEffect {
 public:
-    FakeEffect(const std::string& tag, int32_t updatesToFinish) : CEffect(0, "FAKE"), tag_(tag), left_(updatesToFinish) {}
+    FakeEffect(const std::string& tag, int32_t updatesToFinish)
+        : CEffect(0, "FAKE"), tag_(tag), left_(updatesToFinish) {}
     ~FakeEffect() override { Note(tag_ + ".deleted"); }
     int32_t Update(float dt) override {
         Note(tag_ + ".update");

@@ -17,8 +17,10 @@ protected:
         auto* record = new FontRecord();
         gfx_test::MakePicture(280, 20, record);
         std::string metrics = "0 20 27\n32 0 0 10\n";
-        for (int32_t c = 0; c < 26; ++c) metrics += std::to_string(65 + c) + " " + std::to_string(10 + 10 * c) + " 0 10\n";
-        fontParseMetrics(record, reinterpret_cast<const uint8_t*>(metrics.data()), static_cast<int32_t>(metrics.size()));
+        for (int32_t c = 0; c < 26; ++c)
+            metrics += std::to_string(65 + c) + " " + std::to_string(10 + 10 * c) + " 0 10\n";
+        fontParseMetrics(record, reinterpret_cast<const uint8_t*>(metrics.data()),
+                         static_cast<int32_t>(metrics.size()));
         font_ = scene_->AddFont("fake", nullptr, 0);
         scene_->GetFontDesc(font_)->font = record;
     }

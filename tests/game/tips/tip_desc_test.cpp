@@ -13,9 +13,17 @@ TEST_F(TipsTest, HitTestAreas) {
         int32_t rectangle, x, y, outside;
     } cases[] = {
         // The rectangle is half-open.
-        {1, 100, 100, 0}, {1, 149, 139, 0}, {1, 150, 120, 1}, {1, 120, 140, 1}, {1, 99, 120, 1},
+        {1, 100, 100, 0},
+        {1, 149, 139, 0},
+        {1, 150, 120, 1},
+        {1, 120, 140, 1},
+        {1, 99, 120, 1},
         // The ellipse takes its edge and leaves the corners out.
-        {0, 125, 120, 0}, {0, 100, 120, 0}, {0, 125, 100, 0}, {0, 100, 100, 1}, {0, 148, 138, 1},
+        {0, 125, 120, 0},
+        {0, 100, 120, 0},
+        {0, 125, 100, 0},
+        {0, 100, 100, 1},
+        {0, 148, 138, 1},
     };
     for (const auto& c : cases) {
         tip.rectangle = c.rectangle;
@@ -31,12 +39,12 @@ TEST_F(TipsTest, HitTestAreas) {
 TEST_F(TipsTest, SetZoneKeepsTheTextBoxOnTheScreen) {
     // Zone and text box before the move; the hit-test area is moved to (x, y) with the same size.
     const struct {
-        int32_t x, y;              // new hit-test origin (size 100 x 100)
-        int32_t textX, textY;      // where the box ends up
+        int32_t x, y;          // new hit-test origin (size 100 x 100)
+        int32_t textX, textY;  // where the box ends up
     } cases[] = {
-        {400, 300, 400, 160},   // room everywhere: the box keeps its offset above the zone
-        {980, 300, 680, 160},   // off the right edge: moved left of the zone
-        {400, 700, 400, 560},   // the zone near the bottom: the box above it stays
+        {400, 300, 400, 160},  // room everywhere: the box keeps its offset above the zone
+        {980, 300, 680, 160},  // off the right edge: moved left of the zone
+        {400, 700, 400, 560},  // the zone near the bottom: the box above it stays
         {0, 700, 0, 560},
     };
     for (const auto& c : cases) {

@@ -49,8 +49,10 @@ TEST_F(TipsTest, WithAnAreaTheClickPassesUnlessTheTipForwardsIt) {
         {0, 1, 50, 1, 0, 0},   // outside: swallowed
     };
     for (const auto& c : cases) {
-        WriteTips("[AREA]\r\nHitTestX=100\r\nHitTestY=100\r\nHitTestW=100\r\nHitTestH=100\r\nIsRectangle=1\r\n"
-                  "UseFakeKeyHandler=" + std::to_string(c.forward) + "\r\n");
+        WriteTips(
+            "[AREA]\r\nHitTestX=100\r\nHitTestY=100\r\nHitTestW=100\r\nHitTestH=100\r\nIsRectangle=1\r\n"
+            "UseFakeKeyHandler=" +
+            std::to_string(c.forward) + "\r\n");
         world_.calls.clear();
         world_.clickResult = c.clickResult;
         CTipDesc* tip = ShowFaded("AREA");

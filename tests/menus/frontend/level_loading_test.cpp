@@ -68,9 +68,7 @@ protected:
 };
 
 TEST_F(LevelLoadingTest, VillagersAndBuildingsOnePerStageEndingExactlyOnTheirLimits) {
-    const struct {
-        int32_t villagers, buildings;
-    } cases[] = {{0, 0}, {1, 1}, {3, 3}};
+    const struct { int32_t villagers, buildings; } cases[] = {{0, 0}, {1, 1}, {3, 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.villagers) + " villagers, " + std::to_string(c.buildings) + " buildings");
         const int32_t picture = AddVillagers(c.villagers);
@@ -107,7 +105,8 @@ TEST_F(LevelLoadingTest, TheOpeningComicsAreAskedForOnlyWhileThePlayerHasNotSeen
         loader.StartGame();
         EXPECT_EQ(loader.progress, 0.9f);
         bool asked = false;
-        for (const std::string& line : LevelLogLines()) asked = asked || line.find("comics\\1.anm") != std::string::npos;
+        for (const std::string& line : LevelLogLines())
+            asked = asked || line.find("comics\\1.anm") != std::string::npos;
         // No entry, 1, or a value out of range: the comics are due.
         EXPECT_EQ(asked, stored != 0) << stored;
     }

@@ -7,8 +7,10 @@ namespace frontend_test {
 namespace {
 
 constexpr const char kAchiveLayout[] =
-    "[background]\r\ntype=sprite\r\n[title]\r\ntype=text\r\n[exit]\r\ntype=sprite\r\nx=10\r\ny=700\r\nxs=50\r\nys=20\r\n"
-    "[up]\r\ntype=sprite\r\nx=900\r\ny=100\r\nxs=50\r\nys=20\r\n[down]\r\ntype=sprite\r\nx=900\r\ny=600\r\nxs=50\r\nys=20\r\n"
+    "[background]\r\ntype=sprite\r\n[title]\r\ntype=text\r\n[exit]\r\ntype=sprite\r\nx=10\r\ny=700\r\nxs=50\r\nys="
+    "20\r\n"
+    "[up]\r\ntype=sprite\r\nx=900\r\ny=100\r\nxs=50\r\nys=20\r\n[down]\r\ntype=sprite\r\nx=900\r\ny=600\r\nxs=50\r\nys="
+    "20\r\n"
     "[slider]\r\ntype=sprite\r\nx=940\r\ny=300\r\nxs=40\r\nys=60\r\n";
 
 // The achievements over a probe: the world holds `count` achievements; the row pictures have

@@ -13,7 +13,8 @@ namespace {
 
 constexpr const char kArtifactLayout[] =
     "[background]\r\ntype=sprite\r\n[title]\r\ntype=text\r\n[evolution_0]\r\ntype=sprite\r\n"
-    "[exit]\r\ntype=sprite\r\nx=10\r\ny=700\r\nxs=50\r\nys=20\r\n[achive]\r\ntype=sprite\r\nx=100\r\ny=700\r\nxs=50\r\nys=20\r\n";
+    "[exit]\r\ntype=sprite\r\nx=10\r\ny=700\r\nxs=50\r\nys=20\r\n[achive]\r\ntype=sprite\r\nx=100\r\ny=700\r\nxs="
+    "50\r\nys=20\r\n";
 
 // The artifacts screen over a probe, the first artifact's two pictures 40 x 40 with a transparent
 // middle, a bar picture 200 wide, the particle kit and a sparkle file.
@@ -35,7 +36,8 @@ protected:
             std::string locked = e.lockedPicture;
             for (char& c : locked)
                 if (c == '\\') c = '/';
-            if (locked != "data/menu_artifact/crown_dis.png") WritePictureWithMask(locked.substr(0, locked.size() - 4), 8, 8);
+            if (locked != "data/menu_artifact/crown_dis.png")
+                WritePictureWithMask(locked.substr(0, locked.size() - 4), 8, 8);
         }
         Write("data/effect/Sparkles1.pyro", "pyro 1\n[Glow]\nrate = 40\nburst = 6\nlife = 2\n");
         pyroSetLibraryPath(KH_PYRO_LIBRARY);

@@ -14,7 +14,9 @@ std::string HelpLayout() {
     for (const char* b : {"prev", "next", "back"}) t += std::string("[") + b + "]\r\ntype=sprite\r\nxs=10\r\nys=10\r\n";
     t += "[title]\r\ntype=text\r\n";
     for (int n = 1; n <= 13; ++n)
-        if (n != 5) t += "[text1_" + std::to_string(n) + "]\r\ntype=text\r\nx=" + std::to_string(40 * n) + "\r\ny=300\r\nname=AB\r\n";
+        if (n != 5)
+            t += "[text1_" + std::to_string(n) + "]\r\ntype=text\r\nx=" + std::to_string(40 * n) +
+                 "\r\ny=300\r\nname=AB\r\n";
     for (int n = 1; n <= 2; ++n) t += "[text2_" + std::to_string(n) + "]\r\ntype=text\r\nname=CD\r\n";
     return t;
 }

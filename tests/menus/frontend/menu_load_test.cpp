@@ -19,7 +19,8 @@ UIMenuLoad* InstallLoaderOverLogo() {
 }
 
 TEST_F(FrontendTest, OneStagePerDrawnFrameAfterTheFadeIn) {
-    Write("data/load.ini", "[back]\r\ntype=sprite\r\n[loadbar]\r\ntype=progress\r\nxs=100\r\n[loading]\r\ntype=text\r\n");
+    Write("data/load.ini",
+          "[back]\r\ntype=sprite\r\n[loadbar]\r\ntype=progress\r\nxs=100\r\n[loading]\r\ntype=text\r\n");
     UIMenuLoad* loader = InstallLoaderOverLogo();
     ASSERT_NE(loader->FindChild("loadbar"), nullptr);
     EXPECT_EQ(loader->FindChild("loadbar")->state, 1);
@@ -87,11 +88,11 @@ TEST_F(FrontendTest, AFrameRunsStagesWhileItsWorkStaysUnderTheBudget) {
         uint64_t stageMs;
         int32_t loadingFrames;  // drawn frames after the fade-in until the menu is added
     } cases[] = {
-        {50, 0, 1},    // a machine fast enough: everything in one frame
+        {50, 0, 1},  // a machine fast enough: everything in one frame
         // Every stage over the budget: one per frame, the bar moving each; the map view's
         // pictures come in three parts here (the two sea pictures, then no map picture to decode).
         {50, 60, 15},
-        {0, 0, 13},    // no budget: one per frame whatever the clock
+        {0, 0, 13},  // no budget: one per frame whatever the clock
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.budgetMs) + " ms budget, " + std::to_string(c.stageMs) + " ms stages");
@@ -140,7 +141,8 @@ TEST_F(FrontendTest, TheVolumesComeFromGameIniThenFromThePlayer) {
     };
     for (const auto& c : cases) {
         const bool player = c.playerSound >= 0.0f;
-        Write("game.ini", std::string("[main]\r\nname=Kinhold\r\ncur_player=") + (player ? "Ada" : "") + "\r\n" + c.gameIni);
+        Write("game.ini",
+              std::string("[main]\r\nname=Kinhold\r\ncur_player=") + (player ? "Ada" : "") + "\r\n" + c.gameIni);
         iniFreeAll();
         if (player) {
             profSetPlayer("Ada");

@@ -22,7 +22,7 @@ int32_t StepsUntilLoader(UIAppRoot* root, int32_t keyAtStep) {
 TEST_F(FrontendTest, LogoTimeline) {
     const struct {
         const char* what;
-        const char* ini;   // null: no file
+        const char* ini;    // null: no file
         int32_t keyAtStep;  // a key pressed after this step; 0 for none
         int32_t steps;
     } cases[] = {
@@ -39,8 +39,9 @@ TEST_F(FrontendTest, LogoTimeline) {
         // The missing second splash passes after one more fade-out time.
         {"second splash missing", "[Count]\r\nCount=2\r\n[splash1]\r\ntype=sprite\r\nsplashTime=2\r\n", 0, 14},
         {"two splashes",
-         "[Count]\r\nCount=2\r\n[splash1]\r\ntype=sprite\r\nsplashTime=1\r\n[splash2]\r\ntype=sprite\r\nsplashTime=0.5\r\n", 0,
-         14},
+         "[Count]\r\nCount=2\r\n[splash1]\r\ntype=sprite\r\nsplashTime=1\r\n[splash2]\r\ntype=sprite\r\nsplashTime=0."
+         "5\r\n",
+         0, 14},
         {"no stay time", "[Count]\r\nCount=1\r\n[splash1]\r\ntype=sprite\r\n", 0, 4},
     };
     for (const auto& c : cases) {
@@ -55,7 +56,8 @@ TEST_F(FrontendTest, LogoTimeline) {
 
 TEST_F(FrontendTest, SplashesShowOneAtATimeAndOneLoaderComes) {
     Write("data/logo.ini",
-          "[Count]\r\nCount=2\r\n[splash1]\r\ntype=sprite\r\nsplashTime=1\r\n[splash2]\r\ntype=sprite\r\nsplashTime=0.5\r\n");
+          "[Count]\r\nCount=2\r\n[splash1]\r\ntype=sprite\r\nsplashTime=1\r\n[splash2]\r\ntype=sprite\r\nsplashTime=0."
+          "5\r\n");
     UIAppRoot* root = InstallRoot();
     auto* logo = dynamic_cast<MenuLogo*>(root->FindChild("MAIN_LOGO"));
     ASSERT_NE(logo, nullptr);

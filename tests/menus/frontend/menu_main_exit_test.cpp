@@ -112,8 +112,11 @@ TEST(ScreenDimColour, TheProductTruncatedOrFullBlack) {
     const struct {
         float alpha, factor;
         uint32_t colour;
-    } cases[] = {{1.0f, 140.25f, 0x8C000000u}, {0.5f, 178.5f, 0x59000000u}, {2.0f, 140.25f, 0xFF000000u},
-                 {0.0f, 140.25f, 0x00000000u}, {-1.0f, 140.25f, 0x00000000u}};
+    } cases[] = {{1.0f, 140.25f, 0x8C000000u},
+                 {0.5f, 178.5f, 0x59000000u},
+                 {2.0f, 140.25f, 0xFF000000u},
+                 {0.0f, 140.25f, 0x00000000u},
+                 {-1.0f, 140.25f, 0x00000000u}};
     for (const auto& c : cases) EXPECT_EQ(ScreenDimColour(c.alpha, c.factor), c.colour) << c.alpha << " " << c.factor;
 }
 

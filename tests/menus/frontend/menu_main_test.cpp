@@ -61,8 +61,10 @@ TEST_F(TitleTest, PlayAfterTheFadeInOrDuringIt) {
 }
 
 TEST_F(TitleTest, TheOtherButtonsOpenTheirScreensOverIt) {
-    const std::pair<const char*, const char*> cases[] = {{"option", "MENU_OPTION"}, {"scores", "MENU_ARTIFACT"},
-                                                         {"help", "MAIN_HELP"},     {"player", "MENU_PLAYER"},
+    const std::pair<const char*, const char*> cases[] = {{"option", "MENU_OPTION"},
+                                                         {"scores", "MENU_ARTIFACT"},
+                                                         {"help", "MAIN_HELP"},
+                                                         {"player", "MENU_PLAYER"},
                                                          {"more", "MORE_GAME"}};
     for (const auto& [button, screen] : cases) {
         UIAppRoot* root = InstallScreens({"GAME_WND"});

@@ -39,7 +39,8 @@ protected:
         // W is 100 wide, every other glyph 4.
         for (int32_t c = 32; c < 256; ++c)
             metrics += std::to_string(c) + " " + std::to_string(4 * (c - 32)) + (c == 'W' ? " 0 100\n" : " 0 4\n");
-        fontParseMetrics(boxFont_, reinterpret_cast<const uint8_t*>(metrics.data()), static_cast<int32_t>(metrics.size()));
+        fontParseMetrics(boxFont_, reinterpret_cast<const uint8_t*>(metrics.data()),
+                         static_cast<int32_t>(metrics.size()));
         g_playerNameEntry = 0;
     }
     void TearDown() override {
@@ -112,9 +113,9 @@ TEST_F(PlayerScreenTest, TypedCharactersAreFilteredThroughTheKeyTables) {
         int32_t typed;
         char16_t kept;  // 0: refused
     } cases[] = {
-        {'a', u'A'},  {'z', u'Z'},   {'Q', u'Q'},   {0xE9, 0xC9},  {0xB8, 0xA8}, {0xFE, 0xDE}, {0xC0, 0xC0},
-        {'7', u'7'},  {'0', u'0'},   {'_', u'_'},   {'!', 0},      {'-', 0},     {'.', 0},     {'/', 0},
-        {0x0439, 0},  {0xE9 + 0x100, 0}, {0x7F, 0},
+        {'a', u'A'},  {'z', u'Z'}, {'Q', u'Q'}, {0xE9, 0xC9},      {0xB8, 0xA8}, {0xFE, 0xDE},
+        {0xC0, 0xC0}, {'7', u'7'}, {'0', u'0'}, {'_', u'_'},       {'!', 0},     {'-', 0},
+        {'.', 0},     {'/', 0},    {0x0439, 0}, {0xE9 + 0x100, 0}, {0x7F, 0},
     };
     for (const Case& c : cases) {
         box->SetTextA("");

@@ -31,13 +31,14 @@ protected:
         PeripheryTest::TearDown();
     }
     void Layout(int32_t discount) {
-        Write("data/more.ini", "[background]\r\ntype=sprite\r\n[text]\r\ntype=text\r\n"
-                               "[buyOne]\r\ntype=sprite\r\n[buyTwo]\r\ntype=sprite\r\n"
-                               "[buyBrevin]\r\ntype=sprite\r\n[buyTarsk]\r\ntype=sprite\r\n[back]\r\ntype=sprite\r\n"
-                               "[links]\r\nis_discount=" +
-                                   std::to_string(discount) +
-                                   "\r\nbrevin1=https://x.org/b1\r\nbrevin2=https://x.org/b2\r\n"
-                                   "tarsk1=https://x.org/t1\r\ntarsk2=ftp://x.org/t2\r\n");
+        Write("data/more.ini",
+              "[background]\r\ntype=sprite\r\n[text]\r\ntype=text\r\n"
+              "[buyOne]\r\ntype=sprite\r\n[buyTwo]\r\ntype=sprite\r\n"
+              "[buyBrevin]\r\ntype=sprite\r\n[buyTarsk]\r\ntype=sprite\r\n[back]\r\ntype=sprite\r\n"
+              "[links]\r\nis_discount=" +
+                  std::to_string(discount) +
+                  "\r\nbrevin1=https://x.org/b1\r\nbrevin2=https://x.org/b2\r\n"
+                  "tarsk1=https://x.org/t1\r\ntarsk2=ftp://x.org/t2\r\n");
         iniFreeAll();
     }
     void Found(const char* key, int32_t count) {
@@ -60,11 +61,8 @@ TEST_F(MoreGameTest, TheDiscountNeedsTheSettingAndTheTitlesCollectable) {
         int32_t vornak, corvan;
         bool brevinOffer, tarskOffer;
     } cases[] = {
-        {0, 1, 1, false, false},
-        {1, 0, 0, false, false},
-        {1, 1, 0, true, false},
-        {1, 0, 2, false, true},
-        {1, 1, 1, true, true},
+        {0, 1, 1, false, false}, {1, 0, 0, false, false}, {1, 1, 0, true, false},
+        {1, 0, 2, false, true},  {1, 1, 1, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.discount) + " " + std::to_string(c.vornak) + " " + std::to_string(c.corvan));
@@ -82,7 +80,8 @@ TEST_F(MoreGameTest, TheDiscountNeedsTheSettingAndTheTitlesCollectable) {
         ShellCalls().clear();
         screen->OnCommand(screen->FindChild("buyBrevin"));
         screen->OnCommand(screen->FindChild("buyTarsk"));
-        std::vector<std::string> expected = {"minimise", c.brevinOffer ? "open https://x.org/b2" : "open https://x.org/b1"};
+        std::vector<std::string> expected = {"minimise",
+                                             c.brevinOffer ? "open https://x.org/b2" : "open https://x.org/b1"};
         // The demo's discount address for Tarsk is not a web address: nothing happens.
         if (!c.tarskOffer) expected.insert(expected.end(), {"minimise", "open https://x.org/t1"});
         EXPECT_EQ(ShellCalls(), expected);
@@ -96,8 +95,9 @@ TEST_F(MoreGameTest, OnlyWebAddressesAreOpened) {
         const char* address;
         bool opened;
     } cases[] = {
-        {"https://x.org/a", true}, {"HTTP://x.org", true}, {"", false},           {"file:///etc/passwd", false},
-        {"ftp://x", false},        {"/bin/sh", false},     {"https://a b", false}, {"http://a\tb", false},
+        {"https://x.org/a", true},     {"HTTP://x.org", true}, {"", false},
+        {"file:///etc/passwd", false}, {"ftp://x", false},     {"/bin/sh", false},
+        {"https://a b", false},        {"http://a\tb", false},
     };
     for (const auto& c : cases) {
         ShellCalls().clear();

@@ -34,8 +34,10 @@ protected:
         auto* record = new FontRecord();
         gfx_test::MakePicture(270, 40, record);
         std::string metrics = "0 20 27\n32 0 0 10\n";
-        for (int32_t c = 0; c < 26; ++c) metrics += std::to_string(65 + c) + " " + std::to_string(10 + 10 * c) + " 0 10\n";
-        fontParseMetrics(record, reinterpret_cast<const uint8_t*>(metrics.data()), static_cast<int32_t>(metrics.size()));
+        for (int32_t c = 0; c < 26; ++c)
+            metrics += std::to_string(65 + c) + " " + std::to_string(10 + 10 * c) + " 0 10\n";
+        fontParseMetrics(record, reinterpret_cast<const uint8_t*>(metrics.data()),
+                         static_cast<int32_t>(metrics.size()));
         const int32_t font = g_pScene->AddFont("fake", nullptr, 0);
         g_pScene->GetFontDesc(font)->font = record;
         ASSERT_EQ(font, 0);

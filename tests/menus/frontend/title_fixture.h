@@ -50,9 +50,10 @@ protected:
         // A current player: the title screen asks for a profile only without one.
         Write("game.ini", "[main]\r\nname=Kinhold\r\ncur_player=Ada\r\nIS_GAME_ADVERT=1\r\n");
         iniFreeAll();
-        Write("data/menu_game.ini", "[Resume]\r\ntype=sprite\r\nx=400\r\ny=300\r\nxs=100\r\nys=40\r\n"
-                                    "[Exit]\r\ntype=sprite\r\nx=400\r\ny=400\r\nxs=100\r\nys=40\r\n"
-                                    "[help]\r\ntype=sprite\r\n[Achiv]\r\ntype=sprite\r\n[Option]\r\ntype=sprite\r\n");
+        Write("data/menu_game.ini",
+              "[Resume]\r\ntype=sprite\r\nx=400\r\ny=300\r\nxs=100\r\nys=40\r\n"
+              "[Exit]\r\ntype=sprite\r\nx=400\r\ny=400\r\nxs=100\r\nys=40\r\n"
+              "[help]\r\ntype=sprite\r\n[Achiv]\r\ntype=sprite\r\n[Option]\r\ntype=sprite\r\n");
     }
     void TearDown() override {
         SetMusicSoundLayer(nullptr);

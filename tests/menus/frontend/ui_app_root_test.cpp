@@ -20,7 +20,8 @@ TEST(ScreenFadeColour, AlphaBecomesTheTopByteOfWhite) {
     const struct {
         float alpha;
         uint32_t colour;
-    } cases[] = {{0.0f, 0x00FFFFFFu}, {0.5f, 0x7FFFFFFFu}, {1.2f, 0xFFFFFFFFu}, {1.0f, 0xFFFFFFFFu}, {-0.5f, 0x00FFFFFFu}};
+    } cases[] = {
+        {0.0f, 0x00FFFFFFu}, {0.5f, 0x7FFFFFFFu}, {1.2f, 0xFFFFFFFFu}, {1.0f, 0xFFFFFFFFu}, {-0.5f, 0x00FFFFFFu}};
     for (const auto& c : cases) EXPECT_EQ(ScreenFadeColour(c.alpha), c.colour) << c.alpha;
 }
 

@@ -135,8 +135,10 @@ protected:
 };
 
 TEST_F(BuildMenuPanelTest, AHoveredCardShowsItsPanelOnItsTopEdgeKeptOnTheScreen) {
-    WriteTexts("", "[ShopMenu]\r\nSHOP_MENU_HINT_TEXT_2=GIVES\r\nSHOP_MENU_HINT_TEXT_14=SCIENCE %d\r\n"
-                   "[BuildingText]\r\nSHORT=SCHOOL\r\nLONG=" + std::string(40, 'W') + "\r\n");
+    WriteTexts("",
+               "[ShopMenu]\r\nSHOP_MENU_HINT_TEXT_2=GIVES\r\nSHOP_MENU_HINT_TEXT_14=SCIENCE %d\r\n"
+               "[BuildingText]\r\nSHORT=SCHOOL\r\nLONG=" +
+                   std::string(40, 'W') + "\r\n");
     iniFreeAll();
     TownStands();
     for (int32_t k = 0; k < 4; ++k) {
@@ -177,8 +179,9 @@ namespace {
 class BuildMenuHintTest : public ingame_test::ShopTest {};
 
 TEST_F(BuildMenuHintTest, ABuyButtonsHintSaysWhatStandsInTheWay) {
-    WriteTexts("", "[ShopMenu]\r\nSHOP_MENU_BTN_HINT_NO_CITY_HALL=NO HALL\r\n"
-                   "SHOP_MENU_BTN_HINT_NO_SCIENCE=LEARN %s\r\n[Science]\r\nFIRE=FIRE\r\n");
+    WriteTexts("",
+               "[ShopMenu]\r\nSHOP_MENU_BTN_HINT_NO_CITY_HALL=NO HALL\r\n"
+               "SHOP_MENU_BTN_HINT_NO_SCIENCE=LEARN %s\r\n[Science]\r\nFIRE=FIRE\r\n");
     iniFreeAll();
     AddScience(7, false);
     map_.FindScience(7)->TitleTextId = scene_->AddText("FIRE", "Science");

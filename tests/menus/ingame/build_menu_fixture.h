@@ -51,7 +51,8 @@ protected:
         Picture("menu_shop/Button_previos_n.png", 76, 86);
         Picture("menu_shop/Button_next_n.png", 76, 86);
         Picture("menu_all/button_close2.png", 50, 50);
-        for (int32_t position : {221, 253, 324, 325, 326}) Text(position, ("ENTRY_" + std::to_string(position)).c_str());
+        for (int32_t position : {221, 253, 324, 325, 326})
+            Text(position, ("ENTRY_" + std::to_string(position)).c_str());
     }
     void TearDown() override {
         scene_->Clear();

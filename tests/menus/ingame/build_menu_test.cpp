@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "world/effects/resource_effects.h"
 #include "game/effects/text_effects.h"
+#include "world/effects/resource_effects.h"
 
 namespace {
 

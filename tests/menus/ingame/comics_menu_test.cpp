@@ -35,7 +35,11 @@ protected:
         const struct {
             float time;
             int32_t stop;
-        } keys[] = {{0.0f, kAnimStopNone}, {1.0f, kAnimStopJump}, {2.0f, kAnimStopWait}, {3.0f, kAnimStopWait}, {4.0f, kAnimStopNone}};
+        } keys[] = {{0.0f, kAnimStopNone},
+                    {1.0f, kAnimStopJump},
+                    {2.0f, kAnimStopWait},
+                    {3.0f, kAnimStopWait},
+                    {4.0f, kAnimStopNone}};
         for (const auto& k : keys) {
             auto* key = new C_FloatKey();
             key->time = k.time;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/effects/effect.h"
 #include "game/controls/control.h"
+#include "game/effects/effect.h"
 #include "game/windows/menu.h"
 #include "tools/picture_encode/picture_encode.h"
 

@@ -46,7 +46,7 @@ TEST_F(MenuTest, EscTable) {
     struct Case {
         const char* name;
         int32_t state;
-        int32_t defaultButton;   // -1 none, 5 out of range
+        int32_t defaultButton;  // -1 none, 5 out of range
         bool withCallback;
         int32_t stateAfter;
         int32_t presses;

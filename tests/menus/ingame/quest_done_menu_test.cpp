@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/files/ini_cache.h"
+#include "game/scene/progress_screen.h"
 #include "menus/ingame/quest_buildings.h"
 #include "menus/ingame/quest_done_menu.h"
 #include "menus/ingame/quest_window.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
-#include "game/scene/progress_screen.h"
 #include "world/records/quest.h"
 #include "world/records/quest_dialog_desc.h"
 #include "world/records/resource.h"
@@ -27,16 +27,20 @@ class QuestDoneTest : public ingame_test::PlayedWindowTest {
 protected:
     void SetUp() override {
         PlayedWindowTest::SetUp();
-        WriteTexts("", "[QuestDoneMenu]\r\nQUEST_DONE_MENU_CLOSE_TITLE=TAKE\r\nQUEST_DONE_MENU_AWARD_TITLE=AWARD\r\n"
-                       "QUEST_DONE_MENU_TITLE_03=THANKS\r\nQUEST_DONE_MENU_QUEST_00=BROUGHT\r\n"
-                       "QUEST_DONE_MENU_QUEST_15=%d GATHERED\r\nQUEST_DONE_MENU_QUEST_18=%d CLEARED\r\n"
-                       "QUEST_DONE_MENU_QUEST_02=%s STANDS\r\nQUEST_DONE_MENU_QUEST_03=LEVEL %d\r\n"
-                       "[QuestMenu]\r\nQUEST_MENU_NAME_03=SMITH\r\nQUEST_MENU_MULTIPLIER=%d X %s\r\n[BuildingText]\r\nHUT=HUT\r\n");
+        WriteTexts("",
+                   "[QuestDoneMenu]\r\nQUEST_DONE_MENU_CLOSE_TITLE=TAKE\r\nQUEST_DONE_MENU_AWARD_TITLE=AWARD\r\n"
+                   "QUEST_DONE_MENU_TITLE_03=THANKS\r\nQUEST_DONE_MENU_QUEST_00=BROUGHT\r\n"
+                   "QUEST_DONE_MENU_QUEST_15=%d GATHERED\r\nQUEST_DONE_MENU_QUEST_18=%d CLEARED\r\n"
+                   "QUEST_DONE_MENU_QUEST_02=%s STANDS\r\nQUEST_DONE_MENU_QUEST_03=LEVEL %d\r\n"
+                   "[QuestMenu]\r\nQUEST_MENU_NAME_03=SMITH\r\nQUEST_MENU_MULTIPLIER=%d X "
+                   "%s\r\n[BuildingText]\r\nHUT=HUT\r\n");
         const struct {
             int32_t entry;
             const char* key;
-        } entries[] = {{184, "QUEST_DONE_MENU_QUEST_00"}, {199, "QUEST_DONE_MENU_QUEST_15"},
-                       {303, "QUEST_DONE_MENU_QUEST_18"}, {186, "QUEST_DONE_MENU_QUEST_02"},
+        } entries[] = {{184, "QUEST_DONE_MENU_QUEST_00"},
+                       {199, "QUEST_DONE_MENU_QUEST_15"},
+                       {303, "QUEST_DONE_MENU_QUEST_18"},
+                       {186, "QUEST_DONE_MENU_QUEST_02"},
                        {187, "QUEST_DONE_MENU_QUEST_03"}};
         for (const auto& e : entries) map_.MapIdTable[e.entry] = scene_->FindText(e.key, "QuestDoneMenu", 1);
         map_.MapIdTable[122] = Picture("quest/interface/round_mars_smile.png", 8, 8);
@@ -160,8 +164,11 @@ TEST_F(QuestDoneTest, OnlyTheLastQuestsCallTheAdvertAndOnlyWhenTheGameShowsAdver
         int32_t id;
         const char* setting;
         int32_t followUp;
-    } rows[] = {{133, "IS_GAME_ADVERT=1\r\n", 2}, {132, "IS_GAME_ADVERT=1\r\n", 2},
-                {133, "IS_GAME_ADVERT=0\r\n", 0}, {133, "", 0}, {20, "IS_GAME_ADVERT=1\r\n", 0}};
+    } rows[] = {{133, "IS_GAME_ADVERT=1\r\n", 2},
+                {132, "IS_GAME_ADVERT=1\r\n", 2},
+                {133, "IS_GAME_ADVERT=0\r\n", 0},
+                {133, "", 0},
+                {20, "IS_GAME_ADVERT=1\r\n", 0}};
     for (const auto& r : rows) {
         Advert(r.setting);
         CQuest* quest = Add(r.id, 5);
@@ -240,8 +247,12 @@ TEST_F(QuestDoneTest, TheDoneLinesSayWhatWasAchieved) {
         const char* goalLine;
         const char* targetLine;
     } rows[] = {
-        {0, -1, -1, -1, "BROUGHT", ""},   {14, -1, -1, -1, "BROUGHT", ""}, {1, -1, -1, 6, "4 GATHERED", ""},
-        {2, 38, -1, -1, "2 CLEARED", ""}, {2, 5, 1, -1, "2 X HUT STANDS", "LEVEL 2"}, {13, -1, -1, -1, "", ""},
+        {0, -1, -1, -1, "BROUGHT", ""},
+        {14, -1, -1, -1, "BROUGHT", ""},
+        {1, -1, -1, 6, "4 GATHERED", ""},
+        {2, 38, -1, -1, "2 CLEARED", ""},
+        {2, 5, 1, -1, "2 X HUT STANDS", "LEVEL 2"},
+        {13, -1, -1, -1, "", ""},
     };
     for (const auto& r : rows) {
         CQuest* quest = Add(70, r.goal);

@@ -21,10 +21,11 @@ class QuestEndTimeTest : public ingame_test::PlayedWindowTest {
 protected:
     void SetUp() override {
         PlayedWindowTest::SetUp();
-        WriteTexts("", "[QuestEndTimeMenu]\r\nQUEST_END_TIME_MENU_CLOSE_TITLE=SO BE IT\r\n"
-                       "QUEST_END_TIME_TIME_TEXT=TIME %d-%02d\r\nQUEST_END_TIME_MENU_TITLE_01=TOO LATE\r\n"
-                       "QUEST_END_TIME_MENU_TITLE_02=AGAIN\r\nQUEST_END_TIME_MENU_TITLE_03=ANGRY\r\n"
-                       "QUEST_END_TIME_MENU_TITLE_RESTART_03=ONCE MORE\r\n[QuestMenu]\r\nQUEST_MENU_NAME_03=SMITH\r\n");
+        WriteTexts("",
+                   "[QuestEndTimeMenu]\r\nQUEST_END_TIME_MENU_CLOSE_TITLE=SO BE IT\r\n"
+                   "QUEST_END_TIME_TIME_TEXT=TIME %d-%02d\r\nQUEST_END_TIME_MENU_TITLE_01=TOO LATE\r\n"
+                   "QUEST_END_TIME_MENU_TITLE_02=AGAIN\r\nQUEST_END_TIME_MENU_TITLE_03=ANGRY\r\n"
+                   "QUEST_END_TIME_MENU_TITLE_RESTART_03=ONCE MORE\r\n[QuestMenu]\r\nQUEST_MENU_NAME_03=SMITH\r\n");
         Picture("quest/interface/window_q.png", 614, 560);
         separator_ = Picture("menu_science_done/separator_line.png", 254, 6);
         auto* kind = new CBuildingDesc();
@@ -208,9 +209,9 @@ TEST_F(QuestEndTimeTest, TheButtonResolvesTakesThePenaltyAndARestartableQuestRun
         CQuestEndTimeMenu* window = Open(quest);
         OpenFully(window);
         ASSERT_EQ(window->state, MENU_STATE_OPEN);
-        EXPECT_EQ(window->headline, scene_->FindText(r.restart ? "QUEST_END_TIME_MENU_TITLE_02"
-                                                               : "QUEST_END_TIME_MENU_TITLE_01",
-                                                     "QuestEndTimeMenu", 0));
+        EXPECT_EQ(window->headline,
+                  scene_->FindText(r.restart ? "QUEST_END_TIME_MENU_TITLE_02" : "QUEST_END_TIME_MENU_TITLE_01",
+                                   "QuestEndTimeMenu", 0));
         window->OnPress(27, 0);  // Esc presses the button
         EXPECT_EQ(window->state, MENU_STATE_FADE_OUT);
         EXPECT_EQ(quest->IsFinished, r.finished) << r.restart << " " << r.elapsed;
@@ -235,7 +236,8 @@ TEST_F(QuestEndTimeTest, TheRestartPageDrawsThreeSeparatorsAndTheAngryPortraitFo
     (void)Quads();
     window->Draw();
     std::vector<int32_t> tops;
-    for (const hud_test::Quad& q : OfPicture(Quads(), separator_)) tops.push_back(static_cast<int32_t>(q.y1) - window->y);
+    for (const hud_test::Quad& q : OfPicture(Quads(), separator_))
+        tops.push_back(static_cast<int32_t>(q.y1) - window->y);
     EXPECT_EQ(tops, (std::vector<int32_t>{191, 290, 388}));
 }
 

@@ -37,33 +37,37 @@ class QuestStartTest : public ingame_test::PlayedWindowTest {
 protected:
     void SetUp() override {
         PlayedWindowTest::SetUp();
-        WriteTexts("", "[QuestStartMenu]\r\nQUEST_START_MENU_CLOSE_TITLE=CLOSE\r\n"
-                       "QUEST_START_MENU_AWARD_TITLE=AWARD\r\nQUEST_START_MENU_TITLE_03=THE SMITH ASKS\r\n"
-                       "QUEST_START_MENU_QUEST_00=BRING\r\nQUEST_START_MENU_PROGRESS_00=STOCK\r\n"
-                       "QUEST_START_MENU_QUEST_15=TRAIN %d\r\nQUEST_START_MENU_PROGRESS_15=TRAINED %d/%d\r\n"
-                       "QUEST_START_MENU_QUEST_01=BUILD\r\nQUEST_START_MENU_PROGRESS_01=BUILT %d/%d\r\n"
-                       "QUEST_START_MENU_QUEST_06=REPAIR\r\nQUEST_START_MENU_PROGRESS_27=FREED %d/%d\r\n"
-                       "QUEST_START_MENU_QUEST_27=FREE\r\nQUEST_START_MENU_TIME_TEXT=TIME %d-%02d\r\n"
-                       "QUEST_START_MENU_BUTTON_CLOSE=SHUT\r\nQUEST_START_MENU_BUTTON_DONE=DONE\r\n"
-                       "QUEST_START_MENU_BUTTON_SKIP=SKIP\r\nLONG_GOAL=" + std::string(47, 'A') + "\r\n"
+        WriteTexts("",
+                   "[QuestStartMenu]\r\nQUEST_START_MENU_CLOSE_TITLE=CLOSE\r\n"
+                   "QUEST_START_MENU_AWARD_TITLE=AWARD\r\nQUEST_START_MENU_TITLE_03=THE SMITH ASKS\r\n"
+                   "QUEST_START_MENU_QUEST_00=BRING\r\nQUEST_START_MENU_PROGRESS_00=STOCK\r\n"
+                   "QUEST_START_MENU_QUEST_15=TRAIN %d\r\nQUEST_START_MENU_PROGRESS_15=TRAINED %d/%d\r\n"
+                   "QUEST_START_MENU_QUEST_01=BUILD\r\nQUEST_START_MENU_PROGRESS_01=BUILT %d/%d\r\n"
+                   "QUEST_START_MENU_QUEST_06=REPAIR\r\nQUEST_START_MENU_PROGRESS_27=FREED %d/%d\r\n"
+                   "QUEST_START_MENU_QUEST_27=FREE\r\nQUEST_START_MENU_TIME_TEXT=TIME %d-%02d\r\n"
+                   "QUEST_START_MENU_BUTTON_CLOSE=SHUT\r\nQUEST_START_MENU_BUTTON_DONE=DONE\r\n"
+                   "QUEST_START_MENU_BUTTON_SKIP=SKIP\r\nLONG_GOAL=" +
+                       std::string(47, 'A') +
+                       "\r\n"
                        "[QuestMenu]\r\nQUEST_MENU_NAME_03=SMITH\r\nQUEST_MENU_MULTIPLIER=%d X %s\r\n"
                        "QUEST_MENU_PROGRESS=%d/%d\r\nQUEST_ANU_BUILDING_TEXT=ANY\r\n"
                        "[BuildingText]\r\nHUT=HUT\r\nHUTS=HUTS\r\n");
         const struct {
             int32_t entry;
             const char* key;
-        } entries[] = {{142, "QUEST_START_MENU_QUEST_00"}, {158, "QUEST_START_MENU_PROGRESS_00"},
-                       {157, "QUEST_START_MENU_QUEST_15"}, {170, "QUEST_START_MENU_PROGRESS_15"},
-                       {143, "QUEST_START_MENU_QUEST_01"}, {159, "QUEST_START_MENU_PROGRESS_01"},
-                       {148, "QUEST_START_MENU_QUEST_06"}, {427, "QUEST_START_MENU_QUEST_27"},
-                       {428, "QUEST_START_MENU_PROGRESS_27"}, {171, "QUEST_START_MENU_TIME_TEXT"},
-                       {179, "QUEST_START_MENU_BUTTON_CLOSE"},
-                       {180, "QUEST_START_MENU_BUTTON_DONE"}, {181, "QUEST_START_MENU_BUTTON_SKIP"}};
+        } entries[] = {{142, "QUEST_START_MENU_QUEST_00"},     {158, "QUEST_START_MENU_PROGRESS_00"},
+                       {157, "QUEST_START_MENU_QUEST_15"},     {170, "QUEST_START_MENU_PROGRESS_15"},
+                       {143, "QUEST_START_MENU_QUEST_01"},     {159, "QUEST_START_MENU_PROGRESS_01"},
+                       {148, "QUEST_START_MENU_QUEST_06"},     {427, "QUEST_START_MENU_QUEST_27"},
+                       {428, "QUEST_START_MENU_PROGRESS_27"},  {171, "QUEST_START_MENU_TIME_TEXT"},
+                       {179, "QUEST_START_MENU_BUTTON_CLOSE"}, {180, "QUEST_START_MENU_BUTTON_DONE"},
+                       {181, "QUEST_START_MENU_BUTTON_SKIP"}};
         for (const auto& e : entries) map_.MapIdTable[e.entry] = scene_->FindText(e.key, "QuestStartMenu", 1);
         map_.MapIdTable[173] = scene_->FindText("QUEST_MENU_MULTIPLIER", "QuestMenu", 1);
         map_.MapIdTable[174] = scene_->FindText("QUEST_MENU_PROGRESS", "QuestMenu", 1);
         map_.MapIdTable[175] = scene_->FindText("QUEST_ANU_BUILDING_TEXT", "QuestMenu", 1);
-        for (int32_t entry : {213, 435, 438}) map_.MapIdTable[entry] = Picture("quest/interface/p" + std::to_string(entry) + ".png", 8, 8);
+        for (int32_t entry : {213, 435, 438})
+            map_.MapIdTable[entry] = Picture("quest/interface/p" + std::to_string(entry) + ".png", 8, 8);
         Picture("quest/interface/window_q.png", 614, 560);
         for (const char* piece : {"left", "middle", "right"})
             for (const char* state : {"n", "dis", "a", "p"})

@@ -8,9 +8,9 @@
 #include "engine/files/profiles.h"
 #include "engine/files/settings.h"
 #include "game/music_manager.h"
+#include "game/scene/progress_screen.h"
 #include "menus/ingame/science_done_menu.h"
 #include "settlement/units/unit.h"
-#include "game/scene/progress_screen.h"
 
 namespace {
 
@@ -22,9 +22,11 @@ class ScienceDoneTest : public ingame_test::PlayedWindowTest {
 protected:
     void SetUp() override {
         PlayedWindowTest::SetUp();
-            WriteTexts("", "[Menu]\r\nSCIENCE_DONE_MENU_TITLE=WELL DONE\r\nSCIENCE_DONE_MENU_CLOSE_TITLE=OK\r\n"
-                       "ANIMATION_SHOW=SHOW\r\n");
-        map_.MapIdTable[447] = box_ = Picture("no_anim/panel.png", 100, 60, true, [](int32_t x, int32_t) { return x < 50; });
+        WriteTexts("",
+                   "[Menu]\r\nSCIENCE_DONE_MENU_TITLE=WELL DONE\r\nSCIENCE_DONE_MENU_CLOSE_TITLE=OK\r\n"
+                   "ANIMATION_SHOW=SHOW\r\n");
+        map_.MapIdTable[447] = box_ =
+            Picture("no_anim/panel.png", 100, 60, true, [](int32_t x, int32_t) { return x < 50; });
         map_.MapIdTable[448] = check_ = Picture("no_anim/check.png", 20, 20);
         map_.MapIdTable[449] = scene_->FindText("ANIMATION_SHOW", "Menu", 1);
         background_ = Picture("menu_science_done/window.png", 606, 560);

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "world/effects/resource_effects.h"
 #include "menus/ingame/science_menu.h"
+#include "world/effects/resource_effects.h"
 
 namespace {
 
@@ -22,9 +22,10 @@ protected:
             pictures_.push_back(Picture(std::string("menu_science/") + name + ".png", 160, 160));
         for (const char* name : {"stroke_blue", "stroke_green", "stroke_red"})
             pictures_.push_back(Picture(std::string("menu_science/") + name + ".png", 176, 176));
-        WriteTexts("", "[Menu]\r\nSCIENCE_COST_TEXT=COST\r\nSCIENCE_PARENT_TEXT=PARENTS\r\n"
-                       "SCIENCE_CHILD_TEXT=CHILDREN\r\nSCIENCE_INVENT_BUTTON_TEXT=GO\r\n"
-                       "[Science]\r\nT1=ALPHA\r\nT2=BETA\r\nT3=GAMMA\r\n");
+        WriteTexts("",
+                   "[Menu]\r\nSCIENCE_COST_TEXT=COST\r\nSCIENCE_PARENT_TEXT=PARENTS\r\n"
+                   "SCIENCE_CHILD_TEXT=CHILDREN\r\nSCIENCE_INVENT_BUTTON_TEXT=GO\r\n"
+                   "[Science]\r\nT1=ALPHA\r\nT2=BETA\r\nT3=GAMMA\r\n");
     }
     CScience* Add(int32_t id, int32_t cost, ScienceState state, int32_t gold = 0) {
         auto* s = new CScience();
@@ -71,8 +72,12 @@ TEST_F(ScienceMenuTest, DisplayOrderIsTheHalvingInsertionPerGroup) {
     };
     const std::vector<Case> cases = {
         {"costs A30 B10 C20 D10 E40 F20",
-         {{1, 30, kResearchable}, {2, 10, kResearchable}, {3, 20, kResearchable}, {4, 10, kResearchable},
-          {5, 40, kResearchable}, {6, 20, kResearchable}},
+         {{1, 30, kResearchable},
+          {2, 10, kResearchable},
+          {3, 20, kResearchable},
+          {4, 10, kResearchable},
+          {5, 40, kResearchable},
+          {6, 20, kResearchable}},
          {4, 2, 6, 3, 1, 5}},
         {"four equal costs",
          {{1, 10, kResearchable}, {2, 10, kResearchable}, {3, 10, kResearchable}, {4, 10, kResearchable}},
@@ -343,10 +348,10 @@ TEST(SciencePanelPlacement, AboveBelowOrBesideThePlate) {
         int32_t w, h, left, top;
     };
     const Case cases[] = {
-        {413, 595, 300, 300, 263, 242},  // above: 595 - 53 - 300
-        {413, 100, 300, 200, 263, 153},  // no room above: below
-        {833, 430, 300, 400, 487, 368},  // neither: to the left, kept on the screen
-        {203, 430, 300, 400, 249, 368},  // no room on the left: to the right
+        {413, 595, 300, 300, 263, 242},   // above: 595 - 53 - 300
+        {413, 100, 300, 200, 263, 153},   // no room above: below
+        {833, 430, 300, 400, 487, 368},   // neither: to the left, kept on the screen
+        {203, 430, 300, 400, 249, 368},   // no room on the left: to the right
         {1000, 595, 300, 300, 724, 242},  // the right edge holds it
     };
     for (const Case& c : cases) {

@@ -20,8 +20,9 @@ class TradeDoneTest : public ingame_test::PlayedWindowTest {
 protected:
     void SetUp() override {
         PlayedWindowTest::SetUp();
-        WriteTexts("", "[Menu]\r\nTRADE_DONE_MENU_CLOSE_TITLE=TAKE\r\nTRADE_DONE_MENU_TITLE_1=CARAVAN\r\n"
-                       "TRADE_DONE_MENU_TITLE_2=SHIP\r\nTRADE_DONE_MENU_TITLE_3=%d GOLD\r\nANIMATION_SHOW=SHOW\r\n");
+        WriteTexts("",
+                   "[Menu]\r\nTRADE_DONE_MENU_CLOSE_TITLE=TAKE\r\nTRADE_DONE_MENU_TITLE_1=CARAVAN\r\n"
+                   "TRADE_DONE_MENU_TITLE_2=SHIP\r\nTRADE_DONE_MENU_TITLE_3=%d GOLD\r\nANIMATION_SHOW=SHOW\r\n");
         map_.MapIdTable[447] = Picture("no_anim/panel.png", 100, 60);
         map_.MapIdTable[448] = Picture("no_anim/check.png", 20, 20);
         map_.MapIdTable[449] = scene_->FindText("ANIMATION_SHOW", "Menu", 1);
@@ -164,7 +165,7 @@ TEST_F(TradeDoneTest, ThePortFireworksStartOnceAlsoWhenAPressSkipsPastTheirMomen
     CTradeDoneMenu* watched = Open(1, 10);
     for (int32_t i = 0; i < 10; ++i) watched->Update(0.5f);  // 5.0 s
     EXPECT_EQ(watched->particles.count, 0);
-    watched->Update(0.5f);  // 5.5 s
+    watched->Update(0.5f);                   // 5.5 s
     EXPECT_EQ(watched->particles.count, 2);  // "particle2" is missing
     watched->Update(0.5f);
     EXPECT_LE(watched->particles.count, 2);

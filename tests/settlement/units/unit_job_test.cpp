@@ -123,9 +123,7 @@ TEST_F(UnitJobTest, WithoutAStorageTheCarryStepGivesUpAndKeepsItsPhase) {
 }
 
 TEST_F(UnitJobTest, ATakingInCycleShortOfStockGivesUpWithItsTypesStatus) {
-    const struct {
-        int32_t type, status;
-    } cases[] = {{13, 7}, {26, 35}, {10, 38}, {36, 37}};
+    const struct { int32_t type, status; } cases[] = {{13, 7}, {26, 35}, {10, 38}, {36, 37}};
     int32_t id = 1;
     for (const auto& c : cases) {
         CUnit* u = AddWorker(2, id++);
@@ -364,9 +362,7 @@ TEST_F(UnitJobTest, AWoodcutterWithBothSpotsBesideItsTreeTakenHeadsForTheTree) {
 }
 
 TEST_F(UnitJobTest, ARevoltEndsInTheJobItCameFromOnceNothingCarriedIsShort) {
-    const struct {
-        int32_t job, back;
-    } cases[] = {{2, 0}, {3, 1}};
+    const struct { int32_t job, back; } cases[] = {{2, 0}, {3, 1}};
     int32_t id = 1;
     for (const auto& c : cases) {
         CUnit* u = AddWorker(1, id++);

@@ -41,8 +41,7 @@ TEST_F(UnitPickersTest, TheVillageAreaIsTheRectangleOrTheWorkPlotOnFreeWalkableO
         {"sub-cell past N - 1", Point2i(5, 10), 5, 0, 0},
         {"negative sub-cell", Point2i(5, 10), 0, -1, 0},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(unit_->IsInVillageArea(c.cell.x, c.cell.y, c.a, c.b), c.expected) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(unit_->IsInVillageArea(c.cell.x, c.cell.y, c.a, c.b), c.expected) << c.what;
 
     PlantTree(5, 10, 1, 1);
     EXPECT_EQ(unit_->IsInVillageArea(5, 10, 1, 1), 0) << "a tree takes the sub-cell";

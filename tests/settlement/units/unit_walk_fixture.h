@@ -57,7 +57,7 @@ protected:
                         out.push_back(std::to_string(c->Col) + "," + std::to_string(c->Row) + "," +
                                       std::to_string(c->InnerCells[s]->SubCol) + "," +
                                       std::to_string(c->InnerCells[s]->SubRow));
-            }
+        }
         return out;
     }
     static std::string Place4(const CUnit* u) {

@@ -125,9 +125,7 @@ TEST_F(UnitWorkTest, TheTalkBubbleFadesInAndOutOnTheSpeakingHalves) {
     u->ActionCycles = 4;
     u->ActionLength = 4.0f;
     u->TalkSide = 1;  // speaks on cycles 0 and 1, listens on 2 and 3
-    const struct {
-        float to, alpha;
-    } steps[] = {{0.125f, 0.625f}, {0.5f, 1.0f}, {1.875f, 0.625f}};
+    const struct { float to, alpha; } steps[] = {{0.125f, 0.625f}, {0.5f, 1.0f}, {1.875f, 0.625f}};
     for (const auto& s : steps) {
         u->AdvanceAction(s.to - u->ActionTime);
         EXPECT_FLOAT_EQ(u->BubbleAlpha, s.alpha) << s.to;

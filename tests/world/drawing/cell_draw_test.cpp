@@ -108,12 +108,10 @@ TEST_F(CellDrawTest, AOneByOneCoreDrawsItsRimOnceBackCornersBeforeTheBuildingFro
     Cell(3, 6)->Draw(1.0f);
     const std::string c = "sub 3,6 ";
     const std::vector<std::string> expected = {
-        c + "0,0", c + "0,1", c + "0,2", c + "0,3",  // upper left: the left corner left out
-        c + "1,0", c + "2,0", c + "3,0",             // upper right: top and right corner left out
-        "draw",
-        c + "0,4", c + "1,4", c + "2,4", c + "3,4",  // lower left: the left corner, not the bottom
-        c + "4,0", c + "4,1", c + "4,2", c + "4,3", c + "4,4",
-        "body"};
+        c + "0,0", c + "0,1", c + "0,2", c + "0,3",             // upper left: the left corner left out
+        c + "1,0", c + "2,0", c + "3,0",                        // upper right: top and right corner left out
+        "draw",    c + "0,4", c + "1,4", c + "2,4", c + "3,4",  // lower left: the left corner, not the bottom
+        c + "4,0", c + "4,1", c + "4,2", c + "4,3", c + "4,4", "body"};
     EXPECT_EQ(Only("sub"), expected);
 }
 
@@ -164,8 +162,10 @@ TEST_F(CellDrawTest, VisibleCountsFollowTheTerrainAndClosedCellsCountOnlyAsClose
     struct Case {
         int32_t terrain, zone;
         int32_t CMap::*counter;
-    } cases[] = {{4, 0, &CMap::VisibleSwampCells}, {16, 0, &CMap::VisibleSandCells},
-                 {6, 0, &CMap::VisibleWaterCells}, {17, 0, &CMap::VisibleLavaCells},
+    } cases[] = {{4, 0, &CMap::VisibleSwampCells},
+                 {16, 0, &CMap::VisibleSandCells},
+                 {6, 0, &CMap::VisibleWaterCells},
+                 {17, 0, &CMap::VisibleLavaCells},
                  {4, 3, &CMap::VisibleClosedCells}};
     for (const Case& c : cases) {
         map_.VisibleSwampCells = map_.VisibleSandCells = map_.VisibleWaterCells = 0;

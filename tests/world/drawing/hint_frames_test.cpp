@@ -32,15 +32,16 @@ class HintFramesTest : public FilesTest {
 protected:
     void SetUp() override {
         FilesTest::SetUp();
-        const char* pieces[] = {"tile_left_top",   "tile_middle_top",   "tile_right_top",
-                                "tile_left_middle", "tile_center",      "tile_right_middle",
+        const char* pieces[] = {"tile_left_top",    "tile_middle_top",    "tile_right_top",
+                                "tile_left_middle", "tile_center",        "tile_right_middle",
                                 "tile_left_bottom", "tile_middle_bottom", "tile_right_bottom"};
         for (const char* p : pieces) {
             WritePng(std::string("data/hint/") + p + ".png", 8, 8);
             WritePng(std::string("data/hint/hint_btn/") + p + ".png", 8, 8);
             WritePng(std::string("data/tips/") + p + "_b.png", 8, 8);
         }
-        for (const char* p : {"separator_left", "separator_tile", "separator_right"}) WritePng(std::string("data/hint/") + p + ".png", 8, 2);
+        for (const char* p : {"separator_left", "separator_tile", "separator_right"})
+            WritePng(std::string("data/hint/") + p + ".png", 8, 2);
         WritePng("data/tips/dark.png", 4, 4);
         WritePng("data/tips/dark_round.png", 20, 10);
         WritePng("data/tips/dark_tile.png", 2, 10);
@@ -90,7 +91,8 @@ protected:
     static std::vector<Quad> Quads() {
         const auto v = Drawn();
         std::vector<Quad> out;
-        for (size_t i = 0; i + 3 < v.size(); i += 4) out.push_back({v[i].x, v[i].y, v[i + 3].x, v[i + 3].y, v[i].diffuse});
+        for (size_t i = 0; i + 3 < v.size(); i += 4)
+            out.push_back({v[i].x, v[i].y, v[i + 3].x, v[i + 3].y, v[i].diffuse});
         return out;
     }
 };
@@ -158,7 +160,7 @@ TEST_F(HintFramesTest, TheSpotlightDarkensAroundTheRectangleAndPointsAtIt) {
     DrawTipSpotlight(-10, 100, 200, 50, 0, 0, 0, 0.0f, 1.0f);
     std::vector<Quad> q = Quads();
     ASSERT_EQ(q.size(), 4u);
-    EXPECT_EQ(q[0], (Quad{-10, 0, 190, 100, 0x7FFFFFFF}));   // above
+    EXPECT_EQ(q[0], (Quad{-10, 0, 190, 100, 0x7FFFFFFF}));    // above
     EXPECT_EQ(q[1], (Quad{-10, 150, 190, 768, 0x7FFFFFFF}));  // below
     EXPECT_EQ(q[2], (Quad{190, 0, 1024, 768, 0x7FFFFFFF}));   // right
     EXPECT_EQ(q[3], (Quad{-10, 100, 190, 150, 0x7FFFFFFF}));  // the opening
@@ -193,7 +195,9 @@ TEST_F(HintFramesTest, AClockWipeRevealsClockwiseFromTwelve) {
         float area = 0;
         *minX = 1e9f;
         for (size_t i = 0; i + 2 < v.size(); i += 3) {
-            area += std::fabs((v[i + 1].x - v[i].x) * (v[i + 2].y - v[i].y) - (v[i + 2].x - v[i].x) * (v[i + 1].y - v[i].y)) / 2;
+            area += std::fabs((v[i + 1].x - v[i].x) * (v[i + 2].y - v[i].y) -
+                              (v[i + 2].x - v[i].x) * (v[i + 1].y - v[i].y)) /
+                    2;
             for (size_t k = 0; k < 3; ++k) *minX = std::min(*minX, v[i + k].x);
         }
         return area;

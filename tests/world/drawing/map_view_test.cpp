@@ -105,8 +105,8 @@ TEST_F(MapViewTest, TheHandOnABuildingChoosesItsActionByState) {
         float fire;
         int32_t expected;
     } cases[] = {
-        {"unbuilt", 14, 0.0f, 0, 0.0f, 1}, {"damaged", 14, 10.0f, 1, 0.0f, 1}, {"burning", 14, 10.0f, 0, 1.0f, 1},
-        {"dwelling", 2, 10.0f, 0, 0.0f, -1}, {"junk", 38, 10.0f, 0, 0.0f, 7},  {"idle", 14, 10.0f, 0, 0.0f, -1},
+        {"unbuilt", 14, 0.0f, 0, 0.0f, 1},   {"damaged", 14, 10.0f, 1, 0.0f, 1}, {"burning", 14, 10.0f, 0, 1.0f, 1},
+        {"dwelling", 2, 10.0f, 0, 0.0f, -1}, {"junk", 38, 10.0f, 0, 0.0f, 7},    {"idle", 14, 10.0f, 0, 0.0f, -1},
     };
     map_.MouseMode = 2;
     for (const Case& c : cases) {

@@ -37,7 +37,8 @@ TEST_F(CellSearchesTest, FromWaterTheFreePlaceFacesTheWaterOnTheNearestLand) {
 }
 
 TEST_F(CellSearchesTest, OnLandOnlyTheFourDiagonalSubNeighboursCount) {
-    for (const Point2i& around : {Point2i(1, 2), Point2i(1, 4), Point2i(3, 2), Point2i(3, 4)}) PlantTree(5, 10, around.x, around.y);
+    for (const Point2i& around : {Point2i(1, 2), Point2i(1, 4), Point2i(3, 2), Point2i(3, 4)})
+        PlantTree(5, 10, around.x, around.y);
     EXPECT_EQ(map_.FindFreeCellNear(5, 10, 2, 3, &cell_, &sub_), 0);
     EXPECT_EQ(cell_, Point2i(5, 10));
     delete Cell(5, 10)->GetInnerEllement(3, 2)->Tree;

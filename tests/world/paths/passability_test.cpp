@@ -56,16 +56,13 @@ TEST_F(PassabilityTest, TheLevelPreparationMarksAndTheWorldStepRebuildsFromTheFi
 TEST_F(PassabilityTest, AJunkPileRingedByWaterIsBlockedUntilOneBorderCellFreesIt) {
     struct Case {
         const char* name;
-        int32_t borderTerrain;  // of the border cell at offset (1, 0)
+        int32_t borderTerrain;       // of the border cell at offset (1, 0)
         int32_t borderBuildingType;  // -1 none
         int32_t blocked;
     };
     const Case cases[] = {
-        {"water all round", 6, -1, 1},
-        {"one land cell", 1, -1, 0},
-        {"an ordinary building", 6, 14, 0},
-        {"another junk pile", 6, 38, 1},
-        {"swamp is no firm ground", 4, -1, 1},
+        {"water all round", 6, -1, 1},   {"one land cell", 1, -1, 0},           {"an ordinary building", 6, 14, 0},
+        {"another junk pile", 6, 38, 1}, {"swamp is no firm ground", 4, -1, 1},
     };
     for (const Case& c : cases) {
         LayOutGrid(8, 8);

@@ -24,8 +24,8 @@ protected:
         finder_.Init(grid, mode, w, h, 200);
         const int32_t found = finder_.FindPath(a.x, a.y, b.x, b.y, &path_);
         const std::string where = std::string(label) + " mode " + std::to_string(mode) + " from " +
-                                  std::to_string(a.x) + "," + std::to_string(a.y) + " to " + std::to_string(b.x) +
-                                  "," + std::to_string(b.y);
+                                  std::to_string(a.x) + "," + std::to_string(a.y) + " to " + std::to_string(b.x) + "," +
+                                  std::to_string(b.y);
         ASSERT_EQ(found == 1, want.found) << where;
         EXPECT_EQ(finder_.GetExpansionCount(), want.expansions) << where;
         if (!want.found) return;
@@ -75,7 +75,7 @@ TEST_F(PathFinderReferenceTest, RandomCostGridsMatchTheListRuleInEveryMode) {
     struct Case {
         int32_t mode, w, h, cellW, cellH;
     };
-    const Case cases[] = {{0, 20, 20, 10, 10}, {1, 23, 64, 10, 10}, {2, 5, 5, 10, 10},  {2, 9, 9, 10, 10},
+    const Case cases[] = {{0, 20, 20, 10, 10}, {1, 23, 64, 10, 10}, {2, 5, 5, 10, 10},   {2, 9, 9, 10, 10},
                           {3, 23, 64, 10, 10}, {0, 40, 12, 10, 10}, {1, 31, 40, 45, 23}, {3, 17, 50, 7, 13}};
     std::mt19937 rng(77);
     for (const Case& c : cases) {

@@ -188,8 +188,8 @@ TEST_F(PathFinderTest, RegionsFollowTheCellsTerrainAndPlace) {
     struct Case {
         int32_t col, row, region;
     };
-    const Case cases[] = {{3, 3, 1},   {7, 50, 3},  {7, 49, 0},  {6, 50, 0},  {6, 51, 3}, {8, 51, 0},
-                          {8, 52, 3},  {2, 61, 3},  {12, 60, 0}, {13, 37, 2}, {13, 36, 0}, {30, 5, 0}};
+    const Case cases[] = {{3, 3, 1},  {7, 50, 3}, {7, 49, 0},  {6, 50, 0},  {6, 51, 3},  {8, 51, 0},
+                          {8, 52, 3}, {2, 61, 3}, {12, 60, 0}, {13, 37, 2}, {13, 36, 0}, {30, 5, 0}};
     for (const Case& c : cases) EXPECT_EQ(PathZoneRegion(c.col, c.row), c.region) << c.col << "," << c.row;
 }
 

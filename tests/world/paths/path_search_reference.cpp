@@ -22,7 +22,8 @@ std::vector<RefStep> RefSteps(int32_t mode, bool even) {
     const float d = 1.4f;
     switch (mode) {
         case 1:
-            if (even) return {{0, 1, 1}, {1, 0, d}, {0, -1, 1}, {0, 2, d}, {0, -2, d}, {-1, 1, 1}, {-1, 0, d}, {-1, -1, 1}};
+            if (even)
+                return {{0, 1, 1}, {1, 0, d}, {0, -1, 1}, {0, 2, d}, {0, -2, d}, {-1, 1, 1}, {-1, 0, d}, {-1, -1, 1}};
             return {{1, 1, 1}, {1, 0, d}, {1, -1, 1}, {0, 2, d}, {0, -2, d}, {0, 1, 1}, {-1, 0, d}, {0, -1, 1}};
         case 2:
             return {{1, 1, d}, {1, 0, 1}, {1, -1, d}, {0, 1, 1}, {0, -1, 1}, {-1, 1, d}, {-1, 0, 1}, {-1, -1, d}};
@@ -140,7 +141,8 @@ public:
             if (node->X == goal_.x && node->Y == goal_.y) {
                 result.found = true;
                 result.cost = node->G;
-                for (const RefNode* n = node; n; n = n->Parent) result.path.insert(result.path.begin(), Point2i(n->X, n->Y));
+                for (const RefNode* n = node; n; n = n->Parent)
+                    result.path.insert(result.path.begin(), Point2i(n->X, n->Y));
                 return result;
             }
             for (const RefStep& s : RefSteps(mode_, node->Y % 2 == 0))

@@ -117,8 +117,8 @@ TEST_F(WorldQueriesTest, ALevelIsAffordableWithIdleBuildersAndTheScaledCost) {
         int32_t expected;
     };
     const Case cases[] = {
-        {road, 2, 0.5f, 1}, {road, 1, 0.5f, 0}, {road, 2, 1.0f, 0}, {road, 3, 1.0f, 1},
-        {house, 3, 1.0f, 0},  // no idle builder
+        {road, 2, 0.5f, 1}, {road, 1, 0.5f, 0},  {road, 2, 1.0f, 0},
+        {road, 3, 1.0f, 1}, {house, 3, 1.0f, 0},  // no idle builder
     };
     for (const Case& c : cases) {
         map_.Resources[2]->Stock = c.stock;

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/core/text_utils.h"
+#include "game/scene/progress_screen.h"
 #include "settlement/buildings/building_desc.h"
 #include "tests/world/scene_world_fixture.h"
 #include "world/records/achivment_desc.h"
 #include "world/records/object_desc.h"
-#include "game/scene/progress_screen.h"
 
 class AchievementTest : public SceneWorldTest {
 protected:

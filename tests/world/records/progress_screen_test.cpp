@@ -1,9 +1,9 @@
 // The population notice's run through its states, alone and queued, and after a save and load.
+#include "game/scene/progress_screen.h"
 #include "game/scene/scene.h"
 #include "tests/world/scene_world_fixture.h"
 #include "world/map.h"
 #include "world/records/achivment_desc.h"
-#include "game/scene/progress_screen.h"
 
 class ProgressScreenTest : public SceneWorldTest {
 protected:

@@ -26,8 +26,8 @@ class QuestDialogTest : public SceneWorldTest {
 protected:
     void SetUp() override {
         SceneWorldTest::SetUp();
-        Write("data/translation.ini", "[QuestText]\r\nT10=abcdefghij\r\nT100=" + std::string(100, 'x') +
-                                          "\r\nQUEST=Bring wood\r\n");
+        Write("data/translation.ini",
+              "[QuestText]\r\nT10=abcdefghij\r\nT100=" + std::string(100, 'x') + "\r\nQUEST=Bring wood\r\n");
     }
 };
 
@@ -39,8 +39,8 @@ TEST_F(QuestDialogTest, ReadingTimeGrowsWithTheTextAndEachFadeAddsItsLead) {
         float expected;
     };
     const Case cases[] = {
-        {"T10", 0.0f, 0, 4.0f},   {"T10", 0.0f, 2, 5.2f},  {"T100", 0.0f, 0, 10.0f},
-        {"T100", 0.0f, 1, 10.6f}, {"T10", 6.0f, 0, 6.0f},  {"", 7.0f, 2, 1.2f},
+        {"T10", 0.0f, 0, 4.0f},   {"T10", 0.0f, 2, 5.2f}, {"T100", 0.0f, 0, 10.0f},
+        {"T100", 0.0f, 1, 10.6f}, {"T10", 6.0f, 0, 6.0f}, {"", 7.0f, 2, 1.2f},
     };
     for (const Case& c : cases) {
         CQuestDialogDesc page;

@@ -19,9 +19,9 @@ TEST(QuestClockTest, SecondsLeftAndTheirColour) {
         int32_t seconds;
         uint32_t colour;
     } cases[] = {
-        {90.0f, 35.4f, 54, 0xFFFF0000u},   // 0:54 in red
-        {90.0f, 20.0f, 70, 0xFF332414u},   // 1:10 in dark brown
-        {90.0f, 120.0f, 0, 0xFFFF0000u},   // overtime shows 0:00
+        {90.0f, 35.4f, 54, 0xFFFF0000u},  // 0:54 in red
+        {90.0f, 20.0f, 70, 0xFF332414u},  // 1:10 in dark brown
+        {90.0f, 120.0f, 0, 0xFFFF0000u},  // overtime shows 0:00
     };
     for (const Case& c : cases) {
         CQuest quest;

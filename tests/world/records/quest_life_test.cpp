@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/scene/progress_screen.h"
 #include "game/tips/tips.h"
 #include "game/windows/menu.h"
 #include "menus/ingame/quest_done_menu.h"
@@ -13,7 +14,6 @@
 #include "tests/world/scene_world_fixture.h"
 #include "tests/world/world_fixture.h"
 #include "world/records/object_count_desc.h"
-#include "game/scene/progress_screen.h"
 #include "world/records/quest.h"
 #include "world/records/resource.h"
 
@@ -51,7 +51,8 @@ protected:
         map_.TypeCounts[type]->Count = n;
     }
     void CountProfession(int32_t profession, int32_t n) {
-        while (map_.ProfessionCounts.count < 6) map_.ProfessionCounts.Add(new CObjectCountDesc(map_.ProfessionCounts.count));
+        while (map_.ProfessionCounts.count < 6)
+            map_.ProfessionCounts.Add(new CObjectCountDesc(map_.ProfessionCounts.count));
         map_.ProfessionCounts[profession]->Count = n;
     }
     // The in-game windows are emptied from the stack as a frame would once they have closed.

@@ -46,8 +46,11 @@ TEST(QuestPageTest, DurationSnapsToWholePlaysOnceAndFadesFromItsEnd) {
 TEST(QuestPageTest, ASnappedDurationStaysPutInSinglePrecision) {
     struct Case {
         float duration, length, expected;
-    } cases[] = {{15.828615f, 6.4255228f, 6.4255228f * 3.0f}, {3.0f, 2.0f, 4.0f}, {4.0f, 2.0f, 4.0f},
-                 {3.0f, 0.0f, 3.0f},                          {-1.0f, 2.0f, -1.0f}};
+    } cases[] = {{15.828615f, 6.4255228f, 6.4255228f * 3.0f},
+                 {3.0f, 2.0f, 4.0f},
+                 {4.0f, 2.0f, 4.0f},
+                 {3.0f, 0.0f, 3.0f},
+                 {-1.0f, 2.0f, -1.0f}};
     for (const Case& c : cases) {
         TimedPage page(c.length);
         page.Duration = c.duration;

@@ -51,7 +51,7 @@ TEST(CloudCoverTest, CoverFormsAnEllipseAndClearingEmptiesTheRectangle) {
     CCloud cloud(20, 20, 10.0f, 10.0f);
     cloud.ApplyCover(1, 100.0f, 105.0f, 20.0f, 10.0f);  // centre (100, 100)
     EXPECT_EQ(cloud.PointAt(10, 10)->target, 1.0f);
-    EXPECT_EQ(cloud.PointAt(12, 10)->target, 1.0f);  // 20 across is the edge of the inner ellipse
+    EXPECT_EQ(cloud.PointAt(12, 10)->target, 1.0f);     // 20 across is the edge of the inner ellipse
     const float outer = cloud.PointAt(10, 12)->target;  // 20 down: r = 4h², c = 5/8
     EXPECT_NEAR(outer, 0.390625f, 1e-5f);
     EXPECT_EQ(cloud.PointAt(10, 14)->target, 0.0f);

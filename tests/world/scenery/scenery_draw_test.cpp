@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "engine/graphics/gr_device.h"
+#include "game/scene/progress_screen.h"
 #include "tests/world/scene_world_fixture.h"
 #include "tests/world/world_fixture.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/records/achivment_desc.h"
 #include "world/records/high_sel_object_desc.h"
-#include "game/scene/progress_screen.h"
 #include "world/scenery/bird.h"
 #include "world/scenery/cloud.h"
 #include "world/scenery/tree.h"
@@ -29,8 +29,8 @@ TEST(HighlightFadeTest, ASelectionNeverFadesAHoverShowsAfterASecondAndFadesOutIn
     hovered.hovered = 1;
     hovered.anchorX = hovered.anchorY = 5;
     for (int32_t k = 0; k < 19; ++k) hovered.Update(0.05f);
-    EXPECT_EQ(hovered.strength, 0.0f);  // not yet a second of rest
-    EXPECT_EQ(hovered.anchorX, -1);      // nothing shown, so the label point goes
+    EXPECT_EQ(hovered.strength, 0.0f);                      // not yet a second of rest
+    EXPECT_EQ(hovered.anchorX, -1);                         // nothing shown, so the label point goes
     for (int32_t k = 0; k < 5; ++k) hovered.Update(0.05f);  // the second is full on the first
     EXPECT_NEAR(hovered.strength, 0.5f, 1e-4f);
     EXPECT_NEAR(hovered.hoverTime, 1.0f, 1e-6f);

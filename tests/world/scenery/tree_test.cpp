@@ -1,11 +1,11 @@
 // A tree's growth frames, chopping and fall, and its hit test against a real picture.
+#include "world/scenery/tree.h"
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
 #include "tests/world/scene_world_fixture.h"
 #include "world/map.h"
 #include "world/records/hit_test_desc.h"
 #include "world/records/tree_desc.h"
-#include "world/scenery/tree.h"
 
 TEST(TreeGrowthTest, FourFramesChangeAt40And80AndCrossFadeIntoTheLastAt119) {
     struct Case {
@@ -15,9 +15,9 @@ TEST(TreeGrowthTest, FourFramesChangeAt40And80AndCrossFadeIntoTheLastAt119) {
         int32_t second;
         float secondFade;
     } cases[] = {
-        {0.5f, 1, 0.5f, -333, 1.0f},   // a new tree fades in; frame -1 is never drawn
-        {20.0f, 1, 1.0f, -1, 0.0f},    {40.5f, 334, 0.5f, 1, 1.0f},   {40.75f, 334, 0.75f, 1, 0.5f},
-        {60.0f, 334, 1.0f, -1, 0.0f},  {80.25f, 667, 0.25f, 334, 1.0f}, {118.9f, 667, 1.0f, -1, 0.0f},
+        {0.5f, 1, 0.5f, -333, 1.0f},  // a new tree fades in; frame -1 is never drawn
+        {20.0f, 1, 1.0f, -1, 0.0f},     {40.5f, 334, 0.5f, 1, 1.0f},     {40.75f, 334, 0.75f, 1, 0.5f},
+        {60.0f, 334, 1.0f, -1, 0.0f},   {80.25f, 667, 0.25f, 334, 1.0f}, {118.9f, 667, 1.0f, -1, 0.0f},
         {119.5f, 999, 0.5f, 667, 1.0f},
     };
     for (const Case& c : cases) {
@@ -88,7 +88,7 @@ TEST_F(TreeTest, HitTestMapsBackThroughTheScaleAndMissesTransparentPixelsAndEdge
     EXPECT_EQ(tree.HitTest(99, 199, &miss), 1);   // 7 / 0.8: picture column 8
     EXPECT_EQ(tree.HitTest(100, 199, &miss), 0);  // 8 / 0.8: picture column 10, transparent
     miss = CHitTestDesc{};
-    EXPECT_EQ(tree.HitTest(95, 200, &miss), 0);   // the bottom edge
+    EXPECT_EQ(tree.HitTest(95, 200, &miss), 0);                                   // the bottom edge
     EXPECT_EQ(tree.HitTest(95, static_cast<int32_t>(200.0f - h) - 1, &miss), 0);  // above the top
     EXPECT_EQ(tree.HitTest(91, 199, &miss), 0);
     EXPECT_EQ(tree.HitTest(95, 199, nullptr), 0);
