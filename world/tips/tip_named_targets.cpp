@@ -10,13 +10,12 @@
 #include "game/windows/menu.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/records/resource.h"
 
 namespace {
-
-constexpr int32_t kJunkType = 38, kObeliskType = 40, kSchoolType = 23, kCityHallType = 6;
 
 // The building on a cell when it is at level 0, built and of the type code.
 CBuilding* SpecialBuildingOnCell(int32_t column, int32_t row, int32_t typeCode) {
@@ -31,7 +30,9 @@ CBuilding* SpecialFirstBuilding(bool (*accepts)(const CBuilding*)) {
     return nullptr;
 }
 
-bool SpecialIsSchool(const CBuilding* b) { return b->Level == 0 && b->IsBuilt() && b->GetType() == kSchoolType; }
+bool SpecialIsSchool(const CBuilding* b) {
+    return b->Level == 0 && b->IsBuilt() && b->GetType() == BuildingType::School;
+}
 bool SpecialIsSelected(const CBuilding* b) { return b->IsSelected != 0; }
 bool SpecialIsDamaged(const CBuilding* b) { return b->IsDamaged() != 0; }
 bool SpecialIsOnFire(const CBuilding* b) { return b->IsOnFire() != 0; }
@@ -69,7 +70,7 @@ void StartTipPlacement() {
     map.PlacementWidth = map.PlacementHeight = 0;
     map.PlacementResult = 0;
     map.PreviewDrawn = 0;
-    const int32_t index = map.RandomBuildingDesc(kCityHallType);
+    const int32_t index = map.RandomBuildingDesc(Code(BuildingType::CityHall));
     const CBuildingDesc* desc = index >= 0 ? map.GetBuildingDesc(index) : nullptr;
     if (!desc) return;
     map.PlacementDesc = index;
@@ -168,8 +169,8 @@ void RunNamedTipSetUp(CTipDesc& tip) {
             tip.finished = 1;
             return;
         }
-        const CBuilding* target =
-            junk ? SpecialBuildingOnCell(3, 17, kJunkType) : SpecialBuildingOnCell(9, 22, kObeliskType);
+        const CBuilding* target = junk ? SpecialBuildingOnCell(3, 17, Code(BuildingType::Junk))
+                                       : SpecialBuildingOnCell(9, 22, Code(BuildingType::Obelisk));
         if (!target) {
             tip.finished = 1;
             return;
