@@ -271,12 +271,13 @@ TEST_F(DescriptionRecordsTest, SciencesKeepTheirBytesAndResolveTheirTexts) {
     EXPECT_EQ(Written([&](int32_t h) { back.Write(h); }), bytes);
     EXPECT_EQ(back.Write(0), 0);
 
-    // A deep copy: its own condition, the same bytes once the original is gone.
-    auto* original = new CScience();
-    original->Load(Open(bytes));
-    CScience* copy = original->Clone();
-    EXPECT_NE(copy->Condition, original->Condition);
-    delete original;
+    // A clone owns its own condition and still writes the same bytes once the science it was made
+    // from is deleted.
+    auto* source = new CScience();
+    source->Load(Open(bytes));
+    CScience* copy = source->Clone();
+    EXPECT_NE(copy->Condition, source->Condition);
+    delete source;
     EXPECT_EQ(Written([&](int32_t h) { copy->Write(h); }), bytes);
     delete copy;
 
