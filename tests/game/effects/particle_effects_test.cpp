@@ -55,7 +55,7 @@ public:
 // A particle file of named emitters; the instances it made stay reachable for the test.
 class EffectFakePyroFile : public PyroParticles::IPyroFile {
 public:
-    EffectFakePyroFile(std::vector<std::string> names, std::vector<std::shared_ptr<EffectEmitterLog>>* made)
+    EffectFakePyroFile(const std::vector<std::string>& names, std::vector<std::shared_ptr<EffectEmitterLog>>* made)
         : made_(made) {
         for (auto& n : names) emitters_.emplace_back(n);
     }
