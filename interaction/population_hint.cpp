@@ -45,7 +45,8 @@ int32_t DrawPopulationHint(CMap& map, float alpha, int32_t x, int32_t y, int32_t
     const float u = line > static_cast<float>(ScaleYInt(19)) ? static_cast<float>(ScaleYInt(19)) / line : 1.0f;
     const PopulationHintLine lines[2] = {
         MeasurePopulationLine(map, PopulationHintText(map, kPopulationHintNeeded), desc->PopulationThreshold, u),
-        MeasurePopulationLine(map, PopulationHintText(map, kPopulationHintNow), TruncToIntClamped(map.ShownPopulation), u)};
+        MeasurePopulationLine(map, PopulationHintText(map, kPopulationHintNow), TruncToIntClamped(map.ShownPopulation),
+                              u)};
     const int32_t contentW = lines[0].width > lines[1].width ? lines[0].width : lines[1].width;
     const int32_t bw = contentW + ScaleXInt(14), bh = ScaleYInt(19) + ScaleYInt(19) + ScaleYInt(10);
     int32_t left = x - bw / 2, top = anchor < 0 ? y - bh : y;
@@ -58,8 +59,8 @@ int32_t DrawPopulationHint(CMap& map, float alpha, int32_t x, int32_t y, int32_t
         const auto lineTop = static_cast<float>(top + ScaleYInt(5) + k * ScaleYInt(19));
         if (lines[k].label)
             g_pScene->DrawText(map.TipsFont, lines[k].label, start, lineTop, u, kPopulationHintWord, colour, 0, -1, -1);
-        g_pScene->DrawText(map.TipsFont, lines[k].digits, start + lines[k].numberAt, lineTop, u, kPopulationHintWord, colour, 0,
-                           -1, -1);
+        g_pScene->DrawText(map.TipsFont, lines[k].digits, start + lines[k].numberAt, lineTop, u, kPopulationHintWord,
+                           colour, 0, -1, -1);
     }
     return 1;
 }

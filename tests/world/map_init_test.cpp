@@ -10,6 +10,7 @@
 #include "tests/world/world_fixture.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/map_hud_controls.h"
 #include "world/map_text_tables.h"
 #include "world/records/achivment_desc.h"
 #include "world/records/science.h"
@@ -178,4 +179,26 @@ TEST_F(MapInitTest, CausticPatchesScaleToTheScreen) {
     // An existing caustic keeps its patches.
     map_.PrepareLevel();
     EXPECT_EQ(map_.WaterCaustic->Positions.count, 22);
+}
+
+// A world without the interaction layer (the tools, world-only runs) starts, steps and draws with
+// no HUD and passes every input on.
+TEST_F(MapInitTest, AWorldWithoutControlsHasNoHudAndTakesNoInput) {
+    WriteDataFiles(false);
+    struct MakerCleared {
+        MapControlsMaker saved = CMap::ControlsMaker();
+        MakerCleared() { CMap::ControlsMaker() = nullptr; }
+        ~MakerCleared() { CMap::ControlsMaker() = saved; }
+    } cleared;
+    CMap world;
+    g_pMap = &world;
+    world.Init();
+    EXPECT_EQ(world.Controls(), nullptr);
+    EXPECT_EQ(MapHudControl(world, 0), nullptr);
+    EXPECT_EQ(MapHintButton(world, 0), nullptr);
+    world.Update(0.1f);
+    world.Draw(1.0f);
+    EXPECT_EQ(world.OnInput(1, 0), 0);
+    EXPECT_EQ(world.OnMouseMove(0, 0), 0);
+    g_pMap = &map_;
 }
