@@ -108,7 +108,9 @@ public:
     Vector2f GetCenter() const { return {CenterX, CenterY}; }
     // The work done on the current level when its construction (or repair) started.
     float GetProgressStart() const { return ProgressStart; }
-    // The finishing dust of the last completed construction or placement.
+    // The builders' dust along the sides of the site, and the finishing dust of the last completed
+    // construction or placement.
+    const TArray<CEffect*>& GetSiteEffects() const { return SiteEffects; }
     const TArray<CEffect*>& GetDoneEffects() const { return DoneEffects; }
 
     // --- Workers (building_workers.cpp) ---
@@ -309,7 +311,6 @@ public:
     // Construction
     float Progress = 0.0f;  // work done on the current level
     TArray<int32_t> Builders;
-    TArray<CEffect*> SiteEffects;
 
     // Work
     TArray<int32_t> Workers;  // residents of a dwelling
@@ -354,6 +355,7 @@ private:
 
     float CenterX = 0.0f, CenterY = 0.0f;  // map position of the plot's centre
     float ProgressStart = 0.0f;
+    TArray<CEffect*> SiteEffects;
     TArray<CEffect*> DoneEffects;
     TArray<CTheatreWorkAnimFactorDesc*> AnimFactors;  // type code 37: one per worker animation
     float Alpha = 1.0f;

@@ -135,12 +135,12 @@ void UpdateScienceFound(const CBuilding& b, float before, float after) {
 // The dust runs on two steps past its own clock while the builders work, and stops emitting when
 // they stop.
 void UpdateSiteDust(CBuilding& b, float power, float dt) {
-    if (power > 0.0f && b.SiteEffects.count == 0) {
+    if (power > 0.0f && b.GetSiteEffects().count == 0) {
         b.CreateSiteEffects();
         return;
     }
-    for (int32_t k = 0; k < b.SiteEffects.count; ++k) {
-        auto* dust = dynamic_cast<CParticleEffect*>(b.SiteEffects[k]);
+    for (int32_t k = 0; k < b.GetSiteEffects().count; ++k) {
+        auto* dust = dynamic_cast<CParticleEffect*>(b.GetSiteEffects()[k]);
         if (dust) dust->emitDuration = power > 0.0f ? dust->elapsed + 2.0f * dt : dust->elapsed;
     }
 }
