@@ -45,7 +45,8 @@ protected:
     static Point2i BodyOnScreen(CMap& map, const CBuilding& b) {
         for (int32_t dy = -60; dy <= 60; dy += 4)
             for (int32_t dx = -60; dx <= 60; dx += 4) {
-                const int32_t mx = static_cast<int32_t>(b.CenterX) + dx, my = static_cast<int32_t>(b.CenterY) + dy;
+                const int32_t mx = static_cast<int32_t>(b.GetCenter().x) + dx,
+                              my = static_cast<int32_t>(b.GetCenter().y) + dy;
                 CHitTestDesc hit;
                 if (map.HitTest(mx, my, &hit) && hit.kind == 1 && hit.id == b.Id)
                     return Point2i(mx + static_cast<int32_t>(map.CameraX), my + static_cast<int32_t>(map.CameraY));
@@ -218,8 +219,8 @@ TEST_F(WorldInputDemoTest, ABurningBuildingCarriedElsewhereKeepsItsFireAndWorker
     map.MouseMode = 0;  // as the move button sets it
     map.Mana = map.ShownMana = map.PreviousMana = map.ManaMaxBase = map.ManaMax = 200.0f;
     // Brought to the middle of the screen, pointed at and clicked: it is taken up.
-    map.CameraX = std::fmax(std::fmin(512.0f - b->CenterX, 0.0f), map.CameraMinX);
-    map.CameraY = std::fmax(std::fmin(384.0f - b->CenterY, 0.0f), map.CameraMinY);
+    map.CameraX = std::fmax(std::fmin(512.0f - b->GetCenter().x, 0.0f), map.CameraMinX);
+    map.CameraY = std::fmax(std::fmin(384.0f - b->GetCenter().y, 0.0f), map.CameraMinY);
     e2e::DrawMapFrame();
     const Point2i body = BodyOnScreen(map, *b);
     ASSERT_GE(body.x, 0);
@@ -260,8 +261,8 @@ TEST_F(WorldInputDemoTest, ADestroyClickOnTheLastBuildersHouseSaysWhy) {
     ASSERT_NE(house, nullptr) << "the start level has no lone builders' house";
     map.MouseMode = 1;  // as the destroy button sets it
     map.Mana = map.ShownMana = map.PreviousMana = map.ManaMaxBase = map.ManaMax = 200.0f;
-    map.CameraX = std::fmax(std::fmin(512.0f - house->CenterX, 0.0f), map.CameraMinX);
-    map.CameraY = std::fmax(std::fmin(384.0f - house->CenterY, 0.0f), map.CameraMinY);
+    map.CameraX = std::fmax(std::fmin(512.0f - house->GetCenter().x, 0.0f), map.CameraMinX);
+    map.CameraY = std::fmax(std::fmin(384.0f - house->GetCenter().y, 0.0f), map.CameraMinY);
     e2e::DrawMapFrame();
     const Point2i body = BodyOnScreen(map, *house);
     ASSERT_GE(body.x, 0);

@@ -142,7 +142,7 @@ void CMap::Draw(float alpha) {
     for (int32_t k = 0; k < Buildings.count; ++k) {
         CBuilding* building = Buildings[k];
         if (!building) continue;
-        building->DrawnMain = building->DrawnBody = building->DrawnBase = 0;
+        building->ResetDrawnPasses();
         building->BlockedAreaFlag = 0;
         if (building->IsSelected) selected = building;
         if (building->IsHovered) hovered = building;
