@@ -34,12 +34,13 @@ export -f tidy_one
 xargs -a "$out/units" -P "$(nproc)" -I{} bash -c 'tidy_one "$1" "$2"' _ "$dir" {}
 
 # The benchmarks' loop, for (auto _ : state), never reads its variable: the analyser's dead-store
-# report on a variable named _ is not a finding. A header's finding shows once for each batch that includes it, and under each layer's include
+# report on a variable named _ is not a finding.
+# A header's finding shows once for each batch that includes it, and under each layer's include
 # root (build*/layers/<n>/) it is reached through: each is listed once, by its path in the tree.
 root=$PWD/
 cat "$out"/*.log \
-  | grep -E '(warning|error): |^clang-tidy failed' \
-  | grep -vF "Value stored to '_' during its initialization is never read [clang-analyzer-deadcode.DeadStores]" \
+  | { grep -E '(warning|error): |^clang-tidy failed' || true; } \
+  | { grep -vF "Value stored to '_' during its initialization is never read [clang-analyzer-deadcode.DeadStores]" || true; } \
   | sed -e "s#^$root##" -e 's#^build[^/]*/layers/[^/]*/##' \
   | sort -u > "$out/findings"
 count=$(wc -l < "$out/findings")
