@@ -170,11 +170,11 @@ int32_t CostHandOfGod(CMap& map, TArray<CResource*>* gains) {
 int32_t CMap::GetActionCost(TArray<CResource*>* gains) {
     if (gains) gains->Clear();
     switch (MouseMode) {
-        case 0:
+        case MouseMode::Move:
             return CostMove(*this);
-        case 1:
+        case MouseMode::Destroy:
             return CostDestroy(*this);
-        case 2:
+        case MouseMode::HandOfGod:
             return CostHandOfGod(*this, gains);
         default:
             return 0;

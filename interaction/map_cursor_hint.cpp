@@ -105,7 +105,7 @@ CursorContent CursorContentOf(CMap& map) {
     c.framed = true;
     const bool noTarget = map.ActionTargetId < 0 && !CursorCellHasRoad(map, map.ActionCellCol, map.ActionCellRow);
     switch (map.MouseMode) {
-        case 0:
+        case MouseMode::Move:
             c.cursor = "MOUSE_MOVE";
             if (map.PlacementDesc >= 0)
                 c.Add(kCursorLabel, 15);
@@ -114,14 +114,14 @@ CursorContent CursorContentOf(CMap& map) {
             else
                 c.Add(kCursorCost, 2);
             break;
-        case 1:
+        case MouseMode::Destroy:
             c.cursor = noTarget ? "MOUSE_DESTROY" : "MOUSE_DESTROY_READY";
             c.Add(noTarget ? kCursorLabel : kCursorCost, noTarget ? 3 : 4);
             break;
-        case 2:
+        case MouseMode::HandOfGod:
             CursorHandContent(map, &c);
             break;
-        case 3:
+        case MouseMode::Spell:
             c.cursor = "MOUSE_SPELL";
             c.Add(kCursorCost, 14);
             break;
@@ -133,9 +133,9 @@ CursorContent CursorContentOf(CMap& map) {
 }
 
 // The box's corner from the pointer, its size and the mode's offset.
-void CursorPlaceBox(int32_t mode, int32_t px, int32_t py, int32_t bw, int32_t bh, int32_t* bx, int32_t* by) {
-    const int32_t offsetX = mode == 0 ? 38 : mode == 1 ? 51 : 39;
-    const int32_t offsetY = mode == 0 ? 46 : 45;
+void CursorPlaceBox(MouseMode mode, int32_t px, int32_t py, int32_t bw, int32_t bh, int32_t* bx, int32_t* by) {
+    const int32_t offsetX = mode == MouseMode::Move ? 38 : mode == MouseMode::Destroy ? 51 : 39;
+    const int32_t offsetY = mode == MouseMode::Move ? 46 : 45;
     const int32_t sw = g_pScene->GetScreenWidth(), sh = g_pScene->GetScreenHeight();
     // A box that reaches into the screen from the left or top starts at 0; one that reaches past
     // the right or bottom edge ends there.

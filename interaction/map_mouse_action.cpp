@@ -182,16 +182,16 @@ void AddPlotGlow(CMap& map, const CBuilding& building, const char* file, float l
 void CMap::ApplyMouseAction() {
     const mouse_act::ActPointer at = mouse_act::CurrentPointer(*this);
     switch (MouseMode) {
-        case 0:
+        case MouseMode::Move:
             ActTakeUp(*this, at);
             break;
-        case 1:
+        case MouseMode::Destroy:
             ActDemolish(*this, at);
             break;
-        case 2:
+        case MouseMode::HandOfGod:
             mouse_act::ApplyHandOfGod(*this, at);
             break;
-        case 3:
+        case MouseMode::Spell:
             mouse_act::Pay(*this, GetActionCost(nullptr), at, {}, nullptr);
             break;
         default:

@@ -78,16 +78,16 @@ void MoveDragMap(CMap& map, int32_t x, int32_t y) {
 
 // The target and hand sub-action of a building under the pointer.
 void MoveTargetBuilding(CMap& map, const CBuilding& building) {
-    if (map.MouseMode == 0 && building.CanBeMoved()) map.ActionTargetId = building.Id;
-    if (map.MouseMode == 1 && building.CanBeDestroyed()) map.ActionTargetId = building.Id;
-    if (map.MouseMode != 2) return;
+    if (map.MouseMode == MouseMode::Move && building.CanBeMoved()) map.ActionTargetId = building.Id;
+    if (map.MouseMode == MouseMode::Destroy && building.CanBeDestroyed()) map.ActionTargetId = building.Id;
+    if (map.MouseMode != MouseMode::HandOfGod) return;
     map.ActionTargetId = building.Id;
     map_input::ChooseHandAction(map, building);
 }
 
 void MoveTargetUnit(CMap& map, CUnit& unit) {
     unit.Hovered = 1;
-    if (map.MouseMode != 2) return;
+    if (map.MouseMode != MouseMode::HandOfGod) return;
     unit.SelectTime = 0.0f;
     unit.Selected = 0;
     unit.HoverTime = 1.0f;
@@ -105,10 +105,11 @@ void MoveTargetUnit(CMap& map, CUnit& unit) {
 void MoveTargetCell(CMap& map) {
     const CMapEllement* cell = map.GetEllement(map.HoverCol, map.HoverRow);
     if (!cell) return;
-    if ((map.MouseMode == 0 || map.MouseMode == 1) && (cell->RoadWood || cell->RoadStone)) {
+    if ((map.MouseMode == MouseMode::Move || map.MouseMode == MouseMode::Destroy) &&
+        (cell->RoadWood || cell->RoadStone)) {
         map.ActionCellCol = map.HoverCol;
         map.ActionCellRow = map.HoverRow;
-    } else if (map.MouseMode == 2 && map.CollectDeposits(map.HoverCol, map.HoverRow, nullptr)) {
+    } else if (map.MouseMode == MouseMode::HandOfGod && map.CollectDeposits(map.HoverCol, map.HoverRow, nullptr)) {
         map.HandOfGodAction = 5;
         map.ActionCellCol = map.HoverCol;
         map.ActionCellRow = map.HoverRow;

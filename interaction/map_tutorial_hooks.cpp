@@ -52,7 +52,7 @@ int32_t TutorialSelectTarget(CMap& map, int32_t release, int32_t position, CBuil
 
 // The hand would gather kind 0 from the cell it points at.
 bool TutorialHandGathersKind0(CMap& map) {
-    if (map.MouseMode != 2 || map.HandOfGodAction != 5) return false;
+    if (map.MouseMode != MouseMode::HandOfGod || map.HandOfGodAction != 5) return false;
     TArray<CResource*> gains;
     map.GetActionCost(&gains);
     bool found = false;

@@ -47,7 +47,7 @@ void ConnectTips() {
     tips.takeHandOfGod = [] {
         if (!g_pMap) return;
         g_pMap->ResetMouseAction();
-        g_pMap->MouseMode = 2;
+        g_pMap->MouseMode = MouseMode::HandOfGod;
     };
     tips.startPlacement = StartTipPlacement;
     tips.isStepDone = [](const char* tipName, CBuilding* target) {

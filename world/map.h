@@ -7,6 +7,7 @@
 #include "settlement/units/unit_action.h"
 #include "world/drawing/hint_pictures.h"
 #include "world/map_controls_hooks.h"
+#include "world/mouse_mode.h"
 #include "world/records/hit_test_desc.h"
 
 class CMapEllement;
@@ -714,7 +715,7 @@ public:
     CParticleEffect* CursorEffect = nullptr;
     CEffect* PlacementEffect = nullptr;
     int32_t RoadTool = -1;
-    int32_t MouseMode = -1;
+    ::MouseMode MouseMode = ::MouseMode::None;
     int32_t HandOfGodAction = 0;
     int32_t ActionTargetId = -1;
     int32_t ActionCellCol = 0;

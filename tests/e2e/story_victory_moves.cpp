@@ -49,7 +49,7 @@ bool StoryPlayer::TakeQuestAtGiver(int32_t questId, int32_t frames) {
         if (!PlayUntil(ready, frames)) return false;
         if (quest->IsStarted) break;
         CBuilding* b = giver();
-        if (map.MouseMode != -1) PostRightClick();  // drops the mouse mode when nothing is placed
+        if (map.MouseMode != MouseMode::None) PostRightClick();  // drops the mouse mode when nothing is placed
         float px = 0.0f, py = 0.0f;
         b->GetSpriteCentre(&px, &py);
         if (!ScrollToMapPoint(px, py)) return false;
@@ -87,11 +87,11 @@ bool StoryPlayer::PressHudButton(CControl::PressCallback press) {
     return false;
 }
 
-bool StoryPlayer::ActOnBuildingByHand(CBuilding& b, int32_t mouseMode, int32_t frames) {
+bool StoryPlayer::ActOnBuildingByHand(CBuilding& b, MouseMode mouseMode, int32_t frames) {
     CMap& map = *g_pMap;
-    const CControl::PressCallback button = mouseMode == 1   ? OnDestroyButton
-                                           : mouseMode == 2 ? OnHandOfGodButton
-                                                            : nullptr;
+    const CControl::PressCallback button = mouseMode == MouseMode::Destroy     ? OnDestroyButton
+                                           : mouseMode == MouseMode::HandOfGod ? OnHandOfGodButton
+                                                                               : nullptr;
     if (!button) return false;
     const int32_t id = b.Id;
     // The mode and a point over the building where the cursor hint names it.
@@ -134,9 +134,9 @@ bool StoryPlayer::DestroyBuildingByHand(CBuilding& b, int32_t frames) {
         const CBuilding* x = map.FindBuilding(id);
         return x && !x->PendingRemoval;
     };
-    for (int32_t attempt = 0; attempt < 2 && standing(); ++attempt) ActOnBuildingByHand(b, 1, frames);
+    for (int32_t attempt = 0; attempt < 2 && standing(); ++attempt) ActOnBuildingByHand(b, MouseMode::Destroy, frames);
     // The tool goes off again: the player does not want to pull down the next thing clicked.
-    if (map.MouseMode != -1) PostRightClick();
+    if (map.MouseMode != MouseMode::None) PostRightClick();
     return !standing();
 }
 

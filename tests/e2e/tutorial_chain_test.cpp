@@ -98,7 +98,7 @@ TEST_F(TutorialChainTest, TheFirstTipOpensTheShopThroughTheBuildButtonAndTheShop
     e2e::ClickAt(942, 641);
     e2e::StepGameScreen(40);
     ASSERT_EQ(ActiveTipName(), "HAND_OF_GOD_4");
-    EXPECT_EQ(map.MouseMode, 2);
+    EXPECT_EQ(map.MouseMode, MouseMode::HandOfGod);
     e2e::StepGameScreen(24);
     bool overWater = false;
     for (int32_t y = 120; y < 600 && !overWater; y += 12)

@@ -183,7 +183,7 @@ TEST_F(WorldInputDemoTest, AClickOnTheQuarryGathersItsStoneForMana) {
               quarry.x);
 
     map.Mana = map.ShownMana = map.PreviousMana = map.ManaMax = 200.0f;
-    map.MouseMode = 2;  // as the hand's HUD button sets it
+    map.MouseMode = MouseMode::HandOfGod;  // as the hand's HUD button sets it
     e2e::PointAt(x, y);
     e2e::StepGameScreen(1);
     ASSERT_EQ(map.HandOfGodAction, 5);
@@ -214,7 +214,7 @@ TEST_F(WorldInputDemoTest, ABurningBuildingCarriedElsewhereKeepsItsFireAndWorker
     for (int32_t k = 0; k < map.Buildings.count && !b; ++k)
         if (map.Buildings[k] && map.Buildings[k]->IsOnFire() && map.Buildings[k]->CanBeMoved()) b = map.Buildings[k];
     ASSERT_NE(b, nullptr) << "no movable burning building in the start level";
-    map.MouseMode = 0;  // as the move button sets it
+    map.MouseMode = MouseMode::Move;  // as the move button sets it
     map.Mana = map.ShownMana = map.PreviousMana = map.ManaMaxBase = map.ManaMax = 200.0f;
     // Brought to the middle of the screen, pointed at and clicked: it is taken up.
     map.CameraX = std::fmax(std::fmin(512.0f - b->CenterX, 0.0f), map.CameraMinX);
@@ -257,7 +257,7 @@ TEST_F(WorldInputDemoTest, ADestroyClickOnTheLastBuildersHouseSaysWhy) {
     for (int32_t k = 0; k < map.Buildings.count; ++k)
         if (map.Buildings[k] && map.Buildings[k]->IsLastBuilderHouse()) house = map.Buildings[k];
     ASSERT_NE(house, nullptr) << "the start level has no lone builders' house";
-    map.MouseMode = 1;  // as the destroy button sets it
+    map.MouseMode = MouseMode::Destroy;  // as the destroy button sets it
     map.Mana = map.ShownMana = map.PreviousMana = map.ManaMaxBase = map.ManaMax = 200.0f;
     map.CameraX = std::fmax(std::fmin(512.0f - house->CenterX, 0.0f), map.CameraMinX);
     map.CameraY = std::fmax(std::fmin(384.0f - house->CenterY, 0.0f), map.CameraMinY);

@@ -27,7 +27,7 @@ public:
         map_.ActionTargetId = -1;
         map_.ActionCellCol = map_.ActionCellRow = -1;
         c.setUp(*this, map_);
-        map_.MouseMode = c.mode;
+        map_.MouseMode = static_cast<MouseMode>(c.mode);
         map_.HandOfGodAction = c.handAction;
         return map_.GetActionCost(nullptr);
     }
@@ -144,7 +144,7 @@ TEST_F(ActionCostTest, ARevoltCostsTheWorkersConsumptionEachTermCutOnItsOwn) {
         u->WorkBuildingId = work->Id;
         work->Workers.Add(u->Id);
     }
-    map_.MouseMode = 2;
+    map_.MouseMode = MouseMode::HandOfGod;
     map_.HandOfGodAction = 2;
     map_.ActionTargetId = map_.FindUnit(work->Workers[0])->Id;
     EXPECT_EQ(map_.GetActionCost(nullptr), 2 * (2 * 3 + 1 * 1));
@@ -158,7 +158,7 @@ TEST_F(ActionCostTest, GatheringListsTwiceTheYieldAndEmptiesTheListFirst) {
     SetValue(4, 2);
     SetValue(13, 5);
     map_.ActionTargetId = Build(AddKind(1, 1, 8, {LevelShape{10.0f, 1, {}, {{4, 3}, {13, 1}}, {}}}), 5, 20, 10.0f)->Id;
-    map_.MouseMode = 2;
+    map_.MouseMode = MouseMode::HandOfGod;
     map_.HandOfGodAction = 0;
     TArray<CResource*> gains;
     EXPECT_EQ(map_.GetActionCost(&gains), 2 * 3 * 2 + 5 * 1 * 2);

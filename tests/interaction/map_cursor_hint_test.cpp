@@ -72,7 +72,7 @@ protected:
         return s;
     }
     void Reset() {
-        map_.MouseMode = -1;
+        map_.MouseMode = MouseMode::None;
         map_.HandOfGodAction = -1;
         map_.ActionTargetId = -1;
         map_.ActionCellCol = map_.ActionCellRow = -1;
@@ -137,7 +137,7 @@ TEST_F(CursorHintTest, EachModeAndActChoosesItsCursorAndItsLines) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         Reset();
-        map_.MouseMode = row.mode;
+        map_.MouseMode = static_cast<MouseMode>(row.mode);
         map_.HandOfGodAction = row.act;
         row.set();
         map_.UpdateCursorHint(1.0f);
@@ -153,7 +153,7 @@ TEST_F(CursorHintTest, EachModeAndActChoosesItsCursorAndItsLines) {
 }
 
 TEST_F(CursorHintTest, GatheringShowsTwoLinesAsWideAsTheWiderAndScalesTheFontDownOnly) {
-    map_.MouseMode = 2;
+    map_.MouseMode = MouseMode::HandOfGod;
     map_.HandOfGodAction = 5;
     map_.ActionCellCol = map_.HoverCol = 3;
     map_.ActionCellRow = map_.HoverRow = 10;
@@ -198,7 +198,7 @@ TEST_F(CursorHintTest, GatheringShowsTwoLinesAsWideAsTheWiderAndScalesTheFontDow
 }
 
 TEST_F(CursorHintTest, TheBoxStaysOnScreenAndJumpsAboveThePointerItWouldCover) {
-    map_.MouseMode = 1;  // "T03" alone: 24 + 14 wide, 23 + 10 high, 51 and 45 from the pointer
+    map_.MouseMode = MouseMode::Destroy;  // "T03" alone: 24 + 14 wide, 23 + 10 high, 51 and 45 from the pointer
     const struct {
         int32_t px, py;
         std::array<float, 4> frame;
@@ -219,7 +219,7 @@ TEST_F(CursorHintTest, TheBoxStaysOnScreenAndJumpsAboveThePointerItWouldCover) {
 }
 
 TEST_F(CursorHintTest, AtHalfAlphaTheFrameIsHalfAndItsContentAQuarter) {
-    map_.MouseMode = 3;
+    map_.MouseMode = MouseMode::Spell;
     map_.UpdateCursorHint(0.5f);
     const std::vector<Quad> q = Quads();
     const auto corner = OfPicture(q, map_.hintPictures.button[0][0]);

@@ -179,7 +179,7 @@ TEST_F(TutorialHooksTest, ThePlacementStepIsDoneOnlyOnAUsableAffordableSpot) {
 }
 
 TEST_F(TutorialHooksTest, TheGatheringStepWaitsForTheHandOverKindZero) {
-    map_.MouseMode = 2;
+    map_.MouseMode = MouseMode::HandOfGod;
     map_.HandOfGodAction = 0;
     EXPECT_EQ(map_.IsTutorialStepDone("HAND_OF_GOD_4", nullptr), 0);
     // A cell with nothing of kind 0 to gather: not done.
@@ -192,7 +192,7 @@ TEST_F(TutorialHooksTest, TheGatheringStepWaitsForTheHandOverKindZero) {
     EXPECT_EQ(map_.IsTutorialStepDone("HAND_OF_GOD_4", nullptr), 0);
     map_.GetEllement(5, 20)->TerrainType = Terrain::DeepWater;
     EXPECT_EQ(map_.IsTutorialStepDone("HAND_OF_GOD_4", nullptr), 1);
-    map_.MouseMode = 1;
+    map_.MouseMode = MouseMode::Destroy;
     EXPECT_EQ(map_.IsTutorialStepDone("HAND_OF_GOD_4", nullptr), 0);
 }
 

@@ -77,7 +77,7 @@ protected:
         map_.FoundObjects.Add(object);
     }
     // The act of the mode (and sub-action) on a building, with the pointer at (500, 380).
-    void ActOn(int32_t mode, int32_t handAction, int32_t targetId) {
+    void ActOn(MouseMode mode, int32_t handAction, int32_t targetId) {
         PointerAt(500, 380);
         map_.MouseMode = mode;
         map_.HandOfGodAction = handAction;

@@ -22,7 +22,7 @@ namespace datagen {
 namespace {
 constexpr const char* kStartStateSave = "data\\start_save.dat";
 constexpr const char* kStartStateProgress = "data\\start_save_achiv.dat";
-constexpr int32_t kStartStateHandOfGod = 2, kStartStateMendAct = 1;
+constexpr int32_t kStartStateMendAct = 1;
 constexpr int32_t kStartStateAltar = 17, kStartStateGreatAltar = 18;
 // Villagers of this kind never count against the room for an upgrade.
 constexpr int32_t kStartStatePriests = 6;
@@ -46,7 +46,7 @@ float StartStateManaMax(const CMap& map) {
 
 // The hand's price for mending b (finishing, putting out or repairing it, whichever it needs).
 int32_t StartStateMendPrice(CMap& map, const CBuilding& b) {
-    map.MouseMode = kStartStateHandOfGod;
+    map.MouseMode = MouseMode::HandOfGod;
     map.HandOfGodAction = kStartStateMendAct;
     map.ActionTargetId = b.Id;
     return map.GetActionCost(nullptr);

@@ -174,7 +174,7 @@ void CMap::Draw(float alpha) {
                 else
                     cell->DrawOverlay(alpha);
             }
-    if (MouseMode == 2 && HandOfGodAction == 5)
+    if (MouseMode == MouseMode::HandOfGod && HandOfGodAction == 5)
         if (CMapEllement* cell = GetEllement(ActionCellCol, ActionCellRow))
             cell->DrawSelection(alpha, CanPayMana(GetActionCost(nullptr)) ? 0 : 1);
     for (int32_t k = 0; k < VisibleCells.count; ++k)

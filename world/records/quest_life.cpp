@@ -37,7 +37,7 @@ void QuestOpenWindow(CQuest& quest, int32_t type) {
     quest.Fade = 1.0f;
     if (!g_pMap) return;
     g_pMap->ResetMouseAction();
-    g_pMap->MouseMode = -1;
+    g_pMap->MouseMode = MouseMode::None;
     g_pMap->RoadTool = -1;
     if (g_pScene) g_pScene->OpenMenu(type, nullptr, {.quest = &quest});
 }

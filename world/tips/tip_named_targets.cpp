@@ -214,7 +214,7 @@ void RunNamedTipAction(CTipDesc& tip) {
     if (tip.name == "HAND_OF_GOD_3") {
         if (!g_pMap) return;
         g_pMap->ResetMouseAction();
-        g_pMap->MouseMode = 2;
+        g_pMap->MouseMode = MouseMode::HandOfGod;
         g_pMap->ActionTargetId = -1;
     } else if (tip.name == "BUILD_MENU_4") {
         StartTipPlacement();
