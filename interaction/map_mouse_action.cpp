@@ -12,6 +12,7 @@
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
+#include "world/effects/demolition_dust.h"
 #include "world/effects/resource_effects.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
@@ -21,9 +22,6 @@ namespace {
 constexpr int32_t kActSpecialFirst = 115;
 constexpr int32_t kActSpecialLast = 118;
 constexpr const char* kActCarryFile = "data\\effect\\Hand_MagicMoveStart.pyro";
-constexpr const char* kActDustFiles[3] = {"data\\effect\\Destroy1.pyro", "data\\effect\\Destroy2.pyro",
-                                          "data\\effect\\Destroy3.pyro"};
-constexpr float kActDustStep = 0.01f;
 
 // A new carry effect follows the taken-up building or road; the previous one runs out on the map.
 void ActStartCarryEffect(CMap& map, const mouse_act::ActPointer& at) {
@@ -90,7 +88,7 @@ void ActDemolish(CMap& map, const mouse_act::ActPointer& at) {
         for (int32_t i = 0; i < w; ++i)
             for (int32_t j = 0; j < h; ++j) {
                 const Point2i p = map.OffsetCell(b->Col, b->Row, i, j);
-                mouse_act::AddDemolitionDust(map, p.x, p.y);
+                AddDemolitionDust(map, p.x, p.y);
             }
         return;
     }
@@ -101,7 +99,7 @@ void ActDemolish(CMap& map, const mouse_act::ActPointer& at) {
     cell->ChooseOverlay();
     map.PassabilityDirty = 1;
     map.Lightnings.Add(new CLightningEffect(1, at.mapX, at.mapY));
-    mouse_act::AddDemolitionDust(map, map.ActionCellCol, map.ActionCellRow);
+    AddDemolitionDust(map, map.ActionCellCol, map.ActionCellRow);
 }
 }  // namespace
 
@@ -147,21 +145,6 @@ bool Pay(CMap& map, int32_t cost, const ActPointer& at, const ActCheer& cheer, c
 
 void AddMapEffect(CMap& map, const char* file, float x, float y, float duration) {
     map.MapEffects.Add(new CParticleEffect(1, x, y, duration, file));
-}
-
-void AddDemolitionDust(CMap& map, int32_t col, int32_t row) {
-    CMapEllement* cell = map.GetEllement(col, row);
-    const int32_t last = map.InnerCount - 1;
-    CMapInnerEllement* keeper = cell ? cell->GetInnerEllement(last, last) : nullptr;
-    if (!keeper) return;
-    const Vector2f at = map.InnerCellToScreen(col, row, 0, 0);
-    const char* file = kActDustFiles[RandomValueToInt(RandomStep(g_randomSeed), 3)];
-    const float duration = 2.0f + RandomFloat(0.5f);
-    auto* dust = new CParticleEffect(1, at.x, at.y, duration, file);
-    const int32_t steps = RandomValueToInt(RandomStep(g_randomSeed), 6);
-    for (int32_t k = 0; k < steps; ++k) dust->Update(kActDustStep);
-    keeper->Effects.Add(dust);
-    cell->RebuildEffectList();
 }
 
 void AddPlotGlow(CMap& map, const CBuilding& building, const char* file, float lift, float base, float spread) {

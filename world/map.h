@@ -282,6 +282,11 @@ public:
     // --- World events, meteors, unlocks and warnings (map_events.cpp, map_warnings.cpp) ---
     void OnEvent(int32_t event);
     void DropMeteor();
+    // A meteor's fall has ended on that cell: dust, and on a free open cell a finished meteor stone
+    // (map_meteor_spawn.cpp).
+    virtual void MeteorImpact(int32_t col, int32_t row);
+    // Finished special objects on free open cells, out of view first; fewer when cells run out.
+    void SpawnObjectsAwayFromView(int32_t count);
     void UnlockBuildingGroup(int32_t scienceId);
     void AddPopulation(int32_t amount, int32_t kind, int32_t index);
     static int32_t GetPopulationMax() { return 2000; }
@@ -530,11 +535,6 @@ public:
     // the hand's sub-action or the spell, each paid first.
     void ApplyMouseAction();
 
-    // --- Objects the world places by itself (interaction/map_meteor_spawn.cpp) ---
-    // A meteor's fall has ended on that cell: dust, and on a free open cell a finished meteor stone.
-    virtual void MeteorImpact(int32_t col, int32_t row);
-    // Finished special objects on free open cells, out of view first; fewer when cells run out.
-    void SpawnObjectsAwayFromView(int32_t count);
     // The HUD list's control at an index, or null.
     CControl* GetControl(int32_t index) const {
         return index >= 0 && index < HudControls.count ? HudControls[index] : nullptr;
