@@ -3,6 +3,7 @@
 #include "interaction/hud_actions.h"
 #include "game/tips/tip_desc.h"
 #include "game/tips/tips.h"
+#include "interaction/map_controls.h"
 #include "world/map.h"
 
 namespace {
@@ -33,13 +34,13 @@ bool HudHandTipShown() {
 int32_t ChooseHudRoadTool(int32_t tool, int32_t typeCode) {
     if (!g_pMap) return 1;
     CMap& map = *g_pMap;
-    map.ResetMouseAction();
+    ControlsOf(map).ResetMouseAction();
     map.MouseMode = MouseMode::None;
     if (map.RoadTool == tool) {
         map.RoadTool = -1;
     } else {
         map.RoadTool = tool;
-        map.StartPlacement(map.FindBuildingDescByType(typeCode));
+        ControlsOf(map).StartPlacement(map.FindBuildingDescByType(typeCode));
     }
     HudActionTargetsOff(map);
     return 1;
@@ -61,7 +62,7 @@ HudScreenHooks& HudScreens() {
 
 void ClearHudAct() {
     if (!g_pMap) return;
-    g_pMap->ResetMouseAction();
+    ControlsOf(*g_pMap).ResetMouseAction();
     g_pMap->RoadTool = -1;
     HudActionTargetsOff(*g_pMap);
 }
@@ -89,7 +90,7 @@ int32_t OnRoadButton3(CControl*) { return ChooseHudRoadTool(2, 35); }
 int32_t OnRoadRemoveButton(CControl*) {
     if (!g_pMap) return 1;
     CMap& map = *g_pMap;
-    map.ResetMouseAction();
+    ControlsOf(map).ResetMouseAction();
     map.MouseMode = MouseMode::None;
     map.RoadTool = map.RoadTool == 3 ? -1 : 3;
     HudActionTargetsOff(map);

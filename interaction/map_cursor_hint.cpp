@@ -11,6 +11,7 @@
 #include "game/cursor.h"
 #include "game/scene/scene.h"
 #include "interaction/hint_box_layout.h"
+#include "interaction/map_controls.h"
 #include "settlement/buildings/building.h"
 #include "settlement/units/unit.h"
 #include "world/map.h"
@@ -167,9 +168,9 @@ public:
             gathering = gathering || content.lines[k].kind == kCursorGains;
         }
         if (gathering)
-            cost_ = map.GetActionCost(&gains_);
+            cost_ = ControlsOf(map).GetActionCost(&gains_);
         else if (priced)
-            cost_ = map.GetActionCost(nullptr);
+            cost_ = ControlsOf(map).GetActionCost(nullptr);
         costText_ = IntToText(cost_);
     }
     ~CursorHintPainter() {
@@ -260,15 +261,15 @@ private:
 
 }  // namespace
 
-void CMap::UpdateCursorHint(float alpha) {
-    const CursorContent content = CursorContentOf(*this);
+void CMapControls::UpdateCursorHint(float alpha) {
+    const CursorContent content = CursorContentOf(map_);
     if (g_pCursor) g_pCursor->SetKind(content.cursor);
     if (!content.framed || !g_pScene) return;
-    CursorHintPainter painter(*this, content);
+    CursorHintPainter painter(map_, content);
     const int32_t bw = painter.ContentWidth() + ScaleXInt(14);
     const int32_t bh = ScaleYInt(23) * content.lineCount + ScaleYInt(10);
     int32_t bx = 0, by = 0;
-    CursorPlaceBox(MouseMode, g_pScene->mouseX, g_pScene->mouseY, bw, bh, &bx, &by);
-    DrawHintButtonFrame(bx, by, bw, bh, alpha, 0);
+    CursorPlaceBox(map_.MouseMode, g_pScene->mouseX, g_pScene->mouseY, bw, bh, &bx, &by);
+    map_.DrawHintButtonFrame(bx, by, bw, bh, alpha, 0);
     painter.Draw(bx, by, alpha);
 }

@@ -1,6 +1,7 @@
 // The mouse acts: the payment in mana every act begins with, taking up a building or road to
 // carry it, demolishing one, and the spell; the hand's sub-actions are in map_hand_of_god.cpp.
 #include "interaction/map_mouse_action.h"
+#include "interaction/map_controls.h"
 
 #include <cstdint>
 
@@ -55,9 +56,10 @@ void ActTakeUp(CMap& map, const mouse_act::ActPointer& at) {
     if (map.PlacementDesc >= 0) return;
     if (map.ActionTargetId >= 0) {
         CBuilding* b = map.FindBuilding(map.ActionTargetId);
-        if (!b || !mouse_act::Pay(map, map.GetActionCost(nullptr), at, {b, nullptr, nullptr, 2}, "effect_get_building"))
+        if (!b || !mouse_act::Pay(map, ControlsOf(map).GetActionCost(nullptr), at, {b, nullptr, nullptr, 2},
+                                  "effect_get_building"))
             return;
-        map.ClearPlacementTags();
+        ControlsOf(map).ClearPlacementTags();
         map.RoadStartCol = map.RoadStartRow = -1;
         map.MovedBuildingId = b->Id;
         const CBuildingDesc* desc = map.GetBuildingDesc(b->DescIndex);
@@ -67,8 +69,10 @@ void ActTakeUp(CMap& map, const mouse_act::ActPointer& at) {
     }
     CMapEllement* cell = map.GetEllement(map.ActionCellCol, map.ActionCellRow);
     if (!cell || !(cell->RoadWood || cell->RoadStone)) return;
-    if (!mouse_act::Pay(map, map.GetActionCost(nullptr), at, {nullptr, nullptr, cell, 1}, "effect_get_road")) return;
-    map.ClearPlacementTags();
+    if (!mouse_act::Pay(map, ControlsOf(map).GetActionCost(nullptr), at, {nullptr, nullptr, cell, 1},
+                        "effect_get_road"))
+        return;
+    ControlsOf(map).ClearPlacementTags();
     map.MovedBuildingId = -1;
     map.RoadStartCol = map.ActionCellCol;
     map.RoadStartRow = map.ActionCellRow;
@@ -80,7 +84,8 @@ void ActTakeUp(CMap& map, const mouse_act::ActPointer& at) {
 void ActDemolish(CMap& map, const mouse_act::ActPointer& at) {
     if (map.ActionTargetId >= 0) {
         CBuilding* b = map.FindBuilding(map.ActionTargetId);
-        if (!b || !mouse_act::Pay(map, map.GetActionCost(nullptr), at, {b, nullptr, nullptr, 4}, nullptr)) return;
+        if (!b || !mouse_act::Pay(map, ControlsOf(map).GetActionCost(nullptr), at, {b, nullptr, nullptr, 4}, nullptr))
+            return;
         b->PendingRemoval = 1;
         if (b->DescIndex < kActSpecialFirst || b->DescIndex > kActSpecialLast) ++map.SpareStatCount;
         map.Lightnings.Add(new CLightningEffect(1, at.mapX, at.mapY));
@@ -94,7 +99,7 @@ void ActDemolish(CMap& map, const mouse_act::ActPointer& at) {
     }
     CMapEllement* cell = map.GetEllement(map.ActionCellCol, map.ActionCellRow);
     if (!cell || !(cell->RoadWood || cell->RoadStone)) return;
-    if (!mouse_act::Pay(map, map.GetActionCost(nullptr), at, {nullptr, nullptr, cell, 2}, nullptr)) return;
+    if (!mouse_act::Pay(map, ControlsOf(map).GetActionCost(nullptr), at, {nullptr, nullptr, cell, 2}, nullptr)) return;
     cell->RoadWood = cell->RoadStone = 0;
     cell->ChooseOverlay();
     map.PassabilityDirty = 1;
@@ -162,20 +167,20 @@ void AddPlotGlow(CMap& map, const CBuilding& building, const char* file, float l
 
 }  // namespace mouse_act
 
-void CMap::ApplyMouseAction() {
-    const mouse_act::ActPointer at = mouse_act::CurrentPointer(*this);
-    switch (MouseMode) {
+void CMapControls::ApplyMouseAction() {
+    const mouse_act::ActPointer at = mouse_act::CurrentPointer(map_);
+    switch (map_.MouseMode) {
         case MouseMode::Move:
-            ActTakeUp(*this, at);
+            ActTakeUp(map_, at);
             break;
         case MouseMode::Destroy:
-            ActDemolish(*this, at);
+            ActDemolish(map_, at);
             break;
         case MouseMode::HandOfGod:
-            mouse_act::ApplyHandOfGod(*this, at);
+            mouse_act::ApplyHandOfGod(map_, at);
             break;
         case MouseMode::Spell:
-            mouse_act::Pay(*this, GetActionCost(nullptr), at, {}, nullptr);
+            mouse_act::Pay(map_, GetActionCost(nullptr), at, {}, nullptr);
             break;
         default:
             break;

@@ -72,7 +72,7 @@ void MoveDragMap(CMap& map, int32_t x, int32_t y) {
     if (map.CameraTargetX > 0.0f || map.CameraTargetY > 0.0f) {
         float stepX = 0.0f, stepY = 0.0f;
         MovePointerStep(&stepX, &stepY);
-        map.ScrollStep(stepX, stepY);
+        ControlsOf(map).ScrollStep(stepX, stepY);
     }
 }
 
@@ -185,34 +185,35 @@ int32_t CMapControls::OnMouseMove(int32_t code, int32_t position) {
     if (map_input::OfferToControls(map_.HintButtons, [&](CControl& c) { return c.OnMouseMove(code, position); }))
         return 1;
     if (map_.PlacementDesc >= 0) {
-        map_.MovePlacement(mapX, mapY, 1);
+        MovePlacement(mapX, mapY, 1);
         return 1;
     }
     return MoveHoverUnderPointer(map_, hoveredId, mapX, mapY);
 }
 
-void CMap::ScrollStep(float dx, float dy) {
-    CameraX += dx;
-    CameraY += dy;
+void CMapControls::ScrollStep(float dx, float dy) {
+    map_.CameraX += dx;
+    map_.CameraY += dy;
     const float length = std::sqrt(dx * dx + dy * dy);
     const float deadZone = ScaleX(kMoveFlingDeadZone);
     if (length > deadZone) {
         const float gain = (length - deadZone) * kMoveFlingGain / length;
-        ScrollInertiaX += dx * gain;
-        ScrollInertiaY += dy * gain;
-        const float speed = std::sqrt(ScrollInertiaX * ScrollInertiaX + ScrollInertiaY * ScrollInertiaY);
+        map_.ScrollInertiaX += dx * gain;
+        map_.ScrollInertiaY += dy * gain;
+        const float speed =
+            std::sqrt(map_.ScrollInertiaX * map_.ScrollInertiaX + map_.ScrollInertiaY * map_.ScrollInertiaY);
         const float cap = ScaleX(kMoveFlingCap);
         if (speed >= cap && speed > 0.0f) {
-            ScrollInertiaX *= cap / speed;
-            ScrollInertiaY *= cap / speed;
+            map_.ScrollInertiaX *= cap / speed;
+            map_.ScrollInertiaY *= cap / speed;
         }
     }
-    CameraX = std::fmax(std::fmin(CameraX, 0.0f), CameraMinX);
-    CameraY = std::fmax(std::fmin(CameraY, 0.0f), CameraMinY);
+    map_.CameraX = std::fmax(std::fmin(map_.CameraX, 0.0f), map_.CameraMinX);
+    map_.CameraY = std::fmax(std::fmin(map_.CameraY, 0.0f), map_.CameraMinY);
 }
 
-void CMap::EndDragScroll() {
-    if (CameraTargetX <= 0.0f && CameraTargetY <= 0.0f) return;
+void CMapControls::EndDragScroll() {
+    if (map_.CameraTargetX <= 0.0f && map_.CameraTargetY <= 0.0f) return;
     float dx = 0.0f, dy = 0.0f;
     MovePointerStep(&dx, &dy);
     ScrollStep(dx, dy);

@@ -32,7 +32,7 @@ int32_t PressOfferToInterface(CMap& map, int32_t code, int32_t position, int32_t
     if (map_input::OfferToControls(map.HudControls, [&](CControl& c) { return c.OnPress(code, position); })) return 1;
     if (map.HitTestInterface(x, y)) return 1;
     if (CQuest* quest = map.FindQuestAt(x, y)) {
-        map.ResetMouseAction();
+        ControlsOf(map).ResetMouseAction();
         map.MouseMode = MouseMode::None;
         map.RoadTool = -1;
         if (g_pScene) g_pScene->OpenMenu(kPressQuestWindow, nullptr, {.quest = quest});
@@ -151,7 +151,7 @@ int32_t PressLeft(CMap& map, int32_t position, int32_t x, int32_t y) {
         return 1;
     }
     if (map.PlacementDesc >= 0) {
-        map.MovePlacement(mapX, mapY, 1);
+        ControlsOf(map).MovePlacement(mapX, mapY, 1);
         return 1;
     }
     int32_t hoveredId = -1;
@@ -191,7 +191,7 @@ int32_t PressRight(CMap& map, int32_t position, int32_t x, int32_t y) {
     map.HoverRow = hover.y;
     map.RoadTool = -1;
     if (map.PlacementDesc < 0 && map.MouseMode != MouseMode::None) map.MouseMode = MouseMode::None;
-    map.ClearPlacementTags();
+    ControlsOf(map).ClearPlacementTags();
     map.MovedBuildingId = -1;
     map.RoadStartCol = map.RoadStartRow = -1;
     map.PlacementDesc = -1;

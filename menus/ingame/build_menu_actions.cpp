@@ -7,6 +7,7 @@
 #include "game/effects/text_effects.h"
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
+#include "interaction/map_controls.h"
 #include "menus/ingame/build_menu.h"
 #include "settlement/buildings/building_desc.h"
 #include "world/effects/resource_effects.h"
@@ -21,7 +22,7 @@ CBuildMenu* FindShop() { return g_pScene ? static_cast<CBuildMenu*>(g_pScene->Fi
 
 // A placement under way ends: its footprint tags go and nothing is placed or carried.
 void ShopEndPlacement(CMap& map) {
-    map.ClearPlacementTags();
+    ControlsOf(map).ClearPlacementTags();
     map.MovedBuildingId = -1;
     map.PlacementDesc = -1;
     map.RoadStartCol = map.RoadStartRow = -1;

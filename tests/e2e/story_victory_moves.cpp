@@ -7,6 +7,7 @@
 #include "game/windows/menu.h"
 #include "host/window.h"
 #include "interaction/hud_actions.h"
+#include "interaction/map_controls.h"
 #include "menus/frontend/ui_app_root.h"
 #include "settlement/buildings/building.h"
 #include "tests/e2e/story_player.h"
@@ -115,7 +116,7 @@ bool StoryPlayer::ActOnBuildingByHand(CBuilding& b, MouseMode mouseMode, int32_t
     for (int32_t attempt = 0; attempt < 3 && map.FindBuilding(id); ++attempt) {
         int32_t x = 0, y = 0;
         if (!aim(&x, &y)) continue;
-        const int32_t price = map.GetActionCost(nullptr);
+        const int32_t price = ControlsOf(map).GetActionCost(nullptr);
         if (!PlayUntil([&] { return map.GetSpendableMana() >= static_cast<float>(price); }, frames)) return false;
         // A window that opened meanwhile dropped the mode; the view may have moved.
         if (!map.FindBuilding(id) || !aim(&x, &y)) continue;

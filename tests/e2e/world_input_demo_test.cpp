@@ -10,6 +10,7 @@
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
 #include "interaction/hud_actions.h"
+#include "interaction/map_controls.h"
 #include "menus/frontend/ui_app_root.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
@@ -188,7 +189,7 @@ TEST_F(WorldInputDemoTest, AClickOnTheQuarryGathersItsStoneForMana) {
     e2e::StepGameScreen(1);
     ASSERT_EQ(map.HandOfGodAction, 5);
     TArray<CResource*> gains;
-    const int32_t cost = map.GetActionCost(&gains);
+    const int32_t cost = ControlsOf(map).GetActionCost(&gains);
     ASSERT_GT(cost, 0);
     ASSERT_GT(gains.count, 0);
     std::vector<int32_t> before;

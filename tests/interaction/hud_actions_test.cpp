@@ -1,6 +1,7 @@
 #include "tests/interaction/map_input_fixture.h"
 
 #include "interaction/hud_actions.h"
+#include "interaction/map_controls.h"
 #include "tests/settlement/building_sound_log.h"
 
 namespace {
@@ -17,7 +18,7 @@ protected:
         map_.ActionCellCol = 2;
         map_.ActionCellRow = 3;
         PointerAt(500, 400);
-        map_.StartPlacement(Desc(20));
+        ControlsOf(map_).StartPlacement(Desc(20));
     }
     void ExpectActCleared() {
         EXPECT_EQ(map_.RoadTool, -1);

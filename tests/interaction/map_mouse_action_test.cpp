@@ -4,6 +4,7 @@
 
 #include "game/effects/particle_effect.h"
 #include "game/effects/text_effects.h"
+#include "interaction/map_controls.h"
 
 using map_input_test::Box, map_input_test::kCentre;
 using mouse_act_test::LevelShape;
@@ -52,8 +53,8 @@ TEST_F(MouseActTest, ASecondActBeforeTheBarCatchesUpIsRefused) {
     CBuilding* other = Build(AddKind(2, 2, 8, {LevelShape{}}), 10, 20, 10.0f);
     map_.MouseMode = MouseMode::Destroy;
     map_.ActionTargetId = other->Id;
-    EXPECT_FALSE(map_.CanPayMana(map_.GetActionCost(nullptr)));
-    map_.ApplyMouseAction();
+    EXPECT_FALSE(map_.CanPayMana(ControlsOf(map_).GetActionCost(nullptr)));
+    ControlsOf(map_).ApplyMouseAction();
     EXPECT_EQ(other->PendingRemoval, 0);
     EXPECT_FLOAT_EQ(map_.Mana, 2.0f);
     EXPECT_EQ(map_.HandGatherCount, 1);
@@ -97,7 +98,7 @@ TEST_F(MouseActTest, ARoadIsTakenUpAsItsKindAndDestroyedWithDust) {
     EXPECT_EQ(map_.RoadStartCol, 4);
     EXPECT_EQ(map_.RoadStartRow, 8);
     EXPECT_FLOAT_EQ(map_.Mana, 19.0f);
-    map_.ResetMouseAction();
+    ControlsOf(map_).ResetMouseAction();
     map_.PassabilityDirty = 0;
     ActOn(MouseMode::Destroy, 0, -1);
     EXPECT_EQ(cell->RoadStone, 0);
@@ -155,7 +156,7 @@ TEST_P(MendTest, TheHandFinishesRepairsOrDousesAndGlows) {
         map_.MouseMode = MouseMode::HandOfGod;
         map_.HandOfGodAction = 1;
         map_.ActionTargetId = b->Id;
-        return map_.GetActionCost(nullptr);
+        return ControlsOf(map_).GetActionCost(nullptr);
     }();
     ActOn(MouseMode::HandOfGod, 1, b->Id);
     EXPECT_EQ(map_.HandGatherCount, 1);
@@ -254,7 +255,7 @@ TEST_F(MouseActTest, GatheringDepositsFellsTheTreesAndCreditsWhatWasListed) {
     map_.MouseMode = MouseMode::HandOfGod;
     map_.HandOfGodAction = 5;
     TArray<CResource*> listed;
-    const int32_t cost = map_.GetActionCost(&listed);
+    const int32_t cost = ControlsOf(map_).GetActionCost(&listed);
     ActOn(MouseMode::HandOfGod, 5, -1);
     EXPECT_EQ(StandingTrees(6, 10), 0);
     EXPECT_FLOAT_EQ(map_.Mana, 100.0f - static_cast<float>(cost));
@@ -380,7 +381,7 @@ TEST_F(MouseActTest, TheDepositTintUsesThePaymentTest) {
     map_.HoverRow = map_.ActionCellRow = 10;
     map_.MouseMode = MouseMode::HandOfGod;
     map_.HandOfGodAction = 5;
-    const int32_t cost = map_.GetActionCost(nullptr);
+    const int32_t cost = ControlsOf(map_).GetActionCost(nullptr);
     ASSERT_GT(cost, 2);
     EXPECT_FALSE(map_.CanPayMana(cost));
     SetMana(cost, cost);

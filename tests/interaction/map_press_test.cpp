@@ -1,5 +1,6 @@
 #include "tests/interaction/map_input_fixture.h"
 
+#include "interaction/map_controls.h"
 #include "world/map_debug_keys.h"
 #include "world/records/quest.h"
 
@@ -114,7 +115,7 @@ TEST_F(MapInputTest, APressedVillagerReactsAndTheHoveredOneWinsAnOverlap) {
 TEST_F(MapInputTest, ARightPressCancelsPlacementOrTheModeAndAlwaysTheRoadTool) {
     map_.MouseMode = MouseMode::Destroy;
     map_.RoadTool = 0;
-    map_.StartPlacement(Desc(34));
+    ControlsOf(map_).StartPlacement(Desc(34));
     ASSERT_GE(map_.PlacementDesc, 0);
     EXPECT_EQ(map_.OnInput(2, At(300, 200)), 0);
     EXPECT_EQ(map_.MouseMode, MouseMode::Destroy);

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "interaction/map_controls.h"
 #include "world/map_ellement.h"
 #include "world/records/object_desc.h"
 #include "world/records/resource.h"
@@ -82,7 +83,7 @@ protected:
         map_.MouseMode = mode;
         map_.HandOfGodAction = handAction;
         map_.ActionTargetId = targetId;
-        map_.ApplyMouseAction();
+        ControlsOf(map_).ApplyMouseAction();
     }
     int32_t CellEffects(int32_t col, int32_t row) const {
         const CMapEllement* cell = map_.GetEllement(col, row);

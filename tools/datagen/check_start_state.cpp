@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/scene/scene.h"
+#include "interaction/map_controls.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/fire_damage_rules.h"
@@ -49,7 +50,8 @@ int32_t StartStateMendPrice(CMap& map, const CBuilding& b) {
     map.MouseMode = MouseMode::HandOfGod;
     map.HandOfGodAction = kStartStateMendAct;
     map.ActionTargetId = b.Id;
-    return map.GetActionCost(nullptr);
+    CMapControls controls(map);
+    return controls.GetActionCost(nullptr);
 }
 
 bool StartStateFault(const char* what, int32_t id, int32_t value, int32_t limit) {
