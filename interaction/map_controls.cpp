@@ -14,7 +14,7 @@ std::unique_ptr<CMapControlsHooks> MakeMapControls(CMap& map) { return std::make
 
 void CMapControls::DecideHover(int32_t hoveredUnitId) { DecideMapHover(map_, hoveredUnitId); }
 
-void CMapControls::ShowResourceTab() { OnHudTabButton(map_.GetControl(kControlsResourceTab)); }
+void CMapControls::ShowResourceTab() { OnHudTabButton(hud_.GetControl(kControlsResourceTab)); }
 
 CMapControls& ControlsOf(CMap& map) { return static_cast<CMapControls&>(*map.Controls()); }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "interaction/map_hud.h"
 #include "world/map_controls_hooks.h"
 
 class CMap;
@@ -50,8 +51,20 @@ public:
     // the hand's sub-action or the spell, each paid first.
     void ApplyMouseAction();
 
+    // The HUD's hooks (map_controls_hud.cpp).
+    CControl* HudControl(int32_t index) override;
+    CControl* HintButton(int32_t index) override;
+    void RebuildHud() override;
+    void ClearHud() override;
+    void UpdateHud(float dt) override;
+    void DrawHudFrame(float alpha) override;
+    void DrawHudControls(float alpha) override;
+    void DrawHudHints(float alpha) override;
+    CMapHud& Hud() { return hud_; }
+
 private:
     CMap& map_;
+    CMapHud hud_{map_};
 };
 
 // The controls of a world whose controls this layer made (after InstallMapControls).

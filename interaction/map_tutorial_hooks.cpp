@@ -12,6 +12,7 @@
 #include "interaction/map_input.h"
 #include "settlement/buildings/building.h"
 #include "world/map.h"
+#include "world/map_hud_controls.h"
 #include "world/records/hit_test_desc.h"
 #include "world/records/resource.h"
 
@@ -27,8 +28,8 @@ bool TutorialNameIsAny(const char* tipName, std::initializer_list<const char*> k
 
 // The press goes to a hint-panel button when the panel holds that many buttons.
 int32_t TutorialPressHintButton(CMap& map, int32_t index, int32_t code, int32_t position) {
-    if (map.HintButtons.count <= index || !map.HintButtons[index]) return 0;
-    return map.HintButtons[index]->OnPress(code, position);
+    CControl* button = MapHintButton(map, index);
+    return button ? button->OnPress(code, position) : 0;
 }
 
 // The release over the tip's building selects it as a click on the map would.
@@ -72,7 +73,7 @@ int32_t CMapControls::IsTutorialClick(const char* tipName, int32_t release, int3
     if (!tipName || !*tipName) return 0;
     if (TutorialNameIs(tipName, "BUILD_MENU_1")) {
         // Before the HUD is built, or after the world was cleared, there is no build button.
-        CControl* build = map_.GetControl(0);
+        CControl* build = MapHudControl(map_, 0);
         return build ? build->OnPress(code, position) : 0;
     }
     if (TutorialNameIsAny(tipName, {"UPGRADE_2", "DAMAGE_2"})) return TutorialPressHintButton(map_, 3, code, position);

@@ -4,6 +4,7 @@
 
 #include "engine/core/tarray.h"
 
+class CControl;
 class CMap;
 class CBuilding;
 class CResource;
@@ -46,6 +47,23 @@ public:
                                     CBuilding* target) = 0;
     // 1 when the condition for the tip's step holds.
     virtual int32_t IsTutorialStepDone(const char* tipName, CBuilding* target) = 0;
+
+    // --- The HUD (interaction/map_hud.h) ---
+    // The control at a position of the HUD list, and the hint panels' button at an index; null
+    // outside the lists.
+    virtual CControl* HudControl(int32_t index) = 0;
+    virtual CControl* HintButton(int32_t index) = 0;
+    // Deletes the HUD controls and hint buttons, then builds them again.
+    virtual void RebuildHud() = 0;
+    // Deletes them.
+    virtual void ClearHud() = 0;
+    // Every HUD control and hint button takes its step of dt seconds.
+    virtual void UpdateHud(float dt) = 0;
+    // The map view's HUD steps: the frame pictures and numbers under the controls; the controls
+    // with the resource bar over them; the controls' hints.
+    virtual void DrawHudFrame(float alpha) = 0;
+    virtual void DrawHudControls(float alpha) = 0;
+    virtual void DrawHudHints(float alpha) = 0;
 };
 
 using MapControlsMaker = std::unique_ptr<CMapControlsHooks> (*)(CMap& map);
