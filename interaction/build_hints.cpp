@@ -11,18 +11,17 @@
 #include "world/map.h"
 
 namespace {
-constexpr int32_t kBuildHintTitle = 39;
-constexpr int32_t kBuildHintNeeded = 364;
-constexpr int32_t kBuildHintNow = 365;
 constexpr uint32_t kBuildHintWord = 0x65010404;
 
-const char16_t* BuildHintText(CMap& map, int32_t entry) { return g_pScene->GetText(map.GetInterfaceSprite(entry)); }
+const char16_t* BuildHintText(CMap& map, InterfaceEntry entry) {
+    return g_pScene->GetText(map.GetInterfaceSprite(entry));
+}
 
 // The build panel with its box's left edge given or centred on x; top at y.
 void DrawBuildCostPanel(CMap& map, float alpha, int32_t x, int32_t y, bool centred, int32_t builders,
                         const TArray<CResource*>* cost, const char16_t* name) {
     CostPanel panel;
-    MeasureCostPanel(map, &panel, BuildHintText(map, kBuildHintTitle), name, builders, cost);
+    MeasureCostPanel(map, &panel, BuildHintText(map, InterfaceEntry::BuildButtonHint), name, builders, cost);
     const int32_t bw = panel.contentWidth + ScaleXInt(14), bh = panel.contentHeight + ScaleYInt(10);
     int32_t left = centred ? static_cast<int32_t>(static_cast<float>(x) - static_cast<float>(bw) / 2.0f) : x;
     int32_t top = y;
@@ -68,8 +67,10 @@ int32_t CMap::DrawPopulationHint(float alpha, int32_t x, int32_t y, int32_t anch
     const float line = g_pScene->GetFontHeight(TipsFont);
     const float u = line > static_cast<float>(ScaleYInt(19)) ? static_cast<float>(ScaleYInt(19)) / line : 1.0f;
     const PopulationHintLine lines[2] = {
-        MeasurePopulationLine(*this, BuildHintText(*this, kBuildHintNeeded), desc->PopulationThreshold, u),
-        MeasurePopulationLine(*this, BuildHintText(*this, kBuildHintNow), TruncToIntClamped(ShownPopulation), u)};
+        MeasurePopulationLine(*this, BuildHintText(*this, InterfaceEntry::PopulationNeededText),
+                              desc->PopulationThreshold, u),
+        MeasurePopulationLine(*this, BuildHintText(*this, InterfaceEntry::PopulationNowText),
+                              TruncToIntClamped(ShownPopulation), u)};
     const int32_t contentW = lines[0].width > lines[1].width ? lines[0].width : lines[1].width;
     const int32_t bw = contentW + ScaleXInt(14), bh = ScaleYInt(19) + ScaleYInt(19) + ScaleYInt(10);
     int32_t left = x - bw / 2, top = anchor < 0 ? y - bh : y;

@@ -22,11 +22,6 @@ constexpr uint32_t kMarketScienceWhite = 0x00FFFFFF;
 constexpr uint32_t kMarketScienceGreen = 0x0000FF00;
 constexpr uint32_t kMarketScienceRed = 0x00FF0000;
 // Interface-table entries of the panels' texts.
-constexpr int32_t kSellHintText1 = 234;
-constexpr int32_t kSellHintText2 = 235;
-constexpr int32_t kScienceCostTitle = 227;
-constexpr int32_t kScienceMissingHeading = 228;
-constexpr int32_t kBuildingsMissingHeading = 229;
 constexpr float kScienceAmountLimit = 25.0f;
 
 // 1, or limit / the font's line height when the line is higher.
@@ -35,7 +30,9 @@ float MarketScienceFit(int32_t font, float limit) {
     return line > limit ? limit / line : 1.0f;
 }
 
-const char16_t* MarketScienceText(CMap& map, int32_t entry) { return g_pScene->GetText(map.GetInterfaceSprite(entry)); }
+const char16_t* MarketScienceText(CMap& map, InterfaceEntry entry) {
+    return g_pScene->GetText(map.GetInterfaceSprite(entry));
+}
 
 // A resource icon stretched to the 27-pixel square, its top at top; nothing when it is missing.
 void MarketScienceIcon(CMap& map, int32_t kind, int32_t left, int32_t top, uint32_t colour) {
@@ -84,7 +81,7 @@ void DrawScienceNameList(CMap& map, float alpha, int32_t x, int32_t y, int32_t a
 
 // The title over the science-points cost and, when it asks any, the gold cost.
 void DrawScienceCostPanel(CMap& map, float alpha, int32_t x, int32_t y, int32_t anchor, const CScience& science) {
-    const char16_t* title = MarketScienceText(map, kScienceCostTitle);
+    const char16_t* title = MarketScienceText(map, InterfaceEntry::ScienceCostTitle);
     const float titleScale = MarketScienceFit(map.TipsFont, static_cast<float>(ScaleYInt(19)));
     const float limit = kScienceAmountLimit * static_cast<float>(g_pScene->GetScreenHeight()) / 768.0f;
     const float amountScale = MarketScienceFit(map.ShopFont, limit);
@@ -129,7 +126,8 @@ void DrawScienceCostPanel(CMap& map, float alpha, int32_t x, int32_t y, int32_t 
 int32_t CMap::DrawMarketSellHint(float alpha, int32_t x, int32_t y, int32_t anchor, int32_t kind) {
     if (!(alpha > 0.0f) || !g_pScene) return 1;
     const float scale = MarketScienceFit(TipsFont, static_cast<float>(ScaleYInt(27)));
-    const char16_t* labels[2] = {MarketScienceText(*this, kSellHintText1), MarketScienceText(*this, kSellHintText2)};
+    const char16_t* labels[2] = {MarketScienceText(*this, InterfaceEntry::SellHintLine1),
+                                 MarketScienceText(*this, InterfaceEntry::SellHintLine2)};
     char16_t* numbers[2] = {IntToText(g_ruleConstants.MarketBatchSize), IntToText(GetResourcePrice(kind))};
     const int32_t icons[2] = {kind, kResourceGold};
     float labelW[2] = {}, lineW[2] = {};
@@ -170,7 +168,8 @@ int32_t CMap::DrawScienceHint(float alpha, int32_t x, int32_t y, int32_t anchor,
         if (needed && needed->Progress < needed->PointsCost) names.push_back(g_pScene->GetText(needed->TitleTextId));
     }
     if (!names.empty()) {
-        DrawScienceNameList(*this, alpha, x, y, anchor, MarketScienceText(*this, kScienceMissingHeading), names);
+        DrawScienceNameList(*this, alpha, x, y, anchor, MarketScienceText(*this, InterfaceEntry::ScienceMissingHeading),
+                            names);
         return 1;
     }
     if (static_cast<float>(science->MinPopulation) > ShownPopulation) {
@@ -188,6 +187,7 @@ int32_t CMap::DrawScienceHint(float alpha, int32_t x, int32_t y, int32_t anchor,
     }
     ids.Free();
     if (!names.empty())
-        DrawScienceNameList(*this, alpha, x, y, anchor, MarketScienceText(*this, kBuildingsMissingHeading), names);
+        DrawScienceNameList(*this, alpha, x, y, anchor,
+                            MarketScienceText(*this, InterfaceEntry::BuildingsMissingHeading), names);
     return 1;
 }
