@@ -102,7 +102,7 @@ enum class InterfaceEntry : int32_t {
     QuestOtherVillagersProgress = 170,
     QuestAnnounceTimeText = 171,
     QuestStatusTimeText = 172,
-    QuestCountedName = 173,  // "<count> x <name>"
+    QuestCountedName = 173,    // "<count> x <name>"
     QuestStockOfNeeded = 174,  // a required resource's stock against the amount
     QuestAnyBuildingName = 175,
     QuestScienceResearched = 176,
@@ -120,7 +120,7 @@ enum class InterfaceEntry : int32_t {
     QuestScienceDone = 188,
     QuestNoFireDone = 189,
     QuestNoDamageDone = 190,
-    QuestRoadDoneFirst = 191,  // wood road, stone road, irrigation
+    QuestRoadDoneFirst = 191,       // wood road, stone road, irrigation
     QuestVillagersDoneFirst = 194,  // by profession 0 to 4; the others share the next
     QuestOtherVillagersDone = 199,
     QuestTimeText = 200,
