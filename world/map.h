@@ -6,6 +6,7 @@
 #include "game/scene/scene_world.h"
 #include "settlement/units/unit_action.h"
 #include "world/drawing/hint_pictures.h"
+#include "world/interface_entries.h"
 #include "world/map_controls_hooks.h"
 #include "world/mouse_mode.h"
 #include "world/records/hit_test_desc.h"
@@ -290,8 +291,8 @@ public:
     void UnlockBuildingGroup(int32_t scienceId);
     void AddPopulation(int32_t amount, int32_t kind, int32_t index);
     static int32_t GetPopulationMax() { return 2000; }
-    // The id at a position of the table of text and picture ids, -1 outside it.
-    int32_t GetInterfaceSprite(int32_t index);
+    // The text or picture id of an interface-table entry, -1 outside the table.
+    int32_t GetInterfaceSprite(InterfaceEntry entry);
     void ShowNoManaMessage(int32_t x, int32_t y);
     void ShowNoResourceMessage(int32_t x, int32_t y, const TArray<CResource*>* missing, float factor);
     void ShowCantPlaceMessage(int32_t x, int32_t y);

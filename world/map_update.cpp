@@ -40,7 +40,6 @@ struct VolcanoMouth {
     int32_t col, row, sub;
 };
 constexpr VolcanoMouth kVolcanoMouths[4] = {{19, 25, 4}, {16, 28, 2}, {14, 10, 0}, {16, 6, 3}};
-constexpr int32_t kVolcanoPictureEntry = 446;
 
 // The ambient weights from what the last frame drew, each truncated.
 void UpdateAmbientLoop(const CMap& map) {
@@ -77,8 +76,8 @@ void UpdateVolcanoSmoke(CMap& map) {
         const Vector2f at = map.InnerCellToScreen(mouth.col, mouth.row, sub->SubCol, sub->SubRow);
         const float lift = 25.0f * static_cast<float>(ScreenScaleHeight()) / 768.0f;
         const int32_t particles = g_pScene ? g_pScene->FindParticleDesc("data\\effect\\Volcano.pyro") : -1;
-        sub->Effects.Add(
-            new CVolcanoParticleEffect(1, at.x, at.y - lift, map.GetInterfaceSprite(kVolcanoPictureEntry), particles));
+        sub->Effects.Add(new CVolcanoParticleEffect(1, at.x, at.y - lift,
+                                                    map.GetInterfaceSprite(InterfaceEntry::VolcanoFire), particles));
         cell->RebuildEffectList();
     }
 }
@@ -188,8 +187,8 @@ void WorldStepTimers(CMap& map, float dt) {
 
 void WorldStepClocks(CMap& map, float dt) {
     if (CControl* indicator = MapHudControl(map, 26))
-        indicator->Sprite(CControl::kNormal, CControl::kLeft) =
-            map.GetInterfaceSprite(map.Units.count >= map.UnitCapacity ? 224 : 225);
+        indicator->Sprite(CControl::kNormal, CControl::kLeft) = map.GetInterfaceSprite(
+            map.Units.count >= map.UnitCapacity ? InterfaceEntry::PeopleBarEmpty : InterfaceEntry::PeopleBarFull);
     if (WorldIsHeld()) return;
     for (float* timer : {&map.ManaTipTimer, &map.ResourceTipTimer, &map.ScienceTipTimer})
         *timer = std::max(*timer - dt, 0.0f);

@@ -70,9 +70,10 @@ CQuestDoneMenu::CQuestDoneMenu(CQuest* quest) {
         const int32_t number = quest->GiverKind;
         LayOutTitle(QuestTextKey("QUEST_DONE_MENU_TITLE_%02i", number).c_str(), "QuestDoneMenu", 450, 49);
         SetQuestName(number);
-        const int32_t portrait = QuestPortraitEntry(number, true);
-        if (portrait < 0) filesLog("quest %d: no portrait for the text number %d", quest->Id, number);
-        portraitPicture = g_pMap && portrait >= 0 ? g_pMap->GetInterfaceSprite(portrait) : -1;
+        const InterfaceEntry portrait = QuestPortraitEntry(number, true);
+        if (portrait == InterfaceEntry::None)
+            filesLog("quest %d: no portrait for the text number %d", quest->Id, number);
+        portraitPicture = g_pMap && portrait != InterfaceEntry::None ? g_pMap->GetInterfaceSprite(portrait) : -1;
         questId = quest->Id;
         if (quest->OfferMode == 0 && !QuestDoneEndsStory(quest->Id)) {
             dialogPhase = 1;

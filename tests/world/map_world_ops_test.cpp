@@ -150,7 +150,7 @@ TEST_F(MapWorldOpsTest, InterfaceControlsStartWithTheirFlags) {
     FindMapHud(map_)->CreateInterface();  // replaces the first set
     EXPECT_EQ(FindMapHud(map_)->HudControls.count, 39);
     EXPECT_EQ(FindMapHud(map_)->HintButtons.count, 8);
-    EXPECT_EQ(map_.GetInterfaceSprite(0), -1);
+    EXPECT_EQ(map_.GetInterfaceSprite(InterfaceEntry::HudBottomFrame), -1);
 }
 
 TEST_F(MapWorldOpsTest, OpenCellsAndResourceOperationsOnBadKinds) {

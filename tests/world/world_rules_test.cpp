@@ -430,7 +430,7 @@ TEST_F(WorldRulesTest, WarningsUseTheTableOrNoText) {
     EXPECT_NE(dynamic_cast<CResourceEffectText*>(map_.ScreenEffects[3]), nullptr);
     map_.ShowNoResourceMessage(5, 5, nullptr, 1.0f);
     EXPECT_EQ(dynamic_cast<CTextEffect*>(map_.ScreenEffects[4])->textIndex, 251);
-    EXPECT_EQ(map_.GetInterfaceSprite(400), -1);
+    EXPECT_EQ(map_.GetInterfaceSprite(static_cast<InterfaceEntry>(400)), -1);
 }
 
 TEST_F(WorldRulesTest, AScienceNamingItselfNeverOpensButCanStillBeDiscovered) {

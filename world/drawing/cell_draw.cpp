@@ -145,9 +145,11 @@ void CellDrawBuilding(CMapEllement& self, CBuilding& building, float alpha) {
 // The flag of a road quest standing on its cell while the quest runs.
 void CellDrawQuestFlag(const CMapEllement& cell, float alpha) {
     struct Flag {
-        int32_t col, row, quest, entry;
+        int32_t col, row, quest;
+        InterfaceEntry entry;
     };
-    static constexpr Flag kFlags[] = {{20, 11, 104, 395}, {21, 38, 108, 396}};
+    static constexpr Flag kFlags[] = {{20, 11, 104, InterfaceEntry::WoodRoadFlag},
+                                      {21, 38, 108, InterfaceEntry::StoneRoadFlag}};
     for (const Flag& f : kFlags) {
         if (cell.Col != f.col || cell.Row != f.row) continue;
         const CQuest* quest = g_pMap->FindQuestById(f.quest);

@@ -28,7 +28,6 @@
 #include "world/scenery/cloud.h"
 
 namespace {
-constexpr int32_t kViewDragCursorEntry = 336;
 
 void ViewFillGlow(MapGlowRecord* glow, const CMapHighSelObjectDesc* highlight) {
     if (!highlight) return;
@@ -89,7 +88,7 @@ void ViewDrawBirds(CMap& map, float alpha) {
 
 void ViewDrawDragCursor(CMap& map, float alpha) {
     if (!map.DragScrolling || !map.MousePressedOnMap || !g_pScene) return;
-    TextureRecord* cursor = ViewPicture(kViewDragCursorEntry);
+    TextureRecord* cursor = ViewPicture(InterfaceEntry::DragCursor);
     if (!cursor) return;
     const int32_t frame = std::min(static_cast<int32_t>(map.DragPhase * 1000.0f), 999);
     ViewDrawPicture(kViewWordNormal, cursor, g_pScene->mouseX - cursor->width / 2,

@@ -199,12 +199,12 @@ TEST_F(QuestStartTest, TheTextNumberNamesTheKeysAndThePortrait) {
     EXPECT_EQ(window->nameText, scene_->FindText("QUEST_MENU_NAME_03", "QuestMenu", 0));
     ASSERT_EQ(window->titleLines.Count(), 1);
     EXPECT_EQ(Narrow(window->titleLines[0].c_str()), "THE SMITH ASKS");
-    EXPECT_EQ(QuestPortraitEntry(11, false), 213);
-    EXPECT_EQ(QuestPortraitEntry(12, false), 435);
-    EXPECT_EQ(QuestPortraitEntry(13, false), 438);
-    EXPECT_EQ(QuestPortraitEntry(12, true), 434);
-    EXPECT_EQ(QuestPortraitEntry(14, false), -1);
-    EXPECT_EQ(QuestPortraitEntry(-1, true), -1);
+    EXPECT_EQ(QuestPortraitEntry(11, false), InterfaceEntryAt(InterfaceEntry::NeutralPortraitFirst, 11));
+    EXPECT_EQ(QuestPortraitEntry(12, false), InterfaceEntry::NeutralPortrait12);
+    EXPECT_EQ(QuestPortraitEntry(13, false), InterfaceEntry::NeutralPortrait13);
+    EXPECT_EQ(QuestPortraitEntry(12, true), InterfaceEntry::SmilingPortrait12);
+    EXPECT_EQ(QuestPortraitEntry(14, false), InterfaceEntry::None);
+    EXPECT_EQ(QuestPortraitEntry(-1, true), InterfaceEntry::None);
     quest->GiverKind = 12;
     window = Make(MENU_TYPE_QUEST_ANNOUNCE, quest);
     EXPECT_EQ(window->portraitPicture, Entry(435));
