@@ -84,7 +84,7 @@ void ActDemolish(CMap& map, const mouse_act::ActPointer& at) {
         CBuilding* b = map.FindBuilding(map.ActionTargetId);
         if (!b || !mouse_act::Pay(map, map.GetActionCost(nullptr), at, {b, nullptr, nullptr, 4}, nullptr)) return;
         b->PendingRemoval = 1;
-        if (b->DescIndex < kActSpecialFirst || b->DescIndex > kActSpecialLast) ++map.SpareStatCount;
+        if (b->DescIndex < kActSpecialFirst || b->DescIndex > kActSpecialLast) ++map.Stats.SpareStatCount;
         map.Lightnings.Add(new CLightningEffect(1, at.mapX, at.mapY));
         const int32_t w = b->GetPlotWidth(), h = b->GetPlotHeight();
         for (int32_t i = 0; i < w; ++i)
@@ -127,7 +127,7 @@ void PlayActSound(const char* sound, const ActPointer& at) {
 }
 
 void ChargeAct(CMap& map, int32_t cost) {
-    ++map.HandGatherCount;
+    ++map.Stats.HandGatherCount;
     map.SpendMana(static_cast<float>(cost));
 }
 

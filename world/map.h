@@ -7,6 +7,7 @@
 #include "settlement/units/unit_action.h"
 #include "world/drawing/hint_pictures.h"
 #include "world/map_controls_hooks.h"
+#include "world/map_stats.h"
 #include "world/records/hit_test_desc.h"
 
 class CMapEllement;
@@ -597,21 +598,9 @@ public:
     float AutosaveTimer = 0.0f;
     float MeteorTimer = 5.0f;
     // Statistics the achievements watch.
-    int32_t TreesGrownCount = 0;
-    int32_t SpareStatCount = 0;
-    int32_t JunkClearedCount = 0;
-    int32_t ObjectsOpenedCount = 0;
-    int32_t HandGatherCount = 0;
-    int32_t RepairedCount = 0;
-    int32_t FiresPutOutCount = 0;
-    int32_t SwampCellCount = 1;
-    int32_t Terrain14CellCount = 1;
-    int32_t UnresearchedCount = 1;
-    int32_t RevoltActive = 0;
+    MapStats Stats;
     float SpeedBonus = 1.0f;
     float StorageBonus = 0.0f;
-    int32_t QuestsCompletedCount = 0;
-    int32_t QuestsMetOnOfferCount = 0;
     int32_t Clearing = 0;  // removals skip their side effects while set
     int32_t MapEdgesOpened = 0;
     float MapEdgesFade = 0.0f;
@@ -624,11 +613,6 @@ public:
     float ShipPhase = 0.0f;
     int32_t Terrain15SiteCounting = 0;
     int32_t Terrain15SiteCount = 0;
-    int32_t AchievementsDoneCount = 0;
-    int32_t ArtifactCount = 0;
-    int32_t ResearchedBeyondFive = 0;
-    int32_t BuiltBuildingCount = 0;
-    int32_t RoadCellCount = 0;
     TArray<CAchivmentDesc*> Achievements;
     float ShownPopulation = 0.0f;
     int32_t Population = 0;

@@ -18,16 +18,16 @@
 void CMap::OnEvent(int32_t event) {
     switch (event) {
         case 0:
-            ++RepairedCount;
+            ++Stats.RepairedCount;
             break;
         case 1:
-            ++FiresPutOutCount;
+            ++Stats.FiresPutOutCount;
             break;
         case 2:
-            ++JunkClearedCount;
+            ++Stats.JunkClearedCount;
             break;
         case 3:
-            ++ObjectsOpenedCount;
+            ++Stats.ObjectsOpenedCount;
             break;
         default:
             break;

@@ -165,9 +165,10 @@ void CMap::Init() {
     if (!InitReadDataFile(kInitStartSave, [this](int32_t h) { LoadState(h); }))
         diagWarning("%s cannot be opened; the world starts on a blank grid", kInitStartSave);
 
-    ArtifactCount = ResearchedBeyondFive = BuiltBuildingCount = RoadCellCount = RevoltActive = 0;
-    AchievementsDoneCount = 0;
-    SwampCellCount = Terrain14CellCount = UnresearchedCount = 1;
+    Stats.ArtifactCount = Stats.ResearchedBeyondFive = Stats.BuiltBuildingCount = Stats.RoadCellCount =
+        Stats.RevoltActive = 0;
+    Stats.AchievementsDoneCount = 0;
+    Stats.SwampCellCount = Stats.Terrain14CellCount = Stats.UnresearchedCount = 1;
     for (int32_t k = 0; k < Achievements.count; ++k)
         if (Achievements[k]) {
             Achievements[k]->IsMet = 0;

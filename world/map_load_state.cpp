@@ -13,6 +13,7 @@
 #include "settlement/units/unit.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/map_field.h"
 #include "world/map_state_fields.h"
 #include "world/records/achivment_desc.h"
 #include "world/records/desc_io.h"
@@ -44,28 +45,29 @@ constexpr float kLoadQuestDelayMax = 1.0f;
 void ClampLoadedTimers(CMap& map) {
     const RuleConstants& r = g_ruleConstants;
     const struct {
-        float CMap::*field;
+        float& (*field)(CMap&);
         float high;
         const char* name;
     } timers[] = {
-        {&CMap::CycleTimer, r.ProductionCycleLength, "cycle timer"},
-        {&CMap::ResearchTimer, r.ResearchTime, "research timer"},
-        {&CMap::ResearchTimer2, r.ResearchTime, "second research timer"},
-        {&CMap::TradeTimer, r.TradeArrivalTime, "trade timer"},
-        {&CMap::ShipTimer, r.TradeArrivalTime, "ship timer"},
-        {&CMap::FireDisasterTimer, r.FireDisasterDelayMin + r.FireDisasterDelayRange, "fire disaster timer"},
-        {&CMap::DamageDisasterTimer, r.DamageDisasterDelayMin + r.DamageDisasterDelayRange, "damage disaster timer"},
-        {&CMap::QuestDelay, kLoadQuestDelayMax, "quest delay"},
+        {&MapField<&CMap::CycleTimer>, r.ProductionCycleLength, "cycle timer"},
+        {&MapField<&CMap::ResearchTimer>, r.ResearchTime, "research timer"},
+        {&MapField<&CMap::ResearchTimer2>, r.ResearchTime, "second research timer"},
+        {&MapField<&CMap::TradeTimer>, r.TradeArrivalTime, "trade timer"},
+        {&MapField<&CMap::ShipTimer>, r.TradeArrivalTime, "ship timer"},
+        {&MapField<&CMap::FireDisasterTimer>, r.FireDisasterDelayMin + r.FireDisasterDelayRange, "fire disaster timer"},
+        {&MapField<&CMap::DamageDisasterTimer>, r.DamageDisasterDelayMin + r.DamageDisasterDelayRange,
+         "damage disaster timer"},
+        {&MapField<&CMap::QuestDelay>, kLoadQuestDelayMax, "quest delay"},
     };
-    for (const auto& t : timers) map.*t.field = DescClampSaved(map.*t.field, 0.0f, t.high, t.name);
+    for (const auto& t : timers) t.field(map) = DescClampSaved(t.field(map), 0.0f, t.high, t.name);
 }
 
 void LoadStateFields(CMap& map, int32_t handle, const MapStateField* fields, size_t n) {
     for (size_t k = 0; k < n; ++k) {
         if (fields[k].floatField)
-            map.*fields[k].floatField = DescReadFloat(handle);
+            fields[k].floatField(map) = DescReadFloat(handle);
         else
-            map.*fields[k].intField = DescReadInt(handle, fields[k].width);
+            fields[k].intField(map) = DescReadInt(handle, fields[k].width);
     }
 }
 

@@ -72,21 +72,21 @@ void ResetViewFields(CMap& m) {
 
 // The counters the achievements watch.
 void ResetStatistics(CMap& m) {
-    m.TreesGrownCount = 0;
-    m.SpareStatCount = 0;
-    m.JunkClearedCount = 0;
-    m.ObjectsOpenedCount = 0;
-    m.HandGatherCount = 0;
-    m.RepairedCount = 0;
-    m.FiresPutOutCount = 0;
-    m.QuestsCompletedCount = 0;
-    m.BuiltBuildingCount = 0;
-    m.RoadCellCount = 0;
-    m.QuestsMetOnOfferCount = 0;
-    m.RevoltActive = 0;
-    m.SwampCellCount = 1;
-    m.Terrain14CellCount = 1;
-    m.UnresearchedCount = 1;
+    m.Stats.TreesGrownCount = 0;
+    m.Stats.SpareStatCount = 0;
+    m.Stats.JunkClearedCount = 0;
+    m.Stats.ObjectsOpenedCount = 0;
+    m.Stats.HandGatherCount = 0;
+    m.Stats.RepairedCount = 0;
+    m.Stats.FiresPutOutCount = 0;
+    m.Stats.QuestsCompletedCount = 0;
+    m.Stats.BuiltBuildingCount = 0;
+    m.Stats.RoadCellCount = 0;
+    m.Stats.QuestsMetOnOfferCount = 0;
+    m.Stats.RevoltActive = 0;
+    m.Stats.SwampCellCount = 1;
+    m.Stats.Terrain14CellCount = 1;
+    m.Stats.UnresearchedCount = 1;
 }
 
 // The level's own timers, flags and counters that no other reset touches.
@@ -106,9 +106,9 @@ void ResetLevelState(CMap& m) {
     m.ShipPhase = 0.0f;
     m.Terrain15SiteCounting = 0;
     m.Terrain15SiteCount = 0;
-    m.AchievementsDoneCount = 0;
-    m.ArtifactCount = 0;
-    m.ResearchedBeyondFive = 0;
+    m.Stats.AchievementsDoneCount = 0;
+    m.Stats.ArtifactCount = 0;
+    m.Stats.ResearchedBeyondFive = 0;
     for (int32_t* visible :
          {&m.VisibleClosedCells, &m.VisibleWaterCells, &m.VisibleSandCells, &m.VisibleTrees, &m.VisibleLavaCells,
           &m.VisibleSwampCells, &m.VisibleUnits, &m.VisibleBuildings, &m.VisibleBuildings2})
@@ -199,8 +199,8 @@ void CMap::Clear() {
     Clearing = 1;
     Population = 0;
     ShownPopulation = 0.0f;
-    SwampCellCount = 0;
-    Terrain14CellCount = 0;
+    Stats.SwampCellCount = 0;
+    Stats.Terrain14CellCount = 0;
     AutosaveTimer = 0.0f;
     CleanupTimer = 5.0f;
     FireDisasterTimer = ResetDrawTimer(300.0f, 300.0f);

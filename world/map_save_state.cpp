@@ -42,14 +42,14 @@ bool SaveStateCheckCount(const TArray<T>& list, int32_t width, const char* name)
     return SaveStateCheck(list.count, width, name);
 }
 
-void SaveStateFields(const CMap& map, int32_t handle, const MapStateField* fields, size_t n) {
+void SaveStateFields(CMap& map, int32_t handle, const MapStateField* fields, size_t n) {
     for (size_t k = 0; k < n; ++k) {
         const MapStateField& f = fields[k];
         if (f.floatField) {
-            DescWriteFloat(handle, map.*f.floatField);
+            DescWriteFloat(handle, f.floatField(map));
             continue;
         }
-        const int32_t value = f.intField == &CMap::Population ? map.GetSavedPopulation() : map.*f.intField;
+        const int32_t value = f.intField == &MapField<&CMap::Population> ? map.GetSavedPopulation() : f.intField(map);
         SaveStateInt(handle, value, f.width, f.name);
     }
 }
@@ -68,7 +68,7 @@ bool SaveStateCheckBuilding(const CBuilding& b) {
 
 int32_t CMap::CanSaveState() {
     for (const MapStateField& f : kMapStateHead)
-        if (f.exact && !SaveStateCheck(this->*f.intField, f.width, f.name)) return 0;
+        if (f.exact && !SaveStateCheck(f.intField(*this), f.width, f.name)) return 0;
     if (!SaveStateCheckCount(Resources, 1, "resource kinds") || !SaveStateCheckCount(Cells, 2, "cells") ||
         !SaveStateCheckCount(Buildings, 2, "buildings") || !SaveStateCheckCount(Units, 2, "villagers") ||
         !SaveStateCheckCount(Achievements, 1, "achievements") || !SaveStateCheckCount(Sciences, 1, "sciences") ||

@@ -150,7 +150,7 @@ void WorldStepPointerEffects(CMap& map, float dt) {
 }
 
 void WorldStepUnits(CMap& map, float dt, WorldStepMarks& marks) {
-    map.RevoltActive = 0;
+    map.Stats.RevoltActive = 0;
     for (int32_t i = 0; i < map.Units.count;) {
         CUnit* unit = map.Units[i];
         if (!unit) {
@@ -163,7 +163,7 @@ void WorldStepUnits(CMap& map, float dt, WorldStepMarks& marks) {
             map.RemoveUnit(unit->Id);
             continue;
         }
-        if ((unit->Job == 2 || unit->Job == 3) && unit->WorkBuildingId >= 0) map.RevoltActive = 1;
+        if ((unit->Job == 2 || unit->Job == 3) && unit->WorkBuildingId >= 0) map.Stats.RevoltActive = 1;
         if (unit->Selected) marks.selectedUnitId = unit->Id;
         const int32_t profession = unit->GetKind();
         if (profession >= 0 && profession < map.ProfessionCounts.count && map.ProfessionCounts[profession])
@@ -189,7 +189,7 @@ void WorldStepLate(CMap& map, float dt) {
     int32_t researched = 0;
     for (int32_t k = 0; k < map.Sciences.count; ++k)
         if (map.Sciences[k] && map.Sciences[k]->IsResearched()) ++researched;
-    map.UnresearchedCount = map.Sciences.count - researched;
-    map.ResearchedBeyondFive = std::max(researched - 5, 0);
+    map.Stats.UnresearchedCount = map.Sciences.count - researched;
+    map.Stats.ResearchedBeyondFive = std::max(researched - 5, 0);
     map.UpdateAchievements(dt);
 }

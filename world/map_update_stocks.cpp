@@ -149,9 +149,9 @@ void WorldStepStocks(CMap& map, float dt) {
     const float treaty = StocksHasObject(map, "TRADE_TREATY_2")   ? 0.4f
                          : StocksHasObject(map, "TRADE_TREATY_1") ? 0.2f
                                                                   : 0.0f;
-    map.ArtifactCount = 0;
+    map.Stats.ArtifactCount = 0;
     for (const char* key : kStocksArtifacts)
-        if (StocksHasObject(map, key)) ++map.ArtifactCount;
+        if (StocksHasObject(map, key)) ++map.Stats.ArtifactCount;
     StocksResetFoodSeeds();
     float sale = 0.0f;
     for (int32_t k = 0; k < map.Resources.count; ++k) {

@@ -162,7 +162,7 @@ int32_t OnQuestDoneTakeReward(CControl*) {
             map.ShipTimer = g_ruleConstants.TradeArrivalTime;
             map.ShipGold = quest->GetRewardSum() * 2;
         }
-        ++map.QuestsCompletedCount;
+        ++map.Stats.QuestsCompletedCount;
         quest->GiveRewardGifts();
     }
     if (!quest->DoneTipName.empty() && g_pTips) g_pTips->ShowTip(quest->DoneTipName.c_str(), -1.0f);

@@ -106,7 +106,8 @@ TEST_F(WorldReplayTest, TwoRunsSaveTheSameStateAndItMatchesTheReference) {
     std::vector<std::string> actions, actionsAgain;
     const std::string first = Run(&autosaves, &actions);
     const CMap& map = *g_pMap;
-    const int32_t completed = map.QuestsCompletedCount, felled = map.TreesGrownCount, putOut = map.FiresPutOutCount;
+    const int32_t completed = map.Stats.QuestsCompletedCount, felled = map.Stats.TreesGrownCount,
+                  putOut = map.Stats.FiresPutOutCount;
     const std::string second = Run(&autosavesAgain, &actionsAgain);
     EXPECT_EQ(actions, actionsAgain);
     std::string played;

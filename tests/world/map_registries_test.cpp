@@ -367,8 +367,8 @@ TEST_F(MapRegistriesTest, ClearKeepsDescriptionsAndResetEmptiesThem) {
     map_.AddQuestRef(0, 0);
     map_.CameraX = -40.0f;
     map_.PlacementDesc = 3;
-    map_.RepairedCount = 5;
-    map_.SwampCellCount = 9;
+    map_.Stats.RepairedCount = 5;
+    map_.Stats.SwampCellCount = 9;
 
     int32_t seed = g_randomSeed;
     const float fire = 300.0f + 300.0f * static_cast<float>(RandomStep(seed)) / 32768.0f;
@@ -391,8 +391,8 @@ TEST_F(MapRegistriesTest, ClearKeepsDescriptionsAndResetEmptiesThem) {
     EXPECT_EQ(map_.CameraMinX, -1024.0f);
     EXPECT_EQ(map_.CameraMinY, -1280.0f);
     EXPECT_EQ(map_.PlacementDesc, -1);
-    EXPECT_EQ(map_.RepairedCount, 0);
-    EXPECT_EQ(map_.SwampCellCount, 1);
+    EXPECT_EQ(map_.Stats.RepairedCount, 0);
+    EXPECT_EQ(map_.Stats.SwampCellCount, 1);
 
     map_.Reset();
     EXPECT_EQ(map_.Sciences.count + map_.ScienceIndex.count + map_.Achievements.count + map_.ObjectDescs.count, 0);

@@ -89,7 +89,7 @@ protected:
 };
 
 TEST_F(MapStateTest, HeaderAndSectionsRoundTripAndShownValuesStartAtTheirTargets) {
-    map_.QuestsCompletedCount = 7;
+    map_.Stats.QuestsCompletedCount = 7;
     map_.SpeedBonus = 1.5f;
     map_.StorageBonus = 12.9f;
     map_.OpenZoneLevel = 2;
@@ -119,7 +119,7 @@ TEST_F(MapStateTest, HeaderAndSectionsRoundTripAndShownValuesStartAtTheirTargets
 
     map_.QuestCountdown = 14;
     Load(bytes);
-    EXPECT_EQ(map_.QuestsCompletedCount, 7);
+    EXPECT_EQ(map_.Stats.QuestsCompletedCount, 7);
     EXPECT_FLOAT_EQ(map_.SpeedBonus, 1.5f);
     EXPECT_EQ(map_.OpenZoneLevel, 2);
     EXPECT_EQ(map_.CityHallCol, 1);
@@ -285,12 +285,12 @@ TEST_F(MapStateTest, ASaveDuringAPopulationNoticeRaisesThePopulationOnce) {
 }
 
 TEST_F(MapStateTest, FieldsThatDoNotFitRefuseTheSaveAndCountersSaturate) {
-    map_.QuestsCompletedCount = 40000;
+    map_.Stats.QuestsCompletedCount = 40000;
     map_.Resources[0]->Stock = -50000;
     std::string bytes = Saved();
     EXPECT_TRUE(Logged("quests completed 40000 kept as 32767"));
     Load(bytes);
-    EXPECT_EQ(map_.QuestsCompletedCount, 32767);
+    EXPECT_EQ(map_.Stats.QuestsCompletedCount, 32767);
     EXPECT_EQ(map_.Resources[0]->Stock, -32768);
 
     struct Case {

@@ -384,7 +384,7 @@ TEST_F(MapUpdateTest, ARemovedBuildingLeavesItsPlaceToTheNextInTheSamePass) {
     EXPECT_EQ(map_.ProfessionCounts.count, 6);
     EXPECT_EQ(map_.TypeCounts[7]->Count, 1);
     EXPECT_EQ(map_.BuildingDescs[kind]->PlacedCount, 1);
-    EXPECT_EQ(map_.BuiltBuildingCount, 1);
+    EXPECT_EQ(map_.Stats.BuiltBuildingCount, 1);
     EXPECT_EQ(site->Id, map_.Buildings[1]->Id);
 }
 
@@ -401,7 +401,7 @@ TEST_F(MapUpdateTest, CapacitiesComeFromTheBuildingsByLevelAndTypeCodesOutsideTh
     EXPECT_EQ(map_.ManaMax, 105.0f);
     EXPECT_EQ(map_.UnitCapacity, 5);
     EXPECT_EQ(map_.ResourceCapacity, 62);
-    EXPECT_EQ(map_.BuiltBuildingCount, 2);
+    EXPECT_EQ(map_.Stats.BuiltBuildingCount, 2);
     int32_t counted = 0;
     for (int32_t k = 0; k < map_.TypeCounts.count; ++k) counted += map_.TypeCounts[k]->Count;
     EXPECT_EQ(counted, 1);
@@ -420,7 +420,7 @@ TEST_F(MapUpdateTest, AWanderingObjectOffItsOriginCellIsFinishedEveryUpdate) {
     EXPECT_EQ(moved->Progress, 10.0f);
     // It counts nowhere.
     EXPECT_EQ(map_.BuildingDescs[kind]->PlacedCount, 0);
-    EXPECT_EQ(map_.BuiltBuildingCount, 0);
+    EXPECT_EQ(map_.Stats.BuiltBuildingCount, 0);
 }
 
 }  // namespace

@@ -347,10 +347,10 @@ TEST_F(WorldRulesTest, EventsReachEveryQuestAndRaiseTheirCounters) {
     map_.Quests.Add(nullptr);
     map_.SpawnedQuests.Add(b);
     for (int32_t e : {0, 1, 1, 2, 3, 5}) map_.OnEvent(e);
-    EXPECT_EQ(map_.RepairedCount, 1);
-    EXPECT_EQ(map_.FiresPutOutCount, 2);
-    EXPECT_EQ(map_.JunkClearedCount, 1);
-    EXPECT_EQ(map_.ObjectsOpenedCount, 1);
+    EXPECT_EQ(map_.Stats.RepairedCount, 1);
+    EXPECT_EQ(map_.Stats.FiresPutOutCount, 2);
+    EXPECT_EQ(map_.Stats.JunkClearedCount, 1);
+    EXPECT_EQ(map_.Stats.ObjectsOpenedCount, 1);
     EXPECT_EQ(a->events, (std::vector<int32_t>{0, 1, 1, 2, 3, 5}));
     EXPECT_EQ(b->events, a->events);
 }

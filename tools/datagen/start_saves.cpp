@@ -32,12 +32,13 @@ int32_t StartSaveState(int32_t handle) { return g_pMap->SaveState(handle); }
 // left (no swamp, no lava, nothing to research), which start at 1 so that none is met at once.
 int32_t StartSaveAchiv(int32_t handle) {
     CMap& map = *g_pMap;
-    for (int32_t CMap::*counter :
-         {&CMap::QuestsCompletedCount, &CMap::QuestsMetOnOfferCount, &CMap::TreesGrownCount, &CMap::SpareStatCount,
-          &CMap::JunkClearedCount, &CMap::ObjectsOpenedCount, &CMap::HandGatherCount, &CMap::RepairedCount,
-          &CMap::FiresPutOutCount, &CMap::BuiltBuildingCount, &CMap::RoadCellCount, &CMap::RevoltActive})
-        map.*counter = 0;
-    map.SwampCellCount = map.Terrain14CellCount = map.UnresearchedCount = 1;
+    for (int32_t MapStats::*counter :
+         {&MapStats::QuestsCompletedCount, &MapStats::QuestsMetOnOfferCount, &MapStats::TreesGrownCount,
+          &MapStats::SpareStatCount, &MapStats::JunkClearedCount, &MapStats::ObjectsOpenedCount,
+          &MapStats::HandGatherCount, &MapStats::RepairedCount, &MapStats::FiresPutOutCount,
+          &MapStats::BuiltBuildingCount, &MapStats::RoadCellCount, &MapStats::RevoltActive})
+        map.Stats.*counter = 0;
+    map.Stats.SwampCellCount = map.Stats.Terrain14CellCount = map.Stats.UnresearchedCount = 1;
     map.SaveAchivProgress(handle);
     return 1;
 }

@@ -93,7 +93,7 @@ TEST_F(QuestDoneTest, TheButtonPaysManaSciencePointsAndResourcesWithOneEffect) {
     EXPECT_EQ(map_.Resources[13]->Stock, 7);
     EXPECT_EQ(map_.MapEffects.count, effects + 1);
     EXPECT_EQ(Played("effect_resource"), 1);
-    EXPECT_EQ(map_.QuestsCompletedCount, 1);
+    EXPECT_EQ(map_.Stats.QuestsCompletedCount, 1);
     EXPECT_EQ(quest->IsFinished, 1);
     EXPECT_EQ(quest->IsStarted, 0);
     EXPECT_EQ(window->state, MENU_STATE_FADE_OUT);
@@ -101,7 +101,7 @@ TEST_F(QuestDoneTest, TheButtonPaysManaSciencePointsAndResourcesWithOneEffect) {
     window->state = MENU_STATE_OPEN;
     EXPECT_EQ(window->OnPress(27, 0), 0);
     EXPECT_EQ(map_.Mana, 30.0f);
-    EXPECT_EQ(map_.QuestsCompletedCount, 1);
+    EXPECT_EQ(map_.Stats.QuestsCompletedCount, 1);
 }
 
 TEST_F(QuestDoneTest, CaravanAndShipQuestsStartTheirCountdowns) {
@@ -195,7 +195,7 @@ TEST_F(QuestDoneTest, AFinishedQuestIsNotPaidAgainButItsTipAndFollowUpsStillCome
     OpenFully(scene_->FindMenu(MENU_TYPE_QUEST_DONE));
     OnQuestDoneTakeReward(nullptr);
     EXPECT_EQ(map_.Resources[13]->Stock, 0);
-    EXPECT_EQ(map_.QuestsCompletedCount, 0);
+    EXPECT_EQ(map_.Stats.QuestsCompletedCount, 0);
     EXPECT_EQ(next->IsActive, 1);
     EXPECT_EQ(scene_->FindMenu(MENU_TYPE_QUEST_DONE)->state, MENU_STATE_FADE_OUT);
 }
@@ -212,7 +212,7 @@ TEST_F(QuestDoneTest, WithoutItsQuestTheWindowClosesAtOnce) {
     DeleteAllAndClear(map_.Quests);
     EXPECT_EQ(OnQuestDoneTakeReward(nullptr), 1);  // the quest is gone: the window only closes
     EXPECT_EQ(gone->state, MENU_STATE_FADE_OUT);
-    EXPECT_EQ(map_.QuestsCompletedCount, 0);
+    EXPECT_EQ(map_.Stats.QuestsCompletedCount, 0);
 }
 
 TEST_F(QuestDoneTest, EscInTheOpenStateTakesTheReward) {

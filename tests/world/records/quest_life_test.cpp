@@ -183,7 +183,7 @@ TEST_F(QuestLifeTest, QuestSevenCountsJunkClearedBeforeItStarts) {
     map_.OnEvent(2);
     EXPECT_EQ(seven->Progress, 1);
     EXPECT_EQ(other->Progress, 0);
-    EXPECT_EQ(map_.JunkClearedCount, 1);
+    EXPECT_EQ(map_.Stats.JunkClearedCount, 1);
 }
 
 TEST_F(QuestLifeTest, APayoutHappensOnceAndHoldingResourcesTakesNothing) {
@@ -195,7 +195,7 @@ TEST_F(QuestLifeTest, APayoutHappensOnceAndHoldingResourcesTakesNothing) {
     q->PayReward();
     q->PayReward();
     EXPECT_EQ(map_.GetResource(13)->Stock, 20);
-    EXPECT_EQ(map_.QuestsCompletedCount, 1);
+    EXPECT_EQ(map_.Stats.QuestsCompletedCount, 1);
     EXPECT_EQ(q->IsFinished, 1);
     ASSERT_NE(scene_->ProgressScreenAt(0), nullptr);
     EXPECT_EQ(scene_->ProgressScreenAt(0)->Kind, 1);
