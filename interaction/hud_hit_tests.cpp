@@ -47,7 +47,7 @@ int32_t CMap::HitTestInterface(int32_t x, int32_t y) {
 }
 
 CQuest* CMap::FindQuestAt(int32_t x, int32_t y) {
-    for (int32_t position = 0; position < Journal.count; ++position)
+    for (int32_t position = 0; position < QuestLog.Journal.count; ++position)
         if (CQuest* quest = GetQuestByRef(position))
             if (quest->HitTest(x, y)) return quest;
     return nullptr;

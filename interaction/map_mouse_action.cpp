@@ -99,7 +99,7 @@ void ActDemolish(CMap& map, const mouse_act::ActPointer& at) {
     if (!mouse_act::Pay(map, map.GetActionCost(nullptr), at, {nullptr, nullptr, cell, 2}, nullptr)) return;
     cell->RoadWood = cell->RoadStone = 0;
     cell->ChooseOverlay();
-    map.PassabilityDirty = 1;
+    map.PassGrids.PassabilityDirty = 1;
     map.Lightnings.Add(new CLightningEffect(1, at.mapX, at.mapY));
     mouse_act::AddDemolitionDust(map, map.ActionCellCol, map.ActionCellRow);
 }

@@ -148,7 +148,7 @@ void CMap::ReleasePlacement(int32_t x, int32_t y) {
     MovedBuildingId = -1;
     RoadStartCol = RoadStartRow = -1;
     PlacementDesc = -1;
-    PassabilityDirty = 1;
+    PassGrids.PassabilityDirty = 1;
     if (!placedNew) return;
     const int32_t type = PlaceRoadToolType(RoadTool);
     if (type >= 0) StartPlacement(FindBuildingDescByType(type));

@@ -32,7 +32,7 @@ void CMap::OnEvent(int32_t event) {
         default:
             break;
     }
-    for (TArray<CQuest*>* list : {&Quests, &SpawnedQuests})
+    for (TArray<CQuest*>* list : {&QuestLog.Quests, &QuestLog.SpawnedQuests})
         for (int32_t k = 0; k < list->count; ++k)
             if ((*list)[k]) (*list)[k]->OnEvent(event);
 }

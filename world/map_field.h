@@ -6,5 +6,5 @@ class CMap;
 // holds it: MapField<&CMap::Population> or MapField<&CMap::Stats, &MapStats::RoadCellCount>.
 template <auto... Path>
 auto& MapField(CMap& map) {
-    return (map .* ... .* Path);
+    return (map.*....*Path);
 }

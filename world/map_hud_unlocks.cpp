@@ -54,7 +54,7 @@ bool HudScienceResearched(CMap& map, int32_t id) {
 
 void CMap::UpdateHudUnlocks(int32_t announce) {
     const CQuest* first = FindQuestById(0);
-    HudEarn(*this, GetControl(0), Journal.count > 0 || (first && first->IsFinished), announce);
+    HudEarn(*this, GetControl(0), QuestLog.Journal.count > 0 || (first && first->IsFinished), announce);
     HudEarn(*this, GetControl(27), ScienceButtonUnlocked != 0, announce);
     HudEarn(*this, GetControl(28), MarketButtonUnlocked != 0, announce);
     if (!g_pScene || g_pScene->MenuCount() == 0) {

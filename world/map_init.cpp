@@ -132,7 +132,7 @@ void CMap::Init() {
     // the tips font that the font list holds at entry 1.
     MainTextFont = ResourceFont = TipsFont;
 
-    ScienceTipTimer = ResourceTipTimer = ManaTipTimer = 10.0f;
+    Tips.ScienceTipTimer = Tips.ResourceTipTimer = Tips.ManaTipTimer = 10.0f;
     Kind8Discovered = 0;
     Terrain15SiteCounting = Terrain15SiteCount = 0;
     SpeedBonus = 1.0f;
@@ -149,8 +149,8 @@ void CMap::Init() {
 
     SetUpGrid();
     DeleteCells();
-    delete[] InnerPassGrid;
-    InnerPassGrid = new uint8_t[static_cast<size_t>(InnerCount * InnerCount)]();
+    delete[] PassGrids.InnerPassGrid;
+    PassGrids.InnerPassGrid = new uint8_t[static_cast<size_t>(InnerCount * InnerCount)]();
     SetUnitFootOffset();
 
     InitRegisterPictures(*this);
@@ -177,7 +177,7 @@ void CMap::Init() {
     for (int32_t k = 0; k < Sciences.count; ++k)
         if (Sciences[k]) Sciences[k]->Progress = 0;
     GrantStartSciences();
-    PassabilityDirty = 1;
+    PassGrids.PassabilityDirty = 1;
     FarCellTime = 0.0f;
     CloudLayerDirty = 1;
     SpreadTimer = 1.0f;
@@ -200,7 +200,7 @@ void CMap::Resize(int32_t w, int32_t h) {
         if (k % MapWidth >= w || k / MapWidth >= h) delete Cells[k];
     Cells = std::move(cells);
     VisibleCells.Clear();
-    PassabilityDirty = 1;
+    PassGrids.PassabilityDirty = 1;
     CloudLayerDirty = 1;
     MapWidth = w;
     MapHeight = h;

@@ -131,7 +131,7 @@ void WorldStepBuildings(CMap& map, float dt, WorldStepMarks& marks) {
         if (b->PendingRemoval) {
             // The list moves up: the next building takes this position and is examined now.
             map.RemoveBuilding(b->Id);
-            map.PassabilityDirty = 1;
+            map.PassGrids.PassabilityDirty = 1;
             continue;
         }
         const int32_t d = b->DescIndex;

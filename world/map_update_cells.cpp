@@ -98,7 +98,7 @@ void WorldStepCells(CMap& map, float dt) {
         map.CleanupTimer += kCellsCleanupInterval;
         map.Cleanup();
     }
-    if (map.PassabilityDirty) map.RebuildPassability();
+    if (map.PassGrids.PassabilityDirty) map.RebuildPassability();
     map.SpreadTimer += kCellsSpreadRate * dt;
     if (map.SpreadTimer >= 1.0f) {
         map.SpreadTimer -= 1.0f;

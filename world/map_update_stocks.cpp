@@ -80,7 +80,7 @@ void StocksCap(CMap& map, CResource& r, float treaty, float* sale) {
     } else if (r.Kind == kResourceScience) {
         if (r.Stock <= map.ScienceCapacity) return;
         r.Stock = std::max(map.ScienceCapacity, 0);
-        if (StocksTipDue(map.ScienceTipTimer, rules.ScienceTipDelay))
+        if (StocksTipDue(map.Tips.ScienceTipTimer, rules.ScienceTipDelay))
             StocksShowCapacityTip(map, "MAX_SCIENCE_CAPACITY");
     } else {
         if (r.Stock <= map.ResourceCapacity) return;
@@ -88,7 +88,7 @@ void StocksCap(CMap& map, CResource& r, float treaty, float* sale) {
         r.Stock = std::max(map.ResourceCapacity, 0);
         *sale += static_cast<float>(cut) * treaty * static_cast<float>(r.SalePrice) /
                  static_cast<float>(rules.TreatySaleDivisor);
-        if (treaty > 0.0f || !StocksTipDue(map.ResourceTipTimer, rules.ResourceTipDelay)) return;
+        if (treaty > 0.0f || !StocksTipDue(map.Tips.ResourceTipTimer, rules.ResourceTipDelay)) return;
         const CScience* trade = map.FindScience(kStocksTradeScience);
         if (trade && trade->IsResearched()) StocksShowCapacityTip(map, "MAX_RESOURCE_CAPACITY");
     }

@@ -156,11 +156,11 @@ int32_t OnQuestDoneTakeReward(CControl*) {
         MarkQuestBuildings(quest);
         QuestDonePayRewards(map, *quest);
         if (quest->GoalKind == 14) {
-            map.TradeTimer = g_ruleConstants.TradeArrivalTime;
-            map.TradeGold = quest->GetRewardSum() * 3 / 2;
+            map.Trade.TradeTimer = g_ruleConstants.TradeArrivalTime;
+            map.Trade.TradeGold = quest->GetRewardSum() * 3 / 2;
         } else if (quest->GoalKind == 15) {
-            map.ShipTimer = g_ruleConstants.TradeArrivalTime;
-            map.ShipGold = quest->GetRewardSum() * 2;
+            map.Trade.ShipTimer = g_ruleConstants.TradeArrivalTime;
+            map.Trade.ShipGold = quest->GetRewardSum() * 2;
         }
         ++map.Stats.QuestsCompletedCount;
         quest->GiveRewardGifts();

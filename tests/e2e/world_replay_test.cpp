@@ -92,8 +92,8 @@ protected:
 
     static savedump::SaveLayoutContext Layout() {
         savedump::SaveLayoutContext context;
-        for (int32_t k = 0; k < g_pMap->Quests.count; ++k) {
-            const CQuest* quest = g_pMap->Quests[k];
+        for (int32_t k = 0; k < g_pMap->QuestLog.Quests.count; ++k) {
+            const CQuest* quest = g_pMap->QuestLog.Quests[k];
             if (quest && (quest->GoalKind == kReplayGoalCaravan || quest->GoalKind == kReplayGoalShip))
                 context.questsWithGoods.insert(k);
         }

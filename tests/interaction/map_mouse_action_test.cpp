@@ -98,10 +98,10 @@ TEST_F(MouseActTest, ARoadIsTakenUpAsItsKindAndDestroyedWithDust) {
     EXPECT_EQ(map_.RoadStartRow, 8);
     EXPECT_FLOAT_EQ(map_.Mana, 19.0f);
     map_.ResetMouseAction();
-    map_.PassabilityDirty = 0;
+    map_.PassGrids.PassabilityDirty = 0;
     ActOn(1, 0, -1);
     EXPECT_EQ(cell->RoadStone, 0);
-    EXPECT_EQ(map_.PassabilityDirty, 1);
+    EXPECT_EQ(map_.PassGrids.PassabilityDirty, 1);
     EXPECT_EQ(map_.Lightnings.count, 1);
     EXPECT_EQ(CellEffects(4, 8), 1);
     EXPECT_FLOAT_EQ(map_.Mana, 17.0f);
@@ -204,11 +204,11 @@ TEST_F(MouseActTest, ARevoltEndsInWorkOrWithTheInputsGranted) {
         u->OverlayAction = Code(UnitAction::SelectedRevolting);
         work->Workers.Add(u->Id);
     }
-    map_.ResourceTipTimer = 0.0f;
+    map_.Tips.ResourceTipTimer = 0.0f;
     const int32_t effects = map_.MapEffects.count;
     ActOn(2, 2, work->Workers[0]);
     EXPECT_FLOAT_EQ(map_.Mana, 99.0f - 12.0f);
-    EXPECT_FLOAT_EQ(map_.ResourceTipTimer, 1.0f);
+    EXPECT_FLOAT_EQ(map_.Tips.ResourceTipTimer, 1.0f);
     for (int32_t k = 0; k < 2; ++k) {
         const CUnit* u = map_.FindUnit(work->Workers[k]);
         EXPECT_EQ(u->OverlayAction, -1);

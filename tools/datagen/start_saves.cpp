@@ -54,7 +54,7 @@ bool StartSaveReadsBack(const std::string& path, int32_t buildings) {
     const CQuest* first = g_pMap->FindQuestById(0);
     return g_pMap->Cells.count == kDemoMapWidth * kDemoMapHeight && g_pMap->Buildings.count == buildings && closed &&
            closed->TerrainType == Terrain::Closed && first && first->IsActive && first->IsOffered &&
-           g_pMap->Journal.count == 0 && g_pMap->ManaMaxBase > 0.0f;
+           g_pMap->QuestLog.Journal.count == 0 && g_pMap->ManaMaxBase > 0.0f;
 }
 }  // namespace
 
@@ -64,9 +64,9 @@ bool WriteStartSaves(const Context& ctx) {
     FillStartLevel(*g_pMap);
     // Random fires and damage wait for the tutorial's fire and damage tips to switch them on; then
     // the first strikes follow within minutes.
-    g_pMap->FireDisastersOn = g_pMap->DamageDisastersOn = 0;
-    g_pMap->FireDisasterTimer = 90.0f;
-    g_pMap->DamageDisasterTimer = 150.0f;
+    g_pMap->Disasters.FireDisastersOn = g_pMap->Disasters.DamageDisastersOn = 0;
+    g_pMap->Disasters.FireDisasterTimer = 90.0f;
+    g_pMap->Disasters.DamageDisasterTimer = 150.0f;
     // A new player owns a few artifacts from the start: in the progress file the artifacts screen
     // reads before a game, and in the saved level whose found objects a game's load puts in place.
     AddStartArtifacts(*g_pMap);

@@ -54,7 +54,7 @@ protected:
         map_.ManaMax = 100.0f;
     }
     void TearDown() override {
-        DeleteAllAndClear(map_.Quests);
+        DeleteAllAndClear(map_.QuestLog.Quests);
         PlayedWindowTest::TearDown();
     }
     CQuest* Add(int32_t id, int32_t goal) {
@@ -63,7 +63,7 @@ protected:
         q->GoalKind = goal;
         q->GiverKind = 3;
         q->IsStarted = 1;
-        map_.Quests.Add(q);
+        map_.QuestLog.Quests.Add(q);
         return q;
     }
     CQuestDoneMenu* Open(CQuest* quest) {
@@ -116,10 +116,10 @@ TEST_F(QuestDoneTest, CaravanAndShipQuestsStartTheirCountdowns) {
         EXPECT_EQ(quest->OfferMode, 2) << goal;
         scene_->Clear();
     }
-    EXPECT_EQ(map_.TradeTimer, 5.0f);
-    EXPECT_EQ(map_.TradeGold, 45);
-    EXPECT_EQ(map_.ShipTimer, 5.0f);
-    EXPECT_EQ(map_.ShipGold, 60);
+    EXPECT_EQ(map_.Trade.TradeTimer, 5.0f);
+    EXPECT_EQ(map_.Trade.TradeGold, 45);
+    EXPECT_EQ(map_.Trade.ShipTimer, 5.0f);
+    EXPECT_EQ(map_.Trade.ShipGold, 60);
 }
 
 TEST_F(QuestDoneTest, AManaCapacityBonusRaisesTheMaximumFillsTheManaAndLightsThreeFireworks) {
@@ -181,7 +181,7 @@ TEST_F(QuestDoneTest, OnlyTheLastQuestsCallTheAdvertAndOnlyWhenTheGameShowsAdver
         EXPECT_EQ(window->followUp, r.followUp) << r.id << " " << r.setting;
         EXPECT_EQ(quest->IsFinished, 1);
         scene_->Clear();
-        DeleteAllAndClear(map_.Quests);
+        DeleteAllAndClear(map_.QuestLog.Quests);
     }
 }
 
@@ -209,7 +209,7 @@ TEST_F(QuestDoneTest, WithoutItsQuestTheWindowClosesAtOnce) {
     CQuest* quest = Add(60, 5);
     CQuestDoneMenu* gone = Open(quest);
     OpenFully(gone);
-    DeleteAllAndClear(map_.Quests);
+    DeleteAllAndClear(map_.QuestLog.Quests);
     EXPECT_EQ(OnQuestDoneTakeReward(nullptr), 1);  // the quest is gone: the window only closes
     EXPECT_EQ(gone->state, MENU_STATE_FADE_OUT);
     EXPECT_EQ(map_.Stats.QuestsCompletedCount, 0);
@@ -266,7 +266,7 @@ TEST_F(QuestDoneTest, TheDoneLinesSayWhatWasAchieved) {
         EXPECT_EQ(DoneNarrow(g_QuestTexts.goal), r.goalLine) << r.goal;
         EXPECT_EQ(DoneNarrow(g_QuestTexts.target), r.targetLine) << r.goal;
         EXPECT_EQ(g_QuestTexts.progress[0], 0);
-        DeleteAllAndClear(map_.Quests);
+        DeleteAllAndClear(map_.QuestLog.Quests);
     }
 }
 
