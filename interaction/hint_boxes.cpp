@@ -1,6 +1,8 @@
 // The small framed hint boxes: a title over resource amounts, one line in the menu font, one line
 // in the big tips font, and a wrapped block in the tips font. Each is centred across on x, hangs
 // below y (anchor 0 or more) or stands on it, and is kept on the screen.
+#include "interaction/hint_boxes.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -11,7 +13,7 @@
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
-#include "interaction/hint_box_layout.h"
+#include "world/drawing/hint_box_layout.h"
 #include "world/map.h"
 #include "world/records/resource.h"
 
@@ -52,31 +54,17 @@ HintLineBox HintBoxLayOutLine(int32_t font, const char16_t* text, float limit, i
 }
 }  // namespace
 
-uint32_t HintBoxTextAlpha(float alpha) {
-    const float v = 255.0f * alpha * alpha;
-    if (!(v > 0.0f)) return 0;
-    return v >= 255.0f ? 0xFF000000u : static_cast<uint32_t>(v) << 24;
-}
-
-void KeepHintBoxOnScreen(int32_t* left, int32_t* top, int32_t width, int32_t height) {
-    const int32_t screenW = g_pScene ? g_pScene->GetScreenWidth() : 1024;
-    const int32_t screenH = g_pScene ? g_pScene->GetScreenHeight() : 768;
-    if (*left + width > screenW) *left = screenW - width;
-    if (*left < 0) *left = 0;
-    if (*top + height > screenH) *top = screenH - height;
-    if (*top < 0) *top = 0;
-}
-
-int32_t CMap::DrawHintBox(float alpha, int32_t x, int32_t y, int32_t anchor, const TArray<CResource*>* list,
-                          const char16_t* title) {
+int32_t DrawHintBox(CMap& map, float alpha, int32_t x, int32_t y, int32_t anchor, const TArray<CResource*>* list,
+                    const char16_t* title) {
     if (!(alpha > 0.0f) || !g_pScene) return 1;
     const int32_t screenH = g_pScene->GetScreenHeight();
-    const float tipsLine = g_pScene->GetFontHeight(TipsFont);
+    const float tipsLine = g_pScene->GetFontHeight(map.TipsFont);
     const float titleScale = tipsLine > static_cast<float>(ScaleYInt(19)) ? ScaleYInt(19) / tipsLine : 1.0f;
     const float limit = kHintBoxAmountLimit * static_cast<float>(screenH) / 768.0f;
-    const float shopLine = g_pScene->GetFontHeight(ShopFont);
+    const float shopLine = g_pScene->GetFontHeight(map.ShopFont);
     const float amountScale = shopLine > limit ? limit / shopLine : 1.0f;
-    const int32_t titleWidth = title ? static_cast<int32_t>(g_pScene->GetTextWidth(TipsFont, title) * titleScale) : 0;
+    const int32_t titleWidth =
+        title ? static_cast<int32_t>(g_pScene->GetTextWidth(map.TipsFont, title) * titleScale) : 0;
     const int32_t iconGap = ScaleXInt(10), iconSize = ScaleXInt(27), amountGap = ScaleXInt(5);
     float row = 0.0f;
     const int32_t items = list ? list->count : 0;
@@ -84,8 +72,8 @@ int32_t CMap::DrawHintBox(float alpha, int32_t x, int32_t y, int32_t anchor, con
         const CResource* item = (*list)[k];
         if (!item) continue;
         char16_t* amount = IntToText(item->Stock);
-        row +=
-            static_cast<float>(iconGap + iconSize + amountGap) + g_pScene->GetTextWidth(ShopFont, amount) * amountScale;
+        row += static_cast<float>(iconGap + iconSize + amountGap) +
+               g_pScene->GetTextWidth(map.ShopFont, amount) * amountScale;
         std::free(amount);
     }
     const int32_t rowWidth = static_cast<int32_t>(row);
@@ -94,11 +82,11 @@ int32_t CMap::DrawHintBox(float alpha, int32_t x, int32_t y, int32_t anchor, con
     const int32_t bw = contentW + ScaleXInt(14), bh = titleHeight + rowHeight + ScaleYInt(10);
     int32_t left = x - bw / 2, top = anchor < 0 ? y - bh : y;
     KeepHintBoxOnScreen(&left, &top, bw, bh);
-    DrawHintButtonFrame(left, top, bw, bh, alpha, 0);
+    map.DrawHintButtonFrame(left, top, bw, bh, alpha, 0);
     const uint32_t textAlpha = HintBoxTextAlpha(alpha);
     const int32_t centre = left + bw / 2;
     if (title)
-        g_pScene->DrawText(TipsFont, title, static_cast<float>(centre - titleWidth / 2),
+        g_pScene->DrawText(map.TipsFont, title, static_cast<float>(centre - titleWidth / 2),
                            static_cast<float>(top + ScaleYInt(5)), titleScale, kHintBoxWord, textAlpha | kHintBoxWhite,
                            0, -1, -1);
     const int32_t rowCentre = top + ScaleYInt(5) + titleHeight + rowHeight / 2;
@@ -107,48 +95,48 @@ int32_t CMap::DrawHintBox(float alpha, int32_t x, int32_t y, int32_t anchor, con
         const CResource* item = (*list)[k];
         if (!item) continue;
         rx += static_cast<float>(iconGap);
-        if (TextureRecord* icon = g_pScene->GetTextureImage(GetResourceIcon(item->Kind)))
+        if (TextureRecord* icon = g_pScene->GetTextureImage(map.GetResourceIcon(item->Kind)))
             grDrawSprite(kHintBoxWord, static_cast<int32_t>(rx), rowCentre - ScaleYInt(27) / 2, iconSize, ScaleYInt(27),
                          icon, 0, 0, icon->width, icon->height, textAlpha | kHintBoxWhite, 0);
         rx += static_cast<float>(iconSize + amountGap);
-        const CResource* record = GetResource(item->Kind);
+        const CResource* record = map.GetResource(item->Kind);
         const int32_t stock = record ? record->GetStock() : 0;
         char16_t* amount = IntToText(item->Stock);
-        g_pScene->DrawText(ShopFont, amount, rx, static_cast<float>(rowCentre), amountScale, kHintBoxWord,
+        g_pScene->DrawText(map.ShopFont, amount, rx, static_cast<float>(rowCentre), amountScale, kHintBoxWord,
                            textAlpha | (item->Stock <= stock ? kHintBoxGreen : kHintBoxRed), 0, -1, 0);
-        rx = std::trunc(rx + g_pScene->GetTextWidth(ShopFont, amount) * amountScale);
+        rx = std::trunc(rx + g_pScene->GetTextWidth(map.ShopFont, amount) * amountScale);
         std::free(amount);
     }
     return 1;
 }
 
-int32_t CMap::DrawHintText(float alpha, int32_t x, int32_t y, int32_t anchor, const char16_t* text, int32_t maxWidth,
-                           int32_t style, int32_t red) {
+int32_t DrawHintText(CMap& map, float alpha, int32_t x, int32_t y, int32_t anchor, const char16_t* text,
+                     int32_t maxWidth, int32_t style, int32_t red) {
     if (!(alpha > 0.0f) || !g_pScene) return 1;
     const float limit = static_cast<float>(g_pScene->GetScreenWidth()) * 22.0f / 1024.0f;
-    const HintLineBox box = HintBoxLayOutLine(MenuFont, text, limit, maxWidth, x, y, anchor);
-    DrawHintButtonFrame(box.left, box.top, box.width, box.height, alpha * 0.7f, style);
+    const HintLineBox box = HintBoxLayOutLine(map.MenuFont, text, limit, maxWidth, x, y, anchor);
+    map.DrawHintButtonFrame(box.left, box.top, box.width, box.height, alpha * 0.7f, style);
     const float cx = std::trunc(static_cast<float>(box.left) + static_cast<float>(box.width) / 2.0f);
     const float cy = std::trunc(static_cast<float>(box.top) + static_cast<float>(box.height) / 2.0f);
-    g_pScene->DrawText(MenuFont, text, cx, cy, RoundZoom(box.scale), kHintBoxWord,
+    g_pScene->DrawText(map.MenuFont, text, cx, cy, RoundZoom(box.scale), kHintBoxWord,
                        HintBoxTextAlpha(alpha) | (red ? kHintBoxRed : kHintBoxWhite), 0, 0, 0);
     return 1;
 }
 
-int32_t CMap::DrawHintSmall(float alpha, int32_t x, int32_t y, int32_t anchor, const char16_t* text) {
+int32_t DrawHintSmall(CMap& map, float alpha, int32_t x, int32_t y, int32_t anchor, const char16_t* text) {
     if (!(alpha > 0.0f) || !g_pScene) return 1;
     const float limit = static_cast<float>(g_pScene->GetScreenWidth()) * 27.0f / 1024.0f;
-    const HintLineBox box = HintBoxLayOutLine(TipsBigFont, text, limit, 0, x, y, anchor);
-    DrawHintButtonFrame(box.left, box.top, box.width, box.height, alpha, 0);
+    const HintLineBox box = HintBoxLayOutLine(map.TipsBigFont, text, limit, 0, x, y, anchor);
+    map.DrawHintButtonFrame(box.left, box.top, box.width, box.height, alpha, 0);
     const float cx = std::trunc(static_cast<float>(box.left) + static_cast<float>(box.width) / 2.0f);
     const float cy = std::trunc(static_cast<float>(box.top) + static_cast<float>(box.height) / 2.0f);
-    g_pScene->DrawText(TipsBigFont, text, cx, cy, box.scale, kHintBoxWord, HintBoxTextAlpha(alpha) | kHintBoxWhite, 0,
-                       0, 0);
+    g_pScene->DrawText(map.TipsBigFont, text, cx, cy, box.scale, kHintBoxWord, HintBoxTextAlpha(alpha) | kHintBoxWhite,
+                       0, 0, 0);
     return 1;
 }
 
-int32_t CMap::DrawTextBox(float alpha, int32_t x, int32_t y, int32_t anchor, const char16_t* text, int32_t textWidth,
-                          int32_t textHeight) {
+int32_t DrawTextBox(float alpha, int32_t x, int32_t y, int32_t anchor, const char16_t* text, int32_t textWidth,
+                    int32_t textHeight) {
     if (!(alpha > 0.0f) || !g_pScene) return 1;
     if (textWidth <= 0) textWidth = ScaleYInt(250);
     if (textHeight <= 0) textHeight = ScaleYInt(100);

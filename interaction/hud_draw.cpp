@@ -10,6 +10,7 @@
 #include "game/controls/control.h"
 #include "game/scene/scene.h"
 #include "interaction/hud_paint.h"
+#include "interaction/map_hud.h"
 #include "world/map.h"
 #include "world/records/resource.h"
 #include "world/records/science.h"
@@ -198,23 +199,23 @@ void DrawResourcePage(CMap& map, uint32_t E) {
 }
 }  // namespace
 
-void CMap::DrawInterface(float alpha) {
+void CMapHud::DrawInterface(float alpha) {
     if (!g_pScene) return;
     const uint32_t E = Byte(alpha * 255.0f);
     const uint32_t white = E << 24 | hud_paint::kWhite;
     const int32_t W = g_pScene->GetScreenWidth(), H = g_pScene->GetScreenHeight();
     DrawAtOwnSize(EntryPicture(177), 0, ScaleYInt(6), white);
-    DrawManaBar(*this, E);
+    DrawManaBar(map_, E);
     if (TextureRecord* top = EntryPicture(42))
         for (int32_t x = 0; top->width > 0 && x < W; x += top->width) DrawAtOwnSize(top, x, 0, white);
     if (TextureRecord* wings = EntryPicture(43))
         DrawAtOwnSize(wings, static_cast<int32_t>(static_cast<float>(W - wings->width) * 0.5f),
                       -static_cast<int32_t>(7.0f * static_cast<float>(H) / 768.0f), white);
     if (TextureRecord* bottom = EntryPicture(0)) DrawAtOwnSize(bottom, 0, H - bottom->height, white);
-    DrawManaNumbers(*this, alpha, E);
+    DrawManaNumbers(map_, alpha, E);
     const CControl* resourceTab = GetControl(kDrawResourceTab);
     if (resourceTab && resourceTab->highlighted)
-        DrawResourcePage(*this, E);
+        DrawResourcePage(map_, E);
     else
-        DrawStatisticsPage(*this, E);
+        DrawStatisticsPage(map_, E);
 }

@@ -7,6 +7,7 @@
 #include "game/controls/control.h"
 #include "game/scene/resource_descs.h"
 #include "game/scene/scene.h"
+#include "interaction/map_hud.h"
 #include "world/map.h"
 #include "world/records/quest.h"
 
@@ -25,7 +26,7 @@ void PreloadCheckMasks(const CControl& control, std::set<int32_t>* told) {
 }
 }  // namespace
 
-void CMap::PreloadInterface() {
+void CMapHud::PreloadInterface() {
     if (!g_pScene) return;
     std::set<int32_t> told;
     for (const TArray<CControl*>* list : {&HudControls, &HintButtons})
@@ -34,21 +35,21 @@ void CMap::PreloadInterface() {
                 c->PreloadSprites();
                 PreloadCheckMasks(*c, &told);
             }
-    for (int32_t entry : kPreloadEntries) g_pScene->GetTextureImage(GetInterfaceSprite(entry));
+    for (int32_t entry : kPreloadEntries) g_pScene->GetTextureImage(map_.GetInterfaceSprite(entry));
 }
 
-int32_t CMap::HitTestInterface(int32_t x, int32_t y) {
+int32_t CMapHud::HitTestInterface(int32_t x, int32_t y) {
     if (!g_pScene) return 0;
-    const int32_t bottom = GetInterfaceSprite(0);
+    const int32_t bottom = map_.GetInterfaceSprite(0);
     if (const TextureRecord* picture = g_pScene->GetTextureImage(bottom))
         if (g_pScene->HitTestTexture(bottom, x, y - (g_pScene->GetScreenHeight() - picture->height), 0)) return 1;
-    const int32_t top = GetInterfaceSprite(177);
+    const int32_t top = map_.GetInterfaceSprite(177);
     return g_pScene->HitTestTexture(top, x, y - ScaleYInt(6), 0) ? 1 : 0;
 }
 
-CQuest* CMap::FindQuestAt(int32_t x, int32_t y) {
-    for (int32_t position = 0; position < QuestLog.Journal.count; ++position)
-        if (CQuest* quest = GetQuestByRef(position))
+CQuest* CMapHud::FindQuestAt(int32_t x, int32_t y) {
+    for (int32_t position = 0; position < map_.QuestLog.Journal.count; ++position)
+        if (CQuest* quest = map_.GetQuestByRef(position))
             if (quest->HitTest(x, y)) return quest;
     return nullptr;
 }

@@ -11,6 +11,7 @@
 #include "interaction/hint_buttons.h"
 #include "interaction/hud_actions.h"
 #include "interaction/hud_tabs.h"
+#include "interaction/map_hud.h"
 #include "world/map.h"
 #include "world/records/resource.h"
 #include "world/records/science.h"
@@ -358,8 +359,8 @@ void LayoutIndicators(CMap& map, CControl* hud[kLayoutHudCount]) {
     }
     for (int32_t state = 0; state < 4; ++state) mana->Sprite(state, CControl::kLeft) = manaPicture;
     for (CControl* c : {day, people, mana}) c->enabled = 0;
-    day->onDrawHint = CMap::DrawControlHint;
-    people->onDrawHint = CMap::DrawControlHint2;
+    day->onDrawHint = DrawDayBarHint;
+    people->onDrawHint = DrawPopulationBarHint;
     mana->visible = 0;
     mana->hintSide = -1;
     mana->hintText = LayoutGlobalText("MANA_GROW_TEXT");
@@ -368,7 +369,7 @@ void LayoutIndicators(CMap& map, CControl* hud[kLayoutHudCount]) {
     hud[38] = mana;
 }
 
-void LayoutHintButtons(CMap& map) {
+void LayoutHintButtons(CMap& map, TArray<CControl*>* buttons) {
     for (const LayoutHintButton& b : kLayoutHintButtons) {
         CControl* c = LayoutControl(b.w, b.h, 0, 0);
         c->Sprite(CControl::kNormal, CControl::kLeft) = LayoutPictureIndex(map, b.normal);
@@ -382,7 +383,7 @@ void LayoutHintButtons(CMap& map) {
         c->SetRefusalSound(b.refusal);
         c->hintText = LayoutGlobalText(b.hintKey);
         c->hintSide = b.hintSide;
-        map.HintButtons.Add(c);
+        buttons->Add(c);
     }
 }
 
@@ -393,22 +394,22 @@ void LayoutDeleteAll(TArray<T*>& list) {
 }
 }  // namespace
 
-void CMap::CreateInterface() {
+void CMapHud::CreateInterface() {
     // A second build replaces the first: the controls are never drawn or pressed twice.
     LayoutDeleteAll(HudControls);
     LayoutDeleteAll(HintButtons);
     CControl* hud[kLayoutHudCount] = {};
-    for (const LayoutButton& b : kLayoutButtons) hud[b.position] = LayoutPictureButton(*this, b);
+    for (const LayoutButton& b : kLayoutButtons) hud[b.position] = LayoutPictureButton(map_, b);
     for (const auto& road : kLayoutRoadSciences) {
-        const CScience* science = FindScience(road[1]);
+        const CScience* science = map_.FindScience(road[1]);
         hud[road[0]]->enabled = science && science->IsResearched() ? 1 : 0;
     }
-    hud[5] = LayoutMenuButton(*this);
-    LayoutTabs(*this, hud + 6);
+    hud[5] = LayoutMenuButton(map_);
+    LayoutTabs(map_, hud + 6);
     for (int32_t slot = 0; slot < 13; ++slot)
-        hud[kLayoutFirstSlot + slot] = LayoutResourceSlot(*this, slot, kLayoutSlotKinds[slot]);
-    LayoutIndicators(*this, hud);
-    LayoutStatisticsPage(*this, hud);
+        hud[kLayoutFirstSlot + slot] = LayoutResourceSlot(map_, slot, kLayoutSlotKinds[slot]);
+    LayoutIndicators(map_, hud);
+    LayoutStatisticsPage(map_, hud);
     for (CControl* c : hud) HudControls.Add(c);
-    LayoutHintButtons(*this);
+    LayoutHintButtons(map_, &HintButtons);
 }

@@ -9,7 +9,9 @@
 #include "engine/graphics/texture_record.h"
 #include "game/controls/control.h"
 #include "game/scene/scene.h"
+#include "interaction/hint_boxes.h"
 #include "interaction/hud_paint.h"
+#include "interaction/map_hud.h"
 #include "world/map.h"
 #include "world/records/resource.h"
 
@@ -38,16 +40,16 @@ void BarBlink(const CControl* control, uint32_t tint, uint32_t shine) {
                      picture->height, colour, 0);
 }
 
-void BarBlinking(CMap& map, uint32_t E) {
+void BarBlinking(const CMapHud& hud, CMap& map, uint32_t E) {
     const float g = 2.0f * map.ConsumptionPhase;
     const float tri = g <= 1.0f ? g : 2.0f - g;
     const float k = static_cast<float>(E) * tri;
     const uint32_t tint = Byte(0.4f * k) << 24 | hud_paint::kRed;
     const uint32_t shine = 0xFF000000u | Byte(0.7f * k) << 16;
-    const CControl* tab = map.GetControl(kBarResourceTab);
+    const CControl* tab = hud.GetControl(kBarResourceTab);
     if (tab && tab->highlighted) {
         for (int32_t slot = kBarFirstSlot; slot < kBarFirstSlot + 13; ++slot) {
-            const CControl* c = map.GetControl(slot);
+            const CControl* c = hud.GetControl(slot);
             const CResource* resource = c ? map.GetResource(c->tag) : nullptr;
             if (resource && resource->ShownOnHud && BarBlinks(map, c->tag)) BarBlink(c, tint, shine);
         }
@@ -55,7 +57,7 @@ void BarBlinking(CMap& map, uint32_t E) {
     }
     for (int32_t kind : kBarBlinkingFoodKinds)
         if (BarBlinks(map, kind)) {
-            BarBlink(map.GetControl(kBarFoodIndicator), tint, shine);
+            BarBlink(hud.GetControl(kBarFoodIndicator), tint, shine);
             return;
         }
 }
@@ -68,41 +70,41 @@ int32_t BarIndicatorHint(CControl* control, float alpha, int32_t textEntry) {
     const int32_t x = control->x + control->width / 2;
     const int32_t y =
         control->hintSide < 0 ? control->y - control->hintGap : control->y + control->height + control->hintGap;
-    CMap::DrawTextBox(H, x, y, control->hintSide, g_pScene->GetText(g_pMap->GetInterfaceSprite(textEntry)),
-                      ScaleXInt(300), ScaleYInt(130));
+    DrawTextBox(H, x, y, control->hintSide, g_pScene->GetText(g_pMap->GetInterfaceSprite(textEntry)), ScaleXInt(300),
+                ScaleYInt(130));
     return 1;
 }
 }  // namespace
 
-void CMap::DrawResourceBar(float alpha) {
+void CMapHud::DrawResourceBar(float alpha) {
     if (!g_pScene) return;
     const uint32_t E = Byte(alpha * 255.0f);
     const float W = static_cast<float>(g_pScene->GetScreenWidth()), H = static_cast<float>(g_pScene->GetScreenHeight());
-    BarBlinking(*this, E);
-    if (HasNewBuildings())
+    BarBlinking(*this, map_, E);
+    if (map_.HasNewBuildings())
         hud_paint::DrawAtOwnSize(hud_paint::EntryPicture(268), static_cast<int32_t>(-6.0f * W / 1024.0f),
                                  static_cast<int32_t>(640.0f * H / 768.0f), E << 24 | hud_paint::kWhite);
     if (TextureRecord* fill = hud_paint::EntryPicture(223)) {
         // A clock outside its cycle (a damaged save) fills at most the whole picture.
-        float part = CycleTimer / kBarCycleLength;
+        float part = map_.CycleTimer / kBarCycleLength;
         part = part < 0.0f ? 0.0f : (part > 1.0f ? 1.0f : part);
         const int32_t width = static_cast<int32_t>(part * static_cast<float>(fill->width));
         grDrawSprite(hud_paint::kWord, static_cast<int32_t>(694.0f * W / 1024.0f), ScaleYInt(6), width, fill->height,
                      fill, 0, 0, width, fill->height, E << 24 | hud_paint::kWhite, 0);
     }
-    const int32_t villagers = GetUnitCount();
+    const int32_t villagers = map_.GetUnitCount();
     char16_t line[1000];
-    if (!hud_paint::FormatTwoIntegers(line, 226, villagers, UnitCapacity)) return;
+    if (!hud_paint::FormatTwoIntegers(line, 226, villagers, map_.UnitCapacity)) return;
     float s = 1.0f;
     const float h = g_pScene->GetFontHeight(hud_paint::kFont1);
     const float w = g_pScene->GetTextWidth(hud_paint::kFont1, line);
     if (h * s > static_cast<float>(ScaleYInt(27))) s = static_cast<float>(ScaleYInt(27)) / h;
     if (w * s > static_cast<float>(ScaleXInt(72))) s = static_cast<float>(ScaleXInt(72)) / w;
-    const uint32_t colour = villagers < UnitCapacity ? hud_paint::kGreen : hud_paint::kRed;
+    const uint32_t colour = villagers < map_.UnitCapacity ? hud_paint::kGreen : hud_paint::kRed;
     g_pScene->DrawText(hud_paint::kFont1, line, std::trunc(963.0f * W / 1024.0f), std::trunc(62.5f * H / 768.0f), s,
                        hud_paint::kWord, E << 24 | colour, 0, 0, 0);
 }
 
-int32_t CMap::DrawControlHint(CControl* control, float alpha) { return BarIndicatorHint(control, alpha, 239); }
+int32_t DrawDayBarHint(CControl* control, float alpha) { return BarIndicatorHint(control, alpha, 239); }
 
-int32_t CMap::DrawControlHint2(CControl* control, float alpha) { return BarIndicatorHint(control, alpha, 240); }
+int32_t DrawPopulationBarHint(CControl* control, float alpha) { return BarIndicatorHint(control, alpha, 240); }

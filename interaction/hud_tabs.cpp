@@ -1,6 +1,7 @@
 #include "interaction/hud_tabs.h"
 #include "game/controls/control.h"
 #include "world/map.h"
+#include "world/map_hud_controls.h"
 
 namespace {
 // HUD list positions of the tabs, the resource slots and the statistics page.
@@ -18,14 +19,14 @@ int32_t OnHudTabButton(CControl* control) {
     control->enabled = 0;
     if (!g_pMap || (control->tag != 0 && control->tag != 1)) return 1;
     const bool resources = control->tag == 1;
-    if (CControl* other = g_pMap->GetControl(resources ? kHudTabStatistics : kHudTabResources)) {
+    if (CControl* other = MapHudControl(*g_pMap, resources ? kHudTabStatistics : kHudTabResources)) {
         other->highlighted = 0;
         other->enabled = 1;
     }
     // A slot whose kind the world does not have stays hidden on either page.
     for (int32_t k = kHudFirstSlot; k < kHudFirstSlot + kHudSlotCount; ++k)
-        if (CControl* c = g_pMap->GetControl(k)) c->visible = resources && g_pMap->GetResource(c->tag) ? 1 : 0;
+        if (CControl* c = MapHudControl(*g_pMap, k)) c->visible = resources && g_pMap->GetResource(c->tag) ? 1 : 0;
     for (int32_t k = kHudFirstStatistic; k <= kHudLastStatistic; ++k)
-        if (CControl* c = g_pMap->GetControl(k)) c->visible = resources ? 0 : 1;
+        if (CControl* c = MapHudControl(*g_pMap, k)) c->visible = resources ? 0 : 1;
     return 1;
 }

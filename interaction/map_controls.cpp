@@ -14,6 +14,6 @@ std::unique_ptr<CMapControlsHooks> MakeMapControls(CMap& map) { return std::make
 
 void CMapControls::DecideHover(int32_t hoveredUnitId) { DecideMapHover(map_, hoveredUnitId); }
 
-void CMapControls::ShowResourceTab() { OnHudTabButton(map_.GetControl(kControlsResourceTab)); }
+void CMapControls::ShowResourceTab() { OnHudTabButton(hud_.GetControl(kControlsResourceTab)); }
 
 void InstallMapControls() { CMap::ControlsMaker() = MakeMapControls; }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "interaction/map_hud.h"
 #include "world/map_controls_hooks.h"
 
 class CMap;
@@ -17,8 +18,20 @@ public:
     void DecideHover(int32_t hoveredUnitId) override;
     void ShowResourceTab() override;
 
+    // The HUD's hooks (map_controls_hud.cpp).
+    CControl* HudControl(int32_t index) override;
+    CControl* HintButton(int32_t index) override;
+    void RebuildHud() override;
+    void ClearHud() override;
+    void UpdateHud(float dt) override;
+    void DrawHudFrame(float alpha) override;
+    void DrawHudControls(float alpha) override;
+    void DrawHudHints(float alpha) override;
+    CMapHud& Hud() { return hud_; }
+
 private:
     CMap& map_;
+    CMapHud hud_{map_};
 };
 
 // Every world from now on (and the current one on its next use) gets its CMapControls.

@@ -6,6 +6,7 @@
 
 #include "game/controls/control.h"
 #include "game/scene/scene.h"
+#include "interaction/map_hud.h"
 #include "interaction/map_input.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
@@ -90,10 +91,12 @@ void HoverUnit(CMap& map, CUnit& unit) {
 // The pointer rests on the interface, a quest icon or a panel button: the map is not under it.
 bool HoverOverInterface(CMap& map, int32_t x, int32_t y) {
     if (map_input::WindowOpen()) return true;
-    if (map.HitTestInterface(x, y) || map.FindQuestAt(x, y)) return true;
+    CMapHud* hud = FindMapHud(map);
+    if (!hud) return false;  // no HUD without the controls
+    if (hud->HitTestInterface(x, y) || hud->FindQuestAt(x, y)) return true;
     const int32_t position = static_cast<int32_t>(static_cast<uint32_t>(y & 0xFFFF) << 16 | (x & 0xFFFF));
-    for (int32_t k = 0; k < map.HintButtons.count; ++k)
-        if (map.HintButtons[k] && map.HintButtons[k]->OnMouseMove(0, position)) return true;
+    for (int32_t k = 0; k < hud->HintButtons.count; ++k)
+        if (hud->HintButtons[k] && hud->HintButtons[k]->OnMouseMove(0, position)) return true;
     return false;
 }
 }  // namespace

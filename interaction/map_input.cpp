@@ -3,6 +3,7 @@
 
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
+#include "interaction/map_hud.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_types.h"
 #include "settlement/units/unit.h"
@@ -14,7 +15,9 @@ namespace map_input {
 int32_t WindowOpen() { return g_pScene && g_pScene->MenuCount() > 0 ? 1 : 0; }
 
 void ClearHudHover(CMap& map) {
-    for (const TArray<CControl*>* list : {&map.HudControls, &map.HintButtons})
+    CMapHud* hud = FindMapHud(map);
+    if (!hud) return;
+    for (const TArray<CControl*>* list : {&hud->HudControls, &hud->HintButtons})
         for (int32_t k = 0; k < list->count; ++k)
             if ((*list)[k]) (*list)[k]->hovered = 0;
 }

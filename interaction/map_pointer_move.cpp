@@ -14,6 +14,7 @@
 #include "settlement/units/unit.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/map_hud_controls.h"
 #include "world/records/high_sel_object_desc.h"
 
 namespace {
@@ -57,9 +58,8 @@ void MoveStartUnitDrag(CMap& map, int32_t x, int32_t y) {
     unit->PanelAlpha = 1.0f;
     unit->SwingSpeed = 1.0f;
     unit->SwingPhase = 1.0f;
-    if (IsRevoltAction(unit->Action) && map.HudControls.count > map_input::kResourceTabIndex &&
-        map.HudControls[map_input::kResourceTabIndex])
-        OnHudTabButton(map.HudControls[map_input::kResourceTabIndex]);
+    if (CControl* tab = IsRevoltAction(unit->Action) ? MapHudControl(map, map_input::kResourceTabIndex) : nullptr)
+        OnHudTabButton(tab);
     map.SetUnitReaction(unit, UnitAction::Held);
     unit->OverlayTime = 0.0f;
     map.PressedUnitId = -1;
@@ -167,7 +167,7 @@ int32_t CMapControls::OnMouseMove(int32_t code, int32_t position) {
         MoveDragMap(map_, x, y);
     map_input::ClearHudHover(map_);
     const int32_t onHud =
-        map_input::OfferToControls(map_.HudControls, [&](CControl& c) { return c.OnMouseMove(code, position); });
+        map_input::OfferToControls(hud_.HudControls, [&](CControl& c) { return c.OnMouseMove(code, position); });
     int32_t hoveredId = -1;
     for (int32_t k = 0; k < map_.Buildings.count; ++k)
         if (map_.Buildings[k]) map_.Buildings[k]->IsHovered = 0;
@@ -180,8 +180,8 @@ int32_t CMapControls::OnMouseMove(int32_t code, int32_t position) {
         if (map_.Highlights[k]) map_.Highlights[k]->hovered = 0;
     if (onHud) return 1;
     const int32_t sceneX = g_pScene ? g_pScene->mouseX : x, sceneY = g_pScene ? g_pScene->mouseY : y;
-    if (map_.HitTestInterface(sceneX, sceneY) || map_.FindQuestAt(sceneX, sceneY)) return 1;
-    if (map_input::OfferToControls(map_.HintButtons, [&](CControl& c) { return c.OnMouseMove(code, position); }))
+    if (hud_.HitTestInterface(sceneX, sceneY) || hud_.FindQuestAt(sceneX, sceneY)) return 1;
+    if (map_input::OfferToControls(hud_.HintButtons, [&](CControl& c) { return c.OnMouseMove(code, position); }))
         return 1;
     if (map_.PlacementDesc >= 0) {
         map_.MovePlacement(mapX, mapY, 1);

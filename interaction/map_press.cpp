@@ -7,6 +7,7 @@
 #include "game/scene/scene.h"
 #include "interaction/hud_actions.h"
 #include "interaction/map_controls.h"
+#include "interaction/map_hud.h"
 #include "interaction/map_input.h"
 #include "settlement/buildings/building.h"
 #include "settlement/units/unit.h"
@@ -29,16 +30,18 @@ int32_t PressMapCoord(int32_t screen, float camera) {
 // The HUD, the interface frames, the quest icons and the hint buttons, in that order; 1 when one
 // of them took the press.
 int32_t PressOfferToInterface(CMap& map, int32_t code, int32_t position, int32_t x, int32_t y) {
-    if (map_input::OfferToControls(map.HudControls, [&](CControl& c) { return c.OnPress(code, position); })) return 1;
-    if (map.HitTestInterface(x, y)) return 1;
-    if (CQuest* quest = map.FindQuestAt(x, y)) {
+    CMapHud* hud = FindMapHud(map);
+    if (!hud) return 0;  // no HUD without the controls
+    if (map_input::OfferToControls(hud->HudControls, [&](CControl& c) { return c.OnPress(code, position); })) return 1;
+    if (hud->HitTestInterface(x, y)) return 1;
+    if (CQuest* quest = hud->FindQuestAt(x, y)) {
         map.ResetMouseAction();
         map.MouseMode = -1;
         map.RoadTool = -1;
         if (g_pScene) g_pScene->OpenMenu(kPressQuestWindow, nullptr, {.quest = quest});
         return 1;
     }
-    return map_input::OfferToControls(map.HintButtons, [&](CControl& c) { return c.OnPress(code, position); });
+    return map_input::OfferToControls(hud->HintButtons, [&](CControl& c) { return c.OnPress(code, position); });
 }
 
 int32_t PressDebugKey(CMap& map, int32_t code) {

@@ -127,10 +127,10 @@ int32_t CMapControls::OnMouseButtonUp(int32_t code, int32_t position) {
     map_.PressedUnitId = -1;
     map_input::ClearHudHover(map_);
     int32_t consumed =
-        map_input::OfferToControls(map_.HudControls, [&](CControl& c) { return c.HitTest(code, position); });
-    if (map_.HitTestInterface(x, y) || map_.FindQuestAt(x, y) ||
+        map_input::OfferToControls(hud_.HudControls, [&](CControl& c) { return c.HitTest(code, position); });
+    if (hud_.HitTestInterface(x, y) || hud_.FindQuestAt(x, y) ||
         (!consumed &&
-         map_input::OfferToControls(map_.HintButtons, [&](CControl& c) { return c.HitTest(code, position); }))) {
+         map_input::OfferToControls(hud_.HintButtons, [&](CControl& c) { return c.HitTest(code, position); }))) {
         consumed = 1;
         ReleaseCancelDrag(map_);
     }

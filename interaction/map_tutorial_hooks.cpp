@@ -11,6 +11,7 @@
 #include "interaction/map_input.h"
 #include "settlement/buildings/building.h"
 #include "world/map.h"
+#include "world/map_hud_controls.h"
 #include "world/records/hit_test_desc.h"
 #include "world/records/resource.h"
 
@@ -26,8 +27,8 @@ bool TutorialNameIsAny(const char* tipName, std::initializer_list<const char*> k
 
 // The press goes to a hint-panel button when the panel holds that many buttons.
 int32_t TutorialPressHintButton(CMap& map, int32_t index, int32_t code, int32_t position) {
-    if (map.HintButtons.count <= index || !map.HintButtons[index]) return 0;
-    return map.HintButtons[index]->OnPress(code, position);
+    CControl* button = MapHintButton(map, index);
+    return button ? button->OnPress(code, position) : 0;
 }
 
 // The release over the tip's building selects it as a click on the map would.
@@ -70,7 +71,7 @@ int32_t CMap::IsTutorialClick(const char* tipName, int32_t release, int32_t code
     if (!tipName || !*tipName) return 0;
     if (TutorialNameIs(tipName, "BUILD_MENU_1")) {
         // Before the HUD is built, or after the world was cleared, there is no build button.
-        CControl* build = GetControl(0);
+        CControl* build = MapHudControl(*this, 0);
         return build ? build->OnPress(code, position) : 0;
     }
     if (TutorialNameIsAny(tipName, {"UPGRADE_2", "DAMAGE_2"})) return TutorialPressHintButton(*this, 3, code, position);

@@ -12,6 +12,7 @@
 #include "settlement/units/unit_desc.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/map_hud_controls.h"
 #include "world/scenery/tree.h"
 
 namespace {
@@ -106,8 +107,7 @@ void DropSelect(CMap& map, CUnit& unit, int32_t x, int32_t y) {
     UnitAction reaction = UnitAction::Selected;
     if (IsRevoltAction(unit.Action)) {
         reaction = UnitAction::SelectedRevolting;
-        if (map.HudControls.count > map_input::kResourceTabIndex && map.HudControls[map_input::kResourceTabIndex])
-            OnHudTabButton(map.HudControls[map_input::kResourceTabIndex]);
+        if (CControl* tab = MapHudControl(map, map_input::kResourceTabIndex)) OnHudTabButton(tab);
     }
     unit.OverlayAction = Code(reaction);
     const CUnitDesc* desc = map.GetUnitDesc(unit.DescIndex);

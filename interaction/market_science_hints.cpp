@@ -1,5 +1,8 @@
 // The hints of the market's sell cards and of the science tree's entries: what a sale takes and
 // brings, and what a science costs or still waits for (sciences, inhabitants, buildings).
+#include "interaction/market_science_hints.h"
+#include "interaction/shop_hint.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -9,8 +12,8 @@
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
-#include "interaction/hint_box_layout.h"
 #include "settlement/buildings/building_desc.h"
+#include "world/drawing/hint_box_layout.h"
 #include "world/map.h"
 #include "world/records/resource.h"
 #include "world/records/science.h"
@@ -126,68 +129,68 @@ void DrawScienceCostPanel(CMap& map, float alpha, int32_t x, int32_t y, int32_t 
 }
 }  // namespace
 
-int32_t CMap::DrawMarketSellHint(float alpha, int32_t x, int32_t y, int32_t anchor, int32_t kind) {
+int32_t DrawMarketSellHint(CMap& map, float alpha, int32_t x, int32_t y, int32_t anchor, int32_t kind) {
     if (!(alpha > 0.0f) || !g_pScene) return 1;
-    const float scale = MarketScienceFit(TipsFont, static_cast<float>(ScaleYInt(27)));
-    const char16_t* labels[2] = {MarketScienceText(*this, kSellHintText1), MarketScienceText(*this, kSellHintText2)};
-    char16_t* numbers[2] = {IntToText(g_ruleConstants.MarketBatchSize), IntToText(GetResourcePrice(kind))};
+    const float scale = MarketScienceFit(map.TipsFont, static_cast<float>(ScaleYInt(27)));
+    const char16_t* labels[2] = {MarketScienceText(map, kSellHintText1), MarketScienceText(map, kSellHintText2)};
+    char16_t* numbers[2] = {IntToText(g_ruleConstants.MarketBatchSize), IntToText(map.GetResourcePrice(kind))};
     const int32_t icons[2] = {kind, kResourceGold};
     float labelW[2] = {}, lineW[2] = {};
     for (int32_t k = 0; k < 2; ++k) {
-        labelW[k] = g_pScene->GetTextWidth(TipsFont, labels[k]) * scale;
+        labelW[k] = g_pScene->GetTextWidth(map.TipsFont, labels[k]) * scale;
         lineW[k] = std::trunc(ScaleX(27.0f) + ScaleX(10.0f) + labelW[k] +
-                              g_pScene->GetTextWidth(TipsFont, numbers[k]) * scale);
+                              g_pScene->GetTextWidth(map.TipsFont, numbers[k]) * scale);
     }
     if (lineW[0] < 1.0f) lineW[0] = 0.0f;
     const auto contentW = static_cast<int32_t>(lineW[0] > lineW[1] ? lineW[0] : lineW[1]);
     int32_t left = 0, top = 0, width = 0;
-    MarketScienceFrame(*this, alpha, x, y, anchor, contentW, ScaleYInt(27) + ScaleYInt(27), &left, &top, &width);
+    MarketScienceFrame(map, alpha, x, y, anchor, contentW, ScaleYInt(27) + ScaleYInt(27), &left, &top, &width);
     const uint32_t colour = HintBoxTextAlpha(alpha) | kMarketScienceWhite;
     const auto centre = static_cast<float>(left + width / 2);
     for (int32_t k = 0; k < 2; ++k) {
         const int32_t lineCentre = top + ScaleYInt(5) + ScaleYInt(27) / 2 + k * ScaleYInt(27);
         const float start = centre - lineW[k] / 2.0f;
-        g_pScene->DrawText(TipsFont, labels[k], start, static_cast<float>(lineCentre), scale, kMarketScienceWord,
+        g_pScene->DrawText(map.TipsFont, labels[k], start, static_cast<float>(lineCentre), scale, kMarketScienceWord,
                            colour, 0, -1, 0);
         const float ix = start + labelW[k] + ScaleX(5.0f);
-        MarketScienceIcon(*this, icons[k], static_cast<int32_t>(ix), lineCentre - ScaleYInt(27) / 2, colour);
-        g_pScene->DrawText(TipsFont, numbers[k], ix + ScaleX(27.0f) + ScaleX(5.0f), static_cast<float>(lineCentre),
+        MarketScienceIcon(map, icons[k], static_cast<int32_t>(ix), lineCentre - ScaleYInt(27) / 2, colour);
+        g_pScene->DrawText(map.TipsFont, numbers[k], ix + ScaleX(27.0f) + ScaleX(5.0f), static_cast<float>(lineCentre),
                            scale, kMarketScienceWord, colour, 0, -1, 0);
         std::free(numbers[k]);
     }
     return 1;
 }
 
-int32_t CMap::DrawScienceHint(float alpha, int32_t x, int32_t y, int32_t anchor, CScience* science) {
+int32_t DrawScienceHint(CMap& map, float alpha, int32_t x, int32_t y, int32_t anchor, CScience* science) {
     if (!(alpha > 0.0f) || !science || !g_pScene) return 1;
     if (science->CanResearch() || science->IsResearched()) {
-        DrawScienceCostPanel(*this, alpha, x, y, anchor, *science);
+        DrawScienceCostPanel(map, alpha, x, y, anchor, *science);
         return 1;
     }
     std::vector<const char16_t*> names;
     for (int32_t k = 0; k < science->Prerequisites.count; ++k) {
-        const CScience* needed = FindScience(science->Prerequisites[k]);
+        const CScience* needed = map.FindScience(science->Prerequisites[k]);
         if (needed && needed->Progress < needed->PointsCost) names.push_back(g_pScene->GetText(needed->TitleTextId));
     }
     if (!names.empty()) {
-        DrawScienceNameList(*this, alpha, x, y, anchor, MarketScienceText(*this, kScienceMissingHeading), names);
+        DrawScienceNameList(map, alpha, x, y, anchor, MarketScienceText(map, kScienceMissingHeading), names);
         return 1;
     }
-    if (static_cast<float>(science->MinPopulation) > ShownPopulation) {
+    if (static_cast<float>(science->MinPopulation) > map.ShownPopulation) {
         // The shop's population panel says the same for a kind that waits for these inhabitants.
         CBuildingDesc waiting;
         waiting.PopulationThreshold = science->MinPopulation;
-        DrawPopulationHint(alpha, x, y, anchor, &waiting);
+        DrawPopulationHint(map, alpha, x, y, anchor, &waiting);
         return 1;
     }
     TArray<int32_t> ids;
     science->CollectConditionIds(&ids);
     for (int32_t k = 0; k < ids.count; ++k) {
-        const CBuildingDesc* desc = GetBuildingDesc(ids[k]);
+        const CBuildingDesc* desc = map.GetBuildingDesc(ids[k]);
         if (desc && desc->PlacedCount <= 0) names.push_back(desc->GetNameText());
     }
     ids.Free();
     if (!names.empty())
-        DrawScienceNameList(*this, alpha, x, y, anchor, MarketScienceText(*this, kBuildingsMissingHeading), names);
+        DrawScienceNameList(map, alpha, x, y, anchor, MarketScienceText(map, kBuildingsMissingHeading), names);
     return 1;
 }

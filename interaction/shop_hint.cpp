@@ -1,5 +1,7 @@
 // The upgrade or repair panel: the cost panel under its own title and, for an upgrade, what the
 // level brings: its number, its bonus, and the places, inputs and outputs of its workers.
+#include "interaction/shop_hint.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -8,12 +10,12 @@
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
-#include "interaction/cost_panel.h"
-#include "interaction/hint_box_layout.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
 #include "settlement/buildings/upgrade_button_rules.h"
 #include "settlement/units/unit_desc.h"
+#include "world/drawing/cost_panel.h"
+#include "world/drawing/hint_box_layout.h"
 #include "world/map.h"
 #include "world/records/resource.h"
 #include "world/rule_constants.h"
@@ -250,22 +252,22 @@ int32_t ShopHintTitle(const CBuildingDesc* desc, int32_t descIndex, int32_t repa
 }
 }  // namespace
 
-int32_t CMap::DrawShopHint(float alpha, int32_t x, int32_t y, int32_t anchor, int32_t builders,
-                           const TArray<CResource*>* cost, const char16_t* name, int32_t descIndex, int32_t levelIndex,
-                           int32_t repair) {
+int32_t DrawShopHint(CMap& map, float alpha, int32_t x, int32_t y, int32_t anchor, int32_t builders,
+                     const TArray<CResource*>* cost, const char16_t* name, int32_t descIndex, int32_t levelIndex,
+                     int32_t repair) {
     if (!(alpha > 0.0f) || !g_pScene) return 1;
-    const CBuildingDesc* desc = GetBuildingDesc(descIndex);
+    const CBuildingDesc* desc = map.GetBuildingDesc(descIndex);
     CostPanel panel;
-    MeasureCostPanel(*this, &panel, ShopHintText(*this, ShopHintTitle(desc, descIndex, repair)), name, builders, cost);
+    MeasureCostPanel(map, &panel, ShopHintText(map, ShopHintTitle(desc, descIndex, repair)), name, builders, cost);
     ShopHintSection section;
     section.desc = desc;
     if (desc && !repair && desc->TypeCode != BuildingType::Junk && desc->TypeCode != BuildingType::SpecialObject)
-        MeasureShopHintSection(*this, &section, levelIndex, panel.titleScale);
+        MeasureShopHintSection(map, &section, levelIndex, panel.titleScale);
     const int32_t contentW = section.width > panel.contentWidth ? section.width : panel.contentWidth;
     const int32_t bw = contentW + ScaleXInt(14), bh = panel.contentHeight + section.height + ScaleYInt(10);
     int32_t left = x - bw / 2, top = anchor < 0 ? y - bh : y;
     KeepHintBoxOnScreen(&left, &top, bw, bh);
-    DrawCostPanel(*this, panel, left, top, bw, bh, alpha, IsUpgradeForcedByTip());
-    if (section.shown) DrawShopHintSection(*this, section, left, top, bw, alpha, panel.titleScale);
+    DrawCostPanel(map, panel, left, top, bw, bh, alpha, IsUpgradeForcedByTip());
+    if (section.shown) DrawShopHintSection(map, section, left, top, bw, alpha, panel.titleScale);
     return 1;
 }

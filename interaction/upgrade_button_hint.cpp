@@ -2,7 +2,9 @@
 // upgrade, repair, clearing or opening costs.
 #include "game/controls/control.h"
 #include "game/scene/scene.h"
+#include "interaction/hint_boxes.h"
 #include "interaction/hint_buttons.h"
+#include "interaction/shop_hint.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/upgrade_button_rules.h"
 #include "world/map.h"
@@ -18,7 +20,7 @@ constexpr float kTipHintRepairShare = 0.25f;
 
 void TipHintTextBox(CMap& map, float h, int32_t x, int32_t y, int32_t side, int32_t entry) {
     const char16_t* text = g_pScene ? g_pScene->GetText(map.GetInterfaceSprite(entry)) : nullptr;
-    CMap::DrawTextBox(h, x, y, side, text, 0, 0);
+    DrawTextBox(h, x, y, side, text, 0, 0);
 }
 
 // The cost of the repair (a quarter of the current level) or of the next level.
@@ -28,7 +30,7 @@ void TipHintCost(CMap& map, const CBuilding& b, float h, int32_t x, int32_t y, i
     TArray<CResource*> cost;
     map.GetLevelCost(b.DescIndex, repair ? b.Level : b.Level + 1, &builders, &cost,
                      repair ? kTipHintRepairShare : 1.0f);
-    map.DrawShopHint(h, x, y, side, builders, &cost, b.GetName(), b.DescIndex, b.Level + 1, b.IsDamaged());
+    DrawShopHint(map, h, x, y, side, builders, &cost, b.GetName(), b.DescIndex, b.Level + 1, b.IsDamaged());
     for (int32_t k = 0; k < cost.count; ++k) delete cost[k];
     cost.Free();
 }

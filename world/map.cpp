@@ -29,8 +29,6 @@ CMap::CMap() {
     TypeCounts.Reserve(50);
     ProfessionCounts.Reserve(10);
     MapIdTable.Reserve(500);
-    HudControls.Reserve(10);
-    HintButtons.Reserve(10);
     Resources.Reserve(17);
     InnerOrder.Reserve(100);
     VisibleCells.Reserve(1000);

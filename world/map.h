@@ -351,16 +351,11 @@ public:
     void SetUnitFootOffset();
     // The sciences 2, 1, 3, 4 and 26, each when it exists, fully researched.
     void GrantStartSciences();
-    // Deletes the HUD controls and hint buttons, then builds them again.
-    void RebuildInterface();
     // Unlocks the HUD buttons the state has earned, with fireworks and tips when announced, and
     // marks the tool in use (map_hud_unlocks.cpp).
     void UpdateHudUnlocks(int32_t announce);
     // Switches the gold source cell (6, 16) to gold (on) or stone (map_gold_source.cpp).
     void SetGoldSource(int32_t on);
-    // Loads the interface pictures before play (stand-in: world/map_preload_interface_placeholder.cpp).
-    // Loads every picture of the HUD and the interface before play (interaction/hud_hit_tests.cpp).
-    void PreloadInterface();
     // Loads the pictures under the map view (the sea, the map picture, the bridge, the ship), so that
     // the first drawing of the map does not stall on them (world/drawing/map_view_layers.cpp).
     void PreloadViewLayers();
@@ -392,38 +387,10 @@ public:
     // Moves a villager onto a cell and sub-cell: out of its old sub-cell list, into the new one.
     void PutUnitOn(CUnit* unit, int32_t col, int32_t row, int32_t subCol, int32_t subRow);
 
-    // --- The HUD (interaction/hud_layout.cpp, hud_draw.cpp, hud_resource_bar.cpp, hud_hit_tests.cpp) ---
-    // Deletes any earlier set, then builds the HUD controls and the hint buttons at their fixed
-    // positions.
-    void CreateInterface();
-    // The frame pictures, the mana bar and the numbers of the bottom pages; under the controls.
-    void DrawInterface(float alpha);
-    // The blinking of short resources, the new-building badge, the day bar fill and the villager
-    // count; over the controls.
-    void DrawResourceBar(float alpha);
-    // 1 when the point is on a solid pixel of the bottom or the top frame picture.
-    int32_t HitTestInterface(int32_t x, int32_t y);
-    // The first journal quest whose icon is under the point, or null.
-    CQuest* FindQuestAt(int32_t x, int32_t y);
-    // The hint drawers of the day bar and of the population indicator.
-    static int32_t DrawControlHint(CControl* control, float alpha);
-    static int32_t DrawControlHint2(CControl* control, float alpha);
+    // --- New building kinds (map_build_tabs.cpp) ---
     // 1 while a building kind became available that the player has not seen in the shop; the
-    // kinds the shop has shown lose their marks (map_build_tabs.cpp).
+    // kinds the shop has shown lose their marks.
     int32_t HasNewBuildings();
-
-    // --- Hint boxes (interaction/hint_boxes.cpp); each 1, nothing drawn for an alpha of 0 or less ---
-    // A title over a row of resource icons with their amounts (green when the stock covers them).
-    int32_t DrawHintBox(float alpha, int32_t x, int32_t y, int32_t anchor, const TArray<CResource*>* list,
-                        const char16_t* title);
-    // One line in the menu font; a maximum width of 0 or less sets none.
-    int32_t DrawHintText(float alpha, int32_t x, int32_t y, int32_t anchor, const char16_t* text, int32_t maxWidth,
-                         int32_t style, int32_t red);
-    // One line in the big tips font.
-    int32_t DrawHintSmall(float alpha, int32_t x, int32_t y, int32_t anchor, const char16_t* text);
-    // A wrapped block in the tips font; a size of 0 or less takes 250 x 100 times the height ratio.
-    static int32_t DrawTextBox(float alpha, int32_t x, int32_t y, int32_t anchor, const char16_t* text,
-                               int32_t textWidth, int32_t textHeight);
 
     // --- The world's mouse and key input (interaction/map_*.cpp) ---
     // Placement of a building kind starts under the pointer: the footprint follows it and a left
@@ -535,10 +502,6 @@ public:
     virtual void MeteorImpact(int32_t col, int32_t row);
     // Finished special objects on free open cells, out of view first; fewer when cells run out.
     void SpawnObjectsAwayFromView(int32_t count);
-    // The HUD list's control at an index, or null.
-    CControl* GetControl(int32_t index) const {
-        return index >= 0 && index < HudControls.count ? HudControls[index] : nullptr;
-    }
 
     // --- The building shop's lists (map_build_tabs.cpp) ---
     // Empties the list and fills it with the description indexes a shop tab shows: tab 0 every
@@ -546,29 +509,6 @@ public:
     void GetBuildTabList(int32_t tab, TArray<int32_t>* out);
     // 1 when a kind of the category tab 1 to 4 is new; 0 for any other tab.
     int32_t HasNewBuildingsInTab(int32_t tab);
-
-    // --- Cost panels of buildings (interaction/build_hints.cpp, interaction/shop_hint.cpp); each 1,
-    // nothing drawn for an alpha of 0 or less ---
-    // The cost panel of a shop card: the builders and cost items under the kind's name; x the box
-    // centre, y its top.
-    int32_t DrawBuildHint(float alpha, int32_t x, int32_t y, int32_t builders, const TArray<CResource*>* cost,
-                          const char16_t* name);
-    // The same panel beside the pointer while a new building is placed; x its left edge.
-    int32_t DrawPlacementBuildHint(float alpha, int32_t x, int32_t y, int32_t builders, const TArray<CResource*>* cost,
-                                   const char16_t* name);
-    // The upgrade or repair panel, centred on x, hanging from y (or standing on it for an anchor
-    // below 0); an upgrade adds what the level shown brings.
-    int32_t DrawShopHint(float alpha, int32_t x, int32_t y, int32_t anchor, int32_t builders,
-                         const TArray<CResource*>* cost, const char16_t* name, int32_t descIndex, int32_t levelIndex,
-                         int32_t repair);
-    // The population a kind waits for, and the population now; nothing once it is reached.
-    int32_t DrawPopulationHint(float alpha, int32_t x, int32_t y, int32_t anchor, const CBuildingDesc* desc);
-
-    // --- The market's and the science tree's hints (interaction/market_science_hints.cpp) ---
-    // The batch a sale takes and the gold it brings, for the kind sold.
-    int32_t DrawMarketSellHint(float alpha, int32_t x, int32_t y, int32_t anchor, int32_t kind);
-    // What researching the science costs, or what it still waits for; nothing for null.
-    int32_t DrawScienceHint(float alpha, int32_t x, int32_t y, int32_t anchor, CScience* science);
 
     // --- What the tutorial tips ask of the world (interaction/map_tutorial_hooks.cpp) ---
     // 1 when the click (release 0 for a press, 1 for a release) is the one the tip's step asks for.
@@ -670,8 +610,6 @@ public:
     int32_t ActionCellCol = 0;
     int32_t ActionCellRow = 0;
     TArray<int32_t> MapIdTable;
-    TArray<CControl*> HudControls;
-    TArray<CControl*> HintButtons;
     int32_t DiaryFont = -1;
     int32_t TipsFont = -1;
     int32_t ShopFont = -1;

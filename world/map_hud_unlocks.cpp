@@ -10,6 +10,7 @@
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
 #include "world/map.h"
+#include "world/map_hud_controls.h"
 #include "world/records/quest.h"
 #include "world/records/science.h"
 
@@ -54,22 +55,24 @@ bool HudScienceResearched(CMap& map, int32_t id) {
 
 void CMap::UpdateHudUnlocks(int32_t announce) {
     const CQuest* first = FindQuestById(0);
-    HudEarn(*this, GetControl(0), QuestLog.Journal.count > 0 || (first && first->IsFinished), announce);
-    HudEarn(*this, GetControl(27), ScienceButtonUnlocked != 0, announce);
-    HudEarn(*this, GetControl(28), MarketButtonUnlocked != 0, announce);
+    HudEarn(*this, MapHudControl(*this, 0), QuestLog.Journal.count > 0 || (first && first->IsFinished), announce);
+    HudEarn(*this, MapHudControl(*this, 27), ScienceButtonUnlocked != 0, announce);
+    HudEarn(*this, MapHudControl(*this, 28), MarketButtonUnlocked != 0, announce);
     if (!g_pScene || g_pScene->MenuCount() == 0) {
         for (int32_t c = kHudFirstRoadControl; c <= kHudLastRoadControl; ++c)
-            if (CControl* tool = GetControl(c)) tool->highlighted = RoadTool == c - kHudFirstRoadControl ? 1 : 0;
+            if (CControl* tool = MapHudControl(*this, c))
+                tool->highlighted = RoadTool == c - kHudFirstRoadControl ? 1 : 0;
         for (const HudRoadTool& road : kHudRoadTools)
-            if (HudEarn(*this, GetControl(road.control), HudScienceResearched(*this, road.science), announce) &&
+            if (HudEarn(*this, MapHudControl(*this, road.control), HudScienceResearched(*this, road.science),
+                        announce) &&
                 announce && g_pTips)
                 g_pTips->ShowTip(road.tip, -1.0f);
     }
     for (int32_t k = 0; k < 3; ++k) {
-        CControl* god = GetControl(kHudGodControls[k]);
+        CControl* god = MapHudControl(*this, kHudGodControls[k]);
         if (!god) continue;
         HudEarn(*this, god, ManaMaxBase > 0.0f, announce);
         god->highlighted = MouseMode == kHudGodModes[k] && (k != 0 || god->enabled) ? 1 : 0;
     }
-    if (CControl* bar = GetControl(38)) bar->visible = ManaMaxBase > 0.0f ? 1 : 0;
+    if (CControl* bar = MapHudControl(*this, 38)) bar->visible = ManaMaxBase > 0.0f ? 1 : 0;
 }

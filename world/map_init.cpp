@@ -112,14 +112,6 @@ void CMap::SetUnitFootOffset() {
     if (worker && worker->height > 0) UnitFootOffset = static_cast<float>(worker->height) * 13.0f / 74.0f;
 }
 
-void CMap::RebuildInterface() {
-    for (int32_t k = 0; k < HudControls.count; ++k) delete HudControls[k];
-    HudControls.Clear();
-    for (int32_t k = 0; k < HintButtons.count; ++k) delete HintButtons[k];
-    HintButtons.Clear();
-    CreateInterface();
-}
-
 void CMap::Init() {
     Reset();
     Clear();
@@ -155,7 +147,7 @@ void CMap::Init() {
 
     InitRegisterPictures(*this);
     FillMapIdTable();
-    RebuildInterface();
+    if (CMapControlsHooks* controls = Controls()) controls->RebuildHud();
 
     const bool described = InitReadDataFile(kInitDescriptionFile, [this](int32_t h) { LoadDescriptions(h); });
     if (!described) diagWarning("%s cannot be opened; the world has no descriptions", kInitDescriptionFile);

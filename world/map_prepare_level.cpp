@@ -70,7 +70,7 @@ int32_t CMap::PrepareLevel() {
     PrepareEach(QuestLog.Quests, [](CQuest& q) { q.InitTexts(); });
     PrepareEach(QuestLog.SpawnedQuests, [](CQuest& q) { q.InitTexts(); });
     // One set of HUD controls, whatever was built before.
-    RebuildInterface();
+    if (CMapControlsHooks* controls = Controls()) controls->RebuildHud();
 
     FarCellTime = 0.0f;
     SpreadTimer = 1.0f;

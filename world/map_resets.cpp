@@ -229,8 +229,7 @@ void CMap::Clear() {
     ResetDeleteAll(Lightnings);
     ResetDeleteAll(MapEffects);
     ResetDeleteAll(ScreenEffects);
-    ResetDeleteAll(HudControls);
-    ResetDeleteAll(HintButtons);
+    if (controls_) controls_->ClearHud();
     HitTests.Clear();
     UnitIndex.Clear();
     UnitIndexIds.Clear();

@@ -11,6 +11,7 @@
 #include "game/tips/tips.h"
 #include "world/effects/resource_effects.h"
 #include "world/map.h"
+#include "world/map_hud_controls.h"
 #include "world/records/resource.h"
 #include "world/records/science.h"
 #include "world/rule_constants.h"
@@ -117,12 +118,12 @@ void CMap::AddMana(float amount) {
 }
 
 void CMap::BindResourceSlot(const CResource& resource, int32_t fireworks) {
-    CControl* slot = GetControl(ResourceHudSlot(resource.Kind));
+    CControl* slot = MapHudControl(*this, ResourceHudSlot(resource.Kind));
     if (!slot) return;
     slot->Sprite(CControl::kNormal, CControl::kLeft) = resource.IconId;
     slot->hintText = resource.NameTextId;
     slot->y = kResourceBarRow * (ScreenScaleHeight() / 768);
-    const CControl* tab = GetControl(kResourceTabControl);
+    const CControl* tab = MapHudControl(*this, kResourceTabControl);
     if (!tab || !tab->highlighted || !fireworks) return;
     const float cx = static_cast<float>(slot->x) + static_cast<float>(slot->width) * 0.5f;
     const float cy = static_cast<float>(slot->y) + static_cast<float>(slot->height) * 0.5f;

@@ -18,6 +18,7 @@
 #include "world/map.h"
 #include "world/map_debug_keys.h"
 #include "world/map_ellement.h"
+#include "world/map_hud_controls.h"
 #include "world/map_update.h"
 #include "world/records/quest.h"
 #include "world/records/science.h"
@@ -188,7 +189,7 @@ void WorldStepTimers(CMap& map, float dt) {
 }
 
 void WorldStepClocks(CMap& map, float dt) {
-    if (CControl* indicator = map.GetControl(26))
+    if (CControl* indicator = MapHudControl(map, 26))
         indicator->Sprite(CControl::kNormal, CControl::kLeft) =
             map.GetInterfaceSprite(map.Units.count >= map.UnitCapacity ? 224 : 225);
     if (WorldIsHeld()) return;

@@ -12,6 +12,7 @@
 #include "settlement/buildings/building_types.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/map_hud_controls.h"
 #include "world/map_update.h"
 #include "world/records/object_count_desc.h"
 #include "world/records/quest.h"
@@ -166,6 +167,6 @@ void WorldStepQuestRules(CMap& map, float dt, const WorldStepMarks& marks) {
     BuildingsQuest132(map, dt, marks.scripted[5]);
     if (CQuest* last = BuildingsQuest(map, 133); last && last->IsFinished) BuildingsFadeAway(map, marks.scripted[6]);
     if (!marks.buildingSelected)
-        for (int32_t k = 1; k <= 7 && k < map.HintButtons.count; ++k)
-            if (map.HintButtons[k]) map.HintButtons[k]->visible = 0;
+        for (int32_t k = 1; k <= 7; ++k)
+            if (CControl* button = MapHintButton(map, k)) button->visible = 0;
 }

@@ -90,9 +90,7 @@ void CMap::Cleanup() {
 }
 
 void WorldStepCells(CMap& map, float dt) {
-    for (const TArray<CControl*>* list : {&map.HudControls, &map.HintButtons})
-        for (int32_t k = 0; k < list->count; ++k)
-            if ((*list)[k]) (*list)[k]->Update(dt);
+    if (CMapControlsHooks* controls = map.Controls()) controls->UpdateHud(dt);
     map.CleanupTimer -= dt;
     if (map.CleanupTimer <= 0.0f) {
         map.CleanupTimer += kCellsCleanupInterval;

@@ -15,6 +15,7 @@
 #include "settlement/units/unit.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/map_hud_controls.h"
 #include "world/map_update.h"
 #include "world/records/high_sel_object_desc.h"
 #include "world/records/object_count_desc.h"
@@ -47,7 +48,7 @@ void LateListConsumption(CMap& map, const CBuilding& work) {
 
 void LateSelectionDisplay(CMap& map, float dt, const WorldStepMarks& marks) {
     const bool nothing = !marks.buildingSelected && marks.selectedUnitId < 0;
-    if (nothing && map.HintButtons.count > 0 && map.HintButtons[0]) map.HintButtons[0]->visible = 0;
+    if (CControl* close = nothing ? MapHintButton(map, 0) : nullptr) close->visible = 0;
     const CUnit* unit = map.FindUnit(marks.selectedUnitId);
     if (nothing || !unit || !IsRevoltAction(unit->Action)) {
         if (map.ConsumptionPhase > 0.0f) {

@@ -13,6 +13,7 @@
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
 #include "world/map.h"
+#include "world/map_hud_controls.h"
 #include "world/map_update.h"
 #include "world/records/object_count_desc.h"
 #include "world/records/object_desc.h"
@@ -56,7 +57,7 @@ bool StocksTipDue(float& timer, float& delay) {
 }
 
 void StocksShowCapacityTip(CMap& map, const char* tip) {
-    if (map.HudControls.count > kStocksResourceTabControl) map.ShowResourceTab();
+    if (MapHudControl(map, kStocksResourceTabControl)) map.ShowResourceTab();
     if (g_pTips) g_pTips->ShowTip(tip, 0.0f);
 }
 

@@ -9,6 +9,7 @@
 #include "game/game_shell.h"
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
+#include "interaction/map_hud.h"
 #include "menus/frontend/menu_load.h"
 #include "menus/frontend/ui_app_root.h"
 #include "world/map.h"
@@ -67,7 +68,7 @@ void UIMenuLoad::LoadGameData() {
         if (g_pMap) g_pMap->Init();
     } else if (progress < 0.5f) {
         progress = 0.5f;
-        if (g_pMap) g_pMap->PreloadInterface();
+        if (CMapHud* hud = g_pMap ? FindMapHud(*g_pMap) : nullptr) hud->PreloadInterface();
     } else if (progress < 0.6f) {
         progress = 0.6f;
         if (g_pMap)

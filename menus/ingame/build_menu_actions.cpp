@@ -7,8 +7,11 @@
 #include "game/effects/text_effects.h"
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
+#include "interaction/hint_boxes.h"
+#include "interaction/shop_hint.h"
 #include "menus/ingame/build_menu.h"
 #include "settlement/buildings/building_desc.h"
+#include "world/drawing/build_hints.h"
 #include "world/effects/resource_effects.h"
 #include "world/map.h"
 #include "world/records/resource.h"
@@ -183,18 +186,18 @@ int32_t DrawBuildMenuCardHint(CControl* control, float a) {
     const int32_t refusal = CBuildMenu::FindRefusal(map, kind);
     if (refusal == CBuildMenu::kNoCityHall || refusal == CBuildMenu::kNoBuilderHouse) {
         const int32_t slot = refusal == CBuildMenu::kNoCityHall ? 3 : 4;
-        CMap::DrawTextBox(h, x, y, side, g_pScene->GetText(shop->texts[slot]), 0, 0);
+        DrawTextBox(h, x, y, side, g_pScene->GetText(shop->texts[slot]), 0, 0);
     } else if (refusal == CBuildMenu::kNoScience) {
-        CMap::DrawTextBox(h, x, y, side, ShopNoScienceLine(*shop, map, *desc).c_str(), 0, 0);
+        DrawTextBox(h, x, y, side, ShopNoScienceLine(*shop, map, *desc).c_str(), 0, 0);
     } else if (refusal == CBuildMenu::kLowPopulation) {
-        map.DrawPopulationHint(h, x, y, side, desc);
+        DrawPopulationHint(map, h, x, y, side, desc);
     } else if (refusal == CBuildMenu::kNoUnitCapacity) {
-        CMap::DrawTextBox(h, x, y, side, g_pScene->GetText(map.GetInterfaceSprite(221)), 0, 0);
+        DrawTextBox(h, x, y, side, g_pScene->GetText(map.GetInterfaceSprite(221)), 0, 0);
     } else {
         int32_t builders = 0;
         TArray<CResource*> cost;
         map.GetLevelCost(kind, 0, &builders, &cost, 1.0f);
-        map.DrawBuildHint(h, x, y, builders, &cost, desc->GetNameText());
+        DrawBuildHint(map, h, x, y, builders, &cost, desc->GetNameText());
         ShopFreeList(cost);
     }
     return 1;

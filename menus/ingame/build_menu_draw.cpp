@@ -10,6 +10,7 @@
 #include "game/effects/effect.h"
 #include "game/scene/scene.h"
 #include "game/windows/menu_parts.h"
+#include "interaction/hint_boxes.h"
 #include "menus/ingame/build_menu.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit_desc.h"
@@ -110,8 +111,8 @@ void CBuildMenu::DrawCard(int32_t slot, float a) {
             static_cast<float>(y0) + static_cast<float>(ScaleYInt(212) - card->height) / 2.0f - ScaleY(30.0f));
         DrawPicture(locked ? desc->CardPicture2Id : desc->CardPictureId, left, top, a);
     }
-    map.DrawHintText(a, x0 + ScaleXInt(153) / 2, ScaleYInt(445), 1, desc->GetNameText(), ScaleXInt(225), locked ? 1 : 0,
-                     red ? 1 : 0);
+    DrawHintText(map, a, x0 + ScaleXInt(153) / 2, ScaleYInt(445), 1, desc->GetNameText(), ScaleXInt(225),
+                 locked ? 1 : 0, red ? 1 : 0);
     DrawCostGrid(slot, kind, locked, a);
     if (locked) DrawPicture(pictures[20], ScaleXInt(225 * slot + 169), ScaleYInt(443), a);
     if (desc->IsNew) {

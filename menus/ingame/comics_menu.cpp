@@ -17,6 +17,7 @@
 #include "game/game_shell.h"
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
+#include "interaction/hint_boxes.h"
 #include "menus/frontend/menu_main.h"
 #include "menus/frontend/menu_player.h"
 #include "menus/frontend/ui_app_root.h"
@@ -284,8 +285,8 @@ int32_t CComicsMenu::OnMouseMove(int32_t, int32_t) { return 1; }
 void DrawComicsHint(float, float alpha, const float* position) {
     if (!(alpha > 0.0f) || !g_pMap || !g_pScene || !position) return;
     const char16_t* text = g_pScene->GetText(g_pMap->GetInterfaceSprite(kComicsHintTextEntry));
-    g_pMap->DrawHintSmall(alpha, static_cast<int32_t>(std::lround(position[0])),
-                          static_cast<int32_t>(std::lround(position[1] + ScaleY(335.0f))), 1, text);
+    DrawHintSmall(*g_pMap, alpha, static_cast<int32_t>(std::lround(position[0])),
+                  static_cast<int32_t>(std::lround(position[1] + ScaleY(335.0f))), 1, text);
 }
 
 int32_t OnWinComicsClose(CControl*) {

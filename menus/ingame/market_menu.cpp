@@ -7,6 +7,7 @@
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
 #include "game/windows/menu_parts.h"
+#include "interaction/market_science_hints.h"
 #include "world/map.h"
 #include "world/records/resource.h"
 #include "world/rule_constants.h"
@@ -156,7 +157,7 @@ int32_t DrawMarketSellButtonHint(CControl* control, float alpha) {
     if (!control || !g_pMap) return 1;
     const float h = control->alpha * alpha * control->hintAlpha;
     if (!(h > 0.0f)) return 1;
-    g_pMap->DrawMarketSellHint(h, control->x + control->width / 2, MenuHintAnchorY(*control), control->hintSide,
-                               control->tag);
+    DrawMarketSellHint(*g_pMap, h, control->x + control->width / 2, MenuHintAnchorY(*control), control->hintSide,
+                       control->tag);
     return 1;
 }

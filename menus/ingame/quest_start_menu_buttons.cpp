@@ -4,6 +4,7 @@
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
 #include "game/windows/menu_parts.h"
+#include "interaction/hint_boxes.h"
 #include "menus/ingame/quest_start_menu.h"
 #include "world/map.h"
 #include "world/records/quest.h"
@@ -33,7 +34,7 @@ int32_t QuestDrawHint(CControl* control, float alpha, bool confirm, bool require
     const TArray<CResource*>* list = required ? &quest->RequiredResources : &quest->BuyOutCost;
     const char16_t* text =
         g_pScene->GetText(g_pMap->GetInterfaceSprite(required ? kQuestHintDoneEntry : kQuestHintSkipEntry));
-    g_pMap->DrawHintBox(a, control->x + control->width / 2, MenuHintAnchorY(*control), control->hintSide, list, text);
+    DrawHintBox(*g_pMap, a, control->x + control->width / 2, MenuHintAnchorY(*control), control->hintSide, list, text);
     return 1;
 }
 }  // namespace

@@ -3,6 +3,7 @@
 #include "game/controls/control.h"
 #include "game/scene/scene.h"
 #include "game/windows/menu_parts.h"
+#include "interaction/market_science_hints.h"
 #include "menus/ingame/science_menu.h"
 #include "world/effects/resource_effects.h"
 #include "world/map.h"
@@ -86,6 +87,6 @@ int32_t DrawSciencePageHint(CControl* control, float alpha) {
     CScienceMenu* menu = OpenScienceMenu();
     CScience* science = menu ? ScienceOfButton(*menu, control) : nullptr;
     if (!science) return 1;
-    g_pMap->DrawScienceHint(h, control->x + control->width / 2, MenuHintAnchorY(*control), control->hintSide, science);
+    DrawScienceHint(*g_pMap, h, control->x + control->width / 2, MenuHintAnchorY(*control), control->hintSide, science);
     return 1;
 }

@@ -9,6 +9,7 @@
 #include "game/controls/control.h"
 #include "game/scene/scene.h"
 #include "game/windows/menu_parts.h"
+#include "interaction/hint_boxes.h"
 #include "menus/ingame/science_menu.h"
 #include "world/map.h"
 #include "world/records/resource.h"
@@ -93,8 +94,8 @@ void CScienceMenu::DrawPlate(int32_t slot, const CScience& s, int32_t hovered, f
     if (!researched) DrawCosts(slot, s, a);
     const char16_t* title = g_pScene ? g_pScene->GetText(s.TitleTextId) : nullptr;
     if (g_pMap && title)
-        g_pMap->DrawHintText(a, RoundToInt(cx), RoundToInt(cy + ScaleY(36.0f)), 1, title, ScaleXInt(205),
-                             s.CanResearch() ? 0 : 1, 0);
+        DrawHintText(*g_pMap, a, RoundToInt(cx), RoundToInt(cy + ScaleY(36.0f)), 1, title, ScaleXInt(205),
+                     s.CanResearch() ? 0 : 1, 0);
 }
 
 void CScienceMenu::DrawCosts(int32_t slot, const CScience& s, float a) {

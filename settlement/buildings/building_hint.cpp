@@ -19,6 +19,7 @@
 #include "settlement/units/unit_desc.h"
 #include "settlement/units/unit_look.h"
 #include "world/map.h"
+#include "world/map_hud_controls.h"
 #include "world/map_text_tables.h"
 #include "world/records/resource.h"
 #include "world/rule_constants.h"
@@ -142,9 +143,7 @@ const char16_t* BuildingHintEntryText(int32_t entry) {
     return g_pMap ? PanelHintText(g_pMap->GetInterfaceSprite(entry)) : nullptr;
 }
 
-CControl* BuildingHintButton(int32_t index) {
-    return g_pMap && index >= 0 && index < g_pMap->HintButtons.count ? g_pMap->HintButtons[index] : nullptr;
-}
+CControl* BuildingHintButton(int32_t index) { return g_pMap ? MapHintButton(*g_pMap, index) : nullptr; }
 
 int32_t CBuilding::DrawHint(float alpha) {
     if (!g_pMap || !g_pScene) return 1;

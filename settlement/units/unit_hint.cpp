@@ -13,6 +13,7 @@
 #include "settlement/units/unit_desc.h"
 #include "settlement/units/unit_look.h"
 #include "world/map.h"
+#include "world/map_hud_controls.h"
 #include "world/map_text_tables.h"
 
 namespace {
@@ -116,7 +117,7 @@ int32_t CUnit::DrawHint(float alpha) {
     }
     HintPanelClamp(wp, hp, false, &x, &y);
     g_pMap->DrawHintPanel(x, y, wp, hp, a);
-    CControl* close = g_pMap->HintButtons.count > 0 ? g_pMap->HintButtons[0] : nullptr;
+    CControl* close = MapHintButton(*g_pMap, 0);
     if (Selected) {
         PanelWidth = wp - 30 * k;
         PanelHeight = hp - 16 * t;

@@ -5,6 +5,7 @@
 #include "game/controls/control.h"
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
+#include "interaction/map_hud.h"
 #include "menus/frontend/ui_app_root.h"
 #include "menus/ingame/build_menu.h"
 #include "tests/e2e/e2e_support.h"
@@ -23,7 +24,7 @@ protected:
     void SetUp() override {
         DemoLevelTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        g_pMap->PreloadInterface();
+        FindMapHud(*g_pMap)->PreloadInterface();
     }
 };
 
@@ -39,10 +40,10 @@ TEST_F(BuildShopTest, TheBuildButtonOpensTheShopAndABoughtCardLeavesTheGhostOnTh
     ASSERT_EQ(map.CountIdleWorkers(), 2);
 
     // The build button comes alive once a quest is in the journal.
-    ASSERT_NE(map.GetControl(0), nullptr);
+    ASSERT_NE(FindMapHud(map)->GetControl(0), nullptr);
     map.QuestLog.Journal.Add(QuestRef{0, 0});
     map.UpdateHudUnlocks(0);
-    ASSERT_EQ(map.GetControl(0)->enabled, 1);
+    ASSERT_EQ(FindMapHud(map)->GetControl(0)->enabled, 1);
     EXPECT_EQ(e2e::PressAt(59, 684), 1);  // on the build button
     auto* shop = static_cast<CBuildMenu*>(g_pScene->FindMenu(MENU_TYPE_BUILD));
     ASSERT_NE(shop, nullptr);

@@ -5,6 +5,7 @@
 #include "game/controls/control.h"
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
+#include "interaction/map_hud.h"
 #include "menus/frontend/ui_app_root.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/support/e2e_frames.h"
@@ -22,14 +23,14 @@ protected:
     void SetUp() override {
         DemoLevelTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        g_pMap->PreloadInterface();
+        FindMapHud(*g_pMap)->PreloadInterface();
     }
 };
 
 TEST_F(HudScreenTest, TheStartLevelShowsItsHudWithAHint) {
     CMap& map = *g_pMap;
-    ASSERT_EQ(map.HudControls.count, 39);
-    ASSERT_EQ(map.HintButtons.count, 8);
+    ASSERT_EQ(FindMapHud(map)->HudControls.count, 39);
+    ASSERT_EQ(FindMapHud(map)->HintButtons.count, 8);
     for (int32_t kind : {0, 9, 13}) {
         CResource* r = map.GetResource(kind);
         ASSERT_NE(r, nullptr);
@@ -44,9 +45,9 @@ TEST_F(HudScreenTest, TheStartLevelShowsItsHudWithAHint) {
 
     UIAppRoot* root = GetAppRoot();
     e2e::PointAt(86, 725);
-    ASSERT_EQ(map.GetControl(28)->hovered, 1);  // open for the level's market; its hint shows
+    ASSERT_EQ(FindMapHud(map)->GetControl(28)->hovered, 1);  // open for the level's market; its hint shows
     e2e::StepGameScreen(40);
-    EXPECT_EQ(map.GetControl(28)->hintAlpha, 1.0f);
+    EXPECT_EQ(FindMapHud(map)->GetControl(28)->hintAlpha, 1.0f);
     // The balances of this update, as the buildings would have left them.
     map.GetResource(9)->Balance = 4;
     map.GetResource(0)->Balance = -2;

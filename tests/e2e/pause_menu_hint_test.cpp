@@ -6,6 +6,7 @@
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
 #include "interaction/hud_actions.h"
+#include "interaction/map_hud.h"
 #include "menus/frontend/ui_app_root.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/support/e2e_input.h"
@@ -21,7 +22,7 @@ protected:
 };
 
 TEST_F(PauseMenuHintTest, AHintStandsStillUnderThePauseMenuAndLetsGoAfterResume) {
-    CControl* slot = g_pMap->GetControl(12 + 7);
+    CControl* slot = FindMapHud(*g_pMap)->GetControl(12 + 7);
     ASSERT_NE(slot, nullptr);
     e2e::InputPointerTo(slot->x + slot->width / 2, slot->y + slot->height / 2);
     ASSERT_EQ(slot->hovered, 1);

@@ -8,6 +8,7 @@
 #include "game/tips/tip_desc.h"
 #include "game/tips/tips.h"
 #include "interaction/hud_actions.h"
+#include "interaction/map_hud.h"
 #include "settlement/buildings/building.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/support/e2e_frames.h"
@@ -42,8 +43,8 @@ TEST_F(PlacementAndUpgradeScreenTest, TheUpgradeButtonOfASelectedBuildingShowsWh
     map.CameraX = std::round(512.0f - building->AnchorX);
     map.CameraY = std::round(600.0f - building->AnchorY);
     building->IsSelected = 1;
-    ASSERT_GT(map.HintButtons.count, 3);
-    CControl* upgrade = map.HintButtons[3];
+    ASSERT_GT(FindMapHud(map)->HintButtons.count, 3);
+    CControl* upgrade = FindMapHud(map)->HintButtons[3];
     upgrade->hintAlpha = 1.0f;
     upgrade->hoverTime = upgrade->hintDelay;
     g_pScene->mouseX = 1000;

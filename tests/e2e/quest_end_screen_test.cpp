@@ -5,6 +5,7 @@
 #include "game/controls/control.h"
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
+#include "interaction/map_hud.h"
 #include "menus/frontend/ui_app_root.h"
 #include "menus/ingame/quest_done_menu.h"
 #include "menus/ingame/quest_end_time_menu.h"
@@ -24,7 +25,7 @@ protected:
     void SetUp() override {
         DemoLevelTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        g_pMap->PreloadInterface();
+        FindMapHud(*g_pMap)->PreloadInterface();
     }
     void TearDown() override {
         if (g_pScene) g_pScene->Clear();

@@ -10,6 +10,7 @@
 #include "game/tips/tip_desc.h"
 #include "game/tips/tips.h"
 #include "game/windows/menu.h"
+#include "interaction/map_hud.h"
 #include "menus/frontend/ui_app_root.h"
 #include "menus/ingame/quest_start_menu.h"
 #include "menus/ingame/quest_window_base.h"
@@ -209,7 +210,7 @@ void ReplayPlayer::Act(int32_t frame) {
     const int32_t left = static_cast<int32_t>(quest->IconX), top = static_cast<int32_t>(quest->IconY);
     for (int32_t y = top; y < top + kReplayIconReach; y += kReplayIconGrid)
         for (int32_t x = left; x < left + kReplayIconReach; x += kReplayIconGrid)
-            if (g_pMap->FindQuestAt(x, y) == quest) {
+            if (FindMapHud(*g_pMap)->FindQuestAt(x, y) == quest) {
                 Note(frame, "journal icon of quest " + std::to_string(quest->Id) + " clicked");
                 Click(x, y);
                 return;

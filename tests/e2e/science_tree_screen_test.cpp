@@ -5,6 +5,7 @@
 #include "game/controls/control.h"
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
+#include "interaction/map_hud.h"
 #include "menus/frontend/ui_app_root.h"
 #include "menus/ingame/science_menu.h"
 #include "tests/e2e/e2e_support.h"
@@ -25,7 +26,7 @@ protected:
         DemoWindowTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         StartGameScreen();
-        g_pMap->PreloadInterface();
+        FindMapHud(*g_pMap)->PreloadInterface();
     }
     void TearDown() override {
         if (g_pScene) g_pScene->Clear();
@@ -43,7 +44,7 @@ TEST_F(ScienceTreeScreenTest, TheHudOpensTheTreeAndAScienceIsInvented) {
     map.GetResource(kResourceScience)->Stock = 120;
     map.GetResource(kResourceGold)->Stock = 300;
     map.Tips.ScienceTipPending = 0;
-    CControl* button = map.GetControl(27);
+    CControl* button = FindMapHud(map)->GetControl(27);
     ASSERT_NE(button, nullptr);
     button->enabled = 1;
 

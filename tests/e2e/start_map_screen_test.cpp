@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
+#include "interaction/map_hud.h"
 #include "menus/frontend/ui_app_root.h"
 #include "settlement/buildings/building.h"
 #include "tests/e2e/e2e_support.h"
@@ -27,7 +28,7 @@ protected:
         g_randomSeed = g_randomSeed2 = g_randomSeed3 = 1;
         DemoLevelTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        g_pMap->PreloadInterface();
+        FindMapHud(*g_pMap)->PreloadInterface();
     }
 };
 

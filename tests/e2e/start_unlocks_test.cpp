@@ -12,6 +12,7 @@
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
 #include "game/windows/menu.h"
+#include "interaction/map_hud.h"
 #include "menus/frontend/ui_app_root.h"
 #include "menus/ingame/market_menu.h"
 #include "menus/ingame/science_menu.h"
@@ -66,8 +67,8 @@ protected:
 
 TEST_F(StartUnlocksTest, TheSchoolsAndTheMarketOpenResearchAndTrade) {
     CMap& map = *g_pMap;
-    CControl* scienceButton = map.GetControl(kUnlocksScienceButton);
-    CControl* marketButton = map.GetControl(kUnlocksMarketButton);
+    CControl* scienceButton = FindMapHud(map)->GetControl(kUnlocksScienceButton);
+    CControl* marketButton = FindMapHud(map)->GetControl(kUnlocksMarketButton);
     ASSERT_NE(scienceButton, nullptr);
     ASSERT_NE(marketButton, nullptr);
     EXPECT_EQ(scienceButton->enabled, 1);
@@ -164,8 +165,8 @@ TEST_F(StartUnlocksTest, AHutIsUpgradedOnceItsScienceIsKnown) {
     hut->IsSelected = 1;
     g_pScene->undrawnTime = 0.0f;
     GetAppRoot()->Draw();
-    ASSERT_GT(map.HintButtons.count, kUpgradeButton);
-    CControl* upgrade = map.HintButtons[kUpgradeButton];
+    ASSERT_GT(FindMapHud(map)->HintButtons.count, kUpgradeButton);
+    CControl* upgrade = FindMapHud(map)->HintButtons[kUpgradeButton];
     ASSERT_EQ(upgrade->visible, 1);
     EXPECT_EQ(upgrade->enabled, 1) << "the upgrade is refused: " << map.GetUnitCount() << " villagers, room for "
                                    << map.UnitCapacity;

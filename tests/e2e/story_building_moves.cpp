@@ -11,6 +11,7 @@
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
 #include "game/windows/menu.h"
+#include "interaction/map_hud.h"
 #include "menus/ingame/build_menu.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
@@ -29,7 +30,7 @@ constexpr int32_t kWaitForTheWorld = 400;
 
 // The control's centre when it is shown and can be pressed.
 bool HudButtonCentre(int32_t index, int32_t* x, int32_t* y) {
-    const CControl* c = g_pMap->GetControl(index);
+    const CControl* c = FindMapHud(*g_pMap)->GetControl(index);
     if (!c || !c->visible || !c->enabled) return false;
     *x = c->x + c->width / 2;
     *y = c->y + c->height / 2;

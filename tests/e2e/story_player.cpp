@@ -10,6 +10,7 @@
 #include "game/tips/tips.h"
 #include "game/windows/menu.h"
 #include "host/window.h"
+#include "interaction/map_hud.h"
 #include "settlement/buildings/building.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
@@ -121,7 +122,7 @@ bool StoryPlayer::ClickJournalIcon(const CQuest& quest) {
     for (int32_t dy = 8; dy < 80; dy += 8)
         for (int32_t dx = 8; dx < 80; dx += 8) {
             const int32_t x = static_cast<int32_t>(quest.IconX) + dx, y = static_cast<int32_t>(quest.IconY) + dy;
-            if (g_pMap->FindQuestAt(x, y) != &quest) continue;
+            if (FindMapHud(*g_pMap)->FindQuestAt(x, y) != &quest) continue;
             Click(x, y);
             return true;
         }
@@ -176,7 +177,8 @@ bool StoryPlayer::PressPanelButton(CBuilding& b, int32_t index, int32_t frames) 
     for (int32_t waited = 0; waited < frames; waited += 200) {
         if (!b.IsSelected && !SelectBuilding(b)) return false;
         Frames(6);  // the panel fades in and places its buttons
-        const CControl* c = index < g_pMap->HintButtons.count ? g_pMap->HintButtons[index] : nullptr;
+        const CControl* c =
+            index < FindMapHud(*g_pMap)->HintButtons.count ? FindMapHud(*g_pMap)->HintButtons[index] : nullptr;
         if (c && c->visible && c->enabled) {
             Click(c->x + c->width / 2, c->y + c->height / 2);
             return true;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/windows/menu.h"
+#include "interaction/map_hud.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "tests/e2e/story_player.h"
@@ -83,7 +84,7 @@ bool StoryPlayer::PickRoadTool(int32_t control) {
     const int32_t tool = control - kStoneRoadControl;
     if (map.RoadTool == tool && map.PlacementDesc >= 0) return true;
     if (!ReadTipsAway()) return false;
-    CControl* button = map.GetControl(control);
+    CControl* button = FindMapHud(map)->GetControl(control);
     if (!button || !button->visible || !button->enabled) return false;
     if (map.RoadTool == tool) Click(button->x + button->width / 2, button->y + button->height / 2);  // off, then on
     Click(button->x + button->width / 2, button->y + button->height / 2);

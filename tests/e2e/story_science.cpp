@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/scene/scene.h"
+#include "interaction/map_hud.h"
 #include "menus/ingame/science_menu.h"
 #include "tests/e2e/story_player.h"
 #include "world/map.h"
@@ -40,7 +41,7 @@ bool StoryPlayer::ResearchScience(int32_t scienceId, int32_t frames) {
                       << map.GetResourceFree(kResourceGold) << " of " << science->GoldCost << ")";
         return false;
     }
-    CControl* button = map.GetControl(kHudScienceButton);
+    CControl* button = FindMapHud(map)->GetControl(kHudScienceButton);
     if (!button || !button->visible || !button->enabled) {
         ADD_FAILURE() << "the HUD's science button is not there to click";
         return false;

@@ -7,6 +7,7 @@
 #include "game/windows/menu.h"
 #include "host/window.h"
 #include "interaction/hud_actions.h"
+#include "interaction/map_hud.h"
 #include "menus/frontend/ui_app_root.h"
 #include "settlement/buildings/building.h"
 #include "tests/e2e/story_player.h"
@@ -69,16 +70,16 @@ bool StoryPlayer::TakeQuestAtGiver(int32_t questId, int32_t frames) {
 bool StoryPlayer::QuestIconShown(const CQuest& quest) {
     for (int32_t dy = 8; dy < 80; dy += 8)
         for (int32_t dx = 8; dx < 80; dx += 8)
-            if (g_pMap->FindQuestAt(static_cast<int32_t>(quest.IconX) + dx, static_cast<int32_t>(quest.IconY) + dy) ==
-                &quest)
+            if (FindMapHud(*g_pMap)->FindQuestAt(static_cast<int32_t>(quest.IconX) + dx,
+                                                 static_cast<int32_t>(quest.IconY) + dy) == &quest)
                 return true;
     return false;
 }
 
 bool StoryPlayer::PressHudButton(CControl::PressCallback press) {
-    const CMap& map = *g_pMap;
-    for (int32_t i = 0; i < map.HudControls.count; ++i) {
-        const CControl* c = map.HudControls[i];
+    const CMapHud& hud = *FindMapHud(*g_pMap);
+    for (int32_t i = 0; i < hud.HudControls.count; ++i) {
+        const CControl* c = hud.HudControls[i];
         if (!c || c->onPress != press) continue;
         if (!c->visible || !c->enabled) return false;
         Click(c->x + c->width / 2, c->y + c->height / 2);

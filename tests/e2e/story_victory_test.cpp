@@ -3,6 +3,7 @@
 // swamp quest leaves the village.
 #include <gtest/gtest.h>
 
+#include "interaction/map_hud.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "tests/e2e/story_player.h"
@@ -41,7 +42,7 @@ protected:
         // The road tools those sciences earned, taken as the stages before took them (their tips
         // were read there).
         for (int32_t control : {8, 9, 10})
-            if (CControl* tool = map.GetControl(control)) tool->enabled = 1;
+            if (CControl* tool = FindMapHud(map)->GetControl(control)) tool->enabled = 1;
         // The black swamp drained as quest 110's irrigation leaves it.
         for (int32_t col = 2; col <= 6; ++col)
             for (int32_t row = 37; row <= 50; ++row) {

@@ -10,6 +10,7 @@
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
 #include "interaction/hud_actions.h"
+#include "interaction/map_hud.h"
 #include "menus/frontend/ui_app_root.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
@@ -81,8 +82,8 @@ TEST_F(WorldInputDemoTest, AWoodRoadIsLaidInThreePiecesEachPaidFor) {
     ASSERT_EQ(cells.size(), 3u) << "no three bare cells in a row on screen";
 
     // The wood road is known from the start: its HUD button is alive.
-    ASSERT_NE(map.GetControl(9), nullptr);
-    EXPECT_EQ(map.GetControl(9)->enabled, 1);
+    ASSERT_NE(FindMapHud(map)->GetControl(9), nullptr);
+    EXPECT_EQ(FindMapHud(map)->GetControl(9)->enabled, 1);
     OnRoadButton2(nullptr);
     const int32_t roadKind = map.PlacementDesc;
     ASSERT_GE(roadKind, 0);

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "engine/core/random.h"
+#include "interaction/shop_hint.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_desc.h"
 #include "tests/settlement/building_sound_log.h"
+#include "world/drawing/build_hints.h"
 
 namespace {
 
@@ -105,7 +107,7 @@ TEST_F(BuildHintsTest, APanelWithoutBuildersShowsTheCostsAlone) {
     TArray<CResource*> cost;
     cost.Add(new CResource(9, 12));
     const int32_t seed = g_randomSeed;
-    EXPECT_EQ(map_.DrawBuildHint(1.0f, 500, 300, 0, &cost, u"HUT"), 1);
+    EXPECT_EQ(DrawBuildHint(map_, 1.0f, 500, 300, 0, &cost, u"HUT"), 1);
     const std::vector<Quad> q = Quads();
     EXPECT_EQ(TextOf(q), "BUILD HUT12");
     EXPECT_TRUE(OfPicture(q, builderIcon_).empty());
@@ -114,7 +116,7 @@ TEST_F(BuildHintsTest, APanelWithoutBuildersShowsTheCostsAlone) {
     EXPECT_EQ(f.h(), 19 + 27 + 10);
     EXPECT_EQ(static_cast<int32_t>(f.x1 + f.x2) / 2, 500);  // centred on x
     EXPECT_EQ(f.y1, 300);
-    EXPECT_EQ(map_.DrawBuildHint(0.0f, 500, 300, 0, &cost, u"HUT"), 1);
+    EXPECT_EQ(DrawBuildHint(map_, 0.0f, 500, 300, 0, &cost, u"HUT"), 1);
     EXPECT_TRUE(Quads().empty());
     FreeList(cost);
 }
@@ -122,7 +124,7 @@ TEST_F(BuildHintsTest, APanelWithoutBuildersShowsTheCostsAlone) {
 TEST_F(BuildHintsTest, BuildersAreRedWhileTooFewAreIdleAndEachPanelDrawsOneBuilderKind) {
     AddIdleBuilder();
     const int32_t seed = g_randomSeed;
-    map_.DrawBuildHint(1.0f, 500, 300, 2, nullptr, u"HUT");
+    DrawBuildHint(map_, 1.0f, 500, 300, 2, nullptr, u"HUT");
     std::vector<Quad> q = Quads();
     EXPECT_NE(g_randomSeed, seed);
     int32_t expected = seed;
@@ -134,7 +136,7 @@ TEST_F(BuildHintsTest, BuildersAreRedWhileTooFewAreIdleAndEachPanelDrawsOneBuild
     EXPECT_EQ(icon[0].h(), 27);
     EXPECT_EQ(Coloured(q, kRed), "2");
     AddIdleBuilder();
-    map_.DrawBuildHint(1.0f, 500, 300, 2, nullptr, u"HUT");
+    DrawBuildHint(map_, 1.0f, 500, 300, 2, nullptr, u"HUT");
     EXPECT_EQ(Coloured(Quads(), kGreen), "2");
 }
 
@@ -145,22 +147,22 @@ TEST_F(BuildHintsTest, AnAmountTheStockCoversIsGreenOneMoreIsRedAndTheTutorialMa
     cost.Add(new CResource(9, 12));
     cost.Add(nullptr);
     cost.Add(new CResource(10, 13));
-    map_.DrawBuildHint(1.0f, 500, 300, 0, &cost, u"HUT");
+    DrawBuildHint(map_, 1.0f, 500, 300, 0, &cost, u"HUT");
     std::vector<Quad> q = Quads();
     EXPECT_EQ(Coloured(q, kGreen), "12");
     EXPECT_EQ(Coloured(q, kRed), "13");
     const int32_t kind = AddKind(8, 3);
-    map_.DrawShopHint(1.0f, 500, 300, 0, 1, &cost, u"MILL", kind, 1, 0);
+    DrawShopHint(map_, 1.0f, 500, 300, 0, 1, &cost, u"MILL", kind, 1, 0);
     q = Quads();
     EXPECT_EQ(Coloured(q, kRed), "113");  // one builder, none idle
     BuildingTipLog tips;
     tips.SetActive("UPGRADE_2");
-    map_.DrawShopHint(1.0f, 500, 300, 0, 1, &cost, u"MILL", kind, 1, 0);
+    DrawShopHint(map_, 1.0f, 500, 300, 0, 1, &cost, u"MILL", kind, 1, 0);
     q = Quads();
     EXPECT_EQ(Coloured(q, kRed), "");
     EXPECT_EQ(Coloured(q, kGreen), "11213");
     tips.SetActive("UPGRADE_20");
-    map_.DrawShopHint(1.0f, 500, 300, 0, 1, &cost, u"MILL", kind, 1, 0);
+    DrawShopHint(map_, 1.0f, 500, 300, 0, 1, &cost, u"MILL", kind, 1, 0);
     EXPECT_EQ(Coloured(Quads(), kRed), "113");
     FreeList(cost);
 }
@@ -180,7 +182,7 @@ TEST_F(BuildHintsTest, TheTitleFollowsTheActAndTheKindAndOnlyAnUpgradeShowsItsLe
          {Case{mill, 0, "UPGRADE", true}, Case{mill, 1, "REPAIR", false}, Case{junk, 1, "JUNK", false},
           Case{junk, 0, "JUNK", false}, Case{find, 0, "TREASURE", false}, Case{opened, 1, "OPEN", false}}) {
         SCOPED_TRACE(c.title);
-        map_.DrawShopHint(1.0f, 500, 300, 0, 0, nullptr, u"X", c.kind, 1, c.repair);
+        DrawShopHint(map_, 1.0f, 500, 300, 0, 0, nullptr, u"X", c.kind, 1, c.repair);
         const std::vector<Quad> q = Quads();
         EXPECT_EQ(TextOf(q).substr(0, std::string(c.title).size() + 2), std::string(c.title) + " X");
         EXPECT_EQ(Separators(q), c.section ? 1u : 0u);
@@ -189,7 +191,7 @@ TEST_F(BuildHintsTest, TheTitleFollowsTheActAndTheKindAndOnlyAnUpgradeShowsItsLe
 
 TEST_F(BuildHintsTest, TheLevelSectionShowsTheLevelItsBonusAndTheWorkersLines) {
     const int32_t mill = AddKind(8, 3);
-    map_.DrawShopHint(1.0f, 500, 100, 0, 0, nullptr, u"X", mill, 1, 0);
+    DrawShopHint(map_, 1.0f, 500, 100, 0, 0, nullptr, u"X", mill, 1, 0);
     std::vector<Quad> q = Quads();
     // Three places of profession 2, using 3 wood and making 6 tools.
     EXPECT_EQ(TextOf(q), "UPGRADE XGIVESLEVEL 2WORKERSHANDS 3USES3MAKES6");
@@ -198,22 +200,22 @@ TEST_F(BuildHintsTest, TheLevelSectionShowsTheLevelItsBonusAndTheWorkersLines) {
     EXPECT_EQ(FrameOf(q).h(), 19 + 27 + 8 + 19 + 19 + 3 * 27 + 10);
 
     const int32_t single = AddKind(8, 1);
-    map_.DrawShopHint(1.0f, 500, 100, 0, 0, nullptr, u"X", single, 0, 0);
+    DrawShopHint(map_, 1.0f, 500, 100, 0, 0, nullptr, u"X", single, 0, 0);
     EXPECT_EQ(TextOf(Quads()), "UPGRADE XGIVESWORKERSHANDS 2USES2MAKES4");  // one level: no level line
 
     const int32_t idle = AddKind(8, 2, false);  // neither uses nor makes: no workers lines
-    map_.DrawShopHint(1.0f, 500, 100, 0, 0, nullptr, u"X", idle, 1, 0);
+    DrawShopHint(map_, 1.0f, 500, 100, 0, 0, nullptr, u"X", idle, 1, 0);
     q = Quads();
     EXPECT_EQ(TextOf(q), "UPGRADE XGIVESLEVEL 2");
     EXPECT_EQ(FrameOf(q).h(), 19 + 27 + 8 + 19 + 19 + 10);
 
-    map_.DrawShopHint(1.0f, 500, 100, 0, 0, nullptr, u"X", mill, 5, 0);  // past the levels: the heading alone
+    DrawShopHint(map_, 1.0f, 500, 100, 0, 0, nullptr, u"X", mill, 5, 0);  // past the levels: the heading alone
     EXPECT_EQ(TextOf(Quads()), "UPGRADE XGIVES");
 }
 
 TEST_F(BuildHintsTest, ADwellingShowsOneFigurePerPlace) {
     const int32_t house = AddKind(1, 2, false);
-    map_.DrawShopHint(1.0f, 500, 100, 0, 0, nullptr, u"X", house, 1, 0);
+    DrawShopHint(map_, 1.0f, 500, 100, 0, 0, nullptr, u"X", house, 1, 0);
     const std::vector<Quad> q = Quads();
     EXPECT_EQ(TextOf(q), "UPGRADE XGIVESLEVEL 2RESIDENTSHANDS 3");
     const auto figures = OfPicture(q, figure_);
@@ -224,25 +226,25 @@ TEST_F(BuildHintsTest, ADwellingShowsOneFigurePerPlace) {
 
 TEST_F(BuildHintsTest, TheBonusLineReadsTheTableOfTheKindAndNothingPastIt) {
     const int32_t houses = AddKind(14, 5, false);
-    map_.DrawShopHint(1.0f, 500, 100, 0, 0, nullptr, u"X", houses, 3, 0);
+    DrawShopHint(map_, 1.0f, 500, 100, 0, 0, nullptr, u"X", houses, 3, 0);
     std::vector<Quad> q = Quads();
     EXPECT_EQ(TextOf(q), "UPGRADE XGIVESLEVEL 4ROOM 50");
     const float withValue = FrameOf(q).h();
-    map_.DrawShopHint(1.0f, 500, 100, 0, 0, nullptr, u"X", houses, 4, 0);
+    DrawShopHint(map_, 1.0f, 500, 100, 0, 0, nullptr, u"X", houses, 4, 0);
     q = Quads();
     EXPECT_EQ(TextOf(q), "UPGRADE XGIVESLEVEL 5");
     EXPECT_EQ(FrameOf(q).h(), withValue - 19);
     const int32_t store = AddKind(7, 4, false);
-    map_.DrawShopHint(1.0f, 500, 100, 0, 0, nullptr, u"X", store, 2, 0);
+    DrawShopHint(map_, 1.0f, 500, 100, 0, 0, nullptr, u"X", store, 2, 0);
     EXPECT_EQ(TextOf(Quads()), "UPGRADE XGIVESLEVEL 3STORE 50");
-    map_.DrawShopHint(1.0f, 500, 100, 0, 0, nullptr, u"X", store, 3, 0);
+    DrawShopHint(map_, 1.0f, 500, 100, 0, 0, nullptr, u"X", store, 3, 0);
     EXPECT_EQ(TextOf(Quads()), "UPGRADE XGIVESLEVEL 4");
 }
 
 TEST_F(BuildHintsTest, ALongLineIsCutAtTheBuffer) {
     Text(256, "LONG");
     const int32_t mill = AddKind(8, 1);
-    map_.DrawShopHint(1.0f, 500, 100, 0, 0, nullptr, u"X", mill, 0, 0);
+    DrawShopHint(map_, 1.0f, 500, 100, 0, 0, nullptr, u"X", mill, 0, 0);
     const std::string text = TextOf(Quads());
     const size_t xs = text.find(std::string(999, 'X'));
     ASSERT_NE(xs, std::string::npos);
@@ -250,11 +252,11 @@ TEST_F(BuildHintsTest, ALongLineIsCutAtTheBuffer) {
 }
 
 TEST_F(BuildHintsTest, ThePlacementPanelHangsFromItsLeftEdgeAndStaysOnTheScreen) {
-    map_.DrawPlacementBuildHint(1.0f, 127, 132, 0, nullptr, u"HUT");
+    DrawPlacementBuildHint(map_, 1.0f, 127, 132, 0, nullptr, u"HUT");
     Box f = FrameOf(Quads());
     EXPECT_EQ(f.x1, 127);
     EXPECT_EQ(f.y1, 132);
-    map_.DrawPlacementBuildHint(1.0f, 1010, 760, 0, nullptr, u"HUT");
+    DrawPlacementBuildHint(map_, 1.0f, 1010, 760, 0, nullptr, u"HUT");
     f = FrameOf(Quads());
     EXPECT_EQ(f.x2, 1024);
     EXPECT_EQ(f.y2, 768);
@@ -263,14 +265,14 @@ TEST_F(BuildHintsTest, ThePlacementPanelHangsFromItsLeftEdgeAndStaysOnTheScreen)
 TEST_F(BuildHintsTest, ThePopulationPanelGoesOnceThePopulationIsReached) {
     const int32_t mill = AddKind(8, 1);
     map_.ShownPopulation = 12.7f;
-    EXPECT_EQ(map_.DrawPopulationHint(1.0f, 500, 300, -1, map_.GetBuildingDesc(mill)), 1);
+    EXPECT_EQ(DrawPopulationHint(map_, 1.0f, 500, 300, -1, map_.GetBuildingDesc(mill)), 1);
     std::vector<Quad> q = Quads();
     EXPECT_EQ(TextOf(q), "NEED30NOW12");
     EXPECT_EQ(FrameOf(q).y2, 300);  // standing on the point
     map_.ShownPopulation = 30.0f;
-    map_.DrawPopulationHint(1.0f, 500, 300, -1, map_.GetBuildingDesc(mill));
+    DrawPopulationHint(map_, 1.0f, 500, 300, -1, map_.GetBuildingDesc(mill));
     EXPECT_TRUE(Quads().empty());
-    map_.DrawPopulationHint(1.0f, 500, 300, -1, nullptr);
+    DrawPopulationHint(map_, 1.0f, 500, 300, -1, nullptr);
     EXPECT_TRUE(Quads().empty());
 }
 

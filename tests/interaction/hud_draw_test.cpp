@@ -2,6 +2,7 @@
 #include "tests/interaction/hud_fixture.h"
 
 #include "engine/diag/log.h"
+#include "interaction/map_hud.h"
 #include "world/records/quest.h"
 #include "world/records/science.h"
 
@@ -64,21 +65,21 @@ TEST_F(HudDrawTest, TheManaFillRisesFromASliverToTheFullBar) {
     };
     for (const Case k : {Case{0.0f, 3}, Case{50.0f, 46}, Case{99.9f, 91}, Case{100.0f, 96}, Case{130.0f, 96}}) {
         map_.ShownMana = k.shown;
-        map_.DrawInterface(1.0f);
+        FindMapHud(map_)->DrawInterface(1.0f);
         const std::vector<Quad> fill = Of(11, Quads());
         ASSERT_EQ(fill.size(), 1u) << k.shown;
         EXPECT_EQ(fill[0].h(), k.height) << k.shown;
         EXPECT_EQ(fill[0].y1, 666 + 96 - k.height);
     }
     map_.ManaMax = 0.0f;  // no maximum: the sliver
-    map_.DrawInterface(1.0f);
+    FindMapHud(map_)->DrawInterface(1.0f);
     EXPECT_EQ(Of(11, Quads())[0].h(), 3);
 
     // A loss: the red bar at the flash's triangle, then its glow.
     map_.ManaMax = 100.0f;
     map_.ShownMana = 50.0f;
     map_.ManaFlash = -0.25f;  // g 0.5: the triangle is 0.5
-    map_.DrawInterface(1.0f);
+    FindMapHud(map_)->DrawInterface(1.0f);
     const std::vector<Quad> red = Of(13, Quads());
     ASSERT_EQ(red.size(), 2u);
     EXPECT_EQ(red[0].colour, 0x7FFFFFFFu);
@@ -87,7 +88,7 @@ TEST_F(HudDrawTest, TheManaFillRisesFromASliverToTheFullBar) {
 }
 
 TEST_F(HudDrawTest, TheFramePicturesSitAtTheirPlaces) {
-    map_.DrawInterface(0.5f);
+    FindMapHud(map_)->DrawInterface(0.5f);
     const std::vector<Quad> q = Quads();
     ASSERT_EQ(Of(0, q).size(), 1u);
     EXPECT_EQ(Of(0, q)[0].y1, 768 - 40);
@@ -100,12 +101,12 @@ TEST_F(HudDrawTest, TheFramePicturesSitAtTheirPlaces) {
 }
 
 TEST_F(HudDrawTest, BalancesAndStocksTakeTheirColours) {
-    map_.CreateInterface();  // the resources page
-    Show(0, 50.0f, 0);       // at the capacity of 50
+    FindMapHud(map_)->CreateInterface();  // the resources page
+    Show(0, 50.0f, 0);                    // at the capacity of 50
     Show(1, 7.0f, 5);
     Show(3, 2.0f, -3);
     Show(13, 80.0f, 0);  // gold is never full
-    map_.DrawInterface(1.0f);
+    FindMapHud(map_)->DrawInterface(1.0f);
     const std::vector<Quad> q = Quads();
     EXPECT_EQ(InColour(q, 0xFFC8C8C8u), "00");  // kinds 0 and 13: no sign
     EXPECT_EQ(InColour(q, 0xFF00FF00u), "+5");
@@ -116,8 +117,8 @@ TEST_F(HudDrawTest, BalancesAndStocksTakeTheirColours) {
 }
 
 TEST_F(HudDrawTest, TheStatisticsPageCountsSciencesBeyondFive) {
-    map_.CreateInterface();
-    OnHudTabButton(map_.GetControl(6));
+    FindMapHud(map_)->CreateInterface();
+    OnHudTabButton(FindMapHud(map_)->GetControl(6));
     for (int32_t researched : {3, 7}) {
         while (map_.Sciences.count > 0) map_.RemoveScience(map_.Sciences[0]->Id);
         for (int32_t k = 0; k < researched; ++k) {
@@ -127,7 +128,7 @@ TEST_F(HudDrawTest, TheStatisticsPageCountsSciencesBeyondFive) {
             s->Progress = 1;
             map_.AddScience(s);
         }
-        map_.DrawInterface(1.0f);
+        FindMapHud(map_)->DrawInterface(1.0f);
         std::string atSciences;
         for (const Quad& t : Quads())
             if (t.glyph && std::fabs((t.x1 + t.x2) / 2 - 363) < 20 && std::fabs((t.y1 + t.y2) / 2 - 706) < 12)
@@ -135,7 +136,7 @@ TEST_F(HudDrawTest, TheStatisticsPageCountsSciencesBeyondFive) {
         EXPECT_EQ(atSciences, researched > 5 ? "2" : "0");
     }
     map_.ShownPopulation = 1000.0f;  // half the goal: half the population bar
-    map_.DrawInterface(1.0f);
+    FindMapHud(map_)->DrawInterface(1.0f);
     const std::vector<Quad> q = Quads();
     ASSERT_EQ(Of(348, q).size(), 1u);
     EXPECT_EQ(Of(348, q)[0].w(), 105);  // 0.7 x 300 x 0.5
@@ -149,7 +150,7 @@ TEST_F(HudDrawTest, TheDayBarFillsWithTheCycleAndTheCountTurnsRedAtTheCapacity) 
     };
     for (const Case k : {Case{17.5f, 145}, Case{35.0f, 290}, Case{80.0f, 290}}) {
         map_.CycleTimer = k.cycle;
-        map_.DrawResourceBar(1.0f);
+        FindMapHud(map_)->DrawResourceBar(1.0f);
         const std::vector<Quad> fill = Of(223, Quads());
         ASSERT_EQ(fill.size(), 1u) << k.cycle;
         EXPECT_EQ(fill[0].w(), k.width);
@@ -157,27 +158,27 @@ TEST_F(HudDrawTest, TheDayBarFillsWithTheCycleAndTheCountTurnsRedAtTheCapacity) 
         EXPECT_EQ(fill[0].y1, 6);
     }
     map_.CycleTimer = -4.0f;  // a damaged clock fills nothing
-    map_.DrawResourceBar(1.0f);
+    FindMapHud(map_)->DrawResourceBar(1.0f);
     const std::vector<Quad> empty = Of(223, Quads());
     EXPECT_TRUE(empty.empty() || empty[0].w() == 0);
 
     map_.UnitCapacity = 3;
-    map_.DrawResourceBar(1.0f);
+    FindMapHud(map_)->DrawResourceBar(1.0f);
     EXPECT_EQ(InColour(Quads(), 0xFF00FF00u), "0/3");
     map_.UnitCapacity = 0;  // the villagers reach the room there is
-    map_.DrawResourceBar(1.0f);
+    FindMapHud(map_)->DrawResourceBar(1.0f);
     EXPECT_EQ(InColour(Quads(), 0xFFFF0000u), "0/0");
     map_.MapIdTable[226] = scene_->AddText("BAD_TEXT", "GlobalText");  // a text conversion stays as it is
-    map_.DrawResourceBar(1.0f);
+    FindMapHud(map_)->DrawResourceBar(1.0f);
     EXPECT_EQ(TextOf(Quads()), "%/0");  // the font has no "s"
     map_.MapIdTable[226] = -1;          // no text: nothing
-    map_.DrawResourceBar(1.0f);
+    FindMapHud(map_)->DrawResourceBar(1.0f);
     EXPECT_EQ(TextOf(Quads()), "");
 }
 
 TEST_F(HudDrawTest, TheMapDrawsFramesControlsBarsAndHintsInThatOrder) {
-    map_.CreateInterface();
-    CControl* build = map_.GetControl(0);
+    FindMapHud(map_)->CreateInterface();
+    CControl* build = FindMapHud(map_)->GetControl(0);
     build->hintText = Text(-1, "HINT");
     build->hintAlpha = 1.0f;
     map_.CycleTimer = 10.0f;
@@ -200,14 +201,14 @@ TEST_F(HudDrawTest, TheMapDrawsFramesControlsBarsAndHintsInThatOrder) {
 
 TEST_F(HudDrawTest, TheFramePicturesCatchClicksOnTheirSolidPixels) {
     // The bottom picture (100 x 40) stands at y 728, the top one at y 6; both solid from row 10.
-    EXPECT_EQ(map_.HitTestInterface(5, 730), 0);
-    EXPECT_EQ(map_.HitTestInterface(5, 745), 1);
-    EXPECT_EQ(map_.HitTestInterface(150, 745), 0);  // beyond the picture
-    EXPECT_EQ(map_.HitTestInterface(5, 10), 0);
-    EXPECT_EQ(map_.HitTestInterface(5, 20), 1);
-    EXPECT_EQ(map_.FindQuestAt(5, 20), nullptr);
+    EXPECT_EQ(FindMapHud(map_)->HitTestInterface(5, 730), 0);
+    EXPECT_EQ(FindMapHud(map_)->HitTestInterface(5, 745), 1);
+    EXPECT_EQ(FindMapHud(map_)->HitTestInterface(150, 745), 0);  // beyond the picture
+    EXPECT_EQ(FindMapHud(map_)->HitTestInterface(5, 10), 0);
+    EXPECT_EQ(FindMapHud(map_)->HitTestInterface(5, 20), 1);
+    EXPECT_EQ(FindMapHud(map_)->FindQuestAt(5, 20), nullptr);
     map_.QuestLog.Journal.Add(QuestRef{0, 3});  // names no quest: skipped
-    EXPECT_EQ(map_.FindQuestAt(5, 20), nullptr);
+    EXPECT_EQ(FindMapHud(map_)->FindQuestAt(5, 20), nullptr);
 }
 
 int32_t g_hudDrawPresses = 0;
@@ -219,7 +220,7 @@ TEST_F(HudDrawTest, TheMapOffersPressesReleasesAndMovesToTheHudFirst) {
     c->width = c->height = 20;
     c->Sprite(CControl::kNormal, CControl::kLeft) = Picture("interface/solid.png", 20, 20);
     c->onPress = [](CControl*) { return ++g_hudDrawPresses; };
-    map_.HudControls.Add(c);
+    FindMapHud(map_)->HudControls.Add(c);
     g_hudDrawPresses = 0;
     const auto at = [](int32_t x, int32_t y) {
         PointerAt(x, y);
@@ -243,11 +244,11 @@ TEST_F(HudDrawTest, ThePreloadNamesEachPictureWithoutAMaskOnce) {
     for (int32_t k = 0; k < 2; ++k) {
         auto* c = new CControl();
         c->Sprite(CControl::kNormal, CControl::kLeft) = bare;
-        map_.HudControls.Add(c);
+        FindMapHud(map_)->HudControls.Add(c);
     }
     HudDrawWarnings().clear();
     diagSetWarningSink([](const char* line) { HudDrawWarnings().push_back(line); });
-    map_.PreloadInterface();
+    FindMapHud(map_)->PreloadInterface();
     diagSetWarningSink(nullptr);
     ASSERT_EQ(HudDrawWarnings().size(), 1u);
     EXPECT_NE(HudDrawWarnings()[0].find("bare.png"), std::string::npos);
@@ -261,10 +262,10 @@ TEST_F(HudDrawTest, TheDayBarHintIsATextBoxUnderTheBar) {
     day.width = 375;
     day.height = 85;
     day.hintAlpha = 0.0f;
-    EXPECT_EQ(CMap::DrawControlHint(&day, 1.0f), 1);
+    EXPECT_EQ(DrawDayBarHint(&day, 1.0f), 1);
     EXPECT_TRUE(Quads().empty());
     day.hintAlpha = 1.0f;
-    CMap::DrawControlHint(&day, 1.0f);
+    DrawDayBarHint(&day, 1.0f);
     const std::vector<Quad> q = Quads();
     const auto corner = OfPicture(q, map_.hintPictures.button[0][0]);
     ASSERT_EQ(corner.size(), 1u);

@@ -1,6 +1,7 @@
 #include "interaction/hud_tabs.h"
 #include "tests/interaction/hud_fixture.h"
 
+#include "interaction/map_hud.h"
 #include "world/records/science.h"
 
 namespace {
@@ -29,16 +30,16 @@ protected:
             map_.Resources.Add(r);
         }
     }
-    CControl* Hud(int32_t k) { return map_.GetControl(k); }
+    CControl* Hud(int32_t k) { return FindMapHud(map_)->GetControl(k); }
 };
 
 TEST_F(HudLayoutTest, LayoutAt1024x768) {
     AddKinds(17);
     AddScience(29, true);
     AddScience(15, false);
-    map_.CreateInterface();
-    ASSERT_EQ(map_.HudControls.count, 39);
-    ASSERT_EQ(map_.HintButtons.count, 8);
+    FindMapHud(map_)->CreateInterface();
+    ASSERT_EQ(FindMapHud(map_)->HudControls.count, 39);
+    ASSERT_EQ(FindMapHud(map_)->HintButtons.count, 8);
     struct Row {
         int32_t index;
         int32_t x, y, w, h;
@@ -101,8 +102,8 @@ TEST_F(HudLayoutTest, LayoutAt1024x768) {
     EXPECT_EQ(Hud(29)->tag, 14);
     EXPECT_EQ(Hud(29)->sprites[0], 1014);
     EXPECT_EQ(Hud(36)->refusalSound, "default_btn_pressed_bad");
-    EXPECT_EQ(Hud(25)->onDrawHint, &CMap::DrawControlHint);
-    EXPECT_EQ(Hud(26)->onDrawHint, &CMap::DrawControlHint2);
+    EXPECT_EQ(Hud(25)->onDrawHint, &DrawDayBarHint);
+    EXPECT_EQ(Hud(26)->onDrawHint, &DrawPopulationBarHint);
     // The tabs: the resources page is the one shown.
     EXPECT_EQ(Hud(6)->tag, 0);
     EXPECT_EQ(Hud(6)->enabled, 1);
@@ -116,18 +117,18 @@ TEST_F(HudLayoutTest, LayoutAt1024x768) {
     EXPECT_EQ(Hud(6)->y, 642);
     // Hint-panel buttons: hidden, with the short delay.
     for (int32_t k = 0; k < 8; ++k) {
-        EXPECT_EQ(map_.HintButtons[k]->visible, 0);
-        EXPECT_EQ(map_.HintButtons[k]->hintDelay, 0.1f);
+        EXPECT_EQ(FindMapHud(map_)->HintButtons[k]->visible, 0);
+        EXPECT_EQ(FindMapHud(map_)->HintButtons[k]->hintDelay, 0.1f);
     }
-    EXPECT_EQ(map_.HintButtons[0]->width, 24);
-    EXPECT_EQ(map_.HintButtons[0]->pressSound, "hint_close_btn_pressed");
-    EXPECT_EQ(map_.HintButtons[6]->refusalSound, "hint_treasure_btn_pressed_bad");
-    EXPECT_NE(map_.HintButtons[3]->onDrawHint, nullptr);
+    EXPECT_EQ(FindMapHud(map_)->HintButtons[0]->width, 24);
+    EXPECT_EQ(FindMapHud(map_)->HintButtons[0]->pressSound, "hint_close_btn_pressed");
+    EXPECT_EQ(FindMapHud(map_)->HintButtons[6]->refusalSound, "hint_treasure_btn_pressed_bad");
+    EXPECT_NE(FindMapHud(map_)->HintButtons[3]->onDrawHint, nullptr);
 }
 
 TEST_F(HudLayoutTest, TabsFitTheWiderLabelInStepsOfNine) {
     AddKinds(17);
-    map_.CreateInterface();
+    FindMapHud(map_)->CreateInterface();
     const int32_t widest = static_cast<int32_t>(scene_->GetTextWidth(fontIndex_[3], u"VILLAGE"));
     const int32_t rounded = (widest + 8) / 9 * 9;
     EXPECT_EQ(Hud(6)->width, 80 + rounded);
@@ -140,7 +141,7 @@ TEST_F(HudLayoutTest, TabsFitTheWiderLabelInStepsOfNine) {
 TEST_F(HudLayoutTest, At1280WideTheTabsAndTheDayBarFollowTheExactRatio) {
     SetScreenScaleSize(1280, 768);
     AddKinds(17);
-    map_.CreateInterface();
+    FindMapHud(map_)->CreateInterface();
     EXPECT_EQ(Hud(6)->x + Hud(6)->width, 640);
     EXPECT_EQ(Hud(7)->x, 640);
     EXPECT_EQ(Hud(25)->x, 811);
@@ -150,9 +151,9 @@ TEST_F(HudLayoutTest, At1280WideTheTabsAndTheDayBarFollowTheExactRatio) {
 
 TEST_F(HudLayoutTest, TenKindsStillGiveThirtyNineControlsWithTheMissingSlotsHidden) {
     AddKinds(10);
-    map_.CreateInterface();
-    ASSERT_EQ(map_.HudControls.count, 39);
-    EXPECT_EQ(Hud(25)->onDrawHint, &CMap::DrawControlHint);  // nothing moved down
+    FindMapHud(map_)->CreateInterface();
+    ASSERT_EQ(FindMapHud(map_)->HudControls.count, 39);
+    EXPECT_EQ(Hud(25)->onDrawHint, &DrawDayBarHint);  // nothing moved down
     EXPECT_EQ(Hud(38)->width, 95);
     for (int32_t slot : {20, 21, 22, 23, 24}) EXPECT_EQ(Hud(slot)->visible, 0) << slot;  // kinds 10 to 16
     EXPECT_EQ(Hud(19)->visible, 1);                                                      // kind 9
@@ -172,13 +173,13 @@ TEST_F(HudLayoutTest, TenKindsStillGiveThirtyNineControlsWithTheMissingSlotsHidd
 }
 
 TEST_F(HudLayoutTest, ASecondBuildLeavesOneSetAndNoKindsLeaveEverySlotHidden) {
-    map_.CreateInterface();
-    map_.CreateInterface();
-    EXPECT_EQ(map_.HudControls.count, 39);
-    EXPECT_EQ(map_.HintButtons.count, 8);
+    FindMapHud(map_)->CreateInterface();
+    FindMapHud(map_)->CreateInterface();
+    EXPECT_EQ(FindMapHud(map_)->HudControls.count, 39);
+    EXPECT_EQ(FindMapHud(map_)->HintButtons.count, 8);
     for (int32_t slot = 12; slot < 25; ++slot) EXPECT_EQ(Hud(slot)->visible, 0) << slot;
     map_.Clear();
-    EXPECT_EQ(map_.HudControls.count, 0);
+    EXPECT_EQ(FindMapHud(map_)->HudControls.count, 0);
 }
 
 }  // namespace

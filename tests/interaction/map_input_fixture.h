@@ -1,6 +1,7 @@
 #pragma once
 #include "tests/interaction/hud_fixture.h"
 
+#include "interaction/map_hud.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit.h"
@@ -84,8 +85,8 @@ protected:
             resource->Kind = kind;
             map_.Resources.Add(resource);
         }
-        map_.HudControls.Clear();
-        map_.HintButtons.Clear();
+        FindMapHud(map_)->HudControls.Clear();
+        FindMapHud(map_)->HintButtons.Clear();
     }
 
     static int32_t At(int32_t x, int32_t y) {

@@ -1,6 +1,7 @@
 #include "tests/interaction/map_input_fixture.h"
 
 #include "interaction/hud_actions.h"
+#include "interaction/map_hud.h"
 
 using map_input_test::Box, map_input_test::BoxBuilding, map_input_test::BoxUnit, map_input_test::kCentre;
 using map_input_test::MapInputTest;
@@ -43,7 +44,7 @@ TEST_F(MapInputTest, AHouseWithoutIdleBuildersGetsTheBuilderMessage) {
 }
 
 TEST_F(MapInputTest, ARoadToolLaysPieceAfterPieceUntilARightPress) {
-    map_.CreateInterface();
+    FindMapHud(map_)->CreateInterface();
     OnRoadButton1(nullptr);
     EXPECT_EQ(map_.RoadTool, 0);
     EXPECT_EQ(map_.PlacementDesc, Desc(34));

@@ -1,5 +1,6 @@
 #include "tests/interaction/map_input_fixture.h"
 
+#include "interaction/map_hud.h"
 #include "world/map_debug_keys.h"
 #include "world/records/quest.h"
 
@@ -42,14 +43,14 @@ TEST_F(MapInputTest, AHudPressNeverReachesTheMapAndLeavesTheButtonUnheld) {
     c->y = 370;
     c->width = c->height = 20;
     c->Sprite(CControl::kNormal, CControl::kLeft) = Picture("interface/solid.png", 20, 20);
-    map_.HudControls.Add(c);
+    FindMapHud(map_)->HudControls.Add(c);
     BoxBuilding* b = AddBuilding(Desc(20), kCentre);
     EXPECT_EQ(map_.OnInput(1, At(505, 375)), 1);
     EXPECT_EQ(map_.MousePressedOnMap, 0);
     EXPECT_EQ(b->IsSelected, 0);
     MoveTo(540, 410);
     EXPECT_EQ(map_.DragScrolling, 0);
-    map_.HudControls.Clear();
+    FindMapHud(map_)->HudControls.Clear();
     delete c;
 }
 

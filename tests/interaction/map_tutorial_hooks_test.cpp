@@ -1,6 +1,7 @@
 #include "tests/interaction/map_input_fixture.h"
 
 #include "game/windows/menu.h"
+#include "interaction/map_hud.h"
 
 using map_input_test::Box, map_input_test::BoxBuilding, map_input_test::kCentre;
 
@@ -29,7 +30,7 @@ protected:
         for (int& n : g_tutorialPresses) n = 0;
     }
     void TearDown() override {
-        for (auto* list : {&map_.HudControls, &map_.HintButtons}) {
+        for (auto* list : {&FindMapHud(map_)->HudControls, &FindMapHud(map_)->HintButtons}) {
             for (int32_t k = 0; k < list->count; ++k) delete (*list)[k];
             list->Clear();
         }
@@ -80,7 +81,7 @@ TEST_F(TutorialHooksTest, TheBuildButtonOpensTheShopThroughTheTipAndWithoutItNot
     EXPECT_EQ(map_.IsTutorialClick("BUILD_MENU_1", 0, 1, At(505, 375), nullptr), 0);
     EXPECT_EQ(map_.IsTutorialStepDone("BUILD_MENU_1", nullptr), 0);
 
-    Button(map_.HudControls, 0, 500, 370, OpenTutorialShop);
+    Button(FindMapHud(map_)->HudControls, 0, 500, 370, OpenTutorialShop);
     EXPECT_EQ(map_.IsTutorialClick("BUILD_MENU_1", 0, 1, At(300, 300), nullptr), 0);  // beside it
     EXPECT_EQ(g_tutorialPresses[0], 0);
     EXPECT_EQ(map_.IsTutorialClick("BUILD_MENU_1", 0, 1, At(505, 375), nullptr), 1);
@@ -95,15 +96,15 @@ TEST_F(TutorialHooksTest, HintPanelTipsPressTheirButtonOnlyWhenThePanelHoldsIt) 
     } tips[] = {{"UPGRADE_2", 3}, {"DAMAGE_2", 3}, {"FIRE_2", 4}, {"JUNK_REMOVE_4", 5}};
     for (const auto& tip : tips) {
         SCOPED_TRACE(tip.name);
-        for (auto* c : {&map_.HintButtons}) {
+        for (auto* c : {&FindMapHud(map_)->HintButtons}) {
             for (int32_t k = 0; k < c->count; ++k) delete (*c)[k];
             c->Clear();
         }
         for (int& n : g_tutorialPresses) n = 0;
         // One button fewer than the tip needs, the last one under the pointer.
-        for (int32_t k = 0; k < tip.button; ++k) Button(map_.HintButtons, k, 500, 370);
+        for (int32_t k = 0; k < tip.button; ++k) Button(FindMapHud(map_)->HintButtons, k, 500, 370);
         EXPECT_EQ(map_.IsTutorialClick(tip.name, 0, 1, At(505, 375), nullptr), 0);
-        Button(map_.HintButtons, tip.button, 500, 370);
+        Button(FindMapHud(map_)->HintButtons, tip.button, 500, 370);
         EXPECT_EQ(map_.IsTutorialClick(tip.name, 0, 1, At(505, 375), nullptr), 1);
         EXPECT_EQ(g_tutorialPresses[tip.button], 1);
         for (int32_t k = 0; k < tip.button; ++k) EXPECT_EQ(g_tutorialPresses[k], 0);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "interaction/market_science_hints.h"
 #include "settlement/buildings/building_desc.h"
 #include "world/records/condition_desc.h"
 
@@ -68,10 +69,10 @@ protected:
 };
 
 TEST_F(MarketScienceHintsTest, SellHintShowsTheBatchAndThePriceAndZeroWithoutARecord) {
-    EXPECT_EQ(map_.DrawMarketSellHint(0.0f, 500, 300, 1, 9), 1);
+    EXPECT_EQ(DrawMarketSellHint(map_, 0.0f, 500, 300, 1, 9), 1);
     EXPECT_TRUE(Quads().empty());
 
-    map_.DrawMarketSellHint(1.0f, 500, 300, 1, 9);
+    DrawMarketSellHint(map_, 1.0f, 500, 300, 1, 9);
     std::vector<Quad> q = Quads();
     EXPECT_EQ(TextOf(q), "GIVE10GET7");
     // Lines of 27 + 10 + label + number: 97 and 77 wide; two 27-pixel lines and the margins.
@@ -87,7 +88,7 @@ TEST_F(MarketScienceHintsTest, SellHintShowsTheBatchAndThePriceAndZeroWithoutARe
     EXPECT_EQ(gold[0].y1, 332);
 
     // A kind without a record: no icon, and the price is 0. Above the point with an anchor below 0.
-    map_.DrawMarketSellHint(0.5f, 500, 300, -1, 40);
+    DrawMarketSellHint(map_, 0.5f, 500, 300, -1, 40);
     q = Quads();
     EXPECT_EQ(TextOf(q), "GIVE10GET0");
     EXPECT_EQ(FrameOf(q)[3], 300);
@@ -98,7 +99,7 @@ TEST_F(MarketScienceHintsTest, ResearchableScienceShowsItsCostsRedWhileShort) {
     map_.Resources[16]->Stock = 9;
     map_.Resources[13]->Stock = 30;
     CScience* science = Science(8, 0, 30);
-    map_.DrawScienceHint(1.0f, 500, 300, 1, science);
+    DrawScienceHint(map_, 1.0f, 500, 300, 1, science);
     std::vector<Quad> q = Quads();
     EXPECT_EQ(TextOf(q), "COST1030");
     EXPECT_EQ(TextIn(q, 0xFFFF0000u), "10");  // 9 science points do not cover 10
@@ -112,13 +113,13 @@ TEST_F(MarketScienceHintsTest, ResearchableScienceShowsItsCostsRedWhileShort) {
     science->GoldCost = 0;
     science->Progress = 10;
     map_.Resources[16]->Stock = 10;
-    map_.DrawScienceHint(1.0f, 500, 300, 1, science);
+    DrawScienceHint(map_, 1.0f, 500, 300, 1, science);
     q = Quads();
     EXPECT_EQ(TextOf(q), "COST10");
     EXPECT_EQ(TextIn(q, 0xFF00FF00u), "10");
     EXPECT_TRUE(OfPicture(q, icons_[13]).empty());
 
-    map_.DrawScienceHint(1.0f, 500, 300, 1, nullptr);
+    DrawScienceHint(map_, 1.0f, 500, 300, 1, nullptr);
     EXPECT_TRUE(Quads().empty());
 }
 
@@ -131,7 +132,7 @@ TEST_F(MarketScienceHintsTest, MissingPrerequisitesAreListedInTheirOrderThenTheP
     science->Prerequisites.Add(3);
     science->MinPopulation = 40;
     map_.ShownPopulation = 12.0f;
-    map_.DrawScienceHint(1.0f, 500, 300, 1, science);
+    DrawScienceHint(map_, 1.0f, 500, 300, 1, science);
     std::vector<Quad> q = Quads();
     EXPECT_EQ(TextOf(q), "LEARNFIVETHREE");
     // The heading and two names at 19 / 20: 19 + trunc(2 x 20 x 0.95) high, as wide as LEARN.
@@ -141,12 +142,12 @@ TEST_F(MarketScienceHintsTest, MissingPrerequisitesAreListedInTheirOrderThenTheP
 
     five->Progress = 10;
     three->Progress = 10;
-    map_.DrawScienceHint(1.0f, 500, 300, 1, science);
+    DrawScienceHint(map_, 1.0f, 500, 300, 1, science);
     EXPECT_EQ(TextOf(Quads()), "NEED40NOW12");  // the population panel of the shop's cards
 
     // With the inhabitants there and no condition it can be researched.
     map_.ShownPopulation = 40.0f;
-    map_.DrawScienceHint(1.0f, 500, 300, 1, science);
+    DrawScienceHint(map_, 1.0f, 500, 300, 1, science);
     EXPECT_EQ(TextOf(Quads()), "COST10");
 }
 
@@ -162,7 +163,7 @@ TEST_F(MarketScienceHintsTest, MissingBuildingsDropTheOnesAlreadyBuilt) {
     }
     science->Condition = all;
     map_.BuildingDescs[1]->PlacedCount = 1;
-    map_.DrawScienceHint(1.0f, 500, 300, 1, science);
+    DrawScienceHint(map_, 1.0f, 500, 300, 1, science);
     EXPECT_EQ(TextOf(Quads()), "BUILDHUTFORGE");
 
     // Every kind built: nothing is missing that the panel can name, and nothing is drawn.
@@ -174,7 +175,7 @@ TEST_F(MarketScienceHintsTest, MissingBuildingsDropTheOnesAlreadyBuilt) {
     leaf->ResourceKind = 9;
     leaf->MinAmount = 500;
     science->Condition = leaf;
-    map_.DrawScienceHint(1.0f, 500, 300, 1, science);
+    DrawScienceHint(map_, 1.0f, 500, 300, 1, science);
     EXPECT_TRUE(Quads().empty());
 }
 

@@ -2,6 +2,7 @@
 // buildings, the action button with its cost, and the rectangle the click test reads.
 #include <string>
 
+#include "interaction/map_hud.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_hint.h"
@@ -58,7 +59,7 @@ protected:
             button->width = 40;
             button->height = 33;
             button->visible = 0;
-            map_.HintButtons.Add(button);
+            FindMapHud(map_)->HintButtons.Add(button);
         }
         // Two builders free for work.
         auto* builderKind = new CUnitDesc();
@@ -144,19 +145,19 @@ TEST_F(BuildingHintTest, ASelectedPanelAtHalfAlphaHasTextsAt63AndCostNumbersAt12
     }
     EXPECT_GT(white, 0);
     EXPECT_GT(green, 0);
-    EXPECT_EQ(map_.HintButtons[3]->visible, 1);
-    EXPECT_EQ(map_.HintButtons[3]->enabled, 1);
-    EXPECT_EQ(map_.HintButtons[0]->visible, 1);
+    EXPECT_EQ(FindMapHud(map_)->HintButtons[3]->visible, 1);
+    EXPECT_EQ(FindMapHud(map_)->HintButtons[3]->enabled, 1);
+    EXPECT_EQ(FindMapHud(map_)->HintButtons[0]->visible, 1);
 }
 
 TEST_F(BuildingHintTest, TheUpgradeButtonFollowsStockPopulationBlockedCellsAndTheCityHall) {
     b_->IsSelected = 1;
     Drawn();
-    EXPECT_EQ(map_.HintButtons[3]->enabled, 1);
+    EXPECT_EQ(FindMapHud(map_)->HintButtons[3]->enabled, 1);
     // Short of stock: disabled, its number red.
     map_.Resources[0]->Stock = 10;
     Drawn();
-    EXPECT_EQ(map_.HintButtons[3]->enabled, 0);
+    EXPECT_EQ(FindMapHud(map_)->HintButtons[3]->enabled, 0);
     bool red = false;
     for (const Quad& q : last_)
         if (q.glyph && (q.colour & 0xFFFFFFu) == 0xFF0000u) red = true;
@@ -166,14 +167,14 @@ TEST_F(BuildingHintTest, TheUpgradeButtonFollowsStockPopulationBlockedCellsAndTh
     desc_->Levels[1]->WorkerCapacity = 10;
     map_.UnitCapacity = 5;
     Drawn();
-    EXPECT_EQ(map_.HintButtons[3]->enabled, 0);
+    EXPECT_EQ(FindMapHud(map_)->HintButtons[3]->enabled, 0);
     desc_->WorkerKind = 6;
     Drawn();
-    EXPECT_EQ(map_.HintButtons[3]->enabled, 1);
+    EXPECT_EQ(FindMapHud(map_)->HintButtons[3]->enabled, 1);
     // No city hall.
     map_.TypeCounts[6]->Count = 0;
     Drawn();
-    EXPECT_EQ(map_.HintButtons[3]->enabled, 0);
+    EXPECT_EQ(FindMapHud(map_)->HintButtons[3]->enabled, 0);
 }
 
 TEST_F(BuildingHintTest, ADamagedBuildingOffersRepairAtAQuarterAndABurningOneTheFireButton) {
@@ -187,13 +188,13 @@ TEST_F(BuildingHintTest, ADamagedBuildingOffersRepairAtAQuarterAndABurningOneThe
     EXPECT_NE(text.find("REPAIR"), std::string::npos) << text;
     EXPECT_EQ(text.find("BONUS"), std::string::npos) << text;
     EXPECT_NE(text.find("10"), std::string::npos) << text;  // a quarter of 40
-    EXPECT_EQ(map_.HintButtons[3]->visible, 1);
+    EXPECT_EQ(FindMapHud(map_)->HintButtons[3]->visible, 1);
     b_->Damaged = 0;
     b_->FireLevel = 1.0f;
     text = Drawn();
     EXPECT_NE(text.find("FIRE"), std::string::npos) << text;
-    EXPECT_EQ(map_.HintButtons[4]->visible, 1);
-    EXPECT_EQ(map_.HintButtons[3]->visible, 0);
+    EXPECT_EQ(FindMapHud(map_)->HintButtons[4]->visible, 1);
+    EXPECT_EQ(FindMapHud(map_)->HintButtons[3]->visible, 0);
 }
 
 TEST_F(BuildingHintTest, AFourthLevelShowsTheThirdLevelsBonus) {
@@ -286,11 +287,11 @@ TEST_F(BuildingHintTest, WithoutACityHallTheUpgradeIsRefusedUnlessTheUpgradeTipA
     map_.Resources[0]->Stock = 10;  // short of the 40 the level costs
     b_->IsSelected = 1;
     Drawn();
-    EXPECT_EQ(map_.HintButtons[3]->enabled, 0);
+    EXPECT_EQ(FindMapHud(map_)->HintButtons[3]->enabled, 0);
     BuildingTipLog tips;
     tips.SetActive("UPGRADE_2");
     Drawn();
-    EXPECT_EQ(map_.HintButtons[3]->enabled, 1);
+    EXPECT_EQ(FindMapHud(map_)->HintButtons[3]->enabled, 1);
     for (const Quad& q : last_) {
         if (q.glyph) {
             EXPECT_NE(q.colour & 0xFFFFFFu, 0xFF0000u);  // never red
@@ -298,7 +299,7 @@ TEST_F(BuildingHintTest, WithoutACityHallTheUpgradeIsRefusedUnlessTheUpgradeTipA
     }
     tips.SetActive("UPGRADE_3");
     Drawn();
-    EXPECT_EQ(map_.HintButtons[3]->enabled, 0);
+    EXPECT_EQ(FindMapHud(map_)->HintButtons[3]->enabled, 0);
 }
 
 TEST_F(BuildingHintTest, TheObelisksTextShowsOnlyAtItsFirstLevel) {
@@ -320,10 +321,10 @@ TEST_F(BuildingHintTest, ABlockedCellDisablesTheUpgradeButItsNumbersStillFollowT
     b_->Row = 2;
     b_->IsSelected = 1;
     Drawn();
-    EXPECT_EQ(map_.HintButtons[3]->enabled, 1);
+    EXPECT_EQ(FindMapHud(map_)->HintButtons[3]->enabled, 1);
     map_.GetEllement(2, 2)->Blocked = 1;
     Drawn();
-    EXPECT_EQ(map_.HintButtons[3]->enabled, 0);
+    EXPECT_EQ(FindMapHud(map_)->HintButtons[3]->enabled, 0);
     bool red = false, green = false;
     for (const Quad& q : last_) {
         if (!q.glyph) continue;

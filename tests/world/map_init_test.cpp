@@ -4,11 +4,13 @@
 
 #include "engine/files/ini_cache.h"
 #include "engine/graphics/gr_device.h"
+#include "interaction/map_hud.h"
 #include "tests/world/record_bytes.h"
 #include "tests/world/scene_world_fixture.h"
 #include "tests/world/world_fixture.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/map_hud_controls.h"
 #include "world/map_text_tables.h"
 #include "world/records/achivment_desc.h"
 #include "world/records/science.h"
@@ -96,7 +98,7 @@ TEST_F(MapInitTest, InitReadsTheDataFilesAndStartsANewGame) {
     for (int32_t id : {1, 2, 3, 4, 26}) EXPECT_TRUE(map_.FindScience(id)->IsResearched()) << id;
     EXPECT_EQ(map_.FindScience(9)->Progress, 0);
     EXPECT_EQ(map_.Achievements[0]->IsMet, 0);
-    EXPECT_EQ(map_.HudControls.count, 39);
+    EXPECT_EQ(FindMapHud(map_)->HudControls.count, 39);
     EXPECT_EQ(map_.PassGrids.PassabilityDirty, 1);
 
     // Two more loads: one cloud layer, one caustic of 22 patches, the name lists as the ini says.
@@ -110,7 +112,7 @@ TEST_F(MapInitTest, InitReadsTheDataFilesAndStartsANewGame) {
     EXPECT_EQ(map_.WaterCaustic->Positions.count, 22);
     EXPECT_NE(map_.CloudLayer, nullptr);
     EXPECT_EQ(map_.ManNames.count, 3);
-    EXPECT_EQ(map_.HudControls.count, 39);
+    EXPECT_EQ(FindMapHud(map_)->HudControls.count, 39);
     EXPECT_TRUE(map_.FindScience(26)->IsResearched());
 }
 
@@ -118,8 +120,8 @@ TEST_F(MapInitTest, WithoutStartSaveTheBlankGridIsPreparedWithOneHud) {
     WriteDataFiles(false);
     map_.Init();
     EXPECT_EQ(map_.Cells.count, 12);
-    EXPECT_EQ(map_.HudControls.count, 39);
-    EXPECT_EQ(map_.HintButtons.count, 8);
+    EXPECT_EQ(FindMapHud(map_)->HudControls.count, 39);
+    EXPECT_EQ(FindMapHud(map_)->HintButtons.count, 8);
     EXPECT_FLOAT_EQ(map_.UnitFootOffset, 13.0f);
     EXPECT_TRUE(map_.FindScience(4)->IsResearched());
 
@@ -177,4 +179,26 @@ TEST_F(MapInitTest, CausticPatchesScaleToTheScreen) {
     // An existing caustic keeps its patches.
     map_.PrepareLevel();
     EXPECT_EQ(map_.WaterCaustic->Positions.count, 22);
+}
+
+// A world without the interaction layer (the tools, world-only runs) starts, steps and draws with
+// no HUD and passes every input on.
+TEST_F(MapInitTest, AWorldWithoutControlsHasNoHudAndTakesNoInput) {
+    WriteDataFiles(false);
+    struct MakerCleared {
+        MapControlsMaker saved = CMap::ControlsMaker();
+        MakerCleared() { CMap::ControlsMaker() = nullptr; }
+        ~MakerCleared() { CMap::ControlsMaker() = saved; }
+    } cleared;
+    CMap world;
+    g_pMap = &world;
+    world.Init();
+    EXPECT_EQ(world.Controls(), nullptr);
+    EXPECT_EQ(MapHudControl(world, 0), nullptr);
+    EXPECT_EQ(MapHintButton(world, 0), nullptr);
+    world.Update(0.1f);
+    world.Draw(1.0f);
+    EXPECT_EQ(world.OnInput(1, 0), 0);
+    EXPECT_EQ(world.OnMouseMove(0, 0), 0);
+    g_pMap = &map_;
 }

@@ -9,6 +9,7 @@
 #include "game/effects/particle_effect.h"
 #include "game/tips/tips.h"
 #include "game/windows/menu.h"
+#include "interaction/map_hud.h"
 #include "settlement/buildings/building_desc.h"
 #include "tests/settlement/building_sound_log.h"
 #include "tests/world/scene_world_fixture.h"
@@ -65,7 +66,7 @@ protected:
             c->x = 20 * k;
             c->width = 16;
             c->height = 21;
-            map_.HudControls.Add(c);
+            FindMapHud(map_)->HudControls.Add(c);
         }
     }
     UnlockTips tips_;
@@ -151,11 +152,11 @@ TEST_F(UnlockTest, EarnedButtonsComeSilentlyAfterALoadAndWithFireworksInPlay) {
     map_.MouseMode = 0;
     map_.RoadTool = 1;
     map_.UpdateHudUnlocks(0);
-    for (int32_t k : {0, 1, 2, 3, 8, 27}) EXPECT_EQ(map_.HudControls[k]->enabled, 1) << k;
-    for (int32_t k : {9, 10, 11, 28}) EXPECT_EQ(map_.HudControls[k]->enabled, 0) << k;
-    EXPECT_EQ(map_.HudControls[2]->highlighted, 1);
-    EXPECT_EQ(map_.HudControls[9]->highlighted, 1);
-    EXPECT_EQ(map_.HudControls[38]->visible, 1);
+    for (int32_t k : {0, 1, 2, 3, 8, 27}) EXPECT_EQ(FindMapHud(map_)->HudControls[k]->enabled, 1) << k;
+    for (int32_t k : {9, 10, 11, 28}) EXPECT_EQ(FindMapHud(map_)->HudControls[k]->enabled, 0) << k;
+    EXPECT_EQ(FindMapHud(map_)->HudControls[2]->highlighted, 1);
+    EXPECT_EQ(FindMapHud(map_)->HudControls[9]->highlighted, 1);
+    EXPECT_EQ(FindMapHud(map_)->HudControls[38]->visible, 1);
     EXPECT_EQ(map_.ScreenEffects.count, 0);
     EXPECT_TRUE(tips_.shown.empty());
     EXPECT_TRUE(BuildingSoundsPlayed().empty());
@@ -180,9 +181,9 @@ TEST_F(UnlockTest, WithAWindowOpenTheRoadToolsStayAsTheyAre) {
     map_.RoadTool = 2;
     scene_->PushMenu(new CMenu());
     map_.UpdateHudUnlocks(1);
-    EXPECT_EQ(map_.HudControls[10]->enabled, 0);
-    EXPECT_EQ(map_.HudControls[10]->highlighted, 0);
-    EXPECT_EQ(map_.HudControls[38]->visible, 0);
+    EXPECT_EQ(FindMapHud(map_)->HudControls[10]->enabled, 0);
+    EXPECT_EQ(FindMapHud(map_)->HudControls[10]->highlighted, 0);
+    EXPECT_EQ(FindMapHud(map_)->HudControls[38]->visible, 0);
 }
 
 TEST_F(UnlockTest, HighlightsSelectHoverAndSound) {

@@ -9,6 +9,7 @@
 #include "game/controls/control.h"
 #include "game/effects/effect.h"
 #include "game/tips/tips.h"
+#include "interaction/map_hud.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit.h"
@@ -110,7 +111,7 @@ TEST_F(MapWorldOpsTest, StartValuesReservesAndTheLevelClear) {
     EXPECT_EQ(g_ruleConstants.ResourceTipDelay, 180.0f);
     EXPECT_EQ(g_ruleConstants.ScienceTipDelay, 100.0f);
 
-    map_.CreateInterface();
+    FindMapHud(map_)->CreateInterface();
     map_.HitTests.Add(CHitTestDesc());
     map_.UnitCapacity = 40;
     map_.Trade.ShipFade = 0.5f;
@@ -120,8 +121,8 @@ TEST_F(MapWorldOpsTest, StartValuesReservesAndTheLevelClear) {
     map_.SpreadTimer = 0.2f;
     map_.MapEffects.Add(new CEffect(1, "effect"));
     map_.Clear();
-    EXPECT_EQ(map_.HudControls.count, 0);
-    EXPECT_EQ(map_.HintButtons.count, 0);
+    EXPECT_EQ(FindMapHud(map_)->HudControls.count, 0);
+    EXPECT_EQ(FindMapHud(map_)->HintButtons.count, 0);
     EXPECT_EQ(map_.HitTests.count, 0);
     EXPECT_EQ(map_.MapEffects.count, 0);
     EXPECT_EQ(map_.UnitCapacity, 5);
@@ -136,19 +137,19 @@ TEST_F(MapWorldOpsTest, StartValuesReservesAndTheLevelClear) {
 TEST_F(MapWorldOpsTest, InterfaceControlsStartWithTheirFlags) {
     AddScience(29, 10);  // road tool 0 researched
     AddScience(15, 3);   // road tool 1 not yet
-    map_.CreateInterface();
-    ASSERT_EQ(map_.HudControls.count, 39);
-    ASSERT_EQ(map_.HintButtons.count, 8);
-    for (int32_t k : {0, 1, 2, 3, 27, 28, 38}) EXPECT_EQ(map_.GetControl(k)->enabled, 0) << k;
-    for (int32_t k : {4, 11, 38}) EXPECT_EQ(map_.GetControl(k)->visible, 0) << k;
-    EXPECT_EQ(map_.GetControl(5)->enabled, 1);
-    EXPECT_EQ(map_.GetControl(8)->enabled, 1);
-    EXPECT_EQ(map_.GetControl(9)->enabled, 0);
-    EXPECT_EQ(map_.GetControl(10)->enabled, 0);  // science 28 is missing
-    EXPECT_EQ(map_.GetControl(7)->tag, 1);
-    map_.CreateInterface();  // replaces the first set
-    EXPECT_EQ(map_.HudControls.count, 39);
-    EXPECT_EQ(map_.HintButtons.count, 8);
+    FindMapHud(map_)->CreateInterface();
+    ASSERT_EQ(FindMapHud(map_)->HudControls.count, 39);
+    ASSERT_EQ(FindMapHud(map_)->HintButtons.count, 8);
+    for (int32_t k : {0, 1, 2, 3, 27, 28, 38}) EXPECT_EQ(FindMapHud(map_)->GetControl(k)->enabled, 0) << k;
+    for (int32_t k : {4, 11, 38}) EXPECT_EQ(FindMapHud(map_)->GetControl(k)->visible, 0) << k;
+    EXPECT_EQ(FindMapHud(map_)->GetControl(5)->enabled, 1);
+    EXPECT_EQ(FindMapHud(map_)->GetControl(8)->enabled, 1);
+    EXPECT_EQ(FindMapHud(map_)->GetControl(9)->enabled, 0);
+    EXPECT_EQ(FindMapHud(map_)->GetControl(10)->enabled, 0);  // science 28 is missing
+    EXPECT_EQ(FindMapHud(map_)->GetControl(7)->tag, 1);
+    FindMapHud(map_)->CreateInterface();  // replaces the first set
+    EXPECT_EQ(FindMapHud(map_)->HudControls.count, 39);
+    EXPECT_EQ(FindMapHud(map_)->HintButtons.count, 8);
     EXPECT_EQ(map_.GetInterfaceSprite(0), -1);
 }
 

@@ -9,6 +9,7 @@
 #include "game/effects/text_effects.h"
 #include "game/scene/scene.h"
 #include "interaction/hud_tabs.h"
+#include "interaction/map_hud.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "tests/world/world_fixture.h"
@@ -163,7 +164,7 @@ TEST_F(WorldRulesTest, ResourceBarSlotsAndTabs) {
     for (int32_t k = 0; k < 17; ++k) EXPECT_EQ(ResourceHudSlot(k), slots[k]) << k;
 
     std::vector<CControl> controls(38);
-    for (CControl& c : controls) map_.HudControls.Add(&c);
+    for (CControl& c : controls) FindMapHud(map_)->HudControls.Add(&c);
     controls[6].tag = 0;
     controls[7].tag = 1;
     MakeResources({});
@@ -200,7 +201,7 @@ TEST_F(WorldRulesTest, ResourceBarSlotsAndTabs) {
     EXPECT_FALSE(controls[24].visible);
     EXPECT_TRUE(controls[37].visible);
     EXPECT_EQ(OnHudTabButton(nullptr), 1);
-    map_.HudControls.Clear();
+    FindMapHud(map_)->HudControls.Clear();
 }
 
 TEST_F(WorldRulesTest, ConditionNodesAndNamedStates) {

@@ -15,6 +15,7 @@
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit.h"
+#include "world/drawing/build_hints.h"
 #include "world/drawing/map_glow.h"
 #include "world/drawing/map_view.h"
 #include "world/drawing/view_colours.h"
@@ -97,13 +98,11 @@ void ViewDrawDragCursor(CMap& map, float alpha) {
 
 // Step 18: the HUD over everything.
 void ViewDrawHud(CMap& map, float alpha) {
-    for (int32_t k = 0; k < map.HudControls.count; ++k)
-        if (map.HudControls[k]) map.HudControls[k]->Draw(alpha);
-    map.DrawResourceBar(alpha);
+    CMapControlsHooks* controls = map.Controls();
+    if (controls) controls->DrawHudControls(alpha);
     if (map.CursorEffect) map.CursorEffect->Draw(alpha);
     ViewDrawEffects(map.ScreenEffects, alpha);
-    for (int32_t k = 0; k < map.HudControls.count; ++k)
-        if (map.HudControls[k]) map.HudControls[k]->DrawHint(alpha);
+    if (controls) controls->DrawHudHints(alpha);
     if (map.DraggedUnitId >= 0)
         if (CUnit* unit = map.FindUnit(map.DraggedUnitId)) unit->DrawDragged(alpha);
 }
@@ -115,8 +114,8 @@ void ViewDrawPlacementCost(CMap& map, float alpha) {
     TArray<CResource*> cost;
     map.GetLevelCost(map.PlacementDesc, 0, &builders, &cost, 1.0f);
     const CBuildingDesc* desc = map.GetBuildingDesc(map.PlacementDesc);
-    map.DrawPlacementBuildHint(alpha, g_pScene->mouseX + ScaleXInt(27), g_pScene->mouseY + ScaleYInt(32), builders,
-                               &cost, desc ? desc->GetNameText() : nullptr);
+    DrawPlacementBuildHint(map, alpha, g_pScene->mouseX + ScaleXInt(27), g_pScene->mouseY + ScaleYInt(32), builders,
+                           &cost, desc ? desc->GetNameText() : nullptr);
     for (int32_t k = 0; k < cost.count; ++k) delete cost[k];
     cost.Free();
 }
@@ -198,7 +197,7 @@ void CMap::Draw(float alpha) {
     ViewDrawQuests(*this, alpha);
 
     // 16 - 18. Interface, the action fields, the HUD.
-    DrawInterface(alpha);
+    if (CMapControlsHooks* controls = Controls()) controls->DrawHudFrame(alpha);
     HandOfGodAction = ActionTargetId = ActionCellCol = ActionCellRow = -1;
     ViewDrawHud(*this, alpha);
 

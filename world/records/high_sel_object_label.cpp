@@ -8,6 +8,7 @@
 #include "game/scene/scene.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/map_hud_controls.h"
 #include "world/records/high_sel_object_desc.h"
 #include "world/records/map_hit_test_desc.h"
 #include "world/scenery/tree.h"
@@ -120,7 +121,7 @@ void CMapHighSelObjectDesc::Draw(float alpha) {
         panelInnerHeight = h - 2 * ScaleYInt(8);
         panelInnerX = x + ScaleXInt(15);
         panelInnerY = y + ScaleYInt(8);
-        if (CControl* close = map.HintButtons.count > 0 ? map.HintButtons[0] : nullptr) {
+        if (CControl* close = MapHintButton(map, 0)) {
             close->visible = 1;
             close->x = x + u - close->width - ScaleXInt(5);
             close->y = y;

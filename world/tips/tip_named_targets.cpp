@@ -13,6 +13,7 @@
 #include "settlement/buildings/building_types.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/map_hud_controls.h"
 #include "world/records/resource.h"
 
 namespace {
@@ -97,9 +98,7 @@ void RunNamedTipSetUp(CTipDesc& tip) {
     };
     // The buttons these tips light (clear, upgrade, repair, alarm) are the selected building's
     // hint-panel buttons, the same ones the tip's click is handed to.
-    auto panelButton = [&](int32_t index) -> const CControl* {
-        return index >= 0 && index < map.HintButtons.count ? map.HintButtons[index] : nullptr;
-    };
+    auto panelButton = [&](int32_t index) -> const CControl* { return MapHintButton(map, index); };
     auto zoneAroundControl = [&](int32_t index) {
         const CControl* c = panelButton(index);
         if (c)

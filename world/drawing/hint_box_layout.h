@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-// What every hint box and cost panel shares (interaction/hint_boxes.cpp).
+// What every hint box and cost panel shares (world/drawing/hint_box_layout.cpp).
 
 // The alpha bits of a box's texts: trunc(255 x alpha^2), so that the content fades faster than
 // its frame.

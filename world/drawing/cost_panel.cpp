@@ -1,5 +1,5 @@
 // The title and cost row shared by the build, placement and upgrade panels.
-#include "interaction/cost_panel.h"
+#include "world/drawing/cost_panel.h"
 
 #include <cmath>
 
@@ -7,8 +7,8 @@
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
-#include "interaction/hint_box_layout.h"
 #include "settlement/units/unit_desc.h"
+#include "world/drawing/hint_box_layout.h"
 #include "world/map.h"
 #include "world/records/resource.h"
 

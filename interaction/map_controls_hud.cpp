@@ -1,0 +1,19 @@
+// What the world asks of the HUD, handed to the controls' CMapHud.
+#include "interaction/map_controls.h"
+
+CControl* CMapControls::HudControl(int32_t index) { return hud_.GetControl(index); }
+
+CControl* CMapControls::HintButton(int32_t index) { return hud_.GetHintButton(index); }
+
+// A second build replaces the first.
+void CMapControls::RebuildHud() { hud_.CreateInterface(); }
+
+void CMapControls::ClearHud() { hud_.Clear(); }
+
+void CMapControls::UpdateHud(float dt) { hud_.Update(dt); }
+
+void CMapControls::DrawHudFrame(float alpha) { hud_.DrawInterface(alpha); }
+
+void CMapControls::DrawHudControls(float alpha) { hud_.DrawControls(alpha); }
+
+void CMapControls::DrawHudHints(float alpha) { hud_.DrawHints(alpha); }
