@@ -60,7 +60,7 @@ TextbookResult TextbookSearch(const uint8_t* grid, int32_t mode, int32_t w, int3
     std::vector<int32_t> cost(n, INT32_MAX);
     std::vector<uint8_t> closed(n, 0);
     using Entry = std::pair<int32_t, int32_t>;  // F, index
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
     const int32_t start = s.x + w * s.y, goal = g.x + w * g.y;
     cost[static_cast<size_t>(start)] = 0;
     open.push({heuristic(s.x, s.y), start});

@@ -46,15 +46,17 @@ void ConnectTips() {
     };
     tips.takeHandOfGod = [] {
         if (!g_pMap) return;
-        g_pMap->ResetMouseAction();
-        g_pMap->MouseMode = 2;
+        if (CMapControlsHooks* controls = g_pMap->Controls()) controls->ResetMouseAction();
+        g_pMap->MouseMode = MouseMode::HandOfGod;
     };
     tips.startPlacement = StartTipPlacement;
     tips.isStepDone = [](const char* tipName, CBuilding* target) {
-        return !g_pMap || g_pMap->IsTutorialStepDone(tipName, target) ? 1 : 0;
+        CMapControlsHooks* controls = g_pMap ? g_pMap->Controls() : nullptr;
+        return !controls || controls->IsTutorialStepDone(tipName, target) ? 1 : 0;
     };
     tips.isTutorialClick = [](const char* tipName, int32_t release, int32_t code, int32_t position, CBuilding* target) {
-        return g_pMap ? g_pMap->IsTutorialClick(tipName, release, code, position, target) : 0;
+        CMapControlsHooks* controls = g_pMap ? g_pMap->Controls() : nullptr;
+        return controls ? controls->IsTutorialClick(tipName, release, code, position, target) : 0;
     };
     tips.setUpNamed = RunNamedTipSetUp;
     tips.actNamed = RunNamedTipAction;

@@ -14,6 +14,7 @@
 #include "world/map_stats.h"
 #include "world/map_tip_timers.h"
 #include "world/map_trade.h"
+#include "world/mouse_mode.h"
 #include "world/paths/pass_grids.h"
 #include "world/records/hit_test_desc.h"
 
@@ -282,6 +283,11 @@ public:
     // --- World events, meteors, unlocks and warnings (map_events.cpp, map_warnings.cpp) ---
     void OnEvent(int32_t event);
     void DropMeteor();
+    // A meteor's fall has ended on that cell: dust, and on a free open cell a finished meteor stone
+    // (map_meteor_spawn.cpp).
+    virtual void MeteorImpact(int32_t col, int32_t row);
+    // Finished special objects on free open cells, out of view first; fewer when cells run out.
+    void SpawnObjectsAwayFromView(int32_t count);
     void UnlockBuildingGroup(int32_t scienceId);
     void AddPopulation(int32_t amount, int32_t kind, int32_t index);
     static int32_t GetPopulationMax() { return 2000; }
@@ -392,22 +398,6 @@ public:
     // kinds the shop has shown lose their marks.
     int32_t HasNewBuildings();
 
-    // --- The world's mouse and key input (interaction/map_*.cpp) ---
-    // Placement of a building kind starts under the pointer: the footprint follows it and a left
-    // release puts it down.
-    void StartPlacement(int32_t descIndex);
-    // The footprint under a map position (centred for type code 9 unless told not to), its test
-    // and its tags.
-    void MovePlacement(int32_t mapX, int32_t mapY, int32_t centre);
-    void ClearPlacementTags();
-    // The two steps a left release in placement mode or with a villager in the hand takes.
-    void ReleasePlacement(int32_t x, int32_t y);
-    void DropDraggedUnit(int32_t x, int32_t y);
-    // Moves the camera by a pointer step and gives the view its fling.
-    void ScrollStep(float dx, float dy);
-    // A left release ends the drag-scroll: the last pointer step once more unless the camera glides.
-    void EndDragScroll();
-
     // --- Highlights of map objects (map_highlights.cpp): a tree (kind 6) or a map object or
     // cell (kind 7); a tree or a bare cell only on an open cell ---
     // The pointer hovers the object; a selected highlight stays as it is.
@@ -473,35 +463,11 @@ public:
     // entrance pair; 1 found, 0 with the outputs untouched. The first argument is not read.
     int32_t FindBuildingWithFreePlace(int32_t unused, int32_t* siteId, Point2i* cell1, Point2i* sub1, Point2i* cell2,
                                       Point2i* sub2);
-    // --- The placement ghost (interaction/placement_preview.cpp) ---
-    // The footprint and pictures of what is placed or carried, tinted by the test of the spot and,
-    // for a new building, its cost; drawn once a frame.
-    void DrawPlacementPreview(float alpha);
-
-    // --- The cursor's kind and act hint (interaction/map_cursor_hint.cpp) ---
-    // The cursor's kind for the mouse mode and the act under the pointer, and beside the pointer
-    // the act's name and price, in a frame at the map's alpha.
-    void UpdateCursorHint(float alpha);
-
-    // --- Mouse acts paid in mana (interaction/map_action_cost.cpp, interaction/map_mouse_action.cpp,
-    // interaction/map_hand_of_god.cpp) ---
-    // The mana price of the act the mouse mode would perform on its target, in whole points. With
-    // a list (emptied first), the two gathering acts append what they would give as new items the
-    // caller deletes.
-    int32_t GetActionCost(TArray<CResource*>* gains);
+    // --- The mana the player's mouse acts are paid in ---
     // The mana an act may spend: the bar's value while it still shows more than is left, so that
     // neither a stale bar nor mana not yet shown pays for an act.
     float GetSpendableMana() const { return ShownMana < Mana ? ShownMana : Mana; }
     bool CanPayMana(int32_t cost) const { return !(GetSpendableMana() < static_cast<float>(cost)); }
-    // The act of the mouse mode on the target the release or the pointer left: take up, demolish,
-    // the hand's sub-action or the spell, each paid first.
-    void ApplyMouseAction();
-
-    // --- Objects the world places by itself (interaction/map_meteor_spawn.cpp) ---
-    // A meteor's fall has ended on that cell: dust, and on a free open cell a finished meteor stone.
-    virtual void MeteorImpact(int32_t col, int32_t row);
-    // Finished special objects on free open cells, out of view first; fewer when cells run out.
-    void SpawnObjectsAwayFromView(int32_t count);
 
     // --- The building shop's lists (map_build_tabs.cpp) ---
     // Empties the list and fills it with the description indexes a shop tab shows: tab 0 every
@@ -510,17 +476,10 @@ public:
     // 1 when a kind of the category tab 1 to 4 is new; 0 for any other tab.
     int32_t HasNewBuildingsInTab(int32_t tab);
 
-    // --- What the tutorial tips ask of the world (interaction/map_tutorial_hooks.cpp) ---
-    // 1 when the click (release 0 for a press, 1 for a release) is the one the tip's step asks for.
-    virtual int32_t IsTutorialClick(const char* tipName, int32_t release, int32_t code, int32_t position,
-                                    CBuilding* target);
-    // 1 when the world's condition for the tip's step holds.
-    virtual int32_t IsTutorialStepDone(const char* tipName, CBuilding* target);
     // Counts a found object of the key (made with the picture when new) and announces it; the
     // new count, 0 for an empty key. A new key without a picture is counted silently
     // (map_found_object.cpp).
     virtual int32_t ShowFoundObject(const char* key, const char* picture);
-    virtual void ResetMouseAction();
 
     // --- Screen-scaled frames, the scene fonts of the rising texts and cards and of the resource rows ---
     HintPictureSlots hintPictures;
@@ -604,7 +563,7 @@ public:
     CParticleEffect* CursorEffect = nullptr;
     CEffect* PlacementEffect = nullptr;
     int32_t RoadTool = -1;
-    int32_t MouseMode = -1;
+    ::MouseMode MouseMode = ::MouseMode::None;
     int32_t HandOfGodAction = 0;
     int32_t ActionTargetId = -1;
     int32_t ActionCellCol = 0;

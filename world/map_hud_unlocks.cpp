@@ -27,7 +27,7 @@ constexpr HudRoadTool kHudRoadTools[3] = {{8, 29, "STONE_ROAD"}, {9, 15, "WOOD_R
 constexpr int32_t kHudFirstRoadControl = 8, kHudLastRoadControl = 11;
 // God powers: hand of god, move and destroy, and the mouse mode each stands for.
 constexpr int32_t kHudGodControls[3] = {1, 2, 3};
-constexpr int32_t kHudGodModes[3] = {2, 0, 1};
+constexpr MouseMode kHudGodModes[3] = {MouseMode::HandOfGod, MouseMode::Move, MouseMode::Destroy};
 
 // Fireworks and a bang over the control's centre.
 void HudSalute(CMap& map, const CControl& control) {

@@ -53,7 +53,7 @@ void ResetViewFields(CMap& m) {
     m.PointedUnitId = m.PressPointedUnitId = -1;
     m.DraggedUnitId = -1;
     m.RoadTool = -1;
-    m.MouseMode = -1;
+    m.MouseMode = MouseMode::None;
     m.HandOfGodAction = 0;
     m.ActionTargetId = -1;
     m.ActionCellCol = 0;

@@ -79,8 +79,8 @@ CQuest* BuildingsQuest(CMap& map, int32_t id) { return map.FindQuestById(id); }
 void BuildingsFadeAway(CMap& map, int32_t buildingId) {
     CBuilding* b = map.FindBuilding(buildingId);
     if (!b) return;
-    b->FadeOut = 1;
-    if (b->Alpha <= 0.0f) b->PendingRemoval = 1;
+    b->StartFadeOut();
+    if (b->GetAlpha() <= 0.0f) b->PendingRemoval = 1;
 }
 
 // The obelisk's crystal glow rises once from the last sub-cell of its origin cell.
@@ -104,7 +104,7 @@ void BuildingsQuest132(CMap& map, float dt, int32_t obeliskId) {
     if (!quest) return;
     if (quest->IsFinished) {
         CBuilding* obelisk = map.FindBuilding(obeliskId);
-        if (obelisk && !obelisk->FadeOut) BuildingsObeliskGlow(map, *obelisk);
+        if (obelisk && !obelisk->IsFadingOut()) BuildingsObeliskGlow(map, *obelisk);
         BuildingsFadeAway(map, obeliskId);
         return;
     }

@@ -99,7 +99,7 @@ void LateQuests(CMap& map, float dt) {
 void LateCursorEffect(CMap& map, float dt) {
     CParticleEffect* effect = map.CursorEffect;
     if (!effect) return;
-    effect->emitDuration = map.MouseMode >= 0 ? effect->elapsed + 2.0f * dt : effect->elapsed;
+    effect->emitDuration = map.MouseMode != MouseMode::None ? effect->elapsed + 2.0f * dt : effect->elapsed;
     int32_t x = 0, y = 0;
     LatePointer(&x, &y);
     effect->x = static_cast<float>(x) + 30.0f * static_cast<float>(ScreenScaleWidth()) / 1024.0f;
@@ -146,7 +146,7 @@ void WorldStepPointerEffects(CMap& map, float dt) {
         map.MapEffects.Add(map.PlacementEffect);
         map.PlacementEffect = nullptr;
     }
-    if (map.MouseMode >= 0 && !map.CursorEffect)
+    if (map.MouseMode != MouseMode::None && !map.CursorEffect)
         map.CursorEffect = new CParticleEffect(0, 0.0f, 0.0f, 1.0f, "data\\effect\\Hand_MagicReady.pyro");
 }
 

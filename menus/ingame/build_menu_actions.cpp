@@ -8,6 +8,7 @@
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
 #include "interaction/hint_boxes.h"
+#include "interaction/map_controls.h"
 #include "interaction/shop_hint.h"
 #include "menus/ingame/build_menu.h"
 #include "settlement/buildings/building_desc.h"
@@ -24,7 +25,7 @@ CBuildMenu* FindShop() { return g_pScene ? static_cast<CBuildMenu*>(g_pScene->Fi
 
 // A placement under way ends: its footprint tags go and nothing is placed or carried.
 void ShopEndPlacement(CMap& map) {
-    map.ClearPlacementTags();
+    ControlsOf(map).ClearPlacementTags();
     map.MovedBuildingId = -1;
     map.PlacementDesc = -1;
     map.RoadStartCol = map.RoadStartRow = -1;

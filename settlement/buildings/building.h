@@ -104,6 +104,14 @@ public:
     void PlaySelectSound(int32_t x, int32_t y) const;
     int32_t GetWorkerCount() const { return Workers.count; }
     int32_t GetBuilderCount() const { return Builders.count; }
+    // The map position of the plot's centre.
+    Vector2f GetCenter() const { return {CenterX, CenterY}; }
+    // The work done on the current level when its construction (or repair) started.
+    float GetProgressStart() const { return ProgressStart; }
+    // The builders' dust along the sides of the site, and the finishing dust of the last completed
+    // construction or placement.
+    const TArray<CEffect*>& GetSiteEffects() const { return SiteEffects; }
+    const TArray<CEffect*>& GetDoneEffects() const { return DoneEffects; }
 
     // --- Workers (building_workers.cpp) ---
     // Built, linked where it must be, not burning and not damaged.
@@ -264,6 +272,12 @@ public:
     const CBuildingLevelDesc* LookUpLevelForDraw();
     // This frame's hit-test record of the kind.
     void RegisterHitRecord(int32_t kind);
+    // A new frame: no draw pass has drawn it yet.
+    void ResetDrawnPasses() { DrawnMain = DrawnBody = DrawnBase = 0; }
+    // Its fade: it fades out (to be removed) once asked, else fades in to 1.
+    float GetAlpha() const { return Alpha; }
+    void StartFadeOut() { FadeOut = 1; }
+    bool IsFadingOut() const { return FadeOut != 0; }
 
     // --- Drawing on the body (building_draw.cpp, building_overlays.cpp) ---
     // The worker icons over it; raised over the work spots of a workshop.
@@ -289,7 +303,6 @@ public:
     int32_t Col = -1, Row = -1;  // the plot's origin cell
     int32_t Id = 0;
     int32_t Level = 0;
-    float CenterX = 0.0f, CenterY = 0.0f;  // map position of the plot's centre
     float AnchorX = 0.0f, AnchorY = 0.0f;  // where the pictures stand: the plot's front tip
     int32_t SpriteOffsetX = 0, SpriteOffsetY = 0;
     CConditionDesc* Condition = nullptr;  // its own copy of the kind's condition
@@ -297,17 +310,13 @@ public:
 
     // Construction
     float Progress = 0.0f;  // work done on the current level
-    float ProgressStart = 0.0f;
     TArray<int32_t> Builders;
-    TArray<CEffect*> SiteEffects;
-    TArray<CEffect*> DoneEffects;
 
     // Work
     TArray<int32_t> Workers;  // residents of a dwelling
     int32_t Connection = -1;  // -1 not computed or not needed, 0 not linked, 1 road, 2 stone road
     float RunAnimTime = 0.0f, WorkerAnimTime = 0.0f;
     float RunAnimAlpha = 0.0f, WorkerAnimAlpha = 0.0f;
-    TArray<CTheatreWorkAnimFactorDesc*> AnimFactors;  // type code 37: one per worker animation
     TArray<CResource*> HeldResources;
 
     // Fire and damage
@@ -336,8 +345,20 @@ public:
     float HoverTime = 0.0f;
     float TooltipAlpha = 0.0f;
     int32_t TooltipX = -1, TooltipY = -1;
+    int32_t BlockedAreaFlag = 0;
+    int32_t DrawnMain = 0;  // the main pass drew it this frame
+
+private:
+    // The construction of the current level starts again from progress; villagers on the plot
+    // step off it.
+    void RestartConstruction(float progress);
+
+    float CenterX = 0.0f, CenterY = 0.0f;  // map position of the plot's centre
+    float ProgressStart = 0.0f;
+    TArray<CEffect*> SiteEffects;
+    TArray<CEffect*> DoneEffects;
+    TArray<CTheatreWorkAnimFactorDesc*> AnimFactors;  // type code 37: one per worker animation
     float Alpha = 1.0f;
     int32_t FadeOut = 0;
-    int32_t BlockedAreaFlag = 0;
-    int32_t DrawnMain = 0, DrawnBody = 0, DrawnBase = 0;
+    int32_t DrawnBody = 0, DrawnBase = 0;  // the body and base passes drew it this frame
 };

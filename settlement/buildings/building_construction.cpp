@@ -29,7 +29,7 @@ bool DoneHasNoDust(int32_t type) {
 }
 
 // Dust over every plot cell, each pre-run a random number of hundredths, and a sound there.
-void DoneSpawnDust(CBuilding& b, int32_t pw, int32_t ph) {
+void DoneSpawnDust(const CBuilding& b, int32_t pw, int32_t ph, TArray<CEffect*>& dust) {
     const Point2i farCell = g_pMap->OffsetCell(b.Col, b.Row, pw - 1, ph - 1);
     const Vector2f far = g_pMap->CellToScreen(farCell.x, farCell.y);
     const Vector2f tip = b.GetFrontTip();
@@ -38,13 +38,13 @@ void DoneSpawnDust(CBuilding& b, int32_t pw, int32_t ph) {
             const Point2i cell = g_pMap->OffsetCell(b.Col, b.Row, i, j);
             const Vector2f p = g_pMap->CellToScreen(cell.x, cell.y);
             const float emit = 1.5f + static_cast<float>(RandomStep(g_randomSeed)) / 32768.0f;
-            auto* dust =
+            auto* puff =
                 new CParticleEffect(1, p.x - far.x, p.y - far.y, emit, g_particleSlots[kPyroConstructionComplete]);
-            dust->offsetX = tip.x;
-            dust->offsetY = tip.y;
+            puff->offsetX = tip.x;
+            puff->offsetY = tip.y;
             const int32_t runs = (RandomStep(g_randomSeed) * 6) >> 15;
-            for (int32_t k = 0; k < runs; ++k) dust->Update(0.01f);
-            b.DoneEffects.Add(dust);
+            for (int32_t k = 0; k < runs; ++k) puff->Update(0.01f);
+            dust.Add(puff);
             if (g_pMusicManager)
                 g_pMusicManager->PlaySoundAtPoint("effect_build_done", static_cast<int32_t>(p.x + g_pMap->CameraX),
                                                   static_cast<int32_t>(p.y + g_pMap->CameraY));
@@ -179,7 +179,7 @@ void CBuilding::OnConstructionDone() {
     CBuildingDesc* desc = GetDesc();
     if (!desc || !g_pMap) return;
     const int32_t type = desc->TypeCode, pw = desc->PlotWidth, ph = desc->PlotHeight;
-    if (!DoneHasNoDust(type)) DoneSpawnDust(*this, pw, ph);
+    if (!DoneHasNoDust(type)) DoneSpawnDust(*this, pw, ph, DoneEffects);
 
     if (IsSchoolType(type)) DoneUnlockButton(g_pMap->ScienceButtonUnlocked, "MENU_SCIENCE_BUTTON");
     if (type == BuildingType::Market) DoneUnlockButton(g_pMap->MarketButtonUnlocked, "MENU_MARKET_BUTTON");

@@ -20,16 +20,16 @@ bool DrawCountsAsScenery(int32_t type) {
 }
 
 // Every worker part of the level on its channel: the theatre's performers each on their own phase.
-void DrawWorkerParts(const CBuilding& building, const CBuildingLevelDesc& level, int32_t type,
-                     const BuildingPassLook& look, float bw, float bh, bool bodyPass) {
+void DrawWorkerParts(const CBuilding& building, const TArray<CTheatreWorkAnimFactorDesc*>& factors,
+                     const CBuildingLevelDesc& level, int32_t type, const BuildingPassLook& look, float bw, float bh,
+                     bool bodyPass) {
     for (int32_t i = 0; i < level.WorkerAnimations.count; ++i) {
         const CBuildingAnimation* part = level.WorkerAnimations[i];
         if (!part) continue;
         BuildingPartDraw how;
         how.bodyPass = bodyPass;
         if (type == BuildingType::Theatre) {
-            const CTheatreWorkAnimFactorDesc* factor =
-                i < building.AnimFactors.count ? building.AnimFactors[i] : nullptr;
+            const CTheatreWorkAnimFactorDesc* factor = i < factors.count ? factors[i] : nullptr;
             if (!factor || !(factor->Strength > 0.0f)) continue;
             how.clock = factor->Phase;
             how.intensity = factor->Strength;
@@ -104,7 +104,7 @@ int32_t CBuilding::Draw(float alpha) {
                 how.intensity = RunAnimAlpha;
                 BuildingDrawPart(*this, look, *level->RunAnimations[i], bw, bh, how);
             }
-            DrawWorkerParts(*this, *level, type, look, bw, bh, false);
+            DrawWorkerParts(*this, AnimFactors, *level, type, look, bw, bh, false);
         }
         DrawIconRow(look, body, false);
     }
@@ -173,6 +173,6 @@ int32_t CBuilding::DrawBody(float alpha) {
         how.bodyPass = true;
         BuildingDrawPart(*this, look, *level->RunAnimations[i], bw, bh, how);
     }
-    DrawWorkerParts(*this, *level, desc->TypeCode, look, bw, bh, true);
+    DrawWorkerParts(*this, AnimFactors, *level, desc->TypeCode, look, bw, bh, true);
     return 1;
 }

@@ -21,8 +21,8 @@ constexpr int32_t kSiteRightDust[3] = {kPyroRepairDustRight2, kPyroRepairDustRig
 constexpr float kSiteFellShake = 2.0f;
 constexpr float kSiteLastLieTime = 1.0f;
 
-void SiteAddDust(CBuilding& b, float x, float y, int32_t slot) {
-    b.SiteEffects.Add(new CParticleEffect(1, x, y, 1.0f, g_particleSlots[slot]));
+void SiteAddDust(TArray<CEffect*>& dust, float x, float y, int32_t slot) {
+    dust.Add(new CParticleEffect(1, x, y, 1.0f, g_particleSlots[slot]));
 }
 
 // Visits one ring cell: a cell of the zone's tag is opened; 1 when it was.
@@ -53,14 +53,14 @@ void CBuilding::CreateSiteEffects() {
     const float dx = (origin.x - farCentre.x) / 2.0f, dy = (origin.y - farCentre.y) / 2.0f;
     const int32_t larger = pw > ph ? pw : ph;
     if (pw == 1 && ph == 1)
-        SiteAddDust(*this, dx, dy - H / 2.0f, kPyroRepairDustCenter1);
+        SiteAddDust(SiteEffects, dx, dy - H / 2.0f, kPyroRepairDustCenter1);
     else if (larger >= 2 && larger <= 4)
-        SiteAddDust(*this, dx, dy - H / 2.0f, kSiteCentreDust[larger - 2]);
+        SiteAddDust(SiteEffects, dx, dy - H / 2.0f, kSiteCentreDust[larger - 2]);
     if (pw >= 2 && pw <= 4)
-        SiteAddDust(*this, -static_cast<float>(pw) * W / 4.0f, -static_cast<float>(pw + 1) * H / 4.0f,
+        SiteAddDust(SiteEffects, -static_cast<float>(pw) * W / 4.0f, -static_cast<float>(pw + 1) * H / 4.0f,
                     kSiteLeftDust[pw - 2]);
     if (ph >= 2 && ph <= 4)
-        SiteAddDust(*this, static_cast<float>(ph) * W / 4.0f, -static_cast<float>(ph + 1) * H / 4.0f,
+        SiteAddDust(SiteEffects, static_cast<float>(ph) * W / 4.0f, -static_cast<float>(ph + 1) * H / 4.0f,
                     kSiteRightDust[ph - 2]);
 }
 

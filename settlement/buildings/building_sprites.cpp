@@ -43,7 +43,7 @@ uint32_t BuildingGrey(int32_t g) {
 
 BuildingPassLook BuildingLookOf(const CBuilding& building, float alpha) {
     BuildingPassLook look;
-    look.a = building.Alpha * alpha;
+    look.a = building.GetAlpha() * alpha;
     look.alphaByte = BuildingByte(look.a * 255.0f);
     if (building.FireLevel > 0.0f)
         look.d =

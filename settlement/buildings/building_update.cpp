@@ -99,10 +99,10 @@ void UpdateHoverHint(CBuilding& b, float dt) {
 }
 
 // The theatre's performers: one record per worker animation of the level.
-void UpdateTheatre(CBuilding& b, const CBuildingLevelDesc& level, float dt) {
-    while (b.AnimFactors.count < level.WorkerAnimations.count) b.AnimFactors.Add(new CTheatreWorkAnimFactorDesc());
-    for (int32_t k = 0; k < b.AnimFactors.count; ++k)
-        if (b.AnimFactors[k]) b.AnimFactors[k]->Advance(dt);
+void UpdateTheatre(TArray<CTheatreWorkAnimFactorDesc*>& factors, const CBuildingLevelDesc& level, float dt) {
+    while (factors.count < level.WorkerAnimations.count) factors.Add(new CTheatreWorkAnimFactorDesc());
+    for (int32_t k = 0; k < factors.count; ++k)
+        if (factors[k]) factors[k]->Advance(dt);
 }
 
 // Builders no longer at this site (gone, of another profession, sent elsewhere) are dropped.
@@ -135,12 +135,12 @@ void UpdateScienceFound(const CBuilding& b, float before, float after) {
 // The dust runs on two steps past its own clock while the builders work, and stops emitting when
 // they stop.
 void UpdateSiteDust(CBuilding& b, float power, float dt) {
-    if (power > 0.0f && b.SiteEffects.count == 0) {
+    if (power > 0.0f && b.GetSiteEffects().count == 0) {
         b.CreateSiteEffects();
         return;
     }
-    for (int32_t k = 0; k < b.SiteEffects.count; ++k) {
-        auto* dust = dynamic_cast<CParticleEffect*>(b.SiteEffects[k]);
+    for (int32_t k = 0; k < b.GetSiteEffects().count; ++k) {
+        auto* dust = dynamic_cast<CParticleEffect*>(b.GetSiteEffects()[k]);
         if (dust) dust->emitDuration = power > 0.0f ? dust->elapsed + 2.0f * dt : dust->elapsed;
     }
 }
@@ -304,7 +304,7 @@ int32_t CBuilding::Update(float dt) {
         }
     }
     if (const CBuildingLevelDesc* level = desc ? desc->GetLevelDesc(Level) : nullptr) {
-        if (desc->TypeCode == BuildingType::Theatre) UpdateTheatre(*this, *level, dt);
+        if (desc->TypeCode == BuildingType::Theatre) UpdateTheatre(AnimFactors, *level, dt);
         if (IsBuilt() || Level > 0)
             for (int32_t k = 0; k < level->Production.count; ++k)
                 if (level->Production[k])

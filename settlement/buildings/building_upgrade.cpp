@@ -42,16 +42,16 @@ void UpgradePay(const CBuilding& b, int32_t level, float factor) {
                          static_cast<int32_t>(static_cast<float>(y) - g_pMap->CameraY), b.DescIndex, level, factor);
 }
 
-void UpgradeRestart(CBuilding& b, float progress) {
-    b.Progress = b.ProgressStart = progress;
-    g_pMap->PushUnitsOut(b.Col, b.Row, b.GetPlotWidth(), b.GetPlotHeight());
-}
-
 float UpgradeRepairProgress(const CBuilding& b) {
     const CBuildingLevelDesc* level = b.GetLevelDesc();
     return level ? kUpgradeRepairStart * level->Work : b.Progress;
 }
 }  // namespace
+
+void CBuilding::RestartConstruction(float progress) {
+    Progress = ProgressStart = progress;
+    g_pMap->PushUnitsOut(Col, Row, GetPlotWidth(), GetPlotHeight());
+}
 
 int32_t CBuilding::CanUpgrade() const {
     if (FireLevel > 0.0f || IsDamaged()) return 0;
@@ -69,7 +69,7 @@ void CBuilding::Upgrade(int32_t free) {
     if (free) {
         if (!HasNextLevel()) return;
         ++Level;
-        UpgradeRestart(*this, 0.0f);
+        RestartConstruction(0.0f);
         return;
     }
     const bool forced = UpgradeIsForced();
@@ -78,7 +78,7 @@ void CBuilding::Upgrade(int32_t free) {
     if (!g_pMap->CanAffordBuildingLevel(DescIndex, Level + 1, kUpgradeCost) && !forced) return;
     ++Level;
     UpgradePay(*this, Level, kUpgradeCost);
-    UpgradeRestart(*this, 0.0f);
+    RestartConstruction(0.0f);
     g_pMap->AssignIdleWorkers(Id);
 }
 
@@ -86,7 +86,7 @@ void CBuilding::Repair(int32_t free) {
     if (!IsDamaged() || !g_pMap) return;
     if (free) {
         Damaged = 0;
-        UpgradeRestart(*this, UpgradeRepairProgress(*this));
+        RestartConstruction(UpgradeRepairProgress(*this));
         g_pMap->OnEvent(kMapEventRepaired);
         return;
     }
@@ -94,7 +94,7 @@ void CBuilding::Repair(int32_t free) {
     if (!g_pMap->CanAffordBuildingLevel(DescIndex, Level, kUpgradeRepairCost) && !forced) return;
     UpgradePay(*this, Level, kUpgradeRepairCost);
     Damaged = 0;
-    UpgradeRestart(*this, UpgradeRepairProgress(*this));
+    RestartConstruction(UpgradeRepairProgress(*this));
     g_pMap->AssignIdleWorkers(Id);
     g_pMap->OnEvent(kMapEventRepaired);
 }

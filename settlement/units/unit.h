@@ -165,10 +165,11 @@ public:
     // Takes from the first entry of the kind; what is left (0 without an entry).
     float TakeCarried(int32_t kind, float amount);
 
-    // Standing in the swamp
-    int32_t InSwamp = 0;
-    float SinkDepth = 0.0f;
-    float BobPhase = 0.0f;
+    // Standing in the swamp: sinking in and bobbing.
+    bool IsInSwamp() const { return InSwamp != 0; }
+    float GetSinkDepth() const { return SinkDepth; }
+    float GetBobPhase() const { return BobPhase; }
+
     // The information panel's rectangle while selected, screen pixels.
     int32_t PanelWidth = 0, PanelHeight = 0, PanelX = 0, PanelY = 0;
     // A half-second disappearance while it is moved elsewhere.
@@ -201,7 +202,6 @@ public:
     int32_t StepPending = 0;  // the job step waits to be carried out
     float JobTimer = 360.0f;  // runs only in jobs 0 and 1
     int32_t FireBuildingId = -1;
-    int32_t SpareBuildingId = -1;
     // The place it works at or faces.
     int32_t PlaceCol = -1, PlaceRow = -1, PlaceSubCol = -1, PlaceSubRow = -1;
     int32_t Reserved[4] = {-1, -1, -1, -1};  // saved and loaded only
@@ -231,6 +231,15 @@ public:
     int32_t Removed = 0;  // the villager has left the world
     float PrevX = 0.0f, PrevY = 0.0f;
     float X = 0.0f, Y = 0.0f;
+
+private:
+    // The saved record's field tables (unit_save.cpp).
+    friend struct UnitSaveLayout;
+
+    int32_t InSwamp = 0;
+    float SinkDepth = 0.0f;
+    float BobPhase = 0.0f;
+    int32_t SpareBuildingId = -1;  // saved and loaded only
 };
 
 // The direction of a step counted along the down-right (dx) and down-left (dy) axes: 0 and 4 up

@@ -69,9 +69,9 @@ float UnitHintPictureHeight(const CUnit& unit) {
 }  // namespace
 
 std::u16string UnitHintPercent(const CBuilding& site) {
-    float span = site.GetLevelWork() - site.ProgressStart;
+    float span = site.GetLevelWork() - site.GetProgressStart();
     if (span < 1.0f) span = 1.0f;
-    const float v = 100.0f * (site.Progress - site.ProgressStart) / span;
+    const float v = 100.0f * (site.Progress - site.GetProgressStart()) / span;
     const int32_t n = !(v > 0.0f) ? 0 : (v >= 100.0f ? 100 : static_cast<int32_t>(v));
     std::u16string out = u" ";
     for (char c : std::to_string(n)) out += static_cast<char16_t>(c);

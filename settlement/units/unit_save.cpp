@@ -12,12 +12,6 @@
 #include "world/records/resource.h"
 
 namespace {
-// An int field and the width it is saved in.
-struct UnitSaveField {
-    int32_t CUnit::*field;
-    int32_t width;
-};
-
 // The place a loaded villager stands on; a sub-cell outside the cell counts as taken.
 bool UnitSaveSubFree(const CMapEllement& cell, int32_t a, int32_t b) {
     const int32_t n = g_pMap->InnerCount;
@@ -25,40 +19,50 @@ bool UnitSaveSubFree(const CMapEllement& cell, int32_t a, int32_t b) {
 }
 }  // namespace
 
+// The record's field tables. A friend of the villager, so that they name its private fields too.
+struct UnitSaveLayout {
+    // An int field and the width it is saved in.
+    struct Field {
+        int32_t CUnit::*field;
+        int32_t width;
+    };
+    // Fields 1 to 22 and 29 to 36 of the record, with the widths they are saved in; fields 23 to 26
+    // are the reserved words, 27 and 28 the direction and the action (an enum), read and written alone.
+    static constexpr Field kHead[] = {{&CUnit::FirstName, 1},
+                                      {&CUnit::Surname, 1},
+                                      {&CUnit::Id, 2},
+                                      {&CUnit::Col, 1},
+                                      {&CUnit::Row, 1},
+                                      {&CUnit::Removed, 1},
+                                      {&CUnit::StatusText, 1},
+                                      {&CUnit::Strolling, 1},
+                                      {&CUnit::PartnerId, 2},
+                                      {&CUnit::TalkSide, 1},
+                                      {&CUnit::TalkBubble, 1},
+                                      {&CUnit::HomeBuildingId, 2},
+                                      {&CUnit::WorkBuildingId, 2},
+                                      {&CUnit::Job, 1},
+                                      {&CUnit::Phase, 1},
+                                      {&CUnit::StepPending, 1},
+                                      {&CUnit::FireBuildingId, 2},
+                                      {&CUnit::SpareBuildingId, 2},
+                                      {&CUnit::PlaceCol, 1},
+                                      {&CUnit::PlaceRow, 1},
+                                      {&CUnit::PlaceSubCol, 1},
+                                      {&CUnit::PlaceSubRow, 1}};
+    static constexpr Field kMiddle[] = {{&CUnit::ActionCycles, 2},  {&CUnit::OverlayDirection, 1},
+                                        {&CUnit::OverlayAction, 1}, {&CUnit::OverlayCycles, 2},
+                                        {&CUnit::TargetCol, 1},     {&CUnit::TargetRow, 1},
+                                        {&CUnit::TargetSubCol, 1},  {&CUnit::TargetSubRow, 1}};
+    static constexpr float CUnit::*kFloats[] = {&CUnit::BubbleAlpha,   &CUnit::Visibility,  &CUnit::JobTimer,
+                                                &CUnit::WalkDelay,     &CUnit::ActionTime,  &CUnit::ActionLength,
+                                                &CUnit::OverlayLength, &CUnit::OverlayTime, &CUnit::SpeedFactor,
+                                                &CUnit::SpeedUpTime,   &CUnit::X,           &CUnit::Y};
+};
+
 namespace {
-// Fields 1 to 22 and 29 to 36 of the record, with the widths they are saved in; fields 23 to 26
-// are the reserved words, 27 and 28 the direction and the action (an enum), read and written alone.
-const UnitSaveField kUnitSaveHead[] = {{&CUnit::FirstName, 1},
-                                       {&CUnit::Surname, 1},
-                                       {&CUnit::Id, 2},
-                                       {&CUnit::Col, 1},
-                                       {&CUnit::Row, 1},
-                                       {&CUnit::Removed, 1},
-                                       {&CUnit::StatusText, 1},
-                                       {&CUnit::Strolling, 1},
-                                       {&CUnit::PartnerId, 2},
-                                       {&CUnit::TalkSide, 1},
-                                       {&CUnit::TalkBubble, 1},
-                                       {&CUnit::HomeBuildingId, 2},
-                                       {&CUnit::WorkBuildingId, 2},
-                                       {&CUnit::Job, 1},
-                                       {&CUnit::Phase, 1},
-                                       {&CUnit::StepPending, 1},
-                                       {&CUnit::FireBuildingId, 2},
-                                       {&CUnit::SpareBuildingId, 2},
-                                       {&CUnit::PlaceCol, 1},
-                                       {&CUnit::PlaceRow, 1},
-                                       {&CUnit::PlaceSubCol, 1},
-                                       {&CUnit::PlaceSubRow, 1}};
-const UnitSaveField kUnitSaveMiddle[] = {
-    {&CUnit::ActionCycles, 2}, {&CUnit::OverlayDirection, 1}, {&CUnit::OverlayAction, 1}, {&CUnit::OverlayCycles, 2},
-    {&CUnit::TargetCol, 1},    {&CUnit::TargetRow, 1},        {&CUnit::TargetSubCol, 1},  {&CUnit::TargetSubRow, 1}};
 constexpr int32_t kUnitSaveDirectionWidth = 1;
 constexpr int32_t kUnitSaveActionWidth = 1;
-float CUnit::*const kUnitSaveFloats[] = {&CUnit::BubbleAlpha,   &CUnit::Visibility,  &CUnit::JobTimer,
-                                         &CUnit::WalkDelay,     &CUnit::ActionTime,  &CUnit::ActionLength,
-                                         &CUnit::OverlayLength, &CUnit::OverlayTime, &CUnit::SpeedFactor,
-                                         &CUnit::SpeedUpTime,   &CUnit::X,           &CUnit::Y};
 }  // namespace
 
 void CUnit::Load(int32_t handle) {
@@ -66,11 +70,11 @@ void CUnit::Load(int32_t handle) {
     Path.Clear();
     SubPath.Clear();
     DeleteAllAndClear(Carried);
-    for (const UnitSaveField& f : kUnitSaveHead) this->*f.field = DescReadInt(handle, f.width);
+    for (const UnitSaveLayout::Field& f : UnitSaveLayout::kHead) this->*f.field = DescReadInt(handle, f.width);
     for (int32_t& r : Reserved) r = DescReadInt(handle, 1);
     Direction = DescReadInt(handle, kUnitSaveDirectionWidth);
     Action = static_cast<UnitAction>(DescReadInt(handle, kUnitSaveActionWidth));
-    for (const UnitSaveField& f : kUnitSaveMiddle) this->*f.field = DescReadInt(handle, f.width);
+    for (const UnitSaveLayout::Field& f : UnitSaveLayout::kMiddle) this->*f.field = DescReadInt(handle, f.width);
     Reserved2[0] = DescReadInt(handle, 1);
     Reserved2[1] = DescReadInt(handle, 2);
     SubCol = DescReadInt(handle, 1);
@@ -83,7 +87,7 @@ void CUnit::Load(int32_t handle) {
         const int32_t amount = DescReadInt(handle, 2);
         Carried.Add(new CResource(kind, amount));
     }
-    for (float CUnit::*f : kUnitSaveFloats) this->*f = DescReadFloat(handle);
+    for (float CUnit::*f : UnitSaveLayout::kFloats) this->*f = DescReadFloat(handle);
     // A period never starts longer than a working one.
     char what[48];
     std::snprintf(what, sizeof what, "villager %d job timer", Id);
@@ -125,11 +129,11 @@ void CUnit::Load(int32_t handle) {
 
 void CUnit::Save(int32_t handle) {
     if (handle < 1) return;
-    for (const UnitSaveField& f : kUnitSaveHead) DescWriteInt(handle, this->*f.field, f.width);
+    for (const UnitSaveLayout::Field& f : UnitSaveLayout::kHead) DescWriteInt(handle, this->*f.field, f.width);
     for (const int32_t r : Reserved) DescWriteInt(handle, r, 1);
     DescWriteInt(handle, Direction, kUnitSaveDirectionWidth);
     DescWriteInt(handle, Code(Action), kUnitSaveActionWidth);
-    for (const UnitSaveField& f : kUnitSaveMiddle) DescWriteInt(handle, this->*f.field, f.width);
+    for (const UnitSaveLayout::Field& f : UnitSaveLayout::kMiddle) DescWriteInt(handle, this->*f.field, f.width);
     DescWriteInt(handle, Reserved2[0], 1);
     DescWriteInt(handle, Reserved2[1], 2);
     DescWriteInt(handle, SubCol, 1);
@@ -141,7 +145,7 @@ void CUnit::Save(int32_t handle) {
         DescWriteInt(handle, r ? r->Kind : 0, 1);
         DescWriteInt(handle, r ? r->Stock : 0, 2);
     }
-    for (float CUnit::*f : kUnitSaveFloats) DescWriteFloat(handle, this->*f);
+    for (float CUnit::*f : UnitSaveLayout::kFloats) DescWriteFloat(handle, this->*f);
     DescWritePoints(handle, 2, Path);
     DescWritePoints(handle, 2, SubPath);
 }

@@ -10,6 +10,7 @@
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
 #include "interaction/hud_actions.h"
+#include "interaction/map_controls.h"
 #include "interaction/map_hud.h"
 #include "menus/frontend/ui_app_root.h"
 #include "settlement/buildings/building.h"
@@ -45,7 +46,8 @@ protected:
     static Point2i BodyOnScreen(CMap& map, const CBuilding& b) {
         for (int32_t dy = -60; dy <= 60; dy += 4)
             for (int32_t dx = -60; dx <= 60; dx += 4) {
-                const int32_t mx = static_cast<int32_t>(b.CenterX) + dx, my = static_cast<int32_t>(b.CenterY) + dy;
+                const int32_t mx = static_cast<int32_t>(b.GetCenter().x) + dx,
+                              my = static_cast<int32_t>(b.GetCenter().y) + dy;
                 CHitTestDesc hit;
                 if (map.HitTest(mx, my, &hit) && hit.kind == 1 && hit.id == b.Id)
                     return Point2i(mx + static_cast<int32_t>(map.CameraX), my + static_cast<int32_t>(map.CameraY));
@@ -184,12 +186,12 @@ TEST_F(WorldInputDemoTest, AClickOnTheQuarryGathersItsStoneForMana) {
               quarry.x);
 
     map.Mana = map.ShownMana = map.PreviousMana = map.ManaMax = 200.0f;
-    map.MouseMode = 2;  // as the hand's HUD button sets it
+    map.MouseMode = MouseMode::HandOfGod;  // as the hand's HUD button sets it
     e2e::PointAt(x, y);
     e2e::StepGameScreen(1);
     ASSERT_EQ(map.HandOfGodAction, 5);
     TArray<CResource*> gains;
-    const int32_t cost = map.GetActionCost(&gains);
+    const int32_t cost = ControlsOf(map).GetActionCost(&gains);
     ASSERT_GT(cost, 0);
     ASSERT_GT(gains.count, 0);
     std::vector<int32_t> before;
@@ -215,11 +217,11 @@ TEST_F(WorldInputDemoTest, ABurningBuildingCarriedElsewhereKeepsItsFireAndWorker
     for (int32_t k = 0; k < map.Buildings.count && !b; ++k)
         if (map.Buildings[k] && map.Buildings[k]->IsOnFire() && map.Buildings[k]->CanBeMoved()) b = map.Buildings[k];
     ASSERT_NE(b, nullptr) << "no movable burning building in the start level";
-    map.MouseMode = 0;  // as the move button sets it
+    map.MouseMode = MouseMode::Move;  // as the move button sets it
     map.Mana = map.ShownMana = map.PreviousMana = map.ManaMaxBase = map.ManaMax = 200.0f;
     // Brought to the middle of the screen, pointed at and clicked: it is taken up.
-    map.CameraX = std::fmax(std::fmin(512.0f - b->CenterX, 0.0f), map.CameraMinX);
-    map.CameraY = std::fmax(std::fmin(384.0f - b->CenterY, 0.0f), map.CameraMinY);
+    map.CameraX = std::fmax(std::fmin(512.0f - b->GetCenter().x, 0.0f), map.CameraMinX);
+    map.CameraY = std::fmax(std::fmin(384.0f - b->GetCenter().y, 0.0f), map.CameraMinY);
     e2e::DrawMapFrame();
     const Point2i body = BodyOnScreen(map, *b);
     ASSERT_GE(body.x, 0);
@@ -258,10 +260,10 @@ TEST_F(WorldInputDemoTest, ADestroyClickOnTheLastBuildersHouseSaysWhy) {
     for (int32_t k = 0; k < map.Buildings.count; ++k)
         if (map.Buildings[k] && map.Buildings[k]->IsLastBuilderHouse()) house = map.Buildings[k];
     ASSERT_NE(house, nullptr) << "the start level has no lone builders' house";
-    map.MouseMode = 1;  // as the destroy button sets it
+    map.MouseMode = MouseMode::Destroy;  // as the destroy button sets it
     map.Mana = map.ShownMana = map.PreviousMana = map.ManaMaxBase = map.ManaMax = 200.0f;
-    map.CameraX = std::fmax(std::fmin(512.0f - house->CenterX, 0.0f), map.CameraMinX);
-    map.CameraY = std::fmax(std::fmin(384.0f - house->CenterY, 0.0f), map.CameraMinY);
+    map.CameraX = std::fmax(std::fmin(512.0f - house->GetCenter().x, 0.0f), map.CameraMinX);
+    map.CameraY = std::fmax(std::fmin(384.0f - house->GetCenter().y, 0.0f), map.CameraMinY);
     e2e::DrawMapFrame();
     const Point2i body = BodyOnScreen(map, *house);
     ASSERT_GE(body.x, 0);

@@ -112,7 +112,7 @@ TEST_F(HudDrawTest, BalancesAndStocksTakeTheirColours) {
     EXPECT_EQ(InColour(q, 0xFF00FF00u), "+5");
     EXPECT_EQ(InColour(q, 0xFFFF6432u), "50-3");
     const std::string white = InColour(q, 0xFFFFFFFFu);
-    EXPECT_NE(white.find("7"), std::string::npos);
+    EXPECT_NE(white.find('7'), std::string::npos);
     EXPECT_NE(white.find("80"), std::string::npos);
 }
 

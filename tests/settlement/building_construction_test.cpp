@@ -84,7 +84,7 @@ TEST_F(BuildingConstructionTest, ARepairPaysAQuarterAndRestartsAtThreeQuarters) 
     EXPECT_EQ(Stock(kConstructionWood), 4);
     EXPECT_EQ(b->IsDamaged(), 0);
     EXPECT_FLOAT_EQ(b->Progress, 15.0f);
-    EXPECT_FLOAT_EQ(b->ProgressStart, 15.0f);
+    EXPECT_FLOAT_EQ(b->GetProgressStart(), 15.0f);
     EXPECT_EQ(map_.Stats.RepairedCount, 1);
 
     b->Progress = 20.0f;
@@ -243,7 +243,7 @@ TEST_F(BuildingConstructionTest, RoadsZoneOpenersAndButtonsTakeEffect) {
     EXPECT_EQ(map_.GetEllement(2, 2)->RoadStone, 1);
     EXPECT_EQ(map_.GetEllement(2, 2)->RoadWood, 0);
     EXPECT_EQ(road->PendingRemoval, 1);
-    EXPECT_EQ(road->DoneEffects.count, 0);  // roads raise no dust
+    EXPECT_EQ(road->GetDoneEffects().count, 0);  // roads raise no dust
 
     CBuilding* opener = Place(AddKind(54, 6), 6, 6);
     opener->OnConstructionDone();
@@ -272,9 +272,9 @@ TEST_F(BuildingConstructionTest, TheFinishingDustRisesOverEveryPlotCell) {
     int32_t seed = 99;
     const float emit = 1.5f + static_cast<float>(RandomStep(seed)) / 32768.0f;
     b->OnConstructionDone();
-    ASSERT_EQ(b->DoneEffects.count, 2);
-    EXPECT_EQ(dynamic_cast<CParticleEffect*>(b->DoneEffects[0])->emitDuration, emit);
-    EXPECT_EQ(dynamic_cast<CParticleEffect*>(b->DoneEffects[0])->descIndex, 100 + kPyroConstructionComplete);
+    ASSERT_EQ(b->GetDoneEffects().count, 2);
+    EXPECT_EQ(dynamic_cast<CParticleEffect*>(b->GetDoneEffects()[0])->emitDuration, emit);
+    EXPECT_EQ(dynamic_cast<CParticleEffect*>(b->GetDoneEffects()[0])->descIndex, 100 + kPyroConstructionComplete);
     EXPECT_EQ(sounds.played(), (std::vector<std::string>{"effect_build_done", "effect_build_done"}));
 }
 

@@ -268,7 +268,7 @@ TEST_F(BuildingFootprintTest, MovingAForestClearingClearsItsNewPlotAndReleasesTh
     EXPECT_EQ(cutter->StepPending, 0);
     // The centre and anchor follow the plot.
     CBuilding fresh(b->DescIndex, 6, 10);
-    EXPECT_EQ(b->CenterX, fresh.CenterX);
+    EXPECT_EQ(b->GetCenter().x, fresh.GetCenter().x);
     EXPECT_EQ(b->AnchorY, fresh.AnchorY);
 
     // A kind that cannot be moved stays.
@@ -376,8 +376,8 @@ TEST_F(BuildingFootprintTest, PlotScansAndThePutDownSparkle) {
     const float emit = 3.0f + static_cast<float>(RandomStep(seed)) / 32768.0f;
     b->SpawnPlacementEffect();
     ResetWellKnownResources();
-    ASSERT_EQ(b->DoneEffects.count, 1);
-    auto* effect = dynamic_cast<CParticleEffect*>(b->DoneEffects[0]);
+    ASSERT_EQ(b->GetDoneEffects().count, 1);
+    auto* effect = dynamic_cast<CParticleEffect*>(b->GetDoneEffects()[0]);
     ASSERT_NE(effect, nullptr);
     const Vector2f p0 = map_.CellToScreen(4, 8);
     const Point2i far = map_.OffsetCell(4, 8, 2, 1);

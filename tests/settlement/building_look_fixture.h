@@ -89,7 +89,7 @@ protected:
     }
     // The guards down, as the map view leaves them at the start of a frame.
     void NewFrame() {
-        building_->DrawnMain = building_->DrawnBody = building_->DrawnBase = 0;
+        building_->ResetDrawnPasses();
         map_.HitTests.Free();
     }
 

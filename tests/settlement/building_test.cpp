@@ -71,9 +71,9 @@ TEST_F(BuildingTest, ThePlotSetsTheCentreAndTheAnchor) {
         const int32_t kind = AddKind(c.w, c.h, 14);
         CBuilding b(kind, c.col, c.row);
         const Vector2f origin = map_.CellToScreen(c.col, c.row);
-        EXPECT_FLOAT_EQ(b.CenterX, origin.x + c.dx) << c.w << "x" << c.h << " row " << c.row;
-        EXPECT_FLOAT_EQ(b.CenterY, origin.y + c.dy) << c.w << "x" << c.h << " row " << c.row;
-        EXPECT_FLOAT_EQ(b.AnchorX, b.CenterX);
+        EXPECT_FLOAT_EQ(b.GetCenter().x, origin.x + c.dx) << c.w << "x" << c.h << " row " << c.row;
+        EXPECT_FLOAT_EQ(b.GetCenter().y, origin.y + c.dy) << c.w << "x" << c.h << " row " << c.row;
+        EXPECT_FLOAT_EQ(b.AnchorX, b.GetCenter().x);
         EXPECT_FLOAT_EQ(b.AnchorY, origin.y + c.anchorBelow);
         const Point2i far = map_.OffsetCell(c.col, c.row, c.w - 1, c.h - 1);
         EXPECT_FLOAT_EQ(b.AnchorY, map_.CellToScreen(far.x, far.y).y + 16.0f);
@@ -88,7 +88,7 @@ TEST_F(BuildingTest, ThePlotSetsTheCentreAndTheAnchor) {
     // A missing kind: the origin's centre, no cell marked.
     CBuilding lost(77, 3, 5);
     const Vector2f origin = map_.CellToScreen(3, 5);
-    EXPECT_FLOAT_EQ(lost.CenterX, origin.x);
+    EXPECT_FLOAT_EQ(lost.GetCenter().x, origin.x);
     EXPECT_FLOAT_EQ(lost.AnchorY, origin.y);
     for (int32_t k = 0; k < map_.Cells.count; ++k) EXPECT_EQ(map_.Cells[k]->BuildingId, -1);
 
@@ -149,7 +149,7 @@ TEST_F(BuildingTest, NewBuildingsDrawTheirIdAndPhasesAndCopyTheCondition) {
     EXPECT_EQ(b.Connection, -1);
     EXPECT_EQ(b.TooltipX, -1);
     EXPECT_EQ(b.ZoneSpeed, 1.0f);
-    EXPECT_EQ(b.Alpha, 1.0f);
+    EXPECT_EQ(b.GetAlpha(), 1.0f);
     CBuilding next;
     EXPECT_EQ(next.Id, 1);
     EXPECT_EQ(next.DescIndex, -1);

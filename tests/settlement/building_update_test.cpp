@@ -49,7 +49,7 @@ TEST_F(BuildingUpdateTest, TheSiteDustStandsAlongThePlotsSides) {
     const int32_t kind = AddKind(8, 2, 1, 10.0f, 1, {}, {}, 3, 2);
     CBuilding* b = Place(kind, 4, 6, false);
     b->CreateSiteEffects();
-    ASSERT_EQ(b->SiteEffects.count, 3);
+    ASSERT_EQ(b->GetSiteEffects().count, 3);
     const Point2i far = map_.OffsetCell(4, 6, 2, 1);
     const Vector2f f = map_.CellToScreen(far.x, far.y), o = map_.CellToScreen(4, 6);
     struct Want {
@@ -60,7 +60,7 @@ TEST_F(BuildingUpdateTest, TheSiteDustStandsAlongThePlotsSides) {
                            {kPyroRepairDustLeft3, -3.0f * 64.0f / 4.0f, -4.0f * 32.0f / 4.0f},
                            {kPyroRepairDustRight2, 2.0f * 64.0f / 4.0f, -3.0f * 32.0f / 4.0f}};
     for (int32_t k = 0; k < 3; ++k) {
-        auto* dust = dynamic_cast<CParticleEffect*>(b->SiteEffects[k]);
+        auto* dust = dynamic_cast<CParticleEffect*>(b->GetSiteEffects()[k]);
         ASSERT_NE(dust, nullptr);
         EXPECT_EQ(dust->descIndex, 100 + wants[k].slot) << k;
         EXPECT_FLOAT_EQ(dust->x, wants[k].x) << k;
@@ -72,8 +72,8 @@ TEST_F(BuildingUpdateTest, TheSiteDustStandsAlongThePlotsSides) {
 
     CBuilding* single = Place(AddKind(8, 2), 1, 1, false);
     single->CreateSiteEffects();
-    ASSERT_EQ(single->SiteEffects.count, 1);
-    EXPECT_EQ(dynamic_cast<CParticleEffect*>(single->SiteEffects[0])->descIndex, 100 + kPyroRepairDustCenter1);
+    ASSERT_EQ(single->GetSiteEffects().count, 1);
+    EXPECT_EQ(dynamic_cast<CParticleEffect*>(single->GetSiteEffects()[0])->descIndex, 100 + kPyroRepairDustCenter1);
 }
 
 TEST_F(BuildingUpdateTest, ASiteCrossingItsMarkFindsTheCheapestScienceOnce) {

@@ -47,7 +47,7 @@ TEST_F(SubRecordsTest, NewVillagersAndTheIdCounter) {
     EXPECT_EQ(first.StatusText, 4);
     EXPECT_EQ(first.WorkBuildingId, -1);
     EXPECT_EQ(first.JobTimer, 360.0f);
-    EXPECT_EQ(first.BobPhase, bob);
+    EXPECT_EQ(first.GetBobPhase(), bob);
     EXPECT_EQ(first.TrailTimer, trail);
     EXPECT_EQ(g_randomSeed, seed);
     CUnit second;

@@ -54,7 +54,7 @@ TEST_F(UnitTest, ANewVillagerTakesItsKindsIdleActionANameAndItsSubCell) {
     const int32_t direction = RandomValueToInt(RandomStep(seed), 2) == 0 ? 2 : 6;
     CUnit* u = Register(new CUnit(0, 3, 4, 2, 1));
     EXPECT_EQ(u->Id, 1);
-    EXPECT_EQ(u->BobPhase, bob);
+    EXPECT_EQ(u->GetBobPhase(), bob);
     EXPECT_EQ(u->TrailTimer, trail);
     EXPECT_EQ(u->Direction, direction);
     EXPECT_EQ(u->Action, UnitAction::Leave);

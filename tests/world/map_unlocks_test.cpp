@@ -149,7 +149,7 @@ TEST_F(UnlockTest, EarnedButtonsComeSilentlyAfterALoadAndWithFireworksInPlay) {
     map_.ScienceButtonUnlocked = 1;
     AddFixtureScience(map_, 29, true);
     map_.ManaMaxBase = 10.0f;
-    map_.MouseMode = 0;
+    map_.MouseMode = MouseMode::Move;
     map_.RoadTool = 1;
     map_.UpdateHudUnlocks(0);
     for (int32_t k : {0, 1, 2, 3, 8, 27}) EXPECT_EQ(FindMapHud(map_)->HudControls[k]->enabled, 1) << k;

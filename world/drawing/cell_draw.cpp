@@ -232,7 +232,7 @@ int32_t CMapEllement::Draw(float alpha) {
                 const Point2i at = map.OffsetCell(map.PlacementCol, map.PlacementRow, i, j);
                 if (CMapEllement* c = map.GetEllement(at.x, at.y)) c->DrawContents(alpha);
             }
-        map.DrawPlacementPreview(alpha);
+        if (CMapControlsHooks* controls = map.Controls()) controls->DrawPlacementPreview(alpha);
     } else if (!building) {
         DrawContents(alpha);
     } else if (building->IsUnderPlacement()) {

@@ -142,7 +142,7 @@ void CMap::Draw(float alpha) {
     for (int32_t k = 0; k < Buildings.count; ++k) {
         CBuilding* building = Buildings[k];
         if (!building) continue;
-        building->DrawnMain = building->DrawnBody = building->DrawnBase = 0;
+        building->ResetDrawnPasses();
         building->BlockedAreaFlag = 0;
         if (building->IsSelected) selected = building;
         if (building->IsHovered) hovered = building;
@@ -173,12 +173,13 @@ void CMap::Draw(float alpha) {
                 else
                     cell->DrawOverlay(alpha);
             }
-    if (MouseMode == 2 && HandOfGodAction == 5)
+    CMapControlsHooks* controls = Controls();
+    if (MouseMode == MouseMode::HandOfGod && HandOfGodAction == 5)
         if (CMapEllement* cell = GetEllement(ActionCellCol, ActionCellRow))
-            cell->DrawSelection(alpha, CanPayMana(GetActionCost(nullptr)) ? 0 : 1);
+            cell->DrawSelection(alpha, CanPayMana(controls ? controls->GetActionCost(nullptr) : 0) ? 0 : 1);
     for (int32_t k = 0; k < VisibleCells.count; ++k)
         if (VisibleCells[k]) VisibleCells[k]->Draw(alpha);
-    DrawPlacementPreview(alpha);
+    if (controls) controls->DrawPlacementPreview(alpha);
     if (PlacementEffect) PlacementEffect->Draw(alpha);
 
     // 10 - 15. Ship, effects, clouds, birds, lightning, tooltips and panels, drag cursor, quests.
@@ -202,7 +203,7 @@ void CMap::Draw(float alpha) {
     ViewDrawHud(*this, alpha);
 
     // 19 - 22. Hover and action, the build hint, the cursor.
-    if (CMapControlsHooks* controls = Controls()) controls->DecideHover(hoveredUnitId);
+    if (controls) controls->DecideHover(hoveredUnitId);
     if (PlacementDesc >= 0 && MovedBuildingId < 0 && RoadStartCol < 0) ViewDrawPlacementCost(*this, alpha);
-    UpdateCursorHint(alpha);
+    if (controls) controls->UpdateCursorHint(alpha);
 }

@@ -212,8 +212,8 @@ void RunNamedTipSetUp(CTipDesc& tip) {
 void RunNamedTipAction(CTipDesc& tip) {
     if (tip.name == "HAND_OF_GOD_3") {
         if (!g_pMap) return;
-        g_pMap->ResetMouseAction();
-        g_pMap->MouseMode = 2;
+        if (CMapControlsHooks* controls = g_pMap->Controls()) controls->ResetMouseAction();
+        g_pMap->MouseMode = MouseMode::HandOfGod;
         g_pMap->ActionTargetId = -1;
     } else if (tip.name == "BUILD_MENU_4") {
         StartTipPlacement();

@@ -139,10 +139,10 @@ TEST_F(TipsTest, SpecialNamesSetTheWorldUpOrFinishAtOnce) {
     EXPECT_EQ(tips_.TipCount(), 0);
 
     ShowFaded("HAND_OF_GOD_3");
-    world_.MouseMode = 0;
+    world_.MouseMode = MouseMode::Move;
     world_.ActionTargetId = 7;
     EXPECT_EQ(tips_.FilterInput(1, TipPos(5, 5)), 1);
-    EXPECT_EQ(world_.MouseMode, 2);
+    EXPECT_EQ(world_.MouseMode, MouseMode::HandOfGod);
     EXPECT_EQ(world_.ActionTargetId, -1);
 
     tips_.Clear();

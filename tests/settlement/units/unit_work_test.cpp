@@ -174,15 +174,15 @@ TEST_F(UnitWorkTest, SwampEntryGivesOneSplashSinksInHalfASecondAndRisesInAQuarte
     const float depths[] = {0.25f, 0.5f, 0.75f, 1.0f, 1.0f};
     for (float depth : depths) {
         u->Animate(0.125f);
-        EXPECT_FLOAT_EQ(u->SinkDepth, depth);
+        EXPECT_FLOAT_EQ(u->GetSinkDepth(), depth);
     }
     EXPECT_EQ(sub->Effects.count, 1);
     Cell(5, 10)->TerrainType = Terrain::Land;
     u->Animate(0.125f);
-    EXPECT_FLOAT_EQ(u->SinkDepth, 0.5f);
+    EXPECT_FLOAT_EQ(u->GetSinkDepth(), 0.5f);
     u->Animate(0.125f);
-    EXPECT_FLOAT_EQ(u->SinkDepth, 0.0f);
-    EXPECT_EQ(u->InSwamp, 0);
+    EXPECT_FLOAT_EQ(u->GetSinkDepth(), 0.0f);
+    EXPECT_EQ(u->IsInSwamp(), false);
     EXPECT_EQ(sub->Effects.count, 1);
 }
 
