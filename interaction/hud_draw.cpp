@@ -142,8 +142,12 @@ void DrawStatisticsPage(CMap& map, uint32_t E) {
             DrawBalance(map, *food, ScaleXInt(194), E);
         }
     const int32_t researched = DrawResearchedCount(map) - 5;
-    const int32_t values[6] = {map.Buildings.count,      map.GetUnitCount(), researched > 0 ? researched : 0,
-                               map.QuestsCompletedCount, map.ArtifactCount,  map.AchievementsDoneCount};
+    const int32_t values[6] = {map.Buildings.count,
+                               map.GetUnitCount(),
+                               researched > 0 ? researched : 0,
+                               map.Stats.QuestsCompletedCount,
+                               map.Stats.ArtifactCount,
+                               map.Stats.AchievementsDoneCount};
     const int32_t places[6][2] = {{286, 706}, {286, 741}, {363, 706}, {363, 741}, {440, 706}, {440, 741}};
     const float box = static_cast<float>(ScaleXInt(34));
     const float lineHeight = g_pScene->GetFontHeight(hud_paint::kFont1);

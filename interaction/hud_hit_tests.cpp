@@ -53,7 +53,7 @@ int32_t CMapHud::HitTestInterface(int32_t x, int32_t y) {
 }
 
 CQuest* CMapHud::FindQuestAt(int32_t x, int32_t y) {
-    for (int32_t position = 0; position < map_.Journal.count; ++position)
+    for (int32_t position = 0; position < map_.QuestLog.Journal.count; ++position)
         if (CQuest* quest = map_.GetQuestByRef(position))
             if (quest->HitTest(x, y)) return quest;
     return nullptr;

@@ -76,7 +76,7 @@ void CMap::AllUnitsJoy() {
         CUnit* unit = Units[k];
         if (!unit || (unit->OverlayAction >= 0 && unit->OverlayAction != UnitAction::Fear)) continue;
         ReactSet(*this, *unit, UnitAction::Joy);
-        JoySoundTimer = 1.0f;
+        Disasters.JoySoundTimer = 1.0f;
     }
 }
 
@@ -85,7 +85,7 @@ void CMap::AllUnitsFear() {
         CUnit* unit = Units[k];
         if (!unit || (unit->OverlayAction >= 0 && unit->OverlayAction != UnitAction::Joy)) continue;
         ReactSet(*this, *unit, UnitAction::Fear);
-        FearSoundTimer = 1.0f;
+        Disasters.FearSoundTimer = 1.0f;
     }
 }
 

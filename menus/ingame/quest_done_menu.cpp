@@ -157,13 +157,13 @@ int32_t OnQuestDoneTakeReward(CControl*) {
         MarkQuestBuildings(quest);
         QuestDonePayRewards(map, *quest);
         if (quest->GoalKind == 14) {
-            map.TradeTimer = g_ruleConstants.TradeArrivalTime;
-            map.TradeGold = quest->GetRewardSum() * 3 / 2;
+            map.Trade.TradeTimer = g_ruleConstants.TradeArrivalTime;
+            map.Trade.TradeGold = quest->GetRewardSum() * 3 / 2;
         } else if (quest->GoalKind == 15) {
-            map.ShipTimer = g_ruleConstants.TradeArrivalTime;
-            map.ShipGold = quest->GetRewardSum() * 2;
+            map.Trade.ShipTimer = g_ruleConstants.TradeArrivalTime;
+            map.Trade.ShipGold = quest->GetRewardSum() * 2;
         }
-        ++map.QuestsCompletedCount;
+        ++map.Stats.QuestsCompletedCount;
         quest->GiveRewardGifts();
     }
     if (!quest->DoneTipName.empty() && g_pTips) g_pTips->ShowTip(quest->DoneTipName.c_str(), -1.0f);

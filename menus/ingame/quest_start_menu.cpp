@@ -165,7 +165,7 @@ int32_t CQuestStartMenu::Update(float dt) {
                 // The announced quest starts with the first frame of the fade-out.
                 if (!quest->IsStarted &&
                     (quest->Id == kQuestStartPathQuests[0] || quest->Id == kQuestStartPathQuests[1]) && g_pMap)
-                    g_pMap->PassabilityDirty = 1;
+                    g_pMap->PassGrids.PassabilityDirty = 1;
                 quest->IsOffered = 0;
                 quest->Fade = 1.0f;
                 quest->IsStarted = 1;

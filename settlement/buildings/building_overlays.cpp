@@ -61,9 +61,9 @@ int32_t BuildingIconPick(const CBuilding& building, int32_t type, bool* lowered)
 int32_t BuildingBadgeTimer(const CBuilding& building, int32_t type, float* timer) {
     if (!g_pMap) return 0;
     const bool school = IsSchoolType(type);
-    *timer = type == BuildingType::SeaPort       ? g_pMap->ShipTimer
-             : type == BuildingType::CaravanPost ? g_pMap->TradeTimer
-             : school                            ? g_pMap->ResearchTimer
+    *timer = type == BuildingType::SeaPort       ? g_pMap->Trade.ShipTimer
+             : type == BuildingType::CaravanPost ? g_pMap->Trade.TradeTimer
+             : school                            ? g_pMap->Research.ResearchTimer
                                                  : 0.0f;
     if (type != BuildingType::SeaPort && type != BuildingType::CaravanPost && !school) return 0;
     return *timer > 0.0f && building.Workers.count >= 1 && building.IsBuilt() && building.Connection != 0 &&

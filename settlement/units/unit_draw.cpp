@@ -136,7 +136,7 @@ bool UnitOnRevoltWalk(const CUnit& unit) {
 
 int32_t CUnit::Draw(float alpha) {
     if (Removed || OverlayAction == UnitAction::Held || !g_pMap || !g_pScene) return 1;
-    ++g_pMap->VisibleUnits;
+    ++g_pMap->Sight.VisibleUnits;
     alpha *= UnitRelocateFactor(Relocating, RelocateTime);
     g_pMap->AddHitTest(CHitTestDesc(kUnitHitKind, Id, this));
     const UnitShownAction shown = UnitShown(*this);

@@ -207,7 +207,7 @@ TEST_F(HudDrawTest, TheFramePicturesCatchClicksOnTheirSolidPixels) {
     EXPECT_EQ(FindMapHud(map_)->HitTestInterface(5, 10), 0);
     EXPECT_EQ(FindMapHud(map_)->HitTestInterface(5, 20), 1);
     EXPECT_EQ(FindMapHud(map_)->FindQuestAt(5, 20), nullptr);
-    map_.Journal.Add(QuestRef{0, 3});  // names no quest: skipped
+    map_.QuestLog.Journal.Add(QuestRef{0, 3});  // names no quest: skipped
     EXPECT_EQ(FindMapHud(map_)->FindQuestAt(5, 20), nullptr);
 }
 

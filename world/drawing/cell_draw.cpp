@@ -56,26 +56,26 @@ CMapEllement* CellDrawAt(const CMapEllement& anchor, int32_t i, int32_t j) {
 void CellCountVisible(const CMapEllement& cell) {
     CMap& map = *g_pMap;
     if (cell.ZoneTag > map.OpenZoneLevel) {
-        ++map.VisibleClosedCells;
+        ++map.Sight.VisibleClosedCells;
         return;
     }
-    map.VisibleTrees += cell.TreeCells.count;
+    map.Sight.VisibleTrees += cell.TreeCells.count;
     switch (cell.TerrainType) {
         case Terrain::Swamp:
-            ++map.VisibleSwampCells;
+            ++map.Sight.VisibleSwampCells;
             break;
         case Terrain::Sand:
-            ++map.VisibleSandCells;
+            ++map.Sight.VisibleSandCells;
             break;
         case Terrain::DeepWater:
         case Terrain::Water:
         case Terrain::Shallows:
-            ++map.VisibleWaterCells;
+            ++map.Sight.VisibleWaterCells;
             break;
         case Terrain::Lava:
         case Terrain::TempleGround:
         case Terrain::IrrigatedLava:
-            ++map.VisibleLavaCells;
+            ++map.Sight.VisibleLavaCells;
             break;
         default:
             break;

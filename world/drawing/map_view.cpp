@@ -69,9 +69,9 @@ void ViewRegisterMapObjects(CMap& map, const CMapHighSelObjectDesc* selectedLigh
 }
 
 void ViewResetCounters(CMap& map) {
-    map.VisibleClosedCells = map.VisibleWaterCells = map.VisibleSandCells = 0;
-    map.VisibleTrees = map.VisibleLavaCells = map.VisibleSwampCells = 0;
-    map.VisibleUnits = map.VisibleBuildings = map.VisibleBuildings2 = 0;
+    map.Sight.VisibleClosedCells = map.Sight.VisibleWaterCells = map.Sight.VisibleSandCells = 0;
+    map.Sight.VisibleTrees = map.Sight.VisibleLavaCells = map.Sight.VisibleSwampCells = 0;
+    map.Sight.VisibleUnits = map.Sight.VisibleBuildings = map.Sight.VisibleBuildings2 = 0;
 }
 
 void ViewDrawEffects(const TArray<CEffect*>& effects, float alpha) {

@@ -102,15 +102,15 @@ float ViewShipProgress(float shipTimer) {
 }
 
 void ViewDrawShip(CMap& map, float alpha) {
-    if (!(map.ShipFade > 0.0f)) return;
-    const float a = map.ShipFade * alpha;
-    float p = 2.0f * map.ShipPhase;
+    if (!(map.Trade.ShipFade > 0.0f)) return;
+    const float a = map.Trade.ShipFade * alpha;
+    float p = 2.0f * map.Trade.ShipPhase;
     if (p > 1.0f) p = 2.0f - p;
     const int32_t frame = std::min(static_cast<int32_t>(p * 1000.0f), 999);
-    TextureRecord* ship = ViewPicture(map.ShipTimer > 0.0f ? InterfaceEntry::ShipSailing : InterfaceEntry::Ship);
+    TextureRecord* ship = ViewPicture(map.Trade.ShipTimer > 0.0f ? InterfaceEntry::ShipSailing : InterfaceEntry::Ship);
     if (!ship) return;
     const float s = LayerScaleW(), t = LayerScaleH();
-    const float u = ViewShipProgress(map.ShipTimer);
+    const float u = ViewShipProgress(map.Trade.ShipTimer);
     const float x = map.CameraX + 1400.0f * s + u * (2107.0f * s - 1400.0f * s);
     const float y = map.CameraY + 1586.0f * t + u * (2228.0f * t - 1586.0f * t);
     ViewDrawPicture(kViewWordNormal, ship, static_cast<int32_t>(x - static_cast<float>(ship->width) / 2.0f),
@@ -137,8 +137,8 @@ void ViewDrawLightning(CMap& map, float alpha) {
 }
 
 void ViewDrawQuests(CMap& map, float alpha) {
-    for (int32_t position = 0; position < map.Journal.count; ++position)
+    for (int32_t position = 0; position < map.QuestLog.Journal.count; ++position)
         if (CQuest* quest = map.GetQuestByRef(position)) quest->Draw(alpha);
-    LayerDrawQuestList(map.Quests, alpha);
-    LayerDrawQuestList(map.SpawnedQuests, alpha);
+    LayerDrawQuestList(map.QuestLog.Quests, alpha);
+    LayerDrawQuestList(map.QuestLog.SpawnedQuests, alpha);
 }

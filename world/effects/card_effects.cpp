@@ -59,9 +59,9 @@ CObjectEffect::CObjectEffect(int32_t mapRelativeFlag, float px, float py, const 
     if (const char16_t* description = CardText(desc->DescTextId)) {
         hasDetail = true;
         if (key == "OBJECT_CARAVAN")
-            detail = FormatEffectCount(description, g_pMap->TradeGold);
+            detail = FormatEffectCount(description, g_pMap->Trade.TradeGold);
         else if (key == "OBJECT_PORT")
-            detail = FormatEffectCount(description, g_pMap->ShipGold);
+            detail = FormatEffectCount(description, g_pMap->Trade.ShipGold);
         else
             detail = description;
     }
