@@ -9,6 +9,7 @@
 #include "tests/e2e/e2e_support.h"
 #include "tests/support/building_test_access.h"
 #include "tests/support/e2e_frames.h"
+#include "tests/support/unit_test_access.h"
 #include "world/map.h"
 
 namespace {
@@ -47,7 +48,7 @@ TEST_F(InfoPanelsScreenTest, ASelectedBuildingAndASelectedVillagerShowTheirPanel
 
     e2e::DrawMapFrame(e2e::kBlackGround);
     EXPECT_GT(CBuildingTestAccess(*building).PanelRect[0], 0);
-    EXPECT_GT(unit->PanelWidth, 0);
+    EXPECT_GT(CUnitTestAccess(*unit).PanelWidth, 0);
     EXPECT_TRUE(e2e::FrameMatchesGolden("info_panels"));
     for (const std::string& line : Problems()) ADD_FAILURE() << line;
 }

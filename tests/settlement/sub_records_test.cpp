@@ -6,6 +6,7 @@
 #include "settlement/buildings/theatre_work_anim_factor_desc.h"
 #include "settlement/units/unit.h"
 #include "tests/support/building_test_access.h"
+#include "tests/support/unit_test_access.h"
 #include "tests/world/world_fixture.h"
 
 using SubRecordsTest = WorldTest;
@@ -49,7 +50,7 @@ TEST_F(SubRecordsTest, NewVillagersAndTheIdCounter) {
     EXPECT_EQ(first.WorkBuildingId, -1);
     EXPECT_EQ(first.JobTimer, 360.0f);
     EXPECT_EQ(first.GetBobPhase(), bob);
-    EXPECT_EQ(first.TrailTimer, trail);
+    EXPECT_EQ(CUnitTestAccess(first).TrailTimer, trail);
     EXPECT_EQ(g_randomSeed, seed);
     CUnit second;
     EXPECT_EQ(second.Id, 2);
