@@ -3,6 +3,7 @@
 #include "interaction/hud_actions.h"
 #include "game/tips/tip_desc.h"
 #include "game/tips/tips.h"
+#include "interaction/map_controls.h"
 #include "world/map.h"
 
 namespace {
@@ -17,10 +18,10 @@ void HudActionTargetsOff(CMap& map) {
 }
 
 // The mode, or none when the button of the mode that is on is pressed again.
-int32_t ToggleHudMode(int32_t mode) {
+int32_t ToggleHudMode(MouseMode mode) {
     if (!g_pMap) return 1;
     ClearHudAct();
-    g_pMap->MouseMode = g_pMap->MouseMode == mode ? -1 : mode;
+    g_pMap->MouseMode = g_pMap->MouseMode == mode ? MouseMode::None : mode;
     return 1;
 }
 
@@ -33,13 +34,13 @@ bool HudHandTipShown() {
 int32_t ChooseHudRoadTool(int32_t tool, int32_t typeCode) {
     if (!g_pMap) return 1;
     CMap& map = *g_pMap;
-    map.ResetMouseAction();
-    map.MouseMode = -1;
+    ControlsOf(map).ResetMouseAction();
+    map.MouseMode = MouseMode::None;
     if (map.RoadTool == tool) {
         map.RoadTool = -1;
     } else {
         map.RoadTool = tool;
-        map.StartPlacement(map.FindBuildingDescByType(typeCode));
+        ControlsOf(map).StartPlacement(map.FindBuildingDescByType(typeCode));
     }
     HudActionTargetsOff(map);
     return 1;
@@ -48,7 +49,7 @@ int32_t ChooseHudRoadTool(int32_t tool, int32_t typeCode) {
 // A front-end screen over the game, the mouse mode off.
 int32_t OpenHudScreen(HudScreen screen) {
     ClearHudAct();
-    if (g_pMap) g_pMap->MouseMode = -1;
+    if (g_pMap) g_pMap->MouseMode = MouseMode::None;
     if (HudScreens().open) HudScreens().open(screen);
     return 1;
 }
@@ -61,7 +62,7 @@ HudScreenHooks& HudScreens() {
 
 void ClearHudAct() {
     if (!g_pMap) return;
-    g_pMap->ResetMouseAction();
+    ControlsOf(*g_pMap).ResetMouseAction();
     g_pMap->RoadTool = -1;
     HudActionTargetsOff(*g_pMap);
 }
@@ -69,13 +70,14 @@ void ClearHudAct() {
 int32_t OnHandOfGodButton(CControl*) {
     if (!g_pMap) return 1;
     ClearHudAct();
-    g_pMap->MouseMode = g_pMap->MouseMode == 2 && !HudHandTipShown() ? -1 : 2;
+    g_pMap->MouseMode =
+        g_pMap->MouseMode == MouseMode::HandOfGod && !HudHandTipShown() ? MouseMode::None : MouseMode::HandOfGod;
     return 1;
 }
 
-int32_t OnMoveButton(CControl*) { return ToggleHudMode(0); }
-int32_t OnDestroyButton(CControl*) { return ToggleHudMode(1); }
-int32_t OnSpellButton(CControl*) { return ToggleHudMode(3); }
+int32_t OnMoveButton(CControl*) { return ToggleHudMode(MouseMode::Move); }
+int32_t OnDestroyButton(CControl*) { return ToggleHudMode(MouseMode::Destroy); }
+int32_t OnSpellButton(CControl*) { return ToggleHudMode(MouseMode::Spell); }
 
 int32_t OnMenuButton(CControl*) { return OpenHudScreen(HudScreen::kGameMenu); }
 int32_t OnArtifactsButton(CControl*) { return OpenHudScreen(HudScreen::kArtifacts); }
@@ -88,8 +90,8 @@ int32_t OnRoadButton3(CControl*) { return ChooseHudRoadTool(2, 35); }
 int32_t OnRoadRemoveButton(CControl*) {
     if (!g_pMap) return 1;
     CMap& map = *g_pMap;
-    map.ResetMouseAction();
-    map.MouseMode = -1;
+    ControlsOf(map).ResetMouseAction();
+    map.MouseMode = MouseMode::None;
     map.RoadTool = map.RoadTool == 3 ? -1 : 3;
     HudActionTargetsOff(map);
     return 1;

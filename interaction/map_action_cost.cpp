@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/value_types.h"
+#include "interaction/map_controls.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
@@ -167,15 +168,15 @@ int32_t CostHandOfGod(CMap& map, TArray<CResource*>* gains) {
 }
 }  // namespace
 
-int32_t CMap::GetActionCost(TArray<CResource*>* gains) {
+int32_t CMapControls::GetActionCost(TArray<CResource*>* gains) {
     if (gains) gains->Clear();
-    switch (MouseMode) {
-        case 0:
-            return CostMove(*this);
-        case 1:
-            return CostDestroy(*this);
-        case 2:
-            return CostHandOfGod(*this, gains);
+    switch (map_.MouseMode) {
+        case MouseMode::Move:
+            return CostMove(map_);
+        case MouseMode::Destroy:
+            return CostDestroy(map_);
+        case MouseMode::HandOfGod:
+            return CostHandOfGod(map_, gains);
         default:
             return 0;
     }

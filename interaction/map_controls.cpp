@@ -16,4 +16,6 @@ void CMapControls::DecideHover(int32_t hoveredUnitId) { DecideMapHover(map_, hov
 
 void CMapControls::ShowResourceTab() { OnHudTabButton(hud_.GetControl(kControlsResourceTab)); }
 
+CMapControls& ControlsOf(CMap& map) { return static_cast<CMapControls&>(*map.Controls()); }
+
 void InstallMapControls() { CMap::ControlsMaker() = MakeMapControls; }

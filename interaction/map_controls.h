@@ -18,6 +18,39 @@ public:
     void DecideHover(int32_t hoveredUnitId) override;
     void ShowResourceTab() override;
 
+    // The acts the world asks for (world/map_controls_hooks.h): map_action_cost.cpp,
+    // map_release.cpp, map_cursor_hint.cpp, placement_preview.cpp, map_tutorial_hooks.cpp.
+    int32_t GetActionCost(TArray<CResource*>* gains) override;
+    void ResetMouseAction() override;
+    void UpdateCursorHint(float alpha) override;
+    void DrawPlacementPreview(float alpha) override;
+    int32_t IsTutorialClick(const char* tipName, int32_t release, int32_t code, int32_t position,
+                            CBuilding* target) override;
+    int32_t IsTutorialStepDone(const char* tipName, CBuilding* target) override;
+
+    // --- Placement and the villager in hand (map_placement_release.cpp, map_unit_drop.cpp) ---
+    // Placement of a building kind starts under the pointer: the footprint follows it and a left
+    // release puts it down.
+    void StartPlacement(int32_t descIndex);
+    // The footprint under a map position (centred for type code 9 unless told not to), its test
+    // and its tags.
+    void MovePlacement(int32_t mapX, int32_t mapY, int32_t centre);
+    void ClearPlacementTags();
+    // The two steps a left release in placement mode or with a villager in the hand takes.
+    void ReleasePlacement(int32_t x, int32_t y);
+    void DropDraggedUnit(int32_t x, int32_t y);
+
+    // --- Scrolling by dragging (map_pointer_move.cpp) ---
+    // Moves the camera by a pointer step and gives the view its fling.
+    void ScrollStep(float dx, float dy);
+    // A left release ends the drag-scroll: the last pointer step once more unless the camera glides.
+    void EndDragScroll();
+
+    // --- The mouse acts (map_mouse_action.cpp, map_hand_of_god.cpp) ---
+    // The act of the mouse mode on the target the release or the pointer left: take up, demolish,
+    // the hand's sub-action or the spell, each paid first.
+    void ApplyMouseAction();
+
     // The HUD's hooks (map_controls_hud.cpp).
     CControl* HudControl(int32_t index) override;
     CControl* HintButton(int32_t index) override;
@@ -33,6 +66,9 @@ private:
     CMap& map_;
     CMapHud hud_{map_};
 };
+
+// The controls of a world whose controls this layer made (after InstallMapControls).
+CMapControls& ControlsOf(CMap& map);
 
 // Every world from now on (and the current one on its next use) gets its CMapControls.
 void InstallMapControls();

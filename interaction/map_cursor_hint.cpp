@@ -10,6 +10,7 @@
 #include "engine/graphics/texture_record.h"
 #include "game/cursor.h"
 #include "game/scene/scene.h"
+#include "interaction/map_controls.h"
 #include "settlement/buildings/building.h"
 #include "settlement/units/unit.h"
 #include "world/drawing/hint_box_layout.h"
@@ -21,9 +22,12 @@ namespace {
 constexpr uint32_t kCursorHintWord = 0x65010404;
 constexpr uint32_t kCursorHintWhite = 0x00FFFFFF;
 
-// The interface-table entries of "MOUSE_TEXT_01" to "_15", "_16" and "_17", and the mana icon.
-int32_t CursorTextEntry(int32_t n) { return n == 16 ? 40 : n == 17 ? 337 : 18 + n; }
-constexpr int32_t kCursorManaIcon = 18;
+// The interface-table entries of "MOUSE_TEXT_01" to "_15", "_16" and "_17".
+InterfaceEntry CursorTextEntry(int32_t n) {
+    return n == 16   ? InterfaceEntry::PointerText16
+           : n == 17 ? InterfaceEntry::PointerText17
+                     : InterfaceEntryAt(InterfaceEntry::PointerTextFirst, n - 1);
+}
 
 enum CursorLineKind { kCursorLabel, kCursorCost, kCursorGains };
 
@@ -105,7 +109,7 @@ CursorContent CursorContentOf(CMap& map) {
     c.framed = true;
     const bool noTarget = map.ActionTargetId < 0 && !CursorCellHasRoad(map, map.ActionCellCol, map.ActionCellRow);
     switch (map.MouseMode) {
-        case 0:
+        case MouseMode::Move:
             c.cursor = "MOUSE_MOVE";
             if (map.PlacementDesc >= 0)
                 c.Add(kCursorLabel, 15);
@@ -114,14 +118,14 @@ CursorContent CursorContentOf(CMap& map) {
             else
                 c.Add(kCursorCost, 2);
             break;
-        case 1:
+        case MouseMode::Destroy:
             c.cursor = noTarget ? "MOUSE_DESTROY" : "MOUSE_DESTROY_READY";
             c.Add(noTarget ? kCursorLabel : kCursorCost, noTarget ? 3 : 4);
             break;
-        case 2:
+        case MouseMode::HandOfGod:
             CursorHandContent(map, &c);
             break;
-        case 3:
+        case MouseMode::Spell:
             c.cursor = "MOUSE_SPELL";
             c.Add(kCursorCost, 14);
             break;
@@ -133,9 +137,9 @@ CursorContent CursorContentOf(CMap& map) {
 }
 
 // The box's corner from the pointer, its size and the mode's offset.
-void CursorPlaceBox(int32_t mode, int32_t px, int32_t py, int32_t bw, int32_t bh, int32_t* bx, int32_t* by) {
-    const int32_t offsetX = mode == 0 ? 38 : mode == 1 ? 51 : 39;
-    const int32_t offsetY = mode == 0 ? 46 : 45;
+void CursorPlaceBox(MouseMode mode, int32_t px, int32_t py, int32_t bw, int32_t bh, int32_t* bx, int32_t* by) {
+    const int32_t offsetX = mode == MouseMode::Move ? 38 : mode == MouseMode::Destroy ? 51 : 39;
+    const int32_t offsetY = mode == MouseMode::Move ? 46 : 45;
     const int32_t sw = g_pScene->GetScreenWidth(), sh = g_pScene->GetScreenHeight();
     // A box that reaches into the screen from the left or top starts at 0; one that reaches past
     // the right or bottom edge ends there.
@@ -167,9 +171,9 @@ public:
             gathering = gathering || content.lines[k].kind == kCursorGains;
         }
         if (gathering)
-            cost_ = map.GetActionCost(&gains_);
+            cost_ = ControlsOf(map).GetActionCost(&gains_);
         else if (priced)
-            cost_ = map.GetActionCost(nullptr);
+            cost_ = ControlsOf(map).GetActionCost(nullptr);
         costText_ = IntToText(cost_);
     }
     ~CursorHintPainter() {
@@ -199,7 +203,7 @@ public:
             const float afterLabel = std::trunc(lineX + g_pScene->GetTextWidth(font_, label) * scale_);
             if (line.kind == kCursorCost) {
                 const auto iconX = static_cast<int32_t>(afterLabel) + ScaleXInt(5);
-                Icon(map_.GetInterfaceSprite(kCursorManaIcon), iconX, top);
+                Icon(map_.GetInterfaceSprite(InterfaceEntry::ManaIcon), iconX, top);
                 Text(costText_, static_cast<float>(iconX + ScaleXInt(27) + ScaleXInt(5)), top);
             } else if (line.kind == kCursorGains) {
                 float x = afterLabel;
@@ -260,15 +264,15 @@ private:
 
 }  // namespace
 
-void CMap::UpdateCursorHint(float alpha) {
-    const CursorContent content = CursorContentOf(*this);
+void CMapControls::UpdateCursorHint(float alpha) {
+    const CursorContent content = CursorContentOf(map_);
     if (g_pCursor) g_pCursor->SetKind(content.cursor);
     if (!content.framed || !g_pScene) return;
-    CursorHintPainter painter(*this, content);
+    CursorHintPainter painter(map_, content);
     const int32_t bw = painter.ContentWidth() + ScaleXInt(14);
     const int32_t bh = ScaleYInt(23) * content.lineCount + ScaleYInt(10);
     int32_t bx = 0, by = 0;
-    CursorPlaceBox(MouseMode, g_pScene->mouseX, g_pScene->mouseY, bw, bh, &bx, &by);
-    DrawHintButtonFrame(bx, by, bw, bh, alpha, 0);
+    CursorPlaceBox(map_.MouseMode, g_pScene->mouseX, g_pScene->mouseY, bw, bh, &bx, &by);
+    map_.DrawHintButtonFrame(bx, by, bw, bh, alpha, 0);
     painter.Draw(bx, by, alpha);
 }

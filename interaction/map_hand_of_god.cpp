@@ -7,6 +7,7 @@
 #include "engine/core/screen_scale.h"
 #include "engine/core/value_types.h"
 #include "game/effects/particle_effect.h"
+#include "interaction/map_controls.h"
 #include "interaction/map_mouse_action.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_types.h"
@@ -35,7 +36,7 @@ void HandFreeGains(TArray<CResource*>& gains) {
 // The price and the gains of a gathering act; false, with the no-mana message, when it cannot be paid.
 bool HandPriceGathering(CMap& map, const mouse_act::ActPointer& at, TArray<CResource*>* gains, int32_t* cost) {
     gains->Reserve(kHandGainRoom);
-    *cost = map.GetActionCost(gains);
+    *cost = ControlsOf(map).GetActionCost(gains);
     if (map.CanPayMana(*cost)) return true;
     map.ShowNoManaMessage(at.x, at.y);
     HandFreeGains(*gains);
@@ -79,7 +80,8 @@ void HandGatherBuilding(CMap& map, const mouse_act::ActPointer& at) {
 
 void HandFinishOrRepair(CMap& map, const mouse_act::ActPointer& at) {
     CBuilding* b = map.FindBuilding(map.ActionTargetId);
-    if (!b || !mouse_act::Pay(map, map.GetActionCost(nullptr), at, {b, nullptr, nullptr, 2}, nullptr)) return;
+    if (!b || !mouse_act::Pay(map, ControlsOf(map).GetActionCost(nullptr), at, {b, nullptr, nullptr, 2}, nullptr))
+        return;
     bool doused = false;
     if (!b->IsBuilt()) {
         b->Progress = b->GetLevelWork();
@@ -100,7 +102,7 @@ void HandFinishOrRepair(CMap& map, const mouse_act::ActPointer& at) {
 // granted, the place produces and its workers stop protesting.
 void HandResolveRevolt(CMap& map, const mouse_act::ActPointer& at) {
     CUnit* u = map.ActionTargetId >= 0 ? map.FindUnit(map.ActionTargetId) : nullptr;
-    if (!u || !mouse_act::Pay(map, map.GetActionCost(nullptr), at, {nullptr, u, nullptr, 1},
+    if (!u || !mouse_act::Pay(map, ControlsOf(map).GetActionCost(nullptr), at, {nullptr, u, nullptr, 1},
                               "effect_hand_of_god_resolve_revolt"))
         return;
     if (u->WorkBuildingId < 0) {
@@ -112,7 +114,7 @@ void HandResolveRevolt(CMap& map, const mouse_act::ActPointer& at) {
             for (int32_t w = 0; w < work->Workers.count; ++w)
                 if (const CUnit* worker = map.FindUnit(work->Workers[w])) sum += worker->GetWorkConsumption(kind);
             if (!(sum > 0.0f)) continue;
-            map.ResourceTipTimer = std::max(map.ResourceTipTimer, 1.0f);
+            map.Tips.ResourceTipTimer = std::max(map.Tips.ResourceTipTimer, 1.0f);
             map.AddResource(kind, TruncToIntClamped(sum));
         }
         work->Produce();
@@ -124,7 +126,7 @@ void HandResolveRevolt(CMap& map, const mouse_act::ActPointer& at) {
 
 void HandSpeedUp(CMap& map, const mouse_act::ActPointer& at) {
     CUnit* u = map.FindUnit(map.ActionTargetId);
-    if (!u || !mouse_act::Pay(map, map.GetActionCost(nullptr), at, {nullptr, u, nullptr, 1},
+    if (!u || !mouse_act::Pay(map, ControlsOf(map).GetActionCost(nullptr), at, {nullptr, u, nullptr, 1},
                               "effect_hand_of_god_speed_up_unit"))
         return;
     HandUnitEffect(map, *u, at, "data\\effect\\Hand_SpeedUp01.pyro");
@@ -204,7 +206,7 @@ void HandClearJunk(CMap& map, const mouse_act::ActPointer& at) {
     if (!b || !b->IsBuilt() || b->GetType() != BuildingType::Junk) return;
     const CMapEllement* cell = map.GetEllement(b->Col, b->Row);
     if (!cell || cell->Blocked || cell->ZoneTag > map.OpenZoneLevel) return;
-    if (!mouse_act::Pay(map, map.GetActionCost(nullptr), at, {b, nullptr, nullptr, 2}, nullptr)) return;
+    if (!mouse_act::Pay(map, ControlsOf(map).GetActionCost(nullptr), at, {b, nullptr, nullptr, 2}, nullptr)) return;
     b->Upgrade(1);
     b->Progress = b->GetLevelWork();
     b->OnConstructionDone();

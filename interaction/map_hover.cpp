@@ -31,9 +31,9 @@ void HoverResetFlags(CMap& map) {
 void HoverTargetCell(CMap& map) {
     const CMapEllement* cell = map.GetEllement(map.HoverCol, map.HoverRow);
     if (!cell) return;
-    if (map.MouseMode == 0 || map.MouseMode == 1) {
+    if (map.MouseMode == MouseMode::Move || map.MouseMode == MouseMode::Destroy) {
         if (!cell->RoadWood && !cell->RoadStone) return;
-    } else if (map.MouseMode == 2) {
+    } else if (map.MouseMode == MouseMode::HandOfGod) {
         if (!map.CollectDeposits(map.HoverCol, map.HoverRow, nullptr)) return;
         map.HandOfGodAction = 5;
     } else {
@@ -64,9 +64,9 @@ void HoverBuilding(CMap& map, CBuilding& building, int32_t mapX, int32_t mapY) {
         building.TooltipY = mapY;
     }
     const CBuildingDesc* desc = building.GetDesc();
-    if (map.MouseMode == 0 && desc && desc->CanBeMoved) map.ActionTargetId = building.Id;
-    if (map.MouseMode == 1 && building.CanBeDestroyed()) map.ActionTargetId = building.Id;
-    if (map.MouseMode != 2) return;
+    if (map.MouseMode == MouseMode::Move && desc && desc->CanBeMoved) map.ActionTargetId = building.Id;
+    if (map.MouseMode == MouseMode::Destroy && building.CanBeDestroyed()) map.ActionTargetId = building.Id;
+    if (map.MouseMode != MouseMode::HandOfGod) return;
     map.ActionTargetId = building.Id;
     map.HandOfGodAction = HoverHandAction(map, building);
 }
@@ -74,7 +74,7 @@ void HoverBuilding(CMap& map, CBuilding& building, int32_t mapX, int32_t mapY) {
 // The hand over a villager makes it look up at it.
 void HoverUnit(CMap& map, CUnit& unit) {
     unit.Hovered = 1;
-    if (map.MouseMode != 2) return;
+    if (map.MouseMode != MouseMode::HandOfGod) return;
     unit.SelectTime = 0.0f;
     unit.PanelAlpha = 0.0f;
     unit.HoverTime = 1.0f;

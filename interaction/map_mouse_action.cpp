@@ -1,6 +1,7 @@
 // The mouse acts: the payment in mana every act begins with, taking up a building or road to
 // carry it, demolishing one, and the spell; the hand's sub-actions are in map_hand_of_god.cpp.
 #include "interaction/map_mouse_action.h"
+#include "interaction/map_controls.h"
 
 #include <cstdint>
 
@@ -12,6 +13,7 @@
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
+#include "world/effects/demolition_dust.h"
 #include "world/effects/resource_effects.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
@@ -21,9 +23,6 @@ namespace {
 constexpr int32_t kActSpecialFirst = 115;
 constexpr int32_t kActSpecialLast = 118;
 constexpr const char* kActCarryFile = "data\\effect\\Hand_MagicMoveStart.pyro";
-constexpr const char* kActDustFiles[3] = {"data\\effect\\Destroy1.pyro", "data\\effect\\Destroy2.pyro",
-                                          "data\\effect\\Destroy3.pyro"};
-constexpr float kActDustStep = 0.01f;
 
 // A new carry effect follows the taken-up building or road; the previous one runs out on the map.
 void ActStartCarryEffect(CMap& map, const mouse_act::ActPointer& at) {
@@ -57,9 +56,10 @@ void ActTakeUp(CMap& map, const mouse_act::ActPointer& at) {
     if (map.PlacementDesc >= 0) return;
     if (map.ActionTargetId >= 0) {
         CBuilding* b = map.FindBuilding(map.ActionTargetId);
-        if (!b || !mouse_act::Pay(map, map.GetActionCost(nullptr), at, {b, nullptr, nullptr, 2}, "effect_get_building"))
+        if (!b || !mouse_act::Pay(map, ControlsOf(map).GetActionCost(nullptr), at, {b, nullptr, nullptr, 2},
+                                  "effect_get_building"))
             return;
-        map.ClearPlacementTags();
+        ControlsOf(map).ClearPlacementTags();
         map.RoadStartCol = map.RoadStartRow = -1;
         map.MovedBuildingId = b->Id;
         const CBuildingDesc* desc = map.GetBuildingDesc(b->DescIndex);
@@ -69,8 +69,10 @@ void ActTakeUp(CMap& map, const mouse_act::ActPointer& at) {
     }
     CMapEllement* cell = map.GetEllement(map.ActionCellCol, map.ActionCellRow);
     if (!cell || !(cell->RoadWood || cell->RoadStone)) return;
-    if (!mouse_act::Pay(map, map.GetActionCost(nullptr), at, {nullptr, nullptr, cell, 1}, "effect_get_road")) return;
-    map.ClearPlacementTags();
+    if (!mouse_act::Pay(map, ControlsOf(map).GetActionCost(nullptr), at, {nullptr, nullptr, cell, 1},
+                        "effect_get_road"))
+        return;
+    ControlsOf(map).ClearPlacementTags();
     map.MovedBuildingId = -1;
     map.RoadStartCol = map.ActionCellCol;
     map.RoadStartRow = map.ActionCellRow;
@@ -82,26 +84,27 @@ void ActTakeUp(CMap& map, const mouse_act::ActPointer& at) {
 void ActDemolish(CMap& map, const mouse_act::ActPointer& at) {
     if (map.ActionTargetId >= 0) {
         CBuilding* b = map.FindBuilding(map.ActionTargetId);
-        if (!b || !mouse_act::Pay(map, map.GetActionCost(nullptr), at, {b, nullptr, nullptr, 4}, nullptr)) return;
+        if (!b || !mouse_act::Pay(map, ControlsOf(map).GetActionCost(nullptr), at, {b, nullptr, nullptr, 4}, nullptr))
+            return;
         b->PendingRemoval = 1;
-        if (b->DescIndex < kActSpecialFirst || b->DescIndex > kActSpecialLast) ++map.SpareStatCount;
+        if (b->DescIndex < kActSpecialFirst || b->DescIndex > kActSpecialLast) ++map.Stats.SpareStatCount;
         map.Lightnings.Add(new CLightningEffect(1, at.mapX, at.mapY));
         const int32_t w = b->GetPlotWidth(), h = b->GetPlotHeight();
         for (int32_t i = 0; i < w; ++i)
             for (int32_t j = 0; j < h; ++j) {
                 const Point2i p = map.OffsetCell(b->Col, b->Row, i, j);
-                mouse_act::AddDemolitionDust(map, p.x, p.y);
+                AddDemolitionDust(map, p.x, p.y);
             }
         return;
     }
     CMapEllement* cell = map.GetEllement(map.ActionCellCol, map.ActionCellRow);
     if (!cell || !(cell->RoadWood || cell->RoadStone)) return;
-    if (!mouse_act::Pay(map, map.GetActionCost(nullptr), at, {nullptr, nullptr, cell, 2}, nullptr)) return;
+    if (!mouse_act::Pay(map, ControlsOf(map).GetActionCost(nullptr), at, {nullptr, nullptr, cell, 2}, nullptr)) return;
     cell->RoadWood = cell->RoadStone = 0;
     cell->ChooseOverlay();
-    map.PassabilityDirty = 1;
+    map.PassGrids.PassabilityDirty = 1;
     map.Lightnings.Add(new CLightningEffect(1, at.mapX, at.mapY));
-    mouse_act::AddDemolitionDust(map, map.ActionCellCol, map.ActionCellRow);
+    AddDemolitionDust(map, map.ActionCellCol, map.ActionCellRow);
 }
 }  // namespace
 
@@ -127,7 +130,7 @@ void PlayActSound(const char* sound, const ActPointer& at) {
 }
 
 void ChargeAct(CMap& map, int32_t cost) {
-    ++map.HandGatherCount;
+    ++map.Stats.HandGatherCount;
     map.SpendMana(static_cast<float>(cost));
 }
 
@@ -149,21 +152,6 @@ void AddMapEffect(CMap& map, const char* file, float x, float y, float duration)
     map.MapEffects.Add(new CParticleEffect(1, x, y, duration, file));
 }
 
-void AddDemolitionDust(CMap& map, int32_t col, int32_t row) {
-    CMapEllement* cell = map.GetEllement(col, row);
-    const int32_t last = map.InnerCount - 1;
-    CMapInnerEllement* keeper = cell ? cell->GetInnerEllement(last, last) : nullptr;
-    if (!keeper) return;
-    const Vector2f at = map.InnerCellToScreen(col, row, 0, 0);
-    const char* file = kActDustFiles[RandomValueToInt(RandomStep(g_randomSeed), 3)];
-    const float duration = 2.0f + RandomFloat(0.5f);
-    auto* dust = new CParticleEffect(1, at.x, at.y, duration, file);
-    const int32_t steps = RandomValueToInt(RandomStep(g_randomSeed), 6);
-    for (int32_t k = 0; k < steps; ++k) dust->Update(kActDustStep);
-    keeper->Effects.Add(dust);
-    cell->RebuildEffectList();
-}
-
 void AddPlotGlow(CMap& map, const CBuilding& building, const char* file, float lift, float base, float spread) {
     const Point2i far =
         map.OffsetCell(building.Col, building.Row, building.GetPlotWidth() - 1, building.GetPlotHeight() - 1);
@@ -179,20 +167,20 @@ void AddPlotGlow(CMap& map, const CBuilding& building, const char* file, float l
 
 }  // namespace mouse_act
 
-void CMap::ApplyMouseAction() {
-    const mouse_act::ActPointer at = mouse_act::CurrentPointer(*this);
-    switch (MouseMode) {
-        case 0:
-            ActTakeUp(*this, at);
+void CMapControls::ApplyMouseAction() {
+    const mouse_act::ActPointer at = mouse_act::CurrentPointer(map_);
+    switch (map_.MouseMode) {
+        case MouseMode::Move:
+            ActTakeUp(map_, at);
             break;
-        case 1:
-            ActDemolish(*this, at);
+        case MouseMode::Destroy:
+            ActDemolish(map_, at);
             break;
-        case 2:
-            mouse_act::ApplyHandOfGod(*this, at);
+        case MouseMode::HandOfGod:
+            mouse_act::ApplyHandOfGod(map_, at);
             break;
-        case 3:
-            mouse_act::Pay(*this, GetActionCost(nullptr), at, {}, nullptr);
+        case MouseMode::Spell:
+            mouse_act::Pay(map_, GetActionCost(nullptr), at, {}, nullptr);
             break;
         default:
             break;

@@ -1,6 +1,6 @@
 #pragma once
 // What the mouse acts share: the pointer they act at, the payment in mana with its rising loss,
-// the demolition dust and the glow over a building the hand has mended.
+// and the glow over a building the hand has mended.
 #include <cstdint>
 
 class CMap;
@@ -35,10 +35,6 @@ void ChargeAct(CMap& map, int32_t cost);
 
 // A map-relative particle effect of the file appended to the world's effects.
 void AddMapEffect(CMap& map, const char* file, float x, float y, float duration);
-
-// Demolition dust on a cell: one of the three dust files, started at the first sub-cell's centre,
-// run ahead 0 to 5 hundredths and kept with the last sub-cell. Nothing when either is missing.
-void AddDemolitionDust(CMap& map, int32_t col, int32_t row);
 
 // The glow over a building's plot, from the midpoint of its origin and far corner cells raised by
 // lift, lasting base plus a random part of spread, kept with the far corner's last sub-cell.

@@ -5,6 +5,7 @@
 
 #include "engine/core/random.h"
 #include "game/effects/particle_effect.h"
+#include "interaction/map_controls.h"
 #include "interaction/map_input.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
@@ -96,60 +97,63 @@ int32_t PlaceNewBuilding(CMap& map, int32_t x, int32_t y) {
 }
 }  // namespace
 
-void CMap::ClearPlacementTags() {
-    if (PlacementDesc >= 0) SetAreaValue(0, PlacementCol, PlacementRow, PlacementWidth, PlacementHeight);
+void CMapControls::ClearPlacementTags() {
+    if (map_.PlacementDesc >= 0)
+        map_.SetAreaValue(0, map_.PlacementCol, map_.PlacementRow, map_.PlacementWidth, map_.PlacementHeight);
 }
 
-void CMap::MovePlacement(int32_t mapX, int32_t mapY, int32_t centre) {
+void CMapControls::MovePlacement(int32_t mapX, int32_t mapY, int32_t centre) {
     ClearPlacementTags();
-    Point2i cell = ScreenToCell(mapX, mapY);
-    const CBuildingDesc* desc = GetBuildingDesc(PlacementDesc);
+    Point2i cell = map_.ScreenToCell(mapX, mapY);
+    const CBuildingDesc* desc = map_.GetBuildingDesc(map_.PlacementDesc);
     if (centre && desc && desc->TypeCode == BuildingType::ForestClearing)
-        cell = OffsetCell(cell.x, cell.y, -((PlacementWidth - 1) / 2), -((PlacementHeight - 1) / 2));
-    PlacementCol = cell.x;
-    PlacementRow = cell.y;
-    PlacementResult = CanPlaceBuilding(PlacementDesc, PlacementCol, PlacementRow, PlacementWidth, PlacementHeight);
-    if (PlacementResult >= 0) SetAreaValue(1, PlacementCol, PlacementRow, PlacementWidth, PlacementHeight);
+        cell = map_.OffsetCell(cell.x, cell.y, -((map_.PlacementWidth - 1) / 2), -((map_.PlacementHeight - 1) / 2));
+    map_.PlacementCol = cell.x;
+    map_.PlacementRow = cell.y;
+    map_.PlacementResult = map_.CanPlaceBuilding(map_.PlacementDesc, map_.PlacementCol, map_.PlacementRow,
+                                                 map_.PlacementWidth, map_.PlacementHeight);
+    if (map_.PlacementResult >= 0)
+        map_.SetAreaValue(1, map_.PlacementCol, map_.PlacementRow, map_.PlacementWidth, map_.PlacementHeight);
 }
 
-void CMap::StartPlacement(int32_t descIndex) {
+void CMapControls::StartPlacement(int32_t descIndex) {
     ClearPlacementTags();
-    MovedBuildingId = -1;
-    RoadStartCol = RoadStartRow = -1;
-    const CBuildingDesc* desc = GetBuildingDesc(descIndex);
+    map_.MovedBuildingId = -1;
+    map_.RoadStartCol = map_.RoadStartRow = -1;
+    const CBuildingDesc* desc = map_.GetBuildingDesc(descIndex);
     if (!desc) {
-        PlacementDesc = -1;
+        map_.PlacementDesc = -1;
         return;
     }
-    PlacementDesc = descIndex;
-    PlacementWidth = desc->PlotWidth;
-    PlacementHeight = desc->PlotHeight;
+    map_.PlacementDesc = descIndex;
+    map_.PlacementWidth = desc->PlotWidth;
+    map_.PlacementHeight = desc->PlotHeight;
     int32_t x = 0, y = 0;
     map_input::ScenePointer(&x, &y);
-    MovePlacement(PlaceMapCoord(x, CameraX), PlaceMapCoord(y, CameraY), 0);
+    MovePlacement(PlaceMapCoord(x, map_.CameraX), PlaceMapCoord(y, map_.CameraY), 0);
 }
 
-void CMap::ReleasePlacement(int32_t x, int32_t y) {
-    MovePlacement(PlaceMapCoord(x, CameraX), PlaceMapCoord(y, CameraY), 1);
-    if (PlacementResult != 1) {
-        if (PlacementResult == 0) ShowCantPlaceMessage(x, y);
+void CMapControls::ReleasePlacement(int32_t x, int32_t y) {
+    MovePlacement(PlaceMapCoord(x, map_.CameraX), PlaceMapCoord(y, map_.CameraY), 1);
+    if (map_.PlacementResult != 1) {
+        if (map_.PlacementResult == 0) map_.ShowCantPlaceMessage(x, y);
         return;
     }
     ClearPlacementTags();
     int32_t placedNew = 0;
-    if (MovedBuildingId >= 0) {
-        PlaceMoveCarriedBuilding(*this, x, y);
-    } else if (RoadStartCol >= 0 && RoadStartRow >= 0) {
-        PlaceMoveCarriedRoad(*this, x, y);
+    if (map_.MovedBuildingId >= 0) {
+        PlaceMoveCarriedBuilding(map_, x, y);
+    } else if (map_.RoadStartCol >= 0 && map_.RoadStartRow >= 0) {
+        PlaceMoveCarriedRoad(map_, x, y);
     } else {
-        if (!PlaceNewBuilding(*this, x, y)) return;
+        if (!PlaceNewBuilding(map_, x, y)) return;
         placedNew = 1;
     }
-    MovedBuildingId = -1;
-    RoadStartCol = RoadStartRow = -1;
-    PlacementDesc = -1;
-    PassabilityDirty = 1;
+    map_.MovedBuildingId = -1;
+    map_.RoadStartCol = map_.RoadStartRow = -1;
+    map_.PlacementDesc = -1;
+    map_.PassGrids.PassabilityDirty = 1;
     if (!placedNew) return;
-    const int32_t type = PlaceRoadToolType(RoadTool);
-    if (type >= 0) StartPlacement(FindBuildingDescByType(type));
+    const int32_t type = PlaceRoadToolType(map_.RoadTool);
+    if (type >= 0) StartPlacement(map_.FindBuildingDescByType(type));
 }

@@ -69,22 +69,22 @@ void MoveDragMap(CMap& map, int32_t x, int32_t y) {
     if (map.CameraTargetX > 0.0f || map.CameraTargetY > 0.0f) {
         float stepX = 0.0f, stepY = 0.0f;
         MovePointerStep(&stepX, &stepY);
-        map.ScrollStep(stepX, stepY);
+        ControlsOf(map).ScrollStep(stepX, stepY);
     }
 }
 
 // The target and hand sub-action of a building under the pointer.
 void MoveTargetBuilding(CMap& map, const CBuilding& building) {
-    if (map.MouseMode == 0 && building.CanBeMoved()) map.ActionTargetId = building.Id;
-    if (map.MouseMode == 1 && building.CanBeDestroyed()) map.ActionTargetId = building.Id;
-    if (map.MouseMode != 2) return;
+    if (map.MouseMode == MouseMode::Move && building.CanBeMoved()) map.ActionTargetId = building.Id;
+    if (map.MouseMode == MouseMode::Destroy && building.CanBeDestroyed()) map.ActionTargetId = building.Id;
+    if (map.MouseMode != MouseMode::HandOfGod) return;
     map.ActionTargetId = building.Id;
     map_input::ChooseHandAction(map, building);
 }
 
 void MoveTargetUnit(CMap& map, CUnit& unit) {
     unit.Hovered = 1;
-    if (map.MouseMode != 2) return;
+    if (map.MouseMode != MouseMode::HandOfGod) return;
     unit.SelectTime = 0.0f;
     unit.Selected = 0;
     unit.HoverTime = 1.0f;
@@ -102,10 +102,11 @@ void MoveTargetUnit(CMap& map, CUnit& unit) {
 void MoveTargetCell(CMap& map) {
     const CMapEllement* cell = map.GetEllement(map.HoverCol, map.HoverRow);
     if (!cell) return;
-    if ((map.MouseMode == 0 || map.MouseMode == 1) && (cell->RoadWood || cell->RoadStone)) {
+    if ((map.MouseMode == MouseMode::Move || map.MouseMode == MouseMode::Destroy) &&
+        (cell->RoadWood || cell->RoadStone)) {
         map.ActionCellCol = map.HoverCol;
         map.ActionCellRow = map.HoverRow;
-    } else if (map.MouseMode == 2 && map.CollectDeposits(map.HoverCol, map.HoverRow, nullptr)) {
+    } else if (map.MouseMode == MouseMode::HandOfGod && map.CollectDeposits(map.HoverCol, map.HoverRow, nullptr)) {
         map.HandOfGodAction = 5;
         map.ActionCellCol = map.HoverCol;
         map.ActionCellRow = map.HoverRow;
@@ -181,34 +182,35 @@ int32_t CMapControls::OnMouseMove(int32_t code, int32_t position) {
     if (map_input::OfferToControls(hud_.HintButtons, [&](CControl& c) { return c.OnMouseMove(code, position); }))
         return 1;
     if (map_.PlacementDesc >= 0) {
-        map_.MovePlacement(mapX, mapY, 1);
+        MovePlacement(mapX, mapY, 1);
         return 1;
     }
     return MoveHoverUnderPointer(map_, hoveredId, mapX, mapY);
 }
 
-void CMap::ScrollStep(float dx, float dy) {
-    CameraX += dx;
-    CameraY += dy;
+void CMapControls::ScrollStep(float dx, float dy) {
+    map_.CameraX += dx;
+    map_.CameraY += dy;
     const float length = std::sqrt(dx * dx + dy * dy);
     const float deadZone = ScaleX(kMoveFlingDeadZone);
     if (length > deadZone) {
         const float gain = (length - deadZone) * kMoveFlingGain / length;
-        ScrollInertiaX += dx * gain;
-        ScrollInertiaY += dy * gain;
-        const float speed = std::sqrt(ScrollInertiaX * ScrollInertiaX + ScrollInertiaY * ScrollInertiaY);
+        map_.ScrollInertiaX += dx * gain;
+        map_.ScrollInertiaY += dy * gain;
+        const float speed =
+            std::sqrt(map_.ScrollInertiaX * map_.ScrollInertiaX + map_.ScrollInertiaY * map_.ScrollInertiaY);
         const float cap = ScaleX(kMoveFlingCap);
         if (speed >= cap && speed > 0.0f) {
-            ScrollInertiaX *= cap / speed;
-            ScrollInertiaY *= cap / speed;
+            map_.ScrollInertiaX *= cap / speed;
+            map_.ScrollInertiaY *= cap / speed;
         }
     }
-    CameraX = std::fmax(std::fmin(CameraX, 0.0f), CameraMinX);
-    CameraY = std::fmax(std::fmin(CameraY, 0.0f), CameraMinY);
+    map_.CameraX = std::fmax(std::fmin(map_.CameraX, 0.0f), map_.CameraMinX);
+    map_.CameraY = std::fmax(std::fmin(map_.CameraY, 0.0f), map_.CameraMinY);
 }
 
-void CMap::EndDragScroll() {
-    if (CameraTargetX <= 0.0f && CameraTargetY <= 0.0f) return;
+void CMapControls::EndDragScroll() {
+    if (map_.CameraTargetX <= 0.0f && map_.CameraTargetY <= 0.0f) return;
     float dx = 0.0f, dy = 0.0f;
     MovePointerStep(&dx, &dy);
     ScrollStep(dx, dy);

@@ -35,8 +35,8 @@ int32_t PressOfferToInterface(CMap& map, int32_t code, int32_t position, int32_t
     if (map_input::OfferToControls(hud->HudControls, [&](CControl& c) { return c.OnPress(code, position); })) return 1;
     if (hud->HitTestInterface(x, y)) return 1;
     if (CQuest* quest = hud->FindQuestAt(x, y)) {
-        map.ResetMouseAction();
-        map.MouseMode = -1;
+        ControlsOf(map).ResetMouseAction();
+        map.MouseMode = MouseMode::None;
         map.RoadTool = -1;
         if (g_pScene) g_pScene->OpenMenu(kPressQuestWindow, nullptr, {.quest = quest});
         return 1;
@@ -87,7 +87,10 @@ void PressHoverBareCell(CMap& map, int32_t highlight) {
     delete record;
 }
 
-int32_t PressModeHighlights(const CMap& map) { return map.MouseMode != 0 && map.MouseMode != 1 && map.MouseMode != 2; }
+int32_t PressModeHighlights(const CMap& map) {
+    return map.MouseMode != MouseMode::Move && map.MouseMode != MouseMode::Destroy &&
+           map.MouseMode != MouseMode::HandOfGod;
+}
 
 void PressBuilding(CMap& map, CBuilding& building, int32_t x, int32_t y, int32_t mapX, int32_t mapY) {
     if (map.IsCellOpen(building.Col, building.Row)) {
@@ -97,7 +100,7 @@ void PressBuilding(CMap& map, CBuilding& building, int32_t x, int32_t y, int32_t
             building.TooltipY = mapY;
         }
     }
-    if (map.MouseMode != -1 || map.DraggedUnitId >= 0) return;
+    if (map.MouseMode != MouseMode::None || map.DraggedUnitId >= 0) return;
     if (building.LinkedQuestId >= 0) {
         building.ActivateLinkedQuest();
         return;
@@ -151,7 +154,7 @@ int32_t PressLeft(CMap& map, int32_t position, int32_t x, int32_t y) {
         return 1;
     }
     if (map.PlacementDesc >= 0) {
-        map.MovePlacement(mapX, mapY, 1);
+        ControlsOf(map).MovePlacement(mapX, mapY, 1);
         return 1;
     }
     int32_t hoveredId = -1;
@@ -176,7 +179,7 @@ int32_t PressLeft(CMap& map, int32_t position, int32_t x, int32_t y) {
         if (auto* building = static_cast<CBuilding*>(hit.object)) PressBuilding(map, *building, x, y, mapX, mapY);
     } else if (hit.kind == 5) {
         CUnit* unit = map_input::PreferHoveredUnit(map, static_cast<CUnit*>(hit.object), hoveredId, mapX, mapY);
-        if (unit && (map.MouseMode < 0 || map.MouseMode > 3)) PressUnit(map, *unit, x, y);
+        if (unit && map.MouseMode == MouseMode::None) PressUnit(map, *unit, x, y);
     } else if (hit.kind == 6 || hit.kind == 7) {
         map.HoverObject(&hit);
         if (PressModeHighlights(map)) map.HighlightObject(&hit);
@@ -190,8 +193,8 @@ int32_t PressRight(CMap& map, int32_t position, int32_t x, int32_t y) {
     map.HoverCol = hover.x;
     map.HoverRow = hover.y;
     map.RoadTool = -1;
-    if (map.PlacementDesc < 0 && map.MouseMode >= 0) map.MouseMode = -1;
-    map.ClearPlacementTags();
+    if (map.PlacementDesc < 0 && map.MouseMode != MouseMode::None) map.MouseMode = MouseMode::None;
+    ControlsOf(map).ClearPlacementTags();
     map.MovedBuildingId = -1;
     map.RoadStartCol = map.RoadStartRow = -1;
     map.PlacementDesc = -1;

@@ -38,22 +38,23 @@ CBuilding* ReleaseBuildingUnder(CMap& map, int32_t mapX, int32_t mapY) {
 }
 
 void ReleaseOnBuilding(CMap& map, CBuilding& building) {
-    if (map.MouseMode < 0 || map.MouseMode > 3) return;
-    if (map.MouseMode == 0 && building.CanBeMoved()) map.ActionTargetId = building.Id;
-    if (map.MouseMode == 1 && building.CanBeDestroyed()) map.ActionTargetId = building.Id;
-    if ((map.MouseMode == 0 && !building.CanBeMoved()) || (map.MouseMode == 1 && !building.CanBeDestroyed())) {
+    if (map.MouseMode == MouseMode::None) return;
+    if (map.MouseMode == MouseMode::Move && building.CanBeMoved()) map.ActionTargetId = building.Id;
+    if (map.MouseMode == MouseMode::Destroy && building.CanBeDestroyed()) map.ActionTargetId = building.Id;
+    if ((map.MouseMode == MouseMode::Move && !building.CanBeMoved()) ||
+        (map.MouseMode == MouseMode::Destroy && !building.CanBeDestroyed())) {
         int32_t x = 0, y = 0;
         map_input::ScenePointer(&x, &y);
-        if (map.MouseMode == 0)
+        if (map.MouseMode == MouseMode::Move)
             map.ShowCantMoveMessage(x, y);
         else
             map.ShowCantDestroyMessage(x, y, building);
     }
-    if (map.MouseMode == 2) {
+    if (map.MouseMode == MouseMode::HandOfGod) {
         map.ActionTargetId = building.Id;
         map_input::ChooseHandAction(map, building);
     }
-    map.ApplyMouseAction();
+    ControlsOf(map).ApplyMouseAction();
 }
 
 // The click of the mouse mode; 1 when something was hit or an act was applied.
@@ -69,32 +70,32 @@ int32_t ReleaseModeClick(CMap& map, int32_t mapX, int32_t mapY) {
         if (!unit) return 1;
         // The hand acts on a villager only when the pointer was brought to it; one that has walked
         // between the pointer and a building since leaves the click to the building.
-        if (map.MouseMode == 2 && unit->Id != map.PressPointedUnitId)
+        if (map.MouseMode == MouseMode::HandOfGod && unit->Id != map.PressPointedUnitId)
             if (CBuilding* behind = ReleaseBuildingUnder(map, mapX, mapY)) {
                 ReleaseOnBuilding(map, *behind);
                 return 1;
             }
-        if (map.MouseMode == 2) {
+        if (map.MouseMode == MouseMode::HandOfGod) {
             map.ActionTargetId = unit->Id;
             map.HandOfGodAction = unit->Job == 2 || unit->Job == 3 ? 2 : 3;
-            map.ApplyMouseAction();
-        } else if (map.MouseMode == 3) {
-            map.ApplyMouseAction();
+            ControlsOf(map).ApplyMouseAction();
+        } else if (map.MouseMode == MouseMode::Spell) {
+            ControlsOf(map).ApplyMouseAction();
         }
         return 1;
     }
     int32_t applied = 0;
-    if ((map.MouseMode == 0 || map.MouseMode == 1) && ReleaseHoveredRoad(map)) {
+    if ((map.MouseMode == MouseMode::Move || map.MouseMode == MouseMode::Destroy) && ReleaseHoveredRoad(map)) {
         map.ActionCellCol = map.HoverCol;
         map.ActionCellRow = map.HoverRow;
-        map.ApplyMouseAction();
+        ControlsOf(map).ApplyMouseAction();
         applied = 1;
-    } else if (map.MouseMode == 2 && map.GetEllement(map.HoverCol, map.HoverRow) &&
+    } else if (map.MouseMode == MouseMode::HandOfGod && map.GetEllement(map.HoverCol, map.HoverRow) &&
                map.CollectDeposits(map.HoverCol, map.HoverRow, nullptr)) {
         map.HandOfGodAction = 5;
         map.ActionCellCol = map.HoverCol;
         map.ActionCellRow = map.HoverRow;
-        map.ApplyMouseAction();
+        ControlsOf(map).ApplyMouseAction();
         applied = 1;
     }
     return found || applied ? 1 : 0;
@@ -136,29 +137,29 @@ int32_t CMapControls::OnMouseButtonUp(int32_t code, int32_t position) {
     }
     if (map_.DragScrolling) {
         map_.DragScrolling = 0;
-        map_.EndDragScroll();
+        EndDragScroll();
         return 1;
     }
     if (consumed) return 1;
     const int32_t mapX = static_cast<int32_t>(static_cast<float>(x) - map_.CameraX);
     const int32_t mapY = static_cast<int32_t>(static_cast<float>(y) - map_.CameraY);
     if (map_.PlacementDesc >= 0) {
-        map_.ReleasePlacement(x, y);
+        ReleasePlacement(x, y);
         return 1;
     }
     if (map_.DraggedUnitId >= 0) {
-        map_.DropDraggedUnit(x, y);
+        DropDraggedUnit(x, y);
         return 1;
     }
     return ReleaseModeClick(map_, mapX, mapY);
 }
 
-void CMap::ResetMouseAction() {
-    MousePressedOnMap = 0;
-    DragScrolling = 0;
+void CMapControls::ResetMouseAction() {
+    map_.MousePressedOnMap = 0;
+    map_.DragScrolling = 0;
     ClearPlacementTags();
-    MovedBuildingId = -1;
-    RoadStartCol = RoadStartRow = -1;
-    PlacementDesc = -1;
-    ReleaseCancelDrag(*this);
+    map_.MovedBuildingId = -1;
+    map_.RoadStartCol = map_.RoadStartRow = -1;
+    map_.PlacementDesc = -1;
+    ReleaseCancelDrag(map_);
 }

@@ -8,6 +8,7 @@
 #include "game/controls/control.h"
 #include "game/scene/scene.h"
 #include "game/windows/menu.h"
+#include "interaction/map_controls.h"
 #include "interaction/map_input.h"
 #include "settlement/buildings/building.h"
 #include "world/map.h"
@@ -53,9 +54,9 @@ int32_t TutorialSelectTarget(CMap& map, int32_t release, int32_t position, CBuil
 
 // The hand would gather kind 0 from the cell it points at.
 bool TutorialHandGathersKind0(CMap& map) {
-    if (map.MouseMode != 2 || map.HandOfGodAction != 5) return false;
+    if (map.MouseMode != MouseMode::HandOfGod || map.HandOfGodAction != 5) return false;
     TArray<CResource*> gains;
-    map.GetActionCost(&gains);
+    ControlsOf(map).GetActionCost(&gains);
     bool found = false;
     for (int32_t k = 0; k < gains.count; ++k) {
         if (gains[k] && gains[k]->Kind == 0) found = true;
@@ -67,32 +68,33 @@ bool TutorialHandGathersKind0(CMap& map) {
 
 }  // namespace
 
-int32_t CMap::IsTutorialClick(const char* tipName, int32_t release, int32_t code, int32_t position, CBuilding* target) {
+int32_t CMapControls::IsTutorialClick(const char* tipName, int32_t release, int32_t code, int32_t position,
+                                      CBuilding* target) {
     if (!tipName || !*tipName) return 0;
     if (TutorialNameIs(tipName, "BUILD_MENU_1")) {
         // Before the HUD is built, or after the world was cleared, there is no build button.
-        CControl* build = MapHudControl(*this, 0);
+        CControl* build = MapHudControl(map_, 0);
         return build ? build->OnPress(code, position) : 0;
     }
-    if (TutorialNameIsAny(tipName, {"UPGRADE_2", "DAMAGE_2"})) return TutorialPressHintButton(*this, 3, code, position);
-    if (TutorialNameIs(tipName, "FIRE_2")) return TutorialPressHintButton(*this, 4, code, position);
-    if (TutorialNameIs(tipName, "JUNK_REMOVE_4")) return TutorialPressHintButton(*this, 5, code, position);
+    if (TutorialNameIsAny(tipName, {"UPGRADE_2", "DAMAGE_2"})) return TutorialPressHintButton(map_, 3, code, position);
+    if (TutorialNameIs(tipName, "FIRE_2")) return TutorialPressHintButton(map_, 4, code, position);
+    if (TutorialNameIs(tipName, "JUNK_REMOVE_4")) return TutorialPressHintButton(map_, 5, code, position);
     if (TutorialNameIsAny(tipName, {"UPGRADE_1", "FIRE_1", "DAMAGE_1", "OBELISK_1", "JUNK_REMOVE_3"}))
-        return TutorialSelectTarget(*this, release, position, target);
+        return TutorialSelectTarget(map_, release, position, target);
     return 0;
 }
 
-int32_t CMap::IsTutorialStepDone(const char* tipName, CBuilding* target) {
+int32_t CMapControls::IsTutorialStepDone(const char* tipName, CBuilding* target) {
     if (!tipName || !*tipName) return 1;
     if (TutorialNameIs(tipName, "BUILD_MENU_1")) return g_pScene && g_pScene->FindMenu(MENU_TYPE_BUILD) ? 1 : 0;
     if (TutorialNameIs(tipName, "BUILD_MENU_5"))
-        return PlacementDesc >= 0 &&
-                       CanPlaceBuilding(PlacementDesc, PlacementCol, PlacementRow, PlacementWidth, PlacementHeight) ==
-                           1 &&
-                       CanAffordBuildingLevel(PlacementDesc, 0, 1.0f)
+        return map_.PlacementDesc >= 0 &&
+                       map_.CanPlaceBuilding(map_.PlacementDesc, map_.PlacementCol, map_.PlacementRow,
+                                             map_.PlacementWidth, map_.PlacementHeight) == 1 &&
+                       map_.CanAffordBuildingLevel(map_.PlacementDesc, 0, 1.0f)
                    ? 1
                    : 0;
-    if (TutorialNameIs(tipName, "HAND_OF_GOD_4")) return TutorialHandGathersKind0(*this) ? 1 : 0;
+    if (TutorialNameIs(tipName, "HAND_OF_GOD_4")) return TutorialHandGathersKind0(map_) ? 1 : 0;
     if (TutorialNameIsAny(tipName, {"FIRE_1", "DAMAGE_1", "UPGRADE_1", "OBELISK_1", "JUNK_REMOVE_3"}))
         return target && target->IsSelected ? 1 : 0;
     if (TutorialNameIsAny(tipName, {"UPGRADE_2", "JUNK_REMOVE_4"})) return target && !target->IsBuilt() ? 1 : 0;

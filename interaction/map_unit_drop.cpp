@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "interaction/hud_tabs.h"
+#include "interaction/map_controls.h"
 #include "interaction/map_input.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
@@ -176,29 +177,29 @@ int32_t DropFindSpot(CMap& map, DropSpot* spot) {
 }
 }  // namespace
 
-void CMap::DropDraggedUnit(int32_t x, int32_t y) {
-    CUnit* unit = FindUnit(DraggedUnitId);
+void CMapControls::DropDraggedUnit(int32_t x, int32_t y) {
+    CUnit* unit = map_.FindUnit(map_.DraggedUnitId);
     if (!unit) {
-        DraggedUnitId = -1;
+        map_.DraggedUnitId = -1;
         return;
     }
-    const int32_t mapX = static_cast<int32_t>(static_cast<float>(x) - CameraX);
-    const int32_t mapY = static_cast<int32_t>(static_cast<float>(y) - CameraY);
+    const int32_t mapX = static_cast<int32_t>(static_cast<float>(x) - map_.CameraX);
+    const int32_t mapY = static_cast<int32_t>(static_cast<float>(y) - map_.CameraY);
     Point2i sub(-1, -1);
-    const Point2i cell = ScreenToCell(mapX, mapY, &sub);
+    const Point2i cell = map_.ScreenToCell(mapX, mapY, &sub);
     const DropSpot pointer{cell.x, cell.y, sub.x, sub.y};
     DropSpot spot = pointer;
     CBuilding* target = nullptr;
     CHitTestDesc hit;
-    if (HitTest(mapX, mapY, &hit)) {
+    if (map_.HitTest(mapX, mapY, &hit)) {
         if (hit.kind == 1 && hit.object)
-            target = DropChooseBuilding(*this, *unit, *static_cast<CBuilding*>(hit.object), &spot);
+            target = DropChooseBuilding(map_, *unit, *static_cast<CBuilding*>(hit.object), &spot);
         else if (hit.kind == 6)
-            DropBesideObject(*this, *unit, hit, &spot, pointer);
+            DropBesideObject(map_, *unit, hit, &spot, pointer);
     }
-    DropSelect(*this, *unit, x, y);
-    const int32_t changed = target ? DropJoin(*this, *unit, *target, &spot) : 0;
-    if (DropFindSpot(*this, &spot)) PutUnitOn(unit, spot.col, spot.row, spot.subCol, spot.subRow);
+    DropSelect(map_, *unit, x, y);
+    const int32_t changed = target ? DropJoin(map_, *unit, *target, &spot) : 0;
+    if (DropFindSpot(map_, &spot)) map_.PutUnitOn(unit, spot.col, spot.row, spot.subCol, spot.subRow);
     if (changed) {
         unit->Phase = 0;
         unit->NextAction();
@@ -206,5 +207,5 @@ void CMap::DropDraggedUnit(int32_t x, int32_t y) {
         unit->RandomizeAnimPhase();
         unit->Update();
     }
-    DraggedUnitId = -1;
+    map_.DraggedUnitId = -1;
 }

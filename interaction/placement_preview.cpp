@@ -8,6 +8,7 @@
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
+#include "interaction/map_controls.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
@@ -85,43 +86,45 @@ void PreviewDrawFlames(const CBuilding& building, float x, float y, float alpha)
 }
 }  // namespace
 
-void CMap::DrawPlacementPreview(float alpha) {
-    if (PreviewDrawn) return;
-    PreviewDrawn = 1;
-    if (PlacementDesc < 0 || !g_pScene) return;
-    const CBuilding* moved = MovedBuildingId >= 0 ? FindBuilding(MovedBuildingId) : nullptr;
+void CMapControls::DrawPlacementPreview(float alpha) {
+    if (map_.PreviewDrawn) return;
+    map_.PreviewDrawn = 1;
+    if (map_.PlacementDesc < 0 || !g_pScene) return;
+    const CBuilding* moved = map_.MovedBuildingId >= 0 ? map_.FindBuilding(map_.MovedBuildingId) : nullptr;
     const int32_t levelIndex = moved ? moved->Level : 0;
     const bool damaged = moved && moved->IsDamaged();
-    if (PlacementDesc >= BuildingDescs.count) return;
-    const CBuildingDesc* desc = GetBuildingDesc(PlacementDesc);
+    if (map_.PlacementDesc >= map_.BuildingDescs.count) return;
+    const CBuildingDesc* desc = map_.GetBuildingDesc(map_.PlacementDesc);
     const CBuildingLevelDesc* level = desc ? desc->GetLevelDesc(levelIndex) : nullptr;
     if (!level) return;
     const uint32_t a = static_cast<uint32_t>(TruncToIntClamped(alpha * 255.0f)) & 0xFFu;
-    const int32_t w = PlacementWidth, h = PlacementHeight;
-    const auto cellW = static_cast<float>(CellWidth), cellH = static_cast<float>(CellHeight);
+    const int32_t w = map_.PlacementWidth, h = map_.PlacementHeight;
+    const auto cellW = static_cast<float>(map_.CellWidth), cellH = static_cast<float>(map_.CellHeight);
 
     // The anchor: the placement cell's centre, or the pointer off the map.
     Vector2f anchor;
-    if (PlacementResult >= 0) {
-        anchor = CellToScreen(PlacementCol, PlacementRow);
+    if (map_.PlacementResult >= 0) {
+        anchor = map_.CellToScreen(map_.PlacementCol, map_.PlacementRow);
     } else {
-        anchor =
-            Vector2f(static_cast<float>(g_pScene->mouseX) - CameraX, static_cast<float>(g_pScene->mouseY) - CameraY);
+        anchor = Vector2f(static_cast<float>(g_pScene->mouseX) - map_.CameraX,
+                          static_cast<float>(g_pScene->mouseY) - map_.CameraY);
         if (desc->TypeCode == BuildingType::ForestClearing) {
             anchor.x -= (static_cast<float>(w - 1) * cellW / 2.0f - static_cast<float>(h - 1) * cellW / 2.0f) / 2.0f;
             anchor.y -= (static_cast<float>(w - 1) * cellH / 2.0f + static_cast<float>(h - 1) * cellH / 2.0f) / 2.0f;
         }
     }
     // The foot point: the lowest corner of the footprint diamond, under its centre.
-    const Point2i far = OffsetCell(0, 0, w - 1, h - 1);
-    const float footX = anchor.x + static_cast<float>(w - h) * cellW / 4.0f + CameraX;
-    const float footY = anchor.y + (CellToScreen(far.x, far.y).y - CellToScreen(0, 0).y) + cellH / 2.0f + CameraY;
+    const Point2i far = map_.OffsetCell(0, 0, w - 1, h - 1);
+    const float footX = anchor.x + static_cast<float>(w - h) * cellW / 4.0f + map_.CameraX;
+    const float footY =
+        anchor.y + (map_.CellToScreen(far.x, far.y).y - map_.CellToScreen(0, 0).y) + cellH / 2.0f + map_.CameraY;
 
-    const bool newPlacement = MovedBuildingId < 0 && !(RoadStartCol >= 0 && RoadStartRow >= 0);
-    const bool tinted = PlacementResult == 0 || PlacementResult == 1;
-    const bool unaffordable = PlacementResult == 1 && newPlacement && !CanAffordBuildingLevel(PlacementDesc, 0, 1.0f);
-    const PreviewTint tint = PreviewTintOf(PlacementResult, unaffordable, a);
-    if (tinted) PreviewDrawTiles(*this, tint.tile);
+    const bool newPlacement = map_.MovedBuildingId < 0 && !(map_.RoadStartCol >= 0 && map_.RoadStartRow >= 0);
+    const bool tinted = map_.PlacementResult == 0 || map_.PlacementResult == 1;
+    const bool unaffordable =
+        map_.PlacementResult == 1 && newPlacement && !map_.CanAffordBuildingLevel(map_.PlacementDesc, 0, 1.0f);
+    const PreviewTint tint = PreviewTintOf(map_.PlacementResult, unaffordable, a);
+    if (tinted) PreviewDrawTiles(map_, tint.tile);
 
     int32_t shade = 0;
     if (moved && moved->FireLevel > 0.0f)

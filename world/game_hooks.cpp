@@ -16,7 +16,12 @@ void ConnectEffects() {
     effects.scrollY = [] { return g_pMap ? g_pMap->CameraY : 0.0f; };
     effects.interfaceText = [](int32_t position) -> const char16_t* {
         if (!g_pScene || !g_pMap) return nullptr;
-        return g_pScene->GetText(g_pMap->GetInterfaceSprite(position));
+        // The effects name their entry by number: they sit below the world and its entry names.
+        return g_pScene->GetText(g_pMap->GetInterfaceSprite(static_cast<InterfaceEntry>(position)));
+    };
+    effects.saleTitle = []() -> const char16_t* {
+        if (!g_pScene || !g_pMap) return nullptr;
+        return g_pScene->GetText(g_pMap->GetInterfaceSprite(InterfaceEntry::SaleTitle));
     };
     effects.mainFont = [] { return g_pMap ? g_pMap->MainTextFont : -1; };
     effects.resourceIcon = [](int32_t kind, int32_t* icon) {
@@ -46,15 +51,17 @@ void ConnectTips() {
     };
     tips.takeHandOfGod = [] {
         if (!g_pMap) return;
-        g_pMap->ResetMouseAction();
-        g_pMap->MouseMode = 2;
+        if (CMapControlsHooks* controls = g_pMap->Controls()) controls->ResetMouseAction();
+        g_pMap->MouseMode = MouseMode::HandOfGod;
     };
     tips.startPlacement = StartTipPlacement;
     tips.isStepDone = [](const char* tipName, CBuilding* target) {
-        return !g_pMap || g_pMap->IsTutorialStepDone(tipName, target) ? 1 : 0;
+        CMapControlsHooks* controls = g_pMap ? g_pMap->Controls() : nullptr;
+        return !controls || controls->IsTutorialStepDone(tipName, target) ? 1 : 0;
     };
     tips.isTutorialClick = [](const char* tipName, int32_t release, int32_t code, int32_t position, CBuilding* target) {
-        return g_pMap ? g_pMap->IsTutorialClick(tipName, release, code, position, target) : 0;
+        CMapControlsHooks* controls = g_pMap ? g_pMap->Controls() : nullptr;
+        return controls ? controls->IsTutorialClick(tipName, release, code, position, target) : 0;
     };
     tips.setUpNamed = RunNamedTipSetUp;
     tips.actNamed = RunNamedTipAction;

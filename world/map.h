@@ -6,7 +6,17 @@
 #include "game/scene/scene_world.h"
 #include "settlement/units/unit_action.h"
 #include "world/drawing/hint_pictures.h"
+#include "world/interface_entries.h"
 #include "world/map_controls_hooks.h"
+#include "world/map_disaster_timers.h"
+#include "world/map_quest_log.h"
+#include "world/map_research.h"
+#include "world/map_sight.h"
+#include "world/map_stats.h"
+#include "world/map_tip_timers.h"
+#include "world/map_trade.h"
+#include "world/mouse_mode.h"
+#include "world/paths/pass_grids.h"
 #include "world/records/hit_test_desc.h"
 
 class CMapEllement;
@@ -32,13 +42,6 @@ class CParticleEffect;
 class CLightningEffect;
 class CWaterCaustic;
 class CWaterWave;
-
-// One entry of the quest journal: quest list 0 (the description file's) or 1 (spawned), and the
-// position in that list.
-struct QuestRef {
-    int32_t list = 0;
-    int32_t index = 0;
-};
 
 // The one world object: the staggered grid of diamond cells and the camera over it, the
 // registries of every object of a level, and the rules that act on areas of the grid. Everything
@@ -281,11 +284,16 @@ public:
     // --- World events, meteors, unlocks and warnings (map_events.cpp, map_warnings.cpp) ---
     void OnEvent(int32_t event);
     void DropMeteor();
+    // A meteor's fall has ended on that cell: dust, and on a free open cell a finished meteor stone
+    // (map_meteor_spawn.cpp).
+    virtual void MeteorImpact(int32_t col, int32_t row);
+    // Finished special objects on free open cells, out of view first; fewer when cells run out.
+    void SpawnObjectsAwayFromView(int32_t count);
     void UnlockBuildingGroup(int32_t scienceId);
     void AddPopulation(int32_t amount, int32_t kind, int32_t index);
     static int32_t GetPopulationMax() { return 2000; }
-    // The id at a position of the table of text and picture ids, -1 outside it.
-    int32_t GetInterfaceSprite(int32_t index);
+    // The text or picture id of an interface-table entry, -1 outside the table.
+    int32_t GetInterfaceSprite(InterfaceEntry entry);
     void ShowNoManaMessage(int32_t x, int32_t y);
     void ShowNoResourceMessage(int32_t x, int32_t y, const TArray<CResource*>* missing, float factor);
     void ShowCantPlaceMessage(int32_t x, int32_t y);
@@ -391,22 +399,6 @@ public:
     // kinds the shop has shown lose their marks.
     int32_t HasNewBuildings();
 
-    // --- The world's mouse and key input (interaction/map_*.cpp) ---
-    // Placement of a building kind starts under the pointer: the footprint follows it and a left
-    // release puts it down.
-    void StartPlacement(int32_t descIndex);
-    // The footprint under a map position (centred for type code 9 unless told not to), its test
-    // and its tags.
-    void MovePlacement(int32_t mapX, int32_t mapY, int32_t centre);
-    void ClearPlacementTags();
-    // The two steps a left release in placement mode or with a villager in the hand takes.
-    void ReleasePlacement(int32_t x, int32_t y);
-    void DropDraggedUnit(int32_t x, int32_t y);
-    // Moves the camera by a pointer step and gives the view its fling.
-    void ScrollStep(float dx, float dy);
-    // A left release ends the drag-scroll: the last pointer step once more unless the camera glides.
-    void EndDragScroll();
-
     // --- Highlights of map objects (map_highlights.cpp): a tree (kind 6) or a map object or
     // cell (kind 7); a tree or a bare cell only on an open cell ---
     // The pointer hovers the object; a selected highlight stays as it is.
@@ -472,35 +464,11 @@ public:
     // entrance pair; 1 found, 0 with the outputs untouched. The first argument is not read.
     int32_t FindBuildingWithFreePlace(int32_t unused, int32_t* siteId, Point2i* cell1, Point2i* sub1, Point2i* cell2,
                                       Point2i* sub2);
-    // --- The placement ghost (interaction/placement_preview.cpp) ---
-    // The footprint and pictures of what is placed or carried, tinted by the test of the spot and,
-    // for a new building, its cost; drawn once a frame.
-    void DrawPlacementPreview(float alpha);
-
-    // --- The cursor's kind and act hint (interaction/map_cursor_hint.cpp) ---
-    // The cursor's kind for the mouse mode and the act under the pointer, and beside the pointer
-    // the act's name and price, in a frame at the map's alpha.
-    void UpdateCursorHint(float alpha);
-
-    // --- Mouse acts paid in mana (interaction/map_action_cost.cpp, interaction/map_mouse_action.cpp,
-    // interaction/map_hand_of_god.cpp) ---
-    // The mana price of the act the mouse mode would perform on its target, in whole points. With
-    // a list (emptied first), the two gathering acts append what they would give as new items the
-    // caller deletes.
-    int32_t GetActionCost(TArray<CResource*>* gains);
+    // --- The mana the player's mouse acts are paid in ---
     // The mana an act may spend: the bar's value while it still shows more than is left, so that
     // neither a stale bar nor mana not yet shown pays for an act.
     float GetSpendableMana() const { return ShownMana < Mana ? ShownMana : Mana; }
     bool CanPayMana(int32_t cost) const { return !(GetSpendableMana() < static_cast<float>(cost)); }
-    // The act of the mouse mode on the target the release or the pointer left: take up, demolish,
-    // the hand's sub-action or the spell, each paid first.
-    void ApplyMouseAction();
-
-    // --- Objects the world places by itself (interaction/map_meteor_spawn.cpp) ---
-    // A meteor's fall has ended on that cell: dust, and on a free open cell a finished meteor stone.
-    virtual void MeteorImpact(int32_t col, int32_t row);
-    // Finished special objects on free open cells, out of view first; fewer when cells run out.
-    void SpawnObjectsAwayFromView(int32_t count);
 
     // --- The building shop's lists (map_build_tabs.cpp) ---
     // Empties the list and fills it with the description indexes a shop tab shows: tab 0 every
@@ -509,17 +477,10 @@ public:
     // 1 when a kind of the category tab 1 to 4 is new; 0 for any other tab.
     int32_t HasNewBuildingsInTab(int32_t tab);
 
-    // --- What the tutorial tips ask of the world (interaction/map_tutorial_hooks.cpp) ---
-    // 1 when the click (release 0 for a press, 1 for a release) is the one the tip's step asks for.
-    virtual int32_t IsTutorialClick(const char* tipName, int32_t release, int32_t code, int32_t position,
-                                    CBuilding* target);
-    // 1 when the world's condition for the tip's step holds.
-    virtual int32_t IsTutorialStepDone(const char* tipName, CBuilding* target);
     // Counts a found object of the key (made with the picture when new) and announces it; the
     // new count, 0 for an empty key. A new key without a picture is counted silently
     // (map_found_object.cpp).
     virtual int32_t ShowFoundObject(const char* key, const char* picture);
-    virtual void ResetMouseAction();
 
     // --- Screen-scaled frames, the scene fonts of the rising texts and cards and of the resource rows ---
     HintPictureSlots hintPictures;
@@ -537,61 +498,22 @@ public:
     float AutosaveTimer = 0.0f;
     float MeteorTimer = 5.0f;
     // Statistics the achievements watch.
-    int32_t TreesGrownCount = 0;
-    int32_t SpareStatCount = 0;
-    int32_t JunkClearedCount = 0;
-    int32_t ObjectsOpenedCount = 0;
-    int32_t HandGatherCount = 0;
-    int32_t RepairedCount = 0;
-    int32_t FiresPutOutCount = 0;
-    int32_t SwampCellCount = 1;
-    int32_t Terrain14CellCount = 1;
-    int32_t UnresearchedCount = 1;
-    int32_t RevoltActive = 0;
+    MapStats Stats;
     float SpeedBonus = 1.0f;
     float StorageBonus = 0.0f;
-    int32_t QuestsCompletedCount = 0;
-    int32_t QuestsMetOnOfferCount = 0;
     int32_t Clearing = 0;  // removals skip their side effects while set
     int32_t MapEdgesOpened = 0;
     float MapEdgesFade = 0.0f;
     // The caravan and the ship on their way, and the ship at the port.
-    float TradeTimer = 0.0f;
-    int32_t TradeGold = 0;
-    float ShipTimer = 0.0f;
-    int32_t ShipGold = 0;
-    float ShipFade = 0.0f;
-    float ShipPhase = 0.0f;
+    MapTrade Trade;
     int32_t Terrain15SiteCounting = 0;
     int32_t Terrain15SiteCount = 0;
-    int32_t AchievementsDoneCount = 0;
-    int32_t ArtifactCount = 0;
-    int32_t ResearchedBeyondFive = 0;
-    int32_t BuiltBuildingCount = 0;
-    int32_t RoadCellCount = 0;
     TArray<CAchivmentDesc*> Achievements;
     float ShownPopulation = 0.0f;
     int32_t Population = 0;
     // What the last frame drew, for the ambient sound.
-    int32_t VisibleClosedCells = 0;
-    int32_t VisibleWaterCells = 0;
-    int32_t VisibleSandCells = 0;
-    int32_t VisibleTrees = 0;
-    int32_t VisibleLavaCells = 0;
-    int32_t VisibleSwampCells = 0;
-    int32_t VisibleUnits = 0;
-    int32_t VisibleBuildings = 0;
-    int32_t VisibleBuildings2 = 0;
-    float QuakeTimer = 0.0f;
-    float QuakeShakeStep = 0.0f;
-    float QuakeDirX = 0.0f;
-    float QuakeDirY = 0.0f;
-    int32_t FireDisastersOn = 0;
-    float FireDisasterTimer = 0.0f;
-    int32_t DamageDisastersOn = 0;
-    float DamageDisasterTimer = 0.0f;
-    float JoySoundTimer = 0.0f;
-    float FearSoundTimer = 0.0f;
+    MapSight Sight;
+    MapDisasters Disasters;
     CWaterCaustic* WaterCaustic = nullptr;
     TArray<CWaterWave*> WaterWaves;
     CCloud* CloudLayer = nullptr;
@@ -615,8 +537,7 @@ public:
     float CameraTargetY = 1.0f;
     TArray<int32_t> ConsumptionKinds;
     float ConsumptionPhase = 0.0f;
-    int32_t ScienceTipPending = 1;
-    int32_t MarketTipPending = 1;
+    MapTips Tips;
     int32_t BuildMenuTab = 0;
     int32_t BuildMenuPage = 0;
     int32_t UnitPressX = -1;
@@ -630,31 +551,20 @@ public:
     int32_t GoldSourceOn = 0;
     float GoldLightningTimer = 0.0f;
     float CycleTimer = 0.0f;
-    float ResearchTimer = 0.0f;
-    int32_t ResearchScienceId = -1;
-    float ResearchTimer2 = 0.0f;
-    int32_t ResearchScienceId2 = -1;
+    MapResearch Research;
     int32_t UnitCapacity = 5;
     TArray<CObjectDesc*> ObjectDescs;
     TArray<CObjectDesc*> FoundObjects;
-    int32_t QuestCountdown = 14;
-    float QuestDelay = 1.0f;
-    float SideQuestTimer = 0.0f;
-    TArray<CQuest*> Quests;
-    TArray<CQuest*> SpawnedQuests;
-    TArray<QuestRef> Journal;
+    MapQuestLog QuestLog;
     TArray<CObjectCountDesc*> TypeCounts;
     TArray<CObjectCountDesc*> ProfessionCounts;
     int32_t Kind8Discovered = 0;
-    float ScienceTipTimer = 10.0f;
-    float ResourceTipTimer = 10.0f;
-    float ManaTipTimer = 10.0f;
     int32_t ScienceCapacity = 0;
     int32_t ResourceCapacity = 50;
     CParticleEffect* CursorEffect = nullptr;
     CEffect* PlacementEffect = nullptr;
     int32_t RoadTool = -1;
-    int32_t MouseMode = -1;
+    ::MouseMode MouseMode = ::MouseMode::None;
     int32_t HandOfGodAction = 0;
     int32_t ActionTargetId = -1;
     int32_t ActionCellCol = 0;
@@ -689,14 +599,9 @@ public:
     int32_t PlacementHeight = 0;
     int32_t PlacementResult = 0;
     // Cost grids (10 passable, 200 blocked), allocated with new[] and freed by the world.
-    uint8_t* PassScratch = nullptr;
-    uint8_t* RoadPassMap = nullptr;
-    uint8_t* FastRoadPassMap = nullptr;
-    uint8_t* WalkPassMap = nullptr;
-    uint8_t* InnerPassGrid = nullptr;
+    MapPassGrids PassGrids;
     float FarCellTime = 0.0f;
     float SpreadTimer = 1.0f;
-    int32_t PassabilityDirty = 1;
     int32_t CloudLayerDirty = 1;
     TArray<int32_t> InnerOrder;
     int32_t MapWidth = 10;

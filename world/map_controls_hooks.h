@@ -2,8 +2,12 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/tarray.h"
+
 class CControl;
 class CMap;
+class CBuilding;
+class CResource;
 
 // What the world asks of the player's controls over it: the HUD, the pointer and the mouse acts.
 // The interaction layer derives from it and installs the maker (CMap::ControlsMaker()); each world
@@ -22,6 +26,27 @@ public:
     virtual void DecideHover(int32_t hoveredUnitId) = 0;
     // Presses the HUD's resource tab.
     virtual void ShowResourceTab() = 0;
+
+    // --- The pointer's acts the world draws, prices and resets ---
+    // The mana price of the act the mouse mode would perform on its target, in whole points. With
+    // a list (emptied first), the two gathering acts append what they would give as new items the
+    // caller deletes.
+    virtual int32_t GetActionCost(TArray<CResource*>* gains) = 0;
+    // Drops what the pointer carries or places: the drag, the placement and the villager in hand.
+    virtual void ResetMouseAction() = 0;
+    // The cursor's kind for the mouse mode and the act under the pointer, and beside the pointer
+    // the act's name and price, in a frame at the map's alpha.
+    virtual void UpdateCursorHint(float alpha) = 0;
+    // The footprint and pictures of what is placed or carried, tinted by the test of the spot and,
+    // for a new building, its cost; drawn once a frame.
+    virtual void DrawPlacementPreview(float alpha) = 0;
+
+    // --- What the tutorial tips ask of the player's controls ---
+    // 1 when the click (release 0 for a press, 1 for a release) is the one the tip's step asks for.
+    virtual int32_t IsTutorialClick(const char* tipName, int32_t release, int32_t code, int32_t position,
+                                    CBuilding* target) = 0;
+    // 1 when the condition for the tip's step holds.
+    virtual int32_t IsTutorialStepDone(const char* tipName, CBuilding* target) = 0;
 
     // --- The HUD (interaction/map_hud.h) ---
     // The control at a position of the HUD list, and the hint panels' button at an index; null

@@ -31,7 +31,8 @@ void CMapEllement::DrawGround(float alpha) {
     grDrawSpriteEx(kCellGroundWord, x, y, w, h, picture, 0, 0, picture->width, picture->height, whites, none, 0);
     // The cell the move or destroy tool would act on (a road), as the last frame decided.
     const bool pointed = g_pMap->ActionCellCol == Col && g_pMap->ActionCellRow == Row;
-    if ((g_pMap->MouseMode == 0 || g_pMap->MouseMode == 1) && pointed && (RoadWood || RoadStone)) {
+    if ((g_pMap->MouseMode == MouseMode::Move || g_pMap->MouseMode == MouseMode::Destroy) && pointed &&
+        (RoadWood || RoadStone)) {
         const uint32_t level = CellAlphaByte(0.15f * alpha);
         const uint32_t grey = 0xFF000000u | level << 16 | level << 8 | level;
         const uint32_t greys[4] = {grey, grey, grey, grey};

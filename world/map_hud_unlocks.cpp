@@ -27,7 +27,7 @@ constexpr HudRoadTool kHudRoadTools[3] = {{8, 29, "STONE_ROAD"}, {9, 15, "WOOD_R
 constexpr int32_t kHudFirstRoadControl = 8, kHudLastRoadControl = 11;
 // God powers: hand of god, move and destroy, and the mouse mode each stands for.
 constexpr int32_t kHudGodControls[3] = {1, 2, 3};
-constexpr int32_t kHudGodModes[3] = {2, 0, 1};
+constexpr MouseMode kHudGodModes[3] = {MouseMode::HandOfGod, MouseMode::Move, MouseMode::Destroy};
 
 // Fireworks and a bang over the control's centre.
 void HudSalute(CMap& map, const CControl& control) {
@@ -55,7 +55,7 @@ bool HudScienceResearched(CMap& map, int32_t id) {
 
 void CMap::UpdateHudUnlocks(int32_t announce) {
     const CQuest* first = FindQuestById(0);
-    HudEarn(*this, MapHudControl(*this, 0), Journal.count > 0 || (first && first->IsFinished), announce);
+    HudEarn(*this, MapHudControl(*this, 0), QuestLog.Journal.count > 0 || (first && first->IsFinished), announce);
     HudEarn(*this, MapHudControl(*this, 27), ScienceButtonUnlocked != 0, announce);
     HudEarn(*this, MapHudControl(*this, 28), MarketButtonUnlocked != 0, announce);
     if (!g_pScene || g_pScene->MenuCount() == 0) {

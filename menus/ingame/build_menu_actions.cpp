@@ -8,6 +8,7 @@
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
 #include "interaction/hint_boxes.h"
+#include "interaction/map_controls.h"
 #include "interaction/shop_hint.h"
 #include "menus/ingame/build_menu.h"
 #include "settlement/buildings/building_desc.h"
@@ -24,7 +25,7 @@ CBuildMenu* FindShop() { return g_pScene ? static_cast<CBuildMenu*>(g_pScene->Fi
 
 // A placement under way ends: its footprint tags go and nothing is placed or carried.
 void ShopEndPlacement(CMap& map) {
-    map.ClearPlacementTags();
+    ControlsOf(map).ClearPlacementTags();
     map.MovedBuildingId = -1;
     map.PlacementDesc = -1;
     map.RoadStartCol = map.RoadStartRow = -1;
@@ -137,16 +138,16 @@ int32_t OnBuildMenuCardRefused(CControl* control) {
     CEffect* message = nullptr;
     switch (CBuildMenu::FindRefusal(map, kind)) {
         case CBuildMenu::kNoCityHall:
-            message = new CTextEffect(0, px, py, map.GetInterfaceSprite(324));
+            message = new CTextEffect(0, px, py, map.GetInterfaceSprite(InterfaceEntry::NoCityHallMessage));
             break;
         case CBuildMenu::kNoBuilderHouse:
-            message = new CTextEffect(0, px, py, map.GetInterfaceSprite(325));
+            message = new CTextEffect(0, px, py, map.GetInterfaceSprite(InterfaceEntry::NoBuilderHouseMessage));
             break;
         case CBuildMenu::kNoUnitCapacity:
-            message = new CTextEffect(0, px, py, map.GetInterfaceSprite(326));
+            message = new CTextEffect(0, px, py, map.GetInterfaceSprite(InterfaceEntry::LowUnitCapacityMessage));
             break;
         case CBuildMenu::kNoBuilders:
-            message = new CTextEffect(0, px, py, map.GetInterfaceSprite(253));
+            message = new CTextEffect(0, px, py, map.GetInterfaceSprite(InterfaceEntry::NoBuilderMessage));
             break;
         case CBuildMenu::kShortfall: {
             TArray<CResource*> missing;
@@ -192,7 +193,8 @@ int32_t DrawBuildMenuCardHint(CControl* control, float a) {
     } else if (refusal == CBuildMenu::kLowPopulation) {
         DrawPopulationHint(map, h, x, y, side, desc);
     } else if (refusal == CBuildMenu::kNoUnitCapacity) {
-        DrawTextBox(h, x, y, side, g_pScene->GetText(map.GetInterfaceSprite(221)), 0, 0);
+        DrawTextBox(h, x, y, side, g_pScene->GetText(map.GetInterfaceSprite(InterfaceEntry::LowUnitCapacityBuild)), 0,
+                    0);
     } else {
         int32_t builders = 0;
         TArray<CResource*> cost;

@@ -39,7 +39,7 @@ TEST_F(CursorHintScreenTest, TheDestroyCursorOverABuildingShowsItsPrice) {
     workshop->GetSpriteCentre(&px, &py);
     map.CameraX = 512.0f - px;
     map.CameraY = 384.0f - py;
-    map.MouseMode = 1;
+    map.MouseMode = MouseMode::Destroy;
     g_pScene->mouseX = 512;
     g_pScene->mouseY = 384;
     SetCursorPos(0, e2e::Packed(512, 384));
@@ -55,7 +55,7 @@ TEST_F(CursorHintScreenTest, TheDestroyCursorOverABuildingShowsItsPrice) {
     EXPECT_TRUE(e2e::FrameMatchesGolden("destroy_cursor_hint"));
 
     // Back to no mode: the default cursor and no hint.
-    map.MouseMode = -1;
+    map.MouseMode = MouseMode::None;
     e2e::DrawMapFrame(e2e::kBlackGround, e2e::Cursor::kDrawn);
     EXPECT_EQ(g_pCursor->current, g_pCursor->defaultKind);
     for (const std::string& line : Problems()) ADD_FAILURE() << line;

@@ -10,6 +10,7 @@
 #include "game/tips/tip_desc.h"
 #include "game/tips/tips.h"
 #include "game/windows/menu.h"
+#include "interaction/map_controls.h"
 #include "interaction/map_hud.h"
 #include "menus/frontend/ui_app_root.h"
 #include "menus/ingame/quest_start_menu.h"
@@ -42,7 +43,7 @@ CControl* ReplayAnswerButton(CMenu& window) {
 
 // A started quest whose goods are in stock, waiting for the player to hand them over.
 CQuest* ReplayQuestToHandIn() {
-    for (int32_t position = 0; position < g_pMap->Journal.count; ++position) {
+    for (int32_t position = 0; position < g_pMap->QuestLog.Journal.count; ++position) {
         CQuest* quest = g_pMap->GetQuestByRef(position);
         if (quest && quest->IsStarted && !quest->IsFinished && !quest->IsGoalDone &&
             quest->GoalKind == kReplayGoalGoods && quest->CheckResources())
@@ -99,7 +100,7 @@ void ReplayPlayer::Sweep(int32_t frame, CTipDesc& tip) {
     const int32_t x = kReplaySweepMargin + spot % columns * kReplaySweepGrid;
     const int32_t y = kReplaySweepTop + spot / columns * kReplaySweepGrid;
     e2e::PointAt(x, y);
-    if (!g_pMap->IsTutorialStepDone(tip.name.c_str(), tip.Target())) return;
+    if (!ControlsOf(*g_pMap).IsTutorialStepDone(tip.name.c_str(), tip.Target())) return;
     Note(frame, "tip " + tip.name + " done at " + std::to_string(x) + ", " + std::to_string(y) + " and clicked");
     Click(x, y);
 }

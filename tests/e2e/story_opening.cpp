@@ -5,6 +5,7 @@
 #include "game/tips/tip_desc.h"
 #include "game/tips/tips.h"
 #include "game/windows/menu.h"
+#include "interaction/map_controls.h"
 #include "menus/ingame/quest_start_menu.h"
 #include "settlement/buildings/building.h"
 #include "tests/e2e/story_player.h"
@@ -32,13 +33,13 @@ void StoryPlayer::PlayTutorial() {
     ASSERT_TRUE(WaitForTip("BUILD_MENU_5", 200)) << "shown '" << ShownTipName() << "'";
     CMap& map = *g_pMap;
     ASSERT_GE(map.PlacementDesc, 0) << "no building on the pointer";
-    ASSERT_TRUE(SweepUntil([&] { return map.IsTutorialStepDone("BUILD_MENU_5", nullptr) == 1; }))
+    ASSERT_TRUE(SweepUntil([&] { return ControlsOf(map).IsTutorialStepDone("BUILD_MENU_5", nullptr) == 1; }))
         << "the building found no spot where it could stand and be paid for";
     Click(lastX_, lastY_);  // the building is placed where it turned green
     ASSERT_TRUE(WaitForTip("HAND_OF_GOD_3", 200)) << "shown '" << ShownTipName() << "'";
     ClickShownTip();
     ASSERT_TRUE(WaitForTip("HAND_OF_GOD_4", 200)) << "shown '" << ShownTipName() << "'";
-    ASSERT_TRUE(SweepUntil([&] { return map.IsTutorialStepDone("HAND_OF_GOD_4", nullptr) == 1; }, 12))
+    ASSERT_TRUE(SweepUntil([&] { return ControlsOf(map).IsTutorialStepDone("HAND_OF_GOD_4", nullptr) == 1; }, 12))
         << "the hand found no water to gather from";
     Click(lastX_, lastY_);
     // The rest of the chain: each tip lights what the player clicks next (the junk pile and its

@@ -10,6 +10,7 @@
 
 #include "game/controls/control.h"
 #include "tests/e2e/demo_player.h"
+#include "world/mouse_mode.h"
 
 class CBuilding;
 class CMenu;
@@ -146,7 +147,7 @@ protected:
     // god, whose act the building decides: gather, finish, repair, put out, clear): chooses the
     // mode, brings the building into view, reads the act's price from the cursor hint over it,
     // waits (answering windows) until the mana bar holds it and clicks; true once the act was paid.
-    bool ActOnBuildingByHand(CBuilding& b, int32_t mouseMode, int32_t frames);
+    bool ActOnBuildingByHand(CBuilding& b, MouseMode mouseMode, int32_t frames);
     // Strikes the building down in destroy mode; false when it still stands.
     bool DestroyBuildingByHand(CBuilding& b, int32_t frames);
     // The victory comics, paged with the space bar to its last page, left by the page's button for

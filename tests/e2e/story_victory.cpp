@@ -50,9 +50,9 @@ void StoryPlayer::PlayToVictory() {
                 CBuilding* cutter = map.Buildings[k];
                 if (cutter && cutter->GetType() == kWoodcutterType && cutter->IsBuilt() &&
                     (cutter->IsDamaged() || cutter->FireLevel > 0.0f))
-                    ActOnBuildingByHand(*cutter, 2, kLongWait);
+                    ActOnBuildingByHand(*cutter, MouseMode::HandOfGod, kLongWait);
             }
-            if (map.MouseMode == 2) PressHudButton(OnHandOfGodButton);
+            if (map.MouseMode == MouseMode::HandOfGod) PressHudButton(OnHandOfGodButton);
             if (PressPanelButton(b, button, kLongWait)) return true;
         }
         return false;
@@ -72,7 +72,7 @@ void StoryPlayer::PlayToVictory() {
             << "the spider of kind " << kind << " still stands; mana " << map.Mana << " of " << map.ManaMax;
     }
     // The destroy button pressed again leaves the mode.
-    if (map.MouseMode == 1) PressHudButton(OnDestroyButton);
+    if (map.MouseMode == MouseMode::Destroy) PressHudButton(OnDestroyButton);
     ASSERT_TRUE(PlayUntil([] { return Quest(112)->IsFinished != 0; }, kLongWait)) << "quest 112 did not complete";
     EXPECT_TRUE(PlayUntil([] { return FirstBuildingOfDesc(kSpiderGiver) == nullptr; }, 400))
         << "the child who gave quest 112 never left";
@@ -141,10 +141,10 @@ void StoryPlayer::PlayToVictory() {
              ++act) {
             CBuilding* school = VictoryFirstSchool();
             ASSERT_NE(school, nullptr) << "no school stands to gather science at";
-            ASSERT_TRUE(ActOnBuildingByHand(*school, 2, kLongWait))
+            ASSERT_TRUE(ActOnBuildingByHand(*school, MouseMode::HandOfGod, kLongWait))
                 << "the hand of god over the school at (" << school->Col << ", " << school->Row << ") was never paid";
         }
-        if (map.MouseMode == 2) PressHudButton(OnHandOfGodButton);
+        if (map.MouseMode == MouseMode::HandOfGod) PressHudButton(OnHandOfGodButton);
         ASSERT_TRUE(ResearchScience(id, kLongWait))
             << "science " << id << "; science points " << map.GetResourceFree(kResourceScience) << ", gold "
             << map.GetResourceFree(kResourceGold);

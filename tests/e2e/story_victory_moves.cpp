@@ -7,6 +7,7 @@
 #include "game/windows/menu.h"
 #include "host/window.h"
 #include "interaction/hud_actions.h"
+#include "interaction/map_controls.h"
 #include "interaction/map_hud.h"
 #include "menus/frontend/ui_app_root.h"
 #include "settlement/buildings/building.h"
@@ -50,7 +51,7 @@ bool StoryPlayer::TakeQuestAtGiver(int32_t questId, int32_t frames) {
         if (!PlayUntil(ready, frames)) return false;
         if (quest->IsStarted) break;
         CBuilding* b = giver();
-        if (map.MouseMode != -1) PostRightClick();  // drops the mouse mode when nothing is placed
+        if (map.MouseMode != MouseMode::None) PostRightClick();  // drops the mouse mode when nothing is placed
         float px = 0.0f, py = 0.0f;
         b->GetSpriteCentre(&px, &py);
         if (!ScrollToMapPoint(px, py)) return false;
@@ -88,11 +89,11 @@ bool StoryPlayer::PressHudButton(CControl::PressCallback press) {
     return false;
 }
 
-bool StoryPlayer::ActOnBuildingByHand(CBuilding& b, int32_t mouseMode, int32_t frames) {
+bool StoryPlayer::ActOnBuildingByHand(CBuilding& b, MouseMode mouseMode, int32_t frames) {
     CMap& map = *g_pMap;
-    const CControl::PressCallback button = mouseMode == 1   ? OnDestroyButton
-                                           : mouseMode == 2 ? OnHandOfGodButton
-                                                            : nullptr;
+    const CControl::PressCallback button = mouseMode == MouseMode::Destroy     ? OnDestroyButton
+                                           : mouseMode == MouseMode::HandOfGod ? OnHandOfGodButton
+                                                                               : nullptr;
     if (!button) return false;
     const int32_t id = b.Id;
     // The mode and a point over the building where the cursor hint names it.
@@ -116,14 +117,14 @@ bool StoryPlayer::ActOnBuildingByHand(CBuilding& b, int32_t mouseMode, int32_t f
     for (int32_t attempt = 0; attempt < 3 && map.FindBuilding(id); ++attempt) {
         int32_t x = 0, y = 0;
         if (!aim(&x, &y)) continue;
-        const int32_t price = map.GetActionCost(nullptr);
+        const int32_t price = ControlsOf(map).GetActionCost(nullptr);
         if (!PlayUntil([&] { return map.GetSpendableMana() >= static_cast<float>(price); }, frames)) return false;
         // A window that opened meanwhile dropped the mode; the view may have moved.
         if (!map.FindBuilding(id) || !aim(&x, &y)) continue;
-        const int32_t acts = map.HandGatherCount;
+        const int32_t acts = map.Stats.HandGatherCount;
         Click(x, y);
         Frames(2);
-        if (map.HandGatherCount > acts) return true;
+        if (map.Stats.HandGatherCount > acts) return true;
     }
     return false;
 }
@@ -135,9 +136,9 @@ bool StoryPlayer::DestroyBuildingByHand(CBuilding& b, int32_t frames) {
         const CBuilding* x = map.FindBuilding(id);
         return x && !x->PendingRemoval;
     };
-    for (int32_t attempt = 0; attempt < 2 && standing(); ++attempt) ActOnBuildingByHand(b, 1, frames);
+    for (int32_t attempt = 0; attempt < 2 && standing(); ++attempt) ActOnBuildingByHand(b, MouseMode::Destroy, frames);
     // The tool goes off again: the player does not want to pull down the next thing clicked.
-    if (map.MouseMode != -1) PostRightClick();
+    if (map.MouseMode != MouseMode::None) PostRightClick();
     return !standing();
 }
 

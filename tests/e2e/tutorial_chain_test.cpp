@@ -7,6 +7,7 @@
 #include "game/tips/tip_desc.h"
 #include "game/tips/tips.h"
 #include "game/windows/menu.h"
+#include "interaction/map_controls.h"
 #include "menus/frontend/ui_app_root.h"
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_desc.h"
@@ -85,7 +86,7 @@ TEST_F(TutorialChainTest, TheFirstTipOpensTheShopThroughTheBuildButtonAndTheShop
     for (int32_t y = 200; y < 560 && !placed; y += 16)
         for (int32_t x = 200; x < 840 && !placed; x += 16) {
             e2e::PointAt(x, y);
-            placed = map.PlacementResult == 1 && map.IsTutorialStepDone("BUILD_MENU_5", nullptr);
+            placed = map.PlacementResult == 1 && ControlsOf(map).IsTutorialStepDone("BUILD_MENU_5", nullptr);
         }
     ASSERT_TRUE(placed) << "idle builders " << map.CountIdleWorkers();
     e2e::StepGameScreen(60);
@@ -93,18 +94,18 @@ TEST_F(TutorialChainTest, TheFirstTipOpensTheShopThroughTheBuildButtonAndTheShop
 
     // The hand button (916, 615, 52 x 53) takes up the hand; then the hand over water, which
     // yields fish, completes the gathering step.
-    map.ResetMouseAction();
+    ControlsOf(map).ResetMouseAction();
     e2e::StepGameScreen(24);
     e2e::ClickAt(942, 641);
     e2e::StepGameScreen(40);
     ASSERT_EQ(ActiveTipName(), "HAND_OF_GOD_4");
-    EXPECT_EQ(map.MouseMode, 2);
+    EXPECT_EQ(map.MouseMode, MouseMode::HandOfGod);
     e2e::StepGameScreen(24);
     bool overWater = false;
     for (int32_t y = 120; y < 600 && !overWater; y += 12)
         for (int32_t x = 60; x < 960 && !overWater; x += 12) {
             e2e::PointAt(x, y);
-            overWater = map.IsTutorialStepDone("HAND_OF_GOD_4", nullptr) == 1;
+            overWater = ControlsOf(map).IsTutorialStepDone("HAND_OF_GOD_4", nullptr) == 1;
         }
     ASSERT_TRUE(overWater);
     e2e::StepGameScreen(40);

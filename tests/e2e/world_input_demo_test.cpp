@@ -10,6 +10,7 @@
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
 #include "interaction/hud_actions.h"
+#include "interaction/map_controls.h"
 #include "interaction/map_hud.h"
 #include "menus/frontend/ui_app_root.h"
 #include "settlement/buildings/building.h"
@@ -185,21 +186,21 @@ TEST_F(WorldInputDemoTest, AClickOnTheQuarryGathersItsStoneForMana) {
               quarry.x);
 
     map.Mana = map.ShownMana = map.PreviousMana = map.ManaMax = 200.0f;
-    map.MouseMode = 2;  // as the hand's HUD button sets it
+    map.MouseMode = MouseMode::HandOfGod;  // as the hand's HUD button sets it
     e2e::PointAt(x, y);
     e2e::StepGameScreen(1);
     ASSERT_EQ(map.HandOfGodAction, 5);
     TArray<CResource*> gains;
-    const int32_t cost = map.GetActionCost(&gains);
+    const int32_t cost = ControlsOf(map).GetActionCost(&gains);
     ASSERT_GT(cost, 0);
     ASSERT_GT(gains.count, 0);
     std::vector<int32_t> before;
     for (int32_t k = 0; k < gains.count; ++k) before.push_back(map.GetResourceStock(gains[k]->Kind));
-    const int32_t acts = map.HandGatherCount;
+    const int32_t acts = map.Stats.HandGatherCount;
 
     GetAppRoot()->OnKeyDown(e2e::kLeftButton, e2e::Packed(x, y));
     GetAppRoot()->OnKeyUp(e2e::kLeftButton, e2e::Packed(x, y));
-    EXPECT_EQ(map.HandGatherCount, acts + 1);
+    EXPECT_EQ(map.Stats.HandGatherCount, acts + 1);
     EXPECT_FLOAT_EQ(map.Mana, 200.0f - static_cast<float>(cost));
     for (int32_t k = 0; k < gains.count; ++k) {
         EXPECT_GT(map.GetResourceStock(gains[k]->Kind), before[k]) << "kind " << gains[k]->Kind;
@@ -216,7 +217,7 @@ TEST_F(WorldInputDemoTest, ABurningBuildingCarriedElsewhereKeepsItsFireAndWorker
     for (int32_t k = 0; k < map.Buildings.count && !b; ++k)
         if (map.Buildings[k] && map.Buildings[k]->IsOnFire() && map.Buildings[k]->CanBeMoved()) b = map.Buildings[k];
     ASSERT_NE(b, nullptr) << "no movable burning building in the start level";
-    map.MouseMode = 0;  // as the move button sets it
+    map.MouseMode = MouseMode::Move;  // as the move button sets it
     map.Mana = map.ShownMana = map.PreviousMana = map.ManaMaxBase = map.ManaMax = 200.0f;
     // Brought to the middle of the screen, pointed at and clicked: it is taken up.
     map.CameraX = std::fmax(std::fmin(512.0f - b->GetCenter().x, 0.0f), map.CameraMinX);
@@ -259,7 +260,7 @@ TEST_F(WorldInputDemoTest, ADestroyClickOnTheLastBuildersHouseSaysWhy) {
     for (int32_t k = 0; k < map.Buildings.count; ++k)
         if (map.Buildings[k] && map.Buildings[k]->IsLastBuilderHouse()) house = map.Buildings[k];
     ASSERT_NE(house, nullptr) << "the start level has no lone builders' house";
-    map.MouseMode = 1;  // as the destroy button sets it
+    map.MouseMode = MouseMode::Destroy;  // as the destroy button sets it
     map.Mana = map.ShownMana = map.PreviousMana = map.ManaMaxBase = map.ManaMax = 200.0f;
     map.CameraX = std::fmax(std::fmin(512.0f - house->GetCenter().x, 0.0f), map.CameraMinX);
     map.CameraY = std::fmax(std::fmin(384.0f - house->GetCenter().y, 0.0f), map.CameraMinY);

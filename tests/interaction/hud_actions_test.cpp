@@ -1,6 +1,7 @@
 #include "tests/interaction/map_input_fixture.h"
 
 #include "interaction/hud_actions.h"
+#include "interaction/map_controls.h"
 #include "tests/settlement/building_sound_log.h"
 
 namespace {
@@ -17,7 +18,7 @@ protected:
         map_.ActionCellCol = 2;
         map_.ActionCellRow = 3;
         PointerAt(500, 400);
-        map_.StartPlacement(Desc(20));
+        ControlsOf(map_).StartPlacement(Desc(20));
     }
     void ExpectActCleared() {
         EXPECT_EQ(map_.RoadTool, -1);
@@ -33,18 +34,19 @@ protected:
 TEST_F(HudActionsTest, ModeButtonsToggleTheirModeAndClearTheAct) {
     struct Case {
         int32_t (*press)(CControl*);
-        int32_t mode;
+        MouseMode mode;
     };
-    for (const Case c :
-         {Case{OnMoveButton, 0}, Case{OnDestroyButton, 1}, Case{OnHandOfGodButton, 2}, Case{OnSpellButton, 3}}) {
-        SCOPED_TRACE(c.mode);
-        map_.MouseMode = c.mode == 1 ? 0 : 1;  // another mode switches straight over
+    for (const Case c : {Case{OnMoveButton, MouseMode::Move}, Case{OnDestroyButton, MouseMode::Destroy},
+                         Case{OnHandOfGodButton, MouseMode::HandOfGod}, Case{OnSpellButton, MouseMode::Spell}}) {
+        SCOPED_TRACE(static_cast<int32_t>(c.mode));
+        map_.MouseMode =
+            c.mode == MouseMode::Destroy ? MouseMode::Move : MouseMode::Destroy;  // another mode switches straight over
         StartSomeAct();
         EXPECT_EQ(c.press(nullptr), 1);
         EXPECT_EQ(map_.MouseMode, c.mode);
         ExpectActCleared();
         c.press(nullptr);
-        EXPECT_EQ(map_.MouseMode, -1);
+        EXPECT_EQ(map_.MouseMode, MouseMode::None);
         c.press(nullptr);
         EXPECT_EQ(map_.MouseMode, c.mode);
     }
@@ -52,25 +54,25 @@ TEST_F(HudActionsTest, ModeButtonsToggleTheirModeAndClearTheAct) {
 
 TEST_F(HudActionsTest, TheHandStaysOnWhileItsTipIsShown) {
     BuildingTipLog tips;
-    map_.MouseMode = 2;
+    map_.MouseMode = MouseMode::HandOfGod;
     tips.SetActive("HAND_OF_GOD_3");
     OnHandOfGodButton(nullptr);
-    EXPECT_EQ(map_.MouseMode, 2);
+    EXPECT_EQ(map_.MouseMode, MouseMode::HandOfGod);
     tips.SetActive("HAND_OF_GOD_30");  // names compare exactly
     OnHandOfGodButton(nullptr);
-    EXPECT_EQ(map_.MouseMode, -1);
+    EXPECT_EQ(map_.MouseMode, MouseMode::None);
     tips.SetActive("HAND_OF_GOD_3");
     OnHandOfGodButton(nullptr);  // and it still switches on
-    EXPECT_EQ(map_.MouseMode, 2);
+    EXPECT_EQ(map_.MouseMode, MouseMode::HandOfGod);
 }
 
 TEST_F(HudActionsTest, ARoadButtonTwiceTurnsItsToolOffAnotherRestartsThePlacement) {
     PointerAt(500, 400);
-    map_.MouseMode = 1;
+    map_.MouseMode = MouseMode::Destroy;
     map_.HandOfGodAction = 4;
     OnRoadButton1(nullptr);
     EXPECT_EQ(map_.RoadTool, 0);
-    EXPECT_EQ(map_.MouseMode, -1);
+    EXPECT_EQ(map_.MouseMode, MouseMode::None);
     EXPECT_EQ(map_.HandOfGodAction, -1);
     EXPECT_EQ(map_.PlacementDesc, Desc(34));
     EXPECT_EQ(map_.PlacementResult, 1);
@@ -103,10 +105,10 @@ TEST_F(HudActionsTest, ARoadToolWithoutItsKindPlacesNothing) {
 
 TEST_F(HudActionsTest, TheRoadRemovalButtonTogglesToolThree) {
     StartSomeAct();
-    map_.MouseMode = 0;
+    map_.MouseMode = MouseMode::Move;
     OnRoadRemoveButton(nullptr);
     EXPECT_EQ(map_.RoadTool, 3);
-    EXPECT_EQ(map_.MouseMode, -1);
+    EXPECT_EQ(map_.MouseMode, MouseMode::None);
     EXPECT_EQ(map_.PlacementDesc, -1);
     EXPECT_EQ(map_.ActionTargetId, -1);
     OnRoadRemoveButton(nullptr);

@@ -27,9 +27,9 @@ public:
         map_.ActionTargetId = -1;
         map_.ActionCellCol = map_.ActionCellRow = -1;
         c.setUp(*this, map_);
-        map_.MouseMode = c.mode;
+        map_.MouseMode = static_cast<MouseMode>(c.mode);
         map_.HandOfGodAction = c.handAction;
-        return map_.GetActionCost(nullptr);
+        return ControlsOf(map_).GetActionCost(nullptr);
     }
     // A kind of plot w x h built at (5, 20) as the target.
     void Target(int32_t w, int32_t h, int32_t type, const std::vector<LevelShape>& levels, float progress) {
@@ -144,24 +144,24 @@ TEST_F(ActionCostTest, ARevoltCostsTheWorkersConsumptionEachTermCutOnItsOwn) {
         u->WorkBuildingId = work->Id;
         work->Workers.Add(u->Id);
     }
-    map_.MouseMode = 2;
+    map_.MouseMode = MouseMode::HandOfGod;
     map_.HandOfGodAction = 2;
     map_.ActionTargetId = map_.FindUnit(work->Workers[0])->Id;
-    EXPECT_EQ(map_.GetActionCost(nullptr), 2 * (2 * 3 + 1 * 1));
+    EXPECT_EQ(ControlsOf(map_).GetActionCost(nullptr), 2 * (2 * 3 + 1 * 1));
     work->FireLevel = 5.0f;  // a burning place consumes nothing
-    EXPECT_EQ(map_.GetActionCost(nullptr), 0);
+    EXPECT_EQ(ControlsOf(map_).GetActionCost(nullptr), 0);
     map_.FindUnit(map_.ActionTargetId)->WorkBuildingId = 999;
-    EXPECT_EQ(map_.GetActionCost(nullptr), 0);
+    EXPECT_EQ(ControlsOf(map_).GetActionCost(nullptr), 0);
 }
 
 TEST_F(ActionCostTest, GatheringListsTwiceTheYieldAndEmptiesTheListFirst) {
     SetValue(4, 2);
     SetValue(13, 5);
     map_.ActionTargetId = Build(AddKind(1, 1, 8, {LevelShape{10.0f, 1, {}, {{4, 3}, {13, 1}}, {}}}), 5, 20, 10.0f)->Id;
-    map_.MouseMode = 2;
+    map_.MouseMode = MouseMode::HandOfGod;
     map_.HandOfGodAction = 0;
     TArray<CResource*> gains;
-    EXPECT_EQ(map_.GetActionCost(&gains), 2 * 3 * 2 + 5 * 1 * 2);
+    EXPECT_EQ(ControlsOf(map_).GetActionCost(&gains), 2 * 3 * 2 + 5 * 1 * 2);
     ASSERT_EQ(gains.count, 2);
     EXPECT_EQ(gains[0]->Kind, 4);
     EXPECT_EQ(gains[0]->Stock, 6);
@@ -175,7 +175,7 @@ TEST_F(ActionCostTest, GatheringListsTwiceTheYieldAndEmptiesTheListFirst) {
     map_.HoverCol = 6;
     map_.HoverRow = 10;
     map_.HandOfGodAction = 5;
-    const int32_t cost = map_.GetActionCost(&gains);
+    const int32_t cost = ControlsOf(map_).GetActionCost(&gains);
     int32_t expected = 0;
     for (int32_t k = 0; k < gains.count; ++k) {
         expected += map_.GetResourceValue(gains[k]->Kind) * gains[k]->Stock;
@@ -185,7 +185,7 @@ TEST_F(ActionCostTest, GatheringListsTwiceTheYieldAndEmptiesTheListFirst) {
     EXPECT_EQ(gains.count, 2);
     EXPECT_EQ(cost, expected);
     map_.HandOfGodAction = 4;
-    EXPECT_EQ(map_.GetActionCost(&gains), 0);
+    EXPECT_EQ(ControlsOf(map_).GetActionCost(&gains), 0);
     EXPECT_EQ(gains.count, 0);
 }
 

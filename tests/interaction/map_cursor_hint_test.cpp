@@ -7,6 +7,7 @@
 #include "engine/core/wide_text.h"
 #include "engine/files/ini_cache.h"
 #include "game/cursor.h"
+#include "interaction/map_controls.h"
 
 using hud_test::Quad;
 using map_input_test::Box, map_input_test::BoxBuilding, map_input_test::BoxUnit, map_input_test::kCentre;
@@ -65,14 +66,14 @@ protected:
     }
     // The price the current act shows, as text.
     std::string Price() {
-        char16_t* text = IntToText(map_.GetActionCost(nullptr));
+        char16_t* text = IntToText(ControlsOf(map_).GetActionCost(nullptr));
         std::string s;
         for (const char16_t* c = text; *c; ++c) s += static_cast<char>(*c);
         std::free(text);
         return s;
     }
     void Reset() {
-        map_.MouseMode = -1;
+        map_.MouseMode = MouseMode::None;
         map_.HandOfGodAction = -1;
         map_.ActionTargetId = -1;
         map_.ActionCellCol = map_.ActionCellRow = -1;
@@ -137,10 +138,10 @@ TEST_F(CursorHintTest, EachModeAndActChoosesItsCursorAndItsLines) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         Reset();
-        map_.MouseMode = row.mode;
+        map_.MouseMode = static_cast<MouseMode>(row.mode);
         map_.HandOfGodAction = row.act;
         row.set();
-        map_.UpdateCursorHint(1.0f);
+        ControlsOf(map_).UpdateCursorHint(1.0f);
         const std::vector<Quad> q = Quads();
         EXPECT_EQ(CursorKind(), row.cursor);
         EXPECT_EQ(FrameOf(q)[0] >= 0, row.framed);
@@ -153,16 +154,16 @@ TEST_F(CursorHintTest, EachModeAndActChoosesItsCursorAndItsLines) {
 }
 
 TEST_F(CursorHintTest, GatheringShowsTwoLinesAsWideAsTheWiderAndScalesTheFontDownOnly) {
-    map_.MouseMode = 2;
+    map_.MouseMode = MouseMode::HandOfGod;
     map_.HandOfGodAction = 5;
     map_.ActionCellCol = map_.HoverCol = 3;
     map_.ActionCellRow = map_.HoverRow = 10;
     map_.GetEllement(3, 10)->TerrainType = Terrain::DeepWater;  // water: fish to gather
-    map_.UpdateCursorHint(1.0f);
+    ControlsOf(map_).UpdateCursorHint(1.0f);
     std::vector<Quad> q = Quads();
     EXPECT_EQ(CursorKind(), "MOUSE_HAND_GET");
     TArray<CResource*> gains;
-    const int32_t cost = map_.GetActionCost(&gains);
+    const int32_t cost = ControlsOf(map_).GetActionCost(&gains);
     ASSERT_GT(gains.count, 0);
     std::string expected = "T05";
     // Glyphs of 10 x 20 drawn at 16 / 20: each 8 wide.
@@ -189,7 +190,7 @@ TEST_F(CursorHintTest, GatheringShowsTwoLinesAsWideAsTheWiderAndScalesTheFontDow
 
     // On a screen twice as high the limit is 32: the 20-pixel font keeps its size.
     SetScreenScaleSize(2048, 1536);
-    map_.UpdateCursorHint(1.0f);
+    ControlsOf(map_).UpdateCursorHint(1.0f);
     q = Quads();
     for (const Quad& t : q)
         if (t.glyph) {
@@ -198,7 +199,7 @@ TEST_F(CursorHintTest, GatheringShowsTwoLinesAsWideAsTheWiderAndScalesTheFontDow
 }
 
 TEST_F(CursorHintTest, TheBoxStaysOnScreenAndJumpsAboveThePointerItWouldCover) {
-    map_.MouseMode = 1;  // "T03" alone: 24 + 14 wide, 23 + 10 high, 51 and 45 from the pointer
+    map_.MouseMode = MouseMode::Destroy;  // "T03" alone: 24 + 14 wide, 23 + 10 high, 51 and 45 from the pointer
     const struct {
         int32_t px, py;
         std::array<float, 4> frame;
@@ -213,14 +214,14 @@ TEST_F(CursorHintTest, TheBoxStaysOnScreenAndJumpsAboveThePointerItWouldCover) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.px) + "," + std::to_string(c.py));
         PointerAt(c.px, c.py);
-        map_.UpdateCursorHint(1.0f);
+        ControlsOf(map_).UpdateCursorHint(1.0f);
         EXPECT_EQ(FrameOf(Quads()), c.frame);
     }
 }
 
 TEST_F(CursorHintTest, AtHalfAlphaTheFrameIsHalfAndItsContentAQuarter) {
-    map_.MouseMode = 3;
-    map_.UpdateCursorHint(0.5f);
+    map_.MouseMode = MouseMode::Spell;
+    ControlsOf(map_).UpdateCursorHint(0.5f);
     const std::vector<Quad> q = Quads();
     const auto corner = OfPicture(q, map_.hintPictures.button[0][0]);
     ASSERT_EQ(corner.size(), 1u);
@@ -236,7 +237,7 @@ TEST_F(CursorHintTest, AtHalfAlphaTheFrameIsHalfAndItsContentAQuarter) {
         }
     // A word missing from the table draws no text; the frame stays, as narrow as the price line.
     map_.MapIdTable[32] = -1;
-    map_.UpdateCursorHint(1.0f);
+    ControlsOf(map_).UpdateCursorHint(1.0f);
     EXPECT_EQ(TextOf(Quads()), Price());
 }
 

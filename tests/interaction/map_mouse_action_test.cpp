@@ -4,6 +4,7 @@
 
 #include "game/effects/particle_effect.h"
 #include "game/effects/text_effects.h"
+#include "interaction/map_controls.h"
 
 using map_input_test::Box, map_input_test::kCentre;
 using mouse_act_test::LevelShape;
@@ -29,8 +30,8 @@ TEST_P(PayingTest, AnActIsPaidOnlyFromManaBothShownAndLeft) {
     CBuilding* b = Build(AddKind(4, 2, 8, {LevelShape{}}), 5, 20, 10.0f);
     SetMana(c.shown, c.current);
     const int32_t messages = map_.ScreenEffects.count, effects = map_.MapEffects.count;
-    ActOn(c.spell ? 3 : 0, 0, b->Id);
-    EXPECT_EQ(map_.HandGatherCount, c.paid ? 1 : 0);
+    ActOn(c.spell ? MouseMode::Spell : MouseMode::Move, 0, b->Id);
+    EXPECT_EQ(map_.Stats.HandGatherCount, c.paid ? 1 : 0);
     EXPECT_FLOAT_EQ(map_.Mana, c.manaAfter);
     EXPECT_EQ(map_.ScreenEffects.count, messages + (c.paid ? 0 : 1));  // the no-mana message
     EXPECT_EQ(map_.MapEffects.count, effects + (c.paid ? 1 : 0));      // the rising loss
@@ -46,23 +47,23 @@ INSTANTIATE_TEST_SUITE_P(Table, PayingTest,
 TEST_F(MouseActTest, ASecondActBeforeTheBarCatchesUpIsRefused) {
     SetMana(10.0f, 10.0f);
     CBuilding* b = Build(AddKind(2, 2, 8, {LevelShape{}}), 5, 20, 10.0f);  // destroyed for 8
-    ActOn(1, 0, b->Id);
+    ActOn(MouseMode::Destroy, 0, b->Id);
     EXPECT_FLOAT_EQ(map_.Mana, 2.0f);
     EXPECT_FLOAT_EQ(map_.ShownMana, 10.0f);  // the bar still shows the old value
     CBuilding* other = Build(AddKind(2, 2, 8, {LevelShape{}}), 10, 20, 10.0f);
-    map_.MouseMode = 1;
+    map_.MouseMode = MouseMode::Destroy;
     map_.ActionTargetId = other->Id;
-    EXPECT_FALSE(map_.CanPayMana(map_.GetActionCost(nullptr)));
-    map_.ApplyMouseAction();
+    EXPECT_FALSE(map_.CanPayMana(ControlsOf(map_).GetActionCost(nullptr)));
+    ControlsOf(map_).ApplyMouseAction();
     EXPECT_EQ(other->PendingRemoval, 0);
     EXPECT_FLOAT_EQ(map_.Mana, 2.0f);
-    EXPECT_EQ(map_.HandGatherCount, 1);
+    EXPECT_EQ(map_.Stats.HandGatherCount, 1);
 }
 
 TEST_F(MouseActTest, TakingUpStartsTheCarryAndARightPressLeavesTheBuildingWithTheManaSpent) {
     SetMana(20.0f, 20.0f);
     CBuilding* b = Build(AddKind(2, 1, 8, {LevelShape{}}), 5, 20, 10.0f);
-    ActOn(0, 0, b->Id);
+    ActOn(MouseMode::Move, 0, b->Id);
     EXPECT_EQ(Count("effect_get_building"), 1);
     EXPECT_EQ(map_.MovedBuildingId, b->Id);
     EXPECT_EQ(map_.PlacementDesc, b->DescIndex);
@@ -74,8 +75,8 @@ TEST_F(MouseActTest, TakingUpStartsTheCarryAndARightPressLeavesTheBuildingWithTh
     EXPECT_EQ(GhostCount(), 2);
     ASSERT_NE(map_.PlacementEffect, nullptr);
     // A second take-up while carrying does nothing.
-    ActOn(0, 0, b->Id);
-    EXPECT_EQ(map_.HandGatherCount, 1);
+    ActOn(MouseMode::Move, 0, b->Id);
+    EXPECT_EQ(map_.Stats.HandGatherCount, 1);
     map_.OnInput(2, At(600, 380));
     EXPECT_EQ(map_.PlacementDesc, -1);
     EXPECT_EQ(map_.MovedBuildingId, -1);
@@ -91,31 +92,31 @@ TEST_F(MouseActTest, ARoadIsTakenUpAsItsKindAndDestroyedWithDust) {
     cell->RoadStone = 1;
     map_.ActionCellCol = 4;
     map_.ActionCellRow = 8;
-    ActOn(0, 0, -1);
+    ActOn(MouseMode::Move, 0, -1);
     EXPECT_EQ(Count("effect_get_road"), 1);
     EXPECT_EQ(map_.PlacementDesc, Desc(34));
     EXPECT_EQ(map_.RoadStartCol, 4);
     EXPECT_EQ(map_.RoadStartRow, 8);
     EXPECT_FLOAT_EQ(map_.Mana, 19.0f);
-    map_.ResetMouseAction();
-    map_.PassabilityDirty = 0;
-    ActOn(1, 0, -1);
+    ControlsOf(map_).ResetMouseAction();
+    map_.PassGrids.PassabilityDirty = 0;
+    ActOn(MouseMode::Destroy, 0, -1);
     EXPECT_EQ(cell->RoadStone, 0);
-    EXPECT_EQ(map_.PassabilityDirty, 1);
+    EXPECT_EQ(map_.PassGrids.PassabilityDirty, 1);
     EXPECT_EQ(map_.Lightnings.count, 1);
     EXPECT_EQ(CellEffects(4, 8), 1);
     EXPECT_FLOAT_EQ(map_.Mana, 17.0f);
     // A bare cell: nothing to take or tear down.
-    ActOn(1, 0, -1);
-    EXPECT_EQ(map_.HandGatherCount, 2);
+    ActOn(MouseMode::Destroy, 0, -1);
+    EXPECT_EQ(map_.Stats.HandGatherCount, 2);
 }
 
 TEST_F(MouseActTest, DemolitionMarksTheBuildingAndCountsAllButTheSpecialObjects) {
     SetMana(500.0f, 500.0f);
     CBuilding* b = Build(AddKind(2, 2, 8, {LevelShape{}}), 5, 20, 10.0f);
-    ActOn(1, 0, b->Id);
+    ActOn(MouseMode::Destroy, 0, b->Id);
     EXPECT_EQ(b->PendingRemoval, 1);
-    EXPECT_EQ(map_.SpareStatCount, 1);
+    EXPECT_EQ(map_.Stats.SpareStatCount, 1);
     EXPECT_EQ(map_.Lightnings.count, 1);
     for (int32_t i = 0; i < 2; ++i)
         for (int32_t j = 0; j < 2; ++j) {
@@ -124,12 +125,12 @@ TEST_F(MouseActTest, DemolitionMarksTheBuildingAndCountsAllButTheSpecialObjects)
         }
     EXPECT_FLOAT_EQ(map_.Mana, 492.0f);
     CBuilding* special = Build(117, 10, 10, 10.0f);
-    ActOn(1, 0, special->Id);
+    ActOn(MouseMode::Destroy, 0, special->Id);
     EXPECT_EQ(special->PendingRemoval, 1);
-    EXPECT_EQ(map_.SpareStatCount, 1);
+    EXPECT_EQ(map_.Stats.SpareStatCount, 1);
     EXPECT_FLOAT_EQ(map_.Mana, 392.0f);
-    ActOn(1, 0, 9999);  // a target that is gone: nothing charged
-    EXPECT_EQ(map_.HandGatherCount, 2);
+    ActOn(MouseMode::Destroy, 0, 9999);  // a target that is gone: nothing charged
+    EXPECT_EQ(map_.Stats.HandGatherCount, 2);
 }
 
 // Sub-action 1 does exactly one of finish, repair and douse; an intact building only glows.
@@ -152,13 +153,13 @@ TEST_P(MendTest, TheHandFinishesRepairsOrDousesAndGlows) {
     b->Damaged = c.damaged;
     b->FireLevel = c.fire;
     const int32_t cost = [&] {
-        map_.MouseMode = 2;
+        map_.MouseMode = MouseMode::HandOfGod;
         map_.HandOfGodAction = 1;
         map_.ActionTargetId = b->Id;
-        return map_.GetActionCost(nullptr);
+        return ControlsOf(map_).GetActionCost(nullptr);
     }();
-    ActOn(2, 1, b->Id);
-    EXPECT_EQ(map_.HandGatherCount, 1);
+    ActOn(MouseMode::HandOfGod, 1, b->Id);
+    EXPECT_EQ(map_.Stats.HandGatherCount, 1);
     EXPECT_FLOAT_EQ(map_.Mana, 100.0f - static_cast<float>(cost));
     EXPECT_EQ(b->IsBuilt(), 1);
     EXPECT_EQ(b->IsDamaged(), 0);
@@ -189,7 +190,7 @@ TEST_F(MouseActTest, ARevoltEndsInWorkOrWithTheInputsGranted) {
     CBuilding* free = Build(AddKind(1, 1, 8, {LevelShape{}}), 12, 10, 10.0f);
     map_.BuildingDescs[free->DescIndex]->WorkerKind = 2;
     map_input_test::BoxUnit* idle = AddUnit(1, {});
-    ActOn(2, 2, idle->Id);
+    ActOn(MouseMode::HandOfGod, 2, idle->Id);
     EXPECT_EQ(Count("effect_hand_of_god_resolve_revolt"), 1);
     EXPECT_EQ(idle->WorkBuildingId, free->Id);
     EXPECT_FLOAT_EQ(map_.Mana, 99.0f);
@@ -204,11 +205,11 @@ TEST_F(MouseActTest, ARevoltEndsInWorkOrWithTheInputsGranted) {
         u->OverlayAction = Code(UnitAction::SelectedRevolting);
         work->Workers.Add(u->Id);
     }
-    map_.ResourceTipTimer = 0.0f;
+    map_.Tips.ResourceTipTimer = 0.0f;
     const int32_t effects = map_.MapEffects.count;
-    ActOn(2, 2, work->Workers[0]);
+    ActOn(MouseMode::HandOfGod, 2, work->Workers[0]);
     EXPECT_FLOAT_EQ(map_.Mana, 99.0f - 12.0f);
-    EXPECT_FLOAT_EQ(map_.ResourceTipTimer, 1.0f);
+    EXPECT_FLOAT_EQ(map_.Tips.ResourceTipTimer, 1.0f);
     for (int32_t k = 0; k < 2; ++k) {
         const CUnit* u = map_.FindUnit(work->Workers[k]);
         EXPECT_EQ(u->OverlayAction, -1);
@@ -222,7 +223,7 @@ TEST_F(MouseActTest, ASpedUpVillagerRunsThirtySecondsAboveTheBaseSpeed) {
     map_.SpeedBonus = 1.25f;
     map_input_test::BoxUnit* u = AddUnit(0, {});
     u->SpeedUpTime = 5.0f;
-    ActOn(2, 3, u->Id);
+    ActOn(MouseMode::HandOfGod, 3, u->Id);
     EXPECT_FLOAT_EQ(u->SpeedUpTime, 35.0f);
     EXPECT_FLOAT_EQ(u->SpeedFactor, 3.75f);
     EXPECT_FLOAT_EQ(map_.Mana, 85.0f);
@@ -233,14 +234,14 @@ TEST_F(MouseActTest, GatheringABuildingCreditsTwiceItsYield) {
     SetMana(100.0f, 100.0f);
     SetValue(4, 2);
     CBuilding* b = Build(AddKind(1, 1, 8, {LevelShape{10.0f, 0, {}, {{4, 3}, {15, 1}, {16, 2}}, {}}}), 5, 20, 10.0f);
-    ActOn(2, 0, b->Id);
+    ActOn(MouseMode::HandOfGod, 0, b->Id);
     EXPECT_EQ(map_.GetResource(4)->Stock, 6);
     EXPECT_EQ(map_.GetResource(16)->Stock, 4);
     EXPECT_FLOAT_EQ(map_.Mana, 100.0f - 18.0f + 2.0f);  // 2 x 3 x 2 + 1 x 1 x 2 + 1 x 2 x 2
     EXPECT_EQ(Count("effect_hand_of_god_gather"), 1);
     // A building that is gone: the act costs 0 and gives nothing.
-    ActOn(2, 0, 9999);
-    EXPECT_EQ(map_.HandGatherCount, 2);
+    ActOn(MouseMode::HandOfGod, 0, 9999);
+    EXPECT_EQ(map_.Stats.HandGatherCount, 2);
     EXPECT_EQ(map_.GetResource(4)->Stock, 6);
 }
 
@@ -251,11 +252,11 @@ TEST_F(MouseActTest, GatheringDepositsFellsTheTreesAndCreditsWhatWasListed) {
     ASSERT_GT(StandingTrees(6, 10), 0);
     map_.HoverCol = map_.ActionCellCol = 6;
     map_.HoverRow = map_.ActionCellRow = 10;
-    map_.MouseMode = 2;
+    map_.MouseMode = MouseMode::HandOfGod;
     map_.HandOfGodAction = 5;
     TArray<CResource*> listed;
-    const int32_t cost = map_.GetActionCost(&listed);
-    ActOn(2, 5, -1);
+    const int32_t cost = ControlsOf(map_).GetActionCost(&listed);
+    ActOn(MouseMode::HandOfGod, 5, -1);
     EXPECT_EQ(StandingTrees(6, 10), 0);
     EXPECT_FLOAT_EQ(map_.Mana, 100.0f - static_cast<float>(cost));
     for (int32_t k = 0; k < listed.count; ++k) {
@@ -269,30 +270,30 @@ TEST_F(MouseActTest, GatheringDepositsFellsTheTreesAndCreditsWhatWasListed) {
     for (int32_t k = 0; k < map_.Resources.count; ++k) map_.Resources[k]->Stock = 0;
     map_.HoverCol = map_.ActionCellCol = 12;
     map_.HoverRow = map_.ActionCellRow = 30;
-    ActOn(2, 5, -1);
+    ActOn(MouseMode::HandOfGod, 5, -1);
     for (int32_t k = 0; k < map_.Resources.count; ++k) EXPECT_EQ(map_.Resources[k]->Stock, 0);
-    EXPECT_EQ(map_.HandGatherCount, 2);
+    EXPECT_EQ(map_.Stats.HandGatherCount, 2);
 }
 
 TEST_F(MouseActTest, ClearingJunkRaisesItToItsNextLevelFinished) {
     SetMana(100.0f, 100.0f);
     CBuilding* junk = Build(138, 8, 12, 5.0f);
     junk->Progress = junk->GetLevelWork();
-    ActOn(2, 7, junk->Id);
+    ActOn(MouseMode::HandOfGod, 7, junk->Id);
     EXPECT_EQ(junk->Level, 1);
     EXPECT_EQ(junk->IsBuilt(), 1);
     EXPECT_EQ(Count("effect_hand_of_god_finish_costruction"), 1);
     // Closed land: no act.
     CBuilding* closed = Build(138, 10, 12, 10.0f);
     map_.GetEllement(10, 12)->ZoneTag = 3;
-    ActOn(2, 7, closed->Id);
+    ActOn(MouseMode::HandOfGod, 7, closed->Id);
     EXPECT_EQ(closed->Level, 0);
-    EXPECT_EQ(map_.HandGatherCount, 1);
+    EXPECT_EQ(map_.Stats.HandGatherCount, 1);
 }
 
 TEST_F(MouseActTest, TheReleaseInDestroyModeDemolishesTheBuildingUnderThePointer) {
     SetMana(50.0f, 50.0f);
-    map_.MouseMode = 1;
+    map_.MouseMode = MouseMode::Destroy;
     auto* b = AddBuilding(AddKind(1, 1, 8, {LevelShape{}}), kCentre, 5, 20);
     b->Progress = 10.0f;
     map_.OnInput(1, At(500, 380));
@@ -303,7 +304,7 @@ TEST_F(MouseActTest, TheReleaseInDestroyModeDemolishesTheBuildingUnderThePointer
 
 TEST_F(MouseActTest, TheHandLeavesAVillagerThatWalkedUnderThePointerToTheBuildingBehind) {
     SetMana(50.0f, 50.0f);
-    map_.MouseMode = 2;
+    map_.MouseMode = MouseMode::HandOfGod;
     auto* site = AddBuilding(AddKind(1, 1, 8, {LevelShape{}}), kCentre, 5, 20);  // unfinished: the hand finishes it
     MoveTo(500, 380);
     // A villager walks in front of the site after the pointer came to rest there.
@@ -312,18 +313,18 @@ TEST_F(MouseActTest, TheHandLeavesAVillagerThatWalkedUnderThePointerToTheBuildin
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(500, 380)), 1);
     EXPECT_EQ(walker->SpeedUpTime, 0.0f);
     EXPECT_TRUE(site->IsBuilt());
-    EXPECT_EQ(map_.HandGatherCount, 1);
+    EXPECT_EQ(map_.Stats.HandGatherCount, 1);
     // Pointed at itself, the villager takes the click and is hurried.
     MoveTo(502, 382);
     map_.OnInput(1, At(502, 382));
     map_.OnMouseButtonUp(1, At(502, 382));
     EXPECT_EQ(walker->SpeedUpTime, 30.0f);
-    EXPECT_EQ(map_.HandGatherCount, 2);
+    EXPECT_EQ(map_.Stats.HandGatherCount, 2);
 }
 
 TEST_F(MouseActTest, AClickInMoveModeOnABuildingThatCannotMoveSaysSo) {
     SetMana(50.0f, 50.0f);
-    map_.MouseMode = 0;
+    map_.MouseMode = MouseMode::Move;
     const int32_t kind = AddKind(2, 2, 6, {LevelShape{}});
     map_.BuildingDescs[kind]->CanBeMoved = 0;
     auto* hall = AddBuilding(kind, kCentre, 5, 20);
@@ -351,7 +352,7 @@ class DestroyRefusalTest : public MouseActTest, public ::testing::WithParamInter
 TEST_P(DestroyRefusalTest, AClickInDestroyModeOnABuildingThatStaysSaysWhy) {
     const KeptCase& c = GetParam();
     SetMana(50.0f, 50.0f);
-    map_.MouseMode = 1;
+    map_.MouseMode = MouseMode::Destroy;
     const int32_t kind = AddKind(2, 2, c.type, {LevelShape{}});
     map_.BuildingDescs[kind]->CanBeDestroyed = c.destroyable;
     auto* kept = AddBuilding(kind, kCentre, 5, 20);
@@ -378,9 +379,9 @@ TEST_F(MouseActTest, TheDepositTintUsesThePaymentTest) {
     SetValue(11, 1);
     map_.HoverCol = map_.ActionCellCol = 6;
     map_.HoverRow = map_.ActionCellRow = 10;
-    map_.MouseMode = 2;
+    map_.MouseMode = MouseMode::HandOfGod;
     map_.HandOfGodAction = 5;
-    const int32_t cost = map_.GetActionCost(nullptr);
+    const int32_t cost = ControlsOf(map_).GetActionCost(nullptr);
     ASSERT_GT(cost, 2);
     EXPECT_FALSE(map_.CanPayMana(cost));
     SetMana(cost, cost);

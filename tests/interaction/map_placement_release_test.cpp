@@ -1,13 +1,14 @@
 #include "tests/interaction/map_input_fixture.h"
 
 #include "interaction/hud_actions.h"
+#include "interaction/map_controls.h"
 #include "interaction/map_hud.h"
 
 using map_input_test::Box, map_input_test::BoxBuilding, map_input_test::BoxUnit, map_input_test::kCentre;
 using map_input_test::MapInputTest;
 
 TEST_F(MapInputTest, ARefusedSpotKeepsTheGhostAndAnOffMapOneIsSilent) {
-    map_.StartPlacement(Desc(20));
+    ControlsOf(map_).StartPlacement(Desc(20));
     const Point2i cell = map_.ScreenToCell(500, 380);
     map_.GetEllement(cell.x, cell.y)->TerrainType = Terrain::Closed;
     const int32_t effects = map_.ScreenEffects.count;
@@ -26,7 +27,7 @@ TEST_F(MapInputTest, ARefusedSpotKeepsTheGhostAndAnOffMapOneIsSilent) {
 }
 
 TEST_F(MapInputTest, AHouseWithoutIdleBuildersGetsTheBuilderMessage) {
-    map_.StartPlacement(Desc(20));
+    ControlsOf(map_).StartPlacement(Desc(20));
     const int32_t effects = map_.ScreenEffects.count;
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(500, 380)), 1);
     EXPECT_EQ(map_.Buildings.count, 0);
@@ -39,7 +40,7 @@ TEST_F(MapInputTest, AHouseWithoutIdleBuildersGetsTheBuilderMessage) {
     EXPECT_EQ(map_.Buildings[0]->Col, cell.x);
     EXPECT_EQ(map_.Buildings[0]->Row, cell.y);
     EXPECT_EQ(map_.PlacementDesc, -1);
-    EXPECT_EQ(map_.PassabilityDirty, 1);
+    EXPECT_EQ(map_.PassGrids.PassabilityDirty, 1);
     EXPECT_EQ(Count("effect_place_building"), 1);
 }
 
@@ -67,7 +68,7 @@ TEST_F(MapInputTest, ACarriedRoadMovesItsFlagsOrRaisesDustOnItsOwnCell) {
     const Point2i cell = map_.ScreenToCell(500, 380);
     CMapEllement* source = map_.GetEllement(cell.x, cell.y);
     source->RoadWood = 1;
-    map_.StartPlacement(Desc(34));
+    ControlsOf(map_).StartPlacement(Desc(34));
     map_.RoadStartCol = cell.x;
     map_.RoadStartRow = cell.y;
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(500, 380)), 1);
@@ -77,7 +78,7 @@ TEST_F(MapInputTest, ACarriedRoadMovesItsFlagsOrRaisesDustOnItsOwnCell) {
     EXPECT_EQ(map_.PlacementDesc, -1);
     EXPECT_EQ(map_.Buildings.count, 0);
 
-    map_.StartPlacement(Desc(34));
+    ControlsOf(map_).StartPlacement(Desc(34));
     map_.RoadStartCol = cell.x;
     map_.RoadStartRow = cell.y;
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(500 + 64, 380)), 1);
@@ -89,7 +90,7 @@ TEST_F(MapInputTest, ACarriedRoadMovesItsFlagsOrRaisesDustOnItsOwnCell) {
 
 TEST_F(MapInputTest, ACarriedBuildingMovesFree) {
     BoxBuilding* b = AddBuilding(Desc(20), Box{}, 2, 2);
-    map_.StartPlacement(Desc(20));
+    ControlsOf(map_).StartPlacement(Desc(20));
     map_.MovedBuildingId = b->Id;
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(500, 380)), 1);  // no builder needed
     const Point2i cell = map_.ScreenToCell(500, 380);

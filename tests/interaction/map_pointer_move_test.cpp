@@ -57,7 +57,7 @@ TEST_F(MapInputTest, DuringAGlideTheMapDoesNotFollowButTheReleaseIsConsumed) {
     MoveTo(520, 400);
     EXPECT_EQ(map_.DragScrolling, 1);
     EXPECT_EQ(map_.CameraX, 0.0f);
-    map_.MouseMode = 2;
+    map_.MouseMode = MouseMode::HandOfGod;
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(520, 400)), 1);
     EXPECT_EQ(map_.ActionTargetId, -1);  // the release did not act on the map
     EXPECT_EQ(map_.CameraX, 0.0f);
@@ -71,7 +71,7 @@ TEST_F(MapInputTest, HoveringChoosesTheTargetAndInTheHandModeTheVillagerTurns) {
     EXPECT_EQ(u->Hovered, 1);
     EXPECT_EQ(map_.ActionTargetId, -1);
     EXPECT_EQ(u->Selected, 1);
-    map_.MouseMode = 2;
+    map_.MouseMode = MouseMode::HandOfGod;
     EXPECT_EQ(MoveTo(501, 380), 1);
     EXPECT_EQ(u->Selected, 0);
     EXPECT_EQ(u->OverlayAction, Code(UnitAction::SelectedRevolting));
@@ -84,7 +84,7 @@ TEST_F(MapInputTest, HoveringChoosesTheTargetAndInTheHandModeTheVillagerTurns) {
     EXPECT_EQ(map_.ActionTargetId, house->Id);
     EXPECT_EQ(map_.HandOfGodAction, -1);
     EXPECT_EQ(house->IsHovered, 1);
-    map_.MouseMode = 0;
+    map_.MouseMode = MouseMode::Move;
     const Point2i cell = map_.ScreenToCell(300, 200);
     map_.GetEllement(cell.x, cell.y)->RoadStone = 1;
     EXPECT_EQ(MoveTo(300, 200), 0);  // no hit: 0 even with a road target

@@ -1,5 +1,6 @@
 #include "tests/interaction/map_input_fixture.h"
 
+#include "interaction/map_controls.h"
 #include "interaction/map_hud.h"
 #include "world/map_debug_keys.h"
 #include "world/records/quest.h"
@@ -57,7 +58,7 @@ TEST_F(MapInputTest, AHudPressNeverReachesTheMapAndLeavesTheButtonUnheld) {
 TEST_F(MapInputTest, ABuildingIsSelectedOnlyWithoutAModeAndItsQuestComesFirst) {
     for (int32_t mode = -1; mode <= 3; ++mode) {
         SCOPED_TRACE(mode);
-        map_.MouseMode = mode;
+        map_.MouseMode = static_cast<MouseMode>(mode);
         BoxBuilding* b = AddBuilding(Desc(20), kCentre);
         EXPECT_EQ(map_.OnInput(1, At(500, 380)), 1);
         EXPECT_EQ(map_.MousePressedOnMap, 1);
@@ -69,7 +70,7 @@ TEST_F(MapInputTest, ABuildingIsSelectedOnlyWithoutAModeAndItsQuestComesFirst) {
         map_.RemoveBuilding(b->Id);
         map_.HitTests.Clear();
     }
-    map_.MouseMode = -1;
+    map_.MouseMode = MouseMode::None;
     BoxBuilding* b = AddBuilding(Desc(20), kCentre);
     b->LinkedQuestId = 77;  // no such quest: only the link goes
     EXPECT_EQ(map_.OnInput(1, At(500, 380)), 1);
@@ -107,24 +108,24 @@ TEST_F(MapInputTest, APressedVillagerReactsAndTheHoveredOneWinsAnOverlap) {
     EXPECT_EQ(carrier->WasSelected, 1);
     map_.OnMouseButtonUp(1, At(500, 380));
 
-    map_.MouseMode = 2;  // in a mode a villager is not pressed
+    map_.MouseMode = MouseMode::HandOfGod;  // in a mode a villager is not pressed
     EXPECT_EQ(map_.OnInput(1, At(500, 380)), 1);
     EXPECT_EQ(map_.PressedUnitId, -1);
 }
 
 TEST_F(MapInputTest, ARightPressCancelsPlacementOrTheModeAndAlwaysTheRoadTool) {
-    map_.MouseMode = 1;
+    map_.MouseMode = MouseMode::Destroy;
     map_.RoadTool = 0;
-    map_.StartPlacement(Desc(34));
+    ControlsOf(map_).StartPlacement(Desc(34));
     ASSERT_GE(map_.PlacementDesc, 0);
     EXPECT_EQ(map_.OnInput(2, At(300, 200)), 0);
-    EXPECT_EQ(map_.MouseMode, 1);
+    EXPECT_EQ(map_.MouseMode, MouseMode::Destroy);
     EXPECT_EQ(map_.RoadTool, -1);
     EXPECT_EQ(map_.PlacementDesc, -1);
     EXPECT_EQ(GhostCount(), 0);
     map_.RoadTool = 2;
     map_.OnInput(2, At(300, 200));
-    EXPECT_EQ(map_.MouseMode, -1);
+    EXPECT_EQ(map_.MouseMode, MouseMode::None);
     EXPECT_EQ(map_.RoadTool, -1);
     BoxBuilding* b = AddBuilding(Desc(20), kCentre);
     b->IsSelected = 1;
@@ -134,7 +135,7 @@ TEST_F(MapInputTest, ARightPressCancelsPlacementOrTheModeAndAlwaysTheRoadTool) {
 
 TEST_F(MapInputTest, AReleaseOnEmptyMapIsConsumedOnlyOverAHit) {
     for (int32_t mode : {-1, 3}) {
-        map_.MouseMode = mode;
+        map_.MouseMode = static_cast<MouseMode>(mode);
         map_.OnInput(1, At(300, 200));
         EXPECT_EQ(map_.OnMouseButtonUp(1, At(300, 200)), 0);
     }
@@ -147,7 +148,7 @@ TEST_F(MapInputTest, AReleaseOnEmptyMapIsConsumedOnlyOverAHit) {
 TEST_F(MapInputTest, TheModeClickSetsItsTargets) {
     BoxBuilding* b = AddBuilding(Desc(20), kCentre);
     b->Progress = 0.0f;  // under construction
-    map_.MouseMode = 2;
+    map_.MouseMode = MouseMode::HandOfGod;
     map_.OnInput(1, At(500, 380));
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(500, 380)), 1);
     EXPECT_EQ(map_.ActionTargetId, b->Id);
@@ -159,7 +160,7 @@ TEST_F(MapInputTest, TheModeClickSetsItsTargets) {
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(500, 380)), 1);
     EXPECT_EQ(map_.ActionTargetId, u->Id);
     EXPECT_EQ(map_.HandOfGodAction, 2);
-    map_.MouseMode = 0;
+    map_.MouseMode = MouseMode::Move;
     map_.HitTests.Clear();
     const Point2i cell = map_.ScreenToCell(300, 200);
     map_.GetEllement(cell.x, cell.y)->RoadWood = 1;

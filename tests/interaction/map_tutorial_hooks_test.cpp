@@ -1,6 +1,7 @@
 #include "tests/interaction/map_input_fixture.h"
 
 #include "game/windows/menu.h"
+#include "interaction/map_controls.h"
 #include "interaction/map_hud.h"
 
 using map_input_test::Box, map_input_test::BoxBuilding, map_input_test::kCentre;
@@ -63,30 +64,30 @@ TEST_F(TutorialHooksTest, UnknownEmptyAndLongerNamesAreNoClickAndDone) {
     for (const char* name : {static_cast<const char*>(nullptr), "", "WELCOME_1", "BUILD_MENU_1X", "BUILD_MENU",
                              "UPGRADE_1 ", "upgrade_1"}) {
         SCOPED_TRACE(name ? name : "null");
-        EXPECT_EQ(map_.IsTutorialClick(name, 1, 1, At(500, 380), b), 0);
-        EXPECT_EQ(map_.IsTutorialStepDone(name, b), 1);
+        EXPECT_EQ(ControlsOf(map_).IsTutorialClick(name, 1, 1, At(500, 380), b), 0);
+        EXPECT_EQ(ControlsOf(map_).IsTutorialStepDone(name, b), 1);
     }
     EXPECT_EQ(b->IsSelected, 0);
     // A building tip without its building: no click and not done.
     for (const char* name :
          {"UPGRADE_1", "FIRE_1", "DAMAGE_1", "OBELISK_1", "JUNK_REMOVE_3", "UPGRADE_2", "JUNK_REMOVE_4"}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(map_.IsTutorialClick(name, 1, 1, At(500, 380), nullptr), 0);
-        EXPECT_EQ(map_.IsTutorialStepDone(name, nullptr), 0);
+        EXPECT_EQ(ControlsOf(map_).IsTutorialClick(name, 1, 1, At(500, 380), nullptr), 0);
+        EXPECT_EQ(ControlsOf(map_).IsTutorialStepDone(name, nullptr), 0);
     }
 }
 
 TEST_F(TutorialHooksTest, TheBuildButtonOpensTheShopThroughTheTipAndWithoutItNothingHappens) {
     // Before the HUD is built the list is empty: no button to press.
-    EXPECT_EQ(map_.IsTutorialClick("BUILD_MENU_1", 0, 1, At(505, 375), nullptr), 0);
-    EXPECT_EQ(map_.IsTutorialStepDone("BUILD_MENU_1", nullptr), 0);
+    EXPECT_EQ(ControlsOf(map_).IsTutorialClick("BUILD_MENU_1", 0, 1, At(505, 375), nullptr), 0);
+    EXPECT_EQ(ControlsOf(map_).IsTutorialStepDone("BUILD_MENU_1", nullptr), 0);
 
     Button(FindMapHud(map_)->HudControls, 0, 500, 370, OpenTutorialShop);
-    EXPECT_EQ(map_.IsTutorialClick("BUILD_MENU_1", 0, 1, At(300, 300), nullptr), 0);  // beside it
+    EXPECT_EQ(ControlsOf(map_).IsTutorialClick("BUILD_MENU_1", 0, 1, At(300, 300), nullptr), 0);  // beside it
     EXPECT_EQ(g_tutorialPresses[0], 0);
-    EXPECT_EQ(map_.IsTutorialClick("BUILD_MENU_1", 0, 1, At(505, 375), nullptr), 1);
+    EXPECT_EQ(ControlsOf(map_).IsTutorialClick("BUILD_MENU_1", 0, 1, At(505, 375), nullptr), 1);
     EXPECT_EQ(g_tutorialPresses[0], 1);
-    EXPECT_EQ(map_.IsTutorialStepDone("BUILD_MENU_1", nullptr), 1);
+    EXPECT_EQ(ControlsOf(map_).IsTutorialStepDone("BUILD_MENU_1", nullptr), 1);
 }
 
 TEST_F(TutorialHooksTest, HintPanelTipsPressTheirButtonOnlyWhenThePanelHoldsIt) {
@@ -103,13 +104,13 @@ TEST_F(TutorialHooksTest, HintPanelTipsPressTheirButtonOnlyWhenThePanelHoldsIt) 
         for (int& n : g_tutorialPresses) n = 0;
         // One button fewer than the tip needs, the last one under the pointer.
         for (int32_t k = 0; k < tip.button; ++k) Button(FindMapHud(map_)->HintButtons, k, 500, 370);
-        EXPECT_EQ(map_.IsTutorialClick(tip.name, 0, 1, At(505, 375), nullptr), 0);
+        EXPECT_EQ(ControlsOf(map_).IsTutorialClick(tip.name, 0, 1, At(505, 375), nullptr), 0);
         Button(FindMapHud(map_)->HintButtons, tip.button, 500, 370);
-        EXPECT_EQ(map_.IsTutorialClick(tip.name, 0, 1, At(505, 375), nullptr), 1);
+        EXPECT_EQ(ControlsOf(map_).IsTutorialClick(tip.name, 0, 1, At(505, 375), nullptr), 1);
         EXPECT_EQ(g_tutorialPresses[tip.button], 1);
         for (int32_t k = 0; k < tip.button; ++k) EXPECT_EQ(g_tutorialPresses[k], 0);
         // A right press reaches the button but does not act.
-        EXPECT_EQ(map_.IsTutorialClick(tip.name, 0, 2, At(505, 375), nullptr), 1);
+        EXPECT_EQ(ControlsOf(map_).IsTutorialClick(tip.name, 0, 2, At(505, 375), nullptr), 1);
         EXPECT_EQ(g_tutorialPresses[tip.button], 1);
     }
 }
@@ -123,26 +124,26 @@ TEST_F(TutorialHooksTest, AReleaseOverTheTipsBuildingSelectsIt) {
         b->IsSelected = b->IsHovered = 0;
         b->TooltipX = b->TooltipY = -1;
         // The press does nothing; a release over another building or over nothing neither.
-        EXPECT_EQ(map_.IsTutorialClick(name, 0, 1, At(500, 380), b), 0);
-        EXPECT_EQ(map_.IsTutorialClick(name, 1, 1, At(120, 120), b), 0);
-        EXPECT_EQ(map_.IsTutorialClick(name, 1, 1, At(300, 300), b), 0);
+        EXPECT_EQ(ControlsOf(map_).IsTutorialClick(name, 0, 1, At(500, 380), b), 0);
+        EXPECT_EQ(ControlsOf(map_).IsTutorialClick(name, 1, 1, At(120, 120), b), 0);
+        EXPECT_EQ(ControlsOf(map_).IsTutorialClick(name, 1, 1, At(300, 300), b), 0);
         EXPECT_EQ(b->IsSelected, 0);
-        EXPECT_EQ(map_.IsTutorialStepDone(name, b), 0);
+        EXPECT_EQ(ControlsOf(map_).IsTutorialStepDone(name, b), 0);
 
-        EXPECT_EQ(map_.IsTutorialClick(name, 1, 1, At(500, 380), b), 1);
+        EXPECT_EQ(ControlsOf(map_).IsTutorialClick(name, 1, 1, At(500, 380), b), 1);
         EXPECT_EQ(b->IsSelected, 1);
         EXPECT_EQ(b->IsHovered, 1);
         EXPECT_EQ(b->TooltipX, 500);
         EXPECT_EQ(b->TooltipY, 380);
         EXPECT_EQ(other->IsSelected, 0);
-        EXPECT_EQ(map_.IsTutorialStepDone(name, b), 1);
+        EXPECT_EQ(ControlsOf(map_).IsTutorialStepDone(name, b), 1);
     }
     // The anchor set before stays; the camera turns the pointer into a map position.
     b->IsSelected = 0;
     b->TooltipX = 7;
     b->TooltipY = -1;
     map_.CameraX = -20.0f;
-    EXPECT_EQ(map_.IsTutorialClick("UPGRADE_1", 1, 1, At(480, 380), b), 1);
+    EXPECT_EQ(ControlsOf(map_).IsTutorialClick("UPGRADE_1", 1, 1, At(480, 380), b), 1);
     EXPECT_EQ(b->TooltipX, 7);
 }
 
@@ -151,13 +152,13 @@ TEST_F(TutorialHooksTest, UpgradeAndJunkStepsAreDoneOnceTheBuildingIsNoLongerBui
     for (const char* name : {"UPGRADE_2", "JUNK_REMOVE_4"}) {
         SCOPED_TRACE(name);
         b->Progress = 10.0f;
-        EXPECT_EQ(map_.IsTutorialStepDone(name, b), 0);
+        EXPECT_EQ(ControlsOf(map_).IsTutorialStepDone(name, b), 0);
         b->Progress = 0.0f;
-        EXPECT_EQ(map_.IsTutorialStepDone(name, b), 1);
+        EXPECT_EQ(ControlsOf(map_).IsTutorialStepDone(name, b), 1);
     }
     // The other hint-panel tips have no condition of their own.
-    EXPECT_EQ(map_.IsTutorialStepDone("DAMAGE_2", nullptr), 1);
-    EXPECT_EQ(map_.IsTutorialStepDone("FIRE_2", nullptr), 1);
+    EXPECT_EQ(ControlsOf(map_).IsTutorialStepDone("DAMAGE_2", nullptr), 1);
+    EXPECT_EQ(ControlsOf(map_).IsTutorialStepDone("FIRE_2", nullptr), 1);
 }
 
 TEST_F(TutorialHooksTest, ThePlacementStepIsDoneOnlyOnAUsableAffordableSpot) {
@@ -165,36 +166,36 @@ TEST_F(TutorialHooksTest, ThePlacementStepIsDoneOnlyOnAUsableAffordableSpot) {
     auto* cost = new CResource(9, 5);
     map_.GetBuildingDesc(road)->Levels[0]->BuildCost.Add(cost);
     map_.Resources[9]->Stock = 5;
-    EXPECT_EQ(map_.IsTutorialStepDone("BUILD_MENU_5", nullptr), 0);  // nothing carried
+    EXPECT_EQ(ControlsOf(map_).IsTutorialStepDone("BUILD_MENU_5", nullptr), 0);  // nothing carried
     map_.PlacementDesc = road;
     map_.PlacementCol = 5;
     map_.PlacementRow = 20;
     map_.PlacementWidth = map_.PlacementHeight = 1;
-    EXPECT_EQ(map_.IsTutorialStepDone("BUILD_MENU_5", nullptr), 1);
+    EXPECT_EQ(ControlsOf(map_).IsTutorialStepDone("BUILD_MENU_5", nullptr), 1);
     map_.Resources[9]->Stock = 4;
-    EXPECT_EQ(map_.IsTutorialStepDone("BUILD_MENU_5", nullptr), 0);
+    EXPECT_EQ(ControlsOf(map_).IsTutorialStepDone("BUILD_MENU_5", nullptr), 0);
     map_.Resources[9]->Stock = 5;
     map_.PlacementCol = 60;  // off the map
-    EXPECT_EQ(map_.IsTutorialStepDone("BUILD_MENU_5", nullptr), 0);
+    EXPECT_EQ(ControlsOf(map_).IsTutorialStepDone("BUILD_MENU_5", nullptr), 0);
     map_.PlacementDesc = -1;
 }
 
 TEST_F(TutorialHooksTest, TheGatheringStepWaitsForTheHandOverKindZero) {
-    map_.MouseMode = 2;
+    map_.MouseMode = MouseMode::HandOfGod;
     map_.HandOfGodAction = 0;
-    EXPECT_EQ(map_.IsTutorialStepDone("HAND_OF_GOD_4", nullptr), 0);
+    EXPECT_EQ(ControlsOf(map_).IsTutorialStepDone("HAND_OF_GOD_4", nullptr), 0);
     // A cell with nothing of kind 0 to gather: not done.
     map_.HandOfGodAction = 5;
     map_.ActionCellCol = map_.HoverCol = 5;
     map_.ActionCellRow = map_.HoverRow = 20;
-    EXPECT_EQ(map_.IsTutorialStepDone("HAND_OF_GOD_4", nullptr), 0);
+    EXPECT_EQ(ControlsOf(map_).IsTutorialStepDone("HAND_OF_GOD_4", nullptr), 0);
     // Quarry stone yields another kind; water yields kind 0.
     map_.GetEllement(5, 20)->TerrainType = Terrain::Stone;
-    EXPECT_EQ(map_.IsTutorialStepDone("HAND_OF_GOD_4", nullptr), 0);
+    EXPECT_EQ(ControlsOf(map_).IsTutorialStepDone("HAND_OF_GOD_4", nullptr), 0);
     map_.GetEllement(5, 20)->TerrainType = Terrain::DeepWater;
-    EXPECT_EQ(map_.IsTutorialStepDone("HAND_OF_GOD_4", nullptr), 1);
-    map_.MouseMode = 1;
-    EXPECT_EQ(map_.IsTutorialStepDone("HAND_OF_GOD_4", nullptr), 0);
+    EXPECT_EQ(ControlsOf(map_).IsTutorialStepDone("HAND_OF_GOD_4", nullptr), 1);
+    map_.MouseMode = MouseMode::Destroy;
+    EXPECT_EQ(ControlsOf(map_).IsTutorialStepDone("HAND_OF_GOD_4", nullptr), 0);
 }
 
 }  // namespace

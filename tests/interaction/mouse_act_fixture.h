@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "interaction/map_controls.h"
 #include "world/map_ellement.h"
 #include "world/records/object_desc.h"
 #include "world/records/resource.h"
@@ -77,12 +78,12 @@ protected:
         map_.FoundObjects.Add(object);
     }
     // The act of the mode (and sub-action) on a building, with the pointer at (500, 380).
-    void ActOn(int32_t mode, int32_t handAction, int32_t targetId) {
+    void ActOn(MouseMode mode, int32_t handAction, int32_t targetId) {
         PointerAt(500, 380);
         map_.MouseMode = mode;
         map_.HandOfGodAction = handAction;
         map_.ActionTargetId = targetId;
-        map_.ApplyMouseAction();
+        ControlsOf(map_).ApplyMouseAction();
     }
     int32_t CellEffects(int32_t col, int32_t row) const {
         const CMapEllement* cell = map_.GetEllement(col, row);

@@ -1,5 +1,6 @@
 #include "tests/interaction/map_input_fixture.h"
 
+#include "interaction/map_controls.h"
 #include "settlement/buildings/fire_desc.h"
 #include "world/map_text_tables.h"
 
@@ -56,7 +57,7 @@ protected:
         map_.PreviewDrawn = 0;
     }
     std::vector<Quad> Preview() {
-        map_.DrawPlacementPreview(1.0f);
+        ControlsOf(map_).DrawPlacementPreview(1.0f);
         return Quads();
     }
     Quad Only(const std::vector<Quad>& q, int32_t picture) {

@@ -16,7 +16,7 @@ protected:
     }
     CResource& Stock(int32_t kind) { return *map_.Resources[kind]; }
     // A kind with one level of the given cost items (kind, amount) and builder capacity.
-    int32_t AddCostKind(int32_t type, std::vector<std::pair<int32_t, int32_t>> cost, int32_t builders = 2) {
+    int32_t AddCostKind(int32_t type, const std::vector<std::pair<int32_t, int32_t>>& cost, int32_t builders = 2) {
         const int32_t kind = AddKind(1, 1, type);
         CBuildingLevelDesc* level = map_.BuildingDescs[kind]->Levels[0];
         level->BuilderCapacity = builders;

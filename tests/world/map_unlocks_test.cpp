@@ -145,11 +145,11 @@ TEST_F(UnlockTest, APopulationRiseMarksTheKindsItNewlyReaches) {
 
 TEST_F(UnlockTest, EarnedButtonsComeSilentlyAfterALoadAndWithFireworksInPlay) {
     MakeHud();
-    map_.Journal.Add({0, 0});
+    map_.QuestLog.Journal.Add({0, 0});
     map_.ScienceButtonUnlocked = 1;
     AddFixtureScience(map_, 29, true);
     map_.ManaMaxBase = 10.0f;
-    map_.MouseMode = 0;
+    map_.MouseMode = MouseMode::Move;
     map_.RoadTool = 1;
     map_.UpdateHudUnlocks(0);
     for (int32_t k : {0, 1, 2, 3, 8, 27}) EXPECT_EQ(FindMapHud(map_)->HudControls[k]->enabled, 1) << k;

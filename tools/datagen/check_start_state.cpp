@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/scene/scene.h"
+#include "interaction/map_controls.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/fire_damage_rules.h"
@@ -22,7 +23,7 @@ namespace datagen {
 namespace {
 constexpr const char* kStartStateSave = "data\\start_save.dat";
 constexpr const char* kStartStateProgress = "data\\start_save_achiv.dat";
-constexpr int32_t kStartStateHandOfGod = 2, kStartStateMendAct = 1;
+constexpr int32_t kStartStateMendAct = 1;
 constexpr int32_t kStartStateAltar = 17, kStartStateGreatAltar = 18;
 // Villagers of this kind never count against the room for an upgrade.
 constexpr int32_t kStartStatePriests = 6;
@@ -46,10 +47,11 @@ float StartStateManaMax(const CMap& map) {
 
 // The hand's price for mending b (finishing, putting out or repairing it, whichever it needs).
 int32_t StartStateMendPrice(CMap& map, const CBuilding& b) {
-    map.MouseMode = kStartStateHandOfGod;
+    map.MouseMode = MouseMode::HandOfGod;
     map.HandOfGodAction = kStartStateMendAct;
     map.ActionTargetId = b.Id;
-    return map.GetActionCost(nullptr);
+    CMapControls controls(map);
+    return controls.GetActionCost(nullptr);
 }
 
 bool StartStateFault(const char* what, int32_t id, int32_t value, int32_t limit) {
@@ -59,7 +61,7 @@ bool StartStateFault(const char* what, int32_t id, int32_t value, int32_t limit)
 
 bool StartStateCheckFires(const CMap& map) {
     bool ok = true;
-    if (map.FireDisastersOn || map.DamageDisastersOn) {
+    if (map.Disasters.FireDisastersOn || map.Disasters.DamageDisastersOn) {
         std::fprintf(stderr, "%s: random fires or damage are on before the tutorial switches them on\n",
                      kStartStateSave);
         ok = false;

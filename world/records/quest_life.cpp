@@ -36,8 +36,8 @@ float QuestPulseDecay(float pulse, float dt) {
 void QuestOpenWindow(CQuest& quest, int32_t type) {
     quest.Fade = 1.0f;
     if (!g_pMap) return;
-    g_pMap->ResetMouseAction();
-    g_pMap->MouseMode = -1;
+    if (CMapControlsHooks* controls = g_pMap->Controls()) controls->ResetMouseAction();
+    g_pMap->MouseMode = MouseMode::None;
     g_pMap->RoadTool = -1;
     if (g_pScene) g_pScene->OpenMenu(type, nullptr, {.quest = &quest});
 }
@@ -136,7 +136,7 @@ void CQuest::Update(float dt) {
 void CQuest::Offer() {
     if (IsOffered) return;
     if (GoalKind != 0 && GoalKind != 6 && GoalKind != 14 && GoalKind != 15 && IsGoalReached(1) && g_pMap)
-        ++g_pMap->QuestsMetOnOfferCount;
+        ++g_pMap->Stats.QuestsMetOnOfferCount;
     Fade = 0.0f;
     IsOffered = 1;
     BuildResourceGoals();

@@ -197,12 +197,12 @@ void RunNamedTipSetUp(CTipDesc& tip) {
     } else if (is("UPGRADE_2")) {
         upgradeTip(3, false, 30.0f, 60.0f);
     } else if (is("DAMAGE_1")) {
-        map.DamageDisastersOn = 1;
+        map.Disasters.DamageDisastersOn = 1;
         troubleTip(SpecialIsDamaged, -1);
     } else if (is("DAMAGE_2")) {
         troubleTip(SpecialIsSelected, 3);
     } else if (is("FIRE_1")) {
-        map.FireDisastersOn = 1;
+        map.Disasters.FireDisastersOn = 1;
         troubleTip(SpecialIsOnFire, -1);
     } else if (is("FIRE_2")) {
         troubleTip(SpecialIsSelected, 4);
@@ -212,8 +212,8 @@ void RunNamedTipSetUp(CTipDesc& tip) {
 void RunNamedTipAction(CTipDesc& tip) {
     if (tip.name == "HAND_OF_GOD_3") {
         if (!g_pMap) return;
-        g_pMap->ResetMouseAction();
-        g_pMap->MouseMode = 2;
+        if (CMapControlsHooks* controls = g_pMap->Controls()) controls->ResetMouseAction();
+        g_pMap->MouseMode = MouseMode::HandOfGod;
         g_pMap->ActionTargetId = -1;
     } else if (tip.name == "BUILD_MENU_4") {
         StartTipPlacement();

@@ -55,7 +55,7 @@ public:
 // A particle file of named emitters; the instances it made stay reachable for the test.
 class EffectFakePyroFile : public PyroParticles::IPyroFile {
 public:
-    EffectFakePyroFile(std::vector<std::string> names, std::vector<std::shared_ptr<EffectEmitterLog>>* made)
+    EffectFakePyroFile(const std::vector<std::string>& names, std::vector<std::shared_ptr<EffectEmitterLog>>* made)
         : made_(made) {
         for (auto& n : names) emitters_.emplace_back(n);
     }
@@ -75,9 +75,9 @@ private:
 
 class ParticleEffectTest : public EffectTest {
 protected:
-    int32_t FakeFile(std::vector<std::string> names) {
+    int32_t FakeFile(const std::vector<std::string>& names) {
         const int32_t index = scene_->AddParticleDesc(("fake" + std::to_string(scene_->ParticleDescCount())).c_str());
-        scene_->GetParticleDesc(index)->file = new EffectFakePyroFile(std::move(names), &made_);
+        scene_->GetParticleDesc(index)->file = new EffectFakePyroFile(names, &made_);
         return index;
     }
     std::vector<std::shared_ptr<EffectEmitterLog>> made_;

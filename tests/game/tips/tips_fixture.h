@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/tips/tip_desc.h"
+#include "game/tips/tip_world.h"
 #include "game/tips/tips.h"
 #include "game/windows/menu.h"
 #include "settlement/buildings/building.h"
@@ -13,16 +14,16 @@
 
 namespace tips_test {
 
-// A world that answers the tips' questions as the test says and records them.
+// A world that answers the tips' questions as the test says and records them (the fixture routes
+// the tips' hooks to it).
 class TipWorld : public CMap {
 public:
-    int32_t IsTutorialClick(const char* tipName, int32_t release, int32_t code, int32_t position,
-                            CBuilding* target) override {
+    int32_t IsTutorialClick(const char* tipName, int32_t release, int32_t code, int32_t position, CBuilding* target) {
         calls.push_back(std::string("click ") + tipName + " " + std::to_string(release) + " " + std::to_string(code) +
                         " " + std::to_string(position) + (target ? " target" : ""));
         return clickResult;
     }
-    int32_t IsTutorialStepDone(const char* tipName, CBuilding* target) override {
+    int32_t IsTutorialStepDone(const char* tipName, CBuilding* target) {
         calls.push_back(std::string("step ") + tipName + (target ? " target" : ""));
         return stepDone;
     }
@@ -66,6 +67,14 @@ protected:
         savedTips_ = g_pTips;
         g_pMap = &world_;
         g_pTips = &tips_;
+        savedHooks_ = TipHooks();
+        TipHooks().isStepDone = [](const char* tipName, CBuilding* target) {
+            return static_cast<TipWorld*>(g_pMap)->IsTutorialStepDone(tipName, target);
+        };
+        TipHooks().isTutorialClick = [](const char* tipName, int32_t release, int32_t code, int32_t position,
+                                        CBuilding* target) {
+            return static_cast<TipWorld*>(g_pMap)->IsTutorialClick(tipName, release, code, position, target);
+        };
         // One kind of building, a school.
         auto* school = new CBuildingDesc();
         school->TypeCode = 23;
@@ -81,6 +90,7 @@ protected:
         world_.BuildingDescs.Clear();
         g_pMap = savedMap_;
         g_pTips = savedTips_;
+        TipHooks() = savedHooks_;
         RegistryTest::TearDown();
     }
     void WriteTips(const std::string& text) {
@@ -113,6 +123,7 @@ protected:
     cTips tips_;
     CMap* savedMap_ = nullptr;
     cTips* savedTips_ = nullptr;
+    TipWorldHooks savedHooks_;
 };
 
 inline int32_t TipPos(int32_t x, int32_t y) { return y << 16 | (x & 0xFFFF); }

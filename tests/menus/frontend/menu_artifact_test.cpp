@@ -191,16 +191,16 @@ TEST_F(ArtifactTest, AchiveOpensTheAchievementsOverItAndExitFadesItOutOnce) {
 }
 
 TEST_F(ArtifactTest, TheHudsStatisticsButtonsOpenBothScreensOverTheGame) {
-    map_.MouseMode = 1;
+    map_.MouseMode = MouseMode::Destroy;
     map_.RoadTool = 0;
     EXPECT_EQ(OnArtifactsButton(nullptr), 1);
     EXPECT_NE(dynamic_cast<UIMenuArtifact*>(root_->FindChild("MENU_ARTIFACT")), nullptr);
-    EXPECT_EQ(map_.MouseMode, -1);
+    EXPECT_EQ(map_.MouseMode, MouseMode::None);
     EXPECT_EQ(map_.RoadTool, -1);
-    map_.MouseMode = 2;
+    map_.MouseMode = MouseMode::HandOfGod;
     EXPECT_EQ(OnAchievementsButton(nullptr), 1);
     EXPECT_NE(dynamic_cast<UIMenuAchive*>(root_->FindChild("MENU_ACHIV")), nullptr);
-    EXPECT_EQ(map_.MouseMode, -1);
+    EXPECT_EQ(map_.MouseMode, MouseMode::None);
 }
 
 }  // namespace

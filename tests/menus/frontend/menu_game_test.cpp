@@ -14,10 +14,10 @@ class PauseMenuTest : public TitleTest {
 protected:
     UIMenuGame* OpenPauseMenu() {
         InstallScreens({"GAME_WND"});
-        map_.MouseMode = 2;
+        map_.MouseMode = MouseMode::HandOfGod;
         map_.RoadTool = 1;
         EXPECT_EQ(OnMenuButton(nullptr), 1);
-        EXPECT_EQ(map_.MouseMode, -1);
+        EXPECT_EQ(map_.MouseMode, MouseMode::None);
         EXPECT_EQ(map_.RoadTool, -1);
         return dynamic_cast<UIMenuGame*>(GetAppRoot()->FindChild("MENU_GAME"));
     }

@@ -108,7 +108,7 @@ TEST_F(MapViewTest, TheHandOnABuildingChoosesItsActionByState) {
         {"unbuilt", 14, 0.0f, 0, 0.0f, 1},   {"damaged", 14, 10.0f, 1, 0.0f, 1}, {"burning", 14, 10.0f, 0, 1.0f, 1},
         {"dwelling", 2, 10.0f, 0, 0.0f, -1}, {"junk", 38, 10.0f, 0, 0.0f, 7},    {"idle", 14, 10.0f, 0, 0.0f, -1},
     };
-    map_.MouseMode = 2;
+    map_.MouseMode = MouseMode::HandOfGod;
     for (const Case& c : cases) {
         while (map_.Buildings.count > 0) map_.RemoveBuilding(map_.Buildings[0]->Id);
         BoxBuilding* b = Place(c.type, 3, 6);
@@ -124,7 +124,7 @@ TEST_F(MapViewTest, TheHandOnABuildingChoosesItsActionByState) {
 
 TEST_F(MapViewTest, MoveAndDestroyModesTargetABuildingTheyMayActOn) {
     BoxBuilding* b = Place(14, 3, 6);
-    map_.MouseMode = 0;
+    map_.MouseMode = MouseMode::Move;
     FrameAt(b->AnchorX, b->AnchorY - 5.0f);
     EXPECT_EQ(map_.ActionTargetId, b->Id);
     EXPECT_EQ(map_.HandOfGodAction, -1);
@@ -137,7 +137,7 @@ TEST_F(MapViewTest, MoveAndDestroyModesTargetABuildingTheyMayActOn) {
 TEST_F(MapViewTest, ABuildingOnAClosedCellIsNotHovered) {
     BoxBuilding* b = Place(14, 3, 6);
     Cell(3, 6)->ZoneTag = 2;
-    map_.MouseMode = 2;
+    map_.MouseMode = MouseMode::HandOfGod;
     FrameAt(b->AnchorX, b->AnchorY - 5.0f);
     EXPECT_EQ(b->IsHovered, 0);
     EXPECT_EQ(map_.ActionTargetId, -1);
@@ -147,7 +147,7 @@ TEST_F(MapViewTest, ABuildingOnAClosedCellIsNotHovered) {
 TEST_F(MapViewTest, AnOpenWindowClearsTheHoverAndKeepsTheActionFieldsEmpty) {
     BoxBuilding* b = Place(14, 3, 6);
     b->IsHovered = 1;
-    map_.MouseMode = 2;
+    map_.MouseMode = MouseMode::HandOfGod;
     scene_->PushMenu(new OpenWindow());
     FrameAt(b->AnchorX, b->AnchorY - 5.0f);
     EXPECT_EQ(b->IsHovered, 0);
@@ -157,7 +157,7 @@ TEST_F(MapViewTest, AnOpenWindowClearsTheHoverAndKeepsTheActionFieldsEmpty) {
 }
 
 TEST_F(MapViewTest, TheHandOnAVillagerTellsARevoltFromTheRest) {
-    map_.MouseMode = 2;
+    map_.MouseMode = MouseMode::HandOfGod;
     for (int32_t job : {2, 0}) {
         auto* unit = new BoxUnit();
         map_.AddUnit(unit);
@@ -172,7 +172,7 @@ TEST_F(MapViewTest, TheHandOnAVillagerTellsARevoltFromTheRest) {
 }
 
 TEST_F(MapViewTest, NothingUnderTheHandGathersFromACellWithDeposits) {
-    map_.MouseMode = 2;
+    map_.MouseMode = MouseMode::HandOfGod;
     const Vector2f centre = map_.CellToScreen(3, 6);
     FrameAt(centre.x, centre.y);
     EXPECT_EQ(map_.HandOfGodAction, -1);
@@ -182,7 +182,7 @@ TEST_F(MapViewTest, NothingUnderTheHandGathersFromACellWithDeposits) {
     EXPECT_EQ(map_.ActionCellCol, 3);
     EXPECT_EQ(map_.ActionCellRow, 6);
     // Move mode acts on a road under the pointer.
-    map_.MouseMode = 0;
+    map_.MouseMode = MouseMode::Move;
     Cell(3, 6)->RoadWood = 1;
     FrameAt(centre.x, centre.y);
     EXPECT_EQ(map_.HandOfGodAction, -1);

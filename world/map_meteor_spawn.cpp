@@ -8,9 +8,9 @@
 #include "engine/core/screen_scale.h"
 #include "engine/core/value_types.h"
 #include "game/scene/scene.h"
-#include "interaction/map_mouse_action.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
+#include "world/effects/demolition_dust.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 
@@ -110,7 +110,7 @@ void SpawnCollect(CMap& map, int32_t pass, const SpawnView& view, TArray<CMapEll
 void CMap::MeteorImpact(int32_t col, int32_t row) {
     CMapEllement* cell = GetEllement(col, row);
     if (!cell) return;
-    mouse_act::AddDemolitionDust(*this, col, row);
+    AddDemolitionDust(*this, col, row);
     if (!SpawnCellCanBeReached(*cell) || cell->ZoneTag > OpenZoneLevel || cell->TerrainType == Terrain::Barren) return;
     // The stone's whole plot must be free land, not only the cell it fell on.
     if (!SpawnPlotIsFree(*this, kMeteorStoneDesc, col, row)) return;
