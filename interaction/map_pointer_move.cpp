@@ -38,9 +38,7 @@ void MoveSwingHeldUnit(CMap& map) {
     if (!unit) return;
     float dx = 0.0f, dy = 0.0f;
     MovePointerStep(&dx, &dy);
-    unit->SwingSpeed += kMoveSwingGain * std::sqrt(dx * dx + dy * dy);
-    unit->SwingSpeed = std::fmin(std::fmax(unit->SwingSpeed, kMoveSwingMin), kMoveSwingMax);
-    if (unit->SwingPhase <= 1.0f) unit->SwingPhase += 1.0f;
+    unit->SwingBy(kMoveSwingGain * std::sqrt(dx * dx + dy * dy), kMoveSwingMin, kMoveSwingMax);
 }
 
 void MoveStartUnitDrag(CMap& map, int32_t x, int32_t y) {
@@ -56,8 +54,7 @@ void MoveStartUnitDrag(CMap& map, int32_t x, int32_t y) {
     unit->Hovered = 0;
     unit->HoverTime = 1.0f;
     unit->PanelAlpha = 1.0f;
-    unit->SwingSpeed = 1.0f;
-    unit->SwingPhase = 1.0f;
+    unit->StartSwing();
     if (CControl* tab = IsRevoltAction(unit->Action) ? MapHudControl(map, map_input::kResourceTabIndex) : nullptr)
         OnHudTabButton(tab);
     map.SetUnitReaction(unit, UnitAction::Held);

@@ -112,6 +112,13 @@ public:
     // construction or placement.
     const TArray<CEffect*>& GetSiteEffects() const { return SiteEffects; }
     const TArray<CEffect*>& GetDoneEffects() const { return DoneEffects; }
+    // The worker animation's clock and its fade.
+    float GetWorkerAnimTime() const { return WorkerAnimTime; }
+    float GetWorkerAnimAlpha() const { return WorkerAnimAlpha; }
+    // The current level's picture offset from the anchor.
+    Point2i GetSpriteOffset() const { return {SpriteOffsetX, SpriteOffsetY}; }
+    // Opening the zone of its tag (an obelisk whose condition was met).
+    bool IsOpeningZone() const { return ZoneOpening != 0; }
 
     // --- Workers (building_workers.cpp) ---
     // Built, linked where it must be, not burning and not damaged.
@@ -304,8 +311,7 @@ public:
     int32_t Id = 0;
     int32_t Level = 0;
     float AnchorX = 0.0f, AnchorY = 0.0f;  // where the pictures stand: the plot's front tip
-    int32_t SpriteOffsetX = 0, SpriteOffsetY = 0;
-    CConditionDesc* Condition = nullptr;  // its own copy of the kind's condition
+    CConditionDesc* Condition = nullptr;   // its own copy of the kind's condition
     int32_t PendingRemoval = 0;
 
     // Construction
@@ -315,43 +321,41 @@ public:
     // Work
     TArray<int32_t> Workers;  // residents of a dwelling
     int32_t Connection = -1;  // -1 not computed or not needed, 0 not linked, 1 road, 2 stone road
-    float RunAnimTime = 0.0f, WorkerAnimTime = 0.0f;
-    float RunAnimAlpha = 0.0f, WorkerAnimAlpha = 0.0f;
     TArray<CResource*> HeldResources;
 
     // Fire and damage
-    float FireLevel = 0.0f;  // burning when above 0
-    float FireSpreadTimer = 0.0f;
+    float FireLevel = 0.0f;          // burning when above 0
     float FireCooldown = 0.0f;       // it cannot catch fire while above 0
     TArray<CFireDesc*> FireSprites;  // sorted by y
     int32_t Damaged = 0;             // asked through IsDamaged
 
-    // Zone opening and quest sign
-    int32_t ZoneOpening = 0;
-    float ZoneRadius = 0.0f;
-    float ZoneSpeed = 1.0f;
+    // Quest link
     int32_t LinkedQuestId = -1;
-    float QuestSignAlpha = 0.0f;
-    float QuestSignPhases[3] = {0.0f, 0.0f, 0.0f};
-    float QuestSignOffsets[3][2] = {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}};
-    float BobPhase = 0.0f;
 
     // Selection, hover and drawing
     int32_t IsSelected = 0;
-    // The open panel: width, height, x, y in map pixels (the screen corner less the camera), so
-    // that the hit test compares it with the map point.
-    int32_t PanelRect[4] = {0, 0, 0, 0};
     int32_t IsHovered = 0;
-    float HoverTime = 0.0f;
-    float TooltipAlpha = 0.0f;
     int32_t TooltipX = -1, TooltipY = -1;
     int32_t BlockedAreaFlag = 0;
     int32_t DrawnMain = 0;  // the main pass drew it this frame
 
 private:
+    // Reaches the private state in tests (tests/support/building_test_access.h).
+    friend struct CBuildingTestAccess;
+
     // The construction of the current level starts again from progress; villagers on the plot
     // step off it.
     void RestartConstruction(float progress);
+    // The steps of Update (building_update.cpp).
+    void UpdateZoneOpening(const CBuildingDesc* desc, float dt);
+    void UpdateQuestSign(float dt);
+    void UpdateHoverHint(float dt);
+    void UpdateConstruction(const CBuildingLevelDesc& level, float dt);
+    void UpdateObelisk(const CBuildingDesc& desc);
+    void UpdateBuilt(const CBuildingDesc& desc, const CBuildingLevelDesc& level, float dt);
+    // The map centre of quest bubble k (0 small, 1 medium, 2 big), bobbing on its phase
+    // (building_overlays.cpp).
+    void QuestBubbleCentre(int32_t k, float* x, float* y) const;
 
     float CenterX = 0.0f, CenterY = 0.0f;  // map position of the plot's centre
     float ProgressStart = 0.0f;
@@ -360,5 +364,23 @@ private:
     TArray<CTheatreWorkAnimFactorDesc*> AnimFactors;  // type code 37: one per worker animation
     float Alpha = 1.0f;
     int32_t FadeOut = 0;
-    int32_t DrawnBody = 0, DrawnBase = 0;  // the body and base passes drew it this frame
+    int32_t DrawnBody = 0, DrawnBase = 0;          // the body and base passes drew it this frame
+    int32_t SpriteOffsetX = 0, SpriteOffsetY = 0;  // the level's picture offset, copied each update
+    float RunAnimTime = 0.0f, WorkerAnimTime = 0.0f;
+    float RunAnimAlpha = 0.0f, WorkerAnimAlpha = 0.0f;
+    float FireSpreadTimer = 0.0f;
+    // Zone opening: a ring widening from the origin.
+    int32_t ZoneOpening = 0;
+    float ZoneRadius = 0.0f;
+    float ZoneSpeed = 1.0f;
+    // Quest sign: its fade, and the bob phase and offset of each of its three marks.
+    float QuestSignAlpha = 0.0f;
+    float QuestSignPhases[3] = {0.0f, 0.0f, 0.0f};
+    float QuestSignOffsets[3][2] = {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}};
+    float BobPhase = 0.0f;  // the signs' bob
+    // The open panel: width, height, x, y in map pixels (the screen corner less the camera), so
+    // that the hit test compares it with the map point.
+    int32_t PanelRect[4] = {0, 0, 0, 0};
+    float HoverTime = 0.0f;  // hovering time, up to the tooltip's delay
+    float TooltipAlpha = 0.0f;
 };

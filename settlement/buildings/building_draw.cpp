@@ -34,8 +34,8 @@ void DrawWorkerParts(const CBuilding& building, const TArray<CTheatreWorkAnimFac
             how.clock = factor->Phase;
             how.intensity = factor->Strength;
         } else {
-            how.clock = building.WorkerAnimTime;
-            how.intensity = building.WorkerAnimAlpha;
+            how.clock = building.GetWorkerAnimTime();
+            how.intensity = building.GetWorkerAnimAlpha();
         }
         BuildingDrawPart(building, look, *part, bw, bh, how);
     }

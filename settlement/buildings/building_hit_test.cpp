@@ -208,7 +208,7 @@ int32_t CBuilding::HitQuestBubbles(int32_t x, int32_t y) const {
         const TextureRecord* p = BuildingPicture(id);
         if (!p) continue;
         float cx = 0.0f, cy = 0.0f;
-        BuildingQuestBubbleCentre(*this, k, &cx, &cy);
+        QuestBubbleCentre(k, &cx, &cy);
         if (BuildingHitPicture(id, cx - static_cast<float>(p->width) * 0.5f, cy - static_cast<float>(p->height) * 0.5f,
                                x, y, 0))
             return 1;

@@ -109,8 +109,6 @@ bool BuildingWorkerAtWork(const CBuilding& building, int32_t w, float* T);
 int32_t BuildingIconPick(const CBuilding& building, int32_t type, bool* lowered);
 // 1 while the building shows its countdown badge; the world timer of its kind in *timer.
 int32_t BuildingBadgeTimer(const CBuilding& building, int32_t type, float* timer);
-// The map centre of quest bubble k (0 small, 1 medium, 2 big).
-void BuildingQuestBubbleCentre(const CBuilding& building, int32_t k, float* x, float* y);
 // A picture of the scene at (left, top) in map pixels under the map point: inside its rectangle
 // and on a solid pixel of its mask at the time.
 bool BuildingHitPicture(int32_t pictureId, float left, float top, int32_t x, int32_t y, int32_t timeMs);

@@ -72,16 +72,16 @@ int32_t BuildingBadgeTimer(const CBuilding& building, int32_t type, float* timer
                : 0;
 }
 
-void BuildingQuestBubbleCentre(const CBuilding& building, int32_t k, float* x, float* y) {
+void CBuilding::QuestBubbleCentre(int32_t k, float* x, float* y) const {
     const float W = OverlaysScreenW(), H = OverlaysScreenH();
-    building.GetSpriteCentre(x, y);
-    if (building.DescIndex == 123) *y -= 30.0f * H / 768.0f;
-    if (building.DescIndex == 137) *y -= 40.0f * H / 768.0f;
-    if (building.DescIndex == 119) *y -= 20.0f * H / 768.0f;
+    GetSpriteCentre(x, y);
+    if (DescIndex == 123) *y -= 30.0f * H / 768.0f;
+    if (DescIndex == 137) *y -= 40.0f * H / 768.0f;
+    if (DescIndex == 119) *y -= 20.0f * H / 768.0f;
     static constexpr float kOffsets[3][2] = {{0.0f, 0.0f}, {2.0f, -8.0f}, {6.0f, -35.0f}};
-    const float bob = 1.0f + std::sin(2.0f * kOverlaysPi * building.QuestSignPhases[k]);
-    *x += kOffsets[k][0] * W / 1024.0f + bob * building.QuestSignOffsets[k][0];
-    *y += kOffsets[k][1] * H / 768.0f + bob * building.QuestSignOffsets[k][1];
+    const float bob = 1.0f + std::sin(2.0f * kOverlaysPi * QuestSignPhases[k]);
+    *x += kOffsets[k][0] * W / 1024.0f + bob * QuestSignOffsets[k][0];
+    *y += kOffsets[k][1] * H / 768.0f + bob * QuestSignOffsets[k][1];
 }
 
 void CBuilding::DrawIconRow(const BuildingPassLook& look, const TextureRecord* body, bool raised) {
@@ -216,7 +216,7 @@ void CBuilding::DrawTail(const BuildingPassLook& look, float alpha, bool badgesA
         TextureRecord* bubble = OverlaysPicture(InterfaceEntryAt(InterfaceEntry::QuestBubbleFirst, k));
         if (!bubble) continue;
         float x = 0.0f, y = 0.0f;
-        BuildingQuestBubbleCentre(*this, k, &x, &y);
+        QuestBubbleCentre(k, &x, &y);
         x += g_pMap->CameraX;
         y += g_pMap->CameraY;
         OverlaysDrawGlowing(*this, bubble, static_cast<int32_t>(x - static_cast<float>(bubble->width) * 0.5f),

@@ -72,10 +72,7 @@ void ProductionSendWaiting(CUnit& u) {
     u.Job = u.Job == 0 ? 2 : 3;
     u.Phase = 0;
     u.NextAction();
-    if (!u.IsInVillageArea(u.Col, u.Row, u.SubCol, u.SubRow) && !u.Relocating) {
-        u.Relocating = 1;
-        u.RelocateTime = 0.0f;
-    }
+    if (!u.IsInVillageArea(u.Col, u.Row, u.SubCol, u.SubRow)) u.StartRelocation();
 }
 }  // namespace
 

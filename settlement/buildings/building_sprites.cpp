@@ -51,8 +51,9 @@ BuildingPassLook BuildingLookOf(const CBuilding& building, float alpha) {
     const auto shade = static_cast<uint32_t>(255 - look.d);
     look.body = BuildingArgb(look.alphaByte, shade, shade, shade);
     const float cx = g_pMap ? g_pMap->CameraX : 0.0f, cy = g_pMap ? g_pMap->CameraY : 0.0f;
-    look.anchorX = cx + building.AnchorX + static_cast<float>(building.SpriteOffsetX);
-    look.anchorY = cy + building.AnchorY + static_cast<float>(building.SpriteOffsetY);
+    const Point2i offset = building.GetSpriteOffset();
+    look.anchorX = cx + building.AnchorX + static_cast<float>(offset.x);
+    look.anchorY = cy + building.AnchorY + static_cast<float>(offset.y);
     return look;
 }
 

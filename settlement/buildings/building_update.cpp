@@ -40,64 +40,6 @@ constexpr float kUpdateScienceFoundTime = 4.0f;
 
 float UpdateClamp01(float v) { return v < 0.0f ? 0.0f : v > 1.0f ? 1.0f : v; }
 
-void UpdateZoneOpening(CBuilding& b, const CBuildingDesc* desc, float dt) {
-    b.ZoneSpeed += kUpdateZoneAcceleration * dt;
-    const int32_t r0 = static_cast<int32_t>(std::floor(b.ZoneRadius));
-    b.ZoneRadius += b.ZoneSpeed * dt;
-    const int32_t r1 = static_cast<int32_t>(std::floor(b.ZoneRadius));
-    if (r1 != r0 && desc && b.OpenZoneRing(r1) > 0) {
-        g_pMap->CloudLayerDirty = 1;
-        g_pMap->PassGrids.PassabilityDirty = 1;
-    }
-    if (b.ZoneRadius > kUpdateZoneEnd) {
-        b.ZoneSpeed = b.ZoneRadius = 0.0f;
-        b.ZoneOpening = 0;
-        if (desc) g_pMap->OpenZone(desc->ZoneTag, 1);
-    }
-}
-
-void UpdateQuestSign(CBuilding& b, float dt) {
-    if (b.LinkedQuestId < 0) {
-        b.QuestSignAlpha = std::fmax(b.QuestSignAlpha - 4.0f * dt, 0.0f);
-    } else {
-        b.QuestSignAlpha = std::fmin(b.QuestSignAlpha + 2.0f * dt, 1.0f);
-        const CQuest* quest = g_pMap->FindQuestById(b.LinkedQuestId);
-        if (!quest) {
-            b.LinkedQuestId = -1;
-        } else if (quest->IsGenerated && quest->AcceptTimeLeft < 0.5f) {
-            b.QuestSignAlpha = std::fmax(std::fmin(b.QuestSignAlpha, 2.0f * quest->AcceptTimeLeft), 0.0f);
-            if (quest->AcceptTimeLeft <= 0.0f) b.LinkedQuestId = -1;
-        }
-    }
-    b.QuestSignPhases[0] += 0.7f * dt;
-    if (b.QuestSignPhases[0] >= 1.0f) b.QuestSignPhases[0] -= 1.0f;
-    b.QuestSignPhases[1] = b.QuestSignPhases[2] = b.QuestSignPhases[0];
-    b.UpdateQuestSignOffsets();
-}
-
-void UpdateHoverHint(CBuilding& b, float dt) {
-    if (b.LinkedQuestId >= 0) b.IsSelected = 0;
-    if (b.IsSelected) {
-        b.TooltipAlpha = 0.0f;
-        b.HoverTime = 0.0f;
-    } else if (b.IsHovered) {
-        b.HoverTime += dt;
-        if (b.HoverTime < kUpdateHoverDelay) {
-            b.TooltipAlpha = std::fmax(b.TooltipAlpha - kUpdateTooltipOut * dt, 0.0f);
-        } else {
-            b.HoverTime = kUpdateHoverDelay;
-            b.TooltipAlpha = std::fmin(b.TooltipAlpha + kUpdateTooltipIn * dt, 1.0f);
-        }
-    } else {
-        b.TooltipAlpha -= kUpdateTooltipOut * dt;
-        if (b.TooltipAlpha < 0.0f) {
-            b.TooltipAlpha = 0.0f;
-            b.HoverTime = 0.0f;
-        }
-    }
-    if (b.TooltipAlpha <= 0.0f) b.TooltipX = b.TooltipY = -1;
-}
-
 // The theatre's performers: one record per worker animation of the level.
 void UpdateTheatre(TArray<CTheatreWorkAnimFactorDesc*>& factors, const CBuildingLevelDesc& level, float dt) {
     while (factors.count < level.WorkerAnimations.count) factors.Add(new CTheatreWorkAnimFactorDesc());
@@ -150,43 +92,6 @@ bool UpdateIsPaused() {
     return window || (g_pTips && g_pTips->GetActiveTip());
 }
 
-void UpdateConstruction(CBuilding& b, const CBuildingLevelDesc& level, float dt) {
-    UpdateCleanBuilders(b);
-    b.RunAnimAlpha = 0.0f;
-    const float power = b.BuildersPower();
-    const float before = b.Progress;
-    if (!UpdateIsPaused()) b.Progress += power * dt;
-    UpdateScienceFound(b, before, b.Progress);
-    UpdateSiteDust(b, power, dt);
-    if (b.GetType() == BuildingType::ForestClearing) b.FellTrees();
-    if (b.Progress >= level.Work) {
-        b.Progress = level.Work;
-        b.OnConstructionDone();
-    }
-}
-
-// An obelisk whose condition is met glows, grows a level and opens its zone.
-void UpdateObelisk(CBuilding& b, const CBuildingDesc& desc) {
-    b.RunAnimAlpha = 0.0f;
-    if (!b.Condition->Evaluate()) return;
-    float x = 0.0f, y = 0.0f;
-    b.GetSpriteCentre(&x, &y);
-    y += static_cast<float>(g_pMap->CellHeight);
-    const float emit = 4.0f + static_cast<float>(RandomStep(g_randomSeed)) / 32768.0f;
-    g_pMap->MapEffects.Add(new CParticleEffect(1, x, y, emit, g_particleSlots[kPyroAbelisk]));
-    if (g_pScene)
-        g_pScene->PlaySoundAtX("effect_obelisk_complete", static_cast<int32_t>(x + g_pMap->CameraX),
-                               static_cast<int32_t>(y + g_pMap->CameraY));
-    delete b.Condition;
-    b.Condition = nullptr;
-    ++b.Level;
-    g_pMap->CameraTargetX = static_cast<float>(ScaleXInt(desc.FocusX));
-    g_pMap->CameraTargetY = static_cast<float>(ScaleYInt(desc.FocusY));
-    b.ZoneOpening = 1;
-    b.ZoneRadius = 0.0f;
-    b.ZoneSpeed = 1.0f;
-}
-
 // Advances a clock by eff x dt; it loses its period once it reaches it.
 float UpdateAdvanceClock(float clock, float step, float period) {
     clock += step;
@@ -203,37 +108,6 @@ void UpdateClockSounds(float old, float now, float period, PlayFn play) {
     } else {
         play(old, now);
     }
-}
-
-void UpdateBuilt(CBuilding& b, const CBuildingDesc& desc, const CBuildingLevelDesc& level, float dt) {
-    b.AddWorkers(-1);
-    b.FireCooldown = std::fmax(b.FireCooldown - dt, 0.0f);
-    b.UpdateFire(dt);
-    const float eff = b.WorkersEfficiency();
-    const float oldRun = b.RunAnimTime;
-    b.RunAnimTime = UpdateAdvanceClock(b.RunAnimTime, eff * dt, level.RunAnimPeriod);
-    const float oldWorker = b.WorkerAnimTime;
-    b.WorkerAnimTime = UpdateAdvanceClock(b.WorkerAnimTime, eff * dt, level.WorkerAnimPeriod);
-    if (b.HasWorkerAtWork()) {
-        b.WorkerAnimAlpha = std::fmin(b.WorkerAnimAlpha + 2.0f * dt, 1.0f);
-        UpdateClockSounds(oldWorker, b.WorkerAnimTime, level.WorkerAnimPeriod,
-                          [&b](float from, float to) { b.PlayWorkerAnimSounds(from, to); });
-    } else {
-        b.WorkerAnimAlpha -= 2.0f * dt;
-        if (b.WorkerAnimAlpha <= 0.0f) b.WorkerAnimAlpha = b.WorkerAnimTime = 0.0f;
-    }
-    if (b.Condition) UpdateObelisk(b, desc);
-    const bool operating = b.FireLevel <= 0.0f && !b.IsDamaged() && b.Connection != 0 && !b.Condition;
-    if (operating) {
-        b.RunAnimAlpha = std::fmin(b.RunAnimAlpha + dt, 1.0f);
-        UpdateClockSounds(oldRun, b.RunAnimTime, level.RunAnimPeriod,
-                          [&b](float from, float to) { b.PlayRunAnimSounds(from, to); });
-    } else {
-        b.WorkerAnimAlpha = 0.0f;
-        b.RunAnimAlpha = std::fmax(b.RunAnimAlpha - 2.0f * dt, 0.0f);
-    }
-    if (desc.TypeCode == BuildingType::Mine || desc.TypeCode == BuildingType::Windmill)
-        b.RunAnimAlpha = 1.0f - b.WorkerAnimAlpha;
 }
 
 // Every effect of a list follows the plot's front tip; finished ones go.
@@ -270,6 +144,132 @@ void UpdatePlayPartSounds(const CBuilding& b, const TArray<CBuildingAnimation*>&
 }
 }  // namespace
 
+void CBuilding::UpdateZoneOpening(const CBuildingDesc* desc, float dt) {
+    ZoneSpeed += kUpdateZoneAcceleration * dt;
+    const int32_t r0 = static_cast<int32_t>(std::floor(ZoneRadius));
+    ZoneRadius += ZoneSpeed * dt;
+    const int32_t r1 = static_cast<int32_t>(std::floor(ZoneRadius));
+    if (r1 != r0 && desc && OpenZoneRing(r1) > 0) {
+        g_pMap->CloudLayerDirty = 1;
+        g_pMap->PassGrids.PassabilityDirty = 1;
+    }
+    if (ZoneRadius > kUpdateZoneEnd) {
+        ZoneSpeed = ZoneRadius = 0.0f;
+        ZoneOpening = 0;
+        if (desc) g_pMap->OpenZone(desc->ZoneTag, 1);
+    }
+}
+
+void CBuilding::UpdateQuestSign(float dt) {
+    if (LinkedQuestId < 0) {
+        QuestSignAlpha = std::fmax(QuestSignAlpha - 4.0f * dt, 0.0f);
+    } else {
+        QuestSignAlpha = std::fmin(QuestSignAlpha + 2.0f * dt, 1.0f);
+        const CQuest* quest = g_pMap->FindQuestById(LinkedQuestId);
+        if (!quest) {
+            LinkedQuestId = -1;
+        } else if (quest->IsGenerated && quest->AcceptTimeLeft < 0.5f) {
+            QuestSignAlpha = std::fmax(std::fmin(QuestSignAlpha, 2.0f * quest->AcceptTimeLeft), 0.0f);
+            if (quest->AcceptTimeLeft <= 0.0f) LinkedQuestId = -1;
+        }
+    }
+    QuestSignPhases[0] += 0.7f * dt;
+    if (QuestSignPhases[0] >= 1.0f) QuestSignPhases[0] -= 1.0f;
+    QuestSignPhases[1] = QuestSignPhases[2] = QuestSignPhases[0];
+    UpdateQuestSignOffsets();
+}
+
+void CBuilding::UpdateHoverHint(float dt) {
+    if (LinkedQuestId >= 0) IsSelected = 0;
+    if (IsSelected) {
+        TooltipAlpha = 0.0f;
+        HoverTime = 0.0f;
+    } else if (IsHovered) {
+        HoverTime += dt;
+        if (HoverTime < kUpdateHoverDelay) {
+            TooltipAlpha = std::fmax(TooltipAlpha - kUpdateTooltipOut * dt, 0.0f);
+        } else {
+            HoverTime = kUpdateHoverDelay;
+            TooltipAlpha = std::fmin(TooltipAlpha + kUpdateTooltipIn * dt, 1.0f);
+        }
+    } else {
+        TooltipAlpha -= kUpdateTooltipOut * dt;
+        if (TooltipAlpha < 0.0f) {
+            TooltipAlpha = 0.0f;
+            HoverTime = 0.0f;
+        }
+    }
+    if (TooltipAlpha <= 0.0f) TooltipX = TooltipY = -1;
+}
+
+void CBuilding::UpdateConstruction(const CBuildingLevelDesc& level, float dt) {
+    UpdateCleanBuilders(*this);
+    RunAnimAlpha = 0.0f;
+    const float power = BuildersPower();
+    const float before = Progress;
+    if (!UpdateIsPaused()) Progress += power * dt;
+    UpdateScienceFound(*this, before, Progress);
+    UpdateSiteDust(*this, power, dt);
+    if (GetType() == BuildingType::ForestClearing) FellTrees();
+    if (Progress >= level.Work) {
+        Progress = level.Work;
+        OnConstructionDone();
+    }
+}
+
+// An obelisk whose condition is met glows, grows a level and opens its zone.
+void CBuilding::UpdateObelisk(const CBuildingDesc& desc) {
+    RunAnimAlpha = 0.0f;
+    if (!Condition->Evaluate()) return;
+    float x = 0.0f, y = 0.0f;
+    GetSpriteCentre(&x, &y);
+    y += static_cast<float>(g_pMap->CellHeight);
+    const float emit = 4.0f + static_cast<float>(RandomStep(g_randomSeed)) / 32768.0f;
+    g_pMap->MapEffects.Add(new CParticleEffect(1, x, y, emit, g_particleSlots[kPyroAbelisk]));
+    if (g_pScene)
+        g_pScene->PlaySoundAtX("effect_obelisk_complete", static_cast<int32_t>(x + g_pMap->CameraX),
+                               static_cast<int32_t>(y + g_pMap->CameraY));
+    delete Condition;
+    Condition = nullptr;
+    ++Level;
+    g_pMap->CameraTargetX = static_cast<float>(ScaleXInt(desc.FocusX));
+    g_pMap->CameraTargetY = static_cast<float>(ScaleYInt(desc.FocusY));
+    ZoneOpening = 1;
+    ZoneRadius = 0.0f;
+    ZoneSpeed = 1.0f;
+}
+
+void CBuilding::UpdateBuilt(const CBuildingDesc& desc, const CBuildingLevelDesc& level, float dt) {
+    AddWorkers(-1);
+    FireCooldown = std::fmax(FireCooldown - dt, 0.0f);
+    UpdateFire(dt);
+    const float eff = WorkersEfficiency();
+    const float oldRun = RunAnimTime;
+    RunAnimTime = UpdateAdvanceClock(RunAnimTime, eff * dt, level.RunAnimPeriod);
+    const float oldWorker = WorkerAnimTime;
+    WorkerAnimTime = UpdateAdvanceClock(WorkerAnimTime, eff * dt, level.WorkerAnimPeriod);
+    if (HasWorkerAtWork()) {
+        WorkerAnimAlpha = std::fmin(WorkerAnimAlpha + 2.0f * dt, 1.0f);
+        UpdateClockSounds(oldWorker, WorkerAnimTime, level.WorkerAnimPeriod,
+                          [this](float from, float to) { PlayWorkerAnimSounds(from, to); });
+    } else {
+        WorkerAnimAlpha -= 2.0f * dt;
+        if (WorkerAnimAlpha <= 0.0f) WorkerAnimAlpha = WorkerAnimTime = 0.0f;
+    }
+    if (Condition) UpdateObelisk(desc);
+    const bool operating = FireLevel <= 0.0f && !IsDamaged() && Connection != 0 && !Condition;
+    if (operating) {
+        RunAnimAlpha = std::fmin(RunAnimAlpha + dt, 1.0f);
+        UpdateClockSounds(oldRun, RunAnimTime, level.RunAnimPeriod,
+                          [this](float from, float to) { PlayRunAnimSounds(from, to); });
+    } else {
+        WorkerAnimAlpha = 0.0f;
+        RunAnimAlpha = std::fmax(RunAnimAlpha - 2.0f * dt, 0.0f);
+    }
+    if (desc.TypeCode == BuildingType::Mine || desc.TypeCode == BuildingType::Windmill)
+        RunAnimAlpha = 1.0f - WorkerAnimAlpha;
+}
+
 void CBuilding::PlayWorkerAnimSounds(float from, float to) const {
     if (const CBuildingLevelDesc* level = GetLevelDesc())
         UpdatePlayPartSounds(*this, level->WorkerAnimations, from, to);
@@ -286,10 +286,10 @@ int32_t CBuilding::Update(float dt) {
     BobPhase += 0.5f * dt;
     if (BobPhase >= 1.0f) BobPhase -= 1.0f;
     const CBuildingDesc* desc = GetDesc();
-    if (ZoneOpening) UpdateZoneOpening(*this, desc, dt);
-    UpdateQuestSign(*this, dt);
+    if (ZoneOpening) UpdateZoneOpening(desc, dt);
+    UpdateQuestSign(dt);
     if (Connection < 0) UpdateConnection();
-    UpdateHoverHint(*this, dt);
+    UpdateHoverHint(dt);
     if (desc) {
         const CMapEllement* origin = g_pMap->GetEllement(Col, Row);
         if (DescIndex >= 48 && DescIndex <= 55 && origin && origin->TerrainType == Terrain::TempleGround)
@@ -310,9 +310,9 @@ int32_t CBuilding::Update(float dt) {
                 if (level->Production[k])
                     if (CResource* r = g_pMap->GetResource(level->Production[k]->Kind)) r->ShowOnHud(1, 1);
         if (Progress < level->Work)
-            UpdateConstruction(*this, *level, dt);
+            UpdateConstruction(*level, dt);
         else
-            UpdateBuilt(*this, *desc, *level, dt);
+            UpdateBuilt(*desc, *level, dt);
         // The obelisk's new level may have no record.
         if (const CBuildingLevelDesc* now = desc->GetLevelDesc(Level)) {
             SpriteOffsetX = now->SpriteOffsetX;

@@ -170,14 +170,22 @@ public:
     float GetSinkDepth() const { return SinkDepth; }
     float GetBobPhase() const { return BobPhase; }
 
-    // The information panel's rectangle while selected, screen pixels.
-    int32_t PanelWidth = 0, PanelHeight = 0, PanelX = 0, PanelY = 0;
-    // A half-second disappearance while it is moved elsewhere.
-    int32_t Relocating = 0;
-    float RelocateTime = 0.0f;
-    float TrailTimer = 0.0f;  // trail puffs while sped up
-    // Swinging in the hand.
-    float SwingSpeed = 0.0f, SwingPhase = 0.0f;
+    // Talking: the fade of its speech bubble.
+    float GetBubbleAlpha() const { return BubbleAlpha; }
+    // A half-second disappearance while it is moved elsewhere; nothing while one runs.
+    bool IsRelocating() const { return Relocating != 0; }
+    void StartRelocation() {
+        if (Relocating) return;
+        Relocating = 1;
+        RelocateTime = 0.0f;
+    }
+    // Swinging in the hand: picked up, it starts at speed 1 and a full swing; each pointer step
+    // pushes the speed, kept within [minSpeed, maxSpeed], and starts another swing once the last
+    // one is under way.
+    float GetSwingSpeed() const { return SwingSpeed; }
+    void StartSwing() { SwingSpeed = SwingPhase = 1.0f; }
+    void SwingBy(float push, float minSpeed, float maxSpeed);
+
     int32_t FirstName = -1;  // text ids of its name
     int32_t Surname = -1;
     float PanelAlpha = 0.0f;
@@ -192,11 +200,8 @@ public:
     // Talking
     int32_t PartnerId = -1;
     int32_t TalkSide = 0;
-    int32_t TalkBubble = 0;
-    float BubbleAlpha = 0.0f;
     int32_t HomeBuildingId = -1;
     int32_t WorkBuildingId = -1;  // a builder's construction site
-    float Visibility = 1.0f;
     int32_t Job = 0;
     int32_t Phase = 0;
     int32_t StepPending = 0;  // the job step waits to be carried out
@@ -204,7 +209,6 @@ public:
     int32_t FireBuildingId = -1;
     // The place it works at or faces.
     int32_t PlaceCol = -1, PlaceRow = -1, PlaceSubCol = -1, PlaceSubRow = -1;
-    int32_t Reserved[4] = {-1, -1, -1, -1};  // saved and loaded only
     float WalkDelay = 0.0f;
     // The action it plays.
     int32_t Direction = 0;
@@ -222,19 +226,32 @@ public:
     TArray<Point2i> SubPath;  // sub-cells to walk inside the current cell
     // Where the walk ends.
     int32_t TargetCol = -1, TargetRow = -1, TargetSubCol = -1, TargetSubRow = -1;
-    int32_t Reserved2[2] = {-1, 0};  // saved and loaded only
     float SpeedFactor = 1.0f;
     float SpeedUpTime = 0.0f;
     int32_t Col = -1, Row = -1, SubCol = -1, SubRow = -1;
     int32_t DescIndex = -1;
     int32_t Id = 0;
     int32_t Removed = 0;  // the villager has left the world
-    float PrevX = 0.0f, PrevY = 0.0f;
     float X = 0.0f, Y = 0.0f;
 
 private:
     // The saved record's field tables (unit_save.cpp).
     friend struct UnitSaveLayout;
+    // Reaches the private state in tests (tests/support/unit_test_access.h).
+    friend struct CUnitTestAccess;
+
+    // The information panel's rectangle while selected, screen pixels.
+    int32_t PanelWidth = 0, PanelHeight = 0, PanelX = 0, PanelY = 0;
+    int32_t Relocating = 0;
+    float RelocateTime = 0.0f;
+    float TrailTimer = 0.0f;  // trail puffs while sped up
+    float SwingSpeed = 0.0f, SwingPhase = 0.0f;
+    int32_t TalkBubble = 0;  // which bubble picture it shows
+    float BubbleAlpha = 0.0f;
+    float Visibility = 1.0f;
+    int32_t Reserved[4] = {-1, -1, -1, -1};  // saved and loaded only
+    int32_t Reserved2[2] = {-1, 0};          // saved and loaded only
+    float PrevX = 0.0f, PrevY = 0.0f;        // its position before the last step
 
     int32_t InSwamp = 0;
     float SinkDepth = 0.0f;

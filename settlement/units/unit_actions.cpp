@@ -49,6 +49,12 @@ void PlayHammerSound(const CUnit& unit) {
 
 }  // namespace
 
+void CUnit::SwingBy(float push, float minSpeed, float maxSpeed) {
+    SwingSpeed += push;
+    SwingSpeed = std::fmin(std::fmax(SwingSpeed, minSpeed), maxSpeed);
+    if (SwingPhase <= 1.0f) SwingPhase += 1.0f;
+}
+
 int32_t CUnit::AdvanceAction(float dt) {
     if (Removed) return 0;
     if (!ActionBuilding(HomeBuildingId) && !ActionBuilding(WorkBuildingId)) {

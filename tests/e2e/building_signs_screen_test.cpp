@@ -5,6 +5,7 @@
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/fire_desc.h"
 #include "tests/e2e/e2e_support.h"
+#include "tests/support/building_test_access.h"
 #include "tests/support/e2e_frames.h"
 #include "world/map.h"
 
@@ -36,8 +37,8 @@ TEST_F(BuildingSignsScreenTest, SitesBodiesPartsSignsAndFlames) {
         if (b->Connection == 0) ++unconnected;
         const CBuildingLevelDesc* level = b->GetLevelDesc();
         if (b->IsBuilt() && level && level->RunAnimations.count > 0) {
-            b->RunAnimAlpha = 1.0f;
-            b->RunAnimTime = 1.5f;
+            CBuildingTestAccess(*b).RunAnimAlpha = 1.0f;
+            CBuildingTestAccess(*b).RunAnimTime = 1.5f;
         }
     }
     ASSERT_NE(burning, nullptr);
@@ -49,7 +50,7 @@ TEST_F(BuildingSignsScreenTest, SitesBodiesPartsSignsAndFlames) {
         burning->FireSprites[k]->Alpha = 1.0f;
         burning->FireSprites[k]->Phase = 0.2f * static_cast<float>(k);
     }
-    damaged->BobPhase = 0.25f;
+    CBuildingTestAccess(*damaged).BobPhase = 0.25f;
     map.CameraX = 512.0f - burning->AnchorX;
     map.CameraY = 420.0f - burning->AnchorY;
     g_pScene->mouseX = 10;

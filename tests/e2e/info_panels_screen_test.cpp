@@ -7,7 +7,9 @@
 #include "settlement/buildings/building.h"
 #include "settlement/units/unit.h"
 #include "tests/e2e/e2e_support.h"
+#include "tests/support/building_test_access.h"
 #include "tests/support/e2e_frames.h"
+#include "tests/support/unit_test_access.h"
 #include "world/map.h"
 
 namespace {
@@ -45,8 +47,8 @@ TEST_F(InfoPanelsScreenTest, ASelectedBuildingAndASelectedVillagerShowTheirPanel
     g_pScene->undrawnTime = 0.0f;
 
     e2e::DrawMapFrame(e2e::kBlackGround);
-    EXPECT_GT(building->PanelRect[0], 0);
-    EXPECT_GT(unit->PanelWidth, 0);
+    EXPECT_GT(CBuildingTestAccess(*building).PanelRect[0], 0);
+    EXPECT_GT(CUnitTestAccess(*unit).PanelWidth, 0);
     EXPECT_TRUE(e2e::FrameMatchesGolden("info_panels"));
     for (const std::string& line : Problems()) ADD_FAILURE() << line;
 }

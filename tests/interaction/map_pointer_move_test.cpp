@@ -14,12 +14,12 @@ TEST_F(MapInputTest, TwoPixelsTurnAPressedVillagerIntoADraggedOneOnce) {
     EXPECT_EQ(map_.DraggedUnitId, u->Id);
     EXPECT_EQ(map_.PressedUnitId, -1);
     EXPECT_EQ(u->OverlayAction, Code(UnitAction::Held));
-    EXPECT_EQ(u->SwingSpeed, 1.0f);
+    EXPECT_EQ(u->GetSwingSpeed(), 1.0f);
     MoveTo(540, 380);
     EXPECT_EQ(Count("start_drag_unit"), 1);
-    EXPECT_FLOAT_EQ(u->SwingSpeed, 1.0f + 0.03f * 38.0f);
+    EXPECT_FLOAT_EQ(u->GetSwingSpeed(), 1.0f + 0.03f * 38.0f);
     for (int32_t k = 0; k < 5; ++k) MoveTo(k % 2 ? 100 : 900, 380);
-    EXPECT_EQ(u->SwingSpeed, 3.5f);
+    EXPECT_EQ(u->GetSwingSpeed(), 3.5f);
     EXPECT_EQ(map_.DragScrolling, 0);  // a held villager does not scroll the map
 }
 

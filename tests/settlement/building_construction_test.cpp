@@ -248,7 +248,7 @@ TEST_F(BuildingConstructionTest, RoadsZoneOpenersAndButtonsTakeEffect) {
     CBuilding* opener = Place(AddKind(54, 6), 6, 6);
     opener->OnConstructionDone();
     EXPECT_EQ(opener->PendingRemoval, 1);
-    EXPECT_EQ(opener->ZoneOpening, 0);
+    EXPECT_FALSE(opener->IsOpeningZone());
 
     Place(AddKind(23, 4), 1, 10)->OnConstructionDone();
     Place(AddKind(24, 4), 3, 10)->OnConstructionDone();

@@ -2,6 +2,7 @@
 // animated parts with their windows and fades, and the labels.
 #include "settlement/buildings/building_look.h"
 #include "tests/settlement/building_look_fixture.h"
+#include "tests/support/building_test_access.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ TEST_F(BuildingDrawTest, AWindowedPartMovesFromTheMainPassToTheBodyPassDuringIts
     door->HasWindow = 1;
     door->WindowStart = 2.0f;
     door->WindowEnd = 4.0f;
-    building_->RunAnimAlpha = 1.0f;
+    CBuildingTestAccess(*building_).RunAnimAlpha = 1.0f;
     struct Case {
         float clock;
         size_t main, body;
@@ -138,7 +139,7 @@ TEST_F(BuildingDrawTest, AWindowedPartMovesFromTheMainPassToTheBodyPassDuringIts
     for (const Case c : {Case{1.9f, 1, 0}, Case{2.0f, 0, 1}, Case{3.99f, 0, 1}, Case{4.0f, 1, 0}}) {
         SCOPED_TRACE(c.clock);
         NewFrame();
-        building_->RunAnimTime = c.clock;
+        CBuildingTestAccess(*building_).RunAnimTime = c.clock;
         building_->Draw(1.0f);
         EXPECT_EQ(Sized(Quads(), 8, 6).size(), c.main);
         building_->DrawBody(1.0f);
@@ -221,7 +222,7 @@ TEST_F(BuildingDrawTest, AWorkshopShowsThreeWorkersAtTheirSpotsAndNotTheFourth) 
     const int32_t worker = Picture("worker", 10, 12);
     for (float d : {1.0f, 1.0f, 1.0f, 1.0f, 2.0f}) AddPart(level.WorkerAnimations, worker, 0.0f, d);
     level.WorkActionTime = 10.0f;
-    building_->WorkerAnimAlpha = 1.0f;
+    CBuildingTestAccess(*building_).WorkerAnimAlpha = 1.0f;
     for (int32_t k = 0; k < 4; ++k) AddWorkerAtWork(100 + k, 0.5f);
     building_->Draw(1.0f);
     const auto workers = Sized(Quads(), 10, 12);

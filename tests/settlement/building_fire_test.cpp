@@ -9,6 +9,7 @@
 #include "settlement/buildings/fire_damage_rules.h"
 #include "settlement/buildings/fire_desc.h"
 #include "tests/settlement/building_work_fixture.h"
+#include "tests/support/building_test_access.h"
 
 namespace {
 constexpr float kFireDt = 0.05f;
@@ -54,14 +55,14 @@ TEST_F(BuildingFireTest, AFireGrowsToFullInNinetySecondsThenSpreadsEveryThirtyAn
     CBuilding* b = PlaceNeighbour(*a, 3);
     a->SetOnFire();
     EXPECT_EQ(a->FireLevel, 5.0f);
-    const float start = a->FireSpreadTimer;
+    const float start = CBuildingTestAccess(*a).FireSpreadTimer;
     ASSERT_GE(start, 0.0f);
     ASSERT_LT(start, 30.0f);
     // 45 level at 0.5 a second; the timer keeps its draw until then.
     const int32_t full = StepsUntil(*a, 2000, [&] { return a->FireLevel >= 50.0f; });
     EXPECT_NEAR(full * kFireDt, 90.0f, 1.5f * kFireDt);
     EXPECT_EQ(a->FireLevel, 50.0f);
-    EXPECT_NEAR(a->FireSpreadTimer, start + kFireDt, 1e-4f);
+    EXPECT_NEAR(CBuildingTestAccess(*a).FireSpreadTimer, start + kFireDt, 1e-4f);
     EXPECT_EQ(b->FireLevel, 0.0f);
 
     // The first attempt once the timer has gathered the rest of 30 s, then every 30 s.
@@ -76,7 +77,7 @@ TEST_F(BuildingFireTest, AFireGrowsToFullInNinetySecondsThenSpreadsEveryThirtyAn
     // A window open over the world at the next attempt: nothing spreads, the wait starts again.
     scene_->PushMenu(new CMenu());
     EXPECT_EQ(StepsUntil(*a, 602, [&] { return b->FireLevel > 0.0f; }), -1);
-    EXPECT_LT(a->FireSpreadTimer, 1.0f);
+    EXPECT_LT(CBuildingTestAccess(*a).FireSpreadTimer, 1.0f);
     scene_->Clear();
     const int32_t after = StepsUntil(*a, 1000, [&] { return b->FireLevel > 0.0f; });
     EXPECT_NEAR(after + 602, 1200, 2);
@@ -100,8 +101,8 @@ TEST_F(BuildingFireTest, TenThrowsEndAFullFireAndAWindowStopsTheThrows) {
     EXPECT_EQ(map_.Stats.FiresPutOutCount, 1);
     EXPECT_EQ(a->FireCooldown, 120.0f);
     EXPECT_EQ(a->CanCatchFire(), 0);
-    EXPECT_GE(a->FireSpreadTimer, 0.0f);
-    EXPECT_LT(a->FireSpreadTimer, 30.0f);
+    EXPECT_GE(CBuildingTestAccess(*a).FireSpreadTimer, 0.0f);
+    EXPECT_LT(CBuildingTestAccess(*a).FireSpreadTimer, 30.0f);
     // The cool-down runs off in the update; then it may burn again.
     a->Update(119.0f);
     EXPECT_EQ(a->CanCatchFire(), 0);
@@ -200,11 +201,11 @@ TEST_F(BuildingFireTest, NoFireTakesADamagedUnfinishedOrBurningBuilding) {
         b->FireCooldown = 7.0f;
         WorkTestUnit* worker = AddWorker(b, 2, 0);
         const int32_t seed = g_randomSeed;
-        const float timer = b->FireSpreadTimer;
+        const float timer = CBuildingTestAccess(*b).FireSpreadTimer;
         b->SetOnFire();
         EXPECT_EQ(b->FireLevel, c.fire) << c.what;
         EXPECT_EQ(b->FireCooldown, 7.0f) << c.what;
-        EXPECT_EQ(b->FireSpreadTimer, timer) << c.what;
+        EXPECT_EQ(CBuildingTestAccess(*b).FireSpreadTimer, timer) << c.what;
         EXPECT_EQ(g_randomSeed, seed) << c.what;
         EXPECT_EQ(worker->Job, 0) << c.what;
     }
@@ -279,7 +280,7 @@ TEST_F(BuildingFireTest, ABuiltBuildingThatDoesNotBurnDrawsItsSpreadTimerEveryUp
         int32_t seed = g_randomSeed;
         const float expected = RandomValueToFloat(RandomStep(seed), 30.0f);
         a->UpdateFire(kFireDt);
-        EXPECT_EQ(a->FireSpreadTimer, expected);
+        EXPECT_EQ(CBuildingTestAccess(*a).FireSpreadTimer, expected);
         EXPECT_EQ(g_randomSeed, seed);
     }
     a->Update(kFireDt);
@@ -299,12 +300,12 @@ TEST_F(BuildingFireTest, FireValuesReadFromASaveStayWithinTheirRules) {
     for (const Case& c : cases) {
         warnings().clear();
         CBuilding saved;
-        saved.FireLevel = saved.FireSpreadTimer = saved.FireCooldown = c.saved;
+        saved.FireLevel = CBuildingTestAccess(saved).FireSpreadTimer = saved.FireCooldown = c.saved;
         const std::string bytes = Written([&](int32_t h) { saved.Save(h); });
         CBuilding loaded;
         loaded.Load(Open(bytes));
         EXPECT_EQ(loaded.FireLevel, c.level) << c.saved;
-        EXPECT_EQ(loaded.FireSpreadTimer, c.spread) << c.saved;
+        EXPECT_EQ(CBuildingTestAccess(loaded).FireSpreadTimer, c.spread) << c.saved;
         EXPECT_EQ(loaded.FireCooldown, c.cooldown) << c.saved;
         const size_t changed = (c.level != c.saved) + (c.spread != c.saved) + (c.cooldown != c.saved);
         EXPECT_EQ(warnings().size(), changed) << c.saved;
@@ -316,16 +317,16 @@ TEST_F(BuildingFireTest, AFireSpreadTimerFarOutOfRangeInASaveSpreadsOnlyEveryThi
     PlaceWorkshop(6, 4);
     burning->SetOnFire();
     burning->FireLevel = kFireDamageRules.FullLevel;
-    burning->FireSpreadTimer = 1e30f;
+    CBuildingTestAccess(*burning).FireSpreadTimer = 1e30f;
     const std::string bytes = Written([&](int32_t h) { burning->Save(h); });
     burning->Load(Open(bytes));
-    EXPECT_EQ(burning->FireSpreadTimer, 30.0f);
+    EXPECT_EQ(CBuildingTestAccess(*burning).FireSpreadTimer, 30.0f);
     // The first step spreads (the timer stood at its end); the next 25 seconds do not.
     int32_t spreads = 0;
     for (int32_t k = 0; k < 50; ++k) {
-        const float before = burning->FireSpreadTimer;
+        const float before = CBuildingTestAccess(*burning).FireSpreadTimer;
         burning->UpdateFire(0.5f);
-        spreads += burning->FireSpreadTimer < before ? 1 : 0;
+        spreads += CBuildingTestAccess(*burning).FireSpreadTimer < before ? 1 : 0;
     }
     EXPECT_EQ(spreads, 1);
 }

@@ -10,6 +10,7 @@
 #include "settlement/units/unit_desc.h"
 #include "tests/settlement/building_sound_log.h"
 #include "tests/settlement/hint_panel_fixture.h"
+#include "tests/support/building_test_access.h"
 #include "tests/world/world_fixture.h"
 #include "world/map_ellement.h"
 #include "world/map_text_tables.h"
@@ -200,13 +201,13 @@ TEST_F(BuildingHintTest, ADamagedBuildingOffersRepairAtAQuarterAndABurningOneThe
 TEST_F(BuildingHintTest, AFourthLevelShowsTheThirdLevelsBonus) {
     desc_->TypeCode = 14;
     b_->Level = 3;
-    b_->TooltipAlpha = 1.0f;
+    CBuildingTestAccess(*b_).TooltipAlpha = 1.0f;
     EXPECT_NE(Drawn().find("BONUS +15"), std::string::npos);
 }
 
 TEST_F(BuildingHintTest, ASiteListsItsBuildersWithTheirStatusAndKeepsRoomForGoneOnes) {
     b_->Progress = 57.0f;
-    b_->TooltipAlpha = 1.0f;
+    CBuildingTestAccess(*b_).TooltipAlpha = 1.0f;
     AddBuilder(21, 18);
     CUnit* idle = AddBuilder(22, 3);
     std::string text = Drawn();
@@ -232,7 +233,7 @@ TEST_F(BuildingHintTest, ASiteListsItsBuildersWithTheirStatusAndKeepsRoomForGone
 }
 
 TEST_F(BuildingHintTest, PanelsAreKeptInsideTheHintAreaButOneWhollyLeftStays) {
-    b_->TooltipAlpha = 1.0f;
+    CBuildingTestAccess(*b_).TooltipAlpha = 1.0f;
     b_->TooltipY = 400;
     b_->TooltipX = 1020;
     Drawn();
@@ -267,7 +268,7 @@ TEST_F(BuildingHintTest, OnAScrolledMapASitesHoverPanelStandsOverItsPointerPlace
     map_.CameraX = -200.0f;
     map_.CameraY = -100.0f;
     b_->Progress = 10.0f;  // a site
-    b_->TooltipAlpha = 1.0f;
+    CBuildingTestAccess(*b_).TooltipAlpha = 1.0f;
     b_->TooltipX = 600;
     b_->TooltipY = 500;
     Drawn();
@@ -305,7 +306,7 @@ TEST_F(BuildingHintTest, WithoutACityHallTheUpgradeIsRefusedUnlessTheUpgradeTipA
 TEST_F(BuildingHintTest, TheObelisksTextShowsOnlyAtItsFirstLevel) {
     desc_->TypeCode = 40;
     desc_->TitleTextId = Text(-1, "STORY");
-    b_->TooltipAlpha = 1.0f;
+    CBuildingTestAccess(*b_).TooltipAlpha = 1.0f;
     EXPECT_NE(Drawn().find("ONCE"), std::string::npos);
     b_->Level = 1;
     EXPECT_EQ(Drawn().find("ONCE"), std::string::npos);

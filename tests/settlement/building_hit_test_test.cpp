@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "tests/settlement/building_look_fixture.h"
+#include "tests/support/building_test_access.h"
 
 namespace {
 
@@ -52,10 +53,10 @@ TEST_F(BuildingHitTest, TheOpenPanelHitsInMapCoordinatesWhateverTheCamera) {
     map_.CameraY = -200.0f;
     building_->IsSelected = 1;
     // The panel shows at screen (100, 50): map (400, 250).
-    building_->PanelRect[0] = 120;
-    building_->PanelRect[1] = 60;
-    building_->PanelRect[2] = 100 - static_cast<int32_t>(map_.CameraX);
-    building_->PanelRect[3] = 50 - static_cast<int32_t>(map_.CameraY);
+    CBuildingTestAccess(*building_).PanelRect[0] = 120;
+    CBuildingTestAccess(*building_).PanelRect[1] = 60;
+    CBuildingTestAccess(*building_).PanelRect[2] = 100 - static_cast<int32_t>(map_.CameraX);
+    CBuildingTestAccess(*building_).PanelRect[3] = 50 - static_cast<int32_t>(map_.CameraY);
     building_->Draw(1.0f);
     // The map point of a click is the screen point less the camera.
     EXPECT_EQ(HitId(110 + 300, 60 + 200), 7);
@@ -95,7 +96,7 @@ TEST_F(BuildingHitTest, SitesAreHitOnTheStageOfTheirProgressAndFinishedSitesOnly
     EXPECT_EQ(building_->HitTestSite(295, 395, &result), 0);
     EXPECT_EQ(building_->HitTestBase(285, 380, &result), 0);
     building_->IsSelected = 1;
-    building_->PanelRect[0] = building_->PanelRect[1] = 50;
+    CBuildingTestAccess(*building_).PanelRect[0] = CBuildingTestAccess(*building_).PanelRect[1] = 50;
     EXPECT_EQ(building_->HitTestSite(10, 10, &result), 1);
     EXPECT_EQ(building_->HitTestBase(10, 10, &result), 1);
 }
@@ -108,7 +109,7 @@ TEST_F(BuildingHitTest, ADamagedBuildingIsHitOnItsBuiltPictureAndOnItsSign) {
     map_.MapIdTable[372] = Picture("damaged", 12, 8);
     map_.CellHeight = 32;
     building_->Damaged = 1;
-    building_->BobPhase = 0.5f;
+    CBuildingTestAccess(*building_).BobPhase = 0.5f;
     CHitTestDesc result;
     EXPECT_EQ(building_->HitTest(285, 380, &result), 1);
     // The sign at (294, 349), solid on its left half, above the body.
@@ -133,23 +134,23 @@ TEST_F(BuildingHitTest, RunPartsAndQuestBubblesAnswerToo) {
     CBuildingAnimation* flag = AddPart(level.RunAnimations, Picture("flag", 10, 10), 0.0f, 1.0f);
     flag->OffsetX = 40.0f;
     flag->RefWidth = 40.0f;  // at the body's right edge: x 320..324 solid
-    building_->RunAnimTime = 0.5f;
+    CBuildingTestAccess(*building_).RunAnimTime = 0.5f;
     CHitTestDesc result;
     EXPECT_EQ(building_->HitTest(322, 375, &result), 0);  // the channel is still fading in
-    building_->RunAnimAlpha = 1.0f;
+    CBuildingTestAccess(*building_).RunAnimAlpha = 1.0f;
     EXPECT_EQ(building_->HitTest(322, 375, &result), 1);
-    building_->RunAnimTime = 1.5f;
+    CBuildingTestAccess(*building_).RunAnimTime = 1.5f;
     EXPECT_EQ(building_->HitTest(322, 375, &result), 0);
 
     map_.MapIdTable[243] = Picture("big", 10, 10);
     StillBubbles();
-    building_->QuestSignAlpha = 0.1f;
+    CBuildingTestAccess(*building_).QuestSignAlpha = 0.1f;
     // The big bubble centred 35 pixels over the body's middle and 6 to the right.
     EXPECT_EQ(building_->HitTest(303, 350, &result), 1);
-    building_->QuestSignAlpha = 0.0f;
+    CBuildingTestAccess(*building_).QuestSignAlpha = 0.0f;
     EXPECT_EQ(building_->HitTest(303, 350, &result), 0);
     // Without a kind only the bubbles answer.
-    building_->QuestSignAlpha = 0.1f;
+    CBuildingTestAccess(*building_).QuestSignAlpha = 0.1f;
     building_->DescIndex = 9;
     EXPECT_EQ(building_->HitTest(303, 365, &result), 1);
 }

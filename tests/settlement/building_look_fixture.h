@@ -10,6 +10,7 @@
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_desc.h"
 #include "tests/settlement/settlement_fixture.h"
+#include "tests/support/building_test_access.h"
 #include "world/records/hit_test_desc.h"
 
 // One building kind with pictures made in the test (each solid on its left half, its mask beside
@@ -83,8 +84,9 @@ protected:
     // Quest bubbles without their bob.
     void StillBubbles() {
         for (int32_t k = 0; k < 3; ++k) {
-            building_->QuestSignPhases[k] = 0.0f;
-            building_->QuestSignOffsets[k][0] = building_->QuestSignOffsets[k][1] = 0.0f;
+            CBuildingTestAccess(*building_).QuestSignPhases[k] = 0.0f;
+            CBuildingTestAccess(*building_).QuestSignOffsets[k][0] =
+                CBuildingTestAccess(*building_).QuestSignOffsets[k][1] = 0.0f;
         }
     }
     // The guards down, as the map view leaves them at the start of a frame.

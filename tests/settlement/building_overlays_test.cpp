@@ -1,6 +1,7 @@
 // The signs on a building: worker icons, damaged and no-road signs, flames, badges and bubbles.
 #include "settlement/buildings/fire_desc.h"
 #include "tests/settlement/building_look_fixture.h"
+#include "tests/support/building_test_access.h"
 #include "world/map_text_tables.h"
 
 namespace {
@@ -61,7 +62,7 @@ TEST_F(BuildingOverlaysTest, TheDamagedSignBobsAndPalesAtItsTop) {
          {Case{0.0f, 381.0f, 0xFFFF6464u}, Case{0.5f, 349.0f, 0xFFFFFFFFu}, Case{1.0f, 381.0f, 0xFFFF6464u}}) {
         SCOPED_TRACE(c.bob);
         NewFrame();
-        building_->BobPhase = c.bob;
+        CBuildingTestAccess(*building_).BobPhase = c.bob;
         building_->Draw(1.0f);
         const auto signs = Sized(Quads(), 12, 8);
         ASSERT_EQ(signs.size(), 1u);
@@ -156,7 +157,7 @@ TEST_F(BuildingOverlaysTest, QuestBubblesFadeInEvenUnderConstruction) {
     Entry(243, "big", 10, 10);
     LevelAt(0).Work = 10.0f;
     StillBubbles();
-    building_->QuestSignAlpha = 0.5f;
+    CBuildingTestAccess(*building_).QuestSignAlpha = 0.5f;
     building_->Draw(1.0f);
     const auto quads = Quads();
     ASSERT_EQ(Sized(quads, 6, 6).size(), 1u);

@@ -3,6 +3,7 @@
 // buildings that follow a zone opener without a zone.
 #include "engine/core/random.h"
 #include "tests/settlement/building_work_fixture.h"
+#include "tests/support/building_test_access.h"
 #include "world/map_update.h"
 
 namespace {
@@ -249,5 +250,5 @@ TEST_F(BuildingRemovalTest, TheWorldsPassUpdatesTheNextBuildingInTheSameCallAndT
     EXPECT_EQ(map_.Buildings[0], next);
     EXPECT_EQ(map_.Buildings[1]->DescIndex, 121);
     EXPECT_EQ(map_.Buildings[2]->DescIndex, 122);
-    for (int32_t k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(map_.Buildings[k]->BobPhase, 0.1f) << k;
+    for (int32_t k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(CBuildingTestAccess(*map_.Buildings[k]).BobPhase, 0.1f) << k;
 }

@@ -5,6 +5,7 @@
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit.h"
 #include "tests/settlement/settlement_fixture.h"
+#include "tests/support/building_test_access.h"
 #include "world/records/condition_desc.h"
 #include "world/records/quest.h"
 #include "world/records/resource.h"
@@ -140,15 +141,15 @@ TEST_F(BuildingTest, NewBuildingsDrawTheirIdAndPhasesAndCopyTheCondition) {
     EXPECT_EQ(b.Id, 0);
     EXPECT_EQ(CBuilding::GetIdCounter(), 1);
     EXPECT_EQ(g_randomSeed, seed);
-    for (float p : b.QuestSignPhases) EXPECT_EQ(p, phase);
-    EXPECT_EQ(b.FireSpreadTimer, spread);
-    EXPECT_FLOAT_EQ(b.QuestSignOffsets[1][1], -7.0f);
+    for (float p : CBuildingTestAccess(b).QuestSignPhases) EXPECT_EQ(p, phase);
+    EXPECT_EQ(CBuildingTestAccess(b).FireSpreadTimer, spread);
+    EXPECT_FLOAT_EQ(CBuildingTestAccess(b).QuestSignOffsets[1][1], -7.0f);
     ASSERT_NE(b.Condition, nullptr);
     EXPECT_NE(b.Condition, map_.BuildingDescs[kind]->Condition);
     EXPECT_EQ(b.Condition->MinPopulation, 12);
     EXPECT_EQ(b.Connection, -1);
     EXPECT_EQ(b.TooltipX, -1);
-    EXPECT_EQ(b.ZoneSpeed, 1.0f);
+    EXPECT_EQ(CBuildingTestAccess(b).ZoneSpeed, 1.0f);
     EXPECT_EQ(b.GetAlpha(), 1.0f);
     CBuilding next;
     EXPECT_EQ(next.Id, 1);
@@ -163,16 +164,16 @@ TEST_F(BuildingTest, SavingAndLoadingKeepEverySavedField) {
     b.PendingRemoval = 1;
     b.Condition = new CConditionDesc();
     b.Condition->TypeCode = 6;
-    b.ZoneOpening = 1;
-    b.ZoneRadius = 2.5f;
-    b.ZoneSpeed = 3.0f;
+    CBuildingTestAccess(b).ZoneOpening = 1;
+    CBuildingTestAccess(b).ZoneRadius = 2.5f;
+    CBuildingTestAccess(b).ZoneSpeed = 3.0f;
     b.Progress = 12.25f;
-    b.RunAnimTime = 1.0f;
-    b.WorkerAnimTime = 2.0f;
-    b.RunAnimAlpha = 0.5f;
-    b.WorkerAnimAlpha = 0.25f;
-    b.SpriteOffsetX = -3;
-    b.SpriteOffsetY = 4;
+    CBuildingTestAccess(b).RunAnimTime = 1.0f;
+    CBuildingTestAccess(b).WorkerAnimTime = 2.0f;
+    CBuildingTestAccess(b).RunAnimAlpha = 0.5f;
+    CBuildingTestAccess(b).WorkerAnimAlpha = 0.25f;
+    CBuildingTestAccess(b).SpriteOffsetX = -3;
+    CBuildingTestAccess(b).SpriteOffsetY = 4;
     b.Damaged = 1;
     b.FireLevel = 20.0f;
     b.FireCooldown = 7.0f;
@@ -196,12 +197,12 @@ TEST_F(BuildingTest, SavingAndLoadingKeepEverySavedField) {
     EXPECT_EQ(back.PendingRemoval, 1);
     ASSERT_NE(back.Condition, nullptr);
     EXPECT_EQ(back.Condition->TypeCode, 6);
-    EXPECT_EQ(back.ZoneRadius, 2.5f);
+    EXPECT_EQ(CBuildingTestAccess(back).ZoneRadius, 2.5f);
     EXPECT_EQ(back.Progress, 12.25f);
-    EXPECT_EQ(back.SpriteOffsetX, -3);
+    EXPECT_EQ(back.GetSpriteOffset().x, -3);
     EXPECT_EQ(back.AnchorY, b.AnchorY);
     EXPECT_EQ(back.Damaged, 1);
-    EXPECT_EQ(back.FireSpreadTimer, b.FireSpreadTimer);
+    EXPECT_EQ(CBuildingTestAccess(back).FireSpreadTimer, CBuildingTestAccess(b).FireSpreadTimer);
     EXPECT_EQ(back.FireCooldown, 7.0f);
     EXPECT_EQ(back.Connection, -1);
     ASSERT_EQ(back.Workers.count, 2);

@@ -5,6 +5,7 @@
 #include "settlement/buildings/building_animation.h"
 #include "tests/settlement/building_sound_log.h"
 #include "tests/settlement/building_work_fixture.h"
+#include "tests/support/building_test_access.h"
 #include "world/records/condition_desc.h"
 #include "world/records/quest.h"
 #include "world/records/science.h"
@@ -145,12 +146,12 @@ TEST_F(BuildingUpdateTest, AZoneOpensRingByRing) {
     for (int32_t k = 0; k < map_.Cells.count; ++k) map_.Cells[k]->ZoneTag = 3;
 
     // One step from 0.9 to past 2: only the ring of radius 2 opens.
-    obelisk->ZoneOpening = 1;
-    obelisk->ZoneRadius = 0.9f;
-    obelisk->ZoneSpeed = 12.0f;
+    CBuildingTestAccess(*obelisk).ZoneOpening = 1;
+    CBuildingTestAccess(*obelisk).ZoneRadius = 0.9f;
+    CBuildingTestAccess(*obelisk).ZoneSpeed = 12.0f;
     map_.PassGrids.PassabilityDirty = map_.CloudLayerDirty = 0;
     obelisk->Update(0.1f);
-    EXPECT_EQ(static_cast<int32_t>(obelisk->ZoneRadius), 2);
+    EXPECT_EQ(static_cast<int32_t>(CBuildingTestAccess(*obelisk).ZoneRadius), 2);
     EXPECT_EQ(map_.GetEllement(3, 7)->ZoneTag, 3);
     EXPECT_EQ(map_.GetEllement(2, 6)->ZoneTag, 0);
     EXPECT_EQ(map_.GetEllement(6, 10)->ZoneTag, 0);
@@ -158,10 +159,10 @@ TEST_F(BuildingUpdateTest, AZoneOpensRingByRing) {
     EXPECT_EQ(map_.CloudLayerDirty, 1);
 
     // Past ten cells the rest of the zone opens at once.
-    obelisk->ZoneRadius = 9.99f;
+    CBuildingTestAccess(*obelisk).ZoneRadius = 9.99f;
     obelisk->Update(0.1f);
-    EXPECT_EQ(obelisk->ZoneOpening, 0);
-    EXPECT_EQ(obelisk->ZoneRadius, 0.0f);
+    EXPECT_FALSE(obelisk->IsOpeningZone());
+    EXPECT_EQ(CBuildingTestAccess(*obelisk).ZoneRadius, 0.0f);
     EXPECT_EQ(map_.GetEllement(4, 8)->ZoneTag, 0);
 }
 
@@ -182,21 +183,21 @@ TEST_F(BuildingUpdateTest, TheWorkerClockSoundsThroughItsWrap) {
     b->AnchorY = 384.0f;
     AddWorker(b, 2, 0, UnitAction::Inside, 1.0f);
     BuildingSoundLog sounds;
-    b->WorkerAnimTime = 0.2f;
+    CBuildingTestAccess(*b).WorkerAnimTime = 0.2f;
     b->Update(0.3f);
     EXPECT_TRUE(sounds.played().empty());
-    b->WorkerAnimTime = 0.8f;
+    CBuildingTestAccess(*b).WorkerAnimTime = 0.8f;
     b->Update(0.3f);
     EXPECT_EQ(sounds.played(), (std::vector<std::string>{"late", "early"}));
-    EXPECT_NEAR(b->WorkerAnimTime, 0.1f, 1e-5f);
-    EXPECT_FLOAT_EQ(b->WorkerAnimAlpha, 1.0f);
+    EXPECT_NEAR(b->GetWorkerAnimTime(), 0.1f, 1e-5f);
+    EXPECT_FLOAT_EQ(b->GetWorkerAnimAlpha(), 1.0f);
 
     // Burning: no run animation, and the worker picture goes.
     b->FireLevel = 5.0f;
-    b->RunAnimAlpha = 1.0f;
+    CBuildingTestAccess(*b).RunAnimAlpha = 1.0f;
     b->Update(0.1f);
-    EXPECT_FLOAT_EQ(b->RunAnimAlpha, 0.8f);
-    EXPECT_EQ(b->WorkerAnimAlpha, 0.0f);
+    EXPECT_FLOAT_EQ(CBuildingTestAccess(*b).RunAnimAlpha, 0.8f);
+    EXPECT_EQ(b->GetWorkerAnimAlpha(), 0.0f);
 }
 
 TEST_F(BuildingUpdateTest, AnExpiringQuestTakesItsSignAndTheHintWaitsASecond) {
@@ -207,24 +208,24 @@ TEST_F(BuildingUpdateTest, AnExpiringQuestTakesItsSignAndTheHintWaitsASecond) {
     map_.QuestLog.Quests.Add(quest);
     CBuilding* b = Place(AddKind(8, 2), 2, 2);
     b->SetLinkedQuest(12);
-    b->QuestSignAlpha = 1.0f;
+    CBuildingTestAccess(*b).QuestSignAlpha = 1.0f;
     b->IsSelected = 1;
     b->Update(0.1f);
-    EXPECT_FLOAT_EQ(b->QuestSignAlpha, 0.4f);
+    EXPECT_FLOAT_EQ(CBuildingTestAccess(*b).QuestSignAlpha, 0.4f);
     EXPECT_EQ(b->IsSelected, 0);
     quest->AcceptTimeLeft = 0.0f;
     b->Update(0.1f);
-    EXPECT_EQ(b->QuestSignAlpha, 0.0f);
+    EXPECT_EQ(CBuildingTestAccess(*b).QuestSignAlpha, 0.0f);
     EXPECT_EQ(b->LinkedQuestId, -1);
 
     b->IsHovered = 1;
     b->TooltipX = 5;
     for (int32_t k = 0; k < 9; ++k) b->Update(0.1f);
-    EXPECT_EQ(b->TooltipAlpha, 0.0f);
+    EXPECT_EQ(CBuildingTestAccess(*b).TooltipAlpha, 0.0f);
     EXPECT_EQ(b->TooltipX, -1);
     b->Update(0.2f);
-    EXPECT_FLOAT_EQ(b->HoverTime, 1.0f);
-    EXPECT_FLOAT_EQ(b->TooltipAlpha, 0.4f);
+    EXPECT_FLOAT_EQ(CBuildingTestAccess(*b).HoverTime, 1.0f);
+    EXPECT_FLOAT_EQ(CBuildingTestAccess(*b).TooltipAlpha, 0.4f);
 }
 
 TEST_F(BuildingUpdateTest, AMetObeliskGrowsALevelAndStartsItsZone) {
@@ -237,7 +238,7 @@ TEST_F(BuildingUpdateTest, AMetObeliskGrowsALevelAndStartsItsZone) {
     b->Update(0.1f);
     EXPECT_EQ(b->Condition, nullptr);
     EXPECT_EQ(b->Level, 1);
-    EXPECT_EQ(b->ZoneOpening, 1);
+    EXPECT_TRUE(b->IsOpeningZone());
     EXPECT_EQ(map_.CameraTargetX, 3.0f);
     EXPECT_EQ(map_.CameraTargetY, 4.0f);
     EXPECT_EQ(map_.MapEffects.count, 1);

@@ -5,6 +5,8 @@
 #include "settlement/buildings/fire_desc.h"
 #include "settlement/buildings/theatre_work_anim_factor_desc.h"
 #include "settlement/units/unit.h"
+#include "tests/support/building_test_access.h"
+#include "tests/support/unit_test_access.h"
 #include "tests/world/world_fixture.h"
 
 using SubRecordsTest = WorldTest;
@@ -48,7 +50,7 @@ TEST_F(SubRecordsTest, NewVillagersAndTheIdCounter) {
     EXPECT_EQ(first.WorkBuildingId, -1);
     EXPECT_EQ(first.JobTimer, 360.0f);
     EXPECT_EQ(first.GetBobPhase(), bob);
-    EXPECT_EQ(first.TrailTimer, trail);
+    EXPECT_EQ(CUnitTestAccess(first).TrailTimer, trail);
     EXPECT_EQ(g_randomSeed, seed);
     CUnit second;
     EXPECT_EQ(second.Id, 2);
@@ -100,9 +102,9 @@ TEST_F(SubRecordsTest, FlamesPerformersAndQuestSigns) {
     EXPECT_EQ(b.IsConnected(), 1);
     b.SetLinkedQuest(3);
     EXPECT_EQ(b.IsLinkUnset(), 0);
-    EXPECT_EQ(b.QuestSignPhases[0], b.QuestSignPhases[2]);
-    EXPECT_FLOAT_EQ(b.QuestSignOffsets[2][1], -10.0f);
-    b.QuestSignAlpha = 0.5f;
+    EXPECT_EQ(CBuildingTestAccess(b).QuestSignPhases[0], CBuildingTestAccess(b).QuestSignPhases[2]);
+    EXPECT_FLOAT_EQ(CBuildingTestAccess(b).QuestSignOffsets[2][1], -10.0f);
+    CBuildingTestAccess(b).QuestSignAlpha = 0.5f;
     const int32_t seed = g_randomSeed;
     b.SetLinkedQuest(4);
     EXPECT_EQ(b.LinkedQuestId, 4);

@@ -5,6 +5,7 @@
 #include "settlement/units/unit_action_desc.h"
 #include "settlement/units/unit_look.h"
 #include "tests/settlement/building_look_fixture.h"
+#include "tests/support/unit_test_access.h"
 
 namespace {
 
@@ -63,8 +64,8 @@ TEST_F(UnitDrawTest, TheActionFadesTheVillagerAndItsClicks) {
                      std::to_string(c.relocateTime));
         unit_->Action = c.action;
         unit_->ActionTime = c.time;
-        unit_->Relocating = c.relocating;
-        unit_->RelocateTime = c.relocateTime;
+        CUnitTestAccess(*unit_).Relocating = c.relocating;
+        CUnitTestAccess(*unit_).RelocateTime = c.relocateTime;
         EXPECT_EQ(unit_->Draw(1.0f), 1);
         const auto quads = Quads();
         ASSERT_EQ(quads.size(), static_cast<size_t>(c.quads));
@@ -142,10 +143,10 @@ TEST_F(UnitDrawTest, TheHighlightRepeatsThePictureAddedInGrey) {
 
 TEST_F(UnitDrawTest, ASelectedVillagersPanelIsHitWithoutAPixel) {
     Face(0, 2, "stand");
-    unit_->PanelX = 400;
-    unit_->PanelY = 100;
-    unit_->PanelWidth = 50;
-    unit_->PanelHeight = 20;
+    CUnitTestAccess(*unit_).PanelX = 400;
+    CUnitTestAccess(*unit_).PanelY = 100;
+    CUnitTestAccess(*unit_).PanelWidth = 50;
+    CUnitTestAccess(*unit_).PanelHeight = 20;
     EXPECT_FALSE(Hit(410, 110));
     unit_->Selected = 1;
     CHitTestDesc hit;

@@ -7,6 +7,7 @@
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_desc.h"
 #include "tests/settlement/hint_panel_fixture.h"
+#include "tests/support/unit_test_access.h"
 #include "world/map_text_tables.h"
 #include "world/records/hit_test_desc.h"
 
@@ -117,12 +118,12 @@ TEST_F(UnitHintTest, ASelectedPanelStoresItsRectangleInMapCoordinatesAndIsClicke
     }
     EXPECT_NEAR((left + right) / 2.0f, 400.0f, 1.0f);
     EXPECT_LE(bottom, 350.0f - 13.0f);
-    EXPECT_EQ(unit_->PanelX, static_cast<int32_t>(left) + 15 + 100);
-    EXPECT_EQ(unit_->PanelWidth, static_cast<int32_t>(right - left) - 30);
+    EXPECT_EQ(CUnitTestAccess(*unit_).PanelX, static_cast<int32_t>(left) + 15 + 100);
+    EXPECT_EQ(CUnitTestAccess(*unit_).PanelWidth, static_cast<int32_t>(right - left) - 30);
     CHitTestDesc hit;
-    EXPECT_TRUE(unit_->HitTest(unit_->PanelX + 1, unit_->PanelY + 1, &hit));
+    EXPECT_TRUE(unit_->HitTest(CUnitTestAccess(*unit_).PanelX + 1, CUnitTestAccess(*unit_).PanelY + 1, &hit));
     EXPECT_EQ(hit.id, 4);
-    EXPECT_FALSE(unit_->HitTest(unit_->PanelX - 101, unit_->PanelY + 1, &hit));
+    EXPECT_FALSE(unit_->HitTest(CUnitTestAccess(*unit_).PanelX - 101, CUnitTestAccess(*unit_).PanelY + 1, &hit));
 }
 
 TEST_F(UnitHintTest, APanelCrossingTheRightEdgeOfTheHintAreaEndsAtIt) {

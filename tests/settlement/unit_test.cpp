@@ -10,6 +10,7 @@
 #include "settlement/units/unit_action_desc.h"
 #include "settlement/units/unit_desc.h"
 #include "tests/settlement/settlement_fixture.h"
+#include "tests/support/unit_test_access.h"
 #include "world/records/resource.h"
 #include "world/scenery/tree.h"
 
@@ -55,7 +56,7 @@ TEST_F(UnitTest, ANewVillagerTakesItsKindsIdleActionANameAndItsSubCell) {
     CUnit* u = Register(new CUnit(0, 3, 4, 2, 1));
     EXPECT_EQ(u->Id, 1);
     EXPECT_EQ(u->GetBobPhase(), bob);
-    EXPECT_EQ(u->TrailTimer, trail);
+    EXPECT_EQ(CUnitTestAccess(*u).TrailTimer, trail);
     EXPECT_EQ(u->Direction, direction);
     EXPECT_EQ(u->Action, UnitAction::Leave);
     EXPECT_EQ(u->ActionCycles, 4);
@@ -65,12 +66,12 @@ TEST_F(UnitTest, ANewVillagerTakesItsKindsIdleActionANameAndItsSubCell) {
     EXPECT_EQ(u->Removed, 0);
     const Vector2f at = map_.InnerCellToScreen(3, 4, 2, 1);
     EXPECT_EQ(u->X, at.x);
-    EXPECT_EQ(u->PrevY, at.y);
+    EXPECT_EQ(CUnitTestAccess(*u).PrevY, at.y);
     ASSERT_EQ(Standing(3, 4, 2, 1).count, 1);
     EXPECT_EQ(Standing(3, 4, 2, 1)[0], u->Id);
-    EXPECT_EQ(u->Visibility, 1.0f);
-    EXPECT_EQ(u->Reserved[3], -1);
-    EXPECT_EQ(u->Reserved2[1], 0);
+    EXPECT_EQ(CUnitTestAccess(*u).Visibility, 1.0f);
+    EXPECT_EQ(CUnitTestAccess(*u).Reserved[3], -1);
+    EXPECT_EQ(CUnitTestAccess(*u).Reserved2[1], 0);
 
     // A sub-cell with a tree, a missing cell: Removed, standing nowhere.
     map_.GetEllement(5, 5)->GetInnerEllement(0, 0)->Tree = new CTree();
@@ -228,7 +229,7 @@ TEST_F(UnitTest, TheSavedRecordRoundTripsEveryFieldSignExtended) {
     u.Strolling = 1;
     u.PartnerId = -1;
     u.TalkSide = 1;
-    u.TalkBubble = 9;
+    CUnitTestAccess(u).TalkBubble = 9;
     u.HomeBuildingId = 300;
     u.WorkBuildingId = -1;
     u.Job = 4;
@@ -237,7 +238,7 @@ TEST_F(UnitTest, TheSavedRecordRoundTripsEveryFieldSignExtended) {
     u.FireBuildingId = 25;
     u.PlaceCol = -1;
     u.PlaceSubRow = 2;
-    u.Reserved[1] = 5;
+    CUnitTestAccess(u).Reserved[1] = 5;
     u.Direction = 7;
     u.Action = UnitAction::WalkWithWater;
     u.ActionCycles = -1;
@@ -245,12 +246,12 @@ TEST_F(UnitTest, TheSavedRecordRoundTripsEveryFieldSignExtended) {
     u.OverlayCycles = 3;
     u.TargetCol = 6;
     u.TargetSubRow = -1;
-    u.Reserved2[1] = 1000;
+    CUnitTestAccess(u).Reserved2[1] = 1000;
     u.DescIndex = -1;
     u.Carried.Add(new CResource(9, 7));
     u.Carried.Add(nullptr);
-    u.BubbleAlpha = 0.5f;
-    u.Visibility = 0.25f;
+    CUnitTestAccess(u).BubbleAlpha = 0.5f;
+    CUnitTestAccess(u).Visibility = 0.25f;
     u.JobTimer = 100.5f;
     u.WalkDelay = 0.125f;
     u.ActionTime = 1.5f;
@@ -280,10 +281,10 @@ TEST_F(UnitTest, TheSavedRecordRoundTripsEveryFieldSignExtended) {
     EXPECT_EQ(back.HomeBuildingId, 300);
     EXPECT_EQ(back.Job, 4);
     EXPECT_EQ(back.PlaceCol, -1);
-    EXPECT_EQ(back.Reserved[1], 5);
+    EXPECT_EQ(CUnitTestAccess(back).Reserved[1], 5);
     EXPECT_EQ(back.ActionCycles, -1);
     EXPECT_EQ(back.TargetSubRow, -1);
-    EXPECT_EQ(back.Reserved2[1], 1000);
+    EXPECT_EQ(CUnitTestAccess(back).Reserved2[1], 1000);
     EXPECT_EQ(back.DescIndex, -1);
     ASSERT_EQ(back.Carried.count, 2);
     EXPECT_EQ(back.Carried[0]->Kind, 9);
@@ -292,7 +293,7 @@ TEST_F(UnitTest, TheSavedRecordRoundTripsEveryFieldSignExtended) {
     EXPECT_EQ(back.Carried[1]->Stock, 0);
     EXPECT_EQ(back.JobTimer, 100.5f);
     EXPECT_EQ(back.Y, -8.0f);
-    EXPECT_EQ(back.PrevX, 123.5f);
+    EXPECT_EQ(CUnitTestAccess(back).PrevX, 123.5f);
     ASSERT_EQ(back.Path.count, 2);
     EXPECT_EQ(back.Path[1], Point2i(4, -1));
     ASSERT_EQ(back.SubPath.count, 1);
@@ -342,7 +343,7 @@ TEST_F(UnitTest, LoadingPlacesTheVillagerAndRenamesIt) {
     EXPECT_EQ(Point2i(moved.SubCol, moved.SubRow), Point2i(0, 0));
     const Vector2f centre = map_.InnerCellToScreen(2, 2, 0, 0);
     EXPECT_EQ(moved.X, centre.x);
-    EXPECT_EQ(moved.PrevY, centre.y);
+    EXPECT_EQ(CUnitTestAccess(moved).PrevY, centre.y);
     EXPECT_EQ(Standing(2, 2, 0, 0).count, 1);
     saved.SubCol = 3;
     CUnit outside;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "settlement/units/unit_action_desc.h"
+#include "tests/support/unit_test_access.h"
 #include "tests/world/paths/paths_fixture.h"
 #include "world/paths/path_finder.h"
 
@@ -39,8 +40,8 @@ protected:
         if (CMapEllement* old = map_.GetEllement(u->Col, u->Row)) old->RemoveUnitFromInner(u->Id, u->SubCol, u->SubRow);
         u->Col = col, u->Row = row, u->SubCol = a, u->SubRow = b;
         const Vector2f at = map_.InnerCellToScreen(col, row, a, b);
-        u->X = u->PrevX = at.x;
-        u->Y = u->PrevY = at.y;
+        u->X = CUnitTestAccess(*u).PrevX = at.x;
+        u->Y = CUnitTestAccess(*u).PrevY = at.y;
         Cell(col, row)->AddUnitToInner(u->Id, a, b);
     }
     void Target(CUnit* u, int32_t col, int32_t row, int32_t a, int32_t b) {

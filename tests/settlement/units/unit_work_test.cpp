@@ -5,6 +5,7 @@
 #include "host/gfx_recording.h"
 #include "tests/settlement/building_sound_log.h"
 #include "tests/settlement/units/unit_walk_fixture.h"
+#include "tests/support/unit_test_access.h"
 #include "world/map_ellement.h"
 
 namespace {
@@ -128,10 +129,10 @@ TEST_F(UnitWorkTest, TheTalkBubbleFadesInAndOutOnTheSpeakingHalves) {
     const struct { float to, alpha; } steps[] = {{0.125f, 0.625f}, {0.5f, 1.0f}, {1.875f, 0.625f}};
     for (const auto& s : steps) {
         u->AdvanceAction(s.to - u->ActionTime);
-        EXPECT_FLOAT_EQ(u->BubbleAlpha, s.alpha) << s.to;
+        EXPECT_FLOAT_EQ(u->GetBubbleAlpha(), s.alpha) << s.to;
     }
     u->AdvanceAction(0.5f);
-    EXPECT_FLOAT_EQ(u->BubbleAlpha, 0.0f) << "listening";
+    EXPECT_FLOAT_EQ(u->GetBubbleAlpha(), 0.0f) << "listening";
 }
 
 TEST_F(UnitWorkTest, OverlaysFreezeTheActionAndTheHandsSwingDecays) {
@@ -146,12 +147,12 @@ TEST_F(UnitWorkTest, OverlaysFreezeTheActionAndTheHandsSwingDecays) {
     EXPECT_EQ(u->OverlayAction, -1);
 
     u->OverlayAction = Code(UnitAction::Held);
-    u->SwingSpeed = 1.5f;
-    u->SwingPhase = 0.1f;
+    CUnitTestAccess(*u).SwingSpeed = 1.5f;
+    CUnitTestAccess(*u).SwingPhase = 0.1f;
     map_.DraggedUnitId = u->Id;
     u->AdvanceAction(0.5f);
-    EXPECT_FLOAT_EQ(u->SwingSpeed, 1.0f);
-    EXPECT_FLOAT_EQ(u->SwingPhase, 0.6f);
+    EXPECT_FLOAT_EQ(u->GetSwingSpeed(), 1.0f);
+    EXPECT_FLOAT_EQ(CUnitTestAccess(*u).SwingPhase, 0.6f);
     EXPECT_EQ(u->OverlayAction, Code(UnitAction::Held));
     map_.DraggedUnitId = -1;
     u->AdvanceAction(0.1f);
@@ -256,7 +257,7 @@ TEST_F(UnitWorkTest, ARelocationMovesTheVillagerHalfWayThroughItsFade) {
     CUnit* u = Stand(5, 10, 2, 2, UnitAction::Stand);
     u->Job = 1;
     u->ActionLength = 100.0f;
-    u->Relocating = 1;
+    u->StartRelocation();
     g_randomSeed = 77;
     u->Animate(0.125f);
     EXPECT_EQ(Place4(u), "5,10,2,2");
@@ -265,10 +266,10 @@ TEST_F(UnitWorkTest, ARelocationMovesTheVillagerHalfWayThroughItsFade) {
     EXPECT_EQ(Listings(u->Id)[0], Place4(u));
     EXPECT_NE(Place4(u), "5,10,2,2");
     u->Animate(0.125f);
-    EXPECT_EQ(u->Relocating, 1);
+    EXPECT_TRUE(u->IsRelocating());
     u->Animate(0.125f);
-    EXPECT_EQ(u->Relocating, 0);
-    EXPECT_FLOAT_EQ(u->RelocateTime, 0.0f);
+    EXPECT_FALSE(u->IsRelocating());
+    EXPECT_FLOAT_EQ(CUnitTestAccess(*u).RelocateTime, 0.0f);
 }
 
 TEST_F(UnitWorkTest, ASpedUpVillagerLeavesTenPuffsASecondWhileItMovesThenSlowsDown) {
@@ -277,10 +278,10 @@ TEST_F(UnitWorkTest, ASpedUpVillagerLeavesTenPuffsASecondWhileItMovesThenSlowsDo
     u->ActionLength = 100.0f;
     u->SpeedUpTime = 0.3f;
     u->SpeedFactor = 2.5f;
-    u->TrailTimer = 0.0f;
+    CUnitTestAccess(*u).TrailTimer = 0.0f;
     const CMapInnerEllement* sub = Cell(5, 10)->GetInnerEllement(2, 2);
     u->Animate(0.05f);  // not moved: no trail
-    EXPECT_FLOAT_EQ(u->TrailTimer, 0.0f);
+    EXPECT_FLOAT_EQ(CUnitTestAccess(*u).TrailTimer, 0.0f);
     for (int32_t k = 0; k < 4; ++k) {
         u->X += 1.0f;
         u->Animate(0.05f);
