@@ -45,7 +45,7 @@ void FrameHouseVillagers(CMap& map) {
     }
     map.UpdateBlockedCells();
     map.RebuildPassability();
-    map.PassabilityDirty = 0;
+    map.PassGrids.PassabilityDirty = 0;
 }
 
 // One frame: the step, then the drawing.

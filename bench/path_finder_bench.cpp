@@ -114,7 +114,7 @@ struct BenchDemoWorld {
                 if (a != b && inner[static_cast<size_t>(a)] == 10 && inner[static_cast<size_t>(b)] == 10)
                     innerPairs.push_back({Point2i(a % 5, a / 5), Point2i(b % 5, b / 5)});
     }
-    static bool Walkable(const Point2i& p) { return g_pMap->WalkPassMap[p.x + p.y * g_pMap->MapWidth] == 10; }
+    static bool Walkable(const Point2i& p) { return g_pMap->PassGrids.WalkPassMap[p.x + p.y * g_pMap->MapWidth] == 10; }
     std::vector<std::pair<Point2i, Point2i>> pairs;
     std::vector<uint8_t> inner;
     std::vector<std::pair<Point2i, Point2i>> innerPairs;
@@ -134,7 +134,7 @@ void ReportSearches(benchmark::State& state, int64_t searches, int64_t expansion
 void BM_WalkByZones(benchmark::State& state) {
     BenchDemoWorld& world = DemoWorld();
     T_PathFinder finder;
-    finder.Init(g_pMap->WalkPassMap, 1, g_pMap->MapWidth, g_pMap->MapHeight, 200);
+    finder.Init(g_pMap->PassGrids.WalkPassMap, 1, g_pMap->MapWidth, g_pMap->MapHeight, 200);
     TArray<Point2i> path;
     // Steps of the joined path in place of a cost: each leg is a search of its own.
     int64_t k = 0, steps = 0, found = 0;
@@ -160,7 +160,7 @@ void BM_PathFinderPairs(benchmark::State& state) {
     if (inner)
         finder.Init(world.inner.data(), 2, 5, 5, 200);
     else
-        finder.Init(g_pMap->WalkPassMap, kMode, g_pMap->MapWidth, g_pMap->MapHeight, 200);
+        finder.Init(g_pMap->PassGrids.WalkPassMap, kMode, g_pMap->MapWidth, g_pMap->MapHeight, 200);
     int64_t k = 0, expansions = 0, cost = 0, found = 0;
     for (auto _ : state) {
         const auto& [a, b] = pairs[static_cast<size_t>(k++ % static_cast<int64_t>(pairs.size()))];
@@ -181,7 +181,7 @@ void BM_TextbookPairs(benchmark::State& state) {
     BenchDemoWorld& world = DemoWorld();
     const bool inner = kMode == 2;
     const auto& pairs = inner ? world.innerPairs : world.pairs;
-    const uint8_t* grid = inner ? world.inner.data() : g_pMap->WalkPassMap;
+    const uint8_t* grid = inner ? world.inner.data() : g_pMap->PassGrids.WalkPassMap;
     const int32_t w = inner ? 5 : g_pMap->MapWidth, h = inner ? 5 : g_pMap->MapHeight;
     int64_t k = 0, expansions = 0, cost = 0, found = 0;
     for (auto _ : state) {
@@ -203,7 +203,7 @@ void BM_RebuildPassability(benchmark::State& state) {
     DemoWorld();
     for (auto _ : state) {
         g_pMap->RebuildPassability();
-        benchmark::DoNotOptimize(g_pMap->WalkPassMap);
+        benchmark::DoNotOptimize(g_pMap->PassGrids.WalkPassMap);
     }
 }
 BENCHMARK(BM_RebuildPassability);

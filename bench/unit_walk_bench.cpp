@@ -32,8 +32,8 @@ struct WalkBenchWorld {
         datagen::MakeVillagerKinds(map.UnitDescs);
         datagen::LayOutDemoGrid(map);
         datagen::FillDemoMap(map);
-        delete[] map.InnerPassGrid;
-        map.InnerPassGrid = new uint8_t[static_cast<size_t>(map.InnerCount * map.InnerCount)]();
+        delete[] map.PassGrids.InnerPassGrid;
+        map.PassGrids.InnerPassGrid = new uint8_t[static_cast<size_t>(map.InnerCount * map.InnerCount)]();
         map.UpdateBlockedCells();
         map.RebuildPassability();
         std::mt19937 rng(20261215);
@@ -41,14 +41,14 @@ struct WalkBenchWorld {
         while (trips.size() < 500) {
             WalkBenchTrip trip{Point2i(col(rng), row(rng)), Point2i(col(rng), row(rng)), {}};
             if (!Walkable(trip.from) || !Walkable(trip.to)) continue;
-            g_pPathFinder->Init(map.WalkPassMap, T_PathFinder::kStaggered8, map.MapWidth, map.MapHeight, 200);
+            g_pPathFinder->Init(map.PassGrids.WalkPassMap, T_PathFinder::kStaggered8, map.MapWidth, map.MapHeight, 200);
             if (!g_pPathFinder->FindPathByZones(trip.from.x, trip.from.y, trip.to.x, trip.to.y, &trip.path)) continue;
             trips.push_back(trip);
         }
     }
     static bool Walkable(const Point2i& p) {
         const CMapEllement* cell = g_pMap->GetEllement(p.x, p.y);
-        return g_pMap->WalkPassMap[p.x + p.y * g_pMap->MapWidth] == 10 && cell && cell->BuildingId < 0;
+        return g_pMap->PassGrids.WalkPassMap[p.x + p.y * g_pMap->MapWidth] == 10 && cell && cell->BuildingId < 0;
     }
     std::vector<WalkBenchTrip> trips;
 };

@@ -69,7 +69,7 @@ public:
         }
         map_.UpdateBlockedCells();
         map_.RebuildPassability();
-        map_.PassabilityDirty = 0;
+        map_.PassGrids.PassabilityDirty = 0;
         if (primed) map_.Update(0.02f);
     }
     ~UpdateBenchWorld() { g_pMap = previous_; }
@@ -86,7 +86,7 @@ void BM_WorldUpdate(benchmark::State& state) {
     UpdateBenchWorld world(static_cast<int32_t>(state.range(0)));
     const bool rebuild = state.range(1) != 0;
     for (auto _ : state) {
-        if (rebuild) world.map_.PassabilityDirty = 1;
+        if (rebuild) world.map_.PassGrids.PassabilityDirty = 1;
         benchmark::DoNotOptimize(world.map_.Update(0.02f));
     }
     state.counters["villagers"] = static_cast<double>(world.map_.Units.count);

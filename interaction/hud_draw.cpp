@@ -41,7 +41,7 @@ void DrawManaBar(const CMap& map, uint32_t E) {
     else if (f > 0.0f)
         d = static_cast<int32_t>(static_cast<float>(ScaleYInt(92)) * f);
     const int32_t barX = ScaleXInt(924), barY = ScaleYInt(666);
-    DrawAtOwnSize(EntryPicture(10), barX, barY, white);
+    DrawAtOwnSize(EntryPicture(InterfaceEntry::ManaBarEmpty), barX, barY, white);
     const int32_t top = barY + full - d;
     auto fill = [&](TextureRecord* picture, uint32_t word, uint32_t colour) {
         if (!picture || full <= 0) return;
@@ -49,18 +49,19 @@ void DrawManaBar(const CMap& map, uint32_t E) {
         grDrawSprite(word, barX, top, picture->width, d, picture, 0, srcY, picture->width, picture->height - srcY,
                      colour, 0);
     };
-    fill(EntryPicture(11), hud_paint::kWord, white);
-    if (m > 0.0f) fill(EntryPicture(11), hud_paint::kAdditiveWord, glow);
+    fill(EntryPicture(InterfaceEntry::ManaBarFull), hud_paint::kWord, white);
+    if (m > 0.0f) fill(EntryPicture(InterfaceEntry::ManaBarFull), hud_paint::kAdditiveWord, glow);
     if (m < 0.0f) {
-        fill(EntryPicture(13), hud_paint::kWord, redBar);
-        fill(EntryPicture(13), hud_paint::kAdditiveWord, glow);
+        fill(EntryPicture(InterfaceEntry::ManaBarFullRed), hud_paint::kWord, redBar);
+        fill(EntryPicture(InterfaceEntry::ManaBarFullRed), hud_paint::kAdditiveWord, glow);
     }
     const uint32_t line = 0xFF000000u | E << 16 | E << 8 | E;
-    DrawAtOwnSize(EntryPicture(12), barX - ScaleXInt(5), top - ScaleYInt(4), line, hud_paint::kAdditiveWord);
+    DrawAtOwnSize(EntryPicture(InterfaceEntry::ManaBarLine), barX - ScaleXInt(5), top - ScaleYInt(4), line,
+                  hud_paint::kAdditiveWord);
     if (m > 0.0f)
-        DrawAtOwnSize(EntryPicture(12), ScaleXInt(925) - ScaleXInt(5), top - ScaleYInt(4), glow,
-                      hud_paint::kAdditiveWord);
-    DrawAtOwnSize(EntryPicture(56), barX, barY, white);
+        DrawAtOwnSize(EntryPicture(InterfaceEntry::ManaBarLine), ScaleXInt(925) - ScaleXInt(5), top - ScaleYInt(4),
+                      glow, hud_paint::kAdditiveWord);
+    DrawAtOwnSize(EntryPicture(InterfaceEntry::ManaBarGlass), barX, barY, white);
 }
 
 // The shown mana over the separator and the maximum under it.
@@ -114,7 +115,8 @@ void DrawBalance(CMap& map, const CResource& resource, int32_t cx, uint32_t E) {
         g_pScene->DrawText(hud_paint::kFont1, number, static_cast<float>(cx) - numberWidth * s / 2.0f, y, s,
                            hud_paint::kWord, E << 24 | hud_paint::kLightGrey, 0, -1, 0);
     } else {
-        const char16_t* sign = g_pScene->GetText(map.GetInterfaceSprite(balance > 0 ? 37 : 38));
+        const char16_t* sign = g_pScene->GetText(
+            map.GetInterfaceSprite(balance > 0 ? InterfaceEntry::SignPlus : InterfaceEntry::SignMinus));
         const uint32_t colour = E << 24 | (balance > 0 ? hud_paint::kGreen : hud_paint::kOrangeRed);
         const float signWidth = sign ? g_pScene->GetTextWidth(hud_paint::kFont1, sign) * s : 0.0f;
         const float left = static_cast<float>(cx) - (signWidth + numberWidth * s) / 2.0f;
@@ -140,8 +142,12 @@ void DrawStatisticsPage(CMap& map, uint32_t E) {
             DrawBalance(map, *food, ScaleXInt(194), E);
         }
     const int32_t researched = DrawResearchedCount(map) - 5;
-    const int32_t values[6] = {map.Buildings.count,      map.GetUnitCount(), researched > 0 ? researched : 0,
-                               map.QuestsCompletedCount, map.ArtifactCount,  map.AchievementsDoneCount};
+    const int32_t values[6] = {map.Buildings.count,
+                               map.GetUnitCount(),
+                               researched > 0 ? researched : 0,
+                               map.Stats.QuestsCompletedCount,
+                               map.Stats.ArtifactCount,
+                               map.Stats.AchievementsDoneCount};
     const int32_t places[6][2] = {{286, 706}, {286, 741}, {363, 706}, {363, 741}, {440, 706}, {440, 741}};
     const float box = static_cast<float>(ScaleXInt(34));
     const float lineHeight = g_pScene->GetFontHeight(hud_paint::kFont1);
@@ -157,7 +163,8 @@ void DrawStatisticsPage(CMap& map, uint32_t E) {
     }
     const int32_t population = static_cast<int32_t>(map.ShownPopulation);
     char16_t line[1000];
-    if (hud_paint::FormatTwoIntegers(line, 366, population, static_cast<int32_t>(kDrawPopulationGoal))) {
+    if (hud_paint::FormatTwoIntegers(line, InterfaceEntry::EvolutionText, population,
+                                     static_cast<int32_t>(kDrawPopulationGoal))) {
         float s = 1.0f;
         const float w = g_pScene->GetTextWidth(map.DiaryFont, line);
         const float h = g_pScene->GetFontHeight(map.DiaryFont);
@@ -168,11 +175,11 @@ void DrawStatisticsPage(CMap& map, uint32_t E) {
     }
     float p = static_cast<float>(population) / kDrawPopulationGoal;
     p = p < 0.0f ? 0.0f : (p > 1.0f ? 1.0f : p);
-    if (TextureRecord* empty = EntryPicture(347))
+    if (TextureRecord* empty = EntryPicture(InterfaceEntry::PopulationBarEmpty))
         grDrawSprite(hud_paint::kWord, static_cast<int32_t>(515.0f * W / 1024.0f),
                      static_cast<int32_t>(710.0f * H / 768.0f), static_cast<int32_t>(0.7f * empty->width),
                      static_cast<int32_t>(0.7f * empty->height), empty, 0, 0, empty->width, empty->height, white, 0);
-    if (TextureRecord* full = EntryPicture(348))
+    if (TextureRecord* full = EntryPicture(InterfaceEntry::PopulationBarFull))
         grDrawSprite(hud_paint::kWord, ScaleXInt(559), static_cast<int32_t>(730.0f * H / 768.0f),
                      static_cast<int32_t>(0.7f * static_cast<float>(full->width) * p),
                      static_cast<int32_t>(0.7f * full->height), full, 0, 0,
@@ -200,14 +207,15 @@ void CMapHud::DrawInterface(float alpha) {
     const uint32_t E = Byte(alpha * 255.0f);
     const uint32_t white = E << 24 | hud_paint::kWhite;
     const int32_t W = g_pScene->GetScreenWidth(), H = g_pScene->GetScreenHeight();
-    DrawAtOwnSize(EntryPicture(177), 0, ScaleYInt(6), white);
+    DrawAtOwnSize(EntryPicture(InterfaceEntry::HudTopTile), 0, ScaleYInt(6), white);
     DrawManaBar(map_, E);
-    if (TextureRecord* top = EntryPicture(42))
+    if (TextureRecord* top = EntryPicture(InterfaceEntry::HudTopBar))
         for (int32_t x = 0; top->width > 0 && x < W; x += top->width) DrawAtOwnSize(top, x, 0, white);
-    if (TextureRecord* wings = EntryPicture(43))
+    if (TextureRecord* wings = EntryPicture(InterfaceEntry::HudWings))
         DrawAtOwnSize(wings, static_cast<int32_t>(static_cast<float>(W - wings->width) * 0.5f),
                       -static_cast<int32_t>(7.0f * static_cast<float>(H) / 768.0f), white);
-    if (TextureRecord* bottom = EntryPicture(0)) DrawAtOwnSize(bottom, 0, H - bottom->height, white);
+    if (TextureRecord* bottom = EntryPicture(InterfaceEntry::HudBottomFrame))
+        DrawAtOwnSize(bottom, 0, H - bottom->height, white);
     DrawManaNumbers(map_, alpha, E);
     const CControl* resourceTab = GetControl(kDrawResourceTab);
     if (resourceTab && resourceTab->highlighted)

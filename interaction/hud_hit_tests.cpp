@@ -12,7 +12,12 @@
 #include "world/records/quest.h"
 
 namespace {
-constexpr int32_t kPreloadEntries[] = {177, 10, 11, 13, 12, 56, 43, 42, 0, 347, 348, 268, 223, 344};
+constexpr InterfaceEntry kPreloadEntries[] = {
+    InterfaceEntry::HudTopTile,         InterfaceEntry::ManaBarEmpty,      InterfaceEntry::ManaBarFull,
+    InterfaceEntry::ManaBarFullRed,     InterfaceEntry::ManaBarLine,       InterfaceEntry::ManaBarGlass,
+    InterfaceEntry::HudWings,           InterfaceEntry::HudTopBar,         InterfaceEntry::HudBottomFrame,
+    InterfaceEntry::PopulationBarEmpty, InterfaceEntry::PopulationBarFull, InterfaceEntry::NewBadgeMedium,
+    InterfaceEntry::DayBarFull,         InterfaceEntry::Caustics};
 
 // A normal picture without a hit-test mask can never be pressed: said once per picture.
 void PreloadCheckMasks(const CControl& control, std::set<int32_t>* told) {
@@ -35,20 +40,20 @@ void CMapHud::PreloadInterface() {
                 c->PreloadSprites();
                 PreloadCheckMasks(*c, &told);
             }
-    for (int32_t entry : kPreloadEntries) g_pScene->GetTextureImage(map_.GetInterfaceSprite(entry));
+    for (InterfaceEntry entry : kPreloadEntries) g_pScene->GetTextureImage(map_.GetInterfaceSprite(entry));
 }
 
 int32_t CMapHud::HitTestInterface(int32_t x, int32_t y) {
     if (!g_pScene) return 0;
-    const int32_t bottom = map_.GetInterfaceSprite(0);
+    const int32_t bottom = map_.GetInterfaceSprite(InterfaceEntry::HudBottomFrame);
     if (const TextureRecord* picture = g_pScene->GetTextureImage(bottom))
         if (g_pScene->HitTestTexture(bottom, x, y - (g_pScene->GetScreenHeight() - picture->height), 0)) return 1;
-    const int32_t top = map_.GetInterfaceSprite(177);
+    const int32_t top = map_.GetInterfaceSprite(InterfaceEntry::HudTopTile);
     return g_pScene->HitTestTexture(top, x, y - ScaleYInt(6), 0) ? 1 : 0;
 }
 
 CQuest* CMapHud::FindQuestAt(int32_t x, int32_t y) {
-    for (int32_t position = 0; position < map_.Journal.count; ++position)
+    for (int32_t position = 0; position < map_.QuestLog.Journal.count; ++position)
         if (CQuest* quest = map_.GetQuestByRef(position))
             if (quest->HitTest(x, y)) return quest;
     return nullptr;

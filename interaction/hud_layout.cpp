@@ -17,10 +17,9 @@
 #include "world/records/science.h"
 
 namespace {
-constexpr int32_t kLayoutNone = -1;
 // Where a picture comes from: an entry of the interface table, or a file under data\interface\.
 struct LayoutPicture {
-    int32_t entry = kLayoutNone;
+    InterfaceEntry entry = InterfaceEntry::None;
     const char* file = nullptr;
 };
 
@@ -32,18 +31,32 @@ struct LayoutButton {
     int32_t visible, enabled, highlightAllowed;
     const char* sound;
     CControl::PressCallback onPress;
-    int32_t hintEntry;    // an interface-table text, or
-    const char* hintKey;  // a key of section "GlobalText"
+    InterfaceEntry hintEntry;  // an interface-table text, or
+    const char* hintKey;       // a key of section "GlobalText"
 };
 
-constexpr LayoutPicture E(int32_t entry) { return LayoutPicture{entry, nullptr}; }
-constexpr LayoutPicture F(const char* file) { return LayoutPicture{kLayoutNone, file}; }
+constexpr LayoutPicture E(InterfaceEntry entry) { return LayoutPicture{entry, nullptr}; }
+constexpr LayoutPicture F(const char* file) { return LayoutPicture{InterfaceEntry::None, file}; }
 
 // The road tools' enabled flags are set from their sciences afterwards.
 const LayoutButton kLayoutButtons[] = {
-    {0, {E(1), E(270), E(271), E(272)}, 93, 55, 13, 657, 1, 0, 0, "build_btn_pressed", OnBuildButton, -1, "BUTTON_01"},
+    {0,
+     {E(InterfaceEntry::BuildButton), E(InterfaceEntry::BuildButtonHover), E(InterfaceEntry::BuildButtonDisabled),
+      E(InterfaceEntry::BuildButtonHighlighted)},
+     93,
+     55,
+     13,
+     657,
+     1,
+     0,
+     0,
+     "build_btn_pressed",
+     OnBuildButton,
+     InterfaceEntry::None,
+     "BUTTON_01"},
     {1,
-     {E(4), E(329), E(5), E(15)},
+     {E(InterfaceEntry::HandOfGodButton), E(InterfaceEntry::HandOfGodButtonHover),
+      E(InterfaceEntry::HandOfGodButtonDisabled), E(InterfaceEntry::HandOfGodButtonHighlighted)},
      52,
      53,
      916,
@@ -53,11 +66,25 @@ const LayoutButton kLayoutButtons[] = {
      1,
      "magic_btn_pressed",
      OnHandOfGodButton,
-     -1,
+     InterfaceEntry::None,
      "BUTTON_02"},
-    {2, {E(6), E(330), E(7), E(16)}, 52, 53, 876, 653, 1, 0, 1, "move_btn_pressed", OnMoveButton, -1, "BUTTON_03"},
+    {2,
+     {E(InterfaceEntry::MoveButton), E(InterfaceEntry::MoveButtonHover), E(InterfaceEntry::MoveButtonDisabled),
+      E(InterfaceEntry::MoveButtonHighlighted)},
+     52,
+     53,
+     876,
+     653,
+     1,
+     0,
+     1,
+     "move_btn_pressed",
+     OnMoveButton,
+     InterfaceEntry::None,
+     "BUTTON_03"},
     {3,
-     {E(2), E(328), E(3), E(14)},
+     {E(InterfaceEntry::DestroyButton), E(InterfaceEntry::DestroyButtonHover), E(InterfaceEntry::DestroyButtonDisabled),
+      E(InterfaceEntry::DestroyButtonHighlighted)},
      52,
      53,
      869,
@@ -67,15 +94,81 @@ const LayoutButton kLayoutButtons[] = {
      1,
      "destroy_btn_pressed",
      OnDestroyButton,
-     -1,
+     InterfaceEntry::None,
      "BUTTON_04"},
-    {4, {E(8), E(9), E(9), E(17)}, 48, 48, 916, 630, 0, 0, 1, "magic_btn_pressed", OnSpellButton, -1, "BUTTON_05"},
-    {8, {E(59), E(331), E(60), E(61)}, 52, 53, 113, 706, 1, 0, 1, "build_road_btn_pressed", OnRoadButton1, 71, nullptr},
-    {9, {E(62), E(332), E(63), E(64)}, 52, 53, 106, 652, 1, 0, 1, "build_road_btn_pressed", OnRoadButton2, 72, nullptr},
-    {10, {E(65), E(333), E(66), E(67)}, 52, 53, 68, 612, 1, 0, 1, "build_road_btn_pressed", OnRoadButton3, 73, nullptr},
-    {11, {E(68), E(-1), E(69), E(70)}, 48, 48, 13, 617, 0, 0, 1, nullptr, OnRoadRemoveButton, 74, nullptr},
+    {4,
+     {E(InterfaceEntry::SpellButton), E(InterfaceEntry::SpellButtonDisabled), E(InterfaceEntry::SpellButtonDisabled),
+      E(InterfaceEntry::SpellButtonHighlighted)},
+     48,
+     48,
+     916,
+     630,
+     0,
+     0,
+     1,
+     "magic_btn_pressed",
+     OnSpellButton,
+     InterfaceEntry::None,
+     "BUTTON_05"},
+    {8,
+     {E(InterfaceEntry::StoneRoadButton), E(InterfaceEntry::StoneRoadButtonHover),
+      E(InterfaceEntry::StoneRoadButtonDisabled), E(InterfaceEntry::StoneRoadButtonHighlighted)},
+     52,
+     53,
+     113,
+     706,
+     1,
+     0,
+     1,
+     "build_road_btn_pressed",
+     OnRoadButton1,
+     InterfaceEntry::StoneRoadButtonHint,
+     nullptr},
+    {9,
+     {E(InterfaceEntry::WoodRoadButton), E(InterfaceEntry::WoodRoadButtonHover),
+      E(InterfaceEntry::WoodRoadButtonDisabled), E(InterfaceEntry::WoodRoadButtonHighlighted)},
+     52,
+     53,
+     106,
+     652,
+     1,
+     0,
+     1,
+     "build_road_btn_pressed",
+     OnRoadButton2,
+     InterfaceEntry::WoodRoadButtonHint,
+     nullptr},
+    {10,
+     {E(InterfaceEntry::IrrigationButton), E(InterfaceEntry::IrrigationButtonHover),
+      E(InterfaceEntry::IrrigationButtonDisabled), E(InterfaceEntry::IrrigationButtonHighlighted)},
+     52,
+     53,
+     68,
+     612,
+     1,
+     0,
+     1,
+     "build_road_btn_pressed",
+     OnRoadButton3,
+     InterfaceEntry::IrrigationButtonHint,
+     nullptr},
+    {11,
+     {E(InterfaceEntry::RoadRemoveButton), E(InterfaceEntry::None), E(InterfaceEntry::RoadRemoveButtonDisabled),
+      E(InterfaceEntry::RoadRemoveButtonHighlighted)},
+     48,
+     48,
+     13,
+     617,
+     0,
+     0,
+     1,
+     nullptr,
+     OnRoadRemoveButton,
+     InterfaceEntry::RoadRemoveButtonHint,
+     nullptr},
     {27,
-     {E(315), E(316), E(318), E(317)},
+     {E(InterfaceEntry::ScienceButton), E(InterfaceEntry::ScienceButtonHover), E(InterfaceEntry::ScienceButtonDisabled),
+      E(InterfaceEntry::ScienceButtonHighlighted)},
      52,
      77,
      6,
@@ -85,10 +178,11 @@ const LayoutButton kLayoutButtons[] = {
      0,
      "science_btn_pressed",
      OnScienceButton,
-     -1,
+     InterfaceEntry::None,
      "BUTTON_27"},
     {28,
-     {E(319), E(320), E(322), E(321)},
+     {E(InterfaceEntry::MarketButton), E(InterfaceEntry::MarketButtonHover), E(InterfaceEntry::MarketButtonDisabled),
+      E(InterfaceEntry::MarketButtonHighlighted)},
      54,
      78,
      59,
@@ -98,38 +192,41 @@ const LayoutButton kLayoutButtons[] = {
      0,
      "market_btn_pressed",
      OnMarketButton,
-     -1,
+     InterfaceEntry::None,
      "BUTTON_28"},
 };
 
 struct LayoutStatistic {
     const char* picture;
     int32_t x, y;
-    int32_t hintEntry;
+    InterfaceEntry hintEntry;
 };
 constexpr LayoutStatistic kLayoutStatistics[] = {
-    {"data\\interface\\stats\\house.png", 231, 689, 413},     {"data\\interface\\stats\\people.png", 231, 724, 414},
-    {"data\\interface\\stats\\science.png", 308, 689, 415},   {"data\\interface\\stats\\quest.png", 308, 724, 416},
-    {"data\\interface\\stats\\artefacts.png", 385, 689, 417}, {"data\\interface\\stats\\achieves.png", 385, 724, 418},
+    {"data\\interface\\stats\\house.png", 231, 689, InterfaceEntry::HousesStatisticHint},
+    {"data\\interface\\stats\\people.png", 231, 724, InterfaceEntry::PeopleStatisticHint},
+    {"data\\interface\\stats\\science.png", 308, 689, InterfaceEntry::ScienceStatisticHint},
+    {"data\\interface\\stats\\quest.png", 308, 724, InterfaceEntry::QuestsStatisticHint},
+    {"data\\interface\\stats\\artefacts.png", 385, 689, InterfaceEntry::ArtifactsStatisticHint},
+    {"data\\interface\\stats\\achieves.png", 385, 724, InterfaceEntry::AchievementsStatisticHint},
 };
 
 struct LayoutScreenButton {
     const char* pictures[4];
     int32_t y;
     CControl::PressCallback onPress;
-    int32_t hintEntry;
+    InterfaceEntry hintEntry;
 };
 constexpr LayoutScreenButton kLayoutScreenButtons[] = {
     {{"data\\interface\\stats\\btn_artifacts_n.png", "data\\interface\\stats\\btn_artifacts_a.png",
       "data\\interface\\stats\\btn_artifacts_dis.png", "data\\interface\\stats\\btn_artifacts_p.png"},
      690,
      OnArtifactsButton,
-     419},
+     InterfaceEntry::ArtifactsButtonHint},
     {{"data\\interface\\stats\\btn_achieves_n.png", "data\\interface\\stats\\btn_achieves_a.png",
       "data\\interface\\stats\\btn_achieves_dis.png", "data\\interface\\stats\\btn_achieves_p.png"},
      725,
      OnAchievementsButton,
-     420},
+     InterfaceEntry::AchievementsButtonHint},
 };
 
 // Hint-panel buttons: normal and disabled pictures, size, callbacks, sounds, hint.
@@ -173,12 +270,15 @@ const LayoutHintButton kLayoutHintButtons[] = {
      nullptr,
      "BUTTON_HINT_03",
      1},
-    {E(309), E(310), 40, 33, OnHintUpgradePressed, OnHintUpgradeRefused, DrawTipBuildingHints,
-     "hint_upgrade_btn_pressed_good", "hint_upgrade_btn_pressed_bad", nullptr, 1},
-    {E(311), E(312), 40, 33, OnHintUpgradePressed, OnHintUpgradeRefused, DrawTipBuildingHints,
-     "hint_treasure_btn_pressed_good", "hint_treasure_btn_pressed_bad", nullptr, 1},
-    {E(392), E(393), 40, 33, OnHintUpgradePressed, OnHintUpgradeRefused, DrawTipBuildingHints,
-     "hint_treasure_btn_pressed_good", "hint_treasure_btn_pressed_bad", nullptr, 1},
+    {E(InterfaceEntry::ShovelButton), E(InterfaceEntry::ShovelButtonDisabled), 40, 33, OnHintUpgradePressed,
+     OnHintUpgradeRefused, DrawTipBuildingHints, "hint_upgrade_btn_pressed_good", "hint_upgrade_btn_pressed_bad",
+     nullptr, 1},
+    {E(InterfaceEntry::TreasureButton), E(InterfaceEntry::TreasureButtonDisabled), 40, 33, OnHintUpgradePressed,
+     OnHintUpgradeRefused, DrawTipBuildingHints, "hint_treasure_btn_pressed_good", "hint_treasure_btn_pressed_bad",
+     nullptr, 1},
+    {E(InterfaceEntry::TakeButton), E(InterfaceEntry::TakeButtonDisabled), 40, 33, OnHintUpgradePressed,
+     OnHintUpgradeRefused, DrawTipBuildingHints, "hint_treasure_btn_pressed_good", "hint_treasure_btn_pressed_bad",
+     nullptr, 1},
 };
 
 // The kinds of the 13 resource slots, in slot order.
@@ -217,13 +317,14 @@ int32_t LayoutLabelWidth(int32_t font, int32_t textIndex, float maxWidth) {
 }
 
 CControl* LayoutMenuButton(CMap& map) {
-    const int32_t label = map.GetInterfaceSprite(53);
+    const int32_t label = map.GetInterfaceSprite(InterfaceEntry::MenuButtonText);
     const int32_t labelWidth = LayoutLabelWidth(map.MenuFont, label, 100.0f);
     CControl* c = LayoutControl(0, 54, 2, -4);
     c->width = labelWidth + ScaleXInt(65);
     c->threePart = 1;
     for (int32_t piece = 0; piece < 3; ++piece)
-        c->Sprite(CControl::kNormal, piece) = map.GetInterfaceSprite(50 + piece);
+        c->Sprite(CControl::kNormal, piece) =
+            map.GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::MenuButtonFirst, piece));
     c->labelFont = map.MenuFont;
     c->labelText = label;
     c->labelMaxWidth = labelWidth;
@@ -238,7 +339,8 @@ void LayoutTabs(CMap& map, CControl* tabs[2]) {
     const float w = static_cast<float>(ScreenScaleWidth()), h = static_cast<float>(ScreenScaleHeight());
     int32_t widest = 0;
     for (int32_t t = 0; t < 2; ++t) {
-        const int32_t width = LayoutLabelWidth(map.MenuFont, map.GetInterfaceSprite(54 + t), 200.0f);
+        const int32_t width = LayoutLabelWidth(
+            map.MenuFont, map.GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::TabTextFirst, t)), 200.0f);
         if (width > widest) widest = width;
     }
     const int32_t step = ScaleXInt(9);
@@ -252,15 +354,17 @@ void LayoutTabs(CMap& map, CControl* tabs[2]) {
         c->threePart = 1;
         c->tileMiddle = 1;
         for (int32_t piece = 0; piece < 3; ++piece) {
-            c->Sprite(CControl::kNormal, piece) = map.GetInterfaceSprite(47 + piece);
-            c->Sprite(CControl::kHighlighted, piece) = map.GetInterfaceSprite(44 + piece);
+            c->Sprite(CControl::kNormal, piece) =
+                map.GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::InactiveTabFirst, piece));
+            c->Sprite(CControl::kHighlighted, piece) =
+                map.GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::TabFirst, piece));
         }
         c->highlightAllowed = 1;
         c->highlighted = t;
         c->enabled = 1 - t;
         c->tag = t;
         c->labelFont = map.MenuFont;
-        c->labelText = map.GetInterfaceSprite(54 + t);
+        c->labelText = map.GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::TabTextFirst, t));
         c->labelMaxWidth = 200;
         c->labelMaxHeight = static_cast<int32_t>(kLayoutLabelHeight);
         c->labelOffsetY = -6;
@@ -286,8 +390,8 @@ CControl* LayoutResourceSlot(CMap& map, int32_t slot, int32_t kind) {
         c->Sprite(CControl::kNormal, CControl::kLeft) = resource->IconId;
         c->hintText = resource->NameTextId;
     } else {
-        c->Sprite(CControl::kNormal, CControl::kLeft) = map.GetInterfaceSprite(57);
-        c->hintText = map.GetInterfaceSprite(58);
+        c->Sprite(CControl::kNormal, CControl::kLeft) = map.GetInterfaceSprite(InterfaceEntry::UnknownResourceIcon);
+        c->hintText = map.GetInterfaceSprite(InterfaceEntry::UnknownResourceName);
         c->y = ScaleYInt(695);
     }
     return c;
@@ -351,7 +455,8 @@ void LayoutIndicators(CMap& map, CControl* hud[kLayoutHudCount]) {
     day->y = RoundToInt(-1.0f * h / 768.0f);
     CControl* people = LayoutControl(130, 46, 884, 38);
     CControl* mana = LayoutControl(95, 96, 924, 666);
-    const int32_t dayPicture = map.GetInterfaceSprite(222), peoplePicture = map.GetInterfaceSprite(225);
+    const int32_t dayPicture = map.GetInterfaceSprite(InterfaceEntry::DayBarEmpty),
+                  peoplePicture = map.GetInterfaceSprite(InterfaceEntry::PeopleBarFull);
     const int32_t manaPicture = g_pScene ? g_pScene->FindOrAddTexture("data\\interface\\bar_full_btn.png", 1) : -1;
     for (int32_t state : {CControl::kNormal, CControl::kDisabled, CControl::kHighlighted}) {
         day->Sprite(state, CControl::kLeft) = dayPicture;

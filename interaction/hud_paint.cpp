@@ -13,7 +13,7 @@ uint32_t Byte(float v) {
     return v >= 255.0f ? 255u : static_cast<uint32_t>(v);
 }
 
-TextureRecord* EntryPicture(int32_t entry) {
+TextureRecord* EntryPicture(InterfaceEntry entry) {
     if (!g_pScene || !g_pMap) return nullptr;
     const int32_t index = g_pMap->GetInterfaceSprite(entry);
     return index >= 0 ? g_pScene->GetTextureImage(index) : nullptr;
@@ -25,7 +25,7 @@ void DrawAtOwnSize(TextureRecord* picture, int32_t x, int32_t y, uint32_t colour
                      colour, 0);
 }
 
-bool FormatTwoIntegers(char16_t* out, int32_t entry, int32_t first, int32_t second) {
+bool FormatTwoIntegers(char16_t* out, InterfaceEntry entry, int32_t first, int32_t second) {
     if (!g_pScene || !g_pMap) return false;
     const char16_t* format = g_pScene->GetText(g_pMap->GetInterfaceSprite(entry));
     if (!format) return false;

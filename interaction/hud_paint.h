@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "world/interface_entries.h"
+
 struct TextureRecord;
 
 // What the HUD's drawing operations share: pictures of the interface table, colours and the two
@@ -22,12 +24,12 @@ inline constexpr int32_t kFont1 = 1;
 // trunc(v) as a colour byte, 0 to 255.
 uint32_t Byte(float v);
 // The loaded picture of an interface-table entry, or null.
-TextureRecord* EntryPicture(int32_t entry);
+TextureRecord* EntryPicture(InterfaceEntry entry);
 // The picture at its own size.
 void DrawAtOwnSize(TextureRecord* picture, int32_t x, int32_t y, uint32_t colour, uint32_t word = kWord);
 // Formats a text of the interface table with two integers into the caller's buffer of 1000 units
 // through the typed formatter, so a damaged text cannot read them as anything else. False (draw
 // nothing) when the entry holds no text.
-bool FormatTwoIntegers(char16_t* out, int32_t entry, int32_t first, int32_t second);
+bool FormatTwoIntegers(char16_t* out, InterfaceEntry entry, int32_t first, int32_t second);
 
 }  // namespace hud_paint

@@ -63,7 +63,7 @@ void BarBlinking(const CMapHud& hud, CMap& map, uint32_t E) {
 }
 
 // The indicator's text box under it (or over it), text size 300 x 130.
-int32_t BarIndicatorHint(CControl* control, float alpha, int32_t textEntry) {
+int32_t BarIndicatorHint(CControl* control, float alpha, InterfaceEntry textEntry) {
     if (!control || !g_pMap || !g_pScene) return 1;
     const float H = control->alpha * alpha * control->hintAlpha;
     if (!(H > 0.0f)) return 1;
@@ -82,9 +82,10 @@ void CMapHud::DrawResourceBar(float alpha) {
     const float W = static_cast<float>(g_pScene->GetScreenWidth()), H = static_cast<float>(g_pScene->GetScreenHeight());
     BarBlinking(*this, map_, E);
     if (map_.HasNewBuildings())
-        hud_paint::DrawAtOwnSize(hud_paint::EntryPicture(268), static_cast<int32_t>(-6.0f * W / 1024.0f),
-                                 static_cast<int32_t>(640.0f * H / 768.0f), E << 24 | hud_paint::kWhite);
-    if (TextureRecord* fill = hud_paint::EntryPicture(223)) {
+        hud_paint::DrawAtOwnSize(hud_paint::EntryPicture(InterfaceEntry::NewBadgeMedium),
+                                 static_cast<int32_t>(-6.0f * W / 1024.0f), static_cast<int32_t>(640.0f * H / 768.0f),
+                                 E << 24 | hud_paint::kWhite);
+    if (TextureRecord* fill = hud_paint::EntryPicture(InterfaceEntry::DayBarFull)) {
         // A clock outside its cycle (a damaged save) fills at most the whole picture.
         float part = map_.CycleTimer / kBarCycleLength;
         part = part < 0.0f ? 0.0f : (part > 1.0f ? 1.0f : part);
@@ -94,7 +95,7 @@ void CMapHud::DrawResourceBar(float alpha) {
     }
     const int32_t villagers = map_.GetUnitCount();
     char16_t line[1000];
-    if (!hud_paint::FormatTwoIntegers(line, 226, villagers, map_.UnitCapacity)) return;
+    if (!hud_paint::FormatTwoIntegers(line, InterfaceEntry::UnitCapacityText, villagers, map_.UnitCapacity)) return;
     float s = 1.0f;
     const float h = g_pScene->GetFontHeight(hud_paint::kFont1);
     const float w = g_pScene->GetTextWidth(hud_paint::kFont1, line);
@@ -105,6 +106,10 @@ void CMapHud::DrawResourceBar(float alpha) {
                        hud_paint::kWord, E << 24 | colour, 0, 0, 0);
 }
 
-int32_t DrawDayBarHint(CControl* control, float alpha) { return BarIndicatorHint(control, alpha, 239); }
+int32_t DrawDayBarHint(CControl* control, float alpha) {
+    return BarIndicatorHint(control, alpha, InterfaceEntry::DayBarHint);
+}
 
-int32_t DrawPopulationBarHint(CControl* control, float alpha) { return BarIndicatorHint(control, alpha, 240); }
+int32_t DrawPopulationBarHint(CControl* control, float alpha) {
+    return BarIndicatorHint(control, alpha, InterfaceEntry::MaxUnitHint);
+}

@@ -15,7 +15,7 @@ int32_t OnBuildButton(CControl*) {
 }
 
 int32_t OnScienceButton(CControl*) {
-    if (!g_pMap || g_pMap->ResearchTimer > 0.0f || g_pMap->ResearchTimer2 > 0.0f) return 1;
+    if (!g_pMap || g_pMap->Research.ResearchTimer > 0.0f || g_pMap->Research.ResearchTimer2 > 0.0f) return 1;
     ClearHudAct();
     g_pMap->MouseMode = MouseMode::None;
     if (g_pScene) g_pScene->OpenMenu(MENU_TYPE_SCIENCE);

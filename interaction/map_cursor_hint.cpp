@@ -22,9 +22,12 @@ namespace {
 constexpr uint32_t kCursorHintWord = 0x65010404;
 constexpr uint32_t kCursorHintWhite = 0x00FFFFFF;
 
-// The interface-table entries of "MOUSE_TEXT_01" to "_15", "_16" and "_17", and the mana icon.
-int32_t CursorTextEntry(int32_t n) { return n == 16 ? 40 : n == 17 ? 337 : 18 + n; }
-constexpr int32_t kCursorManaIcon = 18;
+// The interface-table entries of "MOUSE_TEXT_01" to "_15", "_16" and "_17".
+InterfaceEntry CursorTextEntry(int32_t n) {
+    return n == 16   ? InterfaceEntry::PointerText16
+           : n == 17 ? InterfaceEntry::PointerText17
+                     : InterfaceEntryAt(InterfaceEntry::PointerTextFirst, n - 1);
+}
 
 enum CursorLineKind { kCursorLabel, kCursorCost, kCursorGains };
 
@@ -200,7 +203,7 @@ public:
             const float afterLabel = std::trunc(lineX + g_pScene->GetTextWidth(font_, label) * scale_);
             if (line.kind == kCursorCost) {
                 const auto iconX = static_cast<int32_t>(afterLabel) + ScaleXInt(5);
-                Icon(map_.GetInterfaceSprite(kCursorManaIcon), iconX, top);
+                Icon(map_.GetInterfaceSprite(InterfaceEntry::ManaIcon), iconX, top);
                 Text(costText_, static_cast<float>(iconX + ScaleXInt(27) + ScaleXInt(5)), top);
             } else if (line.kind == kCursorGains) {
                 float x = afterLabel;

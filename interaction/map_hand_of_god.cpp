@@ -114,7 +114,7 @@ void HandResolveRevolt(CMap& map, const mouse_act::ActPointer& at) {
             for (int32_t w = 0; w < work->Workers.count; ++w)
                 if (const CUnit* worker = map.FindUnit(work->Workers[w])) sum += worker->GetWorkConsumption(kind);
             if (!(sum > 0.0f)) continue;
-            map.ResourceTipTimer = std::max(map.ResourceTipTimer, 1.0f);
+            map.Tips.ResourceTipTimer = std::max(map.Tips.ResourceTipTimer, 1.0f);
             map.AddResource(kind, TruncToIntClamped(sum));
         }
         work->Produce();

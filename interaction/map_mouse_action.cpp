@@ -87,7 +87,7 @@ void ActDemolish(CMap& map, const mouse_act::ActPointer& at) {
         if (!b || !mouse_act::Pay(map, ControlsOf(map).GetActionCost(nullptr), at, {b, nullptr, nullptr, 4}, nullptr))
             return;
         b->PendingRemoval = 1;
-        if (b->DescIndex < kActSpecialFirst || b->DescIndex > kActSpecialLast) ++map.SpareStatCount;
+        if (b->DescIndex < kActSpecialFirst || b->DescIndex > kActSpecialLast) ++map.Stats.SpareStatCount;
         map.Lightnings.Add(new CLightningEffect(1, at.mapX, at.mapY));
         const int32_t w = b->GetPlotWidth(), h = b->GetPlotHeight();
         for (int32_t i = 0; i < w; ++i)
@@ -102,7 +102,7 @@ void ActDemolish(CMap& map, const mouse_act::ActPointer& at) {
     if (!mouse_act::Pay(map, ControlsOf(map).GetActionCost(nullptr), at, {nullptr, nullptr, cell, 2}, nullptr)) return;
     cell->RoadWood = cell->RoadStone = 0;
     cell->ChooseOverlay();
-    map.PassabilityDirty = 1;
+    map.PassGrids.PassabilityDirty = 1;
     map.Lightnings.Add(new CLightningEffect(1, at.mapX, at.mapY));
     AddDemolitionDust(map, map.ActionCellCol, map.ActionCellRow);
 }
@@ -130,7 +130,7 @@ void PlayActSound(const char* sound, const ActPointer& at) {
 }
 
 void ChargeAct(CMap& map, int32_t cost) {
-    ++map.HandGatherCount;
+    ++map.Stats.HandGatherCount;
     map.SpendMana(static_cast<float>(cost));
 }
 

@@ -152,7 +152,7 @@ void CMapControls::ReleasePlacement(int32_t x, int32_t y) {
     map_.MovedBuildingId = -1;
     map_.RoadStartCol = map_.RoadStartRow = -1;
     map_.PlacementDesc = -1;
-    map_.PassabilityDirty = 1;
+    map_.PassGrids.PassabilityDirty = 1;
     if (!placedNew) return;
     const int32_t type = PlaceRoadToolType(map_.RoadTool);
     if (type >= 0) StartPlacement(map_.FindBuildingDescByType(type));

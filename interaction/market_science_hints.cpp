@@ -25,11 +25,6 @@ constexpr uint32_t kMarketScienceWhite = 0x00FFFFFF;
 constexpr uint32_t kMarketScienceGreen = 0x0000FF00;
 constexpr uint32_t kMarketScienceRed = 0x00FF0000;
 // Interface-table entries of the panels' texts.
-constexpr int32_t kSellHintText1 = 234;
-constexpr int32_t kSellHintText2 = 235;
-constexpr int32_t kScienceCostTitle = 227;
-constexpr int32_t kScienceMissingHeading = 228;
-constexpr int32_t kBuildingsMissingHeading = 229;
 constexpr float kScienceAmountLimit = 25.0f;
 
 // 1, or limit / the font's line height when the line is higher.
@@ -38,7 +33,9 @@ float MarketScienceFit(int32_t font, float limit) {
     return line > limit ? limit / line : 1.0f;
 }
 
-const char16_t* MarketScienceText(CMap& map, int32_t entry) { return g_pScene->GetText(map.GetInterfaceSprite(entry)); }
+const char16_t* MarketScienceText(CMap& map, InterfaceEntry entry) {
+    return g_pScene->GetText(map.GetInterfaceSprite(entry));
+}
 
 // A resource icon stretched to the 27-pixel square, its top at top; nothing when it is missing.
 void MarketScienceIcon(CMap& map, int32_t kind, int32_t left, int32_t top, uint32_t colour) {
@@ -87,7 +84,7 @@ void DrawScienceNameList(CMap& map, float alpha, int32_t x, int32_t y, int32_t a
 
 // The title over the science-points cost and, when it asks any, the gold cost.
 void DrawScienceCostPanel(CMap& map, float alpha, int32_t x, int32_t y, int32_t anchor, const CScience& science) {
-    const char16_t* title = MarketScienceText(map, kScienceCostTitle);
+    const char16_t* title = MarketScienceText(map, InterfaceEntry::ScienceCostTitle);
     const float titleScale = MarketScienceFit(map.TipsFont, static_cast<float>(ScaleYInt(19)));
     const float limit = kScienceAmountLimit * static_cast<float>(g_pScene->GetScreenHeight()) / 768.0f;
     const float amountScale = MarketScienceFit(map.ShopFont, limit);
@@ -132,7 +129,8 @@ void DrawScienceCostPanel(CMap& map, float alpha, int32_t x, int32_t y, int32_t 
 int32_t DrawMarketSellHint(CMap& map, float alpha, int32_t x, int32_t y, int32_t anchor, int32_t kind) {
     if (!(alpha > 0.0f) || !g_pScene) return 1;
     const float scale = MarketScienceFit(map.TipsFont, static_cast<float>(ScaleYInt(27)));
-    const char16_t* labels[2] = {MarketScienceText(map, kSellHintText1), MarketScienceText(map, kSellHintText2)};
+    const char16_t* labels[2] = {MarketScienceText(map, InterfaceEntry::SellHintLine1),
+                                 MarketScienceText(map, InterfaceEntry::SellHintLine2)};
     char16_t* numbers[2] = {IntToText(g_ruleConstants.MarketBatchSize), IntToText(map.GetResourcePrice(kind))};
     const int32_t icons[2] = {kind, kResourceGold};
     float labelW[2] = {}, lineW[2] = {};
@@ -173,7 +171,8 @@ int32_t DrawScienceHint(CMap& map, float alpha, int32_t x, int32_t y, int32_t an
         if (needed && needed->Progress < needed->PointsCost) names.push_back(g_pScene->GetText(needed->TitleTextId));
     }
     if (!names.empty()) {
-        DrawScienceNameList(map, alpha, x, y, anchor, MarketScienceText(map, kScienceMissingHeading), names);
+        DrawScienceNameList(map, alpha, x, y, anchor, MarketScienceText(map, InterfaceEntry::ScienceMissingHeading),
+                            names);
         return 1;
     }
     if (static_cast<float>(science->MinPopulation) > map.ShownPopulation) {
@@ -191,6 +190,7 @@ int32_t DrawScienceHint(CMap& map, float alpha, int32_t x, int32_t y, int32_t an
     }
     ids.Free();
     if (!names.empty())
-        DrawScienceNameList(map, alpha, x, y, anchor, MarketScienceText(map, kBuildingsMissingHeading), names);
+        DrawScienceNameList(map, alpha, x, y, anchor, MarketScienceText(map, InterfaceEntry::BuildingsMissingHeading),
+                            names);
     return 1;
 }

@@ -10,11 +10,9 @@
 #include "world/map.h"
 
 namespace {
-constexpr int32_t kPopulationHintNeeded = 364;
-constexpr int32_t kPopulationHintNow = 365;
 constexpr uint32_t kPopulationHintWord = 0x65010404;
 
-const char16_t* PopulationHintText(CMap& map, int32_t entry) {
+const char16_t* PopulationHintText(CMap& map, InterfaceEntry entry) {
     return g_pScene->GetText(map.GetInterfaceSprite(entry));
 }
 
@@ -44,9 +42,10 @@ int32_t DrawPopulationHint(CMap& map, float alpha, int32_t x, int32_t y, int32_t
     const float line = g_pScene->GetFontHeight(map.TipsFont);
     const float u = line > static_cast<float>(ScaleYInt(19)) ? static_cast<float>(ScaleYInt(19)) / line : 1.0f;
     const PopulationHintLine lines[2] = {
-        MeasurePopulationLine(map, PopulationHintText(map, kPopulationHintNeeded), desc->PopulationThreshold, u),
-        MeasurePopulationLine(map, PopulationHintText(map, kPopulationHintNow), TruncToIntClamped(map.ShownPopulation),
-                              u)};
+        MeasurePopulationLine(map, PopulationHintText(map, InterfaceEntry::PopulationNeededText),
+                              desc->PopulationThreshold, u),
+        MeasurePopulationLine(map, PopulationHintText(map, InterfaceEntry::PopulationNowText),
+                              TruncToIntClamped(map.ShownPopulation), u)};
     const int32_t contentW = lines[0].width > lines[1].width ? lines[0].width : lines[1].width;
     const int32_t bw = contentW + ScaleXInt(14), bh = ScaleYInt(19) + ScaleYInt(19) + ScaleYInt(10);
     int32_t left = x - bw / 2, top = anchor < 0 ? y - bh : y;

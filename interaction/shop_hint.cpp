@@ -23,20 +23,6 @@
 namespace {
 constexpr uint32_t kShopHintWord = 0x65010404;
 constexpr int32_t kShopHintBufferSize = 1000;
-// Entries of the table of text and picture ids.
-constexpr int32_t kShopHintUpgradeTitle = 36;
-constexpr int32_t kShopHintRepairTitle = 41;
-constexpr int32_t kShopHintJunkTitle = 307;
-constexpr int32_t kShopHintTreasureTitle = 308;
-constexpr int32_t kShopHintOpenTitle = 394;
-constexpr int32_t kShopHintHeading = 277;
-constexpr int32_t kShopHintLevelLine = 278;
-constexpr int32_t kShopHintWorkersLabel = 279;
-constexpr int32_t kShopHintResidentsLabel = 280;
-constexpr int32_t kShopHintPlacesTail = 281;
-constexpr int32_t kShopHintUsesLabel = 283;
-constexpr int32_t kShopHintMakesLabel = 284;
-constexpr int32_t kShopHintProfessionNames = 254;  // worker kinds 0 to 4
 constexpr int32_t kShopHintPriestKind = 6;
 
 // The amount per worker for every place, held to what a number can show.
@@ -45,7 +31,9 @@ int32_t ShopHintAmount(int32_t perWorker, int32_t places) {
     return n > INT32_MAX ? INT32_MAX : n < INT32_MIN ? INT32_MIN : static_cast<int32_t>(n);
 }
 
-const char16_t* ShopHintText(CMap& map, int32_t entry) { return g_pScene->GetText(map.GetInterfaceSprite(entry)); }
+const char16_t* ShopHintText(CMap& map, InterfaceEntry entry) {
+    return g_pScene->GetText(map.GetInterfaceSprite(entry));
+}
 
 float ShopHintWidth(CMap& map, const char16_t* text, float scale) {
     return text ? g_pScene->GetTextWidth(map.TipsFont, text) * scale : 0.0f;
@@ -53,28 +41,28 @@ float ShopHintWidth(CMap& map, const char16_t* text, float scale) {
 
 // The level's bonus line: its text entry and the value at the level shown; false for a kind
 // without one or a level beyond its table.
-bool ShopHintBonus(int32_t type, int32_t level, int32_t* entry, int32_t* value) {
+bool ShopHintBonus(int32_t type, int32_t level, InterfaceEntry* entry, int32_t* value) {
     const RuleConstants& r = g_ruleConstants;
     const int32_t* values = nullptr;
     int32_t count = 3;
     switch (static_cast<BuildingType>(type)) {
         case BuildingType::Hangar:
-            *entry = 274, values = r.StorageCapacityByLevel;
+            *entry = InterfaceEntry::StorageBonusText, values = r.StorageCapacityByLevel;
             break;
         case BuildingType::Lodge:
-            *entry = 273, values = r.UnitCapacityByLevel, count = 4;
+            *entry = InterfaceEntry::UnitCapacityBonusText, values = r.UnitCapacityByLevel, count = 4;
             break;
         case BuildingType::Altar:
-            *entry = 275, values = r.AltarManaByLevel17;
+            *entry = InterfaceEntry::AltarManaBonusText, values = r.AltarManaByLevel17;
             break;
         case BuildingType::GreatAltar:
-            *entry = 275, values = r.AltarManaByLevel18;
+            *entry = InterfaceEntry::AltarManaBonusText, values = r.AltarManaByLevel18;
             break;
         case BuildingType::School:
-            *entry = 276, values = r.SchoolScienceByLevel23;
+            *entry = InterfaceEntry::SchoolScienceBonusText, values = r.SchoolScienceByLevel23;
             break;
         case BuildingType::Academy:
-            *entry = 276, values = r.SchoolScienceByLevel24;
+            *entry = InterfaceEntry::SchoolScienceBonusText, values = r.SchoolScienceByLevel24;
             break;
         default:
             return false;
@@ -130,17 +118,18 @@ void ShopHintWiden(ShopHintSection* s, float width) {
 void MeasureShopHintSection(CMap& map, ShopHintSection* s, int32_t levelIndex, float t) {
     s->shown = true;
     s->height = ScaleYInt(8) + ScaleYInt(19);
-    s->heading = ShopHintText(map, kShopHintHeading);
+    s->heading = ShopHintText(map, InterfaceEntry::ShopHintHeading);
     ShopHintWiden(s, ShopHintWidth(map, s->heading, t));
     s->level = s->desc->GetLevelDesc(levelIndex);
     if (!s->level) return;
     if (s->desc->Levels.count >= 2) {
         const TextFormatArg number = TextFormatArg::Number(levelIndex + 1);
-        s->levelLine.Format(ShopHintText(map, kShopHintLevelLine), &number, 1);
+        s->levelLine.Format(ShopHintText(map, InterfaceEntry::ShopHintLevelLine), &number, 1);
         s->height += ScaleYInt(19);
         ShopHintWiden(s, ShopHintWidth(map, s->levelLine.text, t));
     }
-    int32_t entry = -1, value = 0;
+    InterfaceEntry entry = InterfaceEntry::None;
+    int32_t value = 0;
     if (ShopHintBonus(s->desc->TypeCode, levelIndex, &entry, &value)) {
         const TextFormatArg number = TextFormatArg::Number(value);
         s->valueLine.Format(ShopHintText(map, entry), &number, 1);
@@ -153,22 +142,25 @@ void MeasureShopHintSection(CMap& map, ShopHintSection* s, int32_t levelIndex, f
     if (!dwelling && !s->resources) return;
     s->placesShown = true;
     s->places = s->level->WorkerCapacity;
-    s->placesLabel = ShopHintText(map, dwelling ? kShopHintResidentsLabel : kShopHintWorkersLabel);
+    s->placesLabel =
+        ShopHintText(map, dwelling ? InterfaceEntry::ShopHintResidentsLabel : InterfaceEntry::ShopHintWorkersLabel);
     const int32_t kind = s->desc->WorkerKind;
-    const char16_t* profession = kind >= 0 && kind <= 4 ? ShopHintText(map, kShopHintProfessionNames + kind) : nullptr;
+    const char16_t* profession = kind >= 0 && kind <= 4
+                                     ? ShopHintText(map, InterfaceEntryAt(InterfaceEntry::ProfessionNameFirst, kind))
+                                     : nullptr;
     if (profession) {
         const TextFormatArg args[2] = {TextFormatArg::Text(profession), TextFormatArg::Number(s->places)};
-        s->tail.Format(ShopHintText(map, kShopHintPlacesTail), args, 2);
+        s->tail.Format(ShopHintText(map, InterfaceEntry::ShopHintPlacesTail), args, 2);
     }
     s->placesWidth = ShopHintWidth(map, s->placesLabel, t) + ScaleX(27.0f) * static_cast<float>(s->places) +
                      (s->tail.shown ? ShopHintWidth(map, s->tail.text, t) : 0.0f);
     ShopHintWiden(s, s->placesWidth);
     s->height += ScaleYInt(27);
     if (!s->resources) return;
-    s->usesWidth =
-        ShopHintResourceLineWidth(map, ShopHintText(map, kShopHintUsesLabel), s->level->Consumption, s->places, t);
-    s->makesWidth =
-        ShopHintResourceLineWidth(map, ShopHintText(map, kShopHintMakesLabel), s->level->Production, s->places, t);
+    s->usesWidth = ShopHintResourceLineWidth(map, ShopHintText(map, InterfaceEntry::ShopHintUsesLabel),
+                                             s->level->Consumption, s->places, t);
+    s->makesWidth = ShopHintResourceLineWidth(map, ShopHintText(map, InterfaceEntry::ShopHintMakesLabel),
+                                              s->level->Production, s->places, t);
     ShopHintWiden(s, s->usesWidth);
     ShopHintWiden(s, s->makesWidth);
     s->height += 2 * ScaleYInt(27);
@@ -237,18 +229,19 @@ void DrawShopHintSection(CMap& map, const ShopHintSection& s, int32_t left, int3
     DrawShopHintPlaces(map, s, centre, v, t, colour);
     v += static_cast<float>(ScaleYInt(27));
     if (!s.resources) return;
-    DrawShopHintResources(map, ShopHintText(map, kShopHintUsesLabel), s.level->Consumption, s.places, s.usesWidth,
-                          centre, v, t, colour);
+    DrawShopHintResources(map, ShopHintText(map, InterfaceEntry::ShopHintUsesLabel), s.level->Consumption, s.places,
+                          s.usesWidth, centre, v, t, colour);
     v += static_cast<float>(ScaleYInt(27));
-    DrawShopHintResources(map, ShopHintText(map, kShopHintMakesLabel), s.level->Production, s.places, s.makesWidth,
-                          centre, v, t, colour);
+    DrawShopHintResources(map, ShopHintText(map, InterfaceEntry::ShopHintMakesLabel), s.level->Production, s.places,
+                          s.makesWidth, centre, v, t, colour);
 }
 
-int32_t ShopHintTitle(const CBuildingDesc* desc, int32_t descIndex, int32_t repair) {
-    if (desc && desc->TypeCode == BuildingType::Junk) return kShopHintJunkTitle;
+InterfaceEntry ShopHintTitle(const CBuildingDesc* desc, int32_t descIndex, int32_t repair) {
+    if (desc && desc->TypeCode == BuildingType::Junk) return InterfaceEntry::UpgradeJunkHint;
     if (desc && desc->TypeCode == BuildingType::SpecialObject)
-        return descIndex == 110 || descIndex == 136 ? kShopHintOpenTitle : kShopHintTreasureTitle;
-    return repair ? kShopHintRepairTitle : kShopHintUpgradeTitle;
+        return descIndex == 110 || descIndex == 136 ? InterfaceEntry::UpgradeTakeHint
+                                                    : InterfaceEntry::UpgradeTreasureHint;
+    return repair ? InterfaceEntry::RepairButtonHint : InterfaceEntry::UpgradeButtonHint;
 }
 }  // namespace
 

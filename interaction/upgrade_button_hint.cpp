@@ -11,14 +11,9 @@
 #include "world/records/resource.h"
 
 namespace {
-constexpr int32_t kTipHintNoPath = 335;
-constexpr int32_t kTipHintNoCityHall = 313;
-constexpr int32_t kTipHintLowCapacity = 220;
-constexpr int32_t kTipHintNoScience = 245;
-constexpr int32_t kTipHintNoLastScience = 300;
 constexpr float kTipHintRepairShare = 0.25f;
 
-void TipHintTextBox(CMap& map, float h, int32_t x, int32_t y, int32_t side, int32_t entry) {
+void TipHintTextBox(CMap& map, float h, int32_t x, int32_t y, int32_t side, InterfaceEntry entry) {
     const char16_t* text = g_pScene ? g_pScene->GetText(map.GetInterfaceSprite(entry)) : nullptr;
     DrawTextBox(h, x, y, side, text, 0, 0);
 }
@@ -50,16 +45,16 @@ int32_t DrawTipBuildingHints(CControl* control, float a) {
         if (!b || !b->IsSelected) continue;
         // A plot shut in by blocked cells is out of reach.
         if (b->IsOnBlockedCell()) {
-            TipHintTextBox(map, h, x, y, side, kTipHintNoPath);
+            TipHintTextBox(map, h, x, y, side, InterfaceEntry::UpgradeNoPathHint);
             return 1;
         }
         if (!HasCityHall(map) && !forced) {
-            TipHintTextBox(map, h, x, y, side, kTipHintNoCityHall);
+            TipHintTextBox(map, h, x, y, side, InterfaceEntry::NoCityHallHint);
             continue;
         }
         if (b->CanUpgrade() || b->IsDamaged()) {
             if (!forced && !b->IsDamaged() && ExceedsUnitCapacity(map, *b))
-                TipHintTextBox(map, h, x, y, side, kTipHintLowCapacity);
+                TipHintTextBox(map, h, x, y, side, InterfaceEntry::LowUnitCapacityUpgrade);
             else
                 TipHintCost(map, *b, h, x, y, side);
             return 1;
@@ -69,7 +64,9 @@ int32_t DrawTipBuildingHints(CControl* control, float a) {
             return 1;
         }
         if (b->HasNextLevel()) {
-            TipHintTextBox(map, h, x, y, side, b->Level == 0 ? kTipHintNoScience : kTipHintNoLastScience);
+            TipHintTextBox(
+                map, h, x, y, side,
+                b->Level == 0 ? InterfaceEntry::UpgradeNoScienceHint : InterfaceEntry::UpgradeLevel2NoScienceHint);
             return 1;
         }
     }

@@ -23,9 +23,9 @@ CMap::CMap() {
     ConsumptionKinds.Reserve(20);
     ObjectDescs.Reserve(20);
     FoundObjects.Reserve(20);
-    Quests.Reserve(100);
-    SpawnedQuests.Reserve(20);
-    Journal.Reserve(20);
+    QuestLog.Quests.Reserve(100);
+    QuestLog.SpawnedQuests.Reserve(20);
+    QuestLog.Journal.Reserve(20);
     TypeCounts.Reserve(50);
     ProfessionCounts.Reserve(10);
     MapIdTable.Reserve(500);
@@ -51,7 +51,7 @@ CMap::CMap() {
     MapEffects.Reserve(200);
     ScreenEffects.Reserve(200);
     BuildInnerOrder();
-    SideQuestTimer = 240.0f + 360.0f * static_cast<float>(RandomStep(g_randomSeed)) / 32768.0f;
+    QuestLog.SideQuestTimer = 240.0f + 360.0f * static_cast<float>(RandomStep(g_randomSeed)) / 32768.0f;
     g_ruleConstants.ManaTipDelay = 180.0f;
     g_ruleConstants.ResourceTipDelay = 180.0f;
     g_ruleConstants.ScienceTipDelay = 100.0f;
@@ -92,7 +92,8 @@ int32_t CMap::OnMouseMove(int32_t code, int32_t position) {
 CMap::~CMap() {
     Reset();
     CMap::Clear();
-    for (uint8_t** grid : {&PassScratch, &RoadPassMap, &FastRoadPassMap, &WalkPassMap, &InnerPassGrid}) {
+    for (uint8_t** grid : {&PassGrids.PassScratch, &PassGrids.RoadPassMap, &PassGrids.FastRoadPassMap,
+                           &PassGrids.WalkPassMap, &PassGrids.InnerPassGrid}) {
         delete[] * grid;
         *grid = nullptr;
     }

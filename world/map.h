@@ -6,8 +6,17 @@
 #include "game/scene/scene_world.h"
 #include "settlement/units/unit_action.h"
 #include "world/drawing/hint_pictures.h"
+#include "world/interface_entries.h"
 #include "world/map_controls_hooks.h"
+#include "world/map_disaster_timers.h"
+#include "world/map_quest_log.h"
+#include "world/map_research.h"
+#include "world/map_sight.h"
+#include "world/map_stats.h"
+#include "world/map_tip_timers.h"
+#include "world/map_trade.h"
 #include "world/mouse_mode.h"
+#include "world/paths/pass_grids.h"
 #include "world/records/hit_test_desc.h"
 
 class CMapEllement;
@@ -33,13 +42,6 @@ class CParticleEffect;
 class CLightningEffect;
 class CWaterCaustic;
 class CWaterWave;
-
-// One entry of the quest journal: quest list 0 (the description file's) or 1 (spawned), and the
-// position in that list.
-struct QuestRef {
-    int32_t list = 0;
-    int32_t index = 0;
-};
 
 // The one world object: the staggered grid of diamond cells and the camera over it, the
 // registries of every object of a level, and the rules that act on areas of the grid. Everything
@@ -290,8 +292,8 @@ public:
     void UnlockBuildingGroup(int32_t scienceId);
     void AddPopulation(int32_t amount, int32_t kind, int32_t index);
     static int32_t GetPopulationMax() { return 2000; }
-    // The id at a position of the table of text and picture ids, -1 outside it.
-    int32_t GetInterfaceSprite(int32_t index);
+    // The text or picture id of an interface-table entry, -1 outside the table.
+    int32_t GetInterfaceSprite(InterfaceEntry entry);
     void ShowNoManaMessage(int32_t x, int32_t y);
     void ShowNoResourceMessage(int32_t x, int32_t y, const TArray<CResource*>* missing, float factor);
     void ShowCantPlaceMessage(int32_t x, int32_t y);
@@ -496,61 +498,22 @@ public:
     float AutosaveTimer = 0.0f;
     float MeteorTimer = 5.0f;
     // Statistics the achievements watch.
-    int32_t TreesGrownCount = 0;
-    int32_t SpareStatCount = 0;
-    int32_t JunkClearedCount = 0;
-    int32_t ObjectsOpenedCount = 0;
-    int32_t HandGatherCount = 0;
-    int32_t RepairedCount = 0;
-    int32_t FiresPutOutCount = 0;
-    int32_t SwampCellCount = 1;
-    int32_t Terrain14CellCount = 1;
-    int32_t UnresearchedCount = 1;
-    int32_t RevoltActive = 0;
+    MapStats Stats;
     float SpeedBonus = 1.0f;
     float StorageBonus = 0.0f;
-    int32_t QuestsCompletedCount = 0;
-    int32_t QuestsMetOnOfferCount = 0;
     int32_t Clearing = 0;  // removals skip their side effects while set
     int32_t MapEdgesOpened = 0;
     float MapEdgesFade = 0.0f;
     // The caravan and the ship on their way, and the ship at the port.
-    float TradeTimer = 0.0f;
-    int32_t TradeGold = 0;
-    float ShipTimer = 0.0f;
-    int32_t ShipGold = 0;
-    float ShipFade = 0.0f;
-    float ShipPhase = 0.0f;
+    MapTrade Trade;
     int32_t Terrain15SiteCounting = 0;
     int32_t Terrain15SiteCount = 0;
-    int32_t AchievementsDoneCount = 0;
-    int32_t ArtifactCount = 0;
-    int32_t ResearchedBeyondFive = 0;
-    int32_t BuiltBuildingCount = 0;
-    int32_t RoadCellCount = 0;
     TArray<CAchivmentDesc*> Achievements;
     float ShownPopulation = 0.0f;
     int32_t Population = 0;
     // What the last frame drew, for the ambient sound.
-    int32_t VisibleClosedCells = 0;
-    int32_t VisibleWaterCells = 0;
-    int32_t VisibleSandCells = 0;
-    int32_t VisibleTrees = 0;
-    int32_t VisibleLavaCells = 0;
-    int32_t VisibleSwampCells = 0;
-    int32_t VisibleUnits = 0;
-    int32_t VisibleBuildings = 0;
-    int32_t VisibleBuildings2 = 0;
-    float QuakeTimer = 0.0f;
-    float QuakeShakeStep = 0.0f;
-    float QuakeDirX = 0.0f;
-    float QuakeDirY = 0.0f;
-    int32_t FireDisastersOn = 0;
-    float FireDisasterTimer = 0.0f;
-    int32_t DamageDisastersOn = 0;
-    float DamageDisasterTimer = 0.0f;
-    float JoySoundTimer = 0.0f;
-    float FearSoundTimer = 0.0f;
+    MapSight Sight;
+    MapDisasters Disasters;
     CWaterCaustic* WaterCaustic = nullptr;
     TArray<CWaterWave*> WaterWaves;
     CCloud* CloudLayer = nullptr;
@@ -572,32 +535,20 @@ public:
     float CameraTargetY = 1.0f;
     TArray<int32_t> ConsumptionKinds;
     float ConsumptionPhase = 0.0f;
-    int32_t ScienceTipPending = 1;
-    int32_t MarketTipPending = 1;
+    MapTips Tips;
     int32_t BuildMenuTab = 0;
     int32_t BuildMenuPage = 0;
     int32_t GoldSourceOn = 0;
     float GoldLightningTimer = 0.0f;
     float CycleTimer = 0.0f;
-    float ResearchTimer = 0.0f;
-    int32_t ResearchScienceId = -1;
-    float ResearchTimer2 = 0.0f;
-    int32_t ResearchScienceId2 = -1;
+    MapResearch Research;
     int32_t UnitCapacity = 5;
     TArray<CObjectDesc*> ObjectDescs;
     TArray<CObjectDesc*> FoundObjects;
-    int32_t QuestCountdown = 14;
-    float QuestDelay = 1.0f;
-    float SideQuestTimer = 0.0f;
-    TArray<CQuest*> Quests;
-    TArray<CQuest*> SpawnedQuests;
-    TArray<QuestRef> Journal;
+    MapQuestLog QuestLog;
     TArray<CObjectCountDesc*> TypeCounts;
     TArray<CObjectCountDesc*> ProfessionCounts;
     int32_t Kind8Discovered = 0;
-    float ScienceTipTimer = 10.0f;
-    float ResourceTipTimer = 10.0f;
-    float ManaTipTimer = 10.0f;
     int32_t ScienceCapacity = 0;
     int32_t ResourceCapacity = 50;
     CParticleEffect* CursorEffect = nullptr;
@@ -638,14 +589,9 @@ public:
     int32_t PlacementHeight = 0;
     int32_t PlacementResult = 0;
     // Cost grids (10 passable, 200 blocked), allocated with new[] and freed by the world.
-    uint8_t* PassScratch = nullptr;
-    uint8_t* RoadPassMap = nullptr;
-    uint8_t* FastRoadPassMap = nullptr;
-    uint8_t* WalkPassMap = nullptr;
-    uint8_t* InnerPassGrid = nullptr;
+    MapPassGrids PassGrids;
     float FarCellTime = 0.0f;
     float SpreadTimer = 1.0f;
-    int32_t PassabilityDirty = 1;
     int32_t CloudLayerDirty = 1;
     TArray<int32_t> InnerOrder;
     int32_t MapWidth = 10;

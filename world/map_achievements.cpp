@@ -36,7 +36,7 @@ void CMap::UpdateAchievements(float dt) {
         a->Update(dt);
         if (a->IsMet) ++done;
     }
-    AchievementsDoneCount = done;
+    Stats.AchievementsDoneCount = done;
 }
 
 void CMap::ApplyAchievementReward(int32_t id) {

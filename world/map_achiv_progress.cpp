@@ -8,6 +8,7 @@
 #include "game/scene/progress_screen.h"
 #include "game/scene/scene.h"
 #include "world/map.h"
+#include "world/map_field.h"
 #include "world/records/achivment_desc.h"
 #include "world/records/object_desc.h"
 #include "world/records/record_io.h"
@@ -19,27 +20,27 @@ constexpr int32_t kAchivListLimit = 127;
 
 // The sixteen statistics in file order, with their widths (2 for 16 bits, 1 for a byte).
 struct AchivStatField {
-    int32_t CMap::*field;
+    int32_t& (*field)(CMap&);
     int32_t width;
     const char* name;
 };
 constexpr AchivStatField kAchivStats[] = {
-    {&CMap::Population, 2, "population"},
-    {&CMap::QuestsCompletedCount, 2, "quests completed"},
-    {&CMap::QuestsMetOnOfferCount, 2, "quests offered"},
-    {&CMap::TreesGrownCount, 2, "trees felled"},
-    {&CMap::SpareStatCount, 2, "spare statistic"},
-    {&CMap::JunkClearedCount, 2, "junk cleared"},
-    {&CMap::ObjectsOpenedCount, 2, "objects opened"},
-    {&CMap::HandGatherCount, 2, "hand gathering"},
-    {&CMap::RepairedCount, 2, "buildings repaired"},
-    {&CMap::FiresPutOutCount, 2, "fires put out"},
-    {&CMap::BuiltBuildingCount, 2, "buildings built"},
-    {&CMap::RoadCellCount, 2, "road cells"},
-    {&CMap::RevoltActive, 1, "revolt"},
-    {&CMap::SwampCellCount, 2, "swamp cells"},
-    {&CMap::Terrain14CellCount, 2, "lava cells"},
-    {&CMap::UnresearchedCount, 1, "unresearched"},
+    {&MapField<&CMap::Population>, 2, "population"},
+    {&MapField<&CMap::Stats, &MapStats::QuestsCompletedCount>, 2, "quests completed"},
+    {&MapField<&CMap::Stats, &MapStats::QuestsMetOnOfferCount>, 2, "quests offered"},
+    {&MapField<&CMap::Stats, &MapStats::TreesGrownCount>, 2, "trees felled"},
+    {&MapField<&CMap::Stats, &MapStats::SpareStatCount>, 2, "spare statistic"},
+    {&MapField<&CMap::Stats, &MapStats::JunkClearedCount>, 2, "junk cleared"},
+    {&MapField<&CMap::Stats, &MapStats::ObjectsOpenedCount>, 2, "objects opened"},
+    {&MapField<&CMap::Stats, &MapStats::HandGatherCount>, 2, "hand gathering"},
+    {&MapField<&CMap::Stats, &MapStats::RepairedCount>, 2, "buildings repaired"},
+    {&MapField<&CMap::Stats, &MapStats::FiresPutOutCount>, 2, "fires put out"},
+    {&MapField<&CMap::Stats, &MapStats::BuiltBuildingCount>, 2, "buildings built"},
+    {&MapField<&CMap::Stats, &MapStats::RoadCellCount>, 2, "road cells"},
+    {&MapField<&CMap::Stats, &MapStats::RevoltActive>, 1, "revolt"},
+    {&MapField<&CMap::Stats, &MapStats::SwampCellCount>, 2, "swamp cells"},
+    {&MapField<&CMap::Stats, &MapStats::Terrain14CellCount>, 2, "lava cells"},
+    {&MapField<&CMap::Stats, &MapStats::UnresearchedCount>, 1, "unresearched"},
 };
 
 // The value cut to what the field's width holds, with a log line when it had to be cut.
@@ -85,7 +86,7 @@ void CMap::SaveAchivProgress(int32_t handle) {
     c_File* file = g_pScene->FindFile(handle);
     if (!file) return;
     for (const AchivStatField& stat : kAchivStats) {
-        const int32_t value = stat.field == &CMap::Population ? GetSavedPopulation() : this->*stat.field;
+        const int32_t value = stat.field == &MapField<&CMap::Population> ? GetSavedPopulation() : stat.field(*this);
         WriteAchivField(file, value, stat.width, stat.name);
     }
     const int32_t achievements = CutAchivList(Achievements.count, "achievements");
@@ -124,8 +125,8 @@ int32_t CMap::LoadAchivProgress(int32_t handle) {
     for (const AchivStatField& stat : kAchivStats) {
         int32_t value = 0;
         if (!(whole = ReadAchivField(file, stat.width, &value))) break;
-        this->*stat.field = value;
-        if (stat.field == &CMap::Population) ShownPopulation = static_cast<float>(value);
+        stat.field(*this) = value;
+        if (stat.field == &MapField<&CMap::Population>) ShownPopulation = static_cast<float>(value);
     }
     for (int32_t k = 0; k < Achievements.count; ++k)
         if (Achievements[k]) Achievements[k]->ResetProgress();

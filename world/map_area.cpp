@@ -162,7 +162,7 @@ void CMap::RemoveBuildingsOfDesc(int32_t index) {
     for (int32_t k = 0; k < Buildings.count; ++k)
         if (Buildings[k] && Buildings[k]->DescIndex == index) ids.Add(Buildings[k]->Id);
     for (int32_t k = 0; k < ids.count; ++k) RemoveBuilding(ids[k]);
-    PassabilityDirty = 1;
+    PassGrids.PassabilityDirty = 1;
     for (int32_t k = 0; k < Buildings.count; ++k)
         if (Buildings[k] && Buildings[k]->DescIndex > index) --Buildings[k]->DescIndex;
 }

@@ -13,9 +13,6 @@
 #include "world/map_ellement.h"
 
 namespace {
-// The ten prayer texts start at this entry of the id table.
-constexpr int32_t kReactPrayerEntry = 373;
-
 // The reaction played over the villager's action, facing where the villager faces.
 void ReactSet(CMap& map, CUnit& unit, UnitAction action) {
     unit.OverlayAction = Code(action);
@@ -30,7 +27,7 @@ void ReactSet(CMap& map, CUnit& unit, UnitAction action) {
 
 // A prayer over the villager's head, the text drawn with the main generator.
 void ReactPrayer(CMap& map, const CUnit& unit) {
-    const int32_t text = map.GetInterfaceSprite(kReactPrayerEntry + RandomInt(10));
+    const int32_t text = map.GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::PrayerTextFirst, RandomInt(10)));
     const float lift = 20.0f * static_cast<float>(ScreenScaleHeight()) / 768.0f;
     map.MapEffects.Add(new CSmallTextEffect(1, unit.X, unit.Y - lift, text));
 }
@@ -79,7 +76,7 @@ void CMap::AllUnitsJoy() {
         CUnit* unit = Units[k];
         if (!unit || (unit->OverlayAction >= 0 && unit->OverlayAction != UnitAction::Fear)) continue;
         ReactSet(*this, *unit, UnitAction::Joy);
-        JoySoundTimer = 1.0f;
+        Disasters.JoySoundTimer = 1.0f;
     }
 }
 
@@ -88,7 +85,7 @@ void CMap::AllUnitsFear() {
         CUnit* unit = Units[k];
         if (!unit || (unit->OverlayAction >= 0 && unit->OverlayAction != UnitAction::Joy)) continue;
         ReactSet(*this, *unit, UnitAction::Fear);
-        FearSoundTimer = 1.0f;
+        Disasters.FearSoundTimer = 1.0f;
     }
 }
 

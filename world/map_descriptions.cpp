@@ -98,7 +98,7 @@ bool DescReadLists(CMap& map, int32_t h) {
         return false;
     }
     if (!DescReadList(h, 1, "tree kinds", map.TreeDescs, [h](CTreeDesc& t) { t.Load(h); })) return false;
-    if (!DescReadList(h, 2, "quests", map.Quests, [h](CQuest& q) { q.Load(h); })) return false;
+    if (!DescReadList(h, 2, "quests", map.QuestLog.Quests, [h](CQuest& q) { q.Load(h); })) return false;
     return DescReadList(h, 1, "found-object kinds", map.ObjectDescs, [h](CObjectDesc& o) { o.Read(h); });
 }
 }  // namespace
@@ -108,7 +108,7 @@ int32_t CMap::LoadDescriptions(int32_t handle) {
     Reset();
     FarCellTime = 0.0f;
     SpreadTimer = 1.0f;
-    PassabilityDirty = 1;
+    PassGrids.PassabilityDirty = 1;
     CloudLayerDirty = 1;
     const bool whole = DescReadLists(*this, handle);
     const int32_t prepared = PrepareLevel();
@@ -121,7 +121,7 @@ int32_t CMap::SaveDescriptions(int32_t handle) {
                       DescListFits(UnitDescs, 1, "villager kinds") && DescListFits(MapHitTestDescs, 2, "map objects") &&
                       DescListFits(WaterWaves, 2, "water waves") && DescListFits(Achievements, 1, "achievements") &&
                       DescListFits(Sciences, 1, "sciences") && DescListFits(TreeDescs, 1, "tree kinds") &&
-                      DescListFits(Quests, 2, "quests") && DescListFits(ObjectDescs, 1, "found-object kinds");
+                      DescListFits(QuestLog.Quests, 2, "quests") && DescListFits(ObjectDescs, 1, "found-object kinds");
     // The index count shares the science count's byte; each entry is one unsigned byte.
     if (!fits || ScienceIndex.count > 127) {
         if (fits)
@@ -140,7 +140,7 @@ int32_t CMap::SaveDescriptions(int32_t handle) {
     DescWriteInt(h, ScienceIndex.count, 1);
     for (int32_t k = 0; k < ScienceIndex.count; ++k) DescWriteInt(h, ScienceIndex[k], 1);
     DescWriteList(h, 1, TreeDescs, [h](CTreeDesc& t) { t.Save(h); });
-    DescWriteList(h, 2, Quests, [h](CQuest& q) { q.Save(h); });
+    DescWriteList(h, 2, QuestLog.Quests, [h](CQuest& q) { q.Save(h); });
     DescWriteList(h, 1, ObjectDescs, [h](CObjectDesc& o) { o.Write(h); });
     return 1;
 }

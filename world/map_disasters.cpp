@@ -42,16 +42,16 @@ void StrikeDebris(CMap& map, CMapEllement& cell) {
 }  // namespace
 
 void CMap::StartEarthquake() {
-    if (QuakeTimer > 0.0f) return;
+    if (Disasters.QuakeTimer > 0.0f) return;
     const RuleConstants& rules = g_ruleConstants;
-    QuakeTimer = rules.QuakeDuration;
+    Disasters.QuakeTimer = rules.QuakeDuration;
     if (g_pMusicManager) g_pMusicManager->PlaySoundByName("effect_eartquake");
-    QuakeShakeStep = 0.0f;
+    Disasters.QuakeShakeStep = 0.0f;
     const float angle = kStrikeTwoPi * RandomValueToFloat(RandomStep(g_randomSeed), 1.0f);
     const float amplitude = rules.QuakeAmplitudeMin + (rules.QuakeAmplitudeMax - rules.QuakeAmplitudeMin) *
                                                           RandomValueToFloat(RandomStep(g_randomSeed), 1.0f);
-    QuakeDirX = amplitude * std::sin(angle);
-    QuakeDirY = amplitude * std::cos(angle);
+    Disasters.QuakeDirX = amplitude * std::sin(angle);
+    Disasters.QuakeDirY = amplitude * std::cos(angle);
     AllUnitsFear();
 }
 

@@ -13,11 +13,7 @@
 #include "world/scenery/tree.h"
 
 namespace {
-// MapIdTable entries of the overlay pictures.
-constexpr int32_t kOverlayGoldStone = 244;
-constexpr int32_t kOverlayReedFirst = 87;
-constexpr int32_t kOverlayWoodRoadFirst = 75;
-constexpr int32_t kOverlayStoneRoadFirst = 81;
+// The road and reed overlays come in this many variants.
 constexpr int32_t kOverlayVariants = 6;
 
 int32_t LifeInnerCount() { return g_pMap ? g_pMap->InnerCount : 1; }
@@ -133,15 +129,15 @@ void CMapEllement::SpreadValue() {
 void CMapEllement::ChooseOverlay() {
     OverlayPicture = -1;
     if (!g_pMap) return;
-    int32_t entry = -1;
-    if (TerrainType == Terrain::GoldSource) entry = kOverlayGoldStone;
+    InterfaceEntry entry = InterfaceEntry::None;
+    if (TerrainType == Terrain::GoldSource) entry = InterfaceEntry::GoldStoneOverlay;
     if (TerrainType == Terrain::IrrigatedSwamp || TerrainType == Terrain::IrrigatedLava)
-        entry = kOverlayReedFirst + RandomInt(kOverlayVariants);
+        entry = InterfaceEntryAt(InterfaceEntry::IrrigationTileFirst, RandomInt(kOverlayVariants));
     if (RoadWood)
-        entry = kOverlayWoodRoadFirst + RandomInt(kOverlayVariants);
+        entry = InterfaceEntryAt(InterfaceEntry::WoodRoadTileFirst, RandomInt(kOverlayVariants));
     else if (RoadStone)
-        entry = kOverlayStoneRoadFirst + RandomInt(kOverlayVariants);
-    if (entry >= 0) OverlayPicture = g_pMap->GetInterfaceSprite(entry);
+        entry = InterfaceEntryAt(InterfaceEntry::StoneRoadTileFirst, RandomInt(kOverlayVariants));
+    if (entry != InterfaceEntry::None) OverlayPicture = g_pMap->GetInterfaceSprite(entry);
 }
 
 bool CMapEllement::HasSpecialBuilding() const {

@@ -85,7 +85,7 @@ bool CMapEllement::IsInnerCellFree(int32_t subCol, int32_t subRow) const {
 }
 
 uint8_t* CMapEllement::FillPassGrid() const {
-    uint8_t* grid = g_pMap ? g_pMap->InnerPassGrid : nullptr;
+    uint8_t* grid = g_pMap ? g_pMap->PassGrids.InnerPassGrid : nullptr;
     if (!grid) return nullptr;
     const int32_t n = OrderInnerCount();
     const CBuilding* building = g_pMap->FindBuilding(BuildingId);

@@ -18,21 +18,21 @@
 void CMap::OnEvent(int32_t event) {
     switch (event) {
         case 0:
-            ++RepairedCount;
+            ++Stats.RepairedCount;
             break;
         case 1:
-            ++FiresPutOutCount;
+            ++Stats.FiresPutOutCount;
             break;
         case 2:
-            ++JunkClearedCount;
+            ++Stats.JunkClearedCount;
             break;
         case 3:
-            ++ObjectsOpenedCount;
+            ++Stats.ObjectsOpenedCount;
             break;
         default:
             break;
     }
-    for (TArray<CQuest*>* list : {&Quests, &SpawnedQuests})
+    for (TArray<CQuest*>* list : {&QuestLog.Quests, &QuestLog.SpawnedQuests})
         for (int32_t k = 0; k < list->count; ++k)
             if ((*list)[k]) (*list)[k]->OnEvent(event);
 }
@@ -84,6 +84,7 @@ void CMap::AddPopulation(int32_t amount, int32_t kind, int32_t index) {
     g_pScene->AddProgressScreen(Population, Population + amount, kind, index);
 }
 
-int32_t CMap::GetInterfaceSprite(int32_t index) {
+int32_t CMap::GetInterfaceSprite(InterfaceEntry entry) {
+    const auto index = static_cast<int32_t>(entry);
     return index >= 0 && index < MapIdTable.count ? MapIdTable[index] : -1;
 }

@@ -20,5 +20,5 @@ void CMap::SetGoldSource(int32_t on) {
         GoldSourceOn = 0;
         GoldLightningTimer = 0.0f;
     }
-    PassabilityDirty = 1;
+    PassGrids.PassabilityDirty = 1;
 }

@@ -138,8 +138,8 @@ void CMap::UpdateCameraScroll(float dt) {
         CameraX += step * dx / distance;
         CameraY += step * dy / distance;
     }
-    CameraX += QuakeShakeStep * QuakeDirX;
-    CameraY += QuakeShakeStep * QuakeDirY;
+    CameraX += Disasters.QuakeShakeStep * Disasters.QuakeDirX;
+    CameraY += Disasters.QuakeShakeStep * Disasters.QuakeDirY;
     CameraX = GridClampScroll(CameraX, CameraMinX);
     CameraY = GridClampScroll(CameraY, CameraMinY);
 }

@@ -55,7 +55,7 @@ bool HudScienceResearched(CMap& map, int32_t id) {
 
 void CMap::UpdateHudUnlocks(int32_t announce) {
     const CQuest* first = FindQuestById(0);
-    HudEarn(*this, MapHudControl(*this, 0), Journal.count > 0 || (first && first->IsFinished), announce);
+    HudEarn(*this, MapHudControl(*this, 0), QuestLog.Journal.count > 0 || (first && first->IsFinished), announce);
     HudEarn(*this, MapHudControl(*this, 27), ScienceButtonUnlocked != 0, announce);
     HudEarn(*this, MapHudControl(*this, 28), MarketButtonUnlocked != 0, announce);
     if (!g_pScene || g_pScene->MenuCount() == 0) {

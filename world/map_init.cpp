@@ -124,7 +124,7 @@ void CMap::Init() {
     // the tips font that the font list holds at entry 1.
     MainTextFont = ResourceFont = TipsFont;
 
-    ScienceTipTimer = ResourceTipTimer = ManaTipTimer = 10.0f;
+    Tips.ScienceTipTimer = Tips.ResourceTipTimer = Tips.ManaTipTimer = 10.0f;
     Kind8Discovered = 0;
     Terrain15SiteCounting = Terrain15SiteCount = 0;
     SpeedBonus = 1.0f;
@@ -141,8 +141,8 @@ void CMap::Init() {
 
     SetUpGrid();
     DeleteCells();
-    delete[] InnerPassGrid;
-    InnerPassGrid = new uint8_t[static_cast<size_t>(InnerCount * InnerCount)]();
+    delete[] PassGrids.InnerPassGrid;
+    PassGrids.InnerPassGrid = new uint8_t[static_cast<size_t>(InnerCount * InnerCount)]();
     SetUnitFootOffset();
 
     InitRegisterPictures(*this);
@@ -157,9 +157,10 @@ void CMap::Init() {
     if (!InitReadDataFile(kInitStartSave, [this](int32_t h) { LoadState(h); }))
         diagWarning("%s cannot be opened; the world starts on a blank grid", kInitStartSave);
 
-    ArtifactCount = ResearchedBeyondFive = BuiltBuildingCount = RoadCellCount = RevoltActive = 0;
-    AchievementsDoneCount = 0;
-    SwampCellCount = Terrain14CellCount = UnresearchedCount = 1;
+    Stats.ArtifactCount = Stats.ResearchedBeyondFive = Stats.BuiltBuildingCount = Stats.RoadCellCount =
+        Stats.RevoltActive = 0;
+    Stats.AchievementsDoneCount = 0;
+    Stats.SwampCellCount = Stats.Terrain14CellCount = Stats.UnresearchedCount = 1;
     for (int32_t k = 0; k < Achievements.count; ++k)
         if (Achievements[k]) {
             Achievements[k]->IsMet = 0;
@@ -168,7 +169,7 @@ void CMap::Init() {
     for (int32_t k = 0; k < Sciences.count; ++k)
         if (Sciences[k]) Sciences[k]->Progress = 0;
     GrantStartSciences();
-    PassabilityDirty = 1;
+    PassGrids.PassabilityDirty = 1;
     FarCellTime = 0.0f;
     CloudLayerDirty = 1;
     SpreadTimer = 1.0f;
@@ -191,7 +192,7 @@ void CMap::Resize(int32_t w, int32_t h) {
         if (k % MapWidth >= w || k / MapWidth >= h) delete Cells[k];
     Cells = std::move(cells);
     VisibleCells.Clear();
-    PassabilityDirty = 1;
+    PassGrids.PassabilityDirty = 1;
     CloudLayerDirty = 1;
     MapWidth = w;
     MapHeight = h;

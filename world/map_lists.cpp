@@ -50,7 +50,7 @@ int32_t CMap::DecObjectCount(const char* name) {
 }
 
 CQuest* CMap::FindQuestById(int32_t id, int32_t* position) {
-    const TArray<CQuest*>* lists[2] = {&Quests, &SpawnedQuests};
+    const TArray<CQuest*>* lists[2] = {&QuestLog.Quests, &QuestLog.SpawnedQuests};
     for (const TArray<CQuest*>* list : lists) {
         for (int32_t k = 0; k < list->count; ++k) {
             CQuest* q = (*list)[k];
@@ -66,30 +66,30 @@ CQuest* CMap::FindQuestById(int32_t id, int32_t* position) {
 int32_t CMap::AddQuestRef(int32_t list, int32_t index) {
     const int32_t at = FindQuestRef(list, index);
     if (at >= 0) return at;
-    Journal.Add(QuestRef{list, index});
-    return Journal.count - 1;
+    QuestLog.Journal.Add(QuestRef{list, index});
+    return QuestLog.Journal.count - 1;
 }
 
 int32_t CMap::FindQuestRef(int32_t list, int32_t index) {
-    for (int32_t k = 0; k < Journal.count; ++k)
-        if (Journal[k].list == list && Journal[k].index == index) return k;
+    for (int32_t k = 0; k < QuestLog.Journal.count; ++k)
+        if (QuestLog.Journal[k].list == list && QuestLog.Journal[k].index == index) return k;
     return -1;
 }
 
-void CMap::RemoveQuestRef(int32_t list, int32_t index) { Journal.RemoveAt(FindQuestRef(list, index)); }
+void CMap::RemoveQuestRef(int32_t list, int32_t index) { QuestLog.Journal.RemoveAt(FindQuestRef(list, index)); }
 
 CQuest* CMap::GetQuestByRef(int32_t position) {
-    if (position < 0 || position >= Journal.count) return nullptr;
-    const QuestRef& ref = Journal[position];
-    const TArray<CQuest*>& list = ref.list != 0 ? SpawnedQuests : Quests;
+    if (position < 0 || position >= QuestLog.Journal.count) return nullptr;
+    const QuestRef& ref = QuestLog.Journal[position];
+    const TArray<CQuest*>& list = ref.list != 0 ? QuestLog.SpawnedQuests : QuestLog.Quests;
     return ref.index >= 0 && ref.index < list.count ? list[ref.index] : nullptr;
 }
 
-int32_t CMap::GetJournalCount() { return Journal.count; }
+int32_t CMap::GetJournalCount() { return QuestLog.Journal.count; }
 
 Vector2f CMap::GetJournalIconPos(int32_t position) {
     const float s = static_cast<float>(ScreenScaleWidth()) / 1024.0f;
-    const float p = static_cast<float>(position), c = static_cast<float>(Journal.count);
+    const float p = static_cast<float>(position), c = static_cast<float>(QuestLog.Journal.count);
     const float x = s * (p * kJournalColumnStep + kJournalColumnLeft - c * kJournalColumnStep * 0.5f);
     const float y = s * (p * 97.0f + 350.0f - c * 97.0f * 0.5f);
     return Vector2f(x, y);

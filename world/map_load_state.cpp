@@ -13,6 +13,7 @@
 #include "settlement/units/unit.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/map_field.h"
 #include "world/map_state_fields.h"
 #include "world/records/achivment_desc.h"
 #include "world/records/desc_io.h"
@@ -44,28 +45,30 @@ constexpr float kLoadQuestDelayMax = 1.0f;
 void ClampLoadedTimers(CMap& map) {
     const RuleConstants& r = g_ruleConstants;
     const struct {
-        float CMap::*field;
+        float& (*field)(CMap&);
         float high;
         const char* name;
     } timers[] = {
-        {&CMap::CycleTimer, r.ProductionCycleLength, "cycle timer"},
-        {&CMap::ResearchTimer, r.ResearchTime, "research timer"},
-        {&CMap::ResearchTimer2, r.ResearchTime, "second research timer"},
-        {&CMap::TradeTimer, r.TradeArrivalTime, "trade timer"},
-        {&CMap::ShipTimer, r.TradeArrivalTime, "ship timer"},
-        {&CMap::FireDisasterTimer, r.FireDisasterDelayMin + r.FireDisasterDelayRange, "fire disaster timer"},
-        {&CMap::DamageDisasterTimer, r.DamageDisasterDelayMin + r.DamageDisasterDelayRange, "damage disaster timer"},
-        {&CMap::QuestDelay, kLoadQuestDelayMax, "quest delay"},
+        {&MapField<&CMap::CycleTimer>, r.ProductionCycleLength, "cycle timer"},
+        {&MapField<&CMap::Research, &MapResearch::ResearchTimer>, r.ResearchTime, "research timer"},
+        {&MapField<&CMap::Research, &MapResearch::ResearchTimer2>, r.ResearchTime, "second research timer"},
+        {&MapField<&CMap::Trade, &MapTrade::TradeTimer>, r.TradeArrivalTime, "trade timer"},
+        {&MapField<&CMap::Trade, &MapTrade::ShipTimer>, r.TradeArrivalTime, "ship timer"},
+        {&MapField<&CMap::Disasters, &MapDisasters::FireDisasterTimer>,
+         r.FireDisasterDelayMin + r.FireDisasterDelayRange, "fire disaster timer"},
+        {&MapField<&CMap::Disasters, &MapDisasters::DamageDisasterTimer>,
+         r.DamageDisasterDelayMin + r.DamageDisasterDelayRange, "damage disaster timer"},
+        {&MapField<&CMap::QuestLog, &MapQuestLog::QuestDelay>, kLoadQuestDelayMax, "quest delay"},
     };
-    for (const auto& t : timers) map.*t.field = DescClampSaved(map.*t.field, 0.0f, t.high, t.name);
+    for (const auto& t : timers) t.field(map) = DescClampSaved(t.field(map), 0.0f, t.high, t.name);
 }
 
 void LoadStateFields(CMap& map, int32_t handle, const MapStateField* fields, size_t n) {
     for (size_t k = 0; k < n; ++k) {
         if (fields[k].floatField)
-            map.*fields[k].floatField = DescReadFloat(handle);
+            fields[k].floatField(map) = DescReadFloat(handle);
         else
-            map.*fields[k].intField = DescReadInt(handle, fields[k].width);
+            fields[k].intField(map) = DescReadInt(handle, fields[k].width);
     }
 }
 
@@ -123,7 +126,7 @@ bool LoadStateSections(CMap& map, int32_t h) {
     CBuilding::ResetIdCounter();
     CUnit::ResetIdCounter();
     map.Kind8Discovered = DescReadInt(h, 1);
-    map.ScienceTipTimer = map.ResourceTipTimer = map.ManaTipTimer = 10.0f;
+    map.Tips.ScienceTipTimer = map.Tips.ResourceTipTimer = map.Tips.ManaTipTimer = 10.0f;
     map.UnitCapacity = 5;
     const int64_t capacity = static_cast<int64_t>(TruncToIntClamped(map.StorageBonus)) + 50;
     map.ResourceCapacity = static_cast<int32_t>(std::min<int64_t>(capacity, INT32_MAX));
@@ -167,7 +170,8 @@ bool LoadStateSections(CMap& map, int32_t h) {
     const std::unique_ptr<CQuest> spareQuest = std::make_unique<CQuest>();
     n = DescReadInt(h, 2);
     for (int32_t k = 0; k < n && !DescReadFailed(h); ++k) {
-        CQuest* quest = k < map.Quests.count && map.Quests[k] ? map.Quests[k] : spareQuest.get();
+        CQuest* quest =
+            k < map.QuestLog.Quests.count && map.QuestLog.Quests[k] ? map.QuestLog.Quests[k] : spareQuest.get();
         quest->LoadState(h);
     }
     CObjectDesc spareObject;
@@ -186,17 +190,17 @@ bool LoadStateSections(CMap& map, int32_t h) {
         auto* quest = new CQuest();
         quest->Load(h);
         quest->LoadState(h);
-        map.SpawnedQuests.Add(quest);
+        map.QuestLog.SpawnedQuests.Add(quest);
     }
     n = DescReadInt(h, 2);
     for (int32_t k = 0; k < n && !DescReadFailed(h); ++k) {
         const int32_t list = DescReadInt(h, 2), index = DescReadInt(h, 2);
-        const TArray<CQuest*>& quests = list == 0 ? map.Quests : map.SpawnedQuests;
+        const TArray<CQuest*>& quests = list == 0 ? map.QuestLog.Quests : map.QuestLog.SpawnedQuests;
         const CQuest* quest = index >= 0 && index < quests.count ? quests[index] : nullptr;
-        if (quest && quest->IsStarted) map.Journal.Add(QuestRef{list, index});
+        if (quest && quest->IsStarted) map.QuestLog.Journal.Add(QuestRef{list, index});
     }
-    map.QuestCountdown = DescReadInt(h, 1);
-    map.QuestDelay = DescReadFloat(h);
+    map.QuestLog.QuestCountdown = DescReadInt(h, 1);
+    map.QuestLog.QuestDelay = DescReadFloat(h);
     return !DescReadFailed(h);
 }
 }  // namespace
@@ -209,7 +213,7 @@ void CMap::LoadState(int32_t handle) {
     DeleteCells();
     FarCellTime = 0.0f;
     SpreadTimer = 1.0f;
-    PassabilityDirty = 1;
+    PassGrids.PassabilityDirty = 1;
     CloudLayerDirty = 1;
 
     const int32_t h = handle;

@@ -73,8 +73,8 @@ int32_t CMap::FindCheapestScience() {
     for (int32_t k = 0; k < Sciences.count; ++k) {
         const CScience* s = Sciences[k];
         if (!s) continue;
-        if (s->Id == ResearchScienceId && ResearchTimer > 0.0f) continue;
-        if (s->Id == ResearchScienceId2 && ResearchTimer2 > 0.0f) continue;
+        if (s->Id == Research.ResearchScienceId && Research.ResearchTimer > 0.0f) continue;
+        if (s->Id == Research.ResearchScienceId2 && Research.ResearchTimer2 > 0.0f) continue;
         if (s->Progress >= s->PointsCost) continue;
         if (!best || s->PointsCost < best->PointsCost) best = s;
     }

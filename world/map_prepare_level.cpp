@@ -48,8 +48,8 @@ void PrepareEach(TArray<T*>& list, Step step) {
 int32_t CMap::PrepareLevel() {
     g_randomSeed = SeedFromClock(timeNow());
     g_randomSeed2 = g_randomSeed3 = kPrepareFoodSeed;
-    delete[] InnerPassGrid;
-    InnerPassGrid = new uint8_t[static_cast<size_t>(InnerCount * InnerCount)]();
+    delete[] PassGrids.InnerPassGrid;
+    PassGrids.InnerPassGrid = new uint8_t[static_cast<size_t>(InnerCount * InnerCount)]();
     SetUnitFootOffset();
     BuildInnerOrder();
     CellRange[0] = 0;
@@ -67,14 +67,14 @@ int32_t CMap::PrepareLevel() {
     PrepareEach(Sciences, [](CScience& s) { s.InitTexts(); });
     PrepareEach(ObjectDescs, [](CObjectDesc& o) { o.ResolveTexts(); });
     PrepareEach(FoundObjects, [](CObjectDesc& o) { o.ResolveTexts(); });
-    PrepareEach(Quests, [](CQuest& q) { q.InitTexts(); });
-    PrepareEach(SpawnedQuests, [](CQuest& q) { q.InitTexts(); });
+    PrepareEach(QuestLog.Quests, [](CQuest& q) { q.InitTexts(); });
+    PrepareEach(QuestLog.SpawnedQuests, [](CQuest& q) { q.InitTexts(); });
     // One set of HUD controls, whatever was built before.
     if (CMapControlsHooks* controls = Controls()) controls->RebuildHud();
 
     FarCellTime = 0.0f;
     SpreadTimer = 1.0f;
-    PassabilityDirty = 1;
+    PassGrids.PassabilityDirty = 1;
     CloudLayerDirty = 1;
     GrantStartSciences();
     UpdateBlockedCells();

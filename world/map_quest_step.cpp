@@ -25,7 +25,7 @@ void StepQuest(CMap& map, CQuest& quest, int32_t list, int32_t index, int32_t ru
         quest.IconTargetY = slot.y;
         quest.Update(dt);
         if (!StepWindowOpen() && quest.IsGoalReached(0)) {
-            if (map.QuestCountdown > kQuestCountdownFloor) --map.QuestCountdown;
+            if (map.QuestLog.QuestCountdown > kQuestCountdownFloor) --map.QuestLog.QuestCountdown;
             quest.OpenDoneDialog();
         }
     } else if (quest.IsFinished) {
@@ -34,7 +34,7 @@ void StepQuest(CMap& map, CQuest& quest, int32_t list, int32_t index, int32_t ru
     } else {
         map.RemoveQuestRef(list, index);
         const bool tip = g_pTips && g_pTips->GetActiveTip();
-        if (StepWindowOpen() || tip || running >= kQuestRunningLimit || map.QuestDelay > 0.0f ||
+        if (StepWindowOpen() || tip || running >= kQuestRunningLimit || map.QuestLog.QuestDelay > 0.0f ||
             map.PlacementDesc >= 0 || !quest.CheckCondition())
             return;
         quest.Update(dt);
@@ -45,12 +45,12 @@ void StepQuest(CMap& map, CQuest& quest, int32_t list, int32_t index, int32_t ru
 
 void CMap::UpdateQuests(float dt) {
     const int32_t running = WorldRunningQuests(*this);
-    for (int32_t i = 0; i < Quests.count; ++i) {
-        CQuest* quest = Quests[i];
+    for (int32_t i = 0; i < QuestLog.Quests.count; ++i) {
+        CQuest* quest = QuestLog.Quests[i];
         if (quest && quest->IsActive) StepQuest(*this, *quest, 0, i, running, dt);
     }
-    for (int32_t i = 0; i < SpawnedQuests.count;) {
-        CQuest* quest = SpawnedQuests[i];
+    for (int32_t i = 0; i < QuestLog.SpawnedQuests.count;) {
+        CQuest* quest = QuestLog.SpawnedQuests[i];
         if (quest && quest->IsActive) {
             StepQuest(*this, *quest, 1, i, running, dt);
             if (!quest->IsRemoved) {
@@ -59,7 +59,7 @@ void CMap::UpdateQuests(float dt) {
             }
         }
         RemoveQuestRef(1, i);
-        SpawnedQuests.RemoveAt(i);
+        QuestLog.SpawnedQuests.RemoveAt(i);
         delete quest;
     }
 }

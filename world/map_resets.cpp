@@ -42,9 +42,9 @@ void ResetViewFields(CMap& m) {
     m.CameraY = 0.0f;
     m.CameraTargetX = 1.0f;
     m.CameraTargetY = 1.0f;
-    m.QuakeShakeStep = 0.0f;
-    m.QuakeDirX = 0.0f;
-    m.QuakeDirY = 0.0f;
+    m.Disasters.QuakeShakeStep = 0.0f;
+    m.Disasters.QuakeDirX = 0.0f;
+    m.Disasters.QuakeDirY = 0.0f;
     m.HoverCol = -1;
     m.HoverRow = -1;
     m.DraggedUnitId = -1;
@@ -68,21 +68,21 @@ void ResetViewFields(CMap& m) {
 
 // The counters the achievements watch.
 void ResetStatistics(CMap& m) {
-    m.TreesGrownCount = 0;
-    m.SpareStatCount = 0;
-    m.JunkClearedCount = 0;
-    m.ObjectsOpenedCount = 0;
-    m.HandGatherCount = 0;
-    m.RepairedCount = 0;
-    m.FiresPutOutCount = 0;
-    m.QuestsCompletedCount = 0;
-    m.BuiltBuildingCount = 0;
-    m.RoadCellCount = 0;
-    m.QuestsMetOnOfferCount = 0;
-    m.RevoltActive = 0;
-    m.SwampCellCount = 1;
-    m.Terrain14CellCount = 1;
-    m.UnresearchedCount = 1;
+    m.Stats.TreesGrownCount = 0;
+    m.Stats.SpareStatCount = 0;
+    m.Stats.JunkClearedCount = 0;
+    m.Stats.ObjectsOpenedCount = 0;
+    m.Stats.HandGatherCount = 0;
+    m.Stats.RepairedCount = 0;
+    m.Stats.FiresPutOutCount = 0;
+    m.Stats.QuestsCompletedCount = 0;
+    m.Stats.BuiltBuildingCount = 0;
+    m.Stats.RoadCellCount = 0;
+    m.Stats.QuestsMetOnOfferCount = 0;
+    m.Stats.RevoltActive = 0;
+    m.Stats.SwampCellCount = 1;
+    m.Stats.Terrain14CellCount = 1;
+    m.Stats.UnresearchedCount = 1;
 }
 
 // The level's own timers, flags and counters that no other reset touches.
@@ -94,26 +94,26 @@ void ResetLevelState(CMap& m) {
     m.StorageBonus = 0.0f;
     m.MapEdgesOpened = 0;
     m.MapEdgesFade = 0.0f;
-    m.TradeTimer = 0.0f;
-    m.TradeGold = 0;
-    m.ShipTimer = 0.0f;
-    m.ShipGold = 0;
-    m.ShipFade = 0.0f;
-    m.ShipPhase = 0.0f;
+    m.Trade.TradeTimer = 0.0f;
+    m.Trade.TradeGold = 0;
+    m.Trade.ShipTimer = 0.0f;
+    m.Trade.ShipGold = 0;
+    m.Trade.ShipFade = 0.0f;
+    m.Trade.ShipPhase = 0.0f;
     m.Terrain15SiteCounting = 0;
     m.Terrain15SiteCount = 0;
-    m.AchievementsDoneCount = 0;
-    m.ArtifactCount = 0;
-    m.ResearchedBeyondFive = 0;
-    for (int32_t* visible :
-         {&m.VisibleClosedCells, &m.VisibleWaterCells, &m.VisibleSandCells, &m.VisibleTrees, &m.VisibleLavaCells,
-          &m.VisibleSwampCells, &m.VisibleUnits, &m.VisibleBuildings, &m.VisibleBuildings2})
+    m.Stats.AchievementsDoneCount = 0;
+    m.Stats.ArtifactCount = 0;
+    m.Stats.ResearchedBeyondFive = 0;
+    for (int32_t* visible : {&m.Sight.VisibleClosedCells, &m.Sight.VisibleWaterCells, &m.Sight.VisibleSandCells,
+                             &m.Sight.VisibleTrees, &m.Sight.VisibleLavaCells, &m.Sight.VisibleSwampCells,
+                             &m.Sight.VisibleUnits, &m.Sight.VisibleBuildings, &m.Sight.VisibleBuildings2})
         *visible = 0;
-    m.QuakeTimer = 0.0f;
-    m.FireDisastersOn = 0;
-    m.DamageDisastersOn = 0;
-    m.JoySoundTimer = 0.0f;
-    m.FearSoundTimer = 0.0f;
+    m.Disasters.QuakeTimer = 0.0f;
+    m.Disasters.FireDisastersOn = 0;
+    m.Disasters.DamageDisastersOn = 0;
+    m.Disasters.JoySoundTimer = 0.0f;
+    m.Disasters.FearSoundTimer = 0.0f;
     m.MousePressedOnMap = 0;
     m.DragScrolling = 0;
     m.DragPhase = 0.0f;
@@ -124,25 +124,25 @@ void ResetLevelState(CMap& m) {
     m.ScrollInertiaY = 0.0f;
     m.ConsumptionKinds.Clear();
     m.ConsumptionPhase = 0.0f;
-    m.ScienceTipPending = 1;
-    m.MarketTipPending = 1;
+    m.Tips.ScienceTipPending = 1;
+    m.Tips.MarketTipPending = 1;
     m.BuildMenuTab = 0;
     m.BuildMenuPage = 0;
     m.GoldSourceOn = 0;
     m.GoldLightningTimer = 0.0f;
     m.CycleTimer = 0.0f;
-    m.ResearchTimer = 0.0f;
-    m.ResearchScienceId = -1;
-    m.ResearchTimer2 = 0.0f;
-    m.ResearchScienceId2 = -1;
+    m.Research.ResearchTimer = 0.0f;
+    m.Research.ResearchScienceId = -1;
+    m.Research.ResearchTimer2 = 0.0f;
+    m.Research.ResearchScienceId2 = -1;
     m.UnitCapacity = 5;
     m.Kind8Discovered = 0;
-    m.ScienceTipTimer = m.ResourceTipTimer = m.ManaTipTimer = 10.0f;
+    m.Tips.ScienceTipTimer = m.Tips.ResourceTipTimer = m.Tips.ManaTipTimer = 10.0f;
     m.ScienceCapacity = 0;
     m.ResourceCapacity = 50;
     m.FarCellTime = 0.0f;
     m.SpreadTimer = 1.0f;
-    m.PassabilityDirty = 1;
+    m.PassGrids.PassabilityDirty = 1;
     m.CloudLayerDirty = 1;
     m.CityHallId = -1;
     m.CityHallCol = 6;
@@ -154,9 +154,9 @@ void ResetLevelState(CMap& m) {
 }
 
 void ResetQuestClock(CMap& m) {
-    m.QuestDelay = 1.0f;
-    m.QuestCountdown = 14;
-    m.SideQuestTimer = ResetDrawTimer(240.0f, 360.0f);
+    m.QuestLog.QuestDelay = 1.0f;
+    m.QuestLog.QuestCountdown = 14;
+    m.QuestLog.SideQuestTimer = ResetDrawTimer(240.0f, 360.0f);
 }
 }  // namespace
 
@@ -177,9 +177,9 @@ void CMap::Reset() {
     ResetDeleteAll(Birds);
     ResetDeleteAll(ObjectDescs);
     ResetDeleteAll(FoundObjects);
-    ResetDeleteAll(Quests);
-    ResetDeleteAll(SpawnedQuests);
-    Journal.Clear();
+    ResetDeleteAll(QuestLog.Quests);
+    ResetDeleteAll(QuestLog.SpawnedQuests);
+    QuestLog.Journal.Clear();
     ResetDeleteAll(Resources);
     ResetDeleteAll(BuildingDescs);
     ResetDeleteAll(TreeDescs);
@@ -194,12 +194,12 @@ void CMap::Clear() {
     Clearing = 1;
     Population = 0;
     ShownPopulation = 0.0f;
-    SwampCellCount = 0;
-    Terrain14CellCount = 0;
+    Stats.SwampCellCount = 0;
+    Stats.Terrain14CellCount = 0;
     AutosaveTimer = 0.0f;
     CleanupTimer = 5.0f;
-    FireDisasterTimer = ResetDrawTimer(300.0f, 300.0f);
-    DamageDisasterTimer = ResetDrawTimer(300.0f, 300.0f);
+    Disasters.FireDisasterTimer = ResetDrawTimer(300.0f, 300.0f);
+    Disasters.DamageDisasterTimer = ResetDrawTimer(300.0f, 300.0f);
     delete CloudLayer;
     CloudLayer = nullptr;
     delete WaterCaustic;
@@ -217,10 +217,10 @@ void CMap::Clear() {
     for (int32_t k = 0; k < ObjectDescs.count; ++k)
         if (ObjectDescs[k]) ObjectDescs[k]->Count = 0;
     ResetDeleteAll(FoundObjects);
-    for (int32_t k = 0; k < Quests.count; ++k)
-        if (Quests[k]) Quests[k]->Reset();
-    ResetDeleteAll(SpawnedQuests);
-    Journal.Clear();
+    for (int32_t k = 0; k < QuestLog.Quests.count; ++k)
+        if (QuestLog.Quests[k]) QuestLog.Quests[k]->Reset();
+    ResetDeleteAll(QuestLog.SpawnedQuests);
+    QuestLog.Journal.Clear();
     ResetDeleteAll(Birds);
     ResetDeleteAll(Lightnings);
     ResetDeleteAll(MapEffects);

@@ -107,8 +107,8 @@ void CMap::AddMana(float amount) {
     if (Mana > ManaMax) {
         Mana = ManaMax;
         const CScience* science = FindScience(5);
-        if (ManaTipTimer <= 0.0f && science && science->IsResearched()) {
-            ManaTipTimer = g_ruleConstants.ManaTipDelay;
+        if (Tips.ManaTipTimer <= 0.0f && science && science->IsResearched()) {
+            Tips.ManaTipTimer = g_ruleConstants.ManaTipDelay;
             g_ruleConstants.ManaTipDelay *= 2.0f;
             if (g_pTips) g_pTips->ShowTip("MAX_MANA_CAPACITY", -1.0f);
         }

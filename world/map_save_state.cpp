@@ -42,14 +42,14 @@ bool SaveStateCheckCount(const TArray<T>& list, int32_t width, const char* name)
     return SaveStateCheck(list.count, width, name);
 }
 
-void SaveStateFields(const CMap& map, int32_t handle, const MapStateField* fields, size_t n) {
+void SaveStateFields(CMap& map, int32_t handle, const MapStateField* fields, size_t n) {
     for (size_t k = 0; k < n; ++k) {
         const MapStateField& f = fields[k];
         if (f.floatField) {
-            DescWriteFloat(handle, map.*f.floatField);
+            DescWriteFloat(handle, f.floatField(map));
             continue;
         }
-        const int32_t value = f.intField == &CMap::Population ? map.GetSavedPopulation() : map.*f.intField;
+        const int32_t value = f.intField == &MapField<&CMap::Population> ? map.GetSavedPopulation() : f.intField(map);
         SaveStateInt(handle, value, f.width, f.name);
     }
 }
@@ -68,14 +68,15 @@ bool SaveStateCheckBuilding(const CBuilding& b) {
 
 int32_t CMap::CanSaveState() {
     for (const MapStateField& f : kMapStateHead)
-        if (f.exact && !SaveStateCheck(this->*f.intField, f.width, f.name)) return 0;
+        if (f.exact && !SaveStateCheck(f.intField(*this), f.width, f.name)) return 0;
     if (!SaveStateCheckCount(Resources, 1, "resource kinds") || !SaveStateCheckCount(Cells, 2, "cells") ||
         !SaveStateCheckCount(Buildings, 2, "buildings") || !SaveStateCheckCount(Units, 2, "villagers") ||
         !SaveStateCheckCount(Achievements, 1, "achievements") || !SaveStateCheckCount(Sciences, 1, "sciences") ||
-        !SaveStateCheckCount(Quests, 2, "quests") || !SaveStateCheckCount(ObjectDescs, 1, "found-object kinds") ||
+        !SaveStateCheckCount(QuestLog.Quests, 2, "quests") ||
+        !SaveStateCheckCount(ObjectDescs, 1, "found-object kinds") ||
         !SaveStateCheckCount(FoundObjects, 1, "found objects") ||
-        !SaveStateCheckCount(SpawnedQuests, 2, "generated quests") ||
-        !SaveStateCheckCount(Journal, 2, "journal entries"))
+        !SaveStateCheckCount(QuestLog.SpawnedQuests, 2, "generated quests") ||
+        !SaveStateCheckCount(QuestLog.Journal, 2, "journal entries"))
         return 0;
     for (int32_t k = 0; k < Cells.count; ++k) {
         const CMapEllement* c = Cells[k];
@@ -85,9 +86,9 @@ int32_t CMap::CanSaveState() {
     }
     for (int32_t k = 0; k < Buildings.count; ++k)
         if (Buildings[k] && !SaveStateCheckBuilding(*Buildings[k])) return 0;
-    for (int32_t k = 0; k < Journal.count; ++k)
-        if (!SaveStateCheck(Journal[k].list, 2, "journal list") ||
-            !SaveStateCheck(Journal[k].index, 2, "journal index"))
+    for (int32_t k = 0; k < QuestLog.Journal.count; ++k)
+        if (!SaveStateCheck(QuestLog.Journal[k].list, 2, "journal list") ||
+            !SaveStateCheck(QuestLog.Journal[k].index, 2, "journal index"))
             return 0;
     return 1;
 }
@@ -148,8 +149,8 @@ int32_t CMap::SaveState(int32_t handle) {
         if (!spare) spare = std::make_unique<CQuest>();
         return spare.get();
     };
-    DescWriteInt(h, Quests.count, 2);
-    for (int32_t k = 0; k < Quests.count; ++k) questAt(Quests[k])->SaveState(h);
+    DescWriteInt(h, QuestLog.Quests.count, 2);
+    for (int32_t k = 0; k < QuestLog.Quests.count; ++k) questAt(QuestLog.Quests[k])->SaveState(h);
     DescWriteInt(h, ObjectDescs.count, 1);
     for (int32_t k = 0; k < ObjectDescs.count; ++k)
         SaveStateInt(h, ObjectDescs[k] ? ObjectDescs[k]->Count : 0, 1, "found-object count");
@@ -160,18 +161,18 @@ int32_t CMap::SaveState(int32_t handle) {
         object->Write(h);
         SaveStateInt(h, object->Count, 1, "found object count");
     }
-    DescWriteInt(h, SpawnedQuests.count, 2);
-    for (int32_t k = 0; k < SpawnedQuests.count; ++k) {
-        CQuest* quest = questAt(SpawnedQuests[k]);
+    DescWriteInt(h, QuestLog.SpawnedQuests.count, 2);
+    for (int32_t k = 0; k < QuestLog.SpawnedQuests.count; ++k) {
+        CQuest* quest = questAt(QuestLog.SpawnedQuests[k]);
         quest->Save(h);
         quest->SaveState(h);
     }
-    DescWriteInt(h, Journal.count, 2);
-    for (int32_t k = 0; k < Journal.count; ++k) {
-        DescWriteInt(h, Journal[k].list, 2);
-        DescWriteInt(h, Journal[k].index, 2);
+    DescWriteInt(h, QuestLog.Journal.count, 2);
+    for (int32_t k = 0; k < QuestLog.Journal.count; ++k) {
+        DescWriteInt(h, QuestLog.Journal[k].list, 2);
+        DescWriteInt(h, QuestLog.Journal[k].index, 2);
     }
-    SaveStateInt(h, QuestCountdown, 1, "quest countdown");
-    DescWriteFloat(h, QuestDelay);
+    SaveStateInt(h, QuestLog.QuestCountdown, 1, "quest countdown");
+    DescWriteFloat(h, QuestLog.QuestDelay);
     return 1;
 }

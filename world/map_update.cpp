@@ -40,20 +40,19 @@ struct VolcanoMouth {
     int32_t col, row, sub;
 };
 constexpr VolcanoMouth kVolcanoMouths[4] = {{19, 25, 4}, {16, 28, 2}, {14, 10, 0}, {16, 6, 3}};
-constexpr int32_t kVolcanoPictureEntry = 446;
 
 // The ambient weights from what the last frame drew, each truncated.
 void UpdateAmbientLoop(const CMap& map) {
     if (!g_pMusicManager) return;
     g_pMusicManager->SetMusicKind(MUSIC_INGAME);
     const int32_t weights[7] = {
-        map.VisibleUnits + map.VisibleBuildings,
-        map.VisibleTrees,
-        static_cast<int32_t>(1.3f * static_cast<float>(map.VisibleLavaCells)),
-        static_cast<int32_t>(1.5f * static_cast<float>(map.VisibleSwampCells)),
-        static_cast<int32_t>(1.3f * static_cast<float>(map.VisibleSandCells)),
-        static_cast<int32_t>(1.3f * static_cast<float>(map.VisibleWaterCells)),
-        static_cast<int32_t>(0.3f * static_cast<float>(map.VisibleClosedCells)),
+        map.Sight.VisibleUnits + map.Sight.VisibleBuildings,
+        map.Sight.VisibleTrees,
+        static_cast<int32_t>(1.3f * static_cast<float>(map.Sight.VisibleLavaCells)),
+        static_cast<int32_t>(1.5f * static_cast<float>(map.Sight.VisibleSwampCells)),
+        static_cast<int32_t>(1.3f * static_cast<float>(map.Sight.VisibleSandCells)),
+        static_cast<int32_t>(1.3f * static_cast<float>(map.Sight.VisibleWaterCells)),
+        static_cast<int32_t>(0.3f * static_cast<float>(map.Sight.VisibleClosedCells)),
     };
     g_pMusicManager->SetAmbientSound(PickAmbientLoop(weights));
 }
@@ -77,8 +76,8 @@ void UpdateVolcanoSmoke(CMap& map) {
         const Vector2f at = map.InnerCellToScreen(mouth.col, mouth.row, sub->SubCol, sub->SubRow);
         const float lift = 25.0f * static_cast<float>(ScreenScaleHeight()) / 768.0f;
         const int32_t particles = g_pScene ? g_pScene->FindParticleDesc("data\\effect\\Volcano.pyro") : -1;
-        sub->Effects.Add(
-            new CVolcanoParticleEffect(1, at.x, at.y - lift, map.GetInterfaceSprite(kVolcanoPictureEntry), particles));
+        sub->Effects.Add(new CVolcanoParticleEffect(1, at.x, at.y - lift,
+                                                    map.GetInterfaceSprite(InterfaceEntry::VolcanoFire), particles));
         cell->RebuildEffectList();
     }
 }
@@ -103,18 +102,20 @@ void UpdateCrowdSound(float& timer, float dt, const char* sound) {
 
 void UpdateDisasters(CMap& map, float dt) {
     const RuleConstants& rules = g_ruleConstants;
-    if (map.FireDisastersOn) {
-        map.FireDisasterTimer -= dt;
-        if (map.FireDisasterTimer <= 0.0f) {
+    if (map.Disasters.FireDisastersOn) {
+        map.Disasters.FireDisasterTimer -= dt;
+        if (map.Disasters.FireDisasterTimer <= 0.0f) {
             map.SetRandomBuildingOnFire();
-            map.FireDisasterTimer = rules.FireDisasterDelayMin + rules.FireDisasterDelayRange * RandomFloat(1.0f);
+            map.Disasters.FireDisasterTimer =
+                rules.FireDisasterDelayMin + rules.FireDisasterDelayRange * RandomFloat(1.0f);
         }
     }
-    if (map.DamageDisastersOn) {
-        map.DamageDisasterTimer -= dt;
-        if (map.DamageDisasterTimer <= 0.0f) {
+    if (map.Disasters.DamageDisastersOn) {
+        map.Disasters.DamageDisasterTimer -= dt;
+        if (map.Disasters.DamageDisasterTimer <= 0.0f) {
             map.DamageRandomBuilding();
-            map.DamageDisasterTimer = rules.DamageDisasterDelayMin + rules.DamageDisasterDelayRange * RandomFloat(1.0f);
+            map.Disasters.DamageDisasterTimer =
+                rules.DamageDisasterDelayMin + rules.DamageDisasterDelayRange * RandomFloat(1.0f);
         }
     }
 }
@@ -126,22 +127,22 @@ void OpenTradeWindow(int32_t port, int32_t gold) {
 }
 
 void UpdateShip(CMap& map, float dt) {
-    if (map.ShipTimer > 0.0f) {
-        map.ShipFade = 1.0f;
-        map.ShipTimer -= dt;
-        if (map.ShipTimer <= 0.0f) {
-            map.ShipFade = 0.0f;
-            map.ShipPhase = 0.0f;
-            map.ShipTimer = 0.0f;
-            OpenTradeWindow(1, map.ShipGold);
+    if (map.Trade.ShipTimer > 0.0f) {
+        map.Trade.ShipFade = 1.0f;
+        map.Trade.ShipTimer -= dt;
+        if (map.Trade.ShipTimer <= 0.0f) {
+            map.Trade.ShipFade = 0.0f;
+            map.Trade.ShipPhase = 0.0f;
+            map.Trade.ShipTimer = 0.0f;
+            OpenTradeWindow(1, map.Trade.ShipGold);
         }
         return;
     }
     // The ship waits at a standing port.
     const CBuildingDesc* port = map.GetBuildingDesc(map.RandomBuildingDesc(47));
-    map.ShipFade = port && port->PlacedCount > 0 ? std::min(1.0f, map.ShipFade + 2.0f * dt) : 0.0f;
-    map.ShipPhase += 0.5f * dt;
-    if (map.ShipPhase >= 1.0f) map.ShipPhase -= 1.0f;
+    map.Trade.ShipFade = port && port->PlacedCount > 0 ? std::min(1.0f, map.Trade.ShipFade + 2.0f * dt) : 0.0f;
+    map.Trade.ShipPhase += 0.5f * dt;
+    if (map.Trade.ShipPhase >= 1.0f) map.Trade.ShipPhase -= 1.0f;
 }
 
 void UpdateResearchSlot(CMap& map, float& timer, int32_t scienceId, float dt) {
@@ -182,28 +183,28 @@ void WorldStepTimers(CMap& map, float dt) {
     map.MapEdgesFade = map.MapEdgesOpened ? std::min(1.0f, map.MapEdgesFade + 3.0f * dt) : 0.0f;
     WorldStepQuake(map, dt);
     UpdateDisasters(map, dt);
-    UpdateCrowdSound(map.JoySoundTimer, dt, "all_unit_joy");
-    UpdateCrowdSound(map.FearSoundTimer, dt, "all_unit_fear");
+    UpdateCrowdSound(map.Disasters.JoySoundTimer, dt, "all_unit_joy");
+    UpdateCrowdSound(map.Disasters.FearSoundTimer, dt, "all_unit_fear");
 }
 
 void WorldStepClocks(CMap& map, float dt) {
     if (CControl* indicator = MapHudControl(map, 26))
-        indicator->Sprite(CControl::kNormal, CControl::kLeft) =
-            map.GetInterfaceSprite(map.Units.count >= map.UnitCapacity ? 224 : 225);
+        indicator->Sprite(CControl::kNormal, CControl::kLeft) = map.GetInterfaceSprite(
+            map.Units.count >= map.UnitCapacity ? InterfaceEntry::PeopleBarEmpty : InterfaceEntry::PeopleBarFull);
     if (WorldIsHeld()) return;
-    for (float* timer : {&map.ManaTipTimer, &map.ResourceTipTimer, &map.ScienceTipTimer})
+    for (float* timer : {&map.Tips.ManaTipTimer, &map.Tips.ResourceTipTimer, &map.Tips.ScienceTipTimer})
         *timer = std::max(*timer - dt, 0.0f);
     map.CycleTimer += dt;
-    if (!WorldIsHeld() && map.TradeTimer > 0.0f) {
-        map.TradeTimer -= dt;
-        if (map.TradeTimer <= 0.0f) {
-            map.TradeTimer = 0.0f;
-            OpenTradeWindow(0, map.TradeGold);
+    if (!WorldIsHeld() && map.Trade.TradeTimer > 0.0f) {
+        map.Trade.TradeTimer -= dt;
+        if (map.Trade.TradeTimer <= 0.0f) {
+            map.Trade.TradeTimer = 0.0f;
+            OpenTradeWindow(0, map.Trade.TradeGold);
         }
     }
     if (!WorldIsHeld()) UpdateShip(map, dt);
-    if (!WorldIsHeld()) UpdateResearchSlot(map, map.ResearchTimer, map.ResearchScienceId, dt);
-    if (!WorldIsHeld()) UpdateResearchSlot(map, map.ResearchTimer2, map.ResearchScienceId2, dt);
+    if (!WorldIsHeld()) UpdateResearchSlot(map, map.Research.ResearchTimer, map.Research.ResearchScienceId, dt);
+    if (!WorldIsHeld()) UpdateResearchSlot(map, map.Research.ResearchTimer2, map.Research.ResearchScienceId2, dt);
 }
 
 int32_t CMap::Update(float dt) {

@@ -44,7 +44,7 @@ void BuildingsCount(CMap& map, const CBuilding& b) {
     if (built) {
         if (CBuildingDesc* desc = b.GetDesc()) ++desc->PlacedCount;
         if (type >= 0 && type < map.TypeCounts.count && map.TypeCounts[type]) ++map.TypeCounts[type]->Count;
-        if (!IsFoundThingType(type) && type != BuildingType::ZoneOpener) ++map.BuiltBuildingCount;
+        if (!IsFoundThingType(type) && type != BuildingType::ZoneOpener) ++map.Stats.BuiltBuildingCount;
     }
     int32_t level = b.Level - (built ? 0 : 1);
     if (level > 2) level = 2;
@@ -132,7 +132,7 @@ void WorldStepBuildings(CMap& map, float dt, WorldStepMarks& marks) {
         if (b->PendingRemoval) {
             // The list moves up: the next building takes this position and is examined now.
             map.RemoveBuilding(b->Id);
-            map.PassabilityDirty = 1;
+            map.PassGrids.PassabilityDirty = 1;
             continue;
         }
         const int32_t d = b->DescIndex;
@@ -151,9 +151,9 @@ void WorldStepQuestRules(CMap& map, float dt, const WorldStepMarks& marks) {
         CQuest* repair = BuildingsQuest(map, 79);
         if (repair && !repair->IsActive && !repair->IsFinished) repair->IsActive = 1;
     }
-    map.RoadCellCount = 0;
+    map.Stats.RoadCellCount = 0;
     for (int32_t type : {33, 34})
-        if (type < map.TypeCounts.count && map.TypeCounts[type]) map.RoadCellCount += map.TypeCounts[type]->Count;
+        if (type < map.TypeCounts.count && map.TypeCounts[type]) map.Stats.RoadCellCount += map.TypeCounts[type]->Count;
     if (CQuest* stones = BuildingsQuest(map, 112)) {
         if (!stones->IsFinished && marks.obeliskStones == 0) stones->Progress = 1;
         if (stones->IsFinished) BuildingsFadeAway(map, marks.scripted[4]);

@@ -71,23 +71,23 @@ float QuakeShakeAt(float t) {
 
 void WorldStepQuake(CMap& map, float dt) {
     const RuleConstants& rules = g_ruleConstants;
-    const float before = map.QuakeTimer;
+    const float before = map.Disasters.QuakeTimer;
     const float after = before - dt;
-    map.QuakeTimer = after;
+    map.Disasters.QuakeTimer = after;
     if (after < rules.QuakeShakeEnd) {
-        map.QuakeShakeStep = 0.0f;
-        map.QuakeDirX = 0.0f;
-        map.QuakeDirY = 0.0f;
-        if (map.QuakeTimer < 0.0f) map.QuakeTimer = 0.0f;
+        map.Disasters.QuakeShakeStep = 0.0f;
+        map.Disasters.QuakeDirX = 0.0f;
+        map.Disasters.QuakeDirY = 0.0f;
+        if (map.Disasters.QuakeTimer < 0.0f) map.Disasters.QuakeTimer = 0.0f;
         return;
     }
-    map.QuakeShakeStep = QuakeShakeAt(after) - QuakeShakeAt(before);
+    map.Disasters.QuakeShakeStep = QuakeShakeAt(after) - QuakeShakeAt(before);
     if (QuakeWaveOf(before) == QuakeWaveOf(after)) return;
     const float angle = 2.0f * kCameraPi * RandomFloat(1.0f);
     const float amplitude =
         rules.QuakeAmplitudeMin + (rules.QuakeAmplitudeMax - rules.QuakeAmplitudeMin) * RandomFloat(1.0f);
-    map.QuakeDirX = amplitude * std::sin(angle);
-    map.QuakeDirY = amplitude * std::cos(angle);
+    map.Disasters.QuakeDirX = amplitude * std::sin(angle);
+    map.Disasters.QuakeDirY = amplitude * std::cos(angle);
 }
 
 void WorldStepCamera(CMap& map, float dt) {
@@ -121,8 +121,8 @@ void WorldStepCamera(CMap& map, float dt) {
         map.UpdateCameraScroll(dt);
         return;
     }
-    map.CameraX = CameraClamp(map.CameraX + map.QuakeShakeStep * map.QuakeDirX, map.CameraMinX);
-    map.CameraY = CameraClamp(map.CameraY + map.QuakeShakeStep * map.QuakeDirY, map.CameraMinY);
+    map.CameraX = CameraClamp(map.CameraX + map.Disasters.QuakeShakeStep * map.Disasters.QuakeDirX, map.CameraMinX);
+    map.CameraY = CameraClamp(map.CameraY + map.Disasters.QuakeShakeStep * map.Disasters.QuakeDirY, map.CameraMinY);
 }
 
 void WorldStepGoldLightning(CMap& map, float dt) {

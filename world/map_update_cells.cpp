@@ -51,8 +51,8 @@ void CellsUpdateAll(CMap& map, float dt) {
         2;
     map.FarCellTime += dt;
     const bool farDue = map.FarCellTime >= kCellsFarInterval;
-    map.SwampCellCount = 0;
-    map.Terrain14CellCount = 0;
+    map.Stats.SwampCellCount = 0;
+    map.Stats.Terrain14CellCount = 0;
     for (int32_t k = 0; k < map.Cells.count; ++k) {
         CMapEllement* cell = map.Cells[k];
         if (!cell) continue;
@@ -61,8 +61,8 @@ void CellsUpdateAll(CMap& map, float dt) {
             cell->Update(dt);
         else if (farDue)
             cell->Update(map.FarCellTime);
-        if (cell->TerrainType == Terrain::Swamp) ++map.SwampCellCount;
-        if (cell->TerrainType == Terrain::Lava) ++map.Terrain14CellCount;
+        if (cell->TerrainType == Terrain::Swamp) ++map.Stats.SwampCellCount;
+        if (cell->TerrainType == Terrain::Lava) ++map.Stats.Terrain14CellCount;
         if (cell->TerrainType == Terrain::IrrigatedSwamp || cell->TerrainType == Terrain::IrrigatedLava)
             CellsCountAs(map, 35);
         if (cell->RoadWood)
@@ -96,7 +96,7 @@ void WorldStepCells(CMap& map, float dt) {
         map.CleanupTimer += kCellsCleanupInterval;
         map.Cleanup();
     }
-    if (map.PassabilityDirty) map.RebuildPassability();
+    if (map.PassGrids.PassabilityDirty) map.RebuildPassability();
     map.SpreadTimer += kCellsSpreadRate * dt;
     if (map.SpreadTimer >= 1.0f) {
         map.SpreadTimer -= 1.0f;
@@ -114,7 +114,7 @@ void WorldStepCells(CMap& map, float dt) {
     map.ResourceCapacity = WorldCapacitySum(TruncToIntClamped(map.StorageBonus), rules.BaseResourceCapacity);
     map.UnitCapacity = rules.BaseUnitCapacity;
     map.ScienceCapacity = rules.BaseScienceCapacity;
-    map.BuiltBuildingCount = map.MapEdgesOpened ? 1 : 0;
+    map.Stats.BuiltBuildingCount = map.MapEdgesOpened ? 1 : 0;
     map.ConstructionSites.Clear();
     map.BurningBuildings.Clear();
 }

@@ -75,24 +75,24 @@ void LateScenery(CMap& map, float dt) {
 }
 
 void LateQuests(CMap& map, float dt) {
-    map.SideQuestTimer = std::max(map.SideQuestTimer - dt, 0.0f);
-    map.QuestDelay = std::max(map.QuestDelay - dt, 0.0f);
+    map.QuestLog.SideQuestTimer = std::max(map.QuestLog.SideQuestTimer - dt, 0.0f);
+    map.QuestLog.QuestDelay = std::max(map.QuestLog.QuestDelay - dt, 0.0f);
     map.UpdateQuests(dt);
-    for (int32_t k = 0; k < map.Journal.count;) {
-        const QuestRef& ref = map.Journal[k];
-        const int32_t length = ref.list == 0 ? map.Quests.count : map.SpawnedQuests.count;
+    for (int32_t k = 0; k < map.QuestLog.Journal.count;) {
+        const QuestRef& ref = map.QuestLog.Journal[k];
+        const int32_t length = ref.list == 0 ? map.QuestLog.Quests.count : map.QuestLog.SpawnedQuests.count;
         if (ref.index >= length)
-            map.Journal.RemoveAt(k);
+            map.QuestLog.Journal.RemoveAt(k);
         else
             ++k;
     }
-    if (map.PlacementDesc >= 0 || map.QuestCountdown > 0 || map.QuestDelay > 0.0f) return;
-    if (map.SideQuestTimer > 0.0f && WorldRunningQuests(map) > 0) return;
-    if (WorldIsHeld() || map.Journal.count > 2 || map.SpawnedQuests.count > 0) return;
+    if (map.PlacementDesc >= 0 || map.QuestLog.QuestCountdown > 0 || map.QuestLog.QuestDelay > 0.0f) return;
+    if (map.QuestLog.SideQuestTimer > 0.0f && WorldRunningQuests(map) > 0) return;
+    if (WorldIsHeld() || map.QuestLog.Journal.count > 2 || map.QuestLog.SpawnedQuests.count > 0) return;
     const RuleConstants& rules = g_ruleConstants;
-    map.SideQuestTimer = rules.SideQuestDelayMin + rules.SideQuestDelayRange * RandomFloat(1.0f);
+    map.QuestLog.SideQuestTimer = rules.SideQuestDelayMin + rules.SideQuestDelayRange * RandomFloat(1.0f);
     auto* quest = new CQuest();
-    map.SpawnedQuests.Add(quest);
+    map.QuestLog.SpawnedQuests.Add(quest);
     quest->Generate();
 }
 
@@ -112,9 +112,9 @@ void LateCursorEffect(CMap& map, float dt) {
 }  // namespace
 
 int32_t WorldRunningQuests(const CMap& map) {
-    int32_t running = map.SpawnedQuests.count;
-    for (int32_t k = 0; k < map.Quests.count; ++k) {
-        const CQuest* q = map.Quests[k];
+    int32_t running = map.QuestLog.SpawnedQuests.count;
+    for (int32_t k = 0; k < map.QuestLog.Quests.count; ++k) {
+        const CQuest* q = map.QuestLog.Quests[k];
         if (q && q->IsActive && (q->IsOffered || q->IsStarted)) ++running;
     }
     return running;
@@ -151,7 +151,7 @@ void WorldStepPointerEffects(CMap& map, float dt) {
 }
 
 void WorldStepUnits(CMap& map, float dt, WorldStepMarks& marks) {
-    map.RevoltActive = 0;
+    map.Stats.RevoltActive = 0;
     for (int32_t i = 0; i < map.Units.count;) {
         CUnit* unit = map.Units[i];
         if (!unit) {
@@ -164,7 +164,7 @@ void WorldStepUnits(CMap& map, float dt, WorldStepMarks& marks) {
             map.RemoveUnit(unit->Id);
             continue;
         }
-        if ((unit->Job == 2 || unit->Job == 3) && unit->WorkBuildingId >= 0) map.RevoltActive = 1;
+        if ((unit->Job == 2 || unit->Job == 3) && unit->WorkBuildingId >= 0) map.Stats.RevoltActive = 1;
         if (unit->Selected) marks.selectedUnitId = unit->Id;
         const int32_t profession = unit->GetKind();
         if (profession >= 0 && profession < map.ProfessionCounts.count && map.ProfessionCounts[profession])
@@ -186,11 +186,11 @@ void WorldStepLate(CMap& map, float dt) {
     WorldRunAndPrune(map.Lightnings, dt);
     WorldRunAndPrune(map.MapEffects, dt);
     WorldRunAndPrune(map.ScreenEffects, dt);
-    if (map.PassabilityDirty) map.RebuildPassability();
+    if (map.PassGrids.PassabilityDirty) map.RebuildPassability();
     int32_t researched = 0;
     for (int32_t k = 0; k < map.Sciences.count; ++k)
         if (map.Sciences[k] && map.Sciences[k]->IsResearched()) ++researched;
-    map.UnresearchedCount = map.Sciences.count - researched;
-    map.ResearchedBeyondFive = std::max(researched - 5, 0);
+    map.Stats.UnresearchedCount = map.Sciences.count - researched;
+    map.Stats.ResearchedBeyondFive = std::max(researched - 5, 0);
     map.UpdateAchievements(dt);
 }

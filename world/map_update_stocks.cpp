@@ -81,7 +81,7 @@ void StocksCap(CMap& map, CResource& r, float treaty, float* sale) {
     } else if (r.Kind == kResourceScience) {
         if (r.Stock <= map.ScienceCapacity) return;
         r.Stock = std::max(map.ScienceCapacity, 0);
-        if (StocksTipDue(map.ScienceTipTimer, rules.ScienceTipDelay))
+        if (StocksTipDue(map.Tips.ScienceTipTimer, rules.ScienceTipDelay))
             StocksShowCapacityTip(map, "MAX_SCIENCE_CAPACITY");
     } else {
         if (r.Stock <= map.ResourceCapacity) return;
@@ -89,7 +89,7 @@ void StocksCap(CMap& map, CResource& r, float treaty, float* sale) {
         r.Stock = std::max(map.ResourceCapacity, 0);
         *sale += static_cast<float>(cut) * treaty * static_cast<float>(r.SalePrice) /
                  static_cast<float>(rules.TreatySaleDivisor);
-        if (treaty > 0.0f || !StocksTipDue(map.ResourceTipTimer, rules.ResourceTipDelay)) return;
+        if (treaty > 0.0f || !StocksTipDue(map.Tips.ResourceTipTimer, rules.ResourceTipDelay)) return;
         const CScience* trade = map.FindScience(kStocksTradeScience);
         if (trade && trade->IsResearched()) StocksShowCapacityTip(map, "MAX_RESOURCE_CAPACITY");
     }
@@ -150,9 +150,9 @@ void WorldStepStocks(CMap& map, float dt) {
     const float treaty = StocksHasObject(map, "TRADE_TREATY_2")   ? 0.4f
                          : StocksHasObject(map, "TRADE_TREATY_1") ? 0.2f
                                                                   : 0.0f;
-    map.ArtifactCount = 0;
+    map.Stats.ArtifactCount = 0;
     for (const char* key : kStocksArtifacts)
-        if (StocksHasObject(map, key)) ++map.ArtifactCount;
+        if (StocksHasObject(map, key)) ++map.Stats.ArtifactCount;
     StocksResetFoodSeeds();
     float sale = 0.0f;
     for (int32_t k = 0; k < map.Resources.count; ++k) {

@@ -8,32 +8,25 @@
 #include "world/map.h"
 
 namespace {
-// Positions of the warning texts in the table of text and picture ids.
-constexpr int32_t kWarnNoMana = 250;
-constexpr int32_t kWarnNoResource = 251;
-constexpr int32_t kWarnCantPlace = 252;
-constexpr int32_t kWarnNoBuilder = 253;
-constexpr int32_t kWarnNoCityHall = 324;
-constexpr int32_t kWarnLowUnitCapacity = 326;
-constexpr int32_t kWarnNoPath = 334;
-
 void WarnPlayBad(int32_t x, int32_t y) {
     if (g_pScene) g_pScene->PlaySoundOnceAtX("effect_text_bad", x, y);
 }
 
-void WarnShowText(CMap& map, int32_t position, int32_t x, int32_t y) {
+void WarnShowText(CMap& map, InterfaceEntry entry, int32_t x, int32_t y) {
     WarnPlayBad(x, y);
     map.ScreenEffects.Add(
-        new CTextEffect(0, static_cast<float>(x), static_cast<float>(y), map.GetInterfaceSprite(position)));
+        new CTextEffect(0, static_cast<float>(x), static_cast<float>(y), map.GetInterfaceSprite(entry)));
 }
 }  // namespace
 
-void CMap::ShowNoManaMessage(int32_t x, int32_t y) { WarnShowText(*this, kWarnNoMana, x, y); }
-void CMap::ShowCantPlaceMessage(int32_t x, int32_t y) { WarnShowText(*this, kWarnCantPlace, x, y); }
-void CMap::ShowNoBuilderMessage(int32_t x, int32_t y) { WarnShowText(*this, kWarnNoBuilder, x, y); }
-void CMap::ShowNoCityHallMessage(int32_t x, int32_t y) { WarnShowText(*this, kWarnNoCityHall, x, y); }
-void CMap::ShowLowUnitCapacityMessage(int32_t x, int32_t y) { WarnShowText(*this, kWarnLowUnitCapacity, x, y); }
-void CMap::ShowNoPathMessage(int32_t x, int32_t y) { WarnShowText(*this, kWarnNoPath, x, y); }
+void CMap::ShowNoManaMessage(int32_t x, int32_t y) { WarnShowText(*this, InterfaceEntry::NoManaMessage, x, y); }
+void CMap::ShowCantPlaceMessage(int32_t x, int32_t y) { WarnShowText(*this, InterfaceEntry::CantPlaceMessage, x, y); }
+void CMap::ShowNoBuilderMessage(int32_t x, int32_t y) { WarnShowText(*this, InterfaceEntry::NoBuilderMessage, x, y); }
+void CMap::ShowNoCityHallMessage(int32_t x, int32_t y) { WarnShowText(*this, InterfaceEntry::NoCityHallMessage, x, y); }
+void CMap::ShowLowUnitCapacityMessage(int32_t x, int32_t y) {
+    WarnShowText(*this, InterfaceEntry::LowUnitCapacityMessage, x, y);
+}
+void CMap::ShowNoPathMessage(int32_t x, int32_t y) { WarnShowText(*this, InterfaceEntry::NoPathMessage, x, y); }
 
 // The building under the pointer stays where it stands (the city hall, the temple, a wonder).
 void CMap::ShowCantMoveMessage(int32_t x, int32_t y) {
@@ -54,7 +47,7 @@ void CMap::ShowCantDestroyMessage(int32_t x, int32_t y, const CBuilding& buildin
 
 void CMap::ShowNoResourceMessage(int32_t x, int32_t y, const TArray<CResource*>* missing, float factor) {
     if (!missing) {
-        WarnShowText(*this, kWarnNoResource, x, y);
+        WarnShowText(*this, InterfaceEntry::NoResourceMessage, x, y);
         return;
     }
     WarnPlayBad(x, y);

@@ -10,6 +10,8 @@ struct EffectWorldHooks {
     float (*scrollY)() = nullptr;
     // The scene text at that position of the world's interface id table, or null.
     const char16_t* (*interfaceText)(int32_t position) = nullptr;
+    // The scene text of the title over the gold a sale brings, or null.
+    const char16_t* (*saleTitle)() = nullptr;
     // The font of the floating texts.
     int32_t (*mainFont)() = nullptr;
     // The icon of a resource kind; false with no world (nothing is drawn then).

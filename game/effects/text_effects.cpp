@@ -8,10 +8,12 @@
 #include "game/scene/scene.h"
 
 namespace {
-constexpr int32_t kSaleTitleText = 397;
 constexpr int32_t kGoldResourceKind = 13;
 
 int32_t EffectMainFont() { return EffectHooks().mainFont ? EffectHooks().mainFont() : -1; }
+const char16_t* SaleTitle() {
+    return effect_text::OrEmpty(EffectHooks().saleTitle ? EffectHooks().saleTitle() : nullptr);
+}
 }  // namespace
 
 CTextEffect::CTextEffect(int32_t mapRelativeFlag, float px, float py, int32_t text)
@@ -80,7 +82,7 @@ CEffect* CSmallTextEffect::Clone() {
 CSellResourceEffect::CSellResourceEffect(int32_t mapRelativeFlag, float px, float py, int32_t gold)
     : CFloatingEffect(mapRelativeFlag, "RESOURCE_SELL_EFFECT_TEXT", px, py), amount(gold) {
     const int32_t font = EffectMainFont();
-    const char16_t* title = effect_text::Interface(kSaleTitleText);
+    const char16_t* title = SaleTitle();
     const float titleHeight = effect_text::Height(font);
     const float fitted = titleHeight > 0.0f ? std::min(1.0f, static_cast<float>(ScaleYInt(27)) / titleHeight) : 1.0f;
     titleScale = numberScale = fitted;
@@ -98,8 +100,7 @@ int32_t CSellResourceEffect::Draw(float alpha) {
     int32_t result = 1;
     if (!StartDraw(alpha, &st, &result) || !g_pScene) return result;
     const int32_t font = EffectMainFont();
-    g_pScene->DrawText(font, effect_text::Interface(kSaleTitleText), st.x + titleOffsetX, st.y, titleScale,
-                       kEffectBlendWord, st.colour, 0, -1, 0);
+    g_pScene->DrawText(font, SaleTitle(), st.x + titleOffsetX, st.y, titleScale, kEffectBlendWord, st.colour, 0, -1, 0);
     int32_t goldIcon = -1;
     if (EffectHooks().resourceIcon && EffectHooks().resourceIcon(kGoldResourceKind, &goldIcon))
         effect_text::DrawPicture(goldIcon, kEffectBlendWord, st.x + iconOffsetX, st.y - ScaleY(27) / 2.0f, st.colour, 0,

@@ -19,8 +19,6 @@ namespace {
 constexpr uint32_t kArtifactTextWord = 0x65010204;
 constexpr uint32_t kArtifactLinesWord = 0x65010404;
 constexpr uint32_t kArtifactDescColour = 0x332414;
-// The interface table's entry of the evolution line ("STATISTICS_TEXT_01").
-constexpr int32_t kArtifactEvolutionText = 366;
 constexpr int32_t kArtifactTextBuffer = 1000;
 
 // The two looks of a hint, in layout pixels from the artifact's corner lifted by 50.
@@ -65,7 +63,7 @@ void UIMenuArtifact::DrawEvolution() {
                      bar->height, color, 0);
     }
     if (!g_pScene || !g_pMap) return;
-    const char16_t* format = g_pScene->GetText(g_pMap->GetInterfaceSprite(kArtifactEvolutionText));
+    const char16_t* format = g_pScene->GetText(g_pMap->GetInterfaceSprite(InterfaceEntry::EvolutionText));
     if (!format) return;
     // The line shows the real numbers, even past the maximum.
     const TextFormatArg args[] = {TextFormatArg::Number(static_cast<int32_t>(g_pMap->ShownPopulation)),

@@ -17,7 +17,6 @@
 namespace {
 
 constexpr uint32_t kMainNormalWord = 0x65010404u, kMainModulatedWord = 0x65010204u, kMainAddWord = 0x25010402u;
-constexpr int32_t kMainSeaGlitterSprite = 344;
 constexpr int32_t kMainWelcomeLength = 1000;
 
 int32_t MainAnimTime(float phase) { return std::min(static_cast<int32_t>(phase * 1000.0f), 999); }
@@ -43,7 +42,7 @@ float MainBeamLevel(float phase, float start) {
 
 void UIMenuMain::DrawSeaGlitter() {
     if (!g_pMap || !g_pScene) return;
-    TextureRecord* glitter = g_pScene->GetTextureImage(g_pMap->GetInterfaceSprite(kMainSeaGlitterSprite));
+    TextureRecord* glitter = g_pScene->GetTextureImage(g_pMap->GetInterfaceSprite(InterfaceEntry::Caustics));
     if (!glitter) return;
     const int32_t width = MenuScreenWidth(), height = MenuScreenHeight();
     const int32_t tile = width / 3 + 1, tileHeight = static_cast<int32_t>(ScaleX(80.0f));

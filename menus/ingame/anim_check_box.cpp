@@ -12,7 +12,6 @@
 
 namespace {
 constexpr uint32_t kAnimBoxAddWord = 0x25010402;
-constexpr int32_t kAnimBoxPanelEntry = 447, kAnimBoxTickEntry = 448, kAnimBoxLabelEntry = 449;
 
 void AnimBoxPlayer(char* player, size_t size) {
     cfgGetString("main", "cur_player", player, size);
@@ -44,7 +43,7 @@ int32_t FlipPlayerAnimSetting(const char* key) {
 
 bool PointOnAnimCheckBox(int32_t px, int32_t py) {
     if (!g_pScene || !g_pMap) return false;
-    const int32_t box = g_pMap->GetInterfaceSprite(kAnimBoxPanelEntry);
+    const int32_t box = g_pMap->GetInterfaceSprite(InterfaceEntry::AnimationBoxPanel);
     TextureRecord* picture = box >= 0 ? g_pScene->GetTextureImage(box) : nullptr;
     if (!picture) return false;
     const int32_t left = ScaleXInt(262), top = ScaleXInt(681);
@@ -54,8 +53,8 @@ bool PointOnAnimCheckBox(int32_t px, int32_t py) {
 
 void DrawAnimCheckBox(int32_t font, bool ticked, float aa, uint32_t glow) {
     if (!g_pMap || !g_pScene) return;
-    const int32_t box = g_pMap->GetInterfaceSprite(kAnimBoxPanelEntry);
-    const int32_t tick = g_pMap->GetInterfaceSprite(kAnimBoxTickEntry);
+    const int32_t box = g_pMap->GetInterfaceSprite(InterfaceEntry::AnimationBoxPanel);
+    const int32_t tick = g_pMap->GetInterfaceSprite(InterfaceEntry::AnimationBoxTick);
     const uint32_t white = MenuColour(255, 255, 255, aa * 255.0f);
     const bool on = PointOnAnimCheckBox(g_pScene->mouseX, g_pScene->mouseY);
     AnimBoxAt(box, ScaleXInt(262), ScaleXInt(681), white, CMenu::kDrawWord);
@@ -64,7 +63,7 @@ void DrawAnimCheckBox(int32_t font, bool ticked, float aa, uint32_t glow) {
         AnimBoxAt(tick, ScaleXInt(322), ScaleXInt(707), white, CMenu::kDrawWord);
         if (on) AnimBoxAt(tick, ScaleXInt(322), ScaleXInt(707), glow, kAnimBoxAddWord);
     }
-    const char16_t* label = g_pScene->GetText(g_pMap->GetInterfaceSprite(kAnimBoxLabelEntry));
+    const char16_t* label = g_pScene->GetText(g_pMap->GetInterfaceSprite(InterfaceEntry::AnimationBoxLabel));
     if (!label) return;
     float s = 1.0f;
     const float lineHeight = g_pScene->GetFontHeight(font), width = g_pScene->GetTextWidth(font, label);

@@ -20,7 +20,6 @@
 
 namespace {
 constexpr int32_t kPanelTextSize = 1000;
-constexpr int32_t kPanelProfessionTexts = 254;
 constexpr int32_t kPanelAnyWorkerKind = 6;
 
 // The level value a kind's line shows at level 0, with its text slot.
@@ -139,7 +138,8 @@ PanelRow PanelWorkersRow(CMap& map, const CBuildMenu& shop, int32_t labelSlot, c
     PanelRow row = PanelIcons(font, scale, PanelText(shop.texts[labelSlot]));
     const CUnitDesc* worker = map.GetUnitDesc(map.RandomUnitDesc(desc.WorkerKind));
     for (int32_t k = 0; k < capacity; ++k) row.items.push_back(PanelPictureItem(worker ? worker->PictureId : -1, true));
-    const char16_t* profession = g_pScene->GetText(map.GetInterfaceSprite(kPanelProfessionTexts + desc.WorkerKind));
+    const char16_t* profession = g_pScene->GetText(
+        map.GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::ProfessionNameFirst, desc.WorkerKind)));
     const TextFormatArg args[2] = {TextFormatArg::Text(profession ? profession : u""), TextFormatArg::Number(capacity)};
     PanelItem tail;
     tail.lead = ScaleX(5.0f);

@@ -31,7 +31,6 @@ constexpr float kComicsWinTimerMax = 2.5f;
 constexpr float kComicsButtonDelay = 2.0f;  // the button fades in from here and Esc presses it
 constexpr float kComicsLeavesEmitTime = 4.0f;
 constexpr int32_t kComicsChildBuildingKind = 119;
-constexpr int32_t kComicsHintTextEntry = 368;
 constexpr uint32_t kComicsTextColour = 0x332414;
 
 // Whether the file name holds the part (lower case), whatever the name's letter case.
@@ -284,7 +283,7 @@ int32_t CComicsMenu::OnMouseMove(int32_t, int32_t) { return 1; }
 
 void DrawComicsHint(float, float alpha, const float* position) {
     if (!(alpha > 0.0f) || !g_pMap || !g_pScene || !position) return;
-    const char16_t* text = g_pScene->GetText(g_pMap->GetInterfaceSprite(kComicsHintTextEntry));
+    const char16_t* text = g_pScene->GetText(g_pMap->GetInterfaceSprite(InterfaceEntry::ComicsPressAnyKey));
     DrawHintSmall(*g_pMap, alpha, static_cast<int32_t>(std::lround(position[0])),
                   static_cast<int32_t>(std::lround(position[1] + ScaleY(335.0f))), 1, text);
 }

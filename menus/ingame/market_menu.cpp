@@ -108,8 +108,8 @@ void CShopMenu::Refresh(int32_t resend) {
 
 int32_t CShopMenu::Update(float dt) {
     if (state == MENU_STATE_FADE_IN || state == MENU_STATE_OPEN) Refresh(1);
-    if (state == MENU_STATE_OPEN && g_pMap && g_pMap->MarketTipPending) {
-        g_pMap->MarketTipPending = 0;
+    if (state == MENU_STATE_OPEN && g_pMap && g_pMap->Tips.MarketTipPending) {
+        g_pMap->Tips.MarketTipPending = 0;
         if (g_pTips) g_pTips->ShowTip("MARKET_MENU_1", -1.0f);
     }
     return CMenu::Update(dt);

@@ -22,20 +22,20 @@ void DoneBuildingGoal(CMap& map, CQuest& quest, QuestTextBuffers* out) {
     const int32_t c = quest.TargetCount;
     CBuildingDesc* target = map.GetBuildingDesc(quest.TargetDescIndex);
     if (quest.TargetTypeCode == BuildingType::Junk) {
-        FormatQuestEntry(out->goal, 303, &c, 1);
+        FormatQuestEntry(out->goal, InterfaceEntry::QuestJunkDone, &c, 1);
         return;
     }
     if (target && target->TypeCode == BuildingType::Obelisk) {
-        FormatQuestEntry(out->goal, 340, nullptr, 0);
+        FormatQuestEntry(out->goal, InterfaceEntry::QuestObeliskDone, nullptr, 0);
         return;
     }
     if (target && target->TypeCode == BuildingType::SpecialObject) {
         const char16_t* name = DoneGoalTextOf(target->NameTextId);
-        FormatQuestEntry(out->goal, 343, nullptr, 0, name ? name : u"");
+        FormatQuestEntry(out->goal, InterfaceEntry::QuestSpecialObjectDone, nullptr, 0, name ? name : u"");
         return;
     }
     if (quest.TargetTypeCode == BuildingType::SpecialObject) {
-        FormatQuestEntry(out->goal, 306, &c, 1);
+        FormatQuestEntry(out->goal, InterfaceEntry::QuestSpecialObjectsDone, &c, 1);
         return;
     }
     CBuildingDesc* desc = nullptr;
@@ -44,23 +44,31 @@ void DoneBuildingGoal(CMap& map, CQuest& quest, QuestTextBuffers* out) {
     const int32_t level = quest.TargetMinLevel;
     if (level < 1) {
         const int32_t type = desc ? desc->TypeCode : -1;
-        const int32_t entry = IsRoadType(type) ? 191 + (type - Code(BuildingType::WoodRoad)) : 185;
+        const InterfaceEntry entry =
+            IsRoadType(type) ? InterfaceEntryAt(InterfaceEntry::QuestRoadDoneFirst, type - Code(BuildingType::WoodRoad))
+                             : InterfaceEntry::QuestBuildingsDone;
         FormatQuestEntry(out->goal, entry, nullptr, 0);
         DoneGoalCopy(out->target, phrase);
         return;
     }
-    FormatQuestEntry(out->goal, 186, nullptr, 0, phrase);
+    FormatQuestEntry(out->goal, InterfaceEntry::QuestBuildingLevelDone, nullptr, 0, phrase);
     const int32_t shownLevel = level + 1;
-    FormatQuestEntry(out->target, 187, &shownLevel, 1);
+    FormatQuestEntry(out->target, InterfaceEntry::QuestBuildingLevelDoneTarget, &shownLevel, 1);
 }
 
 // The entries of the goal kinds whose line takes no argument.
 struct DoneGoalEntry {
-    int32_t kind, entry;
+    int32_t kind;
+    InterfaceEntry entry;
 };
 constexpr DoneGoalEntry kDoneGoalEntries[] = {
-    {0, 184}, {14, 184}, {15, 184}, {4, 190},  {5, 189},  {6, 263},  {7, 238},
-    {8, 385}, {9, 388},  {10, 391}, {11, 404}, {12, 401}, {16, 429}, {17, 432},
+    {0, InterfaceEntry::QuestResourcesDone},   {14, InterfaceEntry::QuestResourcesDone},
+    {15, InterfaceEntry::QuestResourcesDone},  {4, InterfaceEntry::QuestNoDamageDone},
+    {5, InterfaceEntry::QuestNoFireDone},      {6, InterfaceEntry::QuestKind6Done},
+    {7, InterfaceEntry::QuestIdleWorkersDone}, {8, InterfaceEntry::QuestKind8Done},
+    {9, InterfaceEntry::QuestKind9Done},       {10, InterfaceEntry::QuestKind10Done},
+    {11, InterfaceEntry::QuestKind11Done},     {12, InterfaceEntry::QuestKind12Done},
+    {16, InterfaceEntry::QuestKind16Done},     {17, InterfaceEntry::QuestKind17Done},
 };
 }  // namespace
 
@@ -69,7 +77,11 @@ void BuildQuestDoneGoalTexts(CMap& map, CQuest& quest, QuestTextBuffers* out) {
     const int32_t kind = quest.GoalKind;
     if (kind == 1) {
         const int32_t k = quest.TargetProfession, a = quest.TargetUnitCount;
-        if (k >= 0 && k <= 6) FormatQuestEntry(out->goal, k <= 4 ? 194 + k : 199, &a, 1);
+        if (k >= 0 && k <= 6)
+            FormatQuestEntry(out->goal,
+                             k <= 4 ? InterfaceEntryAt(InterfaceEntry::QuestVillagersDoneFirst, k)
+                                    : InterfaceEntry::QuestOtherVillagersDone,
+                             &a, 1);
         return;
     }
     if (kind == 2) {
@@ -77,7 +89,7 @@ void BuildQuestDoneGoalTexts(CMap& map, CQuest& quest, QuestTextBuffers* out) {
         return;
     }
     if (kind == 3) {
-        FormatQuestEntry(out->goal, 188, nullptr, 0);
+        FormatQuestEntry(out->goal, InterfaceEntry::QuestScienceDone, nullptr, 0);
         CScience* science = map.FindScience(quest.TargetScienceId);
         DoneGoalCopy(out->target, science ? DoneGoalTextOf(science->TitleTextId) : nullptr);
         return;

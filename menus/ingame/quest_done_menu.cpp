@@ -70,9 +70,10 @@ CQuestDoneMenu::CQuestDoneMenu(CQuest* quest) {
         const int32_t number = quest->GiverKind;
         LayOutTitle(QuestTextKey("QUEST_DONE_MENU_TITLE_%02i", number).c_str(), "QuestDoneMenu", 450, 49);
         SetQuestName(number);
-        const int32_t portrait = QuestPortraitEntry(number, true);
-        if (portrait < 0) filesLog("quest %d: no portrait for the text number %d", quest->Id, number);
-        portraitPicture = g_pMap && portrait >= 0 ? g_pMap->GetInterfaceSprite(portrait) : -1;
+        const InterfaceEntry portrait = QuestPortraitEntry(number, true);
+        if (portrait == InterfaceEntry::None)
+            filesLog("quest %d: no portrait for the text number %d", quest->Id, number);
+        portraitPicture = g_pMap && portrait != InterfaceEntry::None ? g_pMap->GetInterfaceSprite(portrait) : -1;
         questId = quest->Id;
         if (quest->OfferMode == 0 && !QuestDoneEndsStory(quest->Id)) {
             dialogPhase = 1;
@@ -156,13 +157,13 @@ int32_t OnQuestDoneTakeReward(CControl*) {
         MarkQuestBuildings(quest);
         QuestDonePayRewards(map, *quest);
         if (quest->GoalKind == 14) {
-            map.TradeTimer = g_ruleConstants.TradeArrivalTime;
-            map.TradeGold = quest->GetRewardSum() * 3 / 2;
+            map.Trade.TradeTimer = g_ruleConstants.TradeArrivalTime;
+            map.Trade.TradeGold = quest->GetRewardSum() * 3 / 2;
         } else if (quest->GoalKind == 15) {
-            map.ShipTimer = g_ruleConstants.TradeArrivalTime;
-            map.ShipGold = quest->GetRewardSum() * 2;
+            map.Trade.ShipTimer = g_ruleConstants.TradeArrivalTime;
+            map.Trade.ShipGold = quest->GetRewardSum() * 2;
         }
-        ++map.QuestsCompletedCount;
+        ++map.Stats.QuestsCompletedCount;
         quest->GiveRewardGifts();
     }
     if (!quest->DoneTipName.empty() && g_pTips) g_pTips->ShowTip(quest->DoneTipName.c_str(), -1.0f);

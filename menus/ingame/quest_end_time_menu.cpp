@@ -70,7 +70,8 @@ CQuestEndTimeMenu::CQuestEndTimeMenu(CQuest* quest) {
                                           "QuestEndTimeMenu", 1);
         SetQuestName(number);
         // The angry portraits follow the text number throughout.
-        portraitPicture = g_pMap ? g_pMap->GetInterfaceSprite(107 + number) : -1;
+        portraitPicture =
+            g_pMap ? g_pMap->GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::AngryPortraitFirst, number)) : -1;
         questId = quest->Id;
         if (quest->OfferMode == 0) {
             dialogPhase = 1;

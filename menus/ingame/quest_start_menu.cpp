@@ -17,10 +17,7 @@
 namespace {
 // The quests whose start opens new ground: the paths are rebuilt.
 constexpr int32_t kQuestStartPathQuests[2] = {104, 108};
-constexpr int32_t kQuestStartEntryClose = 179, kQuestStartEntryDone = 180, kQuestStartEntrySkip = 181;
-constexpr int32_t kQuestStartEntryTimeAnnounce = 171, kQuestStartEntryTimeStatus = 172;
-
-int32_t QuestStartEntryText(int32_t entry) { return g_pMap ? g_pMap->GetInterfaceSprite(entry) : -1; }
+int32_t QuestStartEntryText(InterfaceEntry entry) { return g_pMap ? g_pMap->GetInterfaceSprite(entry) : -1; }
 
 int32_t QuestStartTexture(const char* file) { return g_pScene ? g_pScene->FindOrAddTexture(file, 1) : -1; }
 }  // namespace
@@ -30,14 +27,16 @@ CQuestStartMenu::CQuestStartMenu(CQuest* quest, int32_t windowMode) {
     if (quest) {
         if (!quest->RewardObjectName.empty() && g_pMap)
             g_pMap->GetOrAddObject(quest->RewardObjectName.c_str(), quest->RewardObjectPicture.c_str());
-        timeText = QuestStartEntryText(mode == 0 ? kQuestStartEntryTimeAnnounce : kQuestStartEntryTimeStatus);
+        timeText = QuestStartEntryText(mode == 0 ? InterfaceEntry::QuestAnnounceTimeText
+                                                 : InterfaceEntry::QuestStatusTimeText);
         const int32_t number = quest->GiverKind;
         if (quest->TextId < 0)
             LayOutTitle(QuestTextKey("QUEST_START_MENU_TITLE_%02i", number).c_str(), "QuestStartMenu", 460, 70);
         SetQuestName(number);
-        const int32_t portrait = QuestPortraitEntry(number, false);
-        if (portrait < 0) filesLog("quest %d: no portrait for the text number %d", quest->Id, number);
-        portraitPicture = g_pMap && portrait >= 0 ? g_pMap->GetInterfaceSprite(portrait) : -1;
+        const InterfaceEntry portrait = QuestPortraitEntry(number, false);
+        if (portrait == InterfaceEntry::None)
+            filesLog("quest %d: no portrait for the text number %d", quest->Id, number);
+        portraitPicture = g_pMap && portrait != InterfaceEntry::None ? g_pMap->GetInterfaceSprite(portrait) : -1;
         questId = quest->Id;
         const int32_t goal = quest->GoalKind;
         if (mode == 0 && (quest->OfferMode == 0 || goal == 11 || goal == 12 || goal == 16 || goal == 17)) {
@@ -107,7 +106,7 @@ void CQuestStartMenu::AddButtons() {
     }
     CQuest* quest = Quest();
     if (!quest) return;
-    const int32_t closeText = QuestStartEntryText(kQuestStartEntryClose);
+    const int32_t closeText = QuestStartEntryText(InterfaceEntry::QuestCloseButton);
     const bool resources = quest->GoalKind == 0 || quest->GoalKind == 14 || quest->GoalKind == 15;
     const bool skip = quest->BuyOutCost.count > 0;
     if (!skip && !resources) {
@@ -119,17 +118,17 @@ void CQuestStartMenu::AddButtons() {
     close->onPress = OnQuestWindowClose;
     controls.Add(close);
     const bool stock = quest->CheckResources();
-    int32_t caption = kQuestStartEntrySkip;
+    InterfaceEntry caption = InterfaceEntry::QuestSkipButton;
     CControl* action = nullptr;
     bool active = false;
     if (!skip) {
-        caption = kQuestStartEntryDone;
+        caption = InterfaceEntry::QuestDoneButton;
         action = NewSmallButton(-1, w, 452);
         action->onPress = OnQuestStartAccept;
         action->onDrawHint = DrawQuestAcceptHint;
         active = stock;
     } else if (resources) {
-        caption = stock ? kQuestStartEntryDone : kQuestStartEntrySkip;
+        caption = stock ? InterfaceEntry::QuestDoneButton : InterfaceEntry::QuestSkipButton;
         action = NewSmallButton(-1, w, 452);
         action->onPress = OnQuestStartConfirm;
         action->onDrawHint = DrawQuestConfirmHint;
@@ -166,7 +165,7 @@ int32_t CQuestStartMenu::Update(float dt) {
                 // The announced quest starts with the first frame of the fade-out.
                 if (!quest->IsStarted &&
                     (quest->Id == kQuestStartPathQuests[0] || quest->Id == kQuestStartPathQuests[1]) && g_pMap)
-                    g_pMap->PassabilityDirty = 1;
+                    g_pMap->PassGrids.PassabilityDirty = 1;
                 quest->IsOffered = 0;
                 quest->Fade = 1.0f;
                 quest->IsStarted = 1;

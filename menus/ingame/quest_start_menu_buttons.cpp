@@ -10,8 +10,6 @@
 #include "world/records/quest.h"
 
 namespace {
-constexpr int32_t kQuestHintDoneEntry = 182, kQuestHintSkipEntry = 183;
-
 CQuestStartMenu* QuestStartWindow(int32_t type) {
     return dynamic_cast<CQuestStartMenu*>(g_pScene ? g_pScene->FindMenu(type) : nullptr);
 }
@@ -32,8 +30,8 @@ int32_t QuestDrawHint(CControl* control, float alpha, bool confirm, bool require
     if (!(a > 0.0f)) return 1;
     if (confirm) required = quest->CheckResources();
     const TArray<CResource*>* list = required ? &quest->RequiredResources : &quest->BuyOutCost;
-    const char16_t* text =
-        g_pScene->GetText(g_pMap->GetInterfaceSprite(required ? kQuestHintDoneEntry : kQuestHintSkipEntry));
+    const char16_t* text = g_pScene->GetText(g_pMap->GetInterfaceSprite(
+        required ? InterfaceEntry::QuestDoneButtonHint : InterfaceEntry::QuestSkipButtonHint));
     DrawHintBox(*g_pMap, a, control->x + control->width / 2, MenuHintAnchorY(*control), control->hintSide, list, text);
     return 1;
 }

@@ -20,10 +20,7 @@
 QuestTextBuffers g_QuestTexts;
 
 namespace {
-// The interface-table entries of the goal texts.
-constexpr int32_t kEntryMultiplier = 173, kEntryAnyBuilding = 175;
-
-const char16_t* QuestEntryText(int32_t entry) {
+const char16_t* QuestEntryText(InterfaceEntry entry) {
     if (!g_pScene || !g_pMap) return nullptr;
     return g_pScene->GetText(g_pMap->GetInterfaceSprite(entry));
 }
@@ -47,12 +44,12 @@ void BuildQuestBuildingPhrase(CMap& map, CQuest& quest, char16_t* out, CBuilding
     *descOut = desc;
     const char16_t* name = nullptr;
     if (!desc)
-        name = QuestEntryText(kEntryAnyBuilding);
+        name = QuestEntryText(InterfaceEntry::QuestAnyBuildingName);
     else
         name = QuestTextOf(any ? desc->TypeNameTextId : desc->NameTextId);
     if (quest.TargetCount > 1) {
         const int32_t count = quest.TargetCount;
-        FormatQuestEntry(out, kEntryMultiplier, &count, 1, name ? name : u"");
+        FormatQuestEntry(out, InterfaceEntry::QuestCountedName, &count, 1, name ? name : u"");
     } else {
         QuestCopyBounded(out, name);
     }
@@ -67,24 +64,25 @@ void QuestBuildingGoal(CMap& map, CQuest& quest, int32_t mode, QuestTextBuffers*
     const int32_t eventArgs[2] = {events, c};
     CBuildingDesc* target = map.GetBuildingDesc(quest.TargetDescIndex);
     if (quest.TargetTypeCode == BuildingType::Junk) {
-        FormatQuestEntry(out->goal, 301, &c, 1);
-        if (mode == 1) FormatQuestEntry(out->progress, 302, eventArgs, 2);
+        FormatQuestEntry(out->goal, InterfaceEntry::QuestJunkGoal, &c, 1);
+        if (mode == 1) FormatQuestEntry(out->progress, InterfaceEntry::QuestJunkProgress, eventArgs, 2);
         return;
     }
     if (quest.TargetIsObelisk()) {
-        FormatQuestEntry(out->goal, 338, nullptr, 0);
-        if (mode == 1) FormatQuestEntry(out->progress, 339, nullptr, 0);
+        FormatQuestEntry(out->goal, InterfaceEntry::QuestObeliskGoal, nullptr, 0);
+        if (mode == 1) FormatQuestEntry(out->progress, InterfaceEntry::QuestObeliskProgress, nullptr, 0);
         return;
     }
     if (quest.TargetIsSpecial() && target) {
         const char16_t* name = QuestTextOf(target->NameTextId);
-        FormatQuestEntry(out->goal, 341, nullptr, 0, name ? name : u"");
-        if (mode == 1) FormatQuestEntry(out->progress, 342, nullptr, 0, name ? name : u"");
+        FormatQuestEntry(out->goal, InterfaceEntry::QuestSpecialObjectGoal, nullptr, 0, name ? name : u"");
+        if (mode == 1)
+            FormatQuestEntry(out->progress, InterfaceEntry::QuestSpecialObjectProgress, nullptr, 0, name ? name : u"");
         return;
     }
     if (quest.TargetTypeCode == BuildingType::SpecialObject) {
-        FormatQuestEntry(out->goal, 304, &c, 1);
-        if (mode == 1) FormatQuestEntry(out->progress, 305, eventArgs, 2);
+        FormatQuestEntry(out->goal, InterfaceEntry::QuestSpecialObjectsGoal, &c, 1);
+        if (mode == 1) FormatQuestEntry(out->progress, InterfaceEntry::QuestSpecialObjectsProgress, eventArgs, 2);
         return;
     }
     CBuildingDesc* desc = nullptr;
@@ -94,29 +92,45 @@ void QuestBuildingGoal(CMap& map, CQuest& quest, int32_t mode, QuestTextBuffers*
     const int32_t level = quest.TargetMinLevel;
     if (level < 1) {
         const int32_t type = desc ? desc->TypeCode : -1;
-        int32_t goal = 143, progress = 159;
-        if (type == BuildingType::WoodRoad) goal = 149, progress = 163;
-        if (type == BuildingType::StoneRoad) goal = 150, progress = 163;
-        if (type == BuildingType::Irrigation) goal = 151, progress = 164;
+        InterfaceEntry goal = InterfaceEntry::QuestBuildingsGoal, progress = InterfaceEntry::QuestBuildingsProgress;
+        if (type == BuildingType::WoodRoad)
+            goal = InterfaceEntry::QuestWoodRoadGoal, progress = InterfaceEntry::QuestRoadProgress;
+        if (type == BuildingType::StoneRoad)
+            goal = InterfaceEntry::QuestStoneRoadGoal, progress = InterfaceEntry::QuestRoadProgress;
+        if (type == BuildingType::Irrigation)
+            goal = InterfaceEntry::QuestIrrigationGoal, progress = InterfaceEntry::QuestIrrigationProgress;
         FormatQuestEntry(out->goal, goal, nullptr, 0);
         QuestCopyBounded(out->target, phrase);
         if (mode == 1) FormatQuestEntry(out->progress, progress, progressArgs, 2);
         return;
     }
-    if (phrase[0]) FormatQuestEntry(out->goal, 144, nullptr, 0, phrase);
+    if (phrase[0]) FormatQuestEntry(out->goal, InterfaceEntry::QuestBuildingLevelGoal, nullptr, 0, phrase);
     const int32_t shownLevel = level + 1;
-    FormatQuestEntry(out->target, 145, &shownLevel, 1);
-    if (mode == 1) FormatQuestEntry(out->progress, 160, progressArgs, 2);
+    FormatQuestEntry(out->target, InterfaceEntry::QuestBuildingLevelTarget, &shownLevel, 1);
+    if (mode == 1) FormatQuestEntry(out->progress, InterfaceEntry::QuestBuildingLevelProgress, progressArgs, 2);
 }
 
 // The goal and progress entries of the goal kinds whose lines take no argument or the count of 5.
 struct QuestPlainGoal {
-    int32_t kind, goal, progress, capped;
+    int32_t kind;
+    InterfaceEntry goal, progress;
+    int32_t capped;
 };
 constexpr QuestPlainGoal kQuestPlainGoals[] = {
-    {0, 142, 158, 0},  {14, 142, 158, 0}, {15, 142, 158, 0}, {4, 148, 162, 0},  {5, 147, 161, 0},
-    {6, 233, 158, 0},  {7, 236, 237, 0},  {8, 383, 384, 0},  {9, 386, 387, 0},  {10, 389, 390, 0},
-    {11, 402, 403, 0}, {12, 399, 400, 0}, {16, 427, 428, 5}, {17, 430, 431, 5},
+    {0, InterfaceEntry::QuestResourcesGoal, InterfaceEntry::QuestResourcesProgress, 0},
+    {14, InterfaceEntry::QuestResourcesGoal, InterfaceEntry::QuestResourcesProgress, 0},
+    {15, InterfaceEntry::QuestResourcesGoal, InterfaceEntry::QuestResourcesProgress, 0},
+    {4, InterfaceEntry::QuestNoDamageGoal, InterfaceEntry::QuestNoDamageProgress, 0},
+    {5, InterfaceEntry::QuestNoFireGoal, InterfaceEntry::QuestNoFireProgress, 0},
+    {6, InterfaceEntry::QuestKind6Goal, InterfaceEntry::QuestResourcesProgress, 0},
+    {7, InterfaceEntry::QuestIdleWorkersGoal, InterfaceEntry::QuestIdleWorkersProgress, 0},
+    {8, InterfaceEntry::QuestKind8Goal, InterfaceEntry::QuestKind8Progress, 0},
+    {9, InterfaceEntry::QuestKind9Goal, InterfaceEntry::QuestKind9Progress, 0},
+    {10, InterfaceEntry::QuestKind10Goal, InterfaceEntry::QuestKind10Progress, 0},
+    {11, InterfaceEntry::QuestKind11Goal, InterfaceEntry::QuestKind11Progress, 0},
+    {12, InterfaceEntry::QuestKind12Goal, InterfaceEntry::QuestKind12Progress, 0},
+    {16, InterfaceEntry::QuestKind16Goal, InterfaceEntry::QuestKind16Progress, 5},
+    {17, InterfaceEntry::QuestKind17Goal, InterfaceEntry::QuestKind17Progress, 5},
 };
 }  // namespace
 
@@ -130,11 +144,13 @@ std::string QuestTextKey(const char* pattern, int32_t textNumber) {
     return key;
 }
 
-int32_t QuestPortraitEntry(int32_t textNumber, bool smiling) {
-    if (textNumber >= 0 && textNumber <= 11) return (smiling ? 119 : 202) + textNumber;
-    if (textNumber == 12) return smiling ? 434 : 435;
-    if (textNumber == 13) return smiling ? 437 : 438;
-    return -1;
+InterfaceEntry QuestPortraitEntry(int32_t textNumber, bool smiling) {
+    if (textNumber >= 0 && textNumber <= 11)
+        return InterfaceEntryAt(smiling ? InterfaceEntry::SmilingPortraitFirst : InterfaceEntry::NeutralPortraitFirst,
+                                textNumber);
+    if (textNumber == 12) return smiling ? InterfaceEntry::SmilingPortrait12 : InterfaceEntry::NeutralPortrait12;
+    if (textNumber == 13) return smiling ? InterfaceEntry::SmilingPortrait13 : InterfaceEntry::NeutralPortrait13;
+    return InterfaceEntry::None;
 }
 
 void SetQuestWindowBackground(CMenu& menu) {
@@ -146,7 +162,8 @@ void SetQuestWindowBackground(CMenu& menu) {
     menu.dimmed = 1;
 }
 
-void FormatQuestEntry(char16_t* out, int32_t entry, const int32_t* numbers, int32_t numberCount, const char16_t* text) {
+void FormatQuestEntry(char16_t* out, InterfaceEntry entry, const int32_t* numbers, int32_t numberCount,
+                      const char16_t* text) {
     out[0] = 0;
     const char16_t* format = QuestEntryText(entry);
     if (!format) return;
@@ -176,8 +193,15 @@ void BuildQuestGoalTexts(CMap& map, CQuest& quest, int32_t mode, QuestTextBuffer
             return;
         }
         const int32_t args[2] = {std::min(a, quest.GetProgress()), a};
-        FormatQuestEntry(out->goal, k <= 4 ? 152 + k : 157, &a, 1);
-        if (mode == 1) FormatQuestEntry(out->progress, k <= 4 ? 165 + k : 170, args, 2);
+        FormatQuestEntry(out->goal,
+                         k <= 4 ? InterfaceEntryAt(InterfaceEntry::QuestVillagersGoalFirst, k)
+                                : InterfaceEntry::QuestOtherVillagersGoal,
+                         &a, 1);
+        if (mode == 1)
+            FormatQuestEntry(out->progress,
+                             k <= 4 ? InterfaceEntryAt(InterfaceEntry::QuestVillagersProgressFirst, k)
+                                    : InterfaceEntry::QuestOtherVillagersProgress,
+                             args, 2);
         return;
     }
     if (kind == 2) {
@@ -185,10 +209,14 @@ void BuildQuestGoalTexts(CMap& map, CQuest& quest, int32_t mode, QuestTextBuffer
         return;
     }
     if (kind == 3) {
-        FormatQuestEntry(out->goal, 146, nullptr, 0);
+        FormatQuestEntry(out->goal, InterfaceEntry::QuestScienceGoal, nullptr, 0);
         CScience* science = map.FindScience(quest.TargetScienceId);
         QuestCopyBounded(out->target, science ? QuestTextOf(science->TitleTextId) : nullptr);
-        if (mode == 1) FormatQuestEntry(out->progress, quest.GetProgress() != 0 ? 176 : 232, nullptr, 0);
+        if (mode == 1)
+            FormatQuestEntry(out->progress,
+                             quest.GetProgress() != 0 ? InterfaceEntry::QuestScienceResearched
+                                                      : InterfaceEntry::QuestScienceNotResearched,
+                             nullptr, 0);
         return;
     }
     for (const QuestPlainGoal& g : kQuestPlainGoals) {

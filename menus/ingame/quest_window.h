@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/tfix_array.h"
+#include "world/interface_entries.h"
 
 class CBuildingDesc;
 class CMap;
@@ -30,8 +31,8 @@ bool QuestIsResourceGoal(int32_t goalKind);
 // The key of a quest text: the pattern with the two-digit text number ("%02i").
 std::string QuestTextKey(const char* pattern, int32_t textNumber);
 // The interface-table entry of the quest giver's portrait: smiling or normal, by text number
-// (0 to 11, 12 and 13 have their own entries); -1 outside 0 .. 13.
-int32_t QuestPortraitEntry(int32_t textNumber, bool smiling);
+// (0 to 11, 12 and 13 have their own entries); None outside 0 .. 13.
+InterfaceEntry QuestPortraitEntry(int32_t textNumber, bool smiling);
 
 // Places the window on the quest background ("data\quest\interface\window_q.png"), 20 below the
 // screen's centre, with the darkening on.
@@ -48,7 +49,7 @@ void BuildQuestDoneGoalTexts(CMap& map, CQuest& quest, QuestTextBuffers* out);
 void BuildQuestBuildingPhrase(CMap& map, CQuest& quest, char16_t* out, CBuildingDesc** desc);
 // An entry of the interface table formatted with numbers and texts into a buffer of
 // kQuestTextSize units (copied as it stands without arguments); empty when the text is missing.
-void FormatQuestEntry(char16_t* out, int32_t entry, const int32_t* numbers, int32_t numberCount,
+void FormatQuestEntry(char16_t* out, InterfaceEntry entry, const int32_t* numbers, int32_t numberCount,
                       const char16_t* text = nullptr);
 
 // The lengths that steer the body column, in screen pixels.

@@ -21,7 +21,6 @@
 namespace {
 constexpr int32_t kQuestColumnX = 307, kQuestColumnWidth = 440;
 constexpr int32_t kQuestAwardTitleY = 375, kQuestAwardY = 415;
-constexpr int32_t kQuestEntryStock = 174;
 
 TextureRecord* QuestPicture(int32_t texture) {
     return g_pScene && texture >= 0 ? g_pScene->GetTextureImage(texture) : nullptr;
@@ -105,7 +104,7 @@ void QuestRequiredRow(CMap& map, const CMenu& menu, CQuest& quest, int32_t font,
         if (stock) {
             const int32_t shown = map.GetResourceShownStock(r->Kind);
             const int32_t args[2] = {std::min(shown, r->Stock), r->Stock};
-            FormatQuestEntry(g_QuestTexts.row, kQuestEntryStock, args, 2);
+            FormatQuestEntry(g_QuestTexts.row, InterfaceEntry::QuestStockOfNeeded, args, 2);
             item.text = g_QuestTexts.row;
             item.colour = shown < r->Stock ? MenuColour(255, 0, 0, a * 255.0f) : MenuColour(0, 255, 0, a * 255.0f);
         }

@@ -226,10 +226,11 @@ void CScienceMenu::Refresh(int32_t resend) {
 int32_t CScienceMenu::Update(float dt) {
     if (state == MENU_STATE_FADE_IN || state == MENU_STATE_OPEN) {
         Refresh(1);
-        if (g_pMap && (g_pMap->ResearchTimer > 0.0f || g_pMap->ResearchTimer2 > 0.0f)) state = MENU_STATE_FADE_OUT;
+        if (g_pMap && (g_pMap->Research.ResearchTimer > 0.0f || g_pMap->Research.ResearchTimer2 > 0.0f))
+            state = MENU_STATE_FADE_OUT;
     }
-    if (state == MENU_STATE_OPEN && g_pMap && g_pMap->ScienceTipPending) {
-        g_pMap->ScienceTipPending = 0;
+    if (state == MENU_STATE_OPEN && g_pMap && g_pMap->Tips.ScienceTipPending) {
+        g_pMap->Tips.ScienceTipPending = 0;
         if (g_pTips) g_pTips->ShowTip("SCIENCE_MENU_1", -1.0f);
     }
     for (int32_t i = 0; i < plateHint.count; ++i) {

@@ -50,8 +50,8 @@ int32_t ScienceMenuInvent(CControl* control) {
     if (science && g_pMap && CScienceMenu::CanInvent(*g_pMap, *science)) {
         g_pMap->RemoveResource(kResourceScience, science->PointsCost);
         g_pMap->RemoveResource(kResourceGold, science->GoldCost);
-        g_pMap->ResearchTimer = g_ruleConstants.ResearchTime;
-        g_pMap->ResearchScienceId = science->Id;
+        g_pMap->Research.ResearchTimer = g_ruleConstants.ResearchTime;
+        g_pMap->Research.ResearchScienceId = science->Id;
         menu->state = MENU_STATE_FADE_OUT;
     }
     menu->Refresh(1);

@@ -109,7 +109,7 @@ void DoneLayCells(CBuilding& b, int32_t type, int32_t pw, int32_t ph) {
         if (quest && !quest->IsFinished && DoneSwampIsDry()) quest->Progress = 1;
     }
     b.PendingRemoval = 1;
-    g_pMap->PassabilityDirty = 1;
+    g_pMap->PassGrids.PassabilityDirty = 1;
 }
 
 void DoneClearForest(CBuilding& b, int32_t pw, int32_t ph) {
@@ -122,7 +122,7 @@ void DoneClearForest(CBuilding& b, int32_t pw, int32_t ph) {
             cell->RemoveAllTrees();
         }
     b.PendingRemoval = 1;
-    g_pMap->PassabilityDirty = 1;
+    g_pMap->PassGrids.PassabilityDirty = 1;
 }
 
 // One new villager of the profession on a work place of the building; null when its place was

@@ -54,8 +54,8 @@ int32_t CBuilding::Draw(float alpha) {
     }
     if (g_pMap) {
         const int32_t area = desc->PlotWidth * desc->PlotHeight;
-        g_pMap->VisibleBuildings2 += area;
-        if (DrawCountsAsScenery(desc->TypeCode)) g_pMap->VisibleBuildings += area;
+        g_pMap->Sight.VisibleBuildings2 += area;
+        if (DrawCountsAsScenery(desc->TypeCode)) g_pMap->Sight.VisibleBuildings += area;
     }
     const CBuildingLevelDesc* level = LookUpLevelForDraw();
     look = BuildingLookOf(*this, alpha);

@@ -43,27 +43,27 @@ std::u16string PanelHintDigits(int32_t n) {
 
 // The bonus text entry and the value at the building's level, for the kinds that have one; a
 // level past the table reads its last value.
-bool PanelHintBonus(int32_t type, int32_t level, int32_t* entry, int32_t* value) {
+bool PanelHintBonus(int32_t type, int32_t level, InterfaceEntry* entry, int32_t* value) {
     const RuleConstants& r = g_ruleConstants;
     const int32_t* values = nullptr;
     switch (static_cast<BuildingType>(type)) {
         case BuildingType::Lodge:
-            *entry = 273, values = r.UnitCapacityByLevel;
+            *entry = InterfaceEntry::UnitCapacityBonusText, values = r.UnitCapacityByLevel;
             break;
         case BuildingType::Hangar:
-            *entry = 274, values = r.StorageCapacityByLevel;
+            *entry = InterfaceEntry::StorageBonusText, values = r.StorageCapacityByLevel;
             break;
         case BuildingType::Altar:
-            *entry = 275, values = r.AltarManaByLevel17;
+            *entry = InterfaceEntry::AltarManaBonusText, values = r.AltarManaByLevel17;
             break;
         case BuildingType::GreatAltar:
-            *entry = 275, values = r.AltarManaByLevel18;
+            *entry = InterfaceEntry::AltarManaBonusText, values = r.AltarManaByLevel18;
             break;
         case BuildingType::School:
-            *entry = 276, values = r.SchoolScienceByLevel23;
+            *entry = InterfaceEntry::SchoolScienceBonusText, values = r.SchoolScienceByLevel23;
             break;
         case BuildingType::Academy:
-            *entry = 276, values = r.SchoolScienceByLevel24;
+            *entry = InterfaceEntry::SchoolScienceBonusText, values = r.SchoolScienceByLevel24;
             break;
         default:
             return false;
@@ -139,7 +139,7 @@ std::u16string BuildingHintFormat(const char16_t* format, int32_t n) {
     }
 }
 
-const char16_t* BuildingHintEntryText(int32_t entry) {
+const char16_t* BuildingHintEntryText(InterfaceEntry entry) {
     return g_pMap ? PanelHintText(g_pMap->GetInterfaceSprite(entry)) : nullptr;
 }
 
@@ -160,7 +160,8 @@ int32_t CBuilding::DrawHint(float alpha) {
     const float costLine = g_pScene->GetFontHeight(pass.costFont);
     if (costLine > 0.0f && 25.0f * pass.sy / costLine < 1.0f) pass.costScale = 25.0f * pass.sy / costLine;
     pass.textColour = HintPanelTextColour(pass.a);
-    const std::u16string levelLine = BuildingHintFormat(BuildingHintEntryText(141), Level + 1);
+    const std::u16string levelLine =
+        BuildingHintFormat(BuildingHintEntryText(InterfaceEntry::BuildingLevelText), Level + 1);
     if (const CUnitDesc* builderKind = g_pMap->GetUnitDesc(g_pMap->RandomUnitDesc(0))) {
         if (TextureRecord* icon =
                 builderKind->SmallIconId >= 0 ? g_pScene->GetTextureImage(builderKind->SmallIconId) : nullptr) {
@@ -191,7 +192,8 @@ int32_t CBuilding::DrawHint(float alpha) {
     const char16_t* stateLine = nullptr;
     bool workRows = false, revolt = false;
     PanelHintResourceRow inRow, outRow;
-    int32_t bonusEntry = -1, bonusValue = 0;
+    InterfaceEntry bonusEntry = InterfaceEntry::None;
+    int32_t bonusValue = 0;
     bool bonus = false;
     std::u16string bonusLine;
     BuildingHintOffer offer;
@@ -228,7 +230,8 @@ int32_t CBuilding::DrawHint(float alpha) {
             }
         }
         if (IsDamaged() || IsOnFire()) {
-            stateLine = BuildingHintEntryText(IsDamaged() ? 247 : 246);
+            stateLine = BuildingHintEntryText(IsDamaged() ? InterfaceEntry::BuildingRepairText
+                                                          : InterfaceEntry::BuildingOnFireText);
             pass.hc += 8 * t + 19 * t;
             pass.wc = PanelHintMax(pass.wc, HintPanelTextWidth(pass.f.title, stateLine, pass.f.titleScale));
         } else {
@@ -237,15 +240,21 @@ int32_t CBuilding::DrawHint(float alpha) {
                 if (revolt) {
                     pass.hc += 8 * t + 19 * t + 19 * t;
                     pass.wc = PanelHintMax(
-                        pass.wc, HintPanelTextWidth(pass.f.title, BuildingHintEntryText(264), pass.f.titleScale));
+                        pass.wc,
+                        HintPanelTextWidth(pass.f.title, BuildingHintEntryText(InterfaceEntry::BuildingNoWorkLine1),
+                                           pass.f.titleScale));
                     pass.wc = PanelHintMax(
-                        pass.wc, HintPanelTextWidth(pass.f.title, BuildingHintEntryText(265), pass.f.titleScale));
+                        pass.wc,
+                        HintPanelTextWidth(pass.f.title, BuildingHintEntryText(InterfaceEntry::BuildingNoWorkLine2),
+                                           pass.f.titleScale));
                 }
                 if (level) {
                     workRows = true;
                     pass.hc += 8 * t + 27 * t + 27 * t;
-                    inRow = PanelHintMakeRow(pass, BuildingHintEntryText(248), level->Consumption, Workers.count);
-                    outRow = PanelHintMakeRow(pass, BuildingHintEntryText(249), level->Production, Workers.count);
+                    inRow = PanelHintMakeRow(pass, BuildingHintEntryText(InterfaceEntry::BuildingInputsText),
+                                             level->Consumption, Workers.count);
+                    outRow = PanelHintMakeRow(pass, BuildingHintEntryText(InterfaceEntry::BuildingOutputsText),
+                                              level->Production, Workers.count);
                     pass.wc = PanelHintMax(pass.wc, inRow.width);
                     pass.wc = PanelHintMax(pass.wc, outRow.width);
                 }
@@ -349,8 +358,8 @@ int32_t CBuilding::DrawHint(float alpha) {
         } else {
             if (revolt) {
                 PanelHintSeparator(pass);
-                PanelHintCentred(pass, BuildingHintEntryText(264), true, 19 * t);
-                PanelHintCentred(pass, BuildingHintEntryText(265), true, 19 * t);
+                PanelHintCentred(pass, BuildingHintEntryText(InterfaceEntry::BuildingNoWorkLine1), true, 19 * t);
+                PanelHintCentred(pass, BuildingHintEntryText(InterfaceEntry::BuildingNoWorkLine2), true, 19 * t);
             }
             if (workRows) {
                 PanelHintSeparator(pass);

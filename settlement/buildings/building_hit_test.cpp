@@ -25,7 +25,7 @@ int32_t HitAnswer(CBuilding* building, CHitTestDesc* hit) {
 }
 
 // A sign centred on the middle of the body, its corner rounded to whole pixels.
-bool HitSign(int32_t entry, float cx, float cy, int32_t x, int32_t y) {
+bool HitSign(InterfaceEntry entry, float cx, float cy, int32_t x, int32_t y) {
     const int32_t id = g_pMap ? g_pMap->GetInterfaceSprite(entry) : -1;
     const TextureRecord* p = BuildingPicture(id);
     if (!p) return false;
@@ -102,8 +102,11 @@ int32_t CBuilding::HitTest(int32_t x, int32_t y, CHitTestDesc* hit) {
                 if (!workshop && body) {
                     const float cy = ay - bh / 2.0f;
                     const float bob = static_cast<float>(g_pMap ? g_pMap->CellHeight : 0) * std::sin(kHitPi * BobPhase);
-                    if (Damaged && HitSign(372, ax, cy - bob, x, y)) return HitAnswer(this, hit);
-                    if (Connection == 0 && HitSign(level->AccessType == 2 ? 94 : 93, ax, cy, x, y))
+                    if (Damaged && HitSign(InterfaceEntry::DamagedSign, ax, cy - bob, x, y))
+                        return HitAnswer(this, hit);
+                    if (Connection == 0 && HitSign(level->AccessType == 2 ? InterfaceEntry::NoStoneRoadSign
+                                                                          : InterfaceEntry::NoWoodRoadSign,
+                                                   ax, cy, x, y))
                         return HitAnswer(this, hit);
                 }
             }
@@ -189,7 +192,7 @@ int32_t CBuilding::HitIconRow(int32_t x, int32_t y, float top) const {
 int32_t CBuilding::HitProgressBar(int32_t x, int32_t y) const {
     float timer = 0.0f;
     if (!g_pMap || !BuildingBadgeTimer(*this, GetType(), &timer)) return 0;
-    const int32_t id = g_pMap->GetInterfaceSprite(286);
+    const int32_t id = g_pMap->GetInterfaceSprite(InterfaceEntry::ScienceBarEmpty);
     const TextureRecord* p = BuildingPicture(id);
     if (!p) return 0;
     float cx = 0.0f, cy = 0.0f;
@@ -201,7 +204,7 @@ int32_t CBuilding::HitProgressBar(int32_t x, int32_t y) const {
 int32_t CBuilding::HitQuestBubbles(int32_t x, int32_t y) const {
     if (!(QuestSignAlpha > 0.0f) || !g_pMap) return 0;
     for (int32_t k = 0; k < 3; ++k) {
-        const int32_t id = g_pMap->GetInterfaceSprite(241 + k);
+        const int32_t id = g_pMap->GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::QuestBubbleFirst, k));
         const TextureRecord* p = BuildingPicture(id);
         if (!p) continue;
         float cx = 0.0f, cy = 0.0f;

@@ -73,7 +73,7 @@ void OpeningPay(const CBuilding& b, const CBuildingLevelDesc& level, int32_t typ
 void CBuilding::OpenAsJunk() {
     const CBuildingDesc* desc = GetDesc();
     if (!desc || !g_pMap) return;
-    g_pMap->PassabilityDirty = 1;
+    g_pMap->PassGrids.PassabilityDirty = 1;
     if (Level == 0) return;
     ClearBlockedFlags();
     OpeningFreeRing(*this, desc->PlotWidth, desc->PlotHeight);

@@ -22,7 +22,7 @@ constexpr float kOverlaysPi = 3.14159265358979f;
 constexpr float kOverlaysTimerStart = 5.0f;
 
 // The picture of the world's id table entry.
-TextureRecord* OverlaysPicture(int32_t entry) {
+TextureRecord* OverlaysPicture(InterfaceEntry entry) {
     return g_pMap ? BuildingPicture(g_pMap->GetInterfaceSprite(entry)) : nullptr;
 }
 
@@ -61,9 +61,9 @@ int32_t BuildingIconPick(const CBuilding& building, int32_t type, bool* lowered)
 int32_t BuildingBadgeTimer(const CBuilding& building, int32_t type, float* timer) {
     if (!g_pMap) return 0;
     const bool school = IsSchoolType(type);
-    *timer = type == BuildingType::SeaPort       ? g_pMap->ShipTimer
-             : type == BuildingType::CaravanPost ? g_pMap->TradeTimer
-             : school                            ? g_pMap->ResearchTimer
+    *timer = type == BuildingType::SeaPort       ? g_pMap->Trade.ShipTimer
+             : type == BuildingType::CaravanPost ? g_pMap->Trade.TradeTimer
+             : school                            ? g_pMap->Research.ResearchTimer
                                                  : 0.0f;
     if (type != BuildingType::SeaPort && type != BuildingType::CaravanPost && !school) return 0;
     return *timer > 0.0f && building.Workers.count >= 1 && building.IsBuilt() && building.Connection != 0 &&
@@ -104,7 +104,7 @@ void CBuilding::DrawBodySigns(const BuildingPassLook& look, const TextureRecord*
     if (!body || !g_pMap) return;
     const float bw = static_cast<float>(body->width), bh = static_cast<float>(body->height);
     if (Damaged)
-        if (TextureRecord* sign = OverlaysPicture(372)) {
+        if (TextureRecord* sign = OverlaysPicture(InterfaceEntry::DamagedSign)) {
             const float s = std::sin(kOverlaysPi * BobPhase);
             float v = 2.0f * BobPhase;
             if (v > 1.0f) v = 2.0f - v;
@@ -124,7 +124,8 @@ void CBuilding::DrawBodySigns(const BuildingPassLook& look, const TextureRecord*
         }
     if (Connection == 0) {
         const CBuildingLevelDesc* level = GetLevelDesc();
-        if (TextureRecord* sign = OverlaysPicture(level && level->AccessType == 2 ? 94 : 93))
+        if (TextureRecord* sign = OverlaysPicture(level && level->AccessType == 2 ? InterfaceEntry::NoStoneRoadSign
+                                                                                  : InterfaceEntry::NoWoodRoadSign))
             OverlaysDrawGlowing(
                 *this, sign, static_cast<int32_t>(look.anchorX - static_cast<float>(sign->width) * 0.5f),
                 static_cast<int32_t>(look.anchorY - bh * 0.5f - static_cast<float>(sign->height) * 0.5f),
@@ -165,11 +166,11 @@ void CBuilding::DrawTail(const BuildingPassLook& look, float alpha, bool badgesA
         const float turns = 5.0f * p - std::floor(5.0f * p);
         const int32_t tb = turns * 1000.0f >= 999.0f ? 999 : static_cast<int32_t>(turns * 1000.0f);
         const uint32_t glow = BuildingGrey(static_cast<int32_t>(kBuildingHighlight * 255.0f * look.a));
-        if (TextureRecord* back = OverlaysPicture(286)) {
+        if (TextureRecord* back = OverlaysPicture(InterfaceEntry::ScienceBarEmpty)) {
             const float fx = mx - static_cast<float>(back->width) * 0.5f,
                         fy = my - static_cast<float>(back->height) * 0.5f;
             OverlaysDrawGlowing(*this, back, static_cast<int32_t>(fx), static_cast<int32_t>(fy), white, 0, look.a);
-            if (TextureRecord* fill = OverlaysPicture(287)) {
+            if (TextureRecord* fill = OverlaysPicture(InterfaceEntry::ScienceBarFull)) {
                 const float w = static_cast<float>(fill->width), h = static_cast<float>(fill->height);
                 const float x = mx - w * 0.5f, y = my - h * 0.5f;
                 g_pMap->DrawSpriteClockWipe(kBuildingWordNormal, x, y, w, h, fill, white, 0, p);
@@ -178,23 +179,28 @@ void CBuilding::DrawTail(const BuildingPassLook& look, float alpha, bool badgesA
             }
         }
         const bool school = IsSchoolType(type);
-        if (TextureRecord* icon = OverlaysPicture(type == BuildingType::SeaPort       ? 412
-                                                  : type == BuildingType::CaravanPost ? 411
-                                                                                      : 288)) {
+        if (TextureRecord* icon = OverlaysPicture(type == BuildingType::SeaPort       ? InterfaceEntry::SeaPortIcon
+                                                  : type == BuildingType::CaravanPost ? InterfaceEntry::CaravanPostIcon
+                                                                                      : InterfaceEntry::ScienceBook)) {
             const auto x = static_cast<int32_t>(mx - static_cast<float>(icon->width) * 0.5f);
             const auto y =
                 static_cast<int32_t>(my - static_cast<float>(icon->height) * 0.5f - 5.0f * OverlaysScreenH() / 768.0f);
             OverlaysDrawGlowing(*this, icon, x, y, white, tb, look.a);
             if (school)
-                OverlaysDraw(OverlaysPicture(289), kBuildingWordAdditive, x, y,
+                OverlaysDraw(OverlaysPicture(InterfaceEntry::ScienceBookGlow), kBuildingWordAdditive, x, y,
                              BuildingGrey(static_cast<int32_t>(look.alphaByte)), tb);
         }
     }
     if (badgesAndFlags && type == BuildingType::CityHall) {
-        static constexpr int32_t kFlags[2][2] = {{104, 395}, {108, 396}};
-        for (const auto& f : kFlags) {
-            const CQuest* quest = g_pMap->FindQuestById(f[0]);
-            TextureRecord* flag = OverlaysPicture(f[1]);
+        struct QuestFlag {
+            int32_t quest;
+            InterfaceEntry picture;
+        };
+        static constexpr QuestFlag kFlags[2] = {{104, InterfaceEntry::WoodRoadFlag},
+                                                {108, InterfaceEntry::StoneRoadFlag}};
+        for (const QuestFlag& f : kFlags) {
+            const CQuest* quest = g_pMap->FindQuestById(f.quest);
+            TextureRecord* flag = OverlaysPicture(f.picture);
             if (!quest || !quest->IsActive || !flag) continue;
             const auto x = static_cast<int32_t>(mx - static_cast<float>(flag->width) * 0.5f);
             const auto y =
@@ -207,7 +213,7 @@ void CBuilding::DrawTail(const BuildingPassLook& look, float alpha, bool badgesA
     if (!(QuestSignAlpha > 0.0f)) return;
     const float b = Alpha * alpha * QuestSignAlpha;
     for (int32_t k = 0; k < 3; ++k) {
-        TextureRecord* bubble = OverlaysPicture(241 + k);
+        TextureRecord* bubble = OverlaysPicture(InterfaceEntryAt(InterfaceEntry::QuestBubbleFirst, k));
         if (!bubble) continue;
         float x = 0.0f, y = 0.0f;
         BuildingQuestBubbleCentre(*this, k, &x, &y);

@@ -107,7 +107,7 @@ void CBuilding::OnRemoved() {
                 const Point2i at = map->OffsetCell(Col, Row, i, j);
                 if (CMapEllement* cell = map->GetEllement(at.x, at.y)) cell->BuildingId = -1;
             }
-        map->PassabilityDirty = 1;
+        map->PassGrids.PassabilityDirty = 1;
         RemovalLeavePile(*map, *this);
         if (DescIndex >= kRemovalFirstObject && DescIndex < kRemovalFirstObject + 3) {
             CBuilding* revealed = RemovalPlace(*map, kRemovalRevealed[DescIndex - kRemovalFirstObject], Col, Row);

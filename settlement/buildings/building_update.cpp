@@ -47,7 +47,7 @@ void UpdateZoneOpening(CBuilding& b, const CBuildingDesc* desc, float dt) {
     const int32_t r1 = static_cast<int32_t>(std::floor(b.ZoneRadius));
     if (r1 != r0 && desc && b.OpenZoneRing(r1) > 0) {
         g_pMap->CloudLayerDirty = 1;
-        g_pMap->PassabilityDirty = 1;
+        g_pMap->PassGrids.PassabilityDirty = 1;
     }
     if (b.ZoneRadius > kUpdateZoneEnd) {
         b.ZoneSpeed = b.ZoneRadius = 0.0f;
@@ -119,16 +119,16 @@ void UpdateCleanBuilders(CBuilding& b) {
 
 // A few sites find the cheapest science when their work crosses a mark.
 void UpdateScienceFound(const CBuilding& b, float before, float after) {
-    if (g_pMap->ResearchTimer2 > 0.0f) return;
+    if (g_pMap->Research.ResearchTimer2 > 0.0f) return;
     const bool crossed =
         (b.DescIndex == kUpdateScienceSiteA && before < kUpdateScienceMarkA && kUpdateScienceMarkA <= after) ||
         (b.DescIndex == kUpdateScienceSiteB && before < kUpdateScienceMarkB && kUpdateScienceMarkB <= after);
     if (!crossed) return;
-    g_pMap->ResearchScienceId2 = g_pMap->FindCheapestScience();
-    if (g_pMap->ResearchScienceId2 < 0) return;
-    g_pMap->ResearchTimer2 = kUpdateScienceFoundTime;
+    g_pMap->Research.ResearchScienceId2 = g_pMap->FindCheapestScience();
+    if (g_pMap->Research.ResearchScienceId2 < 0) return;
+    g_pMap->Research.ResearchTimer2 = kUpdateScienceFoundTime;
     const float w = static_cast<float>(ScreenScaleWidth()), h = static_cast<float>(ScreenScaleHeight());
-    g_pMap->ScreenEffects.Add(new CScienceFoundEffect(0, w / 2.0f, h / 2.0f, g_pMap->ResearchScienceId2));
+    g_pMap->ScreenEffects.Add(new CScienceFoundEffect(0, w / 2.0f, h / 2.0f, g_pMap->Research.ResearchScienceId2));
     if (g_pMusicManager) g_pMusicManager->PlaySoundByName("science_found");
 }
 

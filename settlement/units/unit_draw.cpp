@@ -136,7 +136,7 @@ bool UnitOnRevoltWalk(const CUnit& unit) {
 
 int32_t CUnit::Draw(float alpha) {
     if (Removed || OverlayAction == UnitAction::Held || !g_pMap || !g_pScene) return 1;
-    ++g_pMap->VisibleUnits;
+    ++g_pMap->Sight.VisibleUnits;
     alpha *= UnitRelocateFactor(Relocating, RelocateTime);
     g_pMap->AddHitTest(CHitTestDesc(kUnitHitKind, Id, this));
     const UnitShownAction shown = UnitShown(*this);
@@ -166,7 +166,7 @@ int32_t CUnit::Draw(float alpha) {
         }
     }
     if (InSwamp && SinkDepth > 0.0f) {
-        if (TextureRecord* ring = UnitPicture(g_pMap->GetInterfaceSprite(369))) {
+        if (TextureRecord* ring = UnitPicture(g_pMap->GetInterfaceSprite(InterfaceEntry::SwampWalkRing))) {
             const float w = static_cast<float>(ring->width) * 1.3f, h = static_cast<float>(ring->height) * 1.3f;
             const float ry = g_pMap->CameraY + Y - lift - ScaleY(5.0f);
             float q = 2.0f * BobPhase;

@@ -18,7 +18,6 @@
 
 namespace {
 constexpr int32_t kUnitHintBuilderStatus = 18;
-constexpr int32_t kUnitHintProfessionText = 254;
 
 const char16_t* UnitHintText(int32_t id) { return id >= 0 && g_pScene ? g_pScene->GetText(id) : nullptr; }
 
@@ -43,7 +42,8 @@ UnitHintLines UnitHintGather(const CUnit& unit, const CBuilding* work) {
     }
     const int32_t profession = kind ? kind->Profession : -1;
     if (profession >= 0 && profession <= 4)
-        lines.profession = UnitHintText(g_pMap->GetInterfaceSprite(kUnitHintProfessionText + profession));
+        lines.profession =
+            UnitHintText(g_pMap->GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::ProfessionNameFirst, profession)));
     lines.first = UnitHintText(unit.FirstName);
     lines.surname = UnitHintText(unit.Surname);
     if (work)

@@ -78,7 +78,7 @@ void CUnit::StartWalk() {
     WalkDelay = 0.0f;
     const CUnitDesc* desc = GetDesc();
     if (!desc || !g_pMap || !g_pPathFinder) return;
-    g_pPathFinder->Init(g_pMap->WalkPassMap, T_PathFinder::kStaggered8, g_pMap->MapWidth, g_pMap->MapHeight,
+    g_pPathFinder->Init(g_pMap->PassGrids.WalkPassMap, T_PathFinder::kStaggered8, g_pMap->MapWidth, g_pMap->MapHeight,
                         kCellCostBlocked);
     if (!g_pPathFinder->FindPathByZones(Col, Row, TargetCol, TargetRow, &Path)) return;
     SmoothPath();

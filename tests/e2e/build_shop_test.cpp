@@ -41,7 +41,7 @@ TEST_F(BuildShopTest, TheBuildButtonOpensTheShopAndABoughtCardLeavesTheGhostOnTh
 
     // The build button comes alive once a quest is in the journal.
     ASSERT_NE(FindMapHud(map)->GetControl(0), nullptr);
-    map.Journal.Add(QuestRef{0, 0});
+    map.QuestLog.Journal.Add(QuestRef{0, 0});
     map.UpdateHudUnlocks(0);
     ASSERT_EQ(FindMapHud(map)->GetControl(0)->enabled, 1);
     EXPECT_EQ(e2e::PressAt(59, 684), 1);  // on the build button

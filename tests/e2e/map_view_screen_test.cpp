@@ -43,8 +43,8 @@ TEST_F(MapViewScreenTest, TheCloudCoversTheClosedZoneAndABirdFliesOverTheForest)
     g_pScene->undrawnTime = 0.0f;
 
     e2e::DrawMapFrame(e2e::kBlackGround);
-    EXPECT_GT(map.VisibleClosedCells, 0);
-    EXPECT_GT(map.VisibleTrees, 0);
+    EXPECT_GT(map.Sight.VisibleClosedCells, 0);
+    EXPECT_GT(map.Sight.VisibleTrees, 0);
     EXPECT_TRUE(e2e::FrameMatchesGolden("map_view"));
     for (const std::string& line : Problems()) ADD_FAILURE() << line;
 }

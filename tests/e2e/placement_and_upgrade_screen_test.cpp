@@ -51,7 +51,8 @@ TEST_F(PlacementAndUpgradeScreenTest, TheUpgradeButtonOfASelectedBuildingShowsWh
     g_pScene->mouseY = 20;
     DrawFrame();
     EXPECT_EQ(upgrade->visible, 1);
-    EXPECT_NE(g_pScene->GetText(map.GetInterfaceSprite(36)), nullptr);  // "UPGRADE_BUTTON_HINT_TEXT"
+    EXPECT_NE(g_pScene->GetText(map.GetInterfaceSprite(InterfaceEntry::UpgradeButtonHint)),
+              nullptr);  // "UPGRADE_BUTTON_HINT_TEXT"
     EXPECT_TRUE(e2e::FrameMatchesGolden("upgrade_hint"));
     for (const std::string& line : Problems()) ADD_FAILURE() << line;
 }
@@ -71,7 +72,8 @@ TEST_F(PlacementAndUpgradeScreenTest, ARoadToolShowsTheGhostOfItsPieceAndItsCost
     EXPECT_EQ(map.PlacementResult, 1);
     DrawFrame();
     EXPECT_EQ(map.PreviewDrawn, 1);
-    EXPECT_NE(g_pScene->GetText(map.GetInterfaceSprite(39)), nullptr);  // "BUILD_HINT_TEXT"
+    EXPECT_NE(g_pScene->GetText(map.GetInterfaceSprite(InterfaceEntry::BuildButtonHint)),
+              nullptr);  // "BUILD_HINT_TEXT"
     EXPECT_TRUE(e2e::FrameMatchesGolden("road_ghost"));
     for (const std::string& line : Problems()) ADD_FAILURE() << line;
     // The tip that teaches the hand is in the demo's tips.

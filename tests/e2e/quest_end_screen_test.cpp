@@ -61,8 +61,8 @@ TEST_F(QuestEndScreenTest, TheLastQuestPaysItsSceptreAndManaAndNoAdvertFollowsIn
 
 TEST_F(QuestEndScreenTest, ACaravanArrivesWithItsDustAndPaysItsGold) {
     CMap& map = *g_pMap;
-    map.TradeTimer = 0.05f;
-    map.TradeGold = 45;
+    map.Trade.TradeTimer = 0.05f;
+    map.Trade.TradeGold = 45;
     e2e::StepGameScreen(4);
     auto* window = dynamic_cast<CTradeDoneMenu*>(g_pScene->FindMenu(MENU_TYPE_TRADE_DONE));
     ASSERT_NE(window, nullptr);

@@ -66,8 +66,8 @@ TEST_F(QuestWindowScreenTest, AFinishedResearchOpensTheScienceResearchedWindow) 
     for (int32_t k = 0; k < map.Sciences.count && !science; ++k)
         if (map.Sciences[k] && !map.Sciences[k]->IsResearched()) science = map.Sciences[k];
     ASSERT_NE(science, nullptr);
-    map.ResearchScienceId = science->Id;
-    map.ResearchTimer = 0.05f;
+    map.Research.ResearchScienceId = science->Id;
+    map.Research.ResearchTimer = 0.05f;
     UIAppRoot* root = GetAppRoot();
     e2e::StepGameScreen(4);
     auto* done = dynamic_cast<CScienceDoneMenu*>(g_pScene->FindMenu(MENU_TYPE_SCIENCE_DONE));

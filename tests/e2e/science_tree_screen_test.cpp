@@ -43,7 +43,7 @@ TEST_F(ScienceTreeScreenTest, TheHudOpensTheTreeAndAScienceIsInvented) {
     CMap& map = *g_pMap;
     map.GetResource(kResourceScience)->Stock = 120;
     map.GetResource(kResourceGold)->Stock = 300;
-    map.ScienceTipPending = 0;
+    map.Tips.ScienceTipPending = 0;
     CControl* button = FindMapHud(map)->GetControl(27);
     ASSERT_NE(button, nullptr);
     button->enabled = 1;
@@ -80,8 +80,8 @@ TEST_F(ScienceTreeScreenTest, TheHudOpensTheTreeAndAScienceIsInvented) {
     e2e::PressAt(invent->x + 10, invent->y + 10);
     EXPECT_EQ(map.GetResourceStock(kResourceScience), points - science->PointsCost);
     EXPECT_EQ(map.GetResourceStock(kResourceGold), gold - science->GoldCost);
-    EXPECT_EQ(map.ResearchScienceId, science->Id);
-    EXPECT_GT(map.ResearchTimer, 0.0f);
+    EXPECT_EQ(map.Research.ResearchScienceId, science->Id);
+    EXPECT_GT(map.Research.ResearchTimer, 0.0f);
     e2e::StepGameScreen(30);
     EXPECT_EQ(g_pScene->FindMenu(MENU_TYPE_SCIENCE), nullptr);
     for (const std::string& line : Problems()) ADD_FAILURE() << line;

@@ -51,7 +51,7 @@ TEST_F(StartFireRunTest, TheVillagersPutOutTheStartFireBeforeItSpreads) {
     }
     EXPECT_EQ(updates, kFireRunUpdates);
     EXPECT_GE(putOutAt, 0.0f) << "the start fire still burns after six minutes";
-    EXPECT_GE(map.FiresPutOutCount, 1);
+    EXPECT_GE(map.Stats.FiresPutOutCount, 1);
     EXPECT_LT(burning.size(), 3u) << "the fire spread through the village";
     for (const int32_t id : burning)
         if (const CBuilding* b = map.FindBuilding(id)) {

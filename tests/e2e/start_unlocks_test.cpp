@@ -117,8 +117,8 @@ TEST_F(StartUnlocksTest, TheSchoolsAndTheMarketOpenResearchAndTrade) {
     ASSERT_EQ(invent->enabled, 1);
     const int32_t goldBefore = map.GetResourceStock(kResourceGold);
     ClickOn(*invent);
-    EXPECT_EQ(map.ResearchScienceId, science->Id);
-    EXPECT_GT(map.ResearchTimer, 0.0f);
+    EXPECT_EQ(map.Research.ResearchScienceId, science->Id);
+    EXPECT_GT(map.Research.ResearchTimer, 0.0f);
     EXPECT_EQ(map.GetResourceStock(kResourceScience), 0);
     EXPECT_EQ(map.GetResourceStock(kResourceGold), goldBefore - science->GoldCost);
     for (const std::string& line : Problems()) ADD_FAILURE() << line;

@@ -189,8 +189,8 @@ bool StoryPlayer::PressPanelButton(CBuilding& b, int32_t index, int32_t frames) 
 }
 
 CQuest* StoryPlayer::Quest(int32_t id) {
-    for (int32_t k = 0; k < g_pMap->Quests.count; ++k)
-        if (g_pMap->Quests[k] && g_pMap->Quests[k]->Id == id) return g_pMap->Quests[k];
+    for (int32_t k = 0; k < g_pMap->QuestLog.Quests.count; ++k)
+        if (g_pMap->QuestLog.Quests[k] && g_pMap->QuestLog.Quests[k]->Id == id) return g_pMap->QuestLog.Quests[k];
     return nullptr;
 }
 

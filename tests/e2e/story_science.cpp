@@ -15,7 +15,9 @@ constexpr int32_t kHudScienceButton = 27;
 
 // A research slot is counting down (the science window closes itself meanwhile); the slot keeps
 // the id of its last science after it ends.
-bool ResearchCounting(const CMap& map) { return map.ResearchTimer > 0.0f || map.ResearchTimer2 > 0.0f; }
+bool ResearchCounting(const CMap& map) {
+    return map.Research.ResearchTimer > 0.0f || map.Research.ResearchTimer2 > 0.0f;
+}
 }  // namespace
 
 bool StoryPlayer::ResearchScience(int32_t scienceId, int32_t frames) {
@@ -79,7 +81,7 @@ bool StoryPlayer::ResearchScience(int32_t scienceId, int32_t frames) {
     int32_t x = 0, y = 0;
     ControlCentre(*tree, CScienceMenu::kFirstInvent + slot, &x, &y);
     Click(x, y);
-    if (map.ResearchScienceId != scienceId && !science->IsResearched()) {
+    if (map.Research.ResearchScienceId != scienceId && !science->IsResearched()) {
         ADD_FAILURE() << "the invent button of science " << scienceId << " started nothing: window "
                       << (TopMenu() ? TopMenu()->type : -1) << ", tip '" << ShownTipName() << "'";
         return false;

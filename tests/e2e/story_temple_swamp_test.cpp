@@ -31,7 +31,7 @@ void TempleSwampStageTest::SetUpWhereTheRoadQuestsEnd() {
     CMap& map = *g_pMap;
     // The road stage researched its sciences through the science window, whose first opening
     // showed the window's tip.
-    map.ScienceTipPending = 0;
+    map.Tips.ScienceTipPending = 0;
     for (int32_t id : {15, 29}) {
         CScience* science = map.FindScience(id);
         ASSERT_NE(science, nullptr) << "no science " << id;

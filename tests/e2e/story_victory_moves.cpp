@@ -121,10 +121,10 @@ bool StoryPlayer::ActOnBuildingByHand(CBuilding& b, MouseMode mouseMode, int32_t
         if (!PlayUntil([&] { return map.GetSpendableMana() >= static_cast<float>(price); }, frames)) return false;
         // A window that opened meanwhile dropped the mode; the view may have moved.
         if (!map.FindBuilding(id) || !aim(&x, &y)) continue;
-        const int32_t acts = map.HandGatherCount;
+        const int32_t acts = map.Stats.HandGatherCount;
         Click(x, y);
         Frames(2);
-        if (map.HandGatherCount > acts) return true;
+        if (map.Stats.HandGatherCount > acts) return true;
     }
     return false;
 }

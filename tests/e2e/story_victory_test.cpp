@@ -61,7 +61,7 @@ protected:
             if (const CBuildingDesc* desc = b->GetDesc()) map.OpenZone(desc->ZoneTag, 1);
         }
         map.UpdateBlockedCells();
-        map.PassabilityDirty = 1;
+        map.PassGrids.PassabilityDirty = 1;
     }
 };
 

@@ -196,11 +196,11 @@ TEST_F(WorldInputDemoTest, AClickOnTheQuarryGathersItsStoneForMana) {
     ASSERT_GT(gains.count, 0);
     std::vector<int32_t> before;
     for (int32_t k = 0; k < gains.count; ++k) before.push_back(map.GetResourceStock(gains[k]->Kind));
-    const int32_t acts = map.HandGatherCount;
+    const int32_t acts = map.Stats.HandGatherCount;
 
     GetAppRoot()->OnKeyDown(e2e::kLeftButton, e2e::Packed(x, y));
     GetAppRoot()->OnKeyUp(e2e::kLeftButton, e2e::Packed(x, y));
-    EXPECT_EQ(map.HandGatherCount, acts + 1);
+    EXPECT_EQ(map.Stats.HandGatherCount, acts + 1);
     EXPECT_FLOAT_EQ(map.Mana, 200.0f - static_cast<float>(cost));
     for (int32_t k = 0; k < gains.count; ++k) {
         EXPECT_GT(map.GetResourceStock(gains[k]->Kind), before[k]) << "kind " << gains[k]->Kind;

@@ -92,8 +92,8 @@ protected:
 
     static savedump::SaveLayoutContext Layout() {
         savedump::SaveLayoutContext context;
-        for (int32_t k = 0; k < g_pMap->Quests.count; ++k) {
-            const CQuest* quest = g_pMap->Quests[k];
+        for (int32_t k = 0; k < g_pMap->QuestLog.Quests.count; ++k) {
+            const CQuest* quest = g_pMap->QuestLog.Quests[k];
             if (quest && (quest->GoalKind == kReplayGoalCaravan || quest->GoalKind == kReplayGoalShip))
                 context.questsWithGoods.insert(k);
         }
@@ -106,7 +106,8 @@ TEST_F(WorldReplayTest, TwoRunsSaveTheSameStateAndItMatchesTheReference) {
     std::vector<std::string> actions, actionsAgain;
     const std::string first = Run(&autosaves, &actions);
     const CMap& map = *g_pMap;
-    const int32_t completed = map.QuestsCompletedCount, felled = map.TreesGrownCount, putOut = map.FiresPutOutCount;
+    const int32_t completed = map.Stats.QuestsCompletedCount, felled = map.Stats.TreesGrownCount,
+                  putOut = map.Stats.FiresPutOutCount;
     const std::string second = Run(&autosavesAgain, &actionsAgain);
     EXPECT_EQ(actions, actionsAgain);
     std::string played;

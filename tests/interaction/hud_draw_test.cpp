@@ -40,7 +40,7 @@ protected:
         for (int32_t k = 0; k < 17; ++k) map_.Resources.Add(new CResource(k, 0));
     }
     std::vector<Quad> Of(int32_t entry, const std::vector<Quad>& q) {
-        return OfPicture(q, map_.GetInterfaceSprite(entry));
+        return OfPicture(q, map_.GetInterfaceSprite(static_cast<InterfaceEntry>(entry)));
     }
     // The characters drawn in one colour.
     static std::string InColour(const std::vector<Quad>& q, uint32_t colour) {
@@ -189,9 +189,9 @@ TEST_F(HudDrawTest, TheMapDrawsFramesControlsBarsAndHintsInThatOrder) {
             if (Is(q[i], picture)) return static_cast<int64_t>(i);
         return int64_t{-1};
     };
-    const int64_t frame = firstOf(map_.GetInterfaceSprite(0));
-    const int64_t dayBar = firstOf(map_.GetInterfaceSprite(222));  // control 25's picture
-    const int64_t fill = firstOf(map_.GetInterfaceSprite(223));
+    const int64_t frame = firstOf(map_.GetInterfaceSprite(InterfaceEntry::HudBottomFrame));
+    const int64_t dayBar = firstOf(map_.GetInterfaceSprite(InterfaceEntry::DayBarEmpty));  // control 25's picture
+    const int64_t fill = firstOf(map_.GetInterfaceSprite(InterfaceEntry::DayBarFull));
     const int64_t hint = firstOf(map_.hintPictures.button[0][0]);
     ASSERT_GE(frame, 0);
     EXPECT_LT(frame, dayBar);
@@ -207,7 +207,7 @@ TEST_F(HudDrawTest, TheFramePicturesCatchClicksOnTheirSolidPixels) {
     EXPECT_EQ(FindMapHud(map_)->HitTestInterface(5, 10), 0);
     EXPECT_EQ(FindMapHud(map_)->HitTestInterface(5, 20), 1);
     EXPECT_EQ(FindMapHud(map_)->FindQuestAt(5, 20), nullptr);
-    map_.Journal.Add(QuestRef{0, 3});  // names no quest: skipped
+    map_.QuestLog.Journal.Add(QuestRef{0, 3});  // names no quest: skipped
     EXPECT_EQ(FindMapHud(map_)->FindQuestAt(5, 20), nullptr);
 }
 
@@ -252,7 +252,7 @@ TEST_F(HudDrawTest, ThePreloadNamesEachPictureWithoutAMaskOnce) {
     diagSetWarningSink(nullptr);
     ASSERT_EQ(HudDrawWarnings().size(), 1u);
     EXPECT_NE(HudDrawWarnings()[0].find("bare.png"), std::string::npos);
-    EXPECT_NE(scene_->GetTextureDesc(map_.GetInterfaceSprite(268))->picture, nullptr);
+    EXPECT_NE(scene_->GetTextureDesc(map_.GetInterfaceSprite(InterfaceEntry::NewBadgeMedium))->picture, nullptr);
 }
 
 TEST_F(HudDrawTest, TheDayBarHintIsATextBoxUnderTheBar) {

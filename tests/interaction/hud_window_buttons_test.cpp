@@ -10,7 +10,7 @@ class HudWindowButtonsTest : public ingame_test::InGameMenuTest {};
 TEST_F(HudWindowButtonsTest, TheScienceButtonWaitsForTheResearchSlots) {
     map_.MouseMode = MouseMode::Destroy;
     map_.RoadTool = 2;
-    for (float* timer : {&map_.ResearchTimer, &map_.ResearchTimer2}) {
+    for (float* timer : {&map_.Research.ResearchTimer, &map_.Research.ResearchTimer2}) {
         *timer = 0.5f;
         OnScienceButton(nullptr);
         EXPECT_EQ(scene_->MenuCount(), 0);
@@ -27,7 +27,7 @@ TEST_F(HudWindowButtonsTest, TheScienceButtonWaitsForTheResearchSlots) {
 
 TEST_F(HudWindowButtonsTest, TheMarketButtonOpensTheMarket) {
     map_.MouseMode = MouseMode::HandOfGod;
-    map_.ResearchTimer = 1.0f;  // a research does not keep the market shut
+    map_.Research.ResearchTimer = 1.0f;  // a research does not keep the market shut
     OnMarketButton(nullptr);
     ASSERT_EQ(scene_->MenuCount(), 1);
     EXPECT_EQ(scene_->MenuAt(0)->type, MENU_TYPE_MARKET);

@@ -31,7 +31,7 @@ TEST_P(PayingTest, AnActIsPaidOnlyFromManaBothShownAndLeft) {
     SetMana(c.shown, c.current);
     const int32_t messages = map_.ScreenEffects.count, effects = map_.MapEffects.count;
     ActOn(c.spell ? MouseMode::Spell : MouseMode::Move, 0, b->Id);
-    EXPECT_EQ(map_.HandGatherCount, c.paid ? 1 : 0);
+    EXPECT_EQ(map_.Stats.HandGatherCount, c.paid ? 1 : 0);
     EXPECT_FLOAT_EQ(map_.Mana, c.manaAfter);
     EXPECT_EQ(map_.ScreenEffects.count, messages + (c.paid ? 0 : 1));  // the no-mana message
     EXPECT_EQ(map_.MapEffects.count, effects + (c.paid ? 1 : 0));      // the rising loss
@@ -57,7 +57,7 @@ TEST_F(MouseActTest, ASecondActBeforeTheBarCatchesUpIsRefused) {
     ControlsOf(map_).ApplyMouseAction();
     EXPECT_EQ(other->PendingRemoval, 0);
     EXPECT_FLOAT_EQ(map_.Mana, 2.0f);
-    EXPECT_EQ(map_.HandGatherCount, 1);
+    EXPECT_EQ(map_.Stats.HandGatherCount, 1);
 }
 
 TEST_F(MouseActTest, TakingUpStartsTheCarryAndARightPressLeavesTheBuildingWithTheManaSpent) {
@@ -76,7 +76,7 @@ TEST_F(MouseActTest, TakingUpStartsTheCarryAndARightPressLeavesTheBuildingWithTh
     ASSERT_NE(map_.PlacementEffect, nullptr);
     // A second take-up while carrying does nothing.
     ActOn(MouseMode::Move, 0, b->Id);
-    EXPECT_EQ(map_.HandGatherCount, 1);
+    EXPECT_EQ(map_.Stats.HandGatherCount, 1);
     map_.OnInput(2, At(600, 380));
     EXPECT_EQ(map_.PlacementDesc, -1);
     EXPECT_EQ(map_.MovedBuildingId, -1);
@@ -99,16 +99,16 @@ TEST_F(MouseActTest, ARoadIsTakenUpAsItsKindAndDestroyedWithDust) {
     EXPECT_EQ(map_.RoadStartRow, 8);
     EXPECT_FLOAT_EQ(map_.Mana, 19.0f);
     ControlsOf(map_).ResetMouseAction();
-    map_.PassabilityDirty = 0;
+    map_.PassGrids.PassabilityDirty = 0;
     ActOn(MouseMode::Destroy, 0, -1);
     EXPECT_EQ(cell->RoadStone, 0);
-    EXPECT_EQ(map_.PassabilityDirty, 1);
+    EXPECT_EQ(map_.PassGrids.PassabilityDirty, 1);
     EXPECT_EQ(map_.Lightnings.count, 1);
     EXPECT_EQ(CellEffects(4, 8), 1);
     EXPECT_FLOAT_EQ(map_.Mana, 17.0f);
     // A bare cell: nothing to take or tear down.
     ActOn(MouseMode::Destroy, 0, -1);
-    EXPECT_EQ(map_.HandGatherCount, 2);
+    EXPECT_EQ(map_.Stats.HandGatherCount, 2);
 }
 
 TEST_F(MouseActTest, DemolitionMarksTheBuildingAndCountsAllButTheSpecialObjects) {
@@ -116,7 +116,7 @@ TEST_F(MouseActTest, DemolitionMarksTheBuildingAndCountsAllButTheSpecialObjects)
     CBuilding* b = Build(AddKind(2, 2, 8, {LevelShape{}}), 5, 20, 10.0f);
     ActOn(MouseMode::Destroy, 0, b->Id);
     EXPECT_EQ(b->PendingRemoval, 1);
-    EXPECT_EQ(map_.SpareStatCount, 1);
+    EXPECT_EQ(map_.Stats.SpareStatCount, 1);
     EXPECT_EQ(map_.Lightnings.count, 1);
     for (int32_t i = 0; i < 2; ++i)
         for (int32_t j = 0; j < 2; ++j) {
@@ -127,10 +127,10 @@ TEST_F(MouseActTest, DemolitionMarksTheBuildingAndCountsAllButTheSpecialObjects)
     CBuilding* special = Build(117, 10, 10, 10.0f);
     ActOn(MouseMode::Destroy, 0, special->Id);
     EXPECT_EQ(special->PendingRemoval, 1);
-    EXPECT_EQ(map_.SpareStatCount, 1);
+    EXPECT_EQ(map_.Stats.SpareStatCount, 1);
     EXPECT_FLOAT_EQ(map_.Mana, 392.0f);
     ActOn(MouseMode::Destroy, 0, 9999);  // a target that is gone: nothing charged
-    EXPECT_EQ(map_.HandGatherCount, 2);
+    EXPECT_EQ(map_.Stats.HandGatherCount, 2);
 }
 
 // Sub-action 1 does exactly one of finish, repair and douse; an intact building only glows.
@@ -159,7 +159,7 @@ TEST_P(MendTest, TheHandFinishesRepairsOrDousesAndGlows) {
         return ControlsOf(map_).GetActionCost(nullptr);
     }();
     ActOn(MouseMode::HandOfGod, 1, b->Id);
-    EXPECT_EQ(map_.HandGatherCount, 1);
+    EXPECT_EQ(map_.Stats.HandGatherCount, 1);
     EXPECT_FLOAT_EQ(map_.Mana, 100.0f - static_cast<float>(cost));
     EXPECT_EQ(b->IsBuilt(), 1);
     EXPECT_EQ(b->IsDamaged(), 0);
@@ -205,11 +205,11 @@ TEST_F(MouseActTest, ARevoltEndsInWorkOrWithTheInputsGranted) {
         u->OverlayAction = Code(UnitAction::SelectedRevolting);
         work->Workers.Add(u->Id);
     }
-    map_.ResourceTipTimer = 0.0f;
+    map_.Tips.ResourceTipTimer = 0.0f;
     const int32_t effects = map_.MapEffects.count;
     ActOn(MouseMode::HandOfGod, 2, work->Workers[0]);
     EXPECT_FLOAT_EQ(map_.Mana, 99.0f - 12.0f);
-    EXPECT_FLOAT_EQ(map_.ResourceTipTimer, 1.0f);
+    EXPECT_FLOAT_EQ(map_.Tips.ResourceTipTimer, 1.0f);
     for (int32_t k = 0; k < 2; ++k) {
         const CUnit* u = map_.FindUnit(work->Workers[k]);
         EXPECT_EQ(u->OverlayAction, -1);
@@ -241,7 +241,7 @@ TEST_F(MouseActTest, GatheringABuildingCreditsTwiceItsYield) {
     EXPECT_EQ(Count("effect_hand_of_god_gather"), 1);
     // A building that is gone: the act costs 0 and gives nothing.
     ActOn(MouseMode::HandOfGod, 0, 9999);
-    EXPECT_EQ(map_.HandGatherCount, 2);
+    EXPECT_EQ(map_.Stats.HandGatherCount, 2);
     EXPECT_EQ(map_.GetResource(4)->Stock, 6);
 }
 
@@ -272,7 +272,7 @@ TEST_F(MouseActTest, GatheringDepositsFellsTheTreesAndCreditsWhatWasListed) {
     map_.HoverRow = map_.ActionCellRow = 30;
     ActOn(MouseMode::HandOfGod, 5, -1);
     for (int32_t k = 0; k < map_.Resources.count; ++k) EXPECT_EQ(map_.Resources[k]->Stock, 0);
-    EXPECT_EQ(map_.HandGatherCount, 2);
+    EXPECT_EQ(map_.Stats.HandGatherCount, 2);
 }
 
 TEST_F(MouseActTest, ClearingJunkRaisesItToItsNextLevelFinished) {
@@ -288,7 +288,7 @@ TEST_F(MouseActTest, ClearingJunkRaisesItToItsNextLevelFinished) {
     map_.GetEllement(10, 12)->ZoneTag = 3;
     ActOn(MouseMode::HandOfGod, 7, closed->Id);
     EXPECT_EQ(closed->Level, 0);
-    EXPECT_EQ(map_.HandGatherCount, 1);
+    EXPECT_EQ(map_.Stats.HandGatherCount, 1);
 }
 
 TEST_F(MouseActTest, TheReleaseInDestroyModeDemolishesTheBuildingUnderThePointer) {
@@ -313,13 +313,13 @@ TEST_F(MouseActTest, TheHandLeavesAVillagerThatWalkedUnderThePointerToTheBuildin
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(500, 380)), 1);
     EXPECT_EQ(walker->SpeedUpTime, 0.0f);
     EXPECT_TRUE(site->IsBuilt());
-    EXPECT_EQ(map_.HandGatherCount, 1);
+    EXPECT_EQ(map_.Stats.HandGatherCount, 1);
     // Pointed at itself, the villager takes the click and is hurried.
     MoveTo(502, 382);
     map_.OnInput(1, At(502, 382));
     map_.OnMouseButtonUp(1, At(502, 382));
     EXPECT_EQ(walker->SpeedUpTime, 30.0f);
-    EXPECT_EQ(map_.HandGatherCount, 2);
+    EXPECT_EQ(map_.Stats.HandGatherCount, 2);
 }
 
 TEST_F(MouseActTest, AClickInMoveModeOnABuildingThatCannotMoveSaysSo) {

@@ -40,7 +40,7 @@ TEST_F(MapInputTest, AHouseWithoutIdleBuildersGetsTheBuilderMessage) {
     EXPECT_EQ(map_.Buildings[0]->Col, cell.x);
     EXPECT_EQ(map_.Buildings[0]->Row, cell.y);
     EXPECT_EQ(map_.PlacementDesc, -1);
-    EXPECT_EQ(map_.PassabilityDirty, 1);
+    EXPECT_EQ(map_.PassGrids.PassabilityDirty, 1);
     EXPECT_EQ(Count("effect_place_building"), 1);
 }
 

@@ -73,7 +73,7 @@ TEST_F(BuildingConstructionTest, ARepairPaysAQuarterAndRestartsAtThreeQuarters) 
     b->Repair(0);  // not damaged: nothing
     b->Repair(1);
     EXPECT_FLOAT_EQ(b->Progress, 20.0f);
-    EXPECT_EQ(map_.RepairedCount, 0);
+    EXPECT_EQ(map_.Stats.RepairedCount, 0);
 
     AddWorker(nullptr, 0);  // an idle builder to send
     b->Damaged = 1;
@@ -85,14 +85,14 @@ TEST_F(BuildingConstructionTest, ARepairPaysAQuarterAndRestartsAtThreeQuarters) 
     EXPECT_EQ(b->IsDamaged(), 0);
     EXPECT_FLOAT_EQ(b->Progress, 15.0f);
     EXPECT_FLOAT_EQ(b->GetProgressStart(), 15.0f);
-    EXPECT_EQ(map_.RepairedCount, 1);
+    EXPECT_EQ(map_.Stats.RepairedCount, 1);
 
     b->Progress = 20.0f;
     b->Damaged = 1;
     b->Repaired();
     EXPECT_EQ(b->IsDamaged(), 0);
     EXPECT_FLOAT_EQ(b->Progress, 20.0f);
-    EXPECT_EQ(map_.RepairedCount, 2);
+    EXPECT_EQ(map_.Stats.RepairedCount, 2);
 }
 
 TEST_F(BuildingConstructionTest, ATutorialTipForcesAnUpgradeTheStocksCannotPay) {
@@ -204,7 +204,7 @@ TEST_F(BuildingConstructionTest, JunkAndObjectsPayAndCountTheirQuests) {
     p->OnConstructionDone();
     EXPECT_EQ(Stock(kConstructionWood), 10);
     EXPECT_EQ(q103->Progress, 2);
-    EXPECT_EQ(map_.JunkClearedCount, 0);
+    EXPECT_EQ(map_.Stats.JunkClearedCount, 0);
     EXPECT_EQ(map_.JunkClearedOnce, 1);
     EXPECT_EQ(p->PendingRemoval, 1);
     EXPECT_EQ(sounds.played(), std::vector<std::string>{"effect_resource_junk"});
@@ -212,14 +212,14 @@ TEST_F(BuildingConstructionTest, JunkAndObjectsPayAndCountTheirQuests) {
     CBuilding* j = Place(junk, 4, 2);
     j->Level = 1;
     j->OnConstructionDone();
-    EXPECT_EQ(map_.JunkClearedCount, 1);
+    EXPECT_EQ(map_.Stats.JunkClearedCount, 1);
 
     CBuilding* soldiers[3];
     for (int32_t k = 0; k < 3; ++k) soldiers[k] = Place(soldier, 2 + 2 * k, 8);
     soldiers[0]->Level = 1;
     soldiers[0]->OnConstructionDone();  // the third of five: two others still stand
     EXPECT_EQ(q131->Progress, 3);
-    EXPECT_EQ(map_.ObjectsOpenedCount, 0);
+    EXPECT_EQ(map_.Stats.ObjectsOpenedCount, 0);
     ASSERT_NE(map_.FindObject("SOLDIER"), nullptr);
 }
 
@@ -231,7 +231,7 @@ TEST_F(BuildingConstructionTest, TheCrystalReplacesTheRewardWhileItsQuestRuns) {
     b->OnConstructionDone();
     EXPECT_EQ(Stock(kConstructionWood), 0);
     ASSERT_NE(map_.FindObject("CRYSTALL"), nullptr);
-    EXPECT_EQ(map_.JunkClearedCount, 1);
+    EXPECT_EQ(map_.Stats.JunkClearedCount, 1);
 }
 
 TEST_F(BuildingConstructionTest, RoadsZoneOpenersAndButtonsTakeEffect) {
@@ -288,6 +288,6 @@ TEST_F(BuildingConstructionTest, EveryConstructionFinishesAtOnce) {
     map_.AdvanceAllConstructions();
     EXPECT_EQ(site->IsBuilt(), 1);
     EXPECT_EQ(damaged->IsDamaged(), 0);
-    EXPECT_EQ(map_.RepairedCount, 1);
+    EXPECT_EQ(map_.Stats.RepairedCount, 1);
     EXPECT_EQ(burning->IsOnFire(), 0);
 }

@@ -93,11 +93,11 @@ TEST_F(BuildingFireTest, TenThrowsEndAFullFireAndAWindowStopsTheThrows) {
     scene_->Clear();
     for (int32_t k = 0; k < 9; ++k) a->Extinguish();
     EXPECT_EQ(a->FireLevel, 5.0f);
-    EXPECT_EQ(map_.FiresPutOutCount, 0);
+    EXPECT_EQ(map_.Stats.FiresPutOutCount, 0);
     a->Extinguish();
     EXPECT_EQ(a->FireLevel, 0.0f);
     EXPECT_EQ(a->IsOnFire(), 0);
-    EXPECT_EQ(map_.FiresPutOutCount, 1);
+    EXPECT_EQ(map_.Stats.FiresPutOutCount, 1);
     EXPECT_EQ(a->FireCooldown, 120.0f);
     EXPECT_EQ(a->CanCatchFire(), 0);
     EXPECT_GE(a->FireSpreadTimer, 0.0f);

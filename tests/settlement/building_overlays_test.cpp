@@ -135,7 +135,7 @@ TEST_F(BuildingOverlaysTest, APortShowsItsBadgeOnlyWithAWorker) {
     Entry(286, "bar", 30, 9);
     Entry(287, "fill", 30, 9);
     Entry(412, "ship", 14, 13);
-    map_.ShipTimer = 2.5f;
+    map_.Trade.ShipTimer = 2.5f;
     building_->Draw(1.0f);
     EXPECT_TRUE(Sized(Quads(), 14, 13).empty());
     building_->Workers.Add(55);
@@ -147,7 +147,7 @@ TEST_F(BuildingOverlaysTest, APortShowsItsBadgeOnlyWithAWorker) {
     // Centred on the body's middle (300, 385), the icon 5 pixels higher.
     EXPECT_EQ(Sized(quads, 30, 9)[0].x1, 285.0f);
     EXPECT_EQ(Sized(quads, 14, 13)[0].y1, 373.0f);
-    map_.ShipTimer = 0.0f;
+    map_.Trade.ShipTimer = 0.0f;
 }
 
 TEST_F(BuildingOverlaysTest, QuestBubblesFadeInEvenUnderConstruction) {

@@ -62,7 +62,7 @@ TEST_F(BuildingRemovalTest, ADwellingTakesItsResidentsAlongAndAWorkshopLetsItsWo
     atWork->StepPending = 1;
     const Point2i far = map_.OffsetCell(5, 8, 1, 1);
     ASSERT_EQ(Cell(far.x, far.y).BuildingId, shop->Id);
-    map_.PassabilityDirty = 0;
+    map_.PassGrids.PassabilityDirty = 0;
     map_.RemoveBuilding(shop->Id);
     for (WorkTestUnit* u : {atWork, waiting, builder}) {
         EXPECT_EQ(u->Removed, 0);
@@ -78,7 +78,7 @@ TEST_F(BuildingRemovalTest, ADwellingTakesItsResidentsAlongAndAWorkshopLetsItsWo
     EXPECT_EQ(waiting->replans, 0);
     EXPECT_EQ(Cell(5, 8).BuildingId, -1);
     EXPECT_EQ(Cell(far.x, far.y).BuildingId, -1);
-    EXPECT_EQ(map_.PassabilityDirty, 1);
+    EXPECT_EQ(map_.PassGrids.PassabilityDirty, 1);
 }
 
 TEST_F(BuildingRemovalTest, ASpecialObjectLeavesTheDamagedBuildingItStoodOnWhoseRepairCostsAQuarter) {

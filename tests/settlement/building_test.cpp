@@ -290,7 +290,7 @@ TEST_F(BuildingTest, QueriesAnswerTheirFallbacksWithoutKindOrLevel) {
 TEST_F(BuildingTest, AClickActivatesTheLinkedQuestOnce) {
     auto* quest = new CountingQuest();
     quest->Id = 42;
-    map_.Quests.Add(quest);
+    map_.QuestLog.Quests.Add(quest);
     CBuilding b;
     b.ActivateLinkedQuest();
     EXPECT_EQ(quest->activations, 0);

@@ -89,11 +89,11 @@ TEST_F(BuildingUpdateTest, ASiteCrossingItsMarkFindsTheCheapestScienceOnce) {
     AddWorker(b, 0, 0, UnitAction::Hammer, 1.0f);
     b->Progress = 29.5f;
     b->Update(0.5f);
-    EXPECT_EQ(map_.ResearchScienceId2, 9);
-    EXPECT_FLOAT_EQ(map_.ResearchTimer2, 4.0f);
+    EXPECT_EQ(map_.Research.ResearchScienceId2, 9);
+    EXPECT_FLOAT_EQ(map_.Research.ResearchTimer2, 4.0f);
     EXPECT_EQ(map_.ScreenEffects.count, 1);
     EXPECT_EQ(sounds.played(), std::vector<std::string>{"science_found"});
-    map_.ResearchTimer2 = 0.0f;
+    map_.Research.ResearchTimer2 = 0.0f;
     b->Update(0.5f);  // already past the mark
     EXPECT_EQ(map_.ScreenEffects.count, 1);
 
@@ -148,13 +148,13 @@ TEST_F(BuildingUpdateTest, AZoneOpensRingByRing) {
     obelisk->ZoneOpening = 1;
     obelisk->ZoneRadius = 0.9f;
     obelisk->ZoneSpeed = 12.0f;
-    map_.PassabilityDirty = map_.CloudLayerDirty = 0;
+    map_.PassGrids.PassabilityDirty = map_.CloudLayerDirty = 0;
     obelisk->Update(0.1f);
     EXPECT_EQ(static_cast<int32_t>(obelisk->ZoneRadius), 2);
     EXPECT_EQ(map_.GetEllement(3, 7)->ZoneTag, 3);
     EXPECT_EQ(map_.GetEllement(2, 6)->ZoneTag, 0);
     EXPECT_EQ(map_.GetEllement(6, 10)->ZoneTag, 0);
-    EXPECT_EQ(map_.PassabilityDirty, 1);
+    EXPECT_EQ(map_.PassGrids.PassabilityDirty, 1);
     EXPECT_EQ(map_.CloudLayerDirty, 1);
 
     // Past ten cells the rest of the zone opens at once.
@@ -204,7 +204,7 @@ TEST_F(BuildingUpdateTest, AnExpiringQuestTakesItsSignAndTheHintWaitsASecond) {
     quest->Id = 12;
     quest->IsGenerated = 1;
     quest->AcceptTimeLeft = 0.2f;
-    map_.Quests.Add(quest);
+    map_.QuestLog.Quests.Add(quest);
     CBuilding* b = Place(AddKind(8, 2), 2, 2);
     b->SetLinkedQuest(12);
     b->QuestSignAlpha = 1.0f;

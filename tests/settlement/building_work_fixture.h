@@ -102,7 +102,7 @@ protected:
         auto* q = new CQuest();
         q->Id = id;
         q->IsActive = q->IsStarted = 1;
-        map_.Quests.Add(q);
+        map_.QuestLog.Quests.Add(q);
         return q;
     }
     // Kinds up to an index, each a one-level workshop, so that rules naming indexes find them.

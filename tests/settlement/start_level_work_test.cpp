@@ -155,7 +155,7 @@ TEST_F(StartLevelWorkTest, ItsFireIsYoungItsDamageWaitsAndItsKindsLeaveTheirFoll
     // The level's own altar on the temple ground, torn down, leaves the pile quest 103 asks for.
     auto* pileQuest = new CQuest();
     pileQuest->Id = 103;
-    map_.Quests.Add(pileQuest);
+    map_.QuestLog.Quests.Add(pileQuest);
     Point2i site(-1, -1);
     for (int32_t k = 0; k < map_.Buildings.count && site.x < 0; ++k) {
         const CBuilding* b = map_.Buildings[k];

@@ -59,8 +59,8 @@ protected:
         tree->StandingName = "data\\tree.png";
         tree->ReferenceWidth = 48.0f;
         map_.TreeDescs.Add(tree);
-        map_.Quests.Add(new CQuest());
-        map_.Quests[0]->Id = 0;
+        map_.QuestLog.Quests.Add(new CQuest());
+        map_.QuestLog.Quests[0]->Id = 0;
         map_.ObjectDescs.Add(new CObjectDesc("OBJECT_RING", ""));
         map_.PrepareLevel();
     }
@@ -92,7 +92,7 @@ TEST_F(DescriptionFileTest, EveryListReadsBackAndWritesTheSameBytes) {
     EXPECT_TRUE(map_.TreeDescs[0]->FellingName.empty());
     EXPECT_EQ(map_.UnitDescs.count, 1);
     EXPECT_EQ(map_.BuildingDescs.count, 1);
-    EXPECT_EQ(map_.Quests.count, 1);
+    EXPECT_EQ(map_.QuestLog.Quests.count, 1);
     EXPECT_EQ(map_.ObjectDescs.count, 1);
     EXPECT_NE(map_.CloudLayer, nullptr);
     // Record n is kind n, whatever kind byte it carries.
@@ -141,7 +141,7 @@ TEST_F(DescriptionFileTest, CutFilesKeepTheListsReadSoFarAndStillPrepare) {
     map_.Reset();
     Load(bytes.substr(0, bytes.size() - 1));
     EXPECT_EQ(map_.Resources.count, 3);  // every list before the last stays
-    EXPECT_EQ(map_.Quests.count, 1);
+    EXPECT_EQ(map_.QuestLog.Quests.count, 1);
     EXPECT_EQ(map_.ObjectDescs.count, 0);
     EXPECT_TRUE(Warned("found-object kinds"));
 }

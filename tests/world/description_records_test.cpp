@@ -365,10 +365,10 @@ TEST_F(DescriptionRecordsTest, DescriptionFileRoundTripAndLevelPreparation) {
     achievement->Id = 11;
     achievement->TextKey = "ACH_PEACE";
     map_.AddAchivmentDesc(achievement);
-    map_.Quests.Add(new CQuest());
-    map_.Quests[0]->Id = 104;
-    map_.Quests[0]->TextKey = "QUEST_104";
-    map_.Quests[0]->DoneDialogs.Add(new CQuestDialogDesc());
+    map_.QuestLog.Quests.Add(new CQuest());
+    map_.QuestLog.Quests[0]->Id = 104;
+    map_.QuestLog.Quests[0]->TextKey = "QUEST_104";
+    map_.QuestLog.Quests[0]->DoneDialogs.Add(new CQuestDialogDesc());
     const std::string bytes = Written([&](int32_t h) { map_.SaveDescriptions(h); });
 
     CMap loaded;
@@ -388,10 +388,10 @@ TEST_F(DescriptionRecordsTest, DescriptionFileRoundTripAndLevelPreparation) {
     ASSERT_EQ(loaded.Achievements.count, 1);
     EXPECT_EQ(loaded.Achievements[0]->Id, 11);
     EXPECT_GE(loaded.Achievements[0]->StatusTextId, 0);
-    ASSERT_EQ(loaded.Quests.count, 1);
-    EXPECT_EQ(loaded.Quests[0]->Id, 104);
-    EXPECT_GE(loaded.Quests[0]->TextId, 0);
-    EXPECT_EQ(loaded.Quests[0]->DoneDialogs.count, 1);
+    ASSERT_EQ(loaded.QuestLog.Quests.count, 1);
+    EXPECT_EQ(loaded.QuestLog.Quests[0]->Id, 104);
+    EXPECT_GE(loaded.QuestLog.Quests[0]->TextId, 0);
+    EXPECT_EQ(loaded.QuestLog.Quests[0]->DoneDialogs.count, 1);
     g_pMap = &map_;
     loaded.Reset();
 }

@@ -41,21 +41,21 @@ protected:
 
 TEST_F(AchivProgressTest, RoundTripKeepsEveryFieldAndAFoundObjectMadeInPlay) {
     map_.Population = 321;
-    map_.QuestsCompletedCount = 2;
-    map_.QuestsMetOnOfferCount = 3;
-    map_.TreesGrownCount = 4;
-    map_.SpareStatCount = 5;
-    map_.JunkClearedCount = 6;
-    map_.ObjectsOpenedCount = 7;
-    map_.HandGatherCount = 8;
-    map_.RepairedCount = 9;
-    map_.FiresPutOutCount = 10;
-    map_.BuiltBuildingCount = -11;
-    map_.RoadCellCount = 12;
-    map_.RevoltActive = 1;
-    map_.SwampCellCount = 0;
-    map_.Terrain14CellCount = 14;
-    map_.UnresearchedCount = -2;
+    map_.Stats.QuestsCompletedCount = 2;
+    map_.Stats.QuestsMetOnOfferCount = 3;
+    map_.Stats.TreesGrownCount = 4;
+    map_.Stats.SpareStatCount = 5;
+    map_.Stats.JunkClearedCount = 6;
+    map_.Stats.ObjectsOpenedCount = 7;
+    map_.Stats.HandGatherCount = 8;
+    map_.Stats.RepairedCount = 9;
+    map_.Stats.FiresPutOutCount = 10;
+    map_.Stats.BuiltBuildingCount = -11;
+    map_.Stats.RoadCellCount = 12;
+    map_.Stats.RevoltActive = 1;
+    map_.Stats.SwampCellCount = 0;
+    map_.Stats.Terrain14CellCount = 14;
+    map_.Stats.UnresearchedCount = -2;
     AddAchievements(2);
     map_.Achievements[0]->IsMet = 1;
     map_.Achievements[0]->IsActive = 0;
@@ -80,12 +80,13 @@ TEST_F(AchivProgressTest, RoundTripKeepsEveryFieldAndAFoundObjectMadeInPlay) {
 
     EXPECT_EQ(fresh.Population, 321);
     EXPECT_EQ(fresh.ShownPopulation, 321.0f);
-    const int32_t CMap::*fields[] = {
-        &CMap::QuestsCompletedCount, &CMap::QuestsMetOnOfferCount, &CMap::TreesGrownCount,  &CMap::SpareStatCount,
-        &CMap::JunkClearedCount,     &CMap::ObjectsOpenedCount,    &CMap::HandGatherCount,  &CMap::RepairedCount,
-        &CMap::FiresPutOutCount,     &CMap::BuiltBuildingCount,    &CMap::RoadCellCount,    &CMap::RevoltActive,
-        &CMap::SwampCellCount,       &CMap::Terrain14CellCount,    &CMap::UnresearchedCount};
-    for (auto field : fields) EXPECT_EQ(fresh.*field, map_.*field);
+    const int32_t MapStats::*fields[] = {
+        &MapStats::QuestsCompletedCount, &MapStats::QuestsMetOnOfferCount, &MapStats::TreesGrownCount,
+        &MapStats::SpareStatCount,       &MapStats::JunkClearedCount,      &MapStats::ObjectsOpenedCount,
+        &MapStats::HandGatherCount,      &MapStats::RepairedCount,         &MapStats::FiresPutOutCount,
+        &MapStats::BuiltBuildingCount,   &MapStats::RoadCellCount,         &MapStats::RevoltActive,
+        &MapStats::SwampCellCount,       &MapStats::Terrain14CellCount,    &MapStats::UnresearchedCount};
+    for (auto field : fields) EXPECT_EQ(fresh.Stats.*field, map_.Stats.*field);
     const CAchivmentDesc* a = fresh.Achievements[0];
     EXPECT_EQ(a->IsMet, 1);
     EXPECT_EQ(a->IsActive, 0);
@@ -140,8 +141,8 @@ TEST_F(AchivProgressTest, ShorterAndLongerListsAndExtraObjectCounts) {
 
 TEST_F(AchivProgressTest, OutOfRangeValuesSaturateAndLongListsKeep127) {
     map_.Population = 40000;
-    map_.RepairedCount = -40000;
-    map_.RevoltActive = 300;
+    map_.Stats.RepairedCount = -40000;
+    map_.Stats.RevoltActive = 300;
     for (int32_t k = 0; k < 128; ++k) map_.AddAchivmentDesc(ProgressAchievement(k + 1, 0));
     for (int32_t k = 0; k < 128; ++k) map_.Achievements[k]->IsMet = 1;
     SaveTo("big.dat");
@@ -154,25 +155,25 @@ TEST_F(AchivProgressTest, OutOfRangeValuesSaturateAndLongListsKeep127) {
     for (int32_t k = 0; k < 128; ++k) map_.Achievements[k]->IsMet = 0;
     ASSERT_EQ(LoadFrom("big.dat"), 1);
     EXPECT_EQ(map_.Population, 32767);
-    EXPECT_EQ(map_.RepairedCount, -32768);
-    EXPECT_EQ(map_.RevoltActive, 127);
+    EXPECT_EQ(map_.Stats.RepairedCount, -32768);
+    EXPECT_EQ(map_.Stats.RevoltActive, 127);
     EXPECT_EQ(map_.Achievements[126]->IsMet, 1);
     EXPECT_EQ(map_.Achievements[127]->IsMet, 0);
 }
 
 TEST_F(AchivProgressTest, ATruncatedFileKeepsWhatWasReadAndNoHandleDoesNothing) {
     map_.Population = 50;
-    map_.QuestsCompletedCount = 6;
+    map_.Stats.QuestsCompletedCount = 6;
     AddAchievements(1);
     map_.Achievements[0]->IsMet = 1;
     SaveTo("whole.dat");
     Write("cut.dat", Read("whole.dat").substr(0, 3));  // population and half of the next field
 
     map_.Population = 7;
-    map_.QuestsCompletedCount = 9;
+    map_.Stats.QuestsCompletedCount = 9;
     ASSERT_EQ(LoadFrom("cut.dat"), 1);
     EXPECT_EQ(map_.Population, 50);
-    EXPECT_EQ(map_.QuestsCompletedCount, 9);
+    EXPECT_EQ(map_.Stats.QuestsCompletedCount, 9);
     EXPECT_TRUE(Logged("ends early"));
 
     map_.Population = 8;

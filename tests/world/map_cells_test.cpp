@@ -268,7 +268,7 @@ TEST_F(MapCellsTest, FreeSubCellsAndThePassGrid) {
     CMapEllement* cell = Cell(0, 0);
     EXPECT_EQ(cell->FillPassGrid(), nullptr);  // the world has no grid
     uint8_t grid[4] = {0, 0, 0, 0};
-    map_.InnerPassGrid = grid;
+    map_.PassGrids.InnerPassGrid = grid;
     GrowTree(0, 0, 1, 0);
     EXPECT_FALSE(cell->IsInnerCellFree(1, 0));
     EXPECT_TRUE(cell->IsInnerCellFree(0, 1));
@@ -276,7 +276,7 @@ TEST_F(MapCellsTest, FreeSubCellsAndThePassGrid) {
     EXPECT_EQ(cell->FillPassGrid(), grid);
     EXPECT_EQ(grid[1], 200);  // (1, 0)
     EXPECT_EQ(grid[2], 10);   // (0, 1)
-    map_.InnerPassGrid = nullptr;
+    map_.PassGrids.InnerPassGrid = nullptr;
 }
 
 TEST_F(MapCellsTest, BlockedAreaFloodsConnectedBlockedCellsOnly) {

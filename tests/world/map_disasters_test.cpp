@@ -64,24 +64,24 @@ TEST_F(DisasterTest, AQuakeDrawsItsAngleThenItsAmplitudeAndASecondOneWaits) {
     int32_t seed = g_randomSeed;
     const int32_t r1 = RandomStep(seed), r2 = RandomStep(seed);
     map_.StartEarthquake();
-    EXPECT_EQ(map_.QuakeTimer, 3.6f);
+    EXPECT_EQ(map_.Disasters.QuakeTimer, 3.6f);
     const float angle = 6.2831853f * static_cast<float>(r1) / 32768.0f;
     const float amplitude = 50.0f + 30.0f * static_cast<float>(r2) / 32768.0f;
-    EXPECT_NEAR(map_.QuakeDirX, amplitude * std::sin(angle), 1e-3f);
-    EXPECT_NEAR(map_.QuakeDirY, amplitude * std::cos(angle), 1e-3f);
+    EXPECT_NEAR(map_.Disasters.QuakeDirX, amplitude * std::sin(angle), 1e-3f);
+    EXPECT_NEAR(map_.Disasters.QuakeDirY, amplitude * std::cos(angle), 1e-3f);
     EXPECT_EQ(DisasterSoundCount("effect_eartquake"), 1);
     EXPECT_EQ(calm->OverlayAction, Code(UnitAction::Fear));
-    EXPECT_EQ(map_.FearSoundTimer, 1.0f);
+    EXPECT_EQ(map_.Disasters.FearSoundTimer, 1.0f);
 
     // Three seconds later the first one still rests.
     for (int32_t k = 0; k < 60; ++k) WorldStepQuake(map_, 0.05f);
-    const float x = map_.QuakeDirX, y = map_.QuakeDirY;
+    const float x = map_.Disasters.QuakeDirX, y = map_.Disasters.QuakeDirY;
     const int32_t before = g_randomSeed;
     map_.StartEarthquake();
     EXPECT_EQ(DisasterSoundCount("effect_eartquake"), 1);
     EXPECT_EQ(g_randomSeed, before);
-    EXPECT_EQ(map_.QuakeDirX, x);
-    EXPECT_EQ(map_.QuakeDirY, y);
+    EXPECT_EQ(map_.Disasters.QuakeDirX, x);
+    EXPECT_EQ(map_.Disasters.QuakeDirY, y);
 }
 
 TEST_F(DisasterTest, LightningStrikesAPlotCellACellOrTheMapOriginAndFrightens) {
@@ -185,7 +185,7 @@ TEST_F(DisasterTest, JoyReplacesFearAndFearReplacesJoyButCheeringStays) {
     map_.AllUnitsJoy();
     EXPECT_EQ(afraid->OverlayAction, Code(UnitAction::Joy));
     EXPECT_EQ(cheering->OverlayAction, Code(UnitAction::Pray));
-    EXPECT_EQ(map_.JoySoundTimer, 1.0f);
+    EXPECT_EQ(map_.Disasters.JoySoundTimer, 1.0f);
     map_.AllUnitsFear();
     EXPECT_EQ(afraid->OverlayAction, Code(UnitAction::Fear));
     EXPECT_EQ(cheering->OverlayAction, Code(UnitAction::Pray));

@@ -106,8 +106,8 @@ TEST_F(MapGridTest, CameraGlideSnapsOnTheLastStepAndClamps) {
     EXPECT_EQ(map_.CameraTargetY, 1.0f);
 
     // No target: nothing moves, drift included.
-    map_.QuakeShakeStep = 2.0f;
-    map_.QuakeDirX = -10.0f;
+    map_.Disasters.QuakeShakeStep = 2.0f;
+    map_.Disasters.QuakeDirX = -10.0f;
     map_.UpdateCameraScroll(1.0f);
     EXPECT_EQ(map_.CameraX, -500.0f);
 

@@ -99,7 +99,7 @@ TEST_F(MapInitTest, InitReadsTheDataFilesAndStartsANewGame) {
     EXPECT_EQ(map_.FindScience(9)->Progress, 0);
     EXPECT_EQ(map_.Achievements[0]->IsMet, 0);
     EXPECT_EQ(FindMapHud(map_)->HudControls.count, 39);
-    EXPECT_EQ(map_.PassabilityDirty, 1);
+    EXPECT_EQ(map_.PassGrids.PassabilityDirty, 1);
 
     // Two more loads: one cloud layer, one caustic of 22 patches, the name lists as the ini says.
     const std::string save = RecordBytesWritten(scene_, [this](int32_t h) { map_.SaveState(h); });
@@ -151,12 +151,12 @@ TEST_F(MapInitTest, ResizeKeepsTheCellsInsideTheNewSize) {
     LayOutBlankGrid(map_, 10, 10, 20, 10, 2);
     CMapEllement* kept = map_.GetEllement(9, 9);
     kept->TerrainType = Terrain::Shallows;
-    map_.PassabilityDirty = 0;
+    map_.PassGrids.PassabilityDirty = 0;
     map_.Resize(12, 11);
     ASSERT_EQ(map_.Cells.count, 132);
     EXPECT_EQ(map_.GetEllement(9, 9), kept);
     EXPECT_EQ(map_.GetEllement(11, 10)->Col, 11);
-    EXPECT_EQ(map_.PassabilityDirty, 1);
+    EXPECT_EQ(map_.PassGrids.PassabilityDirty, 1);
     map_.Resize(8, 8);
     ASSERT_EQ(map_.Cells.count, 64);
     EXPECT_EQ(map_.GetEllement(7, 7)->Row, 7);

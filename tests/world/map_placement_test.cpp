@@ -259,13 +259,13 @@ TEST_F(MapPlacementTest, DescriptionIndexBookkeeping) {
     map_.SwapBuildingDescs(0, 3);
     EXPECT_EQ(map_.FindBuilding(1)->DescIndex, 3);
     EXPECT_EQ(map_.FindBuilding(3)->DescIndex, 0);
-    map_.PassabilityDirty = 0;
+    map_.PassGrids.PassabilityDirty = 0;
     map_.RemoveBuildingsOfDesc(2);
     EXPECT_EQ(map_.Buildings.count, 2);
     EXPECT_EQ(map_.FindBuilding(2), nullptr);
     EXPECT_EQ(map_.FindBuilding(4), nullptr);
     EXPECT_EQ(map_.FindBuilding(1)->DescIndex, 2);
-    EXPECT_EQ(map_.PassabilityDirty, 1);
+    EXPECT_EQ(map_.PassGrids.PassabilityDirty, 1);
     EXPECT_TRUE(CMap::IsHouseType(4));
     EXPECT_FALSE(CMap::IsHouseType(5));
     EXPECT_TRUE(IsBuildingType20To22(22));

@@ -206,12 +206,12 @@ TEST_F(MapRegistriesTest, CheapestScienceSkipsRunningSlotsAndResearchedOnes) {
     map_.AddScience(Science(3, 70));
     map_.AddScience(Science(4, 60));
     EXPECT_EQ(map_.FindCheapestScience(), 2);
-    map_.ResearchScienceId = 2;
+    map_.Research.ResearchScienceId = 2;
     EXPECT_EQ(map_.FindCheapestScience(), 2);  // the slot is not running
-    map_.ResearchTimer = 1.0f;
+    map_.Research.ResearchTimer = 1.0f;
     EXPECT_EQ(map_.FindCheapestScience(), 4);
-    map_.ResearchScienceId2 = 4;
-    map_.ResearchTimer2 = 0.5f;
+    map_.Research.ResearchScienceId2 = 4;
+    map_.Research.ResearchTimer2 = 0.5f;
     EXPECT_EQ(map_.FindCheapestScience(), 3);
     map_.Sciences[2]->Progress = 70;
     EXPECT_EQ(map_.FindCheapestScience(), -1);
@@ -276,13 +276,13 @@ TEST_F(MapRegistriesTest, QuestsAndTheJournal) {
     for (int32_t id : {101, 102}) {
         auto* q = new CQuest;
         q->Id = id;
-        map_.Quests.Add(q);
+        map_.QuestLog.Quests.Add(q);
     }
     auto* spawned = new CQuest;
     spawned->Id = 102;
-    map_.SpawnedQuests.Add(spawned);
+    map_.QuestLog.SpawnedQuests.Add(spawned);
     int32_t position = -1;
-    EXPECT_EQ(map_.FindQuestById(102, &position), map_.Quests[1]);
+    EXPECT_EQ(map_.FindQuestById(102, &position), map_.QuestLog.Quests[1]);
     EXPECT_EQ(position, 1);
     EXPECT_EQ(map_.FindQuestById(5), nullptr);
 
@@ -291,7 +291,7 @@ TEST_F(MapRegistriesTest, QuestsAndTheJournal) {
     EXPECT_EQ(map_.AddQuestRef(1, 0), 0);
     EXPECT_EQ(map_.AddQuestRef(0, 5), 2);
     EXPECT_EQ(map_.GetQuestByRef(0), spawned);
-    EXPECT_EQ(map_.GetQuestByRef(1), map_.Quests[1]);
+    EXPECT_EQ(map_.GetQuestByRef(1), map_.QuestLog.Quests[1]);
     EXPECT_EQ(map_.GetQuestByRef(2), nullptr);  // beyond its list
     EXPECT_EQ(map_.GetQuestByRef(3), nullptr);
     EXPECT_EQ(map_.FindQuestRef(0, 5), 2);
@@ -367,20 +367,20 @@ TEST_F(MapRegistriesTest, ClearKeepsDescriptionsAndResetEmptiesThem) {
     map_.AddQuestRef(0, 0);
     map_.CameraX = -40.0f;
     map_.PlacementDesc = 3;
-    map_.RepairedCount = 5;
-    map_.SwampCellCount = 9;
+    map_.Stats.RepairedCount = 5;
+    map_.Stats.SwampCellCount = 9;
 
     int32_t seed = g_randomSeed;
     const float fire = 300.0f + 300.0f * static_cast<float>(RandomStep(seed)) / 32768.0f;
     RandomStep(seed);
     const float sideQuest = 240.0f + 360.0f * static_cast<float>(RandomStep(seed)) / 32768.0f;
     map_.Clear();
-    EXPECT_EQ(map_.FireDisasterTimer, fire);
-    EXPECT_EQ(map_.SideQuestTimer, sideQuest);
+    EXPECT_EQ(map_.Disasters.FireDisasterTimer, fire);
+    EXPECT_EQ(map_.QuestLog.SideQuestTimer, sideQuest);
     EXPECT_EQ(g_randomSeed, seed);
     EXPECT_EQ(map_.Cells.count, 0);
     EXPECT_EQ(map_.Units.count + map_.UnitIndex.count + map_.Buildings.count + map_.BuildingIndex.count, 0);
-    EXPECT_EQ(map_.Birds.count + map_.FoundObjects.count + map_.Journal.count, 0);
+    EXPECT_EQ(map_.Birds.count + map_.FoundObjects.count + map_.QuestLog.Journal.count, 0);
     ASSERT_NE(map_.FindScience(4), nullptr);
     EXPECT_EQ(map_.FindScience(4)->Progress, 0);
     EXPECT_EQ(map_.Achievements[0]->IsMet, 0);
@@ -391,13 +391,13 @@ TEST_F(MapRegistriesTest, ClearKeepsDescriptionsAndResetEmptiesThem) {
     EXPECT_EQ(map_.CameraMinX, -1024.0f);
     EXPECT_EQ(map_.CameraMinY, -1280.0f);
     EXPECT_EQ(map_.PlacementDesc, -1);
-    EXPECT_EQ(map_.RepairedCount, 0);
-    EXPECT_EQ(map_.SwampCellCount, 1);
+    EXPECT_EQ(map_.Stats.RepairedCount, 0);
+    EXPECT_EQ(map_.Stats.SwampCellCount, 1);
 
     map_.Reset();
     EXPECT_EQ(map_.Sciences.count + map_.ScienceIndex.count + map_.Achievements.count + map_.ObjectDescs.count, 0);
     EXPECT_EQ(map_.CameraMinX, -1024.0f);
     EXPECT_EQ(map_.CameraMinY, -1370.0f);
-    EXPECT_EQ(map_.QuestCountdown, 14);
-    EXPECT_EQ(map_.QuestDelay, 1.0f);
+    EXPECT_EQ(map_.QuestLog.QuestCountdown, 14);
+    EXPECT_EQ(map_.QuestLog.QuestDelay, 1.0f);
 }

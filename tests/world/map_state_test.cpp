@@ -14,6 +14,7 @@
 #include "tests/world/scene_world_fixture.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/map_field.h"
 #include "world/records/achivment_desc.h"
 #include "world/records/desc_io.h"
 #include "world/records/object_desc.h"
@@ -89,21 +90,21 @@ protected:
 };
 
 TEST_F(MapStateTest, HeaderAndSectionsRoundTripAndShownValuesStartAtTheirTargets) {
-    map_.QuestsCompletedCount = 7;
+    map_.Stats.QuestsCompletedCount = 7;
     map_.SpeedBonus = 1.5f;
     map_.StorageBonus = 12.9f;
     map_.OpenZoneLevel = 2;
     map_.CityHallCol = 1;
-    map_.ResearchScienceId = 9;
-    map_.TradeGold = 300;
+    map_.Research.ResearchScienceId = 9;
+    map_.Trade.TradeGold = 300;
     map_.Population = 42;
     map_.Mana = 33.0f;
     map_.ManaMaxBase = 80.0f;
     map_.MapEdgesOpened = 1;
-    map_.DamageDisasterTimer = 17.0f;
+    map_.Disasters.DamageDisasterTimer = 17.0f;
     map_.Kind8Discovered = 1;
-    map_.QuestCountdown = 3;
-    map_.QuestDelay = 0.5f;  // within its rule: it starts at 1 and only falls
+    map_.QuestLog.QuestCountdown = 3;
+    map_.QuestLog.QuestDelay = 0.5f;  // within its rule: it starts at 1 and only falls
     map_.Resources[1]->Stock = 25;
     map_.Resources[1]->ShownOnHud = 1;
     map_.Achievements[1]->IsMet = 1;
@@ -117,14 +118,14 @@ TEST_F(MapStateTest, HeaderAndSectionsRoundTripAndShownValuesStartAtTheirTargets
     map_.GrantStartSciences();
     const std::string bytes = Saved();
 
-    map_.QuestCountdown = 14;
+    map_.QuestLog.QuestCountdown = 14;
     Load(bytes);
-    EXPECT_EQ(map_.QuestsCompletedCount, 7);
+    EXPECT_EQ(map_.Stats.QuestsCompletedCount, 7);
     EXPECT_FLOAT_EQ(map_.SpeedBonus, 1.5f);
     EXPECT_EQ(map_.OpenZoneLevel, 2);
     EXPECT_EQ(map_.CityHallCol, 1);
-    EXPECT_EQ(map_.ResearchScienceId, 9);
-    EXPECT_EQ(map_.TradeGold, 300);
+    EXPECT_EQ(map_.Research.ResearchScienceId, 9);
+    EXPECT_EQ(map_.Trade.TradeGold, 300);
     EXPECT_EQ(map_.Population, 42);
     EXPECT_FLOAT_EQ(map_.ShownPopulation, 42.0f);
     EXPECT_FLOAT_EQ(map_.ShownMana, 33.0f);
@@ -132,11 +133,11 @@ TEST_F(MapStateTest, HeaderAndSectionsRoundTripAndShownValuesStartAtTheirTargets
     EXPECT_FLOAT_EQ(map_.ManaMax, 80.0f);
     EXPECT_FLOAT_EQ(map_.MapEdgesFade, 1.0f);
     EXPECT_FLOAT_EQ(map_.ManaFlash, 0.0f);
-    EXPECT_FLOAT_EQ(map_.DamageDisasterTimer, 17.0f);
+    EXPECT_FLOAT_EQ(map_.Disasters.DamageDisasterTimer, 17.0f);
     EXPECT_EQ(map_.ResourceCapacity, 62);  // the storage bonus truncated, + 50
     EXPECT_EQ(map_.Kind8Discovered, 1);
-    EXPECT_EQ(map_.QuestCountdown, 3);
-    EXPECT_FLOAT_EQ(map_.QuestDelay, 0.5f);
+    EXPECT_EQ(map_.QuestLog.QuestCountdown, 3);
+    EXPECT_FLOAT_EQ(map_.QuestLog.QuestDelay, 0.5f);
     EXPECT_EQ(map_.Resources[1]->Stock, 25);
     EXPECT_FLOAT_EQ(map_.Resources[1]->ShownStock, 25.0f);
     EXPECT_EQ(map_.Resources[1]->ShownOnHud, 1);
@@ -201,7 +202,7 @@ TEST_F(MapStateTest, ExtraResourcesAreSkippedAndTheSectionsAfterThemStayAligned)
     map_.Resources.Add(new CResource(3, 0));
     map_.Resources[3]->Stock = 99;
     map_.Kind8Discovered = 1;
-    map_.QuestCountdown = 6;
+    map_.QuestLog.QuestCountdown = 6;
     const std::string bytes = Saved();
     delete map_.Resources[3];
     map_.Resources.count = 3;
@@ -209,23 +210,23 @@ TEST_F(MapStateTest, ExtraResourcesAreSkippedAndTheSectionsAfterThemStayAligned)
     Load(bytes);
     EXPECT_EQ(map_.Resources.count, 3);
     EXPECT_EQ(map_.Kind8Discovered, 1);
-    EXPECT_EQ(map_.QuestCountdown, 6);
+    EXPECT_EQ(map_.QuestLog.QuestCountdown, 6);
     EXPECT_EQ(map_.Cells.count, 12);
 }
 
 TEST_F(MapStateTest, JournalKeepsOnlyStartedQuestsThatExistAndProgressIsClamped) {
     for (int32_t k = 0; k < 5; ++k) {
-        map_.SpawnedQuests.Add(new CQuest());
-        map_.SpawnedQuests[k]->IsStarted = 1;
+        map_.QuestLog.SpawnedQuests.Add(new CQuest());
+        map_.QuestLog.SpawnedQuests[k]->IsStarted = 1;
     }
-    map_.Journal.Add(QuestRef{1, 4});
-    map_.Journal.Add(QuestRef{1, 5});  // only five generated quests
-    map_.Journal.Add(QuestRef{0, 0});  // no first-list quests at all
+    map_.QuestLog.Journal.Add(QuestRef{1, 4});
+    map_.QuestLog.Journal.Add(QuestRef{1, 5});  // only five generated quests
+    map_.QuestLog.Journal.Add(QuestRef{0, 0});  // no first-list quests at all
     map_.FindScience(9)->Progress = 250;
     Load(Saved());
-    EXPECT_EQ(map_.SpawnedQuests.count, 5);
-    ASSERT_EQ(map_.Journal.count, 1);
-    EXPECT_EQ(map_.Journal[0].index, 4);
+    EXPECT_EQ(map_.QuestLog.SpawnedQuests.count, 5);
+    ASSERT_EQ(map_.QuestLog.Journal.count, 1);
+    EXPECT_EQ(map_.QuestLog.Journal[0].index, 4);
     EXPECT_EQ(map_.FindScience(9)->Progress, 200);
 }
 
@@ -249,25 +250,25 @@ TEST_F(MapStateTest, AStorageBonusBeyondTheIntegerRangeGivesABoundedCapacity) {
 
 TEST_F(MapStateTest, TimersOfADamagedSaveAreKeptWithinTheirRules) {
     const struct {
-        float CMap::*timer;
+        float& (*timer)(CMap&);
         float high;
     } timers[] = {
-        {&CMap::CycleTimer, 35.0f},
-        {&CMap::ResearchTimer, 5.0f},
-        {&CMap::ResearchTimer2, 5.0f},
-        {&CMap::TradeTimer, 5.0f},
-        {&CMap::ShipTimer, 5.0f},
-        {&CMap::FireDisasterTimer, 600.0f},
-        {&CMap::DamageDisasterTimer, 600.0f},
-        {&CMap::QuestDelay, 1.0f},
+        {&MapField<&CMap::CycleTimer>, 35.0f},
+        {&MapField<&CMap::Research, &MapResearch::ResearchTimer>, 5.0f},
+        {&MapField<&CMap::Research, &MapResearch::ResearchTimer2>, 5.0f},
+        {&MapField<&CMap::Trade, &MapTrade::TradeTimer>, 5.0f},
+        {&MapField<&CMap::Trade, &MapTrade::ShipTimer>, 5.0f},
+        {&MapField<&CMap::Disasters, &MapDisasters::FireDisasterTimer>, 600.0f},
+        {&MapField<&CMap::Disasters, &MapDisasters::DamageDisasterTimer>, 600.0f},
+        {&MapField<&CMap::QuestLog, &MapQuestLog::QuestDelay>, 1.0f},
     };
     for (const auto& t : timers) {
         for (const float saved : {1e30f, -1e30f, std::nanf(""), 0.5f}) {
-            map_.*t.timer = saved;
+            t.timer(map_) = saved;
             Load(Saved());
             const float expected = saved == 0.5f ? 0.5f : saved > 0.0f ? t.high : 0.0f;
-            EXPECT_EQ(map_.*t.timer, expected) << t.high << " " << saved;
-            map_.*t.timer = 0.0f;
+            EXPECT_EQ(t.timer(map_), expected) << t.high << " " << saved;
+            t.timer(map_) = 0.0f;
         }
     }
 }
@@ -285,12 +286,12 @@ TEST_F(MapStateTest, ASaveDuringAPopulationNoticeRaisesThePopulationOnce) {
 }
 
 TEST_F(MapStateTest, FieldsThatDoNotFitRefuseTheSaveAndCountersSaturate) {
-    map_.QuestsCompletedCount = 40000;
+    map_.Stats.QuestsCompletedCount = 40000;
     map_.Resources[0]->Stock = -50000;
     std::string bytes = Saved();
     EXPECT_TRUE(Logged("quests completed 40000 kept as 32767"));
     Load(bytes);
-    EXPECT_EQ(map_.QuestsCompletedCount, 32767);
+    EXPECT_EQ(map_.Stats.QuestsCompletedCount, 32767);
     EXPECT_EQ(map_.Resources[0]->Stock, -32768);
 
     struct Case {
@@ -299,11 +300,11 @@ TEST_F(MapStateTest, FieldsThatDoNotFitRefuseTheSaveAndCountersSaturate) {
     };
     const Case cases[] = {
         {"map width", [](CMap& m) { m.MapWidth = 128; }},
-        {"researched science", [](CMap& m) { m.ResearchScienceId = 200; }},
+        {"researched science", [](CMap& m) { m.Research.ResearchScienceId = 200; }},
         {"cell building id", [](CMap& m) { m.Cells[0]->BuildingId = 40000; }},
         {"journal index",
          [](CMap& m) {
-             m.Journal.Add(QuestRef{1, 70000});
+             m.QuestLog.Journal.Add(QuestRef{1, 70000});
          }},
     };
     for (const Case& c : cases) {

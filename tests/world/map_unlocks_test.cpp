@@ -145,7 +145,7 @@ TEST_F(UnlockTest, APopulationRiseMarksTheKindsItNewlyReaches) {
 
 TEST_F(UnlockTest, EarnedButtonsComeSilentlyAfterALoadAndWithFireworksInPlay) {
     MakeHud();
-    map_.Journal.Add({0, 0});
+    map_.QuestLog.Journal.Add({0, 0});
     map_.ScienceButtonUnlocked = 1;
     AddFixtureScience(map_, 29, true);
     map_.ManaMaxBase = 10.0f;

@@ -69,7 +69,7 @@ protected:
         if (g_pScene) g_pScene->Clear();
         LayOutBlankGrid(map_, 12, 12, 64, 32, 5);
         for (int32_t k = 0; k < 17; ++k) map_.Resources.Add(new CResource(k));
-        map_.PassabilityDirty = 0;
+        map_.PassGrids.PassabilityDirty = 0;
         CBuilding::ResetIdCounter();
     }
     void TearDown() override {
@@ -121,7 +121,7 @@ TEST_F(MapUpdateTest, APauseMenuOverTheGameHoldsTheWorld) {
     auto* quest = new CQuest();
     quest->Id = 125;
     quest->IsFinished = 1;
-    map_.Quests.Add(quest);
+    map_.QuestLog.Quests.Add(quest);
     map_.CycleTimer = 10.0f;
     map_.AutosaveTimer = 50.0f;
     map_.BirdTimer = 3.0f;
@@ -182,21 +182,21 @@ TEST_F(MapUpdateTest, TheCycleClockStandsWhileATipIsActiveAndTheFastForwardRunsT
 
 TEST_F(MapUpdateTest, AFinishedResearchIsResearchedAndACaravanArrivesOnItsClock) {
     AddScience(3, false);
-    map_.ResearchTimer = 0.01f;
-    map_.ResearchScienceId = 3;
-    map_.TradeTimer = 0.03f;
-    map_.TradeGold = 40;
+    map_.Research.ResearchTimer = 0.01f;
+    map_.Research.ResearchScienceId = 3;
+    map_.Trade.TradeTimer = 0.03f;
+    map_.Trade.TradeGold = 40;
     map_.Update(0.02f);
     EXPECT_TRUE(map_.FindScience(3)->IsResearched());
-    EXPECT_EQ(map_.ResearchTimer, 0.0f);
-    EXPECT_FLOAT_EQ(map_.TradeTimer, 0.01f);
+    EXPECT_EQ(map_.Research.ResearchTimer, 0.0f);
+    EXPECT_FLOAT_EQ(map_.Trade.TradeTimer, 0.01f);
     // The caravan's clock stands while a window is open.
     g_pScene->PushMenu(new CMenu());
     map_.Update(0.02f);
-    EXPECT_FLOAT_EQ(map_.TradeTimer, 0.01f);
+    EXPECT_FLOAT_EQ(map_.Trade.TradeTimer, 0.01f);
     g_pScene->Clear();
     map_.Update(0.02f);
-    EXPECT_EQ(map_.TradeTimer, 0.0f);
+    EXPECT_EQ(map_.Trade.TradeTimer, 0.0f);
 }
 
 TEST_F(MapUpdateTest, StockBeyondTheStorageIsSoldUnderATreatyOrLost) {
@@ -205,7 +205,7 @@ TEST_F(MapUpdateTest, StockBeyondTheStorageIsSoldUnderATreatyOrLost) {
     Stock(3).Stock = 53;
     Stock(3).SalePrice = 3;  // 3 x 0.4 x 3 / 10 = 0.36
     Stock(kResourceGold).Stock = 10;
-    map_.ResourceTipTimer = 0.0f;
+    map_.Tips.ResourceTipTimer = 0.0f;
     Own("TRADE_TREATY_2");
     map_.Update(0.02f);
     EXPECT_EQ(Stock(2).Stock, 50);
@@ -224,12 +224,12 @@ TEST_F(MapUpdateTest, StockBeyondTheStorageIsSoldUnderATreatyOrLost) {
     EXPECT_TRUE(tips_.shown.empty());
     EXPECT_EQ(g_ruleConstants.ResourceTipDelay, 360.0f);
     AddScience(11, true);
-    map_.ResourceTipTimer = 0.0f;
+    map_.Tips.ResourceTipTimer = 0.0f;
     Stock(2).Stock = 70;
     map_.Update(0.02f);
     ASSERT_EQ(tips_.shown.size(), 1u);
     EXPECT_EQ(tips_.shown[0].first, "MAX_RESOURCE_CAPACITY");
-    EXPECT_EQ(map_.ResourceTipTimer, 360.0f);
+    EXPECT_EQ(map_.Tips.ResourceTipTimer, 360.0f);
     EXPECT_EQ(g_ruleConstants.ResourceTipDelay, 720.0f);
 
     // Gold stops at 20000 whatever the storage; science points at the science capacity.
@@ -239,12 +239,12 @@ TEST_F(MapUpdateTest, StockBeyondTheStorageIsSoldUnderATreatyOrLost) {
     EXPECT_EQ(Stock(kResourceGold).Stock, 20000);
     EXPECT_EQ(Stock(kResourceScience).Stock, 0);
     // The science tip waits for its own timer and doubles its own delay.
-    map_.ScienceTipTimer = 0.0f;
+    map_.Tips.ScienceTipTimer = 0.0f;
     Stock(kResourceScience).Stock = 9;
     map_.Update(0.02f);
     ASSERT_EQ(tips_.shown.size(), 2u);
     EXPECT_EQ(tips_.shown[1], std::make_pair(std::string("MAX_SCIENCE_CAPACITY"), 0.0f));
-    EXPECT_EQ(map_.ScienceTipTimer, 100.0f);
+    EXPECT_EQ(map_.Tips.ScienceTipTimer, 100.0f);
     EXPECT_EQ(g_ruleConstants.ScienceTipDelay, 200.0f);
 }
 
@@ -284,19 +284,19 @@ TEST_F(MapUpdateTest, AManaGainIsShownWithinHalfASecondWithoutRegeneration) {
 TEST_F(MapUpdateTest, AQuakeShakesInTwoDirectionsThenRestsAndKeepsTheCameraInRange) {
     map_.CameraX = -2.0f;
     map_.CameraY = -1400.0f;
-    map_.QuakeTimer = g_ruleConstants.QuakeDuration;
-    map_.QuakeDirX = 40.0f;  // the direction the start gives
-    map_.QuakeDirY = 30.0f;
+    map_.Disasters.QuakeTimer = g_ruleConstants.QuakeDuration;
+    map_.Disasters.QuakeDirX = 40.0f;  // the direction the start gives
+    map_.Disasters.QuakeDirY = 30.0f;
     std::vector<std::pair<float, float>> directions{{40.0f, 30.0f}};
     float shaking = 0.0f, still = 0.0f;
     for (int32_t k = 0; k < 200; ++k) {
         const float cameraX = map_.CameraX, cameraY = map_.CameraY;
         map_.Update(0.02f);
-        if (map_.QuakeShakeStep != 0.0f) {
+        if (map_.Disasters.QuakeShakeStep != 0.0f) {
             shaking += 0.02f;
-            if (std::make_pair(map_.QuakeDirX, map_.QuakeDirY) != directions.back())
-                directions.emplace_back(map_.QuakeDirX, map_.QuakeDirY);
-        } else if (map_.QuakeTimer > 0.0f) {
+            if (std::make_pair(map_.Disasters.QuakeDirX, map_.Disasters.QuakeDirY) != directions.back())
+                directions.emplace_back(map_.Disasters.QuakeDirX, map_.Disasters.QuakeDirY);
+        } else if (map_.Disasters.QuakeTimer > 0.0f) {
             // At rest the camera drops the shake's fraction once and stays.
             if (still > 0.0f) {
                 EXPECT_EQ(map_.CameraX, cameraX);
@@ -313,7 +313,7 @@ TEST_F(MapUpdateTest, AQuakeShakesInTwoDirectionsThenRestsAndKeepsTheCameraInRan
     EXPECT_EQ(directions.size(), 2u);
     EXPECT_NEAR(shaking, 1.6f, 0.03f);
     EXPECT_NEAR(still, 2.0f, 0.03f);
-    EXPECT_EQ(map_.QuakeTimer, 0.0f);
+    EXPECT_EQ(map_.Disasters.QuakeTimer, 0.0f);
     EXPECT_FLOAT_EQ(map_.CameraMinY, -1370.0f);
 }
 
@@ -373,7 +373,7 @@ TEST_F(MapUpdateTest, ARemovedBuildingLeavesItsPlaceToTheNextInTheSamePass) {
     EXPECT_EQ(steps, 2);
     ASSERT_EQ(map_.Buildings.count, 2);
     EXPECT_EQ(map_.Buildings[0], second);
-    EXPECT_EQ(map_.PassabilityDirty, 0);  // rebuilt at the end of the same update
+    EXPECT_EQ(map_.PassGrids.PassabilityDirty, 0);  // rebuilt at the end of the same update
     // The site is listed at its place after the removal; the storage bonuses by level: built
     // level 1 gives 35, the site of level 2 counts as level 1 again.
     EXPECT_EQ(
@@ -384,7 +384,7 @@ TEST_F(MapUpdateTest, ARemovedBuildingLeavesItsPlaceToTheNextInTheSamePass) {
     EXPECT_EQ(map_.ProfessionCounts.count, 6);
     EXPECT_EQ(map_.TypeCounts[7]->Count, 1);
     EXPECT_EQ(map_.BuildingDescs[kind]->PlacedCount, 1);
-    EXPECT_EQ(map_.BuiltBuildingCount, 1);
+    EXPECT_EQ(map_.Stats.BuiltBuildingCount, 1);
     EXPECT_EQ(site->Id, map_.Buildings[1]->Id);
 }
 
@@ -401,7 +401,7 @@ TEST_F(MapUpdateTest, CapacitiesComeFromTheBuildingsByLevelAndTypeCodesOutsideTh
     EXPECT_EQ(map_.ManaMax, 105.0f);
     EXPECT_EQ(map_.UnitCapacity, 5);
     EXPECT_EQ(map_.ResourceCapacity, 62);
-    EXPECT_EQ(map_.BuiltBuildingCount, 2);
+    EXPECT_EQ(map_.Stats.BuiltBuildingCount, 2);
     int32_t counted = 0;
     for (int32_t k = 0; k < map_.TypeCounts.count; ++k) counted += map_.TypeCounts[k]->Count;
     EXPECT_EQ(counted, 1);
@@ -420,7 +420,7 @@ TEST_F(MapUpdateTest, AWanderingObjectOffItsOriginCellIsFinishedEveryUpdate) {
     EXPECT_EQ(moved->Progress, 10.0f);
     // It counts nowhere.
     EXPECT_EQ(map_.BuildingDescs[kind]->PlacedCount, 0);
-    EXPECT_EQ(map_.BuiltBuildingCount, 0);
+    EXPECT_EQ(map_.Stats.BuiltBuildingCount, 0);
 }
 
 }  // namespace

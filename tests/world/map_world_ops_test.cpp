@@ -96,17 +96,17 @@ TEST_F(MapWorldOpsTest, StartValuesReservesAndTheLevelClear) {
     EXPECT_EQ(second.UnitFootOffset, 13.0f);
     EXPECT_EQ(second.HintAreaRight, 1024);
     EXPECT_EQ(second.HintAreaBottom, 768);
-    EXPECT_EQ(second.ManaTipTimer, 10.0f);
+    EXPECT_EQ(second.Tips.ManaTipTimer, 10.0f);
     EXPECT_EQ(second.SpreadTimer, 1.0f);
-    EXPECT_EQ(second.ScienceTipPending, 1);
+    EXPECT_EQ(second.Tips.ScienceTipPending, 1);
     EXPECT_EQ(second.MeteorTimer, 5.0f);
     EXPECT_EQ(second.CameraTargetX, 1.0f);
     EXPECT_EQ(second.InnerOrder.count, 25);
     EXPECT_EQ(second.HitTests.capacity, 200);
     EXPECT_EQ(second.Cells.capacity, 1000);
     EXPECT_EQ(second.MapIdTable.capacity, 500);
-    EXPECT_GE(second.SideQuestTimer, 240.0f);
-    EXPECT_LT(second.SideQuestTimer, 600.0f);
+    EXPECT_GE(second.QuestLog.SideQuestTimer, 240.0f);
+    EXPECT_LT(second.QuestLog.SideQuestTimer, 600.0f);
     EXPECT_EQ(g_ruleConstants.ManaTipDelay, 180.0f);
     EXPECT_EQ(g_ruleConstants.ResourceTipDelay, 180.0f);
     EXPECT_EQ(g_ruleConstants.ScienceTipDelay, 100.0f);
@@ -114,8 +114,8 @@ TEST_F(MapWorldOpsTest, StartValuesReservesAndTheLevelClear) {
     FindMapHud(map_)->CreateInterface();
     map_.HitTests.Add(CHitTestDesc());
     map_.UnitCapacity = 40;
-    map_.ShipFade = 0.5f;
-    map_.FireDisastersOn = 1;
+    map_.Trade.ShipFade = 0.5f;
+    map_.Disasters.FireDisastersOn = 1;
     map_.JunkClearedOnce = 1;
     map_.ManaMaxBase = 30.0f;
     map_.SpreadTimer = 0.2f;
@@ -126,8 +126,8 @@ TEST_F(MapWorldOpsTest, StartValuesReservesAndTheLevelClear) {
     EXPECT_EQ(map_.HitTests.count, 0);
     EXPECT_EQ(map_.MapEffects.count, 0);
     EXPECT_EQ(map_.UnitCapacity, 5);
-    EXPECT_EQ(map_.ShipFade, 0.0f);
-    EXPECT_EQ(map_.FireDisastersOn, 0);
+    EXPECT_EQ(map_.Trade.ShipFade, 0.0f);
+    EXPECT_EQ(map_.Disasters.FireDisastersOn, 0);
     EXPECT_EQ(map_.JunkClearedOnce, 0);
     EXPECT_EQ(map_.ManaMaxBase, 0.0f);
     EXPECT_EQ(map_.SpreadTimer, 1.0f);
@@ -150,7 +150,7 @@ TEST_F(MapWorldOpsTest, InterfaceControlsStartWithTheirFlags) {
     FindMapHud(map_)->CreateInterface();  // replaces the first set
     EXPECT_EQ(FindMapHud(map_)->HudControls.count, 39);
     EXPECT_EQ(FindMapHud(map_)->HintButtons.count, 8);
-    EXPECT_EQ(map_.GetInterfaceSprite(0), -1);
+    EXPECT_EQ(map_.GetInterfaceSprite(InterfaceEntry::HudBottomFrame), -1);
 }
 
 TEST_F(MapWorldOpsTest, OpenCellsAndResourceOperationsOnBadKinds) {
@@ -174,7 +174,7 @@ TEST_F(MapWorldOpsTest, ManaAtTheCapFlashesAndShowsTheTipOnlyWhenDue) {
     map_.ManaMax = 20.0f;
     map_.Mana = 20.0f;
     map_.ShownMana = 18.0f;
-    map_.ManaTipTimer = 0.0f;
+    map_.Tips.ManaTipTimer = 0.0f;
     map_.AddMana(5.0f);  // science 5 missing: no tip
     EXPECT_EQ(map_.Mana, 20.0f);
     EXPECT_EQ(map_.ManaFlash, 1.0f);
@@ -183,15 +183,15 @@ TEST_F(MapWorldOpsTest, ManaAtTheCapFlashesAndShowsTheTipOnlyWhenDue) {
     map_.AddMana(5.0f);  // not researched
     EXPECT_TRUE(tips.shown.empty());
     map_.FindScience(5)->Progress = 10;
-    map_.ManaTipTimer = 0.5f;
+    map_.Tips.ManaTipTimer = 0.5f;
     map_.AddMana(5.0f);  // the timer still runs
     EXPECT_TRUE(tips.shown.empty());
-    map_.ManaTipTimer = 0.0f;
+    map_.Tips.ManaTipTimer = 0.0f;
     map_.AddMana(5.0f);
     ASSERT_EQ(tips.shown.size(), 1u);
     EXPECT_EQ(tips.shown[0].first, "MAX_MANA_CAPACITY");
     EXPECT_EQ(tips.shown[0].second, -1.0f);
-    EXPECT_EQ(map_.ManaTipTimer, 180.0f);
+    EXPECT_EQ(map_.Tips.ManaTipTimer, 180.0f);
     EXPECT_EQ(g_ruleConstants.ManaTipDelay, 360.0f);
     map_.ManaFlash = 0.0f;
     map_.Mana = 3.0f;

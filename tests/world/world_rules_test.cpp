@@ -235,9 +235,9 @@ TEST_F(WorldRulesTest, ConditionNodesAndNamedStates) {
         }
     }
     CConditionDesc* quest = Leaf(0);
-    map_.Quests.Add(new CQuest());
-    map_.Quests[0]->Id = 5;
-    map_.Quests[0]->IsFinished = 1;
+    map_.QuestLog.Quests.Add(new CQuest());
+    map_.QuestLog.Quests[0]->Id = 5;
+    map_.QuestLog.Quests[0]->IsFinished = 1;
     quest->QuestId = 5;
     quest->QuestState = 3;
     EXPECT_FALSE(quest->Evaluate());
@@ -344,14 +344,14 @@ TEST_F(WorldRulesTest, ScienceResearchTestAndGraph) {
 TEST_F(WorldRulesTest, EventsReachEveryQuestAndRaiseTheirCounters) {
     auto* a = new EventQuest();
     auto* b = new EventQuest();
-    map_.Quests.Add(a);
-    map_.Quests.Add(nullptr);
-    map_.SpawnedQuests.Add(b);
+    map_.QuestLog.Quests.Add(a);
+    map_.QuestLog.Quests.Add(nullptr);
+    map_.QuestLog.SpawnedQuests.Add(b);
     for (int32_t e : {0, 1, 1, 2, 3, 5}) map_.OnEvent(e);
-    EXPECT_EQ(map_.RepairedCount, 1);
-    EXPECT_EQ(map_.FiresPutOutCount, 2);
-    EXPECT_EQ(map_.JunkClearedCount, 1);
-    EXPECT_EQ(map_.ObjectsOpenedCount, 1);
+    EXPECT_EQ(map_.Stats.RepairedCount, 1);
+    EXPECT_EQ(map_.Stats.FiresPutOutCount, 2);
+    EXPECT_EQ(map_.Stats.JunkClearedCount, 1);
+    EXPECT_EQ(map_.Stats.ObjectsOpenedCount, 1);
     EXPECT_EQ(a->events, (std::vector<int32_t>{0, 1, 1, 2, 3, 5}));
     EXPECT_EQ(b->events, a->events);
 }
@@ -430,7 +430,7 @@ TEST_F(WorldRulesTest, WarningsUseTheTableOrNoText) {
     EXPECT_NE(dynamic_cast<CResourceEffectText*>(map_.ScreenEffects[3]), nullptr);
     map_.ShowNoResourceMessage(5, 5, nullptr, 1.0f);
     EXPECT_EQ(dynamic_cast<CTextEffect*>(map_.ScreenEffects[4])->textIndex, 251);
-    EXPECT_EQ(map_.GetInterfaceSprite(400), -1);
+    EXPECT_EQ(map_.GetInterfaceSprite(static_cast<InterfaceEntry>(400)), -1);
 }
 
 TEST_F(WorldRulesTest, AScienceNamingItselfNeverOpensButCanStillBeDiscovered) {
@@ -451,13 +451,13 @@ TEST_F(WorldRulesTest, TheCheapestGoesToTheEarlierOnATieAndSkipsRunningSlots) {
     AddScience(12, 30);
     AddScience(3, 10, 10);                     // researched
     EXPECT_EQ(map_.FindCheapestScience(), 5);  // list order decides a tie, not the id
-    map_.ResearchScienceId = 5;
-    map_.ResearchTimer = 2.0f;
+    map_.Research.ResearchScienceId = 5;
+    map_.Research.ResearchTimer = 2.0f;
     EXPECT_EQ(map_.FindCheapestScience(), 12);
-    map_.ResearchScienceId2 = 12;
-    map_.ResearchTimer2 = 1.0f;
+    map_.Research.ResearchScienceId2 = 12;
+    map_.Research.ResearchTimer2 = 1.0f;
     EXPECT_EQ(map_.FindCheapestScience(), 20);
-    map_.ResearchTimer = 0.0f;  // a slot that has run out no longer holds its science back
+    map_.Research.ResearchTimer = 0.0f;  // a slot that has run out no longer holds its science back
     EXPECT_EQ(map_.FindCheapestScience(), 5);
 
     CScience* shown = AddScience(30, 5);

@@ -41,7 +41,7 @@ bool CheckRecordCounts(const Context& ctx) {
     ok = CountCheckList("sciences", map.Sciences.count, kCountByteMax) && ok;
     ok = CountCheckList("science index entries", map.ScienceIndex.count, kCountByteMax) && ok;
     ok = CountCheckList("tree kinds", map.TreeDescs.count, kCountByteMax) && ok;
-    ok = CountCheckList("quests", map.Quests.count, kCountShortMax) && ok;
+    ok = CountCheckList("quests", map.QuestLog.Quests.count, kCountShortMax) && ok;
     ok = CountCheckList("found-object kinds", map.ObjectDescs.count, kCountByteMax) && ok;
     for (int32_t k = 0; k < map.BuildingDescs.count; ++k)
         if (const CBuildingDesc* kind = map.GetBuildingDesc(k))
@@ -55,8 +55,8 @@ bool CheckRecordCounts(const Context& ctx) {
     for (int32_t k = 0; k < map.Sciences.count; ++k)
         ok = CountCheckInner("science", map.Sciences[k]->Id, "prerequisites", map.Sciences[k]->Prerequisites.count) &&
              ok;
-    for (int32_t k = 0; k < map.Quests.count; ++k)
-        if (const CQuest* q = map.Quests[k])
+    for (int32_t k = 0; k < map.QuestLog.Quests.count; ++k)
+        if (const CQuest* q = map.QuestLog.Quests[k])
             ok = CountCheckInner("quest", q->Id, "follow-ups", q->FollowUpIds.count) && ok;
     ForgetWorldBack();
     return ok;

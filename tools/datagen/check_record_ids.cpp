@@ -102,17 +102,17 @@ bool IdCheckQuests(CMap& map) {
             ok = IdCheckFails("quest", g.id, "its goal kind is not the one its progress rule meets");
     }
     // A building goal's kind exists and, when the goal names a type code too, has it.
-    for (int32_t i = 0; i < map.Quests.count; ++i) {
-        const CQuest* q = map.Quests[i];
+    for (int32_t i = 0; i < map.QuestLog.Quests.count; ++i) {
+        const CQuest* q = map.QuestLog.Quests[i];
         if (!q || q->GoalKind != 2 || q->TargetDescIndex < 0) continue;
         const CBuildingDesc* target = map.GetBuildingDesc(q->TargetDescIndex);
         if (!target || (q->TargetTypeCode >= 0 && target->TypeCode != q->TargetTypeCode))
             ok = IdCheckFails("quest", q->Id, "its target kind is missing or of another type code");
     }
     bool giver[14] = {};
-    for (int32_t i = 0; i < map.Quests.count; ++i)
-        if (map.Quests[i] && map.Quests[i]->GiverKind >= 0 && map.Quests[i]->GiverKind < 14)
-            giver[map.Quests[i]->GiverKind] = true;
+    for (int32_t i = 0; i < map.QuestLog.Quests.count; ++i)
+        if (map.QuestLog.Quests[i] && map.QuestLog.Quests[i]->GiverKind >= 0 && map.QuestLog.Quests[i]->GiverKind < 14)
+            giver[map.QuestLog.Quests[i]->GiverKind] = true;
     for (int32_t k = 0; k < 14; ++k)
         if (!giver[k]) ok = IdCheckFails("text number", k, "no quest uses it");
     return IdCheckStory(map) && ok;

@@ -61,7 +61,7 @@ bool StartStateFault(const char* what, int32_t id, int32_t value, int32_t limit)
 
 bool StartStateCheckFires(const CMap& map) {
     bool ok = true;
-    if (map.FireDisastersOn || map.DamageDisastersOn) {
+    if (map.Disasters.FireDisastersOn || map.Disasters.DamageDisastersOn) {
         std::fprintf(stderr, "%s: random fires or damage are on before the tutorial switches them on\n",
                      kStartStateSave);
         ok = false;

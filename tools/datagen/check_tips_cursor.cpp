@@ -130,8 +130,8 @@ bool CheckTipsAndCursor(const Context& ctx) {
     if (!in.Entered()) return false;
     std::set<std::string> started(std::begin(kCodeTips), std::end(kCodeTips));
     if (!ReadWorldBack(ctx)) return false;
-    for (int32_t i = 0; i < g_pMap->Quests.count; ++i)
-        if (const CQuest* q = g_pMap->Quests[i])
+    for (int32_t i = 0; i < g_pMap->QuestLog.Quests.count; ++i)
+        if (const CQuest* q = g_pMap->QuestLog.Quests[i])
             for (const std::string* tip : {&q->StartTipName, &q->DoneTipName, &q->EndTimeTipName})
                 if (!tip->empty()) started.insert(*tip);
     ForgetWorldBack();

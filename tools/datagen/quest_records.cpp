@@ -339,7 +339,7 @@ Canvas DemoMedal(int32_t size, uint8_t r, uint8_t g, uint8_t b) {
 
 void FillDemoQuests(CMap& map) {
     for (int32_t k = 0; k < static_cast<int32_t>(sizeof kDemoQuests / sizeof kDemoQuests[0]); ++k)
-        map.Quests.Add(DemoMakeQuest(kDemoQuests[k], k));
+        map.QuestLog.Quests.Add(DemoMakeQuest(kDemoQuests[k], k));
 }
 
 void FillDemoAchievements(CMap& map) {

@@ -203,7 +203,7 @@ void FillStartLevel(CMap& map) {
     StartEarnButtons(map);
 
     map.OpenZoneLevel = 0;
-    map.ScienceTipPending = map.MarketTipPending = 1;
+    map.Tips.ScienceTipPending = map.Tips.MarketTipPending = 1;
     map.Population = 5;
     map.ShownPopulation = 5.0f;
     map.Mana = 20.0f;
@@ -218,8 +218,8 @@ void FillStartLevel(CMap& map) {
         }
     // The first quest is offered from the start: its window is the first a new player sees, and
     // closing it starts the tutorial. Clearing the level put every quest back to sleep.
-    for (int32_t k = 0; k < map.Quests.count; ++k) {
-        CQuest* quest = map.Quests[k];
+    for (int32_t k = 0; k < map.QuestLog.Quests.count; ++k) {
+        CQuest* quest = map.QuestLog.Quests[k];
         if (!quest || quest->Id != kStartFirstQuest) continue;
         quest->IsActive = quest->IsOffered = 1;
         quest->OfferDelayLeft = 0.0f;

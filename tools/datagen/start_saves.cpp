@@ -32,12 +32,13 @@ int32_t StartSaveState(int32_t handle) { return g_pMap->SaveState(handle); }
 // left (no swamp, no lava, nothing to research), which start at 1 so that none is met at once.
 int32_t StartSaveAchiv(int32_t handle) {
     CMap& map = *g_pMap;
-    for (int32_t CMap::*counter :
-         {&CMap::QuestsCompletedCount, &CMap::QuestsMetOnOfferCount, &CMap::TreesGrownCount, &CMap::SpareStatCount,
-          &CMap::JunkClearedCount, &CMap::ObjectsOpenedCount, &CMap::HandGatherCount, &CMap::RepairedCount,
-          &CMap::FiresPutOutCount, &CMap::BuiltBuildingCount, &CMap::RoadCellCount, &CMap::RevoltActive})
-        map.*counter = 0;
-    map.SwampCellCount = map.Terrain14CellCount = map.UnresearchedCount = 1;
+    for (int32_t MapStats::*counter :
+         {&MapStats::QuestsCompletedCount, &MapStats::QuestsMetOnOfferCount, &MapStats::TreesGrownCount,
+          &MapStats::SpareStatCount, &MapStats::JunkClearedCount, &MapStats::ObjectsOpenedCount,
+          &MapStats::HandGatherCount, &MapStats::RepairedCount, &MapStats::FiresPutOutCount,
+          &MapStats::BuiltBuildingCount, &MapStats::RoadCellCount, &MapStats::RevoltActive})
+        map.Stats.*counter = 0;
+    map.Stats.SwampCellCount = map.Stats.Terrain14CellCount = map.Stats.UnresearchedCount = 1;
     map.SaveAchivProgress(handle);
     return 1;
 }
@@ -53,7 +54,7 @@ bool StartSaveReadsBack(const std::string& path, int32_t buildings) {
     const CQuest* first = g_pMap->FindQuestById(0);
     return g_pMap->Cells.count == kDemoMapWidth * kDemoMapHeight && g_pMap->Buildings.count == buildings && closed &&
            closed->TerrainType == Terrain::Closed && first && first->IsActive && first->IsOffered &&
-           g_pMap->Journal.count == 0 && g_pMap->ManaMaxBase > 0.0f;
+           g_pMap->QuestLog.Journal.count == 0 && g_pMap->ManaMaxBase > 0.0f;
 }
 }  // namespace
 
@@ -63,9 +64,9 @@ bool WriteStartSaves(const Context& ctx) {
     FillStartLevel(*g_pMap);
     // Random fires and damage wait for the tutorial's fire and damage tips to switch them on; then
     // the first strikes follow within minutes.
-    g_pMap->FireDisastersOn = g_pMap->DamageDisastersOn = 0;
-    g_pMap->FireDisasterTimer = 90.0f;
-    g_pMap->DamageDisasterTimer = 150.0f;
+    g_pMap->Disasters.FireDisastersOn = g_pMap->Disasters.DamageDisastersOn = 0;
+    g_pMap->Disasters.FireDisasterTimer = 90.0f;
+    g_pMap->Disasters.DamageDisasterTimer = 150.0f;
     // A new player owns a few artifacts from the start: in the progress file the artifacts screen
     // reads before a game, and in the saved level whose found objects a game's load puts in place.
     AddStartArtifacts(*g_pMap);

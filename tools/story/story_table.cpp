@@ -146,8 +146,8 @@ std::string StoryUnlock(CMap& map, const CQuest& q, const std::map<int32_t, std:
 // that waits, in list order (the quest step offers them in that order).
 int32_t StoryFirstQuest(CMap& map) {
     for (int32_t pass = 0; pass < 2; ++pass)
-        for (int32_t i = 0; i < map.Quests.count; ++i) {
-            const CQuest* q = map.Quests[i];
+        for (int32_t i = 0; i < map.QuestLog.Quests.count; ++i) {
+            const CQuest* q = map.QuestLog.Quests[i];
             if (q && q->IsActive && (pass == 1 || q->IsOffered || q->IsStarted)) return q->Id;
         }
     return -1;
@@ -179,11 +179,11 @@ StoryReport ReadStory(CMap& map) {
     report.firstQuest = StoryFirstQuest(map);
     const std::vector<int32_t> path = StoryPath(map, report.firstQuest);
     std::map<int32_t, std::vector<int32_t>> leadsTo;
-    for (int32_t i = 0; i < map.Quests.count; ++i)
-        if (const CQuest* q = map.Quests[i])
+    for (int32_t i = 0; i < map.QuestLog.Quests.count; ++i)
+        if (const CQuest* q = map.QuestLog.Quests[i])
             for (int32_t k = 0; k < q->FollowUpIds.count; ++k) leadsTo[q->FollowUpIds[k]].push_back(q->Id);
-    for (int32_t i = 0; i < map.Quests.count; ++i) {
-        const CQuest* q = map.Quests[i];
+    for (int32_t i = 0; i < map.QuestLog.Quests.count; ++i) {
+        const CQuest* q = map.QuestLog.Quests[i];
         if (!q) continue;
         StoryRow row;
         row.id = q->Id;

@@ -9,15 +9,15 @@
 #include "world/map.h"
 
 namespace {
-constexpr int32_t kBuildHintTitle = 39;
-
-const char16_t* BuildHintText(CMap& map, int32_t entry) { return g_pScene->GetText(map.GetInterfaceSprite(entry)); }
+const char16_t* BuildHintText(CMap& map, InterfaceEntry entry) {
+    return g_pScene->GetText(map.GetInterfaceSprite(entry));
+}
 
 // The build panel with its box's left edge given or centred on x; top at y.
 void DrawBuildCostPanel(CMap& map, float alpha, int32_t x, int32_t y, bool centred, int32_t builders,
                         const TArray<CResource*>* cost, const char16_t* name) {
     CostPanel panel;
-    MeasureCostPanel(map, &panel, BuildHintText(map, kBuildHintTitle), name, builders, cost);
+    MeasureCostPanel(map, &panel, BuildHintText(map, InterfaceEntry::BuildButtonHint), name, builders, cost);
     const int32_t bw = panel.contentWidth + ScaleXInt(14), bh = panel.contentHeight + ScaleYInt(10);
     int32_t left = centred ? static_cast<int32_t>(static_cast<float>(x) - static_cast<float>(bw) / 2.0f) : x;
     int32_t top = y;

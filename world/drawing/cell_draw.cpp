@@ -56,26 +56,26 @@ CMapEllement* CellDrawAt(const CMapEllement& anchor, int32_t i, int32_t j) {
 void CellCountVisible(const CMapEllement& cell) {
     CMap& map = *g_pMap;
     if (cell.ZoneTag > map.OpenZoneLevel) {
-        ++map.VisibleClosedCells;
+        ++map.Sight.VisibleClosedCells;
         return;
     }
-    map.VisibleTrees += cell.TreeCells.count;
+    map.Sight.VisibleTrees += cell.TreeCells.count;
     switch (cell.TerrainType) {
         case Terrain::Swamp:
-            ++map.VisibleSwampCells;
+            ++map.Sight.VisibleSwampCells;
             break;
         case Terrain::Sand:
-            ++map.VisibleSandCells;
+            ++map.Sight.VisibleSandCells;
             break;
         case Terrain::DeepWater:
         case Terrain::Water:
         case Terrain::Shallows:
-            ++map.VisibleWaterCells;
+            ++map.Sight.VisibleWaterCells;
             break;
         case Terrain::Lava:
         case Terrain::TempleGround:
         case Terrain::IrrigatedLava:
-            ++map.VisibleLavaCells;
+            ++map.Sight.VisibleLavaCells;
             break;
         default:
             break;
@@ -145,9 +145,11 @@ void CellDrawBuilding(CMapEllement& self, CBuilding& building, float alpha) {
 // The flag of a road quest standing on its cell while the quest runs.
 void CellDrawQuestFlag(const CMapEllement& cell, float alpha) {
     struct Flag {
-        int32_t col, row, quest, entry;
+        int32_t col, row, quest;
+        InterfaceEntry entry;
     };
-    static constexpr Flag kFlags[] = {{20, 11, 104, 395}, {21, 38, 108, 396}};
+    static constexpr Flag kFlags[] = {{20, 11, 104, InterfaceEntry::WoodRoadFlag},
+                                      {21, 38, 108, InterfaceEntry::StoneRoadFlag}};
     for (const Flag& f : kFlags) {
         if (cell.Col != f.col || cell.Row != f.row) continue;
         const CQuest* quest = g_pMap->FindQuestById(f.quest);

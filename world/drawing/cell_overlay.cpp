@@ -21,7 +21,6 @@ int32_t CellLabelText(int32_t col, int32_t row, char* out, int32_t size) {
 }
 
 namespace {
-constexpr int32_t kOverlaySelectionEntry = 34;
 constexpr int32_t kOverlayLabelFont = 1;
 constexpr float kOverlayLabelScale = 0.6f;
 
@@ -75,7 +74,7 @@ int32_t CMapEllement::DrawOverlay(float alpha) {
 
 int32_t CMapEllement::DrawSelection(float alpha, int32_t refused) {
     if (TerrainType == Terrain::Outside || !g_pMap) return 1;
-    TextureRecord* sign = ViewPicture(kOverlaySelectionEntry);
+    TextureRecord* sign = ViewPicture(InterfaceEntry::CellSelectionFrame);
     if (!sign) return 1;
     const float x = g_pMap->CameraX + X - static_cast<float>(sign->width) / 2.0f;
     const float y = g_pMap->CameraY + Y - static_cast<float>(g_pMap->CellHeight) / 2.0f;

@@ -28,7 +28,6 @@
 #include "world/scenery/cloud.h"
 
 namespace {
-constexpr int32_t kViewDragCursorEntry = 336;
 
 void ViewFillGlow(MapGlowRecord* glow, const CMapHighSelObjectDesc* highlight) {
     if (!highlight) return;
@@ -70,9 +69,9 @@ void ViewRegisterMapObjects(CMap& map, const CMapHighSelObjectDesc* selectedLigh
 }
 
 void ViewResetCounters(CMap& map) {
-    map.VisibleClosedCells = map.VisibleWaterCells = map.VisibleSandCells = 0;
-    map.VisibleTrees = map.VisibleLavaCells = map.VisibleSwampCells = 0;
-    map.VisibleUnits = map.VisibleBuildings = map.VisibleBuildings2 = 0;
+    map.Sight.VisibleClosedCells = map.Sight.VisibleWaterCells = map.Sight.VisibleSandCells = 0;
+    map.Sight.VisibleTrees = map.Sight.VisibleLavaCells = map.Sight.VisibleSwampCells = 0;
+    map.Sight.VisibleUnits = map.Sight.VisibleBuildings = map.Sight.VisibleBuildings2 = 0;
 }
 
 void ViewDrawEffects(const TArray<CEffect*>& effects, float alpha) {
@@ -89,7 +88,7 @@ void ViewDrawBirds(CMap& map, float alpha) {
 
 void ViewDrawDragCursor(CMap& map, float alpha) {
     if (!map.DragScrolling || !map.MousePressedOnMap || !g_pScene) return;
-    TextureRecord* cursor = ViewPicture(kViewDragCursorEntry);
+    TextureRecord* cursor = ViewPicture(InterfaceEntry::DragCursor);
     if (!cursor) return;
     const int32_t frame = std::min(static_cast<int32_t>(map.DragPhase * 1000.0f), 999);
     ViewDrawPicture(kViewWordNormal, cursor, g_pScene->mouseX - cursor->width / 2,

@@ -19,11 +19,6 @@
 #include "world/scenery/water.h"
 
 namespace {
-constexpr int32_t kLayerSeaStripEntry = 345;
-constexpr int32_t kLayerSeaEntry = 346;
-constexpr int32_t kLayerBridgeEntry = 410;
-constexpr int32_t kLayerShipEntry = 408;
-constexpr int32_t kLayerShipSailingEntry = 409;
 
 float LayerScaleW() { return static_cast<float>(ScreenScaleWidth()) / 1024.0f; }
 float LayerScaleH() { return static_cast<float>(ScreenScaleHeight()) / 768.0f; }
@@ -45,11 +40,12 @@ float CMap::PreloadViewLayersPart(int32_t part) {
     constexpr int32_t kBandRows = 192;
     constexpr float kBeforeRows = 0.15f, kRowsShare = 0.8f;
     if (part == 0) {
-        ViewPicture(kLayerSeaStripEntry);
+        ViewPicture(InterfaceEntry::SeaStrip);
         return 0.05f;
     }
     if (part == 1) {
-        for (const int32_t entry : {kLayerSeaEntry, kLayerBridgeEntry, kLayerShipEntry, kLayerShipSailingEntry})
+        for (const InterfaceEntry entry :
+             {InterfaceEntry::Sea, InterfaceEntry::Bridge, InterfaceEntry::Ship, InterfaceEntry::ShipSailing})
             ViewPicture(entry);
         return 0.1f;
     }
@@ -74,10 +70,10 @@ void ViewDrawBackgrounds(CMap& map, float alpha) {
     const int32_t width = ScreenScaleWidth(), height = ScreenScaleHeight();
     const float s = LayerScaleW(), t = LayerScaleH();
     const uint32_t white = ViewWhite(alpha * 255.0f);
-    if (TextureRecord* strip = ViewPicture(kLayerSeaStripEntry))
+    if (TextureRecord* strip = ViewPicture(InterfaceEntry::SeaStrip))
         grDrawSprite(kViewWordNormal, 0, static_cast<int32_t>(map.CameraY + 1202.0f * t), width, strip->height, strip,
                      static_cast<int32_t>(-map.CameraX), 0, width, strip->height, white, 0);
-    ViewDrawPicture(kViewWordNormal, ViewPicture(kLayerSeaEntry), static_cast<int32_t>(map.CameraX),
+    ViewDrawPicture(kViewWordNormal, ViewPicture(InterfaceEntry::Sea), static_cast<int32_t>(map.CameraX),
                     static_cast<int32_t>(map.CameraY + 464.0f * t), white, 0);
     if (map.WaterCaustic) map.WaterCaustic->Draw(alpha);
     if (TextureRecord* back = g_pScene ? g_pScene->GetTextureImage(g_backPicture) : nullptr) {
@@ -90,9 +86,9 @@ void ViewDrawBackgrounds(CMap& map, float alpha) {
     for (int32_t k = 0; k < map.WaterWaves.count; ++k)
         if (map.WaterWaves[k]) map.WaterWaves[k]->Draw(alpha);
     if (map.MapEdgesOpened && map.MapEdgesFade > 0.0f)
-        ViewDrawPicture(kViewWordNormal, ViewPicture(kLayerBridgeEntry), static_cast<int32_t>(map.CameraX + 501.0f * s),
-                        static_cast<int32_t>(map.CameraY + 1168.0f * t), ViewWhite(map.MapEdgesFade * alpha * 255.0f),
-                        0);
+        ViewDrawPicture(kViewWordNormal, ViewPicture(InterfaceEntry::Bridge),
+                        static_cast<int32_t>(map.CameraX + 501.0f * s), static_cast<int32_t>(map.CameraY + 1168.0f * t),
+                        ViewWhite(map.MapEdgesFade * alpha * 255.0f), 0);
 }
 
 float ViewShipProgress(float shipTimer) {
@@ -106,15 +102,15 @@ float ViewShipProgress(float shipTimer) {
 }
 
 void ViewDrawShip(CMap& map, float alpha) {
-    if (!(map.ShipFade > 0.0f)) return;
-    const float a = map.ShipFade * alpha;
-    float p = 2.0f * map.ShipPhase;
+    if (!(map.Trade.ShipFade > 0.0f)) return;
+    const float a = map.Trade.ShipFade * alpha;
+    float p = 2.0f * map.Trade.ShipPhase;
     if (p > 1.0f) p = 2.0f - p;
     const int32_t frame = std::min(static_cast<int32_t>(p * 1000.0f), 999);
-    TextureRecord* ship = ViewPicture(map.ShipTimer > 0.0f ? kLayerShipSailingEntry : kLayerShipEntry);
+    TextureRecord* ship = ViewPicture(map.Trade.ShipTimer > 0.0f ? InterfaceEntry::ShipSailing : InterfaceEntry::Ship);
     if (!ship) return;
     const float s = LayerScaleW(), t = LayerScaleH();
-    const float u = ViewShipProgress(map.ShipTimer);
+    const float u = ViewShipProgress(map.Trade.ShipTimer);
     const float x = map.CameraX + 1400.0f * s + u * (2107.0f * s - 1400.0f * s);
     const float y = map.CameraY + 1586.0f * t + u * (2228.0f * t - 1586.0f * t);
     ViewDrawPicture(kViewWordNormal, ship, static_cast<int32_t>(x - static_cast<float>(ship->width) / 2.0f),
@@ -141,8 +137,8 @@ void ViewDrawLightning(CMap& map, float alpha) {
 }
 
 void ViewDrawQuests(CMap& map, float alpha) {
-    for (int32_t position = 0; position < map.Journal.count; ++position)
+    for (int32_t position = 0; position < map.QuestLog.Journal.count; ++position)
         if (CQuest* quest = map.GetQuestByRef(position)) quest->Draw(alpha);
-    LayerDrawQuestList(map.Quests, alpha);
-    LayerDrawQuestList(map.SpawnedQuests, alpha);
+    LayerDrawQuestList(map.QuestLog.Quests, alpha);
+    LayerDrawQuestList(map.QuestLog.SpawnedQuests, alpha);
 }

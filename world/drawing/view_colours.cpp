@@ -5,7 +5,7 @@
 #include "game/scene/scene.h"
 #include "world/map.h"
 
-TextureRecord* ViewPicture(int32_t entry) {
+TextureRecord* ViewPicture(InterfaceEntry entry) {
     if (!g_pMap || !g_pScene) return nullptr;
     const int32_t id = g_pMap->GetInterfaceSprite(entry);
     return id >= 0 ? g_pScene->GetTextureImage(id) : nullptr;

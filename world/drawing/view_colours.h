@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "world/interface_entries.h"
+
 struct TextureRecord;
 
 // The colours and render-state words the map view draws with.
@@ -24,6 +26,6 @@ inline uint32_t ViewGrey(float v) {
 }
 
 // The loaded picture of the world's id table entry, or null.
-TextureRecord* ViewPicture(int32_t entry);
+TextureRecord* ViewPicture(InterfaceEntry entry);
 // The picture at its natural size with its top-left corner at (x, y); 1 when drawn.
 int32_t ViewDrawPicture(uint32_t word, TextureRecord* picture, int32_t x, int32_t y, uint32_t colour, int32_t timeMs);

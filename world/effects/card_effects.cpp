@@ -6,14 +6,12 @@
 #include "engine/core/screen_scale.h"
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
+#include "world/effects/effect_entry_text.h"
 #include "world/map.h"
 #include "world/records/object_desc.h"
 #include "world/records/science.h"
 
 namespace {
-constexpr int32_t kArtifactTitleText = 201;
-constexpr int32_t kObjectTitleText = 450;
-constexpr int32_t kScienceTitleText = 398;
 constexpr const char* kSciencePlacePicture = "data\\menu_science\\place_izuchen.png";
 
 int32_t CardMainFont() { return g_pMap ? g_pMap->MainTextFont : -1; }
@@ -25,7 +23,7 @@ const char16_t* CardText(int32_t index) { return g_pScene ? g_pScene->GetText(in
 
 // The record's title: the artifact title for artifacts, else the found-object title.
 const char16_t* CardObjectTitle(CObjectDesc* desc) {
-    return effect_text::Interface(desc->IsArtifact() ? kArtifactTitleText : kObjectTitleText);
+    return EffectEntryText(desc->IsArtifact() ? InterfaceEntry::ArtifactFoundTitle : InterfaceEntry::ObjectFoundTitle);
 }
 }  // namespace
 
@@ -61,9 +59,9 @@ CObjectEffect::CObjectEffect(int32_t mapRelativeFlag, float px, float py, const 
     if (const char16_t* description = CardText(desc->DescTextId)) {
         hasDetail = true;
         if (key == "OBJECT_CARAVAN")
-            detail = FormatEffectCount(description, g_pMap->TradeGold);
+            detail = FormatEffectCount(description, g_pMap->Trade.TradeGold);
         else if (key == "OBJECT_PORT")
-            detail = FormatEffectCount(description, g_pMap->ShipGold);
+            detail = FormatEffectCount(description, g_pMap->Trade.ShipGold);
         else
             detail = description;
     }
@@ -138,7 +136,7 @@ CScienceFoundEffect::CScienceFoundEffect(int32_t mapRelativeFlag, float px, floa
     const int32_t font = CardMainFont();
     if (g_pScene) {
         placePicture = g_pScene->FindOrAddTexture(kSciencePlacePicture, 1);
-        g_pScene->LayoutTextBox(effect_text::Interface(kScienceTitleText), &titleLines, &titleScale, font,
+        g_pScene->LayoutTextBox(EffectEntryText(InterfaceEntry::ScienceFoundTitle), &titleLines, &titleScale, font,
                                 static_cast<float>(ScaleXInt(400)), static_cast<float>(ScaleYInt(80)), 1.0f);
     }
     CScience* found = CardFindScience(scienceId);

@@ -6,13 +6,11 @@
 #include "engine/core/screen_scale.h"
 #include "engine/core/value_types.h"
 #include "game/scene/scene.h"
+#include "world/effects/effect_entry_text.h"
 #include "world/map.h"
 #include "world/records/resource.h"
 
 namespace {
-constexpr int32_t kPlusText = 37;
-constexpr int32_t kMinusText = 38;
-constexpr int32_t kMissingTitleText = 323;
 
 int32_t RowResourceFont() { return g_pMap ? g_pMap->ResourceFont : -1; }
 int32_t RowMainFont() { return g_pMap ? g_pMap->MainTextFont : -1; }
@@ -93,10 +91,10 @@ void CResourceRow::CopyFrom(const CResourceRow& other) {
 CResourceEffect::CResourceEffect(int32_t mapRelativeFlag, float px, float py, const TArray<CResource*>* gained,
                                  const TArray<CResource*>* lost, float factor)
     : CFloatingEffect(mapRelativeFlag, "RESOURCE_EFFECT", px, py), factor_(factor) {
-    const char16_t* plus = effect_text::Interface(kPlusText);
+    const char16_t* plus = EffectEntryText(InterfaceEntry::SignPlus);
     elementScale = RowFitHeight(RowResourceFont());
     row.AddResources(gained, factor, plus, 0, 255);
-    row.AddResources(lost, factor, effect_text::Interface(kMinusText), 255, 0);
+    row.AddResources(lost, factor, EffectEntryText(InterfaceEntry::SignMinus), 255, 0);
     const float u = static_cast<float>(-ScaleXInt(10)) + row.Width(elementScale);
     row.Place(-u / 2.0f - static_cast<float>(ScaleXInt(10)), elementScale);
 }
@@ -125,7 +123,7 @@ CEffect* CResourceEffect::Clone() {
 CResourceEffectText::CResourceEffectText(int32_t mapRelativeFlag, float px, float py, const TArray<CResource*>* missing,
                                          float factor)
     : CFloatingEffect(mapRelativeFlag, "RESOURCE_EFFECT_TEXT", px, py), factor_(factor) {
-    const char16_t* title = effect_text::Interface(kMissingTitleText);
+    const char16_t* title = EffectEntryText(InterfaceEntry::MissingResourcesTitle);
     elementScale = RowFitHeight(RowResourceFont());
     titleScale = RowFitHeight(RowMainFont());
     row.AddResources(missing, factor, u"", 255, 0);
@@ -140,8 +138,8 @@ int32_t CResourceEffectText::Draw(float alpha) {
     int32_t result = 1;
     if (!StartDraw(alpha, &st, &result)) return result;
     if (g_pScene)
-        g_pScene->DrawText(RowMainFont(), effect_text::Interface(kMissingTitleText), st.x + titleOffsetX, st.y,
-                           titleScale, kEffectBlendWord, st.colour, 0, -1, 0);
+        g_pScene->DrawText(RowMainFont(), EffectEntryText(InterfaceEntry::MissingResourcesTitle), st.x + titleOffsetX,
+                           st.y, titleScale, kEffectBlendWord, st.colour, 0, -1, 0);
     row.Draw(st, elementScale);
     return 1;
 }

@@ -119,25 +119,26 @@ void MoveUnitsOffCell(CMap& map, CMapEllement& cell) {
 }  // namespace
 
 void CMap::RebuildPassability() {
-    PassabilityDirty = 0;
-    for (uint8_t** grid : {&WalkPassMap, &RoadPassMap, &FastRoadPassMap, &PassScratch}) {
+    PassGrids.PassabilityDirty = 0;
+    for (uint8_t** grid :
+         {&PassGrids.WalkPassMap, &PassGrids.RoadPassMap, &PassGrids.FastRoadPassMap, &PassGrids.PassScratch}) {
         delete[] * grid;
         *grid = nullptr;
     }
     // A grid without cells (no map.ini) gets no grids: searches refuse them.
     if (MapWidth > 0 && MapHeight > 0) {
         const size_t size = static_cast<size_t>(MapWidth) * static_cast<size_t>(MapHeight);
-        WalkPassMap = new uint8_t[size];
-        RoadPassMap = new uint8_t[size];
-        FastRoadPassMap = new uint8_t[size];
-        PassScratch = new uint8_t[size]();
+        PassGrids.WalkPassMap = new uint8_t[size];
+        PassGrids.RoadPassMap = new uint8_t[size];
+        PassGrids.FastRoadPassMap = new uint8_t[size];
+        PassGrids.PassScratch = new uint8_t[size]();
         for (int32_t row = 0; row < MapHeight; ++row)
             for (int32_t col = 0; col < MapWidth; ++col) {
                 const size_t k = static_cast<size_t>(col) + static_cast<size_t>(row) * static_cast<size_t>(MapWidth);
                 const CMapEllement* cell = GetEllement(col, row);
-                WalkPassMap[k] = static_cast<uint8_t>(cell ? cell->GetWalkCost() : kCellCostBlocked);
-                RoadPassMap[k] = static_cast<uint8_t>(cell ? cell->GetAnyRoadCost() : kCellCostBlocked);
-                FastRoadPassMap[k] = static_cast<uint8_t>(cell ? cell->GetFastRoadCost() : kCellCostBlocked);
+                PassGrids.WalkPassMap[k] = static_cast<uint8_t>(cell ? cell->GetWalkCost() : kCellCostBlocked);
+                PassGrids.RoadPassMap[k] = static_cast<uint8_t>(cell ? cell->GetAnyRoadCost() : kCellCostBlocked);
+                PassGrids.FastRoadPassMap[k] = static_cast<uint8_t>(cell ? cell->GetFastRoadCost() : kCellCostBlocked);
             }
     }
     // The walks over the new grid find the finder ready.
@@ -174,7 +175,7 @@ void CMap::UpdateBlockedCells() {
             }
     }
     CloudLayerDirty = 1;
-    PassabilityDirty = 1;
+    PassGrids.PassabilityDirty = 1;
 }
 
 void CMap::OpenZone(int32_t zoneTag, int32_t force) {
@@ -189,7 +190,7 @@ void CMap::OpenZone(int32_t zoneTag, int32_t force) {
     if (!changed && !force) return;
     UpdateBlockedCells();
     CloudLayerDirty = 1;
-    PassabilityDirty = 1;
+    PassGrids.PassabilityDirty = 1;
 }
 
 void CMap::OpenMapEdges() {
@@ -206,6 +207,6 @@ void CMap::OpenMapEdges() {
             cell->TerrainType = Terrain::Closed;
             MoveUnitsOffCell(*this, *cell);
         }
-    PassabilityDirty = 1;
+    PassGrids.PassabilityDirty = 1;
     RebuildPassability();
 }

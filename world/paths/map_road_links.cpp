@@ -13,7 +13,7 @@ namespace {
 
 void OpenLinkCell(const CMap& map, int32_t col, int32_t row) {
     if (col < 0 || row < 0 || col >= map.MapWidth || row >= map.MapHeight) return;
-    map.PassScratch[col + row * map.MapWidth] = static_cast<uint8_t>(kCellCostPassable);
+    map.PassGrids.PassScratch[col + row * map.MapWidth] = static_cast<uint8_t>(kCellCostPassable);
 }
 
 void OpenLinkPlot(const CMap& map, const CBuilding& building) {
@@ -29,33 +29,35 @@ void OpenLinkPlot(const CMap& map, const CBuilding& building) {
 // search may start and end on them.
 int32_t SearchLink(CMap& map, const uint8_t* roads, const CBuilding& from, const CBuilding* to, int32_t col,
                    int32_t row) {
-    if (!roads || !map.PassScratch || !g_pPathFinder) return 0;
-    std::memcpy(map.PassScratch, roads, static_cast<size_t>(map.MapWidth) * static_cast<size_t>(map.MapHeight));
+    if (!roads || !map.PassGrids.PassScratch || !g_pPathFinder) return 0;
+    std::memcpy(map.PassGrids.PassScratch, roads,
+                static_cast<size_t>(map.MapWidth) * static_cast<size_t>(map.MapHeight));
     OpenLinkPlot(map, from);
     if (to)
         OpenLinkPlot(map, *to);
     else
         OpenLinkCell(map, col, row);
-    g_pPathFinder->Init(map.PassScratch, T_PathFinder::kStaggered4, map.MapWidth, map.MapHeight, kCellCostBlocked);
+    g_pPathFinder->Init(map.PassGrids.PassScratch, T_PathFinder::kStaggered4, map.MapWidth, map.MapHeight,
+                        kCellCostBlocked);
     if (to) return g_pPathFinder->Search(from.Col, from.Row, to->Col, to->Row);
     return g_pPathFinder->Search(from.Col, from.Row, col, row);
 }
 }  // namespace
 
 int32_t CMap::IsLinkedByRoad(CBuilding* building, int32_t col, int32_t row) {
-    return building ? SearchLink(*this, RoadPassMap, *building, nullptr, col, row) : 0;
+    return building ? SearchLink(*this, PassGrids.RoadPassMap, *building, nullptr, col, row) : 0;
 }
 
 int32_t CMap::IsLinkedByFastRoad(CBuilding* building, int32_t col, int32_t row) {
-    return building ? SearchLink(*this, FastRoadPassMap, *building, nullptr, col, row) : 0;
+    return building ? SearchLink(*this, PassGrids.FastRoadPassMap, *building, nullptr, col, row) : 0;
 }
 
 int32_t CMap::AreLinkedByRoad(CBuilding* a, CBuilding* b) {
-    return a && b ? SearchLink(*this, RoadPassMap, *a, b, 0, 0) : 0;
+    return a && b ? SearchLink(*this, PassGrids.RoadPassMap, *a, b, 0, 0) : 0;
 }
 
 int32_t CMap::AreLinkedByFastRoad(CBuilding* a, CBuilding* b) {
-    return a && b ? SearchLink(*this, FastRoadPassMap, *a, b, 0, 0) : 0;
+    return a && b ? SearchLink(*this, PassGrids.FastRoadPassMap, *a, b, 0, 0) : 0;
 }
 
 int32_t CMap::CanPassThrough(int32_t col, int32_t row, int32_t a, int32_t b, int32_t col2, int32_t row2, int32_t a2,

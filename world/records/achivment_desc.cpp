@@ -61,33 +61,33 @@ int32_t CAchivmentDesc::GetCounter() const {
     if (!map) return 0;
     switch (Kind) {
         case 0:
-            return map->TreesGrownCount;
+            return map->Stats.TreesGrownCount;
         case 1:
-            return map->BuiltBuildingCount;
+            return map->Stats.BuiltBuildingCount;
         case 2:
-            return map->RoadCellCount;
+            return map->Stats.RoadCellCount;
         case 3:
-            return map->QuestsMetOnOfferCount;
+            return map->Stats.QuestsMetOnOfferCount;
         case 4:
-            return map->JunkClearedCount;
+            return map->Stats.JunkClearedCount;
         case 5:
-            return map->ObjectsOpenedCount;
+            return map->Stats.ObjectsOpenedCount;
         case 6:
-            return map->SpareStatCount;
+            return map->Stats.SpareStatCount;
         case 7:
-            return map->HandGatherCount;
+            return map->Stats.HandGatherCount;
         case 8:
-            return map->RevoltActive;
+            return map->Stats.RevoltActive;
         case 9:
-            return map->SwampCellCount;
+            return map->Stats.SwampCellCount;
         case 10:
-            return map->Terrain14CellCount;
+            return map->Stats.Terrain14CellCount;
         case 11:
-            return map->RepairedCount;
+            return map->Stats.RepairedCount;
         case 12:
-            return map->FiresPutOutCount;
+            return map->Stats.FiresPutOutCount;
         case 13:
-            return map->UnresearchedCount;
+            return map->Stats.UnresearchedCount;
         default:
             return 0;
     }

@@ -8,12 +8,6 @@
 #include "world/records/achivment_desc.h"
 
 namespace {
-// The four time formats, by id-table entry: hours and minutes; minutes; minutes and seconds;
-// seconds.
-constexpr int32_t kAchivTimeHoursText = 421;
-constexpr int32_t kAchivTimeMinutesText = 422;
-constexpr int32_t kAchivTimeMinutesSecondsText = 423;
-constexpr int32_t kAchivTimeSecondsText = 424;
 // Units of the status line and of the time text it holds.
 constexpr int32_t kAchivStatusUnits = 512;
 
@@ -38,16 +32,16 @@ char16_t* CAchivmentDesc::GetStatusText() const {
         const int32_t h = s / 3600, m = (s % 3600) / 60, r = s % 60;
         TextFormatArg parts[2];
         int32_t partCount = 0;
-        int32_t entry = kAchivTimeSecondsText;
+        InterfaceEntry entry = InterfaceEntry::AchievementSeconds;
         if (h >= 1) {
-            entry = kAchivTimeHoursText;
+            entry = InterfaceEntry::AchievementHoursMinutes;
             parts[partCount++] = TextFormatArg::Number(h);
             parts[partCount++] = TextFormatArg::Number(m);
         } else if (m > 5) {
-            entry = kAchivTimeMinutesText;
+            entry = InterfaceEntry::AchievementMinutes;
             parts[partCount++] = TextFormatArg::Number(m);
         } else if (m > 0) {
-            entry = kAchivTimeMinutesSecondsText;
+            entry = InterfaceEntry::AchievementMinutesSeconds;
             parts[partCount++] = TextFormatArg::Number(m);
             parts[partCount++] = TextFormatArg::Number(r);
         } else {

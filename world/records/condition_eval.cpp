@@ -109,7 +109,7 @@ bool ConditionNamedState(const CConditionDesc& c, CMap& map) {
     if (std::strcmp(name, "ZERO_FOOD_BALANCE") == 0) return !food || foodBalance == 0;
     if (std::strcmp(name, "POSITIVE_FOOD_BALANCE") == 0) return food && foodBalance > 0;
     if (std::strcmp(name, "IS_UNIT_MAXIMUM") == 0) return map.Units.count >= map.UnitCapacity;
-    if (std::strcmp(name, "IS_REVOLT") == 0) return map.RevoltActive != 0;
+    if (std::strcmp(name, "IS_REVOLT") == 0) return map.Stats.RevoltActive != 0;
     return false;
 }
 }  // namespace

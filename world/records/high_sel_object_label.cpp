@@ -16,31 +16,32 @@
 namespace {
 constexpr uint32_t kLabelWord = 0x65010404;
 
-// The id table entry of the name of a cell's terrain at that place, -1 for none.
-int32_t LabelTerrainEntry(Terrain terrain, int32_t col, int32_t row) {
+// The interface-table entry of the name of a cell's terrain at that place, None for none.
+InterfaceEntry LabelTerrainEntry(Terrain terrain, int32_t col, int32_t row) {
     switch (terrain) {
         case Terrain::Swamp:
-            return col <= 6 && row > 36 && !(col == 6 && row == 37) ? 298 : 294;
+            return col <= 6 && row > 36 && !(col == 6 && row == 37) ? InterfaceEntry::BlackSwampName
+                                                                    : InterfaceEntry::SwampName;
         case Terrain::DeepWater:
         case Terrain::Water:
         case Terrain::Shallows:
-            return 291;
+            return InterfaceEntry::WaterName;
         case Terrain::Stone:
-            return 290;
+            return InterfaceEntry::StoneSourceName;
         case Terrain::GoldSource:
-            return 293;
+            return InterfaceEntry::GoldSourceName;
         case Terrain::OpenerSite:
-            return 407;
+            return InterfaceEntry::BridgeSiteName;
         case Terrain::PortSite:
-            return 406;
+            return InterfaceEntry::PortSiteName;
         case Terrain::Lava:
-            return 296;
+            return InterfaceEntry::LavaName;
         case Terrain::TempleGround:
-            return 297;
+            return InterfaceEntry::TempleName;
         case Terrain::WonderGround:
-            return 405;
+            return InterfaceEntry::WonderSiteName;
         default:
-            return -1;
+            return InterfaceEntry::None;
     }
 }
 }  // namespace
@@ -82,11 +83,11 @@ void CMapHighSelObjectDesc::Update(float dt) {
 
 int32_t CMapHighSelObjectDesc::GetNameText() {
     if (!g_pMap) return -1;
-    int32_t entry = -1;
+    InterfaceEntry entry = InterfaceEntry::None;
     if (object.kind == 6) {
         const CTree* tree = FindTree();
         if (!tree) return -1;
-        entry = tree->Falling && tree->FallProgress >= 1.0f ? 295 : 292;
+        entry = tree->Falling && tree->FallProgress >= 1.0f ? InterfaceEntry::StumpName : InterfaceEntry::TreeName;
     } else if (object.kind == 7 && object.object) {
         for (int32_t k = 0; k < g_pMap->MapHitTestDescs.count; ++k)
             if (g_pMap->MapHitTestDescs[k] == object.object) return g_pMap->MapHitTestDescs[k]->TextId;
@@ -96,7 +97,7 @@ int32_t CMapHighSelObjectDesc::GetNameText() {
         if (!cell) return -1;
         entry = LabelTerrainEntry(cell->TerrainType, object.col, object.row);
     }
-    return entry < 0 ? -1 : g_pMap->GetInterfaceSprite(entry);
+    return entry == InterfaceEntry::None ? -1 : g_pMap->GetInterfaceSprite(entry);
 }
 
 void CMapHighSelObjectDesc::Draw(float alpha) {

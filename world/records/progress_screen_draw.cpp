@@ -15,21 +15,14 @@
 namespace {
 constexpr uint32_t kNoticeWord = 0x65010404;
 constexpr uint32_t kNoticeAddWord = 0x25010402;
-constexpr int32_t kNoticeTitleEntry = 349;
-constexpr int32_t kNoticeGeneralEntry = 350;
-constexpr int32_t kNoticeReasonEntry = 351;
 constexpr int32_t kNoticeReasonCount = 12;
-constexpr int32_t kNoticeOtherEntry = 367;
-constexpr int32_t kNoticePlusEntry = 363;
-constexpr int32_t kNoticeBarEntry = 370;
-constexpr int32_t kNoticeBarFullEntry = 348;
 
-TextureRecord* NoticePicture(int32_t entry) {
+TextureRecord* NoticePicture(InterfaceEntry entry) {
     const int32_t id = g_pMap->GetInterfaceSprite(entry);
     return id >= 0 ? g_pScene->GetTextureImage(id) : nullptr;
 }
 
-const char16_t* NoticeText(int32_t entry) { return g_pScene->GetText(g_pMap->GetInterfaceSprite(entry)); }
+const char16_t* NoticeText(InterfaceEntry entry) { return g_pScene->GetText(g_pMap->GetInterfaceSprite(entry)); }
 
 uint32_t NoticeByte(float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 255.0f)); }
 }  // namespace
@@ -42,13 +35,14 @@ const char16_t* CProgressScreen::GetSubText() const {
     if (!g_pMap || !g_pScene) return nullptr;
     switch (Kind) {
         case 0:
-            return NoticeText(kNoticeGeneralEntry);
+            return NoticeText(InterfaceEntry::ProgressGeneralText);
         // A reason past the twelve (a reward's giver number, a damaged save) shows the general text.
         case 1:
-            return NoticeText(Index >= 0 && Index < kNoticeReasonCount ? kNoticeReasonEntry + Index
-                                                                       : kNoticeGeneralEntry);
+            return NoticeText(Index >= 0 && Index < kNoticeReasonCount
+                                  ? InterfaceEntryAt(InterfaceEntry::ProgressReasonFirst, Index)
+                                  : InterfaceEntry::ProgressGeneralText);
         case 2:
-            return NoticeText(kNoticeOtherEntry);
+            return NoticeText(InterfaceEntry::ProgressOtherText);
         case 3: {
             const CAchivmentDesc* achievement = g_pMap->FindAchivmentDesc(Index);
             return achievement ? g_pScene->GetText(achievement->DoneTextId) : nullptr;
@@ -70,21 +64,21 @@ int32_t CProgressScreen::Draw(float alpha) {
     const uint32_t level = NoticeByte(c * e);
     const uint32_t glow = 0xFF000000u | level << 16 | level << 8 | level;
     const int32_t wide = ScaleXInt(1);
-    if (TextureRecord* bar = NoticePicture(kNoticeBarEntry)) {
+    if (TextureRecord* bar = NoticePicture(InterfaceEntry::ProgressBarEmpty)) {
         const int32_t x = 192 * wide, y = static_cast<int32_t>(ScaleY(-8.0f));
         grDrawSprite(kNoticeWord, x, y, bar->width, bar->height, bar, 0, 0, bar->width, bar->height, white, 0);
         grDrawSprite(kNoticeAddWord, x, y, bar->width, bar->height, bar, 0, 0, bar->width, bar->height, glow, 0);
     }
-    if (TextureRecord* full = NoticePicture(kNoticeBarFullEntry)) {
+    if (TextureRecord* full = NoticePicture(InterfaceEntry::PopulationBarFull)) {
         const int32_t w = static_cast<int32_t>(static_cast<float>(full->width) * BarShare(g_pMap->ShownPopulation));
         const int32_t x = 325 * wide, y = static_cast<int32_t>(ScaleY(85.0f));
         grDrawSprite(kNoticeWord, x, y, w, full->height, full, 0, 0, w, full->height, white, 0);
         grDrawSprite(kNoticeAddWord, x, y, w, full->height, full, 0, 0, w, full->height, glow, 0);
     }
     const int32_t font = g_pMap->MenuFont;
-    const char16_t* title = NoticeText(kNoticeTitleEntry);
+    const char16_t* title = NoticeText(InterfaceEntry::ProgressTitle);
     const char16_t* sub = GetSubText();
-    TextureRecord* plus = NoticePicture(kNoticePlusEntry);
+    TextureRecord* plus = NoticePicture(InterfaceEntry::ProgressPlus);
     if (!title || !sub || !plus) return 1;
     const std::string digits = std::to_string(ToPopulation - FromPopulation);
     const std::u16string number(digits.begin(), digits.end());

@@ -15,9 +15,6 @@
 namespace {
 constexpr uint32_t kQuestWord = 0x65010404;
 constexpr uint32_t kQuestAddWord = 0x25010402;
-constexpr int32_t kQuestArrowEntry = 266;
-constexpr int32_t kQuestClockEntry = 178;
-constexpr int32_t kQuestTimeTextEntry = 200;
 constexpr int32_t kQuestTimeTextSize = 64;
 
 uint32_t QuestByte(float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 255.0f)); }
@@ -27,7 +24,9 @@ uint32_t QuestGrey(float v) {
     return 0xFF000000u | g << 16 | g << 8 | g;
 }
 
-int32_t QuestEntryId(int32_t entry) { return g_pMap && entry >= 0 ? g_pMap->GetInterfaceSprite(entry) : -1; }
+int32_t QuestEntryId(InterfaceEntry entry) {
+    return g_pMap && entry != InterfaceEntry::None ? g_pMap->GetInterfaceSprite(entry) : -1;
+}
 
 TextureRecord* QuestPicture(int32_t id) { return id >= 0 && g_pScene ? g_pScene->GetTextureImage(id) : nullptr; }
 
@@ -54,11 +53,11 @@ bool QuestSolid(int32_t id, float x, float y, int32_t timeMs) {
 
 // The clock tile and the time left written in it, fitted to its box.
 void QuestDrawClock(const CQuest& quest, float a, float pulse, bool hovered) {
-    TextureRecord* tile = QuestPicture(QuestEntryId(kQuestClockEntry));
+    TextureRecord* tile = QuestPicture(QuestEntryId(InterfaceEntry::QuestClock));
     if (!tile) return;
     const float tx = quest.IconX + ScaleX(5.0f), ty = quest.IconY + ScaleY(66.0f);
     QuestDraw(kQuestWord, tile, tx, ty, QuestWhite(a * 255.0f), 0);
-    const char16_t* format = g_pScene->GetText(QuestEntryId(kQuestTimeTextEntry));
+    const char16_t* format = g_pScene->GetText(QuestEntryId(InterfaceEntry::QuestTimeText));
     if (format && g_pMap) {
         const int32_t s = QuestClockSeconds(quest);
         char16_t text[kQuestTimeTextSize];
@@ -77,11 +76,11 @@ void QuestDrawClock(const CQuest& quest, float a, float pulse, bool hovered) {
 }
 }  // namespace
 
-int32_t QuestPortraitEntry(int32_t giverKind) {
-    if (giverKind >= 0 && giverKind <= 11) return 95 + giverKind;
-    if (giverKind == 12) return 433;
-    if (giverKind == 13) return 436;
-    return -1;
+InterfaceEntry QuestPortraitEntry(int32_t giverKind) {
+    if (giverKind >= 0 && giverKind <= 11) return InterfaceEntryAt(InterfaceEntry::SmallPortraitFirst, giverKind);
+    if (giverKind == 12) return InterfaceEntry::SmallPortrait12;
+    if (giverKind == 13) return InterfaceEntry::SmallPortrait13;
+    return InterfaceEntry::None;
 }
 
 int32_t QuestClockSeconds(const CQuest& quest) {
@@ -106,7 +105,7 @@ int32_t CQuest::Draw(float alpha) {
         if (IconPulse > 0.0f) QuestDraw(kQuestAddWord, portrait, IconX, IconY, QuestGrey(pulse * 255.0f * a * 0.5f), 0);
         if (hovered) QuestDraw(kQuestAddWord, portrait, IconX, IconY, QuestGrey(a * 255.0f * 0.25f), 0);
     }
-    TextureRecord* arrow = fading ? nullptr : QuestPicture(QuestEntryId(kQuestArrowEntry));
+    TextureRecord* arrow = fading ? nullptr : QuestPicture(QuestEntryId(InterfaceEntry::QuestArrow));
     if (ReadyGlow > 0.0f && arrow) {
         const float s = static_cast<float>(ScreenScaleWidth()) / 1024.0f;
         const float x = IconX + s * 90.0f, y = IconY + s * 50.0f - static_cast<float>(arrow->height / 2);
@@ -123,11 +122,11 @@ int32_t CQuest::HitTest(int32_t x, int32_t y) {
     const float fx = static_cast<float>(x), fy = static_cast<float>(y);
     if (IsStarted) {
         if (QuestSolid(QuestEntryId(QuestPortraitEntry(GiverKind)), fx - IconX, fy - IconY, 0)) return 1;
-        if (TimeLimit > 0.0f &&
-            QuestSolid(QuestEntryId(kQuestClockEntry), fx - (IconX + ScaleX(5.0f)), fy - (IconY + ScaleY(66.0f)), 0))
+        if (TimeLimit > 0.0f && QuestSolid(QuestEntryId(InterfaceEntry::QuestClock), fx - (IconX + ScaleX(5.0f)),
+                                           fy - (IconY + ScaleY(66.0f)), 0))
             return 1;
     }
-    const int32_t arrowId = QuestEntryId(kQuestArrowEntry);
+    const int32_t arrowId = QuestEntryId(InterfaceEntry::QuestArrow);
     const TextureRecord* arrow = QuestPicture(arrowId);
     if (ReadyGlow > 0.0f && arrow) {
         const float hh = static_cast<float>(arrow->height / 2);

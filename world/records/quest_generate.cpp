@@ -49,8 +49,8 @@ int32_t SideGiver(CMap& map, const CQuest& self) {
     candidates.Add(kSideTribeGiver);
     for (int32_t p = 0; p < map.ProfessionCounts.count && p < 5; ++p)
         if (map.ProfessionCounts[p] && map.ProfessionCounts[p]->Count >= 1) candidates.Add(kSideGiverOfProfession[p]);
-    for (int32_t q = 0; q < map.SpawnedQuests.count; ++q) {
-        const CQuest* other = map.SpawnedQuests[q];
+    for (int32_t q = 0; q < map.QuestLog.SpawnedQuests.count; ++q) {
+        const CQuest* other = map.QuestLog.SpawnedQuests[q];
         // The quest being made is already in the list: its default giver must not count.
         if (!other || other == &self) continue;
         for (int32_t c = 0; c < candidates.count; ++c)

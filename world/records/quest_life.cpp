@@ -136,7 +136,7 @@ void CQuest::Update(float dt) {
 void CQuest::Offer() {
     if (IsOffered) return;
     if (GoalKind != 0 && GoalKind != 6 && GoalKind != 14 && GoalKind != 15 && IsGoalReached(1) && g_pMap)
-        ++g_pMap->QuestsMetOnOfferCount;
+        ++g_pMap->Stats.QuestsMetOnOfferCount;
     Fade = 0.0f;
     IsOffered = 1;
     BuildResourceGoals();

@@ -82,7 +82,7 @@ void CQuest::PayReward() {
                 held->AddAmount(gift->Stock);
         }
     }
-    ++map.QuestsCompletedCount;
+    ++map.Stats.QuestsCompletedCount;
     GiveRewardGifts();
     Fade = 1.0f;
     IsOffered = 0;

@@ -12,14 +12,13 @@
 #include "world/scenery/cloud.h"
 
 namespace {
-constexpr int32_t kBirdFirstPictureEntry = 441;
 constexpr int32_t kBirdPictureCount = 5;
 constexpr uint32_t kBirdWord = 0x65010404;
 constexpr float kBirdPi = 3.14159265358979f;
 
 TextureRecord* BirdPicture(int32_t kind) {
     if (!g_pMap || !g_pScene || kind < 0 || kind >= kBirdPictureCount) return nullptr;
-    const int32_t id = g_pMap->GetInterfaceSprite(kBirdFirstPictureEntry + kind);
+    const int32_t id = g_pMap->GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::BirdFirst, kind));
     return id >= 0 ? g_pScene->GetTextureImage(id) : nullptr;
 }
 

@@ -107,7 +107,7 @@ int32_t CTree::Update(float dt) {
         const float before = FallProgress;
         FallProgress += kTreeFallSpeed * dt;
         if (FallProgress >= 1.0f) {
-            if (before < 1.0f && g_pMap) ++g_pMap->TreesGrownCount;
+            if (before < 1.0f && g_pMap) ++g_pMap->Stats.TreesGrownCount;
             FallProgress = 1.0f;
             LieTime -= dt;
             if (LieTime <= 0.0f) {

@@ -14,7 +14,6 @@
 
 namespace {
 constexpr float kCausticSpeed = 0.7f;
-constexpr int32_t kCausticPictureEntry = 344;
 constexpr uint32_t kCausticWord = 0x25010402;  // added to the water
 }  // namespace
 
@@ -87,7 +86,7 @@ int32_t CWaterWave::Draw(float alpha) {
     return 1;
 }
 
-void CWaterCaustic::ResolvePicture() { PictureId = g_pMap ? g_pMap->GetInterfaceSprite(kCausticPictureEntry) : -1; }
+void CWaterCaustic::ResolvePicture() { PictureId = g_pMap ? g_pMap->GetInterfaceSprite(InterfaceEntry::Caustics) : -1; }
 
 int32_t CWaterCaustic::Update(float dt) {
     phase += kCausticSpeed * dt;

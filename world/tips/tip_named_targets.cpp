@@ -197,12 +197,12 @@ void RunNamedTipSetUp(CTipDesc& tip) {
     } else if (is("UPGRADE_2")) {
         upgradeTip(3, false, 30.0f, 60.0f);
     } else if (is("DAMAGE_1")) {
-        map.DamageDisastersOn = 1;
+        map.Disasters.DamageDisastersOn = 1;
         troubleTip(SpecialIsDamaged, -1);
     } else if (is("DAMAGE_2")) {
         troubleTip(SpecialIsSelected, 3);
     } else if (is("FIRE_1")) {
-        map.FireDisastersOn = 1;
+        map.Disasters.FireDisastersOn = 1;
         troubleTip(SpecialIsOnFire, -1);
     } else if (is("FIRE_2")) {
         troubleTip(SpecialIsSelected, 4);

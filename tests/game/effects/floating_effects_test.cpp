@@ -155,7 +155,7 @@ TEST_F(EffectTest, ASaleShowsTitleIconAndAmountInOneCentredRow) {
 }
 
 TEST_F(EffectTest, TheFoundObjectCardFormatsOnlyThePortAndTheCaravan) {
-    map_.ShipGold = 250;
+    map_.Trade.ShipGold = 250;
     for (const char* key : {"OBJECT_PORT", "OBJECT_PORTAL"}) {
         auto* desc = new CObjectDesc(key, "");
         desc->NameTextId = scene_->AddText((std::string(key) + "_NAME").c_str(), "Object");

@@ -146,7 +146,7 @@ TEST_F(TipsTest, SpecialNamesSetTheWorldUpOrFinishAtOnce) {
     EXPECT_EQ(world_.ActionTargetId, -1);
 
     tips_.Clear();
-    world_.DamageDisastersOn = 0;
+    world_.Disasters.DamageDisastersOn = 0;
     CBuilding* damaged = AddBuilding(4);
     damaged->Damaged = 1;
     // No kind: its picture centre is its anchor and its tallest picture 0 high.
@@ -155,7 +155,7 @@ TEST_F(TipsTest, SpecialNamesSetTheWorldUpOrFinishAtOnce) {
     tips_.ShowTip("DAMAGE_1", -1.0f);
     ASSERT_EQ(tips_.TipCount(), 1);
     const CTipDesc* tip = tips_.TipAt(0);
-    EXPECT_EQ(world_.DamageDisastersOn, 1);
+    EXPECT_EQ(world_.Disasters.DamageDisastersOn, 1);
     EXPECT_EQ(tip->targetId, 4);
     // The camera comes to the building: its screen point is the screen's middle.
     EXPECT_FLOAT_EQ(tip->cameraX, -(2000.0f - 512.0f));

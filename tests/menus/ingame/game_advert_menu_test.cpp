@@ -23,12 +23,12 @@ protected:
                 page->Alpha = 1.0f;
                 quest->DoneDialogs.Add(page);
             }
-            map_.Quests.Add(quest);
+            map_.QuestLog.Quests.Add(quest);
         }
     }
     void TearDown() override {
         g_pScene->Clear();
-        DeleteAllAndClear(map_.Quests);
+        DeleteAllAndClear(map_.QuestLog.Quests);
         PeripheryTest::TearDown();
     }
     static CGameAdvertMenu* Open(const int32_t* questId) {
@@ -98,8 +98,8 @@ TEST_F(AdvertTest, AQuestThatDisappearsEndsTheWindow) {
     int32_t id = 132;
     CGameAdvertMenu* advert = Open(&id);
     ASSERT_NE(advert, nullptr);
-    delete map_.Quests[0];
-    map_.Quests.RemoveAt(0);
+    delete map_.QuestLog.Quests[0];
+    map_.QuestLog.Quests.RemoveAt(0);
     advert->Update(0.1f);
     EXPECT_EQ(advert->state, MENU_STATE_FADE_OUT);
     EXPECT_EQ(advert->OnPress(1, 0), 1);  // still consumed while the dialog counts as playing

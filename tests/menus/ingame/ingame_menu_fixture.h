@@ -32,7 +32,7 @@ protected:
         Picture("menu_shop/Button_next_n.png", 76, 86);
         Picture("menu_market/button_n.png", 108, 37);
         Picture("menu_market/button_n_dis.png", 108, 37);
-        map_.ScienceTipPending = map_.MarketTipPending = 0;
+        map_.Tips.ScienceTipPending = map_.Tips.MarketTipPending = 0;
     }
     void TearDown() override {
         // The windows go while the world they read still stands.

@@ -118,11 +118,11 @@ TEST_F(MarketMenuTest, APointedPlateLightsItsButtonAndBothHintsShow) {
 }
 
 TEST_F(MarketMenuTest, EscapeClosesAndTheTipShowsOnceOpen) {
-    map_.MarketTipPending = 1;
+    map_.Tips.MarketTipPending = 1;
     CShopMenu* menu = OpenReady();
     ASSERT_NE(menu, nullptr);
     menu->Update(0.0f);
-    EXPECT_EQ(map_.MarketTipPending, 0);
+    EXPECT_EQ(map_.Tips.MarketTipPending, 0);
     EXPECT_EQ(g_pTips->TipCount(), 1);
     menu->OnPress(27, 0);
     EXPECT_EQ(menu->state, MENU_STATE_FADE_OUT);

@@ -54,7 +54,7 @@ protected:
         map_.ManaMax = 100.0f;
     }
     void TearDown() override {
-        DeleteAllAndClear(map_.Quests);
+        DeleteAllAndClear(map_.QuestLog.Quests);
         PlayedWindowTest::TearDown();
     }
     CQuest* Add(int32_t id, int32_t goal) {
@@ -63,7 +63,7 @@ protected:
         q->GoalKind = goal;
         q->GiverKind = 3;
         q->IsStarted = 1;
-        map_.Quests.Add(q);
+        map_.QuestLog.Quests.Add(q);
         return q;
     }
     CQuestDoneMenu* Open(CQuest* quest) {
@@ -93,7 +93,7 @@ TEST_F(QuestDoneTest, TheButtonPaysManaSciencePointsAndResourcesWithOneEffect) {
     EXPECT_EQ(map_.Resources[13]->Stock, 7);
     EXPECT_EQ(map_.MapEffects.count, effects + 1);
     EXPECT_EQ(Played("effect_resource"), 1);
-    EXPECT_EQ(map_.QuestsCompletedCount, 1);
+    EXPECT_EQ(map_.Stats.QuestsCompletedCount, 1);
     EXPECT_EQ(quest->IsFinished, 1);
     EXPECT_EQ(quest->IsStarted, 0);
     EXPECT_EQ(window->state, MENU_STATE_FADE_OUT);
@@ -101,7 +101,7 @@ TEST_F(QuestDoneTest, TheButtonPaysManaSciencePointsAndResourcesWithOneEffect) {
     window->state = MENU_STATE_OPEN;
     EXPECT_EQ(window->OnPress(27, 0), 0);
     EXPECT_EQ(map_.Mana, 30.0f);
-    EXPECT_EQ(map_.QuestsCompletedCount, 1);
+    EXPECT_EQ(map_.Stats.QuestsCompletedCount, 1);
 }
 
 TEST_F(QuestDoneTest, CaravanAndShipQuestsStartTheirCountdowns) {
@@ -116,10 +116,10 @@ TEST_F(QuestDoneTest, CaravanAndShipQuestsStartTheirCountdowns) {
         EXPECT_EQ(quest->OfferMode, 2) << goal;
         scene_->Clear();
     }
-    EXPECT_EQ(map_.TradeTimer, 5.0f);
-    EXPECT_EQ(map_.TradeGold, 45);
-    EXPECT_EQ(map_.ShipTimer, 5.0f);
-    EXPECT_EQ(map_.ShipGold, 60);
+    EXPECT_EQ(map_.Trade.TradeTimer, 5.0f);
+    EXPECT_EQ(map_.Trade.TradeGold, 45);
+    EXPECT_EQ(map_.Trade.ShipTimer, 5.0f);
+    EXPECT_EQ(map_.Trade.ShipGold, 60);
 }
 
 TEST_F(QuestDoneTest, AManaCapacityBonusRaisesTheMaximumFillsTheManaAndLightsThreeFireworks) {
@@ -181,7 +181,7 @@ TEST_F(QuestDoneTest, OnlyTheLastQuestsCallTheAdvertAndOnlyWhenTheGameShowsAdver
         EXPECT_EQ(window->followUp, r.followUp) << r.id << " " << r.setting;
         EXPECT_EQ(quest->IsFinished, 1);
         scene_->Clear();
-        DeleteAllAndClear(map_.Quests);
+        DeleteAllAndClear(map_.QuestLog.Quests);
     }
 }
 
@@ -195,7 +195,7 @@ TEST_F(QuestDoneTest, AFinishedQuestIsNotPaidAgainButItsTipAndFollowUpsStillCome
     OpenFully(scene_->FindMenu(MENU_TYPE_QUEST_DONE));
     OnQuestDoneTakeReward(nullptr);
     EXPECT_EQ(map_.Resources[13]->Stock, 0);
-    EXPECT_EQ(map_.QuestsCompletedCount, 0);
+    EXPECT_EQ(map_.Stats.QuestsCompletedCount, 0);
     EXPECT_EQ(next->IsActive, 1);
     EXPECT_EQ(scene_->FindMenu(MENU_TYPE_QUEST_DONE)->state, MENU_STATE_FADE_OUT);
 }
@@ -209,10 +209,10 @@ TEST_F(QuestDoneTest, WithoutItsQuestTheWindowClosesAtOnce) {
     CQuest* quest = Add(60, 5);
     CQuestDoneMenu* gone = Open(quest);
     OpenFully(gone);
-    DeleteAllAndClear(map_.Quests);
+    DeleteAllAndClear(map_.QuestLog.Quests);
     EXPECT_EQ(OnQuestDoneTakeReward(nullptr), 1);  // the quest is gone: the window only closes
     EXPECT_EQ(gone->state, MENU_STATE_FADE_OUT);
-    EXPECT_EQ(map_.QuestsCompletedCount, 0);
+    EXPECT_EQ(map_.Stats.QuestsCompletedCount, 0);
 }
 
 TEST_F(QuestDoneTest, EscInTheOpenStateTakesTheReward) {
@@ -266,7 +266,7 @@ TEST_F(QuestDoneTest, TheDoneLinesSayWhatWasAchieved) {
         EXPECT_EQ(DoneNarrow(g_QuestTexts.goal), r.goalLine) << r.goal;
         EXPECT_EQ(DoneNarrow(g_QuestTexts.target), r.targetLine) << r.goal;
         EXPECT_EQ(g_QuestTexts.progress[0], 0);
-        DeleteAllAndClear(map_.Quests);
+        DeleteAllAndClear(map_.QuestLog.Quests);
     }
 }
 

@@ -53,7 +53,7 @@ protected:
         q->TimeLimit = 60.0f;
         q->ElapsedTime = 60.0f;
         q->IsStarted = 1;
-        map_.Quests.Add(q);
+        map_.QuestLog.Quests.Add(q);
         return q;
     }
     // A time-out page of the given length without fades.
@@ -221,7 +221,7 @@ TEST_F(QuestEndTimeTest, TheButtonResolvesTakesThePenaltyAndARestartableQuestRun
             EXPECT_EQ(quest->ElapsedTime, 0.0f);
         }
         scene_->Clear();
-        DeleteAllAndClear(map_.Quests);
+        DeleteAllAndClear(map_.QuestLog.Quests);
     }
 }
 

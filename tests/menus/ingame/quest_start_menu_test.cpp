@@ -79,7 +79,7 @@ protected:
         map_.BuildingDescs.Add(hut);
     }
     void TearDown() override {
-        DeleteAllAndClear(map_.Quests);
+        DeleteAllAndClear(map_.QuestLog.Quests);
         PlayedWindowTest::TearDown();
     }
     TestQuest* Add(int32_t id, int32_t goal) {
@@ -87,7 +87,7 @@ protected:
         q->Id = id;
         q->GoalKind = goal;
         q->GiverKind = 3;
-        map_.Quests.Add(q);
+        map_.QuestLog.Quests.Add(q);
         return q;
     }
     CQuestStartMenu* Open(int32_t type, CQuest* quest) {
@@ -160,7 +160,7 @@ TEST_F(QuestStartTest, TheButtonsFollowTheModeTheGoalTheSkipPriceAndTheStock) {
     // Without the quest the status window has no buttons and closes.
     auto* gone = Add(99, 0);
     const std::unique_ptr<CQuestStartMenu> window = Make(MENU_TYPE_QUEST_STATUS, gone);
-    map_.Quests.RemoveAt(map_.Quests.count - 1);
+    map_.QuestLog.Quests.RemoveAt(map_.QuestLog.Quests.count - 1);
     delete gone;
     // Init empties the list without deleting: the test gives the buttons back first.
     for (int32_t i = 0; i < window->controls.count; ++i) delete window->controls[i];
@@ -199,12 +199,12 @@ TEST_F(QuestStartTest, TheTextNumberNamesTheKeysAndThePortrait) {
     EXPECT_EQ(window->nameText, scene_->FindText("QUEST_MENU_NAME_03", "QuestMenu", 0));
     ASSERT_EQ(window->titleLines.Count(), 1);
     EXPECT_EQ(Narrow(window->titleLines[0].c_str()), "THE SMITH ASKS");
-    EXPECT_EQ(QuestPortraitEntry(11, false), 213);
-    EXPECT_EQ(QuestPortraitEntry(12, false), 435);
-    EXPECT_EQ(QuestPortraitEntry(13, false), 438);
-    EXPECT_EQ(QuestPortraitEntry(12, true), 434);
-    EXPECT_EQ(QuestPortraitEntry(14, false), -1);
-    EXPECT_EQ(QuestPortraitEntry(-1, true), -1);
+    EXPECT_EQ(QuestPortraitEntry(11, false), InterfaceEntryAt(InterfaceEntry::NeutralPortraitFirst, 11));
+    EXPECT_EQ(QuestPortraitEntry(12, false), InterfaceEntry::NeutralPortrait12);
+    EXPECT_EQ(QuestPortraitEntry(13, false), InterfaceEntry::NeutralPortrait13);
+    EXPECT_EQ(QuestPortraitEntry(12, true), InterfaceEntry::SmilingPortrait12);
+    EXPECT_EQ(QuestPortraitEntry(14, false), InterfaceEntry::None);
+    EXPECT_EQ(QuestPortraitEntry(-1, true), InterfaceEntry::None);
     quest->GiverKind = 12;
     window = Make(MENU_TYPE_QUEST_ANNOUNCE, quest);
     EXPECT_EQ(window->portraitPicture, Entry(435));
@@ -222,19 +222,19 @@ TEST_F(QuestStartTest, AnnouncingQuests104And108RebuildsThePathsOnceOnTheFirstFa
         const std::unique_ptr<CQuestStartMenu> window = Make(MENU_TYPE_QUEST_ANNOUNCE, quest);
         OpenFully(window.get());
         EXPECT_EQ(Played("quest_open_new"), 1);
-        map_.PassabilityDirty = 0;
+        map_.PassGrids.PassabilityDirty = 0;
         hud_test::PlayedSounds().clear();
         window->state = MENU_STATE_FADE_OUT;  // as the close button does
         EXPECT_EQ(quest->IsStarted, 0);
         window->Update(0.1f);
-        EXPECT_EQ(map_.PassabilityDirty, id == 7 ? 0 : 1) << id;
+        EXPECT_EQ(map_.PassGrids.PassabilityDirty, id == 7 ? 0 : 1) << id;
         EXPECT_EQ(quest->IsStarted, 1);
         EXPECT_EQ(quest->IsOffered, 0);
         EXPECT_EQ(quest->Fade, 1.0f);
         EXPECT_EQ(Played("quest_close"), 1);
-        map_.PassabilityDirty = 0;
+        map_.PassGrids.PassabilityDirty = 0;
         window->Update(0.1f);
-        EXPECT_EQ(map_.PassabilityDirty, 0) << id;
+        EXPECT_EQ(map_.PassGrids.PassabilityDirty, 0) << id;
         EXPECT_EQ(Played("quest_close"), 1);
     }
 }
@@ -336,7 +336,7 @@ TEST_F(QuestStartTest, TheTimeLineTurnsRedUnderAMinute) {
         for (const Quad& q : Quads())
             if (q.glyph && Rgb(q.colour) == 0xFF0000) red += q.glyph;
         EXPECT_EQ(red, elapsed == 41.0f ? "TIME 0-59" : "") << elapsed;
-        DeleteAllAndClear(map_.Quests);
+        DeleteAllAndClear(map_.QuestLog.Quests);
     }
 }
 
@@ -356,7 +356,7 @@ TEST_F(QuestStartTest, TheStatusRowIsGreenWhenTheShownStockCoversTheAmount) {
         }
         EXPECT_EQ(green, shown == 10 ? "10/10" : "") << shown;
         EXPECT_EQ(red, shown == 10 ? "" : "9/10") << shown;
-        DeleteAllAndClear(map_.Quests);
+        DeleteAllAndClear(map_.QuestLog.Quests);
     }
 }
 

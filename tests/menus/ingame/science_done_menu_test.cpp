@@ -172,7 +172,7 @@ TEST_F(ScienceDoneTest, IdleAndFrightenedVillagersCheerWhenTheWindowGoes) {
     EXPECT_EQ(map_.Units[0]->OverlayAction, Code(UnitAction::Joy));
     EXPECT_EQ(map_.Units[1]->OverlayAction, Code(UnitAction::Joy));
     EXPECT_EQ(map_.Units[2]->OverlayAction, Code(UnitAction::Talk));
-    EXPECT_EQ(map_.JoySoundTimer, 1.0f);
+    EXPECT_EQ(map_.Disasters.JoySoundTimer, 1.0f);
 }
 
 TEST_F(ScienceDoneTest, AnUnknownScienceKeepsThePanelButtonAndCheckBox) {

@@ -147,26 +147,26 @@ TEST_F(ScienceMenuTest, InventingAtTheExactPriceStartsTheFirstSlotAndCloses) {
     PressAt(menu, InventX(0), InventY(0));
     EXPECT_EQ(map_.GetResourceFree(kResourceScience), 0);
     EXPECT_EQ(map_.GetResourceFree(kResourceGold), 0);
-    EXPECT_EQ(map_.ResearchTimer, 5.0f);
-    EXPECT_EQ(map_.ResearchScienceId, 5);
+    EXPECT_EQ(map_.Research.ResearchTimer, 5.0f);
+    EXPECT_EQ(map_.Research.ResearchScienceId, 5);
     EXPECT_EQ(menu->state, MENU_STATE_FADE_OUT);
     EXPECT_EQ(hud_test::PlayedSounds(), std::vector<std::string>{"default_btn_pressed_good"});
 }
 
 TEST_F(ScienceMenuTest, ARunningSlotClosesTheWindowAtOnceAndTheTipShowsOnce) {
     Add(5, 30, kResearchable);
-    map_.ResearchTimer2 = 2.0f;
+    map_.Research.ResearchTimer2 = 2.0f;
     CScienceMenu* menu = Open();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->state, MENU_STATE_FADE_OUT);
 
     scene_->Clear();
-    map_.ResearchTimer2 = 0.0f;
-    map_.ScienceTipPending = 1;
+    map_.Research.ResearchTimer2 = 0.0f;
+    map_.Tips.ScienceTipPending = 1;
     menu = OpenReady();
     ASSERT_NE(menu, nullptr);
     menu->Update(0.0f);
-    EXPECT_EQ(map_.ScienceTipPending, 0);
+    EXPECT_EQ(map_.Tips.ScienceTipPending, 0);
     ASSERT_EQ(g_pTips->TipCount(), 1);
 }
 
@@ -196,7 +196,7 @@ TEST_F(ScienceMenuTest, ADisabledButtonShowsWhatIsMissingSciencePointsFirst) {
             EXPECT_EQ(effect->row.elements[static_cast<int32_t>(i)]->icon, map_.GetResourceIcon(c.items[i].first));
             EXPECT_EQ(effect->row.elements[static_cast<int32_t>(i)]->text, c.items[i].second);
         }
-        EXPECT_EQ(map_.ResearchTimer, 0.0f);
+        EXPECT_EQ(map_.Research.ResearchTimer, 0.0f);
         EXPECT_EQ(menu->state, MENU_STATE_OPEN);
         scene_->Clear();
     }

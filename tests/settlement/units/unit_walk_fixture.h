@@ -13,7 +13,7 @@ protected:
     void SetUp() override {
         PathsWorldTest::SetUp();
         LayOutGrid(16, 24, 400, 200, 5);
-        map_.InnerPassGrid = new uint8_t[25]();
+        map_.PassGrids.InnerPassGrid = new uint8_t[25]();
         map_.RebuildPassability();
         g_pPathFinder->SetClock([] { return 0.0f; });
         home_ = Place(AddKind(2, 2, 5), 13, 2);

@@ -161,21 +161,21 @@ TEST_F(CellDrawTest, UnderTheGhostTreesAreNeitherDrawnNorClickableButVillagersAr
 TEST_F(CellDrawTest, VisibleCountsFollowTheTerrainAndClosedCellsCountOnlyAsClosed) {
     struct Case {
         int32_t terrain, zone;
-        int32_t CMap::*counter;
-    } cases[] = {{4, 0, &CMap::VisibleSwampCells},
-                 {16, 0, &CMap::VisibleSandCells},
-                 {6, 0, &CMap::VisibleWaterCells},
-                 {17, 0, &CMap::VisibleLavaCells},
-                 {4, 3, &CMap::VisibleClosedCells}};
+        int32_t MapSight::*counter;
+    } cases[] = {{4, 0, &MapSight::VisibleSwampCells},
+                 {16, 0, &MapSight::VisibleSandCells},
+                 {6, 0, &MapSight::VisibleWaterCells},
+                 {17, 0, &MapSight::VisibleLavaCells},
+                 {4, 3, &MapSight::VisibleClosedCells}};
     for (const Case& c : cases) {
-        map_.VisibleSwampCells = map_.VisibleSandCells = map_.VisibleWaterCells = 0;
-        map_.VisibleLavaCells = map_.VisibleClosedCells = 0;
+        map_.Sight.VisibleSwampCells = map_.Sight.VisibleSandCells = map_.Sight.VisibleWaterCells = 0;
+        map_.Sight.VisibleLavaCells = map_.Sight.VisibleClosedCells = 0;
         Cell(1, 1)->TerrainType = static_cast<Terrain>(c.terrain);
         Cell(1, 1)->ZoneTag = c.zone;
         Cell(1, 1)->Draw(1.0f);
-        EXPECT_EQ(map_.*c.counter, 1) << c.terrain << " zone " << c.zone;
-        EXPECT_EQ(map_.VisibleSwampCells + map_.VisibleSandCells + map_.VisibleWaterCells + map_.VisibleLavaCells +
-                      map_.VisibleClosedCells,
+        EXPECT_EQ(map_.Sight.*c.counter, 1) << c.terrain << " zone " << c.zone;
+        EXPECT_EQ(map_.Sight.VisibleSwampCells + map_.Sight.VisibleSandCells + map_.Sight.VisibleWaterCells +
+                      map_.Sight.VisibleLavaCells + map_.Sight.VisibleClosedCells,
                   1);
     }
 }

@@ -7,7 +7,7 @@ namespace {
 
 class PassabilityTest : public PathsWorldTest {
 protected:
-    uint8_t Walk(int32_t col, int32_t row) const { return map_.WalkPassMap[col + row * map_.MapWidth]; }
+    uint8_t Walk(int32_t col, int32_t row) const { return map_.PassGrids.WalkPassMap[col + row * map_.MapWidth]; }
 };
 
 TEST_F(PassabilityTest, SwampIsBlockedWithoutFootingOnOpenLand) {
@@ -41,16 +41,16 @@ TEST_F(PassabilityTest, TheLevelPreparationMarksAndTheWorldStepRebuildsFromTheFi
     Cell(2, 2)->TerrainType = Terrain::Swamp;
     map_.PrepareLevel();
     EXPECT_EQ(Cell(2, 2)->Blocked, 1);
-    EXPECT_EQ(map_.PassabilityDirty, 1);
-    EXPECT_EQ(map_.WalkPassMap, nullptr);
+    EXPECT_EQ(map_.PassGrids.PassabilityDirty, 1);
+    EXPECT_EQ(map_.PassGrids.WalkPassMap, nullptr);
     map_.Update(0.0f);
-    EXPECT_EQ(map_.PassabilityDirty, 0);
-    ASSERT_NE(map_.WalkPassMap, nullptr);
+    EXPECT_EQ(map_.PassGrids.PassabilityDirty, 0);
+    ASSERT_NE(map_.PassGrids.WalkPassMap, nullptr);
     EXPECT_EQ(Walk(2, 2), 200);
     // Clean grids are kept.
-    const uint8_t* kept = map_.WalkPassMap;
+    const uint8_t* kept = map_.PassGrids.WalkPassMap;
     map_.Update(0.0f);
-    EXPECT_EQ(map_.WalkPassMap, kept);
+    EXPECT_EQ(map_.PassGrids.WalkPassMap, kept);
 }
 
 TEST_F(PassabilityTest, AJunkPileRingedByWaterIsBlockedUntilOneBorderCellFreesIt) {
@@ -91,19 +91,19 @@ TEST_F(PassabilityTest, GridsFollowTheCellsAndStayEmptyWithoutCells) {
     Cell(2, 0)->RoadWood = 1;
     Cell(3, 0)->RoadStone = 1;
     map_.RebuildPassability();
-    EXPECT_EQ(map_.PassabilityDirty, 0);
+    EXPECT_EQ(map_.PassGrids.PassabilityDirty, 0);
     const uint8_t walk[4] = {200, 200, 10, 10}, road[4] = {200, 200, 10, 10}, fast[4] = {200, 200, 200, 10};
     for (int32_t col = 0; col < 4; ++col) {
-        EXPECT_EQ(map_.WalkPassMap[col], walk[col]) << col;
-        EXPECT_EQ(map_.RoadPassMap[col], road[col]) << col;
-        EXPECT_EQ(map_.FastRoadPassMap[col], fast[col]) << col;
+        EXPECT_EQ(map_.PassGrids.WalkPassMap[col], walk[col]) << col;
+        EXPECT_EQ(map_.PassGrids.RoadPassMap[col], road[col]) << col;
+        EXPECT_EQ(map_.PassGrids.FastRoadPassMap[col], fast[col]) << col;
     }
     // Without map.ini the grid is 0 x 0: nothing is allocated and links fail.
     map_.DeleteCells();
     map_.MapWidth = map_.MapHeight = 0;
     map_.RebuildPassability();
-    EXPECT_EQ(map_.WalkPassMap, nullptr);
-    EXPECT_EQ(map_.PassScratch, nullptr);
+    EXPECT_EQ(map_.PassGrids.WalkPassMap, nullptr);
+    EXPECT_EQ(map_.PassGrids.PassScratch, nullptr);
 }
 
 TEST_F(PassabilityTest, RoadLinksJoinPlotsAndTargetsThatAreNotRoadsThemselves) {
@@ -143,7 +143,7 @@ TEST_F(PassabilityTest, RoadsFromTheCityHallAdvanceTheTwoRoadQuests) {
         auto* q = new CQuest();
         q->Id = id;
         q->IsActive = 1;
-        map_.Quests.Add(q);
+        map_.QuestLog.Quests.Add(q);
     }
     map_.RebuildPassability();
     EXPECT_EQ(map_.FindQuestById(104)->Progress, 0);
@@ -197,9 +197,9 @@ TEST_F(PassabilityTest, AVillagerStepsToWaterOnlyBetweenFacingSubCells) {
 
 TEST_F(PassabilityTest, ZonesOpenOnceAndTheMapEdgesOpenOnce) {
     LayOutGrid(23, 64);
-    map_.PassabilityDirty = map_.CloudLayerDirty = 0;
+    map_.PassGrids.PassabilityDirty = map_.CloudLayerDirty = 0;
     map_.OpenZone(7, 0);
-    EXPECT_EQ(map_.PassabilityDirty, 0);
+    EXPECT_EQ(map_.PassGrids.PassabilityDirty, 0);
     EXPECT_EQ(map_.CloudLayerDirty, 0);
     Cell(3, 3)->ZoneTag = 7;
     Cell(3, 4)->TerrainType = Terrain::Swamp;
@@ -207,10 +207,10 @@ TEST_F(PassabilityTest, ZonesOpenOnceAndTheMapEdgesOpenOnce) {
     map_.OpenZone(7, 0);
     EXPECT_EQ(Cell(3, 3)->ZoneTag, 0);
     EXPECT_EQ(Cell(3, 4)->Blocked, 0);  // the marks were recomputed
-    EXPECT_EQ(map_.PassabilityDirty, 1);
-    map_.PassabilityDirty = 0;
+    EXPECT_EQ(map_.PassGrids.PassabilityDirty, 1);
+    map_.PassGrids.PassabilityDirty = 0;
     map_.OpenZone(7, 1);
-    EXPECT_EQ(map_.PassabilityDirty, 1);
+    EXPECT_EQ(map_.PassGrids.PassabilityDirty, 1);
 
     // A villager on a cell that turns to water moves to the nearest free place.
     CUnit* u = AddVillager(AddUnitKind(2), 5);
@@ -233,8 +233,8 @@ TEST_F(PassabilityTest, ZonesOpenOnceAndTheMapEdgesOpenOnce) {
     Cell(u->Col, u->Row)->CopyInnerUnits(&there, u->SubCol, u->SubRow);
     ASSERT_EQ(there.count, 1);
     EXPECT_EQ(there[0], 5);
-    EXPECT_NE(map_.WalkPassMap, nullptr);
-    EXPECT_EQ(map_.PassabilityDirty, 0);
+    EXPECT_NE(map_.PassGrids.WalkPassMap, nullptr);
+    EXPECT_EQ(map_.PassGrids.PassabilityDirty, 0);
     // A second opening changes nothing.
     Cell(7, 50)->TerrainType = Terrain::Land;
     map_.OpenMapEdges();

@@ -55,16 +55,16 @@ TEST_F(PathFinderReferenceTest, TheDemoMapsWalksAndRoadSearchesMatchTheListRule)
     map_.UpdateBlockedCells();
     map_.RebuildPassability();
     const int32_t w = map_.MapWidth, h = map_.MapHeight;
-    ComparePairs(map_.WalkPassMap, 1, w, h, 600, 11, "walk grid");
-    ComparePairs(map_.WalkPassMap, 3, w, h, 300, 12, "walk grid");
-    ComparePairs(map_.RoadPassMap, 3, w, h, 300, 13, "road grid");
+    ComparePairs(map_.PassGrids.WalkPassMap, 1, w, h, 600, 11, "walk grid");
+    ComparePairs(map_.PassGrids.WalkPassMap, 3, w, h, 300, 12, "walk grid");
+    ComparePairs(map_.PassGrids.RoadPassMap, 3, w, h, 300, 13, "road grid");
     // Most random pairs land on blocked cells of the road grid; its open cells among themselves.
     std::vector<Point2i> roads;
     for (int32_t k = 0; k < w * h; ++k)
-        if (map_.RoadPassMap[k] != 200) roads.push_back(Point2i(k % w, k / w));
+        if (map_.PassGrids.RoadPassMap[k] != 200) roads.push_back(Point2i(k % w, k / w));
     for (size_t a = 0; a < roads.size() && !HasFailure(); a += 3)
         for (size_t b = 1; b < roads.size() && !HasFailure(); b += 5)
-            Compare(map_.RoadPassMap, 3, w, h, roads[a], roads[b], "road cells");
+            Compare(map_.PassGrids.RoadPassMap, 3, w, h, roads[a], roads[b], "road cells");
     EXPECT_GT(compared_, 300);
 }
 

@@ -43,10 +43,10 @@ protected:
 
 TEST_F(AchievementTest, GoneKindsAreMetWhenTheirCounterReachesZeroWhateverTheTarget) {
     CAchivmentDesc* swamp = Add(40, 9, 50);
-    map_.SwampCellCount = 1;
+    map_.Stats.SwampCellCount = 1;
     swamp->Update(0.1f);
     EXPECT_EQ(swamp->IsMet, 0);
-    map_.SwampCellCount = 0;
+    map_.Stats.SwampCellCount = 0;
     swamp->Update(0.1f);
     EXPECT_EQ(swamp->IsMet, 1);
     EXPECT_EQ(swamp->IsActive, 0);
@@ -56,21 +56,21 @@ TEST_F(AchievementTest, GoneKindsAreMetWhenTheirCounterReachesZeroWhateverTheTar
     EXPECT_EQ(unknown->IsMet, 1);
     CAchivmentDesc* idle = Add(42, 0, 1);
     idle->IsActive = 0;
-    map_.TreesGrownCount = 5;
+    map_.Stats.TreesGrownCount = 5;
     idle->Update(0.1f);
     EXPECT_EQ(idle->IsMet, 0);
 }
 
 TEST_F(AchievementTest, AHoldBrokenBeforeItsEndStartsAgain) {
     CAchivmentDesc* trees = Add(40, 0, 3, 0, 60.0f);
-    map_.TreesGrownCount = 3;
+    map_.Stats.TreesGrownCount = 3;
     for (int32_t k = 0; k < 4; ++k) trees->Update(10.0f);
     EXPECT_EQ(trees->IsMet, 0);
     EXPECT_FLOAT_EQ(trees->HeldTime, 40.0f);
-    map_.TreesGrownCount = 2;
+    map_.Stats.TreesGrownCount = 2;
     trees->Update(10.0f);
     EXPECT_EQ(trees->HeldTime, 0.0f);
-    map_.TreesGrownCount = 3;
+    map_.Stats.TreesGrownCount = 3;
     trees->Update(50.0f);
     EXPECT_EQ(trees->IsMet, 0);
     trees->Update(10.0f);
@@ -87,12 +87,12 @@ TEST_F(AchievementTest, MeetingActivatesFollowUpsAndOnlyABonusQueuesTheGrantingN
     EXPECT_EQ(plain->IsMet, 1);
     EXPECT_EQ(next->IsActive, 1);
     EXPECT_EQ(scene_->ProgressScreenCount(), 0);
-    EXPECT_EQ(map_.AchievementsDoneCount, 1);
+    EXPECT_EQ(map_.Stats.AchievementsDoneCount, 1);
 
     map_.Population = 20;
     next->Target = 0;
     map_.Update(0.5f);  // the world's step runs the achievements
-    EXPECT_EQ(map_.AchievementsDoneCount, 2);
+    EXPECT_EQ(map_.Stats.AchievementsDoneCount, 2);
     ASSERT_EQ(scene_->ProgressScreenCount(), 1);
     const CProgressScreen* notice = scene_->ProgressScreenAt(0);
     EXPECT_EQ(notice->FromPopulation, 20);
@@ -155,7 +155,7 @@ TEST_F(AchievementTest, StatusLinesFillCountAndTimeInOrder) {
     none->TextKey = "NONE";
     map_.FillMapIdTable();
     map_.PrepareLevel();
-    map_.TreesGrownCount = 3;
+    map_.Stats.TreesGrownCount = 3;
 
     EXPECT_EQ(Status(*count), "7 more, hold 1h2m");
     EXPECT_EQ(Status(*calm), "hold 4m59s");
@@ -165,7 +165,7 @@ TEST_F(AchievementTest, StatusLinesFillCountAndTimeInOrder) {
     EXPECT_EQ(Status(*calm), "hold 59s");
     calm->HeldTime = 400.0f;
     EXPECT_EQ(Status(*calm), "hold 0s");
-    map_.TreesGrownCount = 30;
+    map_.Stats.TreesGrownCount = 30;
     EXPECT_EQ(Status(*count), "0 more, hold 1h2m");
     EXPECT_EQ(Status(*plain), "All calm 100%%");  // without arguments the text as it stands
     EXPECT_EQ(Status(*odd), "%s first 0");        // a directive that does not fit is left alone

@@ -33,12 +33,12 @@ TEST(QuestClockTest, SecondsLeftAndTheirColour) {
 }
 
 TEST(QuestPortraitTest, GiversTwelveAndThirteenHaveTheirOwnEntriesAndOthersNone) {
-    EXPECT_EQ(QuestPortraitEntry(0), 95);
-    EXPECT_EQ(QuestPortraitEntry(11), 106);
-    EXPECT_EQ(QuestPortraitEntry(12), 433);
-    EXPECT_EQ(QuestPortraitEntry(13), 436);
-    EXPECT_EQ(QuestPortraitEntry(14), -1);
-    EXPECT_EQ(QuestPortraitEntry(-1), -1);
+    EXPECT_EQ(QuestPortraitEntry(0), InterfaceEntry::SmallPortraitFirst);
+    EXPECT_EQ(QuestPortraitEntry(11), InterfaceEntryAt(InterfaceEntry::SmallPortraitFirst, 11));
+    EXPECT_EQ(QuestPortraitEntry(12), InterfaceEntry::SmallPortrait12);
+    EXPECT_EQ(QuestPortraitEntry(13), InterfaceEntry::SmallPortrait13);
+    EXPECT_EQ(QuestPortraitEntry(14), InterfaceEntry::None);
+    EXPECT_EQ(QuestPortraitEntry(-1), InterfaceEntry::None);
 }
 
 TEST(QuestPageSlideTest, FadesInOverSixTenthsHoldsThenSlidesBackWithTheAnimationHeld) {

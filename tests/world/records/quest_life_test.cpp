@@ -36,7 +36,7 @@ protected:
         q->Id = id;
         q->GoalKind = goal;
         q->IsActive = 1;
-        map_.Quests.Add(q);
+        map_.QuestLog.Quests.Add(q);
         return q;
     }
     // A built building of the type code.
@@ -120,11 +120,11 @@ TEST_F(QuestLifeTest, AnUnclickedSideQuestIsDroppedAfterFortySecondsWithoutATime
     side->OfferMode = 2;
     side->AcceptTimeLeft = 40.0f;
     side->TimeLimit = 120.0f;
-    map_.SpawnedQuests.Add(side);
+    map_.QuestLog.SpawnedQuests.Add(side);
     for (int32_t k = 0; k < 79; ++k) map_.UpdateQuests(0.5f);
-    ASSERT_EQ(map_.SpawnedQuests.count, 1);
+    ASSERT_EQ(map_.QuestLog.SpawnedQuests.count, 1);
     map_.UpdateQuests(0.5f);
-    EXPECT_EQ(map_.SpawnedQuests.count, 0);
+    EXPECT_EQ(map_.QuestLog.SpawnedQuests.count, 0);
     EXPECT_EQ(scene_->MenuCount(), 0);
 }
 
@@ -183,7 +183,7 @@ TEST_F(QuestLifeTest, QuestSevenCountsJunkClearedBeforeItStarts) {
     map_.OnEvent(2);
     EXPECT_EQ(seven->Progress, 1);
     EXPECT_EQ(other->Progress, 0);
-    EXPECT_EQ(map_.JunkClearedCount, 1);
+    EXPECT_EQ(map_.Stats.JunkClearedCount, 1);
 }
 
 TEST_F(QuestLifeTest, APayoutHappensOnceAndHoldingResourcesTakesNothing) {
@@ -195,7 +195,7 @@ TEST_F(QuestLifeTest, APayoutHappensOnceAndHoldingResourcesTakesNothing) {
     q->PayReward();
     q->PayReward();
     EXPECT_EQ(map_.GetResource(13)->Stock, 20);
-    EXPECT_EQ(map_.QuestsCompletedCount, 1);
+    EXPECT_EQ(map_.Stats.QuestsCompletedCount, 1);
     EXPECT_EQ(q->IsFinished, 1);
     ASSERT_NE(scene_->ProgressScreenAt(0), nullptr);
     EXPECT_EQ(scene_->ProgressScreenAt(0)->Kind, 1);
@@ -232,7 +232,7 @@ TEST_F(QuestLifeTest, TheRewardSumRoundsToTens) {
 
 TEST_F(QuestLifeTest, ASideQuestWithoutVillagersIsTheTribesAndFarmersAddTheirGiver) {
     auto* first = new CQuest();
-    map_.SpawnedQuests.Add(first);
+    map_.QuestLog.SpawnedQuests.Add(first);
     first->Generate();
     EXPECT_EQ(first->GiverKind, 6);
     EXPECT_EQ(first->IsGenerated, 1);
@@ -246,13 +246,13 @@ TEST_F(QuestLifeTest, ASideQuestWithoutVillagersIsTheTribesAndFarmersAddTheirGiv
     for (int32_t seed = 1; seed <= 40; ++seed) {
         g_randomSeed = seed * 104729;
         auto* q = new CQuest();
-        map_.SpawnedQuests.Clear();
-        map_.SpawnedQuests.Add(q);
+        map_.QuestLog.SpawnedQuests.Clear();
+        map_.QuestLog.SpawnedQuests.Add(q);
         q->Generate();
         givers.insert(q->GiverKind);
         CloseWindows();
         delete q;
-        map_.SpawnedQuests.Clear();
+        map_.QuestLog.SpawnedQuests.Clear();
     }
     delete first;
     EXPECT_EQ(givers, (std::set<int32_t>{6, 7}));
@@ -300,7 +300,7 @@ TEST_F(QuestLifeTest, TheQuestStepRunsAQuestThroughItsLifeOnce) {
     q->TargetScienceId = 9;
     q->OfferDelay = q->OfferDelayLeft = 1.0f;
     q->Rewards.Add(new CResource(13, 5));
-    map_.QuestDelay = 0.0f;
+    map_.QuestLog.QuestDelay = 0.0f;
     map_.UpdateQuests(0.5f);
     EXPECT_EQ(q->IsOffered, 0);
     map_.UpdateQuests(0.5f);  // the delay is out: the announcement opens and starts it as it goes
@@ -310,13 +310,13 @@ TEST_F(QuestLifeTest, TheQuestStepRunsAQuestThroughItsLifeOnce) {
     map_.UpdateQuests(0.05f);  // the goal is reached: the completion window opens and pays
     TakeReward();
     EXPECT_EQ(q->IsFinished, 1);
-    EXPECT_EQ(map_.QuestCountdown, 13);
+    EXPECT_EQ(map_.QuestLog.QuestCountdown, 13);
     EXPECT_EQ(map_.GetResource(13)->Stock, 5);
-    EXPECT_EQ(map_.Journal.count, 1);
+    EXPECT_EQ(map_.QuestLog.Journal.count, 1);
     CloseWindows();
     for (int32_t k = 0; k < 11; ++k) map_.UpdateQuests(0.05f);
-    EXPECT_EQ(map_.Journal.count, 0);
-    EXPECT_EQ(map_.QuestCountdown, 13);  // no second completion
+    EXPECT_EQ(map_.QuestLog.Journal.count, 0);
+    EXPECT_EQ(map_.QuestLog.QuestCountdown, 13);  // no second completion
     EXPECT_EQ(map_.GetResource(13)->Stock, 5);
     EXPECT_EQ(q->IsActive, 0);
     EXPECT_EQ(q->IsRemoved, 1);
@@ -324,14 +324,14 @@ TEST_F(QuestLifeTest, TheQuestStepRunsAQuestThroughItsLifeOnce) {
 
 TEST_F(QuestLifeTest, TheCountdownStopsAtTheLowestItsByteHolds) {
     AddFixtureScience(map_, 9, true);
-    map_.QuestCountdown = -128;
+    map_.QuestLog.QuestCountdown = -128;
     CQuest* q = AddQuest(81, 3);
     q->TargetScienceId = 9;
     q->IsStarted = 1;
     map_.UpdateQuests(0.05f);
     TakeReward();
     EXPECT_EQ(q->IsFinished, 1);
-    EXPECT_EQ(map_.QuestCountdown, -128);
+    EXPECT_EQ(map_.QuestLog.QuestCountdown, -128);
 }
 
 TEST_F(QuestLifeTest, ATimeLimitStandsWhileAWindowIsOpenAndTheTimeOutRestarts) {

@@ -47,12 +47,12 @@ TEST_F(TreeTest, FallsWhenTheFifthShakeEndsCountsOnceAndGoesAfterTheStump) {
     for (; !tree.Falling && steps < 10; ++steps) tree.Update(0.05f);
     EXPECT_LE(steps, 2);  // the fifth stroke's shake runs out
     for (int32_t s = 0; s < 27; ++s) tree.Update(0.05f);
-    EXPECT_EQ(map_.TreesGrownCount, 0);
+    EXPECT_EQ(map_.Stats.TreesGrownCount, 0);
     tree.Update(0.05f);  // 29 steps at 0.7 per second reach the ground
     EXPECT_EQ(tree.FallProgress, 1.0f);
-    EXPECT_EQ(map_.TreesGrownCount, 1);
+    EXPECT_EQ(map_.Stats.TreesGrownCount, 1);
     for (int32_t s = 0; s < 398; ++s) tree.Update(0.05f);
-    EXPECT_EQ(map_.TreesGrownCount, 1);
+    EXPECT_EQ(map_.Stats.TreesGrownCount, 1);
     EXPECT_EQ(tree.Dead, 0);
     for (int32_t s = 0; s < 4 && !tree.Dead; ++s) tree.Update(0.05f);
     EXPECT_EQ(tree.Dead, 1);  // about 20 s after the fall

@@ -1,0 +1,10 @@
+#pragma once
+
+class CMap;
+
+// A field of the world as a function a table of fields can keep, reached through the group that
+// holds it: MapField<&CMap::Population> or MapField<&CMap::Stats, &MapStats::RoadCellCount>.
+template <auto... Path>
+auto& MapField(CMap& map) {
+    return (map.*....*Path);
+}
