@@ -22,6 +22,7 @@ public:
     // map_release.cpp, map_cursor_hint.cpp, placement_preview.cpp, map_tutorial_hooks.cpp.
     int32_t GetActionCost(TArray<CResource*>* gains) override;
     void ResetMouseAction() override;
+    void ResetPointer(int32_t dragStartToo) override;
     void UpdateCursorHint(float alpha) override;
     void DrawPlacementPreview(float alpha) override;
     int32_t IsTutorialClick(const char* tipName, int32_t release, int32_t code, int32_t position,
@@ -61,6 +62,21 @@ public:
     void DrawHudControls(float alpha) override;
     void DrawHudHints(float alpha) override;
     CMapHud& Hud() { return hud_; }
+
+    // --- The pointer's marks (map_press.cpp, map_pointer_move.cpp, map_release.cpp) ---
+    // Where the last left press on the map was: a drag-scroll starts once the pointer leaves it.
+    int32_t DragStartX = 0;
+    int32_t DragStartY = 0;
+    // The villager under the last left press (-1: none) and where it was pressed: it is taken up
+    // once the pointer leaves that spot.
+    int32_t UnitPressX = -1;
+    int32_t UnitPressY = -1;
+    int32_t PressedUnitId = -1;
+    // The villager the pointer's last movement came to rest on (-1: anything else), and that
+    // villager at the last left press: the hand's click favours a building over a villager that
+    // has since walked under the pointer.
+    int32_t PointedUnitId = -1;
+    int32_t PressPointedUnitId = -1;
 
 private:
     CMap& map_;

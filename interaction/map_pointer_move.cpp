@@ -42,9 +42,10 @@ void MoveSwingHeldUnit(CMap& map) {
 }
 
 void MoveStartUnitDrag(CMap& map, int32_t x, int32_t y) {
-    CUnit* unit = map.FindUnit(map.PressedUnitId);
+    CMapControls& controls = ControlsOf(map);
+    CUnit* unit = map.FindUnit(controls.PressedUnitId);
     if (!unit) return;
-    const float dx = static_cast<float>(x - map.UnitPressX), dy = static_cast<float>(y - map.UnitPressY);
+    const float dx = static_cast<float>(x - controls.UnitPressX), dy = static_cast<float>(y - controls.UnitPressY);
     if (std::sqrt(dx * dx + dy * dy) < kMoveUnitDragThreshold) return;
     map_input::DeselectUnitsFor(map, *unit);
     map.SetDraggedUnit(unit->Id);
@@ -59,17 +60,18 @@ void MoveStartUnitDrag(CMap& map, int32_t x, int32_t y) {
         OnHudTabButton(tab);
     map.SetUnitReaction(unit, UnitAction::Held);
     unit->OverlayTime = 0.0f;
-    map.PressedUnitId = -1;
+    controls.PressedUnitId = -1;
 }
 
 void MoveDragMap(CMap& map, int32_t x, int32_t y) {
-    const float dx = static_cast<float>(x - map.DragStartX), dy = static_cast<float>(y - map.DragStartY);
+    CMapControls& controls = ControlsOf(map);
+    const float dx = static_cast<float>(x - controls.DragStartX), dy = static_cast<float>(y - controls.DragStartY);
     if (std::sqrt(dx * dx + dy * dy) <= ScaleX(kMoveScrollThreshold)) return;
     map.DragScrolling = 1;
     if (map.CameraTargetX > 0.0f || map.CameraTargetY > 0.0f) {
         float stepX = 0.0f, stepY = 0.0f;
         MovePointerStep(&stepX, &stepY);
-        ControlsOf(map).ScrollStep(stepX, stepY);
+        controls.ScrollStep(stepX, stepY);
     }
 }
 
@@ -134,7 +136,7 @@ int32_t MoveHoverUnderPointer(CMap& map, int32_t hoveredId, int32_t mapX, int32_
     }
     if (hit.kind == 5) {
         if (CUnit* unit = map_input::PreferHoveredUnit(map, static_cast<CUnit*>(hit.object), hoveredId, mapX, mapY)) {
-            map.PointedUnitId = unit->Id;
+            ControlsOf(map).PointedUnitId = unit->Id;
             MoveTargetUnit(map, *unit);
         }
         return 1;
@@ -156,10 +158,10 @@ int32_t CMapControls::OnMouseMove(int32_t code, int32_t position) {
     map_.HandOfGodAction = -1;
     map_.ActionTargetId = -1;
     map_.ActionCellCol = map_.ActionCellRow = -1;
-    map_.PointedUnitId = -1;
+    PointedUnitId = -1;
     if (map_.DraggedUnitId >= 0)
         MoveSwingHeldUnit(map_);
-    else if (map_.PressedUnitId >= 0)
+    else if (PressedUnitId >= 0)
         MoveStartUnitDrag(map_, x, y);
     else if (map_.MousePressedOnMap)
         MoveDragMap(map_, x, y);

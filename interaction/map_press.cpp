@@ -111,9 +111,10 @@ void PressBuilding(CMap& map, CBuilding& building, int32_t x, int32_t y, int32_t
 
 void PressUnit(CMap& map, CUnit& unit, int32_t x, int32_t y) {
     map_input::DeselectUnitsFor(map, unit);
-    map.UnitPressX = x;
-    map.UnitPressY = y;
-    map.PressedUnitId = unit.Id;
+    CMapControls& controls = ControlsOf(map);
+    controls.UnitPressX = x;
+    controls.UnitPressY = y;
+    controls.PressedUnitId = unit.Id;
     unit.Selected = 1;
     if (!unit.WasSelected) map_input::PlayInputSound("select_unit", x, y);
     unit.SelectTime = 2.0f;
@@ -137,11 +138,12 @@ void PressUnit(CMap& map, CUnit& unit, int32_t x, int32_t y) {
 
 int32_t PressLeft(CMap& map, int32_t position, int32_t x, int32_t y) {
     const int32_t mapX = PressMapCoord(x, map.CameraX), mapY = PressMapCoord(y, map.CameraY);
-    map.PressPointedUnitId = map.PointedUnitId;
+    CMapControls& controls = ControlsOf(map);
+    controls.PressPointedUnitId = controls.PointedUnitId;
     map.MousePressedOnMap = 1;
     map.DragScrolling = 0;
-    map.DragStartX = x;
-    map.DragStartY = y;
+    controls.DragStartX = x;
+    controls.DragStartY = y;
     const Point2i hover = map.ScreenToCell(mapX, mapY);
     map.HoverCol = hover.x;
     map.HoverRow = hover.y;

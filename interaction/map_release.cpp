@@ -70,7 +70,7 @@ int32_t ReleaseModeClick(CMap& map, int32_t mapX, int32_t mapY) {
         if (!unit) return 1;
         // The hand acts on a villager only when the pointer was brought to it; one that has walked
         // between the pointer and a building since leaves the click to the building.
-        if (map.MouseMode == MouseMode::HandOfGod && unit->Id != map.PressPointedUnitId)
+        if (map.MouseMode == MouseMode::HandOfGod && unit->Id != ControlsOf(map).PressPointedUnitId)
             if (CBuilding* behind = ReleaseBuildingUnder(map, mapX, mapY)) {
                 ReleaseOnBuilding(map, *behind);
                 return 1;
@@ -117,7 +117,7 @@ int32_t CMapControls::OnMouseButtonUp(int32_t code, int32_t position) {
             map_.ScrollKeyDown = 0;
             break;
         case map_input::kLeftButton:
-            map_.PressedUnitId = -1;
+            PressedUnitId = -1;
             break;
         default:
             break;
@@ -125,7 +125,7 @@ int32_t CMapControls::OnMouseButtonUp(int32_t code, int32_t position) {
     if (map_input::WindowOpen() || code != map_input::kLeftButton) return 0;
     const int32_t x = map_input::PointerX(position), y = map_input::PointerY(position);
     map_.MousePressedOnMap = 0;
-    map_.PressedUnitId = -1;
+    PressedUnitId = -1;
     map_input::ClearHudHover(map_);
     int32_t consumed =
         map_input::OfferToControls(hud_.HudControls, [&](CControl& c) { return c.HitTest(code, position); });
@@ -152,6 +152,13 @@ int32_t CMapControls::OnMouseButtonUp(int32_t code, int32_t position) {
         return 1;
     }
     return ReleaseModeClick(map_, mapX, mapY);
+}
+
+void CMapControls::ResetPointer(int32_t dragStartToo) {
+    UnitPressX = UnitPressY = -1;
+    PressedUnitId = -1;
+    PointedUnitId = PressPointedUnitId = -1;
+    if (dragStartToo) DragStartX = DragStartY = 0;
 }
 
 void CMapControls::ResetMouseAction() {

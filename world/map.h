@@ -520,8 +520,6 @@ public:
     // Dragging the map.
     int32_t MousePressedOnMap = 0;
     int32_t DragScrolling = 0;
-    int32_t DragStartX = 0;
-    int32_t DragStartY = 0;
     float DragPhase = 0.0f;
     int32_t JunkClearedOnce = 0;
     int32_t ScienceButtonUnlocked = 0;
@@ -540,14 +538,6 @@ public:
     MapTips Tips;
     int32_t BuildMenuTab = 0;
     int32_t BuildMenuPage = 0;
-    int32_t UnitPressX = -1;
-    int32_t UnitPressY = -1;
-    int32_t PressedUnitId = -1;
-    // The villager the pointer's last movement came to rest on (-1: anything else), and that
-    // villager at the last left press: the hand's click favours a building over a villager that
-    // has since walked under the pointer.
-    int32_t PointedUnitId = -1;
-    int32_t PressPointedUnitId = -1;
     int32_t GoldSourceOn = 0;
     float GoldLightningTimer = 0.0f;
     float CycleTimer = 0.0f;

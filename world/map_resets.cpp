@@ -47,10 +47,6 @@ void ResetViewFields(CMap& m) {
     m.Disasters.QuakeDirY = 0.0f;
     m.HoverCol = -1;
     m.HoverRow = -1;
-    m.UnitPressX = -1;
-    m.UnitPressY = -1;
-    m.PressedUnitId = -1;
-    m.PointedUnitId = m.PressPointedUnitId = -1;
     m.DraggedUnitId = -1;
     m.RoadTool = -1;
     m.MouseMode = MouseMode::None;
@@ -120,8 +116,6 @@ void ResetLevelState(CMap& m) {
     m.Disasters.FearSoundTimer = 0.0f;
     m.MousePressedOnMap = 0;
     m.DragScrolling = 0;
-    m.DragStartX = 0;
-    m.DragStartY = 0;
     m.DragPhase = 0.0f;
     m.JunkClearedOnce = 0;
     m.ScienceButtonUnlocked = 0;
@@ -168,6 +162,7 @@ void ResetQuestClock(CMap& m) {
 
 void CMap::Reset() {
     ResetViewFields(*this);
+    if (controls_) controls_->ResetPointer(0);
     SetResetCameraMinimum();
     delete CloudLayer;
     CloudLayer = nullptr;
@@ -215,6 +210,7 @@ void CMap::Clear() {
     PlacementEffect = nullptr;
     ResetViewFields(*this);
     ResetLevelState(*this);
+    if (controls_) controls_->ResetPointer(1);
     SetClearCameraMinimum();
     ResetDeleteAll(Highlights);
     ResetQuestClock(*this);

@@ -1,5 +1,7 @@
 #include "tests/interaction/map_input_fixture.h"
 
+#include "interaction/map_controls.h"
+
 using map_input_test::Box, map_input_test::BoxBuilding, map_input_test::BoxUnit, map_input_test::kCentre;
 using map_input_test::MapInputTest;
 
@@ -9,10 +11,10 @@ TEST_F(MapInputTest, TwoPixelsTurnAPressedVillagerIntoADraggedOneOnce) {
     map_.OnInput(1, At(500, 380));
     MoveTo(501, 380);
     EXPECT_EQ(map_.DraggedUnitId, -1);
-    EXPECT_EQ(map_.PressedUnitId, u->Id);
+    EXPECT_EQ(ControlsOf(map_).PressedUnitId, u->Id);
     MoveTo(502, 380);
     EXPECT_EQ(map_.DraggedUnitId, u->Id);
-    EXPECT_EQ(map_.PressedUnitId, -1);
+    EXPECT_EQ(ControlsOf(map_).PressedUnitId, -1);
     EXPECT_EQ(u->OverlayAction, Code(UnitAction::Held));
     EXPECT_EQ(u->GetSwingSpeed(), 1.0f);
     MoveTo(540, 380);

@@ -82,14 +82,14 @@ TEST_F(MapInputTest, APressedVillagerReactsAndTheHoveredOneWinsAnOverlap) {
     BoxUnit* carrier = AddUnit(1, kCentre);
     carrier->Action = UnitAction::RevoltWalk;
     EXPECT_EQ(map_.OnInput(1, At(500, 380)), 1);
-    EXPECT_EQ(map_.PressedUnitId, carrier->Id);
+    EXPECT_EQ(ControlsOf(map_).PressedUnitId, carrier->Id);
     EXPECT_EQ(carrier->Selected, 1);
     EXPECT_EQ(carrier->OverlayAction, Code(UnitAction::SelectedRevolting));
     EXPECT_FLOAT_EQ(carrier->SelectTime, 2.0f * 1.8f);
     EXPECT_EQ(carrier->PanelAlpha, 1.0f);
     EXPECT_EQ(Count("select_unit"), 1);
     map_.OnMouseButtonUp(1, At(500, 380));
-    EXPECT_EQ(map_.PressedUnitId, -1);
+    EXPECT_EQ(ControlsOf(map_).PressedUnitId, -1);
     EXPECT_EQ(map_.OnInput(1, At(500, 380)), 1);  // already selected: no second sound
     EXPECT_EQ(Count("select_unit"), 1);
     map_.OnMouseButtonUp(1, At(500, 380));
@@ -97,12 +97,12 @@ TEST_F(MapInputTest, APressedVillagerReactsAndTheHoveredOneWinsAnOverlap) {
     BoxUnit* walker = AddUnit(1, kCentre);  // drawn later, so hit first
     carrier->Hovered = 1;
     EXPECT_EQ(map_.OnInput(1, At(500, 380)), 1);
-    EXPECT_EQ(map_.PressedUnitId, carrier->Id);
+    EXPECT_EQ(ControlsOf(map_).PressedUnitId, carrier->Id);
     carrier->Hovered = 0;
     walker->Action = UnitAction::Leave;
     map_.OnMouseButtonUp(1, At(500, 380));
     EXPECT_EQ(map_.OnInput(1, At(500, 380)), 1);
-    EXPECT_EQ(map_.PressedUnitId, walker->Id);
+    EXPECT_EQ(ControlsOf(map_).PressedUnitId, walker->Id);
     EXPECT_EQ(walker->OverlayAction, Code(UnitAction::Selected));
     EXPECT_EQ(carrier->Selected, 0);
     EXPECT_EQ(carrier->WasSelected, 1);
@@ -110,7 +110,7 @@ TEST_F(MapInputTest, APressedVillagerReactsAndTheHoveredOneWinsAnOverlap) {
 
     map_.MouseMode = MouseMode::HandOfGod;  // in a mode a villager is not pressed
     EXPECT_EQ(map_.OnInput(1, At(500, 380)), 1);
-    EXPECT_EQ(map_.PressedUnitId, -1);
+    EXPECT_EQ(ControlsOf(map_).PressedUnitId, -1);
 }
 
 TEST_F(MapInputTest, ARightPressCancelsPlacementOrTheModeAndAlwaysTheRoadTool) {
