@@ -72,8 +72,8 @@ inline bool DemoViewSetUp(int32_t villagers) {
         }
         if (map.Units.count == before) break;
     }
-    map.CameraX = -512.0f;
-    map.CameraY = -400.0f;
+    map.Camera.CameraX = -512.0f;
+    map.Camera.CameraY = -400.0f;
     g_pScene->mouseX = 512;
     g_pScene->mouseY = 300;
     return true;

@@ -104,8 +104,8 @@ bool HoverOverInterface(CMap& map, int32_t x, int32_t y) {
 void DecideMapHover(CMap& map, int32_t hoveredUnitId) {
     HoverResetFlags(map);
     const int32_t x = g_pScene ? g_pScene->mouseX : 0, y = g_pScene ? g_pScene->mouseY : 0;
-    const int32_t mapX = static_cast<int32_t>(static_cast<float>(x) - map.CameraX);
-    const int32_t mapY = static_cast<int32_t>(static_cast<float>(y) - map.CameraY);
+    const int32_t mapX = static_cast<int32_t>(static_cast<float>(x) - map.Camera.CameraX);
+    const int32_t mapY = static_cast<int32_t>(static_cast<float>(y) - map.Camera.CameraY);
     const Point2i hover = map.ScreenToCell(mapX, mapY);
     map.HoverCol = hover.x;
     map.HoverRow = hover.y;

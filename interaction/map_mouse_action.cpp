@@ -113,8 +113,8 @@ namespace mouse_act {
 ActPointer CurrentPointer(const CMap& map) {
     ActPointer p;
     map_input::ScenePointer(&p.x, &p.y);
-    p.mapX = static_cast<float>(p.x) - map.CameraX;
-    p.mapY = static_cast<float>(p.y) - map.CameraY;
+    p.mapX = static_cast<float>(p.x) - map.Camera.CameraX;
+    p.mapY = static_cast<float>(p.y) - map.Camera.CameraY;
     return p;
 }
 

@@ -86,7 +86,7 @@ int32_t PlaceNewBuilding(CMap& map, int32_t x, int32_t y) {
         }
         return 0;
     }
-    map.AddResourceEffect(PlaceMapCoord(x, map.CameraX), PlaceMapCoord(y, map.CameraY), index, 0, 1.0f);
+    map.AddResourceEffect(PlaceMapCoord(x, map.Camera.CameraX), PlaceMapCoord(y, map.Camera.CameraY), index, 0, 1.0f);
     map.PushUnitsOut(map.PlacementCol, map.PlacementRow, map.PlacementWidth, map.PlacementHeight);
     auto* building = new CBuilding(index, map.PlacementCol, map.PlacementRow);
     map.AddBuilding(building);
@@ -130,11 +130,11 @@ void CMapControls::StartPlacement(int32_t descIndex) {
     map_.PlacementHeight = desc->PlotHeight;
     int32_t x = 0, y = 0;
     map_input::ScenePointer(&x, &y);
-    MovePlacement(PlaceMapCoord(x, map_.CameraX), PlaceMapCoord(y, map_.CameraY), 0);
+    MovePlacement(PlaceMapCoord(x, map_.Camera.CameraX), PlaceMapCoord(y, map_.Camera.CameraY), 0);
 }
 
 void CMapControls::ReleasePlacement(int32_t x, int32_t y) {
-    MovePlacement(PlaceMapCoord(x, map_.CameraX), PlaceMapCoord(y, map_.CameraY), 1);
+    MovePlacement(PlaceMapCoord(x, map_.Camera.CameraX), PlaceMapCoord(y, map_.Camera.CameraY), 1);
     if (map_.PlacementResult != 1) {
         if (map_.PlacementResult == 0) map_.ShowCantPlaceMessage(x, y);
         return;

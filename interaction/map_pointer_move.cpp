@@ -68,7 +68,7 @@ void MoveDragMap(CMap& map, int32_t x, int32_t y) {
     const float dx = static_cast<float>(x - controls.DragStartX), dy = static_cast<float>(y - controls.DragStartY);
     if (std::sqrt(dx * dx + dy * dy) <= ScaleX(kMoveScrollThreshold)) return;
     map.DragScrolling = 1;
-    if (map.CameraTargetX > 0.0f || map.CameraTargetY > 0.0f) {
+    if (map.Camera.CameraTargetX > 0.0f || map.Camera.CameraTargetY > 0.0f) {
         float stepX = 0.0f, stepY = 0.0f;
         MovePointerStep(&stepX, &stepY);
         controls.ScrollStep(stepX, stepY);
@@ -150,8 +150,8 @@ int32_t MoveHoverUnderPointer(CMap& map, int32_t hoveredId, int32_t mapX, int32_
 int32_t CMapControls::OnMouseMove(int32_t code, int32_t position) {
     if (map_input::WindowOpen()) return 0;
     const int32_t x = map_input::PointerX(position), y = map_input::PointerY(position);
-    const int32_t mapX = static_cast<int32_t>(static_cast<float>(x) - map_.CameraX);
-    const int32_t mapY = static_cast<int32_t>(static_cast<float>(y) - map_.CameraY);
+    const int32_t mapX = static_cast<int32_t>(static_cast<float>(x) - map_.Camera.CameraX);
+    const int32_t mapY = static_cast<int32_t>(static_cast<float>(y) - map_.Camera.CameraY);
     const Point2i hover = map_.ScreenToCell(mapX, mapY);
     map_.HoverCol = hover.x;
     map_.HoverRow = hover.y;
@@ -191,28 +191,28 @@ int32_t CMapControls::OnMouseMove(int32_t code, int32_t position) {
 }
 
 void CMapControls::ScrollStep(float dx, float dy) {
-    map_.CameraX += dx;
-    map_.CameraY += dy;
+    map_.Camera.CameraX += dx;
+    map_.Camera.CameraY += dy;
     const float length = std::sqrt(dx * dx + dy * dy);
     const float deadZone = ScaleX(kMoveFlingDeadZone);
     if (length > deadZone) {
         const float gain = (length - deadZone) * kMoveFlingGain / length;
-        map_.ScrollInertiaX += dx * gain;
-        map_.ScrollInertiaY += dy * gain;
-        const float speed =
-            std::sqrt(map_.ScrollInertiaX * map_.ScrollInertiaX + map_.ScrollInertiaY * map_.ScrollInertiaY);
+        map_.Camera.ScrollInertiaX += dx * gain;
+        map_.Camera.ScrollInertiaY += dy * gain;
+        const float speed = std::sqrt(map_.Camera.ScrollInertiaX * map_.Camera.ScrollInertiaX +
+                                      map_.Camera.ScrollInertiaY * map_.Camera.ScrollInertiaY);
         const float cap = ScaleX(kMoveFlingCap);
         if (speed >= cap && speed > 0.0f) {
-            map_.ScrollInertiaX *= cap / speed;
-            map_.ScrollInertiaY *= cap / speed;
+            map_.Camera.ScrollInertiaX *= cap / speed;
+            map_.Camera.ScrollInertiaY *= cap / speed;
         }
     }
-    map_.CameraX = std::fmax(std::fmin(map_.CameraX, 0.0f), map_.CameraMinX);
-    map_.CameraY = std::fmax(std::fmin(map_.CameraY, 0.0f), map_.CameraMinY);
+    map_.Camera.CameraX = std::fmax(std::fmin(map_.Camera.CameraX, 0.0f), map_.Camera.CameraMinX);
+    map_.Camera.CameraY = std::fmax(std::fmin(map_.Camera.CameraY, 0.0f), map_.Camera.CameraMinY);
 }
 
 void CMapControls::EndDragScroll() {
-    if (map_.CameraTargetX <= 0.0f && map_.CameraTargetY <= 0.0f) return;
+    if (map_.Camera.CameraTargetX <= 0.0f && map_.Camera.CameraTargetY <= 0.0f) return;
     float dx = 0.0f, dy = 0.0f;
     MovePointerStep(&dx, &dy);
     ScrollStep(dx, dy);

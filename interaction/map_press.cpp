@@ -137,7 +137,7 @@ void PressUnit(CMap& map, CUnit& unit, int32_t x, int32_t y) {
 }
 
 int32_t PressLeft(CMap& map, int32_t position, int32_t x, int32_t y) {
-    const int32_t mapX = PressMapCoord(x, map.CameraX), mapY = PressMapCoord(y, map.CameraY);
+    const int32_t mapX = PressMapCoord(x, map.Camera.CameraX), mapY = PressMapCoord(y, map.Camera.CameraY);
     CMapControls& controls = ControlsOf(map);
     controls.PressPointedUnitId = controls.PointedUnitId;
     map.MousePressedOnMap = 1;
@@ -190,7 +190,7 @@ int32_t PressLeft(CMap& map, int32_t position, int32_t x, int32_t y) {
 }
 
 int32_t PressRight(CMap& map, int32_t position, int32_t x, int32_t y) {
-    const int32_t mapX = PressMapCoord(x, map.CameraX), mapY = PressMapCoord(y, map.CameraY);
+    const int32_t mapX = PressMapCoord(x, map.Camera.CameraX), mapY = PressMapCoord(y, map.Camera.CameraY);
     const Point2i hover = map.ScreenToCell(mapX, mapY);
     map.HoverCol = hover.x;
     map.HoverRow = hover.y;
@@ -225,16 +225,16 @@ int32_t CMapControls::OnInput(int32_t code, int32_t position) {
     const int32_t x = map_input::PointerX(position), y = map_input::PointerY(position);
     switch (code) {
         case map_input::kArrowLeft:
-            map_.ScrollKeyLeft = 1;
+            map_.Camera.ScrollKeyLeft = 1;
             return 0;
         case map_input::kArrowRight:
-            map_.ScrollKeyRight = 1;
+            map_.Camera.ScrollKeyRight = 1;
             return 0;
         case map_input::kArrowUp:
-            map_.ScrollKeyUp = 1;
+            map_.Camera.ScrollKeyUp = 1;
             return 0;
         case map_input::kArrowDown:
-            map_.ScrollKeyDown = 1;
+            map_.Camera.ScrollKeyDown = 1;
             return 0;
         case map_input::kEscape:
             OnMenuButton(nullptr);

@@ -105,16 +105,16 @@ int32_t ReleaseModeClick(CMap& map, int32_t mapX, int32_t mapY) {
 int32_t CMapControls::OnMouseButtonUp(int32_t code, int32_t position) {
     switch (code) {
         case map_input::kArrowLeft:
-            map_.ScrollKeyLeft = 0;
+            map_.Camera.ScrollKeyLeft = 0;
             break;
         case map_input::kArrowRight:
-            map_.ScrollKeyRight = 0;
+            map_.Camera.ScrollKeyRight = 0;
             break;
         case map_input::kArrowUp:
-            map_.ScrollKeyUp = 0;
+            map_.Camera.ScrollKeyUp = 0;
             break;
         case map_input::kArrowDown:
-            map_.ScrollKeyDown = 0;
+            map_.Camera.ScrollKeyDown = 0;
             break;
         case map_input::kLeftButton:
             PressedUnitId = -1;
@@ -141,8 +141,8 @@ int32_t CMapControls::OnMouseButtonUp(int32_t code, int32_t position) {
         return 1;
     }
     if (consumed) return 1;
-    const int32_t mapX = static_cast<int32_t>(static_cast<float>(x) - map_.CameraX);
-    const int32_t mapY = static_cast<int32_t>(static_cast<float>(y) - map_.CameraY);
+    const int32_t mapX = static_cast<int32_t>(static_cast<float>(x) - map_.Camera.CameraX);
+    const int32_t mapY = static_cast<int32_t>(static_cast<float>(y) - map_.Camera.CameraY);
     if (map_.PlacementDesc >= 0) {
         ReleasePlacement(x, y);
         return 1;

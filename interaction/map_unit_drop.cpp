@@ -183,8 +183,8 @@ void CMapControls::DropDraggedUnit(int32_t x, int32_t y) {
         map_.DraggedUnitId = -1;
         return;
     }
-    const int32_t mapX = static_cast<int32_t>(static_cast<float>(x) - map_.CameraX);
-    const int32_t mapY = static_cast<int32_t>(static_cast<float>(y) - map_.CameraY);
+    const int32_t mapX = static_cast<int32_t>(static_cast<float>(x) - map_.Camera.CameraX);
+    const int32_t mapY = static_cast<int32_t>(static_cast<float>(y) - map_.Camera.CameraY);
     Point2i sub(-1, -1);
     const Point2i cell = map_.ScreenToCell(mapX, mapY, &sub);
     const DropSpot pointer{cell.x, cell.y, sub.x, sub.y};

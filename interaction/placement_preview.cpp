@@ -62,8 +62,8 @@ void PreviewDrawTiles(CMap& map, uint32_t colour) {
             TextureRecord* tile = cell ? g_pScene->GetTextureImage(cell->FieldPicture) : nullptr;
             if (!tile) continue;
             grDrawSprite(kPreviewWord,
-                         TruncToIntClamped(cell->X + map.CameraX - static_cast<float>(tile->width) / 2.0f),
-                         TruncToIntClamped(cell->Y + map.CameraY - static_cast<float>(tile->height) / 2.0f),
+                         TruncToIntClamped(cell->X + map.Camera.CameraX - static_cast<float>(tile->width) / 2.0f),
+                         TruncToIntClamped(cell->Y + map.Camera.CameraY - static_cast<float>(tile->height) / 2.0f),
                          tile->width, tile->height, tile, 0, 0, tile->width, tile->height, colour, 0);
         }
 }
@@ -106,8 +106,8 @@ void CMapControls::DrawPlacementPreview(float alpha) {
     if (map_.PlacementResult >= 0) {
         anchor = map_.CellToScreen(map_.PlacementCol, map_.PlacementRow);
     } else {
-        anchor = Vector2f(static_cast<float>(g_pScene->mouseX) - map_.CameraX,
-                          static_cast<float>(g_pScene->mouseY) - map_.CameraY);
+        anchor = Vector2f(static_cast<float>(g_pScene->mouseX) - map_.Camera.CameraX,
+                          static_cast<float>(g_pScene->mouseY) - map_.Camera.CameraY);
         if (desc->TypeCode == BuildingType::ForestClearing) {
             anchor.x -= (static_cast<float>(w - 1) * cellW / 2.0f - static_cast<float>(h - 1) * cellW / 2.0f) / 2.0f;
             anchor.y -= (static_cast<float>(w - 1) * cellH / 2.0f + static_cast<float>(h - 1) * cellH / 2.0f) / 2.0f;
@@ -115,9 +115,9 @@ void CMapControls::DrawPlacementPreview(float alpha) {
     }
     // The foot point: the lowest corner of the footprint diamond, under its centre.
     const Point2i far = map_.OffsetCell(0, 0, w - 1, h - 1);
-    const float footX = anchor.x + static_cast<float>(w - h) * cellW / 4.0f + map_.CameraX;
+    const float footX = anchor.x + static_cast<float>(w - h) * cellW / 4.0f + map_.Camera.CameraX;
     const float footY =
-        anchor.y + (map_.CellToScreen(far.x, far.y).y - map_.CellToScreen(0, 0).y) + cellH / 2.0f + map_.CameraY;
+        anchor.y + (map_.CellToScreen(far.x, far.y).y - map_.CellToScreen(0, 0).y) + cellH / 2.0f + map_.Camera.CameraY;
 
     const bool newPlacement = map_.MovedBuildingId < 0 && !(map_.RoadStartCol >= 0 && map_.RoadStartRow >= 0);
     const bool tinted = map_.PlacementResult == 0 || map_.PlacementResult == 1;

@@ -12,8 +12,8 @@ namespace {
 
 void ConnectEffects() {
     EffectWorldHooks& effects = EffectHooks();
-    effects.scrollX = [] { return g_pMap ? g_pMap->CameraX : 0.0f; };
-    effects.scrollY = [] { return g_pMap ? g_pMap->CameraY : 0.0f; };
+    effects.scrollX = [] { return g_pMap ? g_pMap->Camera.CameraX : 0.0f; };
+    effects.scrollY = [] { return g_pMap ? g_pMap->Camera.CameraY : 0.0f; };
     effects.interfaceText = [](int32_t position) -> const char16_t* {
         if (!g_pScene || !g_pMap) return nullptr;
         // The effects name their entry by number: they sit below the world and its entry names.
@@ -45,8 +45,8 @@ void ConnectTips() {
     tips.findBuilding = [](int32_t id) { return g_pMap ? g_pMap->FindBuilding(id) : nullptr; };
     tips.aimCamera = [](float x, float y, bool worldHeld, float dt) {
         if (!g_pMap) return;
-        g_pMap->CameraTargetX = x;
-        g_pMap->CameraTargetY = y;
+        g_pMap->Camera.CameraTargetX = x;
+        g_pMap->Camera.CameraTargetY = y;
         if (worldHeld) g_pMap->UpdateCameraScroll(dt);
     };
     tips.takeHandOfGod = [] {
@@ -76,10 +76,10 @@ void ConnectSceneAndShell() {
     // A released arrow key stops its scroll even when no screen takes the release.
     ShellHooks().keyReleased = [](int32_t code) {
         if (!g_pMap) return;
-        if (code == kArrowKeyLeft) g_pMap->ScrollKeyLeft = 0;
-        if (code == kArrowKeyRight) g_pMap->ScrollKeyRight = 0;
-        if (code == kArrowKeyUp) g_pMap->ScrollKeyUp = 0;
-        if (code == kArrowKeyDown) g_pMap->ScrollKeyDown = 0;
+        if (code == kArrowKeyLeft) g_pMap->Camera.ScrollKeyLeft = 0;
+        if (code == kArrowKeyRight) g_pMap->Camera.ScrollKeyRight = 0;
+        if (code == kArrowKeyUp) g_pMap->Camera.ScrollKeyUp = 0;
+        if (code == kArrowKeyDown) g_pMap->Camera.ScrollKeyDown = 0;
     };
 }
 

@@ -7,6 +7,7 @@
 #include "settlement/units/unit_action.h"
 #include "world/drawing/hint_pictures.h"
 #include "world/interface_entries.h"
+#include "world/map_camera.h"
 #include "world/map_controls_hooks.h"
 #include "world/map_disaster_timers.h"
 #include "world/map_quest_log.h"
@@ -488,11 +489,8 @@ public:
     int32_t ResourceFont = -1;
 
     // ===== The world's fields, in their declaration order =====
-    // Arrow keys 37, 39, 38 and 40 held.
-    int32_t ScrollKeyLeft = 0;
-    int32_t ScrollKeyRight = 0;
-    int32_t ScrollKeyUp = 0;
-    int32_t ScrollKeyDown = 0;
+    // The arrow keys held, the scroll's inertia and the camera.
+    MapCamera Camera;
     float BirdTimer = 0.0f;
     TArray<CMapBird*> Birds;
     float AutosaveTimer = 0.0f;
@@ -525,14 +523,6 @@ public:
     int32_t ScienceButtonUnlocked = 0;
     int32_t MarketButtonUnlocked = 0;
     TArray<CMapHighSelObjectDesc*> Highlights;
-    float ScrollInertiaX = 0.0f;
-    float ScrollInertiaY = 0.0f;
-    float CameraMinX = 0.0f;
-    float CameraMinY = 0.0f;
-    float CameraX = 0.0f;
-    float CameraY = 0.0f;
-    float CameraTargetX = 1.0f;  // a positive coordinate: no target
-    float CameraTargetY = 1.0f;
     TArray<int32_t> ConsumptionKinds;
     float ConsumptionPhase = 0.0f;
     MapTips Tips;

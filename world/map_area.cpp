@@ -72,8 +72,8 @@ void CMap::FellTrees(int32_t col, int32_t row) {
                 if (!tree || tree->Falling) continue;
                 tree->Falling = 1;
                 if (g_pMusicManager)
-                    g_pMusicManager->PlaySoundAtPoint("tree_fall_down", static_cast<int32_t>(CameraX + tree->X),
-                                                      static_cast<int32_t>(CameraY + tree->Y));
+                    g_pMusicManager->PlaySoundAtPoint("tree_fall_down", static_cast<int32_t>(Camera.CameraX + tree->X),
+                                                      static_cast<int32_t>(Camera.CameraY + tree->Y));
                 tree->ShakeSign = 1;
                 if (((RandomStep(g_randomSeed) * 2) >> 15) == 0) tree->ShakeSign = -1;
                 tree->Age = kTreeGrownAge;

@@ -60,8 +60,9 @@ void CMap::PayLevelCost(int32_t x, int32_t y, int32_t descIndex, int32_t level, 
     MapEffects.Add(
         new CResourceEffect(1, static_cast<float>(x), static_cast<float>(y), nullptr, &levelDesc->BuildCost, factor));
     if (g_pMusicManager)
-        g_pMusicManager->PlaySoundAtPoint("effect_resource", static_cast<int32_t>(static_cast<float>(x) + CameraX),
-                                          static_cast<int32_t>(static_cast<float>(y) + CameraY));
+        g_pMusicManager->PlaySoundAtPoint("effect_resource",
+                                          static_cast<int32_t>(static_cast<float>(x) + Camera.CameraX),
+                                          static_cast<int32_t>(static_cast<float>(y) + Camera.CameraY));
     for (int32_t k = 0; k < levelDesc->BuildCost.count; ++k) {
         const CResource* item = levelDesc->BuildCost[k];
         if (!item) continue;

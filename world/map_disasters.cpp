@@ -66,7 +66,7 @@ void CMap::LightningStrike(CBuilding* building, int32_t col, int32_t row) {
     } else if (col < 0 || row < 0) {
         const int32_t y = RandomValueToInt(RandomStep(g_randomSeed), ScreenScaleHeight());
         const int32_t x = RandomValueToInt(RandomStep(g_randomSeed), ScreenScaleWidth());
-        target = ScreenToCell(x - static_cast<int32_t>(CameraX), y - static_cast<int32_t>(CameraY));
+        target = ScreenToCell(x - static_cast<int32_t>(Camera.CameraX), y - static_cast<int32_t>(Camera.CameraY));
     }
     Vector2f strike(0.0f, 0.0f);
     if (CMapEllement* cell = GetEllement(target.x, target.y)) {

@@ -23,8 +23,8 @@ void CMapEllement::DrawGround(float alpha) {
     TextureRecord* picture = g_pScene->GetTextureImage(OverlayPicture);
     if (!picture) return;
     const float w = picture->width, h = picture->height;
-    const float x = g_pMap->CameraX + X - w / 2.0f;
-    const float y = g_pMap->CameraY + Y - h / 2.0f;
+    const float x = g_pMap->Camera.CameraX + X - w / 2.0f;
+    const float y = g_pMap->Camera.CameraY + Y - h / 2.0f;
     const uint32_t white = CellAlphaByte(alpha) << 24 | 0xFFFFFF;
     const uint32_t whites[4] = {white, white, white, white};
     const uint32_t none[4] = {0, 0, 0, 0};
@@ -48,6 +48,6 @@ void CMapEllement::DrawDebugNumber(float alpha) {
     const char text[4] = {static_cast<char>('0' + (n / 100) % 10), static_cast<char>('0' + (n / 10) % 10),
                           static_cast<char>('0' + n % 10), 0};
     const uint32_t colour = CellAlphaByte(alpha) << 24 | 0xFFFFFF;
-    fontDrawTextScaledA(kCellGroundWord, font, static_cast<int32_t>(g_pMap->CameraX + X),
-                        static_cast<int32_t>(g_pMap->CameraY + Y), 0.6f, 0.6f, text, colour, 0, 0, 0);
+    fontDrawTextScaledA(kCellGroundWord, font, static_cast<int32_t>(g_pMap->Camera.CameraX + X),
+                        static_cast<int32_t>(g_pMap->Camera.CameraY + Y), 0.6f, 0.6f, text, colour, 0, 0, 0);
 }

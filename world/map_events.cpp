@@ -38,7 +38,7 @@ void CMap::OnEvent(int32_t event) {
 }
 
 void CMap::DropMeteor() {
-    const Point2i origin = ScreenToCell(static_cast<int32_t>(-CameraX), static_cast<int32_t>(-CameraY));
+    const Point2i origin = ScreenToCell(static_cast<int32_t>(-Camera.CameraX), static_cast<int32_t>(-Camera.CameraY));
     const float w = static_cast<float>(CellWidth), h = static_cast<float>(CellHeight);
     const int32_t cw = static_cast<int32_t>(std::ceil(static_cast<float>(ScreenScaleWidth()) / (w > 1.0f ? w : 1.0f)));
     const float hh = h * 0.5f;

@@ -125,48 +125,48 @@ CMapEllement* CMap::GetEllement(int32_t col, int32_t row) const {
 }
 
 void CMap::UpdateCameraScroll(float dt) {
-    if (CameraTargetX > 0.0f || CameraTargetY > 0.0f) return;
+    if (Camera.CameraTargetX > 0.0f || Camera.CameraTargetY > 0.0f) return;
     const float step = static_cast<float>(ScreenScaleWidth()) * (1.0f / 1024.0f) * 1000.0f * dt;
-    const float dx = CameraTargetX - CameraX, dy = CameraTargetY - CameraY;
+    const float dx = Camera.CameraTargetX - Camera.CameraX, dy = Camera.CameraTargetY - Camera.CameraY;
     const float distance = std::sqrt(dx * dx + dy * dy);
     if (distance <= step) {
-        CameraX = CameraTargetX;
-        CameraY = CameraTargetY;
-        CameraTargetX = 1.0f;
-        CameraTargetY = 1.0f;
+        Camera.CameraX = Camera.CameraTargetX;
+        Camera.CameraY = Camera.CameraTargetY;
+        Camera.CameraTargetX = 1.0f;
+        Camera.CameraTargetY = 1.0f;
     } else {
-        CameraX += step * dx / distance;
-        CameraY += step * dy / distance;
+        Camera.CameraX += step * dx / distance;
+        Camera.CameraY += step * dy / distance;
     }
-    CameraX += Disasters.QuakeShakeStep * Disasters.QuakeDirX;
-    CameraY += Disasters.QuakeShakeStep * Disasters.QuakeDirY;
-    CameraX = GridClampScroll(CameraX, CameraMinX);
-    CameraY = GridClampScroll(CameraY, CameraMinY);
+    Camera.CameraX += Disasters.QuakeShakeStep * Disasters.QuakeDirX;
+    Camera.CameraY += Disasters.QuakeShakeStep * Disasters.QuakeDirY;
+    Camera.CameraX = GridClampScroll(Camera.CameraX, Camera.CameraMinX);
+    Camera.CameraY = GridClampScroll(Camera.CameraY, Camera.CameraMinY);
 }
 
 void CMap::CenterCameraOn(float x, float y) {
-    CameraTargetX = -x;
-    CameraTargetY = -y;
-    if (CameraTargetX > 0.0f || CameraTargetY > 0.0f) {
-        CameraTargetX = 1.0f;
-        CameraTargetY = 1.0f;
+    Camera.CameraTargetX = -x;
+    Camera.CameraTargetY = -y;
+    if (Camera.CameraTargetX > 0.0f || Camera.CameraTargetY > 0.0f) {
+        Camera.CameraTargetX = 1.0f;
+        Camera.CameraTargetY = 1.0f;
         return;
     }
-    CameraTargetX += static_cast<float>(ScreenScaleWidth()) / 2.0f;
-    CameraTargetY += static_cast<float>(ScreenScaleHeight()) / 2.0f;
-    if (CameraTargetX >= 0.0f) CameraTargetX = 0.0f;
-    if (CameraTargetX <= CameraMinX) CameraTargetX = CameraMinX;
-    if (CameraTargetY >= 0.0f) CameraTargetY = 0.0f;
-    if (CameraTargetY <= CameraMinY) CameraTargetY = CameraMinY;
+    Camera.CameraTargetX += static_cast<float>(ScreenScaleWidth()) / 2.0f;
+    Camera.CameraTargetY += static_cast<float>(ScreenScaleHeight()) / 2.0f;
+    if (Camera.CameraTargetX >= 0.0f) Camera.CameraTargetX = 0.0f;
+    if (Camera.CameraTargetX <= Camera.CameraMinX) Camera.CameraTargetX = Camera.CameraMinX;
+    if (Camera.CameraTargetY >= 0.0f) Camera.CameraTargetY = 0.0f;
+    if (Camera.CameraTargetY <= Camera.CameraMinY) Camera.CameraTargetY = Camera.CameraMinY;
 }
 
 void CMap::SetResetCameraMinimum() {
     const float w = static_cast<float>(ScreenScaleWidth()), h = static_cast<float>(ScreenScaleHeight());
-    CameraMinX = -(w / 1024.0f * 1024.0f);
-    CameraMinY = -(h / 768.0f * 1280.0f) - (h / 768.0f * 90.0f);
+    Camera.CameraMinX = -(w / 1024.0f * 1024.0f);
+    Camera.CameraMinY = -(h / 768.0f * 1280.0f) - (h / 768.0f * 90.0f);
 }
 
 void CMap::SetClearCameraMinimum() {
-    CameraMinX = -1024.0f * std::trunc(static_cast<float>(ScreenScaleWidth()) / 1024.0f);
-    CameraMinY = -1280.0f * std::trunc(static_cast<float>(ScreenScaleHeight()) / 768.0f);
+    Camera.CameraMinX = -1024.0f * std::trunc(static_cast<float>(ScreenScaleWidth()) / 1024.0f);
+    Camera.CameraMinY = -1280.0f * std::trunc(static_cast<float>(ScreenScaleHeight()) / 768.0f);
 }

@@ -42,8 +42,8 @@ CMapHighSelObjectDesc* MarkFind(CMap& map, const CHitTestDesc& record) {
 Point2i MarkPointer(const CMap& map) {
     const float mx = g_pScene ? static_cast<float>(g_pScene->mouseX) : 0.0f;
     const float my = g_pScene ? static_cast<float>(g_pScene->mouseY) : 0.0f;
-    return Point2i(static_cast<int32_t>(std::nearbyint(mx - map.CameraX)),
-                   static_cast<int32_t>(std::nearbyint(my - map.CameraY)));
+    return Point2i(static_cast<int32_t>(std::nearbyint(mx - map.Camera.CameraX)),
+                   static_cast<int32_t>(std::nearbyint(my - map.Camera.CameraY)));
 }
 
 CMapHighSelObjectDesc* MarkAdd(CMap& map, const CHitTestDesc& record, const Point2i& at) {

@@ -52,7 +52,7 @@ struct SpawnView {
 SpawnView SpawnViewRect(CMap& map) {
     const float sw = static_cast<float>(g_pScene ? g_pScene->GetScreenWidth() : ScreenScaleWidth());
     const float sh = static_cast<float>(g_pScene ? g_pScene->GetScreenHeight() : ScreenScaleHeight());
-    const Point2i v = map.ScreenToCell(TruncToIntClamped(-map.CameraX), TruncToIntClamped(-map.CameraY));
+    const Point2i v = map.ScreenToCell(TruncToIntClamped(-map.Camera.CameraX), TruncToIntClamped(-map.Camera.CameraY));
     const float w = std::fmax(static_cast<float>(map.CellWidth), 1.0f);
     const float h = std::fmax(static_cast<float>(map.CellHeight) / 2.0f, 1.0f);
     SpawnView r;

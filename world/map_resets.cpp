@@ -38,10 +38,10 @@ float ResetDrawTimer(float base, float range) {
 
 // The view, the mouse action and the placement back to idle.
 void ResetViewFields(CMap& m) {
-    m.CameraX = 0.0f;
-    m.CameraY = 0.0f;
-    m.CameraTargetX = 1.0f;
-    m.CameraTargetY = 1.0f;
+    m.Camera.CameraX = 0.0f;
+    m.Camera.CameraY = 0.0f;
+    m.Camera.CameraTargetX = 1.0f;
+    m.Camera.CameraTargetY = 1.0f;
     m.Disasters.QuakeShakeStep = 0.0f;
     m.Disasters.QuakeDirX = 0.0f;
     m.Disasters.QuakeDirY = 0.0f;
@@ -87,7 +87,7 @@ void ResetStatistics(CMap& m) {
 
 // The level's own timers, flags and counters that no other reset touches.
 void ResetLevelState(CMap& m) {
-    m.ScrollKeyLeft = m.ScrollKeyRight = m.ScrollKeyUp = m.ScrollKeyDown = 0;
+    m.Camera.ScrollKeyLeft = m.Camera.ScrollKeyRight = m.Camera.ScrollKeyUp = m.Camera.ScrollKeyDown = 0;
     m.BirdTimer = 0.0f;
     m.MeteorTimer = 5.0f;
     m.SpeedBonus = 1.0f;
@@ -120,8 +120,8 @@ void ResetLevelState(CMap& m) {
     m.JunkClearedOnce = 0;
     m.ScienceButtonUnlocked = 0;
     m.MarketButtonUnlocked = 0;
-    m.ScrollInertiaX = 0.0f;
-    m.ScrollInertiaY = 0.0f;
+    m.Camera.ScrollInertiaX = 0.0f;
+    m.Camera.ScrollInertiaY = 0.0f;
     m.ConsumptionKinds.Clear();
     m.ConsumptionPhase = 0.0f;
     m.Tips.ScienceTipPending = 1;

@@ -60,12 +60,12 @@ inline constexpr MapStateField kMapStateHead[] = {
 
 inline constexpr MapStateField kMapStateTail[] = {
     {&MapField<&CMap::JunkClearedOnce>, nullptr, 1, false, "junk cleared once"},
-    {nullptr, &MapField<&CMap::CameraX>, 4, false, "camera x"},
-    {nullptr, &MapField<&CMap::CameraY>, 4, false, "camera y"},
-    {nullptr, &MapField<&CMap::CameraMinX>, 4, false, "camera minimum x"},
-    {nullptr, &MapField<&CMap::CameraMinY>, 4, false, "camera minimum y"},
-    {nullptr, &MapField<&CMap::CameraTargetX>, 4, false, "camera target x"},
-    {nullptr, &MapField<&CMap::CameraTargetY>, 4, false, "camera target y"},
+    {nullptr, &MapField<&CMap::Camera, &MapCamera::CameraX>, 4, false, "camera x"},
+    {nullptr, &MapField<&CMap::Camera, &MapCamera::CameraY>, 4, false, "camera y"},
+    {nullptr, &MapField<&CMap::Camera, &MapCamera::CameraMinX>, 4, false, "camera minimum x"},
+    {nullptr, &MapField<&CMap::Camera, &MapCamera::CameraMinY>, 4, false, "camera minimum y"},
+    {nullptr, &MapField<&CMap::Camera, &MapCamera::CameraTargetX>, 4, false, "camera target x"},
+    {nullptr, &MapField<&CMap::Camera, &MapCamera::CameraTargetY>, 4, false, "camera target y"},
     {nullptr, &MapField<&CMap::Mana>, 4, false, "mana"},
     {nullptr, &MapField<&CMap::ManaMaxBase>, 4, false, "mana maximum"},
     {&MapField<&CMap::MapEdgesOpened>, nullptr, 1, false, "map edges opened"},

@@ -210,9 +210,9 @@ void WorldStepClocks(CMap& map, float dt) {
 int32_t CMap::Update(float dt) {
     if (SceneRootScreenCount() > 1) {
         dt = 0.0f;
-        ScrollKeyLeft = ScrollKeyRight = ScrollKeyUp = ScrollKeyDown = 0;
+        Camera.ScrollKeyLeft = Camera.ScrollKeyRight = Camera.ScrollKeyUp = Camera.ScrollKeyDown = 0;
     } else {
-        if (WorldIsHeld()) ScrollKeyLeft = ScrollKeyRight = ScrollKeyUp = ScrollKeyDown = 0;
+        if (WorldIsHeld()) Camera.ScrollKeyLeft = Camera.ScrollKeyRight = Camera.ScrollKeyUp = Camera.ScrollKeyDown = 0;
         UpdateAmbientLoop(*this);
     }
     const int32_t runs = DebugFastForward ? 10 : 1;

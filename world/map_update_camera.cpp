@@ -40,23 +40,24 @@ void CameraScrollDirection(const CMap& map, float w, float h, float* dx, float* 
         if (y < top) *dy = 1.0f;
         if (y > h - top) *dy = -1.0f;
     }
-    if (map.ScrollKeyRight)
+    if (map.Camera.ScrollKeyRight)
         *dx = -1.0f;
-    else if (map.ScrollKeyLeft)
+    else if (map.Camera.ScrollKeyLeft)
         *dx = 1.0f;
-    if (map.ScrollKeyDown)
+    if (map.Camera.ScrollKeyDown)
         *dy = -1.0f;
-    else if (map.ScrollKeyUp)
+    else if (map.Camera.ScrollKeyUp)
         *dy = 1.0f;
 }
 
 // The fling slows without turning.
 void CameraSlowInertia(CMap& map, float w, float dt, bool fast) {
-    const float speed = std::sqrt(map.ScrollInertiaX * map.ScrollInertiaX + map.ScrollInertiaY * map.ScrollInertiaY);
+    const float speed = std::sqrt(map.Camera.ScrollInertiaX * map.Camera.ScrollInertiaX +
+                                  map.Camera.ScrollInertiaY * map.Camera.ScrollInertiaY);
     if (speed <= 0.0f) return;
     const float slower = std::max(speed - (fast ? 6000.0f : 1500.0f) * w / 1024.0f * dt, 0.0f);
-    map.ScrollInertiaX *= slower / speed;
-    map.ScrollInertiaY *= slower / speed;
+    map.Camera.ScrollInertiaX *= slower / speed;
+    map.Camera.ScrollInertiaY *= slower / speed;
 }
 }  // namespace
 
@@ -92,11 +93,11 @@ void WorldStepQuake(CMap& map, float dt) {
 
 void WorldStepCamera(CMap& map, float dt) {
     const float w = static_cast<float>(ScreenScaleWidth()), h = static_cast<float>(ScreenScaleHeight());
-    map.CameraMinX = -w;
-    map.CameraMinY = -((1280.0f + 90.0f) * h / 768.0f);
-    map.CameraTargetX = std::max(map.CameraTargetX, map.CameraMinX);
-    map.CameraTargetY = std::max(map.CameraTargetY, map.CameraMinY);
-    const bool target = map.CameraTargetX <= 0.0f && map.CameraTargetY <= 0.0f;
+    map.Camera.CameraMinX = -w;
+    map.Camera.CameraMinY = -((1280.0f + 90.0f) * h / 768.0f);
+    map.Camera.CameraTargetX = std::max(map.Camera.CameraTargetX, map.Camera.CameraMinX);
+    map.Camera.CameraTargetY = std::max(map.Camera.CameraTargetY, map.Camera.CameraMinY);
+    const bool target = map.Camera.CameraTargetX <= 0.0f && map.Camera.CameraTargetY <= 0.0f;
     if (map.DragScrolling) {
         map.DragPhase += 2.0f * dt;
         if (map.DragPhase >= 1.0f) map.DragPhase -= 1.0f;
@@ -105,14 +106,14 @@ void WorldStepCamera(CMap& map, float dt) {
         CameraScrollDirection(map, w, h, &dx, &dy);
         if (dx != 0.0f || dy != 0.0f) {
             const float speed = 450.0f * w / 1024.0f;
-            map.CameraX += dx * speed * dt;
-            map.CameraY += dy * speed * dt;
+            map.Camera.CameraX += dx * speed * dt;
+            map.Camera.CameraY += dy * speed * dt;
         } else {
-            map.CameraX += map.ScrollInertiaX * dt;
-            map.CameraY += map.ScrollInertiaY * dt;
+            map.Camera.CameraX += map.Camera.ScrollInertiaX * dt;
+            map.Camera.CameraY += map.Camera.ScrollInertiaY * dt;
         }
-        map.CameraX = CameraClamp(std::trunc(map.CameraX), map.CameraMinX);
-        map.CameraY = CameraClamp(std::trunc(map.CameraY), map.CameraMinY);
+        map.Camera.CameraX = CameraClamp(std::trunc(map.Camera.CameraX), map.Camera.CameraMinX);
+        map.Camera.CameraY = CameraClamp(std::trunc(map.Camera.CameraY), map.Camera.CameraMinY);
         map.DragPhase = 0.0f;
     }
     CameraSlowInertia(map, w, dt, map.DragScrolling || target);
@@ -121,8 +122,10 @@ void WorldStepCamera(CMap& map, float dt) {
         map.UpdateCameraScroll(dt);
         return;
     }
-    map.CameraX = CameraClamp(map.CameraX + map.Disasters.QuakeShakeStep * map.Disasters.QuakeDirX, map.CameraMinX);
-    map.CameraY = CameraClamp(map.CameraY + map.Disasters.QuakeShakeStep * map.Disasters.QuakeDirY, map.CameraMinY);
+    map.Camera.CameraX =
+        CameraClamp(map.Camera.CameraX + map.Disasters.QuakeShakeStep * map.Disasters.QuakeDirX, map.Camera.CameraMinX);
+    map.Camera.CameraY =
+        CameraClamp(map.Camera.CameraY + map.Disasters.QuakeShakeStep * map.Disasters.QuakeDirY, map.Camera.CameraMinY);
 }
 
 void WorldStepGoldLightning(CMap& map, float dt) {

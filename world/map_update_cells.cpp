@@ -42,7 +42,8 @@ void CellsCountAs(CMap& map, int32_t typeCode) {
 
 void CellsUpdateAll(CMap& map, float dt) {
     const int32_t w = ScreenScaleWidth(), h = ScreenScaleHeight();
-    const Point2i corner = map.ScreenToCell(TruncToIntClamped(-map.CameraX), TruncToIntClamped(-map.CameraY));
+    const Point2i corner =
+        map.ScreenToCell(TruncToIntClamped(-map.Camera.CameraX), TruncToIntClamped(-map.Camera.CameraY));
     const int32_t col0 = corner.x - 1, row0 = corner.y - 1;
     const int32_t cols =
         static_cast<int32_t>(std::ceil(static_cast<float>(w) / static_cast<float>(std::max(map.CellWidth, 1)))) + 2;

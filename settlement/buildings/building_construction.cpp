@@ -46,8 +46,9 @@ void DoneSpawnDust(const CBuilding& b, int32_t pw, int32_t ph, TArray<CEffect*>&
             for (int32_t k = 0; k < runs; ++k) puff->Update(0.01f);
             dust.Add(puff);
             if (g_pMusicManager)
-                g_pMusicManager->PlaySoundAtPoint("effect_build_done", static_cast<int32_t>(p.x + g_pMap->CameraX),
-                                                  static_cast<int32_t>(p.y + g_pMap->CameraY));
+                g_pMusicManager->PlaySoundAtPoint("effect_build_done",
+                                                  static_cast<int32_t>(p.x + g_pMap->Camera.CameraX),
+                                                  static_cast<int32_t>(p.y + g_pMap->Camera.CameraY));
         }
 }
 
@@ -186,8 +187,8 @@ void CBuilding::OnConstructionDone() {
     if (type == BuildingType::ZoneOpener) {
         if (desc->ZoneTag > 0) {
             g_pMap->OpenMapEdges();
-            g_pMap->CameraTargetX = static_cast<float>(ScaleXInt(desc->FocusX));
-            g_pMap->CameraTargetY = static_cast<float>(ScaleYInt(desc->FocusY));
+            g_pMap->Camera.CameraTargetX = static_cast<float>(ScaleXInt(desc->FocusX));
+            g_pMap->Camera.CameraTargetY = static_cast<float>(ScaleYInt(desc->FocusY));
             ZoneOpening = 1;
             ZoneRadius = 0.0f;
             ZoneSpeed = 1.0f;

@@ -70,7 +70,7 @@ int32_t CBuilding::Draw(float alpha) {
                           true);
         BuildingDrawEffects(SiteEffects, look.a);
         // A repair starts at a share of the work already done; its label still counts from 0.
-        const float cx = g_pMap ? g_pMap->CameraX : 0.0f, cy = g_pMap ? g_pMap->CameraY : 0.0f;
+        const float cx = g_pMap ? g_pMap->Camera.CameraX : 0.0f, cy = g_pMap ? g_pMap->Camera.CameraY : 0.0f;
         BuildingDrawProgressLabel(BuildingLabelPercent(Progress - ProgressStart, level->Work - ProgressStart),
                                   cx + CenterX, cy + CenterY, look.body);
         BuildingDrawEffects(DoneEffects, look.a);

@@ -272,15 +272,15 @@ int32_t CBuilding::DrawHint(float alpha) {
     // Size and place.
     HintPanelSize(pass.f, pass.wc, pass.hc, &pass.width, &pass.height);
     if (!IsSelected) {
-        pass.x = static_cast<int32_t>(static_cast<float>(TooltipX - pass.width / 2) + g_pMap->CameraX);
-        pass.y = static_cast<int32_t>(static_cast<float>(TooltipY - pass.height) + g_pMap->CameraY);
+        pass.x = static_cast<int32_t>(static_cast<float>(TooltipX - pass.width / 2) + g_pMap->Camera.CameraX);
+        pass.y = static_cast<int32_t>(static_cast<float>(TooltipY - pass.height) + g_pMap->Camera.CameraY);
     } else {
         const Point2i at =
             Point2i::FromFloats(AnchorX + static_cast<float>(SpriteOffsetX) - static_cast<float>(pass.width / 2),
                                 AnchorY + static_cast<float>(SpriteOffsetY) - static_cast<float>(pass.height));
         const int32_t y0 = at.y + 7 * t - GetCurrentSpriteHeight();
-        pass.x = static_cast<int32_t>(static_cast<float>(at.x) + g_pMap->CameraX);
-        pass.y = static_cast<int32_t>(static_cast<float>(y0) + g_pMap->CameraY);
+        pass.x = static_cast<int32_t>(static_cast<float>(at.x) + g_pMap->Camera.CameraX);
+        pass.y = static_cast<int32_t>(static_cast<float>(y0) + g_pMap->Camera.CameraY);
     }
     const bool pullDown = built && static_cast<float>(g_pMap->HintAreaTop) < AnchorY;
     HintPanelClamp(pass.width, pass.height, pullDown, &pass.x, &pass.y);
@@ -290,8 +290,8 @@ int32_t CBuilding::DrawHint(float alpha) {
         // Kept in map coordinates, as the click test compares map points.
         PanelRect[0] = pass.width - 30 * k;
         PanelRect[1] = pass.height - 16 * t;
-        PanelRect[2] = pass.x + 15 * k - static_cast<int32_t>(g_pMap->CameraX);
-        PanelRect[3] = pass.y + 8 * t - static_cast<int32_t>(g_pMap->CameraY);
+        PanelRect[2] = pass.x + 15 * k - static_cast<int32_t>(g_pMap->Camera.CameraX);
+        PanelRect[3] = pass.y + 8 * t - static_cast<int32_t>(g_pMap->Camera.CameraY);
         if (close) {
             close->visible = 1;
             close->x = pass.x + pass.width - close->width - 5 * k;

@@ -66,7 +66,7 @@ void OpeningPay(const CBuilding& b, const CBuildingLevelDesc& level, int32_t typ
     if (g_pMusicManager)
         g_pMusicManager->PlaySoundAtPoint(
             type == BuildingType::Junk ? "effect_resource_junk" : "effect_resource_treasure",
-            static_cast<int32_t>(x + g_pMap->CameraX), static_cast<int32_t>(y + g_pMap->CameraY));
+            static_cast<int32_t>(x + g_pMap->Camera.CameraX), static_cast<int32_t>(y + g_pMap->Camera.CameraY));
 }
 }  // namespace
 

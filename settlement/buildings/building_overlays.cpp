@@ -88,8 +88,8 @@ void CBuilding::DrawIconRow(const BuildingPassLook& look, const TextureRecord* b
     bool lowered = false;
     TextureRecord* icon = BuildingPicture(BuildingIconPick(*this, GetType(), &lowered));
     if (!icon || !g_pMap) return;
-    const Point2i base = Point2i::FromFloats(g_pMap->CameraX + static_cast<float>(SpriteOffsetX),
-                                             g_pMap->CameraY + static_cast<float>(SpriteOffsetY));
+    const Point2i base = Point2i::FromFloats(g_pMap->Camera.CameraX + static_cast<float>(SpriteOffsetX),
+                                             g_pMap->Camera.CameraY + static_cast<float>(SpriteOffsetY));
     const int32_t iw = icon->width;
     const float x0 = AnchorX + static_cast<float>(base.x) - static_cast<float>((Level + 1) * iw / 2);
     float y0 = AnchorY + static_cast<float>(base.y) + (lowered ? ScaleY(10.0f) : 0.0f);
@@ -157,8 +157,8 @@ void CBuilding::DrawTail(const BuildingPassLook& look, float alpha, bool badgesA
     const int32_t type = GetType();
     float mx = 0.0f, my = 0.0f;
     GetSpriteCentre(&mx, &my);
-    mx += g_pMap->CameraX;
-    my += g_pMap->CameraY;
+    mx += g_pMap->Camera.CameraX;
+    my += g_pMap->Camera.CameraY;
     const uint32_t white = OverlaysWhite(look.alphaByte);
     float timer = 0.0f;
     if (badgesAndFlags && BuildingBadgeTimer(*this, type, &timer)) {
@@ -217,8 +217,8 @@ void CBuilding::DrawTail(const BuildingPassLook& look, float alpha, bool badgesA
         if (!bubble) continue;
         float x = 0.0f, y = 0.0f;
         QuestBubbleCentre(k, &x, &y);
-        x += g_pMap->CameraX;
-        y += g_pMap->CameraY;
+        x += g_pMap->Camera.CameraX;
+        y += g_pMap->Camera.CameraY;
         OverlaysDrawGlowing(*this, bubble, static_cast<int32_t>(x - static_cast<float>(bubble->width) * 0.5f),
                             static_cast<int32_t>(y - static_cast<float>(bubble->height) * 0.5f),
                             OverlaysWhite(BuildingByte(255.0f * b)), 0, b);

@@ -137,8 +137,8 @@ void CBuilding::Produce() {
         if (g_pMap->CycleTimer > kProductionSoundClock && g_pMusicManager) {
             float x = 0.0f, y = 0.0f;
             GetSpriteCentre(&x, &y);
-            g_pMusicManager->PlaySoundAtPoint("effect_resource", static_cast<int32_t>(x + g_pMap->CameraX),
-                                              static_cast<int32_t>(y + g_pMap->CameraY));
+            g_pMusicManager->PlaySoundAtPoint("effect_resource", static_cast<int32_t>(x + g_pMap->Camera.CameraX),
+                                              static_cast<int32_t>(y + g_pMap->Camera.CameraY));
         }
     }
     DeleteAllAndClear(net);

@@ -50,7 +50,7 @@ BuildingPassLook BuildingLookOf(const CBuilding& building, float alpha) {
             static_cast<int32_t>(std::min(std::max(building.FireLevel / kBuildingFireMaximum, 0.0f), 1.0f) * 80.0f);
     const auto shade = static_cast<uint32_t>(255 - look.d);
     look.body = BuildingArgb(look.alphaByte, shade, shade, shade);
-    const float cx = g_pMap ? g_pMap->CameraX : 0.0f, cy = g_pMap ? g_pMap->CameraY : 0.0f;
+    const float cx = g_pMap ? g_pMap->Camera.CameraX : 0.0f, cy = g_pMap ? g_pMap->Camera.CameraY : 0.0f;
     const Point2i offset = building.GetSpriteOffset();
     look.anchorX = cx + building.AnchorX + static_cast<float>(offset.x);
     look.anchorY = cy + building.AnchorY + static_cast<float>(offset.y);
@@ -161,7 +161,7 @@ int32_t CBuilding::DrawSiteOverlay(float alpha) {
     const uint32_t white = BuildingArgb(look.alphaByte, 255, 255, 255);
     BuildingDrawWhole(*this, look, BuildingPicture(level->Stage2SpriteId), white, false);
     BuildingDrawEffects(SiteEffects, look.a);
-    const float cx = g_pMap ? g_pMap->CameraX : 0.0f, cy = g_pMap ? g_pMap->CameraY : 0.0f;
+    const float cx = g_pMap ? g_pMap->Camera.CameraX : 0.0f, cy = g_pMap ? g_pMap->Camera.CameraY : 0.0f;
     BuildingDrawProgressLabel(BuildingLabelPercent(Progress, level->Work), cx + CenterX, cy + CenterY, white);
     BuildingDrawEffects(DoneEffects, look.a);
     return 1;

@@ -138,8 +138,8 @@ void UpdatePlayPartSounds(const CBuilding& b, const TArray<CBuildingAnimation*>&
         if (!part || part->SoundName.empty()) continue;
         const float t = part->StartTime + part->SoundDelay;
         if (from <= t && t < to)
-            g_pMusicManager->PlaySoundAtPoint(part->SoundName.c_str(), static_cast<int32_t>(x + g_pMap->CameraX),
-                                              static_cast<int32_t>(y + g_pMap->CameraY));
+            g_pMusicManager->PlaySoundAtPoint(part->SoundName.c_str(), static_cast<int32_t>(x + g_pMap->Camera.CameraX),
+                                              static_cast<int32_t>(y + g_pMap->Camera.CameraY));
     }
 }
 }  // namespace
@@ -227,13 +227,13 @@ void CBuilding::UpdateObelisk(const CBuildingDesc& desc) {
     const float emit = 4.0f + static_cast<float>(RandomStep(g_randomSeed)) / 32768.0f;
     g_pMap->MapEffects.Add(new CParticleEffect(1, x, y, emit, g_particleSlots[kPyroAbelisk]));
     if (g_pScene)
-        g_pScene->PlaySoundAtX("effect_obelisk_complete", static_cast<int32_t>(x + g_pMap->CameraX),
-                               static_cast<int32_t>(y + g_pMap->CameraY));
+        g_pScene->PlaySoundAtX("effect_obelisk_complete", static_cast<int32_t>(x + g_pMap->Camera.CameraX),
+                               static_cast<int32_t>(y + g_pMap->Camera.CameraY));
     delete Condition;
     Condition = nullptr;
     ++Level;
-    g_pMap->CameraTargetX = static_cast<float>(ScaleXInt(desc.FocusX));
-    g_pMap->CameraTargetY = static_cast<float>(ScaleYInt(desc.FocusY));
+    g_pMap->Camera.CameraTargetX = static_cast<float>(ScaleXInt(desc.FocusX));
+    g_pMap->Camera.CameraTargetY = static_cast<float>(ScaleYInt(desc.FocusY));
     ZoneOpening = 1;
     ZoneRadius = 0.0f;
     ZoneSpeed = 1.0f;

@@ -38,8 +38,9 @@ bool UpgradeHasScience(int32_t id) {
 // The pointer's map position, where the paid cost is shown.
 void UpgradePay(const CBuilding& b, int32_t level, float factor) {
     const int32_t x = g_pScene ? g_pScene->mouseX : 0, y = g_pScene ? g_pScene->mouseY : 0;
-    g_pMap->PayLevelCost(static_cast<int32_t>(static_cast<float>(x) - g_pMap->CameraX),
-                         static_cast<int32_t>(static_cast<float>(y) - g_pMap->CameraY), b.DescIndex, level, factor);
+    g_pMap->PayLevelCost(static_cast<int32_t>(static_cast<float>(x) - g_pMap->Camera.CameraX),
+                         static_cast<int32_t>(static_cast<float>(y) - g_pMap->Camera.CameraY), b.DescIndex, level,
+                         factor);
 }
 
 float UpgradeRepairProgress(const CBuilding& b) {

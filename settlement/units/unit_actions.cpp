@@ -43,8 +43,8 @@ void LandChopStroke(const CUnit& unit, CTree* tree) {
 
 void PlayHammerSound(const CUnit& unit) {
     if (!g_pMusicManager || !g_pMap) return;
-    g_pMusicManager->PlaySoundAtPoint("anim_hammer", static_cast<int32_t>(unit.X + g_pMap->CameraX),
-                                      static_cast<int32_t>(unit.Y - g_pMap->UnitFootOffset + g_pMap->CameraY));
+    g_pMusicManager->PlaySoundAtPoint("anim_hammer", static_cast<int32_t>(unit.X + g_pMap->Camera.CameraX),
+                                      static_cast<int32_t>(unit.Y - g_pMap->UnitFootOffset + g_pMap->Camera.CameraY));
 }
 
 }  // namespace

@@ -151,8 +151,8 @@ int32_t CUnit::Draw(float alpha) {
     if (!p) return 1;
     const bool mirrored = shown.action->Mirrored[d] != 0;
     const float lift = UnitLift();
-    const float cx = g_pMap->CameraX + X;
-    const float top = g_pMap->CameraY + Y - static_cast<float>(p->height) / 2.0f - lift;
+    const float cx = g_pMap->Camera.CameraX + X;
+    const float top = g_pMap->Camera.CameraY + Y - static_cast<float>(p->height) / 2.0f - lift;
     const int32_t timeMs = UnitFrameTime(shown.number, shown.cycles, shown.time, shown.length, TalkSide);
     UnitDrawPicture(p, mirrored, cx, top, kUnitWordNormal, UnitArgb(UnitByte(alpha * 255.0f), 255, 255, 255), timeMs);
     UnitDrawHighlight(*this, p, mirrored, cx, top, alpha, timeMs);
@@ -168,7 +168,7 @@ int32_t CUnit::Draw(float alpha) {
     if (InSwamp && SinkDepth > 0.0f) {
         if (TextureRecord* ring = UnitPicture(g_pMap->GetInterfaceSprite(InterfaceEntry::SwampWalkRing))) {
             const float w = static_cast<float>(ring->width) * 1.3f, h = static_cast<float>(ring->height) * 1.3f;
-            const float ry = g_pMap->CameraY + Y - lift - ScaleY(5.0f);
+            const float ry = g_pMap->Camera.CameraY + Y - lift - ScaleY(5.0f);
             float q = 2.0f * BobPhase;
             if (q >= 1.0f) q -= 1.0f;
             grDrawSprite(kUnitWordNormal, static_cast<int32_t>(cx - w / 2.0f), static_cast<int32_t>(ry - h / 2.0f),

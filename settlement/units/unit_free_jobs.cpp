@@ -20,8 +20,8 @@ namespace {
 
 void PlayFreeTimeSound(const CUnit& unit, const char* name) {
     if (!g_pMusicManager) return;
-    g_pMusicManager->PlaySoundAtPoint(name, static_cast<int32_t>(unit.X + g_pMap->CameraX),
-                                      static_cast<int32_t>(unit.Y + g_pMap->CameraY));
+    g_pMusicManager->PlaySoundAtPoint(name, static_cast<int32_t>(unit.X + g_pMap->Camera.CameraX),
+                                      static_cast<int32_t>(unit.Y + g_pMap->Camera.CameraY));
 }
 
 // The prayer's gain: the altar's output to the mana, shown rising over the villager.

@@ -111,8 +111,8 @@ int32_t CUnit::DrawHint(float alpha) {
         x = g_pScene->mouseX + 20 * k;
         y = g_pScene->mouseY - hp;
     } else {
-        const float top = g_pMap->CameraY + Y - UnitHintPictureHeight(*this) / 2.0f - g_pMap->UnitFootOffset;
-        x = static_cast<int32_t>(g_pMap->CameraX + X - static_cast<float>(wp / 2));
+        const float top = g_pMap->Camera.CameraY + Y - UnitHintPictureHeight(*this) / 2.0f - g_pMap->UnitFootOffset;
+        x = static_cast<int32_t>(g_pMap->Camera.CameraX + X - static_cast<float>(wp / 2));
         y = static_cast<int32_t>(top - static_cast<float>(hp));
     }
     HintPanelClamp(wp, hp, false, &x, &y);
@@ -121,8 +121,8 @@ int32_t CUnit::DrawHint(float alpha) {
     if (Selected) {
         PanelWidth = wp - 30 * k;
         PanelHeight = hp - 16 * t;
-        PanelX = x + 15 * k - static_cast<int32_t>(g_pMap->CameraX);
-        PanelY = y + 8 * t - static_cast<int32_t>(g_pMap->CameraY);
+        PanelX = x + 15 * k - static_cast<int32_t>(g_pMap->Camera.CameraX);
+        PanelY = y + 8 * t - static_cast<int32_t>(g_pMap->Camera.CameraY);
         if (close) {
             close->visible = 1;
             close->x = x + wp - close->width - 5 * k;

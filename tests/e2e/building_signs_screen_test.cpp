@@ -51,8 +51,8 @@ TEST_F(BuildingSignsScreenTest, SitesBodiesPartsSignsAndFlames) {
         burning->FireSprites[k]->Phase = 0.2f * static_cast<float>(k);
     }
     CBuildingTestAccess(*damaged).BobPhase = 0.25f;
-    map.CameraX = 512.0f - burning->AnchorX;
-    map.CameraY = 420.0f - burning->AnchorY;
+    map.Camera.CameraX = 512.0f - burning->AnchorX;
+    map.Camera.CameraY = 420.0f - burning->AnchorY;
     g_pScene->mouseX = 10;
     g_pScene->mouseY = 740;
     g_pScene->undrawnTime = 0.0f;

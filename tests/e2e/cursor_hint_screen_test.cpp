@@ -37,8 +37,8 @@ TEST_F(CursorHintScreenTest, TheDestroyCursorOverABuildingShowsItsPrice) {
     ASSERT_NE(workshop, nullptr);
     float px = 0.0f, py = 0.0f;
     workshop->GetSpriteCentre(&px, &py);
-    map.CameraX = 512.0f - px;
-    map.CameraY = 384.0f - py;
+    map.Camera.CameraX = 512.0f - px;
+    map.Camera.CameraY = 384.0f - py;
     map.MouseMode = MouseMode::Destroy;
     g_pScene->mouseX = 512;
     g_pScene->mouseY = 384;

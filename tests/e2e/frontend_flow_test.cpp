@@ -198,8 +198,8 @@ TEST_F(FrontendFlowTest, AGameLoadedAgainFollowsThePointerOfTheTitleScreen) {
     for (int32_t k = 0; k < map.Highlights.count; ++k) {
         const CMapHighSelObjectDesc* label = map.Highlights[k];
         if (!label || label->selected || label->strength <= 0.0f) continue;
-        EXPECT_NEAR(static_cast<float>(label->anchorX) + map.CameraX, static_cast<float>(kPlayX), 2.0f);
-        EXPECT_NEAR(static_cast<float>(label->anchorY) + map.CameraY, static_cast<float>(kPlayY), 2.0f);
+        EXPECT_NEAR(static_cast<float>(label->anchorX) + map.Camera.CameraX, static_cast<float>(kPlayX), 2.0f);
+        EXPECT_NEAR(static_cast<float>(label->anchorY) + map.Camera.CameraY, static_cast<float>(kPlayY), 2.0f);
     }
 }
 

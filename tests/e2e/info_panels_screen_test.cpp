@@ -37,8 +37,8 @@ TEST_F(InfoPanelsScreenTest, ASelectedBuildingAndASelectedVillagerShowTheirPanel
         if (d < best) best = d, unit = u;
     }
     ASSERT_NE(unit, nullptr);
-    map.CameraX = std::round(512.0f - building->AnchorX);
-    map.CameraY = std::round(560.0f - building->AnchorY);
+    map.Camera.CameraX = std::round(512.0f - building->AnchorX);
+    map.Camera.CameraY = std::round(560.0f - building->AnchorY);
     building->IsSelected = 1;
     unit->Selected = 1;
     unit->Action = UnitAction::Stand;

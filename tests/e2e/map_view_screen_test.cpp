@@ -23,8 +23,8 @@ protected:
 TEST_F(MapViewScreenTest, TheCloudCoversTheClosedZoneAndABirdFliesOverTheForest) {
     CMap& map = *g_pMap;
     ASSERT_NE(map.CloudLayer, nullptr);
-    map.CameraX = -300.0f;
-    map.CameraY = -320.0f;
+    map.Camera.CameraX = -300.0f;
+    map.Camera.CameraY = -320.0f;
     for (const auto& at : {Point2i(8, 24), Point2i(9, 25), Point2i(12, 29)}) {
         CMapEllement* cell = map.GetEllement(at.x, at.y);
         ASSERT_NE(cell, nullptr);

@@ -40,8 +40,8 @@ TEST_F(PlacementAndUpgradeScreenTest, TheUpgradeButtonOfASelectedBuildingShowsWh
         if (b && b->IsBuilt() && b->GetType() == 8 && b->CanUpgrade()) building = b;
     }
     ASSERT_NE(building, nullptr);
-    map.CameraX = std::round(512.0f - building->AnchorX);
-    map.CameraY = std::round(600.0f - building->AnchorY);
+    map.Camera.CameraX = std::round(512.0f - building->AnchorX);
+    map.Camera.CameraY = std::round(600.0f - building->AnchorY);
     building->IsSelected = 1;
     ASSERT_GT(FindMapHud(map)->HintButtons.count, 3);
     CControl* upgrade = FindMapHud(map)->HintButtons[3];
@@ -62,8 +62,8 @@ TEST_F(PlacementAndUpgradeScreenTest, TheUpgradeButtonOfASelectedBuildingShowsWh
 TEST_F(PlacementAndUpgradeScreenTest, ARoadToolShowsTheGhostOfItsPieceAndItsCost) {
     CMap& map = *g_pMap;
     const Vector2f spot = map.CellToScreen(12, 26);
-    map.CameraX = std::round(512.0f - spot.x);
-    map.CameraY = std::round(384.0f - spot.y);
+    map.Camera.CameraX = std::round(512.0f - spot.x);
+    map.Camera.CameraY = std::round(384.0f - spot.y);
     g_pScene->mouseX = 512;
     g_pScene->mouseY = 384;
     OnRoadButton2(nullptr);

@@ -41,7 +41,7 @@ TEST_F(StartMapScreenTest, TheVillageRoundTheCityHallIsInView) {
     EXPECT_EQ(hall->GetType(), 6);
     // The camera opens on the city hall.
     const Vector2f at = map.CellToScreen(hall->Col, hall->Row);
-    const float x = at.x + map.CameraX, y = at.y + map.CameraY;
+    const float x = at.x + map.Camera.CameraX, y = at.y + map.Camera.CameraY;
     EXPECT_GT(x, 200.0f);
     EXPECT_LT(x, 824.0f);
     EXPECT_GT(y, 100.0f);

@@ -160,8 +160,8 @@ TEST_F(StartUnlocksTest, AHutIsUpgradedOnceItsScienceIsKnown) {
     ASSERT_NE(map.CanAffordBuildingLevel(hut->DescIndex, 1, 1.0f), 0);
 
     // The hut selected in the middle of the screen; a drawn frame lays out its panel's buttons.
-    map.CameraX = std::round(512.0f - hut->AnchorX);
-    map.CameraY = std::round(420.0f - hut->AnchorY);
+    map.Camera.CameraX = std::round(512.0f - hut->AnchorX);
+    map.Camera.CameraY = std::round(420.0f - hut->AnchorY);
     hut->IsSelected = 1;
     g_pScene->undrawnTime = 0.0f;
     GetAppRoot()->Draw();

@@ -40,8 +40,8 @@ bool HudButtonCentre(int32_t index, int32_t* x, int32_t* y) {
 // The screen position of a cell's centre with the view where it is.
 void CellOnScreen(int32_t col, int32_t row, int32_t* x, int32_t* y) {
     const Vector2f at = g_pMap->CellToScreen(col, row);
-    *x = static_cast<int32_t>(at.x + g_pMap->CameraX);
-    *y = static_cast<int32_t>(at.y + g_pMap->CameraY);
+    *x = static_cast<int32_t>(at.x + g_pMap->Camera.CameraX);
+    *y = static_cast<int32_t>(at.y + g_pMap->Camera.CameraY);
 }
 
 }  // namespace

@@ -76,9 +76,9 @@ bool StoryPlayer::ClickThroughShownTip() {
     const std::string name = tip->name;
     // A tip that brings the camera: the player waits until the view stands still.
     for (int32_t i = 0; i < 200; ++i) {
-        const float x = g_pMap->CameraX, y = g_pMap->CameraY;
+        const float x = g_pMap->Camera.CameraX, y = g_pMap->Camera.CameraY;
         Frame();
-        if (x == g_pMap->CameraX && y == g_pMap->CameraY) break;
+        if (x == g_pMap->Camera.CameraX && y == g_pMap->Camera.CameraY) break;
     }
     tip = g_pTips->GetShownTip();
     if (!tip || tip->name != name) return true;
@@ -131,23 +131,23 @@ bool StoryPlayer::ClickJournalIcon(const CQuest& quest) {
 
 bool StoryPlayer::ScrollToMapPoint(float mx, float my) {
     const auto inside = [&](float left, float top, float right, float bottom) {
-        const float sx = mx + g_pMap->CameraX, sy = my + g_pMap->CameraY;
+        const float sx = mx + g_pMap->Camera.CameraX, sy = my + g_pMap->Camera.CameraY;
         return sx >= left && sx <= right && sy >= top && sy <= bottom;
     };
     // Frames in a row in which the held keys moved the view no further: it stands at the map's edge.
     int32_t still = 0;
     for (int32_t i = 0; i < 400 && still < 8; ++i) {
-        const float sx = mx + g_pMap->CameraX, sy = my + g_pMap->CameraY;
+        const float sx = mx + g_pMap->Camera.CameraX, sy = my + g_pMap->Camera.CameraY;
         const uint32_t h = sx < 300 ? kVkLeft : sx > 724 ? kVkRight : 0;
         const uint32_t v = sy < 220 ? kVkUp : sy > 500 ? kVkDown : 0;
         if (!h && !v) return true;
-        const float cx = g_pMap->CameraX, cy = g_pMap->CameraY;
+        const float cx = g_pMap->Camera.CameraX, cy = g_pMap->Camera.CameraY;
         for (uint32_t key : {h, v})
             if (key) Post(host::msg::kKeyDown, key, 1);
         Frame();
         for (uint32_t key : {h, v})
             if (key) Post(host::msg::kKeyUp, key, static_cast<int64_t>(0xC0000001u));
-        still = cx == g_pMap->CameraX && cy == g_pMap->CameraY ? still + 1 : 0;
+        still = cx == g_pMap->Camera.CameraX && cy == g_pMap->Camera.CameraY ? still + 1 : 0;
     }
     // Clear of the HUD: its top-right panel ends at y 85, its bottom bar starts below 600.
     return inside(60.0f, 90.0f, 964.0f, 600.0f);
@@ -166,7 +166,8 @@ bool StoryPlayer::SelectBuilding(CBuilding& b) {
     // The picture's middle first; where something stands in front of it, the rest of the picture.
     constexpr int32_t kAround[][2] = {{0, 0}, {0, -16}, {-16, 0}, {16, 0}, {0, 16}, {0, -32}, {-24, -16}, {24, -16}};
     for (const auto& d : kAround) {
-        Click(static_cast<int32_t>(px + g_pMap->CameraX) + d[0], static_cast<int32_t>(py + g_pMap->CameraY) + d[1]);
+        Click(static_cast<int32_t>(px + g_pMap->Camera.CameraX) + d[0],
+              static_cast<int32_t>(py + g_pMap->Camera.CameraY) + d[1]);
         Frames(2);
         if (b.IsSelected) return true;
     }

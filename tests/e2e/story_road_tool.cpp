@@ -119,7 +119,8 @@ bool StoryPlayer::LayRoadFromCityHall(int32_t control, int32_t col, int32_t row,
             ADD_FAILURE() << "the view never came to (" << piece.x << ", " << piece.y << ")";
             return false;
         }
-        const int32_t x = static_cast<int32_t>(at.x + map.CameraX), y = static_cast<int32_t>(at.y + map.CameraY);
+        const int32_t x = static_cast<int32_t>(at.x + map.Camera.CameraX),
+                      y = static_cast<int32_t>(at.y + map.Camera.CameraY);
         MoveTo(x, y);
         // The ghost stands on the cell and shows green before the player clicks.
         if (map.PlacementCol != piece.x || map.PlacementRow != piece.y || map.PlacementResult != 1) {

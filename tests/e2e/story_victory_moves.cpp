@@ -57,7 +57,8 @@ bool StoryPlayer::TakeQuestAtGiver(int32_t questId, int32_t frames) {
         if (!ScrollToMapPoint(px, py)) return false;
         Frames(4);
         for (const auto& d : kVictoryAimOffsets) {
-            Click(static_cast<int32_t>(px + map.CameraX) + d[0], static_cast<int32_t>(py + map.CameraY) + d[1]);
+            Click(static_cast<int32_t>(px + map.Camera.CameraX) + d[0],
+                  static_cast<int32_t>(py + map.Camera.CameraY) + d[1]);
             if (b->LinkedQuestId != questId) break;
         }
         if (!WaitForWindow(MENU_TYPE_QUEST_ANNOUNCE, 100)) continue;
@@ -106,8 +107,8 @@ bool StoryPlayer::ActOnBuildingByHand(CBuilding& b, MouseMode mouseMode, int32_t
         if (!ScrollToMapPoint(px, py)) return false;
         Frames(4);
         for (const auto& d : kVictoryAimOffsets) {
-            *x = static_cast<int32_t>(px + map.CameraX) + d[0];
-            *y = static_cast<int32_t>(py + map.CameraY) + d[1];
+            *x = static_cast<int32_t>(px + map.Camera.CameraX) + d[0];
+            *y = static_cast<int32_t>(py + map.Camera.CameraY) + d[1];
             MoveTo(*x, *y);
             Frame();
             if (map.MouseMode == mouseMode && map.ActionTargetId == id) return true;

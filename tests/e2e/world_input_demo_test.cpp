@@ -38,7 +38,8 @@ protected:
             const Point2i p(static_cast<int32_t>(at.x + d.x), static_cast<int32_t>(at.y + d.y));
             const Point2i back = map.ScreenToCell(p.x, p.y);
             if (back.x == col && back.y == row)
-                return Point2i(p.x + static_cast<int32_t>(map.CameraX), p.y + static_cast<int32_t>(map.CameraY));
+                return Point2i(p.x + static_cast<int32_t>(map.Camera.CameraX),
+                               p.y + static_cast<int32_t>(map.Camera.CameraY));
         }
         return Point2i(-1, -1);
     }
@@ -50,7 +51,8 @@ protected:
                               my = static_cast<int32_t>(b.GetCenter().y) + dy;
                 CHitTestDesc hit;
                 if (map.HitTest(mx, my, &hit) && hit.kind == 1 && hit.id == b.Id)
-                    return Point2i(mx + static_cast<int32_t>(map.CameraX), my + static_cast<int32_t>(map.CameraY));
+                    return Point2i(mx + static_cast<int32_t>(map.Camera.CameraX),
+                                   my + static_cast<int32_t>(map.Camera.CameraY));
             }
         return Point2i(-1, -1);
     }
@@ -146,8 +148,8 @@ TEST_F(WorldInputDemoTest, AVillagerDroppedOnWaterLandsAshore) {
     }
     ASSERT_GE(water.x, 0) << "no open water in the demo map";
     const Vector2f mapAt = map.CellToScreen(water.x, water.y);
-    map.CameraX = std::fmax(std::fmin(512.0f - mapAt.x, 0.0f), map.CameraMinX);
-    map.CameraY = std::fmax(std::fmin(384.0f - mapAt.y, 0.0f), map.CameraMinY);
+    map.Camera.CameraX = std::fmax(std::fmin(512.0f - mapAt.x, 0.0f), map.Camera.CameraMinX);
+    map.Camera.CameraY = std::fmax(std::fmin(384.0f - mapAt.y, 0.0f), map.Camera.CameraMinY);
     const Point2i at = CellCentreOnScreen(map, water.x, water.y);
     ASSERT_TRUE(OnOpenScreen(at)) << at.x << ";" << at.y;
 
@@ -177,11 +179,12 @@ TEST_F(WorldInputDemoTest, AClickOnTheQuarryGathersItsStoneForMana) {
     }
     ASSERT_GE(quarry.x, 0) << "no open quarry in the start level";
     const Vector2f at = map.CellToScreen(quarry.x, quarry.y);
-    map.CameraX = std::fmax(std::fmin(512.0f - at.x, 0.0f), map.CameraMinX);
-    map.CameraY = std::fmax(std::fmin(384.0f - at.y, 0.0f), map.CameraMinY);
-    const int32_t x = static_cast<int32_t>(at.x + map.CameraX), y = static_cast<int32_t>(at.y + map.CameraY);
-    ASSERT_EQ(map.ScreenToCell(static_cast<int32_t>(static_cast<float>(x) - map.CameraX),
-                               static_cast<int32_t>(static_cast<float>(y) - map.CameraY))
+    map.Camera.CameraX = std::fmax(std::fmin(512.0f - at.x, 0.0f), map.Camera.CameraMinX);
+    map.Camera.CameraY = std::fmax(std::fmin(384.0f - at.y, 0.0f), map.Camera.CameraMinY);
+    const int32_t x = static_cast<int32_t>(at.x + map.Camera.CameraX),
+                  y = static_cast<int32_t>(at.y + map.Camera.CameraY);
+    ASSERT_EQ(map.ScreenToCell(static_cast<int32_t>(static_cast<float>(x) - map.Camera.CameraX),
+                               static_cast<int32_t>(static_cast<float>(y) - map.Camera.CameraY))
                   .x,
               quarry.x);
 
@@ -220,8 +223,8 @@ TEST_F(WorldInputDemoTest, ABurningBuildingCarriedElsewhereKeepsItsFireAndWorker
     map.MouseMode = MouseMode::Move;  // as the move button sets it
     map.Mana = map.ShownMana = map.PreviousMana = map.ManaMaxBase = map.ManaMax = 200.0f;
     // Brought to the middle of the screen, pointed at and clicked: it is taken up.
-    map.CameraX = std::fmax(std::fmin(512.0f - b->GetCenter().x, 0.0f), map.CameraMinX);
-    map.CameraY = std::fmax(std::fmin(384.0f - b->GetCenter().y, 0.0f), map.CameraMinY);
+    map.Camera.CameraX = std::fmax(std::fmin(512.0f - b->GetCenter().x, 0.0f), map.Camera.CameraMinX);
+    map.Camera.CameraY = std::fmax(std::fmin(384.0f - b->GetCenter().y, 0.0f), map.Camera.CameraMinY);
     e2e::DrawMapFrame();
     const Point2i body = BodyOnScreen(map, *b);
     ASSERT_GE(body.x, 0);
@@ -262,8 +265,8 @@ TEST_F(WorldInputDemoTest, ADestroyClickOnTheLastBuildersHouseSaysWhy) {
     ASSERT_NE(house, nullptr) << "the start level has no lone builders' house";
     map.MouseMode = MouseMode::Destroy;  // as the destroy button sets it
     map.Mana = map.ShownMana = map.PreviousMana = map.ManaMaxBase = map.ManaMax = 200.0f;
-    map.CameraX = std::fmax(std::fmin(512.0f - house->GetCenter().x, 0.0f), map.CameraMinX);
-    map.CameraY = std::fmax(std::fmin(384.0f - house->GetCenter().y, 0.0f), map.CameraMinY);
+    map.Camera.CameraX = std::fmax(std::fmin(512.0f - house->GetCenter().x, 0.0f), map.Camera.CameraMinX);
+    map.Camera.CameraY = std::fmax(std::fmin(384.0f - house->GetCenter().y, 0.0f), map.Camera.CameraMinY);
     e2e::DrawMapFrame();
     const Point2i body = BodyOnScreen(map, *house);
     ASSERT_GE(body.x, 0);

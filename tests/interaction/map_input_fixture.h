@@ -60,8 +60,8 @@ protected:
         HudTest::SetUp();
         LayOutBlankGrid(map_, 20, 40, 64, 32, 5);
         for (int32_t k = 0; k < map_.Cells.count; ++k) map_.Cells[k]->TerrainType = Terrain::Land;
-        map_.CameraMinX = -500.0f;
-        map_.CameraMinY = -400.0f;
+        map_.Camera.CameraMinX = -500.0f;
+        map_.Camera.CameraMinY = -400.0f;
         for (int32_t code : {34, 33, 35, 20}) {
             auto* desc = new CBuildingDesc;
             desc->TypeCode = code;

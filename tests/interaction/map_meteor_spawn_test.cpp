@@ -119,7 +119,7 @@ TEST_F(SpawnTest, WithTheWholeMapOnScreenTheObjectsGoOnScreenNeverNearTheEdges) 
 }
 
 TEST_F(SpawnTest, CellsOutOfViewComeFirst) {
-    map_.CameraY = -600.0f;  // the screen shows rows 37 onwards
+    map_.Camera.CameraY = -600.0f;  // the screen shows rows 37 onwards
     map_.SpawnObjectsAwayFromView(6);
     const std::vector<Point2i> cells = Spawned();
     ASSERT_EQ(cells.size(), 6u);

@@ -30,21 +30,21 @@ TEST_F(MapInputTest, DraggingTheMapScrollsAndFlingsWithinItsLimits) {
     map_.OnInput(1, At(300, 200));
     MoveTo(302, 201);  // within 3 pixels: nothing yet
     EXPECT_EQ(map_.DragScrolling, 0);
-    EXPECT_EQ(map_.CameraX, 0.0f);
+    EXPECT_EQ(map_.Camera.CameraX, 0.0f);
     MoveTo(290, 190);
     EXPECT_EQ(map_.DragScrolling, 1);
-    EXPECT_EQ(map_.CameraX, -12.0f);
-    EXPECT_EQ(map_.CameraY, -11.0f);
-    EXPECT_FLOAT_EQ(map_.ScrollInertiaX, -120.0f);
+    EXPECT_EQ(map_.Camera.CameraX, -12.0f);
+    EXPECT_EQ(map_.Camera.CameraY, -11.0f);
+    EXPECT_FLOAT_EQ(map_.Camera.ScrollInertiaX, -120.0f);
     MoveTo(100, 0);  // a flick: the fling stops at 1000 pixels a second
-    const float speed = std::hypot(map_.ScrollInertiaX, map_.ScrollInertiaY);
+    const float speed = std::hypot(map_.Camera.ScrollInertiaX, map_.Camera.ScrollInertiaY);
     EXPECT_NEAR(speed, 1000.0f, 0.01f);
     MoveTo(-600, -600);  // the camera stays within its range
-    EXPECT_EQ(map_.CameraX, -500.0f);
-    EXPECT_EQ(map_.CameraY, -400.0f);
-    const float cameraX = map_.CameraX;
+    EXPECT_EQ(map_.Camera.CameraX, -500.0f);
+    EXPECT_EQ(map_.Camera.CameraY, -400.0f);
+    const float cameraX = map_.Camera.CameraX;
     MoveTo(301, 201);  // back inside the circle: the view stops following
-    EXPECT_EQ(map_.CameraX, cameraX);
+    EXPECT_EQ(map_.Camera.CameraX, cameraX);
     EXPECT_EQ(map_.DragScrolling, 1);
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(301, 201)), 1);
     EXPECT_EQ(map_.DragScrolling, 0);
@@ -52,17 +52,17 @@ TEST_F(MapInputTest, DraggingTheMapScrollsAndFlingsWithinItsLimits) {
 
 TEST_F(MapInputTest, DuringAGlideTheMapDoesNotFollowButTheReleaseIsConsumed) {
     AddBuilding(Desc(20), kCentre);
-    map_.CameraTargetX = -100.0f;
-    map_.CameraTargetY = -50.0f;
+    map_.Camera.CameraTargetX = -100.0f;
+    map_.Camera.CameraTargetY = -50.0f;
     MoveTo(500, 380);
     map_.OnInput(1, At(500, 380));
     MoveTo(520, 400);
     EXPECT_EQ(map_.DragScrolling, 1);
-    EXPECT_EQ(map_.CameraX, 0.0f);
+    EXPECT_EQ(map_.Camera.CameraX, 0.0f);
     map_.MouseMode = MouseMode::HandOfGod;
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(520, 400)), 1);
     EXPECT_EQ(map_.ActionTargetId, -1);  // the release did not act on the map
-    EXPECT_EQ(map_.CameraX, 0.0f);
+    EXPECT_EQ(map_.Camera.CameraX, 0.0f);
 }
 
 TEST_F(MapInputTest, HoveringChoosesTheTargetAndInTheHandModeTheVillagerTurns) {
@@ -95,17 +95,17 @@ TEST_F(MapInputTest, HoveringChoosesTheTargetAndInTheHandModeTheVillagerTurns) {
 }
 
 TEST_F(MapInputTest, TheViewFollowsTheArrowKeysAndGlidesOnAfterAFling) {
-    map_.CameraX = -200.0f;
-    map_.CameraY = -200.0f;
+    map_.Camera.CameraX = -200.0f;
+    map_.Camera.CameraY = -200.0f;
     map_.OnInput(37, At(10, 10));
     map_.Update(0.1f);
-    EXPECT_EQ(map_.CameraX, -155.0f);
-    EXPECT_EQ(map_.CameraY, -200.0f);
+    EXPECT_EQ(map_.Camera.CameraX, -155.0f);
+    EXPECT_EQ(map_.Camera.CameraY, -200.0f);
     map_.OnMouseButtonUp(37, At(10, 10));
-    map_.ScrollInertiaX = -1000.0f;
+    map_.Camera.ScrollInertiaX = -1000.0f;
     map_.Update(0.1f);
-    EXPECT_EQ(map_.CameraX, -255.0f);
-    EXPECT_FLOAT_EQ(map_.ScrollInertiaX, -850.0f);
+    EXPECT_EQ(map_.Camera.CameraX, -255.0f);
+    EXPECT_FLOAT_EQ(map_.Camera.ScrollInertiaX, -850.0f);
     for (int32_t k = 0; k < 20; ++k) map_.Update(0.1f);
-    EXPECT_EQ(map_.ScrollInertiaX, 0.0f);
+    EXPECT_EQ(map_.Camera.ScrollInertiaX, 0.0f);
 }

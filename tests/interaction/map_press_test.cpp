@@ -11,14 +11,16 @@ using map_input_test::MapInputTest;
 TEST_F(MapInputTest, ArrowKeysSetTheirFlagsAndAreNeverConsumed) {
     const struct {
         int32_t code;
-        int32_t CMap::*flag;
-    } keys[] = {
-        {37, &CMap::ScrollKeyLeft}, {39, &CMap::ScrollKeyRight}, {38, &CMap::ScrollKeyUp}, {40, &CMap::ScrollKeyDown}};
+        int32_t MapCamera::*flag;
+    } keys[] = {{37, &MapCamera::ScrollKeyLeft},
+                {39, &MapCamera::ScrollKeyRight},
+                {38, &MapCamera::ScrollKeyUp},
+                {40, &MapCamera::ScrollKeyDown}};
     for (const auto& k : keys) {
         EXPECT_EQ(map_.OnInput(k.code, At(10, 10)), 0);
-        EXPECT_EQ(map_.*k.flag, 1);
+        EXPECT_EQ(map_.Camera.*k.flag, 1);
         EXPECT_EQ(map_.OnMouseButtonUp(k.code, At(10, 10)), 0);
-        EXPECT_EQ(map_.*k.flag, 0);
+        EXPECT_EQ(map_.Camera.*k.flag, 0);
     }
     EXPECT_EQ(map_.OnInput(27, At(10, 10)), 1);         // Escape: the pause menu
     EXPECT_EQ(map_.OnInput(65, At(10, 10)), 0);         // any other key

@@ -142,7 +142,7 @@ TEST_F(TutorialHooksTest, AReleaseOverTheTipsBuildingSelectsIt) {
     b->IsSelected = 0;
     b->TooltipX = 7;
     b->TooltipY = -1;
-    map_.CameraX = -20.0f;
+    map_.Camera.CameraX = -20.0f;
     EXPECT_EQ(ControlsOf(map_).IsTutorialClick("UPGRADE_1", 1, 1, At(480, 380), b), 1);
     EXPECT_EQ(b->TooltipX, 7);
 }

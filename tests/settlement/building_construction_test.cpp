@@ -266,8 +266,8 @@ TEST_F(BuildingConstructionTest, TheFinishingDustRisesOverEveryPlotCell) {
     BuildingSoundLog sounds;
     const int32_t kind = AddKind(8, 6, 1, 10.0f, 1, {}, {}, 2, 1);
     CBuilding* b = Place(kind, 4, 6);
-    map_.CameraX = 512.0f - map_.CellToScreen(4, 6).x;
-    map_.CameraY = 384.0f - map_.CellToScreen(4, 6).y;
+    map_.Camera.CameraX = 512.0f - map_.CellToScreen(4, 6).x;
+    map_.Camera.CameraY = 384.0f - map_.CellToScreen(4, 6).y;
     g_randomSeed = 99;
     int32_t seed = 99;
     const float emit = 1.5f + static_cast<float>(RandomStep(seed)) / 32768.0f;

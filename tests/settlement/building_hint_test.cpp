@@ -251,8 +251,8 @@ TEST_F(BuildingHintTest, PanelsAreKeptInsideTheHintAreaButOneWhollyLeftStays) {
 }
 
 TEST_F(BuildingHintTest, OnAScrolledMapAClickInsideTheDrawnPanelHitsTheBuilding) {
-    map_.CameraX = -200.0f;
-    map_.CameraY = -100.0f;
+    map_.Camera.CameraX = -200.0f;
+    map_.Camera.CameraY = -100.0f;
     b_->IsSelected = 1;
     Drawn();
     float l, t, r, bottom;
@@ -265,8 +265,8 @@ TEST_F(BuildingHintTest, OnAScrolledMapAClickInsideTheDrawnPanelHitsTheBuilding)
 }
 
 TEST_F(BuildingHintTest, OnAScrolledMapASitesHoverPanelStandsOverItsPointerPlace) {
-    map_.CameraX = -200.0f;
-    map_.CameraY = -100.0f;
+    map_.Camera.CameraX = -200.0f;
+    map_.Camera.CameraY = -100.0f;
     b_->Progress = 10.0f;  // a site
     CBuildingTestAccess(*b_).TooltipAlpha = 1.0f;
     b_->TooltipX = 600;

@@ -49,14 +49,14 @@ TEST_F(BuildingHitTest, ATransparentPixelFallsThroughToTheRecordDrawnBefore) {
 
 TEST_F(BuildingHitTest, TheOpenPanelHitsInMapCoordinatesWhateverTheCamera) {
     LevelAt(0).Work = 0.0f;
-    map_.CameraX = -300.0f;
-    map_.CameraY = -200.0f;
+    map_.Camera.CameraX = -300.0f;
+    map_.Camera.CameraY = -200.0f;
     building_->IsSelected = 1;
     // The panel shows at screen (100, 50): map (400, 250).
     CBuildingTestAccess(*building_).PanelRect[0] = 120;
     CBuildingTestAccess(*building_).PanelRect[1] = 60;
-    CBuildingTestAccess(*building_).PanelRect[2] = 100 - static_cast<int32_t>(map_.CameraX);
-    CBuildingTestAccess(*building_).PanelRect[3] = 50 - static_cast<int32_t>(map_.CameraY);
+    CBuildingTestAccess(*building_).PanelRect[2] = 100 - static_cast<int32_t>(map_.Camera.CameraX);
+    CBuildingTestAccess(*building_).PanelRect[3] = 50 - static_cast<int32_t>(map_.Camera.CameraY);
     building_->Draw(1.0f);
     // The map point of a click is the screen point less the camera.
     EXPECT_EQ(HitId(110 + 300, 60 + 200), 7);

@@ -312,7 +312,7 @@ TEST_F(BuildingTest, TheMapShowsEachBuildingsPictureStandingOnItsAnchor) {
     auto* b = new CBuilding(kind, 2, 4);
     b->Progress = 10.0f;
     map_.AddBuilding(b);
-    map_.CameraX = -5.0f;
+    map_.Camera.CameraX = -5.0f;
     grBeginFrame();
     host::RecordingGfxDevice()->ClearLog();
     map_.Draw(1.0f);

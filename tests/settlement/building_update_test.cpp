@@ -239,8 +239,8 @@ TEST_F(BuildingUpdateTest, AMetObeliskGrowsALevelAndStartsItsZone) {
     EXPECT_EQ(b->Condition, nullptr);
     EXPECT_EQ(b->Level, 1);
     EXPECT_TRUE(b->IsOpeningZone());
-    EXPECT_EQ(map_.CameraTargetX, 3.0f);
-    EXPECT_EQ(map_.CameraTargetY, 4.0f);
+    EXPECT_EQ(map_.Camera.CameraTargetX, 3.0f);
+    EXPECT_EQ(map_.Camera.CameraTargetY, 4.0f);
     EXPECT_EQ(map_.MapEffects.count, 1);
 }
 

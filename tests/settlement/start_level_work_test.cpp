@@ -309,10 +309,10 @@ TEST_F(StartLevelWorkTest, ItsStocksBuyTheFirstBuildingsAndItsViewOpensOnTheVill
     EXPECT_EQ(hall->GetType(), 6);
     EXPECT_EQ(At(6, 15), hall);
     const Vector2f at = map_.CellToScreen(6, 15);
-    EXPECT_GT(at.x + map_.CameraX, 0.0f);
-    EXPECT_LT(at.x + map_.CameraX, 1024.0f);
-    EXPECT_GT(at.y + map_.CameraY, 0.0f);
-    EXPECT_LT(at.y + map_.CameraY, 768.0f);
+    EXPECT_GT(at.x + map_.Camera.CameraX, 0.0f);
+    EXPECT_LT(at.x + map_.Camera.CameraX, 1024.0f);
+    EXPECT_GT(at.y + map_.Camera.CameraY, 0.0f);
+    EXPECT_LT(at.y + map_.Camera.CameraY, 768.0f);
 
     EXPECT_EQ(map_.OpenZoneLevel, 0);
     EXPECT_EQ(map_.GetEllement(9, 22)->ZoneTag, 0);

@@ -125,8 +125,8 @@ TEST_F(UnitDrawTest, AMirroredVillagerCoversItsOwnBoxAndTestsTheFlippedPicture) 
 TEST_F(UnitDrawTest, TheHighlightRepeatsThePictureAddedInGrey) {
     Face(0, 2, "stand");
     unit_->Selected = 1;
-    map_.CameraX = -50.0f;
-    map_.CameraY = 10.0f;
+    map_.Camera.CameraX = -50.0f;
+    map_.Camera.CameraY = 10.0f;
     unit_->Draw(0.5f);
     const auto quads = Quads();
     ASSERT_EQ(quads.size(), 2u);

@@ -103,8 +103,8 @@ TEST_F(UnitHintTest, TheAlphaIsSquaredForTextsAndNothingShowsAtZero) {
 }
 
 TEST_F(UnitHintTest, ASelectedPanelStoresItsRectangleInMapCoordinatesAndIsClicked) {
-    map_.CameraX = -100.0f;
-    map_.CameraY = -50.0f;
+    map_.Camera.CameraX = -100.0f;
+    map_.Camera.CameraY = -50.0f;
     unit_->Selected = 1;
     unit_->DrawHint(1.0f);
     const auto quads = Quads();

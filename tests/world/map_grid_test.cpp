@@ -93,43 +93,43 @@ TEST_F(MapGridTest, GetEllementRejectsCellsOffTheMap) {
 }
 
 TEST_F(MapGridTest, CameraGlideSnapsOnTheLastStepAndClamps) {
-    map_.CameraMinX = -2000.0f;
-    map_.CameraMinY = -2000.0f;
-    map_.CameraTargetX = -500.0f;
-    map_.CameraTargetY = 0.0f;
+    map_.Camera.CameraMinX = -2000.0f;
+    map_.Camera.CameraMinY = -2000.0f;
+    map_.Camera.CameraTargetX = -500.0f;
+    map_.Camera.CameraTargetY = 0.0f;
     map_.UpdateCameraScroll(0.25f);  // 250 pixels at 1024 wide
-    EXPECT_FLOAT_EQ(map_.CameraX, -250.0f);
-    EXPECT_EQ(map_.CameraTargetX, -500.0f);
+    EXPECT_FLOAT_EQ(map_.Camera.CameraX, -250.0f);
+    EXPECT_EQ(map_.Camera.CameraTargetX, -500.0f);
     map_.UpdateCameraScroll(0.25f);  // exactly the remaining distance
-    EXPECT_EQ(map_.CameraX, -500.0f);
-    EXPECT_EQ(map_.CameraTargetX, 1.0f);
-    EXPECT_EQ(map_.CameraTargetY, 1.0f);
+    EXPECT_EQ(map_.Camera.CameraX, -500.0f);
+    EXPECT_EQ(map_.Camera.CameraTargetX, 1.0f);
+    EXPECT_EQ(map_.Camera.CameraTargetY, 1.0f);
 
     // No target: nothing moves, drift included.
     map_.Disasters.QuakeShakeStep = 2.0f;
     map_.Disasters.QuakeDirX = -10.0f;
     map_.UpdateCameraScroll(1.0f);
-    EXPECT_EQ(map_.CameraX, -500.0f);
+    EXPECT_EQ(map_.Camera.CameraX, -500.0f);
 
     // The drift is added after the glide; the result stays within the limits.
-    map_.CameraTargetX = -1990.0f;
-    map_.CameraTargetY = -10.0f;
+    map_.Camera.CameraTargetX = -1990.0f;
+    map_.Camera.CameraTargetY = -10.0f;
     map_.UpdateCameraScroll(10.0f);
-    EXPECT_EQ(map_.CameraX, -2000.0f);
-    EXPECT_EQ(map_.CameraY, -10.0f);
+    EXPECT_EQ(map_.Camera.CameraX, -2000.0f);
+    EXPECT_EQ(map_.Camera.CameraY, -10.0f);
 }
 
 TEST_F(MapGridTest, CentringAimsAtTheScreenCentreWithinLimits) {
-    map_.CameraMinX = -1000.0f;
-    map_.CameraMinY = -1000.0f;
+    map_.Camera.CameraMinX = -1000.0f;
+    map_.Camera.CameraMinY = -1000.0f;
     map_.CenterCameraOn(812.0f, 584.0f);
-    EXPECT_EQ(map_.CameraTargetX, -300.0f);
-    EXPECT_EQ(map_.CameraTargetY, -200.0f);
+    EXPECT_EQ(map_.Camera.CameraTargetX, -300.0f);
+    EXPECT_EQ(map_.Camera.CameraTargetY, -200.0f);
     map_.CenterCameraOn(100.0f, 100.0f);
-    EXPECT_EQ(map_.CameraTargetX, 0.0f);
+    EXPECT_EQ(map_.Camera.CameraTargetX, 0.0f);
     map_.CenterCameraOn(5000.0f, 100.0f);
-    EXPECT_EQ(map_.CameraTargetX, -1000.0f);
+    EXPECT_EQ(map_.Camera.CameraTargetX, -1000.0f);
     map_.CenterCameraOn(-1.0f, 100.0f);
-    EXPECT_EQ(map_.CameraTargetX, 1.0f);
-    EXPECT_EQ(map_.CameraTargetY, 1.0f);
+    EXPECT_EQ(map_.Camera.CameraTargetX, 1.0f);
+    EXPECT_EQ(map_.Camera.CameraTargetY, 1.0f);
 }

@@ -365,7 +365,7 @@ TEST_F(MapRegistriesTest, ClearKeepsDescriptionsAndResetEmptiesThem) {
     map_.AddBuilding(b);
     map_.Birds.Add(new CMapBird);
     map_.AddQuestRef(0, 0);
-    map_.CameraX = -40.0f;
+    map_.Camera.CameraX = -40.0f;
     map_.PlacementDesc = 3;
     map_.Stats.RepairedCount = 5;
     map_.Stats.SwampCellCount = 9;
@@ -386,18 +386,18 @@ TEST_F(MapRegistriesTest, ClearKeepsDescriptionsAndResetEmptiesThem) {
     EXPECT_EQ(map_.Achievements[0]->IsMet, 0);
     EXPECT_EQ(map_.Achievements[0]->IsActive, 1);
     EXPECT_EQ(map_.ObjectDescs[0]->Count, 0);
-    EXPECT_EQ(map_.CameraX, 0.0f);
-    EXPECT_EQ(map_.CameraTargetX, 1.0f);
-    EXPECT_EQ(map_.CameraMinX, -1024.0f);
-    EXPECT_EQ(map_.CameraMinY, -1280.0f);
+    EXPECT_EQ(map_.Camera.CameraX, 0.0f);
+    EXPECT_EQ(map_.Camera.CameraTargetX, 1.0f);
+    EXPECT_EQ(map_.Camera.CameraMinX, -1024.0f);
+    EXPECT_EQ(map_.Camera.CameraMinY, -1280.0f);
     EXPECT_EQ(map_.PlacementDesc, -1);
     EXPECT_EQ(map_.Stats.RepairedCount, 0);
     EXPECT_EQ(map_.Stats.SwampCellCount, 1);
 
     map_.Reset();
     EXPECT_EQ(map_.Sciences.count + map_.ScienceIndex.count + map_.Achievements.count + map_.ObjectDescs.count, 0);
-    EXPECT_EQ(map_.CameraMinX, -1024.0f);
-    EXPECT_EQ(map_.CameraMinY, -1370.0f);
+    EXPECT_EQ(map_.Camera.CameraMinX, -1024.0f);
+    EXPECT_EQ(map_.Camera.CameraMinY, -1370.0f);
     EXPECT_EQ(map_.QuestLog.QuestCountdown, 14);
     EXPECT_EQ(map_.QuestLog.QuestDelay, 1.0f);
 }

@@ -190,7 +190,7 @@ TEST_F(UnlockTest, HighlightsSelectHoverAndSound) {
     LayOutBlankGrid(map_, 10, 20, 64, 32, 3);
     scene_->mouseX = 300;
     scene_->mouseY = 200;
-    map_.CameraX = -10.4f;
+    map_.Camera.CameraX = -10.4f;
     // A tree on a closed cell: nothing at all.
     map_.GetEllement(2, 2)->ZoneTag = 5;
     CHitTestDesc tree(6, 2, 2, 1, 1, nullptr);

@@ -125,15 +125,15 @@ TEST_F(MapUpdateTest, APauseMenuOverTheGameHoldsTheWorld) {
     map_.CycleTimer = 10.0f;
     map_.AutosaveTimer = 50.0f;
     map_.BirdTimer = 3.0f;
-    map_.ScrollKeyLeft = map_.ScrollKeyDown = 1;
-    map_.CameraX = -100.0f;
+    map_.Camera.ScrollKeyLeft = map_.Camera.ScrollKeyDown = 1;
+    map_.Camera.CameraX = -100.0f;
     EXPECT_EQ(map_.Update(0.05f), 1);
     EXPECT_EQ(map_.CycleTimer, 10.0f);
     EXPECT_EQ(map_.AutosaveTimer, 50.0f);
     EXPECT_EQ(map_.BirdTimer, 3.0f);
-    EXPECT_EQ(map_.CameraX, -100.0f);
-    EXPECT_EQ(map_.ScrollKeyLeft, 0);
-    EXPECT_EQ(map_.ScrollKeyDown, 0);
+    EXPECT_EQ(map_.Camera.CameraX, -100.0f);
+    EXPECT_EQ(map_.Camera.ScrollKeyLeft, 0);
+    EXPECT_EQ(map_.Camera.ScrollKeyDown, 0);
     EXPECT_TRUE(tips_.shown.empty());  // no win check
     // Over the game alone the clocks run and the finished last quest asks for the victory comics.
     root->RemoveScreen(root->FindChild("MAIN_LOGO"));
@@ -162,10 +162,10 @@ TEST_F(MapUpdateTest, TheCycleClockStandsWhileATipIsActiveAndTheFastForwardRunsT
     CTipDesc tip("");
     tips_.active = &tip;
     map_.CycleTimer = 34.99f;
-    map_.ScrollKeyUp = 1;
+    map_.Camera.ScrollKeyUp = 1;
     map_.Update(0.05f);
     EXPECT_EQ(map_.CycleTimer, 34.99f);
-    EXPECT_EQ(map_.ScrollKeyUp, 0);
+    EXPECT_EQ(map_.Camera.ScrollKeyUp, 0);
     tips_.active = nullptr;
     g_pScene->PushMenu(new CMenu());
     map_.Update(0.05f);
@@ -282,15 +282,15 @@ TEST_F(MapUpdateTest, AManaGainIsShownWithinHalfASecondWithoutRegeneration) {
 }
 
 TEST_F(MapUpdateTest, AQuakeShakesInTwoDirectionsThenRestsAndKeepsTheCameraInRange) {
-    map_.CameraX = -2.0f;
-    map_.CameraY = -1400.0f;
+    map_.Camera.CameraX = -2.0f;
+    map_.Camera.CameraY = -1400.0f;
     map_.Disasters.QuakeTimer = g_ruleConstants.QuakeDuration;
     map_.Disasters.QuakeDirX = 40.0f;  // the direction the start gives
     map_.Disasters.QuakeDirY = 30.0f;
     std::vector<std::pair<float, float>> directions{{40.0f, 30.0f}};
     float shaking = 0.0f, still = 0.0f;
     for (int32_t k = 0; k < 200; ++k) {
-        const float cameraX = map_.CameraX, cameraY = map_.CameraY;
+        const float cameraX = map_.Camera.CameraX, cameraY = map_.Camera.CameraY;
         map_.Update(0.02f);
         if (map_.Disasters.QuakeShakeStep != 0.0f) {
             shaking += 0.02f;
@@ -299,43 +299,43 @@ TEST_F(MapUpdateTest, AQuakeShakesInTwoDirectionsThenRestsAndKeepsTheCameraInRan
         } else if (map_.Disasters.QuakeTimer > 0.0f) {
             // At rest the camera drops the shake's fraction once and stays.
             if (still > 0.0f) {
-                EXPECT_EQ(map_.CameraX, cameraX);
-                EXPECT_EQ(map_.CameraY, cameraY);
+                EXPECT_EQ(map_.Camera.CameraX, cameraX);
+                EXPECT_EQ(map_.Camera.CameraY, cameraY);
             }
-            EXPECT_EQ(map_.CameraX, std::trunc(map_.CameraX));
+            EXPECT_EQ(map_.Camera.CameraX, std::trunc(map_.Camera.CameraX));
             still += 0.02f;
         }
-        EXPECT_LE(map_.CameraX, 0.0f);
-        EXPECT_GE(map_.CameraX, map_.CameraMinX);
-        EXPECT_LE(map_.CameraY, 0.0f);
-        EXPECT_GE(map_.CameraY, map_.CameraMinY);
+        EXPECT_LE(map_.Camera.CameraX, 0.0f);
+        EXPECT_GE(map_.Camera.CameraX, map_.Camera.CameraMinX);
+        EXPECT_LE(map_.Camera.CameraY, 0.0f);
+        EXPECT_GE(map_.Camera.CameraY, map_.Camera.CameraMinY);
     }
     EXPECT_EQ(directions.size(), 2u);
     EXPECT_NEAR(shaking, 1.6f, 0.03f);
     EXPECT_NEAR(still, 2.0f, 0.03f);
     EXPECT_EQ(map_.Disasters.QuakeTimer, 0.0f);
-    EXPECT_FLOAT_EQ(map_.CameraMinY, -1370.0f);
+    EXPECT_FLOAT_EQ(map_.Camera.CameraMinY, -1370.0f);
 }
 
 TEST_F(MapUpdateTest, ArrowKeysScrollWholePixelsAtFourHundredFiftyASecond) {
-    map_.CameraX = -500.0f;
-    map_.CameraY = -500.0f;
-    map_.ScrollKeyLeft = 1;
-    map_.ScrollKeyDown = 1;
+    map_.Camera.CameraX = -500.0f;
+    map_.Camera.CameraY = -500.0f;
+    map_.Camera.ScrollKeyLeft = 1;
+    map_.Camera.ScrollKeyDown = 1;
     map_.Update(0.1f);
-    EXPECT_EQ(map_.CameraX, -455.0f);
-    EXPECT_EQ(map_.CameraY, -545.0f);
+    EXPECT_EQ(map_.Camera.CameraX, -455.0f);
+    EXPECT_EQ(map_.Camera.CameraY, -545.0f);
     map_.Update(0.015f);  // 6.75 pixels: the fraction is dropped
-    EXPECT_EQ(map_.CameraX, -448.0f);
-    EXPECT_EQ(map_.CameraY, -551.0f);
+    EXPECT_EQ(map_.Camera.CameraX, -448.0f);
+    EXPECT_EQ(map_.Camera.CameraY, -551.0f);
     // A target takes over: the keys do nothing while the camera glides to it.
-    map_.CameraTargetX = -400.0f;
-    map_.CameraTargetY = -551.0f;
+    map_.Camera.CameraTargetX = -400.0f;
+    map_.Camera.CameraTargetY = -551.0f;
     map_.Update(0.01f);
-    EXPECT_FLOAT_EQ(map_.CameraX, -438.0f);
+    EXPECT_FLOAT_EQ(map_.Camera.CameraX, -438.0f);
     map_.Update(1.0f);
-    EXPECT_EQ(map_.CameraX, -400.0f);
-    EXPECT_EQ(map_.CameraTargetX, 1.0f);
+    EXPECT_EQ(map_.Camera.CameraX, -400.0f);
+    EXPECT_EQ(map_.Camera.CameraTargetX, 1.0f);
 }
 
 TEST_F(MapUpdateTest, TheGoldSourceStrikesThreeTimesAndDoesNotRestart) {

@@ -100,7 +100,7 @@ TEST_F(MapWorldOpsTest, StartValuesReservesAndTheLevelClear) {
     EXPECT_EQ(second.SpreadTimer, 1.0f);
     EXPECT_EQ(second.Tips.ScienceTipPending, 1);
     EXPECT_EQ(second.MeteorTimer, 5.0f);
-    EXPECT_EQ(second.CameraTargetX, 1.0f);
+    EXPECT_EQ(second.Camera.CameraTargetX, 1.0f);
     EXPECT_EQ(second.InnerOrder.count, 25);
     EXPECT_EQ(second.HitTests.capacity, 200);
     EXPECT_EQ(second.Cells.capacity, 1000);

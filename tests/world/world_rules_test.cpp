@@ -383,8 +383,8 @@ TEST_F(WorldRulesTest, UnlocksWaitForThePopulationAndSkipRoadKinds) {
 
 TEST_F(WorldRulesTest, MeteorsFallOnFreeCellsInView) {
     LayOutGrid(12, 30);
-    map_.CameraX = 0.0f;
-    map_.CameraY = 0.0f;
+    map_.Camera.CameraX = 0.0f;
+    map_.Camera.CameraY = 0.0f;
     const Point2i origin = map_.ScreenToCell(0, 0);
     std::set<int32_t> rows;
     for (int32_t k = 0; k < 200; ++k) map_.DropMeteor();

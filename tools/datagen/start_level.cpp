@@ -233,8 +233,8 @@ void FillStartLevel(CMap& map) {
         const Point2i middle =
             map.OffsetCell(hall->Col, hall->Row, hall->GetPlotWidth() / 2, hall->GetPlotHeight() / 2);
         const Vector2f at = map.CellToScreen(middle.x, middle.y);
-        map.CameraX = std::min(0.0f, kStartScreenWidth / 2.0f - at.x);
-        map.CameraY = std::min(0.0f, kStartScreenHeight / 2.0f - at.y);
+        map.Camera.CameraX = std::min(0.0f, kStartScreenWidth / 2.0f - at.x);
+        map.Camera.CameraY = std::min(0.0f, kStartScreenHeight / 2.0f - at.y);
     }
     // The wood road is known from the start, so its button works on the first day.
     if (CScience* woodRoad = map.FindScience(kStartWoodRoadScience)) woodRoad->Progress = woodRoad->PointsCost;

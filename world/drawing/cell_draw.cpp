@@ -155,9 +155,9 @@ void CellDrawQuestFlag(const CMapEllement& cell, float alpha) {
         const CQuest* quest = g_pMap->FindQuestById(f.quest);
         TextureRecord* picture = quest && quest->IsActive ? ViewPicture(f.entry) : nullptr;
         if (!picture) continue;
-        const float x = g_pMap->CameraX + cell.X - static_cast<float>(picture->width) / 2.0f;
-        const float bottom =
-            g_pMap->CameraY + cell.Y - static_cast<float>(g_pMap->CellHeight) * std::sin(kCellPi * quest->IconPhase);
+        const float x = g_pMap->Camera.CameraX + cell.X - static_cast<float>(picture->width) / 2.0f;
+        const float bottom = g_pMap->Camera.CameraY + cell.Y -
+                             static_cast<float>(g_pMap->CellHeight) * std::sin(kCellPi * quest->IconPhase);
         ViewDrawPicture(kViewWordNormal, picture, static_cast<int32_t>(x),
                         static_cast<int32_t>(bottom - static_cast<float>(picture->height)),
                         ViewWhite(quest->StartedGlow * alpha * 255.0f), 0);
@@ -196,8 +196,8 @@ int32_t CMapEllement::DrawContents(float alpha) {
         const float c = alpha * 255.0f;
         TextureRecord* stone = g_pScene ? g_pScene->GetTextureImage(OverlayPicture) : nullptr;
         if (stone) {
-            const int32_t x = static_cast<int32_t>(map.CameraX + X - static_cast<float>(stone->width) / 2.0f);
-            const int32_t y = static_cast<int32_t>(map.CameraY + Y + static_cast<float>(map.CellHeight) / 2.0f -
+            const int32_t x = static_cast<int32_t>(map.Camera.CameraX + X - static_cast<float>(stone->width) / 2.0f);
+            const int32_t y = static_cast<int32_t>(map.Camera.CameraY + Y + static_cast<float>(map.CellHeight) / 2.0f -
                                                    static_cast<float>(stone->height));
             ViewDrawPicture(kViewWordNormal, stone, x, y, ViewWhite(d * c), 0);
             if (MapCellGlows(Col, Row)) ViewDrawPicture(kViewWordAdditive, stone, x, y, ViewGrey(0.2f * d * c), 0);

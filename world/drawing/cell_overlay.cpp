@@ -55,7 +55,7 @@ int32_t CMapEllement::DrawOverlay(float alpha) {
     TextureRecord* tile = g_pScene->GetTextureImage(FieldPicture);
     if (!tile) return 1;
     const float c = alpha * 255.0f;
-    const float x = map.CameraX + X, y = map.CameraY + Y;
+    const float x = map.Camera.CameraX + X, y = map.Camera.CameraY + Y;
     if (map.PlacementDesc < 0) {
         if (BlockedAreaFlag) OverlayTile(tile, x, y, kViewWordNormal, ViewArgb(c, 255, 30, 0));
     } else {
@@ -76,8 +76,8 @@ int32_t CMapEllement::DrawSelection(float alpha, int32_t refused) {
     if (TerrainType == Terrain::Outside || !g_pMap) return 1;
     TextureRecord* sign = ViewPicture(InterfaceEntry::CellSelectionFrame);
     if (!sign) return 1;
-    const float x = g_pMap->CameraX + X - static_cast<float>(sign->width) / 2.0f;
-    const float y = g_pMap->CameraY + Y - static_cast<float>(g_pMap->CellHeight) / 2.0f;
+    const float x = g_pMap->Camera.CameraX + X - static_cast<float>(sign->width) / 2.0f;
+    const float y = g_pMap->Camera.CameraY + Y - static_cast<float>(g_pMap->CellHeight) / 2.0f;
     const uint32_t colour = refused ? ViewArgb(255 * alpha, 255 * alpha, 0, 0)
                                     : ViewArgb(255 * alpha, 102 * alpha, 255 * alpha, 76.5f * alpha);
     ViewDrawPicture(kViewWordAdditive, sign, static_cast<int32_t>(x), static_cast<int32_t>(y), colour, 0);

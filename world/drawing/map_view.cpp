@@ -121,7 +121,8 @@ void ViewDrawPlacementCost(CMap& map, float alpha) {
 }  // namespace
 
 ViewWindow ViewVisibleWindow(const CMap& map) {
-    const Point2i first = map.ScreenToCell(static_cast<int32_t>(-map.CameraX), static_cast<int32_t>(-map.CameraY));
+    const Point2i first =
+        map.ScreenToCell(static_cast<int32_t>(-map.Camera.CameraX), static_cast<int32_t>(-map.Camera.CameraY));
     ViewWindow w;
     w.col0 = first.x - 1;
     w.row0 = first.y - 1;

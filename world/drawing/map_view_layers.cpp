@@ -71,24 +71,24 @@ void ViewDrawBackgrounds(CMap& map, float alpha) {
     const float s = LayerScaleW(), t = LayerScaleH();
     const uint32_t white = ViewWhite(alpha * 255.0f);
     if (TextureRecord* strip = ViewPicture(InterfaceEntry::SeaStrip))
-        grDrawSprite(kViewWordNormal, 0, static_cast<int32_t>(map.CameraY + 1202.0f * t), width, strip->height, strip,
-                     static_cast<int32_t>(-map.CameraX), 0, width, strip->height, white, 0);
-    ViewDrawPicture(kViewWordNormal, ViewPicture(InterfaceEntry::Sea), static_cast<int32_t>(map.CameraX),
-                    static_cast<int32_t>(map.CameraY + 464.0f * t), white, 0);
+        grDrawSprite(kViewWordNormal, 0, static_cast<int32_t>(map.Camera.CameraY + 1202.0f * t), width, strip->height,
+                     strip, static_cast<int32_t>(-map.Camera.CameraX), 0, width, strip->height, white, 0);
+    ViewDrawPicture(kViewWordNormal, ViewPicture(InterfaceEntry::Sea), static_cast<int32_t>(map.Camera.CameraX),
+                    static_cast<int32_t>(map.Camera.CameraY + 464.0f * t), white, 0);
     if (map.WaterCaustic) map.WaterCaustic->Draw(alpha);
     if (TextureRecord* back = g_pScene ? g_pScene->GetTextureImage(g_backPicture) : nullptr) {
         int32_t h = height;
-        const int32_t end = static_cast<int32_t>(static_cast<float>(back->height) + map.CameraY);
+        const int32_t end = static_cast<int32_t>(static_cast<float>(back->height) + map.Camera.CameraY);
         if (end < height) h = end;
-        grDrawSprite(kViewWordNormal, 0, 0, width, h, back, static_cast<int32_t>(-map.CameraX),
-                     static_cast<int32_t>(-map.CameraY), width, h, white, 0);
+        grDrawSprite(kViewWordNormal, 0, 0, width, h, back, static_cast<int32_t>(-map.Camera.CameraX),
+                     static_cast<int32_t>(-map.Camera.CameraY), width, h, white, 0);
     }
     for (int32_t k = 0; k < map.WaterWaves.count; ++k)
         if (map.WaterWaves[k]) map.WaterWaves[k]->Draw(alpha);
     if (map.MapEdgesOpened && map.MapEdgesFade > 0.0f)
-        ViewDrawPicture(kViewWordNormal, ViewPicture(InterfaceEntry::Bridge),
-                        static_cast<int32_t>(map.CameraX + 501.0f * s), static_cast<int32_t>(map.CameraY + 1168.0f * t),
-                        ViewWhite(map.MapEdgesFade * alpha * 255.0f), 0);
+        ViewDrawPicture(
+            kViewWordNormal, ViewPicture(InterfaceEntry::Bridge), static_cast<int32_t>(map.Camera.CameraX + 501.0f * s),
+            static_cast<int32_t>(map.Camera.CameraY + 1168.0f * t), ViewWhite(map.MapEdgesFade * alpha * 255.0f), 0);
 }
 
 float ViewShipProgress(float shipTimer) {
@@ -111,8 +111,8 @@ void ViewDrawShip(CMap& map, float alpha) {
     if (!ship) return;
     const float s = LayerScaleW(), t = LayerScaleH();
     const float u = ViewShipProgress(map.Trade.ShipTimer);
-    const float x = map.CameraX + 1400.0f * s + u * (2107.0f * s - 1400.0f * s);
-    const float y = map.CameraY + 1586.0f * t + u * (2228.0f * t - 1586.0f * t);
+    const float x = map.Camera.CameraX + 1400.0f * s + u * (2107.0f * s - 1400.0f * s);
+    const float y = map.Camera.CameraY + 1586.0f * t + u * (2228.0f * t - 1586.0f * t);
     ViewDrawPicture(kViewWordNormal, ship, static_cast<int32_t>(x - static_cast<float>(ship->width) / 2.0f),
                     static_cast<int32_t>(y - static_cast<float>(ship->height)), ViewWhite(a * 255.0f), frame);
 }

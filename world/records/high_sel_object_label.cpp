@@ -110,8 +110,8 @@ void CMapHighSelObjectDesc::Draw(float alpha) {
         MeasureHighlightPanel(g_pScene->GetTextWidth(map.TipsFont, text), g_pScene->GetFontHeight(map.TipsFont));
     const int32_t e = panel.line, u = panel.width, h = panel.height;
     const float m = panel.scale;
-    int32_t x = static_cast<int32_t>(static_cast<float>(anchorX - u / 2) + map.CameraX);
-    int32_t y = static_cast<int32_t>(static_cast<float>(anchorY - h) + map.CameraY);
+    int32_t x = static_cast<int32_t>(static_cast<float>(anchorX - u / 2) + map.Camera.CameraX);
+    int32_t y = static_cast<int32_t>(static_cast<float>(anchorY - h) + map.Camera.CameraY);
     if (x < map.HintAreaLeft) x = map.HintAreaLeft;
     if (x + u > map.HintAreaRight) x = map.HintAreaRight - u;
     if (y < map.HintAreaTop) y = map.HintAreaTop;

@@ -49,8 +49,8 @@ void QuestGiverSound(const CQuest& quest) {
     if (!giver) return;
     float px = 0.0f, py = 0.0f;
     giver->GetSpriteCentre(&px, &py);
-    g_pMusicManager->PlaySoundAtX("effect_quest_on_building", static_cast<int32_t>(g_pMap->CameraX + px),
-                                  static_cast<int32_t>(g_pMap->CameraY + py));
+    g_pMusicManager->PlaySoundAtX("effect_quest_on_building", static_cast<int32_t>(g_pMap->Camera.CameraX + px),
+                                  static_cast<int32_t>(g_pMap->Camera.CameraY + py));
 }
 
 void QuestDrop(CQuest& quest) {

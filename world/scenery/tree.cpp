@@ -96,7 +96,8 @@ int32_t CTree::Update(float dt) {
             Shake = 0.0f;
             if (ChopsLeft <= 0) {
                 Falling = 1;
-                const float scrollX = g_pMap ? g_pMap->CameraX : 0.0f, scrollY = g_pMap ? g_pMap->CameraY : 0.0f;
+                const float scrollX = g_pMap ? g_pMap->Camera.CameraX : 0.0f,
+                            scrollY = g_pMap ? g_pMap->Camera.CameraY : 0.0f;
                 if (g_pMusicManager)
                     g_pMusicManager->PlaySoundAtPoint("tree_fall_down", static_cast<int32_t>(X + scrollX),
                                                       static_cast<int32_t>(Y + scrollY));

@@ -46,7 +46,7 @@ int32_t CTree::Draw(float alpha, int32_t highlighted) {
     const bool felled = Age >= kTreeGrownAge && Falling;
     TextureRecord* picture = g_pScene->GetTextureImage(felled ? FellingPicture : StandingPicture);
     if (!picture || picture->width <= 0) return 1;
-    const float scrollX = g_pMap ? g_pMap->CameraX : 0.0f, scrollY = g_pMap ? g_pMap->CameraY : 0.0f;
+    const float scrollX = g_pMap ? g_pMap->Camera.CameraX : 0.0f, scrollY = g_pMap ? g_pMap->Camera.CameraY : 0.0f;
     const float pictureWidth = static_cast<float>(picture->width);
     const float w = pictureWidth * Scale, h = static_cast<float>(picture->height) * Scale;
     const float cx = X + scrollX, cy = Y + scrollY;

@@ -44,8 +44,8 @@ TEST_F(EffectTest, TextsRiseAtDifferentSpeedsBetween25And30) {
 
 TEST_F(EffectTest, TheLastSecondFadesAndAMapPositionFollowsTheCamera) {
     CTextEffect e(1, 100, 50, warn_);
-    map_.CameraX = -40;
-    map_.CameraY = 10;
+    map_.Camera.CameraX = -40;
+    map_.Camera.CameraY = 10;
     e.life = 2.0f;
     EXPECT_EQ(e.Draw(1.0f), 1);
     std::vector<EffectQuad> q = Quads();

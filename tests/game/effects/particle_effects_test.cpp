@@ -105,8 +105,8 @@ TEST_F(ParticleEffectTest, InstancesFollowThePositionScaleAndOpacity) {
     EffectEmitterLog* m = made_.at(0).get();
     e.offsetX = 5;
     e.scale = 2.0f;
-    map_.CameraX = -40;
-    map_.CameraY = 10;
+    map_.Camera.CameraX = -40;
+    map_.Camera.CameraY = 10;
     e.Update(0.1f);
     EXPECT_EQ(m->x, 65.0f);
     EXPECT_EQ(m->y, 60.0f);

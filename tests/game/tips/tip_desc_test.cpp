@@ -118,9 +118,9 @@ TEST_F(TipsTest, ATipWithoutASectionTakesEveryDefault) {
     EXPECT_EQ(tip->cameraFlag, 1);
     EXPECT_EQ(tip->lines.count, 0);
     // While it stands, the world's glide target is (1, 1): no glide.
-    world_.CameraTargetX = -50.0f;
+    world_.Camera.CameraTargetX = -50.0f;
     Run(12);
-    EXPECT_FLOAT_EQ(world_.CameraTargetX, 1.0f);
+    EXPECT_FLOAT_EQ(world_.Camera.CameraTargetX, 1.0f);
     EXPECT_EQ(tips_.FilterInput(1, TipPos(3, 3)), 1);
     EXPECT_EQ(tip->active, 0);
 }

@@ -200,8 +200,8 @@ TEST_F(BuildMenuTest, ABoughtCardClosesTheShopAndLeavesTheWorldPlacingIt) {
     CBuildMenu* shop = OpenShop();
     ASSERT_NE(shop, nullptr);
     ASSERT_EQ(Buy(shop, 1)->enabled, 1);
-    map_.CameraX = -30.0f;
-    map_.CameraY = -20.0f;
+    map_.Camera.CameraX = -30.0f;
+    map_.Camera.CameraY = -20.0f;
     const int32_t px = 99 + 225 + 10, py = 633 + 10;
     PointerAt(px, py);
     EXPECT_EQ(scene_->OnKeyDown(1, py << 16 | px), 1);

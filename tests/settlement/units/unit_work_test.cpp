@@ -76,8 +76,8 @@ TEST_F(UnitWorkTest, HammeringTwiceAsFastSoundsTwiceAsOftenATalkIsNotSpedUp) {
         CUnit* u = Stand(5, 10, 2, 2, UnitAction::Hammer, k + 1);
         u->WorkBuildingId = site->Id;
         u->SpeedFactor = k == 0 ? 1.0f : 2.0f;
-        map_.CameraX = 512.0f - u->X;  // heard in the middle of the screen
-        map_.CameraY = 384.0f - u->Y;
+        map_.Camera.CameraX = 512.0f - u->X;  // heard in the middle of the screen
+        map_.Camera.CameraY = 384.0f - u->Y;
         const size_t before = sounds.played().size();
         for (int32_t frame = 0; frame < 128; ++frame) ASSERT_EQ(u->AdvanceAction(1.0f / 64.0f), 0);
         heard[k] = sounds.played().size() - before;

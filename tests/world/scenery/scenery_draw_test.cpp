@@ -145,8 +145,8 @@ TEST_F(NoticeTextTest, AReasonPastTheTwelveShowsTheGeneralTextAndAnAchievementIt
 }
 
 TEST_F(NoticeTextTest, TheCloudDrawsTheCoveredQuadsOfEachVisibleRowUnderTheCameraAndNothingWithoutRoom) {
-    map_.CameraX = -200.0f;
-    map_.CameraY = -100.0f;
+    map_.Camera.CameraX = -200.0f;
+    map_.Camera.CameraY = -100.0f;
     // Covered everywhere: one strip per visible row, every quad of it.
     CCloud cloud(104, 104, 20.0f, 20.0f);
     cloud.ApplyCover(1, 1000.0f, 1000.0f, 4000.0f, 4000.0f);
