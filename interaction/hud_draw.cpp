@@ -26,8 +26,8 @@ constexpr float kDrawPopulationGoal = 2000.0f;
 
 // The mana bar: its rising fill, the fill line, the glass and the flash after a gain or a loss.
 void DrawManaBar(const CMap& map, uint32_t E) {
-    const float f = map.ManaMax > 0.0f ? map.ShownMana / map.ManaMax : 0.0f;
-    const float m = map.ManaFlash;
+    const float f = map.ManaBar.ManaMax > 0.0f ? map.ManaBar.ShownMana / map.ManaBar.ManaMax : 0.0f;
+    const float m = map.ManaBar.ManaFlash;
     const float g = 2.0f * std::fabs(m);
     const float tri = g < 1.0f ? g : 2.0f - g;
     const uint32_t grey = Byte(static_cast<float>(E) * tri * 0.4f);
@@ -77,8 +77,8 @@ void DrawManaNumbers(CMap& map, float alpha, uint32_t E) {
         if (w > static_cast<float>(L)) s = s * static_cast<float>(L) / w;
         return s;
     };
-    char16_t* shown = IntToText(static_cast<int32_t>(map.ShownMana));
-    char16_t* maximum = IntToText(static_cast<int32_t>(map.ManaMax));
+    char16_t* shown = IntToText(static_cast<int32_t>(map.ManaBar.ShownMana));
+    char16_t* maximum = IntToText(static_cast<int32_t>(map.ManaBar.ManaMax));
     const float s = fitted(shown);
     const float half = lineHeight * s / 2.0f;
     const uint32_t white = E << 24 | hud_paint::kWhite;

@@ -10,6 +10,7 @@
 #include "world/map_camera.h"
 #include "world/map_controls_hooks.h"
 #include "world/map_disaster_timers.h"
+#include "world/map_mana.h"
 #include "world/map_quest_log.h"
 #include "world/map_research.h"
 #include "world/map_sight.h"
@@ -468,7 +469,7 @@ public:
     // --- The mana the player's mouse acts are paid in ---
     // The mana an act may spend: the bar's value while it still shows more than is left, so that
     // neither a stale bar nor mana not yet shown pays for an act.
-    float GetSpendableMana() const { return ShownMana < Mana ? ShownMana : Mana; }
+    float GetSpendableMana() const { return ManaBar.ShownMana < ManaBar.Mana ? ManaBar.ShownMana : ManaBar.Mana; }
     bool CanPayMana(int32_t cost) const { return !(GetSpendableMana() < static_cast<float>(cost)); }
 
     // --- The building shop's lists (map_build_tabs.cpp) ---
@@ -615,12 +616,8 @@ public:
     TArray<int32_t> UnitIndexIds;  // the id of the villager at each UnitIndex entry
     TArray<CUnit*> Units;
     TArray<int32_t> MeetCandidates;
-    float ShownMana = 0.0f;
-    float PreviousMana = 0.0f;
-    float Mana = 0.0f;
-    float ManaMaxBase = 0.0f;
-    float ManaMax = 0.0f;
-    float ManaFlash = 0.0f;  // +1 gain, -1 loss
+    // The mana and its bar.
+    MapMana ManaBar;
     TArray<CLightningEffect*> Lightnings;
     TArray<CEffect*> MapEffects;
     TArray<CEffect*> ScreenEffects;

@@ -71,8 +71,8 @@ void CMap::UpdateHudUnlocks(int32_t announce) {
     for (int32_t k = 0; k < 3; ++k) {
         CControl* god = MapHudControl(*this, kHudGodControls[k]);
         if (!god) continue;
-        HudEarn(*this, god, ManaMaxBase > 0.0f, announce);
+        HudEarn(*this, god, ManaBar.ManaMaxBase > 0.0f, announce);
         god->highlighted = MouseMode == kHudGodModes[k] && (k != 0 || god->enabled) ? 1 : 0;
     }
-    if (CControl* bar = MapHudControl(*this, 38)) bar->visible = ManaMaxBase > 0.0f ? 1 : 0;
+    if (CControl* bar = MapHudControl(*this, 38)) bar->visible = ManaBar.ManaMaxBase > 0.0f ? 1 : 0;
 }

@@ -28,13 +28,16 @@ namespace {
 struct LoadCapacityBonus {
     int32_t typeCode;
     int32_t CMap::*intField;
-    float CMap::*floatField;
+    float& (*floatField)(CMap&);
     int32_t bonus[3];
 };
 constexpr LoadCapacityBonus kLoadCapacityBonuses[] = {
-    {7, &CMap::ResourceCapacity, nullptr, {20, 35, 50}}, {14, &CMap::UnitCapacity, nullptr, {5, 10, 15}},
-    {17, nullptr, &CMap::ManaMax, {10, 20, 30}},         {18, nullptr, &CMap::ManaMax, {30, 60, 100}},
-    {23, &CMap::ScienceCapacity, nullptr, {50, 70, 90}}, {24, &CMap::ScienceCapacity, nullptr, {300, 500, 700}},
+    {7, &CMap::ResourceCapacity, nullptr, {20, 35, 50}},
+    {14, &CMap::UnitCapacity, nullptr, {5, 10, 15}},
+    {17, nullptr, &MapField<&CMap::ManaBar, &MapMana::ManaMax>, {10, 20, 30}},
+    {18, nullptr, &MapField<&CMap::ManaBar, &MapMana::ManaMax>, {30, 60, 100}},
+    {23, &CMap::ScienceCapacity, nullptr, {50, 70, 90}},
+    {24, &CMap::ScienceCapacity, nullptr, {300, 500, 700}},
 };
 
 // Clear starts a level with this quest delay; nothing raises it later.
@@ -89,7 +92,7 @@ void LoadAddCapacityBonus(CMap& map, const CBuilding& b) {
         for (const LoadCapacityBonus& bonus : kLoadCapacityBonuses) {
             if (bonus.typeCode != desc->TypeCode) continue;
             if (bonus.intField) map.*bonus.intField += bonus.bonus[level];
-            if (bonus.floatField) map.*bonus.floatField += static_cast<float>(bonus.bonus[level]);
+            if (bonus.floatField) bonus.floatField(map) += static_cast<float>(bonus.bonus[level]);
         }
     const CMapEllement* origin = map.GetEllement(b.Col, b.Row);
     if (b.DescIndex >= 48 && b.DescIndex <= 55 && origin && origin->TerrainType == Terrain::TempleGround)
@@ -221,10 +224,10 @@ void CMap::LoadState(int32_t handle) {
     ShownPopulation = static_cast<float>(Population);
     g_pScene->LoadProgressScreens(h);
     LoadStateFields(*this, h, kMapStateTail, sizeof kMapStateTail / sizeof kMapStateTail[0]);
-    ShownMana = PreviousMana = Mana;
-    ManaMax = ManaMaxBase;
+    ManaBar.ShownMana = ManaBar.PreviousMana = ManaBar.Mana;
+    ManaBar.ManaMax = ManaBar.ManaMaxBase;
     if (MapEdgesOpened) MapEdgesFade = 1.0f;
-    ManaFlash = 0.0f;
+    ManaBar.ManaFlash = 0.0f;
     const int32_t goldSource = GoldSourceOn;
 
     if (!LoadStateSections(*this, h)) {

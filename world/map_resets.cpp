@@ -149,8 +149,8 @@ void ResetLevelState(CMap& m) {
     m.CityHallRow = 15;
     m.CityHallWidth = 0;
     m.CityHallHeight = 0;
-    m.ShownMana = m.PreviousMana = m.Mana = 0.0f;
-    m.ManaMaxBase = m.ManaMax = m.ManaFlash = 0.0f;
+    m.ManaBar.ShownMana = m.ManaBar.PreviousMana = m.ManaBar.Mana = 0.0f;
+    m.ManaBar.ManaMaxBase = m.ManaBar.ManaMax = m.ManaBar.ManaFlash = 0.0f;
 }
 
 void ResetQuestClock(CMap& m) {

@@ -65,7 +65,7 @@ int32_t CMap::GetResourceFree(int32_t kind) {
         for (int32_t k : kFoodKinds) sum += GetResourceFree(k);
         return sum;
     }
-    if (kind == kResourceMana) return static_cast<int32_t>(Mana);
+    if (kind == kResourceMana) return static_cast<int32_t>(ManaBar.Mana);
     const int32_t free = r->Stock - r->Reserved;
     return free > 0 ? free : 0;
 }
@@ -95,17 +95,17 @@ void CMap::ClearResourceReserved(int32_t kind) {
 bool CMap::IsResourceDiscovered(int32_t kind) { return kind != 8 || Kind8Discovered != 0; }
 
 void CMap::SpendMana(float amount) {
-    PreviousMana = ShownMana;
-    Mana -= amount;
-    if (Mana < 0.0f) Mana = 0.0f;
-    ManaFlash = -1.0f;
+    ManaBar.PreviousMana = ManaBar.ShownMana;
+    ManaBar.Mana -= amount;
+    if (ManaBar.Mana < 0.0f) ManaBar.Mana = 0.0f;
+    ManaBar.ManaFlash = -1.0f;
 }
 
 void CMap::AddMana(float amount) {
-    PreviousMana = ShownMana;
-    Mana += amount;
-    if (Mana > ManaMax) {
-        Mana = ManaMax;
+    ManaBar.PreviousMana = ManaBar.ShownMana;
+    ManaBar.Mana += amount;
+    if (ManaBar.Mana > ManaBar.ManaMax) {
+        ManaBar.Mana = ManaBar.ManaMax;
         const CScience* science = FindScience(5);
         if (Tips.ManaTipTimer <= 0.0f && science && science->IsResearched()) {
             Tips.ManaTipTimer = g_ruleConstants.ManaTipDelay;
@@ -114,7 +114,7 @@ void CMap::AddMana(float amount) {
         }
     }
     // The bar shows a gain even when the maximum cut it.
-    ManaFlash = 1.0f;
+    ManaBar.ManaFlash = 1.0f;
 }
 
 void CMap::BindResourceSlot(const CResource& resource, int32_t fireworks) {

@@ -57,10 +57,10 @@ void BuildingsCount(CMap& map, const CBuilding& b) {
             map.ScienceCapacity = WorldCapacitySum(map.ScienceCapacity, rules.SchoolScienceByLevel24[level]);
             break;
         case BuildingType::Altar:
-            map.ManaMax += static_cast<float>(rules.AltarManaByLevel17[level]);
+            map.ManaBar.ManaMax += static_cast<float>(rules.AltarManaByLevel17[level]);
             break;
         case BuildingType::GreatAltar:
-            map.ManaMax += static_cast<float>(rules.AltarManaByLevel18[level]);
+            map.ManaBar.ManaMax += static_cast<float>(rules.AltarManaByLevel18[level]);
             break;
         case BuildingType::Hangar:
             map.ResourceCapacity = WorldCapacitySum(map.ResourceCapacity, rules.StorageCapacityByLevel[level]);

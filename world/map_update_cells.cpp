@@ -111,7 +111,7 @@ void WorldStepCells(CMap& map, float dt) {
     const RuleConstants& rules = g_ruleConstants;
     map.Terrain15SiteCount = map.Terrain15SiteCounting;
     map.Terrain15SiteCounting = 0;
-    map.ManaMax = map.ManaMaxBase;
+    map.ManaBar.ManaMax = map.ManaBar.ManaMaxBase;
     map.ResourceCapacity = WorldCapacitySum(TruncToIntClamped(map.StorageBonus), rules.BaseResourceCapacity);
     map.UnitCapacity = rules.BaseUnitCapacity;
     map.ScienceCapacity = rules.BaseScienceCapacity;

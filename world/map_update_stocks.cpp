@@ -124,25 +124,26 @@ void WorldStepCycle(CMap& map) {
 
 void WorldStepMana(CMap& map, float dt) {
     const RuleConstants& rules = g_ruleConstants;
-    if (map.ManaFlash == 0.0f) {
+    if (map.ManaBar.ManaFlash == 0.0f) {
         // Mana grows only while the bar is idle.
-        map.Mana = std::min(map.Mana + rules.ManaRegeneration * dt, map.ManaMax);
-        map.ShownMana = map.PreviousMana = map.Mana;
+        map.ManaBar.Mana = std::min(map.ManaBar.Mana + rules.ManaRegeneration * dt, map.ManaBar.ManaMax);
+        map.ManaBar.ShownMana = map.ManaBar.PreviousMana = map.ManaBar.Mana;
         return;
     }
     bool crossed = false;
-    if (map.ManaFlash > 0.0f) {
-        map.ManaFlash -= rules.ManaGainFlashFade * dt;
-        crossed = map.ManaFlash <= 0.0f;
+    if (map.ManaBar.ManaFlash > 0.0f) {
+        map.ManaBar.ManaFlash -= rules.ManaGainFlashFade * dt;
+        crossed = map.ManaBar.ManaFlash <= 0.0f;
     } else {
-        map.ManaFlash += rules.ManaLossFlashFade * dt;
-        crossed = map.ManaFlash >= 0.0f;
+        map.ManaBar.ManaFlash += rules.ManaLossFlashFade * dt;
+        crossed = map.ManaBar.ManaFlash >= 0.0f;
     }
     if (crossed) {
-        map.ManaFlash = 0.0f;
-        map.ShownMana = map.PreviousMana = map.Mana;
+        map.ManaBar.ManaFlash = 0.0f;
+        map.ManaBar.ShownMana = map.ManaBar.PreviousMana = map.ManaBar.Mana;
     } else {
-        map.ShownMana = map.PreviousMana + (map.Mana - map.PreviousMana) * (1.0f - std::fabs(map.ManaFlash));
+        map.ManaBar.ShownMana = map.ManaBar.PreviousMana + (map.ManaBar.Mana - map.ManaBar.PreviousMana) *
+                                                               (1.0f - std::fabs(map.ManaBar.ManaFlash));
     }
 }
 

@@ -38,8 +38,8 @@ TEST_F(HudScreenTest, TheStartLevelShowsItsHudWithAHint) {
         r->ShownStock = static_cast<float>(r->Stock);
         r->ShowOnHud(1, 0);
     }
-    map.ManaMaxBase = map.ManaMax = 80.0f;
-    map.ShownMana = map.Mana = 52.0f;
+    map.ManaBar.ManaMaxBase = map.ManaBar.ManaMax = 80.0f;
+    map.ManaBar.ShownMana = map.ManaBar.Mana = 52.0f;
     // The world runs through the frames below: one second to the day half gone.
     map.CycleTimer = 16.5f;
 

@@ -47,11 +47,11 @@ TEST_F(QuestEndScreenTest, TheLastQuestPaysItsSceptreAndManaAndNoAdvertFollowsIn
     ASSERT_EQ(window->state, MENU_STATE_OPEN);
     e2e::DrawRootFrame(*GetAppRoot(), e2e::kGrassGround);
     EXPECT_TRUE(e2e::FrameMatchesGolden("quest_done"));
-    const float manaMax = map.ManaMax;
+    const float manaMax = map.ManaBar.ManaMax;
     ASSERT_GT(window->controls.count, 0);
     window->controls[0]->InvokePress();
-    EXPECT_EQ(map.ManaMax, manaMax + 20.0f);
-    EXPECT_EQ(map.Mana, map.ManaMax);
+    EXPECT_EQ(map.ManaBar.ManaMax, manaMax + 20.0f);
+    EXPECT_EQ(map.ManaBar.Mana, map.ManaBar.ManaMax);
     EXPECT_EQ(quest->IsFinished, 1);
     e2e::StepGameScreen(40);
     EXPECT_EQ(g_pScene->FindMenu(MENU_TYPE_QUEST_DONE), nullptr);
@@ -100,10 +100,10 @@ TEST_F(QuestEndScreenTest, AStoryQuestOutOfTimePlaysItsPageThenShowsThePenaltyAn
     // The angry portrait, the 45 s limit in red and the penalty row.
     e2e::DrawRootFrame(*GetAppRoot(), e2e::kGrassGround);
     EXPECT_TRUE(e2e::FrameMatchesGolden("quest_end_time"));
-    map.Mana = map.ManaMax;
-    const float mana = map.Mana;
+    map.ManaBar.Mana = map.ManaBar.ManaMax;
+    const float mana = map.ManaBar.Mana;
     window->OnPress(27, 0);
-    EXPECT_EQ(map.Mana, mana - 20.0f);
+    EXPECT_EQ(map.ManaBar.Mana, mana - 20.0f);
     EXPECT_EQ(quest->IsFinished, 1);
     e2e::StepGameScreen(40);
     EXPECT_EQ(g_pScene->FindMenu(MENU_TYPE_QUEST_END_TIME), nullptr);

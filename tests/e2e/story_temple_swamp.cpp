@@ -125,7 +125,7 @@ void StoryPlayer::PlayTempleAndSwampQuests() {
     ASSERT_TRUE(ResearchScience(kIrrigationScience, kTenMinutes));
     ASSERT_TRUE(WaitUntilNothingInTheWay(kTenMinutes)) << "the tip '" << ShownTipName() << "' would not go";
     // The quest's reward raises the mana the hand can hold, which the spiders' quest needs.
-    const float manaMaxBefore = map.ManaMaxBase;
+    const float manaMaxBefore = map.ManaBar.ManaMaxBase;
     // Piece by piece from the firm edge inwards: a swamp cell with no firm ground beside it takes
     // no piece until one beside it is irrigated.
     int32_t col = -1, row = -1;
@@ -141,7 +141,7 @@ void StoryPlayer::PlayTempleAndSwampQuests() {
     EXPECT_EQ(map.RoadTool, -1) << "the irrigation tool stayed on";
     ASSERT_TRUE(PlayUntil([] { return Quest(110)->IsFinished != 0; }, kTenMinutes))
         << "the swamp quest did not complete, progress " << Quest(110)->Progress;
-    EXPECT_EQ(map.ManaMaxBase, manaMaxBefore + static_cast<float>(Quest(110)->ManaCapacityReward));
+    EXPECT_EQ(map.ManaBar.ManaMaxBase, manaMaxBefore + static_cast<float>(Quest(110)->ManaCapacityReward));
     EXPECT_GT(Quest(110)->ManaCapacityReward, 0);
     // Its follow-up, the spiders, is offered at its own building.
     ASSERT_TRUE(PlayUntil([] { return Quest(112) && Quest(112)->IsOffered; }, kTenMinutes))

@@ -69,7 +69,8 @@ void StoryPlayer::PlayToVictory() {
         ASSERT_NE(spider, nullptr) << "no spider of kind " << kind << " on the map";
         EXPECT_EQ(Quest(112)->Progress, 0) << "quest 112 counts done while a spider stands";
         ASSERT_TRUE(DestroyBuildingByHand(*spider, kLongWait))
-            << "the spider of kind " << kind << " still stands; mana " << map.Mana << " of " << map.ManaMax;
+            << "the spider of kind " << kind << " still stands; mana " << map.ManaBar.Mana << " of "
+            << map.ManaBar.ManaMax;
     }
     // The destroy button pressed again leaves the mode.
     if (map.MouseMode == MouseMode::Destroy) PressHudButton(OnDestroyButton);
@@ -120,13 +121,13 @@ void StoryPlayer::PlayToVictory() {
 
     // Quest 133: the farmers' window opens by itself; a store of wood completes it, and its reward
     // brings the scepter and a larger mana bar.
-    const float manaCapacity = map.ManaMaxBase;
+    const float manaCapacity = map.ManaBar.ManaMaxBase;
     ASSERT_TRUE(PlayUntil([] { return Quest(133)->IsStarted || Quest(133)->IsFinished; }, kLongWait))
         << "quest 133 was never offered";
     ASSERT_TRUE(PlayUntil([] { return Quest(133)->IsFinished != 0; }, kLongWait))
         << "quest 133 did not complete; wood " << map.GetResourceStock(kResourceWood);
     EXPECT_TRUE(map.HasObject("OBJECT_SCEPTER")) << "quest 133's scepter is not among the found objects";
-    EXPECT_EQ(map.ManaMaxBase, manaCapacity + kScepterManaCapacity) << "quest 133 did not enlarge the mana bar";
+    EXPECT_EQ(map.ManaBar.ManaMaxBase, manaCapacity + kScepterManaCapacity) << "quest 133 did not enlarge the mana bar";
 
     // Quest 125: the last science, researched through the science window with the two before it.
     // The schools teach slowly; the player turns mana into science points with the hand of god

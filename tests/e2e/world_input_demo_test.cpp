@@ -168,7 +168,7 @@ TEST_F(WorldInputDemoTest, AVillagerDroppedOnWaterLandsAshore) {
 TEST_F(WorldInputDemoTest, AClickOnTheQuarryGathersItsStoneForMana) {
     CMap& map = *g_pMap;
     e2e::StepGameScreen(2);
-    ASSERT_GT(map.ManaMaxBase, 0.0f) << "the start save has no mana";
+    ASSERT_GT(map.ManaBar.ManaMaxBase, 0.0f) << "the start save has no mana";
     // A bare stone cell of the quarry, brought to the middle of the screen.
     Point2i quarry(-1, -1);
     for (int32_t k = 0; k < map.Cells.count && quarry.x < 0; ++k) {
@@ -188,7 +188,7 @@ TEST_F(WorldInputDemoTest, AClickOnTheQuarryGathersItsStoneForMana) {
                   .x,
               quarry.x);
 
-    map.Mana = map.ShownMana = map.PreviousMana = map.ManaMax = 200.0f;
+    map.ManaBar.Mana = map.ManaBar.ShownMana = map.ManaBar.PreviousMana = map.ManaBar.ManaMax = 200.0f;
     map.MouseMode = MouseMode::HandOfGod;  // as the hand's HUD button sets it
     e2e::PointAt(x, y);
     e2e::StepGameScreen(1);
@@ -204,7 +204,7 @@ TEST_F(WorldInputDemoTest, AClickOnTheQuarryGathersItsStoneForMana) {
     GetAppRoot()->OnKeyDown(e2e::kLeftButton, e2e::Packed(x, y));
     GetAppRoot()->OnKeyUp(e2e::kLeftButton, e2e::Packed(x, y));
     EXPECT_EQ(map.Stats.HandGatherCount, acts + 1);
-    EXPECT_FLOAT_EQ(map.Mana, 200.0f - static_cast<float>(cost));
+    EXPECT_FLOAT_EQ(map.ManaBar.Mana, 200.0f - static_cast<float>(cost));
     for (int32_t k = 0; k < gains.count; ++k) {
         EXPECT_GT(map.GetResourceStock(gains[k]->Kind), before[k]) << "kind " << gains[k]->Kind;
         delete gains[k];
@@ -221,7 +221,8 @@ TEST_F(WorldInputDemoTest, ABurningBuildingCarriedElsewhereKeepsItsFireAndWorker
         if (map.Buildings[k] && map.Buildings[k]->IsOnFire() && map.Buildings[k]->CanBeMoved()) b = map.Buildings[k];
     ASSERT_NE(b, nullptr) << "no movable burning building in the start level";
     map.MouseMode = MouseMode::Move;  // as the move button sets it
-    map.Mana = map.ShownMana = map.PreviousMana = map.ManaMaxBase = map.ManaMax = 200.0f;
+    map.ManaBar.Mana = map.ManaBar.ShownMana = map.ManaBar.PreviousMana = map.ManaBar.ManaMaxBase =
+        map.ManaBar.ManaMax = 200.0f;
     // Brought to the middle of the screen, pointed at and clicked: it is taken up.
     map.Camera.CameraX = std::fmax(std::fmin(512.0f - b->GetCenter().x, 0.0f), map.Camera.CameraMinX);
     map.Camera.CameraY = std::fmax(std::fmin(384.0f - b->GetCenter().y, 0.0f), map.Camera.CameraMinY);
@@ -264,7 +265,8 @@ TEST_F(WorldInputDemoTest, ADestroyClickOnTheLastBuildersHouseSaysWhy) {
         if (map.Buildings[k] && map.Buildings[k]->IsLastBuilderHouse()) house = map.Buildings[k];
     ASSERT_NE(house, nullptr) << "the start level has no lone builders' house";
     map.MouseMode = MouseMode::Destroy;  // as the destroy button sets it
-    map.Mana = map.ShownMana = map.PreviousMana = map.ManaMaxBase = map.ManaMax = 200.0f;
+    map.ManaBar.Mana = map.ManaBar.ShownMana = map.ManaBar.PreviousMana = map.ManaBar.ManaMaxBase =
+        map.ManaBar.ManaMax = 200.0f;
     map.Camera.CameraX = std::fmax(std::fmin(512.0f - house->GetCenter().x, 0.0f), map.Camera.CameraMinX);
     map.Camera.CameraY = std::fmax(std::fmin(384.0f - house->GetCenter().y, 0.0f), map.Camera.CameraMinY);
     e2e::DrawMapFrame();
@@ -277,7 +279,7 @@ TEST_F(WorldInputDemoTest, ADestroyClickOnTheLastBuildersHouseSaysWhy) {
     ASSERT_NE(text, nullptr);
     ASSERT_NE(text->Text(), nullptr) << "the refusal has no words in the demo texts";
     EXPECT_EQ(std::u16string(text->Text()), u"The last builders' house stays");
-    EXPECT_FLOAT_EQ(map.Mana, 200.0f);
+    EXPECT_FLOAT_EQ(map.ManaBar.Mana, 200.0f);
     e2e::StepGameScreen(10);
     EXPECT_EQ(house->PendingRemoval, 0);
     for (const std::string& line : Problems()) ADD_FAILURE() << line;

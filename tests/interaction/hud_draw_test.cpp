@@ -58,27 +58,27 @@ protected:
 };
 
 TEST_F(HudDrawTest, TheManaFillRisesFromASliverToTheFullBar) {
-    map_.ManaMax = 100.0f;
+    map_.ManaBar.ManaMax = 100.0f;
     struct Case {
         float shown;
         float height;
     };
     for (const Case k : {Case{0.0f, 3}, Case{50.0f, 46}, Case{99.9f, 91}, Case{100.0f, 96}, Case{130.0f, 96}}) {
-        map_.ShownMana = k.shown;
+        map_.ManaBar.ShownMana = k.shown;
         FindMapHud(map_)->DrawInterface(1.0f);
         const std::vector<Quad> fill = Of(11, Quads());
         ASSERT_EQ(fill.size(), 1u) << k.shown;
         EXPECT_EQ(fill[0].h(), k.height) << k.shown;
         EXPECT_EQ(fill[0].y1, 666 + 96 - k.height);
     }
-    map_.ManaMax = 0.0f;  // no maximum: the sliver
+    map_.ManaBar.ManaMax = 0.0f;  // no maximum: the sliver
     FindMapHud(map_)->DrawInterface(1.0f);
     EXPECT_EQ(Of(11, Quads())[0].h(), 3);
 
     // A loss: the red bar at the flash's triangle, then its glow.
-    map_.ManaMax = 100.0f;
-    map_.ShownMana = 50.0f;
-    map_.ManaFlash = -0.25f;  // g 0.5: the triangle is 0.5
+    map_.ManaBar.ManaMax = 100.0f;
+    map_.ManaBar.ShownMana = 50.0f;
+    map_.ManaBar.ManaFlash = -0.25f;  // g 0.5: the triangle is 0.5
     FindMapHud(map_)->DrawInterface(1.0f);
     const std::vector<Quad> red = Of(13, Quads());
     ASSERT_EQ(red.size(), 2u);

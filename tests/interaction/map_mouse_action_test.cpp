@@ -32,7 +32,7 @@ TEST_P(PayingTest, AnActIsPaidOnlyFromManaBothShownAndLeft) {
     const int32_t messages = map_.ScreenEffects.count, effects = map_.MapEffects.count;
     ActOn(c.spell ? MouseMode::Spell : MouseMode::Move, 0, b->Id);
     EXPECT_EQ(map_.Stats.HandGatherCount, c.paid ? 1 : 0);
-    EXPECT_FLOAT_EQ(map_.Mana, c.manaAfter);
+    EXPECT_FLOAT_EQ(map_.ManaBar.Mana, c.manaAfter);
     EXPECT_EQ(map_.ScreenEffects.count, messages + (c.paid ? 0 : 1));  // the no-mana message
     EXPECT_EQ(map_.MapEffects.count, effects + (c.paid ? 1 : 0));      // the rising loss
     EXPECT_EQ(map_.MovedBuildingId, c.paid && !c.spell ? b->Id : -1);
@@ -48,15 +48,15 @@ TEST_F(MouseActTest, ASecondActBeforeTheBarCatchesUpIsRefused) {
     SetMana(10.0f, 10.0f);
     CBuilding* b = Build(AddKind(2, 2, 8, {LevelShape{}}), 5, 20, 10.0f);  // destroyed for 8
     ActOn(MouseMode::Destroy, 0, b->Id);
-    EXPECT_FLOAT_EQ(map_.Mana, 2.0f);
-    EXPECT_FLOAT_EQ(map_.ShownMana, 10.0f);  // the bar still shows the old value
+    EXPECT_FLOAT_EQ(map_.ManaBar.Mana, 2.0f);
+    EXPECT_FLOAT_EQ(map_.ManaBar.ShownMana, 10.0f);  // the bar still shows the old value
     CBuilding* other = Build(AddKind(2, 2, 8, {LevelShape{}}), 10, 20, 10.0f);
     map_.MouseMode = MouseMode::Destroy;
     map_.ActionTargetId = other->Id;
     EXPECT_FALSE(map_.CanPayMana(ControlsOf(map_).GetActionCost(nullptr)));
     ControlsOf(map_).ApplyMouseAction();
     EXPECT_EQ(other->PendingRemoval, 0);
-    EXPECT_FLOAT_EQ(map_.Mana, 2.0f);
+    EXPECT_FLOAT_EQ(map_.ManaBar.Mana, 2.0f);
     EXPECT_EQ(map_.Stats.HandGatherCount, 1);
 }
 
@@ -83,7 +83,7 @@ TEST_F(MouseActTest, TakingUpStartsTheCarryAndARightPressLeavesTheBuildingWithTh
     EXPECT_EQ(GhostCount(), 0);
     EXPECT_EQ(b->Col, 5);
     EXPECT_EQ(b->Row, 20);
-    EXPECT_FLOAT_EQ(map_.Mana, 18.0f);
+    EXPECT_FLOAT_EQ(map_.ManaBar.Mana, 18.0f);
 }
 
 TEST_F(MouseActTest, ARoadIsTakenUpAsItsKindAndDestroyedWithDust) {
@@ -97,7 +97,7 @@ TEST_F(MouseActTest, ARoadIsTakenUpAsItsKindAndDestroyedWithDust) {
     EXPECT_EQ(map_.PlacementDesc, Desc(34));
     EXPECT_EQ(map_.RoadStartCol, 4);
     EXPECT_EQ(map_.RoadStartRow, 8);
-    EXPECT_FLOAT_EQ(map_.Mana, 19.0f);
+    EXPECT_FLOAT_EQ(map_.ManaBar.Mana, 19.0f);
     ControlsOf(map_).ResetMouseAction();
     map_.PassGrids.PassabilityDirty = 0;
     ActOn(MouseMode::Destroy, 0, -1);
@@ -105,7 +105,7 @@ TEST_F(MouseActTest, ARoadIsTakenUpAsItsKindAndDestroyedWithDust) {
     EXPECT_EQ(map_.PassGrids.PassabilityDirty, 1);
     EXPECT_EQ(map_.Lightnings.count, 1);
     EXPECT_EQ(CellEffects(4, 8), 1);
-    EXPECT_FLOAT_EQ(map_.Mana, 17.0f);
+    EXPECT_FLOAT_EQ(map_.ManaBar.Mana, 17.0f);
     // A bare cell: nothing to take or tear down.
     ActOn(MouseMode::Destroy, 0, -1);
     EXPECT_EQ(map_.Stats.HandGatherCount, 2);
@@ -123,12 +123,12 @@ TEST_F(MouseActTest, DemolitionMarksTheBuildingAndCountsAllButTheSpecialObjects)
             const Point2i p = map_.OffsetCell(5, 20, i, j);
             EXPECT_EQ(CellEffects(p.x, p.y), 1);
         }
-    EXPECT_FLOAT_EQ(map_.Mana, 492.0f);
+    EXPECT_FLOAT_EQ(map_.ManaBar.Mana, 492.0f);
     CBuilding* special = Build(117, 10, 10, 10.0f);
     ActOn(MouseMode::Destroy, 0, special->Id);
     EXPECT_EQ(special->PendingRemoval, 1);
     EXPECT_EQ(map_.Stats.SpareStatCount, 1);
-    EXPECT_FLOAT_EQ(map_.Mana, 392.0f);
+    EXPECT_FLOAT_EQ(map_.ManaBar.Mana, 392.0f);
     ActOn(MouseMode::Destroy, 0, 9999);  // a target that is gone: nothing charged
     EXPECT_EQ(map_.Stats.HandGatherCount, 2);
 }
@@ -160,7 +160,7 @@ TEST_P(MendTest, TheHandFinishesRepairsOrDousesAndGlows) {
     }();
     ActOn(MouseMode::HandOfGod, 1, b->Id);
     EXPECT_EQ(map_.Stats.HandGatherCount, 1);
-    EXPECT_FLOAT_EQ(map_.Mana, 100.0f - static_cast<float>(cost));
+    EXPECT_FLOAT_EQ(map_.ManaBar.Mana, 100.0f - static_cast<float>(cost));
     EXPECT_EQ(b->IsBuilt(), 1);
     EXPECT_EQ(b->IsDamaged(), 0);
     EXPECT_EQ(b->IsOnFire(), 0);
@@ -193,7 +193,7 @@ TEST_F(MouseActTest, ARevoltEndsInWorkOrWithTheInputsGranted) {
     ActOn(MouseMode::HandOfGod, 2, idle->Id);
     EXPECT_EQ(Count("effect_hand_of_god_resolve_revolt"), 1);
     EXPECT_EQ(idle->WorkBuildingId, free->Id);
-    EXPECT_FLOAT_EQ(map_.Mana, 99.0f);
+    EXPECT_FLOAT_EQ(map_.ManaBar.Mana, 99.0f);
 
     // With one, the inputs its workers wait for are granted and handed out.
     SetValue(9, 3);
@@ -208,7 +208,7 @@ TEST_F(MouseActTest, ARevoltEndsInWorkOrWithTheInputsGranted) {
     map_.Tips.ResourceTipTimer = 0.0f;
     const int32_t effects = map_.MapEffects.count;
     ActOn(MouseMode::HandOfGod, 2, work->Workers[0]);
-    EXPECT_FLOAT_EQ(map_.Mana, 99.0f - 12.0f);
+    EXPECT_FLOAT_EQ(map_.ManaBar.Mana, 99.0f - 12.0f);
     EXPECT_FLOAT_EQ(map_.Tips.ResourceTipTimer, 1.0f);
     for (int32_t k = 0; k < 2; ++k) {
         const CUnit* u = map_.FindUnit(work->Workers[k]);
@@ -226,7 +226,7 @@ TEST_F(MouseActTest, ASpedUpVillagerRunsThirtySecondsAboveTheBaseSpeed) {
     ActOn(MouseMode::HandOfGod, 3, u->Id);
     EXPECT_FLOAT_EQ(u->SpeedUpTime, 35.0f);
     EXPECT_FLOAT_EQ(u->SpeedFactor, 3.75f);
-    EXPECT_FLOAT_EQ(map_.Mana, 85.0f);
+    EXPECT_FLOAT_EQ(map_.ManaBar.Mana, 85.0f);
     EXPECT_EQ(Count("effect_hand_of_god_speed_up_unit"), 1);
 }
 
@@ -237,7 +237,7 @@ TEST_F(MouseActTest, GatheringABuildingCreditsTwiceItsYield) {
     ActOn(MouseMode::HandOfGod, 0, b->Id);
     EXPECT_EQ(map_.GetResource(4)->Stock, 6);
     EXPECT_EQ(map_.GetResource(16)->Stock, 4);
-    EXPECT_FLOAT_EQ(map_.Mana, 100.0f - 18.0f + 2.0f);  // 2 x 3 x 2 + 1 x 1 x 2 + 1 x 2 x 2
+    EXPECT_FLOAT_EQ(map_.ManaBar.Mana, 100.0f - 18.0f + 2.0f);  // 2 x 3 x 2 + 1 x 1 x 2 + 1 x 2 x 2
     EXPECT_EQ(Count("effect_hand_of_god_gather"), 1);
     // A building that is gone: the act costs 0 and gives nothing.
     ActOn(MouseMode::HandOfGod, 0, 9999);
@@ -258,7 +258,7 @@ TEST_F(MouseActTest, GatheringDepositsFellsTheTreesAndCreditsWhatWasListed) {
     const int32_t cost = ControlsOf(map_).GetActionCost(&listed);
     ActOn(MouseMode::HandOfGod, 5, -1);
     EXPECT_EQ(StandingTrees(6, 10), 0);
-    EXPECT_FLOAT_EQ(map_.Mana, 100.0f - static_cast<float>(cost));
+    EXPECT_FLOAT_EQ(map_.ManaBar.Mana, 100.0f - static_cast<float>(cost));
     for (int32_t k = 0; k < listed.count; ++k) {
         EXPECT_EQ(map_.GetResource(listed[k]->Kind)->Stock, listed[k]->Stock);
         delete listed[k];
@@ -299,7 +299,7 @@ TEST_F(MouseActTest, TheReleaseInDestroyModeDemolishesTheBuildingUnderThePointer
     map_.OnInput(1, At(500, 380));
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(500, 380)), 1);
     EXPECT_EQ(b->PendingRemoval, 1);
-    EXPECT_FLOAT_EQ(map_.Mana, 48.0f);
+    EXPECT_FLOAT_EQ(map_.ManaBar.Mana, 48.0f);
 }
 
 TEST_F(MouseActTest, TheHandLeavesAVillagerThatWalkedUnderThePointerToTheBuildingBehind) {
@@ -335,7 +335,7 @@ TEST_F(MouseActTest, AClickInMoveModeOnABuildingThatCannotMoveSaysSo) {
     EXPECT_EQ(map_.ScreenEffects.count, messages + 1);
     EXPECT_NE(dynamic_cast<CTextEffect*>(map_.ScreenEffects[messages]), nullptr);
     EXPECT_EQ(map_.MovedBuildingId, -1);
-    EXPECT_FLOAT_EQ(map_.Mana, 50.0f);
+    EXPECT_FLOAT_EQ(map_.ManaBar.Mana, 50.0f);
 }
 
 // A click in destroy mode on a building that stays says why, and costs nothing.
@@ -366,7 +366,7 @@ TEST_P(DestroyRefusalTest, AClickInDestroyModeOnABuildingThatStaysSaysWhy) {
     ASSERT_NE(said, nullptr);
     EXPECT_EQ(said->textIndex, g_pScene->FindText(c.text, "GlobalText", 1));
     EXPECT_EQ(kept->PendingRemoval, 0);
-    EXPECT_FLOAT_EQ(map_.Mana, 50.0f);
+    EXPECT_FLOAT_EQ(map_.ManaBar.Mana, 50.0f);
 }
 INSTANTIATE_TEST_SUITE_P(Table, DestroyRefusalTest,
                          ::testing::Values(KeptCase{"a kind that stays", 8, 0, "CANT_DESTROY_MESSAGE_TEXT"},

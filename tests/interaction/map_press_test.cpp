@@ -35,7 +35,7 @@ TEST_F(MapInputTest, DeveloperKeysReportTheirResultWithoutTheWord) {
     }
     EXPECT_EQ(DebugFastForward, 0);
     EXPECT_EQ(DebugZoneOverlay, 0);
-    EXPECT_EQ(map_.Mana, 0.0f);
+    EXPECT_EQ(map_.ManaBar.Mana, 0.0f);
     EXPECT_EQ(map_.Resources[13]->Stock, 0);
     EXPECT_EQ(map_.Resources[10]->Stock, 0);
 }

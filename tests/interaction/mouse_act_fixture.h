@@ -61,9 +61,9 @@ protected:
     }
     void SetValue(int32_t kind, int32_t value) { map_.Resources[kind]->Value = value; }
     void SetMana(float shown, float current) {
-        map_.ShownMana = map_.PreviousMana = shown;
-        map_.Mana = current;
-        map_.ManaMax = 1000.0f;
+        map_.ManaBar.ShownMana = map_.ManaBar.PreviousMana = shown;
+        map_.ManaBar.Mana = current;
+        map_.ManaBar.ManaMax = 1000.0f;
     }
     // A building of the kind on its plot at (col, row), registered, with that much work done.
     CBuilding* Build(int32_t desc, int32_t col, int32_t row, float progress) {

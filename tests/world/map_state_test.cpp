@@ -98,8 +98,8 @@ TEST_F(MapStateTest, HeaderAndSectionsRoundTripAndShownValuesStartAtTheirTargets
     map_.Research.ResearchScienceId = 9;
     map_.Trade.TradeGold = 300;
     map_.Population = 42;
-    map_.Mana = 33.0f;
-    map_.ManaMaxBase = 80.0f;
+    map_.ManaBar.Mana = 33.0f;
+    map_.ManaBar.ManaMaxBase = 80.0f;
     map_.MapEdgesOpened = 1;
     map_.Disasters.DamageDisasterTimer = 17.0f;
     map_.Kind8Discovered = 1;
@@ -128,11 +128,11 @@ TEST_F(MapStateTest, HeaderAndSectionsRoundTripAndShownValuesStartAtTheirTargets
     EXPECT_EQ(map_.Trade.TradeGold, 300);
     EXPECT_EQ(map_.Population, 42);
     EXPECT_FLOAT_EQ(map_.ShownPopulation, 42.0f);
-    EXPECT_FLOAT_EQ(map_.ShownMana, 33.0f);
-    EXPECT_FLOAT_EQ(map_.PreviousMana, 33.0f);
-    EXPECT_FLOAT_EQ(map_.ManaMax, 80.0f);
+    EXPECT_FLOAT_EQ(map_.ManaBar.ShownMana, 33.0f);
+    EXPECT_FLOAT_EQ(map_.ManaBar.PreviousMana, 33.0f);
+    EXPECT_FLOAT_EQ(map_.ManaBar.ManaMax, 80.0f);
     EXPECT_FLOAT_EQ(map_.MapEdgesFade, 1.0f);
-    EXPECT_FLOAT_EQ(map_.ManaFlash, 0.0f);
+    EXPECT_FLOAT_EQ(map_.ManaBar.ManaFlash, 0.0f);
     EXPECT_FLOAT_EQ(map_.Disasters.DamageDisasterTimer, 17.0f);
     EXPECT_EQ(map_.ResourceCapacity, 62);  // the storage bonus truncated, + 50
     EXPECT_EQ(map_.Kind8Discovered, 1);
@@ -188,13 +188,13 @@ TEST_F(MapStateTest, BuildingBonusesCountFinishedLevelsOnly) {
     Place(hangar, 1, 0, 1, 3.0f);   // building level 1: counts as level 0, 20
     Place(school, 2, 0, 0, 3.0f);   // a level-0 site: nothing
     Place(altar, 0, 1, 0, 10.0f);   // 30 mana
-    map_.ManaMaxBase = 5.0f;
+    map_.ManaBar.ManaMaxBase = 5.0f;
     const std::string bytes = Saved();
     Load(bytes);
     EXPECT_EQ(map_.Buildings.count, 4);
     EXPECT_EQ(map_.ResourceCapacity, 50 + 35 + 20);
     EXPECT_EQ(map_.ScienceCapacity, 0);
-    EXPECT_FLOAT_EQ(map_.ManaMax, 35.0f);
+    EXPECT_FLOAT_EQ(map_.ManaBar.ManaMax, 35.0f);
     EXPECT_EQ(map_.UnitCapacity, 5);
 }
 

@@ -80,16 +80,16 @@ TEST_F(MapStocksTest, FoodIsSpreadOverTheBoundFoodKinds) {
 }
 
 TEST_F(MapStocksTest, ManaIsTheWorldsAndPayingItStartsTheLossFlash) {
-    map_.ManaMax = 100.0f;
-    map_.Mana = 7.9f;
+    map_.ManaBar.ManaMax = 100.0f;
+    map_.ManaBar.Mana = 7.9f;
     EXPECT_EQ(map_.GetResourceFree(kResourceMana), 7);
     EXPECT_EQ(Stock(kResourceMana).GetFree(), 7);
     map_.RemoveResource(kResourceMana, 3);
-    EXPECT_FLOAT_EQ(map_.Mana, 4.9f);
-    EXPECT_EQ(map_.ManaFlash, -1.0f);
+    EXPECT_FLOAT_EQ(map_.ManaBar.Mana, 4.9f);
+    EXPECT_EQ(map_.ManaBar.ManaFlash, -1.0f);
     map_.AddResource(kResourceMana, 200);
-    EXPECT_EQ(map_.Mana, 100.0f);
-    EXPECT_EQ(map_.ManaFlash, 1.0f);
+    EXPECT_EQ(map_.ManaBar.Mana, 100.0f);
+    EXPECT_EQ(map_.ManaBar.ManaFlash, 1.0f);
 }
 
 TEST_F(MapStocksTest, ALevelCostIsTheCeilingOfTheFactorInSinglePrecision) {

@@ -148,7 +148,7 @@ TEST_F(UnlockTest, EarnedButtonsComeSilentlyAfterALoadAndWithFireworksInPlay) {
     map_.QuestLog.Journal.Add({0, 0});
     map_.ScienceButtonUnlocked = 1;
     AddFixtureScience(map_, 29, true);
-    map_.ManaMaxBase = 10.0f;
+    map_.ManaBar.ManaMaxBase = 10.0f;
     map_.MouseMode = MouseMode::Move;
     map_.RoadTool = 1;
     map_.UpdateHudUnlocks(0);

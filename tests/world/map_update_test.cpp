@@ -265,20 +265,20 @@ TEST_F(MapUpdateTest, TheShownStockSlidesFasterOverWiderGaps) {
 }
 
 TEST_F(MapUpdateTest, AManaGainIsShownWithinHalfASecondWithoutRegeneration) {
-    map_.ManaMaxBase = 100.0f;
-    map_.ManaMax = 100.0f;
-    map_.Mana = 10.0f;
-    map_.ManaFlash = 1.0f;
+    map_.ManaBar.ManaMaxBase = 100.0f;
+    map_.ManaBar.ManaMax = 100.0f;
+    map_.ManaBar.Mana = 10.0f;
+    map_.ManaBar.ManaFlash = 1.0f;
     map_.Update(0.25f);
-    EXPECT_FLOAT_EQ(map_.ShownMana, 5.0f);
-    EXPECT_EQ(map_.Mana, 10.0f);
+    EXPECT_FLOAT_EQ(map_.ManaBar.ShownMana, 5.0f);
+    EXPECT_EQ(map_.ManaBar.Mana, 10.0f);
     map_.Update(0.25f);
-    EXPECT_EQ(map_.ManaFlash, 0.0f);
-    EXPECT_EQ(map_.ShownMana, 10.0f);
-    EXPECT_EQ(map_.Mana, 10.0f);
+    EXPECT_EQ(map_.ManaBar.ManaFlash, 0.0f);
+    EXPECT_EQ(map_.ManaBar.ShownMana, 10.0f);
+    EXPECT_EQ(map_.ManaBar.Mana, 10.0f);
     map_.Update(1.0f);
-    EXPECT_FLOAT_EQ(map_.Mana, 10.25f);
-    EXPECT_EQ(map_.ShownMana, map_.Mana);
+    EXPECT_FLOAT_EQ(map_.ManaBar.Mana, 10.25f);
+    EXPECT_EQ(map_.ManaBar.ShownMana, map_.ManaBar.Mana);
 }
 
 TEST_F(MapUpdateTest, AQuakeShakesInTwoDirectionsThenRestsAndKeepsTheCameraInRange) {
@@ -394,11 +394,11 @@ TEST_F(MapUpdateTest, CapacitiesComeFromTheBuildingsByLevelAndTypeCodesOutsideTh
     Place(altar, 3, 3, 5, true);   // no such level: unfinished, its bonus that of level 2
     Place(house, 5, 5, 0, false);  // an unfinished first level adds nothing
     Place(odd, 7, 7, 0, true);
-    map_.ManaMaxBase = 5.0f;
+    map_.ManaBar.ManaMaxBase = 5.0f;
     map_.StorageBonus = 12.7f;
     map_.Update(0.02f);
     EXPECT_EQ(map_.ScienceCapacity, 700);
-    EXPECT_EQ(map_.ManaMax, 105.0f);
+    EXPECT_EQ(map_.ManaBar.ManaMax, 105.0f);
     EXPECT_EQ(map_.UnitCapacity, 5);
     EXPECT_EQ(map_.ResourceCapacity, 62);
     EXPECT_EQ(map_.Stats.BuiltBuildingCount, 2);

@@ -117,7 +117,7 @@ TEST_F(MapWorldOpsTest, StartValuesReservesAndTheLevelClear) {
     map_.Trade.ShipFade = 0.5f;
     map_.Disasters.FireDisastersOn = 1;
     map_.JunkClearedOnce = 1;
-    map_.ManaMaxBase = 30.0f;
+    map_.ManaBar.ManaMaxBase = 30.0f;
     map_.SpreadTimer = 0.2f;
     map_.MapEffects.Add(new CEffect(1, "effect"));
     map_.Clear();
@@ -129,7 +129,7 @@ TEST_F(MapWorldOpsTest, StartValuesReservesAndTheLevelClear) {
     EXPECT_EQ(map_.Trade.ShipFade, 0.0f);
     EXPECT_EQ(map_.Disasters.FireDisastersOn, 0);
     EXPECT_EQ(map_.JunkClearedOnce, 0);
-    EXPECT_EQ(map_.ManaMaxBase, 0.0f);
+    EXPECT_EQ(map_.ManaBar.ManaMaxBase, 0.0f);
     EXPECT_EQ(map_.SpreadTimer, 1.0f);
     EXPECT_EQ(map_.Clearing, 0);
 }
@@ -171,14 +171,14 @@ TEST_F(MapWorldOpsTest, OpenCellsAndResourceOperationsOnBadKinds) {
 TEST_F(MapWorldOpsTest, ManaAtTheCapFlashesAndShowsTheTipOnlyWhenDue) {
     TipLog tips;
     g_pTips = &tips;
-    map_.ManaMax = 20.0f;
-    map_.Mana = 20.0f;
-    map_.ShownMana = 18.0f;
+    map_.ManaBar.ManaMax = 20.0f;
+    map_.ManaBar.Mana = 20.0f;
+    map_.ManaBar.ShownMana = 18.0f;
     map_.Tips.ManaTipTimer = 0.0f;
     map_.AddMana(5.0f);  // science 5 missing: no tip
-    EXPECT_EQ(map_.Mana, 20.0f);
-    EXPECT_EQ(map_.ManaFlash, 1.0f);
-    EXPECT_EQ(map_.PreviousMana, 18.0f);
+    EXPECT_EQ(map_.ManaBar.Mana, 20.0f);
+    EXPECT_EQ(map_.ManaBar.ManaFlash, 1.0f);
+    EXPECT_EQ(map_.ManaBar.PreviousMana, 18.0f);
     AddScience(5, 2);
     map_.AddMana(5.0f);  // not researched
     EXPECT_TRUE(tips.shown.empty());
@@ -193,11 +193,11 @@ TEST_F(MapWorldOpsTest, ManaAtTheCapFlashesAndShowsTheTipOnlyWhenDue) {
     EXPECT_EQ(tips.shown[0].second, -1.0f);
     EXPECT_EQ(map_.Tips.ManaTipTimer, 180.0f);
     EXPECT_EQ(g_ruleConstants.ManaTipDelay, 360.0f);
-    map_.ManaFlash = 0.0f;
-    map_.Mana = 3.0f;
+    map_.ManaBar.ManaFlash = 0.0f;
+    map_.ManaBar.Mana = 3.0f;
     map_.AddMana(1.0f);  // below the cap
-    EXPECT_EQ(map_.Mana, 4.0f);
-    EXPECT_EQ(map_.ManaFlash, 1.0f);
+    EXPECT_EQ(map_.ManaBar.Mana, 4.0f);
+    EXPECT_EQ(map_.ManaBar.ManaFlash, 1.0f);
 }
 
 TEST_F(MapWorldOpsTest, DraggedVillagerAndBuildingsOnVisibleCells) {

@@ -139,8 +139,8 @@ TEST_F(WorldRulesTest, AccessorsTolerateMissingKindsAndComputeFoodAndMana) {
     EXPECT_EQ(map_.GetResourceStock(14), 1 + 2 + 4 + 7);
     map_.Resources[2]->ShownStock = 12.9f;
     EXPECT_EQ(map_.GetResourceShownStock(2), 12);
-    map_.Mana = 9.7f;
-    map_.ShownMana = 7.99f;
+    map_.ManaBar.Mana = 9.7f;
+    map_.ManaBar.ShownMana = 7.99f;
     EXPECT_EQ(map_.GetResourceStock(15), 9);
     EXPECT_EQ(map_.GetResourceShownStock(15), 7);
     map_.Resources[5]->Stock = 3;
@@ -149,14 +149,14 @@ TEST_F(WorldRulesTest, AccessorsTolerateMissingKindsAndComputeFoodAndMana) {
     EXPECT_EQ(map_.GetResourceValue(4), 1);
     EXPECT_TRUE(map_.IsResourceDiscovered(3));
     EXPECT_FALSE(map_.IsResourceDiscovered(8));
-    map_.ManaMax = 12.0f;
+    map_.ManaBar.ManaMax = 12.0f;
     map_.Resources[15]->AddAmount(5);
-    EXPECT_EQ(map_.Mana, 12.0f);
-    EXPECT_EQ(map_.ManaFlash, 1.0f);
+    EXPECT_EQ(map_.ManaBar.Mana, 12.0f);
+    EXPECT_EQ(map_.ManaBar.ManaFlash, 1.0f);
     map_.Resources[15]->Remove(20);
-    EXPECT_EQ(map_.Mana, 0.0f);
-    EXPECT_EQ(map_.ManaFlash, -1.0f);
-    EXPECT_EQ(map_.PreviousMana, 7.99f);
+    EXPECT_EQ(map_.ManaBar.Mana, 0.0f);
+    EXPECT_EQ(map_.ManaBar.ManaFlash, -1.0f);
+    EXPECT_EQ(map_.ManaBar.PreviousMana, 7.99f);
 }
 
 TEST_F(WorldRulesTest, ResourceBarSlotsAndTabs) {

@@ -32,7 +32,7 @@ constexpr int32_t kStartStatePriests = 6;
 // update counts them.
 float StartStateManaMax(const CMap& map) {
     const RuleConstants& rules = g_ruleConstants;
-    float max = map.ManaMaxBase;
+    float max = map.ManaBar.ManaMaxBase;
     for (int32_t k = 0; k < map.Buildings.count; ++k) {
         const CBuilding* b = map.Buildings[k];
         if (!b || (b->GetType() != kStartStateAltar && b->GetType() != kStartStateGreatAltar)) continue;

@@ -206,9 +206,9 @@ void FillStartLevel(CMap& map) {
     map.Tips.ScienceTipPending = map.Tips.MarketTipPending = 1;
     map.Population = 5;
     map.ShownPopulation = 5.0f;
-    map.Mana = 20.0f;
+    map.ManaBar.Mana = 20.0f;
     // With the altars standing, the bar holds the hand's dearest act: a fire at full strength.
-    map.ManaMaxBase = 70.0f;
+    map.ManaBar.ManaMaxBase = 70.0f;
     for (int32_t k = 0; k < map.Resources.count; ++k)
         map.Resources[k]->ShownOnHud = k == 0 || k == 9 || k == 11 || k == 13;
     for (const auto& stock : kStartStocks)

@@ -54,7 +54,7 @@ bool StartSaveReadsBack(const std::string& path, int32_t buildings) {
     const CQuest* first = g_pMap->FindQuestById(0);
     return g_pMap->Cells.count == kDemoMapWidth * kDemoMapHeight && g_pMap->Buildings.count == buildings && closed &&
            closed->TerrainType == Terrain::Closed && first && first->IsActive && first->IsOffered &&
-           g_pMap->QuestLog.Journal.count == 0 && g_pMap->ManaMaxBase > 0.0f;
+           g_pMap->QuestLog.Journal.count == 0 && g_pMap->ManaBar.ManaMaxBase > 0.0f;
 }
 }  // namespace
 

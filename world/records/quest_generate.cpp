@@ -92,8 +92,8 @@ int32_t SideRewardAmount(CMap& map, const CQuest& quest, int32_t kind, bool seco
     if (kind == kResourceScience) t = std::min(t, q / 8);
     if (kind == kResourceMana) {
         const bool hand = quest.GoalKind == kSideHandGoal;
-        t = !second ? static_cast<int32_t>(hand ? map.ManaMax / 3.0f : map.ManaMax * 0.25f)
-                    : static_cast<int32_t>(hand ? map.ManaMax * 0.25f : map.ManaMax / 5.0f);
+        t = !second ? static_cast<int32_t>(hand ? map.ManaBar.ManaMax / 3.0f : map.ManaBar.ManaMax * 0.25f)
+                    : static_cast<int32_t>(hand ? map.ManaBar.ManaMax * 0.25f : map.ManaBar.ManaMax / 5.0f);
     }
     return std::max(10, SideFives(static_cast<float>(t)));
 }
@@ -133,7 +133,7 @@ void SideBuyOut(CMap& map, CQuest& quest, int32_t g, int32_t m) {
             mana += gold * map.GetResourceValue(kResourceGold);
             gold = 0;
         }
-    const int32_t manaMax = static_cast<int32_t>(map.ManaMax);
+    const int32_t manaMax = static_cast<int32_t>(map.ManaBar.ManaMax);
     const int32_t d = SideDraw(3);
     if (gold < 1 || d == 2) {
         quest.BuyOutCost.Add(

@@ -111,9 +111,9 @@ void CQuest::GiveRewardGifts() {
             map.AddPopulation(PopulationReward, 2, -1);
     }
     if (ManaCapacityReward <= 0) return;
-    map.ManaMaxBase += static_cast<float>(ManaCapacityReward);
-    map.ManaMax += static_cast<float>(ManaCapacityReward);
-    map.AddMana(map.ManaMax);
+    map.ManaBar.ManaMaxBase += static_cast<float>(ManaCapacityReward);
+    map.ManaBar.ManaMax += static_cast<float>(ManaCapacityReward);
+    map.AddMana(map.ManaBar.ManaMax);
     float x = 0.0f, y = 0.0f;
     for (const auto& point : kRewardFireworkPoints) {
         x = ScaleX(point[0]);

@@ -47,7 +47,7 @@ int32_t CResource::GetStock() const {
         for (int32_t k : kFoodKinds) sum += g_pMap->GetResourceStock(k);
         return sum;
     }
-    if (Kind == kResourceMana) return static_cast<int32_t>(g_pMap->Mana);
+    if (Kind == kResourceMana) return static_cast<int32_t>(g_pMap->ManaBar.Mana);
     return Stock;
 }
 
@@ -58,7 +58,7 @@ int32_t CResource::GetShownStock() const {
             for (int32_t k : kFoodKinds) sum += g_pMap->GetResourceShownStock(k);
         return sum;
     }
-    if (Kind == kResourceMana) return g_pMap ? static_cast<int32_t>(std::floor(g_pMap->ShownMana)) : 0;
+    if (Kind == kResourceMana) return g_pMap ? static_cast<int32_t>(std::floor(g_pMap->ManaBar.ShownMana)) : 0;
     return static_cast<int32_t>(std::floor(ShownStock));
 }
 

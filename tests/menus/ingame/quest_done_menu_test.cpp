@@ -51,7 +51,7 @@ protected:
         map_.BuildingDescs.Add(hut);
         hut_ = map_.BuildingDescs.count - 1;
         map_.MapIdTable[173] = scene_->FindText("QUEST_MENU_MULTIPLIER", "QuestMenu", 1);
-        map_.ManaMax = 100.0f;
+        map_.ManaBar.ManaMax = 100.0f;
     }
     void TearDown() override {
         DeleteAllAndClear(map_.QuestLog.Quests);
@@ -88,7 +88,7 @@ TEST_F(QuestDoneTest, TheButtonPaysManaSciencePointsAndResourcesWithOneEffect) {
     EXPECT_EQ(Played("quest_complete"), 1);
     const int32_t effects = map_.MapEffects.count;
     EXPECT_EQ(OnQuestDoneTakeReward(nullptr), 1);
-    EXPECT_EQ(map_.Mana, 30.0f);
+    EXPECT_EQ(map_.ManaBar.Mana, 30.0f);
     EXPECT_EQ(map_.Resources[kResourceScience]->Stock, 2);
     EXPECT_EQ(map_.Resources[13]->Stock, 7);
     EXPECT_EQ(map_.MapEffects.count, effects + 1);
@@ -100,7 +100,7 @@ TEST_F(QuestDoneTest, TheButtonPaysManaSciencePointsAndResourcesWithOneEffect) {
     // A second press (Esc on the fading window reaches nobody) pays nothing more.
     window->state = MENU_STATE_OPEN;
     EXPECT_EQ(window->OnPress(27, 0), 0);
-    EXPECT_EQ(map_.Mana, 30.0f);
+    EXPECT_EQ(map_.ManaBar.Mana, 30.0f);
     EXPECT_EQ(map_.Stats.QuestsCompletedCount, 1);
 }
 
@@ -125,13 +125,13 @@ TEST_F(QuestDoneTest, CaravanAndShipQuestsStartTheirCountdowns) {
 TEST_F(QuestDoneTest, AManaCapacityBonusRaisesTheMaximumFillsTheManaAndLightsThreeFireworks) {
     CQuest* quest = Add(21, 5);
     quest->ManaCapacityReward = 20;
-    map_.Mana = 10.0f;
+    map_.ManaBar.Mana = 10.0f;
     CQuestDoneMenu* window = Open(quest);
     OpenFully(window);
     const int32_t before = map_.ScreenEffects.count;
     OnQuestDoneTakeReward(nullptr);
-    EXPECT_EQ(map_.ManaMax, 120.0f);
-    EXPECT_EQ(map_.Mana, 120.0f);
+    EXPECT_EQ(map_.ManaBar.ManaMax, 120.0f);
+    EXPECT_EQ(map_.ManaBar.Mana, 120.0f);
     EXPECT_EQ(map_.ScreenEffects.count, before + 3);
     EXPECT_EQ(Played("effect_salut"), 1);
 }

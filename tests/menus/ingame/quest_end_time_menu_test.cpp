@@ -204,8 +204,8 @@ TEST_F(QuestEndTimeTest, TheButtonResolvesTakesThePenaltyAndARestartableQuestRun
         quest->TimeOutResources.Add(new CResource(13, 4));
         quest->TimeOutResources.Add(new CResource(kResourceMana, 5));
         SetStock(13, 10);
-        map_.ManaMax = 100.0f;
-        map_.Mana = 50.0f;
+        map_.ManaBar.ManaMax = 100.0f;
+        map_.ManaBar.Mana = 50.0f;
         CQuestEndTimeMenu* window = Open(quest);
         OpenFully(window);
         ASSERT_EQ(window->state, MENU_STATE_OPEN);
@@ -216,7 +216,7 @@ TEST_F(QuestEndTimeTest, TheButtonResolvesTakesThePenaltyAndARestartableQuestRun
         EXPECT_EQ(window->state, MENU_STATE_FADE_OUT);
         EXPECT_EQ(quest->IsFinished, r.finished) << r.restart << " " << r.elapsed;
         EXPECT_EQ(map_.Resources[13]->Stock, r.stock) << r.restart << " " << r.elapsed;
-        EXPECT_EQ(map_.Mana, r.stock == 6 ? 45.0f : 50.0f);
+        EXPECT_EQ(map_.ManaBar.Mana, r.stock == 6 ? 45.0f : 50.0f);
         if (r.restart) {
             EXPECT_EQ(quest->ElapsedTime, 0.0f);
         }

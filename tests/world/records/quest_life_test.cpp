@@ -261,7 +261,7 @@ TEST_F(QuestLifeTest, ASideQuestWithoutVillagersIsTheTribesAndFarmersAddTheirGiv
 TEST_F(QuestLifeTest, WithoutAGainingKindASideQuestAsksForGoldOrScience) {
     map_.ResourceCapacity = 100;
     map_.ScienceCapacity = 80;
-    map_.ManaMax = 60.0f;
+    map_.ManaBar.ManaMax = 60.0f;
     map_.GetResource(4)->Balance = -3;
     std::set<int32_t> asked;
     for (int32_t seed = 1; seed <= 40; ++seed) {
