@@ -58,13 +58,13 @@ int32_t DrawHintBox(CMap& map, float alpha, int32_t x, int32_t y, int32_t anchor
                     const char16_t* title) {
     if (!(alpha > 0.0f) || !g_pScene) return 1;
     const int32_t screenH = g_pScene->GetScreenHeight();
-    const float tipsLine = g_pScene->GetFontHeight(map.TipsFont);
+    const float tipsLine = g_pScene->GetFontHeight(map.Fonts.TipsFont);
     const float titleScale = tipsLine > static_cast<float>(ScaleYInt(19)) ? ScaleYInt(19) / tipsLine : 1.0f;
     const float limit = kHintBoxAmountLimit * static_cast<float>(screenH) / 768.0f;
-    const float shopLine = g_pScene->GetFontHeight(map.ShopFont);
+    const float shopLine = g_pScene->GetFontHeight(map.Fonts.ShopFont);
     const float amountScale = shopLine > limit ? limit / shopLine : 1.0f;
     const int32_t titleWidth =
-        title ? static_cast<int32_t>(g_pScene->GetTextWidth(map.TipsFont, title) * titleScale) : 0;
+        title ? static_cast<int32_t>(g_pScene->GetTextWidth(map.Fonts.TipsFont, title) * titleScale) : 0;
     const int32_t iconGap = ScaleXInt(10), iconSize = ScaleXInt(27), amountGap = ScaleXInt(5);
     float row = 0.0f;
     const int32_t items = list ? list->count : 0;
@@ -73,7 +73,7 @@ int32_t DrawHintBox(CMap& map, float alpha, int32_t x, int32_t y, int32_t anchor
         if (!item) continue;
         char16_t* amount = IntToText(item->Stock);
         row += static_cast<float>(iconGap + iconSize + amountGap) +
-               g_pScene->GetTextWidth(map.ShopFont, amount) * amountScale;
+               g_pScene->GetTextWidth(map.Fonts.ShopFont, amount) * amountScale;
         std::free(amount);
     }
     const int32_t rowWidth = static_cast<int32_t>(row);
@@ -86,7 +86,7 @@ int32_t DrawHintBox(CMap& map, float alpha, int32_t x, int32_t y, int32_t anchor
     const uint32_t textAlpha = HintBoxTextAlpha(alpha);
     const int32_t centre = left + bw / 2;
     if (title)
-        g_pScene->DrawText(map.TipsFont, title, static_cast<float>(centre - titleWidth / 2),
+        g_pScene->DrawText(map.Fonts.TipsFont, title, static_cast<float>(centre - titleWidth / 2),
                            static_cast<float>(top + ScaleYInt(5)), titleScale, kHintBoxWord, textAlpha | kHintBoxWhite,
                            0, -1, -1);
     const int32_t rowCentre = top + ScaleYInt(5) + titleHeight + rowHeight / 2;
@@ -102,9 +102,9 @@ int32_t DrawHintBox(CMap& map, float alpha, int32_t x, int32_t y, int32_t anchor
         const CResource* record = map.GetResource(item->Kind);
         const int32_t stock = record ? record->GetStock() : 0;
         char16_t* amount = IntToText(item->Stock);
-        g_pScene->DrawText(map.ShopFont, amount, rx, static_cast<float>(rowCentre), amountScale, kHintBoxWord,
+        g_pScene->DrawText(map.Fonts.ShopFont, amount, rx, static_cast<float>(rowCentre), amountScale, kHintBoxWord,
                            textAlpha | (item->Stock <= stock ? kHintBoxGreen : kHintBoxRed), 0, -1, 0);
-        rx = std::trunc(rx + g_pScene->GetTextWidth(map.ShopFont, amount) * amountScale);
+        rx = std::trunc(rx + g_pScene->GetTextWidth(map.Fonts.ShopFont, amount) * amountScale);
         std::free(amount);
     }
     return 1;
@@ -114,11 +114,11 @@ int32_t DrawHintText(CMap& map, float alpha, int32_t x, int32_t y, int32_t ancho
                      int32_t maxWidth, int32_t style, int32_t red) {
     if (!(alpha > 0.0f) || !g_pScene) return 1;
     const float limit = static_cast<float>(g_pScene->GetScreenWidth()) * 22.0f / 1024.0f;
-    const HintLineBox box = HintBoxLayOutLine(map.MenuFont, text, limit, maxWidth, x, y, anchor);
+    const HintLineBox box = HintBoxLayOutLine(map.Fonts.MenuFont, text, limit, maxWidth, x, y, anchor);
     map.DrawHintButtonFrame(box.left, box.top, box.width, box.height, alpha * 0.7f, style);
     const float cx = std::trunc(static_cast<float>(box.left) + static_cast<float>(box.width) / 2.0f);
     const float cy = std::trunc(static_cast<float>(box.top) + static_cast<float>(box.height) / 2.0f);
-    g_pScene->DrawText(map.MenuFont, text, cx, cy, RoundZoom(box.scale), kHintBoxWord,
+    g_pScene->DrawText(map.Fonts.MenuFont, text, cx, cy, RoundZoom(box.scale), kHintBoxWord,
                        HintBoxTextAlpha(alpha) | (red ? kHintBoxRed : kHintBoxWhite), 0, 0, 0);
     return 1;
 }
@@ -126,12 +126,12 @@ int32_t DrawHintText(CMap& map, float alpha, int32_t x, int32_t y, int32_t ancho
 int32_t DrawHintSmall(CMap& map, float alpha, int32_t x, int32_t y, int32_t anchor, const char16_t* text) {
     if (!(alpha > 0.0f) || !g_pScene) return 1;
     const float limit = static_cast<float>(g_pScene->GetScreenWidth()) * 27.0f / 1024.0f;
-    const HintLineBox box = HintBoxLayOutLine(map.TipsBigFont, text, limit, 0, x, y, anchor);
+    const HintLineBox box = HintBoxLayOutLine(map.Fonts.TipsBigFont, text, limit, 0, x, y, anchor);
     map.DrawHintButtonFrame(box.left, box.top, box.width, box.height, alpha, 0);
     const float cx = std::trunc(static_cast<float>(box.left) + static_cast<float>(box.width) / 2.0f);
     const float cy = std::trunc(static_cast<float>(box.top) + static_cast<float>(box.height) / 2.0f);
-    g_pScene->DrawText(map.TipsBigFont, text, cx, cy, box.scale, kHintBoxWord, HintBoxTextAlpha(alpha) | kHintBoxWhite,
-                       0, 0, 0);
+    g_pScene->DrawText(map.Fonts.TipsBigFont, text, cx, cy, box.scale, kHintBoxWord,
+                       HintBoxTextAlpha(alpha) | kHintBoxWhite, 0, 0, 0);
     return 1;
 }
 

@@ -166,12 +166,12 @@ void DrawStatisticsPage(CMap& map, uint32_t E) {
     if (hud_paint::FormatTwoIntegers(line, InterfaceEntry::EvolutionText, population,
                                      static_cast<int32_t>(kDrawPopulationGoal))) {
         float s = 1.0f;
-        const float w = g_pScene->GetTextWidth(map.DiaryFont, line);
-        const float h = g_pScene->GetFontHeight(map.DiaryFont);
+        const float w = g_pScene->GetTextWidth(map.Fonts.DiaryFont, line);
+        const float h = g_pScene->GetFontHeight(map.Fonts.DiaryFont);
         if (w * s > 330.0f * W / 1024.0f) s = 330.0f * W / 1024.0f / w;
         if (h * s > 27.0f * H / 768.0f) s = 27.0f * H / 768.0f / h;
-        g_pScene->DrawText(map.DiaryFont, line, std::trunc(690.0f * W / 1024.0f), std::trunc(700.0f * H / 768.0f), s,
-                           hud_paint::kWord, E << 24 | hud_paint::kDarkBrown, 0, 0, 0);
+        g_pScene->DrawText(map.Fonts.DiaryFont, line, std::trunc(690.0f * W / 1024.0f), std::trunc(700.0f * H / 768.0f),
+                           s, hud_paint::kWord, E << 24 | hud_paint::kDarkBrown, 0, 0, 0);
     }
     float p = static_cast<float>(population) / kDrawPopulationGoal;
     p = p < 0.0f ? 0.0f : (p > 1.0f ? 1.0f : p);

@@ -318,14 +318,14 @@ int32_t LayoutLabelWidth(int32_t font, int32_t textIndex, float maxWidth) {
 
 CControl* LayoutMenuButton(CMap& map) {
     const int32_t label = map.GetInterfaceSprite(InterfaceEntry::MenuButtonText);
-    const int32_t labelWidth = LayoutLabelWidth(map.MenuFont, label, 100.0f);
+    const int32_t labelWidth = LayoutLabelWidth(map.Fonts.MenuFont, label, 100.0f);
     CControl* c = LayoutControl(0, 54, 2, -4);
     c->width = labelWidth + ScaleXInt(65);
     c->threePart = 1;
     for (int32_t piece = 0; piece < 3; ++piece)
         c->Sprite(CControl::kNormal, piece) =
             map.GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::MenuButtonFirst, piece));
-    c->labelFont = map.MenuFont;
+    c->labelFont = map.Fonts.MenuFont;
     c->labelText = label;
     c->labelMaxWidth = labelWidth;
     c->labelMaxHeight = static_cast<int32_t>(kLayoutLabelHeight);
@@ -340,7 +340,7 @@ void LayoutTabs(CMap& map, CControl* tabs[2]) {
     int32_t widest = 0;
     for (int32_t t = 0; t < 2; ++t) {
         const int32_t width = LayoutLabelWidth(
-            map.MenuFont, map.GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::TabTextFirst, t)), 200.0f);
+            map.Fonts.MenuFont, map.GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::TabTextFirst, t)), 200.0f);
         if (width > widest) widest = width;
     }
     const int32_t step = ScaleXInt(9);
@@ -363,7 +363,7 @@ void LayoutTabs(CMap& map, CControl* tabs[2]) {
         c->highlighted = t;
         c->enabled = 1 - t;
         c->tag = t;
-        c->labelFont = map.MenuFont;
+        c->labelFont = map.Fonts.MenuFont;
         c->labelText = map.GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::TabTextFirst, t));
         c->labelMaxWidth = 200;
         c->labelMaxHeight = static_cast<int32_t>(kLayoutLabelHeight);

@@ -161,7 +161,7 @@ void CursorPlaceBox(MouseMode mode, int32_t px, int32_t py, int32_t bw, int32_t 
 class CursorHintPainter {
 public:
     CursorHintPainter(CMap& map, const CursorContent& content) : map_(map), content_(content) {
-        font_ = map.TipsFont;
+        font_ = map.Fonts.TipsFont;
         const float line = g_pScene->GetFontHeight(font_);
         const auto limit = static_cast<float>(ScaleYInt(16));
         scale_ = line > limit ? limit / line : 1.0f;

@@ -59,12 +59,12 @@ void MarketScienceFrame(CMap& map, float alpha, int32_t x, int32_t y, int32_t an
 // A heading in the tips font over names in the big tips font, all centred.
 void DrawScienceNameList(CMap& map, float alpha, int32_t x, int32_t y, int32_t anchor, const char16_t* heading,
                          const std::vector<const char16_t*>& names) {
-    const float headingScale = MarketScienceFit(map.TipsFont, static_cast<float>(ScaleYInt(19)));
-    const float nameScale = MarketScienceFit(map.TipsBigFont, static_cast<float>(ScaleYInt(19)));
-    const float nameLine = g_pScene->GetFontHeight(map.TipsBigFont);
-    int32_t contentW = static_cast<int32_t>(g_pScene->GetTextWidth(map.TipsFont, heading) * headingScale);
+    const float headingScale = MarketScienceFit(map.Fonts.TipsFont, static_cast<float>(ScaleYInt(19)));
+    const float nameScale = MarketScienceFit(map.Fonts.TipsBigFont, static_cast<float>(ScaleYInt(19)));
+    const float nameLine = g_pScene->GetFontHeight(map.Fonts.TipsBigFont);
+    int32_t contentW = static_cast<int32_t>(g_pScene->GetTextWidth(map.Fonts.TipsFont, heading) * headingScale);
     for (const char16_t* name : names) {
-        const int32_t w = static_cast<int32_t>(g_pScene->GetTextWidth(map.TipsBigFont, name) * nameScale);
+        const int32_t w = static_cast<int32_t>(g_pScene->GetTextWidth(map.Fonts.TipsBigFont, name) * nameScale);
         if (w > contentW) contentW = w;
     }
     const auto contentH = static_cast<int32_t>(static_cast<float>(ScaleYInt(19)) +
@@ -73,11 +73,12 @@ void DrawScienceNameList(CMap& map, float alpha, int32_t x, int32_t y, int32_t a
     MarketScienceFrame(map, alpha, x, y, anchor, contentW, contentH, &left, &top, &width);
     const uint32_t colour = HintBoxTextAlpha(alpha) | kMarketScienceWhite;
     const auto centre = static_cast<float>(left + width / 2);
-    g_pScene->DrawText(map.TipsFont, heading, centre, static_cast<float>(top + ScaleYInt(5)), headingScale,
+    g_pScene->DrawText(map.Fonts.TipsFont, heading, centre, static_cast<float>(top + ScaleYInt(5)), headingScale,
                        kMarketScienceWord, colour, 0, 0, -1);
     float lineTop = static_cast<float>(top + ScaleYInt(5) + ScaleYInt(19));
     for (const char16_t* name : names) {
-        g_pScene->DrawText(map.TipsBigFont, name, centre, lineTop, nameScale, kMarketScienceWord, colour, 0, 0, -1);
+        g_pScene->DrawText(map.Fonts.TipsBigFont, name, centre, lineTop, nameScale, kMarketScienceWord, colour, 0, 0,
+                           -1);
         lineTop += std::trunc(nameLine * nameScale);
     }
 }
@@ -85,24 +86,24 @@ void DrawScienceNameList(CMap& map, float alpha, int32_t x, int32_t y, int32_t a
 // The title over the science-points cost and, when it asks any, the gold cost.
 void DrawScienceCostPanel(CMap& map, float alpha, int32_t x, int32_t y, int32_t anchor, const CScience& science) {
     const char16_t* title = MarketScienceText(map, InterfaceEntry::ScienceCostTitle);
-    const float titleScale = MarketScienceFit(map.TipsFont, static_cast<float>(ScaleYInt(19)));
+    const float titleScale = MarketScienceFit(map.Fonts.TipsFont, static_cast<float>(ScaleYInt(19)));
     const float limit = kScienceAmountLimit * static_cast<float>(g_pScene->GetScreenHeight()) / 768.0f;
-    const float amountScale = MarketScienceFit(map.ShopFont, limit);
+    const float amountScale = MarketScienceFit(map.Fonts.ShopFont, limit);
     const bool withGold = science.GoldCost >= 1;
     char16_t* points = IntToText(science.PointsCost);
     char16_t* gold = IntToText(science.GoldCost);
-    const float pointsW = g_pScene->GetTextWidth(map.ShopFont, points) * amountScale;
-    const float goldW = g_pScene->GetTextWidth(map.ShopFont, gold) * amountScale;
+    const float pointsW = g_pScene->GetTextWidth(map.Fonts.ShopFont, points) * amountScale;
+    const float goldW = g_pScene->GetTextWidth(map.Fonts.ShopFont, gold) * amountScale;
     float row = static_cast<float>(ScaleXInt(5) + ScaleXInt(27)) + pointsW;
     if (withGold) row += static_cast<float>(ScaleXInt(27) + ScaleXInt(10)) + goldW;
-    const auto titleW = static_cast<int32_t>(g_pScene->GetTextWidth(map.TipsFont, title) * titleScale);
+    const auto titleW = static_cast<int32_t>(g_pScene->GetTextWidth(map.Fonts.TipsFont, title) * titleScale);
     const auto rowW = static_cast<int32_t>(row);
     int32_t left = 0, top = 0, width = 0;
     MarketScienceFrame(map, alpha, x, y, anchor, titleW > rowW ? titleW : rowW, ScaleYInt(19) + ScaleYInt(27), &left,
                        &top, &width);
     const uint32_t textAlpha = HintBoxTextAlpha(alpha);
     const int32_t centre = left + width / 2;
-    g_pScene->DrawText(map.TipsFont, title, static_cast<float>(centre - titleW / 2),
+    g_pScene->DrawText(map.Fonts.TipsFont, title, static_cast<float>(centre - titleW / 2),
                        static_cast<float>(top + ScaleYInt(5)), titleScale, kMarketScienceWord,
                        textAlpha | kMarketScienceWhite, 0, -1, -1);
     const int32_t rowCentre = top + ScaleYInt(5) + ScaleYInt(19) + ScaleYInt(27) / 2;
@@ -112,7 +113,7 @@ void DrawScienceCostPanel(CMap& map, float alpha, int32_t x, int32_t y, int32_t 
         MarketScienceIcon(map, kind, static_cast<int32_t>(rx), iconTop, textAlpha | kMarketScienceWhite);
         rx += static_cast<float>(ScaleXInt(27) + ScaleXInt(5));
         const uint32_t tint = cost <= map.GetResourceStock(kind) ? kMarketScienceGreen : kMarketScienceRed;
-        g_pScene->DrawText(map.ShopFont, text, rx, static_cast<float>(rowCentre), amountScale, kMarketScienceWord,
+        g_pScene->DrawText(map.Fonts.ShopFont, text, rx, static_cast<float>(rowCentre), amountScale, kMarketScienceWord,
                            textAlpha | tint, 0, -1, 0);
         rx = std::trunc(rx + w);
     };
@@ -128,16 +129,16 @@ void DrawScienceCostPanel(CMap& map, float alpha, int32_t x, int32_t y, int32_t 
 
 int32_t DrawMarketSellHint(CMap& map, float alpha, int32_t x, int32_t y, int32_t anchor, int32_t kind) {
     if (!(alpha > 0.0f) || !g_pScene) return 1;
-    const float scale = MarketScienceFit(map.TipsFont, static_cast<float>(ScaleYInt(27)));
+    const float scale = MarketScienceFit(map.Fonts.TipsFont, static_cast<float>(ScaleYInt(27)));
     const char16_t* labels[2] = {MarketScienceText(map, InterfaceEntry::SellHintLine1),
                                  MarketScienceText(map, InterfaceEntry::SellHintLine2)};
     char16_t* numbers[2] = {IntToText(g_ruleConstants.MarketBatchSize), IntToText(map.GetResourcePrice(kind))};
     const int32_t icons[2] = {kind, kResourceGold};
     float labelW[2] = {}, lineW[2] = {};
     for (int32_t k = 0; k < 2; ++k) {
-        labelW[k] = g_pScene->GetTextWidth(map.TipsFont, labels[k]) * scale;
+        labelW[k] = g_pScene->GetTextWidth(map.Fonts.TipsFont, labels[k]) * scale;
         lineW[k] = std::trunc(ScaleX(27.0f) + ScaleX(10.0f) + labelW[k] +
-                              g_pScene->GetTextWidth(map.TipsFont, numbers[k]) * scale);
+                              g_pScene->GetTextWidth(map.Fonts.TipsFont, numbers[k]) * scale);
     }
     if (lineW[0] < 1.0f) lineW[0] = 0.0f;
     const auto contentW = static_cast<int32_t>(lineW[0] > lineW[1] ? lineW[0] : lineW[1]);
@@ -148,12 +149,12 @@ int32_t DrawMarketSellHint(CMap& map, float alpha, int32_t x, int32_t y, int32_t
     for (int32_t k = 0; k < 2; ++k) {
         const int32_t lineCentre = top + ScaleYInt(5) + ScaleYInt(27) / 2 + k * ScaleYInt(27);
         const float start = centre - lineW[k] / 2.0f;
-        g_pScene->DrawText(map.TipsFont, labels[k], start, static_cast<float>(lineCentre), scale, kMarketScienceWord,
-                           colour, 0, -1, 0);
+        g_pScene->DrawText(map.Fonts.TipsFont, labels[k], start, static_cast<float>(lineCentre), scale,
+                           kMarketScienceWord, colour, 0, -1, 0);
         const float ix = start + labelW[k] + ScaleX(5.0f);
         MarketScienceIcon(map, icons[k], static_cast<int32_t>(ix), lineCentre - ScaleYInt(27) / 2, colour);
-        g_pScene->DrawText(map.TipsFont, numbers[k], ix + ScaleX(27.0f) + ScaleX(5.0f), static_cast<float>(lineCentre),
-                           scale, kMarketScienceWord, colour, 0, -1, 0);
+        g_pScene->DrawText(map.Fonts.TipsFont, numbers[k], ix + ScaleX(27.0f) + ScaleX(5.0f),
+                           static_cast<float>(lineCentre), scale, kMarketScienceWord, colour, 0, -1, 0);
         std::free(numbers[k]);
     }
     return 1;

@@ -36,7 +36,7 @@ const char16_t* ShopHintText(CMap& map, InterfaceEntry entry) {
 }
 
 float ShopHintWidth(CMap& map, const char16_t* text, float scale) {
-    return text ? g_pScene->GetTextWidth(map.TipsFont, text) * scale : 0.0f;
+    return text ? g_pScene->GetTextWidth(map.Fonts.TipsFont, text) * scale : 0.0f;
 }
 
 // The level's bonus line: its text entry and the value at the level shown; false for a kind
@@ -167,14 +167,15 @@ void MeasureShopHintSection(CMap& map, ShopHintSection* s, int32_t levelIndex, f
 }
 
 void DrawShopHintCentred(CMap& map, const char16_t* text, float centre, float top, float t, uint32_t colour) {
-    if (text) g_pScene->DrawText(map.TipsFont, text, centre, top, t, kShopHintWord, colour, 0, 0, -1);
+    if (text) g_pScene->DrawText(map.Fonts.TipsFont, text, centre, top, t, kShopHintWord, colour, 0, 0, -1);
 }
 
 // The places line: the label, one figure of a worker kind per place, the profession's tail.
 void DrawShopHintPlaces(CMap& map, const ShopHintSection& s, float centre, float v, float t, uint32_t colour) {
     const float mid = v + static_cast<float>(ScaleYInt(27) / 2);
     float x = centre - s.placesWidth / 2.0f;
-    if (s.placesLabel) g_pScene->DrawText(map.TipsFont, s.placesLabel, x, mid, t, kShopHintWord, colour, 0, -1, 0);
+    if (s.placesLabel)
+        g_pScene->DrawText(map.Fonts.TipsFont, s.placesLabel, x, mid, t, kShopHintWord, colour, 0, -1, 0);
     x += ShopHintWidth(map, s.placesLabel, t);
     const CUnitDesc* kind = map.GetUnitDesc(map.RandomUnitDesc(s.desc->WorkerKind));
     TextureRecord* figure = kind ? g_pScene->GetTextureImage(kind->PictureId) : nullptr;
@@ -186,14 +187,15 @@ void DrawShopHintPlaces(CMap& map, const ShopHintSection& s, float centre, float
         grDrawSprite(kShopHintWord, static_cast<int32_t>(x + (slot - static_cast<float>(figure->width)) / 2.0f),
                      static_cast<int32_t>(mid - static_cast<float>(figure->height) / 2.0f), figure->width,
                      figure->height, figure, 0, 0, figure->width, figure->height, colour, 0);
-    if (s.tail.shown) g_pScene->DrawText(map.TipsFont, s.tail.text, tailX, mid, t, kShopHintWord, colour, 0, -1, 0);
+    if (s.tail.shown)
+        g_pScene->DrawText(map.Fonts.TipsFont, s.tail.text, tailX, mid, t, kShopHintWord, colour, 0, -1, 0);
 }
 
 void DrawShopHintResources(CMap& map, const char16_t* label, const TArray<CResource*>& list, int32_t places,
                            float width, float centre, float v, float t, uint32_t colour) {
     const float mid = v + static_cast<float>(ScaleYInt(27) / 2);
     float x = centre - width / 2.0f;
-    if (label) g_pScene->DrawText(map.TipsFont, label, x, mid, t, kShopHintWord, colour, 0, -1, 0);
+    if (label) g_pScene->DrawText(map.Fonts.TipsFont, label, x, mid, t, kShopHintWord, colour, 0, -1, 0);
     x += ShopHintWidth(map, label, t);
     char16_t digits[16];
     for (int32_t k = 0; k < list.count; ++k) {
@@ -204,7 +206,7 @@ void DrawShopHintResources(CMap& map, const char16_t* label, const TArray<CResou
                          icon, 0, 0, icon->width, icon->height, colour, 0);
         x += ScaleX(27.0f) + ScaleX(5.0f);
         const char16_t* amount = CostPanelDigits(ShopHintAmount(list[k]->Stock, places), digits);
-        g_pScene->DrawText(map.TipsFont, amount, x, mid, t, kShopHintWord, colour, 0, -1, 0);
+        g_pScene->DrawText(map.Fonts.TipsFont, amount, x, mid, t, kShopHintWord, colour, 0, -1, 0);
         x += ShopHintWidth(map, amount, t);
     }
 }

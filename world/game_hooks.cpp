@@ -23,7 +23,7 @@ void ConnectEffects() {
         if (!g_pScene || !g_pMap) return nullptr;
         return g_pScene->GetText(g_pMap->GetInterfaceSprite(InterfaceEntry::SaleTitle));
     };
-    effects.mainFont = [] { return g_pMap ? g_pMap->MainTextFont : -1; };
+    effects.mainFont = [] { return g_pMap ? g_pMap->Fonts.MainTextFont : -1; };
     effects.resourceIcon = [](int32_t kind, int32_t* icon) {
         if (!g_pMap) return false;
         *icon = g_pMap->GetResourceIcon(kind);
@@ -38,7 +38,7 @@ void ConnectEffects() {
 
 void ConnectTips() {
     TipWorldHooks& tips = TipHooks();
-    tips.font = [] { return g_pMap ? g_pMap->TipsFont : -1; };
+    tips.font = [] { return g_pMap ? g_pMap->Fonts.TipsFont : -1; };
     tips.clearSelection = [] {
         if (g_pMap) g_pMap->ClearSelection();
     };

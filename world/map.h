@@ -10,6 +10,7 @@
 #include "world/map_camera.h"
 #include "world/map_controls_hooks.h"
 #include "world/map_disaster_timers.h"
+#include "world/map_fonts.h"
 #include "world/map_mana.h"
 #include "world/map_quest_log.h"
 #include "world/map_research.h"
@@ -486,8 +487,7 @@ public:
 
     // --- Screen-scaled frames, the scene fonts of the rising texts and cards and of the resource rows ---
     HintPictureSlots hintPictures;
-    int32_t MainTextFont = -1;
-    int32_t ResourceFont = -1;
+    MapFonts Fonts;
 
     // ===== The world's fields, in their declaration order =====
     // The arrow keys held, the scroll's inertia and the camera.
@@ -551,11 +551,6 @@ public:
     int32_t ActionCellCol = 0;
     int32_t ActionCellRow = 0;
     TArray<int32_t> MapIdTable;
-    int32_t DiaryFont = -1;
-    int32_t TipsFont = -1;
-    int32_t ShopFont = -1;
-    int32_t MenuFont = -1;
-    int32_t TipsBigFont = -1;
     int32_t DraggedUnitId = -1;
     TArray<int32_t> ManNames;
     TArray<int32_t> WomanNames;

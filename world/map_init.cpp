@@ -115,14 +115,14 @@ void CMap::SetUnitFootOffset() {
 void CMap::Init() {
     Reset();
     Clear();
-    DiaryFont = InitFindFont("data\\font\\font_dairy.png");
-    TipsFont = InitFindFont("data\\hint\\font_tips.png");
-    TipsBigFont = InitFindFont("data\\hint\\font_tips_big.png");
-    ShopFont = InitFindFont("data\\font\\font_shop.png");
-    MenuFont = InitFindFont("data\\font\\font_menu.png");
+    Fonts.DiaryFont = InitFindFont("data\\font\\font_dairy.png");
+    Fonts.TipsFont = InitFindFont("data\\hint\\font_tips.png");
+    Fonts.TipsBigFont = InitFindFont("data\\hint\\font_tips_big.png");
+    Fonts.ShopFont = InitFindFont("data\\font\\font_shop.png");
+    Fonts.MenuFont = InitFindFont("data\\font\\font_menu.png");
     // The rising texts, the cards and the resource rows of the effects write in the interface font,
     // the tips font that the font list holds at entry 1.
-    MainTextFont = ResourceFont = TipsFont;
+    Fonts.MainTextFont = Fonts.ResourceFont = Fonts.TipsFont;
 
     Tips.ScienceTipTimer = Tips.ResourceTipTimer = Tips.ManaTipTimer = 10.0f;
     Kind8Discovered = 0;

@@ -104,7 +104,7 @@ void UIMoreGame::DrawBuyText(int32_t title) {
     const MoreGameTitle& t = kMoreGameTitles[title];
     const char16_t* text = g_pScene->GetTextByKey(HasDiscount(title) ? t.discountText : t.plainText, nullptr);
     if (!text) return;
-    const int32_t font = g_pMap->DiaryFont;
+    const int32_t font = g_pMap->Fonts.DiaryFont;
     const float boxHeight = ScaleX(107.0f);
     TextLines lines;
     float scale = 1.0f;

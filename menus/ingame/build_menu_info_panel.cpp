@@ -278,7 +278,7 @@ void CBuildMenu::DrawInfoPanel(int32_t slot, float a) {
     const float p = a * h;
     if (!(h > 0.0f) || !(p > 0.0f)) return;
     CMap& map = *g_pMap;
-    const int32_t big = map.TipsBigFont, small = map.TipsFont;
+    const int32_t big = map.Fonts.TipsBigFont, small = map.Fonts.TipsFont;
     const char16_t* name = desc->GetNameText();
     float sb = 1.0f, ss = 1.0f;
     const float bigHeight = g_pScene->GetFontHeight(big), smallHeight = g_pScene->GetFontHeight(small);

@@ -114,7 +114,7 @@ C_Animation* CComicsMenu::Animation() const {
 int32_t CComicsMenu::Init() {
     controls.Clear();
     defaultButton = -1;
-    const int32_t font = g_pMap ? g_pMap->MenuFont : -1;
+    const int32_t font = g_pMap ? g_pMap->Fonts.MenuFont : -1;
     const int32_t text = g_pScene ? g_pScene->FindText("#MENU_GAME_ABORT", nullptr, 1) : -1;
     const char16_t* label = g_pScene ? g_pScene->GetText(text) : nullptr;
     float s = 1.0f, width = 0.0f;

@@ -156,7 +156,7 @@ int32_t CBuilding::DrawHint(float alpha) {
     const int32_t k = pass.f.k, t = pass.f.t;
     pass.sx = ScaleX(1.0f);
     pass.sy = ScaleY(1.0f);
-    pass.costFont = g_pMap->ShopFont;
+    pass.costFont = g_pMap->Fonts.ShopFont;
     const float costLine = g_pScene->GetFontHeight(pass.costFont);
     if (costLine > 0.0f && 25.0f * pass.sy / costLine < 1.0f) pass.costScale = 25.0f * pass.sy / costLine;
     pass.textColour = HintPanelTextColour(pass.a);

@@ -20,8 +20,8 @@ HintPanelFonts HintPanelFontsNow() {
     f.k = ScaleXInt(1);
     f.t = ScaleYInt(1);
     if (g_pMap) {
-        f.title = g_pMap->TipsBigFont;
-        f.body = g_pMap->TipsFont;
+        f.title = g_pMap->Fonts.TipsBigFont;
+        f.body = g_pMap->Fonts.TipsFont;
     }
     f.titleScale = HintStyleScale(f.title, 19 * f.t);
     f.bodyScale = HintStyleScale(f.body, 16 * f.t);

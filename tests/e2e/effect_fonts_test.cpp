@@ -18,10 +18,10 @@ TEST_F(EffectFontsTest, TheWorldStartUpBindsTheEffectFontsToTheInterfaceFont) {
     const CMap& map = *g_pMap;
     const int32_t tips = g_pScene->FindFont("data\\hint\\font_tips.png");
     ASSERT_GE(tips, 0);
-    EXPECT_EQ(map.MainTextFont, tips);
-    EXPECT_EQ(map.ResourceFont, tips);
-    EXPECT_GT(effect_text::Height(map.MainTextFont), 0.0f);
-    EXPECT_GT(effect_text::Width(map.ResourceFont, u"+12"), 0.0f);
+    EXPECT_EQ(map.Fonts.MainTextFont, tips);
+    EXPECT_EQ(map.Fonts.ResourceFont, tips);
+    EXPECT_GT(effect_text::Height(map.Fonts.MainTextFont), 0.0f);
+    EXPECT_GT(effect_text::Width(map.Fonts.ResourceFont, u"+12"), 0.0f);
 }
 
 }  // namespace

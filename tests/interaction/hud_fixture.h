@@ -67,11 +67,11 @@ protected:
         const char* fonts[5] = {"data\\font\\font_dairy.png", "data\\hint\\font_tips.png", "data\\font\\font_shop.png",
                                 "data\\font\\font_menu.png", "data\\hint\\font_tips_big.png"};
         for (int32_t k = 0; k < 5; ++k) fontIndex_[k] = MakeFont(fonts[k]);
-        map_.DiaryFont = fontIndex_[0];
-        map_.TipsFont = fontIndex_[1];
-        map_.ShopFont = fontIndex_[2];
-        map_.MenuFont = fontIndex_[3];
-        map_.TipsBigFont = fontIndex_[4];
+        map_.Fonts.DiaryFont = fontIndex_[0];
+        map_.Fonts.TipsFont = fontIndex_[1];
+        map_.Fonts.ShopFont = fontIndex_[2];
+        map_.Fonts.MenuFont = fontIndex_[3];
+        map_.Fonts.TipsBigFont = fontIndex_[4];
         const char* pieces[] = {"tile_left_top",    "tile_middle_top",    "tile_right_top",
                                 "tile_left_middle", "tile_center",        "tile_right_middle",
                                 "tile_left_bottom", "tile_middle_bottom", "tile_right_bottom"};

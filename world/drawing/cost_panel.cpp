@@ -57,15 +57,15 @@ void MeasureCostPanel(CMap& map, CostPanel* p, const char16_t* key, const char16
     p->builders = builders;
     p->cost = cost;
     const int32_t screenH = g_pScene->GetScreenHeight();
-    const float tipsLine = g_pScene->GetFontHeight(map.TipsFont);
+    const float tipsLine = g_pScene->GetFontHeight(map.Fonts.TipsFont);
     p->titleScale = tipsLine > static_cast<float>(ScaleYInt(19)) ? static_cast<float>(ScaleYInt(19)) / tipsLine : 1.0f;
     const float limit = kCostPanelAmountLimit * static_cast<float>(screenH) / 768.0f;
-    const float shopLine = g_pScene->GetFontHeight(map.ShopFont);
+    const float shopLine = g_pScene->GetFontHeight(map.Fonts.ShopFont);
     p->amountScale = shopLine > limit ? limit / shopLine : 1.0f;
     const float t = p->titleScale;
-    p->keyEnd = std::trunc(CostPanelWidth(map.TipsFont, key, t));
-    p->blankEnd = std::trunc(p->keyEnd + CostPanelWidth(map.TipsFont, u" ", t));
-    p->titleWidth = static_cast<int32_t>(p->blankEnd + CostPanelWidth(map.TipsFont, name, t));
+    p->keyEnd = std::trunc(CostPanelWidth(map.Fonts.TipsFont, key, t));
+    p->blankEnd = std::trunc(p->keyEnd + CostPanelWidth(map.Fonts.TipsFont, u" ", t));
+    p->titleWidth = static_cast<int32_t>(p->blankEnd + CostPanelWidth(map.Fonts.TipsFont, name, t));
 
     float row = 0.0f;
     char16_t digits[16];
@@ -78,7 +78,7 @@ void MeasureCostPanel(CMap& map, CostPanel* p, const char16_t* key, const char16
             p->iconScale = iconH != 0 ? static_cast<float>(ScaleYInt(27)) / static_cast<float>(iconH) : 1.0f;
             p->iconWidth = icon ? static_cast<float>(icon->width) * p->iconScale : 0.0f;
             row += static_cast<float>(ScaleXInt(5)) + p->iconWidth +
-                   CostPanelWidth(map.ShopFont, CostPanelDigits(builders, digits), p->amountScale);
+                   CostPanelWidth(map.Fonts.ShopFont, CostPanelDigits(builders, digits), p->amountScale);
         }
     }
     const int32_t items = cost ? cost->count : 0;
@@ -86,7 +86,7 @@ void MeasureCostPanel(CMap& map, CostPanel* p, const char16_t* key, const char16
         const CResource* item = (*cost)[k];
         if (!item) continue;
         row += static_cast<float>(ScaleXInt(27) + ScaleXInt(10) + ScaleXInt(5)) +
-               CostPanelWidth(map.ShopFont, CostPanelDigits(item->Stock, digits), p->amountScale);
+               CostPanelWidth(map.Fonts.ShopFont, CostPanelDigits(item->Stock, digits), p->amountScale);
     }
     p->rowWidth = row;
     const auto rowWidth = static_cast<int32_t>(row);
@@ -104,10 +104,11 @@ void DrawCostPanel(CMap& map, const CostPanel& p, int32_t left, int32_t top, int
     const float t = p.titleScale, a = p.amountScale;
     const auto titleX = static_cast<float>(centre - p.titleWidth / 2);
     const auto titleY = static_cast<float>(top + ScaleYInt(5));
-    if (p.key) g_pScene->DrawText(map.TipsFont, p.key, titleX, titleY, t, kCostPanelWord, white, 0, -1, -1);
-    g_pScene->DrawText(map.TipsFont, u" ", titleX + p.keyEnd, titleY, t, kCostPanelWord, white, 0, -1, -1);
+    if (p.key) g_pScene->DrawText(map.Fonts.TipsFont, p.key, titleX, titleY, t, kCostPanelWord, white, 0, -1, -1);
+    g_pScene->DrawText(map.Fonts.TipsFont, u" ", titleX + p.keyEnd, titleY, t, kCostPanelWord, white, 0, -1, -1);
     if (p.name)
-        g_pScene->DrawText(map.TipsFont, p.name, titleX + p.blankEnd, titleY, t, kCostPanelWord, white, 0, -1, -1);
+        g_pScene->DrawText(map.Fonts.TipsFont, p.name, titleX + p.blankEnd, titleY, t, kCostPanelWord, white, 0, -1,
+                           -1);
 
     const int32_t rowCentre = top + ScaleYInt(5) + ScaleYInt(19) + ScaleYInt(27) / 2;
     float x = static_cast<float>(centre) + std::trunc(-p.rowWidth / 2.0f);
@@ -123,9 +124,9 @@ void DrawCostPanel(CMap& map, const CostPanel& p, int32_t left, int32_t top, int
         x = std::trunc(x + static_cast<float>(ScaleXInt(5)) + p.iconWidth);
         const bool enough = allGreen || map.CountIdleWorkers() >= p.builders;
         const char16_t* number = CostPanelDigits(p.builders, digits);
-        g_pScene->DrawText(map.ShopFont, number, x, static_cast<float>(rowCentre), a, kCostPanelWord,
+        g_pScene->DrawText(map.Fonts.ShopFont, number, x, static_cast<float>(rowCentre), a, kCostPanelWord,
                            alphaBits | (enough ? kCostPanelGreen : kCostPanelRed), 0, -1, 0);
-        x = std::trunc(x + CostPanelWidth(map.ShopFont, number, a));
+        x = std::trunc(x + CostPanelWidth(map.Fonts.ShopFont, number, a));
     }
     const int32_t items = p.cost ? p.cost->count : 0;
     for (int32_t k = 0; k < items; ++k) {
@@ -138,8 +139,8 @@ void DrawCostPanel(CMap& map, const CostPanel& p, int32_t left, int32_t top, int
         const float amountX = x + static_cast<float>(ScaleXInt(10) + ScaleXInt(27) + ScaleXInt(5));
         const bool covered = allGreen || CostPanelStock(map, item->Kind) >= item->Stock;
         const char16_t* amount = CostPanelDigits(item->Stock, digits);
-        g_pScene->DrawText(map.ShopFont, amount, amountX, static_cast<float>(rowCentre), a, kCostPanelWord,
+        g_pScene->DrawText(map.Fonts.ShopFont, amount, amountX, static_cast<float>(rowCentre), a, kCostPanelWord,
                            alphaBits | (covered ? kCostPanelGreen : kCostPanelRed), 0, -1, 0);
-        x = std::trunc(amountX + CostPanelWidth(map.ShopFont, amount, a));
+        x = std::trunc(amountX + CostPanelWidth(map.Fonts.ShopFont, amount, a));
     }
 }

@@ -14,7 +14,7 @@
 namespace {
 constexpr const char* kSciencePlacePicture = "data\\menu_science\\place_izuchen.png";
 
-int32_t CardMainFont() { return g_pMap ? g_pMap->MainTextFont : -1; }
+int32_t CardMainFont() { return g_pMap ? g_pMap->Fonts.MainTextFont : -1; }
 
 CObjectDesc* CardFindObject(const std::string& key) { return g_pMap ? g_pMap->FindObject(key.c_str()) : nullptr; }
 CScience* CardFindScience(int32_t id) { return g_pMap ? g_pMap->FindScience(id) : nullptr; }

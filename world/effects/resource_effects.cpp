@@ -12,8 +12,8 @@
 
 namespace {
 
-int32_t RowResourceFont() { return g_pMap ? g_pMap->ResourceFont : -1; }
-int32_t RowMainFont() { return g_pMap ? g_pMap->MainTextFont : -1; }
+int32_t RowResourceFont() { return g_pMap ? g_pMap->Fonts.ResourceFont : -1; }
+int32_t RowMainFont() { return g_pMap ? g_pMap->Fonts.MainTextFont : -1; }
 
 // min (1, 27 scaled / the text height of the font).
 float RowFitHeight(int32_t font) {

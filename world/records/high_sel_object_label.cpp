@@ -106,8 +106,8 @@ void CMapHighSelObjectDesc::Draw(float alpha) {
     CMap& map = *g_pMap;
     const char16_t* text = g_pScene->GetText(GetNameText());
     if (!text) return;
-    const HighlightPanel panel =
-        MeasureHighlightPanel(g_pScene->GetTextWidth(map.TipsFont, text), g_pScene->GetFontHeight(map.TipsFont));
+    const HighlightPanel panel = MeasureHighlightPanel(g_pScene->GetTextWidth(map.Fonts.TipsFont, text),
+                                                       g_pScene->GetFontHeight(map.Fonts.TipsFont));
     const int32_t e = panel.line, u = panel.width, h = panel.height;
     const float m = panel.scale;
     int32_t x = static_cast<int32_t>(static_cast<float>(anchorX - u / 2) + map.Camera.CameraX);
@@ -130,6 +130,6 @@ void CMapHighSelObjectDesc::Draw(float alpha) {
         }
     }
     const uint32_t colour = static_cast<uint32_t>(std::min(b * b * 255.0f, 255.0f)) << 24 | 0x00FFFFFFu;
-    g_pScene->DrawText(map.TipsFont, text, static_cast<float>(x + u / 2), static_cast<float>(y + (h - e) / 2), m,
+    g_pScene->DrawText(map.Fonts.TipsFont, text, static_cast<float>(x + u / 2), static_cast<float>(y + (h - e) / 2), m,
                        kLabelWord, colour, 0, 0, -1);
 }

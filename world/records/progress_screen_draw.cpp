@@ -75,7 +75,7 @@ int32_t CProgressScreen::Draw(float alpha) {
         grDrawSprite(kNoticeWord, x, y, w, full->height, full, 0, 0, w, full->height, white, 0);
         grDrawSprite(kNoticeAddWord, x, y, w, full->height, full, 0, 0, w, full->height, glow, 0);
     }
-    const int32_t font = g_pMap->MenuFont;
+    const int32_t font = g_pMap->Fonts.MenuFont;
     const char16_t* title = NoticeText(InterfaceEntry::ProgressTitle);
     const char16_t* sub = GetSubText();
     TextureRecord* plus = NoticePicture(InterfaceEntry::ProgressPlus);

@@ -120,7 +120,7 @@ void CQuest::InitTexts() {
     const char16_t* text = TextId >= 0 ? g_pScene->GetText(TextId) : nullptr;
     if (!text) return;
     const int32_t kx = ScreenScaleWidth() / 1024, ky = ScreenScaleHeight() / 768;
-    const int32_t font = g_pMap ? g_pMap->DiaryFont : -1;
+    const int32_t font = g_pMap ? g_pMap->Fonts.DiaryFont : -1;
     TextLines.Free();
     TextScale = 1.0f;
     g_pScene->LayoutTextBox(text, &TextLines, &TextScale, font, static_cast<float>(kQuestTextBoxWidth * kx),

@@ -74,7 +74,7 @@ void CQuestDialogDesc::InitTexts() {
         Duration = 0.0f;
     } else {
         const int32_t kx = ScreenScaleWidth() / 1024, ky = ScreenScaleHeight() / 768;
-        g_pScene->LayoutTextBox(text, &TextLines, &TextScale, g_pMap ? g_pMap->DiaryFont : -1,
+        g_pScene->LayoutTextBox(text, &TextLines, &TextScale, g_pMap ? g_pMap->Fonts.DiaryFont : -1,
                                 static_cast<float>(kQuestPageBoxWidth * kx),
                                 static_cast<float>(kQuestPageBoxHeight * ky), 1.0f);
         const float reading = kQuestPageReadBase + kQuestPageReadPerChar * static_cast<float>(WTextLength(text));

@@ -68,8 +68,9 @@ void CScience::InitTexts() {
     DescScale = 0.8f;
     if (DescTextId < 0 || !g_pScene) return;
     const int32_t kx = ScreenScaleWidth() / 1024, ky = ScreenScaleHeight() / 768;
-    g_pScene->LayoutTextBox(g_pScene->GetText(DescTextId), &DescLines, &DescScale, g_pMap ? g_pMap->DiaryFont : -1,
-                            static_cast<float>(350 * kx), static_cast<float>(88 * ky), 0.8f);
+    g_pScene->LayoutTextBox(g_pScene->GetText(DescTextId), &DescLines, &DescScale,
+                            g_pMap ? g_pMap->Fonts.DiaryFont : -1, static_cast<float>(350 * kx),
+                            static_cast<float>(88 * ky), 0.8f);
 }
 
 int32_t CScience::CanResearch() const {

@@ -41,7 +41,7 @@ protected:
                          static_cast<int32_t>(metrics.size()));
         font_ = scene_->AddFont("fake", nullptr, 0);
         scene_->GetFontDesc(font_)->font = record;
-        map_.MainTextFont = map_.ResourceFont = font_;
+        map_.Fonts.MainTextFont = map_.Fonts.ResourceFont = font_;
         Write("data/translation.ini",
               "[GlobalText]\r\nPLUS=+\r\nMINUS=-\r\nWARN=AB\r\nSALE=SOLD\r\nLACK=NEED\r\nFOUND=FOUND\r\n"
               "ARTIFACT=ARTIFACT\r\nSCIENCE=NEW SCIENCE\r\n"

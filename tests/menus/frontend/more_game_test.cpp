@@ -24,7 +24,7 @@ protected:
                             [](const char* address) { ShellCalls().emplace_back(std::string("open ") + address); });
         Write("data/translation.ini",
               "#BREVIN_BUY_1=B\r\n#BREVIN_BUY_2=BB\r\n#TARSK_BUY_1=TTT\r\n#TARSK_BUY_2=TTTT\r\n[Main]\r\n");
-        map_.DiaryFont = 0;
+        map_.Fonts.DiaryFont = 0;
     }
     void TearDown() override {
         wndSetShellForTests(nullptr, nullptr);

@@ -316,7 +316,7 @@ TEST_F(QuestStartTest, ALongGoalShrinksTheBodyToARoundedScale) {
     CQuest* quest = Add(5, 0);
     map_.MapIdTable[142] = scene_->FindText("LONG_GOAL", "QuestStartMenu", 1);
     QuestBodyContext c;
-    c.bodyFont = map_.DiaryFont;
+    c.bodyFont = map_.Fonts.DiaryFont;
     const QuestBodyLayout layout = GetQuestBodyLayout(map_, *quest, 0);
     EXPECT_EQ(layout.step, 50);
     EXPECT_EQ(layout.top, 230);
