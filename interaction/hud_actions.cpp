@@ -11,17 +11,17 @@ namespace {
 constexpr const char* kHudHandTip = "HAND_OF_GOD_3";
 
 void HudActionTargetsOff(CMap& map) {
-    map.HandOfGodAction = -1;
-    map.ActionTargetId = -1;
-    map.ActionCellCol = -1;
-    map.ActionCellRow = -1;
+    map.Acts.HandOfGodAction = -1;
+    map.Acts.ActionTargetId = -1;
+    map.Acts.ActionCellCol = -1;
+    map.Acts.ActionCellRow = -1;
 }
 
 // The mode, or none when the button of the mode that is on is pressed again.
 int32_t ToggleHudMode(MouseMode mode) {
     if (!g_pMap) return 1;
     ClearHudAct();
-    g_pMap->MouseMode = g_pMap->MouseMode == mode ? MouseMode::None : mode;
+    g_pMap->Acts.Mode = g_pMap->Acts.Mode == mode ? MouseMode::None : mode;
     return 1;
 }
 
@@ -35,11 +35,11 @@ int32_t ChooseHudRoadTool(int32_t tool, int32_t typeCode) {
     if (!g_pMap) return 1;
     CMap& map = *g_pMap;
     ControlsOf(map).ResetMouseAction();
-    map.MouseMode = MouseMode::None;
-    if (map.RoadTool == tool) {
-        map.RoadTool = -1;
+    map.Acts.Mode = MouseMode::None;
+    if (map.Acts.RoadTool == tool) {
+        map.Acts.RoadTool = -1;
     } else {
-        map.RoadTool = tool;
+        map.Acts.RoadTool = tool;
         ControlsOf(map).StartPlacement(map.FindBuildingDescByType(typeCode));
     }
     HudActionTargetsOff(map);
@@ -49,7 +49,7 @@ int32_t ChooseHudRoadTool(int32_t tool, int32_t typeCode) {
 // A front-end screen over the game, the mouse mode off.
 int32_t OpenHudScreen(HudScreen screen) {
     ClearHudAct();
-    if (g_pMap) g_pMap->MouseMode = MouseMode::None;
+    if (g_pMap) g_pMap->Acts.Mode = MouseMode::None;
     if (HudScreens().open) HudScreens().open(screen);
     return 1;
 }
@@ -63,15 +63,15 @@ HudScreenHooks& HudScreens() {
 void ClearHudAct() {
     if (!g_pMap) return;
     ControlsOf(*g_pMap).ResetMouseAction();
-    g_pMap->RoadTool = -1;
+    g_pMap->Acts.RoadTool = -1;
     HudActionTargetsOff(*g_pMap);
 }
 
 int32_t OnHandOfGodButton(CControl*) {
     if (!g_pMap) return 1;
     ClearHudAct();
-    g_pMap->MouseMode =
-        g_pMap->MouseMode == MouseMode::HandOfGod && !HudHandTipShown() ? MouseMode::None : MouseMode::HandOfGod;
+    g_pMap->Acts.Mode =
+        g_pMap->Acts.Mode == MouseMode::HandOfGod && !HudHandTipShown() ? MouseMode::None : MouseMode::HandOfGod;
     return 1;
 }
 
@@ -91,8 +91,8 @@ int32_t OnRoadRemoveButton(CControl*) {
     if (!g_pMap) return 1;
     CMap& map = *g_pMap;
     ControlsOf(map).ResetMouseAction();
-    map.MouseMode = MouseMode::None;
-    map.RoadTool = map.RoadTool == 3 ? -1 : 3;
+    map.Acts.Mode = MouseMode::None;
+    map.Acts.RoadTool = map.Acts.RoadTool == 3 ? -1 : 3;
     HudActionTargetsOff(map);
     return 1;
 }

@@ -9,7 +9,7 @@
 int32_t OnBuildButton(CControl*) {
     if (!g_pMap) return 1;
     ClearHudAct();
-    g_pMap->MouseMode = MouseMode::None;
+    g_pMap->Acts.Mode = MouseMode::None;
     if (g_pScene) g_pScene->OpenMenu(MENU_TYPE_BUILD);
     return 1;
 }
@@ -17,7 +17,7 @@ int32_t OnBuildButton(CControl*) {
 int32_t OnScienceButton(CControl*) {
     if (!g_pMap || g_pMap->Research.ResearchTimer > 0.0f || g_pMap->Research.ResearchTimer2 > 0.0f) return 1;
     ClearHudAct();
-    g_pMap->MouseMode = MouseMode::None;
+    g_pMap->Acts.Mode = MouseMode::None;
     if (g_pScene) g_pScene->OpenMenu(MENU_TYPE_SCIENCE);
     return 1;
 }
@@ -25,7 +25,7 @@ int32_t OnScienceButton(CControl*) {
 int32_t OnMarketButton(CControl*) {
     if (!g_pMap) return 1;
     ClearHudAct();
-    g_pMap->MouseMode = MouseMode::None;
+    g_pMap->Acts.Mode = MouseMode::None;
     if (g_pScene) g_pScene->OpenMenu(MENU_TYPE_MARKET);
     return 1;
 }

@@ -1,5 +1,7 @@
 #include "interaction/map_controls.h"
 
+#include <cassert>
+
 #include "game/controls/control.h"
 #include "interaction/hud_tabs.h"
 #include "interaction/map_hover.h"
@@ -16,6 +18,12 @@ void CMapControls::DecideHover(int32_t hoveredUnitId) { DecideMapHover(map_, hov
 
 void CMapControls::ShowResourceTab() { OnHudTabButton(hud_.GetControl(kControlsResourceTab)); }
 
-CMapControls& ControlsOf(CMap& map) { return static_cast<CMapControls&>(*map.Controls()); }
+CMapControls* FindMapControls(CMap& map) { return dynamic_cast<CMapControls*>(map.Controls()); }
+
+CMapControls& ControlsOf(CMap& map) {
+    CMapControls* controls = FindMapControls(map);
+    assert(controls);
+    return *controls;
+}
 
 void InstallMapControls() { CMap::ControlsMaker() = MakeMapControls; }

@@ -22,7 +22,8 @@ public:
     // map_release.cpp, map_cursor_hint.cpp, placement_preview.cpp, map_tutorial_hooks.cpp.
     int32_t GetActionCost(TArray<CResource*>* gains) override;
     void ResetMouseAction() override;
-    void ResetPointer(int32_t dragStartToo) override;
+    void ResetUnitMarks() override;
+    void ResetPointerMarks() override;
     void UpdateCursorHint(float alpha) override;
     void DrawPlacementPreview(float alpha) override;
     int32_t IsTutorialClick(const char* tipName, int32_t release, int32_t code, int32_t position,
@@ -83,7 +84,9 @@ private:
     CMapHud hud_{map_};
 };
 
-// The controls of a world whose controls this layer made (after InstallMapControls).
+// The controls of the world when this layer made them (after InstallMapControls), else null.
+CMapControls* FindMapControls(CMap& map);
+// The same for a world that has them.
 CMapControls& ControlsOf(CMap& map);
 
 // Every world from now on (and the current one on its next use) gets its CMapControls.

@@ -52,7 +52,7 @@ bool CursorCellHasRoad(CMap& map, int32_t col, int32_t row) {
 
 // Sub-action 1: finish, repair or put out, by the state of the building under the hand.
 void CursorHandOnBuilding(CMap& map, CursorContent* c) {
-    const CBuilding* b = map.FindBuilding(map.ActionTargetId);
+    const CBuilding* b = map.FindBuilding(map.Acts.ActionTargetId);
     if (!b) return;
     if (!b->IsBuilt())
         c->Add(kCursorCost, 7);
@@ -63,7 +63,7 @@ void CursorHandOnBuilding(CMap& map, CursorContent* c) {
 }
 
 void CursorHandContent(CMap& map, CursorContent* c) {
-    switch (map.HandOfGodAction) {
+    switch (map.Acts.HandOfGodAction) {
         case 0:
         case 5:
             c->cursor = "MOUSE_HAND_GET";
@@ -76,7 +76,7 @@ void CursorHandContent(CMap& map, CursorContent* c) {
             break;
         case 2:
             c->cursor = "MOUSE_HAND_MIRACLE";
-            if (const CUnit* unit = map.FindUnit(map.ActionTargetId))
+            if (const CUnit* unit = map.FindUnit(map.Acts.ActionTargetId))
                 c->Add(kCursorCost, unit->WorkBuildingId < 0 ? 10 : 11);
             break;
         case 3:
@@ -93,7 +93,7 @@ void CursorHandContent(CMap& map, CursorContent* c) {
             break;
         case 7: {
             c->cursor = "MOUSE_HAND_GET";
-            const CBuilding* b = map.FindBuilding(map.ActionTargetId);
+            const CBuilding* b = map.FindBuilding(map.Acts.ActionTargetId);
             if (b && b->IsBuilt()) c->Add(kCursorCost, 17);
             break;
         }
@@ -107,11 +107,12 @@ void CursorHandContent(CMap& map, CursorContent* c) {
 CursorContent CursorContentOf(CMap& map) {
     CursorContent c;
     c.framed = true;
-    const bool noTarget = map.ActionTargetId < 0 && !CursorCellHasRoad(map, map.ActionCellCol, map.ActionCellRow);
-    switch (map.MouseMode) {
+    const bool noTarget =
+        map.Acts.ActionTargetId < 0 && !CursorCellHasRoad(map, map.Acts.ActionCellCol, map.Acts.ActionCellRow);
+    switch (map.Acts.Mode) {
         case MouseMode::Move:
             c.cursor = "MOUSE_MOVE";
-            if (map.PlacementDesc >= 0)
+            if (map.Placement.PlacementDesc >= 0)
                 c.Add(kCursorLabel, 15);
             else if (noTarget)
                 c.Add(kCursorLabel, 1);
@@ -272,7 +273,7 @@ void CMapControls::UpdateCursorHint(float alpha) {
     const int32_t bw = painter.ContentWidth() + ScaleXInt(14);
     const int32_t bh = ScaleYInt(23) * content.lineCount + ScaleYInt(10);
     int32_t bx = 0, by = 0;
-    CursorPlaceBox(map_.MouseMode, g_pScene->mouseX, g_pScene->mouseY, bw, bh, &bx, &by);
+    CursorPlaceBox(map_.Acts.Mode, g_pScene->mouseX, g_pScene->mouseY, bw, bh, &bx, &by);
     map_.DrawHintButtonFrame(bx, by, bw, bh, alpha, 0);
     painter.Draw(bx, by, alpha);
 }

@@ -60,7 +60,7 @@ void HandGatherBuilding(CMap& map, const mouse_act::ActPointer& at) {
     TArray<CResource*> gains;
     int32_t cost = 0;
     if (!HandPriceGathering(map, at, &gains, &cost)) return;
-    if (CBuilding* b = map.FindBuilding(map.ActionTargetId)) map.UnitsExclaimAroundBuilding(b, 2);
+    if (CBuilding* b = map.FindBuilding(map.Acts.ActionTargetId)) map.UnitsExclaimAroundBuilding(b, 2);
     mouse_act::ShowManaLoss(map, cost, at);
     mouse_act::PlayActSound(kHandGatherSound, at);
     mouse_act::AddMapEffect(map, "data\\effect\\Hand_Grab_Building.pyro", at.mapX, at.mapY, 3.0f + RandomFloat(1.0f));
@@ -79,7 +79,7 @@ void HandGatherBuilding(CMap& map, const mouse_act::ActPointer& at) {
 }
 
 void HandFinishOrRepair(CMap& map, const mouse_act::ActPointer& at) {
-    CBuilding* b = map.FindBuilding(map.ActionTargetId);
+    CBuilding* b = map.FindBuilding(map.Acts.ActionTargetId);
     if (!b || !mouse_act::Pay(map, ControlsOf(map).GetActionCost(nullptr), at, {b, nullptr, nullptr, 2}, nullptr))
         return;
     bool doused = false;
@@ -101,7 +101,7 @@ void HandFinishOrRepair(CMap& map, const mouse_act::ActPointer& at) {
 // Without a work place the villager is given one; with one, the workers' shares of the inputs are
 // granted, the place produces and its workers stop protesting.
 void HandResolveRevolt(CMap& map, const mouse_act::ActPointer& at) {
-    CUnit* u = map.ActionTargetId >= 0 ? map.FindUnit(map.ActionTargetId) : nullptr;
+    CUnit* u = map.Acts.ActionTargetId >= 0 ? map.FindUnit(map.Acts.ActionTargetId) : nullptr;
     if (!u || !mouse_act::Pay(map, ControlsOf(map).GetActionCost(nullptr), at, {nullptr, u, nullptr, 1},
                               "effect_hand_of_god_resolve_revolt"))
         return;
@@ -125,7 +125,7 @@ void HandResolveRevolt(CMap& map, const mouse_act::ActPointer& at) {
 }
 
 void HandSpeedUp(CMap& map, const mouse_act::ActPointer& at) {
-    CUnit* u = map.FindUnit(map.ActionTargetId);
+    CUnit* u = map.FindUnit(map.Acts.ActionTargetId);
     if (!u || !mouse_act::Pay(map, ControlsOf(map).GetActionCost(nullptr), at, {nullptr, u, nullptr, 1},
                               "effect_hand_of_god_speed_up_unit"))
         return;
@@ -181,14 +181,14 @@ void HandGatherDeposits(CMap& map, const mouse_act::ActPointer& at) {
     if (!HandPriceGathering(map, at, &gains, &cost)) return;
     mouse_act::ShowManaLoss(map, cost, at);
     mouse_act::PlayActSound(kHandGatherSound, at);
-    if (map.GetEllement(map.ActionCellCol, map.ActionCellRow))
+    if (map.GetEllement(map.Acts.ActionCellCol, map.Acts.ActionCellRow))
         for (int32_t i = 0; i < kHandAreaSide; ++i)
             for (int32_t j = 0; j < kHandAreaSide; ++j) {
-                const Point2i p = map.OffsetCell(map.ActionCellCol, map.ActionCellRow, i, j);
+                const Point2i p = map.OffsetCell(map.Acts.ActionCellCol, map.Acts.ActionCellRow, i, j);
                 if (CMapEllement* cell = map.GetEllement(p.x, p.y)) HandGatherCell(map, *cell);
             }
     mouse_act::ChargeAct(map, cost);
-    map.FellTrees(map.ActionCellCol, map.ActionCellRow);
+    map.FellTrees(map.Acts.ActionCellCol, map.Acts.ActionCellRow);
     for (int32_t k = 0; k < gains.count; ++k) {
         const CResource* item = gains[k];
         if (item->Kind == kResourceScience)
@@ -202,7 +202,7 @@ void HandGatherDeposits(CMap& map, const mouse_act::ActPointer& at) {
 }
 
 void HandClearJunk(CMap& map, const mouse_act::ActPointer& at) {
-    CBuilding* b = map.FindBuilding(map.ActionTargetId);
+    CBuilding* b = map.FindBuilding(map.Acts.ActionTargetId);
     if (!b || !b->IsBuilt() || b->GetType() != BuildingType::Junk) return;
     const CMapEllement* cell = map.GetEllement(b->Col, b->Row);
     if (!cell || cell->Blocked || cell->ZoneTag > map.OpenZoneLevel) return;
@@ -218,7 +218,7 @@ void HandClearJunk(CMap& map, const mouse_act::ActPointer& at) {
 namespace mouse_act {
 
 void ApplyHandOfGod(CMap& map, const ActPointer& at) {
-    switch (map.HandOfGodAction) {
+    switch (map.Acts.HandOfGodAction) {
         case 0:
             HandGatherBuilding(map, at);
             break;

@@ -23,24 +23,24 @@ void HoverResetFlags(CMap& map) {
         if (map.Buildings[k]) map.Buildings[k]->IsHovered = 0;
     for (int32_t k = 0; k < map.Units.count; ++k)
         if (map.Units[k]) map.Units[k]->Hovered = 0;
-    for (int32_t k = 0; k < map.Highlights.count; ++k)
-        if (map.Highlights[k]) map.Highlights[k]->hovered = 0;
+    for (int32_t k = 0; k < map.Records.Highlights.count; ++k)
+        if (map.Records.Highlights[k]) map.Records.Highlights[k]->hovered = 0;
 }
 
 // Roads in modes 0 and 1, deposits to gather in mode 2, on the cell under the pointer.
 void HoverTargetCell(CMap& map) {
     const CMapEllement* cell = map.GetEllement(map.HoverCol, map.HoverRow);
     if (!cell) return;
-    if (map.MouseMode == MouseMode::Move || map.MouseMode == MouseMode::Destroy) {
+    if (map.Acts.Mode == MouseMode::Move || map.Acts.Mode == MouseMode::Destroy) {
         if (!cell->RoadWood && !cell->RoadStone) return;
-    } else if (map.MouseMode == MouseMode::HandOfGod) {
+    } else if (map.Acts.Mode == MouseMode::HandOfGod) {
         if (!map.CollectDeposits(map.HoverCol, map.HoverRow, nullptr)) return;
-        map.HandOfGodAction = 5;
+        map.Acts.HandOfGodAction = 5;
     } else {
         return;
     }
-    map.ActionCellCol = map.HoverCol;
-    map.ActionCellRow = map.HoverRow;
+    map.Acts.ActionCellCol = map.HoverCol;
+    map.Acts.ActionCellRow = map.HoverRow;
 }
 
 // The hand's sub-action on a building: finish, repair or put out (1), gather its production (0),
@@ -64,17 +64,17 @@ void HoverBuilding(CMap& map, CBuilding& building, int32_t mapX, int32_t mapY) {
         building.TooltipY = mapY;
     }
     const CBuildingDesc* desc = building.GetDesc();
-    if (map.MouseMode == MouseMode::Move && desc && desc->CanBeMoved) map.ActionTargetId = building.Id;
-    if (map.MouseMode == MouseMode::Destroy && building.CanBeDestroyed()) map.ActionTargetId = building.Id;
-    if (map.MouseMode != MouseMode::HandOfGod) return;
-    map.ActionTargetId = building.Id;
-    map.HandOfGodAction = HoverHandAction(map, building);
+    if (map.Acts.Mode == MouseMode::Move && desc && desc->CanBeMoved) map.Acts.ActionTargetId = building.Id;
+    if (map.Acts.Mode == MouseMode::Destroy && building.CanBeDestroyed()) map.Acts.ActionTargetId = building.Id;
+    if (map.Acts.Mode != MouseMode::HandOfGod) return;
+    map.Acts.ActionTargetId = building.Id;
+    map.Acts.HandOfGodAction = HoverHandAction(map, building);
 }
 
 // The hand over a villager makes it look up at it.
 void HoverUnit(CMap& map, CUnit& unit) {
     unit.Hovered = 1;
-    if (map.MouseMode != MouseMode::HandOfGod) return;
+    if (map.Acts.Mode != MouseMode::HandOfGod) return;
     unit.SelectTime = 0.0f;
     unit.PanelAlpha = 0.0f;
     unit.HoverTime = 1.0f;
@@ -84,8 +84,8 @@ void HoverUnit(CMap& map, CUnit& unit) {
         map.SetUnitReaction(&unit, IsRevoltAction(unit.Action) ? UnitAction::SelectedRevolting : UnitAction::Selected);
         unit.OverlayTime = 0.0f;
     }
-    map.ActionTargetId = unit.Id;
-    map.HandOfGodAction = unit.Job == 2 || unit.Job == 3 ? 2 : 3;
+    map.Acts.ActionTargetId = unit.Id;
+    map.Acts.HandOfGodAction = unit.Job == 2 || unit.Job == 3 ? 2 : 3;
 }
 
 // The pointer rests on the interface, a quest icon or a panel button: the map is not under it.

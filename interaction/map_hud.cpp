@@ -37,6 +37,6 @@ void CMapHud::DrawHints(float alpha) {
 }
 
 CMapHud* FindMapHud(CMap& map) {
-    auto* controls = dynamic_cast<CMapControls*>(map.Controls());
+    CMapControls* controls = FindMapControls(map);
     return controls ? &controls->Hud() : nullptr;
 }

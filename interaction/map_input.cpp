@@ -48,18 +48,18 @@ void ScenePointer(int32_t* x, int32_t* y) {
 void ChooseHandAction(CMap& map, const CBuilding& building) {
     if (!building.GetDesc() || !building.GetLevelDesc() || !building.IsBuilt() || building.IsDamaged() ||
         building.IsOnFire()) {
-        map.HandOfGodAction = 1;
+        map.Acts.HandOfGodAction = 1;
         return;
     }
     const int32_t type = building.GetType();
     if (CMap::IsHouseType(type)) return;
     if (building.HasProduction()) {
-        map.HandOfGodAction = 0;
+        map.Acts.HandOfGodAction = 0;
         return;
     }
     const CMapEllement* cell = map.GetEllement(building.Col, building.Row);
     if (type == BuildingType::Junk && cell && !cell->Blocked && map.IsCellOpen(building.Col, building.Row))
-        map.HandOfGodAction = 7;
+        map.Acts.HandOfGodAction = 7;
 }
 
 void HoverCellTerrain(CMap& map) {

@@ -26,69 +26,74 @@ constexpr const char* kActCarryFile = "data\\effect\\Hand_MagicMoveStart.pyro";
 
 // A new carry effect follows the taken-up building or road; the previous one runs out on the map.
 void ActStartCarryEffect(CMap& map, const mouse_act::ActPointer& at) {
-    if (map.PlacementEffect) map.MapEffects.Add(map.PlacementEffect);
+    if (map.Placement.PlacementEffect) map.EffectLists.MapEffects.Add(map.Placement.PlacementEffect);
     float x = at.mapX, y = at.mapY;
-    const Point2i far = map.OffsetCell(map.PlacementCol, map.PlacementRow, map.PlacementWidth, map.PlacementHeight);
-    if (map.PlacementResult >= 0 && map.GetEllement(map.PlacementCol, map.PlacementRow) &&
+    const Point2i far = map.OffsetCell(map.Placement.PlacementCol, map.Placement.PlacementRow,
+                                       map.Placement.PlacementWidth, map.Placement.PlacementHeight);
+    if (map.Placement.PlacementResult >= 0 && map.GetEllement(map.Placement.PlacementCol, map.Placement.PlacementRow) &&
         map.GetEllement(far.x, far.y)) {
-        const Vector2f a = map.CellToScreen(map.PlacementCol, map.PlacementRow), b = map.CellToScreen(far.x, far.y);
+        const Vector2f a = map.CellToScreen(map.Placement.PlacementCol, map.Placement.PlacementRow),
+                       b = map.CellToScreen(far.x, far.y);
         x = (a.x + b.x) / 2.0f;
         y = (a.y + b.y) / 2.0f - static_cast<float>(map.CellHeight) / 2.0f;
     }
-    map.PlacementEffect = new CParticleEffect(1, x, y, 1.6f + RandomFloat(0.7f), kActCarryFile);
+    map.Placement.PlacementEffect = new CParticleEffect(1, x, y, 1.6f + RandomFloat(0.7f), kActCarryFile);
 }
 
 // The carried kind's footprint under the pointer, tested and tagged, and its carry effect.
 void ActTakeUpFootprint(CMap& map, const CBuildingDesc& desc, const mouse_act::ActPointer& at) {
-    map.PlacementWidth = desc.PlotWidth;
-    map.PlacementHeight = desc.PlotHeight;
+    map.Placement.PlacementWidth = desc.PlotWidth;
+    map.Placement.PlacementHeight = desc.PlotHeight;
     const Point2i cell = map.ScreenToCell(static_cast<int32_t>(at.mapX), static_cast<int32_t>(at.mapY));
-    map.PlacementCol = cell.x;
-    map.PlacementRow = cell.y;
-    map.PlacementResult = map.CanPlaceBuilding(map.PlacementDesc, map.PlacementCol, map.PlacementRow,
-                                               map.PlacementWidth, map.PlacementHeight);
-    if (map.PlacementResult >= 0)
-        map.SetAreaValue(1, map.PlacementCol, map.PlacementRow, map.PlacementWidth, map.PlacementHeight);
+    map.Placement.PlacementCol = cell.x;
+    map.Placement.PlacementRow = cell.y;
+    map.Placement.PlacementResult =
+        map.CanPlaceBuilding(map.Placement.PlacementDesc, map.Placement.PlacementCol, map.Placement.PlacementRow,
+                             map.Placement.PlacementWidth, map.Placement.PlacementHeight);
+    if (map.Placement.PlacementResult >= 0)
+        map.SetAreaValue(1, map.Placement.PlacementCol, map.Placement.PlacementRow, map.Placement.PlacementWidth,
+                         map.Placement.PlacementHeight);
     ActStartCarryEffect(map, at);
 }
 
 void ActTakeUp(CMap& map, const mouse_act::ActPointer& at) {
-    if (map.PlacementDesc >= 0) return;
-    if (map.ActionTargetId >= 0) {
-        CBuilding* b = map.FindBuilding(map.ActionTargetId);
+    if (map.Placement.PlacementDesc >= 0) return;
+    if (map.Acts.ActionTargetId >= 0) {
+        CBuilding* b = map.FindBuilding(map.Acts.ActionTargetId);
         if (!b || !mouse_act::Pay(map, ControlsOf(map).GetActionCost(nullptr), at, {b, nullptr, nullptr, 2},
                                   "effect_get_building"))
             return;
         ControlsOf(map).ClearPlacementTags();
-        map.RoadStartCol = map.RoadStartRow = -1;
-        map.MovedBuildingId = b->Id;
+        map.Placement.RoadStartCol = map.Placement.RoadStartRow = -1;
+        map.Placement.MovedBuildingId = b->Id;
         const CBuildingDesc* desc = map.GetBuildingDesc(b->DescIndex);
-        map.PlacementDesc = desc ? b->DescIndex : -1;
+        map.Placement.PlacementDesc = desc ? b->DescIndex : -1;
         if (desc) ActTakeUpFootprint(map, *desc, at);
         return;
     }
-    CMapEllement* cell = map.GetEllement(map.ActionCellCol, map.ActionCellRow);
+    CMapEllement* cell = map.GetEllement(map.Acts.ActionCellCol, map.Acts.ActionCellRow);
     if (!cell || !(cell->RoadWood || cell->RoadStone)) return;
     if (!mouse_act::Pay(map, ControlsOf(map).GetActionCost(nullptr), at, {nullptr, nullptr, cell, 1},
                         "effect_get_road"))
         return;
     ControlsOf(map).ClearPlacementTags();
-    map.MovedBuildingId = -1;
-    map.RoadStartCol = map.ActionCellCol;
-    map.RoadStartRow = map.ActionCellRow;
-    map.PlacementDesc =
+    map.Placement.MovedBuildingId = -1;
+    map.Placement.RoadStartCol = map.Acts.ActionCellCol;
+    map.Placement.RoadStartRow = map.Acts.ActionCellRow;
+    map.Placement.PlacementDesc =
         map.FindBuildingDescByType(Code(cell->RoadWood ? BuildingType::WoodRoad : BuildingType::StoneRoad));
-    if (const CBuildingDesc* desc = map.GetBuildingDesc(map.PlacementDesc)) ActTakeUpFootprint(map, *desc, at);
+    if (const CBuildingDesc* desc = map.GetBuildingDesc(map.Placement.PlacementDesc))
+        ActTakeUpFootprint(map, *desc, at);
 }
 
 void ActDemolish(CMap& map, const mouse_act::ActPointer& at) {
-    if (map.ActionTargetId >= 0) {
-        CBuilding* b = map.FindBuilding(map.ActionTargetId);
+    if (map.Acts.ActionTargetId >= 0) {
+        CBuilding* b = map.FindBuilding(map.Acts.ActionTargetId);
         if (!b || !mouse_act::Pay(map, ControlsOf(map).GetActionCost(nullptr), at, {b, nullptr, nullptr, 4}, nullptr))
             return;
         b->PendingRemoval = 1;
         if (b->DescIndex < kActSpecialFirst || b->DescIndex > kActSpecialLast) ++map.Stats.SpareStatCount;
-        map.Lightnings.Add(new CLightningEffect(1, at.mapX, at.mapY));
+        map.EffectLists.Lightnings.Add(new CLightningEffect(1, at.mapX, at.mapY));
         const int32_t w = b->GetPlotWidth(), h = b->GetPlotHeight();
         for (int32_t i = 0; i < w; ++i)
             for (int32_t j = 0; j < h; ++j) {
@@ -97,14 +102,14 @@ void ActDemolish(CMap& map, const mouse_act::ActPointer& at) {
             }
         return;
     }
-    CMapEllement* cell = map.GetEllement(map.ActionCellCol, map.ActionCellRow);
+    CMapEllement* cell = map.GetEllement(map.Acts.ActionCellCol, map.Acts.ActionCellRow);
     if (!cell || !(cell->RoadWood || cell->RoadStone)) return;
     if (!mouse_act::Pay(map, ControlsOf(map).GetActionCost(nullptr), at, {nullptr, nullptr, cell, 2}, nullptr)) return;
     cell->RoadWood = cell->RoadStone = 0;
     cell->ChooseOverlay();
     map.PassGrids.PassabilityDirty = 1;
-    map.Lightnings.Add(new CLightningEffect(1, at.mapX, at.mapY));
-    AddDemolitionDust(map, map.ActionCellCol, map.ActionCellRow);
+    map.EffectLists.Lightnings.Add(new CLightningEffect(1, at.mapX, at.mapY));
+    AddDemolitionDust(map, map.Acts.ActionCellCol, map.Acts.ActionCellRow);
 }
 }  // namespace
 
@@ -121,7 +126,7 @@ ActPointer CurrentPointer(const CMap& map) {
 void ShowManaLoss(CMap& map, int32_t cost, const ActPointer& at) {
     TArray<CResource*> lost;
     lost.Add(new CResource(kResourceMana, cost));
-    map.MapEffects.Add(new CResourceEffect(1, at.mapX, at.mapY, nullptr, &lost, 1.0f));
+    map.EffectLists.MapEffects.Add(new CResourceEffect(1, at.mapX, at.mapY, nullptr, &lost, 1.0f));
     delete lost[0];
 }
 
@@ -149,7 +154,7 @@ bool Pay(CMap& map, int32_t cost, const ActPointer& at, const ActCheer& cheer, c
 }
 
 void AddMapEffect(CMap& map, const char* file, float x, float y, float duration) {
-    map.MapEffects.Add(new CParticleEffect(1, x, y, duration, file));
+    map.EffectLists.MapEffects.Add(new CParticleEffect(1, x, y, duration, file));
 }
 
 void AddPlotGlow(CMap& map, const CBuilding& building, const char* file, float lift, float base, float spread) {
@@ -169,7 +174,7 @@ void AddPlotGlow(CMap& map, const CBuilding& building, const char* file, float l
 
 void CMapControls::ApplyMouseAction() {
     const mouse_act::ActPointer at = mouse_act::CurrentPointer(map_);
-    switch (map_.MouseMode) {
+    switch (map_.Acts.Mode) {
         case MouseMode::Move:
             ActTakeUp(map_, at);
             break;

@@ -37,18 +37,20 @@ int32_t PlaceMapCoord(int32_t screen, float camera) {
 }
 
 void PlaceMoveCarriedBuilding(CMap& map, int32_t x, int32_t y) {
-    map.PushUnitsOut(map.PlacementCol, map.PlacementRow, map.PlacementWidth, map.PlacementHeight);
-    CBuilding* building = map.FindBuilding(map.MovedBuildingId);
+    map.PushUnitsOut(map.Placement.PlacementCol, map.Placement.PlacementRow, map.Placement.PlacementWidth,
+                     map.Placement.PlacementHeight);
+    CBuilding* building = map.FindBuilding(map.Placement.MovedBuildingId);
     if (!building) return;
-    building->MoveTo(map.PlacementCol, map.PlacementRow);
+    building->MoveTo(map.Placement.PlacementCol, map.Placement.PlacementRow);
     building->SpawnPlacementEffect();
     map_input::PlayInputSound("effect_place_building", x, y);
 }
 
 void PlaceMoveCarriedRoad(CMap& map, int32_t x, int32_t y) {
-    map.PushUnitsOut(map.PlacementCol, map.PlacementRow, map.PlacementWidth, map.PlacementHeight);
-    CMapEllement* source = map.GetEllement(map.RoadStartCol, map.RoadStartRow);
-    CMapEllement* target = map.GetEllement(map.PlacementCol, map.PlacementRow);
+    map.PushUnitsOut(map.Placement.PlacementCol, map.Placement.PlacementRow, map.Placement.PlacementWidth,
+                     map.Placement.PlacementHeight);
+    CMapEllement* source = map.GetEllement(map.Placement.RoadStartCol, map.Placement.RoadStartRow);
+    CMapEllement* target = map.GetEllement(map.Placement.PlacementCol, map.Placement.PlacementRow);
     if (!source || !target) return;
     if (source != target) {
         target->RoadWood = source->RoadWood;
@@ -61,16 +63,17 @@ void PlaceMoveCarriedRoad(CMap& map, int32_t x, int32_t y) {
     const int32_t last = map.InnerCount - 1;
     CMapInnerEllement* lastSub = target->GetInnerEllement(last, last);
     if (!lastSub) return;
-    const Vector2f at = map.InnerCellToScreen(map.PlacementCol, map.PlacementRow, 0, 0);
+    const Vector2f at = map.InnerCellToScreen(map.Placement.PlacementCol, map.Placement.PlacementRow, 0, 0);
     lastSub->Effects.Add(new CParticleEffect(1, at.x, at.y, 3.0f + RandomFloat(1.0f), kPlaceDustFile));
     target->RebuildEffectList();
 }
 
 // A new building or road piece; 1 when it was put down.
 int32_t PlaceNewBuilding(CMap& map, int32_t x, int32_t y) {
-    const int32_t index = map.PlacementDesc;
+    const int32_t index = map.Placement.PlacementDesc;
     if (!map.CanAffordBuildingLevel(index, 0, 1.0f)) {
-        map.SetAreaValue(1, map.PlacementCol, map.PlacementRow, map.PlacementWidth, map.PlacementHeight);
+        map.SetAreaValue(1, map.Placement.PlacementCol, map.Placement.PlacementRow, map.Placement.PlacementWidth,
+                         map.Placement.PlacementHeight);
         const CBuildingDesc* desc = map.GetBuildingDesc(index);
         const CBuildingLevelDesc* level = desc ? desc->GetLevelDesc(0) : nullptr;
         if (!level) {
@@ -87,8 +90,9 @@ int32_t PlaceNewBuilding(CMap& map, int32_t x, int32_t y) {
         return 0;
     }
     map.AddResourceEffect(PlaceMapCoord(x, map.Camera.CameraX), PlaceMapCoord(y, map.Camera.CameraY), index, 0, 1.0f);
-    map.PushUnitsOut(map.PlacementCol, map.PlacementRow, map.PlacementWidth, map.PlacementHeight);
-    auto* building = new CBuilding(index, map.PlacementCol, map.PlacementRow);
+    map.PushUnitsOut(map.Placement.PlacementCol, map.Placement.PlacementRow, map.Placement.PlacementWidth,
+                     map.Placement.PlacementHeight);
+    auto* building = new CBuilding(index, map.Placement.PlacementCol, map.Placement.PlacementRow);
     map.AddBuilding(building);
     map.AssignIdleWorkers(building->Id);
     building->SpawnPlacementEffect();
@@ -98,36 +102,40 @@ int32_t PlaceNewBuilding(CMap& map, int32_t x, int32_t y) {
 }  // namespace
 
 void CMapControls::ClearPlacementTags() {
-    if (map_.PlacementDesc >= 0)
-        map_.SetAreaValue(0, map_.PlacementCol, map_.PlacementRow, map_.PlacementWidth, map_.PlacementHeight);
+    if (map_.Placement.PlacementDesc >= 0)
+        map_.SetAreaValue(0, map_.Placement.PlacementCol, map_.Placement.PlacementRow, map_.Placement.PlacementWidth,
+                          map_.Placement.PlacementHeight);
 }
 
 void CMapControls::MovePlacement(int32_t mapX, int32_t mapY, int32_t centre) {
     ClearPlacementTags();
     Point2i cell = map_.ScreenToCell(mapX, mapY);
-    const CBuildingDesc* desc = map_.GetBuildingDesc(map_.PlacementDesc);
+    const CBuildingDesc* desc = map_.GetBuildingDesc(map_.Placement.PlacementDesc);
     if (centre && desc && desc->TypeCode == BuildingType::ForestClearing)
-        cell = map_.OffsetCell(cell.x, cell.y, -((map_.PlacementWidth - 1) / 2), -((map_.PlacementHeight - 1) / 2));
-    map_.PlacementCol = cell.x;
-    map_.PlacementRow = cell.y;
-    map_.PlacementResult = map_.CanPlaceBuilding(map_.PlacementDesc, map_.PlacementCol, map_.PlacementRow,
-                                                 map_.PlacementWidth, map_.PlacementHeight);
-    if (map_.PlacementResult >= 0)
-        map_.SetAreaValue(1, map_.PlacementCol, map_.PlacementRow, map_.PlacementWidth, map_.PlacementHeight);
+        cell = map_.OffsetCell(cell.x, cell.y, -((map_.Placement.PlacementWidth - 1) / 2),
+                               -((map_.Placement.PlacementHeight - 1) / 2));
+    map_.Placement.PlacementCol = cell.x;
+    map_.Placement.PlacementRow = cell.y;
+    map_.Placement.PlacementResult =
+        map_.CanPlaceBuilding(map_.Placement.PlacementDesc, map_.Placement.PlacementCol, map_.Placement.PlacementRow,
+                              map_.Placement.PlacementWidth, map_.Placement.PlacementHeight);
+    if (map_.Placement.PlacementResult >= 0)
+        map_.SetAreaValue(1, map_.Placement.PlacementCol, map_.Placement.PlacementRow, map_.Placement.PlacementWidth,
+                          map_.Placement.PlacementHeight);
 }
 
 void CMapControls::StartPlacement(int32_t descIndex) {
     ClearPlacementTags();
-    map_.MovedBuildingId = -1;
-    map_.RoadStartCol = map_.RoadStartRow = -1;
+    map_.Placement.MovedBuildingId = -1;
+    map_.Placement.RoadStartCol = map_.Placement.RoadStartRow = -1;
     const CBuildingDesc* desc = map_.GetBuildingDesc(descIndex);
     if (!desc) {
-        map_.PlacementDesc = -1;
+        map_.Placement.PlacementDesc = -1;
         return;
     }
-    map_.PlacementDesc = descIndex;
-    map_.PlacementWidth = desc->PlotWidth;
-    map_.PlacementHeight = desc->PlotHeight;
+    map_.Placement.PlacementDesc = descIndex;
+    map_.Placement.PlacementWidth = desc->PlotWidth;
+    map_.Placement.PlacementHeight = desc->PlotHeight;
     int32_t x = 0, y = 0;
     map_input::ScenePointer(&x, &y);
     MovePlacement(PlaceMapCoord(x, map_.Camera.CameraX), PlaceMapCoord(y, map_.Camera.CameraY), 0);
@@ -135,25 +143,25 @@ void CMapControls::StartPlacement(int32_t descIndex) {
 
 void CMapControls::ReleasePlacement(int32_t x, int32_t y) {
     MovePlacement(PlaceMapCoord(x, map_.Camera.CameraX), PlaceMapCoord(y, map_.Camera.CameraY), 1);
-    if (map_.PlacementResult != 1) {
-        if (map_.PlacementResult == 0) map_.ShowCantPlaceMessage(x, y);
+    if (map_.Placement.PlacementResult != 1) {
+        if (map_.Placement.PlacementResult == 0) map_.ShowCantPlaceMessage(x, y);
         return;
     }
     ClearPlacementTags();
     int32_t placedNew = 0;
-    if (map_.MovedBuildingId >= 0) {
+    if (map_.Placement.MovedBuildingId >= 0) {
         PlaceMoveCarriedBuilding(map_, x, y);
-    } else if (map_.RoadStartCol >= 0 && map_.RoadStartRow >= 0) {
+    } else if (map_.Placement.RoadStartCol >= 0 && map_.Placement.RoadStartRow >= 0) {
         PlaceMoveCarriedRoad(map_, x, y);
     } else {
         if (!PlaceNewBuilding(map_, x, y)) return;
         placedNew = 1;
     }
-    map_.MovedBuildingId = -1;
-    map_.RoadStartCol = map_.RoadStartRow = -1;
-    map_.PlacementDesc = -1;
+    map_.Placement.MovedBuildingId = -1;
+    map_.Placement.RoadStartCol = map_.Placement.RoadStartRow = -1;
+    map_.Placement.PlacementDesc = -1;
     map_.PassGrids.PassabilityDirty = 1;
     if (!placedNew) return;
-    const int32_t type = PlaceRoadToolType(map_.RoadTool);
+    const int32_t type = PlaceRoadToolType(map_.Acts.RoadTool);
     if (type >= 0) StartPlacement(map_.FindBuildingDescByType(type));
 }

@@ -34,7 +34,7 @@ void MovePointerStep(float* dx, float* dy) {
 }
 
 void MoveSwingHeldUnit(CMap& map) {
-    CUnit* unit = map.FindUnit(map.DraggedUnitId);
+    CUnit* unit = map.FindUnit(map.Acts.DraggedUnitId);
     if (!unit) return;
     float dx = 0.0f, dy = 0.0f;
     MovePointerStep(&dx, &dy);
@@ -67,7 +67,7 @@ void MoveDragMap(CMap& map, int32_t x, int32_t y) {
     CMapControls& controls = ControlsOf(map);
     const float dx = static_cast<float>(x - controls.DragStartX), dy = static_cast<float>(y - controls.DragStartY);
     if (std::sqrt(dx * dx + dy * dy) <= ScaleX(kMoveScrollThreshold)) return;
-    map.DragScrolling = 1;
+    map.Acts.DragScrolling = 1;
     if (map.Camera.CameraTargetX > 0.0f || map.Camera.CameraTargetY > 0.0f) {
         float stepX = 0.0f, stepY = 0.0f;
         MovePointerStep(&stepX, &stepY);
@@ -77,16 +77,16 @@ void MoveDragMap(CMap& map, int32_t x, int32_t y) {
 
 // The target and hand sub-action of a building under the pointer.
 void MoveTargetBuilding(CMap& map, const CBuilding& building) {
-    if (map.MouseMode == MouseMode::Move && building.CanBeMoved()) map.ActionTargetId = building.Id;
-    if (map.MouseMode == MouseMode::Destroy && building.CanBeDestroyed()) map.ActionTargetId = building.Id;
-    if (map.MouseMode != MouseMode::HandOfGod) return;
-    map.ActionTargetId = building.Id;
+    if (map.Acts.Mode == MouseMode::Move && building.CanBeMoved()) map.Acts.ActionTargetId = building.Id;
+    if (map.Acts.Mode == MouseMode::Destroy && building.CanBeDestroyed()) map.Acts.ActionTargetId = building.Id;
+    if (map.Acts.Mode != MouseMode::HandOfGod) return;
+    map.Acts.ActionTargetId = building.Id;
     map_input::ChooseHandAction(map, building);
 }
 
 void MoveTargetUnit(CMap& map, CUnit& unit) {
     unit.Hovered = 1;
-    if (map.MouseMode != MouseMode::HandOfGod) return;
+    if (map.Acts.Mode != MouseMode::HandOfGod) return;
     unit.SelectTime = 0.0f;
     unit.Selected = 0;
     unit.HoverTime = 1.0f;
@@ -96,22 +96,22 @@ void MoveTargetUnit(CMap& map, CUnit& unit) {
         map.SetUnitReaction(&unit, IsRevoltAction(unit.Action) ? UnitAction::SelectedRevolting : UnitAction::Selected);
         unit.OverlayTime = 0.0f;
     }
-    map.ActionTargetId = unit.Id;
-    map.HandOfGodAction = unit.Job == 2 || unit.Job == 3 ? 2 : 3;
+    map.Acts.ActionTargetId = unit.Id;
+    map.Acts.HandOfGodAction = unit.Job == 2 || unit.Job == 3 ? 2 : 3;
 }
 
 // Roads in modes 0 and 1, deposits in mode 2, on the hovered cell.
 void MoveTargetCell(CMap& map) {
     const CMapEllement* cell = map.GetEllement(map.HoverCol, map.HoverRow);
     if (!cell) return;
-    if ((map.MouseMode == MouseMode::Move || map.MouseMode == MouseMode::Destroy) &&
+    if ((map.Acts.Mode == MouseMode::Move || map.Acts.Mode == MouseMode::Destroy) &&
         (cell->RoadWood || cell->RoadStone)) {
-        map.ActionCellCol = map.HoverCol;
-        map.ActionCellRow = map.HoverRow;
-    } else if (map.MouseMode == MouseMode::HandOfGod && map.CollectDeposits(map.HoverCol, map.HoverRow, nullptr)) {
-        map.HandOfGodAction = 5;
-        map.ActionCellCol = map.HoverCol;
-        map.ActionCellRow = map.HoverRow;
+        map.Acts.ActionCellCol = map.HoverCol;
+        map.Acts.ActionCellRow = map.HoverRow;
+    } else if (map.Acts.Mode == MouseMode::HandOfGod && map.CollectDeposits(map.HoverCol, map.HoverRow, nullptr)) {
+        map.Acts.HandOfGodAction = 5;
+        map.Acts.ActionCellCol = map.HoverCol;
+        map.Acts.ActionCellRow = map.HoverRow;
     }
 }
 
@@ -155,15 +155,15 @@ int32_t CMapControls::OnMouseMove(int32_t code, int32_t position) {
     const Point2i hover = map_.ScreenToCell(mapX, mapY);
     map_.HoverCol = hover.x;
     map_.HoverRow = hover.y;
-    map_.HandOfGodAction = -1;
-    map_.ActionTargetId = -1;
-    map_.ActionCellCol = map_.ActionCellRow = -1;
+    map_.Acts.HandOfGodAction = -1;
+    map_.Acts.ActionTargetId = -1;
+    map_.Acts.ActionCellCol = map_.Acts.ActionCellRow = -1;
     PointedUnitId = -1;
-    if (map_.DraggedUnitId >= 0)
+    if (map_.Acts.DraggedUnitId >= 0)
         MoveSwingHeldUnit(map_);
     else if (PressedUnitId >= 0)
         MoveStartUnitDrag(map_, x, y);
-    else if (map_.MousePressedOnMap)
+    else if (map_.Acts.MousePressedOnMap)
         MoveDragMap(map_, x, y);
     map_input::ClearHudHover(map_);
     const int32_t onHud =
@@ -176,14 +176,14 @@ int32_t CMapControls::OnMouseMove(int32_t code, int32_t position) {
         if (map_.Units[k]->Hovered) hoveredId = map_.Units[k]->Id;
         map_.Units[k]->Hovered = 0;
     }
-    for (int32_t k = 0; k < map_.Highlights.count; ++k)
-        if (map_.Highlights[k]) map_.Highlights[k]->hovered = 0;
+    for (int32_t k = 0; k < map_.Records.Highlights.count; ++k)
+        if (map_.Records.Highlights[k]) map_.Records.Highlights[k]->hovered = 0;
     if (onHud) return 1;
     const int32_t sceneX = g_pScene ? g_pScene->mouseX : x, sceneY = g_pScene ? g_pScene->mouseY : y;
     if (hud_.HitTestInterface(sceneX, sceneY) || hud_.FindQuestAt(sceneX, sceneY)) return 1;
     if (map_input::OfferToControls(hud_.HintButtons, [&](CControl& c) { return c.OnMouseMove(code, position); }))
         return 1;
-    if (map_.PlacementDesc >= 0) {
+    if (map_.Placement.PlacementDesc >= 0) {
         MovePlacement(mapX, mapY, 1);
         return 1;
     }

@@ -36,8 +36,8 @@ int32_t PressOfferToInterface(CMap& map, int32_t code, int32_t position, int32_t
     if (hud->HitTestInterface(x, y)) return 1;
     if (CQuest* quest = hud->FindQuestAt(x, y)) {
         ControlsOf(map).ResetMouseAction();
-        map.MouseMode = MouseMode::None;
-        map.RoadTool = -1;
+        map.Acts.Mode = MouseMode::None;
+        map.Acts.RoadTool = -1;
         if (g_pScene) g_pScene->OpenMenu(kPressQuestWindow, nullptr, {.quest = quest});
         return 1;
     }
@@ -88,8 +88,8 @@ void PressHoverBareCell(CMap& map, int32_t highlight) {
 }
 
 int32_t PressModeHighlights(const CMap& map) {
-    return map.MouseMode != MouseMode::Move && map.MouseMode != MouseMode::Destroy &&
-           map.MouseMode != MouseMode::HandOfGod;
+    return map.Acts.Mode != MouseMode::Move && map.Acts.Mode != MouseMode::Destroy &&
+           map.Acts.Mode != MouseMode::HandOfGod;
 }
 
 void PressBuilding(CMap& map, CBuilding& building, int32_t x, int32_t y, int32_t mapX, int32_t mapY) {
@@ -100,7 +100,7 @@ void PressBuilding(CMap& map, CBuilding& building, int32_t x, int32_t y, int32_t
             building.TooltipY = mapY;
         }
     }
-    if (map.MouseMode != MouseMode::None || map.DraggedUnitId >= 0) return;
+    if (map.Acts.Mode != MouseMode::None || map.Acts.DraggedUnitId >= 0) return;
     if (building.LinkedQuestId >= 0) {
         building.ActivateLinkedQuest();
         return;
@@ -140,22 +140,22 @@ int32_t PressLeft(CMap& map, int32_t position, int32_t x, int32_t y) {
     const int32_t mapX = PressMapCoord(x, map.Camera.CameraX), mapY = PressMapCoord(y, map.Camera.CameraY);
     CMapControls& controls = ControlsOf(map);
     controls.PressPointedUnitId = controls.PointedUnitId;
-    map.MousePressedOnMap = 1;
-    map.DragScrolling = 0;
+    map.Acts.MousePressedOnMap = 1;
+    map.Acts.DragScrolling = 0;
     controls.DragStartX = x;
     controls.DragStartY = y;
     const Point2i hover = map.ScreenToCell(mapX, mapY);
     map.HoverCol = hover.x;
     map.HoverRow = hover.y;
     map_input::ClearHudHover(map);
-    map.HandOfGodAction = -1;
-    map.ActionTargetId = -1;
-    map.ActionCellCol = map.ActionCellRow = -1;
+    map.Acts.HandOfGodAction = -1;
+    map.Acts.ActionTargetId = -1;
+    map.Acts.ActionCellCol = map.Acts.ActionCellRow = -1;
     if (PressOfferToInterface(map, map_input::kLeftButton, position, x, y)) {
-        map.MousePressedOnMap = 0;
+        map.Acts.MousePressedOnMap = 0;
         return 1;
     }
-    if (map.PlacementDesc >= 0) {
+    if (map.Placement.PlacementDesc >= 0) {
         ControlsOf(map).MovePlacement(mapX, mapY, 1);
         return 1;
     }
@@ -181,7 +181,7 @@ int32_t PressLeft(CMap& map, int32_t position, int32_t x, int32_t y) {
         if (auto* building = static_cast<CBuilding*>(hit.object)) PressBuilding(map, *building, x, y, mapX, mapY);
     } else if (hit.kind == 5) {
         CUnit* unit = map_input::PreferHoveredUnit(map, static_cast<CUnit*>(hit.object), hoveredId, mapX, mapY);
-        if (unit && map.MouseMode == MouseMode::None) PressUnit(map, *unit, x, y);
+        if (unit && map.Acts.Mode == MouseMode::None) PressUnit(map, *unit, x, y);
     } else if (hit.kind == 6 || hit.kind == 7) {
         map.HoverObject(&hit);
         if (PressModeHighlights(map)) map.HighlightObject(&hit);
@@ -194,15 +194,15 @@ int32_t PressRight(CMap& map, int32_t position, int32_t x, int32_t y) {
     const Point2i hover = map.ScreenToCell(mapX, mapY);
     map.HoverCol = hover.x;
     map.HoverRow = hover.y;
-    map.RoadTool = -1;
-    if (map.PlacementDesc < 0 && map.MouseMode != MouseMode::None) map.MouseMode = MouseMode::None;
+    map.Acts.RoadTool = -1;
+    if (map.Placement.PlacementDesc < 0 && map.Acts.Mode != MouseMode::None) map.Acts.Mode = MouseMode::None;
     ControlsOf(map).ClearPlacementTags();
-    map.MovedBuildingId = -1;
-    map.RoadStartCol = map.RoadStartRow = -1;
-    map.PlacementDesc = -1;
-    map.HandOfGodAction = -1;
-    map.ActionTargetId = -1;
-    map.ActionCellCol = map.ActionCellRow = -1;
+    map.Placement.MovedBuildingId = -1;
+    map.Placement.RoadStartCol = map.Placement.RoadStartRow = -1;
+    map.Placement.PlacementDesc = -1;
+    map.Acts.HandOfGodAction = -1;
+    map.Acts.ActionTargetId = -1;
+    map.Acts.ActionCellCol = map.Acts.ActionCellRow = -1;
     map_input::ClearHudHover(map);
     if (PressOfferToInterface(map, map_input::kRightButton, position, x, y)) return 1;
     for (int32_t k = 0; k < map.Buildings.count; ++k)

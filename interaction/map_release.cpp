@@ -15,9 +15,9 @@
 namespace {
 // A villager in the hand goes back to where it stood.
 void ReleaseCancelDrag(CMap& map) {
-    if (map.DraggedUnitId >= 0)
-        if (CUnit* unit = map.FindUnit(map.DraggedUnitId)) unit->OverlayAction = -1;
-    map.DraggedUnitId = -1;
+    if (map.Acts.DraggedUnitId >= 0)
+        if (CUnit* unit = map.FindUnit(map.Acts.DraggedUnitId)) unit->OverlayAction = -1;
+    map.Acts.DraggedUnitId = -1;
 }
 
 int32_t ReleaseHoveredRoad(CMap& map) {
@@ -38,20 +38,20 @@ CBuilding* ReleaseBuildingUnder(CMap& map, int32_t mapX, int32_t mapY) {
 }
 
 void ReleaseOnBuilding(CMap& map, CBuilding& building) {
-    if (map.MouseMode == MouseMode::None) return;
-    if (map.MouseMode == MouseMode::Move && building.CanBeMoved()) map.ActionTargetId = building.Id;
-    if (map.MouseMode == MouseMode::Destroy && building.CanBeDestroyed()) map.ActionTargetId = building.Id;
-    if ((map.MouseMode == MouseMode::Move && !building.CanBeMoved()) ||
-        (map.MouseMode == MouseMode::Destroy && !building.CanBeDestroyed())) {
+    if (map.Acts.Mode == MouseMode::None) return;
+    if (map.Acts.Mode == MouseMode::Move && building.CanBeMoved()) map.Acts.ActionTargetId = building.Id;
+    if (map.Acts.Mode == MouseMode::Destroy && building.CanBeDestroyed()) map.Acts.ActionTargetId = building.Id;
+    if ((map.Acts.Mode == MouseMode::Move && !building.CanBeMoved()) ||
+        (map.Acts.Mode == MouseMode::Destroy && !building.CanBeDestroyed())) {
         int32_t x = 0, y = 0;
         map_input::ScenePointer(&x, &y);
-        if (map.MouseMode == MouseMode::Move)
+        if (map.Acts.Mode == MouseMode::Move)
             map.ShowCantMoveMessage(x, y);
         else
             map.ShowCantDestroyMessage(x, y, building);
     }
-    if (map.MouseMode == MouseMode::HandOfGod) {
-        map.ActionTargetId = building.Id;
+    if (map.Acts.Mode == MouseMode::HandOfGod) {
+        map.Acts.ActionTargetId = building.Id;
         map_input::ChooseHandAction(map, building);
     }
     ControlsOf(map).ApplyMouseAction();
@@ -70,31 +70,31 @@ int32_t ReleaseModeClick(CMap& map, int32_t mapX, int32_t mapY) {
         if (!unit) return 1;
         // The hand acts on a villager only when the pointer was brought to it; one that has walked
         // between the pointer and a building since leaves the click to the building.
-        if (map.MouseMode == MouseMode::HandOfGod && unit->Id != ControlsOf(map).PressPointedUnitId)
+        if (map.Acts.Mode == MouseMode::HandOfGod && unit->Id != ControlsOf(map).PressPointedUnitId)
             if (CBuilding* behind = ReleaseBuildingUnder(map, mapX, mapY)) {
                 ReleaseOnBuilding(map, *behind);
                 return 1;
             }
-        if (map.MouseMode == MouseMode::HandOfGod) {
-            map.ActionTargetId = unit->Id;
-            map.HandOfGodAction = unit->Job == 2 || unit->Job == 3 ? 2 : 3;
+        if (map.Acts.Mode == MouseMode::HandOfGod) {
+            map.Acts.ActionTargetId = unit->Id;
+            map.Acts.HandOfGodAction = unit->Job == 2 || unit->Job == 3 ? 2 : 3;
             ControlsOf(map).ApplyMouseAction();
-        } else if (map.MouseMode == MouseMode::Spell) {
+        } else if (map.Acts.Mode == MouseMode::Spell) {
             ControlsOf(map).ApplyMouseAction();
         }
         return 1;
     }
     int32_t applied = 0;
-    if ((map.MouseMode == MouseMode::Move || map.MouseMode == MouseMode::Destroy) && ReleaseHoveredRoad(map)) {
-        map.ActionCellCol = map.HoverCol;
-        map.ActionCellRow = map.HoverRow;
+    if ((map.Acts.Mode == MouseMode::Move || map.Acts.Mode == MouseMode::Destroy) && ReleaseHoveredRoad(map)) {
+        map.Acts.ActionCellCol = map.HoverCol;
+        map.Acts.ActionCellRow = map.HoverRow;
         ControlsOf(map).ApplyMouseAction();
         applied = 1;
-    } else if (map.MouseMode == MouseMode::HandOfGod && map.GetEllement(map.HoverCol, map.HoverRow) &&
+    } else if (map.Acts.Mode == MouseMode::HandOfGod && map.GetEllement(map.HoverCol, map.HoverRow) &&
                map.CollectDeposits(map.HoverCol, map.HoverRow, nullptr)) {
-        map.HandOfGodAction = 5;
-        map.ActionCellCol = map.HoverCol;
-        map.ActionCellRow = map.HoverRow;
+        map.Acts.HandOfGodAction = 5;
+        map.Acts.ActionCellCol = map.HoverCol;
+        map.Acts.ActionCellRow = map.HoverRow;
         ControlsOf(map).ApplyMouseAction();
         applied = 1;
     }
@@ -124,7 +124,7 @@ int32_t CMapControls::OnMouseButtonUp(int32_t code, int32_t position) {
     }
     if (map_input::WindowOpen() || code != map_input::kLeftButton) return 0;
     const int32_t x = map_input::PointerX(position), y = map_input::PointerY(position);
-    map_.MousePressedOnMap = 0;
+    map_.Acts.MousePressedOnMap = 0;
     PressedUnitId = -1;
     map_input::ClearHudHover(map_);
     int32_t consumed =
@@ -135,38 +135,42 @@ int32_t CMapControls::OnMouseButtonUp(int32_t code, int32_t position) {
         consumed = 1;
         ReleaseCancelDrag(map_);
     }
-    if (map_.DragScrolling) {
-        map_.DragScrolling = 0;
+    if (map_.Acts.DragScrolling) {
+        map_.Acts.DragScrolling = 0;
         EndDragScroll();
         return 1;
     }
     if (consumed) return 1;
     const int32_t mapX = static_cast<int32_t>(static_cast<float>(x) - map_.Camera.CameraX);
     const int32_t mapY = static_cast<int32_t>(static_cast<float>(y) - map_.Camera.CameraY);
-    if (map_.PlacementDesc >= 0) {
+    if (map_.Placement.PlacementDesc >= 0) {
         ReleasePlacement(x, y);
         return 1;
     }
-    if (map_.DraggedUnitId >= 0) {
+    if (map_.Acts.DraggedUnitId >= 0) {
         DropDraggedUnit(x, y);
         return 1;
     }
     return ReleaseModeClick(map_, mapX, mapY);
 }
 
-void CMapControls::ResetPointer(int32_t dragStartToo) {
+void CMapControls::ResetUnitMarks() {
     UnitPressX = UnitPressY = -1;
     PressedUnitId = -1;
     PointedUnitId = PressPointedUnitId = -1;
-    if (dragStartToo) DragStartX = DragStartY = 0;
+}
+
+void CMapControls::ResetPointerMarks() {
+    ResetUnitMarks();
+    DragStartX = DragStartY = 0;
 }
 
 void CMapControls::ResetMouseAction() {
-    map_.MousePressedOnMap = 0;
-    map_.DragScrolling = 0;
+    map_.Acts.MousePressedOnMap = 0;
+    map_.Acts.DragScrolling = 0;
     ClearPlacementTags();
-    map_.MovedBuildingId = -1;
-    map_.RoadStartCol = map_.RoadStartRow = -1;
-    map_.PlacementDesc = -1;
+    map_.Placement.MovedBuildingId = -1;
+    map_.Placement.RoadStartCol = map_.Placement.RoadStartRow = -1;
+    map_.Placement.PlacementDesc = -1;
     ReleaseCancelDrag(map_);
 }

@@ -54,7 +54,7 @@ int32_t TutorialSelectTarget(CMap& map, int32_t release, int32_t position, CBuil
 
 // The hand would gather kind 0 from the cell it points at.
 bool TutorialHandGathersKind0(CMap& map) {
-    if (map.MouseMode != MouseMode::HandOfGod || map.HandOfGodAction != 5) return false;
+    if (map.Acts.Mode != MouseMode::HandOfGod || map.Acts.Hand() != HandAct::GatherDeposits) return false;
     TArray<CResource*> gains;
     ControlsOf(map).GetActionCost(&gains);
     bool found = false;
@@ -88,10 +88,11 @@ int32_t CMapControls::IsTutorialStepDone(const char* tipName, CBuilding* target)
     if (!tipName || !*tipName) return 1;
     if (TutorialNameIs(tipName, "BUILD_MENU_1")) return g_pScene && g_pScene->FindMenu(MENU_TYPE_BUILD) ? 1 : 0;
     if (TutorialNameIs(tipName, "BUILD_MENU_5"))
-        return map_.PlacementDesc >= 0 &&
-                       map_.CanPlaceBuilding(map_.PlacementDesc, map_.PlacementCol, map_.PlacementRow,
-                                             map_.PlacementWidth, map_.PlacementHeight) == 1 &&
-                       map_.CanAffordBuildingLevel(map_.PlacementDesc, 0, 1.0f)
+        return map_.Placement.PlacementDesc >= 0 &&
+                       map_.CanPlaceBuilding(map_.Placement.PlacementDesc, map_.Placement.PlacementCol,
+                                             map_.Placement.PlacementRow, map_.Placement.PlacementWidth,
+                                             map_.Placement.PlacementHeight) == 1 &&
+                       map_.CanAffordBuildingLevel(map_.Placement.PlacementDesc, 0, 1.0f)
                    ? 1
                    : 0;
     if (TutorialNameIs(tipName, "HAND_OF_GOD_4")) return TutorialHandGathersKind0(map_) ? 1 : 0;

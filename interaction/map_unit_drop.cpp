@@ -178,9 +178,9 @@ int32_t DropFindSpot(CMap& map, DropSpot* spot) {
 }  // namespace
 
 void CMapControls::DropDraggedUnit(int32_t x, int32_t y) {
-    CUnit* unit = map_.FindUnit(map_.DraggedUnitId);
+    CUnit* unit = map_.FindUnit(map_.Acts.DraggedUnitId);
     if (!unit) {
-        map_.DraggedUnitId = -1;
+        map_.Acts.DraggedUnitId = -1;
         return;
     }
     const int32_t mapX = static_cast<int32_t>(static_cast<float>(x) - map_.Camera.CameraX);
@@ -207,5 +207,5 @@ void CMapControls::DropDraggedUnit(int32_t x, int32_t y) {
         unit->RandomizeAnimPhase();
         unit->Update();
     }
-    map_.DraggedUnitId = -1;
+    map_.Acts.DraggedUnitId = -1;
 }

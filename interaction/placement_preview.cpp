@@ -55,9 +55,9 @@ void PreviewDrawPicture(int32_t id, float x, float y, bool tinted, const Preview
 }
 
 void PreviewDrawTiles(CMap& map, uint32_t colour) {
-    for (int32_t i = 0; i < map.PlacementWidth; ++i)
-        for (int32_t j = 0; j < map.PlacementHeight; ++j) {
-            const Point2i at = map.OffsetCell(map.PlacementCol, map.PlacementRow, i, j);
+    for (int32_t i = 0; i < map.Placement.PlacementWidth; ++i)
+        for (int32_t j = 0; j < map.Placement.PlacementHeight; ++j) {
+            const Point2i at = map.OffsetCell(map.Placement.PlacementCol, map.Placement.PlacementRow, i, j);
             const CMapEllement* cell = map.GetEllement(at.x, at.y);
             TextureRecord* tile = cell ? g_pScene->GetTextureImage(cell->FieldPicture) : nullptr;
             if (!tile) continue;
@@ -87,24 +87,25 @@ void PreviewDrawFlames(const CBuilding& building, float x, float y, float alpha)
 }  // namespace
 
 void CMapControls::DrawPlacementPreview(float alpha) {
-    if (map_.PreviewDrawn) return;
-    map_.PreviewDrawn = 1;
-    if (map_.PlacementDesc < 0 || !g_pScene) return;
-    const CBuilding* moved = map_.MovedBuildingId >= 0 ? map_.FindBuilding(map_.MovedBuildingId) : nullptr;
+    if (map_.Placement.PreviewDrawn) return;
+    map_.Placement.PreviewDrawn = 1;
+    if (map_.Placement.PlacementDesc < 0 || !g_pScene) return;
+    const CBuilding* moved =
+        map_.Placement.MovedBuildingId >= 0 ? map_.FindBuilding(map_.Placement.MovedBuildingId) : nullptr;
     const int32_t levelIndex = moved ? moved->Level : 0;
     const bool damaged = moved && moved->IsDamaged();
-    if (map_.PlacementDesc >= map_.BuildingDescs.count) return;
-    const CBuildingDesc* desc = map_.GetBuildingDesc(map_.PlacementDesc);
+    if (map_.Placement.PlacementDesc >= map_.BuildingDescs.count) return;
+    const CBuildingDesc* desc = map_.GetBuildingDesc(map_.Placement.PlacementDesc);
     const CBuildingLevelDesc* level = desc ? desc->GetLevelDesc(levelIndex) : nullptr;
     if (!level) return;
     const uint32_t a = static_cast<uint32_t>(TruncToIntClamped(alpha * 255.0f)) & 0xFFu;
-    const int32_t w = map_.PlacementWidth, h = map_.PlacementHeight;
+    const int32_t w = map_.Placement.PlacementWidth, h = map_.Placement.PlacementHeight;
     const auto cellW = static_cast<float>(map_.CellWidth), cellH = static_cast<float>(map_.CellHeight);
 
     // The anchor: the placement cell's centre, or the pointer off the map.
     Vector2f anchor;
-    if (map_.PlacementResult >= 0) {
-        anchor = map_.CellToScreen(map_.PlacementCol, map_.PlacementRow);
+    if (map_.Placement.PlacementResult >= 0) {
+        anchor = map_.CellToScreen(map_.Placement.PlacementCol, map_.Placement.PlacementRow);
     } else {
         anchor = Vector2f(static_cast<float>(g_pScene->mouseX) - map_.Camera.CameraX,
                           static_cast<float>(g_pScene->mouseY) - map_.Camera.CameraY);
@@ -119,11 +120,12 @@ void CMapControls::DrawPlacementPreview(float alpha) {
     const float footY =
         anchor.y + (map_.CellToScreen(far.x, far.y).y - map_.CellToScreen(0, 0).y) + cellH / 2.0f + map_.Camera.CameraY;
 
-    const bool newPlacement = map_.MovedBuildingId < 0 && !(map_.RoadStartCol >= 0 && map_.RoadStartRow >= 0);
-    const bool tinted = map_.PlacementResult == 0 || map_.PlacementResult == 1;
-    const bool unaffordable =
-        map_.PlacementResult == 1 && newPlacement && !map_.CanAffordBuildingLevel(map_.PlacementDesc, 0, 1.0f);
-    const PreviewTint tint = PreviewTintOf(map_.PlacementResult, unaffordable, a);
+    const bool newPlacement =
+        map_.Placement.MovedBuildingId < 0 && !(map_.Placement.RoadStartCol >= 0 && map_.Placement.RoadStartRow >= 0);
+    const bool tinted = map_.Placement.PlacementResult == 0 || map_.Placement.PlacementResult == 1;
+    const bool unaffordable = map_.Placement.PlacementResult == 1 && newPlacement &&
+                              !map_.CanAffordBuildingLevel(map_.Placement.PlacementDesc, 0, 1.0f);
+    const PreviewTint tint = PreviewTintOf(map_.Placement.PlacementResult, unaffordable, a);
     if (tinted) PreviewDrawTiles(map_, tint.tile);
 
     int32_t shade = 0;

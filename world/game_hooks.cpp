@@ -52,7 +52,7 @@ void ConnectTips() {
     tips.takeHandOfGod = [] {
         if (!g_pMap) return;
         if (CMapControlsHooks* controls = g_pMap->Controls()) controls->ResetMouseAction();
-        g_pMap->MouseMode = MouseMode::HandOfGod;
+        g_pMap->Acts.Mode = MouseMode::HandOfGod;
     };
     tips.startPlacement = StartTipPlacement;
     tips.isStepDone = [](const char* tipName, CBuilding* target) {

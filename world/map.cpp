@@ -16,19 +16,19 @@ CMap& g_map = *new CMap;
 }  // namespace
 
 CMap::CMap() {
-    Birds.Reserve(100);
-    Achievements.Reserve(100);
-    WaterWaves.Reserve(20);
-    Highlights.Reserve(10);
+    Scenery.Birds.Reserve(100);
+    Records.Achievements.Reserve(100);
+    Scenery.WaterWaves.Reserve(20);
+    Records.Highlights.Reserve(10);
     ConsumptionKinds.Reserve(20);
-    ObjectDescs.Reserve(20);
-    FoundObjects.Reserve(20);
+    Records.ObjectDescs.Reserve(20);
+    Records.FoundObjects.Reserve(20);
     QuestLog.Quests.Reserve(100);
     QuestLog.SpawnedQuests.Reserve(20);
     QuestLog.Journal.Reserve(20);
-    TypeCounts.Reserve(50);
-    ProfessionCounts.Reserve(10);
-    MapIdTable.Reserve(500);
+    Records.TypeCounts.Reserve(50);
+    Records.ProfessionCounts.Reserve(10);
+    Records.MapIdTable.Reserve(500);
     Resources.Reserve(17);
     InnerOrder.Reserve(100);
     VisibleCells.Reserve(1000);
@@ -47,9 +47,9 @@ CMap::CMap() {
     UnitIndex.Reserve(100);
     Units.Reserve(100);
     MeetCandidates.Reserve(100);
-    Lightnings.Reserve(5);
-    MapEffects.Reserve(200);
-    ScreenEffects.Reserve(200);
+    EffectLists.Lightnings.Reserve(5);
+    EffectLists.MapEffects.Reserve(200);
+    EffectLists.ScreenEffects.Reserve(200);
     BuildInnerOrder();
     QuestLog.SideQuestTimer = 240.0f + 360.0f * static_cast<float>(RandomStep(g_randomSeed)) / 32768.0f;
     g_ruleConstants.ManaTipDelay = 180.0f;

@@ -7,17 +7,25 @@
 #include "settlement/units/unit_action.h"
 #include "world/drawing/hint_pictures.h"
 #include "world/interface_entries.h"
+#include "world/map_acts.h"
 #include "world/map_camera.h"
 #include "world/map_controls_hooks.h"
 #include "world/map_disaster_timers.h"
+#include "world/map_effect_lists.h"
 #include "world/map_fonts.h"
+#include "world/map_hint_area.h"
 #include "world/map_mana.h"
+#include "world/map_milestones.h"
+#include "world/map_placement_state.h"
 #include "world/map_quest_log.h"
+#include "world/map_records.h"
 #include "world/map_research.h"
+#include "world/map_scenery.h"
 #include "world/map_sight.h"
 #include "world/map_stats.h"
 #include "world/map_tip_timers.h"
 #include "world/map_trade.h"
+#include "world/map_upkeep.h"
 #include "world/mouse_mode.h"
 #include "world/paths/pass_grids.h"
 #include "world/records/hit_test_desc.h"
@@ -25,8 +33,6 @@
 class CMapEllement;
 class CTree;
 class CResource;
-class CMapBird;
-class CCloud;
 class CUnit;
 class CUnitDesc;
 class CBuilding;
@@ -38,13 +44,7 @@ class CAchivmentDesc;
 class CObjectDesc;
 class CMapHighSelObjectDesc;
 class CMapHitTestDesc;
-class CObjectCountDesc;
 class CControl;
-class CEffect;
-class CParticleEffect;
-class CLightningEffect;
-class CWaterCaustic;
-class CWaterWave;
 
 // The one world object: the staggered grid of diamond cells and the camera over it, the
 // registries of every object of a level, and the rules that act on areas of the grid. Everything
@@ -351,10 +351,8 @@ public:
     // Changes the grid to w x h cells, keeping the cells that stay inside; nothing for a size
     // below 1 or the same size.
     void Resize(int32_t w, int32_t h);
-    // MapIdTable: 500 entries, -1 where nothing is registered.
+    // Records.MapIdTable: 500 entries, -1 where nothing is registered.
     void FillMapIdTable();
-    // The hint area from the screen size.
-    void SetHintArea(int32_t screenWidth, int32_t screenHeight);
     // Empties the three name lists and fills them from the counts of "data\translation.ini".
     void LoadUnitNames();
     // The feet of a villager: 13, or the loaded worker picture's height x 13 / 74.
@@ -492,93 +490,37 @@ public:
     // ===== The world's fields, in their declaration order =====
     // The arrow keys held, the scroll's inertia and the camera.
     MapCamera Camera;
-    float BirdTimer = 0.0f;
-    TArray<CMapBird*> Birds;
-    float AutosaveTimer = 0.0f;
-    float MeteorTimer = 5.0f;
     // Statistics the achievements watch.
     MapStats Stats;
     float SpeedBonus = 1.0f;
     float StorageBonus = 0.0f;
-    int32_t Clearing = 0;  // removals skip their side effects while set
-    int32_t MapEdgesOpened = 0;
-    float MapEdgesFade = 0.0f;
     // The caravan and the ship on their way, and the ship at the port.
     MapTrade Trade;
-    int32_t Terrain15SiteCounting = 0;
-    int32_t Terrain15SiteCount = 0;
-    TArray<CAchivmentDesc*> Achievements;
     float ShownPopulation = 0.0f;
     int32_t Population = 0;
     // What the last frame drew, for the ambient sound.
     MapSight Sight;
     MapDisasters Disasters;
-    CWaterCaustic* WaterCaustic = nullptr;
-    TArray<CWaterWave*> WaterWaves;
-    CCloud* CloudLayer = nullptr;
-    // Dragging the map.
-    int32_t MousePressedOnMap = 0;
-    int32_t DragScrolling = 0;
-    float DragPhase = 0.0f;
-    int32_t JunkClearedOnce = 0;
-    int32_t ScienceButtonUnlocked = 0;
-    int32_t MarketButtonUnlocked = 0;
-    TArray<CMapHighSelObjectDesc*> Highlights;
     TArray<int32_t> ConsumptionKinds;
     float ConsumptionPhase = 0.0f;
     MapTips Tips;
-    int32_t BuildMenuTab = 0;
-    int32_t BuildMenuPage = 0;
     int32_t GoldSourceOn = 0;
     float GoldLightningTimer = 0.0f;
     float CycleTimer = 0.0f;
     MapResearch Research;
     int32_t UnitCapacity = 5;
-    TArray<CObjectDesc*> ObjectDescs;
-    TArray<CObjectDesc*> FoundObjects;
     MapQuestLog QuestLog;
-    TArray<CObjectCountDesc*> TypeCounts;
-    TArray<CObjectCountDesc*> ProfessionCounts;
     int32_t Kind8Discovered = 0;
     int32_t ScienceCapacity = 0;
     int32_t ResourceCapacity = 50;
-    CParticleEffect* CursorEffect = nullptr;
-    CEffect* PlacementEffect = nullptr;
-    int32_t RoadTool = -1;
-    ::MouseMode MouseMode = ::MouseMode::None;
-    int32_t HandOfGodAction = 0;
-    int32_t ActionTargetId = -1;
-    int32_t ActionCellCol = 0;
-    int32_t ActionCellRow = 0;
-    TArray<int32_t> MapIdTable;
-    int32_t DraggedUnitId = -1;
     TArray<int32_t> ManNames;
     TArray<int32_t> WomanNames;
     TArray<int32_t> Surnames;
-    float CleanupTimer = 5.0f;
     TArray<CResource*> Resources;
     int32_t OpenZoneLevel = 0;
     float UnitFootOffset = 13.0f;
-    int32_t HintAreaLeft = 0;
-    int32_t HintAreaTop = 0;
-    int32_t HintAreaRight = 1024;
-    int32_t HintAreaBottom = 768;
-    // Placement: the ghost building or road and the result of its test.
-    int32_t PreviewDrawn = 0;
-    int32_t MovedBuildingId = -1;
-    int32_t RoadStartCol = -1;
-    int32_t RoadStartRow = -1;
-    int32_t PlacementDesc = -1;
-    int32_t PlacementCol = -1;
-    int32_t PlacementRow = -1;
-    int32_t PlacementWidth = 0;
-    int32_t PlacementHeight = 0;
-    int32_t PlacementResult = 0;
     // Cost grids (10 passable, 200 blocked), allocated with new[] and freed by the world.
     MapPassGrids PassGrids;
-    float FarCellTime = 0.0f;
-    float SpreadTimer = 1.0f;
-    int32_t CloudLayerDirty = 1;
     TArray<int32_t> InnerOrder;
     int32_t MapWidth = 10;
     int32_t MapHeight = 10;
@@ -613,9 +555,18 @@ public:
     TArray<int32_t> MeetCandidates;
     // The mana and its bar.
     MapMana ManaBar;
-    TArray<CLightningEffect*> Lightnings;
-    TArray<CEffect*> MapEffects;
-    TArray<CEffect*> ScreenEffects;
+
+    // The player's act and the placement under way (world/map_acts.h, world/map_placement_state.h).
+    MapActs Acts;
+    MapPlacement Placement;
+    // Birds, water, clouds and the opened edge; the running effects.
+    MapScenery Scenery;
+    MapEffectLists EffectLists;
+    // Achievements, highlights, found objects, counts and the id table.
+    MapRecords Records;
+    MapMilestones Milestones;
+    MapUpkeep Upkeep;
+    MapHintArea HintArea;
 
 private:
     std::unique_ptr<CMapControlsHooks> controls_;

@@ -30,8 +30,8 @@ constexpr AchievementBonusReward kAchievementBonuses[] = {
 
 void CMap::UpdateAchievements(float dt) {
     int32_t done = 0;
-    for (int32_t k = 0; k < Achievements.count; ++k) {
-        CAchivmentDesc* a = Achievements[k];
+    for (int32_t k = 0; k < Records.Achievements.count; ++k) {
+        CAchivmentDesc* a = Records.Achievements[k];
         if (!a) continue;
         a->Update(dt);
         if (a->IsMet) ++done;

@@ -89,23 +89,23 @@ void CMap::SaveAchivProgress(int32_t handle) {
         const int32_t value = stat.field == &MapField<&CMap::Population> ? GetSavedPopulation() : stat.field(*this);
         WriteAchivField(file, value, stat.width, stat.name);
     }
-    const int32_t achievements = CutAchivList(Achievements.count, "achievements");
+    const int32_t achievements = CutAchivList(Records.Achievements.count, "achievements");
     file->WriteI8(static_cast<int8_t>(achievements));
     for (int32_t k = 0; k < achievements; ++k) {
-        const CAchivmentDesc* a = Achievements[k];
+        const CAchivmentDesc* a = Records.Achievements[k];
         file->WriteI8(static_cast<int8_t>(a ? SaturateAchivField(a->IsMet, 1, "done flag") : 0));
         file->WriteI8(static_cast<int8_t>(a ? SaturateAchivField(a->IsActive, 1, "active flag") : 0));
         WriteRecordFloat(file, a ? a->HeldTime : 0.0f);
         file->WriteI8(static_cast<int8_t>(a ? SaturateAchivField(a->IsGranted, 1, "granted flag") : 0));
     }
-    const int32_t descs = CutAchivList(ObjectDescs.count, "object counts");
+    const int32_t descs = CutAchivList(Records.ObjectDescs.count, "object counts");
     file->WriteI8(static_cast<int8_t>(descs));
     for (int32_t k = 0; k < descs; ++k)
-        WriteAchivField(file, ObjectDescs[k] ? ObjectDescs[k]->Count : 0, 1, "object count");
-    const int32_t found = CutAchivList(FoundObjects.count, "found objects");
+        WriteAchivField(file, Records.ObjectDescs[k] ? Records.ObjectDescs[k]->Count : 0, 1, "object count");
+    const int32_t found = CutAchivList(Records.FoundObjects.count, "found objects");
     file->WriteI8(static_cast<int8_t>(found));
     for (int32_t k = 0; k < found; ++k) {
-        const CObjectDesc* object = FoundObjects[k];
+        const CObjectDesc* object = Records.FoundObjects[k];
         WriteCountedString(file, object ? object->Key : std::string());
         WriteCountedString(file, object ? object->IconName : std::string());
         WriteAchivField(file, object ? object->Count : 0, 1, "found object count");
@@ -116,10 +116,10 @@ int32_t CMap::LoadAchivProgress(int32_t handle) {
     if (handle < 1 || !g_pScene) return 0;
     c_File* file = g_pScene->FindFile(handle);
     if (!file) return 0;
-    for (int32_t k = 0; k < ObjectDescs.count; ++k)
-        if (ObjectDescs[k]) ObjectDescs[k]->Count = 0;
-    for (int32_t k = 0; k < FoundObjects.count; ++k) delete FoundObjects[k];
-    FoundObjects.Clear();
+    for (int32_t k = 0; k < Records.ObjectDescs.count; ++k)
+        if (Records.ObjectDescs[k]) Records.ObjectDescs[k]->Count = 0;
+    for (int32_t k = 0; k < Records.FoundObjects.count; ++k) delete Records.FoundObjects[k];
+    Records.FoundObjects.Clear();
 
     bool whole = true;
     for (const AchivStatField& stat : kAchivStats) {
@@ -128,8 +128,8 @@ int32_t CMap::LoadAchivProgress(int32_t handle) {
         stat.field(*this) = value;
         if (stat.field == &MapField<&CMap::Population>) ShownPopulation = static_cast<float>(value);
     }
-    for (int32_t k = 0; k < Achievements.count; ++k)
-        if (Achievements[k]) Achievements[k]->ResetProgress();
+    for (int32_t k = 0; k < Records.Achievements.count; ++k)
+        if (Records.Achievements[k]) Records.Achievements[k]->ResetProgress();
 
     int32_t count = 0;
     if (whole && (whole = ReadAchivField(file, 1, &count))) {
@@ -138,7 +138,7 @@ int32_t CMap::LoadAchivProgress(int32_t handle) {
             whole = ReadAchivField(file, 1, &done) && ReadAchivField(file, 1, &active);
             const float held = whole ? ReadRecordFloat(file) : 0.0f;
             whole = whole && !file->HasError() && ReadAchivField(file, 1, &granted);
-            CAchivmentDesc* a = k < Achievements.count ? Achievements[k] : nullptr;
+            CAchivmentDesc* a = k < Records.Achievements.count ? Records.Achievements[k] : nullptr;
             if (!whole || !a) continue;
             a->IsMet = done;
             a->IsActive = active;
@@ -151,9 +151,9 @@ int32_t CMap::LoadAchivProgress(int32_t handle) {
         for (int32_t k = 0; k < count && whole; ++k) {
             int32_t value = 0;
             if (!(whole = ReadAchivField(file, 1, &value))) break;
-            if (k >= ObjectDescs.count || !ObjectDescs[k]) continue;
-            ObjectDescs[k]->Count = value;
-            ObjectDescs[k]->ResolveTexts();
+            if (k >= Records.ObjectDescs.count || !Records.ObjectDescs[k]) continue;
+            Records.ObjectDescs[k]->Count = value;
+            Records.ObjectDescs[k]->ResolveTexts();
         }
     }
     if (whole && (whole = ReadAchivField(file, 1, &count))) {
@@ -165,7 +165,7 @@ int32_t CMap::LoadAchivProgress(int32_t handle) {
             auto* object = new CObjectDesc(key.c_str(), picture.c_str());
             object->Count = value;
             object->ResolveTexts();
-            FoundObjects.Add(object);
+            Records.FoundObjects.Add(object);
         }
     }
     if (!whole) filesLog("achievement progress: the file ends early; the values read so far are kept");

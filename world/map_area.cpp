@@ -143,7 +143,7 @@ void CMap::SpawnBirds() {
         const float side = n % 2 == 0 ? 1.0f : -1.0f;
         bird->x = x + side * ox;
         bird->y = y + side * oy;
-        Birds.Add(bird);
+        Scenery.Birds.Add(bird);
         x -= m * std::cos(a);
         y -= m * std::sin(a);
         const float grow = n < 2 ? p : p * (0.4f + 0.6f * static_cast<float>(RandomStep(g_randomSeed)) / 32768.0f);

@@ -45,8 +45,8 @@ bool TabsIsCandidate(CMap& map, int32_t index, const CBuildingDesc& desc, int32_
             if (TabsTypeIn(t, {0, 7, 14, 15, 16})) return true;
             if (t == BuildingType::CityHall || t == BuildingType::Theatre) return noneBuilt;
             if (t != BuildingType::ZoneOpener || index == 121 || index == 122) return false;
-            const CObjectCountDesc* built = map.TypeCounts.count > Code(BuildingType::ZoneOpener)
-                                                ? map.TypeCounts[Code(BuildingType::ZoneOpener)]
+            const CObjectCountDesc* built = map.Records.TypeCounts.count > Code(BuildingType::ZoneOpener)
+                                                ? map.Records.TypeCounts[Code(BuildingType::ZoneOpener)]
                                                 : nullptr;
             return !built || built->Count <= 0;
         }

@@ -34,9 +34,10 @@ public:
     virtual int32_t GetActionCost(TArray<CResource*>* gains) = 0;
     // Drops what the pointer carries or places: the drag, the placement and the villager in hand.
     virtual void ResetMouseAction() = 0;
-    // Forgets the villager pressed and the one under the pointer, with dragStartToo also where the
-    // last left press was (the description reset and the level clear).
-    virtual void ResetPointer(int32_t dragStartToo) = 0;
+    // Forgets the villager pressed and the one under the pointer (the description reset).
+    virtual void ResetUnitMarks() = 0;
+    // The same, and where the last left press was (the level clear).
+    virtual void ResetPointerMarks() = 0;
     // The cursor's kind for the mouse mode and the act under the pointer, and beside the pointer
     // the act's name and price, in a frame at the map's alpha.
     virtual void UpdateCursorHint(float alpha) = 0;

@@ -57,7 +57,7 @@ void CMap::GetResourceShortfall(int32_t descIndex, int32_t level, TArray<CResour
 void CMap::PayLevelCost(int32_t x, int32_t y, int32_t descIndex, int32_t level, float factor) {
     const CBuildingLevelDesc* levelDesc = CostLevel(*this, descIndex, level, nullptr);
     if (!levelDesc) return;
-    MapEffects.Add(
+    EffectLists.MapEffects.Add(
         new CResourceEffect(1, static_cast<float>(x), static_cast<float>(y), nullptr, &levelDesc->BuildCost, factor));
     if (g_pMusicManager)
         g_pMusicManager->PlaySoundAtPoint("effect_resource",

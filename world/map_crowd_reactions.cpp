@@ -29,7 +29,7 @@ void ReactSet(CMap& map, CUnit& unit, UnitAction action) {
 void ReactPrayer(CMap& map, const CUnit& unit) {
     const int32_t text = map.GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::PrayerTextFirst, RandomInt(10)));
     const float lift = 20.0f * static_cast<float>(ScreenScaleHeight()) / 768.0f;
-    map.MapEffects.Add(new CSmallTextEffect(1, unit.X, unit.Y - lift, text));
+    map.EffectLists.MapEffects.Add(new CSmallTextEffect(1, unit.X, unit.Y - lift, text));
 }
 
 // Cheering on the cells (anchor + i, anchor + j) of the ranges, the anchor villager excepted.

@@ -84,8 +84,9 @@ bool DescReadLists(CMap& map, int32_t h) {
     if (!DescReadList(h, 2, "building kinds", map.BuildingDescs, [h](CBuildingDesc& d) { d.Load(h); })) return false;
     if (!DescReadList(h, 1, "villager kinds", map.UnitDescs, [h](CUnitDesc& d) { d.Load(h); })) return false;
     if (!DescReadList(h, 2, "map objects", map.MapHitTestDescs, [h](CMapHitTestDesc& d) { d.Load(h); })) return false;
-    if (!DescReadList(h, 2, "water waves", map.WaterWaves, [h](CWaterWave& w) { w.Load(h); })) return false;
-    if (!DescReadList(h, 1, "achievements", map.Achievements, [h](CAchivmentDesc& a) { a.Load(h); })) return false;
+    if (!DescReadList(h, 2, "water waves", map.Scenery.WaterWaves, [h](CWaterWave& w) { w.Load(h); })) return false;
+    if (!DescReadList(h, 1, "achievements", map.Records.Achievements, [h](CAchivmentDesc& a) { a.Load(h); }))
+        return false;
     if (!DescReadList(h, 1, "sciences", map.Sciences, [h](CScience& s) { s.Load(h); })) return false;
     const int32_t n = DescReadInt(h, 1);
     for (int32_t k = 0; k < n && !DescReadFailed(h); ++k) {
@@ -99,17 +100,17 @@ bool DescReadLists(CMap& map, int32_t h) {
     }
     if (!DescReadList(h, 1, "tree kinds", map.TreeDescs, [h](CTreeDesc& t) { t.Load(h); })) return false;
     if (!DescReadList(h, 2, "quests", map.QuestLog.Quests, [h](CQuest& q) { q.Load(h); })) return false;
-    return DescReadList(h, 1, "found-object kinds", map.ObjectDescs, [h](CObjectDesc& o) { o.Read(h); });
+    return DescReadList(h, 1, "found-object kinds", map.Records.ObjectDescs, [h](CObjectDesc& o) { o.Read(h); });
 }
 }  // namespace
 
 int32_t CMap::LoadDescriptions(int32_t handle) {
     if (handle <= 0) return 0;
     Reset();
-    FarCellTime = 0.0f;
-    SpreadTimer = 1.0f;
+    Upkeep.FarCellTime = 0.0f;
+    Upkeep.SpreadTimer = 1.0f;
     PassGrids.PassabilityDirty = 1;
-    CloudLayerDirty = 1;
+    Scenery.CloudLayerDirty = 1;
     const bool whole = DescReadLists(*this, handle);
     const int32_t prepared = PrepareLevel();
     return whole ? prepared : 0;
@@ -119,9 +120,10 @@ int32_t CMap::SaveDescriptions(int32_t handle) {
     if (handle <= 0) return 0;
     const bool fits = DescListFits(Resources, 1, "resources") && DescListFits(BuildingDescs, 2, "building kinds") &&
                       DescListFits(UnitDescs, 1, "villager kinds") && DescListFits(MapHitTestDescs, 2, "map objects") &&
-                      DescListFits(WaterWaves, 2, "water waves") && DescListFits(Achievements, 1, "achievements") &&
-                      DescListFits(Sciences, 1, "sciences") && DescListFits(TreeDescs, 1, "tree kinds") &&
-                      DescListFits(QuestLog.Quests, 2, "quests") && DescListFits(ObjectDescs, 1, "found-object kinds");
+                      DescListFits(Scenery.WaterWaves, 2, "water waves") &&
+                      DescListFits(Records.Achievements, 1, "achievements") && DescListFits(Sciences, 1, "sciences") &&
+                      DescListFits(TreeDescs, 1, "tree kinds") && DescListFits(QuestLog.Quests, 2, "quests") &&
+                      DescListFits(Records.ObjectDescs, 1, "found-object kinds");
     // The index count shares the science count's byte; each entry is one unsigned byte.
     if (!fits || ScienceIndex.count > 127) {
         if (fits)
@@ -134,14 +136,14 @@ int32_t CMap::SaveDescriptions(int32_t handle) {
     DescWriteList(h, 2, BuildingDescs, [h](CBuildingDesc& d) { d.Save(h); });
     DescWriteList(h, 1, UnitDescs, [h](CUnitDesc& d) { d.Save(h); });
     DescWriteList(h, 2, MapHitTestDescs, [h](CMapHitTestDesc& d) { d.Save(h); });
-    DescWriteList(h, 2, WaterWaves, [h](CWaterWave& w) { w.Save(h); });
-    DescWriteList(h, 1, Achievements, [h](CAchivmentDesc& a) { a.Save(h); });
+    DescWriteList(h, 2, Scenery.WaterWaves, [h](CWaterWave& w) { w.Save(h); });
+    DescWriteList(h, 1, Records.Achievements, [h](CAchivmentDesc& a) { a.Save(h); });
     DescWriteList(h, 1, Sciences, [h](CScience& s) { s.Write(h); });
     DescWriteInt(h, ScienceIndex.count, 1);
     for (int32_t k = 0; k < ScienceIndex.count; ++k) DescWriteInt(h, ScienceIndex[k], 1);
     DescWriteList(h, 1, TreeDescs, [h](CTreeDesc& t) { t.Save(h); });
     DescWriteList(h, 2, QuestLog.Quests, [h](CQuest& q) { q.Save(h); });
-    DescWriteList(h, 1, ObjectDescs, [h](CObjectDesc& o) { o.Write(h); });
+    DescWriteList(h, 1, Records.ObjectDescs, [h](CObjectDesc& o) { o.Write(h); });
     return 1;
 }
 

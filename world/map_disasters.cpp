@@ -73,7 +73,7 @@ void CMap::LightningStrike(CBuilding* building, int32_t col, int32_t row) {
         strike = CellToScreen(target.x, target.y);
         StrikeDebris(*this, *cell);
     }
-    Lightnings.Add(new CLightningEffect(1, strike.x, strike.y));
+    EffectLists.Lightnings.Add(new CLightningEffect(1, strike.x, strike.y));
     AllUnitsFear();
 }
 

@@ -157,14 +157,14 @@ float CMapEllement::GetSpeedFactor() const {
 
 void CMapEllement::ClearCloudAbove() {
     if (!g_pMap || ZoneTag > g_pMap->OpenZoneLevel) return;
-    if (g_pMap->CloudLayer)
-        g_pMap->CloudLayer->ApplyCover(0, X, Y, static_cast<float>(g_pMap->CellWidth) / 2.0f,
-                                       static_cast<float>(g_pMap->CellHeight) / 2.0f);
-    g_pMap->CloudLayerDirty = 1;
+    if (g_pMap->Scenery.CloudLayer)
+        g_pMap->Scenery.CloudLayer->ApplyCover(0, X, Y, static_cast<float>(g_pMap->CellWidth) / 2.0f,
+                                               static_cast<float>(g_pMap->CellHeight) / 2.0f);
+    g_pMap->Scenery.CloudLayerDirty = 1;
 }
 
 void CMapEllement::CoverWithCloud() {
-    if (!g_pMap || ZoneTag <= g_pMap->OpenZoneLevel || !g_pMap->CloudLayer) return;
-    g_pMap->CloudLayer->ApplyCover(1, X, Y, static_cast<float>(g_pMap->CellWidth) / 2.0f,
-                                   static_cast<float>(g_pMap->CellHeight) / 2.0f);
+    if (!g_pMap || ZoneTag <= g_pMap->OpenZoneLevel || !g_pMap->Scenery.CloudLayer) return;
+    g_pMap->Scenery.CloudLayer->ApplyCover(1, X, Y, static_cast<float>(g_pMap->CellWidth) / 2.0f,
+                                           static_cast<float>(g_pMap->CellHeight) / 2.0f);
 }

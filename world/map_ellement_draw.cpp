@@ -30,8 +30,8 @@ void CMapEllement::DrawGround(float alpha) {
     const uint32_t none[4] = {0, 0, 0, 0};
     grDrawSpriteEx(kCellGroundWord, x, y, w, h, picture, 0, 0, picture->width, picture->height, whites, none, 0);
     // The cell the move or destroy tool would act on (a road), as the last frame decided.
-    const bool pointed = g_pMap->ActionCellCol == Col && g_pMap->ActionCellRow == Row;
-    if ((g_pMap->MouseMode == MouseMode::Move || g_pMap->MouseMode == MouseMode::Destroy) && pointed &&
+    const bool pointed = g_pMap->Acts.ActionCellCol == Col && g_pMap->Acts.ActionCellRow == Row;
+    if ((g_pMap->Acts.Mode == MouseMode::Move || g_pMap->Acts.Mode == MouseMode::Destroy) && pointed &&
         (RoadWood || RoadStone)) {
         const uint32_t level = CellAlphaByte(0.15f * alpha);
         const uint32_t grey = 0xFF000000u | level << 16 | level << 8 | level;

@@ -39,10 +39,10 @@ void CMapEllement::PlaceInDrawOrder() {
     int32_t col = Col, row = Row, w = 1, h = 1;
     const CBuilding* building = g_pMap->FindBuilding(BuildingId);
     if (GhostFlag) {
-        col = g_pMap->PlacementCol;
-        row = g_pMap->PlacementRow;
-        w = g_pMap->PlacementWidth;
-        h = g_pMap->PlacementHeight;
+        col = g_pMap->Placement.PlacementCol;
+        row = g_pMap->Placement.PlacementRow;
+        w = g_pMap->Placement.PlacementWidth;
+        h = g_pMap->Placement.PlacementHeight;
     } else if (building && !building->IsUnderPlacement()) {
         col = building->Col;
         row = building->Row;

@@ -86,5 +86,5 @@ void CMap::AddPopulation(int32_t amount, int32_t kind, int32_t index) {
 
 int32_t CMap::GetInterfaceSprite(InterfaceEntry entry) {
     const auto index = static_cast<int32_t>(entry);
-    return index >= 0 && index < MapIdTable.count ? MapIdTable[index] : -1;
+    return index >= 0 && index < Records.MapIdTable.count ? Records.MapIdTable[index] : -1;
 }

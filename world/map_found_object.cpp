@@ -10,7 +10,7 @@
 namespace {
 void FoundAnnounce(CMap& map, const char* key) {
     const float x = static_cast<float>(ScreenScaleWidth()) / 2.0f, y = static_cast<float>(ScreenScaleHeight()) / 2.0f;
-    map.ScreenEffects.Add(new CObjectEffect(0, x, y, key));
+    map.EffectLists.ScreenEffects.Add(new CObjectEffect(0, x, y, key));
 }
 }  // namespace
 
@@ -25,7 +25,7 @@ int32_t CMap::ShowFoundObject(const char* key, const char* picture) {
         found = new CObjectDesc(key, picture);
         found->ResolveTexts();
         found->Count = 1;
-        FoundObjects.Add(found);
+        Records.FoundObjects.Add(found);
         if (!picture || !*picture) return 1;
         FoundAnnounce(*this, key);
     }

@@ -48,7 +48,7 @@ void CMap::DeleteCells() {
 }
 
 void CMap::ResetCells() {
-    CloudLayerDirty = 0;
+    Scenery.CloudLayerDirty = 0;
     for (int32_t k = 0; k < Cells.count; ++k)
         if (Cells[k]) Cells[k]->CoverWithCloud();
 }

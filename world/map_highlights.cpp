@@ -22,8 +22,8 @@ bool MarkAllowed(CMap& map, const CHitTestDesc& record) {
 }
 
 CMapHighSelObjectDesc* MarkFind(CMap& map, const CHitTestDesc& record) {
-    for (int32_t k = 0; k < map.Highlights.count; ++k) {
-        CMapHighSelObjectDesc* mark = map.Highlights[k];
+    for (int32_t k = 0; k < map.Records.Highlights.count; ++k) {
+        CMapHighSelObjectDesc* mark = map.Records.Highlights[k];
         if (!mark || mark->object.kind != record.kind) continue;
         const CHitTestDesc& t = mark->object;
         if (record.kind == kMarkTreeKind) {
@@ -51,7 +51,7 @@ CMapHighSelObjectDesc* MarkAdd(CMap& map, const CHitTestDesc& record, const Poin
     mark->anchorX = at.x;
     mark->anchorY = at.y;
     mark->object = record;
-    map.Highlights.Add(mark);
+    map.Records.Highlights.Add(mark);
     return mark;
 }
 

@@ -36,7 +36,8 @@ void HudSalute(CMap& map, const CControl& control) {
     if (g_pMusicManager) g_pMusicManager->PlaySoundAtX("effect_salut", px, py);
     const char* file = kHudSaluteFiles[RandomInt(3)];
     const float emit = 2.0f + RandomFloat(1.0f);
-    map.ScreenEffects.Add(new CParticleEffect(0, static_cast<float>(px), static_cast<float>(py), emit, file));
+    map.EffectLists.ScreenEffects.Add(
+        new CParticleEffect(0, static_cast<float>(px), static_cast<float>(py), emit, file));
 }
 
 // Enables a control that is not yet enabled once it is earned; 1 when it changed.
@@ -56,12 +57,12 @@ bool HudScienceResearched(CMap& map, int32_t id) {
 void CMap::UpdateHudUnlocks(int32_t announce) {
     const CQuest* first = FindQuestById(0);
     HudEarn(*this, MapHudControl(*this, 0), QuestLog.Journal.count > 0 || (first && first->IsFinished), announce);
-    HudEarn(*this, MapHudControl(*this, 27), ScienceButtonUnlocked != 0, announce);
-    HudEarn(*this, MapHudControl(*this, 28), MarketButtonUnlocked != 0, announce);
+    HudEarn(*this, MapHudControl(*this, 27), Milestones.ScienceButtonUnlocked != 0, announce);
+    HudEarn(*this, MapHudControl(*this, 28), Milestones.MarketButtonUnlocked != 0, announce);
     if (!g_pScene || g_pScene->MenuCount() == 0) {
         for (int32_t c = kHudFirstRoadControl; c <= kHudLastRoadControl; ++c)
             if (CControl* tool = MapHudControl(*this, c))
-                tool->highlighted = RoadTool == c - kHudFirstRoadControl ? 1 : 0;
+                tool->highlighted = Acts.RoadTool == c - kHudFirstRoadControl ? 1 : 0;
         for (const HudRoadTool& road : kHudRoadTools)
             if (HudEarn(*this, MapHudControl(*this, road.control), HudScienceResearched(*this, road.science),
                         announce) &&
@@ -72,7 +73,7 @@ void CMap::UpdateHudUnlocks(int32_t announce) {
         CControl* god = MapHudControl(*this, kHudGodControls[k]);
         if (!god) continue;
         HudEarn(*this, god, ManaBar.ManaMaxBase > 0.0f, announce);
-        god->highlighted = MouseMode == kHudGodModes[k] && (k != 0 || god->enabled) ? 1 : 0;
+        god->highlighted = Acts.Mode == kHudGodModes[k] && (k != 0 || god->enabled) ? 1 : 0;
     }
     if (CControl* bar = MapHudControl(*this, 38)) bar->visible = ManaBar.ManaMaxBase > 0.0f ? 1 : 0;
 }

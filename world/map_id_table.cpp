@@ -261,9 +261,9 @@ void IdTableFill(TArray<int32_t>& table) {
 }  // namespace
 
 void CMap::FillMapIdTable() {
-    MapIdTable.Clear();
-    for (int32_t k = 0; k < kIdTableSize; ++k) MapIdTable.Add(-1);
-    if (g_pScene) IdTableFill(MapIdTable);
+    Records.MapIdTable.Clear();
+    for (int32_t k = 0; k < kIdTableSize; ++k) Records.MapIdTable.Add(-1);
+    if (g_pScene) IdTableFill(Records.MapIdTable);
 }
 
 namespace {

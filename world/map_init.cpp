@@ -92,14 +92,6 @@ bool InitReadDataFile(const char* file, Read read) {
 }
 }  // namespace
 
-void CMap::SetHintArea(int32_t screenWidth, int32_t screenHeight) {
-    const int32_t s = screenHeight / 768, t = screenWidth / 1024;
-    HintAreaTop = 55 * s;
-    HintAreaLeft = 90 * t;
-    HintAreaBottom = screenHeight - 140 * s;
-    HintAreaRight = screenWidth;
-}
-
 void CMap::LoadUnitNames() {
     InitLoadNameList(ManNames, "MAN_NAME_COUNT", "MAN_NAME_");
     InitLoadNameList(WomanNames, "WOMAN_NAME_COUNT", "WOMAN_NAME_");
@@ -126,7 +118,7 @@ void CMap::Init() {
 
     Tips.ScienceTipTimer = Tips.ResourceTipTimer = Tips.ManaTipTimer = 10.0f;
     Kind8Discovered = 0;
-    Terrain15SiteCounting = Terrain15SiteCount = 0;
+    Upkeep.Terrain15SiteCounting = Upkeep.Terrain15SiteCount = 0;
     SpeedBonus = 1.0f;
     StorageBonus = 0.0f;
     ScienceCapacity = 0;
@@ -134,7 +126,7 @@ void CMap::Init() {
     UnitCapacity = 5;
 
     LoadUnitNames();
-    if (g_pScene) SetHintArea(g_pScene->GetScreenWidth(), g_pScene->GetScreenHeight());
+    if (g_pScene) HintArea.SetHintArea(g_pScene->GetScreenWidth(), g_pScene->GetScreenHeight());
     InitResolveTextTables();
     g_randomSeed = SeedFromClock(timeNow());
     g_randomSeed2 = g_randomSeed3 = kInitFoodSeed;
@@ -161,18 +153,18 @@ void CMap::Init() {
         Stats.RevoltActive = 0;
     Stats.AchievementsDoneCount = 0;
     Stats.SwampCellCount = Stats.Terrain14CellCount = Stats.UnresearchedCount = 1;
-    for (int32_t k = 0; k < Achievements.count; ++k)
-        if (Achievements[k]) {
-            Achievements[k]->IsMet = 0;
-            Achievements[k]->IsActive = Achievements[k]->InitiallyActive;
+    for (int32_t k = 0; k < Records.Achievements.count; ++k)
+        if (Records.Achievements[k]) {
+            Records.Achievements[k]->IsMet = 0;
+            Records.Achievements[k]->IsActive = Records.Achievements[k]->InitiallyActive;
         }
     for (int32_t k = 0; k < Sciences.count; ++k)
         if (Sciences[k]) Sciences[k]->Progress = 0;
     GrantStartSciences();
     PassGrids.PassabilityDirty = 1;
-    FarCellTime = 0.0f;
-    CloudLayerDirty = 1;
-    SpreadTimer = 1.0f;
+    Upkeep.FarCellTime = 0.0f;
+    Scenery.CloudLayerDirty = 1;
+    Upkeep.SpreadTimer = 1.0f;
 }
 
 void CMap::GrantStartSciences() {
@@ -193,7 +185,7 @@ void CMap::Resize(int32_t w, int32_t h) {
     Cells = std::move(cells);
     VisibleCells.Clear();
     PassGrids.PassabilityDirty = 1;
-    CloudLayerDirty = 1;
+    Scenery.CloudLayerDirty = 1;
     MapWidth = w;
     MapHeight = h;
 }

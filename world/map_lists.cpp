@@ -24,8 +24,8 @@ CObjectDesc* ListsFindNamed(const TArray<CObjectDesc*>& list, const char* name) 
 
 CObjectDesc* CMap::FindObject(const char* name) {
     if (!name || !*name) return nullptr;
-    if (CObjectDesc* d = ListsFindNamed(ObjectDescs, name)) return d;
-    return ListsFindNamed(FoundObjects, name);
+    if (CObjectDesc* d = ListsFindNamed(Records.ObjectDescs, name)) return d;
+    return ListsFindNamed(Records.FoundObjects, name);
 }
 
 CObjectDesc* CMap::GetOrAddObject(const char* name, const char* picture) {
@@ -33,7 +33,7 @@ CObjectDesc* CMap::GetOrAddObject(const char* name, const char* picture) {
     if (!name || !*name || !picture) return nullptr;
     auto* d = new CObjectDesc(name, picture);
     d->ResolveTexts();
-    FoundObjects.Add(d);
+    Records.FoundObjects.Add(d);
     return d;
 }
 
@@ -96,59 +96,59 @@ Vector2f CMap::GetJournalIconPos(int32_t position) {
 }
 
 CAchivmentDesc* CMap::FindAchivmentDesc(int32_t id) {
-    for (int32_t k = 0; k < Achievements.count; ++k)
-        if (Achievements[k] && Achievements[k]->Id == id) return Achievements[k];
+    for (int32_t k = 0; k < Records.Achievements.count; ++k)
+        if (Records.Achievements[k] && Records.Achievements[k]->Id == id) return Records.Achievements[k];
     return nullptr;
 }
 
 void CMap::AddAchivmentDesc(CAchivmentDesc* achievement) {
-    if (achievement) Achievements.Add(achievement);
+    if (achievement) Records.Achievements.Add(achievement);
 }
 
 void CMap::RemoveAchivmentAt(int32_t position) {
-    if (position < 0 || position >= Achievements.count) return;
-    CAchivmentDesc* a = Achievements[position];
-    Achievements.RemoveAt(position);
+    if (position < 0 || position >= Records.Achievements.count) return;
+    CAchivmentDesc* a = Records.Achievements[position];
+    Records.Achievements.RemoveAt(position);
     delete a;
 }
 
 void CMap::MoveAchivmentUp(int32_t position) {
-    if (position <= 0 || position >= Achievements.count) return;
-    CAchivmentDesc* a = Achievements[position];
-    Achievements[position] = Achievements[position - 1];
-    Achievements[position - 1] = a;
+    if (position <= 0 || position >= Records.Achievements.count) return;
+    CAchivmentDesc* a = Records.Achievements[position];
+    Records.Achievements[position] = Records.Achievements[position - 1];
+    Records.Achievements[position - 1] = a;
 }
 
 void CMap::MoveAchivmentDown(int32_t position) {
-    if (position < 0 || position >= Achievements.count - 1) return;
+    if (position < 0 || position >= Records.Achievements.count - 1) return;
     MoveAchivmentUp(position + 1);
 }
 
 void CMap::ResetHighlightHover() {
-    for (int32_t k = 0; k < Highlights.count; ++k)
-        if (Highlights[k]) Highlights[k]->hovered = 0;
+    for (int32_t k = 0; k < Records.Highlights.count; ++k)
+        if (Records.Highlights[k]) Records.Highlights[k]->hovered = 0;
 }
 
 void CMap::ResetHighlightActive() {
-    for (int32_t k = 0; k < Highlights.count; ++k)
-        if (Highlights[k]) Highlights[k]->selected = 0;
+    for (int32_t k = 0; k < Records.Highlights.count; ++k)
+        if (Records.Highlights[k]) Records.Highlights[k]->selected = 0;
 }
 
 CMapHighSelObjectDesc* CMap::FindActiveHighlight() {
-    for (int32_t k = 0; k < Highlights.count; ++k)
-        if (Highlights[k] && Highlights[k]->selected) return Highlights[k];
+    for (int32_t k = 0; k < Records.Highlights.count; ++k)
+        if (Records.Highlights[k] && Records.Highlights[k]->selected) return Records.Highlights[k];
     return nullptr;
 }
 
 CMapHighSelObjectDesc* CMap::FindHoveredHighlight() {
-    for (int32_t k = 0; k < Highlights.count; ++k)
-        if (Highlights[k] && Highlights[k]->hovered) return Highlights[k];
+    for (int32_t k = 0; k < Records.Highlights.count; ++k)
+        if (Records.Highlights[k] && Records.Highlights[k]->hovered) return Records.Highlights[k];
     return nullptr;
 }
 
 void CMap::UpdateHighlights(float dt) {
-    for (int32_t k = 0; k < Highlights.count; ++k)
-        if (Highlights[k]) Highlights[k]->Update(dt);
+    for (int32_t k = 0; k < Records.Highlights.count; ++k)
+        if (Records.Highlights[k]) Records.Highlights[k]->Update(dt);
 }
 
 Point2i CMap::GetVillageAreaOrigin() { return Point2i(CityHallCol, CityHallRow); }

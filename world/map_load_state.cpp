@@ -96,7 +96,7 @@ void LoadAddCapacityBonus(CMap& map, const CBuilding& b) {
         }
     const CMapEllement* origin = map.GetEllement(b.Col, b.Row);
     if (b.DescIndex >= 48 && b.DescIndex <= 55 && origin && origin->TerrainType == Terrain::TempleGround)
-        ++map.Terrain15SiteCounting;
+        ++map.Upkeep.Terrain15SiteCounting;
 }
 
 // Reads the sections after the header; false once the data has ended or the
@@ -134,7 +134,7 @@ bool LoadStateSections(CMap& map, int32_t h) {
     const int64_t capacity = static_cast<int64_t>(TruncToIntClamped(map.StorageBonus)) + 50;
     map.ResourceCapacity = static_cast<int32_t>(std::min<int64_t>(capacity, INT32_MAX));
     map.ScienceCapacity = 0;
-    map.Terrain15SiteCounting = map.Terrain15SiteCount = 0;
+    map.Upkeep.Terrain15SiteCounting = map.Upkeep.Terrain15SiteCount = 0;
     n = DescReadInt(h, 2);
     for (int32_t k = 0; k < n && !DescReadFailed(h); ++k) {
         auto* building = new CBuilding();
@@ -149,14 +149,14 @@ bool LoadStateSections(CMap& map, int32_t h) {
         map.AddUnit(unit);
     }
 
-    for (int32_t k = 0; k < map.Achievements.count; ++k)
-        if (map.Achievements[k]) map.Achievements[k]->ResetProgress();
+    for (int32_t k = 0; k < map.Records.Achievements.count; ++k)
+        if (map.Records.Achievements[k]) map.Records.Achievements[k]->ResetProgress();
     n = DescReadInt(h, 1);
     for (int32_t k = 0; k < n && !DescReadFailed(h); ++k) {
         const int32_t met = DescReadInt(h, 1), active = DescReadInt(h, 1);
         const float held = DescReadFloat(h);
         const int32_t granted = DescReadInt(h, 1);
-        CAchivmentDesc* a = k < map.Achievements.count ? map.Achievements[k] : nullptr;
+        CAchivmentDesc* a = k < map.Records.Achievements.count ? map.Records.Achievements[k] : nullptr;
         if (!a) continue;
         a->IsMet = met;
         a->IsActive = active;
@@ -180,13 +180,14 @@ bool LoadStateSections(CMap& map, int32_t h) {
     CObjectDesc spareObject;
     n = DescReadInt(h, 1);
     for (int32_t k = 0; k < n && !DescReadFailed(h); ++k)
-        (k < map.ObjectDescs.count && map.ObjectDescs[k] ? map.ObjectDescs[k] : &spareObject)->ReadCount(h);
+        (k < map.Records.ObjectDescs.count && map.Records.ObjectDescs[k] ? map.Records.ObjectDescs[k] : &spareObject)
+            ->ReadCount(h);
     n = DescReadInt(h, 1);
     for (int32_t k = 0; k < n && !DescReadFailed(h); ++k) {
         auto* object = new CObjectDesc();
         object->Read(h);
         object->ReadCount(h);
-        map.FoundObjects.Add(object);
+        map.Records.FoundObjects.Add(object);
     }
     n = DescReadInt(h, 2);
     for (int32_t k = 0; k < n && !DescReadFailed(h); ++k) {
@@ -214,10 +215,10 @@ void CMap::LoadState(int32_t handle) {
     for (int32_t k = 0; k < BuildingDescs.count; ++k)
         if (BuildingDescs[k]) BuildingDescs[k]->PlacedCount = BuildingDescs[k]->IsNew = BuildingDescs[k]->NewSeen = 0;
     DeleteCells();
-    FarCellTime = 0.0f;
-    SpreadTimer = 1.0f;
+    Upkeep.FarCellTime = 0.0f;
+    Upkeep.SpreadTimer = 1.0f;
     PassGrids.PassabilityDirty = 1;
-    CloudLayerDirty = 1;
+    Scenery.CloudLayerDirty = 1;
 
     const int32_t h = handle;
     LoadStateFields(*this, h, kMapStateHead, sizeof kMapStateHead / sizeof kMapStateHead[0]);
@@ -226,7 +227,7 @@ void CMap::LoadState(int32_t handle) {
     LoadStateFields(*this, h, kMapStateTail, sizeof kMapStateTail / sizeof kMapStateTail[0]);
     ManaBar.ShownMana = ManaBar.PreviousMana = ManaBar.Mana;
     ManaBar.ManaMax = ManaBar.ManaMaxBase;
-    if (MapEdgesOpened) MapEdgesFade = 1.0f;
+    if (Scenery.MapEdgesOpened) Scenery.MapEdgesFade = 1.0f;
     ManaBar.ManaFlash = 0.0f;
     const int32_t goldSource = GoldSourceOn;
 

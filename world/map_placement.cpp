@@ -55,7 +55,7 @@ bool PlacementGroundPasses(const CMap& m, const CMapEllement& cell) {
     if (t > Terrain::WonderGround || t == Terrain::Outside || t == Terrain::Closed || IsWaterTerrain(t) ||
         t == Terrain::GoldSource)
         return false;
-    return cell.BuildingId == -1 || cell.BuildingId == m.MovedBuildingId;
+    return cell.BuildingId == -1 || cell.BuildingId == m.Placement.MovedBuildingId;
 }
 
 bool PlacementCellPasses(const CMap& m, const CMapEllement& cell, int32_t code, bool hasFlags) {
@@ -64,7 +64,7 @@ bool PlacementCellPasses(const CMap& m, const CMapEllement& cell, int32_t code, 
         const bool wet = t == Terrain::Swamp || t == Terrain::Lava;
         if (wet != (code == BuildingType::Irrigation)) return false;
     }
-    const bool onReference = cell.Col == m.RoadStartCol && cell.Row == m.RoadStartRow;
+    const bool onReference = cell.Col == m.Placement.RoadStartCol && cell.Row == m.Placement.RoadStartRow;
     const bool roadsPass =
         (!cell.RoadWood && !cell.RoadStone) || (code == BuildingType::StoneRoad && cell.RoadWood) || onReference;
     if (!roadsPass || !PlacementGroundPasses(m, cell)) return false;

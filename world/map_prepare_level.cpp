@@ -63,31 +63,31 @@ int32_t CMap::PrepareLevel() {
     PrepareEach(MapHitTestDescs, [](CMapHitTestDesc& d) { d.ResolveTexts(); });
     PrepareEach(UnitDescs, [](CUnitDesc& d) { d.LoadSprites(); });
     PrepareEach(BuildingDescs, [](CBuildingDesc& d) { d.InitTexts(); });
-    PrepareEach(Achievements, [](CAchivmentDesc& a) { a.ResolveTexts(); });
+    PrepareEach(Records.Achievements, [](CAchivmentDesc& a) { a.ResolveTexts(); });
     PrepareEach(Sciences, [](CScience& s) { s.InitTexts(); });
-    PrepareEach(ObjectDescs, [](CObjectDesc& o) { o.ResolveTexts(); });
-    PrepareEach(FoundObjects, [](CObjectDesc& o) { o.ResolveTexts(); });
+    PrepareEach(Records.ObjectDescs, [](CObjectDesc& o) { o.ResolveTexts(); });
+    PrepareEach(Records.FoundObjects, [](CObjectDesc& o) { o.ResolveTexts(); });
     PrepareEach(QuestLog.Quests, [](CQuest& q) { q.InitTexts(); });
     PrepareEach(QuestLog.SpawnedQuests, [](CQuest& q) { q.InitTexts(); });
     // One set of HUD controls, whatever was built before.
     if (CMapControlsHooks* controls = Controls()) controls->RebuildHud();
 
-    FarCellTime = 0.0f;
-    SpreadTimer = 1.0f;
+    Upkeep.FarCellTime = 0.0f;
+    Upkeep.SpreadTimer = 1.0f;
     PassGrids.PassabilityDirty = 1;
-    CloudLayerDirty = 1;
+    Scenery.CloudLayerDirty = 1;
     GrantStartSciences();
     UpdateBlockedCells();
-    if (!CloudLayer) CloudLayer = CCloud::CreateWorldLayer();
-    if (!WaterCaustic) {
-        WaterCaustic = new CWaterCaustic();
-        WaterCaustic->ResolvePicture();
+    if (!Scenery.CloudLayer) Scenery.CloudLayer = CCloud::CreateWorldLayer();
+    if (!Scenery.WaterCaustic) {
+        Scenery.WaterCaustic = new CWaterCaustic();
+        Scenery.WaterCaustic->ResolvePicture();
         const Point2i screen = PrepareScreenSize();
         const float w = static_cast<float>(screen.x), h = static_cast<float>(screen.y);
         for (const PrepareCausticSpot& spot : kPrepareCausticSpots)
-            WaterCaustic->AddPosition(spot.x * w / 1024.0f, spot.y * h / 768.0f);
+            Scenery.WaterCaustic->AddPosition(spot.x * w / 1024.0f, spot.y * h / 768.0f);
     }
-    PrepareEach(WaterWaves, [](CWaterWave& wave) { wave.ResolveAnimation(); });
+    PrepareEach(Scenery.WaterWaves, [](CWaterWave& wave) { wave.ResolveAnimation(); });
     UpdateHudUnlocks(0);
     return 1;
 }

@@ -35,7 +35,7 @@ void StepQuest(CMap& map, CQuest& quest, int32_t list, int32_t index, int32_t ru
         map.RemoveQuestRef(list, index);
         const bool tip = g_pTips && g_pTips->GetActiveTip();
         if (StepWindowOpen() || tip || running >= kQuestRunningLimit || map.QuestLog.QuestDelay > 0.0f ||
-            map.PlacementDesc >= 0 || !quest.CheckCondition())
+            map.Placement.PlacementDesc >= 0 || !quest.CheckCondition())
             return;
         quest.Update(dt);
         if (quest.OfferDelayLeft <= 0.0f) quest.Offer();

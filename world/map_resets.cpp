@@ -47,23 +47,23 @@ void ResetViewFields(CMap& m) {
     m.Disasters.QuakeDirY = 0.0f;
     m.HoverCol = -1;
     m.HoverRow = -1;
-    m.DraggedUnitId = -1;
-    m.RoadTool = -1;
-    m.MouseMode = MouseMode::None;
-    m.HandOfGodAction = 0;
-    m.ActionTargetId = -1;
-    m.ActionCellCol = 0;
-    m.ActionCellRow = 0;
-    m.PreviewDrawn = 0;
-    m.MovedBuildingId = -1;
-    m.RoadStartCol = -1;
-    m.RoadStartRow = -1;
-    m.PlacementDesc = -1;
-    m.PlacementCol = -1;
-    m.PlacementRow = -1;
-    m.PlacementWidth = 0;
-    m.PlacementHeight = 0;
-    m.PlacementResult = 0;
+    m.Acts.DraggedUnitId = -1;
+    m.Acts.RoadTool = -1;
+    m.Acts.Mode = MouseMode::None;
+    m.Acts.HandOfGodAction = 0;
+    m.Acts.ActionTargetId = -1;
+    m.Acts.ActionCellCol = 0;
+    m.Acts.ActionCellRow = 0;
+    m.Placement.PreviewDrawn = 0;
+    m.Placement.MovedBuildingId = -1;
+    m.Placement.RoadStartCol = -1;
+    m.Placement.RoadStartRow = -1;
+    m.Placement.PlacementDesc = -1;
+    m.Placement.PlacementCol = -1;
+    m.Placement.PlacementRow = -1;
+    m.Placement.PlacementWidth = 0;
+    m.Placement.PlacementHeight = 0;
+    m.Placement.PlacementResult = 0;
 }
 
 // The counters the achievements watch.
@@ -88,20 +88,20 @@ void ResetStatistics(CMap& m) {
 // The level's own timers, flags and counters that no other reset touches.
 void ResetLevelState(CMap& m) {
     m.Camera.ScrollKeyLeft = m.Camera.ScrollKeyRight = m.Camera.ScrollKeyUp = m.Camera.ScrollKeyDown = 0;
-    m.BirdTimer = 0.0f;
-    m.MeteorTimer = 5.0f;
+    m.Scenery.BirdTimer = 0.0f;
+    m.EffectLists.MeteorTimer = 5.0f;
     m.SpeedBonus = 1.0f;
     m.StorageBonus = 0.0f;
-    m.MapEdgesOpened = 0;
-    m.MapEdgesFade = 0.0f;
+    m.Scenery.MapEdgesOpened = 0;
+    m.Scenery.MapEdgesFade = 0.0f;
     m.Trade.TradeTimer = 0.0f;
     m.Trade.TradeGold = 0;
     m.Trade.ShipTimer = 0.0f;
     m.Trade.ShipGold = 0;
     m.Trade.ShipFade = 0.0f;
     m.Trade.ShipPhase = 0.0f;
-    m.Terrain15SiteCounting = 0;
-    m.Terrain15SiteCount = 0;
+    m.Upkeep.Terrain15SiteCounting = 0;
+    m.Upkeep.Terrain15SiteCount = 0;
     m.Stats.AchievementsDoneCount = 0;
     m.Stats.ArtifactCount = 0;
     m.Stats.ResearchedBeyondFive = 0;
@@ -114,20 +114,20 @@ void ResetLevelState(CMap& m) {
     m.Disasters.DamageDisastersOn = 0;
     m.Disasters.JoySoundTimer = 0.0f;
     m.Disasters.FearSoundTimer = 0.0f;
-    m.MousePressedOnMap = 0;
-    m.DragScrolling = 0;
-    m.DragPhase = 0.0f;
-    m.JunkClearedOnce = 0;
-    m.ScienceButtonUnlocked = 0;
-    m.MarketButtonUnlocked = 0;
+    m.Acts.MousePressedOnMap = 0;
+    m.Acts.DragScrolling = 0;
+    m.Acts.DragPhase = 0.0f;
+    m.Milestones.JunkClearedOnce = 0;
+    m.Milestones.ScienceButtonUnlocked = 0;
+    m.Milestones.MarketButtonUnlocked = 0;
     m.Camera.ScrollInertiaX = 0.0f;
     m.Camera.ScrollInertiaY = 0.0f;
     m.ConsumptionKinds.Clear();
     m.ConsumptionPhase = 0.0f;
     m.Tips.ScienceTipPending = 1;
     m.Tips.MarketTipPending = 1;
-    m.BuildMenuTab = 0;
-    m.BuildMenuPage = 0;
+    m.Acts.BuildMenuTab = 0;
+    m.Acts.BuildMenuPage = 0;
     m.GoldSourceOn = 0;
     m.GoldLightningTimer = 0.0f;
     m.CycleTimer = 0.0f;
@@ -140,10 +140,10 @@ void ResetLevelState(CMap& m) {
     m.Tips.ScienceTipTimer = m.Tips.ResourceTipTimer = m.Tips.ManaTipTimer = 10.0f;
     m.ScienceCapacity = 0;
     m.ResourceCapacity = 50;
-    m.FarCellTime = 0.0f;
-    m.SpreadTimer = 1.0f;
+    m.Upkeep.FarCellTime = 0.0f;
+    m.Upkeep.SpreadTimer = 1.0f;
     m.PassGrids.PassabilityDirty = 1;
-    m.CloudLayerDirty = 1;
+    m.Scenery.CloudLayerDirty = 1;
     m.CityHallId = -1;
     m.CityHallCol = 6;
     m.CityHallRow = 15;
@@ -162,21 +162,21 @@ void ResetQuestClock(CMap& m) {
 
 void CMap::Reset() {
     ResetViewFields(*this);
-    if (controls_) controls_->ResetPointer(0);
+    if (controls_) controls_->ResetUnitMarks();
     SetResetCameraMinimum();
-    delete CloudLayer;
-    CloudLayer = nullptr;
-    delete WaterCaustic;
-    WaterCaustic = nullptr;
-    ResetDeleteAll(WaterWaves);
+    delete Scenery.CloudLayer;
+    Scenery.CloudLayer = nullptr;
+    delete Scenery.WaterCaustic;
+    Scenery.WaterCaustic = nullptr;
+    ResetDeleteAll(Scenery.WaterWaves);
     ResetStatistics(*this);
-    ResetDeleteAll(Highlights);
-    ResetDeleteAll(Achievements);
+    ResetDeleteAll(Records.Highlights);
+    ResetDeleteAll(Records.Achievements);
     ResetDeleteAll(Sciences);
     ScienceIndex.Clear();
-    ResetDeleteAll(Birds);
-    ResetDeleteAll(ObjectDescs);
-    ResetDeleteAll(FoundObjects);
+    ResetDeleteAll(Scenery.Birds);
+    ResetDeleteAll(Records.ObjectDescs);
+    ResetDeleteAll(Records.FoundObjects);
     ResetDeleteAll(QuestLog.Quests);
     ResetDeleteAll(QuestLog.SpawnedQuests);
     QuestLog.Journal.Clear();
@@ -185,46 +185,46 @@ void CMap::Reset() {
     ResetDeleteAll(TreeDescs);
     ResetDeleteAll(UnitDescs);
     ResetDeleteAll(MapHitTestDescs);
-    ResetDeleteAll(TypeCounts);
-    ResetDeleteAll(ProfessionCounts);
+    ResetDeleteAll(Records.TypeCounts);
+    ResetDeleteAll(Records.ProfessionCounts);
     ResetQuestClock(*this);
 }
 
 void CMap::Clear() {
-    Clearing = 1;
+    Upkeep.Clearing = 1;
     Population = 0;
     ShownPopulation = 0.0f;
     Stats.SwampCellCount = 0;
     Stats.Terrain14CellCount = 0;
-    AutosaveTimer = 0.0f;
-    CleanupTimer = 5.0f;
+    Upkeep.AutosaveTimer = 0.0f;
+    Upkeep.CleanupTimer = 5.0f;
     Disasters.FireDisasterTimer = ResetDrawTimer(300.0f, 300.0f);
     Disasters.DamageDisasterTimer = ResetDrawTimer(300.0f, 300.0f);
-    delete CloudLayer;
-    CloudLayer = nullptr;
-    delete WaterCaustic;
-    WaterCaustic = nullptr;
-    delete CursorEffect;
-    CursorEffect = nullptr;
-    delete PlacementEffect;
-    PlacementEffect = nullptr;
+    delete Scenery.CloudLayer;
+    Scenery.CloudLayer = nullptr;
+    delete Scenery.WaterCaustic;
+    Scenery.WaterCaustic = nullptr;
+    delete Acts.CursorEffect;
+    Acts.CursorEffect = nullptr;
+    delete Placement.PlacementEffect;
+    Placement.PlacementEffect = nullptr;
     ResetViewFields(*this);
     ResetLevelState(*this);
-    if (controls_) controls_->ResetPointer(1);
+    if (controls_) controls_->ResetPointerMarks();
     SetClearCameraMinimum();
-    ResetDeleteAll(Highlights);
+    ResetDeleteAll(Records.Highlights);
     ResetQuestClock(*this);
-    for (int32_t k = 0; k < ObjectDescs.count; ++k)
-        if (ObjectDescs[k]) ObjectDescs[k]->Count = 0;
-    ResetDeleteAll(FoundObjects);
+    for (int32_t k = 0; k < Records.ObjectDescs.count; ++k)
+        if (Records.ObjectDescs[k]) Records.ObjectDescs[k]->Count = 0;
+    ResetDeleteAll(Records.FoundObjects);
     for (int32_t k = 0; k < QuestLog.Quests.count; ++k)
         if (QuestLog.Quests[k]) QuestLog.Quests[k]->Reset();
     ResetDeleteAll(QuestLog.SpawnedQuests);
     QuestLog.Journal.Clear();
-    ResetDeleteAll(Birds);
-    ResetDeleteAll(Lightnings);
-    ResetDeleteAll(MapEffects);
-    ResetDeleteAll(ScreenEffects);
+    ResetDeleteAll(Scenery.Birds);
+    ResetDeleteAll(EffectLists.Lightnings);
+    ResetDeleteAll(EffectLists.MapEffects);
+    ResetDeleteAll(EffectLists.ScreenEffects);
     if (controls_) controls_->ClearHud();
     HitTests.Clear();
     UnitIndex.Clear();
@@ -232,10 +232,10 @@ void CMap::Clear() {
     ResetDeleteAll(Units);
     MeetCandidates.Clear();
     ResetStatistics(*this);
-    for (int32_t k = 0; k < Achievements.count; ++k) {
-        if (!Achievements[k]) continue;
-        Achievements[k]->IsMet = 0;
-        Achievements[k]->IsActive = Achievements[k]->InitiallyActive;
+    for (int32_t k = 0; k < Records.Achievements.count; ++k) {
+        if (!Records.Achievements[k]) continue;
+        Records.Achievements[k]->IsMet = 0;
+        Records.Achievements[k]->IsActive = Records.Achievements[k]->InitiallyActive;
     }
     for (int32_t k = 0; k < Sciences.count; ++k)
         if (Sciences[k]) Sciences[k]->Progress = 0;
@@ -245,5 +245,5 @@ void CMap::Clear() {
     ConstructionSites.Clear();
     BurningBuildings.Clear();
     DeleteCells();
-    Clearing = 0;
+    Upkeep.Clearing = 0;
 }

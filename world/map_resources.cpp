@@ -129,7 +129,7 @@ void CMap::BindResourceSlot(const CResource& resource, int32_t fireworks) {
     const float cy = static_cast<float>(slot->y) + static_cast<float>(slot->height) * 0.5f;
     const char* file = kSlotFireworks[RandomValueToInt(RandomStep(g_randomSeed), 3)];
     const float emit = 2.0f + RandomFloat(1.0f);
-    ScreenEffects.Add(new CParticleEffect(0, cx, cy, emit, file));
+    EffectLists.ScreenEffects.Add(new CParticleEffect(0, cx, cy, emit, file));
     if (g_pScene) g_pScene->PlaySoundOnceAtX("effect_salut", static_cast<int32_t>(cx), static_cast<int32_t>(cy));
 }
 

@@ -71,10 +71,10 @@ int32_t CMap::CanSaveState() {
         if (f.exact && !SaveStateCheck(f.intField(*this), f.width, f.name)) return 0;
     if (!SaveStateCheckCount(Resources, 1, "resource kinds") || !SaveStateCheckCount(Cells, 2, "cells") ||
         !SaveStateCheckCount(Buildings, 2, "buildings") || !SaveStateCheckCount(Units, 2, "villagers") ||
-        !SaveStateCheckCount(Achievements, 1, "achievements") || !SaveStateCheckCount(Sciences, 1, "sciences") ||
-        !SaveStateCheckCount(QuestLog.Quests, 2, "quests") ||
-        !SaveStateCheckCount(ObjectDescs, 1, "found-object kinds") ||
-        !SaveStateCheckCount(FoundObjects, 1, "found objects") ||
+        !SaveStateCheckCount(Records.Achievements, 1, "achievements") ||
+        !SaveStateCheckCount(Sciences, 1, "sciences") || !SaveStateCheckCount(QuestLog.Quests, 2, "quests") ||
+        !SaveStateCheckCount(Records.ObjectDescs, 1, "found-object kinds") ||
+        !SaveStateCheckCount(Records.FoundObjects, 1, "found objects") ||
         !SaveStateCheckCount(QuestLog.SpawnedQuests, 2, "generated quests") ||
         !SaveStateCheckCount(QuestLog.Journal, 2, "journal entries"))
         return 0;
@@ -129,9 +129,9 @@ int32_t CMap::SaveState(int32_t handle) {
     for (int32_t k = 0; k < Units.count; ++k)
         if (Units[k]) Units[k]->Save(h);
 
-    DescWriteInt(h, Achievements.count, 1);
-    for (int32_t k = 0; k < Achievements.count; ++k) {
-        const CAchivmentDesc* a = Achievements[k];
+    DescWriteInt(h, Records.Achievements.count, 1);
+    for (int32_t k = 0; k < Records.Achievements.count; ++k) {
+        const CAchivmentDesc* a = Records.Achievements[k];
         SaveStateInt(h, a ? a->IsMet : 0, 1, "achievement met flag");
         SaveStateInt(h, a ? a->IsActive : 0, 1, "achievement active flag");
         DescWriteFloat(h, a ? a->HeldTime : 0.0f);
@@ -151,13 +151,13 @@ int32_t CMap::SaveState(int32_t handle) {
     };
     DescWriteInt(h, QuestLog.Quests.count, 2);
     for (int32_t k = 0; k < QuestLog.Quests.count; ++k) questAt(QuestLog.Quests[k])->SaveState(h);
-    DescWriteInt(h, ObjectDescs.count, 1);
-    for (int32_t k = 0; k < ObjectDescs.count; ++k)
-        SaveStateInt(h, ObjectDescs[k] ? ObjectDescs[k]->Count : 0, 1, "found-object count");
-    DescWriteInt(h, FoundObjects.count, 1);
+    DescWriteInt(h, Records.ObjectDescs.count, 1);
+    for (int32_t k = 0; k < Records.ObjectDescs.count; ++k)
+        SaveStateInt(h, Records.ObjectDescs[k] ? Records.ObjectDescs[k]->Count : 0, 1, "found-object count");
+    DescWriteInt(h, Records.FoundObjects.count, 1);
     CObjectDesc none;
-    for (int32_t k = 0; k < FoundObjects.count; ++k) {
-        CObjectDesc* object = FoundObjects[k] ? FoundObjects[k] : &none;
+    for (int32_t k = 0; k < Records.FoundObjects.count; ++k) {
+        CObjectDesc* object = Records.FoundObjects[k] ? Records.FoundObjects[k] : &none;
         object->Write(h);
         SaveStateInt(h, object->Count, 1, "found object count");
     }

@@ -53,13 +53,13 @@ inline constexpr MapStateField kMapStateHead[] = {
     {&MapField<&CMap::Trade, &MapTrade::ShipGold>, nullptr, 2, false, "ship gold"},
     {nullptr, &MapField<&CMap::Trade, &MapTrade::ShipFade>, 4, false, "ship fade"},
     {&MapField<&CMap::GoldSourceOn>, nullptr, 1, false, "gold source"},
-    {&MapField<&CMap::ScienceButtonUnlocked>, nullptr, 1, false, "science button"},
-    {&MapField<&CMap::MarketButtonUnlocked>, nullptr, 1, false, "market button"},
+    {&MapField<&CMap::Milestones, &MapMilestones::ScienceButtonUnlocked>, nullptr, 1, false, "science button"},
+    {&MapField<&CMap::Milestones, &MapMilestones::MarketButtonUnlocked>, nullptr, 1, false, "market button"},
     {&MapField<&CMap::Population>, nullptr, 2, false, "population"},
 };
 
 inline constexpr MapStateField kMapStateTail[] = {
-    {&MapField<&CMap::JunkClearedOnce>, nullptr, 1, false, "junk cleared once"},
+    {&MapField<&CMap::Milestones, &MapMilestones::JunkClearedOnce>, nullptr, 1, false, "junk cleared once"},
     {nullptr, &MapField<&CMap::Camera, &MapCamera::CameraX>, 4, false, "camera x"},
     {nullptr, &MapField<&CMap::Camera, &MapCamera::CameraY>, 4, false, "camera y"},
     {nullptr, &MapField<&CMap::Camera, &MapCamera::CameraMinX>, 4, false, "camera minimum x"},
@@ -68,7 +68,7 @@ inline constexpr MapStateField kMapStateTail[] = {
     {nullptr, &MapField<&CMap::Camera, &MapCamera::CameraTargetY>, 4, false, "camera target y"},
     {nullptr, &MapField<&CMap::ManaBar, &MapMana::Mana>, 4, false, "mana"},
     {nullptr, &MapField<&CMap::ManaBar, &MapMana::ManaMaxBase>, 4, false, "mana maximum"},
-    {&MapField<&CMap::MapEdgesOpened>, nullptr, 1, false, "map edges opened"},
+    {&MapField<&CMap::Scenery, &MapScenery::MapEdgesOpened>, nullptr, 1, false, "map edges opened"},
     {&MapField<&CMap::Disasters, &MapDisasters::FireDisastersOn>, nullptr, 1, false, "fire disasters"},
     {&MapField<&CMap::Disasters, &MapDisasters::DamageDisastersOn>, nullptr, 1, false, "damage disasters"},
     {nullptr, &MapField<&CMap::Disasters, &MapDisasters::FireDisasterTimer>, 4, false, "fire disaster timer"},

@@ -58,12 +58,12 @@ void UpdateAmbientLoop(const CMap& map) {
 }
 
 void UpdateBirds(CMap& map, float dt) {
-    map.BirdTimer -= dt;
-    if (map.BirdTimer <= 0.0f) {
+    map.Scenery.BirdTimer -= dt;
+    if (map.Scenery.BirdTimer <= 0.0f) {
         map.SpawnBirds();
-        map.BirdTimer = 5.0f + 5.0f * RandomFloat(1.0f);
+        map.Scenery.BirdTimer = 5.0f + 5.0f * RandomFloat(1.0f);
     }
-    WorldRunAndPrune(map.Birds, dt);
+    WorldRunAndPrune(map.Scenery.Birds, dt);
 }
 
 // Each mouth keeps one smoke effect running.
@@ -174,13 +174,13 @@ const char* PickAmbientLoop(const int32_t weights[7]) {
 void WorldStepTimers(CMap& map, float dt) {
     UpdateBirds(map, dt);
     UpdateVolcanoSmoke(map);
-    map.AutosaveTimer += dt;
-    if (map.AutosaveTimer >= kAutosaveInterval) {
-        map.AutosaveTimer = 0.0f;
+    map.Upkeep.AutosaveTimer += dt;
+    if (map.Upkeep.AutosaveTimer >= kAutosaveInterval) {
+        map.Upkeep.AutosaveTimer = 0.0f;
         if (g_pScene) g_pScene->SaveCurrentGame();
     }
     if (dt > 0.0f) CheckWin(map);
-    map.MapEdgesFade = map.MapEdgesOpened ? std::min(1.0f, map.MapEdgesFade + 3.0f * dt) : 0.0f;
+    map.Scenery.MapEdgesFade = map.Scenery.MapEdgesOpened ? std::min(1.0f, map.Scenery.MapEdgesFade + 3.0f * dt) : 0.0f;
     WorldStepQuake(map, dt);
     UpdateDisasters(map, dt);
     UpdateCrowdSound(map.Disasters.JoySoundTimer, dt, "all_unit_joy");

@@ -43,7 +43,8 @@ void BuildingsCount(CMap& map, const CBuilding& b) {
     const bool built = b.IsBuilt() != 0;
     if (built) {
         if (CBuildingDesc* desc = b.GetDesc()) ++desc->PlacedCount;
-        if (type >= 0 && type < map.TypeCounts.count && map.TypeCounts[type]) ++map.TypeCounts[type]->Count;
+        if (type >= 0 && type < map.Records.TypeCounts.count && map.Records.TypeCounts[type])
+            ++map.Records.TypeCounts[type]->Count;
         if (!IsFoundThingType(type) && type != BuildingType::ZoneOpener) ++map.Stats.BuiltBuildingCount;
     }
     int32_t level = b.Level - (built ? 0 : 1);
@@ -109,9 +110,9 @@ void BuildingsQuest132(CMap& map, float dt, int32_t obeliskId) {
         return;
     }
     if (!quest->IsActive || !quest->IsStarted) return;
-    map.MeteorTimer -= dt;
-    if (map.MeteorTimer <= 0.0f) {
-        map.MeteorTimer = 20.0f + 30.0f * RandomFloat(1.0f);
+    map.EffectLists.MeteorTimer -= dt;
+    if (map.EffectLists.MeteorTimer <= 0.0f) {
+        map.EffectLists.MeteorTimer = 20.0f + 30.0f * RandomFloat(1.0f);
         map.DropMeteor();
     }
     quest->Progress = map.GetObjectCount("CRYSTALL");
@@ -153,7 +154,8 @@ void WorldStepQuestRules(CMap& map, float dt, const WorldStepMarks& marks) {
     }
     map.Stats.RoadCellCount = 0;
     for (int32_t type : {33, 34})
-        if (type < map.TypeCounts.count && map.TypeCounts[type]) map.Stats.RoadCellCount += map.TypeCounts[type]->Count;
+        if (type < map.Records.TypeCounts.count && map.Records.TypeCounts[type])
+            map.Stats.RoadCellCount += map.Records.TypeCounts[type]->Count;
     if (CQuest* stones = BuildingsQuest(map, 112)) {
         if (!stones->IsFinished && marks.obeliskStones == 0) stones->Progress = 1;
         if (stones->IsFinished) BuildingsFadeAway(map, marks.scripted[4]);

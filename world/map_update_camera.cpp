@@ -32,7 +32,7 @@ float QuakeWaveOf(float t) { return std::floor((t - g_ruleConstants.QuakeShakeEn
 void CameraScrollDirection(const CMap& map, float w, float h, float* dx, float* dy) {
     *dx = 0.0f;
     *dy = 0.0f;
-    if (map.DraggedUnitId >= 0 && g_pScene) {
+    if (map.Acts.DraggedUnitId >= 0 && g_pScene) {
         const float x = static_cast<float>(g_pScene->mouseX), y = static_cast<float>(g_pScene->mouseY);
         const float side = 102.0f * w / 1024.0f, top = 77.0f * w / 1024.0f;  // both scale with the width
         if (x < side) *dx = 1.0f;
@@ -98,9 +98,9 @@ void WorldStepCamera(CMap& map, float dt) {
     map.Camera.CameraTargetX = std::max(map.Camera.CameraTargetX, map.Camera.CameraMinX);
     map.Camera.CameraTargetY = std::max(map.Camera.CameraTargetY, map.Camera.CameraMinY);
     const bool target = map.Camera.CameraTargetX <= 0.0f && map.Camera.CameraTargetY <= 0.0f;
-    if (map.DragScrolling) {
-        map.DragPhase += 2.0f * dt;
-        if (map.DragPhase >= 1.0f) map.DragPhase -= 1.0f;
+    if (map.Acts.DragScrolling) {
+        map.Acts.DragPhase += 2.0f * dt;
+        if (map.Acts.DragPhase >= 1.0f) map.Acts.DragPhase -= 1.0f;
     } else if (!target) {
         float dx = 0.0f, dy = 0.0f;
         CameraScrollDirection(map, w, h, &dx, &dy);
@@ -114,9 +114,9 @@ void WorldStepCamera(CMap& map, float dt) {
         }
         map.Camera.CameraX = CameraClamp(std::trunc(map.Camera.CameraX), map.Camera.CameraMinX);
         map.Camera.CameraY = CameraClamp(std::trunc(map.Camera.CameraY), map.Camera.CameraMinY);
-        map.DragPhase = 0.0f;
+        map.Acts.DragPhase = 0.0f;
     }
-    CameraSlowInertia(map, w, dt, map.DragScrolling || target);
+    CameraSlowInertia(map, w, dt, map.Acts.DragScrolling || target);
     if (target) {
         // The glide ends with the shake and the clamp.
         map.UpdateCameraScroll(dt);

@@ -37,7 +37,8 @@ bool CellsClaimHolds(CMap& map, const CUnit& unit) {
 // Counts one cell a road or irrigation kind stands for under its type code.
 void CellsCountAs(CMap& map, int32_t typeCode) {
     if (CBuildingDesc* desc = map.GetBuildingDesc(map.RandomBuildingDesc(typeCode))) ++desc->PlacedCount;
-    if (typeCode < map.TypeCounts.count && map.TypeCounts[typeCode]) ++map.TypeCounts[typeCode]->Count;
+    if (typeCode < map.Records.TypeCounts.count && map.Records.TypeCounts[typeCode])
+        ++map.Records.TypeCounts[typeCode]->Count;
 }
 
 void CellsUpdateAll(CMap& map, float dt) {
@@ -50,8 +51,8 @@ void CellsUpdateAll(CMap& map, float dt) {
     const int32_t rows =
         static_cast<int32_t>(std::ceil(static_cast<float>(h) / static_cast<float>(std::max(map.CellHeight / 2, 1)))) +
         2;
-    map.FarCellTime += dt;
-    const bool farDue = map.FarCellTime >= kCellsFarInterval;
+    map.Upkeep.FarCellTime += dt;
+    const bool farDue = map.Upkeep.FarCellTime >= kCellsFarInterval;
     map.Stats.SwampCellCount = 0;
     map.Stats.Terrain14CellCount = 0;
     for (int32_t k = 0; k < map.Cells.count; ++k) {
@@ -61,7 +62,7 @@ void CellsUpdateAll(CMap& map, float dt) {
         if (near)
             cell->Update(dt);
         else if (farDue)
-            cell->Update(map.FarCellTime);
+            cell->Update(map.Upkeep.FarCellTime);
         if (cell->TerrainType == Terrain::Swamp) ++map.Stats.SwampCellCount;
         if (cell->TerrainType == Terrain::Lava) ++map.Stats.Terrain14CellCount;
         if (cell->TerrainType == Terrain::IrrigatedSwamp || cell->TerrainType == Terrain::IrrigatedLava)
@@ -71,7 +72,7 @@ void CellsUpdateAll(CMap& map, float dt) {
         else if (cell->RoadStone)
             CellsCountAs(map, 34);
     }
-    if (farDue) map.FarCellTime -= kCellsFarInterval;
+    if (farDue) map.Upkeep.FarCellTime -= kCellsFarInterval;
 }
 }  // namespace
 
@@ -92,15 +93,15 @@ void CMap::Cleanup() {
 
 void WorldStepCells(CMap& map, float dt) {
     if (CMapControlsHooks* controls = map.Controls()) controls->UpdateHud(dt);
-    map.CleanupTimer -= dt;
-    if (map.CleanupTimer <= 0.0f) {
-        map.CleanupTimer += kCellsCleanupInterval;
+    map.Upkeep.CleanupTimer -= dt;
+    if (map.Upkeep.CleanupTimer <= 0.0f) {
+        map.Upkeep.CleanupTimer += kCellsCleanupInterval;
         map.Cleanup();
     }
     if (map.PassGrids.PassabilityDirty) map.RebuildPassability();
-    map.SpreadTimer += kCellsSpreadRate * dt;
-    if (map.SpreadTimer >= 1.0f) {
-        map.SpreadTimer -= 1.0f;
+    map.Upkeep.SpreadTimer += kCellsSpreadRate * dt;
+    if (map.Upkeep.SpreadTimer >= 1.0f) {
+        map.Upkeep.SpreadTimer -= 1.0f;
         for (int32_t k = 0; k < map.Cells.count; ++k)
             if (map.Cells[k]) map.Cells[k]->GrowthRate = 0.0f;
         for (int32_t k = 0; k < map.Cells.count; ++k)
@@ -109,13 +110,13 @@ void WorldStepCells(CMap& map, float dt) {
     CellsUpdateAll(map, dt);
     // The capacities are summed again by the building pass.
     const RuleConstants& rules = g_ruleConstants;
-    map.Terrain15SiteCount = map.Terrain15SiteCounting;
-    map.Terrain15SiteCounting = 0;
+    map.Upkeep.Terrain15SiteCount = map.Upkeep.Terrain15SiteCounting;
+    map.Upkeep.Terrain15SiteCounting = 0;
     map.ManaBar.ManaMax = map.ManaBar.ManaMaxBase;
     map.ResourceCapacity = WorldCapacitySum(TruncToIntClamped(map.StorageBonus), rules.BaseResourceCapacity);
     map.UnitCapacity = rules.BaseUnitCapacity;
     map.ScienceCapacity = rules.BaseScienceCapacity;
-    map.Stats.BuiltBuildingCount = map.MapEdgesOpened ? 1 : 0;
+    map.Stats.BuiltBuildingCount = map.Scenery.MapEdgesOpened ? 1 : 0;
     map.ConstructionSites.Clear();
     map.BurningBuildings.Clear();
 }

@@ -67,11 +67,11 @@ void LateSelectionDisplay(CMap& map, float dt, const WorldStepMarks& marks) {
 }
 
 void LateScenery(CMap& map, float dt) {
-    WorldRunAndPrune(map.Highlights, dt);
-    for (int32_t k = 0; k < map.WaterWaves.count; ++k)
-        if (map.WaterWaves[k]) map.WaterWaves[k]->Update(dt);
-    if (map.WaterCaustic) map.WaterCaustic->Update(dt);
-    if (map.CloudLayer) map.CloudLayer->Update(dt);
+    WorldRunAndPrune(map.Records.Highlights, dt);
+    for (int32_t k = 0; k < map.Scenery.WaterWaves.count; ++k)
+        if (map.Scenery.WaterWaves[k]) map.Scenery.WaterWaves[k]->Update(dt);
+    if (map.Scenery.WaterCaustic) map.Scenery.WaterCaustic->Update(dt);
+    if (map.Scenery.CloudLayer) map.Scenery.CloudLayer->Update(dt);
 }
 
 void LateQuests(CMap& map, float dt) {
@@ -86,7 +86,7 @@ void LateQuests(CMap& map, float dt) {
         else
             ++k;
     }
-    if (map.PlacementDesc >= 0 || map.QuestLog.QuestCountdown > 0 || map.QuestLog.QuestDelay > 0.0f) return;
+    if (map.Placement.PlacementDesc >= 0 || map.QuestLog.QuestCountdown > 0 || map.QuestLog.QuestDelay > 0.0f) return;
     if (map.QuestLog.SideQuestTimer > 0.0f && WorldRunningQuests(map) > 0) return;
     if (WorldIsHeld() || map.QuestLog.Journal.count > 2 || map.QuestLog.SpawnedQuests.count > 0) return;
     const RuleConstants& rules = g_ruleConstants;
@@ -97,9 +97,9 @@ void LateQuests(CMap& map, float dt) {
 }
 
 void LateCursorEffect(CMap& map, float dt) {
-    CParticleEffect* effect = map.CursorEffect;
+    CParticleEffect* effect = map.Acts.CursorEffect;
     if (!effect) return;
-    effect->emitDuration = map.MouseMode != MouseMode::None ? effect->elapsed + 2.0f * dt : effect->elapsed;
+    effect->emitDuration = map.Acts.Mode != MouseMode::None ? effect->elapsed + 2.0f * dt : effect->elapsed;
     int32_t x = 0, y = 0;
     LatePointer(&x, &y);
     effect->x = static_cast<float>(x) + 30.0f * static_cast<float>(ScreenScaleWidth()) / 1024.0f;
@@ -107,7 +107,7 @@ void LateCursorEffect(CMap& map, float dt) {
     effect->Update(dt);
     if (!effect->finished) return;
     delete effect;
-    map.CursorEffect = nullptr;
+    map.Acts.CursorEffect = nullptr;
 }
 }  // namespace
 
@@ -121,33 +121,35 @@ int32_t WorldRunningQuests(const CMap& map) {
 }
 
 void WorldStepPointerEffects(CMap& map, float dt) {
-    const bool carrying = map.MovedBuildingId >= 0 || (map.RoadStartCol >= 0 && map.RoadStartRow >= 0);
-    if (map.PlacementDesc >= 0 && carrying && map.PlacementEffect) {
+    const bool carrying =
+        map.Placement.MovedBuildingId >= 0 || (map.Placement.RoadStartCol >= 0 && map.Placement.RoadStartRow >= 0);
+    if (map.Placement.PlacementDesc >= 0 && carrying && map.Placement.PlacementEffect) {
         int32_t x = 0, y = 0;
         LatePointer(&x, &y);
         Vector2f at(static_cast<float>(x), static_cast<float>(y));
-        const Point2i far = map.OffsetCell(map.PlacementCol, map.PlacementRow, map.PlacementWidth, map.PlacementHeight);
-        const CMapEllement* first = map.GetEllement(map.PlacementCol, map.PlacementRow);
+        const Point2i far = map.OffsetCell(map.Placement.PlacementCol, map.Placement.PlacementRow,
+                                           map.Placement.PlacementWidth, map.Placement.PlacementHeight);
+        const CMapEllement* first = map.GetEllement(map.Placement.PlacementCol, map.Placement.PlacementRow);
         const CMapEllement* last = map.GetEllement(far.x, far.y);
-        if (map.PlacementResult >= 0 && first && last)
+        if (map.Placement.PlacementResult >= 0 && first && last)
             at = Vector2f((first->X + last->X) / 2.0f,
                           (first->Y + last->Y) / 2.0f - static_cast<float>(map.CellHeight) / 2.0f);
-        if (auto* particles = dynamic_cast<CParticleEffect*>(map.PlacementEffect)) {
+        if (auto* particles = dynamic_cast<CParticleEffect*>(map.Placement.PlacementEffect)) {
             particles->x = at.x;
             particles->y = at.y;
         }
-        map.PlacementEffect->Update(dt);
-        if (map.PlacementEffect->finished) {
-            delete map.PlacementEffect;
-            map.PlacementEffect = nullptr;
+        map.Placement.PlacementEffect->Update(dt);
+        if (map.Placement.PlacementEffect->finished) {
+            delete map.Placement.PlacementEffect;
+            map.Placement.PlacementEffect = nullptr;
         }
-    } else if (map.PlacementEffect) {
+    } else if (map.Placement.PlacementEffect) {
         // It runs out among the map's effects.
-        map.MapEffects.Add(map.PlacementEffect);
-        map.PlacementEffect = nullptr;
+        map.EffectLists.MapEffects.Add(map.Placement.PlacementEffect);
+        map.Placement.PlacementEffect = nullptr;
     }
-    if (map.MouseMode != MouseMode::None && !map.CursorEffect)
-        map.CursorEffect = new CParticleEffect(0, 0.0f, 0.0f, 1.0f, "data\\effect\\Hand_MagicReady.pyro");
+    if (map.Acts.Mode != MouseMode::None && !map.Acts.CursorEffect)
+        map.Acts.CursorEffect = new CParticleEffect(0, 0.0f, 0.0f, 1.0f, "data\\effect\\Hand_MagicReady.pyro");
 }
 
 void WorldStepUnits(CMap& map, float dt, WorldStepMarks& marks) {
@@ -167,8 +169,9 @@ void WorldStepUnits(CMap& map, float dt, WorldStepMarks& marks) {
         if ((unit->Job == 2 || unit->Job == 3) && unit->WorkBuildingId >= 0) map.Stats.RevoltActive = 1;
         if (unit->Selected) marks.selectedUnitId = unit->Id;
         const int32_t profession = unit->GetKind();
-        if (profession >= 0 && profession < map.ProfessionCounts.count && map.ProfessionCounts[profession])
-            ++map.ProfessionCounts[profession]->Count;
+        if (profession >= 0 && profession < map.Records.ProfessionCounts.count &&
+            map.Records.ProfessionCounts[profession])
+            ++map.Records.ProfessionCounts[profession]->Count;
         ++i;
     }
     LateSelectionDisplay(map, dt, marks);
@@ -183,9 +186,9 @@ void WorldStepLate(CMap& map, float dt) {
     LateScenery(map, dt);
     LateQuests(map, dt);
     LateCursorEffect(map, dt);
-    WorldRunAndPrune(map.Lightnings, dt);
-    WorldRunAndPrune(map.MapEffects, dt);
-    WorldRunAndPrune(map.ScreenEffects, dt);
+    WorldRunAndPrune(map.EffectLists.Lightnings, dt);
+    WorldRunAndPrune(map.EffectLists.MapEffects, dt);
+    WorldRunAndPrune(map.EffectLists.ScreenEffects, dt);
     if (map.PassGrids.PassabilityDirty) map.RebuildPassability();
     int32_t researched = 0;
     for (int32_t k = 0; k < map.Sciences.count; ++k)

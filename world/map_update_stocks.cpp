@@ -118,8 +118,8 @@ void WorldStepCycle(CMap& map) {
     }
     for (int32_t k = 0; k < map.BuildingDescs.count; ++k)
         if (map.BuildingDescs[k]) map.BuildingDescs[k]->PlacedCount = 0;
-    StocksGrowCounts(map.TypeCounts, kBuildingTypeCount);
-    StocksGrowCounts(map.ProfessionCounts, kStocksProfessions);
+    StocksGrowCounts(map.Records.TypeCounts, kBuildingTypeCount);
+    StocksGrowCounts(map.Records.ProfessionCounts, kStocksProfessions);
 }
 
 void WorldStepMana(CMap& map, float dt) {
@@ -171,8 +171,8 @@ void WorldStepStocks(CMap& map, float dt) {
     const int32_t gold = static_cast<int32_t>(std::floor(sale));
     if (gold <= 0) return;
     if (CResource* r = map.GetResource(kResourceGold)) r->AddAmount(gold);
-    map.ScreenEffects.Add(new CSellResourceEffect(0, static_cast<float>(ScreenScaleWidth()) / 2.0f,
-                                                  static_cast<float>(ScreenScaleHeight()) / 2.0f, gold));
+    map.EffectLists.ScreenEffects.Add(new CSellResourceEffect(0, static_cast<float>(ScreenScaleWidth()) / 2.0f,
+                                                              static_cast<float>(ScreenScaleHeight()) / 2.0f, gold));
     // The cycle's own sound has just played.
     if (map.CycleTimer >= 0.1f) StocksPlay("new_cycle");
 }

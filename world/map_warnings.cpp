@@ -14,7 +14,7 @@ void WarnPlayBad(int32_t x, int32_t y) {
 
 void WarnShowText(CMap& map, InterfaceEntry entry, int32_t x, int32_t y) {
     WarnPlayBad(x, y);
-    map.ScreenEffects.Add(
+    map.EffectLists.ScreenEffects.Add(
         new CTextEffect(0, static_cast<float>(x), static_cast<float>(y), map.GetInterfaceSprite(entry)));
 }
 }  // namespace
@@ -32,7 +32,7 @@ void CMap::ShowNoPathMessage(int32_t x, int32_t y) { WarnShowText(*this, Interfa
 void CMap::ShowCantMoveMessage(int32_t x, int32_t y) {
     WarnPlayBad(x, y);
     const int32_t text = g_pScene ? g_pScene->FindText("CANT_MOVE_MESSAGE_TEXT", "GlobalText", 1) : -1;
-    ScreenEffects.Add(new CTextEffect(0, static_cast<float>(x), static_cast<float>(y), text));
+    EffectLists.ScreenEffects.Add(new CTextEffect(0, static_cast<float>(x), static_cast<float>(y), text));
 }
 
 // The destroy mode leaves the building standing: the last builders' house, or a kind (or ground)
@@ -42,7 +42,7 @@ void CMap::ShowCantDestroyMessage(int32_t x, int32_t y, const CBuilding& buildin
     const char* key =
         building.IsLastBuilderHouse() ? "CANT_DESTROY_LAST_HOUSE_MESSAGE_TEXT" : "CANT_DESTROY_MESSAGE_TEXT";
     const int32_t text = g_pScene ? g_pScene->FindText(key, "GlobalText", 1) : -1;
-    ScreenEffects.Add(new CTextEffect(0, static_cast<float>(x), static_cast<float>(y), text));
+    EffectLists.ScreenEffects.Add(new CTextEffect(0, static_cast<float>(x), static_cast<float>(y), text));
 }
 
 void CMap::ShowNoResourceMessage(int32_t x, int32_t y, const TArray<CResource*>* missing, float factor) {
@@ -51,5 +51,6 @@ void CMap::ShowNoResourceMessage(int32_t x, int32_t y, const TArray<CResource*>*
         return;
     }
     WarnPlayBad(x, y);
-    ScreenEffects.Add(new CResourceEffectText(0, static_cast<float>(x), static_cast<float>(y), missing, factor));
+    EffectLists.ScreenEffects.Add(
+        new CResourceEffectText(0, static_cast<float>(x), static_cast<float>(y), missing, factor));
 }

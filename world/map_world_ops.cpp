@@ -29,8 +29,8 @@ int32_t CMap::IsCellOpen(int32_t col, int32_t row) {
 }
 
 void CMap::SetDraggedUnit(int32_t unitId) {
-    if (CUnit* dragged = FindUnit(DraggedUnitId)) dragged->OverlayAction = -1;
-    DraggedUnitId = unitId;
+    if (CUnit* dragged = FindUnit(Acts.DraggedUnitId)) dragged->OverlayAction = -1;
+    Acts.DraggedUnitId = unitId;
 }
 
 void CMap::GetBuildingsOnVisibleCells(TArray<CBuilding*>* out) {

@@ -54,7 +54,7 @@ UIMenuAchive::UIMenuAchive() {
         pointFull = g_pScene->FindOrAddTexture("data\\menu_achive\\point_full.png", 1);
         slider = g_pScene->FindOrAddTexture("data\\menu_achive\\slider_a.png", 1);
     }
-    count = g_pMap ? g_pMap->Achievements.count : 0;
+    count = g_pMap ? g_pMap->Records.Achievements.count : 0;
     SetColor(ScreenFadeColour(0.0f));
 }
 
@@ -117,9 +117,10 @@ int32_t UIMenuAchive::Draw() {
     const int32_t nameFont = g_pScene->FindFont("data\\font\\font_menu_big.png");
     const int32_t textFont = g_pScene->FindFont("data\\font\\font_dairy.png");
     // Only achievements the world still holds, and no more than were counted.
-    const int32_t shown = count < g_pMap->Achievements.count ? count : g_pMap->Achievements.count;
+    const int32_t shown = count < g_pMap->Records.Achievements.count ? count : g_pMap->Records.Achievements.count;
     for (int32_t i = top; i < top + kRows && i < shown; ++i)
-        if (const CAchivmentDesc* a = g_pMap->Achievements[i]) DrawRow(*a, 80 + 128 * (i - top), nameFont, textFont);
+        if (const CAchivmentDesc* a = g_pMap->Records.Achievements[i])
+            DrawRow(*a, 80 + 128 * (i - top), nameFont, textFont);
     return 1;
 }
 

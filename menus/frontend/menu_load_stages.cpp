@@ -77,8 +77,8 @@ void UIMenuLoad::LoadGameData() {
     } else if (progress < 0.7f) {
         progress = 0.7f;
         if (g_pMap)
-            for (int32_t i = 0; i < g_pMap->WaterWaves.Count(); ++i)
-                if (CWaterWave* wave = g_pMap->WaterWaves[i]) wave->PrepareAnimation();
+            for (int32_t i = 0; i < g_pMap->Scenery.WaterWaves.Count(); ++i)
+                if (CWaterWave* wave = g_pMap->Scenery.WaterWaves[i]) wave->PrepareAnimation();
     } else if (progress < 0.8f) {
         // The map view's pictures come in parts; the bar moves with each.
         const float done = g_pMap ? g_pMap->PreloadViewLayersPart(stagePart++) : 1.0f;

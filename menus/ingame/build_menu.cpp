@@ -88,8 +88,8 @@ CBuildMenu::CBuildMenu() {
         shopFont = g_pScene->FindFont("data\\font\\font_shop.png");
     }
     if (g_pMap) {
-        tab = g_pMap->BuildMenuTab;
-        page = g_pMap->BuildMenuPage;
+        tab = g_pMap->Acts.BuildMenuTab;
+        page = g_pMap->Acts.BuildMenuPage;
         g_pMap->GetBuildTabList(tab, &kinds);
     }
     ShopClearFades(cardHover, cardFade, kinds.count);
@@ -185,7 +185,7 @@ void CBuildMenu::SetKinds(int32_t newTab) {
 
 int32_t CBuildMenu::CountFinished(CMap& map, int32_t typeCode) {
     const CObjectCountDesc* entry =
-        typeCode >= 0 && typeCode < map.TypeCounts.count ? map.TypeCounts[typeCode] : nullptr;
+        typeCode >= 0 && typeCode < map.Records.TypeCounts.count ? map.Records.TypeCounts[typeCode] : nullptr;
     return entry ? entry->Count : 0;
 }
 
@@ -231,8 +231,8 @@ int32_t CBuildMenu::FindRefusal(CMap& map, int32_t kind) {
 
 void CBuildMenu::Refresh() {
     if (g_pMap) {
-        g_pMap->BuildMenuTab = tab;
-        g_pMap->BuildMenuPage = page;
+        g_pMap->Acts.BuildMenuTab = tab;
+        g_pMap->Acts.BuildMenuPage = page;
     }
     for (int32_t t = 0; t < kTabCount; ++t)
         if (CControl* c = kFirstTab + t < controls.count ? controls[kFirstTab + t] : nullptr) c->highlighted = t == tab;

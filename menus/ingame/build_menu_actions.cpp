@@ -26,9 +26,9 @@ CBuildMenu* FindShop() { return g_pScene ? static_cast<CBuildMenu*>(g_pScene->Fi
 // A placement under way ends: its footprint tags go and nothing is placed or carried.
 void ShopEndPlacement(CMap& map) {
     ControlsOf(map).ClearPlacementTags();
-    map.MovedBuildingId = -1;
-    map.PlacementDesc = -1;
-    map.RoadStartCol = map.RoadStartRow = -1;
+    map.Placement.MovedBuildingId = -1;
+    map.Placement.PlacementDesc = -1;
+    map.Placement.RoadStartCol = map.Placement.RoadStartRow = -1;
 }
 
 void ShopFreeList(TArray<CResource*>& list) {
@@ -114,16 +114,18 @@ int32_t OnBuildMenuCardPressed(CControl* control) {
     const int32_t kind = ShopKindOf(*shop, control, &desc);
     if (kind < 0) return 1;
     // Nothing is paid here: the release on the map tests the spot and the cost again and builds.
-    map.PlacementDesc = kind;
-    map.PlacementWidth = desc->PlotWidth;
-    map.PlacementHeight = desc->PlotHeight;
+    map.Placement.PlacementDesc = kind;
+    map.Placement.PlacementWidth = desc->PlotWidth;
+    map.Placement.PlacementHeight = desc->PlotHeight;
     const Point2i cell =
         map.ScreenToCell(static_cast<int32_t>(static_cast<float>(g_pScene->mouseX) - map.Camera.CameraX),
                          static_cast<int32_t>(static_cast<float>(g_pScene->mouseY) - map.Camera.CameraY));
-    map.PlacementCol = cell.x;
-    map.PlacementRow = cell.y;
-    map.PlacementResult = map.CanPlaceBuilding(kind, cell.x, cell.y, map.PlacementWidth, map.PlacementHeight);
-    if (map.PlacementResult >= 0) map.SetAreaValue(1, cell.x, cell.y, map.PlacementWidth, map.PlacementHeight);
+    map.Placement.PlacementCol = cell.x;
+    map.Placement.PlacementRow = cell.y;
+    map.Placement.PlacementResult =
+        map.CanPlaceBuilding(kind, cell.x, cell.y, map.Placement.PlacementWidth, map.Placement.PlacementHeight);
+    if (map.Placement.PlacementResult >= 0)
+        map.SetAreaValue(1, cell.x, cell.y, map.Placement.PlacementWidth, map.Placement.PlacementHeight);
     return 1;
 }
 

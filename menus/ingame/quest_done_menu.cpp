@@ -38,9 +38,9 @@ CQuestDoneMenu* QuestDoneWindow() {
 // The reward list: shown rising from the screen's centre, then paid kind by kind.
 void QuestDonePayRewards(CMap& map, CQuest& quest) {
     if (quest.Rewards.count == 0) return;
-    map.MapEffects.Add(new CResourceEffect(0, static_cast<float>(ScreenScaleWidth()) / 2.0f,
-                                           static_cast<float>(ScreenScaleHeight()) / 2.0f, &quest.Rewards, nullptr,
-                                           1.0f));
+    map.EffectLists.MapEffects.Add(new CResourceEffect(0, static_cast<float>(ScreenScaleWidth()) / 2.0f,
+                                                       static_cast<float>(ScreenScaleHeight()) / 2.0f, &quest.Rewards,
+                                                       nullptr, 1.0f));
     if (g_pMusicManager) g_pMusicManager->PlaySoundByName("effect_resource");
     for (int32_t k = 0; k < quest.Rewards.count; ++k) {
         const CResource* gift = quest.Rewards[k];

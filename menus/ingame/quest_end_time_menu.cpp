@@ -221,9 +221,9 @@ int32_t OnQuestEndTimeRestart(CControl*) {
         CQuestEndTimeMenu::Resolve(*quest);
         if (quest->TimeOutResources.count > 0) {
             CMap& map = *g_pMap;
-            map.MapEffects.Add(new CResourceEffect(0, static_cast<float>(ScreenScaleWidth()) / 2.0f,
-                                                   static_cast<float>(ScreenScaleHeight()) / 2.0f, nullptr,
-                                                   &quest->TimeOutResources, 1.0f));
+            map.EffectLists.MapEffects.Add(new CResourceEffect(0, static_cast<float>(ScreenScaleWidth()) / 2.0f,
+                                                               static_cast<float>(ScreenScaleHeight()) / 2.0f, nullptr,
+                                                               &quest->TimeOutResources, 1.0f));
             if (g_pMusicManager) g_pMusicManager->PlaySoundByName("effect_resource");
             for (int32_t k = 0; k < quest->TimeOutResources.count; ++k) {
                 const CResource* loss = quest->TimeOutResources[k];

@@ -182,8 +182,8 @@ void CBuilding::OnConstructionDone() {
     const int32_t type = desc->TypeCode, pw = desc->PlotWidth, ph = desc->PlotHeight;
     if (!DoneHasNoDust(type)) DoneSpawnDust(*this, pw, ph, DoneEffects);
 
-    if (IsSchoolType(type)) DoneUnlockButton(g_pMap->ScienceButtonUnlocked, "MENU_SCIENCE_BUTTON");
-    if (type == BuildingType::Market) DoneUnlockButton(g_pMap->MarketButtonUnlocked, "MENU_MARKET_BUTTON");
+    if (IsSchoolType(type)) DoneUnlockButton(g_pMap->Milestones.ScienceButtonUnlocked, "MENU_SCIENCE_BUTTON");
+    if (type == BuildingType::Market) DoneUnlockButton(g_pMap->Milestones.MarketButtonUnlocked, "MENU_MARKET_BUTTON");
     if (type == BuildingType::ZoneOpener) {
         if (desc->ZoneTag > 0) {
             g_pMap->OpenMapEdges();

@@ -282,7 +282,7 @@ int32_t CBuilding::DrawHint(float alpha) {
         pass.x = static_cast<int32_t>(static_cast<float>(at.x) + g_pMap->Camera.CameraX);
         pass.y = static_cast<int32_t>(static_cast<float>(y0) + g_pMap->Camera.CameraY);
     }
-    const bool pullDown = built && static_cast<float>(g_pMap->HintAreaTop) < AnchorY;
+    const bool pullDown = built && static_cast<float>(g_pMap->HintArea.HintAreaTop) < AnchorY;
     HintPanelClamp(pass.width, pass.height, pullDown, &pass.x, &pass.y);
     g_pMap->DrawHintPanel(pass.x, pass.y, pass.width, pass.height, pass.a);
     CControl* close = BuildingHintButton(0);

@@ -62,7 +62,7 @@ void OpeningPay(const CBuilding& b, const CBuildingLevelDesc& level, int32_t typ
     if (reward.count == 0) return;
     float x = 0.0f, y = 0.0f;
     b.GetSpriteCentre(&x, &y);
-    g_pMap->MapEffects.Add(new CResourceEffect(1, x, y - ScaleY(10.0f), &reward, nullptr, 1.0f));
+    g_pMap->EffectLists.MapEffects.Add(new CResourceEffect(1, x, y - ScaleY(10.0f), &reward, nullptr, 1.0f));
     if (g_pMusicManager)
         g_pMusicManager->PlaySoundAtPoint(
             type == BuildingType::Junk ? "effect_resource_junk" : "effect_resource_treasure",
@@ -77,7 +77,7 @@ void CBuilding::OpenAsJunk() {
     if (Level == 0) return;
     ClearBlockedFlags();
     OpeningFreeRing(*this, desc->PlotWidth, desc->PlotHeight);
-    g_pMap->JunkClearedOnce = 1;
+    g_pMap->Milestones.JunkClearedOnce = 1;
     const int32_t type = desc->TypeCode;
     if (!OpeningIsQuestObject(DescIndex))
         g_pMap->OnEvent(type == BuildingType::Junk ? kOpeningEventJunk : kOpeningEventObject);

@@ -62,7 +62,7 @@ void ProductionShowDisplay(const CBuilding& b, const TArray<CResource*>* gained,
                            float lift) {
     float x = 0.0f, y = 0.0f;
     b.GetSpriteCentre(&x, &y);
-    g_pMap->MapEffects.Add(new CResourceEffect(1, x, y + lift, gained, spent, 1.0f));
+    g_pMap->EffectLists.MapEffects.Add(new CResourceEffect(1, x, y + lift, gained, spent, 1.0f));
 }
 
 // A waiting worker: job 0 and 1 go to 2 and 3 and re-plan; one outside the village area is

@@ -60,7 +60,7 @@ void RemovalLeavePile(CMap& map, const CBuilding& removed) {
     if (!origin || origin->TerrainType != Terrain::TempleGround) return;
     CQuest* quest = map.FindQuestById(kRemovalPileQuest);
     if (!quest || quest->Progress > 0) return;
-    if (!RemovalPileChance(map.Terrain15SiteCount)) return;
+    if (!RemovalPileChance(map.Upkeep.Terrain15SiteCount)) return;
     RemovalFinish(*RemovalPlace(map, kRemovalPileDesc, removed.Col, removed.Row));
     quest->Progress = 1;
 }
@@ -85,8 +85,8 @@ CBuilding::~CBuilding() {
 
 void CBuilding::OnRemoved() {
     CMap* map = g_pMap;
-    const CBuildingDesc* desc = map && !map->Clearing ? GetDesc() : nullptr;
-    if (map && !map->Clearing) PendingRemoval = 1;
+    const CBuildingDesc* desc = map && !map->Upkeep.Clearing ? GetDesc() : nullptr;
+    if (map && !map->Upkeep.Clearing) PendingRemoval = 1;
     if (desc) {
         const bool dwelling = CMap::IsHouseType(desc->TypeCode);
         for (int32_t k = 0; k < Workers.count; ++k) {

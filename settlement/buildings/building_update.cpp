@@ -70,7 +70,8 @@ void UpdateScienceFound(const CBuilding& b, float before, float after) {
     if (g_pMap->Research.ResearchScienceId2 < 0) return;
     g_pMap->Research.ResearchTimer2 = kUpdateScienceFoundTime;
     const float w = static_cast<float>(ScreenScaleWidth()), h = static_cast<float>(ScreenScaleHeight());
-    g_pMap->ScreenEffects.Add(new CScienceFoundEffect(0, w / 2.0f, h / 2.0f, g_pMap->Research.ResearchScienceId2));
+    g_pMap->EffectLists.ScreenEffects.Add(
+        new CScienceFoundEffect(0, w / 2.0f, h / 2.0f, g_pMap->Research.ResearchScienceId2));
     if (g_pMusicManager) g_pMusicManager->PlaySoundByName("science_found");
 }
 
@@ -150,7 +151,7 @@ void CBuilding::UpdateZoneOpening(const CBuildingDesc* desc, float dt) {
     ZoneRadius += ZoneSpeed * dt;
     const int32_t r1 = static_cast<int32_t>(std::floor(ZoneRadius));
     if (r1 != r0 && desc && OpenZoneRing(r1) > 0) {
-        g_pMap->CloudLayerDirty = 1;
+        g_pMap->Scenery.CloudLayerDirty = 1;
         g_pMap->PassGrids.PassabilityDirty = 1;
     }
     if (ZoneRadius > kUpdateZoneEnd) {
@@ -225,7 +226,7 @@ void CBuilding::UpdateObelisk(const CBuildingDesc& desc) {
     GetSpriteCentre(&x, &y);
     y += static_cast<float>(g_pMap->CellHeight);
     const float emit = 4.0f + static_cast<float>(RandomStep(g_randomSeed)) / 32768.0f;
-    g_pMap->MapEffects.Add(new CParticleEffect(1, x, y, emit, g_particleSlots[kPyroAbelisk]));
+    g_pMap->EffectLists.MapEffects.Add(new CParticleEffect(1, x, y, emit, g_particleSlots[kPyroAbelisk]));
     if (g_pScene)
         g_pScene->PlaySoundAtX("effect_obelisk_complete", static_cast<int32_t>(x + g_pMap->Camera.CameraX),
                                static_cast<int32_t>(y + g_pMap->Camera.CameraY));
@@ -293,7 +294,7 @@ int32_t CBuilding::Update(float dt) {
     if (desc) {
         const CMapEllement* origin = g_pMap->GetEllement(Col, Row);
         if (DescIndex >= 48 && DescIndex <= 55 && origin && origin->TerrainType == Terrain::TempleGround)
-            ++g_pMap->Terrain15SiteCounting;
+            ++g_pMap->Upkeep.Terrain15SiteCounting;
         Alpha = UpdateClamp01(FadeOut ? Alpha - 1.5f * dt : Alpha + 1.5f * dt);
         if (desc->TypeCode == BuildingType::CityHall) {
             g_pMap->CityHallCol = Col;

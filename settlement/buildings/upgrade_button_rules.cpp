@@ -30,7 +30,7 @@ bool IsUpgradeForcedByTip() {
 }
 
 bool HasCityHall(const CMap& map) {
-    const TArray<CObjectCountDesc*>& counts = map.TypeCounts;
+    const TArray<CObjectCountDesc*>& counts = map.Records.TypeCounts;
     return counts.count > Code(BuildingType::CityHall) && counts[Code(BuildingType::CityHall)] &&
            counts[Code(BuildingType::CityHall)]->Count > 0;
 }

@@ -45,8 +45,8 @@ void HintPanelSize(const HintPanelFonts& f, int32_t wc, int32_t hc, int32_t* wid
 
 void HintPanelClamp(int32_t width, int32_t height, bool pullDown, int32_t* x, int32_t* y) {
     if (!g_pMap) return;
-    const int32_t l = g_pMap->HintAreaLeft, tp = g_pMap->HintAreaTop;
-    const int32_t r = g_pMap->HintAreaRight, b = g_pMap->HintAreaBottom;
+    const int32_t l = g_pMap->HintArea.HintAreaLeft, tp = g_pMap->HintArea.HintAreaTop;
+    const int32_t r = g_pMap->HintArea.HintAreaRight, b = g_pMap->HintArea.HintAreaBottom;
     if (l - width < *x && *x < l) *x = l;
     if ((tp - height < *y && *y < tp) || (pullDown && *y <= tp - height)) *y = tp;
     if (r - width < *x && *x < r + width) *x = r - width;

@@ -72,7 +72,7 @@ int32_t CUnit::AdvanceAction(float dt) {
             }
             SwingPhase -= SwingSpeed * dt;
             if (SwingPhase <= 0.0f) SwingPhase += 1.0f;
-            if (!g_pMap || g_pMap->DraggedUnitId != Id) OverlayAction = -1;
+            if (!g_pMap || g_pMap->Acts.DraggedUnitId != Id) OverlayAction = -1;
         } else {
             OverlayTime += dt;
             if (OverlayTime >= OverlayLength) OverlayAction = -1;

@@ -33,7 +33,8 @@ void TakeAltarOutput(const CUnit& unit) {
     g_pMap->AddMana(static_cast<float>(output));
     TArray<CResource*> shown;
     shown.Add(new CResource(kResourceMana, output));
-    g_pMap->MapEffects.Add(new CResourceEffect(1, unit.X, unit.Y - g_pMap->UnitFootOffset, &shown, nullptr, 1.0f));
+    g_pMap->EffectLists.MapEffects.Add(
+        new CResourceEffect(1, unit.X, unit.Y - g_pMap->UnitFootOffset, &shown, nullptr, 1.0f));
     DeleteAllAndClear(shown);
     PlayFreeTimeSound(unit, "effect_resource_mana");
 }

@@ -82,7 +82,7 @@ void CUnit::RaiseIdCounter(int32_t loadedId) {
 int32_t CUnit::GetIdCounter() { return g_unitIdCounter; }
 
 void CUnit::RemoveFromWorld() {
-    if (!g_pMap || g_pMap->Clearing) return;
+    if (!g_pMap || g_pMap->Upkeep.Clearing) return;
     Removed = 1;
     if (CBuilding* work = g_pMap->FindBuilding(WorkBuildingId)) {
         UnitRemoveId(work->Workers, Id);

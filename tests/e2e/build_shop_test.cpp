@@ -34,8 +34,8 @@ TEST_F(BuildShopTest, TheBuildButtonOpensTheShopAndABoughtCardLeavesTheGhostOnTh
     // Enough of every good for the first cards.
     for (int32_t kind : {9, 10, 11, 12, 13})
         if (CResource* r = map.GetResource(kind)) r->Stock = 500;
-    map.BuildMenuTab = 0;
-    map.BuildMenuPage = 0;
+    map.Acts.BuildMenuTab = 0;
+    map.Acts.BuildMenuPage = 0;
     // The level's two builders without a site wait for the player's first building.
     ASSERT_EQ(map.CountIdleWorkers(), 2);
 
@@ -66,14 +66,14 @@ TEST_F(BuildShopTest, TheBuildButtonOpensTheShopAndABoughtCardLeavesTheGhostOnTh
     EXPECT_EQ(e2e::ClickAt(bx, by), 1);
     e2e::StepGameScreen(30);
     EXPECT_EQ(g_pScene->FindMenu(MENU_TYPE_BUILD), nullptr);
-    EXPECT_EQ(map.PlacementDesc, kind);
+    EXPECT_EQ(map.Placement.PlacementDesc, kind);
 
     // The ghost follows the pointer over the map.
     e2e::PointAt(500, 300);
-    const int32_t col = map.PlacementCol, row = map.PlacementRow;
+    const int32_t col = map.Placement.PlacementCol, row = map.Placement.PlacementRow;
     e2e::PointAt(700, 420);
-    EXPECT_TRUE(map.PlacementCol != col || map.PlacementRow != row);
-    EXPECT_EQ(map.PlacementDesc, kind);
+    EXPECT_TRUE(map.Placement.PlacementCol != col || map.Placement.PlacementRow != row);
+    EXPECT_EQ(map.Placement.PlacementDesc, kind);
     for (const std::string& line : Problems()) ADD_FAILURE() << line;
 }
 

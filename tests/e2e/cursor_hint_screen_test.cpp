@@ -39,7 +39,7 @@ TEST_F(CursorHintScreenTest, TheDestroyCursorOverABuildingShowsItsPrice) {
     workshop->GetSpriteCentre(&px, &py);
     map.Camera.CameraX = 512.0f - px;
     map.Camera.CameraY = 384.0f - py;
-    map.MouseMode = MouseMode::Destroy;
+    map.Acts.Mode = MouseMode::Destroy;
     g_pScene->mouseX = 512;
     g_pScene->mouseY = 384;
     SetCursorPos(0, e2e::Packed(512, 384));
@@ -48,14 +48,14 @@ TEST_F(CursorHintScreenTest, TheDestroyCursorOverABuildingShowsItsPrice) {
     // The first frame registers what lies under the pointer; the second finds the workshop.
     e2e::DrawMapFrame(e2e::kBlackGround, e2e::Cursor::kDrawn);
     e2e::DrawMapFrame(e2e::kBlackGround, e2e::Cursor::kDrawn);
-    EXPECT_EQ(map.ActionTargetId, workshop->Id);
+    EXPECT_EQ(map.Acts.ActionTargetId, workshop->Id);
     const CCursorDesc* kind = g_pCursor->Kind(g_pCursor->current);
     ASSERT_NE(kind, nullptr);
     EXPECT_EQ(kind->name, "MOUSE_DESTROY_READY");
     EXPECT_TRUE(e2e::FrameMatchesGolden("destroy_cursor_hint"));
 
     // Back to no mode: the default cursor and no hint.
-    map.MouseMode = MouseMode::None;
+    map.Acts.Mode = MouseMode::None;
     e2e::DrawMapFrame(e2e::kBlackGround, e2e::Cursor::kDrawn);
     EXPECT_EQ(g_pCursor->current, g_pCursor->defaultKind);
     for (const std::string& line : Problems()) ADD_FAILURE() << line;

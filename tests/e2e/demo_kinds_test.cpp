@@ -104,10 +104,10 @@ TEST_F(DemoKindsTest, EveryKindHasANameOfItsOwnAndASentence) {
 // The achievements screen says what earns each achievement: no two say the same, and none the
 // old line every achievement had.
 TEST_F(DemoKindsTest, EveryAchievementSaysWhatEarnsIt) {
-    ASSERT_GE(g_pMap->Achievements.count, 6);
+    ASSERT_GE(g_pMap->Records.Achievements.count, 6);
     std::set<std::u16string> lines;
-    for (int32_t k = 0; k < g_pMap->Achievements.count; ++k) {
-        CAchivmentDesc* a = g_pMap->Achievements[k];
+    for (int32_t k = 0; k < g_pMap->Records.Achievements.count; ++k) {
+        CAchivmentDesc* a = g_pMap->Records.Achievements[k];
         ASSERT_NE(a, nullptr);
         a->ResolveTexts();
         const char16_t* line = g_pScene->GetText(a->DescTextId);

@@ -35,10 +35,10 @@ protected:
         for (int32_t frame = 0; frame < 3 * wanted && updates < wanted; ++frame) {
             e2e::FadeOutEveryWindow();
             e2e::LeaveActiveTip();
-            const float cycleBefore = map.CycleTimer, autosaveBefore = map.AutosaveTimer;
+            const float cycleBefore = map.CycleTimer, autosaveBefore = map.Upkeep.AutosaveTimer;
             e2e::StepScene(kLevelRunStepMs);
             AdvanceClock(kLevelRunStepMs);
-            if (map.AutosaveTimer != autosaveBefore) ++updates;
+            if (map.Upkeep.AutosaveTimer != autosaveBefore) ++updates;
             if (map.CycleTimer < cycleBefore) ++cycles;
         }
         return updates;

@@ -195,8 +195,8 @@ TEST_F(FrontendFlowTest, AGameLoadedAgainFollowsThePointerOfTheTitleScreen) {
     EXPECT_EQ(g_pScene->mouseX, kPlayX);
     EXPECT_EQ(g_pScene->mouseY, kPlayY);
     const CMap& map = *g_pMap;
-    for (int32_t k = 0; k < map.Highlights.count; ++k) {
-        const CMapHighSelObjectDesc* label = map.Highlights[k];
+    for (int32_t k = 0; k < map.Records.Highlights.count; ++k) {
+        const CMapHighSelObjectDesc* label = map.Records.Highlights[k];
         if (!label || label->selected || label->strength <= 0.0f) continue;
         EXPECT_NEAR(static_cast<float>(label->anchorX) + map.Camera.CameraX, static_cast<float>(kPlayX), 2.0f);
         EXPECT_NEAR(static_cast<float>(label->anchorY) + map.Camera.CameraY, static_cast<float>(kPlayY), 2.0f);

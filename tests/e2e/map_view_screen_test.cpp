@@ -22,7 +22,7 @@ protected:
 
 TEST_F(MapViewScreenTest, TheCloudCoversTheClosedZoneAndABirdFliesOverTheForest) {
     CMap& map = *g_pMap;
-    ASSERT_NE(map.CloudLayer, nullptr);
+    ASSERT_NE(map.Scenery.CloudLayer, nullptr);
     map.Camera.CameraX = -300.0f;
     map.Camera.CameraY = -320.0f;
     for (const auto& at : {Point2i(8, 24), Point2i(9, 25), Point2i(12, 29)}) {
@@ -37,7 +37,7 @@ TEST_F(MapViewScreenTest, TheCloudCoversTheClosedZoneAndABirdFliesOverTheForest)
     bird->velocityX = -60.0f;
     bird->heading = 0.3f;
     bird->wingPhase = 0.25f;
-    map.Birds.Add(bird);
+    map.Scenery.Birds.Add(bird);
     g_pScene->mouseX = 512;
     g_pScene->mouseY = 300;
     g_pScene->undrawnTime = 0.0f;

@@ -67,11 +67,11 @@ TEST_F(PlacementAndUpgradeScreenTest, ARoadToolShowsTheGhostOfItsPieceAndItsCost
     g_pScene->mouseX = 512;
     g_pScene->mouseY = 384;
     OnRoadButton2(nullptr);
-    EXPECT_EQ(map.RoadTool, 1);
-    ASSERT_GE(map.PlacementDesc, 0);
-    EXPECT_EQ(map.PlacementResult, 1);
+    EXPECT_EQ(map.Acts.RoadTool, 1);
+    ASSERT_GE(map.Placement.PlacementDesc, 0);
+    EXPECT_EQ(map.Placement.PlacementResult, 1);
     DrawFrame();
-    EXPECT_EQ(map.PreviewDrawn, 1);
+    EXPECT_EQ(map.Placement.PreviewDrawn, 1);
     EXPECT_NE(g_pScene->GetText(map.GetInterfaceSprite(InterfaceEntry::BuildButtonHint)),
               nullptr);  // "BUILD_HINT_TEXT"
     EXPECT_TRUE(e2e::FrameMatchesGolden("road_ghost"));

@@ -40,10 +40,10 @@ TEST_F(StartFireRunTest, TheVillagersPutOutTheStartFireBeforeItSpreads) {
     for (int32_t frame = 0; frame < 3 * kFireRunUpdates && updates < kFireRunUpdates; ++frame) {
         e2e::FadeOutEveryWindow();
         e2e::LeaveActiveTip();
-        const float autosaveBefore = map.AutosaveTimer;
+        const float autosaveBefore = map.Upkeep.AutosaveTimer;
         e2e::StepScene(kFireRunStepMs);
         AdvanceClock(kFireRunStepMs);
-        if (map.AutosaveTimer != autosaveBefore) ++updates;
+        if (map.Upkeep.AutosaveTimer != autosaveBefore) ++updates;
         for (int32_t k = 0; k < map.Buildings.count; ++k)
             if (const CBuilding* b = map.Buildings[k]; b && b->FireLevel > 0.0f) burning.insert(b->Id);
         const CBuilding* start = map.FindBuilding(startFire);

@@ -111,7 +111,7 @@ bool StoryPlayer::BuyAndPlaceFromShop(int32_t kind, int32_t col, int32_t row, in
     }
     ControlCentre(*shop, CBuildMenu::kFirstBuy + slot, &x, &y);
     Click(x, y);
-    if (!FramesUntil([&] { return map.PlacementDesc == kind && !g_pScene->FindMenu(MENU_TYPE_BUILD); }, 60)) {
+    if (!FramesUntil([&] { return map.Placement.PlacementDesc == kind && !g_pScene->FindMenu(MENU_TYPE_BUILD); }, 60)) {
         ADD_FAILURE() << "the card of kind " << kind << " put nothing on the pointer";
         return false;
     }
@@ -127,11 +127,13 @@ bool StoryPlayer::BuyAndPlaceFromShop(int32_t kind, int32_t col, int32_t row, in
         if (!ScrollToMapPoint(at.x, at.y)) continue;
         CellOnScreen(cell.x, cell.y, &x, &y);
         MoveTo(x, y);
-        if (map.PlacementResult != 1 || map.PlacementCol != cell.x || map.PlacementRow != cell.y) continue;
+        if (map.Placement.PlacementResult != 1 || map.Placement.PlacementCol != cell.x ||
+            map.Placement.PlacementRow != cell.y)
+            continue;
         const int32_t before = map.Buildings.count;
         Click(x, y);
         Frames(2);
-        if (map.Buildings.count > before && map.PlacementDesc < 0) return true;
+        if (map.Buildings.count > before && map.Placement.PlacementDesc < 0) return true;
     }
     ADD_FAILURE() << "kind " << kind << " found no spot near (" << col << ", " << row << ") to stand";
     return false;
@@ -140,13 +142,14 @@ bool StoryPlayer::BuyAndPlaceFromShop(int32_t kind, int32_t col, int32_t row, in
 bool StoryPlayer::LayPieceWithRoadTool(int32_t tool, int32_t col, int32_t row) {
     CMap& map = *g_pMap;
     int32_t x = 0, y = 0;
-    if (map.RoadTool != tool && !WaitUntilNothingInTheWay(kWaitForTheWorld)) return false;
+    if (map.Acts.RoadTool != tool && !WaitUntilNothingInTheWay(kWaitForTheWorld)) return false;
     if (!PickRoadTool(kHudFirstRoadTool + tool)) return false;
     const Vector2f at = map.CellToScreen(col, row);
     if (!ScrollToMapPoint(at.x, at.y)) return false;
     CellOnScreen(col, row, &x, &y);
     MoveTo(x, y);
-    if (map.PlacementResult != 1 || map.PlacementCol != col || map.PlacementRow != row) return false;
+    if (map.Placement.PlacementResult != 1 || map.Placement.PlacementCol != col || map.Placement.PlacementRow != row)
+        return false;
     const int32_t before = map.Buildings.count;
     Click(x, y);
     return map.Buildings.count > before;
@@ -154,7 +157,7 @@ bool StoryPlayer::LayPieceWithRoadTool(int32_t tool, int32_t col, int32_t row) {
 
 void StoryPlayer::PutRoadToolAway() {
     int32_t x = 0, y = 0;
-    if (g_pMap->RoadTool >= 0 && HudButtonCentre(kHudFirstRoadTool + g_pMap->RoadTool, &x, &y)) Click(x, y);
+    if (g_pMap->Acts.RoadTool >= 0 && HudButtonCentre(kHudFirstRoadTool + g_pMap->Acts.RoadTool, &x, &y)) Click(x, y);
 }
 
 bool StoryPlayer::SetFastForward(bool on) {

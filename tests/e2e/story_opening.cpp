@@ -32,7 +32,7 @@ void StoryPlayer::PlayTutorial() {
     }
     ASSERT_TRUE(WaitForTip("BUILD_MENU_5", 200)) << "shown '" << ShownTipName() << "'";
     CMap& map = *g_pMap;
-    ASSERT_GE(map.PlacementDesc, 0) << "no building on the pointer";
+    ASSERT_GE(map.Placement.PlacementDesc, 0) << "no building on the pointer";
     ASSERT_TRUE(SweepUntil([&] { return ControlsOf(map).IsTutorialStepDone("BUILD_MENU_5", nullptr) == 1; }))
         << "the building found no spot where it could stand and be paid for";
     Click(lastX_, lastY_);  // the building is placed where it turned green

@@ -82,13 +82,14 @@ std::vector<Point2i> PlanRoad(CMap& map, int32_t type, int32_t col, int32_t row)
 bool StoryPlayer::PickRoadTool(int32_t control) {
     CMap& map = *g_pMap;
     const int32_t tool = control - kStoneRoadControl;
-    if (map.RoadTool == tool && map.PlacementDesc >= 0) return true;
+    if (map.Acts.RoadTool == tool && map.Placement.PlacementDesc >= 0) return true;
     if (!ReadTipsAway()) return false;
     CControl* button = FindMapHud(map)->GetControl(control);
     if (!button || !button->visible || !button->enabled) return false;
-    if (map.RoadTool == tool) Click(button->x + button->width / 2, button->y + button->height / 2);  // off, then on
+    if (map.Acts.RoadTool == tool)
+        Click(button->x + button->width / 2, button->y + button->height / 2);  // off, then on
     Click(button->x + button->width / 2, button->y + button->height / 2);
-    return map.RoadTool == tool && map.PlacementDesc >= 0;
+    return map.Acts.RoadTool == tool && map.Placement.PlacementDesc >= 0;
 }
 
 bool StoryPlayer::LayRoadFromCityHall(int32_t control, int32_t col, int32_t row, int32_t frames) {
@@ -109,9 +110,9 @@ bool StoryPlayer::LayRoadFromCityHall(int32_t control, int32_t col, int32_t row,
             return false;
         }
         if (!PickRoadTool(control)) {
-            ADD_FAILURE() << "the road tool " << control << " could not be picked on the HUD: tool " << map.RoadTool
-                          << ", placing " << map.PlacementDesc << ", tip '" << ShownTipName() << "', window "
-                          << (TopMenu() ? TopMenu()->type : -1);
+            ADD_FAILURE() << "the road tool " << control << " could not be picked on the HUD: tool "
+                          << map.Acts.RoadTool << ", placing " << map.Placement.PlacementDesc << ", tip '"
+                          << ShownTipName() << "', window " << (TopMenu() ? TopMenu()->type : -1);
             return false;
         }
         const Vector2f at = map.CellToScreen(piece.x, piece.y);
@@ -123,9 +124,11 @@ bool StoryPlayer::LayRoadFromCityHall(int32_t control, int32_t col, int32_t row,
                       y = static_cast<int32_t>(at.y + map.Camera.CameraY);
         MoveTo(x, y);
         // The ghost stands on the cell and shows green before the player clicks.
-        if (map.PlacementCol != piece.x || map.PlacementRow != piece.y || map.PlacementResult != 1) {
+        if (map.Placement.PlacementCol != piece.x || map.Placement.PlacementRow != piece.y ||
+            map.Placement.PlacementResult != 1) {
             ADD_FAILURE() << "the road's ghost under the pointer at (" << piece.x << ", " << piece.y << ") stands on ("
-                          << map.PlacementCol << ", " << map.PlacementRow << ") and shows " << map.PlacementResult;
+                          << map.Placement.PlacementCol << ", " << map.Placement.PlacementRow << ") and shows "
+                          << map.Placement.PlacementResult;
             return false;
         }
         Click(x, y);

@@ -138,7 +138,7 @@ void StoryPlayer::PlayTempleAndSwampQuests() {
     ASSERT_EQ(BlackSwampLeft(&col, &row), 0)
         << "swamp cells of the black swamp stayed, one at (" << col << ", " << row << ")";
     PutRoadToolAway();
-    EXPECT_EQ(map.RoadTool, -1) << "the irrigation tool stayed on";
+    EXPECT_EQ(map.Acts.RoadTool, -1) << "the irrigation tool stayed on";
     ASSERT_TRUE(PlayUntil([] { return Quest(110)->IsFinished != 0; }, kTenMinutes))
         << "the swamp quest did not complete, progress " << Quest(110)->Progress;
     EXPECT_EQ(map.ManaBar.ManaMaxBase, manaMaxBefore + static_cast<float>(Quest(110)->ManaCapacityReward));

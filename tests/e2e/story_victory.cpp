@@ -52,7 +52,7 @@ void StoryPlayer::PlayToVictory() {
                     (cutter->IsDamaged() || cutter->FireLevel > 0.0f))
                     ActOnBuildingByHand(*cutter, MouseMode::HandOfGod, kLongWait);
             }
-            if (map.MouseMode == MouseMode::HandOfGod) PressHudButton(OnHandOfGodButton);
+            if (map.Acts.Mode == MouseMode::HandOfGod) PressHudButton(OnHandOfGodButton);
             if (PressPanelButton(b, button, kLongWait)) return true;
         }
         return false;
@@ -73,7 +73,7 @@ void StoryPlayer::PlayToVictory() {
             << map.ManaBar.ManaMax;
     }
     // The destroy button pressed again leaves the mode.
-    if (map.MouseMode == MouseMode::Destroy) PressHudButton(OnDestroyButton);
+    if (map.Acts.Mode == MouseMode::Destroy) PressHudButton(OnDestroyButton);
     ASSERT_TRUE(PlayUntil([] { return Quest(112)->IsFinished != 0; }, kLongWait)) << "quest 112 did not complete";
     EXPECT_TRUE(PlayUntil([] { return FirstBuildingOfDesc(kSpiderGiver) == nullptr; }, 400))
         << "the child who gave quest 112 never left";
@@ -145,7 +145,7 @@ void StoryPlayer::PlayToVictory() {
             ASSERT_TRUE(ActOnBuildingByHand(*school, MouseMode::HandOfGod, kLongWait))
                 << "the hand of god over the school at (" << school->Col << ", " << school->Row << ") was never paid";
         }
-        if (map.MouseMode == MouseMode::HandOfGod) PressHudButton(OnHandOfGodButton);
+        if (map.Acts.Mode == MouseMode::HandOfGod) PressHudButton(OnHandOfGodButton);
         ASSERT_TRUE(ResearchScience(id, kLongWait))
             << "science " << id << "; science points " << map.GetResourceFree(kResourceScience) << ", gold "
             << map.GetResourceFree(kResourceGold);

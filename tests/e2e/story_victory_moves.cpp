@@ -51,7 +51,7 @@ bool StoryPlayer::TakeQuestAtGiver(int32_t questId, int32_t frames) {
         if (!PlayUntil(ready, frames)) return false;
         if (quest->IsStarted) break;
         CBuilding* b = giver();
-        if (map.MouseMode != MouseMode::None) PostRightClick();  // drops the mouse mode when nothing is placed
+        if (map.Acts.Mode != MouseMode::None) PostRightClick();  // drops the mouse mode when nothing is placed
         float px = 0.0f, py = 0.0f;
         b->GetSpriteCentre(&px, &py);
         if (!ScrollToMapPoint(px, py)) return false;
@@ -101,7 +101,7 @@ bool StoryPlayer::ActOnBuildingByHand(CBuilding& b, MouseMode mouseMode, int32_t
     const auto aim = [&](int32_t* x, int32_t* y) {
         // The map answers only while no window stands over it.
         if (!PlayUntil([] { return TopMenu() == nullptr; }, 400)) return false;
-        if (map.MouseMode != mouseMode && !PressHudButton(button)) return false;
+        if (map.Acts.Mode != mouseMode && !PressHudButton(button)) return false;
         float px = 0.0f, py = 0.0f;
         b.GetSpriteCentre(&px, &py);
         if (!ScrollToMapPoint(px, py)) return false;
@@ -111,7 +111,7 @@ bool StoryPlayer::ActOnBuildingByHand(CBuilding& b, MouseMode mouseMode, int32_t
             *y = static_cast<int32_t>(py + map.Camera.CameraY) + d[1];
             MoveTo(*x, *y);
             Frame();
-            if (map.MouseMode == mouseMode && map.ActionTargetId == id) return true;
+            if (map.Acts.Mode == mouseMode && map.Acts.ActionTargetId == id) return true;
         }
         return false;
     };
@@ -139,7 +139,7 @@ bool StoryPlayer::DestroyBuildingByHand(CBuilding& b, int32_t frames) {
     };
     for (int32_t attempt = 0; attempt < 2 && standing(); ++attempt) ActOnBuildingByHand(b, MouseMode::Destroy, frames);
     // The tool goes off again: the player does not want to pull down the next thing clicked.
-    if (map.MouseMode != MouseMode::None) PostRightClick();
+    if (map.Acts.Mode != MouseMode::None) PostRightClick();
     return !standing();
 }
 

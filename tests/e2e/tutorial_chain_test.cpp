@@ -54,7 +54,7 @@ TEST_F(TutorialChainTest, TheFirstTipOpensTheShopThroughTheBuildButtonAndTheShop
         EXPECT_EQ(ActiveTipName(), next);
     }
     CMap& map = *g_pMap;
-    ASSERT_GE(map.PlacementDesc, 0);
+    ASSERT_GE(map.Placement.PlacementDesc, 0);
 
     // The ghost over ground where it cannot stand keeps the step waiting; over a usable spot,
     // with the building paid for, the step is done and the hand of god comes next.
@@ -64,7 +64,7 @@ TEST_F(TutorialChainTest, TheFirstTipOpensTheShopThroughTheBuildButtonAndTheShop
     for (int32_t y = 200; y < 560 && !refused; y += 16)
         for (int32_t x = 200; x < 840 && !refused; x += 16) {
             e2e::PointAt(x, y);
-            refused = map.PlacementResult != 1;
+            refused = map.Placement.PlacementResult != 1;
         }
     ASSERT_TRUE(refused);
     e2e::StepGameScreen(20);
@@ -86,7 +86,7 @@ TEST_F(TutorialChainTest, TheFirstTipOpensTheShopThroughTheBuildButtonAndTheShop
     for (int32_t y = 200; y < 560 && !placed; y += 16)
         for (int32_t x = 200; x < 840 && !placed; x += 16) {
             e2e::PointAt(x, y);
-            placed = map.PlacementResult == 1 && ControlsOf(map).IsTutorialStepDone("BUILD_MENU_5", nullptr);
+            placed = map.Placement.PlacementResult == 1 && ControlsOf(map).IsTutorialStepDone("BUILD_MENU_5", nullptr);
         }
     ASSERT_TRUE(placed) << "idle builders " << map.CountIdleWorkers();
     e2e::StepGameScreen(60);
@@ -99,7 +99,7 @@ TEST_F(TutorialChainTest, TheFirstTipOpensTheShopThroughTheBuildButtonAndTheShop
     e2e::ClickAt(942, 641);
     e2e::StepGameScreen(40);
     ASSERT_EQ(ActiveTipName(), "HAND_OF_GOD_4");
-    EXPECT_EQ(map.MouseMode, MouseMode::HandOfGod);
+    EXPECT_EQ(map.Acts.Mode, MouseMode::HandOfGod);
     e2e::StepGameScreen(24);
     bool overWater = false;
     for (int32_t y = 120; y < 600 && !overWater; y += 12)

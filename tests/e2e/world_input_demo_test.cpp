@@ -89,7 +89,7 @@ TEST_F(WorldInputDemoTest, AWoodRoadIsLaidInThreePiecesEachPaidFor) {
     ASSERT_NE(FindMapHud(map)->GetControl(9), nullptr);
     EXPECT_EQ(FindMapHud(map)->GetControl(9)->enabled, 1);
     OnRoadButton2(nullptr);
-    const int32_t roadKind = map.PlacementDesc;
+    const int32_t roadKind = map.Placement.PlacementDesc;
     ASSERT_GE(roadKind, 0);
     ASSERT_EQ(map.BuildingDescs[roadKind]->TypeCode, 33);
     TArray<CResource*> cost;
@@ -107,7 +107,7 @@ TEST_F(WorldInputDemoTest, AWoodRoadIsLaidInThreePiecesEachPaidFor) {
     for (const Point2i& cell : cells) {
         const Point2i at = CellCentreOnScreen(map, cell.x, cell.y);
         e2e::ClickAt(at.x, at.y);
-        EXPECT_EQ(map.PlacementDesc, roadKind) << "the next piece follows at once";
+        EXPECT_EQ(map.Placement.PlacementDesc, roadKind) << "the next piece follows at once";
     }
     EXPECT_EQ(map.Buildings.count, buildings + 3);
     // Each piece was paid for when it was laid.
@@ -117,8 +117,8 @@ TEST_F(WorldInputDemoTest, AWoodRoadIsLaidInThreePiecesEachPaidFor) {
     for (int32_t k = 0; k < cost.count; ++k) delete cost[k];
     // A right press ends the chain.
     GetAppRoot()->OnKeyDown(2, e2e::Packed(500, 300));
-    EXPECT_EQ(map.PlacementDesc, -1);
-    EXPECT_EQ(map.RoadTool, -1);
+    EXPECT_EQ(map.Placement.PlacementDesc, -1);
+    EXPECT_EQ(map.Acts.RoadTool, -1);
 
     // Each cell holds a wood-road site of its own, in the order laid.
     for (int32_t k = 0; k < 3; ++k) {
@@ -156,7 +156,7 @@ TEST_F(WorldInputDemoTest, AVillagerDroppedOnWaterLandsAshore) {
     map.SetDraggedUnit(villager->Id);
     e2e::PointAt(at.x, at.y);
     GetAppRoot()->OnKeyUp(e2e::kLeftButton, e2e::Packed(at.x, at.y));
-    EXPECT_EQ(map.DraggedUnitId, -1);
+    EXPECT_EQ(map.Acts.DraggedUnitId, -1);
     const CMapEllement* landed = map.GetEllement(villager->Col, villager->Row);
     ASSERT_NE(landed, nullptr);
     EXPECT_TRUE(landed->IsWalkableTerrain()) << villager->Col << ";" << villager->Row;
@@ -189,10 +189,10 @@ TEST_F(WorldInputDemoTest, AClickOnTheQuarryGathersItsStoneForMana) {
               quarry.x);
 
     map.ManaBar.Mana = map.ManaBar.ShownMana = map.ManaBar.PreviousMana = map.ManaBar.ManaMax = 200.0f;
-    map.MouseMode = MouseMode::HandOfGod;  // as the hand's HUD button sets it
+    map.Acts.Mode = MouseMode::HandOfGod;  // as the hand's HUD button sets it
     e2e::PointAt(x, y);
     e2e::StepGameScreen(1);
-    ASSERT_EQ(map.HandOfGodAction, 5);
+    ASSERT_EQ(map.Acts.HandOfGodAction, 5);
     TArray<CResource*> gains;
     const int32_t cost = ControlsOf(map).GetActionCost(&gains);
     ASSERT_GT(cost, 0);
@@ -220,7 +220,7 @@ TEST_F(WorldInputDemoTest, ABurningBuildingCarriedElsewhereKeepsItsFireAndWorker
     for (int32_t k = 0; k < map.Buildings.count && !b; ++k)
         if (map.Buildings[k] && map.Buildings[k]->IsOnFire() && map.Buildings[k]->CanBeMoved()) b = map.Buildings[k];
     ASSERT_NE(b, nullptr) << "no movable burning building in the start level";
-    map.MouseMode = MouseMode::Move;  // as the move button sets it
+    map.Acts.Mode = MouseMode::Move;  // as the move button sets it
     map.ManaBar.Mana = map.ManaBar.ShownMana = map.ManaBar.PreviousMana = map.ManaBar.ManaMaxBase =
         map.ManaBar.ManaMax = 200.0f;
     // Brought to the middle of the screen, pointed at and clicked: it is taken up.
@@ -230,7 +230,7 @@ TEST_F(WorldInputDemoTest, ABurningBuildingCarriedElsewhereKeepsItsFireAndWorker
     const Point2i body = BodyOnScreen(map, *b);
     ASSERT_GE(body.x, 0);
     e2e::ClickAt(body.x, body.y);
-    ASSERT_EQ(map.MovedBuildingId, b->Id);
+    ASSERT_EQ(map.Placement.MovedBuildingId, b->Id);
     // Put down on free land elsewhere on the screen.
     Point2i spot(-1, -1);
     for (int32_t k = 0; k < map.Cells.count && spot.x < 0; ++k) {
@@ -245,7 +245,7 @@ TEST_F(WorldInputDemoTest, ABurningBuildingCarriedElsewhereKeepsItsFireAndWorker
     const int32_t workers = b->Workers.count;
     e2e::PointAt(p.x, p.y);
     e2e::ClickAt(p.x, p.y);
-    EXPECT_EQ(map.MovedBuildingId, -1);
+    EXPECT_EQ(map.Placement.MovedBuildingId, -1);
     EXPECT_EQ(b->Col, spot.x);
     EXPECT_EQ(b->Row, spot.y);
     e2e::StepGameScreen(40);
@@ -264,7 +264,7 @@ TEST_F(WorldInputDemoTest, ADestroyClickOnTheLastBuildersHouseSaysWhy) {
     for (int32_t k = 0; k < map.Buildings.count; ++k)
         if (map.Buildings[k] && map.Buildings[k]->IsLastBuilderHouse()) house = map.Buildings[k];
     ASSERT_NE(house, nullptr) << "the start level has no lone builders' house";
-    map.MouseMode = MouseMode::Destroy;  // as the destroy button sets it
+    map.Acts.Mode = MouseMode::Destroy;  // as the destroy button sets it
     map.ManaBar.Mana = map.ManaBar.ShownMana = map.ManaBar.PreviousMana = map.ManaBar.ManaMaxBase =
         map.ManaBar.ManaMax = 200.0f;
     map.Camera.CameraX = std::fmax(std::fmin(512.0f - house->GetCenter().x, 0.0f), map.Camera.CameraMinX);
@@ -272,10 +272,10 @@ TEST_F(WorldInputDemoTest, ADestroyClickOnTheLastBuildersHouseSaysWhy) {
     e2e::DrawMapFrame();
     const Point2i body = BodyOnScreen(map, *house);
     ASSERT_GE(body.x, 0);
-    const int32_t said = map.ScreenEffects.count;
+    const int32_t said = map.EffectLists.ScreenEffects.count;
     e2e::ClickAt(body.x, body.y);
-    ASSERT_EQ(map.ScreenEffects.count, said + 1);
-    const auto* text = dynamic_cast<const CTextEffect*>(map.ScreenEffects[said]);
+    ASSERT_EQ(map.EffectLists.ScreenEffects.count, said + 1);
+    const auto* text = dynamic_cast<const CTextEffect*>(map.EffectLists.ScreenEffects[said]);
     ASSERT_NE(text, nullptr);
     ASSERT_NE(text->Text(), nullptr) << "the refusal has no words in the demo texts";
     EXPECT_EQ(std::u16string(text->Text()), u"The last builders' house stays");

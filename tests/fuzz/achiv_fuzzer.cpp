@@ -14,7 +14,7 @@
 
 namespace {
 void PrepareAchivFuzzWorld(CMap* map) {
-    if (map->Achievements.count > 0) return;
+    if (map->Records.Achievements.count > 0) return;
     for (int32_t k = 0; k < 3; ++k) {
         auto* a = new CAchivmentDesc;
         a->Id = k + 1;
@@ -22,8 +22,8 @@ void PrepareAchivFuzzWorld(CMap* map) {
         a->InitiallyActive = k % 2;
         map->AddAchivmentDesc(a);
     }
-    map->ObjectDescs.Add(new CObjectDesc("OBJECT_A", "a.png"));
-    map->ObjectDescs.Add(new CObjectDesc("OBJECT_B", "b.png"));
+    map->Records.ObjectDescs.Add(new CObjectDesc("OBJECT_A", "a.png"));
+    map->Records.ObjectDescs.Add(new CObjectDesc("OBJECT_B", "b.png"));
 }
 
 std::string SaveAchivFuzzBytes(CScene* scene, const std::string& path) {

@@ -13,8 +13,8 @@ protected:
     void SetUp() override {
         MapInputTest::SetUp();
         workshop_ = AddKind(8, 3, 40, 1);
-        for (int32_t k = 0; k <= 6; ++k) map_.TypeCounts.Add(new CObjectCountDesc(k));
-        map_.TypeCounts[6]->Count = 1;
+        for (int32_t k = 0; k <= 6; ++k) map_.Records.TypeCounts.Add(new CObjectCountDesc(k));
+        map_.Records.TypeCounts[6]->Count = 1;
         AddScience(7, true);
         builder_ = AddUnit(0, {0, 0, 0, 0});
         b_ = AddBuilding(workshop_, {0, 0, 0, 0});

@@ -20,15 +20,15 @@ protected:
     }
     // What a refused press put up: "text <id>", "missing <amounts>", or "nothing".
     std::string Refuse() {
-        for (int32_t k = 0; k < map_.ScreenEffects.count; ++k) delete map_.ScreenEffects[k];
-        map_.ScreenEffects.Clear();
+        for (int32_t k = 0; k < map_.EffectLists.ScreenEffects.count; ++k) delete map_.EffectLists.ScreenEffects[k];
+        map_.EffectLists.ScreenEffects.Clear();
         OnHintUpgradeRefused(nullptr);
-        if (map_.ScreenEffects.count == 0) return "nothing";
-        EXPECT_EQ(map_.ScreenEffects.count, 1);
-        if (auto* text = dynamic_cast<CTextEffect*>(map_.ScreenEffects[0]))
+        if (map_.EffectLists.ScreenEffects.count == 0) return "nothing";
+        EXPECT_EQ(map_.EffectLists.ScreenEffects.count, 1);
+        if (auto* text = dynamic_cast<CTextEffect*>(map_.EffectLists.ScreenEffects[0]))
             return "text " + std::to_string(text->textIndex);
         std::string out = "missing";
-        if (auto* missing = dynamic_cast<CResourceEffectText*>(map_.ScreenEffects[0]))
+        if (auto* missing = dynamic_cast<CResourceEffectText*>(map_.EffectLists.ScreenEffects[0]))
             for (int32_t k = 0; k < missing->row.elements.count; ++k)
                 out += " " + std::string(missing->row.elements[k]->text.begin(), missing->row.elements[k]->text.end());
         return out;
@@ -47,7 +47,7 @@ TEST_F(HintButtonsTest, ARefusalSaysTheFirstReasonThatApplies) {
     };
     const Case cases[] = {
         {"a blocked plot", [&] { map_.GetEllement(5, 20)->Blocked = 1; }, TextOf(noPath_)},
-        {"no city hall", [&] { map_.TypeCounts[6]->Count = 0; }, TextOf(noCityHall_)},
+        {"no city hall", [&] { map_.Records.TypeCounts[6]->Count = 0; }, TextOf(noCityHall_)},
         {"damaged: a quarter of 40 less 5 in store", [&] { b_->Damaged = 1; }, "missing 5"},
         {"damaged, nobody idle",
          [&] {
@@ -67,7 +67,7 @@ TEST_F(HintButtonsTest, ARefusalSaysTheFirstReasonThatApplies) {
         c.set();
         EXPECT_EQ(Refuse(), c.expected);
         map_.GetEllement(5, 20)->Blocked = 0;
-        map_.TypeCounts[6]->Count = 1;
+        map_.Records.TypeCounts[6]->Count = 1;
         b_->Damaged = 0;
         builder_->WorkBuildingId = -1;
         map_.UnitCapacity = 5;
@@ -97,7 +97,7 @@ TEST_F(HintButtonsTest, APressRepairsOrUpgradesTheFirstSelectedBuilding) {
     EXPECT_EQ(other->Level, 1);
     EXPECT_EQ(other->IsSelected, 0);
     EXPECT_EQ(map_.Resources[9]->Stock, 110);
-    EXPECT_EQ(map_.JunkClearedOnce, 0);
+    EXPECT_EQ(map_.Milestones.JunkClearedOnce, 0);
 
     // Without the science no upgrade, unless a tutorial step forces it.
     map_.Sciences[0]->Progress = 0;
@@ -124,10 +124,10 @@ TEST_F(HintButtonsTest, TheTwoSpecialObjectsFinishTheirUpgradeAtOnce) {
         auto* b = AddBuilding(kind, {0, 0, 0, 0}, 3 + c.index % 3 * 3, 30);
         b->Progress = 100.0f;
         b->IsSelected = 1;
-        map_.JunkClearedOnce = 0;
+        map_.Milestones.JunkClearedOnce = 0;
         OnHintUpgradePressed(nullptr);
         EXPECT_EQ(b->Level, 1);
-        EXPECT_EQ(map_.JunkClearedOnce, 1);
+        EXPECT_EQ(map_.Milestones.JunkClearedOnce, 1);
         EXPECT_EQ(b->IsBuilt(), c.atOnce ? 1 : 0);
         b->IsSelected = 0;
     }

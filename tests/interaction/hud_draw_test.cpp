@@ -27,7 +27,7 @@ protected:
         Text(38, "SIGN_MINUS");
         Text(226, "UNIT_CAPACITY_TEXT");
         Text(239, "DAY_BAR_HINT");
-        map_.MapIdTable[366] = scene_->AddText("STATISTICS_TEXT_01", "Statistic");
+        map_.Records.MapIdTable[366] = scene_->AddText("STATISTICS_TEXT_01", "Statistic");
         struct Entry {
             int32_t entry, w, h;
         };
@@ -35,8 +35,8 @@ protected:
              {Entry{0, 100, 40}, Entry{177, 100, 20}, Entry{10, 95, 96}, Entry{11, 95, 96}, Entry{13, 95, 96},
               Entry{12, 105, 8}, Entry{56, 95, 96}, Entry{42, 64, 8}, Entry{43, 240, 46}, Entry{223, 290, 22},
               Entry{222, 375, 85}, Entry{347, 300, 30}, Entry{348, 300, 30}, Entry{268, 40, 24}})
-            map_.MapIdTable[e.entry] = Picture("interface/e" + std::to_string(e.entry) + ".png", e.w, e.h, true,
-                                               [](int32_t, int32_t y) { return y >= 10; });
+            map_.Records.MapIdTable[e.entry] = Picture("interface/e" + std::to_string(e.entry) + ".png", e.w, e.h, true,
+                                                       [](int32_t, int32_t y) { return y >= 10; });
         for (int32_t k = 0; k < 17; ++k) map_.Resources.Add(new CResource(k, 0));
     }
     std::vector<Quad> Of(int32_t entry, const std::vector<Quad>& q) {
@@ -168,10 +168,10 @@ TEST_F(HudDrawTest, TheDayBarFillsWithTheCycleAndTheCountTurnsRedAtTheCapacity) 
     map_.UnitCapacity = 0;  // the villagers reach the room there is
     FindMapHud(map_)->DrawResourceBar(1.0f);
     EXPECT_EQ(InColour(Quads(), 0xFFFF0000u), "0/0");
-    map_.MapIdTable[226] = scene_->AddText("BAD_TEXT", "GlobalText");  // a text conversion stays as it is
+    map_.Records.MapIdTable[226] = scene_->AddText("BAD_TEXT", "GlobalText");  // a text conversion stays as it is
     FindMapHud(map_)->DrawResourceBar(1.0f);
     EXPECT_EQ(TextOf(Quads()), "%/0");  // the font has no "s"
-    map_.MapIdTable[226] = -1;          // no text: nothing
+    map_.Records.MapIdTable[226] = -1;  // no text: nothing
     FindMapHud(map_)->DrawResourceBar(1.0f);
     EXPECT_EQ(TextOf(Quads()), "");
 }

@@ -79,7 +79,7 @@ protected:
         for (const char* p : {"separator_left", "separator_tile", "separator_right"})
             WritePicture(std::string("data/hint/") + p + ".png", 8, 2);
         map_.RegisterHintPictures();
-        for (int32_t i = 0; i < 500; ++i) map_.MapIdTable.Add(-1);
+        for (int32_t i = 0; i < 500; ++i) map_.Records.MapIdTable.Add(-1);
         PlayedSounds().clear();
         SetMusicSoundLayer(&RecordingSoundLayer());
         Frame();
@@ -128,7 +128,7 @@ protected:
     // A text of section "GlobalText" in the interface table at a position; its index.
     int32_t Text(int32_t position, const char* key) {
         const int32_t index = scene_->AddText(key, "GlobalText");
-        if (position >= 0) map_.MapIdTable[position] = index;
+        if (position >= 0) map_.Records.MapIdTable[position] = index;
         return index;
     }
     void WriteTexts(const std::string& globalLines, const std::string& more = "") {

@@ -17,9 +17,10 @@ protected:
         Text(55, "MENU_RESOURCE_TEXT");
         // Every picture entry names a picture of its own number.
         for (int32_t entry : {1, 270, 271, 272, 4, 329, 5, 15, 9, 50, 51, 52, 44, 47, 57, 59, 222, 225, 315, 319})
-            map_.MapIdTable[entry] = scene_->FindOrAddTexture(("data\\e" + std::to_string(entry) + ".png").c_str(), 1);
-        map_.MapIdTable[58] = scene_->AddText("RESOURCE_NAME_UNKNOWN", "ResourceName");
-        map_.MapIdTable[71] = scene_->AddText("BUTTON_08", "GlobalText");
+            map_.Records.MapIdTable[entry] =
+                scene_->FindOrAddTexture(("data\\e" + std::to_string(entry) + ".png").c_str(), 1);
+        map_.Records.MapIdTable[58] = scene_->AddText("RESOURCE_NAME_UNKNOWN", "ResourceName");
+        map_.Records.MapIdTable[71] = scene_->AddText("BUTTON_08", "GlobalText");
     }
     void AddKinds(int32_t count) {
         for (int32_t k = 0; k < count; ++k) {

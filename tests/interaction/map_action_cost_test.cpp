@@ -24,18 +24,18 @@ void PrintTo(const CostCase& c, std::ostream* os) { *os << c.name; }
 class ActionCostTestBase : public MouseActTest {
 public:
     int32_t Price(const CostCase& c) {
-        map_.ActionTargetId = -1;
-        map_.ActionCellCol = map_.ActionCellRow = -1;
+        map_.Acts.ActionTargetId = -1;
+        map_.Acts.ActionCellCol = map_.Acts.ActionCellRow = -1;
         c.setUp(*this, map_);
-        map_.MouseMode = static_cast<MouseMode>(c.mode);
-        map_.HandOfGodAction = c.handAction;
+        map_.Acts.Mode = static_cast<MouseMode>(c.mode);
+        map_.Acts.HandOfGodAction = c.handAction;
         return ControlsOf(map_).GetActionCost(nullptr);
     }
     // A kind of plot w x h built at (5, 20) as the target.
     void Target(int32_t w, int32_t h, int32_t type, const std::vector<LevelShape>& levels, float progress) {
-        map_.ActionTargetId = Build(AddKind(w, h, type, levels), 5, 20, progress)->Id;
+        map_.Acts.ActionTargetId = Build(AddKind(w, h, type, levels), 5, 20, progress)->Id;
     }
-    CBuilding* TargetBuilding() { return map_.FindBuilding(map_.ActionTargetId); }
+    CBuilding* TargetBuilding() { return map_.FindBuilding(map_.Acts.ActionTargetId); }
     using MouseActTest::AddUnit;
     using MouseActTest::Build;
     using MouseActTest::Own;
@@ -53,19 +53,19 @@ const CostCase kCostCases[] = {
     {"destroy 3 x 2 building", 1, 0, [](ActionCostTestBase& t, CMap&) { t.Target(3, 2, 8, {LevelShape{}}, 10.0f); },
      12},
     {"destroy description 116", 1, 0,
-     [](ActionCostTestBase& t, CMap& m) { m.ActionTargetId = t.Build(116, 5, 20, 10.0f)->Id; }, 100},
+     [](ActionCostTestBase& t, CMap& m) { m.Acts.ActionTargetId = t.Build(116, 5, 20, 10.0f)->Id; }, 100},
     {"move a road", 0, 0,
      [](ActionCostTestBase&, CMap& m) {
          m.GetEllement(4, 8)->RoadWood = 1;
-         m.ActionCellCol = 4;
-         m.ActionCellRow = 8;
+         m.Acts.ActionCellCol = 4;
+         m.Acts.ActionCellRow = 8;
      },
      1},
     {"destroy a road", 1, 0,
      [](ActionCostTestBase&, CMap& m) {
          m.GetEllement(4, 8)->RoadStone = 1;
-         m.ActionCellCol = 4;
-         m.ActionCellRow = 8;
+         m.Acts.ActionCellCol = 4;
+         m.Acts.ActionCellRow = 8;
      },
      2},
     {"site at progress 0", 2, 1,
@@ -109,7 +109,8 @@ const CostCase kCostCases[] = {
      },
      23},
     {"built and intact", 2, 1, [](ActionCostTestBase& t, CMap&) { t.Target(1, 1, 8, {LevelShape{}}, 10.0f); }, 0},
-    {"revolt without work", 2, 2, [](ActionCostTestBase& t, CMap& m) { m.ActionTargetId = t.AddUnit(0, {})->Id; }, 1},
+    {"revolt without work", 2, 2, [](ActionCostTestBase& t, CMap& m) { m.Acts.ActionTargetId = t.AddUnit(0, {})->Id; },
+     1},
     {"gather 3 of value 2", 2, 0,
      [](ActionCostTestBase& t, CMap&) {
          t.SetValue(4, 2);
@@ -125,8 +126,8 @@ const CostCase kCostCases[] = {
      32},
     {"junk without a next level", 2, 7, [](ActionCostTestBase& t, CMap&) { t.Target(1, 1, 38, {LevelShape{}}, 10.0f); },
      0},
-    {"speed up", 2, 3, [](ActionCostTestBase& t, CMap& m) { m.ActionTargetId = t.AddUnit(0, {})->Id; }, 15},
-    {"speed up a lost villager", 2, 3, [](ActionCostTestBase&, CMap& m) { m.ActionTargetId = 77; }, 0},
+    {"speed up", 2, 3, [](ActionCostTestBase& t, CMap& m) { m.Acts.ActionTargetId = t.AddUnit(0, {})->Id; }, 15},
+    {"speed up a lost villager", 2, 3, [](ActionCostTestBase&, CMap& m) { m.Acts.ActionTargetId = 77; }, 0},
     {"spell", 3, 0, [](ActionCostTestBase& t, CMap&) { t.Target(3, 2, 8, {LevelShape{}}, 10.0f); }, 0},
 };
 
@@ -144,22 +145,23 @@ TEST_F(ActionCostTest, ARevoltCostsTheWorkersConsumptionEachTermCutOnItsOwn) {
         u->WorkBuildingId = work->Id;
         work->Workers.Add(u->Id);
     }
-    map_.MouseMode = MouseMode::HandOfGod;
-    map_.HandOfGodAction = 2;
-    map_.ActionTargetId = map_.FindUnit(work->Workers[0])->Id;
+    map_.Acts.Mode = MouseMode::HandOfGod;
+    map_.Acts.HandOfGodAction = 2;
+    map_.Acts.ActionTargetId = map_.FindUnit(work->Workers[0])->Id;
     EXPECT_EQ(ControlsOf(map_).GetActionCost(nullptr), 2 * (2 * 3 + 1 * 1));
     work->FireLevel = 5.0f;  // a burning place consumes nothing
     EXPECT_EQ(ControlsOf(map_).GetActionCost(nullptr), 0);
-    map_.FindUnit(map_.ActionTargetId)->WorkBuildingId = 999;
+    map_.FindUnit(map_.Acts.ActionTargetId)->WorkBuildingId = 999;
     EXPECT_EQ(ControlsOf(map_).GetActionCost(nullptr), 0);
 }
 
 TEST_F(ActionCostTest, GatheringListsTwiceTheYieldAndEmptiesTheListFirst) {
     SetValue(4, 2);
     SetValue(13, 5);
-    map_.ActionTargetId = Build(AddKind(1, 1, 8, {LevelShape{10.0f, 1, {}, {{4, 3}, {13, 1}}, {}}}), 5, 20, 10.0f)->Id;
-    map_.MouseMode = MouseMode::HandOfGod;
-    map_.HandOfGodAction = 0;
+    map_.Acts.ActionTargetId =
+        Build(AddKind(1, 1, 8, {LevelShape{10.0f, 1, {}, {{4, 3}, {13, 1}}, {}}}), 5, 20, 10.0f)->Id;
+    map_.Acts.Mode = MouseMode::HandOfGod;
+    map_.Acts.HandOfGodAction = 0;
     TArray<CResource*> gains;
     EXPECT_EQ(ControlsOf(map_).GetActionCost(&gains), 2 * 3 * 2 + 5 * 1 * 2);
     ASSERT_EQ(gains.count, 2);
@@ -174,7 +176,7 @@ TEST_F(ActionCostTest, GatheringListsTwiceTheYieldAndEmptiesTheListFirst) {
     map_.GetEllement(map_.OffsetCell(6, 10, 1, 0).x, map_.OffsetCell(6, 10, 1, 0).y)->TerrainType = Terrain::GoldSource;
     map_.HoverCol = 6;
     map_.HoverRow = 10;
-    map_.HandOfGodAction = 5;
+    map_.Acts.HandOfGodAction = 5;
     const int32_t cost = ControlsOf(map_).GetActionCost(&gains);
     int32_t expected = 0;
     for (int32_t k = 0; k < gains.count; ++k) {
@@ -184,7 +186,7 @@ TEST_F(ActionCostTest, GatheringListsTwiceTheYieldAndEmptiesTheListFirst) {
     }
     EXPECT_EQ(gains.count, 2);
     EXPECT_EQ(cost, expected);
-    map_.HandOfGodAction = 4;
+    map_.Acts.HandOfGodAction = 4;
     EXPECT_EQ(ControlsOf(map_).GetActionCost(&gains), 0);
     EXPECT_EQ(gains.count, 0);
 }

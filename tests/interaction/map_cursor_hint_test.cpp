@@ -39,8 +39,10 @@ protected:
             texts += MouseKey(n) + "=T" + (n < 10 ? "0" : "") + std::to_string(n) + "\r\n";
         WriteTexts("", "[MouseText]\r\n" + texts);
         for (int32_t n = 1; n <= 17; ++n)
-            map_.MapIdTable[n == 16 ? 40 : n == 17 ? 337 : 18 + n] = scene_->AddText(MouseKey(n).c_str(), "MouseText");
-        manaIcon_ = map_.MapIdTable[18] = Picture("resource/icon_mana.png", 8, 8, false);
+            map_.Records.MapIdTable[n == 16   ? 40
+                                    : n == 17 ? 337
+                                              : 18 + n] = scene_->AddText(MouseKey(n).c_str(), "MouseText");
+        manaIcon_ = map_.Records.MapIdTable[18] = Picture("resource/icon_mana.png", 8, 8, false);
         PointerAt(500, 300);
     }
     void TearDown() override {
@@ -73,11 +75,11 @@ protected:
         return s;
     }
     void Reset() {
-        map_.MouseMode = MouseMode::None;
-        map_.HandOfGodAction = -1;
-        map_.ActionTargetId = -1;
-        map_.ActionCellCol = map_.ActionCellRow = -1;
-        map_.PlacementDesc = -1;
+        map_.Acts.Mode = MouseMode::None;
+        map_.Acts.HandOfGodAction = -1;
+        map_.Acts.ActionTargetId = -1;
+        map_.Acts.ActionCellCol = map_.Acts.ActionCellRow = -1;
+        map_.Placement.PlacementDesc = -1;
     }
 
     CCursor* cursor_ = nullptr;
@@ -100,21 +102,22 @@ TEST_F(CursorHintTest, EachModeAndActChoosesItsCursorAndItsLines) {
         const char* label;  // before the price, when priced
         bool priced;
     };
-    auto target = [&](int32_t id) { return [&map = map_, id] { map.ActionTargetId = id; }; };
+    auto target = [&](int32_t id) { return [&map = map_, id] { map.Acts.ActionTargetId = id; }; };
     auto building = [&](float progress, int32_t damaged, float fire) {
         return [&map = map_, b, progress, damaged, fire] {
             b->Progress = progress;
             b->Damaged = damaged;
             b->FireLevel = fire;
-            map.ActionTargetId = b->Id;
+            map.Acts.ActionTargetId = b->Id;
         };
     };
     const Row rows[] = {
         {"no mode", -1, -1, [] {}, "MOUSE_DEFAULT", false, "", false},
-        {"carried", 0, -1, [&] { map_.PlacementDesc = Desc(20); }, "MOUSE_MOVE", true, "T15", false},
+        {"carried", 0, -1, [&] { map_.Placement.PlacementDesc = Desc(20); }, "MOUSE_MOVE", true, "T15", false},
         {"move nothing", 0, -1, [] {}, "MOUSE_MOVE", true, "T01", false},
         {"move building", 0, -1, target(b->Id), "MOUSE_MOVE", true, "T02", true},
-        {"move road", 0, -1, [&] { map_.ActionCellCol = 4, map_.ActionCellRow = 12; }, "MOUSE_MOVE", true, "T02", true},
+        {"move road", 0, -1, [&] { map_.Acts.ActionCellCol = 4, map_.Acts.ActionCellRow = 12; }, "MOUSE_MOVE", true,
+         "T02", true},
         {"destroy nothing", 1, -1, [] {}, "MOUSE_DESTROY", true, "T03", false},
         {"destroy building", 1, -1, target(b->Id), "MOUSE_DESTROY_READY", true, "T04", true},
         {"hand on nothing", 2, -1, [] {}, "MOUSE_HAND", false, "", false},
@@ -123,10 +126,10 @@ TEST_F(CursorHintTest, EachModeAndActChoosesItsCursorAndItsLines) {
         {"burning", 2, 1, building(10.0f, 0, 3.0f), "MOUSE_HAND_SPEED_UP", true, "T09", true},
         {"intact", 2, 1, building(10.0f, 0, 0.0f), "MOUSE_HAND_SPEED_UP", true, "", false},
         {"gone", 2, 1, target(999), "MOUSE_HAND_SPEED_UP", true, "", false},
-        {"idle revolt", 2, 2, [&] { u->WorkBuildingId = -1, map_.ActionTargetId = u->Id; }, "MOUSE_HAND_MIRACLE", true,
-         "T10", true},
-        {"worker revolt", 2, 2, [&] { u->WorkBuildingId = b->Id, map_.ActionTargetId = u->Id; }, "MOUSE_HAND_MIRACLE",
-         true, "T11", true},
+        {"idle revolt", 2, 2, [&] { u->WorkBuildingId = -1, map_.Acts.ActionTargetId = u->Id; }, "MOUSE_HAND_MIRACLE",
+         true, "T10", true},
+        {"worker revolt", 2, 2, [&] { u->WorkBuildingId = b->Id, map_.Acts.ActionTargetId = u->Id; },
+         "MOUSE_HAND_MIRACLE", true, "T11", true},
         {"no villager", 2, 2, [] {}, "MOUSE_HAND_MIRACLE", true, "", false},
         {"hurry", 2, 3, target(u->Id), "MOUSE_HAND_SPEED_UP", true, "T12", true},
         {"plain hand", 2, 4, [] {}, "MOUSE_HAND", true, "T13", false},
@@ -138,8 +141,8 @@ TEST_F(CursorHintTest, EachModeAndActChoosesItsCursorAndItsLines) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         Reset();
-        map_.MouseMode = static_cast<MouseMode>(row.mode);
-        map_.HandOfGodAction = row.act;
+        map_.Acts.Mode = static_cast<MouseMode>(row.mode);
+        map_.Acts.HandOfGodAction = row.act;
         row.set();
         ControlsOf(map_).UpdateCursorHint(1.0f);
         const std::vector<Quad> q = Quads();
@@ -154,10 +157,10 @@ TEST_F(CursorHintTest, EachModeAndActChoosesItsCursorAndItsLines) {
 }
 
 TEST_F(CursorHintTest, GatheringShowsTwoLinesAsWideAsTheWiderAndScalesTheFontDownOnly) {
-    map_.MouseMode = MouseMode::HandOfGod;
-    map_.HandOfGodAction = 5;
-    map_.ActionCellCol = map_.HoverCol = 3;
-    map_.ActionCellRow = map_.HoverRow = 10;
+    map_.Acts.Mode = MouseMode::HandOfGod;
+    map_.Acts.HandOfGodAction = 5;
+    map_.Acts.ActionCellCol = map_.HoverCol = 3;
+    map_.Acts.ActionCellRow = map_.HoverRow = 10;
     map_.GetEllement(3, 10)->TerrainType = Terrain::DeepWater;  // water: fish to gather
     ControlsOf(map_).UpdateCursorHint(1.0f);
     std::vector<Quad> q = Quads();
@@ -199,7 +202,7 @@ TEST_F(CursorHintTest, GatheringShowsTwoLinesAsWideAsTheWiderAndScalesTheFontDow
 }
 
 TEST_F(CursorHintTest, TheBoxStaysOnScreenAndJumpsAboveThePointerItWouldCover) {
-    map_.MouseMode = MouseMode::Destroy;  // "T03" alone: 24 + 14 wide, 23 + 10 high, 51 and 45 from the pointer
+    map_.Acts.Mode = MouseMode::Destroy;  // "T03" alone: 24 + 14 wide, 23 + 10 high, 51 and 45 from the pointer
     const struct {
         int32_t px, py;
         std::array<float, 4> frame;
@@ -220,7 +223,7 @@ TEST_F(CursorHintTest, TheBoxStaysOnScreenAndJumpsAboveThePointerItWouldCover) {
 }
 
 TEST_F(CursorHintTest, AtHalfAlphaTheFrameIsHalfAndItsContentAQuarter) {
-    map_.MouseMode = MouseMode::Spell;
+    map_.Acts.Mode = MouseMode::Spell;
     ControlsOf(map_).UpdateCursorHint(0.5f);
     const std::vector<Quad> q = Quads();
     const auto corner = OfPicture(q, map_.hintPictures.button[0][0]);
@@ -236,7 +239,7 @@ TEST_F(CursorHintTest, AtHalfAlphaTheFrameIsHalfAndItsContentAQuarter) {
             EXPECT_EQ(t.colour, 0x3FFFFFFFu);
         }
     // A word missing from the table draws no text; the frame stays, as narrow as the price line.
-    map_.MapIdTable[32] = -1;
+    map_.Records.MapIdTable[32] = -1;
     ControlsOf(map_).UpdateCursorHint(1.0f);
     EXPECT_EQ(TextOf(Quads()), Price());
 }

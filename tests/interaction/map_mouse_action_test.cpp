@@ -29,13 +29,13 @@ TEST_P(PayingTest, AnActIsPaidOnlyFromManaBothShownAndLeft) {
     const PayCase& c = GetParam();
     CBuilding* b = Build(AddKind(4, 2, 8, {LevelShape{}}), 5, 20, 10.0f);
     SetMana(c.shown, c.current);
-    const int32_t messages = map_.ScreenEffects.count, effects = map_.MapEffects.count;
+    const int32_t messages = map_.EffectLists.ScreenEffects.count, effects = map_.EffectLists.MapEffects.count;
     ActOn(c.spell ? MouseMode::Spell : MouseMode::Move, 0, b->Id);
     EXPECT_EQ(map_.Stats.HandGatherCount, c.paid ? 1 : 0);
     EXPECT_FLOAT_EQ(map_.ManaBar.Mana, c.manaAfter);
-    EXPECT_EQ(map_.ScreenEffects.count, messages + (c.paid ? 0 : 1));  // the no-mana message
-    EXPECT_EQ(map_.MapEffects.count, effects + (c.paid ? 1 : 0));      // the rising loss
-    EXPECT_EQ(map_.MovedBuildingId, c.paid && !c.spell ? b->Id : -1);
+    EXPECT_EQ(map_.EffectLists.ScreenEffects.count, messages + (c.paid ? 0 : 1));  // the no-mana message
+    EXPECT_EQ(map_.EffectLists.MapEffects.count, effects + (c.paid ? 1 : 0));      // the rising loss
+    EXPECT_EQ(map_.Placement.MovedBuildingId, c.paid && !c.spell ? b->Id : -1);
 }
 INSTANTIATE_TEST_SUITE_P(Table, PayingTest,
                          ::testing::Values(PayCase{10.0f, 10.0f, false, true, 2.0f},
@@ -51,8 +51,8 @@ TEST_F(MouseActTest, ASecondActBeforeTheBarCatchesUpIsRefused) {
     EXPECT_FLOAT_EQ(map_.ManaBar.Mana, 2.0f);
     EXPECT_FLOAT_EQ(map_.ManaBar.ShownMana, 10.0f);  // the bar still shows the old value
     CBuilding* other = Build(AddKind(2, 2, 8, {LevelShape{}}), 10, 20, 10.0f);
-    map_.MouseMode = MouseMode::Destroy;
-    map_.ActionTargetId = other->Id;
+    map_.Acts.Mode = MouseMode::Destroy;
+    map_.Acts.ActionTargetId = other->Id;
     EXPECT_FALSE(map_.CanPayMana(ControlsOf(map_).GetActionCost(nullptr)));
     ControlsOf(map_).ApplyMouseAction();
     EXPECT_EQ(other->PendingRemoval, 0);
@@ -65,21 +65,21 @@ TEST_F(MouseActTest, TakingUpStartsTheCarryAndARightPressLeavesTheBuildingWithTh
     CBuilding* b = Build(AddKind(2, 1, 8, {LevelShape{}}), 5, 20, 10.0f);
     ActOn(MouseMode::Move, 0, b->Id);
     EXPECT_EQ(Count("effect_get_building"), 1);
-    EXPECT_EQ(map_.MovedBuildingId, b->Id);
-    EXPECT_EQ(map_.PlacementDesc, b->DescIndex);
-    EXPECT_EQ(map_.PlacementWidth, 2);
+    EXPECT_EQ(map_.Placement.MovedBuildingId, b->Id);
+    EXPECT_EQ(map_.Placement.PlacementDesc, b->DescIndex);
+    EXPECT_EQ(map_.Placement.PlacementWidth, 2);
     const Point2i under = map_.ScreenToCell(500, 380);
-    EXPECT_EQ(map_.PlacementCol, under.x);
-    EXPECT_EQ(map_.PlacementRow, under.y);
-    EXPECT_EQ(map_.PlacementResult, 1);
+    EXPECT_EQ(map_.Placement.PlacementCol, under.x);
+    EXPECT_EQ(map_.Placement.PlacementRow, under.y);
+    EXPECT_EQ(map_.Placement.PlacementResult, 1);
     EXPECT_EQ(GhostCount(), 2);
-    ASSERT_NE(map_.PlacementEffect, nullptr);
+    ASSERT_NE(map_.Placement.PlacementEffect, nullptr);
     // A second take-up while carrying does nothing.
     ActOn(MouseMode::Move, 0, b->Id);
     EXPECT_EQ(map_.Stats.HandGatherCount, 1);
     map_.OnInput(2, At(600, 380));
-    EXPECT_EQ(map_.PlacementDesc, -1);
-    EXPECT_EQ(map_.MovedBuildingId, -1);
+    EXPECT_EQ(map_.Placement.PlacementDesc, -1);
+    EXPECT_EQ(map_.Placement.MovedBuildingId, -1);
     EXPECT_EQ(GhostCount(), 0);
     EXPECT_EQ(b->Col, 5);
     EXPECT_EQ(b->Row, 20);
@@ -90,20 +90,20 @@ TEST_F(MouseActTest, ARoadIsTakenUpAsItsKindAndDestroyedWithDust) {
     SetMana(20.0f, 20.0f);
     CMapEllement* cell = map_.GetEllement(4, 8);
     cell->RoadStone = 1;
-    map_.ActionCellCol = 4;
-    map_.ActionCellRow = 8;
+    map_.Acts.ActionCellCol = 4;
+    map_.Acts.ActionCellRow = 8;
     ActOn(MouseMode::Move, 0, -1);
     EXPECT_EQ(Count("effect_get_road"), 1);
-    EXPECT_EQ(map_.PlacementDesc, Desc(34));
-    EXPECT_EQ(map_.RoadStartCol, 4);
-    EXPECT_EQ(map_.RoadStartRow, 8);
+    EXPECT_EQ(map_.Placement.PlacementDesc, Desc(34));
+    EXPECT_EQ(map_.Placement.RoadStartCol, 4);
+    EXPECT_EQ(map_.Placement.RoadStartRow, 8);
     EXPECT_FLOAT_EQ(map_.ManaBar.Mana, 19.0f);
     ControlsOf(map_).ResetMouseAction();
     map_.PassGrids.PassabilityDirty = 0;
     ActOn(MouseMode::Destroy, 0, -1);
     EXPECT_EQ(cell->RoadStone, 0);
     EXPECT_EQ(map_.PassGrids.PassabilityDirty, 1);
-    EXPECT_EQ(map_.Lightnings.count, 1);
+    EXPECT_EQ(map_.EffectLists.Lightnings.count, 1);
     EXPECT_EQ(CellEffects(4, 8), 1);
     EXPECT_FLOAT_EQ(map_.ManaBar.Mana, 17.0f);
     // A bare cell: nothing to take or tear down.
@@ -117,7 +117,7 @@ TEST_F(MouseActTest, DemolitionMarksTheBuildingAndCountsAllButTheSpecialObjects)
     ActOn(MouseMode::Destroy, 0, b->Id);
     EXPECT_EQ(b->PendingRemoval, 1);
     EXPECT_EQ(map_.Stats.SpareStatCount, 1);
-    EXPECT_EQ(map_.Lightnings.count, 1);
+    EXPECT_EQ(map_.EffectLists.Lightnings.count, 1);
     for (int32_t i = 0; i < 2; ++i)
         for (int32_t j = 0; j < 2; ++j) {
             const Point2i p = map_.OffsetCell(5, 20, i, j);
@@ -153,9 +153,9 @@ TEST_P(MendTest, TheHandFinishesRepairsOrDousesAndGlows) {
     b->Damaged = c.damaged;
     b->FireLevel = c.fire;
     const int32_t cost = [&] {
-        map_.MouseMode = MouseMode::HandOfGod;
-        map_.HandOfGodAction = 1;
-        map_.ActionTargetId = b->Id;
+        map_.Acts.Mode = MouseMode::HandOfGod;
+        map_.Acts.HandOfGodAction = 1;
+        map_.Acts.ActionTargetId = b->Id;
         return ControlsOf(map_).GetActionCost(nullptr);
     }();
     ActOn(MouseMode::HandOfGod, 1, b->Id);
@@ -206,7 +206,7 @@ TEST_F(MouseActTest, ARevoltEndsInWorkOrWithTheInputsGranted) {
         work->Workers.Add(u->Id);
     }
     map_.Tips.ResourceTipTimer = 0.0f;
-    const int32_t effects = map_.MapEffects.count;
+    const int32_t effects = map_.EffectLists.MapEffects.count;
     ActOn(MouseMode::HandOfGod, 2, work->Workers[0]);
     EXPECT_FLOAT_EQ(map_.ManaBar.Mana, 99.0f - 12.0f);
     EXPECT_FLOAT_EQ(map_.Tips.ResourceTipTimer, 1.0f);
@@ -215,7 +215,7 @@ TEST_F(MouseActTest, ARevoltEndsInWorkOrWithTheInputsGranted) {
         EXPECT_EQ(u->OverlayAction, -1);
         EXPECT_FLOAT_EQ(u->GetCarried(9), 2.0f);
     }
-    EXPECT_GE(map_.MapEffects.count, effects + 2);  // the loss and the calm, and the shares handed out
+    EXPECT_GE(map_.EffectLists.MapEffects.count, effects + 2);  // the loss and the calm, and the shares handed out
 }
 
 TEST_F(MouseActTest, ASpedUpVillagerRunsThirtySecondsAboveTheBaseSpeed) {
@@ -250,10 +250,10 @@ TEST_F(MouseActTest, GatheringDepositsFellsTheTreesAndCreditsWhatWasListed) {
     PlantTrees(6, 10);
     map_.GetEllement(map_.OffsetCell(6, 10, 0, 1).x, map_.OffsetCell(6, 10, 0, 1).y)->TerrainType = Terrain::Stone;
     ASSERT_GT(StandingTrees(6, 10), 0);
-    map_.HoverCol = map_.ActionCellCol = 6;
-    map_.HoverRow = map_.ActionCellRow = 10;
-    map_.MouseMode = MouseMode::HandOfGod;
-    map_.HandOfGodAction = 5;
+    map_.HoverCol = map_.Acts.ActionCellCol = 6;
+    map_.HoverRow = map_.Acts.ActionCellRow = 10;
+    map_.Acts.Mode = MouseMode::HandOfGod;
+    map_.Acts.HandOfGodAction = 5;
     TArray<CResource*> listed;
     const int32_t cost = ControlsOf(map_).GetActionCost(&listed);
     ActOn(MouseMode::HandOfGod, 5, -1);
@@ -268,8 +268,8 @@ TEST_F(MouseActTest, GatheringDepositsFellsTheTreesAndCreditsWhatWasListed) {
 
     // Bare land: nothing felled, nothing credited, the act still counted.
     for (int32_t k = 0; k < map_.Resources.count; ++k) map_.Resources[k]->Stock = 0;
-    map_.HoverCol = map_.ActionCellCol = 12;
-    map_.HoverRow = map_.ActionCellRow = 30;
+    map_.HoverCol = map_.Acts.ActionCellCol = 12;
+    map_.HoverRow = map_.Acts.ActionCellRow = 30;
     ActOn(MouseMode::HandOfGod, 5, -1);
     for (int32_t k = 0; k < map_.Resources.count; ++k) EXPECT_EQ(map_.Resources[k]->Stock, 0);
     EXPECT_EQ(map_.Stats.HandGatherCount, 2);
@@ -293,7 +293,7 @@ TEST_F(MouseActTest, ClearingJunkRaisesItToItsNextLevelFinished) {
 
 TEST_F(MouseActTest, TheReleaseInDestroyModeDemolishesTheBuildingUnderThePointer) {
     SetMana(50.0f, 50.0f);
-    map_.MouseMode = MouseMode::Destroy;
+    map_.Acts.Mode = MouseMode::Destroy;
     auto* b = AddBuilding(AddKind(1, 1, 8, {LevelShape{}}), kCentre, 5, 20);
     b->Progress = 10.0f;
     map_.OnInput(1, At(500, 380));
@@ -304,7 +304,7 @@ TEST_F(MouseActTest, TheReleaseInDestroyModeDemolishesTheBuildingUnderThePointer
 
 TEST_F(MouseActTest, TheHandLeavesAVillagerThatWalkedUnderThePointerToTheBuildingBehind) {
     SetMana(50.0f, 50.0f);
-    map_.MouseMode = MouseMode::HandOfGod;
+    map_.Acts.Mode = MouseMode::HandOfGod;
     auto* site = AddBuilding(AddKind(1, 1, 8, {LevelShape{}}), kCentre, 5, 20);  // unfinished: the hand finishes it
     MoveTo(500, 380);
     // A villager walks in front of the site after the pointer came to rest there.
@@ -324,17 +324,17 @@ TEST_F(MouseActTest, TheHandLeavesAVillagerThatWalkedUnderThePointerToTheBuildin
 
 TEST_F(MouseActTest, AClickInMoveModeOnABuildingThatCannotMoveSaysSo) {
     SetMana(50.0f, 50.0f);
-    map_.MouseMode = MouseMode::Move;
+    map_.Acts.Mode = MouseMode::Move;
     const int32_t kind = AddKind(2, 2, 6, {LevelShape{}});
     map_.BuildingDescs[kind]->CanBeMoved = 0;
     auto* hall = AddBuilding(kind, kCentre, 5, 20);
     hall->Progress = 10.0f;
-    const int32_t messages = map_.ScreenEffects.count;
+    const int32_t messages = map_.EffectLists.ScreenEffects.count;
     map_.OnInput(1, At(500, 380));
     map_.OnMouseButtonUp(1, At(500, 380));
-    EXPECT_EQ(map_.ScreenEffects.count, messages + 1);
-    EXPECT_NE(dynamic_cast<CTextEffect*>(map_.ScreenEffects[messages]), nullptr);
-    EXPECT_EQ(map_.MovedBuildingId, -1);
+    EXPECT_EQ(map_.EffectLists.ScreenEffects.count, messages + 1);
+    EXPECT_NE(dynamic_cast<CTextEffect*>(map_.EffectLists.ScreenEffects[messages]), nullptr);
+    EXPECT_EQ(map_.Placement.MovedBuildingId, -1);
     EXPECT_FLOAT_EQ(map_.ManaBar.Mana, 50.0f);
 }
 
@@ -352,17 +352,17 @@ class DestroyRefusalTest : public MouseActTest, public ::testing::WithParamInter
 TEST_P(DestroyRefusalTest, AClickInDestroyModeOnABuildingThatStaysSaysWhy) {
     const KeptCase& c = GetParam();
     SetMana(50.0f, 50.0f);
-    map_.MouseMode = MouseMode::Destroy;
+    map_.Acts.Mode = MouseMode::Destroy;
     const int32_t kind = AddKind(2, 2, c.type, {LevelShape{}});
     map_.BuildingDescs[kind]->CanBeDestroyed = c.destroyable;
     auto* kept = AddBuilding(kind, kCentre, 5, 20);
     kept->Progress = 10.0f;
     ASSERT_EQ(kept->CanBeDestroyed(), 0);
-    const int32_t messages = map_.ScreenEffects.count;
+    const int32_t messages = map_.EffectLists.ScreenEffects.count;
     map_.OnInput(1, At(500, 380));
     map_.OnMouseButtonUp(1, At(500, 380));
-    ASSERT_EQ(map_.ScreenEffects.count, messages + 1);
-    const auto* said = dynamic_cast<CTextEffect*>(map_.ScreenEffects[messages]);
+    ASSERT_EQ(map_.EffectLists.ScreenEffects.count, messages + 1);
+    const auto* said = dynamic_cast<CTextEffect*>(map_.EffectLists.ScreenEffects[messages]);
     ASSERT_NE(said, nullptr);
     EXPECT_EQ(said->textIndex, g_pScene->FindText(c.text, "GlobalText", 1));
     EXPECT_EQ(kept->PendingRemoval, 0);
@@ -377,10 +377,10 @@ TEST_F(MouseActTest, TheDepositTintUsesThePaymentTest) {
     SetMana(10.0f, 2.0f);
     map_.GetEllement(6, 10)->TerrainType = Terrain::Stone;
     SetValue(11, 1);
-    map_.HoverCol = map_.ActionCellCol = 6;
-    map_.HoverRow = map_.ActionCellRow = 10;
-    map_.MouseMode = MouseMode::HandOfGod;
-    map_.HandOfGodAction = 5;
+    map_.HoverCol = map_.Acts.ActionCellCol = 6;
+    map_.HoverRow = map_.Acts.ActionCellRow = 10;
+    map_.Acts.Mode = MouseMode::HandOfGod;
+    map_.Acts.HandOfGodAction = 5;
     const int32_t cost = ControlsOf(map_).GetActionCost(nullptr);
     ASSERT_GT(cost, 2);
     EXPECT_FALSE(map_.CanPayMana(cost));

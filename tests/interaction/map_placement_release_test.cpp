@@ -11,35 +11,35 @@ TEST_F(MapInputTest, ARefusedSpotKeepsTheGhostAndAnOffMapOneIsSilent) {
     ControlsOf(map_).StartPlacement(Desc(20));
     const Point2i cell = map_.ScreenToCell(500, 380);
     map_.GetEllement(cell.x, cell.y)->TerrainType = Terrain::Closed;
-    const int32_t effects = map_.ScreenEffects.count;
+    const int32_t effects = map_.EffectLists.ScreenEffects.count;
     map_.OnInput(1, At(500, 380));
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(500, 380)), 1);
-    EXPECT_EQ(map_.PlacementResult, 0);
-    EXPECT_EQ(map_.ScreenEffects.count, effects + 1);  // the message
-    EXPECT_EQ(map_.PlacementDesc, Desc(20));
+    EXPECT_EQ(map_.Placement.PlacementResult, 0);
+    EXPECT_EQ(map_.EffectLists.ScreenEffects.count, effects + 1);  // the message
+    EXPECT_EQ(map_.Placement.PlacementDesc, Desc(20));
     EXPECT_EQ(GhostCount(), 1);
-    map_.PlacementWidth = 30;  // reaches off the map
+    map_.Placement.PlacementWidth = 30;  // reaches off the map
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(500, 380)), 1);
-    EXPECT_EQ(map_.PlacementResult, -1);
-    EXPECT_EQ(map_.ScreenEffects.count, effects + 1);
-    EXPECT_EQ(map_.PlacementDesc, Desc(20));
+    EXPECT_EQ(map_.Placement.PlacementResult, -1);
+    EXPECT_EQ(map_.EffectLists.ScreenEffects.count, effects + 1);
+    EXPECT_EQ(map_.Placement.PlacementDesc, Desc(20));
     EXPECT_EQ(map_.Buildings.count, 0);
 }
 
 TEST_F(MapInputTest, AHouseWithoutIdleBuildersGetsTheBuilderMessage) {
     ControlsOf(map_).StartPlacement(Desc(20));
-    const int32_t effects = map_.ScreenEffects.count;
+    const int32_t effects = map_.EffectLists.ScreenEffects.count;
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(500, 380)), 1);
     EXPECT_EQ(map_.Buildings.count, 0);
-    EXPECT_EQ(map_.ScreenEffects.count, effects + 1);
-    EXPECT_EQ(map_.PlacementDesc, Desc(20));
+    EXPECT_EQ(map_.EffectLists.ScreenEffects.count, effects + 1);
+    EXPECT_EQ(map_.Placement.PlacementDesc, Desc(20));
     AddUnit(0, Box{}, 1, 1);  // an idle builder
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(500, 380)), 1);
     ASSERT_EQ(map_.Buildings.count, 1);
     const Point2i cell = map_.ScreenToCell(500, 380);
     EXPECT_EQ(map_.Buildings[0]->Col, cell.x);
     EXPECT_EQ(map_.Buildings[0]->Row, cell.y);
-    EXPECT_EQ(map_.PlacementDesc, -1);
+    EXPECT_EQ(map_.Placement.PlacementDesc, -1);
     EXPECT_EQ(map_.PassGrids.PassabilityDirty, 1);
     EXPECT_EQ(Count("effect_place_building"), 1);
 }
@@ -47,21 +47,21 @@ TEST_F(MapInputTest, AHouseWithoutIdleBuildersGetsTheBuilderMessage) {
 TEST_F(MapInputTest, ARoadToolLaysPieceAfterPieceUntilARightPress) {
     FindMapHud(map_)->CreateInterface();
     OnRoadButton1(nullptr);
-    EXPECT_EQ(map_.RoadTool, 0);
-    EXPECT_EQ(map_.PlacementDesc, Desc(34));
+    EXPECT_EQ(map_.Acts.RoadTool, 0);
+    EXPECT_EQ(map_.Placement.PlacementDesc, Desc(34));
     for (int32_t k = 0; k < 3; ++k) {
         MoveTo(400 + 64 * k, 380);
         map_.OnInput(1, At(400 + 64 * k, 380));
         EXPECT_EQ(map_.OnMouseButtonUp(1, At(400 + 64 * k, 380)), 1);
-        EXPECT_EQ(map_.PlacementDesc, Desc(34));  // the next piece follows at once
+        EXPECT_EQ(map_.Placement.PlacementDesc, Desc(34));  // the next piece follows at once
     }
     EXPECT_EQ(map_.Buildings.count, 3);
     map_.OnInput(2, At(600, 380));
-    EXPECT_EQ(map_.PlacementDesc, -1);
-    EXPECT_EQ(map_.RoadTool, -1);
+    EXPECT_EQ(map_.Placement.PlacementDesc, -1);
+    EXPECT_EQ(map_.Acts.RoadTool, -1);
     OnRoadButton3(nullptr);
-    EXPECT_EQ(map_.RoadTool, 2);
-    EXPECT_EQ(map_.PlacementDesc, Desc(35));
+    EXPECT_EQ(map_.Acts.RoadTool, 2);
+    EXPECT_EQ(map_.Placement.PlacementDesc, Desc(35));
 }
 
 TEST_F(MapInputTest, ACarriedRoadMovesItsFlagsOrRaisesDustOnItsOwnCell) {
@@ -69,18 +69,18 @@ TEST_F(MapInputTest, ACarriedRoadMovesItsFlagsOrRaisesDustOnItsOwnCell) {
     CMapEllement* source = map_.GetEllement(cell.x, cell.y);
     source->RoadWood = 1;
     ControlsOf(map_).StartPlacement(Desc(34));
-    map_.RoadStartCol = cell.x;
-    map_.RoadStartRow = cell.y;
+    map_.Placement.RoadStartCol = cell.x;
+    map_.Placement.RoadStartRow = cell.y;
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(500, 380)), 1);
     EXPECT_EQ(source->RoadWood, 1);
     EXPECT_EQ(Count("effect_place_road"), 0);
     EXPECT_EQ(source->GetInnerEllement(4, 4)->Effects.count, 1);
-    EXPECT_EQ(map_.PlacementDesc, -1);
+    EXPECT_EQ(map_.Placement.PlacementDesc, -1);
     EXPECT_EQ(map_.Buildings.count, 0);
 
     ControlsOf(map_).StartPlacement(Desc(34));
-    map_.RoadStartCol = cell.x;
-    map_.RoadStartRow = cell.y;
+    map_.Placement.RoadStartCol = cell.x;
+    map_.Placement.RoadStartRow = cell.y;
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(500 + 64, 380)), 1);
     const Point2i next = map_.ScreenToCell(500 + 64, 380);
     EXPECT_EQ(map_.GetEllement(next.x, next.y)->RoadWood, 1);
@@ -91,11 +91,11 @@ TEST_F(MapInputTest, ACarriedRoadMovesItsFlagsOrRaisesDustOnItsOwnCell) {
 TEST_F(MapInputTest, ACarriedBuildingMovesFree) {
     BoxBuilding* b = AddBuilding(Desc(20), Box{}, 2, 2);
     ControlsOf(map_).StartPlacement(Desc(20));
-    map_.MovedBuildingId = b->Id;
+    map_.Placement.MovedBuildingId = b->Id;
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(500, 380)), 1);  // no builder needed
     const Point2i cell = map_.ScreenToCell(500, 380);
     EXPECT_EQ(b->Col, cell.x);
     EXPECT_EQ(b->Row, cell.y);
     EXPECT_EQ(map_.Buildings.count, 1);
-    EXPECT_EQ(map_.MovedBuildingId, -1);
+    EXPECT_EQ(map_.Placement.MovedBuildingId, -1);
 }

@@ -10,10 +10,10 @@ TEST_F(MapInputTest, TwoPixelsTurnAPressedVillagerIntoADraggedOneOnce) {
     MoveTo(500, 380);
     map_.OnInput(1, At(500, 380));
     MoveTo(501, 380);
-    EXPECT_EQ(map_.DraggedUnitId, -1);
+    EXPECT_EQ(map_.Acts.DraggedUnitId, -1);
     EXPECT_EQ(ControlsOf(map_).PressedUnitId, u->Id);
     MoveTo(502, 380);
-    EXPECT_EQ(map_.DraggedUnitId, u->Id);
+    EXPECT_EQ(map_.Acts.DraggedUnitId, u->Id);
     EXPECT_EQ(ControlsOf(map_).PressedUnitId, -1);
     EXPECT_EQ(u->OverlayAction, Code(UnitAction::Held));
     EXPECT_EQ(u->GetSwingSpeed(), 1.0f);
@@ -22,17 +22,17 @@ TEST_F(MapInputTest, TwoPixelsTurnAPressedVillagerIntoADraggedOneOnce) {
     EXPECT_FLOAT_EQ(u->GetSwingSpeed(), 1.0f + 0.03f * 38.0f);
     for (int32_t k = 0; k < 5; ++k) MoveTo(k % 2 ? 100 : 900, 380);
     EXPECT_EQ(u->GetSwingSpeed(), 3.5f);
-    EXPECT_EQ(map_.DragScrolling, 0);  // a held villager does not scroll the map
+    EXPECT_EQ(map_.Acts.DragScrolling, 0);  // a held villager does not scroll the map
 }
 
 TEST_F(MapInputTest, DraggingTheMapScrollsAndFlingsWithinItsLimits) {
     MoveTo(300, 200);
     map_.OnInput(1, At(300, 200));
     MoveTo(302, 201);  // within 3 pixels: nothing yet
-    EXPECT_EQ(map_.DragScrolling, 0);
+    EXPECT_EQ(map_.Acts.DragScrolling, 0);
     EXPECT_EQ(map_.Camera.CameraX, 0.0f);
     MoveTo(290, 190);
-    EXPECT_EQ(map_.DragScrolling, 1);
+    EXPECT_EQ(map_.Acts.DragScrolling, 1);
     EXPECT_EQ(map_.Camera.CameraX, -12.0f);
     EXPECT_EQ(map_.Camera.CameraY, -11.0f);
     EXPECT_FLOAT_EQ(map_.Camera.ScrollInertiaX, -120.0f);
@@ -45,9 +45,9 @@ TEST_F(MapInputTest, DraggingTheMapScrollsAndFlingsWithinItsLimits) {
     const float cameraX = map_.Camera.CameraX;
     MoveTo(301, 201);  // back inside the circle: the view stops following
     EXPECT_EQ(map_.Camera.CameraX, cameraX);
-    EXPECT_EQ(map_.DragScrolling, 1);
+    EXPECT_EQ(map_.Acts.DragScrolling, 1);
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(301, 201)), 1);
-    EXPECT_EQ(map_.DragScrolling, 0);
+    EXPECT_EQ(map_.Acts.DragScrolling, 0);
 }
 
 TEST_F(MapInputTest, DuringAGlideTheMapDoesNotFollowButTheReleaseIsConsumed) {
@@ -57,11 +57,11 @@ TEST_F(MapInputTest, DuringAGlideTheMapDoesNotFollowButTheReleaseIsConsumed) {
     MoveTo(500, 380);
     map_.OnInput(1, At(500, 380));
     MoveTo(520, 400);
-    EXPECT_EQ(map_.DragScrolling, 1);
+    EXPECT_EQ(map_.Acts.DragScrolling, 1);
     EXPECT_EQ(map_.Camera.CameraX, 0.0f);
-    map_.MouseMode = MouseMode::HandOfGod;
+    map_.Acts.Mode = MouseMode::HandOfGod;
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(520, 400)), 1);
-    EXPECT_EQ(map_.ActionTargetId, -1);  // the release did not act on the map
+    EXPECT_EQ(map_.Acts.ActionTargetId, -1);  // the release did not act on the map
     EXPECT_EQ(map_.Camera.CameraX, 0.0f);
 }
 
@@ -71,26 +71,26 @@ TEST_F(MapInputTest, HoveringChoosesTheTargetAndInTheHandModeTheVillagerTurns) {
     u->Action = UnitAction::RevoltStand;
     EXPECT_EQ(MoveTo(500, 380), 1);
     EXPECT_EQ(u->Hovered, 1);
-    EXPECT_EQ(map_.ActionTargetId, -1);
+    EXPECT_EQ(map_.Acts.ActionTargetId, -1);
     EXPECT_EQ(u->Selected, 1);
-    map_.MouseMode = MouseMode::HandOfGod;
+    map_.Acts.Mode = MouseMode::HandOfGod;
     EXPECT_EQ(MoveTo(501, 380), 1);
     EXPECT_EQ(u->Selected, 0);
     EXPECT_EQ(u->OverlayAction, Code(UnitAction::SelectedRevolting));
-    EXPECT_EQ(map_.ActionTargetId, u->Id);
-    EXPECT_EQ(map_.HandOfGodAction, 3);
+    EXPECT_EQ(map_.Acts.ActionTargetId, u->Id);
+    EXPECT_EQ(map_.Acts.HandOfGodAction, 3);
     map_.HitTests.Clear();
     BoxBuilding* house = AddBuilding(Desc(20), kCentre);
     house->Progress = 100.0f;  // built, intact, not burning: a target but no sub-action
     EXPECT_EQ(MoveTo(500, 380), 1);
-    EXPECT_EQ(map_.ActionTargetId, house->Id);
-    EXPECT_EQ(map_.HandOfGodAction, -1);
+    EXPECT_EQ(map_.Acts.ActionTargetId, house->Id);
+    EXPECT_EQ(map_.Acts.HandOfGodAction, -1);
     EXPECT_EQ(house->IsHovered, 1);
-    map_.MouseMode = MouseMode::Move;
+    map_.Acts.Mode = MouseMode::Move;
     const Point2i cell = map_.ScreenToCell(300, 200);
     map_.GetEllement(cell.x, cell.y)->RoadStone = 1;
     EXPECT_EQ(MoveTo(300, 200), 0);  // no hit: 0 even with a road target
-    EXPECT_EQ(map_.ActionCellCol, cell.x);
+    EXPECT_EQ(map_.Acts.ActionCellCol, cell.x);
     EXPECT_EQ(house->IsHovered, 0);
 }
 

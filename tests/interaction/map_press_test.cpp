@@ -49,10 +49,10 @@ TEST_F(MapInputTest, AHudPressNeverReachesTheMapAndLeavesTheButtonUnheld) {
     FindMapHud(map_)->HudControls.Add(c);
     BoxBuilding* b = AddBuilding(Desc(20), kCentre);
     EXPECT_EQ(map_.OnInput(1, At(505, 375)), 1);
-    EXPECT_EQ(map_.MousePressedOnMap, 0);
+    EXPECT_EQ(map_.Acts.MousePressedOnMap, 0);
     EXPECT_EQ(b->IsSelected, 0);
     MoveTo(540, 410);
-    EXPECT_EQ(map_.DragScrolling, 0);
+    EXPECT_EQ(map_.Acts.DragScrolling, 0);
     FindMapHud(map_)->HudControls.Clear();
     delete c;
 }
@@ -60,10 +60,10 @@ TEST_F(MapInputTest, AHudPressNeverReachesTheMapAndLeavesTheButtonUnheld) {
 TEST_F(MapInputTest, ABuildingIsSelectedOnlyWithoutAModeAndItsQuestComesFirst) {
     for (int32_t mode = -1; mode <= 3; ++mode) {
         SCOPED_TRACE(mode);
-        map_.MouseMode = static_cast<MouseMode>(mode);
+        map_.Acts.Mode = static_cast<MouseMode>(mode);
         BoxBuilding* b = AddBuilding(Desc(20), kCentre);
         EXPECT_EQ(map_.OnInput(1, At(500, 380)), 1);
-        EXPECT_EQ(map_.MousePressedOnMap, 1);
+        EXPECT_EQ(map_.Acts.MousePressedOnMap, 1);
         EXPECT_EQ(b->IsHovered, 1);
         EXPECT_EQ(b->IsSelected, mode == -1 ? 1 : 0);
         EXPECT_EQ(b->TooltipX, 500);
@@ -72,7 +72,7 @@ TEST_F(MapInputTest, ABuildingIsSelectedOnlyWithoutAModeAndItsQuestComesFirst) {
         map_.RemoveBuilding(b->Id);
         map_.HitTests.Clear();
     }
-    map_.MouseMode = MouseMode::None;
+    map_.Acts.Mode = MouseMode::None;
     BoxBuilding* b = AddBuilding(Desc(20), kCentre);
     b->LinkedQuestId = 77;  // no such quest: only the link goes
     EXPECT_EQ(map_.OnInput(1, At(500, 380)), 1);
@@ -110,25 +110,25 @@ TEST_F(MapInputTest, APressedVillagerReactsAndTheHoveredOneWinsAnOverlap) {
     EXPECT_EQ(carrier->WasSelected, 1);
     map_.OnMouseButtonUp(1, At(500, 380));
 
-    map_.MouseMode = MouseMode::HandOfGod;  // in a mode a villager is not pressed
+    map_.Acts.Mode = MouseMode::HandOfGod;  // in a mode a villager is not pressed
     EXPECT_EQ(map_.OnInput(1, At(500, 380)), 1);
     EXPECT_EQ(ControlsOf(map_).PressedUnitId, -1);
 }
 
 TEST_F(MapInputTest, ARightPressCancelsPlacementOrTheModeAndAlwaysTheRoadTool) {
-    map_.MouseMode = MouseMode::Destroy;
-    map_.RoadTool = 0;
+    map_.Acts.Mode = MouseMode::Destroy;
+    map_.Acts.RoadTool = 0;
     ControlsOf(map_).StartPlacement(Desc(34));
-    ASSERT_GE(map_.PlacementDesc, 0);
+    ASSERT_GE(map_.Placement.PlacementDesc, 0);
     EXPECT_EQ(map_.OnInput(2, At(300, 200)), 0);
-    EXPECT_EQ(map_.MouseMode, MouseMode::Destroy);
-    EXPECT_EQ(map_.RoadTool, -1);
-    EXPECT_EQ(map_.PlacementDesc, -1);
+    EXPECT_EQ(map_.Acts.Mode, MouseMode::Destroy);
+    EXPECT_EQ(map_.Acts.RoadTool, -1);
+    EXPECT_EQ(map_.Placement.PlacementDesc, -1);
     EXPECT_EQ(GhostCount(), 0);
-    map_.RoadTool = 2;
+    map_.Acts.RoadTool = 2;
     map_.OnInput(2, At(300, 200));
-    EXPECT_EQ(map_.MouseMode, MouseMode::None);
-    EXPECT_EQ(map_.RoadTool, -1);
+    EXPECT_EQ(map_.Acts.Mode, MouseMode::None);
+    EXPECT_EQ(map_.Acts.RoadTool, -1);
     BoxBuilding* b = AddBuilding(Desc(20), kCentre);
     b->IsSelected = 1;
     EXPECT_EQ(map_.OnInput(2, At(500, 380)), 1);  // any hit consumes it
@@ -137,39 +137,39 @@ TEST_F(MapInputTest, ARightPressCancelsPlacementOrTheModeAndAlwaysTheRoadTool) {
 
 TEST_F(MapInputTest, AReleaseOnEmptyMapIsConsumedOnlyOverAHit) {
     for (int32_t mode : {-1, 3}) {
-        map_.MouseMode = static_cast<MouseMode>(mode);
+        map_.Acts.Mode = static_cast<MouseMode>(mode);
         map_.OnInput(1, At(300, 200));
         EXPECT_EQ(map_.OnMouseButtonUp(1, At(300, 200)), 0);
     }
     AddBuilding(Desc(20), kCentre);
     map_.OnInput(1, At(500, 380));
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(500, 380)), 1);
-    EXPECT_EQ(map_.MousePressedOnMap, 0);
+    EXPECT_EQ(map_.Acts.MousePressedOnMap, 0);
 }
 
 TEST_F(MapInputTest, TheModeClickSetsItsTargets) {
     BoxBuilding* b = AddBuilding(Desc(20), kCentre);
     b->Progress = 0.0f;  // under construction
-    map_.MouseMode = MouseMode::HandOfGod;
+    map_.Acts.Mode = MouseMode::HandOfGod;
     map_.OnInput(1, At(500, 380));
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(500, 380)), 1);
-    EXPECT_EQ(map_.ActionTargetId, b->Id);
-    EXPECT_EQ(map_.HandOfGodAction, 1);
+    EXPECT_EQ(map_.Acts.ActionTargetId, b->Id);
+    EXPECT_EQ(map_.Acts.HandOfGodAction, 1);
     map_.HitTests.Clear();
     BoxUnit* u = AddUnit(0, kCentre);
     u->Job = 3;
     map_.OnInput(1, At(500, 380));
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(500, 380)), 1);
-    EXPECT_EQ(map_.ActionTargetId, u->Id);
-    EXPECT_EQ(map_.HandOfGodAction, 2);
-    map_.MouseMode = MouseMode::Move;
+    EXPECT_EQ(map_.Acts.ActionTargetId, u->Id);
+    EXPECT_EQ(map_.Acts.HandOfGodAction, 2);
+    map_.Acts.Mode = MouseMode::Move;
     map_.HitTests.Clear();
     const Point2i cell = map_.ScreenToCell(300, 200);
     map_.GetEllement(cell.x, cell.y)->RoadWood = 1;
     map_.OnInput(1, At(300, 200));
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(300, 200)), 1);  // an act applied
-    EXPECT_EQ(map_.ActionCellCol, cell.x);
-    EXPECT_EQ(map_.ActionCellRow, cell.y);
+    EXPECT_EQ(map_.Acts.ActionCellCol, cell.x);
+    EXPECT_EQ(map_.Acts.ActionCellRow, cell.y);
 }
 
 TEST_F(MapInputTest, ClearingTheSelectionRemembersIt) {

@@ -167,34 +167,34 @@ TEST_F(TutorialHooksTest, ThePlacementStepIsDoneOnlyOnAUsableAffordableSpot) {
     map_.GetBuildingDesc(road)->Levels[0]->BuildCost.Add(cost);
     map_.Resources[9]->Stock = 5;
     EXPECT_EQ(ControlsOf(map_).IsTutorialStepDone("BUILD_MENU_5", nullptr), 0);  // nothing carried
-    map_.PlacementDesc = road;
-    map_.PlacementCol = 5;
-    map_.PlacementRow = 20;
-    map_.PlacementWidth = map_.PlacementHeight = 1;
+    map_.Placement.PlacementDesc = road;
+    map_.Placement.PlacementCol = 5;
+    map_.Placement.PlacementRow = 20;
+    map_.Placement.PlacementWidth = map_.Placement.PlacementHeight = 1;
     EXPECT_EQ(ControlsOf(map_).IsTutorialStepDone("BUILD_MENU_5", nullptr), 1);
     map_.Resources[9]->Stock = 4;
     EXPECT_EQ(ControlsOf(map_).IsTutorialStepDone("BUILD_MENU_5", nullptr), 0);
     map_.Resources[9]->Stock = 5;
-    map_.PlacementCol = 60;  // off the map
+    map_.Placement.PlacementCol = 60;  // off the map
     EXPECT_EQ(ControlsOf(map_).IsTutorialStepDone("BUILD_MENU_5", nullptr), 0);
-    map_.PlacementDesc = -1;
+    map_.Placement.PlacementDesc = -1;
 }
 
 TEST_F(TutorialHooksTest, TheGatheringStepWaitsForTheHandOverKindZero) {
-    map_.MouseMode = MouseMode::HandOfGod;
-    map_.HandOfGodAction = 0;
+    map_.Acts.Mode = MouseMode::HandOfGod;
+    map_.Acts.HandOfGodAction = 0;
     EXPECT_EQ(ControlsOf(map_).IsTutorialStepDone("HAND_OF_GOD_4", nullptr), 0);
     // A cell with nothing of kind 0 to gather: not done.
-    map_.HandOfGodAction = 5;
-    map_.ActionCellCol = map_.HoverCol = 5;
-    map_.ActionCellRow = map_.HoverRow = 20;
+    map_.Acts.HandOfGodAction = 5;
+    map_.Acts.ActionCellCol = map_.HoverCol = 5;
+    map_.Acts.ActionCellRow = map_.HoverRow = 20;
     EXPECT_EQ(ControlsOf(map_).IsTutorialStepDone("HAND_OF_GOD_4", nullptr), 0);
     // Quarry stone yields another kind; water yields kind 0.
     map_.GetEllement(5, 20)->TerrainType = Terrain::Stone;
     EXPECT_EQ(ControlsOf(map_).IsTutorialStepDone("HAND_OF_GOD_4", nullptr), 0);
     map_.GetEllement(5, 20)->TerrainType = Terrain::DeepWater;
     EXPECT_EQ(ControlsOf(map_).IsTutorialStepDone("HAND_OF_GOD_4", nullptr), 1);
-    map_.MouseMode = MouseMode::Destroy;
+    map_.Acts.Mode = MouseMode::Destroy;
     EXPECT_EQ(ControlsOf(map_).IsTutorialStepDone("HAND_OF_GOD_4", nullptr), 0);
 }
 

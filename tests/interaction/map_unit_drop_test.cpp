@@ -9,7 +9,7 @@ TEST_F(MapInputTest, AVillagerDroppedOnWaterLandsAshore) {
     map_.GetEllement(cell.x, cell.y)->TerrainType = Terrain::Closed;
     map_.SetDraggedUnit(u->Id);
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(500, 380)), 1);
-    EXPECT_EQ(map_.DraggedUnitId, -1);
+    EXPECT_EQ(map_.Acts.DraggedUnitId, -1);
     EXPECT_FALSE(u->Col == cell.x && u->Row == cell.y);
     EXPECT_NE(u->Col, 1);
     const CMapEllement* landed = map_.GetEllement(u->Col, u->Row);

@@ -26,7 +26,7 @@ protected:
             {234, "MARKET_MENU_SELL_HINT_1"}, {235, "MARKET_MENU_SELL_HINT_2"}, {227, "SCIENCE_HINT_TEXT_1"},
             {228, "SCIENCE_HINT_TEXT_2"},     {229, "SCIENCE_HINT_TEXT_3"},     {364, "SCIENCE_HINT_TEXT_4"},
             {365, "SCIENCE_HINT_TEXT_5"}};
-        for (const auto& [entry, key] : texts) map_.MapIdTable[entry] = scene_->AddText(key, "Menu");
+        for (const auto& [entry, key] : texts) map_.Records.MapIdTable[entry] = scene_->AddText(key, "Menu");
         for (int32_t k = 0; k < 17; ++k) {
             auto* r = new CResource(k, 0);
             r->SalePrice = k == 9 ? 7 : 1;

@@ -75,14 +75,14 @@ protected:
     void Own(const char* key) {
         auto* object = new CObjectDesc(key, "data\\interface\\object.png");
         object->Count = 1;
-        map_.FoundObjects.Add(object);
+        map_.Records.FoundObjects.Add(object);
     }
     // The act of the mode (and sub-action) on a building, with the pointer at (500, 380).
     void ActOn(MouseMode mode, int32_t handAction, int32_t targetId) {
         PointerAt(500, 380);
-        map_.MouseMode = mode;
-        map_.HandOfGodAction = handAction;
-        map_.ActionTargetId = targetId;
+        map_.Acts.Mode = mode;
+        map_.Acts.HandOfGodAction = handAction;
+        map_.Acts.ActionTargetId = targetId;
         ControlsOf(map_).ApplyMouseAction();
     }
     int32_t CellEffects(int32_t col, int32_t row) const {

@@ -48,13 +48,13 @@ protected:
     }
     // The placement state as the pointer movement leaves it.
     void Place(int32_t desc, int32_t result, int32_t w = 1, int32_t h = 1, int32_t col = 6, int32_t row = 12) {
-        map_.PlacementDesc = desc;
-        map_.PlacementResult = result;
-        map_.PlacementWidth = w;
-        map_.PlacementHeight = h;
-        map_.PlacementCol = col;
-        map_.PlacementRow = row;
-        map_.PreviewDrawn = 0;
+        map_.Placement.PlacementDesc = desc;
+        map_.Placement.PlacementResult = result;
+        map_.Placement.PlacementWidth = w;
+        map_.Placement.PlacementHeight = h;
+        map_.Placement.PlacementCol = col;
+        map_.Placement.PlacementRow = row;
+        map_.Placement.PreviewDrawn = 0;
     }
     std::vector<Quad> Preview() {
         ControlsOf(map_).DrawPlacementPreview(1.0f);
@@ -116,12 +116,12 @@ TEST_F(PlacementPreviewTest, TheGhostIsDrawnOnceAFrameAndStandsOnTheFootprintsLo
     const Quad body = Only(q, Level(0));
     EXPECT_EQ(body.x1, 384 + 16 + 3 - 20);
     EXPECT_EQ(body.y1, 192 + 32 - 4 - 60);
-    EXPECT_EQ(map_.PreviewDrawn, 1);
+    EXPECT_EQ(map_.Placement.PreviewDrawn, 1);
     EXPECT_TRUE(Preview().empty());  // the second call of the frame
-    map_.PreviewDrawn = 0;
-    map_.PlacementDesc = -1;
+    map_.Placement.PreviewDrawn = 0;
+    map_.Placement.PlacementDesc = -1;
     EXPECT_TRUE(Preview().empty());
-    EXPECT_EQ(map_.PreviewDrawn, 1);
+    EXPECT_EQ(map_.Placement.PreviewDrawn, 1);
 }
 
 TEST_F(PlacementPreviewTest, ACarriedBuildingKeepsItsLevelItsDamageAndItsFlames) {
@@ -136,7 +136,7 @@ TEST_F(PlacementPreviewTest, ACarriedBuildingKeepsItsLevelItsDamageAndItsFlames)
     flame->Phase = 0.25f;
     carried->FireSprites.Add(flame);
     carried->FireLevel = 50.0f;
-    map_.MovedBuildingId = carried->Id;
+    map_.Placement.MovedBuildingId = carried->Id;
     Place(house_, -1);
     PointerAt(300, 200);
     std::vector<Quad> q = Preview();
@@ -150,14 +150,14 @@ TEST_F(PlacementPreviewTest, ACarriedBuildingKeepsItsLevelItsDamageAndItsFlames)
     EXPECT_EQ(fire.y1, ruin.y1 + 20 - 27);
     EXPECT_EQ(fire.colour, 0x7FFFFFFFu);
     carried->FireLevel = 25.0f;
-    map_.PreviewDrawn = 0;
+    map_.Placement.PreviewDrawn = 0;
     EXPECT_EQ(Only(Preview(), Level(1, true)).colour, 0xFFD7D7D7u);
 
     // On a usable spot a carried building is never tested for its cost.
     carried->Damaged = 0;
     Place(house_, 1);
     EXPECT_EQ(Only(Preview(), Level(1)).colour, 0xFF96FF96u);
-    map_.MovedBuildingId = -1;
+    map_.Placement.MovedBuildingId = -1;
     Place(house_, 1);
     EXPECT_EQ(Only(Preview(), Level(0)).colour, 0xFFFF8C32u);  // the same kind new: nobody to build it
 }

@@ -51,7 +51,7 @@ TEST_F(UpgradeButtonHintTest, TheHintTellsWhatStandsInTheWayOrWhatTheActCosts) {
              tips.SetActive("UPGRADE_2");
          },
          "NOPATH"},
-        {"no city hall", [&] { map_.TypeCounts[6]->Count = 0; }, "NOHALL"},
+        {"no city hall", [&] { map_.Records.TypeCounts[6]->Count = 0; }, "NOHALL"},
         {"damaged", [&] { b_->Damaged = 1; }, "REPAIR 110"},
         {"no room for the workers", [&] { map_.UnitCapacity = 1; }, "NOROOM"},
         {"no room, but damaged",
@@ -75,7 +75,7 @@ TEST_F(UpgradeButtonHintTest, TheHintTellsWhatStandsInTheWayOrWhatTheActCosts) {
         c.set();
         EXPECT_EQ(Hint(), c.expected);
         map_.GetEllement(5, 20)->Blocked = 0;
-        map_.TypeCounts[6]->Count = 1;
+        map_.Records.TypeCounts[6]->Count = 1;
         b_->Damaged = 0;
         b_->Level = 0;
         map_.UnitCapacity = 5;
@@ -87,7 +87,7 @@ TEST_F(UpgradeButtonHintTest, TheHintTellsWhatStandsInTheWayOrWhatTheActCosts) {
 
 TEST_F(UpgradeButtonHintTest, DuringTheThreeTutorialStepsTheCostShowsWhateverElseIsMissing) {
     BuildingTipLog tips;
-    map_.TypeCounts[6]->Count = 0;
+    map_.Records.TypeCounts[6]->Count = 0;
     map_.Sciences[0]->Progress = 0;
     map_.UnitCapacity = 1;
     for (const char* tip : {"JUNK_REMOVE_4", "DAMAGE_2", "UPGRADE_2"}) {

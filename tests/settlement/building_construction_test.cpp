@@ -205,7 +205,7 @@ TEST_F(BuildingConstructionTest, JunkAndObjectsPayAndCountTheirQuests) {
     EXPECT_EQ(Stock(kConstructionWood), 10);
     EXPECT_EQ(q103->Progress, 2);
     EXPECT_EQ(map_.Stats.JunkClearedCount, 0);
-    EXPECT_EQ(map_.JunkClearedOnce, 1);
+    EXPECT_EQ(map_.Milestones.JunkClearedOnce, 1);
     EXPECT_EQ(p->PendingRemoval, 1);
     EXPECT_EQ(sounds.played(), std::vector<std::string>{"effect_resource_junk"});
 
@@ -253,8 +253,8 @@ TEST_F(BuildingConstructionTest, RoadsZoneOpenersAndButtonsTakeEffect) {
     Place(AddKind(23, 4), 1, 10)->OnConstructionDone();
     Place(AddKind(24, 4), 3, 10)->OnConstructionDone();
     Place(AddKind(19, 3), 5, 10)->OnConstructionDone();
-    EXPECT_EQ(map_.ScienceButtonUnlocked, 1);
-    EXPECT_EQ(map_.MarketButtonUnlocked, 1);
+    EXPECT_EQ(map_.Milestones.ScienceButtonUnlocked, 1);
+    EXPECT_EQ(map_.Milestones.MarketButtonUnlocked, 1);
     ASSERT_EQ(tips.shown.size(), 2u);
     EXPECT_EQ(tips.shown[0].first, "MENU_SCIENCE_BUTTON");
     EXPECT_EQ(tips.shown[0].second, -1.0f);

@@ -52,8 +52,8 @@ protected:
         map_.BuildingDescs.Add(desc_);
         while (map_.Resources.count < 1) map_.Resources.Add(new CResource(0, 0));
         map_.Resources[0]->Stock = 100;
-        for (int32_t k = 0; k < 7; ++k) map_.TypeCounts.Add(new CObjectCountDesc(k));
-        map_.TypeCounts[6]->Count = 1;
+        for (int32_t k = 0; k < 7; ++k) map_.Records.TypeCounts.Add(new CObjectCountDesc(k));
+        map_.Records.TypeCounts[6]->Count = 1;
         AddScience(7, true);
         for (int32_t k = 0; k < 8; ++k) {
             auto* button = new CControl();
@@ -173,7 +173,7 @@ TEST_F(BuildingHintTest, TheUpgradeButtonFollowsStockPopulationBlockedCellsAndTh
     Drawn();
     EXPECT_EQ(FindMapHud(map_)->HintButtons[3]->enabled, 1);
     // No city hall.
-    map_.TypeCounts[6]->Count = 0;
+    map_.Records.TypeCounts[6]->Count = 0;
     Drawn();
     EXPECT_EQ(FindMapHud(map_)->HintButtons[3]->enabled, 0);
 }
@@ -239,11 +239,11 @@ TEST_F(BuildingHintTest, PanelsAreKeptInsideTheHintAreaButOneWhollyLeftStays) {
     Drawn();
     float l, t, r, bottom;
     Box(&l, &t, &r, &bottom);
-    EXPECT_EQ(r, static_cast<float>(map_.HintAreaRight));
+    EXPECT_EQ(r, static_cast<float>(map_.HintArea.HintAreaRight));
     b_->TooltipX = 10;
     Drawn();
     Box(&l, &t, &r, &bottom);
-    EXPECT_EQ(l, static_cast<float>(map_.HintAreaLeft));
+    EXPECT_EQ(l, static_cast<float>(map_.HintArea.HintAreaLeft));
     b_->TooltipX = -400;
     Drawn();
     Box(&l, &t, &r, &bottom);
@@ -284,7 +284,7 @@ TEST_F(BuildingHintTest, OnAScrolledMapASitesHoverPanelStandsOverItsPointerPlace
 namespace {
 
 TEST_F(BuildingHintTest, WithoutACityHallTheUpgradeIsRefusedUnlessTheUpgradeTipAsksForIt) {
-    map_.TypeCounts[6]->Count = 0;
+    map_.Records.TypeCounts[6]->Count = 0;
     map_.Resources[0]->Stock = 10;  // short of the 40 the level costs
     b_->IsSelected = 1;
     Drawn();

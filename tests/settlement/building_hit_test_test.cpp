@@ -106,7 +106,7 @@ TEST_F(BuildingHitTest, ADamagedBuildingIsHitOnItsBuiltPictureAndOnItsSign) {
     level.Work = 0.0f;
     level.SpriteId = Picture("body", 40, 30);
     level.DamagedSpriteId = Picture("ruin", 100, 10);
-    map_.MapIdTable[372] = Picture("damaged", 12, 8);
+    map_.Records.MapIdTable[372] = Picture("damaged", 12, 8);
     map_.CellHeight = 32;
     building_->Damaged = 1;
     CBuildingTestAccess(*building_).BobPhase = 0.5f;
@@ -120,7 +120,7 @@ TEST_F(BuildingHitTest, ADamagedBuildingIsHitOnItsBuiltPictureAndOnItsSign) {
     // The no-road sign of a building that needs a road, over a body that is nowhere solid.
     level.SpriteId = Picture("hollow", 40, 30);
     Write("hollow.raw", std::string(40 * 30, '\0'));
-    map_.MapIdTable[93] = Picture("wood", 12, 8);
+    map_.Records.MapIdTable[93] = Picture("wood", 12, 8);
     building_->Connection = 0;
     EXPECT_EQ(building_->HitTest(296, 384, &result), 1);
     building_->Connection = -1;
@@ -142,7 +142,7 @@ TEST_F(BuildingHitTest, RunPartsAndQuestBubblesAnswerToo) {
     CBuildingTestAccess(*building_).RunAnimTime = 1.5f;
     EXPECT_EQ(building_->HitTest(322, 375, &result), 0);
 
-    map_.MapIdTable[243] = Picture("big", 10, 10);
+    map_.Records.MapIdTable[243] = Picture("big", 10, 10);
     StillBubbles();
     CBuildingTestAccess(*building_).QuestSignAlpha = 0.1f;
     // The big bubble centred 35 pixels over the body's middle and 6 to the right.

@@ -29,8 +29,8 @@ protected:
         SettlementTest::SetUp();
         CBuilding::ResetIdCounter();
         LayOutGrid(8, 16, 64, 32, 3);
-        map_.MapIdTable.Free();
-        for (int32_t k = 0; k < 500; ++k) map_.MapIdTable.Add(-1);
+        map_.Records.MapIdTable.Free();
+        for (int32_t k = 0; k < 500; ++k) map_.Records.MapIdTable.Add(-1);
         desc_ = new CBuildingDesc();
         desc_->TypeCode = 5;
         desc_->WorkerKind = 2;

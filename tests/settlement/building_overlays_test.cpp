@@ -17,8 +17,8 @@ protected:
     }
     // A picture put into the world's id table.
     int32_t Entry(int32_t index, const std::string& name, int32_t w, int32_t h) {
-        map_.MapIdTable[index] = Picture(name, w, h);
-        return map_.MapIdTable[index];
+        map_.Records.MapIdTable[index] = Picture(name, w, h);
+        return map_.Records.MapIdTable[index];
     }
 };
 

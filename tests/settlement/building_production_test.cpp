@@ -30,10 +30,10 @@ TEST_F(BuildingProductionTest, WorkersAreSuppliedAheadOfTheCycleAndPaidAtItsEnd)
     b->Produce();
     EXPECT_EQ(Stock(kProductionWood), 4);
     for (CUnit* u : workers_) EXPECT_TRUE(Carries(u, kProductionWood, 2));
-    EXPECT_EQ(map_.MapEffects.count, 1);  // the six wood taken
-    b->Produce();                         // everyone supplied: nothing more
+    EXPECT_EQ(map_.EffectLists.MapEffects.count, 1);  // the six wood taken
+    b->Produce();                                     // everyone supplied: nothing more
     EXPECT_EQ(Stock(kProductionWood), 4);
-    EXPECT_EQ(map_.MapEffects.count, 1);
+    EXPECT_EQ(map_.EffectLists.MapEffects.count, 1);
 
     // The cycle: income for all three, then a new supply from a refilled stock.
     Stock(kProductionWood) = 10;
@@ -85,13 +85,13 @@ TEST_F(BuildingProductionTest, ASuppliedWorkerThatLeavesGivesItsShareBack) {
     b->Produce();
     ASSERT_EQ(Stock(kProductionWood), 4);
     workers_[1]->WorkBuildingId = -1;
-    const int32_t effects = map_.MapEffects.count;
+    const int32_t effects = map_.EffectLists.MapEffects.count;
     b->Produce();
     EXPECT_EQ(Stock(kProductionWood), 6);  // six back, four taken for the two that stay
     EXPECT_EQ(b->Workers.count, 2);
     EXPECT_EQ(workers_[1]->Carried.count, 0);
     EXPECT_TRUE(Carries(workers_[0], kProductionWood, 2));
-    EXPECT_EQ(map_.MapEffects.count, effects);  // more came back than was taken: no display
+    EXPECT_EQ(map_.EffectLists.MapEffects.count, effects);  // more came back than was taken: no display
 }
 
 TEST_F(BuildingProductionTest, AStoppedBuildingSendsItsWaitingWorkersBack) {
@@ -114,12 +114,12 @@ TEST_F(BuildingProductionTest, WithoutInputsEveryCyclePaysAndTheBalanceShowsNoth
     AddWorker(b, 1);
     AddWorker(b, 1);
     b->Produce();
-    EXPECT_EQ(map_.MapEffects.count, 0);
+    EXPECT_EQ(map_.EffectLists.MapEffects.count, 0);
     b->UpdateProductionBalance();
     EXPECT_EQ(map_.Resources[kProductionTool]->Balance, 0);
     b->CollectIncome();
     EXPECT_EQ(Stock(kProductionTool), 4);
-    EXPECT_EQ(map_.MapEffects.count, 1);
+    EXPECT_EQ(map_.EffectLists.MapEffects.count, 1);
 }
 
 TEST_F(BuildingProductionTest, TheBalanceCountsInputsAndOutputsWhileNobodyWaits) {

@@ -31,7 +31,7 @@ protected:
         SetKind(110, 38, 2);
         pileQuest_ = AddQuest(103);
         pileQuest_->Progress = 0;
-        map_.Terrain15SiteCount = 5;
+        map_.Upkeep.Terrain15SiteCount = 5;
         for (int32_t k = 0; k < map_.Cells.count; ++k) map_.Cells[k]->TerrainType = Terrain::Land;
     }
     CMapEllement& Cell(int32_t col, int32_t row) { return *map_.GetEllement(col, row); }
@@ -127,9 +127,9 @@ TEST_F(BuildingRemovalTest, Description55CountsButLeavesNoPileAnd47LeavesOneUnco
         pileQuest_->Progress = 0;
         Cell(3, 5).TerrainType = Terrain::TempleGround;
         CBuilding* b = Place(c.desc, 3, 5);
-        map_.Terrain15SiteCounting = 0;
+        map_.Upkeep.Terrain15SiteCounting = 0;
         b->Update(0.0f);
-        EXPECT_EQ(map_.Terrain15SiteCounting, c.counted) << c.desc;
+        EXPECT_EQ(map_.Upkeep.Terrain15SiteCounting, c.counted) << c.desc;
         map_.RemoveBuilding(b->Id);
         CBuilding* pile = BuildingAt(3, 5);
         EXPECT_EQ(pile != nullptr, c.pile) << c.desc;
@@ -146,7 +146,7 @@ TEST_F(BuildingRemovalTest, PilesGrowRarerWithTheSitesAndDrawOnlyWhereABandUsesA
     const Band bands[] = {{9, 0, true},    {10, 5, false},  {16, 5, false},
                           {17, 11, false}, {27, 11, false}, {28, 0, false}};
     for (const Band& band : bands) {
-        map_.Terrain15SiteCount = band.sites;
+        map_.Upkeep.Terrain15SiteCount = band.sites;
         int32_t piles = 0;
         for (uint32_t k = 1; k <= 60; ++k) {
             // Seeds far apart: neighbouring seeds give neighbouring first draws.
@@ -224,10 +224,10 @@ TEST_F(BuildingRemovalTest, ClearingTheWorldFreesOnlyTheHeldItems) {
     int32_t deleted = 0;
     house->HeldResources.Add(new CountedResource(&deleted));
     house->HeldResources.Add(new CountedResource(&deleted));
-    map_.Clearing = 1;
+    map_.Upkeep.Clearing = 1;
     map_.RemoveBuilding(house->Id);
     map_.RemoveBuilding(object->Id);
-    map_.Clearing = 0;
+    map_.Upkeep.Clearing = 0;
     EXPECT_EQ(deleted, 2);
     EXPECT_EQ(resident->Removed, 0);
     EXPECT_EQ(map_.Buildings.count, 0);

@@ -92,17 +92,17 @@ TEST_F(BuildingUpdateTest, ASiteCrossingItsMarkFindsTheCheapestScienceOnce) {
     b->Update(0.5f);
     EXPECT_EQ(map_.Research.ResearchScienceId2, 9);
     EXPECT_FLOAT_EQ(map_.Research.ResearchTimer2, 4.0f);
-    EXPECT_EQ(map_.ScreenEffects.count, 1);
+    EXPECT_EQ(map_.EffectLists.ScreenEffects.count, 1);
     EXPECT_EQ(sounds.played(), std::vector<std::string>{"science_found"});
     map_.Research.ResearchTimer2 = 0.0f;
     b->Update(0.5f);  // already past the mark
-    EXPECT_EQ(map_.ScreenEffects.count, 1);
+    EXPECT_EQ(map_.EffectLists.ScreenEffects.count, 1);
 
     CBuilding* other = Place(34, 5, 5, false);  // no mark of its own
     AddWorker(other, 0, 0, UnitAction::Hammer, 1.0f);
     other->Progress = 29.5f;
     other->Update(0.5f);
-    EXPECT_EQ(map_.ScreenEffects.count, 1);
+    EXPECT_EQ(map_.EffectLists.ScreenEffects.count, 1);
 }
 
 TEST_F(BuildingUpdateTest, AForestClearingFellsATreeEveryStepOfItsWork) {
@@ -149,14 +149,14 @@ TEST_F(BuildingUpdateTest, AZoneOpensRingByRing) {
     CBuildingTestAccess(*obelisk).ZoneOpening = 1;
     CBuildingTestAccess(*obelisk).ZoneRadius = 0.9f;
     CBuildingTestAccess(*obelisk).ZoneSpeed = 12.0f;
-    map_.PassGrids.PassabilityDirty = map_.CloudLayerDirty = 0;
+    map_.PassGrids.PassabilityDirty = map_.Scenery.CloudLayerDirty = 0;
     obelisk->Update(0.1f);
     EXPECT_EQ(static_cast<int32_t>(CBuildingTestAccess(*obelisk).ZoneRadius), 2);
     EXPECT_EQ(map_.GetEllement(3, 7)->ZoneTag, 3);
     EXPECT_EQ(map_.GetEllement(2, 6)->ZoneTag, 0);
     EXPECT_EQ(map_.GetEllement(6, 10)->ZoneTag, 0);
     EXPECT_EQ(map_.PassGrids.PassabilityDirty, 1);
-    EXPECT_EQ(map_.CloudLayerDirty, 1);
+    EXPECT_EQ(map_.Scenery.CloudLayerDirty, 1);
 
     // Past ten cells the rest of the zone opens at once.
     CBuildingTestAccess(*obelisk).ZoneRadius = 9.99f;
@@ -241,7 +241,7 @@ TEST_F(BuildingUpdateTest, AMetObeliskGrowsALevelAndStartsItsZone) {
     EXPECT_TRUE(b->IsOpeningZone());
     EXPECT_EQ(map_.Camera.CameraTargetX, 3.0f);
     EXPECT_EQ(map_.Camera.CameraTargetY, 4.0f);
-    EXPECT_EQ(map_.MapEffects.count, 1);
+    EXPECT_EQ(map_.EffectLists.MapEffects.count, 1);
 }
 
 TEST_F(BuildingUpdateTest, SitesOfTheTempleGroundAreCountedForTheWorld) {
@@ -253,6 +253,6 @@ TEST_F(BuildingUpdateTest, SitesOfTheTempleGroundAreCountedForTheWorld) {
     Place(55, 5, 5)->Update(0.1f);
     Place(47, 7, 7)->Update(0.1f);  // not one of the counted descriptions
     Place(50, 3, 9)->Update(0.1f);  // not on terrain 15
-    EXPECT_EQ(map_.Terrain15SiteCounting, 2);
-    EXPECT_EQ(map_.Terrain15SiteCount, 0);
+    EXPECT_EQ(map_.Upkeep.Terrain15SiteCounting, 2);
+    EXPECT_EQ(map_.Upkeep.Terrain15SiteCount, 0);
 }

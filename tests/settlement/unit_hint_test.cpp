@@ -128,11 +128,11 @@ TEST_F(UnitHintTest, ASelectedPanelStoresItsRectangleInMapCoordinatesAndIsClicke
 
 TEST_F(UnitHintTest, APanelCrossingTheRightEdgeOfTheHintAreaEndsAtIt) {
     unit_->Selected = 1;
-    unit_->X = static_cast<float>(map_.HintAreaRight) - 5.0f;
+    unit_->X = static_cast<float>(map_.HintArea.HintAreaRight) - 5.0f;
     unit_->DrawHint(1.0f);
     float right = -1e9f;
     for (const hud_test::Quad& q : Quads()) right = std::max(right, q.x2);
-    EXPECT_EQ(right, static_cast<float>(map_.HintAreaRight));
+    EXPECT_EQ(right, static_cast<float>(map_.HintArea.HintAreaRight));
 }
 
 }  // namespace

@@ -135,11 +135,11 @@ TEST_F(UnitTest, LeavingTheWorldDropsEveryMentionButNotWhileTheWorldClears) {
     work->Builders.Add(u->Id);
     u->WorkBuildingId = 40;
 
-    map_.Clearing = 1;
+    map_.Upkeep.Clearing = 1;
     u->RemoveFromWorld();
     EXPECT_EQ(u->Removed, 0);
     EXPECT_EQ(work->Workers.count, 3);
-    map_.Clearing = 0;
+    map_.Upkeep.Clearing = 0;
 
     u->RemoveFromWorld();
     EXPECT_EQ(u->Removed, 1);

@@ -29,7 +29,7 @@ protected:
         school_ = Place(AddTestBuildingKind(map_, 1, 1, 1, 1, 23), 1, 1);
         school_->Workers.Add(0);
         Place(AddTestBuildingKind(map_, 1, 1, 1, 1, 19), 4, 4);
-        map_.ScienceButtonUnlocked = map_.MarketButtonUnlocked = 1;
+        map_.Milestones.ScienceButtonUnlocked = map_.Milestones.MarketButtonUnlocked = 1;
         map_.ScienceCapacity = 50;
         map_.ShownPopulation = 5.0f;
         AddFixtureScience(map_, 4, true);
@@ -63,10 +63,10 @@ TEST_F(StartUnlocksCheckTest, EachFaultOfTheStartLevelIsNamed) {
     };
     const Case cases[] = {
         {"science button",
-         [](CMap& m, CBuilding&) { m.ScienceButtonUnlocked = 0; },
+         [](CMap& m, CBuilding&) { m.Milestones.ScienceButtonUnlocked = 0; },
          {"the school at (1, 1) stands but the science button is locked"}},
         {"market button",
-         [](CMap& m, CBuilding&) { m.MarketButtonUnlocked = 0; },
+         [](CMap& m, CBuilding&) { m.Milestones.MarketButtonUnlocked = 0; },
          {"the market at (4, 4) stands but the market button is locked"}},
         {"no teacher", [](CMap&, CBuilding& s) { s.Workers.Clear(); }, {"the school at (1, 1) has no teacher"}},
         {"dear science",

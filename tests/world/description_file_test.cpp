@@ -45,7 +45,7 @@ protected:
         auto* wave = new CWaterWave();
         wave->minPause = wave->maxPause = 3.0f;
         wave->animationName = "data\\wave.anm";
-        map_.WaterWaves.Add(wave);
+        map_.Scenery.WaterWaves.Add(wave);
         auto* achievement = new CAchivmentDesc();
         achievement->Id = 5;
         map_.AddAchivmentDesc(achievement);
@@ -61,7 +61,7 @@ protected:
         map_.TreeDescs.Add(tree);
         map_.QuestLog.Quests.Add(new CQuest());
         map_.QuestLog.Quests[0]->Id = 0;
-        map_.ObjectDescs.Add(new CObjectDesc("OBJECT_RING", ""));
+        map_.Records.ObjectDescs.Add(new CObjectDesc("OBJECT_RING", ""));
         map_.PrepareLevel();
     }
     std::string Written() {
@@ -85,16 +85,16 @@ TEST_F(DescriptionFileTest, EveryListReadsBackAndWritesTheSameBytes) {
     EXPECT_TRUE(map_.Resources[2]->NameKey.empty());
     EXPECT_EQ(map_.Resources[2]->NameTextId, -1);
     EXPECT_EQ(map_.MapHitTestDescs.count, 0);
-    ASSERT_EQ(map_.WaterWaves.count, 1);
-    EXPECT_FLOAT_EQ(map_.WaterWaves[0]->pause, 3.0f);  // the minimum when both pauses agree
+    ASSERT_EQ(map_.Scenery.WaterWaves.count, 1);
+    EXPECT_FLOAT_EQ(map_.Scenery.WaterWaves[0]->pause, 3.0f);  // the minimum when both pauses agree
     ASSERT_EQ(map_.TreeDescs.count, 1);
     EXPECT_GE(map_.TreeDescs[0]->StandingPicture, 0);
     EXPECT_TRUE(map_.TreeDescs[0]->FellingName.empty());
     EXPECT_EQ(map_.UnitDescs.count, 1);
     EXPECT_EQ(map_.BuildingDescs.count, 1);
     EXPECT_EQ(map_.QuestLog.Quests.count, 1);
-    EXPECT_EQ(map_.ObjectDescs.count, 1);
-    EXPECT_NE(map_.CloudLayer, nullptr);
+    EXPECT_EQ(map_.Records.ObjectDescs.count, 1);
+    EXPECT_NE(map_.Scenery.CloudLayer, nullptr);
     // Record n is kind n, whatever kind byte it carries.
     EXPECT_EQ(map_.Resources[1]->Kind, 9);
     EXPECT_EQ(map_.GetResourceStock(1), 10);
@@ -136,12 +136,12 @@ TEST_F(DescriptionFileTest, CutFilesKeepTheListsReadSoFarAndStillPrepare) {
         warnings().clear();
         EXPECT_EQ(Load(bytes.substr(0, cut)), 0) << cut;
         EXPECT_FALSE(warnings().empty()) << cut;
-        EXPECT_NE(map_.WaterCaustic, nullptr) << cut;
+        EXPECT_NE(map_.Scenery.WaterCaustic, nullptr) << cut;
     }
     map_.Reset();
     Load(bytes.substr(0, bytes.size() - 1));
     EXPECT_EQ(map_.Resources.count, 3);  // every list before the last stays
     EXPECT_EQ(map_.QuestLog.Quests.count, 1);
-    EXPECT_EQ(map_.ObjectDescs.count, 0);
+    EXPECT_EQ(map_.Records.ObjectDescs.count, 0);
     EXPECT_TRUE(Warned("found-object kinds"));
 }

@@ -360,7 +360,7 @@ TEST_F(DescriptionRecordsTest, DescriptionFileRoundTripAndLevelPreparation) {
         s->PointsCost = 50;
         map_.AddScience(s);
     }
-    map_.ObjectDescs.Add(new CObjectDesc("OBJECT_RING", "ring.png"));
+    map_.Records.ObjectDescs.Add(new CObjectDesc("OBJECT_RING", "ring.png"));
     auto* achievement = new CAchivmentDesc();
     achievement->Id = 11;
     achievement->TextKey = "ACH_PEACE";
@@ -383,11 +383,11 @@ TEST_F(DescriptionRecordsTest, DescriptionFileRoundTripAndLevelPreparation) {
     EXPECT_EQ(loaded.Sciences.count, 6);
     for (int32_t id : {1, 2, 3, 4, 26}) EXPECT_TRUE(loaded.FindScience(id)->IsResearched()) << id;
     EXPECT_FALSE(loaded.FindScience(9)->IsResearched());
-    EXPECT_EQ(loaded.ObjectDescs.count, 1);
-    EXPECT_GE(loaded.ObjectDescs[0]->NameTextId, 0);
-    ASSERT_EQ(loaded.Achievements.count, 1);
-    EXPECT_EQ(loaded.Achievements[0]->Id, 11);
-    EXPECT_GE(loaded.Achievements[0]->StatusTextId, 0);
+    EXPECT_EQ(loaded.Records.ObjectDescs.count, 1);
+    EXPECT_GE(loaded.Records.ObjectDescs[0]->NameTextId, 0);
+    ASSERT_EQ(loaded.Records.Achievements.count, 1);
+    EXPECT_EQ(loaded.Records.Achievements[0]->Id, 11);
+    EXPECT_GE(loaded.Records.Achievements[0]->StatusTextId, 0);
     ASSERT_EQ(loaded.QuestLog.Quests.count, 1);
     EXPECT_EQ(loaded.QuestLog.Quests[0]->Id, 104);
     EXPECT_GE(loaded.QuestLog.Quests[0]->TextId, 0);

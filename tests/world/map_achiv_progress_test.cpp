@@ -57,12 +57,12 @@ TEST_F(AchivProgressTest, RoundTripKeepsEveryFieldAndAFoundObjectMadeInPlay) {
     map_.Stats.Terrain14CellCount = 14;
     map_.Stats.UnresearchedCount = -2;
     AddAchievements(2);
-    map_.Achievements[0]->IsMet = 1;
-    map_.Achievements[0]->IsActive = 0;
-    map_.Achievements[0]->HeldTime = 2.5f;
-    map_.Achievements[0]->IsGranted = 1;
-    map_.ObjectDescs.Add(new CObjectDesc("OBJECT_RING", "data\\object\\ring.png"));
-    map_.ObjectDescs[0]->Count = 3;
+    map_.Records.Achievements[0]->IsMet = 1;
+    map_.Records.Achievements[0]->IsActive = 0;
+    map_.Records.Achievements[0]->HeldTime = 2.5f;
+    map_.Records.Achievements[0]->IsGranted = 1;
+    map_.Records.ObjectDescs.Add(new CObjectDesc("OBJECT_RING", "data\\object\\ring.png"));
+    map_.Records.ObjectDescs[0]->Count = 3;
     map_.GetOrAddObject("OBJECT_FOUND", "data\\object\\found.png")->Count = 2;
     SaveTo("achiv.dat");
 
@@ -70,7 +70,7 @@ TEST_F(AchivProgressTest, RoundTripKeepsEveryFieldAndAFoundObjectMadeInPlay) {
     fresh.Population = 1;
     fresh.AddAchivmentDesc(ProgressAchievement(1, 1));
     fresh.AddAchivmentDesc(ProgressAchievement(2, 1));
-    fresh.ObjectDescs.Add(new CObjectDesc("OBJECT_RING", "data\\object\\ring.png"));
+    fresh.Records.ObjectDescs.Add(new CObjectDesc("OBJECT_RING", "data\\object\\ring.png"));
     fresh.GetOrAddObject("OBJECT_STALE", "x.png");
     g_pMap = &fresh;
     const int32_t handle = scene_->OpenFile("achiv.dat", 1, 0);
@@ -87,56 +87,57 @@ TEST_F(AchivProgressTest, RoundTripKeepsEveryFieldAndAFoundObjectMadeInPlay) {
         &MapStats::BuiltBuildingCount,   &MapStats::RoadCellCount,         &MapStats::RevoltActive,
         &MapStats::SwampCellCount,       &MapStats::Terrain14CellCount,    &MapStats::UnresearchedCount};
     for (auto field : fields) EXPECT_EQ(fresh.Stats.*field, map_.Stats.*field);
-    const CAchivmentDesc* a = fresh.Achievements[0];
+    const CAchivmentDesc* a = fresh.Records.Achievements[0];
     EXPECT_EQ(a->IsMet, 1);
     EXPECT_EQ(a->IsActive, 0);
     EXPECT_EQ(a->HeldTime, 2.5f);
     EXPECT_EQ(a->IsGranted, 1);
     EXPECT_GE(a->TitleTextId, 0);  // texts resolved again
-    EXPECT_EQ(fresh.Achievements[1]->IsActive, 1);
-    EXPECT_EQ(fresh.ObjectDescs[0]->Count, 3);
-    ASSERT_EQ(fresh.FoundObjects.count, 1);  // the stale one is gone
-    EXPECT_EQ(fresh.FoundObjects[0]->Key, "OBJECT_FOUND");
-    EXPECT_EQ(fresh.FoundObjects[0]->IconName, "data\\object\\found.png");
-    EXPECT_EQ(fresh.FoundObjects[0]->Count, 2);
+    EXPECT_EQ(fresh.Records.Achievements[1]->IsActive, 1);
+    EXPECT_EQ(fresh.Records.ObjectDescs[0]->Count, 3);
+    ASSERT_EQ(fresh.Records.FoundObjects.count, 1);  // the stale one is gone
+    EXPECT_EQ(fresh.Records.FoundObjects[0]->Key, "OBJECT_FOUND");
+    EXPECT_EQ(fresh.Records.FoundObjects[0]->IconName, "data\\object\\found.png");
+    EXPECT_EQ(fresh.Records.FoundObjects[0]->Count, 2);
     fresh.Reset();
     fresh.Clear();
 }
 
 TEST_F(AchivProgressTest, ShorterAndLongerListsAndExtraObjectCounts) {
     AddAchievements(3);
-    for (int32_t k = 0; k < 3; ++k) map_.Achievements[k]->IsMet = 1;
-    for (const char* key : {"OBJECT_A", "OBJECT_B", "OBJECT_C"}) map_.ObjectDescs.Add(new CObjectDesc(key, "p.png"));
-    for (int32_t k = 0; k < 3; ++k) map_.ObjectDescs[k]->Count = k + 4;
+    for (int32_t k = 0; k < 3; ++k) map_.Records.Achievements[k]->IsMet = 1;
+    for (const char* key : {"OBJECT_A", "OBJECT_B", "OBJECT_C"})
+        map_.Records.ObjectDescs.Add(new CObjectDesc(key, "p.png"));
+    for (int32_t k = 0; k < 3; ++k) map_.Records.ObjectDescs[k]->Count = k + 4;
     map_.GetOrAddObject("OBJECT_AFTER", "after.png")->Count = 1;
     SaveTo("three.dat");
 
     // Five achievements and one object kind read a file of three and three.
     map_.Reset();
     map_.Clear();
-    map_.ObjectDescs.Add(new CObjectDesc("OBJECT_A", "p.png"));
+    map_.Records.ObjectDescs.Add(new CObjectDesc("OBJECT_A", "p.png"));
     AddAchievements(5);
-    map_.Achievements[3]->IsMet = 1;
-    map_.Achievements[3]->HeldTime = 9.0f;
-    map_.Achievements[4]->IsGranted = 1;
+    map_.Records.Achievements[3]->IsMet = 1;
+    map_.Records.Achievements[3]->HeldTime = 9.0f;
+    map_.Records.Achievements[4]->IsGranted = 1;
     ASSERT_EQ(LoadFrom("three.dat"), 1);
-    for (int32_t k = 0; k < 3; ++k) EXPECT_EQ(map_.Achievements[k]->IsMet, 1) << k;
+    for (int32_t k = 0; k < 3; ++k) EXPECT_EQ(map_.Records.Achievements[k]->IsMet, 1) << k;
     for (int32_t k = 3; k < 5; ++k) {
-        EXPECT_EQ(map_.Achievements[k]->IsMet, 0) << k;
-        EXPECT_EQ(map_.Achievements[k]->IsGranted, 0) << k;
-        EXPECT_EQ(map_.Achievements[k]->HeldTime, 0.0f) << k;
-        EXPECT_EQ(map_.Achievements[k]->IsActive, map_.Achievements[k]->InitiallyActive) << k;
+        EXPECT_EQ(map_.Records.Achievements[k]->IsMet, 0) << k;
+        EXPECT_EQ(map_.Records.Achievements[k]->IsGranted, 0) << k;
+        EXPECT_EQ(map_.Records.Achievements[k]->HeldTime, 0.0f) << k;
+        EXPECT_EQ(map_.Records.Achievements[k]->IsActive, map_.Records.Achievements[k]->InitiallyActive) << k;
     }
-    EXPECT_EQ(map_.ObjectDescs[0]->Count, 4);
-    ASSERT_EQ(map_.FoundObjects.count, 1);
-    EXPECT_EQ(map_.FoundObjects[0]->Key, "OBJECT_AFTER");
+    EXPECT_EQ(map_.Records.ObjectDescs[0]->Count, 4);
+    ASSERT_EQ(map_.Records.FoundObjects.count, 1);
+    EXPECT_EQ(map_.Records.FoundObjects[0]->Key, "OBJECT_AFTER");
 
     // Two achievements read the same file: the third entry is read through and dropped.
     map_.RemoveAchivmentAt(4);
     map_.RemoveAchivmentAt(3);
     map_.RemoveAchivmentAt(2);
     ASSERT_EQ(LoadFrom("three.dat"), 1);
-    EXPECT_EQ(map_.FoundObjects.count, 1);
+    EXPECT_EQ(map_.Records.FoundObjects.count, 1);
 }
 
 TEST_F(AchivProgressTest, OutOfRangeValuesSaturateAndLongListsKeep127) {
@@ -144,7 +145,7 @@ TEST_F(AchivProgressTest, OutOfRangeValuesSaturateAndLongListsKeep127) {
     map_.Stats.RepairedCount = -40000;
     map_.Stats.RevoltActive = 300;
     for (int32_t k = 0; k < 128; ++k) map_.AddAchivmentDesc(ProgressAchievement(k + 1, 0));
-    for (int32_t k = 0; k < 128; ++k) map_.Achievements[k]->IsMet = 1;
+    for (int32_t k = 0; k < 128; ++k) map_.Records.Achievements[k]->IsMet = 1;
     SaveTo("big.dat");
     EXPECT_TRUE(Logged("population 40000 kept as 32767"));
     EXPECT_TRUE(Logged("only the first 127 of 128 achievements"));
@@ -152,20 +153,20 @@ TEST_F(AchivProgressTest, OutOfRangeValuesSaturateAndLongListsKeep127) {
     ASSERT_EQ(bytes.size(), 30u + 1 + 127 * 7 + 1 + 1);
     EXPECT_EQ(static_cast<uint8_t>(bytes[30]), 127);
 
-    for (int32_t k = 0; k < 128; ++k) map_.Achievements[k]->IsMet = 0;
+    for (int32_t k = 0; k < 128; ++k) map_.Records.Achievements[k]->IsMet = 0;
     ASSERT_EQ(LoadFrom("big.dat"), 1);
     EXPECT_EQ(map_.Population, 32767);
     EXPECT_EQ(map_.Stats.RepairedCount, -32768);
     EXPECT_EQ(map_.Stats.RevoltActive, 127);
-    EXPECT_EQ(map_.Achievements[126]->IsMet, 1);
-    EXPECT_EQ(map_.Achievements[127]->IsMet, 0);
+    EXPECT_EQ(map_.Records.Achievements[126]->IsMet, 1);
+    EXPECT_EQ(map_.Records.Achievements[127]->IsMet, 0);
 }
 
 TEST_F(AchivProgressTest, ATruncatedFileKeepsWhatWasReadAndNoHandleDoesNothing) {
     map_.Population = 50;
     map_.Stats.QuestsCompletedCount = 6;
     AddAchievements(1);
-    map_.Achievements[0]->IsMet = 1;
+    map_.Records.Achievements[0]->IsMet = 1;
     SaveTo("whole.dat");
     Write("cut.dat", Read("whole.dat").substr(0, 3));  // population and half of the next field
 

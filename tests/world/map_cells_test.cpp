@@ -162,7 +162,7 @@ TEST_F(MapCellsTest, UpdateDropsFinishedEffectsAndDeadTrees) {
 
 TEST_F(MapCellsTest, OverlayByTerrainAndRoads) {
     LayOutGrid(2, 2);
-    for (int32_t k = 0; k < 300; ++k) map_.MapIdTable.Add(1000 + k);
+    for (int32_t k = 0; k < 300; ++k) map_.Records.MapIdTable.Add(1000 + k);
     CMapEllement* cell = Cell(0, 0);
     cell->TerrainType = Terrain::GoldSource;
     cell->ChooseOverlay();
@@ -185,7 +185,7 @@ TEST_F(MapCellsTest, OverlayByTerrainAndRoads) {
     cell->ChooseOverlay();
     EXPECT_GE(cell->OverlayPicture, 1081);
     EXPECT_LE(cell->OverlayPicture, 1086);
-    map_.MapIdTable.Clear();  // an entry beyond the table
+    map_.Records.MapIdTable.Clear();  // an entry beyond the table
     cell->ChooseOverlay();
     EXPECT_EQ(cell->OverlayPicture, -1);
 }
@@ -332,7 +332,7 @@ TEST_F(MapCellsTest, WorldStepSpreadsGrowthEveryTwentySecondsAndTheViewRegisters
     LayOutGrid(5, 7, 64, 32, 3);
     map_.Update(0.0f);  // the first step spreads at once
     EXPECT_NEAR(Cell(2, 3)->GrowthRate, 0.078f, 1e-6f);
-    EXPECT_EQ(map_.SpreadTimer, 0.0f);
+    EXPECT_EQ(map_.Upkeep.SpreadTimer, 0.0f);
     GrowTree(2, 3, 1, 1);
     map_.Update(10.0f);
     EXPECT_NEAR(Cell(2, 3)->GrowthRate, 0.078f, 1e-6f);

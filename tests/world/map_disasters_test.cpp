@@ -36,7 +36,7 @@ protected:
             kind->Actions.Add(action);
         }
         map_.UnitDescs.Add(kind);
-        for (int32_t k = 0; k < 500; ++k) map_.MapIdTable.Add(k >= 373 && k <= 382 ? 1000 + k : -1);
+        for (int32_t k = 0; k < 500; ++k) map_.Records.MapIdTable.Add(k >= 373 && k <= 382 ? 1000 + k : -1);
     }
     CUnit* Villager(int32_t col, int32_t row, int32_t sub = 0) {
         auto* u = new CUnit(0, col, row, sub, sub);
@@ -91,19 +91,19 @@ TEST_F(DisasterTest, LightningStrikesAPlotCellACellOrTheMapOriginAndFrightens) {
     const int32_t r1 = RandomStep(seed), r2 = RandomStep(seed);
     const Point2i cell = map_.OffsetCell(2, 4, 3 * r2 / 32768, 2 * r1 / 32768);
     map_.LightningStrike(target, -1, -1);
-    ASSERT_EQ(map_.Lightnings.count, 1);
+    ASSERT_EQ(map_.EffectLists.Lightnings.count, 1);
     const Vector2f centre = map_.CellToScreen(cell.x, cell.y);
-    EXPECT_EQ(map_.Lightnings[0]->x, centre.x);
-    EXPECT_EQ(map_.Lightnings[0]->y, centre.y);
+    EXPECT_EQ(map_.EffectLists.Lightnings[0]->x, centre.x);
+    EXPECT_EQ(map_.EffectLists.Lightnings[0]->y, centre.y);
     // Debris rises from the struck cell's last sub-cell.
     EXPECT_EQ(map_.GetEllement(cell.x, cell.y)->GetInnerEllement(2, 2)->Effects.count, 1);
 
     map_.LightningStrike(nullptr, 5, 6);
-    EXPECT_EQ(map_.Lightnings[1]->x, map_.CellToScreen(5, 6).x);
+    EXPECT_EQ(map_.EffectLists.Lightnings[1]->x, map_.CellToScreen(5, 6).x);
     CUnit* scared = Villager(1, 1);
     map_.LightningStrike(nullptr, 50, 50);  // no such cell: the flash stays at the origin
-    EXPECT_EQ(map_.Lightnings[2]->x, 0.0f);
-    EXPECT_EQ(map_.Lightnings[2]->y, 0.0f);
+    EXPECT_EQ(map_.EffectLists.Lightnings[2]->x, 0.0f);
+    EXPECT_EQ(map_.EffectLists.Lightnings[2]->y, 0.0f);
     EXPECT_EQ(scared->OverlayAction, Code(UnitAction::Fear));
 }
 
@@ -150,10 +150,10 @@ TEST_F(DisasterTest, FifteenIdleVillagersCheerWithPrayersOverTheFirstTheSeventhA
     EXPECT_EQ(busy->OverlayAction, Code(UnitAction::Selected));
     EXPECT_EQ(dry[0]->OverlayDirection, 2);  // the nearest direction with a picture
     EXPECT_EQ(dry[0]->OverlayCycles, 14);
-    ASSERT_EQ(map_.MapEffects.count, 3);
+    ASSERT_EQ(map_.EffectLists.MapEffects.count, 3);
     const int32_t speakers[3] = {0, 6, 13};
     for (int32_t k = 0; k < 3; ++k) {
-        auto* text = dynamic_cast<CSmallTextEffect*>(map_.MapEffects[k]);
+        auto* text = dynamic_cast<CSmallTextEffect*>(map_.EffectLists.MapEffects[k]);
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->x, dry[speakers[k]]->X);
         EXPECT_EQ(text->y, dry[speakers[k]]->Y - 20.0f);
@@ -170,7 +170,7 @@ TEST_F(DisasterTest, CheeringAroundSkipsTheAnchorAndARadiusOfZeroIsEverybody) {
     EXPECT_EQ(anchor->OverlayAction, -1);
     EXPECT_EQ(near->OverlayAction, Code(UnitAction::Pray));
     EXPECT_EQ(far->OverlayAction, -1);
-    EXPECT_EQ(map_.MapEffects.count, 1);  // the first cheering villager prays
+    EXPECT_EQ(map_.EffectLists.MapEffects.count, 1);  // the first cheering villager prays
     const int32_t kind = AddTestBuildingKind(map_, 2, 2, 2, 2, 10);
     map_.UnitsExclaimAroundBuilding(Built(kind, 0, 0), 0);
     EXPECT_EQ(anchor->OverlayAction, Code(UnitAction::Pray));
@@ -198,8 +198,8 @@ TEST_F(DisasterTest, AFoundObjectIsCountedAnnouncedAndCheered) {
         int32_t count;
         int32_t announced;
     };
-    map_.ObjectDescs.Add(new CObjectDesc("OBJECT_RING", "ring.png"));
-    map_.ObjectDescs[0]->Count = 1;
+    map_.Records.ObjectDescs.Add(new CObjectDesc("OBJECT_RING", "ring.png"));
+    map_.Records.ObjectDescs[0]->Count = 1;
     const Case cases[] = {
         {"OBJECT_RING", "ring.png", 2, 1},  // known: counted again and shown
         {"OBJECT_NEW", nullptr, 1, 0},      // new without an icon: counted silently
@@ -209,15 +209,15 @@ TEST_F(DisasterTest, AFoundObjectIsCountedAnnouncedAndCheered) {
     };
     for (const Case& c : cases) {
         BuildingSoundsPlayed().clear();
-        const int32_t effects = map_.ScreenEffects.count;
+        const int32_t effects = map_.EffectLists.ScreenEffects.count;
         EXPECT_EQ(map_.ShowFoundObject(c.key, c.icon), c.count) << (c.key ? c.key : "null");
-        EXPECT_EQ(map_.ScreenEffects.count - effects, c.announced) << (c.key ? c.key : "null");
+        EXPECT_EQ(map_.EffectLists.ScreenEffects.count - effects, c.announced) << (c.key ? c.key : "null");
         EXPECT_EQ(DisasterSoundCount("effect_object"), c.announced) << (c.key ? c.key : "null");
         if (c.announced) {
-            EXPECT_NE(dynamic_cast<CObjectEffect*>(map_.ScreenEffects[effects]), nullptr);
+            EXPECT_NE(dynamic_cast<CObjectEffect*>(map_.EffectLists.ScreenEffects[effects]), nullptr);
         }
     }
-    EXPECT_EQ(map_.FoundObjects.count, 2);
+    EXPECT_EQ(map_.Records.FoundObjects.count, 2);
     CUnit* afraid = Villager(1, 1);
     afraid->OverlayAction = Code(UnitAction::Fear);
     map_.ShowFoundObject("OBJECT_RING", nullptr);
@@ -229,5 +229,5 @@ TEST_F(DisasterTest, TheGoldMineSwitchesTheSourceOnAndThreeLightningsFollow) {
     EXPECT_EQ(map_.GoldSourceOn, 1);
     EXPECT_EQ(Cell(6, 16)->TerrainType, Terrain::GoldSource);
     for (int32_t k = 0; k < 60; ++k) WorldStepGoldLightning(map_, 0.05f);
-    EXPECT_EQ(map_.Lightnings.count, 3);
+    EXPECT_EQ(map_.EffectLists.Lightnings.count, 3);
 }

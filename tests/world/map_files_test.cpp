@@ -112,7 +112,7 @@ TEST_F(MapFilesTest, CellLoadPlantsGrownTreesAndSkipsBadOrTakenSubCells) {
     map_.CellWidth = 64;
     map_.CellHeight = 32;
     map_.InnerCount = 3;
-    for (int32_t k = 0; k < 300; ++k) map_.MapIdTable.Add(500 + k);
+    for (int32_t k = 0; k < 300; ++k) map_.Records.MapIdTable.Add(500 + k);
     auto* kind = new CTreeDesc();
     map_.TreeDescs.Add(kind);
     // Wood road, zone 2, blocked, terrain 13, saved byte -3, cell (5, 7), 2 trees a cell, building

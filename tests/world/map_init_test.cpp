@@ -43,7 +43,7 @@ protected:
         WriteWith("data/description.dat", [&](int32_t h) { source.SaveDescriptions(h); });
         if (startSave) {
             source.SetUpGrid();
-            source.Achievements[0]->IsMet = 1;
+            source.Records.Achievements[0]->IsMet = 1;
             source.FindScience(9)->Progress = 10;
             source.FindScience(26)->Progress = 0;
             WriteWith("data/start_save.dat", [&](int32_t h) { source.SaveState(h); });
@@ -76,28 +76,32 @@ TEST_F(MapInitTest, InitReadsTheDataFilesAndStartsANewGame) {
     }
     EXPECT_EQ(map_.WomanNames.count, 0);
     EXPECT_EQ(map_.Surnames.count, 1);
-    EXPECT_EQ(map_.HintAreaLeft, 90);
-    EXPECT_EQ(map_.HintAreaTop, 55);
-    EXPECT_EQ(map_.HintAreaRight, 1024);
-    EXPECT_EQ(map_.HintAreaBottom, 628);
+    EXPECT_EQ(map_.HintArea.HintAreaLeft, 90);
+    EXPECT_EQ(map_.HintArea.HintAreaTop, 55);
+    EXPECT_EQ(map_.HintArea.HintAreaRight, 1024);
+    EXPECT_EQ(map_.HintArea.HintAreaBottom, 628);
 
-    ASSERT_EQ(map_.MapIdTable.count, 500);
-    EXPECT_EQ(map_.MapIdTable[239], scene_->FindText("DAY_BAR_HINT", "GlobalText", 0));
-    EXPECT_GE(map_.MapIdTable[239], 0);
-    for (int32_t empty : {68, 131, 214, 451, 499}) EXPECT_EQ(map_.MapIdTable[empty], -1) << empty;
-    EXPECT_EQ(map_.MapIdTable[95], scene_->FindOrAddTexture("data\\quest\\interface\\small_round_yupiter.png", 1));
-    EXPECT_EQ(map_.MapIdTable[118], scene_->FindOrAddTexture("data\\quest\\interface\\round_jrecy_angry.png", 1));
-    EXPECT_EQ(map_.MapIdTable[213], scene_->FindOrAddTexture("data\\quest\\interface\\round_jrecy_norm.png", 1));
-    EXPECT_EQ(map_.MapIdTable[436], scene_->FindOrAddTexture("data\\quest\\interface\\small_round_vornak.png", 1));
-    EXPECT_EQ(map_.MapIdTable[362], scene_->FindText("PROGRESS_SUB_TEXT_02_11", "Progress", 0));
-    EXPECT_EQ(map_.MapIdTable[450], scene_->FindText("OBJECT_ADD_TEXT_2", "Object", 0));
+    ASSERT_EQ(map_.Records.MapIdTable.count, 500);
+    EXPECT_EQ(map_.Records.MapIdTable[239], scene_->FindText("DAY_BAR_HINT", "GlobalText", 0));
+    EXPECT_GE(map_.Records.MapIdTable[239], 0);
+    for (int32_t empty : {68, 131, 214, 451, 499}) EXPECT_EQ(map_.Records.MapIdTable[empty], -1) << empty;
+    EXPECT_EQ(map_.Records.MapIdTable[95],
+              scene_->FindOrAddTexture("data\\quest\\interface\\small_round_yupiter.png", 1));
+    EXPECT_EQ(map_.Records.MapIdTable[118],
+              scene_->FindOrAddTexture("data\\quest\\interface\\round_jrecy_angry.png", 1));
+    EXPECT_EQ(map_.Records.MapIdTable[213],
+              scene_->FindOrAddTexture("data\\quest\\interface\\round_jrecy_norm.png", 1));
+    EXPECT_EQ(map_.Records.MapIdTable[436],
+              scene_->FindOrAddTexture("data\\quest\\interface\\small_round_vornak.png", 1));
+    EXPECT_EQ(map_.Records.MapIdTable[362], scene_->FindText("PROGRESS_SUB_TEXT_02_11", "Progress", 0));
+    EXPECT_EQ(map_.Records.MapIdTable[450], scene_->FindText("OBJECT_ADD_TEXT_2", "Object", 0));
     EXPECT_EQ(UnitActionTexts[40], scene_->FindText("UNIT_ACTION_40", "UnitAction", 0));
     EXPECT_EQ(BuildingWorkerTexts[5], scene_->FindText("BUILDING_ASSIGN_UNIT_00", "GlobalText", 0));
 
     // Whatever the start save held: sciences 1, 2, 3, 4 and 26 researched, no achievement met.
     for (int32_t id : {1, 2, 3, 4, 26}) EXPECT_TRUE(map_.FindScience(id)->IsResearched()) << id;
     EXPECT_EQ(map_.FindScience(9)->Progress, 0);
-    EXPECT_EQ(map_.Achievements[0]->IsMet, 0);
+    EXPECT_EQ(map_.Records.Achievements[0]->IsMet, 0);
     EXPECT_EQ(FindMapHud(map_)->HudControls.count, 39);
     EXPECT_EQ(map_.PassGrids.PassabilityDirty, 1);
 
@@ -108,9 +112,9 @@ TEST_F(MapInitTest, InitReadsTheDataFilesAndStartsANewGame) {
         map_.LoadState(h);
         scene_->CloseFile(h);
     }
-    ASSERT_NE(map_.WaterCaustic, nullptr);
-    EXPECT_EQ(map_.WaterCaustic->Positions.count, 22);
-    EXPECT_NE(map_.CloudLayer, nullptr);
+    ASSERT_NE(map_.Scenery.WaterCaustic, nullptr);
+    EXPECT_EQ(map_.Scenery.WaterCaustic->Positions.count, 22);
+    EXPECT_NE(map_.Scenery.CloudLayer, nullptr);
     EXPECT_EQ(map_.ManNames.count, 3);
     EXPECT_EQ(FindMapHud(map_)->HudControls.count, 39);
     EXPECT_TRUE(map_.FindScience(26)->IsResearched());
@@ -130,7 +134,7 @@ TEST_F(MapInitTest, WithoutStartSaveTheBlankGridIsPreparedWithOneHud) {
     map_.Init();
     EXPECT_EQ(map_.Sciences.count, 0);
     EXPECT_EQ(map_.Cells.count, 12);
-    EXPECT_EQ(map_.MapIdTable.count, 500);
+    EXPECT_EQ(map_.Records.MapIdTable.count, 500);
 }
 
 TEST_F(MapInitTest, HintAreaFollowsTheWholeScreenRatios) {
@@ -139,11 +143,11 @@ TEST_F(MapInitTest, HintAreaFollowsTheWholeScreenRatios) {
     };
     for (const Case& c :
          {Case{1024, 768, 90, 55, 1024, 628}, Case{800, 600, 0, 0, 800, 600}, Case{1280, 1024, 90, 55, 1280, 884}}) {
-        map_.SetHintArea(c.w, c.h);
-        EXPECT_EQ(map_.HintAreaLeft, c.left) << c.w;
-        EXPECT_EQ(map_.HintAreaTop, c.top) << c.w;
-        EXPECT_EQ(map_.HintAreaRight, c.right) << c.w;
-        EXPECT_EQ(map_.HintAreaBottom, c.bottom) << c.w;
+        map_.HintArea.SetHintArea(c.w, c.h);
+        EXPECT_EQ(map_.HintArea.HintAreaLeft, c.left) << c.w;
+        EXPECT_EQ(map_.HintArea.HintAreaTop, c.top) << c.w;
+        EXPECT_EQ(map_.HintArea.HintAreaRight, c.right) << c.w;
+        EXPECT_EQ(map_.HintArea.HintAreaBottom, c.bottom) << c.w;
     }
 }
 
@@ -170,15 +174,15 @@ TEST_F(MapInitTest, CausticPatchesScaleToTheScreen) {
     static int window;
     ASSERT_EQ(grInit(800, 600, 32, 0, 0, &window), 0);
     map_.PrepareLevel();
-    ASSERT_NE(map_.WaterCaustic, nullptr);
-    ASSERT_EQ(map_.WaterCaustic->Positions.count, 22);
-    EXPECT_FLOAT_EQ(map_.WaterCaustic->Positions[0].x, 0.0f);
-    EXPECT_FLOAT_EQ(map_.WaterCaustic->Positions[0].y, 370.3125f);
-    EXPECT_FLOAT_EQ(map_.WaterCaustic->Positions[21].x, 1400.0f);
-    EXPECT_FLOAT_EQ(map_.WaterCaustic->Positions[21].y, 1400.0f);
+    ASSERT_NE(map_.Scenery.WaterCaustic, nullptr);
+    ASSERT_EQ(map_.Scenery.WaterCaustic->Positions.count, 22);
+    EXPECT_FLOAT_EQ(map_.Scenery.WaterCaustic->Positions[0].x, 0.0f);
+    EXPECT_FLOAT_EQ(map_.Scenery.WaterCaustic->Positions[0].y, 370.3125f);
+    EXPECT_FLOAT_EQ(map_.Scenery.WaterCaustic->Positions[21].x, 1400.0f);
+    EXPECT_FLOAT_EQ(map_.Scenery.WaterCaustic->Positions[21].y, 1400.0f);
     // An existing caustic keeps its patches.
     map_.PrepareLevel();
-    EXPECT_EQ(map_.WaterCaustic->Positions.count, 22);
+    EXPECT_EQ(map_.Scenery.WaterCaustic->Positions.count, 22);
 }
 
 // A world without the interaction layer (the tools, world-only runs) starts, steps and draws with

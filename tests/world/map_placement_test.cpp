@@ -75,11 +75,11 @@ TEST_F(MapPlacementTest, TerrainAndRoadRulesByTypeCode) {
 }
 
 TEST_F(MapPlacementTest, ReferenceCellWaivesTheRoadRule) {
-    map_.RoadStartCol = 3;
-    map_.RoadStartRow = 4;
+    map_.Placement.RoadStartCol = 3;
+    map_.Placement.RoadStartRow = 4;
     EXPECT_EQ(PlaceOne(33, 1, 1, 0), 1);
     EXPECT_EQ(PlaceOne(33, 1, 0, 1), 1);
-    map_.RoadStartRow = 5;
+    map_.Placement.RoadStartRow = 5;
     EXPECT_EQ(PlaceOne(33, 1, 1, 0), 0);
 }
 
@@ -94,7 +94,7 @@ TEST_F(MapPlacementTest, CommonRulesOfEveryCell) {
     EXPECT_EQ(map_.CanPlaceBuilding(Desc(1), 3, 4, 1, 1), 1);
     c->BuildingId = 8;
     EXPECT_EQ(map_.CanPlaceBuilding(Desc(1), 3, 4, 1, 1), 0);
-    map_.MovedBuildingId = 8;
+    map_.Placement.MovedBuildingId = 8;
     EXPECT_EQ(map_.CanPlaceBuilding(Desc(1), 3, 4, 1, 1), 1);
     Plant(c, 1, 1);
     EXPECT_EQ(map_.CanPlaceBuilding(Desc(1), 3, 4, 1, 1), 0);
@@ -209,9 +209,9 @@ TEST_F(MapPlacementTest, BirdsFlyInFromTheSideTheyHeadAway) {
     bool sawSingle = false, sawFlock = false;
     for (int32_t seed : {1, 7, 12345, 999, 4242, 31337}) {
         g_randomSeed = seed;
-        const int32_t before = map_.Birds.count;
+        const int32_t before = map_.Scenery.Birds.count;
         map_.SpawnBirds();
-        const int32_t count = map_.Birds.count - before;
+        const int32_t count = map_.Scenery.Birds.count - before;
         EXPECT_TRUE(count == 1 || (count >= 3 && count <= 6)) << count;
         // Six draws for the flock (seven when it is more than one bird), two for each bird and
         // one for every widening of the V after the second bird.
@@ -219,11 +219,11 @@ TEST_F(MapPlacementTest, BirdsFlyInFromTheSideTheyHeadAway) {
         int32_t expected = seed;
         for (int32_t k = 0; k < draws; ++k) RandomStep(expected);
         EXPECT_EQ(g_randomSeed, expected) << seed;
-        const CMapBird* lead = map_.Birds[before];
+        const CMapBird* lead = map_.Scenery.Birds[before];
         (count > 1 ? sawFlock : sawSingle) = true;
         if (count > 1) {
             // The second bird flies one spacing behind, on the other side of the V.
-            const CMapBird* second = map_.Birds[before + 1];
+            const CMapBird* second = map_.Scenery.Birds[before + 1];
             const float a = lead->heading;
             EXPECT_NEAR(second->x, lead->x - 15.0f * std::cos(a) - 8.0f * std::cos(a + 1.5707964f), 1e-3f);
             EXPECT_NEAR(second->y, lead->y - 15.0f * std::sin(a) - 8.0f * std::sin(a + 1.5707964f), 1e-3f);
@@ -233,9 +233,9 @@ TEST_F(MapPlacementTest, BirdsFlyInFromTheSideTheyHeadAway) {
         EXPECT_EQ(lead->x, dir > 0.0f ? -15.0f : 2063.0f);
         EXPECT_GE(lead->y, 0.0f);
         EXPECT_LT(lead->y, 2048.0f);
-        for (int32_t k = before; k < map_.Birds.count; ++k) {
-            EXPECT_EQ(map_.Birds[k]->kind, lead->kind);
-            EXPECT_EQ(map_.Birds[k]->heading, lead->heading);
+        for (int32_t k = before; k < map_.Scenery.Birds.count; ++k) {
+            EXPECT_EQ(map_.Scenery.Birds[k]->kind, lead->kind);
+            EXPECT_EQ(map_.Scenery.Birds[k]->heading, lead->heading);
             EXPECT_GE(std::fabs(std::sin(lead->heading)), 0.0f);
             EXPECT_LE(std::fabs(std::sin(lead->heading)), 0.26f);
         }

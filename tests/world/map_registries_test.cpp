@@ -249,8 +249,8 @@ TEST_F(MapRegistriesTest, BurningBuildingAndNearbyVillagerAmongGatheredPositions
 }
 
 TEST_F(MapRegistriesTest, FoundObjectsByExactName) {
-    map_.ObjectDescs.Add(new CObjectDesc("OBJECT_GOLD_MINE", "gold.png"));
-    map_.ObjectDescs.Add(new CObjectDesc("", "none.png"));
+    map_.Records.ObjectDescs.Add(new CObjectDesc("OBJECT_GOLD_MINE", "gold.png"));
+    map_.Records.ObjectDescs.Add(new CObjectDesc("", "none.png"));
     EXPECT_NE(map_.FindObject("OBJECT_GOLD_MINE"), nullptr);
     EXPECT_EQ(map_.FindObject("object_gold_mine"), nullptr);
     EXPECT_EQ(map_.FindObject(""), nullptr);
@@ -258,7 +258,7 @@ TEST_F(MapRegistriesTest, FoundObjectsByExactName) {
     EXPECT_EQ(map_.GetOrAddObject("OBJECT_NEW", nullptr), nullptr);
     CObjectDesc* added = map_.GetOrAddObject("OBJECT_NEW", "new.png");
     ASSERT_NE(added, nullptr);
-    EXPECT_EQ(map_.FoundObjects.count, 1);
+    EXPECT_EQ(map_.Records.FoundObjects.count, 1);
     EXPECT_EQ(map_.GetOrAddObject("OBJECT_NEW", "other.png"), added);
     EXPECT_FALSE(map_.HasObject("OBJECT_NEW"));
     added->Count = 1;
@@ -316,25 +316,25 @@ TEST_F(MapRegistriesTest, AchievementListEdits) {
     map_.AddAchivmentDesc(nullptr);
     map_.MoveAchivmentUp(0);
     map_.MoveAchivmentDown(2);
-    EXPECT_EQ(map_.Achievements[0]->Id, 1);
+    EXPECT_EQ(map_.Records.Achievements[0]->Id, 1);
     map_.MoveAchivmentDown(0);
-    EXPECT_EQ(map_.Achievements[0]->Id, 2);
-    EXPECT_EQ(map_.Achievements[1]->Id, 1);
+    EXPECT_EQ(map_.Records.Achievements[0]->Id, 2);
+    EXPECT_EQ(map_.Records.Achievements[1]->Id, 1);
     map_.MoveAchivmentUp(2);
-    EXPECT_EQ(map_.Achievements[1]->Id, 3);
-    EXPECT_EQ(map_.FindAchivmentDesc(1), map_.Achievements[2]);
+    EXPECT_EQ(map_.Records.Achievements[1]->Id, 3);
+    EXPECT_EQ(map_.FindAchivmentDesc(1), map_.Records.Achievements[2]);
     map_.RemoveAchivmentAt(0);
     map_.RemoveAchivmentAt(5);
-    EXPECT_EQ(map_.Achievements.count, 2);
+    EXPECT_EQ(map_.Records.Achievements.count, 2);
     EXPECT_EQ(map_.FindAchivmentDesc(2), nullptr);
 }
 
 TEST_F(MapRegistriesTest, HighlightFlagsAndVillageArea) {
-    for (int32_t k = 0; k < 2; ++k) map_.Highlights.Add(new CMapHighSelObjectDesc);
-    map_.Highlights[1]->hovered = 1;
-    map_.Highlights[1]->selected = 1;
-    EXPECT_EQ(map_.FindHoveredHighlight(), map_.Highlights[1]);
-    EXPECT_EQ(map_.FindActiveHighlight(), map_.Highlights[1]);
+    for (int32_t k = 0; k < 2; ++k) map_.Records.Highlights.Add(new CMapHighSelObjectDesc);
+    map_.Records.Highlights[1]->hovered = 1;
+    map_.Records.Highlights[1]->selected = 1;
+    EXPECT_EQ(map_.FindHoveredHighlight(), map_.Records.Highlights[1]);
+    EXPECT_EQ(map_.FindActiveHighlight(), map_.Records.Highlights[1]);
     map_.ResetHighlightHover();
     EXPECT_EQ(map_.FindHoveredHighlight(), nullptr);
     EXPECT_NE(map_.FindActiveHighlight(), nullptr);
@@ -356,17 +356,17 @@ TEST_F(MapRegistriesTest, ClearKeepsDescriptionsAndResetEmptiesThem) {
     a->InitiallyActive = 1;
     a->IsMet = 1;
     map_.AddAchivmentDesc(a);
-    map_.ObjectDescs.Add(new CObjectDesc("OBJECT_A", "a.png"));
-    map_.ObjectDescs[0]->Count = 3;
+    map_.Records.ObjectDescs.Add(new CObjectDesc("OBJECT_A", "a.png"));
+    map_.Records.ObjectDescs[0]->Count = 3;
     map_.GetOrAddObject("OBJECT_B", "b.png");
     map_.AddUnit(Unit(1));
     auto* b = new CBuilding;
     b->Id = 2;
     map_.AddBuilding(b);
-    map_.Birds.Add(new CMapBird);
+    map_.Scenery.Birds.Add(new CMapBird);
     map_.AddQuestRef(0, 0);
     map_.Camera.CameraX = -40.0f;
-    map_.PlacementDesc = 3;
+    map_.Placement.PlacementDesc = 3;
     map_.Stats.RepairedCount = 5;
     map_.Stats.SwampCellCount = 9;
 
@@ -380,22 +380,24 @@ TEST_F(MapRegistriesTest, ClearKeepsDescriptionsAndResetEmptiesThem) {
     EXPECT_EQ(g_randomSeed, seed);
     EXPECT_EQ(map_.Cells.count, 0);
     EXPECT_EQ(map_.Units.count + map_.UnitIndex.count + map_.Buildings.count + map_.BuildingIndex.count, 0);
-    EXPECT_EQ(map_.Birds.count + map_.FoundObjects.count + map_.QuestLog.Journal.count, 0);
+    EXPECT_EQ(map_.Scenery.Birds.count + map_.Records.FoundObjects.count + map_.QuestLog.Journal.count, 0);
     ASSERT_NE(map_.FindScience(4), nullptr);
     EXPECT_EQ(map_.FindScience(4)->Progress, 0);
-    EXPECT_EQ(map_.Achievements[0]->IsMet, 0);
-    EXPECT_EQ(map_.Achievements[0]->IsActive, 1);
-    EXPECT_EQ(map_.ObjectDescs[0]->Count, 0);
+    EXPECT_EQ(map_.Records.Achievements[0]->IsMet, 0);
+    EXPECT_EQ(map_.Records.Achievements[0]->IsActive, 1);
+    EXPECT_EQ(map_.Records.ObjectDescs[0]->Count, 0);
     EXPECT_EQ(map_.Camera.CameraX, 0.0f);
     EXPECT_EQ(map_.Camera.CameraTargetX, 1.0f);
     EXPECT_EQ(map_.Camera.CameraMinX, -1024.0f);
     EXPECT_EQ(map_.Camera.CameraMinY, -1280.0f);
-    EXPECT_EQ(map_.PlacementDesc, -1);
+    EXPECT_EQ(map_.Placement.PlacementDesc, -1);
     EXPECT_EQ(map_.Stats.RepairedCount, 0);
     EXPECT_EQ(map_.Stats.SwampCellCount, 1);
 
     map_.Reset();
-    EXPECT_EQ(map_.Sciences.count + map_.ScienceIndex.count + map_.Achievements.count + map_.ObjectDescs.count, 0);
+    EXPECT_EQ(map_.Sciences.count + map_.ScienceIndex.count + map_.Records.Achievements.count +
+                  map_.Records.ObjectDescs.count,
+              0);
     EXPECT_EQ(map_.Camera.CameraMinX, -1024.0f);
     EXPECT_EQ(map_.Camera.CameraMinY, -1370.0f);
     EXPECT_EQ(map_.QuestLog.QuestCountdown, 14);

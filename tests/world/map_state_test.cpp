@@ -100,18 +100,18 @@ TEST_F(MapStateTest, HeaderAndSectionsRoundTripAndShownValuesStartAtTheirTargets
     map_.Population = 42;
     map_.ManaBar.Mana = 33.0f;
     map_.ManaBar.ManaMaxBase = 80.0f;
-    map_.MapEdgesOpened = 1;
+    map_.Scenery.MapEdgesOpened = 1;
     map_.Disasters.DamageDisasterTimer = 17.0f;
     map_.Kind8Discovered = 1;
     map_.QuestLog.QuestCountdown = 3;
     map_.QuestLog.QuestDelay = 0.5f;  // within its rule: it starts at 1 and only falls
     map_.Resources[1]->Stock = 25;
     map_.Resources[1]->ShownOnHud = 1;
-    map_.Achievements[1]->IsMet = 1;
-    map_.Achievements[1]->HeldTime = 4.0f;
+    map_.Records.Achievements[1]->IsMet = 1;
+    map_.Records.Achievements[1]->HeldTime = 4.0f;
     map_.FindScience(9)->Progress = 120;
-    map_.ObjectDescs.Add(new CObjectDesc("OBJECT_RING", "ring.png"));
-    map_.ObjectDescs[0]->Count = 2;
+    map_.Records.ObjectDescs.Add(new CObjectDesc("OBJECT_RING", "ring.png"));
+    map_.Records.ObjectDescs[0]->Count = 2;
     map_.GetOrAddObject("OBJECT_ODD", "odd.png")->Count = 3;
     map_.GetEllement(2, 3)->RoadStone = 1;
     map_.GetEllement(0, 2)->TerrainType = Terrain::Land;  // read back as 3
@@ -131,7 +131,7 @@ TEST_F(MapStateTest, HeaderAndSectionsRoundTripAndShownValuesStartAtTheirTargets
     EXPECT_FLOAT_EQ(map_.ManaBar.ShownMana, 33.0f);
     EXPECT_FLOAT_EQ(map_.ManaBar.PreviousMana, 33.0f);
     EXPECT_FLOAT_EQ(map_.ManaBar.ManaMax, 80.0f);
-    EXPECT_FLOAT_EQ(map_.MapEdgesFade, 1.0f);
+    EXPECT_FLOAT_EQ(map_.Scenery.MapEdgesFade, 1.0f);
     EXPECT_FLOAT_EQ(map_.ManaBar.ManaFlash, 0.0f);
     EXPECT_FLOAT_EQ(map_.Disasters.DamageDisasterTimer, 17.0f);
     EXPECT_EQ(map_.ResourceCapacity, 62);  // the storage bonus truncated, + 50
@@ -141,20 +141,20 @@ TEST_F(MapStateTest, HeaderAndSectionsRoundTripAndShownValuesStartAtTheirTargets
     EXPECT_EQ(map_.Resources[1]->Stock, 25);
     EXPECT_FLOAT_EQ(map_.Resources[1]->ShownStock, 25.0f);
     EXPECT_EQ(map_.Resources[1]->ShownOnHud, 1);
-    EXPECT_EQ(map_.Achievements[1]->IsMet, 1);
-    EXPECT_FLOAT_EQ(map_.Achievements[1]->HeldTime, 4.0f);
+    EXPECT_EQ(map_.Records.Achievements[1]->IsMet, 1);
+    EXPECT_FLOAT_EQ(map_.Records.Achievements[1]->HeldTime, 4.0f);
     EXPECT_EQ(map_.FindScience(9)->Progress, 120);
     EXPECT_TRUE(map_.FindScience(26)->IsResearched());
-    EXPECT_EQ(map_.ObjectDescs[0]->Count, 2);
-    ASSERT_EQ(map_.FoundObjects.count, 1);
-    EXPECT_EQ(map_.FoundObjects[0]->Key, "OBJECT_ODD");
-    EXPECT_EQ(map_.FoundObjects[0]->Count, 3);
+    EXPECT_EQ(map_.Records.ObjectDescs[0]->Count, 2);
+    ASSERT_EQ(map_.Records.FoundObjects.count, 1);
+    EXPECT_EQ(map_.Records.FoundObjects[0]->Key, "OBJECT_ODD");
+    EXPECT_EQ(map_.Records.FoundObjects[0]->Count, 3);
     ASSERT_EQ(map_.Cells.count, 12);
     EXPECT_EQ(map_.GetEllement(2, 3)->RoadStone, 1);
     EXPECT_EQ(map_.GetEllement(0, 2)->TerrainType,
               Terrain::Closed);  // loads force the closed ground
-    ASSERT_NE(map_.WaterCaustic, nullptr);
-    EXPECT_EQ(map_.WaterCaustic->Positions.count, 22);
+    ASSERT_NE(map_.Scenery.WaterCaustic, nullptr);
+    EXPECT_EQ(map_.Scenery.WaterCaustic->Positions.count, 22);
     // What was read writes the same bytes again, but for the closed ground the
     // load forced.
     map_.GetEllement(0, 2)->TerrainType = Terrain::Land;
@@ -328,7 +328,7 @@ TEST_F(MapStateTest, DamagedSavesLeaveABlankPreparedGridAndTellTheScene) {
         EXPECT_TRUE(Logged("the level starts blank")) << cut;
         ASSERT_EQ(map_.Cells.count, 12) << cut;
         EXPECT_NE(map_.GetEllement(1, 1)->TerrainType, Terrain::Stone) << cut;
-        EXPECT_NE(map_.CloudLayer, nullptr) << cut;
+        EXPECT_NE(map_.Scenery.CloudLayer, nullptr) << cut;
     }
     // A map width the cells do not fill (byte 38 of the header) reaches the
     // player's save path, which keeps the file aside.

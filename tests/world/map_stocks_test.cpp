@@ -151,12 +151,12 @@ TEST_F(MapStocksTest, PayingALevelTakesTheScaledCostAndShowsItRising) {
     map_.PayLevelCost(100, 80, house, 0, 0.25f);
     EXPECT_EQ(Stock(9).Stock, 9);  // ceil(2.5)
     EXPECT_EQ(Stock(2).Stock, 1);  // ceil(0.75)
-    ASSERT_EQ(map_.MapEffects.count, 1);
+    ASSERT_EQ(map_.EffectLists.MapEffects.count, 1);
     map_.PayLevelCost(100, 80, house, 0, 1.0f);
     EXPECT_EQ(Stock(9).Stock, 0);
     EXPECT_EQ(Stock(2).Stock, 0);
     map_.PayLevelCost(100, 80, house, 4, 1.0f);
-    EXPECT_EQ(map_.MapEffects.count, 2);
+    EXPECT_EQ(map_.EffectLists.MapEffects.count, 2);
 }
 
 TEST_F(MapStocksTest, BuildersComeIdleFirstThenFromAnyJobUpToTheCapacity) {

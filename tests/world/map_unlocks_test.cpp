@@ -146,27 +146,27 @@ TEST_F(UnlockTest, APopulationRiseMarksTheKindsItNewlyReaches) {
 TEST_F(UnlockTest, EarnedButtonsComeSilentlyAfterALoadAndWithFireworksInPlay) {
     MakeHud();
     map_.QuestLog.Journal.Add({0, 0});
-    map_.ScienceButtonUnlocked = 1;
+    map_.Milestones.ScienceButtonUnlocked = 1;
     AddFixtureScience(map_, 29, true);
     map_.ManaBar.ManaMaxBase = 10.0f;
-    map_.MouseMode = MouseMode::Move;
-    map_.RoadTool = 1;
+    map_.Acts.Mode = MouseMode::Move;
+    map_.Acts.RoadTool = 1;
     map_.UpdateHudUnlocks(0);
     for (int32_t k : {0, 1, 2, 3, 8, 27}) EXPECT_EQ(FindMapHud(map_)->HudControls[k]->enabled, 1) << k;
     for (int32_t k : {9, 10, 11, 28}) EXPECT_EQ(FindMapHud(map_)->HudControls[k]->enabled, 0) << k;
     EXPECT_EQ(FindMapHud(map_)->HudControls[2]->highlighted, 1);
     EXPECT_EQ(FindMapHud(map_)->HudControls[9]->highlighted, 1);
     EXPECT_EQ(FindMapHud(map_)->HudControls[38]->visible, 1);
-    EXPECT_EQ(map_.ScreenEffects.count, 0);
+    EXPECT_EQ(map_.EffectLists.ScreenEffects.count, 0);
     EXPECT_TRUE(tips_.shown.empty());
     EXPECT_TRUE(BuildingSoundsPlayed().empty());
 
     // In play: the market and the wood road are earned, each with its salute, the road's tip last.
-    map_.MarketButtonUnlocked = 1;
+    map_.Milestones.MarketButtonUnlocked = 1;
     AddFixtureScience(map_, 15, true);
     map_.UpdateHudUnlocks(1);
-    ASSERT_EQ(map_.ScreenEffects.count, 2);
-    auto* salute = dynamic_cast<CParticleEffect*>(map_.ScreenEffects[0]);
+    ASSERT_EQ(map_.EffectLists.ScreenEffects.count, 2);
+    auto* salute = dynamic_cast<CParticleEffect*>(map_.EffectLists.ScreenEffects[0]);
     ASSERT_NE(salute, nullptr);
     EXPECT_EQ(salute->x, 20.0f * 28 + 8.0f);
     EXPECT_EQ(salute->y, 10.0f);  // 10.5 rounds to even
@@ -178,7 +178,7 @@ TEST_F(UnlockTest, EarnedButtonsComeSilentlyAfterALoadAndWithFireworksInPlay) {
 TEST_F(UnlockTest, WithAWindowOpenTheRoadToolsStayAsTheyAre) {
     MakeHud();
     AddFixtureScience(map_, 28, true);
-    map_.RoadTool = 2;
+    map_.Acts.RoadTool = 2;
     scene_->PushMenu(new CMenu());
     map_.UpdateHudUnlocks(1);
     EXPECT_EQ(FindMapHud(map_)->HudControls[10]->enabled, 0);
@@ -196,33 +196,33 @@ TEST_F(UnlockTest, HighlightsSelectHoverAndSound) {
     CHitTestDesc tree(6, 2, 2, 1, 1, nullptr);
     map_.HighlightObject(&tree);
     map_.HoverObject(&tree);
-    EXPECT_EQ(map_.Highlights.count, 0);
+    EXPECT_EQ(map_.Records.Highlights.count, 0);
     EXPECT_TRUE(BuildingSoundsPlayed().empty());
 
     // The gold cell hangs its label above its centre while the source is on.
     map_.GetEllement(6, 16)->TerrainType = Terrain::GoldSource;
     CHitTestDesc gold(7, 6, 16, -1, -1, nullptr);
     map_.HighlightObject(&gold);
-    ASSERT_EQ(map_.Highlights.count, 1);
-    EXPECT_EQ(map_.Highlights[0]->anchorX, 310);
-    EXPECT_EQ(map_.Highlights[0]->anchorY, 200);
+    ASSERT_EQ(map_.Records.Highlights.count, 1);
+    EXPECT_EQ(map_.Records.Highlights[0]->anchorX, 310);
+    EXPECT_EQ(map_.Records.Highlights[0]->anchorY, 200);
     EXPECT_EQ(BuildingSoundsPlayed().back(), "select_object");
     map_.GoldSourceOn = 1;
-    delete map_.Highlights[0];
-    map_.Highlights.Clear();
+    delete map_.Records.Highlights[0];
+    map_.Records.Highlights.Clear();
     map_.HighlightObject(&gold);
     const CMapEllement* cell = map_.GetEllement(6, 16);
-    EXPECT_EQ(map_.Highlights[0]->anchorX, static_cast<int32_t>(cell->X));
-    EXPECT_EQ(map_.Highlights[0]->anchorY, static_cast<int32_t>(cell->Y - 60.0f));
+    EXPECT_EQ(map_.Records.Highlights[0]->anchorX, static_cast<int32_t>(cell->X));
+    EXPECT_EQ(map_.Records.Highlights[0]->anchorY, static_cast<int32_t>(cell->Y - 60.0f));
     EXPECT_EQ(BuildingSoundsPlayed().back(), "select_gold");
 
     // Hovering the selected one changes nothing; a hover keeps an existing label point.
-    CMapHighSelObjectDesc* selected = map_.Highlights[0];
+    CMapHighSelObjectDesc* selected = map_.Records.Highlights[0];
     map_.HoverObject(&gold);
     EXPECT_EQ(selected->hovered, 0);
     CHitTestDesc swamp(7, 1, 1, -1, -1, nullptr);
     map_.HoverObject(&swamp);
-    CMapHighSelObjectDesc* hovered = map_.Highlights[1];
+    CMapHighSelObjectDesc* hovered = map_.Records.Highlights[1];
     EXPECT_EQ(hovered->hovered, 1);
     hovered->hovered = 0;
     scene_->mouseX = 500;

@@ -123,14 +123,14 @@ TEST_F(MapUpdateTest, APauseMenuOverTheGameHoldsTheWorld) {
     quest->IsFinished = 1;
     map_.QuestLog.Quests.Add(quest);
     map_.CycleTimer = 10.0f;
-    map_.AutosaveTimer = 50.0f;
-    map_.BirdTimer = 3.0f;
+    map_.Upkeep.AutosaveTimer = 50.0f;
+    map_.Scenery.BirdTimer = 3.0f;
     map_.Camera.ScrollKeyLeft = map_.Camera.ScrollKeyDown = 1;
     map_.Camera.CameraX = -100.0f;
     EXPECT_EQ(map_.Update(0.05f), 1);
     EXPECT_EQ(map_.CycleTimer, 10.0f);
-    EXPECT_EQ(map_.AutosaveTimer, 50.0f);
-    EXPECT_EQ(map_.BirdTimer, 3.0f);
+    EXPECT_EQ(map_.Upkeep.AutosaveTimer, 50.0f);
+    EXPECT_EQ(map_.Scenery.BirdTimer, 3.0f);
     EXPECT_EQ(map_.Camera.CameraX, -100.0f);
     EXPECT_EQ(map_.Camera.ScrollKeyLeft, 0);
     EXPECT_EQ(map_.Camera.ScrollKeyDown, 0);
@@ -139,7 +139,7 @@ TEST_F(MapUpdateTest, APauseMenuOverTheGameHoldsTheWorld) {
     root->RemoveScreen(root->FindChild("MAIN_LOGO"));
     map_.Update(0.05f);
     EXPECT_FLOAT_EQ(map_.CycleTimer, 10.05f);
-    EXPECT_FLOAT_EQ(map_.AutosaveTimer, 50.05f);
+    EXPECT_FLOAT_EQ(map_.Upkeep.AutosaveTimer, 50.05f);
     ASSERT_EQ(tips_.shown.size(), 1u);
     EXPECT_EQ(tips_.shown[0], std::make_pair(std::string("COMICS_3"), 0.0f));
 }
@@ -174,9 +174,9 @@ TEST_F(MapUpdateTest, TheCycleClockStandsWhileATipIsActiveAndTheFastForwardRunsT
     map_.Update(0.02f);
     EXPECT_EQ(map_.CycleTimer, 0.0f);  // the cycle ran and restarted
     DebugFastForward = 1;
-    map_.AutosaveTimer = 0.0f;
+    map_.Upkeep.AutosaveTimer = 0.0f;
     map_.Update(0.05f);
-    EXPECT_NEAR(map_.AutosaveTimer, 0.5f, 1e-5f);
+    EXPECT_NEAR(map_.Upkeep.AutosaveTimer, 0.5f, 1e-5f);
     EXPECT_NEAR(map_.CycleTimer, 0.5f, 1e-5f);
 }
 
@@ -211,12 +211,12 @@ TEST_F(MapUpdateTest, StockBeyondTheStorageIsSoldUnderATreatyOrLost) {
     EXPECT_EQ(Stock(2).Stock, 50);
     EXPECT_EQ(Stock(3).Stock, 50);
     EXPECT_EQ(Stock(kResourceGold).Stock, 14);  // the fractions summed, then floored
-    EXPECT_EQ(map_.ScreenEffects.count, 1);
+    EXPECT_EQ(map_.EffectLists.ScreenEffects.count, 1);
     EXPECT_TRUE(tips_.shown.empty());
     EXPECT_EQ(g_ruleConstants.ResourceTipDelay, 180.0f);
 
     // Without a treaty the cut is lost; the tip's delay doubles, but it shows only with science 11.
-    map_.FoundObjects[0]->Count = 0;
+    map_.Records.FoundObjects[0]->Count = 0;
     Stock(2).Stock = 70;
     map_.Update(0.02f);
     EXPECT_EQ(Stock(2).Stock, 50);
@@ -380,9 +380,9 @@ TEST_F(MapUpdateTest, ARemovedBuildingLeavesItsPlaceToTheNextInTheSamePass) {
         std::vector<int32_t>(map_.ConstructionSites.items, map_.ConstructionSites.items + map_.ConstructionSites.count),
         std::vector<int32_t>{1});
     EXPECT_EQ(map_.ResourceCapacity, 50 + 35 + 35);
-    EXPECT_EQ(map_.TypeCounts.count, 56);
-    EXPECT_EQ(map_.ProfessionCounts.count, 6);
-    EXPECT_EQ(map_.TypeCounts[7]->Count, 1);
+    EXPECT_EQ(map_.Records.TypeCounts.count, 56);
+    EXPECT_EQ(map_.Records.ProfessionCounts.count, 6);
+    EXPECT_EQ(map_.Records.TypeCounts[7]->Count, 1);
     EXPECT_EQ(map_.BuildingDescs[kind]->PlacedCount, 1);
     EXPECT_EQ(map_.Stats.BuiltBuildingCount, 1);
     EXPECT_EQ(site->Id, map_.Buildings[1]->Id);
@@ -403,7 +403,7 @@ TEST_F(MapUpdateTest, CapacitiesComeFromTheBuildingsByLevelAndTypeCodesOutsideTh
     EXPECT_EQ(map_.ResourceCapacity, 62);
     EXPECT_EQ(map_.Stats.BuiltBuildingCount, 2);
     int32_t counted = 0;
-    for (int32_t k = 0; k < map_.TypeCounts.count; ++k) counted += map_.TypeCounts[k]->Count;
+    for (int32_t k = 0; k < map_.Records.TypeCounts.count; ++k) counted += map_.Records.TypeCounts[k]->Count;
     EXPECT_EQ(counted, 1);
 }
 

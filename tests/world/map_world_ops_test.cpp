@@ -94,17 +94,17 @@ TEST_F(MapWorldOpsTest, StartValuesReservesAndTheLevelClear) {
     EXPECT_EQ(second.ResourceCapacity, 50);
     EXPECT_EQ(second.SpeedBonus, 1.0f);
     EXPECT_EQ(second.UnitFootOffset, 13.0f);
-    EXPECT_EQ(second.HintAreaRight, 1024);
-    EXPECT_EQ(second.HintAreaBottom, 768);
+    EXPECT_EQ(second.HintArea.HintAreaRight, 1024);
+    EXPECT_EQ(second.HintArea.HintAreaBottom, 768);
     EXPECT_EQ(second.Tips.ManaTipTimer, 10.0f);
-    EXPECT_EQ(second.SpreadTimer, 1.0f);
+    EXPECT_EQ(second.Upkeep.SpreadTimer, 1.0f);
     EXPECT_EQ(second.Tips.ScienceTipPending, 1);
-    EXPECT_EQ(second.MeteorTimer, 5.0f);
+    EXPECT_EQ(second.EffectLists.MeteorTimer, 5.0f);
     EXPECT_EQ(second.Camera.CameraTargetX, 1.0f);
     EXPECT_EQ(second.InnerOrder.count, 25);
     EXPECT_EQ(second.HitTests.capacity, 200);
     EXPECT_EQ(second.Cells.capacity, 1000);
-    EXPECT_EQ(second.MapIdTable.capacity, 500);
+    EXPECT_EQ(second.Records.MapIdTable.capacity, 500);
     EXPECT_GE(second.QuestLog.SideQuestTimer, 240.0f);
     EXPECT_LT(second.QuestLog.SideQuestTimer, 600.0f);
     EXPECT_EQ(g_ruleConstants.ManaTipDelay, 180.0f);
@@ -116,22 +116,22 @@ TEST_F(MapWorldOpsTest, StartValuesReservesAndTheLevelClear) {
     map_.UnitCapacity = 40;
     map_.Trade.ShipFade = 0.5f;
     map_.Disasters.FireDisastersOn = 1;
-    map_.JunkClearedOnce = 1;
+    map_.Milestones.JunkClearedOnce = 1;
     map_.ManaBar.ManaMaxBase = 30.0f;
-    map_.SpreadTimer = 0.2f;
-    map_.MapEffects.Add(new CEffect(1, "effect"));
+    map_.Upkeep.SpreadTimer = 0.2f;
+    map_.EffectLists.MapEffects.Add(new CEffect(1, "effect"));
     map_.Clear();
     EXPECT_EQ(FindMapHud(map_)->HudControls.count, 0);
     EXPECT_EQ(FindMapHud(map_)->HintButtons.count, 0);
     EXPECT_EQ(map_.HitTests.count, 0);
-    EXPECT_EQ(map_.MapEffects.count, 0);
+    EXPECT_EQ(map_.EffectLists.MapEffects.count, 0);
     EXPECT_EQ(map_.UnitCapacity, 5);
     EXPECT_EQ(map_.Trade.ShipFade, 0.0f);
     EXPECT_EQ(map_.Disasters.FireDisastersOn, 0);
-    EXPECT_EQ(map_.JunkClearedOnce, 0);
+    EXPECT_EQ(map_.Milestones.JunkClearedOnce, 0);
     EXPECT_EQ(map_.ManaBar.ManaMaxBase, 0.0f);
-    EXPECT_EQ(map_.SpreadTimer, 1.0f);
-    EXPECT_EQ(map_.Clearing, 0);
+    EXPECT_EQ(map_.Upkeep.SpreadTimer, 1.0f);
+    EXPECT_EQ(map_.Upkeep.Clearing, 0);
 }
 
 TEST_F(MapWorldOpsTest, InterfaceControlsStartWithTheirFlags) {
@@ -204,11 +204,11 @@ TEST_F(MapWorldOpsTest, DraggedVillagerAndBuildingsOnVisibleCells) {
     CUnit* first = AddVillager(4, -1, -1, -1);
     first->OverlayAction = Code(UnitAction::Held);
     map_.SetDraggedUnit(4);
-    EXPECT_EQ(map_.DraggedUnitId, 4);
+    EXPECT_EQ(map_.Acts.DraggedUnitId, 4);
     EXPECT_EQ(first->OverlayAction, Code(UnitAction::Held));
     map_.SetDraggedUnit(-1);
     EXPECT_EQ(first->OverlayAction, -1);
-    EXPECT_EQ(map_.DraggedUnitId, -1);
+    EXPECT_EQ(map_.Acts.DraggedUnitId, -1);
 
     LayOutGrid(4, 4);
     auto* a = new CBuilding();

@@ -175,7 +175,7 @@ TEST_F(WorldRulesTest, ResourceBarSlotsAndTabs) {
     EXPECT_EQ(controls[19].Sprite(CControl::kNormal, CControl::kLeft), 5);
     EXPECT_EQ(controls[19].hintText, 8);
     EXPECT_EQ(controls[19].y, 685);
-    EXPECT_EQ(map_.ScreenEffects.count, 0);
+    EXPECT_EQ(map_.EffectLists.ScreenEffects.count, 0);
     EXPECT_EQ(wood.ShownOnHud, 1);
 
     map_.ShowResourceTab();
@@ -185,14 +185,14 @@ TEST_F(WorldRulesTest, ResourceBarSlotsAndTabs) {
     EXPECT_FALSE(controls[29].visible);
     CResource& gold = *map_.Resources[13];
     gold.ShowOnHud(1, 1);
-    EXPECT_EQ(map_.ScreenEffects.count, 1);
+    EXPECT_EQ(map_.EffectLists.ScreenEffects.count, 1);
     gold.ShowOnHud(1, 1);  // already discovered: nothing more
-    EXPECT_EQ(map_.ScreenEffects.count, 1);
+    EXPECT_EQ(map_.EffectLists.ScreenEffects.count, 1);
     gold.ShowOnHud(0, 1);
     EXPECT_EQ(gold.ShownOnHud, 0);
     map_.Resources[14]->ShowOnHud(1, 1);
     EXPECT_EQ(map_.Resources[14]->ShownOnHud, 1);
-    EXPECT_EQ(map_.ScreenEffects.count, 1);
+    EXPECT_EQ(map_.EffectLists.ScreenEffects.count, 1);
 
     OnHudTabButton(&controls[6]);
     EXPECT_FALSE(controls[7].highlighted);
@@ -252,7 +252,7 @@ TEST_F(WorldRulesTest, ConditionBuildingCountsAndFailingParts) {
     map_.BuildingDescs.Add(new CBuildingDesc());
     map_.BuildingDescs[0]->TypeCode = 12;
     map_.BuildingDescs[0]->Levels.Add(new CBuildingLevelDesc());
-    for (int32_t k = 0; k < 56; ++k) map_.TypeCounts.Add(new CObjectCountDesc(k));
+    for (int32_t k = 0; k < 56; ++k) map_.Records.TypeCounts.Add(new CObjectCountDesc(k));
     auto* site = new CBuilding();
     site->Id = 1;
     site->DescIndex = 0;
@@ -261,7 +261,7 @@ TEST_F(WorldRulesTest, ConditionBuildingCountsAndFailingParts) {
     CConditionDesc c;
     c.TypeCode = 12;  // no level test: the world's count of built buildings
     EXPECT_FALSE(c.Evaluate());
-    map_.TypeCounts[12]->Count = 1;
+    map_.Records.TypeCounts[12]->Count = 1;
     EXPECT_TRUE(c.Evaluate());
     c.MinLevel = 1;  // level test: the construction site does not count
     site->Level = 1;
@@ -414,22 +414,22 @@ TEST_F(WorldRulesTest, MeteorsFallOnFreeCellsInView) {
 }
 
 TEST_F(WorldRulesTest, WarningsUseTheTableOrNoText) {
-    for (int32_t k = 0; k < 250; ++k) map_.MapIdTable.Add(k);
+    for (int32_t k = 0; k < 250; ++k) map_.Records.MapIdTable.Add(k);
     map_.ShowNoManaMessage(10, 20);
-    ASSERT_EQ(map_.ScreenEffects.count, 1);
-    auto* text = dynamic_cast<CTextEffect*>(map_.ScreenEffects[0]);
+    ASSERT_EQ(map_.EffectLists.ScreenEffects.count, 1);
+    auto* text = dynamic_cast<CTextEffect*>(map_.EffectLists.ScreenEffects[0]);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->textIndex, -1);
-    while (map_.MapIdTable.count < 400) map_.MapIdTable.Add(map_.MapIdTable.count);
+    while (map_.Records.MapIdTable.count < 400) map_.Records.MapIdTable.Add(map_.Records.MapIdTable.count);
     map_.ShowNoPathMessage(1, 2);
     map_.ShowLowUnitCapacityMessage(1, 2);
-    EXPECT_EQ(dynamic_cast<CTextEffect*>(map_.ScreenEffects[1])->textIndex, 334);
-    EXPECT_EQ(dynamic_cast<CTextEffect*>(map_.ScreenEffects[2])->textIndex, 326);
+    EXPECT_EQ(dynamic_cast<CTextEffect*>(map_.EffectLists.ScreenEffects[1])->textIndex, 334);
+    EXPECT_EQ(dynamic_cast<CTextEffect*>(map_.EffectLists.ScreenEffects[2])->textIndex, 326);
     TArray<CResource*> missing;
     map_.ShowNoResourceMessage(5, 5, &missing, 1.5f);
-    EXPECT_NE(dynamic_cast<CResourceEffectText*>(map_.ScreenEffects[3]), nullptr);
+    EXPECT_NE(dynamic_cast<CResourceEffectText*>(map_.EffectLists.ScreenEffects[3]), nullptr);
     map_.ShowNoResourceMessage(5, 5, nullptr, 1.0f);
-    EXPECT_EQ(dynamic_cast<CTextEffect*>(map_.ScreenEffects[4])->textIndex, 251);
+    EXPECT_EQ(dynamic_cast<CTextEffect*>(map_.EffectLists.ScreenEffects[4])->textIndex, 251);
     EXPECT_EQ(map_.GetInterfaceSprite(static_cast<InterfaceEntry>(400)), -1);
 }
 

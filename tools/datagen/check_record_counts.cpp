@@ -36,21 +36,21 @@ bool CheckRecordCounts(const Context& ctx) {
     ok = CountCheckList("building kinds", map.BuildingDescs.count, kCountShortMax) && ok;
     ok = CountCheckList("villager kinds", map.UnitDescs.count, kCountByteMax) && ok;
     ok = CountCheckList("map objects", map.MapHitTestDescs.count, kCountShortMax) && ok;
-    ok = CountCheckList("water waves", map.WaterWaves.count, kCountShortMax) && ok;
-    ok = CountCheckList("achievements", map.Achievements.count, kCountByteMax) && ok;
+    ok = CountCheckList("water waves", map.Scenery.WaterWaves.count, kCountShortMax) && ok;
+    ok = CountCheckList("achievements", map.Records.Achievements.count, kCountByteMax) && ok;
     ok = CountCheckList("sciences", map.Sciences.count, kCountByteMax) && ok;
     ok = CountCheckList("science index entries", map.ScienceIndex.count, kCountByteMax) && ok;
     ok = CountCheckList("tree kinds", map.TreeDescs.count, kCountByteMax) && ok;
     ok = CountCheckList("quests", map.QuestLog.Quests.count, kCountShortMax) && ok;
-    ok = CountCheckList("found-object kinds", map.ObjectDescs.count, kCountByteMax) && ok;
+    ok = CountCheckList("found-object kinds", map.Records.ObjectDescs.count, kCountByteMax) && ok;
     for (int32_t k = 0; k < map.BuildingDescs.count; ++k)
         if (const CBuildingDesc* kind = map.GetBuildingDesc(k))
             ok = CountCheckInner("building kind", k, "levels", kind->Levels.count) && ok;
     for (int32_t k = 0; k < map.UnitDescs.count; ++k)
         ok = CountCheckInner("villager kind", k, "actions", map.UnitDescs[k]->Actions.count) && ok;
-    for (int32_t k = 0; k < map.Achievements.count; ++k)
-        ok = CountCheckInner("achievement", map.Achievements[k]->Id, "follow-ups",
-                             map.Achievements[k]->FollowUpIds.count) &&
+    for (int32_t k = 0; k < map.Records.Achievements.count; ++k)
+        ok = CountCheckInner("achievement", map.Records.Achievements[k]->Id, "follow-ups",
+                             map.Records.Achievements[k]->FollowUpIds.count) &&
              ok;
     for (int32_t k = 0; k < map.Sciences.count; ++k)
         ok = CountCheckInner("science", map.Sciences[k]->Id, "prerequisites", map.Sciences[k]->Prerequisites.count) &&

@@ -127,8 +127,8 @@ bool IdCheckAchievements(CMap& map) {
         else if (a->PopulationBonus <= 0)
             ok = IdCheckFails("achievement", id, "no population bonus, so its reward is never granted");
     }
-    if (map.Achievements.count < 6)
-        ok = IdCheckFails("achievement list of", map.Achievements.count, "needs at least 6");
+    if (map.Records.Achievements.count < 6)
+        ok = IdCheckFails("achievement list of", map.Records.Achievements.count, "needs at least 6");
     return ok;
 }
 
@@ -170,8 +170,8 @@ bool IdCheckObjects(CMap& map) {
     bool ok = true;
     for (const char* key : kNeeded) {
         bool found = false;
-        for (int32_t k = 0; k < map.ObjectDescs.count && !found; ++k)
-            found = map.ObjectDescs[k] && map.ObjectDescs[k]->Key == key;
+        for (int32_t k = 0; k < map.Records.ObjectDescs.count && !found; ++k)
+            found = map.Records.ObjectDescs[k] && map.Records.ObjectDescs[k]->Key == key;
         if (!found) {
             std::fprintf(stderr, "data\\description.dat: found-object kind %s missing\n", key);
             ok = false;

@@ -47,9 +47,9 @@ float StartStateManaMax(const CMap& map) {
 
 // The hand's price for mending b (finishing, putting out or repairing it, whichever it needs).
 int32_t StartStateMendPrice(CMap& map, const CBuilding& b) {
-    map.MouseMode = MouseMode::HandOfGod;
-    map.HandOfGodAction = kStartStateMendAct;
-    map.ActionTargetId = b.Id;
+    map.Acts.Mode = MouseMode::HandOfGod;
+    map.Acts.HandOfGodAction = kStartStateMendAct;
+    map.Acts.ActionTargetId = b.Id;
     CMapControls controls(map);
     return controls.GetActionCost(nullptr);
 }

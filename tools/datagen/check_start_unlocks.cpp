@@ -37,14 +37,14 @@ void UnlocksCheckBuildings(const CMap& map, std::vector<std::string>& faults) {
         if (!b || !b->IsBuilt()) continue;
         const int32_t type = b->GetType();
         if (type == kUnlocksSchoolType || type == kUnlocksAcademyType) {
-            if (!map.ScienceButtonUnlocked)
+            if (!map.Milestones.ScienceButtonUnlocked)
                 faults.push_back(
                     UnlocksLine("the school at (%d, %d) stands but the science button is locked", b->Col, b->Row));
             if (b->Workers.count == 0)
                 faults.push_back(
                     UnlocksLine("the school at (%d, %d) has no teacher to earn science points", b->Col, b->Row));
         }
-        if (type == kUnlocksMarketType && !map.MarketButtonUnlocked)
+        if (type == kUnlocksMarketType && !map.Milestones.MarketButtonUnlocked)
             faults.push_back(
                 UnlocksLine("the market at (%d, %d) stands but the market button is locked", b->Col, b->Row));
     }

@@ -236,10 +236,12 @@ void DescFillWorld(CMap& map) {
     map.BuildScienceGraph();
     MakeBuildingKinds(map.BuildingDescs);
     MakeVillagerKinds(map.UnitDescs);
-    for (const char* key : kDescObjects) map.ObjectDescs.Add(new CObjectDesc(key, "data\\interface\\object.png"));
-    for (const char* key : kDescMoreObjects) map.ObjectDescs.Add(new CObjectDesc(key, "data\\interface\\object.png"));
+    for (const char* key : kDescObjects)
+        map.Records.ObjectDescs.Add(new CObjectDesc(key, "data\\interface\\object.png"));
+    for (const char* key : kDescMoreObjects)
+        map.Records.ObjectDescs.Add(new CObjectDesc(key, "data\\interface\\object.png"));
     // The flask's block: once found, putting out a fire costs its full price again.
-    map.ObjectDescs.Add(new CObjectDesc("BLOCK_OBJECT_FLASK", "data\\interface\\object.png"));
+    map.Records.ObjectDescs.Add(new CObjectDesc("BLOCK_OBJECT_FLASK", "data\\interface\\object.png"));
     for (const DescTreeKind& t : kDescTrees) {
         auto* tree = new CTreeDesc();
         tree->Kind = t.kind;
@@ -260,7 +262,7 @@ void DescFillWorld(CMap& map) {
         wave->minPause = w.minPause;
         wave->maxPause = w.maxPause;
         wave->animationName = w.animation;
-        map.WaterWaves.Add(wave);
+        map.Scenery.WaterWaves.Add(wave);
     }
     FillDemoAchievements(map);
     FillDemoQuests(map);
@@ -285,9 +287,9 @@ bool DescReadsBack() {
     return map.Resources.count == 17 && map.MapHitTestDescs.count == 2 &&
            map.Sciences.count == static_cast<int32_t>(sizeof kDescSciences / sizeof kDescSciences[0]) &&
            map.FindScience(kDescTangledScience) && map.FindScience(kDescTangledScience)->Condition &&
-           map.Achievements.count >= 6 && map.FindQuestById(133) && map.FindQuestById(125) &&
+           map.Records.Achievements.count >= 6 && map.FindQuestById(133) && map.FindQuestById(125) &&
            map.FindQuestById(125)->Condition && map.BuildingDescs.count == 140 && map.UnitDescs.count >= 5 &&
-           map.TreeDescs.count >= 1 && map.WaterWaves.count >= 1;
+           map.TreeDescs.count >= 1 && map.Scenery.WaterWaves.count >= 1;
 }
 }  // namespace
 

@@ -240,7 +240,7 @@ void AddStartArtifacts(CMap& map) {
         }
         auto* object = new CObjectDesc(key, "data\\interface\\object.png");
         object->Count = 1;
-        map.FoundObjects.Add(object);
+        map.Records.FoundObjects.Add(object);
     }
 }
 

@@ -185,8 +185,8 @@ void StartEarnButtons(CMap& map) {
         const CBuilding* b = map.Buildings[k];
         if (!b || !b->IsBuilt()) continue;
         const int32_t type = b->GetType();
-        if (type == kStartSchoolType || type == kStartAcademyType) map.ScienceButtonUnlocked = 1;
-        if (type == kStartMarketType) map.MarketButtonUnlocked = 1;
+        if (type == kStartSchoolType || type == kStartAcademyType) map.Milestones.ScienceButtonUnlocked = 1;
+        if (type == kStartMarketType) map.Milestones.MarketButtonUnlocked = 1;
     }
 }
 }  // namespace

@@ -229,9 +229,9 @@ int32_t CMapEllement::Draw(float alpha) {
     CellCountVisible(*this);
     CBuilding* building = map.FindBuilding(BuildingId);
     if (GhostFlag) {
-        for (int32_t i = 0; i < map.PlacementWidth; ++i)
-            for (int32_t j = 0; j < map.PlacementHeight; ++j) {
-                const Point2i at = map.OffsetCell(map.PlacementCol, map.PlacementRow, i, j);
+        for (int32_t i = 0; i < map.Placement.PlacementWidth; ++i)
+            for (int32_t j = 0; j < map.Placement.PlacementHeight; ++j) {
+                const Point2i at = map.OffsetCell(map.Placement.PlacementCol, map.Placement.PlacementRow, i, j);
                 if (CMapEllement* c = map.GetEllement(at.x, at.y)) c->DrawContents(alpha);
             }
         if (CMapControlsHooks* controls = map.Controls()) controls->DrawPlacementPreview(alpha);

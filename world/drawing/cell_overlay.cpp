@@ -56,10 +56,10 @@ int32_t CMapEllement::DrawOverlay(float alpha) {
     if (!tile) return 1;
     const float c = alpha * 255.0f;
     const float x = map.Camera.CameraX + X, y = map.Camera.CameraY + Y;
-    if (map.PlacementDesc < 0) {
+    if (map.Placement.PlacementDesc < 0) {
         if (BlockedAreaFlag) OverlayTile(tile, x, y, kViewWordNormal, ViewArgb(c, 255, 30, 0));
     } else {
-        const CBuildingDesc* desc = map.GetBuildingDesc(map.PlacementDesc);
+        const CBuildingDesc* desc = map.GetBuildingDesc(map.Placement.PlacementDesc);
         const CellPlacementClass kind = ClassifyCellForPlacement(*this, desc ? desc->TypeCode : -1);
         if (ZoneTag > map.OpenZoneLevel || Blocked || kind == CellPlacementClass::kUnusable)
             OverlayTile(tile, x, y, kViewWordNormal, ViewByte(c) << 24);

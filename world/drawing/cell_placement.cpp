@@ -43,11 +43,11 @@ bool PlaceHas(uint32_t bits, int32_t terrain) { return terrain >= 0 && terrain <
 
 bool PlaceOtherBuilding(const CMapEllement& cell) {
     return cell.BuildingId >= 0 && g_pMap && g_pMap->FindBuilding(cell.BuildingId) &&
-           cell.BuildingId != g_pMap->MovedBuildingId;
+           cell.BuildingId != g_pMap->Placement.MovedBuildingId;
 }
 
 bool PlaceOnRoadStart(const CMapEllement& cell) {
-    return g_pMap && cell.Col == g_pMap->RoadStartCol && cell.Row == g_pMap->RoadStartRow;
+    return g_pMap && cell.Col == g_pMap->Placement.RoadStartCol && cell.Row == g_pMap->Placement.RoadStartRow;
 }
 }  // namespace
 

@@ -80,17 +80,17 @@ void ViewDrawEffects(const TArray<CEffect*>& effects, float alpha) {
 }
 
 void ViewDrawBirds(CMap& map, float alpha) {
-    for (int32_t k = 0; k < map.Birds.count; ++k)
-        if (map.Birds[k]) map.Birds[k]->DrawShadow(alpha);
-    for (int32_t k = 0; k < map.Birds.count; ++k)
-        if (map.Birds[k]) map.Birds[k]->Draw(alpha);
+    for (int32_t k = 0; k < map.Scenery.Birds.count; ++k)
+        if (map.Scenery.Birds[k]) map.Scenery.Birds[k]->DrawShadow(alpha);
+    for (int32_t k = 0; k < map.Scenery.Birds.count; ++k)
+        if (map.Scenery.Birds[k]) map.Scenery.Birds[k]->Draw(alpha);
 }
 
 void ViewDrawDragCursor(CMap& map, float alpha) {
-    if (!map.DragScrolling || !map.MousePressedOnMap || !g_pScene) return;
+    if (!map.Acts.DragScrolling || !map.Acts.MousePressedOnMap || !g_pScene) return;
     TextureRecord* cursor = ViewPicture(InterfaceEntry::DragCursor);
     if (!cursor) return;
-    const int32_t frame = std::min(static_cast<int32_t>(map.DragPhase * 1000.0f), 999);
+    const int32_t frame = std::min(static_cast<int32_t>(map.Acts.DragPhase * 1000.0f), 999);
     ViewDrawPicture(kViewWordNormal, cursor, g_pScene->mouseX - cursor->width / 2,
                     g_pScene->mouseY - cursor->height / 2, ViewWhite(alpha * 255.0f), frame);
 }
@@ -99,11 +99,11 @@ void ViewDrawDragCursor(CMap& map, float alpha) {
 void ViewDrawHud(CMap& map, float alpha) {
     CMapControlsHooks* controls = map.Controls();
     if (controls) controls->DrawHudControls(alpha);
-    if (map.CursorEffect) map.CursorEffect->Draw(alpha);
-    ViewDrawEffects(map.ScreenEffects, alpha);
+    if (map.Acts.CursorEffect) map.Acts.CursorEffect->Draw(alpha);
+    ViewDrawEffects(map.EffectLists.ScreenEffects, alpha);
     if (controls) controls->DrawHudHints(alpha);
-    if (map.DraggedUnitId >= 0)
-        if (CUnit* unit = map.FindUnit(map.DraggedUnitId)) unit->DrawDragged(alpha);
+    if (map.Acts.DraggedUnitId >= 0)
+        if (CUnit* unit = map.FindUnit(map.Acts.DraggedUnitId)) unit->DrawDragged(alpha);
 }
 
 // Step 21: beside the pointer, what the new building placed costs.
@@ -111,8 +111,8 @@ void ViewDrawPlacementCost(CMap& map, float alpha) {
     if (!g_pScene) return;
     int32_t builders = 0;
     TArray<CResource*> cost;
-    map.GetLevelCost(map.PlacementDesc, 0, &builders, &cost, 1.0f);
-    const CBuildingDesc* desc = map.GetBuildingDesc(map.PlacementDesc);
+    map.GetLevelCost(map.Placement.PlacementDesc, 0, &builders, &cost, 1.0f);
+    const CBuildingDesc* desc = map.GetBuildingDesc(map.Placement.PlacementDesc);
     DrawPlacementBuildHint(map, alpha, g_pScene->mouseX + ScaleXInt(27), g_pScene->mouseY + ScaleYInt(32), builders,
                            &cost, desc ? desc->GetNameText() : nullptr);
     for (int32_t k = 0; k < cost.count; ++k) delete cost[k];
@@ -134,9 +134,9 @@ ViewWindow ViewVisibleWindow(const CMap& map) {
 
 void CMap::Draw(float alpha) {
     // 1. Set-up.
-    PreviewDrawn = 0;
+    Placement.PreviewDrawn = 0;
     UpdateHudUnlocks(1);
-    if (CloudLayerDirty) ResetCells();
+    if (Scenery.CloudLayerDirty) ResetCells();
     CBuilding* selected = nullptr;
     CBuilding* hovered = nullptr;
     for (int32_t k = 0; k < Buildings.count; ++k) {
@@ -174,22 +174,22 @@ void CMap::Draw(float alpha) {
                     cell->DrawOverlay(alpha);
             }
     CMapControlsHooks* controls = Controls();
-    if (MouseMode == MouseMode::HandOfGod && HandOfGodAction == 5)
-        if (CMapEllement* cell = GetEllement(ActionCellCol, ActionCellRow))
+    if (Acts.Mode == MouseMode::HandOfGod && Acts.Hand() == HandAct::GatherDeposits)
+        if (CMapEllement* cell = GetEllement(Acts.ActionCellCol, Acts.ActionCellRow))
             cell->DrawSelection(alpha, CanPayMana(controls ? controls->GetActionCost(nullptr) : 0) ? 0 : 1);
     for (int32_t k = 0; k < VisibleCells.count; ++k)
         if (VisibleCells[k]) VisibleCells[k]->Draw(alpha);
     if (controls) controls->DrawPlacementPreview(alpha);
-    if (PlacementEffect) PlacementEffect->Draw(alpha);
+    if (Placement.PlacementEffect) Placement.PlacementEffect->Draw(alpha);
 
     // 10 - 15. Ship, effects, clouds, birds, lightning, tooltips and panels, drag cursor, quests.
     ViewDrawShip(*this, alpha);
-    ViewDrawEffects(MapEffects, alpha);
-    if (CloudLayer) CloudLayer->Draw(alpha);
+    ViewDrawEffects(EffectLists.MapEffects, alpha);
+    if (Scenery.CloudLayer) Scenery.CloudLayer->Draw(alpha);
     ViewDrawBirds(*this, alpha);
     ViewDrawLightning(*this, alpha);
-    for (int32_t k = 0; k < Highlights.count; ++k)
-        if (Highlights[k]) Highlights[k]->Draw(alpha);
+    for (int32_t k = 0; k < Records.Highlights.count; ++k)
+        if (Records.Highlights[k]) Records.Highlights[k]->Draw(alpha);
     for (int32_t k = 0; k < Buildings.count; ++k)
         if (Buildings[k]) Buildings[k]->DrawHint(alpha);
     for (int32_t k = 0; k < Units.count; ++k)
@@ -199,11 +199,12 @@ void CMap::Draw(float alpha) {
 
     // 16 - 18. Interface, the action fields, the HUD.
     if (CMapControlsHooks* controls = Controls()) controls->DrawHudFrame(alpha);
-    HandOfGodAction = ActionTargetId = ActionCellCol = ActionCellRow = -1;
+    Acts.HandOfGodAction = Acts.ActionTargetId = Acts.ActionCellCol = Acts.ActionCellRow = -1;
     ViewDrawHud(*this, alpha);
 
     // 19 - 22. Hover and action, the build hint, the cursor.
     if (controls) controls->DecideHover(hoveredUnitId);
-    if (PlacementDesc >= 0 && MovedBuildingId < 0 && RoadStartCol < 0) ViewDrawPlacementCost(*this, alpha);
+    if (Placement.PlacementDesc >= 0 && Placement.MovedBuildingId < 0 && Placement.RoadStartCol < 0)
+        ViewDrawPlacementCost(*this, alpha);
     if (controls) controls->UpdateCursorHint(alpha);
 }

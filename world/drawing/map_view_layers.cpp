@@ -75,7 +75,7 @@ void ViewDrawBackgrounds(CMap& map, float alpha) {
                      strip, static_cast<int32_t>(-map.Camera.CameraX), 0, width, strip->height, white, 0);
     ViewDrawPicture(kViewWordNormal, ViewPicture(InterfaceEntry::Sea), static_cast<int32_t>(map.Camera.CameraX),
                     static_cast<int32_t>(map.Camera.CameraY + 464.0f * t), white, 0);
-    if (map.WaterCaustic) map.WaterCaustic->Draw(alpha);
+    if (map.Scenery.WaterCaustic) map.Scenery.WaterCaustic->Draw(alpha);
     if (TextureRecord* back = g_pScene ? g_pScene->GetTextureImage(g_backPicture) : nullptr) {
         int32_t h = height;
         const int32_t end = static_cast<int32_t>(static_cast<float>(back->height) + map.Camera.CameraY);
@@ -83,12 +83,13 @@ void ViewDrawBackgrounds(CMap& map, float alpha) {
         grDrawSprite(kViewWordNormal, 0, 0, width, h, back, static_cast<int32_t>(-map.Camera.CameraX),
                      static_cast<int32_t>(-map.Camera.CameraY), width, h, white, 0);
     }
-    for (int32_t k = 0; k < map.WaterWaves.count; ++k)
-        if (map.WaterWaves[k]) map.WaterWaves[k]->Draw(alpha);
-    if (map.MapEdgesOpened && map.MapEdgesFade > 0.0f)
-        ViewDrawPicture(
-            kViewWordNormal, ViewPicture(InterfaceEntry::Bridge), static_cast<int32_t>(map.Camera.CameraX + 501.0f * s),
-            static_cast<int32_t>(map.Camera.CameraY + 1168.0f * t), ViewWhite(map.MapEdgesFade * alpha * 255.0f), 0);
+    for (int32_t k = 0; k < map.Scenery.WaterWaves.count; ++k)
+        if (map.Scenery.WaterWaves[k]) map.Scenery.WaterWaves[k]->Draw(alpha);
+    if (map.Scenery.MapEdgesOpened && map.Scenery.MapEdgesFade > 0.0f)
+        ViewDrawPicture(kViewWordNormal, ViewPicture(InterfaceEntry::Bridge),
+                        static_cast<int32_t>(map.Camera.CameraX + 501.0f * s),
+                        static_cast<int32_t>(map.Camera.CameraY + 1168.0f * t),
+                        ViewWhite(map.Scenery.MapEdgesFade * alpha * 255.0f), 0);
 }
 
 float ViewShipProgress(float shipTimer) {
@@ -119,8 +120,8 @@ void ViewDrawShip(CMap& map, float alpha) {
 
 void ViewDrawLightning(CMap& map, float alpha) {
     float darkness = 0.0f, flash = 0.0f;
-    for (int32_t k = 0; k < map.Lightnings.count; ++k)
-        if (const CLightningEffect* l = map.Lightnings[k]) {
+    for (int32_t k = 0; k < map.EffectLists.Lightnings.count; ++k)
+        if (const CLightningEffect* l = map.EffectLists.Lightnings[k]) {
             darkness = std::max(darkness, l->flashA);
             flash = std::max(flash, l->flashB);
         }
@@ -132,8 +133,8 @@ void ViewDrawLightning(CMap& map, float alpha) {
     if (white && flash > 0.0f)
         grDrawSprite(kViewWordAdditive, 0, 0, width, height, white, 0, 0, white->width, white->height,
                      ViewGrey(flash * 255.0f * 0.65f), 0);
-    for (int32_t k = 0; k < map.Lightnings.count; ++k)
-        if (map.Lightnings[k]) map.Lightnings[k]->Draw(alpha);
+    for (int32_t k = 0; k < map.EffectLists.Lightnings.count; ++k)
+        if (map.EffectLists.Lightnings[k]) map.EffectLists.Lightnings[k]->Draw(alpha);
 }
 
 void ViewDrawQuests(CMap& map, float alpha) {

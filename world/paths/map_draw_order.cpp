@@ -26,9 +26,9 @@ void CMap::CollectVisibleCells(int32_t col0, int32_t row0, int32_t col1, int32_t
             int32_t w = 1, h = 1;
             const CBuilding* building = FindBuilding(cell->BuildingId);
             if (cell->GhostFlag) {
-                anchorAt = Point2i(PlacementCol, PlacementRow);
-                w = PlacementWidth;
-                h = PlacementHeight;
+                anchorAt = Point2i(Placement.PlacementCol, Placement.PlacementRow);
+                w = Placement.PlacementWidth;
+                h = Placement.PlacementHeight;
             } else if (building && !building->IsUnderPlacement()) {
                 anchorAt = Point2i(building->Col, building->Row);
                 w = building->GetPlotWidth();

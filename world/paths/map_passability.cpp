@@ -174,7 +174,7 @@ void CMap::UpdateBlockedCells() {
                 if (CMapEllement* cell = GetEllement(at.x, at.y)) cell->Blocked = 1;
             }
     }
-    CloudLayerDirty = 1;
+    Scenery.CloudLayerDirty = 1;
     PassGrids.PassabilityDirty = 1;
 }
 
@@ -189,13 +189,13 @@ void CMap::OpenZone(int32_t zoneTag, int32_t force) {
     }
     if (!changed && !force) return;
     UpdateBlockedCells();
-    CloudLayerDirty = 1;
+    Scenery.CloudLayerDirty = 1;
     PassGrids.PassabilityDirty = 1;
 }
 
 void CMap::OpenMapEdges() {
-    if (MapEdgesOpened) return;
-    MapEdgesOpened = 1;
+    if (Scenery.MapEdgesOpened) return;
+    Scenery.MapEdgesOpened = 1;
     for (const auto& at : kEdgeMeadowCells)
         if (CMapEllement* cell = GetEllement(at[0], at[1])) {
             cell->RemoveAllTrees();

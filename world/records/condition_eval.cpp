@@ -35,8 +35,8 @@ bool ConditionBuildingsHold(const CConditionDesc& c, CMap& map) {
     if (c.MinLevel > 0) {
         n = ConditionCountBuilt(map, c.TypeCode, c.DescIndex, c.MinLevel, limit);
     } else if (c.TypeCode >= 0) {
-        if (c.TypeCode >= map.TypeCounts.count || !map.TypeCounts[c.TypeCode]) return false;
-        n = map.TypeCounts[c.TypeCode]->Count;
+        if (c.TypeCode >= map.Records.TypeCounts.count || !map.Records.TypeCounts[c.TypeCode]) return false;
+        n = map.Records.TypeCounts[c.TypeCode]->Count;
     } else {
         const CBuildingDesc* desc = map.GetBuildingDesc(c.DescIndex);
         if (!desc) return false;

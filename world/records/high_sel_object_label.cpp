@@ -112,10 +112,10 @@ void CMapHighSelObjectDesc::Draw(float alpha) {
     const float m = panel.scale;
     int32_t x = static_cast<int32_t>(static_cast<float>(anchorX - u / 2) + map.Camera.CameraX);
     int32_t y = static_cast<int32_t>(static_cast<float>(anchorY - h) + map.Camera.CameraY);
-    if (x < map.HintAreaLeft) x = map.HintAreaLeft;
-    if (x + u > map.HintAreaRight) x = map.HintAreaRight - u;
-    if (y < map.HintAreaTop) y = map.HintAreaTop;
-    if (y + h > map.HintAreaBottom) y = map.HintAreaBottom - h;
+    if (x < map.HintArea.HintAreaLeft) x = map.HintArea.HintAreaLeft;
+    if (x + u > map.HintArea.HintAreaRight) x = map.HintArea.HintAreaRight - u;
+    if (y < map.HintArea.HintAreaTop) y = map.HintArea.HintAreaTop;
+    if (y + h > map.HintArea.HintAreaBottom) y = map.HintArea.HintAreaBottom - h;
     map.DrawHintPanel(x, y, u, h, b);
     if (selected) {
         panelInnerWidth = u - 2 * ScaleXInt(15);

@@ -47,8 +47,9 @@ bool SideListHas(const TArray<CResource*>& list, int32_t kind) {
 int32_t SideGiver(CMap& map, const CQuest& self) {
     TArray<int32_t> candidates;
     candidates.Add(kSideTribeGiver);
-    for (int32_t p = 0; p < map.ProfessionCounts.count && p < 5; ++p)
-        if (map.ProfessionCounts[p] && map.ProfessionCounts[p]->Count >= 1) candidates.Add(kSideGiverOfProfession[p]);
+    for (int32_t p = 0; p < map.Records.ProfessionCounts.count && p < 5; ++p)
+        if (map.Records.ProfessionCounts[p] && map.Records.ProfessionCounts[p]->Count >= 1)
+            candidates.Add(kSideGiverOfProfession[p]);
     for (int32_t q = 0; q < map.QuestLog.SpawnedQuests.count; ++q) {
         const CQuest* other = map.QuestLog.SpawnedQuests[q];
         // The quest being made is already in the list: its default giver must not count.

@@ -39,7 +39,7 @@ int32_t GoalBuildingCount(const CQuest& quest, CMap& map) {
         }
         return n;
     }
-    if (quest.TargetTypeCode >= 0) return GoalCountOf(map.TypeCounts, quest.TargetTypeCode);
+    if (quest.TargetTypeCode >= 0) return GoalCountOf(map.Records.TypeCounts, quest.TargetTypeCode);
     if (quest.TargetDescIndex >= 0) {
         const CBuildingDesc* desc = map.GetBuildingDesc(quest.TargetDescIndex);
         return desc ? desc->PlacedCount : 0;
@@ -63,10 +63,11 @@ bool GoalHeld(CQuest& quest, int32_t skipHold, float needed) {
 int32_t GoalUnitCount(const CQuest& quest, CMap& map) {
     if (quest.TargetProfession == kGoalAnyProfession) {
         int32_t n = 0;
-        for (int32_t k = 0; k < map.ProfessionCounts.count; ++k) n += GoalCountOf(map.ProfessionCounts, k);
+        for (int32_t k = 0; k < map.Records.ProfessionCounts.count; ++k)
+            n += GoalCountOf(map.Records.ProfessionCounts, k);
         return n;
     }
-    return GoalCountOf(map.ProfessionCounts, quest.TargetProfession);
+    return GoalCountOf(map.Records.ProfessionCounts, quest.TargetProfession);
 }
 }  // namespace
 

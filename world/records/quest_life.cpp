@@ -37,8 +37,8 @@ void QuestOpenWindow(CQuest& quest, int32_t type) {
     quest.Fade = 1.0f;
     if (!g_pMap) return;
     if (CMapControlsHooks* controls = g_pMap->Controls()) controls->ResetMouseAction();
-    g_pMap->MouseMode = MouseMode::None;
-    g_pMap->RoadTool = -1;
+    g_pMap->Acts.Mode = MouseMode::None;
+    g_pMap->Acts.RoadTool = -1;
     if (g_pScene) g_pScene->OpenMenu(type, nullptr, {.quest = &quest});
 }
 

@@ -43,8 +43,8 @@ void RewardSpend(const TArray<CResource*>& list) {
         if (list[k])
             if (CResource* held = g_pMap->GetResource(list[k]->Kind)) held->Remove(list[k]->Stock);
     const float h = static_cast<float>(ScreenScaleHeight());
-    g_pMap->MapEffects.Add(new CResourceEffect(0, static_cast<float>(ScreenScaleWidth()) / 2.0f,
-                                               h / 2.0f - 27.0f * h / 768.0f, nullptr, &list, 1.0f));
+    g_pMap->EffectLists.MapEffects.Add(new CResourceEffect(0, static_cast<float>(ScreenScaleWidth()) / 2.0f,
+                                                           h / 2.0f - 27.0f * h / 768.0f, nullptr, &list, 1.0f));
     if (g_pMusicManager) g_pMusicManager->PlaySoundByName("effect_resource");
 }
 }  // namespace
@@ -70,8 +70,9 @@ void CQuest::PayReward() {
     if (spent) RewardSpend(BuyOutCost);
     IsGoalDone = 1;
     if (Rewards.count > 0) {
-        map.MapEffects.Add(new CResourceEffect(0, static_cast<float>(ScreenScaleWidth() / 2),
-                                               static_cast<float>(ScreenScaleHeight() / 2), &Rewards, nullptr, 1.0f));
+        map.EffectLists.MapEffects.Add(new CResourceEffect(0, static_cast<float>(ScreenScaleWidth() / 2),
+                                                           static_cast<float>(ScreenScaleHeight() / 2), &Rewards,
+                                                           nullptr, 1.0f));
         if (!spent && g_pMusicManager) g_pMusicManager->PlaySoundByName("effect_resource");
         for (int32_t k = 0; k < Rewards.count; ++k) {
             const CResource* gift = Rewards[k];
@@ -120,7 +121,7 @@ void CQuest::GiveRewardGifts() {
         y = ScaleY(point[1]);
         const char* file = kRewardFireworks[RandomInt(3)];
         const float emit = 2.0f + RandomFloat(1.0f);
-        map.ScreenEffects.Add(new CParticleEffect(0, x, y, emit, file));
+        map.EffectLists.ScreenEffects.Add(new CParticleEffect(0, x, y, emit, file));
     }
     if (g_pMusicManager)
         g_pMusicManager->PlaySoundAtX("effect_salut", static_cast<int32_t>(x), static_cast<int32_t>(y));

@@ -48,7 +48,7 @@ int32_t CMapBird::DrawShadow(float alpha) {
     const float s = static_cast<float>(ScreenScaleWidth()) / 1024.0f;
     const float t = static_cast<float>(ScreenScaleHeight()) / 768.0f;
     const float gx = x - 10.0f * s, gy = y + 50.0f * t;
-    const float k = g_pMap->CloudLayer ? g_pMap->CloudLayer->GetDensity(gx, gy) : 0.0f;
+    const float k = g_pMap->Scenery.CloudLayer ? g_pMap->Scenery.CloudLayer->GetDensity(gx, gy) : 0.0f;
     const float sx = g_pMap->Camera.CameraX + gx, sy = g_pMap->Camera.CameraY + gy + (60.0f - 60.0f * k) * t;
     if (!BirdOnScreen(sx, sy)) return 1;
     BirdDrawPicture(*this, picture, sx, sy, static_cast<int32_t>(0.8f * static_cast<float>(picture->height)),

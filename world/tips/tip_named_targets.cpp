@@ -64,26 +64,28 @@ void StartTipPlacement() {
     if (!shop) return;
     shop->state = MENU_STATE_FADE_OUT;
     CMap& map = *g_pMap;
-    if (map.PreviewDrawn)
-        map.SetAreaValue(0, map.PlacementCol, map.PlacementRow, map.PlacementWidth, map.PlacementHeight);
-    map.PlacementDesc = -1;
-    map.PlacementCol = map.PlacementRow = -1;
-    map.PlacementWidth = map.PlacementHeight = 0;
-    map.PlacementResult = 0;
-    map.PreviewDrawn = 0;
+    if (map.Placement.PreviewDrawn)
+        map.SetAreaValue(0, map.Placement.PlacementCol, map.Placement.PlacementRow, map.Placement.PlacementWidth,
+                         map.Placement.PlacementHeight);
+    map.Placement.PlacementDesc = -1;
+    map.Placement.PlacementCol = map.Placement.PlacementRow = -1;
+    map.Placement.PlacementWidth = map.Placement.PlacementHeight = 0;
+    map.Placement.PlacementResult = 0;
+    map.Placement.PreviewDrawn = 0;
     const int32_t index = map.RandomBuildingDesc(Code(BuildingType::CityHall));
     const CBuildingDesc* desc = index >= 0 ? map.GetBuildingDesc(index) : nullptr;
     if (!desc) return;
-    map.PlacementDesc = index;
-    map.PlacementWidth = desc->PlotWidth;
-    map.PlacementHeight = desc->PlotHeight;
+    map.Placement.PlacementDesc = index;
+    map.Placement.PlacementWidth = desc->PlotWidth;
+    map.Placement.PlacementHeight = desc->PlotHeight;
     const Point2i cell = map.ScreenToCell(g_pScene->mouseX, g_pScene->mouseY);
-    map.PlacementCol = cell.x;
-    map.PlacementRow = cell.y;
-    map.PlacementResult = map.CanPlaceBuilding(index, cell.x, cell.y, map.PlacementWidth, map.PlacementHeight);
-    if (map.PlacementResult == 1) {
-        map.SetAreaValue(1, cell.x, cell.y, map.PlacementWidth, map.PlacementHeight);
-        map.PreviewDrawn = 1;
+    map.Placement.PlacementCol = cell.x;
+    map.Placement.PlacementRow = cell.y;
+    map.Placement.PlacementResult =
+        map.CanPlaceBuilding(index, cell.x, cell.y, map.Placement.PlacementWidth, map.Placement.PlacementHeight);
+    if (map.Placement.PlacementResult == 1) {
+        map.SetAreaValue(1, cell.x, cell.y, map.Placement.PlacementWidth, map.Placement.PlacementHeight);
+        map.Placement.PreviewDrawn = 1;
     }
 }
 
@@ -120,7 +122,7 @@ void RunNamedTipSetUp(CTipDesc& tip) {
         *sy = py - cy;
     };
     auto upgradeTip = [&](int32_t control, bool junkTest, float fallback9, float fallback13) {
-        if (junkTest && map.JunkClearedOnce) {
+        if (junkTest && map.Milestones.JunkClearedOnce) {
             tip.finished = 1;
             return;
         }
@@ -161,10 +163,10 @@ void RunNamedTipSetUp(CTipDesc& tip) {
         if (g_pScene) g_pScene->OpenMenu(MENU_TYPE_COMICS, nullptr, {.animation = file});
         tip.finished = 1;
     } else if (is("JUNK_REMOVE_1") || is("JUNK_REMOVE_2")) {
-        if (map.JunkClearedOnce) tip.finished = 1;
+        if (map.Milestones.JunkClearedOnce) tip.finished = 1;
     } else if (is("JUNK_REMOVE_3") || is("OBELISK_1") || is("OBELISK_2")) {
         const bool junk = is("JUNK_REMOVE_3");
-        if (junk && map.JunkClearedOnce) {
+        if (junk && map.Milestones.JunkClearedOnce) {
             tip.finished = 1;
             return;
         }
@@ -213,8 +215,8 @@ void RunNamedTipAction(CTipDesc& tip) {
     if (tip.name == "HAND_OF_GOD_3") {
         if (!g_pMap) return;
         if (CMapControlsHooks* controls = g_pMap->Controls()) controls->ResetMouseAction();
-        g_pMap->MouseMode = MouseMode::HandOfGod;
-        g_pMap->ActionTargetId = -1;
+        g_pMap->Acts.Mode = MouseMode::HandOfGod;
+        g_pMap->Acts.ActionTargetId = -1;
     } else if (tip.name == "BUILD_MENU_4") {
         StartTipPlacement();
     }

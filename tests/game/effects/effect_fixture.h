@@ -48,12 +48,12 @@ protected:
               "[Object]\r\nOBJECT_PORT_NAME=PORT\r\nOBJECT_PORT_DESC=Ship brings %d gold, 100%% sure\r\n"
               "OBJECT_PORTAL_NAME=PORTAL\r\nOBJECT_PORTAL_DESC=Ship brings %d gold\r\n"
               "[Science]\r\nFIRE_NAME=FIRE\r\n");
-        for (int32_t i = 0; i < 500; ++i) map_.MapIdTable.Add(-1);
+        for (int32_t i = 0; i < 500; ++i) map_.Records.MapIdTable.Add(-1);
         const std::pair<int32_t, const char*> interfaceTexts[] = {{37, "PLUS"},    {38, "MINUS"},  {397, "SALE"},
                                                                   {323, "LACK"},   {450, "FOUND"}, {201, "ARTIFACT"},
                                                                   {398, "SCIENCE"}};
         for (const auto& [position, key] : interfaceTexts)
-            map_.MapIdTable[position] = scene_->AddText(key, "GlobalText");
+            map_.Records.MapIdTable[position] = scene_->AddText(key, "GlobalText");
         warn_ = scene_->AddText("WARN", "GlobalText");
         grBeginFrame();
         host::RecordingGfxDevice()->ClearLog();

@@ -160,7 +160,7 @@ TEST_F(EffectTest, TheFoundObjectCardFormatsOnlyThePortAndTheCaravan) {
         auto* desc = new CObjectDesc(key, "");
         desc->NameTextId = scene_->AddText((std::string(key) + "_NAME").c_str(), "Object");
         desc->DescTextId = scene_->AddText((std::string(key) + "_DESC").c_str(), "Object");
-        map_.ObjectDescs.Add(desc);
+        map_.Records.ObjectDescs.Add(desc);
     }
     CObjectEffect port(0, 500, 300, "OBJECT_PORT");
     EXPECT_EQ(port.finished, 0);
@@ -174,12 +174,12 @@ TEST_F(EffectTest, TheFoundObjectCardFormatsOnlyThePortAndTheCaravan) {
     EXPECT_EQ(port.Draw(1.0f), 1);
     EXPECT_FALSE(Drawn().empty());
 
-    map_.ObjectDescs[0]->IconId = Picture("port.png", 40, 30);
+    map_.Records.ObjectDescs[0]->IconId = Picture("port.png", 40, 30);
     CObjectEffect pictured(0, 500, 300, "OBJECT_PORT");
     EXPECT_NEAR(pictured.iconY, -15.0f, 0.01f);
     EXPECT_NEAR(pictured.nameX, pictured.iconX + 20.0f + 40.0f, 0.01f);
-    for (int32_t i = 0; i < map_.ObjectDescs.count; ++i) delete map_.ObjectDescs[i];
-    map_.ObjectDescs.count = 0;
+    for (int32_t i = 0; i < map_.Records.ObjectDescs.count; ++i) delete map_.Records.ObjectDescs[i];
+    map_.Records.ObjectDescs.count = 0;
     EXPECT_EQ(pictured.Draw(1.0f), 1);
     EXPECT_EQ(pictured.finished, 1);  // the record went away
 }

@@ -130,7 +130,7 @@ TEST_F(TipsTest, SpecialNamesSetTheWorldUpOrFinishAtOnce) {
     tips_.ShowTip("BLOCK_OBJECT_FLASK", -1.0f);
     EXPECT_EQ(tips_.TipCount(), 0);
     EXPECT_EQ(world_.Count("found BLOCK_OBJECT_FLASK"), 1);
-    world_.JunkClearedOnce = 1;
+    world_.Milestones.JunkClearedOnce = 1;
     tips_.ShowTip("JUNK_REMOVE_1", -1.0f);
     EXPECT_EQ(tips_.TipCount(), 0);
     // No building to point at: the tip is never added.
@@ -139,11 +139,11 @@ TEST_F(TipsTest, SpecialNamesSetTheWorldUpOrFinishAtOnce) {
     EXPECT_EQ(tips_.TipCount(), 0);
 
     ShowFaded("HAND_OF_GOD_3");
-    world_.MouseMode = MouseMode::Move;
-    world_.ActionTargetId = 7;
+    world_.Acts.Mode = MouseMode::Move;
+    world_.Acts.ActionTargetId = 7;
     EXPECT_EQ(tips_.FilterInput(1, TipPos(5, 5)), 1);
-    EXPECT_EQ(world_.MouseMode, MouseMode::HandOfGod);
-    EXPECT_EQ(world_.ActionTargetId, -1);
+    EXPECT_EQ(world_.Acts.Mode, MouseMode::HandOfGod);
+    EXPECT_EQ(world_.Acts.ActionTargetId, -1);
 
     tips_.Clear();
     world_.Disasters.DamageDisastersOn = 0;
@@ -193,16 +193,16 @@ TEST_F(TipsTest, TheShopTipClosesTheShopAndPutsACityHallOnThePointer) {
     ASSERT_NE(tip, nullptr);
     // Without a shop open the action does nothing.
     tip->DoAction();
-    EXPECT_EQ(world_.PlacementDesc, -1);
+    EXPECT_EQ(world_.Placement.PlacementDesc, -1);
     auto* shop = new StillMenu();
     shop->type = MENU_TYPE_BUILD;
     shop->state = MENU_STATE_OPEN;
     scene_->PushMenu(shop);
     EXPECT_EQ(tips_.FilterInput(1, TipPos(1, 1)), 1);
     EXPECT_EQ(shop->state, MENU_STATE_FADE_OUT);
-    EXPECT_EQ(world_.PlacementDesc, 1);
-    EXPECT_EQ(world_.PlacementWidth, 3);
-    EXPECT_EQ(world_.PlacementHeight, 2);
+    EXPECT_EQ(world_.Placement.PlacementDesc, 1);
+    EXPECT_EQ(world_.Placement.PlacementWidth, 3);
+    EXPECT_EQ(world_.Placement.PlacementHeight, 2);
 }
 
 }  // namespace

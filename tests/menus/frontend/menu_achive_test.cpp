@@ -26,7 +26,7 @@ protected:
         WritePictureWithMask("data/menu_achive/point_full", 17, 16);
     }
     UIMenuAchive* Open(int32_t count) {
-        while (map_.Achievements.count > 0) map_.RemoveAchivmentAt(map_.Achievements.count - 1);
+        while (map_.Records.Achievements.count > 0) map_.RemoveAchivmentAt(map_.Records.Achievements.count - 1);
         for (int32_t i = 0; i < count; ++i) {
             auto* a = new CAchivmentDesc();
             a->Id = i + 1;
@@ -121,8 +121,8 @@ TEST_F(AchiveTest, RowsShowWhetherAnAchievementIsDoneCanBeEarnedOrNeither) {
     }
 
     Open(3);
-    map_.Achievements[0]->IsMet = 1;
-    map_.Achievements[1]->IsActive = 1;
+    map_.Records.Achievements[0]->IsMet = 1;
+    map_.Records.Achievements[1]->IsActive = 1;
     Quads();
     root_->Draw();
     const std::vector<DrawnQuad> quads = Quads();

@@ -54,7 +54,7 @@ protected:
     void Find(const char* key, int32_t count) {
         auto* object = new CObjectDesc(key, "data\\object.png");
         object->Count = count;
-        map_.FoundObjects.Add(object);
+        map_.Records.FoundObjects.Add(object);
     }
     UIMenuArtifact* Open() {
         auto* screen = new UIMenuArtifact();
@@ -191,16 +191,16 @@ TEST_F(ArtifactTest, AchiveOpensTheAchievementsOverItAndExitFadesItOutOnce) {
 }
 
 TEST_F(ArtifactTest, TheHudsStatisticsButtonsOpenBothScreensOverTheGame) {
-    map_.MouseMode = MouseMode::Destroy;
-    map_.RoadTool = 0;
+    map_.Acts.Mode = MouseMode::Destroy;
+    map_.Acts.RoadTool = 0;
     EXPECT_EQ(OnArtifactsButton(nullptr), 1);
     EXPECT_NE(dynamic_cast<UIMenuArtifact*>(root_->FindChild("MENU_ARTIFACT")), nullptr);
-    EXPECT_EQ(map_.MouseMode, MouseMode::None);
-    EXPECT_EQ(map_.RoadTool, -1);
-    map_.MouseMode = MouseMode::HandOfGod;
+    EXPECT_EQ(map_.Acts.Mode, MouseMode::None);
+    EXPECT_EQ(map_.Acts.RoadTool, -1);
+    map_.Acts.Mode = MouseMode::HandOfGod;
     EXPECT_EQ(OnAchievementsButton(nullptr), 1);
     EXPECT_NE(dynamic_cast<UIMenuAchive*>(root_->FindChild("MENU_ACHIV")), nullptr);
-    EXPECT_EQ(map_.MouseMode, MouseMode::None);
+    EXPECT_EQ(map_.Acts.Mode, MouseMode::None);
 }
 
 }  // namespace

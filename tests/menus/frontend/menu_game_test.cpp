@@ -14,11 +14,11 @@ class PauseMenuTest : public TitleTest {
 protected:
     UIMenuGame* OpenPauseMenu() {
         InstallScreens({"GAME_WND"});
-        map_.MouseMode = MouseMode::HandOfGod;
-        map_.RoadTool = 1;
+        map_.Acts.Mode = MouseMode::HandOfGod;
+        map_.Acts.RoadTool = 1;
         EXPECT_EQ(OnMenuButton(nullptr), 1);
-        EXPECT_EQ(map_.MouseMode, MouseMode::None);
-        EXPECT_EQ(map_.RoadTool, -1);
+        EXPECT_EQ(map_.Acts.Mode, MouseMode::None);
+        EXPECT_EQ(map_.Acts.RoadTool, -1);
         return dynamic_cast<UIMenuGame*>(GetAppRoot()->FindChild("MENU_GAME"));
     }
     static void PressButton(UIMenuGame* menu, const char* name) { menu->OnCommand(menu->FindChild(name)); }

@@ -44,7 +44,7 @@ protected:
     void Found(const char* key, int32_t count) {
         auto* object = new CObjectDesc(key, "data\\object.png");
         object->Count = count;
-        map_.FoundObjects.Add(object);
+        map_.Records.FoundObjects.Add(object);
     }
     // Glyphs drawn in the buy texts' colour left and right of the screen's middle.
     static std::pair<int32_t, int32_t> TextGlyphs() {
@@ -86,7 +86,7 @@ TEST_F(MoreGameTest, TheDiscountNeedsTheSettingAndTheTitlesCollectable) {
         if (!c.tarskOffer) expected.insert(expected.end(), {"minimise", "open https://x.org/t1"});
         EXPECT_EQ(ShellCalls(), expected);
         root_->RemoveScreen(screen);
-        DeleteAllAndClear(map_.FoundObjects);
+        DeleteAllAndClear(map_.Records.FoundObjects);
     }
 }
 

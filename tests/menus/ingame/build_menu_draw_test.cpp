@@ -68,7 +68,7 @@ TEST_F(BuildMenuDrawTest, RedAndLockedCardsLook) {
         map_.BuildingDescs[kind]->CardPictureId = card;
         map_.BuildingDescs[kind]->CardPicture2Id = lockedCard;
     }
-    map_.BuildMenuTab = 0;
+    map_.Acts.BuildMenuTab = 0;
     CBuildMenu* shop = OpenShop();
     ASSERT_EQ(shop->kinds.count, 2);
     ASSERT_EQ(shop->kinds[0], red);
@@ -100,7 +100,7 @@ TEST_F(BuildMenuDrawTest, ANewKindIsSeenOnlyOnceTheShopIsOpenAndMarksItsOwnTab) 
     const int32_t kind = AddKind({.typeCode = 41});
     AddKind({.typeCode = 8});
     map_.BuildingDescs[kind]->IsNew = 1;
-    map_.BuildMenuTab = 0;
+    map_.Acts.BuildMenuTab = 0;
     auto* shop = static_cast<CBuildMenu*>(scene_->OpenMenu(MENU_TYPE_BUILD));
     ASSERT_NE(shop, nullptr);
     shop->Update(0.1f);

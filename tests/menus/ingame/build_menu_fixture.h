@@ -76,8 +76,9 @@ protected:
     }
     // The world's count of finished buildings of a type code.
     void SetFinished(int32_t typeCode, int32_t count) {
-        while (map_.TypeCounts.count < 56) map_.TypeCounts.Add(new CObjectCountDesc(map_.TypeCounts.count));
-        map_.TypeCounts[typeCode]->Count = count;
+        while (map_.Records.TypeCounts.count < 56)
+            map_.Records.TypeCounts.Add(new CObjectCountDesc(map_.Records.TypeCounts.count));
+        map_.Records.TypeCounts[typeCode]->Count = count;
     }
     void TownStands() {
         SetFinished(6, 1);

@@ -13,7 +13,7 @@ class BuildMenuTest : public ingame_test::ShopTest {};
 
 TEST_F(BuildMenuTest, NineKindsMakeThreePagesWithTheArrowsAtTheEnds) {
     for (int32_t i = 0; i < 9; ++i) AddKind({.typeCode = 41});
-    map_.BuildMenuTab = 3;
+    map_.Acts.BuildMenuTab = 3;
     CBuildMenu* shop = OpenShop();
     ASSERT_NE(shop, nullptr);
     ASSERT_EQ(shop->kinds.count, 9);
@@ -28,7 +28,7 @@ TEST_F(BuildMenuTest, NineKindsMakeThreePagesWithTheArrowsAtTheEnds) {
         SCOPED_TRACE(k);
         if (k > 0) ShopNextPage(nullptr);
         EXPECT_EQ(shop->page, steps[k].page);
-        EXPECT_EQ(map_.BuildMenuPage, steps[k].page);
+        EXPECT_EQ(map_.Acts.BuildMenuPage, steps[k].page);
         int32_t visible = 0;
         for (int32_t slot = 0; slot < 4; ++slot) visible += Buy(shop, slot)->visible;
         EXPECT_EQ(visible, steps[k].visibleBuys);
@@ -45,8 +45,8 @@ TEST_F(BuildMenuTest, NineKindsMakeThreePagesWithTheArrowsAtTheEnds) {
 TEST_F(BuildMenuTest, TheCurrentTabKeepsThePageAnotherStartsAtTheFirstAndTheShopReopensThere) {
     for (int32_t i = 0; i < 6; ++i) AddKind({.typeCode = 41});
     AddKind({.typeCode = 8});
-    map_.BuildMenuTab = 3;
-    map_.BuildMenuPage = 1;
+    map_.Acts.BuildMenuTab = 3;
+    map_.Acts.BuildMenuPage = 1;
     CBuildMenu* shop = OpenShop();
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->tab, 3);
@@ -60,12 +60,12 @@ TEST_F(BuildMenuTest, TheCurrentTabKeepsThePageAnotherStartsAtTheFirstAndTheShop
     EXPECT_EQ(shop->kinds[0], 6);
     EXPECT_EQ(shop->cardFade.count, 1);
     for (int32_t t = 0; t < 5; ++t) EXPECT_EQ(shop->controls[CBuildMenu::kFirstTab + t]->highlighted, t == 2 ? 1 : 0);
-    EXPECT_EQ(map_.BuildMenuTab, 2);
-    EXPECT_EQ(map_.BuildMenuPage, 0);
+    EXPECT_EQ(map_.Acts.BuildMenuTab, 2);
+    EXPECT_EQ(map_.Acts.BuildMenuPage, 0);
     // A remembered page beyond the list shows no cards and steps back.
     scene_->Clear();
-    map_.BuildMenuTab = 3;
-    map_.BuildMenuPage = 4;
+    map_.Acts.BuildMenuTab = 3;
+    map_.Acts.BuildMenuPage = 4;
     shop = OpenShop();
     for (int32_t slot = 0; slot < 4; ++slot) EXPECT_EQ(Buy(shop, slot)->visible, 0);
     EXPECT_EQ(shop->controls[CBuildMenu::kPrevPage]->visible, 1);
@@ -107,8 +107,8 @@ TEST_F(BuildMenuTest, TheEnableRuleAndTheRefusalLadder) {
         map_.Clear();
         for (int32_t i = 0; i < map_.BuildingDescs.count; ++i) delete map_.BuildingDescs[i];
         map_.BuildingDescs.Clear();
-        for (int32_t i = 0; i < map_.TypeCounts.count; ++i) delete map_.TypeCounts[i];
-        map_.TypeCounts.Clear();
+        for (int32_t i = 0; i < map_.Records.TypeCounts.count; ++i) delete map_.Records.TypeCounts[i];
+        map_.Records.TypeCounts.Clear();
         map_.FindScience(8)->Progress = 10;  // the world's clearing forgets research
         SetFinished(6, c.cityHalls);
         SetFinished(0, c.builderHouses);
@@ -116,7 +116,7 @@ TEST_F(BuildMenuTest, TheEnableRuleAndTheRefusalLadder) {
         map_.UnitCapacity = c.unitCapacity;
         AddIdleBuilders(c.idleBuilders);
         AddKind(c.kind);
-        map_.BuildMenuTab = 0;
+        map_.Acts.BuildMenuTab = 0;
         CBuildMenu* shop = OpenShop();
         ASSERT_NE(shop, nullptr);
         ASSERT_EQ(shop->kinds.count, 1);
@@ -180,15 +180,15 @@ TEST_F(BuildMenuTest, EscClosesLikeTheBigButtonAndEndsAPlacement) {
     ASSERT_NE(shop, nullptr);
     ASSERT_EQ(shop->state, MENU_STATE_OPEN);
     EXPECT_EQ(shop->defaultButton, CBuildMenu::kBigClose);
-    map_.PlacementDesc = 0;
-    map_.MovedBuildingId = 4;
-    map_.RoadStartCol = map_.RoadStartRow = 2;
+    map_.Placement.PlacementDesc = 0;
+    map_.Placement.MovedBuildingId = 4;
+    map_.Placement.RoadStartCol = map_.Placement.RoadStartRow = 2;
     EXPECT_EQ(shop->OnPress(27, 0), 1);  // the shop swallows every press while open
     EXPECT_EQ(shop->state, MENU_STATE_FADE_OUT);
-    EXPECT_EQ(map_.PlacementDesc, -1);
-    EXPECT_EQ(map_.MovedBuildingId, -1);
-    EXPECT_EQ(map_.RoadStartCol, -1);
-    EXPECT_EQ(map_.RoadStartRow, -1);
+    EXPECT_EQ(map_.Placement.PlacementDesc, -1);
+    EXPECT_EQ(map_.Placement.MovedBuildingId, -1);
+    EXPECT_EQ(map_.Placement.RoadStartCol, -1);
+    EXPECT_EQ(map_.Placement.RoadStartRow, -1);
     EXPECT_EQ(shop->OnPress(1, 0), 0);  // closing: nothing taken
 }
 
@@ -196,7 +196,7 @@ TEST_F(BuildMenuTest, ABoughtCardClosesTheShopAndLeavesTheWorldPlacingIt) {
     TownStands();
     AddKind({.typeCode = 23});
     const int32_t second = AddKind({.typeCode = 23, .cost = {CResource(9, 40)}});
-    map_.BuildMenuTab = 0;
+    map_.Acts.BuildMenuTab = 0;
     CBuildMenu* shop = OpenShop();
     ASSERT_NE(shop, nullptr);
     ASSERT_EQ(Buy(shop, 1)->enabled, 1);
@@ -206,12 +206,12 @@ TEST_F(BuildMenuTest, ABoughtCardClosesTheShopAndLeavesTheWorldPlacingIt) {
     PointerAt(px, py);
     EXPECT_EQ(scene_->OnKeyDown(1, py << 16 | px), 1);
     EXPECT_EQ(shop->state, MENU_STATE_FADE_OUT);
-    EXPECT_EQ(map_.PlacementDesc, second);
-    EXPECT_EQ(map_.PlacementWidth, 2);
-    EXPECT_EQ(map_.PlacementHeight, 3);
+    EXPECT_EQ(map_.Placement.PlacementDesc, second);
+    EXPECT_EQ(map_.Placement.PlacementWidth, 2);
+    EXPECT_EQ(map_.Placement.PlacementHeight, 3);
     const Point2i cell = map_.ScreenToCell(px + 30, py + 20);
-    EXPECT_EQ(map_.PlacementCol, cell.x);
-    EXPECT_EQ(map_.PlacementRow, cell.y);
+    EXPECT_EQ(map_.Placement.PlacementCol, cell.x);
+    EXPECT_EQ(map_.Placement.PlacementRow, cell.y);
     EXPECT_EQ(map_.GetResourceStock(9), 100);  // paid only on the release over the map
     // The fade-out ends and the scene deletes the shop.
     for (int32_t i = 0; i < 30 && scene_->MenuCount() > 0; ++i) {
@@ -219,7 +219,7 @@ TEST_F(BuildMenuTest, ABoughtCardClosesTheShopAndLeavesTheWorldPlacingIt) {
         scene_->Update();
     }
     EXPECT_EQ(scene_->MenuCount(), 0);
-    EXPECT_EQ(map_.PlacementDesc, second);
+    EXPECT_EQ(map_.Placement.PlacementDesc, second);
 }
 
 TEST_F(BuildMenuTest, AtAScreenOtherThanTheBackgroundsTheHoverLandsOnTheDrawnCard) {

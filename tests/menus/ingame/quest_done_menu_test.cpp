@@ -42,15 +42,15 @@ protected:
                        {303, "QUEST_DONE_MENU_QUEST_18"},
                        {186, "QUEST_DONE_MENU_QUEST_02"},
                        {187, "QUEST_DONE_MENU_QUEST_03"}};
-        for (const auto& e : entries) map_.MapIdTable[e.entry] = scene_->FindText(e.key, "QuestDoneMenu", 1);
-        map_.MapIdTable[122] = Picture("quest/interface/round_mars_smile.png", 8, 8);
+        for (const auto& e : entries) map_.Records.MapIdTable[e.entry] = scene_->FindText(e.key, "QuestDoneMenu", 1);
+        map_.Records.MapIdTable[122] = Picture("quest/interface/round_mars_smile.png", 8, 8);
         Picture("quest/interface/window_q.png", 614, 560);
         auto* hut = new CBuildingDesc();
         hut->TypeCode = 5;
         hut->NameTextId = scene_->FindText("HUT", "BuildingText", 1);
         map_.BuildingDescs.Add(hut);
         hut_ = map_.BuildingDescs.count - 1;
-        map_.MapIdTable[173] = scene_->FindText("QUEST_MENU_MULTIPLIER", "QuestMenu", 1);
+        map_.Records.MapIdTable[173] = scene_->FindText("QUEST_MENU_MULTIPLIER", "QuestMenu", 1);
         map_.ManaBar.ManaMax = 100.0f;
     }
     void TearDown() override {
@@ -86,12 +86,12 @@ TEST_F(QuestDoneTest, TheButtonPaysManaSciencePointsAndResourcesWithOneEffect) {
     OpenFully(window);
     ASSERT_EQ(window->state, MENU_STATE_OPEN);
     EXPECT_EQ(Played("quest_complete"), 1);
-    const int32_t effects = map_.MapEffects.count;
+    const int32_t effects = map_.EffectLists.MapEffects.count;
     EXPECT_EQ(OnQuestDoneTakeReward(nullptr), 1);
     EXPECT_EQ(map_.ManaBar.Mana, 30.0f);
     EXPECT_EQ(map_.Resources[kResourceScience]->Stock, 2);
     EXPECT_EQ(map_.Resources[13]->Stock, 7);
-    EXPECT_EQ(map_.MapEffects.count, effects + 1);
+    EXPECT_EQ(map_.EffectLists.MapEffects.count, effects + 1);
     EXPECT_EQ(Played("effect_resource"), 1);
     EXPECT_EQ(map_.Stats.QuestsCompletedCount, 1);
     EXPECT_EQ(quest->IsFinished, 1);
@@ -128,11 +128,11 @@ TEST_F(QuestDoneTest, AManaCapacityBonusRaisesTheMaximumFillsTheManaAndLightsThr
     map_.ManaBar.Mana = 10.0f;
     CQuestDoneMenu* window = Open(quest);
     OpenFully(window);
-    const int32_t before = map_.ScreenEffects.count;
+    const int32_t before = map_.EffectLists.ScreenEffects.count;
     OnQuestDoneTakeReward(nullptr);
     EXPECT_EQ(map_.ManaBar.ManaMax, 120.0f);
     EXPECT_EQ(map_.ManaBar.Mana, 120.0f);
-    EXPECT_EQ(map_.ScreenEffects.count, before + 3);
+    EXPECT_EQ(map_.EffectLists.ScreenEffects.count, before + 3);
     EXPECT_EQ(Played("effect_salut"), 1);
 }
 
@@ -274,7 +274,7 @@ TEST_F(QuestDoneTest, TheWindowDrawsTheSmilingPortraitAndItsTitle) {
     CQuest* quest = Add(80, 0);
     CQuestDoneMenu* window = Open(quest);
     OpenFully(window);
-    EXPECT_EQ(window->portraitPicture, map_.MapIdTable[122]);  // 119 + text number 3
+    EXPECT_EQ(window->portraitPicture, map_.Records.MapIdTable[122]);  // 119 + text number 3
     EXPECT_EQ(window->titleLines.Count(), 1);
     (void)Quads();
     window->Draw();

@@ -97,13 +97,13 @@ TEST_F(QuestEndTimeTest, AQuakeStrikesFourTargetsEvenlyAndLightningFallsEverySec
     EXPECT_EQ(window->modal, 0);
     EXPECT_EQ(window->musicKind, 4);
     std::vector<std::string> log;
-    int32_t strikes = map_.Lightnings.count;
+    int32_t strikes = map_.EffectLists.Lightnings.count;
     for (int32_t frame = 1; frame <= 21; ++frame) {
         window->Update(0.5f);
         const float t = 0.5f * static_cast<float>(frame);
         std::string damaged;
         for (int32_t k = 0; k < 4; ++k) damaged += map_.Buildings[k]->IsDamaged() ? '1' : '0';
-        const int32_t now = map_.Lightnings.count;
+        const int32_t now = map_.EffectLists.Lightnings.count;
         log.push_back(std::to_string(t).substr(0, 4) + " " + damaged + " " + std::to_string(now - strikes));
         strikes = now;
         EXPECT_EQ(window->dialogPhase, t < 10.0f ? 1 : 0) << t;
@@ -229,9 +229,9 @@ TEST_F(QuestEndTimeTest, TheRestartPageDrawsThreeSeparatorsAndTheAngryPortraitFo
     CQuest* quest = Add(97, 1, 2);
     quest->RestartOnTimeOut = 1;
     quest->GiverKind = 12;
-    map_.MapIdTable[119] = Picture("quest/interface/round_yupiter_smile.png", 8, 8);
+    map_.Records.MapIdTable[119] = Picture("quest/interface/round_yupiter_smile.png", 8, 8);
     CQuestEndTimeMenu* window = Open(quest);
-    EXPECT_EQ(window->portraitPicture, map_.MapIdTable[119]);  // 107 + 12, no exception
+    EXPECT_EQ(window->portraitPicture, map_.Records.MapIdTable[119]);  // 107 + 12, no exception
     OpenFully(window);
     (void)Quads();
     window->Draw();

@@ -62,12 +62,12 @@ protected:
                        {428, "QUEST_START_MENU_PROGRESS_27"},  {171, "QUEST_START_MENU_TIME_TEXT"},
                        {179, "QUEST_START_MENU_BUTTON_CLOSE"}, {180, "QUEST_START_MENU_BUTTON_DONE"},
                        {181, "QUEST_START_MENU_BUTTON_SKIP"}};
-        for (const auto& e : entries) map_.MapIdTable[e.entry] = scene_->FindText(e.key, "QuestStartMenu", 1);
-        map_.MapIdTable[173] = scene_->FindText("QUEST_MENU_MULTIPLIER", "QuestMenu", 1);
-        map_.MapIdTable[174] = scene_->FindText("QUEST_MENU_PROGRESS", "QuestMenu", 1);
-        map_.MapIdTable[175] = scene_->FindText("QUEST_ANU_BUILDING_TEXT", "QuestMenu", 1);
+        for (const auto& e : entries) map_.Records.MapIdTable[e.entry] = scene_->FindText(e.key, "QuestStartMenu", 1);
+        map_.Records.MapIdTable[173] = scene_->FindText("QUEST_MENU_MULTIPLIER", "QuestMenu", 1);
+        map_.Records.MapIdTable[174] = scene_->FindText("QUEST_MENU_PROGRESS", "QuestMenu", 1);
+        map_.Records.MapIdTable[175] = scene_->FindText("QUEST_ANU_BUILDING_TEXT", "QuestMenu", 1);
         for (int32_t entry : {213, 435, 438})
-            map_.MapIdTable[entry] = Picture("quest/interface/p" + std::to_string(entry) + ".png", 8, 8);
+            map_.Records.MapIdTable[entry] = Picture("quest/interface/p" + std::to_string(entry) + ".png", 8, 8);
         Picture("quest/interface/window_q.png", 614, 560);
         for (const char* piece : {"left", "middle", "right"})
             for (const char* state : {"n", "dis", "a", "p"})
@@ -100,7 +100,7 @@ protected:
         window->Init();
         return window;
     }
-    int32_t Entry(int32_t n) { return map_.MapIdTable[n]; }
+    int32_t Entry(int32_t n) { return map_.Records.MapIdTable[n]; }
     std::string Goal(CQuest& quest, int32_t mode, std::string* target = nullptr, std::string* progress = nullptr) {
         BuildQuestGoalTexts(map_, quest, mode, &g_QuestTexts);
         if (target) *target = Narrow(g_QuestTexts.target);
@@ -314,7 +314,7 @@ TEST_F(QuestStartTest, GoalTexts) {
 
 TEST_F(QuestStartTest, ALongGoalShrinksTheBodyToARoundedScale) {
     CQuest* quest = Add(5, 0);
-    map_.MapIdTable[142] = scene_->FindText("LONG_GOAL", "QuestStartMenu", 1);
+    map_.Records.MapIdTable[142] = scene_->FindText("LONG_GOAL", "QuestStartMenu", 1);
     QuestBodyContext c;
     c.bodyFont = map_.Fonts.DiaryFont;
     const QuestBodyLayout layout = GetQuestBodyLayout(map_, *quest, 0);

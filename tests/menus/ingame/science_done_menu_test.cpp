@@ -25,10 +25,10 @@ protected:
         WriteTexts("",
                    "[Menu]\r\nSCIENCE_DONE_MENU_TITLE=WELL DONE\r\nSCIENCE_DONE_MENU_CLOSE_TITLE=OK\r\n"
                    "ANIMATION_SHOW=SHOW\r\n");
-        map_.MapIdTable[447] = box_ =
+        map_.Records.MapIdTable[447] = box_ =
             Picture("no_anim/panel.png", 100, 60, true, [](int32_t x, int32_t) { return x < 50; });
-        map_.MapIdTable[448] = check_ = Picture("no_anim/check.png", 20, 20);
-        map_.MapIdTable[449] = scene_->FindText("ANIMATION_SHOW", "Menu", 1);
+        map_.Records.MapIdTable[448] = check_ = Picture("no_anim/check.png", 20, 20);
+        map_.Records.MapIdTable[449] = scene_->FindText("ANIMATION_SHOW", "Menu", 1);
         background_ = Picture("menu_science_done/window.png", 606, 560);
         AddScience(7, true);
     }

@@ -23,9 +23,9 @@ protected:
         WriteTexts("",
                    "[Menu]\r\nTRADE_DONE_MENU_CLOSE_TITLE=TAKE\r\nTRADE_DONE_MENU_TITLE_1=CARAVAN\r\n"
                    "TRADE_DONE_MENU_TITLE_2=SHIP\r\nTRADE_DONE_MENU_TITLE_3=%d GOLD\r\nANIMATION_SHOW=SHOW\r\n");
-        map_.MapIdTable[447] = Picture("no_anim/panel.png", 100, 60);
-        map_.MapIdTable[448] = Picture("no_anim/check.png", 20, 20);
-        map_.MapIdTable[449] = scene_->FindText("ANIMATION_SHOW", "Menu", 1);
+        map_.Records.MapIdTable[447] = Picture("no_anim/panel.png", 100, 60);
+        map_.Records.MapIdTable[448] = Picture("no_anim/check.png", 20, 20);
+        map_.Records.MapIdTable[449] = scene_->FindText("ANIMATION_SHOW", "Menu", 1);
         Picture("trade_win/miniwindow.png", 506, 330);
         for (const char* name : {"CaravanDust", "Fireworks", "RoseLeaves"})
             Write(std::string("data/effect/") + name + ".pyro", "pyro 1\n[Glow]\nrate = 40\nburst = 6\nlife = 2\n");
@@ -98,11 +98,11 @@ TEST_F(TradeDoneTest, APressDuringTheArrivalShowsTheWindowAndTheNextPays) {
     EXPECT_EQ(map_.Resources[13]->Stock, 0);
     OpenFully(window);
     ASSERT_EQ(window->state, MENU_STATE_OPEN);
-    const int32_t effects = map_.MapEffects.count;
+    const int32_t effects = map_.EffectLists.MapEffects.count;
     window->OnPress(27, 0);  // Esc presses the close button
     EXPECT_EQ(window->state, MENU_STATE_FADE_OUT);
     EXPECT_EQ(map_.Resources[13]->Stock, 60);
-    EXPECT_EQ(map_.MapEffects.count, effects + 1);
+    EXPECT_EQ(map_.EffectLists.MapEffects.count, effects + 1);
     EXPECT_EQ(Played("effect_resource"), 1);
     // Closed once the fade is out and the ship has left.
     window->Update(0.25f);

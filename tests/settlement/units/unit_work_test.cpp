@@ -149,12 +149,12 @@ TEST_F(UnitWorkTest, OverlaysFreezeTheActionAndTheHandsSwingDecays) {
     u->OverlayAction = Code(UnitAction::Held);
     CUnitTestAccess(*u).SwingSpeed = 1.5f;
     CUnitTestAccess(*u).SwingPhase = 0.1f;
-    map_.DraggedUnitId = u->Id;
+    map_.Acts.DraggedUnitId = u->Id;
     u->AdvanceAction(0.5f);
     EXPECT_FLOAT_EQ(u->GetSwingSpeed(), 1.0f);
     EXPECT_FLOAT_EQ(CUnitTestAccess(*u).SwingPhase, 0.6f);
     EXPECT_EQ(u->OverlayAction, Code(UnitAction::Held));
-    map_.DraggedUnitId = -1;
+    map_.Acts.DraggedUnitId = -1;
     u->AdvanceAction(0.1f);
     EXPECT_EQ(u->OverlayAction, -1);
 }

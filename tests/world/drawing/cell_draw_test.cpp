@@ -222,8 +222,8 @@ TEST_F(CellDrawTest, PlacementColouringByKindTable) {
     cell->TerrainType = Terrain::Land;
     cell->RoadWood = 1;
     cell->RoadStone = 0;
-    map_.RoadStartCol = 4;
-    map_.RoadStartRow = 8;
+    map_.Placement.RoadStartCol = 4;
+    map_.Placement.RoadStartRow = 8;
     EXPECT_EQ(ClassifyCellForPlacement(*cell, 33), CellPlacementClass::kPlain);
 }
 

@@ -108,7 +108,7 @@ TEST_F(MapViewTest, TheHandOnABuildingChoosesItsActionByState) {
         {"unbuilt", 14, 0.0f, 0, 0.0f, 1},   {"damaged", 14, 10.0f, 1, 0.0f, 1}, {"burning", 14, 10.0f, 0, 1.0f, 1},
         {"dwelling", 2, 10.0f, 0, 0.0f, -1}, {"junk", 38, 10.0f, 0, 0.0f, 7},    {"idle", 14, 10.0f, 0, 0.0f, -1},
     };
-    map_.MouseMode = MouseMode::HandOfGod;
+    map_.Acts.Mode = MouseMode::HandOfGod;
     for (const Case& c : cases) {
         while (map_.Buildings.count > 0) map_.RemoveBuilding(map_.Buildings[0]->Id);
         BoxBuilding* b = Place(c.type, 3, 6);
@@ -116,48 +116,48 @@ TEST_F(MapViewTest, TheHandOnABuildingChoosesItsActionByState) {
         b->Damaged = c.damaged;
         b->FireLevel = c.fire;
         FrameAt(b->AnchorX, b->AnchorY - 5.0f);
-        EXPECT_EQ(map_.HandOfGodAction, c.expected) << c.name;
-        EXPECT_EQ(map_.ActionTargetId, b->Id) << c.name;
+        EXPECT_EQ(map_.Acts.HandOfGodAction, c.expected) << c.name;
+        EXPECT_EQ(map_.Acts.ActionTargetId, b->Id) << c.name;
         EXPECT_EQ(b->IsHovered, 1) << c.name;
     }
 }
 
 TEST_F(MapViewTest, MoveAndDestroyModesTargetABuildingTheyMayActOn) {
     BoxBuilding* b = Place(14, 3, 6);
-    map_.MouseMode = MouseMode::Move;
+    map_.Acts.Mode = MouseMode::Move;
     FrameAt(b->AnchorX, b->AnchorY - 5.0f);
-    EXPECT_EQ(map_.ActionTargetId, b->Id);
-    EXPECT_EQ(map_.HandOfGodAction, -1);
+    EXPECT_EQ(map_.Acts.ActionTargetId, b->Id);
+    EXPECT_EQ(map_.Acts.HandOfGodAction, -1);
     map_.BuildingDescs[b->DescIndex]->CanBeMoved = 0;
     FrameAt(b->AnchorX, b->AnchorY - 5.0f);
-    EXPECT_EQ(map_.ActionTargetId, -1);
+    EXPECT_EQ(map_.Acts.ActionTargetId, -1);
     EXPECT_GE(b->TooltipX, 0);  // the tooltip hangs where the pointer first came
 }
 
 TEST_F(MapViewTest, ABuildingOnAClosedCellIsNotHovered) {
     BoxBuilding* b = Place(14, 3, 6);
     Cell(3, 6)->ZoneTag = 2;
-    map_.MouseMode = MouseMode::HandOfGod;
+    map_.Acts.Mode = MouseMode::HandOfGod;
     FrameAt(b->AnchorX, b->AnchorY - 5.0f);
     EXPECT_EQ(b->IsHovered, 0);
-    EXPECT_EQ(map_.ActionTargetId, -1);
-    EXPECT_EQ(map_.HandOfGodAction, -1);
+    EXPECT_EQ(map_.Acts.ActionTargetId, -1);
+    EXPECT_EQ(map_.Acts.HandOfGodAction, -1);
 }
 
 TEST_F(MapViewTest, AnOpenWindowClearsTheHoverAndKeepsTheActionFieldsEmpty) {
     BoxBuilding* b = Place(14, 3, 6);
     b->IsHovered = 1;
-    map_.MouseMode = MouseMode::HandOfGod;
+    map_.Acts.Mode = MouseMode::HandOfGod;
     scene_->PushMenu(new OpenWindow());
     FrameAt(b->AnchorX, b->AnchorY - 5.0f);
     EXPECT_EQ(b->IsHovered, 0);
-    EXPECT_EQ(map_.ActionTargetId, -1);
-    EXPECT_EQ(map_.HandOfGodAction, -1);
-    EXPECT_EQ(map_.ActionCellCol, -1);
+    EXPECT_EQ(map_.Acts.ActionTargetId, -1);
+    EXPECT_EQ(map_.Acts.HandOfGodAction, -1);
+    EXPECT_EQ(map_.Acts.ActionCellCol, -1);
 }
 
 TEST_F(MapViewTest, TheHandOnAVillagerTellsARevoltFromTheRest) {
-    map_.MouseMode = MouseMode::HandOfGod;
+    map_.Acts.Mode = MouseMode::HandOfGod;
     for (int32_t job : {2, 0}) {
         auto* unit = new BoxUnit();
         map_.AddUnit(unit);
@@ -165,28 +165,28 @@ TEST_F(MapViewTest, TheHandOnAVillagerTellsARevoltFromTheRest) {
         unit->Job = job;
         FrameAt(unit->X, unit->Y);
         EXPECT_EQ(unit->Hovered, 1);
-        EXPECT_EQ(map_.ActionTargetId, unit->Id);
-        EXPECT_EQ(map_.HandOfGodAction, job == 2 ? 2 : 3);
+        EXPECT_EQ(map_.Acts.ActionTargetId, unit->Id);
+        EXPECT_EQ(map_.Acts.HandOfGodAction, job == 2 ? 2 : 3);
         map_.RemoveUnit(unit->Id);
     }
 }
 
 TEST_F(MapViewTest, NothingUnderTheHandGathersFromACellWithDeposits) {
-    map_.MouseMode = MouseMode::HandOfGod;
+    map_.Acts.Mode = MouseMode::HandOfGod;
     const Vector2f centre = map_.CellToScreen(3, 6);
     FrameAt(centre.x, centre.y);
-    EXPECT_EQ(map_.HandOfGodAction, -1);
+    EXPECT_EQ(map_.Acts.HandOfGodAction, -1);
     Cell(3, 6)->TerrainType = Terrain::Stone;
     FrameAt(centre.x, centre.y);
-    EXPECT_EQ(map_.HandOfGodAction, 5);
-    EXPECT_EQ(map_.ActionCellCol, 3);
-    EXPECT_EQ(map_.ActionCellRow, 6);
+    EXPECT_EQ(map_.Acts.HandOfGodAction, 5);
+    EXPECT_EQ(map_.Acts.ActionCellCol, 3);
+    EXPECT_EQ(map_.Acts.ActionCellRow, 6);
     // Move mode acts on a road under the pointer.
-    map_.MouseMode = MouseMode::Move;
+    map_.Acts.Mode = MouseMode::Move;
     Cell(3, 6)->RoadWood = 1;
     FrameAt(centre.x, centre.y);
-    EXPECT_EQ(map_.HandOfGodAction, -1);
-    EXPECT_EQ(map_.ActionCellCol, 3);
+    EXPECT_EQ(map_.Acts.HandOfGodAction, -1);
+    EXPECT_EQ(map_.Acts.ActionCellCol, 3);
 }
 
 TEST(MapViewShipTest, TheShipSpeedsUpThenSailsOnEvenly) {
@@ -203,7 +203,7 @@ TEST_F(MapViewTest, LightningDarkensTheScreenAtSixTenthsOfItsDarkness) {
     auto* lightning = new CLightningEffect(1, 0.0f, 0.0f);
     lightning->flashA = 1.0f;
     lightning->flashB = 0.0f;
-    map_.Lightnings.Add(lightning);
+    map_.EffectLists.Lightnings.Add(lightning);
     host::RecordingGfxDevice()->ClearLog();
     ViewDrawLightning(map_, 1.0f);
     const std::vector<host::RecordedVertex> v = DrawnVertices();

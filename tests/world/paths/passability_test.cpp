@@ -197,10 +197,10 @@ TEST_F(PassabilityTest, AVillagerStepsToWaterOnlyBetweenFacingSubCells) {
 
 TEST_F(PassabilityTest, ZonesOpenOnceAndTheMapEdgesOpenOnce) {
     LayOutGrid(23, 64);
-    map_.PassGrids.PassabilityDirty = map_.CloudLayerDirty = 0;
+    map_.PassGrids.PassabilityDirty = map_.Scenery.CloudLayerDirty = 0;
     map_.OpenZone(7, 0);
     EXPECT_EQ(map_.PassGrids.PassabilityDirty, 0);
-    EXPECT_EQ(map_.CloudLayerDirty, 0);
+    EXPECT_EQ(map_.Scenery.CloudLayerDirty, 0);
     Cell(3, 3)->ZoneTag = 7;
     Cell(3, 4)->TerrainType = Terrain::Swamp;
     Cell(3, 4)->Blocked = 1;
@@ -221,7 +221,7 @@ TEST_F(PassabilityTest, ZonesOpenOnceAndTheMapEdgesOpenOnce) {
     Cell(6, 52)->AddUnitToInner(5, 2, 2);
     PlantTree(7, 50, 1, 1);
     map_.OpenMapEdges();
-    EXPECT_EQ(map_.MapEdgesOpened, 1);
+    EXPECT_EQ(map_.Scenery.MapEdgesOpened, 1);
     EXPECT_EQ(Cell(7, 50)->TerrainType, Terrain::Barren);
     EXPECT_EQ(Cell(7, 50)->GetInnerEllement(1, 1)->Tree, nullptr);
     EXPECT_EQ(Cell(6, 52)->TerrainType, Terrain::Closed);

@@ -131,10 +131,10 @@ TEST_F(AchievementTest, RewardsRaiseBonusesAndMakeKindsAvailableOnce) {
     map_.ApplyAchievementReward(9);  // a kind without levels gives nothing at all
     EXPECT_EQ(map_.BuildingDescs[125]->IsNew, 0);
     EXPECT_EQ(map_.FindObject("REWARD_SHRINE"), nullptr);
-    const int32_t found = map_.FoundObjects.count;
+    const int32_t found = map_.Records.FoundObjects.count;
     map_.ApplyAchievementReward(6);   // description 126 is missing
     map_.ApplyAchievementReward(77);  // no reward
-    EXPECT_EQ(map_.FoundObjects.count, found);
+    EXPECT_EQ(map_.Records.FoundObjects.count, found);
     EXPECT_EQ(map_.ShowFoundObject("", "x.png"), 0);
 }
 

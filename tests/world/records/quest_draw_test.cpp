@@ -68,9 +68,9 @@ protected:
         for (int32_t y = 0; y < 20; ++y)
             for (int32_t x = 0; x < 20; ++x) mask += static_cast<char>(x < 10 ? 200 : 0);
         Write("portrait.raw", mask);
-        for (int32_t k = 0; k < 500; ++k) map_.MapIdTable.Add(-1);
-        map_.MapIdTable[95] = scene_->AddTexture("portrait.png", nullptr, 1, 1, 1000);
-        map_.MapIdTable[266] = scene_->AddTexture("arrow.png", nullptr, 1, 1, 1000);
+        for (int32_t k = 0; k < 500; ++k) map_.Records.MapIdTable.Add(-1);
+        map_.Records.MapIdTable[95] = scene_->AddTexture("portrait.png", nullptr, 1, 1, 1000);
+        map_.Records.MapIdTable[266] = scene_->AddTexture("arrow.png", nullptr, 1, 1, 1000);
         quest_.GiverKind = 0;
         quest_.IconX = 100.0f;
         quest_.IconY = 200.0f;

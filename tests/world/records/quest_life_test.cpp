@@ -47,13 +47,14 @@ protected:
         return b;
     }
     void CountTypes(int32_t type, int32_t n) {
-        while (map_.TypeCounts.count <= type) map_.TypeCounts.Add(new CObjectCountDesc(map_.TypeCounts.count));
-        map_.TypeCounts[type]->Count = n;
+        while (map_.Records.TypeCounts.count <= type)
+            map_.Records.TypeCounts.Add(new CObjectCountDesc(map_.Records.TypeCounts.count));
+        map_.Records.TypeCounts[type]->Count = n;
     }
     void CountProfession(int32_t profession, int32_t n) {
-        while (map_.ProfessionCounts.count < 6)
-            map_.ProfessionCounts.Add(new CObjectCountDesc(map_.ProfessionCounts.count));
-        map_.ProfessionCounts[profession]->Count = n;
+        while (map_.Records.ProfessionCounts.count < 6)
+            map_.Records.ProfessionCounts.Add(new CObjectCountDesc(map_.Records.ProfessionCounts.count));
+        map_.Records.ProfessionCounts[profession]->Count = n;
     }
     // The in-game windows are emptied from the stack as a frame would once they have closed.
     void CloseWindows() { scene_->Clear(); }

@@ -60,7 +60,7 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         LayOutGrid(10, 42);
-        for (int32_t k = 0; k < 500; ++k) map_.MapIdTable.Add(1000 + k);
+        for (int32_t k = 0; k < 500; ++k) map_.Records.MapIdTable.Add(1000 + k);
     }
     int32_t NameOfCell(int32_t col, int32_t row, int32_t terrain) {
         Cell(col, row)->TerrainType = static_cast<Terrain>(terrain);
@@ -114,9 +114,9 @@ protected:
         Write("data/translation.ini",
               "[Progress]\r\nPROGRESS_SUB_TEXT_01=general\r\nPROGRESS_SUB_TEXT_02_03=reason three\r\n"
               "[Achiv]\r\nWELL_DONE=a well dug\r\n");
-        for (int32_t k = 0; k < 500; ++k) map_.MapIdTable.Add(-1);
-        map_.MapIdTable[350] = scene_->FindText("PROGRESS_SUB_TEXT_01", "Progress", 1);
-        map_.MapIdTable[354] = scene_->FindText("PROGRESS_SUB_TEXT_02_03", "Progress", 1);
+        for (int32_t k = 0; k < 500; ++k) map_.Records.MapIdTable.Add(-1);
+        map_.Records.MapIdTable[350] = scene_->FindText("PROGRESS_SUB_TEXT_01", "Progress", 1);
+        map_.Records.MapIdTable[354] = scene_->FindText("PROGRESS_SUB_TEXT_02_03", "Progress", 1);
     }
     static std::u16string Sub(const CProgressScreen& notice) {
         const char16_t* text = notice.GetSubText();

@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+
+class CEffect;
+
+// Placement: the ghost building or road under the pointer, the building carried elsewhere, the
+// road's first cell, and the result of the placement test; the dust the carried building trails.
+struct MapPlacement {
+    int32_t PreviewDrawn = 0;
+    int32_t MovedBuildingId = -1;
+    int32_t RoadStartCol = -1;
+    int32_t RoadStartRow = -1;
+    int32_t PlacementDesc = -1;
+    int32_t PlacementCol = -1;
+    int32_t PlacementRow = -1;
+    int32_t PlacementWidth = 0;
+    int32_t PlacementHeight = 0;
+    int32_t PlacementResult = 0;
+    CEffect* PlacementEffect = nullptr;
+};

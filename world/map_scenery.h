@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/tarray.h"
+
+class CMapBird;
+class CWaterCaustic;
+class CWaterWave;
+class CCloud;
+
+// What lives over the map without acting on it: the birds, the water's glints and waves, the
+// cloud layer over closed cells, and the fade of the map's opened south-west edge.
+struct MapScenery {
+    float BirdTimer = 0.0f;
+    TArray<CMapBird*> Birds;
+    CWaterCaustic* WaterCaustic = nullptr;
+    TArray<CWaterWave*> WaterWaves;
+    CCloud* CloudLayer = nullptr;
+    // The cells are covered again on the next drawing.
+    int32_t CloudLayerDirty = 1;
+    int32_t MapEdgesOpened = 0;
+    float MapEdgesFade = 0.0f;
+};
