@@ -171,8 +171,8 @@ int32_t PressLeft(CMap& map, int32_t position, int32_t x, int32_t y) {
     const int32_t found = map.HitTest(mapX, mapY, &hit);
     for (int32_t k = 0; k < map.Buildings.count; ++k)
         if (map.Buildings[k]) map.Buildings[k]->IsSelected = map.Buildings[k]->IsHovered = 0;
-    map.ResetHighlightHover();
-    map.ResetHighlightActive();
+    map.Records.ResetHighlightHover();
+    map.Records.ResetHighlightActive();
     if (!found) {
         PressHoverBareCell(map, PressModeHighlights(map));
         return 0;
@@ -209,7 +209,7 @@ int32_t PressRight(CMap& map, int32_t position, int32_t x, int32_t y) {
         if (map.Buildings[k]) map.Buildings[k]->IsSelected = 0;
     for (int32_t k = 0; k < map.Units.count; ++k)
         if (map.Units[k]) map.Units[k]->Selected = 0;
-    map.ResetHighlightActive();
+    map.Records.ResetHighlightActive();
     CHitTestDesc hit;
     if (map.HitTest(mapX, mapY, &hit)) {
         if (hit.kind == 6 || hit.kind == 7) map.HoverObject(&hit);

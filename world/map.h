@@ -153,11 +153,7 @@ public:
     int32_t GetUnitCount();
     void ClearBuildingFlag();
 
-    // --- Found objects, quests, the journal, achievements, highlights (map_lists.cpp) ---
-    CObjectDesc* FindObject(const char* name);
-    CObjectDesc* GetOrAddObject(const char* name, const char* picture);
-    int32_t GetObjectCount(const char* name);
-    int32_t DecObjectCount(const char* name);
+    // --- Found objects, quests, the journal and the village area (map_lists.cpp) ---
     // Whether the world holds at least one found object of the key (world/map_has_object.cpp):
     // owning an artifact or a special object.
     bool HasObject(const char* key);
@@ -168,16 +164,6 @@ public:
     CQuest* GetQuestByRef(int32_t position);
     int32_t GetJournalCount();
     Vector2f GetJournalIconPos(int32_t position);
-    CAchivmentDesc* FindAchivmentDesc(int32_t id);
-    void AddAchivmentDesc(CAchivmentDesc* achievement);
-    void RemoveAchivmentAt(int32_t position);
-    void MoveAchivmentUp(int32_t position);
-    void MoveAchivmentDown(int32_t position);
-    void ResetHighlightHover();
-    void ResetHighlightActive();
-    CMapHighSelObjectDesc* FindActiveHighlight();
-    CMapHighSelObjectDesc* FindHoveredHighlight();
-    void UpdateHighlights(float dt);
     Point2i GetVillageAreaOrigin();
     void SetVillageAreaOrigin(int32_t col, int32_t row);
     int32_t GetVillageAreaWidth();

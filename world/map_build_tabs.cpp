@@ -32,7 +32,8 @@ bool TabsRewardUnlocked(CMap& map, int32_t index) {
         return quest && quest->IsFinished;
     }
     if (index < kTabsRewardFirst || index >= kTabsRewardFirst + 12) return false;
-    const CAchivmentDesc* achievement = map.FindAchivmentDesc(kTabsRewardAchievements[index - kTabsRewardFirst]);
+    const CAchivmentDesc* achievement =
+        map.Records.FindAchivmentDesc(kTabsRewardAchievements[index - kTabsRewardFirst]);
     return achievement && achievement->IsGranted;
 }
 

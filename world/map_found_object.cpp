@@ -16,7 +16,7 @@ void FoundAnnounce(CMap& map, const char* key) {
 
 int32_t CMap::ShowFoundObject(const char* key, const char* picture) {
     if (key && picture && *key && std::strcmp(key, "OBJECT_GOLD_MINE") == 0) SetGoldSource(1);
-    CObjectDesc* found = FindObject(key);
+    CObjectDesc* found = Records.FindObject(key);
     if (found) {
         ++found->Count;
         FoundAnnounce(*this, key);

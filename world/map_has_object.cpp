@@ -1,3 +1,3 @@
 #include "world/map.h"
 
-bool CMap::HasObject(const char* key) { return GetObjectCount(key) > 0; }
+bool CMap::HasObject(const char* key) { return Records.GetObjectCount(key) > 0; }

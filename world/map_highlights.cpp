@@ -114,13 +114,13 @@ void CMap::HoverObject(CHitTestDesc* record) {
 }
 
 void CMap::ClearHighlightMarks() {
-    ResetHighlightHover();
-    ResetHighlightActive();
+    Records.ResetHighlightHover();
+    Records.ResetHighlightActive();
 }
 
 void CMap::ClearSelection() {
-    ResetHighlightHover();
-    ResetHighlightActive();
+    Records.ResetHighlightHover();
+    Records.ResetHighlightActive();
     for (int32_t k = 0; k < Buildings.count; ++k)
         if (Buildings[k]) Buildings[k]->IsSelected = Buildings[k]->IsHovered = 0;
     for (int32_t k = 0; k < Units.count; ++k) {

@@ -1,53 +1,15 @@
-// Found objects, quests and the quest journal, achievements, hover highlights and the village area.
+// Quests and the quest journal, and the village area.
 #include <cstdint>
 
 #include "engine/core/screen_scale.h"
 #include "world/map.h"
-#include "world/records/achivment_desc.h"
-#include "world/records/high_sel_object_desc.h"
-#include "world/records/object_desc.h"
 #include "world/records/quest.h"
 
 namespace {
 // The two layout values of the journal icon column; nothing sets them.
 constexpr float kJournalColumnStep = 0.0f;
 constexpr float kJournalColumnLeft = 0.0f;
-
-CObjectDesc* ListsFindNamed(const TArray<CObjectDesc*>& list, const char* name) {
-    for (int32_t k = 0; k < list.count; ++k) {
-        CObjectDesc* d = list[k];
-        if (d && !d->Key.empty() && d->Key == name) return d;
-    }
-    return nullptr;
-}
 }  // namespace
-
-CObjectDesc* CMap::FindObject(const char* name) {
-    if (!name || !*name) return nullptr;
-    if (CObjectDesc* d = ListsFindNamed(Records.ObjectDescs, name)) return d;
-    return ListsFindNamed(Records.FoundObjects, name);
-}
-
-CObjectDesc* CMap::GetOrAddObject(const char* name, const char* picture) {
-    if (CObjectDesc* d = FindObject(name)) return d;
-    if (!name || !*name || !picture) return nullptr;
-    auto* d = new CObjectDesc(name, picture);
-    d->ResolveTexts();
-    Records.FoundObjects.Add(d);
-    return d;
-}
-
-int32_t CMap::GetObjectCount(const char* name) {
-    const CObjectDesc* d = FindObject(name);
-    return d ? d->Count : 0;
-}
-
-int32_t CMap::DecObjectCount(const char* name) {
-    CObjectDesc* d = FindObject(name);
-    if (!d) return 0;
-    if (--d->Count < 0) d->Count = 0;
-    return d->Count;
-}
 
 CQuest* CMap::FindQuestById(int32_t id, int32_t* position) {
     const TArray<CQuest*>* lists[2] = {&QuestLog.Quests, &QuestLog.SpawnedQuests};
@@ -93,62 +55,6 @@ Vector2f CMap::GetJournalIconPos(int32_t position) {
     const float x = s * (p * kJournalColumnStep + kJournalColumnLeft - c * kJournalColumnStep * 0.5f);
     const float y = s * (p * 97.0f + 350.0f - c * 97.0f * 0.5f);
     return Vector2f(x, y);
-}
-
-CAchivmentDesc* CMap::FindAchivmentDesc(int32_t id) {
-    for (int32_t k = 0; k < Records.Achievements.count; ++k)
-        if (Records.Achievements[k] && Records.Achievements[k]->Id == id) return Records.Achievements[k];
-    return nullptr;
-}
-
-void CMap::AddAchivmentDesc(CAchivmentDesc* achievement) {
-    if (achievement) Records.Achievements.Add(achievement);
-}
-
-void CMap::RemoveAchivmentAt(int32_t position) {
-    if (position < 0 || position >= Records.Achievements.count) return;
-    CAchivmentDesc* a = Records.Achievements[position];
-    Records.Achievements.RemoveAt(position);
-    delete a;
-}
-
-void CMap::MoveAchivmentUp(int32_t position) {
-    if (position <= 0 || position >= Records.Achievements.count) return;
-    CAchivmentDesc* a = Records.Achievements[position];
-    Records.Achievements[position] = Records.Achievements[position - 1];
-    Records.Achievements[position - 1] = a;
-}
-
-void CMap::MoveAchivmentDown(int32_t position) {
-    if (position < 0 || position >= Records.Achievements.count - 1) return;
-    MoveAchivmentUp(position + 1);
-}
-
-void CMap::ResetHighlightHover() {
-    for (int32_t k = 0; k < Records.Highlights.count; ++k)
-        if (Records.Highlights[k]) Records.Highlights[k]->hovered = 0;
-}
-
-void CMap::ResetHighlightActive() {
-    for (int32_t k = 0; k < Records.Highlights.count; ++k)
-        if (Records.Highlights[k]) Records.Highlights[k]->selected = 0;
-}
-
-CMapHighSelObjectDesc* CMap::FindActiveHighlight() {
-    for (int32_t k = 0; k < Records.Highlights.count; ++k)
-        if (Records.Highlights[k] && Records.Highlights[k]->selected) return Records.Highlights[k];
-    return nullptr;
-}
-
-CMapHighSelObjectDesc* CMap::FindHoveredHighlight() {
-    for (int32_t k = 0; k < Records.Highlights.count; ++k)
-        if (Records.Highlights[k] && Records.Highlights[k]->hovered) return Records.Highlights[k];
-    return nullptr;
-}
-
-void CMap::UpdateHighlights(float dt) {
-    for (int32_t k = 0; k < Records.Highlights.count; ++k)
-        if (Records.Highlights[k]) Records.Highlights[k]->Update(dt);
 }
 
 Point2i CMap::GetVillageAreaOrigin() { return Point2i(CityHallCol, CityHallRow); }

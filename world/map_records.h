@@ -19,4 +19,22 @@ struct MapRecords {
     TArray<CObjectCountDesc*> TypeCounts;
     TArray<CObjectCountDesc*> ProfessionCounts;
     TArray<int32_t> MapIdTable;
+
+    // Found objects by key, the kinds first (map_records.cpp); counts are 0 for an unknown key.
+    CObjectDesc* FindObject(const char* name);
+    // A new key with a picture becomes a found object.
+    CObjectDesc* GetOrAddObject(const char* name, const char* picture);
+    int32_t GetObjectCount(const char* name);
+    // One fewer, not below 0; the count after it.
+    int32_t DecObjectCount(const char* name);
+    CAchivmentDesc* FindAchivmentDesc(int32_t id);
+    void AddAchivmentDesc(CAchivmentDesc* achievement);
+    void RemoveAchivmentAt(int32_t position);
+    void MoveAchivmentUp(int32_t position);
+    void MoveAchivmentDown(int32_t position);
+    void ResetHighlightHover();
+    void ResetHighlightActive();
+    CMapHighSelObjectDesc* FindActiveHighlight();
+    CMapHighSelObjectDesc* FindHoveredHighlight();
+    void UpdateHighlights(float dt);
 };

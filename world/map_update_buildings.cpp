@@ -115,7 +115,7 @@ void BuildingsQuest132(CMap& map, float dt, int32_t obeliskId) {
         map.EffectLists.MeteorTimer = 20.0f + 30.0f * RandomFloat(1.0f);
         map.DropMeteor();
     }
-    quest->Progress = map.GetObjectCount("CRYSTALL");
+    quest->Progress = map.Records.GetObjectCount("CRYSTALL");
 }
 }  // namespace
 

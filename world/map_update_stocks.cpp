@@ -38,7 +38,7 @@ void StocksPlay(const char* sound) {
 }
 
 bool StocksHasObject(CMap& map, const char* key) {
-    const CObjectDesc* object = map.FindObject(key);
+    const CObjectDesc* object = map.Records.FindObject(key);
     return object && object->Count > 0;
 }
 

@@ -32,7 +32,7 @@ constexpr MoreGameTitle kMoreGameTitles[2] = {
     {"CORVAN", "tarsk1", "tarsk2", "#TARSK_BUY_1", "#TARSK_BUY_2", 734.0f},
 };
 
-bool MoreGameObjectFound(const char* object) { return g_pMap && g_pMap->GetObjectCount(object) > 0; }
+bool MoreGameObjectFound(const char* object) { return g_pMap && g_pMap->Records.GetObjectCount(object) > 0; }
 
 }  // namespace
 

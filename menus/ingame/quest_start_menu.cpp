@@ -26,7 +26,7 @@ CQuestStartMenu::CQuestStartMenu(CQuest* quest, int32_t windowMode) {
     mode = windowMode;
     if (quest) {
         if (!quest->RewardObjectName.empty() && g_pMap)
-            g_pMap->GetOrAddObject(quest->RewardObjectName.c_str(), quest->RewardObjectPicture.c_str());
+            g_pMap->Records.GetOrAddObject(quest->RewardObjectName.c_str(), quest->RewardObjectPicture.c_str());
         timeText = QuestStartEntryText(mode == 0 ? InterfaceEntry::QuestAnnounceTimeText
                                                  : InterfaceEntry::QuestStatusTimeText);
         const int32_t number = quest->GiverKind;

@@ -45,7 +45,7 @@ void QuestFit(float* s, int32_t font, const char16_t* text, float maxWidth, floa
 }
 
 CObjectDesc* QuestRewardObject(CMap& map, CQuest& quest) {
-    return quest.RewardObjectName.empty() ? nullptr : map.FindObject(quest.RewardObjectName.c_str());
+    return quest.RewardObjectName.empty() ? nullptr : map.Records.FindObject(quest.RewardObjectName.c_str());
 }
 
 int32_t QuestRewardPicture(CQuest& quest, const CObjectDesc& object) {

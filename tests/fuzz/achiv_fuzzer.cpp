@@ -20,7 +20,7 @@ void PrepareAchivFuzzWorld(CMap* map) {
         a->Id = k + 1;
         a->TextKey = "ACH_FUZZ";
         a->InitiallyActive = k % 2;
-        map->AddAchivmentDesc(a);
+        map->Records.AddAchivmentDesc(a);
     }
     map->Records.ObjectDescs.Add(new CObjectDesc("OBJECT_A", "a.png"));
     map->Records.ObjectDescs.Add(new CObjectDesc("OBJECT_B", "b.png"));

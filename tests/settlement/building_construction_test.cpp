@@ -220,7 +220,7 @@ TEST_F(BuildingConstructionTest, JunkAndObjectsPayAndCountTheirQuests) {
     soldiers[0]->OnConstructionDone();  // the third of five: two others still stand
     EXPECT_EQ(q131->Progress, 3);
     EXPECT_EQ(map_.Stats.ObjectsOpenedCount, 0);
-    ASSERT_NE(map_.FindObject("SOLDIER"), nullptr);
+    ASSERT_NE(map_.Records.FindObject("SOLDIER"), nullptr);
 }
 
 TEST_F(BuildingConstructionTest, TheCrystalReplacesTheRewardWhileItsQuestRuns) {
@@ -230,7 +230,7 @@ TEST_F(BuildingConstructionTest, TheCrystalReplacesTheRewardWhileItsQuestRuns) {
     b->Level = 1;
     b->OnConstructionDone();
     EXPECT_EQ(Stock(kConstructionWood), 0);
-    ASSERT_NE(map_.FindObject("CRYSTALL"), nullptr);
+    ASSERT_NE(map_.Records.FindObject("CRYSTALL"), nullptr);
     EXPECT_EQ(map_.Stats.JunkClearedCount, 1);
 }
 

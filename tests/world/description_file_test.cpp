@@ -48,7 +48,7 @@ protected:
         map_.Scenery.WaterWaves.Add(wave);
         auto* achievement = new CAchivmentDesc();
         achievement->Id = 5;
-        map_.AddAchivmentDesc(achievement);
+        map_.Records.AddAchivmentDesc(achievement);
         for (int32_t id : {26, 1, 2, 3, 4, 40}) {
             auto* s = new CScience();
             s->Id = id;

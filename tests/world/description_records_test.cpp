@@ -364,7 +364,7 @@ TEST_F(DescriptionRecordsTest, DescriptionFileRoundTripAndLevelPreparation) {
     auto* achievement = new CAchivmentDesc();
     achievement->Id = 11;
     achievement->TextKey = "ACH_PEACE";
-    map_.AddAchivmentDesc(achievement);
+    map_.Records.AddAchivmentDesc(achievement);
     map_.QuestLog.Quests.Add(new CQuest());
     map_.QuestLog.Quests[0]->Id = 104;
     map_.QuestLog.Quests[0]->TextKey = "QUEST_104";

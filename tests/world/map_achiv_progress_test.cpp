@@ -35,7 +35,7 @@ protected:
         return result;
     }
     void AddAchievements(int32_t n) {
-        for (int32_t k = 0; k < n; ++k) map_.AddAchivmentDesc(ProgressAchievement(k + 1, k % 2));
+        for (int32_t k = 0; k < n; ++k) map_.Records.AddAchivmentDesc(ProgressAchievement(k + 1, k % 2));
     }
 };
 
@@ -63,15 +63,15 @@ TEST_F(AchivProgressTest, RoundTripKeepsEveryFieldAndAFoundObjectMadeInPlay) {
     map_.Records.Achievements[0]->IsGranted = 1;
     map_.Records.ObjectDescs.Add(new CObjectDesc("OBJECT_RING", "data\\object\\ring.png"));
     map_.Records.ObjectDescs[0]->Count = 3;
-    map_.GetOrAddObject("OBJECT_FOUND", "data\\object\\found.png")->Count = 2;
+    map_.Records.GetOrAddObject("OBJECT_FOUND", "data\\object\\found.png")->Count = 2;
     SaveTo("achiv.dat");
 
     CMap fresh;
     fresh.Population = 1;
-    fresh.AddAchivmentDesc(ProgressAchievement(1, 1));
-    fresh.AddAchivmentDesc(ProgressAchievement(2, 1));
+    fresh.Records.AddAchivmentDesc(ProgressAchievement(1, 1));
+    fresh.Records.AddAchivmentDesc(ProgressAchievement(2, 1));
     fresh.Records.ObjectDescs.Add(new CObjectDesc("OBJECT_RING", "data\\object\\ring.png"));
-    fresh.GetOrAddObject("OBJECT_STALE", "x.png");
+    fresh.Records.GetOrAddObject("OBJECT_STALE", "x.png");
     g_pMap = &fresh;
     const int32_t handle = scene_->OpenFile("achiv.dat", 1, 0);
     ASSERT_EQ(fresh.LoadAchivProgress(handle), 1);
@@ -109,7 +109,7 @@ TEST_F(AchivProgressTest, ShorterAndLongerListsAndExtraObjectCounts) {
     for (const char* key : {"OBJECT_A", "OBJECT_B", "OBJECT_C"})
         map_.Records.ObjectDescs.Add(new CObjectDesc(key, "p.png"));
     for (int32_t k = 0; k < 3; ++k) map_.Records.ObjectDescs[k]->Count = k + 4;
-    map_.GetOrAddObject("OBJECT_AFTER", "after.png")->Count = 1;
+    map_.Records.GetOrAddObject("OBJECT_AFTER", "after.png")->Count = 1;
     SaveTo("three.dat");
 
     // Five achievements and one object kind read a file of three and three.
@@ -133,9 +133,9 @@ TEST_F(AchivProgressTest, ShorterAndLongerListsAndExtraObjectCounts) {
     EXPECT_EQ(map_.Records.FoundObjects[0]->Key, "OBJECT_AFTER");
 
     // Two achievements read the same file: the third entry is read through and dropped.
-    map_.RemoveAchivmentAt(4);
-    map_.RemoveAchivmentAt(3);
-    map_.RemoveAchivmentAt(2);
+    map_.Records.RemoveAchivmentAt(4);
+    map_.Records.RemoveAchivmentAt(3);
+    map_.Records.RemoveAchivmentAt(2);
     ASSERT_EQ(LoadFrom("three.dat"), 1);
     EXPECT_EQ(map_.Records.FoundObjects.count, 1);
 }
@@ -144,7 +144,7 @@ TEST_F(AchivProgressTest, OutOfRangeValuesSaturateAndLongListsKeep127) {
     map_.Population = 40000;
     map_.Stats.RepairedCount = -40000;
     map_.Stats.RevoltActive = 300;
-    for (int32_t k = 0; k < 128; ++k) map_.AddAchivmentDesc(ProgressAchievement(k + 1, 0));
+    for (int32_t k = 0; k < 128; ++k) map_.Records.AddAchivmentDesc(ProgressAchievement(k + 1, 0));
     for (int32_t k = 0; k < 128; ++k) map_.Records.Achievements[k]->IsMet = 1;
     SaveTo("big.dat");
     EXPECT_TRUE(Logged("population 40000 kept as 32767"));

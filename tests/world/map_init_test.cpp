@@ -39,7 +39,7 @@ protected:
         }
         auto* a = new CAchivmentDesc();
         a->Id = 3;
-        source.AddAchivmentDesc(a);
+        source.Records.AddAchivmentDesc(a);
         WriteWith("data/description.dat", [&](int32_t h) { source.SaveDescriptions(h); });
         if (startSave) {
             source.SetUpGrid();

@@ -251,25 +251,25 @@ TEST_F(MapRegistriesTest, BurningBuildingAndNearbyVillagerAmongGatheredPositions
 TEST_F(MapRegistriesTest, FoundObjectsByExactName) {
     map_.Records.ObjectDescs.Add(new CObjectDesc("OBJECT_GOLD_MINE", "gold.png"));
     map_.Records.ObjectDescs.Add(new CObjectDesc("", "none.png"));
-    EXPECT_NE(map_.FindObject("OBJECT_GOLD_MINE"), nullptr);
-    EXPECT_EQ(map_.FindObject("object_gold_mine"), nullptr);
-    EXPECT_EQ(map_.FindObject(""), nullptr);
-    EXPECT_EQ(map_.FindObject(nullptr), nullptr);
-    EXPECT_EQ(map_.GetOrAddObject("OBJECT_NEW", nullptr), nullptr);
-    CObjectDesc* added = map_.GetOrAddObject("OBJECT_NEW", "new.png");
+    EXPECT_NE(map_.Records.FindObject("OBJECT_GOLD_MINE"), nullptr);
+    EXPECT_EQ(map_.Records.FindObject("object_gold_mine"), nullptr);
+    EXPECT_EQ(map_.Records.FindObject(""), nullptr);
+    EXPECT_EQ(map_.Records.FindObject(nullptr), nullptr);
+    EXPECT_EQ(map_.Records.GetOrAddObject("OBJECT_NEW", nullptr), nullptr);
+    CObjectDesc* added = map_.Records.GetOrAddObject("OBJECT_NEW", "new.png");
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(map_.Records.FoundObjects.count, 1);
-    EXPECT_EQ(map_.GetOrAddObject("OBJECT_NEW", "other.png"), added);
+    EXPECT_EQ(map_.Records.GetOrAddObject("OBJECT_NEW", "other.png"), added);
     EXPECT_FALSE(map_.HasObject("OBJECT_NEW"));
     added->Count = 1;
-    EXPECT_EQ(map_.GetObjectCount("OBJECT_NEW"), 1);
+    EXPECT_EQ(map_.Records.GetObjectCount("OBJECT_NEW"), 1);
     EXPECT_TRUE(map_.HasObject("OBJECT_NEW"));
-    EXPECT_EQ(map_.DecObjectCount("OBJECT_NEW"), 0);
+    EXPECT_EQ(map_.Records.DecObjectCount("OBJECT_NEW"), 0);
     EXPECT_FALSE(map_.HasObject("OBJECT_NEW"));
     EXPECT_FALSE(map_.HasObject(nullptr));
-    EXPECT_EQ(map_.DecObjectCount("OBJECT_NEW"), 0);
-    EXPECT_EQ(map_.DecObjectCount("OBJECT_NONE"), 0);
-    EXPECT_EQ(map_.GetObjectCount("OBJECT_NONE"), 0);
+    EXPECT_EQ(map_.Records.DecObjectCount("OBJECT_NEW"), 0);
+    EXPECT_EQ(map_.Records.DecObjectCount("OBJECT_NONE"), 0);
+    EXPECT_EQ(map_.Records.GetObjectCount("OBJECT_NONE"), 0);
 }
 
 TEST_F(MapRegistriesTest, QuestsAndTheJournal) {
@@ -311,36 +311,36 @@ TEST_F(MapRegistriesTest, AchievementListEdits) {
     for (int32_t id : {1, 2, 3}) {
         auto* a = new CAchivmentDesc;
         a->Id = id;
-        map_.AddAchivmentDesc(a);
+        map_.Records.AddAchivmentDesc(a);
     }
-    map_.AddAchivmentDesc(nullptr);
-    map_.MoveAchivmentUp(0);
-    map_.MoveAchivmentDown(2);
+    map_.Records.AddAchivmentDesc(nullptr);
+    map_.Records.MoveAchivmentUp(0);
+    map_.Records.MoveAchivmentDown(2);
     EXPECT_EQ(map_.Records.Achievements[0]->Id, 1);
-    map_.MoveAchivmentDown(0);
+    map_.Records.MoveAchivmentDown(0);
     EXPECT_EQ(map_.Records.Achievements[0]->Id, 2);
     EXPECT_EQ(map_.Records.Achievements[1]->Id, 1);
-    map_.MoveAchivmentUp(2);
+    map_.Records.MoveAchivmentUp(2);
     EXPECT_EQ(map_.Records.Achievements[1]->Id, 3);
-    EXPECT_EQ(map_.FindAchivmentDesc(1), map_.Records.Achievements[2]);
-    map_.RemoveAchivmentAt(0);
-    map_.RemoveAchivmentAt(5);
+    EXPECT_EQ(map_.Records.FindAchivmentDesc(1), map_.Records.Achievements[2]);
+    map_.Records.RemoveAchivmentAt(0);
+    map_.Records.RemoveAchivmentAt(5);
     EXPECT_EQ(map_.Records.Achievements.count, 2);
-    EXPECT_EQ(map_.FindAchivmentDesc(2), nullptr);
+    EXPECT_EQ(map_.Records.FindAchivmentDesc(2), nullptr);
 }
 
 TEST_F(MapRegistriesTest, HighlightFlagsAndVillageArea) {
     for (int32_t k = 0; k < 2; ++k) map_.Records.Highlights.Add(new CMapHighSelObjectDesc);
     map_.Records.Highlights[1]->hovered = 1;
     map_.Records.Highlights[1]->selected = 1;
-    EXPECT_EQ(map_.FindHoveredHighlight(), map_.Records.Highlights[1]);
-    EXPECT_EQ(map_.FindActiveHighlight(), map_.Records.Highlights[1]);
-    map_.ResetHighlightHover();
-    EXPECT_EQ(map_.FindHoveredHighlight(), nullptr);
-    EXPECT_NE(map_.FindActiveHighlight(), nullptr);
-    map_.ResetHighlightActive();
-    EXPECT_EQ(map_.FindActiveHighlight(), nullptr);
-    map_.UpdateHighlights(0.1f);
+    EXPECT_EQ(map_.Records.FindHoveredHighlight(), map_.Records.Highlights[1]);
+    EXPECT_EQ(map_.Records.FindActiveHighlight(), map_.Records.Highlights[1]);
+    map_.Records.ResetHighlightHover();
+    EXPECT_EQ(map_.Records.FindHoveredHighlight(), nullptr);
+    EXPECT_NE(map_.Records.FindActiveHighlight(), nullptr);
+    map_.Records.ResetHighlightActive();
+    EXPECT_EQ(map_.Records.FindActiveHighlight(), nullptr);
+    map_.Records.UpdateHighlights(0.1f);
 
     EXPECT_EQ(map_.GetVillageAreaOrigin(), Point2i(6, 15));
     map_.SetVillageAreaOrigin(3, 4);
@@ -355,10 +355,10 @@ TEST_F(MapRegistriesTest, ClearKeepsDescriptionsAndResetEmptiesThem) {
     auto* a = new CAchivmentDesc;
     a->InitiallyActive = 1;
     a->IsMet = 1;
-    map_.AddAchivmentDesc(a);
+    map_.Records.AddAchivmentDesc(a);
     map_.Records.ObjectDescs.Add(new CObjectDesc("OBJECT_A", "a.png"));
     map_.Records.ObjectDescs[0]->Count = 3;
-    map_.GetOrAddObject("OBJECT_B", "b.png");
+    map_.Records.GetOrAddObject("OBJECT_B", "b.png");
     map_.AddUnit(Unit(1));
     auto* b = new CBuilding;
     b->Id = 2;

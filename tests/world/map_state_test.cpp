@@ -45,7 +45,7 @@ protected:
             auto* a = new CAchivmentDesc();
             a->Id = k + 1;
             a->InitiallyActive = 1;
-            map_.AddAchivmentDesc(a);
+            map_.Records.AddAchivmentDesc(a);
         }
     }
     void TearDown() override {
@@ -112,7 +112,7 @@ TEST_F(MapStateTest, HeaderAndSectionsRoundTripAndShownValuesStartAtTheirTargets
     map_.FindScience(9)->Progress = 120;
     map_.Records.ObjectDescs.Add(new CObjectDesc("OBJECT_RING", "ring.png"));
     map_.Records.ObjectDescs[0]->Count = 2;
-    map_.GetOrAddObject("OBJECT_ODD", "odd.png")->Count = 3;
+    map_.Records.GetOrAddObject("OBJECT_ODD", "odd.png")->Count = 3;
     map_.GetEllement(2, 3)->RoadStone = 1;
     map_.GetEllement(0, 2)->TerrainType = Terrain::Land;  // read back as 3
     map_.GrantStartSciences();

@@ -109,7 +109,7 @@ TEST_F(UnlockTest, AnUnlockedRewardKindSortsAfterTheCheaperAvailableKinds) {
     auto* a = new CAchivmentDesc();
     a->Id = 3;
     a->IsGranted = 1;
-    map_.AddAchivmentDesc(a);
+    map_.Records.AddAchivmentDesc(a);
     EXPECT_EQ(Tab(4), (std::vector<int32_t>{cheap, reward, dear}));
 }
 

@@ -103,7 +103,7 @@ protected:
         return b;
     }
     void Own(const char* key) {
-        CObjectDesc* object = map_.GetOrAddObject(key, "");
+        CObjectDesc* object = map_.Records.GetOrAddObject(key, "");
         object->Count = 1;
     }
     void AddScience(int32_t id, bool researched) { AddFixtureScience(map_, id, researched); }

@@ -121,7 +121,7 @@ bool IdCheckQuests(CMap& map) {
 bool IdCheckAchievements(CMap& map) {
     bool ok = true;
     for (int32_t id : {3, 6, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 21, 22, 23, 24, 25, 26}) {
-        const CAchivmentDesc* a = map.FindAchivmentDesc(id);
+        const CAchivmentDesc* a = map.Records.FindAchivmentDesc(id);
         if (!a)
             ok = IdCheckFails("achievement", id, "missing");
         else if (a->PopulationBonus <= 0)

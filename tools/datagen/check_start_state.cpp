@@ -80,7 +80,7 @@ bool StartStateCheckFires(const CMap& map) {
 bool StartStateCheckMana(CMap& map) {
     const auto limit = static_cast<int32_t>(StartStateManaMax(map));
     // The flask's one-mana fire is not counted on: a tip can block it.
-    CObjectDesc* flask = map.FindObject("OBJECT_FLASK");
+    CObjectDesc* flask = map.Records.FindObject("OBJECT_FLASK");
     const int32_t flaskCount = flask ? flask->Count : 0;
     if (flask) flask->Count = 0;
     bool ok = true;

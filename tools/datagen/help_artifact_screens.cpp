@@ -234,7 +234,7 @@ std::u16string ArtifactObjectTexts(const char* const* named, int32_t namedCount)
 void AddStartArtifacts(CMap& map) {
     for (const char* key : kDemoStartArtifacts) {
         // A described kind keeps its own count; other keys are added as found at run time.
-        if (CObjectDesc* described = map.FindObject(key)) {
+        if (CObjectDesc* described = map.Records.FindObject(key)) {
             described->Count = 1;
             continue;
         }

@@ -355,7 +355,7 @@ void FillDemoAchievements(CMap& map) {
         a->TextKey = d.key;
         a->DescKey = std::string(d.key) + "_DESC";
         a->PictureName = kAchivPicture;
-        map.AddAchivmentDesc(a);
+        map.Records.AddAchivmentDesc(a);
     }
 }
 

@@ -150,8 +150,8 @@ void CMap::Draw(float alpha) {
     HitTests.Clear();
     const ViewWindow window = ViewVisibleWindow(*this);
     CollectVisibleCells(window.col0, window.row0, window.col0 + window.cols, window.row0 + window.rows);
-    CMapHighSelObjectDesc* selectedLight = FindActiveHighlight();
-    CMapHighSelObjectDesc* hoveredLight = FindHoveredHighlight();
+    CMapHighSelObjectDesc* selectedLight = Records.FindActiveHighlight();
+    CMapHighSelObjectDesc* hoveredLight = Records.FindHoveredHighlight();
     int32_t hoveredUnitId = -1;
     for (int32_t k = 0; k < Units.count && hoveredUnitId < 0; ++k)
         if (Units[k] && Units[k]->Hovered) hoveredUnitId = Units[k]->Id;

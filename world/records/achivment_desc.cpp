@@ -116,7 +116,7 @@ int32_t CAchivmentDesc::Update(float dt) {
     if (!IsMet) return 1;
     CMap* map = g_pMap;
     for (int32_t k = 0; k < FollowUpIds.count && map; ++k)
-        if (CAchivmentDesc* next = map->FindAchivmentDesc(FollowUpIds[k])) next->IsActive = 1;
+        if (CAchivmentDesc* next = map->Records.FindAchivmentDesc(FollowUpIds[k])) next->IsActive = 1;
     if (PopulationBonus > 0 && g_pScene && map)
         g_pScene->AddProgressScreen(map->Population, map->Population + PopulationBonus, 3, Id);
     IsActive = 0;

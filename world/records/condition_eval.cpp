@@ -140,7 +140,7 @@ bool CConditionDesc::EvaluateLeaf() const {
     if (QuestId >= 0 && !ConditionQuestHolds(*this, map)) return false;
     if (ScienceId >= 0 && !ConditionScienceHolds(*this, map)) return false;
     if (!ObjectName.empty()) {
-        const CObjectDesc* o = map.FindObject(ObjectName.c_str());
+        const CObjectDesc* o = map.Records.FindObject(ObjectName.c_str());
         if (!o || o->Count < 1 || !ObjectName2.empty()) return false;
     }
     if (!StateName.empty()) return ConditionNamedState(*this, map);

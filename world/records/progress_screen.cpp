@@ -57,7 +57,7 @@ int32_t CProgressScreen::Update(float dt) {
                 State = 1;
                 Time = 0.0f;
                 if (Kind == 3)
-                    if (CAchivmentDesc* achievement = map->FindAchivmentDesc(Index)) achievement->Grant();
+                    if (CAchivmentDesc* achievement = map->Records.FindAchivmentDesc(Index)) achievement->Grant();
             }
             break;
         }

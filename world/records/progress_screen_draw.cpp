@@ -44,7 +44,7 @@ const char16_t* CProgressScreen::GetSubText() const {
         case 2:
             return NoticeText(InterfaceEntry::ProgressOtherText);
         case 3: {
-            const CAchivmentDesc* achievement = g_pMap->FindAchivmentDesc(Index);
+            const CAchivmentDesc* achievement = g_pMap->Records.FindAchivmentDesc(Index);
             return achievement ? g_pScene->GetText(achievement->DoneTextId) : nullptr;
         }
         default:

@@ -26,11 +26,11 @@ protected:
         WritePictureWithMask("data/menu_achive/point_full", 17, 16);
     }
     UIMenuAchive* Open(int32_t count) {
-        while (map_.Records.Achievements.count > 0) map_.RemoveAchivmentAt(map_.Records.Achievements.count - 1);
+        while (map_.Records.Achievements.count > 0) map_.Records.RemoveAchivmentAt(map_.Records.Achievements.count - 1);
         for (int32_t i = 0; i < count; ++i) {
             auto* a = new CAchivmentDesc();
             a->Id = i + 1;
-            map_.AddAchivmentDesc(a);
+            map_.Records.AddAchivmentDesc(a);
         }
         auto* screen = new UIMenuAchive();
         root_->AddScreen(screen);

@@ -20,7 +20,7 @@ protected:
         a->PopulationBonus = bonus;
         a->HoldTime = hold;
         a->IsActive = 1;
-        map_.AddAchivmentDesc(a);
+        map_.Records.AddAchivmentDesc(a);
         return a;
     }
     // The status line as narrow text, "(null)" for none.
@@ -108,29 +108,29 @@ TEST_F(AchievementTest, RewardsRaiseBonusesAndMakeKindsAvailableOnce) {
     fast->Grant();
     fast->Grant();
     EXPECT_FLOAT_EQ(map_.SpeedBonus, 1.1f);
-    EXPECT_EQ(map_.GetObjectCount("SPEED_UP_1"), 1);
+    EXPECT_EQ(map_.Records.GetObjectCount("SPEED_UP_1"), 1);
 
     map_.ApplyAchievementReward(13);
     map_.ApplyAchievementReward(12);  // smaller than the bonus held: kept, still announced
     EXPECT_FLOAT_EQ(map_.SpeedBonus, 1.5f);
-    EXPECT_EQ(map_.GetObjectCount("SPEED_UP_2"), 1);
-    ASSERT_NE(map_.FindObject("SPEED_UP_2"), nullptr);
-    EXPECT_EQ(map_.FindObject("SPEED_UP_2")->IconName, "data\\object\\speed_up.png");
+    EXPECT_EQ(map_.Records.GetObjectCount("SPEED_UP_2"), 1);
+    ASSERT_NE(map_.Records.FindObject("SPEED_UP_2"), nullptr);
+    EXPECT_EQ(map_.Records.FindObject("SPEED_UP_2")->IconName, "data\\object\\speed_up.png");
     map_.ApplyAchievementReward(23);
     map_.ApplyAchievementReward(22);
     EXPECT_FLOAT_EQ(map_.StorageBonus, 60.0f);
-    EXPECT_EQ(map_.GetObjectCount("STORAGE_1"), 1);
+    EXPECT_EQ(map_.Records.GetObjectCount("STORAGE_1"), 1);
 
     AddRewardKind(124, "REWARD_HALL", true);
     AddRewardKind(125, "REWARD_SHRINE", false);
     map_.ApplyAchievementReward(3);
     EXPECT_EQ(map_.BuildingDescs[124]->IsNew, 1);
     EXPECT_EQ(map_.BuildingDescs[124]->NewSeen, 0);
-    EXPECT_EQ(map_.GetObjectCount("REWARD_HALL"), 1);
-    EXPECT_EQ(map_.FindObject("REWARD_HALL")->IconName, "data\\building\\reward.png");
+    EXPECT_EQ(map_.Records.GetObjectCount("REWARD_HALL"), 1);
+    EXPECT_EQ(map_.Records.FindObject("REWARD_HALL")->IconName, "data\\building\\reward.png");
     map_.ApplyAchievementReward(9);  // a kind without levels gives nothing at all
     EXPECT_EQ(map_.BuildingDescs[125]->IsNew, 0);
-    EXPECT_EQ(map_.FindObject("REWARD_SHRINE"), nullptr);
+    EXPECT_EQ(map_.Records.FindObject("REWARD_SHRINE"), nullptr);
     const int32_t found = map_.Records.FoundObjects.count;
     map_.ApplyAchievementReward(6);   // description 126 is missing
     map_.ApplyAchievementReward(77);  // no reward

@@ -64,7 +64,7 @@ TEST_F(ProgressScreenTest, AQueuedNoticeMovesItsRangeUpAndAFirstStepAtZeroCounts
 TEST_F(ProgressScreenTest, AnAchievementNoticeGrantsWhenFullyShown) {
     auto* a = new CAchivmentDesc;
     a->Id = 9;
-    map_.AddAchivmentDesc(a);
+    map_.Records.AddAchivmentDesc(a);
     CProgressScreen notice;
     notice.Kind = 3;
     notice.Index = 9;

@@ -136,7 +136,7 @@ TEST_F(NoticeTextTest, AReasonPastTheTwelveShowsTheGeneralTextAndAnAchievementIt
     auto* achievement = new CAchivmentDesc();
     achievement->Id = 7;
     achievement->DoneTextId = scene_->FindText("WELL_DONE", "Achiv", 1);
-    map_.AddAchivmentDesc(achievement);
+    map_.Records.AddAchivmentDesc(achievement);
     notice.Kind = 3;
     notice.Index = 7;
     EXPECT_EQ(Sub(notice), u"a well dug");
