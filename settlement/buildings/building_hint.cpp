@@ -116,7 +116,7 @@ void PanelHintDrawRow(BuildingHintPass& pass, const PanelHintResourceRow& row) {
 }
 
 void PanelHintSeparator(BuildingHintPass& pass) {
-    g_pMap->DrawHintSeparator(pass.x, static_cast<int32_t>(pass.row), pass.width, 0, pass.a);
+    g_pMap->HintPictures.DrawSeparator(pass.x, static_cast<int32_t>(pass.row), pass.width, 0, pass.a);
     pass.row += static_cast<float>(8 * pass.f.t);
 }
 
@@ -284,7 +284,7 @@ int32_t CBuilding::DrawHint(float alpha) {
     }
     const bool pullDown = built && static_cast<float>(g_pMap->HintAreaTop) < AnchorY;
     HintPanelClamp(pass.width, pass.height, pullDown, &pass.x, &pass.y);
-    g_pMap->DrawHintPanel(pass.x, pass.y, pass.width, pass.height, pass.a);
+    g_pMap->HintPictures.DrawPanel(pass.x, pass.y, pass.width, pass.height, pass.a);
     CControl* close = BuildingHintButton(0);
     if (IsSelected) {
         // Kept in map coordinates, as the click test compares map points.
