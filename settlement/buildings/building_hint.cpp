@@ -204,8 +204,8 @@ int32_t CBuilding::DrawHint(float alpha) {
             if (!unit) continue;
             if (unit->StatusText == 3 || unit->StatusText == 4) unit->StatusText = 0;
             if (unit->StatusText < 0 || unit->StatusText >= kUnitActionTextCount) continue;
-            const float names = HintPanelTextWidth(pass.f.body, PanelHintText(unit->FirstName), 1.0f) +
-                                HintPanelTextWidth(pass.f.body, PanelHintText(unit->Surname), 1.0f);
+            const float names = HintPanelTextWidth(pass.f.body, PanelHintText(unit->GetFirstName()), 1.0f) +
+                                HintPanelTextWidth(pass.f.body, PanelHintText(unit->GetSurname()), 1.0f);
             pass.wc = PanelHintMax(pass.wc, static_cast<float>(35 * k) + names * pass.f.bodyScale);
             pass.wc = PanelHintMax(
                 pass.wc,
@@ -310,8 +310,8 @@ int32_t CBuilding::DrawHint(float alpha) {
             CUnit* unit = g_pMap->FindUnit(Builders[i]);
             if (!unit || unit->StatusText < 0 || unit->StatusText >= kUnitActionTextCount) continue;
             PanelHintSeparator(pass);
-            const char16_t* first = PanelHintText(unit->FirstName);
-            const char16_t* surname = PanelHintText(unit->Surname);
+            const char16_t* first = PanelHintText(unit->GetFirstName());
+            const char16_t* surname = PanelHintText(unit->GetSurname());
             const float firstW = HintPanelTextWidth(pass.f.body, first, pass.f.bodyScale);
             const float n =
                 static_cast<float>(35 * k) + firstW + HintPanelTextWidth(pass.f.body, surname, pass.f.bodyScale);

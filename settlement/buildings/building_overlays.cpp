@@ -66,8 +66,8 @@ int32_t BuildingBadgeTimer(const CBuilding& building, int32_t type, float* timer
              : school                            ? g_pMap->Research.ResearchTimer
                                                  : 0.0f;
     if (type != BuildingType::SeaPort && type != BuildingType::CaravanPost && !school) return 0;
-    return *timer > 0.0f && building.Workers.count >= 1 && building.IsBuilt() && building.Connection != 0 &&
-                   !(building.FireLevel > 0.0f) && !building.Damaged
+    return *timer > 0.0f && building.Workers.count >= 1 && building.IsBuilt() && building.IsConnected() &&
+                   !(building.FireLevel > 0.0f) && !building.IsDamaged()
                ? 1
                : 0;
 }

@@ -44,8 +44,8 @@ UnitHintLines UnitHintGather(const CUnit& unit, const CBuilding* work) {
     if (profession >= 0 && profession <= 4)
         lines.profession =
             UnitHintText(g_pMap->GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::ProfessionNameFirst, profession)));
-    lines.first = UnitHintText(unit.FirstName);
-    lines.surname = UnitHintText(unit.Surname);
+    lines.first = UnitHintText(unit.GetFirstName());
+    lines.surname = UnitHintText(unit.GetSurname());
     if (work)
         lines.work = UnitHintText(work->GetNameTextId());
     else

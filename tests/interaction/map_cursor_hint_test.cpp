@@ -8,6 +8,7 @@
 #include "engine/files/ini_cache.h"
 #include "game/cursor.h"
 #include "interaction/map_controls.h"
+#include "tests/support/building_test_access.h"
 
 using hud_test::Quad;
 using map_input_test::Box, map_input_test::BoxBuilding, map_input_test::BoxUnit, map_input_test::kCentre;
@@ -104,7 +105,7 @@ TEST_F(CursorHintTest, EachModeAndActChoosesItsCursorAndItsLines) {
     auto building = [&](float progress, int32_t damaged, float fire) {
         return [&map = map_, b, progress, damaged, fire] {
             b->Progress = progress;
-            b->Damaged = damaged;
+            CBuildingTestAccess(*b).Damaged = damaged;
             b->FireLevel = fire;
             map.ActionTargetId = b->Id;
         };
