@@ -3,8 +3,8 @@
 
 #include "settlement/buildings/building.h"
 
-// The private clocks, fades, marks, links and fire state of a building, for tests that set a moment up or look at one
-// directly: references to its fields.
+// The private clocks, fades, marks, links and fire state of a building, for tests that set a
+// moment up or look at one directly: references to its fields.
 struct CBuildingTestAccess {
     explicit CBuildingTestAccess(CBuilding& b)
         : SpriteOffsetX(b.SpriteOffsetX),

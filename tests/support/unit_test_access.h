@@ -3,8 +3,8 @@
 
 #include "settlement/units/unit.h"
 
-// The private panel, fades, clocks, walk, place, names and saved-only values of a villager, for tests that set a moment
-// up or look at one directly: references to its fields.
+// The private panel, fades, clocks, walk, place, names and saved-only values of a villager, for
+// tests that set a moment up or look at one directly: references to its fields.
 struct CUnitTestAccess {
     explicit CUnitTestAccess(CUnit& u)
         : PanelWidth(u.PanelWidth),
