@@ -290,7 +290,7 @@ TEST_F(UnitWorkTest, ASpedUpVillagerLeavesTenPuffsASecondWhileItMovesThenSlowsDo
     EXPECT_FLOAT_EQ(u->SpeedFactor, 2.5f);
     u->Animate(0.2f);
     EXPECT_FLOAT_EQ(u->SpeedUpTime, 0.0f);
-    EXPECT_FLOAT_EQ(u->SpeedFactor, map_.SpeedBonus);
+    EXPECT_FLOAT_EQ(u->SpeedFactor, map_.Economy.SpeedBonus);
 }
 
 TEST_F(UnitWorkTest, AVillagerWithoutWorkPlaceAnswersAFire) {
