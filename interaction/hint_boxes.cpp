@@ -95,11 +95,11 @@ int32_t DrawHintBox(CMap& map, float alpha, int32_t x, int32_t y, int32_t anchor
         const CResource* item = (*list)[k];
         if (!item) continue;
         rx += static_cast<float>(iconGap);
-        if (TextureRecord* icon = g_pScene->GetTextureImage(map.GetResourceIcon(item->Kind)))
+        if (TextureRecord* icon = g_pScene->GetTextureImage(map.Economy.GetResourceIcon(item->Kind)))
             grDrawSprite(kHintBoxWord, static_cast<int32_t>(rx), rowCentre - ScaleYInt(27) / 2, iconSize, ScaleYInt(27),
                          icon, 0, 0, icon->width, icon->height, textAlpha | kHintBoxWhite, 0);
         rx += static_cast<float>(iconSize + amountGap);
-        const CResource* record = map.GetResource(item->Kind);
+        const CResource* record = map.Economy.GetResource(item->Kind);
         const int32_t stock = record ? record->GetStock() : 0;
         char16_t* amount = IntToText(item->Stock);
         g_pScene->DrawText(map.Fonts.ShopFont, amount, rx, static_cast<float>(rowCentre), amountScale, kHintBoxWord,

@@ -136,8 +136,8 @@ int32_t DrawResearchedCount(const CMap& map) {
 void DrawStatisticsPage(CMap& map, uint32_t E) {
     const float W = static_cast<float>(ScreenScaleWidth()), H = static_cast<float>(ScreenScaleHeight());
     const uint32_t white = E << 24 | hud_paint::kWhite;
-    if (map.Resources.count >= 15)
-        if (const CResource* food = map.GetResource(kResourceFood)) {
+    if (map.Economy.Resources.count >= 15)
+        if (const CResource* food = map.Economy.GetResource(kResourceFood)) {
             DrawStock(food->GetShownStock(), ScaleXInt(194), white);
             DrawBalance(map, *food, ScaleXInt(194), E);
         }
@@ -161,7 +161,7 @@ void DrawStatisticsPage(CMap& map, uint32_t E) {
                            static_cast<float>(ScaleYInt(places[k][1])), s, hud_paint::kWord, white, 0, 0, 0);
         std::free(text);
     }
-    const int32_t population = static_cast<int32_t>(map.ShownPopulation);
+    const int32_t population = static_cast<int32_t>(map.Economy.ShownPopulation);
     char16_t line[1000];
     if (hud_paint::FormatTwoIntegers(line, InterfaceEntry::EvolutionText, population,
                                      static_cast<int32_t>(kDrawPopulationGoal))) {
@@ -187,13 +187,13 @@ void DrawStatisticsPage(CMap& map, uint32_t E) {
 }
 
 void DrawResourcePage(CMap& map, uint32_t E) {
-    const int32_t slots = map.Resources.count < 13 ? map.Resources.count : 13;
+    const int32_t slots = map.Economy.Resources.count < 13 ? map.Economy.Resources.count : 13;
     for (int32_t i = 0; i < slots; ++i) {
         const int32_t kind = kDrawSlotKinds[i];
-        const CResource* resource = map.GetResource(kind);
+        const CResource* resource = map.Economy.GetResource(kind);
         if (!resource || !resource->ShownOnHud) continue;
         const int32_t stock = resource->GetShownStock();
-        const int32_t capacity = kind == kResourceScience ? map.ScienceCapacity : map.ResourceCapacity;
+        const int32_t capacity = kind == kResourceScience ? map.Economy.ScienceCapacity : map.Economy.ResourceCapacity;
         const bool full = kind != kResourceGold && stock >= capacity;
         const int32_t cx = ScaleXInt(194 + 54 * i);
         DrawStock(stock, cx, E << 24 | (full ? hud_paint::kOrangeRed : hud_paint::kWhite));

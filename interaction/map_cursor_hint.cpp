@@ -210,7 +210,7 @@ public:
                 for (int32_t g = 0; g < gains_.count; ++g) {
                     if (!gains_[g]) continue;
                     x += static_cast<float>(ScaleXInt(7));
-                    Icon(map_.GetResourceIcon(gains_[g]->Kind), static_cast<int32_t>(x), top);
+                    Icon(map_.Economy.GetResourceIcon(gains_[g]->Kind), static_cast<int32_t>(x), top);
                     const float amountX = x + static_cast<float>(ScaleXInt(27) + ScaleXInt(3));
                     char16_t* amount = IntToText(gains_[g]->Stock);
                     Text(amount, amountX, top);

@@ -47,7 +47,8 @@ int32_t PressOfferToInterface(CMap& map, int32_t code, int32_t position, int32_t
 int32_t PressDebugKey(CMap& map, int32_t code) {
     const int32_t on = DebugKeysEnabled();
     auto addTo = [&](int32_t kind, int32_t amount) {
-        if (on && map.Resources.count > kind && map.Resources[kind]) map.Resources[kind]->AddAmount(amount);
+        if (on && map.Economy.Resources.count > kind && map.Economy.Resources[kind])
+            map.Economy.Resources[kind]->AddAmount(amount);
     };
     switch (code) {
         case 113:
@@ -60,7 +61,7 @@ int32_t PressDebugKey(CMap& map, int32_t code) {
             if (on) map.AddMana(50.0f);
             return 1;
         case 116:
-            if (on) map.AddSciencePoints(50);
+            if (on) map.Economy.AddSciencePoints(50);
             return 1;
         case 117:
             addTo(13, 200);

@@ -20,7 +20,7 @@ CMap::CMap() {
     Achievements.Reserve(100);
     WaterWaves.Reserve(20);
     Highlights.Reserve(10);
-    ConsumptionKinds.Reserve(20);
+    Economy.ConsumptionKinds.Reserve(20);
     ObjectDescs.Reserve(20);
     FoundObjects.Reserve(20);
     QuestLog.Quests.Reserve(100);
@@ -29,7 +29,7 @@ CMap::CMap() {
     TypeCounts.Reserve(50);
     ProfessionCounts.Reserve(10);
     MapIdTable.Reserve(500);
-    Resources.Reserve(17);
+    Economy.Resources.Reserve(17);
     InnerOrder.Reserve(100);
     VisibleCells.Reserve(1000);
     Cells.Reserve(1000);

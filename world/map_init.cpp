@@ -125,13 +125,13 @@ void CMap::Init() {
     Fonts.MainTextFont = Fonts.ResourceFont = Fonts.TipsFont;
 
     Tips.ScienceTipTimer = Tips.ResourceTipTimer = Tips.ManaTipTimer = 10.0f;
-    Kind8Discovered = 0;
+    Economy.Kind8Discovered = 0;
     Terrain15SiteCounting = Terrain15SiteCount = 0;
-    SpeedBonus = 1.0f;
-    StorageBonus = 0.0f;
-    ScienceCapacity = 0;
-    ResourceCapacity = 50;
-    UnitCapacity = 5;
+    Economy.SpeedBonus = 1.0f;
+    Economy.StorageBonus = 0.0f;
+    Economy.ScienceCapacity = 0;
+    Economy.ResourceCapacity = 50;
+    Economy.UnitCapacity = 5;
 
     LoadUnitNames();
     if (g_pScene) SetHintArea(g_pScene->GetScreenWidth(), g_pScene->GetScreenHeight());

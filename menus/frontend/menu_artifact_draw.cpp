@@ -66,8 +66,8 @@ void UIMenuArtifact::DrawEvolution() {
     const char16_t* format = g_pScene->GetText(g_pMap->GetInterfaceSprite(InterfaceEntry::EvolutionText));
     if (!format) return;
     // The line shows the real numbers, even past the maximum.
-    const TextFormatArg args[] = {TextFormatArg::Number(static_cast<int32_t>(g_pMap->ShownPopulation)),
-                                  TextFormatArg::Number(CMap::GetPopulationMax())};
+    const TextFormatArg args[] = {TextFormatArg::Number(static_cast<int32_t>(g_pMap->Economy.ShownPopulation)),
+                                  TextFormatArg::Number(MapEconomy::GetPopulationMax())};
     char16_t line[kArtifactTextBuffer] = {};
     FormatTextArgs(line, kArtifactTextBuffer, format, args, 2);
     const float screenWidth = static_cast<float>(g_pScene->GetScreenWidth());

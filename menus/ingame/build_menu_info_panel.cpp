@@ -91,7 +91,7 @@ PanelItem PanelResourceItem(CMap& map, int32_t kind, int32_t amount) {
     item.lead = ScaleX(5.0f);
     item.slot = item.iconW = ScaleX(27.0f);
     item.iconH = ScaleY(27.0f);
-    item.icon = map.GetResourceIcon(kind);
+    item.icon = map.Economy.GetResourceIcon(kind);
     item.after = ScaleX(5.0f);
     item.text = MenuNumber(amount);
     return item;
@@ -309,7 +309,7 @@ void CBuildMenu::DrawInfoPanel(int32_t slot, float a) {
         const char16_t* scienceName = g_pScene->GetText(science->TitleTextId);
         const TextFormatArg arg = TextFormatArg::Text(scienceName ? scienceName : u"");
         addBlock(big, PanelFormat(texts[10], &arg, 1), 120);
-    } else if (static_cast<float>(desc->PopulationThreshold) > map.ShownPopulation) {
+    } else if (static_cast<float>(desc->PopulationThreshold) > map.Economy.ShownPopulation) {
         rows.push_back(PanelSeparator());
         PanelRow need = PanelLine(big, sb, PanelText(texts[27]));
         need.kind = PanelRow::kPair;
@@ -317,7 +317,7 @@ void CBuildMenu::DrawInfoPanel(int32_t slot, float a) {
         rows.push_back(std::move(need));
         PanelRow now = PanelLine(big, sb, PanelText(texts[28]));
         now.kind = PanelRow::kPair;
-        now.second = MenuNumber(static_cast<int32_t>(map.ShownPopulation));
+        now.second = MenuNumber(static_cast<int32_t>(map.Economy.ShownPopulation));
         rows.push_back(std::move(now));
     } else {
         PanelLevelRows(map, *this, kind, *desc, big, sb, small, ss, rows);

@@ -123,10 +123,10 @@ void PanelSections(PanelPass& p, const CScienceMenu& menu, const CScience& s) {
         p.Open();
         const std::u16string cost = MenuNumber(s.PointsCost), gold = MenuNumber(s.GoldCost);
         std::vector<PanelPass::Piece> line = {{SciencePanelText(menu.texts[CScienceMenu::kCostText]), -1, 0.0f},
-                                              {nullptr, map.GetResourceIcon(kResourceScience), ScaleX(5.0f)},
+                                              {nullptr, map.Economy.GetResourceIcon(kResourceScience), ScaleX(5.0f)},
                                               {cost.c_str(), -1, 0.0f}};
         if (s.GoldCost > 0) {
-            line.push_back({nullptr, map.GetResourceIcon(kResourceGold), ScaleX(5.0f)});
+            line.push_back({nullptr, map.Economy.GetResourceIcon(kResourceGold), ScaleX(5.0f)});
             line.push_back({gold.c_str(), -1, 0.0f});
         }
         p.Line(line, static_cast<float>(ScaleYInt(27)), false);
@@ -135,10 +135,10 @@ void PanelSections(PanelPass& p, const CScienceMenu& menu, const CScience& s) {
         else
             p.contentHeight += ScaleYInt(27);
     }
-    if (static_cast<float>(s.MinPopulation) > map.ShownPopulation) {
+    if (static_cast<float>(s.MinPopulation) > map.Economy.ShownPopulation) {
         p.Open();
         const std::u16string needed = MenuNumber(s.MinPopulation);
-        const std::u16string shown = MenuNumber(static_cast<int32_t>(map.ShownPopulation));
+        const std::u16string shown = MenuNumber(static_cast<int32_t>(map.Economy.ShownPopulation));
         const float gap = ScaleX(5.0f) * p.v;
         for (int32_t k = 0; k < 2; ++k) {
             p.Line({{SciencePanelText(menu.texts[k == 0 ? CScienceMenu::kPopulation1 : CScienceMenu::kPopulation2]), -1,

@@ -88,7 +88,8 @@ PanelHintResourceRow PanelHintMakeRow(const BuildingHintPass& pass, const char16
         const CResource* item = list[i];
         if (!item) continue;
         const int32_t kind = item->Kind;
-        const CResource* record = kind >= 0 && kind < g_pMap->Resources.count ? g_pMap->Resources[kind] : nullptr;
+        const CResource* record =
+            kind >= 0 && kind < g_pMap->Economy.Resources.count ? g_pMap->Economy.Resources[kind] : nullptr;
         std::u16string number = PanelHintDigits(item->Stock * workers);
         row.width += 5.0f * pass.sx + 27.0f * pass.sx + 5.0f * pass.sx +
                      HintPanelTextWidth(pass.f.body, number.c_str(), pass.f.bodyScale);

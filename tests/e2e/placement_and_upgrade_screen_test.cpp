@@ -33,8 +33,8 @@ protected:
 TEST_F(PlacementAndUpgradeScreenTest, TheUpgradeButtonOfASelectedBuildingShowsWhatTheNextLevelCosts) {
     CMap& map = *g_pMap;
     if (CScience* science = map.FindScience(7)) science->Progress = science->PointsCost;
-    map.Update(0.0f);       // the counts of buildings
-    map.UnitCapacity = 20;  // room for the next level's workers
+    map.Update(0.0f);               // the counts of buildings
+    map.Economy.UnitCapacity = 20;  // room for the next level's workers
     CBuilding* building = nullptr;
     for (int32_t k = 0; k < map.Buildings.count && !building; ++k) {
         CBuilding* b = map.Buildings[k];

@@ -92,8 +92,8 @@ TEST_F(HintBoxesTest, TheTextBoxDefaultFollowsTheScreenHeight) {
 }
 
 TEST_F(HintBoxesTest, AmountsAreGreenWhenTheStockCoversThem) {
-    for (int32_t k = 0; k < 17; ++k) map_.Resources.Add(new CResource(k, 0));
-    map_.Resources[9]->Stock = 12;
+    for (int32_t k = 0; k < 17; ++k) map_.Economy.Resources.Add(new CResource(k, 0));
+    map_.Economy.Resources[9]->Stock = 12;
     TArray<CResource*> list;
     list.Add(new CResource(9, 12));
     list.Add(nullptr);

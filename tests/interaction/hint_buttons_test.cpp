@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(HintButtonsTest, ARefusalSaysTheFirstReasonThatApplies) {
-    map_.Resources[9]->Stock = 5;
+    map_.Economy.Resources[9]->Stock = 5;
     struct Case {
         const char* what;
         std::function<void()> set;
@@ -59,7 +59,7 @@ TEST_F(HintButtonsTest, ARefusalSaysTheFirstReasonThatApplies) {
          TextOf(noBuilder_)},
         // Two villagers would live where the village has room for one; the rules' population
         // maximum (2000) is far away.
-        {"no room for the next level's workers", [&] { map_.UnitCapacity = 1; }, TextOf(lowCapacity_)},
+        {"no room for the next level's workers", [&] { map_.Economy.UnitCapacity = 1; }, TextOf(lowCapacity_)},
         {"the next level: 80 less 5 in store", [] {}, "missing 75"},
         {"the next level, nobody idle", [&] { builder_->WorkBuildingId = 99; }, TextOf(noBuilder_)},
         {"no upgrade to be had", [&] { map_.Sciences[0]->Progress = 0; }, "nothing"},
@@ -72,7 +72,7 @@ TEST_F(HintButtonsTest, ARefusalSaysTheFirstReasonThatApplies) {
         map_.TypeCounts[6]->Count = 1;
         CBuildingTestAccess(*b_).Damaged = 0;
         builder_->WorkBuildingId = -1;
-        map_.UnitCapacity = 5;
+        map_.Economy.UnitCapacity = 5;
         map_.Sciences[0]->Progress = 10;
     }
     b_->IsSelected = 0;
@@ -81,7 +81,7 @@ TEST_F(HintButtonsTest, ARefusalSaysTheFirstReasonThatApplies) {
 }
 
 TEST_F(HintButtonsTest, APressRepairsOrUpgradesTheFirstSelectedBuilding) {
-    map_.Resources[9]->Stock = 200;
+    map_.Economy.Resources[9]->Stock = 200;
     AddUnit(0, {0, 0, 0, 0});  // a builder for each of the two jobs below
     AddUnit(0, {0, 0, 0, 0});
     auto* other = AddBuilding(workshop_, {0, 0, 0, 0}, 8, 20);
@@ -92,13 +92,13 @@ TEST_F(HintButtonsTest, APressRepairsOrUpgradesTheFirstSelectedBuilding) {
     EXPECT_EQ(CBuildingTestAccess(*b_).Damaged, 0);
     EXPECT_EQ(b_->IsSelected, 0);
     EXPECT_FLOAT_EQ(b_->Progress, 75.0f);
-    EXPECT_EQ(map_.Resources[9]->Stock, 190);
+    EXPECT_EQ(map_.Economy.Resources[9]->Stock, 190);
     EXPECT_EQ(other->Level, 0);
 
     OnHintUpgradePressed(nullptr);  // now the other one is the first selected
     EXPECT_EQ(other->Level, 1);
     EXPECT_EQ(other->IsSelected, 0);
-    EXPECT_EQ(map_.Resources[9]->Stock, 110);
+    EXPECT_EQ(map_.Economy.Resources[9]->Stock, 110);
     EXPECT_EQ(map_.JunkClearedOnce, 0);
 
     // Without the science no upgrade, unless a tutorial step forces it.

@@ -179,7 +179,7 @@ TEST_F(ActionCostTest, GatheringListsTwiceTheYieldAndEmptiesTheListFirst) {
     const int32_t cost = ControlsOf(map_).GetActionCost(&gains);
     int32_t expected = 0;
     for (int32_t k = 0; k < gains.count; ++k) {
-        expected += map_.GetResourceValue(gains[k]->Kind) * gains[k]->Stock;
+        expected += map_.Economy.GetResourceValue(gains[k]->Kind) * gains[k]->Stock;
         EXPECT_EQ(gains[k]->Stock % 2, 0);
         delete gains[k];
     }

@@ -38,8 +38,8 @@ TEST_F(MapInputTest, DeveloperKeysReportTheirResultWithoutTheWord) {
     EXPECT_EQ(DebugFastForward, 0);
     EXPECT_EQ(DebugZoneOverlay, 0);
     EXPECT_EQ(map_.ManaBar.Mana, 0.0f);
-    EXPECT_EQ(map_.Resources[13]->Stock, 0);
-    EXPECT_EQ(map_.Resources[10]->Stock, 0);
+    EXPECT_EQ(map_.Economy.Resources[13]->Stock, 0);
+    EXPECT_EQ(map_.Economy.Resources[10]->Stock, 0);
 }
 
 TEST_F(MapInputTest, AHudPressNeverReachesTheMapAndLeavesTheButtonUnheld) {

@@ -166,16 +166,16 @@ TEST_F(TutorialHooksTest, ThePlacementStepIsDoneOnlyOnAUsableAffordableSpot) {
     const int32_t road = Desc(34);
     auto* cost = new CResource(9, 5);
     map_.GetBuildingDesc(road)->Levels[0]->BuildCost.Add(cost);
-    map_.Resources[9]->Stock = 5;
+    map_.Economy.Resources[9]->Stock = 5;
     EXPECT_EQ(ControlsOf(map_).IsTutorialStepDone("BUILD_MENU_5", nullptr), 0);  // nothing carried
     map_.PlacementDesc = road;
     map_.PlacementCol = 5;
     map_.PlacementRow = 20;
     map_.PlacementWidth = map_.PlacementHeight = 1;
     EXPECT_EQ(ControlsOf(map_).IsTutorialStepDone("BUILD_MENU_5", nullptr), 1);
-    map_.Resources[9]->Stock = 4;
+    map_.Economy.Resources[9]->Stock = 4;
     EXPECT_EQ(ControlsOf(map_).IsTutorialStepDone("BUILD_MENU_5", nullptr), 0);
-    map_.Resources[9]->Stock = 5;
+    map_.Economy.Resources[9]->Stock = 5;
     map_.PlacementCol = 60;  // off the map
     EXPECT_EQ(ControlsOf(map_).IsTutorialStepDone("BUILD_MENU_5", nullptr), 0);
     map_.PlacementDesc = -1;

@@ -54,10 +54,10 @@ TEST_F(UpgradeButtonHintTest, TheHintTellsWhatStandsInTheWayOrWhatTheActCosts) {
          "NOPATH"},
         {"no city hall", [&] { map_.TypeCounts[6]->Count = 0; }, "NOHALL"},
         {"damaged", [&] { CBuildingTestAccess(*b_).Damaged = 1; }, "REPAIR 110"},
-        {"no room for the workers", [&] { map_.UnitCapacity = 1; }, "NOROOM"},
+        {"no room for the workers", [&] { map_.Economy.UnitCapacity = 1; }, "NOROOM"},
         {"no room, but damaged",
          [&] {
-             map_.UnitCapacity = 1;
+             map_.Economy.UnitCapacity = 1;
              CBuildingTestAccess(*b_).Damaged = 1;
          },
          "REPAIR 110"},
@@ -79,7 +79,7 @@ TEST_F(UpgradeButtonHintTest, TheHintTellsWhatStandsInTheWayOrWhatTheActCosts) {
         map_.TypeCounts[6]->Count = 1;
         CBuildingTestAccess(*b_).Damaged = 0;
         b_->Level = 0;
-        map_.UnitCapacity = 5;
+        map_.Economy.UnitCapacity = 5;
         map_.Sciences[0]->Progress = 10;
         tips.SetActive(nullptr);
     }
@@ -90,7 +90,7 @@ TEST_F(UpgradeButtonHintTest, DuringTheThreeTutorialStepsTheCostShowsWhateverEls
     BuildingTipLog tips;
     map_.TypeCounts[6]->Count = 0;
     map_.Sciences[0]->Progress = 0;
-    map_.UnitCapacity = 1;
+    map_.Economy.UnitCapacity = 1;
     for (const char* tip : {"JUNK_REMOVE_4", "DAMAGE_2", "UPGRADE_2"}) {
         SCOPED_TRACE(tip);
         tips.SetActive(tip);

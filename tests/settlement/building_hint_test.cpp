@@ -51,8 +51,8 @@ protected:
             desc_->Levels.Add(level);
         }
         map_.BuildingDescs.Add(desc_);
-        while (map_.Resources.count < 1) map_.Resources.Add(new CResource(0, 0));
-        map_.Resources[0]->Stock = 100;
+        while (map_.Economy.Resources.count < 1) map_.Economy.Resources.Add(new CResource(0, 0));
+        map_.Economy.Resources[0]->Stock = 100;
         for (int32_t k = 0; k < 7; ++k) map_.TypeCounts.Add(new CObjectCountDesc(k));
         map_.TypeCounts[6]->Count = 1;
         AddScience(7, true);
@@ -157,17 +157,17 @@ TEST_F(BuildingHintTest, TheUpgradeButtonFollowsStockPopulationBlockedCellsAndTh
     Drawn();
     EXPECT_EQ(FindMapHud(map_)->HintButtons[3]->enabled, 1);
     // Short of stock: disabled, its number red.
-    map_.Resources[0]->Stock = 10;
+    map_.Economy.Resources[0]->Stock = 10;
     Drawn();
     EXPECT_EQ(FindMapHud(map_)->HintButtons[3]->enabled, 0);
     bool red = false;
     for (const Quad& q : last_)
         if (q.glyph && (q.colour & 0xFFFFFFu) == 0xFF0000u) red = true;
     EXPECT_TRUE(red);
-    map_.Resources[0]->Stock = 100;
+    map_.Economy.Resources[0]->Stock = 100;
     // The next level's workers would pass the villager capacity.
     desc_->Levels[1]->WorkerCapacity = 10;
-    map_.UnitCapacity = 5;
+    map_.Economy.UnitCapacity = 5;
     Drawn();
     EXPECT_EQ(FindMapHud(map_)->HintButtons[3]->enabled, 0);
     desc_->WorkerKind = 6;
@@ -228,7 +228,7 @@ TEST_F(BuildingHintTest, ASiteListsItsBuildersWithTheirStatusAndKeepsRoomForGone
     b_->Builders.Free();
     b_->Builders.Add(21);
     b_->Progress = 100.0f - 0.001f;
-    map_.UnitCapacity = 5;
+    map_.Economy.UnitCapacity = 5;
     text = Drawn();
     EXPECT_NE(text.find("NOBODY"), std::string::npos) << text;
 }
@@ -286,7 +286,7 @@ namespace {
 
 TEST_F(BuildingHintTest, WithoutACityHallTheUpgradeIsRefusedUnlessTheUpgradeTipAsksForIt) {
     map_.TypeCounts[6]->Count = 0;
-    map_.Resources[0]->Stock = 10;  // short of the 40 the level costs
+    map_.Economy.Resources[0]->Stock = 10;  // short of the 40 the level costs
     b_->IsSelected = 1;
     Drawn();
     EXPECT_EQ(FindMapHud(map_)->HintButtons[3]->enabled, 0);

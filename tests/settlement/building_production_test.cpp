@@ -117,7 +117,7 @@ TEST_F(BuildingProductionTest, WithoutInputsEveryCyclePaysAndTheBalanceShowsNoth
     b->Produce();
     EXPECT_EQ(map_.MapEffects.count, 0);
     b->UpdateProductionBalance();
-    EXPECT_EQ(map_.Resources[kProductionTool]->Balance, 0);
+    EXPECT_EQ(map_.Economy.Resources[kProductionTool]->Balance, 0);
     b->CollectIncome();
     EXPECT_EQ(Stock(kProductionTool), 4);
     EXPECT_EQ(map_.MapEffects.count, 1);
@@ -128,12 +128,12 @@ TEST_F(BuildingProductionTest, TheBalanceCountsInputsAndOutputsWhileNobodyWaits)
     Stock(kProductionWood) = 10;
     b->Produce();
     b->UpdateProductionBalance();
-    EXPECT_EQ(map_.Resources[kProductionWood]->Balance, -6);
-    EXPECT_EQ(map_.Resources[kProductionTool]->Balance, 3);
+    EXPECT_EQ(map_.Economy.Resources[kProductionWood]->Balance, -6);
+    EXPECT_EQ(map_.Economy.Resources[kProductionTool]->Balance, 3);
     workers_[0]->Job = 3;
     b->UpdateProductionBalance();
-    EXPECT_EQ(map_.Resources[kProductionWood]->Balance, -12);
-    EXPECT_EQ(map_.Resources[kProductionTool]->Balance, 3);
+    EXPECT_EQ(map_.Economy.Resources[kProductionWood]->Balance, -12);
+    EXPECT_EQ(map_.Economy.Resources[kProductionTool]->Balance, 3);
 }
 
 TEST_F(BuildingProductionTest, ADwellingsResidentsAreNoWorkers) {
@@ -150,7 +150,7 @@ TEST_F(BuildingProductionTest, ADwellingsResidentsAreNoWorkers) {
     EXPECT_EQ(home->Workers.count, 1);
     EXPECT_EQ(Stock(kProductionWood), 10);
     EXPECT_EQ(Stock(kProductionTool), 0);
-    EXPECT_EQ(map_.Resources[kProductionWood]->Balance, 0);
+    EXPECT_EQ(map_.Economy.Resources[kProductionWood]->Balance, 0);
     EXPECT_EQ(resident->Carried.count, 0);
 }
 

@@ -43,7 +43,7 @@ protected:
         CBuilding::ResetIdCounter();
         CUnit::ResetIdCounter();
         LayOutGrid(10, 16, 64, 32, 3);
-        for (int32_t kind = 0; kind <= 16; ++kind) map_.Resources.Add(new CResource(kind, 0));
+        for (int32_t kind = 0; kind <= 16; ++kind) map_.Economy.Resources.Add(new CResource(kind, 0));
         for (int32_t p = 0; p <= 6; ++p) {
             auto* d = new CUnitDesc();
             d->Profession = p;
@@ -98,7 +98,7 @@ protected:
         }
         return u;
     }
-    int32_t& Stock(int32_t kind) { return map_.Resources[kind]->Stock; }
+    int32_t& Stock(int32_t kind) { return map_.Economy.Resources[kind]->Stock; }
     CQuest* AddQuest(int32_t id) {
         auto* q = new CQuest();
         q->Id = id;

@@ -133,10 +133,10 @@ int32_t StartStateSettledVillagers(const CMap& map) {
 bool StartStateCheckRoom(const CMap& map) {
     const int32_t settled = StartStateSettledVillagers(map);
     bool ok = true;
-    if (settled > map.UnitCapacity) {
+    if (settled > map.Economy.UnitCapacity) {
         std::fprintf(stderr,
                      "%s: %d villagers once the sites are finished, room for %d: lodges (type code %d) give more\n",
-                     kStartStateSave, settled, map.UnitCapacity, kDemoLodgeType);
+                     kStartStateSave, settled, map.Economy.UnitCapacity, kDemoLodgeType);
         ok = false;
     }
     for (int32_t k = 0; k < map.Buildings.count; ++k) {
@@ -144,8 +144,8 @@ bool StartStateCheckRoom(const CMap& map) {
         const CBuildingDesc* desc = b ? b->GetDesc() : nullptr;
         if (!desc || !desc->GetLevelDesc(b->Level + 1) || desc->WorkerKind == kStartStatePriests) continue;
         const int32_t wanted = settled - b->GetWorkerCapacity() + b->GetNextWorkerCapacity();
-        if (b->GetNextWorkerCapacity() > 0 && wanted > map.UnitCapacity)
-            ok = StartStateFault("its upgrade fails the population test", b->Id, wanted, map.UnitCapacity);
+        if (b->GetNextWorkerCapacity() > 0 && wanted > map.Economy.UnitCapacity)
+            ok = StartStateFault("its upgrade fails the population test", b->Id, wanted, map.Economy.UnitCapacity);
     }
     return ok;
 }

@@ -201,7 +201,7 @@ void DescFillWorld(CMap& map) {
         r->Value = k == 13 ? 1 : 2;
         r->IconName = DescIconName(k);
         r->NameKey = kDescResources[k].key;
-        map.Resources.Add(r);
+        map.Economy.Resources.Add(r);
     }
     for (const DescMapObject& o : kDescMapObjects) {
         auto* d = new CMapHitTestDesc();
@@ -282,7 +282,7 @@ bool DescWriteFile(const std::string& path) {
 
 bool DescReadsBack() {
     CMap& map = *g_pMap;
-    return map.Resources.count == 17 && map.MapHitTestDescs.count == 2 &&
+    return map.Economy.Resources.count == 17 && map.MapHitTestDescs.count == 2 &&
            map.Sciences.count == static_cast<int32_t>(sizeof kDescSciences / sizeof kDescSciences[0]) &&
            map.FindScience(kDescTangledScience) && map.FindScience(kDescTangledScience)->Condition &&
            map.Achievements.count >= 6 && map.FindQuestById(133) && map.FindQuestById(125) &&

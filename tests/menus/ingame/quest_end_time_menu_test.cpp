@@ -186,7 +186,7 @@ TEST_F(QuestEndTimeTest, OtherQuestsWithAPunishmentResolveOnTheFirstUpdateWithou
     CQuestEndTimeMenu* window = Open(quest);
     EXPECT_EQ(window->state, MENU_STATE_FADE_OUT);
     EXPECT_EQ(quest->IsFinished, 1);
-    EXPECT_EQ(map_.Resources[13]->Stock, 10);
+    EXPECT_EQ(map_.Economy.Resources[13]->Stock, 10);
     window->Update(0.1f);
     EXPECT_EQ(window->closed, 1);
 }
@@ -216,7 +216,7 @@ TEST_F(QuestEndTimeTest, TheButtonResolvesTakesThePenaltyAndARestartableQuestRun
         window->OnPress(27, 0);  // Esc presses the button
         EXPECT_EQ(window->state, MENU_STATE_FADE_OUT);
         EXPECT_EQ(quest->IsFinished, r.finished) << r.restart << " " << r.elapsed;
-        EXPECT_EQ(map_.Resources[13]->Stock, r.stock) << r.restart << " " << r.elapsed;
+        EXPECT_EQ(map_.Economy.Resources[13]->Stock, r.stock) << r.restart << " " << r.elapsed;
         EXPECT_EQ(map_.ManaBar.Mana, r.stock == 6 ? 45.0f : 50.0f);
         if (r.restart) {
             EXPECT_EQ(quest->ElapsedTime, 0.0f);

@@ -395,7 +395,8 @@ namespace {
 // Cycle 4 past its stock check: to the storage for the inputs, back into the work place, the
 // work, and out to the storage with the goods; then round again while the period lasts.
 TEST_F(UnitJobTest, ATakingInCycleFetchesItsInputsWorksAndCarriesTheGoodsOut) {
-    for (int32_t k = 0; k <= kResourceWood; ++k) map_.Resources.Add(new CResource(k, k == kResourceWood ? 3 : 0));
+    for (int32_t k = 0; k <= kResourceWood; ++k)
+        map_.Economy.Resources.Add(new CResource(k, k == kResourceWood ? 3 : 0));
     CUnit* u = AddWorker(2);
     CBuilding* work = PlaceOfType(13, 8, 12);
     work->GetLevelDesc()->Consumption.Add(new CResource(kResourceWood, 3));

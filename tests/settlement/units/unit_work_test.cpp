@@ -292,7 +292,7 @@ TEST_F(UnitWorkTest, ASpedUpVillagerLeavesTenPuffsASecondWhileItMovesThenSlowsDo
     EXPECT_FLOAT_EQ(CUnitTestAccess(*u).SpeedFactor, 2.5f);
     u->Animate(0.2f);
     EXPECT_FLOAT_EQ(CUnitTestAccess(*u).SpeedUpTime, 0.0f);
-    EXPECT_FLOAT_EQ(CUnitTestAccess(*u).SpeedFactor, map_.SpeedBonus);
+    EXPECT_FLOAT_EQ(CUnitTestAccess(*u).SpeedFactor, map_.Economy.SpeedBonus);
 }
 
 TEST_F(UnitWorkTest, AVillagerWithoutWorkPlaceAnswersAFire) {

@@ -107,7 +107,7 @@ TEST_F(WorldQueriesTest, ALevelIsAffordableWithIdleBuildersAndTheScaledCost) {
         map_.BuildingDescs[kind]->Levels[0]->BuilderCapacity = 1;
         map_.BuildingDescs[kind]->Levels[0]->BuildCost.Add(new CResource(2, 3));
     }
-    for (int32_t k = 0; k < 3; ++k) map_.Resources.Add(new CResource(k, 0));
+    for (int32_t k = 0; k < 3; ++k) map_.Economy.Resources.Add(new CResource(k, 0));
     EXPECT_EQ(map_.HasIdleBuildersForLevel(house, 0), 0);
     EXPECT_EQ(map_.HasIdleBuildersForLevel(road, 0), 1);
     EXPECT_EQ(map_.HasIdleBuildersForLevel(house, 1), 0);
@@ -122,7 +122,7 @@ TEST_F(WorldQueriesTest, ALevelIsAffordableWithIdleBuildersAndTheScaledCost) {
         {road, 3, 1.0f, 1}, {house, 3, 1.0f, 0},  // no idle builder
     };
     for (const Case& c : cases) {
-        map_.Resources[2]->Stock = c.stock;
+        map_.Economy.Resources[2]->Stock = c.stock;
         EXPECT_EQ(map_.CanAffordBuildingLevel(c.kind, 0, c.factor), c.expected) << c.stock << " " << c.factor;
     }
     AddVillager(AddUnitKind(0), 1);
