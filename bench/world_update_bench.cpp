@@ -42,7 +42,7 @@ public:
         datagen::MakeBuildingKinds(map_.BuildingDescs);
         datagen::LayOutDemoGrid(map_);
         datagen::FillDemoMap(map_);
-        for (int32_t k = 0; k < 17; ++k) map_.Resources.Add(new CResource(k, 20));
+        for (int32_t k = 0; k < 17; ++k) map_.Economy.Resources.Add(new CResource(k, 20));
         for (int32_t profession = 0; profession < 6; ++profession) {
             auto* kind = new CUnitDesc();
             kind->Profession = profession;

@@ -69,7 +69,7 @@ void DrawManaNumbers(CMap& map, float alpha, uint32_t E) {
     const int32_t cx = ScaleXInt(924) + ScaleXInt(95) / 2;
     const int32_t ly = ScaleYInt(666) + ScaleYInt(96) / 2;
     const int32_t L = ScaleXInt(70);
-    map.DrawHintSeparator(cx - L / 2, ly - ScaleYInt(4), L, ScaleYInt(8), alpha);
+    map.HintPictures.DrawSeparator(cx - L / 2, ly - ScaleYInt(4), L, ScaleYInt(8), alpha);
     const float lineHeight = g_pScene->GetFontHeight(hud_paint::kFont0);
     auto fitted = [&](const char16_t* text) {
         float s = lineHeight > 0.0f ? std::fmin(1.0f, static_cast<float>(ScaleXInt(20)) / lineHeight) : 1.0f;
@@ -136,8 +136,8 @@ int32_t DrawResearchedCount(const CMap& map) {
 void DrawStatisticsPage(CMap& map, uint32_t E) {
     const float W = static_cast<float>(ScreenScaleWidth()), H = static_cast<float>(ScreenScaleHeight());
     const uint32_t white = E << 24 | hud_paint::kWhite;
-    if (map.Resources.count >= 15)
-        if (const CResource* food = map.GetResource(kResourceFood)) {
+    if (map.Economy.Resources.count >= 15)
+        if (const CResource* food = map.Economy.GetResource(kResourceFood)) {
             DrawStock(food->GetShownStock(), ScaleXInt(194), white);
             DrawBalance(map, *food, ScaleXInt(194), E);
         }
@@ -161,7 +161,7 @@ void DrawStatisticsPage(CMap& map, uint32_t E) {
                            static_cast<float>(ScaleYInt(places[k][1])), s, hud_paint::kWord, white, 0, 0, 0);
         std::free(text);
     }
-    const int32_t population = static_cast<int32_t>(map.ShownPopulation);
+    const int32_t population = static_cast<int32_t>(map.Economy.ShownPopulation);
     char16_t line[1000];
     if (hud_paint::FormatTwoIntegers(line, InterfaceEntry::EvolutionText, population,
                                      static_cast<int32_t>(kDrawPopulationGoal))) {
@@ -187,13 +187,13 @@ void DrawStatisticsPage(CMap& map, uint32_t E) {
 }
 
 void DrawResourcePage(CMap& map, uint32_t E) {
-    const int32_t slots = map.Resources.count < 13 ? map.Resources.count : 13;
+    const int32_t slots = map.Economy.Resources.count < 13 ? map.Economy.Resources.count : 13;
     for (int32_t i = 0; i < slots; ++i) {
         const int32_t kind = kDrawSlotKinds[i];
-        const CResource* resource = map.GetResource(kind);
+        const CResource* resource = map.Economy.GetResource(kind);
         if (!resource || !resource->ShownOnHud) continue;
         const int32_t stock = resource->GetShownStock();
-        const int32_t capacity = kind == kResourceScience ? map.ScienceCapacity : map.ResourceCapacity;
+        const int32_t capacity = kind == kResourceScience ? map.Economy.ScienceCapacity : map.Economy.ResourceCapacity;
         const bool full = kind != kResourceGold && stock >= capacity;
         const int32_t cx = ScaleXInt(194 + 54 * i);
         DrawStock(stock, cx, E << 24 | (full ? hud_paint::kOrangeRed : hud_paint::kWhite));

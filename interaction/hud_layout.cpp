@@ -383,7 +383,7 @@ CControl* LayoutResourceSlot(CMap& map, int32_t slot, int32_t kind) {
     c->enabled = 0;
     c->hintSide = -1;
     c->tag = kind;
-    const CResource* resource = map.GetResource(kind);
+    const CResource* resource = map.Economy.GetResource(kind);
     if (!resource) {
         c->visible = 0;
     } else if (resource->ShownOnHud) {
@@ -418,8 +418,8 @@ void LayoutStatisticsPage(CMap& map, CControl* hud[kLayoutHudCount]) {
     food->enabled = 0;
     food->hintSide = -1;
     food->tag = kResourceFood;
-    food->Sprite(CControl::kNormal, CControl::kLeft) = map.GetResourceIcon(kResourceFood);
-    food->hintText = map.GetResourceNameText(kResourceFood);
+    food->Sprite(CControl::kNormal, CControl::kLeft) = map.Economy.GetResourceIcon(kResourceFood);
+    food->hintText = map.Economy.GetResourceNameText(kResourceFood);
     hud[29] = food;
     for (int32_t k = 0; k < 6; ++k) {
         const LayoutStatistic& s = kLayoutStatistics[k];

@@ -25,8 +25,8 @@ constexpr float kBarCycleLength = 35.0f;
 constexpr int32_t kBarBlinkingFoodKinds[5] = {0, 1, 3, 6, 14};
 
 bool BarBlinks(const CMap& map, int32_t kind) {
-    for (int32_t k = 0; k < map.ConsumptionKinds.count; ++k)
-        if (map.ConsumptionKinds[k] == kind) return true;
+    for (int32_t k = 0; k < map.Economy.ConsumptionKinds.count; ++k)
+        if (map.Economy.ConsumptionKinds[k] == kind) return true;
     return false;
 }
 
@@ -41,7 +41,7 @@ void BarBlink(const CControl* control, uint32_t tint, uint32_t shine) {
 }
 
 void BarBlinking(const CMapHud& hud, CMap& map, uint32_t E) {
-    const float g = 2.0f * map.ConsumptionPhase;
+    const float g = 2.0f * map.Economy.ConsumptionPhase;
     const float tri = g <= 1.0f ? g : 2.0f - g;
     const float k = static_cast<float>(E) * tri;
     const uint32_t tint = Byte(0.4f * k) << 24 | hud_paint::kRed;
@@ -50,7 +50,7 @@ void BarBlinking(const CMapHud& hud, CMap& map, uint32_t E) {
     if (tab && tab->highlighted) {
         for (int32_t slot = kBarFirstSlot; slot < kBarFirstSlot + 13; ++slot) {
             const CControl* c = hud.GetControl(slot);
-            const CResource* resource = c ? map.GetResource(c->tag) : nullptr;
+            const CResource* resource = c ? map.Economy.GetResource(c->tag) : nullptr;
             if (resource && resource->ShownOnHud && BarBlinks(map, c->tag)) BarBlink(c, tint, shine);
         }
         return;
@@ -87,7 +87,7 @@ void CMapHud::DrawResourceBar(float alpha) {
                                  E << 24 | hud_paint::kWhite);
     if (TextureRecord* fill = hud_paint::EntryPicture(InterfaceEntry::DayBarFull)) {
         // A clock outside its cycle (a damaged save) fills at most the whole picture.
-        float part = map_.CycleTimer / kBarCycleLength;
+        float part = map_.Economy.CycleTimer / kBarCycleLength;
         part = part < 0.0f ? 0.0f : (part > 1.0f ? 1.0f : part);
         const int32_t width = static_cast<int32_t>(part * static_cast<float>(fill->width));
         grDrawSprite(hud_paint::kWord, static_cast<int32_t>(694.0f * W / 1024.0f), ScaleYInt(6), width, fill->height,
@@ -95,13 +95,14 @@ void CMapHud::DrawResourceBar(float alpha) {
     }
     const int32_t villagers = map_.GetUnitCount();
     char16_t line[1000];
-    if (!hud_paint::FormatTwoIntegers(line, InterfaceEntry::UnitCapacityText, villagers, map_.UnitCapacity)) return;
+    if (!hud_paint::FormatTwoIntegers(line, InterfaceEntry::UnitCapacityText, villagers, map_.Economy.UnitCapacity))
+        return;
     float s = 1.0f;
     const float h = g_pScene->GetFontHeight(hud_paint::kFont1);
     const float w = g_pScene->GetTextWidth(hud_paint::kFont1, line);
     if (h * s > static_cast<float>(ScaleYInt(27))) s = static_cast<float>(ScaleYInt(27)) / h;
     if (w * s > static_cast<float>(ScaleXInt(72))) s = static_cast<float>(ScaleXInt(72)) / w;
-    const uint32_t colour = villagers < map_.UnitCapacity ? hud_paint::kGreen : hud_paint::kRed;
+    const uint32_t colour = villagers < map_.Economy.UnitCapacity ? hud_paint::kGreen : hud_paint::kRed;
     g_pScene->DrawText(hud_paint::kFont1, line, std::trunc(963.0f * W / 1024.0f), std::trunc(62.5f * H / 768.0f), s,
                        hud_paint::kWord, E << 24 | colour, 0, 0, 0);
 }

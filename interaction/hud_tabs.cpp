@@ -25,7 +25,8 @@ int32_t OnHudTabButton(CControl* control) {
     }
     // A slot whose kind the world does not have stays hidden on either page.
     for (int32_t k = kHudFirstSlot; k < kHudFirstSlot + kHudSlotCount; ++k)
-        if (CControl* c = MapHudControl(*g_pMap, k)) c->visible = resources && g_pMap->GetResource(c->tag) ? 1 : 0;
+        if (CControl* c = MapHudControl(*g_pMap, k))
+            c->visible = resources && g_pMap->Economy.GetResource(c->tag) ? 1 : 0;
     for (int32_t k = kHudFirstStatistic; k <= kHudLastStatistic; ++k)
         if (CControl* c = MapHudControl(*g_pMap, k)) c->visible = resources ? 0 : 1;
     return 1;

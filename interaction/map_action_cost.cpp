@@ -35,8 +35,8 @@ float CostShareSum(CMap& map, const TArray<CResource*>& cost, float share, float
     float sum = 0.0f;
     for (int32_t k = 0; k < cost.count; ++k)
         if (const CResource* item = cost[k])
-            sum +=
-                static_cast<float>(map.GetResourceValue(item->Kind)) * share * part * static_cast<float>(item->Stock);
+            sum += static_cast<float>(map.Economy.GetResourceValue(item->Kind)) * share * part *
+                   static_cast<float>(item->Stock);
     return sum;
 }
 
@@ -47,7 +47,7 @@ int32_t CostGather(CMap& map, const TArray<CResource*>& items, TArray<CResource*
     for (int32_t k = 0; k < items.count; ++k) {
         const CResource* item = items[k];
         if (!item) continue;
-        cost += map.GetResourceValue(item->Kind) * item->Stock * m;
+        cost += map.Economy.GetResourceValue(item->Kind) * item->Stock * m;
         if (gains) gains->Add(new CResource(item->Kind, item->Stock * m));
     }
     return cost;
@@ -114,11 +114,11 @@ int32_t CostRevolt(CMap& map) {
     for (int32_t w = 0; w < work->Workers.count; ++w) {
         const CUnit* worker = map.FindUnit(work->Workers[w]);
         if (!worker) continue;
-        for (int32_t k = 0; k < map.Resources.count; ++k) {
-            if (!map.Resources[k]) continue;
+        for (int32_t k = 0; k < map.Economy.Resources.count; ++k) {
+            if (!map.Economy.Resources[k]) continue;
             const float c = worker->GetWorkConsumption(k);
             if (c > 0.0f)
-                cost += CostTrunc(c * static_cast<float>(map.GetResourceValue(k)) *
+                cost += CostTrunc(c * static_cast<float>(map.Economy.GetResourceValue(k)) *
                                   g_ruleConstants.RevoltConsumptionFactor);
         }
     }

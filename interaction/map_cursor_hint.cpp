@@ -211,7 +211,7 @@ public:
                 for (int32_t g = 0; g < gains_.count; ++g) {
                     if (!gains_[g]) continue;
                     x += static_cast<float>(ScaleXInt(7));
-                    Icon(map_.GetResourceIcon(gains_[g]->Kind), static_cast<int32_t>(x), top);
+                    Icon(map_.Economy.GetResourceIcon(gains_[g]->Kind), static_cast<int32_t>(x), top);
                     const float amountX = x + static_cast<float>(ScaleXInt(27) + ScaleXInt(3));
                     char16_t* amount = IntToText(gains_[g]->Stock);
                     Text(amount, amountX, top);
@@ -274,6 +274,6 @@ void CMapControls::UpdateCursorHint(float alpha) {
     const int32_t bh = ScaleYInt(23) * content.lineCount + ScaleYInt(10);
     int32_t bx = 0, by = 0;
     CursorPlaceBox(map_.Acts.Mode, g_pScene->mouseX, g_pScene->mouseY, bw, bh, &bx, &by);
-    map_.DrawHintButtonFrame(bx, by, bw, bh, alpha, 0);
+    map_.HintPictures.DrawButtonFrame(bx, by, bw, bh, alpha, 0);
     painter.Draw(bx, by, alpha);
 }

@@ -68,7 +68,7 @@ void HandGatherBuilding(CMap& map, const mouse_act::ActPointer& at) {
     for (int32_t k = 0; k < gains.count; ++k) {
         const CResource* item = gains[k];
         if (item->Kind == kResourceScience) {
-            if (CResource* science = map.GetResource(kResourceScience)) science->AddAmount(item->Stock);
+            if (CResource* science = map.Economy.GetResource(kResourceScience)) science->AddAmount(item->Stock);
         } else if (item->Kind == kResourceMana) {
             map.AddMana(static_cast<float>(item->Stock));
         } else {
@@ -108,8 +108,8 @@ void HandResolveRevolt(CMap& map, const mouse_act::ActPointer& at) {
     if (u->WorkBuildingId < 0) {
         map.AssignUnitToWork(u->Id);
     } else if (CBuilding* work = map.FindBuilding(u->WorkBuildingId)) {
-        for (int32_t kind = 0; kind < map.Resources.count; ++kind) {
-            if (!map.Resources[kind]) continue;
+        for (int32_t kind = 0; kind < map.Economy.Resources.count; ++kind) {
+            if (!map.Economy.Resources[kind]) continue;
             float sum = 0.0f;
             for (int32_t w = 0; w < work->Workers.count; ++w)
                 if (const CUnit* worker = map.FindUnit(work->Workers[w])) sum += worker->GetWorkConsumption(kind);
@@ -130,8 +130,7 @@ void HandSpeedUp(CMap& map, const mouse_act::ActPointer& at) {
                               "effect_hand_of_god_speed_up_unit"))
         return;
     HandUnitEffect(map, *u, at, "data\\effect\\Hand_SpeedUp01.pyro");
-    u->SpeedUpTime += kHandSpeedUpTime;
-    u->SpeedFactor = map.SpeedBonus + kHandSpeedUpGain;
+    u->SpeedUp(kHandSpeedUpTime, map.Economy.SpeedBonus + kHandSpeedUpGain);
 }
 
 const char* HandDepositFile(Terrain terrain) {
@@ -192,7 +191,7 @@ void HandGatherDeposits(CMap& map, const mouse_act::ActPointer& at) {
     for (int32_t k = 0; k < gains.count; ++k) {
         const CResource* item = gains[k];
         if (item->Kind == kResourceScience)
-            map.AddSciencePoints(item->Stock);
+            map.Economy.AddSciencePoints(item->Stock);
         else if (item->Kind == kResourceMana)
             map.AddMana(static_cast<float>(item->Stock));
         else

@@ -47,7 +47,8 @@ int32_t PressOfferToInterface(CMap& map, int32_t code, int32_t position, int32_t
 int32_t PressDebugKey(CMap& map, int32_t code) {
     const int32_t on = DebugKeysEnabled();
     auto addTo = [&](int32_t kind, int32_t amount) {
-        if (on && map.Resources.count > kind && map.Resources[kind]) map.Resources[kind]->AddAmount(amount);
+        if (on && map.Economy.Resources.count > kind && map.Economy.Resources[kind])
+            map.Economy.Resources[kind]->AddAmount(amount);
     };
     switch (code) {
         case 113:
@@ -60,7 +61,7 @@ int32_t PressDebugKey(CMap& map, int32_t code) {
             if (on) map.AddMana(50.0f);
             return 1;
         case 116:
-            if (on) map.AddSciencePoints(50);
+            if (on) map.Economy.AddSciencePoints(50);
             return 1;
         case 117:
             addTo(13, 200);
@@ -95,13 +96,10 @@ int32_t PressModeHighlights(const CMap& map) {
 void PressBuilding(CMap& map, CBuilding& building, int32_t x, int32_t y, int32_t mapX, int32_t mapY) {
     if (map.IsCellOpen(building.Col, building.Row)) {
         building.IsHovered = 1;
-        if (building.TooltipX < 0 && building.TooltipY < 0) {
-            building.TooltipX = mapX;
-            building.TooltipY = mapY;
-        }
+        building.PinTooltipAt(mapX, mapY);
     }
     if (map.Acts.Mode != MouseMode::None || map.Acts.DraggedUnitId >= 0) return;
-    if (building.LinkedQuestId >= 0) {
+    if (building.GetLinkedQuest() >= 0) {
         building.ActivateLinkedQuest();
         return;
     }
@@ -116,7 +114,7 @@ void PressUnit(CMap& map, CUnit& unit, int32_t x, int32_t y) {
     controls.UnitPressY = y;
     controls.PressedUnitId = unit.Id;
     unit.Selected = 1;
-    if (!unit.WasSelected) map_input::PlayInputSound("select_unit", x, y);
+    if (!unit.HasBeenSelected()) map_input::PlayInputSound("select_unit", x, y);
     unit.SelectTime = 2.0f;
     unit.Hovered = 0;
     unit.HoverTime = 1.0f;

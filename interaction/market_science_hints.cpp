@@ -39,7 +39,7 @@ const char16_t* MarketScienceText(CMap& map, InterfaceEntry entry) {
 
 // A resource icon stretched to the 27-pixel square, its top at top; nothing when it is missing.
 void MarketScienceIcon(CMap& map, int32_t kind, int32_t left, int32_t top, uint32_t colour) {
-    TextureRecord* icon = g_pScene->GetTextureImage(map.GetResourceIcon(kind));
+    TextureRecord* icon = g_pScene->GetTextureImage(map.Economy.GetResourceIcon(kind));
     if (icon)
         grDrawSprite(kMarketScienceWord, left, top, ScaleXInt(27), ScaleYInt(27), icon, 0, 0, icon->width, icon->height,
                      colour, 0);
@@ -53,7 +53,7 @@ void MarketScienceFrame(CMap& map, float alpha, int32_t x, int32_t y, int32_t an
     *top = anchor < 0 ? y - bh : y;
     *width = bw;
     KeepHintBoxOnScreen(left, top, bw, bh);
-    map.DrawHintButtonFrame(*left, *top, bw, bh, alpha, 0);
+    map.HintPictures.DrawButtonFrame(*left, *top, bw, bh, alpha, 0);
 }
 
 // A heading in the tips font over names in the big tips font, all centred.
@@ -112,7 +112,7 @@ void DrawScienceCostPanel(CMap& map, float alpha, int32_t x, int32_t y, int32_t 
     auto amount = [&](int32_t kind, int32_t cost, const char16_t* text, float w) {
         MarketScienceIcon(map, kind, static_cast<int32_t>(rx), iconTop, textAlpha | kMarketScienceWhite);
         rx += static_cast<float>(ScaleXInt(27) + ScaleXInt(5));
-        const uint32_t tint = cost <= map.GetResourceStock(kind) ? kMarketScienceGreen : kMarketScienceRed;
+        const uint32_t tint = cost <= map.Economy.GetResourceStock(kind) ? kMarketScienceGreen : kMarketScienceRed;
         g_pScene->DrawText(map.Fonts.ShopFont, text, rx, static_cast<float>(rowCentre), amountScale, kMarketScienceWord,
                            textAlpha | tint, 0, -1, 0);
         rx = std::trunc(rx + w);
@@ -132,7 +132,7 @@ int32_t DrawMarketSellHint(CMap& map, float alpha, int32_t x, int32_t y, int32_t
     const float scale = MarketScienceFit(map.Fonts.TipsFont, static_cast<float>(ScaleYInt(27)));
     const char16_t* labels[2] = {MarketScienceText(map, InterfaceEntry::SellHintLine1),
                                  MarketScienceText(map, InterfaceEntry::SellHintLine2)};
-    char16_t* numbers[2] = {IntToText(g_ruleConstants.MarketBatchSize), IntToText(map.GetResourcePrice(kind))};
+    char16_t* numbers[2] = {IntToText(g_ruleConstants.MarketBatchSize), IntToText(map.Economy.GetResourcePrice(kind))};
     const int32_t icons[2] = {kind, kResourceGold};
     float labelW[2] = {}, lineW[2] = {};
     for (int32_t k = 0; k < 2; ++k) {
@@ -176,7 +176,7 @@ int32_t DrawScienceHint(CMap& map, float alpha, int32_t x, int32_t y, int32_t an
                             names);
         return 1;
     }
-    if (static_cast<float>(science->MinPopulation) > map.ShownPopulation) {
+    if (static_cast<float>(science->MinPopulation) > map.Economy.ShownPopulation) {
         // The shop's population panel says the same for a kind that waits for these inhabitants.
         CBuildingDesc waiting;
         waiting.PopulationThreshold = science->MinPopulation;

@@ -39,19 +39,19 @@ PopulationHintLine MeasurePopulationLine(CMap& map, const char16_t* label, int32
 
 int32_t DrawPopulationHint(CMap& map, float alpha, int32_t x, int32_t y, int32_t anchor, const CBuildingDesc* desc) {
     if (!desc || !(alpha > 0.0f) || !g_pScene) return 1;
-    if (!(static_cast<float>(desc->PopulationThreshold) > map.ShownPopulation)) return 1;
+    if (!(static_cast<float>(desc->PopulationThreshold) > map.Economy.ShownPopulation)) return 1;
     const float line = g_pScene->GetFontHeight(map.Fonts.TipsFont);
     const float u = line > static_cast<float>(ScaleYInt(19)) ? static_cast<float>(ScaleYInt(19)) / line : 1.0f;
     const PopulationHintLine lines[2] = {
         MeasurePopulationLine(map, PopulationHintText(map, InterfaceEntry::PopulationNeededText),
                               desc->PopulationThreshold, u),
         MeasurePopulationLine(map, PopulationHintText(map, InterfaceEntry::PopulationNowText),
-                              TruncToIntClamped(map.ShownPopulation), u)};
+                              TruncToIntClamped(map.Economy.ShownPopulation), u)};
     const int32_t contentW = lines[0].width > lines[1].width ? lines[0].width : lines[1].width;
     const int32_t bw = contentW + ScaleXInt(14), bh = ScaleYInt(19) + ScaleYInt(19) + ScaleYInt(10);
     int32_t left = x - bw / 2, top = anchor < 0 ? y - bh : y;
     KeepHintBoxOnScreen(&left, &top, bw, bh);
-    map.DrawHintButtonFrame(left, top, bw, bh, alpha, 0);
+    map.HintPictures.DrawButtonFrame(left, top, bw, bh, alpha, 0);
     const uint32_t colour = CostPanelTextColour(alpha);
     const float centre = static_cast<float>(left + bw / 2);
     for (int32_t k = 0; k < 2; ++k) {

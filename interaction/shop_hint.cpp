@@ -201,7 +201,7 @@ void DrawShopHintResources(CMap& map, const char16_t* label, const TArray<CResou
     for (int32_t k = 0; k < list.count; ++k) {
         if (!list[k]) continue;
         x += ScaleX(5.0f);
-        if (TextureRecord* icon = g_pScene->GetTextureImage(map.GetResourceIcon(list[k]->Kind)))
+        if (TextureRecord* icon = g_pScene->GetTextureImage(map.Economy.GetResourceIcon(list[k]->Kind)))
             grDrawSprite(kShopHintWord, static_cast<int32_t>(x), static_cast<int32_t>(v), ScaleXInt(27), ScaleYInt(27),
                          icon, 0, 0, icon->width, icon->height, colour, 0);
         x += ScaleX(27.0f) + ScaleX(5.0f);
@@ -217,7 +217,7 @@ void DrawShopHintSection(CMap& map, const ShopHintSection& s, int32_t left, int3
     const auto centre = static_cast<float>(left + width / 2);
     float v = static_cast<float>(top) + 5.0f * static_cast<float>(g_pScene->GetScreenHeight()) / 768.0f +
               static_cast<float>(ScaleYInt(19) + ScaleYInt(27));
-    map.DrawHintSeparator(left, static_cast<int32_t>(v), width, 0, alpha);
+    map.HintPictures.DrawSeparator(left, static_cast<int32_t>(v), width, 0, alpha);
     v += static_cast<float>(ScaleYInt(8));
     DrawShopHintCentred(map, s.heading, centre, v, t, colour);
     v += static_cast<float>(ScaleYInt(19));

@@ -26,7 +26,7 @@ void ConnectEffects() {
     effects.mainFont = [] { return g_pMap ? g_pMap->Fonts.MainTextFont : -1; };
     effects.resourceIcon = [](int32_t kind, int32_t* icon) {
         if (!g_pMap) return false;
-        *icon = g_pMap->GetResourceIcon(kind);
+        *icon = g_pMap->Economy.GetResourceIcon(kind);
         return true;
     };
     effects.lightningPicture = [] { return LightningPicture; };

@@ -20,7 +20,7 @@ CMap::CMap() {
     Records.Achievements.Reserve(100);
     Scenery.WaterWaves.Reserve(20);
     Records.Highlights.Reserve(10);
-    ConsumptionKinds.Reserve(20);
+    Economy.ConsumptionKinds.Reserve(20);
     Records.ObjectDescs.Reserve(20);
     Records.FoundObjects.Reserve(20);
     QuestLog.Quests.Reserve(100);
@@ -29,7 +29,7 @@ CMap::CMap() {
     Records.TypeCounts.Reserve(50);
     Records.ProfessionCounts.Reserve(10);
     Records.MapIdTable.Reserve(500);
-    Resources.Reserve(17);
+    Economy.Resources.Reserve(17);
     InnerOrder.Reserve(100);
     VisibleCells.Reserve(1000);
     Cells.Reserve(1000);
@@ -60,7 +60,7 @@ CMap::CMap() {
     // Controls take their hint font and hint frame from the current world.
     CControl::Hooks().hintFont = [] { return g_pMap ? g_pMap->Fonts.TipsFont : -1; };
     CControl::Hooks().drawHintFrame = [](int32_t x, int32_t y, int32_t width, int32_t height, float alpha) {
-        if (g_pMap) g_pMap->DrawHintButtonFrame(x, y, width, height, alpha, 0);
+        if (g_pMap) g_pMap->HintPictures.DrawButtonFrame(x, y, width, height, alpha, 0);
     };
 }
 

@@ -11,6 +11,7 @@
 #include "world/map_camera.h"
 #include "world/map_controls_hooks.h"
 #include "world/map_disaster_timers.h"
+#include "world/map_economy.h"
 #include "world/map_effect_lists.h"
 #include "world/map_fonts.h"
 #include "world/map_hint_area.h"
@@ -237,33 +238,12 @@ public:
     // Built buildings lose their damage or fire; the others are finished.
     void AdvanceAllConstructions();
 
-    // --- Resource accounts (map_resources.cpp, map_food.cpp) ---
-    // Accessors by kind: an index outside the table or an empty entry gives the failure value
-    // (-1 for the icon and name text, else 0).
-    CResource* GetResource(int32_t kind) const;
-    int32_t GetResourceIcon(int32_t kind);
-    int32_t GetResourceNameText(int32_t kind);
-    int32_t GetResourceValue(int32_t kind);
-    int32_t GetResourcePrice(int32_t kind);
-    int32_t GetResourceStock(int32_t kind);
-    int32_t GetResourceShownStock(int32_t kind);
+    // --- Resources with the mana and the HUD (map_resources.cpp); the accounts are in Economy ---
+    // The free amount of a kind: the food kinds summed, the mana from its bar; 0 for a missing kind.
     int32_t GetResourceFree(int32_t kind);
-    int32_t GetResourceBalance(int32_t kind);
-    void AddResourceBalance(int32_t kind, int32_t n);
-    void ClearResourceBalance(int32_t kind);
-    void ClearResourceReserved(int32_t kind);
-    bool IsResourceDiscovered(int32_t kind);
-    // The food account: each spreads n units over the discovered food kinds 0, 1, 3, 6.
-    void FoodReserve(int32_t n);
-    void FoodUnreserve(int32_t n);
-    void FoodRemove(int32_t n);
-    void FoodAddUnits(int32_t n);
-    void FoodAddBalance(int32_t n);
     void SpendMana(float amount);
     // Up to the maximum; the mana bar flashes.
     void AddMana(float amount);
-    // Adds to the science points (kind 16) when the world has that record.
-    void AddSciencePoints(int32_t amount);
     // The kind's resource-bar slot takes its icon and name; fireworks over it when the resource
     // tab is open.
     void BindResourceSlot(const CResource& resource, int32_t fireworks);
@@ -280,7 +260,6 @@ public:
     void SpawnObjectsAwayFromView(int32_t count);
     void UnlockBuildingGroup(int32_t scienceId);
     void AddPopulation(int32_t amount, int32_t kind, int32_t index);
-    static int32_t GetPopulationMax() { return 2000; }
     // The text or picture id of an interface-table entry, -1 outside the table.
     int32_t GetInterfaceSprite(InterfaceEntry entry);
     void ShowNoManaMessage(int32_t x, int32_t y);
@@ -311,20 +290,8 @@ public:
     // Binds the records' texts and pictures, fills the id table; 1.
     int32_t PrepareLevel();
 
-    // --- Screen-scaled frames, panels and the clock wipe (world/drawing/hint_frames.cpp) ---
-    // Registers the picture sets below in their slots.
-    void RegisterHintPictures();
-    void DrawHintPanel(int32_t x, int32_t y, int32_t width, int32_t height, float alpha);
-    // Style 0 brown, 1 grey; other styles draw nothing.
-    void DrawHintButtonFrame(int32_t x, int32_t y, int32_t width, int32_t height, float alpha, int32_t style);
-    // The fourth value is not read.
-    void DrawHintSeparator(int32_t x, int32_t y, int32_t width, int32_t unused, float alpha);
-    // The picture revealed clockwise from twelve o'clock through the fraction progress of a turn.
-    void DrawSpriteClockWipe(uint32_t word, float x, float y, float width, float height, TextureRecord* picture,
-                             uint32_t colour, int32_t timeMs, float progress);
-
     // --- Population (map_build_tabs.cpp, map_achiv_progress.cpp) ---
-    // Marks the building kinds that the current Population newly reaches from the previous one.
+    // Marks the building kinds that the current population newly reaches from the previous one.
     void UnlockBuildingsByPopulation(int32_t previousPopulation);
     // The population the saved files keep: a running notice has already raised Population and
     // raises it again when it is loaded, so its starting value is kept instead.
@@ -371,9 +338,6 @@ public:
     void AddHitTest(const CHitTestDesc& record);
     // The object drawn last under the map point; 1 with the result filled.
     int32_t HitTest(int32_t x, int32_t y, CHitTestDesc* result);
-    int32_t RemoveResource(int32_t kind, int32_t amount);
-    int32_t UnreserveResource(int32_t kind, int32_t amount);
-    int32_t ReserveResource(int32_t kind, int32_t amount);
     // Every tree of the map is replaced by a grown one; the tree records of the frame go. 0.
     int32_t ReplantAllForests();
     // Sets a villager's reaction to an action of its kind: random direction, frames and length.
@@ -469,8 +433,9 @@ public:
     // (map_found_object.cpp).
     virtual int32_t ShowFoundObject(const char* key, const char* picture);
 
-    // --- Screen-scaled frames, the scene fonts of the rising texts and cards and of the resource rows ---
-    HintPictureSlots hintPictures;
+    // --- Screen-scaled frames and panels (world/drawing/hint_frames.cpp), the scene fonts of the
+    // rising texts and cards and of the resource rows ---
+    HintPictureSlots HintPictures;
     MapFonts Fonts;
 
     // ===== The world's fields, in their declaration order =====
@@ -478,31 +443,21 @@ public:
     MapCamera Camera;
     // Statistics the achievements watch.
     MapStats Stats;
-    float SpeedBonus = 1.0f;
-    float StorageBonus = 0.0f;
+    // The resource accounts, capacities, production cycle, bonuses and population.
+    MapEconomy Economy;
     // The caravan and the ship on their way, and the ship at the port.
     MapTrade Trade;
-    float ShownPopulation = 0.0f;
-    int32_t Population = 0;
     // What the last frame drew, for the ambient sound.
     MapSight Sight;
     MapDisasters Disasters;
-    TArray<int32_t> ConsumptionKinds;
-    float ConsumptionPhase = 0.0f;
     MapTips Tips;
     int32_t GoldSourceOn = 0;
     float GoldLightningTimer = 0.0f;
-    float CycleTimer = 0.0f;
     MapResearch Research;
-    int32_t UnitCapacity = 5;
     MapQuestLog QuestLog;
-    int32_t Kind8Discovered = 0;
-    int32_t ScienceCapacity = 0;
-    int32_t ResourceCapacity = 50;
     TArray<int32_t> ManNames;
     TArray<int32_t> WomanNames;
     TArray<int32_t> Surnames;
-    TArray<CResource*> Resources;
     int32_t OpenZoneLevel = 0;
     float UnitFootOffset = 13.0f;
     // Cost grids (10 passable, 200 blocked), allocated with new[] and freed by the world.

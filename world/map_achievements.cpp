@@ -52,7 +52,7 @@ void CMap::ApplyAchievementReward(int32_t id) {
     }
     for (const AchievementBonusReward& r : kAchievementBonuses) {
         if (r.id != id) continue;
-        float& bonus = r.speed ? SpeedBonus : StorageBonus;
+        float& bonus = r.speed ? Economy.SpeedBonus : Economy.StorageBonus;
         if (bonus < r.value) bonus = r.value;
         ShowFoundObject(r.object, r.speed ? kAchievementSpeedPicture : kAchievementStoragePicture);
         return;

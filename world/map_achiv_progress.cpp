@@ -25,7 +25,7 @@ struct AchivStatField {
     const char* name;
 };
 constexpr AchivStatField kAchivStats[] = {
-    {&MapField<&CMap::Population>, 2, "population"},
+    {&MapField<&CMap::Economy, &MapEconomy::Population>, 2, "population"},
     {&MapField<&CMap::Stats, &MapStats::QuestsCompletedCount>, 2, "quests completed"},
     {&MapField<&CMap::Stats, &MapStats::QuestsMetOnOfferCount>, 2, "quests offered"},
     {&MapField<&CMap::Stats, &MapStats::TreesGrownCount>, 2, "trees felled"},
@@ -78,7 +78,7 @@ bool ReadAchivField(c_File* file, int32_t width, int32_t* value) {
 
 int32_t CMap::GetSavedPopulation() const {
     const CProgressScreen* head = g_pScene ? g_pScene->ProgressScreenAt(0) : nullptr;
-    return head && head->HasStarted() ? head->FromPopulation : Population;
+    return head && head->HasStarted() ? head->FromPopulation : Economy.Population;
 }
 
 void CMap::SaveAchivProgress(int32_t handle) {
@@ -86,7 +86,8 @@ void CMap::SaveAchivProgress(int32_t handle) {
     c_File* file = g_pScene->FindFile(handle);
     if (!file) return;
     for (const AchivStatField& stat : kAchivStats) {
-        const int32_t value = stat.field == &MapField<&CMap::Population> ? GetSavedPopulation() : stat.field(*this);
+        const int32_t value =
+            stat.field == &MapField<&CMap::Economy, &MapEconomy::Population> ? GetSavedPopulation() : stat.field(*this);
         WriteAchivField(file, value, stat.width, stat.name);
     }
     const int32_t achievements = CutAchivList(Records.Achievements.count, "achievements");
@@ -126,7 +127,8 @@ int32_t CMap::LoadAchivProgress(int32_t handle) {
         int32_t value = 0;
         if (!(whole = ReadAchivField(file, stat.width, &value))) break;
         stat.field(*this) = value;
-        if (stat.field == &MapField<&CMap::Population>) ShownPopulation = static_cast<float>(value);
+        if (stat.field == &MapField<&CMap::Economy, &MapEconomy::Population>)
+            Economy.ShownPopulation = static_cast<float>(value);
     }
     for (int32_t k = 0; k < Records.Achievements.count; ++k)
         if (Records.Achievements[k]) Records.Achievements[k]->ResetProgress();

@@ -71,7 +71,7 @@ bool TabsIsCandidateOfAny(CMap& map, int32_t index, const CBuildingDesc& desc) {
 }
 
 bool TabsIsAvailable(CMap& map, const CBuildingDesc& desc) {
-    if (static_cast<float>(desc.PopulationThreshold) > map.ShownPopulation) return false;
+    if (static_cast<float>(desc.PopulationThreshold) > map.Economy.ShownPopulation) return false;
     const CScience* science = map.FindScience(desc.ScienceId);
     return !science || science->IsResearched();
 }
@@ -151,7 +151,7 @@ void CMap::UnlockBuildingsByPopulation(int32_t previousPopulation) {
         CBuildingDesc* desc = BuildingDescs[i];
         if (!desc || IsRoadType(desc->TypeCode)) continue;
         if (i == 121 || i == 122) continue;
-        if (previousPopulation >= desc->PopulationThreshold || desc->PopulationThreshold > Population) continue;
+        if (previousPopulation >= desc->PopulationThreshold || desc->PopulationThreshold > Economy.Population) continue;
         const CScience* science = FindScience(desc->ScienceId);
         if (!science || !science->IsResearched()) continue;
         desc->IsNew = 1;

@@ -48,7 +48,7 @@ void CMap::GetResourceShortfall(int32_t descIndex, int32_t level, TArray<CResour
         const CResource* item = levelDesc->BuildCost[k];
         if (!item) continue;
         const int32_t need = CostScaled(factor, item->Stock);
-        const CResource* stock = GetResource(item->Kind);
+        const CResource* stock = Economy.GetResource(item->Kind);
         const int32_t have = stock ? stock->GetFree() : 0;
         if (static_cast<int64_t>(have) - need < 0) out->Add(new CResource(item->Kind, need - have));
     }
@@ -66,7 +66,7 @@ void CMap::PayLevelCost(int32_t x, int32_t y, int32_t descIndex, int32_t level, 
     for (int32_t k = 0; k < levelDesc->BuildCost.count; ++k) {
         const CResource* item = levelDesc->BuildCost[k];
         if (!item) continue;
-        if (CResource* stock = GetResource(item->Kind)) stock->Remove(CostScaled(factor, item->Stock));
+        if (CResource* stock = Economy.GetResource(item->Kind)) stock->Remove(CostScaled(factor, item->Stock));
     }
 }
 
@@ -75,6 +75,6 @@ void CMap::AddResourceEffect(int32_t x, int32_t y, int32_t descIndex, int32_t le
 }
 
 int32_t CMap::AddResource(int32_t kind, int32_t amount) {
-    CResource* r = GetResource(kind);
+    CResource* r = Economy.GetResource(kind);
     return r ? r->AddAmount(amount) : 0;
 }

@@ -80,7 +80,7 @@ void DescCheckScienceIndex(CMap& map) {
 }
 
 bool DescReadLists(CMap& map, int32_t h) {
-    if (!DescReadList(h, 1, "resources", map.Resources, [h](CResource& r) { r.Read(h); })) return false;
+    if (!DescReadList(h, 1, "resources", map.Economy.Resources, [h](CResource& r) { r.Read(h); })) return false;
     if (!DescReadList(h, 2, "building kinds", map.BuildingDescs, [h](CBuildingDesc& d) { d.Load(h); })) return false;
     if (!DescReadList(h, 1, "villager kinds", map.UnitDescs, [h](CUnitDesc& d) { d.Load(h); })) return false;
     if (!DescReadList(h, 2, "map objects", map.MapHitTestDescs, [h](CMapHitTestDesc& d) { d.Load(h); })) return false;
@@ -118,12 +118,12 @@ int32_t CMap::LoadDescriptions(int32_t handle) {
 
 int32_t CMap::SaveDescriptions(int32_t handle) {
     if (handle <= 0) return 0;
-    const bool fits = DescListFits(Resources, 1, "resources") && DescListFits(BuildingDescs, 2, "building kinds") &&
-                      DescListFits(UnitDescs, 1, "villager kinds") && DescListFits(MapHitTestDescs, 2, "map objects") &&
-                      DescListFits(Scenery.WaterWaves, 2, "water waves") &&
-                      DescListFits(Records.Achievements, 1, "achievements") && DescListFits(Sciences, 1, "sciences") &&
-                      DescListFits(TreeDescs, 1, "tree kinds") && DescListFits(QuestLog.Quests, 2, "quests") &&
-                      DescListFits(Records.ObjectDescs, 1, "found-object kinds");
+    const bool fits =
+        DescListFits(Economy.Resources, 1, "resources") && DescListFits(BuildingDescs, 2, "building kinds") &&
+        DescListFits(UnitDescs, 1, "villager kinds") && DescListFits(MapHitTestDescs, 2, "map objects") &&
+        DescListFits(Scenery.WaterWaves, 2, "water waves") && DescListFits(Records.Achievements, 1, "achievements") &&
+        DescListFits(Sciences, 1, "sciences") && DescListFits(TreeDescs, 1, "tree kinds") &&
+        DescListFits(QuestLog.Quests, 2, "quests") && DescListFits(Records.ObjectDescs, 1, "found-object kinds");
     // The index count shares the science count's byte; each entry is one unsigned byte.
     if (!fits || ScienceIndex.count > 127) {
         if (fits)
@@ -132,7 +132,7 @@ int32_t CMap::SaveDescriptions(int32_t handle) {
         return 0;
     }
     const int32_t h = handle;
-    DescWriteList(h, 1, Resources, [h](CResource& r) { r.Write(h); });
+    DescWriteList(h, 1, Economy.Resources, [h](CResource& r) { r.Write(h); });
     DescWriteList(h, 2, BuildingDescs, [h](CBuildingDesc& d) { d.Save(h); });
     DescWriteList(h, 1, UnitDescs, [h](CUnitDesc& d) { d.Save(h); });
     DescWriteList(h, 2, MapHitTestDescs, [h](CMapHitTestDesc& d) { d.Save(h); });

@@ -73,7 +73,7 @@ void CMap::UnlockBuildingGroup(int32_t scienceId) {
         CBuildingDesc* d = BuildingDescs[k];
         if (!d || d->ScienceId != scienceId) continue;
         if (IsRoadType(d->TypeCode)) continue;
-        if (Population < d->PopulationThreshold) continue;
+        if (Economy.Population < d->PopulationThreshold) continue;
         d->IsNew = 1;
         d->NewSeen = 0;
     }
@@ -81,7 +81,7 @@ void CMap::UnlockBuildingGroup(int32_t scienceId) {
 
 void CMap::AddPopulation(int32_t amount, int32_t kind, int32_t index) {
     if (amount <= 0 || !g_pScene) return;
-    g_pScene->AddProgressScreen(Population, Population + amount, kind, index);
+    g_pScene->AddProgressScreen(Economy.Population, Economy.Population + amount, kind, index);
 }
 
 int32_t CMap::GetInterfaceSprite(InterfaceEntry entry) {

@@ -1,7 +1,7 @@
 // The food account (kind 14): every change is spread unit by unit over the discovered food kinds
 // 0, 1, 3 and 6, picked at random by weight, or in turn when no kind has weight.
 #include "engine/core/random.h"
-#include "world/map.h"
+#include "world/map_economy.h"
 #include "world/records/resource.h"
 
 namespace {
@@ -19,10 +19,10 @@ int64_t FoodWeightOf(const CResource* r, FoodWeight w) {
     return r->Stock;
 }
 
-FoodSpread FoodCandidates(CMap& map, FoodWeight w) {
+FoodSpread FoodCandidates(MapEconomy& economy, FoodWeight w) {
     FoodSpread s;
     for (int32_t k = 0; k < 4; ++k) {
-        CResource* r = map.GetResource(kFoodKinds[k]);
+        CResource* r = economy.GetResource(kFoodKinds[k]);
         if (!r || !r->ShownOnHud) continue;
         s.kinds[k] = r;
         s.weights[k] = FoodWeightOf(r, w);
@@ -73,17 +73,17 @@ void FoodSpreadInTurn(const FoodSpread& s, int32_t n, Apply apply) {
     }
 }
 
-bool FoodTableReady(const CMap& map, int32_t needed) { return map.Resources.count >= needed; }
+bool FoodTableReady(const MapEconomy& economy, int32_t needed) { return economy.Resources.count >= needed; }
 }  // namespace
 
-void CMap::FoodReserve(int32_t n) {
+void MapEconomy::FoodReserve(int32_t n) {
     if (!FoodTableReady(*this, 14)) return;
     FoodSpread s = FoodCandidates(*this, FoodWeight::Free);
     if (s.total <= 0) return;
     FoodSpreadWeighted(s, n, g_randomSeed, false, [](CResource& r) { ++r.Reserved; });
 }
 
-void CMap::FoodUnreserve(int32_t n) {
+void MapEconomy::FoodUnreserve(int32_t n) {
     if (!FoodTableReady(*this, 14)) return;
     FoodSpread s = FoodCandidates(*this, FoodWeight::Reserved);
     if (s.total <= 0) return;
@@ -92,7 +92,7 @@ void CMap::FoodUnreserve(int32_t n) {
     });
 }
 
-void CMap::FoodRemove(int32_t n) {
+void MapEconomy::FoodRemove(int32_t n) {
     if (!FoodTableReady(*this, 14)) return;
     FoodSpread s = FoodCandidates(*this, FoodWeight::Stock);
     if (s.total <= 0) return;
@@ -102,7 +102,7 @@ void CMap::FoodRemove(int32_t n) {
     });
 }
 
-void CMap::FoodAddUnits(int32_t n) {
+void MapEconomy::FoodAddUnits(int32_t n) {
     if (!FoodTableReady(*this, 14)) return;
     FoodSpread s = FoodCandidates(*this, FoodWeight::Stock);
     auto add = [](CResource& r) { ++r.Stock; };
@@ -112,7 +112,7 @@ void CMap::FoodAddUnits(int32_t n) {
         FoodSpreadWeighted(s, n, g_randomSeed2, false, add);
 }
 
-void CMap::FoodAddBalance(int32_t n) {
+void MapEconomy::FoodAddBalance(int32_t n) {
     if (!FoodTableReady(*this, 15) || n == 0) return;
     FoodSpread s = FoodCandidates(*this, FoodWeight::Stock);
     const int32_t step = n > 0 ? 1 : -1;

@@ -70,7 +70,7 @@ void InitResolveTextTables() {
 
 void InitRegisterPictures(CMap& map) {
     if (!g_pScene) return;
-    map.RegisterHintPictures();
+    map.HintPictures.Register();
     for (int32_t i = 0; i < kHintButtonPictureCount; ++i)
         HintButtonPictures[i] = g_pScene->FindOrAddTexture(kInitHintButtonFiles[i], 1);
     MeteorPicture = g_pScene->FindOrAddTexture("data\\effect\\meteor.png", 8);
@@ -117,13 +117,13 @@ void CMap::Init() {
     Fonts.MainTextFont = Fonts.ResourceFont = Fonts.TipsFont;
 
     Tips.ScienceTipTimer = Tips.ResourceTipTimer = Tips.ManaTipTimer = 10.0f;
-    Kind8Discovered = 0;
+    Economy.Kind8Discovered = 0;
     Upkeep.Terrain15SiteCounting = Upkeep.Terrain15SiteCount = 0;
-    SpeedBonus = 1.0f;
-    StorageBonus = 0.0f;
-    ScienceCapacity = 0;
-    ResourceCapacity = 50;
-    UnitCapacity = 5;
+    Economy.SpeedBonus = 1.0f;
+    Economy.StorageBonus = 0.0f;
+    Economy.ScienceCapacity = 0;
+    Economy.ResourceCapacity = 50;
+    Economy.UnitCapacity = 5;
 
     LoadUnitNames();
     if (g_pScene) HintArea.SetHintArea(g_pScene->GetScreenWidth(), g_pScene->GetScreenHeight());

@@ -27,17 +27,17 @@ namespace {
 // The capacity a building adds by its type code at effective levels 0, 1 and 2.
 struct LoadCapacityBonus {
     int32_t typeCode;
-    int32_t CMap::*intField;
+    int32_t MapEconomy::*intField;
     float& (*floatField)(CMap&);
     int32_t bonus[3];
 };
 constexpr LoadCapacityBonus kLoadCapacityBonuses[] = {
-    {7, &CMap::ResourceCapacity, nullptr, {20, 35, 50}},
-    {14, &CMap::UnitCapacity, nullptr, {5, 10, 15}},
+    {7, &MapEconomy::ResourceCapacity, nullptr, {20, 35, 50}},
+    {14, &MapEconomy::UnitCapacity, nullptr, {5, 10, 15}},
     {17, nullptr, &MapField<&CMap::ManaBar, &MapMana::ManaMax>, {10, 20, 30}},
     {18, nullptr, &MapField<&CMap::ManaBar, &MapMana::ManaMax>, {30, 60, 100}},
-    {23, &CMap::ScienceCapacity, nullptr, {50, 70, 90}},
-    {24, &CMap::ScienceCapacity, nullptr, {300, 500, 700}},
+    {23, &MapEconomy::ScienceCapacity, nullptr, {50, 70, 90}},
+    {24, &MapEconomy::ScienceCapacity, nullptr, {300, 500, 700}},
 };
 
 // Clear starts a level with this quest delay; nothing raises it later.
@@ -52,7 +52,7 @@ void ClampLoadedTimers(CMap& map) {
         float high;
         const char* name;
     } timers[] = {
-        {&MapField<&CMap::CycleTimer>, r.ProductionCycleLength, "cycle timer"},
+        {&MapField<&CMap::Economy, &MapEconomy::CycleTimer>, r.ProductionCycleLength, "cycle timer"},
         {&MapField<&CMap::Research, &MapResearch::ResearchTimer>, r.ResearchTime, "research timer"},
         {&MapField<&CMap::Research, &MapResearch::ResearchTimer2>, r.ResearchTime, "second research timer"},
         {&MapField<&CMap::Trade, &MapTrade::TradeTimer>, r.TradeArrivalTime, "trade timer"},
@@ -91,7 +91,7 @@ void LoadAddCapacityBonus(CMap& map, const CBuilding& b) {
     if (level >= 0)
         for (const LoadCapacityBonus& bonus : kLoadCapacityBonuses) {
             if (bonus.typeCode != desc->TypeCode) continue;
-            if (bonus.intField) map.*bonus.intField += bonus.bonus[level];
+            if (bonus.intField) map.Economy.*bonus.intField += bonus.bonus[level];
             if (bonus.floatField) bonus.floatField(map) += static_cast<float>(bonus.bonus[level]);
         }
     const CMapEllement* origin = map.GetEllement(b.Col, b.Row);
@@ -107,10 +107,10 @@ bool LoadStateSections(CMap& map, int32_t h) {
     for (int32_t k = 0; k < n && !DescReadFailed(h); ++k) stocks.Add(DescReadInt(h, 2));
     for (int32_t k = 0; k < n && !DescReadFailed(h); ++k) {
         const int32_t shown = DescReadInt(h, 1);
-        if (k >= map.Resources.count || !map.Resources[k]) continue;
-        map.Resources[k]->Stock = stocks[k];
-        map.Resources[k]->ShownStock = static_cast<float>(stocks[k]);
-        map.Resources[k]->ShownOnHud = shown;
+        if (k >= map.Economy.Resources.count || !map.Economy.Resources[k]) continue;
+        map.Economy.Resources[k]->Stock = stocks[k];
+        map.Economy.Resources[k]->ShownStock = static_cast<float>(stocks[k]);
+        map.Economy.Resources[k]->ShownOnHud = shown;
     }
 
     n = DescReadInt(h, 2);
@@ -128,12 +128,12 @@ bool LoadStateSections(CMap& map, int32_t h) {
 
     CBuilding::ResetIdCounter();
     CUnit::ResetIdCounter();
-    map.Kind8Discovered = DescReadInt(h, 1);
+    map.Economy.Kind8Discovered = DescReadInt(h, 1);
     map.Tips.ScienceTipTimer = map.Tips.ResourceTipTimer = map.Tips.ManaTipTimer = 10.0f;
-    map.UnitCapacity = 5;
-    const int64_t capacity = static_cast<int64_t>(TruncToIntClamped(map.StorageBonus)) + 50;
-    map.ResourceCapacity = static_cast<int32_t>(std::min<int64_t>(capacity, INT32_MAX));
-    map.ScienceCapacity = 0;
+    map.Economy.UnitCapacity = 5;
+    const int64_t capacity = static_cast<int64_t>(TruncToIntClamped(map.Economy.StorageBonus)) + 50;
+    map.Economy.ResourceCapacity = static_cast<int32_t>(std::min<int64_t>(capacity, INT32_MAX));
+    map.Economy.ScienceCapacity = 0;
     map.Upkeep.Terrain15SiteCounting = map.Upkeep.Terrain15SiteCount = 0;
     n = DescReadInt(h, 2);
     for (int32_t k = 0; k < n && !DescReadFailed(h); ++k) {
@@ -222,7 +222,7 @@ void CMap::LoadState(int32_t handle) {
 
     const int32_t h = handle;
     LoadStateFields(*this, h, kMapStateHead, sizeof kMapStateHead / sizeof kMapStateHead[0]);
-    ShownPopulation = static_cast<float>(Population);
+    Economy.ShownPopulation = static_cast<float>(Economy.Population);
     g_pScene->LoadProgressScreens(h);
     LoadStateFields(*this, h, kMapStateTail, sizeof kMapStateTail / sizeof kMapStateTail[0]);
     ManaBar.ShownMana = ManaBar.PreviousMana = ManaBar.Mana;

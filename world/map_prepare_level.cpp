@@ -58,7 +58,7 @@ int32_t CMap::PrepareLevel() {
     CellRange[3] = MapHeight;
     LoadUnitNames();
 
-    PrepareEach(Resources, [](CResource& r) { r.ResolveTexts(); });
+    PrepareEach(Economy.Resources, [](CResource& r) { r.ResolveTexts(); });
     PrepareEach(TreeDescs, [](CTreeDesc& t) { t.ResolvePictures(); });
     PrepareEach(MapHitTestDescs, [](CMapHitTestDesc& d) { d.ResolveTexts(); });
     PrepareEach(UnitDescs, [](CUnitDesc& d) { d.LoadSprites(); });

@@ -90,8 +90,8 @@ void ResetLevelState(CMap& m) {
     m.Camera.ScrollKeyLeft = m.Camera.ScrollKeyRight = m.Camera.ScrollKeyUp = m.Camera.ScrollKeyDown = 0;
     m.Scenery.BirdTimer = 0.0f;
     m.EffectLists.MeteorTimer = 5.0f;
-    m.SpeedBonus = 1.0f;
-    m.StorageBonus = 0.0f;
+    m.Economy.SpeedBonus = 1.0f;
+    m.Economy.StorageBonus = 0.0f;
     m.Scenery.MapEdgesOpened = 0;
     m.Scenery.MapEdgesFade = 0.0f;
     m.Trade.TradeTimer = 0.0f;
@@ -122,24 +122,24 @@ void ResetLevelState(CMap& m) {
     m.Milestones.MarketButtonUnlocked = 0;
     m.Camera.ScrollInertiaX = 0.0f;
     m.Camera.ScrollInertiaY = 0.0f;
-    m.ConsumptionKinds.Clear();
-    m.ConsumptionPhase = 0.0f;
+    m.Economy.ConsumptionKinds.Clear();
+    m.Economy.ConsumptionPhase = 0.0f;
     m.Tips.ScienceTipPending = 1;
     m.Tips.MarketTipPending = 1;
     m.Acts.BuildMenuTab = 0;
     m.Acts.BuildMenuPage = 0;
     m.GoldSourceOn = 0;
     m.GoldLightningTimer = 0.0f;
-    m.CycleTimer = 0.0f;
+    m.Economy.CycleTimer = 0.0f;
     m.Research.ResearchTimer = 0.0f;
     m.Research.ResearchScienceId = -1;
     m.Research.ResearchTimer2 = 0.0f;
     m.Research.ResearchScienceId2 = -1;
-    m.UnitCapacity = 5;
-    m.Kind8Discovered = 0;
+    m.Economy.UnitCapacity = 5;
+    m.Economy.Kind8Discovered = 0;
     m.Tips.ScienceTipTimer = m.Tips.ResourceTipTimer = m.Tips.ManaTipTimer = 10.0f;
-    m.ScienceCapacity = 0;
-    m.ResourceCapacity = 50;
+    m.Economy.ScienceCapacity = 0;
+    m.Economy.ResourceCapacity = 50;
     m.Upkeep.FarCellTime = 0.0f;
     m.Upkeep.SpreadTimer = 1.0f;
     m.PassGrids.PassabilityDirty = 1;
@@ -180,7 +180,7 @@ void CMap::Reset() {
     ResetDeleteAll(QuestLog.Quests);
     ResetDeleteAll(QuestLog.SpawnedQuests);
     QuestLog.Journal.Clear();
-    ResetDeleteAll(Resources);
+    ResetDeleteAll(Economy.Resources);
     ResetDeleteAll(BuildingDescs);
     ResetDeleteAll(TreeDescs);
     ResetDeleteAll(UnitDescs);
@@ -192,8 +192,8 @@ void CMap::Reset() {
 
 void CMap::Clear() {
     Upkeep.Clearing = 1;
-    Population = 0;
-    ShownPopulation = 0.0f;
+    Economy.Population = 0;
+    Economy.ShownPopulation = 0.0f;
     Stats.SwampCellCount = 0;
     Stats.Terrain14CellCount = 0;
     Upkeep.AutosaveTimer = 0.0f;

@@ -1,4 +1,5 @@
-// The world's accessors to its resource table, mana spending and the resource-bar slots.
+// The free amount of a kind (the food kinds summed, the mana from its bar), mana spending and the
+// resource-bar slots.
 #include <cmath>
 
 #include "engine/core/random.h"
@@ -23,42 +24,8 @@ constexpr const char* kSlotFireworks[3] = {"data\\effect\\Fireworks2.pyro", "dat
                                            "data\\effect\\Hand_Grab_Gold.pyro"};
 }  // namespace
 
-CResource* CMap::GetResource(int32_t kind) const {
-    return kind >= 0 && kind < Resources.count ? Resources[kind] : nullptr;
-}
-
-int32_t CMap::GetResourceIcon(int32_t kind) {
-    const CResource* r = GetResource(kind);
-    return r ? r->IconId : -1;
-}
-
-int32_t CMap::GetResourceNameText(int32_t kind) {
-    const CResource* r = GetResource(kind);
-    return r ? r->NameTextId : -1;
-}
-
-int32_t CMap::GetResourceValue(int32_t kind) {
-    const CResource* r = GetResource(kind);
-    return r ? r->Value : 0;
-}
-
-int32_t CMap::GetResourcePrice(int32_t kind) {
-    const CResource* r = GetResource(kind);
-    return r ? r->SalePrice : 0;
-}
-
-int32_t CMap::GetResourceStock(int32_t kind) {
-    const CResource* r = GetResource(kind);
-    return r ? r->GetStock() : 0;
-}
-
-int32_t CMap::GetResourceShownStock(int32_t kind) {
-    const CResource* r = GetResource(kind);
-    return r ? r->GetShownStock() : 0;
-}
-
 int32_t CMap::GetResourceFree(int32_t kind) {
-    const CResource* r = GetResource(kind);
+    const CResource* r = Economy.GetResource(kind);
     if (!r) return 0;
     if (kind == kResourceFood) {
         int32_t sum = 0;
@@ -69,30 +36,6 @@ int32_t CMap::GetResourceFree(int32_t kind) {
     const int32_t free = r->Stock - r->Reserved;
     return free > 0 ? free : 0;
 }
-
-int32_t CMap::GetResourceBalance(int32_t kind) {
-    const CResource* r = GetResource(kind);
-    return r ? r->GetBalance() : 0;
-}
-
-void CMap::AddResourceBalance(int32_t kind, int32_t n) {
-    if (CResource* r = GetResource(kind)) r->AddBalance(n);
-}
-
-void CMap::ClearResourceBalance(int32_t kind) {
-    if (CResource* r = GetResource(kind)) r->Balance = 0;
-}
-
-void CMap::ClearResourceReserved(int32_t kind) {
-    if (kind == kResourceFood) {
-        for (int32_t k : kFoodKinds)
-            if (CResource* r = GetResource(k)) r->Reserved = 0;
-        return;
-    }
-    if (CResource* r = GetResource(kind)) r->Reserved = 0;
-}
-
-bool CMap::IsResourceDiscovered(int32_t kind) { return kind != 8 || Kind8Discovered != 0; }
 
 void CMap::SpendMana(float amount) {
     ManaBar.PreviousMana = ManaBar.ShownMana;
@@ -135,8 +78,4 @@ void CMap::BindResourceSlot(const CResource& resource, int32_t fireworks) {
 
 void CMap::ShowResourceTab() {
     if (CMapControlsHooks* controls = Controls()) controls->ShowResourceTab();
-}
-
-void CMap::AddSciencePoints(int32_t amount) {
-    if (Resources.count > 16 && Resources[16]) Resources[16]->AddAmount(amount);
 }

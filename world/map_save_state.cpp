@@ -49,7 +49,9 @@ void SaveStateFields(CMap& map, int32_t handle, const MapStateField* fields, siz
             DescWriteFloat(handle, f.floatField(map));
             continue;
         }
-        const int32_t value = f.intField == &MapField<&CMap::Population> ? map.GetSavedPopulation() : f.intField(map);
+        const int32_t value = f.intField == &MapField<&CMap::Economy, &MapEconomy::Population>
+                                  ? map.GetSavedPopulation()
+                                  : f.intField(map);
         SaveStateInt(handle, value, f.width, f.name);
     }
 }
@@ -59,7 +61,7 @@ bool SaveStateCheckBuilding(const CBuilding& b) {
               SaveStateCheck(b.Col, 1, "building column") && SaveStateCheck(b.Row, 1, "building row") &&
               SaveStateCheck(b.Level, 1, "building level") && SaveStateCheckCount(b.Workers, 1, "workers") &&
               SaveStateCheckCount(b.Builders, 1, "builders") &&
-              SaveStateCheckCount(b.HeldResources, 1, "held resources");
+              SaveStateCheckCount(b.GetHeldResources(), 1, "held resources");
     for (int32_t k = 0; ok && k < b.Workers.count; ++k) ok = SaveStateCheck(b.Workers[k], 2, "worker id");
     for (int32_t k = 0; ok && k < b.Builders.count; ++k) ok = SaveStateCheck(b.Builders[k], 2, "builder id");
     return ok;
@@ -69,7 +71,7 @@ bool SaveStateCheckBuilding(const CBuilding& b) {
 int32_t CMap::CanSaveState() {
     for (const MapStateField& f : kMapStateHead)
         if (f.exact && !SaveStateCheck(f.intField(*this), f.width, f.name)) return 0;
-    if (!SaveStateCheckCount(Resources, 1, "resource kinds") || !SaveStateCheckCount(Cells, 2, "cells") ||
+    if (!SaveStateCheckCount(Economy.Resources, 1, "resource kinds") || !SaveStateCheckCount(Cells, 2, "cells") ||
         !SaveStateCheckCount(Buildings, 2, "buildings") || !SaveStateCheckCount(Units, 2, "villagers") ||
         !SaveStateCheckCount(Records.Achievements, 1, "achievements") ||
         !SaveStateCheckCount(Sciences, 1, "sciences") || !SaveStateCheckCount(QuestLog.Quests, 2, "quests") ||
@@ -101,11 +103,11 @@ int32_t CMap::SaveState(int32_t handle) {
     g_pScene->SaveProgressScreens(h);
     SaveStateFields(*this, h, kMapStateTail, sizeof kMapStateTail / sizeof kMapStateTail[0]);
 
-    DescWriteInt(h, Resources.count, 1);
-    for (int32_t k = 0; k < Resources.count; ++k)
-        SaveStateInt(h, Resources[k] ? Resources[k]->Stock : 0, 2, "resource stock");
-    for (int32_t k = 0; k < Resources.count; ++k)
-        SaveStateInt(h, Resources[k] ? Resources[k]->ShownOnHud : 0, 1, "resource shown flag");
+    DescWriteInt(h, Economy.Resources.count, 1);
+    for (int32_t k = 0; k < Economy.Resources.count; ++k)
+        SaveStateInt(h, Economy.Resources[k] ? Economy.Resources[k]->Stock : 0, 2, "resource stock");
+    for (int32_t k = 0; k < Economy.Resources.count; ++k)
+        SaveStateInt(h, Economy.Resources[k] ? Economy.Resources[k]->ShownOnHud : 0, 1, "resource shown flag");
 
     DescWriteInt(h, Cells.count, 2);
     for (int32_t k = 0; k < Cells.count; ++k) {
@@ -116,7 +118,7 @@ int32_t CMap::SaveState(int32_t handle) {
         CMapEllement blank(k % (MapWidth > 0 ? MapWidth : 1), k / (MapWidth > 0 ? MapWidth : 1));
         blank.Save(h);
     }
-    SaveStateInt(h, Kind8Discovered, 1, "kind 8 discovered");
+    SaveStateInt(h, Economy.Kind8Discovered, 1, "kind 8 discovered");
 
     int32_t buildings = 0;
     for (int32_t k = 0; k < Buildings.count; ++k) buildings += Buildings[k] ? 1 : 0;

@@ -33,8 +33,8 @@ inline constexpr MapStateField kMapStateHead[] = {
     {&MapField<&CMap::Stats, &MapStats::SwampCellCount>, nullptr, 2, false, "swamp cells"},
     {&MapField<&CMap::Stats, &MapStats::Terrain14CellCount>, nullptr, 2, false, "lava cells"},
     {&MapField<&CMap::Stats, &MapStats::UnresearchedCount>, nullptr, 1, false, "unresearched"},
-    {nullptr, &MapField<&CMap::SpeedBonus>, 4, false, "speed bonus"},
-    {nullptr, &MapField<&CMap::StorageBonus>, 4, false, "storage bonus"},
+    {nullptr, &MapField<&CMap::Economy, &MapEconomy::SpeedBonus>, 4, false, "speed bonus"},
+    {nullptr, &MapField<&CMap::Economy, &MapEconomy::StorageBonus>, 4, false, "storage bonus"},
     {&MapField<&CMap::MapWidth>, nullptr, 1, true, "map width"},
     {&MapField<&CMap::MapHeight>, nullptr, 1, true, "map height"},
     {&MapField<&CMap::OpenZoneLevel>, nullptr, 1, true, "open zone level"},
@@ -42,7 +42,7 @@ inline constexpr MapStateField kMapStateHead[] = {
     {&MapField<&CMap::CityHallHeight>, nullptr, 1, true, "city hall height"},
     {&MapField<&CMap::CityHallCol>, nullptr, 1, true, "city hall column"},
     {&MapField<&CMap::CityHallRow>, nullptr, 1, true, "city hall row"},
-    {nullptr, &MapField<&CMap::CycleTimer>, 4, false, "cycle timer"},
+    {nullptr, &MapField<&CMap::Economy, &MapEconomy::CycleTimer>, 4, false, "cycle timer"},
     {nullptr, &MapField<&CMap::Research, &MapResearch::ResearchTimer>, 4, false, "research timer"},
     {&MapField<&CMap::Research, &MapResearch::ResearchScienceId>, nullptr, 1, true, "researched science"},
     {nullptr, &MapField<&CMap::Research, &MapResearch::ResearchTimer2>, 4, false, "second research timer"},
@@ -55,7 +55,7 @@ inline constexpr MapStateField kMapStateHead[] = {
     {&MapField<&CMap::GoldSourceOn>, nullptr, 1, false, "gold source"},
     {&MapField<&CMap::Milestones, &MapMilestones::ScienceButtonUnlocked>, nullptr, 1, false, "science button"},
     {&MapField<&CMap::Milestones, &MapMilestones::MarketButtonUnlocked>, nullptr, 1, false, "market button"},
-    {&MapField<&CMap::Population>, nullptr, 2, false, "population"},
+    {&MapField<&CMap::Economy, &MapEconomy::Population>, nullptr, 2, false, "population"},
 };
 
 inline constexpr MapStateField kMapStateTail[] = {

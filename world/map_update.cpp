@@ -189,12 +189,13 @@ void WorldStepTimers(CMap& map, float dt) {
 
 void WorldStepClocks(CMap& map, float dt) {
     if (CControl* indicator = MapHudControl(map, 26))
-        indicator->Sprite(CControl::kNormal, CControl::kLeft) = map.GetInterfaceSprite(
-            map.Units.count >= map.UnitCapacity ? InterfaceEntry::PeopleBarEmpty : InterfaceEntry::PeopleBarFull);
+        indicator->Sprite(CControl::kNormal, CControl::kLeft) =
+            map.GetInterfaceSprite(map.Units.count >= map.Economy.UnitCapacity ? InterfaceEntry::PeopleBarEmpty
+                                                                               : InterfaceEntry::PeopleBarFull);
     if (WorldIsHeld()) return;
     for (float* timer : {&map.Tips.ManaTipTimer, &map.Tips.ResourceTipTimer, &map.Tips.ScienceTipTimer})
         *timer = std::max(*timer - dt, 0.0f);
-    map.CycleTimer += dt;
+    map.Economy.CycleTimer += dt;
     if (!WorldIsHeld() && map.Trade.TradeTimer > 0.0f) {
         map.Trade.TradeTimer -= dt;
         if (map.Trade.TradeTimer <= 0.0f) {

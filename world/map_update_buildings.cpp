@@ -52,10 +52,12 @@ void BuildingsCount(CMap& map, const CBuilding& b) {
     if (level < 0) return;
     switch (static_cast<BuildingType>(type)) {
         case BuildingType::School:
-            map.ScienceCapacity = WorldCapacitySum(map.ScienceCapacity, rules.SchoolScienceByLevel23[level]);
+            map.Economy.ScienceCapacity =
+                WorldCapacitySum(map.Economy.ScienceCapacity, rules.SchoolScienceByLevel23[level]);
             break;
         case BuildingType::Academy:
-            map.ScienceCapacity = WorldCapacitySum(map.ScienceCapacity, rules.SchoolScienceByLevel24[level]);
+            map.Economy.ScienceCapacity =
+                WorldCapacitySum(map.Economy.ScienceCapacity, rules.SchoolScienceByLevel24[level]);
             break;
         case BuildingType::Altar:
             map.ManaBar.ManaMax += static_cast<float>(rules.AltarManaByLevel17[level]);
@@ -64,10 +66,11 @@ void BuildingsCount(CMap& map, const CBuilding& b) {
             map.ManaBar.ManaMax += static_cast<float>(rules.AltarManaByLevel18[level]);
             break;
         case BuildingType::Hangar:
-            map.ResourceCapacity = WorldCapacitySum(map.ResourceCapacity, rules.StorageCapacityByLevel[level]);
+            map.Economy.ResourceCapacity =
+                WorldCapacitySum(map.Economy.ResourceCapacity, rules.StorageCapacityByLevel[level]);
             break;
         case BuildingType::Lodge:
-            map.UnitCapacity = WorldCapacitySum(map.UnitCapacity, rules.UnitCapacityByLevel[level]);
+            map.Economy.UnitCapacity = WorldCapacitySum(map.Economy.UnitCapacity, rules.UnitCapacityByLevel[level]);
             break;
         default:
             break;

@@ -113,9 +113,10 @@ void WorldStepCells(CMap& map, float dt) {
     map.Upkeep.Terrain15SiteCount = map.Upkeep.Terrain15SiteCounting;
     map.Upkeep.Terrain15SiteCounting = 0;
     map.ManaBar.ManaMax = map.ManaBar.ManaMaxBase;
-    map.ResourceCapacity = WorldCapacitySum(TruncToIntClamped(map.StorageBonus), rules.BaseResourceCapacity);
-    map.UnitCapacity = rules.BaseUnitCapacity;
-    map.ScienceCapacity = rules.BaseScienceCapacity;
+    map.Economy.ResourceCapacity =
+        WorldCapacitySum(TruncToIntClamped(map.Economy.StorageBonus), rules.BaseResourceCapacity);
+    map.Economy.UnitCapacity = rules.BaseUnitCapacity;
+    map.Economy.ScienceCapacity = rules.BaseScienceCapacity;
     map.Stats.BuiltBuildingCount = map.Scenery.MapEdgesOpened ? 1 : 0;
     map.ConstructionSites.Clear();
     map.BurningBuildings.Clear();

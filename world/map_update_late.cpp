@@ -34,15 +34,15 @@ void LatePointer(int32_t* x, int32_t* y) {
 
 // The resource kinds the selected worker's building consumes, food as its four kinds.
 void LateListConsumption(CMap& map, const CBuilding& work) {
-    for (int32_t kind = 0; kind < map.Resources.count; ++kind) {
+    for (int32_t kind = 0; kind < map.Economy.Resources.count; ++kind) {
         float sum = 0.0f;
         for (int32_t w = 0; w < work.Workers.count; ++w)
             if (const CUnit* worker = map.FindUnit(work.Workers[w])) sum += worker->GetWorkConsumption(kind);
         if (sum <= 0.0f) continue;
         if (kind == kResourceFood)
-            for (int32_t food : kFoodKinds) map.ConsumptionKinds.Add(food);
+            for (int32_t food : kFoodKinds) map.Economy.ConsumptionKinds.Add(food);
         else
-            map.ConsumptionKinds.Add(kind);
+            map.Economy.ConsumptionKinds.Add(kind);
     }
 }
 
@@ -51,19 +51,19 @@ void LateSelectionDisplay(CMap& map, float dt, const WorldStepMarks& marks) {
     if (CControl* close = nothing ? MapHintButton(map, 0) : nullptr) close->visible = 0;
     const CUnit* unit = map.FindUnit(marks.selectedUnitId);
     if (nothing || !unit || !IsRevoltAction(unit->Action)) {
-        if (map.ConsumptionPhase > 0.0f) {
-            map.ConsumptionPhase += dt;
-            if (map.ConsumptionPhase >= 1.0f) {
-                map.ConsumptionPhase = 0.0f;
-                map.ConsumptionKinds.Clear();
+        if (map.Economy.ConsumptionPhase > 0.0f) {
+            map.Economy.ConsumptionPhase += dt;
+            if (map.Economy.ConsumptionPhase >= 1.0f) {
+                map.Economy.ConsumptionPhase = 0.0f;
+                map.Economy.ConsumptionKinds.Clear();
             }
         }
         return;
     }
-    map.ConsumptionKinds.Clear();
+    map.Economy.ConsumptionKinds.Clear();
     if (const CBuilding* work = map.FindBuilding(unit->WorkBuildingId)) LateListConsumption(map, *work);
-    map.ConsumptionPhase += dt;
-    if (map.ConsumptionPhase >= 1.0f) map.ConsumptionPhase -= 1.0f;
+    map.Economy.ConsumptionPhase += dt;
+    if (map.Economy.ConsumptionPhase >= 1.0f) map.Economy.ConsumptionPhase -= 1.0f;
 }
 
 void LateScenery(CMap& map, float dt) {
@@ -178,7 +178,7 @@ void WorldStepUnits(CMap& map, float dt, WorldStepMarks& marks) {
     map.MeetCandidates.Clear();
     for (int32_t i = 0; i < map.Units.count; ++i) {
         const CUnit* unit = map.Units[i];
-        if (unit && unit->Strolling && unit->PartnerId < 0) map.MeetCandidates.Add(i);
+        if (unit && unit->Strolling && unit->GetPartnerId() < 0) map.MeetCandidates.Add(i);
     }
 }
 

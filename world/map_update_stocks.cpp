@@ -79,14 +79,14 @@ void StocksCap(CMap& map, CResource& r, float treaty, float* sale) {
     if (r.Kind == kResourceGold) {
         r.Stock = std::min(r.Stock, kStocksGoldCap);
     } else if (r.Kind == kResourceScience) {
-        if (r.Stock <= map.ScienceCapacity) return;
-        r.Stock = std::max(map.ScienceCapacity, 0);
+        if (r.Stock <= map.Economy.ScienceCapacity) return;
+        r.Stock = std::max(map.Economy.ScienceCapacity, 0);
         if (StocksTipDue(map.Tips.ScienceTipTimer, rules.ScienceTipDelay))
             StocksShowCapacityTip(map, "MAX_SCIENCE_CAPACITY");
     } else {
-        if (r.Stock <= map.ResourceCapacity) return;
-        const int32_t cut = r.Stock - map.ResourceCapacity;
-        r.Stock = std::max(map.ResourceCapacity, 0);
+        if (r.Stock <= map.Economy.ResourceCapacity) return;
+        const int32_t cut = r.Stock - map.Economy.ResourceCapacity;
+        r.Stock = std::max(map.Economy.ResourceCapacity, 0);
         *sale += static_cast<float>(cut) * treaty * static_cast<float>(r.SalePrice) /
                  static_cast<float>(rules.TreatySaleDivisor);
         if (treaty > 0.0f || !StocksTipDue(map.Tips.ResourceTipTimer, rules.ResourceTipDelay)) return;
@@ -110,8 +110,8 @@ void CMap::ProduceAll() {
 void WorldStepCycle(CMap& map) {
     StocksResetFoodSeeds();
     // Every building is paid before any takes the inputs of the next cycle.
-    if (map.CycleTimer >= g_ruleConstants.ProductionCycleLength) {
-        map.CycleTimer = 0.0f;
+    if (map.Economy.CycleTimer >= g_ruleConstants.ProductionCycleLength) {
+        map.Economy.CycleTimer = 0.0f;
         map.CollectAllIncome();
         map.ProduceAll();
         StocksPlay("new_cycle");
@@ -156,23 +156,23 @@ void WorldStepStocks(CMap& map, float dt) {
         if (StocksHasObject(map, key)) ++map.Stats.ArtifactCount;
     StocksResetFoodSeeds();
     float sale = 0.0f;
-    for (int32_t k = 0; k < map.Resources.count; ++k) {
-        CResource* r = map.Resources[k];
+    for (int32_t k = 0; k < map.Economy.Resources.count; ++k) {
+        CResource* r = map.Economy.Resources[k];
         if (!r) continue;
         r->Balance = 0;
         StocksCap(map, *r, treaty, &sale);
         const int32_t kind = r->Kind;
         if (kind == 0 || kind == kResourceWood || kind == 11 || kind == kResourceGold || r->Stock > 0)
             r->ShowOnHud(1, 1);
-        if (kind == 8 && r->Stock > 0) map.Kind8Discovered = 1;
+        if (kind == 8 && r->Stock > 0) map.Economy.Kind8Discovered = 1;
         StocksSlideShown(*r, dt);
         r->ClearReserved();
     }
     const int32_t gold = static_cast<int32_t>(std::floor(sale));
     if (gold <= 0) return;
-    if (CResource* r = map.GetResource(kResourceGold)) r->AddAmount(gold);
+    if (CResource* r = map.Economy.GetResource(kResourceGold)) r->AddAmount(gold);
     map.EffectLists.ScreenEffects.Add(new CSellResourceEffect(0, static_cast<float>(ScreenScaleWidth()) / 2.0f,
                                                               static_cast<float>(ScreenScaleHeight()) / 2.0f, gold));
     // The cycle's own sound has just played.
-    if (map.CycleTimer >= 0.1f) StocksPlay("new_cycle");
+    if (map.Economy.CycleTimer >= 0.1f) StocksPlay("new_cycle");
 }

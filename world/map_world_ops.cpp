@@ -1,6 +1,6 @@
-// The world's small operations: open zones, the dragged villager, the buildings on view, the
-// resource operations by kind, replanting, the frame's hit-test list with its dispatch, and a
-// villager's reaction and move onto a sub-cell.
+// The world's small operations: open zones, the dragged villager, the buildings on view,
+// replanting, the frame's hit-test list with its dispatch, and a villager's reaction and move onto
+// a sub-cell.
 #include <cstdint>
 
 #include "settlement/buildings/building.h"
@@ -10,7 +10,6 @@
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/records/map_hit_test_desc.h"
-#include "world/records/resource.h"
 #include "world/scenery/tree.h"
 
 namespace {
@@ -43,21 +42,6 @@ void CMap::GetBuildingsOnVisibleCells(TArray<CBuilding*>* out) {
         for (int32_t b = 0; b < out->count && !listed; ++b) listed = (*out)[b] == building;
         if (!listed) out->Add(building);
     }
-}
-
-int32_t CMap::RemoveResource(int32_t kind, int32_t amount) {
-    CResource* r = GetResource(kind);
-    return r ? r->Remove(amount) : 0;
-}
-
-int32_t CMap::UnreserveResource(int32_t kind, int32_t amount) {
-    CResource* r = GetResource(kind);
-    return r ? r->Unreserve(amount) : 0;
-}
-
-int32_t CMap::ReserveResource(int32_t kind, int32_t amount) {
-    CResource* r = GetResource(kind);
-    return r ? r->Reserve(amount) : 0;
 }
 
 int32_t CMap::ReplantAllForests() {

@@ -49,8 +49,8 @@ UIMenuArtifact::UIMenuArtifact() {
         artifacts.Add(artifact);
     }
     bar = grLoadTexture("data\\menu_artifact\\bar_full.png", nullptr);
-    const float population = g_pMap ? static_cast<float>(static_cast<int32_t>(g_pMap->ShownPopulation)) : 0.0f;
-    ratio = population / static_cast<float>(CMap::GetPopulationMax());
+    const float population = g_pMap ? static_cast<float>(static_cast<int32_t>(g_pMap->Economy.ShownPopulation)) : 0.0f;
+    ratio = population / static_cast<float>(MapEconomy::GetPopulationMax());
     SetColor(ScreenFadeColour(0.0f));
 }
 

@@ -199,13 +199,13 @@ bool CBuildMenu::IsRed(CMap& map, const CBuildingDesc& desc) {
 bool CBuildMenu::IsLocked(CMap& map, const CBuildingDesc& desc) {
     const CScience* science = map.FindScience(desc.ScienceId);
     if (science && !science->IsResearched()) return true;
-    return static_cast<float>(desc.PopulationThreshold) > map.ShownPopulation;
+    return static_cast<float>(desc.PopulationThreshold) > map.Economy.ShownPopulation;
 }
 
 bool CBuildMenu::LacksUnitCapacity(CMap& map, const CBuildingDesc& desc) {
     const CBuildingLevelDesc* level = desc.GetLevelDesc(0);
     if (!level || level->WorkerCapacity <= 0 || desc.WorkerKind == kShopAnyWorkerKind) return false;
-    return map.Units.count + level->WorkerCapacity > map.UnitCapacity;
+    return map.Units.count + level->WorkerCapacity > map.Economy.UnitCapacity;
 }
 
 bool CBuildMenu::CanBuy(CMap& map, int32_t kind) {
@@ -223,7 +223,7 @@ int32_t CBuildMenu::FindRefusal(CMap& map, int32_t kind) {
     if (IsRed(map, *desc)) return kNoBuilderHouse;
     const CScience* science = map.FindScience(desc->ScienceId);
     if (science && !science->IsResearched()) return kNoScience;
-    if (static_cast<float>(desc->PopulationThreshold) > map.ShownPopulation) return kLowPopulation;
+    if (static_cast<float>(desc->PopulationThreshold) > map.Economy.ShownPopulation) return kLowPopulation;
     if (LacksUnitCapacity(map, *desc)) return kNoUnitCapacity;
     if (!map.HasIdleBuildersForLevel(kind, 0)) return kNoBuilders;
     return kShortfall;

@@ -87,8 +87,8 @@ void CBuildMenu::DrawStockPanel(float a) {
     pos += g_pScene->GetTextWidth(shopFont, label) * r;
     for (int32_t k = 0; k < 5; ++k) {
         pos += gap;
-        ShopDrawStretched(ShopPicture(map->GetResourceIcon(kShopStockKinds[k])), pos, centre - ScaleY(27.0f) / 2.0f,
-                          icon, ScaleY(27.0f), white);
+        ShopDrawStretched(ShopPicture(map->Economy.GetResourceIcon(kShopStockKinds[k])), pos,
+                          centre - ScaleY(27.0f) / 2.0f, icon, ScaleY(27.0f), white);
         pos += gap + icon;
         g_pScene->DrawText(shopFont, amounts[k].c_str(), pos, centre, r, kDrawWord, white, 0, -1, 0);
         pos += g_pScene->GetTextWidth(shopFont, amounts[k].c_str()) * r;
@@ -144,9 +144,9 @@ void CBuildMenu::DrawCostGrid(int32_t slot, int32_t kind, bool locked, float a) 
             }
             const CResource* item = cost[j];
             if (!item) continue;
-            icon = map.GetResourceIcon(item->Kind);
+            icon = map.Economy.GetResourceIcon(item->Kind);
             number = item->Stock;
-            covered = item->Stock <= map.GetResourceStock(item->Kind);
+            covered = item->Stock <= map.Economy.GetResourceStock(item->Kind);
         }
         TextureRecord* picture = ShopPicture(icon);
         const float i = picture && picture->height > 0 ? static_cast<float>(ScaleYInt(27)) / picture->height : 1.0f;

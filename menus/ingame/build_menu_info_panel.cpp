@@ -91,7 +91,7 @@ PanelItem PanelResourceItem(CMap& map, int32_t kind, int32_t amount) {
     item.lead = ScaleX(5.0f);
     item.slot = item.iconW = ScaleX(27.0f);
     item.iconH = ScaleY(27.0f);
-    item.icon = map.GetResourceIcon(kind);
+    item.icon = map.Economy.GetResourceIcon(kind);
     item.after = ScaleX(5.0f);
     item.text = MenuNumber(amount);
     return item;
@@ -228,8 +228,8 @@ void PanelDrawRow(CMap& map, PanelRow& row, float left, float panelWidth, float 
             g_pScene->DrawText(row.font, row.text.c_str(), cx, top, row.scale, word, colour, 0, 0, -1);
             break;
         case PanelRow::kSeparator:
-            map.DrawHintSeparator(static_cast<int32_t>(left), static_cast<int32_t>(top),
-                                  static_cast<int32_t>(panelWidth), 0, p);
+            map.HintPictures.DrawSeparator(static_cast<int32_t>(left), static_cast<int32_t>(top),
+                                           static_cast<int32_t>(panelWidth), 0, p);
             break;
         case PanelRow::kBlock: {
             const float step = g_pScene->GetFontHeight(row.font) * row.scale;
@@ -309,7 +309,7 @@ void CBuildMenu::DrawInfoPanel(int32_t slot, float a) {
         const char16_t* scienceName = g_pScene->GetText(science->TitleTextId);
         const TextFormatArg arg = TextFormatArg::Text(scienceName ? scienceName : u"");
         addBlock(big, PanelFormat(texts[10], &arg, 1), 120);
-    } else if (static_cast<float>(desc->PopulationThreshold) > map.ShownPopulation) {
+    } else if (static_cast<float>(desc->PopulationThreshold) > map.Economy.ShownPopulation) {
         rows.push_back(PanelSeparator());
         PanelRow need = PanelLine(big, sb, PanelText(texts[27]));
         need.kind = PanelRow::kPair;
@@ -317,7 +317,7 @@ void CBuildMenu::DrawInfoPanel(int32_t slot, float a) {
         rows.push_back(std::move(need));
         PanelRow now = PanelLine(big, sb, PanelText(texts[28]));
         now.kind = PanelRow::kPair;
-        now.second = MenuNumber(static_cast<int32_t>(map.ShownPopulation));
+        now.second = MenuNumber(static_cast<int32_t>(map.Economy.ShownPopulation));
         rows.push_back(std::move(now));
     } else {
         PanelLevelRows(map, *this, kind, *desc, big, sb, small, ss, rows);
@@ -338,7 +338,7 @@ void CBuildMenu::DrawInfoPanel(int32_t slot, float a) {
     const int32_t left =
         PanelPlace(ScaleXInt(225 * slot + 171) - panelWidth / 2, panelWidth, g_pScene->GetScreenWidth());
     const int32_t top = PanelPlace(CardTop() - panelHeight, panelHeight, g_pScene->GetScreenHeight());
-    map.DrawHintPanel(left, top, panelWidth, panelHeight, p);
+    map.HintPictures.DrawPanel(left, top, panelWidth, panelHeight, p);
     const float cx = static_cast<float>(left) + static_cast<float>(panelWidth) / 2.0f;
     float y0 = static_cast<float>(top) + static_cast<float>(panelHeight - hgt) / 2.0f;
     uint32_t alpha = 0;

@@ -46,7 +46,7 @@ void QuestDonePayRewards(CMap& map, CQuest& quest) {
         const CResource* gift = quest.Rewards[k];
         if (!gift) continue;
         if (gift->Kind == kResourceScience)
-            map.AddSciencePoints(gift->Stock);
+            map.Economy.AddSciencePoints(gift->Stock);
         else if (gift->Kind == kResourceMana)
             map.AddMana(static_cast<float>(gift->Stock));
         else

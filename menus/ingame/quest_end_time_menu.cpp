@@ -231,7 +231,7 @@ int32_t OnQuestEndTimeRestart(CControl*) {
                 if (loss->Kind == kResourceMana)
                     map.SpendMana(static_cast<float>(loss->Stock));
                 else
-                    map.RemoveResource(loss->Kind, loss->Stock);
+                    map.Economy.RemoveResource(loss->Kind, loss->Stock);
             }
         }
     }

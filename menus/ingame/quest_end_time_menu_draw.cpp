@@ -37,7 +37,7 @@ void CQuestEndTimeMenu::DrawPenaltyRow(CQuest& quest, float aa) {
     std::vector<QuestRowItem> items;
     for (int32_t k = 0; k < quest.TimeOutResources.count; ++k)
         if (const CResource* r = quest.TimeOutResources[k])
-            items.push_back({g_pMap->GetResourceIcon(r->Kind), MenuNumber(r->Stock), EndTimeBrown(aa)});
+            items.push_back({g_pMap->Economy.GetResourceIcon(r->Kind), MenuNumber(r->Stock), EndTimeBrown(aa)});
     const float line = g_pScene->GetFontHeight(bodyFont);
     const float size = static_cast<float>(ScaleXInt(54));
     const float s = line > size ? size / line : 1.0f;

@@ -100,9 +100,9 @@ void QuestRequiredRow(CMap& map, const CMenu& menu, CQuest& quest, int32_t font,
     for (int32_t k = 0; k < quest.RequiredResources.count; ++k) {
         const CResource* r = quest.RequiredResources[k];
         if (!r) continue;
-        QuestRowItem item{map.GetResourceIcon(r->Kind), MenuNumber(r->Stock), QuestBrown(a)};
+        QuestRowItem item{map.Economy.GetResourceIcon(r->Kind), MenuNumber(r->Stock), QuestBrown(a)};
         if (stock) {
-            const int32_t shown = map.GetResourceShownStock(r->Kind);
+            const int32_t shown = map.Economy.GetResourceShownStock(r->Kind);
             const int32_t args[2] = {std::min(shown, r->Stock), r->Stock};
             FormatQuestEntry(g_QuestTexts.row, InterfaceEntry::QuestStockOfNeeded, args, 2);
             item.text = g_QuestTexts.row;
@@ -268,7 +268,7 @@ void DrawQuestAward(CMap& map, CQuest& quest, const QuestBodyContext& c, float s
     std::vector<QuestRowItem> items;
     for (int32_t k = 0; k < quest.Rewards.count; ++k)
         if (const CResource* r = quest.Rewards[k])
-            items.push_back({map.GetResourceIcon(r->Kind), MenuNumber(r->Stock), brown});
+            items.push_back({map.Economy.GetResourceIcon(r->Kind), MenuNumber(r->Stock), brown});
     QuestDrawRow(menu, c.bodyFont, items.data(), static_cast<int32_t>(items.size()), ScaleXInt(54),
                  static_cast<float>(ScaleXInt(20)), static_cast<float>(ScaleXInt(10)), cy, s, c.alpha);
 }

@@ -48,8 +48,8 @@ int32_t ScienceMenuInvent(CControl* control) {
     if (!menu) return 1;
     CScience* science = ScienceOfButton(*menu, control);
     if (science && g_pMap && CScienceMenu::CanInvent(*g_pMap, *science)) {
-        g_pMap->RemoveResource(kResourceScience, science->PointsCost);
-        g_pMap->RemoveResource(kResourceGold, science->GoldCost);
+        g_pMap->Economy.RemoveResource(kResourceScience, science->PointsCost);
+        g_pMap->Economy.RemoveResource(kResourceGold, science->GoldCost);
         g_pMap->Research.ResearchTimer = g_ruleConstants.ResearchTime;
         g_pMap->Research.ResearchScienceId = science->Id;
         menu->state = MENU_STATE_FADE_OUT;

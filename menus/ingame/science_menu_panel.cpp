@@ -56,7 +56,7 @@ struct PanelPass {
 
     void Open() {
         if (draw) {
-            g_pMap->DrawHintSeparator(left, static_cast<int32_t>(y), width, 0, intensity);
+            g_pMap->HintPictures.DrawSeparator(left, static_cast<int32_t>(y), width, 0, intensity);
             y += static_cast<float>(ScaleYInt(8));
         } else {
             contentHeight += ScaleYInt(8);
@@ -123,10 +123,10 @@ void PanelSections(PanelPass& p, const CScienceMenu& menu, const CScience& s) {
         p.Open();
         const std::u16string cost = MenuNumber(s.PointsCost), gold = MenuNumber(s.GoldCost);
         std::vector<PanelPass::Piece> line = {{SciencePanelText(menu.texts[CScienceMenu::kCostText]), -1, 0.0f},
-                                              {nullptr, map.GetResourceIcon(kResourceScience), ScaleX(5.0f)},
+                                              {nullptr, map.Economy.GetResourceIcon(kResourceScience), ScaleX(5.0f)},
                                               {cost.c_str(), -1, 0.0f}};
         if (s.GoldCost > 0) {
-            line.push_back({nullptr, map.GetResourceIcon(kResourceGold), ScaleX(5.0f)});
+            line.push_back({nullptr, map.Economy.GetResourceIcon(kResourceGold), ScaleX(5.0f)});
             line.push_back({gold.c_str(), -1, 0.0f});
         }
         p.Line(line, static_cast<float>(ScaleYInt(27)), false);
@@ -135,10 +135,10 @@ void PanelSections(PanelPass& p, const CScienceMenu& menu, const CScience& s) {
         else
             p.contentHeight += ScaleYInt(27);
     }
-    if (static_cast<float>(s.MinPopulation) > map.ShownPopulation) {
+    if (static_cast<float>(s.MinPopulation) > map.Economy.ShownPopulation) {
         p.Open();
         const std::u16string needed = MenuNumber(s.MinPopulation);
-        const std::u16string shown = MenuNumber(static_cast<int32_t>(map.ShownPopulation));
+        const std::u16string shown = MenuNumber(static_cast<int32_t>(map.Economy.ShownPopulation));
         const float gap = ScaleX(5.0f) * p.v;
         for (int32_t k = 0; k < 2; ++k) {
             p.Line({{SciencePanelText(menu.texts[k == 0 ? CScienceMenu::kPopulation1 : CScienceMenu::kPopulation2]), -1,
@@ -242,7 +242,7 @@ void CScienceMenu::DrawHoverPanel(int32_t slot, const CScience& s, float intensi
     int32_t left = 0, top = 0;
     PlacePanel(static_cast<float>(RoundToInt(SlotCentreX(slot))), static_cast<float>(RoundToInt(SlotCentreY(slot))),
                width, height, &left, &top);
-    g_pMap->DrawHintPanel(left, top, width, height, intensity);
+    g_pMap->HintPictures.DrawPanel(left, top, width, height, intensity);
 
     p.draw = true;
     p.textAlpha = intensity * intensity * 255.0f;
@@ -251,7 +251,7 @@ void CScienceMenu::DrawHoverPanel(int32_t slot, const CScience& s, float intensi
     p.y = static_cast<float>(top + (height - p.contentHeight) / 2);
     g_pScene->DrawText(menuFont, title, p.CentreX(), p.y, t, kDrawWord, p.Colour(kPanelWhite), 0, 0, -1);
     p.y += static_cast<float>(ScaleYInt(21));
-    g_pMap->DrawHintSeparator(left, static_cast<int32_t>(p.y), width, 0, intensity);
+    g_pMap->HintPictures.DrawSeparator(left, static_cast<int32_t>(p.y), width, 0, intensity);
     const float step = g_pScene->GetFontHeight(dairyFont) * s.DescScale;
     const int32_t n = s.DescLines.Count();
     float lineY =

@@ -25,7 +25,7 @@ std::u16string OfferHintNumber(int32_t n) {
 }
 
 CResource* OfferHintResourceKind(int32_t kind) {
-    return kind >= 0 && kind < g_pMap->Resources.count ? g_pMap->Resources[kind] : nullptr;
+    return kind >= 0 && kind < g_pMap->Economy.Resources.count ? g_pMap->Economy.Resources[kind] : nullptr;
 }
 
 uint32_t OfferHintNumberColour(bool red, float p) {
@@ -68,7 +68,7 @@ void BuildingHintChooseOffer(const CBuilding& building, BuildingHintPass& pass, 
             if (g_pMap->Units[k]) ++villagers;
         const bool room =
             building.GetNextWorkerCapacity() <= 0 || desc->WorkerKind == 6 ||
-            villagers - building.GetWorkerCapacity() + building.GetNextWorkerCapacity() <= g_pMap->UnitCapacity;
+            villagers - building.GetWorkerCapacity() + building.GetNextWorkerCapacity() <= g_pMap->Economy.UnitCapacity;
         offer->enabled = g_pMap->CanAffordBuildingLevel(di, building.Level + 1, 1.0f) != 0 && room;
         blockedMatters = true;
     } else if (building.HasNextLevel()) {
@@ -116,7 +116,7 @@ void BuildingHintDrawOffer(const CBuilding& building, BuildingHintPass& pass, Bu
     for (int32_t i = 3; i <= 7; ++i)
         if (i != offer.index && i != OfferkHintFireButton) OfferHintHide(i);
     if (offer.index >= 0) {
-        g_pMap->DrawHintSeparator(pass.x, static_cast<int32_t>(pass.row), pass.width, 0, pass.a);
+        g_pMap->HintPictures.DrawSeparator(pass.x, static_cast<int32_t>(pass.row), pass.width, 0, pass.a);
         pass.row += static_cast<float>(8 * t);
         CControl* button = BuildingHintButton(offer.index);
         if (button) {

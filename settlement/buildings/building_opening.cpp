@@ -58,7 +58,7 @@ void OpeningPay(const CBuilding& b, const CBuildingLevelDesc& level, int32_t typ
     const TArray<CResource*>& reward = level.Production;
     for (int32_t k = 0; k < reward.count; ++k)
         if (reward[k])
-            if (CResource* stock = g_pMap->GetResource(reward[k]->Kind)) stock->AddAmount(reward[k]->Stock);
+            if (CResource* stock = g_pMap->Economy.GetResource(reward[k]->Kind)) stock->AddAmount(reward[k]->Stock);
     if (reward.count == 0) return;
     float x = 0.0f, y = 0.0f;
     b.GetSpriteCentre(&x, &y);

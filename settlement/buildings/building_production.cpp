@@ -105,7 +105,7 @@ void CBuilding::Produce() {
         for (int32_t c = 0; c < u->Carried.count; ++c) {
             CResource* item = u->Carried[c];
             if (!item) continue;
-            if (CResource* stock = g_pMap->GetResource(item->Kind)) stock->AddAmount(item->Stock);
+            if (CResource* stock = g_pMap->Economy.GetResource(item->Kind)) stock->AddAmount(item->Stock);
             ProductionAddNet(net, item->Kind, -item->Stock);
             delete item;
         }
@@ -120,7 +120,7 @@ void CBuilding::Produce() {
         for (int32_t c = 0; c < consumption.count; ++c) {
             const CResource* item = consumption[c];
             if (!item) continue;
-            if (CResource* stock = g_pMap->GetResource(item->Kind)) stock->Remove(n * item->Stock);
+            if (CResource* stock = g_pMap->Economy.GetResource(item->Kind)) stock->Remove(n * item->Stock);
             ProductionAddNet(net, item->Kind, n * item->Stock);
         }
     }
@@ -134,7 +134,7 @@ void CBuilding::Produce() {
     }
     if (net.count > 0) {
         ProductionShowDisplay(*this, nullptr, &net, ScaleY(kProductionDisplayLift));
-        if (g_pMap->CycleTimer > kProductionSoundClock && g_pMusicManager) {
+        if (g_pMap->Economy.CycleTimer > kProductionSoundClock && g_pMusicManager) {
             float x = 0.0f, y = 0.0f;
             GetSpriteCentre(&x, &y);
             g_pMusicManager->PlaySoundAtPoint("effect_resource", static_cast<int32_t>(x + g_pMap->Camera.CameraX),
@@ -180,7 +180,7 @@ void CBuilding::CollectIncome() {
         const int32_t amount = n * item->Stock;
         if (item->Kind == kResourceMana)
             g_pMap->AddMana(static_cast<float>(amount));
-        else if (CResource* stock = g_pMap->GetResource(item->Kind))
+        else if (CResource* stock = g_pMap->Economy.GetResource(item->Kind))
             stock->AddAmount(amount);
         paid.Add(new CResource(item->Kind, amount));
     }
@@ -194,11 +194,11 @@ void CBuilding::UpdateProductionBalance() {
     const int32_t n = Workers.count;
     for (int32_t c = 0; c < level->Consumption.count; ++c)
         if (const CResource* item = level->Consumption[c])
-            if (CResource* stock = g_pMap->GetResource(item->Kind)) stock->AddBalance(-n * item->Stock);
+            if (CResource* stock = g_pMap->Economy.GetResource(item->Kind)) stock->AddBalance(-n * item->Stock);
     if (HasRevoltingWorker()) return;
     for (int32_t c = 0; c < level->Production.count; ++c)
         if (const CResource* item = level->Production[c])
-            if (CResource* stock = g_pMap->GetResource(item->Kind)) stock->AddBalance(n * item->Stock);
+            if (CResource* stock = g_pMap->Economy.GetResource(item->Kind)) stock->AddBalance(n * item->Stock);
 }
 
 int32_t CBuilding::HasAllInputs() const {
@@ -207,7 +207,7 @@ int32_t CBuilding::HasAllInputs() const {
     for (int32_t c = 0; c < level->Consumption.count; ++c) {
         const CResource* item = level->Consumption[c];
         if (!item) continue;
-        const CResource* stock = g_pMap->GetResource(item->Kind);
+        const CResource* stock = g_pMap->Economy.GetResource(item->Kind);
         const int32_t free = stock ? stock->GetFree() : 0;
         if (free < Workers.count * item->Stock) return 0;
     }

@@ -309,7 +309,7 @@ int32_t CBuilding::Update(float dt) {
         if (IsBuilt() || Level > 0)
             for (int32_t k = 0; k < level->Production.count; ++k)
                 if (level->Production[k])
-                    if (CResource* r = g_pMap->GetResource(level->Production[k]->Kind)) r->ShowOnHud(1, 1);
+                    if (CResource* r = g_pMap->Economy.GetResource(level->Production[k]->Kind)) r->ShowOnHud(1, 1);
         if (Progress < level->Work)
             UpdateConstruction(*level, dt);
         else

@@ -39,5 +39,5 @@ bool ExceedsUnitCapacity(CMap& map, const CBuilding& building) {
     const int32_t next = building.GetNextWorkerCapacity();
     if (next <= 0 || building.GetWorkerKind() == kRulesPriestKind) return false;
     const int64_t wanted = static_cast<int64_t>(map.GetUnitCount()) - building.GetWorkerCapacity() + next;
-    return wanted > map.UnitCapacity;
+    return wanted > map.Economy.UnitCapacity;
 }

@@ -66,7 +66,7 @@ void CUnit::Animate(float dt) {
         SpeedUpTime -= dt;
         if (SpeedUpTime <= 0.0f) {
             SpeedUpTime = 0.0f;
-            SpeedFactor = g_pMap->SpeedBonus;
+            SpeedFactor = g_pMap->Economy.SpeedBonus;
         } else if (std::hypot(X - PrevX, Y - PrevY) > kUnitMovedMin) {
             TrailTimer += kTrailPuffsPerSecond * dt;
             if (TrailTimer >= 1.0f) {

@@ -82,7 +82,7 @@ void CUnit::CheckDestination() {
             return;
         }
         for (int32_t k = 0; k < Carried.count; ++k)
-            if (Carried[k] && Carried[k]->Stock <= 0 && map.IsResourceDiscovered(Carried[k]->Kind)) return;
+            if (Carried[k] && Carried[k]->Stock <= 0 && map.Economy.IsResourceDiscovered(Carried[k]->Kind)) return;
         endRevolt();
         return;
     }

@@ -43,7 +43,7 @@ void TakeAltarOutput(const CUnit& unit) {
 bool RevoltShortOfInputs(const CUnit& unit) {
     for (int32_t k = 0; k < unit.Carried.count; ++k) {
         const CResource* entry = unit.Carried[k];
-        if (entry && entry->Stock <= 0 && g_pMap->IsResourceDiscovered(entry->Kind)) return true;
+        if (entry && entry->Stock <= 0 && g_pMap->Economy.IsResourceDiscovered(entry->Kind)) return true;
     }
     return false;
 }

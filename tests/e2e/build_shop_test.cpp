@@ -33,7 +33,7 @@ TEST_F(BuildShopTest, TheBuildButtonOpensTheShopAndABoughtCardLeavesTheGhostOnTh
     UIAppRoot* root = GetAppRoot();
     // Enough of every good for the first cards.
     for (int32_t kind : {9, 10, 11, 12, 13})
-        if (CResource* r = map.GetResource(kind)) r->Stock = 500;
+        if (CResource* r = map.Economy.GetResource(kind)) r->Stock = 500;
     map.Acts.BuildMenuTab = 0;
     map.Acts.BuildMenuPage = 0;
     // The level's two builders without a site wait for the player's first building.

@@ -35,11 +35,11 @@ protected:
         for (int32_t frame = 0; frame < 3 * wanted && updates < wanted; ++frame) {
             e2e::FadeOutEveryWindow();
             e2e::LeaveActiveTip();
-            const float cycleBefore = map.CycleTimer, autosaveBefore = map.Upkeep.AutosaveTimer;
+            const float cycleBefore = map.Economy.CycleTimer, autosaveBefore = map.Upkeep.AutosaveTimer;
             e2e::StepScene(kLevelRunStepMs);
             AdvanceClock(kLevelRunStepMs);
             if (map.Upkeep.AutosaveTimer != autosaveBefore) ++updates;
-            if (map.CycleTimer < cycleBefore) ++cycles;
+            if (map.Economy.CycleTimer < cycleBefore) ++cycles;
         }
         return updates;
     }
@@ -51,7 +51,7 @@ TEST_F(DemoLevelRunTest, FiveMinutesOfWorldLogNothingMissingAndTheCyclePays) {
     ASSERT_EQ(map.MapHeight, 64);
     ASSERT_GT(map.Buildings.count, 0);
     std::vector<int32_t> before;
-    for (int32_t k = 0; k < map.Resources.count; ++k) before.push_back(map.GetResourceStock(k));
+    for (int32_t k = 0; k < map.Economy.Resources.count; ++k) before.push_back(map.Economy.GetResourceStock(k));
     int32_t cycles = 0;
     const int32_t updates = RunWorld(kLevelRunUpdates, cycles);
     EXPECT_EQ(updates, kLevelRunUpdates);
@@ -60,13 +60,13 @@ TEST_F(DemoLevelRunTest, FiveMinutesOfWorldLogNothingMissingAndTheCyclePays) {
     // The cycle's income and its workshops' output reach the stocks.
     int32_t grown = 0;
     std::string gains;
-    for (int32_t k = 0; k < map.Resources.count; ++k)
-        if (map.GetResourceStock(k) > before[static_cast<size_t>(k)]) {
+    for (int32_t k = 0; k < map.Economy.Resources.count; ++k)
+        if (map.Economy.GetResourceStock(k) > before[static_cast<size_t>(k)]) {
             ++grown;
             gains += " " + std::to_string(k);
         }
     EXPECT_GE(grown, 2) << "kinds grown:" << gains;
-    EXPECT_GT(map.GetResourceStock(13), before[13]) << "the cycle paid no gold";
+    EXPECT_GT(map.Economy.GetResourceStock(13), before[13]) << "the cycle paid no gold";
 }
 
 // Left alone for ten minutes, the village's woodcutters and miners make more wood and stone than
@@ -76,11 +76,11 @@ TEST_F(DemoLevelRunTest, TenMinutesLeftAloneTheWoodAndStoneGrow) {
     constexpr int32_t kMinute = 1200;
     int32_t cycles = 0;
     ASSERT_EQ(RunWorld(kMinute, cycles), kMinute);
-    const int32_t wood = map.GetResourceStock(9), stone = map.GetResourceStock(11);
+    const int32_t wood = map.Economy.GetResourceStock(9), stone = map.Economy.GetResourceStock(11);
     ASSERT_EQ(RunWorld(9 * kMinute, cycles), 9 * kMinute);
     EXPECT_GE(cycles, 16);
-    EXPECT_GT(map.GetResourceStock(9), wood);
-    EXPECT_GT(map.GetResourceStock(11), stone);
+    EXPECT_GT(map.Economy.GetResourceStock(9), wood);
+    EXPECT_GT(map.Economy.GetResourceStock(11), stone);
     for (const std::string& line : Problems()) ADD_FAILURE() << line;
 }
 

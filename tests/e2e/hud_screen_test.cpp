@@ -32,7 +32,7 @@ TEST_F(HudScreenTest, TheStartLevelShowsItsHudWithAHint) {
     ASSERT_EQ(FindMapHud(map)->HudControls.count, 39);
     ASSERT_EQ(FindMapHud(map)->HintButtons.count, 8);
     for (int32_t kind : {0, 9, 13}) {
-        CResource* r = map.GetResource(kind);
+        CResource* r = map.Economy.GetResource(kind);
         ASSERT_NE(r, nullptr);
         r->Stock = kind == 13 ? 120 : 20 + kind;
         r->ShownStock = static_cast<float>(r->Stock);
@@ -41,7 +41,7 @@ TEST_F(HudScreenTest, TheStartLevelShowsItsHudWithAHint) {
     map.ManaBar.ManaMaxBase = map.ManaBar.ManaMax = 80.0f;
     map.ManaBar.ShownMana = map.ManaBar.Mana = 52.0f;
     // The world runs through the frames below: one second to the day half gone.
-    map.CycleTimer = 16.5f;
+    map.Economy.CycleTimer = 16.5f;
 
     UIAppRoot* root = GetAppRoot();
     e2e::PointAt(86, 725);
@@ -49,8 +49,8 @@ TEST_F(HudScreenTest, TheStartLevelShowsItsHudWithAHint) {
     e2e::StepGameScreen(40);
     EXPECT_EQ(FindMapHud(map)->GetControl(28)->hintAlpha, 1.0f);
     // The balances of this update, as the buildings would have left them.
-    map.GetResource(9)->Balance = 4;
-    map.GetResource(0)->Balance = -2;
+    map.Economy.GetResource(9)->Balance = 4;
+    map.Economy.GetResource(0)->Balance = -2;
 
     e2e::DrawRootFrame(*root, e2e::kGrassGround);
     EXPECT_TRUE(e2e::FrameMatchesGolden("hud_screen"));

@@ -11,6 +11,7 @@
 #include "interaction/map_hud.h"
 #include "settlement/buildings/building.h"
 #include "tests/e2e/e2e_support.h"
+#include "tests/support/building_test_access.h"
 #include "tests/support/e2e_frames.h"
 #include "world/map.h"
 #include "world/records/science.h"
@@ -32,16 +33,16 @@ protected:
 TEST_F(PlacementAndUpgradeScreenTest, TheUpgradeButtonOfASelectedBuildingShowsWhatTheNextLevelCosts) {
     CMap& map = *g_pMap;
     if (CScience* science = map.FindScience(7)) science->Progress = science->PointsCost;
-    map.Update(0.0f);       // the counts of buildings
-    map.UnitCapacity = 20;  // room for the next level's workers
+    map.Update(0.0f);               // the counts of buildings
+    map.Economy.UnitCapacity = 20;  // room for the next level's workers
     CBuilding* building = nullptr;
     for (int32_t k = 0; k < map.Buildings.count && !building; ++k) {
         CBuilding* b = map.Buildings[k];
         if (b && b->IsBuilt() && b->GetType() == 8 && b->CanUpgrade()) building = b;
     }
     ASSERT_NE(building, nullptr);
-    map.Camera.CameraX = std::round(512.0f - building->AnchorX);
-    map.Camera.CameraY = std::round(600.0f - building->AnchorY);
+    map.Camera.CameraX = std::round(512.0f - CBuildingTestAccess(*building).AnchorX);
+    map.Camera.CameraY = std::round(600.0f - CBuildingTestAccess(*building).AnchorY);
     building->IsSelected = 1;
     ASSERT_GT(FindMapHud(map)->HintButtons.count, 3);
     CControl* upgrade = FindMapHud(map)->HintButtons[3];

@@ -73,9 +73,9 @@ TEST_F(QuestEndScreenTest, ACaravanArrivesWithItsDustAndPaysItsGold) {
     ASSERT_EQ(window->state, MENU_STATE_OPEN);
     e2e::DrawRootFrame(*GetAppRoot(), e2e::kGrassGround);
     EXPECT_TRUE(e2e::FrameMatchesGolden("trade_arrival"));
-    const int32_t gold = map.GetResource(13)->Stock;
+    const int32_t gold = map.Economy.GetResource(13)->Stock;
     window->OnPress(27, 0);
-    EXPECT_EQ(map.GetResource(13)->Stock, gold + 45);
+    EXPECT_EQ(map.Economy.GetResource(13)->Stock, gold + 45);
     e2e::StepGameScreen(60);
     EXPECT_EQ(g_pScene->FindMenu(MENU_TYPE_TRADE_DONE), nullptr);
     for (const std::string& line : Problems()) ADD_FAILURE() << line;

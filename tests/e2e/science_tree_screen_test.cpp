@@ -41,8 +41,8 @@ protected:
 
 TEST_F(ScienceTreeScreenTest, TheHudOpensTheTreeAndAScienceIsInvented) {
     CMap& map = *g_pMap;
-    map.GetResource(kResourceScience)->Stock = 120;
-    map.GetResource(kResourceGold)->Stock = 300;
+    map.Economy.GetResource(kResourceScience)->Stock = 120;
+    map.Economy.GetResource(kResourceGold)->Stock = 300;
     map.Tips.ScienceTipPending = 0;
     CControl* button = FindMapHud(map)->GetControl(27);
     ASSERT_NE(button, nullptr);
@@ -75,11 +75,12 @@ TEST_F(ScienceTreeScreenTest, TheHudOpensTheTreeAndAScienceIsInvented) {
 
     // Invent: the costs are paid, the first slot counts and the window goes.
     const CScience* science = tree->ScienceInSlot(slot);
-    const int32_t points = map.GetResourceStock(kResourceScience), gold = map.GetResourceStock(kResourceGold);
+    const int32_t points = map.Economy.GetResourceStock(kResourceScience),
+                  gold = map.Economy.GetResourceStock(kResourceGold);
     CControl* invent = tree->controls[CScienceMenu::kFirstInvent + slot];
     e2e::PressAt(invent->x + 10, invent->y + 10);
-    EXPECT_EQ(map.GetResourceStock(kResourceScience), points - science->PointsCost);
-    EXPECT_EQ(map.GetResourceStock(kResourceGold), gold - science->GoldCost);
+    EXPECT_EQ(map.Economy.GetResourceStock(kResourceScience), points - science->PointsCost);
+    EXPECT_EQ(map.Economy.GetResourceStock(kResourceGold), gold - science->GoldCost);
     EXPECT_EQ(map.Research.ResearchScienceId, science->Id);
     EXPECT_GT(map.Research.ResearchTimer, 0.0f);
     e2e::StepGameScreen(30);

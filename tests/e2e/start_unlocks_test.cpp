@@ -18,6 +18,7 @@
 #include "menus/ingame/science_menu.h"
 #include "settlement/buildings/building.h"
 #include "tests/e2e/e2e_support.h"
+#include "tests/support/building_test_access.h"
 #include "tests/support/e2e_input.h"
 #include "world/map.h"
 #include "world/records/resource.h"
@@ -55,9 +56,9 @@ protected:
         bool paid = false;
         for (int32_t i = 0; i < 4000 && !paid; ++i) {
             e2e::FadeOutEveryWindow();
-            const float before = map.CycleTimer;
+            const float before = map.Economy.CycleTimer;
             Frames(1);
-            paid = map.CycleTimer < before;
+            paid = map.Economy.CycleTimer < before;
         }
         ASSERT_TRUE(paid);
         Frames(40);  // the last windows fade out
@@ -75,9 +76,9 @@ TEST_F(StartUnlocksTest, TheSchoolsAndTheMarketOpenResearchAndTrade) {
     EXPECT_EQ(marketButton->enabled, 1);
 
     // The teachers earn science points in the first cycle.
-    const int32_t points = map.GetResourceStock(kResourceScience);
+    const int32_t points = map.Economy.GetResourceStock(kResourceScience);
     RunOneCycle();
-    EXPECT_GT(map.GetResourceStock(kResourceScience), points) << "the schools earned no science points";
+    EXPECT_GT(map.Economy.GetResourceStock(kResourceScience), points) << "the schools earned no science points";
 
     // The market sells a batch of wood for its price.
     ClickOn(*marketButton);
@@ -85,14 +86,15 @@ TEST_F(StartUnlocksTest, TheSchoolsAndTheMarketOpenResearchAndTrade) {
     ASSERT_NE(market, nullptr);
     Frames(30);
     ASSERT_EQ(market->state, MENU_STATE_OPEN);
-    const int32_t wood = map.GetResourceStock(kResourceWood), gold = map.GetResourceStock(kResourceGold);
+    const int32_t wood = map.Economy.GetResourceStock(kResourceWood),
+                  gold = map.Economy.GetResourceStock(kResourceGold);
     ASSERT_GE(wood, 10);
     CControl* sellWood = market->SellButton(7);
     ASSERT_NE(sellWood, nullptr);
     ASSERT_EQ(CShopMenu::RowKind(7), kResourceWood);
     ClickOn(*sellWood);
-    EXPECT_EQ(map.GetResourceStock(kResourceWood), wood - 10);
-    EXPECT_EQ(map.GetResourceStock(kResourceGold), gold + map.GetResourcePrice(kResourceWood));
+    EXPECT_EQ(map.Economy.GetResourceStock(kResourceWood), wood - 10);
+    EXPECT_EQ(map.Economy.GetResourceStock(kResourceGold), gold + map.Economy.GetResourcePrice(kResourceWood));
     ClickOn(*market->controls[CShopMenu::kCornerClose]);
     Frames(30);
     ASSERT_EQ(g_pScene->FindMenu(MENU_TYPE_MARKET), nullptr);
@@ -111,16 +113,16 @@ TEST_F(StartUnlocksTest, TheSchoolsAndTheMarketOpenResearchAndTrade) {
     }
     ASSERT_GE(slot, 0) << "no science of the first page can be researched with the level's gold";
     const CScience* science = tree->ScienceInSlot(slot);
-    map.GetResource(kResourceScience)->Stock = science->PointsCost;
+    map.Economy.GetResource(kResourceScience)->Stock = science->PointsCost;
     Frames(1);
     CControl* invent = tree->controls[CScienceMenu::kFirstInvent + slot];
     ASSERT_EQ(invent->enabled, 1);
-    const int32_t goldBefore = map.GetResourceStock(kResourceGold);
+    const int32_t goldBefore = map.Economy.GetResourceStock(kResourceGold);
     ClickOn(*invent);
     EXPECT_EQ(map.Research.ResearchScienceId, science->Id);
     EXPECT_GT(map.Research.ResearchTimer, 0.0f);
-    EXPECT_EQ(map.GetResourceStock(kResourceScience), 0);
-    EXPECT_EQ(map.GetResourceStock(kResourceGold), goldBefore - science->GoldCost);
+    EXPECT_EQ(map.Economy.GetResourceStock(kResourceScience), 0);
+    EXPECT_EQ(map.Economy.GetResourceStock(kResourceGold), goldBefore - science->GoldCost);
     for (const std::string& line : Problems()) ADD_FAILURE() << line;
 }
 
@@ -133,7 +135,7 @@ TEST_F(StartUnlocksTest, AHutIsUpgradedOnceItsScienceIsKnown) {
     ASSERT_NE(science, nullptr);
     science->Progress = science->PointsCost;
     Frames(2);  // the world counts its buildings and the room they give
-    EXPECT_LE(map.GetUnitCount(), map.UnitCapacity);
+    EXPECT_LE(map.GetUnitCount(), map.Economy.UnitCapacity);
     CBuilding* hut = nullptr;
     for (int32_t k = 0; k < map.Buildings.count && !hut; ++k) {
         CBuilding* b = map.Buildings[k];
@@ -160,8 +162,8 @@ TEST_F(StartUnlocksTest, AHutIsUpgradedOnceItsScienceIsKnown) {
     ASSERT_NE(map.CanAffordBuildingLevel(hut->DescIndex, 1, 1.0f), 0);
 
     // The hut selected in the middle of the screen; a drawn frame lays out its panel's buttons.
-    map.Camera.CameraX = std::round(512.0f - hut->AnchorX);
-    map.Camera.CameraY = std::round(420.0f - hut->AnchorY);
+    map.Camera.CameraX = std::round(512.0f - CBuildingTestAccess(*hut).AnchorX);
+    map.Camera.CameraY = std::round(420.0f - CBuildingTestAccess(*hut).AnchorY);
     hut->IsSelected = 1;
     g_pScene->undrawnTime = 0.0f;
     GetAppRoot()->Draw();
@@ -169,7 +171,7 @@ TEST_F(StartUnlocksTest, AHutIsUpgradedOnceItsScienceIsKnown) {
     CControl* upgrade = FindMapHud(map)->HintButtons[kUpgradeButton];
     ASSERT_EQ(upgrade->visible, 1);
     EXPECT_EQ(upgrade->enabled, 1) << "the upgrade is refused: " << map.GetUnitCount() << " villagers, room for "
-                                   << map.UnitCapacity;
+                                   << map.Economy.UnitCapacity;
     ClickOn(*upgrade);
     EXPECT_EQ(hut->Level, 1);
     EXPECT_FALSE(hut->IsBuilt()) << "the next level's construction has not begun";

@@ -19,7 +19,7 @@ bool QuestInJournal(CMap& map, const CQuest& quest) {
 }
 
 int32_t StockOf(CMap& map, int32_t kind) {
-    const CResource* held = map.GetResource(kind);
+    const CResource* held = map.Economy.GetResource(kind);
     return held ? held->GetStock() : 0;
 }
 }  // namespace

@@ -100,10 +100,10 @@ void StoryPlayer::PlayTempleAndSwampQuests() {
     EXPECT_EQ(Quest(103)->Progress, 1);
     ASSERT_TRUE(PressPanelButton(*BuildingOn(siteCol, siteRow), kClearButton, kTenMinutes))
         << "the temple pile's clear button never came";
-    const int32_t goldBefore = map.GetResource(kResourceGold)->Stock;
+    const int32_t goldBefore = map.Economy.GetResource(kResourceGold)->Stock;
     ASSERT_TRUE(PlayUntil([] { return Quest(103)->IsFinished != 0; }, kTenMinutes))
         << "the temple quest did not complete, progress " << Quest(103)->Progress;
-    EXPECT_GE(map.GetResource(kResourceGold)->Stock, goldBefore + RewardOf(*Quest(103), kResourceGold))
+    EXPECT_GE(map.Economy.GetResource(kResourceGold)->Stock, goldBefore + RewardOf(*Quest(103), kResourceGold))
         << "the temple quest's gold";
 
     // Quest 110 is given at its marked building; the swamp is irrigated once the tribe knows how,

@@ -125,7 +125,7 @@ void StoryPlayer::PlayToVictory() {
     ASSERT_TRUE(PlayUntil([] { return Quest(133)->IsStarted || Quest(133)->IsFinished; }, kLongWait))
         << "quest 133 was never offered";
     ASSERT_TRUE(PlayUntil([] { return Quest(133)->IsFinished != 0; }, kLongWait))
-        << "quest 133 did not complete; wood " << map.GetResourceStock(kResourceWood);
+        << "quest 133 did not complete; wood " << map.Economy.GetResourceStock(kResourceWood);
     EXPECT_TRUE(map.HasObject("OBJECT_SCEPTER")) << "quest 133's scepter is not among the found objects";
     EXPECT_EQ(map.ManaBar.ManaMaxBase, manaCapacity + kScepterManaCapacity) << "quest 133 did not enlarge the mana bar";
 

@@ -58,8 +58,8 @@ TEST_F(TutorialChainTest, TheFirstTipOpensTheShopThroughTheBuildButtonAndTheShop
 
     // The ghost over ground where it cannot stand keeps the step waiting; over a usable spot,
     // with the building paid for, the step is done and the hand of god comes next.
-    for (int32_t k = 0; k < map.Resources.count; ++k)
-        if (map.Resources[k]) map.Resources[k]->Stock = 500;
+    for (int32_t k = 0; k < map.Economy.Resources.count; ++k)
+        if (map.Economy.Resources[k]) map.Economy.Resources[k]->Stock = 500;
     bool refused = false;
     for (int32_t y = 200; y < 560 && !refused; y += 16)
         for (int32_t x = 200; x < 840 && !refused; x += 16) {

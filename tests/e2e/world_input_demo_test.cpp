@@ -17,6 +17,7 @@
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit.h"
 #include "tests/e2e/e2e_support.h"
+#include "tests/support/building_test_access.h"
 #include "tests/support/e2e_frames.h"
 #include "tests/support/e2e_input.h"
 #include "world/map.h"
@@ -67,8 +68,8 @@ protected:
 
 TEST_F(WorldInputDemoTest, AWoodRoadIsLaidInThreePiecesEachPaidFor) {
     CMap& map = *g_pMap;
-    for (int32_t k = 0; k < map.Resources.count; ++k)
-        if (map.Resources[k]) map.Resources[k]->Stock = 500;
+    for (int32_t k = 0; k < map.Economy.Resources.count; ++k)
+        if (map.Economy.Resources[k]) map.Economy.Resources[k]->Stock = 500;
     e2e::StepGameScreen(2);
 
     // Three bare cells in a row along one diagonal, all on the open screen.
@@ -98,7 +99,7 @@ TEST_F(WorldInputDemoTest, AWoodRoadIsLaidInThreePiecesEachPaidFor) {
     ASSERT_GT(cost.count, 0) << "a wood road costs nothing";
     std::vector<int32_t> before;
     for (int32_t k = 0; k < cost.count; ++k) {
-        const CResource* stock = map.GetResource(cost[k]->Kind);
+        const CResource* stock = map.Economy.GetResource(cost[k]->Kind);
         ASSERT_NE(stock, nullptr);
         ASSERT_GE(stock->Stock, 3 * cost[k]->Stock) << "kind " << cost[k]->Kind;
         before.push_back(stock->Stock);
@@ -112,7 +113,8 @@ TEST_F(WorldInputDemoTest, AWoodRoadIsLaidInThreePiecesEachPaidFor) {
     EXPECT_EQ(map.Buildings.count, buildings + 3);
     // Each piece was paid for when it was laid.
     for (int32_t k = 0; k < cost.count; ++k) {
-        EXPECT_EQ(map.GetResource(cost[k]->Kind)->Stock, before[k] - 3 * cost[k]->Stock) << "kind " << cost[k]->Kind;
+        EXPECT_EQ(map.Economy.GetResource(cost[k]->Kind)->Stock, before[k] - 3 * cost[k]->Stock)
+            << "kind " << cost[k]->Kind;
     }
     for (int32_t k = 0; k < cost.count; ++k) delete cost[k];
     // A right press ends the chain.
@@ -198,7 +200,7 @@ TEST_F(WorldInputDemoTest, AClickOnTheQuarryGathersItsStoneForMana) {
     ASSERT_GT(cost, 0);
     ASSERT_GT(gains.count, 0);
     std::vector<int32_t> before;
-    for (int32_t k = 0; k < gains.count; ++k) before.push_back(map.GetResourceStock(gains[k]->Kind));
+    for (int32_t k = 0; k < gains.count; ++k) before.push_back(map.Economy.GetResourceStock(gains[k]->Kind));
     const int32_t acts = map.Stats.HandGatherCount;
 
     GetAppRoot()->OnKeyDown(e2e::kLeftButton, e2e::Packed(x, y));
@@ -206,7 +208,7 @@ TEST_F(WorldInputDemoTest, AClickOnTheQuarryGathersItsStoneForMana) {
     EXPECT_EQ(map.Stats.HandGatherCount, acts + 1);
     EXPECT_FLOAT_EQ(map.ManaBar.Mana, 200.0f - static_cast<float>(cost));
     for (int32_t k = 0; k < gains.count; ++k) {
-        EXPECT_GT(map.GetResourceStock(gains[k]->Kind), before[k]) << "kind " << gains[k]->Kind;
+        EXPECT_GT(map.Economy.GetResourceStock(gains[k]->Kind), before[k]) << "kind " << gains[k]->Kind;
         delete gains[k];
     }
     e2e::StepGameScreen(20);
@@ -250,7 +252,7 @@ TEST_F(WorldInputDemoTest, ABurningBuildingCarriedElsewhereKeepsItsFireAndWorker
     EXPECT_EQ(b->Row, spot.y);
     e2e::StepGameScreen(40);
     EXPECT_GE(b->FireLevel, fire);
-    EXPECT_GT(b->FireSprites.count, 0);
+    EXPECT_GT(CBuildingTestAccess(*b).FireSprites.count, 0);
     EXPECT_EQ(b->Workers.count, workers);
     for (const std::string& line : Problems()) ADD_FAILURE() << line;
 }

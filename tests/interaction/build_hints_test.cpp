@@ -35,7 +35,7 @@ protected:
         for (int32_t k = 0; k < 17; ++k) {
             auto* r = new CResource(k, 0);
             r->IconId = Picture("res/icon_" + std::to_string(k) + ".png", 20, 20);
-            map_.Resources.Add(r);
+            map_.Economy.Resources.Add(r);
         }
         builderIcon_ = Picture("unit/builder_icon.png", 18, 54);  // scaled to 27 high: 9 wide
         figure_ = Picture("unit/worker.png", 12, 24);
@@ -80,8 +80,8 @@ protected:
     };
     // The frame's rectangle from its first and last corner pieces.
     Box FrameOf(const std::vector<Quad>& q) {
-        const auto first = OfPicture(q, map_.hintPictures.button[0][0]);
-        const auto last = OfPicture(q, map_.hintPictures.button[0][8]);
+        const auto first = OfPicture(q, map_.HintPictures.button[0][0]);
+        const auto last = OfPicture(q, map_.HintPictures.button[0][8]);
         if (first.size() != 1 || last.size() != 1) return {};
         return {first[0].x1, first[0].y1, last[0].x2, last[0].y2};
     }
@@ -92,7 +92,7 @@ protected:
             if (t.glyph && t.colour == colour) s += t.glyph;
         return s;
     }
-    size_t Separators(const std::vector<Quad>& q) { return OfPicture(q, map_.hintPictures.separator[0]).size(); }
+    size_t Separators(const std::vector<Quad>& q) { return OfPicture(q, map_.HintPictures.separator[0]).size(); }
     static void FreeList(TArray<CResource*>& list) {
         for (int32_t k = 0; k < list.count; ++k) delete list[k];
         list.Free();
@@ -141,8 +141,8 @@ TEST_F(BuildHintsTest, BuildersAreRedWhileTooFewAreIdleAndEachPanelDrawsOneBuild
 }
 
 TEST_F(BuildHintsTest, AnAmountTheStockCoversIsGreenOneMoreIsRedAndTheTutorialMakesAllGreen) {
-    map_.Resources[9]->Stock = 12;
-    map_.Resources[10]->Stock = 12;
+    map_.Economy.Resources[9]->Stock = 12;
+    map_.Economy.Resources[10]->Stock = 12;
     TArray<CResource*> cost;
     cost.Add(new CResource(9, 12));
     cost.Add(nullptr);
@@ -264,12 +264,12 @@ TEST_F(BuildHintsTest, ThePlacementPanelHangsFromItsLeftEdgeAndStaysOnTheScreen)
 
 TEST_F(BuildHintsTest, ThePopulationPanelGoesOnceThePopulationIsReached) {
     const int32_t mill = AddKind(8, 1);
-    map_.ShownPopulation = 12.7f;
+    map_.Economy.ShownPopulation = 12.7f;
     EXPECT_EQ(DrawPopulationHint(map_, 1.0f, 500, 300, -1, map_.GetBuildingDesc(mill)), 1);
     std::vector<Quad> q = Quads();
     EXPECT_EQ(TextOf(q), "NEED30NOW12");
     EXPECT_EQ(FrameOf(q).y2, 300);  // standing on the point
-    map_.ShownPopulation = 30.0f;
+    map_.Economy.ShownPopulation = 30.0f;
     DrawPopulationHint(map_, 1.0f, 500, 300, -1, map_.GetBuildingDesc(mill));
     EXPECT_TRUE(Quads().empty());
     DrawPopulationHint(map_, 1.0f, 500, 300, -1, nullptr);

@@ -13,8 +13,8 @@ protected:
         uint32_t colour;
     };
     Frame FrameOf(const std::vector<Quad>& q) {
-        const auto first = OfPicture(q, map_.hintPictures.button[0][0]);
-        const auto last = OfPicture(q, map_.hintPictures.button[0][8]);
+        const auto first = OfPicture(q, map_.HintPictures.button[0][0]);
+        const auto last = OfPicture(q, map_.HintPictures.button[0][8]);
         EXPECT_EQ(first.size(), 1u);
         EXPECT_EQ(last.size(), 1u);
         if (first.empty() || last.empty()) return {};
@@ -92,8 +92,8 @@ TEST_F(HintBoxesTest, TheTextBoxDefaultFollowsTheScreenHeight) {
 }
 
 TEST_F(HintBoxesTest, AmountsAreGreenWhenTheStockCoversThem) {
-    for (int32_t k = 0; k < 17; ++k) map_.Resources.Add(new CResource(k, 0));
-    map_.Resources[9]->Stock = 12;
+    for (int32_t k = 0; k < 17; ++k) map_.Economy.Resources.Add(new CResource(k, 0));
+    map_.Economy.Resources[9]->Stock = 12;
     TArray<CResource*> list;
     list.Add(new CResource(9, 12));
     list.Add(nullptr);

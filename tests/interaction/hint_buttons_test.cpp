@@ -5,6 +5,8 @@
 #include "game/effects/text_effects.h"
 #include "interaction/hint_buttons.h"
 #include "tests/settlement/building_sound_log.h"
+#include "tests/support/building_test_access.h"
+#include "tests/support/unit_test_access.h"
 #include "world/effects/resource_effects.h"
 
 namespace {
@@ -39,7 +41,7 @@ protected:
 };
 
 TEST_F(HintButtonsTest, ARefusalSaysTheFirstReasonThatApplies) {
-    map_.Resources[9]->Stock = 5;
+    map_.Economy.Resources[9]->Stock = 5;
     struct Case {
         const char* what;
         std::function<void()> set;
@@ -48,16 +50,16 @@ TEST_F(HintButtonsTest, ARefusalSaysTheFirstReasonThatApplies) {
     const Case cases[] = {
         {"a blocked plot", [&] { map_.GetEllement(5, 20)->Blocked = 1; }, TextOf(noPath_)},
         {"no city hall", [&] { map_.Records.TypeCounts[6]->Count = 0; }, TextOf(noCityHall_)},
-        {"damaged: a quarter of 40 less 5 in store", [&] { b_->Damaged = 1; }, "missing 5"},
+        {"damaged: a quarter of 40 less 5 in store", [&] { CBuildingTestAccess(*b_).Damaged = 1; }, "missing 5"},
         {"damaged, nobody idle",
          [&] {
-             b_->Damaged = 1;
+             CBuildingTestAccess(*b_).Damaged = 1;
              builder_->WorkBuildingId = 99;
          },
          TextOf(noBuilder_)},
         // Two villagers would live where the village has room for one; the rules' population
         // maximum (2000) is far away.
-        {"no room for the next level's workers", [&] { map_.UnitCapacity = 1; }, TextOf(lowCapacity_)},
+        {"no room for the next level's workers", [&] { map_.Economy.UnitCapacity = 1; }, TextOf(lowCapacity_)},
         {"the next level: 80 less 5 in store", [] {}, "missing 75"},
         {"the next level, nobody idle", [&] { builder_->WorkBuildingId = 99; }, TextOf(noBuilder_)},
         {"no upgrade to be had", [&] { map_.Sciences[0]->Progress = 0; }, "nothing"},
@@ -68,9 +70,9 @@ TEST_F(HintButtonsTest, ARefusalSaysTheFirstReasonThatApplies) {
         EXPECT_EQ(Refuse(), c.expected);
         map_.GetEllement(5, 20)->Blocked = 0;
         map_.Records.TypeCounts[6]->Count = 1;
-        b_->Damaged = 0;
+        CBuildingTestAccess(*b_).Damaged = 0;
         builder_->WorkBuildingId = -1;
-        map_.UnitCapacity = 5;
+        map_.Economy.UnitCapacity = 5;
         map_.Sciences[0]->Progress = 10;
     }
     b_->IsSelected = 0;
@@ -79,24 +81,24 @@ TEST_F(HintButtonsTest, ARefusalSaysTheFirstReasonThatApplies) {
 }
 
 TEST_F(HintButtonsTest, APressRepairsOrUpgradesTheFirstSelectedBuilding) {
-    map_.Resources[9]->Stock = 200;
+    map_.Economy.Resources[9]->Stock = 200;
     AddUnit(0, {0, 0, 0, 0});  // a builder for each of the two jobs below
     AddUnit(0, {0, 0, 0, 0});
     auto* other = AddBuilding(workshop_, {0, 0, 0, 0}, 8, 20);
     other->Progress = 100.0f;
     other->IsSelected = 1;
-    b_->Damaged = 1;
+    CBuildingTestAccess(*b_).Damaged = 1;
     OnHintUpgradePressed(nullptr);
-    EXPECT_EQ(b_->Damaged, 0);
+    EXPECT_EQ(CBuildingTestAccess(*b_).Damaged, 0);
     EXPECT_EQ(b_->IsSelected, 0);
     EXPECT_FLOAT_EQ(b_->Progress, 75.0f);
-    EXPECT_EQ(map_.Resources[9]->Stock, 190);
+    EXPECT_EQ(map_.Economy.Resources[9]->Stock, 190);
     EXPECT_EQ(other->Level, 0);
 
     OnHintUpgradePressed(nullptr);  // now the other one is the first selected
     EXPECT_EQ(other->Level, 1);
     EXPECT_EQ(other->IsSelected, 0);
-    EXPECT_EQ(map_.Resources[9]->Stock, 110);
+    EXPECT_EQ(map_.Economy.Resources[9]->Stock, 110);
     EXPECT_EQ(map_.Milestones.JunkClearedOnce, 0);
 
     // Without the science no upgrade, unless a tutorial step forces it.
@@ -168,7 +170,7 @@ TEST_F(HintButtonsTest, TheCloseButtonEndsTheSelection) {
     OnHintCloseButton(nullptr);
     EXPECT_EQ(b_->IsSelected, 0);
     EXPECT_EQ(builder_->Selected, 0);
-    EXPECT_EQ(builder_->WasSelected, 1);
+    EXPECT_EQ(CUnitTestAccess(*builder_).WasSelected, 1);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ protected:
               Entry{222, 375, 85}, Entry{347, 300, 30}, Entry{348, 300, 30}, Entry{268, 40, 24}})
             map_.Records.MapIdTable[e.entry] = Picture("interface/e" + std::to_string(e.entry) + ".png", e.w, e.h, true,
                                                        [](int32_t, int32_t y) { return y >= 10; });
-        for (int32_t k = 0; k < 17; ++k) map_.Resources.Add(new CResource(k, 0));
+        for (int32_t k = 0; k < 17; ++k) map_.Economy.Resources.Add(new CResource(k, 0));
     }
     std::vector<Quad> Of(int32_t entry, const std::vector<Quad>& q) {
         return OfPicture(q, map_.GetInterfaceSprite(static_cast<InterfaceEntry>(entry)));
@@ -50,7 +50,7 @@ protected:
         return s;
     }
     void Show(int32_t kind, float stock, int32_t balance) {
-        CResource* r = map_.Resources[kind];
+        CResource* r = map_.Economy.Resources[kind];
         r->ShownOnHud = 1;
         r->ShownStock = stock;
         r->Balance = balance;
@@ -135,7 +135,7 @@ TEST_F(HudDrawTest, TheStatisticsPageCountsSciencesBeyondFive) {
                 atSciences += t.glyph;
         EXPECT_EQ(atSciences, researched > 5 ? "2" : "0");
     }
-    map_.ShownPopulation = 1000.0f;  // half the goal: half the population bar
+    map_.Economy.ShownPopulation = 1000.0f;  // half the goal: half the population bar
     FindMapHud(map_)->DrawInterface(1.0f);
     const std::vector<Quad> q = Quads();
     ASSERT_EQ(Of(348, q).size(), 1u);
@@ -149,7 +149,7 @@ TEST_F(HudDrawTest, TheDayBarFillsWithTheCycleAndTheCountTurnsRedAtTheCapacity) 
         float cycle, width;
     };
     for (const Case k : {Case{17.5f, 145}, Case{35.0f, 290}, Case{80.0f, 290}}) {
-        map_.CycleTimer = k.cycle;
+        map_.Economy.CycleTimer = k.cycle;
         FindMapHud(map_)->DrawResourceBar(1.0f);
         const std::vector<Quad> fill = Of(223, Quads());
         ASSERT_EQ(fill.size(), 1u) << k.cycle;
@@ -157,15 +157,15 @@ TEST_F(HudDrawTest, TheDayBarFillsWithTheCycleAndTheCountTurnsRedAtTheCapacity) 
         EXPECT_EQ(fill[0].x1, 694);
         EXPECT_EQ(fill[0].y1, 6);
     }
-    map_.CycleTimer = -4.0f;  // a damaged clock fills nothing
+    map_.Economy.CycleTimer = -4.0f;  // a damaged clock fills nothing
     FindMapHud(map_)->DrawResourceBar(1.0f);
     const std::vector<Quad> empty = Of(223, Quads());
     EXPECT_TRUE(empty.empty() || empty[0].w() == 0);
 
-    map_.UnitCapacity = 3;
+    map_.Economy.UnitCapacity = 3;
     FindMapHud(map_)->DrawResourceBar(1.0f);
     EXPECT_EQ(InColour(Quads(), 0xFF00FF00u), "0/3");
-    map_.UnitCapacity = 0;  // the villagers reach the room there is
+    map_.Economy.UnitCapacity = 0;  // the villagers reach the room there is
     FindMapHud(map_)->DrawResourceBar(1.0f);
     EXPECT_EQ(InColour(Quads(), 0xFFFF0000u), "0/0");
     map_.Records.MapIdTable[226] = scene_->AddText("BAD_TEXT", "GlobalText");  // a text conversion stays as it is
@@ -181,7 +181,7 @@ TEST_F(HudDrawTest, TheMapDrawsFramesControlsBarsAndHintsInThatOrder) {
     CControl* build = FindMapHud(map_)->GetControl(0);
     build->hintText = Text(-1, "HINT");
     build->hintAlpha = 1.0f;
-    map_.CycleTimer = 10.0f;
+    map_.Economy.CycleTimer = 10.0f;
     map_.Draw(1.0f);
     const std::vector<Quad> q = Quads();
     auto firstOf = [&](int32_t picture) {
@@ -192,7 +192,7 @@ TEST_F(HudDrawTest, TheMapDrawsFramesControlsBarsAndHintsInThatOrder) {
     const int64_t frame = firstOf(map_.GetInterfaceSprite(InterfaceEntry::HudBottomFrame));
     const int64_t dayBar = firstOf(map_.GetInterfaceSprite(InterfaceEntry::DayBarEmpty));  // control 25's picture
     const int64_t fill = firstOf(map_.GetInterfaceSprite(InterfaceEntry::DayBarFull));
-    const int64_t hint = firstOf(map_.hintPictures.button[0][0]);
+    const int64_t hint = firstOf(map_.HintPictures.button[0][0]);
     ASSERT_GE(frame, 0);
     EXPECT_LT(frame, dayBar);
     EXPECT_LT(dayBar, fill);
@@ -267,7 +267,7 @@ TEST_F(HudDrawTest, TheDayBarHintIsATextBoxUnderTheBar) {
     day.hintAlpha = 1.0f;
     DrawDayBarHint(&day, 1.0f);
     const std::vector<Quad> q = Quads();
-    const auto corner = OfPicture(q, map_.hintPictures.button[0][0]);
+    const auto corner = OfPicture(q, map_.HintPictures.button[0][0]);
     ASSERT_EQ(corner.size(), 1u);
     EXPECT_EQ(corner[0].y1, -1 + 85 + 3);
     EXPECT_EQ(corner[0].x1, 649 + 375 / 2 - 314 / 2);  // 300 + 14 wide, centred under the bar

@@ -28,7 +28,7 @@ protected:
             r->IconId = 1000 + k;
             r->NameTextId = 2000 + k;
             r->ShownOnHud = k != 2;  // kind 2 not yet shown
-            map_.Resources.Add(r);
+            map_.Economy.Resources.Add(r);
         }
     }
     CControl* Hud(int32_t k) { return FindMapHud(map_)->GetControl(k); }
@@ -169,7 +169,7 @@ TEST_F(HudLayoutTest, TenKindsStillGiveThirtyNineControlsWithTheMissingSlotsHidd
     EXPECT_EQ(Hud(7)->highlighted, 1);
     EXPECT_EQ(Hud(6)->enabled, 1);
     // A kind shown later takes its slot: the icon, the name and the row.
-    map_.Resources[2]->ShowOnHud(1, 0);
+    map_.Economy.Resources[2]->ShowOnHud(1, 0);
     EXPECT_EQ(Hud(14)->sprites[0], 1002);
     EXPECT_EQ(Hud(14)->y, 685);
 }

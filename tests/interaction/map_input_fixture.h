@@ -83,7 +83,7 @@ protected:
         for (int32_t kind = 0; kind <= 16; ++kind) {
             auto* resource = new CResource;
             resource->Kind = kind;
-            map_.Resources.Add(resource);
+            map_.Economy.Resources.Add(resource);
         }
         FindMapHud(map_)->HudControls.Clear();
         FindMapHud(map_)->HintButtons.Clear();

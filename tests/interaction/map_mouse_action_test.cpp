@@ -5,6 +5,8 @@
 #include "game/effects/particle_effect.h"
 #include "game/effects/text_effects.h"
 #include "interaction/map_controls.h"
+#include "tests/support/building_test_access.h"
+#include "tests/support/unit_test_access.h"
 
 using map_input_test::Box, map_input_test::kCentre;
 using mouse_act_test::LevelShape;
@@ -150,7 +152,7 @@ TEST_P(MendTest, TheHandFinishesRepairsOrDousesAndGlows) {
     const MendCase& c = GetParam();
     SetMana(100.0f, 100.0f);
     CBuilding* b = Build(AddKind(2, 2, 8, {LevelShape{}}), 5, 20, c.progress);
-    b->Damaged = c.damaged;
+    CBuildingTestAccess(*b).Damaged = c.damaged;
     b->FireLevel = c.fire;
     const int32_t cost = [&] {
         map_.Acts.Mode = MouseMode::HandOfGod;
@@ -220,12 +222,12 @@ TEST_F(MouseActTest, ARevoltEndsInWorkOrWithTheInputsGranted) {
 
 TEST_F(MouseActTest, ASpedUpVillagerRunsThirtySecondsAboveTheBaseSpeed) {
     SetMana(100.0f, 100.0f);
-    map_.SpeedBonus = 1.25f;
+    map_.Economy.SpeedBonus = 1.25f;
     map_input_test::BoxUnit* u = AddUnit(0, {});
-    u->SpeedUpTime = 5.0f;
+    CUnitTestAccess(*u).SpeedUpTime = 5.0f;
     ActOn(MouseMode::HandOfGod, 3, u->Id);
-    EXPECT_FLOAT_EQ(u->SpeedUpTime, 35.0f);
-    EXPECT_FLOAT_EQ(u->SpeedFactor, 3.75f);
+    EXPECT_FLOAT_EQ(CUnitTestAccess(*u).SpeedUpTime, 35.0f);
+    EXPECT_FLOAT_EQ(CUnitTestAccess(*u).SpeedFactor, 3.75f);
     EXPECT_FLOAT_EQ(map_.ManaBar.Mana, 85.0f);
     EXPECT_EQ(Count("effect_hand_of_god_speed_up_unit"), 1);
 }
@@ -235,14 +237,14 @@ TEST_F(MouseActTest, GatheringABuildingCreditsTwiceItsYield) {
     SetValue(4, 2);
     CBuilding* b = Build(AddKind(1, 1, 8, {LevelShape{10.0f, 0, {}, {{4, 3}, {15, 1}, {16, 2}}, {}}}), 5, 20, 10.0f);
     ActOn(MouseMode::HandOfGod, 0, b->Id);
-    EXPECT_EQ(map_.GetResource(4)->Stock, 6);
-    EXPECT_EQ(map_.GetResource(16)->Stock, 4);
+    EXPECT_EQ(map_.Economy.GetResource(4)->Stock, 6);
+    EXPECT_EQ(map_.Economy.GetResource(16)->Stock, 4);
     EXPECT_FLOAT_EQ(map_.ManaBar.Mana, 100.0f - 18.0f + 2.0f);  // 2 x 3 x 2 + 1 x 1 x 2 + 1 x 2 x 2
     EXPECT_EQ(Count("effect_hand_of_god_gather"), 1);
     // A building that is gone: the act costs 0 and gives nothing.
     ActOn(MouseMode::HandOfGod, 0, 9999);
     EXPECT_EQ(map_.Stats.HandGatherCount, 2);
-    EXPECT_EQ(map_.GetResource(4)->Stock, 6);
+    EXPECT_EQ(map_.Economy.GetResource(4)->Stock, 6);
 }
 
 TEST_F(MouseActTest, GatheringDepositsFellsTheTreesAndCreditsWhatWasListed) {
@@ -260,18 +262,18 @@ TEST_F(MouseActTest, GatheringDepositsFellsTheTreesAndCreditsWhatWasListed) {
     EXPECT_EQ(StandingTrees(6, 10), 0);
     EXPECT_FLOAT_EQ(map_.ManaBar.Mana, 100.0f - static_cast<float>(cost));
     for (int32_t k = 0; k < listed.count; ++k) {
-        EXPECT_EQ(map_.GetResource(listed[k]->Kind)->Stock, listed[k]->Stock);
+        EXPECT_EQ(map_.Economy.GetResource(listed[k]->Kind)->Stock, listed[k]->Stock);
         delete listed[k];
     }
     EXPECT_EQ(listed.count, 2);  // wood and stone
     EXPECT_GT(CellEffects(map_.OffsetCell(6, 10, 0, 1).x, map_.OffsetCell(6, 10, 0, 1).y), 0);
 
     // Bare land: nothing felled, nothing credited, the act still counted.
-    for (int32_t k = 0; k < map_.Resources.count; ++k) map_.Resources[k]->Stock = 0;
+    for (int32_t k = 0; k < map_.Economy.Resources.count; ++k) map_.Economy.Resources[k]->Stock = 0;
     map_.HoverCol = map_.Acts.ActionCellCol = 12;
     map_.HoverRow = map_.Acts.ActionCellRow = 30;
     ActOn(MouseMode::HandOfGod, 5, -1);
-    for (int32_t k = 0; k < map_.Resources.count; ++k) EXPECT_EQ(map_.Resources[k]->Stock, 0);
+    for (int32_t k = 0; k < map_.Economy.Resources.count; ++k) EXPECT_EQ(map_.Economy.Resources[k]->Stock, 0);
     EXPECT_EQ(map_.Stats.HandGatherCount, 2);
 }
 
@@ -311,14 +313,14 @@ TEST_F(MouseActTest, TheHandLeavesAVillagerThatWalkedUnderThePointerToTheBuildin
     auto* walker = AddUnit(0, kCentre);
     map_.OnInput(1, At(500, 380));
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(500, 380)), 1);
-    EXPECT_EQ(walker->SpeedUpTime, 0.0f);
+    EXPECT_EQ(CUnitTestAccess(*walker).SpeedUpTime, 0.0f);
     EXPECT_TRUE(site->IsBuilt());
     EXPECT_EQ(map_.Stats.HandGatherCount, 1);
     // Pointed at itself, the villager takes the click and is hurried.
     MoveTo(502, 382);
     map_.OnInput(1, At(502, 382));
     map_.OnMouseButtonUp(1, At(502, 382));
-    EXPECT_EQ(walker->SpeedUpTime, 30.0f);
+    EXPECT_EQ(CUnitTestAccess(*walker).SpeedUpTime, 30.0f);
     EXPECT_EQ(map_.Stats.HandGatherCount, 2);
 }
 

@@ -31,7 +31,7 @@ protected:
             auto* r = new CResource(k, 0);
             r->SalePrice = k == 9 ? 7 : 1;
             r->IconId = icons_[k] = Picture("interface/res_" + std::to_string(k) + ".png", 8, 8, false);
-            map_.Resources.Add(r);
+            map_.Economy.Resources.Add(r);
         }
         for (int32_t k = 0; k < 3; ++k) {
             auto* desc = new CBuildingDesc();
@@ -52,8 +52,8 @@ protected:
     }
     // The frame's rectangle from its first and last corner pieces.
     std::array<float, 4> FrameOf(const std::vector<Quad>& q) {
-        const auto first = OfPicture(q, map_.hintPictures.button[0][0]);
-        const auto last = OfPicture(q, map_.hintPictures.button[0][8]);
+        const auto first = OfPicture(q, map_.HintPictures.button[0][0]);
+        const auto last = OfPicture(q, map_.HintPictures.button[0][8]);
         if (first.size() != 1 || last.size() != 1) return {-1, -1, -1, -1};
         return {first[0].x1, first[0].y1, last[0].x2, last[0].y2};
     }
@@ -96,8 +96,8 @@ TEST_F(MarketScienceHintsTest, SellHintShowsTheBatchAndThePriceAndZeroWithoutARe
 }
 
 TEST_F(MarketScienceHintsTest, ResearchableScienceShowsItsCostsRedWhileShort) {
-    map_.Resources[16]->Stock = 9;
-    map_.Resources[13]->Stock = 30;
+    map_.Economy.Resources[16]->Stock = 9;
+    map_.Economy.Resources[13]->Stock = 30;
     CScience* science = Science(8, 0, 30);
     DrawScienceHint(map_, 1.0f, 500, 300, 1, science);
     std::vector<Quad> q = Quads();
@@ -112,7 +112,7 @@ TEST_F(MarketScienceHintsTest, ResearchableScienceShowsItsCostsRedWhileShort) {
     // Without a gold cost only the science-points part; a researched science still shows it.
     science->GoldCost = 0;
     science->Progress = 10;
-    map_.Resources[16]->Stock = 10;
+    map_.Economy.Resources[16]->Stock = 10;
     DrawScienceHint(map_, 1.0f, 500, 300, 1, science);
     q = Quads();
     EXPECT_EQ(TextOf(q), "COST10");
@@ -131,7 +131,7 @@ TEST_F(MarketScienceHintsTest, MissingPrerequisitesAreListedInTheirOrderThenTheP
     science->Prerequisites.Add(99);  // no such science
     science->Prerequisites.Add(3);
     science->MinPopulation = 40;
-    map_.ShownPopulation = 12.0f;
+    map_.Economy.ShownPopulation = 12.0f;
     DrawScienceHint(map_, 1.0f, 500, 300, 1, science);
     std::vector<Quad> q = Quads();
     EXPECT_EQ(TextOf(q), "LEARNFIVETHREE");
@@ -146,7 +146,7 @@ TEST_F(MarketScienceHintsTest, MissingPrerequisitesAreListedInTheirOrderThenTheP
     EXPECT_EQ(TextOf(Quads()), "NEED40NOW12");  // the population panel of the shop's cards
 
     // With the inhabitants there and no condition it can be researched.
-    map_.ShownPopulation = 40.0f;
+    map_.Economy.ShownPopulation = 40.0f;
     DrawScienceHint(map_, 1.0f, 500, 300, 1, science);
     EXPECT_EQ(TextOf(Quads()), "COST10");
 }

@@ -59,7 +59,7 @@ protected:
         map_.BuildingDescs.Add(desc);
         return map_.BuildingDescs.count - 1;
     }
-    void SetValue(int32_t kind, int32_t value) { map_.Resources[kind]->Value = value; }
+    void SetValue(int32_t kind, int32_t value) { map_.Economy.Resources[kind]->Value = value; }
     void SetMana(float shown, float current) {
         map_.ManaBar.ShownMana = map_.ManaBar.PreviousMana = shown;
         map_.ManaBar.Mana = current;

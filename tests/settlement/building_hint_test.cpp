@@ -11,6 +11,7 @@
 #include "tests/settlement/building_sound_log.h"
 #include "tests/settlement/hint_panel_fixture.h"
 #include "tests/support/building_test_access.h"
+#include "tests/support/unit_test_access.h"
 #include "tests/world/world_fixture.h"
 #include "world/map_ellement.h"
 #include "world/map_text_tables.h"
@@ -50,8 +51,8 @@ protected:
             desc_->Levels.Add(level);
         }
         map_.BuildingDescs.Add(desc_);
-        while (map_.Resources.count < 1) map_.Resources.Add(new CResource(0, 0));
-        map_.Resources[0]->Stock = 100;
+        while (map_.Economy.Resources.count < 1) map_.Economy.Resources.Add(new CResource(0, 0));
+        map_.Economy.Resources[0]->Stock = 100;
         for (int32_t k = 0; k < 7; ++k) map_.Records.TypeCounts.Add(new CObjectCountDesc(k));
         map_.Records.TypeCounts[6]->Count = 1;
         AddScience(7, true);
@@ -75,8 +76,8 @@ protected:
         b_ = new CBuilding();
         b_->Id = 5;
         b_->DescIndex = 0;
-        b_->AnchorX = 500.0f;
-        b_->AnchorY = 500.0f;
+        CBuildingTestAccess(*b_).AnchorX = 500.0f;
+        CBuildingTestAccess(*b_).AnchorY = 500.0f;
         b_->Progress = 100.0f;
         map_.AddBuilding(b_);
         Frame();
@@ -100,8 +101,8 @@ protected:
     CUnit* AddBuilder(int32_t id, int32_t status) {
         auto* unit = new CUnit();
         unit->Id = id;
-        unit->FirstName = Text(-1, "ANNA");
-        unit->Surname = Text(-1, "BELL");
+        CUnitTestAccess(*unit).FirstName = Text(-1, "ANNA");
+        CUnitTestAccess(*unit).Surname = Text(-1, "BELL");
         unit->StatusText = status;
         map_.AddUnit(unit);
         b_->Builders.Add(id);
@@ -156,17 +157,17 @@ TEST_F(BuildingHintTest, TheUpgradeButtonFollowsStockPopulationBlockedCellsAndTh
     Drawn();
     EXPECT_EQ(FindMapHud(map_)->HintButtons[3]->enabled, 1);
     // Short of stock: disabled, its number red.
-    map_.Resources[0]->Stock = 10;
+    map_.Economy.Resources[0]->Stock = 10;
     Drawn();
     EXPECT_EQ(FindMapHud(map_)->HintButtons[3]->enabled, 0);
     bool red = false;
     for (const Quad& q : last_)
         if (q.glyph && (q.colour & 0xFFFFFFu) == 0xFF0000u) red = true;
     EXPECT_TRUE(red);
-    map_.Resources[0]->Stock = 100;
+    map_.Economy.Resources[0]->Stock = 100;
     // The next level's workers would pass the villager capacity.
     desc_->Levels[1]->WorkerCapacity = 10;
-    map_.UnitCapacity = 5;
+    map_.Economy.UnitCapacity = 5;
     Drawn();
     EXPECT_EQ(FindMapHud(map_)->HintButtons[3]->enabled, 0);
     desc_->WorkerKind = 6;
@@ -184,13 +185,13 @@ TEST_F(BuildingHintTest, ADamagedBuildingOffersRepairAtAQuarterAndABurningOneThe
     std::string text = Drawn();
     EXPECT_NE(text.find("BONUS +5"), std::string::npos) << text;
     EXPECT_NE(text.find("40"), std::string::npos) << text;  // the next level's full cost
-    b_->Damaged = 1;
+    CBuildingTestAccess(*b_).Damaged = 1;
     text = Drawn();
     EXPECT_NE(text.find("REPAIR"), std::string::npos) << text;
     EXPECT_EQ(text.find("BONUS"), std::string::npos) << text;
     EXPECT_NE(text.find("10"), std::string::npos) << text;  // a quarter of 40
     EXPECT_EQ(FindMapHud(map_)->HintButtons[3]->visible, 1);
-    b_->Damaged = 0;
+    CBuildingTestAccess(*b_).Damaged = 0;
     b_->FireLevel = 1.0f;
     text = Drawn();
     EXPECT_NE(text.find("FIRE"), std::string::npos) << text;
@@ -227,24 +228,24 @@ TEST_F(BuildingHintTest, ASiteListsItsBuildersWithTheirStatusAndKeepsRoomForGone
     b_->Builders.Free();
     b_->Builders.Add(21);
     b_->Progress = 100.0f - 0.001f;
-    map_.UnitCapacity = 5;
+    map_.Economy.UnitCapacity = 5;
     text = Drawn();
     EXPECT_NE(text.find("NOBODY"), std::string::npos) << text;
 }
 
 TEST_F(BuildingHintTest, PanelsAreKeptInsideTheHintAreaButOneWhollyLeftStays) {
     CBuildingTestAccess(*b_).TooltipAlpha = 1.0f;
-    b_->TooltipY = 400;
-    b_->TooltipX = 1020;
+    CBuildingTestAccess(*b_).TooltipY = 400;
+    CBuildingTestAccess(*b_).TooltipX = 1020;
     Drawn();
     float l, t, r, bottom;
     Box(&l, &t, &r, &bottom);
     EXPECT_EQ(r, static_cast<float>(map_.HintArea.HintAreaRight));
-    b_->TooltipX = 10;
+    CBuildingTestAccess(*b_).TooltipX = 10;
     Drawn();
     Box(&l, &t, &r, &bottom);
     EXPECT_EQ(l, static_cast<float>(map_.HintArea.HintAreaLeft));
-    b_->TooltipX = -400;
+    CBuildingTestAccess(*b_).TooltipX = -400;
     Drawn();
     Box(&l, &t, &r, &bottom);
     EXPECT_LT(r, 0.0f);
@@ -269,8 +270,8 @@ TEST_F(BuildingHintTest, OnAScrolledMapASitesHoverPanelStandsOverItsPointerPlace
     map_.Camera.CameraY = -100.0f;
     b_->Progress = 10.0f;  // a site
     CBuildingTestAccess(*b_).TooltipAlpha = 1.0f;
-    b_->TooltipX = 600;
-    b_->TooltipY = 500;
+    CBuildingTestAccess(*b_).TooltipX = 600;
+    CBuildingTestAccess(*b_).TooltipY = 500;
     Drawn();
     float l, t, r, bottom;
     Box(&l, &t, &r, &bottom);
@@ -285,7 +286,7 @@ namespace {
 
 TEST_F(BuildingHintTest, WithoutACityHallTheUpgradeIsRefusedUnlessTheUpgradeTipAsksForIt) {
     map_.Records.TypeCounts[6]->Count = 0;
-    map_.Resources[0]->Stock = 10;  // short of the 40 the level costs
+    map_.Economy.Resources[0]->Stock = 10;  // short of the 40 the level costs
     b_->IsSelected = 1;
     Drawn();
     EXPECT_EQ(FindMapHud(map_)->HintButtons[3]->enabled, 0);

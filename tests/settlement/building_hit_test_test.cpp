@@ -22,8 +22,8 @@ TEST_F(BuildingHitTest, ATransparentPixelFallsThroughToTheRecordDrawnBefore) {
     auto* front = new CBuilding();
     front->Id = 8;
     front->DescIndex = 0;
-    front->AnchorX = 290.0f;  // solid on x 270..289
-    front->AnchorY = 400.0f;
+    CBuildingTestAccess(*front).AnchorX = 290.0f;  // solid on x 270..289
+    CBuildingTestAccess(*front).AnchorY = 400.0f;
     map_.AddBuilding(front);
     building_->Draw(1.0f);
     front->Draw(1.0f);
@@ -48,15 +48,16 @@ TEST_F(BuildingHitTest, ATransparentPixelFallsThroughToTheRecordDrawnBefore) {
 }
 
 TEST_F(BuildingHitTest, TheOpenPanelHitsInMapCoordinatesWhateverTheCamera) {
+    CBuildingTestAccess access(*building_);
     LevelAt(0).Work = 0.0f;
     map_.Camera.CameraX = -300.0f;
     map_.Camera.CameraY = -200.0f;
     building_->IsSelected = 1;
     // The panel shows at screen (100, 50): map (400, 250).
-    CBuildingTestAccess(*building_).PanelRect[0] = 120;
-    CBuildingTestAccess(*building_).PanelRect[1] = 60;
-    CBuildingTestAccess(*building_).PanelRect[2] = 100 - static_cast<int32_t>(map_.Camera.CameraX);
-    CBuildingTestAccess(*building_).PanelRect[3] = 50 - static_cast<int32_t>(map_.Camera.CameraY);
+    access.PanelRect[0] = 120;
+    access.PanelRect[1] = 60;
+    access.PanelRect[2] = 100 - static_cast<int32_t>(map_.Camera.CameraX);
+    access.PanelRect[3] = 50 - static_cast<int32_t>(map_.Camera.CameraY);
     building_->Draw(1.0f);
     // The map point of a click is the screen point less the camera.
     EXPECT_EQ(HitId(110 + 300, 60 + 200), 7);
@@ -66,6 +67,7 @@ TEST_F(BuildingHitTest, TheOpenPanelHitsInMapCoordinatesWhateverTheCamera) {
 }
 
 TEST_F(BuildingHitTest, SitesAreHitOnTheStageOfTheirProgressAndFinishedSitesOnlyOnThePanel) {
+    CBuildingTestAccess access(*building_);
     CBuildingLevelDesc& level = LevelAt(0);
     level.Work = 10.0f;
     level.Stage1SpriteId = Picture("s1", 20, 10);  // solid x 290..299, y 390..399
@@ -96,61 +98,63 @@ TEST_F(BuildingHitTest, SitesAreHitOnTheStageOfTheirProgressAndFinishedSitesOnly
     EXPECT_EQ(building_->HitTestSite(295, 395, &result), 0);
     EXPECT_EQ(building_->HitTestBase(285, 380, &result), 0);
     building_->IsSelected = 1;
-    CBuildingTestAccess(*building_).PanelRect[0] = CBuildingTestAccess(*building_).PanelRect[1] = 50;
+    access.PanelRect[0] = access.PanelRect[1] = 50;
     EXPECT_EQ(building_->HitTestSite(10, 10, &result), 1);
     EXPECT_EQ(building_->HitTestBase(10, 10, &result), 1);
 }
 
 TEST_F(BuildingHitTest, ADamagedBuildingIsHitOnItsBuiltPictureAndOnItsSign) {
+    CBuildingTestAccess access(*building_);
     CBuildingLevelDesc& level = LevelAt(0);
     level.Work = 0.0f;
     level.SpriteId = Picture("body", 40, 30);
     level.DamagedSpriteId = Picture("ruin", 100, 10);
     map_.Records.MapIdTable[372] = Picture("damaged", 12, 8);
     map_.CellHeight = 32;
-    building_->Damaged = 1;
-    CBuildingTestAccess(*building_).BobPhase = 0.5f;
+    access.Damaged = 1;
+    access.BobPhase = 0.5f;
     CHitTestDesc result;
     EXPECT_EQ(building_->HitTest(285, 380, &result), 1);
     // The sign at (294, 349), solid on its left half, above the body.
     EXPECT_EQ(building_->HitTest(296, 352, &result), 1);
     EXPECT_EQ(building_->HitTest(303, 352, &result), 0);
-    building_->Damaged = 0;
+    access.Damaged = 0;
     EXPECT_EQ(building_->HitTest(296, 352, &result), 0);
     // The no-road sign of a building that needs a road, over a body that is nowhere solid.
     level.SpriteId = Picture("hollow", 40, 30);
     Write("hollow.raw", std::string(40 * 30, '\0'));
     map_.Records.MapIdTable[93] = Picture("wood", 12, 8);
-    building_->Connection = 0;
+    access.Connection = 0;
     EXPECT_EQ(building_->HitTest(296, 384, &result), 1);
-    building_->Connection = -1;
+    access.Connection = -1;
     EXPECT_EQ(building_->HitTest(296, 384, &result), 0);
 }
 
 TEST_F(BuildingHitTest, RunPartsAndQuestBubblesAnswerToo) {
+    CBuildingTestAccess access(*building_);
     CBuildingLevelDesc& level = LevelAt(0);
     level.Work = 0.0f;
     level.SpriteId = Picture("body", 40, 30);
     CBuildingAnimation* flag = AddPart(level.RunAnimations, Picture("flag", 10, 10), 0.0f, 1.0f);
     flag->OffsetX = 40.0f;
     flag->RefWidth = 40.0f;  // at the body's right edge: x 320..324 solid
-    CBuildingTestAccess(*building_).RunAnimTime = 0.5f;
+    access.RunAnimTime = 0.5f;
     CHitTestDesc result;
     EXPECT_EQ(building_->HitTest(322, 375, &result), 0);  // the channel is still fading in
-    CBuildingTestAccess(*building_).RunAnimAlpha = 1.0f;
+    access.RunAnimAlpha = 1.0f;
     EXPECT_EQ(building_->HitTest(322, 375, &result), 1);
-    CBuildingTestAccess(*building_).RunAnimTime = 1.5f;
+    access.RunAnimTime = 1.5f;
     EXPECT_EQ(building_->HitTest(322, 375, &result), 0);
 
     map_.Records.MapIdTable[243] = Picture("big", 10, 10);
     StillBubbles();
-    CBuildingTestAccess(*building_).QuestSignAlpha = 0.1f;
+    access.QuestSignAlpha = 0.1f;
     // The big bubble centred 35 pixels over the body's middle and 6 to the right.
     EXPECT_EQ(building_->HitTest(303, 350, &result), 1);
-    CBuildingTestAccess(*building_).QuestSignAlpha = 0.0f;
+    access.QuestSignAlpha = 0.0f;
     EXPECT_EQ(building_->HitTest(303, 350, &result), 0);
     // Without a kind only the bubbles answer.
-    CBuildingTestAccess(*building_).QuestSignAlpha = 0.1f;
+    access.QuestSignAlpha = 0.1f;
     building_->DescIndex = 9;
     EXPECT_EQ(building_->HitTest(303, 365, &result), 1);
 }

@@ -1,6 +1,7 @@
 // Buildings at work: the supply of inputs, the cycle's income, the balance, and who works there.
 #include "game/effects/effect.h"
 #include "tests/settlement/building_work_fixture.h"
+#include "tests/support/building_test_access.h"
 
 namespace {
 constexpr int32_t kProductionWood = 9;
@@ -98,7 +99,7 @@ TEST_F(BuildingProductionTest, AStoppedBuildingSendsItsWaitingWorkersBack) {
     CBuilding* b = Toolmaker();
     workers_[0]->Job = 2;
     workers_[1]->Job = 3;
-    b->Damaged = 1;
+    CBuildingTestAccess(*b).Damaged = 1;
     b->Produce();
     EXPECT_EQ(workers_[0]->Job, 0);
     EXPECT_EQ(workers_[1]->Job, 1);
@@ -116,7 +117,7 @@ TEST_F(BuildingProductionTest, WithoutInputsEveryCyclePaysAndTheBalanceShowsNoth
     b->Produce();
     EXPECT_EQ(map_.EffectLists.MapEffects.count, 0);
     b->UpdateProductionBalance();
-    EXPECT_EQ(map_.Resources[kProductionTool]->Balance, 0);
+    EXPECT_EQ(map_.Economy.Resources[kProductionTool]->Balance, 0);
     b->CollectIncome();
     EXPECT_EQ(Stock(kProductionTool), 4);
     EXPECT_EQ(map_.EffectLists.MapEffects.count, 1);
@@ -127,12 +128,12 @@ TEST_F(BuildingProductionTest, TheBalanceCountsInputsAndOutputsWhileNobodyWaits)
     Stock(kProductionWood) = 10;
     b->Produce();
     b->UpdateProductionBalance();
-    EXPECT_EQ(map_.Resources[kProductionWood]->Balance, -6);
-    EXPECT_EQ(map_.Resources[kProductionTool]->Balance, 3);
+    EXPECT_EQ(map_.Economy.Resources[kProductionWood]->Balance, -6);
+    EXPECT_EQ(map_.Economy.Resources[kProductionTool]->Balance, 3);
     workers_[0]->Job = 3;
     b->UpdateProductionBalance();
-    EXPECT_EQ(map_.Resources[kProductionWood]->Balance, -12);
-    EXPECT_EQ(map_.Resources[kProductionTool]->Balance, 3);
+    EXPECT_EQ(map_.Economy.Resources[kProductionWood]->Balance, -12);
+    EXPECT_EQ(map_.Economy.Resources[kProductionTool]->Balance, 3);
 }
 
 TEST_F(BuildingProductionTest, ADwellingsResidentsAreNoWorkers) {
@@ -149,7 +150,7 @@ TEST_F(BuildingProductionTest, ADwellingsResidentsAreNoWorkers) {
     EXPECT_EQ(home->Workers.count, 1);
     EXPECT_EQ(Stock(kProductionWood), 10);
     EXPECT_EQ(Stock(kProductionTool), 0);
-    EXPECT_EQ(map_.Resources[kProductionWood]->Balance, 0);
+    EXPECT_EQ(map_.Economy.Resources[kProductionWood]->Balance, 0);
     EXPECT_EQ(resident->Carried.count, 0);
 }
 
@@ -214,22 +215,22 @@ TEST_F(BuildingProductionTest, TheLinkToTheCityHallByAccessType) {
     CBuilding* b = Place(kind, 2, 2);
     map_.BuildingDescs[kind]->Levels[0]->AccessType = 1;
     b->UpdateConnection();
-    EXPECT_EQ(b->Connection, -1);  // no city hall
+    EXPECT_EQ(CBuildingTestAccess(*b).Connection, -1);  // no city hall
     EXPECT_EQ(b->IsConnected(), 1);
     CBuilding* hall = Place(AddKind(6, 6), 6, 10);
     map_.CityHallId = hall->Id;
     b->UpdateConnection();
-    EXPECT_EQ(b->Connection, 0);  // no road between them
+    EXPECT_EQ(CBuildingTestAccess(*b).Connection, 0);  // no road between them
     EXPECT_EQ(b->IsReadyForWork(), 0);
     map_.BuildingDescs[kind]->Levels[0]->AccessType = 0;
     b->UpdateConnection();
-    EXPECT_EQ(b->Connection, -1);
+    EXPECT_EQ(CBuildingTestAccess(*b).Connection, -1);
     EXPECT_EQ(b->IsNextLevelConnected(), -1);  // one level only
 
     CBuilding lost(99, 1, 1);
-    lost.Connection = 2;
+    CBuildingTestAccess(lost).Connection = 2;
     lost.UpdateConnection();
-    EXPECT_EQ(lost.Connection, -1);
+    EXPECT_EQ(CBuildingTestAccess(lost).Connection, -1);
 }
 
 TEST_F(BuildingProductionTest, AltarsYieldManaThatDoesNotCountAsProduction) {

@@ -9,6 +9,7 @@
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_desc.h"
 #include "tests/settlement/settlement_fixture.h"
+#include "tests/support/unit_test_access.h"
 #include "world/records/quest.h"
 #include "world/records/resource.h"
 
@@ -42,7 +43,7 @@ protected:
         CBuilding::ResetIdCounter();
         CUnit::ResetIdCounter();
         LayOutGrid(10, 16, 64, 32, 3);
-        for (int32_t kind = 0; kind <= 16; ++kind) map_.Resources.Add(new CResource(kind, 0));
+        for (int32_t kind = 0; kind <= 16; ++kind) map_.Economy.Resources.Add(new CResource(kind, 0));
         for (int32_t p = 0; p <= 6; ++p) {
             auto* d = new CUnitDesc();
             d->Profession = p;
@@ -87,7 +88,7 @@ protected:
         u->DescIndex = profession;
         u->Job = job;
         u->Action = action;
-        u->SpeedFactor = speed;
+        CUnitTestAccess(*u).SpeedFactor = speed;
         u->Col = 0;
         u->Row = 0;
         map_.AddUnit(u);
@@ -97,7 +98,7 @@ protected:
         }
         return u;
     }
-    int32_t& Stock(int32_t kind) { return map_.Resources[kind]->Stock; }
+    int32_t& Stock(int32_t kind) { return map_.Economy.Resources[kind]->Stock; }
     CQuest* AddQuest(int32_t id) {
         auto* q = new CQuest();
         q->Id = id;

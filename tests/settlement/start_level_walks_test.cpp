@@ -17,7 +17,7 @@ protected:
         datagen::MakeBuildingKinds(map_.BuildingDescs);
         datagen::MakeVillagerKinds(map_.UnitDescs);
         map_.TreeDescs.Add(new CTreeDesc());
-        for (int32_t k = 0; k <= 16; ++k) map_.Resources.Add(new CResource(k, k == 9 ? 20 : 0));
+        for (int32_t k = 0; k <= 16; ++k) map_.Economy.Resources.Add(new CResource(k, k == 9 ? 20 : 0));
         datagen::FillStartLevel(map_);
         map_.UpdateBlockedCells();
         map_.RebuildPassability();

@@ -8,6 +8,7 @@
 #include "settlement/buildings/building_types.h"
 #include "settlement/units/unit.h"
 #include "tests/settlement/building_work_fixture.h"
+#include "tests/support/building_test_access.h"
 #include "tools/datagen/datagen.h"
 #include "tools/save_dump/save_layout.h"
 #include "world/map_ellement.h"
@@ -23,15 +24,15 @@ protected:
         datagen::MakeBuildingKinds(map_.BuildingDescs);
         datagen::MakeVillagerKinds(map_.UnitDescs);
         map_.TreeDescs.Add(new CTreeDesc());  // trees need a kind to stand
-        for (int32_t k = 0; k <= 16; ++k) map_.Resources.Add(new CResource(k, k == 9 ? 20 : 0));
+        for (int32_t k = 0; k <= 16; ++k) map_.Economy.Resources.Add(new CResource(k, k == 9 ? 20 : 0));
         datagen::FillStartLevel(map_);
     }
     CBuilding* At(int32_t col, int32_t row) { return map_.FindBuilding(map_.GetEllement(col, row)->BuildingId); }
     // The world's step for the buildings: the cycle, then every building by position.
     void Step(float dt) {
-        map_.CycleTimer += dt;
-        if (map_.CycleTimer >= 35.0f) {
-            map_.CycleTimer = 0.0f;
+        map_.Economy.CycleTimer += dt;
+        if (map_.Economy.CycleTimer >= 35.0f) {
+            map_.Economy.CycleTimer = 0.0f;
             map_.CollectAllIncome();
             map_.ProduceAll();
         }
@@ -66,9 +67,9 @@ TEST_F(StartLevelWorkTest, ItsSitesAreFinishedAndItsWoodcuttersAndToolmakerPay) 
         }
     EXPECT_GT(trees, 0);
 
-    const int32_t units = map_.Units.count, toolsAtStart = map_.Resources[5]->Stock;
+    const int32_t units = map_.Units.count, toolsAtStart = map_.Economy.Resources[5]->Stock;
     Step(0.05f);  // the toolmaker's worker is handed a wood
-    EXPECT_EQ(map_.Resources[9]->Stock, 79);
+    EXPECT_EQ(map_.Economy.Resources[9]->Stock, 79);
     for (int32_t k = 0; k < 100; ++k) Step(0.05f);
     EXPECT_EQ(dwelling->IsBuilt(), 1);
     EXPECT_EQ(dwelling->Builders.count, 0);
@@ -92,10 +93,10 @@ TEST_F(StartLevelWorkTest, ItsSitesAreFinishedAndItsWoodcuttersAndToolmakerPay) 
         for (int32_t c = 0; c < map_.Units[k]->Carried.count; ++c)
             if (map_.Units[k]->Carried[c]->Kind == 5 && map_.Units[k]->WorkBuildingId != toolmaker->Id)
                 handedOn += map_.Units[k]->Carried[c]->Stock;
-    EXPECT_EQ(map_.Resources[5]->Stock + handedOn, toolsAtStart + 1 - 1);
+    EXPECT_EQ(map_.Economy.Resources[5]->Stock + handedOn, toolsAtStart + 1 - 1);
     // Three wood from the woodcutter's worker, one more taken by the toolmaker's; the village's
     // other woodcutter has no road to the city hall, which its level needs, and pays nothing.
-    EXPECT_EQ(map_.Resources[9]->Stock, 79 + 3 - 1);
+    EXPECT_EQ(map_.Economy.Resources[9]->Stock, 79 + 3 - 1);
 }
 
 TEST_F(StartLevelWorkTest, ItsSavedStateReadsBackAsWritten) {
@@ -139,7 +140,7 @@ TEST_F(StartLevelWorkTest, ItsFireIsYoungItsDamageWaitsAndItsKindsLeaveTheirFoll
     EXPECT_LT(burning->FireLevel, 50.0f);
     for (int32_t k = 0; k < 400; ++k) burning->Update(0.05f);
     EXPECT_EQ(burning->FireLevel, 50.0f);
-    EXPECT_GT(burning->FireSprites.count, 0);
+    EXPECT_GT(CBuildingTestAccess(*burning).FireSprites.count, 0);
 
     // Kinds: the special objects cover the plots they reveal; one burnable level has no fire spots.
     const int32_t revealed[3] = {3, 12, 5};
@@ -256,14 +257,14 @@ TEST_F(StartLevelWorkTest, ItsSaveReadsFieldByFieldAndTwoSavesAreCompared) {
     CUnit* villager = map_.Units[3];
     const int32_t phase = villager->Phase;
     villager->Phase = phase + 1;
-    map_.CycleTimer += 1.5f;
+    map_.Economy.CycleTimer += 1.5f;
     const std::string second = Written([&](int32_t h) { map_.SaveState(h); });
     const savedump::SaveReadResult changed = savedump::ReadSaveFields({second.begin(), second.end()}, {});
     ASSERT_TRUE(changed.complete) << changed.error;
     savedump::SaveDifference d = savedump::CompareSaveFields(read.fields, changed.fields);
     EXPECT_EQ(d.count, 2);
     EXPECT_EQ(d.first.rfind("header 27 cycle timer ", 0), 0u) << d.first;
-    map_.CycleTimer -= 1.5f;
+    map_.Economy.CycleTimer -= 1.5f;
     const std::string third = Written([&](int32_t h) { map_.SaveState(h); });
     d = savedump::CompareSaveFields(read.fields, savedump::ReadSaveFields({third.begin(), third.end()}, {}).fields);
     EXPECT_EQ(d.count, 1);
@@ -289,7 +290,8 @@ TEST_F(StartLevelWorkTest, ItsStocksBuyTheFirstBuildingsAndItsViewOpensOnTheVill
     const auto firstOpenKind = [&](int32_t type) {
         for (int32_t k = 0; k < map_.BuildingDescs.count; ++k) {
             const CBuildingDesc* d = map_.BuildingDescs[k];
-            if (d->TypeCode == type && static_cast<float>(d->PopulationThreshold) <= map_.ShownPopulation) return k;
+            if (d->TypeCode == type && static_cast<float>(d->PopulationThreshold) <= map_.Economy.ShownPopulation)
+                return k;
         }
         return -1;
     };
@@ -302,7 +304,7 @@ TEST_F(StartLevelWorkTest, ItsStocksBuyTheFirstBuildingsAndItsViewOpensOnTheVill
         for (int32_t k = 0; k < level->BuildCost.count; ++k)
             needed[level->BuildCost[k]->Kind] += count * level->BuildCost[k]->Stock;
     }
-    for (const auto& [kind, amount] : needed) EXPECT_GE(map_.Resources[kind]->Stock, amount) << "kind " << kind;
+    for (const auto& [kind, amount] : needed) EXPECT_GE(map_.Economy.Resources[kind]->Stock, amount) << "kind " << kind;
 
     const CBuilding* hall = At(map_.CityHallCol, map_.CityHallRow);
     ASSERT_NE(hall, nullptr);

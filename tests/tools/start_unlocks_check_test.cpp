@@ -24,14 +24,14 @@ protected:
         for (int32_t k = 0; k < 17; ++k) {
             auto* r = new CResource(k, 0);
             r->SalePrice = 2;
-            map_.Resources.Add(r);
+            map_.Economy.Resources.Add(r);
         }
         school_ = Place(AddTestBuildingKind(map_, 1, 1, 1, 1, 23), 1, 1);
         school_->Workers.Add(0);
         Place(AddTestBuildingKind(map_, 1, 1, 1, 1, 19), 4, 4);
         map_.Milestones.ScienceButtonUnlocked = map_.Milestones.MarketButtonUnlocked = 1;
-        map_.ScienceCapacity = 50;
-        map_.ShownPopulation = 5.0f;
+        map_.Economy.ScienceCapacity = 50;
+        map_.Economy.ShownPopulation = 5.0f;
         AddFixtureScience(map_, 4, true);
         AddFixtureScience(map_, 7, false)->Prerequisites.Add(4);
         AddFixtureScience(map_, 16, false)->Prerequisites.Add(7);
@@ -86,7 +86,7 @@ TEST_F(StartUnlocksCheckTest, EachFaultOfTheStartLevelIsNamed) {
          [](CMap& m, CBuilding&) { m.FindScience(7)->Prerequisites.Add(16); },
          {"science 7 waits for itself", "no science can be researched at the start"}},
         {"free goods",
-         [](CMap& m, CBuilding&) { m.GetResource(10)->SalePrice = 0; },
+         [](CMap& m, CBuilding&) { m.Economy.GetResource(10)->SalePrice = 0; },
          {"resource kind 10 fetches no gold at the market"}},
     };
     for (const Case& c : cases) {

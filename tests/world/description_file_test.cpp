@@ -31,8 +31,8 @@ protected:
     // a read would leave it.
     void FillEveryList() {
         for (int32_t k = 0; k < 3; ++k) {
-            map_.Resources.Add(new CResource(k == 1 ? 9 : k, 10 * k));
-            map_.Resources[k]->NameKey = k == 2 ? "" : "RES_" + std::to_string(k);
+            map_.Economy.Resources.Add(new CResource(k == 1 ? 9 : k, 10 * k));
+            map_.Economy.Resources[k]->NameKey = k == 2 ? "" : "RES_" + std::to_string(k);
         }
         auto* kind = new CBuildingDesc();
         kind->TypeCode = 7;
@@ -81,9 +81,9 @@ TEST_F(DescriptionFileTest, EveryListReadsBackAndWritesTheSameBytes) {
     map_.Reset();
     ASSERT_EQ(Load(bytes), 1);
     EXPECT_TRUE(warnings().empty()) << warnings().front();
-    EXPECT_EQ(map_.Resources.count, 3);
-    EXPECT_TRUE(map_.Resources[2]->NameKey.empty());
-    EXPECT_EQ(map_.Resources[2]->NameTextId, -1);
+    EXPECT_EQ(map_.Economy.Resources.count, 3);
+    EXPECT_TRUE(map_.Economy.Resources[2]->NameKey.empty());
+    EXPECT_EQ(map_.Economy.Resources[2]->NameTextId, -1);
     EXPECT_EQ(map_.MapHitTestDescs.count, 0);
     ASSERT_EQ(map_.Scenery.WaterWaves.count, 1);
     EXPECT_FLOAT_EQ(map_.Scenery.WaterWaves[0]->pause, 3.0f);  // the minimum when both pauses agree
@@ -96,15 +96,15 @@ TEST_F(DescriptionFileTest, EveryListReadsBackAndWritesTheSameBytes) {
     EXPECT_EQ(map_.Records.ObjectDescs.count, 1);
     EXPECT_NE(map_.Scenery.CloudLayer, nullptr);
     // Record n is kind n, whatever kind byte it carries.
-    EXPECT_EQ(map_.Resources[1]->Kind, 9);
-    EXPECT_EQ(map_.GetResourceStock(1), 10);
+    EXPECT_EQ(map_.Economy.Resources[1]->Kind, 9);
+    EXPECT_EQ(map_.Economy.GetResourceStock(1), 10);
     EXPECT_EQ(Written(), bytes);
 }
 
 TEST_F(DescriptionFileTest, AListLongerThanItsCountRefusesTheWholeWrite) {
-    for (int32_t k = 0; k < 127; ++k) map_.Resources.Add(new CResource(k, 0));
+    for (int32_t k = 0; k < 127; ++k) map_.Economy.Resources.Add(new CResource(k, 0));
     EXPECT_GT(Written().size(), 127u);
-    map_.Resources.Add(new CResource(127, 0));
+    map_.Economy.Resources.Add(new CResource(127, 0));
     const std::string refused =
         RecordBytesWritten(scene_, [this](int32_t h) { EXPECT_EQ(map_.SaveDescriptions(h), 0); });
     EXPECT_TRUE(refused.empty());
@@ -140,7 +140,7 @@ TEST_F(DescriptionFileTest, CutFilesKeepTheListsReadSoFarAndStillPrepare) {
     }
     map_.Reset();
     Load(bytes.substr(0, bytes.size() - 1));
-    EXPECT_EQ(map_.Resources.count, 3);  // every list before the last stays
+    EXPECT_EQ(map_.Economy.Resources.count, 3);  // every list before the last stays
     EXPECT_EQ(map_.QuestLog.Quests.count, 1);
     EXPECT_EQ(map_.Records.ObjectDescs.count, 0);
     EXPECT_TRUE(Warned("found-object kinds"));

@@ -351,7 +351,7 @@ TEST_F(DescriptionRecordsTest, DescriptionFileRoundTripAndLevelPreparation) {
     for (int32_t k = 0; k < 17; ++k) {
         auto* r = new CResource(k, k * 3);
         r->NameKey = "RES_" + std::to_string(k);
-        map_.Resources.Add(r);
+        map_.Economy.Resources.Add(r);
     }
     map_.MapHitTestDescs.Add(new CMapHitTestDesc());
     for (int32_t id : {26, 1, 2, 3, 4, 9}) {
@@ -376,9 +376,9 @@ TEST_F(DescriptionRecordsTest, DescriptionFileRoundTripAndLevelPreparation) {
     EXPECT_EQ(loaded.LoadDescriptions(0), 0);
     EXPECT_EQ(loaded.LoadDescriptions(Open(bytes)), 1);
     EXPECT_TRUE(warnings().empty()) << warnings().front();
-    EXPECT_EQ(loaded.Resources.count, 17);
-    EXPECT_EQ(loaded.Resources[16]->Stock, 48);
-    EXPECT_GE(loaded.Resources[16]->NameTextId, 0);
+    EXPECT_EQ(loaded.Economy.Resources.count, 17);
+    EXPECT_EQ(loaded.Economy.Resources[16]->Stock, 48);
+    EXPECT_GE(loaded.Economy.Resources[16]->NameTextId, 0);
     EXPECT_EQ(loaded.MapHitTestDescs.count, 1);
     EXPECT_EQ(loaded.Sciences.count, 6);
     for (int32_t id : {1, 2, 3, 4, 26}) EXPECT_TRUE(loaded.FindScience(id)->IsResearched()) << id;
@@ -400,7 +400,7 @@ TEST_F(DescriptionRecordsTest, DamagedDescriptionFilesStopWithALogLine) {
     // Resources: one record whose name key claims more bytes than there are.
     std::string bytes("\1\0\5\0\0\0\1\1\0\0\0\0\x40\0RES", 17);
     map_.LoadDescriptions(Open(bytes));
-    ASSERT_EQ(map_.Resources.count, 0);
+    ASSERT_EQ(map_.Economy.Resources.count, 0);
     EXPECT_TRUE(Warned("resources"));
 
     // An empty resource list, then two building kinds this program cannot read yet.

@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(AchivProgressTest, RoundTripKeepsEveryFieldAndAFoundObjectMadeInPlay) {
-    map_.Population = 321;
+    map_.Economy.Population = 321;
     map_.Stats.QuestsCompletedCount = 2;
     map_.Stats.QuestsMetOnOfferCount = 3;
     map_.Stats.TreesGrownCount = 4;
@@ -67,7 +67,7 @@ TEST_F(AchivProgressTest, RoundTripKeepsEveryFieldAndAFoundObjectMadeInPlay) {
     SaveTo("achiv.dat");
 
     CMap fresh;
-    fresh.Population = 1;
+    fresh.Economy.Population = 1;
     fresh.Records.AddAchivmentDesc(ProgressAchievement(1, 1));
     fresh.Records.AddAchivmentDesc(ProgressAchievement(2, 1));
     fresh.Records.ObjectDescs.Add(new CObjectDesc("OBJECT_RING", "data\\object\\ring.png"));
@@ -78,8 +78,8 @@ TEST_F(AchivProgressTest, RoundTripKeepsEveryFieldAndAFoundObjectMadeInPlay) {
     scene_->CloseFile(handle);
     g_pMap = &map_;
 
-    EXPECT_EQ(fresh.Population, 321);
-    EXPECT_EQ(fresh.ShownPopulation, 321.0f);
+    EXPECT_EQ(fresh.Economy.Population, 321);
+    EXPECT_EQ(fresh.Economy.ShownPopulation, 321.0f);
     const int32_t MapStats::*fields[] = {
         &MapStats::QuestsCompletedCount, &MapStats::QuestsMetOnOfferCount, &MapStats::TreesGrownCount,
         &MapStats::SpareStatCount,       &MapStats::JunkClearedCount,      &MapStats::ObjectsOpenedCount,
@@ -141,7 +141,7 @@ TEST_F(AchivProgressTest, ShorterAndLongerListsAndExtraObjectCounts) {
 }
 
 TEST_F(AchivProgressTest, OutOfRangeValuesSaturateAndLongListsKeep127) {
-    map_.Population = 40000;
+    map_.Economy.Population = 40000;
     map_.Stats.RepairedCount = -40000;
     map_.Stats.RevoltActive = 300;
     for (int32_t k = 0; k < 128; ++k) map_.Records.AddAchivmentDesc(ProgressAchievement(k + 1, 0));
@@ -155,7 +155,7 @@ TEST_F(AchivProgressTest, OutOfRangeValuesSaturateAndLongListsKeep127) {
 
     for (int32_t k = 0; k < 128; ++k) map_.Records.Achievements[k]->IsMet = 0;
     ASSERT_EQ(LoadFrom("big.dat"), 1);
-    EXPECT_EQ(map_.Population, 32767);
+    EXPECT_EQ(map_.Economy.Population, 32767);
     EXPECT_EQ(map_.Stats.RepairedCount, -32768);
     EXPECT_EQ(map_.Stats.RevoltActive, 127);
     EXPECT_EQ(map_.Records.Achievements[126]->IsMet, 1);
@@ -163,31 +163,31 @@ TEST_F(AchivProgressTest, OutOfRangeValuesSaturateAndLongListsKeep127) {
 }
 
 TEST_F(AchivProgressTest, ATruncatedFileKeepsWhatWasReadAndNoHandleDoesNothing) {
-    map_.Population = 50;
+    map_.Economy.Population = 50;
     map_.Stats.QuestsCompletedCount = 6;
     AddAchievements(1);
     map_.Records.Achievements[0]->IsMet = 1;
     SaveTo("whole.dat");
     Write("cut.dat", Read("whole.dat").substr(0, 3));  // population and half of the next field
 
-    map_.Population = 7;
+    map_.Economy.Population = 7;
     map_.Stats.QuestsCompletedCount = 9;
     ASSERT_EQ(LoadFrom("cut.dat"), 1);
-    EXPECT_EQ(map_.Population, 50);
+    EXPECT_EQ(map_.Economy.Population, 50);
     EXPECT_EQ(map_.Stats.QuestsCompletedCount, 9);
     EXPECT_TRUE(Logged("ends early"));
 
-    map_.Population = 8;
+    map_.Economy.Population = 8;
     EXPECT_EQ(map_.LoadAchivProgress(0), 0);
     map_.SaveAchivProgress(-1);
-    EXPECT_EQ(map_.Population, 8);
+    EXPECT_EQ(map_.Economy.Population, 8);
 }
 
 TEST_F(AchivProgressTest, ARunningNoticeIsSavedWithThePopulationItStartedFrom) {
-    map_.Population = 10;
+    map_.Economy.Population = 10;
     scene_->AddProgressScreen(10, 15, 0, -1);
     scene_->ProgressScreenAt(0)->Update(0.0f);  // started: the population is raised at once
-    EXPECT_EQ(map_.Population, 15);
+    EXPECT_EQ(map_.Economy.Population, 15);
     EXPECT_EQ(map_.GetSavedPopulation(), 10);
     SaveTo("running.dat");
     const int32_t handle = scene_->OpenFile("notices.dat", 0, 0);
@@ -199,7 +199,7 @@ TEST_F(AchivProgressTest, ARunningNoticeIsSavedWithThePopulationItStartedFrom) {
     const int32_t read = scene_->OpenFile("notices.dat", 1, 0);
     scene_->LoadProgressScreens(read);
     scene_->CloseFile(read);
-    EXPECT_EQ(map_.Population, 10);
+    EXPECT_EQ(map_.Economy.Population, 10);
     scene_->ProgressScreenAt(0)->Update(0.05f);
-    EXPECT_EQ(map_.Population, 15);  // risen once
+    EXPECT_EQ(map_.Economy.Population, 15);  // risen once
 }

@@ -34,7 +34,7 @@ protected:
               "20\nMapEllementHeight=10\n"
               "MapInnerEllementCount=2\n");
         map_.SetUpGrid();
-        for (int32_t k = 0; k < 3; ++k) map_.Resources.Add(new CResource(k, 0));
+        for (int32_t k = 0; k < 3; ++k) map_.Economy.Resources.Add(new CResource(k, 0));
         for (int32_t id : {1, 2, 3, 4, 26, 9}) {
             auto* s = new CScience();
             s->Id = id;
@@ -91,22 +91,22 @@ protected:
 
 TEST_F(MapStateTest, HeaderAndSectionsRoundTripAndShownValuesStartAtTheirTargets) {
     map_.Stats.QuestsCompletedCount = 7;
-    map_.SpeedBonus = 1.5f;
-    map_.StorageBonus = 12.9f;
+    map_.Economy.SpeedBonus = 1.5f;
+    map_.Economy.StorageBonus = 12.9f;
     map_.OpenZoneLevel = 2;
     map_.CityHallCol = 1;
     map_.Research.ResearchScienceId = 9;
     map_.Trade.TradeGold = 300;
-    map_.Population = 42;
+    map_.Economy.Population = 42;
     map_.ManaBar.Mana = 33.0f;
     map_.ManaBar.ManaMaxBase = 80.0f;
     map_.Scenery.MapEdgesOpened = 1;
     map_.Disasters.DamageDisasterTimer = 17.0f;
-    map_.Kind8Discovered = 1;
+    map_.Economy.Kind8Discovered = 1;
     map_.QuestLog.QuestCountdown = 3;
     map_.QuestLog.QuestDelay = 0.5f;  // within its rule: it starts at 1 and only falls
-    map_.Resources[1]->Stock = 25;
-    map_.Resources[1]->ShownOnHud = 1;
+    map_.Economy.Resources[1]->Stock = 25;
+    map_.Economy.Resources[1]->ShownOnHud = 1;
     map_.Records.Achievements[1]->IsMet = 1;
     map_.Records.Achievements[1]->HeldTime = 4.0f;
     map_.FindScience(9)->Progress = 120;
@@ -121,26 +121,26 @@ TEST_F(MapStateTest, HeaderAndSectionsRoundTripAndShownValuesStartAtTheirTargets
     map_.QuestLog.QuestCountdown = 14;
     Load(bytes);
     EXPECT_EQ(map_.Stats.QuestsCompletedCount, 7);
-    EXPECT_FLOAT_EQ(map_.SpeedBonus, 1.5f);
+    EXPECT_FLOAT_EQ(map_.Economy.SpeedBonus, 1.5f);
     EXPECT_EQ(map_.OpenZoneLevel, 2);
     EXPECT_EQ(map_.CityHallCol, 1);
     EXPECT_EQ(map_.Research.ResearchScienceId, 9);
     EXPECT_EQ(map_.Trade.TradeGold, 300);
-    EXPECT_EQ(map_.Population, 42);
-    EXPECT_FLOAT_EQ(map_.ShownPopulation, 42.0f);
+    EXPECT_EQ(map_.Economy.Population, 42);
+    EXPECT_FLOAT_EQ(map_.Economy.ShownPopulation, 42.0f);
     EXPECT_FLOAT_EQ(map_.ManaBar.ShownMana, 33.0f);
     EXPECT_FLOAT_EQ(map_.ManaBar.PreviousMana, 33.0f);
     EXPECT_FLOAT_EQ(map_.ManaBar.ManaMax, 80.0f);
     EXPECT_FLOAT_EQ(map_.Scenery.MapEdgesFade, 1.0f);
     EXPECT_FLOAT_EQ(map_.ManaBar.ManaFlash, 0.0f);
     EXPECT_FLOAT_EQ(map_.Disasters.DamageDisasterTimer, 17.0f);
-    EXPECT_EQ(map_.ResourceCapacity, 62);  // the storage bonus truncated, + 50
-    EXPECT_EQ(map_.Kind8Discovered, 1);
+    EXPECT_EQ(map_.Economy.ResourceCapacity, 62);  // the storage bonus truncated, + 50
+    EXPECT_EQ(map_.Economy.Kind8Discovered, 1);
     EXPECT_EQ(map_.QuestLog.QuestCountdown, 3);
     EXPECT_FLOAT_EQ(map_.QuestLog.QuestDelay, 0.5f);
-    EXPECT_EQ(map_.Resources[1]->Stock, 25);
-    EXPECT_FLOAT_EQ(map_.Resources[1]->ShownStock, 25.0f);
-    EXPECT_EQ(map_.Resources[1]->ShownOnHud, 1);
+    EXPECT_EQ(map_.Economy.Resources[1]->Stock, 25);
+    EXPECT_FLOAT_EQ(map_.Economy.Resources[1]->ShownStock, 25.0f);
+    EXPECT_EQ(map_.Economy.Resources[1]->ShownOnHud, 1);
     EXPECT_EQ(map_.Records.Achievements[1]->IsMet, 1);
     EXPECT_FLOAT_EQ(map_.Records.Achievements[1]->HeldTime, 4.0f);
     EXPECT_EQ(map_.FindScience(9)->Progress, 120);
@@ -192,24 +192,24 @@ TEST_F(MapStateTest, BuildingBonusesCountFinishedLevelsOnly) {
     const std::string bytes = Saved();
     Load(bytes);
     EXPECT_EQ(map_.Buildings.count, 4);
-    EXPECT_EQ(map_.ResourceCapacity, 50 + 35 + 20);
-    EXPECT_EQ(map_.ScienceCapacity, 0);
+    EXPECT_EQ(map_.Economy.ResourceCapacity, 50 + 35 + 20);
+    EXPECT_EQ(map_.Economy.ScienceCapacity, 0);
     EXPECT_FLOAT_EQ(map_.ManaBar.ManaMax, 35.0f);
-    EXPECT_EQ(map_.UnitCapacity, 5);
+    EXPECT_EQ(map_.Economy.UnitCapacity, 5);
 }
 
 TEST_F(MapStateTest, ExtraResourcesAreSkippedAndTheSectionsAfterThemStayAligned) {
-    map_.Resources.Add(new CResource(3, 0));
-    map_.Resources[3]->Stock = 99;
-    map_.Kind8Discovered = 1;
+    map_.Economy.Resources.Add(new CResource(3, 0));
+    map_.Economy.Resources[3]->Stock = 99;
+    map_.Economy.Kind8Discovered = 1;
     map_.QuestLog.QuestCountdown = 6;
     const std::string bytes = Saved();
-    delete map_.Resources[3];
-    map_.Resources.count = 3;
-    map_.Resources[2]->Stock = 0;
+    delete map_.Economy.Resources[3];
+    map_.Economy.Resources.count = 3;
+    map_.Economy.Resources[2]->Stock = 0;
     Load(bytes);
-    EXPECT_EQ(map_.Resources.count, 3);
-    EXPECT_EQ(map_.Kind8Discovered, 1);
+    EXPECT_EQ(map_.Economy.Resources.count, 3);
+    EXPECT_EQ(map_.Economy.Kind8Discovered, 1);
     EXPECT_EQ(map_.QuestLog.QuestCountdown, 6);
     EXPECT_EQ(map_.Cells.count, 12);
 }
@@ -242,9 +242,9 @@ TEST_F(MapStateTest, AStorageBonusBeyondTheIntegerRangeGivesABoundedCapacity) {
         int32_t capacity;
     } cases[] = {{-1.70141e38f, INT32_MIN + 50}, {3.0e38f, INT32_MAX}, {std::nanf(""), 50}, {-7.9f, 43}};
     for (const auto& c : cases) {
-        map_.StorageBonus = c.bonus;
+        map_.Economy.StorageBonus = c.bonus;
         Load(Saved());
-        EXPECT_EQ(map_.ResourceCapacity, c.capacity) << c.bonus;
+        EXPECT_EQ(map_.Economy.ResourceCapacity, c.capacity) << c.bonus;
     }
 }
 
@@ -253,7 +253,7 @@ TEST_F(MapStateTest, TimersOfADamagedSaveAreKeptWithinTheirRules) {
         float& (*timer)(CMap&);
         float high;
     } timers[] = {
-        {&MapField<&CMap::CycleTimer>, 35.0f},
+        {&MapField<&CMap::Economy, &MapEconomy::CycleTimer>, 35.0f},
         {&MapField<&CMap::Research, &MapResearch::ResearchTimer>, 5.0f},
         {&MapField<&CMap::Research, &MapResearch::ResearchTimer2>, 5.0f},
         {&MapField<&CMap::Trade, &MapTrade::TradeTimer>, 5.0f},
@@ -274,25 +274,25 @@ TEST_F(MapStateTest, TimersOfADamagedSaveAreKeptWithinTheirRules) {
 }
 
 TEST_F(MapStateTest, ASaveDuringAPopulationNoticeRaisesThePopulationOnce) {
-    map_.Population = 10;
+    map_.Economy.Population = 10;
     map_.AddPopulation(5, 0, 0);
     scene_->ProgressScreenAt(0)->Update(0.1f);
-    ASSERT_EQ(map_.Population, 15);
+    ASSERT_EQ(map_.Economy.Population, 15);
     const std::string bytes = Saved();
     Load(bytes);
-    EXPECT_EQ(map_.Population, 10);
+    EXPECT_EQ(map_.Economy.Population, 10);
     scene_->ProgressScreenAt(0)->Update(0.1f);
-    EXPECT_EQ(map_.Population, 15);
+    EXPECT_EQ(map_.Economy.Population, 15);
 }
 
 TEST_F(MapStateTest, FieldsThatDoNotFitRefuseTheSaveAndCountersSaturate) {
     map_.Stats.QuestsCompletedCount = 40000;
-    map_.Resources[0]->Stock = -50000;
+    map_.Economy.Resources[0]->Stock = -50000;
     std::string bytes = Saved();
     EXPECT_TRUE(Logged("quests completed 40000 kept as 32767"));
     Load(bytes);
     EXPECT_EQ(map_.Stats.QuestsCompletedCount, 32767);
-    EXPECT_EQ(map_.Resources[0]->Stock, -32768);
+    EXPECT_EQ(map_.Economy.Resources[0]->Stock, -32768);
 
     struct Case {
         const char* what;

@@ -11,10 +11,10 @@ protected:
     void SetUp() override {
         PathsWorldTest::SetUp();
         LayOutGrid(12, 12);
-        for (int32_t k = 0; k < 17; ++k) map_.Resources.Add(new CResource(k));
-        for (int32_t k : kFoodKinds) map_.Resources[k]->ShownOnHud = 1;
+        for (int32_t k = 0; k < 17; ++k) map_.Economy.Resources.Add(new CResource(k));
+        for (int32_t k : kFoodKinds) map_.Economy.Resources[k]->ShownOnHud = 1;
     }
-    CResource& Stock(int32_t kind) { return *map_.Resources[kind]; }
+    CResource& Stock(int32_t kind) { return *map_.Economy.Resources[kind]; }
     // A kind with one level of the given cost items (kind, amount) and builder capacity.
     int32_t AddCostKind(int32_t type, const std::vector<std::pair<int32_t, int32_t>>& cost, int32_t builders = 2) {
         const int32_t kind = AddKind(1, 1, type);
@@ -41,22 +41,22 @@ TEST_F(MapStocksTest, APlainStockNeverGoesBelowZeroAndItsReservationStaysInsideI
     EXPECT_EQ(wood.GetFree(), 0);
     wood.Stock = 6;
     wood.Reserved = 4;
-    EXPECT_EQ(map_.RemoveResource(9, 10), 0);
+    EXPECT_EQ(map_.Economy.RemoveResource(9, 10), 0);
     EXPECT_EQ(wood.Stock, 0);
     EXPECT_EQ(wood.Reserved, 0);
     wood.Stock = 10;
-    EXPECT_EQ(map_.ReserveResource(9, 15), 0);
+    EXPECT_EQ(map_.Economy.ReserveResource(9, 15), 0);
     EXPECT_EQ(wood.Reserved, 10);
-    EXPECT_EQ(map_.UnreserveResource(9, 20), 10);
+    EXPECT_EQ(map_.Economy.UnreserveResource(9, 20), 10);
     EXPECT_EQ(wood.Reserved, 0);
     EXPECT_EQ(map_.AddResource(9, -25), 0);
     EXPECT_EQ(wood.Stock, 0);
     EXPECT_EQ(map_.AddResource(9, 7), 7);
     // A kind without a record gives 0 and changes nothing.
     EXPECT_EQ(map_.AddResource(40, 5), 0);
-    EXPECT_EQ(map_.RemoveResource(-1, 5), 0);
-    delete map_.Resources[10];
-    map_.Resources[10] = nullptr;
+    EXPECT_EQ(map_.Economy.RemoveResource(-1, 5), 0);
+    delete map_.Economy.Resources[10];
+    map_.Economy.Resources[10] = nullptr;
     EXPECT_EQ(map_.AddResource(10, 5), 0);
 }
 
@@ -70,7 +70,7 @@ TEST_F(MapStocksTest, FoodIsSpreadOverTheBoundFoodKinds) {
     // A negative amount adds nothing; only removing lowers the food kinds.
     map_.AddResource(kResourceFood, -3);
     EXPECT_EQ(map_.GetResourceFree(kResourceFood), 5);
-    map_.RemoveResource(kResourceFood, 9);
+    map_.Economy.RemoveResource(kResourceFood, 9);
     EXPECT_EQ(map_.GetResourceFree(kResourceFood), 0);
     // A food kind not yet bound to its slot receives nothing.
     Stock(3).ShownOnHud = 0;
@@ -84,7 +84,7 @@ TEST_F(MapStocksTest, ManaIsTheWorldsAndPayingItStartsTheLossFlash) {
     map_.ManaBar.Mana = 7.9f;
     EXPECT_EQ(map_.GetResourceFree(kResourceMana), 7);
     EXPECT_EQ(Stock(kResourceMana).GetFree(), 7);
-    map_.RemoveResource(kResourceMana, 3);
+    map_.Economy.RemoveResource(kResourceMana, 3);
     EXPECT_FLOAT_EQ(map_.ManaBar.Mana, 4.9f);
     EXPECT_EQ(map_.ManaBar.ManaFlash, -1.0f);
     map_.AddResource(kResourceMana, 200);

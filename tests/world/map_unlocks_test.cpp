@@ -33,8 +33,8 @@ protected:
         g_randomSeed = 77;
         previousTips_ = g_pTips;
         g_pTips = &tips_;
-        map_.ShownPopulation = 20.0f;
-        map_.Population = 20;
+        map_.Economy.ShownPopulation = 20.0f;
+        map_.Economy.Population = 20;
     }
     void TearDown() override {
         g_pTips = previousTips_;
@@ -91,7 +91,7 @@ TEST_F(UnlockTest, ATabSortsEachPartByNeighbourExchangeTheAvailableFirst) {
     EXPECT_NE(std::find(all.begin(), all.begin() + 5, field), all.begin() + 5);
 
     // The shown population decides, not the population the notice has already raised.
-    map_.Population = 60;
+    map_.Economy.Population = 60;
     EXPECT_EQ(Tab(1).back(), late);
     EXPECT_TRUE(Tab(5).empty());
     map_.GetBuildTabList(1, nullptr);
@@ -128,7 +128,7 @@ TEST_F(UnlockTest, NewMarksOfTheShopAndTheBuildButton) {
 }
 
 TEST_F(UnlockTest, APopulationRiseMarksTheKindsItNewlyReaches) {
-    map_.Population = 20;
+    map_.Economy.Population = 20;
     const int32_t atPrevious = Kind(0, 5, 10);
     const int32_t atNow = Kind(0, 5, 20);
     const int32_t beyond = Kind(0, 5, 21);

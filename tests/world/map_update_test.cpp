@@ -68,7 +68,7 @@ protected:
         ResetShellForTests();
         if (g_pScene) g_pScene->Clear();
         LayOutBlankGrid(map_, 12, 12, 64, 32, 5);
-        for (int32_t k = 0; k < 17; ++k) map_.Resources.Add(new CResource(k));
+        for (int32_t k = 0; k < 17; ++k) map_.Economy.Resources.Add(new CResource(k));
         map_.PassGrids.PassabilityDirty = 0;
         CBuilding::ResetIdCounter();
     }
@@ -83,7 +83,7 @@ protected:
         g_ruleConstants = RuleConstants();
         ResetRandomSeeds();
     }
-    CResource& Stock(int32_t kind) { return *map_.Resources[kind]; }
+    CResource& Stock(int32_t kind) { return *map_.Economy.Resources[kind]; }
     int32_t AddKind(int32_t type, int32_t levels = 1) {
         auto* d = new CBuildingDesc();
         d->TypeCode = type;
@@ -122,13 +122,13 @@ TEST_F(MapUpdateTest, APauseMenuOverTheGameHoldsTheWorld) {
     quest->Id = 125;
     quest->IsFinished = 1;
     map_.QuestLog.Quests.Add(quest);
-    map_.CycleTimer = 10.0f;
+    map_.Economy.CycleTimer = 10.0f;
     map_.Upkeep.AutosaveTimer = 50.0f;
     map_.Scenery.BirdTimer = 3.0f;
     map_.Camera.ScrollKeyLeft = map_.Camera.ScrollKeyDown = 1;
     map_.Camera.CameraX = -100.0f;
     EXPECT_EQ(map_.Update(0.05f), 1);
-    EXPECT_EQ(map_.CycleTimer, 10.0f);
+    EXPECT_EQ(map_.Economy.CycleTimer, 10.0f);
     EXPECT_EQ(map_.Upkeep.AutosaveTimer, 50.0f);
     EXPECT_EQ(map_.Scenery.BirdTimer, 3.0f);
     EXPECT_EQ(map_.Camera.CameraX, -100.0f);
@@ -138,7 +138,7 @@ TEST_F(MapUpdateTest, APauseMenuOverTheGameHoldsTheWorld) {
     // Over the game alone the clocks run and the finished last quest asks for the victory comics.
     root->RemoveScreen(root->FindChild("MAIN_LOGO"));
     map_.Update(0.05f);
-    EXPECT_FLOAT_EQ(map_.CycleTimer, 10.05f);
+    EXPECT_FLOAT_EQ(map_.Economy.CycleTimer, 10.05f);
     EXPECT_FLOAT_EQ(map_.Upkeep.AutosaveTimer, 50.05f);
     ASSERT_EQ(tips_.shown.size(), 1u);
     EXPECT_EQ(tips_.shown[0], std::make_pair(std::string("COMICS_3"), 0.0f));
@@ -161,23 +161,23 @@ TEST_F(MapUpdateTest, TheAmbientLoopIsTheFirstOfTheHeaviestFromEighty) {
 TEST_F(MapUpdateTest, TheCycleClockStandsWhileATipIsActiveAndTheFastForwardRunsTenBodies) {
     CTipDesc tip("");
     tips_.active = &tip;
-    map_.CycleTimer = 34.99f;
+    map_.Economy.CycleTimer = 34.99f;
     map_.Camera.ScrollKeyUp = 1;
     map_.Update(0.05f);
-    EXPECT_EQ(map_.CycleTimer, 34.99f);
+    EXPECT_EQ(map_.Economy.CycleTimer, 34.99f);
     EXPECT_EQ(map_.Camera.ScrollKeyUp, 0);
     tips_.active = nullptr;
     g_pScene->PushMenu(new CMenu());
     map_.Update(0.05f);
-    EXPECT_EQ(map_.CycleTimer, 34.99f);
+    EXPECT_EQ(map_.Economy.CycleTimer, 34.99f);
     g_pScene->Clear();
     map_.Update(0.02f);
-    EXPECT_EQ(map_.CycleTimer, 0.0f);  // the cycle ran and restarted
+    EXPECT_EQ(map_.Economy.CycleTimer, 0.0f);  // the cycle ran and restarted
     DebugFastForward = 1;
     map_.Upkeep.AutosaveTimer = 0.0f;
     map_.Update(0.05f);
     EXPECT_NEAR(map_.Upkeep.AutosaveTimer, 0.5f, 1e-5f);
-    EXPECT_NEAR(map_.CycleTimer, 0.5f, 1e-5f);
+    EXPECT_NEAR(map_.Economy.CycleTimer, 0.5f, 1e-5f);
 }
 
 TEST_F(MapUpdateTest, AFinishedResearchIsResearchedAndACaravanArrivesOnItsClock) {
@@ -379,7 +379,7 @@ TEST_F(MapUpdateTest, ARemovedBuildingLeavesItsPlaceToTheNextInTheSamePass) {
     EXPECT_EQ(
         std::vector<int32_t>(map_.ConstructionSites.items, map_.ConstructionSites.items + map_.ConstructionSites.count),
         std::vector<int32_t>{1});
-    EXPECT_EQ(map_.ResourceCapacity, 50 + 35 + 35);
+    EXPECT_EQ(map_.Economy.ResourceCapacity, 50 + 35 + 35);
     EXPECT_EQ(map_.Records.TypeCounts.count, 56);
     EXPECT_EQ(map_.Records.ProfessionCounts.count, 6);
     EXPECT_EQ(map_.Records.TypeCounts[7]->Count, 1);
@@ -395,12 +395,12 @@ TEST_F(MapUpdateTest, CapacitiesComeFromTheBuildingsByLevelAndTypeCodesOutsideTh
     Place(house, 5, 5, 0, false);  // an unfinished first level adds nothing
     Place(odd, 7, 7, 0, true);
     map_.ManaBar.ManaMaxBase = 5.0f;
-    map_.StorageBonus = 12.7f;
+    map_.Economy.StorageBonus = 12.7f;
     map_.Update(0.02f);
-    EXPECT_EQ(map_.ScienceCapacity, 700);
+    EXPECT_EQ(map_.Economy.ScienceCapacity, 700);
     EXPECT_EQ(map_.ManaBar.ManaMax, 105.0f);
-    EXPECT_EQ(map_.UnitCapacity, 5);
-    EXPECT_EQ(map_.ResourceCapacity, 62);
+    EXPECT_EQ(map_.Economy.UnitCapacity, 5);
+    EXPECT_EQ(map_.Economy.ResourceCapacity, 62);
     EXPECT_EQ(map_.Stats.BuiltBuildingCount, 2);
     int32_t counted = 0;
     for (int32_t k = 0; k < map_.Records.TypeCounts.count; ++k) counted += map_.Records.TypeCounts[k]->Count;

@@ -14,6 +14,7 @@
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_desc.h"
+#include "tests/support/unit_test_access.h"
 #include "tests/world/world_fixture.h"
 #include "world/records/hit_test_desc.h"
 #include "world/records/map_hit_test_desc.h"
@@ -79,8 +80,8 @@ protected:
         auto* u = new CUnit();
         u->Id = id;
         u->DescIndex = desc;
-        u->FirstName = first;
-        u->Surname = surname;
+        CUnitTestAccess(*u).FirstName = first;
+        CUnitTestAccess(*u).Surname = surname;
         map_.AddUnit(u);
         return u;
     }
@@ -90,9 +91,9 @@ protected:
 TEST_F(MapWorldOpsTest, StartValuesReservesAndTheLevelClear) {
     CMap second;  // the world pointer stays with the first world
     EXPECT_EQ(g_pMap, &map_);
-    EXPECT_EQ(second.UnitCapacity, 5);
-    EXPECT_EQ(second.ResourceCapacity, 50);
-    EXPECT_EQ(second.SpeedBonus, 1.0f);
+    EXPECT_EQ(second.Economy.UnitCapacity, 5);
+    EXPECT_EQ(second.Economy.ResourceCapacity, 50);
+    EXPECT_EQ(second.Economy.SpeedBonus, 1.0f);
     EXPECT_EQ(second.UnitFootOffset, 13.0f);
     EXPECT_EQ(second.HintArea.HintAreaRight, 1024);
     EXPECT_EQ(second.HintArea.HintAreaBottom, 768);
@@ -113,7 +114,7 @@ TEST_F(MapWorldOpsTest, StartValuesReservesAndTheLevelClear) {
 
     FindMapHud(map_)->CreateInterface();
     map_.HitTests.Add(CHitTestDesc());
-    map_.UnitCapacity = 40;
+    map_.Economy.UnitCapacity = 40;
     map_.Trade.ShipFade = 0.5f;
     map_.Disasters.FireDisastersOn = 1;
     map_.Milestones.JunkClearedOnce = 1;
@@ -125,7 +126,7 @@ TEST_F(MapWorldOpsTest, StartValuesReservesAndTheLevelClear) {
     EXPECT_EQ(FindMapHud(map_)->HintButtons.count, 0);
     EXPECT_EQ(map_.HitTests.count, 0);
     EXPECT_EQ(map_.EffectLists.MapEffects.count, 0);
-    EXPECT_EQ(map_.UnitCapacity, 5);
+    EXPECT_EQ(map_.Economy.UnitCapacity, 5);
     EXPECT_EQ(map_.Trade.ShipFade, 0.0f);
     EXPECT_EQ(map_.Disasters.FireDisastersOn, 0);
     EXPECT_EQ(map_.Milestones.JunkClearedOnce, 0);
@@ -163,9 +164,9 @@ TEST_F(MapWorldOpsTest, OpenCellsAndResourceOperationsOnBadKinds) {
     EXPECT_EQ(map_.IsCellOpen(-1, 0), 0);
     EXPECT_EQ(map_.IsCellOpen(4, 0), 0);
     EXPECT_EQ(map_.IsCellOpen(0, 4), 0);
-    EXPECT_EQ(map_.RemoveResource(3, 1), 0);
-    EXPECT_EQ(map_.ReserveResource(-1, 1), 0);
-    EXPECT_EQ(map_.UnreserveResource(99, 1), 0);
+    EXPECT_EQ(map_.Economy.RemoveResource(3, 1), 0);
+    EXPECT_EQ(map_.Economy.ReserveResource(-1, 1), 0);
+    EXPECT_EQ(map_.Economy.UnreserveResource(99, 1), 0);
 }
 
 TEST_F(MapWorldOpsTest, ManaAtTheCapFlashesAndShowsTheTipOnlyWhenDue) {

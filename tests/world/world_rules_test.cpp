@@ -33,10 +33,10 @@ class WorldRulesTest : public WorldTest {
 protected:
     // A table of 17 kinds with the given kinds discovered.
     void MakeResources(std::initializer_list<int32_t> discovered) {
-        for (int32_t k = 0; k < 17; ++k) map_.Resources.Add(new CResource(k));
-        for (int32_t k : discovered) map_.Resources[k]->ShownOnHud = 1;
+        for (int32_t k = 0; k < 17; ++k) map_.Economy.Resources.Add(new CResource(k));
+        for (int32_t k : discovered) map_.Economy.Resources[k]->ShownOnHud = 1;
     }
-    int32_t StockOf(int32_t kind) { return map_.Resources[kind]->Stock; }
+    int32_t StockOf(int32_t kind) { return map_.Economy.Resources[kind]->Stock; }
     CScience* AddScience(int32_t id, int32_t cost, int32_t progress = 0) {
         auto* s = new CScience();
         s->Id = id;
@@ -54,73 +54,73 @@ protected:
 
 TEST_F(WorldRulesTest, FoodAddedInTurnWhenEveryStockIsEmpty) {
     MakeResources({0, 3});
-    map_.FoodAddUnits(5);  // 0, 3, 0, 3, 0
+    map_.Economy.FoodAddUnits(5);  // 0, 3, 0, 3, 0
     EXPECT_EQ(StockOf(0), 3);
     EXPECT_EQ(StockOf(3), 2);
     EXPECT_EQ(StockOf(1) + StockOf(6), 0);
-    map_.Resources[0]->Stock = map_.Resources[3]->Stock = 0;
-    map_.Resources[14]->AddBalance(-3);  // the balance goes the same way, one unit at a time
-    EXPECT_EQ(map_.Resources[0]->Balance, -2);
-    EXPECT_EQ(map_.Resources[3]->Balance, -1);
-    EXPECT_EQ(map_.GetResourceBalance(14), -3);
+    map_.Economy.Resources[0]->Stock = map_.Economy.Resources[3]->Stock = 0;
+    map_.Economy.Resources[14]->AddBalance(-3);  // the balance goes the same way, one unit at a time
+    EXPECT_EQ(map_.Economy.Resources[0]->Balance, -2);
+    EXPECT_EQ(map_.Economy.Resources[3]->Balance, -1);
+    EXPECT_EQ(map_.Economy.GetResourceBalance(14), -3);
 }
 
 TEST_F(WorldRulesTest, FoodRemovalStopsWhenTheStocksAreUsedUp) {
     MakeResources({0, 1, 3, 6});
-    map_.Resources[1]->Stock = 3;
-    map_.Resources[6]->Stock = 1;
-    map_.Resources[6]->Reserved = 1;
-    map_.FoodRemove(10);
-    EXPECT_EQ(map_.GetResourceStock(14), 0);
-    EXPECT_EQ(map_.Resources[6]->Reserved, 0);
+    map_.Economy.Resources[1]->Stock = 3;
+    map_.Economy.Resources[6]->Stock = 1;
+    map_.Economy.Resources[6]->Reserved = 1;
+    map_.Economy.FoodRemove(10);
+    EXPECT_EQ(map_.Economy.GetResourceStock(14), 0);
+    EXPECT_EQ(map_.Economy.Resources[6]->Reserved, 0);
 }
 
 TEST_F(WorldRulesTest, AnUndiscoveredFoodKindNeverChanges) {
     MakeResources({0});
-    map_.Resources[0]->Stock = 5;
-    map_.Resources[6]->Stock = 50;
-    map_.FoodRemove(3);
-    map_.FoodAddUnits(4);
-    map_.FoodReserve(2);
-    map_.FoodAddBalance(7);
+    map_.Economy.Resources[0]->Stock = 5;
+    map_.Economy.Resources[6]->Stock = 50;
+    map_.Economy.FoodRemove(3);
+    map_.Economy.FoodAddUnits(4);
+    map_.Economy.FoodReserve(2);
+    map_.Economy.FoodAddBalance(7);
     EXPECT_EQ(StockOf(6), 50);
-    EXPECT_EQ(map_.Resources[6]->Reserved, 0);
-    EXPECT_EQ(map_.Resources[6]->Balance, 0);
+    EXPECT_EQ(map_.Economy.Resources[6]->Reserved, 0);
+    EXPECT_EQ(map_.Economy.Resources[6]->Balance, 0);
     EXPECT_EQ(StockOf(0), 6);
-    EXPECT_EQ(map_.Resources[0]->Reserved, 2);
-    EXPECT_EQ(map_.Resources[0]->Balance, 7);
+    EXPECT_EQ(map_.Economy.Resources[0]->Reserved, 2);
+    EXPECT_EQ(map_.Economy.Resources[0]->Balance, 7);
     // The stock counts the undiscovered kind all the same.
-    EXPECT_EQ(map_.GetResourceStock(14), 56);
+    EXPECT_EQ(map_.Economy.GetResourceStock(14), 56);
 }
 
 TEST_F(WorldRulesTest, LargeFoodWeightsPickWithoutOverflow) {
     MakeResources({0, 1});
-    map_.Resources[0]->Stock = 70000;
-    map_.Resources[1]->Stock = 70000;
+    map_.Economy.Resources[0]->Stock = 70000;
+    map_.Economy.Resources[1]->Stock = 70000;
     for (int32_t draw = 0; draw < 20; ++draw) {
         int32_t seed = g_randomSeed2;
         const int64_t r = int64_t{140000} * RandomStep(seed) / 32768;
         const int32_t expected = r < 70000 ? 0 : 1;
         const int32_t before = StockOf(expected);
-        map_.FoodAddUnits(1);
+        map_.Economy.FoodAddUnits(1);
         EXPECT_EQ(StockOf(expected), before + 1) << "draw " << draw;
-        map_.Resources[expected]->Stock = 70000;
+        map_.Economy.Resources[expected]->Stock = 70000;
     }
 }
 
 TEST_F(WorldRulesTest, FoodUnreserveWeighsByReservedAmount) {
     MakeResources({0, 3});
-    map_.Resources[0]->Stock = 10;
-    map_.Resources[3]->Stock = 10;
-    map_.Resources[3]->Reserved = 4;
-    map_.Resources[14]->Unreserve(6);
-    EXPECT_EQ(map_.Resources[0]->Reserved, 0);
-    EXPECT_EQ(map_.Resources[3]->Reserved, 0);
-    EXPECT_EQ(map_.Resources[14]->Reserve(5), 15);
-    EXPECT_EQ(map_.Resources[0]->Reserved + map_.Resources[3]->Reserved, 5);
-    map_.Resources[14]->ClearReserved();
+    map_.Economy.Resources[0]->Stock = 10;
+    map_.Economy.Resources[3]->Stock = 10;
+    map_.Economy.Resources[3]->Reserved = 4;
+    map_.Economy.Resources[14]->Unreserve(6);
+    EXPECT_EQ(map_.Economy.Resources[0]->Reserved, 0);
+    EXPECT_EQ(map_.Economy.Resources[3]->Reserved, 0);
+    EXPECT_EQ(map_.Economy.Resources[14]->Reserve(5), 15);
+    EXPECT_EQ(map_.Economy.Resources[0]->Reserved + map_.Economy.Resources[3]->Reserved, 5);
+    map_.Economy.Resources[14]->ClearReserved();
     EXPECT_EQ(map_.GetResourceFree(14), 20);
-    CResource& clay = *map_.Resources[2];
+    CResource& clay = *map_.Economy.Resources[2];
     clay.AddAmount(4);
     EXPECT_EQ(clay.Reserve(9), 0);
     EXPECT_EQ(clay.Reserved, 4);
@@ -130,30 +130,30 @@ TEST_F(WorldRulesTest, FoodUnreserveWeighsByReservedAmount) {
 }
 
 TEST_F(WorldRulesTest, AccessorsTolerateMissingKindsAndComputeFoodAndMana) {
-    EXPECT_EQ(map_.GetResourceValue(20), 0);
-    EXPECT_EQ(map_.GetResourceIcon(20), -1);
-    EXPECT_EQ(map_.GetResourceStock(-1), 0);
+    EXPECT_EQ(map_.Economy.GetResourceValue(20), 0);
+    EXPECT_EQ(map_.Economy.GetResourceIcon(20), -1);
+    EXPECT_EQ(map_.Economy.GetResourceStock(-1), 0);
     MakeResources({});
-    for (int32_t k : {0, 1, 3, 6}) map_.Resources[k]->Stock = k + 1;
-    map_.Resources[14]->Stock = 99;
-    EXPECT_EQ(map_.GetResourceStock(14), 1 + 2 + 4 + 7);
-    map_.Resources[2]->ShownStock = 12.9f;
-    EXPECT_EQ(map_.GetResourceShownStock(2), 12);
+    for (int32_t k : {0, 1, 3, 6}) map_.Economy.Resources[k]->Stock = k + 1;
+    map_.Economy.Resources[14]->Stock = 99;
+    EXPECT_EQ(map_.Economy.GetResourceStock(14), 1 + 2 + 4 + 7);
+    map_.Economy.Resources[2]->ShownStock = 12.9f;
+    EXPECT_EQ(map_.Economy.GetResourceShownStock(2), 12);
     map_.ManaBar.Mana = 9.7f;
     map_.ManaBar.ShownMana = 7.99f;
-    EXPECT_EQ(map_.GetResourceStock(15), 9);
-    EXPECT_EQ(map_.GetResourceShownStock(15), 7);
-    map_.Resources[5]->Stock = 3;
-    map_.Resources[5]->Reserved = 5;
+    EXPECT_EQ(map_.Economy.GetResourceStock(15), 9);
+    EXPECT_EQ(map_.Economy.GetResourceShownStock(15), 7);
+    map_.Economy.Resources[5]->Stock = 3;
+    map_.Economy.Resources[5]->Reserved = 5;
     EXPECT_EQ(map_.GetResourceFree(5), 0);
-    EXPECT_EQ(map_.GetResourceValue(4), 1);
-    EXPECT_TRUE(map_.IsResourceDiscovered(3));
-    EXPECT_FALSE(map_.IsResourceDiscovered(8));
+    EXPECT_EQ(map_.Economy.GetResourceValue(4), 1);
+    EXPECT_TRUE(map_.Economy.IsResourceDiscovered(3));
+    EXPECT_FALSE(map_.Economy.IsResourceDiscovered(8));
     map_.ManaBar.ManaMax = 12.0f;
-    map_.Resources[15]->AddAmount(5);
+    map_.Economy.Resources[15]->AddAmount(5);
     EXPECT_EQ(map_.ManaBar.Mana, 12.0f);
     EXPECT_EQ(map_.ManaBar.ManaFlash, 1.0f);
-    map_.Resources[15]->Remove(20);
+    map_.Economy.Resources[15]->Remove(20);
     EXPECT_EQ(map_.ManaBar.Mana, 0.0f);
     EXPECT_EQ(map_.ManaBar.ManaFlash, -1.0f);
     EXPECT_EQ(map_.ManaBar.PreviousMana, 7.99f);
@@ -168,7 +168,7 @@ TEST_F(WorldRulesTest, ResourceBarSlotsAndTabs) {
     controls[6].tag = 0;
     controls[7].tag = 1;
     MakeResources({});
-    CResource& wood = *map_.Resources[9];
+    CResource& wood = *map_.Economy.Resources[9];
     wood.IconId = 5;
     wood.NameTextId = 8;
     wood.ShowOnHud(1, 1);  // the resource tab is closed: no fireworks
@@ -183,15 +183,15 @@ TEST_F(WorldRulesTest, ResourceBarSlotsAndTabs) {
     EXPECT_FALSE(controls[7].enabled);
     EXPECT_TRUE(controls[12].visible);
     EXPECT_FALSE(controls[29].visible);
-    CResource& gold = *map_.Resources[13];
+    CResource& gold = *map_.Economy.Resources[13];
     gold.ShowOnHud(1, 1);
     EXPECT_EQ(map_.EffectLists.ScreenEffects.count, 1);
     gold.ShowOnHud(1, 1);  // already discovered: nothing more
     EXPECT_EQ(map_.EffectLists.ScreenEffects.count, 1);
     gold.ShowOnHud(0, 1);
     EXPECT_EQ(gold.ShownOnHud, 0);
-    map_.Resources[14]->ShowOnHud(1, 1);
-    EXPECT_EQ(map_.Resources[14]->ShownOnHud, 1);
+    map_.Economy.Resources[14]->ShowOnHud(1, 1);
+    EXPECT_EQ(map_.Economy.Resources[14]->ShownOnHud, 1);
     EXPECT_EQ(map_.EffectLists.ScreenEffects.count, 1);
 
     OnHudTabButton(&controls[6]);
@@ -206,7 +206,7 @@ TEST_F(WorldRulesTest, ResourceBarSlotsAndTabs) {
 
 TEST_F(WorldRulesTest, ConditionNodesAndNamedStates) {
     LayOutGrid(4, 4);
-    map_.UnitCapacity = 0;  // no villager and no room: the maximum is reached
+    map_.Economy.UnitCapacity = 0;  // no villager and no room: the maximum is reached
     auto eval = [](CConditionDesc* c) {
         const bool r = c->Evaluate();
         delete c;
@@ -305,10 +305,10 @@ TEST_F(WorldRulesTest, ConditionBuildingCountsAndFailingParts) {
 TEST_F(WorldRulesTest, ScienceResearchTestAndGraph) {
     CScience* s = AddScience(10, 100);
     s->MinPopulation = 50;
-    map_.ShownPopulation = 49.9f;
-    map_.Population = 60;
+    map_.Economy.ShownPopulation = 49.9f;
+    map_.Economy.Population = 60;
     EXPECT_EQ(s->CanResearch(), 0);
-    map_.ShownPopulation = 50.0f;
+    map_.Economy.ShownPopulation = 50.0f;
     EXPECT_EQ(s->CanResearch(), 1);
     s->Prerequisites.Add(33);  // no such science: does not block
     EXPECT_EQ(s->CanResearch(), 1);
@@ -366,7 +366,7 @@ TEST_F(WorldRulesTest, UnlocksWaitForThePopulationAndSkipRoadKinds) {
     }
     map_.BuildingDescs[4]->PopulationThreshold = 40;
     map_.BuildingDescs[4]->ScienceId = 8;
-    map_.Population = 30;
+    map_.Economy.Population = 30;
     map_.UnlockBuildingGroup(8);
     EXPECT_EQ(map_.BuildingDescs[0]->IsNew, 1);
     EXPECT_EQ(map_.BuildingDescs[0]->NewSeen, 0);
@@ -378,7 +378,7 @@ TEST_F(WorldRulesTest, UnlocksWaitForThePopulationAndSkipRoadKinds) {
     map_.AddPopulation(15, 1, 2);
     ASSERT_EQ(g_pScene->ProgressScreenCount(), before + 1);
     g_pScene->ClearProgressScreens();
-    EXPECT_EQ(CMap::GetPopulationMax(), 2000);
+    EXPECT_EQ(MapEconomy::GetPopulationMax(), 2000);
 }
 
 TEST_F(WorldRulesTest, MeteorsFallOnFreeCellsInView) {
@@ -462,9 +462,9 @@ TEST_F(WorldRulesTest, TheCheapestGoesToTheEarlierOnATieAndSkipsRunningSlots) {
 
     CScience* shown = AddScience(30, 5);
     shown->MinPopulation = 30;
-    map_.Population = 100;
-    map_.ShownPopulation = 29.9f;
+    map_.Economy.Population = 100;
+    map_.Economy.ShownPopulation = 29.9f;
     EXPECT_EQ(shown->CanResearch(), 0);
-    map_.ShownPopulation = 30.0f;
+    map_.Economy.ShownPopulation = 30.0f;
     EXPECT_EQ(shown->CanResearch(), 1);
 }

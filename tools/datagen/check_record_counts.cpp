@@ -32,7 +32,7 @@ bool CountCheckInner(const char* what, int32_t id, const char* list, int32_t cou
 bool CheckRecordCounts(const Context& ctx) {
     if (!ReadWorldBack(ctx)) return false;
     CMap& map = *g_pMap;
-    bool ok = CountCheckList("resources", map.Resources.count, kCountByteMax);
+    bool ok = CountCheckList("resources", map.Economy.Resources.count, kCountByteMax);
     ok = CountCheckList("building kinds", map.BuildingDescs.count, kCountShortMax) && ok;
     ok = CountCheckList("villager kinds", map.UnitDescs.count, kCountByteMax) && ok;
     ok = CountCheckList("map objects", map.MapHitTestDescs.count, kCountShortMax) && ok;

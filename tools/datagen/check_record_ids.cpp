@@ -30,10 +30,12 @@ bool IdCheckListed(const TArray<int32_t>& ids, int32_t id) {
 }
 
 bool IdCheckResources(CMap& map) {
-    if (map.Resources.count != 17) return IdCheckFails("resource list of", map.Resources.count, "must hold 17 kinds");
+    if (map.Economy.Resources.count != 17)
+        return IdCheckFails("resource list of", map.Economy.Resources.count, "must hold 17 kinds");
     bool ok = true;
-    for (int32_t k = 0; k < map.Resources.count; ++k)
-        if (!map.Resources[k] || map.Resources[k]->Kind != k) ok = IdCheckFails("resource record", k, "must be kind");
+    for (int32_t k = 0; k < map.Economy.Resources.count; ++k)
+        if (!map.Economy.Resources[k] || map.Economy.Resources[k]->Kind != k)
+            ok = IdCheckFails("resource record", k, "must be kind");
     return ok;
 }
 

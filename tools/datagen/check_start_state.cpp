@@ -89,26 +89,26 @@ bool StartStateCheckMana(CMap& map) {
         const CBuildingDesc* desc = b ? b->GetDesc() : nullptr;
         if (!desc) continue;
         const float fire = b->FireLevel;
-        const int32_t damaged = b->Damaged;
+        const int32_t damaged = b->IsDamaged();
         if (!b->IsBuilt()) {
             const int32_t price = StartStateMendPrice(map, *b);
             if (price > limit) ok = StartStateFault("the hand cannot pay to finish a site", b->Id, price, limit);
             continue;
         }
         if (desc->CanBurn) {
-            b->Damaged = 0;
+            b->SetDamageMark(0);
             b->FireLevel = kFireDamageRules.FullLevel;
             const int32_t price = StartStateMendPrice(map, *b);
             if (price > limit) ok = StartStateFault("the hand cannot pay to put out a full fire", b->Id, price, limit);
         }
         if (desc->CanBeDamaged) {
             b->FireLevel = 0.0f;
-            b->Damaged = 1;
+            b->SetDamageMark(1);
             const int32_t price = StartStateMendPrice(map, *b);
             if (price > limit) ok = StartStateFault("the hand cannot pay for a repair", b->Id, price, limit);
         }
         b->FireLevel = fire;
-        b->Damaged = damaged;
+        b->SetDamageMark(damaged);
     }
     if (flask) flask->Count = flaskCount;
     return ok;
@@ -133,10 +133,10 @@ int32_t StartStateSettledVillagers(const CMap& map) {
 bool StartStateCheckRoom(const CMap& map) {
     const int32_t settled = StartStateSettledVillagers(map);
     bool ok = true;
-    if (settled > map.UnitCapacity) {
+    if (settled > map.Economy.UnitCapacity) {
         std::fprintf(stderr,
                      "%s: %d villagers once the sites are finished, room for %d: lodges (type code %d) give more\n",
-                     kStartStateSave, settled, map.UnitCapacity, kDemoLodgeType);
+                     kStartStateSave, settled, map.Economy.UnitCapacity, kDemoLodgeType);
         ok = false;
     }
     for (int32_t k = 0; k < map.Buildings.count; ++k) {
@@ -144,8 +144,8 @@ bool StartStateCheckRoom(const CMap& map) {
         const CBuildingDesc* desc = b ? b->GetDesc() : nullptr;
         if (!desc || !desc->GetLevelDesc(b->Level + 1) || desc->WorkerKind == kStartStatePriests) continue;
         const int32_t wanted = settled - b->GetWorkerCapacity() + b->GetNextWorkerCapacity();
-        if (b->GetNextWorkerCapacity() > 0 && wanted > map.UnitCapacity)
-            ok = StartStateFault("its upgrade fails the population test", b->Id, wanted, map.UnitCapacity);
+        if (b->GetNextWorkerCapacity() > 0 && wanted > map.Economy.UnitCapacity)
+            ok = StartStateFault("its upgrade fails the population test", b->Id, wanted, map.Economy.UnitCapacity);
     }
     return ok;
 }

@@ -65,7 +65,7 @@ void UnlocksCheckReachable(CMap& map, int32_t id, std::set<int32_t>& path, std::
     path.insert(id);
     if (science->Condition && !science->Condition->Evaluate())
         faults.push_back(UnlocksLine("science %d waits for a condition the start level does not meet", id));
-    if (static_cast<float>(science->MinPopulation) > map.ShownPopulation)
+    if (static_cast<float>(science->MinPopulation) > map.Economy.ShownPopulation)
         faults.push_back(UnlocksLine("science %d waits for a population of %d", id, science->MinPopulation));
     for (int32_t k = 0; k < science->Prerequisites.count; ++k)
         UnlocksCheckReachable(map, science->Prerequisites[k], path, done, faults);
@@ -78,9 +78,9 @@ void UnlocksCheckSciences(CMap& map, std::vector<std::string>& faults) {
         CScience* science = map.Sciences[k];
         if (!science) continue;
         open = open || science->CanResearch();
-        if (!science->IsResearched() && science->PointsCost > map.ScienceCapacity)
+        if (!science->IsResearched() && science->PointsCost > map.Economy.ScienceCapacity)
             faults.push_back(UnlocksLine("science %d costs %d points but the schools hold %d", science->Id,
-                                         science->PointsCost, map.ScienceCapacity));
+                                         science->PointsCost, map.Economy.ScienceCapacity));
     }
     if (!open) faults.emplace_back("no science can be researched at the start");
     std::set<int32_t> path, done;
@@ -89,7 +89,7 @@ void UnlocksCheckSciences(CMap& map, std::vector<std::string>& faults) {
 
 void UnlocksCheckMarket(CMap& map, std::vector<std::string>& faults) {
     for (const int32_t kind : kUnlocksMarketKinds)
-        if (map.GetResourcePrice(kind) <= 0)
+        if (map.Economy.GetResourcePrice(kind) <= 0)
             faults.push_back(UnlocksLine("resource kind %d fetches no gold at the market", kind));
 }
 

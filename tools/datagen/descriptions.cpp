@@ -201,7 +201,7 @@ void DescFillWorld(CMap& map) {
         r->Value = k == 13 ? 1 : 2;
         r->IconName = DescIconName(k);
         r->NameKey = kDescResources[k].key;
-        map.Resources.Add(r);
+        map.Economy.Resources.Add(r);
     }
     for (const DescMapObject& o : kDescMapObjects) {
         auto* d = new CMapHitTestDesc();
@@ -249,8 +249,8 @@ void DescFillWorld(CMap& map) {
         tree->FellingName = t.felling;
         tree->PivotOffsetX = 4.0f;
         tree->PivotOffsetY = -6.0f;
-        tree->AnchorX = -t.width / 2.0f;
-        tree->AnchorY = -t.height + 6.0f;
+        tree->GetAnchor().x = -t.width / 2.0f;
+        tree->GetAnchor().y = -t.height + 6.0f;
         tree->ReferenceWidth = t.width;
         tree->ReferenceHeight = t.height;
         map.TreeDescs.Add(tree);
@@ -284,7 +284,7 @@ bool DescWriteFile(const std::string& path) {
 
 bool DescReadsBack() {
     CMap& map = *g_pMap;
-    return map.Resources.count == 17 && map.MapHitTestDescs.count == 2 &&
+    return map.Economy.Resources.count == 17 && map.MapHitTestDescs.count == 2 &&
            map.Sciences.count == static_cast<int32_t>(sizeof kDescSciences / sizeof kDescSciences[0]) &&
            map.FindScience(kDescTangledScience) && map.FindScience(kDescTangledScience)->Condition &&
            map.Records.Achievements.count >= 6 && map.FindQuestById(133) && map.FindQuestById(125) &&

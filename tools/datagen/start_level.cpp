@@ -152,7 +152,7 @@ void StartPlaceBuildings(CMap& map) {
         const CBuildingLevelDesc* level = map.BuildingDescs[kind]->GetLevelDesc(p.level);
         const float work = level ? level->Work : 0.0f;
         building->Progress = p.workLeft < work ? work - p.workLeft : 0.0f;
-        building->Damaged = p.damaged;
+        building->SetDamageMark(p.damaged);
         building->FireLevel = p.fire;
         map.AddBuilding(building);
     }
@@ -204,17 +204,17 @@ void FillStartLevel(CMap& map) {
 
     map.OpenZoneLevel = 0;
     map.Tips.ScienceTipPending = map.Tips.MarketTipPending = 1;
-    map.Population = 5;
-    map.ShownPopulation = 5.0f;
+    map.Economy.Population = 5;
+    map.Economy.ShownPopulation = 5.0f;
     map.ManaBar.Mana = 20.0f;
     // With the altars standing, the bar holds the hand's dearest act: a fire at full strength.
     map.ManaBar.ManaMaxBase = 70.0f;
-    for (int32_t k = 0; k < map.Resources.count; ++k)
-        map.Resources[k]->ShownOnHud = k == 0 || k == 9 || k == 11 || k == 13;
+    for (int32_t k = 0; k < map.Economy.Resources.count; ++k)
+        map.Economy.Resources[k]->ShownOnHud = k == 0 || k == 9 || k == 11 || k == 13;
     for (const auto& stock : kStartStocks)
-        if (stock[0] < map.Resources.count && map.Resources[stock[0]]) {
-            map.Resources[stock[0]]->Stock = stock[1];
-            map.Resources[stock[0]]->ShownStock = static_cast<float>(stock[1]);
+        if (stock[0] < map.Economy.Resources.count && map.Economy.Resources[stock[0]]) {
+            map.Economy.Resources[stock[0]]->Stock = stock[1];
+            map.Economy.Resources[stock[0]]->ShownStock = static_cast<float>(stock[1]);
         }
     // The first quest is offered from the start: its window is the first a new player sees, and
     // closing it starts the tutorial. Clearing the level put every quest back to sleep.

@@ -63,7 +63,8 @@ bool StoryCellOpen(const StoryContext& c, int32_t col, int32_t row) {
 
 // Some level of some kind makes the resource, or the start holds enough of it.
 bool StoryCanHave(CMap& map, int32_t kind, int32_t amount) {
-    if (kind >= 0 && kind < map.Resources.count && map.Resources[kind] && map.Resources[kind]->Stock >= amount)
+    if (kind >= 0 && kind < map.Economy.Resources.count && map.Economy.Resources[kind] &&
+        map.Economy.Resources[kind]->Stock >= amount)
         return true;
     for (int32_t d = 0; d < map.BuildingDescs.count; ++d) {
         const CBuildingDesc* desc = map.BuildingDescs[d];
@@ -142,7 +143,7 @@ void StoryCheckBuildingGoal(StoryContext& c, const CQuest& q) {
     const CBuildingDesc* target = q.TargetDescIndex >= 0 ? c.map.GetBuildingDesc(q.TargetDescIndex) : nullptr;
     if (target && target->TypeCode == BuildingType::Obelisk) {
         const CBuilding* obelisk = StoryStanding(c.map, q.TargetDescIndex);
-        if (!obelisk || !obelisk->Condition) c.Fault(q.Id, "its obelisk does not stand asleep in the level");
+        if (!obelisk || !obelisk->GetCondition()) c.Fault(q.Id, "its obelisk does not stand asleep in the level");
         if (target->Levels.count <= std::max(q.TargetMinLevel, 0))
             c.Fault(q.Id, "its obelisk has no level it could wake to");
         c.openZone = std::max(c.openZone, target->ZoneTag);
@@ -268,7 +269,7 @@ std::vector<std::string> StoryFaults(CMap& map, const std::vector<int32_t>& path
         faults.push_back("quest " + std::to_string(first) + ", the first a new player gets, starts no tutorial tip");
     if (std::find(path.begin(), path.end(), kStoryLastQuest) == path.end())
         faults.push_back("the follow-ups from the first quest never reach quest " + std::to_string(kStoryLastQuest));
-    StoryContext c{map, faults, map.OpenZoneLevel, map.Population};
+    StoryContext c{map, faults, map.OpenZoneLevel, map.Economy.Population};
     for (int32_t id : path) {
         const CQuest* q = map.FindQuestById(id);
         if (!q) continue;

@@ -28,7 +28,7 @@ constexpr const char* kStoryGivers[14] = {"deity 0", "deity 1", "deity 2",  "dei
 std::string StoryNumber(int32_t n) { return std::to_string(n); }
 
 std::string StoryResourceName(CMap& map, int32_t kind) {
-    const CResource* r = kind >= 0 && kind < map.Resources.count ? map.Resources[kind] : nullptr;
+    const CResource* r = kind >= 0 && kind < map.Economy.Resources.count ? map.Economy.Resources[kind] : nullptr;
     std::string name = r && !r->NameKey.empty() ? r->NameKey : "kind " + StoryNumber(kind);
     if (name.rfind("RES_", 0) == 0) name = name.substr(4);
     std::transform(name.begin(), name.end(), name.begin(), [](char c) { return static_cast<char>(std::tolower(c)); });

@@ -25,7 +25,7 @@ float CostPanelWidth(int32_t font, const char16_t* text, float scale) {
 }
 
 int32_t CostPanelStock(CMap& map, int32_t kind) {
-    const CResource* record = map.GetResource(kind);
+    const CResource* record = map.Economy.GetResource(kind);
     return record ? record->GetStock() : 0;
 }
 }  // namespace
@@ -97,7 +97,7 @@ void MeasureCostPanel(CMap& map, CostPanel* p, const char16_t* key, const char16
 void DrawCostPanel(CMap& map, const CostPanel& p, int32_t left, int32_t top, int32_t width, int32_t height, float alpha,
                    bool allGreen) {
     if (!g_pScene) return;
-    map.DrawHintButtonFrame(left, top, width, height, alpha, 0);
+    map.HintPictures.DrawButtonFrame(left, top, width, height, alpha, 0);
     const uint32_t white = CostPanelTextColour(alpha);
     const uint32_t alphaBits = white & 0xFF000000u;
     const int32_t centre = left + width / 2;
@@ -132,7 +132,7 @@ void DrawCostPanel(CMap& map, const CostPanel& p, int32_t left, int32_t top, int
     for (int32_t k = 0; k < items; ++k) {
         const CResource* item = (*p.cost)[k];
         if (!item) continue;
-        if (TextureRecord* icon = g_pScene->GetTextureImage(map.GetResourceIcon(item->Kind)))
+        if (TextureRecord* icon = g_pScene->GetTextureImage(map.Economy.GetResourceIcon(item->Kind)))
             grDrawSprite(kCostPanelWord, static_cast<int32_t>(x + static_cast<float>(ScaleXInt(10))),
                          rowCentre - ScaleYInt(27) / 2, ScaleXInt(27), ScaleYInt(27), icon, 0, 0, icon->width,
                          icon->height, white, 0);

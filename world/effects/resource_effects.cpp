@@ -47,7 +47,7 @@ void CResourceRow::AddResources(const TArray<CResource*>* list, float factor, co
         e->blue = 0;
         e->text = std::u16string(prefix) +
                   effect_text::Number(static_cast<int32_t>(std::ceil(factor * static_cast<float>(resource->Stock))));
-        e->icon = g_pMap ? g_pMap->GetResourceIcon(resource->Kind) : -1;
+        e->icon = g_pMap ? g_pMap->Economy.GetResourceIcon(resource->Kind) : -1;
         elements.Add(e);
     }
 }

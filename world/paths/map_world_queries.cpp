@@ -21,7 +21,7 @@ bool CanSpreadFireTo(const CBuilding& b) {
 }
 
 bool IsStandingAndLinked(const CBuilding& b) {
-    return b.IsBuilt() && b.FireLevel <= 0.0f && !b.IsDamaged() && b.Connection != 0;
+    return b.IsBuilt() && b.FireLevel <= 0.0f && !b.IsDamaged() && b.IsConnected();
 }
 
 // The villager kind's profession, -1 without a kind.
@@ -147,7 +147,7 @@ int32_t CMap::CanAffordBuildingLevel(int32_t descIndex, int32_t level, float fac
         const CResource* item = levelDesc->BuildCost[k];
         if (!item) continue;
         const float needed = std::ceil(factor * static_cast<float>(item->Stock));
-        if (static_cast<float>(GetResourceStock(item->Kind)) < needed) return 0;
+        if (static_cast<float>(Economy.GetResourceStock(item->Kind)) < needed) return 0;
     }
     return 1;
 }

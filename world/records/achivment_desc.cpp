@@ -118,7 +118,7 @@ int32_t CAchivmentDesc::Update(float dt) {
     for (int32_t k = 0; k < FollowUpIds.count && map; ++k)
         if (CAchivmentDesc* next = map->Records.FindAchivmentDesc(FollowUpIds[k])) next->IsActive = 1;
     if (PopulationBonus > 0 && g_pScene && map)
-        g_pScene->AddProgressScreen(map->Population, map->Population + PopulationBonus, 3, Id);
+        g_pScene->AddProgressScreen(map->Economy.Population, map->Economy.Population + PopulationBonus, 3, Id);
     IsActive = 0;
     return 1;
 }

@@ -94,7 +94,7 @@ bool ConditionNoJunkAt(const CConditionDesc& c, CMap& map) {
 
 bool ConditionNamedState(const CConditionDesc& c, CMap& map) {
     const char* name = c.StateName.c_str();
-    const CResource* food = map.GetResource(kResourceFood);
+    const CResource* food = map.Economy.GetResource(kResourceFood);
     const int32_t foodBalance = food ? food->GetBalance() : 0;
     if (std::strcmp(name, "IS_DAMAGE") == 0 || std::strcmp(name, "IS_FIRE") == 0) {
         const bool fire = name[3] == 'F';
@@ -108,7 +108,7 @@ bool ConditionNamedState(const CConditionDesc& c, CMap& map) {
     if (std::strcmp(name, "NEGATIVE_FOOD_BALANCE") == 0) return food && foodBalance < 0;
     if (std::strcmp(name, "ZERO_FOOD_BALANCE") == 0) return !food || foodBalance == 0;
     if (std::strcmp(name, "POSITIVE_FOOD_BALANCE") == 0) return food && foodBalance > 0;
-    if (std::strcmp(name, "IS_UNIT_MAXIMUM") == 0) return map.Units.count >= map.UnitCapacity;
+    if (std::strcmp(name, "IS_UNIT_MAXIMUM") == 0) return map.Units.count >= map.Economy.UnitCapacity;
     if (std::strcmp(name, "IS_REVOLT") == 0) return map.Stats.RevoltActive != 0;
     return false;
 }
@@ -134,9 +134,9 @@ bool CConditionDesc::EvaluateLeaf() const {
     if (!g_pMap) return false;
     CMap& map = *g_pMap;
     if (!ConditionBuildingsHold(*this, map)) return false;
-    if (MinPopulation > 0 && map.ShownPopulation < static_cast<float>(MinPopulation)) return false;
+    if (MinPopulation > 0 && map.Economy.ShownPopulation < static_cast<float>(MinPopulation)) return false;
     if (!ConditionUnitsHold(*this, map)) return false;
-    if (ResourceKind >= 0 && MinAmount > map.GetResourceStock(ResourceKind)) return false;
+    if (ResourceKind >= 0 && MinAmount > map.Economy.GetResourceStock(ResourceKind)) return false;
     if (QuestId >= 0 && !ConditionQuestHolds(*this, map)) return false;
     if (ScienceId >= 0 && !ConditionScienceHolds(*this, map)) return false;
     if (!ObjectName.empty()) {

@@ -40,13 +40,13 @@ int32_t CProgressScreen::Update(float dt) {
             const bool starting = !started_;
             if (starting) {
                 started_ = true;
-                if (FromPopulation < map->Population) {
-                    ToPopulation = map->Population + (ToPopulation - FromPopulation);
-                    FromPopulation = map->Population;
+                if (FromPopulation < map->Economy.Population) {
+                    ToPopulation = map->Economy.Population + (ToPopulation - FromPopulation);
+                    FromPopulation = map->Economy.Population;
                 }
             }
-            map->ShownPopulation = static_cast<float>(FromPopulation);
-            map->Population = ToPopulation;
+            map->Economy.ShownPopulation = static_cast<float>(FromPopulation);
+            map->Economy.Population = ToPopulation;
             if (starting) {
                 if (g_pScene) g_pScene->PlaySoundOnce("effect_progress");
                 map->UnlockBuildingsByPopulation(FromPopulation);
@@ -63,15 +63,15 @@ int32_t CProgressScreen::Update(float dt) {
         }
         case 1:
             Alpha = 1.0f;
-            map->Population = ToPopulation;
+            map->Economy.Population = ToPopulation;
             Time += dt;
             if (Time < 1.0f) {
-                map->ShownPopulation = static_cast<float>(FromPopulation);
+                map->Economy.ShownPopulation = static_cast<float>(FromPopulation);
             } else if (Time < 2.0f) {
-                map->ShownPopulation = static_cast<float>(FromPopulation) +
-                                       static_cast<float>(ToPopulation - FromPopulation) * (Time - 1.0f);
+                map->Economy.ShownPopulation = static_cast<float>(FromPopulation) +
+                                               static_cast<float>(ToPopulation - FromPopulation) * (Time - 1.0f);
             } else {
-                map->ShownPopulation = static_cast<float>(ToPopulation);
+                map->Economy.ShownPopulation = static_cast<float>(ToPopulation);
                 if (Time >= 5.0f) {
                     Time = 1.0f;
                     State = 2;
@@ -80,8 +80,8 @@ int32_t CProgressScreen::Update(float dt) {
             break;
         case 2:
             Time -= 2.0f * dt;
-            map->ShownPopulation = static_cast<float>(ToPopulation);
-            map->Population = ToPopulation;
+            map->Economy.ShownPopulation = static_cast<float>(ToPopulation);
+            map->Economy.Population = ToPopulation;
             Alpha = Time;
             if (Time <= 0.0f) {
                 Alpha = 0.0f;
@@ -90,8 +90,8 @@ int32_t CProgressScreen::Update(float dt) {
             }
             break;
         default:
-            map->ShownPopulation = static_cast<float>(ToPopulation);
-            map->Population = ToPopulation;
+            map->Economy.ShownPopulation = static_cast<float>(ToPopulation);
+            map->Economy.Population = ToPopulation;
             Alpha = 0.0f;
             Finished = 1;
             break;

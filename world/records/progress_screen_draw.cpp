@@ -28,7 +28,7 @@ uint32_t NoticeByte(float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 
 }  // namespace
 
 float CProgressScreen::BarShare(float shownPopulation) {
-    return std::clamp(shownPopulation / static_cast<float>(CMap::GetPopulationMax()), 0.0f, 1.0f);
+    return std::clamp(shownPopulation / static_cast<float>(MapEconomy::GetPopulationMax()), 0.0f, 1.0f);
 }
 
 const char16_t* CProgressScreen::GetSubText() const {
@@ -70,7 +70,8 @@ int32_t CProgressScreen::Draw(float alpha) {
         grDrawSprite(kNoticeAddWord, x, y, bar->width, bar->height, bar, 0, 0, bar->width, bar->height, glow, 0);
     }
     if (TextureRecord* full = NoticePicture(InterfaceEntry::PopulationBarFull)) {
-        const int32_t w = static_cast<int32_t>(static_cast<float>(full->width) * BarShare(g_pMap->ShownPopulation));
+        const int32_t w =
+            static_cast<int32_t>(static_cast<float>(full->width) * BarShare(g_pMap->Economy.ShownPopulation));
         const int32_t x = 325 * wide, y = static_cast<int32_t>(ScaleY(85.0f));
         grDrawSprite(kNoticeWord, x, y, w, full->height, full, 0, 0, w, full->height, white, 0);
         grDrawSprite(kNoticeAddWord, x, y, w, full->height, full, 0, 0, w, full->height, glow, 0);

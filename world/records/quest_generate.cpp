@@ -22,17 +22,17 @@ int32_t SideDraw(int32_t range) { return RandomValueToInt(RandomStep(g_randomSee
 int32_t SideCoin() { return SideDraw(2); }
 
 int32_t SideFree(CMap& map, int32_t kind) {
-    const CResource* r = map.GetResource(kind);
+    const CResource* r = map.Economy.GetResource(kind);
     return r ? r->GetFree() : 0;
 }
 
 int32_t SideBalance(CMap& map, int32_t kind) {
-    const CResource* r = map.GetResource(kind);
+    const CResource* r = map.Economy.GetResource(kind);
     return r ? r->GetBalance() : 0;
 }
 
 int32_t SideCapacity(const CMap& map, int32_t kind) {
-    return kind == kResourceScience ? map.ScienceCapacity : map.ResourceCapacity;
+    return kind == kResourceScience ? map.Economy.ScienceCapacity : map.Economy.ResourceCapacity;
 }
 
 // A multiple of five of the floored value.
@@ -65,14 +65,14 @@ int32_t SideGiver(CMap& map, const CQuest& self) {
 
 // The kind the quest asks for most: the best per-cycle balance, ties and later rises by a coin.
 int32_t SideMainKind(CMap& map, CQuest& quest) {
-    const int32_t scan = std::min(map.Resources.count, kSideScanLength);
+    const int32_t scan = std::min(map.Economy.Resources.count, kSideScanLength);
     int32_t best = 0, chosen = -1;
     for (int32_t i = 0; i < scan; ++i) {
         if (i == 11) continue;
         const int32_t kind = i < 7 ? i : i <= 10 ? i + 2 : kResourceGold;
-        if (!map.GetResource(kind)) continue;
+        if (!map.Economy.GetResource(kind)) continue;
         if (quest.GoalKind == kSideHoldGoal && kind != kResourceGold &&
-            !(static_cast<float>(SideFree(map, kind)) < static_cast<float>(map.ResourceCapacity) * 0.5f))
+            !(static_cast<float>(SideFree(map, kind)) < static_cast<float>(map.Economy.ResourceCapacity) * 0.5f))
             continue;
         const int32_t b = SideBalance(map, kind);
         if (b <= best) continue;
@@ -108,7 +108,7 @@ void SideRewards(CMap& map, CQuest& quest) {
     for (int32_t k : {kResourceGold, kResourceMana, kResourceScience}) candidates.Add(k);
     for (int32_t c = 0; c < candidates.count;) {
         const int32_t kind = candidates[c];
-        const CResource* r = map.GetResource(kind);
+        const CResource* r = map.Economy.GetResource(kind);
         const bool shown = kind == kResourceMana || (r && r->ShownOnHud);
         if (shown && !SideListHas(quest.RequiredResources, kind))
             ++c;
@@ -131,7 +131,7 @@ void SideBuyOut(CMap& map, CQuest& quest, int32_t g, int32_t m) {
     int32_t gold = 2 * std::max(g, 10), mana = 2 * std::max(m, 10);
     for (int32_t k = 0; k < quest.RequiredResources.count; ++k)
         if (quest.RequiredResources[k] && quest.RequiredResources[k]->Kind == kResourceGold) {
-            mana += gold * map.GetResourceValue(kResourceGold);
+            mana += gold * map.Economy.GetResourceValue(kResourceGold);
             gold = 0;
         }
     const int32_t manaMax = static_cast<int32_t>(map.ManaBar.ManaMax);
@@ -176,8 +176,8 @@ void CQuest::Generate() {
         if (amount < 1) amount = GoalKind == kSideHoldGoal ? q : q / 2;
         if (kind != kResourceGold) amount = std::min(amount, q);
         RequiredResources.Add(new CResource(kind, amount));
-        g += static_cast<int32_t>(std::ceil(static_cast<float>(v * map.GetResourcePrice(kind)) / 10.0f));
-        m += v * map.GetResourceValue(kind);
+        g += static_cast<int32_t>(std::ceil(static_cast<float>(v * map.Economy.GetResourcePrice(kind)) / 10.0f));
+        m += v * map.Economy.GetResourceValue(kind);
     }
     OfferDelayLeft = 0.0f;
     OfferMode = 2;
@@ -195,14 +195,14 @@ void CQuest::BuildResourceGoals() {
     if (!g_pMap) return;
     CMap& map = *g_pMap;
     TArray<int32_t> kinds;
-    const int32_t scan = std::min(map.Resources.count, kSideScanLength);
+    const int32_t scan = std::min(map.Economy.Resources.count, kSideScanLength);
     for (int32_t j = 0; j < scan; ++j) {
         if (j == 11 || j == 12) continue;
         const int32_t kind = j < 7 ? j : j + 2;
-        const CResource* r = map.GetResource(kind);
+        const CResource* r = map.Economy.GetResource(kind);
         if (r && r->ShownOnHud) kinds.Add(kind);
     }
     while (kinds.count > 3) kinds.RemoveAt(SideDraw(kinds.count));
-    const int32_t amount = std::min((2 * map.ResourceCapacity) / 3, GoalKind == 14 ? 70 : 150);
+    const int32_t amount = std::min((2 * map.Economy.ResourceCapacity) / 3, GoalKind == 14 ? 70 : 150);
     for (int32_t k = 0; k < kinds.count; ++k) RequiredResources.Add(new CResource(kinds[k], amount));
 }

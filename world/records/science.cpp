@@ -75,7 +75,7 @@ void CScience::InitTexts() {
 
 int32_t CScience::CanResearch() const {
     if (IsResearched()) return 0;
-    const float shown = g_pMap ? g_pMap->ShownPopulation : 0.0f;
+    const float shown = g_pMap ? g_pMap->Economy.ShownPopulation : 0.0f;
     if (static_cast<float>(MinPopulation) > shown) return 0;
     for (int32_t k = 0; k < Prerequisites.count; ++k) {
         const CScience* p = g_pMap ? g_pMap->FindScience(Prerequisites[k]) : nullptr;

@@ -149,12 +149,12 @@ TEST_F(ArtifactTest, TheBarFollowsThePopulationAndStopsFull) {
         int32_t width;
     } cases[] = {{0.0f, 0}, {999.9f, 99}, {1000.0f, 100}, {2000.0f, 200}, {2500.0f, 200}};
     for (const auto& c : cases) {
-        map_.ShownPopulation = c.population;
+        map_.Economy.ShownPopulation = c.population;
         UIMenuArtifact* screen = Open();
         EXPECT_EQ(screen->EvolutionBarWidth(200), c.width) << c.population;
         root_->RemoveScreen(screen);
     }
-    map_.ShownPopulation = 2500.0f;
+    map_.Economy.ShownPopulation = 2500.0f;
     Open();
     Quads();
     root_->Draw();

@@ -29,7 +29,7 @@ protected:
 TEST_F(BuildMenuDrawTest, FiveCostItemsGrowTheGridUpwardAndTheNumbersTellWhatIsCovered) {
     TownStands();
     AddIdleBuilders(2);
-    map_.GetResource(12)->Stock = 3;  // item 4 asks for 5 of kind 12: not covered
+    map_.Economy.GetResource(12)->Stock = 3;  // item 4 asks for 5 of kind 12: not covered
     AddKind({.typeCode = 23,
              .builders = 3,
              .cost = {CResource(9, 1), CResource(10, 2), CResource(11, 4), CResource(13, 6), CResource(12, 5)}});

@@ -36,9 +36,9 @@ protected:
         for (int32_t kind = 0; kind < 17; ++kind) {
             auto* r = new CResource(kind, 100);
             r->IconId = Picture("resource/icon" + std::to_string(kind) + ".png", 20, 27, false);
-            map_.Resources.Add(r);
+            map_.Economy.Resources.Add(r);
         }
-        map_.UnitCapacity = 10;
+        map_.Economy.UnitCapacity = 10;
         framePicture_ = Picture("menu_shop/place_n.png", 153, 212);
         redPicture_ = Picture("menu_shop/place_red.png", 153, 212);
         lockedPicture_ = Picture("menu_shop/place_dis.png", 153, 212);

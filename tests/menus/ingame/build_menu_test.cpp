@@ -112,8 +112,8 @@ TEST_F(BuildMenuTest, TheEnableRuleAndTheRefusalLadder) {
         map_.FindScience(8)->Progress = 10;  // the world's clearing forgets research
         SetFinished(6, c.cityHalls);
         SetFinished(0, c.builderHouses);
-        map_.ShownPopulation = 10.0f;
-        map_.UnitCapacity = c.unitCapacity;
+        map_.Economy.ShownPopulation = 10.0f;
+        map_.Economy.UnitCapacity = c.unitCapacity;
         AddIdleBuilders(c.idleBuilders);
         AddKind(c.kind);
         map_.Acts.BuildMenuTab = 0;
@@ -149,7 +149,7 @@ TEST_F(BuildMenuTest, AGreyCardPressedNamesTheScienceOrTheVillageSizeItWaitsFor)
                "[ShopMenu]\r\nSHOP_MENU_BTN_HINT_NO_SCIENCE=LEARN %s\r\n[Science]\r\nFIRE=FIRE\r\n");
     iniFreeAll();
     TownStands();
-    map_.ShownPopulation = 10.0f;
+    map_.Economy.ShownPopulation = 10.0f;
     AddScience(7, false);
     map_.FindScience(7)->TitleTextId = scene_->AddText("FIRE", "Science");
     AddKind({.typeCode = 23, .scienceId = 7});
@@ -212,7 +212,7 @@ TEST_F(BuildMenuTest, ABoughtCardClosesTheShopAndLeavesTheWorldPlacingIt) {
     const Point2i cell = map_.ScreenToCell(px + 30, py + 20);
     EXPECT_EQ(map_.Placement.PlacementCol, cell.x);
     EXPECT_EQ(map_.Placement.PlacementRow, cell.y);
-    EXPECT_EQ(map_.GetResourceStock(9), 100);  // paid only on the release over the map
+    EXPECT_EQ(map_.Economy.GetResourceStock(9), 100);  // paid only on the release over the map
     // The fade-out ends and the scene deletes the shop.
     for (int32_t i = 0; i < 30 && scene_->MenuCount() > 0; ++i) {
         scene_->stepMs = 40;

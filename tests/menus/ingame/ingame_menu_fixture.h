@@ -22,7 +22,7 @@ protected:
             auto* r = new CResource(k, 0);
             r->IconId = Picture("res/icon_" + std::to_string(k) + ".png", 20, 20);
             r->SalePrice = k + 1;
-            map_.Resources.Add(r);
+            map_.Economy.Resources.Add(r);
         }
         Picture("menu_all/button_close2.png", 50, 50);
         Picture("menu_all/button_big_left_n.png", 48, 77);
@@ -47,8 +47,8 @@ protected:
         Write("data/" + name, std::string(jpeg.begin(), jpeg.end()));
     }
     void SetStock(int32_t kind, int32_t stock, int32_t reserved = 0) {
-        map_.Resources[kind]->Stock = stock;
-        map_.Resources[kind]->Reserved = reserved;
+        map_.Economy.Resources[kind]->Stock = stock;
+        map_.Economy.Resources[kind]->Reserved = reserved;
     }
     // Steps the window until it is fully open.
     static void OpenFully(CMenu* menu) {

@@ -17,7 +17,7 @@ protected:
         Picture("menu_market/place_main.png", 105, 119);
         Picture("menu_market/place_main_dis.png", 105, 119);
         WriteTexts("", "[Menu]\r\nMARKET_MENU_SELL_TITLE=SELL\r\n[ResourceName]\r\nR2=CLAY\r\n");
-        map_.Resources[2]->NameTextId = scene_->AddText("R2", "ResourceName");
+        map_.Economy.Resources[2]->NameTextId = scene_->AddText("R2", "ResourceName");
     }
     CShopMenu* OpenReady() {
         auto* menu = dynamic_cast<CShopMenu*>(scene_->OpenMenu(MENU_TYPE_MARKET));
@@ -54,13 +54,13 @@ TEST_F(MarketMenuTest, NineUnitsCannotBeSoldAndTenSellForThePrice) {
     EXPECT_EQ(menu->SellButton(2)->enabled, 0);
     PressAt(menu, SellX(2), SellY(2));
     EXPECT_EQ(hud_test::PlayedSounds(), std::vector<std::string>{"market_btn_pressed_bad"});
-    EXPECT_EQ(map_.GetResourceStock(2), 9);
-    EXPECT_EQ(map_.GetResourceStock(kResourceGold), 50);
+    EXPECT_EQ(map_.Economy.GetResourceStock(2), 9);
+    EXPECT_EQ(map_.Economy.GetResourceStock(kResourceGold), 50);
 
     // The icon, stock and price of a row without a batch are drawn at half alpha.
     Quads();
     menu->Draw();
-    const auto icon = OfPicture(Quads(), map_.GetResourceIcon(2));
+    const auto icon = OfPicture(Quads(), map_.Economy.GetResourceIcon(2));
     ASSERT_EQ(icon.size(), 1u);
     EXPECT_EQ(icon[0].colour, 0x7FFFFFFFu);
     EXPECT_EQ(icon[0].x1, 190 + 240);
@@ -71,8 +71,8 @@ TEST_F(MarketMenuTest, NineUnitsCannotBeSoldAndTenSellForThePrice) {
     EXPECT_EQ(menu->SellButton(2)->enabled, 1);
     PressAt(menu, SellX(2), SellY(2));
     EXPECT_EQ(hud_test::PlayedSounds(), std::vector<std::string>{"market_btn_pressed_good"});
-    EXPECT_EQ(map_.GetResourceStock(2), 0);
-    EXPECT_EQ(map_.GetResourceStock(kResourceGold), 53);  // kind 2 sells for 3 a batch
+    EXPECT_EQ(map_.Economy.GetResourceStock(2), 0);
+    EXPECT_EQ(map_.Economy.GetResourceStock(kResourceGold), 53);  // kind 2 sells for 3 a batch
     EXPECT_EQ(menu->state, MENU_STATE_OPEN);
     EXPECT_EQ(menu->SellButton(2)->enabled, 0);
 }
@@ -84,10 +84,10 @@ TEST_F(MarketMenuTest, TenSalesInARowTakeAHundredAndPayTenPrices) {
     const int32_t row = 9;  // kind 11
     ASSERT_EQ(menu->SellButton(row)->tag, 11);
     for (int32_t i = 0; i < 10; ++i) PressAt(menu, SellX(row), SellY(row));
-    EXPECT_EQ(map_.GetResourceStock(11), 5);
-    EXPECT_EQ(map_.GetResourceStock(kResourceGold), 10 * 12);
+    EXPECT_EQ(map_.Economy.GetResourceStock(11), 5);
+    EXPECT_EQ(map_.Economy.GetResourceStock(kResourceGold), 10 * 12);
     PressAt(menu, SellX(row), SellY(row));
-    EXPECT_EQ(map_.GetResourceStock(11), 5);
+    EXPECT_EQ(map_.Economy.GetResourceStock(11), 5);
 }
 
 TEST_F(MarketMenuTest, APointedPlateLightsItsButtonAndBothHintsShow) {
@@ -105,7 +105,7 @@ TEST_F(MarketMenuTest, APointedPlateLightsItsButtonAndBothHintsShow) {
     menu->Draw();
     const std::vector<Quad> q = Quads();
     EXPECT_NE(TextOf(q).find("CLAY"), std::string::npos);
-    const auto icon = OfPicture(q, map_.GetResourceIcon(2));
+    const auto icon = OfPicture(q, map_.Economy.GetResourceIcon(2));
     ASSERT_EQ(icon.size(), 3u);  // drawn, lit, then in the sell button's hint
     EXPECT_TRUE(icon[1].additive);
     EXPECT_EQ(icon[1].colour, 0xFF262626u);  // 255 x 0.15
@@ -114,7 +114,7 @@ TEST_F(MarketMenuTest, APointedPlateLightsItsButtonAndBothHintsShow) {
     hud_test::PlayedSounds().clear();
     PressAt(menu, PlateX(2), PlateY(2));
     EXPECT_TRUE(hud_test::PlayedSounds().empty());
-    EXPECT_EQ(map_.GetResourceStock(2), 30);
+    EXPECT_EQ(map_.Economy.GetResourceStock(2), 30);
 }
 
 TEST_F(MarketMenuTest, EscapeClosesAndTheTipShowsOnceOpen) {

@@ -89,8 +89,8 @@ TEST_F(QuestDoneTest, TheButtonPaysManaSciencePointsAndResourcesWithOneEffect) {
     const int32_t effects = map_.EffectLists.MapEffects.count;
     EXPECT_EQ(OnQuestDoneTakeReward(nullptr), 1);
     EXPECT_EQ(map_.ManaBar.Mana, 30.0f);
-    EXPECT_EQ(map_.Resources[kResourceScience]->Stock, 2);
-    EXPECT_EQ(map_.Resources[13]->Stock, 7);
+    EXPECT_EQ(map_.Economy.Resources[kResourceScience]->Stock, 2);
+    EXPECT_EQ(map_.Economy.Resources[13]->Stock, 7);
     EXPECT_EQ(map_.EffectLists.MapEffects.count, effects + 1);
     EXPECT_EQ(Played("effect_resource"), 1);
     EXPECT_EQ(map_.Stats.QuestsCompletedCount, 1);
@@ -194,7 +194,7 @@ TEST_F(QuestDoneTest, AFinishedQuestIsNotPaidAgainButItsTipAndFollowUpsStillCome
     Open(quest);
     OpenFully(scene_->FindMenu(MENU_TYPE_QUEST_DONE));
     OnQuestDoneTakeReward(nullptr);
-    EXPECT_EQ(map_.Resources[13]->Stock, 0);
+    EXPECT_EQ(map_.Economy.Resources[13]->Stock, 0);
     EXPECT_EQ(map_.Stats.QuestsCompletedCount, 0);
     EXPECT_EQ(next->IsActive, 1);
     EXPECT_EQ(scene_->FindMenu(MENU_TYPE_QUEST_DONE)->state, MENU_STATE_FADE_OUT);
@@ -221,7 +221,7 @@ TEST_F(QuestDoneTest, EscInTheOpenStateTakesTheReward) {
     CQuestDoneMenu* window = Open(quest);
     OpenFully(window);
     window->OnPress(27, 0);
-    EXPECT_EQ(map_.Resources[13]->Stock, 4);
+    EXPECT_EQ(map_.Economy.Resources[13]->Stock, 4);
     EXPECT_EQ(window->state, MENU_STATE_FADE_OUT);
 }
 

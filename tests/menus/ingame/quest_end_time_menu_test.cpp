@@ -9,6 +9,7 @@
 #include "menus/ingame/quest_end_time_menu.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
+#include "tests/support/building_test_access.h"
 #include "world/map_ellement.h"
 #include "world/records/quest.h"
 #include "world/records/quest_dialog_desc.h"
@@ -136,7 +137,7 @@ TEST_F(QuestEndTimeTest, ATargetRemovedDuringThePunishmentIsSkipped) {
 
 TEST_F(QuestEndTimeTest, TargetsComeFromTheScreenFirstThenFromTheListAndRandomOnesAreDropped) {
     for (int32_t id = 1; id <= 6; ++id) Built(id);
-    map_.FindBuilding(2)->Damaged = 1;  // no longer a target of a quake
+    CBuildingTestAccess(*map_.FindBuilding(2)).Damaged = 1;  // no longer a target of a quake
     Visible({5, 2, 3});
     CQuest* quest = Add(92, 0, 0);
     quest->ExtraCount = 10;
@@ -185,7 +186,7 @@ TEST_F(QuestEndTimeTest, OtherQuestsWithAPunishmentResolveOnTheFirstUpdateWithou
     CQuestEndTimeMenu* window = Open(quest);
     EXPECT_EQ(window->state, MENU_STATE_FADE_OUT);
     EXPECT_EQ(quest->IsFinished, 1);
-    EXPECT_EQ(map_.Resources[13]->Stock, 10);
+    EXPECT_EQ(map_.Economy.Resources[13]->Stock, 10);
     window->Update(0.1f);
     EXPECT_EQ(window->closed, 1);
 }
@@ -215,7 +216,7 @@ TEST_F(QuestEndTimeTest, TheButtonResolvesTakesThePenaltyAndARestartableQuestRun
         window->OnPress(27, 0);  // Esc presses the button
         EXPECT_EQ(window->state, MENU_STATE_FADE_OUT);
         EXPECT_EQ(quest->IsFinished, r.finished) << r.restart << " " << r.elapsed;
-        EXPECT_EQ(map_.Resources[13]->Stock, r.stock) << r.restart << " " << r.elapsed;
+        EXPECT_EQ(map_.Economy.Resources[13]->Stock, r.stock) << r.restart << " " << r.elapsed;
         EXPECT_EQ(map_.ManaBar.Mana, r.stock == 6 ? 45.0f : 50.0f);
         if (r.restart) {
             EXPECT_EQ(quest->ElapsedTime, 0.0f);

@@ -344,7 +344,7 @@ TEST_F(QuestStartTest, TheStatusRowIsGreenWhenTheShownStockCoversTheAmount) {
     for (const int32_t shown : {10, 9}) {
         CQuest* quest = Add(5, 0);
         quest->RequiredResources.Add(new CResource(9, 10));
-        map_.Resources[9]->ShownStock = static_cast<float>(shown);
+        map_.Economy.Resources[9]->ShownStock = static_cast<float>(shown);
         const std::unique_ptr<CQuestStartMenu> window = Make(MENU_TYPE_QUEST_STATUS, quest);
         OpenFully(window.get());
         (void)Quads();

@@ -193,7 +193,8 @@ TEST_F(ScienceMenuTest, ADisabledButtonShowsWhatIsMissingSciencePointsFirst) {
         ASSERT_NE(effect, nullptr);
         ASSERT_EQ(effect->row.elements.count, static_cast<int32_t>(c.items.size()));
         for (size_t i = 0; i < c.items.size(); ++i) {
-            EXPECT_EQ(effect->row.elements[static_cast<int32_t>(i)]->icon, map_.GetResourceIcon(c.items[i].first));
+            EXPECT_EQ(effect->row.elements[static_cast<int32_t>(i)]->icon,
+                      map_.Economy.GetResourceIcon(c.items[i].first));
             EXPECT_EQ(effect->row.elements[static_cast<int32_t>(i)]->text, c.items[i].second);
         }
         EXPECT_EQ(map_.Research.ResearchTimer, 0.0f);
@@ -213,7 +214,7 @@ TEST_F(ScienceMenuTest, ALockedScienceOnlyRefusesWithItsSound) {
     PressAt(menu, InventX(0), InventY(0));
     EXPECT_EQ(hud_test::PlayedSounds(), std::vector<std::string>{"default_btn_pressed_bad"});
     EXPECT_EQ(menu->topEffects.count, 0);
-    EXPECT_EQ(map_.GetResourceStock(kResourceScience), 100);
+    EXPECT_EQ(map_.Economy.GetResourceStock(kResourceScience), 100);
 }
 
 TEST_F(ScienceMenuTest, EscapeAndTheCloseButtonsFadeTheWindowOut) {
@@ -307,8 +308,8 @@ TEST_F(ScienceMenuTest, PlateCostsCompareWithTheStockAndShowAGoldCostOfZero) {
     ASSERT_EQ(TextOf(costLine), "250");
     EXPECT_EQ(Rgb(costLine[0].colour), 0x00FF00u);
     EXPECT_EQ(Rgb(costLine[2].colour), 0x00FF00u);  // a gold cost of 0 against a stock of 0
-    const auto goldIcons = OfPicture(q, map_.GetResourceIcon(kResourceGold));
-    const auto pointIcons = OfPicture(q, map_.GetResourceIcon(kResourceScience));
+    const auto goldIcons = OfPicture(q, map_.Economy.GetResourceIcon(kResourceGold));
+    const auto pointIcons = OfPicture(q, map_.Economy.GetResourceIcon(kResourceScience));
     EXPECT_EQ(goldIcons.size(), 1u);   // on the plate only: the panel shows no gold
     ASSERT_EQ(pointIcons.size(), 2u);  // the plate's and the panel's
     EXPECT_EQ(pointIcons[1].w(), 27);

@@ -95,13 +95,13 @@ TEST_F(TradeDoneTest, APressDuringTheArrivalShowsTheWindowAndTheNextPays) {
     EXPECT_EQ(window->drawAlpha, 0.0f);
     EXPECT_EQ(window->OnPress(1, 0), 1);  // skips the arrival
     EXPECT_EQ(window->time, CTradeDoneMenu::kPortArrival);
-    EXPECT_EQ(map_.Resources[13]->Stock, 0);
+    EXPECT_EQ(map_.Economy.Resources[13]->Stock, 0);
     OpenFully(window);
     ASSERT_EQ(window->state, MENU_STATE_OPEN);
     const int32_t effects = map_.EffectLists.MapEffects.count;
     window->OnPress(27, 0);  // Esc presses the close button
     EXPECT_EQ(window->state, MENU_STATE_FADE_OUT);
-    EXPECT_EQ(map_.Resources[13]->Stock, 60);
+    EXPECT_EQ(map_.Economy.Resources[13]->Stock, 60);
     EXPECT_EQ(map_.EffectLists.MapEffects.count, effects + 1);
     EXPECT_EQ(Played("effect_resource"), 1);
     // Closed once the fade is out and the ship has left.
@@ -125,7 +125,7 @@ TEST_F(TradeDoneTest, NoGoldPaysNothingAndAMissingAnimationKeepsTheWindowHiddenU
     OpenFully(window);
     OnTradeDoneTakeGold(nullptr);
     EXPECT_EQ(window->state, MENU_STATE_FADE_OUT);
-    EXPECT_EQ(map_.Resources[13]->Stock, 0);
+    EXPECT_EQ(map_.Economy.Resources[13]->Stock, 0);
     EXPECT_EQ(Played("effect_resource"), 0);
     EXPECT_EQ(OnTradeDoneTakeGold(nullptr), 1);
 }
@@ -140,7 +140,7 @@ TEST_F(TradeDoneTest, TheCheckBoxFlipsTheSettingOfItsKindButNotThisWindow) {
     EXPECT_EQ(Setting("IsTradeAnim"), -1);
     EXPECT_EQ(window->animFlag, 0);
     EXPECT_EQ(window->state, MENU_STATE_OPEN);
-    EXPECT_EQ(map_.Resources[13]->Stock, 0);
+    EXPECT_EQ(map_.Economy.Resources[13]->Stock, 0);
 }
 
 TEST_F(TradeDoneTest, TheDustFollowsItsObjectsAndStopsEmittingAtThreeSeconds) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "tests/support/building_test_access.h"
 #include "tests/world/paths/paths_fixture.h"
 #include "world/records/resource.h"
 
@@ -30,7 +31,7 @@ TEST_F(WorldQueriesTest, FireSpreadsToTheLastBurnableBuildingOfTheFirstRingThatO
     b->FireLevel = 1.0f;
     EXPECT_EQ(map_.FindBuildingNear(5, 5, 1)->Col, first.x);
     b->FireLevel = 0.0f;
-    b->Damaged = 1;
+    CBuildingTestAccess(*b).Damaged = 1;
     EXPECT_EQ(map_.FindBuildingNear(5, 5, 1)->Col, first.x);
     map_.BuildingDescs[house]->CanBurn = 0;
     EXPECT_EQ(map_.FindBuildingNear(5, 5, 2), nullptr);
@@ -56,11 +57,11 @@ TEST_F(WorldQueriesTest, StoragesAndAltarsAreTheNearestReadyOnesAndTiesGoToTheEa
     CBuilding* c = Place(hall, nearer.x, nearer.y, false);
     EXPECT_EQ(map_.FindNearestStorage(5, 5), a->Id);  // not built
     c->Progress = 10.0f;
-    c->Connection = 0;
+    CBuildingTestAccess(*c).Connection = 0;
     EXPECT_EQ(map_.FindNearestStorage(5, 5), a->Id);  // not linked
-    c->Connection = -1;
+    CBuildingTestAccess(*c).Connection = -1;
     EXPECT_EQ(map_.FindNearestStorage(5, 5), c->Id);
-    a->Damaged = 1;
+    CBuildingTestAccess(*a).Damaged = 1;
     c->FireLevel = 2.0f;
     EXPECT_EQ(map_.FindNearestStorage(5, 5), b->Id);
 
@@ -96,7 +97,7 @@ TEST_F(WorldQueriesTest, VillagersAndWorkPlacesAreCountedByProfession) {
     EXPECT_EQ(map_.HasAtMostOneType0Building(), 1);
     CBuilding* second = Place(dwelling, 7, 1);
     EXPECT_EQ(map_.HasAtMostOneType0Building(), 0);
-    second->Damaged = 1;
+    CBuildingTestAccess(*second).Damaged = 1;
     EXPECT_EQ(map_.HasAtMostOneType0Building(), 1);
 }
 
@@ -106,7 +107,7 @@ TEST_F(WorldQueriesTest, ALevelIsAffordableWithIdleBuildersAndTheScaledCost) {
         map_.BuildingDescs[kind]->Levels[0]->BuilderCapacity = 1;
         map_.BuildingDescs[kind]->Levels[0]->BuildCost.Add(new CResource(2, 3));
     }
-    for (int32_t k = 0; k < 3; ++k) map_.Resources.Add(new CResource(k, 0));
+    for (int32_t k = 0; k < 3; ++k) map_.Economy.Resources.Add(new CResource(k, 0));
     EXPECT_EQ(map_.HasIdleBuildersForLevel(house, 0), 0);
     EXPECT_EQ(map_.HasIdleBuildersForLevel(road, 0), 1);
     EXPECT_EQ(map_.HasIdleBuildersForLevel(house, 1), 0);
@@ -121,7 +122,7 @@ TEST_F(WorldQueriesTest, ALevelIsAffordableWithIdleBuildersAndTheScaledCost) {
         {road, 3, 1.0f, 1}, {house, 3, 1.0f, 0},  // no idle builder
     };
     for (const Case& c : cases) {
-        map_.Resources[2]->Stock = c.stock;
+        map_.Economy.Resources[2]->Stock = c.stock;
         EXPECT_EQ(map_.CanAffordBuildingLevel(c.kind, 0, c.factor), c.expected) << c.stock << " " << c.factor;
     }
     AddVillager(AddUnitKind(0), 1);

@@ -89,7 +89,7 @@ TEST_F(AchievementTest, MeetingActivatesFollowUpsAndOnlyABonusQueuesTheGrantingN
     EXPECT_EQ(scene_->ProgressScreenCount(), 0);
     EXPECT_EQ(map_.Stats.AchievementsDoneCount, 1);
 
-    map_.Population = 20;
+    map_.Economy.Population = 20;
     next->Target = 0;
     map_.Update(0.5f);  // the world's step runs the achievements
     EXPECT_EQ(map_.Stats.AchievementsDoneCount, 2);
@@ -107,18 +107,18 @@ TEST_F(AchievementTest, RewardsRaiseBonusesAndMakeKindsAvailableOnce) {
     CAchivmentDesc* fast = Add(11, 0, 0);
     fast->Grant();
     fast->Grant();
-    EXPECT_FLOAT_EQ(map_.SpeedBonus, 1.1f);
+    EXPECT_FLOAT_EQ(map_.Economy.SpeedBonus, 1.1f);
     EXPECT_EQ(map_.Records.GetObjectCount("SPEED_UP_1"), 1);
 
     map_.ApplyAchievementReward(13);
     map_.ApplyAchievementReward(12);  // smaller than the bonus held: kept, still announced
-    EXPECT_FLOAT_EQ(map_.SpeedBonus, 1.5f);
+    EXPECT_FLOAT_EQ(map_.Economy.SpeedBonus, 1.5f);
     EXPECT_EQ(map_.Records.GetObjectCount("SPEED_UP_2"), 1);
     ASSERT_NE(map_.Records.FindObject("SPEED_UP_2"), nullptr);
     EXPECT_EQ(map_.Records.FindObject("SPEED_UP_2")->IconName, "data\\object\\speed_up.png");
     map_.ApplyAchievementReward(23);
     map_.ApplyAchievementReward(22);
-    EXPECT_FLOAT_EQ(map_.StorageBonus, 60.0f);
+    EXPECT_FLOAT_EQ(map_.Economy.StorageBonus, 60.0f);
     EXPECT_EQ(map_.Records.GetObjectCount("STORAGE_1"), 1);
 
     AddRewardKind(124, "REWARD_HALL", true);

@@ -14,22 +14,22 @@ protected:
 };
 
 TEST_F(ProgressScreenTest, ShowsCountsHoldsAndFadesAtAnEvenPace) {
-    map_.Population = 100;
+    map_.Economy.Population = 100;
     CProgressScreen notice;
     notice.FromPopulation = 100;
     notice.ToPopulation = 120;
     RunTo(notice, 1);
-    EXPECT_EQ(map_.Population, 120);  // raised at once
-    EXPECT_EQ(map_.ShownPopulation, 100.0f);
+    EXPECT_EQ(map_.Economy.Population, 120);  // raised at once
+    EXPECT_EQ(map_.Economy.ShownPopulation, 100.0f);
     RunTo(notice, 9);  // 0.5 s: fully shown
     EXPECT_EQ(notice.State, 1);
     EXPECT_EQ(notice.Alpha, 1.0f);
     RunTo(notice, 19);  // a second later the count has not begun
-    EXPECT_EQ(map_.ShownPopulation, 100.0f);
+    EXPECT_EQ(map_.Economy.ShownPopulation, 100.0f);
     RunTo(notice, 11);  // half way through the count
-    EXPECT_NEAR(map_.ShownPopulation, 110.0f, 1.1f);
+    EXPECT_NEAR(map_.Economy.ShownPopulation, 110.0f, 1.1f);
     RunTo(notice, 12);  // counted up
-    EXPECT_EQ(map_.ShownPopulation, 120.0f);
+    EXPECT_EQ(map_.Economy.ShownPopulation, 120.0f);
     RunTo(notice, 56);
     EXPECT_EQ(notice.State, 1);  // holding until the fifth second of the count state
     int32_t steps = 0;
@@ -41,24 +41,24 @@ TEST_F(ProgressScreenTest, ShowsCountsHoldsAndFadesAtAnEvenPace) {
     EXPECT_EQ(notice.Finished, 0);
     RunTo(notice, 1);
     EXPECT_EQ(notice.Finished, 1);
-    EXPECT_EQ(map_.Population, 120);
+    EXPECT_EQ(map_.Economy.Population, 120);
 }
 
 TEST_F(ProgressScreenTest, AQueuedNoticeMovesItsRangeUpAndAFirstStepAtZeroCountsOnce) {
-    map_.Population = 10;
+    map_.Economy.Population = 10;
     scene_->AddProgressScreen(10, 15, 0, -1);
     scene_->AddProgressScreen(10, 13, 1, 4);  // queued while the first had not run
     CProgressScreen* first = scene_->ProgressScreenAt(0);
     first->Update(0.0f);  // a frame with a window open over the game
     first->Update(0.0f);
-    EXPECT_EQ(map_.Population, 15);
+    EXPECT_EQ(map_.Economy.Population, 15);
     first->Update(0.05f);
-    EXPECT_EQ(map_.Population, 15);
+    EXPECT_EQ(map_.Economy.Population, 15);
     scene_->ProgressScreenAt(1)->Update(0.05f);
-    EXPECT_EQ(map_.Population, 18);
+    EXPECT_EQ(map_.Economy.Population, 18);
     EXPECT_EQ(scene_->ProgressScreenAt(1)->FromPopulation, 15);
     scene_->ProgressScreenAt(1)->Update(0.05f);
-    EXPECT_EQ(map_.Population, 18);
+    EXPECT_EQ(map_.Economy.Population, 18);
 }
 
 TEST_F(ProgressScreenTest, AnAchievementNoticeGrantsWhenFullyShown) {
@@ -78,7 +78,7 @@ TEST_F(ProgressScreenTest, AnAchievementNoticeGrantsWhenFullyShown) {
     odd.ToPopulation = 4;
     odd.Update(0.05f);
     EXPECT_EQ(odd.Finished, 1);
-    EXPECT_EQ(map_.Population, 4);
+    EXPECT_EQ(map_.Economy.Population, 4);
 }
 
 TEST_F(ProgressScreenTest, ALoadedNoticeStartsAgainWithItsRecord) {

@@ -11,6 +11,7 @@
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "tests/settlement/building_sound_log.h"
+#include "tests/support/building_test_access.h"
 #include "tests/world/scene_world_fixture.h"
 #include "tests/world/world_fixture.h"
 #include "world/records/object_count_desc.h"
@@ -24,7 +25,7 @@ protected:
         g_randomSeed = 4321;
         previousTips_ = g_pTips;
         g_pTips = &tips_;
-        for (int32_t k = 0; k < 17; ++k) map_.Resources.Add(new CResource(k));
+        for (int32_t k = 0; k < 17; ++k) map_.Economy.Resources.Add(new CResource(k));
         LayOutBlankGrid(map_, 12, 12, 64, 32, 3);
     }
     void TearDown() override {
@@ -92,7 +93,7 @@ TEST_F(QuestLifeTest, AnOfferOpensTheWindowOrMarksTheGiver) {
     EXPECT_EQ(scene_->MenuCount(), 0);
     EXPECT_EQ(marked->IsOffered, 1);
     EXPECT_EQ(marked->GiverBuildingId, hall->Id);
-    EXPECT_EQ(hall->LinkedQuestId, 21);
+    EXPECT_EQ(CBuildingTestAccess(*hall).LinkedQuestId, 21);
     EXPECT_EQ(BuildingSoundsPlayed(), std::vector<std::string>{"effect_quest_on_building"});
 
     // The giver's click opens the window; the mode stays 2.
@@ -195,7 +196,7 @@ TEST_F(QuestLifeTest, APayoutHappensOnceAndHoldingResourcesTakesNothing) {
     q->GiverKind = 9;
     q->PayReward();
     q->PayReward();
-    EXPECT_EQ(map_.GetResource(13)->Stock, 20);
+    EXPECT_EQ(map_.Economy.GetResource(13)->Stock, 20);
     EXPECT_EQ(map_.Stats.QuestsCompletedCount, 1);
     EXPECT_EQ(q->IsFinished, 1);
     ASSERT_NE(scene_->ProgressScreenAt(0), nullptr);
@@ -205,24 +206,24 @@ TEST_F(QuestLifeTest, APayoutHappensOnceAndHoldingResourcesTakesNothing) {
 
     CQuest* hold = AddQuest(51, 6);
     hold->RequiredResources.Add(new CResource(9, 10));
-    map_.GetResource(9)->Stock = 30;
-    map_.GetResource(9)->ShownStock = 30.0f;
+    map_.Economy.GetResource(9)->Stock = 30;
+    map_.Economy.GetResource(9)->ShownStock = 30.0f;
     EXPECT_TRUE(hold->CheckResources());  // kind 6 completes itself once held
     EXPECT_EQ(hold->IsGoalDone, 1);
-    EXPECT_EQ(map_.GetResource(9)->Stock, 30);
+    EXPECT_EQ(map_.Economy.GetResource(9)->Stock, 30);
 
     CQuest* hand = AddQuest(52, 0);
     hand->RequiredResources.Add(new CResource(9, 10));
     EXPECT_TRUE(hand->CheckResources());
     EXPECT_EQ(hand->IsGoalDone, 0);
     hand->Complete();
-    EXPECT_EQ(map_.GetResource(9)->Stock, 20);
+    EXPECT_EQ(map_.Economy.GetResource(9)->Stock, 20);
     EXPECT_FALSE(hand->CheckBuyOutCost());
 }
 
 TEST_F(QuestLifeTest, TheRewardSumRoundsToTens) {
     CQuest* q = AddQuest(60, 14);
-    map_.GetResource(2)->SalePrice = 3;
+    map_.Economy.GetResource(2)->SalePrice = 3;
     q->RequiredResources.Add(new CResource(2, 3));  // ceil(0.9) = 1
     EXPECT_EQ(q->GetRewardSum(), 10);
     q->RequiredResources.Add(new CResource(2, 100));  // + 30
@@ -260,10 +261,10 @@ TEST_F(QuestLifeTest, ASideQuestWithoutVillagersIsTheTribesAndFarmersAddTheirGiv
 }
 
 TEST_F(QuestLifeTest, WithoutAGainingKindASideQuestAsksForGoldOrScience) {
-    map_.ResourceCapacity = 100;
-    map_.ScienceCapacity = 80;
+    map_.Economy.ResourceCapacity = 100;
+    map_.Economy.ScienceCapacity = 80;
     map_.ManaBar.ManaMax = 60.0f;
-    map_.GetResource(4)->Balance = -3;
+    map_.Economy.GetResource(4)->Balance = -3;
     std::set<int32_t> asked;
     for (int32_t seed = 1; seed <= 40; ++seed) {
         g_randomSeed = seed * 104729;
@@ -284,8 +285,8 @@ TEST_F(QuestLifeTest, WithoutAGainingKindASideQuestAsksForGoldOrScience) {
 }
 
 TEST_F(QuestLifeTest, ACaravanQuestAsksForAtMostThreeShownKinds) {
-    map_.ResourceCapacity = 150;
-    for (int32_t k : {0, 1, 2, 4, 9}) map_.GetResource(k)->ShownOnHud = 1;
+    map_.Economy.ResourceCapacity = 150;
+    for (int32_t k : {0, 1, 2, 4, 9}) map_.Economy.GetResource(k)->ShownOnHud = 1;
     CQuest* caravan = AddQuest(70, 14);
     caravan->BuildResourceGoals();
     ASSERT_EQ(caravan->RequiredResources.count, 3);
@@ -312,13 +313,13 @@ TEST_F(QuestLifeTest, TheQuestStepRunsAQuestThroughItsLifeOnce) {
     TakeReward();
     EXPECT_EQ(q->IsFinished, 1);
     EXPECT_EQ(map_.QuestLog.QuestCountdown, 13);
-    EXPECT_EQ(map_.GetResource(13)->Stock, 5);
+    EXPECT_EQ(map_.Economy.GetResource(13)->Stock, 5);
     EXPECT_EQ(map_.QuestLog.Journal.count, 1);
     CloseWindows();
     for (int32_t k = 0; k < 11; ++k) map_.UpdateQuests(0.05f);
     EXPECT_EQ(map_.QuestLog.Journal.count, 0);
     EXPECT_EQ(map_.QuestLog.QuestCountdown, 13);  // no second completion
-    EXPECT_EQ(map_.GetResource(13)->Stock, 5);
+    EXPECT_EQ(map_.Economy.GetResource(13)->Stock, 5);
     EXPECT_EQ(q->IsActive, 0);
     EXPECT_EQ(q->IsRemoved, 1);
 }
@@ -341,7 +342,7 @@ TEST_F(QuestLifeTest, ATimeLimitStandsWhileAWindowIsOpenAndTheTimeOutRestarts) {
     q->TimeLimit = 1.0f;
     q->RestartOnTimeOut = 1;
     q->TimeOutResources.Add(new CResource(13, 4));
-    map_.GetResource(13)->Stock = 10;
+    map_.Economy.GetResource(13)->Stock = 10;
     scene_->PushMenu(new CMenu());
     q->Update(5.0f);
     EXPECT_EQ(q->ElapsedTime, 0.0f);
@@ -354,7 +355,7 @@ TEST_F(QuestLifeTest, ATimeLimitStandsWhileAWindowIsOpenAndTheTimeOutRestarts) {
     EXPECT_EQ(late->closed, 1);
     EXPECT_EQ(q->ElapsedTime, 0.0f);
     EXPECT_EQ(q->IsStarted, 1);
-    EXPECT_EQ(map_.GetResource(13)->Stock, 10);  // the resources are only taken through the button
+    EXPECT_EQ(map_.Economy.GetResource(13)->Stock, 10);  // the resources are only taken through the button
     CloseWindows();
     q->RestartOnTimeOut = 0;
     q->Update(1.0f);
