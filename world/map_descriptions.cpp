@@ -109,7 +109,7 @@ int32_t CMap::LoadDescriptions(int32_t handle) {
     FarCellTime = 0.0f;
     SpreadTimer = 1.0f;
     PassGrids.PassabilityDirty = 1;
-    CloudLayerDirty = 1;
+    Grid.CloudLayerDirty = 1;
     const bool whole = DescReadLists(*this, handle);
     const int32_t prepared = PrepareLevel();
     return whole ? prepared : 0;

@@ -118,8 +118,8 @@ int32_t OnBuildMenuCardPressed(CControl* control) {
     map.PlacementWidth = desc->PlotWidth;
     map.PlacementHeight = desc->PlotHeight;
     const Point2i cell =
-        map.ScreenToCell(static_cast<int32_t>(static_cast<float>(g_pScene->mouseX) - map.Camera.CameraX),
-                         static_cast<int32_t>(static_cast<float>(g_pScene->mouseY) - map.Camera.CameraY));
+        map.Grid.ScreenToCell(static_cast<int32_t>(static_cast<float>(g_pScene->mouseX) - map.Camera.CameraX),
+                              static_cast<int32_t>(static_cast<float>(g_pScene->mouseY) - map.Camera.CameraY));
     map.PlacementCol = cell.x;
     map.PlacementRow = cell.y;
     map.PlacementResult = map.CanPlaceBuilding(kind, cell.x, cell.y, map.PlacementWidth, map.PlacementHeight);

@@ -57,7 +57,7 @@ TEST_F(UnitJobTest, ABuilderWalksToAnEntranceOfItsSiteAndAWorkingPeriodEndsInFre
     EXPECT_EQ(u->Action, UnitAction::WalkToWork);
     EXPECT_EQ(u->StatusText, 19);
     EXPECT_EQ(u->StepPending, 1);
-    EXPECT_EQ(map_.GetEllement(u->TargetCol, u->TargetRow)->BuildingId, site->Id);
+    EXPECT_EQ(map_.Grid.GetEllement(u->TargetCol, u->TargetRow)->BuildingId, site->Id);
     // The cycle over with the timer out: free time, which sends a builder with a site straight
     // back to it.
     u->Phase = 2;
@@ -116,7 +116,7 @@ TEST_F(UnitJobTest, WithoutAStorageTheCarryStepGivesUpAndKeepsItsPhase) {
         EXPECT_EQ(u->NextAction(), 1) << c.type;
         EXPECT_EQ(u->Action, UnitAction::WalkCarrying);
         EXPECT_EQ(u->StatusText, 12);
-        EXPECT_EQ(map_.GetEllement(u->TargetCol, u->TargetRow)->BuildingId, storage->Id);
+        EXPECT_EQ(map_.Grid.GetEllement(u->TargetCol, u->TargetRow)->BuildingId, storage->Id);
         map_.RemoveBuilding(storage->Id);
         map_.RemoveBuilding(work->Id);
     }
@@ -262,10 +262,10 @@ TEST_F(UnitJobTest, TheFrameChecksReplanWhenTheWorldChangesUnderTheAction) {
     u->Phase = 4;
     u->Col = 9;  // start away from the storage's cells
     ASSERT_EQ(u->NextAction(), 1);
-    ASSERT_EQ(map_.GetEllement(u->TargetCol, u->TargetRow)->BuildingId, near->Id);
+    ASSERT_EQ(map_.Grid.GetEllement(u->TargetCol, u->TargetRow)->BuildingId, near->Id);
     near->FireLevel = 3.0f;
     u->Update();
-    EXPECT_EQ(map_.GetEllement(u->TargetCol, u->TargetRow)->BuildingId, far->Id);
+    EXPECT_EQ(map_.Grid.GetEllement(u->TargetCol, u->TargetRow)->BuildingId, far->Id);
     EXPECT_EQ(u->Action, UnitAction::WalkCarrying);
     far->Damaged = 1;
     u->Update();
@@ -417,7 +417,8 @@ TEST_F(UnitJobTest, ATakingInCycleFetchesItsInputsWorksAndCarriesTheGoodsOut) {
         EXPECT_EQ(u->StepPending, 1) << "step " << s.phase;
         EXPECT_EQ(u->Phase, s.phase);
         if (s.walkTo) {
-            EXPECT_EQ(map_.GetEllement(u->TargetCol, u->TargetRow)->BuildingId, s.walkTo->Id) << "step " << s.phase;
+            EXPECT_EQ(map_.Grid.GetEllement(u->TargetCol, u->TargetRow)->BuildingId, s.walkTo->Id)
+                << "step " << s.phase;
         }
         if (s.action == UnitAction::Inside) {
             EXPECT_FLOAT_EQ(u->ActionLength, work->GetWorkActionTime());
@@ -452,7 +453,7 @@ TEST_F(UnitJobTest, ARevoltWithShortCarriedGoodsWandersAndStandsInsideItsWorkPla
         EXPECT_EQ(u->Action, UnitAction::RevoltWalk);
         EXPECT_EQ(u->StepPending, 1);
         EXPECT_TRUE(u->IsInVillageArea(u->TargetCol, u->TargetRow, u->TargetSubCol, u->TargetSubRow));
-        EXPECT_EQ(map_.GetEllement(u->TargetCol, u->TargetRow)->BuildingId, work->Id);
+        EXPECT_EQ(map_.Grid.GetEllement(u->TargetCol, u->TargetRow)->BuildingId, work->Id);
     }
     // Arrived on its target.
     u->Col = u->TargetCol, u->Row = u->TargetRow, u->SubCol = u->TargetSubCol, u->SubRow = u->TargetSubRow;
