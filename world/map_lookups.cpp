@@ -104,5 +104,5 @@ int32_t CMap::GetUnitCount() { return Units.count; }
 
 void CMap::ClearBuildingFlag() {
     for (int32_t k = 0; k < Buildings.count; ++k)
-        if (Buildings[k]) Buildings[k]->BlockedAreaFlag = 0;
+        if (Buildings[k]) Buildings[k]->ClearBlockedAreaMark();
 }

@@ -14,8 +14,8 @@ void NamesTaken(CMap& map, int32_t male, int32_t surname, TArray<int32_t>* out) 
     for (int32_t k = 0; k < map.Units.count; ++k) {
         const CUnit* unit = map.Units[k];
         const CUnitDesc* desc = unit ? map.GetUnitDesc(unit->DescIndex) : nullptr;
-        if (!desc || (desc->IsMale != 0) != (male != 0) || unit->Surname != surname) continue;
-        out->Add(unit->FirstName);
+        if (!desc || (desc->IsMale != 0) != (male != 0) || unit->GetSurname() != surname) continue;
+        out->Add(unit->GetFirstName());
     }
 }
 

@@ -176,7 +176,7 @@ void WorldStepUnits(CMap& map, float dt, WorldStepMarks& marks) {
     map.MeetCandidates.Clear();
     for (int32_t i = 0; i < map.Units.count; ++i) {
         const CUnit* unit = map.Units[i];
-        if (unit && unit->Strolling && unit->PartnerId < 0) map.MeetCandidates.Add(i);
+        if (unit && unit->Strolling && unit->GetPartnerId() < 0) map.MeetCandidates.Add(i);
     }
 }
 
