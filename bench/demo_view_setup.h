@@ -49,9 +49,9 @@ inline bool DemoViewSetUp(int32_t villagers) {
     g_pMap->Init();
     g_randomSeed = 1234;
     CMap& map = *g_pMap;
-    for (int32_t k = 0; k < map.Cells.count && map.Buildings.count < kViewBuildings; ++k) {
-        CMapEllement* cell = map.Cells[k];
-        if (cell->BuildingId >= 0 || cell->ZoneTag > map.OpenZoneLevel || !cell->IsWalkableTerrain() ||
+    for (int32_t k = 0; k < map.Grid.Cells.count && map.Buildings.count < kViewBuildings; ++k) {
+        CMapEllement* cell = map.Grid.Cells[k];
+        if (cell->BuildingId >= 0 || cell->ZoneTag > map.Grid.OpenZoneLevel || !cell->IsWalkableTerrain() ||
             (cell->Col + cell->Row) % 3 != 0)
             continue;
         auto* junk = new CBuilding(kViewJunkKind, cell->Col, cell->Row);
@@ -60,8 +60,8 @@ inline bool DemoViewSetUp(int32_t villagers) {
     const int32_t kind = map.RandomUnitDesc(1);
     for (int32_t pass = 0; pass < 25 && map.Units.count < villagers; ++pass) {
         const int32_t before = map.Units.count;
-        for (int32_t k = 0; k < map.Cells.count && map.Units.count < villagers; ++k) {
-            CMapEllement* cell = map.Cells[k];
+        for (int32_t k = 0; k < map.Grid.Cells.count && map.Units.count < villagers; ++k) {
+            CMapEllement* cell = map.Grid.Cells[k];
             if (cell->BuildingId >= 0 || !cell->IsWalkableTerrain()) continue;
             auto* unit = new CUnit(kind < 0 ? 0 : kind, cell->Col, cell->Row, (2 + pass) % 5, (2 + pass / 5) % 5);
             if (unit->Removed) {

@@ -28,9 +28,9 @@ void FrameHouseVillagers(CMap& map) {
     const int32_t house = FrameKindOf(map, 0), work = FrameKindOf(map, 8);
     if (house < 0 || work < 0) return;
     std::vector<int32_t> ids;
-    for (int32_t k = 0; k < map.Cells.count && static_cast<int32_t>(ids.size()) < 2 * kFrameHomes; ++k) {
-        CMapEllement* cell = map.Cells[k];
-        if (cell->BuildingId >= 0 || cell->ZoneTag > map.OpenZoneLevel || !cell->IsWalkableTerrain() ||
+    for (int32_t k = 0; k < map.Grid.Cells.count && static_cast<int32_t>(ids.size()) < 2 * kFrameHomes; ++k) {
+        CMapEllement* cell = map.Grid.Cells[k];
+        if (cell->BuildingId >= 0 || cell->ZoneTag > map.Grid.OpenZoneLevel || !cell->IsWalkableTerrain() ||
             (cell->Col + cell->Row) % 3 != 1)
             continue;
         auto* b = new CBuilding(ids.size() % 2 == 0 ? house : work, cell->Col, cell->Row);

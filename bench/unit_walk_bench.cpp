@@ -33,22 +33,23 @@ struct WalkBenchWorld {
         datagen::LayOutDemoGrid(map);
         datagen::FillDemoMap(map);
         delete[] map.PassGrids.InnerPassGrid;
-        map.PassGrids.InnerPassGrid = new uint8_t[static_cast<size_t>(map.InnerCount * map.InnerCount)]();
+        map.PassGrids.InnerPassGrid = new uint8_t[static_cast<size_t>(map.Grid.InnerCount * map.Grid.InnerCount)]();
         map.UpdateBlockedCells();
         map.RebuildPassability();
         std::mt19937 rng(20261215);
-        std::uniform_int_distribution<int32_t> col(0, map.MapWidth - 1), row(0, map.MapHeight - 1);
+        std::uniform_int_distribution<int32_t> col(0, map.Grid.MapWidth - 1), row(0, map.Grid.MapHeight - 1);
         while (trips.size() < 500) {
             WalkBenchTrip trip{Point2i(col(rng), row(rng)), Point2i(col(rng), row(rng)), {}};
             if (!Walkable(trip.from) || !Walkable(trip.to)) continue;
-            g_pPathFinder->Init(map.PassGrids.WalkPassMap, T_PathFinder::kStaggered8, map.MapWidth, map.MapHeight, 200);
+            g_pPathFinder->Init(map.PassGrids.WalkPassMap, T_PathFinder::kStaggered8, map.Grid.MapWidth,
+                                map.Grid.MapHeight, 200);
             if (!g_pPathFinder->FindPathByZones(trip.from.x, trip.from.y, trip.to.x, trip.to.y, &trip.path)) continue;
             trips.push_back(trip);
         }
     }
     static bool Walkable(const Point2i& p) {
-        const CMapEllement* cell = g_pMap->GetEllement(p.x, p.y);
-        return g_pMap->PassGrids.WalkPassMap[p.x + p.y * g_pMap->MapWidth] == 10 && cell && cell->BuildingId < 0;
+        const CMapEllement* cell = g_pMap->Grid.GetEllement(p.x, p.y);
+        return g_pMap->PassGrids.WalkPassMap[p.x + p.y * g_pMap->Grid.MapWidth] == 10 && cell && cell->BuildingId < 0;
     }
     std::vector<WalkBenchTrip> trips;
 };
@@ -99,11 +100,11 @@ void BM_StartWalk(benchmark::State& state) {
         state.PauseTiming();
         for (size_t m = 0; m < units.size(); ++m) {
             const WalkBenchTrip& back = trips[m % trips.size()];
-            CMapEllement* cell = g_pMap->GetEllement(units[m]->Col, units[m]->Row);
+            CMapEllement* cell = g_pMap->Grid.GetEllement(units[m]->Col, units[m]->Row);
             if (cell) cell->RemoveUnitFromInner(units[m]->Id, units[m]->SubCol, units[m]->SubRow);
             units[m]->Col = back.from.x, units[m]->Row = back.from.y;
             units[m]->SubCol = units[m]->SubRow = 2;
-            g_pMap->GetEllement(back.from.x, back.from.y)->AddUnitToInner(units[m]->Id, 2, 2);
+            g_pMap->Grid.GetEllement(back.from.x, back.from.y)->AddUnitToInner(units[m]->Id, 2, 2);
         }
         state.ResumeTiming();
     }

@@ -50,7 +50,7 @@ public:
         }
         const int32_t house = UpdateBenchKindOf(map_, 0), work = UpdateBenchKindOf(map_, 8);
         std::mt19937 rng(20261215);
-        std::uniform_int_distribution<int32_t> col(1, map_.MapWidth - 3), row(30, 48), sub(0, 4);
+        std::uniform_int_distribution<int32_t> col(1, map_.Grid.MapWidth - 3), row(30, 48), sub(0, 4);
         for (int32_t k = 0; k < 40; ++k) {
             auto* b = new CBuilding(k % 2 == 0 ? house : work, col(rng), row(rng));
             if (const CBuildingLevelDesc* level = b->GetLevelDesc()) b->Progress = level->Work;

@@ -56,7 +56,7 @@ int32_t CostGather(CMap& map, const TArray<CResource*>& items, TArray<CResource*
 int32_t CostMove(CMap& map) {
     if (CBuilding* b = map.FindBuilding(map.Acts.ActionTargetId))
         return CostTrunc(static_cast<float>(CostPlotCells(*b)) * g_ruleConstants.MoveCostPerCell);
-    return CostIsRoadCell(map.GetEllement(map.Acts.ActionCellCol, map.Acts.ActionCellRow))
+    return CostIsRoadCell(map.Grid.GetEllement(map.Acts.ActionCellCol, map.Acts.ActionCellRow))
                ? CostTrunc(g_ruleConstants.MoveCostPerCell)
                : 0;
 }
@@ -67,7 +67,7 @@ int32_t CostDestroy(CMap& map) {
             return CostTrunc(g_ruleConstants.DestroySpecialCost);
         return CostTrunc(static_cast<float>(CostPlotCells(*b)) * g_ruleConstants.DestroyCostPerCell);
     }
-    return CostIsRoadCell(map.GetEllement(map.Acts.ActionCellCol, map.Acts.ActionCellRow))
+    return CostIsRoadCell(map.Grid.GetEllement(map.Acts.ActionCellCol, map.Acts.ActionCellRow))
                ? CostTrunc(g_ruleConstants.DestroyCostPerCell)
                : 0;
 }
@@ -128,7 +128,7 @@ int32_t CostRevolt(CMap& map) {
 int32_t CostGatherDeposits(CMap& map, TArray<CResource*>* gains) {
     TArray<CResource*> found;
     found.Reserve(kCostDepositRoom);
-    map.CollectDeposits(map.HoverCol, map.HoverRow, &found);
+    map.CollectDeposits(map.Grid.HoverCol, map.Grid.HoverRow, &found);
     const int32_t cost = CostGather(map, found, gains);
     for (int32_t k = 0; k < found.count; ++k) delete found[k];
     return cost;
@@ -138,8 +138,8 @@ int32_t CostClearJunk(CMap& map) {
     const RuleConstants& rc = g_ruleConstants;
     const CBuilding* b = map.FindBuilding(map.Acts.ActionTargetId);
     if (!b || !b->IsBuilt() || b->GetType() != BuildingType::Junk) return 0;
-    const CMapEllement* cell = map.GetEllement(b->Col, b->Row);
-    if (!cell || cell->Blocked || cell->ZoneTag > map.OpenZoneLevel) return 0;
+    const CMapEllement* cell = map.Grid.GetEllement(b->Col, b->Row);
+    if (!cell || cell->Blocked || cell->ZoneTag > map.Grid.OpenZoneLevel) return 0;
     const CBuildingDesc* desc = b->GetDesc();
     const CBuildingLevelDesc* next = desc ? desc->GetLevelDesc(b->Level + 1) : nullptr;
     if (!next) return 0;

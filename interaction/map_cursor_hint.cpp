@@ -46,7 +46,7 @@ struct CursorContent {
 };
 
 bool CursorCellHasRoad(CMap& map, int32_t col, int32_t row) {
-    const CMapEllement* cell = map.GetEllement(col, row);
+    const CMapEllement* cell = map.Grid.GetEllement(col, row);
     return cell && (cell->RoadWood || cell->RoadStone);
 }
 

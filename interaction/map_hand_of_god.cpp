@@ -155,17 +155,17 @@ void HandGatherCell(CMap& map, CMapEllement& cell) {
         CMapInnerEllement* sub = cell.GetInnerEllement(s.x, s.y);
         if (!sub || !sub->Tree || sub->Tree->Falling) continue;
         sub->Tree->LieTime = kHandTreeVanish;
-        const Vector2f c = map.InnerCellToScreen(cell.Col, cell.Row, s.x, s.y);
+        const Vector2f c = map.Grid.InnerCellToScreen(cell.Col, cell.Row, s.x, s.y);
         sub->Effects.Add(
             new CParticleEffect(1, c.x, c.y, 3.0f + RandomFloat(1.0f), "data\\effect\\Hand_Grab_Wood.pyro"));
     }
     cell.RebuildEffectList();
     if (!deposit) return;
-    const Vector2f c = map.CellToScreen(cell.Col, cell.Row);
+    const Vector2f c = map.Grid.CellToScreen(cell.Col, cell.Row);
     const float dx = ScaleX(10.0f - RandomFloat(20.0f));
     const float dy = ScaleX(5.0f - RandomFloat(10.0f));
     auto* effect = new CParticleEffect(1, c.x + dx, c.y + dy, 3.0f + RandomFloat(1.0f), deposit);
-    const int32_t last = map.InnerCount - 1;
+    const int32_t last = map.Grid.InnerCount - 1;
     if (CMapInnerEllement* keeper = cell.GetInnerEllement(last, last)) {
         keeper->Effects.Add(effect);
         cell.RebuildEffectList();
@@ -180,11 +180,11 @@ void HandGatherDeposits(CMap& map, const mouse_act::ActPointer& at) {
     if (!HandPriceGathering(map, at, &gains, &cost)) return;
     mouse_act::ShowManaLoss(map, cost, at);
     mouse_act::PlayActSound(kHandGatherSound, at);
-    if (map.GetEllement(map.Acts.ActionCellCol, map.Acts.ActionCellRow))
+    if (map.Grid.GetEllement(map.Acts.ActionCellCol, map.Acts.ActionCellRow))
         for (int32_t i = 0; i < kHandAreaSide; ++i)
             for (int32_t j = 0; j < kHandAreaSide; ++j) {
-                const Point2i p = map.OffsetCell(map.Acts.ActionCellCol, map.Acts.ActionCellRow, i, j);
-                if (CMapEllement* cell = map.GetEllement(p.x, p.y)) HandGatherCell(map, *cell);
+                const Point2i p = map.Grid.OffsetCell(map.Acts.ActionCellCol, map.Acts.ActionCellRow, i, j);
+                if (CMapEllement* cell = map.Grid.GetEllement(p.x, p.y)) HandGatherCell(map, *cell);
             }
     mouse_act::ChargeAct(map, cost);
     map.FellTrees(map.Acts.ActionCellCol, map.Acts.ActionCellRow);
@@ -203,8 +203,8 @@ void HandGatherDeposits(CMap& map, const mouse_act::ActPointer& at) {
 void HandClearJunk(CMap& map, const mouse_act::ActPointer& at) {
     CBuilding* b = map.FindBuilding(map.Acts.ActionTargetId);
     if (!b || !b->IsBuilt() || b->GetType() != BuildingType::Junk) return;
-    const CMapEllement* cell = map.GetEllement(b->Col, b->Row);
-    if (!cell || cell->Blocked || cell->ZoneTag > map.OpenZoneLevel) return;
+    const CMapEllement* cell = map.Grid.GetEllement(b->Col, b->Row);
+    if (!cell || cell->Blocked || cell->ZoneTag > map.Grid.OpenZoneLevel) return;
     if (!mouse_act::Pay(map, ControlsOf(map).GetActionCost(nullptr), at, {b, nullptr, nullptr, 2}, nullptr)) return;
     b->Upgrade(1);
     b->Progress = b->GetLevelWork();

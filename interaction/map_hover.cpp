@@ -29,18 +29,18 @@ void HoverResetFlags(CMap& map) {
 
 // Roads in modes 0 and 1, deposits to gather in mode 2, on the cell under the pointer.
 void HoverTargetCell(CMap& map) {
-    const CMapEllement* cell = map.GetEllement(map.HoverCol, map.HoverRow);
+    const CMapEllement* cell = map.Grid.GetEllement(map.Grid.HoverCol, map.Grid.HoverRow);
     if (!cell) return;
     if (map.Acts.Mode == MouseMode::Move || map.Acts.Mode == MouseMode::Destroy) {
         if (!cell->RoadWood && !cell->RoadStone) return;
     } else if (map.Acts.Mode == MouseMode::HandOfGod) {
-        if (!map.CollectDeposits(map.HoverCol, map.HoverRow, nullptr)) return;
+        if (!map.CollectDeposits(map.Grid.HoverCol, map.Grid.HoverRow, nullptr)) return;
         map.Acts.HandOfGodAction = 5;
     } else {
         return;
     }
-    map.Acts.ActionCellCol = map.HoverCol;
-    map.Acts.ActionCellRow = map.HoverRow;
+    map.Acts.ActionCellCol = map.Grid.HoverCol;
+    map.Acts.ActionCellRow = map.Grid.HoverRow;
 }
 
 // The hand's sub-action on a building: finish, repair or put out (1), gather its production (0),
@@ -51,13 +51,15 @@ int32_t HoverHandAction(CMap& map, const CBuilding& building) {
     const int32_t type = building.GetType();
     if (CMap::IsHouseType(type)) return -1;
     if (building.HasProduction()) return 0;
-    const CMapEllement* cell = map.GetEllement(map.HoverCol, map.HoverRow);
-    if (type == BuildingType::Junk && cell && !cell->Blocked && map.IsCellOpen(map.HoverCol, map.HoverRow)) return 7;
+    const CMapEllement* cell = map.Grid.GetEllement(map.Grid.HoverCol, map.Grid.HoverRow);
+    if (type == BuildingType::Junk && cell && !cell->Blocked &&
+        map.Grid.IsCellOpen(map.Grid.HoverCol, map.Grid.HoverRow))
+        return 7;
     return -1;
 }
 
 void HoverBuilding(CMap& map, CBuilding& building, int32_t mapX, int32_t mapY) {
-    if (!map.IsCellOpen(building.Col, building.Row)) return;
+    if (!map.Grid.IsCellOpen(building.Col, building.Row)) return;
     building.IsHovered = 1;
     building.PinTooltipAt(mapX, mapY);
     const CBuildingDesc* desc = building.GetDesc();
@@ -103,9 +105,9 @@ void DecideMapHover(CMap& map, int32_t hoveredUnitId) {
     const int32_t x = g_pScene ? g_pScene->mouseX : 0, y = g_pScene ? g_pScene->mouseY : 0;
     const int32_t mapX = static_cast<int32_t>(static_cast<float>(x) - map.Camera.CameraX);
     const int32_t mapY = static_cast<int32_t>(static_cast<float>(y) - map.Camera.CameraY);
-    const Point2i hover = map.ScreenToCell(mapX, mapY);
-    map.HoverCol = hover.x;
-    map.HoverRow = hover.y;
+    const Point2i hover = map.Grid.ScreenToCell(mapX, mapY);
+    map.Grid.HoverCol = hover.x;
+    map.Grid.HoverRow = hover.y;
     if (HoverOverInterface(map, x, y)) return;
     CHitTestDesc hit;
     if (!map.HitTest(mapX, mapY, &hit)) {

@@ -57,13 +57,13 @@ void ChooseHandAction(CMap& map, const CBuilding& building) {
         map.Acts.HandOfGodAction = 0;
         return;
     }
-    const CMapEllement* cell = map.GetEllement(building.Col, building.Row);
-    if (type == BuildingType::Junk && cell && !cell->Blocked && map.IsCellOpen(building.Col, building.Row))
+    const CMapEllement* cell = map.Grid.GetEllement(building.Col, building.Row);
+    if (type == BuildingType::Junk && cell && !cell->Blocked && map.Grid.IsCellOpen(building.Col, building.Row))
         map.Acts.HandOfGodAction = 7;
 }
 
 void HoverCellTerrain(CMap& map) {
-    CMapEllement* cell = map.GetEllement(map.HoverCol, map.HoverRow);
+    CMapEllement* cell = map.Grid.GetEllement(map.Grid.HoverCol, map.Grid.HoverRow);
     CHitTestDesc* record = cell ? cell->CreateHitTest() : nullptr;
     if (record) map.HoverObject(record);
     delete record;

@@ -28,14 +28,15 @@ constexpr const char* kActCarryFile = "data\\effect\\Hand_MagicMoveStart.pyro";
 void ActStartCarryEffect(CMap& map, const mouse_act::ActPointer& at) {
     if (map.Placement.PlacementEffect) map.EffectLists.MapEffects.Add(map.Placement.PlacementEffect);
     float x = at.mapX, y = at.mapY;
-    const Point2i far = map.OffsetCell(map.Placement.PlacementCol, map.Placement.PlacementRow,
-                                       map.Placement.PlacementWidth, map.Placement.PlacementHeight);
-    if (map.Placement.PlacementResult >= 0 && map.GetEllement(map.Placement.PlacementCol, map.Placement.PlacementRow) &&
-        map.GetEllement(far.x, far.y)) {
-        const Vector2f a = map.CellToScreen(map.Placement.PlacementCol, map.Placement.PlacementRow),
-                       b = map.CellToScreen(far.x, far.y);
+    const Point2i far = map.Grid.OffsetCell(map.Placement.PlacementCol, map.Placement.PlacementRow,
+                                            map.Placement.PlacementWidth, map.Placement.PlacementHeight);
+    if (map.Placement.PlacementResult >= 0 &&
+        map.Grid.GetEllement(map.Placement.PlacementCol, map.Placement.PlacementRow) &&
+        map.Grid.GetEllement(far.x, far.y)) {
+        const Vector2f a = map.Grid.CellToScreen(map.Placement.PlacementCol, map.Placement.PlacementRow),
+                       b = map.Grid.CellToScreen(far.x, far.y);
         x = (a.x + b.x) / 2.0f;
-        y = (a.y + b.y) / 2.0f - static_cast<float>(map.CellHeight) / 2.0f;
+        y = (a.y + b.y) / 2.0f - static_cast<float>(map.Grid.CellHeight) / 2.0f;
     }
     map.Placement.PlacementEffect = new CParticleEffect(1, x, y, 1.6f + RandomFloat(0.7f), kActCarryFile);
 }
@@ -44,7 +45,7 @@ void ActStartCarryEffect(CMap& map, const mouse_act::ActPointer& at) {
 void ActTakeUpFootprint(CMap& map, const CBuildingDesc& desc, const mouse_act::ActPointer& at) {
     map.Placement.PlacementWidth = desc.PlotWidth;
     map.Placement.PlacementHeight = desc.PlotHeight;
-    const Point2i cell = map.ScreenToCell(static_cast<int32_t>(at.mapX), static_cast<int32_t>(at.mapY));
+    const Point2i cell = map.Grid.ScreenToCell(static_cast<int32_t>(at.mapX), static_cast<int32_t>(at.mapY));
     map.Placement.PlacementCol = cell.x;
     map.Placement.PlacementRow = cell.y;
     map.Placement.PlacementResult =
@@ -71,7 +72,7 @@ void ActTakeUp(CMap& map, const mouse_act::ActPointer& at) {
         if (desc) ActTakeUpFootprint(map, *desc, at);
         return;
     }
-    CMapEllement* cell = map.GetEllement(map.Acts.ActionCellCol, map.Acts.ActionCellRow);
+    CMapEllement* cell = map.Grid.GetEllement(map.Acts.ActionCellCol, map.Acts.ActionCellRow);
     if (!cell || !(cell->RoadWood || cell->RoadStone)) return;
     if (!mouse_act::Pay(map, ControlsOf(map).GetActionCost(nullptr), at, {nullptr, nullptr, cell, 1},
                         "effect_get_road"))
@@ -97,12 +98,12 @@ void ActDemolish(CMap& map, const mouse_act::ActPointer& at) {
         const int32_t w = b->GetPlotWidth(), h = b->GetPlotHeight();
         for (int32_t i = 0; i < w; ++i)
             for (int32_t j = 0; j < h; ++j) {
-                const Point2i p = map.OffsetCell(b->Col, b->Row, i, j);
+                const Point2i p = map.Grid.OffsetCell(b->Col, b->Row, i, j);
                 AddDemolitionDust(map, p.x, p.y);
             }
         return;
     }
-    CMapEllement* cell = map.GetEllement(map.Acts.ActionCellCol, map.Acts.ActionCellRow);
+    CMapEllement* cell = map.Grid.GetEllement(map.Acts.ActionCellCol, map.Acts.ActionCellRow);
     if (!cell || !(cell->RoadWood || cell->RoadStone)) return;
     if (!mouse_act::Pay(map, ControlsOf(map).GetActionCost(nullptr), at, {nullptr, nullptr, cell, 2}, nullptr)) return;
     cell->RoadWood = cell->RoadStone = 0;
@@ -159,12 +160,12 @@ void AddMapEffect(CMap& map, const char* file, float x, float y, float duration)
 
 void AddPlotGlow(CMap& map, const CBuilding& building, const char* file, float lift, float base, float spread) {
     const Point2i far =
-        map.OffsetCell(building.Col, building.Row, building.GetPlotWidth() - 1, building.GetPlotHeight() - 1);
-    CMapEllement* farCell = map.GetEllement(far.x, far.y);
-    const int32_t last = map.InnerCount - 1;
+        map.Grid.OffsetCell(building.Col, building.Row, building.GetPlotWidth() - 1, building.GetPlotHeight() - 1);
+    CMapEllement* farCell = map.Grid.GetEllement(far.x, far.y);
+    const int32_t last = map.Grid.InnerCount - 1;
     CMapInnerEllement* keeper = farCell ? farCell->GetInnerEllement(last, last) : nullptr;
-    if (!map.GetEllement(building.Col, building.Row) || !keeper) return;
-    const Vector2f a = map.CellToScreen(building.Col, building.Row), b = map.CellToScreen(far.x, far.y);
+    if (!map.Grid.GetEllement(building.Col, building.Row) || !keeper) return;
+    const Vector2f a = map.Grid.CellToScreen(building.Col, building.Row), b = map.Grid.CellToScreen(far.x, far.y);
     const float x = (a.x + b.x) / 2.0f, y = (a.y + b.y) / 2.0f - lift;
     keeper->Effects.Add(new CParticleEffect(1, x, y, base + RandomFloat(spread), file));
     farCell->RebuildEffectList();

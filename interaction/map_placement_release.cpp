@@ -49,8 +49,8 @@ void PlaceMoveCarriedBuilding(CMap& map, int32_t x, int32_t y) {
 void PlaceMoveCarriedRoad(CMap& map, int32_t x, int32_t y) {
     map.PushUnitsOut(map.Placement.PlacementCol, map.Placement.PlacementRow, map.Placement.PlacementWidth,
                      map.Placement.PlacementHeight);
-    CMapEllement* source = map.GetEllement(map.Placement.RoadStartCol, map.Placement.RoadStartRow);
-    CMapEllement* target = map.GetEllement(map.Placement.PlacementCol, map.Placement.PlacementRow);
+    CMapEllement* source = map.Grid.GetEllement(map.Placement.RoadStartCol, map.Placement.RoadStartRow);
+    CMapEllement* target = map.Grid.GetEllement(map.Placement.PlacementCol, map.Placement.PlacementRow);
     if (!source || !target) return;
     if (source != target) {
         target->RoadWood = source->RoadWood;
@@ -60,10 +60,10 @@ void PlaceMoveCarriedRoad(CMap& map, int32_t x, int32_t y) {
         source->ChooseOverlay();
         map_input::PlayInputSound("effect_place_road", x, y);
     }
-    const int32_t last = map.InnerCount - 1;
+    const int32_t last = map.Grid.InnerCount - 1;
     CMapInnerEllement* lastSub = target->GetInnerEllement(last, last);
     if (!lastSub) return;
-    const Vector2f at = map.InnerCellToScreen(map.Placement.PlacementCol, map.Placement.PlacementRow, 0, 0);
+    const Vector2f at = map.Grid.InnerCellToScreen(map.Placement.PlacementCol, map.Placement.PlacementRow, 0, 0);
     lastSub->Effects.Add(new CParticleEffect(1, at.x, at.y, 3.0f + RandomFloat(1.0f), kPlaceDustFile));
     target->RebuildEffectList();
 }
@@ -109,11 +109,11 @@ void CMapControls::ClearPlacementTags() {
 
 void CMapControls::MovePlacement(int32_t mapX, int32_t mapY, int32_t centre) {
     ClearPlacementTags();
-    Point2i cell = map_.ScreenToCell(mapX, mapY);
+    Point2i cell = map_.Grid.ScreenToCell(mapX, mapY);
     const CBuildingDesc* desc = map_.GetBuildingDesc(map_.Placement.PlacementDesc);
     if (centre && desc && desc->TypeCode == BuildingType::ForestClearing)
-        cell = map_.OffsetCell(cell.x, cell.y, -((map_.Placement.PlacementWidth - 1) / 2),
-                               -((map_.Placement.PlacementHeight - 1) / 2));
+        cell = map_.Grid.OffsetCell(cell.x, cell.y, -((map_.Placement.PlacementWidth - 1) / 2),
+                                    -((map_.Placement.PlacementHeight - 1) / 2));
     map_.Placement.PlacementCol = cell.x;
     map_.Placement.PlacementRow = cell.y;
     map_.Placement.PlacementResult =

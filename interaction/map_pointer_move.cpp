@@ -102,16 +102,17 @@ void MoveTargetUnit(CMap& map, CUnit& unit) {
 
 // Roads in modes 0 and 1, deposits in mode 2, on the hovered cell.
 void MoveTargetCell(CMap& map) {
-    const CMapEllement* cell = map.GetEllement(map.HoverCol, map.HoverRow);
+    const CMapEllement* cell = map.Grid.GetEllement(map.Grid.HoverCol, map.Grid.HoverRow);
     if (!cell) return;
     if ((map.Acts.Mode == MouseMode::Move || map.Acts.Mode == MouseMode::Destroy) &&
         (cell->RoadWood || cell->RoadStone)) {
-        map.Acts.ActionCellCol = map.HoverCol;
-        map.Acts.ActionCellRow = map.HoverRow;
-    } else if (map.Acts.Mode == MouseMode::HandOfGod && map.CollectDeposits(map.HoverCol, map.HoverRow, nullptr)) {
+        map.Acts.ActionCellCol = map.Grid.HoverCol;
+        map.Acts.ActionCellRow = map.Grid.HoverRow;
+    } else if (map.Acts.Mode == MouseMode::HandOfGod &&
+               map.CollectDeposits(map.Grid.HoverCol, map.Grid.HoverRow, nullptr)) {
         map.Acts.HandOfGodAction = 5;
-        map.Acts.ActionCellCol = map.HoverCol;
-        map.Acts.ActionCellRow = map.HoverRow;
+        map.Acts.ActionCellCol = map.Grid.HoverCol;
+        map.Acts.ActionCellRow = map.Grid.HoverRow;
     }
 }
 
@@ -124,7 +125,7 @@ int32_t MoveHoverUnderPointer(CMap& map, int32_t hoveredId, int32_t mapX, int32_
     }
     if (hit.kind == 1) {
         auto* building = static_cast<CBuilding*>(hit.object);
-        if (building && map.IsCellOpen(building->Col, building->Row)) {
+        if (building && map.Grid.IsCellOpen(building->Col, building->Row)) {
             building->IsHovered = 1;
             building->PinTooltipAt(mapX, mapY);
             MoveTargetBuilding(map, *building);
@@ -149,9 +150,9 @@ int32_t CMapControls::OnMouseMove(int32_t code, int32_t position) {
     const int32_t x = map_input::PointerX(position), y = map_input::PointerY(position);
     const int32_t mapX = static_cast<int32_t>(static_cast<float>(x) - map_.Camera.CameraX);
     const int32_t mapY = static_cast<int32_t>(static_cast<float>(y) - map_.Camera.CameraY);
-    const Point2i hover = map_.ScreenToCell(mapX, mapY);
-    map_.HoverCol = hover.x;
-    map_.HoverRow = hover.y;
+    const Point2i hover = map_.Grid.ScreenToCell(mapX, mapY);
+    map_.Grid.HoverCol = hover.x;
+    map_.Grid.HoverRow = hover.y;
     map_.Acts.HandOfGodAction = -1;
     map_.Acts.ActionTargetId = -1;
     map_.Acts.ActionCellCol = map_.Acts.ActionCellRow = -1;

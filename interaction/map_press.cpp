@@ -77,7 +77,7 @@ int32_t PressDebugKey(CMap& map, int32_t code) {
 
 // The hovered cell's own object record to the hover and, outside modes 0 to 2, to the highlight.
 void PressHoverBareCell(CMap& map, int32_t highlight) {
-    CMapEllement* cell = map.GetEllement(map.HoverCol, map.HoverRow);
+    CMapEllement* cell = map.Grid.GetEllement(map.Grid.HoverCol, map.Grid.HoverRow);
     if (!cell) return;
     CHitTestDesc* record = cell->CreateHitTest();
     map.HoverObject(record);
@@ -94,7 +94,7 @@ int32_t PressModeHighlights(const CMap& map) {
 }
 
 void PressBuilding(CMap& map, CBuilding& building, int32_t x, int32_t y, int32_t mapX, int32_t mapY) {
-    if (map.IsCellOpen(building.Col, building.Row)) {
+    if (map.Grid.IsCellOpen(building.Col, building.Row)) {
         building.IsHovered = 1;
         building.PinTooltipAt(mapX, mapY);
     }
@@ -142,9 +142,9 @@ int32_t PressLeft(CMap& map, int32_t position, int32_t x, int32_t y) {
     map.Acts.DragScrolling = 0;
     controls.DragStartX = x;
     controls.DragStartY = y;
-    const Point2i hover = map.ScreenToCell(mapX, mapY);
-    map.HoverCol = hover.x;
-    map.HoverRow = hover.y;
+    const Point2i hover = map.Grid.ScreenToCell(mapX, mapY);
+    map.Grid.HoverCol = hover.x;
+    map.Grid.HoverRow = hover.y;
     map_input::ClearHudHover(map);
     map.Acts.HandOfGodAction = -1;
     map.Acts.ActionTargetId = -1;
@@ -189,9 +189,9 @@ int32_t PressLeft(CMap& map, int32_t position, int32_t x, int32_t y) {
 
 int32_t PressRight(CMap& map, int32_t position, int32_t x, int32_t y) {
     const int32_t mapX = PressMapCoord(x, map.Camera.CameraX), mapY = PressMapCoord(y, map.Camera.CameraY);
-    const Point2i hover = map.ScreenToCell(mapX, mapY);
-    map.HoverCol = hover.x;
-    map.HoverRow = hover.y;
+    const Point2i hover = map.Grid.ScreenToCell(mapX, mapY);
+    map.Grid.HoverCol = hover.x;
+    map.Grid.HoverRow = hover.y;
     map.Acts.RoadTool = -1;
     if (map.Placement.PlacementDesc < 0 && map.Acts.Mode != MouseMode::None) map.Acts.Mode = MouseMode::None;
     ControlsOf(map).ClearPlacementTags();

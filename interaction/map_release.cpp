@@ -21,7 +21,7 @@ void ReleaseCancelDrag(CMap& map) {
 }
 
 int32_t ReleaseHoveredRoad(CMap& map) {
-    const CMapEllement* cell = map.GetEllement(map.HoverCol, map.HoverRow);
+    const CMapEllement* cell = map.Grid.GetEllement(map.Grid.HoverCol, map.Grid.HoverRow);
     return cell && (cell->RoadWood || cell->RoadStone) ? 1 : 0;
 }
 
@@ -86,15 +86,15 @@ int32_t ReleaseModeClick(CMap& map, int32_t mapX, int32_t mapY) {
     }
     int32_t applied = 0;
     if ((map.Acts.Mode == MouseMode::Move || map.Acts.Mode == MouseMode::Destroy) && ReleaseHoveredRoad(map)) {
-        map.Acts.ActionCellCol = map.HoverCol;
-        map.Acts.ActionCellRow = map.HoverRow;
+        map.Acts.ActionCellCol = map.Grid.HoverCol;
+        map.Acts.ActionCellRow = map.Grid.HoverRow;
         ControlsOf(map).ApplyMouseAction();
         applied = 1;
-    } else if (map.Acts.Mode == MouseMode::HandOfGod && map.GetEllement(map.HoverCol, map.HoverRow) &&
-               map.CollectDeposits(map.HoverCol, map.HoverRow, nullptr)) {
+    } else if (map.Acts.Mode == MouseMode::HandOfGod && map.Grid.GetEllement(map.Grid.HoverCol, map.Grid.HoverRow) &&
+               map.CollectDeposits(map.Grid.HoverCol, map.Grid.HoverRow, nullptr)) {
         map.Acts.HandOfGodAction = 5;
-        map.Acts.ActionCellCol = map.HoverCol;
-        map.Acts.ActionCellRow = map.HoverRow;
+        map.Acts.ActionCellCol = map.Grid.HoverCol;
+        map.Acts.ActionCellRow = map.Grid.HoverRow;
         ControlsOf(map).ApplyMouseAction();
         applied = 1;
     }

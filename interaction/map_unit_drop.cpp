@@ -57,7 +57,7 @@ CBuilding* DropChooseBuilding(CMap& map, CUnit& unit, CBuilding& building, DropS
         target = &building;
     }
     if (target) return target;
-    const CMapEllement* cell = map.GetEllement(spot->col, spot->row);
+    const CMapEllement* cell = map.Grid.GetEllement(spot->col, spot->row);
     if (cell && cell->BuildingId == building.Id) return nullptr;
     Point2i cellAt(-1, -1), subAt(-1, -1);
     if (building.IsBuilt())
@@ -78,7 +78,7 @@ void DropBesideObject(CMap& map, CUnit& unit, const CHitTestDesc& hit, DropSpot*
     unit.HeadFor(objectCell, objectSub);
     *spot = {cellAt.x, cellAt.y, subAt.x, subAt.y};
     const int32_t col = cellAt.x, row = cellAt.y, subCol = subAt.x, subRow = subAt.y;
-    const CMapEllement* cell = map.GetEllement(unit.GetTargetCell().x, unit.GetTargetCell().y);
+    const CMapEllement* cell = map.Grid.GetEllement(unit.GetTargetCell().x, unit.GetTargetCell().y);
     const CMapInnerEllement* sub =
         cell ? cell->GetInnerEllement(unit.GetTargetSub().x, unit.GetTargetSub().y) : nullptr;
     if (!sub || !sub->Tree) return;
@@ -162,8 +162,8 @@ int32_t DropJoin(CMap& map, CUnit& unit, CBuilding& target, DropSpot* spot) {
 
 // The spot stands, or the nearest free walkable one; 1 when there is one.
 int32_t DropFindSpot(CMap& map, DropSpot* spot) {
-    const CMapEllement* cell = map.GetEllement(spot->col, spot->row);
-    if (cell && cell->ZoneTag <= map.OpenZoneLevel && !cell->Blocked && cell->IsWalkableTerrain() &&
+    const CMapEllement* cell = map.Grid.GetEllement(spot->col, spot->row);
+    if (cell && cell->ZoneTag <= map.Grid.OpenZoneLevel && !cell->Blocked && cell->IsWalkableTerrain() &&
         cell->IsInnerCellFree(spot->subCol, spot->subRow))
         return 1;
     Point2i cellAt(-1, -1), subAt(-1, -1);
@@ -182,7 +182,7 @@ void CMapControls::DropDraggedUnit(int32_t x, int32_t y) {
     const int32_t mapX = static_cast<int32_t>(static_cast<float>(x) - map_.Camera.CameraX);
     const int32_t mapY = static_cast<int32_t>(static_cast<float>(y) - map_.Camera.CameraY);
     Point2i sub(-1, -1);
-    const Point2i cell = map_.ScreenToCell(mapX, mapY, &sub);
+    const Point2i cell = map_.Grid.ScreenToCell(mapX, mapY, &sub);
     const DropSpot pointer{cell.x, cell.y, sub.x, sub.y};
     DropSpot spot = pointer;
     CBuilding* target = nullptr;

@@ -57,8 +57,8 @@ void PreviewDrawPicture(int32_t id, float x, float y, bool tinted, const Preview
 void PreviewDrawTiles(CMap& map, uint32_t colour) {
     for (int32_t i = 0; i < map.Placement.PlacementWidth; ++i)
         for (int32_t j = 0; j < map.Placement.PlacementHeight; ++j) {
-            const Point2i at = map.OffsetCell(map.Placement.PlacementCol, map.Placement.PlacementRow, i, j);
-            const CMapEllement* cell = map.GetEllement(at.x, at.y);
+            const Point2i at = map.Grid.OffsetCell(map.Placement.PlacementCol, map.Placement.PlacementRow, i, j);
+            const CMapEllement* cell = map.Grid.GetEllement(at.x, at.y);
             TextureRecord* tile = cell ? g_pScene->GetTextureImage(cell->FieldPicture) : nullptr;
             if (!tile) continue;
             grDrawSprite(kPreviewWord,
@@ -100,12 +100,12 @@ void CMapControls::DrawPlacementPreview(float alpha) {
     if (!level) return;
     const uint32_t a = static_cast<uint32_t>(TruncToIntClamped(alpha * 255.0f)) & 0xFFu;
     const int32_t w = map_.Placement.PlacementWidth, h = map_.Placement.PlacementHeight;
-    const auto cellW = static_cast<float>(map_.CellWidth), cellH = static_cast<float>(map_.CellHeight);
+    const auto cellW = static_cast<float>(map_.Grid.CellWidth), cellH = static_cast<float>(map_.Grid.CellHeight);
 
     // The anchor: the placement cell's centre, or the pointer off the map.
     Vector2f anchor;
     if (map_.Placement.PlacementResult >= 0) {
-        anchor = map_.CellToScreen(map_.Placement.PlacementCol, map_.Placement.PlacementRow);
+        anchor = map_.Grid.CellToScreen(map_.Placement.PlacementCol, map_.Placement.PlacementRow);
     } else {
         anchor = Vector2f(static_cast<float>(g_pScene->mouseX) - map_.Camera.CameraX,
                           static_cast<float>(g_pScene->mouseY) - map_.Camera.CameraY);
@@ -115,10 +115,10 @@ void CMapControls::DrawPlacementPreview(float alpha) {
         }
     }
     // The foot point: the lowest corner of the footprint diamond, under its centre.
-    const Point2i far = map_.OffsetCell(0, 0, w - 1, h - 1);
+    const Point2i far = map_.Grid.OffsetCell(0, 0, w - 1, h - 1);
     const float footX = anchor.x + static_cast<float>(w - h) * cellW / 4.0f + map_.Camera.CameraX;
-    const float footY =
-        anchor.y + (map_.CellToScreen(far.x, far.y).y - map_.CellToScreen(0, 0).y) + cellH / 2.0f + map_.Camera.CameraY;
+    const float footY = anchor.y + (map_.Grid.CellToScreen(far.x, far.y).y - map_.Grid.CellToScreen(0, 0).y) +
+                        cellH / 2.0f + map_.Camera.CameraY;
 
     const bool newPlacement =
         map_.Placement.MovedBuildingId < 0 && !(map_.Placement.RoadStartCol >= 0 && map_.Placement.RoadStartRow >= 0);

@@ -47,7 +47,7 @@ void ConnectTips() {
         if (!g_pMap) return;
         g_pMap->Camera.CameraTargetX = x;
         g_pMap->Camera.CameraTargetY = y;
-        if (worldHeld) g_pMap->UpdateCameraScroll(dt);
+        if (worldHeld) g_pMap->Camera.UpdateCameraScroll(dt, g_pMap->Disasters);
     };
     tips.takeHandOfGod = [] {
         if (!g_pMap) return;

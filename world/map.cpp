@@ -30,9 +30,9 @@ CMap::CMap() {
     Records.ProfessionCounts.Reserve(10);
     Records.MapIdTable.Reserve(500);
     Economy.Resources.Reserve(17);
-    InnerOrder.Reserve(100);
-    VisibleCells.Reserve(1000);
-    Cells.Reserve(1000);
+    Grid.InnerOrder.Reserve(100);
+    Grid.VisibleCells.Reserve(1000);
+    Grid.Cells.Reserve(1000);
     BuildingDescs.Reserve(100);
     BuildingIndex.Reserve(100);
     Buildings.Reserve(100);
@@ -50,7 +50,7 @@ CMap::CMap() {
     EffectLists.Lightnings.Reserve(5);
     EffectLists.MapEffects.Reserve(200);
     EffectLists.ScreenEffects.Reserve(200);
-    BuildInnerOrder();
+    Grid.BuildInnerOrder();
     QuestLog.SideQuestTimer = 240.0f + 360.0f * static_cast<float>(RandomStep(g_randomSeed)) / 32768.0f;
     g_ruleConstants.ManaTipDelay = 180.0f;
     g_ruleConstants.ResourceTipDelay = 180.0f;

@@ -14,6 +14,7 @@
 #include "world/map_economy.h"
 #include "world/map_effect_lists.h"
 #include "world/map_fonts.h"
+#include "world/map_grid.h"
 #include "world/map_hint_area.h"
 #include "world/map_mana.h"
 #include "world/map_milestones.h"
@@ -94,37 +95,6 @@ public:
     void Reset();
     // Empties what a level provides; descriptions, sciences and achievements stay.
     virtual void Clear();
-
-    // --- Grid set-up (map_grid_setup.cpp) ---
-    // Sizes the grid from "data/map.ini" [Main] and lays out a blank grid of new cells.
-    void SetUpGrid();
-    // The sub-cell draw order for the current N: by diagonal from the top corner, then by i.
-    void BuildInnerOrder();
-    // Deletes every cell and empties the cell list.
-    void DeleteCells();
-
-    // --- Grid geometry and camera (map_grid.cpp) ---
-    Vector2f CellToScreen(int32_t col, int32_t row) const;
-    Vector2f InnerCellToScreen(int32_t col, int32_t row, int32_t i, int32_t j) const;
-    // The cell under a map position, (-1, -1) only when the cell size is degenerate; the sub-cell
-    // under it when asked.
-    Point2i ScreenToCell(int32_t x, int32_t y, Point2i* sub = nullptr) const;
-    // i steps down-right and j steps down-left from a cell; not clipped to the map.
-    Point2i OffsetCell(int32_t col, int32_t row, int32_t i, int32_t j) const;
-    Point2i NeighbourCell(int32_t col, int32_t row, int32_t c, int32_t d) const;
-    // Steps (down-right, down-left) from the first cell to the second.
-    Point2i GetCellDelta(int32_t fromCol, int32_t fromRow, int32_t toCol, int32_t toRow) const;
-    CMapEllement* GetEllement(int32_t col, int32_t row) const;
-    void UpdateCameraScroll(float dt);
-    void CenterCameraOn(float x, float y);
-    // The provisional scroll limits the two resets set until a level state gives its own.
-    void SetResetCameraMinimum();
-    void SetClearCameraMinimum();
-
-    // --- Cells (map_grid_setup.cpp, map_area.cpp) ---
-    // Covers every closed cell with the cloud layer again.
-    void ResetCells();
-    void AddVisibleCell(CMapEllement* cell);
 
     // --- Id-sorted registries (map_registries.cpp) ---
     void AddScience(CScience* science);
@@ -325,8 +295,6 @@ public:
     float PreloadViewLayersPart(int32_t part);
 
     // --- The small world operations (map_world_ops.cpp, map_hit_test.cpp, map_names.cpp) ---
-    // 1 for a cell of the grid whose zone is open.
-    int32_t IsCellOpen(int32_t col, int32_t row);
     // Ends the drag of the villager dragged so far (its overlay back to none) and marks another.
     void SetDraggedUnit(int32_t unitId);
     // The buildings standing on this frame's drawn cells, each once, in cell order.
@@ -441,6 +409,8 @@ public:
     // ===== The world's fields, in their declaration order =====
     // The arrow keys held, the scroll's inertia and the camera.
     MapCamera Camera;
+    // The grid of cells, its geometry and the cells drawn this frame.
+    MapGrid Grid;
     // Statistics the achievements watch.
     MapStats Stats;
     // The resource accounts, capacities, production cycle, bonuses and population.
@@ -458,26 +428,14 @@ public:
     TArray<int32_t> ManNames;
     TArray<int32_t> WomanNames;
     TArray<int32_t> Surnames;
-    int32_t OpenZoneLevel = 0;
     float UnitFootOffset = 13.0f;
     // Cost grids (10 passable, 200 blocked), allocated with new[] and freed by the world.
     MapPassGrids PassGrids;
-    TArray<int32_t> InnerOrder;
-    int32_t MapWidth = 10;
-    int32_t MapHeight = 10;
     int32_t CityHallId = -1;
     int32_t CityHallCol = 6;
     int32_t CityHallRow = 15;
     int32_t CityHallWidth = 0;
     int32_t CityHallHeight = 0;
-    int32_t CellWidth = 10;
-    int32_t CellHeight = 10;
-    int32_t InnerCount = 5;
-    int32_t CellRange[4] = {0, 0, 10, 10};
-    int32_t HoverCol = -1;
-    int32_t HoverRow = -1;
-    TArray<CMapEllement*> VisibleCells;  // not owned
-    TArray<CMapEllement*> Cells;
     TArray<CBuildingDesc*> BuildingDescs;
     TArray<int32_t> BuildingIndex;
     TArray<int32_t> BuildingIndexIds;  // the id of the building at each BuildingIndex entry

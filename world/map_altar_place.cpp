@@ -8,7 +8,7 @@
 #include "world/map_ellement.h"
 
 int32_t CMap::FindAltarPlace(int32_t col, int32_t row, int32_t subCol, int32_t subRow) {
-    const CMapEllement* cell = GetEllement(col, row);
+    const CMapEllement* cell = Grid.GetEllement(col, row);
     if (!cell) return 0;
     const CBuilding* altar = FindBuilding(cell->BuildingId);
     if (!altar || !altar->IsBuilt() || !altar->IsConnected() || altar->IsOnFire() || altar->IsDamaged()) return 0;

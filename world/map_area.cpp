@@ -40,21 +40,22 @@ void CMap::PushUnitsOut(int32_t col, int32_t row, int32_t w, int32_t h) {
     for (int32_t k = 0; k < Units.count; ++k) {
         CUnit* u = Units[k];
         if (!u) continue;
-        const Point2i d = GetCellDelta(col, row, u->Col, u->Row);
+        const Point2i d = Grid.GetCellDelta(col, row, u->Col, u->Row);
         if (d.x < 0 || d.x >= w || d.y < 0 || d.y >= h) continue;
-        if (CMapEllement* cell = GetEllement(u->Col, u->Row)) cell->RemoveUnitFromInner(u->Id, u->SubCol, u->SubRow);
+        if (CMapEllement* cell = Grid.GetEllement(u->Col, u->Row))
+            cell->RemoveUnitFromInner(u->Id, u->SubCol, u->SubRow);
         const bool farI = w - d.x - 1 < d.x, farJ = h - d.y - 1 < d.y;
-        const int32_t stepI = farI ? w - 1 : 0, subI = farI ? InnerCount - 1 : 0;
-        const int32_t stepJ = farJ ? h - 1 : 0, subJ = farJ ? InnerCount - 1 : 0;
-        const Point2i p = OffsetCell(col, row, stepI, stepJ);
+        const int32_t stepI = farI ? w - 1 : 0, subI = farI ? Grid.InnerCount - 1 : 0;
+        const int32_t stepJ = farJ ? h - 1 : 0, subJ = farJ ? Grid.InnerCount - 1 : 0;
+        const Point2i p = Grid.OffsetCell(col, row, stepI, stepJ);
         u->Col = p.x;
         u->Row = p.y;
         u->SubCol = subI;
         u->SubRow = subJ;
-        const Vector2f centre = InnerCellToScreen(p.x, p.y, subI, subJ);
+        const Vector2f centre = Grid.InnerCellToScreen(p.x, p.y, subI, subJ);
         u->X = centre.x;
         u->Y = centre.y;
-        if (CMapEllement* cell = GetEllement(p.x, p.y)) cell->AddUnitToInner(u->Id, subI, subJ);
+        if (CMapEllement* cell = Grid.GetEllement(p.x, p.y)) cell->AddUnitToInner(u->Id, subI, subJ);
         u->RandomizeAnimPhase();
         u->Update();
     }
@@ -63,8 +64,8 @@ void CMap::PushUnitsOut(int32_t col, int32_t row, int32_t w, int32_t h) {
 void CMap::FellTrees(int32_t col, int32_t row) {
     for (int32_t i = 0; i < kAreaHandSide; ++i) {
         for (int32_t j = 0; j < kAreaHandSide; ++j) {
-            const Point2i p = OffsetCell(col, row, i, j);
-            CMapEllement* cell = GetEllement(p.x, p.y);
+            const Point2i p = Grid.OffsetCell(col, row, i, j);
+            CMapEllement* cell = Grid.GetEllement(p.x, p.y);
             if (!cell) continue;
             for (int32_t k = 0; k < cell->TreeCells.count; ++k) {
                 CMapInnerEllement* sub = cell->GetInnerEllement(cell->TreeCells[k].x, cell->TreeCells[k].y);
@@ -91,8 +92,8 @@ bool CMap::CollectDeposits(int32_t col, int32_t row, TArray<CResource*>* found) 
     bool any = false;
     for (int32_t i = 0; i < kAreaHandSide; ++i) {
         for (int32_t j = 0; j < kAreaHandSide; ++j) {
-            const Point2i p = OffsetCell(col, row, i, j);
-            const CMapEllement* cell = GetEllement(p.x, p.y);
+            const Point2i p = Grid.OffsetCell(col, row, i, j);
+            const CMapEllement* cell = Grid.GetEllement(p.x, p.y);
             if (!cell) continue;
             const Terrain t = cell->TerrainType;
             const int32_t kind = t == Terrain::GoldSource ? kAreaKindGold
@@ -177,5 +178,3 @@ void CMap::SwapBuildingDescs(int32_t a, int32_t b) {
             building->DescIndex = a;
     }
 }
-
-void CMap::AddVisibleCell(CMapEllement* cell) { VisibleCells.Add(cell); }

@@ -38,8 +38,8 @@ void ReactExclaimAround(CMap& map, int32_t col, int32_t row, int32_t i0, int32_t
     int32_t number = 0;
     for (int32_t i = i0; i <= i1; ++i)
         for (int32_t j = j0; j <= j1; ++j) {
-            const Point2i at = map.OffsetCell(col, row, i, j);
-            const CMapEllement* cell = map.GetEllement(at.x, at.y);
+            const Point2i at = map.Grid.OffsetCell(col, row, i, j);
+            const CMapEllement* cell = map.Grid.GetEllement(at.x, at.y);
             if (!cell || cell->TerrainType == Terrain::Swamp) continue;
             for (int32_t s = 0; s < cell->InnerCells.count; ++s) {
                 const CMapInnerEllement* sub = cell->InnerCells[s];
@@ -62,8 +62,8 @@ void CMap::AllUnitsExclaim() {
     for (int32_t k = 0; k < Units.count; ++k) {
         CUnit* unit = Units[k];
         if (!unit || unit->OverlayAction >= 0) continue;
-        if (unit->Col < 0 || unit->Col >= MapWidth || unit->Row < 0 || unit->Row >= MapHeight) continue;
-        const CMapEllement* cell = GetEllement(unit->Col, unit->Row);
+        if (unit->Col < 0 || unit->Col >= Grid.MapWidth || unit->Row < 0 || unit->Row >= Grid.MapHeight) continue;
+        const CMapEllement* cell = Grid.GetEllement(unit->Col, unit->Row);
         if (!cell || cell->TerrainType == Terrain::Swamp) continue;
         ReactSet(*this, *unit, UnitAction::Pray);
         ++number;

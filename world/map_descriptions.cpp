@@ -110,7 +110,7 @@ int32_t CMap::LoadDescriptions(int32_t handle) {
     Upkeep.FarCellTime = 0.0f;
     Upkeep.SpreadTimer = 1.0f;
     PassGrids.PassabilityDirty = 1;
-    Scenery.CloudLayerDirty = 1;
+    Grid.CloudLayerDirty = 1;
     const bool whole = DescReadLists(*this, handle);
     const int32_t prepared = PrepareLevel();
     return whole ? prepared : 0;

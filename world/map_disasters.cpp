@@ -27,10 +27,10 @@ CBuilding* DisasterPick(const TArray<CBuilding*>& candidates) {
 
 // Debris over the struck cell, on its last sub-cell, at the centre of its first one.
 void StrikeDebris(CMap& map, CMapEllement& cell) {
-    const int32_t last = map.InnerCount - 1;
+    const int32_t last = map.Grid.InnerCount - 1;
     CMapInnerEllement* sub = cell.GetInnerEllement(last, last);
     if (!sub) return;
-    const Vector2f at = map.InnerCellToScreen(cell.Col, cell.Row, 0, 0);
+    const Vector2f at = map.Grid.InnerCellToScreen(cell.Col, cell.Row, 0, 0);
     const char* file = kStrikeDebris[RandomValueToInt(RandomStep(g_randomSeed), 3)];
     const float emit = 2.0f + 0.5f * RandomFloat(1.0f);
     auto* debris = new CParticleEffect(1, at.x, at.y, emit, file);
@@ -62,15 +62,15 @@ void CMap::LightningStrike(CBuilding* building, int32_t col, int32_t row) {
         const int32_t r2 = RandomStep(g_randomSeed);
         const int32_t i = RandomValueToInt(r2, building->GetPlotWidth());
         const int32_t j = RandomValueToInt(r1, building->GetPlotHeight());
-        target = OffsetCell(building->Col, building->Row, i, j);
+        target = Grid.OffsetCell(building->Col, building->Row, i, j);
     } else if (col < 0 || row < 0) {
         const int32_t y = RandomValueToInt(RandomStep(g_randomSeed), ScreenScaleHeight());
         const int32_t x = RandomValueToInt(RandomStep(g_randomSeed), ScreenScaleWidth());
-        target = ScreenToCell(x - static_cast<int32_t>(Camera.CameraX), y - static_cast<int32_t>(Camera.CameraY));
+        target = Grid.ScreenToCell(x - static_cast<int32_t>(Camera.CameraX), y - static_cast<int32_t>(Camera.CameraY));
     }
     Vector2f strike(0.0f, 0.0f);
-    if (CMapEllement* cell = GetEllement(target.x, target.y)) {
-        strike = CellToScreen(target.x, target.y);
+    if (CMapEllement* cell = Grid.GetEllement(target.x, target.y)) {
+        strike = Grid.CellToScreen(target.x, target.y);
         StrikeDebris(*this, *cell);
     }
     EffectLists.Lightnings.Add(new CLightningEffect(1, strike.x, strike.y));

@@ -16,7 +16,7 @@ namespace {
 // The road and reed overlays come in this many variants.
 constexpr int32_t kOverlayVariants = 6;
 
-int32_t LifeInnerCount() { return g_pMap ? g_pMap->InnerCount : 1; }
+int32_t LifeInnerCount() { return g_pMap ? g_pMap->Grid.InnerCount : 1; }
 
 // Whether a tree stands on one of the eight sub-cells around (a, b) inside the cell.
 bool LifeTreeBeside(const CMapEllement& cell, int32_t a, int32_t b) {
@@ -30,7 +30,7 @@ bool LifeTreeBeside(const CMapEllement& cell, int32_t a, int32_t b) {
 }
 
 void LifeAddGrowth(int32_t col, int32_t row, float value) {
-    if (CMapEllement* cell = g_pMap ? g_pMap->GetEllement(col, row) : nullptr) cell->GrowthRate += value;
+    if (CMapEllement* cell = g_pMap ? g_pMap->Grid.GetEllement(col, row) : nullptr) cell->GrowthRate += value;
 }
 }  // namespace
 
@@ -97,7 +97,7 @@ void CMapEllement::GrowTrees(float age) {
     // Small cells (N of 2 or less) are all corners: nothing is planted and nothing drawn.
     if (candidates.count == 0) return;
     CMapInnerEllement* chosen = candidates[RandomInt(candidates.count)];
-    const Vector2f at = g_pMap->InnerCellToScreen(Col, Row, chosen->SubCol, chosen->SubRow);
+    const Vector2f at = g_pMap->Grid.InnerCellToScreen(Col, Row, chosen->SubCol, chosen->SubRow);
     chosen->PlantTree(at.x, at.y, age);
     RebuildTreeList();
 }
@@ -153,7 +153,7 @@ void CMapEllement::ReplantTrees() {
         if (!sub) continue;
         delete sub->Tree;
         sub->Tree = nullptr;
-        const Vector2f at = g_pMap->InnerCellToScreen(Col, Row, sub->SubCol, sub->SubRow);
+        const Vector2f at = g_pMap->Grid.InnerCellToScreen(Col, Row, sub->SubCol, sub->SubRow);
         sub->PlantTree(at.x, at.y, kTreeGrownAge);
     }
     RebuildTreeList();

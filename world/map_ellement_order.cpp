@@ -10,11 +10,11 @@
 #include "world/scenery/tree.h"
 
 namespace {
-int32_t OrderInnerCount() { return g_pMap ? g_pMap->InnerCount : 1; }
+int32_t OrderInnerCount() { return g_pMap ? g_pMap->Grid.InnerCount : 1; }
 
 CMapEllement* OrderCellAt(int32_t col, int32_t row, int32_t i, int32_t j) {
-    const Point2i at = g_pMap->OffsetCell(col, row, i, j);
-    return g_pMap->GetEllement(at.x, at.y);
+    const Point2i at = g_pMap->Grid.OffsetCell(col, row, i, j);
+    return g_pMap->Grid.GetEllement(at.x, at.y);
 }
 
 // The villagers of the list that still exist, from the back (smallest Y) to the front; equal Y
@@ -55,8 +55,8 @@ void CMapEllement::PlaceInDrawOrder() {
         row = Row;
         w = h = 1;
     }
-    CMapEllement* anchor = g_pMap->GetEllement(col, row);
-    g_pMap->AddVisibleCell(anchor ? anchor : this);
+    CMapEllement* anchor = g_pMap->Grid.GetEllement(col, row);
+    g_pMap->Grid.AddVisibleCell(anchor ? anchor : this);
     for (int32_t i = 0; i < w; ++i)
         for (int32_t j = 0; j < h; ++j) {
             CMapEllement* cell = OrderCellAt(col, row, i, j);
@@ -102,7 +102,7 @@ bool CMapEllement::HitTestFootprint(int32_t x, int32_t y, CHitTestDesc* hit) {
     if (!building) return HitTestTrees(x, y, hit);
     const int32_t pw = building->GetPlotWidth(), ph = building->GetPlotHeight();
     const int32_t cw = building->GetCoreWidth(), ch = building->GetCoreHeight();
-    CMapEllement* a = g_pMap->GetEllement(building->Col, building->Row);
+    CMapEllement* a = g_pMap->Grid.GetEllement(building->Col, building->Row);
     if (!a) a = this;
     auto at = [a](int32_t i, int32_t j) { return OrderCellAt(a->Col, a->Row, i, j); };
     // The yard, front diagonal first.
@@ -148,8 +148,8 @@ int32_t CMapInnerEllement::DrawUnits(float alpha) {
         UnitIds.RemoveAt(k);
         if (!unit) continue;
         // Listed here but standing elsewhere: it goes back to its own sub-cell's list, once.
-        CMapEllement* own = g_pMap->GetEllement(unit->Col, unit->Row);
-        const Vector2f centre = g_pMap->InnerCellToScreen(unit->Col, unit->Row, unit->SubCol, unit->SubRow);
+        CMapEllement* own = g_pMap->Grid.GetEllement(unit->Col, unit->Row);
+        const Vector2f centre = g_pMap->Grid.InnerCellToScreen(unit->Col, unit->Row, unit->SubCol, unit->SubRow);
         unit->X = centre.x;
         unit->Y = centre.y;
         if (own) {

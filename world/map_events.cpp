@@ -38,8 +38,9 @@ void CMap::OnEvent(int32_t event) {
 }
 
 void CMap::DropMeteor() {
-    const Point2i origin = ScreenToCell(static_cast<int32_t>(-Camera.CameraX), static_cast<int32_t>(-Camera.CameraY));
-    const float w = static_cast<float>(CellWidth), h = static_cast<float>(CellHeight);
+    const Point2i origin =
+        Grid.ScreenToCell(static_cast<int32_t>(-Camera.CameraX), static_cast<int32_t>(-Camera.CameraY));
+    const float w = static_cast<float>(Grid.CellWidth), h = static_cast<float>(Grid.CellHeight);
     const int32_t cw = static_cast<int32_t>(std::ceil(static_cast<float>(ScreenScaleWidth()) / (w > 1.0f ? w : 1.0f)));
     const float hh = h * 0.5f;
     const int32_t ch =
@@ -48,22 +49,22 @@ void CMap::DropMeteor() {
     const int32_t lastCol = origin.x + cw + 1;
     const int32_t firstRow = origin.y + 1;
     // The last three rows of the map are never hit.
-    const int32_t lastRow = origin.y + ch + 1 < MapHeight - 4 ? origin.y + ch + 1 : MapHeight - 4;
+    const int32_t lastRow = origin.y + ch + 1 < Grid.MapHeight - 4 ? origin.y + ch + 1 : Grid.MapHeight - 4;
     TArray<CMapEllement*> candidates;
-    for (int32_t k = 0; k < Cells.count; ++k) {
-        CMapEllement* cell = Cells[k];
+    for (int32_t k = 0; k < Grid.Cells.count; ++k) {
+        CMapEllement* cell = Grid.Cells[k];
         if (!cell || cell->BuildingId >= 0 || cell->RoadWood || cell->RoadStone) continue;
-        if (!cell->IsWalkableTerrain() || cell->TerrainType == Terrain::Barren || cell->ZoneTag > OpenZoneLevel)
+        if (!cell->IsWalkableTerrain() || cell->TerrainType == Terrain::Barren || cell->ZoneTag > Grid.OpenZoneLevel)
             continue;
         if (cell->Col < firstCol || cell->Col > lastCol || cell->Row < firstRow || cell->Row > lastRow) continue;
         candidates.Add(cell);
     }
     if (candidates.count == 0) return;
     CMapEllement* target = candidates[RandomValueToInt(RandomStep(g_randomSeed), candidates.count)];
-    const int32_t half = InnerCount / 2;
+    const int32_t half = Grid.InnerCount / 2;
     CMapInnerEllement* sub = target->GetInnerEllement(half, half);
     if (!sub) return;
-    const Vector2f at = InnerCellToScreen(target->Col, target->Row, half, half);
+    const Vector2f at = Grid.InnerCellToScreen(target->Col, target->Row, half, half);
     sub->Effects.Add(new CMeteorEffect(1, at.x, at.y, target->Col, target->Row));
     target->RebuildEffectList();
 }

@@ -7,8 +7,9 @@ constexpr int32_t kGoldSourceCol = 6, kGoldSourceRow = 16;
 }  // namespace
 
 void CMap::SetGoldSource(int32_t on) {
-    CMapEllement* cell =
-        MapWidth > kGoldSourceCol && MapHeight > kGoldSourceRow ? GetEllement(kGoldSourceCol, kGoldSourceRow) : nullptr;
+    CMapEllement* cell = Grid.MapWidth > kGoldSourceCol && Grid.MapHeight > kGoldSourceRow
+                             ? Grid.GetEllement(kGoldSourceCol, kGoldSourceRow)
+                             : nullptr;
     if (cell) {
         cell->TerrainType = on ? Terrain::GoldSource : Terrain::Closed;
         cell->ChooseOverlay();

@@ -1,10 +1,10 @@
 // Where cells and sub-cells lie, which cell lies under a map position, steps along the grid's two
-// diagonal axes, and the camera's glide.
+// diagonal axes, and the cell at a place.
+#include "world/map_grid.h"
+
 #include <cmath>
 #include <cstdint>
 
-#include "engine/core/screen_scale.h"
-#include "world/map.h"
 #include "world/map_ellement.h"
 
 namespace {
@@ -14,22 +14,16 @@ constexpr float kGridDegenerate = 0.00001f;
 int32_t GridAwayFromZero(float v) { return static_cast<int32_t>(v < 0.0f ? std::floor(v) : std::ceil(v)); }
 
 int32_t GridClampSub(int32_t v, int32_t n) { return v < 0 ? 0 : (v > n - 1 ? n - 1 : v); }
-
-float GridClampScroll(float v, float minimum) {
-    if (v > 0.0f) v = 0.0f;
-    if (v <= minimum) v = minimum;
-    return v;
-}
 }  // namespace
 
-Vector2f CMap::CellToScreen(int32_t col, int32_t row) const {
+Vector2f MapGrid::CellToScreen(int32_t col, int32_t row) const {
     const double w = CellWidth, h = CellHeight;
     const double x = static_cast<double>(col) * w + static_cast<double>(row % 2) * w * 0.5;
     const double y = static_cast<double>(row) * h * 0.5;
     return Vector2f(static_cast<float>(x), static_cast<float>(y));
 }
 
-Vector2f CMap::InnerCellToScreen(int32_t col, int32_t row, int32_t i, int32_t j) const {
+Vector2f MapGrid::InnerCellToScreen(int32_t col, int32_t row, int32_t i, int32_t j) const {
     Vector2f p = CellToScreen(col, row);
     if (InnerCount <= 1) return p;
     const float n = static_cast<float>(InnerCount);
@@ -40,7 +34,7 @@ Vector2f CMap::InnerCellToScreen(int32_t col, int32_t row, int32_t i, int32_t j)
     return p;
 }
 
-Point2i CMap::ScreenToCell(int32_t x, int32_t y, Point2i* sub) const {
+Point2i MapGrid::ScreenToCell(int32_t x, int32_t y, Point2i* sub) const {
     Point2i cell(-1, -1);
     const float w = static_cast<float>(CellWidth), h = static_cast<float>(CellHeight);
     if (h > kGridDegenerate && w > kGridDegenerate) {
@@ -79,7 +73,7 @@ Point2i CMap::ScreenToCell(int32_t x, int32_t y, Point2i* sub) const {
     return cell;
 }
 
-Point2i CMap::OffsetCell(int32_t col, int32_t row, int32_t i, int32_t j) const {
+Point2i MapGrid::OffsetCell(int32_t col, int32_t row, int32_t i, int32_t j) const {
     int32_t a = col + i / 2;
     const bool rowOdd = row % 2 != 0;
     if (i % 2 == 1 && rowOdd) a += 1;
@@ -92,7 +86,7 @@ Point2i CMap::OffsetCell(int32_t col, int32_t row, int32_t i, int32_t j) const {
     return Point2i(a, row + i + j);
 }
 
-Point2i CMap::NeighbourCell(int32_t col, int32_t row, int32_t c, int32_t d) const {
+Point2i MapGrid::NeighbourCell(int32_t col, int32_t row, int32_t c, int32_t d) const {
     const bool odd = row % 2 != 0;
     if (c == 1 && d == 1) return Point2i(col, row + 2);
     if (c == 1 && d == -1) return Point2i(col + 1, row);
@@ -105,7 +99,7 @@ Point2i CMap::NeighbourCell(int32_t col, int32_t row, int32_t c, int32_t d) cons
     return Point2i(col, row);
 }
 
-Point2i CMap::GetCellDelta(int32_t fromCol, int32_t fromRow, int32_t toCol, int32_t toRow) const {
+Point2i MapGrid::GetCellDelta(int32_t fromCol, int32_t fromRow, int32_t toCol, int32_t toRow) const {
     const float ux = static_cast<float>(CellWidth) / 2.0f, uy = static_cast<float>(CellHeight) / 2.0f;
     const float vx = -ux;
     const float det = static_cast<float>(CellWidth) * static_cast<float>(CellHeight) / 2.0f;
@@ -117,56 +111,9 @@ Point2i CMap::GetCellDelta(int32_t fromCol, int32_t fromRow, int32_t toCol, int3
     return Point2i(GridAwayFromZero(s), GridAwayFromZero(t));
 }
 
-CMapEllement* CMap::GetEllement(int32_t col, int32_t row) const {
+CMapEllement* MapGrid::GetEllement(int32_t col, int32_t row) const {
     if (col < 0 || col >= MapWidth || row < 0 || row >= MapHeight) return nullptr;
     const int64_t index = static_cast<int64_t>(col) + static_cast<int64_t>(row) * MapWidth;
     if (index >= Cells.count) return nullptr;
     return Cells[static_cast<int32_t>(index)];
-}
-
-void CMap::UpdateCameraScroll(float dt) {
-    if (Camera.CameraTargetX > 0.0f || Camera.CameraTargetY > 0.0f) return;
-    const float step = static_cast<float>(ScreenScaleWidth()) * (1.0f / 1024.0f) * 1000.0f * dt;
-    const float dx = Camera.CameraTargetX - Camera.CameraX, dy = Camera.CameraTargetY - Camera.CameraY;
-    const float distance = std::sqrt(dx * dx + dy * dy);
-    if (distance <= step) {
-        Camera.CameraX = Camera.CameraTargetX;
-        Camera.CameraY = Camera.CameraTargetY;
-        Camera.CameraTargetX = 1.0f;
-        Camera.CameraTargetY = 1.0f;
-    } else {
-        Camera.CameraX += step * dx / distance;
-        Camera.CameraY += step * dy / distance;
-    }
-    Camera.CameraX += Disasters.QuakeShakeStep * Disasters.QuakeDirX;
-    Camera.CameraY += Disasters.QuakeShakeStep * Disasters.QuakeDirY;
-    Camera.CameraX = GridClampScroll(Camera.CameraX, Camera.CameraMinX);
-    Camera.CameraY = GridClampScroll(Camera.CameraY, Camera.CameraMinY);
-}
-
-void CMap::CenterCameraOn(float x, float y) {
-    Camera.CameraTargetX = -x;
-    Camera.CameraTargetY = -y;
-    if (Camera.CameraTargetX > 0.0f || Camera.CameraTargetY > 0.0f) {
-        Camera.CameraTargetX = 1.0f;
-        Camera.CameraTargetY = 1.0f;
-        return;
-    }
-    Camera.CameraTargetX += static_cast<float>(ScreenScaleWidth()) / 2.0f;
-    Camera.CameraTargetY += static_cast<float>(ScreenScaleHeight()) / 2.0f;
-    if (Camera.CameraTargetX >= 0.0f) Camera.CameraTargetX = 0.0f;
-    if (Camera.CameraTargetX <= Camera.CameraMinX) Camera.CameraTargetX = Camera.CameraMinX;
-    if (Camera.CameraTargetY >= 0.0f) Camera.CameraTargetY = 0.0f;
-    if (Camera.CameraTargetY <= Camera.CameraMinY) Camera.CameraTargetY = Camera.CameraMinY;
-}
-
-void CMap::SetResetCameraMinimum() {
-    const float w = static_cast<float>(ScreenScaleWidth()), h = static_cast<float>(ScreenScaleHeight());
-    Camera.CameraMinX = -(w / 1024.0f * 1024.0f);
-    Camera.CameraMinY = -(h / 768.0f * 1280.0f) - (h / 768.0f * 90.0f);
-}
-
-void CMap::SetClearCameraMinimum() {
-    Camera.CameraMinX = -1024.0f * std::trunc(static_cast<float>(ScreenScaleWidth()) / 1024.0f);
-    Camera.CameraMinY = -1280.0f * std::trunc(static_cast<float>(ScreenScaleHeight()) / 768.0f);
 }

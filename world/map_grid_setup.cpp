@@ -1,17 +1,18 @@
-// The grid's size from "data/map.ini", its blank cells and the sub-cell draw order.
+// The grid's size from "data/map.ini", its blank cells, the sub-cell draw order, the cloud cover
+// of the closed cells and the cells drawn this frame.
 #include <cstdint>
 
 #include "engine/diag/log.h"
 #include "engine/files/ini_cache.h"
-#include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/map_grid.h"
 
 namespace {
 // Column and row are saved as one byte each.
 constexpr int32_t kGridSavableSide = 127;
 }  // namespace
 
-void CMap::SetUpGrid() {
+void MapGrid::SetUpGrid() {
     const char* file = "data/map.ini";
     MapWidth = iniGetInt(file, "Main", "MapWidth", 0);
     MapHeight = iniGetInt(file, "Main", "MapHeight", 0);
@@ -32,7 +33,7 @@ void CMap::SetUpGrid() {
         for (int32_t col = 0; col < MapWidth; ++col) Cells.Add(new CMapEllement(col, row));
 }
 
-void CMap::BuildInnerOrder() {
+void MapGrid::BuildInnerOrder() {
     const int32_t n = InnerCount;
     InnerOrder.Clear();
     for (int32_t d = 0; d < n * n; ++d)
@@ -41,14 +42,22 @@ void CMap::BuildInnerOrder() {
                 if (i + j == d) InnerOrder.Add(i * n + j);
 }
 
-void CMap::DeleteCells() {
+void MapGrid::DeleteCells() {
     for (int32_t k = 0; k < Cells.count; ++k) delete Cells[k];
     Cells.Clear();
     VisibleCells.Clear();
 }
 
-void CMap::ResetCells() {
-    Scenery.CloudLayerDirty = 0;
+void MapGrid::ResetCells() {
+    CloudLayerDirty = 0;
     for (int32_t k = 0; k < Cells.count; ++k)
         if (Cells[k]) Cells[k]->CoverWithCloud();
+}
+
+void MapGrid::AddVisibleCell(CMapEllement* cell) { VisibleCells.Add(cell); }
+
+int32_t MapGrid::IsCellOpen(int32_t col, int32_t row) const {
+    if (col < 0 || row < 0 || col >= MapWidth || row >= MapHeight) return 0;
+    const CMapEllement* cell = GetEllement(col, row);
+    return cell && cell->ZoneTag <= OpenZoneLevel ? 1 : 0;
 }

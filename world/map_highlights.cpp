@@ -18,7 +18,7 @@ constexpr int32_t kMarkTreeKind = 6;
 // A tree, or a record without object, needs its cell open.
 bool MarkAllowed(CMap& map, const CHitTestDesc& record) {
     if (record.kind != kMarkTreeKind && record.object) return true;
-    return map.IsCellOpen(record.col, record.row) != 0;
+    return map.Grid.IsCellOpen(record.col, record.row) != 0;
 }
 
 CMapHighSelObjectDesc* MarkFind(CMap& map, const CHitTestDesc& record) {
@@ -58,7 +58,7 @@ CMapHighSelObjectDesc* MarkAdd(CMap& map, const CHitTestDesc& record, const Poin
 const char* MarkSelectSound(CMap& map, const CHitTestDesc& record) {
     if (record.kind == kMarkTreeKind) return "select_object";
     if (record.object) return "select_stone";
-    const CMapEllement* cell = map.GetEllement(record.col, record.row);
+    const CMapEllement* cell = map.Grid.GetEllement(record.col, record.row);
     if (!cell) return "select_object";
     switch (cell->TerrainType) {
         case Terrain::Swamp:
@@ -87,7 +87,7 @@ void CMap::HighlightObject(CHitTestDesc* record) {
     } else {
         CMapHighSelObjectDesc* added = MarkAdd(*this, *record, pointer);
         added->selected = 1;
-        const CMapEllement* cell = GetEllement(record->col, record->row);
+        const CMapEllement* cell = Grid.GetEllement(record->col, record->row);
         if (record->kind != kMarkTreeKind && !record->object && cell && cell->TerrainType == Terrain::GoldSource &&
             GoldSourceOn) {
             added->anchorX = static_cast<int32_t>(std::nearbyint(cell->X));

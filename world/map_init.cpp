@@ -131,10 +131,10 @@ void CMap::Init() {
     g_randomSeed = SeedFromClock(timeNow());
     g_randomSeed2 = g_randomSeed3 = kInitFoodSeed;
 
-    SetUpGrid();
-    DeleteCells();
+    Grid.SetUpGrid();
+    Grid.DeleteCells();
     delete[] PassGrids.InnerPassGrid;
-    PassGrids.InnerPassGrid = new uint8_t[static_cast<size_t>(InnerCount * InnerCount)]();
+    PassGrids.InnerPassGrid = new uint8_t[static_cast<size_t>(Grid.InnerCount * Grid.InnerCount)]();
     SetUnitFootOffset();
 
     InitRegisterPictures(*this);
@@ -143,9 +143,9 @@ void CMap::Init() {
 
     const bool described = InitReadDataFile(kInitDescriptionFile, [this](int32_t h) { LoadDescriptions(h); });
     if (!described) diagWarning("%s cannot be opened; the world has no descriptions", kInitDescriptionFile);
-    DeleteCells();
-    for (int32_t row = 0; row < MapHeight; ++row)
-        for (int32_t col = 0; col < MapWidth; ++col) Cells.Add(new CMapEllement(col, row));
+    Grid.DeleteCells();
+    for (int32_t row = 0; row < Grid.MapHeight; ++row)
+        for (int32_t col = 0; col < Grid.MapWidth; ++col) Grid.Cells.Add(new CMapEllement(col, row));
     if (!InitReadDataFile(kInitStartSave, [this](int32_t h) { LoadState(h); }))
         diagWarning("%s cannot be opened; the world starts on a blank grid", kInitStartSave);
 
@@ -163,7 +163,7 @@ void CMap::Init() {
     GrantStartSciences();
     PassGrids.PassabilityDirty = 1;
     Upkeep.FarCellTime = 0.0f;
-    Scenery.CloudLayerDirty = 1;
+    Grid.CloudLayerDirty = 1;
     Upkeep.SpreadTimer = 1.0f;
 }
 
@@ -173,19 +173,19 @@ void CMap::GrantStartSciences() {
 }
 
 void CMap::Resize(int32_t w, int32_t h) {
-    if ((w == MapWidth && h == MapHeight) || w < 1 || h < 1) return;
+    if ((w == Grid.MapWidth && h == Grid.MapHeight) || w < 1 || h < 1) return;
     TArray<CMapEllement*> cells;
     for (int32_t row = 0; row < h; ++row)
         for (int32_t col = 0; col < w; ++col) {
-            CMapEllement* kept = col < MapWidth && row < MapHeight ? GetEllement(col, row) : nullptr;
+            CMapEllement* kept = col < Grid.MapWidth && row < Grid.MapHeight ? Grid.GetEllement(col, row) : nullptr;
             cells.Add(kept ? kept : new CMapEllement(col, row));
         }
-    for (int32_t k = 0; k < Cells.count && MapWidth > 0; ++k)
-        if (k % MapWidth >= w || k / MapWidth >= h) delete Cells[k];
-    Cells = std::move(cells);
-    VisibleCells.Clear();
+    for (int32_t k = 0; k < Grid.Cells.count && Grid.MapWidth > 0; ++k)
+        if (k % Grid.MapWidth >= w || k / Grid.MapWidth >= h) delete Grid.Cells[k];
+    Grid.Cells = std::move(cells);
+    Grid.VisibleCells.Clear();
     PassGrids.PassabilityDirty = 1;
-    Scenery.CloudLayerDirty = 1;
-    MapWidth = w;
-    MapHeight = h;
+    Grid.CloudLayerDirty = 1;
+    Grid.MapWidth = w;
+    Grid.MapHeight = h;
 }

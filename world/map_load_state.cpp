@@ -94,7 +94,7 @@ void LoadAddCapacityBonus(CMap& map, const CBuilding& b) {
             if (bonus.intField) map.Economy.*bonus.intField += bonus.bonus[level];
             if (bonus.floatField) bonus.floatField(map) += static_cast<float>(bonus.bonus[level]);
         }
-    const CMapEllement* origin = map.GetEllement(b.Col, b.Row);
+    const CMapEllement* origin = map.Grid.GetEllement(b.Col, b.Row);
     if (b.DescIndex >= 48 && b.DescIndex <= 55 && origin && origin->TerrainType == Terrain::TempleGround)
         ++map.Upkeep.Terrain15SiteCounting;
 }
@@ -118,11 +118,13 @@ bool LoadStateSections(CMap& map, int32_t h) {
         auto* cell = new CMapEllement(0, 0);
         cell->Load(h);
         if (cell->Col == 0 && cell->Row == 2) cell->TerrainType = Terrain::Closed;
-        map.Cells.Add(cell);
+        map.Grid.Cells.Add(cell);
     }
     if (DescReadFailed(h)) return false;
-    if (map.MapWidth < 0 || map.MapHeight < 0 || map.Cells.count != map.MapWidth * map.MapHeight) {
-        filesLog("saved game: %d cells for a map of %d x %d", map.Cells.count, map.MapWidth, map.MapHeight);
+    if (map.Grid.MapWidth < 0 || map.Grid.MapHeight < 0 ||
+        map.Grid.Cells.count != map.Grid.MapWidth * map.Grid.MapHeight) {
+        filesLog("saved game: %d cells for a map of %d x %d", map.Grid.Cells.count, map.Grid.MapWidth,
+                 map.Grid.MapHeight);
         return false;
     }
 
@@ -214,11 +216,11 @@ void CMap::LoadState(int32_t handle) {
     Clear();
     for (int32_t k = 0; k < BuildingDescs.count; ++k)
         if (BuildingDescs[k]) BuildingDescs[k]->PlacedCount = BuildingDescs[k]->IsNew = BuildingDescs[k]->NewSeen = 0;
-    DeleteCells();
+    Grid.DeleteCells();
     Upkeep.FarCellTime = 0.0f;
     Upkeep.SpreadTimer = 1.0f;
     PassGrids.PassabilityDirty = 1;
-    Scenery.CloudLayerDirty = 1;
+    Grid.CloudLayerDirty = 1;
 
     const int32_t h = handle;
     LoadStateFields(*this, h, kMapStateHead, sizeof kMapStateHead / sizeof kMapStateHead[0]);
@@ -237,7 +239,7 @@ void CMap::LoadState(int32_t handle) {
             "grid; the level starts blank");
         g_pScene->MarkReadDamaged();
         Clear();
-        SetUpGrid();
+        Grid.SetUpGrid();
     } else {
         ClampLoadedTimers(*this);
         SetGoldSource(goldSource);

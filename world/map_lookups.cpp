@@ -94,7 +94,7 @@ int32_t CMap::FindUnitNear(int32_t skipId, int32_t col, int32_t row, int32_t rad
         const CUnit* u = LookupAt(Units, MeetCandidates[k]);
         if (!u || u->Id == skipId || u->Removed) continue;
         if (radius <= 0) return u->Id;
-        const Point2i d = GetCellDelta(col, row, u->Col, u->Row);
+        const Point2i d = Grid.GetCellDelta(col, row, u->Col, u->Row);
         if (std::abs(d.x) < radius && std::abs(d.y) < radius) return u->Id;
     }
     return -1;

@@ -28,10 +28,10 @@ bool SpawnPlotIsFree(CMap& map, int32_t descIndex, int32_t col, int32_t row) {
     if (!desc) return false;
     for (int32_t i = 0; i < desc->PlotWidth; ++i)
         for (int32_t j = 0; j < desc->PlotHeight; ++j) {
-            const Point2i p = map.OffsetCell(col, row, i, j);
-            if (!SpawnCellIsFree(map.GetEllement(p.x, p.y))) return false;
+            const Point2i p = map.Grid.OffsetCell(col, row, i, j);
+            if (!SpawnCellIsFree(map.Grid.GetEllement(p.x, p.y))) return false;
         }
-    return SpawnCellIsFree(map.GetEllement(col, row));
+    return SpawnCellIsFree(map.Grid.GetEllement(col, row));
 }
 
 // A finished building of the kind on the cell, its trees gone.
@@ -52,9 +52,10 @@ struct SpawnView {
 SpawnView SpawnViewRect(CMap& map) {
     const float sw = static_cast<float>(g_pScene ? g_pScene->GetScreenWidth() : ScreenScaleWidth());
     const float sh = static_cast<float>(g_pScene ? g_pScene->GetScreenHeight() : ScreenScaleHeight());
-    const Point2i v = map.ScreenToCell(TruncToIntClamped(-map.Camera.CameraX), TruncToIntClamped(-map.Camera.CameraY));
-    const float w = std::fmax(static_cast<float>(map.CellWidth), 1.0f);
-    const float h = std::fmax(static_cast<float>(map.CellHeight) / 2.0f, 1.0f);
+    const Point2i v =
+        map.Grid.ScreenToCell(TruncToIntClamped(-map.Camera.CameraX), TruncToIntClamped(-map.Camera.CameraY));
+    const float w = std::fmax(static_cast<float>(map.Grid.CellWidth), 1.0f);
+    const float h = std::fmax(static_cast<float>(map.Grid.CellHeight) / 2.0f, 1.0f);
     SpawnView r;
     r.col0 = v.x - 1;
     r.col1 = r.col0 + TruncToIntClamped(std::ceil(sw / w)) + 2;
@@ -73,9 +74,9 @@ bool SpawnCellCanBeReached(const CMapEllement& cell) { return cell.IsWalkableTer
 bool SpawnPassesSharedTest(CMap& map, const CMapEllement& cell) {
     const int32_t col = cell.Col, row = cell.Row;
     if (!SpawnPlotIsFree(map, kSpawnObjectDesc, col, row) || !SpawnCellCanBeReached(cell)) return false;
-    if (!(col > 1 && col < map.MapWidth - 2 && row > 1 && row <= map.MapHeight - 3)) return false;
+    if (!(col > 1 && col < map.Grid.MapWidth - 2 && row > 1 && row <= map.Grid.MapHeight - 3)) return false;
     for (int32_t below = 2; below <= 6; below += 2) {
-        const CMapEllement* under = map.GetEllement(col, row + below);
+        const CMapEllement* under = map.Grid.GetEllement(col, row + below);
         if (!under || under->BuildingId >= 0) return false;
     }
     return true;
@@ -83,20 +84,20 @@ bool SpawnPassesSharedTest(CMap& map, const CMapEllement& cell) {
 
 // Open, and no closed cell within two steps along either axis.
 bool SpawnIsDeepInOpenLand(const CMap& map, const CMapEllement& cell) {
-    if (cell.ZoneTag > map.OpenZoneLevel) return false;
+    if (cell.ZoneTag > map.Grid.OpenZoneLevel) return false;
     for (int32_t i = -2; i <= 2; ++i)
         for (int32_t j = -2; j <= 2; ++j) {
-            const Point2i p = map.OffsetCell(cell.Col, cell.Row, i, j);
-            const CMapEllement* near = map.GetEllement(p.x, p.y);
-            if (near && near->ZoneTag > map.OpenZoneLevel) return false;
+            const Point2i p = map.Grid.OffsetCell(cell.Col, cell.Row, i, j);
+            const CMapEllement* near = map.Grid.GetEllement(p.x, p.y);
+            if (near && near->ZoneTag > map.Grid.OpenZoneLevel) return false;
         }
     return true;
 }
 
 // Pass 1 off the screen, 2 on it, 3 anywhere (closed land included).
 void SpawnCollect(CMap& map, int32_t pass, const SpawnView& view, TArray<CMapEllement*>* out) {
-    for (int32_t k = 0; k < map.Cells.count; ++k) {
-        CMapEllement* cell = map.Cells[k];
+    for (int32_t k = 0; k < map.Grid.Cells.count; ++k) {
+        CMapEllement* cell = map.Grid.Cells[k];
         if (!cell || !SpawnPassesSharedTest(map, *cell)) continue;
         if (pass < 3) {
             if (view.Holds(cell->Col, cell->Row) != (pass == 2)) continue;
@@ -108,10 +109,11 @@ void SpawnCollect(CMap& map, int32_t pass, const SpawnView& view, TArray<CMapEll
 }  // namespace
 
 void CMap::MeteorImpact(int32_t col, int32_t row) {
-    CMapEllement* cell = GetEllement(col, row);
+    CMapEllement* cell = Grid.GetEllement(col, row);
     if (!cell) return;
     AddDemolitionDust(*this, col, row);
-    if (!SpawnCellCanBeReached(*cell) || cell->ZoneTag > OpenZoneLevel || cell->TerrainType == Terrain::Barren) return;
+    if (!SpawnCellCanBeReached(*cell) || cell->ZoneTag > Grid.OpenZoneLevel || cell->TerrainType == Terrain::Barren)
+        return;
     // The stone's whole plot must be free land, not only the cell it fell on.
     if (!SpawnPlotIsFree(*this, kMeteorStoneDesc, col, row)) return;
     SpawnFinishedBuilding(*this, *cell, kMeteorStoneDesc);

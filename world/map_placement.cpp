@@ -50,7 +50,7 @@ bool PlacementTerrainPasses(int32_t code, int32_t terrain) {
 
 // Blocked flag, zone, buildable terrain and building: the tests every code shares.
 bool PlacementGroundPasses(const CMap& m, const CMapEllement& cell) {
-    if (cell.Blocked != 0 || cell.ZoneTag > m.OpenZoneLevel) return false;
+    if (cell.Blocked != 0 || cell.ZoneTag > m.Grid.OpenZoneLevel) return false;
     const Terrain t = cell.TerrainType;
     if (t > Terrain::WonderGround || t == Terrain::Outside || t == Terrain::Closed || IsWaterTerrain(t) ||
         t == Terrain::GoldSource)
@@ -81,8 +81,8 @@ int32_t CMap::CanPlaceBuilding(int32_t descIndex, int32_t col, int32_t row, int3
         bool allPass = true, trees = false;
         for (int32_t i = 0; i < w; ++i) {
             for (int32_t j = 0; j < h; ++j) {
-                const Point2i p = OffsetCell(col, row, i, j);
-                const CMapEllement* cell = GetEllement(p.x, p.y);
+                const Point2i p = Grid.OffsetCell(col, row, i, j);
+                const CMapEllement* cell = Grid.GetEllement(p.x, p.y);
                 if (!cell) return -1;
                 if (!PlacementGroundPasses(*this, *cell)) allPass = false;
                 if (cell->TreeCells.count > 0) trees = true;
@@ -93,8 +93,8 @@ int32_t CMap::CanPlaceBuilding(int32_t descIndex, int32_t col, int32_t row, int3
     int32_t result = 1;
     for (int32_t i = 0; i < w; ++i) {
         for (int32_t j = 0; j < h; ++j) {
-            const Point2i p = OffsetCell(col, row, i, j);
-            const CMapEllement* cell = GetEllement(p.x, p.y);
+            const Point2i p = Grid.OffsetCell(col, row, i, j);
+            const CMapEllement* cell = Grid.GetEllement(p.x, p.y);
             if (!cell) return -1;
             if (!PlacementCellPasses(*this, *cell, code, hasFlags)) {
                 result = 0;
@@ -108,8 +108,8 @@ int32_t CMap::CanPlaceBuilding(int32_t descIndex, int32_t col, int32_t row, int3
 void CMap::SetAreaValue(int32_t value, int32_t col, int32_t row, int32_t w, int32_t h) {
     for (int32_t i = 0; i < w; ++i) {
         for (int32_t j = 0; j < h; ++j) {
-            const Point2i p = OffsetCell(col, row, i, j);
-            if (CMapEllement* cell = GetEllement(p.x, p.y)) cell->GhostFlag = value;
+            const Point2i p = Grid.OffsetCell(col, row, i, j);
+            if (CMapEllement* cell = Grid.GetEllement(p.x, p.y)) cell->GhostFlag = value;
         }
     }
 }

@@ -49,13 +49,13 @@ int32_t CMap::PrepareLevel() {
     g_randomSeed = SeedFromClock(timeNow());
     g_randomSeed2 = g_randomSeed3 = kPrepareFoodSeed;
     delete[] PassGrids.InnerPassGrid;
-    PassGrids.InnerPassGrid = new uint8_t[static_cast<size_t>(InnerCount * InnerCount)]();
+    PassGrids.InnerPassGrid = new uint8_t[static_cast<size_t>(Grid.InnerCount * Grid.InnerCount)]();
     SetUnitFootOffset();
-    BuildInnerOrder();
-    CellRange[0] = 0;
-    CellRange[1] = 0;
-    CellRange[2] = MapWidth;
-    CellRange[3] = MapHeight;
+    Grid.BuildInnerOrder();
+    Grid.CellRange[0] = 0;
+    Grid.CellRange[1] = 0;
+    Grid.CellRange[2] = Grid.MapWidth;
+    Grid.CellRange[3] = Grid.MapHeight;
     LoadUnitNames();
 
     PrepareEach(Economy.Resources, [](CResource& r) { r.ResolveTexts(); });
@@ -75,7 +75,7 @@ int32_t CMap::PrepareLevel() {
     Upkeep.FarCellTime = 0.0f;
     Upkeep.SpreadTimer = 1.0f;
     PassGrids.PassabilityDirty = 1;
-    Scenery.CloudLayerDirty = 1;
+    Grid.CloudLayerDirty = 1;
     GrantStartSciences();
     UpdateBlockedCells();
     if (!Scenery.CloudLayer) Scenery.CloudLayer = CCloud::CreateWorldLayer();

@@ -45,8 +45,8 @@ void ResetViewFields(CMap& m) {
     m.Disasters.QuakeShakeStep = 0.0f;
     m.Disasters.QuakeDirX = 0.0f;
     m.Disasters.QuakeDirY = 0.0f;
-    m.HoverCol = -1;
-    m.HoverRow = -1;
+    m.Grid.HoverCol = -1;
+    m.Grid.HoverRow = -1;
     m.Acts.DraggedUnitId = -1;
     m.Acts.RoadTool = -1;
     m.Acts.Mode = MouseMode::None;
@@ -143,7 +143,7 @@ void ResetLevelState(CMap& m) {
     m.Upkeep.FarCellTime = 0.0f;
     m.Upkeep.SpreadTimer = 1.0f;
     m.PassGrids.PassabilityDirty = 1;
-    m.Scenery.CloudLayerDirty = 1;
+    m.Grid.CloudLayerDirty = 1;
     m.CityHallId = -1;
     m.CityHallCol = 6;
     m.CityHallRow = 15;
@@ -163,7 +163,7 @@ void ResetQuestClock(CMap& m) {
 void CMap::Reset() {
     ResetViewFields(*this);
     if (controls_) controls_->ResetUnitMarks();
-    SetResetCameraMinimum();
+    Camera.SetResetCameraMinimum();
     delete Scenery.CloudLayer;
     Scenery.CloudLayer = nullptr;
     delete Scenery.WaterCaustic;
@@ -211,7 +211,7 @@ void CMap::Clear() {
     ResetViewFields(*this);
     ResetLevelState(*this);
     if (controls_) controls_->ResetPointerMarks();
-    SetClearCameraMinimum();
+    Camera.SetClearCameraMinimum();
     ResetDeleteAll(Records.Highlights);
     ResetQuestClock(*this);
     for (int32_t k = 0; k < Records.ObjectDescs.count; ++k)
@@ -244,6 +244,6 @@ void CMap::Clear() {
     BuildingIndexIds.Clear();
     ConstructionSites.Clear();
     BurningBuildings.Clear();
-    DeleteCells();
+    Grid.DeleteCells();
     Upkeep.Clearing = 0;
 }

@@ -71,7 +71,7 @@ bool SaveStateCheckBuilding(const CBuilding& b) {
 int32_t CMap::CanSaveState() {
     for (const MapStateField& f : kMapStateHead)
         if (f.exact && !SaveStateCheck(f.intField(*this), f.width, f.name)) return 0;
-    if (!SaveStateCheckCount(Economy.Resources, 1, "resource kinds") || !SaveStateCheckCount(Cells, 2, "cells") ||
+    if (!SaveStateCheckCount(Economy.Resources, 1, "resource kinds") || !SaveStateCheckCount(Grid.Cells, 2, "cells") ||
         !SaveStateCheckCount(Buildings, 2, "buildings") || !SaveStateCheckCount(Units, 2, "villagers") ||
         !SaveStateCheckCount(Records.Achievements, 1, "achievements") ||
         !SaveStateCheckCount(Sciences, 1, "sciences") || !SaveStateCheckCount(QuestLog.Quests, 2, "quests") ||
@@ -80,8 +80,8 @@ int32_t CMap::CanSaveState() {
         !SaveStateCheckCount(QuestLog.SpawnedQuests, 2, "generated quests") ||
         !SaveStateCheckCount(QuestLog.Journal, 2, "journal entries"))
         return 0;
-    for (int32_t k = 0; k < Cells.count; ++k) {
-        const CMapEllement* c = Cells[k];
+    for (int32_t k = 0; k < Grid.Cells.count; ++k) {
+        const CMapEllement* c = Grid.Cells[k];
         if (c && (!SaveStateCheck(c->Col, 1, "cell column") || !SaveStateCheck(c->Row, 1, "cell row") ||
                   !SaveStateCheck(c->BuildingId, 2, "cell building id")))
             return 0;
@@ -109,13 +109,13 @@ int32_t CMap::SaveState(int32_t handle) {
     for (int32_t k = 0; k < Economy.Resources.count; ++k)
         SaveStateInt(h, Economy.Resources[k] ? Economy.Resources[k]->ShownOnHud : 0, 1, "resource shown flag");
 
-    DescWriteInt(h, Cells.count, 2);
-    for (int32_t k = 0; k < Cells.count; ++k) {
-        if (Cells[k]) {
-            Cells[k]->Save(h);
+    DescWriteInt(h, Grid.Cells.count, 2);
+    for (int32_t k = 0; k < Grid.Cells.count; ++k) {
+        if (Grid.Cells[k]) {
+            Grid.Cells[k]->Save(h);
             continue;
         }
-        CMapEllement blank(k % (MapWidth > 0 ? MapWidth : 1), k / (MapWidth > 0 ? MapWidth : 1));
+        CMapEllement blank(k % (Grid.MapWidth > 0 ? Grid.MapWidth : 1), k / (Grid.MapWidth > 0 ? Grid.MapWidth : 1));
         blank.Save(h);
     }
     SaveStateInt(h, Economy.Kind8Discovered, 1, "kind 8 discovered");

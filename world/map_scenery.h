@@ -16,8 +16,6 @@ struct MapScenery {
     CWaterCaustic* WaterCaustic = nullptr;
     TArray<CWaterWave*> WaterWaves;
     CCloud* CloudLayer = nullptr;
-    // The cells are covered again on the next drawing.
-    int32_t CloudLayerDirty = 1;
     int32_t MapEdgesOpened = 0;
     float MapEdgesFade = 0.0f;
 };

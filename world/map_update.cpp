@@ -69,11 +69,11 @@ void UpdateBirds(CMap& map, float dt) {
 // Each mouth keeps one smoke effect running.
 void UpdateVolcanoSmoke(CMap& map) {
     for (const VolcanoMouth& mouth : kVolcanoMouths) {
-        CMapEllement* cell = map.GetEllement(mouth.col, mouth.row);
-        if (!cell || map.InnerCount <= mouth.sub || cell->InnerCells.count <= mouth.sub) continue;
+        CMapEllement* cell = map.Grid.GetEllement(mouth.col, mouth.row);
+        if (!cell || map.Grid.InnerCount <= mouth.sub || cell->InnerCells.count <= mouth.sub) continue;
         CMapInnerEllement* sub = cell->InnerCells[mouth.sub];
         if (!sub || sub->Effects.count > 0) continue;
-        const Vector2f at = map.InnerCellToScreen(mouth.col, mouth.row, sub->SubCol, sub->SubRow);
+        const Vector2f at = map.Grid.InnerCellToScreen(mouth.col, mouth.row, sub->SubCol, sub->SubRow);
         const float lift = 25.0f * static_cast<float>(ScreenScaleHeight()) / 768.0f;
         const int32_t particles = g_pScene ? g_pScene->FindParticleDesc("data\\effect\\Volcano.pyro") : -1;
         sub->Effects.Add(new CVolcanoParticleEffect(1, at.x, at.y - lift,

@@ -27,7 +27,7 @@ bool BuildingsIsScriptedDesc(int32_t d) { return (d >= 110 && d <= 120) || d == 
 
 // A wandering object whose origin cell does not name it takes its next level at once.
 void BuildingsSettleWanderer(CMap& map, CBuilding& b) {
-    const CMapEllement* origin = map.GetEllement(b.Col, b.Row);
+    const CMapEllement* origin = map.Grid.GetEllement(b.Col, b.Row);
     if (origin && origin->BuildingId == b.Id) return;
     b.Upgrade(0);
     b.IsSelected = 0;
@@ -89,11 +89,11 @@ void BuildingsFadeAway(CMap& map, int32_t buildingId) {
 
 // The obelisk's crystal glow rises once from the last sub-cell of its origin cell.
 void BuildingsObeliskGlow(CMap& map, const CBuilding& b) {
-    CMapEllement* cell = map.GetEllement(b.Col, b.Row);
+    CMapEllement* cell = map.Grid.GetEllement(b.Col, b.Row);
     if (!cell || cell->InnerCells.count == 0) return;
     CMapInnerEllement* last = cell->InnerCells[cell->InnerCells.count - 1];
     if (!last) return;
-    const Vector2f at = map.InnerCellToScreen(b.Col, b.Row, 0, 0);
+    const Vector2f at = map.Grid.InnerCellToScreen(b.Col, b.Row, 0, 0);
     const float lift = 20.0f * static_cast<float>(ScreenScaleHeight()) / 768.0f;
     const float duration = 4.0f + RandomFloat(1.0f);
     auto* glow = new CParticleEffect(1, at.x, at.y - lift, duration, "data\\effect\\Abelisk1.pyro");

@@ -119,7 +119,7 @@ void WorldStepCamera(CMap& map, float dt) {
     CameraSlowInertia(map, w, dt, map.Acts.DragScrolling || target);
     if (target) {
         // The glide ends with the shake and the clamp.
-        map.UpdateCameraScroll(dt);
+        map.Camera.UpdateCameraScroll(dt, map.Disasters);
         return;
     }
     map.Camera.CameraX =

@@ -44,19 +44,20 @@ void CellsCountAs(CMap& map, int32_t typeCode) {
 void CellsUpdateAll(CMap& map, float dt) {
     const int32_t w = ScreenScaleWidth(), h = ScreenScaleHeight();
     const Point2i corner =
-        map.ScreenToCell(TruncToIntClamped(-map.Camera.CameraX), TruncToIntClamped(-map.Camera.CameraY));
+        map.Grid.ScreenToCell(TruncToIntClamped(-map.Camera.CameraX), TruncToIntClamped(-map.Camera.CameraY));
     const int32_t col0 = corner.x - 1, row0 = corner.y - 1;
     const int32_t cols =
-        static_cast<int32_t>(std::ceil(static_cast<float>(w) / static_cast<float>(std::max(map.CellWidth, 1)))) + 2;
-    const int32_t rows =
-        static_cast<int32_t>(std::ceil(static_cast<float>(h) / static_cast<float>(std::max(map.CellHeight / 2, 1)))) +
+        static_cast<int32_t>(std::ceil(static_cast<float>(w) / static_cast<float>(std::max(map.Grid.CellWidth, 1)))) +
         2;
+    const int32_t rows = static_cast<int32_t>(std::ceil(static_cast<float>(h) /
+                                                        static_cast<float>(std::max(map.Grid.CellHeight / 2, 1)))) +
+                         2;
     map.Upkeep.FarCellTime += dt;
     const bool farDue = map.Upkeep.FarCellTime >= kCellsFarInterval;
     map.Stats.SwampCellCount = 0;
     map.Stats.Terrain14CellCount = 0;
-    for (int32_t k = 0; k < map.Cells.count; ++k) {
-        CMapEllement* cell = map.Cells[k];
+    for (int32_t k = 0; k < map.Grid.Cells.count; ++k) {
+        CMapEllement* cell = map.Grid.Cells[k];
         if (!cell) continue;
         const bool near = cell->Col >= col0 && cell->Col < col0 + cols && cell->Row >= row0 && cell->Row < row0 + rows;
         if (near)
@@ -77,8 +78,8 @@ void CellsUpdateAll(CMap& map, float dt) {
 }  // namespace
 
 void CMap::Cleanup() {
-    for (int32_t k = 0; k < Cells.count; ++k) {
-        CMapEllement* cell = Cells[k];
+    for (int32_t k = 0; k < Grid.Cells.count; ++k) {
+        CMapEllement* cell = Grid.Cells[k];
         if (!cell) continue;
         for (int32_t t = 0; t < cell->TreeCells.count; ++t) {
             const Point2i at = cell->TreeCells[t];
@@ -102,10 +103,10 @@ void WorldStepCells(CMap& map, float dt) {
     map.Upkeep.SpreadTimer += kCellsSpreadRate * dt;
     if (map.Upkeep.SpreadTimer >= 1.0f) {
         map.Upkeep.SpreadTimer -= 1.0f;
-        for (int32_t k = 0; k < map.Cells.count; ++k)
-            if (map.Cells[k]) map.Cells[k]->GrowthRate = 0.0f;
-        for (int32_t k = 0; k < map.Cells.count; ++k)
-            if (map.Cells[k]) map.Cells[k]->SpreadValue();
+        for (int32_t k = 0; k < map.Grid.Cells.count; ++k)
+            if (map.Grid.Cells[k]) map.Grid.Cells[k]->GrowthRate = 0.0f;
+        for (int32_t k = 0; k < map.Grid.Cells.count; ++k)
+            if (map.Grid.Cells[k]) map.Grid.Cells[k]->SpreadValue();
     }
     CellsUpdateAll(map, dt);
     // The capacities are summed again by the building pass.

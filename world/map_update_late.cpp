@@ -127,13 +127,13 @@ void WorldStepPointerEffects(CMap& map, float dt) {
         int32_t x = 0, y = 0;
         LatePointer(&x, &y);
         Vector2f at(static_cast<float>(x), static_cast<float>(y));
-        const Point2i far = map.OffsetCell(map.Placement.PlacementCol, map.Placement.PlacementRow,
-                                           map.Placement.PlacementWidth, map.Placement.PlacementHeight);
-        const CMapEllement* first = map.GetEllement(map.Placement.PlacementCol, map.Placement.PlacementRow);
-        const CMapEllement* last = map.GetEllement(far.x, far.y);
+        const Point2i far = map.Grid.OffsetCell(map.Placement.PlacementCol, map.Placement.PlacementRow,
+                                                map.Placement.PlacementWidth, map.Placement.PlacementHeight);
+        const CMapEllement* first = map.Grid.GetEllement(map.Placement.PlacementCol, map.Placement.PlacementRow);
+        const CMapEllement* last = map.Grid.GetEllement(far.x, far.y);
         if (map.Placement.PlacementResult >= 0 && first && last)
             at = Vector2f((first->X + last->X) / 2.0f,
-                          (first->Y + last->Y) / 2.0f - static_cast<float>(map.CellHeight) / 2.0f);
+                          (first->Y + last->Y) / 2.0f - static_cast<float>(map.Grid.CellHeight) / 2.0f);
         if (auto* particles = dynamic_cast<CParticleEffect*>(map.Placement.PlacementEffect)) {
             particles->x = at.x;
             particles->y = at.y;

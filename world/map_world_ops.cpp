@@ -21,12 +21,6 @@ void OpsCopyCells(const CHitTestDesc& record, CHitTestDesc* result) {
 }
 }  // namespace
 
-int32_t CMap::IsCellOpen(int32_t col, int32_t row) {
-    if (col < 0 || row < 0 || col >= MapWidth || row >= MapHeight) return 0;
-    const CMapEllement* cell = GetEllement(col, row);
-    return cell && cell->ZoneTag <= OpenZoneLevel ? 1 : 0;
-}
-
 void CMap::SetDraggedUnit(int32_t unitId) {
     if (CUnit* dragged = FindUnit(Acts.DraggedUnitId)) dragged->OverlayAction = -1;
     Acts.DraggedUnitId = unitId;
@@ -35,8 +29,8 @@ void CMap::SetDraggedUnit(int32_t unitId) {
 void CMap::GetBuildingsOnVisibleCells(TArray<CBuilding*>* out) {
     if (!out) return;
     out->Clear();
-    for (int32_t k = 0; k < VisibleCells.count; ++k) {
-        CBuilding* building = VisibleCells[k] ? FindBuilding(VisibleCells[k]->BuildingId) : nullptr;
+    for (int32_t k = 0; k < Grid.VisibleCells.count; ++k) {
+        CBuilding* building = Grid.VisibleCells[k] ? FindBuilding(Grid.VisibleCells[k]->BuildingId) : nullptr;
         if (!building) continue;
         bool listed = false;
         for (int32_t b = 0; b < out->count && !listed; ++b) listed = (*out)[b] == building;
@@ -45,8 +39,8 @@ void CMap::GetBuildingsOnVisibleCells(TArray<CBuilding*>* out) {
 }
 
 int32_t CMap::ReplantAllForests() {
-    for (int32_t k = 0; k < Cells.count; ++k)
-        if (Cells[k]) Cells[k]->ReplantTrees();
+    for (int32_t k = 0; k < Grid.Cells.count; ++k)
+        if (Grid.Cells[k]) Grid.Cells[k]->ReplantTrees();
     for (int32_t k = HitTests.count - 1; k >= 0; --k)
         if (HitTests[k].kind == 6) HitTests.RemoveAt(k);
     return 0;
@@ -74,7 +68,7 @@ int32_t CMap::HitTest(int32_t x, int32_t y, CHitTestDesc* result) {
             CUnit* unit = FindUnit(record.id);
             if (unit && unit->HitTest(x, y, result)) return 1;
         } else if (kind == 6) {
-            CMapEllement* cell = GetEllement(record.col, record.row);
+            CMapEllement* cell = Grid.GetEllement(record.col, record.row);
             CMapInnerEllement* sub = cell ? cell->GetInnerEllement(record.subI, record.subJ) : nullptr;
             if (!sub || !sub->Tree || !sub->Tree->HitTest(x, y, result)) continue;
             OpsCopyCells(record, result);
@@ -84,10 +78,10 @@ int32_t CMap::HitTest(int32_t x, int32_t y, CHitTestDesc* result) {
             for (int32_t d = 0; d < MapHitTestDescs.count && !object; ++d)
                 if (MapHitTestDescs[d] == record.object) object = MapHitTestDescs[d];
             if (!object || !object->HitTest(x, y, result)) continue;
-            const Point2i cell = ScreenToCell(x, y);
-            if (IsCellOpen(cell.x, cell.y)) return 1;
+            const Point2i cell = Grid.ScreenToCell(x, y);
+            if (Grid.IsCellOpen(cell.x, cell.y)) return 1;
         } else if (kind == 7) {
-            CMapEllement* cell = GetEllement(record.col, record.row);
+            CMapEllement* cell = Grid.GetEllement(record.col, record.row);
             if (!cell || !cell->HitTestGoldSource(x, y, result)) continue;
             OpsCopyCells(record, result);
             return 1;
@@ -109,14 +103,14 @@ void CMap::SetUnitReaction(CUnit* unit, UnitAction action) {
 
 void CMap::PutUnitOn(CUnit* unit, int32_t col, int32_t row, int32_t subCol, int32_t subRow) {
     if (!unit) return;
-    if (CMapEllement* old = GetEllement(unit->Col, unit->Row))
+    if (CMapEllement* old = Grid.GetEllement(unit->Col, unit->Row))
         old->RemoveUnitFromInner(unit->Id, unit->SubCol, unit->SubRow);
     unit->Col = col;
     unit->Row = row;
     unit->SubCol = subCol;
     unit->SubRow = subRow;
-    const Vector2f at = InnerCellToScreen(col, row, subCol, subRow);
+    const Vector2f at = Grid.InnerCellToScreen(col, row, subCol, subRow);
     unit->X = at.x;
     unit->Y = at.y;
-    if (CMapEllement* cell = GetEllement(col, row)) cell->AddUnitToInner(unit->Id, subCol, subRow);
+    if (CMapEllement* cell = Grid.GetEllement(col, row)) cell->AddUnitToInner(unit->Id, subCol, subRow);
 }

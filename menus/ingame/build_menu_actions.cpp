@@ -118,8 +118,8 @@ int32_t OnBuildMenuCardPressed(CControl* control) {
     map.Placement.PlacementWidth = desc->PlotWidth;
     map.Placement.PlacementHeight = desc->PlotHeight;
     const Point2i cell =
-        map.ScreenToCell(static_cast<int32_t>(static_cast<float>(g_pScene->mouseX) - map.Camera.CameraX),
-                         static_cast<int32_t>(static_cast<float>(g_pScene->mouseY) - map.Camera.CameraY));
+        map.Grid.ScreenToCell(static_cast<int32_t>(static_cast<float>(g_pScene->mouseX) - map.Camera.CameraX),
+                              static_cast<int32_t>(static_cast<float>(g_pScene->mouseY) - map.Camera.CameraY));
     map.Placement.PlacementCol = cell.x;
     map.Placement.PlacementRow = cell.y;
     map.Placement.PlacementResult =

@@ -111,8 +111,8 @@ void CBuilding::Init() {
 }
 
 void CBuilding::PlaceOnPlot() {
-    const float w = g_pMap ? static_cast<float>(g_pMap->CellWidth) : 0.0f;
-    const float h = g_pMap ? static_cast<float>(g_pMap->CellHeight) : 0.0f;
+    const float w = g_pMap ? static_cast<float>(g_pMap->Grid.CellWidth) : 0.0f;
+    const float h = g_pMap ? static_cast<float>(g_pMap->Grid.CellHeight) : 0.0f;
     CenterX = static_cast<float>(Col) * w + ((Row & 1) != 0 ? w / 2.0f : 0.0f);
     CenterY = static_cast<float>(Row) * h / 2.0f;
     AnchorX = CenterX;
@@ -131,12 +131,12 @@ void CBuilding::PlaceOnPlot() {
 void CBuilding::ClaimPlot() {
     const CBuildingDesc* desc = GetDesc();
     if (!desc || !g_pMap) return;
-    const int32_t pw = desc->PlotWidth, ph = desc->PlotHeight, n = g_pMap->InnerCount;
+    const int32_t pw = desc->PlotWidth, ph = desc->PlotHeight, n = g_pMap->Grid.InnerCount;
     const bool forest = desc->TypeCode == BuildingType::ForestClearing;
     for (int32_t i = 0; i < pw; ++i) {
         for (int32_t j = 0; j < ph; ++j) {
-            const Point2i p = g_pMap->OffsetCell(Col, Row, i, j);
-            CMapEllement* cell = g_pMap->GetEllement(p.x, p.y);
+            const Point2i p = g_pMap->Grid.OffsetCell(Col, Row, i, j);
+            CMapEllement* cell = g_pMap->Grid.GetEllement(p.x, p.y);
             if (!cell) continue;
             cell->BuildingId = Id;
             if (forest)

@@ -14,8 +14,8 @@ struct BlockedAreaItem {
 };
 
 CMapEllement* BlockedAreaCell(int32_t col, int32_t row, int32_t i, int32_t j) {
-    const Point2i at = g_pMap->OffsetCell(col, row, i, j);
-    return g_pMap->GetEllement(at.x, at.y);
+    const Point2i at = g_pMap->Grid.OffsetCell(col, row, i, j);
+    return g_pMap->Grid.GetEllement(at.x, at.y);
 }
 
 // A cell reached by the flood: the building covering it takes over, else the cell itself.
@@ -33,7 +33,7 @@ void BlockedAreaPush(TArray<BlockedAreaItem>& work, CMapEllement* cell) {
 
 void BlockedAreaVisitBuilding(TArray<BlockedAreaItem>& work, CBuilding& b) {
     if (b.IsInBlockedArea()) return;
-    const CMapEllement* origin = g_pMap->GetEllement(b.Col, b.Row);
+    const CMapEllement* origin = g_pMap->Grid.GetEllement(b.Col, b.Row);
     if (origin && origin->Blocked) b.MarkInBlockedArea();
     if (!b.IsInBlockedArea()) return;
     const int32_t pw = b.GetPlotWidth(), ph = b.GetPlotHeight();

@@ -30,13 +30,13 @@ bool DoneHasNoDust(int32_t type) {
 
 // Dust over every plot cell, each pre-run a random number of hundredths, and a sound there.
 void DoneSpawnDust(const CBuilding& b, int32_t pw, int32_t ph, TArray<CEffect*>& dust) {
-    const Point2i farCell = g_pMap->OffsetCell(b.Col, b.Row, pw - 1, ph - 1);
-    const Vector2f far = g_pMap->CellToScreen(farCell.x, farCell.y);
+    const Point2i farCell = g_pMap->Grid.OffsetCell(b.Col, b.Row, pw - 1, ph - 1);
+    const Vector2f far = g_pMap->Grid.CellToScreen(farCell.x, farCell.y);
     const Vector2f tip = b.GetFrontTip();
     for (int32_t i = 0; i < pw; ++i)
         for (int32_t j = 0; j < ph; ++j) {
-            const Point2i cell = g_pMap->OffsetCell(b.Col, b.Row, i, j);
-            const Vector2f p = g_pMap->CellToScreen(cell.x, cell.y);
+            const Point2i cell = g_pMap->Grid.OffsetCell(b.Col, b.Row, i, j);
+            const Vector2f p = g_pMap->Grid.CellToScreen(cell.x, cell.y);
             const float emit = 1.5f + static_cast<float>(RandomStep(g_randomSeed)) / 32768.0f;
             auto* puff =
                 new CParticleEffect(1, p.x - far.x, p.y - far.y, emit, g_particleSlots[kPyroConstructionComplete]);
@@ -60,7 +60,7 @@ void DoneUnlockButton(int32_t& unlocked, const char* tip) {
 
 // A neighbour of an irrigated cell: its building clears its blocked marks, or bare swamp opens.
 void DoneFreeNeighbour(int32_t col, int32_t row) {
-    CMapEllement* cell = g_pMap->GetEllement(col, row);
+    CMapEllement* cell = g_pMap->Grid.GetEllement(col, row);
     if (!cell) return;
     if (CBuilding* other = g_pMap->FindBuilding(cell->BuildingId))
         other->ClearBlockedFlags();
@@ -84,7 +84,7 @@ bool DoneSwampIsDry() {
     for (int32_t col = 2; col <= 6; ++col)
         for (int32_t row = 37; row <= 50; ++row) {
             if (col == 6 && row == 37) continue;
-            const CMapEllement* cell = g_pMap->GetEllement(col, row);
+            const CMapEllement* cell = g_pMap->Grid.GetEllement(col, row);
             if (cell && cell->TerrainType == Terrain::Swamp) return false;
         }
     return true;
@@ -94,8 +94,8 @@ bool DoneSwampIsDry() {
 void DoneLayCells(CBuilding& b, int32_t type, int32_t pw, int32_t ph) {
     for (int32_t i = 0; i < pw; ++i)
         for (int32_t j = 0; j < ph; ++j) {
-            const Point2i p = g_pMap->OffsetCell(b.Col, b.Row, i, j);
-            CMapEllement* cell = g_pMap->GetEllement(p.x, p.y);
+            const Point2i p = g_pMap->Grid.OffsetCell(b.Col, b.Row, i, j);
+            CMapEllement* cell = g_pMap->Grid.GetEllement(p.x, p.y);
             if (!cell) continue;
             if (type == BuildingType::Irrigation) {
                 DoneIrrigateCell(*cell, p.x, p.y);
@@ -116,8 +116,8 @@ void DoneLayCells(CBuilding& b, int32_t type, int32_t pw, int32_t ph) {
 void DoneClearForest(CBuilding& b, int32_t pw, int32_t ph) {
     for (int32_t i = 0; i < pw; ++i)
         for (int32_t j = 0; j < ph; ++j) {
-            const Point2i p = g_pMap->OffsetCell(b.Col, b.Row, i, j);
-            CMapEllement* cell = g_pMap->GetEllement(p.x, p.y);
+            const Point2i p = g_pMap->Grid.OffsetCell(b.Col, b.Row, i, j);
+            CMapEllement* cell = g_pMap->Grid.GetEllement(p.x, p.y);
             if (!cell) continue;
             cell->BuildingId = -1;
             cell->RemoveAllTrees();

@@ -101,7 +101,8 @@ int32_t CBuilding::HitTest(int32_t x, int32_t y, CHitTestDesc* hit) {
                 if (HitIconRow(x, y, ay - bh - (workshop && body ? ScaleY(57.0f) : 0.0f))) return HitAnswer(this, hit);
                 if (!workshop && body) {
                     const float cy = ay - bh / 2.0f;
-                    const float bob = static_cast<float>(g_pMap ? g_pMap->CellHeight : 0) * std::sin(kHitPi * BobPhase);
+                    const float bob =
+                        static_cast<float>(g_pMap ? g_pMap->Grid.CellHeight : 0) * std::sin(kHitPi * BobPhase);
                     if (Damaged && HitSign(InterfaceEntry::DamagedSign, ax, cy - bob, x, y))
                         return HitAnswer(this, hit);
                     if (Connection == 0 && HitSign(level->AccessType == 2 ? InterfaceEntry::NoStoneRoadSign

@@ -28,7 +28,7 @@ bool OpeningIsQuestObject(int32_t descIndex) {
 }
 
 void OpeningFreeCell(int32_t col, int32_t row) {
-    CMapEllement* cell = g_pMap->GetEllement(col, row);
+    CMapEllement* cell = g_pMap->Grid.GetEllement(col, row);
     if (!cell) return;
     if (CBuilding* other = g_pMap->FindBuilding(cell->BuildingId))
         other->ClearBlockedFlags();
@@ -39,15 +39,15 @@ void OpeningFreeCell(int32_t col, int32_t row) {
 // The ring of cells around the plot, corners left out.
 void OpeningFreeRing(const CBuilding& b, int32_t pw, int32_t ph) {
     for (int32_t i = 0; i < pw; ++i) {
-        Point2i p = g_pMap->OffsetCell(b.Col, b.Row, i, -1);
+        Point2i p = g_pMap->Grid.OffsetCell(b.Col, b.Row, i, -1);
         OpeningFreeCell(p.x, p.y);
-        p = g_pMap->OffsetCell(b.Col, b.Row, i, ph);
+        p = g_pMap->Grid.OffsetCell(b.Col, b.Row, i, ph);
         OpeningFreeCell(p.x, p.y);
     }
     for (int32_t j = 0; j < ph; ++j) {
-        Point2i p = g_pMap->OffsetCell(b.Col, b.Row, -1, j);
+        Point2i p = g_pMap->Grid.OffsetCell(b.Col, b.Row, -1, j);
         OpeningFreeCell(p.x, p.y);
-        p = g_pMap->OffsetCell(b.Col, b.Row, pw, j);
+        p = g_pMap->Grid.OffsetCell(b.Col, b.Row, pw, j);
         OpeningFreeCell(p.x, p.y);
     }
 }

@@ -112,7 +112,7 @@ void CBuilding::DrawBodySigns(const BuildingPassLook& look, const TextureRecord*
             const uint32_t cb = BuildingByte(static_cast<float>(c));
             const auto x = static_cast<int32_t>(look.anchorX - static_cast<float>(sign->width) * 0.5f);
             const auto y = static_cast<int32_t>(look.anchorY - bh * 0.5f - static_cast<float>(sign->height) * 0.5f -
-                                                s * static_cast<float>(g_pMap->CellHeight));
+                                                s * static_cast<float>(g_pMap->Grid.CellHeight));
             OverlaysDraw(sign, kBuildingWordNormal, x, y, BuildingArgb(look.alphaByte, 255, cb, cb), 0);
             if (IsSelected || IsHovered) {
                 const float g = kBuildingHighlight * look.a;
@@ -202,9 +202,9 @@ void CBuilding::DrawTail(const BuildingPassLook& look, float alpha, bool badgesA
             TextureRecord* flag = OverlaysPicture(f.picture);
             if (!quest || !quest->IsActive || !flag) continue;
             const auto x = static_cast<int32_t>(mx - static_cast<float>(flag->width) * 0.5f);
-            const auto y =
-                static_cast<int32_t>(my - static_cast<float>(flag->height) -
-                                     std::sin(kOverlaysPi * quest->IconPhase) * static_cast<float>(g_pMap->CellHeight));
+            const auto y = static_cast<int32_t>(my - static_cast<float>(flag->height) -
+                                                std::sin(kOverlaysPi * quest->IconPhase) *
+                                                    static_cast<float>(g_pMap->Grid.CellHeight));
             OverlaysDraw(flag, kBuildingWordNormal, x, y,
                          OverlaysWhite(BuildingByte(255.0f * look.a * quest->StartedGlow)), 0);
         }

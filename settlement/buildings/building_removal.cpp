@@ -56,7 +56,7 @@ bool RemovalPileChance(int32_t sites) {
 
 void RemovalLeavePile(CMap& map, const CBuilding& removed) {
     if (removed.DescIndex < kRemovalPileFromFirst || removed.DescIndex > kRemovalPileFromLast) return;
-    const CMapEllement* origin = map.GetEllement(removed.Col, removed.Row);
+    const CMapEllement* origin = map.Grid.GetEllement(removed.Col, removed.Row);
     if (!origin || origin->TerrainType != Terrain::TempleGround) return;
     CQuest* quest = map.FindQuestById(kRemovalPileQuest);
     if (!quest || quest->Progress > 0) return;
@@ -104,8 +104,8 @@ void CBuilding::OnRemoved() {
         // The cells are freed first, so a building made on the origin keeps its claim on them.
         for (int32_t i = 0; i < desc->PlotWidth; ++i)
             for (int32_t j = 0; j < desc->PlotHeight; ++j) {
-                const Point2i at = map->OffsetCell(Col, Row, i, j);
-                if (CMapEllement* cell = map->GetEllement(at.x, at.y)) cell->BuildingId = -1;
+                const Point2i at = map->Grid.OffsetCell(Col, Row, i, j);
+                if (CMapEllement* cell = map->Grid.GetEllement(at.x, at.y)) cell->BuildingId = -1;
             }
         map->PassGrids.PassabilityDirty = 1;
         RemovalLeavePile(*map, *this);

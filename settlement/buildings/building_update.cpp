@@ -151,7 +151,7 @@ void CBuilding::UpdateZoneOpening(const CBuildingDesc* desc, float dt) {
     ZoneRadius += ZoneSpeed * dt;
     const int32_t r1 = static_cast<int32_t>(std::floor(ZoneRadius));
     if (r1 != r0 && desc && OpenZoneRing(r1) > 0) {
-        g_pMap->Scenery.CloudLayerDirty = 1;
+        g_pMap->Grid.CloudLayerDirty = 1;
         g_pMap->PassGrids.PassabilityDirty = 1;
     }
     if (ZoneRadius > kUpdateZoneEnd) {
@@ -224,7 +224,7 @@ void CBuilding::UpdateObelisk(const CBuildingDesc& desc) {
     if (!Condition->Evaluate()) return;
     float x = 0.0f, y = 0.0f;
     GetSpriteCentre(&x, &y);
-    y += static_cast<float>(g_pMap->CellHeight);
+    y += static_cast<float>(g_pMap->Grid.CellHeight);
     const float emit = 4.0f + static_cast<float>(RandomStep(g_randomSeed)) / 32768.0f;
     g_pMap->EffectLists.MapEffects.Add(new CParticleEffect(1, x, y, emit, g_particleSlots[kPyroAbelisk]));
     if (g_pScene)
@@ -292,7 +292,7 @@ int32_t CBuilding::Update(float dt) {
     if (Connection < 0) UpdateConnection();
     UpdateHoverHint(dt);
     if (desc) {
-        const CMapEllement* origin = g_pMap->GetEllement(Col, Row);
+        const CMapEllement* origin = g_pMap->Grid.GetEllement(Col, Row);
         if (DescIndex >= 48 && DescIndex <= 55 && origin && origin->TerrainType == Terrain::TempleGround)
             ++g_pMap->Upkeep.Terrain15SiteCounting;
         Alpha = UpdateClamp01(FadeOut ? Alpha - 1.5f * dt : Alpha + 1.5f * dt);

@@ -113,13 +113,13 @@ void CBuilding::PickWorkPlace(Point2i* cell, Point2i* sub) const {
     if (!level || !cell || !sub || !g_pMap) return;
     Point2i offset(0, 0);
     level->RandomWorkPlace(&offset, sub);
-    *cell = g_pMap->OffsetCell(Col, Row, offset.x, offset.y);
+    *cell = g_pMap->Grid.OffsetCell(Col, Row, offset.x, offset.y);
 }
 
 int32_t CBuilding::IsWorkPlace(int32_t col, int32_t row, int32_t subCol, int32_t subRow) const {
     const CBuildingDesc* desc = GetDesc();
     if (!desc || !g_pMap) return 0;
-    const Point2i d = g_pMap->GetCellDelta(Col, Row, col, row);
+    const Point2i d = g_pMap->Grid.GetCellDelta(Col, Row, col, row);
     return desc->HasWorkPlace(Level, d.x, d.y, subCol, subRow);
 }
 
@@ -133,7 +133,7 @@ int32_t CBuilding::FindNearestCarrier(int32_t kind) const {
         if (!u || u->GetKind() != kWorkersCarrierProfession || u->Job != 0 || u->Phase != 2) continue;
         const CBuilding* work = g_pMap->FindBuilding(u->WorkBuildingId);
         if (!work || work->GetType() != workshopType) continue;
-        const Vector2f at = g_pMap->CellToScreen(u->Col, u->Row);
+        const Vector2f at = g_pMap->Grid.CellToScreen(u->Col, u->Row);
         const float distance = std::hypot(at.x - CenterX, at.y - CenterY);
         if (best < 0 || distance < bestDistance) {
             best = u->Id;

@@ -101,7 +101,7 @@ int32_t CUnit::AdvanceAction(float dt) {
             break;
         }
         case UnitAction::Chop: {
-            CMapEllement* place = g_pMap ? g_pMap->GetEllement(PlaceCol, PlaceRow) : nullptr;
+            CMapEllement* place = g_pMap ? g_pMap->Grid.GetEllement(PlaceCol, PlaceRow) : nullptr;
             const CMapInnerEllement* sub = place ? place->GetInnerEllement(PlaceSubCol, PlaceSubRow) : nullptr;
             CTree* tree = sub ? sub->Tree : nullptr;
             ActionTime += s * dt;

@@ -25,7 +25,7 @@ constexpr float kSwampRingSpeed = 1.2f;
 
 // A particle effect of a slot, map-relative, on the villager's sub-cell.
 void AddSubCellPuff(const CUnit& unit, int32_t slot, float size) {
-    CMapEllement* cell = g_pMap->GetEllement(unit.Col, unit.Row);
+    CMapEllement* cell = g_pMap->Grid.GetEllement(unit.Col, unit.Row);
     CMapInnerEllement* sub = cell ? cell->GetInnerEllement(unit.SubCol, unit.SubRow) : nullptr;
     if (!sub) return;
     sub->Effects.Add(new CParticleEffect(1, unit.X, unit.Y, size, g_particleSlots[slot]));
@@ -79,7 +79,7 @@ void CUnit::Animate(float dt) {
     PrevY = Y;
     if (Job == 0 || Job == 1) JobTimer = std::fmax(JobTimer - dt, 0.0f);
     const int32_t wasInSwamp = InSwamp;
-    const CMapEllement* cell = g_pMap->GetEllement(Col, Row);
+    const CMapEllement* cell = g_pMap->Grid.GetEllement(Col, Row);
     InSwamp = cell && cell->TerrainType == Terrain::Swamp ? 1 : 0;
     Visibility = ClampUnit(Visibility + (cell && cell->GhostFlag ? -kSwampFade : kSwampFade) * dt);
     if (OverlayAction == UnitAction::Held) {

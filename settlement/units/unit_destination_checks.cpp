@@ -45,7 +45,7 @@ void CUnit::CheckDestination() {
     };
     // The storage walked to, else the nearest one that takes goods; none: re-plan.
     const auto checkStorage = [&](UnitAction action) {
-        const CMapEllement* cell = map.GetEllement(TargetCol, TargetRow);
+        const CMapEllement* cell = map.Grid.GetEllement(TargetCol, TargetRow);
         if (IsDestReadyStorage(cell ? map.FindBuilding(cell->BuildingId) : nullptr)) return;
         const CBuilding* storage = map.FindBuilding(map.FindNearestStorage(Col, Row));
         if (!storage) {
@@ -145,7 +145,7 @@ void CUnit::CheckDestination() {
         } else if (Phase == 7) {
             checkStorage(UnitAction::WalkCarrying);
         } else if (Phase == 0 && cycle == 3) {
-            const CMapEllement* cell = map.GetEllement(PlaceCol, PlaceRow);
+            const CMapEllement* cell = map.Grid.GetEllement(PlaceCol, PlaceRow);
             const CMapInnerEllement* sub = cell ? cell->GetInnerEllement(PlaceSubCol, PlaceSubRow) : nullptr;
             if (!sub || !sub->Tree || sub->Tree->ChopperId != Id) Replan();
         } else if (Phase == 0) {

@@ -130,7 +130,7 @@ UnitShownAction UnitShown(const CUnit& unit) {
 bool UnitOnRevoltWalk(const CUnit& unit) {
     if (unit.Action != UnitAction::RevoltWalk || !g_pMap) return false;
     if (!(unit.Job == 2 && unit.WorkBuildingId >= 0) && !(unit.Job == 3 && unit.HomeBuildingId >= 0)) return false;
-    const CMapEllement* cell = g_pMap->GetEllement(unit.Col, unit.Row);
+    const CMapEllement* cell = g_pMap->Grid.GetEllement(unit.Col, unit.Row);
     return !cell || cell->BuildingId != unit.WorkBuildingId;
 }
 

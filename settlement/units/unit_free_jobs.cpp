@@ -26,7 +26,7 @@ void PlayFreeTimeSound(const CUnit& unit, const char* name) {
 
 // The prayer's gain: the altar's output to the mana, shown rising over the villager.
 void TakeAltarOutput(const CUnit& unit) {
-    const CMapEllement* cell = g_pMap->GetEllement(unit.Col, unit.Row);
+    const CMapEllement* cell = g_pMap->Grid.GetEllement(unit.Col, unit.Row);
     const CBuilding* altar = cell ? g_pMap->FindBuilding(cell->BuildingId) : nullptr;
     const int32_t output = altar ? altar->AltarOutput() : 0;
     if (output <= 0) return;
@@ -158,7 +158,7 @@ int32_t CUnit::NextRevoltAction() {
         return PlayStep(UnitAction::RevoltStand);
     }
     if (IsRevoltAction(Action)) {
-        const CMapEllement* cell = g_pMap->GetEllement(Col, Row);
+        const CMapEllement* cell = g_pMap->Grid.GetEllement(Col, Row);
         StatusText = cell && cell->BuildingId == WorkBuildingId ? 1 : 20;
     }
     CBuilding* work = g_pMap->FindBuilding(WorkBuildingId);

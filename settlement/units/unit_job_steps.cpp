@@ -56,5 +56,6 @@ int32_t CUnit::GatherStep(BuildingType type, int32_t factor) {
 Point2i GetBuildingCentreCell(const CBuilding& building) {
     const CBuildingDesc* desc = building.GetDesc();
     const int32_t halfW = desc ? desc->CoreWidth / 2 : 0, halfH = desc ? desc->CoreHeight / 2 : 0;
-    return g_pMap ? g_pMap->OffsetCell(building.Col, building.Row, halfW, halfH) : Point2i(building.Col, building.Row);
+    return g_pMap ? g_pMap->Grid.OffsetCell(building.Col, building.Row, halfW, halfH)
+                  : Point2i(building.Col, building.Row);
 }

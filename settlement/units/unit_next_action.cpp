@@ -53,7 +53,7 @@ int32_t GetWorkCycleLastStep(int32_t cycle) {
 
 CBuilding* CUnit::GetBuildingBelow() const {
     if (!g_pMap) return nullptr;
-    const CMapEllement* cell = g_pMap->GetEllement(Col, Row);
+    const CMapEllement* cell = g_pMap->Grid.GetEllement(Col, Row);
     return cell ? g_pMap->FindBuilding(cell->BuildingId) : nullptr;
 }
 

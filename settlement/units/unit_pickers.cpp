@@ -28,13 +28,13 @@ PickerArea VillageRectArea(CMap& map) {
 
 // An existing cell that is open, unblocked and of walkable terrain.
 CMapEllement* PickerUsableCell(CMap& map, int32_t col, int32_t row) {
-    CMapEllement* cell = map.GetEllement(col, row);
+    CMapEllement* cell = map.Grid.GetEllement(col, row);
     if (!IsUsableCell(map, cell) || !cell->IsWalkableTerrain()) return nullptr;
     return cell;
 }
 
 bool PickerSubInRange(const CMap& map, int32_t a, int32_t b) {
-    return a >= 0 && b >= 0 && a < map.InnerCount && b < map.InnerCount;
+    return a >= 0 && b >= 0 && a < map.Grid.InnerCount && b < map.Grid.InnerCount;
 }
 
 bool PickerSubFree(const CMap& map, const CMapEllement& cell, int32_t a, int32_t b) {
@@ -46,7 +46,7 @@ bool PickerSubFree(const CMap& map, const CMapEllement& cell, int32_t a, int32_t
 template <typename PickInside>
 bool DrawWanderPlace(CMap& map, const PickerArea& area, int32_t margin, Point2i* cell, Point2i* sub,
                      PickInside pickInside) {
-    const int32_t n = map.InnerCount;
+    const int32_t n = map.Grid.InnerCount;
     int32_t tries = CUnit::kWanderTries;
     while (tries > 0) {
         --tries;
@@ -54,7 +54,7 @@ bool DrawWanderPlace(CMap& map, const PickerArea& area, int32_t margin, Point2i*
         const int32_t r2 = RandomInt(32768);
         const int32_t i = RandomValueToInt(r2, area.width + 2 * margin) - margin;
         const int32_t j = RandomValueToInt(r1, area.height + 2 * margin) - margin;
-        const Point2i at = map.OffsetCell(area.origin.x, area.origin.y, i, j);
+        const Point2i at = map.Grid.OffsetCell(area.origin.x, area.origin.y, i, j);
         CMapEllement* found = PickerUsableCell(map, at.x, at.y);
         if (!found) continue;
         if (const CBuilding* building = map.FindBuilding(found->BuildingId)) {
@@ -83,7 +83,7 @@ int32_t CUnit::IsInVillageArea(int32_t col, int32_t row, int32_t subCol, int32_t
     if (!map) return 0;
     const CBuilding* work = map->FindBuilding(WorkBuildingId);
     const PickerArea area = work ? PlotArea(*work) : VillageRectArea(*map);
-    const Point2i delta = map->GetCellDelta(area.origin.x, area.origin.y, col, row);
+    const Point2i delta = map->Grid.GetCellDelta(area.origin.x, area.origin.y, col, row);
     if (delta.x < 0 || delta.x >= area.width || delta.y < 0 || delta.y >= area.height) return 0;
     const CMapEllement* cell = PickerUsableCell(*map, col, row);
     if (!cell || !PickerSubInRange(*map, subCol, subRow)) return 0;
@@ -134,11 +134,11 @@ int32_t CUnit::PickMeetingPlaces(Point2i* target, Point2i* targetSub, Point2i* p
                                  Point2i* partnerTargetSub, Point2i* partnerPlace, Point2i* partnerPlaceSub) {
     CMap* map = g_pMap;
     if (!map) return 0;
-    const Point2i delta = map->GetCellDelta(Col, Row, partnerCol, partnerRow);
-    const Point2i middle = map->OffsetCell(Col, Row, delta.x / 2, delta.y / 2);
-    const int32_t n = map->InnerCount;
+    const Point2i delta = map->Grid.GetCellDelta(Col, Row, partnerCol, partnerRow);
+    const Point2i middle = map->Grid.OffsetCell(Col, Row, delta.x / 2, delta.y / 2);
+    const int32_t n = map->Grid.InnerCount;
     // Every ring past the map's size lies off the map; the search ends there at the latest.
-    const int32_t rings = 2 * std::max(map->MapWidth, map->MapHeight) + 2;
+    const int32_t rings = 2 * std::max(map->Grid.MapWidth, map->Grid.MapHeight) + 2;
     return SearchUsableRings(
                *map, middle.x, middle.y, 0, rings,
                [&](const CMapEllement& cell, const Point2i& at, int32_t, int32_t) {

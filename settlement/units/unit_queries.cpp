@@ -37,7 +37,7 @@ int32_t CUnit::IsMale() const {
 }
 
 float CUnit::GetSpeedFactor() const {
-    const CMapEllement* cell = g_pMap ? g_pMap->GetEllement(Col, Row) : nullptr;
+    const CMapEllement* cell = g_pMap ? g_pMap->Grid.GetEllement(Col, Row) : nullptr;
     return cell ? cell->GetSpeedFactor() : 1.0f;
 }
 

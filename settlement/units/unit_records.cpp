@@ -54,12 +54,12 @@ CUnit::CUnit(int32_t descIndex, int32_t col, int32_t row, int32_t subCol, int32_
     SubCol = subCol;
     SubRow = subRow;
     if (g_pMap) {
-        const Vector2f at = g_pMap->InnerCellToScreen(col, row, subCol, subRow);
+        const Vector2f at = g_pMap->Grid.InnerCellToScreen(col, row, subCol, subRow);
         X = PrevX = at.x;
         Y = PrevY = at.y;
     }
-    CMapEllement* cell = g_pMap ? g_pMap->GetEllement(col, row) : nullptr;
-    const int32_t n = g_pMap ? g_pMap->InnerCount : 0;
+    CMapEllement* cell = g_pMap ? g_pMap->Grid.GetEllement(col, row) : nullptr;
+    const int32_t n = g_pMap ? g_pMap->Grid.InnerCount : 0;
     if (cell && subCol >= 0 && subRow >= 0 && subCol < n && subRow < n && cell->IsInnerCellFree(subCol, subRow))
         cell->AddUnitToInner(Id, subCol, subRow);
     else
@@ -89,7 +89,7 @@ void CUnit::RemoveFromWorld() {
         UnitRemoveId(work->Builders, Id);
         WorkBuildingId = -1;
     }
-    if (CMapEllement* cell = g_pMap->GetEllement(Col, Row)) cell->RemoveUnitFromInner(Id, SubCol, SubRow);
+    if (CMapEllement* cell = g_pMap->Grid.GetEllement(Col, Row)) cell->RemoveUnitFromInner(Id, SubCol, SubRow);
 }
 
 void CUnit::Init() {
@@ -158,8 +158,8 @@ int32_t CUnit::IsJobAtWorkBuilding() const { return (Job == 2 || Job == 3) && Wo
 
 int32_t CUnit::GetDirectionTo(int32_t col, int32_t row, int32_t subCol, int32_t subRow) const {
     if (col == Col && row == Row) return DirectionFromDelta(subCol - SubCol, subRow - SubRow);
-    const Point2i d = g_pMap ? g_pMap->GetCellDelta(Col, Row, col, row) : Point2i(0, 0);
-    const int32_t n = g_pMap ? g_pMap->InnerCount : 1;
+    const Point2i d = g_pMap ? g_pMap->Grid.GetCellDelta(Col, Row, col, row) : Point2i(0, 0);
+    const int32_t n = g_pMap ? g_pMap->Grid.InnerCount : 1;
     return DirectionFromDelta(n * d.x + subCol - SubCol, n * d.y + subRow - SubRow);
 }
 
@@ -170,8 +170,8 @@ int32_t DirectionFromDelta(int32_t dx, int32_t dy) {
 }
 
 float GetDirectionStepFactor(int32_t direction) {
-    const float w = g_pMap ? static_cast<float>(g_pMap->CellWidth) : 1.0f;
-    const float h = g_pMap ? static_cast<float>(g_pMap->CellHeight) : 1.0f;
+    const float w = g_pMap ? static_cast<float>(g_pMap->Grid.CellWidth) : 1.0f;
+    const float h = g_pMap ? static_cast<float>(g_pMap->Grid.CellHeight) : 1.0f;
     if (w == 0.0f) return 0.0f;
     if (direction == 0 || direction == 4) return h / w;
     if (direction == 2 || direction == 6) return 1.0f;

@@ -16,7 +16,7 @@
 namespace {
 
 bool IsReplanSubFree(const CMapEllement& cell, int32_t a, int32_t b) {
-    const int32_t n = g_pMap->InnerCount;
+    const int32_t n = g_pMap->Grid.InnerCount;
     return a >= 0 && b >= 0 && a < n && b < n && cell.IsInnerCellFree(a, b);
 }
 
@@ -103,7 +103,7 @@ void CUnit::CheckCurrentAction() {
         return;
     }
     if (IsWalkAction(Action)) {
-        const CMapEllement* target = map.GetEllement(TargetCol, TargetRow);
+        const CMapEllement* target = map.Grid.GetEllement(TargetCol, TargetRow);
         if (!target) {
             Replan();
             return;
@@ -129,7 +129,7 @@ void CUnit::CheckCurrentAction() {
     }
     switch (Action) {
         case UnitAction::Chop: {
-            const CMapEllement* cell = map.GetEllement(PlaceCol, PlaceRow);
+            const CMapEllement* cell = map.Grid.GetEllement(PlaceCol, PlaceRow);
             const CMapInnerEllement* sub = cell ? cell->GetInnerEllement(PlaceSubCol, PlaceSubRow) : nullptr;
             const CTree* tree = sub ? sub->Tree : nullptr;
             if (!tree || tree->ChopperId != Id || tree->Age < kMinChopGrowth) replanAt(0);

@@ -14,7 +14,7 @@
 namespace {
 // The place a loaded villager stands on; a sub-cell outside the cell counts as taken.
 bool UnitSaveSubFree(const CMapEllement& cell, int32_t a, int32_t b) {
-    const int32_t n = g_pMap->InnerCount;
+    const int32_t n = g_pMap->Grid.InnerCount;
     return a >= 0 && b >= 0 && a < n && b < n && cell.IsInnerCellFree(a, b);
 }
 }  // namespace
@@ -108,7 +108,7 @@ void CUnit::Load(int32_t handle) {
     }
     PrevX = X;
     PrevY = Y;
-    CMapEllement* cell = g_pMap ? g_pMap->GetEllement(Col, Row) : nullptr;
+    CMapEllement* cell = g_pMap ? g_pMap->Grid.GetEllement(Col, Row) : nullptr;
     if (!cell) {
         diagWarning("saved game: villager %d stands on no cell (%d, %d)", Id, Col, Row);
     } else {
@@ -118,11 +118,11 @@ void CUnit::Load(int32_t handle) {
             Row = at.y;
             SubCol = sub.x;
             SubRow = sub.y;
-            const Vector2f p = g_pMap->InnerCellToScreen(Col, Row, SubCol, SubRow);
+            const Vector2f p = g_pMap->Grid.InnerCellToScreen(Col, Row, SubCol, SubRow);
             X = PrevX = p.x;
             Y = PrevY = p.y;
         }
-        if (CMapEllement* target = g_pMap->GetEllement(Col, Row)) target->AddUnitToInner(Id, SubCol, SubRow);
+        if (CMapEllement* target = g_pMap->Grid.GetEllement(Col, Row)) target->AddUnitToInner(Id, SubCol, SubRow);
     }
     if (const CUnitDesc* kind = GetDesc()) g_pMap->PickUnitName(kind->IsMale, &FirstName, &Surname);
 }

@@ -140,7 +140,7 @@ int32_t CUnit::NextWorkCycleAction(int32_t cycle, CBuilding& work) {
                 if (c.x < 0) c = pc, s = ps;
                 StatusText = 8;
                 setTargetAndPlace(c, s, pc, ps);
-                if (const CMapEllement* cell = g_pMap->GetEllement(pc.x, pc.y))
+                if (const CMapEllement* cell = g_pMap->Grid.GetEllement(pc.x, pc.y))
                     if (const CMapInnerEllement* sub = cell->GetInnerEllement(ps.x, ps.y))
                         if (sub->Tree) sub->Tree->ChopperId = Id;
                 return 1;

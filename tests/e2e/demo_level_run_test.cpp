@@ -47,8 +47,8 @@ protected:
 
 TEST_F(DemoLevelRunTest, FiveMinutesOfWorldLogNothingMissingAndTheCyclePays) {
     CMap& map = *g_pMap;
-    ASSERT_EQ(map.MapWidth, 23);
-    ASSERT_EQ(map.MapHeight, 64);
+    ASSERT_EQ(map.Grid.MapWidth, 23);
+    ASSERT_EQ(map.Grid.MapHeight, 64);
     ASSERT_GT(map.Buildings.count, 0);
     std::vector<int32_t> before;
     for (int32_t k = 0; k < map.Economy.Resources.count; ++k) before.push_back(map.Economy.GetResourceStock(k));

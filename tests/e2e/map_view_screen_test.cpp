@@ -26,7 +26,7 @@ TEST_F(MapViewScreenTest, TheCloudCoversTheClosedZoneAndABirdFliesOverTheForest)
     map.Camera.CameraX = -300.0f;
     map.Camera.CameraY = -320.0f;
     for (const auto& at : {Point2i(8, 24), Point2i(9, 25), Point2i(12, 29)}) {
-        CMapEllement* cell = map.GetEllement(at.x, at.y);
+        CMapEllement* cell = map.Grid.GetEllement(at.x, at.y);
         ASSERT_NE(cell, nullptr);
         for (int32_t k = 0; k < 4; ++k) cell->GrowTrees(kTreeGrownAge);
     }

@@ -62,7 +62,7 @@ TEST_F(PlacementAndUpgradeScreenTest, TheUpgradeButtonOfASelectedBuildingShowsWh
 // on the grass, its cost beside the pointer.
 TEST_F(PlacementAndUpgradeScreenTest, ARoadToolShowsTheGhostOfItsPieceAndItsCost) {
     CMap& map = *g_pMap;
-    const Vector2f spot = map.CellToScreen(12, 26);
+    const Vector2f spot = map.Grid.CellToScreen(12, 26);
     map.Camera.CameraX = std::round(512.0f - spot.x);
     map.Camera.CameraY = std::round(384.0f - spot.y);
     g_pScene->mouseX = 512;

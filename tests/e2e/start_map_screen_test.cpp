@@ -34,13 +34,13 @@ protected:
 
 TEST_F(StartMapScreenTest, TheVillageRoundTheCityHallIsInView) {
     CMap& map = *g_pMap;
-    const CMapEllement* hallCell = map.GetEllement(map.CityHallCol, map.CityHallRow);
+    const CMapEllement* hallCell = map.Grid.GetEllement(map.CityHallCol, map.CityHallRow);
     ASSERT_NE(hallCell, nullptr);
     const CBuilding* hall = map.FindBuilding(hallCell->BuildingId);
     ASSERT_NE(hall, nullptr);
     EXPECT_EQ(hall->GetType(), 6);
     // The camera opens on the city hall.
-    const Vector2f at = map.CellToScreen(hall->Col, hall->Row);
+    const Vector2f at = map.Grid.CellToScreen(hall->Col, hall->Row);
     const float x = at.x + map.Camera.CameraX, y = at.y + map.Camera.CameraY;
     EXPECT_GT(x, 200.0f);
     EXPECT_LT(x, 824.0f);

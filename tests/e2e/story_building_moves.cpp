@@ -39,7 +39,7 @@ bool HudButtonCentre(int32_t index, int32_t* x, int32_t* y) {
 
 // The screen position of a cell's centre with the view where it is.
 void CellOnScreen(int32_t col, int32_t row, int32_t* x, int32_t* y) {
-    const Vector2f at = g_pMap->CellToScreen(col, row);
+    const Vector2f at = g_pMap->Grid.CellToScreen(col, row);
     *x = static_cast<int32_t>(at.x + g_pMap->Camera.CameraX);
     *y = static_cast<int32_t>(at.y + g_pMap->Camera.CameraY);
 }
@@ -119,11 +119,11 @@ bool StoryPlayer::BuyAndPlaceFromShop(int32_t kind, int32_t col, int32_t row, in
     std::vector<std::pair<int32_t, Point2i>> cells;
     for (int32_t r = row - 8; r <= row + 8; ++r)
         for (int32_t c = col - 6; c <= col + 6; ++c)
-            if (map.IsCellOpen(c, r)) cells.push_back({std::abs(c - col) * 2 + std::abs(r - row), Point2i(c, r)});
+            if (map.Grid.IsCellOpen(c, r)) cells.push_back({std::abs(c - col) * 2 + std::abs(r - row), Point2i(c, r)});
     std::stable_sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [distance, cell] : cells) {
         if (map.CanPlaceBuilding(kind, cell.x, cell.y, desc->PlotWidth, desc->PlotHeight) != 1) continue;
-        const Vector2f at = map.CellToScreen(cell.x, cell.y);
+        const Vector2f at = map.Grid.CellToScreen(cell.x, cell.y);
         if (!ScrollToMapPoint(at.x, at.y)) continue;
         CellOnScreen(cell.x, cell.y, &x, &y);
         MoveTo(x, y);
@@ -144,7 +144,7 @@ bool StoryPlayer::LayPieceWithRoadTool(int32_t tool, int32_t col, int32_t row) {
     int32_t x = 0, y = 0;
     if (map.Acts.RoadTool != tool && !WaitUntilNothingInTheWay(kWaitForTheWorld)) return false;
     if (!PickRoadTool(kHudFirstRoadTool + tool)) return false;
-    const Vector2f at = map.CellToScreen(col, row);
+    const Vector2f at = map.Grid.CellToScreen(col, row);
     if (!ScrollToMapPoint(at.x, at.y)) return false;
     CellOnScreen(col, row, &x, &y);
     MoveTo(x, y);

@@ -154,7 +154,7 @@ bool StoryPlayer::ScrollToMapPoint(float mx, float my) {
 }
 
 CBuilding* StoryPlayer::BuildingOn(int32_t col, int32_t row) {
-    const CMapEllement* cell = g_pMap->GetEllement(col, row);
+    const CMapEllement* cell = g_pMap->Grid.GetEllement(col, row);
     return cell ? g_pMap->FindBuilding(cell->BuildingId) : nullptr;
 }
 

@@ -29,7 +29,7 @@ bool CarriesLink(const CMapEllement& cell, int32_t type) { return cell.RoadStone
 // The cells a player lays to link the city hall's plot to the target: the fewest new pieces over
 // cells a piece may go on, along the roads that already carry the link. Empty when no way exists.
 std::vector<Point2i> PlanRoad(CMap& map, int32_t type, int32_t col, int32_t row) {
-    const int32_t w = map.MapWidth, h = map.MapHeight;
+    const int32_t w = map.Grid.MapWidth, h = map.Grid.MapHeight;
     const int32_t desc = map.FindBuildingDescByType(type);
     CBuilding* hall = map.FindBuilding(map.CityHallId);
     if (!hall || desc < 0 || col < 0 || row < 0 || col >= w || row >= h) return {};
@@ -37,7 +37,7 @@ std::vector<Point2i> PlanRoad(CMap& map, int32_t type, int32_t col, int32_t row)
     std::deque<int32_t> open;
     for (int32_t i = 0; i < hall->GetPlotWidth(); ++i)
         for (int32_t j = 0; j < hall->GetPlotHeight(); ++j) {
-            const Point2i p = map.OffsetCell(hall->Col, hall->Row, i, j);
+            const Point2i p = map.Grid.OffsetCell(hall->Col, hall->Row, i, j);
             if (p.x < 0 || p.y < 0 || p.x >= w || p.y >= h) continue;
             cost[static_cast<size_t>(p.x + p.y * w)] = 0;
             open.push_back(p.x + p.y * w);
@@ -50,7 +50,7 @@ std::vector<Point2i> PlanRoad(CMap& map, int32_t type, int32_t col, int32_t row)
         for (const Point2i n : EdgeNeighbours(at % w, at / w)) {
             if (n.x < 0 || n.y < 0 || n.x >= w || n.y >= h) continue;
             const int32_t next = n.x + n.y * w;
-            const CMapEllement* cell = map.GetEllement(n.x, n.y);
+            const CMapEllement* cell = map.Grid.GetEllement(n.x, n.y);
             int32_t step = 0;
             if (next == goal || (cell && CarriesLink(*cell, type)))
                 step = 0;
@@ -72,7 +72,7 @@ std::vector<Point2i> PlanRoad(CMap& map, int32_t type, int32_t col, int32_t row)
     std::vector<Point2i> pieces;
     for (int32_t at = from[static_cast<size_t>(goal)]; at >= 0 && cost[static_cast<size_t>(at)] > 0;
          at = from[static_cast<size_t>(at)]) {
-        const CMapEllement* cell = map.GetEllement(at % w, at / w);
+        const CMapEllement* cell = map.Grid.GetEllement(at % w, at / w);
         if (cell && !CarriesLink(*cell, type)) pieces.insert(pieces.begin(), Point2i(at % w, at / w));
     }
     return pieces;
@@ -115,7 +115,7 @@ bool StoryPlayer::LayRoadFromCityHall(int32_t control, int32_t col, int32_t row,
                           << ShownTipName() << "', window " << (TopMenu() ? TopMenu()->type : -1);
             return false;
         }
-        const Vector2f at = map.CellToScreen(piece.x, piece.y);
+        const Vector2f at = map.Grid.CellToScreen(piece.x, piece.y);
         if (!ScrollToMapPoint(at.x, at.y)) {
             ADD_FAILURE() << "the view never came to (" << piece.x << ", " << piece.y << ")";
             return false;
@@ -132,7 +132,7 @@ bool StoryPlayer::LayRoadFromCityHall(int32_t control, int32_t col, int32_t row,
             return false;
         }
         Click(x, y);
-        const CMapEllement* cell = map.GetEllement(piece.x, piece.y);
+        const CMapEllement* cell = map.Grid.GetEllement(piece.x, piece.y);
         const CBuilding* laid = cell ? map.FindBuilding(cell->BuildingId) : nullptr;
         if (!(laid && laid->GetType() == type) && !(cell && CarriesLink(*cell, type))) {
             ADD_FAILURE() << "a click put no road piece on (" << piece.x << ", " << piece.y << ")";
@@ -145,13 +145,13 @@ bool StoryPlayer::LayRoadFromCityHall(int32_t control, int32_t col, int32_t row,
     Frame();
     const auto unlaid = [&]() -> const Point2i* {
         for (const Point2i& piece : pieces)
-            if (const CMapEllement* cell = map.GetEllement(piece.x, piece.y); !cell || !CarriesLink(*cell, type))
+            if (const CMapEllement* cell = map.Grid.GetEllement(piece.x, piece.y); !cell || !CarriesLink(*cell, type))
                 return &piece;
         return nullptr;
     };
     if (!PlayUntil([&] { return unlaid() == nullptr; }, frames)) {
         const Point2i* piece = unlaid();
-        const CMapEllement* cell = map.GetEllement(piece->x, piece->y);
+        const CMapEllement* cell = map.Grid.GetEllement(piece->x, piece->y);
         const CBuilding* site = cell ? map.FindBuilding(cell->BuildingId) : nullptr;
         ADD_FAILURE() << "the road piece on (" << piece->x << ", " << piece->y << ") was never laid"
                       << (site ? ": its site has " : "") << (site ? site->Builders.count : 0)

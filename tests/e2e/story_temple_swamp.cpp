@@ -36,7 +36,7 @@ bool InBlackSwamp(int32_t col, int32_t row) {
 CBuilding* TempleSite() {
     for (int32_t k = 0; k < g_pMap->Buildings.count; ++k) {
         CBuilding* b = g_pMap->Buildings[k];
-        const CMapEllement* cell = b ? g_pMap->GetEllement(b->Col, b->Row) : nullptr;
+        const CMapEllement* cell = b ? g_pMap->Grid.GetEllement(b->Col, b->Row) : nullptr;
         if (cell && cell->TerrainType == Terrain::TempleGround && b->DescIndex >= kTempleKindFirst &&
             b->DescIndex <= kTempleKindLast && !b->PendingRemoval)
             return b;
@@ -65,7 +65,7 @@ int32_t BlackSwampLeft(int32_t* col, int32_t* row) {
     *col = *row = -1;
     for (int32_t r = kSwampRow0; r <= kSwampRow1; ++r)
         for (int32_t c = kSwampCol0; c <= kSwampCol1; ++c) {
-            const CMapEllement* cell = g_pMap->GetEllement(c, r);
+            const CMapEllement* cell = g_pMap->Grid.GetEllement(c, r);
             if (!InBlackSwamp(c, r) || !cell || cell->TerrainType != Terrain::Swamp) continue;
             ++left;
             if (*col < 0 && !cell->Blocked && cell->BuildingId < 0) {

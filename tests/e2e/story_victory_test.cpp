@@ -47,7 +47,7 @@ protected:
         // The black swamp drained as quest 110's irrigation leaves it.
         for (int32_t col = 2; col <= 6; ++col)
             for (int32_t row = 37; row <= 50; ++row) {
-                CMapEllement* cell = map.GetEllement(col, row);
+                CMapEllement* cell = map.Grid.GetEllement(col, row);
                 if (!cell || (cell->TerrainType != Terrain::Swamp && cell->TerrainType != Terrain::Lava)) continue;
                 cell->TerrainType =
                     cell->TerrainType == Terrain::Lava ? Terrain::IrrigatedLava : Terrain::IrrigatedSwamp;

@@ -33,11 +33,11 @@ protected:
     // A screen point inside the cell under the current camera: the first of a few candidates
     // around its drawn box that the grid maps back to it.
     static Point2i CellCentreOnScreen(const CMap& map, int32_t col, int32_t row) {
-        const Vector2f at = map.CellToScreen(col, row);
-        const float w = static_cast<float>(map.CellWidth), h = static_cast<float>(map.CellHeight);
+        const Vector2f at = map.Grid.CellToScreen(col, row);
+        const float w = static_cast<float>(map.Grid.CellWidth), h = static_cast<float>(map.Grid.CellHeight);
         for (const Vector2f& d : {Vector2f(w * 0.5f, 0.0f), Vector2f(w * 0.5f, h * 0.5f), Vector2f(0.0f, 0.0f)}) {
             const Point2i p(static_cast<int32_t>(at.x + d.x), static_cast<int32_t>(at.y + d.y));
-            const Point2i back = map.ScreenToCell(p.x, p.y);
+            const Point2i back = map.Grid.ScreenToCell(p.x, p.y);
             if (back.x == col && back.y == row)
                 return Point2i(p.x + static_cast<int32_t>(map.Camera.CameraX),
                                p.y + static_cast<int32_t>(map.Camera.CameraY));
@@ -60,9 +60,9 @@ protected:
     static bool OnOpenScreen(const Point2i& p) { return p.x > 150 && p.x < 870 && p.y > 150 && p.y < 560; }
     // Bare open land: no building, road or tree.
     static bool BareLand(CMap& map, const Point2i& cell) {
-        CMapEllement* e = map.GetEllement(cell.x, cell.y);
+        CMapEllement* e = map.Grid.GetEllement(cell.x, cell.y);
         return e && e->TerrainType == Terrain::Land && e->BuildingId < 0 && !e->RoadWood && !e->RoadStone &&
-               e->TreeCells.count == 0 && map.IsCellOpen(cell.x, cell.y);
+               e->TreeCells.count == 0 && map.Grid.IsCellOpen(cell.x, cell.y);
     }
 };
 
@@ -74,11 +74,11 @@ TEST_F(WorldInputDemoTest, AWoodRoadIsLaidInThreePiecesEachPaidFor) {
 
     // Three bare cells in a row along one diagonal, all on the open screen.
     std::vector<Point2i> cells;
-    for (int32_t row = 0; row < map.MapHeight && cells.empty(); ++row)
-        for (int32_t col = 0; col < map.MapWidth && cells.empty(); ++col) {
+    for (int32_t row = 0; row < map.Grid.MapHeight && cells.empty(); ++row)
+        for (int32_t col = 0; col < map.Grid.MapWidth && cells.empty(); ++col) {
             std::vector<Point2i> run;
             for (int32_t k = 0; k < 3; ++k) {
-                const Point2i cell = map.OffsetCell(col, row, k, 0);
+                const Point2i cell = map.Grid.OffsetCell(col, row, k, 0);
                 if (!BareLand(map, cell) || !OnOpenScreen(CellCentreOnScreen(map, cell.x, cell.y))) break;
                 run.push_back(cell);
             }
@@ -143,13 +143,13 @@ TEST_F(WorldInputDemoTest, AVillagerDroppedOnWaterLandsAshore) {
 
     // A water cell brought to the middle of the screen.
     Point2i water(-1, -1);
-    for (int32_t k = 0; k < map.Cells.count && water.x < 0; ++k) {
-        const CMapEllement* e = map.Cells[k];
-        if (e && e->TerrainType == Terrain::Water && e->Row > 2 && map.IsCellOpen(e->Col, e->Row))
+    for (int32_t k = 0; k < map.Grid.Cells.count && water.x < 0; ++k) {
+        const CMapEllement* e = map.Grid.Cells[k];
+        if (e && e->TerrainType == Terrain::Water && e->Row > 2 && map.Grid.IsCellOpen(e->Col, e->Row))
             water = Point2i(e->Col, e->Row);
     }
     ASSERT_GE(water.x, 0) << "no open water in the demo map";
-    const Vector2f mapAt = map.CellToScreen(water.x, water.y);
+    const Vector2f mapAt = map.Grid.CellToScreen(water.x, water.y);
     map.Camera.CameraX = std::fmax(std::fmin(512.0f - mapAt.x, 0.0f), map.Camera.CameraMinX);
     map.Camera.CameraY = std::fmax(std::fmin(384.0f - mapAt.y, 0.0f), map.Camera.CameraMinY);
     const Point2i at = CellCentreOnScreen(map, water.x, water.y);
@@ -159,7 +159,7 @@ TEST_F(WorldInputDemoTest, AVillagerDroppedOnWaterLandsAshore) {
     e2e::PointAt(at.x, at.y);
     GetAppRoot()->OnKeyUp(e2e::kLeftButton, e2e::Packed(at.x, at.y));
     EXPECT_EQ(map.Acts.DraggedUnitId, -1);
-    const CMapEllement* landed = map.GetEllement(villager->Col, villager->Row);
+    const CMapEllement* landed = map.Grid.GetEllement(villager->Col, villager->Row);
     ASSERT_NE(landed, nullptr);
     EXPECT_TRUE(landed->IsWalkableTerrain()) << villager->Col << ";" << villager->Row;
     EXPECT_FALSE(villager->Col == water.x && villager->Row == water.y);
@@ -173,20 +173,21 @@ TEST_F(WorldInputDemoTest, AClickOnTheQuarryGathersItsStoneForMana) {
     ASSERT_GT(map.ManaBar.ManaMaxBase, 0.0f) << "the start save has no mana";
     // A bare stone cell of the quarry, brought to the middle of the screen.
     Point2i quarry(-1, -1);
-    for (int32_t k = 0; k < map.Cells.count && quarry.x < 0; ++k) {
-        const CMapEllement* e = map.Cells[k];
+    for (int32_t k = 0; k < map.Grid.Cells.count && quarry.x < 0; ++k) {
+        const CMapEllement* e = map.Grid.Cells[k];
         if (e && e->TerrainType == Terrain::Stone && e->BuildingId < 0 && e->TreeCells.count == 0 &&
-            map.IsCellOpen(e->Col, e->Row))
+            map.Grid.IsCellOpen(e->Col, e->Row))
             quarry = Point2i(e->Col, e->Row);
     }
     ASSERT_GE(quarry.x, 0) << "no open quarry in the start level";
-    const Vector2f at = map.CellToScreen(quarry.x, quarry.y);
+    const Vector2f at = map.Grid.CellToScreen(quarry.x, quarry.y);
     map.Camera.CameraX = std::fmax(std::fmin(512.0f - at.x, 0.0f), map.Camera.CameraMinX);
     map.Camera.CameraY = std::fmax(std::fmin(384.0f - at.y, 0.0f), map.Camera.CameraMinY);
     const int32_t x = static_cast<int32_t>(at.x + map.Camera.CameraX),
                   y = static_cast<int32_t>(at.y + map.Camera.CameraY);
-    ASSERT_EQ(map.ScreenToCell(static_cast<int32_t>(static_cast<float>(x) - map.Camera.CameraX),
-                               static_cast<int32_t>(static_cast<float>(y) - map.Camera.CameraY))
+    ASSERT_EQ(map.Grid
+                  .ScreenToCell(static_cast<int32_t>(static_cast<float>(x) - map.Camera.CameraX),
+                                static_cast<int32_t>(static_cast<float>(y) - map.Camera.CameraY))
                   .x,
               quarry.x);
 
@@ -235,8 +236,8 @@ TEST_F(WorldInputDemoTest, ABurningBuildingCarriedElsewhereKeepsItsFireAndWorker
     ASSERT_EQ(map.Placement.MovedBuildingId, b->Id);
     // Put down on free land elsewhere on the screen.
     Point2i spot(-1, -1);
-    for (int32_t k = 0; k < map.Cells.count && spot.x < 0; ++k) {
-        const CMapEllement* e = map.Cells[k];
+    for (int32_t k = 0; k < map.Grid.Cells.count && spot.x < 0; ++k) {
+        const CMapEllement* e = map.Grid.Cells[k];
         if (!e || !BareLand(map, Point2i(e->Col, e->Row))) continue;
         if (map.CanPlaceBuilding(b->DescIndex, e->Col, e->Row, b->GetPlotWidth(), b->GetPlotHeight()) != 1) continue;
         if (OnOpenScreen(CellCentreOnScreen(map, e->Col, e->Row))) spot = Point2i(e->Col, e->Row);

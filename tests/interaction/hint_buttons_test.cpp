@@ -48,7 +48,7 @@ TEST_F(HintButtonsTest, ARefusalSaysTheFirstReasonThatApplies) {
         std::string expected;
     };
     const Case cases[] = {
-        {"a blocked plot", [&] { map_.GetEllement(5, 20)->Blocked = 1; }, TextOf(noPath_)},
+        {"a blocked plot", [&] { map_.Grid.GetEllement(5, 20)->Blocked = 1; }, TextOf(noPath_)},
         {"no city hall", [&] { map_.Records.TypeCounts[6]->Count = 0; }, TextOf(noCityHall_)},
         {"damaged: a quarter of 40 less 5 in store", [&] { CBuildingTestAccess(*b_).Damaged = 1; }, "missing 5"},
         {"damaged, nobody idle",
@@ -68,7 +68,7 @@ TEST_F(HintButtonsTest, ARefusalSaysTheFirstReasonThatApplies) {
         SCOPED_TRACE(c.what);
         c.set();
         EXPECT_EQ(Refuse(), c.expected);
-        map_.GetEllement(5, 20)->Blocked = 0;
+        map_.Grid.GetEllement(5, 20)->Blocked = 0;
         map_.Records.TypeCounts[6]->Count = 1;
         CBuildingTestAccess(*b_).Damaged = 0;
         builder_->WorkBuildingId = -1;
@@ -76,7 +76,7 @@ TEST_F(HintButtonsTest, ARefusalSaysTheFirstReasonThatApplies) {
         map_.Sciences[0]->Progress = 10;
     }
     b_->IsSelected = 0;
-    map_.GetEllement(5, 20)->Blocked = 1;
+    map_.Grid.GetEllement(5, 20)->Blocked = 1;
     EXPECT_EQ(Refuse(), "nothing");  // no selected building
 }
 

@@ -77,7 +77,7 @@ TEST_F(HudActionsTest, ARoadButtonTwiceTurnsItsToolOffAnotherRestartsThePlacemen
     EXPECT_EQ(map_.Placement.PlacementDesc, Desc(34));
     EXPECT_EQ(map_.Placement.PlacementResult, 1);
     EXPECT_EQ(GhostCount(), 1);
-    const Point2i under = map_.ScreenToCell(500, 400);
+    const Point2i under = map_.Grid.ScreenToCell(500, 400);
     EXPECT_EQ(map_.Placement.PlacementCol, under.x);
     EXPECT_EQ(map_.Placement.PlacementRow, under.y);
 

@@ -57,14 +57,14 @@ const CostCase kCostCases[] = {
      [](ActionCostTestBase& t, CMap& m) { m.Acts.ActionTargetId = t.Build(116, 5, 20, 10.0f)->Id; }, 100},
     {"move a road", 0, 0,
      [](ActionCostTestBase&, CMap& m) {
-         m.GetEllement(4, 8)->RoadWood = 1;
+         m.Grid.GetEllement(4, 8)->RoadWood = 1;
          m.Acts.ActionCellCol = 4;
          m.Acts.ActionCellRow = 8;
      },
      1},
     {"destroy a road", 1, 0,
      [](ActionCostTestBase&, CMap& m) {
-         m.GetEllement(4, 8)->RoadStone = 1;
+         m.Grid.GetEllement(4, 8)->RoadStone = 1;
          m.Acts.ActionCellCol = 4;
          m.Acts.ActionCellRow = 8;
      },
@@ -173,10 +173,11 @@ TEST_F(ActionCostTest, GatheringListsTwiceTheYieldAndEmptiesTheListFirst) {
     for (int32_t k = 0; k < gains.count; ++k) delete gains[k];
 
     // Deposits of the 2 x 2 area under the pointer: a stone cell and a gold cell.
-    map_.GetEllement(6, 10)->TerrainType = Terrain::Stone;
-    map_.GetEllement(map_.OffsetCell(6, 10, 1, 0).x, map_.OffsetCell(6, 10, 1, 0).y)->TerrainType = Terrain::GoldSource;
-    map_.HoverCol = 6;
-    map_.HoverRow = 10;
+    map_.Grid.GetEllement(6, 10)->TerrainType = Terrain::Stone;
+    map_.Grid.GetEllement(map_.Grid.OffsetCell(6, 10, 1, 0).x, map_.Grid.OffsetCell(6, 10, 1, 0).y)->TerrainType =
+        Terrain::GoldSource;
+    map_.Grid.HoverCol = 6;
+    map_.Grid.HoverRow = 10;
     map_.Acts.HandOfGodAction = 5;
     const int32_t cost = ControlsOf(map_).GetActionCost(&gains);
     int32_t expected = 0;

@@ -93,7 +93,7 @@ TEST_F(CursorHintTest, EachModeAndActChoosesItsCursorAndItsLines) {
     house->Levels[0]->Work = 10.0f;
     BoxBuilding* b = AddBuilding(Desc(20), kCentre);
     BoxUnit* u = AddUnit(1, Box{100, 100, 120, 120});
-    map_.GetEllement(4, 12)->RoadWood = 1;
+    map_.Grid.GetEllement(4, 12)->RoadWood = 1;
     struct Row {
         const char* what;
         int32_t mode, act;
@@ -160,9 +160,9 @@ TEST_F(CursorHintTest, EachModeAndActChoosesItsCursorAndItsLines) {
 TEST_F(CursorHintTest, GatheringShowsTwoLinesAsWideAsTheWiderAndScalesTheFontDownOnly) {
     map_.Acts.Mode = MouseMode::HandOfGod;
     map_.Acts.HandOfGodAction = 5;
-    map_.Acts.ActionCellCol = map_.HoverCol = 3;
-    map_.Acts.ActionCellRow = map_.HoverRow = 10;
-    map_.GetEllement(3, 10)->TerrainType = Terrain::DeepWater;  // water: fish to gather
+    map_.Acts.ActionCellCol = map_.Grid.HoverCol = 3;
+    map_.Acts.ActionCellRow = map_.Grid.HoverRow = 10;
+    map_.Grid.GetEllement(3, 10)->TerrainType = Terrain::DeepWater;  // water: fish to gather
     ControlsOf(map_).UpdateCursorHint(1.0f);
     std::vector<Quad> q = Quads();
     EXPECT_EQ(CursorKind(), "MOUSE_HAND_GET");

@@ -59,7 +59,7 @@ protected:
     void SetUp() override {
         HudTest::SetUp();
         LayOutBlankGrid(map_, 20, 40, 64, 32, 5);
-        for (int32_t k = 0; k < map_.Cells.count; ++k) map_.Cells[k]->TerrainType = Terrain::Land;
+        for (int32_t k = 0; k < map_.Grid.Cells.count; ++k) map_.Grid.Cells[k]->TerrainType = Terrain::Land;
         map_.Camera.CameraMinX = -500.0f;
         map_.Camera.CameraMinY = -400.0f;
         for (int32_t code : {34, 33, 35, 20}) {
@@ -120,7 +120,7 @@ protected:
         u->box = box;
         map_.AddUnit(u);
         map_.AddHitTest(CHitTestDesc(5, u->Id, u));
-        if (CMapEllement* cell = map_.GetEllement(col, row)) cell->AddUnitToInner(u->Id, 0, 0);
+        if (CMapEllement* cell = map_.Grid.GetEllement(col, row)) cell->AddUnitToInner(u->Id, 0, 0);
         return u;
     }
     int32_t Desc(int32_t code) { return map_.FindBuildingDescByType(code); }
@@ -132,7 +132,7 @@ protected:
 
     int32_t GhostCount() const {
         int32_t n = 0;
-        for (int32_t k = 0; k < map_.Cells.count; ++k) n += map_.Cells[k]->GhostFlag ? 1 : 0;
+        for (int32_t k = 0; k < map_.Grid.Cells.count; ++k) n += map_.Grid.Cells[k]->GhostFlag ? 1 : 0;
         return n;
     }
 

@@ -43,26 +43,28 @@ TEST_P(MeteorDustOnlyTest, OnlyDustRises) {
 INSTANTIATE_TEST_SUITE_P(
     Cells, MeteorDustOnlyTest,
     ::testing::Values(
-        DustOnlyCase{"road", [](CMap& m, MouseActTest&) { m.GetEllement(7, 14)->RoadWood = 1; }},
+        DustOnlyCase{"road", [](CMap& m, MouseActTest&) { m.Grid.GetEllement(7, 14)->RoadWood = 1; }},
         DustOnlyCase{"building",
                      [](CMap&, MouseActTest& t) {
                          auto& self = static_cast<MeteorDustOnlyTest&>(t);
                          self.Build(self.AddKind(1, 1, 8, {LevelShape{}}), 7, 14, 10.0f);
                      }},
-        DustOnlyCase{"water", [](CMap& m, MouseActTest&) { m.GetEllement(7, 14)->TerrainType = Terrain::DeepWater; }},
-        DustOnlyCase{"closed", [](CMap& m, MouseActTest&) { m.GetEllement(7, 14)->ZoneTag = 2; }},
-        DustOnlyCase{"terrain 12", [](CMap& m, MouseActTest&) { m.GetEllement(7, 14)->TerrainType = Terrain::Barren; }},
+        DustOnlyCase{"water",
+                     [](CMap& m, MouseActTest&) { m.Grid.GetEllement(7, 14)->TerrainType = Terrain::DeepWater; }},
+        DustOnlyCase{"closed", [](CMap& m, MouseActTest&) { m.Grid.GetEllement(7, 14)->ZoneTag = 2; }},
+        DustOnlyCase{"terrain 12",
+                     [](CMap& m, MouseActTest&) { m.Grid.GetEllement(7, 14)->TerrainType = Terrain::Barren; }},
         // A swamp without footing: nobody could reach the stone to open it.
         DustOnlyCase{"blocked swamp",
                      [](CMap& m, MouseActTest&) {
-                         m.GetEllement(7, 14)->TerrainType = Terrain::Swamp;
-                         m.GetEllement(7, 14)->Blocked = 1;
+                         m.Grid.GetEllement(7, 14)->TerrainType = Terrain::Swamp;
+                         m.Grid.GetEllement(7, 14)->Blocked = 1;
                      }},
         // The stone's plot reaches a built cell: only the impact cell is free.
         DustOnlyCase{"plot on a building", [](CMap& m, MouseActTest& t) {
                          auto& self = static_cast<MeteorDustOnlyTest&>(t);
                          m.BuildingDescs[138]->PlotWidth = 2;
-                         const Point2i next = m.OffsetCell(7, 14, 1, 0);
+                         const Point2i next = m.Grid.OffsetCell(7, 14, 1, 0);
                          self.Build(self.AddKind(1, 1, 8, {LevelShape{}}), next.x, next.y, 10.0f);
                      }}));
 
@@ -72,7 +74,7 @@ TEST_F(MeteorTest, AMeteorOnFreeLandLeavesAFinishedStoneAndNoTrees) {
     map_.MeteorImpact(7, 14);
     EXPECT_EQ(CellEffects(7, 14), 1);
     ASSERT_EQ(CountOfDesc(138), 1);
-    const CMapEllement* cell = map_.GetEllement(7, 14);
+    const CMapEllement* cell = map_.Grid.GetEllement(7, 14);
     const CBuilding* stone = map_.FindBuilding(cell->BuildingId);
     ASSERT_NE(stone, nullptr);
     EXPECT_EQ(stone->DescIndex, 138);
@@ -98,10 +100,10 @@ protected:
         for (const Point2i& p : cells) {
             EXPECT_TRUE(seen.insert({p.x, p.y}).second) << p.x << "," << p.y;
             EXPECT_GE(p.x, 2);
-            EXPECT_LE(p.x, map_.MapWidth - 3);
+            EXPECT_LE(p.x, map_.Grid.MapWidth - 3);
             EXPECT_GE(p.y, 2);
-            EXPECT_LE(p.y, map_.MapHeight - 7);
-            const CBuilding* b = map_.FindBuilding(map_.GetEllement(p.x, p.y)->BuildingId);
+            EXPECT_LE(p.y, map_.Grid.MapHeight - 7);
+            const CBuilding* b = map_.FindBuilding(map_.Grid.GetEllement(p.x, p.y)->BuildingId);
             EXPECT_TRUE(b && b->IsBuilt());
         }
     }
@@ -124,12 +126,12 @@ TEST_F(SpawnTest, CellsOutOfViewComeFirst) {
     const std::vector<Point2i> cells = Spawned();
     ASSERT_EQ(cells.size(), 6u);
     ExpectDistinctAndInside(cells);
-    const Point2i corner = map_.ScreenToCell(0, 600);
+    const Point2i corner = map_.Grid.ScreenToCell(0, 600);
     for (const Point2i& p : cells) EXPECT_LT(p.y, corner.y - 1);
 }
 
 TEST_F(SpawnTest, ClosedLandIsTakenOnlyWhenNothingElseIsLeft) {
-    for (int32_t k = 0; k < map_.Cells.count; ++k) map_.Cells[k]->ZoneTag = 1;
+    for (int32_t k = 0; k < map_.Grid.Cells.count; ++k) map_.Grid.Cells[k]->ZoneTag = 1;
     map_.SpawnObjectsAwayFromView(3);
     EXPECT_EQ(Spawned().size(), 3u);
     ExpectDistinctAndInside(Spawned());
@@ -137,8 +139,8 @@ TEST_F(SpawnTest, ClosedLandIsTakenOnlyWhenNothingElseIsLeft) {
 
 TEST_F(SpawnTest, FewerFreeCellsThanAskedPlaceFewer) {
     const std::set<std::pair<int32_t, int32_t>> free = {{4, 10}, {9, 20}, {15, 30}};
-    for (int32_t k = 0; k < map_.Cells.count; ++k) {
-        CMapEllement* cell = map_.Cells[k];
+    for (int32_t k = 0; k < map_.Grid.Cells.count; ++k) {
+        CMapEllement* cell = map_.Grid.Cells[k];
         if (!free.count({cell->Col, cell->Row})) cell->RoadStone = 1;
     }
     map_.SpawnObjectsAwayFromView(5);
@@ -151,8 +153,8 @@ TEST_F(SpawnTest, FewerFreeCellsThanAskedPlaceFewer) {
 // without footing), or the quest could never be done.
 TEST_F(SpawnTest, BlockedCellsNeverTakeAnObject) {
     const std::set<std::pair<int32_t, int32_t>> reachable = {{4, 10}, {9, 20}, {15, 30}};
-    for (int32_t k = 0; k < map_.Cells.count; ++k) {
-        CMapEllement* cell = map_.Cells[k];
+    for (int32_t k = 0; k < map_.Grid.Cells.count; ++k) {
+        CMapEllement* cell = map_.Grid.Cells[k];
         if (reachable.count({cell->Col, cell->Row})) continue;
         cell->TerrainType = Terrain::Swamp;
         cell->Blocked = 1;

@@ -70,7 +70,7 @@ TEST_F(MouseActTest, TakingUpStartsTheCarryAndARightPressLeavesTheBuildingWithTh
     EXPECT_EQ(map_.Placement.MovedBuildingId, b->Id);
     EXPECT_EQ(map_.Placement.PlacementDesc, b->DescIndex);
     EXPECT_EQ(map_.Placement.PlacementWidth, 2);
-    const Point2i under = map_.ScreenToCell(500, 380);
+    const Point2i under = map_.Grid.ScreenToCell(500, 380);
     EXPECT_EQ(map_.Placement.PlacementCol, under.x);
     EXPECT_EQ(map_.Placement.PlacementRow, under.y);
     EXPECT_EQ(map_.Placement.PlacementResult, 1);
@@ -90,7 +90,7 @@ TEST_F(MouseActTest, TakingUpStartsTheCarryAndARightPressLeavesTheBuildingWithTh
 
 TEST_F(MouseActTest, ARoadIsTakenUpAsItsKindAndDestroyedWithDust) {
     SetMana(20.0f, 20.0f);
-    CMapEllement* cell = map_.GetEllement(4, 8);
+    CMapEllement* cell = map_.Grid.GetEllement(4, 8);
     cell->RoadStone = 1;
     map_.Acts.ActionCellCol = 4;
     map_.Acts.ActionCellRow = 8;
@@ -122,7 +122,7 @@ TEST_F(MouseActTest, DemolitionMarksTheBuildingAndCountsAllButTheSpecialObjects)
     EXPECT_EQ(map_.EffectLists.Lightnings.count, 1);
     for (int32_t i = 0; i < 2; ++i)
         for (int32_t j = 0; j < 2; ++j) {
-            const Point2i p = map_.OffsetCell(5, 20, i, j);
+            const Point2i p = map_.Grid.OffsetCell(5, 20, i, j);
             EXPECT_EQ(CellEffects(p.x, p.y), 1);
         }
     EXPECT_FLOAT_EQ(map_.ManaBar.Mana, 492.0f);
@@ -172,11 +172,11 @@ TEST_P(MendTest, TheHandFinishesRepairsOrDousesAndGlows) {
     if (c.sound) {
         EXPECT_EQ(Count(c.sound), 1);
     }
-    const Point2i far = map_.OffsetCell(5, 20, 1, 1);
-    const CMapInnerEllement* keeper = map_.GetEllement(far.x, far.y)->GetInnerEllement(4, 4);
+    const Point2i far = map_.Grid.OffsetCell(5, 20, 1, 1);
+    const CMapInnerEllement* keeper = map_.Grid.GetEllement(far.x, far.y)->GetInnerEllement(4, 4);
     ASSERT_EQ(keeper->Effects.count, 1);
     const auto* glow = static_cast<const CParticleEffect*>(keeper->Effects[0]);
-    const float midY = (map_.CellToScreen(5, 20).y + map_.CellToScreen(far.x, far.y).y) / 2.0f;
+    const float midY = (map_.Grid.CellToScreen(5, 20).y + map_.Grid.CellToScreen(far.x, far.y).y) / 2.0f;
     EXPECT_FLOAT_EQ(glow->y, midY - c.lift);
 }
 INSTANTIATE_TEST_SUITE_P(
@@ -250,10 +250,11 @@ TEST_F(MouseActTest, GatheringABuildingCreditsTwiceItsYield) {
 TEST_F(MouseActTest, GatheringDepositsFellsTheTreesAndCreditsWhatWasListed) {
     SetMana(100.0f, 100.0f);
     PlantTrees(6, 10);
-    map_.GetEllement(map_.OffsetCell(6, 10, 0, 1).x, map_.OffsetCell(6, 10, 0, 1).y)->TerrainType = Terrain::Stone;
+    map_.Grid.GetEllement(map_.Grid.OffsetCell(6, 10, 0, 1).x, map_.Grid.OffsetCell(6, 10, 0, 1).y)->TerrainType =
+        Terrain::Stone;
     ASSERT_GT(StandingTrees(6, 10), 0);
-    map_.HoverCol = map_.Acts.ActionCellCol = 6;
-    map_.HoverRow = map_.Acts.ActionCellRow = 10;
+    map_.Grid.HoverCol = map_.Acts.ActionCellCol = 6;
+    map_.Grid.HoverRow = map_.Acts.ActionCellRow = 10;
     map_.Acts.Mode = MouseMode::HandOfGod;
     map_.Acts.HandOfGodAction = 5;
     TArray<CResource*> listed;
@@ -266,12 +267,12 @@ TEST_F(MouseActTest, GatheringDepositsFellsTheTreesAndCreditsWhatWasListed) {
         delete listed[k];
     }
     EXPECT_EQ(listed.count, 2);  // wood and stone
-    EXPECT_GT(CellEffects(map_.OffsetCell(6, 10, 0, 1).x, map_.OffsetCell(6, 10, 0, 1).y), 0);
+    EXPECT_GT(CellEffects(map_.Grid.OffsetCell(6, 10, 0, 1).x, map_.Grid.OffsetCell(6, 10, 0, 1).y), 0);
 
     // Bare land: nothing felled, nothing credited, the act still counted.
     for (int32_t k = 0; k < map_.Economy.Resources.count; ++k) map_.Economy.Resources[k]->Stock = 0;
-    map_.HoverCol = map_.Acts.ActionCellCol = 12;
-    map_.HoverRow = map_.Acts.ActionCellRow = 30;
+    map_.Grid.HoverCol = map_.Acts.ActionCellCol = 12;
+    map_.Grid.HoverRow = map_.Acts.ActionCellRow = 30;
     ActOn(MouseMode::HandOfGod, 5, -1);
     for (int32_t k = 0; k < map_.Economy.Resources.count; ++k) EXPECT_EQ(map_.Economy.Resources[k]->Stock, 0);
     EXPECT_EQ(map_.Stats.HandGatherCount, 2);
@@ -287,7 +288,7 @@ TEST_F(MouseActTest, ClearingJunkRaisesItToItsNextLevelFinished) {
     EXPECT_EQ(Count("effect_hand_of_god_finish_costruction"), 1);
     // Closed land: no act.
     CBuilding* closed = Build(138, 10, 12, 10.0f);
-    map_.GetEllement(10, 12)->ZoneTag = 3;
+    map_.Grid.GetEllement(10, 12)->ZoneTag = 3;
     ActOn(MouseMode::HandOfGod, 7, closed->Id);
     EXPECT_EQ(closed->Level, 0);
     EXPECT_EQ(map_.Stats.HandGatherCount, 1);
@@ -377,10 +378,10 @@ INSTANTIATE_TEST_SUITE_P(Table, DestroyRefusalTest,
 
 TEST_F(MouseActTest, TheDepositTintUsesThePaymentTest) {
     SetMana(10.0f, 2.0f);
-    map_.GetEllement(6, 10)->TerrainType = Terrain::Stone;
+    map_.Grid.GetEllement(6, 10)->TerrainType = Terrain::Stone;
     SetValue(11, 1);
-    map_.HoverCol = map_.Acts.ActionCellCol = 6;
-    map_.HoverRow = map_.Acts.ActionCellRow = 10;
+    map_.Grid.HoverCol = map_.Acts.ActionCellCol = 6;
+    map_.Grid.HoverRow = map_.Acts.ActionCellRow = 10;
     map_.Acts.Mode = MouseMode::HandOfGod;
     map_.Acts.HandOfGodAction = 5;
     const int32_t cost = ControlsOf(map_).GetActionCost(nullptr);

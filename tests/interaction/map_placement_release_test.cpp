@@ -9,8 +9,8 @@ using map_input_test::MapInputTest;
 
 TEST_F(MapInputTest, ARefusedSpotKeepsTheGhostAndAnOffMapOneIsSilent) {
     ControlsOf(map_).StartPlacement(Desc(20));
-    const Point2i cell = map_.ScreenToCell(500, 380);
-    map_.GetEllement(cell.x, cell.y)->TerrainType = Terrain::Closed;
+    const Point2i cell = map_.Grid.ScreenToCell(500, 380);
+    map_.Grid.GetEllement(cell.x, cell.y)->TerrainType = Terrain::Closed;
     const int32_t effects = map_.EffectLists.ScreenEffects.count;
     map_.OnInput(1, At(500, 380));
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(500, 380)), 1);
@@ -36,7 +36,7 @@ TEST_F(MapInputTest, AHouseWithoutIdleBuildersGetsTheBuilderMessage) {
     AddUnit(0, Box{}, 1, 1);  // an idle builder
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(500, 380)), 1);
     ASSERT_EQ(map_.Buildings.count, 1);
-    const Point2i cell = map_.ScreenToCell(500, 380);
+    const Point2i cell = map_.Grid.ScreenToCell(500, 380);
     EXPECT_EQ(map_.Buildings[0]->Col, cell.x);
     EXPECT_EQ(map_.Buildings[0]->Row, cell.y);
     EXPECT_EQ(map_.Placement.PlacementDesc, -1);
@@ -65,8 +65,8 @@ TEST_F(MapInputTest, ARoadToolLaysPieceAfterPieceUntilARightPress) {
 }
 
 TEST_F(MapInputTest, ACarriedRoadMovesItsFlagsOrRaisesDustOnItsOwnCell) {
-    const Point2i cell = map_.ScreenToCell(500, 380);
-    CMapEllement* source = map_.GetEllement(cell.x, cell.y);
+    const Point2i cell = map_.Grid.ScreenToCell(500, 380);
+    CMapEllement* source = map_.Grid.GetEllement(cell.x, cell.y);
     source->RoadWood = 1;
     ControlsOf(map_).StartPlacement(Desc(34));
     map_.Placement.RoadStartCol = cell.x;
@@ -82,8 +82,8 @@ TEST_F(MapInputTest, ACarriedRoadMovesItsFlagsOrRaisesDustOnItsOwnCell) {
     map_.Placement.RoadStartCol = cell.x;
     map_.Placement.RoadStartRow = cell.y;
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(500 + 64, 380)), 1);
-    const Point2i next = map_.ScreenToCell(500 + 64, 380);
-    EXPECT_EQ(map_.GetEllement(next.x, next.y)->RoadWood, 1);
+    const Point2i next = map_.Grid.ScreenToCell(500 + 64, 380);
+    EXPECT_EQ(map_.Grid.GetEllement(next.x, next.y)->RoadWood, 1);
     EXPECT_EQ(source->RoadWood, 0);
     EXPECT_EQ(Count("effect_place_road"), 1);
 }
@@ -93,7 +93,7 @@ TEST_F(MapInputTest, ACarriedBuildingMovesFree) {
     ControlsOf(map_).StartPlacement(Desc(20));
     map_.Placement.MovedBuildingId = b->Id;
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(500, 380)), 1);  // no builder needed
-    const Point2i cell = map_.ScreenToCell(500, 380);
+    const Point2i cell = map_.Grid.ScreenToCell(500, 380);
     EXPECT_EQ(b->Col, cell.x);
     EXPECT_EQ(b->Row, cell.y);
     EXPECT_EQ(map_.Buildings.count, 1);

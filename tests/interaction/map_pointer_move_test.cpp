@@ -87,8 +87,8 @@ TEST_F(MapInputTest, HoveringChoosesTheTargetAndInTheHandModeTheVillagerTurns) {
     EXPECT_EQ(map_.Acts.HandOfGodAction, -1);
     EXPECT_EQ(house->IsHovered, 1);
     map_.Acts.Mode = MouseMode::Move;
-    const Point2i cell = map_.ScreenToCell(300, 200);
-    map_.GetEllement(cell.x, cell.y)->RoadStone = 1;
+    const Point2i cell = map_.Grid.ScreenToCell(300, 200);
+    map_.Grid.GetEllement(cell.x, cell.y)->RoadStone = 1;
     EXPECT_EQ(MoveTo(300, 200), 0);  // no hit: 0 even with a road target
     EXPECT_EQ(map_.Acts.ActionCellCol, cell.x);
     EXPECT_EQ(house->IsHovered, 0);

@@ -166,8 +166,8 @@ TEST_F(MapInputTest, TheModeClickSetsItsTargets) {
     EXPECT_EQ(map_.Acts.HandOfGodAction, 2);
     map_.Acts.Mode = MouseMode::Move;
     map_.HitTests.Clear();
-    const Point2i cell = map_.ScreenToCell(300, 200);
-    map_.GetEllement(cell.x, cell.y)->RoadWood = 1;
+    const Point2i cell = map_.Grid.ScreenToCell(300, 200);
+    map_.Grid.GetEllement(cell.x, cell.y)->RoadWood = 1;
     map_.OnInput(1, At(300, 200));
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(300, 200)), 1);  // an act applied
     EXPECT_EQ(map_.Acts.ActionCellCol, cell.x);

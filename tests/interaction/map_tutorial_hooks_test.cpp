@@ -187,13 +187,13 @@ TEST_F(TutorialHooksTest, TheGatheringStepWaitsForTheHandOverKindZero) {
     EXPECT_EQ(ControlsOf(map_).IsTutorialStepDone("HAND_OF_GOD_4", nullptr), 0);
     // A cell with nothing of kind 0 to gather: not done.
     map_.Acts.HandOfGodAction = 5;
-    map_.Acts.ActionCellCol = map_.HoverCol = 5;
-    map_.Acts.ActionCellRow = map_.HoverRow = 20;
+    map_.Acts.ActionCellCol = map_.Grid.HoverCol = 5;
+    map_.Acts.ActionCellRow = map_.Grid.HoverRow = 20;
     EXPECT_EQ(ControlsOf(map_).IsTutorialStepDone("HAND_OF_GOD_4", nullptr), 0);
     // Quarry stone yields another kind; water yields kind 0.
-    map_.GetEllement(5, 20)->TerrainType = Terrain::Stone;
+    map_.Grid.GetEllement(5, 20)->TerrainType = Terrain::Stone;
     EXPECT_EQ(ControlsOf(map_).IsTutorialStepDone("HAND_OF_GOD_4", nullptr), 0);
-    map_.GetEllement(5, 20)->TerrainType = Terrain::DeepWater;
+    map_.Grid.GetEllement(5, 20)->TerrainType = Terrain::DeepWater;
     EXPECT_EQ(ControlsOf(map_).IsTutorialStepDone("HAND_OF_GOD_4", nullptr), 1);
     map_.Acts.Mode = MouseMode::Destroy;
     EXPECT_EQ(ControlsOf(map_).IsTutorialStepDone("HAND_OF_GOD_4", nullptr), 0);

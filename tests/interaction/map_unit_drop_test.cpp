@@ -5,14 +5,14 @@ using map_input_test::MapInputTest;
 
 TEST_F(MapInputTest, AVillagerDroppedOnWaterLandsAshore) {
     BoxUnit* u = AddUnit(1, Box{}, 1, 1);
-    const Point2i cell = map_.ScreenToCell(500, 380);
-    map_.GetEllement(cell.x, cell.y)->TerrainType = Terrain::Closed;
+    const Point2i cell = map_.Grid.ScreenToCell(500, 380);
+    map_.Grid.GetEllement(cell.x, cell.y)->TerrainType = Terrain::Closed;
     map_.SetDraggedUnit(u->Id);
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(500, 380)), 1);
     EXPECT_EQ(map_.Acts.DraggedUnitId, -1);
     EXPECT_FALSE(u->Col == cell.x && u->Row == cell.y);
     EXPECT_NE(u->Col, 1);
-    const CMapEllement* landed = map_.GetEllement(u->Col, u->Row);
+    const CMapEllement* landed = map_.Grid.GetEllement(u->Col, u->Row);
     ASSERT_NE(landed, nullptr);
     EXPECT_TRUE(landed->IsWalkableTerrain());
     EXPECT_EQ(u->Selected, 1);

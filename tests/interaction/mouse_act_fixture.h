@@ -86,16 +86,16 @@ protected:
         ControlsOf(map_).ApplyMouseAction();
     }
     int32_t CellEffects(int32_t col, int32_t row) const {
-        const CMapEllement* cell = map_.GetEllement(col, row);
+        const CMapEllement* cell = map_.Grid.GetEllement(col, row);
         const CMapInnerEllement* last = cell ? cell->GetInnerEllement(4, 4) : nullptr;
         return last ? last->Effects.count : -1;
     }
     // Grown trees on three inner sub-cells of the cell.
     void PlantTrees(int32_t col, int32_t row) {
-        CMapEllement* cell = map_.GetEllement(col, row);
+        CMapEllement* cell = map_.Grid.GetEllement(col, row);
         for (const Point2i sub : {Point2i(1, 1), Point2i(2, 3), Point2i(3, 2)}) {
             auto* tree = new CTree();
-            const Vector2f at = map_.InnerCellToScreen(col, row, sub.x, sub.y);
+            const Vector2f at = map_.Grid.InnerCellToScreen(col, row, sub.x, sub.y);
             tree->X = at.x;
             tree->Y = at.y;
             tree->Age = kTreeGrownAge;
@@ -104,7 +104,7 @@ protected:
         }
     }
     int32_t StandingTrees(int32_t col, int32_t row) const {
-        const CMapEllement* cell = map_.GetEllement(col, row);
+        const CMapEllement* cell = map_.Grid.GetEllement(col, row);
         int32_t n = 0;
         for (int32_t k = 0; k < cell->TreeCells.count; ++k) {
             const CMapInnerEllement* sub = cell->GetInnerEllement(cell->TreeCells[k].x, cell->TreeCells[k].y);

@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         MapInputTest::SetUp();
         tile_ = Picture("tile.png", 64, 32);
-        for (int32_t k = 0; k < map_.Cells.count; ++k) map_.Cells[k]->FieldPicture = tile_;
+        for (int32_t k = 0; k < map_.Grid.Cells.count; ++k) map_.Grid.Cells[k]->FieldPicture = tile_;
         house_ = Desc(20);
         CBuildingDesc* house = map_.BuildingDescs[house_];
         house->Levels.Add(new CBuildingLevelDesc);

@@ -45,10 +45,10 @@ TEST_F(UpgradeButtonHintTest, TheHintTellsWhatStandsInTheWayOrWhatTheActCosts) {
     // A cost view: the title, then the one builder needed (its kind has no icon) and the wood.
     const Case cases[] = {
         {"an upgrade to be had", [] {}, "UPGRADE 180"},
-        {"a blocked plot", [&] { map_.GetEllement(5, 20)->Blocked = 1; }, "NOPATH"},
+        {"a blocked plot", [&] { map_.Grid.GetEllement(5, 20)->Blocked = 1; }, "NOPATH"},
         {"a blocked plot in the tutorial",
          [&] {
-             map_.GetEllement(5, 20)->Blocked = 1;
+             map_.Grid.GetEllement(5, 20)->Blocked = 1;
              tips.SetActive("UPGRADE_2");
          },
          "NOPATH"},
@@ -75,7 +75,7 @@ TEST_F(UpgradeButtonHintTest, TheHintTellsWhatStandsInTheWayOrWhatTheActCosts) {
         SCOPED_TRACE(c.what);
         c.set();
         EXPECT_EQ(Hint(), c.expected);
-        map_.GetEllement(5, 20)->Blocked = 0;
+        map_.Grid.GetEllement(5, 20)->Blocked = 0;
         map_.Records.TypeCounts[6]->Count = 1;
         CBuildingTestAccess(*b_).Damaged = 0;
         b_->Level = 0;

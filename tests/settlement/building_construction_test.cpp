@@ -238,11 +238,11 @@ TEST_F(BuildingConstructionTest, TheCrystalReplacesTheRewardWhileItsQuestRuns) {
 TEST_F(BuildingConstructionTest, RoadsZoneOpenersAndButtonsTakeEffect) {
     BuildingTipLog tips;
     const int32_t stone = AddKind(34, 6, 1, 10.0f, 1, {}, {}, 2, 1);
-    map_.GetEllement(2, 2)->RoadWood = 1;
+    map_.Grid.GetEllement(2, 2)->RoadWood = 1;
     CBuilding* road = Place(stone, 2, 2);
     road->OnConstructionDone();
-    EXPECT_EQ(map_.GetEllement(2, 2)->RoadStone, 1);
-    EXPECT_EQ(map_.GetEllement(2, 2)->RoadWood, 0);
+    EXPECT_EQ(map_.Grid.GetEllement(2, 2)->RoadStone, 1);
+    EXPECT_EQ(map_.Grid.GetEllement(2, 2)->RoadWood, 0);
     EXPECT_EQ(road->PendingRemoval, 1);
     EXPECT_EQ(road->GetDoneEffects().count, 0);  // roads raise no dust
 
@@ -267,8 +267,8 @@ TEST_F(BuildingConstructionTest, TheFinishingDustRisesOverEveryPlotCell) {
     BuildingSoundLog sounds;
     const int32_t kind = AddKind(8, 6, 1, 10.0f, 1, {}, {}, 2, 1);
     CBuilding* b = Place(kind, 4, 6);
-    map_.Camera.CameraX = 512.0f - map_.CellToScreen(4, 6).x;
-    map_.Camera.CameraY = 384.0f - map_.CellToScreen(4, 6).y;
+    map_.Camera.CameraX = 512.0f - map_.Grid.CellToScreen(4, 6).x;
+    map_.Camera.CameraY = 384.0f - map_.Grid.CellToScreen(4, 6).y;
     g_randomSeed = 99;
     int32_t seed = 99;
     const float emit = 1.5f + static_cast<float>(RandomStep(seed)) / 32768.0f;

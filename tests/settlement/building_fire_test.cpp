@@ -20,7 +20,7 @@ protected:
     // A built workshop at (col, row), and a second one two rings away along the first axis.
     CBuilding* PlaceWorkshop(int32_t col, int32_t row) { return Place(AddKind(10, 2), col, row); }
     CBuilding* PlaceNeighbour(const CBuilding& b, int32_t rings) {
-        const Point2i at = map_.OffsetCell(b.Col, b.Row, rings, 0);
+        const Point2i at = map_.Grid.OffsetCell(b.Col, b.Row, rings, 0);
         return Place(b.DescIndex, at.x, at.y);
     }
     // Runs the fire step until the test holds or the steps run out; the steps taken.

@@ -45,10 +45,10 @@ protected:
         map_.AddBuilding(b);
         return b;
     }
-    Point2i Delta(const CBuilding& b, Point2i cell) { return map_.GetCellDelta(b.Col, b.Row, cell.x, cell.y); }
+    Point2i Delta(const CBuilding& b, Point2i cell) { return map_.Grid.GetCellDelta(b.Col, b.Row, cell.x, cell.y); }
     CMapEllement* At(const CBuilding& b, int32_t i, int32_t j) {
-        const Point2i p = map_.OffsetCell(b.Col, b.Row, i, j);
-        return map_.GetEllement(p.x, p.y);
+        const Point2i p = map_.Grid.OffsetCell(b.Col, b.Row, i, j);
+        return map_.Grid.GetEllement(p.x, p.y);
     }
     CTree* PlantTree(CMapEllement* cell, int32_t a, int32_t b, float age) {
         CMapInnerEllement* sub = cell->GetInnerEllement(a, b);
@@ -85,7 +85,7 @@ TEST_F(BuildingFootprintTest, CoreAndYardFollowTheConstructionState) {
     EXPECT_EQ(b->IsSubCellWalkable(origin->Col, origin->Row, 0, 3), 1);
     EXPECT_EQ(b->IsYardSubCell(origin->Col, origin->Row, 0, 3), 1);
     EXPECT_EQ(b->IsYardSubCell(origin->Col, origin->Row, 2, 2), 0);
-    const Point2i off = map_.OffsetCell(4, 6, 3, 0);
+    const Point2i off = map_.Grid.OffsetCell(4, 6, 3, 0);
     EXPECT_EQ(b->IsYardSubCell(off.x, off.y, 2, 2), 0);
 
     // Built: every random spot is on a yard cell.
@@ -130,7 +130,7 @@ TEST_F(BuildingFootprintTest, RandomPicksDrawTheCellBeforeTheSubCellAndBBeforeA)
     const int32_t sa = RandomValueToInt(RandomStep(seed), 5);
     Point2i cell, sub;
     b->PickRandomCellInside(&cell, &sub);
-    EXPECT_EQ(cell, map_.OffsetCell(4, 6, i, j));
+    EXPECT_EQ(cell, map_.Grid.OffsetCell(4, 6, i, j));
     EXPECT_EQ(sub, Point2i(sa, sb));
     EXPECT_EQ(g_randomSeed, seed);
 
@@ -211,7 +211,7 @@ TEST_F(BuildingFootprintTest, AGridOfTwoSubCellsHoldsEveryPickInside) {
 
 TEST_F(BuildingFootprintTest, TheWalkRoundTheCoreTakesTheShorterWayAndWalkTwoOnATie) {
     CBuilding* b = Place(AddKind(3, 4, 2, 3), 4, 6, true);
-    auto cell = [&](int32_t i, int32_t j) { return map_.OffsetCell(4, 6, i, j); };
+    auto cell = [&](int32_t i, int32_t j) { return map_.Grid.OffsetCell(4, 6, i, j); };
     struct Case {
         Point2i a, b;
         std::vector<Point2i> walk;
@@ -247,7 +247,7 @@ TEST_F(BuildingFootprintTest, MovingAForestClearingClearsItsNewPlotAndReleasesTh
     for (int32_t i = 0; i < 2; ++i)
         for (int32_t j = 0; j < 2; ++j) EXPECT_EQ(At(*b, i, j)->BuildingId, b->Id);
     // The new plot at (6, 10): its origin cell (i = 0, j = 0).
-    CMapEllement* target = map_.GetEllement(6, 10);
+    CMapEllement* target = map_.Grid.GetEllement(6, 10);
     CTree* grown = PlantTree(target, 2, 2, 120.0f);  // inside, grown: stays
     PlantTree(target, 0, 2, 130.0f);                 // a = 0 on i = 0: the ring
     CTree* young = PlantTree(target, 3, 3, 40.0f);   // inside but young
@@ -260,7 +260,7 @@ TEST_F(BuildingFootprintTest, MovingAForestClearingClearsItsNewPlotAndReleasesTh
     b->MoveTo(6, 10);
     EXPECT_EQ(b->Col, 6);
     EXPECT_EQ(b->Row, 10);
-    EXPECT_EQ(map_.GetEllement(2, 2)->BuildingId, -1);
+    EXPECT_EQ(map_.Grid.GetEllement(2, 2)->BuildingId, -1);
     EXPECT_EQ(target->BuildingId, b->Id);
     ASSERT_EQ(target->TreeCells.count, 1);
     EXPECT_EQ(target->GetInnerEllement(2, 2)->Tree, grown);
@@ -281,14 +281,14 @@ TEST_F(BuildingFootprintTest, MovingAForestClearingClearsItsNewPlotAndReleasesTh
 
 TEST_F(BuildingFootprintTest, MovingCarriesTheWorkersAndBuildersOnThePlot) {
     CBuilding* b = Place(AddKind(2, 2, 1, 1), 2, 4, false);
-    const Point2i oldCell = map_.OffsetCell(2, 4, 1, 1);
+    const Point2i oldCell = map_.Grid.OffsetCell(2, 4, 1, 1);
     auto stand = [&](CountingUnit* u, Point2i c, int32_t a, int32_t s) {
         map_.AddUnit(u);
         u->Col = c.x;
         u->Row = c.y;
         u->SubCol = a;
         u->SubRow = s;
-        map_.GetEllement(c.x, c.y)->AddUnitToInner(u->Id, a, s);
+        map_.Grid.GetEllement(c.x, c.y)->AddUnitToInner(u->Id, a, s);
     };
     auto* builder = new CountingUnit();
     stand(builder, oldCell, 4, 2);
@@ -296,9 +296,9 @@ TEST_F(BuildingFootprintTest, MovingCarriesTheWorkersAndBuildersOnThePlot) {
     CUnitTestAccess(*builder).PlaceCol = oldCell.x;
     CUnitTestAccess(*builder).PlaceRow = oldCell.y;
     auto* worker = new CountingUnit();
-    stand(worker, map_.OffsetCell(2, 4, 0, 1), 1, 1);
+    stand(worker, map_.Grid.OffsetCell(2, 4, 0, 1), 1, 1);
     auto* passer = new CountingUnit();  // on the plot, in neither list
-    stand(passer, map_.OffsetCell(2, 4, 1, 0), 2, 2);
+    stand(passer, map_.Grid.OffsetCell(2, 4, 1, 0), 2, 2);
     auto* away = new CountingUnit();  // a worker standing elsewhere
     stand(away, Point2i(9, 20), 0, 0);
     b->Builders.Add(builder->Id);
@@ -306,20 +306,20 @@ TEST_F(BuildingFootprintTest, MovingCarriesTheWorkersAndBuildersOnThePlot) {
     b->Workers.Add(away->Id);
 
     b->MoveTo(5, 12);
-    const Point2i newCell = map_.OffsetCell(5, 12, 1, 1);
+    const Point2i newCell = map_.Grid.OffsetCell(5, 12, 1, 1);
     EXPECT_EQ(Point2i(builder->Col, builder->Row), newCell);
     EXPECT_EQ(Point2i(builder->SubCol, builder->SubRow), Point2i(4, 2));
     EXPECT_EQ(Point2i(CUnitTestAccess(*builder).PlaceCol, CUnitTestAccess(*builder).PlaceRow), newCell);
-    const Vector2f at = map_.InnerCellToScreen(newCell.x, newCell.y, 4, 2);
+    const Vector2f at = map_.Grid.InnerCellToScreen(newCell.x, newCell.y, 4, 2);
     EXPECT_EQ(builder->X, at.x);
     EXPECT_EQ(builder->Y, at.y);
     EXPECT_EQ(builder->phases, 1);
     EXPECT_EQ(builder->steps, 1);
-    EXPECT_EQ(map_.GetEllement(oldCell.x, oldCell.y)->GetInnerEllement(4, 2)->UnitIds.count, 0);
-    ASSERT_EQ(map_.GetEllement(newCell.x, newCell.y)->GetInnerEllement(4, 2)->UnitIds.count, 1);
-    EXPECT_EQ(Point2i(worker->Col, worker->Row), map_.OffsetCell(5, 12, 0, 1));
+    EXPECT_EQ(map_.Grid.GetEllement(oldCell.x, oldCell.y)->GetInnerEllement(4, 2)->UnitIds.count, 0);
+    ASSERT_EQ(map_.Grid.GetEllement(newCell.x, newCell.y)->GetInnerEllement(4, 2)->UnitIds.count, 1);
+    EXPECT_EQ(Point2i(worker->Col, worker->Row), map_.Grid.OffsetCell(5, 12, 0, 1));
     EXPECT_EQ(CUnitTestAccess(*worker).PlaceCol, -1);  // only a hammering builder's work cell moves
-    EXPECT_EQ(Point2i(passer->Col, passer->Row), map_.OffsetCell(2, 4, 1, 0));
+    EXPECT_EQ(Point2i(passer->Col, passer->Row), map_.Grid.OffsetCell(2, 4, 1, 0));
     EXPECT_EQ(Point2i(away->Col, away->Row), Point2i(9, 20));
     EXPECT_EQ(away->steps, 0);
 
@@ -347,12 +347,12 @@ TEST_F(BuildingFootprintTest, DwellingsCanBeDestroyedWhileAnotherCounts) {
     // Other kinds: the kind's flag, on an open, unblocked origin.
     CBuilding* shed = Place(AddKind(1, 1, 1, 1, 14), 8, 8, true);
     EXPECT_EQ(shed->CanBeDestroyed(), 1);
-    map_.GetEllement(8, 8)->Blocked = 1;
+    map_.Grid.GetEllement(8, 8)->Blocked = 1;
     EXPECT_EQ(shed->CanBeDestroyed(), 0);
-    map_.GetEllement(8, 8)->Blocked = 0;
-    map_.GetEllement(8, 8)->ZoneTag = 2;
+    map_.Grid.GetEllement(8, 8)->Blocked = 0;
+    map_.Grid.GetEllement(8, 8)->ZoneTag = 2;
     EXPECT_EQ(shed->CanBeDestroyed(), 0);
-    map_.OpenZoneLevel = 2;
+    map_.Grid.OpenZoneLevel = 2;
     map_.GetBuildingDesc(shed->DescIndex)->CanBeDestroyed = 0;
     EXPECT_EQ(shed->CanBeDestroyed(), 0);
 }
@@ -366,10 +366,10 @@ TEST_F(BuildingFootprintTest, PlotScansAndThePutDownSparkle) {
     At(*b, 2, 1)->Blocked = 1;
     EXPECT_EQ(b->IsUnderPlacement(), 1);
     EXPECT_EQ(b->IsOnBlockedCell(), 1);
-    map_.GetEllement(3, 3)->Blocked = 1;
+    map_.Grid.GetEllement(3, 3)->Blocked = 1;
     b->ClearBlockedFlags();
     EXPECT_EQ(b->IsOnBlockedCell(), 0);
-    EXPECT_EQ(map_.GetEllement(3, 3)->Blocked, 1);
+    EXPECT_EQ(map_.Grid.GetEllement(3, 3)->Blocked, 1);
 
     // Size k = max(3, 2) - 1 = 2: the third file, half the plot's diagonal up and a cell higher.
     g_particleSlots[kPyroHandMagicMove3] = 7;
@@ -381,9 +381,9 @@ TEST_F(BuildingFootprintTest, PlotScansAndThePutDownSparkle) {
     ASSERT_EQ(b->GetDoneEffects().count, 1);
     auto* effect = dynamic_cast<CParticleEffect*>(b->GetDoneEffects()[0]);
     ASSERT_NE(effect, nullptr);
-    const Vector2f p0 = map_.CellToScreen(4, 8);
-    const Point2i far = map_.OffsetCell(4, 8, 2, 1);
-    const Vector2f p1 = map_.CellToScreen(far.x, far.y);
+    const Vector2f p0 = map_.Grid.CellToScreen(4, 8);
+    const Point2i far = map_.Grid.OffsetCell(4, 8, 2, 1);
+    const Vector2f p1 = map_.Grid.CellToScreen(far.x, far.y);
     EXPECT_EQ(effect->x, (p0.x - p1.x) / 2.0f);
     EXPECT_EQ(effect->y, (p0.y - p1.y) / 2.0f - 32.0f);
     EXPECT_EQ(effect->emitDuration, emit);
@@ -393,43 +393,43 @@ TEST_F(BuildingFootprintTest, PlotScansAndThePutDownSparkle) {
 
 TEST_F(BuildingFootprintTest, TheBlockedAreaFloodsCellsAndBuildingsAlike) {
     // left (blocked) - c1 - right (blocked) - c2 - a building on a free origin - c3.
-    auto step = [&](Point2i from) { return map_.OffsetCell(from.x, from.y, 1, 0); };
+    auto step = [&](Point2i from) { return map_.Grid.OffsetCell(from.x, from.y, 1, 0); };
     const Point2i leftAt(3, 4), c1 = step(leftAt), rightAt = step(c1), c2 = step(rightAt), freeAt = step(c2),
                                 c3 = step(freeAt);
     const int32_t one = AddKind(1, 1, 1, 1);
     CBuilding* left = Place(one, leftAt.x, leftAt.y, true);
     CBuilding* right = Place(one, rightAt.x, rightAt.y, true);
     CBuilding* free = Place(one, freeAt.x, freeAt.y, true);
-    for (const Point2i& q : {leftAt, c1, rightAt, c2, c3}) map_.GetEllement(q.x, q.y)->Blocked = 1;
+    for (const Point2i& q : {leftAt, c1, rightAt, c2, c3}) map_.Grid.GetEllement(q.x, q.y)->Blocked = 1;
     left->FlagBlockedArea();
     EXPECT_EQ(CBuildingTestAccess(*left).BlockedAreaFlag, 1);
     EXPECT_EQ(CBuildingTestAccess(*right).BlockedAreaFlag, 1);
     EXPECT_EQ(CBuildingTestAccess(*free).BlockedAreaFlag, 0);
-    for (const Point2i& q : {leftAt, c1, rightAt, c2}) EXPECT_EQ(map_.GetEllement(q.x, q.y)->BlockedAreaFlag, 1);
-    EXPECT_EQ(map_.GetEllement(freeAt.x, freeAt.y)->BlockedAreaFlag, 0);
-    EXPECT_EQ(map_.GetEllement(c3.x, c3.y)->BlockedAreaFlag, 0);
+    for (const Point2i& q : {leftAt, c1, rightAt, c2}) EXPECT_EQ(map_.Grid.GetEllement(q.x, q.y)->BlockedAreaFlag, 1);
+    EXPECT_EQ(map_.Grid.GetEllement(freeAt.x, freeAt.y)->BlockedAreaFlag, 0);
+    EXPECT_EQ(map_.Grid.GetEllement(c3.x, c3.y)->BlockedAreaFlag, 0);
 
     // Started from a cell the flood hands over to the buildings it meets; a flagged building
     // stops it.
-    for (int32_t k = 0; k < map_.Cells.count; ++k) map_.Cells[k]->BlockedAreaFlag = 0;
+    for (int32_t k = 0; k < map_.Grid.Cells.count; ++k) map_.Grid.Cells[k]->BlockedAreaFlag = 0;
     CBuildingTestAccess(*left).BlockedAreaFlag = 1;
     CBuildingTestAccess(*right).BlockedAreaFlag = 0;
-    map_.GetEllement(c2.x, c2.y)->SpreadFlag();
+    map_.Grid.GetEllement(c2.x, c2.y)->SpreadFlag();
     EXPECT_EQ(CBuildingTestAccess(*right).BlockedAreaFlag, 1);
-    EXPECT_EQ(map_.GetEllement(c1.x, c1.y)->BlockedAreaFlag, 1);
-    EXPECT_EQ(map_.GetEllement(leftAt.x, leftAt.y)->BlockedAreaFlag, 0);
+    EXPECT_EQ(map_.Grid.GetEllement(c1.x, c1.y)->BlockedAreaFlag, 1);
+    EXPECT_EQ(map_.Grid.GetEllement(leftAt.x, leftAt.y)->BlockedAreaFlag, 0);
     free->FlagBlockedArea();
     EXPECT_EQ(CBuildingTestAccess(*free).BlockedAreaFlag, 0);
 }
 
 TEST_F(BuildingFootprintTest, AWholeBlockedMapFloodsWithoutDeepCalls) {
     LayOutGrid(127, 127, 64, 32, 5);
-    for (int32_t k = 0; k < map_.Cells.count; ++k) map_.Cells[k]->Blocked = 1;
+    for (int32_t k = 0; k < map_.Grid.Cells.count; ++k) map_.Grid.Cells[k]->Blocked = 1;
     CBuilding* b = Place(AddKind(2, 2, 2, 2), 60, 60, true);
     CBuilding* other = Place(AddKind(1, 1, 1, 1), 10, 100, true);
-    map_.GetEllement(0, 0)->SpreadFlag();
+    map_.Grid.GetEllement(0, 0)->SpreadFlag();
     int32_t flagged = 0;
-    for (int32_t k = 0; k < map_.Cells.count; ++k) flagged += map_.Cells[k]->BlockedAreaFlag;
+    for (int32_t k = 0; k < map_.Grid.Cells.count; ++k) flagged += map_.Grid.Cells[k]->BlockedAreaFlag;
     EXPECT_EQ(flagged, 127 * 127);
     EXPECT_EQ(CBuildingTestAccess(*b).BlockedAreaFlag, 1);
     EXPECT_EQ(CBuildingTestAccess(*other).BlockedAreaFlag, 1);

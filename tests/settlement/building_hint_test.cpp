@@ -324,7 +324,7 @@ TEST_F(BuildingHintTest, ABlockedCellDisablesTheUpgradeButItsNumbersStillFollowT
     b_->IsSelected = 1;
     Drawn();
     EXPECT_EQ(FindMapHud(map_)->HintButtons[3]->enabled, 1);
-    map_.GetEllement(2, 2)->Blocked = 1;
+    map_.Grid.GetEllement(2, 2)->Blocked = 1;
     Drawn();
     EXPECT_EQ(FindMapHud(map_)->HintButtons[3]->enabled, 0);
     bool red = false, green = false;

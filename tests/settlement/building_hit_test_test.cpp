@@ -110,7 +110,7 @@ TEST_F(BuildingHitTest, ADamagedBuildingIsHitOnItsBuiltPictureAndOnItsSign) {
     level.SpriteId = Picture("body", 40, 30);
     level.DamagedSpriteId = Picture("ruin", 100, 10);
     map_.Records.MapIdTable[372] = Picture("damaged", 12, 8);
-    map_.CellHeight = 32;
+    map_.Grid.CellHeight = 32;
     access.Damaged = 1;
     access.BobPhase = 0.5f;
     CHitTestDesc result;

@@ -49,7 +49,7 @@ TEST_F(BuildingOverlaysTest, TheIconRowHoldsOneIconPerLevelCentredOnTheAnchor) {
 
 TEST_F(BuildingOverlaysTest, TheDamagedSignBobsAndPalesAtItsTop) {
     Entry(372, "damaged", 12, 8);
-    map_.CellHeight = 32;
+    map_.Grid.CellHeight = 32;
     LevelAt(0).DamagedSpriteId = Picture("ruin", 40, 30);
     CBuildingTestAccess(*building_).Damaged = 1;
     struct Case {

@@ -33,9 +33,9 @@ protected:
         pileQuest_ = AddQuest(103);
         pileQuest_->Progress = 0;
         map_.Upkeep.Terrain15SiteCount = 5;
-        for (int32_t k = 0; k < map_.Cells.count; ++k) map_.Cells[k]->TerrainType = Terrain::Land;
+        for (int32_t k = 0; k < map_.Grid.Cells.count; ++k) map_.Grid.Cells[k]->TerrainType = Terrain::Land;
     }
-    CMapEllement& Cell(int32_t col, int32_t row) { return *map_.GetEllement(col, row); }
+    CMapEllement& Cell(int32_t col, int32_t row) { return *map_.Grid.GetEllement(col, row); }
     CBuilding* BuildingAt(int32_t col, int32_t row) { return map_.FindBuilding(Cell(col, row).BuildingId); }
     // Removes a building of a description from a temple-ground cell; the pile left there, or null.
     CBuilding* RemoveFromTempleGround(int32_t desc) {
@@ -62,7 +62,7 @@ TEST_F(BuildingRemovalTest, ADwellingTakesItsResidentsAlongAndAWorkshopLetsItsWo
     shop->Workers.Add(999);  // names nobody
     atWork->Phase = waiting->Phase = 3;
     CUnitTestAccess(*atWork).StepPending = 1;
-    const Point2i far = map_.OffsetCell(5, 8, 1, 1);
+    const Point2i far = map_.Grid.OffsetCell(5, 8, 1, 1);
     ASSERT_EQ(Cell(far.x, far.y).BuildingId, shop->Id);
     map_.PassGrids.PassabilityDirty = 0;
     map_.RemoveBuilding(shop->Id);

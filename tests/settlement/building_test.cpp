@@ -54,10 +54,10 @@ protected:
         return map_.BuildingDescs.count - 1;
     }
     CTree* PlantTree(int32_t col, int32_t row, int32_t a, int32_t b, float age) {
-        CMapInnerEllement* sub = map_.GetEllement(col, row)->GetInnerEllement(a, b);
+        CMapInnerEllement* sub = map_.Grid.GetEllement(col, row)->GetInnerEllement(a, b);
         sub->Tree = new CTree();
         sub->Tree->Age = age;
-        map_.GetEllement(col, row)->RebuildTreeList();
+        map_.Grid.GetEllement(col, row)->RebuildTreeList();
         return sub->Tree;
     }
 };
@@ -72,32 +72,32 @@ TEST_F(BuildingTest, ThePlotSetsTheCentreAndTheAnchor) {
                           Case{3, 2, 2, 5, 16.0f, 24.0f, 64.0f}, Case{2, 3, 3, 3, -16.0f, 24.0f, 64.0f}}) {
         const int32_t kind = AddKind(c.w, c.h, 14);
         CBuilding b(kind, c.col, c.row);
-        const Vector2f origin = map_.CellToScreen(c.col, c.row);
+        const Vector2f origin = map_.Grid.CellToScreen(c.col, c.row);
         EXPECT_FLOAT_EQ(b.GetCenter().x, origin.x + c.dx) << c.w << "x" << c.h << " row " << c.row;
         EXPECT_FLOAT_EQ(b.GetCenter().y, origin.y + c.dy) << c.w << "x" << c.h << " row " << c.row;
         EXPECT_FLOAT_EQ(CBuildingTestAccess(b).AnchorX, b.GetCenter().x);
         EXPECT_FLOAT_EQ(CBuildingTestAccess(b).AnchorY, origin.y + c.anchorBelow);
-        const Point2i far = map_.OffsetCell(c.col, c.row, c.w - 1, c.h - 1);
-        EXPECT_FLOAT_EQ(CBuildingTestAccess(b).AnchorY, map_.CellToScreen(far.x, far.y).y + 16.0f);
+        const Point2i far = map_.Grid.OffsetCell(c.col, c.row, c.w - 1, c.h - 1);
+        EXPECT_FLOAT_EQ(CBuildingTestAccess(b).AnchorY, map_.Grid.CellToScreen(far.x, far.y).y + 16.0f);
         for (int32_t i = 0; i < c.w; ++i)
             for (int32_t j = 0; j < c.h; ++j) {
-                const Point2i p = map_.OffsetCell(c.col, c.row, i, j);
-                EXPECT_EQ(map_.GetEllement(p.x, p.y)->BuildingId, b.Id);
-                map_.GetEllement(p.x, p.y)->BuildingId = -1;
+                const Point2i p = map_.Grid.OffsetCell(c.col, c.row, i, j);
+                EXPECT_EQ(map_.Grid.GetEllement(p.x, p.y)->BuildingId, b.Id);
+                map_.Grid.GetEllement(p.x, p.y)->BuildingId = -1;
             }
     }
 
     // A missing kind: the origin's centre, no cell marked.
     CBuilding lost(77, 3, 5);
-    const Vector2f origin = map_.CellToScreen(3, 5);
+    const Vector2f origin = map_.Grid.CellToScreen(3, 5);
     EXPECT_FLOAT_EQ(lost.GetCenter().x, origin.x);
     EXPECT_FLOAT_EQ(CBuildingTestAccess(lost).AnchorY, origin.y);
-    for (int32_t k = 0; k < map_.Cells.count; ++k) EXPECT_EQ(map_.Cells[k]->BuildingId, -1);
+    for (int32_t k = 0; k < map_.Grid.Cells.count; ++k) EXPECT_EQ(map_.Grid.Cells[k]->BuildingId, -1);
 
     // Cells off the map are skipped.
     CBuilding edge(AddKind(3, 3, 14), 7, 10);
-    EXPECT_EQ(map_.GetEllement(7, 10)->BuildingId, edge.Id);
-    EXPECT_EQ(map_.GetEllement(7, 11)->BuildingId, edge.Id);
+    EXPECT_EQ(map_.Grid.GetEllement(7, 10)->BuildingId, edge.Id);
+    EXPECT_EQ(map_.Grid.GetEllement(7, 11)->BuildingId, edge.Id);
 }
 
 TEST_F(BuildingTest, AForestClearingKeepsItsInnerGrownTreesAndAHouseRemovesAll) {
@@ -114,7 +114,7 @@ TEST_F(BuildingTest, AForestClearingKeepsItsInnerGrownTreesAndAHouseRemovesAll) 
     inner->ChopperId = feller->Id;
     young->ChopperId = feller->Id;
     CBuilding clearing(forest, 2, 2);
-    CMapEllement* cell = map_.GetEllement(2, 2);
+    CMapEllement* cell = map_.Grid.GetEllement(2, 2);
     ASSERT_EQ(cell->TreeCells.count, 1);
     EXPECT_EQ(cell->TreeCells[0].x, 1);
     EXPECT_EQ(cell->GetInnerEllement(1, 1)->Tree, inner);
@@ -127,8 +127,8 @@ TEST_F(BuildingTest, AForestClearingKeepsItsInnerGrownTreesAndAHouseRemovesAll) 
     PlantTree(5, 5, 1, 1, 120.0f);
     PlantTree(5, 5, 0, 2, 10.0f);
     CBuilding home(house, 5, 5);
-    EXPECT_EQ(map_.GetEllement(5, 5)->TreeCells.count, 0);
-    EXPECT_EQ(map_.GetEllement(5, 5)->GetInnerEllement(1, 1)->Tree, nullptr);
+    EXPECT_EQ(map_.Grid.GetEllement(5, 5)->TreeCells.count, 0);
+    EXPECT_EQ(map_.Grid.GetEllement(5, 5)->GetInnerEllement(1, 1)->Tree, nullptr);
 }
 
 TEST_F(BuildingTest, NewBuildingsDrawTheirIdAndPhasesAndCopyTheCondition) {

@@ -14,10 +14,10 @@
 class BuildingUpdateTest : public BuildingWorkTest {
 protected:
     CTree* PlantTree(int32_t col, int32_t row, int32_t a, int32_t b) {
-        CMapInnerEllement* sub = map_.GetEllement(col, row)->GetInnerEllement(a, b);
+        CMapInnerEllement* sub = map_.Grid.GetEllement(col, row)->GetInnerEllement(a, b);
         sub->Tree = new CTree();
         sub->Tree->Age = 120.0f;
-        map_.GetEllement(col, row)->RebuildTreeList();
+        map_.Grid.GetEllement(col, row)->RebuildTreeList();
         return sub->Tree;
     }
 };
@@ -51,8 +51,8 @@ TEST_F(BuildingUpdateTest, TheSiteDustStandsAlongThePlotsSides) {
     CBuilding* b = Place(kind, 4, 6, false);
     b->CreateSiteEffects();
     ASSERT_EQ(b->GetSiteEffects().count, 3);
-    const Point2i far = map_.OffsetCell(4, 6, 2, 1);
-    const Vector2f f = map_.CellToScreen(far.x, far.y), o = map_.CellToScreen(4, 6);
+    const Point2i far = map_.Grid.OffsetCell(4, 6, 2, 1);
+    const Vector2f f = map_.Grid.CellToScreen(far.x, far.y), o = map_.Grid.CellToScreen(4, 6);
     struct Want {
         int32_t slot;
         float x, y;
@@ -137,33 +137,33 @@ TEST_F(BuildingUpdateTest, AZoneOpensRingByRing) {
 
     const int32_t kind = AddKind(40, 6);
     map_.BuildingDescs[kind]->ZoneTag = 3;
-    for (int32_t k = 0; k < map_.Cells.count; ++k) map_.Cells[k]->ZoneTag = 3;
+    for (int32_t k = 0; k < map_.Grid.Cells.count; ++k) map_.Grid.Cells[k]->ZoneTag = 3;
     CBuilding* obelisk = Place(kind, 4, 8);
     EXPECT_EQ(obelisk->OpenZoneRing(1), 8);
-    EXPECT_EQ(map_.GetEllement(4, 8)->ZoneTag, 3);
-    EXPECT_EQ(map_.GetEllement(3, 7)->ZoneTag, 0);
-    EXPECT_EQ(map_.GetEllement(5, 9)->ZoneTag, 0);
-    for (int32_t k = 0; k < map_.Cells.count; ++k) map_.Cells[k]->ZoneTag = 3;
+    EXPECT_EQ(map_.Grid.GetEllement(4, 8)->ZoneTag, 3);
+    EXPECT_EQ(map_.Grid.GetEllement(3, 7)->ZoneTag, 0);
+    EXPECT_EQ(map_.Grid.GetEllement(5, 9)->ZoneTag, 0);
+    for (int32_t k = 0; k < map_.Grid.Cells.count; ++k) map_.Grid.Cells[k]->ZoneTag = 3;
 
     // One step from 0.9 to past 2: only the ring of radius 2 opens.
     CBuildingTestAccess(*obelisk).ZoneOpening = 1;
     CBuildingTestAccess(*obelisk).ZoneRadius = 0.9f;
     CBuildingTestAccess(*obelisk).ZoneSpeed = 12.0f;
-    map_.PassGrids.PassabilityDirty = map_.Scenery.CloudLayerDirty = 0;
+    map_.PassGrids.PassabilityDirty = map_.Grid.CloudLayerDirty = 0;
     obelisk->Update(0.1f);
     EXPECT_EQ(static_cast<int32_t>(CBuildingTestAccess(*obelisk).ZoneRadius), 2);
-    EXPECT_EQ(map_.GetEllement(3, 7)->ZoneTag, 3);
-    EXPECT_EQ(map_.GetEllement(2, 6)->ZoneTag, 0);
-    EXPECT_EQ(map_.GetEllement(6, 10)->ZoneTag, 0);
+    EXPECT_EQ(map_.Grid.GetEllement(3, 7)->ZoneTag, 3);
+    EXPECT_EQ(map_.Grid.GetEllement(2, 6)->ZoneTag, 0);
+    EXPECT_EQ(map_.Grid.GetEllement(6, 10)->ZoneTag, 0);
     EXPECT_EQ(map_.PassGrids.PassabilityDirty, 1);
-    EXPECT_EQ(map_.Scenery.CloudLayerDirty, 1);
+    EXPECT_EQ(map_.Grid.CloudLayerDirty, 1);
 
     // Past ten cells the rest of the zone opens at once.
     CBuildingTestAccess(*obelisk).ZoneRadius = 9.99f;
     obelisk->Update(0.1f);
     EXPECT_FALSE(obelisk->IsOpeningZone());
     EXPECT_EQ(CBuildingTestAccess(*obelisk).ZoneRadius, 0.0f);
-    EXPECT_EQ(map_.GetEllement(4, 8)->ZoneTag, 0);
+    EXPECT_EQ(map_.Grid.GetEllement(4, 8)->ZoneTag, 0);
 }
 
 TEST_F(BuildingUpdateTest, TheWorkerClockSoundsThroughItsWrap) {
@@ -246,9 +246,9 @@ TEST_F(BuildingUpdateTest, AMetObeliskGrowsALevelAndStartsItsZone) {
 
 TEST_F(BuildingUpdateTest, SitesOfTheTempleGroundAreCountedForTheWorld) {
     while (map_.BuildingDescs.count < 57) AddKind(8, 2);
-    map_.GetEllement(2, 2)->TerrainType = Terrain::TempleGround;
-    map_.GetEllement(5, 5)->TerrainType = Terrain::TempleGround;
-    map_.GetEllement(7, 7)->TerrainType = Terrain::TempleGround;
+    map_.Grid.GetEllement(2, 2)->TerrainType = Terrain::TempleGround;
+    map_.Grid.GetEllement(5, 5)->TerrainType = Terrain::TempleGround;
+    map_.Grid.GetEllement(7, 7)->TerrainType = Terrain::TempleGround;
     Place(48, 2, 2)->Update(0.1f);
     Place(55, 5, 5)->Update(0.1f);
     Place(47, 7, 7)->Update(0.1f);  // not one of the counted descriptions

@@ -37,7 +37,7 @@ protected:
                 map_.RemoveUnit(u->Id);
                 continue;
             }
-            if (const CMapEllement* cell = map_.GetEllement(u->Col, u->Row)) {
+            if (const CMapEllement* cell = map_.Grid.GetEllement(u->Col, u->Row)) {
                 grounds.insert("terrain " + std::to_string(static_cast<int32_t>(cell->TerrainType)));
                 if (cell->RoadWood) grounds.insert("wood road");
                 if (cell->RoadStone) grounds.insert("stone road");
@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(StartLevelWalksTest, ItsVillagersWalkAndTheBuildersHammeringFinishesTheDwelling) {
-    CBuilding* dwelling = map_.FindBuilding(map_.GetEllement(12, 20)->BuildingId);
+    CBuilding* dwelling = map_.FindBuilding(map_.Grid.GetEllement(12, 20)->BuildingId);
     ASSERT_NE(dwelling, nullptr);
     const int32_t villagers = map_.Units.count;
     std::set<std::string> standing;

@@ -27,7 +27,7 @@ protected:
         for (int32_t k = 0; k <= 16; ++k) map_.Economy.Resources.Add(new CResource(k, k == 9 ? 20 : 0));
         datagen::FillStartLevel(map_);
     }
-    CBuilding* At(int32_t col, int32_t row) { return map_.FindBuilding(map_.GetEllement(col, row)->BuildingId); }
+    CBuilding* At(int32_t col, int32_t row) { return map_.FindBuilding(map_.Grid.GetEllement(col, row)->BuildingId); }
     // The world's step for the buildings: the cycle, then every building by position.
     void Step(float dt) {
         map_.Economy.CycleTimer += dt;
@@ -62,8 +62,8 @@ TEST_F(StartLevelWorkTest, ItsSitesAreFinishedAndItsWoodcuttersAndToolmakerPay) 
     int32_t trees = 0;
     for (int32_t i = 0; i < 2; ++i)
         for (int32_t j = 0; j < 2; ++j) {
-            const Point2i p = map_.OffsetCell(20, 22, i, j);
-            trees += map_.GetEllement(p.x, p.y)->TreeCells.count;
+            const Point2i p = map_.Grid.OffsetCell(20, 22, i, j);
+            trees += map_.Grid.GetEllement(p.x, p.y)->TreeCells.count;
         }
     EXPECT_GT(trees, 0);
 
@@ -82,8 +82,8 @@ TEST_F(StartLevelWorkTest, ItsSitesAreFinishedAndItsWoodcuttersAndToolmakerPay) 
     EXPECT_EQ(clearing->PendingRemoval, 1);
     for (int32_t i = 0; i < 2; ++i)
         for (int32_t j = 0; j < 2; ++j) {
-            const Point2i p = map_.OffsetCell(20, 22, i, j);
-            EXPECT_EQ(map_.GetEllement(p.x, p.y)->TreeCells.count, 0);
+            const Point2i p = map_.Grid.OffsetCell(20, 22, i, j);
+            EXPECT_EQ(map_.Grid.GetEllement(p.x, p.y)->TreeCells.count, 0);
         }
     for (int32_t k = 0; k < 700; ++k) Step(0.05f);
     // One tool from the toolmaker's worker, and one the academy's teacher used up in the cycle:
@@ -116,8 +116,8 @@ TEST_F(StartLevelWorkTest, NoTwoBuildingsShareACell) {
         const CBuilding* b = map_.Buildings[k];
         for (int32_t i = 0; i < b->GetPlotWidth(); ++i)
             for (int32_t j = 0; j < b->GetPlotHeight(); ++j) {
-                const Point2i p = map_.OffsetCell(b->Col, b->Row, i, j);
-                const CMapEllement* cell = map_.GetEllement(p.x, p.y);
+                const Point2i p = map_.Grid.OffsetCell(b->Col, b->Row, i, j);
+                const CMapEllement* cell = map_.Grid.GetEllement(p.x, p.y);
                 if (!cell) continue;
                 EXPECT_EQ(cell->BuildingId, b->Id) << "kind " << b->DescIndex << " at " << b->Col << "," << b->Row;
             }
@@ -160,7 +160,7 @@ TEST_F(StartLevelWorkTest, ItsFireIsYoungItsDamageWaitsAndItsKindsLeaveTheirFoll
     Point2i site(-1, -1);
     for (int32_t k = 0; k < map_.Buildings.count && site.x < 0; ++k) {
         const CBuilding* b = map_.Buildings[k];
-        if (b->GetType() == 17 && map_.GetEllement(b->Col, b->Row)->TerrainType == Terrain::TempleGround)
+        if (b->GetType() == 17 && map_.Grid.GetEllement(b->Col, b->Row)->TerrainType == Terrain::TempleGround)
             site = Point2i(b->Col, b->Row);
     }
     ASSERT_GE(site.x, 0);
@@ -203,7 +203,7 @@ TEST_F(StartLevelWorkTest, ItHasAWorkPlaceOfEveryKindAndStaggeredVillagers) {
         for (int32_t k = 0; k < map_.Buildings.count; ++k) {
             const CBuilding* b = map_.Buildings[k];
             if (b->GetType() == type && b->IsBuilt() && !b->IsDamaged() && b->FireLevel <= 0.0f &&
-                map_.GetEllement(b->Col, b->Row)->ZoneTag <= map_.OpenZoneLevel && also(*b))
+                map_.Grid.GetEllement(b->Col, b->Row)->ZoneTag <= map_.Grid.OpenZoneLevel && also(*b))
                 return b;
         }
         return nullptr;
@@ -213,14 +213,14 @@ TEST_F(StartLevelWorkTest, ItHasAWorkPlaceOfEveryKindAndStaggeredVillagers) {
          {6, 7, 8, 10, 11, 12, 13, 15, 17, 18, 19, 20, 21, 22, 23, 24, 26, 27, 28, 29, 30, 31, 36, 46, 47})
         EXPECT_NE(findType(type, any), nullptr) << "type " << type;
     const auto onTemple = [&](const CBuilding& b) {
-        return map_.GetEllement(b.Col, b.Row)->TerrainType == Terrain::TempleGround;
+        return map_.Grid.GetEllement(b.Col, b.Row)->TerrainType == Terrain::TempleGround;
     };
     EXPECT_NE(findType(17, onTemple), nullptr);
     const auto besideWater = [&](const CBuilding& b) {
         for (int32_t i = -1; i <= 1; ++i)
             for (int32_t j = -1; j <= 1; ++j) {
-                const Point2i p = map_.OffsetCell(b.Col, b.Row, i, j);
-                const CMapEllement* cell = map_.GetEllement(p.x, p.y);
+                const Point2i p = map_.Grid.OffsetCell(b.Col, b.Row, i, j);
+                const CMapEllement* cell = map_.Grid.GetEllement(p.x, p.y);
                 if (cell && (cell->TerrainType == Terrain::DeepWater || cell->TerrainType == Terrain::Water))
                     return true;
             }
@@ -232,7 +232,7 @@ TEST_F(StartLevelWorkTest, ItHasAWorkPlaceOfEveryKindAndStaggeredVillagers) {
     ASSERT_NE(woodcutter, nullptr);
     EXPECT_EQ(map_.FindTreeCellNear(woodcutter->Col + 1, woodcutter->Row + 1, 0, &stand, &standSub, &tree, &treeSub),
               1);
-    EXPECT_LE(std::abs(map_.GetCellDelta(tree.x, tree.y, woodcutter->Col, woodcutter->Row).x), 4);
+    EXPECT_LE(std::abs(map_.Grid.GetCellDelta(tree.x, tree.y, woodcutter->Col, woodcutter->Row).x), 4);
 
     std::set<float> timers;
     for (int32_t k = 0; k < map_.Units.count; ++k) {
@@ -310,16 +310,16 @@ TEST_F(StartLevelWorkTest, ItsStocksBuyTheFirstBuildingsAndItsViewOpensOnTheVill
     ASSERT_NE(hall, nullptr);
     EXPECT_EQ(hall->GetType(), 6);
     EXPECT_EQ(At(6, 15), hall);
-    const Vector2f at = map_.CellToScreen(6, 15);
+    const Vector2f at = map_.Grid.CellToScreen(6, 15);
     EXPECT_GT(at.x + map_.Camera.CameraX, 0.0f);
     EXPECT_LT(at.x + map_.Camera.CameraX, 1024.0f);
     EXPECT_GT(at.y + map_.Camera.CameraY, 0.0f);
     EXPECT_LT(at.y + map_.Camera.CameraY, 768.0f);
 
-    EXPECT_EQ(map_.OpenZoneLevel, 0);
-    EXPECT_EQ(map_.GetEllement(9, 22)->ZoneTag, 0);
-    EXPECT_EQ(map_.GetEllement(12, 37)->ZoneTag, 1);
-    EXPECT_EQ(map_.GetEllement(7, 60)->ZoneTag, 2);
-    EXPECT_EQ(map_.GetEllement(10, 45)->TerrainType,
+    EXPECT_EQ(map_.Grid.OpenZoneLevel, 0);
+    EXPECT_EQ(map_.Grid.GetEllement(9, 22)->ZoneTag, 0);
+    EXPECT_EQ(map_.Grid.GetEllement(12, 37)->ZoneTag, 1);
+    EXPECT_EQ(map_.Grid.GetEllement(7, 60)->ZoneTag, 2);
+    EXPECT_EQ(map_.Grid.GetEllement(10, 45)->TerrainType,
               Terrain::OpenerSite);  // the zone opener's site, in the obelisk's zone
 }

@@ -31,7 +31,7 @@ TEST_F(SubRecordsTest, DirectionsAndStepFactors) {
     u.SubCol = 1;
     u.SubRow = 1;
     EXPECT_EQ(u.GetDirectionTo(1, 2, 2, 1), 3);
-    const Point2i d = map_.GetCellDelta(1, 2, 2, 4);
+    const Point2i d = map_.Grid.GetCellDelta(1, 2, 2, 4);
     EXPECT_EQ(u.GetDirectionTo(2, 4, 1, 1), DirectionFromDelta(3 * d.x, 3 * d.y));
 }
 

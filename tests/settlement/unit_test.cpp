@@ -42,7 +42,7 @@ protected:
         return u;
     }
     const TArray<int32_t>& Standing(int32_t col, int32_t row, int32_t a, int32_t b) {
-        return map_.GetEllement(col, row)->GetInnerEllement(a, b)->UnitIds;
+        return map_.Grid.GetEllement(col, row)->GetInnerEllement(a, b)->UnitIds;
     }
 };
 
@@ -64,7 +64,7 @@ TEST_F(UnitTest, ANewVillagerTakesItsKindsIdleActionANameAndItsSubCell) {
     EXPECT_GE(CUnitTestAccess(*u).FirstName, 100);
     EXPECT_GE(CUnitTestAccess(*u).Surname, 200);
     EXPECT_EQ(u->Removed, 0);
-    const Vector2f at = map_.InnerCellToScreen(3, 4, 2, 1);
+    const Vector2f at = map_.Grid.InnerCellToScreen(3, 4, 2, 1);
     EXPECT_EQ(u->X, at.x);
     EXPECT_EQ(CUnitTestAccess(*u).PrevY, at.y);
     ASSERT_EQ(Standing(3, 4, 2, 1).count, 1);
@@ -74,7 +74,7 @@ TEST_F(UnitTest, ANewVillagerTakesItsKindsIdleActionANameAndItsSubCell) {
     EXPECT_EQ(CUnitTestAccess(*u).Reserved2[1], 0);
 
     // A sub-cell with a tree, a missing cell: Removed, standing nowhere.
-    map_.GetEllement(5, 5)->GetInnerEllement(0, 0)->Tree = new CTree();
+    map_.Grid.GetEllement(5, 5)->GetInnerEllement(0, 0)->Tree = new CTree();
     CUnit* blocked = Register(new CUnit(0, 5, 5, 0, 0));
     EXPECT_EQ(blocked->Removed, 1);
     EXPECT_EQ(Standing(5, 5, 0, 0).count, 0);
@@ -191,7 +191,7 @@ TEST_F(UnitTest, SpeedFactorsFollowRoadsFirstThenTerrain) {
     CUnit u;
     u.Col = 2;
     u.Row = 3;
-    CMapEllement* cell = map_.GetEllement(2, 3);
+    CMapEllement* cell = map_.Grid.GetEllement(2, 3);
     for (const Case& c : {Case{4, 1, 0, 1.5f}, Case{4, 0, 1, 2.0f}, Case{14, 1, 1, 1.5f}, Case{14, 0, 0, 0.5f},
                           Case{4, 0, 0, 0.5f}, Case{9, 0, 0, 0.75f}, Case{1, 0, 0, 1.0f}}) {
         cell->TerrainType = static_cast<Terrain>(c.terrain);
@@ -337,11 +337,11 @@ TEST_F(UnitTest, LoadingPlacesTheVillagerAndRenamesIt) {
 
     // A taken sub-cell (a tree grew there) moves the villager to the nearest free one at once; a
     // sub-cell outside the cell counts as taken. A missing cell is logged.
-    map_.GetEllement(2, 2)->GetInnerEllement(1, 1)->Tree = new CTree();
+    map_.Grid.GetEllement(2, 2)->GetInnerEllement(1, 1)->Tree = new CTree();
     CUnit moved;
     moved.Load(Open(bytes));
     EXPECT_EQ(Point2i(moved.SubCol, moved.SubRow), Point2i(0, 0));
-    const Vector2f centre = map_.InnerCellToScreen(2, 2, 0, 0);
+    const Vector2f centre = map_.Grid.InnerCellToScreen(2, 2, 0, 0);
     EXPECT_EQ(moved.X, centre.x);
     EXPECT_EQ(CUnitTestAccess(moved).PrevY, centre.y);
     EXPECT_EQ(Standing(2, 2, 0, 0).count, 1);

@@ -163,17 +163,17 @@ TEST_F(DescriptionRecordsTest, HitEntriesAndTreeHighlights) {
     EXPECT_EQ(byId.subI, -1);
     EXPECT_EQ(byId.subJ, -1);
 
-    map_.DeleteCells();
-    map_.MapWidth = 2;
-    map_.MapHeight = 2;
-    map_.InnerCount = 3;
-    for (int32_t k = 0; k < 4; ++k) map_.Cells.Add(new CMapEllement(k % 2, k / 2));
+    map_.Grid.DeleteCells();
+    map_.Grid.MapWidth = 2;
+    map_.Grid.MapHeight = 2;
+    map_.Grid.InnerCount = 3;
+    for (int32_t k = 0; k < 4; ++k) map_.Grid.Cells.Add(new CMapEllement(k % 2, k / 2));
     auto* tree = new CTree();
-    map_.GetEllement(1, 1)->GetInnerEllement(2, 0)->Tree = tree;
+    map_.Grid.GetEllement(1, 1)->GetInnerEllement(2, 0)->Tree = tree;
     CMapHighSelObjectDesc highlight;
     highlight.object = CHitTestDesc(6, 1, 1, 2, 0, tree);
     EXPECT_EQ(highlight.FindTree(), tree);
-    map_.GetEllement(1, 1)->RemoveAllTrees();  // the tree is gone
+    map_.Grid.GetEllement(1, 1)->RemoveAllTrees();  // the tree is gone
     EXPECT_EQ(highlight.FindTree(), nullptr);
     EXPECT_EQ(highlight.object.object, nullptr);
 }

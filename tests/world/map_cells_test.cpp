@@ -54,8 +54,8 @@ protected:
         Cell(col, row)->RebuildTreeList();
     }
     void Spread() {
-        for (int32_t k = 0; k < map_.Cells.count; ++k) map_.Cells[k]->GrowthRate = 0.0f;
-        for (int32_t k = 0; k < map_.Cells.count; ++k) map_.Cells[k]->SpreadValue();
+        for (int32_t k = 0; k < map_.Grid.Cells.count; ++k) map_.Grid.Cells[k]->GrowthRate = 0.0f;
+        for (int32_t k = 0; k < map_.Grid.Cells.count; ++k) map_.Grid.Cells[k]->SpreadValue();
     }
     LoggedUnit* AddUnit(int32_t id, int32_t col, int32_t row, int32_t subCol, int32_t subRow, float y) {
         auto* unit = new LoggedUnit(&log_, hitId_);
@@ -205,7 +205,7 @@ TEST_F(MapCellsTest, VillagersDrawBackToFrontAndHitFrontFirst) {
     CMapInnerEllement* own = Cell(2, 2)->GetInnerEllement(0, 1);
     ASSERT_EQ(own->UnitIds.count, 1);
     EXPECT_EQ(own->UnitIds[0], 4);
-    const Vector2f centre = map_.InnerCellToScreen(2, 2, 0, 1);
+    const Vector2f centre = map_.Grid.InnerCellToScreen(2, 2, 0, 1);
     EXPECT_EQ(map_.FindUnit(4)->Y, centre.y);
     sub->UnitIds.Add(4);  // stale once more: still one entry in its own list
     sub->DrawUnits(1.0f);
@@ -242,7 +242,7 @@ TEST_F(MapCellsTest, PlaceInDrawOrderPlacesAPlotOnceByItsAnchor) {
     std::vector<CMapEllement*> plot;
     for (int32_t i = 0; i < 2; ++i)
         for (int32_t j = 0; j < 2; ++j) {
-            const Point2i at = map_.OffsetCell(2, 2, i, j);
+            const Point2i at = map_.Grid.OffsetCell(2, 2, i, j);
             plot.push_back(Cell(at.x, at.y));
             plot.back()->BuildingId = 5;
         }
@@ -251,17 +251,17 @@ TEST_F(MapCellsTest, PlaceInDrawOrderPlacesAPlotOnceByItsAnchor) {
     front->DrawPending = 1;
     plot.back()->AddListedCell(front);
     plot.back()->PlaceInDrawOrder();
-    ASSERT_EQ(map_.VisibleCells.count, 2);
-    EXPECT_EQ(map_.VisibleCells[0], Cell(2, 2));
-    EXPECT_EQ(map_.VisibleCells[1], front);
+    ASSERT_EQ(map_.Grid.VisibleCells.count, 2);
+    EXPECT_EQ(map_.Grid.VisibleCells[0], Cell(2, 2));
+    EXPECT_EQ(map_.Grid.VisibleCells[1], front);
     for (CMapEllement* cell : plot) EXPECT_EQ(cell->DrawEmitted, 1);
     plot[1]->PlaceInDrawOrder();  // already placed
-    EXPECT_EQ(map_.VisibleCells.count, 2);
+    EXPECT_EQ(map_.Grid.VisibleCells.count, 2);
 
     CMapEllement* waiting = Cell(0, 0);
     waiting->DrawPending = 1;
     waiting->PlaceInDrawOrder();
-    EXPECT_EQ(map_.VisibleCells.count, 2);
+    EXPECT_EQ(map_.Grid.VisibleCells.count, 2);
 }
 
 TEST_F(MapCellsTest, FreeSubCellsAndThePassGrid) {

@@ -90,17 +90,17 @@ TEST_F(DisasterTest, LightningStrikesAPlotCellACellOrTheMapOriginAndFrightens) {
     CBuilding* target = Built(kind, 2, 4);
     int32_t seed = g_randomSeed;
     const int32_t r1 = RandomStep(seed), r2 = RandomStep(seed);
-    const Point2i cell = map_.OffsetCell(2, 4, 3 * r2 / 32768, 2 * r1 / 32768);
+    const Point2i cell = map_.Grid.OffsetCell(2, 4, 3 * r2 / 32768, 2 * r1 / 32768);
     map_.LightningStrike(target, -1, -1);
     ASSERT_EQ(map_.EffectLists.Lightnings.count, 1);
-    const Vector2f centre = map_.CellToScreen(cell.x, cell.y);
+    const Vector2f centre = map_.Grid.CellToScreen(cell.x, cell.y);
     EXPECT_EQ(map_.EffectLists.Lightnings[0]->x, centre.x);
     EXPECT_EQ(map_.EffectLists.Lightnings[0]->y, centre.y);
     // Debris rises from the struck cell's last sub-cell.
-    EXPECT_EQ(map_.GetEllement(cell.x, cell.y)->GetInnerEllement(2, 2)->Effects.count, 1);
+    EXPECT_EQ(map_.Grid.GetEllement(cell.x, cell.y)->GetInnerEllement(2, 2)->Effects.count, 1);
 
     map_.LightningStrike(nullptr, 5, 6);
-    EXPECT_EQ(map_.EffectLists.Lightnings[1]->x, map_.CellToScreen(5, 6).x);
+    EXPECT_EQ(map_.EffectLists.Lightnings[1]->x, map_.Grid.CellToScreen(5, 6).x);
     CUnit* scared = Villager(1, 1);
     map_.LightningStrike(nullptr, 50, 50);  // no such cell: the flash stays at the origin
     EXPECT_EQ(map_.EffectLists.Lightnings[2]->x, 0.0f);

@@ -34,7 +34,7 @@ class MapEllementTest : public WorldTest {
 protected:
     // Replaces the cell's sub-cells by recording ones.
     void RecordSubCells(CMapEllement* cell) {
-        const int32_t n = map_.InnerCount;
+        const int32_t n = map_.Grid.InnerCount;
         for (int32_t k = 0; k < cell->InnerCells.count; ++k) {
             delete cell->InnerCells[k];
             cell->InnerCells[k] = new RecordingInner(k / n, k % n, &visits_);
@@ -58,9 +58,9 @@ TEST_F(MapEllementTest, ConstructionLaysOutSubCellsAndTheOutsideColumn) {
     EXPECT_EQ(c->InnerCells[5]->SubRow, 2);
     EXPECT_EQ(c->InnerCells[5]->CellCol, 2);
     EXPECT_EQ(c->InnerCells[5]->CellRow, 1);
-    for (int32_t k = 0; k < map_.Cells.count; ++k) {
-        EXPECT_GE(map_.Cells[k]->MaxTrees, 1);
-        EXPECT_LE(map_.Cells[k]->MaxTrees, 2);
+    for (int32_t k = 0; k < map_.Grid.Cells.count; ++k) {
+        EXPECT_GE(map_.Grid.Cells[k]->MaxTrees, 1);
+        EXPECT_LE(map_.Grid.Cells[k]->MaxTrees, 2);
     }
 }
 
@@ -70,10 +70,10 @@ TEST_F(MapEllementTest, SubCellLookupRefusesOutsideIndexes) {
     EXPECT_NE(c->GetInnerEllement(2, 2), nullptr);
     EXPECT_EQ(c->GetInnerEllement(3, 0), nullptr);
     EXPECT_EQ(c->GetInnerEllement(0, -1), nullptr);
-    map_.InnerCount = 4;  // a cell built before N grew
+    map_.Grid.InnerCount = 4;  // a cell built before N grew
     EXPECT_NE(c->GetInnerEllement(2, 0), nullptr);
     EXPECT_EQ(c->GetInnerEllement(2, 1), nullptr);  // 9 is not below the 9 sub-cells
-    map_.InnerCount = 3;
+    map_.Grid.InnerCount = 3;
 }
 
 TEST_F(MapEllementTest, UnitIdsOfASubCell) {
@@ -127,11 +127,11 @@ TEST_F(MapEllementTest, TreeListDropsDeadTreesAndFindsAFreeGrownOne) {
 }
 
 TEST_F(MapEllementTest, InnerOrderRunsByDiagonalThenByI) {
-    map_.InnerCount = 3;
-    map_.BuildInnerOrder();
+    map_.Grid.InnerCount = 3;
+    map_.Grid.BuildInnerOrder();
     const std::vector<int32_t> expected = {0, 1, 3, 2, 4, 6, 5, 7, 8};
-    ASSERT_EQ(map_.InnerOrder.count, 9);
-    for (int32_t k = 0; k < 9; ++k) EXPECT_EQ(map_.InnerOrder[k], expected[static_cast<size_t>(k)]);
+    ASSERT_EQ(map_.Grid.InnerOrder.count, 9);
+    for (int32_t k = 0; k < 9; ++k) EXPECT_EQ(map_.Grid.InnerOrder[k], expected[static_cast<size_t>(k)]);
 }
 
 TEST_F(MapEllementTest, EdgeHitTestsVisitTheirStripFromTheFront) {
@@ -235,7 +235,7 @@ TEST_F(MapEllementTest, WalkCostsAndSpeeds) {
         EXPECT_EQ(c->GetFastRoadCost(), k.fastRoad) << k.terrain;
         EXPECT_EQ(c->GetSpeedFactor(), k.speed) << k.terrain;
     }
-    map_.OpenZoneLevel = 1;
+    map_.Grid.OpenZoneLevel = 1;
     c->TerrainType = Terrain::Land;
     c->ZoneTag = 1;
     c->Blocked = 0;

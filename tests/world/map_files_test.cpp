@@ -23,38 +23,38 @@ TEST_F(MapFilesTest, GridSetUpReadsTheMapIni) {
     Write("data/map.ini",
           "[Main]\r\nMapWidth=4\r\nMapHeight=6\r\nMapEllementWidth=64\r\nMapEllementHeight=32\r\n"
           "MapInnerEllementCount=3\r\n");
-    map_.SetUpGrid();
-    EXPECT_EQ(map_.Cells.count, 24);
-    EXPECT_EQ(map_.InnerCount, 3);
-    EXPECT_EQ(map_.InnerOrder.count, 9);
-    EXPECT_EQ(map_.CellRange[2], 4);
-    EXPECT_EQ(map_.CellRange[3], 6);
-    ASSERT_NE(map_.GetEllement(3, 5), nullptr);
-    EXPECT_EQ(map_.GetEllement(3, 5)->X, 224.0f);
-    EXPECT_EQ(map_.GetEllement(3, 5)->InnerCells.count, 9);
+    map_.Grid.SetUpGrid();
+    EXPECT_EQ(map_.Grid.Cells.count, 24);
+    EXPECT_EQ(map_.Grid.InnerCount, 3);
+    EXPECT_EQ(map_.Grid.InnerOrder.count, 9);
+    EXPECT_EQ(map_.Grid.CellRange[2], 4);
+    EXPECT_EQ(map_.Grid.CellRange[3], 6);
+    ASSERT_NE(map_.Grid.GetEllement(3, 5), nullptr);
+    EXPECT_EQ(map_.Grid.GetEllement(3, 5)->X, 224.0f);
+    EXPECT_EQ(map_.Grid.GetEllement(3, 5)->InnerCells.count, 9);
 }
 
 TEST_F(MapFilesTest, GridSetUpWithoutFileOrTooLargeForTheSaveRecord) {
-    map_.SetUpGrid();
-    EXPECT_EQ(map_.Cells.count, 0);
-    EXPECT_EQ(map_.InnerCount, 1);
-    EXPECT_EQ(map_.ScreenToCell(5, 5), Point2i(-1, -1));
+    map_.Grid.SetUpGrid();
+    EXPECT_EQ(map_.Grid.Cells.count, 0);
+    EXPECT_EQ(map_.Grid.InnerCount, 1);
+    EXPECT_EQ(map_.Grid.ScreenToCell(5, 5), Point2i(-1, -1));
 
     static std::string warning;
     warning.clear();
     diagSetWarningSink([](const char* line) { warning = line; });
     Write("data/map.ini", "[Main]\nMapWidth=128\nMapHeight=2\nMapEllementWidth=8\nMapEllementHeight=8\n");
     FilesTest::Reset();
-    map_.SetUpGrid();
+    map_.Grid.SetUpGrid();
     diagSetWarningSink(nullptr);
-    EXPECT_EQ(map_.Cells.count, 256);
+    EXPECT_EQ(map_.Grid.Cells.count, 256);
     EXPECT_NE(warning.find("128 x 2"), std::string::npos) << warning;
 }
 
 TEST_F(MapFilesTest, CellSaveRecordBytes) {
-    map_.MapWidth = 8;
-    map_.MapHeight = 8;
-    map_.InnerCount = 3;
+    map_.Grid.MapWidth = 8;
+    map_.Grid.MapHeight = 8;
+    map_.Grid.InnerCount = 3;
     CMapEllement cell(5, 7);
     cell.RoadWood = 1;
     cell.ZoneTag = 2;
@@ -84,10 +84,10 @@ TEST_F(MapFilesTest, CellSaveRecordBytes) {
 TEST_F(MapFilesTest, GoldSourceIsClickableOnlyWhileOnAndOnItsPicture) {
     WritePicture("data/gold.png", 8, 8);
     Write("data/gold.raw", std::string(64, static_cast<char>(255)));
-    map_.MapWidth = 4;
-    map_.MapHeight = 4;
-    map_.CellWidth = 64;
-    map_.CellHeight = 32;
+    map_.Grid.MapWidth = 4;
+    map_.Grid.MapHeight = 4;
+    map_.Grid.CellWidth = 64;
+    map_.Grid.CellHeight = 32;
     CMapEllement cell(1, 0);  // centre (64, 0), bottom corner y 16
     cell.TerrainType = Terrain::GoldSource;
     cell.OverlayPicture = scene_->AddTexture("data\\gold.png", nullptr, 0, 1, 1000);
@@ -107,11 +107,11 @@ TEST_F(MapFilesTest, GoldSourceIsClickableOnlyWhileOnAndOnItsPicture) {
 }
 
 TEST_F(MapFilesTest, CellLoadPlantsGrownTreesAndSkipsBadOrTakenSubCells) {
-    map_.MapWidth = 8;
-    map_.MapHeight = 8;
-    map_.CellWidth = 64;
-    map_.CellHeight = 32;
-    map_.InnerCount = 3;
+    map_.Grid.MapWidth = 8;
+    map_.Grid.MapHeight = 8;
+    map_.Grid.CellWidth = 64;
+    map_.Grid.CellHeight = 32;
+    map_.Grid.InnerCount = 3;
     for (int32_t k = 0; k < 300; ++k) map_.Records.MapIdTable.Add(500 + k);
     auto* kind = new CTreeDesc();
     map_.TreeDescs.Add(kind);

@@ -42,7 +42,7 @@ protected:
         source.Records.AddAchivmentDesc(a);
         WriteWith("data/description.dat", [&](int32_t h) { source.SaveDescriptions(h); });
         if (startSave) {
-            source.SetUpGrid();
+            source.Grid.SetUpGrid();
             source.Records.Achievements[0]->IsMet = 1;
             source.FindScience(9)->Progress = 10;
             source.FindScience(26)->Progress = 0;
@@ -66,8 +66,8 @@ TEST_F(MapInitTest, InitReadsTheDataFilesAndStartsANewGame) {
     scene_->FindOrAddTexture("data\\worker_m_idle1_ne.png", 1);
     map_.Init();
 
-    EXPECT_EQ(map_.InnerCount, 1);
-    EXPECT_EQ(map_.Cells.count, 12);
+    EXPECT_EQ(map_.Grid.InnerCount, 1);
+    EXPECT_EQ(map_.Grid.Cells.count, 12);
     EXPECT_FLOAT_EQ(map_.UnitFootOffset, 26.0f);
     ASSERT_EQ(map_.ManNames.count, 3);
     for (int32_t k = 0; k < 3; ++k) {
@@ -123,7 +123,7 @@ TEST_F(MapInitTest, InitReadsTheDataFilesAndStartsANewGame) {
 TEST_F(MapInitTest, WithoutStartSaveTheBlankGridIsPreparedWithOneHud) {
     WriteDataFiles(false);
     map_.Init();
-    EXPECT_EQ(map_.Cells.count, 12);
+    EXPECT_EQ(map_.Grid.Cells.count, 12);
     EXPECT_EQ(FindMapHud(map_)->HudControls.count, 39);
     EXPECT_EQ(FindMapHud(map_)->HintButtons.count, 8);
     EXPECT_FLOAT_EQ(map_.UnitFootOffset, 13.0f);
@@ -133,7 +133,7 @@ TEST_F(MapInitTest, WithoutStartSaveTheBlankGridIsPreparedWithOneHud) {
     std::remove("data/description.dat");
     map_.Init();
     EXPECT_EQ(map_.Sciences.count, 0);
-    EXPECT_EQ(map_.Cells.count, 12);
+    EXPECT_EQ(map_.Grid.Cells.count, 12);
     EXPECT_EQ(map_.Records.MapIdTable.count, 500);
 }
 
@@ -153,20 +153,20 @@ TEST_F(MapInitTest, HintAreaFollowsTheWholeScreenRatios) {
 
 TEST_F(MapInitTest, ResizeKeepsTheCellsInsideTheNewSize) {
     LayOutBlankGrid(map_, 10, 10, 20, 10, 2);
-    CMapEllement* kept = map_.GetEllement(9, 9);
+    CMapEllement* kept = map_.Grid.GetEllement(9, 9);
     kept->TerrainType = Terrain::Shallows;
     map_.PassGrids.PassabilityDirty = 0;
     map_.Resize(12, 11);
-    ASSERT_EQ(map_.Cells.count, 132);
-    EXPECT_EQ(map_.GetEllement(9, 9), kept);
-    EXPECT_EQ(map_.GetEllement(11, 10)->Col, 11);
+    ASSERT_EQ(map_.Grid.Cells.count, 132);
+    EXPECT_EQ(map_.Grid.GetEllement(9, 9), kept);
+    EXPECT_EQ(map_.Grid.GetEllement(11, 10)->Col, 11);
     EXPECT_EQ(map_.PassGrids.PassabilityDirty, 1);
     map_.Resize(8, 8);
-    ASSERT_EQ(map_.Cells.count, 64);
-    EXPECT_EQ(map_.GetEllement(7, 7)->Row, 7);
+    ASSERT_EQ(map_.Grid.Cells.count, 64);
+    EXPECT_EQ(map_.Grid.GetEllement(7, 7)->Row, 7);
     map_.Resize(0, 5);
-    EXPECT_EQ(map_.Cells.count, 64);
-    EXPECT_EQ(map_.MapWidth, 8);
+    EXPECT_EQ(map_.Grid.Cells.count, 64);
+    EXPECT_EQ(map_.Grid.MapWidth, 8);
 }
 
 TEST_F(MapInitTest, CausticPatchesScaleToTheScreen) {

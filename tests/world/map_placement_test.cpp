@@ -90,7 +90,7 @@ TEST_F(MapPlacementTest, CommonRulesOfEveryCell) {
     c->Blocked = 0;
     c->ZoneTag = 2;
     EXPECT_EQ(map_.CanPlaceBuilding(Desc(1), 3, 4, 1, 1), 0);
-    map_.OpenZoneLevel = 2;
+    map_.Grid.OpenZoneLevel = 2;
     EXPECT_EQ(map_.CanPlaceBuilding(Desc(1), 3, 4, 1, 1), 1);
     c->BuildingId = 8;
     EXPECT_EQ(map_.CanPlaceBuilding(Desc(1), 3, 4, 1, 1), 0);
@@ -108,8 +108,8 @@ TEST_F(MapPlacementTest, CommonRulesOfEveryCell) {
 TEST_F(MapPlacementTest, FailingRowStillLetsALaterRowReachOffTheMap) {
     // The first row (i = 0) fails on (7, 5), the outside cell of an odd row; the second row
     // runs off the right edge.
-    const Point2i far = map_.OffsetCell(7, 5, 1, 0);
-    ASSERT_EQ(map_.GetEllement(far.x, far.y), nullptr);
+    const Point2i far = map_.Grid.OffsetCell(7, 5, 1, 0);
+    ASSERT_EQ(map_.Grid.GetEllement(far.x, far.y), nullptr);
     EXPECT_EQ(map_.CanPlaceBuilding(Desc(1), 7, 5, 2, 1), -1);
     Cell(3, 4)->TerrainType = Terrain::DeepWater;
     EXPECT_EQ(map_.CanPlaceBuilding(Desc(1), 3, 4, 2, 2), 0);
@@ -149,7 +149,7 @@ TEST_F(MapPlacementTest, PushOutMovesVillagersToTheNearestEdge) {
     map_.PushUnitsOut(3, 4, 1, 1);
     EXPECT_EQ(Point2i(a->Col, a->Row), Point2i(3, 4));
     EXPECT_EQ(Point2i(a->SubCol, a->SubRow), Point2i(0, 0));
-    const Vector2f centre = map_.InnerCellToScreen(3, 4, 0, 0);
+    const Vector2f centre = map_.Grid.InnerCellToScreen(3, 4, 0, 0);
     EXPECT_EQ(a->X, centre.x);
     EXPECT_EQ(a->Y, centre.y);
     TArray<int32_t> ids;
@@ -161,11 +161,11 @@ TEST_F(MapPlacementTest, PushOutMovesVillagersToTheNearestEdge) {
     EXPECT_EQ(a->phases, 1);
 
     // In a 3 x 3 area from (3, 2), a villager two steps in along both axes goes to the far corner.
-    const Point2i inner = map_.OffsetCell(3, 2, 2, 2);
+    const Point2i inner = map_.Grid.OffsetCell(3, 2, 2, 2);
     a->Col = inner.x;
     a->Row = inner.y;
     map_.PushUnitsOut(3, 2, 3, 3);
-    EXPECT_EQ(Point2i(a->Col, a->Row), map_.OffsetCell(3, 2, 2, 2));
+    EXPECT_EQ(Point2i(a->Col, a->Row), map_.Grid.OffsetCell(3, 2, 2, 2));
     EXPECT_EQ(Point2i(a->SubCol, a->SubRow), Point2i(4, 4));
     // Outside the area: untouched.
     map_.PushUnitsOut(0, 0, 1, 1);

@@ -379,7 +379,7 @@ TEST_F(MapRegistriesTest, ClearKeepsDescriptionsAndResetEmptiesThem) {
     EXPECT_EQ(map_.Disasters.FireDisasterTimer, fire);
     EXPECT_EQ(map_.QuestLog.SideQuestTimer, sideQuest);
     EXPECT_EQ(g_randomSeed, seed);
-    EXPECT_EQ(map_.Cells.count, 0);
+    EXPECT_EQ(map_.Grid.Cells.count, 0);
     EXPECT_EQ(map_.Units.count + map_.UnitIndex.count + map_.Buildings.count + map_.BuildingIndex.count, 0);
     EXPECT_EQ(map_.Scenery.Birds.count + map_.Records.FoundObjects.count + map_.QuestLog.Journal.count, 0);
     ASSERT_NE(map_.FindScience(4), nullptr);

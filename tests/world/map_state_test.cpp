@@ -33,7 +33,7 @@ protected:
               "[Main]\nMapWidth=3\nMapHeight=4\nMapEllementWidth="
               "20\nMapEllementHeight=10\n"
               "MapInnerEllementCount=2\n");
-        map_.SetUpGrid();
+        map_.Grid.SetUpGrid();
         for (int32_t k = 0; k < 3; ++k) map_.Economy.Resources.Add(new CResource(k, 0));
         for (int32_t id : {1, 2, 3, 4, 26, 9}) {
             auto* s = new CScience();
@@ -93,7 +93,7 @@ TEST_F(MapStateTest, HeaderAndSectionsRoundTripAndShownValuesStartAtTheirTargets
     map_.Stats.QuestsCompletedCount = 7;
     map_.Economy.SpeedBonus = 1.5f;
     map_.Economy.StorageBonus = 12.9f;
-    map_.OpenZoneLevel = 2;
+    map_.Grid.OpenZoneLevel = 2;
     map_.CityHallCol = 1;
     map_.Research.ResearchScienceId = 9;
     map_.Trade.TradeGold = 300;
@@ -113,8 +113,8 @@ TEST_F(MapStateTest, HeaderAndSectionsRoundTripAndShownValuesStartAtTheirTargets
     map_.Records.ObjectDescs.Add(new CObjectDesc("OBJECT_RING", "ring.png"));
     map_.Records.ObjectDescs[0]->Count = 2;
     map_.Records.GetOrAddObject("OBJECT_ODD", "odd.png")->Count = 3;
-    map_.GetEllement(2, 3)->RoadStone = 1;
-    map_.GetEllement(0, 2)->TerrainType = Terrain::Land;  // read back as 3
+    map_.Grid.GetEllement(2, 3)->RoadStone = 1;
+    map_.Grid.GetEllement(0, 2)->TerrainType = Terrain::Land;  // read back as 3
     map_.GrantStartSciences();
     const std::string bytes = Saved();
 
@@ -122,7 +122,7 @@ TEST_F(MapStateTest, HeaderAndSectionsRoundTripAndShownValuesStartAtTheirTargets
     Load(bytes);
     EXPECT_EQ(map_.Stats.QuestsCompletedCount, 7);
     EXPECT_FLOAT_EQ(map_.Economy.SpeedBonus, 1.5f);
-    EXPECT_EQ(map_.OpenZoneLevel, 2);
+    EXPECT_EQ(map_.Grid.OpenZoneLevel, 2);
     EXPECT_EQ(map_.CityHallCol, 1);
     EXPECT_EQ(map_.Research.ResearchScienceId, 9);
     EXPECT_EQ(map_.Trade.TradeGold, 300);
@@ -149,15 +149,15 @@ TEST_F(MapStateTest, HeaderAndSectionsRoundTripAndShownValuesStartAtTheirTargets
     ASSERT_EQ(map_.Records.FoundObjects.count, 1);
     EXPECT_EQ(map_.Records.FoundObjects[0]->Key, "OBJECT_ODD");
     EXPECT_EQ(map_.Records.FoundObjects[0]->Count, 3);
-    ASSERT_EQ(map_.Cells.count, 12);
-    EXPECT_EQ(map_.GetEllement(2, 3)->RoadStone, 1);
-    EXPECT_EQ(map_.GetEllement(0, 2)->TerrainType,
+    ASSERT_EQ(map_.Grid.Cells.count, 12);
+    EXPECT_EQ(map_.Grid.GetEllement(2, 3)->RoadStone, 1);
+    EXPECT_EQ(map_.Grid.GetEllement(0, 2)->TerrainType,
               Terrain::Closed);  // loads force the closed ground
     ASSERT_NE(map_.Scenery.WaterCaustic, nullptr);
     EXPECT_EQ(map_.Scenery.WaterCaustic->Positions.count, 22);
     // What was read writes the same bytes again, but for the closed ground the
     // load forced.
-    map_.GetEllement(0, 2)->TerrainType = Terrain::Land;
+    map_.Grid.GetEllement(0, 2)->TerrainType = Terrain::Land;
     EXPECT_EQ(Saved(), bytes);
 }
 
@@ -171,8 +171,8 @@ TEST_F(MapStateTest, VillagersAreSavedAndReadBackInTheirOrder) {
         map_.AddUnit(unit);
     }
     const int32_t firstId = map_.Units[0]->Id, secondId = map_.Units[1]->Id;
-    map_.GrantStartSciences();                              // a load grants them
-    map_.GetEllement(0, 2)->TerrainType = Terrain::Closed;  // and forces the closed ground
+    map_.GrantStartSciences();                                   // a load grants them
+    map_.Grid.GetEllement(0, 2)->TerrainType = Terrain::Closed;  // and forces the closed ground
     const std::string bytes = Saved();
     Load(bytes);
     ASSERT_EQ(map_.Units.count, 2);
@@ -211,7 +211,7 @@ TEST_F(MapStateTest, ExtraResourcesAreSkippedAndTheSectionsAfterThemStayAligned)
     EXPECT_EQ(map_.Economy.Resources.count, 3);
     EXPECT_EQ(map_.Economy.Kind8Discovered, 1);
     EXPECT_EQ(map_.QuestLog.QuestCountdown, 6);
-    EXPECT_EQ(map_.Cells.count, 12);
+    EXPECT_EQ(map_.Grid.Cells.count, 12);
 }
 
 TEST_F(MapStateTest, JournalKeepsOnlyStartedQuestsThatExistAndProgressIsClamped) {
@@ -299,9 +299,9 @@ TEST_F(MapStateTest, FieldsThatDoNotFitRefuseTheSaveAndCountersSaturate) {
         void (*spoil)(CMap&);
     };
     const Case cases[] = {
-        {"map width", [](CMap& m) { m.MapWidth = 128; }},
+        {"map width", [](CMap& m) { m.Grid.MapWidth = 128; }},
         {"researched science", [](CMap& m) { m.Research.ResearchScienceId = 200; }},
-        {"cell building id", [](CMap& m) { m.Cells[0]->BuildingId = 40000; }},
+        {"cell building id", [](CMap& m) { m.Grid.Cells[0]->BuildingId = 40000; }},
         {"journal index",
          [](CMap& m) {
              m.QuestLog.Journal.Add(QuestRef{1, 70000});
@@ -320,14 +320,14 @@ TEST_F(MapStateTest, FieldsThatDoNotFitRefuseTheSaveAndCountersSaturate) {
 }
 
 TEST_F(MapStateTest, DamagedSavesLeaveABlankPreparedGridAndTellTheScene) {
-    map_.GetEllement(1, 1)->TerrainType = Terrain::Stone;
+    map_.Grid.GetEllement(1, 1)->TerrainType = Terrain::Stone;
     const std::string bytes = Saved();
     for (size_t cut : {size_t{3}, bytes.size() / 2, bytes.size() - 1}) {
         logs().clear();
         Load(bytes.substr(0, cut));
         EXPECT_TRUE(Logged("the level starts blank")) << cut;
-        ASSERT_EQ(map_.Cells.count, 12) << cut;
-        EXPECT_NE(map_.GetEllement(1, 1)->TerrainType, Terrain::Stone) << cut;
+        ASSERT_EQ(map_.Grid.Cells.count, 12) << cut;
+        EXPECT_NE(map_.Grid.GetEllement(1, 1)->TerrainType, Terrain::Stone) << cut;
         EXPECT_NE(map_.Scenery.CloudLayer, nullptr) << cut;
     }
     // A map width the cells do not fill (byte 38 of the header) reaches the
@@ -339,5 +339,5 @@ TEST_F(MapStateTest, DamagedSavesLeaveABlankPreparedGridAndTellTheScene) {
     scene_->LoadGameSave("pat", 0);
     EXPECT_TRUE(Logged("12 cells for a map of 4 x 4"));
     EXPECT_TRUE(Logged("kept as pat_save.dat.bad"));
-    EXPECT_EQ(map_.Cells.count, 0);  // the scene clears what was half read
+    EXPECT_EQ(map_.Grid.Cells.count, 0);  // the scene clears what was half read
 }

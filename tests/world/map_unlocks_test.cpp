@@ -192,7 +192,7 @@ TEST_F(UnlockTest, HighlightsSelectHoverAndSound) {
     scene_->mouseY = 200;
     map_.Camera.CameraX = -10.4f;
     // A tree on a closed cell: nothing at all.
-    map_.GetEllement(2, 2)->ZoneTag = 5;
+    map_.Grid.GetEllement(2, 2)->ZoneTag = 5;
     CHitTestDesc tree(6, 2, 2, 1, 1, nullptr);
     map_.HighlightObject(&tree);
     map_.HoverObject(&tree);
@@ -200,7 +200,7 @@ TEST_F(UnlockTest, HighlightsSelectHoverAndSound) {
     EXPECT_TRUE(BuildingSoundsPlayed().empty());
 
     // The gold cell hangs its label above its centre while the source is on.
-    map_.GetEllement(6, 16)->TerrainType = Terrain::GoldSource;
+    map_.Grid.GetEllement(6, 16)->TerrainType = Terrain::GoldSource;
     CHitTestDesc gold(7, 6, 16, -1, -1, nullptr);
     map_.HighlightObject(&gold);
     ASSERT_EQ(map_.Records.Highlights.count, 1);
@@ -211,7 +211,7 @@ TEST_F(UnlockTest, HighlightsSelectHoverAndSound) {
     delete map_.Records.Highlights[0];
     map_.Records.Highlights.Clear();
     map_.HighlightObject(&gold);
-    const CMapEllement* cell = map_.GetEllement(6, 16);
+    const CMapEllement* cell = map_.Grid.GetEllement(6, 16);
     EXPECT_EQ(map_.Records.Highlights[0]->anchorX, static_cast<int32_t>(cell->X));
     EXPECT_EQ(map_.Records.Highlights[0]->anchorY, static_cast<int32_t>(cell->Y - 60.0f));
     EXPECT_EQ(BuildingSoundsPlayed().back(), "select_gold");

@@ -413,7 +413,7 @@ TEST_F(MapUpdateTest, AWanderingObjectOffItsOriginCellIsFinishedEveryUpdate) {
     CBuilding* settled = Place(kind, 2, 2, 0, false);
     CBuilding* moved = Place(kind, 6, 6, 0, false);
     moved->IsSelected = 1;
-    map_.GetEllement(6, 6)->BuildingId = -1;
+    map_.Grid.GetEllement(6, 6)->BuildingId = -1;
     map_.Update(0.02f);
     EXPECT_EQ(settled->Progress, 0.0f);
     EXPECT_EQ(moved->IsSelected, 0);

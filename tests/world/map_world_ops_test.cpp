@@ -102,9 +102,9 @@ TEST_F(MapWorldOpsTest, StartValuesReservesAndTheLevelClear) {
     EXPECT_EQ(second.Tips.ScienceTipPending, 1);
     EXPECT_EQ(second.EffectLists.MeteorTimer, 5.0f);
     EXPECT_EQ(second.Camera.CameraTargetX, 1.0f);
-    EXPECT_EQ(second.InnerOrder.count, 25);
+    EXPECT_EQ(second.Grid.InnerOrder.count, 25);
     EXPECT_EQ(second.HitTests.capacity, 200);
-    EXPECT_EQ(second.Cells.capacity, 1000);
+    EXPECT_EQ(second.Grid.Cells.capacity, 1000);
     EXPECT_EQ(second.Records.MapIdTable.capacity, 500);
     EXPECT_GE(second.QuestLog.SideQuestTimer, 240.0f);
     EXPECT_LT(second.QuestLog.SideQuestTimer, 600.0f);
@@ -156,14 +156,14 @@ TEST_F(MapWorldOpsTest, InterfaceControlsStartWithTheirFlags) {
 
 TEST_F(MapWorldOpsTest, OpenCellsAndResourceOperationsOnBadKinds) {
     LayOutGrid(4, 4);
-    map_.OpenZoneLevel = 1;
+    map_.Grid.OpenZoneLevel = 1;
     Cell(1, 1)->ZoneTag = 1;
     Cell(2, 1)->ZoneTag = 2;
-    EXPECT_EQ(map_.IsCellOpen(1, 1), 1);
-    EXPECT_EQ(map_.IsCellOpen(2, 1), 0);
-    EXPECT_EQ(map_.IsCellOpen(-1, 0), 0);
-    EXPECT_EQ(map_.IsCellOpen(4, 0), 0);
-    EXPECT_EQ(map_.IsCellOpen(0, 4), 0);
+    EXPECT_EQ(map_.Grid.IsCellOpen(1, 1), 1);
+    EXPECT_EQ(map_.Grid.IsCellOpen(2, 1), 0);
+    EXPECT_EQ(map_.Grid.IsCellOpen(-1, 0), 0);
+    EXPECT_EQ(map_.Grid.IsCellOpen(4, 0), 0);
+    EXPECT_EQ(map_.Grid.IsCellOpen(0, 4), 0);
     EXPECT_EQ(map_.Economy.RemoveResource(3, 1), 0);
     EXPECT_EQ(map_.Economy.ReserveResource(-1, 1), 0);
     EXPECT_EQ(map_.Economy.UnreserveResource(99, 1), 0);
@@ -222,8 +222,8 @@ TEST_F(MapWorldOpsTest, DraggedVillagerAndBuildingsOnVisibleCells) {
     Cell(1, 0)->BuildingId = 7;
     Cell(2, 0)->BuildingId = 9;
     Cell(3, 0)->BuildingId = 33;  // names nothing
-    for (int32_t col = 0; col < 4; ++col) map_.AddVisibleCell(Cell(col, 0));
-    map_.AddVisibleCell(Cell(0, 1));
+    for (int32_t col = 0; col < 4; ++col) map_.Grid.AddVisibleCell(Cell(col, 0));
+    map_.Grid.AddVisibleCell(Cell(0, 1));
     TArray<CBuilding*> out;
     out.Add(a);  // emptied first
     map_.GetBuildingsOnVisibleCells(&out);
@@ -328,7 +328,7 @@ TEST_F(MapWorldOpsTest, HitTestDispatchLaterRecordsWinAndGoneObjectsAreSkipped) 
     result = CHitTestDesc();
     EXPECT_EQ(map_.HitTest(64, 32, &result), 1);
     EXPECT_EQ(result.kind, 5);  // the object missed on the closed cell
-    map_.OpenZoneLevel = 1;
+    map_.Grid.OpenZoneLevel = 1;
     EXPECT_EQ(map_.HitTest(64, 32, &result), 1);
     EXPECT_EQ(result.kind, 7);
     EXPECT_EQ(result.object, object);

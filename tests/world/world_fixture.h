@@ -10,15 +10,15 @@
 
 // A blank grid of new cells laid out in code.
 inline void LayOutBlankGrid(CMap& map, int32_t w, int32_t h, int32_t cellW, int32_t cellH, int32_t n) {
-    map.DeleteCells();
-    map.MapWidth = w;
-    map.MapHeight = h;
-    map.CellWidth = cellW;
-    map.CellHeight = cellH;
-    map.InnerCount = n;
-    map.BuildInnerOrder();
+    map.Grid.DeleteCells();
+    map.Grid.MapWidth = w;
+    map.Grid.MapHeight = h;
+    map.Grid.CellWidth = cellW;
+    map.Grid.CellHeight = cellH;
+    map.Grid.InnerCount = n;
+    map.Grid.BuildInnerOrder();
     for (int32_t row = 0; row < h; ++row)
-        for (int32_t col = 0; col < w; ++col) map.Cells.Add(new CMapEllement(col, row));
+        for (int32_t col = 0; col < w; ++col) map.Grid.Cells.Add(new CMapEllement(col, row));
 }
 
 // Registers a science of cost 10, researched or not.
@@ -66,7 +66,7 @@ protected:
     void LayOutGrid(int32_t w, int32_t h, int32_t cellW = 10, int32_t cellH = 10, int32_t n = 5) {
         LayOutBlankGrid(map_, w, h, cellW, cellH, n);
     }
-    CMapEllement* Cell(int32_t col, int32_t row) { return map_.GetEllement(col, row); }
+    CMapEllement* Cell(int32_t col, int32_t row) { return map_.Grid.GetEllement(col, row); }
 
     CMap map_;
     CMap* previous_ = nullptr;

@@ -385,19 +385,19 @@ TEST_F(WorldRulesTest, MeteorsFallOnFreeCellsInView) {
     LayOutGrid(12, 30);
     map_.Camera.CameraX = 0.0f;
     map_.Camera.CameraY = 0.0f;
-    const Point2i origin = map_.ScreenToCell(0, 0);
+    const Point2i origin = map_.Grid.ScreenToCell(0, 0);
     std::set<int32_t> rows;
     for (int32_t k = 0; k < 200; ++k) map_.DropMeteor();
     int32_t effects = 0;
-    for (int32_t i = 0; i < map_.Cells.count; ++i) {
-        CMapEllement* cell = map_.Cells[i];
+    for (int32_t i = 0; i < map_.Grid.Cells.count; ++i) {
+        CMapEllement* cell = map_.Grid.Cells[i];
         CMapInnerEllement* centre = cell->GetInnerEllement(2, 2);
         if (centre->Effects.count == 0) continue;
         effects += centre->Effects.count;
         rows.insert(cell->Row);
         EXPECT_GE(cell->Col, 1);
         EXPECT_GE(cell->Row, origin.y + 1);
-        EXPECT_LE(cell->Row, map_.MapHeight - 4);
+        EXPECT_LE(cell->Row, map_.Grid.MapHeight - 4);
         auto* meteor = dynamic_cast<CMeteorEffect*>(centre->Effects[0]);
         ASSERT_NE(meteor, nullptr);
         EXPECT_EQ(meteor->col, cell->Col);
@@ -407,7 +407,7 @@ TEST_F(WorldRulesTest, MeteorsFallOnFreeCellsInView) {
     EXPECT_GT(rows.size(), 5u);
 
     // No candidate: no meteor and no draw.
-    for (int32_t i = 0; i < map_.Cells.count; ++i) map_.Cells[i]->RoadWood = 1;
+    for (int32_t i = 0; i < map_.Grid.Cells.count; ++i) map_.Grid.Cells[i]->RoadWood = 1;
     const int32_t seed = g_randomSeed;
     map_.DropMeteor();
     EXPECT_EQ(g_randomSeed, seed);

@@ -41,7 +41,7 @@ bool CellsFault(const char* what, int32_t col, int32_t row) {
 }
 
 const CBuilding* CellsBuildingOn(CMap& map, int32_t col, int32_t row) {
-    const CMapEllement* cell = map.GetEllement(col, row);
+    const CMapEllement* cell = map.Grid.GetEllement(col, row);
     return cell && cell->BuildingId >= 0 ? map.FindBuilding(cell->BuildingId) : nullptr;
 }
 
@@ -53,12 +53,12 @@ bool CellsHasType(CMap& map, int32_t col, int32_t row, int32_t type, const char*
 
 bool CellsCheckFixed(CMap& map) {
     bool ok = true;
-    const CMapEllement* gold = map.GetEllement(6, 16);
+    const CMapEllement* gold = map.Grid.GetEllement(6, 16);
     if (!gold || gold->TerrainType != Terrain::Closed || gold->BuildingId >= 0 || map.GoldSourceOn)
         ok = CellsFault("the gold source is not bare closed ground", 6, 16);
     ok = CellsHasType(map, 6, 15, kCellsHallType, "no city hall stands on it") && ok;
     for (const CellsVolcano& v : kCellsVolcanoes) {
-        const CMapEllement* cell = map.GetEllement(v.col, v.row);
+        const CMapEllement* cell = map.Grid.GetEllement(v.col, v.row);
         if (!cell || cell->TerrainType != Terrain::Lava || cell->BuildingId >= 0 || v.sub >= cell->InnerCells.count)
             ok = CellsFault("the volcano mouth is not bare lava with its smoking sub-cell", v.col, v.row);
     }
@@ -70,21 +70,21 @@ bool CellsCheckFixed(CMap& map) {
         ok = CellsFault("no built obelisk of level 0", 9, 22);
     for (int32_t row = 37; row <= 50; ++row)
         for (int32_t col = 2; col <= 6; ++col) {
-            const CMapEllement* cell = map.GetEllement(col, row);
+            const CMapEllement* cell = map.Grid.GetEllement(col, row);
             const bool swamp = cell && cell->TerrainType == Terrain::Swamp;
             if (swamp != !(col == 6 && row == 37))
                 ok = CellsFault(swamp ? "swamp beside the black swamp" : "the black swamp is not swamp", col, row);
         }
     for (const auto& at : kCellsWalkable) {
-        const CMapEllement* cell = map.GetEllement(at[0], at[1]);
+        const CMapEllement* cell = map.Grid.GetEllement(at[0], at[1]);
         if (!cell || !cell->IsWalkableTerrain() || cell->Blocked || cell->BuildingId >= 0)
             ok = CellsFault("not free walkable ground", at[0], at[1]);
     }
     for (const auto& at : kCellsEdgeRising)
-        if (!map.GetEllement(at[0], at[1]) || CellsBuildingOn(map, at[0], at[1]))
+        if (!map.Grid.GetEllement(at[0], at[1]) || CellsBuildingOn(map, at[0], at[1]))
             ok = CellsFault("the edge cell is missing or built on", at[0], at[1]);
     for (const auto& at : kCellsEdgeRock)
-        if (!map.GetEllement(at[0], at[1]) || CellsBuildingOn(map, at[0], at[1]))
+        if (!map.Grid.GetEllement(at[0], at[1]) || CellsBuildingOn(map, at[0], at[1]))
             ok = CellsFault("the edge cell is missing or built on", at[0], at[1]);
     return ok;
 }
@@ -93,20 +93,20 @@ bool CellsCheckWhole(const CMap& map) {
     bool ok = true;
     bool seen[kCellsTerrainCount] = {};
     bool open = false, closed = false;
-    for (int32_t k = 0; k < map.Cells.count; ++k) {
-        const CMapEllement* cell = map.Cells[k];
+    for (int32_t k = 0; k < map.Grid.Cells.count; ++k) {
+        const CMapEllement* cell = map.Grid.Cells[k];
         const auto t = static_cast<int32_t>(cell->TerrainType);
         if (t >= 0 && t < kCellsTerrainCount) seen[t] = true;
         open = open || cell->ZoneTag == 0;
-        closed = closed || cell->ZoneTag > map.OpenZoneLevel;
+        closed = closed || cell->ZoneTag > map.Grid.OpenZoneLevel;
     }
     for (int32_t t = 0; t < kCellsTerrainCount; ++t)
         if (!seen[t]) {
             std::fprintf(stderr, "data\\start_save.dat: no cell of terrain %d\n", t);
             ok = false;
         }
-    const CMapEllement* obeliskCell = map.GetEllement(9, 22);
-    if (!open || !closed || map.OpenZoneLevel != 0 || !obeliskCell || obeliskCell->ZoneTag != 0) {
+    const CMapEllement* obeliskCell = map.Grid.GetEllement(9, 22);
+    if (!open || !closed || map.Grid.OpenZoneLevel != 0 || !obeliskCell || obeliskCell->ZoneTag != 0) {
         std::fprintf(stderr, "data\\start_save.dat: no open start zone with the obelisk and a closed zone\n");
         ok = false;
     }
@@ -131,8 +131,8 @@ bool CheckMapCells(const Context& ctx) {
     for (int32_t k = 0; k < g_pMap->TreeDescs.count; ++k)
         if (CTreeDesc* tree = g_pMap->TreeDescs[k]) tree->StandingPicture = tree->FellingPicture = -1;
     ok = ok && ReadWorldFile(ctx.runDir + "/data/start_save.dat", WorldFile::kLevel);
-    if (ok && (g_pMap->MapWidth != kDemoMapWidth || g_pMap->MapHeight != kDemoMapHeight ||
-               g_pMap->Cells.count != kDemoMapWidth * kDemoMapHeight)) {
+    if (ok && (g_pMap->Grid.MapWidth != kDemoMapWidth || g_pMap->Grid.MapHeight != kDemoMapHeight ||
+               g_pMap->Grid.Cells.count != kDemoMapWidth * kDemoMapHeight)) {
         std::fprintf(stderr, "data\\start_save.dat: the grid is not %d x %d\n", kDemoMapWidth, kDemoMapHeight);
         ok = false;
     }

@@ -72,12 +72,13 @@ bool CheckMapPicture(const Context& ctx) {
     if (!BuildDemoWorld(ctx)) return false;
     bool ok = true;
     const CMap& map = *g_pMap;
-    for (int32_t k = 0; k < map.Cells.count; ++k) {
-        const CMapEllement* cell = map.Cells[k];
+    for (int32_t k = 0; k < map.Grid.Cells.count; ++k) {
+        const CMapEllement* cell = map.Grid.Cells[k];
         const int32_t cx = static_cast<int32_t>(cell->X), cy = static_cast<int32_t>(cell->Y);
         if (cell->TerrainType == Terrain::Outside || cx < 0 || cy < 0 || cx >= png.width || cy >= png.height) continue;
         const GroundRgba want = GroundColour(static_cast<int32_t>(cell->TerrainType), cy);
-        const MapCheckMean got = MapCheckCellMiddle(rgba, png.width, png.height, cx, cy, map.CellWidth, map.CellHeight);
+        const MapCheckMean got =
+            MapCheckCellMiddle(rgba, png.width, png.height, cx, cy, map.Grid.CellWidth, map.Grid.CellHeight);
         if (std::fabs(got.r - want.r) > kMapCheckTolerance || std::fabs(got.g - want.g) > kMapCheckTolerance ||
             std::fabs(got.b - want.b) > kMapCheckTolerance || std::fabs(got.a - want.a) > kMapCheckTolerance) {
             std::fprintf(stderr,

@@ -21,7 +21,7 @@ constexpr int32_t kDemoGoldCol = 6, kDemoGoldRow = 16, kDemoHallCol = 7, kDemoHa
 constexpr int32_t kDemoLakeJunkKind = 110;
 
 void SetDemoTerrain(CMap& map, int32_t col, int32_t row, int32_t terrain) {
-    if (CMapEllement* cell = map.GetEllement(col, row)) cell->TerrainType = static_cast<Terrain>(terrain);
+    if (CMapEllement* cell = map.Grid.GetEllement(col, row)) cell->TerrainType = static_cast<Terrain>(terrain);
 }
 
 void FillDemoRect(CMap& map, int32_t col0, int32_t row0, int32_t col1, int32_t row1, int32_t terrain) {
@@ -59,8 +59,8 @@ CBuilding* PlaceDemoBuilding(CMap& map, int32_t kind, int32_t col, int32_t row, 
 // along the grid's two diagonal axes; returns the offset after its end.
 Point2i LayDemoRoad(CMap& map, const CBuilding& from, Point2i at, Point2i step, int32_t length, bool stone) {
     for (int32_t k = 0; k < length; ++k, at = Point2i(at.x + step.x, at.y + step.y)) {
-        const Point2i cellAt = map.OffsetCell(from.Col, from.Row, at.x, at.y);
-        if (CMapEllement* cell = map.GetEllement(cellAt.x, cellAt.y)) {
+        const Point2i cellAt = map.Grid.OffsetCell(from.Col, from.Row, at.x, at.y);
+        if (CMapEllement* cell = map.Grid.GetEllement(cellAt.x, cellAt.y)) {
             cell->RoadWood = stone ? 0 : 1;
             cell->RoadStone = stone ? 1 : 0;
         }
@@ -70,23 +70,23 @@ Point2i LayDemoRoad(CMap& map, const CBuilding& from, Point2i at, Point2i step, 
 }  // namespace
 
 void LayOutDemoGrid(CMap& map) {
-    map.DeleteCells();
-    map.MapWidth = kDemoMapWidth;
-    map.MapHeight = kDemoMapHeight;
-    map.CellWidth = kDemoCellWidth;
-    map.CellHeight = kDemoCellHeight;
-    map.InnerCount = kDemoInnerCount;
-    map.BuildInnerOrder();
-    for (int32_t row = 0; row < map.MapHeight; ++row)
-        for (int32_t col = 0; col < map.MapWidth; ++col) map.Cells.Add(new CMapEllement(col, row));
+    map.Grid.DeleteCells();
+    map.Grid.MapWidth = kDemoMapWidth;
+    map.Grid.MapHeight = kDemoMapHeight;
+    map.Grid.CellWidth = kDemoCellWidth;
+    map.Grid.CellHeight = kDemoCellHeight;
+    map.Grid.InnerCount = kDemoInnerCount;
+    map.Grid.BuildInnerOrder();
+    for (int32_t row = 0; row < map.Grid.MapHeight; ++row)
+        for (int32_t col = 0; col < map.Grid.MapWidth; ++col) map.Grid.Cells.Add(new CMapEllement(col, row));
 }
 
 void FillDemoMap(CMap& map) {
-    for (int32_t row = 0; row < map.MapHeight; ++row)
-        for (int32_t col = 0; col < map.MapWidth; ++col)
-            SetDemoTerrain(map, col, row, row % 2 != 0 && col == map.MapWidth - 1 ? 0 : kDemoLand);
+    for (int32_t row = 0; row < map.Grid.MapHeight; ++row)
+        for (int32_t col = 0; col < map.Grid.MapWidth; ++col)
+            SetDemoTerrain(map, col, row, row % 2 != 0 && col == map.Grid.MapWidth - 1 ? 0 : kDemoLand);
     // The coast along the top.
-    FillDemoRect(map, 0, 0, map.MapWidth - 1, 1, kDemoWater);
+    FillDemoRect(map, 0, 0, map.Grid.MapWidth - 1, 1, kDemoWater);
     // The temple ground with a lava cell it gives footing to; its way out is (15, 20), (13, 21).
     FillDemoRect(map, 16, 14, 20, 19, kDemoTemple);
     SetDemoTerrain(map, 18, 16, kDemoLava);
@@ -124,8 +124,8 @@ void FillDemoMap(CMap& map) {
     // another.
     const Point2i woodEnd = LayDemoRoad(map, *hall, Point2i(hall->GetPlotWidth(), 0), Point2i(1, 0), 2, false);
     LayDemoRoad(map, *hall, Point2i(0, -1), Point2i(0, -1), 3, true);
-    const Point2i woodAt = map.OffsetCell(hall->Col, hall->Row, woodEnd.x, woodEnd.y);
-    const Point2i stoneAt = map.OffsetCell(hall->Col, hall->Row, -1, -5);
+    const Point2i woodAt = map.Grid.OffsetCell(hall->Col, hall->Row, woodEnd.x, woodEnd.y);
+    const Point2i stoneAt = map.Grid.OffsetCell(hall->Col, hall->Row, -1, -5);
     PlaceDemoBuilding(map, FindDemoKindWithAccess(map, 1, 1), woodAt.x, woodAt.y, 1);
     PlaceDemoBuilding(map, FindDemoKindWithAccess(map, 2, 2), stoneAt.x, stoneAt.y, 2);
 }

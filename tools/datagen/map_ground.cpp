@@ -180,8 +180,8 @@ GroundRgba GroundColour(int32_t terrain, int32_t y) {
 }
 
 int32_t GroundTerrainAt(const CMap& map, int32_t x, int32_t y) {
-    const Point2i at = map.ScreenToCell(x, y);
-    const CMapEllement* cell = map.GetEllement(at.x, at.y);
+    const Point2i at = map.Grid.ScreenToCell(x, y);
+    const CMapEllement* cell = map.Grid.GetEllement(at.x, at.y);
     return cell ? static_cast<int32_t>(cell->TerrainType) : 0;
 }
 
@@ -193,7 +193,7 @@ Canvas PaintMapGround(const CMap& map) {
             px[static_cast<size_t>(y * w + x)] = GroundLook(GroundTerrainAt(map, x, y), x, y);
     // Soft borders between cells, then the grain once more so the softened ground is not flat.
     std::vector<GroundPixel> sharp = px;
-    GroundSoften(px, w, h, std::max(2, map.CellHeight / 8));
+    GroundSoften(px, w, h, std::max(2, map.Grid.CellHeight / 8));
     Canvas c(w, h);
     const GroundRgba sand = kGroundBase[16];
     for (size_t k = 0; k < px.size(); ++k) {

@@ -112,30 +112,31 @@ int32_t StartFindKind(const CMap& map, int32_t kind) {
 }
 
 void StartLayGround(CMap& map) {
-    for (int32_t row = 0; row < map.MapHeight; ++row)
-        for (int32_t col = 0; col < map.MapWidth; ++col)
-            map.GetEllement(col, row)->ZoneTag = row >= kStartFarFromRow      ? kStartFarZone
-                                                 : row >= kStartClosedFromRow ? kStartClosedZone
-                                                                              : 0;
+    for (int32_t row = 0; row < map.Grid.MapHeight; ++row)
+        for (int32_t col = 0; col < map.Grid.MapWidth; ++col)
+            map.Grid.GetEllement(col, row)->ZoneTag = row >= kStartFarFromRow      ? kStartFarZone
+                                                      : row >= kStartClosedFromRow ? kStartClosedZone
+                                                                                   : 0;
     for (const StartCellRect& r : kStartGround)
         for (int32_t row = r.row0; row <= r.row1; ++row)
             for (int32_t col = r.col0; col <= r.col1; ++col)
-                if (CMapEllement* cell = map.GetEllement(col, row)) cell->TerrainType = static_cast<Terrain>(r.terrain);
+                if (CMapEllement* cell = map.Grid.GetEllement(col, row))
+                    cell->TerrainType = static_cast<Terrain>(r.terrain);
     // A wood road south of the city hall and a stone road east of it.
-    for (int32_t row = 19; row <= 23; ++row) map.GetEllement(7, row)->RoadWood = 1;
-    for (int32_t col = 11; col <= 15; ++col) map.GetEllement(col, 16)->RoadStone = 1;
+    for (int32_t row = 19; row <= 23; ++row) map.Grid.GetEllement(7, row)->RoadWood = 1;
+    for (int32_t col = 11; col <= 15; ++col) map.Grid.GetEllement(col, 16)->RoadStone = 1;
     for (const auto& at : kStartForest) {
-        CMapEllement* cell = map.GetEllement(at[0], at[1]);
+        CMapEllement* cell = map.Grid.GetEllement(at[0], at[1]);
         for (int32_t k = 0; k < 3; ++k) cell->GrowTrees(kTreeGrownAge);
     }
-    for (int32_t k = 0; k < map.Cells.count; ++k) map.Cells[k]->ChooseOverlay();
+    for (int32_t k = 0; k < map.Grid.Cells.count; ++k) map.Grid.Cells[k]->ChooseOverlay();
 }
 
 bool StartPlotIsFree(const CMap& map, const CBuildingDesc& desc, int32_t col, int32_t row) {
     for (int32_t i = 0; i < std::max(desc.PlotWidth, 1); ++i)
         for (int32_t j = 0; j < std::max(desc.PlotHeight, 1); ++j) {
-            const Point2i at = map.OffsetCell(col, row, i, j);
-            const CMapEllement* cell = map.GetEllement(at.x, at.y);
+            const Point2i at = map.Grid.OffsetCell(col, row, i, j);
+            const CMapEllement* cell = map.Grid.GetEllement(at.x, at.y);
             if (!cell || cell->BuildingId >= 0) return false;
         }
     return true;
@@ -160,18 +161,18 @@ void StartPlaceBuildings(CMap& map) {
 // The forest clearing stands over grown trees, away from its plot's outer ring, for its builder
 // to fell.
 void StartPlantClearing(CMap& map) {
-    const CMapEllement* origin = map.GetEllement(kStartClearingCol, kStartClearingRow);
+    const CMapEllement* origin = map.Grid.GetEllement(kStartClearingCol, kStartClearingRow);
     const CBuilding* clearing = origin ? map.FindBuilding(origin->BuildingId) : nullptr;
     if (!clearing) return;
     for (int32_t i = 0; i < clearing->GetPlotWidth(); ++i)
         for (int32_t j = 0; j < clearing->GetPlotHeight(); ++j) {
-            const Point2i p = map.OffsetCell(kStartClearingCol, kStartClearingRow, i, j);
-            CMapEllement* cell = map.GetEllement(p.x, p.y);
+            const Point2i p = map.Grid.OffsetCell(kStartClearingCol, kStartClearingRow, i, j);
+            CMapEllement* cell = map.Grid.GetEllement(p.x, p.y);
             if (!cell) continue;
             for (const Point2i sub : {Point2i(2, 2), Point2i(3, 1)}) {
                 CMapInnerEllement* inner = cell->GetInnerEllement(sub.x, sub.y);
                 if (!inner || inner->Tree) continue;
-                const Vector2f at = map.InnerCellToScreen(p.x, p.y, sub.x, sub.y);
+                const Vector2f at = map.Grid.InnerCellToScreen(p.x, p.y, sub.x, sub.y);
                 inner->PlantTree(at.x, at.y, kTreeGrownAge);
             }
             cell->RebuildTreeList();
@@ -202,7 +203,7 @@ void FillStartLevel(CMap& map) {
     AddStartWorkPlaces(map);
     StartEarnButtons(map);
 
-    map.OpenZoneLevel = 0;
+    map.Grid.OpenZoneLevel = 0;
     map.Tips.ScienceTipPending = map.Tips.MarketTipPending = 1;
     map.Economy.Population = 5;
     map.Economy.ShownPopulation = 5.0f;
@@ -231,8 +232,8 @@ void FillStartLevel(CMap& map) {
     // the map's edge lets it.
     if (const CBuilding* hall = map.FindBuilding(map.CityHallId)) {
         const Point2i middle =
-            map.OffsetCell(hall->Col, hall->Row, hall->GetPlotWidth() / 2, hall->GetPlotHeight() / 2);
-        const Vector2f at = map.CellToScreen(middle.x, middle.y);
+            map.Grid.OffsetCell(hall->Col, hall->Row, hall->GetPlotWidth() / 2, hall->GetPlotHeight() / 2);
+        const Vector2f at = map.Grid.CellToScreen(middle.x, middle.y);
         map.Camera.CameraX = std::min(0.0f, kStartScreenWidth / 2.0f - at.x);
         map.Camera.CameraY = std::min(0.0f, kStartScreenHeight / 2.0f - at.y);
     }

@@ -50,10 +50,10 @@ bool StartSaveReadsBack(const std::string& path, int32_t buildings) {
     if (handle <= 0) return false;
     g_pMap->LoadState(handle);
     g_pScene->CloseFile(handle);
-    const CMapEllement* closed = g_pMap->GetEllement(0, 2);
+    const CMapEllement* closed = g_pMap->Grid.GetEllement(0, 2);
     const CQuest* first = g_pMap->FindQuestById(0);
-    return g_pMap->Cells.count == kDemoMapWidth * kDemoMapHeight && g_pMap->Buildings.count == buildings && closed &&
-           closed->TerrainType == Terrain::Closed && first && first->IsActive && first->IsOffered &&
+    return g_pMap->Grid.Cells.count == kDemoMapWidth * kDemoMapHeight && g_pMap->Buildings.count == buildings &&
+           closed && closed->TerrainType == Terrain::Closed && first && first->IsActive && first->IsOffered &&
            g_pMap->QuestLog.Journal.count == 0 && g_pMap->ManaBar.ManaMaxBase > 0.0f;
 }
 }  // namespace

@@ -40,7 +40,7 @@ constexpr DemoVillager kDemoVillagers[] = {
 
 // A builder joins the site's builders, any other the building's workers.
 void AssignDemoVillager(CMap& map, CUnit& u, const DemoVillager& v) {
-    const CMapEllement* cell = map.GetEllement(v.atCol, v.atRow);
+    const CMapEllement* cell = map.Grid.GetEllement(v.atCol, v.atRow);
     CBuilding* b = cell ? map.FindBuilding(cell->BuildingId) : nullptr;
     if (!b) return;
     u.WorkBuildingId = b->Id;
@@ -50,7 +50,7 @@ void AssignDemoVillager(CMap& map, CUnit& u, const DemoVillager& v) {
 // Builders live in the builders' house, the others in the dwelling; a villager without a home
 // and a work place leaves the world.
 void HouseDemoVillager(CMap& map, CUnit& u, const DemoVillager& v) {
-    const CMapEllement* cell = v.kind == 0 ? map.GetEllement(11, 13) : map.GetEllement(2, 14);
+    const CMapEllement* cell = v.kind == 0 ? map.Grid.GetEllement(11, 13) : map.Grid.GetEllement(2, 14);
     CBuilding* home = cell ? map.FindBuilding(cell->BuildingId) : nullptr;
     if (!home) return;
     u.HomeBuildingId = home->Id;
@@ -71,7 +71,7 @@ CUnit* MakeDemoVillager(const CMap& map, const DemoVillager& v) {
     const UnitAction a = v.action;
     u->ActionLength = a == UnitAction::Hammer || a == UnitAction::WorkAtPlace || a == UnitAction::Inside ? 1.2f : 0.8f;
     u->Direction = (v.col + v.row) % 8;
-    const Vector2f at = map.InnerCellToScreen(v.col, v.row, v.subCol, v.subRow);
+    const Vector2f at = map.Grid.InnerCellToScreen(v.col, v.row, v.subCol, v.subRow);
     u->X = at.x;
     u->Y = at.y;
     return u;

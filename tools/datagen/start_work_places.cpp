@@ -110,8 +110,8 @@ bool WorkPlaceFits(const CMap& map, const WorkPlaceWanted& want, int32_t col, in
     bool water = false;
     for (int32_t i = -1; i <= w; ++i)
         for (int32_t j = -1; j <= h; ++j) {
-            const Point2i at = map.OffsetCell(col, row, i, j);
-            const CMapEllement* cell = map.GetEllement(at.x, at.y);
+            const Point2i at = map.Grid.OffsetCell(col, row, i, j);
+            const CMapEllement* cell = map.Grid.GetEllement(at.x, at.y);
             const bool inside = i >= 0 && j >= 0 && i < w && j < h;
             if (!inside) {
                 if (freeRing && cell && cell->BuildingId >= 0) return false;
@@ -134,7 +134,7 @@ void PlaceWorkPlace(CMap& map, const WorkPlaceWanted& want) {
     // Where the land is crowded, a plot may touch another building.
     for (const bool freeRing : {true, false})
         for (int32_t row = kWorkPlaceFirstRow; row <= kWorkPlaceLastRow; ++row)
-            for (int32_t col = 0; col < map.MapWidth; ++col) {
+            for (int32_t col = 0; col < map.Grid.MapWidth; ++col) {
                 if (!WorkPlaceFits(map, want, col, row, w, h, freeRing)) continue;
                 auto* building = new CBuilding(kind, col, row);
                 const CBuildingLevelDesc* level = desc.GetLevelDesc(want.level);
@@ -161,7 +161,7 @@ void StaffWorkPlace(CMap& map, CBuilding& place, int32_t& staffed) {
     for (int32_t k = 0;
          k < level->WorkCells.count && k < level->WorkSubCells.count && place.Workers.count < level->WorkerCapacity;
          ++k) {
-        const Point2i cell = map.OffsetCell(place.Col, place.Row, level->WorkCells[k].x, level->WorkCells[k].y);
+        const Point2i cell = map.Grid.OffsetCell(place.Col, place.Row, level->WorkCells[k].x, level->WorkCells[k].y);
         auto* u = new CUnit(kind, cell.x, cell.y, level->WorkSubCells[k].x, level->WorkSubCells[k].y);
         if (u->Removed) {
             delete u;

@@ -57,7 +57,7 @@ const CBuilding* StoryStanding(CMap& map, int32_t desc) {
 }
 
 bool StoryCellOpen(const StoryContext& c, int32_t col, int32_t row) {
-    const CMapEllement* cell = c.map.GetEllement(col, row);
+    const CMapEllement* cell = c.map.Grid.GetEllement(col, row);
     return cell && cell->ZoneTag <= c.openZone;
 }
 
@@ -127,7 +127,7 @@ int32_t StoryCountingPiles(const StoryContext& c, int32_t type) {
     for (int32_t k = 0; k < c.map.Buildings.count; ++k) {
         const CBuilding* b = c.map.Buildings[k];
         if (!b || b->GetType() != type || StoryKeptByRules(b->DescIndex) || !StoryCellOpen(c, b->Col, b->Row)) continue;
-        const CMapEllement* cell = c.map.GetEllement(b->Col, b->Row);
+        const CMapEllement* cell = c.map.Grid.GetEllement(b->Col, b->Row);
         if (cell && !cell->Blocked) ++n;
     }
     return n;
@@ -167,7 +167,7 @@ void StoryCheckTemplePile(StoryContext& c, const CQuest& q) {
     bool standing = false;
     for (int32_t k = 0; k < map.Buildings.count; ++k) {
         const CBuilding* b = map.Buildings[k];
-        const CMapEllement* cell = b ? map.GetEllement(b->Col, b->Row) : nullptr;
+        const CMapEllement* cell = b ? map.Grid.GetEllement(b->Col, b->Row) : nullptr;
         if (!cell || cell->TerrainType != Terrain::TempleGround) continue;
         if (b->DescIndex >= kStoryTempleKindsFirst + 1 && b->DescIndex <= kStoryTempleKindsLast + 1) ++sites;
         const CBuildingDesc* kind = map.GetBuildingDesc(b->DescIndex);
@@ -269,7 +269,7 @@ std::vector<std::string> StoryFaults(CMap& map, const std::vector<int32_t>& path
         faults.push_back("quest " + std::to_string(first) + ", the first a new player gets, starts no tutorial tip");
     if (std::find(path.begin(), path.end(), kStoryLastQuest) == path.end())
         faults.push_back("the follow-ups from the first quest never reach quest " + std::to_string(kStoryLastQuest));
-    StoryContext c{map, faults, map.OpenZoneLevel, map.Economy.Population};
+    StoryContext c{map, faults, map.Grid.OpenZoneLevel, map.Economy.Population};
     for (int32_t id : path) {
         const CQuest* q = map.FindQuestById(id);
         if (!q) continue;

@@ -42,20 +42,20 @@ void CellDrawSub(CMapEllement& cell, CMapInnerEllement* sub, float alpha) {
 void CellDrawStrip(CMapEllement& cell, float alpha, int32_t includeLast, int32_t includeFirst, int32_t fixed,
                    bool fixedIsCol) {
     if (!g_pMap) return;
-    const int32_t n = g_pMap->InnerCount;
+    const int32_t n = g_pMap->Grid.InnerCount;
     const int32_t last = includeLast ? n - 1 : n - 2;
     for (int32_t i = includeFirst ? 0 : 1; i <= last; ++i)
         CellDrawSub(cell, fixedIsCol ? cell.GetInnerEllement(fixed, i) : cell.GetInnerEllement(i, fixed), alpha);
 }
 
 CMapEllement* CellDrawAt(const CMapEllement& anchor, int32_t i, int32_t j) {
-    const Point2i at = g_pMap->OffsetCell(anchor.Col, anchor.Row, i, j);
-    return g_pMap->GetEllement(at.x, at.y);
+    const Point2i at = g_pMap->Grid.OffsetCell(anchor.Col, anchor.Row, i, j);
+    return g_pMap->Grid.GetEllement(at.x, at.y);
 }
 
 void CellCountVisible(const CMapEllement& cell) {
     CMap& map = *g_pMap;
-    if (cell.ZoneTag > map.OpenZoneLevel) {
+    if (cell.ZoneTag > map.Grid.OpenZoneLevel) {
         ++map.Sight.VisibleClosedCells;
         return;
     }
@@ -87,7 +87,7 @@ void CellCountVisible(const CMapEllement& cell) {
 void CellDrawBuilding(CMapEllement& self, CBuilding& building, float alpha) {
     const int32_t pw = building.GetPlotWidth(), ph = building.GetPlotHeight();
     const int32_t cw = building.GetCoreWidth(), ch = building.GetCoreHeight();
-    CMapEllement* a = g_pMap->GetEllement(building.Col, building.Row);
+    CMapEllement* a = g_pMap->Grid.GetEllement(building.Col, building.Row);
     if (!a) a = &self;
     auto upperLeft = [&](int32_t i, int32_t j, int32_t last, int32_t first) {
         if (CMapEllement* c = CellDrawAt(*a, i, j)) c->DrawEdgeUpperLeft(alpha, last, first);
@@ -156,7 +156,7 @@ void CellDrawQuestFlag(const CMapEllement& cell, float alpha) {
         if (!picture) continue;
         const float x = g_pMap->Camera.CameraX + cell.X - static_cast<float>(picture->width) / 2.0f;
         const float bottom = g_pMap->Camera.CameraY + cell.Y -
-                             static_cast<float>(g_pMap->CellHeight) * std::sin(kCellPi * quest->IconPhase);
+                             static_cast<float>(g_pMap->Grid.CellHeight) * std::sin(kCellPi * quest->IconPhase);
         ViewDrawPicture(kViewWordNormal, picture, static_cast<int32_t>(x),
                         static_cast<int32_t>(bottom - static_cast<float>(picture->height)),
                         ViewWhite(quest->StartedGlow * alpha * 255.0f), 0);
@@ -178,12 +178,12 @@ int32_t CMapEllement::DrawEdgeUpperRight(float alpha, int32_t includeLast, int32
 // bottom corner, which it shares with the lower-right strip: the bottom cell of a core draws it
 // once, through its lower-right strip, and its left corner here.
 int32_t CMapEllement::DrawEdgeLowerLeft(float alpha, int32_t includeLast, int32_t includeFirst) {
-    CellDrawStrip(*this, alpha, includeFirst, includeLast, g_pMap ? g_pMap->InnerCount - 1 : 0, false);
+    CellDrawStrip(*this, alpha, includeFirst, includeLast, g_pMap ? g_pMap->Grid.InnerCount - 1 : 0, false);
     return 1;
 }
 
 int32_t CMapEllement::DrawEdgeLowerRight(float alpha, int32_t includeLast, int32_t includeFirst) {
-    CellDrawStrip(*this, alpha, includeLast, includeFirst, g_pMap ? g_pMap->InnerCount - 1 : 0, true);
+    CellDrawStrip(*this, alpha, includeLast, includeFirst, g_pMap ? g_pMap->Grid.InnerCount - 1 : 0, true);
     return 1;
 }
 
@@ -196,14 +196,15 @@ int32_t CMapEllement::DrawContents(float alpha) {
         TextureRecord* stone = g_pScene ? g_pScene->GetTextureImage(OverlayPicture) : nullptr;
         if (stone) {
             const int32_t x = static_cast<int32_t>(map.Camera.CameraX + X - static_cast<float>(stone->width) / 2.0f);
-            const int32_t y = static_cast<int32_t>(map.Camera.CameraY + Y + static_cast<float>(map.CellHeight) / 2.0f -
-                                                   static_cast<float>(stone->height));
+            const int32_t y =
+                static_cast<int32_t>(map.Camera.CameraY + Y + static_cast<float>(map.Grid.CellHeight) / 2.0f -
+                                     static_cast<float>(stone->height));
             ViewDrawPicture(kViewWordNormal, stone, x, y, ViewWhite(d * c), 0);
             if (MapCellGlows(Col, Row)) ViewDrawPicture(kViewWordAdditive, stone, x, y, ViewGrey(0.2f * d * c), 0);
         }
         map.AddHitTest(CHitTestDesc(7, Col, Row, 0, 0, nullptr));
     }
-    const TArray<int32_t>& order = map.InnerOrder;
+    const TArray<int32_t>& order = map.Grid.InnerOrder;
     for (int32_t k = 0; k < order.count; ++k) {
         const int32_t index = order[k];
         CellDrawSub(*this, index >= 0 && index < InnerCells.count ? InnerCells[index] : nullptr, alpha);
@@ -213,7 +214,7 @@ int32_t CMapEllement::DrawContents(float alpha) {
 
 int32_t CMapEllement::DrawTrees(float alpha) {
     if (!g_pMap || GhostFlag) return 1;
-    const TArray<int32_t>& order = g_pMap->InnerOrder;
+    const TArray<int32_t>& order = g_pMap->Grid.InnerOrder;
     for (int32_t k = 0; k < order.count; ++k) {
         const int32_t index = order[k];
         if (CMapInnerEllement* sub = index >= 0 && index < InnerCells.count ? InnerCells[index] : nullptr)
@@ -230,8 +231,8 @@ int32_t CMapEllement::Draw(float alpha) {
     if (GhostFlag) {
         for (int32_t i = 0; i < map.Placement.PlacementWidth; ++i)
             for (int32_t j = 0; j < map.Placement.PlacementHeight; ++j) {
-                const Point2i at = map.OffsetCell(map.Placement.PlacementCol, map.Placement.PlacementRow, i, j);
-                if (CMapEllement* c = map.GetEllement(at.x, at.y)) c->DrawContents(alpha);
+                const Point2i at = map.Grid.OffsetCell(map.Placement.PlacementCol, map.Placement.PlacementRow, i, j);
+                if (CMapEllement* c = map.Grid.GetEllement(at.x, at.y)) c->DrawContents(alpha);
             }
         if (CMapControlsHooks* controls = map.Controls()) controls->DrawPlacementPreview(alpha);
     } else if (!building) {

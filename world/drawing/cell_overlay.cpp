@@ -61,7 +61,7 @@ int32_t CMapEllement::DrawOverlay(float alpha) {
     } else {
         const CBuildingDesc* desc = map.GetBuildingDesc(map.Placement.PlacementDesc);
         const CellPlacementClass kind = ClassifyCellForPlacement(*this, desc ? desc->TypeCode : -1);
-        if (ZoneTag > map.OpenZoneLevel || Blocked || kind == CellPlacementClass::kUnusable)
+        if (ZoneTag > map.Grid.OpenZoneLevel || Blocked || kind == CellPlacementClass::kUnusable)
             OverlayTile(tile, x, y, kViewWordNormal, ViewByte(c) << 24);
         else if (kind == CellPlacementClass::kRefused)
             OverlayTile(tile, x, y, kViewWordNormal, ViewArgb(c, 255, 30, 0));
@@ -77,7 +77,7 @@ int32_t CMapEllement::DrawSelection(float alpha, int32_t refused) {
     TextureRecord* sign = ViewPicture(InterfaceEntry::CellSelectionFrame);
     if (!sign) return 1;
     const float x = g_pMap->Camera.CameraX + X - static_cast<float>(sign->width) / 2.0f;
-    const float y = g_pMap->Camera.CameraY + Y - static_cast<float>(g_pMap->CellHeight) / 2.0f;
+    const float y = g_pMap->Camera.CameraY + Y - static_cast<float>(g_pMap->Grid.CellHeight) / 2.0f;
     const uint32_t colour = refused ? ViewArgb(255 * alpha, 255 * alpha, 0, 0)
                                     : ViewArgb(255 * alpha, 102 * alpha, 255 * alpha, 76.5f * alpha);
     ViewDrawPicture(kViewWordAdditive, sign, static_cast<int32_t>(x), static_cast<int32_t>(y), colour, 0);

@@ -43,12 +43,12 @@ void ViewFlagBlockedAreas(CMap& map, CBuilding* selected, CBuilding* hovered, CM
                           CMapHighSelObjectDesc* hoveredLight, bool unitHovered) {
     if (selected) selected->FlagBlockedArea();
     if (selectedLight && selectedLight->object.kind == 7)
-        if (CMapEllement* cell = map.GetEllement(selectedLight->object.col, selectedLight->object.row))
+        if (CMapEllement* cell = map.Grid.GetEllement(selectedLight->object.col, selectedLight->object.row))
             cell->SpreadFlag();
     if (hovered) {
         hovered->FlagBlockedArea();
     } else if (!unitHovered && (!hoveredLight || hoveredLight->object.kind == 7)) {
-        if (CMapEllement* cell = map.GetEllement(map.HoverCol, map.HoverRow)) cell->SpreadFlag();
+        if (CMapEllement* cell = map.Grid.GetEllement(map.Grid.HoverCol, map.Grid.HoverRow)) cell->SpreadFlag();
     }
 }
 
@@ -122,13 +122,13 @@ void ViewDrawPlacementCost(CMap& map, float alpha) {
 
 ViewWindow ViewVisibleWindow(const CMap& map) {
     const Point2i first =
-        map.ScreenToCell(static_cast<int32_t>(-map.Camera.CameraX), static_cast<int32_t>(-map.Camera.CameraY));
+        map.Grid.ScreenToCell(static_cast<int32_t>(-map.Camera.CameraX), static_cast<int32_t>(-map.Camera.CameraY));
     ViewWindow w;
     w.col0 = first.x - 1;
     w.row0 = first.y - 1;
     const float width = static_cast<float>(ScreenScaleWidth()), height = static_cast<float>(ScreenScaleHeight());
-    w.cols = static_cast<int32_t>(std::ceil(width / static_cast<float>(std::max(map.CellWidth, 1)))) + 2;
-    w.rows = static_cast<int32_t>(std::ceil(height / static_cast<float>(std::max(map.CellHeight / 2, 1)))) + 2;
+    w.cols = static_cast<int32_t>(std::ceil(width / static_cast<float>(std::max(map.Grid.CellWidth, 1)))) + 2;
+    w.rows = static_cast<int32_t>(std::ceil(height / static_cast<float>(std::max(map.Grid.CellHeight / 2, 1)))) + 2;
     return w;
 }
 
@@ -136,7 +136,7 @@ void CMap::Draw(float alpha) {
     // 1. Set-up.
     Placement.PreviewDrawn = 0;
     UpdateHudUnlocks(1);
-    if (Scenery.CloudLayerDirty) ResetCells();
+    if (Grid.CloudLayerDirty) Grid.ResetCells();
     CBuilding* selected = nullptr;
     CBuilding* hovered = nullptr;
     for (int32_t k = 0; k < Buildings.count; ++k) {
@@ -166,7 +166,7 @@ void CMap::Draw(float alpha) {
     for (int32_t pass = 0; pass < 2; ++pass)
         for (int32_t row = window.row0; row < window.row0 + window.rows; ++row)
             for (int32_t col = window.col0; col < window.col0 + window.cols; ++col) {
-                CMapEllement* cell = GetEllement(col, row);
+                CMapEllement* cell = Grid.GetEllement(col, row);
                 if (!cell) continue;
                 if (pass == 0)
                     cell->DrawGround(alpha);
@@ -175,10 +175,10 @@ void CMap::Draw(float alpha) {
             }
     CMapControlsHooks* controls = Controls();
     if (Acts.Mode == MouseMode::HandOfGod && Acts.Hand() == HandAct::GatherDeposits)
-        if (CMapEllement* cell = GetEllement(Acts.ActionCellCol, Acts.ActionCellRow))
+        if (CMapEllement* cell = Grid.GetEllement(Acts.ActionCellCol, Acts.ActionCellRow))
             cell->DrawSelection(alpha, CanPayMana(controls ? controls->GetActionCost(nullptr) : 0) ? 0 : 1);
-    for (int32_t k = 0; k < VisibleCells.count; ++k)
-        if (VisibleCells[k]) VisibleCells[k]->Draw(alpha);
+    for (int32_t k = 0; k < Grid.VisibleCells.count; ++k)
+        if (Grid.VisibleCells[k]) Grid.VisibleCells[k]->Draw(alpha);
     if (controls) controls->DrawPlacementPreview(alpha);
     if (Placement.PlacementEffect) Placement.PlacementEffect->Draw(alpha);
 

@@ -13,11 +13,11 @@ constexpr float kDustStep = 0.01f;
 }  // namespace
 
 void AddDemolitionDust(CMap& map, int32_t col, int32_t row) {
-    CMapEllement* cell = map.GetEllement(col, row);
-    const int32_t last = map.InnerCount - 1;
+    CMapEllement* cell = map.Grid.GetEllement(col, row);
+    const int32_t last = map.Grid.InnerCount - 1;
     CMapInnerEllement* keeper = cell ? cell->GetInnerEllement(last, last) : nullptr;
     if (!keeper) return;
-    const Vector2f at = map.InnerCellToScreen(col, row, 0, 0);
+    const Vector2f at = map.Grid.InnerCellToScreen(col, row, 0, 0);
     const char* file = kDustFiles[RandomValueToInt(RandomStep(g_randomSeed), 3)];
     const float duration = 2.0f + RandomFloat(0.5f);
     auto* dust = new CParticleEffect(1, at.x, at.y, duration, file);

@@ -43,35 +43,35 @@ struct SubCursor {
 bool StepSubCursor(const CMap& map, SubCursor& cursor, bool firstAxis) {
     int32_t& along = firstAxis ? cursor.a : cursor.b;
     ++along;
-    if (along > map.InnerCount - 1) {
+    if (along > map.Grid.InnerCount - 1) {
         along = 0;
-        const Point2i next = map.OffsetCell(cursor.col, cursor.row, firstAxis ? 1 : 0, firstAxis ? 0 : 1);
-        if (!map.GetEllement(next.x, next.y)) {
+        const Point2i next = map.Grid.OffsetCell(cursor.col, cursor.row, firstAxis ? 1 : 0, firstAxis ? 0 : 1);
+        if (!map.Grid.GetEllement(next.x, next.y)) {
             cursor.stopped = true;
             return false;
         }
         cursor.col = next.x;
         cursor.row = next.y;
     }
-    return IsSearchCellFree(map.GetEllement(cursor.col, cursor.row), cursor.a, cursor.b);
+    return IsSearchCellFree(map.Grid.GetEllement(cursor.col, cursor.row), cursor.a, cursor.b);
 }
 
 // The stand place beside a tree on sub-cell (a, b): (a + 1, b) and (a, b + 1) in random order,
 // each crossing into the next cell past the last sub-cell.
 bool PickStandBesideTree(const CMap& map, int32_t col, int32_t row, int32_t a, int32_t b, Point2i* cellOut,
                          Point2i* subOut) {
-    const int32_t n = map.InnerCount;
+    const int32_t n = map.Grid.InnerCount;
     const bool secondFirst = RandomInt(2) == 1;
     for (int32_t k = 0; k < 2; ++k) {
         const bool firstAxis = (k == 0) != secondFirst;
         int32_t ca = a + (firstAxis ? 1 : 0), cb = b + (firstAxis ? 0 : 1);
         Point2i at(col, row);
         if (ca > n - 1 || cb > n - 1) {
-            at = map.OffsetCell(col, row, firstAxis ? 1 : 0, firstAxis ? 0 : 1);
+            at = map.Grid.OffsetCell(col, row, firstAxis ? 1 : 0, firstAxis ? 0 : 1);
             if (ca > n - 1) ca = 0;
             if (cb > n - 1) cb = 0;
         }
-        const CMapEllement* cell = map.GetEllement(at.x, at.y);
+        const CMapEllement* cell = map.Grid.GetEllement(at.x, at.y);
         if (!IsSearchCellFree(cell, ca, cb)) continue;
         if (cellOut) *cellOut = at;
         if (subOut) *subOut = Point2i(ca, cb);
@@ -100,9 +100,9 @@ int32_t CMap::FindFreeCellNear(int32_t col, int32_t row, int32_t subCol, int32_t
     if (!cell || !sub) return 0;
     *cell = Point2i(col, row);
     *sub = Point2i(subCol, subRow);
-    const CMapEllement* start = GetEllement(col, row);
+    const CMapEllement* start = Grid.GetEllement(col, row);
     if (!start) return 0;
-    const int32_t n = InnerCount;
+    const int32_t n = Grid.InnerCount;
     if (!IsUsableCell(*this, start) || !start->IsWalkableTerrain()) {
         const bool found =
             SearchUsableRings(*this, col, row, 1, 0, [&](const CMapEllement& c, Point2i at, int32_t i, int32_t j) {
@@ -136,7 +136,7 @@ int32_t CMap::FindFreeCellNear(int32_t col, int32_t row, int32_t subCol, int32_t
 
 int32_t CMap::FindWorkCellNear(int32_t col, int32_t row, int32_t rings, Point2i* standCell, Point2i* standSub,
                                Point2i* workCell, Point2i* workSub) {
-    const int32_t n = InnerCount;
+    const int32_t n = Grid.InnerCount;
     const bool found =
         SearchUsableRings(*this, col, row, 0, rings, [&](const CMapEllement& c, Point2i at, int32_t, int32_t) {
             if (!c.IsWalkableTerrain()) return false;
@@ -148,8 +148,8 @@ int32_t CMap::FindWorkCellNear(int32_t col, int32_t row, int32_t rings, Point2i*
             // Water along one of the four edges; the two sub-cells face each other across it.
             static constexpr int32_t kEdges[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
             for (const auto& edge : kEdges) {
-                const Point2i w = OffsetCell(at.x, at.y, edge[0], edge[1]);
-                const CMapEllement* water = GetEllement(w.x, w.y);
+                const Point2i w = Grid.OffsetCell(at.x, at.y, edge[0], edge[1]);
+                const CMapEllement* water = Grid.GetEllement(w.x, w.y);
                 if (!water || water->TerrainType != Terrain::Water) continue;
                 const int32_t q = RandomInt(n);
                 const int32_t standA = edge[0] == 1 ? n - 1 : (edge[0] == -1 ? 0 : q);
@@ -169,7 +169,7 @@ int32_t CMap::FindWorkCellNear(int32_t col, int32_t row, int32_t rings, Point2i*
 
 int32_t CMap::FindFreeInnerCellNear(Point2i* cell, Point2i* sub, Point2i* treeCell, Point2i* treeSub) {
     if (!cell || !sub || !treeCell || !treeSub) return 0;
-    const CMapEllement* c = GetEllement(cell->x, cell->y);
+    const CMapEllement* c = Grid.GetEllement(cell->x, cell->y);
     if (!IsUsableCell(*this, c) || !c->IsWalkableTerrain()) return 0;
     const CMapInnerEllement* inner = c->GetInnerEllement(sub->x, sub->y);
     if (!inner || !inner->HasGrownTree()) return 0;

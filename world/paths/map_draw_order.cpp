@@ -7,9 +7,9 @@
 #include "world/map_ellement.h"
 
 void CMap::CollectVisibleCells(int32_t col0, int32_t row0, int32_t col1, int32_t row1) {
-    VisibleCells.Clear();
-    for (int32_t k = 0; k < Cells.count; ++k) {
-        CMapEllement* cell = Cells[k];
+    Grid.VisibleCells.Clear();
+    for (int32_t k = 0; k < Grid.Cells.count; ++k) {
+        CMapEllement* cell = Grid.Cells[k];
         if (!cell) continue;
         cell->DrawPending = 0;
         cell->DrawDependants.Clear();
@@ -19,7 +19,7 @@ void CMap::CollectVisibleCells(int32_t col0, int32_t row0, int32_t col1, int32_t
     auto inWindow = [&](const Point2i& at) { return at.x >= col0 && at.x <= col1 && at.y >= row0 && at.y <= row1; };
     for (int32_t row = row0; row <= row1; ++row)
         for (int32_t col = col0; col <= col1; ++col) {
-            CMapEllement* cell = GetEllement(col, row);
+            CMapEllement* cell = Grid.GetEllement(col, row);
             if (!cell) continue;
             // The footprint the position belongs to: the ghost, a building's plot, or the cell.
             Point2i anchorAt(col, row);
@@ -34,12 +34,12 @@ void CMap::CollectVisibleCells(int32_t col0, int32_t row0, int32_t col1, int32_t
                 w = building->GetPlotWidth();
                 h = building->GetPlotHeight();
             }
-            CMapEllement* anchor = GetEllement(anchorAt.x, anchorAt.y);
+            CMapEllement* anchor = Grid.GetEllement(anchorAt.x, anchorAt.y);
             if (!anchor) continue;
             // It waits for the visible cells along its two back edges.
             auto waitFor = [&](int32_t i, int32_t j) {
-                const Point2i at = OffsetCell(anchorAt.x, anchorAt.y, i, j);
-                CMapEllement* behind = inWindow(at) ? GetEllement(at.x, at.y) : nullptr;
+                const Point2i at = Grid.OffsetCell(anchorAt.x, anchorAt.y, i, j);
+                CMapEllement* behind = inWindow(at) ? Grid.GetEllement(at.x, at.y) : nullptr;
                 if (!behind || behind->DrawEmitted) return;
                 behind->DrawDependants.Add(anchor);
                 ++anchor->DrawPending;

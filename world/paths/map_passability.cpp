@@ -42,9 +42,9 @@ bool IsFirmGroundTerrain(Terrain terrain) {
 
 // A swamp or lava neighbour that a villager can step onto from.
 bool GivesFooting(const CMap& map, int32_t col, int32_t row) {
-    const CMapEllement* cell = map.GetEllement(col, row);
+    const CMapEllement* cell = map.Grid.GetEllement(col, row);
     return cell && !IsSwampOrLava(cell->TerrainType) && cell->IsWalkableTerrain() &&
-           cell->ZoneTag <= map.OpenZoneLevel && !cell->Blocked && !cell->HasSpecialBuilding();
+           cell->ZoneTag <= map.Grid.OpenZoneLevel && !cell->Blocked && !cell->HasSpecialBuilding();
 }
 
 bool SwampHasFooting(const CMap& map, const CMapEllement& cell) {
@@ -60,10 +60,10 @@ bool SwampHasFooting(const CMap& map, const CMapEllement& cell) {
 
 // Whether a border cell of a shut-in building lets villagers reach it.
 bool FreesShutIn(CMap& map, const CBuilding& building, int32_t col, int32_t row) {
-    const CMapEllement* cell = map.GetEllement(col, row);
+    const CMapEllement* cell = map.Grid.GetEllement(col, row);
     if (!cell) return false;
     if (cell->BuildingId < 0)
-        return IsFirmGroundTerrain(cell->TerrainType) && cell->ZoneTag <= map.OpenZoneLevel && !cell->Blocked;
+        return IsFirmGroundTerrain(cell->TerrainType) && cell->ZoneTag <= map.Grid.OpenZoneLevel && !cell->Blocked;
     if (cell->BuildingId == building.Id) return false;
     const CBuilding* other = map.FindBuilding(cell->BuildingId);
     if (!other || other->PendingRemoval) return true;
@@ -72,7 +72,7 @@ bool FreesShutIn(CMap& map, const CBuilding& building, int32_t col, int32_t row)
 
 bool IsShutIn(CMap& map, const CBuilding& building, int32_t w, int32_t h) {
     auto frees = [&](int32_t i, int32_t j) {
-        const Point2i at = map.OffsetCell(building.Col, building.Row, i, j);
+        const Point2i at = map.Grid.OffsetCell(building.Col, building.Row, i, j);
         return FreesShutIn(map, building, at.x, at.y);
     };
     for (int32_t i = 0; i < w; ++i)
@@ -108,10 +108,11 @@ void MoveUnitsOffCell(CMap& map, CMapEllement& cell) {
             unit->Row = at.y;
             unit->SubCol = inner.x;
             unit->SubRow = inner.y;
-            const Vector2f centre = map.InnerCellToScreen(at.x, at.y, inner.x, inner.y);
+            const Vector2f centre = map.Grid.InnerCellToScreen(at.x, at.y, inner.x, inner.y);
             unit->X = centre.x;
             unit->Y = centre.y;
-            if (CMapEllement* target = map.GetEllement(at.x, at.y)) target->AddUnitToInner(unit->Id, inner.x, inner.y);
+            if (CMapEllement* target = map.Grid.GetEllement(at.x, at.y))
+                target->AddUnitToInner(unit->Id, inner.x, inner.y);
         }
         sub->UnitIds.Clear();
     }
@@ -126,23 +127,25 @@ void CMap::RebuildPassability() {
         *grid = nullptr;
     }
     // A grid without cells (no map.ini) gets no grids: searches refuse them.
-    if (MapWidth > 0 && MapHeight > 0) {
-        const size_t size = static_cast<size_t>(MapWidth) * static_cast<size_t>(MapHeight);
+    if (Grid.MapWidth > 0 && Grid.MapHeight > 0) {
+        const size_t size = static_cast<size_t>(Grid.MapWidth) * static_cast<size_t>(Grid.MapHeight);
         PassGrids.WalkPassMap = new uint8_t[size];
         PassGrids.RoadPassMap = new uint8_t[size];
         PassGrids.FastRoadPassMap = new uint8_t[size];
         PassGrids.PassScratch = new uint8_t[size]();
-        for (int32_t row = 0; row < MapHeight; ++row)
-            for (int32_t col = 0; col < MapWidth; ++col) {
-                const size_t k = static_cast<size_t>(col) + static_cast<size_t>(row) * static_cast<size_t>(MapWidth);
-                const CMapEllement* cell = GetEllement(col, row);
+        for (int32_t row = 0; row < Grid.MapHeight; ++row)
+            for (int32_t col = 0; col < Grid.MapWidth; ++col) {
+                const size_t k =
+                    static_cast<size_t>(col) + static_cast<size_t>(row) * static_cast<size_t>(Grid.MapWidth);
+                const CMapEllement* cell = Grid.GetEllement(col, row);
                 PassGrids.WalkPassMap[k] = static_cast<uint8_t>(cell ? cell->GetWalkCost() : kCellCostBlocked);
                 PassGrids.RoadPassMap[k] = static_cast<uint8_t>(cell ? cell->GetAnyRoadCost() : kCellCostBlocked);
                 PassGrids.FastRoadPassMap[k] = static_cast<uint8_t>(cell ? cell->GetFastRoadCost() : kCellCostBlocked);
             }
     }
     // The walks over the new grid find the finder ready.
-    if (g_pPathFinder && g_pMap == this) g_pPathFinder->Prepare(T_PathFinder::kStaggered8, MapWidth, MapHeight);
+    if (g_pPathFinder && g_pMap == this)
+        g_pPathFinder->Prepare(T_PathFinder::kStaggered8, Grid.MapWidth, Grid.MapHeight);
     // Walkers take a new path over the new grid.
     for (int32_t k = 0; k < Units.count; ++k)
         if (Units[k]) Units[k]->RandomizeAnimPhase();
@@ -155,8 +158,8 @@ void CMap::RebuildPassability() {
 void CMap::UpdateBlockedCells() {
     // A mark is cleared only when the walk reaches its cell: later neighbours are judged by the
     // mark they kept from the previous computation.
-    for (int32_t k = 0; k < Cells.count; ++k) {
-        CMapEllement* cell = Cells[k];
+    for (int32_t k = 0; k < Grid.Cells.count; ++k) {
+        CMapEllement* cell = Grid.Cells[k];
         if (!cell) continue;
         cell->Blocked = 0;
         if (IsSwampOrLava(cell->TerrainType) && !SwampHasFooting(*this, *cell)) cell->Blocked = 1;
@@ -170,18 +173,18 @@ void CMap::UpdateBlockedCells() {
         if (!IsShutIn(*this, *building, w, h)) continue;
         for (int32_t i = 0; i < w; ++i)
             for (int32_t j = 0; j < h; ++j) {
-                const Point2i at = OffsetCell(building->Col, building->Row, i, j);
-                if (CMapEllement* cell = GetEllement(at.x, at.y)) cell->Blocked = 1;
+                const Point2i at = Grid.OffsetCell(building->Col, building->Row, i, j);
+                if (CMapEllement* cell = Grid.GetEllement(at.x, at.y)) cell->Blocked = 1;
             }
     }
-    Scenery.CloudLayerDirty = 1;
+    Grid.CloudLayerDirty = 1;
     PassGrids.PassabilityDirty = 1;
 }
 
 void CMap::OpenZone(int32_t zoneTag, int32_t force) {
     int32_t changed = 0;
-    for (int32_t k = 0; k < Cells.count; ++k) {
-        CMapEllement* cell = Cells[k];
+    for (int32_t k = 0; k < Grid.Cells.count; ++k) {
+        CMapEllement* cell = Grid.Cells[k];
         if (!cell || cell->ZoneTag != zoneTag) continue;
         cell->ZoneTag = 0;
         cell->ClearCloudAbove();
@@ -189,7 +192,7 @@ void CMap::OpenZone(int32_t zoneTag, int32_t force) {
     }
     if (!changed && !force) return;
     UpdateBlockedCells();
-    Scenery.CloudLayerDirty = 1;
+    Grid.CloudLayerDirty = 1;
     PassGrids.PassabilityDirty = 1;
 }
 
@@ -197,12 +200,12 @@ void CMap::OpenMapEdges() {
     if (Scenery.MapEdgesOpened) return;
     Scenery.MapEdgesOpened = 1;
     for (const auto& at : kEdgeMeadowCells)
-        if (CMapEllement* cell = GetEllement(at[0], at[1])) {
+        if (CMapEllement* cell = Grid.GetEllement(at[0], at[1])) {
             cell->RemoveAllTrees();
             cell->TerrainType = Terrain::Barren;
         }
     for (const auto& at : kEdgeWaterCells)
-        if (CMapEllement* cell = GetEllement(at[0], at[1])) {
+        if (CMapEllement* cell = Grid.GetEllement(at[0], at[1])) {
             cell->RemoveAllTrees();
             cell->TerrainType = Terrain::Closed;
             MoveUnitsOffCell(*this, *cell);

@@ -20,7 +20,7 @@ bool ForEachRingOffset(int32_t ring, Visit visit) {
 
 // A cell that exists, is open and is not blocked.
 inline bool IsUsableCell(const CMap& map, const CMapEllement* cell) {
-    return cell && cell->ZoneTag <= map.OpenZoneLevel && !cell->Blocked;
+    return cell && cell->ZoneTag <= map.Grid.OpenZoneLevel && !cell->Blocked;
 }
 
 // The ring searches of the world: rings from `first` on, up to ring `count` - 1 when count is above
@@ -31,8 +31,8 @@ bool SearchUsableRings(const CMap& map, int32_t col, int32_t row, int32_t first,
     for (int32_t ring = first; count <= 0 || ring < count; ++ring) {
         bool usable = false;
         const bool found = ForEachRingOffset(ring, [&](int32_t i, int32_t j) {
-            const Point2i at = map.OffsetCell(col, row, i, j);
-            const CMapEllement* cell = map.GetEllement(at.x, at.y);
+            const Point2i at = map.Grid.OffsetCell(col, row, i, j);
+            const CMapEllement* cell = map.Grid.GetEllement(at.x, at.y);
             if (!IsUsableCell(map, cell)) return false;
             usable = true;
             return tryCell(*cell, at, i, j);

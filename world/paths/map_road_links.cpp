@@ -12,15 +12,15 @@
 namespace {
 
 void OpenLinkCell(const CMap& map, int32_t col, int32_t row) {
-    if (col < 0 || row < 0 || col >= map.MapWidth || row >= map.MapHeight) return;
-    map.PassGrids.PassScratch[col + row * map.MapWidth] = static_cast<uint8_t>(kCellCostPassable);
+    if (col < 0 || row < 0 || col >= map.Grid.MapWidth || row >= map.Grid.MapHeight) return;
+    map.PassGrids.PassScratch[col + row * map.Grid.MapWidth] = static_cast<uint8_t>(kCellCostPassable);
 }
 
 void OpenLinkPlot(const CMap& map, const CBuilding& building) {
     const int32_t w = building.GetPlotWidth(), h = building.GetPlotHeight();
     for (int32_t i = 0; i < w; ++i)
         for (int32_t j = 0; j < h; ++j) {
-            const Point2i at = map.OffsetCell(building.Col, building.Row, i, j);
+            const Point2i at = map.Grid.OffsetCell(building.Col, building.Row, i, j);
             OpenLinkCell(map, at.x, at.y);
         }
 }
@@ -31,13 +31,13 @@ int32_t SearchLink(CMap& map, const uint8_t* roads, const CBuilding& from, const
                    int32_t row) {
     if (!roads || !map.PassGrids.PassScratch || !g_pPathFinder) return 0;
     std::memcpy(map.PassGrids.PassScratch, roads,
-                static_cast<size_t>(map.MapWidth) * static_cast<size_t>(map.MapHeight));
+                static_cast<size_t>(map.Grid.MapWidth) * static_cast<size_t>(map.Grid.MapHeight));
     OpenLinkPlot(map, from);
     if (to)
         OpenLinkPlot(map, *to);
     else
         OpenLinkCell(map, col, row);
-    g_pPathFinder->Init(map.PassGrids.PassScratch, T_PathFinder::kStaggered4, map.MapWidth, map.MapHeight,
+    g_pPathFinder->Init(map.PassGrids.PassScratch, T_PathFinder::kStaggered4, map.Grid.MapWidth, map.Grid.MapHeight,
                         kCellCostBlocked);
     if (to) return g_pPathFinder->Search(from.Col, from.Row, to->Col, to->Row);
     return g_pPathFinder->Search(from.Col, from.Row, col, row);
@@ -62,18 +62,18 @@ int32_t CMap::AreLinkedByFastRoad(CBuilding* a, CBuilding* b) {
 
 int32_t CMap::CanPassThrough(int32_t col, int32_t row, int32_t a, int32_t b, int32_t col2, int32_t row2, int32_t a2,
                              int32_t b2) {
-    const CMapEllement* cell = GetEllement(col, row);
+    const CMapEllement* cell = Grid.GetEllement(col, row);
     if (!cell) return 0;
     if (CBuilding* building = FindBuilding(cell->BuildingId)) {
         const CBuildingDesc* desc = GetBuildingDesc(building->DescIndex);
         if (desc && IsWellType(desc->TypeCode) && building->IsReadyForWork())
             return building->CheckDoorStep(col, row, a, b, col2, row2, a2, b2);
     }
-    const Point2i d = GetCellDelta(col, row, col2, row2);
+    const Point2i d = Grid.GetCellDelta(col, row, col2, row2);
     if (d.x * d.x + d.y * d.y != 1) return 0;
-    const CMapEllement* next = GetEllement(col2, row2);
+    const CMapEllement* next = Grid.GetEllement(col2, row2);
     if (!next || next->TerrainType != Terrain::Water) return 0;
-    const int32_t last = InnerCount - 1;
+    const int32_t last = Grid.InnerCount - 1;
     // The two sub-cells face each other across the shared edge.
     if (d.x == 1) return b == b2 && a == last && a2 == 0 ? 1 : 0;
     if (d.x == -1) return b == b2 && a == 0 && a2 == last ? 1 : 0;

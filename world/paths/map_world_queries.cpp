@@ -38,7 +38,7 @@ int32_t FindNearestBuilding(CMap& map, int32_t col, int32_t row, Test test) {
     for (int32_t k = 0; k < map.Buildings.count; ++k) {
         const CBuilding* b = map.Buildings[k];
         if (!b || !test(*b)) continue;
-        const Point2i d = map.GetCellDelta(col, row, b->Col, b->Row);
+        const Point2i d = map.Grid.GetCellDelta(col, row, b->Col, b->Row);
         const float distance = VecLengthInt(d.x, d.y);
         if (best < 0 || distance < bestDistance) {
             best = b->Id;
@@ -57,13 +57,13 @@ int32_t FindFirstUnit(CMap& map, Test test) {
 }  // namespace
 
 CBuilding* CMap::FindBuildingNear(int32_t col, int32_t row, int32_t radius) {
-    if (!IsUsableCell(*this, GetEllement(col, row))) return nullptr;
+    if (!IsUsableCell(*this, Grid.GetEllement(col, row))) return nullptr;
     for (int32_t ring = 1; ring <= radius; ++ring) {
         bool usable = false;
         CBuilding* offered = nullptr;
         ForEachRingOffset(ring, [&](int32_t i, int32_t j) {
-            const Point2i at = OffsetCell(col, row, i, j);
-            const CMapEllement* cell = GetEllement(at.x, at.y);
+            const Point2i at = Grid.OffsetCell(col, row, i, j);
+            const CMapEllement* cell = Grid.GetEllement(at.x, at.y);
             if (!IsUsableCell(*this, cell)) return false;
             usable = true;
             CBuilding* b = FindBuilding(cell->BuildingId);

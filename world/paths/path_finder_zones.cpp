@@ -23,7 +23,7 @@ const ZoneWaypoints kZoneWaypoints[4] = {
 }  // namespace
 
 int32_t PathZoneRegion(int32_t col, int32_t row) {
-    const CMapEllement* cell = g_pMap ? g_pMap->GetEllement(col, row) : nullptr;
+    const CMapEllement* cell = g_pMap ? g_pMap->Grid.GetEllement(col, row) : nullptr;
     if (!cell) return 0;
     if (cell->TerrainType == Terrain::Lava || cell->TerrainType == Terrain::TempleGround ||
         cell->TerrainType == Terrain::IrrigatedLava)

@@ -83,7 +83,7 @@ bool ConditionScienceHolds(const CConditionDesc& c, CMap& map) {
 }
 
 bool ConditionNoJunkAt(const CConditionDesc& c, CMap& map) {
-    const CMapEllement* cell = map.GetEllement(c.Col, c.Row);
+    const CMapEllement* cell = map.Grid.GetEllement(c.Col, c.Row);
     if (!cell) return false;
     if (cell->BuildingId < 0) return true;
     const CBuilding* b = map.FindBuilding(cell->BuildingId);

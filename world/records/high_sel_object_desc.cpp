@@ -7,7 +7,7 @@ CTree* CMapHighSelObjectDesc::FindTree() {
     if (object.kind != 6) return nullptr;
     CTree* tree = nullptr;
     if (g_pMap)
-        if (CMapEllement* cell = g_pMap->GetEllement(object.col, object.row))
+        if (CMapEllement* cell = g_pMap->Grid.GetEllement(object.col, object.row))
             if (CMapInnerEllement* sub = cell->GetInnerEllement(object.subI, object.subJ)) tree = sub->Tree;
     object.object = tree;
     return tree;

@@ -93,7 +93,7 @@ int32_t CMapHighSelObjectDesc::GetNameText() {
             if (g_pMap->MapHitTestDescs[k] == object.object) return g_pMap->MapHitTestDescs[k]->TextId;
         return -1;
     } else if (object.kind == 7) {
-        const CMapEllement* cell = g_pMap->GetEllement(object.col, object.row);
+        const CMapEllement* cell = g_pMap->Grid.GetEllement(object.col, object.row);
         if (!cell) return -1;
         entry = LabelTerrainEntry(cell->TerrainType, object.col, object.row);
     }

@@ -20,7 +20,7 @@ namespace {
 
 // The building on a cell when it is at level 0, built and of the type code.
 CBuilding* SpecialBuildingOnCell(int32_t column, int32_t row, int32_t typeCode) {
-    CMapEllement* cell = g_pMap->GetEllement(column, row);
+    CMapEllement* cell = g_pMap->Grid.GetEllement(column, row);
     CBuilding* b = cell ? g_pMap->FindBuilding(cell->BuildingId) : nullptr;
     return b && b->Level == 0 && b->IsBuilt() && b->GetType() == typeCode ? b : nullptr;
 }
@@ -78,7 +78,7 @@ void StartTipPlacement() {
     map.Placement.PlacementDesc = index;
     map.Placement.PlacementWidth = desc->PlotWidth;
     map.Placement.PlacementHeight = desc->PlotHeight;
-    const Point2i cell = map.ScreenToCell(g_pScene->mouseX, g_pScene->mouseY);
+    const Point2i cell = map.Grid.ScreenToCell(g_pScene->mouseX, g_pScene->mouseY);
     map.Placement.PlacementCol = cell.x;
     map.Placement.PlacementRow = cell.y;
     map.Placement.PlacementResult =

@@ -209,7 +209,7 @@ TEST_F(BuildMenuTest, ABoughtCardClosesTheShopAndLeavesTheWorldPlacingIt) {
     EXPECT_EQ(map_.Placement.PlacementDesc, second);
     EXPECT_EQ(map_.Placement.PlacementWidth, 2);
     EXPECT_EQ(map_.Placement.PlacementHeight, 3);
-    const Point2i cell = map_.ScreenToCell(px + 30, py + 20);
+    const Point2i cell = map_.Grid.ScreenToCell(px + 30, py + 20);
     EXPECT_EQ(map_.Placement.PlacementCol, cell.x);
     EXPECT_EQ(map_.Placement.PlacementRow, cell.y);
     EXPECT_EQ(map_.Economy.GetResourceStock(9), 100);  // paid only on the release over the map

@@ -41,7 +41,7 @@ protected:
     }
     void TearDown() override {
         // The world's Clear frees the buildings; the drawn cells are this test's.
-        map_.VisibleCells.Clear();
+        map_.Grid.VisibleCells.Clear();
         PlayedWindowTest::TearDown();
     }
     CQuest* Add(int32_t id, int32_t offerMode, int32_t punishment) {
@@ -77,7 +77,7 @@ protected:
         for (int32_t id : ids) {
             cells_.push_back(std::make_unique<CMapEllement>(0, 0));
             cells_.back()->BuildingId = id;
-            map_.VisibleCells.Add(cells_.back().get());
+            map_.Grid.VisibleCells.Add(cells_.back().get());
         }
     }
     CQuestEndTimeMenu* Open(CQuest* quest) {

@@ -59,7 +59,8 @@ TEST_F(UnitJobTest, ABuilderWalksToAnEntranceOfItsSiteAndAWorkingPeriodEndsInFre
     EXPECT_EQ(u->Action, UnitAction::WalkToWork);
     EXPECT_EQ(u->StatusText, 19);
     EXPECT_EQ(CUnitTestAccess(*u).StepPending, 1);
-    EXPECT_EQ(map_.GetEllement(CUnitTestAccess(*u).TargetCol, CUnitTestAccess(*u).TargetRow)->BuildingId, site->Id);
+    EXPECT_EQ(map_.Grid.GetEllement(CUnitTestAccess(*u).TargetCol, CUnitTestAccess(*u).TargetRow)->BuildingId,
+              site->Id);
     // The cycle over with the timer out: free time, which sends a builder with a site straight
     // back to it.
     u->Phase = 2;
@@ -118,7 +119,7 @@ TEST_F(UnitJobTest, WithoutAStorageTheCarryStepGivesUpAndKeepsItsPhase) {
         EXPECT_EQ(u->NextAction(), 1) << c.type;
         EXPECT_EQ(u->Action, UnitAction::WalkCarrying);
         EXPECT_EQ(u->StatusText, 12);
-        EXPECT_EQ(map_.GetEllement(CUnitTestAccess(*u).TargetCol, CUnitTestAccess(*u).TargetRow)->BuildingId,
+        EXPECT_EQ(map_.Grid.GetEllement(CUnitTestAccess(*u).TargetCol, CUnitTestAccess(*u).TargetRow)->BuildingId,
                   storage->Id);
         map_.RemoveBuilding(storage->Id);
         map_.RemoveBuilding(work->Id);
@@ -265,10 +266,11 @@ TEST_F(UnitJobTest, TheFrameChecksReplanWhenTheWorldChangesUnderTheAction) {
     u->Phase = 4;
     u->Col = 9;  // start away from the storage's cells
     ASSERT_EQ(u->NextAction(), 1);
-    ASSERT_EQ(map_.GetEllement(CUnitTestAccess(*u).TargetCol, CUnitTestAccess(*u).TargetRow)->BuildingId, near->Id);
+    ASSERT_EQ(map_.Grid.GetEllement(CUnitTestAccess(*u).TargetCol, CUnitTestAccess(*u).TargetRow)->BuildingId,
+              near->Id);
     near->FireLevel = 3.0f;
     u->Update();
-    EXPECT_EQ(map_.GetEllement(CUnitTestAccess(*u).TargetCol, CUnitTestAccess(*u).TargetRow)->BuildingId, far->Id);
+    EXPECT_EQ(map_.Grid.GetEllement(CUnitTestAccess(*u).TargetCol, CUnitTestAccess(*u).TargetRow)->BuildingId, far->Id);
     EXPECT_EQ(u->Action, UnitAction::WalkCarrying);
     CBuildingTestAccess(*far).Damaged = 1;
     u->Update();
@@ -422,7 +424,7 @@ TEST_F(UnitJobTest, ATakingInCycleFetchesItsInputsWorksAndCarriesTheGoodsOut) {
         EXPECT_EQ(CUnitTestAccess(*u).StepPending, 1) << "step " << s.phase;
         EXPECT_EQ(u->Phase, s.phase);
         if (s.walkTo) {
-            EXPECT_EQ(map_.GetEllement(CUnitTestAccess(*u).TargetCol, CUnitTestAccess(*u).TargetRow)->BuildingId,
+            EXPECT_EQ(map_.Grid.GetEllement(CUnitTestAccess(*u).TargetCol, CUnitTestAccess(*u).TargetRow)->BuildingId,
                       s.walkTo->Id)
                 << "step " << s.phase;
         }
@@ -460,7 +462,8 @@ TEST_F(UnitJobTest, ARevoltWithShortCarriedGoodsWandersAndStandsInsideItsWorkPla
         EXPECT_EQ(CUnitTestAccess(*u).StepPending, 1);
         EXPECT_TRUE(u->IsInVillageArea(CUnitTestAccess(*u).TargetCol, CUnitTestAccess(*u).TargetRow,
                                        CUnitTestAccess(*u).TargetSubCol, CUnitTestAccess(*u).TargetSubRow));
-        EXPECT_EQ(map_.GetEllement(CUnitTestAccess(*u).TargetCol, CUnitTestAccess(*u).TargetRow)->BuildingId, work->Id);
+        EXPECT_EQ(map_.Grid.GetEllement(CUnitTestAccess(*u).TargetCol, CUnitTestAccess(*u).TargetRow)->BuildingId,
+                  work->Id);
     }
     // Arrived on its target.
     u->Col = CUnitTestAccess(*u).TargetCol, u->Row = CUnitTestAccess(*u).TargetRow,

@@ -19,15 +19,15 @@ protected:
         unit_->SubRow = 2;
     }
     void FillWithTrees(int32_t col, int32_t row) {
-        for (int32_t i = 0; i < map_.InnerCount; ++i)
-            for (int32_t j = 0; j < map_.InnerCount; ++j) PlantTree(col, row, i, j);
+        for (int32_t i = 0; i < map_.Grid.InnerCount; ++i)
+            for (int32_t j = 0; j < map_.Grid.InnerCount; ++j) PlantTree(col, row, i, j);
     }
     CUnit* unit_ = nullptr;
     Point2i cell_, sub_;
 };
 
 TEST_F(UnitPickersTest, TheVillageAreaIsTheRectangleOrTheWorkPlotOnFreeWalkableOpenGround) {
-    const Point2i inside = map_.OffsetCell(5, 10, 2, 1);
+    const Point2i inside = map_.Grid.OffsetCell(5, 10, 2, 1);
     struct Case {
         const char* what;
         Point2i cell;
@@ -36,8 +36,8 @@ TEST_F(UnitPickersTest, TheVillageAreaIsTheRectangleOrTheWorkPlotOnFreeWalkableO
     } cases[] = {
         {"origin", Point2i(5, 10), 2, 2, 1},
         {"far corner", inside, 4, 4, 1},
-        {"one past the width", map_.OffsetCell(5, 10, 3, 0), 0, 0, 0},
-        {"one before the origin", map_.OffsetCell(5, 10, 0, -1), 0, 0, 0},
+        {"one past the width", map_.Grid.OffsetCell(5, 10, 3, 0), 0, 0, 0},
+        {"one before the origin", map_.Grid.OffsetCell(5, 10, 0, -1), 0, 0, 0},
         {"sub-cell past N - 1", Point2i(5, 10), 5, 0, 0},
         {"negative sub-cell", Point2i(5, 10), 0, -1, 0},
     };
@@ -58,7 +58,7 @@ TEST_F(UnitPickersTest, TheVillageAreaIsTheRectangleOrTheWorkPlotOnFreeWalkableO
     CBuilding* work = Place(AddKind(2, 2, 11), 2, 4);
     unit_->WorkBuildingId = work->Id;
     EXPECT_EQ(unit_->IsInVillageArea(5, 10, 2, 2), 0);
-    for (int32_t a = 0; a < map_.InnerCount; ++a)
+    for (int32_t a = 0; a < map_.Grid.InnerCount; ++a)
         EXPECT_EQ(unit_->IsInVillageArea(2, 4, a, 0), work->IsSubCellWalkable(2, 4, a, 0)) << a;
     // A work id naming nothing falls back to the village rectangle.
     unit_->WorkBuildingId = 99;
@@ -73,7 +73,7 @@ TEST_F(UnitPickersTest, WanderPlacesLieInTheAreaAndADeadAreaEndsOnTheVillagersOw
     // Every sub-cell of every area cell holds a tree (a saved forest): the draws end.
     for (int32_t i = 0; i < 3; ++i)
         for (int32_t j = 0; j < 2; ++j) {
-            const Point2i at = map_.OffsetCell(5, 10, i, j);
+            const Point2i at = map_.Grid.OffsetCell(5, 10, i, j);
             FillWithTrees(at.x, at.y);
         }
     EXPECT_EQ(unit_->PickWanderCellNearWork(&cell_, &sub_), 0);
@@ -81,7 +81,8 @@ TEST_F(UnitPickersTest, WanderPlacesLieInTheAreaAndADeadAreaEndsOnTheVillagersOw
     EXPECT_EQ(sub_, Point2i(2, 2));
     // N = 1 with its one sub-cell taken.
     LayOutGrid(16, 24, 10, 10, 1);
-    for (int32_t k = 0; k < map_.Cells.count; ++k) PlantTree(map_.Cells[k]->Col, map_.Cells[k]->Row, 0, 0);
+    for (int32_t k = 0; k < map_.Grid.Cells.count; ++k)
+        PlantTree(map_.Grid.Cells[k]->Col, map_.Grid.Cells[k]->Row, 0, 0);
     EXPECT_EQ(unit_->PickWanderCellNearHome(&cell_, &sub_), 0);
     EXPECT_EQ(cell_, Point2i(5, 10));
 }
@@ -90,7 +91,7 @@ TEST_F(UnitPickersTest, StrollsReachTwoCellsPastTheRectangleAndBuildingCellsUseT
     bool outside = false;
     for (int32_t k = 0; k < 200; ++k) {
         ASSERT_EQ(unit_->PickWanderCellNearHome(&cell_, &sub_), 1);
-        const Point2i d = map_.GetCellDelta(5, 10, cell_.x, cell_.y);
+        const Point2i d = map_.Grid.GetCellDelta(5, 10, cell_.x, cell_.y);
         EXPECT_GE(d.x, -2);
         EXPECT_LT(d.x, 5);
         EXPECT_GE(d.y, -2);
@@ -117,12 +118,12 @@ TEST_F(UnitPickersTest, TheAltarPickNeedsAnAltarThatTakesVisitors) {
     EXPECT_EQ(unit_->GoToNearestAltar(&cell_, &sub_), 0) << "no priest: no visitors";
     altar->Workers.Add(99);
     ASSERT_EQ(unit_->GoToNearestAltar(&cell_, &sub_), 1);
-    EXPECT_EQ(map_.GetEllement(cell_.x, cell_.y)->BuildingId, altar->Id);
+    EXPECT_EQ(map_.Grid.GetEllement(cell_.x, cell_.y)->BuildingId, altar->Id);
 }
 
 TEST_F(UnitPickersTest, MeetingPlacesAreTwoSubCellsAroundAFreeMiddleHalfWayToThePartner) {
-    const Point2i partner = map_.OffsetCell(5, 10, 4, 2);
-    const Point2i middle = map_.OffsetCell(5, 10, 2, 1);
+    const Point2i partner = map_.Grid.OffsetCell(5, 10, 4, 2);
+    const Point2i middle = map_.Grid.OffsetCell(5, 10, 2, 1);
     Point2i t, ts, p, ps, pt, pts, pp, pps;
     ASSERT_EQ(unit_->PickMeetingPlaces(&t, &ts, &p, &ps, partner.x, partner.y, &pt, &pts, &pp, &pps), 1);
     EXPECT_EQ(t, middle);
@@ -139,10 +140,10 @@ TEST_F(UnitPickersTest, MeetingPlacesAreTwoSubCellsAroundAFreeMiddleHalfWayToThe
     // A middle cell full of trees: the next ring's first usable cell.
     FillWithTrees(middle.x, middle.y);
     ASSERT_EQ(unit_->PickMeetingPlaces(&t, &ts, &p, &ps, partner.x, partner.y, &pt, &pts, &pp, &pps), 1);
-    EXPECT_EQ(t, map_.OffsetCell(middle.x, middle.y, -1, -1));
+    EXPECT_EQ(t, map_.Grid.OffsetCell(middle.x, middle.y, -1, -1));
 
     // Nothing usable anywhere: nothing set.
-    for (int32_t k = 0; k < map_.Cells.count; ++k) map_.Cells[k]->Blocked = 1;
+    for (int32_t k = 0; k < map_.Grid.Cells.count; ++k) map_.Grid.Cells[k]->Blocked = 1;
     t = Point2i(-7, -7);
     EXPECT_EQ(unit_->PickMeetingPlaces(&t, &ts, &p, &ps, partner.x, partner.y, &pt, &pts, &pp, &pps), 0);
     EXPECT_EQ(t, Point2i(-7, -7));

@@ -37,9 +37,10 @@ protected:
         return u;
     }
     void Put(CUnit* u, int32_t col, int32_t row, int32_t a, int32_t b) {
-        if (CMapEllement* old = map_.GetEllement(u->Col, u->Row)) old->RemoveUnitFromInner(u->Id, u->SubCol, u->SubRow);
+        if (CMapEllement* old = map_.Grid.GetEllement(u->Col, u->Row))
+            old->RemoveUnitFromInner(u->Id, u->SubCol, u->SubRow);
         u->Col = col, u->Row = row, u->SubCol = a, u->SubRow = b;
-        const Vector2f at = map_.InnerCellToScreen(col, row, a, b);
+        const Vector2f at = map_.Grid.InnerCellToScreen(col, row, a, b);
         u->X = CUnitTestAccess(*u).PrevX = at.x;
         u->Y = CUnitTestAccess(*u).PrevY = at.y;
         Cell(col, row)->AddUnitToInner(u->Id, a, b);
@@ -51,8 +52,8 @@ protected:
     // The sub-cells listing the id, as "col,row,a,b" texts.
     std::vector<std::string> Listings(int32_t id) {
         std::vector<std::string> out;
-        for (int32_t k = 0; k < map_.Cells.count; ++k) {
-            const CMapEllement* c = map_.Cells[k];
+        for (int32_t k = 0; k < map_.Grid.Cells.count; ++k) {
+            const CMapEllement* c = map_.Grid.Cells[k];
             for (int32_t s = 0; s < c->InnerCells.count; ++s)
                 for (int32_t m = 0; m < c->InnerCells[s]->UnitIds.count; ++m)
                     if (c->InnerCells[s]->UnitIds[m] == id)

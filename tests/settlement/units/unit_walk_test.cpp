@@ -30,7 +30,7 @@ TEST_F(UnitWalkTest, AWalkArrivesOnItsTargetListedOnExactlyOneSubCellEveryFrame)
     }
     EXPECT_LT(frames, 2000);
     EXPECT_EQ(Place4(u), "8,15,1,3");
-    const Vector2f centre = map_.InnerCellToScreen(8, 15, 1, 3);
+    const Vector2f centre = map_.Grid.InnerCellToScreen(8, 15, 1, 3);
     EXPECT_FLOAT_EQ(u->X, centre.x);
     EXPECT_FLOAT_EQ(u->Y, centre.y);
 }
@@ -84,7 +84,7 @@ TEST_F(UnitWalkTest, ASpeedFactorOfTwoPlaysTheWalkTwiceAsFast) {
 }
 
 TEST_F(UnitWalkTest, AStraightMoveIntoATakenEntryTriesTheNeighbouringRowsADiagonalOneWaits) {
-    const Point2i next = map_.OffsetCell(5, 10, 1, 0);
+    const Point2i next = map_.Grid.OffsetCell(5, 10, 1, 0);
     CUnit* u = Stand(5, 10, 4, 2, UnitAction::WalkToWork);
     Target(u, next.x, next.y, 3, 2);
     PlantTree(next.x, next.y, 0, 2);
@@ -96,7 +96,7 @@ TEST_F(UnitWalkTest, AStraightMoveIntoATakenEntryTriesTheNeighbouringRowsADiagon
 
     // Both neighbours taken too: it waits.
     CUnit* w = Stand(5, 12, 4, 2, UnitAction::WalkToWork, 2);
-    const Point2i next2 = map_.OffsetCell(5, 12, 1, 0);
+    const Point2i next2 = map_.Grid.OffsetCell(5, 12, 1, 0);
     for (int32_t b : {1, 2, 3}) PlantTree(next2.x, next2.y, 0, b);
     CUnitTestAccess(*w).Path.Add(Point2i(5, 12));
     CUnitTestAccess(*w).Path.Add(next2);
@@ -105,7 +105,7 @@ TEST_F(UnitWalkTest, AStraightMoveIntoATakenEntryTriesTheNeighbouringRowsADiagon
 
     // A diagonal move into a taken entry waits even with free neighbours.
     CUnit* d = Stand(9, 6, 4, 4, UnitAction::WalkToWork, 3);
-    const Point2i corner = map_.OffsetCell(9, 6, 1, 1);
+    const Point2i corner = map_.Grid.OffsetCell(9, 6, 1, 1);
     PlantTree(corner.x, corner.y, 0, 0);
     CUnitTestAccess(*d).Path.Add(Point2i(9, 6));
     CUnitTestAccess(*d).Path.Add(corner);
@@ -114,7 +114,7 @@ TEST_F(UnitWalkTest, AStraightMoveIntoATakenEntryTriesTheNeighbouringRowsADiagon
 }
 
 TEST_F(UnitWalkTest, TheExitOfACellIsItsOwnLineFirstThenTheFirstWithAFreeEntry) {
-    const Point2i next = map_.OffsetCell(5, 10, 1, 0);
+    const Point2i next = map_.Grid.OffsetCell(5, 10, 1, 0);
     CUnit* u = Stand(5, 10, 1, 3, UnitAction::WalkToWork);
     CUnitTestAccess(*u).Path.Add(Point2i(5, 10));
     CUnitTestAccess(*u).Path.Add(next);
@@ -135,7 +135,7 @@ TEST_F(UnitWalkTest, AVillagerUnderANewCoreIsMovedBeforeItsNextStepAndWalksOn) {
     Target(u, 6, 18, 2, 2);
     u->StartWalk();
     ASSERT_GT(CUnitTestAccess(*u).Path.count, 1);
-    const Point2i origin = map_.OffsetCell(6, 10, -1, -1);
+    const Point2i origin = map_.Grid.OffsetCell(6, 10, -1, -1);
     CBuilding* b = Place(AddTestBuildingKind(map_, 3, 3, 3, 3, 14), origin.x, origin.y);
     ASSERT_EQ(Cell(6, 10)->BuildingId, b->Id);
     ASSERT_FALSE(Cell(6, 10)->IsInnerCellFree(2, 2));
@@ -151,11 +151,11 @@ TEST_F(UnitWalkTest, AVillagerUnderANewCoreIsMovedBeforeItsNextStepAndWalksOn) {
 }
 
 TEST_F(UnitWalkTest, ABlockedVillagerWithNowhereToGoStaysPutAndLeavesAlongItsPath) {
-    for (int32_t k = 0; k < map_.Cells.count; ++k) map_.Cells[k]->ZoneTag = 5;
-    map_.OpenZoneLevel = 0;
+    for (int32_t k = 0; k < map_.Grid.Cells.count; ++k) map_.Grid.Cells[k]->ZoneTag = 5;
+    map_.Grid.OpenZoneLevel = 0;
     map_.RebuildPassability();
     CUnit* u = Stand(5, 10, 2, 2, UnitAction::WalkToWork);
-    const Point2i next = map_.OffsetCell(5, 10, 0, 1);
+    const Point2i next = map_.Grid.OffsetCell(5, 10, 0, 1);
     Target(u, next.x, next.y, 2, 2);
     PlantTree(5, 10, 2, 2);
     EXPECT_EQ(u->LeaveBlockedCell(), 0);
@@ -173,11 +173,11 @@ TEST_F(UnitWalkTest, ABlockedVillagerWithNowhereToGoStaysPutAndLeavesAlongItsPat
 
 TEST_F(UnitWalkTest, APathAcrossACoreTakesTheWalkAlongItsBorder) {
     CBuilding* b = Place(AddTestBuildingKind(map_, 2, 3, 2, 3, 14), 6, 10);
-    const Point2i before = map_.OffsetCell(6, 10, -1, 0);
-    const Point2i first = map_.OffsetCell(6, 10, 0, 0);
-    const Point2i middle = map_.OffsetCell(6, 10, 1, 1);
-    const Point2i last = map_.OffsetCell(6, 10, 1, 2);
-    const Point2i after = map_.OffsetCell(6, 10, 1, 3);
+    const Point2i before = map_.Grid.OffsetCell(6, 10, -1, 0);
+    const Point2i first = map_.Grid.OffsetCell(6, 10, 0, 0);
+    const Point2i middle = map_.Grid.OffsetCell(6, 10, 1, 1);
+    const Point2i last = map_.Grid.OffsetCell(6, 10, 1, 2);
+    const Point2i after = map_.Grid.OffsetCell(6, 10, 1, 3);
     CUnit* u = Stand(before.x, before.y, 2, 2, UnitAction::WalkToWork);
     for (const Point2i& p : {before, first, middle, last, after}) CUnitTestAccess(*u).Path.Add(p);
     TArray<Point2i> route;

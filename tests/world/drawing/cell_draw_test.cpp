@@ -65,13 +65,13 @@ protected:
         WorldTest::SetUp();
         DrawLog().clear();
         CBuilding::ResetIdCounter();
-        map_.DeleteCells();
-        map_.MapWidth = 8;
-        map_.MapHeight = 16;
-        map_.CellWidth = 64;
-        map_.CellHeight = 32;
-        map_.InnerCount = 5;
-        map_.BuildInnerOrder();
+        map_.Grid.DeleteCells();
+        map_.Grid.MapWidth = 8;
+        map_.Grid.MapHeight = 16;
+        map_.Grid.CellWidth = 64;
+        map_.Grid.CellHeight = 32;
+        map_.Grid.InnerCount = 5;
+        map_.Grid.BuildInnerOrder();
         for (int32_t row = 0; row < 16; ++row)
             for (int32_t col = 0; col < 8; ++col) {
                 auto* cell = new LogCell(col, row);
@@ -83,7 +83,7 @@ protected:
                     delete old;
                     cell->InnerCells[k] = sub;
                 }
-                map_.Cells.Add(cell);
+                map_.Grid.Cells.Add(cell);
             }
     }
     int32_t AddKind(int32_t pw, int32_t ph, int32_t cw, int32_t ch, int32_t type = 14) {
@@ -123,7 +123,7 @@ TEST_F(CellDrawTest, TheYardIsDrawnAfterTheBodyBackDiagonalFirst) {
     for (const std::string& line : DrawLog())
         if (line == "body" || line.rfind("contents", 0) == 0) order.push_back(line);
     auto cell = [&](int32_t i, int32_t j) {
-        const Point2i p = map_.OffsetCell(3, 6, i, j);
+        const Point2i p = map_.Grid.OffsetCell(3, 6, i, j);
         return "contents " + At(p.x, p.y);
     };
     EXPECT_EQ(order, (std::vector<std::string>{"body", cell(0, 1), cell(1, 0), cell(1, 1), cell(2, 0), cell(2, 1)}));

@@ -71,7 +71,7 @@ protected:
         map_.AddBuilding(b);
         return b;
     }
-    CMapEllement* Cell(int32_t col, int32_t row) { return map_.GetEllement(col, row); }
+    CMapEllement* Cell(int32_t col, int32_t row) { return map_.Grid.GetEllement(col, row); }
     // The pointer on a map point (the camera stays at 0, 0), then one frame.
     void FrameAt(float x, float y) {
         scene_->mouseX = static_cast<int32_t>(x);
@@ -83,13 +83,13 @@ protected:
 TEST(MapViewWindowTest, ACellWidthOfZeroOrAHalfHeightBelowOneCountsAsOne) {
     SetScreenScaleSize(1024, 768);
     CMap map;
-    map.CellWidth = 0;
-    map.CellHeight = 1;
+    map.Grid.CellWidth = 0;
+    map.Grid.CellHeight = 1;
     const ViewWindow w = ViewVisibleWindow(map);
     EXPECT_EQ(w.cols, 1024 + 2);
     EXPECT_EQ(w.rows, 768 + 2);
-    map.CellWidth = 128;
-    map.CellHeight = 64;
+    map.Grid.CellWidth = 128;
+    map.Grid.CellHeight = 64;
     const ViewWindow demo = ViewVisibleWindow(map);
     EXPECT_EQ(demo.cols, 8 + 2);
     EXPECT_EQ(demo.rows, 24 + 2);
@@ -174,7 +174,7 @@ TEST_F(MapViewTest, TheHandOnAVillagerTellsARevoltFromTheRest) {
 
 TEST_F(MapViewTest, NothingUnderTheHandGathersFromACellWithDeposits) {
     map_.Acts.Mode = MouseMode::HandOfGod;
-    const Vector2f centre = map_.CellToScreen(3, 6);
+    const Vector2f centre = map_.Grid.CellToScreen(3, 6);
     FrameAt(centre.x, centre.y);
     EXPECT_EQ(map_.Acts.HandOfGodAction, -1);
     Cell(3, 6)->TerrainType = Terrain::Stone;

@@ -13,8 +13,8 @@ protected:
     }
     // Trees on every sub-cell of the cell except the listed one.
     void FillWithTreesExcept(int32_t col, int32_t row, int32_t a, int32_t b) {
-        for (int32_t i = 0; i < map_.InnerCount; ++i)
-            for (int32_t j = 0; j < map_.InnerCount; ++j)
+        for (int32_t i = 0; i < map_.Grid.InnerCount; ++i)
+            for (int32_t j = 0; j < map_.Grid.InnerCount; ++j)
                 if (i != a || j != b) PlantTree(col, row, i, j);
     }
     Point2i cell_, sub_, cell2_, sub2_;
@@ -22,7 +22,7 @@ protected:
 
 TEST_F(CellSearchesTest, FromWaterTheFreePlaceFacesTheWaterOnTheNearestLand) {
     SetTerrainEverywhere(6);
-    const Point2i land = map_.OffsetCell(5, 10, 1, 0);
+    const Point2i land = map_.Grid.OffsetCell(5, 10, 1, 0);
     Cell(land.x, land.y)->TerrainType = Terrain::Land;
     ASSERT_EQ(map_.FindFreeCellNear(5, 10, 2, 3, &cell_, &sub_), 1);
     EXPECT_EQ(cell_, land);
@@ -54,13 +54,13 @@ TEST_F(CellSearchesTest, OnABuildingTwoCursorsWalkOutAlongTheSubAxesInTurn) {
     // ring: its sixth step; the second runs (3, 2), (3, 3), (3, 4), then (3, 0) .. of the cell
     // below and reaches the ring only at its eighth.
     Place(AddKind(3, 3, 14), 5, 10, false);
-    const Point2i middle = map_.OffsetCell(5, 10, 1, 1);
+    const Point2i middle = map_.Grid.OffsetCell(5, 10, 1, 1);
     ASSERT_EQ(map_.FindFreeCellNear(middle.x, middle.y, 3, 1, &cell_, &sub_), 1);
-    EXPECT_EQ(cell_, map_.OffsetCell(5, 10, 2, 1));
+    EXPECT_EQ(cell_, map_.Grid.OffsetCell(5, 10, 2, 1));
     EXPECT_EQ(sub_, Point2i(4, 1));
     // From (1, 3) the second cursor is the one that gets there first.
     ASSERT_EQ(map_.FindFreeCellNear(middle.x, middle.y, 1, 3, &cell_, &sub_), 1);
-    EXPECT_EQ(cell_, map_.OffsetCell(5, 10, 1, 2));
+    EXPECT_EQ(cell_, map_.Grid.OffsetCell(5, 10, 1, 2));
     EXPECT_EQ(sub_, Point2i(1, 4));
     // Cursors stop at the map's edge: a site whose plot runs off the map from the last cell.
     Place(AddKind(3, 3, 14), 14, 23, false);
@@ -68,8 +68,8 @@ TEST_F(CellSearchesTest, OnABuildingTwoCursorsWalkOutAlongTheSubAxesInTurn) {
 }
 
 TEST_F(CellSearchesTest, WaterIsDrawnAtAReadyWellFirstOrAcrossTheEdgeOfAWaterCell) {
-    const int32_t n = map_.InnerCount;
-    const Point2i water = map_.OffsetCell(5, 10, 0, 1);
+    const int32_t n = map_.Grid.InnerCount;
+    const Point2i water = map_.Grid.OffsetCell(5, 10, 0, 1);
     Cell(water.x, water.y)->TerrainType = Terrain::Water;
     g_randomSeed = 99;
     ASSERT_EQ(map_.FindWorkCellNear(5, 10, 1, &cell_, &sub_, &cell2_, &sub2_), 1);
@@ -82,7 +82,7 @@ TEST_F(CellSearchesTest, WaterIsDrawnAtAReadyWellFirstOrAcrossTheEdgeOfAWaterCel
     // Every direction gives facing sub-cells.
     for (const Point2i& step : {Point2i(1, 0), Point2i(-1, 0), Point2i(0, -1)}) {
         Cell(water.x, water.y)->TerrainType = Terrain::Land;
-        const Point2i w = map_.OffsetCell(5, 10, step.x, step.y);
+        const Point2i w = map_.Grid.OffsetCell(5, 10, step.x, step.y);
         Cell(w.x, w.y)->TerrainType = Terrain::Water;
         ASSERT_EQ(map_.FindWorkCellNear(5, 10, 1, &cell_, &sub_, &cell2_, &sub2_), 1);
         EXPECT_EQ(cell2_, w);
@@ -90,7 +90,7 @@ TEST_F(CellSearchesTest, WaterIsDrawnAtAReadyWellFirstOrAcrossTheEdgeOfAWaterCel
         Cell(w.x, w.y)->TerrainType = Terrain::Land;
     }
     // Ring count 1 looks at the start cell only; no limit reaches water further out.
-    const Point2i far = map_.OffsetCell(5, 10, 3, 0);
+    const Point2i far = map_.Grid.OffsetCell(5, 10, 3, 0);
     Cell(far.x, far.y)->TerrainType = Terrain::Water;
     EXPECT_EQ(map_.FindWorkCellNear(5, 10, 1, &cell_, &sub_, &cell2_, &sub2_), 0);
     ASSERT_EQ(map_.FindWorkCellNear(5, 10, 0, &cell_, &sub_, &cell2_, &sub2_), 1);
@@ -106,7 +106,7 @@ TEST_F(CellSearchesTest, WaterIsDrawnAtAReadyWellFirstOrAcrossTheEdgeOfAWaterCel
 }
 
 TEST_F(CellSearchesTest, TreeSearchesSkipTakenYoungAndFallingTrees) {
-    const Point2i ring1 = map_.OffsetCell(5, 10, 1, 1), ring2 = map_.OffsetCell(5, 10, -2, 0);
+    const Point2i ring1 = map_.Grid.OffsetCell(5, 10, 1, 1), ring2 = map_.Grid.OffsetCell(5, 10, -2, 0);
     PlantTree(5, 10, 1, 1)->ChopperId = 4;
     PlantTree(5, 10, 2, 2, 60.0f);
     PlantTree(ring1.x, ring1.y, 0, 0)->Falling = 1;
@@ -116,7 +116,7 @@ TEST_F(CellSearchesTest, TreeSearchesSkipTakenYoungAndFallingTrees) {
     EXPECT_EQ(cell2_, ring2);
     EXPECT_EQ(sub2_, Point2i(2, 4));
     // The stand place is beside the tree: (3, 4) here, or (2, 0) of the next cell along.
-    const Point2i next = map_.OffsetCell(ring2.x, ring2.y, 0, 1);
+    const Point2i next = map_.Grid.OffsetCell(ring2.x, ring2.y, 0, 1);
     EXPECT_TRUE((cell_ == ring2 && sub_ == Point2i(3, 4)) || (cell_ == next && sub_ == Point2i(2, 0)));
     // No stand place free: still found, the stand outputs untouched.
     PlantTree(ring2.x, ring2.y, 3, 4);
@@ -144,7 +144,7 @@ TEST_F(CellSearchesTest, AStandPlaceBesideATreeOnTheGivenSubCell) {
     EXPECT_EQ(sub, Point2i(2, 2));
     // A candidate past the last sub-cell lies in the next cell.
     PlantTree(5, 10, 4, 4);
-    const Point2i right = map_.OffsetCell(5, 10, 1, 0), down = map_.OffsetCell(5, 10, 0, 1);
+    const Point2i right = map_.Grid.OffsetCell(5, 10, 1, 0), down = map_.Grid.OffsetCell(5, 10, 0, 1);
     sub = Point2i(4, 4);
     ASSERT_EQ(map_.FindFreeInnerCellNear(&cell, &sub, &cell2_, &sub2_), 1);
     EXPECT_TRUE((cell == right && sub == Point2i(0, 4)) || (cell == down && sub == Point2i(4, 0)));

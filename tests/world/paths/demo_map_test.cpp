@@ -21,10 +21,10 @@ protected:
 };
 
 TEST_F(DemoMapTest, TheWaypointsAndTheRoadQuestCellsAreWalkableAndJoined) {
-    EXPECT_EQ(map_.MapWidth, 23);
-    EXPECT_EQ(map_.MapHeight, 64);
+    EXPECT_EQ(map_.Grid.MapWidth, 23);
+    EXPECT_EQ(map_.Grid.MapHeight, 64);
     T_PathFinder finder;
-    finder.Init(map_.PassGrids.WalkPassMap, 1, map_.MapWidth, map_.MapHeight, 200);
+    finder.Init(map_.PassGrids.WalkPassMap, 1, map_.Grid.MapWidth, map_.Grid.MapHeight, 200);
     TArray<Point2i> path;
     for (const Point2i& p : {Point2i(15, 20), Point2i(13, 21), Point2i(12, 37), Point2i(7, 60), Point2i(7, 50),
                              Point2i(20, 11), Point2i(21, 38)})
@@ -73,7 +73,7 @@ TEST_F(DemoMapTest, TheWellAndThePondGiveWaterPlaces) {
     EXPECT_EQ(workCell, Point2i(13, 27));
     CBuildingTestAccess(*well).Damaged = 1;
     ASSERT_EQ(map_.FindWorkCellNear(13, 27, 0, &standCell, &standSub, &workCell, &workSub), 1);
-    EXPECT_EQ(map_.GetEllement(workCell.x, workCell.y)->TerrainType, Terrain::Water);
+    EXPECT_EQ(map_.Grid.GetEllement(workCell.x, workCell.y)->TerrainType, Terrain::Water);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace {
 
 class PassabilityTest : public PathsWorldTest {
 protected:
-    uint8_t Walk(int32_t col, int32_t row) const { return map_.PassGrids.WalkPassMap[col + row * map_.MapWidth]; }
+    uint8_t Walk(int32_t col, int32_t row) const { return map_.PassGrids.WalkPassMap[col + row * map_.Grid.MapWidth]; }
 };
 
 TEST_F(PassabilityTest, SwampIsBlockedWithoutFootingOnOpenLand) {
@@ -69,7 +69,7 @@ TEST_F(PassabilityTest, AJunkPileRingedByWaterIsBlockedUntilOneBorderCellFreesIt
         SetTerrainEverywhere(6);
         const int32_t junk = AddKind(2, 1, 38);
         CBuilding* pile = Place(junk, 3, 3);
-        const Point2i border = map_.OffsetCell(3, 3, 2, 0);
+        const Point2i border = map_.Grid.OffsetCell(3, 3, 2, 0);
         Cell(border.x, border.y)->TerrainType = static_cast<Terrain>(c.borderTerrain);
         if (c.borderBuildingType >= 0) Place(AddKind(1, 1, c.borderBuildingType), border.x, border.y);
         map_.UpdateBlockedCells();
@@ -99,8 +99,8 @@ TEST_F(PassabilityTest, GridsFollowTheCellsAndStayEmptyWithoutCells) {
         EXPECT_EQ(map_.PassGrids.FastRoadPassMap[col], fast[col]) << col;
     }
     // Without map.ini the grid is 0 x 0: nothing is allocated and links fail.
-    map_.DeleteCells();
-    map_.MapWidth = map_.MapHeight = 0;
+    map_.Grid.DeleteCells();
+    map_.Grid.MapWidth = map_.Grid.MapHeight = 0;
     map_.RebuildPassability();
     EXPECT_EQ(map_.PassGrids.WalkPassMap, nullptr);
     EXPECT_EQ(map_.PassGrids.PassScratch, nullptr);
@@ -113,8 +113,8 @@ TEST_F(PassabilityTest, RoadLinksJoinPlotsAndTargetsThatAreNotRoadsThemselves) {
     // A road from beside the plot's far corner along the first axis, ending one cell short of
     // the target.
     for (int32_t k = 0; k < 4; ++k) CellAt(3, 4, 2 + k, 1)->RoadWood = 1;
-    const Point2i target = map_.OffsetCell(3, 4, 6, 1);
-    const Point2i other = map_.OffsetCell(3, 4, 6, 0);
+    const Point2i target = map_.Grid.OffsetCell(3, 4, 6, 1);
+    const Point2i other = map_.Grid.OffsetCell(3, 4, 6, 0);
     CBuilding* b = Place(AddKind(1, 2, 14), other.x, other.y);
     map_.RebuildPassability();
     EXPECT_EQ(map_.IsLinkedByRoad(a, target.x, target.y), 1);
@@ -164,7 +164,7 @@ TEST_F(PassabilityTest, RoadsFromTheCityHallAdvanceTheTwoRoadQuests) {
 
 TEST_F(PassabilityTest, AVillagerStepsToWaterOnlyBetweenFacingSubCells) {
     LayOutGrid(10, 10);
-    const int32_t n = map_.InnerCount;  // 5
+    const int32_t n = map_.Grid.InnerCount;  // 5
     struct Case {
         const char* name;
         int32_t i, j, terrain, a, b, a2, b2, expected;
@@ -180,7 +180,7 @@ TEST_F(PassabilityTest, AVillagerStepsToWaterOnlyBetweenFacingSubCells) {
         {"a corner step", 1, 1, 6, n - 1, n - 1, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        const Point2i next = map_.OffsetCell(4, 4, c.i, c.j);
+        const Point2i next = map_.Grid.OffsetCell(4, 4, c.i, c.j);
         const Terrain before = Cell(next.x, next.y)->TerrainType;
         Cell(next.x, next.y)->TerrainType = static_cast<Terrain>(c.terrain);
         EXPECT_EQ(map_.CanPassThrough(4, 4, c.a, c.b, next.x, next.y, c.a2, c.b2), c.expected) << c.name;
@@ -190,17 +190,17 @@ TEST_F(PassabilityTest, AVillagerStepsToWaterOnlyBetweenFacingSubCells) {
     // On a ready well the door step decides (no door step until the footprint has doors).
     const int32_t well = AddKind(1, 1, 15);
     Place(well, 4, 4);
-    const Point2i next = map_.OffsetCell(4, 4, 1, 0);
+    const Point2i next = map_.Grid.OffsetCell(4, 4, 1, 0);
     Cell(next.x, next.y)->TerrainType = Terrain::Water;
     EXPECT_EQ(map_.CanPassThrough(4, 4, n - 1, 2, next.x, next.y, 0, 2), 0);
 }
 
 TEST_F(PassabilityTest, ZonesOpenOnceAndTheMapEdgesOpenOnce) {
     LayOutGrid(23, 64);
-    map_.PassGrids.PassabilityDirty = map_.Scenery.CloudLayerDirty = 0;
+    map_.PassGrids.PassabilityDirty = map_.Grid.CloudLayerDirty = 0;
     map_.OpenZone(7, 0);
     EXPECT_EQ(map_.PassGrids.PassabilityDirty, 0);
-    EXPECT_EQ(map_.Scenery.CloudLayerDirty, 0);
+    EXPECT_EQ(map_.Grid.CloudLayerDirty, 0);
     Cell(3, 3)->ZoneTag = 7;
     Cell(3, 4)->TerrainType = Terrain::Swamp;
     Cell(3, 4)->Blocked = 1;

@@ -54,7 +54,7 @@ TEST_F(PathFinderReferenceTest, TheDemoMapsWalksAndRoadSearchesMatchTheListRule)
     datagen::FillDemoMap(map_);
     map_.UpdateBlockedCells();
     map_.RebuildPassability();
-    const int32_t w = map_.MapWidth, h = map_.MapHeight;
+    const int32_t w = map_.Grid.MapWidth, h = map_.Grid.MapHeight;
     ComparePairs(map_.PassGrids.WalkPassMap, 1, w, h, 600, 11, "walk grid");
     ComparePairs(map_.PassGrids.WalkPassMap, 3, w, h, 300, 12, "walk grid");
     ComparePairs(map_.PassGrids.RoadPassMap, 3, w, h, 300, 13, "road grid");

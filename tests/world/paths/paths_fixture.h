@@ -49,10 +49,11 @@ protected:
         return sub->Tree;
     }
     CMapEllement* CellAt(int32_t col, int32_t row, int32_t i, int32_t j) {
-        const Point2i at = map_.OffsetCell(col, row, i, j);
-        return map_.GetEllement(at.x, at.y);
+        const Point2i at = map_.Grid.OffsetCell(col, row, i, j);
+        return map_.Grid.GetEllement(at.x, at.y);
     }
     void SetTerrainEverywhere(int32_t terrain) {
-        for (int32_t k = 0; k < map_.Cells.count; ++k) map_.Cells[k]->TerrainType = static_cast<Terrain>(terrain);
+        for (int32_t k = 0; k < map_.Grid.Cells.count; ++k)
+            map_.Grid.Cells[k]->TerrainType = static_cast<Terrain>(terrain);
     }
 };

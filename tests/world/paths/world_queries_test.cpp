@@ -21,8 +21,8 @@ TEST_F(WorldQueriesTest, FireSpreadsToTheLastBurnableBuildingOfTheFirstRingThatO
     map_.BuildingDescs[house]->CanBurn = 1;
     EXPECT_EQ(map_.FindBuildingNear(5, 5, 0), nullptr);
     EXPECT_EQ(map_.FindBuildingNear(5, 5, 3), nullptr);
-    const Point2i first = map_.OffsetCell(5, 5, -1, 1), last = map_.OffsetCell(5, 5, 1, -1);
-    const Point2i far = map_.OffsetCell(5, 5, 2, 2);
+    const Point2i first = map_.Grid.OffsetCell(5, 5, -1, 1), last = map_.Grid.OffsetCell(5, 5, 1, -1);
+    const Point2i far = map_.Grid.OffsetCell(5, 5, 2, 2);
     Place(house, first.x, first.y);
     CBuilding* b = Place(house, last.x, last.y);
     Place(house, far.x, far.y);
@@ -49,8 +49,8 @@ TEST_F(WorldQueriesTest, FireSpreadsToTheLastBurnableBuildingOfTheFirstRingThatO
 TEST_F(WorldQueriesTest, StoragesAndAltarsAreTheNearestReadyOnesAndTiesGoToTheEarlier) {
     const int32_t hall = AddKind(1, 1, 6), hangar = AddKind(1, 1, 7), altar = AddKind(1, 1, 17);
     EXPECT_EQ(map_.FindNearestStorage(5, 5), -1);
-    const Point2i east = map_.OffsetCell(5, 5, 2, 0), west = map_.OffsetCell(5, 5, -2, 0);
-    const Point2i nearer = map_.OffsetCell(5, 5, 1, 0);
+    const Point2i east = map_.Grid.OffsetCell(5, 5, 2, 0), west = map_.Grid.OffsetCell(5, 5, -2, 0);
+    const Point2i nearer = map_.Grid.OffsetCell(5, 5, 1, 0);
     CBuilding* a = Place(hangar, east.x, east.y);
     CBuilding* b = Place(hall, west.x, west.y);
     EXPECT_EQ(map_.FindNearestStorage(5, 5), a->Id);
@@ -133,7 +133,8 @@ TEST_F(WorldQueriesTest, TheDrawOrderPlacesEachFootprintOnceAfterTheCellsBehindI
     const int32_t big = AddKind(2, 2, 14);
     CBuilding* b = Place(big, 4, 4);
     map_.CollectVisibleCells(2, 2, 8, 9);
-    std::vector<CMapEllement*> order(map_.VisibleCells.items, map_.VisibleCells.items + map_.VisibleCells.count);
+    std::vector<CMapEllement*> order(map_.Grid.VisibleCells.items,
+                                     map_.Grid.VisibleCells.items + map_.Grid.VisibleCells.count);
     int32_t anchors = 0;
     for (CMapEllement* cell : order) anchors += cell == Cell(b->Col, b->Row) ? 1 : 0;
     EXPECT_EQ(anchors, 1);
@@ -151,7 +152,7 @@ TEST_F(WorldQueriesTest, TheDrawOrderPlacesEachFootprintOnceAfterTheCellsBehindI
         const bool isPlot = map_.FindBuilding(anchor->BuildingId) != nullptr;
         const int32_t w = isPlot ? 2 : 1, h = isPlot ? 2 : 1;
         auto checkBehind = [&](int32_t i, int32_t j) {
-            const Point2i at = map_.OffsetCell(anchor->Col, anchor->Row, i, j);
+            const Point2i at = map_.Grid.OffsetCell(anchor->Col, anchor->Row, i, j);
             if (at.x < 2 || at.x > 8 || at.y < 2 || at.y > 9) return;
             EXPECT_LT(placeOf(Cell(at.x, at.y)), static_cast<int32_t>(k)) << anchor->Col << "," << anchor->Row;
         };

@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/tarray.h"
+#include "engine/core/value_types.h"
+
+class CMapEllement;
+
+// The staggered grid of diamond cells: its size, the cells and their sub-cells, this frame's drawn
+// cells and the cell under the pointer, and the geometry between cells and map positions.
+struct MapGrid {
+    // --- Set-up (map_grid_setup.cpp) ---
+    // Sizes the grid from "data/map.ini" [Main] and lays out a blank grid of new cells.
+    void SetUpGrid();
+    // The sub-cell draw order for the current N: by diagonal from the top corner, then by i.
+    void BuildInnerOrder();
+    // Deletes every cell and empties the cell list.
+    void DeleteCells();
+    // Covers every closed cell with the cloud layer again.
+    void ResetCells();
+    void AddVisibleCell(CMapEllement* cell);
+    // 1 for a cell of the grid whose zone is open.
+    int32_t IsCellOpen(int32_t col, int32_t row) const;
+
+    // --- Geometry (map_grid.cpp) ---
+    Vector2f CellToScreen(int32_t col, int32_t row) const;
+    Vector2f InnerCellToScreen(int32_t col, int32_t row, int32_t i, int32_t j) const;
+    // The cell under a map position, (-1, -1) only when the cell size is degenerate; the sub-cell
+    // under it when asked.
+    Point2i ScreenToCell(int32_t x, int32_t y, Point2i* sub = nullptr) const;
+    // i steps down-right and j steps down-left from a cell; not clipped to the map.
+    Point2i OffsetCell(int32_t col, int32_t row, int32_t i, int32_t j) const;
+    Point2i NeighbourCell(int32_t col, int32_t row, int32_t c, int32_t d) const;
+    // Steps (down-right, down-left) from the first cell to the second.
+    Point2i GetCellDelta(int32_t fromCol, int32_t fromRow, int32_t toCol, int32_t toRow) const;
+    CMapEllement* GetEllement(int32_t col, int32_t row) const;
+
+    // Cells whose zone tag is above it are closed.
+    int32_t OpenZoneLevel = 0;
+    // The closed cells are covered with the cloud layer again before the next drawing.
+    int32_t CloudLayerDirty = 1;
+    TArray<int32_t> InnerOrder;
+    int32_t MapWidth = 10;
+    int32_t MapHeight = 10;
+    int32_t CellWidth = 10;
+    int32_t CellHeight = 10;
+    int32_t InnerCount = 5;
+    int32_t CellRange[4] = {0, 0, 10, 10};
+    int32_t HoverCol = -1;
+    int32_t HoverRow = -1;
+    TArray<CMapEllement*> VisibleCells;  // not owned
+    TArray<CMapEllement*> Cells;
+};
