@@ -2,10 +2,16 @@
 # Runs clang-tidy with the checks of .clang-tidy over the whole tree and lists every finding; fails
 # when there is one. It reads the compile commands of a unity configuration of its own
 # (build-tidy/, configured only, never built), so it parses about a hundred batches of files
-# rather than every file on its own, one batch per core.
-# tools/check_tidy.sh [build folder]
+# rather than every file on its own, one batch per core. The test batches (GoogleTest's macros,
+# a third of the run) are checked with --all; ./check leaves them out to keep its time.
+# tools/check_tidy.sh [--all] [build folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+all=0
+if [ "${1:-}" = --all ]; then
+  all=1
+  shift
+fi
 dir=${1:-build-tidy}
 start=$SECONDS
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKH_TESTS=ON -DKH_BENCH=ON \
@@ -16,10 +22,13 @@ rm -rf "$out"
 mkdir -p "$out"
 # Every translation unit but the precompiled headers' stand-ins (the test files include the header
 # itself, parsed as text: clang-tidy does not read g++'s precompiled headers).
-# The test batches take longest (GoogleTest's macros): they start first.
+# The test batches take longest (GoogleTest's macros): with --all they start first.
 sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$dir/compile_commands.json" | grep -v '/cmake_pch\.hxx\.cxx$' \
   | sort -u > "$out/all"
-{ grep '/tests/' "$out/all" || true; grep -v '/tests/' "$out/all" || true; } > "$out/units"
+{
+  [ "$all" = 0 ] || grep '/tests/' "$out/all" || true
+  grep -v '/tests/' "$out/all" || true
+} > "$out/units"
 
 # -Wno-error: the build's own warnings are the compiler's business, not a finding here; clang
 # does not know some of g++'s warning options.
