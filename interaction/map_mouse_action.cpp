@@ -55,14 +55,14 @@ void ActTakeUpFootprint(CMap& map, const CBuildingDesc& desc, const mouse_act::A
 void ActTakeUp(CMap& map, const mouse_act::ActPointer& at) {
     if (map.PlacementDesc >= 0) return;
     if (map.ActionTargetId >= 0) {
-        CBuilding* b = map.FindBuilding(map.ActionTargetId);
+        CBuilding* b = map.BuildingReg.FindBuilding(map.ActionTargetId);
         if (!b || !mouse_act::Pay(map, ControlsOf(map).GetActionCost(nullptr), at, {b, nullptr, nullptr, 2},
                                   "effect_get_building"))
             return;
         ControlsOf(map).ClearPlacementTags();
         map.RoadStartCol = map.RoadStartRow = -1;
         map.MovedBuildingId = b->Id;
-        const CBuildingDesc* desc = map.GetBuildingDesc(b->DescIndex);
+        const CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(b->DescIndex);
         map.PlacementDesc = desc ? b->DescIndex : -1;
         if (desc) ActTakeUpFootprint(map, *desc, at);
         return;
@@ -77,13 +77,14 @@ void ActTakeUp(CMap& map, const mouse_act::ActPointer& at) {
     map.RoadStartCol = map.ActionCellCol;
     map.RoadStartRow = map.ActionCellRow;
     map.PlacementDesc =
-        map.FindBuildingDescByType(Code(cell->RoadWood ? BuildingType::WoodRoad : BuildingType::StoneRoad));
-    if (const CBuildingDesc* desc = map.GetBuildingDesc(map.PlacementDesc)) ActTakeUpFootprint(map, *desc, at);
+        map.BuildingReg.FindBuildingDescByType(Code(cell->RoadWood ? BuildingType::WoodRoad : BuildingType::StoneRoad));
+    if (const CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(map.PlacementDesc))
+        ActTakeUpFootprint(map, *desc, at);
 }
 
 void ActDemolish(CMap& map, const mouse_act::ActPointer& at) {
     if (map.ActionTargetId >= 0) {
-        CBuilding* b = map.FindBuilding(map.ActionTargetId);
+        CBuilding* b = map.BuildingReg.FindBuilding(map.ActionTargetId);
         if (!b || !mouse_act::Pay(map, ControlsOf(map).GetActionCost(nullptr), at, {b, nullptr, nullptr, 4}, nullptr))
             return;
         b->PendingRemoval = 1;

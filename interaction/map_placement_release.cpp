@@ -38,7 +38,7 @@ int32_t PlaceMapCoord(int32_t screen, float camera) {
 
 void PlaceMoveCarriedBuilding(CMap& map, int32_t x, int32_t y) {
     map.PushUnitsOut(map.PlacementCol, map.PlacementRow, map.PlacementWidth, map.PlacementHeight);
-    CBuilding* building = map.FindBuilding(map.MovedBuildingId);
+    CBuilding* building = map.BuildingReg.FindBuilding(map.MovedBuildingId);
     if (!building) return;
     building->MoveTo(map.PlacementCol, map.PlacementRow);
     building->SpawnPlacementEffect();
@@ -71,7 +71,7 @@ int32_t PlaceNewBuilding(CMap& map, int32_t x, int32_t y) {
     const int32_t index = map.PlacementDesc;
     if (!map.CanAffordBuildingLevel(index, 0, 1.0f)) {
         map.SetAreaValue(1, map.PlacementCol, map.PlacementRow, map.PlacementWidth, map.PlacementHeight);
-        const CBuildingDesc* desc = map.GetBuildingDesc(index);
+        const CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(index);
         const CBuildingLevelDesc* level = desc ? desc->GetLevelDesc(0) : nullptr;
         if (!level) {
             map.ShowNoBuilderMessage(x, y);
@@ -89,7 +89,7 @@ int32_t PlaceNewBuilding(CMap& map, int32_t x, int32_t y) {
     map.AddResourceEffect(PlaceMapCoord(x, map.Camera.CameraX), PlaceMapCoord(y, map.Camera.CameraY), index, 0, 1.0f);
     map.PushUnitsOut(map.PlacementCol, map.PlacementRow, map.PlacementWidth, map.PlacementHeight);
     auto* building = new CBuilding(index, map.PlacementCol, map.PlacementRow);
-    map.AddBuilding(building);
+    map.BuildingReg.AddBuilding(building);
     map.AssignIdleWorkers(building->Id);
     building->SpawnPlacementEffect();
     map_input::PlayInputSound("effect_place_building", x, y);
@@ -105,7 +105,7 @@ void CMapControls::ClearPlacementTags() {
 void CMapControls::MovePlacement(int32_t mapX, int32_t mapY, int32_t centre) {
     ClearPlacementTags();
     Point2i cell = map_.ScreenToCell(mapX, mapY);
-    const CBuildingDesc* desc = map_.GetBuildingDesc(map_.PlacementDesc);
+    const CBuildingDesc* desc = map_.BuildingReg.GetBuildingDesc(map_.PlacementDesc);
     if (centre && desc && desc->TypeCode == BuildingType::ForestClearing)
         cell = map_.OffsetCell(cell.x, cell.y, -((map_.PlacementWidth - 1) / 2), -((map_.PlacementHeight - 1) / 2));
     map_.PlacementCol = cell.x;
@@ -120,7 +120,7 @@ void CMapControls::StartPlacement(int32_t descIndex) {
     ClearPlacementTags();
     map_.MovedBuildingId = -1;
     map_.RoadStartCol = map_.RoadStartRow = -1;
-    const CBuildingDesc* desc = map_.GetBuildingDesc(descIndex);
+    const CBuildingDesc* desc = map_.BuildingReg.GetBuildingDesc(descIndex);
     if (!desc) {
         map_.PlacementDesc = -1;
         return;
@@ -155,5 +155,5 @@ void CMapControls::ReleasePlacement(int32_t x, int32_t y) {
     map_.PassGrids.PassabilityDirty = 1;
     if (!placedNew) return;
     const int32_t type = PlaceRoadToolType(map_.RoadTool);
-    if (type >= 0) StartPlacement(map_.FindBuildingDescByType(type));
+    if (type >= 0) StartPlacement(map_.BuildingReg.FindBuildingDescByType(type));
 }

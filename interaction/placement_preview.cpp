@@ -90,11 +90,11 @@ void CMapControls::DrawPlacementPreview(float alpha) {
     if (map_.PreviewDrawn) return;
     map_.PreviewDrawn = 1;
     if (map_.PlacementDesc < 0 || !g_pScene) return;
-    const CBuilding* moved = map_.MovedBuildingId >= 0 ? map_.FindBuilding(map_.MovedBuildingId) : nullptr;
+    const CBuilding* moved = map_.MovedBuildingId >= 0 ? map_.BuildingReg.FindBuilding(map_.MovedBuildingId) : nullptr;
     const int32_t levelIndex = moved ? moved->Level : 0;
     const bool damaged = moved && moved->IsDamaged();
-    if (map_.PlacementDesc >= map_.BuildingDescs.count) return;
-    const CBuildingDesc* desc = map_.GetBuildingDesc(map_.PlacementDesc);
+    if (map_.PlacementDesc >= map_.BuildingReg.BuildingDescs.count) return;
+    const CBuildingDesc* desc = map_.BuildingReg.GetBuildingDesc(map_.PlacementDesc);
     const CBuildingLevelDesc* level = desc ? desc->GetLevelDesc(levelIndex) : nullptr;
     if (!level) return;
     const uint32_t a = static_cast<uint32_t>(TruncToIntClamped(alpha * 255.0f)) & 0xFFu;

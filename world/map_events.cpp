@@ -69,8 +69,8 @@ void CMap::DropMeteor() {
 }
 
 void CMap::UnlockBuildingGroup(int32_t scienceId) {
-    for (int32_t k = 0; k < BuildingDescs.count; ++k) {
-        CBuildingDesc* d = BuildingDescs[k];
+    for (int32_t k = 0; k < BuildingReg.BuildingDescs.count; ++k) {
+        CBuildingDesc* d = BuildingReg.BuildingDescs[k];
         if (!d || d->ScienceId != scienceId) continue;
         if (IsRoadType(d->TypeCode)) continue;
         if (Population < d->PopulationThreshold) continue;

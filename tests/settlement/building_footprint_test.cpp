@@ -40,7 +40,7 @@ protected:
     CBuilding* Place(int32_t kind, int32_t col, int32_t row, bool built) {
         auto* b = new CBuilding(kind, col, row);
         if (built) b->Progress = 10.0f;
-        map_.AddBuilding(b);
+        map_.BuildingReg.AddBuilding(b);
         return b;
     }
     Point2i Delta(const CBuilding& b, Point2i cell) { return map_.GetCellDelta(b.Col, b.Row, cell.x, cell.y); }
@@ -252,7 +252,7 @@ TEST_F(BuildingFootprintTest, MovingAForestClearingClearsItsNewPlotAndReleasesTh
     auto* cutter = new CountingUnit();
     cutter->Phase = 2;
     cutter->StepPending = 1;
-    map_.AddUnit(cutter);
+    map_.UnitReg.AddUnit(cutter);
     young->ChopperId = cutter->Id;
     grown->ChopperId = cutter->Id;
     b->MoveTo(6, 10);
@@ -272,7 +272,7 @@ TEST_F(BuildingFootprintTest, MovingAForestClearingClearsItsNewPlotAndReleasesTh
     EXPECT_EQ(b->AnchorY, fresh.AnchorY);
 
     // A kind that cannot be moved stays.
-    map_.GetBuildingDesc(b->DescIndex)->CanBeMoved = 0;
+    map_.BuildingReg.GetBuildingDesc(b->DescIndex)->CanBeMoved = 0;
     b->MoveTo(1, 1);
     EXPECT_EQ(b->Col, 6);
 }
@@ -281,7 +281,7 @@ TEST_F(BuildingFootprintTest, MovingCarriesTheWorkersAndBuildersOnThePlot) {
     CBuilding* b = Place(AddKind(2, 2, 1, 1), 2, 4, false);
     const Point2i oldCell = map_.OffsetCell(2, 4, 1, 1);
     auto stand = [&](CountingUnit* u, Point2i c, int32_t a, int32_t s) {
-        map_.AddUnit(u);
+        map_.UnitReg.AddUnit(u);
         u->Col = c.x;
         u->Row = c.y;
         u->SubCol = a;
@@ -351,7 +351,7 @@ TEST_F(BuildingFootprintTest, DwellingsCanBeDestroyedWhileAnotherCounts) {
     map_.GetEllement(8, 8)->ZoneTag = 2;
     EXPECT_EQ(shed->CanBeDestroyed(), 0);
     map_.OpenZoneLevel = 2;
-    map_.GetBuildingDesc(shed->DescIndex)->CanBeDestroyed = 0;
+    map_.BuildingReg.GetBuildingDesc(shed->DescIndex)->CanBeDestroyed = 0;
     EXPECT_EQ(shed->CanBeDestroyed(), 0);
 }
 
