@@ -78,16 +78,13 @@ std::vector<CUnit*> PlaceWalkers(size_t n) {
 
 // Sends a villager on trip k: the full start of a walk, or the found path given.
 void SendWalker(CUnit* u, const WalkBenchTrip& trip, bool search) {
-    u->TargetCol = trip.to.x;
-    u->TargetRow = trip.to.y;
-    u->TargetSubCol = u->TargetSubRow = 2;
+    u->HeadFor(trip.to, Point2i(2, 2));
     u->Action = UnitAction::WalkToWork;
     if (search) {
         u->StartWalk();
         return;
     }
-    u->Path.Clear();
-    for (int32_t k = 0; k < trip.path.count; ++k) u->Path.Add(trip.path[k]);
+    u->FollowCells(trip.path);
     u->SmoothPath();
     u->EnterNextCell();
 }

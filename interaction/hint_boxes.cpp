@@ -82,7 +82,7 @@ int32_t DrawHintBox(CMap& map, float alpha, int32_t x, int32_t y, int32_t anchor
     const int32_t bw = contentW + ScaleXInt(14), bh = titleHeight + rowHeight + ScaleYInt(10);
     int32_t left = x - bw / 2, top = anchor < 0 ? y - bh : y;
     KeepHintBoxOnScreen(&left, &top, bw, bh);
-    map.DrawHintButtonFrame(left, top, bw, bh, alpha, 0);
+    map.HintPictures.DrawButtonFrame(left, top, bw, bh, alpha, 0);
     const uint32_t textAlpha = HintBoxTextAlpha(alpha);
     const int32_t centre = left + bw / 2;
     if (title)
@@ -115,7 +115,7 @@ int32_t DrawHintText(CMap& map, float alpha, int32_t x, int32_t y, int32_t ancho
     if (!(alpha > 0.0f) || !g_pScene) return 1;
     const float limit = static_cast<float>(g_pScene->GetScreenWidth()) * 22.0f / 1024.0f;
     const HintLineBox box = HintBoxLayOutLine(map.Fonts.MenuFont, text, limit, maxWidth, x, y, anchor);
-    map.DrawHintButtonFrame(box.left, box.top, box.width, box.height, alpha * 0.7f, style);
+    map.HintPictures.DrawButtonFrame(box.left, box.top, box.width, box.height, alpha * 0.7f, style);
     const float cx = std::trunc(static_cast<float>(box.left) + static_cast<float>(box.width) / 2.0f);
     const float cy = std::trunc(static_cast<float>(box.top) + static_cast<float>(box.height) / 2.0f);
     g_pScene->DrawText(map.Fonts.MenuFont, text, cx, cy, RoundZoom(box.scale), kHintBoxWord,
@@ -127,7 +127,7 @@ int32_t DrawHintSmall(CMap& map, float alpha, int32_t x, int32_t y, int32_t anch
     if (!(alpha > 0.0f) || !g_pScene) return 1;
     const float limit = static_cast<float>(g_pScene->GetScreenWidth()) * 27.0f / 1024.0f;
     const HintLineBox box = HintBoxLayOutLine(map.Fonts.TipsBigFont, text, limit, 0, x, y, anchor);
-    map.DrawHintButtonFrame(box.left, box.top, box.width, box.height, alpha, 0);
+    map.HintPictures.DrawButtonFrame(box.left, box.top, box.width, box.height, alpha, 0);
     const float cx = std::trunc(static_cast<float>(box.left) + static_cast<float>(box.width) / 2.0f);
     const float cy = std::trunc(static_cast<float>(box.top) + static_cast<float>(box.height) / 2.0f);
     g_pScene->DrawText(map.Fonts.TipsBigFont, text, cx, cy, box.scale, kHintBoxWord,
@@ -149,7 +149,7 @@ int32_t DrawTextBox(float alpha, int32_t x, int32_t y, int32_t anchor, const cha
     const int32_t bw = textWidth + ScaleXInt(14), bh = textHeight + ScaleYInt(10);
     int32_t left = x - bw / 2, top = anchor < 0 ? y - bh : y;
     KeepHintBoxOnScreen(&left, &top, bw, bh);
-    if (g_pMap) g_pMap->DrawHintButtonFrame(left, top, bw, bh, alpha, 0);
+    if (g_pMap) g_pMap->HintPictures.DrawButtonFrame(left, top, bw, bh, alpha, 0);
     const float lineHeight = g_pScene->GetFontHeight(font) * scale;
     const float centre = static_cast<float>(left + bw / 2);
     float lineTop =

@@ -69,7 +69,7 @@ void DrawManaNumbers(CMap& map, float alpha, uint32_t E) {
     const int32_t cx = ScaleXInt(924) + ScaleXInt(95) / 2;
     const int32_t ly = ScaleYInt(666) + ScaleYInt(96) / 2;
     const int32_t L = ScaleXInt(70);
-    map.DrawHintSeparator(cx - L / 2, ly - ScaleYInt(4), L, ScaleYInt(8), alpha);
+    map.HintPictures.DrawSeparator(cx - L / 2, ly - ScaleYInt(4), L, ScaleYInt(8), alpha);
     const float lineHeight = g_pScene->GetFontHeight(hud_paint::kFont0);
     auto fitted = [&](const char16_t* text) {
         float s = lineHeight > 0.0f ? std::fmin(1.0f, static_cast<float>(ScaleXInt(20)) / lineHeight) : 1.0f;

@@ -273,6 +273,6 @@ void CMapControls::UpdateCursorHint(float alpha) {
     const int32_t bh = ScaleYInt(23) * content.lineCount + ScaleYInt(10);
     int32_t bx = 0, by = 0;
     CursorPlaceBox(map_.MouseMode, g_pScene->mouseX, g_pScene->mouseY, bw, bh, &bx, &by);
-    map_.DrawHintButtonFrame(bx, by, bw, bh, alpha, 0);
+    map_.HintPictures.DrawButtonFrame(bx, by, bw, bh, alpha, 0);
     painter.Draw(bx, by, alpha);
 }

@@ -131,8 +131,7 @@ void HandSpeedUp(CMap& map, const mouse_act::ActPointer& at) {
                               "effect_hand_of_god_speed_up_unit"))
         return;
     HandUnitEffect(map, *u, at, "data\\effect\\Hand_SpeedUp01.pyro");
-    u->SpeedUpTime += kHandSpeedUpTime;
-    u->SpeedFactor = map.SpeedBonus + kHandSpeedUpGain;
+    u->SpeedUp(kHandSpeedUpTime, map.SpeedBonus + kHandSpeedUpGain);
 }
 
 const char* HandDepositFile(Terrain terrain) {

@@ -59,10 +59,7 @@ int32_t HoverHandAction(CMap& map, const CBuilding& building) {
 void HoverBuilding(CMap& map, CBuilding& building, int32_t mapX, int32_t mapY) {
     if (!map.IsCellOpen(building.Col, building.Row)) return;
     building.IsHovered = 1;
-    if (building.TooltipX < 0 && building.TooltipY < 0) {
-        building.TooltipX = mapX;
-        building.TooltipY = mapY;
-    }
+    building.PinTooltipAt(mapX, mapY);
     const CBuildingDesc* desc = building.GetDesc();
     if (map.MouseMode == MouseMode::Move && desc && desc->CanBeMoved) map.ActionTargetId = building.Id;
     if (map.MouseMode == MouseMode::Destroy && building.CanBeDestroyed()) map.ActionTargetId = building.Id;

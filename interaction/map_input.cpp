@@ -26,7 +26,7 @@ void DeselectUnitsFor(CMap& map, const CUnit& taken) {
     for (int32_t k = 0; k < map.UnitReg.Units.count; ++k) {
         CUnit* unit = map.UnitReg.Units[k];
         if (!unit) continue;
-        unit->WasSelected = unit->Selected || taken.WasSelected ? 1 : 0;
+        unit->KeepSelectionMark(taken.HasBeenSelected());
         unit->Selected = 0;
         unit->SelectTime = 0.0f;
         unit->PanelAlpha = 0.0f;

@@ -126,10 +126,7 @@ int32_t MoveHoverUnderPointer(CMap& map, int32_t hoveredId, int32_t mapX, int32_
         auto* building = static_cast<CBuilding*>(hit.object);
         if (building && map.IsCellOpen(building->Col, building->Row)) {
             building->IsHovered = 1;
-            if (building->TooltipX < 0 && building->TooltipY < 0) {
-                building->TooltipX = mapX;
-                building->TooltipY = mapY;
-            }
+            building->PinTooltipAt(mapX, mapY);
             MoveTargetBuilding(map, *building);
         }
         return 1;

@@ -95,13 +95,10 @@ int32_t PressModeHighlights(const CMap& map) {
 void PressBuilding(CMap& map, CBuilding& building, int32_t x, int32_t y, int32_t mapX, int32_t mapY) {
     if (map.IsCellOpen(building.Col, building.Row)) {
         building.IsHovered = 1;
-        if (building.TooltipX < 0 && building.TooltipY < 0) {
-            building.TooltipX = mapX;
-            building.TooltipY = mapY;
-        }
+        building.PinTooltipAt(mapX, mapY);
     }
     if (map.MouseMode != MouseMode::None || map.DraggedUnitId >= 0) return;
-    if (building.LinkedQuestId >= 0) {
+    if (building.GetLinkedQuest() >= 0) {
         building.ActivateLinkedQuest();
         return;
     }
@@ -116,7 +113,7 @@ void PressUnit(CMap& map, CUnit& unit, int32_t x, int32_t y) {
     controls.UnitPressY = y;
     controls.PressedUnitId = unit.Id;
     unit.Selected = 1;
-    if (!unit.WasSelected) map_input::PlayInputSound("select_unit", x, y);
+    if (!unit.HasBeenSelected()) map_input::PlayInputSound("select_unit", x, y);
     unit.SelectTime = 2.0f;
     unit.Hovered = 0;
     unit.HoverTime = 1.0f;

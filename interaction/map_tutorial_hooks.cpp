@@ -43,10 +43,7 @@ int32_t TutorialSelectTarget(CMap& map, int32_t release, int32_t position, CBuil
         return 0;
     map.ClearSelection();
     target->IsHovered = 1;
-    if (target->TooltipX < 0 && target->TooltipY < 0) {
-        target->TooltipX = RoundToInt(mapX);
-        target->TooltipY = RoundToInt(mapY);
-    }
+    target->PinTooltipAt(RoundToInt(mapX), RoundToInt(mapY));
     target->IsSelected = 1;
     target->PlaySelectSound(x, y);
     return 1;

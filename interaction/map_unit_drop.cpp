@@ -75,19 +75,18 @@ void DropBesideObject(CMap& map, CUnit& unit, const CHitTestDesc& hit, DropSpot*
         *spot = pointer;
         return;
     }
-    unit.TargetCol = objectCell.x;
-    unit.TargetRow = objectCell.y;
-    unit.TargetSubCol = objectSub.x;
-    unit.TargetSubRow = objectSub.y;
+    unit.HeadFor(objectCell, objectSub);
     *spot = {cellAt.x, cellAt.y, subAt.x, subAt.y};
     const int32_t col = cellAt.x, row = cellAt.y, subCol = subAt.x, subRow = subAt.y;
-    const CMapEllement* cell = map.GetEllement(unit.TargetCol, unit.TargetRow);
-    const CMapInnerEllement* sub = cell ? cell->GetInnerEllement(unit.TargetSubCol, unit.TargetSubRow) : nullptr;
+    const CMapEllement* cell = map.GetEllement(unit.GetTargetCell().x, unit.GetTargetCell().y);
+    const CMapInnerEllement* sub =
+        cell ? cell->GetInnerEllement(unit.GetTargetSub().x, unit.GetTargetSub().y) : nullptr;
     if (!sub || !sub->Tree) return;
     sub->Tree->ChopperId = unit.Id;
     map.PutUnitOn(&unit, col, row, subCol, subRow);
     unit.OverlayAction = Code(UnitAction::Chop);
-    unit.OverlayDirection = unit.GetDirectionTo(unit.TargetCol, unit.TargetRow, unit.TargetSubCol, unit.TargetSubRow);
+    unit.OverlayDirection = unit.GetDirectionTo(unit.GetTargetCell().x, unit.GetTargetCell().y, unit.GetTargetSub().x,
+                                                unit.GetTargetSub().y);
     const CUnitDesc* desc = map.UnitReg.GetUnitDesc(unit.DescIndex);
     if (const CUnitActionDesc* action = desc ? desc->GetAction(UnitAction::Chop) : nullptr) {
         unit.OverlayCycles = action->Cycles;
@@ -150,10 +149,7 @@ int32_t DropJoin(CMap& map, CUnit& unit, CBuilding& target, DropSpot* spot) {
     Point2i door(-1, -1), doorSub(-1, -1), inner(-1, -1), innerSub(-1, -1);
     target.PickEntranceCell(&door, &doorSub, &inner, &innerSub);
     *spot = {door.x, door.y, doorSub.x, doorSub.y};
-    unit.TargetCol = inner.x;
-    unit.TargetRow = inner.y;
-    unit.TargetSubCol = innerSub.x;
-    unit.TargetSubRow = innerSub.y;
+    unit.HeadFor(inner, innerSub);
     unit.Selected = 0;
     if (unit.OverlayAction >= 0) unit.OverlayTime = unit.OverlayLength;
     if (unit.Job == 4 || unit.Job == 1 || unit.Job == 3) {

@@ -53,7 +53,7 @@ void MarketScienceFrame(CMap& map, float alpha, int32_t x, int32_t y, int32_t an
     *top = anchor < 0 ? y - bh : y;
     *width = bw;
     KeepHintBoxOnScreen(left, top, bw, bh);
-    map.DrawHintButtonFrame(*left, *top, bw, bh, alpha, 0);
+    map.HintPictures.DrawButtonFrame(*left, *top, bw, bh, alpha, 0);
 }
 
 // A heading in the tips font over names in the big tips font, all centred.

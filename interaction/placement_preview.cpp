@@ -72,8 +72,8 @@ void PreviewDrawTiles(CMap& map, uint32_t colour) {
 void PreviewDrawFlames(const CBuilding& building, float x, float y, float alpha) {
     TextureRecord* fire = g_pScene->GetTextureImage(FirePicture);
     if (!fire) return;
-    for (int32_t k = 0; k < building.FireSprites.count; ++k) {
-        const CFireDesc* flame = building.FireSprites[k];
+    for (int32_t k = 0; k < building.GetFireSprites().count; ++k) {
+        const CFireDesc* flame = building.GetFireSprites()[k];
         if (!flame) continue;
         const float s = flame->Scale;
         const auto fx = TruncToIntClamped(x + flame->X - static_cast<float>(ScaleXInt(20)) * s);

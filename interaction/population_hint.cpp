@@ -51,7 +51,7 @@ int32_t DrawPopulationHint(CMap& map, float alpha, int32_t x, int32_t y, int32_t
     const int32_t bw = contentW + ScaleXInt(14), bh = ScaleYInt(19) + ScaleYInt(19) + ScaleYInt(10);
     int32_t left = x - bw / 2, top = anchor < 0 ? y - bh : y;
     KeepHintBoxOnScreen(&left, &top, bw, bh);
-    map.DrawHintButtonFrame(left, top, bw, bh, alpha, 0);
+    map.HintPictures.DrawButtonFrame(left, top, bw, bh, alpha, 0);
     const uint32_t colour = CostPanelTextColour(alpha);
     const float centre = static_cast<float>(left + bw / 2);
     for (int32_t k = 0; k < 2; ++k) {

@@ -217,7 +217,7 @@ void DrawShopHintSection(CMap& map, const ShopHintSection& s, int32_t left, int3
     const auto centre = static_cast<float>(left + width / 2);
     float v = static_cast<float>(top) + 5.0f * static_cast<float>(g_pScene->GetScreenHeight()) / 768.0f +
               static_cast<float>(ScaleYInt(19) + ScaleYInt(27));
-    map.DrawHintSeparator(left, static_cast<int32_t>(v), width, 0, alpha);
+    map.HintPictures.DrawSeparator(left, static_cast<int32_t>(v), width, 0, alpha);
     v += static_cast<float>(ScaleYInt(8));
     DrawShopHintCentred(map, s.heading, centre, v, t, colour);
     v += static_cast<float>(ScaleYInt(19));

@@ -299,18 +299,6 @@ public:
     // Binds the records' texts and pictures, fills the id table; 1.
     int32_t PrepareLevel();
 
-    // --- Screen-scaled frames, panels and the clock wipe (world/drawing/hint_frames.cpp) ---
-    // Registers the picture sets below in their slots.
-    void RegisterHintPictures();
-    void DrawHintPanel(int32_t x, int32_t y, int32_t width, int32_t height, float alpha);
-    // Style 0 brown, 1 grey; other styles draw nothing.
-    void DrawHintButtonFrame(int32_t x, int32_t y, int32_t width, int32_t height, float alpha, int32_t style);
-    // The fourth value is not read.
-    void DrawHintSeparator(int32_t x, int32_t y, int32_t width, int32_t unused, float alpha);
-    // The picture revealed clockwise from twelve o'clock through the fraction progress of a turn.
-    void DrawSpriteClockWipe(uint32_t word, float x, float y, float width, float height, TextureRecord* picture,
-                             uint32_t colour, int32_t timeMs, float progress);
-
     // --- Population (map_build_tabs.cpp, map_achiv_progress.cpp) ---
     // Marks the building kinds that the current Population newly reaches from the previous one.
     void UnlockBuildingsByPopulation(int32_t previousPopulation);
@@ -456,8 +444,9 @@ public:
     // (map_found_object.cpp).
     virtual int32_t ShowFoundObject(const char* key, const char* picture);
 
-    // --- Screen-scaled frames, the scene fonts of the rising texts and cards and of the resource rows ---
-    HintPictureSlots hintPictures;
+    // --- Screen-scaled frames and panels (world/drawing/hint_frames.cpp), the scene fonts of the
+    // rising texts and cards and of the resource rows ---
+    HintPictureSlots HintPictures;
     MapFonts Fonts;
 
     // ===== The world's fields, in their declaration order =====

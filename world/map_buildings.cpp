@@ -50,7 +50,7 @@ int32_t MapBuildings::FindBurningBuilding(int32_t, int32_t) {
 
 void MapBuildings::ClearBuildingFlag() {
     for (int32_t k = 0; k < Buildings.count; ++k)
-        if (Buildings[k]) Buildings[k]->BlockedAreaFlag = 0;
+        if (Buildings[k]) Buildings[k]->ClearBlockedAreaMark();
 }
 
 void MapBuildings::ShiftBuildingDescsFrom(int32_t index) {

@@ -82,7 +82,7 @@ void CMap::SetRandomBuildingOnFire() {
     for (int32_t k = 0; k < BuildingReg.Buildings.count; ++k) {
         CBuilding* b = BuildingReg.Buildings[k];
         const CBuildingDesc* desc = b ? b->GetDesc() : nullptr;
-        if (!desc || !b->IsBuilt() || b->FireCooldown > 0.0f || b->FireLevel > 0.0f || !desc->CanBurn) continue;
+        if (!desc || !b->IsBuilt() || b->GetFireCooldown() > 0.0f || b->FireLevel > 0.0f || !desc->CanBurn) continue;
         candidates.Add(b);
     }
     if (CBuilding* chosen = DisasterPick(candidates)) chosen->SetOnFire();

@@ -128,7 +128,7 @@ void CMap::ClearSelection() {
         if (!unit) continue;
         unit->SelectTime = 0.0f;
         unit->Hovered = 0;
-        unit->WasSelected = unit->Selected || unit->WasSelected ? 1 : 0;
+        unit->KeepSelectionMark(unit->HasBeenSelected());
         unit->Selected = 0;
     }
 }

@@ -70,7 +70,7 @@ void InitResolveTextTables() {
 
 void InitRegisterPictures(CMap& map) {
     if (!g_pScene) return;
-    map.RegisterHintPictures();
+    map.HintPictures.Register();
     for (int32_t i = 0; i < kHintButtonPictureCount; ++i)
         HintButtonPictures[i] = g_pScene->FindOrAddTexture(kInitHintButtonFiles[i], 1);
     MeteorPicture = g_pScene->FindOrAddTexture("data\\effect\\meteor.png", 8);

@@ -59,7 +59,7 @@ bool SaveStateCheckBuilding(const CBuilding& b) {
               SaveStateCheck(b.Col, 1, "building column") && SaveStateCheck(b.Row, 1, "building row") &&
               SaveStateCheck(b.Level, 1, "building level") && SaveStateCheckCount(b.Workers, 1, "workers") &&
               SaveStateCheckCount(b.Builders, 1, "builders") &&
-              SaveStateCheckCount(b.HeldResources, 1, "held resources");
+              SaveStateCheckCount(b.GetHeldResources(), 1, "held resources");
     for (int32_t k = 0; ok && k < b.Workers.count; ++k) ok = SaveStateCheck(b.Workers[k], 2, "worker id");
     for (int32_t k = 0; ok && k < b.Builders.count; ++k) ok = SaveStateCheck(b.Builders[k], 2, "builder id");
     return ok;

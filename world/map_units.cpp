@@ -16,8 +16,8 @@ void NamesTaken(MapUnits& units, int32_t male, int32_t surname, TArray<int32_t>*
     for (int32_t k = 0; k < units.Units.count; ++k) {
         const CUnit* unit = units.Units[k];
         const CUnitDesc* desc = unit ? units.GetUnitDesc(unit->DescIndex) : nullptr;
-        if (!desc || (desc->IsMale != 0) != (male != 0) || unit->Surname != surname) continue;
-        out->Add(unit->FirstName);
+        if (!desc || (desc->IsMale != 0) != (male != 0) || unit->GetSurname() != surname) continue;
+        out->Add(unit->GetFirstName());
     }
 }
 

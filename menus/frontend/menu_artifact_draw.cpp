@@ -83,8 +83,8 @@ void UIMenuArtifact::DrawHint(const CArtifakt& a) {
     if (alphaByte > 255) alphaByte = 255;
     const int32_t px = static_cast<int32_t>(a.x), py = static_cast<int32_t>(a.y) - 50;
     if (g_pMap)
-        g_pMap->DrawHintPanel(px + ScaleXInt(look.panelLeft), py + ScaleYInt(look.panelTop), ScaleXInt(look.panelWidth),
-                              ScaleYInt(look.panelHeight), a.hintAlpha);
+        g_pMap->HintPictures.DrawPanel(px + ScaleXInt(look.panelLeft), py + ScaleYInt(look.panelTop),
+                                       ScaleXInt(look.panelWidth), ScaleYInt(look.panelHeight), a.hintAlpha);
 
     if (const char16_t* title = g_pScene->GetText(a.owned ? a.nameText : a.lockedNameText)) {
         float scale = 0.85f;

@@ -228,8 +228,8 @@ void PanelDrawRow(CMap& map, PanelRow& row, float left, float panelWidth, float 
             g_pScene->DrawText(row.font, row.text.c_str(), cx, top, row.scale, word, colour, 0, 0, -1);
             break;
         case PanelRow::kSeparator:
-            map.DrawHintSeparator(static_cast<int32_t>(left), static_cast<int32_t>(top),
-                                  static_cast<int32_t>(panelWidth), 0, p);
+            map.HintPictures.DrawSeparator(static_cast<int32_t>(left), static_cast<int32_t>(top),
+                                           static_cast<int32_t>(panelWidth), 0, p);
             break;
         case PanelRow::kBlock: {
             const float step = g_pScene->GetFontHeight(row.font) * row.scale;
@@ -338,7 +338,7 @@ void CBuildMenu::DrawInfoPanel(int32_t slot, float a) {
     const int32_t left =
         PanelPlace(ScaleXInt(225 * slot + 171) - panelWidth / 2, panelWidth, g_pScene->GetScreenWidth());
     const int32_t top = PanelPlace(CardTop() - panelHeight, panelHeight, g_pScene->GetScreenHeight());
-    map.DrawHintPanel(left, top, panelWidth, panelHeight, p);
+    map.HintPictures.DrawPanel(left, top, panelWidth, panelHeight, p);
     const float cx = static_cast<float>(left) + static_cast<float>(panelWidth) / 2.0f;
     float y0 = static_cast<float>(top) + static_cast<float>(panelHeight - hgt) / 2.0f;
     uint32_t alpha = 0;

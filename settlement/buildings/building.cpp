@@ -24,8 +24,7 @@ void BuildingReleaseFeller(CTree& tree) {
     CUnit* feller = tree.ChopperId > 0 && g_pMap ? g_pMap->UnitReg.FindUnit(tree.ChopperId) : nullptr;
     tree.ChopperId = -1;
     if (!feller) return;
-    feller->Phase = 0;
-    feller->StepPending = 0;
+    feller->RestartJobSteps();
     feller->NextAction();
     feller->RandomizeAnimPhase();
     feller->Update();

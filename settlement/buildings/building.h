@@ -119,6 +119,43 @@ public:
     Point2i GetSpriteOffset() const { return {SpriteOffsetX, SpriteOffsetY}; }
     // Opening the zone of its tag (an obelisk whose condition was met).
     bool IsOpeningZone() const { return ZoneOpening != 0; }
+    // Where its pictures stand: the plot's front tip, in map pixels.
+    Vector2f GetAnchor() const { return {AnchorX, AnchorY}; }
+    // Its own copy of the kind's condition; null without one (or once met).
+    const CConditionDesc* GetCondition() const { return Condition; }
+    // The road link to the city hall: -1 not computed or not needed, 0 not linked, 1 road, 2 stone
+    // road.
+    int32_t GetConnection() const { return Connection; }
+    // The resources the world handed it to keep.
+    const TArray<CResource*>& GetHeldResources() const { return HeldResources; }
+    // The time left before it can catch fire again.
+    float GetFireCooldown() const { return FireCooldown; }
+    // Its flames, sorted by y.
+    const TArray<CFireDesc*>& GetFireSprites() const { return FireSprites; }
+    // The damage mark alone, without SetDamaged's stop of the workers: a level's starting state, or
+    // a price asked for a state it is not in.
+    void SetDamageMark(int32_t damaged) { Damaged = damaged; }
+    // The linked quest's id; -1 none.
+    int32_t GetLinkedQuest() const { return LinkedQuestId; }
+    // The map point its hint box hangs from; (-1, -1) until the pointer first rests on it.
+    Point2i GetTooltipPoint() const { return {TooltipX, TooltipY}; }
+    // The hint box hangs from the map point where the pointer first rested; later points are
+    // ignored until the point is cleared.
+    void PinTooltipAt(int32_t x, int32_t y) {
+        if (TooltipX >= 0 || TooltipY >= 0) return;
+        TooltipX = x;
+        TooltipY = y;
+    }
+    // In the blocked area under the pointer or the selection (the map view tints it red).
+    bool IsInBlockedArea() const { return BlockedAreaFlag != 0; }
+    void MarkInBlockedArea() { BlockedAreaFlag = 1; }
+    void ClearBlockedAreaMark() { BlockedAreaFlag = 0; }
+    // The cell pass of a forest clearing: its site unless the main pass drew it this frame; the
+    // main pass's mark is cleared either way.
+    void DrawSiteInCellPass(float alpha) {
+        if (!DrawnMain) DrawSite(alpha);
+        DrawnMain = 0;
+    }
 
     // --- Workers (building_workers.cpp) ---
     // Built, linked where it must be, not burning and not damaged.
@@ -310,8 +347,6 @@ public:
     int32_t Col = -1, Row = -1;  // the plot's origin cell
     int32_t Id = 0;
     int32_t Level = 0;
-    float AnchorX = 0.0f, AnchorY = 0.0f;  // where the pictures stand: the plot's front tip
-    CConditionDesc* Condition = nullptr;   // its own copy of the kind's condition
     int32_t PendingRemoval = 0;
 
     // Construction
@@ -320,24 +355,13 @@ public:
 
     // Work
     TArray<int32_t> Workers;  // residents of a dwelling
-    int32_t Connection = -1;  // -1 not computed or not needed, 0 not linked, 1 road, 2 stone road
-    TArray<CResource*> HeldResources;
 
-    // Fire and damage
-    float FireLevel = 0.0f;          // burning when above 0
-    float FireCooldown = 0.0f;       // it cannot catch fire while above 0
-    TArray<CFireDesc*> FireSprites;  // sorted by y
-    int32_t Damaged = 0;             // asked through IsDamaged
+    // Fire
+    float FireLevel = 0.0f;  // burning when above 0
 
-    // Quest link
-    int32_t LinkedQuestId = -1;
-
-    // Selection, hover and drawing
+    // Selection and hover
     int32_t IsSelected = 0;
     int32_t IsHovered = 0;
-    int32_t TooltipX = -1, TooltipY = -1;
-    int32_t BlockedAreaFlag = 0;
-    int32_t DrawnMain = 0;  // the main pass drew it this frame
 
 private:
     // Reaches the private state in tests (tests/support/building_test_access.h).
@@ -357,6 +381,17 @@ private:
     // (building_overlays.cpp).
     void QuestBubbleCentre(int32_t k, float* x, float* y) const;
 
+    float AnchorX = 0.0f, AnchorY = 0.0f;  // where the pictures stand: the plot's front tip
+    CConditionDesc* Condition = nullptr;   // its own copy of the kind's condition
+    int32_t Connection = -1;               // -1 not computed or not needed, 0 not linked, 1 road, 2 stone road
+    TArray<CResource*> HeldResources;
+    float FireCooldown = 0.0f;       // it cannot catch fire while above 0
+    TArray<CFireDesc*> FireSprites;  // sorted by y
+    int32_t Damaged = 0;             // asked through IsDamaged
+    int32_t LinkedQuestId = -1;
+    int32_t TooltipX = -1, TooltipY = -1;
+    int32_t BlockedAreaFlag = 0;
+    int32_t DrawnMain = 0;                 // the main pass drew it this frame
     float CenterX = 0.0f, CenterY = 0.0f;  // map position of the plot's centre
     float ProgressStart = 0.0f;
     TArray<CEffect*> SiteEffects;

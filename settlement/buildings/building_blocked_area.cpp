@@ -32,10 +32,10 @@ void BlockedAreaPush(TArray<BlockedAreaItem>& work, CMapEllement* cell) {
 }
 
 void BlockedAreaVisitBuilding(TArray<BlockedAreaItem>& work, CBuilding& b) {
-    if (b.BlockedAreaFlag) return;
+    if (b.IsInBlockedArea()) return;
     const CMapEllement* origin = g_pMap->GetEllement(b.Col, b.Row);
-    if (origin && origin->Blocked) b.BlockedAreaFlag = 1;
-    if (!b.BlockedAreaFlag) return;
+    if (origin && origin->Blocked) b.MarkInBlockedArea();
+    if (!b.IsInBlockedArea()) return;
     const int32_t pw = b.GetPlotWidth(), ph = b.GetPlotHeight();
     for (int32_t i = 0; i < pw; ++i)
         for (int32_t j = 0; j < ph; ++j)

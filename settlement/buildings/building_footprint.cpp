@@ -56,10 +56,8 @@ void FootprintCarryUnit(int32_t id, int32_t oldCol, int32_t oldRow, int32_t newC
     unit->Y = at.y;
     if (CMapEllement* cell = g_pMap->GetEllement(to.x, to.y))
         cell->AddUnitToInner(unit->Id, unit->SubCol, unit->SubRow);
-    if (builder && unit->Action == UnitAction::Hammer && unit->PlaceCol == fromCol && unit->PlaceRow == fromRow) {
-        unit->PlaceCol = to.x;
-        unit->PlaceRow = to.y;
-    }
+    if (builder && unit->Action == UnitAction::Hammer && unit->GetPlaceCell() == Point2i(fromCol, fromRow))
+        unit->TakePlace(to, unit->GetPlaceSub());
     unit->RandomizeAnimPhase();
     unit->Update();
 }

@@ -116,7 +116,7 @@ void PanelHintDrawRow(BuildingHintPass& pass, const PanelHintResourceRow& row) {
 }
 
 void PanelHintSeparator(BuildingHintPass& pass) {
-    g_pMap->DrawHintSeparator(pass.x, static_cast<int32_t>(pass.row), pass.width, 0, pass.a);
+    g_pMap->HintPictures.DrawSeparator(pass.x, static_cast<int32_t>(pass.row), pass.width, 0, pass.a);
     pass.row += static_cast<float>(8 * pass.f.t);
 }
 
@@ -204,8 +204,8 @@ int32_t CBuilding::DrawHint(float alpha) {
             if (!unit) continue;
             if (unit->StatusText == 3 || unit->StatusText == 4) unit->StatusText = 0;
             if (unit->StatusText < 0 || unit->StatusText >= kUnitActionTextCount) continue;
-            const float names = HintPanelTextWidth(pass.f.body, PanelHintText(unit->FirstName), 1.0f) +
-                                HintPanelTextWidth(pass.f.body, PanelHintText(unit->Surname), 1.0f);
+            const float names = HintPanelTextWidth(pass.f.body, PanelHintText(unit->GetFirstName()), 1.0f) +
+                                HintPanelTextWidth(pass.f.body, PanelHintText(unit->GetSurname()), 1.0f);
             pass.wc = PanelHintMax(pass.wc, static_cast<float>(35 * k) + names * pass.f.bodyScale);
             pass.wc = PanelHintMax(
                 pass.wc,
@@ -284,7 +284,7 @@ int32_t CBuilding::DrawHint(float alpha) {
     }
     const bool pullDown = built && static_cast<float>(g_pMap->HintAreaTop) < AnchorY;
     HintPanelClamp(pass.width, pass.height, pullDown, &pass.x, &pass.y);
-    g_pMap->DrawHintPanel(pass.x, pass.y, pass.width, pass.height, pass.a);
+    g_pMap->HintPictures.DrawPanel(pass.x, pass.y, pass.width, pass.height, pass.a);
     CControl* close = BuildingHintButton(0);
     if (IsSelected) {
         // Kept in map coordinates, as the click test compares map points.
@@ -310,8 +310,8 @@ int32_t CBuilding::DrawHint(float alpha) {
             CUnit* unit = g_pMap->UnitReg.FindUnit(Builders[i]);
             if (!unit || unit->StatusText < 0 || unit->StatusText >= kUnitActionTextCount) continue;
             PanelHintSeparator(pass);
-            const char16_t* first = PanelHintText(unit->FirstName);
-            const char16_t* surname = PanelHintText(unit->Surname);
+            const char16_t* first = PanelHintText(unit->GetFirstName());
+            const char16_t* surname = PanelHintText(unit->GetSurname());
             const float firstW = HintPanelTextWidth(pass.f.body, first, pass.f.bodyScale);
             const float n =
                 static_cast<float>(35 * k) + firstW + HintPanelTextWidth(pass.f.body, surname, pass.f.bodyScale);

@@ -116,7 +116,7 @@ void BuildingHintDrawOffer(const CBuilding& building, BuildingHintPass& pass, Bu
     for (int32_t i = 3; i <= 7; ++i)
         if (i != offer.index && i != OfferkHintFireButton) OfferHintHide(i);
     if (offer.index >= 0) {
-        g_pMap->DrawHintSeparator(pass.x, static_cast<int32_t>(pass.row), pass.width, 0, pass.a);
+        g_pMap->HintPictures.DrawSeparator(pass.x, static_cast<int32_t>(pass.row), pass.width, 0, pass.a);
         pass.row += static_cast<float>(8 * t);
         CControl* button = BuildingHintButton(offer.index);
         if (button) {

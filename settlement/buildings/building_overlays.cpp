@@ -66,8 +66,8 @@ int32_t BuildingBadgeTimer(const CBuilding& building, int32_t type, float* timer
              : school                            ? g_pMap->Research.ResearchTimer
                                                  : 0.0f;
     if (type != BuildingType::SeaPort && type != BuildingType::CaravanPost && !school) return 0;
-    return *timer > 0.0f && building.Workers.count >= 1 && building.IsBuilt() && building.Connection != 0 &&
-                   !(building.FireLevel > 0.0f) && !building.Damaged
+    return *timer > 0.0f && building.Workers.count >= 1 && building.IsBuilt() && building.IsConnected() &&
+                   !(building.FireLevel > 0.0f) && !building.IsDamaged()
                ? 1
                : 0;
 }
@@ -173,9 +173,8 @@ void CBuilding::DrawTail(const BuildingPassLook& look, float alpha, bool badgesA
             if (TextureRecord* fill = OverlaysPicture(InterfaceEntry::ScienceBarFull)) {
                 const float w = static_cast<float>(fill->width), h = static_cast<float>(fill->height);
                 const float x = mx - w * 0.5f, y = my - h * 0.5f;
-                g_pMap->DrawSpriteClockWipe(kBuildingWordNormal, x, y, w, h, fill, white, 0, p);
-                if (IsSelected || IsHovered)
-                    g_pMap->DrawSpriteClockWipe(kBuildingWordAdditive, x, y, w, h, fill, glow, 0, p);
+                DrawSpriteClockWipe(kBuildingWordNormal, x, y, w, h, fill, white, 0, p);
+                if (IsSelected || IsHovered) DrawSpriteClockWipe(kBuildingWordAdditive, x, y, w, h, fill, glow, 0, p);
             }
         }
         const bool school = IsSchoolType(type);

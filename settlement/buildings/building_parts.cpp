@@ -100,7 +100,7 @@ void BuildingDrawPart(const CBuilding& building, const BuildingPassLook& look, c
     float x = 0.0f, y = 0.0f;
     BuildingPartCorner(part, look.anchorX + how.shiftX, look.anchorY + how.shiftY, bw, bh, &x, &y);
     const int32_t w = picture->width, h = picture->height;
-    if (how.redTint && building.BlockedAreaFlag) {
+    if (how.redTint && building.IsInBlockedArea()) {
         const uint32_t colours[4] = {colour, colour, colour, colour};
         const uint32_t red = BuildingArgb(look.alphaByte, 255, 0, 0);
         const uint32_t added[4] = {red, red, red, red};

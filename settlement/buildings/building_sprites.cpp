@@ -52,8 +52,8 @@ BuildingPassLook BuildingLookOf(const CBuilding& building, float alpha) {
     look.body = BuildingArgb(look.alphaByte, shade, shade, shade);
     const float cx = g_pMap ? g_pMap->Camera.CameraX : 0.0f, cy = g_pMap ? g_pMap->Camera.CameraY : 0.0f;
     const Point2i offset = building.GetSpriteOffset();
-    look.anchorX = cx + building.AnchorX + static_cast<float>(offset.x);
-    look.anchorY = cy + building.AnchorY + static_cast<float>(offset.y);
+    look.anchorX = cx + building.GetAnchor().x + static_cast<float>(offset.x);
+    look.anchorY = cy + building.GetAnchor().y + static_cast<float>(offset.y);
     return look;
 }
 
@@ -62,7 +62,7 @@ TextureRecord* BuildingPicture(int32_t id) { return id >= 0 && g_pScene ? g_pSce
 int32_t BuildingCurrentSpriteId(const CBuilding& building, const CBuildingDesc& desc, const CBuildingLevelDesc& level,
                                 bool damagedPicture) {
     if (building.Progress >= level.Work)
-        return damagedPicture && building.Damaged ? level.DamagedSpriteId : level.SpriteId;
+        return damagedPicture && building.IsDamaged() ? level.DamagedSpriteId : level.SpriteId;
     if (level.Stage1SpriteId < 0) {
         const CBuildingLevelDesc* previous = desc.GetLevelDesc(building.Level - 1);
         return previous ? previous->Stage3SpriteId : -1;
@@ -76,7 +76,7 @@ void BuildingDrawWhole(const CBuilding& building, const BuildingPassLook& look, 
     if (!picture) return;
     const int32_t w = picture->width, h = picture->height;
     const float x = look.anchorX - static_cast<float>(w) * 0.5f, y = look.anchorY - static_cast<float>(h);
-    if (redTint && building.BlockedAreaFlag) {
+    if (redTint && building.IsInBlockedArea()) {
         const uint32_t colours[4] = {colour, colour, colour, colour};
         const uint32_t red = BuildingArgb(look.alphaByte, 255, 0, 0);
         const uint32_t added[4] = {red, red, red, red};

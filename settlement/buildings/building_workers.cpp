@@ -49,8 +49,7 @@ int32_t CBuilding::AddWorkers(int32_t unitId) {
 void CBuilding::ReleaseWorker(CUnit& unit) {
     unit.WorkBuildingId = -1;
     if (unit.Job != 0) return;
-    unit.Phase = 0;
-    unit.StepPending = 0;
+    unit.RestartJobSteps();
     if (!unit.NextAction()) unit.MeetUnit();
 }
 
@@ -66,8 +65,8 @@ int32_t CBuilding::AreAllBuildersPresent() const {
     for (int32_t k = 0; k < Builders.count; ++k) {
         const CUnit* u = g_pMap->UnitReg.FindUnit(Builders[k]);
         if (!u) continue;
-        if (!IsDoorStep(u->Col, u->Row, u->SubCol, u->SubRow, u->PlaceCol, u->PlaceRow, u->PlaceSubCol, u->PlaceSubRow))
-            return 0;
+        const Point2i place = u->GetPlaceCell(), placeSub = u->GetPlaceSub();
+        if (!IsDoorStep(u->Col, u->Row, u->SubCol, u->SubRow, place.x, place.y, placeSub.x, placeSub.y)) return 0;
     }
     return 1;
 }
@@ -94,7 +93,7 @@ float CBuilding::WorkersEfficiency() const {
     for (int32_t k = 0; k < Workers.count && g_pMap; ++k) {
         const CUnit* u = g_pMap->UnitReg.FindUnit(Workers[k]);
         if (!u || !WorkersIsPlaying(*u, UnitAction::Inside)) continue;
-        sum += u->SpeedFactor;
+        sum += u->GetSpeedUpFactor();
         ++n;
     }
     return n > 0 ? sum / static_cast<float>(n) : 1.0f;
@@ -104,7 +103,7 @@ float CBuilding::BuildersPower() const {
     float sum = 0.0f;
     for (int32_t k = 0; k < Builders.count && g_pMap; ++k) {
         const CUnit* u = g_pMap->UnitReg.FindUnit(Builders[k]);
-        if (u && WorkersIsPlaying(*u, UnitAction::Hammer)) sum += u->SpeedFactor;
+        if (u && WorkersIsPlaying(*u, UnitAction::Hammer)) sum += u->GetSpeedUpFactor();
     }
     return sum;
 }

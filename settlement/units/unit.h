@@ -186,30 +186,69 @@ public:
     void StartSwing() { SwingSpeed = SwingPhase = 1.0f; }
     void SwingBy(float push, float minSpeed, float maxSpeed);
 
-    int32_t FirstName = -1;  // text ids of its name
-    int32_t Surname = -1;
+    // Its name's text ids.
+    int32_t GetFirstName() const { return FirstName; }
+    int32_t GetSurname() const { return Surname; }
+    // Selected at some time before: picking it again plays no select sound. Deselecting it keeps
+    // the mark when it was selected, or when the caller says so.
+    bool HasBeenSelected() const { return WasSelected != 0; }
+    void KeepSelectionMark(bool before) { WasSelected = Selected || before ? 1 : 0; }
+    // Its talking partner's id, -1 none; the side of the talk it plays.
+    int32_t GetPartnerId() const { return PartnerId; }
+    int32_t GetTalkSide() const { return TalkSide; }
+    // The job starts again from its first step, with no step waiting.
+    void RestartJobSteps() {
+        Phase = 0;
+        StepPending = 0;
+    }
+    // The place it works at or faces, and a new one.
+    Point2i GetPlaceCell() const { return {PlaceCol, PlaceRow}; }
+    Point2i GetPlaceSub() const { return {PlaceSubCol, PlaceSubRow}; }
+    void TakePlace(const Point2i& cell, const Point2i& sub) {
+        PlaceCol = cell.x;
+        PlaceRow = cell.y;
+        PlaceSubCol = sub.x;
+        PlaceSubRow = sub.y;
+    }
+    // Where its walk ends, and a new end for the next walk.
+    Point2i GetTargetCell() const { return {TargetCol, TargetRow}; }
+    Point2i GetTargetSub() const { return {TargetSubCol, TargetSubRow}; }
+    void HeadFor(const Point2i& cell, const Point2i& sub) {
+        TargetCol = cell.x;
+        TargetRow = cell.y;
+        TargetSubCol = sub.x;
+        TargetSubRow = sub.y;
+    }
+    // A walk found or planned elsewhere: the cells still to walk (element 0 the current one), and
+    // the sub-cells to walk inside the current cell; each replaces what it had.
+    void FollowCells(const TArray<Point2i>& cells);
+    void FollowSubCells(const TArray<Point2i>& subCells);
+    // The cells and sub-cells still to walk.
+    const TArray<Point2i>& GetPath() const { return Path; }
+    const TArray<Point2i>& GetSubPath() const { return SubPath; }
+    // Sped up: the factor of the last speed-up, and its time left.
+    float GetSpeedUpFactor() const { return SpeedFactor; }
+    float GetSpeedUpTime() const { return SpeedUpTime; }
+    // A speed-up by the hand: more time at the new factor.
+    void SpeedUp(float moreTime, float factor) {
+        SpeedUpTime += moreTime;
+        SpeedFactor = factor;
+    }
+
     float PanelAlpha = 0.0f;
     float HoverTime = 0.0f;
     int32_t Selected = 0;
-    int32_t WasSelected = 0;
     float SelectTime = 0.0f;
     int32_t Hovered = 0;
     int32_t StatusText = 4;  // the panel's status line, "UNIT_ACTION_nn"
     TArray<CResource*> Carried;
     int32_t Strolling = 0;
-    // Talking
-    int32_t PartnerId = -1;
-    int32_t TalkSide = 0;
     int32_t HomeBuildingId = -1;
     int32_t WorkBuildingId = -1;  // a builder's construction site
     int32_t Job = 0;
     int32_t Phase = 0;
-    int32_t StepPending = 0;  // the job step waits to be carried out
     float JobTimer = 360.0f;  // runs only in jobs 0 and 1
     int32_t FireBuildingId = -1;
-    // The place it works at or faces.
-    int32_t PlaceCol = -1, PlaceRow = -1, PlaceSubCol = -1, PlaceSubRow = -1;
-    float WalkDelay = 0.0f;
     // The action it plays.
     int32_t Direction = 0;
     UnitAction Action = UnitAction::Leave;
@@ -222,12 +261,6 @@ public:
     int32_t OverlayCycles = 1;
     float OverlayLength = 1.0f;
     float OverlayTime = 0.0f;
-    TArray<Point2i> Path;     // cells still to walk; element 0 the current one
-    TArray<Point2i> SubPath;  // sub-cells to walk inside the current cell
-    // Where the walk ends.
-    int32_t TargetCol = -1, TargetRow = -1, TargetSubCol = -1, TargetSubRow = -1;
-    float SpeedFactor = 1.0f;
-    float SpeedUpTime = 0.0f;
     int32_t Col = -1, Row = -1, SubCol = -1, SubRow = -1;
     int32_t DescIndex = -1;
     int32_t Id = 0;
@@ -240,6 +273,22 @@ private:
     // Reaches the private state in tests (tests/support/unit_test_access.h).
     friend struct CUnitTestAccess;
 
+    int32_t FirstName = -1;  // text ids of its name
+    int32_t Surname = -1;
+    int32_t WasSelected = 0;  // selected before: its select sound is not played again
+    // Talking
+    int32_t PartnerId = -1;
+    int32_t TalkSide = 0;
+    int32_t StepPending = 0;  // the job step waits to be carried out
+    // The place it works at or faces.
+    int32_t PlaceCol = -1, PlaceRow = -1, PlaceSubCol = -1, PlaceSubRow = -1;
+    float WalkDelay = 0.0f;
+    TArray<Point2i> Path;     // cells still to walk; element 0 the current one
+    TArray<Point2i> SubPath;  // sub-cells to walk inside the current cell
+    // Where the walk ends.
+    int32_t TargetCol = -1, TargetRow = -1, TargetSubCol = -1, TargetSubRow = -1;
+    float SpeedFactor = 1.0f;  // the speed-up's factor
+    float SpeedUpTime = 0.0f;
     // The information panel's rectangle while selected, screen pixels.
     int32_t PanelWidth = 0, PanelHeight = 0, PanelX = 0, PanelY = 0;
     int32_t Relocating = 0;

@@ -61,7 +61,7 @@ bool UnitHitPicture(const CUnit& unit, const UnitShownAction& shown, int32_t x, 
     const int32_t col = shown.action->Mirrored[d] ? w - 1 - (x - left) : x - left;
     return g_pScene->HitTestTexture(
                id, col, y - top,
-               UnitFrameTime(shown.action->Kind, shown.cycles, shown.time, shown.length, unit.TalkSide)) != 0;
+               UnitFrameTime(shown.action->Kind, shown.cycles, shown.time, shown.length, unit.GetTalkSide())) != 0;
 }
 
 int32_t UnitHitAnswer(CUnit* unit, CHitTestDesc* hit) {

@@ -44,8 +44,8 @@ UnitHintLines UnitHintGather(const CUnit& unit, const CBuilding* work) {
     if (profession >= 0 && profession <= 4)
         lines.profession =
             UnitHintText(g_pMap->GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::ProfessionNameFirst, profession)));
-    lines.first = UnitHintText(unit.FirstName);
-    lines.surname = UnitHintText(unit.Surname);
+    lines.first = UnitHintText(unit.GetFirstName());
+    lines.surname = UnitHintText(unit.GetSurname());
     if (work)
         lines.work = UnitHintText(work->GetNameTextId());
     else
@@ -117,7 +117,7 @@ int32_t CUnit::DrawHint(float alpha) {
         y = static_cast<int32_t>(top - static_cast<float>(hp));
     }
     HintPanelClamp(wp, hp, false, &x, &y);
-    g_pMap->DrawHintPanel(x, y, wp, hp, a);
+    g_pMap->HintPictures.DrawPanel(x, y, wp, hp, a);
     CControl* close = MapHintButton(*g_pMap, 0);
     if (Selected) {
         PanelWidth = wp - 30 * k;
@@ -153,12 +153,12 @@ int32_t CUnit::DrawHint(float alpha) {
                          x2 + HintPanelTextWidth(f.body, lines.first, f.bodyScale) + static_cast<float>(5 * k), mid2,
                          f.bodyScale, colour);
     row += static_cast<float>(16 * t);
-    g_pMap->DrawHintSeparator(x, static_cast<int32_t>(row), wp, 0, a);
+    g_pMap->HintPictures.DrawSeparator(x, static_cast<int32_t>(row), wp, 0, a);
     row += static_cast<float>(8 * t);
     HintPanelTextCentred(f.body, lines.work, xc, row, f.bodyScale, colour);
     row += static_cast<float>(16 * t);
     if (lines.status) {
-        g_pMap->DrawHintSeparator(x, static_cast<int32_t>(row), wp, 0, a);
+        g_pMap->HintPictures.DrawSeparator(x, static_cast<int32_t>(row), wp, 0, a);
         row += static_cast<float>(8 * t);
         const float x3 = xc - statusRow / 2.0f;
         const float mid3 = row + static_cast<float>(16 * t / 2);

@@ -18,7 +18,8 @@ void StartTalking(CUnit& unit) {
     const CUnitDesc* desc = unit.GetDesc();
     const CUnitActionDesc* record = desc ? desc->GetAction(UnitAction::Talk) : nullptr;
     if (!record) return;
-    unit.Direction = unit.GetDirectionTo(unit.PlaceCol, unit.PlaceRow, unit.PlaceSubCol, unit.PlaceSubRow);
+    unit.Direction =
+        unit.GetDirectionTo(unit.GetPlaceCell().x, unit.GetPlaceCell().y, unit.GetPlaceSub().x, unit.GetPlaceSub().y);
     unit.ActionCycles = record->Cycles;
     unit.ActionLength = record->Length * (0.95f + RandomFloat(0.1f));
     unit.ActionTime = record->Length * RandomFloat(0.1f);

@@ -191,3 +191,13 @@ void CUnit::Relocate() {
     RandomizeAnimPhase();
     Update();
 }
+
+void CUnit::FollowCells(const TArray<Point2i>& cells) {
+    Path.Clear();
+    for (int32_t k = 0; k < cells.count; ++k) Path.Add(cells[k]);
+}
+
+void CUnit::FollowSubCells(const TArray<Point2i>& subCells) {
+    SubPath.Clear();
+    for (int32_t k = 0; k < subCells.count; ++k) SubPath.Add(subCells[k]);
+}

@@ -34,7 +34,7 @@ TEST_F(BuildingSignsScreenTest, SitesBodiesPartsSignsAndFlames) {
         if (b->FireLevel > 0.0f) burning = b;
         if (b->IsDamaged()) damaged = b;
         if (!b->IsBuilt() && b->GetType() != 9 && b->Builders.count == 0) site = b;
-        if (b->Connection == 0) ++unconnected;
+        if (CBuildingTestAccess(*b).Connection == 0) ++unconnected;
         const CBuildingLevelDesc* level = b->GetLevelDesc();
         if (b->IsBuilt() && level && level->RunAnimations.count > 0) {
             CBuildingTestAccess(*b).RunAnimAlpha = 1.0f;
@@ -46,13 +46,13 @@ TEST_F(BuildingSignsScreenTest, SitesBodiesPartsSignsAndFlames) {
     ASSERT_NE(site, nullptr);
     EXPECT_GE(unconnected, 1);
     for (int32_t k = 0; k < 4; ++k) burning->AddFireEffect();
-    for (int32_t k = 0; k < burning->FireSprites.count; ++k) {
-        burning->FireSprites[k]->Alpha = 1.0f;
-        burning->FireSprites[k]->Phase = 0.2f * static_cast<float>(k);
+    for (int32_t k = 0; k < CBuildingTestAccess(*burning).FireSprites.count; ++k) {
+        CBuildingTestAccess(*burning).FireSprites[k]->Alpha = 1.0f;
+        CBuildingTestAccess(*burning).FireSprites[k]->Phase = 0.2f * static_cast<float>(k);
     }
     CBuildingTestAccess(*damaged).BobPhase = 0.25f;
-    map.Camera.CameraX = 512.0f - burning->AnchorX;
-    map.Camera.CameraY = 420.0f - burning->AnchorY;
+    map.Camera.CameraX = 512.0f - CBuildingTestAccess(*burning).AnchorX;
+    map.Camera.CameraY = 420.0f - CBuildingTestAccess(*burning).AnchorY;
     g_pScene->mouseX = 10;
     g_pScene->mouseY = 740;
     g_pScene->undrawnTime = 0.0f;

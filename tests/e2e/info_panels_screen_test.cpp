@@ -34,12 +34,13 @@ TEST_F(InfoPanelsScreenTest, ASelectedBuildingAndASelectedVillagerShowTheirPanel
     for (int32_t k = 0; k < map.UnitReg.Units.count; ++k) {
         CUnit* u = map.UnitReg.Units[k];
         if (!u || u->Removed) continue;
-        const float d = std::hypot(u->X - building->AnchorX, u->Y - building->AnchorY);
+        const float d =
+            std::hypot(u->X - CBuildingTestAccess(*building).AnchorX, u->Y - CBuildingTestAccess(*building).AnchorY);
         if (d < best) best = d, unit = u;
     }
     ASSERT_NE(unit, nullptr);
-    map.Camera.CameraX = std::round(512.0f - building->AnchorX);
-    map.Camera.CameraY = std::round(560.0f - building->AnchorY);
+    map.Camera.CameraX = std::round(512.0f - CBuildingTestAccess(*building).AnchorX);
+    map.Camera.CameraY = std::round(560.0f - CBuildingTestAccess(*building).AnchorY);
     building->IsSelected = 1;
     unit->Selected = 1;
     unit->Action = UnitAction::Stand;

@@ -11,6 +11,7 @@
 #include "interaction/map_hud.h"
 #include "settlement/buildings/building.h"
 #include "tests/e2e/e2e_support.h"
+#include "tests/support/building_test_access.h"
 #include "tests/support/e2e_frames.h"
 #include "world/map.h"
 #include "world/records/science.h"
@@ -40,8 +41,8 @@ TEST_F(PlacementAndUpgradeScreenTest, TheUpgradeButtonOfASelectedBuildingShowsWh
         if (b && b->IsBuilt() && b->GetType() == 8 && b->CanUpgrade()) building = b;
     }
     ASSERT_NE(building, nullptr);
-    map.Camera.CameraX = std::round(512.0f - building->AnchorX);
-    map.Camera.CameraY = std::round(600.0f - building->AnchorY);
+    map.Camera.CameraX = std::round(512.0f - CBuildingTestAccess(*building).AnchorX);
+    map.Camera.CameraY = std::round(600.0f - CBuildingTestAccess(*building).AnchorY);
     building->IsSelected = 1;
     ASSERT_GT(FindMapHud(map)->HintButtons.count, 3);
     CControl* upgrade = FindMapHud(map)->HintButtons[3];

@@ -18,6 +18,7 @@
 #include "menus/ingame/science_menu.h"
 #include "settlement/buildings/building.h"
 #include "tests/e2e/e2e_support.h"
+#include "tests/support/building_test_access.h"
 #include "tests/support/e2e_input.h"
 #include "world/map.h"
 #include "world/records/resource.h"
@@ -160,8 +161,8 @@ TEST_F(StartUnlocksTest, AHutIsUpgradedOnceItsScienceIsKnown) {
     ASSERT_NE(map.CanAffordBuildingLevel(hut->DescIndex, 1, 1.0f), 0);
 
     // The hut selected in the middle of the screen; a drawn frame lays out its panel's buttons.
-    map.Camera.CameraX = std::round(512.0f - hut->AnchorX);
-    map.Camera.CameraY = std::round(420.0f - hut->AnchorY);
+    map.Camera.CameraX = std::round(512.0f - CBuildingTestAccess(*hut).AnchorX);
+    map.Camera.CameraY = std::round(420.0f - CBuildingTestAccess(*hut).AnchorY);
     hut->IsSelected = 1;
     g_pScene->undrawnTime = 0.0f;
     GetAppRoot()->Draw();

@@ -5,6 +5,7 @@
 
 #include "settlement/buildings/building.h"
 #include "tests/e2e/story_player.h"
+#include "tests/support/building_test_access.h"
 #include "world/map.h"
 #include "world/map_debug_keys.h"
 #include "world/records/condition_desc.h"
@@ -42,7 +43,8 @@ void TempleSwampStageTest::SetUpWhereTheRoadQuestsEnd() {
     // opens its zone over the next frames.
     for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
         CBuilding* b = map.BuildingReg.Buildings[k];
-        if (b && b->GetType() == 40 && b->Condition) b->Condition->MinPopulation = 0;
+        if (b && b->GetType() == 40 && CBuildingTestAccess(*b).Condition)
+            CBuildingTestAccess(*b).Condition->MinPopulation = 0;
     }
     for (int32_t id : {0, 7, 104, 160, 108}) {
         CQuest* quest = Quest(id);

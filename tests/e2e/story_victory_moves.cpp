@@ -12,6 +12,7 @@
 #include "menus/frontend/ui_app_root.h"
 #include "settlement/buildings/building.h"
 #include "tests/e2e/story_player.h"
+#include "tests/support/building_test_access.h"
 #include "world/map.h"
 #include "world/map_debug_keys.h"
 #include "world/records/quest.h"
@@ -43,7 +44,8 @@ bool StoryPlayer::TakeQuestAtGiver(int32_t questId, int32_t frames) {
     if (!quest) return false;
     const auto giver = [&]() -> CBuilding* {
         for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k)
-            if (map.BuildingReg.Buildings[k] && map.BuildingReg.Buildings[k]->LinkedQuestId == questId)
+            if (map.BuildingReg.Buildings[k] &&
+                CBuildingTestAccess(*map.BuildingReg.Buildings[k]).LinkedQuestId == questId)
                 return map.BuildingReg.Buildings[k];
         return nullptr;
     };
@@ -60,7 +62,7 @@ bool StoryPlayer::TakeQuestAtGiver(int32_t questId, int32_t frames) {
         for (const auto& d : kVictoryAimOffsets) {
             Click(static_cast<int32_t>(px + map.Camera.CameraX) + d[0],
                   static_cast<int32_t>(py + map.Camera.CameraY) + d[1]);
-            if (b->LinkedQuestId != questId) break;
+            if (CBuildingTestAccess(*b).LinkedQuestId != questId) break;
         }
         if (!WaitForWindow(MENU_TYPE_QUEST_ANNOUNCE, 100)) continue;
         ClickDefaultButton();

@@ -7,6 +7,7 @@
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "tests/e2e/story_player.h"
+#include "tests/support/building_test_access.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/records/condition_desc.h"
@@ -54,9 +55,9 @@ protected:
             }
         for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
             CBuilding* b = map.BuildingReg.Buildings[k];
-            if (!b || b->GetType() != 40 || !b->Condition) continue;
-            delete b->Condition;
-            b->Condition = nullptr;
+            if (!b || b->GetType() != 40 || !CBuildingTestAccess(*b).Condition) continue;
+            delete CBuildingTestAccess(*b).Condition;
+            CBuildingTestAccess(*b).Condition = nullptr;
             ++b->Level;
             if (const CBuildingDesc* desc = b->GetDesc()) map.OpenZone(desc->ZoneTag, 1);
         }

@@ -17,6 +17,7 @@
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit.h"
 #include "tests/e2e/e2e_support.h"
+#include "tests/support/building_test_access.h"
 #include "tests/support/e2e_frames.h"
 #include "tests/support/e2e_input.h"
 #include "world/map.h"
@@ -252,7 +253,7 @@ TEST_F(WorldInputDemoTest, ABurningBuildingCarriedElsewhereKeepsItsFireAndWorker
     EXPECT_EQ(b->Row, spot.y);
     e2e::StepGameScreen(40);
     EXPECT_GE(b->FireLevel, fire);
-    EXPECT_GT(b->FireSprites.count, 0);
+    EXPECT_GT(CBuildingTestAccess(*b).FireSprites.count, 0);
     EXPECT_EQ(b->Workers.count, workers);
     for (const std::string& line : Problems()) ADD_FAILURE() << line;
 }

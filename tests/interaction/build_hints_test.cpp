@@ -80,8 +80,8 @@ protected:
     };
     // The frame's rectangle from its first and last corner pieces.
     Box FrameOf(const std::vector<Quad>& q) {
-        const auto first = OfPicture(q, map_.hintPictures.button[0][0]);
-        const auto last = OfPicture(q, map_.hintPictures.button[0][8]);
+        const auto first = OfPicture(q, map_.HintPictures.button[0][0]);
+        const auto last = OfPicture(q, map_.HintPictures.button[0][8]);
         if (first.size() != 1 || last.size() != 1) return {};
         return {first[0].x1, first[0].y1, last[0].x2, last[0].y2};
     }
@@ -92,7 +92,7 @@ protected:
             if (t.glyph && t.colour == colour) s += t.glyph;
         return s;
     }
-    size_t Separators(const std::vector<Quad>& q) { return OfPicture(q, map_.hintPictures.separator[0]).size(); }
+    size_t Separators(const std::vector<Quad>& q) { return OfPicture(q, map_.HintPictures.separator[0]).size(); }
     static void FreeList(TArray<CResource*>& list) {
         for (int32_t k = 0; k < list.count; ++k) delete list[k];
         list.Free();

@@ -262,7 +262,7 @@ TEST_F(ControlTest, TheHintBoxHangsUnderOrOverTheControlAndStaysOnTheScreen) {
         c_.hintSide = k.side;
         c_.DrawHint(1.0f);
         const std::vector<Quad> q = Quads();
-        const std::vector<Quad> corner = OfPicture(q, map_.hintPictures.button[0][0]);
+        const std::vector<Quad> corner = OfPicture(q, map_.HintPictures.button[0][0]);
         ASSERT_EQ(corner.size(), 1u) << k.x << "," << k.y;
         EXPECT_EQ(corner[0].x1, k.left);
         EXPECT_EQ(corner[0].y1, k.top);

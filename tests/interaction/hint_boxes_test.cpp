@@ -13,8 +13,8 @@ protected:
         uint32_t colour;
     };
     Frame FrameOf(const std::vector<Quad>& q) {
-        const auto first = OfPicture(q, map_.hintPictures.button[0][0]);
-        const auto last = OfPicture(q, map_.hintPictures.button[0][8]);
+        const auto first = OfPicture(q, map_.HintPictures.button[0][0]);
+        const auto last = OfPicture(q, map_.HintPictures.button[0][8]);
         EXPECT_EQ(first.size(), 1u);
         EXPECT_EQ(last.size(), 1u);
         if (first.empty() || last.empty()) return {};

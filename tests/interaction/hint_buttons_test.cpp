@@ -5,6 +5,8 @@
 #include "game/effects/text_effects.h"
 #include "interaction/hint_buttons.h"
 #include "tests/settlement/building_sound_log.h"
+#include "tests/support/building_test_access.h"
+#include "tests/support/unit_test_access.h"
 #include "world/effects/resource_effects.h"
 
 namespace {
@@ -48,10 +50,10 @@ TEST_F(HintButtonsTest, ARefusalSaysTheFirstReasonThatApplies) {
     const Case cases[] = {
         {"a blocked plot", [&] { map_.GetEllement(5, 20)->Blocked = 1; }, TextOf(noPath_)},
         {"no city hall", [&] { map_.TypeCounts[6]->Count = 0; }, TextOf(noCityHall_)},
-        {"damaged: a quarter of 40 less 5 in store", [&] { b_->Damaged = 1; }, "missing 5"},
+        {"damaged: a quarter of 40 less 5 in store", [&] { CBuildingTestAccess(*b_).Damaged = 1; }, "missing 5"},
         {"damaged, nobody idle",
          [&] {
-             b_->Damaged = 1;
+             CBuildingTestAccess(*b_).Damaged = 1;
              builder_->WorkBuildingId = 99;
          },
          TextOf(noBuilder_)},
@@ -68,7 +70,7 @@ TEST_F(HintButtonsTest, ARefusalSaysTheFirstReasonThatApplies) {
         EXPECT_EQ(Refuse(), c.expected);
         map_.GetEllement(5, 20)->Blocked = 0;
         map_.TypeCounts[6]->Count = 1;
-        b_->Damaged = 0;
+        CBuildingTestAccess(*b_).Damaged = 0;
         builder_->WorkBuildingId = -1;
         map_.UnitCapacity = 5;
         map_.Research.Sciences[0]->Progress = 10;
@@ -85,9 +87,9 @@ TEST_F(HintButtonsTest, APressRepairsOrUpgradesTheFirstSelectedBuilding) {
     auto* other = AddBuilding(workshop_, {0, 0, 0, 0}, 8, 20);
     other->Progress = 100.0f;
     other->IsSelected = 1;
-    b_->Damaged = 1;
+    CBuildingTestAccess(*b_).Damaged = 1;
     OnHintUpgradePressed(nullptr);
-    EXPECT_EQ(b_->Damaged, 0);
+    EXPECT_EQ(CBuildingTestAccess(*b_).Damaged, 0);
     EXPECT_EQ(b_->IsSelected, 0);
     EXPECT_FLOAT_EQ(b_->Progress, 75.0f);
     EXPECT_EQ(map_.Resources[9]->Stock, 190);
@@ -168,7 +170,7 @@ TEST_F(HintButtonsTest, TheCloseButtonEndsTheSelection) {
     OnHintCloseButton(nullptr);
     EXPECT_EQ(b_->IsSelected, 0);
     EXPECT_EQ(builder_->Selected, 0);
-    EXPECT_EQ(builder_->WasSelected, 1);
+    EXPECT_EQ(CUnitTestAccess(*builder_).WasSelected, 1);
 }
 
 }  // namespace

@@ -192,7 +192,7 @@ TEST_F(HudDrawTest, TheMapDrawsFramesControlsBarsAndHintsInThatOrder) {
     const int64_t frame = firstOf(map_.GetInterfaceSprite(InterfaceEntry::HudBottomFrame));
     const int64_t dayBar = firstOf(map_.GetInterfaceSprite(InterfaceEntry::DayBarEmpty));  // control 25's picture
     const int64_t fill = firstOf(map_.GetInterfaceSprite(InterfaceEntry::DayBarFull));
-    const int64_t hint = firstOf(map_.hintPictures.button[0][0]);
+    const int64_t hint = firstOf(map_.HintPictures.button[0][0]);
     ASSERT_GE(frame, 0);
     EXPECT_LT(frame, dayBar);
     EXPECT_LT(dayBar, fill);
@@ -267,7 +267,7 @@ TEST_F(HudDrawTest, TheDayBarHintIsATextBoxUnderTheBar) {
     day.hintAlpha = 1.0f;
     DrawDayBarHint(&day, 1.0f);
     const std::vector<Quad> q = Quads();
-    const auto corner = OfPicture(q, map_.hintPictures.button[0][0]);
+    const auto corner = OfPicture(q, map_.HintPictures.button[0][0]);
     ASSERT_EQ(corner.size(), 1u);
     EXPECT_EQ(corner[0].y1, -1 + 85 + 3);
     EXPECT_EQ(corner[0].x1, 649 + 375 / 2 - 314 / 2);  // 300 + 14 wide, centred under the bar

@@ -78,7 +78,7 @@ protected:
         for (const char* p : pieces) WritePicture(std::string("data/hint/hint_btn/") + p + ".png", 8, 8);
         for (const char* p : {"separator_left", "separator_tile", "separator_right"})
             WritePicture(std::string("data/hint/") + p + ".png", 8, 2);
-        map_.RegisterHintPictures();
+        map_.HintPictures.Register();
         for (int32_t i = 0; i < 500; ++i) map_.MapIdTable.Add(-1);
         PlayedSounds().clear();
         SetMusicSoundLayer(&RecordingSoundLayer());

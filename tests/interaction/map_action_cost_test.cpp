@@ -1,4 +1,5 @@
 #include "tests/interaction/mouse_act_fixture.h"
+#include "tests/support/building_test_access.h"
 
 #include <functional>
 #include <ostream>
@@ -105,7 +106,7 @@ const CostCase kCostCases[] = {
      [](ActionCostTestBase& t, CMap&) {
          t.SetValue(9, 3);
          t.Target(2, 2, 8, {LevelShape{10.0f, 1, {{9, 10}}, {}, {}}}, 10.0f);
-         t.TargetBuilding()->Damaged = 1;
+         CBuildingTestAccess(*t.TargetBuilding()).Damaged = 1;
      },
      23},
     {"built and intact", 2, 1, [](ActionCostTestBase& t, CMap&) { t.Target(1, 1, 8, {LevelShape{}}, 10.0f); }, 0},

@@ -8,6 +8,7 @@
 #include "engine/files/ini_cache.h"
 #include "game/cursor.h"
 #include "interaction/map_controls.h"
+#include "tests/support/building_test_access.h"
 
 using hud_test::Quad;
 using map_input_test::Box, map_input_test::BoxBuilding, map_input_test::BoxUnit, map_input_test::kCentre;
@@ -59,8 +60,8 @@ protected:
     }
     // The frame's rectangle from its first and last corner pieces; all -1 without a frame.
     std::array<float, 4> FrameOf(const std::vector<Quad>& q) {
-        const auto first = OfPicture(q, map_.hintPictures.button[0][0]);
-        const auto last = OfPicture(q, map_.hintPictures.button[0][8]);
+        const auto first = OfPicture(q, map_.HintPictures.button[0][0]);
+        const auto last = OfPicture(q, map_.HintPictures.button[0][8]);
         if (first.size() != 1 || last.size() != 1) return {-1, -1, -1, -1};
         return {first[0].x1, first[0].y1, last[0].x2, last[0].y2};
     }
@@ -104,7 +105,7 @@ TEST_F(CursorHintTest, EachModeAndActChoosesItsCursorAndItsLines) {
     auto building = [&](float progress, int32_t damaged, float fire) {
         return [&map = map_, b, progress, damaged, fire] {
             b->Progress = progress;
-            b->Damaged = damaged;
+            CBuildingTestAccess(*b).Damaged = damaged;
             b->FireLevel = fire;
             map.ActionTargetId = b->Id;
         };
@@ -223,7 +224,7 @@ TEST_F(CursorHintTest, AtHalfAlphaTheFrameIsHalfAndItsContentAQuarter) {
     map_.MouseMode = MouseMode::Spell;
     ControlsOf(map_).UpdateCursorHint(0.5f);
     const std::vector<Quad> q = Quads();
-    const auto corner = OfPicture(q, map_.hintPictures.button[0][0]);
+    const auto corner = OfPicture(q, map_.HintPictures.button[0][0]);
     ASSERT_EQ(corner.size(), 1u);
     EXPECT_EQ(corner[0].colour >> 24, 127u);
     const auto icon = OfPicture(q, manaIcon_);

@@ -5,6 +5,8 @@
 #include "game/effects/particle_effect.h"
 #include "game/effects/text_effects.h"
 #include "interaction/map_controls.h"
+#include "tests/support/building_test_access.h"
+#include "tests/support/unit_test_access.h"
 
 using map_input_test::Box, map_input_test::kCentre;
 using mouse_act_test::LevelShape;
@@ -150,7 +152,7 @@ TEST_P(MendTest, TheHandFinishesRepairsOrDousesAndGlows) {
     const MendCase& c = GetParam();
     SetMana(100.0f, 100.0f);
     CBuilding* b = Build(AddKind(2, 2, 8, {LevelShape{}}), 5, 20, c.progress);
-    b->Damaged = c.damaged;
+    CBuildingTestAccess(*b).Damaged = c.damaged;
     b->FireLevel = c.fire;
     const int32_t cost = [&] {
         map_.MouseMode = MouseMode::HandOfGod;
@@ -222,10 +224,10 @@ TEST_F(MouseActTest, ASpedUpVillagerRunsThirtySecondsAboveTheBaseSpeed) {
     SetMana(100.0f, 100.0f);
     map_.SpeedBonus = 1.25f;
     map_input_test::BoxUnit* u = AddUnit(0, {});
-    u->SpeedUpTime = 5.0f;
+    CUnitTestAccess(*u).SpeedUpTime = 5.0f;
     ActOn(MouseMode::HandOfGod, 3, u->Id);
-    EXPECT_FLOAT_EQ(u->SpeedUpTime, 35.0f);
-    EXPECT_FLOAT_EQ(u->SpeedFactor, 3.75f);
+    EXPECT_FLOAT_EQ(CUnitTestAccess(*u).SpeedUpTime, 35.0f);
+    EXPECT_FLOAT_EQ(CUnitTestAccess(*u).SpeedFactor, 3.75f);
     EXPECT_FLOAT_EQ(map_.ManaBar.Mana, 85.0f);
     EXPECT_EQ(Count("effect_hand_of_god_speed_up_unit"), 1);
 }
@@ -311,14 +313,14 @@ TEST_F(MouseActTest, TheHandLeavesAVillagerThatWalkedUnderThePointerToTheBuildin
     auto* walker = AddUnit(0, kCentre);
     map_.OnInput(1, At(500, 380));
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(500, 380)), 1);
-    EXPECT_EQ(walker->SpeedUpTime, 0.0f);
+    EXPECT_EQ(CUnitTestAccess(*walker).SpeedUpTime, 0.0f);
     EXPECT_TRUE(site->IsBuilt());
     EXPECT_EQ(map_.Stats.HandGatherCount, 1);
     // Pointed at itself, the villager takes the click and is hurried.
     MoveTo(502, 382);
     map_.OnInput(1, At(502, 382));
     map_.OnMouseButtonUp(1, At(502, 382));
-    EXPECT_EQ(walker->SpeedUpTime, 30.0f);
+    EXPECT_EQ(CUnitTestAccess(*walker).SpeedUpTime, 30.0f);
     EXPECT_EQ(map_.Stats.HandGatherCount, 2);
 }
 

@@ -2,6 +2,8 @@
 
 #include "interaction/map_controls.h"
 #include "interaction/map_hud.h"
+#include "tests/support/building_test_access.h"
+#include "tests/support/unit_test_access.h"
 #include "world/map_debug_keys.h"
 #include "world/records/quest.h"
 
@@ -66,17 +68,17 @@ TEST_F(MapInputTest, ABuildingIsSelectedOnlyWithoutAModeAndItsQuestComesFirst) {
         EXPECT_EQ(map_.MousePressedOnMap, 1);
         EXPECT_EQ(b->IsHovered, 1);
         EXPECT_EQ(b->IsSelected, mode == -1 ? 1 : 0);
-        EXPECT_EQ(b->TooltipX, 500);
-        EXPECT_EQ(b->TooltipY, 380);
+        EXPECT_EQ(CBuildingTestAccess(*b).TooltipX, 500);
+        EXPECT_EQ(CBuildingTestAccess(*b).TooltipY, 380);
         map_.OnMouseButtonUp(1, At(500, 380));
         map_.BuildingReg.RemoveBuilding(b->Id);
         map_.HitTests.Clear();
     }
     map_.MouseMode = MouseMode::None;
     BoxBuilding* b = AddBuilding(Desc(20), kCentre);
-    b->LinkedQuestId = 77;  // no such quest: only the link goes
+    CBuildingTestAccess(*b).LinkedQuestId = 77;  // no such quest: only the link goes
     EXPECT_EQ(map_.OnInput(1, At(500, 380)), 1);
-    EXPECT_EQ(b->LinkedQuestId, -1);
+    EXPECT_EQ(CBuildingTestAccess(*b).LinkedQuestId, -1);
     EXPECT_EQ(b->IsSelected, 0);
 }
 
@@ -107,7 +109,7 @@ TEST_F(MapInputTest, APressedVillagerReactsAndTheHoveredOneWinsAnOverlap) {
     EXPECT_EQ(ControlsOf(map_).PressedUnitId, walker->Id);
     EXPECT_EQ(walker->OverlayAction, Code(UnitAction::Selected));
     EXPECT_EQ(carrier->Selected, 0);
-    EXPECT_EQ(carrier->WasSelected, 1);
+    EXPECT_EQ(CUnitTestAccess(*carrier).WasSelected, 1);
     map_.OnMouseButtonUp(1, At(500, 380));
 
     map_.MouseMode = MouseMode::HandOfGod;  // in a mode a villager is not pressed
@@ -181,7 +183,7 @@ TEST_F(MapInputTest, ClearingTheSelectionRemembersIt) {
     b->IsSelected = b->IsHovered = 1;
     map_.ClearSelection();
     EXPECT_EQ(u->Selected, 0);
-    EXPECT_EQ(u->WasSelected, 1);
+    EXPECT_EQ(CUnitTestAccess(*u).WasSelected, 1);
     EXPECT_EQ(u->Hovered, 0);
     EXPECT_EQ(u->SelectTime, 0.0f);
     EXPECT_EQ(b->IsSelected + b->IsHovered, 0);

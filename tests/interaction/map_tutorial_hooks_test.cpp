@@ -3,6 +3,7 @@
 #include "game/windows/menu.h"
 #include "interaction/map_controls.h"
 #include "interaction/map_hud.h"
+#include "tests/support/building_test_access.h"
 
 using map_input_test::Box, map_input_test::BoxBuilding, map_input_test::kCentre;
 
@@ -122,7 +123,7 @@ TEST_F(TutorialHooksTest, AReleaseOverTheTipsBuildingSelectsIt) {
     for (const char* name : {"UPGRADE_1", "FIRE_1", "DAMAGE_1", "OBELISK_1", "JUNK_REMOVE_3"}) {
         SCOPED_TRACE(name);
         b->IsSelected = b->IsHovered = 0;
-        b->TooltipX = b->TooltipY = -1;
+        CBuildingTestAccess(*b).TooltipX = CBuildingTestAccess(*b).TooltipY = -1;
         // The press does nothing; a release over another building or over nothing neither.
         EXPECT_EQ(ControlsOf(map_).IsTutorialClick(name, 0, 1, At(500, 380), b), 0);
         EXPECT_EQ(ControlsOf(map_).IsTutorialClick(name, 1, 1, At(120, 120), b), 0);
@@ -133,18 +134,18 @@ TEST_F(TutorialHooksTest, AReleaseOverTheTipsBuildingSelectsIt) {
         EXPECT_EQ(ControlsOf(map_).IsTutorialClick(name, 1, 1, At(500, 380), b), 1);
         EXPECT_EQ(b->IsSelected, 1);
         EXPECT_EQ(b->IsHovered, 1);
-        EXPECT_EQ(b->TooltipX, 500);
-        EXPECT_EQ(b->TooltipY, 380);
+        EXPECT_EQ(CBuildingTestAccess(*b).TooltipX, 500);
+        EXPECT_EQ(CBuildingTestAccess(*b).TooltipY, 380);
         EXPECT_EQ(other->IsSelected, 0);
         EXPECT_EQ(ControlsOf(map_).IsTutorialStepDone(name, b), 1);
     }
     // The anchor set before stays; the camera turns the pointer into a map position.
     b->IsSelected = 0;
-    b->TooltipX = 7;
-    b->TooltipY = -1;
+    CBuildingTestAccess(*b).TooltipX = 7;
+    CBuildingTestAccess(*b).TooltipY = -1;
     map_.Camera.CameraX = -20.0f;
     EXPECT_EQ(ControlsOf(map_).IsTutorialClick("UPGRADE_1", 1, 1, At(480, 380), b), 1);
-    EXPECT_EQ(b->TooltipX, 7);
+    EXPECT_EQ(CBuildingTestAccess(*b).TooltipX, 7);
 }
 
 TEST_F(TutorialHooksTest, UpgradeAndJunkStepsAreDoneOnceTheBuildingIsNoLongerBuilt) {

@@ -52,8 +52,8 @@ protected:
     }
     // The frame's rectangle from its first and last corner pieces.
     std::array<float, 4> FrameOf(const std::vector<Quad>& q) {
-        const auto first = OfPicture(q, map_.hintPictures.button[0][0]);
-        const auto last = OfPicture(q, map_.hintPictures.button[0][8]);
+        const auto first = OfPicture(q, map_.HintPictures.button[0][0]);
+        const auto last = OfPicture(q, map_.HintPictures.button[0][8]);
         if (first.size() != 1 || last.size() != 1) return {-1, -1, -1, -1};
         return {first[0].x1, first[0].y1, last[0].x2, last[0].y2};
     }

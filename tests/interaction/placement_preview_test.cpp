@@ -2,6 +2,7 @@
 
 #include "interaction/map_controls.h"
 #include "settlement/buildings/fire_desc.h"
+#include "tests/support/building_test_access.h"
 #include "world/map_text_tables.h"
 
 namespace {
@@ -128,14 +129,14 @@ TEST_F(PlacementPreviewTest, TheGhostIsDrawnOnceAFrameAndStandsOnTheFootprintsLo
 TEST_F(PlacementPreviewTest, ACarriedBuildingKeepsItsLevelItsDamageAndItsFlames) {
     auto* carried = AddBuilding(house_, {0, 0, 0, 0});
     carried->Level = 1;
-    carried->Damaged = 1;
+    CBuildingTestAccess(*carried).Damaged = 1;
     auto* flame = new CFireDesc();
     flame->Scale = 0.5f;
     flame->X = 10.0f;
     flame->Y = 20.0f;
     flame->Alpha = 0.5f;
     flame->Phase = 0.25f;
-    carried->FireSprites.Add(flame);
+    CBuildingTestAccess(*carried).FireSprites.Add(flame);
     carried->FireLevel = 50.0f;
     map_.MovedBuildingId = carried->Id;
     Place(house_, -1);
@@ -155,7 +156,7 @@ TEST_F(PlacementPreviewTest, ACarriedBuildingKeepsItsLevelItsDamageAndItsFlames)
     EXPECT_EQ(Only(Preview(), Level(1, true)).colour, 0xFFD7D7D7u);
 
     // On a usable spot a carried building is never tested for its cost.
-    carried->Damaged = 0;
+    CBuildingTestAccess(*carried).Damaged = 0;
     Place(house_, 1);
     EXPECT_EQ(Only(Preview(), Level(1)).colour, 0xFF96FF96u);
     map_.MovedBuildingId = -1;

@@ -4,6 +4,7 @@
 
 #include "interaction/hint_buttons.h"
 #include "tests/settlement/building_sound_log.h"
+#include "tests/support/building_test_access.h"
 
 namespace {
 
@@ -52,12 +53,12 @@ TEST_F(UpgradeButtonHintTest, TheHintTellsWhatStandsInTheWayOrWhatTheActCosts) {
          },
          "NOPATH"},
         {"no city hall", [&] { map_.TypeCounts[6]->Count = 0; }, "NOHALL"},
-        {"damaged", [&] { b_->Damaged = 1; }, "REPAIR 110"},
+        {"damaged", [&] { CBuildingTestAccess(*b_).Damaged = 1; }, "REPAIR 110"},
         {"no room for the workers", [&] { map_.UnitCapacity = 1; }, "NOROOM"},
         {"no room, but damaged",
          [&] {
              map_.UnitCapacity = 1;
-             b_->Damaged = 1;
+             CBuildingTestAccess(*b_).Damaged = 1;
          },
          "REPAIR 110"},
         {"no science yet", [&] { map_.Research.Sciences[0]->Progress = 0; }, "NOSCIENCE"},
@@ -76,7 +77,7 @@ TEST_F(UpgradeButtonHintTest, TheHintTellsWhatStandsInTheWayOrWhatTheActCosts) {
         EXPECT_EQ(Hint(), c.expected);
         map_.GetEllement(5, 20)->Blocked = 0;
         map_.TypeCounts[6]->Count = 1;
-        b_->Damaged = 0;
+        CBuildingTestAccess(*b_).Damaged = 0;
         b_->Level = 0;
         map_.UnitCapacity = 5;
         map_.Research.Sciences[0]->Progress = 10;

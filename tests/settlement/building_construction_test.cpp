@@ -3,6 +3,7 @@
 #include "game/scene/well_known_resources.h"
 #include "tests/settlement/building_sound_log.h"
 #include "tests/settlement/building_work_fixture.h"
+#include "tests/support/building_test_access.h"
 #include "world/map_ellement.h"
 #include "world/records/quest.h"
 #include "world/records/science.h"
@@ -54,7 +55,7 @@ TEST_F(BuildingConstructionTest, WhoMayUpgrade) {
         b.DescIndex = c.kind;
         b.Level = c.level;
         b.FireLevel = c.fire ? 5.0f : 0.0f;
-        b.Damaged = c.damaged ? 1 : 0;
+        CBuildingTestAccess(b).Damaged = c.damaged ? 1 : 0;
         EXPECT_EQ(b.CanUpgrade(), c.expected) << c.what;
     }
     // Sciences that do not exist do not block.
@@ -76,7 +77,7 @@ TEST_F(BuildingConstructionTest, ARepairPaysAQuarterAndRestartsAtThreeQuarters) 
     EXPECT_EQ(map_.Stats.RepairedCount, 0);
 
     AddWorker(nullptr, 0);  // an idle builder to send
-    b->Damaged = 1;
+    CBuildingTestAccess(*b).Damaged = 1;
     b->Repair(0);  // no wood
     EXPECT_EQ(b->IsDamaged(), 1);
     Stock(kConstructionWood) = 5;
@@ -88,7 +89,7 @@ TEST_F(BuildingConstructionTest, ARepairPaysAQuarterAndRestartsAtThreeQuarters) 
     EXPECT_EQ(map_.Stats.RepairedCount, 1);
 
     b->Progress = 20.0f;
-    b->Damaged = 1;
+    CBuildingTestAccess(*b).Damaged = 1;
     b->Repaired();
     EXPECT_EQ(b->IsDamaged(), 0);
     EXPECT_FLOAT_EQ(b->Progress, 20.0f);
@@ -140,7 +141,7 @@ TEST_F(BuildingConstructionTest, ADwellingTakesTheHomelessThenMakesTheRest) {
     EXPECT_EQ(made->GetKind(), 5);
     EXPECT_EQ(map_.UnitReg.Units.count, 5);
 
-    home->Damaged = 1;
+    CBuildingTestAccess(*home).Damaged = 1;
     home->Repair(1);
     home->Progress = 10.0f;
     home->OnConstructionDone();
@@ -195,8 +196,8 @@ TEST_F(BuildingConstructionTest, JunkAndObjectsPayAndCountTheirQuests) {
     CQuest* q131 = AddQuest(131);
 
     CBuilding* p = Place(pile, 2, 2);
-    p->AnchorX = 512.0f;  // its picture centre in the middle of the screen
-    p->AnchorY = 384.0f;
+    CBuildingTestAccess(*p).AnchorX = 512.0f;  // its picture centre in the middle of the screen
+    CBuildingTestAccess(*p).AnchorY = 384.0f;
     p->OnConstructionDone();  // placed: nothing paid
     EXPECT_EQ(Stock(kConstructionWood), 0);
     EXPECT_EQ(p->PendingRemoval, 0);
@@ -282,7 +283,7 @@ TEST_F(BuildingConstructionTest, EveryConstructionFinishesAtOnce) {
     const int32_t kind = AddKind(8, 6);
     CBuilding* site = Place(kind, 2, 2, false);
     CBuilding* damaged = Place(kind, 4, 4);
-    damaged->Damaged = 1;
+    CBuildingTestAccess(*damaged).Damaged = 1;
     CBuilding* burning = Place(kind, 6, 6);
     burning->FireLevel = 20.0f;
     map_.AdvanceAllConstructions();

@@ -24,7 +24,7 @@ TEST_F(BuildingDrawTest, EachPassRegistersOneRecordPerFrameHoweverOftenItIsReach
     NewFrame();
     building_->DrawSite(1.0f);
     building_->DrawSite(1.0f);
-    building_->DrawnMain = 0;
+    CBuildingTestAccess(*building_).DrawnMain = 0;
     building_->DrawSiteOverlay(1.0f);
     ASSERT_EQ(map_.HitTests.count, 2);
     EXPECT_EQ(map_.HitTests[0].kind, 4);
@@ -104,7 +104,7 @@ TEST_F(BuildingDrawTest, FireDarkensTheBodyAndABlockedSelectionIsRedWithoutGlow)
     ASSERT_EQ(quads.size(), 2u);
     EXPECT_EQ(quads[1].colour, 0xFF131313u);  // the glow: 0.15 x 255 x 0.5
     NewFrame();
-    building_->BlockedAreaFlag = 1;
+    CBuildingTestAccess(*building_).BlockedAreaFlag = 1;
     building_->Draw(0.5f);
     quads = Sized(Quads(), 40, 30);
     ASSERT_EQ(quads.size(), 1u);

@@ -45,7 +45,7 @@ protected:
     }
     static int32_t Live(const CBuilding& b) {
         int32_t n = 0;
-        for (int32_t k = 0; k < b.FireSprites.count; ++k) n += b.FireSprites[k]->Ending ? 0 : 1;
+        for (int32_t k = 0; k < b.GetFireSprites().count; ++k) n += b.GetFireSprites()[k]->Ending ? 0 : 1;
         return n;
     }
 };
@@ -99,7 +99,7 @@ TEST_F(BuildingFireTest, TenThrowsEndAFullFireAndAWindowStopsTheThrows) {
     EXPECT_EQ(a->FireLevel, 0.0f);
     EXPECT_EQ(a->IsOnFire(), 0);
     EXPECT_EQ(map_.Stats.FiresPutOutCount, 1);
-    EXPECT_EQ(a->FireCooldown, 120.0f);
+    EXPECT_EQ(CBuildingTestAccess(*a).FireCooldown, 120.0f);
     EXPECT_EQ(a->CanCatchFire(), 0);
     EXPECT_GE(CBuildingTestAccess(*a).FireSpreadTimer, 0.0f);
     EXPECT_LT(CBuildingTestAccess(*a).FireSpreadTimer, 30.0f);
@@ -107,7 +107,7 @@ TEST_F(BuildingFireTest, TenThrowsEndAFullFireAndAWindowStopsTheThrows) {
     a->Update(119.0f);
     EXPECT_EQ(a->CanCatchFire(), 0);
     a->Update(2.0f);
-    EXPECT_EQ(a->FireCooldown, 0.0f);
+    EXPECT_EQ(CBuildingTestAccess(*a).FireCooldown, 0.0f);
     EXPECT_EQ(a->CanCatchFire(), 1);
 }
 
@@ -118,11 +118,11 @@ TEST_F(BuildingFireTest, FlamesFollowTheLevelSortedByHeightAndEndingOnesFadeAndG
     a->SetOnFire();
     a->FireLevel = 25.0f;
     a->UpdateFire(kFireDt);
-    ASSERT_EQ(a->FireSprites.count, 4);  // ceil(7 x 25.025 / 50)
-    for (int32_t k = 0; k < a->FireSprites.count; ++k) {
-        const CFireDesc& f = *a->FireSprites[k];
+    ASSERT_EQ(CBuildingTestAccess(*a).FireSprites.count, 4);  // ceil(7 x 25.025 / 50)
+    for (int32_t k = 0; k < CBuildingTestAccess(*a).FireSprites.count; ++k) {
+        const CFireDesc& f = *CBuildingTestAccess(*a).FireSprites[k];
         if (k > 0) {
-            EXPECT_LE(a->FireSprites[k - 1]->Y, f.Y);
+            EXPECT_LE(CBuildingTestAccess(*a).FireSprites[k - 1]->Y, f.Y);
         }
         EXPECT_EQ(f.X, 10.0f);
         EXPECT_FLOAT_EQ(f.Scale, 2.0f + f.Y / 100.0f);
@@ -130,8 +130,8 @@ TEST_F(BuildingFireTest, FlamesFollowTheLevelSortedByHeightAndEndingOnesFadeAndG
     }
     a->FireLevel = 50.0f;
     for (int32_t k = 0; k < 30; ++k) a->UpdateFire(kFireDt);
-    ASSERT_EQ(a->FireSprites.count, 7);
-    for (int32_t k = 0; k < 7; ++k) EXPECT_EQ(a->FireSprites[k]->Alpha, 1.0f);
+    ASSERT_EQ(CBuildingTestAccess(*a).FireSprites.count, 7);
+    for (int32_t k = 0; k < 7; ++k) EXPECT_EQ(CBuildingTestAccess(*a).FireSprites[k]->Alpha, 1.0f);
 
     // Down to 25: three picks among the seven live flames, drawn from the list as it was.
     a->FireLevel = 25.0f;
@@ -139,28 +139,28 @@ TEST_F(BuildingFireTest, FlamesFollowTheLevelSortedByHeightAndEndingOnesFadeAndG
     std::set<int32_t> picked;
     for (int32_t k = 0; k < 3; ++k) picked.insert(RandomValueToInt(RandomStep(seed), 7));
     a->UpdateFire(kFireDt);
-    ASSERT_EQ(a->FireSprites.count, 7);
+    ASSERT_EQ(CBuildingTestAccess(*a).FireSprites.count, 7);
     for (int32_t k = 0; k < 7; ++k) {
-        EXPECT_EQ(a->FireSprites[k]->Ending, picked.count(k) ? 1 : 0) << k;
-        EXPECT_FLOAT_EQ(a->FireSprites[k]->Alpha, picked.count(k) ? 0.9f : 1.0f) << k;
+        EXPECT_EQ(CBuildingTestAccess(*a).FireSprites[k]->Ending, picked.count(k) ? 1 : 0) << k;
+        EXPECT_FLOAT_EQ(CBuildingTestAccess(*a).FireSprites[k]->Alpha, picked.count(k) ? 0.9f : 1.0f) << k;
     }
     // Flames that fade out go in the pass that empties them, the next one taking their place.
     for (int32_t k = 0; k < 7; ++k)
-        if (a->FireSprites[k]->Ending) a->FireSprites[k]->Alpha = 0.05f;
-    const float phase = a->FireSprites[6]->Phase;
+        if (CBuildingTestAccess(*a).FireSprites[k]->Ending) CBuildingTestAccess(*a).FireSprites[k]->Alpha = 0.05f;
+    const float phase = CBuildingTestAccess(*a).FireSprites[6]->Phase;
     a->UpdateFire(kFireDt);
-    EXPECT_EQ(a->FireSprites.count, 7 - static_cast<int32_t>(picked.size()));
+    EXPECT_EQ(CBuildingTestAccess(*a).FireSprites.count, 7 - static_cast<int32_t>(picked.size()));
     EXPECT_EQ(Live(*a), 4);  // a pick drawn twice left one too many, picked now
     if (!picked.count(6)) {
-        EXPECT_NE(a->FireSprites[a->FireSprites.count - 1]->Phase, phase);
+        EXPECT_NE(CBuildingTestAccess(*a).FireSprites[CBuildingTestAccess(*a).FireSprites.count - 1]->Phase, phase);
     }
 
     // Out: every flame ends and fades out in half a second.
     a->StopFire();
     a->UpdateFire(kFireDt);
     EXPECT_EQ(Live(*a), 0);
-    for (int32_t k = 0; k < 10 && a->FireSprites.count > 0; ++k) a->UpdateFire(kFireDt);
-    EXPECT_EQ(a->FireSprites.count, 0);
+    for (int32_t k = 0; k < 10 && CBuildingTestAccess(*a).FireSprites.count > 0; ++k) a->UpdateFire(kFireDt);
+    EXPECT_EQ(CBuildingTestAccess(*a).FireSprites.count, 0);
 }
 
 TEST_F(BuildingFireTest, ALevelWithoutSpotsBurnsAtItsCornerAndAMissingLevelShowsNone) {
@@ -169,17 +169,17 @@ TEST_F(BuildingFireTest, ALevelWithoutSpotsBurnsAtItsCornerAndAMissingLevelShows
     a->SetOnFire();
     a->FireLevel = 50.0f;
     a->UpdateFire(kFireDt);
-    ASSERT_EQ(a->FireSprites.count, 4);  // 1 + 3 spots at full fire
+    ASSERT_EQ(CBuildingTestAccess(*a).FireSprites.count, 4);  // 1 + 3 spots at full fire
     for (int32_t k = 0; k < 4; ++k) {
-        EXPECT_EQ(a->FireSprites[k]->X, 0.0f);
-        EXPECT_EQ(a->FireSprites[k]->Y, 0.0f);
-        EXPECT_EQ(a->FireSprites[k]->Scale, 1.0f);
+        EXPECT_EQ(CBuildingTestAccess(*a).FireSprites[k]->X, 0.0f);
+        EXPECT_EQ(CBuildingTestAccess(*a).FireSprites[k]->Y, 0.0f);
+        EXPECT_EQ(CBuildingTestAccess(*a).FireSprites[k]->Scale, 1.0f);
     }
     // No such level: no flame is wanted, and random picks end them all within a few passes.
     a->Level = 3;
     const int32_t passes = StepsUntil(*a, 20, [&] { return Live(*a) == 0; });
     EXPECT_GE(passes, 1);
-    EXPECT_GE(StepsUntil(*a, 20, [&] { return a->FireSprites.count == 0; }), 1);
+    EXPECT_GE(StepsUntil(*a, 20, [&] { return CBuildingTestAccess(*a).FireSprites.count == 0; }), 1);
 }
 
 TEST_F(BuildingFireTest, NoFireTakesADamagedUnfinishedOrBurningBuilding) {
@@ -196,15 +196,15 @@ TEST_F(BuildingFireTest, NoFireTakesADamagedUnfinishedOrBurningBuilding) {
     };
     for (const Case& c : cases) {
         CBuilding* b = Place(kind, 2, 4, c.built);
-        b->Damaged = c.damaged ? 1 : 0;
+        CBuildingTestAccess(*b).Damaged = c.damaged ? 1 : 0;
         b->FireLevel = c.fire;
-        b->FireCooldown = 7.0f;
+        CBuildingTestAccess(*b).FireCooldown = 7.0f;
         WorkTestUnit* worker = AddWorker(b, 2, 0);
         const int32_t seed = g_randomSeed;
         const float timer = CBuildingTestAccess(*b).FireSpreadTimer;
         b->SetOnFire();
         EXPECT_EQ(b->FireLevel, c.fire) << c.what;
-        EXPECT_EQ(b->FireCooldown, 7.0f) << c.what;
+        EXPECT_EQ(CBuildingTestAccess(*b).FireCooldown, 7.0f) << c.what;
         EXPECT_EQ(CBuildingTestAccess(*b).FireSpreadTimer, timer) << c.what;
         EXPECT_EQ(g_randomSeed, seed) << c.what;
         EXPECT_EQ(worker->Job, 0) << c.what;
@@ -275,7 +275,7 @@ TEST_F(BuildingFireTest, DamageSendsAWorkshopsWorkersToWaitAndLeavesResidentsAlo
 
 TEST_F(BuildingFireTest, ABuiltBuildingThatDoesNotBurnDrawsItsSpreadTimerEveryUpdate) {
     CBuilding* a = PlaceWorkshop(2, 4);
-    a->FireCooldown = 0.03f;
+    CBuildingTestAccess(*a).FireCooldown = 0.03f;
     for (int32_t k = 0; k < 3; ++k) {
         int32_t seed = g_randomSeed;
         const float expected = RandomValueToFloat(RandomStep(seed), 30.0f);
@@ -284,7 +284,7 @@ TEST_F(BuildingFireTest, ABuiltBuildingThatDoesNotBurnDrawsItsSpreadTimerEveryUp
         EXPECT_EQ(g_randomSeed, seed);
     }
     a->Update(kFireDt);
-    EXPECT_EQ(a->FireCooldown, 0.0f);
+    EXPECT_EQ(CBuildingTestAccess(*a).FireCooldown, 0.0f);
 }
 
 TEST_F(BuildingFireTest, FireValuesReadFromASaveStayWithinTheirRules) {
@@ -300,13 +300,14 @@ TEST_F(BuildingFireTest, FireValuesReadFromASaveStayWithinTheirRules) {
     for (const Case& c : cases) {
         warnings().clear();
         CBuilding saved;
-        saved.FireLevel = CBuildingTestAccess(saved).FireSpreadTimer = saved.FireCooldown = c.saved;
+        saved.FireLevel = CBuildingTestAccess(saved).FireSpreadTimer = CBuildingTestAccess(saved).FireCooldown =
+            c.saved;
         const std::string bytes = Written([&](int32_t h) { saved.Save(h); });
         CBuilding loaded;
         loaded.Load(Open(bytes));
         EXPECT_EQ(loaded.FireLevel, c.level) << c.saved;
         EXPECT_EQ(CBuildingTestAccess(loaded).FireSpreadTimer, c.spread) << c.saved;
-        EXPECT_EQ(loaded.FireCooldown, c.cooldown) << c.saved;
+        EXPECT_EQ(CBuildingTestAccess(loaded).FireCooldown, c.cooldown) << c.saved;
         const size_t changed = (c.level != c.saved) + (c.spread != c.saved) + (c.cooldown != c.saved);
         EXPECT_EQ(warnings().size(), changed) << c.saved;
     }

@@ -9,6 +9,8 @@
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit.h"
+#include "tests/support/building_test_access.h"
+#include "tests/support/unit_test_access.h"
 #include "tests/world/world_fixture.h"
 #include "world/scenery/tree.h"
 
@@ -251,7 +253,7 @@ TEST_F(BuildingFootprintTest, MovingAForestClearingClearsItsNewPlotAndReleasesTh
     CTree* young = PlantTree(target, 3, 3, 40.0f);   // inside but young
     auto* cutter = new CountingUnit();
     cutter->Phase = 2;
-    cutter->StepPending = 1;
+    CUnitTestAccess(*cutter).StepPending = 1;
     map_.UnitReg.AddUnit(cutter);
     young->ChopperId = cutter->Id;
     grown->ChopperId = cutter->Id;
@@ -265,11 +267,11 @@ TEST_F(BuildingFootprintTest, MovingAForestClearingClearsItsNewPlotAndReleasesTh
     EXPECT_EQ(grown->ChopperId, -1);
     EXPECT_EQ(cutter->replans, 2);
     EXPECT_EQ(cutter->Phase, 0);
-    EXPECT_EQ(cutter->StepPending, 0);
+    EXPECT_EQ(CUnitTestAccess(*cutter).StepPending, 0);
     // The centre and anchor follow the plot.
     CBuilding fresh(b->DescIndex, 6, 10);
     EXPECT_EQ(b->GetCenter().x, fresh.GetCenter().x);
-    EXPECT_EQ(b->AnchorY, fresh.AnchorY);
+    EXPECT_EQ(CBuildingTestAccess(*b).AnchorY, CBuildingTestAccess(fresh).AnchorY);
 
     // A kind that cannot be moved stays.
     map_.BuildingReg.GetBuildingDesc(b->DescIndex)->CanBeMoved = 0;
@@ -291,8 +293,8 @@ TEST_F(BuildingFootprintTest, MovingCarriesTheWorkersAndBuildersOnThePlot) {
     auto* builder = new CountingUnit();
     stand(builder, oldCell, 4, 2);
     builder->Action = UnitAction::Hammer;
-    builder->PlaceCol = oldCell.x;
-    builder->PlaceRow = oldCell.y;
+    CUnitTestAccess(*builder).PlaceCol = oldCell.x;
+    CUnitTestAccess(*builder).PlaceRow = oldCell.y;
     auto* worker = new CountingUnit();
     stand(worker, map_.OffsetCell(2, 4, 0, 1), 1, 1);
     auto* passer = new CountingUnit();  // on the plot, in neither list
@@ -307,7 +309,7 @@ TEST_F(BuildingFootprintTest, MovingCarriesTheWorkersAndBuildersOnThePlot) {
     const Point2i newCell = map_.OffsetCell(5, 12, 1, 1);
     EXPECT_EQ(Point2i(builder->Col, builder->Row), newCell);
     EXPECT_EQ(Point2i(builder->SubCol, builder->SubRow), Point2i(4, 2));
-    EXPECT_EQ(Point2i(builder->PlaceCol, builder->PlaceRow), newCell);
+    EXPECT_EQ(Point2i(CUnitTestAccess(*builder).PlaceCol, CUnitTestAccess(*builder).PlaceRow), newCell);
     const Vector2f at = map_.InnerCellToScreen(newCell.x, newCell.y, 4, 2);
     EXPECT_EQ(builder->X, at.x);
     EXPECT_EQ(builder->Y, at.y);
@@ -316,7 +318,7 @@ TEST_F(BuildingFootprintTest, MovingCarriesTheWorkersAndBuildersOnThePlot) {
     EXPECT_EQ(map_.GetEllement(oldCell.x, oldCell.y)->GetInnerEllement(4, 2)->UnitIds.count, 0);
     ASSERT_EQ(map_.GetEllement(newCell.x, newCell.y)->GetInnerEllement(4, 2)->UnitIds.count, 1);
     EXPECT_EQ(Point2i(worker->Col, worker->Row), map_.OffsetCell(5, 12, 0, 1));
-    EXPECT_EQ(worker->PlaceCol, -1);  // only a hammering builder's work cell moves
+    EXPECT_EQ(CUnitTestAccess(*worker).PlaceCol, -1);  // only a hammering builder's work cell moves
     EXPECT_EQ(Point2i(passer->Col, passer->Row), map_.OffsetCell(2, 4, 1, 0));
     EXPECT_EQ(Point2i(away->Col, away->Row), Point2i(9, 20));
     EXPECT_EQ(away->steps, 0);
@@ -325,7 +327,7 @@ TEST_F(BuildingFootprintTest, MovingCarriesTheWorkersAndBuildersOnThePlot) {
     builder->Action = UnitAction::WalkToWork;
     b->MoveTo(2, 4);
     EXPECT_EQ(Point2i(builder->Col, builder->Row), oldCell);
-    EXPECT_EQ(Point2i(builder->PlaceCol, builder->PlaceRow), newCell);
+    EXPECT_EQ(Point2i(CUnitTestAccess(*builder).PlaceCol, CUnitTestAccess(*builder).PlaceRow), newCell);
 }
 
 TEST_F(BuildingFootprintTest, DwellingsCanBeDestroyedWhileAnotherCounts) {
@@ -335,7 +337,7 @@ TEST_F(BuildingFootprintTest, DwellingsCanBeDestroyedWhileAnotherCounts) {
     EXPECT_EQ(first->CanBeDestroyed(), 1);
     EXPECT_EQ(second->CanBeDestroyed(), 1);
     // Only one counts: the built one stays, an upgraded one too; one in its first construction goes.
-    second->Damaged = 1;
+    CBuildingTestAccess(*second).Damaged = 1;
     EXPECT_EQ(first->CanBeDestroyed(), 0);
     EXPECT_EQ(second->CanBeDestroyed(), 0);
     second->Progress = 0.0f;
@@ -400,9 +402,9 @@ TEST_F(BuildingFootprintTest, TheBlockedAreaFloodsCellsAndBuildingsAlike) {
     CBuilding* free = Place(one, freeAt.x, freeAt.y, true);
     for (const Point2i& q : {leftAt, c1, rightAt, c2, c3}) map_.GetEllement(q.x, q.y)->Blocked = 1;
     left->FlagBlockedArea();
-    EXPECT_EQ(left->BlockedAreaFlag, 1);
-    EXPECT_EQ(right->BlockedAreaFlag, 1);
-    EXPECT_EQ(free->BlockedAreaFlag, 0);
+    EXPECT_EQ(CBuildingTestAccess(*left).BlockedAreaFlag, 1);
+    EXPECT_EQ(CBuildingTestAccess(*right).BlockedAreaFlag, 1);
+    EXPECT_EQ(CBuildingTestAccess(*free).BlockedAreaFlag, 0);
     for (const Point2i& q : {leftAt, c1, rightAt, c2}) EXPECT_EQ(map_.GetEllement(q.x, q.y)->BlockedAreaFlag, 1);
     EXPECT_EQ(map_.GetEllement(freeAt.x, freeAt.y)->BlockedAreaFlag, 0);
     EXPECT_EQ(map_.GetEllement(c3.x, c3.y)->BlockedAreaFlag, 0);
@@ -410,14 +412,14 @@ TEST_F(BuildingFootprintTest, TheBlockedAreaFloodsCellsAndBuildingsAlike) {
     // Started from a cell the flood hands over to the buildings it meets; a flagged building
     // stops it.
     for (int32_t k = 0; k < map_.Cells.count; ++k) map_.Cells[k]->BlockedAreaFlag = 0;
-    left->BlockedAreaFlag = 1;
-    right->BlockedAreaFlag = 0;
+    CBuildingTestAccess(*left).BlockedAreaFlag = 1;
+    CBuildingTestAccess(*right).BlockedAreaFlag = 0;
     map_.GetEllement(c2.x, c2.y)->SpreadFlag();
-    EXPECT_EQ(right->BlockedAreaFlag, 1);
+    EXPECT_EQ(CBuildingTestAccess(*right).BlockedAreaFlag, 1);
     EXPECT_EQ(map_.GetEllement(c1.x, c1.y)->BlockedAreaFlag, 1);
     EXPECT_EQ(map_.GetEllement(leftAt.x, leftAt.y)->BlockedAreaFlag, 0);
     free->FlagBlockedArea();
-    EXPECT_EQ(free->BlockedAreaFlag, 0);
+    EXPECT_EQ(CBuildingTestAccess(*free).BlockedAreaFlag, 0);
 }
 
 TEST_F(BuildingFootprintTest, AWholeBlockedMapFloodsWithoutDeepCalls) {
@@ -429,6 +431,6 @@ TEST_F(BuildingFootprintTest, AWholeBlockedMapFloodsWithoutDeepCalls) {
     int32_t flagged = 0;
     for (int32_t k = 0; k < map_.Cells.count; ++k) flagged += map_.Cells[k]->BlockedAreaFlag;
     EXPECT_EQ(flagged, 127 * 127);
-    EXPECT_EQ(b->BlockedAreaFlag, 1);
-    EXPECT_EQ(other->BlockedAreaFlag, 1);
+    EXPECT_EQ(CBuildingTestAccess(*b).BlockedAreaFlag, 1);
+    EXPECT_EQ(CBuildingTestAccess(*other).BlockedAreaFlag, 1);
 }

@@ -11,6 +11,7 @@
 #include "tests/settlement/building_sound_log.h"
 #include "tests/settlement/hint_panel_fixture.h"
 #include "tests/support/building_test_access.h"
+#include "tests/support/unit_test_access.h"
 #include "tests/world/world_fixture.h"
 #include "world/map_ellement.h"
 #include "world/map_text_tables.h"
@@ -75,8 +76,8 @@ protected:
         b_ = new CBuilding();
         b_->Id = 5;
         b_->DescIndex = 0;
-        b_->AnchorX = 500.0f;
-        b_->AnchorY = 500.0f;
+        CBuildingTestAccess(*b_).AnchorX = 500.0f;
+        CBuildingTestAccess(*b_).AnchorY = 500.0f;
         b_->Progress = 100.0f;
         map_.BuildingReg.AddBuilding(b_);
         Frame();
@@ -100,8 +101,8 @@ protected:
     CUnit* AddBuilder(int32_t id, int32_t status) {
         auto* unit = new CUnit();
         unit->Id = id;
-        unit->FirstName = Text(-1, "ANNA");
-        unit->Surname = Text(-1, "BELL");
+        CUnitTestAccess(*unit).FirstName = Text(-1, "ANNA");
+        CUnitTestAccess(*unit).Surname = Text(-1, "BELL");
         unit->StatusText = status;
         map_.UnitReg.AddUnit(unit);
         b_->Builders.Add(id);
@@ -184,13 +185,13 @@ TEST_F(BuildingHintTest, ADamagedBuildingOffersRepairAtAQuarterAndABurningOneThe
     std::string text = Drawn();
     EXPECT_NE(text.find("BONUS +5"), std::string::npos) << text;
     EXPECT_NE(text.find("40"), std::string::npos) << text;  // the next level's full cost
-    b_->Damaged = 1;
+    CBuildingTestAccess(*b_).Damaged = 1;
     text = Drawn();
     EXPECT_NE(text.find("REPAIR"), std::string::npos) << text;
     EXPECT_EQ(text.find("BONUS"), std::string::npos) << text;
     EXPECT_NE(text.find("10"), std::string::npos) << text;  // a quarter of 40
     EXPECT_EQ(FindMapHud(map_)->HintButtons[3]->visible, 1);
-    b_->Damaged = 0;
+    CBuildingTestAccess(*b_).Damaged = 0;
     b_->FireLevel = 1.0f;
     text = Drawn();
     EXPECT_NE(text.find("FIRE"), std::string::npos) << text;
@@ -234,17 +235,17 @@ TEST_F(BuildingHintTest, ASiteListsItsBuildersWithTheirStatusAndKeepsRoomForGone
 
 TEST_F(BuildingHintTest, PanelsAreKeptInsideTheHintAreaButOneWhollyLeftStays) {
     CBuildingTestAccess(*b_).TooltipAlpha = 1.0f;
-    b_->TooltipY = 400;
-    b_->TooltipX = 1020;
+    CBuildingTestAccess(*b_).TooltipY = 400;
+    CBuildingTestAccess(*b_).TooltipX = 1020;
     Drawn();
     float l, t, r, bottom;
     Box(&l, &t, &r, &bottom);
     EXPECT_EQ(r, static_cast<float>(map_.HintAreaRight));
-    b_->TooltipX = 10;
+    CBuildingTestAccess(*b_).TooltipX = 10;
     Drawn();
     Box(&l, &t, &r, &bottom);
     EXPECT_EQ(l, static_cast<float>(map_.HintAreaLeft));
-    b_->TooltipX = -400;
+    CBuildingTestAccess(*b_).TooltipX = -400;
     Drawn();
     Box(&l, &t, &r, &bottom);
     EXPECT_LT(r, 0.0f);
@@ -269,8 +270,8 @@ TEST_F(BuildingHintTest, OnAScrolledMapASitesHoverPanelStandsOverItsPointerPlace
     map_.Camera.CameraY = -100.0f;
     b_->Progress = 10.0f;  // a site
     CBuildingTestAccess(*b_).TooltipAlpha = 1.0f;
-    b_->TooltipX = 600;
-    b_->TooltipY = 500;
+    CBuildingTestAccess(*b_).TooltipX = 600;
+    CBuildingTestAccess(*b_).TooltipY = 500;
     Drawn();
     float l, t, r, bottom;
     Box(&l, &t, &r, &bottom);

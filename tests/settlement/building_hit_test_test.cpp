@@ -22,8 +22,8 @@ TEST_F(BuildingHitTest, ATransparentPixelFallsThroughToTheRecordDrawnBefore) {
     auto* front = new CBuilding();
     front->Id = 8;
     front->DescIndex = 0;
-    front->AnchorX = 290.0f;  // solid on x 270..289
-    front->AnchorY = 400.0f;
+    CBuildingTestAccess(*front).AnchorX = 290.0f;  // solid on x 270..289
+    CBuildingTestAccess(*front).AnchorY = 400.0f;
     map_.BuildingReg.AddBuilding(front);
     building_->Draw(1.0f);
     front->Draw(1.0f);
@@ -108,22 +108,22 @@ TEST_F(BuildingHitTest, ADamagedBuildingIsHitOnItsBuiltPictureAndOnItsSign) {
     level.DamagedSpriteId = Picture("ruin", 100, 10);
     map_.MapIdTable[372] = Picture("damaged", 12, 8);
     map_.CellHeight = 32;
-    building_->Damaged = 1;
+    CBuildingTestAccess(*building_).Damaged = 1;
     CBuildingTestAccess(*building_).BobPhase = 0.5f;
     CHitTestDesc result;
     EXPECT_EQ(building_->HitTest(285, 380, &result), 1);
     // The sign at (294, 349), solid on its left half, above the body.
     EXPECT_EQ(building_->HitTest(296, 352, &result), 1);
     EXPECT_EQ(building_->HitTest(303, 352, &result), 0);
-    building_->Damaged = 0;
+    CBuildingTestAccess(*building_).Damaged = 0;
     EXPECT_EQ(building_->HitTest(296, 352, &result), 0);
     // The no-road sign of a building that needs a road, over a body that is nowhere solid.
     level.SpriteId = Picture("hollow", 40, 30);
     Write("hollow.raw", std::string(40 * 30, '\0'));
     map_.MapIdTable[93] = Picture("wood", 12, 8);
-    building_->Connection = 0;
+    CBuildingTestAccess(*building_).Connection = 0;
     EXPECT_EQ(building_->HitTest(296, 384, &result), 1);
-    building_->Connection = -1;
+    CBuildingTestAccess(*building_).Connection = -1;
     EXPECT_EQ(building_->HitTest(296, 384, &result), 0);
 }
 

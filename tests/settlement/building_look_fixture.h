@@ -39,8 +39,8 @@ protected:
         building_ = new CBuilding();
         building_->Id = 7;
         building_->DescIndex = 0;
-        building_->AnchorX = 300.0f;
-        building_->AnchorY = 400.0f;
+        CBuildingTestAccess(*building_).AnchorX = 300.0f;
+        CBuildingTestAccess(*building_).AnchorY = 400.0f;
         map_.BuildingReg.AddBuilding(building_);
         grBeginFrame();
         host::RecordingGfxDevice()->ClearLog();

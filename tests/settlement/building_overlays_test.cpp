@@ -51,7 +51,7 @@ TEST_F(BuildingOverlaysTest, TheDamagedSignBobsAndPalesAtItsTop) {
     Entry(372, "damaged", 12, 8);
     map_.CellHeight = 32;
     LevelAt(0).DamagedSpriteId = Picture("ruin", 40, 30);
-    building_->Damaged = 1;
+    CBuildingTestAccess(*building_).Damaged = 1;
     struct Case {
         float bob;
         float y;
@@ -82,7 +82,7 @@ TEST_F(BuildingOverlaysTest, TheNoRoadSignShowsOnlyWhenNotConnectedByTheLevelsRo
     for (const Case c : {Case{0, 1, 1, 0}, Case{0, 2, 0, 1}, Case{-1, 2, 0, 0}, Case{1, 1, 0, 0}}) {
         SCOPED_TRACE(c.connection * 10 + c.access);
         NewFrame();
-        building_->Connection = c.connection;
+        CBuildingTestAccess(*building_).Connection = c.connection;
         LevelAt(0).AccessType = c.access;
         building_->Draw(1.0f);
         const auto quads = Quads();
@@ -115,7 +115,7 @@ TEST_F(BuildingOverlaysTest, AFlamesFootFollowsTheWholeNumberScreenScale) {
         flame->X = 25.0f;
         flame->Y = 20.0f;
         flame->Alpha = 1.0f;
-        building_->FireSprites.Add(flame);
+        CBuildingTestAccess(*building_).FireSprites.Add(flame);
         building_->FireLevel = 10.0f;
         NewFrame();
         building_->Draw(1.0f);
@@ -125,8 +125,9 @@ TEST_F(BuildingOverlaysTest, AFlamesFootFollowsTheWholeNumberScreenScale) {
         EXPECT_EQ(flames[0].x1, 280.0f + 25.0f - c.kx);
         EXPECT_EQ(flames[0].y1, 370.0f + 20.0f - c.ky);
         EXPECT_EQ(flames[0].colour, 0xFFFFFFFFu);  // not darkened
-        for (int32_t k = 0; k < building_->FireSprites.count; ++k) delete building_->FireSprites[k];
-        building_->FireSprites.Free();
+        for (int32_t k = 0; k < CBuildingTestAccess(*building_).FireSprites.count; ++k)
+            delete CBuildingTestAccess(*building_).FireSprites[k];
+        CBuildingTestAccess(*building_).FireSprites.Free();
     }
     FirePicture = -1;
 }

@@ -1,6 +1,7 @@
 // Buildings at work: the supply of inputs, the cycle's income, the balance, and who works there.
 #include "game/effects/effect.h"
 #include "tests/settlement/building_work_fixture.h"
+#include "tests/support/building_test_access.h"
 
 namespace {
 constexpr int32_t kProductionWood = 9;
@@ -98,7 +99,7 @@ TEST_F(BuildingProductionTest, AStoppedBuildingSendsItsWaitingWorkersBack) {
     CBuilding* b = Toolmaker();
     workers_[0]->Job = 2;
     workers_[1]->Job = 3;
-    b->Damaged = 1;
+    CBuildingTestAccess(*b).Damaged = 1;
     b->Produce();
     EXPECT_EQ(workers_[0]->Job, 0);
     EXPECT_EQ(workers_[1]->Job, 1);
@@ -214,22 +215,22 @@ TEST_F(BuildingProductionTest, TheLinkToTheCityHallByAccessType) {
     CBuilding* b = Place(kind, 2, 2);
     map_.BuildingReg.BuildingDescs[kind]->Levels[0]->AccessType = 1;
     b->UpdateConnection();
-    EXPECT_EQ(b->Connection, -1);  // no city hall
+    EXPECT_EQ(CBuildingTestAccess(*b).Connection, -1);  // no city hall
     EXPECT_EQ(b->IsConnected(), 1);
     CBuilding* hall = Place(AddKind(6, 6), 6, 10);
     map_.BuildingReg.CityHallId = hall->Id;
     b->UpdateConnection();
-    EXPECT_EQ(b->Connection, 0);  // no road between them
+    EXPECT_EQ(CBuildingTestAccess(*b).Connection, 0);  // no road between them
     EXPECT_EQ(b->IsReadyForWork(), 0);
     map_.BuildingReg.BuildingDescs[kind]->Levels[0]->AccessType = 0;
     b->UpdateConnection();
-    EXPECT_EQ(b->Connection, -1);
+    EXPECT_EQ(CBuildingTestAccess(*b).Connection, -1);
     EXPECT_EQ(b->IsNextLevelConnected(), -1);  // one level only
 
     CBuilding lost(99, 1, 1);
-    lost.Connection = 2;
+    CBuildingTestAccess(lost).Connection = 2;
     lost.UpdateConnection();
-    EXPECT_EQ(lost.Connection, -1);
+    EXPECT_EQ(CBuildingTestAccess(lost).Connection, -1);
 }
 
 TEST_F(BuildingProductionTest, AltarsYieldManaThatDoesNotCountAsProduction) {

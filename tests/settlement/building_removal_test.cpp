@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "tests/settlement/building_work_fixture.h"
 #include "tests/support/building_test_access.h"
+#include "tests/support/unit_test_access.h"
 #include "world/map_update.h"
 
 namespace {
@@ -60,7 +61,7 @@ TEST_F(BuildingRemovalTest, ADwellingTakesItsResidentsAlongAndAWorkshopLetsItsWo
     shop->Builders.Add(builder->Id);
     shop->Workers.Add(999);  // names nobody
     atWork->Phase = waiting->Phase = 3;
-    atWork->StepPending = 1;
+    CUnitTestAccess(*atWork).StepPending = 1;
     const Point2i far = map_.OffsetCell(5, 8, 1, 1);
     ASSERT_EQ(Cell(far.x, far.y).BuildingId, shop->Id);
     map_.PassGrids.PassabilityDirty = 0;
@@ -71,7 +72,7 @@ TEST_F(BuildingRemovalTest, ADwellingTakesItsResidentsAlongAndAWorkshopLetsItsWo
     }
     // At work: back to its first step, choosing anew; nothing started, so it looks around.
     EXPECT_EQ(atWork->Phase, 0);
-    EXPECT_EQ(atWork->StepPending, 0);
+    EXPECT_EQ(CUnitTestAccess(*atWork).StepPending, 0);
     EXPECT_EQ(atWork->replans, 1);
     EXPECT_EQ(atWork->meets, 1);
     EXPECT_EQ(builder->replans, 1);
@@ -222,8 +223,8 @@ TEST_F(BuildingRemovalTest, ClearingTheWorldFreesOnlyTheHeldItems) {
     CBuilding* object = Place(112, 5, 8);
     const int32_t houseId = house->Id, objectId = object->Id;
     int32_t deleted = 0;
-    house->HeldResources.Add(new CountedResource(&deleted));
-    house->HeldResources.Add(new CountedResource(&deleted));
+    CBuildingTestAccess(*house).HeldResources.Add(new CountedResource(&deleted));
+    CBuildingTestAccess(*house).HeldResources.Add(new CountedResource(&deleted));
     map_.Clearing = 1;
     map_.BuildingReg.RemoveBuilding(house->Id);
     map_.BuildingReg.RemoveBuilding(object->Id);

@@ -6,6 +6,7 @@
 #include "settlement/units/unit.h"
 #include "tests/settlement/settlement_fixture.h"
 #include "tests/support/building_test_access.h"
+#include "tests/support/unit_test_access.h"
 #include "world/records/condition_desc.h"
 #include "world/records/quest.h"
 #include "world/records/resource.h"
@@ -74,10 +75,10 @@ TEST_F(BuildingTest, ThePlotSetsTheCentreAndTheAnchor) {
         const Vector2f origin = map_.CellToScreen(c.col, c.row);
         EXPECT_FLOAT_EQ(b.GetCenter().x, origin.x + c.dx) << c.w << "x" << c.h << " row " << c.row;
         EXPECT_FLOAT_EQ(b.GetCenter().y, origin.y + c.dy) << c.w << "x" << c.h << " row " << c.row;
-        EXPECT_FLOAT_EQ(b.AnchorX, b.GetCenter().x);
-        EXPECT_FLOAT_EQ(b.AnchorY, origin.y + c.anchorBelow);
+        EXPECT_FLOAT_EQ(CBuildingTestAccess(b).AnchorX, b.GetCenter().x);
+        EXPECT_FLOAT_EQ(CBuildingTestAccess(b).AnchorY, origin.y + c.anchorBelow);
         const Point2i far = map_.OffsetCell(c.col, c.row, c.w - 1, c.h - 1);
-        EXPECT_FLOAT_EQ(b.AnchorY, map_.CellToScreen(far.x, far.y).y + 16.0f);
+        EXPECT_FLOAT_EQ(CBuildingTestAccess(b).AnchorY, map_.CellToScreen(far.x, far.y).y + 16.0f);
         for (int32_t i = 0; i < c.w; ++i)
             for (int32_t j = 0; j < c.h; ++j) {
                 const Point2i p = map_.OffsetCell(c.col, c.row, i, j);
@@ -90,7 +91,7 @@ TEST_F(BuildingTest, ThePlotSetsTheCentreAndTheAnchor) {
     CBuilding lost(77, 3, 5);
     const Vector2f origin = map_.CellToScreen(3, 5);
     EXPECT_FLOAT_EQ(lost.GetCenter().x, origin.x);
-    EXPECT_FLOAT_EQ(lost.AnchorY, origin.y);
+    EXPECT_FLOAT_EQ(CBuildingTestAccess(lost).AnchorY, origin.y);
     for (int32_t k = 0; k < map_.Cells.count; ++k) EXPECT_EQ(map_.Cells[k]->BuildingId, -1);
 
     // Cells off the map are skipped.
@@ -108,7 +109,7 @@ TEST_F(BuildingTest, AForestClearingKeepsItsInnerGrownTreesAndAHouseRemovesAll) 
     CTree* young = PlantTree(2, 2, 2, 1, 50.0f);  // inside (a = N - 1 rings only i = pw - 1), too young
     auto* feller = new ReplanningUnit();
     feller->Phase = 3;
-    feller->StepPending = 1;
+    CUnitTestAccess(*feller).StepPending = 1;
     map_.UnitReg.AddUnit(feller);
     inner->ChopperId = feller->Id;
     young->ChopperId = feller->Id;
@@ -120,7 +121,7 @@ TEST_F(BuildingTest, AForestClearingKeepsItsInnerGrownTreesAndAHouseRemovesAll) 
     EXPECT_EQ(inner->ChopperId, -1);
     EXPECT_EQ(feller->replans, 2);
     EXPECT_EQ(feller->Phase, 0);
-    EXPECT_EQ(feller->StepPending, 0);
+    EXPECT_EQ(CUnitTestAccess(*feller).StepPending, 0);
 
     const int32_t house = AddKind(1, 1, 1);
     PlantTree(5, 5, 1, 1, 120.0f);
@@ -144,11 +145,11 @@ TEST_F(BuildingTest, NewBuildingsDrawTheirIdAndPhasesAndCopyTheCondition) {
     for (float p : CBuildingTestAccess(b).QuestSignPhases) EXPECT_EQ(p, phase);
     EXPECT_EQ(CBuildingTestAccess(b).FireSpreadTimer, spread);
     EXPECT_FLOAT_EQ(CBuildingTestAccess(b).QuestSignOffsets[1][1], -7.0f);
-    ASSERT_NE(b.Condition, nullptr);
-    EXPECT_NE(b.Condition, map_.BuildingReg.BuildingDescs[kind]->Condition);
-    EXPECT_EQ(b.Condition->MinPopulation, 12);
-    EXPECT_EQ(b.Connection, -1);
-    EXPECT_EQ(b.TooltipX, -1);
+    ASSERT_NE(CBuildingTestAccess(b).Condition, nullptr);
+    EXPECT_NE(CBuildingTestAccess(b).Condition, map_.BuildingReg.BuildingDescs[kind]->Condition);
+    EXPECT_EQ(CBuildingTestAccess(b).Condition->MinPopulation, 12);
+    EXPECT_EQ(CBuildingTestAccess(b).Connection, -1);
+    EXPECT_EQ(CBuildingTestAccess(b).TooltipX, -1);
     EXPECT_EQ(CBuildingTestAccess(b).ZoneSpeed, 1.0f);
     EXPECT_EQ(b.GetAlpha(), 1.0f);
     CBuilding next;
@@ -162,8 +163,8 @@ TEST_F(BuildingTest, SavingAndLoadingKeepEverySavedField) {
     b.Id = 300;
     b.Level = 1;
     b.PendingRemoval = 1;
-    b.Condition = new CConditionDesc();
-    b.Condition->TypeCode = 6;
+    CBuildingTestAccess(b).Condition = new CConditionDesc();
+    CBuildingTestAccess(b).Condition->TypeCode = 6;
     CBuildingTestAccess(b).ZoneOpening = 1;
     CBuildingTestAccess(b).ZoneRadius = 2.5f;
     CBuildingTestAccess(b).ZoneSpeed = 3.0f;
@@ -174,19 +175,19 @@ TEST_F(BuildingTest, SavingAndLoadingKeepEverySavedField) {
     CBuildingTestAccess(b).WorkerAnimAlpha = 0.25f;
     CBuildingTestAccess(b).SpriteOffsetX = -3;
     CBuildingTestAccess(b).SpriteOffsetY = 4;
-    b.Damaged = 1;
+    CBuildingTestAccess(b).Damaged = 1;
     b.FireLevel = 20.0f;
-    b.FireCooldown = 7.0f;
+    CBuildingTestAccess(b).FireCooldown = 7.0f;
     b.Workers.Add(12);
     b.Workers.Add(-2);
     b.Builders.Add(30000);
-    b.HeldResources.Add(new CResource(9, 250));
+    CBuildingTestAccess(b).HeldResources.Add(new CResource(9, 250));
     const std::string bytes = Written([&](int32_t h) { b.Save(h); });
 
     CBuilding::ResetIdCounter();
     CBuilding back;
     back.Workers.Add(99);
-    back.Connection = 1;
+    CBuildingTestAccess(back).Connection = 1;
     back.Load(Open(bytes));
     EXPECT_EQ(back.DescIndex, kind);
     EXPECT_EQ(back.Id, 300);
@@ -195,39 +196,39 @@ TEST_F(BuildingTest, SavingAndLoadingKeepEverySavedField) {
     EXPECT_EQ(back.Row, 6);
     EXPECT_EQ(back.Level, 1);
     EXPECT_EQ(back.PendingRemoval, 1);
-    ASSERT_NE(back.Condition, nullptr);
-    EXPECT_EQ(back.Condition->TypeCode, 6);
+    ASSERT_NE(CBuildingTestAccess(back).Condition, nullptr);
+    EXPECT_EQ(CBuildingTestAccess(back).Condition->TypeCode, 6);
     EXPECT_EQ(CBuildingTestAccess(back).ZoneRadius, 2.5f);
     EXPECT_EQ(back.Progress, 12.25f);
     EXPECT_EQ(back.GetSpriteOffset().x, -3);
-    EXPECT_EQ(back.AnchorY, b.AnchorY);
-    EXPECT_EQ(back.Damaged, 1);
+    EXPECT_EQ(CBuildingTestAccess(back).AnchorY, CBuildingTestAccess(b).AnchorY);
+    EXPECT_EQ(CBuildingTestAccess(back).Damaged, 1);
     EXPECT_EQ(CBuildingTestAccess(back).FireSpreadTimer, CBuildingTestAccess(b).FireSpreadTimer);
-    EXPECT_EQ(back.FireCooldown, 7.0f);
-    EXPECT_EQ(back.Connection, -1);
+    EXPECT_EQ(CBuildingTestAccess(back).FireCooldown, 7.0f);
+    EXPECT_EQ(CBuildingTestAccess(back).Connection, -1);
     ASSERT_EQ(back.Workers.count, 2);
     EXPECT_EQ(back.Workers[1], -2);
     EXPECT_EQ(back.Builders[0], 30000);
-    ASSERT_EQ(back.HeldResources.count, 1);
-    EXPECT_EQ(back.HeldResources[0]->Stock, 250);
+    ASSERT_EQ(CBuildingTestAccess(back).HeldResources.count, 1);
+    EXPECT_EQ(CBuildingTestAccess(back).HeldResources[0]->Stock, 250);
     EXPECT_EQ(Written([&](int32_t h) { back.Save(h); }), bytes);
 
     // An id below the counter leaves it; flag 0 loads no condition, whatever the kind has.
     map_.BuildingReg.BuildingDescs[kind]->Condition = new CConditionDesc();
     CBuilding plain(kind, 0, 0);
-    ASSERT_NE(plain.Condition, nullptr);
-    delete plain.Condition;
-    plain.Condition = nullptr;
+    ASSERT_NE(CBuildingTestAccess(plain).Condition, nullptr);
+    delete CBuildingTestAccess(plain).Condition;
+    CBuildingTestAccess(plain).Condition = nullptr;
     plain.Id = 5;
-    plain.HeldResources.Add(new CResource(2, -7));
+    CBuildingTestAccess(plain).HeldResources.Add(new CResource(2, -7));
     const std::string noCondition = Written([&](int32_t h) { plain.Save(h); });
     const int32_t counter = CBuilding::GetIdCounter();
     back.Load(Open(noCondition));
-    EXPECT_EQ(back.Condition, nullptr);
+    EXPECT_EQ(CBuildingTestAccess(back).Condition, nullptr);
     EXPECT_EQ(back.Id, 5);
     EXPECT_EQ(CBuilding::GetIdCounter(), counter);
-    ASSERT_EQ(back.HeldResources.count, 2);  // held items are appended
-    EXPECT_EQ(back.HeldResources[1]->Stock, -7);
+    ASSERT_EQ(CBuildingTestAccess(back).HeldResources.count, 2);  // held items are appended
+    EXPECT_EQ(CBuildingTestAccess(back).HeldResources[1]->Stock, -7);
 
     back.Load(0);
     EXPECT_EQ(back.Id, 5);
@@ -251,7 +252,7 @@ TEST_F(BuildingTest, QueriesAnswerTheirFallbacksWithoutKindOrLevel) {
     EXPECT_EQ(lost.HasNextLevel(), 0);
     EXPECT_EQ(lost.GetFireSpotCount(), 0);
     EXPECT_EQ(lost.IsConnected(), 1);  // not computed yet
-    lost.Connection = 0;
+    CBuildingTestAccess(lost).Connection = 0;
     EXPECT_EQ(lost.IsConnected(), 0);
     Vector2f spot(4.0f, 4.0f);
     lost.RandomFireSpot(&spot, nullptr);
@@ -260,7 +261,7 @@ TEST_F(BuildingTest, QueriesAnswerTheirFallbacksWithoutKindOrLevel) {
     const int32_t kind = AddKind(1, 1, 14, 2);
     CBuilding b(kind, 1, 1);
     EXPECT_EQ(b.CanCatchFire(), 1);
-    b.FireCooldown = 3.0f;
+    CBuildingTestAccess(b).FireCooldown = 3.0f;
     EXPECT_EQ(b.CanCatchFire(), 0);
     EXPECT_EQ(b.GetNextWorkerCapacity(), 3);
     EXPECT_EQ(b.HasNextLevel(), 1);
@@ -298,7 +299,7 @@ TEST_F(BuildingTest, AClickActivatesTheLinkedQuestOnce) {
     b.SetLinkedQuest(42);
     b.ActivateLinkedQuest();
     EXPECT_EQ(quest->activations, 1);
-    EXPECT_EQ(b.LinkedQuestId, -1);
+    EXPECT_EQ(CBuildingTestAccess(b).LinkedQuestId, -1);
     b.SetLinkedQuest(7);  // no such quest: the link goes all the same
     b.ActivateLinkedQuest();
     EXPECT_EQ(b.IsLinkUnset(), 1);
@@ -318,6 +319,6 @@ TEST_F(BuildingTest, TheMapShowsEachBuildingsPictureStandingOnItsAnchor) {
     map_.Draw(1.0f);
     auto v = DrawnVertices();
     ASSERT_EQ(v.size(), 4u);
-    EXPECT_FLOAT_EQ(v[0].x, b->AnchorX - 5.0f - 20.0f);
-    EXPECT_FLOAT_EQ(v[0].y, b->AnchorY - 30.0f);
+    EXPECT_FLOAT_EQ(v[0].x, CBuildingTestAccess(*b).AnchorX - 5.0f - 20.0f);
+    EXPECT_FLOAT_EQ(v[0].y, CBuildingTestAccess(*b).AnchorY - 30.0f);
 }

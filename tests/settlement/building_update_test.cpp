@@ -179,8 +179,8 @@ TEST_F(BuildingUpdateTest, TheWorkerClockSoundsThroughItsWrap) {
         level->WorkerAnimations.Add(part);
     }
     CBuilding* b = Place(kind, 2, 2);
-    b->AnchorX = 512.0f;  // its picture centre in the middle of the screen
-    b->AnchorY = 384.0f;
+    CBuildingTestAccess(*b).AnchorX = 512.0f;  // its picture centre in the middle of the screen
+    CBuildingTestAccess(*b).AnchorY = 384.0f;
     AddWorker(b, 2, 0, UnitAction::Inside, 1.0f);
     BuildingSoundLog sounds;
     CBuildingTestAccess(*b).WorkerAnimTime = 0.2f;
@@ -216,13 +216,13 @@ TEST_F(BuildingUpdateTest, AnExpiringQuestTakesItsSignAndTheHintWaitsASecond) {
     quest->AcceptTimeLeft = 0.0f;
     b->Update(0.1f);
     EXPECT_EQ(CBuildingTestAccess(*b).QuestSignAlpha, 0.0f);
-    EXPECT_EQ(b->LinkedQuestId, -1);
+    EXPECT_EQ(CBuildingTestAccess(*b).LinkedQuestId, -1);
 
     b->IsHovered = 1;
-    b->TooltipX = 5;
+    CBuildingTestAccess(*b).TooltipX = 5;
     for (int32_t k = 0; k < 9; ++k) b->Update(0.1f);
     EXPECT_EQ(CBuildingTestAccess(*b).TooltipAlpha, 0.0f);
-    EXPECT_EQ(b->TooltipX, -1);
+    EXPECT_EQ(CBuildingTestAccess(*b).TooltipX, -1);
     b->Update(0.2f);
     EXPECT_FLOAT_EQ(CBuildingTestAccess(*b).HoverTime, 1.0f);
     EXPECT_FLOAT_EQ(CBuildingTestAccess(*b).TooltipAlpha, 0.4f);
@@ -233,10 +233,10 @@ TEST_F(BuildingUpdateTest, AMetObeliskGrowsALevelAndStartsItsZone) {
     map_.BuildingReg.BuildingDescs[kind]->FocusX = 3;
     map_.BuildingReg.BuildingDescs[kind]->FocusY = 4;
     CBuilding* b = Place(kind, 4, 8);
-    b->Condition = new CConditionDesc();  // an empty condition holds
+    CBuildingTestAccess(*b).Condition = new CConditionDesc();  // an empty condition holds
     BuildingSoundLog sounds;
     b->Update(0.1f);
-    EXPECT_EQ(b->Condition, nullptr);
+    EXPECT_EQ(CBuildingTestAccess(*b).Condition, nullptr);
     EXPECT_EQ(b->Level, 1);
     EXPECT_TRUE(b->IsOpeningZone());
     EXPECT_EQ(map_.Camera.CameraTargetX, 3.0f);

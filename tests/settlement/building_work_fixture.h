@@ -9,6 +9,7 @@
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_desc.h"
 #include "tests/settlement/settlement_fixture.h"
+#include "tests/support/unit_test_access.h"
 #include "world/records/quest.h"
 #include "world/records/resource.h"
 
@@ -87,7 +88,7 @@ protected:
         u->DescIndex = profession;
         u->Job = job;
         u->Action = action;
-        u->SpeedFactor = speed;
+        CUnitTestAccess(*u).SpeedFactor = speed;
         u->Col = 0;
         u->Row = 0;
         map_.UnitReg.AddUnit(u);

@@ -15,7 +15,7 @@ protected:
                                 "tile_left_middle", "tile_center",        "tile_right_middle",
                                 "tile_left_bottom", "tile_middle_bottom", "tile_right_bottom"};
         for (const char* piece : pieces) WritePicture(std::string("data/hint/") + piece + ".png", 8, 8);
-        map_.RegisterHintPictures();
+        map_.HintPictures.Register();
         for (int32_t k = 0; k < kUnitActionTextCount; ++k) savedStatus_[k] = UnitActionTexts[k];
         for (int32_t k = 0; k < kUnitNoWorkPlaceTextCount; ++k) savedNoWork_[k] = UnitNoWorkPlaceTexts[k];
         savedNobody_ = BuildingWorkerTexts[0];

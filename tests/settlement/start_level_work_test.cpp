@@ -8,6 +8,7 @@
 #include "settlement/buildings/building_types.h"
 #include "settlement/units/unit.h"
 #include "tests/settlement/building_work_fixture.h"
+#include "tests/support/building_test_access.h"
 #include "tools/datagen/datagen.h"
 #include "tools/save_dump/save_layout.h"
 #include "world/map_ellement.h"
@@ -141,7 +142,7 @@ TEST_F(StartLevelWorkTest, ItsFireIsYoungItsDamageWaitsAndItsKindsLeaveTheirFoll
     EXPECT_LT(burning->FireLevel, 50.0f);
     for (int32_t k = 0; k < 400; ++k) burning->Update(0.05f);
     EXPECT_EQ(burning->FireLevel, 50.0f);
-    EXPECT_GT(burning->FireSprites.count, 0);
+    EXPECT_GT(CBuildingTestAccess(*burning).FireSprites.count, 0);
 
     // Kinds: the special objects cover the plots they reveal; one burnable level has no fire spots.
     const int32_t revealed[3] = {3, 12, 5};

@@ -63,7 +63,7 @@ TEST_F(SubRecordsTest, NewVillagersAndTheIdCounter) {
 
     next.Action = UnitAction::WalkToWork;
     next.RandomizeAnimPhase();
-    EXPECT_LT(next.WalkDelay, 0.25f);
+    EXPECT_LT(CUnitTestAccess(next).WalkDelay, 0.25f);
     const int32_t before = g_randomSeed;
     next.Action = UnitAction::Stand;
     next.RandomizeAnimPhase();
@@ -107,19 +107,19 @@ TEST_F(SubRecordsTest, FlamesPerformersAndQuestSigns) {
     CBuildingTestAccess(b).QuestSignAlpha = 0.5f;
     const int32_t seed = g_randomSeed;
     b.SetLinkedQuest(4);
-    EXPECT_EQ(b.LinkedQuestId, 4);
+    EXPECT_EQ(CBuildingTestAccess(b).LinkedQuestId, 4);
     EXPECT_EQ(g_randomSeed, seed);
 
     b.AddFireEffect();  // no kind: the flame sits at (0, 0) with its drawn scale
-    ASSERT_EQ(b.FireSprites.count, 1);
-    EXPECT_GE(b.FireSprites[0]->Scale, 0.8f);
-    EXPECT_LT(b.FireSprites[0]->Scale, 1.1f);
-    EXPECT_EQ(b.FireSprites[0]->Y, 0.0f);
-    b.FireSprites[0]->Alpha = 0.3f;
+    ASSERT_EQ(CBuildingTestAccess(b).FireSprites.count, 1);
+    EXPECT_GE(CBuildingTestAccess(b).FireSprites[0]->Scale, 0.8f);
+    EXPECT_LT(CBuildingTestAccess(b).FireSprites[0]->Scale, 1.1f);
+    EXPECT_EQ(CBuildingTestAccess(b).FireSprites[0]->Y, 0.0f);
+    CBuildingTestAccess(b).FireSprites[0]->Alpha = 0.3f;
     b.UpdateFire(0.1f);  // not burning: the flame dies away
-    ASSERT_EQ(b.FireSprites.count, 1);
-    EXPECT_EQ(b.FireSprites[0]->Ending, 1);
-    EXPECT_NEAR(b.FireSprites[0]->Alpha, 0.1f, 1e-5f);
+    ASSERT_EQ(CBuildingTestAccess(b).FireSprites.count, 1);
+    EXPECT_EQ(CBuildingTestAccess(b).FireSprites[0]->Ending, 1);
+    EXPECT_NEAR(CBuildingTestAccess(b).FireSprites[0]->Alpha, 0.1f, 1e-5f);
     b.UpdateFire(0.1f);
-    EXPECT_EQ(b.FireSprites.count, 0);
+    EXPECT_EQ(CBuildingTestAccess(b).FireSprites.count, 0);
 }

@@ -40,8 +40,8 @@ protected:
         unit_ = new CUnit();
         unit_->Id = 4;
         unit_->DescIndex = 0;
-        unit_->FirstName = Text(-1, "ANNA");
-        unit_->Surname = Text(-1, "BELL");
+        CUnitTestAccess(*unit_).FirstName = Text(-1, "ANNA");
+        CUnitTestAccess(*unit_).Surname = Text(-1, "BELL");
         unit_->X = 500.0f;
         unit_->Y = 400.0f;
         unit_->StatusText = 18;

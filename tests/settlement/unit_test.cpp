@@ -61,8 +61,8 @@ TEST_F(UnitTest, ANewVillagerTakesItsKindsIdleActionANameAndItsSubCell) {
     EXPECT_EQ(u->Action, UnitAction::Leave);
     EXPECT_EQ(u->ActionCycles, 4);
     EXPECT_EQ(u->ActionLength, 2.5f);
-    EXPECT_GE(u->FirstName, 100);
-    EXPECT_GE(u->Surname, 200);
+    EXPECT_GE(CUnitTestAccess(*u).FirstName, 100);
+    EXPECT_GE(CUnitTestAccess(*u).Surname, 200);
     EXPECT_EQ(u->Removed, 0);
     const Vector2f at = map_.InnerCellToScreen(3, 4, 2, 1);
     EXPECT_EQ(u->X, at.x);
@@ -84,8 +84,8 @@ TEST_F(UnitTest, ANewVillagerTakesItsKindsIdleActionANameAndItsSubCell) {
     // No names left to give (the world's picker answers -1); a kind out of range: the defaults.
     map_.UnitReg.ManNames.Clear();
     CUnit* unnamed = Register(new CUnit(0, 1, 1, 1, 1));
-    EXPECT_EQ(unnamed->FirstName, -1);
-    EXPECT_EQ(unnamed->Surname, -1);
+    EXPECT_EQ(CUnitTestAccess(*unnamed).FirstName, -1);
+    EXPECT_EQ(CUnitTestAccess(*unnamed).Surname, -1);
     EXPECT_EQ(unnamed->Removed, 0);
     const int32_t before = g_randomSeed;
     int32_t draws = before;
@@ -95,7 +95,7 @@ TEST_F(UnitTest, ANewVillagerTakesItsKindsIdleActionANameAndItsSubCell) {
     EXPECT_EQ(g_randomSeed, draws);  // the two phases only
     EXPECT_EQ(stranger->Direction, 0);
     EXPECT_EQ(stranger->ActionCycles, 1);
-    EXPECT_EQ(stranger->FirstName, -1);
+    EXPECT_EQ(CUnitTestAccess(*stranger).FirstName, -1);
     EXPECT_EQ(stranger->GetKind(), -1);
     EXPECT_EQ(stranger->IsMale(), -1);
     EXPECT_EQ(u->GetKind(), 3);
@@ -219,33 +219,33 @@ TEST_F(UnitTest, SpeedFactorsFollowRoadsFirstThenTerrain) {
 TEST_F(UnitTest, TheSavedRecordRoundTripsEveryFieldSignExtended) {
     CUnit u;
     u.Id = 57;
-    u.FirstName = -1;
-    u.Surname = 12;
+    CUnitTestAccess(u).FirstName = -1;
+    CUnitTestAccess(u).Surname = 12;
     u.Col = 3;
     u.Row = 7;
     u.SubCol = 2;
     u.SubRow = 0;
     u.StatusText = 17;
     u.Strolling = 1;
-    u.PartnerId = -1;
-    u.TalkSide = 1;
+    CUnitTestAccess(u).PartnerId = -1;
+    CUnitTestAccess(u).TalkSide = 1;
     CUnitTestAccess(u).TalkBubble = 9;
     u.HomeBuildingId = 300;
     u.WorkBuildingId = -1;
     u.Job = 4;
     u.Phase = 6;
-    u.StepPending = 1;
+    CUnitTestAccess(u).StepPending = 1;
     u.FireBuildingId = 25;
-    u.PlaceCol = -1;
-    u.PlaceSubRow = 2;
+    CUnitTestAccess(u).PlaceCol = -1;
+    CUnitTestAccess(u).PlaceSubRow = 2;
     CUnitTestAccess(u).Reserved[1] = 5;
     u.Direction = 7;
     u.Action = UnitAction::WalkWithWater;
     u.ActionCycles = -1;
     u.OverlayAction = Code(UnitAction::Held);
     u.OverlayCycles = 3;
-    u.TargetCol = 6;
-    u.TargetSubRow = -1;
+    CUnitTestAccess(u).TargetCol = 6;
+    CUnitTestAccess(u).TargetSubRow = -1;
     CUnitTestAccess(u).Reserved2[1] = 1000;
     u.DescIndex = -1;
     u.Carried.Add(new CResource(9, 7));
@@ -253,18 +253,18 @@ TEST_F(UnitTest, TheSavedRecordRoundTripsEveryFieldSignExtended) {
     CUnitTestAccess(u).BubbleAlpha = 0.5f;
     CUnitTestAccess(u).Visibility = 0.25f;
     u.JobTimer = 100.5f;
-    u.WalkDelay = 0.125f;
+    CUnitTestAccess(u).WalkDelay = 0.125f;
     u.ActionTime = 1.5f;
     u.ActionLength = 2.0f;
     u.OverlayLength = 3.0f;
     u.OverlayTime = 0.75f;
-    u.SpeedFactor = 1.5f;
-    u.SpeedUpTime = 4.0f;
+    CUnitTestAccess(u).SpeedFactor = 1.5f;
+    CUnitTestAccess(u).SpeedUpTime = 4.0f;
     u.X = 123.5f;
     u.Y = -8.0f;
-    u.Path.Add(Point2i(3, 7));
-    u.Path.Add(Point2i(4, -1));
-    u.SubPath.Add(Point2i(1, 2));
+    CUnitTestAccess(u).Path.Add(Point2i(3, 7));
+    CUnitTestAccess(u).Path.Add(Point2i(4, -1));
+    CUnitTestAccess(u).SubPath.Add(Point2i(1, 2));
     const std::string bytes = Written([&](int32_t h) { u.Save(h); });
     EXPECT_EQ(bytes.size(), 103u + 2u * 3u + 3u * 2u);
     EXPECT_EQ(static_cast<uint8_t>(bytes[0]), 0xFF);
@@ -272,18 +272,18 @@ TEST_F(UnitTest, TheSavedRecordRoundTripsEveryFieldSignExtended) {
     CUnit::ResetIdCounter();
     CUnit back;
     back.Carried.Add(new CResource(1, 1));
-    back.Path.Add(Point2i(9, 9));
+    CUnitTestAccess(back).Path.Add(Point2i(9, 9));
     back.Load(Open(bytes));
     EXPECT_EQ(back.Id, 57);
-    EXPECT_EQ(back.FirstName, -1);
-    EXPECT_EQ(back.Surname, 12);  // no kind: the saved name stays
-    EXPECT_EQ(back.PartnerId, -1);
+    EXPECT_EQ(CUnitTestAccess(back).FirstName, -1);
+    EXPECT_EQ(CUnitTestAccess(back).Surname, 12);  // no kind: the saved name stays
+    EXPECT_EQ(CUnitTestAccess(back).PartnerId, -1);
     EXPECT_EQ(back.HomeBuildingId, 300);
     EXPECT_EQ(back.Job, 4);
-    EXPECT_EQ(back.PlaceCol, -1);
+    EXPECT_EQ(CUnitTestAccess(back).PlaceCol, -1);
     EXPECT_EQ(CUnitTestAccess(back).Reserved[1], 5);
     EXPECT_EQ(back.ActionCycles, -1);
-    EXPECT_EQ(back.TargetSubRow, -1);
+    EXPECT_EQ(CUnitTestAccess(back).TargetSubRow, -1);
     EXPECT_EQ(CUnitTestAccess(back).Reserved2[1], 1000);
     EXPECT_EQ(back.DescIndex, -1);
     ASSERT_EQ(back.Carried.count, 2);
@@ -294,9 +294,9 @@ TEST_F(UnitTest, TheSavedRecordRoundTripsEveryFieldSignExtended) {
     EXPECT_EQ(back.JobTimer, 100.5f);
     EXPECT_EQ(back.Y, -8.0f);
     EXPECT_EQ(CUnitTestAccess(back).PrevX, 123.5f);
-    ASSERT_EQ(back.Path.count, 2);
-    EXPECT_EQ(back.Path[1], Point2i(4, -1));
-    ASSERT_EQ(back.SubPath.count, 1);
+    ASSERT_EQ(CUnitTestAccess(back).Path.count, 2);
+    EXPECT_EQ(CUnitTestAccess(back).Path[1], Point2i(4, -1));
+    ASSERT_EQ(CUnitTestAccess(back).SubPath.count, 1);
     EXPECT_EQ(Standing(3, 7, 2, 0).count, 1);
     u.Carried[1] = new CResource(0, 0);
     EXPECT_EQ(Written([&](int32_t h) { back.Save(h); }), Written([&](int32_t h) { u.Save(h); }));
@@ -304,7 +304,7 @@ TEST_F(UnitTest, TheSavedRecordRoundTripsEveryFieldSignExtended) {
     EXPECT_GE(next.Id, 58);
 
     back.Load(0);
-    EXPECT_EQ(back.Path.count, 2);
+    EXPECT_EQ(CUnitTestAccess(back).Path.count, 2);
 
     // A job outside 0..4 becomes free time, a step below 0 the first one.
     for (const auto& c : {std::pair<int32_t, int32_t>{5, -3}, {-1, 2}, {9, 0}}) {
@@ -322,8 +322,8 @@ TEST_F(UnitTest, LoadingPlacesTheVillagerAndRenamesIt) {
     CUnit saved;
     saved.Id = 5;
     saved.DescIndex = 0;
-    saved.FirstName = 1;
-    saved.Surname = 1;
+    CUnitTestAccess(saved).FirstName = 1;
+    CUnitTestAccess(saved).Surname = 1;
     saved.Col = 2;
     saved.Row = 2;
     saved.SubCol = 1;
@@ -331,8 +331,8 @@ TEST_F(UnitTest, LoadingPlacesTheVillagerAndRenamesIt) {
     const std::string bytes = Written([&](int32_t h) { saved.Save(h); });
     CUnit placed;
     placed.Load(Open(bytes));
-    EXPECT_GE(placed.FirstName, 100);
-    EXPECT_GE(placed.Surname, 200);
+    EXPECT_GE(CUnitTestAccess(placed).FirstName, 100);
+    EXPECT_GE(CUnitTestAccess(placed).Surname, 200);
     EXPECT_EQ(Standing(2, 2, 1, 1).count, 1);
 
     // A taken sub-cell (a tree grew there) moves the villager to the nearest free one at once; a

@@ -3,7 +3,7 @@
 
 #include "settlement/buildings/building.h"
 
-// The private clocks, fades and marks of a building, for tests that set a moment up or look at one
+// The private clocks, fades, marks, links and fire state of a building, for tests that set a moment up or look at one
 // directly: references to its fields.
 struct CBuildingTestAccess {
     explicit CBuildingTestAccess(CBuilding& b)
@@ -23,7 +23,20 @@ struct CBuildingTestAccess {
           BobPhase(b.BobPhase),
           PanelRect(b.PanelRect),
           HoverTime(b.HoverTime),
-          TooltipAlpha(b.TooltipAlpha) {}
+          TooltipAlpha(b.TooltipAlpha),
+          AnchorX(b.AnchorX),
+          AnchorY(b.AnchorY),
+          Condition(b.Condition),
+          Connection(b.Connection),
+          HeldResources(b.HeldResources),
+          FireCooldown(b.FireCooldown),
+          FireSprites(b.FireSprites),
+          Damaged(b.Damaged),
+          LinkedQuestId(b.LinkedQuestId),
+          TooltipX(b.TooltipX),
+          TooltipY(b.TooltipY),
+          BlockedAreaFlag(b.BlockedAreaFlag),
+          DrawnMain(b.DrawnMain) {}
 
     int32_t& SpriteOffsetX;
     int32_t& SpriteOffsetY;
@@ -42,4 +55,17 @@ struct CBuildingTestAccess {
     int32_t (&PanelRect)[4];
     float& HoverTime;
     float& TooltipAlpha;
+    float& AnchorX;
+    float& AnchorY;
+    CConditionDesc*& Condition;
+    int32_t& Connection;
+    TArray<CResource*>& HeldResources;
+    float& FireCooldown;
+    TArray<CFireDesc*>& FireSprites;
+    int32_t& Damaged;
+    int32_t& LinkedQuestId;
+    int32_t& TooltipX;
+    int32_t& TooltipY;
+    int32_t& BlockedAreaFlag;
+    int32_t& DrawnMain;
 };

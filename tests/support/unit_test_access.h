@@ -3,7 +3,7 @@
 
 #include "settlement/units/unit.h"
 
-// The private panel, fades, clocks and saved-only values of a villager, for tests that set a moment
+// The private panel, fades, clocks, walk, place, names and saved-only values of a villager, for tests that set a moment
 // up or look at one directly: references to its fields.
 struct CUnitTestAccess {
     explicit CUnitTestAccess(CUnit& u)
@@ -22,7 +22,26 @@ struct CUnitTestAccess {
           Reserved(u.Reserved),
           Reserved2(u.Reserved2),
           PrevX(u.PrevX),
-          PrevY(u.PrevY) {}
+          PrevY(u.PrevY),
+          FirstName(u.FirstName),
+          Surname(u.Surname),
+          WasSelected(u.WasSelected),
+          PartnerId(u.PartnerId),
+          TalkSide(u.TalkSide),
+          StepPending(u.StepPending),
+          PlaceCol(u.PlaceCol),
+          PlaceRow(u.PlaceRow),
+          PlaceSubCol(u.PlaceSubCol),
+          PlaceSubRow(u.PlaceSubRow),
+          WalkDelay(u.WalkDelay),
+          Path(u.Path),
+          SubPath(u.SubPath),
+          TargetCol(u.TargetCol),
+          TargetRow(u.TargetRow),
+          TargetSubCol(u.TargetSubCol),
+          TargetSubRow(u.TargetSubRow),
+          SpeedFactor(u.SpeedFactor),
+          SpeedUpTime(u.SpeedUpTime) {}
 
     int32_t& PanelWidth;
     int32_t& PanelHeight;
@@ -40,4 +59,23 @@ struct CUnitTestAccess {
     int32_t (&Reserved2)[2];
     float& PrevX;
     float& PrevY;
+    int32_t& FirstName;
+    int32_t& Surname;
+    int32_t& WasSelected;
+    int32_t& PartnerId;
+    int32_t& TalkSide;
+    int32_t& StepPending;
+    int32_t& PlaceCol;
+    int32_t& PlaceRow;
+    int32_t& PlaceSubCol;
+    int32_t& PlaceSubRow;
+    float& WalkDelay;
+    TArray<Point2i>& Path;
+    TArray<Point2i>& SubPath;
+    int32_t& TargetCol;
+    int32_t& TargetRow;
+    int32_t& TargetSubCol;
+    int32_t& TargetSubRow;
+    float& SpeedFactor;
+    float& SpeedUpTime;
 };

@@ -7,6 +7,7 @@
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit.h"
+#include "tests/support/building_test_access.h"
 #include "tests/world/world_fixture.h"
 #include "world/records/hit_test_desc.h"
 #include "world/records/tree_desc.h"
@@ -297,7 +298,7 @@ TEST_F(MapCellsTest, BlockedAreaFloodsConnectedBlockedCellsOnly) {
     EXPECT_EQ(Cell(2, 3)->BlockedAreaFlag, 1);
     EXPECT_EQ(Cell(2, 4)->BlockedAreaFlag, 1);
     EXPECT_EQ(Cell(4, 0)->BlockedAreaFlag, 0);
-    EXPECT_EQ(building->BlockedAreaFlag, 1);
+    EXPECT_EQ(CBuildingTestAccess(*building).BlockedAreaFlag, 1);
 }
 
 TEST_F(MapCellsTest, TreeTakesItsKindAndStaysDeadWithoutKinds) {

@@ -13,6 +13,7 @@
 #include "settlement/units/unit_action_desc.h"
 #include "settlement/units/unit_desc.h"
 #include "tests/settlement/building_sound_log.h"
+#include "tests/support/building_test_access.h"
 #include "tests/world/world_fixture.h"
 #include "world/effects/card_effects.h"
 #include "world/map_update.h"
@@ -112,7 +113,7 @@ TEST_F(DisasterTest, RandomFireAndDamageChooseOnlyEligibleBuildings) {
     CBuilding* burning = Built(kind, 0, 0);
     burning->FireLevel = 10.0f;
     CBuilding* cooling = Built(kind, 2, 0);
-    cooling->FireCooldown = 5.0f;
+    CBuildingTestAccess(*cooling).FireCooldown = 5.0f;
     auto* site = new CBuilding(kind, 4, 0);
     map_.BuildingReg.AddBuilding(site);
     CBuilding* ready = Built(kind, 6, 0);
@@ -122,7 +123,7 @@ TEST_F(DisasterTest, RandomFireAndDamageChooseOnlyEligibleBuildings) {
     EXPECT_EQ(site->FireLevel, 0.0f);
 
     for (CBuilding* b : {burning, cooling, ready}) b->FireLevel = 0.0f;
-    burning->Damaged = 1;
+    CBuildingTestAccess(*burning).Damaged = 1;
     map_.BuildingReg.GetBuildingDesc(kind)->CanBeDamaged = 1;
     for (int32_t k = 0; k < 8; ++k) map_.DamageRandomBuilding();
     EXPECT_EQ(cooling->IsDamaged(), 1);

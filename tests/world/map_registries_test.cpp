@@ -5,6 +5,7 @@
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_desc.h"
+#include "tests/support/building_test_access.h"
 #include "tests/world/world_fixture.h"
 #include "world/records/achivment_desc.h"
 #include "world/records/high_sel_object_desc.h"
@@ -245,9 +246,9 @@ TEST_F(MapRegistriesTest, BurningBuildingAndNearbyVillagerAmongGatheredPositions
     EXPECT_EQ(map_.FindUnitNear(1, 10, 20, 0), 2);
     EXPECT_EQ(map_.UnitReg.GetUnitCount(), 4);
 
-    map_.BuildingReg.Buildings[1]->BlockedAreaFlag = 1;
+    CBuildingTestAccess(*map_.BuildingReg.Buildings[1]).BlockedAreaFlag = 1;
     map_.BuildingReg.ClearBuildingFlag();
-    EXPECT_EQ(map_.BuildingReg.Buildings[1]->BlockedAreaFlag, 0);
+    EXPECT_EQ(CBuildingTestAccess(*map_.BuildingReg.Buildings[1]).BlockedAreaFlag, 0);
 }
 
 TEST_F(MapRegistriesTest, FoundObjectsByExactName) {

@@ -14,6 +14,7 @@
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_desc.h"
+#include "tests/support/unit_test_access.h"
 #include "tests/world/world_fixture.h"
 #include "world/records/hit_test_desc.h"
 #include "world/records/map_hit_test_desc.h"
@@ -79,8 +80,8 @@ protected:
         auto* u = new CUnit();
         u->Id = id;
         u->DescIndex = desc;
-        u->FirstName = first;
-        u->Surname = surname;
+        CUnitTestAccess(*u).FirstName = first;
+        CUnitTestAccess(*u).Surname = surname;
         map_.UnitReg.AddUnit(u);
         return u;
     }

@@ -89,26 +89,26 @@ bool StartStateCheckMana(CMap& map) {
         const CBuildingDesc* desc = b ? b->GetDesc() : nullptr;
         if (!desc) continue;
         const float fire = b->FireLevel;
-        const int32_t damaged = b->Damaged;
+        const int32_t damaged = b->IsDamaged();
         if (!b->IsBuilt()) {
             const int32_t price = StartStateMendPrice(map, *b);
             if (price > limit) ok = StartStateFault("the hand cannot pay to finish a site", b->Id, price, limit);
             continue;
         }
         if (desc->CanBurn) {
-            b->Damaged = 0;
+            b->SetDamageMark(0);
             b->FireLevel = kFireDamageRules.FullLevel;
             const int32_t price = StartStateMendPrice(map, *b);
             if (price > limit) ok = StartStateFault("the hand cannot pay to put out a full fire", b->Id, price, limit);
         }
         if (desc->CanBeDamaged) {
             b->FireLevel = 0.0f;
-            b->Damaged = 1;
+            b->SetDamageMark(1);
             const int32_t price = StartStateMendPrice(map, *b);
             if (price > limit) ok = StartStateFault("the hand cannot pay for a repair", b->Id, price, limit);
         }
         b->FireLevel = fire;
-        b->Damaged = damaged;
+        b->SetDamageMark(damaged);
     }
     if (flask) flask->Count = flaskCount;
     return ok;

@@ -152,7 +152,7 @@ void StartPlaceBuildings(CMap& map) {
         const CBuildingLevelDesc* level = map.BuildingReg.BuildingDescs[kind]->GetLevelDesc(p.level);
         const float work = level ? level->Work : 0.0f;
         building->Progress = p.workLeft < work ? work - p.workLeft : 0.0f;
-        building->Damaged = p.damaged;
+        building->SetDamageMark(p.damaged);
         building->FireLevel = p.fire;
         map.BuildingReg.AddBuilding(building);
     }

@@ -85,28 +85,24 @@ void AddDemoVillagers(CMap& map) {
         AssignDemoVillager(map, *u, v);
         HouseDemoVillager(map, *u, v);
         if (v.action == UnitAction::Hammer) {
-            u->PlaceCol = v.col;
-            u->PlaceRow = v.row;
-            u->PlaceSubCol = v.subCol;
-            u->PlaceSubRow = v.subRow - 1;
+            u->TakePlace(Point2i(v.col, v.row), Point2i(v.subCol, v.subRow - 1));
         } else if (v.action == UnitAction::WalkCarrying) {
             u->Carried.Add(new CResource(kResourceWood, 2));
-            for (const int32_t row : {30, 31}) u->Path.Add(Point2i(9, row));
-            u->SubPath.Add(Point2i(2, 1));
-            u->SubPath.Add(Point2i(3, 1));
-            u->TargetCol = 9;
-            u->TargetRow = 31;
-            u->TargetSubCol = 0;
-            u->TargetSubRow = 2;
+            TArray<Point2i> cells, subCells;
+            for (const int32_t row : {30, 31}) cells.Add(Point2i(9, row));
+            subCells.Add(Point2i(2, 1));
+            subCells.Add(Point2i(3, 1));
+            u->FollowCells(cells);
+            u->FollowSubCells(subCells);
+            u->HeadFor(Point2i(9, 31), Point2i(0, 2));
         } else if (v.action == UnitAction::WorkAtPlace) {
             u->Carried.Add(new CResource(kResourceWood, 1));
             u->Carried.Add(new CResource(8, 3));
         } else if (v.action == UnitAction::Walk) {
-            for (const int32_t row : {26, 27, 28}) u->Path.Add(Point2i(10, row));
-            u->TargetCol = 10;
-            u->TargetRow = 28;
-            u->TargetSubCol = 2;
-            u->TargetSubRow = 2;
+            TArray<Point2i> cells;
+            for (const int32_t row : {26, 27, 28}) cells.Add(Point2i(10, row));
+            u->FollowCells(cells);
+            u->HeadFor(Point2i(10, 28), Point2i(2, 2));
         } else if (v.action == UnitAction::Stand) {
             u->Strolling = 1;
         }

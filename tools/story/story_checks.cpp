@@ -145,7 +145,7 @@ void StoryCheckBuildingGoal(StoryContext& c, const CQuest& q) {
         q.TargetDescIndex >= 0 ? c.map.BuildingReg.GetBuildingDesc(q.TargetDescIndex) : nullptr;
     if (target && target->TypeCode == BuildingType::Obelisk) {
         const CBuilding* obelisk = StoryStanding(c.map, q.TargetDescIndex);
-        if (!obelisk || !obelisk->Condition) c.Fault(q.Id, "its obelisk does not stand asleep in the level");
+        if (!obelisk || !obelisk->GetCondition()) c.Fault(q.Id, "its obelisk does not stand asleep in the level");
         if (target->Levels.count <= std::max(q.TargetMinLevel, 0))
             c.Fault(q.Id, "its obelisk has no level it could wake to");
         c.openZone = std::max(c.openZone, target->ZoneTag);

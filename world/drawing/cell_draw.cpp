@@ -109,8 +109,7 @@ void CellDrawBuilding(CMapEllement& self, CBuilding& building, float alpha) {
     if (cw >= 2) upperRight(cw - 1, 0, 0, 1);
 
     if (building.GetType() == BuildingType::ForestClearing) {
-        if (!building.DrawnMain) building.DrawSite(alpha);
-        building.DrawnMain = 0;
+        building.DrawSiteInCellPass(alpha);
         for (int32_t i = 0; i < cw; ++i)
             for (int32_t j = 0; j < ch; ++j)
                 if (CMapEllement* c = CellDrawAt(*a, i, j)) c->DrawTrees(alpha);

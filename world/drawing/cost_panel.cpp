@@ -97,7 +97,7 @@ void MeasureCostPanel(CMap& map, CostPanel* p, const char16_t* key, const char16
 void DrawCostPanel(CMap& map, const CostPanel& p, int32_t left, int32_t top, int32_t width, int32_t height, float alpha,
                    bool allGreen) {
     if (!g_pScene) return;
-    map.DrawHintButtonFrame(left, top, width, height, alpha, 0);
+    map.HintPictures.DrawButtonFrame(left, top, width, height, alpha, 0);
     const uint32_t white = CostPanelTextColour(alpha);
     const uint32_t alphaBits = white & 0xFF000000u;
     const int32_t centre = left + width / 2;

@@ -58,46 +58,47 @@ HintPictureSlots::HintPictureSlots() {
     for (int32_t& s : tipFigures) s = -1;
 }
 
-void CMap::RegisterHintPictures() {
+void HintPictureSlots::Register() {
     if (!g_pScene) return;
-    hintPictures = HintPictureSlots();
-    RegisterNinePieces(hintPictures.panel, "data\\hint\\", "");
-    RegisterNinePieces(hintPictures.button[0], "data\\hint\\hint_btn\\", "");
-    RegisterNinePieces(hintPictures.button[1], "data\\hint\\hint_btn_gray\\", "");
-    RegisterNinePieces(hintPictures.tipFrame, "data\\tips\\", "_b");
-    hintPictures.separator[0] = g_pScene->FindOrAddTexture("data\\hint\\separator_left.png", 1);
-    hintPictures.separator[1] = g_pScene->FindOrAddTexture("data\\hint\\separator_tile.png", 1);
-    hintPictures.separator[2] = g_pScene->FindOrAddTexture("data\\hint\\separator_right.png", 1);
-    hintPictures.dark = g_pScene->FindOrAddTexture("data\\tips\\dark.png", 1);
-    hintPictures.darkRound = g_pScene->FindOrAddTexture("data\\tips\\dark_round.png", 1);
-    hintPictures.darkTile = g_pScene->FindOrAddTexture("data\\tips\\dark_tile.png", 1);
-    hintPictures.arrow = g_pScene->FindOrAddTexture("data\\interface\\anim_arrow.png", 1);
-    hintPictures.tipFigures[0] = g_pScene->FindOrAddTexture("data\\tips\\Yupiter.png", 1);
+    *this = HintPictureSlots();
+    RegisterNinePieces(panel, "data\\hint\\", "");
+    RegisterNinePieces(button[0], "data\\hint\\hint_btn\\", "");
+    RegisterNinePieces(button[1], "data\\hint\\hint_btn_gray\\", "");
+    RegisterNinePieces(tipFrame, "data\\tips\\", "_b");
+    separator[0] = g_pScene->FindOrAddTexture("data\\hint\\separator_left.png", 1);
+    separator[1] = g_pScene->FindOrAddTexture("data\\hint\\separator_tile.png", 1);
+    separator[2] = g_pScene->FindOrAddTexture("data\\hint\\separator_right.png", 1);
+    dark = g_pScene->FindOrAddTexture("data\\tips\\dark.png", 1);
+    darkRound = g_pScene->FindOrAddTexture("data\\tips\\dark_round.png", 1);
+    darkTile = g_pScene->FindOrAddTexture("data\\tips\\dark_tile.png", 1);
+    arrow = g_pScene->FindOrAddTexture("data\\interface\\anim_arrow.png", 1);
+    tipFigures[0] = g_pScene->FindOrAddTexture("data\\tips\\Yupiter.png", 1);
 }
 
-void CMap::DrawHintPanel(int32_t x, int32_t y, int32_t width, int32_t height, float alpha) {
-    DrawNinePieces(hintPictures.panel, x, y, width, height, ScaleXInt(51), ScaleYInt(47), HintWhite(alpha));
+void HintPictureSlots::DrawPanel(int32_t x, int32_t y, int32_t width, int32_t height, float alpha) const {
+    DrawNinePieces(panel, x, y, width, height, ScaleXInt(51), ScaleYInt(47), HintWhite(alpha));
 }
 
-void CMap::DrawHintButtonFrame(int32_t x, int32_t y, int32_t width, int32_t height, float alpha, int32_t style) {
+void HintPictureSlots::DrawButtonFrame(int32_t x, int32_t y, int32_t width, int32_t height, float alpha,
+                                       int32_t style) const {
     if (style < 0 || style >= HintPictureSlots::kButtonStyles) return;
-    DrawNinePieces(hintPictures.button[style], x, y, width, height, ScaleXInt(7), ScaleYInt(7), HintWhite(alpha));
+    DrawNinePieces(button[style], x, y, width, height, ScaleXInt(7), ScaleYInt(7), HintWhite(alpha));
 }
 
-void CMap::DrawHintSeparator(int32_t x, int32_t y, int32_t width, int32_t, float alpha) {
+void HintPictureSlots::DrawSeparator(int32_t x, int32_t y, int32_t width, int32_t, float alpha) const {
     const int32_t e = ScaleXInt(22), t = ScaleXInt(2);
     int32_t r = (width - 2 * e - t) / 2;
     if (r > ScaleXInt(25)) r = ScaleXInt(25);
     const int32_t top = y + ScaleYInt(3), h = ScaleYInt(2);
     const uint32_t colour = HintWhite(alpha);
-    DrawHintPiece(hintPictures.separator[0], x + r, top, e, h, colour);
-    DrawHintPiece(hintPictures.separator[1], x + r + e, top, width - 2 * e - 2 * r, h, colour);
-    DrawHintPiece(hintPictures.separator[2], x + width - r - e, top, e, h, colour);
+    DrawHintPiece(separator[0], x + r, top, e, h, colour);
+    DrawHintPiece(separator[1], x + r + e, top, width - 2 * e - 2 * r, h, colour);
+    DrawHintPiece(separator[2], x + width - r - e, top, e, h, colour);
 }
 
 void DrawTipFrame(int32_t x, int32_t y, int32_t width, int32_t height, float alpha, int32_t figure) {
     if (!g_pMap) return;
-    const HintPictureSlots& slots = g_pMap->hintPictures;
+    const HintPictureSlots& slots = g_pMap->HintPictures;
     const int32_t figureSlot = figure >= 0 && figure < HintPictureSlots::kTipFigures ? slots.tipFigures[figure] : -1;
     TextureRecord* figurePicture = HintPicture(figureSlot);
     if (figurePicture) {

@@ -20,7 +20,18 @@ struct HintPictureSlots {
     int32_t tipFigures[kTipFigures];
 
     HintPictureSlots();
+    // Registers the picture sets in their slots (a scene is needed; nothing without one).
+    void Register();
+    void DrawPanel(int32_t x, int32_t y, int32_t width, int32_t height, float alpha) const;
+    // Style 0 brown, 1 grey; other styles draw nothing.
+    void DrawButtonFrame(int32_t x, int32_t y, int32_t width, int32_t height, float alpha, int32_t style) const;
+    // The fourth value is not read.
+    void DrawSeparator(int32_t x, int32_t y, int32_t width, int32_t unused, float alpha) const;
 };
+
+// The picture revealed clockwise from twelve o'clock through the fraction progress of a turn.
+void DrawSpriteClockWipe(uint32_t word, float x, float y, float width, float height, TextureRecord* picture,
+                         uint32_t colour, int32_t timeMs, float progress);
 
 // Tip boxes: the tip frame, grown upward for a figure drawn above it (figure -1: none).
 void DrawTipFrame(int32_t x, int32_t y, int32_t width, int32_t height, float alpha, int32_t figure);

@@ -143,7 +143,7 @@ void CMap::Draw(float alpha) {
         CBuilding* building = BuildingReg.Buildings[k];
         if (!building) continue;
         building->ResetDrawnPasses();
-        building->BlockedAreaFlag = 0;
+        building->ClearBlockedAreaMark();
         if (building->IsSelected) selected = building;
         if (building->IsHovered) hovered = building;
     }

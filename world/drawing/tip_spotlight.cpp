@@ -36,7 +36,7 @@ void DrawSpotlightWhole(TextureRecord* picture, int32_t x, int32_t y, int32_t w,
 void DrawTipSpotlight(int32_t x, int32_t y, int32_t width, int32_t height, int32_t rectangle, int32_t horizontalArrows,
                       int32_t verticalArrows, float arrowTime, float alpha) {
     if (!g_pMap || !g_pScene) return;
-    const HintPictureSlots& slots = g_pMap->hintPictures;
+    const HintPictureSlots& slots = g_pMap->HintPictures;
     const int32_t sw = g_pScene->GetScreenWidth(), sh = g_pScene->GetScreenHeight();
     const uint32_t dim = SpotlightWhite(alpha * 255.0f * 0.5f);
 
@@ -85,8 +85,8 @@ void DrawTipSpotlight(int32_t x, int32_t y, int32_t width, int32_t height, int32
     }
 }
 
-void CMap::DrawSpriteClockWipe(uint32_t word, float x, float y, float width, float height, TextureRecord* picture,
-                               uint32_t colour, int32_t timeMs, float progress) {
+void DrawSpriteClockWipe(uint32_t word, float x, float y, float width, float height, TextureRecord* picture,
+                         uint32_t colour, int32_t timeMs, float progress) {
     if (!picture) return;
     const float pw = picture->width, ph = picture->height;
     const float mx = x + width / 2.0f, my = y + height / 2.0f;

@@ -21,7 +21,7 @@ bool CanSpreadFireTo(const CBuilding& b) {
 }
 
 bool IsStandingAndLinked(const CBuilding& b) {
-    return b.IsBuilt() && b.FireLevel <= 0.0f && !b.IsDamaged() && b.Connection != 0;
+    return b.IsBuilt() && b.FireLevel <= 0.0f && !b.IsDamaged() && b.IsConnected();
 }
 
 // The villager kind's profession, -1 without a kind.

@@ -116,7 +116,7 @@ void CMapHighSelObjectDesc::Draw(float alpha) {
     if (x + u > map.HintAreaRight) x = map.HintAreaRight - u;
     if (y < map.HintAreaTop) y = map.HintAreaTop;
     if (y + h > map.HintAreaBottom) y = map.HintAreaBottom - h;
-    map.DrawHintPanel(x, y, u, h, b);
+    map.HintPictures.DrawPanel(x, y, u, h, b);
     if (selected) {
         panelInnerWidth = u - 2 * ScaleXInt(15);
         panelInnerHeight = h - 2 * ScaleYInt(8);

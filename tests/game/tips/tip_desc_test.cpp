@@ -1,4 +1,5 @@
 #include "tests/game/tips/tips_fixture.h"
+#include "tests/support/building_test_access.h"
 
 namespace tips_test {
 namespace {
@@ -148,10 +149,10 @@ TEST_F(TipsTest, SpecialNamesSetTheWorldUpOrFinishAtOnce) {
     tips_.Clear();
     world_.Disasters.DamageDisastersOn = 0;
     CBuilding* damaged = AddBuilding(4);
-    damaged->Damaged = 1;
+    CBuildingTestAccess(*damaged).Damaged = 1;
     // No kind: its picture centre is its anchor and its tallest picture 0 high.
-    damaged->AnchorX = 2000;
-    damaged->AnchorY = 1000;
+    CBuildingTestAccess(*damaged).AnchorX = 2000;
+    CBuildingTestAccess(*damaged).AnchorY = 1000;
     tips_.ShowTip("DAMAGE_1", -1.0f);
     ASSERT_EQ(tips_.TipCount(), 1);
     const CTipDesc* tip = tips_.TipAt(0);

@@ -1,4 +1,5 @@
 #include "tests/game/tips/tips_fixture.h"
+#include "tests/support/building_test_access.h"
 
 namespace tips_test {
 namespace {
@@ -130,8 +131,8 @@ TEST_F(TipsTest, AStopTimeTipStopsOnlyTheWorld) {
 TEST_F(TipsTest, ARemovedTargetCompletesItsTip) {
     WriteTips("[UPGRADE_1]\r\nNextTipName=AFTER\r\nHitTestW=40\r\nHitTestH=40\r\n[AFTER]\r\n");
     CBuilding* school = AddBuilding(12);
-    school->AnchorX = 300;
-    school->AnchorY = 200;
+    CBuildingTestAccess(*school).AnchorX = 300;
+    CBuildingTestAccess(*school).AnchorY = 200;
     tips_.ShowTip("UPGRADE_1", -1.0f);
     ASSERT_EQ(tips_.TipCount(), 1);
     CTipDesc* tip = tips_.TipAt(0);

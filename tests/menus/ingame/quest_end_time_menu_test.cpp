@@ -9,6 +9,7 @@
 #include "menus/ingame/quest_end_time_menu.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
+#include "tests/support/building_test_access.h"
 #include "world/map_ellement.h"
 #include "world/records/quest.h"
 #include "world/records/quest_dialog_desc.h"
@@ -136,7 +137,7 @@ TEST_F(QuestEndTimeTest, ATargetRemovedDuringThePunishmentIsSkipped) {
 
 TEST_F(QuestEndTimeTest, TargetsComeFromTheScreenFirstThenFromTheListAndRandomOnesAreDropped) {
     for (int32_t id = 1; id <= 6; ++id) Built(id);
-    map_.BuildingReg.FindBuilding(2)->Damaged = 1;  // no longer a target of a quake
+    CBuildingTestAccess(*map_.BuildingReg.FindBuilding(2)).Damaged = 1;  // no longer a target of a quake
     Visible({5, 2, 3});
     CQuest* quest = Add(92, 0, 0);
     quest->ExtraCount = 10;

@@ -2,6 +2,8 @@
 
 #include "settlement/units/unit_action_desc.h"
 #include "settlement/units/unit_job_rules.h"
+#include "tests/support/building_test_access.h"
+#include "tests/support/unit_test_access.h"
 #include "tests/world/paths/paths_fixture.h"
 #include "world/records/resource.h"
 
@@ -42,11 +44,11 @@ TEST_F(UnitJobTest, ABuilderLeavesAFinishedSiteAndEmptiesItsBuilderList) {
     EXPECT_EQ(u->StatusText, 18);
 
     site->Progress = 10.0f;
-    u->StepPending = 0;
+    CUnitTestAccess(*u).StepPending = 0;
     EXPECT_EQ(u->NextAction(), 0);
     EXPECT_EQ(u->WorkBuildingId, -1);
     EXPECT_EQ(site->Builders.count, 0);
-    EXPECT_EQ(u->StepPending, 1);
+    EXPECT_EQ(CUnitTestAccess(*u).StepPending, 1);
 }
 
 TEST_F(UnitJobTest, ABuilderWalksToAnEntranceOfItsSiteAndAWorkingPeriodEndsInFreeTime) {
@@ -56,8 +58,8 @@ TEST_F(UnitJobTest, ABuilderWalksToAnEntranceOfItsSiteAndAWorkingPeriodEndsInFre
     ASSERT_EQ(u->NextAction(), 1);
     EXPECT_EQ(u->Action, UnitAction::WalkToWork);
     EXPECT_EQ(u->StatusText, 19);
-    EXPECT_EQ(u->StepPending, 1);
-    EXPECT_EQ(map_.GetEllement(u->TargetCol, u->TargetRow)->BuildingId, site->Id);
+    EXPECT_EQ(CUnitTestAccess(*u).StepPending, 1);
+    EXPECT_EQ(map_.GetEllement(CUnitTestAccess(*u).TargetCol, CUnitTestAccess(*u).TargetRow)->BuildingId, site->Id);
     // The cycle over with the timer out: free time, which sends a builder with a site straight
     // back to it.
     u->Phase = 2;
@@ -84,7 +86,7 @@ TEST_F(UnitJobTest, APriestPraysUntilItsPeriodEndsThenLeavesForFreeTime) {
     for (int32_t k = 0; k < 3; ++k) {
         ASSERT_EQ(u->NextAction(), 1);
         EXPECT_EQ(u->Action, UnitAction::Inside);
-        EXPECT_EQ(u->StepPending, 0) << "the step repeats";
+        EXPECT_EQ(CUnitTestAccess(*u).StepPending, 0) << "the step repeats";
         EXPECT_EQ(u->Phase, 2);
         EXPECT_EQ(u->StatusText, 32);
     }
@@ -116,7 +118,8 @@ TEST_F(UnitJobTest, WithoutAStorageTheCarryStepGivesUpAndKeepsItsPhase) {
         EXPECT_EQ(u->NextAction(), 1) << c.type;
         EXPECT_EQ(u->Action, UnitAction::WalkCarrying);
         EXPECT_EQ(u->StatusText, 12);
-        EXPECT_EQ(map_.GetEllement(u->TargetCol, u->TargetRow)->BuildingId, storage->Id);
+        EXPECT_EQ(map_.GetEllement(CUnitTestAccess(*u).TargetCol, CUnitTestAccess(*u).TargetRow)->BuildingId,
+                  storage->Id);
         map_.BuildingReg.RemoveBuilding(storage->Id);
         map_.BuildingReg.RemoveBuilding(work->Id);
     }
@@ -163,7 +166,7 @@ TEST_F(UnitJobTest, FreeTimeSkipsToTheAltarWhenTheHomeIsDamagedOrGone) {
     ASSERT_EQ(u->NextAction(), 1);
     EXPECT_EQ(u->Action, UnitAction::Walk) << "home to rest";
     EXPECT_EQ(u->StatusText, 0);
-    home->Damaged = 1;
+    CBuildingTestAccess(*home).Damaged = 1;
     u->Phase = 1;
     u->NextAction();
     EXPECT_EQ(u->Phase, 7) << "the altar step found no altar and ended the free steps";
@@ -183,7 +186,7 @@ TEST_F(UnitJobTest, APrayerAtAWorkingAltarGivesItsOutputAsMana) {
     if (!map_.FindAltarPlace(5, 10, u->SubCol, u->SubRow)) GTEST_SKIP() << "no walkable sub-cell here";
     ASSERT_EQ(u->NextAction(), 1);
     EXPECT_EQ(u->Action, UnitAction::Pray);
-    altar->Damaged = 1;
+    CBuildingTestAccess(*altar).Damaged = 1;
     EXPECT_EQ(map_.FindAltarPlace(5, 10, u->SubCol, u->SubRow), 0);
     u->NextAction();
     EXPECT_EQ(u->Phase, 7);
@@ -198,8 +201,8 @@ TEST_F(UnitJobTest, TheIdleChoiceTalksWithAPartnerThatWaitsAndSwitchesPeriods) {
     u->GetDesc()->Actions.Add(new CUnitActionDesc(0));
     for (int32_t k = 1; k < 5; ++k) u->GetDesc()->Actions.Add(new CUnitActionDesc(k));
     u->GetDesc()->Actions.Add(talk);
-    u->PartnerId = 2;
-    partner->PartnerId = 1;
+    CUnitTestAccess(*u).PartnerId = 2;
+    CUnitTestAccess(*partner).PartnerId = 1;
     partner->Action = UnitAction::StandStill;
     ASSERT_EQ(u->MeetUnit(), 1);
     EXPECT_EQ(u->Action, UnitAction::Talk);
@@ -214,10 +217,10 @@ TEST_F(UnitJobTest, TheIdleChoiceTalksWithAPartnerThatWaitsAndSwitchesPeriods) {
     u->MeetUnit();
     EXPECT_EQ(u->Action, UnitAction::Stand);
     // A partner naming someone else is dropped.
-    partner->PartnerId = 7;
+    CUnitTestAccess(*partner).PartnerId = 7;
     u->JobTimer = 0.0f;
     u->MeetUnit();
-    EXPECT_EQ(u->PartnerId, -1);
+    EXPECT_EQ(CUnitTestAccess(*u).PartnerId, -1);
     EXPECT_EQ(u->Job, 1) << "the period over: free time";
     EXPECT_FLOAT_EQ(u->JobTimer, kFreeTimePeriod);
 }
@@ -233,10 +236,10 @@ TEST_F(UnitJobTest, AVillagerWalkingHomeReplansAtOnceWhenTheHomeIsDamagedOrBurns
     u->Job = 1;
     ASSERT_EQ(u->NextAction(), 1);
     EXPECT_EQ(u->CheckTargetBuilding(), 0);
-    home->Damaged = 1;
+    CBuildingTestAccess(*home).Damaged = 1;
     EXPECT_EQ(u->CheckTargetBuilding(), 1);
     EXPECT_EQ(u->Phase, 7) << "skipped to the altar step, which found none";
-    home->Damaged = 0;
+    CBuildingTestAccess(*home).Damaged = 0;
     u->Phase = 1;
     home->FireLevel = 5.0f;
     EXPECT_EQ(u->CheckTargetBuilding(), 1);
@@ -262,12 +265,12 @@ TEST_F(UnitJobTest, TheFrameChecksReplanWhenTheWorldChangesUnderTheAction) {
     u->Phase = 4;
     u->Col = 9;  // start away from the storage's cells
     ASSERT_EQ(u->NextAction(), 1);
-    ASSERT_EQ(map_.GetEllement(u->TargetCol, u->TargetRow)->BuildingId, near->Id);
+    ASSERT_EQ(map_.GetEllement(CUnitTestAccess(*u).TargetCol, CUnitTestAccess(*u).TargetRow)->BuildingId, near->Id);
     near->FireLevel = 3.0f;
     u->Update();
-    EXPECT_EQ(map_.GetEllement(u->TargetCol, u->TargetRow)->BuildingId, far->Id);
+    EXPECT_EQ(map_.GetEllement(CUnitTestAccess(*u).TargetCol, CUnitTestAccess(*u).TargetRow)->BuildingId, far->Id);
     EXPECT_EQ(u->Action, UnitAction::WalkCarrying);
-    far->Damaged = 1;
+    CBuildingTestAccess(*far).Damaged = 1;
     u->Update();
     EXPECT_EQ(u->Phase, 4) << "no storage left: re-planned, gave up and idles";
     EXPECT_NE(u->Action, UnitAction::WalkCarrying);
@@ -277,7 +280,7 @@ TEST_F(UnitJobTest, TheFrameChecksReplanWhenTheWorldChangesUnderTheAction) {
     u->Col = 8;
     u->Row = 12;
     u->PlayStep(UnitAction::Enter);
-    work->Damaged = 1;
+    CBuildingTestAccess(*work).Damaged = 1;
     u->Update();
     EXPECT_EQ(u->Job, 1) << "phase 2, and a damaged work place sends it to free time";
 }
@@ -287,7 +290,7 @@ TEST_F(UnitJobTest, ATalkEndsAtTheListeningHalfOnceThePartnerHasLeft) {
     u->Action = UnitAction::Talk;
     u->ActionCycles = 8;
     u->ActionLength = 8.0f;
-    u->PartnerId = 2;  // names no villager
+    CUnitTestAccess(*u).PartnerId = 2;  // names no villager
     const struct {
         int32_t side;
         float time;
@@ -295,8 +298,8 @@ TEST_F(UnitJobTest, ATalkEndsAtTheListeningHalfOnceThePartnerHasLeft) {
     } cases[] = {{0, 0.5f, true}, {0, 2.5f, false}, {1, 0.5f, false}, {1, 2.5f, true}, {0, 4.5f, true}};
     for (const auto& c : cases) {
         u->Action = UnitAction::Talk;
-        u->PartnerId = 2;
-        u->TalkSide = c.side;
+        CUnitTestAccess(*u).PartnerId = 2;
+        CUnitTestAccess(*u).TalkSide = c.side;
         u->ActionTime = c.time;
         u->Update();
         EXPECT_EQ(u->Action != UnitAction::Talk, c.ends) << c.side << " at " << c.time;
@@ -315,7 +318,7 @@ TEST_F(UnitJobTest, ABuilderPushedOffItsDoorStepWalksBackToANewEntrance) {
     u->Update();
     EXPECT_EQ(u->Action, UnitAction::WalkToWork);
     EXPECT_EQ(u->Phase, 0);
-    EXPECT_EQ(u->StepPending, 1);
+    EXPECT_EQ(CUnitTestAccess(*u).StepPending, 1);
     EXPECT_EQ(u->StatusText, 19);
 }
 
@@ -334,7 +337,7 @@ TEST_F(UnitJobTest, AWoodcutterClaimsTheNearestTreeAndDropsItWhenItIsNoLongerIts
     EXPECT_EQ(u->StatusText, 8);
     EXPECT_EQ(u->Action, UnitAction::WalkToWork);
     EXPECT_EQ(tree->ChopperId, u->Id);
-    EXPECT_EQ(Point2i(u->PlaceCol, u->PlaceRow), Point2i(8, 16));
+    EXPECT_EQ(Point2i(CUnitTestAccess(*u).PlaceCol, CUnitTestAccess(*u).PlaceRow), Point2i(8, 16));
     // Chopping goes on while the tree stays its own and grown.
     u->Phase = 1;
     ASSERT_EQ(u->NextAction(), 1);
@@ -353,11 +356,12 @@ TEST_F(UnitJobTest, AWoodcutterWithBothSpotsBesideItsTreeTakenHeadsForTheTree) {
     PlantTree(8, 16, 3, 2);
     PlantTree(8, 16, 2, 3);
     // Whatever the walk target held before, it does not leak into the new walk.
-    u->TargetCol = u->TargetRow = u->TargetSubCol = u->TargetSubRow = 99;
+    CUnitTestAccess(*u).TargetCol = CUnitTestAccess(*u).TargetRow = CUnitTestAccess(*u).TargetSubCol =
+        CUnitTestAccess(*u).TargetSubRow = 99;
     ASSERT_EQ(u->NextAction(), 1);
     EXPECT_EQ(u->StatusText, 8);
-    EXPECT_EQ(Point2i(u->TargetCol, u->TargetRow), Point2i(8, 16));
-    EXPECT_EQ(Point2i(u->TargetSubCol, u->TargetSubRow), Point2i(2, 2));
+    EXPECT_EQ(Point2i(CUnitTestAccess(*u).TargetCol, CUnitTestAccess(*u).TargetRow), Point2i(8, 16));
+    EXPECT_EQ(Point2i(CUnitTestAccess(*u).TargetSubCol, CUnitTestAccess(*u).TargetSubRow), Point2i(2, 2));
     EXPECT_EQ(tree->ChopperId, u->Id);
 }
 
@@ -410,14 +414,16 @@ TEST_F(UnitJobTest, ATakingInCycleFetchesItsInputsWorksAndCarriesTheGoodsOut) {
                  {8, UnitAction::Enter, 12, nullptr},     {9, UnitAction::Leave, 12, nullptr}};
     for (const auto& s : steps) {
         u->Phase = s.phase;
-        u->StepPending = 0;
+        CUnitTestAccess(*u).StepPending = 0;
         ASSERT_EQ(u->NextAction(), 1) << "step " << s.phase;
         EXPECT_EQ(u->Action, s.action) << "step " << s.phase;
         EXPECT_EQ(u->StatusText, s.status) << "step " << s.phase;
-        EXPECT_EQ(u->StepPending, 1) << "step " << s.phase;
+        EXPECT_EQ(CUnitTestAccess(*u).StepPending, 1) << "step " << s.phase;
         EXPECT_EQ(u->Phase, s.phase);
         if (s.walkTo) {
-            EXPECT_EQ(map_.GetEllement(u->TargetCol, u->TargetRow)->BuildingId, s.walkTo->Id) << "step " << s.phase;
+            EXPECT_EQ(map_.GetEllement(CUnitTestAccess(*u).TargetCol, CUnitTestAccess(*u).TargetRow)->BuildingId,
+                      s.walkTo->Id)
+                << "step " << s.phase;
         }
         if (s.action == UnitAction::Inside) {
             EXPECT_FLOAT_EQ(u->ActionLength, work->GetWorkActionTime());
@@ -445,17 +451,19 @@ TEST_F(UnitJobTest, ARevoltWithShortCarriedGoodsWandersAndStandsInsideItsWorkPla
     u->Carried.Add(new CResource(kResourceWood, 0));
     for (const int32_t phase : {0, 5}) {
         u->Phase = phase;
-        u->StepPending = 0;
+        CUnitTestAccess(*u).StepPending = 0;
         ASSERT_EQ(u->NextAction(), 1);
         EXPECT_EQ(u->Job, 2);
         EXPECT_EQ(u->Phase, 0);
         EXPECT_EQ(u->Action, UnitAction::RevoltWalk);
-        EXPECT_EQ(u->StepPending, 1);
-        EXPECT_TRUE(u->IsInVillageArea(u->TargetCol, u->TargetRow, u->TargetSubCol, u->TargetSubRow));
-        EXPECT_EQ(map_.GetEllement(u->TargetCol, u->TargetRow)->BuildingId, work->Id);
+        EXPECT_EQ(CUnitTestAccess(*u).StepPending, 1);
+        EXPECT_TRUE(u->IsInVillageArea(CUnitTestAccess(*u).TargetCol, CUnitTestAccess(*u).TargetRow,
+                                       CUnitTestAccess(*u).TargetSubCol, CUnitTestAccess(*u).TargetSubRow));
+        EXPECT_EQ(map_.GetEllement(CUnitTestAccess(*u).TargetCol, CUnitTestAccess(*u).TargetRow)->BuildingId, work->Id);
     }
     // Arrived on its target.
-    u->Col = u->TargetCol, u->Row = u->TargetRow, u->SubCol = u->TargetSubCol, u->SubRow = u->TargetSubRow;
+    u->Col = CUnitTestAccess(*u).TargetCol, u->Row = CUnitTestAccess(*u).TargetRow,
+    u->SubCol = CUnitTestAccess(*u).TargetSubCol, u->SubRow = CUnitTestAccess(*u).TargetSubRow;
     u->Phase = 1;
     ASSERT_EQ(u->NextAction(), 1);
     EXPECT_EQ(u->Action, UnitAction::RevoltStand);

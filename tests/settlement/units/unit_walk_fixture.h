@@ -45,7 +45,8 @@ protected:
         Cell(col, row)->AddUnitToInner(u->Id, a, b);
     }
     void Target(CUnit* u, int32_t col, int32_t row, int32_t a, int32_t b) {
-        u->TargetCol = col, u->TargetRow = row, u->TargetSubCol = a, u->TargetSubRow = b;
+        CUnitTestAccess(*u).TargetCol = col, CUnitTestAccess(*u).TargetRow = row, CUnitTestAccess(*u).TargetSubCol = a,
+        CUnitTestAccess(*u).TargetSubRow = b;
     }
     // The sub-cells listing the id, as "col,row,a,b" texts.
     std::vector<std::string> Listings(int32_t id) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "tests/settlement/units/unit_walk_fixture.h"
+#include "tests/support/unit_test_access.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ TEST_F(UnitWalkTest, AWalkToItsOwnPlaceEndsAtTheNextStep) {
     CUnit* u = Stand(5, 10, 2, 2, UnitAction::WalkToWork);
     Target(u, 5, 10, 2, 2);
     u->StartWalk();
-    EXPECT_EQ(u->Path.count, 1);
+    EXPECT_EQ(CUnitTestAccess(*u).Path.count, 1);
     EXPECT_EQ(u->AdvanceAction(0.02f), 1);
     EXPECT_EQ(Place4(u), "5,10,2,2");
 }
@@ -19,7 +20,7 @@ TEST_F(UnitWalkTest, AWalkArrivesOnItsTargetListedOnExactlyOneSubCellEveryFrame)
     CUnit* u = Stand(5, 10, 2, 2, UnitAction::WalkToWork);
     Target(u, 8, 15, 1, 3);
     u->StartWalk();
-    ASSERT_GT(u->Path.count, 2);
+    ASSERT_GT(CUnitTestAccess(*u).Path.count, 2);
     int32_t frames = 0;
     while (frames < 2000 && !u->AdvanceAction(0.05f)) {
         ++frames;
@@ -52,8 +53,8 @@ TEST_F(UnitWalkTest, WalkingRightCoversTheSpeedTimesTheGroundFactorInASecond) {
         Cell(5, 10)->TerrainType = static_cast<Terrain>(c.terrain);
         CUnit* u = Stand(5, 10, 0, 4, c.action, id++);
         Target(u, 5, 10, 4, 0);
-        u->Path.Add(Point2i(5, 10));
-        for (int32_t k = 0; k < 5; ++k) u->SubPath.Add(Point2i(k, 4 - k));
+        CUnitTestAccess(*u).Path.Add(Point2i(5, 10));
+        for (int32_t k = 0; k < 5; ++k) CUnitTestAccess(*u).SubPath.Add(Point2i(k, 4 - k));
         const float x0 = u->X, y0 = u->Y;
         EXPECT_EQ(u->AdvanceAction(1.0f), 0);
         EXPECT_NEAR(u->X - x0, c.moved, 0.01f) << Code(c.action) << " " << c.stone << " " << c.terrain;
@@ -69,13 +70,13 @@ TEST_F(UnitWalkTest, ASpeedFactorOfTwoPlaysTheWalkTwiceAsFast) {
         CUnit* u = Stand(5, 10, 0, 4, UnitAction::WalkToWork, k + 1);
         Target(u, 5, 10, 4, 0);
         u->ActionLength = 10.0f;
-        u->SpeedFactor = k == 0 ? 1.0f : 2.0f;
-        u->Path.Add(Point2i(5, 10));
-        for (int32_t s = 0; s < 5; ++s) u->SubPath.Add(Point2i(s, 4 - s));
+        CUnitTestAccess(*u).SpeedFactor = k == 0 ? 1.0f : 2.0f;
+        CUnitTestAccess(*u).Path.Add(Point2i(5, 10));
+        for (int32_t s = 0; s < 5; ++s) CUnitTestAccess(*u).SubPath.Add(Point2i(s, 4 - s));
         const float x0 = u->X;
         u->AdvanceAction(0.125f);
         grown[k] = u->ActionTime;
-        EXPECT_FLOAT_EQ(u->X - x0, 12.5f * u->SpeedFactor);
+        EXPECT_FLOAT_EQ(u->X - x0, 12.5f * CUnitTestAccess(*u).SpeedFactor);
         map_.UnitReg.RemoveUnit(u->Id);
     }
     EXPECT_FLOAT_EQ(grown[0], 0.125f);
@@ -87,8 +88,8 @@ TEST_F(UnitWalkTest, AStraightMoveIntoATakenEntryTriesTheNeighbouringRowsADiagon
     CUnit* u = Stand(5, 10, 4, 2, UnitAction::WalkToWork);
     Target(u, next.x, next.y, 3, 2);
     PlantTree(next.x, next.y, 0, 2);
-    u->Path.Add(Point2i(5, 10));
-    u->Path.Add(next);
+    CUnitTestAccess(*u).Path.Add(Point2i(5, 10));
+    CUnitTestAccess(*u).Path.Add(next);
     u->AdvanceAction(0.01f);
     EXPECT_EQ(Place4(u), std::to_string(next.x) + "," + std::to_string(next.y) + ",0,3");
     ASSERT_EQ(Listings(u->Id).size(), 1u);
@@ -97,8 +98,8 @@ TEST_F(UnitWalkTest, AStraightMoveIntoATakenEntryTriesTheNeighbouringRowsADiagon
     CUnit* w = Stand(5, 12, 4, 2, UnitAction::WalkToWork, 2);
     const Point2i next2 = map_.OffsetCell(5, 12, 1, 0);
     for (int32_t b : {1, 2, 3}) PlantTree(next2.x, next2.y, 0, b);
-    w->Path.Add(Point2i(5, 12));
-    w->Path.Add(next2);
+    CUnitTestAccess(*w).Path.Add(Point2i(5, 12));
+    CUnitTestAccess(*w).Path.Add(next2);
     EXPECT_EQ(w->AdvanceAction(0.01f), 0);
     EXPECT_EQ(Place4(w), "5,12,4,2");
 
@@ -106,8 +107,8 @@ TEST_F(UnitWalkTest, AStraightMoveIntoATakenEntryTriesTheNeighbouringRowsADiagon
     CUnit* d = Stand(9, 6, 4, 4, UnitAction::WalkToWork, 3);
     const Point2i corner = map_.OffsetCell(9, 6, 1, 1);
     PlantTree(corner.x, corner.y, 0, 0);
-    d->Path.Add(Point2i(9, 6));
-    d->Path.Add(corner);
+    CUnitTestAccess(*d).Path.Add(Point2i(9, 6));
+    CUnitTestAccess(*d).Path.Add(corner);
     EXPECT_EQ(d->AdvanceAction(0.01f), 0);
     EXPECT_EQ(Place4(d), "9,6,4,4");
 }
@@ -115,25 +116,25 @@ TEST_F(UnitWalkTest, AStraightMoveIntoATakenEntryTriesTheNeighbouringRowsADiagon
 TEST_F(UnitWalkTest, TheExitOfACellIsItsOwnLineFirstThenTheFirstWithAFreeEntry) {
     const Point2i next = map_.OffsetCell(5, 10, 1, 0);
     CUnit* u = Stand(5, 10, 1, 3, UnitAction::WalkToWork);
-    u->Path.Add(Point2i(5, 10));
-    u->Path.Add(next);
+    CUnitTestAccess(*u).Path.Add(Point2i(5, 10));
+    CUnitTestAccess(*u).Path.Add(next);
     u->EnterNextCell();
-    ASSERT_GE(u->SubPath.count, 2);
-    EXPECT_EQ(u->SubPath[u->SubPath.count - 1].x, 4);
-    EXPECT_EQ(u->SubPath[u->SubPath.count - 1].y, 3);
+    ASSERT_GE(CUnitTestAccess(*u).SubPath.count, 2);
+    EXPECT_EQ(CUnitTestAccess(*u).SubPath[CUnitTestAccess(*u).SubPath.count - 1].x, 4);
+    EXPECT_EQ(CUnitTestAccess(*u).SubPath[CUnitTestAccess(*u).SubPath.count - 1].y, 3);
     // Its own line's entry and both its neighbours taken: the entry row 3 is no good, (4, 0) wins.
     for (int32_t b : {2, 3, 4}) PlantTree(next.x, next.y, 0, b);
     u->EnterNextCell();
-    ASSERT_GE(u->SubPath.count, 2);
-    EXPECT_EQ(u->SubPath[u->SubPath.count - 1].x, 4);
-    EXPECT_EQ(u->SubPath[u->SubPath.count - 1].y, 0);
+    ASSERT_GE(CUnitTestAccess(*u).SubPath.count, 2);
+    EXPECT_EQ(CUnitTestAccess(*u).SubPath[CUnitTestAccess(*u).SubPath.count - 1].x, 4);
+    EXPECT_EQ(CUnitTestAccess(*u).SubPath[CUnitTestAccess(*u).SubPath.count - 1].y, 0);
 }
 
 TEST_F(UnitWalkTest, AVillagerUnderANewCoreIsMovedBeforeItsNextStepAndWalksOn) {
     CUnit* u = Stand(6, 10, 2, 2, UnitAction::WalkToWork);
     Target(u, 6, 18, 2, 2);
     u->StartWalk();
-    ASSERT_GT(u->Path.count, 1);
+    ASSERT_GT(CUnitTestAccess(*u).Path.count, 1);
     const Point2i origin = map_.OffsetCell(6, 10, -1, -1);
     CBuilding* b = Place(AddTestBuildingKind(map_, 3, 3, 3, 3, 14), origin.x, origin.y);
     ASSERT_EQ(Cell(6, 10)->BuildingId, b->Id);
@@ -144,9 +145,9 @@ TEST_F(UnitWalkTest, AVillagerUnderANewCoreIsMovedBeforeItsNextStepAndWalksOn) {
     ASSERT_EQ(Listings(u->Id).size(), 1u);
     EXPECT_EQ(Listings(u->Id)[0], Place4(u));
     EXPECT_EQ(u->Action, UnitAction::WalkToWork);
-    ASSERT_GT(u->Path.count, 0);
-    EXPECT_EQ(u->Path[u->Path.count - 1].x, 6);
-    EXPECT_EQ(u->Path[u->Path.count - 1].y, 18);
+    ASSERT_GT(CUnitTestAccess(*u).Path.count, 0);
+    EXPECT_EQ(CUnitTestAccess(*u).Path[CUnitTestAccess(*u).Path.count - 1].x, 6);
+    EXPECT_EQ(CUnitTestAccess(*u).Path[CUnitTestAccess(*u).Path.count - 1].y, 18);
 }
 
 TEST_F(UnitWalkTest, ABlockedVillagerWithNowhereToGoStaysPutAndLeavesAlongItsPath) {
@@ -160,10 +161,10 @@ TEST_F(UnitWalkTest, ABlockedVillagerWithNowhereToGoStaysPutAndLeavesAlongItsPat
     EXPECT_EQ(u->LeaveBlockedCell(), 0);
     u->StartWalk();  // no path over closed cells, and no endless restart
     EXPECT_EQ(Place4(u), "5,10,2,2");
-    u->Path.Clear();
-    u->SubPath.Clear();
-    u->Path.Add(Point2i(5, 10));
-    u->Path.Add(next);
+    CUnitTestAccess(*u).Path.Clear();
+    CUnitTestAccess(*u).SubPath.Clear();
+    CUnitTestAccess(*u).Path.Add(Point2i(5, 10));
+    CUnitTestAccess(*u).Path.Add(next);
     EXPECT_EQ(u->AdvanceAction(0.01f), 0);
     EXPECT_EQ(u->Col, next.x);
     EXPECT_EQ(u->Row, next.y);
@@ -178,31 +179,31 @@ TEST_F(UnitWalkTest, APathAcrossACoreTakesTheWalkAlongItsBorder) {
     const Point2i last = map_.OffsetCell(6, 10, 1, 2);
     const Point2i after = map_.OffsetCell(6, 10, 1, 3);
     CUnit* u = Stand(before.x, before.y, 2, 2, UnitAction::WalkToWork);
-    for (const Point2i& p : {before, first, middle, last, after}) u->Path.Add(p);
+    for (const Point2i& p : {before, first, middle, last, after}) CUnitTestAccess(*u).Path.Add(p);
     TArray<Point2i> route;
     b->RouteAroundCore(first.x, first.y, last.x, last.y, &route);
     ASSERT_GT(route.count, 1);
     u->SmoothPath();
-    ASSERT_EQ(u->Path.count, 4 + route.count);
-    EXPECT_EQ(u->Path[1], first);
-    for (int32_t k = 0; k < route.count; ++k) EXPECT_EQ(u->Path[2 + k], route[k]) << k;
-    EXPECT_EQ(u->Path[u->Path.count - 2], last);
-    EXPECT_EQ(u->Path[u->Path.count - 1], after);
+    ASSERT_EQ(CUnitTestAccess(*u).Path.count, 4 + route.count);
+    EXPECT_EQ(CUnitTestAccess(*u).Path[1], first);
+    for (int32_t k = 0; k < route.count; ++k) EXPECT_EQ(CUnitTestAccess(*u).Path[2 + k], route[k]) << k;
+    EXPECT_EQ(CUnitTestAccess(*u).Path[CUnitTestAccess(*u).Path.count - 2], last);
+    EXPECT_EQ(CUnitTestAccess(*u).Path[CUnitTestAccess(*u).Path.count - 1], after);
 }
 
 TEST_F(UnitWalkTest, AWalkStartsAfterItsRandomDelayAndATakenTargetMovesToAFreeNeighbour) {
     CUnit* u = Stand(5, 10, 2, 2, UnitAction::WalkToWork);
     Target(u, 5, 14, 2, 2);
     u->RandomizeAnimPhase();
-    ASSERT_GT(u->WalkDelay, 0.0f);
-    ASSERT_LT(u->WalkDelay, 0.25f);
-    EXPECT_EQ(u->AdvanceAction(u->WalkDelay), 0);
-    EXPECT_FLOAT_EQ(u->WalkDelay, 0.0f);
-    EXPECT_GT(u->Path.count, 1) << "the delay's end started the walk";
+    ASSERT_GT(CUnitTestAccess(*u).WalkDelay, 0.0f);
+    ASSERT_LT(CUnitTestAccess(*u).WalkDelay, 0.25f);
+    EXPECT_EQ(u->AdvanceAction(CUnitTestAccess(*u).WalkDelay), 0);
+    EXPECT_FLOAT_EQ(CUnitTestAccess(*u).WalkDelay, 0.0f);
+    EXPECT_GT(CUnitTestAccess(*u).Path.count, 1) << "the delay's end started the walk";
     PlantTree(5, 14, 2, 2);
     u->AdvanceAction(0.01f);
-    EXPECT_EQ(u->TargetSubCol, 1);
-    EXPECT_EQ(u->TargetSubRow, 1);
+    EXPECT_EQ(CUnitTestAccess(*u).TargetSubCol, 1);
+    EXPECT_EQ(CUnitTestAccess(*u).TargetSubRow, 1);
 }
 
 }  // namespace
@@ -218,9 +219,10 @@ TEST_F(UnitWalkTest, AWorkerWalksToItsWorkPlaceThenItsStepAdvancesToEnteringIt) 
     u->ActionLength = 0.01f;
     u->Animate(0.025f);
     ASSERT_EQ(u->Action, UnitAction::WalkToWork);
-    ASSERT_EQ(u->StepPending, 1);
-    const std::string target = std::to_string(u->TargetCol) + "," + std::to_string(u->TargetRow) + "," +
-                               std::to_string(u->TargetSubCol) + "," + std::to_string(u->TargetSubRow);
+    ASSERT_EQ(CUnitTestAccess(*u).StepPending, 1);
+    const std::string target =
+        std::to_string(CUnitTestAccess(*u).TargetCol) + "," + std::to_string(CUnitTestAccess(*u).TargetRow) + "," +
+        std::to_string(CUnitTestAccess(*u).TargetSubCol) + "," + std::to_string(CUnitTestAccess(*u).TargetSubRow);
     int32_t frames = 1;
     while (u->Action == UnitAction::WalkToWork && frames < 3000) {
         u->Animate(0.025f);

@@ -33,7 +33,8 @@ TEST_F(UnitWorkTest, ATreeOfThreeStrokesFallsInThreeCyclesTheLastStrokeAtSixTent
     CUnit* u = Stand(5, 10, 1, 2, UnitAction::Chop);
     CTree* tree = PlantTree(5, 10, 2, 2);
     tree->ChopsLeft = 3;
-    u->PlaceCol = 5, u->PlaceRow = 10, u->PlaceSubCol = 2, u->PlaceSubRow = 2;
+    CUnitTestAccess(*u).PlaceCol = 5, CUnitTestAccess(*u).PlaceRow = 10, CUnitTestAccess(*u).PlaceSubCol = 2,
+    CUnitTestAccess(*u).PlaceSubRow = 2;
     u->Direction = 1;
     std::vector<int32_t> strokesAt;
     int32_t ended = -1;
@@ -60,7 +61,8 @@ TEST_F(UnitWorkTest, ATreeOfThreeStrokesFallsInThreeCyclesTheLastStrokeAtSixTent
 
 TEST_F(UnitWorkTest, WithoutATreeTheChoppingEndsAtTheCloseOfItsStroke) {
     CUnit* u = Stand(5, 10, 1, 2, UnitAction::Chop);
-    u->PlaceCol = 5, u->PlaceRow = 10, u->PlaceSubCol = 2, u->PlaceSubRow = 2;
+    CUnitTestAccess(*u).PlaceCol = 5, CUnitTestAccess(*u).PlaceRow = 10, CUnitTestAccess(*u).PlaceSubCol = 2,
+    CUnitTestAccess(*u).PlaceSubRow = 2;
     EXPECT_EQ(u->AdvanceAction(0.5f), 0);
     EXPECT_EQ(u->AdvanceAction(0.5f), 1);
     EXPECT_FLOAT_EQ(u->ActionTime, 1.0f);
@@ -75,7 +77,7 @@ TEST_F(UnitWorkTest, HammeringTwiceAsFastSoundsTwiceAsOftenATalkIsNotSpedUp) {
     for (int32_t k = 0; k < 2; ++k) {
         CUnit* u = Stand(5, 10, 2, 2, UnitAction::Hammer, k + 1);
         u->WorkBuildingId = site->Id;
-        u->SpeedFactor = k == 0 ? 1.0f : 2.0f;
+        CUnitTestAccess(*u).SpeedFactor = k == 0 ? 1.0f : 2.0f;
         map_.Camera.CameraX = 512.0f - u->X;  // heard in the middle of the screen
         map_.Camera.CameraY = 384.0f - u->Y;
         const size_t before = sounds.played().size();
@@ -88,12 +90,12 @@ TEST_F(UnitWorkTest, HammeringTwiceAsFastSoundsTwiceAsOftenATalkIsNotSpedUp) {
     for (const std::string& name : sounds.played()) EXPECT_EQ(name, "anim_hammer");
 
     CUnit* talker = Stand(5, 12, 2, 2, UnitAction::Talk, 5);
-    talker->SpeedFactor = 2.0f;
-    talker->PartnerId = 1;
+    CUnitTestAccess(*talker).SpeedFactor = 2.0f;
+    CUnitTestAccess(*talker).PartnerId = 1;
     EXPECT_EQ(talker->AdvanceAction(0.5f), 0);
     EXPECT_FLOAT_EQ(talker->ActionTime, 0.5f);
     EXPECT_EQ(talker->AdvanceAction(0.5f), 1);
-    EXPECT_EQ(talker->PartnerId, -1);
+    EXPECT_EQ(CUnitTestAccess(*talker).PartnerId, -1);
 }
 
 TEST_F(UnitWorkTest, AFinishedOrMissingSiteEndsTheHammeringAtTheCloseOfItsCycle) {
@@ -125,7 +127,7 @@ TEST_F(UnitWorkTest, TheTalkBubbleFadesInAndOutOnTheSpeakingHalves) {
     CUnit* u = Stand(5, 10, 2, 2, UnitAction::Talk);
     u->ActionCycles = 4;
     u->ActionLength = 4.0f;
-    u->TalkSide = 1;  // speaks on cycles 0 and 1, listens on 2 and 3
+    CUnitTestAccess(*u).TalkSide = 1;  // speaks on cycles 0 and 1, listens on 2 and 3
     const struct { float to, alpha; } steps[] = {{0.125f, 0.625f}, {0.5f, 1.0f}, {1.875f, 0.625f}};
     for (const auto& s : steps) {
         u->AdvanceAction(s.to - u->ActionTime);
@@ -139,10 +141,10 @@ TEST_F(UnitWorkTest, OverlaysFreezeTheActionAndTheHandsSwingDecays) {
     CUnit* u = Stand(5, 10, 2, 2, UnitAction::Hammer);
     u->OverlayAction = Code(UnitAction::Selected);
     u->OverlayLength = 0.5f;
-    u->PartnerId = 3;
+    CUnitTestAccess(*u).PartnerId = 3;
     EXPECT_EQ(u->AdvanceAction(0.25f), 0);
     EXPECT_FLOAT_EQ(u->ActionTime, 0.0f);
-    EXPECT_EQ(u->PartnerId, -1);
+    EXPECT_EQ(CUnitTestAccess(*u).PartnerId, -1);
     u->AdvanceAction(0.25f);
     EXPECT_EQ(u->OverlayAction, -1);
 
@@ -199,7 +201,7 @@ TEST_F(UnitWorkTest, ASelectedVillagerPosesWithOverlayThirteenInARevoltElseEleve
         CUnit* u = Stand(5, 10, 2, 2, c.action, id++);
         u->Job = 1;
         u->ActionLength = 100.0f;
-        u->WalkDelay = 10.0f;  // a walk that has not started
+        CUnitTestAccess(*u).WalkDelay = 10.0f;  // a walk that has not started
         Target(u, 5, 10, 2, 2);
         u->Selected = 1;
         u->SelectTime = 2.0f;
@@ -241,11 +243,11 @@ TEST_F(UnitWorkTest, AThrowOfWaterLowersTheFireAndAWaitingTakingInCycleStartsAga
     w->HomeBuildingId = home_->Id;
     w->WorkBuildingId = work->Id;
     w->Phase = 2;
-    w->StepPending = 1;
+    CUnitTestAccess(*w).StepPending = 1;
     w->WorkStep();
     EXPECT_EQ(w->StatusText, 35);
     EXPECT_EQ(w->Phase, 0);
-    EXPECT_EQ(w->StepPending, 0);
+    EXPECT_EQ(CUnitTestAccess(*w).StepPending, 0);
 }
 
 }  // namespace
@@ -276,8 +278,8 @@ TEST_F(UnitWorkTest, ASpedUpVillagerLeavesTenPuffsASecondWhileItMovesThenSlowsDo
     CUnit* u = Stand(5, 10, 2, 2, UnitAction::Stand);
     u->Job = 1;
     u->ActionLength = 100.0f;
-    u->SpeedUpTime = 0.3f;
-    u->SpeedFactor = 2.5f;
+    CUnitTestAccess(*u).SpeedUpTime = 0.3f;
+    CUnitTestAccess(*u).SpeedFactor = 2.5f;
     CUnitTestAccess(*u).TrailTimer = 0.0f;
     const CMapInnerEllement* sub = Cell(5, 10)->GetInnerEllement(2, 2);
     u->Animate(0.05f);  // not moved: no trail
@@ -287,10 +289,10 @@ TEST_F(UnitWorkTest, ASpedUpVillagerLeavesTenPuffsASecondWhileItMovesThenSlowsDo
         u->Animate(0.05f);
     }
     EXPECT_EQ(sub->Effects.count, 2);
-    EXPECT_FLOAT_EQ(u->SpeedFactor, 2.5f);
+    EXPECT_FLOAT_EQ(CUnitTestAccess(*u).SpeedFactor, 2.5f);
     u->Animate(0.2f);
-    EXPECT_FLOAT_EQ(u->SpeedUpTime, 0.0f);
-    EXPECT_FLOAT_EQ(u->SpeedFactor, map_.SpeedBonus);
+    EXPECT_FLOAT_EQ(CUnitTestAccess(*u).SpeedUpTime, 0.0f);
+    EXPECT_FLOAT_EQ(CUnitTestAccess(*u).SpeedFactor, map_.SpeedBonus);
 }
 
 TEST_F(UnitWorkTest, AVillagerWithoutWorkPlaceAnswersAFire) {

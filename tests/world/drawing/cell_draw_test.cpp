@@ -6,6 +6,7 @@
 
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
+#include "tests/support/building_test_access.h"
 #include "tests/world/world_fixture.h"
 #include "world/drawing/cell_placement.h"
 #include "world/map.h"
@@ -130,14 +131,14 @@ TEST_F(CellDrawTest, TheYardIsDrawnAfterTheBodyBackDiagonalFirst) {
 
 TEST_F(CellDrawTest, AForestClearingDrawsItsSiteTreesAndOverlayInsteadOfItsMainPass) {
     LogBuilding* b = Place(AddKind(1, 1, 1, 1, 9), 3, 6);
-    b->DrawnMain = 1;  // drawn already this frame: the site is not drawn again
+    CBuildingTestAccess(*b).DrawnMain = 1;  // drawn already this frame: the site is not drawn again
     Cell(3, 6)->GetInnerEllement(2, 2)->Tree = new LogTree();
     Cell(3, 6)->Draw(1.0f);
     std::vector<std::string> passes;
     for (const std::string& line : DrawLog())
         if (line.rfind("sub", 0) != 0) passes.push_back(line);
     EXPECT_EQ(passes, (std::vector<std::string>{"tree", "site overlay", "body"}));
-    EXPECT_EQ(b->DrawnMain, 0);
+    EXPECT_EQ(CBuildingTestAccess(*b).DrawnMain, 0);
 }
 
 TEST_F(CellDrawTest, UnderTheGhostTreesAreNeitherDrawnNorClickableButVillagersAre) {

@@ -10,6 +10,7 @@
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit.h"
+#include "tests/support/building_test_access.h"
 #include "tests/world/scene_world_fixture.h"
 #include "tests/world/world_fixture.h"
 #include "world/drawing/map_view.h"
@@ -27,7 +28,7 @@ public:
         return 1;
     }
     int32_t HitTest(int32_t x, int32_t y, CHitTestDesc* hit) override {
-        if (x < AnchorX - 20 || x >= AnchorX + 20 || y < AnchorY - 40 || y >= AnchorY) return 0;
+        if (x < GetAnchor().x - 20 || x >= GetAnchor().x + 20 || y < GetAnchor().y - 40 || y >= GetAnchor().y) return 0;
         *hit = CHitTestDesc(1, Id, this);
         return 1;
     }
@@ -113,9 +114,9 @@ TEST_F(MapViewTest, TheHandOnABuildingChoosesItsActionByState) {
         while (map_.BuildingReg.Buildings.count > 0) map_.BuildingReg.RemoveBuilding(map_.BuildingReg.Buildings[0]->Id);
         BoxBuilding* b = Place(c.type, 3, 6);
         b->Progress = c.progress;
-        b->Damaged = c.damaged;
+        CBuildingTestAccess(*b).Damaged = c.damaged;
         b->FireLevel = c.fire;
-        FrameAt(b->AnchorX, b->AnchorY - 5.0f);
+        FrameAt(b->GetAnchor().x, b->GetAnchor().y - 5.0f);
         EXPECT_EQ(map_.HandOfGodAction, c.expected) << c.name;
         EXPECT_EQ(map_.ActionTargetId, b->Id) << c.name;
         EXPECT_EQ(b->IsHovered, 1) << c.name;
@@ -125,20 +126,20 @@ TEST_F(MapViewTest, TheHandOnABuildingChoosesItsActionByState) {
 TEST_F(MapViewTest, MoveAndDestroyModesTargetABuildingTheyMayActOn) {
     BoxBuilding* b = Place(14, 3, 6);
     map_.MouseMode = MouseMode::Move;
-    FrameAt(b->AnchorX, b->AnchorY - 5.0f);
+    FrameAt(b->GetAnchor().x, b->GetAnchor().y - 5.0f);
     EXPECT_EQ(map_.ActionTargetId, b->Id);
     EXPECT_EQ(map_.HandOfGodAction, -1);
     map_.BuildingReg.BuildingDescs[b->DescIndex]->CanBeMoved = 0;
-    FrameAt(b->AnchorX, b->AnchorY - 5.0f);
+    FrameAt(b->GetAnchor().x, b->GetAnchor().y - 5.0f);
     EXPECT_EQ(map_.ActionTargetId, -1);
-    EXPECT_GE(b->TooltipX, 0);  // the tooltip hangs where the pointer first came
+    EXPECT_GE(CBuildingTestAccess(*b).TooltipX, 0);  // the tooltip hangs where the pointer first came
 }
 
 TEST_F(MapViewTest, ABuildingOnAClosedCellIsNotHovered) {
     BoxBuilding* b = Place(14, 3, 6);
     Cell(3, 6)->ZoneTag = 2;
     map_.MouseMode = MouseMode::HandOfGod;
-    FrameAt(b->AnchorX, b->AnchorY - 5.0f);
+    FrameAt(b->GetAnchor().x, b->GetAnchor().y - 5.0f);
     EXPECT_EQ(b->IsHovered, 0);
     EXPECT_EQ(map_.ActionTargetId, -1);
     EXPECT_EQ(map_.HandOfGodAction, -1);
@@ -149,7 +150,7 @@ TEST_F(MapViewTest, AnOpenWindowClearsTheHoverAndKeepsTheActionFieldsEmpty) {
     b->IsHovered = 1;
     map_.MouseMode = MouseMode::HandOfGod;
     scene_->PushMenu(new OpenWindow());
-    FrameAt(b->AnchorX, b->AnchorY - 5.0f);
+    FrameAt(b->GetAnchor().x, b->GetAnchor().y - 5.0f);
     EXPECT_EQ(b->IsHovered, 0);
     EXPECT_EQ(map_.ActionTargetId, -1);
     EXPECT_EQ(map_.HandOfGodAction, -1);

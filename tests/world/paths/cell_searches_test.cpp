@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/building_test_access.h"
 #include "tests/world/paths/paths_fixture.h"
 
 namespace {
@@ -99,7 +100,7 @@ TEST_F(CellSearchesTest, WaterIsDrawnAtAReadyWellFirstOrAcrossTheEdgeOfAWaterCel
     CBuilding* well = Place(AddKind(1, 1, 16), 5, 10);
     ASSERT_EQ(map_.FindWorkCellNear(5, 10, 1, &cell_, &sub_, &cell2_, &sub2_), 1);
     EXPECT_EQ(cell2_, Point2i(5, 10));
-    well->Connection = 0;
+    CBuildingTestAccess(*well).Connection = 0;
     ASSERT_EQ(map_.FindWorkCellNear(5, 10, 1, &cell_, &sub_, &cell2_, &sub2_), 1);
     EXPECT_EQ(cell2_, water);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/building_test_access.h"
 #include "tests/world/paths/paths_fixture.h"
 #include "tools/datagen/datagen.h"
 #include "world/paths/path_finder.h"
@@ -70,7 +71,7 @@ TEST_F(DemoMapTest, TheWellAndThePondGiveWaterPlaces) {
     ASSERT_NE(well, nullptr);
     ASSERT_EQ(map_.FindWorkCellNear(13, 27, 1, &standCell, &standSub, &workCell, &workSub), 1);
     EXPECT_EQ(workCell, Point2i(13, 27));
-    well->Damaged = 1;
+    CBuildingTestAccess(*well).Damaged = 1;
     ASSERT_EQ(map_.FindWorkCellNear(13, 27, 0, &standCell, &standSub, &workCell, &workSub), 1);
     EXPECT_EQ(map_.GetEllement(workCell.x, workCell.y)->TerrainType, Terrain::Water);
 }

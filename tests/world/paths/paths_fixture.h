@@ -5,6 +5,7 @@
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_desc.h"
+#include "tests/support/building_test_access.h"
 #include "tests/world/world_fixture.h"
 #include "world/scenery/tree.h"
 
@@ -23,7 +24,7 @@ protected:
         auto* b = new CBuilding(kind, col, row);
         if (built) {
             b->Progress = 10.0f;
-            b->Connection = 1;
+            CBuildingTestAccess(*b).Connection = 1;
         }
         map_.BuildingReg.AddBuilding(b);
         return b;

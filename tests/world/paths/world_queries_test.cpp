@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "tests/support/building_test_access.h"
 #include "tests/world/paths/paths_fixture.h"
 #include "world/records/resource.h"
 
@@ -30,7 +31,7 @@ TEST_F(WorldQueriesTest, FireSpreadsToTheLastBurnableBuildingOfTheFirstRingThatO
     b->FireLevel = 1.0f;
     EXPECT_EQ(map_.FindBuildingNear(5, 5, 1)->Col, first.x);
     b->FireLevel = 0.0f;
-    b->Damaged = 1;
+    CBuildingTestAccess(*b).Damaged = 1;
     EXPECT_EQ(map_.FindBuildingNear(5, 5, 1)->Col, first.x);
     map_.BuildingReg.BuildingDescs[house]->CanBurn = 0;
     EXPECT_EQ(map_.FindBuildingNear(5, 5, 2), nullptr);
@@ -56,11 +57,11 @@ TEST_F(WorldQueriesTest, StoragesAndAltarsAreTheNearestReadyOnesAndTiesGoToTheEa
     CBuilding* c = Place(hall, nearer.x, nearer.y, false);
     EXPECT_EQ(map_.FindNearestStorage(5, 5), a->Id);  // not built
     c->Progress = 10.0f;
-    c->Connection = 0;
+    CBuildingTestAccess(*c).Connection = 0;
     EXPECT_EQ(map_.FindNearestStorage(5, 5), a->Id);  // not linked
-    c->Connection = -1;
+    CBuildingTestAccess(*c).Connection = -1;
     EXPECT_EQ(map_.FindNearestStorage(5, 5), c->Id);
-    a->Damaged = 1;
+    CBuildingTestAccess(*a).Damaged = 1;
     c->FireLevel = 2.0f;
     EXPECT_EQ(map_.FindNearestStorage(5, 5), b->Id);
 
@@ -96,7 +97,7 @@ TEST_F(WorldQueriesTest, VillagersAndWorkPlacesAreCountedByProfession) {
     EXPECT_EQ(map_.HasAtMostOneType0Building(), 1);
     CBuilding* second = Place(dwelling, 7, 1);
     EXPECT_EQ(map_.HasAtMostOneType0Building(), 0);
-    second->Damaged = 1;
+    CBuildingTestAccess(*second).Damaged = 1;
     EXPECT_EQ(map_.HasAtMostOneType0Building(), 1);
 }
 

@@ -11,6 +11,7 @@
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "tests/settlement/building_sound_log.h"
+#include "tests/support/building_test_access.h"
 #include "tests/world/scene_world_fixture.h"
 #include "tests/world/world_fixture.h"
 #include "world/records/object_count_desc.h"
@@ -91,7 +92,7 @@ TEST_F(QuestLifeTest, AnOfferOpensTheWindowOrMarksTheGiver) {
     EXPECT_EQ(scene_->MenuCount(), 0);
     EXPECT_EQ(marked->IsOffered, 1);
     EXPECT_EQ(marked->GiverBuildingId, hall->Id);
-    EXPECT_EQ(hall->LinkedQuestId, 21);
+    EXPECT_EQ(CBuildingTestAccess(*hall).LinkedQuestId, 21);
     EXPECT_EQ(BuildingSoundsPlayed(), std::vector<std::string>{"effect_quest_on_building"});
 
     // The giver's click opens the window; the mode stays 2.

@@ -4,6 +4,7 @@
 
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
+#include "tests/support/building_test_access.h"
 #include "tests/world/scene_world_fixture.h"
 #include "world/records/condition_desc.h"
 #include "world/records/quest.h"
@@ -292,14 +293,14 @@ TEST_F(QuestGiverTest, GiversByKindTypeAndFixedDescription) {
     q.GiverKind = 6;
     EXPECT_TRUE(q.FindGiverBuilding());
     EXPECT_EQ(q.GiverBuildingId, hall->Id);
-    EXPECT_EQ(hall->LinkedQuestId, q.Id);
+    EXPECT_EQ(CBuildingTestAccess(*hall).LinkedQuestId, q.Id);
     EXPECT_TRUE(q.FindGiverBuilding());  // the first hall is linked now: the second one
     EXPECT_EQ(q.GiverBuildingId, 2);
 
     q.GiverKind = 7;  // farmers
     EXPECT_TRUE(q.FindGiverBuilding());
     EXPECT_EQ(q.GiverBuildingId, farm->Id);
-    EXPECT_EQ(site->LinkedQuestId, -1);
+    EXPECT_EQ(CBuildingTestAccess(*site).LinkedQuestId, -1);
     q.GiverKind = 0;  // a deity: the altar
     altar->FireLevel = 1.0f;
     EXPECT_FALSE(q.FindGiverBuilding());
@@ -343,5 +344,5 @@ TEST_F(QuestGiverTest, ALoadedOfferWithoutGiverDropsOnlyAGeneratedQuest) {
     LoadOffered(found);
     EXPECT_EQ(found.IsActive, 1);
     EXPECT_EQ(found.GiverBuildingId, 8);
-    EXPECT_EQ(hall->LinkedQuestId, found.Id);
+    EXPECT_EQ(CBuildingTestAccess(*hall).LinkedQuestId, found.Id);
 }
