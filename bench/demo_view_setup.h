@@ -49,18 +49,18 @@ inline bool DemoViewSetUp(int32_t villagers) {
     g_pMap->Init();
     g_randomSeed = 1234;
     CMap& map = *g_pMap;
-    for (int32_t k = 0; k < map.Grid.Cells.count && map.Buildings.count < kViewBuildings; ++k) {
+    for (int32_t k = 0; k < map.Grid.Cells.count && map.BuildingReg.Buildings.count < kViewBuildings; ++k) {
         CMapEllement* cell = map.Grid.Cells[k];
         if (cell->BuildingId >= 0 || cell->ZoneTag > map.Grid.OpenZoneLevel || !cell->IsWalkableTerrain() ||
             (cell->Col + cell->Row) % 3 != 0)
             continue;
         auto* junk = new CBuilding(kViewJunkKind, cell->Col, cell->Row);
-        map.AddBuilding(junk);
+        map.BuildingReg.AddBuilding(junk);
     }
-    const int32_t kind = map.RandomUnitDesc(1);
-    for (int32_t pass = 0; pass < 25 && map.Units.count < villagers; ++pass) {
-        const int32_t before = map.Units.count;
-        for (int32_t k = 0; k < map.Grid.Cells.count && map.Units.count < villagers; ++k) {
+    const int32_t kind = map.UnitReg.RandomUnitDesc(1);
+    for (int32_t pass = 0; pass < 25 && map.UnitReg.Units.count < villagers; ++pass) {
+        const int32_t before = map.UnitReg.Units.count;
+        for (int32_t k = 0; k < map.Grid.Cells.count && map.UnitReg.Units.count < villagers; ++k) {
             CMapEllement* cell = map.Grid.Cells[k];
             if (cell->BuildingId >= 0 || !cell->IsWalkableTerrain()) continue;
             auto* unit = new CUnit(kind < 0 ? 0 : kind, cell->Col, cell->Row, (2 + pass) % 5, (2 + pass / 5) % 5);
@@ -68,9 +68,9 @@ inline bool DemoViewSetUp(int32_t villagers) {
                 delete unit;
                 continue;
             }
-            map.AddUnit(unit);
+            map.UnitReg.AddUnit(unit);
         }
-        if (map.Units.count == before) break;
+        if (map.UnitReg.Units.count == before) break;
     }
     map.Camera.CameraX = -512.0f;
     map.Camera.CameraY = -400.0f;

@@ -17,8 +17,8 @@ constexpr float kFrameStepSeconds = 0.025f;
 constexpr int32_t kFrameHomes = 20;  // and as many work places
 
 int32_t FrameKindOf(const CMap& map, int32_t typeCode) {
-    for (int32_t k = 0; k < map.BuildingDescs.count; ++k)
-        if (map.BuildingDescs[k] && map.BuildingDescs[k]->TypeCode == typeCode) return k;
+    for (int32_t k = 0; k < map.BuildingReg.BuildingDescs.count; ++k)
+        if (map.BuildingReg.BuildingDescs[k] && map.BuildingReg.BuildingDescs[k]->TypeCode == typeCode) return k;
     return -1;
 }
 
@@ -35,13 +35,13 @@ void FrameHouseVillagers(CMap& map) {
             continue;
         auto* b = new CBuilding(ids.size() % 2 == 0 ? house : work, cell->Col, cell->Row);
         if (const CBuildingLevelDesc* level = b->GetLevelDesc()) b->Progress = level->Work;
-        map.AddBuilding(b);
+        map.BuildingReg.AddBuilding(b);
         ids.push_back(b->Id);
     }
     const int32_t pairs = static_cast<int32_t>(ids.size()) / 2;
-    for (int32_t k = 0; k < map.Units.count && pairs > 0; ++k) {
-        map.Units[k]->HomeBuildingId = ids[(k % pairs) * 2];
-        map.Units[k]->WorkBuildingId = ids[(k % pairs) * 2 + 1];
+    for (int32_t k = 0; k < map.UnitReg.Units.count && pairs > 0; ++k) {
+        map.UnitReg.Units[k]->HomeBuildingId = ids[(k % pairs) * 2];
+        map.UnitReg.Units[k]->WorkBuildingId = ids[(k % pairs) * 2 + 1];
     }
     map.UpdateBlockedCells();
     map.RebuildPassability();
@@ -87,7 +87,7 @@ void BM_GameFrame(benchmark::State& state) {
     }
     const double n = frames > 0 ? static_cast<double>(frames) : 1.0;
     host::RecordingGfxConfig().countPixels = false;
-    state.counters["villagers"] = g_pMap->Units.count;
+    state.counters["villagers"] = g_pMap->UnitReg.Units.count;
     state.counters["world_ms"] = worldMs / n;
     state.counters["draw_ms"] = drawMs / n;
     state.counters["sprites"] = vertices / n / 4.0;

@@ -95,7 +95,7 @@ TextbookResult TextbookSearch(const uint8_t* grid, int32_t mode, int32_t w, int3
 // The demo map in the world, its grids rebuilt once.
 struct BenchDemoWorld {
     BenchDemoWorld() {
-        datagen::MakeBuildingKinds(g_pMap->BuildingDescs);
+        datagen::MakeBuildingKinds(g_pMap->BuildingReg.BuildingDescs);
         datagen::LayOutDemoGrid(*g_pMap);
         datagen::FillDemoMap(*g_pMap);
         g_pMap->UpdateBlockedCells();

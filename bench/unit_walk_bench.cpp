@@ -28,8 +28,8 @@ struct WalkBenchWorld {
         CMap& map = *g_pMap;
         map.Clear();
         map.Reset();
-        datagen::MakeBuildingKinds(map.BuildingDescs);
-        datagen::MakeVillagerKinds(map.UnitDescs);
+        datagen::MakeBuildingKinds(map.BuildingReg.BuildingDescs);
+        datagen::MakeVillagerKinds(map.UnitReg.UnitDescs);
         datagen::LayOutDemoGrid(map);
         datagen::FillDemoMap(map);
         delete[] map.PassGrids.InnerPassGrid;
@@ -62,16 +62,16 @@ WalkBenchWorld& WalkWorld() {
 // n villagers on their trips' start cells, at home in the city hall, walking (action 2).
 std::vector<CUnit*> PlaceWalkers(size_t n) {
     CMap& map = *g_pMap;
-    for (int32_t k = 0; k < map.Units.count; ++k) delete map.Units[k];
-    map.Units.Clear();
+    for (int32_t k = 0; k < map.UnitReg.Units.count; ++k) delete map.UnitReg.Units[k];
+    map.UnitReg.Units.Clear();
     std::vector<CUnit*> units;
     const std::vector<WalkBenchTrip>& trips = WalkWorld().trips;
     for (size_t k = 0; k < n; ++k) {
         const WalkBenchTrip& trip = trips[k % trips.size()];
         auto* u = new CUnit(2, trip.from.x, trip.from.y, 2, 2);
-        u->HomeBuildingId = map.CityHallId;
+        u->HomeBuildingId = map.BuildingReg.CityHallId;
         u->Action = UnitAction::WalkToWork;
-        map.AddUnit(u);
+        map.UnitReg.AddUnit(u);
         units.push_back(u);
     }
     return units;

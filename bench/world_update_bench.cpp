@@ -24,8 +24,8 @@
 namespace {
 
 int32_t UpdateBenchKindOf(const CMap& map, int32_t typeCode) {
-    for (int32_t k = 0; k < map.BuildingDescs.count; ++k)
-        if (map.BuildingDescs[k] && map.BuildingDescs[k]->TypeCode == typeCode) return k;
+    for (int32_t k = 0; k < map.BuildingReg.BuildingDescs.count; ++k)
+        if (map.BuildingReg.BuildingDescs[k] && map.BuildingReg.BuildingDescs[k]->TypeCode == typeCode) return k;
     return -1;
 }
 
@@ -39,14 +39,14 @@ public:
         ResetRandomSeeds();
         previous_ = g_pMap;
         g_pMap = &map_;
-        datagen::MakeBuildingKinds(map_.BuildingDescs);
+        datagen::MakeBuildingKinds(map_.BuildingReg.BuildingDescs);
         datagen::LayOutDemoGrid(map_);
         datagen::FillDemoMap(map_);
         for (int32_t k = 0; k < 17; ++k) map_.Economy.Resources.Add(new CResource(k, 20));
         for (int32_t profession = 0; profession < 6; ++profession) {
             auto* kind = new CUnitDesc();
             kind->Profession = profession;
-            map_.UnitDescs.Add(kind);
+            map_.UnitReg.UnitDescs.Add(kind);
         }
         const int32_t house = UpdateBenchKindOf(map_, 0), work = UpdateBenchKindOf(map_, 8);
         std::mt19937 rng(20261215);
@@ -54,7 +54,7 @@ public:
         for (int32_t k = 0; k < 40; ++k) {
             auto* b = new CBuilding(k % 2 == 0 ? house : work, col(rng), row(rng));
             if (const CBuildingLevelDesc* level = b->GetLevelDesc()) b->Progress = level->Work;
-            map_.AddBuilding(b);
+            map_.BuildingReg.AddBuilding(b);
         }
         for (int32_t k = 0; k < villagers; ++k) {
             auto* u = new CUnit();
@@ -63,9 +63,9 @@ public:
             u->Row = row(rng);
             u->SubCol = sub(rng);
             u->SubRow = sub(rng);
-            u->HomeBuildingId = map_.Buildings[(k % 20) * 2]->Id;
-            u->WorkBuildingId = map_.Buildings[(k % 20) * 2 + 1]->Id;
-            map_.AddUnit(u);
+            u->HomeBuildingId = map_.BuildingReg.Buildings[(k % 20) * 2]->Id;
+            u->WorkBuildingId = map_.BuildingReg.Buildings[(k % 20) * 2 + 1]->Id;
+            map_.UnitReg.AddUnit(u);
         }
         map_.UpdateBlockedCells();
         map_.RebuildPassability();
@@ -89,7 +89,7 @@ void BM_WorldUpdate(benchmark::State& state) {
         if (rebuild) world.map_.PassGrids.PassabilityDirty = 1;
         benchmark::DoNotOptimize(world.map_.Update(0.02f));
     }
-    state.counters["villagers"] = static_cast<double>(world.map_.Units.count);
+    state.counters["villagers"] = static_cast<double>(world.map_.UnitReg.Units.count);
 }
 BENCHMARK(BM_WorldUpdate)
     ->Args({0, 0})

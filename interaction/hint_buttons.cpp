@@ -50,13 +50,14 @@ int32_t OnHintFireButton(CControl*) {
     if (!g_pMap) return 1;
     CMap& map = *g_pMap;
     const CBuilding* fire = nullptr;
-    for (int32_t k = 0; k < map.Buildings.count && !fire; ++k)
-        if (map.Buildings[k] && map.Buildings[k]->IsSelected && map.Buildings[k]->FireLevel > 0.0f)
-            fire = map.Buildings[k];
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count && !fire; ++k)
+        if (map.BuildingReg.Buildings[k] && map.BuildingReg.Buildings[k]->IsSelected &&
+            map.BuildingReg.Buildings[k]->FireLevel > 0.0f)
+            fire = map.BuildingReg.Buildings[k];
     if (fire) {
         const int32_t fireId = fire->Id;
-        for (int32_t k = 0; k < map.Units.count; ++k) {
-            CUnit* unit = map.Units[k];
+        for (int32_t k = 0; k < map.UnitReg.Units.count; ++k) {
+            CUnit* unit = map.UnitReg.Units[k];
             if (!unit) continue;
             unit->FireBuildingId = fireId;
             if (unit->Job == kHintFireJob) continue;

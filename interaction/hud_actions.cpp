@@ -40,7 +40,7 @@ int32_t ChooseHudRoadTool(int32_t tool, int32_t typeCode) {
         map.Acts.RoadTool = -1;
     } else {
         map.Acts.RoadTool = tool;
-        ControlsOf(map).StartPlacement(map.FindBuildingDescByType(typeCode));
+        ControlsOf(map).StartPlacement(map.BuildingReg.FindBuildingDescByType(typeCode));
     }
     HudActionTargetsOff(map);
     return 1;

@@ -128,8 +128,8 @@ void DrawBalance(CMap& map, const CResource& resource, int32_t cx, uint32_t E) {
 
 int32_t DrawResearchedCount(const CMap& map) {
     int32_t n = 0;
-    for (int32_t k = 0; k < map.Sciences.count; ++k)
-        if (map.Sciences[k] && map.Sciences[k]->IsResearched()) ++n;
+    for (int32_t k = 0; k < map.Research.Sciences.count; ++k)
+        if (map.Research.Sciences[k] && map.Research.Sciences[k]->IsResearched()) ++n;
     return n;
 }
 
@@ -142,12 +142,9 @@ void DrawStatisticsPage(CMap& map, uint32_t E) {
             DrawBalance(map, *food, ScaleXInt(194), E);
         }
     const int32_t researched = DrawResearchedCount(map) - 5;
-    const int32_t values[6] = {map.Buildings.count,
-                               map.GetUnitCount(),
-                               researched > 0 ? researched : 0,
-                               map.Stats.QuestsCompletedCount,
-                               map.Stats.ArtifactCount,
-                               map.Stats.AchievementsDoneCount};
+    const int32_t values[6] = {map.BuildingReg.Buildings.count, map.UnitReg.GetUnitCount(),
+                               researched > 0 ? researched : 0, map.Stats.QuestsCompletedCount,
+                               map.Stats.ArtifactCount,         map.Stats.AchievementsDoneCount};
     const int32_t places[6][2] = {{286, 706}, {286, 741}, {363, 706}, {363, 741}, {440, 706}, {440, 741}};
     const float box = static_cast<float>(ScaleXInt(34));
     const float lineHeight = g_pScene->GetFontHeight(hud_paint::kFont1);

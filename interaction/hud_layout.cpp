@@ -506,7 +506,7 @@ void CMapHud::CreateInterface() {
     CControl* hud[kLayoutHudCount] = {};
     for (const LayoutButton& b : kLayoutButtons) hud[b.position] = LayoutPictureButton(map_, b);
     for (const auto& road : kLayoutRoadSciences) {
-        const CScience* science = map_.FindScience(road[1]);
+        const CScience* science = map_.Research.FindScience(road[1]);
         hud[road[0]]->enabled = science && science->IsResearched() ? 1 : 0;
     }
     hud[5] = LayoutMenuButton(map_);

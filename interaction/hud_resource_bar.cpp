@@ -93,7 +93,7 @@ void CMapHud::DrawResourceBar(float alpha) {
         grDrawSprite(hud_paint::kWord, static_cast<int32_t>(694.0f * W / 1024.0f), ScaleYInt(6), width, fill->height,
                      fill, 0, 0, width, fill->height, E << 24 | hud_paint::kWhite, 0);
     }
-    const int32_t villagers = map_.GetUnitCount();
+    const int32_t villagers = map_.UnitReg.GetUnitCount();
     char16_t line[1000];
     if (!hud_paint::FormatTwoIntegers(line, InterfaceEntry::UnitCapacityText, villagers, map_.Economy.UnitCapacity))
         return;

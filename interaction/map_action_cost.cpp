@@ -54,7 +54,7 @@ int32_t CostGather(CMap& map, const TArray<CResource*>& items, TArray<CResource*
 }
 
 int32_t CostMove(CMap& map) {
-    if (CBuilding* b = map.FindBuilding(map.Acts.ActionTargetId))
+    if (CBuilding* b = map.BuildingReg.FindBuilding(map.Acts.ActionTargetId))
         return CostTrunc(static_cast<float>(CostPlotCells(*b)) * g_ruleConstants.MoveCostPerCell);
     return CostIsRoadCell(map.Grid.GetEllement(map.Acts.ActionCellCol, map.Acts.ActionCellRow))
                ? CostTrunc(g_ruleConstants.MoveCostPerCell)
@@ -62,7 +62,7 @@ int32_t CostMove(CMap& map) {
 }
 
 int32_t CostDestroy(CMap& map) {
-    if (CBuilding* b = map.FindBuilding(map.Acts.ActionTargetId)) {
+    if (CBuilding* b = map.BuildingReg.FindBuilding(map.Acts.ActionTargetId)) {
         if (b->DescIndex >= kCostSpecialFirst && b->DescIndex <= kCostSpecialLast)
             return CostTrunc(g_ruleConstants.DestroySpecialCost);
         return CostTrunc(static_cast<float>(CostPlotCells(*b)) * g_ruleConstants.DestroyCostPerCell);
@@ -73,7 +73,7 @@ int32_t CostDestroy(CMap& map) {
 }
 
 int32_t CostGatherBuilding(CMap& map, TArray<CResource*>* gains) {
-    const CBuilding* b = map.FindBuilding(map.Acts.ActionTargetId);
+    const CBuilding* b = map.BuildingReg.FindBuilding(map.Acts.ActionTargetId);
     const CBuildingLevelDesc* level = b ? b->GetLevelDesc() : nullptr;
     return level ? CostGather(map, level->Production, gains) : 0;
 }
@@ -81,7 +81,7 @@ int32_t CostGatherBuilding(CMap& map, TArray<CResource*>* gains) {
 // Finish a construction, stop a fire or repair, in that order of precedence.
 int32_t CostFinishOrRepair(CMap& map) {
     const RuleConstants& rc = g_ruleConstants;
-    const CBuilding* b = map.FindBuilding(map.Acts.ActionTargetId);
+    const CBuilding* b = map.BuildingReg.FindBuilding(map.Acts.ActionTargetId);
     if (!b) return 0;
     const CBuildingLevelDesc* level = b->GetLevelDesc();
     if (!b->IsBuilt()) {
@@ -105,14 +105,14 @@ int32_t CostFinishOrRepair(CMap& map) {
 }
 
 int32_t CostRevolt(CMap& map) {
-    const CUnit* unit = map.FindUnit(map.Acts.ActionTargetId);
+    const CUnit* unit = map.UnitReg.FindUnit(map.Acts.ActionTargetId);
     if (!unit) return 0;
     if (unit->WorkBuildingId < 0) return CostTrunc(g_ruleConstants.RevoltCostWithoutWork);
-    const CBuilding* work = map.FindBuilding(unit->WorkBuildingId);
+    const CBuilding* work = map.BuildingReg.FindBuilding(unit->WorkBuildingId);
     if (!work) return 0;
     int32_t cost = 0;
     for (int32_t w = 0; w < work->Workers.count; ++w) {
-        const CUnit* worker = map.FindUnit(work->Workers[w]);
+        const CUnit* worker = map.UnitReg.FindUnit(work->Workers[w]);
         if (!worker) continue;
         for (int32_t k = 0; k < map.Economy.Resources.count; ++k) {
             if (!map.Economy.Resources[k]) continue;
@@ -136,7 +136,7 @@ int32_t CostGatherDeposits(CMap& map, TArray<CResource*>* gains) {
 
 int32_t CostClearJunk(CMap& map) {
     const RuleConstants& rc = g_ruleConstants;
-    const CBuilding* b = map.FindBuilding(map.Acts.ActionTargetId);
+    const CBuilding* b = map.BuildingReg.FindBuilding(map.Acts.ActionTargetId);
     if (!b || !b->IsBuilt() || b->GetType() != BuildingType::Junk) return 0;
     const CMapEllement* cell = map.Grid.GetEllement(b->Col, b->Row);
     if (!cell || cell->Blocked || cell->ZoneTag > map.Grid.OpenZoneLevel) return 0;
@@ -157,7 +157,7 @@ int32_t CostHandOfGod(CMap& map, TArray<CResource*>* gains) {
         case 2:
             return CostRevolt(map);
         case 3:
-            return map.FindUnit(map.Acts.ActionTargetId) ? CostTrunc(g_ruleConstants.SpeedUpCost) : 0;
+            return map.UnitReg.FindUnit(map.Acts.ActionTargetId) ? CostTrunc(g_ruleConstants.SpeedUpCost) : 0;
         case 5:
             return CostGatherDeposits(map, gains);
         case 7:

@@ -52,7 +52,7 @@ bool CursorCellHasRoad(CMap& map, int32_t col, int32_t row) {
 
 // Sub-action 1: finish, repair or put out, by the state of the building under the hand.
 void CursorHandOnBuilding(CMap& map, CursorContent* c) {
-    const CBuilding* b = map.FindBuilding(map.Acts.ActionTargetId);
+    const CBuilding* b = map.BuildingReg.FindBuilding(map.Acts.ActionTargetId);
     if (!b) return;
     if (!b->IsBuilt())
         c->Add(kCursorCost, 7);
@@ -76,7 +76,7 @@ void CursorHandContent(CMap& map, CursorContent* c) {
             break;
         case 2:
             c->cursor = "MOUSE_HAND_MIRACLE";
-            if (const CUnit* unit = map.FindUnit(map.Acts.ActionTargetId))
+            if (const CUnit* unit = map.UnitReg.FindUnit(map.Acts.ActionTargetId))
                 c->Add(kCursorCost, unit->WorkBuildingId < 0 ? 10 : 11);
             break;
         case 3:
@@ -93,7 +93,7 @@ void CursorHandContent(CMap& map, CursorContent* c) {
             break;
         case 7: {
             c->cursor = "MOUSE_HAND_GET";
-            const CBuilding* b = map.FindBuilding(map.Acts.ActionTargetId);
+            const CBuilding* b = map.BuildingReg.FindBuilding(map.Acts.ActionTargetId);
             if (b && b->IsBuilt()) c->Add(kCursorCost, 17);
             break;
         }

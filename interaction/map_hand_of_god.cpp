@@ -60,7 +60,7 @@ void HandGatherBuilding(CMap& map, const mouse_act::ActPointer& at) {
     TArray<CResource*> gains;
     int32_t cost = 0;
     if (!HandPriceGathering(map, at, &gains, &cost)) return;
-    if (CBuilding* b = map.FindBuilding(map.Acts.ActionTargetId)) map.UnitsExclaimAroundBuilding(b, 2);
+    if (CBuilding* b = map.BuildingReg.FindBuilding(map.Acts.ActionTargetId)) map.UnitsExclaimAroundBuilding(b, 2);
     mouse_act::ShowManaLoss(map, cost, at);
     mouse_act::PlayActSound(kHandGatherSound, at);
     mouse_act::AddMapEffect(map, "data\\effect\\Hand_Grab_Building.pyro", at.mapX, at.mapY, 3.0f + RandomFloat(1.0f));
@@ -79,7 +79,7 @@ void HandGatherBuilding(CMap& map, const mouse_act::ActPointer& at) {
 }
 
 void HandFinishOrRepair(CMap& map, const mouse_act::ActPointer& at) {
-    CBuilding* b = map.FindBuilding(map.Acts.ActionTargetId);
+    CBuilding* b = map.BuildingReg.FindBuilding(map.Acts.ActionTargetId);
     if (!b || !mouse_act::Pay(map, ControlsOf(map).GetActionCost(nullptr), at, {b, nullptr, nullptr, 2}, nullptr))
         return;
     bool doused = false;
@@ -101,31 +101,32 @@ void HandFinishOrRepair(CMap& map, const mouse_act::ActPointer& at) {
 // Without a work place the villager is given one; with one, the workers' shares of the inputs are
 // granted, the place produces and its workers stop protesting.
 void HandResolveRevolt(CMap& map, const mouse_act::ActPointer& at) {
-    CUnit* u = map.Acts.ActionTargetId >= 0 ? map.FindUnit(map.Acts.ActionTargetId) : nullptr;
+    CUnit* u = map.Acts.ActionTargetId >= 0 ? map.UnitReg.FindUnit(map.Acts.ActionTargetId) : nullptr;
     if (!u || !mouse_act::Pay(map, ControlsOf(map).GetActionCost(nullptr), at, {nullptr, u, nullptr, 1},
                               "effect_hand_of_god_resolve_revolt"))
         return;
     if (u->WorkBuildingId < 0) {
         map.AssignUnitToWork(u->Id);
-    } else if (CBuilding* work = map.FindBuilding(u->WorkBuildingId)) {
+    } else if (CBuilding* work = map.BuildingReg.FindBuilding(u->WorkBuildingId)) {
         for (int32_t kind = 0; kind < map.Economy.Resources.count; ++kind) {
             if (!map.Economy.Resources[kind]) continue;
             float sum = 0.0f;
             for (int32_t w = 0; w < work->Workers.count; ++w)
-                if (const CUnit* worker = map.FindUnit(work->Workers[w])) sum += worker->GetWorkConsumption(kind);
+                if (const CUnit* worker = map.UnitReg.FindUnit(work->Workers[w]))
+                    sum += worker->GetWorkConsumption(kind);
             if (!(sum > 0.0f)) continue;
             map.Tips.ResourceTipTimer = std::max(map.Tips.ResourceTipTimer, 1.0f);
             map.AddResource(kind, TruncToIntClamped(sum));
         }
         work->Produce();
         for (int32_t w = 0; w < work->Workers.count; ++w)
-            if (CUnit* worker = map.FindUnit(work->Workers[w])) worker->OverlayAction = -1;
+            if (CUnit* worker = map.UnitReg.FindUnit(work->Workers[w])) worker->OverlayAction = -1;
     }
     HandUnitEffect(map, *u, at, "data\\effect\\Hand_Antistrike.pyro");
 }
 
 void HandSpeedUp(CMap& map, const mouse_act::ActPointer& at) {
-    CUnit* u = map.FindUnit(map.Acts.ActionTargetId);
+    CUnit* u = map.UnitReg.FindUnit(map.Acts.ActionTargetId);
     if (!u || !mouse_act::Pay(map, ControlsOf(map).GetActionCost(nullptr), at, {nullptr, u, nullptr, 1},
                               "effect_hand_of_god_speed_up_unit"))
         return;
@@ -201,7 +202,7 @@ void HandGatherDeposits(CMap& map, const mouse_act::ActPointer& at) {
 }
 
 void HandClearJunk(CMap& map, const mouse_act::ActPointer& at) {
-    CBuilding* b = map.FindBuilding(map.Acts.ActionTargetId);
+    CBuilding* b = map.BuildingReg.FindBuilding(map.Acts.ActionTargetId);
     if (!b || !b->IsBuilt() || b->GetType() != BuildingType::Junk) return;
     const CMapEllement* cell = map.Grid.GetEllement(b->Col, b->Row);
     if (!cell || cell->Blocked || cell->ZoneTag > map.Grid.OpenZoneLevel) return;

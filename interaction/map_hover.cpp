@@ -19,10 +19,10 @@
 
 namespace {
 void HoverResetFlags(CMap& map) {
-    for (int32_t k = 0; k < map.Buildings.count; ++k)
-        if (map.Buildings[k]) map.Buildings[k]->IsHovered = 0;
-    for (int32_t k = 0; k < map.Units.count; ++k)
-        if (map.Units[k]) map.Units[k]->Hovered = 0;
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k)
+        if (map.BuildingReg.Buildings[k]) map.BuildingReg.Buildings[k]->IsHovered = 0;
+    for (int32_t k = 0; k < map.UnitReg.Units.count; ++k)
+        if (map.UnitReg.Units[k]) map.UnitReg.Units[k]->Hovered = 0;
     for (int32_t k = 0; k < map.Records.Highlights.count; ++k)
         if (map.Records.Highlights[k]) map.Records.Highlights[k]->hovered = 0;
 }
@@ -116,11 +116,11 @@ void DecideMapHover(CMap& map, int32_t hoveredUnitId) {
         return;
     }
     if (hit.kind == 1) {
-        CBuilding* building = map.FindBuilding(hit.id);
+        CBuilding* building = map.BuildingReg.FindBuilding(hit.id);
         if (!building) building = static_cast<CBuilding*>(hit.object);
         if (building) HoverBuilding(map, *building, mapX, mapY);
     } else if (hit.kind == 5) {
-        CUnit* unit = map.FindUnit(hit.id);
+        CUnit* unit = map.UnitReg.FindUnit(hit.id);
         if (!unit) unit = static_cast<CUnit*>(hit.object);
         if ((unit = map_input::PreferHoveredUnit(map, unit, hoveredUnitId, mapX, mapY)) != nullptr)
             HoverUnit(map, *unit);

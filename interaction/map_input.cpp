@@ -23,8 +23,8 @@ void ClearHudHover(CMap& map) {
 }
 
 void DeselectUnitsFor(CMap& map, const CUnit& taken) {
-    for (int32_t k = 0; k < map.Units.count; ++k) {
-        CUnit* unit = map.Units[k];
+    for (int32_t k = 0; k < map.UnitReg.Units.count; ++k) {
+        CUnit* unit = map.UnitReg.Units[k];
         if (!unit) continue;
         unit->KeepSelectionMark(taken.HasBeenSelected());
         unit->Selected = 0;
@@ -35,7 +35,7 @@ void DeselectUnitsFor(CMap& map, const CUnit& taken) {
 
 CUnit* PreferHoveredUnit(CMap& map, CUnit* hit, int32_t hoveredId, int32_t mapX, int32_t mapY) {
     if (!hit || hoveredId < 0 || hoveredId == hit->Id) return hit;
-    CUnit* hovered = map.FindUnit(hoveredId);
+    CUnit* hovered = map.UnitReg.FindUnit(hoveredId);
     CHitTestDesc again;
     return hovered && hovered->HitTest(mapX, mapY, &again) ? hovered : hit;
 }

@@ -60,14 +60,14 @@ void ActTakeUpFootprint(CMap& map, const CBuildingDesc& desc, const mouse_act::A
 void ActTakeUp(CMap& map, const mouse_act::ActPointer& at) {
     if (map.Placement.PlacementDesc >= 0) return;
     if (map.Acts.ActionTargetId >= 0) {
-        CBuilding* b = map.FindBuilding(map.Acts.ActionTargetId);
+        CBuilding* b = map.BuildingReg.FindBuilding(map.Acts.ActionTargetId);
         if (!b || !mouse_act::Pay(map, ControlsOf(map).GetActionCost(nullptr), at, {b, nullptr, nullptr, 2},
                                   "effect_get_building"))
             return;
         ControlsOf(map).ClearPlacementTags();
         map.Placement.RoadStartCol = map.Placement.RoadStartRow = -1;
         map.Placement.MovedBuildingId = b->Id;
-        const CBuildingDesc* desc = map.GetBuildingDesc(b->DescIndex);
+        const CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(b->DescIndex);
         map.Placement.PlacementDesc = desc ? b->DescIndex : -1;
         if (desc) ActTakeUpFootprint(map, *desc, at);
         return;
@@ -82,14 +82,14 @@ void ActTakeUp(CMap& map, const mouse_act::ActPointer& at) {
     map.Placement.RoadStartCol = map.Acts.ActionCellCol;
     map.Placement.RoadStartRow = map.Acts.ActionCellRow;
     map.Placement.PlacementDesc =
-        map.FindBuildingDescByType(Code(cell->RoadWood ? BuildingType::WoodRoad : BuildingType::StoneRoad));
-    if (const CBuildingDesc* desc = map.GetBuildingDesc(map.Placement.PlacementDesc))
+        map.BuildingReg.FindBuildingDescByType(Code(cell->RoadWood ? BuildingType::WoodRoad : BuildingType::StoneRoad));
+    if (const CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(map.Placement.PlacementDesc))
         ActTakeUpFootprint(map, *desc, at);
 }
 
 void ActDemolish(CMap& map, const mouse_act::ActPointer& at) {
     if (map.Acts.ActionTargetId >= 0) {
-        CBuilding* b = map.FindBuilding(map.Acts.ActionTargetId);
+        CBuilding* b = map.BuildingReg.FindBuilding(map.Acts.ActionTargetId);
         if (!b || !mouse_act::Pay(map, ControlsOf(map).GetActionCost(nullptr), at, {b, nullptr, nullptr, 4}, nullptr))
             return;
         b->PendingRemoval = 1;

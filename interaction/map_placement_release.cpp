@@ -39,7 +39,7 @@ int32_t PlaceMapCoord(int32_t screen, float camera) {
 void PlaceMoveCarriedBuilding(CMap& map, int32_t x, int32_t y) {
     map.PushUnitsOut(map.Placement.PlacementCol, map.Placement.PlacementRow, map.Placement.PlacementWidth,
                      map.Placement.PlacementHeight);
-    CBuilding* building = map.FindBuilding(map.Placement.MovedBuildingId);
+    CBuilding* building = map.BuildingReg.FindBuilding(map.Placement.MovedBuildingId);
     if (!building) return;
     building->MoveTo(map.Placement.PlacementCol, map.Placement.PlacementRow);
     building->SpawnPlacementEffect();
@@ -74,7 +74,7 @@ int32_t PlaceNewBuilding(CMap& map, int32_t x, int32_t y) {
     if (!map.CanAffordBuildingLevel(index, 0, 1.0f)) {
         map.SetAreaValue(1, map.Placement.PlacementCol, map.Placement.PlacementRow, map.Placement.PlacementWidth,
                          map.Placement.PlacementHeight);
-        const CBuildingDesc* desc = map.GetBuildingDesc(index);
+        const CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(index);
         const CBuildingLevelDesc* level = desc ? desc->GetLevelDesc(0) : nullptr;
         if (!level) {
             map.ShowNoBuilderMessage(x, y);
@@ -93,7 +93,7 @@ int32_t PlaceNewBuilding(CMap& map, int32_t x, int32_t y) {
     map.PushUnitsOut(map.Placement.PlacementCol, map.Placement.PlacementRow, map.Placement.PlacementWidth,
                      map.Placement.PlacementHeight);
     auto* building = new CBuilding(index, map.Placement.PlacementCol, map.Placement.PlacementRow);
-    map.AddBuilding(building);
+    map.BuildingReg.AddBuilding(building);
     map.AssignIdleWorkers(building->Id);
     building->SpawnPlacementEffect();
     map_input::PlayInputSound("effect_place_building", x, y);
@@ -110,7 +110,7 @@ void CMapControls::ClearPlacementTags() {
 void CMapControls::MovePlacement(int32_t mapX, int32_t mapY, int32_t centre) {
     ClearPlacementTags();
     Point2i cell = map_.Grid.ScreenToCell(mapX, mapY);
-    const CBuildingDesc* desc = map_.GetBuildingDesc(map_.Placement.PlacementDesc);
+    const CBuildingDesc* desc = map_.BuildingReg.GetBuildingDesc(map_.Placement.PlacementDesc);
     if (centre && desc && desc->TypeCode == BuildingType::ForestClearing)
         cell = map_.Grid.OffsetCell(cell.x, cell.y, -((map_.Placement.PlacementWidth - 1) / 2),
                                     -((map_.Placement.PlacementHeight - 1) / 2));
@@ -128,7 +128,7 @@ void CMapControls::StartPlacement(int32_t descIndex) {
     ClearPlacementTags();
     map_.Placement.MovedBuildingId = -1;
     map_.Placement.RoadStartCol = map_.Placement.RoadStartRow = -1;
-    const CBuildingDesc* desc = map_.GetBuildingDesc(descIndex);
+    const CBuildingDesc* desc = map_.BuildingReg.GetBuildingDesc(descIndex);
     if (!desc) {
         map_.Placement.PlacementDesc = -1;
         return;
@@ -163,5 +163,5 @@ void CMapControls::ReleasePlacement(int32_t x, int32_t y) {
     map_.PassGrids.PassabilityDirty = 1;
     if (!placedNew) return;
     const int32_t type = PlaceRoadToolType(map_.Acts.RoadTool);
-    if (type >= 0) StartPlacement(map_.FindBuildingDescByType(type));
+    if (type >= 0) StartPlacement(map_.BuildingReg.FindBuildingDescByType(type));
 }

@@ -34,7 +34,7 @@ void MovePointerStep(float* dx, float* dy) {
 }
 
 void MoveSwingHeldUnit(CMap& map) {
-    CUnit* unit = map.FindUnit(map.Acts.DraggedUnitId);
+    CUnit* unit = map.UnitReg.FindUnit(map.Acts.DraggedUnitId);
     if (!unit) return;
     float dx = 0.0f, dy = 0.0f;
     MovePointerStep(&dx, &dy);
@@ -43,7 +43,7 @@ void MoveSwingHeldUnit(CMap& map) {
 
 void MoveStartUnitDrag(CMap& map, int32_t x, int32_t y) {
     CMapControls& controls = ControlsOf(map);
-    CUnit* unit = map.FindUnit(controls.PressedUnitId);
+    CUnit* unit = map.UnitReg.FindUnit(controls.PressedUnitId);
     if (!unit) return;
     const float dx = static_cast<float>(x - controls.UnitPressX), dy = static_cast<float>(y - controls.UnitPressY);
     if (std::sqrt(dx * dx + dy * dy) < kMoveUnitDragThreshold) return;
@@ -167,12 +167,12 @@ int32_t CMapControls::OnMouseMove(int32_t code, int32_t position) {
     const int32_t onHud =
         map_input::OfferToControls(hud_.HudControls, [&](CControl& c) { return c.OnMouseMove(code, position); });
     int32_t hoveredId = -1;
-    for (int32_t k = 0; k < map_.Buildings.count; ++k)
-        if (map_.Buildings[k]) map_.Buildings[k]->IsHovered = 0;
-    for (int32_t k = 0; k < map_.Units.count; ++k) {
-        if (!map_.Units[k]) continue;
-        if (map_.Units[k]->Hovered) hoveredId = map_.Units[k]->Id;
-        map_.Units[k]->Hovered = 0;
+    for (int32_t k = 0; k < map_.BuildingReg.Buildings.count; ++k)
+        if (map_.BuildingReg.Buildings[k]) map_.BuildingReg.Buildings[k]->IsHovered = 0;
+    for (int32_t k = 0; k < map_.UnitReg.Units.count; ++k) {
+        if (!map_.UnitReg.Units[k]) continue;
+        if (map_.UnitReg.Units[k]->Hovered) hoveredId = map_.UnitReg.Units[k]->Id;
+        map_.UnitReg.Units[k]->Hovered = 0;
     }
     for (int32_t k = 0; k < map_.Records.Highlights.count; ++k)
         if (map_.Records.Highlights[k]) map_.Records.Highlights[k]->hovered = 0;

@@ -124,7 +124,7 @@ void PressUnit(CMap& map, CUnit& unit, int32_t x, int32_t y) {
         unit.OverlayAction = Code(UnitAction::SelectedRevolting);
         map.ShowResourceTab();
     }
-    const CUnitDesc* desc = map.GetUnitDesc(unit.DescIndex);
+    const CUnitDesc* desc = map.UnitReg.GetUnitDesc(unit.DescIndex);
     if (const CUnitActionDesc* action = desc ? desc->GetAction(unit.OverlayAction) : nullptr) {
         unit.OverlayDirection = action->RandomDirection();
         unit.OverlayCycles = action->Cycles;
@@ -158,8 +158,8 @@ int32_t PressLeft(CMap& map, int32_t position, int32_t x, int32_t y) {
         return 1;
     }
     int32_t hoveredId = -1;
-    for (int32_t k = 0; k < map.Units.count; ++k) {
-        CUnit* unit = map.Units[k];
+    for (int32_t k = 0; k < map.UnitReg.Units.count; ++k) {
+        CUnit* unit = map.UnitReg.Units[k];
         if (!unit) continue;
         if (unit->Hovered) hoveredId = unit->Id;
         unit->Hovered = 0;
@@ -167,8 +167,9 @@ int32_t PressLeft(CMap& map, int32_t position, int32_t x, int32_t y) {
     }
     CHitTestDesc hit;
     const int32_t found = map.HitTest(mapX, mapY, &hit);
-    for (int32_t k = 0; k < map.Buildings.count; ++k)
-        if (map.Buildings[k]) map.Buildings[k]->IsSelected = map.Buildings[k]->IsHovered = 0;
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k)
+        if (map.BuildingReg.Buildings[k])
+            map.BuildingReg.Buildings[k]->IsSelected = map.BuildingReg.Buildings[k]->IsHovered = 0;
     map.Records.ResetHighlightHover();
     map.Records.ResetHighlightActive();
     if (!found) {
@@ -203,10 +204,10 @@ int32_t PressRight(CMap& map, int32_t position, int32_t x, int32_t y) {
     map.Acts.ActionCellCol = map.Acts.ActionCellRow = -1;
     map_input::ClearHudHover(map);
     if (PressOfferToInterface(map, map_input::kRightButton, position, x, y)) return 1;
-    for (int32_t k = 0; k < map.Buildings.count; ++k)
-        if (map.Buildings[k]) map.Buildings[k]->IsSelected = 0;
-    for (int32_t k = 0; k < map.Units.count; ++k)
-        if (map.Units[k]) map.Units[k]->Selected = 0;
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k)
+        if (map.BuildingReg.Buildings[k]) map.BuildingReg.Buildings[k]->IsSelected = 0;
+    for (int32_t k = 0; k < map.UnitReg.Units.count; ++k)
+        if (map.UnitReg.Units[k]) map.UnitReg.Units[k]->Selected = 0;
     map.Records.ResetHighlightActive();
     CHitTestDesc hit;
     if (map.HitTest(mapX, mapY, &hit)) {

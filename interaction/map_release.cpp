@@ -16,7 +16,7 @@ namespace {
 // A villager in the hand goes back to where it stood.
 void ReleaseCancelDrag(CMap& map) {
     if (map.Acts.DraggedUnitId >= 0)
-        if (CUnit* unit = map.FindUnit(map.Acts.DraggedUnitId)) unit->OverlayAction = -1;
+        if (CUnit* unit = map.UnitReg.FindUnit(map.Acts.DraggedUnitId)) unit->OverlayAction = -1;
     map.Acts.DraggedUnitId = -1;
 }
 
@@ -30,7 +30,7 @@ CBuilding* ReleaseBuildingUnder(CMap& map, int32_t mapX, int32_t mapY) {
     for (int32_t k = map.HitTests.count - 1; k >= 0; --k) {
         const CHitTestDesc& record = map.HitTests[k];
         if (record.kind != 1 || !record.object) continue;
-        CBuilding* building = map.FindBuilding(record.id);
+        CBuilding* building = map.BuildingReg.FindBuilding(record.id);
         CHitTestDesc found;
         if (building && building->HitTest(mapX, mapY, &found)) return building;
     }

@@ -38,7 +38,7 @@ void DropWorkPlace(const CBuilding& building, DropSpot* spot) {
 }
 
 int32_t DropProfession(CMap& map, const CUnit& unit) {
-    const CUnitDesc* desc = map.GetUnitDesc(unit.DescIndex);
+    const CUnitDesc* desc = map.UnitReg.GetUnitDesc(unit.DescIndex);
     return desc ? desc->Profession : -1;
 }
 
@@ -87,7 +87,7 @@ void DropBesideObject(CMap& map, CUnit& unit, const CHitTestDesc& hit, DropSpot*
     unit.OverlayAction = Code(UnitAction::Chop);
     unit.OverlayDirection = unit.GetDirectionTo(unit.GetTargetCell().x, unit.GetTargetCell().y, unit.GetTargetSub().x,
                                                 unit.GetTargetSub().y);
-    const CUnitDesc* desc = map.GetUnitDesc(unit.DescIndex);
+    const CUnitDesc* desc = map.UnitReg.GetUnitDesc(unit.DescIndex);
     if (const CUnitActionDesc* action = desc ? desc->GetAction(UnitAction::Chop) : nullptr) {
         unit.OverlayCycles = action->Cycles;
         unit.OverlayLength = action->Length;
@@ -110,7 +110,7 @@ void DropSelect(CMap& map, CUnit& unit, int32_t x, int32_t y) {
         if (CControl* tab = MapHudControl(map, map_input::kResourceTabIndex)) OnHudTabButton(tab);
     }
     unit.OverlayAction = Code(reaction);
-    const CUnitDesc* desc = map.GetUnitDesc(unit.DescIndex);
+    const CUnitDesc* desc = map.UnitReg.GetUnitDesc(unit.DescIndex);
     if (const CUnitActionDesc* action = desc ? desc->GetAction(reaction) : nullptr) {
         unit.OverlayDirection = action->RandomDirection();
         unit.OverlayCycles = action->Cycles;
@@ -137,7 +137,7 @@ int32_t DropJoin(CMap& map, CUnit& unit, CBuilding& target, DropSpot* spot) {
     changed = target.Id != unit.WorkBuildingId ? 1 : 0;
     const int32_t profession = DropProfession(map, unit);
     if (unit.WorkBuildingId >= 0)
-        if (CBuilding* old = map.FindBuilding(unit.WorkBuildingId))
+        if (CBuilding* old = map.BuildingReg.FindBuilding(unit.WorkBuildingId))
             DropRemoveId(profession == 0 ? old->Builders : old->Workers, unit.Id);
     unit.WorkBuildingId = target.Id;
     if (profession != 0) {
@@ -174,7 +174,7 @@ int32_t DropFindSpot(CMap& map, DropSpot* spot) {
 }  // namespace
 
 void CMapControls::DropDraggedUnit(int32_t x, int32_t y) {
-    CUnit* unit = map_.FindUnit(map_.Acts.DraggedUnitId);
+    CUnit* unit = map_.UnitReg.FindUnit(map_.Acts.DraggedUnitId);
     if (!unit) {
         map_.Acts.DraggedUnitId = -1;
         return;

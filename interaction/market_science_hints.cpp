@@ -168,7 +168,7 @@ int32_t DrawScienceHint(CMap& map, float alpha, int32_t x, int32_t y, int32_t an
     }
     std::vector<const char16_t*> names;
     for (int32_t k = 0; k < science->Prerequisites.count; ++k) {
-        const CScience* needed = map.FindScience(science->Prerequisites[k]);
+        const CScience* needed = map.Research.FindScience(science->Prerequisites[k]);
         if (needed && needed->Progress < needed->PointsCost) names.push_back(g_pScene->GetText(needed->TitleTextId));
     }
     if (!names.empty()) {
@@ -186,7 +186,7 @@ int32_t DrawScienceHint(CMap& map, float alpha, int32_t x, int32_t y, int32_t an
     TArray<int32_t> ids;
     science->CollectConditionIds(&ids);
     for (int32_t k = 0; k < ids.count; ++k) {
-        const CBuildingDesc* desc = map.GetBuildingDesc(ids[k]);
+        const CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(ids[k]);
         if (desc && desc->PlacedCount <= 0) names.push_back(desc->GetNameText());
     }
     ids.Free();

@@ -91,11 +91,11 @@ void CMapControls::DrawPlacementPreview(float alpha) {
     map_.Placement.PreviewDrawn = 1;
     if (map_.Placement.PlacementDesc < 0 || !g_pScene) return;
     const CBuilding* moved =
-        map_.Placement.MovedBuildingId >= 0 ? map_.FindBuilding(map_.Placement.MovedBuildingId) : nullptr;
+        map_.Placement.MovedBuildingId >= 0 ? map_.BuildingReg.FindBuilding(map_.Placement.MovedBuildingId) : nullptr;
     const int32_t levelIndex = moved ? moved->Level : 0;
     const bool damaged = moved && moved->IsDamaged();
-    if (map_.Placement.PlacementDesc >= map_.BuildingDescs.count) return;
-    const CBuildingDesc* desc = map_.GetBuildingDesc(map_.Placement.PlacementDesc);
+    if (map_.Placement.PlacementDesc >= map_.BuildingReg.BuildingDescs.count) return;
+    const CBuildingDesc* desc = map_.BuildingReg.GetBuildingDesc(map_.Placement.PlacementDesc);
     const CBuildingLevelDesc* level = desc ? desc->GetLevelDesc(levelIndex) : nullptr;
     if (!level) return;
     const uint32_t a = static_cast<uint32_t>(TruncToIntClamped(alpha * 255.0f)) & 0xFFu;

@@ -177,7 +177,7 @@ void DrawShopHintPlaces(CMap& map, const ShopHintSection& s, float centre, float
     if (s.placesLabel)
         g_pScene->DrawText(map.Fonts.TipsFont, s.placesLabel, x, mid, t, kShopHintWord, colour, 0, -1, 0);
     x += ShopHintWidth(map, s.placesLabel, t);
-    const CUnitDesc* kind = map.GetUnitDesc(map.RandomUnitDesc(s.desc->WorkerKind));
+    const CUnitDesc* kind = map.UnitReg.GetUnitDesc(map.UnitReg.RandomUnitDesc(s.desc->WorkerKind));
     TextureRecord* figure = kind ? g_pScene->GetTextureImage(kind->PictureId) : nullptr;
     const float slot = ScaleX(27.0f);
     const float tailX = x + slot * static_cast<float>(s.places);
@@ -251,7 +251,7 @@ int32_t DrawShopHint(CMap& map, float alpha, int32_t x, int32_t y, int32_t ancho
                      const TArray<CResource*>* cost, const char16_t* name, int32_t descIndex, int32_t levelIndex,
                      int32_t repair) {
     if (!(alpha > 0.0f) || !g_pScene) return 1;
-    const CBuildingDesc* desc = map.GetBuildingDesc(descIndex);
+    const CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(descIndex);
     CostPanel panel;
     MeasureCostPanel(map, &panel, ShopHintText(map, ShopHintTitle(desc, descIndex, repair)), name, builders, cost);
     ShopHintSection section;

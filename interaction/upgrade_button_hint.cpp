@@ -40,8 +40,8 @@ int32_t DrawTipBuildingHints(CControl* control, float a) {
     const int32_t x = control->x + control->width / 2;
     const int32_t side = control->hintSide;
     const int32_t y = side < 0 ? control->y - control->hintGap : control->y + control->height + control->hintGap;
-    for (int32_t k = 0; k < map.Buildings.count; ++k) {
-        const CBuilding* b = map.Buildings[k];
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+        const CBuilding* b = map.BuildingReg.Buildings[k];
         if (!b || !b->IsSelected) continue;
         // A plot shut in by blocked cells is out of reach.
         if (b->IsOnBlockedCell()) {

@@ -42,7 +42,7 @@ void ConnectTips() {
     tips.clearSelection = [] {
         if (g_pMap) g_pMap->ClearSelection();
     };
-    tips.findBuilding = [](int32_t id) { return g_pMap ? g_pMap->FindBuilding(id) : nullptr; };
+    tips.findBuilding = [](int32_t id) { return g_pMap ? g_pMap->BuildingReg.FindBuilding(id) : nullptr; };
     tips.aimCamera = [](float x, float y, bool worldHeld, float dt) {
         if (!g_pMap) return;
         g_pMap->Camera.CameraTargetX = x;

@@ -7,7 +7,7 @@
 #include "settlement/units/unit_action.h"
 #include "world/drawing/hint_pictures.h"
 #include "world/interface_entries.h"
-#include "world/map_acts.h"
+#include "world/map_buildings.h"
 #include "world/map_camera.h"
 #include "world/map_controls_hooks.h"
 #include "world/map_disaster_timers.h"
@@ -27,7 +27,7 @@
 #include "world/map_stats.h"
 #include "world/map_tip_timers.h"
 #include "world/map_trade.h"
-#include "world/map_upkeep.h"
+#include "world/map_units.h"
 #include "world/mouse_mode.h"
 #include "world/paths/pass_grids.h"
 #include "world/records/hit_test_desc.h"
@@ -96,33 +96,10 @@ public:
     // Empties what a level provides; descriptions, sciences and achievements stay.
     virtual void Clear();
 
-    // --- Id-sorted registries (map_registries.cpp) ---
-    void AddScience(CScience* science);
-    void AddBuilding(CBuilding* building);
-    void AddUnit(CUnit* unit);
-    CScience* FindScience(int32_t id);
-    CBuilding* FindBuilding(int32_t id);
-    CUnit* FindUnit(int32_t id);
-    void RemoveScience(int32_t id);
-    void RemoveBuilding(int32_t id);
-    void RemoveUnit(int32_t id);
-
-    // --- Lookups by index and type (map_lookups.cpp) ---
-    CBuildingDesc* GetBuildingDesc(int32_t index);
-    CUnitDesc* GetUnitDesc(int32_t index);
+    // --- Lookups (map_lookups.cpp); the registries of buildings, villagers and sciences are
+    // BuildingReg, UnitReg and Research ---
     CTreeDesc* GetTreeDesc(int32_t index);
-    int32_t FindBuildingDescByType(int32_t typeCode);
-    int32_t FindBuildingDescIndex(const CBuildingDesc* desc);
-    void ListBuildingDescsOfScience(int32_t scienceId, TArray<int32_t>* out);
-    bool HasBuildingOfDesc(int32_t descIndex);
-    int32_t RandomBuildingDesc(int32_t typeCode);
-    int32_t RandomUnitDesc(int32_t profession);
-    int32_t FindCheapestScience();
-    // The cell is not used: the first burning building among this frame's burning positions.
-    int32_t FindBurningBuilding(int32_t col, int32_t row);
     int32_t FindUnitNear(int32_t skipId, int32_t col, int32_t row, int32_t radius);
-    int32_t GetUnitCount();
-    void ClearBuildingFlag();
 
     // --- Found objects, quests, the journal and the village area (map_lists.cpp) ---
     // Whether the world holds at least one found object of the key (world/map_has_object.cpp):
@@ -148,9 +125,7 @@ public:
     void FellTrees(int32_t col, int32_t row);
     bool CollectDeposits(int32_t col, int32_t row, TArray<CResource*>* found);
     void SpawnBirds();
-    void ShiftBuildingDescsFrom(int32_t index);
     void RemoveBuildingsOfDesc(int32_t index);
-    void SwapBuildingDescs(int32_t a, int32_t b);
     static bool IsHouseType(int32_t typeCode);
 
     // --- Passability grids, blocked marks and zone opening (world/paths/map_passability.cpp) ---
@@ -243,9 +218,6 @@ public:
     void ShowLowUnitCapacityMessage(int32_t x, int32_t y);
     void ShowNoPathMessage(int32_t x, int32_t y);
 
-    // --- Sciences (map_sciences.cpp) ---
-    void BuildScienceGraph();
-
     // --- Achievements (map_achievements.cpp) ---
     // Updates every achievement and recounts the met ones.
     void UpdateAchievements(float dt);
@@ -294,14 +266,11 @@ public:
     // 0, 1, 2, ... in turn; the share of the work done after it, 1 once all is loaded.
     float PreloadViewLayersPart(int32_t part);
 
-    // --- The small world operations (map_world_ops.cpp, map_hit_test.cpp, map_names.cpp) ---
+    // --- The small world operations (map_world_ops.cpp, map_hit_test.cpp) ---
     // Ends the drag of the villager dragged so far (its overlay back to none) and marks another.
     void SetDraggedUnit(int32_t unitId);
     // The buildings standing on this frame's drawn cells, each once, in cell order.
     void GetBuildingsOnVisibleCells(TArray<CBuilding*>* out);
-    // A first name and a surname for a new villager of the sex (non-zero male) that no living
-    // villager of that sex carries; -1, -1 when no surname has room left.
-    void PickUnitName(int32_t male, int32_t* firstName, int32_t* surname);
     // Appends a copy of the record to this frame's hit-test list.
     void AddHitTest(const CHitTestDesc& record);
     // The object drawn last under the map point; 1 with the result filled.
@@ -425,33 +394,15 @@ public:
     float GoldLightningTimer = 0.0f;
     MapResearch Research;
     MapQuestLog QuestLog;
-    TArray<int32_t> ManNames;
-    TArray<int32_t> WomanNames;
-    TArray<int32_t> Surnames;
-    float UnitFootOffset = 13.0f;
-    // Cost grids (10 passable, 200 blocked), allocated with new[] and freed by the world.
-    MapPassGrids PassGrids;
-    int32_t CityHallId = -1;
-    int32_t CityHallCol = 6;
-    int32_t CityHallRow = 15;
-    int32_t CityHallWidth = 0;
-    int32_t CityHallHeight = 0;
-    TArray<CBuildingDesc*> BuildingDescs;
-    TArray<int32_t> BuildingIndex;
-    TArray<int32_t> BuildingIndexIds;  // the id of the building at each BuildingIndex entry
-    TArray<CBuilding*> Buildings;
-    TArray<int32_t> ConstructionSites;
-    TArray<int32_t> BurningBuildings;
+    // The building kinds, the buildings, their index by id and the city hall (world/map_buildings.h).
+    MapBuildings BuildingReg;
+    // The villager kinds, the villagers, their index by id and the name lists (world/map_units.h).
+    MapUnits UnitReg;
     TArray<CHitTestDesc> HitTests;
-    TArray<CScience*> Sciences;
-    TArray<int32_t> ScienceIndex;
     TArray<CMapHitTestDesc*> MapHitTestDescs;
     TArray<CTreeDesc*> TreeDescs;
-    TArray<CUnitDesc*> UnitDescs;
-    TArray<int32_t> UnitIndex;
-    TArray<int32_t> UnitIndexIds;  // the id of the villager at each UnitIndex entry
-    TArray<CUnit*> Units;
-    TArray<int32_t> MeetCandidates;
+    // Cost grids (10 passable, 200 blocked), allocated with new[] and freed by the world.
+    MapPassGrids PassGrids;
     // The mana and its bar.
     MapMana ManaBar;
 

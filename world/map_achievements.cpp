@@ -42,7 +42,7 @@ void CMap::UpdateAchievements(float dt) {
 void CMap::ApplyAchievementReward(int32_t id) {
     for (const AchievementBuildingReward& r : kAchievementBuildings) {
         if (r.id != id) continue;
-        CBuildingDesc* desc = GetBuildingDesc(r.descIndex);
+        CBuildingDesc* desc = BuildingReg.GetBuildingDesc(r.descIndex);
         const CBuildingLevelDesc* first = desc ? desc->GetLevelDesc(0) : nullptr;
         if (!first) return;
         desc->IsNew = 1;

@@ -10,7 +10,7 @@
 int32_t CMap::FindAltarPlace(int32_t col, int32_t row, int32_t subCol, int32_t subRow) {
     const CMapEllement* cell = Grid.GetEllement(col, row);
     if (!cell) return 0;
-    const CBuilding* altar = FindBuilding(cell->BuildingId);
+    const CBuilding* altar = BuildingReg.FindBuilding(cell->BuildingId);
     if (!altar || !altar->IsBuilt() || !altar->IsConnected() || altar->IsOnFire() || altar->IsDamaged()) return 0;
     const CBuildingDesc* desc = altar->GetDesc();
     if (!desc || desc->TypeCode != BuildingType::Altar) return 0;

@@ -37,8 +37,8 @@ void AreaAddOnce(TArray<CResource*>* list, int32_t kind) {
 }  // namespace
 
 void CMap::PushUnitsOut(int32_t col, int32_t row, int32_t w, int32_t h) {
-    for (int32_t k = 0; k < Units.count; ++k) {
-        CUnit* u = Units[k];
+    for (int32_t k = 0; k < UnitReg.Units.count; ++k) {
+        CUnit* u = UnitReg.Units[k];
         if (!u) continue;
         const Point2i d = Grid.GetCellDelta(col, row, u->Col, u->Row);
         if (d.x < 0 || d.x >= w || d.y < 0 || d.y >= h) continue;
@@ -153,28 +153,14 @@ void CMap::SpawnBirds() {
     }
 }
 
-void CMap::ShiftBuildingDescsFrom(int32_t index) {
-    for (int32_t k = 0; k < Buildings.count; ++k)
-        if (Buildings[k] && Buildings[k]->DescIndex >= index) ++Buildings[k]->DescIndex;
-}
-
 void CMap::RemoveBuildingsOfDesc(int32_t index) {
     TArray<int32_t> ids;
-    for (int32_t k = 0; k < Buildings.count; ++k)
-        if (Buildings[k] && Buildings[k]->DescIndex == index) ids.Add(Buildings[k]->Id);
-    for (int32_t k = 0; k < ids.count; ++k) RemoveBuilding(ids[k]);
+    for (int32_t k = 0; k < BuildingReg.Buildings.count; ++k)
+        if (BuildingReg.Buildings[k] && BuildingReg.Buildings[k]->DescIndex == index)
+            ids.Add(BuildingReg.Buildings[k]->Id);
+    for (int32_t k = 0; k < ids.count; ++k) BuildingReg.RemoveBuilding(ids[k]);
     PassGrids.PassabilityDirty = 1;
-    for (int32_t k = 0; k < Buildings.count; ++k)
-        if (Buildings[k] && Buildings[k]->DescIndex > index) --Buildings[k]->DescIndex;
-}
-
-void CMap::SwapBuildingDescs(int32_t a, int32_t b) {
-    for (int32_t k = 0; k < Buildings.count; ++k) {
-        CBuilding* building = Buildings[k];
-        if (!building) continue;
-        if (building->DescIndex == a)
-            building->DescIndex = b;
-        else if (building->DescIndex == b)
-            building->DescIndex = a;
-    }
+    for (int32_t k = 0; k < BuildingReg.Buildings.count; ++k)
+        if (BuildingReg.Buildings[k] && BuildingReg.Buildings[k]->DescIndex > index)
+            --BuildingReg.Buildings[k]->DescIndex;
 }

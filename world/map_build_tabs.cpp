@@ -72,13 +72,13 @@ bool TabsIsCandidateOfAny(CMap& map, int32_t index, const CBuildingDesc& desc) {
 
 bool TabsIsAvailable(CMap& map, const CBuildingDesc& desc) {
     if (static_cast<float>(desc.PopulationThreshold) > map.Economy.ShownPopulation) return false;
-    const CScience* science = map.FindScience(desc.ScienceId);
+    const CScience* science = map.Research.FindScience(desc.ScienceId);
     return !science || science->IsResearched();
 }
 
 int32_t TabsSortKey(CMap& map, const CBuildingDesc& desc, bool available) {
     if (available && desc.TypeCode == BuildingType::AchievementReward) return kTabsRewardKey;
-    const CScience* science = map.FindScience(desc.ScienceId);
+    const CScience* science = map.Research.FindScience(desc.ScienceId);
     return science ? science->PointsCost : 0;
 }
 
@@ -87,8 +87,8 @@ int32_t TabsSortKey(CMap& map, const CBuildingDesc& desc, bool available) {
 void TabsExchangeSort(CMap& map, TArray<int32_t>& part, bool available) {
     for (int32_t pass = 0; pass < part.count; ++pass)
         for (int32_t k = 0; k + 1 < part.count; ++k) {
-            const CBuildingDesc* first = map.GetBuildingDesc(part[k]);
-            const CBuildingDesc* second = map.GetBuildingDesc(part[k + 1]);
+            const CBuildingDesc* first = map.BuildingReg.GetBuildingDesc(part[k]);
+            const CBuildingDesc* second = map.BuildingReg.GetBuildingDesc(part[k + 1]);
             const int32_t a = TabsSortKey(map, *first, available), b = TabsSortKey(map, *second, available);
             if (second->TypeCode == BuildingType::CityHall || a > b ||
                 (a == b && first->PopulationThreshold > second->PopulationThreshold)) {
@@ -107,8 +107,8 @@ void CMap::GetBuildTabList(int32_t tab, TArray<int32_t>* out) {
     TArray<int32_t> available, others;
     for (int32_t category = 1; category <= 4; ++category) {
         if (tab != 0 && tab != category) continue;
-        for (int32_t i = 0; i < BuildingDescs.count; ++i) {
-            CBuildingDesc* desc = BuildingDescs[i];
+        for (int32_t i = 0; i < BuildingReg.BuildingDescs.count; ++i) {
+            CBuildingDesc* desc = BuildingReg.BuildingDescs[i];
             if (!desc || !TabsIsCandidate(*this, i, *desc, category)) continue;
             if (TabsIsAvailable(*this, *desc))
                 available.Add(i);
@@ -124,8 +124,8 @@ void CMap::GetBuildTabList(int32_t tab, TArray<int32_t>* out) {
 
 int32_t CMap::HasNewBuildingsInTab(int32_t tab) {
     if (tab < 1 || tab > 4) return 0;
-    for (int32_t i = 0; i < BuildingDescs.count; ++i) {
-        const CBuildingDesc* desc = BuildingDescs[i];
+    for (int32_t i = 0; i < BuildingReg.BuildingDescs.count; ++i) {
+        const CBuildingDesc* desc = BuildingReg.BuildingDescs[i];
         if (desc && desc->IsNew && TabsIsCandidate(*this, i, *desc, tab)) return 1;
     }
     return 0;
@@ -133,8 +133,8 @@ int32_t CMap::HasNewBuildingsInTab(int32_t tab) {
 
 int32_t CMap::HasNewBuildings() {
     int32_t any = 0;
-    for (int32_t i = 0; i < BuildingDescs.count; ++i) {
-        CBuildingDesc* desc = BuildingDescs[i];
+    for (int32_t i = 0; i < BuildingReg.BuildingDescs.count; ++i) {
+        CBuildingDesc* desc = BuildingReg.BuildingDescs[i];
         if (!desc || !desc->IsNew) continue;
         if (desc->NewSeen) {
             desc->IsNew = 0;
@@ -147,12 +147,12 @@ int32_t CMap::HasNewBuildings() {
 }
 
 void CMap::UnlockBuildingsByPopulation(int32_t previousPopulation) {
-    for (int32_t i = 0; i < BuildingDescs.count; ++i) {
-        CBuildingDesc* desc = BuildingDescs[i];
+    for (int32_t i = 0; i < BuildingReg.BuildingDescs.count; ++i) {
+        CBuildingDesc* desc = BuildingReg.BuildingDescs[i];
         if (!desc || IsRoadType(desc->TypeCode)) continue;
         if (i == 121 || i == 122) continue;
         if (previousPopulation >= desc->PopulationThreshold || desc->PopulationThreshold > Economy.Population) continue;
-        const CScience* science = FindScience(desc->ScienceId);
+        const CScience* science = Research.FindScience(desc->ScienceId);
         if (!science || !science->IsResearched()) continue;
         desc->IsNew = 1;
         desc->NewSeen = 0;

@@ -3,8 +3,8 @@
 #include "world/map.h"
 
 void CMap::AdvanceAllConstructions() {
-    for (int32_t k = 0; k < Buildings.count; ++k) {
-        CBuilding* b = Buildings[k];
+    for (int32_t k = 0; k < BuildingReg.Buildings.count; ++k) {
+        CBuilding* b = BuildingReg.Buildings[k];
         if (!b) continue;
         if (b->IsBuilt()) {
             if (b->IsDamaged())

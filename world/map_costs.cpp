@@ -19,7 +19,7 @@ int32_t CostScaled(float factor, int32_t amount) {
 }
 
 const CBuildingLevelDesc* CostLevel(CMap& map, int32_t descIndex, int32_t level, const CBuildingDesc** desc) {
-    const CBuildingDesc* d = map.GetBuildingDesc(descIndex);
+    const CBuildingDesc* d = map.BuildingReg.GetBuildingDesc(descIndex);
     if (desc) *desc = d;
     return d ? d->GetLevelDesc(level) : nullptr;
 }

@@ -16,7 +16,7 @@ namespace {
 // The reaction played over the villager's action, facing where the villager faces.
 void ReactSet(CMap& map, CUnit& unit, UnitAction action) {
     unit.OverlayAction = Code(action);
-    const CUnitDesc* kind = map.GetUnitDesc(unit.DescIndex);
+    const CUnitDesc* kind = map.UnitReg.GetUnitDesc(unit.DescIndex);
     if (const CUnitActionDesc* found = kind ? kind->GetAction(action) : nullptr) {
         unit.OverlayDirection = found->GetDirection(unit.Direction);
         unit.OverlayCycles = found->Cycles;
@@ -46,7 +46,7 @@ void ReactExclaimAround(CMap& map, int32_t col, int32_t row, int32_t i0, int32_t
                 if (!sub) continue;
                 for (int32_t u = 0; u < sub->UnitIds.count; ++u) {
                     if (sub->UnitIds[u] == skipUnitId) continue;
-                    CUnit* unit = map.FindUnit(sub->UnitIds[u]);
+                    CUnit* unit = map.UnitReg.FindUnit(sub->UnitIds[u]);
                     if (!unit || unit->OverlayAction >= 0) continue;
                     ReactSet(map, *unit, UnitAction::Pray);
                     ++number;
@@ -59,8 +59,8 @@ void ReactExclaimAround(CMap& map, int32_t col, int32_t row, int32_t i0, int32_t
 
 void CMap::AllUnitsExclaim() {
     int32_t number = 0;
-    for (int32_t k = 0; k < Units.count; ++k) {
-        CUnit* unit = Units[k];
+    for (int32_t k = 0; k < UnitReg.Units.count; ++k) {
+        CUnit* unit = UnitReg.Units[k];
         if (!unit || unit->OverlayAction >= 0) continue;
         if (unit->Col < 0 || unit->Col >= Grid.MapWidth || unit->Row < 0 || unit->Row >= Grid.MapHeight) continue;
         const CMapEllement* cell = Grid.GetEllement(unit->Col, unit->Row);
@@ -72,8 +72,8 @@ void CMap::AllUnitsExclaim() {
 }
 
 void CMap::AllUnitsJoy() {
-    for (int32_t k = 0; k < Units.count; ++k) {
-        CUnit* unit = Units[k];
+    for (int32_t k = 0; k < UnitReg.Units.count; ++k) {
+        CUnit* unit = UnitReg.Units[k];
         if (!unit || (unit->OverlayAction >= 0 && unit->OverlayAction != UnitAction::Fear)) continue;
         ReactSet(*this, *unit, UnitAction::Joy);
         Disasters.JoySoundTimer = 1.0f;
@@ -81,8 +81,8 @@ void CMap::AllUnitsJoy() {
 }
 
 void CMap::AllUnitsFear() {
-    for (int32_t k = 0; k < Units.count; ++k) {
-        CUnit* unit = Units[k];
+    for (int32_t k = 0; k < UnitReg.Units.count; ++k) {
+        CUnit* unit = UnitReg.Units[k];
         if (!unit || (unit->OverlayAction >= 0 && unit->OverlayAction != UnitAction::Joy)) continue;
         ReactSet(*this, *unit, UnitAction::Fear);
         Disasters.FearSoundTimer = 1.0f;

@@ -61,37 +61,39 @@ void DescWriteList(int32_t handle, int32_t countWidth, const TArray<T*>& list, W
 // The science index must hold every position once, in ascending id order; otherwise it is
 // rebuilt by sorting.
 void DescCheckScienceIndex(CMap& map) {
-    bool valid = map.ScienceIndex.count == map.Sciences.count;
-    for (int32_t k = 0; valid && k < map.ScienceIndex.count; ++k) {
-        const int32_t p = map.ScienceIndex[k];
-        if (p < 0 || p >= map.Sciences.count)
+    bool valid = map.Research.ScienceIndex.count == map.Research.Sciences.count;
+    for (int32_t k = 0; valid && k < map.Research.ScienceIndex.count; ++k) {
+        const int32_t p = map.Research.ScienceIndex[k];
+        if (p < 0 || p >= map.Research.Sciences.count)
             valid = false;
-        else if (k > 0 && map.Sciences[map.ScienceIndex[k - 1]]->Id >= map.Sciences[p]->Id)
+        else if (k > 0 && map.Research.Sciences[map.Research.ScienceIndex[k - 1]]->Id >= map.Research.Sciences[p]->Id)
             valid = false;
     }
     if (valid) return;
     diagWarning("%s: the science index does not order the sciences; rebuilt", kDescriptionFile);
-    std::vector<int32_t> order(static_cast<size_t>(map.Sciences.count));
-    for (int32_t k = 0; k < map.Sciences.count; ++k) order[static_cast<size_t>(k)] = k;
-    std::stable_sort(order.begin(), order.end(),
-                     [&map](int32_t a, int32_t b) { return map.Sciences[a]->Id < map.Sciences[b]->Id; });
-    map.ScienceIndex.Clear();
-    for (int32_t p : order) map.ScienceIndex.Add(p);
+    std::vector<int32_t> order(static_cast<size_t>(map.Research.Sciences.count));
+    for (int32_t k = 0; k < map.Research.Sciences.count; ++k) order[static_cast<size_t>(k)] = k;
+    std::stable_sort(order.begin(), order.end(), [&map](int32_t a, int32_t b) {
+        return map.Research.Sciences[a]->Id < map.Research.Sciences[b]->Id;
+    });
+    map.Research.ScienceIndex.Clear();
+    for (int32_t p : order) map.Research.ScienceIndex.Add(p);
 }
 
 bool DescReadLists(CMap& map, int32_t h) {
     if (!DescReadList(h, 1, "resources", map.Economy.Resources, [h](CResource& r) { r.Read(h); })) return false;
-    if (!DescReadList(h, 2, "building kinds", map.BuildingDescs, [h](CBuildingDesc& d) { d.Load(h); })) return false;
-    if (!DescReadList(h, 1, "villager kinds", map.UnitDescs, [h](CUnitDesc& d) { d.Load(h); })) return false;
+    if (!DescReadList(h, 2, "building kinds", map.BuildingReg.BuildingDescs, [h](CBuildingDesc& d) { d.Load(h); }))
+        return false;
+    if (!DescReadList(h, 1, "villager kinds", map.UnitReg.UnitDescs, [h](CUnitDesc& d) { d.Load(h); })) return false;
     if (!DescReadList(h, 2, "map objects", map.MapHitTestDescs, [h](CMapHitTestDesc& d) { d.Load(h); })) return false;
     if (!DescReadList(h, 2, "water waves", map.Scenery.WaterWaves, [h](CWaterWave& w) { w.Load(h); })) return false;
     if (!DescReadList(h, 1, "achievements", map.Records.Achievements, [h](CAchivmentDesc& a) { a.Load(h); }))
         return false;
-    if (!DescReadList(h, 1, "sciences", map.Sciences, [h](CScience& s) { s.Load(h); })) return false;
+    if (!DescReadList(h, 1, "sciences", map.Research.Sciences, [h](CScience& s) { s.Load(h); })) return false;
     const int32_t n = DescReadInt(h, 1);
     for (int32_t k = 0; k < n && !DescReadFailed(h); ++k) {
         const int32_t position = DescReadByte(h);
-        if (!DescReadFailed(h)) map.ScienceIndex.Add(position);
+        if (!DescReadFailed(h)) map.Research.ScienceIndex.Add(position);
     }
     DescCheckScienceIndex(map);
     if (DescReadFailed(h)) {
@@ -119,28 +121,29 @@ int32_t CMap::LoadDescriptions(int32_t handle) {
 int32_t CMap::SaveDescriptions(int32_t handle) {
     if (handle <= 0) return 0;
     const bool fits =
-        DescListFits(Economy.Resources, 1, "resources") && DescListFits(BuildingDescs, 2, "building kinds") &&
-        DescListFits(UnitDescs, 1, "villager kinds") && DescListFits(MapHitTestDescs, 2, "map objects") &&
+        DescListFits(Economy.Resources, 1, "resources") &&
+        DescListFits(BuildingReg.BuildingDescs, 2, "building kinds") &&
+        DescListFits(UnitReg.UnitDescs, 1, "villager kinds") && DescListFits(MapHitTestDescs, 2, "map objects") &&
         DescListFits(Scenery.WaterWaves, 2, "water waves") && DescListFits(Records.Achievements, 1, "achievements") &&
-        DescListFits(Sciences, 1, "sciences") && DescListFits(TreeDescs, 1, "tree kinds") &&
+        DescListFits(Research.Sciences, 1, "sciences") && DescListFits(TreeDescs, 1, "tree kinds") &&
         DescListFits(QuestLog.Quests, 2, "quests") && DescListFits(Records.ObjectDescs, 1, "found-object kinds");
     // The index count shares the science count's byte; each entry is one unsigned byte.
-    if (!fits || ScienceIndex.count > 127) {
+    if (!fits || Research.ScienceIndex.count > 127) {
         if (fits)
             diagWarning("%s: a science index of %d entries does not fit; nothing is written", kDescriptionFile,
-                        ScienceIndex.count);
+                        Research.ScienceIndex.count);
         return 0;
     }
     const int32_t h = handle;
     DescWriteList(h, 1, Economy.Resources, [h](CResource& r) { r.Write(h); });
-    DescWriteList(h, 2, BuildingDescs, [h](CBuildingDesc& d) { d.Save(h); });
-    DescWriteList(h, 1, UnitDescs, [h](CUnitDesc& d) { d.Save(h); });
+    DescWriteList(h, 2, BuildingReg.BuildingDescs, [h](CBuildingDesc& d) { d.Save(h); });
+    DescWriteList(h, 1, UnitReg.UnitDescs, [h](CUnitDesc& d) { d.Save(h); });
     DescWriteList(h, 2, MapHitTestDescs, [h](CMapHitTestDesc& d) { d.Save(h); });
     DescWriteList(h, 2, Scenery.WaterWaves, [h](CWaterWave& w) { w.Save(h); });
     DescWriteList(h, 1, Records.Achievements, [h](CAchivmentDesc& a) { a.Save(h); });
-    DescWriteList(h, 1, Sciences, [h](CScience& s) { s.Write(h); });
-    DescWriteInt(h, ScienceIndex.count, 1);
-    for (int32_t k = 0; k < ScienceIndex.count; ++k) DescWriteInt(h, ScienceIndex[k], 1);
+    DescWriteList(h, 1, Research.Sciences, [h](CScience& s) { s.Write(h); });
+    DescWriteInt(h, Research.ScienceIndex.count, 1);
+    for (int32_t k = 0; k < Research.ScienceIndex.count; ++k) DescWriteInt(h, Research.ScienceIndex[k], 1);
     DescWriteList(h, 1, TreeDescs, [h](CTreeDesc& t) { t.Save(h); });
     DescWriteList(h, 2, QuestLog.Quests, [h](CQuest& q) { q.Save(h); });
     DescWriteList(h, 1, Records.ObjectDescs, [h](CObjectDesc& o) { o.Write(h); });

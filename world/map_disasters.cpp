@@ -79,8 +79,8 @@ void CMap::LightningStrike(CBuilding* building, int32_t col, int32_t row) {
 
 void CMap::SetRandomBuildingOnFire() {
     TArray<CBuilding*> candidates;
-    for (int32_t k = 0; k < Buildings.count; ++k) {
-        CBuilding* b = Buildings[k];
+    for (int32_t k = 0; k < BuildingReg.Buildings.count; ++k) {
+        CBuilding* b = BuildingReg.Buildings[k];
         const CBuildingDesc* desc = b ? b->GetDesc() : nullptr;
         if (!desc || !b->IsBuilt() || b->GetFireCooldown() > 0.0f || b->FireLevel > 0.0f || !desc->CanBurn) continue;
         candidates.Add(b);
@@ -90,8 +90,8 @@ void CMap::SetRandomBuildingOnFire() {
 
 void CMap::DamageRandomBuilding() {
     TArray<CBuilding*> candidates;
-    for (int32_t k = 0; k < Buildings.count; ++k) {
-        CBuilding* b = Buildings[k];
+    for (int32_t k = 0; k < BuildingReg.Buildings.count; ++k) {
+        CBuilding* b = BuildingReg.Buildings[k];
         const CBuildingDesc* desc = b ? b->GetDesc() : nullptr;
         if (!desc || !b->IsBuilt() || b->IsDamaged() || !desc->CanBeDamaged) continue;
         candidates.Add(b);

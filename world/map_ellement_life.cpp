@@ -83,7 +83,7 @@ int32_t CMapEllement::Update(float dt) {
 
 void CMapEllement::GrowTrees(float age) {
     if (!g_pMap || (TerrainType != Terrain::Land && TerrainType != Terrain::WonderGround)) return;
-    if (g_pMap->FindBuilding(BuildingId) || RoadWood || RoadStone || TreeCells.count >= MaxTrees) return;
+    if (g_pMap->BuildingReg.FindBuilding(BuildingId) || RoadWood || RoadStone || TreeCells.count >= MaxTrees) return;
     const int32_t n = LifeInnerCount();
     TArray<CMapInnerEllement*> candidates;
     for (int32_t k = 0; k < InnerCells.count; ++k) {
@@ -141,8 +141,8 @@ void CMapEllement::ChooseOverlay() {
 }
 
 bool CMapEllement::HasSpecialBuilding() const {
-    const CBuilding* building = g_pMap ? g_pMap->FindBuilding(BuildingId) : nullptr;
-    const CBuildingDesc* desc = building ? g_pMap->GetBuildingDesc(building->DescIndex) : nullptr;
+    const CBuilding* building = g_pMap ? g_pMap->BuildingReg.FindBuilding(BuildingId) : nullptr;
+    const CBuildingDesc* desc = building ? g_pMap->BuildingReg.GetBuildingDesc(building->DescIndex) : nullptr;
     return desc && IsFoundThingType(desc->TypeCode);
 }
 

@@ -21,7 +21,7 @@ CMapEllement* OrderCellAt(int32_t col, int32_t row, int32_t i, int32_t j) {
 // keep their list order.
 void OrderCollectUnits(const TArray<int32_t>& ids, TArray<CUnit*>* out) {
     for (int32_t k = 0; k < ids.count; ++k)
-        if (CUnit* unit = g_pMap->FindUnit(ids[k])) out->Add(unit);
+        if (CUnit* unit = g_pMap->UnitReg.FindUnit(ids[k])) out->Add(unit);
     for (int32_t a = 0; a < out->count; ++a)
         for (int32_t b = 0; b + 1 < out->count - a; ++b)
             if ((*out)[b]->Y > (*out)[b + 1]->Y) {
@@ -37,7 +37,7 @@ void CMapEllement::SpreadFlag() { FloodBlockedArea(nullptr, this); }
 void CMapEllement::PlaceInDrawOrder() {
     if (!g_pMap || DrawEmitted || DrawPending > 0) return;
     int32_t col = Col, row = Row, w = 1, h = 1;
-    const CBuilding* building = g_pMap->FindBuilding(BuildingId);
+    const CBuilding* building = g_pMap->BuildingReg.FindBuilding(BuildingId);
     if (GhostFlag) {
         col = g_pMap->Placement.PlacementCol;
         row = g_pMap->Placement.PlacementRow;
@@ -81,14 +81,14 @@ bool OrderInnerCellFree(const CMapEllement& cell, const CBuilding* building, int
 }  // namespace
 
 bool CMapEllement::IsInnerCellFree(int32_t subCol, int32_t subRow) const {
-    return OrderInnerCellFree(*this, g_pMap ? g_pMap->FindBuilding(BuildingId) : nullptr, subCol, subRow);
+    return OrderInnerCellFree(*this, g_pMap ? g_pMap->BuildingReg.FindBuilding(BuildingId) : nullptr, subCol, subRow);
 }
 
 uint8_t* CMapEllement::FillPassGrid() const {
     uint8_t* grid = g_pMap ? g_pMap->PassGrids.InnerPassGrid : nullptr;
     if (!grid) return nullptr;
     const int32_t n = OrderInnerCount();
-    const CBuilding* building = g_pMap->FindBuilding(BuildingId);
+    const CBuilding* building = g_pMap->BuildingReg.FindBuilding(BuildingId);
     for (int32_t a = 0; a < n; ++a)
         for (int32_t b = 0; b < n; ++b)
             grid[a + n * b] =
@@ -98,7 +98,7 @@ uint8_t* CMapEllement::FillPassGrid() const {
 
 bool CMapEllement::HitTestFootprint(int32_t x, int32_t y, CHitTestDesc* hit) {
     if (!g_pMap || GhostFlag) return false;
-    const CBuilding* building = g_pMap->FindBuilding(BuildingId);
+    const CBuilding* building = g_pMap->BuildingReg.FindBuilding(BuildingId);
     if (!building) return HitTestTrees(x, y, hit);
     const int32_t pw = building->GetPlotWidth(), ph = building->GetPlotHeight();
     const int32_t cw = building->GetCoreWidth(), ch = building->GetCoreHeight();
@@ -140,7 +140,7 @@ int32_t CMapInnerEllement::DrawUnits(float alpha) {
     if (!g_pMap) return 1;
     for (int32_t k = 0; k < UnitIds.count;) {
         const int32_t id = UnitIds[k];
-        CUnit* unit = g_pMap->FindUnit(id);
+        CUnit* unit = g_pMap->UnitReg.FindUnit(id);
         if (unit && unit->Col == CellCol && unit->Row == CellRow && unit->SubCol == SubCol && unit->SubRow == SubRow) {
             ++k;
             continue;

@@ -70,8 +70,8 @@ void CMap::DropMeteor() {
 }
 
 void CMap::UnlockBuildingGroup(int32_t scienceId) {
-    for (int32_t k = 0; k < BuildingDescs.count; ++k) {
-        CBuildingDesc* d = BuildingDescs[k];
+    for (int32_t k = 0; k < BuildingReg.BuildingDescs.count; ++k) {
+        CBuildingDesc* d = BuildingReg.BuildingDescs[k];
         if (!d || d->ScienceId != scienceId) continue;
         if (IsRoadType(d->TypeCode)) continue;
         if (Economy.Population < d->PopulationThreshold) continue;

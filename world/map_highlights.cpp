@@ -121,10 +121,10 @@ void CMap::ClearHighlightMarks() {
 void CMap::ClearSelection() {
     Records.ResetHighlightHover();
     Records.ResetHighlightActive();
-    for (int32_t k = 0; k < Buildings.count; ++k)
-        if (Buildings[k]) Buildings[k]->IsSelected = Buildings[k]->IsHovered = 0;
-    for (int32_t k = 0; k < Units.count; ++k) {
-        CUnit* unit = Units[k];
+    for (int32_t k = 0; k < BuildingReg.Buildings.count; ++k)
+        if (BuildingReg.Buildings[k]) BuildingReg.Buildings[k]->IsSelected = BuildingReg.Buildings[k]->IsHovered = 0;
+    for (int32_t k = 0; k < UnitReg.Units.count; ++k) {
+        CUnit* unit = UnitReg.Units[k];
         if (!unit) continue;
         unit->SelectTime = 0.0f;
         unit->Hovered = 0;

@@ -49,7 +49,7 @@ bool HudEarn(CMap& map, CControl* control, bool earned, int32_t announce) {
 }
 
 bool HudScienceResearched(CMap& map, int32_t id) {
-    const CScience* science = map.FindScience(id);
+    const CScience* science = map.Research.FindScience(id);
     return science && science->IsResearched();
 }
 }  // namespace

@@ -93,15 +93,15 @@ bool InitReadDataFile(const char* file, Read read) {
 }  // namespace
 
 void CMap::LoadUnitNames() {
-    InitLoadNameList(ManNames, "MAN_NAME_COUNT", "MAN_NAME_");
-    InitLoadNameList(WomanNames, "WOMAN_NAME_COUNT", "WOMAN_NAME_");
-    InitLoadNameList(Surnames, "SURNAME_COUNT", "SURNAME_");
+    InitLoadNameList(UnitReg.ManNames, "MAN_NAME_COUNT", "MAN_NAME_");
+    InitLoadNameList(UnitReg.WomanNames, "WOMAN_NAME_COUNT", "WOMAN_NAME_");
+    InitLoadNameList(UnitReg.Surnames, "SURNAME_COUNT", "SURNAME_");
 }
 
 void CMap::SetUnitFootOffset() {
-    UnitFootOffset = 13.0f;
+    UnitReg.UnitFootOffset = 13.0f;
     const TextureRecord* worker = g_pScene ? g_pScene->GetTextureImageByName(kInitWorkerPicture) : nullptr;
-    if (worker && worker->height > 0) UnitFootOffset = static_cast<float>(worker->height) * 13.0f / 74.0f;
+    if (worker && worker->height > 0) UnitReg.UnitFootOffset = static_cast<float>(worker->height) * 13.0f / 74.0f;
 }
 
 void CMap::Init() {
@@ -158,8 +158,8 @@ void CMap::Init() {
             Records.Achievements[k]->IsMet = 0;
             Records.Achievements[k]->IsActive = Records.Achievements[k]->InitiallyActive;
         }
-    for (int32_t k = 0; k < Sciences.count; ++k)
-        if (Sciences[k]) Sciences[k]->Progress = 0;
+    for (int32_t k = 0; k < Research.Sciences.count; ++k)
+        if (Research.Sciences[k]) Research.Sciences[k]->Progress = 0;
     GrantStartSciences();
     PassGrids.PassabilityDirty = 1;
     Upkeep.FarCellTime = 0.0f;
@@ -169,7 +169,7 @@ void CMap::Init() {
 
 void CMap::GrantStartSciences() {
     for (int32_t id : kInitStartSciences)
-        if (CScience* science = FindScience(id)) science->Progress = science->PointsCost;
+        if (CScience* science = Research.FindScience(id)) science->Progress = science->PointsCost;
 }
 
 void CMap::Resize(int32_t w, int32_t h) {

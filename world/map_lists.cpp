@@ -57,12 +57,12 @@ Vector2f CMap::GetJournalIconPos(int32_t position) {
     return Vector2f(x, y);
 }
 
-Point2i CMap::GetVillageAreaOrigin() { return Point2i(CityHallCol, CityHallRow); }
+Point2i CMap::GetVillageAreaOrigin() { return Point2i(BuildingReg.CityHallCol, BuildingReg.CityHallRow); }
 
 void CMap::SetVillageAreaOrigin(int32_t col, int32_t row) {
-    CityHallCol = col;
-    CityHallRow = row;
+    BuildingReg.CityHallCol = col;
+    BuildingReg.CityHallRow = row;
 }
 
-int32_t CMap::GetVillageAreaWidth() { return CityHallWidth; }
-int32_t CMap::GetVillageAreaHeight() { return CityHallHeight; }
+int32_t CMap::GetVillageAreaWidth() { return BuildingReg.CityHallWidth; }
+int32_t CMap::GetVillageAreaHeight() { return BuildingReg.CityHallHeight; }

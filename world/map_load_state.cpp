@@ -78,14 +78,14 @@ void LoadStateFields(CMap& map, int32_t handle, const MapStateField* fields, siz
 // The level a building's bonus counts at: one lower while its construction
 // runs, -1 for none.
 int32_t LoadEffectiveLevel(CMap& map, const CBuilding& b) {
-    const CBuildingDesc* desc = map.GetBuildingDesc(b.DescIndex);
+    const CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(b.DescIndex);
     const CBuildingLevelDesc* level = desc ? desc->GetLevelDesc(b.Level) : nullptr;
     const int32_t effective = level && b.Progress >= level->Work ? b.Level : b.Level - 1;
     return effective > 2 ? 2 : effective;
 }
 
 void LoadAddCapacityBonus(CMap& map, const CBuilding& b) {
-    const CBuildingDesc* desc = map.GetBuildingDesc(b.DescIndex);
+    const CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(b.DescIndex);
     if (!desc) return;
     const int32_t level = LoadEffectiveLevel(map, b);
     if (level >= 0)
@@ -141,14 +141,14 @@ bool LoadStateSections(CMap& map, int32_t h) {
     for (int32_t k = 0; k < n && !DescReadFailed(h); ++k) {
         auto* building = new CBuilding();
         building->Load(h);
-        map.AddBuilding(building);
+        map.BuildingReg.AddBuilding(building);
         LoadAddCapacityBonus(map, *building);
     }
     n = DescReadInt(h, 2);
     for (int32_t k = 0; k < n && !DescReadFailed(h); ++k) {
         auto* unit = new CUnit();
         unit->Load(h);
-        map.AddUnit(unit);
+        map.UnitReg.AddUnit(unit);
     }
 
     for (int32_t k = 0; k < map.Records.Achievements.count; ++k)
@@ -168,7 +168,7 @@ bool LoadStateSections(CMap& map, int32_t h) {
     n = DescReadInt(h, 1);
     for (int32_t k = 0; k < n && !DescReadFailed(h); ++k) {
         const int32_t progress = DescReadInt(h, 2);
-        CScience* s = k < map.Sciences.count ? map.Sciences[k] : nullptr;
+        CScience* s = k < map.Research.Sciences.count ? map.Research.Sciences[k] : nullptr;
         if (s) s->Progress = progress < 0 ? 0 : progress > s->PointsCost ? s->PointsCost : progress;
     }
 
@@ -214,8 +214,10 @@ bool LoadStateSections(CMap& map, int32_t h) {
 void CMap::LoadState(int32_t handle) {
     if (handle <= 0 || !g_pScene) return;
     Clear();
-    for (int32_t k = 0; k < BuildingDescs.count; ++k)
-        if (BuildingDescs[k]) BuildingDescs[k]->PlacedCount = BuildingDescs[k]->IsNew = BuildingDescs[k]->NewSeen = 0;
+    for (int32_t k = 0; k < BuildingReg.BuildingDescs.count; ++k)
+        if (BuildingReg.BuildingDescs[k])
+            BuildingReg.BuildingDescs[k]->PlacedCount = BuildingReg.BuildingDescs[k]->IsNew =
+                BuildingReg.BuildingDescs[k]->NewSeen = 0;
     Grid.DeleteCells();
     Upkeep.FarCellTime = 0.0f;
     Upkeep.SpreadTimer = 1.0f;

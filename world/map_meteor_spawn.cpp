@@ -24,7 +24,7 @@ bool SpawnCellIsFree(const CMapEllement* cell) {
 
 // Every cell of the kind's plot at the origin exists and is free. Without the kind nothing fits.
 bool SpawnPlotIsFree(CMap& map, int32_t descIndex, int32_t col, int32_t row) {
-    const CBuildingDesc* desc = map.GetBuildingDesc(descIndex);
+    const CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(descIndex);
     if (!desc) return false;
     for (int32_t i = 0; i < desc->PlotWidth; ++i)
         for (int32_t j = 0; j < desc->PlotHeight; ++j) {
@@ -38,7 +38,7 @@ bool SpawnPlotIsFree(CMap& map, int32_t descIndex, int32_t col, int32_t row) {
 void SpawnFinishedBuilding(CMap& map, CMapEllement& cell, int32_t descIndex) {
     cell.RemoveAllTrees();
     auto* building = new CBuilding(descIndex, cell.Col, cell.Row);
-    map.AddBuilding(building);
+    map.BuildingReg.AddBuilding(building);
     building->Progress = building->GetLevelWork();
     building->OnConstructionDone();
 }

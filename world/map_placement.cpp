@@ -74,7 +74,7 @@ bool PlacementCellPasses(const CMap& m, const CMapEllement& cell, int32_t code, 
 }  // namespace
 
 int32_t CMap::CanPlaceBuilding(int32_t descIndex, int32_t col, int32_t row, int32_t w, int32_t h) {
-    const CBuildingDesc* desc = GetBuildingDesc(descIndex);
+    const CBuildingDesc* desc = BuildingReg.GetBuildingDesc(descIndex);
     const bool hasFlags = desc != nullptr;
     const int32_t code = desc ? desc->TypeCode : -1;
     if (code == BuildingType::ForestClearing) {

@@ -61,10 +61,10 @@ int32_t CMap::PrepareLevel() {
     PrepareEach(Economy.Resources, [](CResource& r) { r.ResolveTexts(); });
     PrepareEach(TreeDescs, [](CTreeDesc& t) { t.ResolvePictures(); });
     PrepareEach(MapHitTestDescs, [](CMapHitTestDesc& d) { d.ResolveTexts(); });
-    PrepareEach(UnitDescs, [](CUnitDesc& d) { d.LoadSprites(); });
-    PrepareEach(BuildingDescs, [](CBuildingDesc& d) { d.InitTexts(); });
+    PrepareEach(UnitReg.UnitDescs, [](CUnitDesc& d) { d.LoadSprites(); });
+    PrepareEach(BuildingReg.BuildingDescs, [](CBuildingDesc& d) { d.InitTexts(); });
     PrepareEach(Records.Achievements, [](CAchivmentDesc& a) { a.ResolveTexts(); });
-    PrepareEach(Sciences, [](CScience& s) { s.InitTexts(); });
+    PrepareEach(Research.Sciences, [](CScience& s) { s.InitTexts(); });
     PrepareEach(Records.ObjectDescs, [](CObjectDesc& o) { o.ResolveTexts(); });
     PrepareEach(Records.FoundObjects, [](CObjectDesc& o) { o.ResolveTexts(); });
     PrepareEach(QuestLog.Quests, [](CQuest& q) { q.InitTexts(); });

@@ -6,7 +6,9 @@
 
 #include "settlement/buildings/building.h"
 #include "settlement/units/unit.h"
-#include "world/map.h"
+#include "world/map_buildings.h"
+#include "world/map_research.h"
+#include "world/map_units.h"
 #include "world/records/science.h"
 
 namespace {
@@ -155,14 +157,14 @@ void IdListRemove(TArray<T*>& items, TArray<int32_t>& index, TArray<int32_t>& id
 }
 }  // namespace
 
-void CMap::AddScience(CScience* science) { RegistryAdd(Sciences, ScienceIndex, science); }
-void CMap::AddBuilding(CBuilding* building) { IdListAdd(Buildings, BuildingIndex, BuildingIndexIds, building); }
-void CMap::AddUnit(CUnit* unit) { IdListAdd(Units, UnitIndex, UnitIndexIds, unit); }
+void MapResearch::AddScience(CScience* science) { RegistryAdd(Sciences, ScienceIndex, science); }
+CScience* MapResearch::FindScience(int32_t id) { return RegistryFind(Sciences, ScienceIndex, id); }
+void MapResearch::RemoveScience(int32_t id) { RegistryRemove(Sciences, ScienceIndex, id); }
 
-CScience* CMap::FindScience(int32_t id) { return RegistryFind(Sciences, ScienceIndex, id); }
-CBuilding* CMap::FindBuilding(int32_t id) { return IdListFind(Buildings, BuildingIndex, BuildingIndexIds, id); }
-CUnit* CMap::FindUnit(int32_t id) { return IdListFind(Units, UnitIndex, UnitIndexIds, id); }
+void MapBuildings::AddBuilding(CBuilding* building) { IdListAdd(Buildings, BuildingIndex, BuildingIndexIds, building); }
+CBuilding* MapBuildings::FindBuilding(int32_t id) { return IdListFind(Buildings, BuildingIndex, BuildingIndexIds, id); }
+void MapBuildings::RemoveBuilding(int32_t id) { IdListRemove(Buildings, BuildingIndex, BuildingIndexIds, id); }
 
-void CMap::RemoveScience(int32_t id) { RegistryRemove(Sciences, ScienceIndex, id); }
-void CMap::RemoveBuilding(int32_t id) { IdListRemove(Buildings, BuildingIndex, BuildingIndexIds, id); }
-void CMap::RemoveUnit(int32_t id) { IdListRemove(Units, UnitIndex, UnitIndexIds, id); }
+void MapUnits::AddUnit(CUnit* unit) { IdListAdd(Units, UnitIndex, UnitIndexIds, unit); }
+CUnit* MapUnits::FindUnit(int32_t id) { return IdListFind(Units, UnitIndex, UnitIndexIds, id); }
+void MapUnits::RemoveUnit(int32_t id) { IdListRemove(Units, UnitIndex, UnitIndexIds, id); }

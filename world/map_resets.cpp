@@ -144,11 +144,11 @@ void ResetLevelState(CMap& m) {
     m.Upkeep.SpreadTimer = 1.0f;
     m.PassGrids.PassabilityDirty = 1;
     m.Grid.CloudLayerDirty = 1;
-    m.CityHallId = -1;
-    m.CityHallCol = 6;
-    m.CityHallRow = 15;
-    m.CityHallWidth = 0;
-    m.CityHallHeight = 0;
+    m.BuildingReg.CityHallId = -1;
+    m.BuildingReg.CityHallCol = 6;
+    m.BuildingReg.CityHallRow = 15;
+    m.BuildingReg.CityHallWidth = 0;
+    m.BuildingReg.CityHallHeight = 0;
     m.ManaBar.ShownMana = m.ManaBar.PreviousMana = m.ManaBar.Mana = 0.0f;
     m.ManaBar.ManaMaxBase = m.ManaBar.ManaMax = m.ManaBar.ManaFlash = 0.0f;
 }
@@ -172,8 +172,8 @@ void CMap::Reset() {
     ResetStatistics(*this);
     ResetDeleteAll(Records.Highlights);
     ResetDeleteAll(Records.Achievements);
-    ResetDeleteAll(Sciences);
-    ScienceIndex.Clear();
+    ResetDeleteAll(Research.Sciences);
+    Research.ScienceIndex.Clear();
     ResetDeleteAll(Scenery.Birds);
     ResetDeleteAll(Records.ObjectDescs);
     ResetDeleteAll(Records.FoundObjects);
@@ -181,9 +181,9 @@ void CMap::Reset() {
     ResetDeleteAll(QuestLog.SpawnedQuests);
     QuestLog.Journal.Clear();
     ResetDeleteAll(Economy.Resources);
-    ResetDeleteAll(BuildingDescs);
+    ResetDeleteAll(BuildingReg.BuildingDescs);
     ResetDeleteAll(TreeDescs);
-    ResetDeleteAll(UnitDescs);
+    ResetDeleteAll(UnitReg.UnitDescs);
     ResetDeleteAll(MapHitTestDescs);
     ResetDeleteAll(Records.TypeCounts);
     ResetDeleteAll(Records.ProfessionCounts);
@@ -227,23 +227,23 @@ void CMap::Clear() {
     ResetDeleteAll(EffectLists.ScreenEffects);
     if (controls_) controls_->ClearHud();
     HitTests.Clear();
-    UnitIndex.Clear();
-    UnitIndexIds.Clear();
-    ResetDeleteAll(Units);
-    MeetCandidates.Clear();
+    UnitReg.UnitIndex.Clear();
+    UnitReg.UnitIndexIds.Clear();
+    ResetDeleteAll(UnitReg.Units);
+    UnitReg.MeetCandidates.Clear();
     ResetStatistics(*this);
     for (int32_t k = 0; k < Records.Achievements.count; ++k) {
         if (!Records.Achievements[k]) continue;
         Records.Achievements[k]->IsMet = 0;
         Records.Achievements[k]->IsActive = Records.Achievements[k]->InitiallyActive;
     }
-    for (int32_t k = 0; k < Sciences.count; ++k)
-        if (Sciences[k]) Sciences[k]->Progress = 0;
-    ResetDeleteAll(Buildings);
-    BuildingIndex.Clear();
-    BuildingIndexIds.Clear();
-    ConstructionSites.Clear();
-    BurningBuildings.Clear();
+    for (int32_t k = 0; k < Research.Sciences.count; ++k)
+        if (Research.Sciences[k]) Research.Sciences[k]->Progress = 0;
+    ResetDeleteAll(BuildingReg.Buildings);
+    BuildingReg.BuildingIndex.Clear();
+    BuildingReg.BuildingIndexIds.Clear();
+    BuildingReg.ConstructionSites.Clear();
+    BuildingReg.BurningBuildings.Clear();
     Grid.DeleteCells();
     Upkeep.Clearing = 0;
 }

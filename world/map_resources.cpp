@@ -49,7 +49,7 @@ void CMap::AddMana(float amount) {
     ManaBar.Mana += amount;
     if (ManaBar.Mana > ManaBar.ManaMax) {
         ManaBar.Mana = ManaBar.ManaMax;
-        const CScience* science = FindScience(5);
+        const CScience* science = Research.FindScience(5);
         if (Tips.ManaTipTimer <= 0.0f && science && science->IsResearched()) {
             Tips.ManaTipTimer = g_ruleConstants.ManaTipDelay;
             g_ruleConstants.ManaTipDelay *= 2.0f;

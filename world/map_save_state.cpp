@@ -72,9 +72,10 @@ int32_t CMap::CanSaveState() {
     for (const MapStateField& f : kMapStateHead)
         if (f.exact && !SaveStateCheck(f.intField(*this), f.width, f.name)) return 0;
     if (!SaveStateCheckCount(Economy.Resources, 1, "resource kinds") || !SaveStateCheckCount(Grid.Cells, 2, "cells") ||
-        !SaveStateCheckCount(Buildings, 2, "buildings") || !SaveStateCheckCount(Units, 2, "villagers") ||
+        !SaveStateCheckCount(BuildingReg.Buildings, 2, "buildings") ||
+        !SaveStateCheckCount(UnitReg.Units, 2, "villagers") ||
         !SaveStateCheckCount(Records.Achievements, 1, "achievements") ||
-        !SaveStateCheckCount(Sciences, 1, "sciences") || !SaveStateCheckCount(QuestLog.Quests, 2, "quests") ||
+        !SaveStateCheckCount(Research.Sciences, 1, "sciences") || !SaveStateCheckCount(QuestLog.Quests, 2, "quests") ||
         !SaveStateCheckCount(Records.ObjectDescs, 1, "found-object kinds") ||
         !SaveStateCheckCount(Records.FoundObjects, 1, "found objects") ||
         !SaveStateCheckCount(QuestLog.SpawnedQuests, 2, "generated quests") ||
@@ -86,8 +87,8 @@ int32_t CMap::CanSaveState() {
                   !SaveStateCheck(c->BuildingId, 2, "cell building id")))
             return 0;
     }
-    for (int32_t k = 0; k < Buildings.count; ++k)
-        if (Buildings[k] && !SaveStateCheckBuilding(*Buildings[k])) return 0;
+    for (int32_t k = 0; k < BuildingReg.Buildings.count; ++k)
+        if (BuildingReg.Buildings[k] && !SaveStateCheckBuilding(*BuildingReg.Buildings[k])) return 0;
     for (int32_t k = 0; k < QuestLog.Journal.count; ++k)
         if (!SaveStateCheck(QuestLog.Journal[k].list, 2, "journal list") ||
             !SaveStateCheck(QuestLog.Journal[k].index, 2, "journal index"))
@@ -121,15 +122,15 @@ int32_t CMap::SaveState(int32_t handle) {
     SaveStateInt(h, Economy.Kind8Discovered, 1, "kind 8 discovered");
 
     int32_t buildings = 0;
-    for (int32_t k = 0; k < Buildings.count; ++k) buildings += Buildings[k] ? 1 : 0;
+    for (int32_t k = 0; k < BuildingReg.Buildings.count; ++k) buildings += BuildingReg.Buildings[k] ? 1 : 0;
     DescWriteInt(h, buildings, 2);
-    for (int32_t k = 0; k < Buildings.count; ++k)
-        if (Buildings[k]) Buildings[k]->Save(h);
+    for (int32_t k = 0; k < BuildingReg.Buildings.count; ++k)
+        if (BuildingReg.Buildings[k]) BuildingReg.Buildings[k]->Save(h);
     int32_t units = 0;
-    for (int32_t k = 0; k < Units.count; ++k) units += Units[k] ? 1 : 0;
+    for (int32_t k = 0; k < UnitReg.Units.count; ++k) units += UnitReg.Units[k] ? 1 : 0;
     DescWriteInt(h, units, 2);
-    for (int32_t k = 0; k < Units.count; ++k)
-        if (Units[k]) Units[k]->Save(h);
+    for (int32_t k = 0; k < UnitReg.Units.count; ++k)
+        if (UnitReg.Units[k]) UnitReg.Units[k]->Save(h);
 
     DescWriteInt(h, Records.Achievements.count, 1);
     for (int32_t k = 0; k < Records.Achievements.count; ++k) {
@@ -139,9 +140,9 @@ int32_t CMap::SaveState(int32_t handle) {
         DescWriteFloat(h, a ? a->HeldTime : 0.0f);
         SaveStateInt(h, a ? a->IsGranted : 0, 1, "achievement granted flag");
     }
-    DescWriteInt(h, Sciences.count, 1);
-    for (int32_t k = 0; k < Sciences.count; ++k)
-        SaveStateInt(h, Sciences[k] ? Sciences[k]->Progress : 0, 2, "science progress");
+    DescWriteInt(h, Research.Sciences.count, 1);
+    for (int32_t k = 0; k < Research.Sciences.count; ++k)
+        SaveStateInt(h, Research.Sciences[k] ? Research.Sciences[k]->Progress : 0, 2, "science progress");
 
     // An empty quest slot writes the state of a new quest, made only when one is
     // needed.

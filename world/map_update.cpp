@@ -139,7 +139,7 @@ void UpdateShip(CMap& map, float dt) {
         return;
     }
     // The ship waits at a standing port.
-    const CBuildingDesc* port = map.GetBuildingDesc(map.RandomBuildingDesc(47));
+    const CBuildingDesc* port = map.BuildingReg.GetBuildingDesc(map.BuildingReg.RandomBuildingDesc(47));
     map.Trade.ShipFade = port && port->PlacedCount > 0 ? std::min(1.0f, map.Trade.ShipFade + 2.0f * dt) : 0.0f;
     map.Trade.ShipPhase += 0.5f * dt;
     if (map.Trade.ShipPhase >= 1.0f) map.Trade.ShipPhase -= 1.0f;
@@ -150,7 +150,7 @@ void UpdateResearchSlot(CMap& map, float& timer, int32_t scienceId, float dt) {
     timer -= dt;
     if (timer > 0.0f) return;
     timer = 0.0f;
-    CScience* science = map.FindScience(scienceId);
+    CScience* science = map.Research.FindScience(scienceId);
     if (!science) return;
     science->Progress = science->PointsCost;
     if (g_pScene) g_pScene->OpenMenu(MENU_TYPE_SCIENCE_DONE, nullptr, {.science = science});
@@ -190,8 +190,8 @@ void WorldStepTimers(CMap& map, float dt) {
 void WorldStepClocks(CMap& map, float dt) {
     if (CControl* indicator = MapHudControl(map, 26))
         indicator->Sprite(CControl::kNormal, CControl::kLeft) =
-            map.GetInterfaceSprite(map.Units.count >= map.Economy.UnitCapacity ? InterfaceEntry::PeopleBarEmpty
-                                                                               : InterfaceEntry::PeopleBarFull);
+            map.GetInterfaceSprite(map.UnitReg.Units.count >= map.Economy.UnitCapacity ? InterfaceEntry::PeopleBarEmpty
+                                                                                       : InterfaceEntry::PeopleBarFull);
     if (WorldIsHeld()) return;
     for (float* timer : {&map.Tips.ManaTipTimer, &map.Tips.ResourceTipTimer, &map.Tips.ScienceTipTimer})
         *timer = std::max(*timer - dt, 0.0f);

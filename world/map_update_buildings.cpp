@@ -81,7 +81,7 @@ CQuest* BuildingsQuest(CMap& map, int32_t id) { return map.FindQuestById(id); }
 
 // The scripted building of a finished quest fades out and goes once it is invisible.
 void BuildingsFadeAway(CMap& map, int32_t buildingId) {
-    CBuilding* b = map.FindBuilding(buildingId);
+    CBuilding* b = map.BuildingReg.FindBuilding(buildingId);
     if (!b) return;
     b->StartFadeOut();
     if (b->GetAlpha() <= 0.0f) b->PendingRemoval = 1;
@@ -107,7 +107,7 @@ void BuildingsQuest132(CMap& map, float dt, int32_t obeliskId) {
     CQuest* quest = BuildingsQuest(map, 132);
     if (!quest) return;
     if (quest->IsFinished) {
-        CBuilding* obelisk = map.FindBuilding(obeliskId);
+        CBuilding* obelisk = map.BuildingReg.FindBuilding(obeliskId);
         if (obelisk && !obelisk->IsFadingOut()) BuildingsObeliskGlow(map, *obelisk);
         BuildingsFadeAway(map, obeliskId);
         return;
@@ -123,19 +123,19 @@ void BuildingsQuest132(CMap& map, float dt, int32_t obeliskId) {
 }  // namespace
 
 void WorldStepBuildings(CMap& map, float dt, WorldStepMarks& marks) {
-    for (int32_t i = 0; i < map.Buildings.count;) {
-        CBuilding* b = map.Buildings[i];
+    for (int32_t i = 0; i < map.BuildingReg.Buildings.count;) {
+        CBuilding* b = map.BuildingReg.Buildings[i];
         if (!b) {
             ++i;
             continue;
         }
         b->Update(dt);
-        if (!b->IsBuilt()) map.ConstructionSites.Add(i);
-        if (b->FireLevel > 0.0f) map.BurningBuildings.Add(i);
+        if (!b->IsBuilt()) map.BuildingReg.ConstructionSites.Add(i);
+        if (b->FireLevel > 0.0f) map.BuildingReg.BurningBuildings.Add(i);
         if (b->IsDamaged()) marks.anyDamaged = 1;
         if (b->PendingRemoval) {
             // The list moves up: the next building takes this position and is examined now.
-            map.RemoveBuilding(b->Id);
+            map.BuildingReg.RemoveBuilding(b->Id);
             map.PassGrids.PassabilityDirty = 1;
             continue;
         }
@@ -167,7 +167,7 @@ void WorldStepQuestRules(CMap& map, float dt, const WorldStepMarks& marks) {
         BuildingsFadeAway(map, marks.scripted[3]);
         if (!camp->IsActive)
             for (int32_t k = 0; k < 3; ++k)
-                if (CBuilding* b = map.FindBuilding(marks.scripted[k])) b->PendingRemoval = 1;
+                if (CBuilding* b = map.BuildingReg.FindBuilding(marks.scripted[k])) b->PendingRemoval = 1;
     }
     BuildingsQuest132(map, dt, marks.scripted[5]);
     if (CQuest* last = BuildingsQuest(map, 133); last && last->IsFinished) BuildingsFadeAway(map, marks.scripted[6]);

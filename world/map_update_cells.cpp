@@ -30,13 +30,14 @@ bool CellsClaimHolds(CMap& map, const CUnit& unit) {
     if (unit.GetKind() != kCellsWoodcutter) return false;
     if (unit.OverlayAction == UnitAction::Chop) return true;
     if (unit.Job != 0 || unit.Phase < 0 || unit.Phase > 2) return false;
-    const CBuilding* work = map.FindBuilding(unit.WorkBuildingId);
+    const CBuilding* work = map.BuildingReg.FindBuilding(unit.WorkBuildingId);
     return work && work->GetType() == kCellsWoodcutterHut;
 }
 
 // Counts one cell a road or irrigation kind stands for under its type code.
 void CellsCountAs(CMap& map, int32_t typeCode) {
-    if (CBuildingDesc* desc = map.GetBuildingDesc(map.RandomBuildingDesc(typeCode))) ++desc->PlacedCount;
+    if (CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(map.BuildingReg.RandomBuildingDesc(typeCode)))
+        ++desc->PlacedCount;
     if (typeCode < map.Records.TypeCounts.count && map.Records.TypeCounts[typeCode])
         ++map.Records.TypeCounts[typeCode]->Count;
 }
@@ -86,7 +87,7 @@ void CMap::Cleanup() {
             CMapInnerEllement* sub = cell->GetInnerEllement(at.x, at.y);
             CTree* tree = sub ? sub->Tree : nullptr;
             if (!tree || tree->ChopperId <= 0) continue;
-            const CUnit* unit = FindUnit(tree->ChopperId);
+            const CUnit* unit = UnitReg.FindUnit(tree->ChopperId);
             if (!unit || !CellsClaimHolds(*this, *unit)) tree->ChopperId = -1;
         }
     }
@@ -119,6 +120,6 @@ void WorldStepCells(CMap& map, float dt) {
     map.Economy.UnitCapacity = rules.BaseUnitCapacity;
     map.Economy.ScienceCapacity = rules.BaseScienceCapacity;
     map.Stats.BuiltBuildingCount = map.Scenery.MapEdgesOpened ? 1 : 0;
-    map.ConstructionSites.Clear();
-    map.BurningBuildings.Clear();
+    map.BuildingReg.ConstructionSites.Clear();
+    map.BuildingReg.BurningBuildings.Clear();
 }

@@ -37,7 +37,7 @@ void LateListConsumption(CMap& map, const CBuilding& work) {
     for (int32_t kind = 0; kind < map.Economy.Resources.count; ++kind) {
         float sum = 0.0f;
         for (int32_t w = 0; w < work.Workers.count; ++w)
-            if (const CUnit* worker = map.FindUnit(work.Workers[w])) sum += worker->GetWorkConsumption(kind);
+            if (const CUnit* worker = map.UnitReg.FindUnit(work.Workers[w])) sum += worker->GetWorkConsumption(kind);
         if (sum <= 0.0f) continue;
         if (kind == kResourceFood)
             for (int32_t food : kFoodKinds) map.Economy.ConsumptionKinds.Add(food);
@@ -49,7 +49,7 @@ void LateListConsumption(CMap& map, const CBuilding& work) {
 void LateSelectionDisplay(CMap& map, float dt, const WorldStepMarks& marks) {
     const bool nothing = !marks.buildingSelected && marks.selectedUnitId < 0;
     if (CControl* close = nothing ? MapHintButton(map, 0) : nullptr) close->visible = 0;
-    const CUnit* unit = map.FindUnit(marks.selectedUnitId);
+    const CUnit* unit = map.UnitReg.FindUnit(marks.selectedUnitId);
     if (nothing || !unit || !IsRevoltAction(unit->Action)) {
         if (map.Economy.ConsumptionPhase > 0.0f) {
             map.Economy.ConsumptionPhase += dt;
@@ -61,7 +61,7 @@ void LateSelectionDisplay(CMap& map, float dt, const WorldStepMarks& marks) {
         return;
     }
     map.Economy.ConsumptionKinds.Clear();
-    if (const CBuilding* work = map.FindBuilding(unit->WorkBuildingId)) LateListConsumption(map, *work);
+    if (const CBuilding* work = map.BuildingReg.FindBuilding(unit->WorkBuildingId)) LateListConsumption(map, *work);
     map.Economy.ConsumptionPhase += dt;
     if (map.Economy.ConsumptionPhase >= 1.0f) map.Economy.ConsumptionPhase -= 1.0f;
 }
@@ -154,8 +154,8 @@ void WorldStepPointerEffects(CMap& map, float dt) {
 
 void WorldStepUnits(CMap& map, float dt, WorldStepMarks& marks) {
     map.Stats.RevoltActive = 0;
-    for (int32_t i = 0; i < map.Units.count;) {
-        CUnit* unit = map.Units[i];
+    for (int32_t i = 0; i < map.UnitReg.Units.count;) {
+        CUnit* unit = map.UnitReg.Units[i];
         if (!unit) {
             // A hole in the list is skipped: its index keeps the positions of the others.
             ++i;
@@ -163,7 +163,7 @@ void WorldStepUnits(CMap& map, float dt, WorldStepMarks& marks) {
         }
         unit->Animate(dt);
         if (unit->Removed) {
-            map.RemoveUnit(unit->Id);
+            map.UnitReg.RemoveUnit(unit->Id);
             continue;
         }
         if ((unit->Job == 2 || unit->Job == 3) && unit->WorkBuildingId >= 0) map.Stats.RevoltActive = 1;
@@ -175,10 +175,10 @@ void WorldStepUnits(CMap& map, float dt, WorldStepMarks& marks) {
         ++i;
     }
     LateSelectionDisplay(map, dt, marks);
-    map.MeetCandidates.Clear();
-    for (int32_t i = 0; i < map.Units.count; ++i) {
-        const CUnit* unit = map.Units[i];
-        if (unit && unit->Strolling && unit->GetPartnerId() < 0) map.MeetCandidates.Add(i);
+    map.UnitReg.MeetCandidates.Clear();
+    for (int32_t i = 0; i < map.UnitReg.Units.count; ++i) {
+        const CUnit* unit = map.UnitReg.Units[i];
+        if (unit && unit->Strolling && unit->GetPartnerId() < 0) map.UnitReg.MeetCandidates.Add(i);
     }
 }
 
@@ -191,9 +191,9 @@ void WorldStepLate(CMap& map, float dt) {
     WorldRunAndPrune(map.EffectLists.ScreenEffects, dt);
     if (map.PassGrids.PassabilityDirty) map.RebuildPassability();
     int32_t researched = 0;
-    for (int32_t k = 0; k < map.Sciences.count; ++k)
-        if (map.Sciences[k] && map.Sciences[k]->IsResearched()) ++researched;
-    map.Stats.UnresearchedCount = map.Sciences.count - researched;
+    for (int32_t k = 0; k < map.Research.Sciences.count; ++k)
+        if (map.Research.Sciences[k] && map.Research.Sciences[k]->IsResearched()) ++researched;
+    map.Stats.UnresearchedCount = map.Research.Sciences.count - researched;
     map.Stats.ResearchedBeyondFive = std::max(researched - 5, 0);
     map.UpdateAchievements(dt);
 }

@@ -90,7 +90,7 @@ void StocksCap(CMap& map, CResource& r, float treaty, float* sale) {
         *sale += static_cast<float>(cut) * treaty * static_cast<float>(r.SalePrice) /
                  static_cast<float>(rules.TreatySaleDivisor);
         if (treaty > 0.0f || !StocksTipDue(map.Tips.ResourceTipTimer, rules.ResourceTipDelay)) return;
-        const CScience* trade = map.FindScience(kStocksTradeScience);
+        const CScience* trade = map.Research.FindScience(kStocksTradeScience);
         if (trade && trade->IsResearched()) StocksShowCapacityTip(map, "MAX_RESOURCE_CAPACITY");
     }
     r.Reserved = std::min(r.Reserved, r.Stock);
@@ -98,13 +98,13 @@ void StocksCap(CMap& map, CResource& r, float treaty, float* sale) {
 }  // namespace
 
 void CMap::CollectAllIncome() {
-    for (int32_t k = 0; k < Buildings.count; ++k)
-        if (Buildings[k]) Buildings[k]->CollectIncome();
+    for (int32_t k = 0; k < BuildingReg.Buildings.count; ++k)
+        if (BuildingReg.Buildings[k]) BuildingReg.Buildings[k]->CollectIncome();
 }
 
 void CMap::ProduceAll() {
-    for (int32_t k = 0; k < Buildings.count; ++k)
-        if (Buildings[k]) Buildings[k]->Produce();
+    for (int32_t k = 0; k < BuildingReg.Buildings.count; ++k)
+        if (BuildingReg.Buildings[k]) BuildingReg.Buildings[k]->Produce();
 }
 
 void WorldStepCycle(CMap& map) {
@@ -116,8 +116,8 @@ void WorldStepCycle(CMap& map) {
         map.ProduceAll();
         StocksPlay("new_cycle");
     }
-    for (int32_t k = 0; k < map.BuildingDescs.count; ++k)
-        if (map.BuildingDescs[k]) map.BuildingDescs[k]->PlacedCount = 0;
+    for (int32_t k = 0; k < map.BuildingReg.BuildingDescs.count; ++k)
+        if (map.BuildingReg.BuildingDescs[k]) map.BuildingReg.BuildingDescs[k]->PlacedCount = 0;
     StocksGrowCounts(map.Records.TypeCounts, kBuildingTypeCount);
     StocksGrowCounts(map.Records.ProfessionCounts, kStocksProfessions);
 }

@@ -16,13 +16,13 @@ bool WorkersIsFreeBuilder(const CUnit* unit) {
 }  // namespace
 
 void CMap::AssignIdleWorkers(int32_t buildingId) {
-    CBuilding* site = FindBuilding(buildingId);
+    CBuilding* site = BuildingReg.FindBuilding(buildingId);
     if (!site) return;
     const int32_t capacity = site->GetBuilderCapacity();
     if (site->Builders.count >= capacity) return;
     // Idle builders start at once.
-    for (int32_t k = 0; k < Units.count && site->Builders.count < capacity; ++k) {
-        CUnit* unit = Units[k];
+    for (int32_t k = 0; k < UnitReg.Units.count && site->Builders.count < capacity; ++k) {
+        CUnit* unit = UnitReg.Units[k];
         if (!WorkersIsFreeBuilder(unit) || unit->Job != 0) continue;
         unit->WorkBuildingId = buildingId;
         unit->NextAction();
@@ -30,8 +30,8 @@ void CMap::AssignIdleWorkers(int32_t buildingId) {
     }
     // Then those busy with something else: a revolt or a fire gives way to the work, which their
     // own update takes up.
-    for (int32_t k = 0; k < Units.count && site->Builders.count < capacity; ++k) {
-        CUnit* unit = Units[k];
+    for (int32_t k = 0; k < UnitReg.Units.count && site->Builders.count < capacity; ++k) {
+        CUnit* unit = UnitReg.Units[k];
         if (!WorkersIsFreeBuilder(unit)) continue;
         unit->WorkBuildingId = buildingId;
         if (unit->Job >= 2 && unit->Job <= 4) {
@@ -43,11 +43,11 @@ void CMap::AssignIdleWorkers(int32_t buildingId) {
 }
 
 void CMap::AssignUnitToWork(int32_t unitId) {
-    const CUnit* unit = FindUnit(unitId);
+    const CUnit* unit = UnitReg.FindUnit(unitId);
     if (!unit) return;
     const int32_t profession = unit->GetKind();
-    for (int32_t k = 0; k < Buildings.count; ++k) {
-        CBuilding* building = Buildings[k];
+    for (int32_t k = 0; k < BuildingReg.Buildings.count; ++k) {
+        CBuilding* building = BuildingReg.Buildings[k];
         if (!building || !building->IsBuilt() || IsHouseType(building->GetType())) continue;
         const CBuildingDesc* desc = building->GetDesc();
         if (!desc || building->GetWorkerKind() != profession) continue;
@@ -59,9 +59,10 @@ void CMap::AssignUnitToWork(int32_t unitId) {
 
 int32_t CMap::FindBuildingWithFreePlace(int32_t, int32_t* siteId, Point2i* cell1, Point2i* sub1, Point2i* cell2,
                                         Point2i* sub2) {
-    for (int32_t k = 0; k < ConstructionSites.count; ++k) {
-        const int32_t position = ConstructionSites[k];
-        const CBuilding* site = position >= 0 && position < Buildings.count ? Buildings[position] : nullptr;
+    for (int32_t k = 0; k < BuildingReg.ConstructionSites.count; ++k) {
+        const int32_t position = BuildingReg.ConstructionSites[k];
+        const CBuilding* site =
+            position >= 0 && position < BuildingReg.Buildings.count ? BuildingReg.Buildings[position] : nullptr;
         if (!site || site->IsBuilt() || site->Builders.count >= site->GetBuilderCapacity()) continue;
         if (siteId) *siteId = site->Id;
         site->PickEntranceCell(cell1, sub1, cell2, sub2);

@@ -22,7 +22,7 @@ void OpsCopyCells(const CHitTestDesc& record, CHitTestDesc* result) {
 }  // namespace
 
 void CMap::SetDraggedUnit(int32_t unitId) {
-    if (CUnit* dragged = FindUnit(Acts.DraggedUnitId)) dragged->OverlayAction = -1;
+    if (CUnit* dragged = UnitReg.FindUnit(Acts.DraggedUnitId)) dragged->OverlayAction = -1;
     Acts.DraggedUnitId = unitId;
 }
 
@@ -30,7 +30,8 @@ void CMap::GetBuildingsOnVisibleCells(TArray<CBuilding*>* out) {
     if (!out) return;
     out->Clear();
     for (int32_t k = 0; k < Grid.VisibleCells.count; ++k) {
-        CBuilding* building = Grid.VisibleCells[k] ? FindBuilding(Grid.VisibleCells[k]->BuildingId) : nullptr;
+        CBuilding* building =
+            Grid.VisibleCells[k] ? BuildingReg.FindBuilding(Grid.VisibleCells[k]->BuildingId) : nullptr;
         if (!building) continue;
         bool listed = false;
         for (int32_t b = 0; b < out->count && !listed; ++b) listed = (*out)[b] == building;
@@ -58,14 +59,14 @@ int32_t CMap::HitTest(int32_t x, int32_t y, CHitTestDesc* result) {
         const int32_t kind = record.kind;
         if (kind >= 1 && kind <= 6 && !record.object) continue;
         if (kind == 1 || kind == 3 || kind == 4) {
-            CBuilding* building = FindBuilding(record.id);
+            CBuilding* building = BuildingReg.FindBuilding(record.id);
             if (!building) continue;
             const int32_t hit = kind == 1   ? building->HitTest(x, y, result)
                                 : kind == 3 ? building->HitTestBase(x, y, result)
                                             : building->HitTestSite(x, y, result);
             if (hit) return 1;
         } else if (kind == 5) {
-            CUnit* unit = FindUnit(record.id);
+            CUnit* unit = UnitReg.FindUnit(record.id);
             if (unit && unit->HitTest(x, y, result)) return 1;
         } else if (kind == 6) {
             CMapEllement* cell = Grid.GetEllement(record.col, record.row);
@@ -93,7 +94,7 @@ int32_t CMap::HitTest(int32_t x, int32_t y, CHitTestDesc* result) {
 void CMap::SetUnitReaction(CUnit* unit, UnitAction action) {
     if (!unit) return;
     unit->OverlayAction = Code(action);
-    const CUnitDesc* desc = GetUnitDesc(unit->DescIndex);
+    const CUnitDesc* desc = UnitReg.GetUnitDesc(unit->DescIndex);
     const CUnitActionDesc* found = desc ? desc->GetAction(action) : nullptr;
     if (!found) return;
     unit->OverlayDirection = found->RandomDirection();

@@ -26,8 +26,8 @@ CUnitActionDesc* LevelUnitAction(const CUnitDesc* desc, int32_t index) {
 void PreloadLevelUnit(CMap* map, const CUnit* unit) {
     if (!unit) return;
     const int32_t descIndex = unit->DescIndex;
-    if (descIndex < 0 || descIndex >= map->UnitDescs.Count() || !map->UnitDescs[descIndex]) return;
-    const CUnitDesc* desc = map->UnitDescs[descIndex];
+    if (descIndex < 0 || descIndex >= map->UnitReg.UnitDescs.Count() || !map->UnitReg.UnitDescs[descIndex]) return;
+    const CUnitDesc* desc = map->UnitReg.UnitDescs[descIndex];
     if (CUnitActionDesc* action = LevelUnitAction(desc, Code(unit->Action))) action->PreloadSprites();
     if (CUnitActionDesc* action = LevelUnitAction(desc, unit->OverlayAction)) action->PreloadSprites();
 }
@@ -35,8 +35,10 @@ void PreloadLevelUnit(CMap* map, const CUnit* unit) {
 void PreloadLevelBuilding(CMap* map, const CBuilding* building) {
     if (!building) return;
     const int32_t descIndex = building->DescIndex;
-    if (descIndex < 0 || descIndex >= map->BuildingDescs.Count() || !map->BuildingDescs[descIndex]) return;
-    map->BuildingDescs[descIndex]->PreloadSprites();
+    if (descIndex < 0 || descIndex >= map->BuildingReg.BuildingDescs.Count() ||
+        !map->BuildingReg.BuildingDescs[descIndex])
+        return;
+    map->BuildingReg.BuildingDescs[descIndex]->PreloadSprites();
 }
 
 // One object of n per call, from `first` up to `last`: the index the progress points at, then the
@@ -76,13 +78,14 @@ void UILevelLoading::StartGame() {
 }
 
 void UILevelLoading::PreloadNextUnit() {
-    const int32_t n = g_pMap ? g_pMap->Units.Count() : 0;
-    PreloadLevelStage(&progress, 0.2f, 0.4f, n, [](int32_t k) { PreloadLevelUnit(g_pMap, g_pMap->Units[k]); });
+    const int32_t n = g_pMap ? g_pMap->UnitReg.Units.Count() : 0;
+    PreloadLevelStage(&progress, 0.2f, 0.4f, n, [](int32_t k) { PreloadLevelUnit(g_pMap, g_pMap->UnitReg.Units[k]); });
 }
 
 void UILevelLoading::PreloadNextBuilding() {
-    const int32_t n = g_pMap ? g_pMap->Buildings.Count() : 0;
-    PreloadLevelStage(&progress, 0.4f, 0.8f, n, [](int32_t k) { PreloadLevelBuilding(g_pMap, g_pMap->Buildings[k]); });
+    const int32_t n = g_pMap ? g_pMap->BuildingReg.Buildings.Count() : 0;
+    PreloadLevelStage(&progress, 0.4f, 0.8f, n,
+                      [](int32_t k) { PreloadLevelBuilding(g_pMap, g_pMap->BuildingReg.Buildings[k]); });
 }
 
 // A player who has not seen the opening comics gets them over the game.

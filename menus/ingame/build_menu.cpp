@@ -100,8 +100,8 @@ CBuildMenu::~CBuildMenu() {
         g_pScene->UnloadTexture(background);
         for (int32_t i = 0; i < kSlotCount; ++i) g_pScene->UnloadTexture(pictures[i]);
         if (g_pMap)
-            for (int32_t i = 0; i < g_pMap->BuildingDescs.count; ++i)
-                if (const CBuildingDesc* desc = g_pMap->BuildingDescs[i]) {
+            for (int32_t i = 0; i < g_pMap->BuildingReg.BuildingDescs.count; ++i)
+                if (const CBuildingDesc* desc = g_pMap->BuildingReg.BuildingDescs[i]) {
                     g_pScene->UnloadTexture(desc->CardPictureId);
                     g_pScene->UnloadTexture(desc->CardPicture2Id);
                 }
@@ -197,7 +197,7 @@ bool CBuildMenu::IsRed(CMap& map, const CBuildingDesc& desc) {
 }
 
 bool CBuildMenu::IsLocked(CMap& map, const CBuildingDesc& desc) {
-    const CScience* science = map.FindScience(desc.ScienceId);
+    const CScience* science = map.Research.FindScience(desc.ScienceId);
     if (science && !science->IsResearched()) return true;
     return static_cast<float>(desc.PopulationThreshold) > map.Economy.ShownPopulation;
 }
@@ -205,23 +205,23 @@ bool CBuildMenu::IsLocked(CMap& map, const CBuildingDesc& desc) {
 bool CBuildMenu::LacksUnitCapacity(CMap& map, const CBuildingDesc& desc) {
     const CBuildingLevelDesc* level = desc.GetLevelDesc(0);
     if (!level || level->WorkerCapacity <= 0 || desc.WorkerKind == kShopAnyWorkerKind) return false;
-    return map.Units.count + level->WorkerCapacity > map.Economy.UnitCapacity;
+    return map.UnitReg.Units.count + level->WorkerCapacity > map.Economy.UnitCapacity;
 }
 
 bool CBuildMenu::CanBuy(CMap& map, int32_t kind) {
-    const CBuildingDesc* desc = map.GetBuildingDesc(kind);
+    const CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(kind);
     if (!desc || IsRed(map, *desc) || IsLocked(map, *desc)) return false;
     if (!map.CanAffordBuildingLevel(kind, 0, 1.0f)) return false;
     return desc->GetLevelDesc(0) && !LacksUnitCapacity(map, *desc);
 }
 
 int32_t CBuildMenu::FindRefusal(CMap& map, int32_t kind) {
-    const CBuildingDesc* desc = map.GetBuildingDesc(kind);
+    const CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(kind);
     if (!desc) return kNoRefusal;
     const int32_t t = desc->TypeCode;
     if (CountFinished(map, Code(BuildingType::CityHall)) <= 0 && t != BuildingType::CityHall) return kNoCityHall;
     if (IsRed(map, *desc)) return kNoBuilderHouse;
-    const CScience* science = map.FindScience(desc->ScienceId);
+    const CScience* science = map.Research.FindScience(desc->ScienceId);
     if (science && !science->IsResearched()) return kNoScience;
     if (static_cast<float>(desc->PopulationThreshold) > map.Economy.ShownPopulation) return kLowPopulation;
     if (LacksUnitCapacity(map, *desc)) return kNoUnitCapacity;
@@ -243,7 +243,7 @@ void CBuildMenu::Refresh() {
         CControl* buy = kFirstBuy + slot < controls.count ? controls[kFirstBuy + slot] : nullptr;
         if (!buy) continue;
         const int32_t kind = KindInSlot(slot);
-        if (kind < 0 || !g_pMap || !g_pMap->GetBuildingDesc(kind)) {
+        if (kind < 0 || !g_pMap || !g_pMap->BuildingReg.GetBuildingDesc(kind)) {
             buy->visible = 0;
             continue;
         }

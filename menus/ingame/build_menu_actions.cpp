@@ -38,7 +38,7 @@ void ShopFreeList(TArray<CResource*>& list) {
 
 // The card's science name in the shop's "research it first" text.
 std::u16string ShopNoScienceLine(const CBuildMenu& shop, CMap& map, const CBuildingDesc& desc) {
-    const CScience* science = map.FindScience(desc.ScienceId);
+    const CScience* science = map.Research.FindScience(desc.ScienceId);
     const char16_t* name = science && g_pScene ? g_pScene->GetText(science->TitleTextId) : nullptr;
     const char16_t* format = g_pScene ? g_pScene->GetText(shop.texts[10]) : nullptr;
     if (!format) return {};
@@ -62,7 +62,7 @@ std::u16string ShopNoPopulationLine(const CBuildingDesc& desc) {
 // The kind of a buy button's card, with its description; -1 when the slot is empty.
 int32_t ShopKindOf(const CBuildMenu& shop, const CControl* control, const CBuildingDesc** desc) {
     const int32_t kind = control ? shop.KindInSlot(control->tag) : -1;
-    *desc = kind >= 0 && g_pMap ? g_pMap->GetBuildingDesc(kind) : nullptr;
+    *desc = kind >= 0 && g_pMap ? g_pMap->BuildingReg.GetBuildingDesc(kind) : nullptr;
     return *desc ? kind : -1;
 }
 }  // namespace

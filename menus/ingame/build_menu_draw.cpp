@@ -97,7 +97,7 @@ void CBuildMenu::DrawStockPanel(float a) {
 
 void CBuildMenu::DrawCard(int32_t slot, float a) {
     const int32_t kind = KindInSlot(slot);
-    CBuildingDesc* desc = kind >= 0 && g_pMap ? g_pMap->GetBuildingDesc(kind) : nullptr;
+    CBuildingDesc* desc = kind >= 0 && g_pMap ? g_pMap->BuildingReg.GetBuildingDesc(kind) : nullptr;
     if (!desc || !g_pScene) return;
     CMap& map = *g_pMap;
     const int32_t x0 = CardLeft(slot), y0 = CardTop();
@@ -130,7 +130,7 @@ void CBuildMenu::DrawCostGrid(int32_t slot, int32_t kind, bool locked, float a) 
     const float cellWidth = ScaleX(60.0f), cellHeight = ScaleY(27.0f);
     float cellX = static_cast<float>(CardLeft(slot) + ScaleXInt(17));
     float cellY = static_cast<float>(CardTop() + ScaleYInt(165));
-    const CUnitDesc* builder = map.GetUnitDesc(map.RandomUnitDesc(0));
+    const CUnitDesc* builder = map.UnitReg.GetUnitDesc(map.UnitReg.RandomUnitDesc(0));
     for (int32_t j = -1; j < cost.count; ++j) {
         int32_t icon = builder ? builder->IconId : -1;
         int32_t number = builders;

@@ -136,7 +136,7 @@ PanelRow PanelIcons(int32_t font, float scale, std::u16string label) {
 PanelRow PanelWorkersRow(CMap& map, const CBuildMenu& shop, int32_t labelSlot, const CBuildingDesc& desc,
                          int32_t capacity, int32_t font, float scale) {
     PanelRow row = PanelIcons(font, scale, PanelText(shop.texts[labelSlot]));
-    const CUnitDesc* worker = map.GetUnitDesc(map.RandomUnitDesc(desc.WorkerKind));
+    const CUnitDesc* worker = map.UnitReg.GetUnitDesc(map.UnitReg.RandomUnitDesc(desc.WorkerKind));
     for (int32_t k = 0; k < capacity; ++k) row.items.push_back(PanelPictureItem(worker ? worker->PictureId : -1, true));
     const char16_t* profession = g_pScene->GetText(
         map.GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::ProfessionNameFirst, desc.WorkerKind)));
@@ -190,7 +190,7 @@ void PanelLevelRows(CMap& map, const CBuildMenu& shop, int32_t kind, const CBuil
     for (int32_t k = 0; k < cost.count; ++k) delete cost[k];
     cost.Free();
     PanelRow builderRow = PanelIcons(small, ss, PanelText(shop.texts[24]));
-    const CUnitDesc* builder = map.GetUnitDesc(map.RandomUnitDesc(0));
+    const CUnitDesc* builder = map.UnitReg.GetUnitDesc(map.UnitReg.RandomUnitDesc(0));
     PanelItem builderItem = PanelPictureItem(builder ? builder->IconId : -1, false);
     builderItem.after = ScaleX(5.0f);
     builderItem.text = MenuNumber(builders);
@@ -272,7 +272,7 @@ void PanelDrawRow(CMap& map, PanelRow& row, float left, float panelWidth, float 
 void CBuildMenu::DrawInfoPanel(int32_t slot, float a) {
     const int32_t kind = KindInSlot(slot);
     const int32_t index = slot + kCardsPerPage * page;
-    CBuildingDesc* desc = kind >= 0 && g_pMap ? g_pMap->GetBuildingDesc(kind) : nullptr;
+    CBuildingDesc* desc = kind >= 0 && g_pMap ? g_pMap->BuildingReg.GetBuildingDesc(kind) : nullptr;
     if (!desc || !g_pScene || index >= cardFade.count) return;
     const float h = cardFade[index].highlight;
     const float p = a * h;
@@ -304,7 +304,7 @@ void CBuildMenu::DrawInfoPanel(int32_t slot, float a) {
     };
     if (const char16_t* text = desc->DescTextId >= 0 ? g_pScene->GetText(desc->DescTextId) : nullptr)
         addBlock(small, text, 150);
-    const CScience* science = map.FindScience(desc->ScienceId);
+    const CScience* science = map.Research.FindScience(desc->ScienceId);
     if (science && !science->IsResearched()) {
         const char16_t* scienceName = g_pScene->GetText(science->TitleTextId);
         const TextFormatArg arg = TextFormatArg::Text(scienceName ? scienceName : u"");

@@ -194,8 +194,8 @@ int32_t CComicsMenu::Update(float dt) {
         fade = 1.0f;
         drawAlpha = 1.0f;
         if (isChild && g_pMap) {
-            for (int32_t i = 0; i < g_pMap->Buildings.count; ++i) {
-                CBuilding* building = g_pMap->Buildings[i];
+            for (int32_t i = 0; i < g_pMap->BuildingReg.Buildings.count; ++i) {
+                CBuilding* building = g_pMap->BuildingReg.Buildings[i];
                 if (building && building->DescIndex == kComicsChildBuildingKind) {
                     building->PendingRemoval = 1;
                     break;

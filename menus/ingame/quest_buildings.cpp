@@ -12,8 +12,8 @@ constexpr int32_t kQuestSwampFirstDesc = 111, kQuestSwampLastDesc = 113;
 
 void MarkQuestBuildings(CQuest* quest) {
     if (!quest || quest->Id != kQuestSwampId || !quest->IsFinished || !g_pMap) return;
-    for (int32_t k = 0; k < g_pMap->Buildings.count; ++k) {
-        CBuilding* b = g_pMap->Buildings[k];
+    for (int32_t k = 0; k < g_pMap->BuildingReg.Buildings.count; ++k) {
+        CBuilding* b = g_pMap->BuildingReg.Buildings[k];
         if (b && b->DescIndex >= kQuestSwampFirstDesc && b->DescIndex <= kQuestSwampLastDesc) b->PendingRemoval = 1;
     }
 }

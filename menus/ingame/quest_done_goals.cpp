@@ -20,7 +20,7 @@ void DoneGoalCopy(char16_t* out, const char16_t* text) {
 // Goal kind 2: junk, obelisks, special objects, other buildings by count or by level.
 void DoneBuildingGoal(CMap& map, CQuest& quest, QuestTextBuffers* out) {
     const int32_t c = quest.TargetCount;
-    CBuildingDesc* target = map.GetBuildingDesc(quest.TargetDescIndex);
+    CBuildingDesc* target = map.BuildingReg.GetBuildingDesc(quest.TargetDescIndex);
     if (quest.TargetTypeCode == BuildingType::Junk) {
         FormatQuestEntry(out->goal, InterfaceEntry::QuestJunkDone, &c, 1);
         return;
@@ -90,7 +90,7 @@ void BuildQuestDoneGoalTexts(CMap& map, CQuest& quest, QuestTextBuffers* out) {
     }
     if (kind == 3) {
         FormatQuestEntry(out->goal, InterfaceEntry::QuestScienceDone, nullptr, 0);
-        CScience* science = map.FindScience(quest.TargetScienceId);
+        CScience* science = map.Research.FindScience(quest.TargetScienceId);
         DoneGoalCopy(out->target, science ? DoneGoalTextOf(science->TitleTextId) : nullptr);
         return;
     }

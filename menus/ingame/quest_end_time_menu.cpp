@@ -103,8 +103,8 @@ void CQuestEndTimeMenu::ChooseTargets(CQuest& quest) {
     for (int32_t k = 0; k < visible.count; ++k)
         if (visible[k] && EndTimeQualifies(*visible[k], punishment)) targets.Add(visible[k]->Id);
     if (targets.count < wanted)
-        for (int32_t k = 0; k < map.Buildings.count; ++k) {
-            const CBuilding* b = map.Buildings[k];
+        for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+            const CBuilding* b = map.BuildingReg.Buildings[k];
             if (b && EndTimeQualifies(*b, punishment) && !EndTimeHas(targets, b->Id)) targets.Add(b->Id);
         }
     while (targets.count > std::max(wanted, 0)) targets.RemoveAt(RandomInt(targets.count));
@@ -185,7 +185,7 @@ void CQuestEndTimeMenu::Punish(int32_t punishment, float total, float t0, float 
         const float due = k * static_cast<float>(i + 1);
         if (t1 < due) continue;
         // Found again on every frame: a building the world has removed meanwhile is passed over.
-        CBuilding* target = map.FindBuilding(targets[i]);
+        CBuilding* target = map.BuildingReg.FindBuilding(targets[i]);
         if (!target) continue;
         const bool quake = punishment == kEndTimeQuake;
         if (t0 < due) {

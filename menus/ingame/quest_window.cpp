@@ -39,8 +39,8 @@ void QuestCopyBounded(char16_t* out, const char16_t* text) {
 void BuildQuestBuildingPhrase(CMap& map, CQuest& quest, char16_t* out, CBuildingDesc** descOut) {
     int32_t index = quest.TargetDescIndex;
     const bool any = index < 0;
-    if (any) index = map.RandomBuildingDesc(quest.TargetTypeCode);
-    CBuildingDesc* desc = map.GetBuildingDesc(index);
+    if (any) index = map.BuildingReg.RandomBuildingDesc(quest.TargetTypeCode);
+    CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(index);
     *descOut = desc;
     const char16_t* name = nullptr;
     if (!desc)
@@ -62,7 +62,7 @@ void QuestBuildingGoal(CMap& map, CQuest& quest, int32_t mode, QuestTextBuffers*
     const int32_t c = quest.TargetCount;
     const int32_t events = std::min(quest.Progress, c);
     const int32_t eventArgs[2] = {events, c};
-    CBuildingDesc* target = map.GetBuildingDesc(quest.TargetDescIndex);
+    CBuildingDesc* target = map.BuildingReg.GetBuildingDesc(quest.TargetDescIndex);
     if (quest.TargetTypeCode == BuildingType::Junk) {
         FormatQuestEntry(out->goal, InterfaceEntry::QuestJunkGoal, &c, 1);
         if (mode == 1) FormatQuestEntry(out->progress, InterfaceEntry::QuestJunkProgress, eventArgs, 2);
@@ -210,7 +210,7 @@ void BuildQuestGoalTexts(CMap& map, CQuest& quest, int32_t mode, QuestTextBuffer
     }
     if (kind == 3) {
         FormatQuestEntry(out->goal, InterfaceEntry::QuestScienceGoal, nullptr, 0);
-        CScience* science = map.FindScience(quest.TargetScienceId);
+        CScience* science = map.Research.FindScience(quest.TargetScienceId);
         QuestCopyBounded(out->target, science ? QuestTextOf(science->TitleTextId) : nullptr);
         if (mode == 1)
             FormatQuestEntry(out->progress,

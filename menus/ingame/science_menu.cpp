@@ -59,7 +59,7 @@ void ScienceOrderInsert(CMap& map, TArray<int32_t>& list, int32_t id, int32_t co
     }
     int32_t low = 0, high = n - 1, probe = high / 2;
     for (;;) {
-        const CScience* probed = map.FindScience(list[probe]);
+        const CScience* probed = map.Research.FindScience(list[probe]);
         if (!probed) {
             list.Add(id);
             return;
@@ -123,8 +123,8 @@ CScienceMenu::~CScienceMenu() {
         g_pScene->UnloadTexture(background);
         for (int32_t i = 0; i < kPictureCount; ++i) g_pScene->UnloadTexture(pictures[i]);
         if (g_pMap)
-            for (int32_t i = 0; i < g_pMap->Sciences.count; ++i)
-                if (const CScience* s = g_pMap->Sciences[i]) g_pScene->UnloadTexture(s->IconId);
+            for (int32_t i = 0; i < g_pMap->Research.Sciences.count; ++i)
+                if (const CScience* s = g_pMap->Research.Sciences[i]) g_pScene->UnloadTexture(s->IconId);
     }
     scienceOrder.Free();
     plateHover.Free();
@@ -135,8 +135,8 @@ void CScienceMenu::BuildOrder(CMap& map, TArray<int32_t>* order) {
     order->Clear();
     for (int32_t pass = 0; pass < 3; ++pass) {
         TArray<int32_t> group;
-        for (int32_t i = 0; i < map.Sciences.count; ++i) {
-            const CScience* s = map.Sciences[i];
+        for (int32_t i = 0; i < map.Research.Sciences.count; ++i) {
+            const CScience* s = map.Research.Sciences[i];
             if (!s || s->Id == kScienceHiddenId) continue;
             const bool researched = s->IsResearched();
             const bool researchable = !researched && s->CanResearch();
@@ -150,7 +150,7 @@ void CScienceMenu::BuildOrder(CMap& map, TArray<int32_t>* order) {
 
 int32_t CScienceMenu::OpeningPage(CMap& map, const TArray<int32_t>& order) {
     for (int32_t i = 0; i < order.count; ++i) {
-        const CScience* s = map.FindScience(order[i]);
+        const CScience* s = map.Research.FindScience(order[i]);
         if (s && !s->IsResearched() && s->CanResearch()) return i / kPerPage;
     }
     return 0;
@@ -163,7 +163,7 @@ bool CScienceMenu::CanInvent(CMap& map, const CScience& science) {
 
 CScience* CScienceMenu::ScienceAt(int32_t position) const {
     if (!g_pMap || position < 0 || position >= scienceOrder.count) return nullptr;
-    return g_pMap->FindScience(scienceOrder[position]);
+    return g_pMap->Research.FindScience(scienceOrder[position]);
 }
 
 float CScienceMenu::SlotCentreX(int32_t slot) const {

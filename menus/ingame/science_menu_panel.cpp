@@ -155,7 +155,7 @@ void PanelSections(PanelPass& p, const CScienceMenu& menu, const CScience& s) {
         p.Open();
         p.Heading(SciencePanelText(menu.texts[CScienceMenu::kParentText]));
         for (int32_t i = 0; i < s.Prerequisites.count; ++i) {
-            const CScience* parent = map.FindScience(s.Prerequisites[i]);
+            const CScience* parent = map.Research.FindScience(s.Prerequisites[i]);
             const PanelRgb colour = researched                         ? kPanelBrown
                                     : parent && parent->IsResearched() ? kPanelGreen
                                                                        : kPanelRed;
@@ -168,8 +168,10 @@ void PanelSections(PanelPass& p, const CScienceMenu& menu, const CScience& s) {
         p.Open();
         p.Heading(SciencePanelText(menu.texts[CScienceMenu::kNeededBuildingText]));
         for (int32_t i = 0; i < ids.count; ++i) {
-            const CBuildingDesc* desc = map.GetBuildingDesc(ids[i]);
-            const PanelRgb colour = researched ? kPanelBrown : map.HasBuildingOfDesc(ids[i]) ? kPanelGreen : kPanelRed;
+            const CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(ids[i]);
+            const PanelRgb colour = researched                                  ? kPanelBrown
+                                    : map.BuildingReg.HasBuildingOfDesc(ids[i]) ? kPanelGreen
+                                                                                : kPanelRed;
             p.Entry(desc ? desc->GetNameText() : nullptr, colour, true, true);
         }
     }
@@ -178,7 +180,7 @@ void PanelSections(PanelPass& p, const CScienceMenu& menu, const CScience& s) {
         p.Open();
         p.Heading(SciencePanelText(menu.texts[CScienceMenu::kChildText]));
         for (int32_t i = 0; i < s.Dependents.count; ++i) {
-            const CScience* child = map.FindScience(s.Dependents[i]);
+            const CScience* child = map.Research.FindScience(s.Dependents[i]);
             p.Entry(child ? SciencePanelText(child->TitleTextId) : nullptr, kPanelBrown, child != nullptr, true);
         }
     }
@@ -187,9 +189,10 @@ void PanelSections(PanelPass& p, const CScienceMenu& menu, const CScience& s) {
         opened.push_back(SciencePanelText(menu.texts[CScienceMenu::kDecorText]));
     } else {
         TArray<int32_t> kinds;
-        map.ListBuildingDescsOfScience(s.Id, &kinds);
+        map.BuildingReg.ListBuildingDescsOfScience(s.Id, &kinds);
         for (int32_t i = 0; i < kinds.count; ++i)
-            if (const CBuildingDesc* desc = map.GetBuildingDesc(kinds[i])) opened.push_back(desc->GetNameText());
+            if (const CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(kinds[i]))
+                opened.push_back(desc->GetNameText());
         kinds.Free();
         if (s.Id == kPanelUpgradeScience) opened.push_back(SciencePanelText(menu.texts[CScienceMenu::kUpgradeText]));
         if (s.Id == kPanelUpgrade2Science) opened.push_back(SciencePanelText(menu.texts[CScienceMenu::kUpgrade2Text]));

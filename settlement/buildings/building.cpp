@@ -21,7 +21,7 @@ constexpr float kQuestSignLifts[3] = {4.0f, 7.0f, 10.0f};
 
 // A villager that was felling a tree of the plot drops the job and chooses anew.
 void BuildingReleaseFeller(CTree& tree) {
-    CUnit* feller = tree.ChopperId > 0 && g_pMap ? g_pMap->FindUnit(tree.ChopperId) : nullptr;
+    CUnit* feller = tree.ChopperId > 0 && g_pMap ? g_pMap->UnitReg.FindUnit(tree.ChopperId) : nullptr;
     tree.ChopperId = -1;
     if (!feller) return;
     feller->RestartJobSteps();

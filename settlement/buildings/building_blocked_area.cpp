@@ -23,7 +23,7 @@ void BlockedAreaPush(TArray<BlockedAreaItem>& work, CMapEllement* cell) {
     if (!cell) return;
     BlockedAreaItem item;
     if (cell->BuildingId >= 0) {
-        item.building = g_pMap->FindBuilding(cell->BuildingId);
+        item.building = g_pMap->BuildingReg.FindBuilding(cell->BuildingId);
         if (!item.building) return;
     } else {
         item.cell = cell;

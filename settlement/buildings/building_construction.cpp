@@ -62,7 +62,7 @@ void DoneUnlockButton(int32_t& unlocked, const char* tip) {
 void DoneFreeNeighbour(int32_t col, int32_t row) {
     CMapEllement* cell = g_pMap->Grid.GetEllement(col, row);
     if (!cell) return;
-    if (CBuilding* other = g_pMap->FindBuilding(cell->BuildingId))
+    if (CBuilding* other = g_pMap->BuildingReg.FindBuilding(cell->BuildingId))
         other->ClearBlockedFlags();
     else if (cell->TerrainType == Terrain::Swamp || cell->TerrainType == Terrain::Lava)
         cell->Blocked = 0;
@@ -129,7 +129,7 @@ void DoneClearForest(CBuilding& b, int32_t pw, int32_t ph) {
 // One new villager of the profession on a work place of the building; null when its place was
 // taken (it never entered the world, and is not listed anywhere).
 CUnit* DoneMakeVillager(const CBuilding& b, int32_t profession, bool worker) {
-    const int32_t kind = g_pMap->RandomUnitDesc(profession);
+    const int32_t kind = g_pMap->UnitReg.RandomUnitDesc(profession);
     Point2i cell(b.Col, b.Row), sub(0, 0);
     b.PickWorkPlace(&cell, &sub);
     auto* u = new CUnit(kind, cell.x, cell.y, sub.x, sub.y);
@@ -138,7 +138,7 @@ CUnit* DoneMakeVillager(const CBuilding& b, int32_t profession, bool worker) {
         delete u;
         return nullptr;
     }
-    g_pMap->AddUnit(u);
+    g_pMap->UnitReg.AddUnit(u);
     return u;
 }
 
@@ -146,7 +146,7 @@ CUnit* DoneMakeVillager(const CBuilding& b, int32_t profession, bool worker) {
 void DoneFillDwelling(CBuilding& b, int32_t profession) {
     const int32_t capacity = b.GetWorkerCapacity();
     while (b.Workers.count < capacity) {
-        CUnit* u = g_pMap->FindUnit(g_pMap->FindUnitWithoutHome(profession));
+        CUnit* u = g_pMap->UnitReg.FindUnit(g_pMap->FindUnitWithoutHome(profession));
         if (!u) break;
         b.Workers.Add(u->Id);
         u->HomeBuildingId = b.Id;
@@ -175,7 +175,7 @@ void DoneStaffWorkshop(CBuilding& b, int32_t profession) {
 void CBuilding::OnConstructionDone() {
     ProgressStart = 0.0f;
     for (int32_t k = 0; k < Builders.count && g_pMap; ++k)
-        if (CUnit* u = g_pMap->FindUnit(Builders[k])) u->WorkBuildingId = -1;
+        if (CUnit* u = g_pMap->UnitReg.FindUnit(Builders[k])) u->WorkBuildingId = -1;
     Builders.Clear();
     CBuildingDesc* desc = GetDesc();
     if (!desc || !g_pMap) return;
@@ -206,11 +206,11 @@ void CBuilding::OnConstructionDone() {
     } else if (CMap::IsHouseType(type)) {
         DoneFillDwelling(*this, desc->WorkerKind);
     } else if (type == BuildingType::CityHall) {
-        g_pMap->CityHallCol = Col;
-        g_pMap->CityHallRow = Row;
-        g_pMap->CityHallWidth = pw;
-        g_pMap->CityHallHeight = ph;
-        g_pMap->CityHallId = Id;
+        g_pMap->BuildingReg.CityHallCol = Col;
+        g_pMap->BuildingReg.CityHallRow = Row;
+        g_pMap->BuildingReg.CityHallWidth = pw;
+        g_pMap->BuildingReg.CityHallHeight = ph;
+        g_pMap->BuildingReg.CityHallId = Id;
     } else {
         DoneStaffWorkshop(*this, desc->WorkerKind);
     }

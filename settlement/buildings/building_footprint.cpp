@@ -41,7 +41,7 @@ void FootprintForEachCell(int32_t col, int32_t row, int32_t pw, int32_t ph, Visi
 // Carries a villager standing on the old plot to the same cell offset and sub-cell of the new one.
 void FootprintCarryUnit(int32_t id, int32_t oldCol, int32_t oldRow, int32_t newCol, int32_t newRow, int32_t pw,
                         int32_t ph, bool builder) {
-    CUnit* unit = g_pMap->FindUnit(id);
+    CUnit* unit = g_pMap->UnitReg.FindUnit(id);
     if (!unit) return;
     const Point2i d = g_pMap->Grid.GetCellDelta(oldCol, oldRow, unit->Col, unit->Row);
     if (d.x < 0 || d.y < 0 || d.x >= pw || d.y >= ph) return;

@@ -163,7 +163,7 @@ int32_t CBuilding::DrawHint(float alpha) {
     pass.textColour = HintPanelTextColour(pass.a);
     const std::u16string levelLine =
         BuildingHintFormat(BuildingHintEntryText(InterfaceEntry::BuildingLevelText), Level + 1);
-    if (const CUnitDesc* builderKind = g_pMap->GetUnitDesc(g_pMap->RandomUnitDesc(0))) {
+    if (const CUnitDesc* builderKind = g_pMap->UnitReg.GetUnitDesc(g_pMap->UnitReg.RandomUnitDesc(0))) {
         if (TextureRecord* icon =
                 builderKind->SmallIconId >= 0 ? g_pScene->GetTextureImage(builderKind->SmallIconId) : nullptr) {
             pass.builderIcon = builderKind->SmallIconId;
@@ -201,7 +201,7 @@ int32_t CBuilding::DrawHint(float alpha) {
     if (!built) {
         for (int32_t i = 0; i < Builders.count; ++i) {
             pass.hc += 49 * t;
-            CUnit* unit = g_pMap->FindUnit(Builders[i]);
+            CUnit* unit = g_pMap->UnitReg.FindUnit(Builders[i]);
             if (!unit) continue;
             if (unit->StatusText == 3 || unit->StatusText == 4) unit->StatusText = 0;
             if (unit->StatusText < 0 || unit->StatusText >= kUnitActionTextCount) continue;
@@ -308,7 +308,7 @@ int32_t CBuilding::DrawHint(float alpha) {
     if (levelRow) PanelHintCentred(pass, levelLine.empty() ? nullptr : levelLine.c_str(), true, 19 * t);
     if (!built) {
         for (int32_t i = 0; i < Builders.count; ++i) {
-            CUnit* unit = g_pMap->FindUnit(Builders[i]);
+            CUnit* unit = g_pMap->UnitReg.FindUnit(Builders[i]);
             if (!unit || unit->StatusText < 0 || unit->StatusText >= kUnitActionTextCount) continue;
             PanelHintSeparator(pass);
             const char16_t* first = PanelHintText(unit->GetFirstName());

@@ -64,8 +64,8 @@ void BuildingHintChooseOffer(const CBuilding& building, BuildingHintPass& pass, 
         offer->index = action;
         g_pMap->GetLevelCost(di, building.Level + 1, &offer->builders, &offer->cost, 1.0f);
         int32_t villagers = 0;
-        for (int32_t k = 0; k < g_pMap->Units.count; ++k)
-            if (g_pMap->Units[k]) ++villagers;
+        for (int32_t k = 0; k < g_pMap->UnitReg.Units.count; ++k)
+            if (g_pMap->UnitReg.Units[k]) ++villagers;
         const bool room =
             building.GetNextWorkerCapacity() <= 0 || desc->WorkerKind == 6 ||
             villagers - building.GetWorkerCapacity() + building.GetNextWorkerCapacity() <= g_pMap->Economy.UnitCapacity;

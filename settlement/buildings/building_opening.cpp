@@ -30,7 +30,7 @@ bool OpeningIsQuestObject(int32_t descIndex) {
 void OpeningFreeCell(int32_t col, int32_t row) {
     CMapEllement* cell = g_pMap->Grid.GetEllement(col, row);
     if (!cell) return;
-    if (CBuilding* other = g_pMap->FindBuilding(cell->BuildingId))
+    if (CBuilding* other = g_pMap->BuildingReg.FindBuilding(cell->BuildingId))
         other->ClearBlockedFlags();
     else
         cell->Blocked = 0;
@@ -99,8 +99,8 @@ void CBuilding::OpenAsJunk() {
     CQuest* quest = g_pMap->FindQuestById(kOpeningSoldierQuest);
     if (!OpeningQuestRuns(quest)) return;
     int32_t others = 0;
-    for (int32_t k = 0; k < g_pMap->Buildings.count; ++k) {
-        const CBuilding* b = g_pMap->Buildings[k];
+    for (int32_t k = 0; k < g_pMap->BuildingReg.Buildings.count; ++k) {
+        const CBuilding* b = g_pMap->BuildingReg.Buildings[k];
         if (b && b != this && b->DescIndex == kOpeningSoldier) ++others;
     }
     const int32_t left = kOpeningSoldierCount - others;

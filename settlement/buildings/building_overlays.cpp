@@ -48,11 +48,11 @@ float OverlaysScreenH() { return g_pScene ? static_cast<float>(g_pScene->GetScre
 int32_t BuildingIconPick(const CBuilding& building, int32_t type, bool* lowered) {
     *lowered = false;
     if (!g_pMap) return -1;
-    const CUnitDesc* kind = g_pMap->GetUnitDesc(g_pMap->RandomUnitDesc(building.GetWorkerKind()));
+    const CUnitDesc* kind = g_pMap->UnitReg.GetUnitDesc(g_pMap->UnitReg.RandomUnitDesc(building.GetWorkerKind()));
     if (!kind && !CMap::IsHouseType(type) && !IsBuildingType20To22(type)) {
-        if (type == BuildingType::Hangar) kind = g_pMap->GetUnitDesc(g_pMap->RandomUnitDesc(4));
+        if (type == BuildingType::Hangar) kind = g_pMap->UnitReg.GetUnitDesc(g_pMap->UnitReg.RandomUnitDesc(4));
         if (type == BuildingType::CityHall || type == BuildingType::Lodge)
-            kind = g_pMap->GetUnitDesc(g_pMap->RandomUnitDesc(3));
+            kind = g_pMap->UnitReg.GetUnitDesc(g_pMap->UnitReg.RandomUnitDesc(3));
         *lowered = kind && type == BuildingType::CityHall;
     }
     return kind ? kind->IconId : -1;

@@ -48,7 +48,7 @@ void ProductionAddNet(TArray<CResource*>& net, int32_t kind, int32_t amount) {
 // Drops the ids of Workers that no longer name a villager working here.
 void ProductionDropStrangers(CBuilding& b) {
     for (int32_t k = 0; k < b.Workers.count;) {
-        const CUnit* u = g_pMap->FindUnit(b.Workers[k]);
+        const CUnit* u = g_pMap->UnitReg.FindUnit(b.Workers[k]);
         if (u && u->WorkBuildingId == b.Id) {
             ++k;
             continue;
@@ -82,7 +82,7 @@ void CBuilding::Produce() {
     const TArray<CResource*>& consumption = level->Consumption;
     if (!IsWorking()) {
         for (int32_t k = 0; k < Workers.count; ++k) {
-            CUnit* u = g_pMap->FindUnit(Workers[k]);
+            CUnit* u = g_pMap->UnitReg.FindUnit(Workers[k]);
             if (!u || (u->Job != 2 && u->Job != 3)) continue;
             u->Job = u->Job == 3 ? 1 : 0;
             u->Phase = 0;
@@ -93,14 +93,14 @@ void CBuilding::Produce() {
     // A listed villager that now works elsewhere is not in order either: its share goes back.
     bool allSupplied = true;
     for (int32_t k = 0; k < Workers.count && allSupplied; ++k) {
-        const CUnit* u = g_pMap->FindUnit(Workers[k]);
+        const CUnit* u = g_pMap->UnitReg.FindUnit(Workers[k]);
         if (u && (u->WorkBuildingId != Id || !ProductionIsSupplied(*u, consumption))) allSupplied = false;
     }
     if (allSupplied) return;
 
     TArray<CResource*> net;
     for (int32_t k = 0; k < Workers.count; ++k) {
-        CUnit* u = g_pMap->FindUnit(Workers[k]);
+        CUnit* u = g_pMap->UnitReg.FindUnit(Workers[k]);
         if (!u) continue;
         for (int32_t c = 0; c < u->Carried.count; ++c) {
             CResource* item = u->Carried[c];
@@ -144,7 +144,7 @@ void CBuilding::Produce() {
     DeleteAllAndClear(net);
 
     for (int32_t k = 0; k < Workers.count;) {
-        CUnit* u = g_pMap->FindUnit(Workers[k]);
+        CUnit* u = g_pMap->UnitReg.FindUnit(Workers[k]);
         if (!u || u->WorkBuildingId != Id) {
             Workers.RemoveAt(k);
             continue;
@@ -163,7 +163,7 @@ void CBuilding::CollectIncome() {
         HasRevoltingWorker())
         return;
     for (int32_t k = 0; k < Workers.count;) {
-        CUnit* u = g_pMap->FindUnit(Workers[k]);
+        CUnit* u = g_pMap->UnitReg.FindUnit(Workers[k]);
         if (!u || u->WorkBuildingId != Id) {
             Workers.RemoveAt(k);
             continue;

@@ -11,7 +11,7 @@ namespace {
 constexpr int32_t kBuildingSchoolTypes[2] = {23, 24};
 }  // namespace
 
-CBuildingDesc* CBuilding::GetDesc() const { return g_pMap ? g_pMap->GetBuildingDesc(DescIndex) : nullptr; }
+CBuildingDesc* CBuilding::GetDesc() const { return g_pMap ? g_pMap->BuildingReg.GetBuildingDesc(DescIndex) : nullptr; }
 
 CBuildingLevelDesc* CBuilding::GetLevelDesc() const {
     const CBuildingDesc* desc = GetDesc();

@@ -33,11 +33,11 @@ constexpr RemovalFollower kRemovalFollowers[2] = {{121, 6, 52}, {122, 8, 52}};
 
 // A new building registered at once; a missing kind leaves it kindless.
 CBuilding* RemovalPlace(CMap& map, int32_t desc, int32_t col, int32_t row) {
-    if (!map.GetBuildingDesc(desc))
+    if (!map.BuildingReg.GetBuildingDesc(desc))
         diagWarning("building removal: building description %d is missing; its follow-up at (%d, %d) has no kind", desc,
                     col, row);
     auto* building = new CBuilding(desc, col, row);
-    map.AddBuilding(building);
+    map.BuildingReg.AddBuilding(building);
     return building;
 }
 
@@ -90,7 +90,7 @@ void CBuilding::OnRemoved() {
     if (desc) {
         const bool dwelling = CMap::IsHouseType(desc->TypeCode);
         for (int32_t k = 0; k < Workers.count; ++k) {
-            CUnit* unit = map->FindUnit(Workers[k]);
+            CUnit* unit = map->UnitReg.FindUnit(Workers[k]);
             if (!unit) continue;
             if (dwelling)
                 unit->RemoveFromWorld();
@@ -99,7 +99,7 @@ void CBuilding::OnRemoved() {
         }
         Workers.Clear();
         for (int32_t k = 0; k < Builders.count; ++k)
-            if (CUnit* unit = map->FindUnit(Builders[k])) ReleaseWorker(*unit);
+            if (CUnit* unit = map->UnitReg.FindUnit(Builders[k])) ReleaseWorker(*unit);
         Builders.Clear();
         // The cells are freed first, so a building made on the origin keeps its claim on them.
         for (int32_t i = 0; i < desc->PlotWidth; ++i)

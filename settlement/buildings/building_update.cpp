@@ -50,7 +50,7 @@ void UpdateTheatre(TArray<CTheatreWorkAnimFactorDesc*>& factors, const CBuilding
 // Builders no longer at this site (gone, of another profession, sent elsewhere) are dropped.
 void UpdateCleanBuilders(CBuilding& b) {
     for (int32_t k = 0; k < b.Builders.count;) {
-        const CUnit* u = g_pMap->FindUnit(b.Builders[k]);
+        const CUnit* u = g_pMap->UnitReg.FindUnit(b.Builders[k]);
         if (u && u->GetKind() == 0 && u->WorkBuildingId == b.Id) {
             ++k;
             continue;
@@ -66,7 +66,7 @@ void UpdateScienceFound(const CBuilding& b, float before, float after) {
         (b.DescIndex == kUpdateScienceSiteA && before < kUpdateScienceMarkA && kUpdateScienceMarkA <= after) ||
         (b.DescIndex == kUpdateScienceSiteB && before < kUpdateScienceMarkB && kUpdateScienceMarkB <= after);
     if (!crossed) return;
-    g_pMap->Research.ResearchScienceId2 = g_pMap->FindCheapestScience();
+    g_pMap->Research.ResearchScienceId2 = g_pMap->Research.FindCheapestScience();
     if (g_pMap->Research.ResearchScienceId2 < 0) return;
     g_pMap->Research.ResearchTimer2 = kUpdateScienceFoundTime;
     const float w = static_cast<float>(ScreenScaleWidth()), h = static_cast<float>(ScreenScaleHeight());
@@ -297,11 +297,11 @@ int32_t CBuilding::Update(float dt) {
             ++g_pMap->Upkeep.Terrain15SiteCounting;
         Alpha = UpdateClamp01(FadeOut ? Alpha - 1.5f * dt : Alpha + 1.5f * dt);
         if (desc->TypeCode == BuildingType::CityHall) {
-            g_pMap->CityHallCol = Col;
-            g_pMap->CityHallRow = Row;
-            g_pMap->CityHallWidth = desc->PlotWidth;
-            g_pMap->CityHallHeight = desc->PlotHeight;
-            g_pMap->CityHallId = Id;
+            g_pMap->BuildingReg.CityHallCol = Col;
+            g_pMap->BuildingReg.CityHallRow = Row;
+            g_pMap->BuildingReg.CityHallWidth = desc->PlotWidth;
+            g_pMap->BuildingReg.CityHallHeight = desc->PlotHeight;
+            g_pMap->BuildingReg.CityHallId = Id;
         }
     }
     if (const CBuildingLevelDesc* level = desc ? desc->GetLevelDesc(Level) : nullptr) {

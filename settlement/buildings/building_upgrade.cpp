@@ -31,7 +31,7 @@ bool UpgradeIsForced() {
 
 // A missing science does not block.
 bool UpgradeHasScience(int32_t id) {
-    const CScience* science = g_pMap->FindScience(id);
+    const CScience* science = g_pMap->Research.FindScience(id);
     return !science || science->IsResearched();
 }
 

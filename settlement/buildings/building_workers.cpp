@@ -10,7 +10,7 @@
 namespace {
 // The villager of an id when it exists and works here.
 CUnit* WorkersFindOwn(const CBuilding& b, int32_t id) {
-    CUnit* u = g_pMap ? g_pMap->FindUnit(id) : nullptr;
+    CUnit* u = g_pMap ? g_pMap->UnitReg.FindUnit(id) : nullptr;
     return u && u->WorkBuildingId == b.Id ? u : nullptr;
 }
 
@@ -31,14 +31,14 @@ int32_t CBuilding::AddWorkers(int32_t unitId) {
     if (CMap::IsHouseType(GetType()) || Workers.count >= capacity) return 0;
     const int32_t profession = GetWorkerKind();
     if (unitId >= 0) {
-        CUnit* u = g_pMap->FindUnit(unitId);
+        CUnit* u = g_pMap->UnitReg.FindUnit(unitId);
         if (!u || u->WorkBuildingId >= 0 || u->GetKind() != profession) return 0;
         Workers.Add(u->Id);
         u->WorkBuildingId = Id;
         return 1;
     }
     while (Workers.count < capacity) {
-        CUnit* u = g_pMap->FindUnit(g_pMap->FindUnitWithoutWork(profession));
+        CUnit* u = g_pMap->UnitReg.FindUnit(g_pMap->FindUnitWithoutWork(profession));
         if (!u) break;
         Workers.Add(u->Id);
         u->WorkBuildingId = Id;
@@ -63,7 +63,7 @@ void CBuilding::ReleaseWorkers() {
 int32_t CBuilding::AreAllBuildersPresent() const {
     if (Builders.count < GetBuilderCapacity() || !g_pMap) return 0;
     for (int32_t k = 0; k < Builders.count; ++k) {
-        const CUnit* u = g_pMap->FindUnit(Builders[k]);
+        const CUnit* u = g_pMap->UnitReg.FindUnit(Builders[k]);
         if (!u) continue;
         const Point2i place = u->GetPlaceCell(), placeSub = u->GetPlaceSub();
         if (!IsDoorStep(u->Col, u->Row, u->SubCol, u->SubRow, place.x, place.y, placeSub.x, placeSub.y)) return 0;
@@ -73,7 +73,7 @@ int32_t CBuilding::AreAllBuildersPresent() const {
 
 int32_t CBuilding::HasWorkerAtWork() const {
     for (int32_t k = 0; k < Workers.count && g_pMap; ++k) {
-        const CUnit* u = g_pMap->FindUnit(Workers[k]);
+        const CUnit* u = g_pMap->UnitReg.FindUnit(Workers[k]);
         if (u && WorkersIsPlaying(*u, UnitAction::Inside)) return 1;
     }
     return 0;
@@ -81,7 +81,7 @@ int32_t CBuilding::HasWorkerAtWork() const {
 
 int32_t CBuilding::HasRevoltingWorker() const {
     for (int32_t k = 0; k < Workers.count && g_pMap; ++k) {
-        const CUnit* u = g_pMap->FindUnit(Workers[k]);
+        const CUnit* u = g_pMap->UnitReg.FindUnit(Workers[k]);
         if (u && (u->Job == 2 || u->Job == 3)) return 1;
     }
     return 0;
@@ -91,7 +91,7 @@ float CBuilding::WorkersEfficiency() const {
     float sum = 0.0f;
     int32_t n = 0;
     for (int32_t k = 0; k < Workers.count && g_pMap; ++k) {
-        const CUnit* u = g_pMap->FindUnit(Workers[k]);
+        const CUnit* u = g_pMap->UnitReg.FindUnit(Workers[k]);
         if (!u || !WorkersIsPlaying(*u, UnitAction::Inside)) continue;
         sum += u->GetSpeedUpFactor();
         ++n;
@@ -102,7 +102,7 @@ float CBuilding::WorkersEfficiency() const {
 float CBuilding::BuildersPower() const {
     float sum = 0.0f;
     for (int32_t k = 0; k < Builders.count && g_pMap; ++k) {
-        const CUnit* u = g_pMap->FindUnit(Builders[k]);
+        const CUnit* u = g_pMap->UnitReg.FindUnit(Builders[k]);
         if (u && WorkersIsPlaying(*u, UnitAction::Hammer)) sum += u->GetSpeedUpFactor();
     }
     return sum;
@@ -128,10 +128,10 @@ int32_t CBuilding::FindNearestCarrier(int32_t kind) const {
     const int32_t workshopType = kind == 14 ? 14 : kind == 8 ? 25 : -1;
     int32_t best = -1;
     float bestDistance = 0.0f;
-    for (int32_t k = 0; k < g_pMap->Units.count; ++k) {
-        const CUnit* u = g_pMap->Units[k];
+    for (int32_t k = 0; k < g_pMap->UnitReg.Units.count; ++k) {
+        const CUnit* u = g_pMap->UnitReg.Units[k];
         if (!u || u->GetKind() != kWorkersCarrierProfession || u->Job != 0 || u->Phase != 2) continue;
-        const CBuilding* work = g_pMap->FindBuilding(u->WorkBuildingId);
+        const CBuilding* work = g_pMap->BuildingReg.FindBuilding(u->WorkBuildingId);
         if (!work || work->GetType() != workshopType) continue;
         const Vector2f at = g_pMap->Grid.CellToScreen(u->Col, u->Row);
         const float distance = std::hypot(at.x - CenterX, at.y - CenterY);

@@ -16,8 +16,9 @@ constexpr int32_t kRulesPriestKind = 6;
 }  // namespace
 
 CBuilding* FindSelectedBuilding(CMap& map) {
-    for (int32_t k = 0; k < map.Buildings.count; ++k)
-        if (map.Buildings[k] && map.Buildings[k]->IsSelected) return map.Buildings[k];
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k)
+        if (map.BuildingReg.Buildings[k] && map.BuildingReg.Buildings[k]->IsSelected)
+            return map.BuildingReg.Buildings[k];
     return nullptr;
 }
 
@@ -38,6 +39,6 @@ bool HasCityHall(const CMap& map) {
 bool ExceedsUnitCapacity(CMap& map, const CBuilding& building) {
     const int32_t next = building.GetNextWorkerCapacity();
     if (next <= 0 || building.GetWorkerKind() == kRulesPriestKind) return false;
-    const int64_t wanted = static_cast<int64_t>(map.GetUnitCount()) - building.GetWorkerCapacity() + next;
+    const int64_t wanted = static_cast<int64_t>(map.UnitReg.GetUnitCount()) - building.GetWorkerCapacity() + next;
     return wanted > map.Economy.UnitCapacity;
 }

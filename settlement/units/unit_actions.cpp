@@ -34,7 +34,7 @@ float ActionPhaseAt(float t, float length, int32_t cycles) {
 float ActionFraction(float p) { return p - std::floor(p); }
 
 // The world's building of an id, when both exist.
-CBuilding* ActionBuilding(int32_t id) { return g_pMap ? g_pMap->FindBuilding(id) : nullptr; }
+CBuilding* ActionBuilding(int32_t id) { return g_pMap ? g_pMap->BuildingReg.FindBuilding(id) : nullptr; }
 
 // One chop stroke on the place's tree: a stroke fewer, a shake, leaning away from the chopper.
 void LandChopStroke(const CUnit& unit, CTree* tree) {
@@ -43,8 +43,9 @@ void LandChopStroke(const CUnit& unit, CTree* tree) {
 
 void PlayHammerSound(const CUnit& unit) {
     if (!g_pMusicManager || !g_pMap) return;
-    g_pMusicManager->PlaySoundAtPoint("anim_hammer", static_cast<int32_t>(unit.X + g_pMap->Camera.CameraX),
-                                      static_cast<int32_t>(unit.Y - g_pMap->UnitFootOffset + g_pMap->Camera.CameraY));
+    g_pMusicManager->PlaySoundAtPoint(
+        "anim_hammer", static_cast<int32_t>(unit.X + g_pMap->Camera.CameraX),
+        static_cast<int32_t>(unit.Y - g_pMap->UnitReg.UnitFootOffset + g_pMap->Camera.CameraY));
 }
 
 }  // namespace

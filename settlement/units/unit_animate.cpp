@@ -98,8 +98,8 @@ void CUnit::Animate(float dt) {
     }
     if (((Job == 2 || Job == 3) && WorkBuildingId >= 0) && IsRevoltAction(Action))
         StatusText = cell && cell->BuildingId == WorkBuildingId ? 1 : 20;
-    if (Job != 4 && !g_pMap->FindBuilding(WorkBuildingId)) {
-        const int32_t burning = g_pMap->FindBurningBuilding(Col, Row);
+    if (Job != 4 && !g_pMap->BuildingReg.FindBuilding(WorkBuildingId)) {
+        const int32_t burning = g_pMap->BuildingReg.FindBurningBuilding(Col, Row);
         if (burning >= 0) {
             FireBuildingId = burning;
             Job = 4;

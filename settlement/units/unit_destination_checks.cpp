@@ -46,8 +46,8 @@ void CUnit::CheckDestination() {
     // The storage walked to, else the nearest one that takes goods; none: re-plan.
     const auto checkStorage = [&](UnitAction action) {
         const CMapEllement* cell = map.Grid.GetEllement(TargetCol, TargetRow);
-        if (IsDestReadyStorage(cell ? map.FindBuilding(cell->BuildingId) : nullptr)) return;
-        const CBuilding* storage = map.FindBuilding(map.FindNearestStorage(Col, Row));
+        if (IsDestReadyStorage(cell ? map.BuildingReg.FindBuilding(cell->BuildingId) : nullptr)) return;
+        const CBuilding* storage = map.BuildingReg.FindBuilding(map.FindNearestStorage(Col, Row));
         if (!storage) {
             Replan();
             return;
@@ -62,7 +62,7 @@ void CUnit::CheckDestination() {
 
     if (Job == 4) {
         if (RecheckFireBuilding()) return;
-        const CBuilding* fire = map.FindBuilding(FireBuildingId);
+        const CBuilding* fire = map.BuildingReg.FindBuilding(FireBuildingId);
         if (Phase == 0 && stepTestFails())
             Replan();
         else if (Phase == 3 && fire)
@@ -74,7 +74,7 @@ void CUnit::CheckDestination() {
             if (map.CountFreeWorkPlaces(GetKind()) <= 0) endRevolt();
             return;
         }
-        if (!map.FindBuilding(WorkBuildingId)) {
+        if (!map.BuildingReg.FindBuilding(WorkBuildingId)) {
             WorkBuildingId = -1;
             Job = 0;
             Phase = 0;
@@ -88,7 +88,7 @@ void CUnit::CheckDestination() {
     }
     if (Job == 1) {
         if (Phase == 0) {
-            const CBuilding* home = map.FindBuilding(HomeBuildingId);
+            const CBuilding* home = map.BuildingReg.FindBuilding(HomeBuildingId);
             if (!home) {
                 HomeBuildingId = -1;
                 Replan();
@@ -109,7 +109,7 @@ void CUnit::CheckDestination() {
         return;
     }
     if (Job != 0) return;
-    const CBuilding* work = map.FindBuilding(WorkBuildingId);
+    const CBuilding* work = map.BuildingReg.FindBuilding(WorkBuildingId);
     const int32_t kind = GetKind();
     if (kind == 0) {
         if (Phase != 0) return;

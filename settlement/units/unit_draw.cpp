@@ -45,7 +45,7 @@ void UnitDrawHighlight(const CUnit& unit, TextureRecord* p, bool mirrored, float
     UnitDrawPicture(p, mirrored, cx, top, kUnitWordAdditive, UnitArgb(255, g, g, g), timeMs);
 }
 
-float UnitLift() { return g_pMap ? g_pMap->UnitFootOffset : 13.0f; }
+float UnitLift() { return g_pMap ? g_pMap->UnitReg.UnitFootOffset : 13.0f; }
 
 // A pixel of the shown frame under the map point, the picture's box centred on the villager.
 bool UnitHitPicture(const CUnit& unit, const UnitShownAction& shown, int32_t x, int32_t y) {

@@ -27,14 +27,14 @@ void PlayFreeTimeSound(const CUnit& unit, const char* name) {
 // The prayer's gain: the altar's output to the mana, shown rising over the villager.
 void TakeAltarOutput(const CUnit& unit) {
     const CMapEllement* cell = g_pMap->Grid.GetEllement(unit.Col, unit.Row);
-    const CBuilding* altar = cell ? g_pMap->FindBuilding(cell->BuildingId) : nullptr;
+    const CBuilding* altar = cell ? g_pMap->BuildingReg.FindBuilding(cell->BuildingId) : nullptr;
     const int32_t output = altar ? altar->AltarOutput() : 0;
     if (output <= 0) return;
     g_pMap->AddMana(static_cast<float>(output));
     TArray<CResource*> shown;
     shown.Add(new CResource(kResourceMana, output));
     g_pMap->EffectLists.MapEffects.Add(
-        new CResourceEffect(1, unit.X, unit.Y - g_pMap->UnitFootOffset, &shown, nullptr, 1.0f));
+        new CResourceEffect(1, unit.X, unit.Y - g_pMap->UnitReg.UnitFootOffset, &shown, nullptr, 1.0f));
     DeleteAllAndClear(shown);
     PlayFreeTimeSound(unit, "effect_resource_mana");
 }
@@ -52,7 +52,7 @@ bool RevoltShortOfInputs(const CUnit& unit) {
 
 int32_t CUnit::NextFreeTimeAction() {
     if (GetKind() == 0) {
-        if (g_pMap->FindBuilding(WorkBuildingId)) {
+        if (g_pMap->BuildingReg.FindBuilding(WorkBuildingId)) {
             Job = 0;
             Phase = 0;
             return NextAction();
@@ -62,7 +62,7 @@ int32_t CUnit::NextFreeTimeAction() {
         Point2i c1, s1, c2, s2;
         if (g_pMap->FindBuildingWithFreePlace(0, &siteId, &c1, &s1, &c2, &s2)) {
             WorkBuildingId = siteId;
-            if (CBuilding* site = g_pMap->FindBuilding(siteId)) JoinBuilders(*site);
+            if (CBuilding* site = g_pMap->BuildingReg.FindBuilding(siteId)) JoinBuilders(*site);
             Job = 0;
             Phase = 0;
             return NextAction();
@@ -78,7 +78,7 @@ int32_t CUnit::NextFreeTimeAction() {
         }
         Phase = 7;
     }
-    CBuilding* home = g_pMap->FindBuilding(HomeBuildingId);
+    CBuilding* home = g_pMap->BuildingReg.FindBuilding(HomeBuildingId);
     if (!home) {
         if (Phase < 4) Phase = 4;
     } else if (Phase < 4) {
@@ -144,7 +144,7 @@ int32_t CUnit::NextRevoltAction() {
     if (WorkBuildingId == -1) {
         if (Phase > 1) Phase = 0;
         if (Phase == 0) {
-            if (CBuilding* storage = g_pMap->FindBuilding(g_pMap->FindNearestStorage(Col, Row))) {
+            if (CBuilding* storage = g_pMap->BuildingReg.FindBuilding(g_pMap->FindNearestStorage(Col, Row))) {
                 Point2i cell, sub;
                 storage->PickRandomCellInside(&cell, &sub);
                 WalkStep(UnitAction::RevoltWalk, cell, sub);
@@ -161,7 +161,7 @@ int32_t CUnit::NextRevoltAction() {
         const CMapEllement* cell = g_pMap->Grid.GetEllement(Col, Row);
         StatusText = cell && cell->BuildingId == WorkBuildingId ? 1 : 20;
     }
-    CBuilding* work = g_pMap->FindBuilding(WorkBuildingId);
+    CBuilding* work = g_pMap->BuildingReg.FindBuilding(WorkBuildingId);
     if (!work) {
         WorkBuildingId = -1;
         Job = 0;
@@ -192,10 +192,10 @@ int32_t CUnit::NextFireAction() {
     StatusText = 31;
     SpareBuildingId = -1;
     if (Phase > 4) Phase = 0;
-    const CBuilding* burning = g_pMap->FindBuilding(FireBuildingId);
+    const CBuilding* burning = g_pMap->BuildingReg.FindBuilding(FireBuildingId);
     if (!burning || !burning->IsOnFire()) FireBuildingId = -1;
     if (FireBuildingId == -1) {
-        FireBuildingId = g_pMap->FindBurningBuilding(Col, Row);
+        FireBuildingId = g_pMap->BuildingReg.FindBurningBuilding(Col, Row);
         if (FireBuildingId == -1) {
             Job = 0;
             Phase = 0;
@@ -208,7 +208,7 @@ int32_t CUnit::NextFireAction() {
             return NextAction();
         }
     }
-    CBuilding* fire = g_pMap->FindBuilding(FireBuildingId);
+    CBuilding* fire = g_pMap->BuildingReg.FindBuilding(FireBuildingId);
     if (!fire) return 0;
     switch (Phase) {
         case 0: {

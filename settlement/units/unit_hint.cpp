@@ -82,7 +82,7 @@ int32_t CUnit::DrawHint(float alpha) {
     if (!g_pMap || !g_pScene) return 1;
     const float a = Selected ? alpha * Visibility : PanelAlpha * alpha * Visibility;
     if (!(a > 0.0f)) return 1;
-    CBuilding* work = WorkBuildingId >= 0 ? g_pMap->FindBuilding(WorkBuildingId) : nullptr;
+    CBuilding* work = WorkBuildingId >= 0 ? g_pMap->BuildingReg.FindBuilding(WorkBuildingId) : nullptr;
     if (work && (StatusText == 3 || StatusText == 4)) StatusText = 0;
     const UnitHintLines lines = UnitHintGather(*this, work);
     const HintPanelFonts f = HintPanelFontsNow();
@@ -111,7 +111,8 @@ int32_t CUnit::DrawHint(float alpha) {
         x = g_pScene->mouseX + 20 * k;
         y = g_pScene->mouseY - hp;
     } else {
-        const float top = g_pMap->Camera.CameraY + Y - UnitHintPictureHeight(*this) / 2.0f - g_pMap->UnitFootOffset;
+        const float top =
+            g_pMap->Camera.CameraY + Y - UnitHintPictureHeight(*this) / 2.0f - g_pMap->UnitReg.UnitFootOffset;
         x = static_cast<int32_t>(g_pMap->Camera.CameraX + X - static_cast<float>(wp / 2));
         y = static_cast<int32_t>(top - static_cast<float>(hp));
     }

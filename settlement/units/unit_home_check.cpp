@@ -8,7 +8,7 @@
 
 int32_t CUnit::CheckTargetBuilding() {
     if (!GetDesc() || Job != 1 || Phase >= 4 || !g_pMap) return 0;
-    const CBuilding* home = g_pMap->FindBuilding(HomeBuildingId);
+    const CBuilding* home = g_pMap->BuildingReg.FindBuilding(HomeBuildingId);
     if (!home) return 0;
     if (home->IsOnFire()) {
         Phase = 0;

@@ -49,7 +49,7 @@ int32_t CUnit::MeetUnit() {
     if (!map) return 0;
 
     if (PartnerId != -1) {
-        CUnit* partner = map->FindUnit(PartnerId);
+        CUnit* partner = map->UnitReg.FindUnit(PartnerId);
         if (partner && partner->PartnerId == Id) {
             const UnitAction theirs = partner->Action;
             if (theirs == UnitAction::Stand || theirs == UnitAction::Talk || theirs == UnitAction::StandStill) {
@@ -90,7 +90,7 @@ int32_t CUnit::MeetUnit() {
         return 1;
     }
     if (e <= kIdleWeightWander + kIdleWeightMeet) {
-        CUnit* partner = map->FindUnit(map->FindUnitNear(Id, Col, Row, kPartnerSearchRadius));
+        CUnit* partner = map->UnitReg.FindUnit(map->FindUnitNear(Id, Col, Row, kPartnerSearchRadius));
         if (partner && partner != this) {
             PartnerId = partner->Id;
             TalkSide = RandomInt(2);

@@ -54,7 +54,7 @@ int32_t GetWorkCycleLastStep(int32_t cycle) {
 CBuilding* CUnit::GetBuildingBelow() const {
     if (!g_pMap) return nullptr;
     const CMapEllement* cell = g_pMap->Grid.GetEllement(Col, Row);
-    return cell ? g_pMap->FindBuilding(cell->BuildingId) : nullptr;
+    return cell ? g_pMap->BuildingReg.FindBuilding(cell->BuildingId) : nullptr;
 }
 
 void CUnit::JoinBuilders(CBuilding& site) const {
@@ -92,7 +92,7 @@ int32_t CUnit::NextBuilderAction() {
             return NextAction();
         }
     }
-    CBuilding* site = g_pMap->FindBuilding(WorkBuildingId);
+    CBuilding* site = g_pMap->BuildingReg.FindBuilding(WorkBuildingId);
     StatusText = 3;
     if (Phase == 0) {
         Point2i target, targetSub, place, placeSub;
@@ -107,7 +107,7 @@ int32_t CUnit::NextBuilderAction() {
         PlaceCol = place.x, PlaceRow = place.y, PlaceSubCol = placeSub.x, PlaceSubRow = placeSub.y;
         WalkStep(UnitAction::WalkToWork, target, targetSub);
         if (!site)
-            if (CBuilding* found = g_pMap->FindBuilding(WorkBuildingId)) JoinBuilders(*found);
+            if (CBuilding* found = g_pMap->BuildingReg.FindBuilding(WorkBuildingId)) JoinBuilders(*found);
         return 1;
     }
     if (site && site->IsBuilt()) {
@@ -133,7 +133,7 @@ int32_t CUnit::NextWorkAction() {
         Job = WorkBuildingId == -1 ? 1 : 0;
         return NextAction();
     }
-    CBuilding* work = g_pMap->FindBuilding(WorkBuildingId);
+    CBuilding* work = g_pMap->BuildingReg.FindBuilding(WorkBuildingId);
     if (!work) {
         WorkBuildingId = -1;
         return 0;

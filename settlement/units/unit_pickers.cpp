@@ -57,7 +57,7 @@ bool DrawWanderPlace(CMap& map, const PickerArea& area, int32_t margin, Point2i*
         const Point2i at = map.Grid.OffsetCell(area.origin.x, area.origin.y, i, j);
         CMapEllement* found = PickerUsableCell(map, at.x, at.y);
         if (!found) continue;
-        if (const CBuilding* building = map.FindBuilding(found->BuildingId)) {
+        if (const CBuilding* building = map.BuildingReg.FindBuilding(found->BuildingId)) {
             pickInside(*building, cell, sub);
             return true;
         }
@@ -81,13 +81,13 @@ bool DrawWanderPlace(CMap& map, const PickerArea& area, int32_t margin, Point2i*
 int32_t CUnit::IsInVillageArea(int32_t col, int32_t row, int32_t subCol, int32_t subRow) const {
     CMap* map = g_pMap;
     if (!map) return 0;
-    const CBuilding* work = map->FindBuilding(WorkBuildingId);
+    const CBuilding* work = map->BuildingReg.FindBuilding(WorkBuildingId);
     const PickerArea area = work ? PlotArea(*work) : VillageRectArea(*map);
     const Point2i delta = map->Grid.GetCellDelta(area.origin.x, area.origin.y, col, row);
     if (delta.x < 0 || delta.x >= area.width || delta.y < 0 || delta.y >= area.height) return 0;
     const CMapEllement* cell = PickerUsableCell(*map, col, row);
     if (!cell || !PickerSubInRange(*map, subCol, subRow)) return 0;
-    if (const CBuilding* building = map->FindBuilding(cell->BuildingId))
+    if (const CBuilding* building = map->BuildingReg.FindBuilding(cell->BuildingId))
         return building->IsSubCellWalkable(col, row, subCol, subRow) ? 1 : 0;
     return cell->IsInnerCellFree(subCol, subRow) ? 1 : 0;
 }
@@ -95,7 +95,7 @@ int32_t CUnit::IsInVillageArea(int32_t col, int32_t row, int32_t subCol, int32_t
 int32_t CUnit::PickWanderCellNearWork(Point2i* cell, Point2i* sub) {
     CMap* map = g_pMap;
     if (map) {
-        const CBuilding* work = map->FindBuilding(WorkBuildingId);
+        const CBuilding* work = map->BuildingReg.FindBuilding(WorkBuildingId);
         const PickerArea area = work ? PlotArea(*work) : VillageRectArea(*map);
         if (DrawWanderPlace(*map, area, 0, cell, sub,
                             [](const CBuilding& b, Point2i* c, Point2i* s) { b.PickRandomCellInside(c, s); }))
@@ -109,7 +109,7 @@ int32_t CUnit::PickWanderCellNearWork(Point2i* cell, Point2i* sub) {
 int32_t CUnit::PickWanderCellNearHome(Point2i* cell, Point2i* sub) {
     CMap* map = g_pMap;
     if (map) {
-        const CBuilding* home = map->FindBuilding(HomeBuildingId);
+        const CBuilding* home = map->BuildingReg.FindBuilding(HomeBuildingId);
         const PickerArea area = home && RandomInt(2) == 0 ? PlotArea(*home) : VillageRectArea(*map);
         if (DrawWanderPlace(*map, area, 2, cell, sub,
                             [](const CBuilding& b, Point2i* c, Point2i* s) { b.PickRandomCellInside(c, s); }))
@@ -123,7 +123,7 @@ int32_t CUnit::PickWanderCellNearHome(Point2i* cell, Point2i* sub) {
 int32_t CUnit::GoToNearestAltar(Point2i* cell, Point2i* sub) {
     CMap* map = g_pMap;
     if (!map) return 0;
-    const CBuilding* altar = map->FindBuilding(map->FindNearestAltar(Col, Row));
+    const CBuilding* altar = map->BuildingReg.FindBuilding(map->FindNearestAltar(Col, Row));
     if (!altar) return 0;
     altar->PickRandomCellInside(cell, sub);
     return 1;
@@ -143,7 +143,7 @@ int32_t CUnit::PickMeetingPlaces(Point2i* target, Point2i* targetSub, Point2i* p
                *map, middle.x, middle.y, 0, rings,
                [&](const CMapEllement& cell, const Point2i& at, int32_t, int32_t) {
                    if (!cell.IsWalkableTerrain()) return false;
-                   if (const CBuilding* b = map->FindBuilding(cell.BuildingId)) {
+                   if (const CBuilding* b = map->BuildingReg.FindBuilding(cell.BuildingId)) {
                        b->PickCellAround(target, targetSub, place, placeSub, partnerTarget, partnerTargetSub,
                                          partnerPlace, partnerPlaceSub);
                        return true;

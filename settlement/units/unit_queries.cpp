@@ -24,7 +24,7 @@ int32_t UnitCarriedAmount(float amount) {
 }
 }  // namespace
 
-CUnitDesc* CUnit::GetDesc() const { return g_pMap ? g_pMap->GetUnitDesc(DescIndex) : nullptr; }
+CUnitDesc* CUnit::GetDesc() const { return g_pMap ? g_pMap->UnitReg.GetUnitDesc(DescIndex) : nullptr; }
 
 int32_t CUnit::GetKind() const {
     const CUnitDesc* kind = GetDesc();
@@ -42,7 +42,7 @@ float CUnit::GetSpeedFactor() const {
 }
 
 float CUnit::GetWorkConsumption(int32_t kind) const {
-    const CBuilding* work = g_pMap ? g_pMap->FindBuilding(WorkBuildingId) : nullptr;
+    const CBuilding* work = g_pMap ? g_pMap->BuildingReg.FindBuilding(WorkBuildingId) : nullptr;
     const CBuildingLevelDesc* level = work ? work->GetLevelDesc() : nullptr;
     if (!level || !work->IsWorking()) return 0.0f;
     const CResource* entry = UnitFirstOfKind(level->Consumption, kind);

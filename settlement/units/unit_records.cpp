@@ -21,8 +21,8 @@ constexpr int32_t kUnitIdMax = 32767;
 int32_t UnitLowestFreeId() {
     std::vector<bool> held(kUnitIdMax + 2, false);
     if (g_pMap)
-        for (int32_t k = 0; k < g_pMap->Units.count; ++k) {
-            const CUnit* u = g_pMap->Units[k];
+        for (int32_t k = 0; k < g_pMap->UnitReg.Units.count; ++k) {
+            const CUnit* u = g_pMap->UnitReg.Units[k];
             if (u && u->Id > 0 && u->Id <= kUnitIdMax) held[static_cast<size_t>(u->Id)] = true;
         }
     int32_t id = 1;
@@ -47,7 +47,7 @@ CUnit::CUnit(int32_t descIndex, int32_t col, int32_t row, int32_t subCol, int32_
             ActionCycles = action->Cycles;
             ActionLength = action->Length;
         }
-        if (g_pMap) g_pMap->PickUnitName(kind->IsMale, &FirstName, &Surname);
+        if (g_pMap) g_pMap->UnitReg.PickUnitName(kind->IsMale, &FirstName, &Surname);
     }
     Col = col;
     Row = row;
@@ -84,7 +84,7 @@ int32_t CUnit::GetIdCounter() { return g_unitIdCounter; }
 void CUnit::RemoveFromWorld() {
     if (!g_pMap || g_pMap->Upkeep.Clearing) return;
     Removed = 1;
-    if (CBuilding* work = g_pMap->FindBuilding(WorkBuildingId)) {
+    if (CBuilding* work = g_pMap->BuildingReg.FindBuilding(WorkBuildingId)) {
         UnitRemoveId(work->Workers, Id);
         UnitRemoveId(work->Builders, Id);
         WorkBuildingId = -1;

@@ -34,7 +34,7 @@ void CUnit::Update() {
     LeaveBlockedCell();
     if (CheckTargetBuilding() || !GetDesc() || !g_pMap) return;
     if (Job == 1 && GetKind() == 0) {
-        if (g_pMap->FindBuilding(WorkBuildingId)) {
+        if (g_pMap->BuildingReg.FindBuilding(WorkBuildingId)) {
             Job = 0;
             Phase = 0;
             NextAction();
@@ -46,7 +46,7 @@ void CUnit::Update() {
         if (g_pMap->FindBuildingWithFreePlace(0, &siteId, &c1, &s1, &c2, &s2)) {
             WorkBuildingId = siteId;
             PlaceCol = c2.x, PlaceRow = c2.y, PlaceSubCol = s2.x, PlaceSubRow = s2.y;
-            if (CBuilding* site = g_pMap->FindBuilding(siteId)) JoinBuilders(*site);
+            if (CBuilding* site = g_pMap->BuildingReg.FindBuilding(siteId)) JoinBuilders(*site);
             Job = 0;
             Phase = 0;
             NextAction();
@@ -57,9 +57,9 @@ void CUnit::Update() {
 }
 
 int32_t CUnit::RecheckFireBuilding() {
-    const CBuilding* burning = g_pMap->FindBuilding(FireBuildingId);
+    const CBuilding* burning = g_pMap->BuildingReg.FindBuilding(FireBuildingId);
     if (burning && burning->IsOnFire()) return 0;
-    FireBuildingId = g_pMap->FindBurningBuilding(Col, Row);
+    FireBuildingId = g_pMap->BuildingReg.FindBurningBuilding(Col, Row);
     if (FireBuildingId == -1) {
         Job = 0;
         Phase = 0;
@@ -87,12 +87,12 @@ void CUnit::CheckCurrentAction() {
         return !map.CanPassThrough(Col, Row, SubCol, SubRow, PlaceCol, PlaceRow, PlaceSubCol, PlaceSubRow);
     };
     if (Action == UnitAction::Stand || Action == UnitAction::StandStill) {
-        const CUnit* partner = PartnerId != -1 ? map.FindUnit(PartnerId) : nullptr;
+        const CUnit* partner = PartnerId != -1 ? map.UnitReg.FindUnit(PartnerId) : nullptr;
         if (PartnerId != -1 && (!partner || partner->PartnerId != Id)) Replan();
         return;
     }
     if (Action == UnitAction::Talk) {
-        const CUnit* partner = map.FindUnit(PartnerId);
+        const CUnit* partner = map.UnitReg.FindUnit(PartnerId);
         if (partner && partner->PartnerId == Id && partner->Action == UnitAction::Talk) return;
         const int32_t n =
             ActionLength > 0.00001f
@@ -136,7 +136,7 @@ void CUnit::CheckCurrentAction() {
             return;
         }
         case UnitAction::Hammer: {
-            CBuilding* site = map.FindBuilding(WorkBuildingId);
+            CBuilding* site = map.BuildingReg.FindBuilding(WorkBuildingId);
             if (!site) {
                 WorkBuildingId = -1;
                 replanAt(0);
@@ -161,7 +161,7 @@ void CUnit::CheckCurrentAction() {
                 return;
             }
             if (Job == 0 && GetKind() == 1) {
-                const CBuilding* work = map.FindBuilding(WorkBuildingId);
+                const CBuilding* work = map.BuildingReg.FindBuilding(WorkBuildingId);
                 if (!work) {
                     WorkBuildingId = -1;
                     Replan();
@@ -178,7 +178,7 @@ void CUnit::CheckCurrentAction() {
             return;
         case UnitAction::Inside: {
             if (Job != 0) return;
-            const CBuilding* work = map.FindBuilding(WorkBuildingId);
+            const CBuilding* work = map.BuildingReg.FindBuilding(WorkBuildingId);
             if (GetKind() == 3 && (!work || !work->GetDesc())) {
                 WorkBuildingId = -1;
                 Replan();
@@ -199,7 +199,7 @@ void CUnit::CheckCurrentAction() {
             return;
         }
         case UnitAction::Rest: {
-            const CBuilding* home = map.FindBuilding(HomeBuildingId);
+            const CBuilding* home = map.BuildingReg.FindBuilding(HomeBuildingId);
             if (home && !home->IsReadyForWork()) {
                 Phase -= 2;
                 Replan();

@@ -124,7 +124,7 @@ void CUnit::Load(int32_t handle) {
         }
         if (CMapEllement* target = g_pMap->Grid.GetEllement(Col, Row)) target->AddUnitToInner(Id, SubCol, SubRow);
     }
-    if (const CUnitDesc* kind = GetDesc()) g_pMap->PickUnitName(kind->IsMale, &FirstName, &Surname);
+    if (const CUnitDesc* kind = GetDesc()) g_pMap->UnitReg.PickUnitName(kind->IsMale, &FirstName, &Surname);
 }
 
 void CUnit::Save(int32_t handle) {

@@ -131,7 +131,7 @@ void CUnit::SmoothPath() {
         if (!cell) continue;
         if (!looked || cell->BuildingId != lookedUpId) {
             lookedUpId = cell->BuildingId;
-            lookedUp = g_pMap->FindBuilding(lookedUpId);
+            lookedUp = g_pMap->BuildingReg.FindBuilding(lookedUpId);
             looked = true;
         }
         const CBuilding* building = lookedUp;

@@ -25,7 +25,7 @@ bool CycleInputsCovered(const CBuilding& work) {
 }
 
 CBuilding* CycleNearestStorage(const CUnit& unit) {
-    return g_pMap->FindBuilding(g_pMap->FindNearestStorage(unit.Col, unit.Row));
+    return g_pMap->BuildingReg.FindBuilding(g_pMap->FindNearestStorage(unit.Col, unit.Row));
 }
 
 }  // namespace

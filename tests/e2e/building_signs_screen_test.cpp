@@ -26,10 +26,10 @@ TEST_F(BuildingSignsScreenTest, SitesBodiesPartsSignsAndFlames) {
     CBuilding* site = nullptr;
     int32_t unconnected = 0;
     // The world's recount names the city hall that road links lead to.
-    for (int32_t k = 0; k < map.Buildings.count; ++k)
-        if (map.Buildings[k]->GetType() == 6) map.CityHallId = map.Buildings[k]->Id;
-    for (int32_t k = 0; k < map.Buildings.count; ++k) {
-        CBuilding* b = map.Buildings[k];
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k)
+        if (map.BuildingReg.Buildings[k]->GetType() == 6) map.BuildingReg.CityHallId = map.BuildingReg.Buildings[k]->Id;
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+        CBuilding* b = map.BuildingReg.Buildings[k];
         b->UpdateConnection();
         if (b->FireLevel > 0.0f) burning = b;
         if (b->IsDamaged()) damaged = b;

@@ -33,7 +33,7 @@ TEST_F(CursorHintScreenTest, TheDestroyCursorOverABuildingShowsItsPrice) {
     ASSERT_NE(g_pCursor, nullptr);
     // The workshop of the start level, under the pointer.
     const CMapEllement* cell = map.Grid.GetEllement(10, 18);
-    CBuilding* workshop = cell ? map.FindBuilding(cell->BuildingId) : nullptr;
+    CBuilding* workshop = cell ? map.BuildingReg.FindBuilding(cell->BuildingId) : nullptr;
     ASSERT_NE(workshop, nullptr);
     float px = 0.0f, py = 0.0f;
     workshop->GetSpriteCentre(&px, &py);

@@ -24,14 +24,15 @@ protected:
 TEST_F(InfoPanelsScreenTest, ASelectedBuildingAndASelectedVillagerShowTheirPanels) {
     CMap& map = *g_pMap;
     CBuilding* building = nullptr;
-    for (int32_t k = 0; k < map.Buildings.count && !building; ++k)
-        if (map.Buildings[k] && map.Buildings[k]->IsBuilt() && map.Buildings[k]->GetType() >= 5)
-            building = map.Buildings[k];
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count && !building; ++k)
+        if (map.BuildingReg.Buildings[k] && map.BuildingReg.Buildings[k]->IsBuilt() &&
+            map.BuildingReg.Buildings[k]->GetType() >= 5)
+            building = map.BuildingReg.Buildings[k];
     ASSERT_NE(building, nullptr);
     CUnit* unit = nullptr;
     float best = 1e30f;
-    for (int32_t k = 0; k < map.Units.count; ++k) {
-        CUnit* u = map.Units[k];
+    for (int32_t k = 0; k < map.UnitReg.Units.count; ++k) {
+        CUnit* u = map.UnitReg.Units[k];
         if (!u || u->Removed) continue;
         const float d =
             std::hypot(u->X - CBuildingTestAccess(*building).AnchorX, u->Y - CBuildingTestAccess(*building).AnchorY);

@@ -32,12 +32,12 @@ protected:
 // shows the next level's builders and cost over what the level brings.
 TEST_F(PlacementAndUpgradeScreenTest, TheUpgradeButtonOfASelectedBuildingShowsWhatTheNextLevelCosts) {
     CMap& map = *g_pMap;
-    if (CScience* science = map.FindScience(7)) science->Progress = science->PointsCost;
+    if (CScience* science = map.Research.FindScience(7)) science->Progress = science->PointsCost;
     map.Update(0.0f);               // the counts of buildings
     map.Economy.UnitCapacity = 20;  // room for the next level's workers
     CBuilding* building = nullptr;
-    for (int32_t k = 0; k < map.Buildings.count && !building; ++k) {
-        CBuilding* b = map.Buildings[k];
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count && !building; ++k) {
+        CBuilding* b = map.BuildingReg.Buildings[k];
         if (b && b->IsBuilt() && b->GetType() == 8 && b->CanUpgrade()) building = b;
     }
     ASSERT_NE(building, nullptr);

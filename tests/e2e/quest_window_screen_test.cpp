@@ -63,8 +63,8 @@ TEST_F(QuestWindowScreenTest, AStoryQuestIsAnnouncedAfterItsDialog) {
 TEST_F(QuestWindowScreenTest, AFinishedResearchOpensTheScienceResearchedWindow) {
     CMap& map = *g_pMap;
     CScience* science = nullptr;
-    for (int32_t k = 0; k < map.Sciences.count && !science; ++k)
-        if (map.Sciences[k] && !map.Sciences[k]->IsResearched()) science = map.Sciences[k];
+    for (int32_t k = 0; k < map.Research.Sciences.count && !science; ++k)
+        if (map.Research.Sciences[k] && !map.Research.Sciences[k]->IsResearched()) science = map.Research.Sciences[k];
     ASSERT_NE(science, nullptr);
     map.Research.ResearchScienceId = science->Id;
     map.Research.ResearchTimer = 0.05f;

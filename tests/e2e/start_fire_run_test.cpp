@@ -29,11 +29,11 @@ protected:
 TEST_F(StartFireRunTest, TheVillagersPutOutTheStartFireBeforeItSpreads) {
     CMap& map = *g_pMap;
     std::set<int32_t> burning;
-    for (int32_t k = 0; k < map.Buildings.count; ++k)
-        if (const CBuilding* b = map.Buildings[k]; b && b->FireLevel > 0.0f) burning.insert(b->Id);
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k)
+        if (const CBuilding* b = map.BuildingReg.Buildings[k]; b && b->FireLevel > 0.0f) burning.insert(b->Id);
     ASSERT_EQ(burning.size(), 1u) << "the level opens with one fire";
     const int32_t startFire = *burning.begin();
-    ASSERT_NE(map.FindBuilding(startFire), nullptr);
+    ASSERT_NE(map.BuildingReg.FindBuilding(startFire), nullptr);
 
     int32_t updates = 0;
     float putOutAt = -1.0f;
@@ -44,9 +44,9 @@ TEST_F(StartFireRunTest, TheVillagersPutOutTheStartFireBeforeItSpreads) {
         e2e::StepScene(kFireRunStepMs);
         AdvanceClock(kFireRunStepMs);
         if (map.Upkeep.AutosaveTimer != autosaveBefore) ++updates;
-        for (int32_t k = 0; k < map.Buildings.count; ++k)
-            if (const CBuilding* b = map.Buildings[k]; b && b->FireLevel > 0.0f) burning.insert(b->Id);
-        const CBuilding* start = map.FindBuilding(startFire);
+        for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k)
+            if (const CBuilding* b = map.BuildingReg.Buildings[k]; b && b->FireLevel > 0.0f) burning.insert(b->Id);
+        const CBuilding* start = map.BuildingReg.FindBuilding(startFire);
         if (putOutAt < 0.0f && start && start->FireLevel <= 0.0f) putOutAt = static_cast<float>(updates) * 0.05f;
     }
     EXPECT_EQ(updates, kFireRunUpdates);
@@ -54,7 +54,7 @@ TEST_F(StartFireRunTest, TheVillagersPutOutTheStartFireBeforeItSpreads) {
     EXPECT_GE(map.Stats.FiresPutOutCount, 1);
     EXPECT_LT(burning.size(), 3u) << "the fire spread through the village";
     for (const int32_t id : burning)
-        if (const CBuilding* b = map.FindBuilding(id)) {
+        if (const CBuilding* b = map.BuildingReg.FindBuilding(id)) {
             EXPECT_LE(b->FireLevel, 0.0f) << "building " << id << " burns";
         }
 }

@@ -34,9 +34,9 @@ protected:
 
 TEST_F(StartMapScreenTest, TheVillageRoundTheCityHallIsInView) {
     CMap& map = *g_pMap;
-    const CMapEllement* hallCell = map.Grid.GetEllement(map.CityHallCol, map.CityHallRow);
+    const CMapEllement* hallCell = map.Grid.GetEllement(map.BuildingReg.CityHallCol, map.BuildingReg.CityHallRow);
     ASSERT_NE(hallCell, nullptr);
-    const CBuilding* hall = map.FindBuilding(hallCell->BuildingId);
+    const CBuilding* hall = map.BuildingReg.FindBuilding(hallCell->BuildingId);
     ASSERT_NE(hall, nullptr);
     EXPECT_EQ(hall->GetType(), 6);
     // The camera opens on the city hall.

@@ -131,14 +131,14 @@ TEST_F(StartUnlocksTest, TheSchoolsAndTheMarketOpenResearchAndTrade) {
 TEST_F(StartUnlocksTest, AHutIsUpgradedOnceItsScienceIsKnown) {
     constexpr int32_t kUpgradeScience = 7, kUpgradeButton = 3, kHutType = 1;
     CMap& map = *g_pMap;
-    CScience* science = map.FindScience(kUpgradeScience);
+    CScience* science = map.Research.FindScience(kUpgradeScience);
     ASSERT_NE(science, nullptr);
     science->Progress = science->PointsCost;
     Frames(2);  // the world counts its buildings and the room they give
-    EXPECT_LE(map.GetUnitCount(), map.Economy.UnitCapacity);
+    EXPECT_LE(map.UnitReg.GetUnitCount(), map.Economy.UnitCapacity);
     CBuilding* hut = nullptr;
-    for (int32_t k = 0; k < map.Buildings.count && !hut; ++k) {
-        CBuilding* b = map.Buildings[k];
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count && !hut; ++k) {
+        CBuilding* b = map.BuildingReg.Buildings[k];
         if (b && b->GetType() == kHutType && b->IsBuilt() && b->Level == 0 && !b->IsDamaged() && b->FireLevel <= 0.0f)
             hut = b;
     }
@@ -170,8 +170,8 @@ TEST_F(StartUnlocksTest, AHutIsUpgradedOnceItsScienceIsKnown) {
     ASSERT_GT(FindMapHud(map)->HintButtons.count, kUpgradeButton);
     CControl* upgrade = FindMapHud(map)->HintButtons[kUpgradeButton];
     ASSERT_EQ(upgrade->visible, 1);
-    EXPECT_EQ(upgrade->enabled, 1) << "the upgrade is refused: " << map.GetUnitCount() << " villagers, room for "
-                                   << map.Economy.UnitCapacity;
+    EXPECT_EQ(upgrade->enabled, 1) << "the upgrade is refused: " << map.UnitReg.GetUnitCount()
+                                   << " villagers, room for " << map.Economy.UnitCapacity;
     ClickOn(*upgrade);
     EXPECT_EQ(hut->Level, 1);
     EXPECT_FALSE(hut->IsBuilt()) << "the next level's construction has not begun";

@@ -60,7 +60,7 @@ bool StoryPlayer::WaitUntilNothingInTheWay(int32_t frames) {
 
 bool StoryPlayer::BuyAndPlaceFromShop(int32_t kind, int32_t col, int32_t row, int32_t frames) {
     CMap& map = *g_pMap;
-    const CBuildingDesc* desc = map.GetBuildingDesc(kind);
+    const CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(kind);
     if (!desc) {
         ADD_FAILURE() << "no building kind " << kind;
         return false;
@@ -130,10 +130,10 @@ bool StoryPlayer::BuyAndPlaceFromShop(int32_t kind, int32_t col, int32_t row, in
         if (map.Placement.PlacementResult != 1 || map.Placement.PlacementCol != cell.x ||
             map.Placement.PlacementRow != cell.y)
             continue;
-        const int32_t before = map.Buildings.count;
+        const int32_t before = map.BuildingReg.Buildings.count;
         Click(x, y);
         Frames(2);
-        if (map.Buildings.count > before && map.Placement.PlacementDesc < 0) return true;
+        if (map.BuildingReg.Buildings.count > before && map.Placement.PlacementDesc < 0) return true;
     }
     ADD_FAILURE() << "kind " << kind << " found no spot near (" << col << ", " << row << ") to stand";
     return false;
@@ -150,9 +150,9 @@ bool StoryPlayer::LayPieceWithRoadTool(int32_t tool, int32_t col, int32_t row) {
     MoveTo(x, y);
     if (map.Placement.PlacementResult != 1 || map.Placement.PlacementCol != col || map.Placement.PlacementRow != row)
         return false;
-    const int32_t before = map.Buildings.count;
+    const int32_t before = map.BuildingReg.Buildings.count;
     Click(x, y);
-    return map.Buildings.count > before;
+    return map.BuildingReg.Buildings.count > before;
 }
 
 void StoryPlayer::PutRoadToolAway() {

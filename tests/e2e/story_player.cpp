@@ -155,7 +155,7 @@ bool StoryPlayer::ScrollToMapPoint(float mx, float my) {
 
 CBuilding* StoryPlayer::BuildingOn(int32_t col, int32_t row) {
     const CMapEllement* cell = g_pMap->Grid.GetEllement(col, row);
-    return cell ? g_pMap->FindBuilding(cell->BuildingId) : nullptr;
+    return cell ? g_pMap->BuildingReg.FindBuilding(cell->BuildingId) : nullptr;
 }
 
 bool StoryPlayer::SelectBuilding(CBuilding& b) {
@@ -198,9 +198,9 @@ CQuest* StoryPlayer::Quest(int32_t id) {
 void StoryPlayer::CheckTheVillageStands() {
     if (villageLost_) return;
     int32_t burning = 0;
-    for (int32_t k = 0; k < g_pMap->Buildings.count; ++k)
-        if (const CBuilding* b = g_pMap->Buildings[k]; b && b->FireLevel > 0.0f) ++burning;
-    const int32_t villagers = g_pMap->GetUnitCount();
+    for (int32_t k = 0; k < g_pMap->BuildingReg.Buildings.count; ++k)
+        if (const CBuilding* b = g_pMap->BuildingReg.Buildings[k]; b && b->FireLevel > 0.0f) ++burning;
+    const int32_t villagers = g_pMap->UnitReg.GetUnitCount();
     if (burning <= kMostBuildingsBurning && villagers >= kFewestVillagers) return;
     villageLost_ = true;
     ADD_FAILURE() << "the village is being lost: " << burning << " buildings burning, " << villagers

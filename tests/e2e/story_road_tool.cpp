@@ -30,8 +30,8 @@ bool CarriesLink(const CMapEllement& cell, int32_t type) { return cell.RoadStone
 // cells a piece may go on, along the roads that already carry the link. Empty when no way exists.
 std::vector<Point2i> PlanRoad(CMap& map, int32_t type, int32_t col, int32_t row) {
     const int32_t w = map.Grid.MapWidth, h = map.Grid.MapHeight;
-    const int32_t desc = map.FindBuildingDescByType(type);
-    CBuilding* hall = map.FindBuilding(map.CityHallId);
+    const int32_t desc = map.BuildingReg.FindBuildingDescByType(type);
+    CBuilding* hall = map.BuildingReg.FindBuilding(map.BuildingReg.CityHallId);
     if (!hall || desc < 0 || col < 0 || row < 0 || col >= w || row >= h) return {};
     std::vector<int32_t> cost(static_cast<size_t>(w * h), -1), from(static_cast<size_t>(w * h), -1);
     std::deque<int32_t> open;
@@ -95,7 +95,7 @@ bool StoryPlayer::PickRoadTool(int32_t control) {
 bool StoryPlayer::LayRoadFromCityHall(int32_t control, int32_t col, int32_t row, int32_t frames) {
     CMap& map = *g_pMap;
     const int32_t type = RoadTypeOfTool(control);
-    const int32_t desc = map.FindBuildingDescByType(type);
+    const int32_t desc = map.BuildingReg.FindBuildingDescByType(type);
     const std::vector<Point2i> pieces = PlanRoad(map, type, col, row);
     if (pieces.empty()) {
         ADD_FAILURE() << "no way for a road of type " << type << " from the city hall to (" << col << ", " << row
@@ -133,7 +133,7 @@ bool StoryPlayer::LayRoadFromCityHall(int32_t control, int32_t col, int32_t row,
         }
         Click(x, y);
         const CMapEllement* cell = map.Grid.GetEllement(piece.x, piece.y);
-        const CBuilding* laid = cell ? map.FindBuilding(cell->BuildingId) : nullptr;
+        const CBuilding* laid = cell ? map.BuildingReg.FindBuilding(cell->BuildingId) : nullptr;
         if (!(laid && laid->GetType() == type) && !(cell && CarriesLink(*cell, type))) {
             ADD_FAILURE() << "a click put no road piece on (" << piece.x << ", " << piece.y << ")";
             return false;
@@ -152,7 +152,7 @@ bool StoryPlayer::LayRoadFromCityHall(int32_t control, int32_t col, int32_t row,
     if (!PlayUntil([&] { return unlaid() == nullptr; }, frames)) {
         const Point2i* piece = unlaid();
         const CMapEllement* cell = map.Grid.GetEllement(piece->x, piece->y);
-        const CBuilding* site = cell ? map.FindBuilding(cell->BuildingId) : nullptr;
+        const CBuilding* site = cell ? map.BuildingReg.FindBuilding(cell->BuildingId) : nullptr;
         ADD_FAILURE() << "the road piece on (" << piece->x << ", " << piece->y << ") was never laid"
                       << (site ? ": its site has " : "") << (site ? site->Builders.count : 0)
                       << (site ? " builders" : "");

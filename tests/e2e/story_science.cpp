@@ -22,7 +22,7 @@ bool ResearchCounting(const CMap& map) {
 
 bool StoryPlayer::ResearchScience(int32_t scienceId, int32_t frames) {
     CMap& map = *g_pMap;
-    CScience* science = map.FindScience(scienceId);
+    CScience* science = map.Research.FindScience(scienceId);
     if (!science) {
         ADD_FAILURE() << "no science " << scienceId;
         return false;

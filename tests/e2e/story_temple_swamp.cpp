@@ -34,8 +34,8 @@ bool InBlackSwamp(int32_t col, int32_t row) {
 
 // A building of the temple kinds whose origin lies on temple ground, or null.
 CBuilding* TempleSite() {
-    for (int32_t k = 0; k < g_pMap->Buildings.count; ++k) {
-        CBuilding* b = g_pMap->Buildings[k];
+    for (int32_t k = 0; k < g_pMap->BuildingReg.Buildings.count; ++k) {
+        CBuilding* b = g_pMap->BuildingReg.Buildings[k];
         const CMapEllement* cell = b ? g_pMap->Grid.GetEllement(b->Col, b->Row) : nullptr;
         if (cell && cell->TerrainType == Terrain::TempleGround && b->DescIndex >= kTempleKindFirst &&
             b->DescIndex <= kTempleKindLast && !b->PendingRemoval)
@@ -45,14 +45,14 @@ CBuilding* TempleSite() {
 }
 
 bool AnyOfKind(int32_t kind) {
-    for (int32_t k = 0; k < g_pMap->Buildings.count; ++k)
-        if (g_pMap->Buildings[k] && g_pMap->Buildings[k]->DescIndex == kind) return true;
+    for (int32_t k = 0; k < g_pMap->BuildingReg.Buildings.count; ++k)
+        if (g_pMap->BuildingReg.Buildings[k] && g_pMap->BuildingReg.Buildings[k]->DescIndex == kind) return true;
     return false;
 }
 
 bool BuiltOfKind(int32_t kind) {
-    for (int32_t k = 0; k < g_pMap->Buildings.count; ++k) {
-        const CBuilding* b = g_pMap->Buildings[k];
+    for (int32_t k = 0; k < g_pMap->BuildingReg.Buildings.count; ++k) {
+        const CBuilding* b = g_pMap->BuildingReg.Buildings[k];
         if (b && b->DescIndex == kind && b->IsBuilt()) return true;
     }
     return false;
@@ -111,11 +111,11 @@ void StoryPlayer::PlayTempleAndSwampQuests() {
     // science's plate and buys one in the shop.
     ASSERT_TRUE(TakeQuestAtGiver(110, kTenMinutes)) << "the swamp quest was never taken at its giver";
     TArray<int32_t> needed;
-    ASSERT_NE(map.FindScience(kIrrigationScience), nullptr);
-    map.FindScience(kIrrigationScience)->CollectConditionIds(&needed);
+    ASSERT_NE(map.Research.FindScience(kIrrigationScience), nullptr);
+    map.Research.FindScience(kIrrigationScience)->CollectConditionIds(&needed);
     for (int32_t k = 0; k < needed.count; ++k) {
         if (AnyOfKind(needed[k])) continue;
-        const CBuilding* hall = map.FindBuilding(map.CityHallId);
+        const CBuilding* hall = map.BuildingReg.FindBuilding(map.BuildingReg.CityHallId);
         ASSERT_NE(hall, nullptr);
         ASSERT_TRUE(BuyAndPlaceFromShop(needed[k], hall->Col, hall->Row + 4, kTenMinutes));
         ASSERT_TRUE(PlayUntil([&] { return BuiltOfKind(needed[k]); }, kTenMinutes))

@@ -34,15 +34,15 @@ void TempleSwampStageTest::SetUpWhereTheRoadQuestsEnd() {
     // showed the window's tip.
     map.Tips.ScienceTipPending = 0;
     for (int32_t id : {15, 29}) {
-        CScience* science = map.FindScience(id);
+        CScience* science = map.Research.FindScience(id);
         ASSERT_NE(science, nullptr) << "no science " << id;
         science->Progress = science->PointsCost;
         map.UnlockBuildingGroup(id);
     }
     // The sleeping stone wakes as a grown tribe wakes it: its condition met, it grows a level and
     // opens its zone over the next frames.
-    for (int32_t k = 0; k < map.Buildings.count; ++k) {
-        CBuilding* b = map.Buildings[k];
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+        CBuilding* b = map.BuildingReg.Buildings[k];
         if (b && b->GetType() == 40 && CBuildingTestAccess(*b).Condition)
             CBuildingTestAccess(*b).Condition->MinPopulation = 0;
     }

@@ -31,8 +31,8 @@ constexpr float kScepterManaCapacity = 20.0f;
 
 // A built school, the first on the map, or null.
 CBuilding* VictoryFirstSchool() {
-    for (int32_t k = 0; k < g_pMap->Buildings.count; ++k) {
-        CBuilding* b = g_pMap->Buildings[k];
+    for (int32_t k = 0; k < g_pMap->BuildingReg.Buildings.count; ++k) {
+        CBuilding* b = g_pMap->BuildingReg.Buildings[k];
         if (b && (b->GetType() == kSchoolType || b->GetType() == kAcademyType) && b->IsBuilt()) return b;
     }
     return nullptr;
@@ -46,8 +46,8 @@ void StoryPlayer::PlayToVictory() {
     // would ask for the wood it makes), then presses the panel button once it is there.
     const auto openWhenStocked = [&](CBuilding& b, int32_t button) {
         for (int32_t round = 0; round < kStockRounds; ++round) {
-            for (int32_t k = 0; k < map.Buildings.count; ++k) {
-                CBuilding* cutter = map.Buildings[k];
+            for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+                CBuilding* cutter = map.BuildingReg.Buildings[k];
                 if (cutter && cutter->GetType() == kWoodcutterType && cutter->IsBuilt() &&
                     (cutter->IsDamaged() || cutter->FireLevel > 0.0f))
                     ActOnBuildingByHand(*cutter, MouseMode::HandOfGod, kLongWait);
@@ -90,7 +90,8 @@ void StoryPlayer::PlayToVictory() {
             << "the open button of the soldier at (" << col << ", " << row << ") never came; wood "
             << map.GetResourceFree(kResourceWood) << ", stone " << map.GetResourceFree(kStone) << ", shut in "
             << soldier->IsOnBlockedCell();
-        ASSERT_TRUE(PlayUntil([&] { return !map.FindBuilding(id) || map.FindBuilding(id)->PendingRemoval; }, 100))
+        ASSERT_TRUE(PlayUntil(
+            [&] { return !map.BuildingReg.FindBuilding(id) || map.BuildingReg.FindBuilding(id)->PendingRemoval; }, 100))
             << "the soldier at (" << col << ", " << row << ") stayed shut";
         EXPECT_EQ(Quest(131)->IsFinished ? 5 : Quest(131)->Progress, opened + 1)
             << "the journal does not count the opened soldier";
@@ -111,7 +112,7 @@ void StoryPlayer::PlayToVictory() {
             << "the clear button of the crystal at (" << col << ", " << row << ") never came; wood "
             << map.GetResourceFree(kResourceWood) << ", stone " << map.GetResourceFree(kStone) << ", idle builders "
             << map.CountIdleWorkers() << ", shut in " << crystal->IsOnBlockedCell();
-        ASSERT_TRUE(PlayUntil([&] { return !map.FindBuilding(id); }, kLongWait))
+        ASSERT_TRUE(PlayUntil([&] { return !map.BuildingReg.FindBuilding(id); }, kLongWait))
             << "the builders never cleared the crystal at (" << col << ", " << row << ")";
         EXPECT_TRUE(Quest(132)->IsFinished || Quest(132)->Progress > before) << "the cleared crystal was not counted";
     }
@@ -135,7 +136,7 @@ void StoryPlayer::PlayToVictory() {
     ASSERT_TRUE(PlayUntil([] { return Quest(125)->IsStarted || Quest(125)->IsFinished; }, kLongWait))
         << "quest 125 was never offered";
     for (int32_t id : {7, 16, 45}) {
-        const CScience* science = map.FindScience(id);
+        const CScience* science = map.Research.FindScience(id);
         ASSERT_NE(science, nullptr) << "no science " << id;
         for (int32_t act = 0;
              act < 100 && !science->IsResearched() && map.GetResourceFree(kResourceScience) < science->PointsCost;

@@ -31,8 +31,8 @@ void StoryPlayer::TearDown() {
 }
 
 CBuilding* StoryPlayer::FirstBuildingOfDesc(int32_t descIndex) {
-    for (int32_t k = 0; k < g_pMap->Buildings.count; ++k) {
-        CBuilding* b = g_pMap->Buildings[k];
+    for (int32_t k = 0; k < g_pMap->BuildingReg.Buildings.count; ++k) {
+        CBuilding* b = g_pMap->BuildingReg.Buildings[k];
         if (b && b->DescIndex == descIndex && !b->PendingRemoval) return b;
     }
     return nullptr;
@@ -43,9 +43,10 @@ bool StoryPlayer::TakeQuestAtGiver(int32_t questId, int32_t frames) {
     CQuest* quest = Quest(questId);
     if (!quest) return false;
     const auto giver = [&]() -> CBuilding* {
-        for (int32_t k = 0; k < map.Buildings.count; ++k)
-            if (map.Buildings[k] && CBuildingTestAccess(*map.Buildings[k]).LinkedQuestId == questId)
-                return map.Buildings[k];
+        for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k)
+            if (map.BuildingReg.Buildings[k] &&
+                CBuildingTestAccess(*map.BuildingReg.Buildings[k]).LinkedQuestId == questId)
+                return map.BuildingReg.Buildings[k];
         return nullptr;
     };
     for (int32_t attempt = 0; attempt < 4 && !quest->IsStarted; ++attempt) {
@@ -117,13 +118,13 @@ bool StoryPlayer::ActOnBuildingByHand(CBuilding& b, MouseMode mouseMode, int32_t
         }
         return false;
     };
-    for (int32_t attempt = 0; attempt < 3 && map.FindBuilding(id); ++attempt) {
+    for (int32_t attempt = 0; attempt < 3 && map.BuildingReg.FindBuilding(id); ++attempt) {
         int32_t x = 0, y = 0;
         if (!aim(&x, &y)) continue;
         const int32_t price = ControlsOf(map).GetActionCost(nullptr);
         if (!PlayUntil([&] { return map.GetSpendableMana() >= static_cast<float>(price); }, frames)) return false;
         // A window that opened meanwhile dropped the mode; the view may have moved.
-        if (!map.FindBuilding(id) || !aim(&x, &y)) continue;
+        if (!map.BuildingReg.FindBuilding(id) || !aim(&x, &y)) continue;
         const int32_t acts = map.Stats.HandGatherCount;
         Click(x, y);
         Frames(2);
@@ -136,7 +137,7 @@ bool StoryPlayer::DestroyBuildingByHand(CBuilding& b, int32_t frames) {
     CMap& map = *g_pMap;
     const int32_t id = b.Id;
     const auto standing = [&] {
-        const CBuilding* x = map.FindBuilding(id);
+        const CBuilding* x = map.BuildingReg.FindBuilding(id);
         return x && !x->PendingRemoval;
     };
     for (int32_t attempt = 0; attempt < 2 && standing(); ++attempt) ActOnBuildingByHand(b, MouseMode::Destroy, frames);

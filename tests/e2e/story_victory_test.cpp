@@ -35,7 +35,7 @@ protected:
             q->PayReward();
         }
         for (int32_t id : {15, 29, 28}) {
-            CScience* s = map.FindScience(id);
+            CScience* s = map.Research.FindScience(id);
             ASSERT_NE(s, nullptr) << "no science " << id;
             s->Progress = s->PointsCost;
             map.UnlockBuildingGroup(id);
@@ -53,8 +53,8 @@ protected:
                     cell->TerrainType == Terrain::Lava ? Terrain::IrrigatedLava : Terrain::IrrigatedSwamp;
                 cell->ChooseOverlay();
             }
-        for (int32_t k = 0; k < map.Buildings.count; ++k) {
-            CBuilding* b = map.Buildings[k];
+        for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+            CBuilding* b = map.BuildingReg.Buildings[k];
             if (!b || b->GetType() != 40 || !CBuildingTestAccess(*b).Condition) continue;
             delete CBuildingTestAccess(*b).Condition;
             CBuildingTestAccess(*b).Condition = nullptr;

@@ -71,16 +71,16 @@ TEST_F(TutorialChainTest, TheFirstTipOpensTheShopThroughTheBuildButtonAndTheShop
     EXPECT_EQ(ActiveTipName(), "BUILD_MENU_5");
     // Idle builders enough for the kind, each with an id of its own.
     int32_t builderKind = -1, nextId = 0;
-    for (int32_t k = 0; k < map.Units.count; ++k)
-        if (map.Units[k] && map.Units[k]->Id >= nextId) nextId = map.Units[k]->Id + 1;
-    for (int32_t k = 0; k < map.UnitDescs.count && builderKind < 0; ++k)
-        if (map.UnitDescs[k] && map.UnitDescs[k]->Profession == 0) builderKind = k;
+    for (int32_t k = 0; k < map.UnitReg.Units.count; ++k)
+        if (map.UnitReg.Units[k] && map.UnitReg.Units[k]->Id >= nextId) nextId = map.UnitReg.Units[k]->Id + 1;
+    for (int32_t k = 0; k < map.UnitReg.UnitDescs.count && builderKind < 0; ++k)
+        if (map.UnitReg.UnitDescs[k] && map.UnitReg.UnitDescs[k]->Profession == 0) builderKind = k;
     ASSERT_GE(builderKind, 0);
     for (int32_t n = 0; n < 12; ++n) {
         auto* builder = new CUnit();
         builder->Id = nextId + n;
         builder->DescIndex = builderKind;
-        map.AddUnit(builder);
+        map.UnitReg.AddUnit(builder);
     }
     bool placed = false;
     for (int32_t y = 200; y < 560 && !placed; y += 16)

@@ -92,7 +92,7 @@ TEST_F(WorldInputDemoTest, AWoodRoadIsLaidInThreePiecesEachPaidFor) {
     OnRoadButton2(nullptr);
     const int32_t roadKind = map.Placement.PlacementDesc;
     ASSERT_GE(roadKind, 0);
-    ASSERT_EQ(map.BuildingDescs[roadKind]->TypeCode, 33);
+    ASSERT_EQ(map.BuildingReg.BuildingDescs[roadKind]->TypeCode, 33);
     TArray<CResource*> cost;
     int32_t builders = -1;
     map.GetLevelCost(roadKind, 0, &builders, &cost, 1.0f);
@@ -104,13 +104,13 @@ TEST_F(WorldInputDemoTest, AWoodRoadIsLaidInThreePiecesEachPaidFor) {
         ASSERT_GE(stock->Stock, 3 * cost[k]->Stock) << "kind " << cost[k]->Kind;
         before.push_back(stock->Stock);
     }
-    const int32_t buildings = map.Buildings.count;
+    const int32_t buildings = map.BuildingReg.Buildings.count;
     for (const Point2i& cell : cells) {
         const Point2i at = CellCentreOnScreen(map, cell.x, cell.y);
         e2e::ClickAt(at.x, at.y);
         EXPECT_EQ(map.Placement.PlacementDesc, roadKind) << "the next piece follows at once";
     }
-    EXPECT_EQ(map.Buildings.count, buildings + 3);
+    EXPECT_EQ(map.BuildingReg.Buildings.count, buildings + 3);
     // Each piece was paid for when it was laid.
     for (int32_t k = 0; k < cost.count; ++k) {
         EXPECT_EQ(map.Economy.GetResource(cost[k]->Kind)->Stock, before[k] - 3 * cost[k]->Stock)
@@ -124,7 +124,7 @@ TEST_F(WorldInputDemoTest, AWoodRoadIsLaidInThreePiecesEachPaidFor) {
 
     // Each cell holds a wood-road site of its own, in the order laid.
     for (int32_t k = 0; k < 3; ++k) {
-        const CBuilding* site = map.Buildings[buildings + k];
+        const CBuilding* site = map.BuildingReg.Buildings[buildings + k];
         ASSERT_NE(site, nullptr);
         EXPECT_EQ(site->DescIndex, roadKind);
         EXPECT_EQ(site->Col, cells[k].x);
@@ -137,8 +137,8 @@ TEST_F(WorldInputDemoTest, AWoodRoadIsLaidInThreePiecesEachPaidFor) {
 TEST_F(WorldInputDemoTest, AVillagerDroppedOnWaterLandsAshore) {
     CMap& map = *g_pMap;
     e2e::StepGameScreen(2);
-    ASSERT_GT(map.Units.count, 0) << "the start save has no villagers";
-    CUnit* villager = map.Units[0];
+    ASSERT_GT(map.UnitReg.Units.count, 0) << "the start save has no villagers";
+    CUnit* villager = map.UnitReg.Units[0];
     ASSERT_NE(villager, nullptr);
 
     // A water cell brought to the middle of the screen.
@@ -220,8 +220,10 @@ TEST_F(WorldInputDemoTest, ABurningBuildingCarriedElsewhereKeepsItsFireAndWorker
     CMap& map = *g_pMap;
     e2e::StepGameScreen(2);
     CBuilding* b = nullptr;
-    for (int32_t k = 0; k < map.Buildings.count && !b; ++k)
-        if (map.Buildings[k] && map.Buildings[k]->IsOnFire() && map.Buildings[k]->CanBeMoved()) b = map.Buildings[k];
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count && !b; ++k)
+        if (map.BuildingReg.Buildings[k] && map.BuildingReg.Buildings[k]->IsOnFire() &&
+            map.BuildingReg.Buildings[k]->CanBeMoved())
+            b = map.BuildingReg.Buildings[k];
     ASSERT_NE(b, nullptr) << "no movable burning building in the start level";
     map.Acts.Mode = MouseMode::Move;  // as the move button sets it
     map.ManaBar.Mana = map.ManaBar.ShownMana = map.ManaBar.PreviousMana = map.ManaBar.ManaMaxBase =
@@ -264,8 +266,9 @@ TEST_F(WorldInputDemoTest, ADestroyClickOnTheLastBuildersHouseSaysWhy) {
     CMap& map = *g_pMap;
     e2e::StepGameScreen(2);
     CBuilding* house = nullptr;
-    for (int32_t k = 0; k < map.Buildings.count; ++k)
-        if (map.Buildings[k] && map.Buildings[k]->IsLastBuilderHouse()) house = map.Buildings[k];
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k)
+        if (map.BuildingReg.Buildings[k] && map.BuildingReg.Buildings[k]->IsLastBuilderHouse())
+            house = map.BuildingReg.Buildings[k];
     ASSERT_NE(house, nullptr) << "the start level has no lone builders' house";
     map.Acts.Mode = MouseMode::Destroy;  // as the destroy button sets it
     map.ManaBar.Mana = map.ManaBar.ShownMana = map.ManaBar.PreviousMana = map.ManaBar.ManaMaxBase =

@@ -44,7 +44,7 @@ protected:
             kind->Profession = profession;
             kind->IconId = builderIcon_;
             kind->PictureId = figure_;
-            map_.UnitDescs.Add(kind);
+            map_.UnitReg.UnitDescs.Add(kind);
         }
         ResetRandomSeeds();
     }
@@ -65,14 +65,14 @@ protected:
             }
             desc->Levels.Add(level);
         }
-        map_.BuildingDescs.Add(desc);
-        return map_.BuildingDescs.count - 1;
+        map_.BuildingReg.BuildingDescs.Add(desc);
+        return map_.BuildingReg.BuildingDescs.count - 1;
     }
     void AddIdleBuilder() {
         auto* unit = new CUnit();
-        unit->Id = 100 + map_.Units.count;
+        unit->Id = 100 + map_.UnitReg.Units.count;
         unit->DescIndex = 0;
-        map_.AddUnit(unit);
+        map_.UnitReg.AddUnit(unit);
     }
     struct Box {
         float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -169,7 +169,7 @@ TEST_F(BuildHintsTest, AnAmountTheStockCoversIsGreenOneMoreIsRedAndTheTutorialMa
 
 TEST_F(BuildHintsTest, TheTitleFollowsTheActAndTheKindAndOnlyAnUpgradeShowsItsLevel) {
     const int32_t mill = AddKind(8, 3);
-    while (map_.BuildingDescs.count < 109) map_.BuildingDescs.Add(nullptr);
+    while (map_.BuildingReg.BuildingDescs.count < 109) map_.BuildingReg.BuildingDescs.Add(nullptr);
     const int32_t junk = AddKind(38, 2);    // 109
     const int32_t opened = AddKind(39, 2);  // 110: one of the two special objects that are opened
     const int32_t find = AddKind(39, 2);    // 111
@@ -265,12 +265,12 @@ TEST_F(BuildHintsTest, ThePlacementPanelHangsFromItsLeftEdgeAndStaysOnTheScreen)
 TEST_F(BuildHintsTest, ThePopulationPanelGoesOnceThePopulationIsReached) {
     const int32_t mill = AddKind(8, 1);
     map_.Economy.ShownPopulation = 12.7f;
-    EXPECT_EQ(DrawPopulationHint(map_, 1.0f, 500, 300, -1, map_.GetBuildingDesc(mill)), 1);
+    EXPECT_EQ(DrawPopulationHint(map_, 1.0f, 500, 300, -1, map_.BuildingReg.GetBuildingDesc(mill)), 1);
     std::vector<Quad> q = Quads();
     EXPECT_EQ(TextOf(q), "NEED30NOW12");
     EXPECT_EQ(FrameOf(q).y2, 300);  // standing on the point
     map_.Economy.ShownPopulation = 30.0f;
-    DrawPopulationHint(map_, 1.0f, 500, 300, -1, map_.GetBuildingDesc(mill));
+    DrawPopulationHint(map_, 1.0f, 500, 300, -1, map_.BuildingReg.GetBuildingDesc(mill));
     EXPECT_TRUE(Quads().empty());
     DrawPopulationHint(map_, 1.0f, 500, 300, -1, nullptr);
     EXPECT_TRUE(Quads().empty());

@@ -36,12 +36,12 @@ protected:
             if (wood > 0) level->BuildCost.Add(new CResource(9, wood * (l + 1)));
             desc->Levels.Add(level);
         }
-        map_.BuildingDescs.Add(desc);
-        return map_.BuildingDescs.count - 1;
+        map_.BuildingReg.BuildingDescs.Add(desc);
+        return map_.BuildingReg.BuildingDescs.count - 1;
     }
     // Kinds at the indexes the rules name, with empty places before them.
     int32_t AddKindAt(int32_t index, int32_t type, int32_t levels) {
-        while (map_.BuildingDescs.count < index) map_.BuildingDescs.Add(nullptr);
+        while (map_.BuildingReg.BuildingDescs.count < index) map_.BuildingReg.BuildingDescs.Add(nullptr);
         return AddKind(type, levels, 0, 0);
     }
 

@@ -62,7 +62,7 @@ TEST_F(HintButtonsTest, ARefusalSaysTheFirstReasonThatApplies) {
         {"no room for the next level's workers", [&] { map_.Economy.UnitCapacity = 1; }, TextOf(lowCapacity_)},
         {"the next level: 80 less 5 in store", [] {}, "missing 75"},
         {"the next level, nobody idle", [&] { builder_->WorkBuildingId = 99; }, TextOf(noBuilder_)},
-        {"no upgrade to be had", [&] { map_.Sciences[0]->Progress = 0; }, "nothing"},
+        {"no upgrade to be had", [&] { map_.Research.Sciences[0]->Progress = 0; }, "nothing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -73,7 +73,7 @@ TEST_F(HintButtonsTest, ARefusalSaysTheFirstReasonThatApplies) {
         CBuildingTestAccess(*b_).Damaged = 0;
         builder_->WorkBuildingId = -1;
         map_.Economy.UnitCapacity = 5;
-        map_.Sciences[0]->Progress = 10;
+        map_.Research.Sciences[0]->Progress = 10;
     }
     b_->IsSelected = 0;
     map_.Grid.GetEllement(5, 20)->Blocked = 1;
@@ -102,7 +102,7 @@ TEST_F(HintButtonsTest, APressRepairsOrUpgradesTheFirstSelectedBuilding) {
     EXPECT_EQ(map_.Milestones.JunkClearedOnce, 0);
 
     // Without the science no upgrade, unless a tutorial step forces it.
-    map_.Sciences[0]->Progress = 0;
+    map_.Research.Sciences[0]->Progress = 0;
     b_->IsSelected = 1;
     OnHintUpgradePressed(nullptr);
     EXPECT_EQ(b_->Level, 0);
@@ -120,7 +120,7 @@ TEST_F(HintButtonsTest, TheTwoSpecialObjectsFinishTheirUpgradeAtOnce) {
     };
     for (const Case c : {Case{110, 38, true}, Case{111, 38, false}, Case{136, 39, true}}) {
         SCOPED_TRACE(c.index);
-        const int32_t kind = c.index < map_.BuildingDescs.count ? c.index : AddKindAt(c.index, c.type, 2);
+        const int32_t kind = c.index < map_.BuildingReg.BuildingDescs.count ? c.index : AddKindAt(c.index, c.type, 2);
         ASSERT_EQ(kind, c.index);
         b_->IsSelected = 0;
         auto* b = AddBuilding(kind, {0, 0, 0, 0}, 3 + c.index % 3 * 3, 30);

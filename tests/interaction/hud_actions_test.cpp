@@ -96,7 +96,7 @@ TEST_F(HudActionsTest, ARoadButtonTwiceTurnsItsToolOffAnotherRestartsThePlacemen
 }
 
 TEST_F(HudActionsTest, ARoadToolWithoutItsKindPlacesNothing) {
-    map_.BuildingDescs[Desc(33)]->TypeCode = 99;
+    map_.BuildingReg.BuildingDescs[Desc(33)]->TypeCode = 99;
     OnRoadButton2(nullptr);
     EXPECT_EQ(map_.Acts.RoadTool, 1);
     EXPECT_EQ(map_.Placement.PlacementDesc, -1);

@@ -120,13 +120,13 @@ TEST_F(HudDrawTest, TheStatisticsPageCountsSciencesBeyondFive) {
     FindMapHud(map_)->CreateInterface();
     OnHudTabButton(FindMapHud(map_)->GetControl(6));
     for (int32_t researched : {3, 7}) {
-        while (map_.Sciences.count > 0) map_.RemoveScience(map_.Sciences[0]->Id);
+        while (map_.Research.Sciences.count > 0) map_.Research.RemoveScience(map_.Research.Sciences[0]->Id);
         for (int32_t k = 0; k < researched; ++k) {
             auto* s = new CScience();
             s->Id = k + 1;
             s->PointsCost = 1;
             s->Progress = 1;
-            map_.AddScience(s);
+            map_.Research.AddScience(s);
         }
         FindMapHud(map_)->DrawInterface(1.0f);
         std::string atSciences;

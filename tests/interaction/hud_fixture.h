@@ -203,7 +203,7 @@ protected:
         s->Id = id;
         s->PointsCost = 10;
         s->Progress = researched ? 10 : 0;
-        map_.AddScience(s);
+        map_.Research.AddScience(s);
     }
     static void PointerAt(int32_t x, int32_t y) {
         g_pScene->mouseX = x;

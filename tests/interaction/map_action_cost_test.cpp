@@ -36,7 +36,7 @@ public:
     void Target(int32_t w, int32_t h, int32_t type, const std::vector<LevelShape>& levels, float progress) {
         map_.Acts.ActionTargetId = Build(AddKind(w, h, type, levels), 5, 20, progress)->Id;
     }
-    CBuilding* TargetBuilding() { return map_.FindBuilding(map_.Acts.ActionTargetId); }
+    CBuilding* TargetBuilding() { return map_.BuildingReg.FindBuilding(map_.Acts.ActionTargetId); }
     using MouseActTest::AddUnit;
     using MouseActTest::Build;
     using MouseActTest::Own;
@@ -148,11 +148,11 @@ TEST_F(ActionCostTest, ARevoltCostsTheWorkersConsumptionEachTermCutOnItsOwn) {
     }
     map_.Acts.Mode = MouseMode::HandOfGod;
     map_.Acts.HandOfGodAction = 2;
-    map_.Acts.ActionTargetId = map_.FindUnit(work->Workers[0])->Id;
+    map_.Acts.ActionTargetId = map_.UnitReg.FindUnit(work->Workers[0])->Id;
     EXPECT_EQ(ControlsOf(map_).GetActionCost(nullptr), 2 * (2 * 3 + 1 * 1));
     work->FireLevel = 5.0f;  // a burning place consumes nothing
     EXPECT_EQ(ControlsOf(map_).GetActionCost(nullptr), 0);
-    map_.FindUnit(map_.Acts.ActionTargetId)->WorkBuildingId = 999;
+    map_.UnitReg.FindUnit(map_.Acts.ActionTargetId)->WorkBuildingId = 999;
     EXPECT_EQ(ControlsOf(map_).GetActionCost(nullptr), 0);
 }
 

@@ -89,7 +89,7 @@ protected:
 };
 
 TEST_F(CursorHintTest, EachModeAndActChoosesItsCursorAndItsLines) {
-    CBuildingDesc* house = map_.GetBuildingDesc(Desc(20));
+    CBuildingDesc* house = map_.BuildingReg.GetBuildingDesc(Desc(20));
     house->Levels[0]->Work = 10.0f;
     BoxBuilding* b = AddBuilding(Desc(20), kCentre);
     BoxUnit* u = AddUnit(1, Box{100, 100, 120, 120});

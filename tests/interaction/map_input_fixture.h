@@ -68,7 +68,7 @@ protected:
             auto* level = new CBuildingLevelDesc;
             level->BuilderCapacity = code == 20 ? 1 : 0;
             desc->Levels.Add(level);
-            map_.BuildingDescs.Add(desc);
+            map_.BuildingReg.BuildingDescs.Add(desc);
         }
         for (int32_t profession : {0, 2}) {
             auto* desc = new CUnitDesc;
@@ -78,7 +78,7 @@ protected:
                 action->Length = 0.5f + 0.1f * static_cast<float>(a);
                 desc->Actions.Add(action);
             }
-            map_.UnitDescs.Add(desc);
+            map_.UnitReg.UnitDescs.Add(desc);
         }
         for (int32_t kind = 0; kind <= 16; ++kind) {
             auto* resource = new CResource;
@@ -106,7 +106,7 @@ protected:
         b->Col = col;
         b->Row = row;
         b->box = box;
-        map_.AddBuilding(b);
+        map_.BuildingReg.AddBuilding(b);
         map_.AddHitTest(CHitTestDesc(1, b->Id, b));
         return b;
     }
@@ -118,12 +118,12 @@ protected:
         u->Row = row;
         u->SubCol = u->SubRow = 0;
         u->box = box;
-        map_.AddUnit(u);
+        map_.UnitReg.AddUnit(u);
         map_.AddHitTest(CHitTestDesc(5, u->Id, u));
         if (CMapEllement* cell = map_.Grid.GetEllement(col, row)) cell->AddUnitToInner(u->Id, 0, 0);
         return u;
     }
-    int32_t Desc(int32_t code) { return map_.FindBuildingDescByType(code); }
+    int32_t Desc(int32_t code) { return map_.BuildingReg.FindBuildingDescByType(code); }
     int32_t Count(const char* sound) const {
         int32_t n = 0;
         for (const std::string& s : hud_test::PlayedSounds()) n += s == sound ? 1 : 0;

@@ -14,7 +14,8 @@ class MeteorTest : public MouseActTest {
 protected:
     int32_t CountOfDesc(int32_t desc) const {
         int32_t n = 0;
-        for (int32_t k = 0; k < map_.Buildings.count; ++k) n += map_.Buildings[k]->DescIndex == desc ? 1 : 0;
+        for (int32_t k = 0; k < map_.BuildingReg.Buildings.count; ++k)
+            n += map_.BuildingReg.Buildings[k]->DescIndex == desc ? 1 : 0;
         return n;
     }
 };
@@ -34,10 +35,10 @@ public:
 
 TEST_P(MeteorDustOnlyTest, OnlyDustRises) {
     GetParam().setUp(map_, *this);
-    const int32_t buildings = map_.Buildings.count;
+    const int32_t buildings = map_.BuildingReg.Buildings.count;
     map_.MeteorImpact(7, 14);
     EXPECT_EQ(CellEffects(7, 14), 1);
-    EXPECT_EQ(map_.Buildings.count, buildings);
+    EXPECT_EQ(map_.BuildingReg.Buildings.count, buildings);
     EXPECT_EQ(CountOfDesc(138), 0);
 }
 INSTANTIATE_TEST_SUITE_P(
@@ -63,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The stone's plot reaches a built cell: only the impact cell is free.
         DustOnlyCase{"plot on a building", [](CMap& m, MouseActTest& t) {
                          auto& self = static_cast<MeteorDustOnlyTest&>(t);
-                         m.BuildingDescs[138]->PlotWidth = 2;
+                         m.BuildingReg.BuildingDescs[138]->PlotWidth = 2;
                          const Point2i next = m.Grid.OffsetCell(7, 14, 1, 0);
                          self.Build(self.AddKind(1, 1, 8, {LevelShape{}}), next.x, next.y, 10.0f);
                      }}));
@@ -75,7 +76,7 @@ TEST_F(MeteorTest, AMeteorOnFreeLandLeavesAFinishedStoneAndNoTrees) {
     EXPECT_EQ(CellEffects(7, 14), 1);
     ASSERT_EQ(CountOfDesc(138), 1);
     const CMapEllement* cell = map_.Grid.GetEllement(7, 14);
-    const CBuilding* stone = map_.FindBuilding(cell->BuildingId);
+    const CBuilding* stone = map_.BuildingReg.FindBuilding(cell->BuildingId);
     ASSERT_NE(stone, nullptr);
     EXPECT_EQ(stone->DescIndex, 138);
     EXPECT_EQ(stone->IsBuilt(), 1);
@@ -91,8 +92,9 @@ class SpawnTest : public MeteorTest {
 protected:
     std::vector<Point2i> Spawned() const {
         std::vector<Point2i> cells;
-        for (int32_t k = 0; k < map_.Buildings.count; ++k)
-            if (map_.Buildings[k]->DescIndex == 136) cells.emplace_back(map_.Buildings[k]->Col, map_.Buildings[k]->Row);
+        for (int32_t k = 0; k < map_.BuildingReg.Buildings.count; ++k)
+            if (map_.BuildingReg.Buildings[k]->DescIndex == 136)
+                cells.emplace_back(map_.BuildingReg.Buildings[k]->Col, map_.BuildingReg.Buildings[k]->Row);
         return cells;
     }
     void ExpectDistinctAndInside(const std::vector<Point2i>& cells) {
@@ -103,7 +105,7 @@ protected:
             EXPECT_LE(p.x, map_.Grid.MapWidth - 3);
             EXPECT_GE(p.y, 2);
             EXPECT_LE(p.y, map_.Grid.MapHeight - 7);
-            const CBuilding* b = map_.FindBuilding(map_.Grid.GetEllement(p.x, p.y)->BuildingId);
+            const CBuilding* b = map_.BuildingReg.FindBuilding(map_.Grid.GetEllement(p.x, p.y)->BuildingId);
             EXPECT_TRUE(b && b->IsBuilt());
         }
     }

@@ -190,7 +190,7 @@ TEST_F(MouseActTest, ARevoltEndsInWorkOrWithTheInputsGranted) {
     SetMana(100.0f, 100.0f);
     // Without a work place the villager is given one.
     CBuilding* free = Build(AddKind(1, 1, 8, {LevelShape{}}), 12, 10, 10.0f);
-    map_.BuildingDescs[free->DescIndex]->WorkerKind = 2;
+    map_.BuildingReg.BuildingDescs[free->DescIndex]->WorkerKind = 2;
     map_input_test::BoxUnit* idle = AddUnit(1, {});
     ActOn(MouseMode::HandOfGod, 2, idle->Id);
     EXPECT_EQ(Count("effect_hand_of_god_resolve_revolt"), 1);
@@ -213,7 +213,7 @@ TEST_F(MouseActTest, ARevoltEndsInWorkOrWithTheInputsGranted) {
     EXPECT_FLOAT_EQ(map_.ManaBar.Mana, 99.0f - 12.0f);
     EXPECT_FLOAT_EQ(map_.Tips.ResourceTipTimer, 1.0f);
     for (int32_t k = 0; k < 2; ++k) {
-        const CUnit* u = map_.FindUnit(work->Workers[k]);
+        const CUnit* u = map_.UnitReg.FindUnit(work->Workers[k]);
         EXPECT_EQ(u->OverlayAction, -1);
         EXPECT_FLOAT_EQ(u->GetCarried(9), 2.0f);
     }
@@ -329,7 +329,7 @@ TEST_F(MouseActTest, AClickInMoveModeOnABuildingThatCannotMoveSaysSo) {
     SetMana(50.0f, 50.0f);
     map_.Acts.Mode = MouseMode::Move;
     const int32_t kind = AddKind(2, 2, 6, {LevelShape{}});
-    map_.BuildingDescs[kind]->CanBeMoved = 0;
+    map_.BuildingReg.BuildingDescs[kind]->CanBeMoved = 0;
     auto* hall = AddBuilding(kind, kCentre, 5, 20);
     hall->Progress = 10.0f;
     const int32_t messages = map_.EffectLists.ScreenEffects.count;
@@ -357,7 +357,7 @@ TEST_P(DestroyRefusalTest, AClickInDestroyModeOnABuildingThatStaysSaysWhy) {
     SetMana(50.0f, 50.0f);
     map_.Acts.Mode = MouseMode::Destroy;
     const int32_t kind = AddKind(2, 2, c.type, {LevelShape{}});
-    map_.BuildingDescs[kind]->CanBeDestroyed = c.destroyable;
+    map_.BuildingReg.BuildingDescs[kind]->CanBeDestroyed = c.destroyable;
     auto* kept = AddBuilding(kind, kCentre, 5, 20);
     kept->Progress = 10.0f;
     ASSERT_EQ(kept->CanBeDestroyed(), 0);

@@ -23,22 +23,22 @@ TEST_F(MapInputTest, ARefusedSpotKeepsTheGhostAndAnOffMapOneIsSilent) {
     EXPECT_EQ(map_.Placement.PlacementResult, -1);
     EXPECT_EQ(map_.EffectLists.ScreenEffects.count, effects + 1);
     EXPECT_EQ(map_.Placement.PlacementDesc, Desc(20));
-    EXPECT_EQ(map_.Buildings.count, 0);
+    EXPECT_EQ(map_.BuildingReg.Buildings.count, 0);
 }
 
 TEST_F(MapInputTest, AHouseWithoutIdleBuildersGetsTheBuilderMessage) {
     ControlsOf(map_).StartPlacement(Desc(20));
     const int32_t effects = map_.EffectLists.ScreenEffects.count;
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(500, 380)), 1);
-    EXPECT_EQ(map_.Buildings.count, 0);
+    EXPECT_EQ(map_.BuildingReg.Buildings.count, 0);
     EXPECT_EQ(map_.EffectLists.ScreenEffects.count, effects + 1);
     EXPECT_EQ(map_.Placement.PlacementDesc, Desc(20));
     AddUnit(0, Box{}, 1, 1);  // an idle builder
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(500, 380)), 1);
-    ASSERT_EQ(map_.Buildings.count, 1);
+    ASSERT_EQ(map_.BuildingReg.Buildings.count, 1);
     const Point2i cell = map_.Grid.ScreenToCell(500, 380);
-    EXPECT_EQ(map_.Buildings[0]->Col, cell.x);
-    EXPECT_EQ(map_.Buildings[0]->Row, cell.y);
+    EXPECT_EQ(map_.BuildingReg.Buildings[0]->Col, cell.x);
+    EXPECT_EQ(map_.BuildingReg.Buildings[0]->Row, cell.y);
     EXPECT_EQ(map_.Placement.PlacementDesc, -1);
     EXPECT_EQ(map_.PassGrids.PassabilityDirty, 1);
     EXPECT_EQ(Count("effect_place_building"), 1);
@@ -55,7 +55,7 @@ TEST_F(MapInputTest, ARoadToolLaysPieceAfterPieceUntilARightPress) {
         EXPECT_EQ(map_.OnMouseButtonUp(1, At(400 + 64 * k, 380)), 1);
         EXPECT_EQ(map_.Placement.PlacementDesc, Desc(34));  // the next piece follows at once
     }
-    EXPECT_EQ(map_.Buildings.count, 3);
+    EXPECT_EQ(map_.BuildingReg.Buildings.count, 3);
     map_.OnInput(2, At(600, 380));
     EXPECT_EQ(map_.Placement.PlacementDesc, -1);
     EXPECT_EQ(map_.Acts.RoadTool, -1);
@@ -76,7 +76,7 @@ TEST_F(MapInputTest, ACarriedRoadMovesItsFlagsOrRaisesDustOnItsOwnCell) {
     EXPECT_EQ(Count("effect_place_road"), 0);
     EXPECT_EQ(source->GetInnerEllement(4, 4)->Effects.count, 1);
     EXPECT_EQ(map_.Placement.PlacementDesc, -1);
-    EXPECT_EQ(map_.Buildings.count, 0);
+    EXPECT_EQ(map_.BuildingReg.Buildings.count, 0);
 
     ControlsOf(map_).StartPlacement(Desc(34));
     map_.Placement.RoadStartCol = cell.x;
@@ -96,6 +96,6 @@ TEST_F(MapInputTest, ACarriedBuildingMovesFree) {
     const Point2i cell = map_.Grid.ScreenToCell(500, 380);
     EXPECT_EQ(b->Col, cell.x);
     EXPECT_EQ(b->Row, cell.y);
-    EXPECT_EQ(map_.Buildings.count, 1);
+    EXPECT_EQ(map_.BuildingReg.Buildings.count, 1);
     EXPECT_EQ(map_.Placement.MovedBuildingId, -1);
 }

@@ -71,7 +71,7 @@ TEST_F(MapInputTest, ABuildingIsSelectedOnlyWithoutAModeAndItsQuestComesFirst) {
         EXPECT_EQ(CBuildingTestAccess(*b).TooltipX, 500);
         EXPECT_EQ(CBuildingTestAccess(*b).TooltipY, 380);
         map_.OnMouseButtonUp(1, At(500, 380));
-        map_.RemoveBuilding(b->Id);
+        map_.BuildingReg.RemoveBuilding(b->Id);
         map_.HitTests.Clear();
     }
     map_.Acts.Mode = MouseMode::None;

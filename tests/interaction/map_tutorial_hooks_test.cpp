@@ -52,7 +52,7 @@ protected:
     }
     // A house whose level takes 10 work, built or not.
     BoxBuilding* House(Box box, bool built) {
-        CBuildingDesc* desc = map_.GetBuildingDesc(Desc(20));
+        CBuildingDesc* desc = map_.BuildingReg.GetBuildingDesc(Desc(20));
         desc->Levels[0]->Work = 10.0f;
         BoxBuilding* b = AddBuilding(Desc(20), box);
         b->Progress = built ? 10.0f : 0.0f;
@@ -165,7 +165,7 @@ TEST_F(TutorialHooksTest, UpgradeAndJunkStepsAreDoneOnceTheBuildingIsNoLongerBui
 TEST_F(TutorialHooksTest, ThePlacementStepIsDoneOnlyOnAUsableAffordableSpot) {
     const int32_t road = Desc(34);
     auto* cost = new CResource(9, 5);
-    map_.GetBuildingDesc(road)->Levels[0]->BuildCost.Add(cost);
+    map_.BuildingReg.GetBuildingDesc(road)->Levels[0]->BuildCost.Add(cost);
     map_.Economy.Resources[9]->Stock = 5;
     EXPECT_EQ(ControlsOf(map_).IsTutorialStepDone("BUILD_MENU_5", nullptr), 0);  // nothing carried
     map_.Placement.PlacementDesc = road;

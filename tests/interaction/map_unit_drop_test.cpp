@@ -42,7 +42,7 @@ TEST_F(MapInputTest, ABuilderDroppedOnASiteChangesSites) {
 TEST_F(MapInputTest, AWorkerOnAForeignBuildingIsOnlyPutThereAndAnyoneFightsAFire) {
     BoxBuilding* house = AddBuilding(Desc(20), kCentre, 6, 22);
     house->Progress = 100.0f;
-    map_.BuildingDescs[Desc(20)]->WorkerKind = 5;  // another profession
+    map_.BuildingReg.BuildingDescs[Desc(20)]->WorkerKind = 5;  // another profession
     BoxUnit* u = AddUnit(1, Box{}, 1, 1);
     map_.SetDraggedUnit(u->Id);
     map_.OnMouseButtonUp(1, At(500, 380));

@@ -36,7 +36,7 @@ protected:
         for (int32_t k = 0; k < 3; ++k) {
             auto* desc = new CBuildingDesc();
             desc->NameTextId = scene_->AddText(("B" + std::to_string(k)).c_str(), "BuildingText");
-            map_.BuildingDescs.Add(desc);
+            map_.BuildingReg.BuildingDescs.Add(desc);
         }
     }
     // A science of 10 points and `gold` gold, named when a text of section "Science" exists.
@@ -47,7 +47,7 @@ protected:
         s->GoldCost = gold;
         s->Progress = progress;
         s->TitleTextId = scene_->AddText(("S" + std::to_string(id)).c_str(), "Science");
-        map_.AddScience(s);
+        map_.Research.AddScience(s);
         return s;
     }
     // The frame's rectangle from its first and last corner pieces.
@@ -162,13 +162,13 @@ TEST_F(MarketScienceHintsTest, MissingBuildingsDropTheOnesAlreadyBuilt) {
         all->Children.Add(leaf);
     }
     science->Condition = all;
-    map_.BuildingDescs[1]->PlacedCount = 1;
+    map_.BuildingReg.BuildingDescs[1]->PlacedCount = 1;
     DrawScienceHint(map_, 1.0f, 500, 300, 1, science);
     EXPECT_EQ(TextOf(Quads()), "BUILDHUTFORGE");
 
     // Every kind built: nothing is missing that the panel can name, and nothing is drawn.
-    map_.BuildingDescs[0]->PlacedCount = 1;
-    map_.BuildingDescs[2]->PlacedCount = 2;
+    map_.BuildingReg.BuildingDescs[0]->PlacedCount = 1;
+    map_.BuildingReg.BuildingDescs[2]->PlacedCount = 2;
     science->Condition = nullptr;
     delete all;
     auto* leaf = new CConditionDesc();

@@ -29,8 +29,8 @@ protected:
     void SetUp() override {
         MapInputTest::SetUp();
         g_randomSeed = 4321;
-        while (map_.BuildingDescs.count < 140) {
-            const int32_t index = map_.BuildingDescs.count;
+        while (map_.BuildingReg.BuildingDescs.count < 140) {
+            const int32_t index = map_.BuildingReg.BuildingDescs.count;
             const int32_t type = index == 138 ? 38 : (index >= 115 && index <= 118) || index == 136 ? 39 : 8;
             std::vector<LevelShape> levels(type == 38 ? 2 : 1);
             AddKind(1, 1, type, levels);
@@ -56,8 +56,8 @@ protected:
             for (const auto& [kind, amount] : shape.consumption) level->Consumption.Add(new CResource(kind, amount));
             desc->Levels.Add(level);
         }
-        map_.BuildingDescs.Add(desc);
-        return map_.BuildingDescs.count - 1;
+        map_.BuildingReg.BuildingDescs.Add(desc);
+        return map_.BuildingReg.BuildingDescs.count - 1;
     }
     void SetValue(int32_t kind, int32_t value) { map_.Economy.Resources[kind]->Value = value; }
     void SetMana(float shown, float current) {
@@ -68,7 +68,7 @@ protected:
     // A building of the kind on its plot at (col, row), registered, with that much work done.
     CBuilding* Build(int32_t desc, int32_t col, int32_t row, float progress) {
         auto* b = new CBuilding(desc, col, row);
-        map_.AddBuilding(b);
+        map_.BuildingReg.AddBuilding(b);
         b->Progress = progress;
         return b;
     }

@@ -19,7 +19,7 @@ protected:
         tile_ = Picture("tile.png", 64, 32);
         for (int32_t k = 0; k < map_.Grid.Cells.count; ++k) map_.Grid.Cells[k]->FieldPicture = tile_;
         house_ = Desc(20);
-        CBuildingDesc* house = map_.BuildingDescs[house_];
+        CBuildingDesc* house = map_.BuildingReg.BuildingDescs[house_];
         house->Levels.Add(new CBuildingLevelDesc);
         for (int32_t l = 0; l < 2; ++l) {
             CBuildingLevelDesc* level = house->Levels[l];
@@ -38,8 +38,8 @@ protected:
         level->Stage2SpriteId = Picture("upper.png", 34, 14);
         level->SpriteId = Picture("never.png", 36, 16);
         clearing->Levels.Add(level);
-        map_.BuildingDescs.Add(clearing);
-        clearing_ = map_.BuildingDescs.count - 1;
+        map_.BuildingReg.BuildingDescs.Add(clearing);
+        clearing_ = map_.BuildingReg.BuildingDescs.count - 1;
         savedFire_ = FirePicture;
         FirePicture = Picture("fire.png", 20, 30);
     }
@@ -67,7 +67,7 @@ protected:
         return found.empty() ? Quad{} : found[0];
     }
     int32_t Level(int32_t l, bool damaged = false) const {
-        const CBuildingLevelDesc* level = map_.BuildingDescs[house_]->Levels[l];
+        const CBuildingLevelDesc* level = map_.BuildingReg.BuildingDescs[house_]->Levels[l];
         return damaged ? level->DamagedSpriteId : level->SpriteId;
     }
 
@@ -88,14 +88,15 @@ TEST_F(PlacementPreviewTest, TheTintFollowsTheTestOfTheSpotAndTheCostOfANewBuild
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (int32_t k = 0; k < map_.Units.count; ++k) map_.Units[k]->WorkBuildingId = c.builderIdle ? -1 : 5;
-        if (c.builderIdle && map_.Units.count == 0) AddUnit(0, {0, 0, 0, 0});
+        for (int32_t k = 0; k < map_.UnitReg.Units.count; ++k)
+            map_.UnitReg.Units[k]->WorkBuildingId = c.builderIdle ? -1 : 5;
+        if (c.builderIdle && map_.UnitReg.Units.count == 0) AddUnit(0, {0, 0, 0, 0});
         Place(house_, c.result, 2, 1);
         const std::vector<Quad> q = Preview();
         const std::vector<Quad> tiles = OfPicture(q, tile_);
         ASSERT_EQ(tiles.size(), 2u);
         for (const Quad& t : tiles) EXPECT_EQ(t.colour, c.tile);
-        for (int32_t picture : {map_.BuildingDescs[house_]->Levels[0]->SiteSpriteId, Level(0)}) {
+        for (int32_t picture : {map_.BuildingReg.BuildingDescs[house_]->Levels[0]->SiteSpriteId, Level(0)}) {
             const Quad p = Only(q, picture);
             EXPECT_EQ(p.colour, c.multiply);
             EXPECT_EQ(p.added, c.added);
@@ -167,7 +168,7 @@ TEST_F(PlacementPreviewTest, AClearingShowsItsLayersAndOffTheMapCentresOnThePoin
     Place(clearing_, -1, 3, 3);
     PointerAt(400, 300);
     const std::vector<Quad> q = Preview();
-    const CBuildingLevelDesc* level = map_.BuildingDescs[clearing_]->Levels[0];
+    const CBuildingLevelDesc* level = map_.BuildingReg.BuildingDescs[clearing_]->Levels[0];
     EXPECT_TRUE(OfPicture(q, level->SpriteId).empty());
     // The footprint's centre under the pointer: the anchor 32 higher, the foot 80 below the anchor.
     for (int32_t picture : {level->SiteSpriteId, level->Stage1SpriteId, level->Stage2SpriteId}) {

@@ -61,7 +61,7 @@ TEST_F(UpgradeButtonHintTest, TheHintTellsWhatStandsInTheWayOrWhatTheActCosts) {
              CBuildingTestAccess(*b_).Damaged = 1;
          },
          "REPAIR 110"},
-        {"no science yet", [&] { map_.Sciences[0]->Progress = 0; }, "NOSCIENCE"},
+        {"no science yet", [&] { map_.Research.Sciences[0]->Progress = 0; }, "NOSCIENCE"},
         {"no science for the last level",
          [&] {
              AddScience(16, false);
@@ -80,7 +80,7 @@ TEST_F(UpgradeButtonHintTest, TheHintTellsWhatStandsInTheWayOrWhatTheActCosts) {
         CBuildingTestAccess(*b_).Damaged = 0;
         b_->Level = 0;
         map_.Economy.UnitCapacity = 5;
-        map_.Sciences[0]->Progress = 10;
+        map_.Research.Sciences[0]->Progress = 10;
         tips.SetActive(nullptr);
     }
     EXPECT_EQ(Hint(0.0f), "");
@@ -89,7 +89,7 @@ TEST_F(UpgradeButtonHintTest, TheHintTellsWhatStandsInTheWayOrWhatTheActCosts) {
 TEST_F(UpgradeButtonHintTest, DuringTheThreeTutorialStepsTheCostShowsWhateverElseIsMissing) {
     BuildingTipLog tips;
     map_.Records.TypeCounts[6]->Count = 0;
-    map_.Sciences[0]->Progress = 0;
+    map_.Research.Sciences[0]->Progress = 0;
     map_.Economy.UnitCapacity = 1;
     for (const char* tip : {"JUNK_REMOVE_4", "DAMAGE_2", "UPGRADE_2"}) {
         SCOPED_TRACE(tip);

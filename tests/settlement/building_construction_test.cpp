@@ -19,7 +19,7 @@ protected:
         s->Id = id;
         s->PointsCost = 10;
         s->Progress = researched ? 10 : 0;
-        map_.AddScience(s);
+        map_.Research.AddScience(s);
     }
 };
 
@@ -49,8 +49,8 @@ TEST_F(BuildingConstructionTest, WhoMayUpgrade) {
     AddScience(7, false);
     AddScience(16, false);
     for (const Case& c : cases) {
-        map_.FindScience(7)->Progress = c.sci7 ? 10 : 0;
-        map_.FindScience(16)->Progress = c.sci16 ? 10 : 0;
+        map_.Research.FindScience(7)->Progress = c.sci7 ? 10 : 0;
+        map_.Research.FindScience(16)->Progress = c.sci16 ? 10 : 0;
         CBuilding b;
         b.DescIndex = c.kind;
         b.Level = c.level;
@@ -59,8 +59,8 @@ TEST_F(BuildingConstructionTest, WhoMayUpgrade) {
         EXPECT_EQ(b.CanUpgrade(), c.expected) << c.what;
     }
     // Sciences that do not exist do not block.
-    map_.FindScience(16)->Id = 1016;
-    map_.FindScience(7)->Id = 1007;
+    map_.Research.FindScience(16)->Id = 1016;
+    map_.Research.FindScience(7)->Id = 1007;
     CBuilding b;
     b.DescIndex = plain;
     b.Level = 1;
@@ -69,7 +69,7 @@ TEST_F(BuildingConstructionTest, WhoMayUpgrade) {
 
 TEST_F(BuildingConstructionTest, ARepairPaysAQuarterAndRestartsAtThreeQuarters) {
     const int32_t kind = AddKind(8, 2, 1, 20.0f);
-    Fill(map_.BuildingDescs[kind]->Levels[0]->BuildCost, {{kConstructionWood, 3}});
+    Fill(map_.BuildingReg.BuildingDescs[kind]->Levels[0]->BuildCost, {{kConstructionWood, 3}});
     CBuilding* b = Place(kind, 2, 2);
     b->Repair(0);  // not damaged: nothing
     b->Repair(1);
@@ -99,7 +99,7 @@ TEST_F(BuildingConstructionTest, ARepairPaysAQuarterAndRestartsAtThreeQuarters) 
 TEST_F(BuildingConstructionTest, ATutorialTipForcesAnUpgradeTheStocksCannotPay) {
     AddScience(7, false);
     const int32_t kind = AddKind(8, 2, 2, 10.0f);
-    Fill(map_.BuildingDescs[kind]->Levels[1]->BuildCost, {{kConstructionWood, 10}});
+    Fill(map_.BuildingReg.BuildingDescs[kind]->Levels[1]->BuildCost, {{kConstructionWood, 10}});
     CBuilding* b = Place(kind, 2, 2);
     Stock(kConstructionWood) = 3;
     BuildingTipLog tips;
@@ -135,45 +135,45 @@ TEST_F(BuildingConstructionTest, ADwellingTakesTheHomelessThenMakesTheRest) {
     ASSERT_EQ(home->Workers.count, 3);
     EXPECT_EQ(home->Workers[0], a->Id);
     EXPECT_EQ(home->Workers[1], b2->Id);
-    CUnit* made = map_.FindUnit(home->Workers[2]);
+    CUnit* made = map_.UnitReg.FindUnit(home->Workers[2]);
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->HomeBuildingId, home->Id);
     EXPECT_EQ(made->GetKind(), 5);
-    EXPECT_EQ(map_.Units.count, 5);
+    EXPECT_EQ(map_.UnitReg.Units.count, 5);
 
     CBuildingTestAccess(*home).Damaged = 1;
     home->Repair(1);
     home->Progress = 10.0f;
     home->OnConstructionDone();
     EXPECT_EQ(home->Workers.count, 3);
-    EXPECT_EQ(map_.Units.count, 5);
+    EXPECT_EQ(map_.UnitReg.Units.count, 5);
 }
 
 TEST_F(BuildingConstructionTest, AVillagerWithoutAFreePlaceIsNotListed) {
     // The one work place is the core's middle sub-cell, where nobody can stand.
     const int32_t kind = AddKind(1, 5, 1, 10.0f, 2);
-    map_.BuildingDescs[kind]->Levels[0]->WorkCells.Add(Point2i(0, 0));
-    map_.BuildingDescs[kind]->Levels[0]->WorkSubCells.Add(Point2i(1, 1));
+    map_.BuildingReg.BuildingDescs[kind]->Levels[0]->WorkCells.Add(Point2i(0, 0));
+    map_.BuildingReg.BuildingDescs[kind]->Levels[0]->WorkSubCells.Add(Point2i(1, 1));
     CBuilding* home = Place(kind, 4, 6);
     home->OnConstructionDone();
     EXPECT_EQ(home->Workers.count, 0);
-    EXPECT_EQ(map_.Units.count, 0);
+    EXPECT_EQ(map_.UnitReg.Units.count, 0);
 }
 
 TEST_F(BuildingConstructionTest, AFinishedWorkshopGetsNewWorkersWithAWorkPeriod) {
     const int32_t kind = AddKind(8, 2, 1, 10.0f, 2);
-    CBuildingLevelDesc* level = map_.BuildingDescs[kind]->Levels[0];
+    CBuildingLevelDesc* level = map_.BuildingReg.BuildingDescs[kind]->Levels[0];
     level->WorkCells.Add(Point2i(0, 0));
     level->WorkSubCells.Add(Point2i(0, 0));
     level->WorkCells.Add(Point2i(0, 0));
     level->WorkSubCells.Add(Point2i(2, 1));
     for (int32_t seed : {1, 77, 4242}) {
         g_randomSeed = seed;
-        CBuilding* b = Place(kind, 1 + map_.Buildings.count * 3, 4);
-        for (int32_t k = 0; k < map_.Units.count; ++k) map_.Units[k]->WorkBuildingId = 1000;
+        CBuilding* b = Place(kind, 1 + map_.BuildingReg.Buildings.count * 3, 4);
+        for (int32_t k = 0; k < map_.UnitReg.Units.count; ++k) map_.UnitReg.Units[k]->WorkBuildingId = 1000;
         b->OnConstructionDone();
         for (int32_t k = 0; k < b->Workers.count; ++k) {
-            const CUnit* u = map_.FindUnit(b->Workers[k]);
+            const CUnit* u = map_.UnitReg.FindUnit(b->Workers[k]);
             ASSERT_NE(u, nullptr);
             EXPECT_EQ(u->WorkBuildingId, b->Id);
             EXPECT_GE(u->JobTimer, 252.0f);
@@ -182,9 +182,9 @@ TEST_F(BuildingConstructionTest, AFinishedWorkshopGetsNewWorkersWithAWorkPeriod)
         EXPECT_EQ(b->Workers.count, 2);
     }
     const int32_t none = AddKind(8, 6, 1, 10.0f, 2);
-    const int32_t units = map_.Units.count;
+    const int32_t units = map_.UnitReg.Units.count;
     Place(none, 8, 12)->OnConstructionDone();
-    EXPECT_EQ(map_.Units.count, units);
+    EXPECT_EQ(map_.UnitReg.Units.count, units);
 }
 
 TEST_F(BuildingConstructionTest, JunkAndObjectsPayAndCountTheirQuests) {

@@ -270,23 +270,23 @@ TEST_F(BuildingDescTest, TheDescriptionFileCarriesBuildingAndVillagerKinds) {
         kind->TypeCode = type;
         kind->NameKey = "KIND_" + std::to_string(type);
         kind->Levels.Add(FullLevel(0));
-        map_.BuildingDescs.Add(kind);
+        map_.BuildingReg.BuildingDescs.Add(kind);
     }
     auto* villager = new CUnitDesc();
     villager->IconName = "data\\unit\\icon.png";
-    map_.UnitDescs.Add(villager);
+    map_.UnitReg.UnitDescs.Add(villager);
     const std::string bytes = Written([&](int32_t h) { map_.SaveDescriptions(h); });
 
     CMap loaded;
     g_pMap = &loaded;
     EXPECT_EQ(loaded.LoadDescriptions(Open(bytes)), 1);
     EXPECT_TRUE(warnings().empty());
-    ASSERT_EQ(loaded.BuildingDescs.count, 2);
-    ASSERT_EQ(loaded.UnitDescs.count, 1);
-    EXPECT_EQ(loaded.BuildingDescs[1]->TypeCode, 39);
-    EXPECT_EQ(loaded.BuildingDescs[1]->DescTextId, scene_->FindText("KIND_39_DESC", "BuildingText", 0));
-    EXPECT_GE(loaded.BuildingDescs[0]->Levels[0]->SpriteId, 0);
-    EXPECT_GE(loaded.UnitDescs[0]->IconId, 0);
+    ASSERT_EQ(loaded.BuildingReg.BuildingDescs.count, 2);
+    ASSERT_EQ(loaded.UnitReg.UnitDescs.count, 1);
+    EXPECT_EQ(loaded.BuildingReg.BuildingDescs[1]->TypeCode, 39);
+    EXPECT_EQ(loaded.BuildingReg.BuildingDescs[1]->DescTextId, scene_->FindText("KIND_39_DESC", "BuildingText", 0));
+    EXPECT_GE(loaded.BuildingReg.BuildingDescs[0]->Levels[0]->SpriteId, 0);
+    EXPECT_GE(loaded.UnitReg.UnitDescs[0]->IconId, 0);
     EXPECT_EQ(Written([&](int32_t h) { loaded.SaveDescriptions(h); }), bytes);
     g_pMap = &map_;
     loaded.Reset();

@@ -36,7 +36,7 @@ protected:
     // fire spots at these heights, their scale 2 + y / 100.
     void GiveLevelPicture(int32_t kind, int32_t w, int32_t h, std::initializer_list<float> spotYs) {
         WritePicture("fire_body.png", w, h);
-        CBuildingLevelDesc* level = map_.BuildingDescs[kind]->Levels[0];
+        CBuildingLevelDesc* level = map_.BuildingReg.BuildingDescs[kind]->Levels[0];
         level->SpriteId = scene_->FindOrAddTexture("fire_body.png", 1);
         for (float y : spotYs) {
             level->FireSpots.Add(Vector2f(10.0f, y));

@@ -42,7 +42,7 @@ protected:
     CBuilding* Place(int32_t kind, int32_t col, int32_t row, bool built) {
         auto* b = new CBuilding(kind, col, row);
         if (built) b->Progress = 10.0f;
-        map_.AddBuilding(b);
+        map_.BuildingReg.AddBuilding(b);
         return b;
     }
     Point2i Delta(const CBuilding& b, Point2i cell) { return map_.Grid.GetCellDelta(b.Col, b.Row, cell.x, cell.y); }
@@ -254,7 +254,7 @@ TEST_F(BuildingFootprintTest, MovingAForestClearingClearsItsNewPlotAndReleasesTh
     auto* cutter = new CountingUnit();
     cutter->Phase = 2;
     CUnitTestAccess(*cutter).StepPending = 1;
-    map_.AddUnit(cutter);
+    map_.UnitReg.AddUnit(cutter);
     young->ChopperId = cutter->Id;
     grown->ChopperId = cutter->Id;
     b->MoveTo(6, 10);
@@ -274,7 +274,7 @@ TEST_F(BuildingFootprintTest, MovingAForestClearingClearsItsNewPlotAndReleasesTh
     EXPECT_EQ(CBuildingTestAccess(*b).AnchorY, CBuildingTestAccess(fresh).AnchorY);
 
     // A kind that cannot be moved stays.
-    map_.GetBuildingDesc(b->DescIndex)->CanBeMoved = 0;
+    map_.BuildingReg.GetBuildingDesc(b->DescIndex)->CanBeMoved = 0;
     b->MoveTo(1, 1);
     EXPECT_EQ(b->Col, 6);
 }
@@ -283,7 +283,7 @@ TEST_F(BuildingFootprintTest, MovingCarriesTheWorkersAndBuildersOnThePlot) {
     CBuilding* b = Place(AddKind(2, 2, 1, 1), 2, 4, false);
     const Point2i oldCell = map_.Grid.OffsetCell(2, 4, 1, 1);
     auto stand = [&](CountingUnit* u, Point2i c, int32_t a, int32_t s) {
-        map_.AddUnit(u);
+        map_.UnitReg.AddUnit(u);
         u->Col = c.x;
         u->Row = c.y;
         u->SubCol = a;
@@ -353,7 +353,7 @@ TEST_F(BuildingFootprintTest, DwellingsCanBeDestroyedWhileAnotherCounts) {
     map_.Grid.GetEllement(8, 8)->ZoneTag = 2;
     EXPECT_EQ(shed->CanBeDestroyed(), 0);
     map_.Grid.OpenZoneLevel = 2;
-    map_.GetBuildingDesc(shed->DescIndex)->CanBeDestroyed = 0;
+    map_.BuildingReg.GetBuildingDesc(shed->DescIndex)->CanBeDestroyed = 0;
     EXPECT_EQ(shed->CanBeDestroyed(), 0);
 }
 

@@ -50,7 +50,7 @@ protected:
             level->BuildCost.Add(new CResource(0, 40));
             desc_->Levels.Add(level);
         }
-        map_.BuildingDescs.Add(desc_);
+        map_.BuildingReg.BuildingDescs.Add(desc_);
         while (map_.Economy.Resources.count < 1) map_.Economy.Resources.Add(new CResource(0, 0));
         map_.Economy.Resources[0]->Stock = 100;
         for (int32_t k = 0; k < 7; ++k) map_.Records.TypeCounts.Add(new CObjectCountDesc(k));
@@ -66,12 +66,12 @@ protected:
         // Two builders free for work.
         auto* builderKind = new CUnitDesc();
         builderKind->Profession = 0;
-        map_.UnitDescs.Add(builderKind);
+        map_.UnitReg.UnitDescs.Add(builderKind);
         for (int32_t id : {31, 32}) {
             auto* unit = new CUnit();
             unit->Id = id;
             unit->DescIndex = 0;
-            map_.AddUnit(unit);
+            map_.UnitReg.AddUnit(unit);
         }
         b_ = new CBuilding();
         b_->Id = 5;
@@ -79,7 +79,7 @@ protected:
         CBuildingTestAccess(*b_).AnchorX = 500.0f;
         CBuildingTestAccess(*b_).AnchorY = 500.0f;
         b_->Progress = 100.0f;
-        map_.AddBuilding(b_);
+        map_.BuildingReg.AddBuilding(b_);
         Frame();
     }
     std::string Drawn(float p = 1.0f) {
@@ -104,7 +104,7 @@ protected:
         CUnitTestAccess(*unit).FirstName = Text(-1, "ANNA");
         CUnitTestAccess(*unit).Surname = Text(-1, "BELL");
         unit->StatusText = status;
-        map_.AddUnit(unit);
+        map_.UnitReg.AddUnit(unit);
         b_->Builders.Add(id);
         return unit;
     }

@@ -24,7 +24,7 @@ TEST_F(BuildingHitTest, ATransparentPixelFallsThroughToTheRecordDrawnBefore) {
     front->DescIndex = 0;
     CBuildingTestAccess(*front).AnchorX = 290.0f;  // solid on x 270..289
     CBuildingTestAccess(*front).AnchorY = 400.0f;
-    map_.AddBuilding(front);
+    map_.BuildingReg.AddBuilding(front);
     building_->Draw(1.0f);
     front->Draw(1.0f);
     struct Case {

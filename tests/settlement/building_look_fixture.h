@@ -35,13 +35,13 @@ protected:
         desc_->TypeCode = 5;
         desc_->WorkerKind = 2;
         for (int32_t k = 0; k < 3; ++k) desc_->Levels.Add(new CBuildingLevelDesc());
-        map_.BuildingDescs.Add(desc_);
+        map_.BuildingReg.BuildingDescs.Add(desc_);
         building_ = new CBuilding();
         building_->Id = 7;
         building_->DescIndex = 0;
         CBuildingTestAccess(*building_).AnchorX = 300.0f;
         CBuildingTestAccess(*building_).AnchorY = 400.0f;
-        map_.AddBuilding(building_);
+        map_.BuildingReg.AddBuilding(building_);
         grBeginFrame();
         host::RecordingGfxDevice()->ClearLog();
     }
@@ -70,7 +70,7 @@ protected:
         auto* kind = new CUnitDesc();
         kind->Profession = profession;
         kind->IconId = iconId;
-        map_.UnitDescs.Add(kind);
+        map_.UnitReg.UnitDescs.Add(kind);
     }
     // A worker of the building at work (action 18) with the action time.
     void AddWorkerAtWork(int32_t id, float actionTime) {
@@ -78,7 +78,7 @@ protected:
         unit->Id = id;
         unit->Action = UnitAction::Inside;
         unit->ActionTime = actionTime;
-        map_.AddUnit(unit);
+        map_.UnitReg.AddUnit(unit);
         building_->Workers.Add(id);
     }
     // Quest bubbles without their bob.

@@ -33,8 +33,8 @@ TEST_F(BuildingOverlaysTest, TheIconRowHoldsOneIconPerLevelCentredOnTheAnchor) {
     EXPECT_EQ(icons[2].x1, 308.0f);
     EXPECT_EQ(icons[0].y1, 370.0f);  // on top of the body
     // No kind of the profession: no row, unless the kind falls back to another profession.
-    for (int32_t k = 0; k < map_.UnitDescs.count; ++k) delete map_.UnitDescs[k];
-    map_.UnitDescs.Free();
+    for (int32_t k = 0; k < map_.UnitReg.UnitDescs.count; ++k) delete map_.UnitReg.UnitDescs[k];
+    map_.UnitReg.UnitDescs.Free();
     AddUnitKind(3, Picture("icon", 16, 16));
     NewFrame();
     building_->Draw(1.0f);

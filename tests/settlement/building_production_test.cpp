@@ -213,16 +213,16 @@ TEST_F(BuildingProductionTest, WorkersAreTakenOnlyByABuiltWorkshopOfTheirProfess
 TEST_F(BuildingProductionTest, TheLinkToTheCityHallByAccessType) {
     const int32_t kind = AddKind(kProductionWorkshop, 2);
     CBuilding* b = Place(kind, 2, 2);
-    map_.BuildingDescs[kind]->Levels[0]->AccessType = 1;
+    map_.BuildingReg.BuildingDescs[kind]->Levels[0]->AccessType = 1;
     b->UpdateConnection();
     EXPECT_EQ(CBuildingTestAccess(*b).Connection, -1);  // no city hall
     EXPECT_EQ(b->IsConnected(), 1);
     CBuilding* hall = Place(AddKind(6, 6), 6, 10);
-    map_.CityHallId = hall->Id;
+    map_.BuildingReg.CityHallId = hall->Id;
     b->UpdateConnection();
     EXPECT_EQ(CBuildingTestAccess(*b).Connection, 0);  // no road between them
     EXPECT_EQ(b->IsReadyForWork(), 0);
-    map_.BuildingDescs[kind]->Levels[0]->AccessType = 0;
+    map_.BuildingReg.BuildingDescs[kind]->Levels[0]->AccessType = 0;
     b->UpdateConnection();
     EXPECT_EQ(CBuildingTestAccess(*b).Connection, -1);
     EXPECT_EQ(b->IsNextLevelConnected(), -1);  // one level only

@@ -36,11 +36,11 @@ protected:
         for (int32_t k = 0; k < map_.Grid.Cells.count; ++k) map_.Grid.Cells[k]->TerrainType = Terrain::Land;
     }
     CMapEllement& Cell(int32_t col, int32_t row) { return *map_.Grid.GetEllement(col, row); }
-    CBuilding* BuildingAt(int32_t col, int32_t row) { return map_.FindBuilding(Cell(col, row).BuildingId); }
+    CBuilding* BuildingAt(int32_t col, int32_t row) { return map_.BuildingReg.FindBuilding(Cell(col, row).BuildingId); }
     // Removes a building of a description from a temple-ground cell; the pile left there, or null.
     CBuilding* RemoveFromTempleGround(int32_t desc) {
         Cell(3, 5).TerrainType = Terrain::TempleGround;
-        map_.RemoveBuilding(Place(desc, 3, 5)->Id);
+        map_.BuildingReg.RemoveBuilding(Place(desc, 3, 5)->Id);
         return BuildingAt(3, 5);
     }
     CQuest* pileQuest_ = nullptr;
@@ -49,7 +49,7 @@ protected:
 TEST_F(BuildingRemovalTest, ADwellingTakesItsResidentsAlongAndAWorkshopLetsItsWorkersGo) {
     CBuilding* house = Place(AddKind(1, 1, 1, 10.0f, 3), 2, 4);
     WorkTestUnit* residents[3] = {AddWorker(house, 1, 1), AddWorker(house, 1, 0), AddWorker(house, 1, 4)};
-    map_.RemoveBuilding(house->Id);
+    map_.BuildingReg.RemoveBuilding(house->Id);
     for (WorkTestUnit* u : residents) EXPECT_EQ(u->Removed, 1);
     EXPECT_EQ(Cell(2, 4).BuildingId, -1);
 
@@ -65,7 +65,7 @@ TEST_F(BuildingRemovalTest, ADwellingTakesItsResidentsAlongAndAWorkshopLetsItsWo
     const Point2i far = map_.Grid.OffsetCell(5, 8, 1, 1);
     ASSERT_EQ(Cell(far.x, far.y).BuildingId, shop->Id);
     map_.PassGrids.PassabilityDirty = 0;
-    map_.RemoveBuilding(shop->Id);
+    map_.BuildingReg.RemoveBuilding(shop->Id);
     for (WorkTestUnit* u : {atWork, waiting, builder}) {
         EXPECT_EQ(u->Removed, 0);
         EXPECT_EQ(u->WorkBuildingId, -1);
@@ -86,8 +86,8 @@ TEST_F(BuildingRemovalTest, ADwellingTakesItsResidentsAlongAndAWorkshopLetsItsWo
 TEST_F(BuildingRemovalTest, ASpecialObjectLeavesTheDamagedBuildingItStoodOnWhoseRepairCostsAQuarter) {
     SetKind(112, 39, 1);
     SetKind(12, 10, 1);
-    map_.BuildingDescs[12]->Levels[0]->BuildCost.Add(new CResource(kRemovalWood, 8));
-    map_.RemoveBuilding(Place(112, 4, 6)->Id);
+    map_.BuildingReg.BuildingDescs[12]->Levels[0]->BuildCost.Add(new CResource(kRemovalWood, 8));
+    map_.BuildingReg.RemoveBuilding(Place(112, 4, 6)->Id);
     CBuilding* revealed = BuildingAt(4, 6);
     ASSERT_NE(revealed, nullptr);
     EXPECT_EQ(revealed->DescIndex, 12);
@@ -108,11 +108,11 @@ TEST_F(BuildingRemovalTest, ATempleSiteLeavesOnePileWhileTheQuestWaitsForIt) {
     EXPECT_EQ(pile->Level, 0);
     EXPECT_EQ(pile->IsBuilt(), 1);
     EXPECT_EQ(pileQuest_->Progress, 1);
-    map_.RemoveBuilding(pile->Id);
+    map_.BuildingReg.RemoveBuilding(pile->Id);
     EXPECT_EQ(RemoveFromTempleGround(50), nullptr);
     // Off the temple ground, or without the quest, nothing is left either.
     pileQuest_->Progress = 0;
-    map_.RemoveBuilding(Place(50, 6, 10)->Id);
+    map_.BuildingReg.RemoveBuilding(Place(50, 6, 10)->Id);
     EXPECT_EQ(BuildingAt(6, 10), nullptr);
     pileQuest_->Id = 104;
     EXPECT_EQ(RemoveFromTempleGround(50), nullptr);
@@ -131,10 +131,10 @@ TEST_F(BuildingRemovalTest, Description55CountsButLeavesNoPileAnd47LeavesOneUnco
         map_.Upkeep.Terrain15SiteCounting = 0;
         b->Update(0.0f);
         EXPECT_EQ(map_.Upkeep.Terrain15SiteCounting, c.counted) << c.desc;
-        map_.RemoveBuilding(b->Id);
+        map_.BuildingReg.RemoveBuilding(b->Id);
         CBuilding* pile = BuildingAt(3, 5);
         EXPECT_EQ(pile != nullptr, c.pile) << c.desc;
-        if (pile) map_.RemoveBuilding(pile->Id);
+        if (pile) map_.BuildingReg.RemoveBuilding(pile->Id);
     }
 }
 
@@ -160,7 +160,7 @@ TEST_F(BuildingRemovalTest, PilesGrowRarerWithTheSitesAndDrawOnlyWhereABandUsesA
             bool expected = band.always;
             if (band.draws == 5) expected = (RandomStep(replay) * 5) >> 15 == 0;
             if (band.draws == 11) expected = RandomValueToInt(RandomStep(replay), 11) == 0;
-            map_.RemoveBuilding(site->Id);
+            map_.BuildingReg.RemoveBuilding(site->Id);
             CBuilding* pile = BuildingAt(3, 5);
             ASSERT_EQ(pile != nullptr, expected) << band.sites << " seed " << seed;
             if (!pile) {
@@ -168,7 +168,7 @@ TEST_F(BuildingRemovalTest, PilesGrowRarerWithTheSitesAndDrawOnlyWhereABandUsesA
                 continue;
             }
             ++piles;
-            map_.RemoveBuilding(pile->Id);
+            map_.BuildingReg.RemoveBuilding(pile->Id);
         }
         if (band.draws > 0) {
             EXPECT_GT(piles, 0) << band.sites;
@@ -182,35 +182,35 @@ TEST_F(BuildingRemovalTest, AZoneOpenerWithoutAZoneIsFollowedByTwoBuildingsFinis
     SetKind(44, 54, 1);
     SetKind(121, 6, 1);  // city halls: the last one finished names the world's city hall
     SetKind(122, 6, 1);
-    map_.RemoveBuilding(Place(44, 2, 4)->Id);
-    ASSERT_EQ(map_.Buildings.count, 2);
-    CBuilding* first = map_.Buildings[0];
-    CBuilding* second = map_.Buildings[1];
+    map_.BuildingReg.RemoveBuilding(Place(44, 2, 4)->Id);
+    ASSERT_EQ(map_.BuildingReg.Buildings.count, 2);
+    CBuilding* first = map_.BuildingReg.Buildings[0];
+    CBuilding* second = map_.BuildingReg.Buildings[1];
     EXPECT_EQ(first->DescIndex, 121);
     EXPECT_EQ(second->DescIndex, 122);
     EXPECT_LT(first->Id, second->Id);
     EXPECT_EQ(BuildingAt(6, 52), first);
     EXPECT_EQ(BuildingAt(8, 52), second);
     EXPECT_EQ(first->IsBuilt() + second->IsBuilt(), 2);
-    EXPECT_EQ(map_.CityHallId, second->Id);
+    EXPECT_EQ(map_.BuildingReg.CityHallId, second->Id);
 
     // An opener with a zone leaves nothing.
-    map_.BuildingDescs[44]->ZoneTag = 2;
-    map_.RemoveBuilding(Place(44, 2, 4)->Id);
-    EXPECT_EQ(map_.Buildings.count, 2);
+    map_.BuildingReg.BuildingDescs[44]->ZoneTag = 2;
+    map_.BuildingReg.RemoveBuilding(Place(44, 2, 4)->Id);
+    EXPECT_EQ(map_.BuildingReg.Buildings.count, 2);
 }
 
 TEST_F(BuildingRemovalTest, FollowersOfAMissingKindOrOffTheMapAreStillMadeAndRegistered) {
     SetKind(44, 54, 1);
     SetKind(121, 6, 1);
-    delete map_.BuildingDescs[122];  // 122 does not exist; the grid ends at row 15
-    map_.BuildingDescs[122] = nullptr;
-    map_.RemoveBuilding(Place(44, 2, 4)->Id);
-    ASSERT_EQ(map_.Buildings.count, 2);
-    EXPECT_EQ(map_.Buildings[0]->DescIndex, 121);
-    EXPECT_EQ(map_.Buildings[1]->DescIndex, 122);
-    EXPECT_EQ(map_.Buildings[1]->GetDesc(), nullptr);
-    EXPECT_EQ(map_.FindBuilding(map_.Buildings[1]->Id), map_.Buildings[1]);
+    delete map_.BuildingReg.BuildingDescs[122];  // 122 does not exist; the grid ends at row 15
+    map_.BuildingReg.BuildingDescs[122] = nullptr;
+    map_.BuildingReg.RemoveBuilding(Place(44, 2, 4)->Id);
+    ASSERT_EQ(map_.BuildingReg.Buildings.count, 2);
+    EXPECT_EQ(map_.BuildingReg.Buildings[0]->DescIndex, 121);
+    EXPECT_EQ(map_.BuildingReg.Buildings[1]->DescIndex, 122);
+    EXPECT_EQ(map_.BuildingReg.Buildings[1]->GetDesc(), nullptr);
+    EXPECT_EQ(map_.BuildingReg.FindBuilding(map_.BuildingReg.Buildings[1]->Id), map_.BuildingReg.Buildings[1]);
     ASSERT_EQ(warnings().size(), 1u);
     EXPECT_NE(warnings()[0].find("122"), std::string::npos);
 }
@@ -226,12 +226,12 @@ TEST_F(BuildingRemovalTest, ClearingTheWorldFreesOnlyTheHeldItems) {
     CBuildingTestAccess(*house).HeldResources.Add(new CountedResource(&deleted));
     CBuildingTestAccess(*house).HeldResources.Add(new CountedResource(&deleted));
     map_.Upkeep.Clearing = 1;
-    map_.RemoveBuilding(house->Id);
-    map_.RemoveBuilding(object->Id);
+    map_.BuildingReg.RemoveBuilding(house->Id);
+    map_.BuildingReg.RemoveBuilding(object->Id);
     map_.Upkeep.Clearing = 0;
     EXPECT_EQ(deleted, 2);
     EXPECT_EQ(resident->Removed, 0);
-    EXPECT_EQ(map_.Buildings.count, 0);
+    EXPECT_EQ(map_.BuildingReg.Buildings.count, 0);
     // The cells keep their claims: the world drops the grid itself.
     EXPECT_EQ(Cell(2, 4).BuildingId, houseId);
     EXPECT_EQ(Cell(5, 8).BuildingId, objectId);
@@ -247,9 +247,10 @@ TEST_F(BuildingRemovalTest, TheWorldsPassUpdatesTheNextBuildingInTheSameCallAndT
     CBuilding* next = Place(AddKind(10, 2), 5, 8);
     WorldStepMarks marks;
     WorldStepBuildings(map_, 0.2f, marks);
-    ASSERT_EQ(map_.Buildings.count, 3);
-    EXPECT_EQ(map_.Buildings[0], next);
-    EXPECT_EQ(map_.Buildings[1]->DescIndex, 121);
-    EXPECT_EQ(map_.Buildings[2]->DescIndex, 122);
-    for (int32_t k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(CBuildingTestAccess(*map_.Buildings[k]).BobPhase, 0.1f) << k;
+    ASSERT_EQ(map_.BuildingReg.Buildings.count, 3);
+    EXPECT_EQ(map_.BuildingReg.Buildings[0], next);
+    EXPECT_EQ(map_.BuildingReg.Buildings[1]->DescIndex, 121);
+    EXPECT_EQ(map_.BuildingReg.Buildings[2]->DescIndex, 122);
+    for (int32_t k = 0; k < 3; ++k)
+        EXPECT_FLOAT_EQ(CBuildingTestAccess(*map_.BuildingReg.Buildings[k]).BobPhase, 0.1f) << k;
 }

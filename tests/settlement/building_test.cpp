@@ -50,8 +50,8 @@ protected:
             l->Work = 10.0f * static_cast<float>(k + 1);
             d->Levels.Add(l);
         }
-        map_.BuildingDescs.Add(d);
-        return map_.BuildingDescs.count - 1;
+        map_.BuildingReg.BuildingDescs.Add(d);
+        return map_.BuildingReg.BuildingDescs.count - 1;
     }
     CTree* PlantTree(int32_t col, int32_t row, int32_t a, int32_t b, float age) {
         CMapInnerEllement* sub = map_.Grid.GetEllement(col, row)->GetInnerEllement(a, b);
@@ -110,7 +110,7 @@ TEST_F(BuildingTest, AForestClearingKeepsItsInnerGrownTreesAndAHouseRemovesAll) 
     auto* feller = new ReplanningUnit();
     feller->Phase = 3;
     CUnitTestAccess(*feller).StepPending = 1;
-    map_.AddUnit(feller);
+    map_.UnitReg.AddUnit(feller);
     inner->ChopperId = feller->Id;
     young->ChopperId = feller->Id;
     CBuilding clearing(forest, 2, 2);
@@ -133,8 +133,8 @@ TEST_F(BuildingTest, AForestClearingKeepsItsInnerGrownTreesAndAHouseRemovesAll) 
 
 TEST_F(BuildingTest, NewBuildingsDrawTheirIdAndPhasesAndCopyTheCondition) {
     const int32_t kind = AddKind(1, 1, 40);
-    map_.BuildingDescs[kind]->Condition = new CConditionDesc();
-    map_.BuildingDescs[kind]->Condition->MinPopulation = 12;
+    map_.BuildingReg.BuildingDescs[kind]->Condition = new CConditionDesc();
+    map_.BuildingReg.BuildingDescs[kind]->Condition->MinPopulation = 12;
     int32_t seed = g_randomSeed;
     const float phase = RandomValueToFloat(RandomStep(seed), 1.0f);
     const float spread = 30.0f * static_cast<float>(RandomStep(seed)) / 32768.0f;
@@ -146,7 +146,7 @@ TEST_F(BuildingTest, NewBuildingsDrawTheirIdAndPhasesAndCopyTheCondition) {
     EXPECT_EQ(CBuildingTestAccess(b).FireSpreadTimer, spread);
     EXPECT_FLOAT_EQ(CBuildingTestAccess(b).QuestSignOffsets[1][1], -7.0f);
     ASSERT_NE(CBuildingTestAccess(b).Condition, nullptr);
-    EXPECT_NE(CBuildingTestAccess(b).Condition, map_.BuildingDescs[kind]->Condition);
+    EXPECT_NE(CBuildingTestAccess(b).Condition, map_.BuildingReg.BuildingDescs[kind]->Condition);
     EXPECT_EQ(CBuildingTestAccess(b).Condition->MinPopulation, 12);
     EXPECT_EQ(CBuildingTestAccess(b).Connection, -1);
     EXPECT_EQ(CBuildingTestAccess(b).TooltipX, -1);
@@ -214,7 +214,7 @@ TEST_F(BuildingTest, SavingAndLoadingKeepEverySavedField) {
     EXPECT_EQ(Written([&](int32_t h) { back.Save(h); }), bytes);
 
     // An id below the counter leaves it; flag 0 loads no condition, whatever the kind has.
-    map_.BuildingDescs[kind]->Condition = new CConditionDesc();
+    map_.BuildingReg.BuildingDescs[kind]->Condition = new CConditionDesc();
     CBuilding plain(kind, 0, 0);
     ASSERT_NE(CBuildingTestAccess(plain).Condition, nullptr);
     delete CBuildingTestAccess(plain).Condition;
@@ -285,7 +285,7 @@ TEST_F(BuildingTest, QueriesAnswerTheirFallbacksWithoutKindOrLevel) {
     level->Production.Add(new CResource(9, 8));
     level->Production.Add(new CResource(16, 2));
     EXPECT_EQ(school.SchoolOutput(), 5);
-    map_.BuildingDescs[school.DescIndex]->TypeCode = 14;
+    map_.BuildingReg.BuildingDescs[school.DescIndex]->TypeCode = 14;
     EXPECT_EQ(school.SchoolOutput(), 0);
 }
 
@@ -308,11 +308,11 @@ TEST_F(BuildingTest, AClickActivatesTheLinkedQuestOnce) {
 TEST_F(BuildingTest, TheMapShowsEachBuildingsPictureStandingOnItsAnchor) {
     WritePicture("data/hall.png", 40, 30);
     const int32_t kind = AddKind(1, 1, 6, 1);
-    map_.BuildingDescs[kind]->Levels[0]->SpriteName = "data\\hall.png";
-    map_.BuildingDescs[kind]->InitTexts();
+    map_.BuildingReg.BuildingDescs[kind]->Levels[0]->SpriteName = "data\\hall.png";
+    map_.BuildingReg.BuildingDescs[kind]->InitTexts();
     auto* b = new CBuilding(kind, 2, 4);
     b->Progress = 10.0f;
-    map_.AddBuilding(b);
+    map_.BuildingReg.AddBuilding(b);
     map_.Camera.CameraX = -5.0f;
     grBeginFrame();
     host::RecordingGfxDevice()->ClearLog();

@@ -78,12 +78,12 @@ TEST_F(BuildingUpdateTest, TheSiteDustStandsAlongThePlotsSides) {
 }
 
 TEST_F(BuildingUpdateTest, ASiteCrossingItsMarkFindsTheCheapestScienceOnce) {
-    while (map_.BuildingDescs.count < 36) AddKind(8, 2, 1, 50.0f);
+    while (map_.BuildingReg.BuildingDescs.count < 36) AddKind(8, 2, 1, 50.0f);
     for (const auto& [id, cost] : {std::pair{4, 30}, std::pair{9, 12}}) {
         auto* s = new CScience();
         s->Id = id;
         s->PointsCost = cost;
-        map_.AddScience(s);
+        map_.Research.AddScience(s);
     }
     BuildingSoundLog sounds;
     CBuilding* b = Place(35, 2, 2, false);
@@ -136,7 +136,7 @@ TEST_F(BuildingUpdateTest, AZoneOpensRingByRing) {
     EXPECT_EQ(b->OpenZoneRing(1), 12);  // every cell matches tag 0: the corners count twice
 
     const int32_t kind = AddKind(40, 6);
-    map_.BuildingDescs[kind]->ZoneTag = 3;
+    map_.BuildingReg.BuildingDescs[kind]->ZoneTag = 3;
     for (int32_t k = 0; k < map_.Grid.Cells.count; ++k) map_.Grid.Cells[k]->ZoneTag = 3;
     CBuilding* obelisk = Place(kind, 4, 8);
     EXPECT_EQ(obelisk->OpenZoneRing(1), 8);
@@ -168,7 +168,7 @@ TEST_F(BuildingUpdateTest, AZoneOpensRingByRing) {
 
 TEST_F(BuildingUpdateTest, TheWorkerClockSoundsThroughItsWrap) {
     const int32_t kind = AddKind(8, 2);
-    CBuildingLevelDesc* level = map_.BuildingDescs[kind]->Levels[0];
+    CBuildingLevelDesc* level = map_.BuildingReg.BuildingDescs[kind]->Levels[0];
     level->WorkerAnimPeriod = 1.0f;
     level->RunAnimPeriod = 100.0f;
     for (const auto& [name, start] : {std::pair{"late", 0.9f}, std::pair{"early", 0.05f}, std::pair{"", 0.5f}}) {
@@ -230,8 +230,8 @@ TEST_F(BuildingUpdateTest, AnExpiringQuestTakesItsSignAndTheHintWaitsASecond) {
 
 TEST_F(BuildingUpdateTest, AMetObeliskGrowsALevelAndStartsItsZone) {
     const int32_t kind = AddKind(40, 6, 2);
-    map_.BuildingDescs[kind]->FocusX = 3;
-    map_.BuildingDescs[kind]->FocusY = 4;
+    map_.BuildingReg.BuildingDescs[kind]->FocusX = 3;
+    map_.BuildingReg.BuildingDescs[kind]->FocusY = 4;
     CBuilding* b = Place(kind, 4, 8);
     CBuildingTestAccess(*b).Condition = new CConditionDesc();  // an empty condition holds
     BuildingSoundLog sounds;
@@ -245,7 +245,7 @@ TEST_F(BuildingUpdateTest, AMetObeliskGrowsALevelAndStartsItsZone) {
 }
 
 TEST_F(BuildingUpdateTest, SitesOfTheTempleGroundAreCountedForTheWorld) {
-    while (map_.BuildingDescs.count < 57) AddKind(8, 2);
+    while (map_.BuildingReg.BuildingDescs.count < 57) AddKind(8, 2);
     map_.Grid.GetEllement(2, 2)->TerrainType = Terrain::TempleGround;
     map_.Grid.GetEllement(5, 5)->TerrainType = Terrain::TempleGround;
     map_.Grid.GetEllement(7, 7)->TerrainType = Terrain::TempleGround;

@@ -47,7 +47,7 @@ protected:
         for (int32_t p = 0; p <= 6; ++p) {
             auto* d = new CUnitDesc();
             d->Profession = p;
-            map_.UnitDescs.Add(d);
+            map_.UnitReg.UnitDescs.Add(d);
         }
     }
     using Items = std::initializer_list<std::pair<int32_t, int32_t>>;
@@ -71,14 +71,14 @@ protected:
             Fill(l->Production, production);
             d->Levels.Add(l);
         }
-        map_.BuildingDescs.Add(d);
-        return map_.BuildingDescs.count - 1;
+        map_.BuildingReg.BuildingDescs.Add(d);
+        return map_.BuildingReg.BuildingDescs.count - 1;
     }
     // A placed building of a kind, finished when asked.
     CBuilding* Place(int32_t kind, int32_t col, int32_t row, bool built = true) {
         auto* b = new CBuilding(kind, col, row);
         if (built) b->Progress = b->GetLevelWork();
-        map_.AddBuilding(b);
+        map_.BuildingReg.AddBuilding(b);
         return b;
     }
     // A villager of a profession working (or building) at a building, in a job and an action.
@@ -91,7 +91,7 @@ protected:
         CUnitTestAccess(*u).SpeedFactor = speed;
         u->Col = 0;
         u->Row = 0;
-        map_.AddUnit(u);
+        map_.UnitReg.AddUnit(u);
         if (b) {
             u->WorkBuildingId = b->Id;
             (profession == 0 && !b->IsBuilt() ? b->Builders : b->Workers).Add(u->Id);
@@ -108,16 +108,16 @@ protected:
     }
     // Kinds up to an index, each a one-level workshop, so that rules naming indexes find them.
     void FillKindsTo(int32_t index) {
-        while (map_.BuildingDescs.count <= index) AddKind(8, 2);
+        while (map_.BuildingReg.BuildingDescs.count <= index) AddKind(8, 2);
     }
     // Replaces the kind at an index by one worked by nobody (profession 6).
     int32_t SetKind(int32_t index, int32_t type, int32_t levels, Items production = {}) {
         FillKindsTo(index);
-        delete map_.BuildingDescs[index];
-        map_.BuildingDescs[index] = nullptr;
+        delete map_.BuildingReg.BuildingDescs[index];
+        map_.BuildingReg.BuildingDescs[index] = nullptr;
         const int32_t added = AddKind(type, 6, levels, 10.0f, 1, {}, production);
-        map_.BuildingDescs[index] = map_.BuildingDescs[added];
-        map_.BuildingDescs.RemoveAt(added);
+        map_.BuildingReg.BuildingDescs[index] = map_.BuildingReg.BuildingDescs[added];
+        map_.BuildingReg.BuildingDescs.RemoveAt(added);
         return index;
     }
 };

@@ -14,8 +14,8 @@ class StartLevelWalksTest : public SettlementTest {
 protected:
     void SetUp() override {
         SettlementTest::SetUp();
-        datagen::MakeBuildingKinds(map_.BuildingDescs);
-        datagen::MakeVillagerKinds(map_.UnitDescs);
+        datagen::MakeBuildingKinds(map_.BuildingReg.BuildingDescs);
+        datagen::MakeVillagerKinds(map_.UnitReg.UnitDescs);
         map_.TreeDescs.Add(new CTreeDesc());
         for (int32_t k = 0; k <= 16; ++k) map_.Economy.Resources.Add(new CResource(k, k == 9 ? 20 : 0));
         datagen::FillStartLevel(map_);
@@ -29,12 +29,12 @@ protected:
     }
     // The world's steps for buildings and villagers, noting the grounds the villagers stand on.
     void Step(float dt) {
-        for (int32_t k = 0; k < map_.Buildings.count; ++k) map_.Buildings[k]->Update(dt);
-        for (int32_t k = 0; k < map_.Units.count;) {
-            CUnit* u = map_.Units[k];
+        for (int32_t k = 0; k < map_.BuildingReg.Buildings.count; ++k) map_.BuildingReg.Buildings[k]->Update(dt);
+        for (int32_t k = 0; k < map_.UnitReg.Units.count;) {
+            CUnit* u = map_.UnitReg.Units[k];
             u->Animate(dt);
             if (u->Removed) {
-                map_.RemoveUnit(u->Id);
+                map_.UnitReg.RemoveUnit(u->Id);
                 continue;
             }
             if (const CMapEllement* cell = map_.Grid.GetEllement(u->Col, u->Row)) {
@@ -53,16 +53,17 @@ protected:
 };
 
 TEST_F(StartLevelWalksTest, ItsVillagersWalkAndTheBuildersHammeringFinishesTheDwelling) {
-    CBuilding* dwelling = map_.FindBuilding(map_.Grid.GetEllement(12, 20)->BuildingId);
+    CBuilding* dwelling = map_.BuildingReg.FindBuilding(map_.Grid.GetEllement(12, 20)->BuildingId);
     ASSERT_NE(dwelling, nullptr);
-    const int32_t villagers = map_.Units.count;
+    const int32_t villagers = map_.UnitReg.Units.count;
     std::set<std::string> standing;
-    for (int32_t k = 0; k < map_.Units.count; ++k) standing.insert(Place(*map_.Units[k]));
+    for (int32_t k = 0; k < map_.UnitReg.Units.count; ++k) standing.insert(Place(*map_.UnitReg.Units[k]));
     for (int32_t k = 0; k < 1200; ++k) Step(0.05f);
     EXPECT_EQ(dwelling->IsBuilt(), 1);
-    EXPECT_GE(map_.Units.count, villagers) << "every villager has a home or a work place";
+    EXPECT_GE(map_.UnitReg.Units.count, villagers) << "every villager has a home or a work place";
     int32_t moved = 0;
-    for (int32_t k = 0; k < map_.Units.count; ++k) moved += standing.count(Place(*map_.Units[k])) == 0 ? 1 : 0;
+    for (int32_t k = 0; k < map_.UnitReg.Units.count; ++k)
+        moved += standing.count(Place(*map_.UnitReg.Units[k])) == 0 ? 1 : 0;
     EXPECT_GT(moved, villagers / 2);
     for (const char* g : {"wood road", "stone road", "terrain 4", "terrain 9", "terrain 14"})
         EXPECT_EQ(grounds.count(g), 1u) << g;

@@ -21,13 +21,15 @@ class StartLevelWorkTest : public SettlementTest {
 protected:
     void SetUp() override {
         SettlementTest::SetUp();
-        datagen::MakeBuildingKinds(map_.BuildingDescs);
-        datagen::MakeVillagerKinds(map_.UnitDescs);
+        datagen::MakeBuildingKinds(map_.BuildingReg.BuildingDescs);
+        datagen::MakeVillagerKinds(map_.UnitReg.UnitDescs);
         map_.TreeDescs.Add(new CTreeDesc());  // trees need a kind to stand
         for (int32_t k = 0; k <= 16; ++k) map_.Economy.Resources.Add(new CResource(k, k == 9 ? 20 : 0));
         datagen::FillStartLevel(map_);
     }
-    CBuilding* At(int32_t col, int32_t row) { return map_.FindBuilding(map_.Grid.GetEllement(col, row)->BuildingId); }
+    CBuilding* At(int32_t col, int32_t row) {
+        return map_.BuildingReg.FindBuilding(map_.Grid.GetEllement(col, row)->BuildingId);
+    }
     // The world's step for the buildings: the cycle, then every building by position.
     void Step(float dt) {
         map_.Economy.CycleTimer += dt;
@@ -36,7 +38,7 @@ protected:
             map_.CollectAllIncome();
             map_.ProduceAll();
         }
-        for (int32_t k = 0; k < map_.Buildings.count; ++k) map_.Buildings[k]->Update(dt);
+        for (int32_t k = 0; k < map_.BuildingReg.Buildings.count; ++k) map_.BuildingReg.Buildings[k]->Update(dt);
     }
 };
 
@@ -54,8 +56,8 @@ TEST_F(StartLevelWorkTest, ItsSitesAreFinishedAndItsWoodcuttersAndToolmakerPay) 
     EXPECT_EQ(clearing->Builders.count, 1);
     EXPECT_EQ(woodcutter->Workers.count, 1);
     const CBuilding* toolmaker = nullptr;
-    for (int32_t k = 0; k < map_.Buildings.count && !toolmaker; ++k)
-        if (map_.Buildings[k]->GetType() == 10) toolmaker = map_.Buildings[k];
+    for (int32_t k = 0; k < map_.BuildingReg.Buildings.count && !toolmaker; ++k)
+        if (map_.BuildingReg.Buildings[k]->GetType() == 10) toolmaker = map_.BuildingReg.Buildings[k];
     ASSERT_NE(toolmaker, nullptr);
     EXPECT_EQ(toolmaker->Workers.count, 1);
     EXPECT_FLOAT_EQ(dwelling->GetLevelWork() - dwelling->Progress, 4.0f);
@@ -67,7 +69,7 @@ TEST_F(StartLevelWorkTest, ItsSitesAreFinishedAndItsWoodcuttersAndToolmakerPay) 
         }
     EXPECT_GT(trees, 0);
 
-    const int32_t units = map_.Units.count, toolsAtStart = map_.Economy.Resources[5]->Stock;
+    const int32_t units = map_.UnitReg.Units.count, toolsAtStart = map_.Economy.Resources[5]->Stock;
     Step(0.05f);  // the toolmaker's worker is handed a wood
     EXPECT_EQ(map_.Economy.Resources[9]->Stock, 79);
     for (int32_t k = 0; k < 100; ++k) Step(0.05f);
@@ -76,8 +78,8 @@ TEST_F(StartLevelWorkTest, ItsSitesAreFinishedAndItsWoodcuttersAndToolmakerPay) 
     // The homeless of its profession move in, the rest are made on its free work places.
     ASSERT_EQ(dwelling->Workers.count, dwelling->GetWorkerCapacity());
     for (int32_t k = 0; k < dwelling->Workers.count; ++k)
-        EXPECT_EQ(map_.FindUnit(dwelling->Workers[k])->HomeBuildingId, dwelling->Id);
-    EXPECT_GT(map_.Units.count, units);
+        EXPECT_EQ(map_.UnitReg.FindUnit(dwelling->Workers[k])->HomeBuildingId, dwelling->Id);
+    EXPECT_GT(map_.UnitReg.Units.count, units);
     for (int32_t k = 0; k < 120; ++k) Step(0.05f);
     EXPECT_EQ(clearing->PendingRemoval, 1);
     for (int32_t i = 0; i < 2; ++i)
@@ -89,10 +91,10 @@ TEST_F(StartLevelWorkTest, ItsSitesAreFinishedAndItsWoodcuttersAndToolmakerPay) 
     // One tool from the toolmaker's worker, and one the academy's teacher used up in the cycle:
     // the tools in the stock or handed on to the teacher are as many as at the start.
     int32_t handedOn = 0;
-    for (int32_t k = 0; k < map_.Units.count; ++k)
-        for (int32_t c = 0; c < map_.Units[k]->Carried.count; ++c)
-            if (map_.Units[k]->Carried[c]->Kind == 5 && map_.Units[k]->WorkBuildingId != toolmaker->Id)
-                handedOn += map_.Units[k]->Carried[c]->Stock;
+    for (int32_t k = 0; k < map_.UnitReg.Units.count; ++k)
+        for (int32_t c = 0; c < map_.UnitReg.Units[k]->Carried.count; ++c)
+            if (map_.UnitReg.Units[k]->Carried[c]->Kind == 5 && map_.UnitReg.Units[k]->WorkBuildingId != toolmaker->Id)
+                handedOn += map_.UnitReg.Units[k]->Carried[c]->Stock;
     EXPECT_EQ(map_.Economy.Resources[5]->Stock + handedOn, toolsAtStart + 1 - 1);
     // Three wood from the woodcutter's worker, one more taken by the toolmaker's; the village's
     // other woodcutter has no road to the city hall, which its level needs, and pays nothing.
@@ -112,8 +114,8 @@ TEST_F(StartLevelWorkTest, ItsSavedStateReadsBackAsWritten) {
 }
 
 TEST_F(StartLevelWorkTest, NoTwoBuildingsShareACell) {
-    for (int32_t k = 0; k < map_.Buildings.count; ++k) {
-        const CBuilding* b = map_.Buildings[k];
+    for (int32_t k = 0; k < map_.BuildingReg.Buildings.count; ++k) {
+        const CBuilding* b = map_.BuildingReg.Buildings[k];
         for (int32_t i = 0; i < b->GetPlotWidth(); ++i)
             for (int32_t j = 0; j < b->GetPlotHeight(); ++j) {
                 const Point2i p = map_.Grid.OffsetCell(b->Col, b->Row, i, j);
@@ -129,9 +131,9 @@ TEST_F(StartLevelWorkTest, NoTwoBuildingsShareACell) {
 TEST_F(StartLevelWorkTest, ItsFireIsYoungItsDamageWaitsAndItsKindsLeaveTheirFollowUps) {
     CBuilding* burning = nullptr;
     int32_t damaged = 0;
-    for (int32_t k = 0; k < map_.Buildings.count; ++k) {
-        if (map_.Buildings[k]->IsOnFire()) burning = map_.Buildings[k];
-        damaged += map_.Buildings[k]->IsDamaged();
+    for (int32_t k = 0; k < map_.BuildingReg.Buildings.count; ++k) {
+        if (map_.BuildingReg.Buildings[k]->IsOnFire()) burning = map_.BuildingReg.Buildings[k];
+        damaged += map_.BuildingReg.Buildings[k]->IsDamaged();
     }
     ASSERT_NE(burning, nullptr);
     EXPECT_EQ(damaged, 1);
@@ -145,49 +147,53 @@ TEST_F(StartLevelWorkTest, ItsFireIsYoungItsDamageWaitsAndItsKindsLeaveTheirFoll
     // Kinds: the special objects cover the plots they reveal; one burnable level has no fire spots.
     const int32_t revealed[3] = {3, 12, 5};
     for (int32_t k = 0; k < 3; ++k) {
-        EXPECT_EQ(map_.BuildingDescs[111 + k]->PlotWidth, map_.BuildingDescs[revealed[k]]->PlotWidth) << k;
-        EXPECT_EQ(map_.BuildingDescs[111 + k]->PlotHeight, map_.BuildingDescs[revealed[k]]->PlotHeight) << k;
+        EXPECT_EQ(map_.BuildingReg.BuildingDescs[111 + k]->PlotWidth,
+                  map_.BuildingReg.BuildingDescs[revealed[k]]->PlotWidth)
+            << k;
+        EXPECT_EQ(map_.BuildingReg.BuildingDescs[111 + k]->PlotHeight,
+                  map_.BuildingReg.BuildingDescs[revealed[k]]->PlotHeight)
+            << k;
     }
-    EXPECT_EQ(map_.BuildingDescs[46]->CanBurn, 1);
-    EXPECT_EQ(map_.BuildingDescs[46]->Levels[0]->FireSpots.count, 0);
-    EXPECT_GT(map_.BuildingDescs[46]->Levels[1]->FireSpots.count, 0);
-    EXPECT_EQ(map_.BuildingDescs[110]->Levels.count, 2);
+    EXPECT_EQ(map_.BuildingReg.BuildingDescs[46]->CanBurn, 1);
+    EXPECT_EQ(map_.BuildingReg.BuildingDescs[46]->Levels[0]->FireSpots.count, 0);
+    EXPECT_GT(map_.BuildingReg.BuildingDescs[46]->Levels[1]->FireSpots.count, 0);
+    EXPECT_EQ(map_.BuildingReg.BuildingDescs[110]->Levels.count, 2);
 
     // The level's own altar on the temple ground, torn down, leaves the pile quest 103 asks for.
     auto* pileQuest = new CQuest();
     pileQuest->Id = 103;
     map_.QuestLog.Quests.Add(pileQuest);
     Point2i site(-1, -1);
-    for (int32_t k = 0; k < map_.Buildings.count && site.x < 0; ++k) {
-        const CBuilding* b = map_.Buildings[k];
+    for (int32_t k = 0; k < map_.BuildingReg.Buildings.count && site.x < 0; ++k) {
+        const CBuilding* b = map_.BuildingReg.Buildings[k];
         if (b->GetType() == 17 && map_.Grid.GetEllement(b->Col, b->Row)->TerrainType == Terrain::TempleGround)
             site = Point2i(b->Col, b->Row);
     }
     ASSERT_GE(site.x, 0);
     EXPECT_GE(At(site.x, site.y)->DescIndex, 47);
     EXPECT_LE(At(site.x, site.y)->DescIndex, 54);
-    map_.RemoveBuilding(At(site.x, site.y)->Id);
+    map_.BuildingReg.RemoveBuilding(At(site.x, site.y)->Id);
     const CBuilding* pile = At(site.x, site.y);
     ASSERT_NE(pile, nullptr);
     EXPECT_EQ(pile->DescIndex, 110);
     EXPECT_EQ(pileQuest->Progress, 1);
     // A second altar torn down there leaves nothing more: the quest has its pile.
-    map_.RemoveBuilding(pile->Id);
+    map_.BuildingReg.RemoveBuilding(pile->Id);
     auto* altar = new CBuilding(50, site.x, site.y);
     altar->Progress = altar->GetLevelWork();
-    map_.AddBuilding(altar);
-    map_.RemoveBuilding(altar->Id);
+    map_.BuildingReg.AddBuilding(altar);
+    map_.BuildingReg.RemoveBuilding(altar->Id);
     EXPECT_EQ(At(site.x, site.y), nullptr);
 
     // The zone opener without a zone goes once built, and 121 and 122 take their fixed cells.
-    EXPECT_EQ(map_.BuildingDescs[109]->TypeCode, Code(BuildingType::ZoneOpener));
-    EXPECT_EQ(map_.BuildingDescs[109]->ZoneTag, 0);
+    EXPECT_EQ(map_.BuildingReg.BuildingDescs[109]->TypeCode, Code(BuildingType::ZoneOpener));
+    EXPECT_EQ(map_.BuildingReg.BuildingDescs[109]->ZoneTag, 0);
     auto* opener = new CBuilding(109, 3, 40);
-    map_.AddBuilding(opener);
+    map_.BuildingReg.AddBuilding(opener);
     opener->Progress = opener->GetLevelWork();
     opener->OnConstructionDone();
     ASSERT_EQ(opener->PendingRemoval, 1);
-    map_.RemoveBuilding(opener->Id);
+    map_.BuildingReg.RemoveBuilding(opener->Id);
     ASSERT_NE(At(6, 52), nullptr);
     ASSERT_NE(At(8, 52), nullptr);
     EXPECT_EQ(At(6, 52)->DescIndex, 121);
@@ -200,8 +206,8 @@ TEST_F(StartLevelWorkTest, ItsFireIsYoungItsDamageWaitsAndItsKindsLeaveTheirFoll
 // trees in reach of the woodcutter; the villagers are in jobs 0 and 1 with periods that end apart.
 TEST_F(StartLevelWorkTest, ItHasAWorkPlaceOfEveryKindAndStaggeredVillagers) {
     const auto findType = [&](int32_t type, auto&& also) -> const CBuilding* {
-        for (int32_t k = 0; k < map_.Buildings.count; ++k) {
-            const CBuilding* b = map_.Buildings[k];
+        for (int32_t k = 0; k < map_.BuildingReg.Buildings.count; ++k) {
+            const CBuilding* b = map_.BuildingReg.Buildings[k];
             if (b->GetType() == type && b->IsBuilt() && !b->IsDamaged() && b->FireLevel <= 0.0f &&
                 map_.Grid.GetEllement(b->Col, b->Row)->ZoneTag <= map_.Grid.OpenZoneLevel && also(*b))
                 return b;
@@ -235,13 +241,13 @@ TEST_F(StartLevelWorkTest, ItHasAWorkPlaceOfEveryKindAndStaggeredVillagers) {
     EXPECT_LE(std::abs(map_.Grid.GetCellDelta(tree.x, tree.y, woodcutter->Col, woodcutter->Row).x), 4);
 
     std::set<float> timers;
-    for (int32_t k = 0; k < map_.Units.count; ++k) {
-        const CUnit* u = map_.Units[k];
+    for (int32_t k = 0; k < map_.UnitReg.Units.count; ++k) {
+        const CUnit* u = map_.UnitReg.Units[k];
         EXPECT_TRUE(u->Job == 0 || u->Job == 1) << "villager " << u->Id;
         EXPECT_GT(u->JobTimer, 0.0f);
         timers.insert(u->JobTimer);
     }
-    EXPECT_EQ(static_cast<int32_t>(timers.size()), map_.Units.count);
+    EXPECT_EQ(static_cast<int32_t>(timers.size()), map_.UnitReg.Units.count);
 }
 
 // The developer's save reader knows the file the world writes: it reads the start level to its
@@ -254,7 +260,7 @@ TEST_F(StartLevelWorkTest, ItsSaveReadsFieldByFieldAndTwoSavesAreCompared) {
     ASSERT_TRUE(read.complete) << read.error;
     EXPECT_EQ(savedump::CompareSaveFields(read.fields, read.fields).count, 0);
 
-    CUnit* villager = map_.Units[3];
+    CUnit* villager = map_.UnitReg.Units[3];
     const int32_t phase = villager->Phase;
     villager->Phase = phase + 1;
     map_.Economy.CycleTimer += 1.5f;
@@ -288,8 +294,8 @@ TEST_F(StartLevelWorkTest, ItsSaveReadsFieldByFieldAndTwoSavesAreCompared) {
 // and the obelisk's zone and the far zone beyond it are closed.
 TEST_F(StartLevelWorkTest, ItsStocksBuyTheFirstBuildingsAndItsViewOpensOnTheVillage) {
     const auto firstOpenKind = [&](int32_t type) {
-        for (int32_t k = 0; k < map_.BuildingDescs.count; ++k) {
-            const CBuildingDesc* d = map_.BuildingDescs[k];
+        for (int32_t k = 0; k < map_.BuildingReg.BuildingDescs.count; ++k) {
+            const CBuildingDesc* d = map_.BuildingReg.BuildingDescs[k];
             if (d->TypeCode == type && static_cast<float>(d->PopulationThreshold) <= map_.Economy.ShownPopulation)
                 return k;
         }
@@ -299,14 +305,14 @@ TEST_F(StartLevelWorkTest, ItsStocksBuyTheFirstBuildingsAndItsViewOpensOnTheVill
     for (const auto& [type, count] : {std::pair(1, 1), std::pair(10, 1), std::pair(33, 6)}) {
         const int32_t kind = firstOpenKind(type);
         ASSERT_GE(kind, 0) << "type " << type;
-        const CBuildingLevelDesc* level = map_.BuildingDescs[kind]->GetLevelDesc(0);
+        const CBuildingLevelDesc* level = map_.BuildingReg.BuildingDescs[kind]->GetLevelDesc(0);
         ASSERT_NE(level, nullptr);
         for (int32_t k = 0; k < level->BuildCost.count; ++k)
             needed[level->BuildCost[k]->Kind] += count * level->BuildCost[k]->Stock;
     }
     for (const auto& [kind, amount] : needed) EXPECT_GE(map_.Economy.Resources[kind]->Stock, amount) << "kind " << kind;
 
-    const CBuilding* hall = At(map_.CityHallCol, map_.CityHallRow);
+    const CBuilding* hall = At(map_.BuildingReg.CityHallCol, map_.BuildingReg.CityHallRow);
     ASSERT_NE(hall, nullptr);
     EXPECT_EQ(hall->GetType(), 6);
     EXPECT_EQ(At(6, 15), hall);

@@ -15,8 +15,8 @@ protected:
         BuildingLookTest::SetUp();
         kind_ = new CUnitDesc();
         for (int32_t a = 0; a < 18; ++a) kind_->Actions.Add(new CUnitActionDesc(a));
-        map_.UnitDescs.Add(kind_);
-        map_.UnitFootOffset = 13.0f;
+        map_.UnitReg.UnitDescs.Add(kind_);
+        map_.UnitReg.UnitFootOffset = 13.0f;
         unit_ = new CUnit();
         unit_->Id = 3;
         unit_->DescIndex = 0;
@@ -24,7 +24,7 @@ protected:
         unit_->Y = 300.0f;
         unit_->Action = UnitAction::Stand;
         unit_->Direction = 2;
-        map_.AddUnit(unit_);
+        map_.UnitReg.AddUnit(unit_);
     }
     // The action's picture for a direction: 40 x 74, solid on its left half.
     int32_t Face(int32_t action, int32_t direction, const std::string& name, bool mirrored = false) {

@@ -25,18 +25,18 @@ protected:
         StatusText(18);
         auto* kind = new CUnitDesc();
         kind->Profession = 1;
-        map_.UnitDescs.Add(kind);
+        map_.UnitReg.UnitDescs.Add(kind);
         auto* desc = new CBuildingDesc();
         desc->TypeCode = 5;
         desc->NameTextId = Text(-1, "MILL");
         desc->Levels.Add(new CBuildingLevelDesc());
         desc->Levels[0]->Work = 100.0f;
-        map_.BuildingDescs.Add(desc);
+        map_.BuildingReg.BuildingDescs.Add(desc);
         site_ = new CBuilding();
         site_->Id = 9;
         site_->DescIndex = 0;
         site_->Progress = 57.0f;
-        map_.AddBuilding(site_);
+        map_.BuildingReg.AddBuilding(site_);
         unit_ = new CUnit();
         unit_->Id = 4;
         unit_->DescIndex = 0;
@@ -46,7 +46,7 @@ protected:
         unit_->Y = 400.0f;
         unit_->StatusText = 18;
         unit_->WorkBuildingId = 9;
-        map_.AddUnit(unit_);
+        map_.UnitReg.AddUnit(unit_);
         Frame();
     }
     static std::vector<hud_test::Quad> Glyphs(const std::vector<hud_test::Quad>& quads) {

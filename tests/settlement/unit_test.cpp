@@ -30,15 +30,15 @@ protected:
         idle->PictureId[2] = 10;
         idle->PictureId[6] = 11;
         kind->Actions.Add(idle);
-        map_.UnitDescs.Add(kind);
+        map_.UnitReg.UnitDescs.Add(kind);
     }
     void GiveNames() {
-        for (int32_t k = 0; k < 4; ++k) map_.ManNames.Add(100 + k);
-        for (int32_t k = 0; k < 3; ++k) map_.Surnames.Add(200 + k);
+        for (int32_t k = 0; k < 4; ++k) map_.UnitReg.ManNames.Add(100 + k);
+        for (int32_t k = 0; k < 3; ++k) map_.UnitReg.Surnames.Add(200 + k);
     }
     // Registered with the world, as the creators do.
     CUnit* Register(CUnit* u) {
-        map_.AddUnit(u);
+        map_.UnitReg.AddUnit(u);
         return u;
     }
     const TArray<int32_t>& Standing(int32_t col, int32_t row, int32_t a, int32_t b) {
@@ -82,7 +82,7 @@ TEST_F(UnitTest, ANewVillagerTakesItsKindsIdleActionANameAndItsSubCell) {
     EXPECT_EQ(lost->Removed, 1);
 
     // No names left to give (the world's picker answers -1); a kind out of range: the defaults.
-    map_.ManNames.Clear();
+    map_.UnitReg.ManNames.Clear();
     CUnit* unnamed = Register(new CUnit(0, 1, 1, 1, 1));
     EXPECT_EQ(CUnitTestAccess(*unnamed).FirstName, -1);
     EXPECT_EQ(CUnitTestAccess(*unnamed).Surname, -1);
@@ -119,7 +119,7 @@ TEST_F(UnitTest, IdsCountFromOneAndPastTheSavedRangeTakeTheLowestFreeId) {
     EXPECT_EQ(d->Id, 3);
     CUnit* e = Register(new CUnit());
     EXPECT_EQ(e->Id, 4);
-    map_.RemoveUnit(1);
+    map_.UnitReg.RemoveUnit(1);
     CUnit f;
     EXPECT_EQ(f.Id, 1);
 }
@@ -127,7 +127,7 @@ TEST_F(UnitTest, IdsCountFromOneAndPastTheSavedRangeTakeTheLowestFreeId) {
 TEST_F(UnitTest, LeavingTheWorldDropsEveryMentionButNotWhileTheWorldClears) {
     auto* work = new CBuilding();
     work->Id = 40;
-    map_.AddBuilding(work);
+    map_.BuildingReg.AddBuilding(work);
     CUnit* u = Register(new CUnit(0, 2, 2, 1, 1));
     work->Workers.Add(u->Id);
     work->Workers.Add(77);
@@ -207,9 +207,9 @@ TEST_F(UnitTest, SpeedFactorsFollowRoadsFirstThenTerrain) {
     auto* level = new CBuildingLevelDesc();
     level->Consumption.Add(new CResource(2, 3));
     desc->Levels.Add(level);
-    map_.BuildingDescs.Add(desc);
-    auto* work = new CBuilding(map_.BuildingDescs.count - 1, 6, 6);
-    map_.AddBuilding(work);
+    map_.BuildingReg.BuildingDescs.Add(desc);
+    auto* work = new CBuilding(map_.BuildingReg.BuildingDescs.count - 1, 6, 6);
+    map_.BuildingReg.AddBuilding(work);
     u.WorkBuildingId = work->Id;
     EXPECT_EQ(u.GetWorkConsumption(2), 0.0f);
     u.WorkBuildingId = -1;

@@ -44,7 +44,7 @@ protected:
     CBuilding* Place(int32_t kind, int32_t col, int32_t row) {
         auto* b = new CBuilding(kind, col, row);
         b->Progress = 10.0f;
-        map_.Buildings.Add(b);
+        map_.BuildingReg.Buildings.Add(b);
         return b;
     }
 
@@ -70,20 +70,20 @@ TEST_F(StartUnlocksCheckTest, EachFaultOfTheStartLevelIsNamed) {
          {"the market at (4, 4) stands but the market button is locked"}},
         {"no teacher", [](CMap&, CBuilding& s) { s.Workers.Clear(); }, {"the school at (1, 1) has no teacher"}},
         {"dear science",
-         [](CMap& m, CBuilding&) { m.FindScience(16)->PointsCost = 60; },
+         [](CMap& m, CBuilding&) { m.Research.FindScience(16)->PointsCost = 60; },
          {"science 16 costs 60 points but the schools hold 50"}},
         {"fire condition",
          [](CMap& m, CBuilding&) {
              auto* fire = new CConditionDesc();
              fire->StateName = "IS_FIRE";
-             m.FindScience(7)->Condition = fire;
+             m.Research.FindScience(7)->Condition = fire;
          },
          {"science 7 waits for a condition", "no science can be researched at the start"}},
         {"population",
-         [](CMap& m, CBuilding&) { m.FindScience(16)->MinPopulation = 50; },
+         [](CMap& m, CBuilding&) { m.Research.FindScience(16)->MinPopulation = 50; },
          {"science 16 waits for a population of 50"}},
         {"circle",
-         [](CMap& m, CBuilding&) { m.FindScience(7)->Prerequisites.Add(16); },
+         [](CMap& m, CBuilding&) { m.Research.FindScience(7)->Prerequisites.Add(16); },
          {"science 7 waits for itself", "no science can be researched at the start"}},
         {"free goods",
          [](CMap& m, CBuilding&) { m.Economy.GetResource(10)->SalePrice = 0; },

@@ -37,11 +37,11 @@ protected:
         auto* kind = new CBuildingDesc();
         kind->TypeCode = 7;
         kind->Levels.Add(new CBuildingLevelDesc());
-        map_.BuildingDescs.Add(kind);
+        map_.BuildingReg.BuildingDescs.Add(kind);
         auto* villager = new CUnitDesc();
         villager->IconName = "data\\unit\\icon.png";
         villager->Actions.Add(new CUnitActionDesc());
-        map_.UnitDescs.Add(villager);
+        map_.UnitReg.UnitDescs.Add(villager);
         auto* wave = new CWaterWave();
         wave->minPause = wave->maxPause = 3.0f;
         wave->animationName = "data\\wave.anm";
@@ -53,7 +53,7 @@ protected:
             auto* s = new CScience();
             s->Id = id;
             s->PointsCost = 20;
-            map_.AddScience(s);
+            map_.Research.AddScience(s);
         }
         auto* tree = new CTreeDesc();
         tree->StandingName = "data\\tree.png";
@@ -90,8 +90,8 @@ TEST_F(DescriptionFileTest, EveryListReadsBackAndWritesTheSameBytes) {
     ASSERT_EQ(map_.TreeDescs.count, 1);
     EXPECT_GE(map_.TreeDescs[0]->StandingPicture, 0);
     EXPECT_TRUE(map_.TreeDescs[0]->FellingName.empty());
-    EXPECT_EQ(map_.UnitDescs.count, 1);
-    EXPECT_EQ(map_.BuildingDescs.count, 1);
+    EXPECT_EQ(map_.UnitReg.UnitDescs.count, 1);
+    EXPECT_EQ(map_.BuildingReg.BuildingDescs.count, 1);
     EXPECT_EQ(map_.QuestLog.Quests.count, 1);
     EXPECT_EQ(map_.Records.ObjectDescs.count, 1);
     EXPECT_NE(map_.Scenery.CloudLayer, nullptr);
@@ -124,8 +124,8 @@ TEST_F(DescriptionFileTest, IndexBytesAreUnsignedAndABadIndexIsRebuilt) {
     map_.Reset();
     Load(bytes);
     EXPECT_TRUE(Warned("science index"));
-    ASSERT_EQ(map_.ScienceIndex.count, 6);
-    for (int32_t id : {1, 2, 3, 4, 26, 40}) EXPECT_EQ(map_.FindScience(id)->Id, id);
+    ASSERT_EQ(map_.Research.ScienceIndex.count, 6);
+    for (int32_t id : {1, 2, 3, 4, 26, 40}) EXPECT_EQ(map_.Research.FindScience(id)->Id, id);
 }
 
 TEST_F(DescriptionFileTest, CutFilesKeepTheListsReadSoFarAndStillPrepare) {

@@ -358,7 +358,7 @@ TEST_F(DescriptionRecordsTest, DescriptionFileRoundTripAndLevelPreparation) {
         auto* s = new CScience();
         s->Id = id;
         s->PointsCost = 50;
-        map_.AddScience(s);
+        map_.Research.AddScience(s);
     }
     map_.Records.ObjectDescs.Add(new CObjectDesc("OBJECT_RING", "ring.png"));
     auto* achievement = new CAchivmentDesc();
@@ -380,9 +380,9 @@ TEST_F(DescriptionRecordsTest, DescriptionFileRoundTripAndLevelPreparation) {
     EXPECT_EQ(loaded.Economy.Resources[16]->Stock, 48);
     EXPECT_GE(loaded.Economy.Resources[16]->NameTextId, 0);
     EXPECT_EQ(loaded.MapHitTestDescs.count, 1);
-    EXPECT_EQ(loaded.Sciences.count, 6);
-    for (int32_t id : {1, 2, 3, 4, 26}) EXPECT_TRUE(loaded.FindScience(id)->IsResearched()) << id;
-    EXPECT_FALSE(loaded.FindScience(9)->IsResearched());
+    EXPECT_EQ(loaded.Research.Sciences.count, 6);
+    for (int32_t id : {1, 2, 3, 4, 26}) EXPECT_TRUE(loaded.Research.FindScience(id)->IsResearched()) << id;
+    EXPECT_FALSE(loaded.Research.FindScience(9)->IsResearched());
     EXPECT_EQ(loaded.Records.ObjectDescs.count, 1);
     EXPECT_GE(loaded.Records.ObjectDescs[0]->NameTextId, 0);
     ASSERT_EQ(loaded.Records.Achievements.count, 1);
@@ -418,9 +418,9 @@ TEST_F(DescriptionRecordsTest, DamagedDescriptionFilesStopWithALogLine) {
     std::string file("\0\0\0\0\0\0\0\0\0", 9);  // resources, kinds, villagers, objects, waves, achievements
     file += '\2' + science(5) + science(2) + std::string("\2\0\7\0\0\0\0", 7);
     map_.LoadDescriptions(Open(file));
-    ASSERT_EQ(map_.Sciences.count, 2);
+    ASSERT_EQ(map_.Research.Sciences.count, 2);
     EXPECT_TRUE(Warned("science index"));
-    ASSERT_NE(map_.FindScience(2), nullptr);
-    EXPECT_EQ(map_.FindScience(2)->Id, 2);
-    EXPECT_EQ(map_.FindScience(5)->Id, 5);
+    ASSERT_NE(map_.Research.FindScience(2), nullptr);
+    EXPECT_EQ(map_.Research.FindScience(2)->Id, 2);
+    EXPECT_EQ(map_.Research.FindScience(5)->Id, 5);
 }

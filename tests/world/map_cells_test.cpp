@@ -65,7 +65,7 @@ protected:
         unit->SubCol = subCol;
         unit->SubRow = subRow;
         unit->Y = y;
-        map_.AddUnit(unit);
+        map_.UnitReg.AddUnit(unit);
         return unit;
     }
     std::vector<int32_t> log_;
@@ -112,7 +112,7 @@ TEST_F(MapCellsTest, NothingGrowsWhereTheCellForbidsIt) {
     LayOutGrid(3, 3, 64, 32, 5);
     auto* building = new CBuilding();
     building->Id = 4;
-    map_.AddBuilding(building);
+    map_.BuildingReg.AddBuilding(building);
     struct Case {
         int32_t terrain, building, roadWood, roadStone;
     };
@@ -206,16 +206,16 @@ TEST_F(MapCellsTest, VillagersDrawBackToFrontAndHitFrontFirst) {
     ASSERT_EQ(own->UnitIds.count, 1);
     EXPECT_EQ(own->UnitIds[0], 4);
     const Vector2f centre = map_.Grid.InnerCellToScreen(2, 2, 0, 1);
-    EXPECT_EQ(map_.FindUnit(4)->Y, centre.y);
+    EXPECT_EQ(map_.UnitReg.FindUnit(4)->Y, centre.y);
     sub->UnitIds.Add(4);  // stale once more: still one entry in its own list
     sub->DrawUnits(1.0f);
     EXPECT_EQ(own->UnitIds.count, 1);
 
     log_.clear();
     hitId_ = 2;
-    map_.RemoveUnit(1);
-    map_.RemoveUnit(2);
-    map_.RemoveUnit(3);
+    map_.UnitReg.RemoveUnit(1);
+    map_.UnitReg.RemoveUnit(2);
+    map_.UnitReg.RemoveUnit(3);
     EXPECT_EQ(sub->UnitIds.count, 0);  // a deleted villager leaves its sub-cell
     AddUnit(1, 1, 1, 1, 1, 30.0f);
     AddUnit(2, 1, 1, 1, 1, 10.0f);
@@ -232,13 +232,13 @@ TEST_F(MapCellsTest, PlaceInDrawOrderPlacesAPlotOnceByItsAnchor) {
     auto* desc = new CBuildingDesc();
     desc->PlotWidth = 2;
     desc->PlotHeight = 2;
-    map_.BuildingDescs.Add(desc);
+    map_.BuildingReg.BuildingDescs.Add(desc);
     auto* building = new CBuilding();
     building->Id = 5;
     building->DescIndex = 0;
     building->Col = 2;
     building->Row = 2;
-    map_.AddBuilding(building);
+    map_.BuildingReg.AddBuilding(building);
     std::vector<CMapEllement*> plot;
     for (int32_t i = 0; i < 2; ++i)
         for (int32_t j = 0; j < 2; ++j) {
@@ -290,7 +290,7 @@ TEST_F(MapCellsTest, BlockedAreaFloodsConnectedBlockedCellsOnly) {
     building->Id = 1;
     building->Col = 3;
     building->Row = 4;
-    map_.AddBuilding(building);
+    map_.BuildingReg.AddBuilding(building);
     Cell(3, 4)->BuildingId = 1;
     Cell(3, 4)->Blocked = 1;
     Cell(2, 2)->SpreadFlag();

@@ -36,19 +36,19 @@ protected:
             action->PictureId[6] = 2;
             kind->Actions.Add(action);
         }
-        map_.UnitDescs.Add(kind);
+        map_.UnitReg.UnitDescs.Add(kind);
         for (int32_t k = 0; k < 500; ++k) map_.Records.MapIdTable.Add(k >= 373 && k <= 382 ? 1000 + k : -1);
     }
     CUnit* Villager(int32_t col, int32_t row, int32_t sub = 0) {
         auto* u = new CUnit(0, col, row, sub, sub);
-        map_.AddUnit(u);
+        map_.UnitReg.AddUnit(u);
         map_.PutUnitOn(u, col, row, sub, sub);
         return u;
     }
     CBuilding* Built(int32_t desc, int32_t col, int32_t row) {
         auto* b = new CBuilding(desc, col, row);
         b->Progress = 10.0f;
-        map_.AddBuilding(b);
+        map_.BuildingReg.AddBuilding(b);
         return b;
     }
     BuildingSoundLog sounds_;
@@ -115,7 +115,7 @@ TEST_F(DisasterTest, RandomFireAndDamageChooseOnlyEligibleBuildings) {
     CBuilding* cooling = Built(kind, 2, 0);
     CBuildingTestAccess(*cooling).FireCooldown = 5.0f;
     auto* site = new CBuilding(kind, 4, 0);
-    map_.AddBuilding(site);
+    map_.BuildingReg.AddBuilding(site);
     CBuilding* ready = Built(kind, 6, 0);
     for (int32_t k = 0; k < 5; ++k) map_.SetRandomBuildingOnFire();
     EXPECT_GT(ready->FireLevel, 0.0f);
@@ -124,14 +124,14 @@ TEST_F(DisasterTest, RandomFireAndDamageChooseOnlyEligibleBuildings) {
 
     for (CBuilding* b : {burning, cooling, ready}) b->FireLevel = 0.0f;
     CBuildingTestAccess(*burning).Damaged = 1;
-    map_.GetBuildingDesc(kind)->CanBeDamaged = 1;
+    map_.BuildingReg.GetBuildingDesc(kind)->CanBeDamaged = 1;
     for (int32_t k = 0; k < 8; ++k) map_.DamageRandomBuilding();
     EXPECT_EQ(cooling->IsDamaged(), 1);
     EXPECT_EQ(ready->IsDamaged(), 1);
     EXPECT_EQ(site->IsDamaged(), 0);
 
     // Nothing eligible: no draw.
-    map_.GetBuildingDesc(kind)->CanBurn = 0;
+    map_.BuildingReg.GetBuildingDesc(kind)->CanBurn = 0;
     const int32_t before = g_randomSeed;
     map_.SetRandomBuildingOnFire();
     EXPECT_EQ(g_randomSeed, before);

@@ -35,7 +35,7 @@ protected:
             auto* s = new CScience();
             s->Id = id;
             s->PointsCost = 10;
-            source.AddScience(s);
+            source.Research.AddScience(s);
         }
         auto* a = new CAchivmentDesc();
         a->Id = 3;
@@ -44,8 +44,8 @@ protected:
         if (startSave) {
             source.Grid.SetUpGrid();
             source.Records.Achievements[0]->IsMet = 1;
-            source.FindScience(9)->Progress = 10;
-            source.FindScience(26)->Progress = 0;
+            source.Research.FindScience(9)->Progress = 10;
+            source.Research.FindScience(26)->Progress = 0;
             WriteWith("data/start_save.dat", [&](int32_t h) { source.SaveState(h); });
         }
         source.Reset();
@@ -68,14 +68,14 @@ TEST_F(MapInitTest, InitReadsTheDataFilesAndStartsANewGame) {
 
     EXPECT_EQ(map_.Grid.InnerCount, 1);
     EXPECT_EQ(map_.Grid.Cells.count, 12);
-    EXPECT_FLOAT_EQ(map_.UnitFootOffset, 26.0f);
-    ASSERT_EQ(map_.ManNames.count, 3);
+    EXPECT_FLOAT_EQ(map_.UnitReg.UnitFootOffset, 26.0f);
+    ASSERT_EQ(map_.UnitReg.ManNames.count, 3);
     for (int32_t k = 0; k < 3; ++k) {
         const std::string key = "MAN_NAME_0" + std::to_string(k + 1);
-        EXPECT_EQ(map_.ManNames[k], scene_->FindText(key.c_str(), "UnitName", 0)) << key;
+        EXPECT_EQ(map_.UnitReg.ManNames[k], scene_->FindText(key.c_str(), "UnitName", 0)) << key;
     }
-    EXPECT_EQ(map_.WomanNames.count, 0);
-    EXPECT_EQ(map_.Surnames.count, 1);
+    EXPECT_EQ(map_.UnitReg.WomanNames.count, 0);
+    EXPECT_EQ(map_.UnitReg.Surnames.count, 1);
     EXPECT_EQ(map_.HintArea.HintAreaLeft, 90);
     EXPECT_EQ(map_.HintArea.HintAreaTop, 55);
     EXPECT_EQ(map_.HintArea.HintAreaRight, 1024);
@@ -99,8 +99,8 @@ TEST_F(MapInitTest, InitReadsTheDataFilesAndStartsANewGame) {
     EXPECT_EQ(BuildingWorkerTexts[5], scene_->FindText("BUILDING_ASSIGN_UNIT_00", "GlobalText", 0));
 
     // Whatever the start save held: sciences 1, 2, 3, 4 and 26 researched, no achievement met.
-    for (int32_t id : {1, 2, 3, 4, 26}) EXPECT_TRUE(map_.FindScience(id)->IsResearched()) << id;
-    EXPECT_EQ(map_.FindScience(9)->Progress, 0);
+    for (int32_t id : {1, 2, 3, 4, 26}) EXPECT_TRUE(map_.Research.FindScience(id)->IsResearched()) << id;
+    EXPECT_EQ(map_.Research.FindScience(9)->Progress, 0);
     EXPECT_EQ(map_.Records.Achievements[0]->IsMet, 0);
     EXPECT_EQ(FindMapHud(map_)->HudControls.count, 39);
     EXPECT_EQ(map_.PassGrids.PassabilityDirty, 1);
@@ -115,9 +115,9 @@ TEST_F(MapInitTest, InitReadsTheDataFilesAndStartsANewGame) {
     ASSERT_NE(map_.Scenery.WaterCaustic, nullptr);
     EXPECT_EQ(map_.Scenery.WaterCaustic->Positions.count, 22);
     EXPECT_NE(map_.Scenery.CloudLayer, nullptr);
-    EXPECT_EQ(map_.ManNames.count, 3);
+    EXPECT_EQ(map_.UnitReg.ManNames.count, 3);
     EXPECT_EQ(FindMapHud(map_)->HudControls.count, 39);
-    EXPECT_TRUE(map_.FindScience(26)->IsResearched());
+    EXPECT_TRUE(map_.Research.FindScience(26)->IsResearched());
 }
 
 TEST_F(MapInitTest, WithoutStartSaveTheBlankGridIsPreparedWithOneHud) {
@@ -126,13 +126,13 @@ TEST_F(MapInitTest, WithoutStartSaveTheBlankGridIsPreparedWithOneHud) {
     EXPECT_EQ(map_.Grid.Cells.count, 12);
     EXPECT_EQ(FindMapHud(map_)->HudControls.count, 39);
     EXPECT_EQ(FindMapHud(map_)->HintButtons.count, 8);
-    EXPECT_FLOAT_EQ(map_.UnitFootOffset, 13.0f);
-    EXPECT_TRUE(map_.FindScience(4)->IsResearched());
+    EXPECT_FLOAT_EQ(map_.UnitReg.UnitFootOffset, 13.0f);
+    EXPECT_TRUE(map_.Research.FindScience(4)->IsResearched());
 
     // Nothing at all: empty lists, a blank grid, and the table still 500 entries.
     std::remove("data/description.dat");
     map_.Init();
-    EXPECT_EQ(map_.Sciences.count, 0);
+    EXPECT_EQ(map_.Research.Sciences.count, 0);
     EXPECT_EQ(map_.Grid.Cells.count, 12);
     EXPECT_EQ(map_.Records.MapIdTable.count, 500);
 }

@@ -42,10 +42,10 @@ protected:
         for (int32_t code : {54, 34, 33, 9, 35, 17, 46, 20, 48, 38, 1}) {
             auto* d = new CBuildingDesc;
             d->TypeCode = code;
-            map_.BuildingDescs.Add(d);
+            map_.BuildingReg.BuildingDescs.Add(d);
         }
     }
-    int32_t Desc(int32_t code) { return map_.FindBuildingDescByType(code); }
+    int32_t Desc(int32_t code) { return map_.BuildingReg.FindBuildingDescByType(code); }
     int32_t PlaceOne(int32_t code, int32_t terrain, int32_t wood = 0, int32_t stone = 0) {
         CMapEllement* c = Cell(3, 4);
         c->TerrainType = static_cast<Terrain>(terrain);
@@ -144,7 +144,7 @@ TEST_F(MapPlacementTest, PushOutMovesVillagersToTheNearestEdge) {
     a->SubCol = 2;
     a->SubRow = 2;
     Cell(3, 4)->AddUnitToInner(1, 2, 2);
-    map_.AddUnit(a);
+    map_.UnitReg.AddUnit(a);
     // A 1 x 1 area: step 0 and sub-cell (0, 0) of the same cell.
     map_.PushUnitsOut(3, 4, 1, 1);
     EXPECT_EQ(Point2i(a->Col, a->Row), Point2i(3, 4));
@@ -250,21 +250,21 @@ TEST_F(MapPlacementTest, DescriptionIndexBookkeeping) {
         auto* b = new CBuilding;
         b->Id = k + 1;
         b->DescIndex = descs[k];
-        map_.AddBuilding(b);
+        map_.BuildingReg.AddBuilding(b);
     }
-    map_.ShiftBuildingDescsFrom(1);
-    EXPECT_EQ(map_.FindBuilding(1)->DescIndex, 0);
-    EXPECT_EQ(map_.FindBuilding(2)->DescIndex, 2);
-    EXPECT_EQ(map_.FindBuilding(3)->DescIndex, 3);
-    map_.SwapBuildingDescs(0, 3);
-    EXPECT_EQ(map_.FindBuilding(1)->DescIndex, 3);
-    EXPECT_EQ(map_.FindBuilding(3)->DescIndex, 0);
+    map_.BuildingReg.ShiftBuildingDescsFrom(1);
+    EXPECT_EQ(map_.BuildingReg.FindBuilding(1)->DescIndex, 0);
+    EXPECT_EQ(map_.BuildingReg.FindBuilding(2)->DescIndex, 2);
+    EXPECT_EQ(map_.BuildingReg.FindBuilding(3)->DescIndex, 3);
+    map_.BuildingReg.SwapBuildingDescs(0, 3);
+    EXPECT_EQ(map_.BuildingReg.FindBuilding(1)->DescIndex, 3);
+    EXPECT_EQ(map_.BuildingReg.FindBuilding(3)->DescIndex, 0);
     map_.PassGrids.PassabilityDirty = 0;
     map_.RemoveBuildingsOfDesc(2);
-    EXPECT_EQ(map_.Buildings.count, 2);
-    EXPECT_EQ(map_.FindBuilding(2), nullptr);
-    EXPECT_EQ(map_.FindBuilding(4), nullptr);
-    EXPECT_EQ(map_.FindBuilding(1)->DescIndex, 2);
+    EXPECT_EQ(map_.BuildingReg.Buildings.count, 2);
+    EXPECT_EQ(map_.BuildingReg.FindBuilding(2), nullptr);
+    EXPECT_EQ(map_.BuildingReg.FindBuilding(4), nullptr);
+    EXPECT_EQ(map_.BuildingReg.FindBuilding(1)->DescIndex, 2);
     EXPECT_EQ(map_.PassGrids.PassabilityDirty, 1);
     EXPECT_TRUE(CMap::IsHouseType(4));
     EXPECT_FALSE(CMap::IsHouseType(5));

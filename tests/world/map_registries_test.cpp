@@ -36,8 +36,8 @@ class SelfFindingBuilding : public CBuilding {
 public:
     ~SelfFindingBuilding() override {
         if (g_pMap) {
-            foundWhileGoing = g_pMap->FindBuilding(Id) != nullptr;
-            listedWhileGoing = g_pMap->Buildings.count;
+            foundWhileGoing = g_pMap->BuildingReg.FindBuilding(Id) != nullptr;
+            listedWhileGoing = g_pMap->BuildingReg.Buildings.count;
         }
     }
     static inline bool foundWhileGoing = true;
@@ -52,23 +52,24 @@ std::vector<int32_t> Index(const TArray<int32_t>& index) {
 using MapRegistriesTest = WorldTest;
 
 TEST_F(MapRegistriesTest, IndexKeepsIdOrderOverInsertionOrder) {
-    map_.AddScience(Science(5));
-    map_.AddScience(Science(2));
-    map_.AddScience(Science(9));
-    map_.AddScience(nullptr);
-    EXPECT_EQ(map_.Sciences.count, 3);
-    EXPECT_EQ(map_.Sciences[0]->Id, 5);
-    EXPECT_EQ(Index(map_.ScienceIndex), (std::vector<int32_t>{1, 0, 2}));
-    for (int32_t id : {2, 5, 9}) EXPECT_EQ(map_.FindScience(id)->Id, id);
-    EXPECT_EQ(map_.FindScience(3), nullptr);
-    EXPECT_EQ(map_.FindScience(10), nullptr);
-    EXPECT_EQ(map_.FindScience(-1), nullptr);
+    map_.Research.AddScience(Science(5));
+    map_.Research.AddScience(Science(2));
+    map_.Research.AddScience(Science(9));
+    map_.Research.AddScience(nullptr);
+    EXPECT_EQ(map_.Research.Sciences.count, 3);
+    EXPECT_EQ(map_.Research.Sciences[0]->Id, 5);
+    EXPECT_EQ(Index(map_.Research.ScienceIndex), (std::vector<int32_t>{1, 0, 2}));
+    for (int32_t id : {2, 5, 9}) EXPECT_EQ(map_.Research.FindScience(id)->Id, id);
+    EXPECT_EQ(map_.Research.FindScience(3), nullptr);
+    EXPECT_EQ(map_.Research.FindScience(10), nullptr);
+    EXPECT_EQ(map_.Research.FindScience(-1), nullptr);
 
     // Many ids in a scrambled order stay sorted and found.
-    for (int32_t k = 0; k < 40; ++k) map_.AddUnit(Unit((k * 17) % 41 + 1));
-    for (int32_t k = 1; k < map_.UnitIndex.count; ++k)
-        EXPECT_LT(map_.Units[map_.UnitIndex[k - 1]]->Id, map_.Units[map_.UnitIndex[k]]->Id);
-    for (int32_t k = 0; k < 40; ++k) EXPECT_NE(map_.FindUnit((k * 17) % 41 + 1), nullptr);
+    for (int32_t k = 0; k < 40; ++k) map_.UnitReg.AddUnit(Unit((k * 17) % 41 + 1));
+    for (int32_t k = 1; k < map_.UnitReg.UnitIndex.count; ++k)
+        EXPECT_LT(map_.UnitReg.Units[map_.UnitReg.UnitIndex[k - 1]]->Id,
+                  map_.UnitReg.Units[map_.UnitReg.UnitIndex[k]]->Id);
+    for (int32_t k = 0; k < 40; ++k) EXPECT_NE(map_.UnitReg.FindUnit((k * 17) % 41 + 1), nullptr);
 }
 
 TEST_F(MapRegistriesTest, EqualIdGoesBeforeTheExistingEntry) {
@@ -76,31 +77,31 @@ TEST_F(MapRegistriesTest, EqualIdGoesBeforeTheExistingEntry) {
     first->Id = 4;
     auto* second = new CBuilding;
     second->Id = 4;
-    map_.AddBuilding(first);
-    map_.AddBuilding(second);
-    EXPECT_EQ(Index(map_.BuildingIndex), (std::vector<int32_t>{1, 0}));
-    EXPECT_EQ(map_.FindBuilding(4), second);
+    map_.BuildingReg.AddBuilding(first);
+    map_.BuildingReg.AddBuilding(second);
+    EXPECT_EQ(Index(map_.BuildingReg.BuildingIndex), (std::vector<int32_t>{1, 0}));
+    EXPECT_EQ(map_.BuildingReg.FindBuilding(4), second);
 }
 
 TEST_F(MapRegistriesTest, RemovalLowersLaterEntriesAndUnlinksBeforeDeleting) {
-    for (int32_t id : {30, 10, 20}) map_.AddUnit(Unit(id));
-    map_.RemoveUnit(30);  // item position 0
-    EXPECT_EQ(map_.Units.count, 2);
-    EXPECT_EQ(Index(map_.UnitIndex), (std::vector<int32_t>{0, 1}));
-    EXPECT_EQ(map_.FindUnit(20)->Id, 20);
-    map_.RemoveUnit(99);
-    EXPECT_EQ(map_.Units.count, 2);
+    for (int32_t id : {30, 10, 20}) map_.UnitReg.AddUnit(Unit(id));
+    map_.UnitReg.RemoveUnit(30);  // item position 0
+    EXPECT_EQ(map_.UnitReg.Units.count, 2);
+    EXPECT_EQ(Index(map_.UnitReg.UnitIndex), (std::vector<int32_t>{0, 1}));
+    EXPECT_EQ(map_.UnitReg.FindUnit(20)->Id, 20);
+    map_.UnitReg.RemoveUnit(99);
+    EXPECT_EQ(map_.UnitReg.Units.count, 2);
 
     auto* b = new SelfFindingBuilding;
     b->Id = 7;
-    map_.AddBuilding(b);
+    map_.BuildingReg.AddBuilding(b);
     auto* other = new CBuilding;
     other->Id = 3;
-    map_.AddBuilding(other);
-    map_.RemoveBuilding(7);
+    map_.BuildingReg.AddBuilding(other);
+    map_.BuildingReg.RemoveBuilding(7);
     EXPECT_FALSE(SelfFindingBuilding::foundWhileGoing);
     EXPECT_EQ(SelfFindingBuilding::listedWhileGoing, 1);
-    EXPECT_EQ(map_.FindBuilding(3), other);
+    EXPECT_EQ(map_.BuildingReg.FindBuilding(3), other);
 }
 
 // The id list kept beside each index answers lookups: through scrambled adds and removes it holds
@@ -112,27 +113,28 @@ TEST_F(MapRegistriesTest, IdListsFollowAddsAndRemovesAndAnswerLookups) {
         const bool listed = std::find(live.begin(), live.end(), id) != live.end();
         if (listed && step % 3 != 0) continue;
         if (listed) {
-            map_.RemoveUnit(id);
-            map_.RemoveBuilding(id);
+            map_.UnitReg.RemoveUnit(id);
+            map_.BuildingReg.RemoveBuilding(id);
             live.erase(std::find(live.begin(), live.end(), id));
         } else {
-            map_.AddUnit(Unit(id));
+            map_.UnitReg.AddUnit(Unit(id));
             auto* b = new CBuilding;
             b->Id = id;
-            map_.AddBuilding(b);
+            map_.BuildingReg.AddBuilding(b);
             live.push_back(id);
         }
-        ASSERT_EQ(map_.UnitIndexIds.count, map_.UnitIndex.count);
-        ASSERT_EQ(map_.BuildingIndexIds.count, map_.BuildingIndex.count);
-        for (int32_t k = 0; k < map_.UnitIndex.count; ++k) {
-            EXPECT_EQ(map_.UnitIndexIds[k], map_.Units[map_.UnitIndex[k]]->Id);
-            EXPECT_EQ(map_.BuildingIndexIds[k], map_.Buildings[map_.BuildingIndex[k]]->Id);
+        ASSERT_EQ(map_.UnitReg.UnitIndexIds.count, map_.UnitReg.UnitIndex.count);
+        ASSERT_EQ(map_.BuildingReg.BuildingIndexIds.count, map_.BuildingReg.BuildingIndex.count);
+        for (int32_t k = 0; k < map_.UnitReg.UnitIndex.count; ++k) {
+            EXPECT_EQ(map_.UnitReg.UnitIndexIds[k], map_.UnitReg.Units[map_.UnitReg.UnitIndex[k]]->Id);
+            EXPECT_EQ(map_.BuildingReg.BuildingIndexIds[k],
+                      map_.BuildingReg.Buildings[map_.BuildingReg.BuildingIndex[k]]->Id);
         }
     }
     for (int32_t id = -1; id <= 99; ++id) {
         const bool listed = std::find(live.begin(), live.end(), id) != live.end();
-        const CUnit* unit = map_.FindUnit(id);
-        const CBuilding* building = map_.FindBuilding(id);
+        const CUnit* unit = map_.UnitReg.FindUnit(id);
+        const CBuilding* building = map_.BuildingReg.FindBuilding(id);
         EXPECT_EQ(unit != nullptr, listed) << id;
         EXPECT_EQ(building != nullptr, listed) << id;
         if (unit) {
@@ -147,10 +149,10 @@ TEST_F(MapRegistriesTest, IdListsFollowAddsAndRemovesAndAnswerLookups) {
 // A villager list emptied behind the registry's back leaves its index pointing nowhere: lookups
 // find nothing, as the walk over the items does.
 TEST_F(MapRegistriesTest, ListEmptiedBehindTheRegistryFindsNothing) {
-    for (int32_t id : {4, 8, 15}) map_.AddUnit(Unit(id));
-    std::vector<CUnit*> taken(map_.Units.items, map_.Units.items + map_.Units.count);
-    map_.Units.Clear();
-    for (int32_t id : {4, 8, 15, 16}) EXPECT_EQ(map_.FindUnit(id), nullptr);
+    for (int32_t id : {4, 8, 15}) map_.UnitReg.AddUnit(Unit(id));
+    std::vector<CUnit*> taken(map_.UnitReg.Units.items, map_.UnitReg.Units.items + map_.UnitReg.Units.count);
+    map_.UnitReg.Units.Clear();
+    for (int32_t id : {4, 8, 15, 16}) EXPECT_EQ(map_.UnitReg.FindUnit(id), nullptr);
     for (CUnit* u : taken) delete u;
 }
 
@@ -160,93 +162,93 @@ TEST_F(MapRegistriesTest, DescriptionLookups) {
         auto* d = new CBuildingDesc;
         d->TypeCode = codes[k];
         d->ScienceId = k % 2;
-        map_.BuildingDescs.Add(d);
+        map_.BuildingReg.BuildingDescs.Add(d);
     }
-    EXPECT_EQ(map_.FindBuildingDescByType(5), 0);
-    EXPECT_EQ(map_.FindBuildingDescByType(9), 3);
-    EXPECT_EQ(map_.FindBuildingDescByType(1), -1);
-    EXPECT_EQ(map_.FindBuildingDescIndex(map_.BuildingDescs[2]), 2);
-    EXPECT_EQ(map_.FindBuildingDescIndex(nullptr), -1);
-    EXPECT_EQ(map_.GetBuildingDesc(4), nullptr);
-    EXPECT_EQ(map_.GetUnitDesc(0), nullptr);
+    EXPECT_EQ(map_.BuildingReg.FindBuildingDescByType(5), 0);
+    EXPECT_EQ(map_.BuildingReg.FindBuildingDescByType(9), 3);
+    EXPECT_EQ(map_.BuildingReg.FindBuildingDescByType(1), -1);
+    EXPECT_EQ(map_.BuildingReg.FindBuildingDescIndex(map_.BuildingReg.BuildingDescs[2]), 2);
+    EXPECT_EQ(map_.BuildingReg.FindBuildingDescIndex(nullptr), -1);
+    EXPECT_EQ(map_.BuildingReg.GetBuildingDesc(4), nullptr);
+    EXPECT_EQ(map_.UnitReg.GetUnitDesc(0), nullptr);
     EXPECT_EQ(map_.GetTreeDesc(-1), nullptr);
     TArray<int32_t> list;
     list.Add(77);
-    map_.ListBuildingDescsOfScience(1, &list);
+    map_.BuildingReg.ListBuildingDescsOfScience(1, &list);
     ASSERT_EQ(list.count, 2);
     EXPECT_EQ(list[0], 1);
     EXPECT_EQ(list[1], 3);
-    map_.ListBuildingDescsOfScience(1, nullptr);
+    map_.BuildingReg.ListBuildingDescsOfScience(1, nullptr);
 
     // One draw picks among the matches; no match, no draw.
     g_randomSeed = 1;
     const int32_t before = g_randomSeed;
-    EXPECT_EQ(map_.RandomBuildingDesc(8), -1);
-    EXPECT_EQ(map_.RandomUnitDesc(2), -1);
+    EXPECT_EQ(map_.BuildingReg.RandomBuildingDesc(8), -1);
+    EXPECT_EQ(map_.UnitReg.RandomUnitDesc(2), -1);
     EXPECT_EQ(g_randomSeed, before);
     int32_t seed = before;
     const int32_t value = RandomStep(seed);
-    EXPECT_EQ(map_.RandomBuildingDesc(5), value * 2 / 32768 == 0 ? 0 : 2);
+    EXPECT_EQ(map_.BuildingReg.RandomBuildingDesc(5), value * 2 / 32768 == 0 ? 0 : 2);
     EXPECT_EQ(g_randomSeed, seed);
     auto* kind = new CUnitDesc;
     kind->Profession = 2;
-    map_.UnitDescs.Add(kind);
-    EXPECT_EQ(map_.RandomUnitDesc(2), 0);
+    map_.UnitReg.UnitDescs.Add(kind);
+    EXPECT_EQ(map_.UnitReg.RandomUnitDesc(2), 0);
 
     auto* placed = new CBuilding;
     placed->Id = 1;
     placed->DescIndex = 3;
-    map_.AddBuilding(placed);
-    EXPECT_TRUE(map_.HasBuildingOfDesc(3));
-    EXPECT_FALSE(map_.HasBuildingOfDesc(0));
+    map_.BuildingReg.AddBuilding(placed);
+    EXPECT_TRUE(map_.BuildingReg.HasBuildingOfDesc(3));
+    EXPECT_FALSE(map_.BuildingReg.HasBuildingOfDesc(0));
 }
 
 TEST_F(MapRegistriesTest, CheapestScienceSkipsRunningSlotsAndResearchedOnes) {
-    map_.AddScience(Science(1, 50, 50));  // researched
-    map_.AddScience(Science(2, 60));
-    map_.AddScience(Science(3, 70));
-    map_.AddScience(Science(4, 60));
-    EXPECT_EQ(map_.FindCheapestScience(), 2);
+    map_.Research.AddScience(Science(1, 50, 50));  // researched
+    map_.Research.AddScience(Science(2, 60));
+    map_.Research.AddScience(Science(3, 70));
+    map_.Research.AddScience(Science(4, 60));
+    EXPECT_EQ(map_.Research.FindCheapestScience(), 2);
     map_.Research.ResearchScienceId = 2;
-    EXPECT_EQ(map_.FindCheapestScience(), 2);  // the slot is not running
+    EXPECT_EQ(map_.Research.FindCheapestScience(), 2);  // the slot is not running
     map_.Research.ResearchTimer = 1.0f;
-    EXPECT_EQ(map_.FindCheapestScience(), 4);
+    EXPECT_EQ(map_.Research.FindCheapestScience(), 4);
     map_.Research.ResearchScienceId2 = 4;
     map_.Research.ResearchTimer2 = 0.5f;
-    EXPECT_EQ(map_.FindCheapestScience(), 3);
-    map_.Sciences[2]->Progress = 70;
-    EXPECT_EQ(map_.FindCheapestScience(), -1);
+    EXPECT_EQ(map_.Research.FindCheapestScience(), 3);
+    map_.Research.Sciences[2]->Progress = 70;
+    EXPECT_EQ(map_.Research.FindCheapestScience(), -1);
 }
 
 TEST_F(MapRegistriesTest, BurningBuildingAndNearbyVillagerAmongGatheredPositions) {
     for (int32_t id : {11, 12}) {
         auto* b = new CBuilding;
         b->Id = id;
-        map_.AddBuilding(b);
+        map_.BuildingReg.AddBuilding(b);
     }
-    map_.Buildings[0]->FireLevel = 5.0f;
-    EXPECT_EQ(map_.FindBurningBuilding(0, 0), -1);  // not gathered this frame
-    map_.BurningBuildings.Add(7);
-    map_.BurningBuildings.Add(1);
-    map_.BurningBuildings.Add(0);
-    EXPECT_EQ(map_.FindBurningBuilding(3, 3), 11);
+    map_.BuildingReg.Buildings[0]->FireLevel = 5.0f;
+    EXPECT_EQ(map_.BuildingReg.FindBurningBuilding(0, 0), -1);  // not gathered this frame
+    map_.BuildingReg.BurningBuildings.Add(7);
+    map_.BuildingReg.BurningBuildings.Add(1);
+    map_.BuildingReg.BurningBuildings.Add(0);
+    EXPECT_EQ(map_.BuildingReg.FindBurningBuilding(3, 3), 11);
 
     LayOutGrid(20, 40);
-    map_.AddUnit(Unit(1, 10, 20));  // the one asking
-    map_.AddUnit(Unit(2, 2, 4));    // far up and to the left
-    map_.AddUnit(Unit(3, 10, 24));  // two steps down
-    map_.AddUnit(Unit(4, 10, 22));
-    map_.Units[3]->Removed = 1;
-    for (int32_t k = 0; k < 4; ++k) map_.MeetCandidates.Add(k);
-    map_.MeetCandidates.Add(9);
+    map_.UnitReg.AddUnit(Unit(1, 10, 20));  // the one asking
+    map_.UnitReg.AddUnit(Unit(2, 2, 4));    // far up and to the left
+    map_.UnitReg.AddUnit(Unit(3, 10, 24));  // two steps down
+    map_.UnitReg.AddUnit(Unit(4, 10, 22));
+    map_.UnitReg.Units[3]->Removed = 1;
+    for (int32_t k = 0; k < 4; ++k) map_.UnitReg.MeetCandidates.Add(k);
+    map_.UnitReg.MeetCandidates.Add(9);
     EXPECT_EQ(map_.FindUnitNear(1, 10, 20, 5), 3);
     EXPECT_EQ(map_.FindUnitNear(1, 10, 20, 2), -1);
     EXPECT_EQ(map_.FindUnitNear(1, 10, 20, 0), 2);
-    EXPECT_EQ(map_.GetUnitCount(), 4);
+    EXPECT_EQ(map_.UnitReg.GetUnitCount(), 4);
 
-    CBuildingTestAccess(*map_.Buildings[1]).BlockedAreaFlag = 1;
-    map_.ClearBuildingFlag();
-    EXPECT_EQ(CBuildingTestAccess(*map_.Buildings[1]).BlockedAreaFlag, 0);
+    CBuildingTestAccess(*map_.BuildingReg.Buildings[1]).BlockedAreaFlag = 1;
+    map_.BuildingReg.ClearBuildingFlag();
+    EXPECT_EQ(CBuildingTestAccess(*map_.BuildingReg.Buildings[1]).BlockedAreaFlag, 0);
 }
 
 TEST_F(MapRegistriesTest, FoundObjectsByExactName) {
@@ -352,7 +354,7 @@ TEST_F(MapRegistriesTest, HighlightFlagsAndVillageArea) {
 
 TEST_F(MapRegistriesTest, ClearKeepsDescriptionsAndResetEmptiesThem) {
     LayOutGrid(3, 3);
-    map_.AddScience(Science(4, 10, 10));
+    map_.Research.AddScience(Science(4, 10, 10));
     auto* a = new CAchivmentDesc;
     a->InitiallyActive = 1;
     a->IsMet = 1;
@@ -360,10 +362,10 @@ TEST_F(MapRegistriesTest, ClearKeepsDescriptionsAndResetEmptiesThem) {
     map_.Records.ObjectDescs.Add(new CObjectDesc("OBJECT_A", "a.png"));
     map_.Records.ObjectDescs[0]->Count = 3;
     map_.Records.GetOrAddObject("OBJECT_B", "b.png");
-    map_.AddUnit(Unit(1));
+    map_.UnitReg.AddUnit(Unit(1));
     auto* b = new CBuilding;
     b->Id = 2;
-    map_.AddBuilding(b);
+    map_.BuildingReg.AddBuilding(b);
     map_.Scenery.Birds.Add(new CMapBird);
     map_.AddQuestRef(0, 0);
     map_.Camera.CameraX = -40.0f;
@@ -380,10 +382,12 @@ TEST_F(MapRegistriesTest, ClearKeepsDescriptionsAndResetEmptiesThem) {
     EXPECT_EQ(map_.QuestLog.SideQuestTimer, sideQuest);
     EXPECT_EQ(g_randomSeed, seed);
     EXPECT_EQ(map_.Grid.Cells.count, 0);
-    EXPECT_EQ(map_.Units.count + map_.UnitIndex.count + map_.Buildings.count + map_.BuildingIndex.count, 0);
+    EXPECT_EQ(map_.UnitReg.Units.count + map_.UnitReg.UnitIndex.count + map_.BuildingReg.Buildings.count +
+                  map_.BuildingReg.BuildingIndex.count,
+              0);
     EXPECT_EQ(map_.Scenery.Birds.count + map_.Records.FoundObjects.count + map_.QuestLog.Journal.count, 0);
-    ASSERT_NE(map_.FindScience(4), nullptr);
-    EXPECT_EQ(map_.FindScience(4)->Progress, 0);
+    ASSERT_NE(map_.Research.FindScience(4), nullptr);
+    EXPECT_EQ(map_.Research.FindScience(4)->Progress, 0);
     EXPECT_EQ(map_.Records.Achievements[0]->IsMet, 0);
     EXPECT_EQ(map_.Records.Achievements[0]->IsActive, 1);
     EXPECT_EQ(map_.Records.ObjectDescs[0]->Count, 0);
@@ -396,7 +400,7 @@ TEST_F(MapRegistriesTest, ClearKeepsDescriptionsAndResetEmptiesThem) {
     EXPECT_EQ(map_.Stats.SwampCellCount, 1);
 
     map_.Reset();
-    EXPECT_EQ(map_.Sciences.count + map_.ScienceIndex.count + map_.Records.Achievements.count +
+    EXPECT_EQ(map_.Research.Sciences.count + map_.Research.ScienceIndex.count + map_.Records.Achievements.count +
                   map_.Records.ObjectDescs.count,
               0);
     EXPECT_EQ(map_.Camera.CameraMinX, -1024.0f);

@@ -39,7 +39,7 @@ protected:
             auto* s = new CScience();
             s->Id = id;
             s->PointsCost = 200;
-            map_.AddScience(s);
+            map_.Research.AddScience(s);
         }
         for (int32_t k = 0; k < 2; ++k) {
             auto* a = new CAchivmentDesc();
@@ -78,14 +78,14 @@ protected:
             desc->Levels.Add(new CBuildingLevelDesc());
             desc->Levels[k]->Work = 10.0f;
         }
-        map_.BuildingDescs.Add(desc);
-        return map_.BuildingDescs.count - 1;
+        map_.BuildingReg.BuildingDescs.Add(desc);
+        return map_.BuildingReg.BuildingDescs.count - 1;
     }
     void Place(int32_t kind, int32_t col, int32_t row, int32_t level, float progress) {
         auto* b = new CBuilding(kind, col, row);
         b->Level = level;
         b->Progress = progress;
-        map_.AddBuilding(b);
+        map_.BuildingReg.AddBuilding(b);
     }
 };
 
@@ -94,7 +94,7 @@ TEST_F(MapStateTest, HeaderAndSectionsRoundTripAndShownValuesStartAtTheirTargets
     map_.Economy.SpeedBonus = 1.5f;
     map_.Economy.StorageBonus = 12.9f;
     map_.Grid.OpenZoneLevel = 2;
-    map_.CityHallCol = 1;
+    map_.BuildingReg.CityHallCol = 1;
     map_.Research.ResearchScienceId = 9;
     map_.Trade.TradeGold = 300;
     map_.Economy.Population = 42;
@@ -109,7 +109,7 @@ TEST_F(MapStateTest, HeaderAndSectionsRoundTripAndShownValuesStartAtTheirTargets
     map_.Economy.Resources[1]->ShownOnHud = 1;
     map_.Records.Achievements[1]->IsMet = 1;
     map_.Records.Achievements[1]->HeldTime = 4.0f;
-    map_.FindScience(9)->Progress = 120;
+    map_.Research.FindScience(9)->Progress = 120;
     map_.Records.ObjectDescs.Add(new CObjectDesc("OBJECT_RING", "ring.png"));
     map_.Records.ObjectDescs[0]->Count = 2;
     map_.Records.GetOrAddObject("OBJECT_ODD", "odd.png")->Count = 3;
@@ -123,7 +123,7 @@ TEST_F(MapStateTest, HeaderAndSectionsRoundTripAndShownValuesStartAtTheirTargets
     EXPECT_EQ(map_.Stats.QuestsCompletedCount, 7);
     EXPECT_FLOAT_EQ(map_.Economy.SpeedBonus, 1.5f);
     EXPECT_EQ(map_.Grid.OpenZoneLevel, 2);
-    EXPECT_EQ(map_.CityHallCol, 1);
+    EXPECT_EQ(map_.BuildingReg.CityHallCol, 1);
     EXPECT_EQ(map_.Research.ResearchScienceId, 9);
     EXPECT_EQ(map_.Trade.TradeGold, 300);
     EXPECT_EQ(map_.Economy.Population, 42);
@@ -143,8 +143,8 @@ TEST_F(MapStateTest, HeaderAndSectionsRoundTripAndShownValuesStartAtTheirTargets
     EXPECT_EQ(map_.Economy.Resources[1]->ShownOnHud, 1);
     EXPECT_EQ(map_.Records.Achievements[1]->IsMet, 1);
     EXPECT_FLOAT_EQ(map_.Records.Achievements[1]->HeldTime, 4.0f);
-    EXPECT_EQ(map_.FindScience(9)->Progress, 120);
-    EXPECT_TRUE(map_.FindScience(26)->IsResearched());
+    EXPECT_EQ(map_.Research.FindScience(9)->Progress, 120);
+    EXPECT_TRUE(map_.Research.FindScience(26)->IsResearched());
     EXPECT_EQ(map_.Records.ObjectDescs[0]->Count, 2);
     ASSERT_EQ(map_.Records.FoundObjects.count, 1);
     EXPECT_EQ(map_.Records.FoundObjects[0]->Key, "OBJECT_ODD");
@@ -168,17 +168,17 @@ TEST_F(MapStateTest, VillagersAreSavedAndReadBackInTheirOrder) {
         unit->Row = 2;
         unit->SubCol = k;
         unit->SubRow = 1;
-        map_.AddUnit(unit);
+        map_.UnitReg.AddUnit(unit);
     }
-    const int32_t firstId = map_.Units[0]->Id, secondId = map_.Units[1]->Id;
+    const int32_t firstId = map_.UnitReg.Units[0]->Id, secondId = map_.UnitReg.Units[1]->Id;
     map_.GrantStartSciences();                                   // a load grants them
     map_.Grid.GetEllement(0, 2)->TerrainType = Terrain::Closed;  // and forces the closed ground
     const std::string bytes = Saved();
     Load(bytes);
-    ASSERT_EQ(map_.Units.count, 2);
-    EXPECT_EQ(map_.Units[0]->Id, firstId);
-    EXPECT_EQ(map_.Units[1]->Id, secondId);
-    EXPECT_EQ(map_.Units[1]->Col, 2);
+    ASSERT_EQ(map_.UnitReg.Units.count, 2);
+    EXPECT_EQ(map_.UnitReg.Units[0]->Id, firstId);
+    EXPECT_EQ(map_.UnitReg.Units[1]->Id, secondId);
+    EXPECT_EQ(map_.UnitReg.Units[1]->Col, 2);
     EXPECT_EQ(Saved(), bytes);
 }
 
@@ -191,7 +191,7 @@ TEST_F(MapStateTest, BuildingBonusesCountFinishedLevelsOnly) {
     map_.ManaBar.ManaMaxBase = 5.0f;
     const std::string bytes = Saved();
     Load(bytes);
-    EXPECT_EQ(map_.Buildings.count, 4);
+    EXPECT_EQ(map_.BuildingReg.Buildings.count, 4);
     EXPECT_EQ(map_.Economy.ResourceCapacity, 50 + 35 + 20);
     EXPECT_EQ(map_.Economy.ScienceCapacity, 0);
     EXPECT_FLOAT_EQ(map_.ManaBar.ManaMax, 35.0f);
@@ -222,18 +222,18 @@ TEST_F(MapStateTest, JournalKeepsOnlyStartedQuestsThatExistAndProgressIsClamped)
     map_.QuestLog.Journal.Add(QuestRef{1, 4});
     map_.QuestLog.Journal.Add(QuestRef{1, 5});  // only five generated quests
     map_.QuestLog.Journal.Add(QuestRef{0, 0});  // no first-list quests at all
-    map_.FindScience(9)->Progress = 250;
+    map_.Research.FindScience(9)->Progress = 250;
     Load(Saved());
     EXPECT_EQ(map_.QuestLog.SpawnedQuests.count, 5);
     ASSERT_EQ(map_.QuestLog.Journal.count, 1);
     EXPECT_EQ(map_.QuestLog.Journal[0].index, 4);
-    EXPECT_EQ(map_.FindScience(9)->Progress, 200);
+    EXPECT_EQ(map_.Research.FindScience(9)->Progress, 200);
 }
 
 TEST_F(MapStateTest, NegativeProgressReadsAsZero) {
-    map_.FindScience(9)->Progress = -3;
+    map_.Research.FindScience(9)->Progress = -3;
     Load(Saved());
-    EXPECT_EQ(map_.FindScience(9)->Progress, 0);
+    EXPECT_EQ(map_.Research.FindScience(9)->Progress, 0);
 }
 
 TEST_F(MapStateTest, AStorageBonusBeyondTheIntegerRangeGivesABoundedCapacity) {

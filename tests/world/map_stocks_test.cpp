@@ -18,7 +18,7 @@ protected:
     // A kind with one level of the given cost items (kind, amount) and builder capacity.
     int32_t AddCostKind(int32_t type, const std::vector<std::pair<int32_t, int32_t>>& cost, int32_t builders = 2) {
         const int32_t kind = AddKind(1, 1, type);
-        CBuildingLevelDesc* level = map_.BuildingDescs[kind]->Levels[0];
+        CBuildingLevelDesc* level = map_.BuildingReg.BuildingDescs[kind]->Levels[0];
         level->BuilderCapacity = builders;
         for (const auto& [k, amount] : cost) level->BuildCost.Add(new CResource(k, amount));
         return kind;
@@ -202,9 +202,9 @@ TEST_F(MapStocksTest, ABuilderLookingForWorkFindsTheFirstSiteWithRoom) {
     CBuilding* full = Place(kind, 2, 2, false);
     CBuilding* open = Place(kind, 6, 6, false);
     full->Builders.Add(50);
-    map_.ConstructionSites.Add(0);
-    map_.ConstructionSites.Add(7);  // a position past the end after a removal: no building
-    map_.ConstructionSites.Add(1);
+    map_.BuildingReg.ConstructionSites.Add(0);
+    map_.BuildingReg.ConstructionSites.Add(7);  // a position past the end after a removal: no building
+    map_.BuildingReg.ConstructionSites.Add(1);
     int32_t id = -1;
     Point2i c1(-1, -1), s1(-1, -1), c2(-1, -1), s2(-1, -1);
     EXPECT_EQ(map_.FindBuildingWithFreePlace(0, &id, &c1, &s1, &c2, &s2), 1);
@@ -219,8 +219,8 @@ TEST_F(MapStocksTest, ABuilderLookingForWorkFindsTheFirstSiteWithRoom) {
 TEST_F(MapStocksTest, WorkComesOnlyFromBuiltWorkplacesOfTheProfession) {
     const int32_t farmer = AddUnitKind(2);
     const int32_t dwelling = AddKind(1, 1, 2), farm = AddKind(1, 1, 8);
-    map_.BuildingDescs[dwelling]->WorkerKind = 2;
-    map_.BuildingDescs[farm]->WorkerKind = 2;
+    map_.BuildingReg.BuildingDescs[dwelling]->WorkerKind = 2;
+    map_.BuildingReg.BuildingDescs[farm]->WorkerKind = 2;
     Place(dwelling, 1, 1);
     CBuilding* site = Place(farm, 3, 3, false);
     CUnit* u = AddVillager(farmer, 1);

@@ -46,12 +46,12 @@ protected:
         d->TypeCode = type;
         d->PopulationThreshold = threshold;
         if (cost > 0) {
-            d->ScienceId = 100 + map_.BuildingDescs.count;
+            d->ScienceId = 100 + map_.BuildingReg.BuildingDescs.count;
             AddFixtureScience(map_, d->ScienceId, true)->PointsCost = cost;
-            map_.FindScience(d->ScienceId)->Progress = cost;
+            map_.Research.FindScience(d->ScienceId)->Progress = cost;
         }
-        map_.BuildingDescs.Add(d);
-        return map_.BuildingDescs.count - 1;
+        map_.BuildingReg.BuildingDescs.Add(d);
+        return map_.BuildingReg.BuildingDescs.count - 1;
     }
     std::vector<int32_t> Tab(int32_t tab) {
         TArray<int32_t> list;
@@ -96,12 +96,12 @@ TEST_F(UnlockTest, ATabSortsEachPartByNeighbourExchangeTheAvailableFirst) {
     EXPECT_TRUE(Tab(5).empty());
     map_.GetBuildTabList(1, nullptr);
     // A finished city hall leaves its tab; a construction site does not count.
-    map_.BuildingDescs[hall]->PlacedCount = 1;
+    map_.BuildingReg.BuildingDescs[hall]->PlacedCount = 1;
     EXPECT_EQ(Tab(1).front(), house);
 }
 
 TEST_F(UnlockTest, AnUnlockedRewardKindSortsAfterTheCheaperAvailableKinds) {
-    while (map_.BuildingDescs.count < 124) Kind(99);
+    while (map_.BuildingReg.BuildingDescs.count < 124) Kind(99);
     const int32_t reward = Kind(55);
     const int32_t cheap = Kind(48, 100);
     const int32_t dear = Kind(49, 3000);
@@ -115,16 +115,17 @@ TEST_F(UnlockTest, AnUnlockedRewardKindSortsAfterTheCheaperAvailableKinds) {
 
 TEST_F(UnlockTest, NewMarksOfTheShopAndTheBuildButton) {
     const int32_t a = Kind(0), b = Kind(8), c = Kind(32), loose = Kind(99);
-    for (int32_t k : {a, b}) map_.BuildingDescs[k]->IsNew = map_.BuildingDescs[k]->NewSeen = 1;
-    map_.BuildingDescs[loose]->IsNew = 1;
+    for (int32_t k : {a, b}) map_.BuildingReg.BuildingDescs[k]->IsNew = map_.BuildingReg.BuildingDescs[k]->NewSeen = 1;
+    map_.BuildingReg.BuildingDescs[loose]->IsNew = 1;
     EXPECT_EQ(map_.HasNewBuildingsInTab(1), 1);
     EXPECT_EQ(map_.HasNewBuildingsInTab(3), 0);
     EXPECT_EQ(map_.HasNewBuildingsInTab(7), 0);
     EXPECT_EQ(map_.HasNewBuildings(), 0);  // seen kinds lose both marks in one call
-    for (int32_t k : {a, b}) EXPECT_EQ(map_.BuildingDescs[k]->IsNew + map_.BuildingDescs[k]->NewSeen, 0);
-    map_.BuildingDescs[c]->IsNew = 1;
+    for (int32_t k : {a, b})
+        EXPECT_EQ(map_.BuildingReg.BuildingDescs[k]->IsNew + map_.BuildingReg.BuildingDescs[k]->NewSeen, 0);
+    map_.BuildingReg.BuildingDescs[c]->IsNew = 1;
     EXPECT_EQ(map_.HasNewBuildings(), 1);
-    EXPECT_EQ(map_.BuildingDescs[c]->IsNew, 1);
+    EXPECT_EQ(map_.BuildingReg.BuildingDescs[c]->IsNew, 1);
 }
 
 TEST_F(UnlockTest, APopulationRiseMarksTheKindsItNewlyReaches) {
@@ -134,13 +135,13 @@ TEST_F(UnlockTest, APopulationRiseMarksTheKindsItNewlyReaches) {
     const int32_t beyond = Kind(0, 5, 21);
     const int32_t road = Kind(33, 5, 20);
     const int32_t noScience = Kind(0, 0, 20);
-    map_.BuildingDescs[noScience]->ScienceId = 999;
+    map_.BuildingReg.BuildingDescs[noScience]->ScienceId = 999;
     map_.UnlockBuildingsByPopulation(10);
-    EXPECT_EQ(map_.BuildingDescs[atPrevious]->IsNew, 0);
-    EXPECT_EQ(map_.BuildingDescs[atNow]->IsNew, 1);
-    EXPECT_EQ(map_.BuildingDescs[beyond]->IsNew, 0);
-    EXPECT_EQ(map_.BuildingDescs[road]->IsNew, 0);
-    EXPECT_EQ(map_.BuildingDescs[noScience]->IsNew, 0);
+    EXPECT_EQ(map_.BuildingReg.BuildingDescs[atPrevious]->IsNew, 0);
+    EXPECT_EQ(map_.BuildingReg.BuildingDescs[atNow]->IsNew, 1);
+    EXPECT_EQ(map_.BuildingReg.BuildingDescs[beyond]->IsNew, 0);
+    EXPECT_EQ(map_.BuildingReg.BuildingDescs[road]->IsNew, 0);
+    EXPECT_EQ(map_.BuildingReg.BuildingDescs[noScience]->IsNew, 0);
 }
 
 TEST_F(UnlockTest, EarnedButtonsComeSilentlyAfterALoadAndWithFireworksInPlay) {

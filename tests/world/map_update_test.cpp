@@ -92,14 +92,14 @@ protected:
             l->Work = 10.0f;
             d->Levels.Add(l);
         }
-        map_.BuildingDescs.Add(d);
-        return map_.BuildingDescs.count - 1;
+        map_.BuildingReg.BuildingDescs.Add(d);
+        return map_.BuildingReg.BuildingDescs.count - 1;
     }
     CBuilding* Place(int32_t kind, int32_t col, int32_t row, int32_t level, bool built) {
         auto* b = new CBuilding(kind, col, row);
         b->Level = level;
         b->Progress = built ? 10.0f : 0.0f;
-        map_.AddBuilding(b);
+        map_.BuildingReg.AddBuilding(b);
         return b;
     }
     void Own(const char* key) {
@@ -187,7 +187,7 @@ TEST_F(MapUpdateTest, AFinishedResearchIsResearchedAndACaravanArrivesOnItsClock)
     map_.Trade.TradeTimer = 0.03f;
     map_.Trade.TradeGold = 40;
     map_.Update(0.02f);
-    EXPECT_TRUE(map_.FindScience(3)->IsResearched());
+    EXPECT_TRUE(map_.Research.FindScience(3)->IsResearched());
     EXPECT_EQ(map_.Research.ResearchTimer, 0.0f);
     EXPECT_FLOAT_EQ(map_.Trade.TradeTimer, 0.01f);
     // The caravan's clock stands while a window is open.
@@ -363,29 +363,29 @@ TEST_F(MapUpdateTest, ARemovedBuildingLeavesItsPlaceToTheNextInTheSamePass) {
     auto* first = new CountingBuilding(kind, 1, 1, &steps);
     first->Progress = 10.0f;
     first->PendingRemoval = 1;
-    map_.AddBuilding(first);
+    map_.BuildingReg.AddBuilding(first);
     auto* second = new CountingBuilding(kind, 4, 4, &steps);
     second->Level = 1;
     second->Progress = 10.0f;
-    map_.AddBuilding(second);
+    map_.BuildingReg.AddBuilding(second);
     CBuilding* site = Place(kind, 7, 7, 2, false);
     map_.Update(0.02f);
     EXPECT_EQ(steps, 2);
-    ASSERT_EQ(map_.Buildings.count, 2);
-    EXPECT_EQ(map_.Buildings[0], second);
+    ASSERT_EQ(map_.BuildingReg.Buildings.count, 2);
+    EXPECT_EQ(map_.BuildingReg.Buildings[0], second);
     EXPECT_EQ(map_.PassGrids.PassabilityDirty, 0);  // rebuilt at the end of the same update
     // The site is listed at its place after the removal; the storage bonuses by level: built
     // level 1 gives 35, the site of level 2 counts as level 1 again.
-    EXPECT_EQ(
-        std::vector<int32_t>(map_.ConstructionSites.items, map_.ConstructionSites.items + map_.ConstructionSites.count),
-        std::vector<int32_t>{1});
+    EXPECT_EQ(std::vector<int32_t>(map_.BuildingReg.ConstructionSites.items,
+                                   map_.BuildingReg.ConstructionSites.items + map_.BuildingReg.ConstructionSites.count),
+              std::vector<int32_t>{1});
     EXPECT_EQ(map_.Economy.ResourceCapacity, 50 + 35 + 35);
     EXPECT_EQ(map_.Records.TypeCounts.count, 56);
     EXPECT_EQ(map_.Records.ProfessionCounts.count, 6);
     EXPECT_EQ(map_.Records.TypeCounts[7]->Count, 1);
-    EXPECT_EQ(map_.BuildingDescs[kind]->PlacedCount, 1);
+    EXPECT_EQ(map_.BuildingReg.BuildingDescs[kind]->PlacedCount, 1);
     EXPECT_EQ(map_.Stats.BuiltBuildingCount, 1);
-    EXPECT_EQ(site->Id, map_.Buildings[1]->Id);
+    EXPECT_EQ(site->Id, map_.BuildingReg.Buildings[1]->Id);
 }
 
 TEST_F(MapUpdateTest, CapacitiesComeFromTheBuildingsByLevelAndTypeCodesOutsideTheTableCountNowhere) {
@@ -419,7 +419,7 @@ TEST_F(MapUpdateTest, AWanderingObjectOffItsOriginCellIsFinishedEveryUpdate) {
     EXPECT_EQ(moved->IsSelected, 0);
     EXPECT_EQ(moved->Progress, 10.0f);
     // It counts nowhere.
-    EXPECT_EQ(map_.BuildingDescs[kind]->PlacedCount, 0);
+    EXPECT_EQ(map_.BuildingReg.BuildingDescs[kind]->PlacedCount, 0);
     EXPECT_EQ(map_.Stats.BuiltBuildingCount, 0);
 }
 

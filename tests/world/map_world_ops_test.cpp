@@ -74,7 +74,7 @@ protected:
         s->Id = id;
         s->PointsCost = 10;
         s->Progress = progress;
-        map_.AddScience(s);
+        map_.Research.AddScience(s);
     }
     CUnit* AddVillager(int32_t id, int32_t desc, int32_t first, int32_t surname) {
         auto* u = new CUnit();
@@ -82,7 +82,7 @@ protected:
         u->DescIndex = desc;
         CUnitTestAccess(*u).FirstName = first;
         CUnitTestAccess(*u).Surname = surname;
-        map_.AddUnit(u);
+        map_.UnitReg.AddUnit(u);
         return u;
     }
     cTips* savedTips_ = g_pTips;
@@ -94,7 +94,7 @@ TEST_F(MapWorldOpsTest, StartValuesReservesAndTheLevelClear) {
     EXPECT_EQ(second.Economy.UnitCapacity, 5);
     EXPECT_EQ(second.Economy.ResourceCapacity, 50);
     EXPECT_EQ(second.Economy.SpeedBonus, 1.0f);
-    EXPECT_EQ(second.UnitFootOffset, 13.0f);
+    EXPECT_EQ(second.UnitReg.UnitFootOffset, 13.0f);
     EXPECT_EQ(second.HintArea.HintAreaRight, 1024);
     EXPECT_EQ(second.HintArea.HintAreaBottom, 768);
     EXPECT_EQ(second.Tips.ManaTipTimer, 10.0f);
@@ -183,7 +183,7 @@ TEST_F(MapWorldOpsTest, ManaAtTheCapFlashesAndShowsTheTipOnlyWhenDue) {
     AddScience(5, 2);
     map_.AddMana(5.0f);  // not researched
     EXPECT_TRUE(tips.shown.empty());
-    map_.FindScience(5)->Progress = 10;
+    map_.Research.FindScience(5)->Progress = 10;
     map_.Tips.ManaTipTimer = 0.5f;
     map_.AddMana(5.0f);  // the timer still runs
     EXPECT_TRUE(tips.shown.empty());
@@ -216,8 +216,8 @@ TEST_F(MapWorldOpsTest, DraggedVillagerAndBuildingsOnVisibleCells) {
     a->Id = 7;
     auto* b = new CBuilding();
     b->Id = 9;
-    map_.AddBuilding(a);
-    map_.AddBuilding(b);
+    map_.BuildingReg.AddBuilding(a);
+    map_.BuildingReg.AddBuilding(b);
     Cell(0, 0)->BuildingId = 9;
     Cell(1, 0)->BuildingId = 7;
     Cell(2, 0)->BuildingId = 9;
@@ -234,19 +234,19 @@ TEST_F(MapWorldOpsTest, DraggedVillagerAndBuildingsOnVisibleCells) {
 }
 
 TEST_F(MapWorldOpsTest, NamesAreUniquePerSexAndASurnameTakesAtMostHalf) {
-    for (int32_t k = 0; k < 6; ++k) map_.ManNames.Add(100 + k);
-    for (int32_t k = 0; k < 4; ++k) map_.WomanNames.Add(200 + k);
-    for (int32_t k = 0; k < 3; ++k) map_.Surnames.Add(300 + k);
+    for (int32_t k = 0; k < 6; ++k) map_.UnitReg.ManNames.Add(100 + k);
+    for (int32_t k = 0; k < 4; ++k) map_.UnitReg.WomanNames.Add(200 + k);
+    for (int32_t k = 0; k < 3; ++k) map_.UnitReg.Surnames.Add(300 + k);
     auto* man = new CUnitDesc();
     auto* woman = new CUnitDesc();
     woman->IsMale = 0;
-    map_.UnitDescs.Add(man);
-    map_.UnitDescs.Add(woman);
+    map_.UnitReg.UnitDescs.Add(man);
+    map_.UnitReg.UnitDescs.Add(woman);
     // 3 surnames x half of 6 men's names: nine men, then no name is left.
     std::set<std::pair<int32_t, int32_t>> men;
     for (int32_t k = 0; k < 9; ++k) {
         int32_t first = 0, surname = 0;
-        map_.PickUnitName(1, &first, &surname);
+        map_.UnitReg.PickUnitName(1, &first, &surname);
         ASSERT_GE(first, 100);
         EXPECT_TRUE(men.emplace(first, surname).second) << first << " " << surname;
         AddVillager(k + 1, 0, first, surname);
@@ -256,25 +256,25 @@ TEST_F(MapWorldOpsTest, NamesAreUniquePerSexAndASurnameTakesAtMostHalf) {
     for (const auto& [surname, count] : perSurname) EXPECT_EQ(count, 3) << surname;
     const int32_t seed = g_randomSeed;
     int32_t first = 0, surname = 0;
-    map_.PickUnitName(1, &first, &surname);
+    map_.UnitReg.PickUnitName(1, &first, &surname);
     EXPECT_EQ(first, -1);
     EXPECT_EQ(surname, -1);
     EXPECT_EQ(g_randomSeed, seed);  // no draw
     // The women share the surnames with the men but not their count.
-    map_.PickUnitName(0, &first, &surname);
+    map_.UnitReg.PickUnitName(0, &first, &surname);
     EXPECT_GE(first, 200);
     EXPECT_GE(surname, 300);
 
-    map_.WomanNames.Clear();
-    map_.WomanNames.Add(200);  // one name: half is 0
+    map_.UnitReg.WomanNames.Clear();
+    map_.UnitReg.WomanNames.Add(200);  // one name: half is 0
     const int32_t seedBefore = g_randomSeed;
-    map_.PickUnitName(0, &first, &surname);
+    map_.UnitReg.PickUnitName(0, &first, &surname);
     EXPECT_EQ(first, -1);
     EXPECT_EQ(g_randomSeed, seedBefore);
-    map_.Surnames.Clear();
-    map_.PickUnitName(1, &first, &surname);
+    map_.UnitReg.Surnames.Clear();
+    map_.UnitReg.PickUnitName(1, &first, &surname);
     EXPECT_EQ(surname, -1);
-    map_.PickUnitName(1, nullptr, &surname);
+    map_.UnitReg.PickUnitName(1, nullptr, &surname);
 }
 
 TEST_F(MapWorldOpsTest, HitTestDispatchLaterRecordsWinAndGoneObjectsAreSkipped) {
@@ -285,10 +285,10 @@ TEST_F(MapWorldOpsTest, HitTestDispatchLaterRecordsWinAndGoneObjectsAreSkipped) 
 
     auto* unit = new HitUnit();
     unit->Id = 3;
-    map_.AddUnit(unit);
+    map_.UnitReg.AddUnit(unit);
     auto* building = new HitBuilding();
     building->Id = 8;
-    map_.AddBuilding(building);
+    map_.BuildingReg.AddBuilding(building);
     map_.AddHitTest(CHitTestDesc(5, 3, unit));
     map_.AddHitTest(CHitTestDesc(1, 8, building));
     EXPECT_EQ(map_.HitTest(10, 10, &result), 1);
@@ -298,7 +298,7 @@ TEST_F(MapWorldOpsTest, HitTestDispatchLaterRecordsWinAndGoneObjectsAreSkipped) 
     result = CHitTestDesc();
     EXPECT_EQ(map_.HitTest(10, 10, &result), 1);
     EXPECT_EQ(result.kind, 1);
-    map_.RemoveBuilding(8);  // deleted between the draw and the click
+    map_.BuildingReg.RemoveBuilding(8);  // deleted between the draw and the click
     result = CHitTestDesc();
     EXPECT_EQ(map_.HitTest(10, 10, &result), 1);
     EXPECT_EQ(result.kind, 5);

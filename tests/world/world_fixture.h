@@ -27,7 +27,7 @@ inline CScience* AddFixtureScience(CMap& map, int32_t id, bool researched) {
     s->Id = id;
     s->PointsCost = 10;
     s->Progress = researched ? 10 : 0;
-    map.AddScience(s);
+    map.Research.AddScience(s);
     return s;
 }
 
@@ -43,8 +43,8 @@ inline int32_t AddTestBuildingKind(CMap& map, int32_t pw, int32_t ph, int32_t cw
     auto* level = new CBuildingLevelDesc();
     level->Work = 10.0f;
     d->Levels.Add(level);
-    map.BuildingDescs.Add(d);
-    return map.BuildingDescs.count - 1;
+    map.BuildingReg.BuildingDescs.Add(d);
+    return map.BuildingReg.BuildingDescs.count - 1;
 }
 
 // A world of its own, reachable through g_pMap while a test runs, with a blank grid laid out in

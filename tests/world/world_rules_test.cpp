@@ -42,7 +42,7 @@ protected:
         s->Id = id;
         s->PointsCost = cost;
         s->Progress = progress;
-        map_.AddScience(s);
+        map_.Research.AddScience(s);
         return s;
     }
     static CConditionDesc* Leaf(int32_t nodeType = 0) {
@@ -249,14 +249,14 @@ TEST_F(WorldRulesTest, ConditionNodesAndNamedStates) {
 }
 
 TEST_F(WorldRulesTest, ConditionBuildingCountsAndFailingParts) {
-    map_.BuildingDescs.Add(new CBuildingDesc());
-    map_.BuildingDescs[0]->TypeCode = 12;
-    map_.BuildingDescs[0]->Levels.Add(new CBuildingLevelDesc());
+    map_.BuildingReg.BuildingDescs.Add(new CBuildingDesc());
+    map_.BuildingReg.BuildingDescs[0]->TypeCode = 12;
+    map_.BuildingReg.BuildingDescs[0]->Levels.Add(new CBuildingLevelDesc());
     for (int32_t k = 0; k < 56; ++k) map_.Records.TypeCounts.Add(new CObjectCountDesc(k));
     auto* site = new CBuilding();
     site->Id = 1;
     site->DescIndex = 0;
-    map_.AddBuilding(site);
+    map_.BuildingReg.AddBuilding(site);
 
     CConditionDesc c;
     c.TypeCode = 12;  // no level test: the world's count of built buildings
@@ -267,7 +267,7 @@ TEST_F(WorldRulesTest, ConditionBuildingCountsAndFailingParts) {
     site->Level = 1;
     EXPECT_FALSE(c.Evaluate());
     site->Progress = 10.0f;
-    map_.BuildingDescs[0]->Levels.Add(new CBuildingLevelDesc());
+    map_.BuildingReg.BuildingDescs[0]->Levels.Add(new CBuildingLevelDesc());
     EXPECT_TRUE(c.Evaluate());
     CConditionDesc bare;
     bare.MinCount = 1;  // a bare count takes every building, built or not
@@ -325,7 +325,7 @@ TEST_F(WorldRulesTest, ScienceResearchTestAndGraph) {
 
     AddScience(12, 5)->Prerequisites.Add(4);
     first->Dependents.Add(99);
-    map_.BuildScienceGraph();
+    map_.Research.BuildScienceGraph();
     ASSERT_EQ(first->Dependents.count, 2);
     EXPECT_EQ(first->Dependents[0], 10);
     EXPECT_EQ(first->Dependents[1], 12);
@@ -362,15 +362,15 @@ TEST_F(WorldRulesTest, UnlocksWaitForThePopulationAndSkipRoadKinds) {
         d->TypeCode = type;
         d->ScienceId = 8;
         d->NewSeen = 1;
-        map_.BuildingDescs.Add(d);
+        map_.BuildingReg.BuildingDescs.Add(d);
     }
-    map_.BuildingDescs[4]->PopulationThreshold = 40;
-    map_.BuildingDescs[4]->ScienceId = 8;
+    map_.BuildingReg.BuildingDescs[4]->PopulationThreshold = 40;
+    map_.BuildingReg.BuildingDescs[4]->ScienceId = 8;
     map_.Economy.Population = 30;
     map_.UnlockBuildingGroup(8);
-    EXPECT_EQ(map_.BuildingDescs[0]->IsNew, 1);
-    EXPECT_EQ(map_.BuildingDescs[0]->NewSeen, 0);
-    for (int32_t k = 1; k < 5; ++k) EXPECT_EQ(map_.BuildingDescs[k]->IsNew, 0) << k;
+    EXPECT_EQ(map_.BuildingReg.BuildingDescs[0]->IsNew, 1);
+    EXPECT_EQ(map_.BuildingReg.BuildingDescs[0]->NewSeen, 0);
+    for (int32_t k = 1; k < 5; ++k) EXPECT_EQ(map_.BuildingReg.BuildingDescs[k]->IsNew, 0) << k;
 
     const int32_t before = g_pScene->ProgressScreenCount();
     map_.AddPopulation(0, 1, 2);
@@ -437,28 +437,28 @@ TEST_F(WorldRulesTest, AScienceNamingItselfNeverOpensButCanStillBeDiscovered) {
     CScience* self = AddScience(8, 40);
     self->Prerequisites.Add(8);
     EXPECT_EQ(self->CanResearch(), 0);
-    EXPECT_EQ(map_.FindCheapestScience(), 8);
+    EXPECT_EQ(map_.Research.FindCheapestScience(), 8);
     CScience* gone = AddScience(9, -3);  // cost 0 or below: researched from the start, never researchable
     EXPECT_TRUE(gone->IsResearched());
     EXPECT_EQ(gone->CanResearch(), 0);
     self->Progress = 40;
-    EXPECT_EQ(map_.FindCheapestScience(), -1);
+    EXPECT_EQ(map_.Research.FindCheapestScience(), -1);
 }
 
 TEST_F(WorldRulesTest, TheCheapestGoesToTheEarlierOnATieAndSkipsRunningSlots) {
     AddScience(20, 50);
     AddScience(5, 30);
     AddScience(12, 30);
-    AddScience(3, 10, 10);                     // researched
-    EXPECT_EQ(map_.FindCheapestScience(), 5);  // list order decides a tie, not the id
+    AddScience(3, 10, 10);                              // researched
+    EXPECT_EQ(map_.Research.FindCheapestScience(), 5);  // list order decides a tie, not the id
     map_.Research.ResearchScienceId = 5;
     map_.Research.ResearchTimer = 2.0f;
-    EXPECT_EQ(map_.FindCheapestScience(), 12);
+    EXPECT_EQ(map_.Research.FindCheapestScience(), 12);
     map_.Research.ResearchScienceId2 = 12;
     map_.Research.ResearchTimer2 = 1.0f;
-    EXPECT_EQ(map_.FindCheapestScience(), 20);
+    EXPECT_EQ(map_.Research.FindCheapestScience(), 20);
     map_.Research.ResearchTimer = 0.0f;  // a slot that has run out no longer holds its science back
-    EXPECT_EQ(map_.FindCheapestScience(), 5);
+    EXPECT_EQ(map_.Research.FindCheapestScience(), 5);
 
     CScience* shown = AddScience(30, 5);
     shown->MinPopulation = 30;

@@ -96,31 +96,31 @@ bool CheckOpensAndPays(int32_t index, const CBuildingDesc& kind) {
 bool CheckTypedKinds(CMap& map) {
     bool ok = true;
     int32_t present[kBuildingTypeCount] = {};
-    for (int32_t k = 0; k < map.BuildingDescs.count; ++k)
-        if (const CBuildingDesc* kind = map.GetBuildingDesc(k))
+    for (int32_t k = 0; k < map.BuildingReg.BuildingDescs.count; ++k)
+        if (const CBuildingDesc* kind = map.BuildingReg.GetBuildingDesc(k))
             if (kind->TypeCode >= 0 && kind->TypeCode < kBuildingTypeCount) ++present[kind->TypeCode];
     for (int32_t t = 0; t < kBuildingTypeCount; ++t)
         if (t != 5 && t != 25 && present[t] == 0) {
             std::fprintf(stderr, "data\\description.dat: no building kind of type code %d\n", t);
             ok = false;
         }
-    const CBuildingDesc* builders = map.GetBuildingDesc(map.FindBuildingDescByType(0));
+    const CBuildingDesc* builders = map.BuildingReg.GetBuildingDesc(map.BuildingReg.FindBuildingDescByType(0));
     if (builders && builders->WorkerKind != 0)
-        ok = CheckKindFails(map.FindBuildingDescByType(0), "the builder house needs WorkerKind 0");
-    const int32_t obeliskIndex = map.FindBuildingDescByType(Code(BuildingType::Obelisk));
-    if (const CBuildingDesc* obelisk = map.GetBuildingDesc(obeliskIndex))
-        if (!obelisk->Condition || obelisk->ZoneTag <= 0)
+        ok = CheckKindFails(map.BuildingReg.FindBuildingDescByType(0), "the builder house needs WorkerKind 0");
+    const int32_t obeliskIndex = map.BuildingReg.FindBuildingDescByType(Code(BuildingType::Obelisk));
+    if (const CBuildingDesc* obelisk = map.BuildingReg.GetBuildingDesc(obeliskIndex))
+        if (!obelisk->GetCondition() || obelisk->ZoneTag <= 0)
             ok = CheckKindFails(obeliskIndex, "the obelisk needs a condition and a zone tag");
     // A site grows only by its builders' work, so a kind whose level takes no builder and owes
     // work is never finished (a road piece would never lay itself).
-    for (int32_t k = 0; k < map.BuildingDescs.count; ++k)
-        if (const CBuildingDesc* kind = map.GetBuildingDesc(k))
+    for (int32_t k = 0; k < map.BuildingReg.BuildingDescs.count; ++k)
+        if (const CBuildingDesc* kind = map.BuildingReg.GetBuildingDesc(k))
             for (int32_t l = 0; l < kind->Levels.count; ++l)
                 if (kind->Levels[l]->BuilderCapacity <= 0 && kind->Levels[l]->Work > 0.0f)
                     ok = CheckKindFails(k, "a level owes work but takes no builder, so it is never finished");
     for (int32_t t = 20; t <= 22; ++t) {
-        const int32_t index = map.FindBuildingDescByType(t);
-        const CBuildingDesc* kind = map.GetBuildingDesc(index);
+        const int32_t index = map.BuildingReg.FindBuildingDescByType(t);
+        const CBuildingDesc* kind = map.BuildingReg.GetBuildingDesc(index);
         if (!kind) continue;
         for (int32_t l = 0; l < kind->Levels.count; ++l)
             if (kind->Levels[l]->WorkerAnimations.count < 5 || kind->Levels[l]->RunAnimations.count < 1)
@@ -134,8 +134,8 @@ bool CheckTypedKinds(CMap& map) {
 bool CheckThresholdSteps(CMap& map) {
     constexpr int32_t kStep = 5;
     int32_t lowest = 0, highest = 0;
-    for (int32_t k = 0; k < map.BuildingDescs.count; ++k)
-        if (const CBuildingDesc* kind = map.GetBuildingDesc(k)) {
+    for (int32_t k = 0; k < map.BuildingReg.BuildingDescs.count; ++k)
+        if (const CBuildingDesc* kind = map.BuildingReg.GetBuildingDesc(k)) {
             if (kind->PopulationThreshold > 0 && (lowest == 0 || kind->PopulationThreshold < lowest))
                 lowest = kind->PopulationThreshold;
             if (kind->PopulationThreshold > highest) highest = kind->PopulationThreshold;
@@ -143,8 +143,8 @@ bool CheckThresholdSteps(CMap& map) {
     bool ok = true;
     for (int32_t from = lowest - kStep; from < highest; from += kStep) {
         bool marks = false;
-        for (int32_t k = 0; k < map.BuildingDescs.count && !marks; ++k) {
-            const CBuildingDesc* kind = map.GetBuildingDesc(k);
+        for (int32_t k = 0; k < map.BuildingReg.BuildingDescs.count && !marks; ++k) {
+            const CBuildingDesc* kind = map.BuildingReg.GetBuildingDesc(k);
             if (!kind || k == 121 || k == 122 || (kind->TypeCode >= 33 && kind->TypeCode <= 35)) continue;
             const int32_t s = kind->ScienceId;
             const bool known = s == 1 || s == 2 || s == 3 || s == 4 || s == 26;
@@ -165,13 +165,13 @@ bool CheckBuildingKinds(const Context& ctx) {
     if (!ReadWorldBack(ctx)) return false;
     CMap& map = *g_pMap;
     bool ok = true;
-    if (map.BuildingDescs.count < kCheckKindCount) {
+    if (map.BuildingReg.BuildingDescs.count < kCheckKindCount) {
         std::fprintf(stderr, "data\\description.dat: %d building kinds, the rules name indexes up to %d\n",
-                     map.BuildingDescs.count, kCheckKindCount - 1);
+                     map.BuildingReg.BuildingDescs.count, kCheckKindCount - 1);
         ok = false;
     }
-    for (int32_t index = 0; index < map.BuildingDescs.count; ++index) {
-        const CBuildingDesc* kind = map.GetBuildingDesc(index);
+    for (int32_t index = 0; index < map.BuildingReg.BuildingDescs.count; ++index) {
+        const CBuildingDesc* kind = map.BuildingReg.GetBuildingDesc(index);
         if (!kind || kind->Levels.count < 1) {
             ok = CheckKindFails(index, "missing or without a level");
             continue;
@@ -181,7 +181,7 @@ bool CheckBuildingKinds(const Context& ctx) {
     }
     for (const CheckFixedKind& fixed : kCheckFixedKinds)
         for (int32_t index = fixed.first; index <= fixed.last; ++index) {
-            const CBuildingDesc* kind = map.GetBuildingDesc(index);
+            const CBuildingDesc* kind = map.BuildingReg.GetBuildingDesc(index);
             if (kind && kind->Levels.count >= 1 && !CheckRoleHolds(fixed.role, kind->TypeCode)) {
                 std::fprintf(stderr, "data\\description.dat: building kind %d: type code %d, must be %s\n", index,
                              kind->TypeCode, CheckRoleName(fixed.role));
@@ -194,7 +194,7 @@ bool CheckBuildingKinds(const Context& ctx) {
         float work;
     } crossings[] = {{35, 30.0f}, {99, 20.0f}};
     for (const auto& c : crossings) {
-        const CBuildingDesc* kind = map.GetBuildingDesc(c.index);
+        const CBuildingDesc* kind = map.BuildingReg.GetBuildingDesc(c.index);
         if (kind && kind->Levels.count >= 1 && !(kind->Levels[0]->Work > c.work)) {
             std::fprintf(stderr, "data\\description.dat: building kind %d: Work %.1f, must be above %.0f\n", c.index,
                          static_cast<double>(kind->Levels[0]->Work), static_cast<double>(c.work));

@@ -59,8 +59,8 @@ bool CheckBuildingPictures(const Context& ctx) {
     };
     std::vector<Named> names;
     const CMap& map = *g_pMap;
-    for (int32_t k = 0; k < map.BuildingDescs.count; ++k) {
-        const CBuildingDesc* kind = map.BuildingDescs[k];
+    for (int32_t k = 0; k < map.BuildingReg.BuildingDescs.count; ++k) {
+        const CBuildingDesc* kind = map.BuildingReg.BuildingDescs[k];
         for (int32_t l = 0; kind && l < kind->Levels.count; ++l) {
             const CBuildingLevelDesc* level = kind->Levels[l];
             const int32_t pw = std::max(kind->PlotWidth, 1), ph = std::max(kind->PlotHeight, 1);

@@ -42,7 +42,7 @@ bool CellsFault(const char* what, int32_t col, int32_t row) {
 
 const CBuilding* CellsBuildingOn(CMap& map, int32_t col, int32_t row) {
     const CMapEllement* cell = map.Grid.GetEllement(col, row);
-    return cell && cell->BuildingId >= 0 ? map.FindBuilding(cell->BuildingId) : nullptr;
+    return cell && cell->BuildingId >= 0 ? map.BuildingReg.FindBuilding(cell->BuildingId) : nullptr;
 }
 
 bool CellsHasType(CMap& map, int32_t col, int32_t row, int32_t type, const char* what) {
@@ -112,7 +112,8 @@ bool CellsCheckWhole(const CMap& map) {
     }
     for (const int32_t kind : kCellsPlacedKinds) {
         bool placed = false;
-        for (int32_t k = 0; k < map.Buildings.count && !placed; ++k) placed = map.Buildings[k]->DescIndex == kind;
+        for (int32_t k = 0; k < map.BuildingReg.Buildings.count && !placed; ++k)
+            placed = map.BuildingReg.Buildings[k]->DescIndex == kind;
         if (!placed) {
             std::fprintf(stderr, "data\\start_save.dat: no building of kind %d\n", kind);
             ok = false;

@@ -33,27 +33,28 @@ bool CheckRecordCounts(const Context& ctx) {
     if (!ReadWorldBack(ctx)) return false;
     CMap& map = *g_pMap;
     bool ok = CountCheckList("resources", map.Economy.Resources.count, kCountByteMax);
-    ok = CountCheckList("building kinds", map.BuildingDescs.count, kCountShortMax) && ok;
-    ok = CountCheckList("villager kinds", map.UnitDescs.count, kCountByteMax) && ok;
+    ok = CountCheckList("building kinds", map.BuildingReg.BuildingDescs.count, kCountShortMax) && ok;
+    ok = CountCheckList("villager kinds", map.UnitReg.UnitDescs.count, kCountByteMax) && ok;
     ok = CountCheckList("map objects", map.MapHitTestDescs.count, kCountShortMax) && ok;
     ok = CountCheckList("water waves", map.Scenery.WaterWaves.count, kCountShortMax) && ok;
     ok = CountCheckList("achievements", map.Records.Achievements.count, kCountByteMax) && ok;
-    ok = CountCheckList("sciences", map.Sciences.count, kCountByteMax) && ok;
-    ok = CountCheckList("science index entries", map.ScienceIndex.count, kCountByteMax) && ok;
+    ok = CountCheckList("sciences", map.Research.Sciences.count, kCountByteMax) && ok;
+    ok = CountCheckList("science index entries", map.Research.ScienceIndex.count, kCountByteMax) && ok;
     ok = CountCheckList("tree kinds", map.TreeDescs.count, kCountByteMax) && ok;
     ok = CountCheckList("quests", map.QuestLog.Quests.count, kCountShortMax) && ok;
     ok = CountCheckList("found-object kinds", map.Records.ObjectDescs.count, kCountByteMax) && ok;
-    for (int32_t k = 0; k < map.BuildingDescs.count; ++k)
-        if (const CBuildingDesc* kind = map.GetBuildingDesc(k))
+    for (int32_t k = 0; k < map.BuildingReg.BuildingDescs.count; ++k)
+        if (const CBuildingDesc* kind = map.BuildingReg.GetBuildingDesc(k))
             ok = CountCheckInner("building kind", k, "levels", kind->Levels.count) && ok;
-    for (int32_t k = 0; k < map.UnitDescs.count; ++k)
-        ok = CountCheckInner("villager kind", k, "actions", map.UnitDescs[k]->Actions.count) && ok;
+    for (int32_t k = 0; k < map.UnitReg.UnitDescs.count; ++k)
+        ok = CountCheckInner("villager kind", k, "actions", map.UnitReg.UnitDescs[k]->Actions.count) && ok;
     for (int32_t k = 0; k < map.Records.Achievements.count; ++k)
         ok = CountCheckInner("achievement", map.Records.Achievements[k]->Id, "follow-ups",
                              map.Records.Achievements[k]->FollowUpIds.count) &&
              ok;
-    for (int32_t k = 0; k < map.Sciences.count; ++k)
-        ok = CountCheckInner("science", map.Sciences[k]->Id, "prerequisites", map.Sciences[k]->Prerequisites.count) &&
+    for (int32_t k = 0; k < map.Research.Sciences.count; ++k)
+        ok = CountCheckInner("science", map.Research.Sciences[k]->Id, "prerequisites",
+                             map.Research.Sciences[k]->Prerequisites.count) &&
              ok;
     for (int32_t k = 0; k < map.QuestLog.Quests.count; ++k)
         if (const CQuest* q = map.QuestLog.Quests[k])

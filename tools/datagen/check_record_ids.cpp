@@ -42,30 +42,30 @@ bool IdCheckResources(CMap& map) {
 bool IdCheckSciences(CMap& map) {
     bool ok = true;
     for (int32_t id : {1, 2, 3, 4, 5, 7, 11, 14, 15, 16, 26, 28, 29})
-        if (!map.FindScience(id)) ok = IdCheckFails("science", id, "missing");
-    for (int32_t i = 0; i < map.Sciences.count; ++i) {
-        const CScience* s = map.Sciences[i];
+        if (!map.Research.FindScience(id)) ok = IdCheckFails("science", id, "missing");
+    for (int32_t i = 0; i < map.Research.Sciences.count; ++i) {
+        const CScience* s = map.Research.Sciences[i];
         if (s->Id < 0 || s->Id >= 46) ok = IdCheckFails("science", s->Id, "ids run from 0 to 45");
         for (int32_t k = 0; k < s->Prerequisites.count; ++k) {
-            const CScience* p = map.FindScience(s->Prerequisites[k]);
+            const CScience* p = map.Research.FindScience(s->Prerequisites[k]);
             if (!p || !IdCheckListed(p->Dependents, s->Id))
                 ok = IdCheckFails("science", s->Id, "a prerequisite does not list it as dependent");
         }
         for (int32_t k = 0; k < s->Dependents.count; ++k) {
-            const CScience* d = map.FindScience(s->Dependents[k]);
+            const CScience* d = map.Research.FindScience(s->Dependents[k]);
             if (!d || !IdCheckListed(d->Prerequisites, s->Id))
                 ok = IdCheckFails("science", s->Id, "a dependent does not need it");
         }
     }
     // The index lists every position once, in ascending order of the ids.
-    if (map.ScienceIndex.count != map.Sciences.count)
-        return IdCheckFails("science index of", map.ScienceIndex.count, "entries, one per science");
+    if (map.Research.ScienceIndex.count != map.Research.Sciences.count)
+        return IdCheckFails("science index of", map.Research.ScienceIndex.count, "entries, one per science");
     std::set<int32_t> seen;
-    for (int32_t i = 0; i < map.ScienceIndex.count; ++i) {
-        const int32_t at = map.ScienceIndex[i];
-        if (at < 0 || at >= map.Sciences.count || !seen.insert(at).second)
+    for (int32_t i = 0; i < map.Research.ScienceIndex.count; ++i) {
+        const int32_t at = map.Research.ScienceIndex[i];
+        if (at < 0 || at >= map.Research.Sciences.count || !seen.insert(at).second)
             return IdCheckFails("science index entry", i, "names no science or one twice");
-        if (i > 0 && map.Sciences[map.ScienceIndex[i - 1]]->Id >= map.Sciences[at]->Id)
+        if (i > 0 && map.Research.Sciences[map.Research.ScienceIndex[i - 1]]->Id >= map.Research.Sciences[at]->Id)
             return IdCheckFails("science index entry", i, "out of the ids' order");
     }
     return ok;
@@ -107,7 +107,7 @@ bool IdCheckQuests(CMap& map) {
     for (int32_t i = 0; i < map.QuestLog.Quests.count; ++i) {
         const CQuest* q = map.QuestLog.Quests[i];
         if (!q || q->GoalKind != 2 || q->TargetDescIndex < 0) continue;
-        const CBuildingDesc* target = map.GetBuildingDesc(q->TargetDescIndex);
+        const CBuildingDesc* target = map.BuildingReg.GetBuildingDesc(q->TargetDescIndex);
         if (!target || (q->TargetTypeCode >= 0 && target->TypeCode != q->TargetTypeCode))
             ok = IdCheckFails("quest", q->Id, "its target kind is missing or of another type code");
     }
@@ -137,15 +137,15 @@ bool IdCheckAchievements(CMap& map) {
 bool IdCheckVillagers(CMap& map) {
     bool ok = true;
     std::set<int32_t> professions, sexes;
-    for (int32_t k = 0; k < map.UnitDescs.count; ++k) {
-        const CUnitDesc* kind = map.UnitDescs[k];
+    for (int32_t k = 0; k < map.UnitReg.UnitDescs.count; ++k) {
+        const CUnitDesc* kind = map.UnitReg.UnitDescs[k];
         professions.insert(kind->Profession);
         sexes.insert(kind->IsMale ? 1 : 0);
         if (kind->Actions.count != 18) ok = IdCheckFails("villager kind", k, "needs actions 0 to 17");
     }
     for (int32_t p = 0; p <= 4; ++p)
         if (!professions.count(p)) ok = IdCheckFails("villager profession", p, "has no kind");
-    if (sexes.size() != 2) ok = IdCheckFails("villager kinds:", map.UnitDescs.count, "need men and women");
+    if (sexes.size() != 2) ok = IdCheckFails("villager kinds:", map.UnitReg.UnitDescs.count, "need men and women");
     return ok;
 }
 

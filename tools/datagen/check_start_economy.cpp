@@ -31,8 +31,8 @@ int32_t EconomySum(const TArray<CResource*>& items, int32_t kind) {
 
 int32_t StartCycleBalance(const CMap& map, int32_t kind) {
     int32_t balance = 0;
-    for (int32_t k = 0; k < map.Buildings.count; ++k) {
-        const CBuilding* b = map.Buildings[k];
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+        const CBuilding* b = map.BuildingReg.Buildings[k];
         const CBuildingLevelDesc* level = b ? b->GetLevelDesc() : nullptr;
         if (!level || !b->IsBuilt() || b->IsDamaged() || b->FireLevel > 0.0f || b->Workers.count <= 0) continue;
         // A level that pays only when a road links it to the city hall is not counted on.

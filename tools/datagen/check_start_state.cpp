@@ -33,8 +33,8 @@ constexpr int32_t kStartStatePriests = 6;
 float StartStateManaMax(const CMap& map) {
     const RuleConstants& rules = g_ruleConstants;
     float max = map.ManaBar.ManaMaxBase;
-    for (int32_t k = 0; k < map.Buildings.count; ++k) {
-        const CBuilding* b = map.Buildings[k];
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+        const CBuilding* b = map.BuildingReg.Buildings[k];
         if (!b || (b->GetType() != kStartStateAltar && b->GetType() != kStartStateGreatAltar)) continue;
         int32_t level = b->Level - (b->IsBuilt() ? 0 : 1);
         if (level < 0) continue;
@@ -66,8 +66,8 @@ bool StartStateCheckFires(const CMap& map) {
                      kStartStateSave);
         ok = false;
     }
-    for (int32_t k = 0; k < map.Buildings.count; ++k) {
-        const CBuilding* b = map.Buildings[k];
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+        const CBuilding* b = map.BuildingReg.Buildings[k];
         if (b && b->FireLevel > kFireDamageRules.StartLevel)
             ok = StartStateFault("it burns beyond a fire just broken out", b->Id, static_cast<int32_t>(b->FireLevel),
                                  static_cast<int32_t>(kFireDamageRules.StartLevel));
@@ -84,8 +84,8 @@ bool StartStateCheckMana(CMap& map) {
     const int32_t flaskCount = flask ? flask->Count : 0;
     if (flask) flask->Count = 0;
     bool ok = true;
-    for (int32_t k = 0; k < map.Buildings.count; ++k) {
-        CBuilding* b = map.Buildings[k];
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+        CBuilding* b = map.BuildingReg.Buildings[k];
         const CBuildingDesc* desc = b ? b->GetDesc() : nullptr;
         if (!desc) continue;
         const float fire = b->FireLevel;
@@ -117,9 +117,9 @@ bool StartStateCheckMana(CMap& map) {
 // The villagers once the level's sites are finished: a finished construction brings the residents
 // or workers its level has places for.
 int32_t StartStateSettledVillagers(const CMap& map) {
-    int32_t villagers = map.Units.count;
-    for (int32_t k = 0; k < map.Buildings.count; ++k) {
-        const CBuilding* b = map.Buildings[k];
+    int32_t villagers = map.UnitReg.Units.count;
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+        const CBuilding* b = map.BuildingReg.Buildings[k];
         const CBuildingDesc* desc = b ? b->GetDesc() : nullptr;
         if (!desc || b->IsBuilt() || desc->WorkerKind == kStartStatePriests) continue;
         if (b->GetWorkerCapacity() > b->Workers.count) villagers += b->GetWorkerCapacity() - b->Workers.count;
@@ -139,8 +139,8 @@ bool StartStateCheckRoom(const CMap& map) {
                      kStartStateSave, settled, map.Economy.UnitCapacity, kDemoLodgeType);
         ok = false;
     }
-    for (int32_t k = 0; k < map.Buildings.count; ++k) {
-        const CBuilding* b = map.Buildings[k];
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+        const CBuilding* b = map.BuildingReg.Buildings[k];
         const CBuildingDesc* desc = b ? b->GetDesc() : nullptr;
         if (!desc || !desc->GetLevelDesc(b->Level + 1) || desc->WorkerKind == kStartStatePriests) continue;
         const int32_t wanted = settled - b->GetWorkerCapacity() + b->GetNextWorkerCapacity();

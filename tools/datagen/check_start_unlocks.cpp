@@ -32,8 +32,8 @@ std::string UnlocksLine(const char* format, int32_t a, int32_t b = 0, int32_t c 
 }
 
 void UnlocksCheckBuildings(const CMap& map, std::vector<std::string>& faults) {
-    for (int32_t k = 0; k < map.Buildings.count; ++k) {
-        const CBuilding* b = map.Buildings[k];
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+        const CBuilding* b = map.BuildingReg.Buildings[k];
         if (!b || !b->IsBuilt()) continue;
         const int32_t type = b->GetType();
         if (type == kUnlocksSchoolType || type == kUnlocksAcademyType) {
@@ -55,7 +55,7 @@ void UnlocksCheckBuildings(const CMap& map, std::vector<std::string>& faults) {
 // prerequisites leads back to itself. Each science is looked at once.
 void UnlocksCheckReachable(CMap& map, int32_t id, std::set<int32_t>& path, std::set<int32_t>& done,
                            std::vector<std::string>& faults) {
-    CScience* science = map.FindScience(id);
+    CScience* science = map.Research.FindScience(id);
     if (!science || science->IsResearched()) return;  // a missing science blocks nothing
     if (path.count(id)) {
         faults.push_back(UnlocksLine("science %d waits for itself through its prerequisites", id));
@@ -74,8 +74,8 @@ void UnlocksCheckReachable(CMap& map, int32_t id, std::set<int32_t>& path, std::
 
 void UnlocksCheckSciences(CMap& map, std::vector<std::string>& faults) {
     bool open = false;
-    for (int32_t k = 0; k < map.Sciences.count; ++k) {
-        CScience* science = map.Sciences[k];
+    for (int32_t k = 0; k < map.Research.Sciences.count; ++k) {
+        CScience* science = map.Research.Sciences[k];
         if (!science) continue;
         open = open || science->CanResearch();
         if (!science->IsResearched() && science->PointsCost > map.Economy.ScienceCapacity)

@@ -31,14 +31,14 @@ void FillDemoRect(CMap& map, int32_t col0, int32_t row0, int32_t col1, int32_t r
 
 // The first kind of the type code, or the first kind whose level has the access type, -1 none.
 int32_t FindDemoKind(const CMap& map, int32_t typeCode) {
-    for (int32_t k = 0; k < map.BuildingDescs.count; ++k)
-        if (map.BuildingDescs[k] && map.BuildingDescs[k]->TypeCode == typeCode) return k;
+    for (int32_t k = 0; k < map.BuildingReg.BuildingDescs.count; ++k)
+        if (map.BuildingReg.BuildingDescs[k] && map.BuildingReg.BuildingDescs[k]->TypeCode == typeCode) return k;
     return -1;
 }
 
 int32_t FindDemoKindWithAccess(const CMap& map, int32_t level, int32_t access) {
-    for (int32_t k = 0; k < map.BuildingDescs.count; ++k) {
-        const CBuildingDesc* d = map.BuildingDescs[k];
+    for (int32_t k = 0; k < map.BuildingReg.BuildingDescs.count; ++k) {
+        const CBuildingDesc* d = map.BuildingReg.BuildingDescs[k];
         const CBuildingLevelDesc* l = d ? d->GetLevelDesc(level) : nullptr;
         if (l && l->AccessType == access && d->TypeCode > 4 && d->TypeCode < 33) return k;
     }
@@ -47,11 +47,12 @@ int32_t FindDemoKindWithAccess(const CMap& map, int32_t level, int32_t access) {
 
 // A finished building of the kind at that level; null without the kind.
 CBuilding* PlaceDemoBuilding(CMap& map, int32_t kind, int32_t col, int32_t row, int32_t level) {
-    if (kind < 0 || kind >= map.BuildingDescs.count || !map.BuildingDescs[kind]) return nullptr;
+    if (kind < 0 || kind >= map.BuildingReg.BuildingDescs.count || !map.BuildingReg.BuildingDescs[kind]) return nullptr;
     auto* building = new CBuilding(kind, col, row);
     building->Level = level;
-    if (const CBuildingLevelDesc* l = map.BuildingDescs[kind]->GetLevelDesc(level)) building->Progress = l->Work;
-    map.AddBuilding(building);
+    if (const CBuildingLevelDesc* l = map.BuildingReg.BuildingDescs[kind]->GetLevelDesc(level))
+        building->Progress = l->Work;
+    map.BuildingReg.AddBuilding(building);
     return building;
 }
 
@@ -115,11 +116,11 @@ void FillDemoMap(CMap& map) {
     // in front of it.
     CBuilding* hall = PlaceDemoBuilding(map, FindDemoKind(map, 6), kDemoHallCol, kDemoHallRow, 0);
     if (!hall) return;
-    map.CityHallId = hall->Id;
-    map.CityHallCol = hall->Col;
-    map.CityHallRow = hall->Row;
-    map.CityHallWidth = hall->GetPlotWidth();
-    map.CityHallHeight = hall->GetPlotHeight();
+    map.BuildingReg.CityHallId = hall->Id;
+    map.BuildingReg.CityHallCol = hall->Col;
+    map.BuildingReg.CityHallRow = hall->Row;
+    map.BuildingReg.CityHallWidth = hall->GetPlotWidth();
+    map.BuildingReg.CityHallHeight = hall->GetPlotHeight();
     // A wood road from its right side down to a workshop, and a stone road from its back up to
     // another.
     const Point2i woodEnd = LayDemoRoad(map, *hall, Point2i(hall->GetPlotWidth(), 0), Point2i(1, 0), 2, false);

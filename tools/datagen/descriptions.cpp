@@ -231,11 +231,11 @@ void DescFillWorld(CMap& map) {
         // every upgrade needs, only waits for its prerequisite.
         if (s.id == kDescTangledScience) science->Condition = DescScienceCondition();
         if (s.id == 28) science->Condition = DescBuildingCondition();
-        map.AddScience(science);
+        map.Research.AddScience(science);
     }
-    map.BuildScienceGraph();
-    MakeBuildingKinds(map.BuildingDescs);
-    MakeVillagerKinds(map.UnitDescs);
+    map.Research.BuildScienceGraph();
+    MakeBuildingKinds(map.BuildingReg.BuildingDescs);
+    MakeVillagerKinds(map.UnitReg.UnitDescs);
     for (const char* key : kDescObjects)
         map.Records.ObjectDescs.Add(new CObjectDesc(key, "data\\interface\\object.png"));
     for (const char* key : kDescMoreObjects)
@@ -285,11 +285,11 @@ bool DescWriteFile(const std::string& path) {
 bool DescReadsBack() {
     CMap& map = *g_pMap;
     return map.Economy.Resources.count == 17 && map.MapHitTestDescs.count == 2 &&
-           map.Sciences.count == static_cast<int32_t>(sizeof kDescSciences / sizeof kDescSciences[0]) &&
-           map.FindScience(kDescTangledScience) && map.FindScience(kDescTangledScience)->Condition &&
+           map.Research.Sciences.count == static_cast<int32_t>(sizeof kDescSciences / sizeof kDescSciences[0]) &&
+           map.Research.FindScience(kDescTangledScience) && map.Research.FindScience(kDescTangledScience)->Condition &&
            map.Records.Achievements.count >= 6 && map.FindQuestById(133) && map.FindQuestById(125) &&
-           map.FindQuestById(125)->Condition && map.BuildingDescs.count == 140 && map.UnitDescs.count >= 5 &&
-           map.TreeDescs.count >= 1 && map.Scenery.WaterWaves.count >= 1;
+           map.FindQuestById(125)->Condition && map.BuildingReg.BuildingDescs.count == 140 &&
+           map.UnitReg.UnitDescs.count >= 5 && map.TreeDescs.count >= 1 && map.Scenery.WaterWaves.count >= 1;
 }
 }  // namespace
 

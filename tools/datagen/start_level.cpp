@@ -105,9 +105,9 @@ constexpr int32_t kStartForest[][2] = {{1, 10},  {2, 11},  {1, 12}, {20, 24}, {2
                                        {20, 26}, {14, 13}, {3, 33}, {16, 11}, {17, 12}};
 
 int32_t StartFindKind(const CMap& map, int32_t kind) {
-    if (kind >= 0) return kind < map.BuildingDescs.count ? kind : -1;
-    for (int32_t k = 0; k < map.BuildingDescs.count; ++k)
-        if (map.BuildingDescs[k] && map.BuildingDescs[k]->TypeCode == -kind - 1) return k;
+    if (kind >= 0) return kind < map.BuildingReg.BuildingDescs.count ? kind : -1;
+    for (int32_t k = 0; k < map.BuildingReg.BuildingDescs.count; ++k)
+        if (map.BuildingReg.BuildingDescs[k] && map.BuildingReg.BuildingDescs[k]->TypeCode == -kind - 1) return k;
     return -1;
 }
 
@@ -147,22 +147,22 @@ void StartPlaceBuildings(CMap& map) {
         const int32_t kind = StartFindKind(map, p.kind);
         // A place the demo map has built on already, on any cell of the plot, is left to it:
         // plots that overlap would leave the map view no painter's order for them.
-        if (kind < 0 || !StartPlotIsFree(map, *map.BuildingDescs[kind], p.col, p.row)) continue;
+        if (kind < 0 || !StartPlotIsFree(map, *map.BuildingReg.BuildingDescs[kind], p.col, p.row)) continue;
         auto* building = new CBuilding(kind, p.col, p.row);
         building->Level = p.level;
-        const CBuildingLevelDesc* level = map.BuildingDescs[kind]->GetLevelDesc(p.level);
+        const CBuildingLevelDesc* level = map.BuildingReg.BuildingDescs[kind]->GetLevelDesc(p.level);
         const float work = level ? level->Work : 0.0f;
         building->Progress = p.workLeft < work ? work - p.workLeft : 0.0f;
         building->SetDamageMark(p.damaged);
         building->FireLevel = p.fire;
-        map.AddBuilding(building);
+        map.BuildingReg.AddBuilding(building);
     }
 }
 // The forest clearing stands over grown trees, away from its plot's outer ring, for its builder
 // to fell.
 void StartPlantClearing(CMap& map) {
     const CMapEllement* origin = map.Grid.GetEllement(kStartClearingCol, kStartClearingRow);
-    const CBuilding* clearing = origin ? map.FindBuilding(origin->BuildingId) : nullptr;
+    const CBuilding* clearing = origin ? map.BuildingReg.FindBuilding(origin->BuildingId) : nullptr;
     if (!clearing) return;
     for (int32_t i = 0; i < clearing->GetPlotWidth(); ++i)
         for (int32_t j = 0; j < clearing->GetPlotHeight(); ++j) {
@@ -182,8 +182,8 @@ void StartPlantClearing(CMap& map) {
 // A finished school or market opens its HUD button when its construction ends; those the level
 // starts with have opened theirs already, and the save keeps the flags.
 void StartEarnButtons(CMap& map) {
-    for (int32_t k = 0; k < map.Buildings.count; ++k) {
-        const CBuilding* b = map.Buildings[k];
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+        const CBuilding* b = map.BuildingReg.Buildings[k];
         if (!b || !b->IsBuilt()) continue;
         const int32_t type = b->GetType();
         if (type == kStartSchoolType || type == kStartAcademyType) map.Milestones.ScienceButtonUnlocked = 1;
@@ -230,7 +230,7 @@ void FillStartLevel(CMap& map) {
     map.PrepareLevel();
     // The view opens on the village: the city hall in the middle of a 1024 x 768 screen, as far as
     // the map's edge lets it.
-    if (const CBuilding* hall = map.FindBuilding(map.CityHallId)) {
+    if (const CBuilding* hall = map.BuildingReg.FindBuilding(map.BuildingReg.CityHallId)) {
         const Point2i middle =
             map.Grid.OffsetCell(hall->Col, hall->Row, hall->GetPlotWidth() / 2, hall->GetPlotHeight() / 2);
         const Vector2f at = map.Grid.CellToScreen(middle.x, middle.y);
@@ -238,7 +238,7 @@ void FillStartLevel(CMap& map) {
         map.Camera.CameraY = std::min(0.0f, kStartScreenHeight / 2.0f - at.y);
     }
     // The wood road is known from the start, so its button works on the first day.
-    if (CScience* woodRoad = map.FindScience(kStartWoodRoadScience)) woodRoad->Progress = woodRoad->PointsCost;
+    if (CScience* woodRoad = map.Research.FindScience(kStartWoodRoadScience)) woodRoad->Progress = woodRoad->PointsCost;
 }
 
 }  // namespace datagen

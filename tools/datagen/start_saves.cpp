@@ -52,9 +52,10 @@ bool StartSaveReadsBack(const std::string& path, int32_t buildings) {
     g_pScene->CloseFile(handle);
     const CMapEllement* closed = g_pMap->Grid.GetEllement(0, 2);
     const CQuest* first = g_pMap->FindQuestById(0);
-    return g_pMap->Grid.Cells.count == kDemoMapWidth * kDemoMapHeight && g_pMap->Buildings.count == buildings &&
-           closed && closed->TerrainType == Terrain::Closed && first && first->IsActive && first->IsOffered &&
-           g_pMap->QuestLog.Journal.count == 0 && g_pMap->ManaBar.ManaMaxBase > 0.0f;
+    return g_pMap->Grid.Cells.count == kDemoMapWidth * kDemoMapHeight &&
+           g_pMap->BuildingReg.Buildings.count == buildings && closed && closed->TerrainType == Terrain::Closed &&
+           first && first->IsActive && first->IsOffered && g_pMap->QuestLog.Journal.count == 0 &&
+           g_pMap->ManaBar.ManaMaxBase > 0.0f;
 }
 }  // namespace
 
@@ -73,7 +74,7 @@ bool WriteStartSaves(const Context& ctx) {
     const std::string path = ctx.runDir + "/data/start_save.dat";
     const std::string again = ctx.runDir + "/data/start_save.check";
     bool ok = WriteThroughScene(path, StartSaveState);
-    const int32_t buildings = g_pMap->Buildings.count;
+    const int32_t buildings = g_pMap->BuildingReg.Buildings.count;
     // A load names the villagers afresh: the file keeps the names a load from a fixed seed gives,
     // so that a load from that seed writes it again byte for byte.
     g_randomSeed = kStartNameSeed;

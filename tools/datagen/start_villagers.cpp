@@ -41,7 +41,7 @@ constexpr DemoVillager kDemoVillagers[] = {
 // A builder joins the site's builders, any other the building's workers.
 void AssignDemoVillager(CMap& map, CUnit& u, const DemoVillager& v) {
     const CMapEllement* cell = map.Grid.GetEllement(v.atCol, v.atRow);
-    CBuilding* b = cell ? map.FindBuilding(cell->BuildingId) : nullptr;
+    CBuilding* b = cell ? map.BuildingReg.FindBuilding(cell->BuildingId) : nullptr;
     if (!b) return;
     u.WorkBuildingId = b->Id;
     (v.kind == 0 ? b->Builders : b->Workers).Add(u.Id);
@@ -51,7 +51,7 @@ void AssignDemoVillager(CMap& map, CUnit& u, const DemoVillager& v) {
 // and a work place leaves the world.
 void HouseDemoVillager(CMap& map, CUnit& u, const DemoVillager& v) {
     const CMapEllement* cell = v.kind == 0 ? map.Grid.GetEllement(11, 13) : map.Grid.GetEllement(2, 14);
-    CBuilding* home = cell ? map.FindBuilding(cell->BuildingId) : nullptr;
+    CBuilding* home = cell ? map.BuildingReg.FindBuilding(cell->BuildingId) : nullptr;
     if (!home) return;
     u.HomeBuildingId = home->Id;
     if (v.kind != 0) home->Workers.Add(u.Id);
@@ -106,7 +106,7 @@ void AddDemoVillagers(CMap& map) {
         } else if (v.action == UnitAction::Stand) {
             u->Strolling = 1;
         }
-        map.AddUnit(u);
+        map.UnitReg.AddUnit(u);
     }
 }
 

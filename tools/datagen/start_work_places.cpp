@@ -78,16 +78,16 @@ constexpr WorkPlaceWanted kWorkPlacesWanted[] = {
 };
 
 int32_t WorkPlaceKindOf(const CMap& map, int32_t typeCode, int32_t firstKind) {
-    for (int32_t k = firstKind; k < map.BuildingDescs.count; ++k)
-        if (map.BuildingDescs[k] && map.BuildingDescs[k]->TypeCode == typeCode) return k;
+    for (int32_t k = firstKind; k < map.BuildingReg.BuildingDescs.count; ++k)
+        if (map.BuildingReg.BuildingDescs[k] && map.BuildingReg.BuildingDescs[k]->TypeCode == typeCode) return k;
     return -1;
 }
 
 // A finished, sound building of the type stands already (the level's buildings in trouble do not
 // count: nobody works there).
 bool WorkPlaceTypePresent(const CMap& map, int32_t typeCode) {
-    for (int32_t k = 0; k < map.Buildings.count; ++k) {
-        const CBuilding* b = map.Buildings[k];
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+        const CBuilding* b = map.BuildingReg.Buildings[k];
         if (b && b->GetType() == typeCode && b->IsBuilt() && !b->IsDamaged() && b->FireLevel <= 0.0f) return true;
     }
     return false;
@@ -98,8 +98,8 @@ bool WorkPlaceIsWater(const CMapEllement* cell) {
 }
 
 bool WorkPlaceHasVillager(const CMap& map, int32_t col, int32_t row) {
-    for (int32_t k = 0; k < map.Units.count; ++k)
-        if (map.Units[k] && map.Units[k]->Col == col && map.Units[k]->Row == row) return true;
+    for (int32_t k = 0; k < map.UnitReg.Units.count; ++k)
+        if (map.UnitReg.Units[k] && map.UnitReg.Units[k]->Col == col && map.UnitReg.Units[k]->Row == row) return true;
     return false;
 }
 
@@ -129,7 +129,7 @@ bool WorkPlaceFits(const CMap& map, const WorkPlaceWanted& want, int32_t col, in
 void PlaceWorkPlace(CMap& map, const WorkPlaceWanted& want) {
     const int32_t kind = WorkPlaceKindOf(map, want.typeCode, want.firstKind);
     if (kind < 0 || (!want.besideWater && !want.another && WorkPlaceTypePresent(map, want.typeCode))) return;
-    const CBuildingDesc& desc = *map.BuildingDescs[kind];
+    const CBuildingDesc& desc = *map.BuildingReg.BuildingDescs[kind];
     const int32_t w = desc.PlotWidth > 0 ? desc.PlotWidth : 1, h = desc.PlotHeight > 0 ? desc.PlotHeight : 1;
     // Where the land is crowded, a plot may touch another building.
     for (const bool freeRing : {true, false})
@@ -140,14 +140,14 @@ void PlaceWorkPlace(CMap& map, const WorkPlaceWanted& want) {
                 const CBuildingLevelDesc* level = desc.GetLevelDesc(want.level);
                 if (level) building->Level = want.level;
                 if (const CBuildingLevelDesc* built = building->GetLevelDesc()) building->Progress = built->Work;
-                map.AddBuilding(building);
+                map.BuildingReg.AddBuilding(building);
                 return;
             }
 }
 // The first villager kind of the profession, so that the level comes out the same on every run.
 int32_t WorkPlaceUnitKind(const CMap& map, int32_t profession) {
-    for (int32_t k = 0; k < map.UnitDescs.count; ++k)
-        if (map.UnitDescs[k] && map.UnitDescs[k]->Profession == profession) return k;
+    for (int32_t k = 0; k < map.UnitReg.UnitDescs.count; ++k)
+        if (map.UnitReg.UnitDescs[k] && map.UnitReg.UnitDescs[k]->Profession == profession) return k;
     return -1;
 }
 
@@ -169,7 +169,7 @@ void StaffWorkPlace(CMap& map, CBuilding& place, int32_t& staffed) {
         }
         u->JobTimer = kWorkPlaceShifts[staffed++ % kWorkPlaceShiftCount];
         u->WorkBuildingId = place.Id;
-        map.AddUnit(u);
+        map.UnitReg.AddUnit(u);
         place.Workers.Add(u->Id);
     }
 }
@@ -179,8 +179,8 @@ void AddStartWorkPlaces(CMap& map) {
     for (const WorkPlaceWanted& want : kWorkPlacesWanted) PlaceWorkPlace(map, want);
     int32_t staffed = 0;
     for (const int32_t type : kWorkPlacesStaffed)
-        for (int32_t k = 0; k < map.Buildings.count; ++k) {
-            CBuilding* b = map.Buildings[k];
+        for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+            CBuilding* b = map.BuildingReg.Buildings[k];
             if (b && b->GetType() == type) StaffWorkPlace(map, *b, staffed);
         }
 }

@@ -51,8 +51,9 @@ struct StoryContext {
 };
 
 const CBuilding* StoryStanding(CMap& map, int32_t desc) {
-    for (int32_t k = 0; k < map.Buildings.count; ++k)
-        if (map.Buildings[k] && map.Buildings[k]->DescIndex == desc) return map.Buildings[k];
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k)
+        if (map.BuildingReg.Buildings[k] && map.BuildingReg.Buildings[k]->DescIndex == desc)
+            return map.BuildingReg.Buildings[k];
     return nullptr;
 }
 
@@ -66,8 +67,8 @@ bool StoryCanHave(CMap& map, int32_t kind, int32_t amount) {
     if (kind >= 0 && kind < map.Economy.Resources.count && map.Economy.Resources[kind] &&
         map.Economy.Resources[kind]->Stock >= amount)
         return true;
-    for (int32_t d = 0; d < map.BuildingDescs.count; ++d) {
-        const CBuildingDesc* desc = map.BuildingDescs[d];
+    for (int32_t d = 0; d < map.BuildingReg.BuildingDescs.count; ++d) {
+        const CBuildingDesc* desc = map.BuildingReg.BuildingDescs[d];
         for (int32_t l = 0; desc && l < desc->Levels.count; ++l)
             for (int32_t p = 0; desc->Levels[l] && p < desc->Levels[l]->Production.count; ++p)
                 if (desc->Levels[l]->Production[p] && desc->Levels[l]->Production[p]->Kind == kind) return true;
@@ -76,8 +77,9 @@ bool StoryCanHave(CMap& map, int32_t kind, int32_t amount) {
 }
 
 bool StoryKindOfType(CMap& map, int32_t type) {
-    for (int32_t d = 0; d < map.BuildingDescs.count; ++d)
-        if (map.BuildingDescs[d] && map.BuildingDescs[d]->TypeCode == type && map.BuildingDescs[d]->Levels.count > 0)
+    for (int32_t d = 0; d < map.BuildingReg.BuildingDescs.count; ++d)
+        if (map.BuildingReg.BuildingDescs[d] && map.BuildingReg.BuildingDescs[d]->TypeCode == type &&
+            map.BuildingReg.BuildingDescs[d]->Levels.count > 0)
             return true;
     return false;
 }
@@ -97,7 +99,7 @@ bool StoryKindObtainable(CMap& map, int32_t desc) {
 // The science, the ones it needs and the buildings their conditions ask for can all be had; the
 // first that cannot is named in *why.
 bool StoryScienceReachable(CMap& map, int32_t id, int32_t depth, std::string* why) {
-    CScience* s = map.FindScience(id);
+    CScience* s = map.Research.FindScience(id);
     if (!s || depth > 64) {
         *why = "science " + std::to_string(id) + " is missing";
         return false;
@@ -124,8 +126,8 @@ void StoryCheckToolScience(StoryContext& c, const CQuest& q, int32_t scienceId) 
 // Junk or objects whose opening counts: standing in an open zone, reachable.
 int32_t StoryCountingPiles(const StoryContext& c, int32_t type) {
     int32_t n = 0;
-    for (int32_t k = 0; k < c.map.Buildings.count; ++k) {
-        const CBuilding* b = c.map.Buildings[k];
+    for (int32_t k = 0; k < c.map.BuildingReg.Buildings.count; ++k) {
+        const CBuilding* b = c.map.BuildingReg.Buildings[k];
         if (!b || b->GetType() != type || StoryKeptByRules(b->DescIndex) || !StoryCellOpen(c, b->Col, b->Row)) continue;
         const CMapEllement* cell = c.map.Grid.GetEllement(b->Col, b->Row);
         if (cell && !cell->Blocked) ++n;
@@ -140,7 +142,8 @@ void StoryCheckBuildingGoal(StoryContext& c, const CQuest& q) {
                     "fewer than " + std::to_string(q.TargetCount) + " piles or objects that count stand within reach");
         return;
     }
-    const CBuildingDesc* target = q.TargetDescIndex >= 0 ? c.map.GetBuildingDesc(q.TargetDescIndex) : nullptr;
+    const CBuildingDesc* target =
+        q.TargetDescIndex >= 0 ? c.map.BuildingReg.GetBuildingDesc(q.TargetDescIndex) : nullptr;
     if (target && target->TypeCode == BuildingType::Obelisk) {
         const CBuilding* obelisk = StoryStanding(c.map, q.TargetDescIndex);
         if (!obelisk || !obelisk->GetCondition()) c.Fault(q.Id, "its obelisk does not stand asleep in the level");
@@ -165,17 +168,17 @@ void StoryCheckTemplePile(StoryContext& c, const CQuest& q) {
     CMap& map = c.map;
     int32_t sites = 0;
     bool standing = false;
-    for (int32_t k = 0; k < map.Buildings.count; ++k) {
-        const CBuilding* b = map.Buildings[k];
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+        const CBuilding* b = map.BuildingReg.Buildings[k];
         const CMapEllement* cell = b ? map.Grid.GetEllement(b->Col, b->Row) : nullptr;
         if (!cell || cell->TerrainType != Terrain::TempleGround) continue;
         if (b->DescIndex >= kStoryTempleKindsFirst + 1 && b->DescIndex <= kStoryTempleKindsLast + 1) ++sites;
-        const CBuildingDesc* kind = map.GetBuildingDesc(b->DescIndex);
+        const CBuildingDesc* kind = map.BuildingReg.GetBuildingDesc(b->DescIndex);
         standing = standing || (b->DescIndex >= kStoryTempleKindsFirst && b->DescIndex <= kStoryTempleKindsLast &&
                                 cell->ZoneTag <= c.openZone && kind && kind->CanBeDestroyed);
     }
     for (int32_t d = kStoryTempleKindsFirst; d <= kStoryTempleKindsLast && !standing; ++d) {
-        const CBuildingDesc* kind = map.GetBuildingDesc(d);
+        const CBuildingDesc* kind = map.BuildingReg.GetBuildingDesc(d);
         standing = kind && kind->Levels.count > 0 && kind->CanBeDestroyed &&
                    kind->PopulationThreshold <= c.population && (kind->TypeCode == 17 || kind->TypeCode == 18);
     }
@@ -198,9 +201,9 @@ void StoryCheckGoal(StoryContext& c, const CQuest& q) {
             break;
         case 1: {
             bool found = false;
-            for (int32_t k = 0; k < map.UnitDescs.count && !found; ++k)
-                found =
-                    map.UnitDescs[k] && (q.TargetProfession == 6 || map.UnitDescs[k]->Profession == q.TargetProfession);
+            for (int32_t k = 0; k < map.UnitReg.UnitDescs.count && !found; ++k)
+                found = map.UnitReg.UnitDescs[k] &&
+                        (q.TargetProfession == 6 || map.UnitReg.UnitDescs[k]->Profession == q.TargetProfession);
             if (!found) c.Fault(q.Id, "no villager kind of its profession");
             break;
         }
@@ -232,14 +235,14 @@ void StoryCheckGoal(StoryContext& c, const CQuest& q) {
         case 12:
             for (int32_t desc = 115; desc <= 118; ++desc) {
                 const CBuilding* spider = StoryStanding(map, desc);
-                const CBuildingDesc* kind = map.GetBuildingDesc(desc);
+                const CBuildingDesc* kind = map.BuildingReg.GetBuildingDesc(desc);
                 if (!spider || !kind || !kind->CanBeDestroyed)
                     c.Fault(q.Id, "spider " + std::to_string(desc) + " is missing or cannot be destroyed");
             }
             break;
         case 16:
         case 17: {
-            const CBuildingDesc* kind = map.GetBuildingDesc(q.GoalKind == 16 ? 136 : 138);
+            const CBuildingDesc* kind = map.BuildingReg.GetBuildingDesc(q.GoalKind == 16 ? 136 : 138);
             if (!kind || kind->Levels.count < 2) c.Fault(q.Id, "the objects it counts cannot be opened");
             break;
         }

@@ -227,7 +227,7 @@ int32_t CMapEllement::Draw(float alpha) {
     if (!g_pMap) return 1;
     CMap& map = *g_pMap;
     CellCountVisible(*this);
-    CBuilding* building = map.FindBuilding(BuildingId);
+    CBuilding* building = map.BuildingReg.FindBuilding(BuildingId);
     if (GhostFlag) {
         for (int32_t i = 0; i < map.Placement.PlacementWidth; ++i)
             for (int32_t j = 0; j < map.Placement.PlacementHeight; ++j) {

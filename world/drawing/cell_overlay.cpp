@@ -50,7 +50,7 @@ void OverlayLabels(const CMapEllement& cell, TextureRecord* tile, float x, float
 int32_t CMapEllement::DrawOverlay(float alpha) {
     if (TerrainType == Terrain::Outside || !g_pMap || !g_pScene) return 1;
     CMap& map = *g_pMap;
-    CBuilding* building = map.FindBuilding(BuildingId);
+    CBuilding* building = map.BuildingReg.FindBuilding(BuildingId);
     if (building && !building->IsUnderPlacement()) building->DrawBase(alpha);
     TextureRecord* tile = g_pScene->GetTextureImage(FieldPicture);
     if (!tile) return 1;
@@ -59,7 +59,7 @@ int32_t CMapEllement::DrawOverlay(float alpha) {
     if (map.Placement.PlacementDesc < 0) {
         if (BlockedAreaFlag) OverlayTile(tile, x, y, kViewWordNormal, ViewArgb(c, 255, 30, 0));
     } else {
-        const CBuildingDesc* desc = map.GetBuildingDesc(map.Placement.PlacementDesc);
+        const CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(map.Placement.PlacementDesc);
         const CellPlacementClass kind = ClassifyCellForPlacement(*this, desc ? desc->TypeCode : -1);
         if (ZoneTag > map.Grid.OpenZoneLevel || Blocked || kind == CellPlacementClass::kUnusable)
             OverlayTile(tile, x, y, kViewWordNormal, ViewByte(c) << 24);

@@ -42,7 +42,7 @@ constexpr uint32_t kPlaceRoadUnusable = PlaceBits({4, 8, 9, 11, 12, 14, 18});
 bool PlaceHas(uint32_t bits, int32_t terrain) { return terrain >= 0 && terrain < 32 && (bits >> terrain & 1u); }
 
 bool PlaceOtherBuilding(const CMapEllement& cell) {
-    return cell.BuildingId >= 0 && g_pMap && g_pMap->FindBuilding(cell.BuildingId) &&
+    return cell.BuildingId >= 0 && g_pMap && g_pMap->BuildingReg.FindBuilding(cell.BuildingId) &&
            cell.BuildingId != g_pMap->Placement.MovedBuildingId;
 }
 

@@ -70,7 +70,7 @@ void MeasureCostPanel(CMap& map, CostPanel* p, const char16_t* key, const char16
     float row = 0.0f;
     char16_t digits[16];
     if (builders > 0) {
-        if (const CUnitDesc* kind = map.GetUnitDesc(map.RandomUnitDesc(kCostPanelBuilderKind))) {
+        if (const CUnitDesc* kind = map.UnitReg.GetUnitDesc(map.UnitReg.RandomUnitDesc(kCostPanelBuilderKind))) {
             p->builderShown = true;
             p->builderIcon = kind->IconId;
             const TextureRecord* icon = g_pScene->GetTextureImage(kind->IconId);

@@ -103,7 +103,7 @@ void ViewDrawHud(CMap& map, float alpha) {
     ViewDrawEffects(map.EffectLists.ScreenEffects, alpha);
     if (controls) controls->DrawHudHints(alpha);
     if (map.Acts.DraggedUnitId >= 0)
-        if (CUnit* unit = map.FindUnit(map.Acts.DraggedUnitId)) unit->DrawDragged(alpha);
+        if (CUnit* unit = map.UnitReg.FindUnit(map.Acts.DraggedUnitId)) unit->DrawDragged(alpha);
 }
 
 // Step 21: beside the pointer, what the new building placed costs.
@@ -112,7 +112,7 @@ void ViewDrawPlacementCost(CMap& map, float alpha) {
     int32_t builders = 0;
     TArray<CResource*> cost;
     map.GetLevelCost(map.Placement.PlacementDesc, 0, &builders, &cost, 1.0f);
-    const CBuildingDesc* desc = map.GetBuildingDesc(map.Placement.PlacementDesc);
+    const CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(map.Placement.PlacementDesc);
     DrawPlacementBuildHint(map, alpha, g_pScene->mouseX + ScaleXInt(27), g_pScene->mouseY + ScaleYInt(32), builders,
                            &cost, desc ? desc->GetNameText() : nullptr);
     for (int32_t k = 0; k < cost.count; ++k) delete cost[k];
@@ -139,8 +139,8 @@ void CMap::Draw(float alpha) {
     if (Grid.CloudLayerDirty) Grid.ResetCells();
     CBuilding* selected = nullptr;
     CBuilding* hovered = nullptr;
-    for (int32_t k = 0; k < Buildings.count; ++k) {
-        CBuilding* building = Buildings[k];
+    for (int32_t k = 0; k < BuildingReg.Buildings.count; ++k) {
+        CBuilding* building = BuildingReg.Buildings[k];
         if (!building) continue;
         building->ResetDrawnPasses();
         building->ClearBlockedAreaMark();
@@ -153,8 +153,8 @@ void CMap::Draw(float alpha) {
     CMapHighSelObjectDesc* selectedLight = Records.FindActiveHighlight();
     CMapHighSelObjectDesc* hoveredLight = Records.FindHoveredHighlight();
     int32_t hoveredUnitId = -1;
-    for (int32_t k = 0; k < Units.count && hoveredUnitId < 0; ++k)
-        if (Units[k] && Units[k]->Hovered) hoveredUnitId = Units[k]->Id;
+    for (int32_t k = 0; k < UnitReg.Units.count && hoveredUnitId < 0; ++k)
+        if (UnitReg.Units[k] && UnitReg.Units[k]->Hovered) hoveredUnitId = UnitReg.Units[k]->Id;
 
     // 2 - 5. Blocked area, backgrounds, the map's clickable pictures, the counters.
     ViewFlagBlockedAreas(*this, selected, hovered, selectedLight, hoveredLight, hoveredUnitId >= 0);
@@ -190,10 +190,10 @@ void CMap::Draw(float alpha) {
     ViewDrawLightning(*this, alpha);
     for (int32_t k = 0; k < Records.Highlights.count; ++k)
         if (Records.Highlights[k]) Records.Highlights[k]->Draw(alpha);
-    for (int32_t k = 0; k < Buildings.count; ++k)
-        if (Buildings[k]) Buildings[k]->DrawHint(alpha);
-    for (int32_t k = 0; k < Units.count; ++k)
-        if (Units[k]) Units[k]->DrawHint(alpha);
+    for (int32_t k = 0; k < BuildingReg.Buildings.count; ++k)
+        if (BuildingReg.Buildings[k]) BuildingReg.Buildings[k]->DrawHint(alpha);
+    for (int32_t k = 0; k < UnitReg.Units.count; ++k)
+        if (UnitReg.Units[k]) UnitReg.Units[k]->DrawHint(alpha);
     ViewDrawDragCursor(*this, alpha);
     ViewDrawQuests(*this, alpha);
 

@@ -19,7 +19,7 @@ int32_t CardMainFont() { return g_pMap ? g_pMap->Fonts.MainTextFont : -1; }
 CObjectDesc* CardFindObject(const std::string& key) {
     return g_pMap ? g_pMap->Records.FindObject(key.c_str()) : nullptr;
 }
-CScience* CardFindScience(int32_t id) { return g_pMap ? g_pMap->FindScience(id) : nullptr; }
+CScience* CardFindScience(int32_t id) { return g_pMap ? g_pMap->Research.FindScience(id) : nullptr; }
 
 const char16_t* CardText(int32_t index) { return g_pScene ? g_pScene->GetText(index) : nullptr; }
 

@@ -81,11 +81,11 @@ bool PickStandBesideTree(const CMap& map, int32_t col, int32_t row, int32_t a, i
 }
 
 bool IsReadyWell(CMap& map, const CMapEllement& cell, CBuilding** well) {
-    CBuilding* building = map.FindBuilding(cell.BuildingId);
+    CBuilding* building = map.BuildingReg.FindBuilding(cell.BuildingId);
     if (!building || building->IsDamaged() || building->FireLevel > 0.0f || !building->IsConnected() ||
         !building->IsBuilt())
         return false;
-    const CBuildingDesc* desc = map.GetBuildingDesc(building->DescIndex);
+    const CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(building->DescIndex);
     if (!desc || !IsWellType(desc->TypeCode)) return false;
     *well = building;
     return true;

@@ -24,7 +24,7 @@ void CMap::CollectVisibleCells(int32_t col0, int32_t row0, int32_t col1, int32_t
             // The footprint the position belongs to: the ghost, a building's plot, or the cell.
             Point2i anchorAt(col, row);
             int32_t w = 1, h = 1;
-            const CBuilding* building = FindBuilding(cell->BuildingId);
+            const CBuilding* building = BuildingReg.FindBuilding(cell->BuildingId);
             if (cell->GhostFlag) {
                 anchorAt = Point2i(Placement.PlacementCol, Placement.PlacementRow);
                 w = Placement.PlacementWidth;

@@ -65,7 +65,7 @@ bool FreesShutIn(CMap& map, const CBuilding& building, int32_t col, int32_t row)
     if (cell->BuildingId < 0)
         return IsFirmGroundTerrain(cell->TerrainType) && cell->ZoneTag <= map.Grid.OpenZoneLevel && !cell->Blocked;
     if (cell->BuildingId == building.Id) return false;
-    const CBuilding* other = map.FindBuilding(cell->BuildingId);
+    const CBuilding* other = map.BuildingReg.FindBuilding(cell->BuildingId);
     if (!other || other->PendingRemoval) return true;
     return !IsFoundThingType(other->GetType());
 }
@@ -84,8 +84,8 @@ bool IsShutIn(CMap& map, const CBuilding& building, int32_t w, int32_t h) {
 
 void AdvanceRoadQuest(CMap& map, int32_t questId, int32_t col, int32_t row, bool stone) {
     CQuest* quest = map.FindQuestById(questId);
-    if (!quest || !quest->IsActive || quest->Progress > 0 || map.CityHallId < 0) return;
-    CBuilding* hall = map.FindBuilding(map.CityHallId);
+    if (!quest || !quest->IsActive || quest->Progress > 0 || map.BuildingReg.CityHallId < 0) return;
+    CBuilding* hall = map.BuildingReg.FindBuilding(map.BuildingReg.CityHallId);
     const int32_t linked = stone ? map.IsLinkedByFastRoad(hall, col, row) : map.IsLinkedByRoad(hall, col, row);
     if (linked) quest->Progress = 1;
 }
@@ -97,7 +97,7 @@ void MoveUnitsOffCell(CMap& map, CMapEllement& cell) {
         if (!sub) continue;
         const TArray<int32_t> ids = sub->UnitIds;
         for (int32_t k = 0; k < ids.count; ++k) {
-            CUnit* unit = map.FindUnit(ids[k]);
+            CUnit* unit = map.UnitReg.FindUnit(ids[k]);
             if (!unit) continue;
             Point2i at, inner;
             if (!map.FindFreeCellNear(unit->Col, unit->Row, unit->SubCol, unit->SubRow, &at, &inner)) {
@@ -147,10 +147,10 @@ void CMap::RebuildPassability() {
     if (g_pPathFinder && g_pMap == this)
         g_pPathFinder->Prepare(T_PathFinder::kStaggered8, Grid.MapWidth, Grid.MapHeight);
     // Walkers take a new path over the new grid.
-    for (int32_t k = 0; k < Units.count; ++k)
-        if (Units[k]) Units[k]->RandomizeAnimPhase();
-    for (int32_t k = 0; k < Buildings.count; ++k)
-        if (Buildings[k]) Buildings[k]->UpdateConnection();
+    for (int32_t k = 0; k < UnitReg.Units.count; ++k)
+        if (UnitReg.Units[k]) UnitReg.Units[k]->RandomizeAnimPhase();
+    for (int32_t k = 0; k < BuildingReg.Buildings.count; ++k)
+        if (BuildingReg.Buildings[k]) BuildingReg.Buildings[k]->UpdateConnection();
     AdvanceRoadQuest(*this, kRoadQuestId, kRoadQuestCol, kRoadQuestRow, false);
     AdvanceRoadQuest(*this, kStoneRoadQuestId, kStoneRoadQuestCol, kStoneRoadQuestRow, true);
 }
@@ -164,10 +164,10 @@ void CMap::UpdateBlockedCells() {
         cell->Blocked = 0;
         if (IsSwampOrLava(cell->TerrainType) && !SwampHasFooting(*this, *cell)) cell->Blocked = 1;
     }
-    for (int32_t k = 0; k < Buildings.count; ++k) {
-        CBuilding* building = Buildings[k];
+    for (int32_t k = 0; k < BuildingReg.Buildings.count; ++k) {
+        CBuilding* building = BuildingReg.Buildings[k];
         if (!building || building->PendingRemoval) continue;
-        const CBuildingDesc* desc = GetBuildingDesc(building->DescIndex);
+        const CBuildingDesc* desc = BuildingReg.GetBuildingDesc(building->DescIndex);
         if (!desc || !IsFoundThingType(desc->TypeCode)) continue;
         const int32_t w = building->GetPlotWidth(), h = building->GetPlotHeight();
         if (!IsShutIn(*this, *building, w, h)) continue;

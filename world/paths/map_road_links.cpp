@@ -64,8 +64,8 @@ int32_t CMap::CanPassThrough(int32_t col, int32_t row, int32_t a, int32_t b, int
                              int32_t b2) {
     const CMapEllement* cell = Grid.GetEllement(col, row);
     if (!cell) return 0;
-    if (CBuilding* building = FindBuilding(cell->BuildingId)) {
-        const CBuildingDesc* desc = GetBuildingDesc(building->DescIndex);
+    if (CBuilding* building = BuildingReg.FindBuilding(cell->BuildingId)) {
+        const CBuildingDesc* desc = BuildingReg.GetBuildingDesc(building->DescIndex);
         if (desc && IsWellType(desc->TypeCode) && building->IsReadyForWork())
             return building->CheckDoorStep(col, row, a, b, col2, row2, a2, b2);
     }

@@ -26,7 +26,7 @@ bool IsStandingAndLinked(const CBuilding& b) {
 
 // The villager kind's profession, -1 without a kind.
 int32_t QueryProfession(CMap& map, const CUnit& unit) {
-    const CUnitDesc* desc = map.GetUnitDesc(unit.DescIndex);
+    const CUnitDesc* desc = map.UnitReg.GetUnitDesc(unit.DescIndex);
     return desc ? desc->Profession : -1;
 }
 
@@ -35,8 +35,8 @@ template <typename Test>
 int32_t FindNearestBuilding(CMap& map, int32_t col, int32_t row, Test test) {
     int32_t best = -1;
     float bestDistance = 0.0f;
-    for (int32_t k = 0; k < map.Buildings.count; ++k) {
-        const CBuilding* b = map.Buildings[k];
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+        const CBuilding* b = map.BuildingReg.Buildings[k];
         if (!b || !test(*b)) continue;
         const Point2i d = map.Grid.GetCellDelta(col, row, b->Col, b->Row);
         const float distance = VecLengthInt(d.x, d.y);
@@ -50,8 +50,8 @@ int32_t FindNearestBuilding(CMap& map, int32_t col, int32_t row, Test test) {
 
 template <typename Test>
 int32_t FindFirstUnit(CMap& map, Test test) {
-    for (int32_t k = 0; k < map.Units.count; ++k)
-        if (map.Units[k] && test(*map.Units[k])) return map.Units[k]->Id;
+    for (int32_t k = 0; k < map.UnitReg.Units.count; ++k)
+        if (map.UnitReg.Units[k] && test(*map.UnitReg.Units[k])) return map.UnitReg.Units[k]->Id;
     return -1;
 }
 }  // namespace
@@ -66,7 +66,7 @@ CBuilding* CMap::FindBuildingNear(int32_t col, int32_t row, int32_t radius) {
             const CMapEllement* cell = Grid.GetEllement(at.x, at.y);
             if (!IsUsableCell(*this, cell)) return false;
             usable = true;
-            CBuilding* b = FindBuilding(cell->BuildingId);
+            CBuilding* b = BuildingReg.FindBuilding(cell->BuildingId);
             if (b && CanSpreadFireTo(*b)) offered = b;
             return false;
         });
@@ -78,9 +78,9 @@ CBuilding* CMap::FindBuildingNear(int32_t col, int32_t row, int32_t radius) {
 
 int32_t CMap::CountIdleWorkers() {
     int32_t count = 0;
-    for (int32_t k = 0; k < Units.count; ++k) {
-        const CUnit* unit = Units[k];
-        const CUnitDesc* desc = unit ? GetUnitDesc(unit->DescIndex) : nullptr;
+    for (int32_t k = 0; k < UnitReg.Units.count; ++k) {
+        const CUnit* unit = UnitReg.Units[k];
+        const CUnitDesc* desc = unit ? UnitReg.GetUnitDesc(unit->DescIndex) : nullptr;
         if (desc && desc->Profession == 0 && unit->WorkBuildingId < 0) ++count;
     }
     return count;
@@ -111,8 +111,8 @@ int32_t CMap::FindUnitWithoutHome(int32_t profession) {
 
 int32_t CMap::CountFreeWorkPlaces(int32_t profession) {
     int32_t free = 0;
-    for (int32_t k = 0; k < Buildings.count; ++k) {
-        const CBuilding* b = Buildings[k];
+    for (int32_t k = 0; k < BuildingReg.Buildings.count; ++k) {
+        const CBuilding* b = BuildingReg.Buildings[k];
         if (!b || !IsStandingAndLinked(*b)) continue;
         const int32_t type = b->GetType();
         if (IsHouseType(type)) continue;
@@ -123,15 +123,15 @@ int32_t CMap::CountFreeWorkPlaces(int32_t profession) {
 
 int32_t CMap::HasAtMostOneType0Building() {
     int32_t found = 0;
-    for (int32_t k = 0; k < Buildings.count; ++k) {
-        const CBuilding* b = Buildings[k];
+    for (int32_t k = 0; k < BuildingReg.Buildings.count; ++k) {
+        const CBuilding* b = BuildingReg.Buildings[k];
         if (b && b->GetType() == BuildingType::BuildersHouse && IsStandingAndLinked(*b) && ++found >= 2) return 0;
     }
     return 1;
 }
 
 int32_t CMap::HasIdleBuildersForLevel(int32_t descIndex, int32_t level) {
-    const CBuildingDesc* desc = GetBuildingDesc(descIndex);
+    const CBuildingDesc* desc = BuildingReg.GetBuildingDesc(descIndex);
     const CBuildingLevelDesc* levelDesc = desc ? desc->GetLevelDesc(level) : nullptr;
     if (!levelDesc) return 0;
     if (IsRoadType(desc->TypeCode)) return 1;
@@ -139,7 +139,7 @@ int32_t CMap::HasIdleBuildersForLevel(int32_t descIndex, int32_t level) {
 }
 
 int32_t CMap::CanAffordBuildingLevel(int32_t descIndex, int32_t level, float factor) {
-    const CBuildingDesc* desc = GetBuildingDesc(descIndex);
+    const CBuildingDesc* desc = BuildingReg.GetBuildingDesc(descIndex);
     const CBuildingLevelDesc* levelDesc = desc ? desc->GetLevelDesc(level) : nullptr;
     if (!levelDesc) return 0;
     if (!IsRoadType(desc->TypeCode) && !HasIdleBuildersForLevel(descIndex, level)) return 0;

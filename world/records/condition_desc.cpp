@@ -104,7 +104,7 @@ void CConditionDesc::CollectIds(TArray<int32_t>* ids) const {
     }
     if (MinCount <= 0) return;
     if (TypeCode >= 0)
-        ids->Add(g_pMap ? g_pMap->RandomBuildingDesc(TypeCode) : -1);
+        ids->Add(g_pMap ? g_pMap->BuildingReg.RandomBuildingDesc(TypeCode) : -1);
     else if (DescIndex >= 0)
         ids->Add(DescIndex);
 }

@@ -20,8 +20,8 @@ namespace {
 // level or above; stops at the limit.
 int32_t ConditionCountBuilt(const CMap& map, int32_t typeCode, int32_t descIndex, int32_t minLevel, int32_t limit) {
     int32_t n = 0;
-    for (int32_t k = 0; k < map.Buildings.count && n < limit; ++k) {
-        const CBuilding* b = map.Buildings[k];
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count && n < limit; ++k) {
+        const CBuilding* b = map.BuildingReg.Buildings[k];
         if (!b || !b->IsBuilt() || b->Level < minLevel) continue;
         if (typeCode >= 0 ? b->GetType() == typeCode : b->DescIndex == descIndex) ++n;
     }
@@ -29,7 +29,7 @@ int32_t ConditionCountBuilt(const CMap& map, int32_t typeCode, int32_t descIndex
 }
 
 bool ConditionBuildingsHold(const CConditionDesc& c, CMap& map) {
-    if (c.TypeCode < 0 && c.DescIndex < 0) return c.MinCount <= map.Buildings.count;
+    if (c.TypeCode < 0 && c.DescIndex < 0) return c.MinCount <= map.BuildingReg.Buildings.count;
     int32_t n = 0;
     const int32_t limit = c.MinCount > 1 ? c.MinCount : 1;
     if (c.MinLevel > 0) {
@@ -38,7 +38,7 @@ bool ConditionBuildingsHold(const CConditionDesc& c, CMap& map) {
         if (c.TypeCode >= map.Records.TypeCounts.count || !map.Records.TypeCounts[c.TypeCode]) return false;
         n = map.Records.TypeCounts[c.TypeCode]->Count;
     } else {
-        const CBuildingDesc* desc = map.GetBuildingDesc(c.DescIndex);
+        const CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(c.DescIndex);
         if (!desc) return false;
         n = desc->PlacedCount;
     }
@@ -46,12 +46,12 @@ bool ConditionBuildingsHold(const CConditionDesc& c, CMap& map) {
 }
 
 bool ConditionUnitsHold(const CConditionDesc& c, CMap& map) {
-    if (c.Profession < 0) return c.MinUnits <= 0 || map.Units.count >= c.MinUnits;
+    if (c.Profession < 0) return c.MinUnits <= 0 || map.UnitReg.Units.count >= c.MinUnits;
     int32_t n = 0;
-    for (int32_t k = 0; k < map.Units.count; ++k) {
-        const CUnit* u = map.Units[k];
+    for (int32_t k = 0; k < map.UnitReg.Units.count; ++k) {
+        const CUnit* u = map.UnitReg.Units[k];
         if (!u) continue;
-        const CUnitDesc* desc = map.GetUnitDesc(u->DescIndex);
+        const CUnitDesc* desc = map.UnitReg.GetUnitDesc(u->DescIndex);
         if ((desc ? desc->Profession : -1) != c.Profession) continue;
         ++n;
         if (c.MinUnits < 1) break;
@@ -75,7 +75,7 @@ bool ConditionQuestHolds(const CConditionDesc& c, CMap& map) {
 }
 
 bool ConditionScienceHolds(const CConditionDesc& c, CMap& map) {
-    const CScience* s = map.FindScience(c.ScienceId);
+    const CScience* s = map.Research.FindScience(c.ScienceId);
     if (!s) return false;
     if (c.ScienceState == 0) return s->CanResearch() != 0;
     if (c.ScienceState == 1) return s->IsResearched();
@@ -86,7 +86,7 @@ bool ConditionNoJunkAt(const CConditionDesc& c, CMap& map) {
     const CMapEllement* cell = map.Grid.GetEllement(c.Col, c.Row);
     if (!cell) return false;
     if (cell->BuildingId < 0) return true;
-    const CBuilding* b = map.FindBuilding(cell->BuildingId);
+    const CBuilding* b = map.BuildingReg.FindBuilding(cell->BuildingId);
     if (!b) return true;
     const int32_t type = b->GetType();
     return type != BuildingType::Junk && type != BuildingType::SpecialObject;
@@ -98,8 +98,8 @@ bool ConditionNamedState(const CConditionDesc& c, CMap& map) {
     const int32_t foodBalance = food ? food->GetBalance() : 0;
     if (std::strcmp(name, "IS_DAMAGE") == 0 || std::strcmp(name, "IS_FIRE") == 0) {
         const bool fire = name[3] == 'F';
-        for (int32_t k = 0; k < map.Buildings.count; ++k) {
-            const CBuilding* b = map.Buildings[k];
+        for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+            const CBuilding* b = map.BuildingReg.Buildings[k];
             if (b && (fire ? b->IsOnFire() : b->IsDamaged())) return true;
         }
         return false;
@@ -108,7 +108,7 @@ bool ConditionNamedState(const CConditionDesc& c, CMap& map) {
     if (std::strcmp(name, "NEGATIVE_FOOD_BALANCE") == 0) return food && foodBalance < 0;
     if (std::strcmp(name, "ZERO_FOOD_BALANCE") == 0) return !food || foodBalance == 0;
     if (std::strcmp(name, "POSITIVE_FOOD_BALANCE") == 0) return food && foodBalance > 0;
-    if (std::strcmp(name, "IS_UNIT_MAXIMUM") == 0) return map.Units.count >= map.Economy.UnitCapacity;
+    if (std::strcmp(name, "IS_UNIT_MAXIMUM") == 0) return map.UnitReg.Units.count >= map.Economy.UnitCapacity;
     if (std::strcmp(name, "IS_REVOLT") == 0) return map.Stats.RevoltActive != 0;
     return false;
 }

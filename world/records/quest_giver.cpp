@@ -25,7 +25,7 @@ bool QuestGiverQualifies(const CQuest& quest, CMap& map, const CBuilding& b) {
     if (quest.GiverTypeCode >= 0) return type == quest.GiverTypeCode;
     if (quest.GiverKind == kQuestTribeGiver) return type == BuildingType::CityHall;
     if (quest.GiverKind >= kQuestFirstGroupGiver && quest.GiverKind <= kQuestLastGroupGiver) {
-        const CBuildingDesc* desc = map.GetBuildingDesc(b.DescIndex);
+        const CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(b.DescIndex);
         const int32_t profession = kQuestGiverProfessions[quest.GiverKind - kQuestFirstGroupGiver];
         return desc && desc->WorkerKind == profession && type != BuildingType::CaravanPost &&
                type != BuildingType::SeaPort;
@@ -35,8 +35,9 @@ bool QuestGiverQualifies(const CQuest& quest, CMap& map, const CBuilding& b) {
 
 // The first building of the description, or null.
 CBuilding* QuestFirstOfDesc(CMap& map, int32_t descIndex) {
-    for (int32_t k = 0; k < map.Buildings.count; ++k)
-        if (map.Buildings[k] && map.Buildings[k]->DescIndex == descIndex) return map.Buildings[k];
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k)
+        if (map.BuildingReg.Buildings[k] && map.BuildingReg.Buildings[k]->DescIndex == descIndex)
+            return map.BuildingReg.Buildings[k];
     return nullptr;
 }
 }  // namespace
@@ -54,8 +55,8 @@ bool CQuest::FindGiverBuilding() {
     }
     if (!fixed) {
         TArray<CBuilding*> candidates;
-        for (int32_t k = 0; k < map.Buildings.count; ++k) {
-            CBuilding* b = map.Buildings[k];
+        for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+            CBuilding* b = map.BuildingReg.Buildings[k];
             if (!b || !QuestGiverQualifies(*this, map, *b)) continue;
             candidates.Add(b);
             // The tribe gives its quests at the first city hall only.

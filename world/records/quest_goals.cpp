@@ -21,7 +21,7 @@ int32_t GoalCountOf(const TArray<CObjectCountDesc*>& counts, int32_t index) {
 }
 
 bool GoalTargetOfType(const CQuest& quest, BuildingType typeCode) {
-    const CBuildingDesc* desc = g_pMap ? g_pMap->GetBuildingDesc(quest.TargetDescIndex) : nullptr;
+    const CBuildingDesc* desc = g_pMap ? g_pMap->BuildingReg.GetBuildingDesc(quest.TargetDescIndex) : nullptr;
     return desc && desc->TypeCode == typeCode;
 }
 
@@ -30,8 +30,8 @@ bool GoalTargetOfType(const CQuest& quest, BuildingType typeCode) {
 int32_t GoalBuildingCount(const CQuest& quest, CMap& map) {
     if (quest.TargetMinLevel >= 1) {
         int32_t n = 0;
-        for (int32_t k = 0; k < map.Buildings.count; ++k) {
-            const CBuilding* b = map.Buildings[k];
+        for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+            const CBuilding* b = map.BuildingReg.Buildings[k];
             if (!b || !b->IsBuilt() || b->Level < quest.TargetMinLevel) continue;
             if (quest.TargetTypeCode >= 0 ? b->GetType() == quest.TargetTypeCode
                                           : quest.TargetDescIndex < 0 || b->DescIndex == quest.TargetDescIndex)
@@ -41,15 +41,16 @@ int32_t GoalBuildingCount(const CQuest& quest, CMap& map) {
     }
     if (quest.TargetTypeCode >= 0) return GoalCountOf(map.Records.TypeCounts, quest.TargetTypeCode);
     if (quest.TargetDescIndex >= 0) {
-        const CBuildingDesc* desc = map.GetBuildingDesc(quest.TargetDescIndex);
+        const CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(quest.TargetDescIndex);
         return desc ? desc->PlacedCount : 0;
     }
     return 0;
 }
 
 bool GoalNoBuildingOfTarget(const CQuest& quest, CMap& map) {
-    for (int32_t k = 0; k < map.Buildings.count; ++k)
-        if (map.Buildings[k] && map.Buildings[k]->DescIndex == quest.TargetDescIndex) return false;
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k)
+        if (map.BuildingReg.Buildings[k] && map.BuildingReg.Buildings[k]->DescIndex == quest.TargetDescIndex)
+            return false;
     return true;
 }
 
@@ -87,19 +88,19 @@ bool CQuest::IsGoalReached(int32_t skipHold) {
             if (TargetIsSpecial()) return GoalNoBuildingOfTarget(*this, map);
             return GoalBuildingCount(*this, map) >= TargetCount && GoalHeld(*this, skipHold, kGoalBuildingsHold);
         case 3: {
-            const CScience* science = map.FindScience(TargetScienceId);
+            const CScience* science = map.Research.FindScience(TargetScienceId);
             return science && science->IsResearched();
         }
         case 4:
         case 5:
-            for (int32_t k = 0; k < map.Buildings.count; ++k) {
-                const CBuilding* b = map.Buildings[k];
+            for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+                const CBuilding* b = map.BuildingReg.Buildings[k];
                 if (b && (GoalKind == 4 ? b->IsDamaged() != 0 : b->FireLevel > 0.0f)) return false;
             }
             return true;
         case 7:
-            for (int32_t k = 0; k < map.Units.count; ++k) {
-                const CUnit* u = map.Units[k];
+            for (int32_t k = 0; k < map.UnitReg.Units.count; ++k) {
+                const CUnit* u = map.UnitReg.Units[k];
                 if (u && (u->Job == 2 || u->Job == 3) && u->WorkBuildingId >= 0) return false;
             }
             return true;
@@ -130,7 +131,7 @@ int32_t CQuest::GetProgress() {
             if (TargetIsSpecial()) return GoalNoBuildingOfTarget(*this, map) ? 1 : 0;
             return GoalBuildingCount(*this, map);
         case 3: {
-            const CScience* science = map.FindScience(TargetScienceId);
+            const CScience* science = map.Research.FindScience(TargetScienceId);
             return science && science->IsResearched() ? 1 : 0;
         }
         case 4:

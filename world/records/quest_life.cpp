@@ -45,7 +45,7 @@ void QuestOpenWindow(CQuest& quest, int32_t type) {
 // "effect_quest_on_building", panned where the giver building stands on the screen.
 void QuestGiverSound(const CQuest& quest) {
     if (!g_pMap || !g_pMusicManager) return;
-    const CBuilding* giver = g_pMap->FindBuilding(quest.GiverBuildingId);
+    const CBuilding* giver = g_pMap->BuildingReg.FindBuilding(quest.GiverBuildingId);
     if (!giver) return;
     float px = 0.0f, py = 0.0f;
     giver->GetSpriteCentre(&px, &py);
@@ -61,7 +61,8 @@ void QuestDrop(CQuest& quest) {
 void QuestStepOffered(CQuest& quest, float dt) {
     quest.Fade = QuestRise(quest.Fade, 2.0f * dt);
     if (quest.OfferMode == 2) {
-        const bool stands = quest.GiverBuildingId >= 0 && g_pMap && g_pMap->FindBuilding(quest.GiverBuildingId);
+        const bool stands =
+            quest.GiverBuildingId >= 0 && g_pMap && g_pMap->BuildingReg.FindBuilding(quest.GiverBuildingId);
         if (!stands) {
             if (quest.FindGiverBuilding())
                 QuestGiverSound(quest);

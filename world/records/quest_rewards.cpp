@@ -99,7 +99,8 @@ void CQuest::GiveRewardGifts() {
     if (!RewardObjectName.empty()) {
         map.ShowFoundObject(RewardObjectName.c_str(),
                             RewardObjectPicture.empty() ? nullptr : RewardObjectPicture.c_str());
-        CBuildingDesc* unlocked = Id == kRewardUnlockQuest ? map.GetBuildingDesc(kRewardUnlockIndex) : nullptr;
+        CBuildingDesc* unlocked =
+            Id == kRewardUnlockQuest ? map.BuildingReg.GetBuildingDesc(kRewardUnlockIndex) : nullptr;
         if (unlocked && unlocked->GetLevelDesc(0)) {
             unlocked->IsNew = 1;
             unlocked->NewSeen = 0;

@@ -78,7 +78,7 @@ int32_t CScience::CanResearch() const {
     const float shown = g_pMap ? g_pMap->Economy.ShownPopulation : 0.0f;
     if (static_cast<float>(MinPopulation) > shown) return 0;
     for (int32_t k = 0; k < Prerequisites.count; ++k) {
-        const CScience* p = g_pMap ? g_pMap->FindScience(Prerequisites[k]) : nullptr;
+        const CScience* p = g_pMap ? g_pMap->Research.FindScience(Prerequisites[k]) : nullptr;
         if (p && !p->IsResearched()) return 0;
     }
     return Condition ? (Condition->Evaluate() ? 1 : 0) : 1;

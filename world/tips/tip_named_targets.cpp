@@ -21,13 +21,14 @@ namespace {
 // The building on a cell when it is at level 0, built and of the type code.
 CBuilding* SpecialBuildingOnCell(int32_t column, int32_t row, int32_t typeCode) {
     CMapEllement* cell = g_pMap->Grid.GetEllement(column, row);
-    CBuilding* b = cell ? g_pMap->FindBuilding(cell->BuildingId) : nullptr;
+    CBuilding* b = cell ? g_pMap->BuildingReg.FindBuilding(cell->BuildingId) : nullptr;
     return b && b->Level == 0 && b->IsBuilt() && b->GetType() == typeCode ? b : nullptr;
 }
 
 CBuilding* SpecialFirstBuilding(bool (*accepts)(const CBuilding*)) {
-    for (int32_t i = 0; i < g_pMap->Buildings.count; ++i)
-        if (g_pMap->Buildings[i] && accepts(g_pMap->Buildings[i])) return g_pMap->Buildings[i];
+    for (int32_t i = 0; i < g_pMap->BuildingReg.Buildings.count; ++i)
+        if (g_pMap->BuildingReg.Buildings[i] && accepts(g_pMap->BuildingReg.Buildings[i]))
+            return g_pMap->BuildingReg.Buildings[i];
     return nullptr;
 }
 
@@ -40,7 +41,7 @@ bool SpecialIsOnFire(const CBuilding* b) { return b->IsOnFire() != 0; }
 
 // Tops the free stocks up to the cost of the building's next level.
 void SpecialTopUpResources(const CBuilding* b, float fallback9, float fallback13) {
-    CBuildingDesc* desc = g_pMap->GetBuildingDesc(b->DescIndex);
+    CBuildingDesc* desc = g_pMap->BuildingReg.GetBuildingDesc(b->DescIndex);
     const CBuildingLevelDesc* next = desc ? desc->GetLevelDesc(b->Level + 1) : nullptr;
     if (!next) {
         g_pMap->AddResource(9, fallback9);
@@ -72,8 +73,8 @@ void StartTipPlacement() {
     map.Placement.PlacementWidth = map.Placement.PlacementHeight = 0;
     map.Placement.PlacementResult = 0;
     map.Placement.PreviewDrawn = 0;
-    const int32_t index = map.RandomBuildingDesc(Code(BuildingType::CityHall));
-    const CBuildingDesc* desc = index >= 0 ? map.GetBuildingDesc(index) : nullptr;
+    const int32_t index = map.BuildingReg.RandomBuildingDesc(Code(BuildingType::CityHall));
+    const CBuildingDesc* desc = index >= 0 ? map.BuildingReg.GetBuildingDesc(index) : nullptr;
     if (!desc) return;
     map.Placement.PlacementDesc = index;
     map.Placement.PlacementWidth = desc->PlotWidth;

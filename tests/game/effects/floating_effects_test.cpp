@@ -211,7 +211,7 @@ TEST_F(EffectTest, TheScienceCardPutsItsTitleAboveThePlaceAndTheNameBelow) {
     auto* science = new CScience();
     science->Id = 3;
     science->TitleTextId = scene_->AddText("FIRE_NAME", "Science");
-    map_.AddScience(science);
+    map_.Research.AddScience(science);
     // The place picture is missing: only it is skipped.
     CScienceFoundEffect e(0, 500, 300, 3);
     EXPECT_EQ(e.finished, 0);
@@ -223,7 +223,7 @@ TEST_F(EffectTest, TheScienceCardPutsItsTitleAboveThePlaceAndTheNameBelow) {
     ASSERT_EQ(q.size(), 15u);  // "NEW SCIENCE" has eleven glyphs, "FIRE" four
     EXPECT_NEAR(q[0].y1, 300.0f - 20.0f, 0.01f);
     EXPECT_NEAR(q[11].y1, 300.0f, 0.01f);
-    map_.RemoveScience(3);  // deletes it
+    map_.Research.RemoveScience(3);  // deletes it
     e.Draw(1.0f);
     EXPECT_EQ(e.finished, 1);
 }

@@ -189,7 +189,7 @@ TEST_F(TipsTest, TheShopTipClosesTheShopAndPutsACityHallOnThePointer) {
     hall->TypeCode = 6;
     hall->PlotWidth = 3;
     hall->PlotHeight = 2;
-    world_.BuildingDescs.Add(hall);
+    world_.BuildingReg.BuildingDescs.Add(hall);
     CTipDesc* tip = ShowFaded("BUILD_MENU_4");
     ASSERT_NE(tip, nullptr);
     // Without a shop open the action does nothing.

@@ -81,13 +81,14 @@ protected:
         // A level that takes no work: a school placed in a test stands built.
         school->Levels.Add(new CBuildingLevelDesc());
         school->Levels[0]->Work = 0.0f;
-        world_.BuildingDescs.Add(school);
+        world_.BuildingReg.BuildingDescs.Add(school);
     }
     void TearDown() override {
         tips_.Clear();
-        while (world_.Buildings.count > 0) world_.RemoveBuilding(world_.Buildings[0]->Id);
-        for (int32_t i = 0; i < world_.BuildingDescs.count; ++i) delete world_.BuildingDescs[i];
-        world_.BuildingDescs.Clear();
+        while (world_.BuildingReg.Buildings.count > 0)
+            world_.BuildingReg.RemoveBuilding(world_.BuildingReg.Buildings[0]->Id);
+        for (int32_t i = 0; i < world_.BuildingReg.BuildingDescs.count; ++i) delete world_.BuildingReg.BuildingDescs[i];
+        world_.BuildingReg.BuildingDescs.Clear();
         g_pMap = savedMap_;
         g_pTips = savedTips_;
         TipHooks() = savedHooks_;
@@ -113,11 +114,11 @@ protected:
         auto* b = new CBuilding();
         b->Id = id;
         b->DescIndex = 0;
-        world_.AddBuilding(b);
+        world_.BuildingReg.AddBuilding(b);
         return b;
     }
     // The world deletes it, as destroy mode, a cleared site or a level clear do.
-    void RemoveBuilding(int32_t id) { world_.RemoveBuilding(id); }
+    void RemoveBuilding(int32_t id) { world_.BuildingReg.RemoveBuilding(id); }
 
     TipWorld world_;
     cTips tips_;

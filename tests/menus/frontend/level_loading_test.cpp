@@ -38,22 +38,22 @@ protected:
         for (int32_t a = 0; a < 3; ++a) desc->Actions.Add(new CUnitActionDesc(a));
         const int32_t picture = g_pScene->FindOrAddTexture("data\\walk.png", 1);
         desc->Actions[2]->PictureId[0] = picture;
-        map_.UnitDescs.Add(desc);
+        map_.UnitReg.UnitDescs.Add(desc);
         for (int32_t i = 0; i < n; ++i) {
             auto* unit = new CUnit();
             unit->DescIndex = 0;
             unit->Action = UnitAction::WalkToWork;
             unit->OverlayAction = 40;  // out of range: skipped
-            map_.Units.Add(unit);
+            map_.UnitReg.Units.Add(unit);
         }
         return picture;
     }
     void AddBuildings(int32_t n) {
-        map_.BuildingDescs.Add(new CBuildingDesc());
+        map_.BuildingReg.BuildingDescs.Add(new CBuildingDesc());
         for (int32_t i = 0; i < n; ++i) {
             auto* building = new CBuilding();
             building->DescIndex = i == 0 ? 5 : 0;  // the first names no kind
-            map_.Buildings.Add(building);
+            map_.BuildingReg.Buildings.Add(building);
         }
     }
     // Stage calls until the progress reaches the limit; how many it took.
@@ -85,10 +85,10 @@ TEST_F(LevelLoadingTest, VillagersAndBuildingsOnePerStageEndingExactlyOnTheirLim
         EXPECT_LE(buildingStages, std::max(c.buildings, 1));
         EXPECT_EQ(loader.progress, 0.8f);
         g_pScene->UnloadTexture(picture);
-        DeleteAllAndClear(map_.Units);
-        DeleteAllAndClear(map_.UnitDescs);
-        DeleteAllAndClear(map_.Buildings);
-        DeleteAllAndClear(map_.BuildingDescs);
+        DeleteAllAndClear(map_.UnitReg.Units);
+        DeleteAllAndClear(map_.UnitReg.UnitDescs);
+        DeleteAllAndClear(map_.BuildingReg.Buildings);
+        DeleteAllAndClear(map_.BuildingReg.BuildingDescs);
     }
 }
 

@@ -65,8 +65,8 @@ TEST_F(BuildMenuDrawTest, RedAndLockedCardsLook) {
     const int32_t red = AddKind({.typeCode = 23, .cost = {CResource(9, 2)}});
     const int32_t locked = AddKind({.typeCode = 23, .scienceId = 7, .cost = {CResource(9, 2)}});
     for (int32_t kind : {red, locked}) {
-        map_.BuildingDescs[kind]->CardPictureId = card;
-        map_.BuildingDescs[kind]->CardPicture2Id = lockedCard;
+        map_.BuildingReg.BuildingDescs[kind]->CardPictureId = card;
+        map_.BuildingReg.BuildingDescs[kind]->CardPicture2Id = lockedCard;
     }
     map_.Acts.BuildMenuTab = 0;
     CBuildMenu* shop = OpenShop();
@@ -99,21 +99,21 @@ TEST_F(BuildMenuDrawTest, ANewKindIsSeenOnlyOnceTheShopIsOpenAndMarksItsOwnTab) 
     TownStands();
     const int32_t kind = AddKind({.typeCode = 41});
     AddKind({.typeCode = 8});
-    map_.BuildingDescs[kind]->IsNew = 1;
+    map_.BuildingReg.BuildingDescs[kind]->IsNew = 1;
     map_.Acts.BuildMenuTab = 0;
     auto* shop = static_cast<CBuildMenu*>(scene_->OpenMenu(MENU_TYPE_BUILD));
     ASSERT_NE(shop, nullptr);
     shop->Update(0.1f);
     std::vector<Quad> quads = DrawShop(shop);
     EXPECT_EQ(OfPicture(quads, newPicture_).size(), 1u);  // the mark shows while fading in
-    EXPECT_EQ(map_.BuildingDescs[kind]->NewSeen, 0);
+    EXPECT_EQ(map_.BuildingReg.BuildingDescs[kind]->NewSeen, 0);
     const auto small = OfPicture(quads, newSmallPicture_);
     ASSERT_EQ(small.size(), 1u);  // tab 3 only, not tab 0 which lists it too
     EXPECT_EQ(small[0].x1, 264.0f + 300.0f - 9.0f);
     EXPECT_EQ(small[0].y1, 363.0f - 4.0f);
     shop->Update(1.0f);
     DrawShop(shop);
-    EXPECT_EQ(map_.BuildingDescs[kind]->NewSeen, 1);
+    EXPECT_EQ(map_.BuildingReg.BuildingDescs[kind]->NewSeen, 1);
 }
 
 }  // namespace
@@ -143,7 +143,7 @@ TEST_F(BuildMenuPanelTest, AHoveredCardShowsItsPanelOnItsTopEdgeKeptOnTheScreen)
     TownStands();
     for (int32_t k = 0; k < 4; ++k) {
         const int32_t kind = AddKind({.typeCode = 23});
-        map_.BuildingDescs[kind]->NameTextId = scene_->AddText(k == 3 ? "LONG" : "SHORT", "BuildingText");
+        map_.BuildingReg.BuildingDescs[kind]->NameTextId = scene_->AddText(k == 3 ? "LONG" : "SHORT", "BuildingText");
     }
     CBuildMenu* shop = OpenShop();
     ASSERT_EQ(shop->kinds.count, 4);
@@ -184,7 +184,7 @@ TEST_F(BuildMenuHintTest, ABuyButtonsHintSaysWhatStandsInTheWay) {
                "SHOP_MENU_BTN_HINT_NO_SCIENCE=LEARN %s\r\n[Science]\r\nFIRE=FIRE\r\n");
     iniFreeAll();
     AddScience(7, false);
-    map_.FindScience(7)->TitleTextId = scene_->AddText("FIRE", "Science");
+    map_.Research.FindScience(7)->TitleTextId = scene_->AddText("FIRE", "Science");
     AddKind({.typeCode = 23, .scienceId = 7});
     CBuildMenu* shop = OpenShop();
     CControl* buy = Buy(shop, 0);

@@ -71,8 +71,8 @@ protected:
         level->WorkerCapacity = traits.workers;
         for (const CResource& c : traits.cost) level->BuildCost.Add(new CResource(c.Kind, c.Stock));
         desc->Levels.Add(level);
-        map_.BuildingDescs.Add(desc);
-        return map_.BuildingDescs.count - 1;
+        map_.BuildingReg.BuildingDescs.Add(desc);
+        return map_.BuildingReg.BuildingDescs.count - 1;
     }
     // The world's count of finished buildings of a type code.
     void SetFinished(int32_t typeCode, int32_t count) {
@@ -90,13 +90,13 @@ protected:
             auto* d = new CUnitDesc();
             d->Profession = 0;
             d->IconId = Picture("unit/builder_icon.png", 20, 27, false);  // as wide as the resource icons
-            map_.UnitDescs.Add(d);
-            builderDesc_ = map_.UnitDescs.count - 1;
+            map_.UnitReg.UnitDescs.Add(d);
+            builderDesc_ = map_.UnitReg.UnitDescs.count - 1;
         }
         for (int32_t i = 0; i < n; ++i) {
             auto* u = new CUnit();
             u->DescIndex = builderDesc_;
-            map_.AddUnit(u);
+            map_.UnitReg.AddUnit(u);
         }
     }
     // The shop made by the factory and pushed, run until it is open.

@@ -105,11 +105,11 @@ TEST_F(BuildMenuTest, TheEnableRuleAndTheRefusalLadder) {
         SCOPED_TRACE(c.name);
         scene_->Clear();
         map_.Clear();
-        for (int32_t i = 0; i < map_.BuildingDescs.count; ++i) delete map_.BuildingDescs[i];
-        map_.BuildingDescs.Clear();
+        for (int32_t i = 0; i < map_.BuildingReg.BuildingDescs.count; ++i) delete map_.BuildingReg.BuildingDescs[i];
+        map_.BuildingReg.BuildingDescs.Clear();
         for (int32_t i = 0; i < map_.Records.TypeCounts.count; ++i) delete map_.Records.TypeCounts[i];
         map_.Records.TypeCounts.Clear();
-        map_.FindScience(8)->Progress = 10;  // the world's clearing forgets research
+        map_.Research.FindScience(8)->Progress = 10;  // the world's clearing forgets research
         SetFinished(6, c.cityHalls);
         SetFinished(0, c.builderHouses);
         map_.Economy.ShownPopulation = 10.0f;
@@ -151,7 +151,7 @@ TEST_F(BuildMenuTest, AGreyCardPressedNamesTheScienceOrTheVillageSizeItWaitsFor)
     TownStands();
     map_.Economy.ShownPopulation = 10.0f;
     AddScience(7, false);
-    map_.FindScience(7)->TitleTextId = scene_->AddText("FIRE", "Science");
+    map_.Research.FindScience(7)->TitleTextId = scene_->AddText("FIRE", "Science");
     AddKind({.typeCode = 23, .scienceId = 7});
     AddKind({.typeCode = 23, .population = 50});
     CBuildMenu* shop = OpenShop();

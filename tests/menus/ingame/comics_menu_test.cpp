@@ -23,7 +23,7 @@ protected:
         g_pScene->gameLoaded = 1;
     }
     void TearDown() override {
-        DeleteAllAndClear(map_.Buildings);
+        DeleteAllAndClear(map_.BuildingReg.Buildings);
         PeripheryTest::TearDown();
     }
     // A page of four seconds: a jump point at 1 s and stops at 2 s and 3 s.
@@ -210,14 +210,14 @@ TEST_F(ComicsTest, TheChildComicsRemovesOnlyTheFirstBuildingOfKind119) {
     for (int32_t kind : {5, 119, 119}) {
         auto* building = new CBuilding();
         building->DescIndex = kind;
-        map_.Buildings.Add(building);
+        map_.BuildingReg.Buildings.Add(building);
     }
     CComicsMenu* comics = Open("data\\comics\\child.anm");
     ASSERT_NE(comics, nullptr);
     for (int i = 0; i < 8; ++i) Frame(comics, 0.1f);
-    EXPECT_EQ(map_.Buildings[0]->PendingRemoval, 0);
-    EXPECT_EQ(map_.Buildings[1]->PendingRemoval, 1);
-    EXPECT_EQ(map_.Buildings[2]->PendingRemoval, 0);
+    EXPECT_EQ(map_.BuildingReg.Buildings[0]->PendingRemoval, 0);
+    EXPECT_EQ(map_.BuildingReg.Buildings[1]->PendingRemoval, 1);
+    EXPECT_EQ(map_.BuildingReg.Buildings[2]->PendingRemoval, 0);
 }
 
 }  // namespace

@@ -48,8 +48,8 @@ protected:
         auto* hut = new CBuildingDesc();
         hut->TypeCode = 5;
         hut->NameTextId = scene_->FindText("HUT", "BuildingText", 1);
-        map_.BuildingDescs.Add(hut);
-        hut_ = map_.BuildingDescs.count - 1;
+        map_.BuildingReg.BuildingDescs.Add(hut);
+        hut_ = map_.BuildingReg.BuildingDescs.count - 1;
         map_.Records.MapIdTable[173] = scene_->FindText("QUEST_MENU_MULTIPLIER", "QuestMenu", 1);
         map_.ManaBar.ManaMax = 100.0f;
     }
@@ -230,15 +230,16 @@ TEST_F(QuestDoneTest, TheSwampQuestTakesTheDrainedMarshAway) {
     for (int32_t desc : {110, 111, 112, 113, 114}) {
         auto* b = new CBuilding();
         b->DescIndex = desc;
-        map_.Buildings.Add(b);
+        map_.BuildingReg.Buildings.Add(b);
     }
     MarkQuestBuildings(quest);  // not finished yet
-    for (int32_t k = 0; k < 5; ++k) EXPECT_EQ(map_.Buildings[k]->PendingRemoval, 0);
+    for (int32_t k = 0; k < 5; ++k) EXPECT_EQ(map_.BuildingReg.Buildings[k]->PendingRemoval, 0);
     quest->IsFinished = 1;
     MarkQuestBuildings(quest);
-    for (int32_t k = 0; k < 5; ++k) EXPECT_EQ(map_.Buildings[k]->PendingRemoval, k >= 1 && k <= 3 ? 1 : 0) << k;
+    for (int32_t k = 0; k < 5; ++k)
+        EXPECT_EQ(map_.BuildingReg.Buildings[k]->PendingRemoval, k >= 1 && k <= 3 ? 1 : 0) << k;
     MarkQuestBuildings(nullptr);
-    DeleteAllAndClear(map_.Buildings);
+    DeleteAllAndClear(map_.BuildingReg.Buildings);
 }
 
 TEST_F(QuestDoneTest, TheDoneLinesSayWhatWasAchieved) {

@@ -35,8 +35,8 @@ protected:
         auto* level = new CBuildingLevelDesc();
         level->Work = 10.0f;
         kind->Levels.Add(level);
-        map_.BuildingDescs.Add(kind);
-        kind_ = map_.BuildingDescs.count - 1;
+        map_.BuildingReg.BuildingDescs.Add(kind);
+        kind_ = map_.BuildingReg.BuildingDescs.count - 1;
         g_randomSeed = 77;
     }
     void TearDown() override {
@@ -69,7 +69,7 @@ protected:
         auto* b = new CBuilding(kind_, 0, 0);
         b->Id = id;
         b->Progress = 10.0f;
-        map_.AddBuilding(b);
+        map_.BuildingReg.AddBuilding(b);
         return b;
     }
     // Marks buildings as standing on this frame's drawn cells, in that order.
@@ -103,7 +103,7 @@ TEST_F(QuestEndTimeTest, AQuakeStrikesFourTargetsEvenlyAndLightningFallsEverySec
         window->Update(0.5f);
         const float t = 0.5f * static_cast<float>(frame);
         std::string damaged;
-        for (int32_t k = 0; k < 4; ++k) damaged += map_.Buildings[k]->IsDamaged() ? '1' : '0';
+        for (int32_t k = 0; k < 4; ++k) damaged += map_.BuildingReg.Buildings[k]->IsDamaged() ? '1' : '0';
         const int32_t now = map_.EffectLists.Lightnings.count;
         log.push_back(std::to_string(t).substr(0, 4) + " " + damaged + " " + std::to_string(now - strikes));
         strikes = now;
@@ -126,18 +126,18 @@ TEST_F(QuestEndTimeTest, ATargetRemovedDuringThePunishmentIsSkipped) {
     CQuestEndTimeMenu* window = Open(quest);
     ASSERT_EQ(window->targets.count, 3);
     for (int32_t frame = 0; frame < 5; ++frame) window->Update(0.5f);
-    EXPECT_TRUE(map_.FindBuilding(window->targets[0])->IsOnFire());
+    EXPECT_TRUE(map_.BuildingReg.FindBuilding(window->targets[0])->IsOnFire());
     // The world takes the second target away and frees it.
-    map_.RemoveBuilding(window->targets[1]);
-    ASSERT_EQ(map_.FindBuilding(window->targets[1]), nullptr);
+    map_.BuildingReg.RemoveBuilding(window->targets[1]);
+    ASSERT_EQ(map_.BuildingReg.FindBuilding(window->targets[1]), nullptr);
     for (int32_t frame = 0; frame < 12; ++frame) window->Update(0.5f);
-    EXPECT_TRUE(map_.FindBuilding(window->targets[2])->IsOnFire());
+    EXPECT_TRUE(map_.BuildingReg.FindBuilding(window->targets[2])->IsOnFire());
     EXPECT_EQ(window->dialogPhase, 0);
 }
 
 TEST_F(QuestEndTimeTest, TargetsComeFromTheScreenFirstThenFromTheListAndRandomOnesAreDropped) {
     for (int32_t id = 1; id <= 6; ++id) Built(id);
-    CBuildingTestAccess(*map_.FindBuilding(2)).Damaged = 1;  // no longer a target of a quake
+    CBuildingTestAccess(*map_.BuildingReg.FindBuilding(2)).Damaged = 1;  // no longer a target of a quake
     Visible({5, 2, 3});
     CQuest* quest = Add(92, 0, 0);
     quest->ExtraCount = 10;
@@ -156,7 +156,7 @@ TEST_F(QuestEndTimeTest, TargetsComeFromTheScreenFirstThenFromTheListAndRandomOn
     // The fire takes what does not burn yet.
     quest->TimeOutPenalty = 1;
     quest->ExtraCount = 10;
-    map_.FindBuilding(1)->FireLevel = 3.0f;
+    map_.BuildingReg.FindBuilding(1)->FireLevel = 3.0f;
     CQuestEndTimeMenu fire(quest);
     const std::vector<int32_t> ids(fire.targets.items, fire.targets.items + fire.targets.count);
     EXPECT_EQ(ids, (std::vector<int32_t>{5, 2, 3, 4, 6}));

@@ -76,7 +76,7 @@ protected:
         hut->TypeCode = 5;
         hut->NameTextId = scene_->FindText("HUT", "BuildingText", 1);
         hut->TypeNameTextId = scene_->FindText("HUTS", "BuildingText", 1);
-        map_.BuildingDescs.Add(hut);
+        map_.BuildingReg.BuildingDescs.Add(hut);
     }
     void TearDown() override {
         DeleteAllAndClear(map_.QuestLog.Quests);

@@ -44,7 +44,7 @@ protected:
     }
     CScienceDoneMenu* Open() {
         return dynamic_cast<CScienceDoneMenu*>(
-            scene_->OpenMenu(MENU_TYPE_SCIENCE_DONE, nullptr, {.science = map_.FindScience(7)}));
+            scene_->OpenMenu(MENU_TYPE_SCIENCE_DONE, nullptr, {.science = map_.Research.FindScience(7)}));
     }
     int32_t box_ = -1, check_ = -1, background_ = -1;
 };
@@ -163,15 +163,15 @@ TEST_F(ScienceDoneTest, IdleAndFrightenedVillagersCheerWhenTheWindowGoes) {
     for (int32_t r : reactions) {
         auto* u = new CUnit();
         u->OverlayAction = r;
-        map_.AddUnit(u);
+        map_.UnitReg.AddUnit(u);
     }
     auto* done = new CScienceDoneMenu(7);
     done->Init();
-    for (int32_t k = 0; k < 3; ++k) EXPECT_EQ(map_.Units[k]->OverlayAction, reactions[k]);
+    for (int32_t k = 0; k < 3; ++k) EXPECT_EQ(map_.UnitReg.Units[k]->OverlayAction, reactions[k]);
     delete done;
-    EXPECT_EQ(map_.Units[0]->OverlayAction, Code(UnitAction::Joy));
-    EXPECT_EQ(map_.Units[1]->OverlayAction, Code(UnitAction::Joy));
-    EXPECT_EQ(map_.Units[2]->OverlayAction, Code(UnitAction::Talk));
+    EXPECT_EQ(map_.UnitReg.Units[0]->OverlayAction, Code(UnitAction::Joy));
+    EXPECT_EQ(map_.UnitReg.Units[1]->OverlayAction, Code(UnitAction::Joy));
+    EXPECT_EQ(map_.UnitReg.Units[2]->OverlayAction, Code(UnitAction::Talk));
     EXPECT_EQ(map_.Disasters.JoySoundTimer, 1.0f);
 }
 

@@ -36,7 +36,7 @@ protected:
         if (state == kResearched && cost == 0) s->PointsCost = 0;
         s->MinPopulation = state == kLocked ? 100 : 0;
         s->IconId = -1;
-        map_.AddScience(s);
+        map_.Research.AddScience(s);
         return s;
     }
     CScienceMenu* Open() { return dynamic_cast<CScienceMenu*>(scene_->OpenMenu(MENU_TYPE_SCIENCE)); }
@@ -131,7 +131,7 @@ TEST_F(ScienceMenuTest, TheOpeningPageIsThatOfTheFirstResearchableScience) {
     TArray<int32_t> order;
     CScienceMenu::BuildOrder(map_, &order);
     EXPECT_EQ(CScienceMenu::OpeningPage(map_, order), 2);
-    map_.FindScience(31)->Progress = 50;
+    map_.Research.FindScience(31)->Progress = 50;
     CScienceMenu::BuildOrder(map_, &order);
     EXPECT_EQ(CScienceMenu::OpeningPage(map_, order), 0);
     order.Free();
@@ -258,7 +258,7 @@ TEST_F(ScienceMenuTest, TheHoveredScienceColoursItsRelationsAndFramesItself) {
     CScience* child = Add(12, 20, kResearchable);
     hovered->Prerequisites.Add(11);
     child->Prerequisites.Add(10);
-    map_.BuildScienceGraph();
+    map_.Research.BuildScienceGraph();
     CScienceMenu* menu = OpenReady();
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->ScienceInSlot(0), parent);
@@ -323,7 +323,7 @@ TEST_F(ScienceMenuTest, AResearchedSciencesPanelIsBrownWithoutCosts) {
     done->Prerequisites.Add(2);
     done->TitleTextId = scene_->AddText("T1", "Science");
     old->TitleTextId = scene_->AddText("T2", "Science");
-    map_.BuildScienceGraph();
+    map_.Research.BuildScienceGraph();
     CScienceMenu* menu = OpenReady();
     ASSERT_NE(menu, nullptr);
     Quads();

@@ -16,8 +16,8 @@ protected:
         PathsWorldTest::SetUp();
         LayOutGrid(16, 24);
         map_.SetVillageAreaOrigin(3, 8);
-        map_.CityHallWidth = 6;
-        map_.CityHallHeight = 6;
+        map_.BuildingReg.CityHallWidth = 6;
+        map_.BuildingReg.CityHallHeight = 6;
     }
     CUnit* AddWorker(int32_t profession, int32_t id = 1) {
         CUnit* u = AddVillager(AddUnitKind(profession), id);
@@ -70,7 +70,7 @@ TEST_F(UnitJobTest, ABuilderWalksToAnEntranceOfItsSiteAndAWorkingPeriodEndsInFre
     EXPECT_EQ(u->Action, UnitAction::WalkToWork);
     EXPECT_FLOAT_EQ(u->JobTimer, kFreeTimePeriod);
     // Without a site and none to join: free time proper.
-    map_.RemoveBuilding(site->Id);
+    map_.BuildingReg.RemoveBuilding(site->Id);
     u->Phase = 2;
     u->JobTimer = 0.0f;
     u->NextAction();
@@ -121,8 +121,8 @@ TEST_F(UnitJobTest, WithoutAStorageTheCarryStepGivesUpAndKeepsItsPhase) {
         EXPECT_EQ(u->StatusText, 12);
         EXPECT_EQ(map_.Grid.GetEllement(CUnitTestAccess(*u).TargetCol, CUnitTestAccess(*u).TargetRow)->BuildingId,
                   storage->Id);
-        map_.RemoveBuilding(storage->Id);
-        map_.RemoveBuilding(work->Id);
+        map_.BuildingReg.RemoveBuilding(storage->Id);
+        map_.BuildingReg.RemoveBuilding(work->Id);
     }
 }
 
@@ -137,7 +137,7 @@ TEST_F(UnitJobTest, ATakingInCycleShortOfStockGivesUpWithItsTypesStatus) {
         EXPECT_EQ(u->NextAction(), 0) << c.type;
         EXPECT_EQ(u->StatusText, c.status) << c.type;
         EXPECT_EQ(u->Phase, 0);
-        map_.RemoveBuilding(work->Id);
+        map_.BuildingReg.RemoveBuilding(work->Id);
     }
 }
 
@@ -147,7 +147,7 @@ TEST_F(UnitJobTest, AWorkerAtABurningWorkPlaceFightsItsFireWithoutBouncingBack) 
     u->WorkBuildingId = work->Id;
     // Lit after the building's update turn: not yet among the world's burning buildings.
     work->FireLevel = 10.0f;
-    ASSERT_EQ(map_.FindBurningBuilding(5, 10), -1);
+    ASSERT_EQ(map_.BuildingReg.FindBurningBuilding(5, 10), -1);
     u->NextAction();
     EXPECT_EQ(u->Job, 4);
     EXPECT_EQ(u->FireBuildingId, work->Id);
@@ -379,7 +379,7 @@ TEST_F(UnitJobTest, ARevoltEndsInTheJobItCameFromOnceNothingCarriedIsShort) {
         u->NextAction();
         EXPECT_EQ(u->Job, c.back) << c.job;
         EXPECT_EQ(u->FireBuildingId, -1);
-        map_.RemoveBuilding(work->Id);
+        map_.BuildingReg.RemoveBuilding(work->Id);
     }
     // Without a work building it delivers: no storage, so it stands and waits (action 9).
     CUnit* u = AddWorker(1, id++);

@@ -10,8 +10,8 @@ protected:
         PathsWorldTest::SetUp();
         LayOutGrid(16, 24);
         map_.SetVillageAreaOrigin(5, 10);
-        map_.CityHallWidth = 3;
-        map_.CityHallHeight = 2;
+        map_.BuildingReg.CityHallWidth = 3;
+        map_.BuildingReg.CityHallHeight = 2;
         unit_ = AddVillager(AddUnitKind(1), 1);
         unit_->Col = 5;
         unit_->Row = 10;

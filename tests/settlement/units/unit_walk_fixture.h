@@ -19,7 +19,7 @@ protected:
         g_pPathFinder->SetClock([] { return 0.0f; });
         home_ = Place(AddKind(2, 2, 5), 13, 2);
         kind_ = AddUnitKind(1);
-        for (int32_t a = 0; a <= 22; ++a) map_.UnitDescs[kind_]->Actions.Add(new CUnitActionDesc(a));
+        for (int32_t a = 0; a <= 22; ++a) map_.UnitReg.UnitDescs[kind_]->Actions.Add(new CUnitActionDesc(a));
     }
     void TearDown() override {
         g_pPathFinder->Reset();

@@ -60,7 +60,7 @@ TEST_F(UnitWalkTest, WalkingRightCoversTheSpeedTimesTheGroundFactorInASecond) {
         EXPECT_NEAR(u->X - x0, c.moved, 0.01f) << Code(c.action) << " " << c.stone << " " << c.terrain;
         EXPECT_FLOAT_EQ(u->Y, y0);
         EXPECT_EQ(u->Direction, 2);
-        map_.RemoveUnit(u->Id);
+        map_.UnitReg.RemoveUnit(u->Id);
     }
 }
 
@@ -77,7 +77,7 @@ TEST_F(UnitWalkTest, ASpeedFactorOfTwoPlaysTheWalkTwiceAsFast) {
         u->AdvanceAction(0.125f);
         grown[k] = u->ActionTime;
         EXPECT_FLOAT_EQ(u->X - x0, 12.5f * CUnitTestAccess(*u).SpeedFactor);
-        map_.RemoveUnit(u->Id);
+        map_.UnitReg.RemoveUnit(u->Id);
     }
     EXPECT_FLOAT_EQ(grown[0], 0.125f);
     EXPECT_FLOAT_EQ(grown[1], 0.25f);
@@ -211,7 +211,7 @@ TEST_F(UnitWalkTest, AWalkStartsAfterItsRandomDelayAndATakenTargetMovesToAFreeNe
 namespace {
 
 TEST_F(UnitWalkTest, AWorkerWalksToItsWorkPlaceThenItsStepAdvancesToEnteringIt) {
-    map_.UnitDescs[kind_]->Profession = 3;
+    map_.UnitReg.UnitDescs[kind_]->Profession = 3;
     CBuilding* work = Place(AddKind(2, 2, 19), 8, 16);
     map_.RebuildPassability();
     CUnit* u = Stand(5, 10, 2, 2, UnitAction::Stand);

@@ -83,7 +83,7 @@ TEST_F(UnitWorkTest, HammeringTwiceAsFastSoundsTwiceAsOftenATalkIsNotSpedUp) {
         const size_t before = sounds.played().size();
         for (int32_t frame = 0; frame < 128; ++frame) ASSERT_EQ(u->AdvanceAction(1.0f / 64.0f), 0);
         heard[k] = sounds.played().size() - before;
-        map_.RemoveUnit(u->Id);
+        map_.UnitReg.RemoveUnit(u->Id);
     }
     EXPECT_EQ(heard[0], 4u);
     EXPECT_EQ(heard[1], 8u);
@@ -119,7 +119,7 @@ TEST_F(UnitWorkTest, EnteringAndLeavingLastOneSecondWhateverTheRecord) {
             while (!u->AdvanceAction(0.125f)) ++frames;
             EXPECT_EQ(frames, 7) << Code(action) << " " << length;
             EXPECT_FLOAT_EQ(u->ActionTime, 1.0f);
-            map_.RemoveUnit(u->Id);
+            map_.UnitReg.RemoveUnit(u->Id);
         }
 }
 
@@ -163,7 +163,7 @@ TEST_F(UnitWorkTest, OverlaysFreezeTheActionAndTheHandsSwingDecays) {
 
 TEST_F(UnitWorkTest, AVillagerWithoutHomeAndWorkLeavesAtItsNextActionStep) {
     CUnit* u = Stand(5, 10, 2, 2, UnitAction::Stand);
-    map_.RemoveBuilding(home_->Id);
+    map_.BuildingReg.RemoveBuilding(home_->Id);
     EXPECT_EQ(u->AdvanceAction(0.1f), 0);
     EXPECT_EQ(u->Removed, 1);
 }
@@ -209,7 +209,7 @@ TEST_F(UnitWorkTest, ASelectedVillagerPosesWithOverlayThirteenInARevoltElseEleve
         EXPECT_EQ(u->OverlayAction, Code(c.overlay)) << Code(c.action);
         EXPECT_FLOAT_EQ(u->OverlayTime, 0.0f);
         EXPECT_FLOAT_EQ(u->SelectTime, 1.875f);
-        map_.RemoveUnit(u->Id);
+        map_.UnitReg.RemoveUnit(u->Id);
     }
 }
 
@@ -298,8 +298,8 @@ TEST_F(UnitWorkTest, ASpedUpVillagerLeavesTenPuffsASecondWhileItMovesThenSlowsDo
 TEST_F(UnitWorkTest, AVillagerWithoutWorkPlaceAnswersAFire) {
     CBuilding* burning = Place(AddKind(2, 2, 10), 8, 14);
     burning->FireLevel = 20.0f;
-    for (int32_t k = 0; k < map_.Buildings.count; ++k)
-        if (map_.Buildings[k] == burning) map_.BurningBuildings.Add(k);
+    for (int32_t k = 0; k < map_.BuildingReg.Buildings.count; ++k)
+        if (map_.BuildingReg.Buildings[k] == burning) map_.BuildingReg.BurningBuildings.Add(k);
     CUnit* u = Stand(5, 10, 2, 2, UnitAction::Stand);
     u->Job = 1;
     u->ActionLength = 100.0f;

@@ -92,7 +92,7 @@ protected:
     LogBuilding* Place(int32_t kind, int32_t col, int32_t row) {
         auto* b = new LogBuilding(kind, col, row);
         b->Progress = 10.0f;
-        map_.AddBuilding(b);
+        map_.BuildingReg.AddBuilding(b);
         return b;
     }
     // The log's entries that start with the prefix.
@@ -205,7 +205,7 @@ TEST_F(CellDrawTest, PlacementColouringByKindTable) {
         {48, 19, false, false, false, false, CellPlacementClass::kFavoured},
     };
     for (const Case& c : cases) {
-        while (map_.Buildings.count > 0) map_.RemoveBuilding(map_.Buildings[0]->Id);
+        while (map_.BuildingReg.Buildings.count > 0) map_.BuildingReg.RemoveBuilding(map_.BuildingReg.Buildings[0]->Id);
         CMapEllement* cell = Cell(4, 8);
         cell->TerrainType = static_cast<Terrain>(c.terrain);
         cell->TreeCells.Clear();
@@ -217,7 +217,7 @@ TEST_F(CellDrawTest, PlacementColouringByKindTable) {
         EXPECT_EQ(ClassifyCellForPlacement(*cell, c.typeCode), c.expected) << c.typeCode << " on " << c.terrain;
     }
     // A wood road may start on a wood road.
-    while (map_.Buildings.count > 0) map_.RemoveBuilding(map_.Buildings[0]->Id);
+    while (map_.BuildingReg.Buildings.count > 0) map_.BuildingReg.RemoveBuilding(map_.BuildingReg.Buildings[0]->Id);
     CMapEllement* cell = Cell(4, 8);
     cell->BuildingId = -1;
     cell->TerrainType = Terrain::Land;

@@ -68,7 +68,7 @@ protected:
     BoxBuilding* Place(int32_t type, int32_t col, int32_t row) {
         auto* b = new BoxBuilding(AddTestBuildingKind(map_, 1, 1, 1, 1, type), col, row);
         b->Progress = 10.0f;
-        map_.AddBuilding(b);
+        map_.BuildingReg.AddBuilding(b);
         return b;
     }
     CMapEllement* Cell(int32_t col, int32_t row) { return map_.Grid.GetEllement(col, row); }
@@ -111,7 +111,7 @@ TEST_F(MapViewTest, TheHandOnABuildingChoosesItsActionByState) {
     };
     map_.Acts.Mode = MouseMode::HandOfGod;
     for (const Case& c : cases) {
-        while (map_.Buildings.count > 0) map_.RemoveBuilding(map_.Buildings[0]->Id);
+        while (map_.BuildingReg.Buildings.count > 0) map_.BuildingReg.RemoveBuilding(map_.BuildingReg.Buildings[0]->Id);
         BoxBuilding* b = Place(c.type, 3, 6);
         b->Progress = c.progress;
         CBuildingTestAccess(*b).Damaged = c.damaged;
@@ -129,7 +129,7 @@ TEST_F(MapViewTest, MoveAndDestroyModesTargetABuildingTheyMayActOn) {
     FrameAt(b->GetAnchor().x, b->GetAnchor().y - 5.0f);
     EXPECT_EQ(map_.Acts.ActionTargetId, b->Id);
     EXPECT_EQ(map_.Acts.HandOfGodAction, -1);
-    map_.BuildingDescs[b->DescIndex]->CanBeMoved = 0;
+    map_.BuildingReg.BuildingDescs[b->DescIndex]->CanBeMoved = 0;
     FrameAt(b->GetAnchor().x, b->GetAnchor().y - 5.0f);
     EXPECT_EQ(map_.Acts.ActionTargetId, -1);
     EXPECT_GE(CBuildingTestAccess(*b).TooltipX, 0);  // the tooltip hangs where the pointer first came
@@ -161,14 +161,14 @@ TEST_F(MapViewTest, TheHandOnAVillagerTellsARevoltFromTheRest) {
     map_.Acts.Mode = MouseMode::HandOfGod;
     for (int32_t job : {2, 0}) {
         auto* unit = new BoxUnit();
-        map_.AddUnit(unit);
+        map_.UnitReg.AddUnit(unit);
         map_.PutUnitOn(unit, 3, 6, 2, 2);
         unit->Job = job;
         FrameAt(unit->X, unit->Y);
         EXPECT_EQ(unit->Hovered, 1);
         EXPECT_EQ(map_.Acts.ActionTargetId, unit->Id);
         EXPECT_EQ(map_.Acts.HandOfGodAction, job == 2 ? 2 : 3);
-        map_.RemoveUnit(unit->Id);
+        map_.UnitReg.RemoveUnit(unit->Id);
     }
 }
 

@@ -12,7 +12,7 @@ class DemoMapTest : public PathsWorldTest {
 protected:
     void SetUp() override {
         PathsWorldTest::SetUp();
-        datagen::MakeBuildingKinds(map_.BuildingDescs);
+        datagen::MakeBuildingKinds(map_.BuildingReg.BuildingDescs);
         datagen::LayOutDemoGrid(map_);
         datagen::FillDemoMap(map_);
         map_.UpdateBlockedCells();
@@ -42,17 +42,17 @@ TEST_F(DemoMapTest, SwampLavaAndTheJunkPileAreBlockedOnlyWithoutFooting) {
     EXPECT_EQ(Cell(10, 24)->Blocked, 0);  // the marsh beside meadows
     EXPECT_EQ(Cell(18, 16)->Blocked, 0);  // lava on the temple ground
     EXPECT_EQ(Cell(4, 21)->Blocked, 1);   // the junk pile in the lake
-    EXPECT_EQ(map_.FindBuilding(Cell(4, 21)->BuildingId)->GetType(), 38);
+    EXPECT_EQ(map_.BuildingReg.FindBuilding(Cell(4, 21)->BuildingId)->GetType(), 38);
 }
 
 TEST_F(DemoMapTest, BothRoadKindsLinkTheCityHallToItsBuildings) {
-    CBuilding* hall = map_.FindBuilding(map_.CityHallId);
+    CBuilding* hall = map_.BuildingReg.FindBuilding(map_.BuildingReg.CityHallId);
     ASSERT_NE(hall, nullptr);
     CBuilding* byWood = nullptr;
     CBuilding* byStone = nullptr;
-    for (int32_t k = 0; k < map_.Buildings.count; ++k) {
-        CBuilding* b = map_.Buildings[k];
-        const CBuildingLevelDesc* l = map_.BuildingDescs[b->DescIndex]->GetLevelDesc(b->Level);
+    for (int32_t k = 0; k < map_.BuildingReg.Buildings.count; ++k) {
+        CBuilding* b = map_.BuildingReg.Buildings[k];
+        const CBuildingLevelDesc* l = map_.BuildingReg.BuildingDescs[b->DescIndex]->GetLevelDesc(b->Level);
         if (l->AccessType == 1) byWood = b;
         if (l->AccessType == 2) byStone = b;
     }
@@ -67,7 +67,7 @@ TEST_F(DemoMapTest, BothRoadKindsLinkTheCityHallToItsBuildings) {
 
 TEST_F(DemoMapTest, TheWellAndThePondGiveWaterPlaces) {
     Point2i standCell, standSub, workCell, workSub;
-    CBuilding* well = map_.FindBuilding(Cell(13, 27)->BuildingId);
+    CBuilding* well = map_.BuildingReg.FindBuilding(Cell(13, 27)->BuildingId);
     ASSERT_NE(well, nullptr);
     ASSERT_EQ(map_.FindWorkCellNear(13, 27, 1, &standCell, &standSub, &workCell, &workSub), 1);
     EXPECT_EQ(workCell, Point2i(13, 27));

@@ -80,7 +80,7 @@ TEST_F(PassabilityTest, AJunkPileRingedByWaterIsBlockedUntilOneBorderCellFreesIt
         map_.UpdateBlockedCells();
         EXPECT_EQ(Cell(3, 3)->Blocked, 0) << c.name;
         map_.Clear();
-        DeleteAllAndClear(map_.BuildingDescs);
+        DeleteAllAndClear(map_.BuildingReg.BuildingDescs);
     }
 }
 
@@ -138,7 +138,7 @@ TEST_F(PassabilityTest, RoadLinksJoinPlotsAndTargetsThatAreNotRoadsThemselves) {
 TEST_F(PassabilityTest, RoadsFromTheCityHallAdvanceTheTwoRoadQuests) {
     LayOutGrid(23, 40);
     CBuilding* hall = Place(AddKind(1, 1, 6), 20, 3);
-    map_.CityHallId = hall->Id;
+    map_.BuildingReg.CityHallId = hall->Id;
     for (int32_t id : {104, 108}) {
         auto* q = new CQuest();
         q->Id = id;

@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(PathFinderReferenceTest, TheDemoMapsWalksAndRoadSearchesMatchTheListRule) {
-    datagen::MakeBuildingKinds(map_.BuildingDescs);
+    datagen::MakeBuildingKinds(map_.BuildingReg.BuildingDescs);
     datagen::LayOutDemoGrid(map_);
     datagen::FillDemoMap(map_);
     map_.UpdateBlockedCells();

@@ -26,20 +26,20 @@ protected:
             b->Progress = 10.0f;
             CBuildingTestAccess(*b).Connection = 1;
         }
-        map_.AddBuilding(b);
+        map_.BuildingReg.AddBuilding(b);
         return b;
     }
     int32_t AddUnitKind(int32_t profession) {
         auto* d = new CUnitDesc();
         d->Profession = profession;
-        map_.UnitDescs.Add(d);
-        return map_.UnitDescs.count - 1;
+        map_.UnitReg.UnitDescs.Add(d);
+        return map_.UnitReg.UnitDescs.count - 1;
     }
     CUnit* AddVillager(int32_t kind, int32_t id) {
         auto* u = new CUnit();
         u->DescIndex = kind;
         u->Id = id;
-        map_.AddUnit(u);
+        map_.UnitReg.AddUnit(u);
         return u;
     }
     CTree* PlantTree(int32_t col, int32_t row, int32_t a, int32_t b, float age = kTreeGrownAge) {

@@ -18,7 +18,7 @@ protected:
 
 TEST_F(WorldQueriesTest, FireSpreadsToTheLastBurnableBuildingOfTheFirstRingThatOffersOne) {
     const int32_t house = AddKind(1, 1, 14);
-    map_.BuildingDescs[house]->CanBurn = 1;
+    map_.BuildingReg.BuildingDescs[house]->CanBurn = 1;
     EXPECT_EQ(map_.FindBuildingNear(5, 5, 0), nullptr);
     EXPECT_EQ(map_.FindBuildingNear(5, 5, 3), nullptr);
     const Point2i first = map_.Grid.OffsetCell(5, 5, -1, 1), last = map_.Grid.OffsetCell(5, 5, 1, -1);
@@ -33,10 +33,10 @@ TEST_F(WorldQueriesTest, FireSpreadsToTheLastBurnableBuildingOfTheFirstRingThatO
     b->FireLevel = 0.0f;
     CBuildingTestAccess(*b).Damaged = 1;
     EXPECT_EQ(map_.FindBuildingNear(5, 5, 1)->Col, first.x);
-    map_.BuildingDescs[house]->CanBurn = 0;
+    map_.BuildingReg.BuildingDescs[house]->CanBurn = 0;
     EXPECT_EQ(map_.FindBuildingNear(5, 5, 2), nullptr);
     // A blocked start, or a ring without usable cells, ends the search.
-    map_.BuildingDescs[house]->CanBurn = 1;
+    map_.BuildingReg.BuildingDescs[house]->CanBurn = 1;
     Cell(5, 5)->Blocked = 1;
     EXPECT_EQ(map_.FindBuildingNear(5, 5, 2), nullptr);
     Cell(5, 5)->Blocked = 0;
@@ -85,9 +85,9 @@ TEST_F(WorldQueriesTest, VillagersAndWorkPlacesAreCountedByProfession) {
     EXPECT_EQ(map_.FindUnitWithoutWork(3), -1);
 
     const int32_t farm = AddKind(1, 1, 10), dwelling = AddKind(1, 1, 0);
-    map_.BuildingDescs[farm]->WorkerKind = 2;
-    map_.BuildingDescs[farm]->Levels[0]->WorkerCapacity = 3;
-    map_.BuildingDescs[dwelling]->WorkerKind = 2;
+    map_.BuildingReg.BuildingDescs[farm]->WorkerKind = 2;
+    map_.BuildingReg.BuildingDescs[farm]->Levels[0]->WorkerCapacity = 3;
+    map_.BuildingReg.BuildingDescs[dwelling]->WorkerKind = 2;
     CBuilding* f = Place(farm, 1, 1);
     f->Workers.Add(3);
     Place(farm, 3, 1, false);
@@ -104,8 +104,8 @@ TEST_F(WorldQueriesTest, VillagersAndWorkPlacesAreCountedByProfession) {
 TEST_F(WorldQueriesTest, ALevelIsAffordableWithIdleBuildersAndTheScaledCost) {
     const int32_t house = AddKind(1, 1, 14), road = AddKind(1, 1, 33);
     for (int32_t kind : {house, road}) {
-        map_.BuildingDescs[kind]->Levels[0]->BuilderCapacity = 1;
-        map_.BuildingDescs[kind]->Levels[0]->BuildCost.Add(new CResource(2, 3));
+        map_.BuildingReg.BuildingDescs[kind]->Levels[0]->BuilderCapacity = 1;
+        map_.BuildingReg.BuildingDescs[kind]->Levels[0]->BuildCost.Add(new CResource(2, 3));
     }
     for (int32_t k = 0; k < 3; ++k) map_.Economy.Resources.Add(new CResource(k, 0));
     EXPECT_EQ(map_.HasIdleBuildersForLevel(house, 0), 0);
@@ -142,14 +142,14 @@ TEST_F(WorldQueriesTest, TheDrawOrderPlacesEachFootprintOnceAfterTheCellsBehindI
     EXPECT_EQ(static_cast<int32_t>(order.size()), 7 * 8 - 3);
     // A cell's place is its footprint's: the anchor's place in the order.
     auto placeOf = [&](const CMapEllement* cell) {
-        if (const CBuilding* on = map_.FindBuilding(cell->BuildingId)) cell = Cell(on->Col, on->Row);
+        if (const CBuilding* on = map_.BuildingReg.FindBuilding(cell->BuildingId)) cell = Cell(on->Col, on->Row);
         for (size_t k = 0; k < order.size(); ++k)
             if (order[k] == cell) return static_cast<int32_t>(k);
         return -1;
     };
     for (size_t k = 0; k < order.size(); ++k) {
         const CMapEllement* anchor = order[k];
-        const bool isPlot = map_.FindBuilding(anchor->BuildingId) != nullptr;
+        const bool isPlot = map_.BuildingReg.FindBuilding(anchor->BuildingId) != nullptr;
         const int32_t w = isPlot ? 2 : 1, h = isPlot ? 2 : 1;
         auto checkBehind = [&](int32_t i, int32_t j) {
             const Point2i at = map_.Grid.OffsetCell(anchor->Col, anchor->Row, i, j);

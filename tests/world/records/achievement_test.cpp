@@ -32,8 +32,8 @@ protected:
         return out;
     }
     void AddRewardKind(int32_t index, const char* nameKey, bool withLevel) {
-        while (map_.BuildingDescs.count <= index) map_.BuildingDescs.Add(new CBuildingDesc());
-        CBuildingDesc* d = map_.BuildingDescs[index];
+        while (map_.BuildingReg.BuildingDescs.count <= index) map_.BuildingReg.BuildingDescs.Add(new CBuildingDesc());
+        CBuildingDesc* d = map_.BuildingReg.BuildingDescs[index];
         d->NameKey = nameKey;
         if (!withLevel) return;
         d->Levels.Add(new CBuildingLevelDesc());
@@ -124,12 +124,12 @@ TEST_F(AchievementTest, RewardsRaiseBonusesAndMakeKindsAvailableOnce) {
     AddRewardKind(124, "REWARD_HALL", true);
     AddRewardKind(125, "REWARD_SHRINE", false);
     map_.ApplyAchievementReward(3);
-    EXPECT_EQ(map_.BuildingDescs[124]->IsNew, 1);
-    EXPECT_EQ(map_.BuildingDescs[124]->NewSeen, 0);
+    EXPECT_EQ(map_.BuildingReg.BuildingDescs[124]->IsNew, 1);
+    EXPECT_EQ(map_.BuildingReg.BuildingDescs[124]->NewSeen, 0);
     EXPECT_EQ(map_.Records.GetObjectCount("REWARD_HALL"), 1);
     EXPECT_EQ(map_.Records.FindObject("REWARD_HALL")->IconName, "data\\building\\reward.png");
     map_.ApplyAchievementReward(9);  // a kind without levels gives nothing at all
-    EXPECT_EQ(map_.BuildingDescs[125]->IsNew, 0);
+    EXPECT_EQ(map_.BuildingReg.BuildingDescs[125]->IsNew, 0);
     EXPECT_EQ(map_.Records.FindObject("REWARD_SHRINE"), nullptr);
     const int32_t found = map_.Records.FoundObjects.count;
     map_.ApplyAchievementReward(6);   // description 126 is missing

@@ -44,7 +44,7 @@ protected:
     CBuilding* Built(int32_t type, int32_t col, int32_t row) {
         auto* b = new CBuilding(AddTestBuildingKind(map_, 1, 1, 1, 1, type), col, row);
         b->Progress = 10.0f;
-        map_.AddBuilding(b);
+        map_.BuildingReg.AddBuilding(b);
         return b;
     }
     void CountTypes(int32_t type, int32_t n) {

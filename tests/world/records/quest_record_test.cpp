@@ -256,14 +256,14 @@ protected:
         d->TypeCode = typeCode;
         d->WorkerKind = workerKind;
         d->Levels.Add(new CBuildingLevelDesc());
-        map_.BuildingDescs.Add(d);
+        map_.BuildingReg.BuildingDescs.Add(d);
     }
     CBuilding* AddBuilding(int32_t id, int32_t descIndex, bool built = true) {
         auto* b = new CBuilding();
         b->Id = id;
         b->DescIndex = descIndex;
         b->Progress = built ? 100.0f : 0.0f;
-        map_.AddBuilding(b);
+        map_.BuildingReg.AddBuilding(b);
         return b;
     }
     // An offered quest of offer mode 2 in a saved state, loaded into q.
@@ -315,7 +315,7 @@ TEST_F(QuestGiverTest, GiversByKindTypeAndFixedDescription) {
     CQuest spiders;
     spiders.Id = 112;  // given at the first building of description 119, whatever its state
     EXPECT_FALSE(spiders.FindGiverBuilding());
-    while (map_.BuildingDescs.count < 120) AddKind(39, 2);
+    while (map_.BuildingReg.BuildingDescs.count < 120) AddKind(39, 2);
     AddBuilding(20, 119, false);
     EXPECT_TRUE(spiders.FindGiverBuilding());
     EXPECT_EQ(spiders.GiverBuildingId, 20);

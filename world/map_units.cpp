@@ -1,19 +1,21 @@
-// Names for new villagers: a surname with room and a first name no living villager of that sex
-// carries with it.
+// The villager kinds by index and profession, and names for new villagers: a surname with room
+// and a first name no living villager of that sex carries with it.
+#include "world/map_units.h"
+
 #include <cstdint>
 
 #include "engine/core/random.h"
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_desc.h"
-#include "world/map.h"
+#include "world/registry_lookup.h"
 
 namespace {
 // The first names of the villagers of that sex carrying the surname.
-void NamesTaken(CMap& map, int32_t male, int32_t surname, TArray<int32_t>* out) {
+void NamesTaken(MapUnits& units, int32_t male, int32_t surname, TArray<int32_t>* out) {
     out->Clear();
-    for (int32_t k = 0; k < map.Units.count; ++k) {
-        const CUnit* unit = map.Units[k];
-        const CUnitDesc* desc = unit ? map.GetUnitDesc(unit->DescIndex) : nullptr;
+    for (int32_t k = 0; k < units.Units.count; ++k) {
+        const CUnit* unit = units.Units[k];
+        const CUnitDesc* desc = unit ? units.GetUnitDesc(unit->DescIndex) : nullptr;
         if (!desc || (desc->IsMale != 0) != (male != 0) || unit->GetSurname() != surname) continue;
         out->Add(unit->GetFirstName());
     }
@@ -26,7 +28,18 @@ bool NamesContain(const TArray<int32_t>& list, int32_t value) {
 }
 }  // namespace
 
-void CMap::PickUnitName(int32_t male, int32_t* firstName, int32_t* surname) {
+CUnitDesc* MapUnits::GetUnitDesc(int32_t index) { return LookupAt(UnitDescs, index); }
+
+int32_t MapUnits::RandomUnitDesc(int32_t profession) {
+    TArray<int32_t> matches;
+    for (int32_t k = 0; k < UnitDescs.count; ++k)
+        if (UnitDescs[k] && UnitDescs[k]->Profession == profession) matches.Add(k);
+    return LookupRandomOf(matches);
+}
+
+int32_t MapUnits::GetUnitCount() { return Units.count; }
+
+void MapUnits::PickUnitName(int32_t male, int32_t* firstName, int32_t* surname) {
     if (!firstName || !surname) return;
     *firstName = -1;
     *surname = -1;
