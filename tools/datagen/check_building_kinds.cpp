@@ -109,7 +109,7 @@ bool CheckTypedKinds(CMap& map) {
         ok = CheckKindFails(map.BuildingReg.FindBuildingDescByType(0), "the builder house needs WorkerKind 0");
     const int32_t obeliskIndex = map.BuildingReg.FindBuildingDescByType(Code(BuildingType::Obelisk));
     if (const CBuildingDesc* obelisk = map.BuildingReg.GetBuildingDesc(obeliskIndex))
-        if (!obelisk->GetCondition() || obelisk->ZoneTag <= 0)
+        if (!obelisk->Condition || obelisk->ZoneTag <= 0)
             ok = CheckKindFails(obeliskIndex, "the obelisk needs a condition and a zone tag");
     // A site grows only by its builders' work, so a kind whose level takes no builder and owes
     // work is never finished (a road piece would never lay itself).

@@ -249,8 +249,8 @@ void DescFillWorld(CMap& map) {
         tree->FellingName = t.felling;
         tree->PivotOffsetX = 4.0f;
         tree->PivotOffsetY = -6.0f;
-        tree->GetAnchor().x = -t.width / 2.0f;
-        tree->GetAnchor().y = -t.height + 6.0f;
+        tree->AnchorX = -t.width / 2.0f;
+        tree->AnchorY = -t.height + 6.0f;
         tree->ReferenceWidth = t.width;
         tree->ReferenceHeight = t.height;
         map.TreeDescs.Add(tree);
