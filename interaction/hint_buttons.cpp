@@ -7,7 +7,9 @@
 #include "settlement/buildings/building_types.h"
 #include "settlement/buildings/upgrade_button_rules.h"
 #include "settlement/units/unit.h"
+#include "world/level_costs.h"
 #include "world/map.h"
+#include "world/paths/world_queries.h"
 #include "world/records/resource.h"
 
 namespace {
@@ -18,13 +20,13 @@ bool HintUpgradesAtOnce(int32_t descIndex) { return descIndex == 110 || descInde
 
 // The missing resources of the level at the pointer, or the missing builders when too few are idle.
 void HintShowShortfall(CMap& map, const CBuilding& b, int32_t level, float factor, int32_t x, int32_t y) {
-    if (!map.HasIdleBuildersForLevel(b.DescIndex, level)) {
+    if (!HasIdleBuildersForLevel(map, b.DescIndex, level)) {
         map.ShowNoBuilderMessage(x, y);
         return;
     }
     TArray<CResource*> missing;
     missing.Reserve(5);
-    map.GetResourceShortfall(b.DescIndex, level, &missing, factor);
+    GetResourceShortfall(map, b.DescIndex, level, &missing, factor);
     map.ShowNoResourceMessage(x, y, &missing, 1.0f);
     for (int32_t k = 0; k < missing.count; ++k) delete missing[k];
     missing.Free();

@@ -16,6 +16,7 @@
 #include "world/map_ellement.h"
 #include "world/records/resource.h"
 #include "world/scenery/tree.h"
+#include "world/workers.h"
 
 namespace {
 constexpr int32_t kHandGainRoom = 10;
@@ -106,7 +107,7 @@ void HandResolveRevolt(CMap& map, const mouse_act::ActPointer& at) {
                               "effect_hand_of_god_resolve_revolt"))
         return;
     if (u->WorkBuildingId < 0) {
-        map.AssignUnitToWork(u->Id);
+        AssignUnitToWork(map, u->Id);
     } else if (CBuilding* work = map.BuildingReg.FindBuilding(u->WorkBuildingId)) {
         for (int32_t kind = 0; kind < map.Economy.Resources.count; ++kind) {
             if (!map.Economy.Resources[kind]) continue;

@@ -10,9 +10,12 @@
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
+#include "world/level_costs.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/paths/world_queries.h"
 #include "world/records/resource.h"
+#include "world/workers.h"
 
 namespace {
 constexpr int32_t kPlaceShortfallRoom = 5;
@@ -71,30 +74,30 @@ void PlaceMoveCarriedRoad(CMap& map, int32_t x, int32_t y) {
 // A new building or road piece; 1 when it was put down.
 int32_t PlaceNewBuilding(CMap& map, int32_t x, int32_t y) {
     const int32_t index = map.Placement.PlacementDesc;
-    if (!map.CanAffordBuildingLevel(index, 0, 1.0f)) {
+    if (!CanAffordBuildingLevel(map, index, 0, 1.0f)) {
         map.SetAreaValue(1, map.Placement.PlacementCol, map.Placement.PlacementRow, map.Placement.PlacementWidth,
                          map.Placement.PlacementHeight);
         const CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(index);
         const CBuildingLevelDesc* level = desc ? desc->GetLevelDesc(0) : nullptr;
         if (!level) {
             map.ShowNoBuilderMessage(x, y);
-        } else if (!IsRoadType(desc->TypeCode) && level->BuilderCapacity > map.CountIdleWorkers()) {
+        } else if (!IsRoadType(desc->TypeCode) && level->BuilderCapacity > CountIdleWorkers(map)) {
             map.ShowNoBuilderMessage(x, y);
         } else {
             TArray<CResource*> missing;
             missing.Reserve(kPlaceShortfallRoom);
-            map.GetResourceShortfall(index, 0, &missing, 1.0f);
+            GetResourceShortfall(map, index, 0, &missing, 1.0f);
             map.ShowNoResourceMessage(x, y, &missing, 1.0f);
             for (int32_t k = 0; k < missing.count; ++k) delete missing[k];
         }
         return 0;
     }
-    map.AddResourceEffect(PlaceMapCoord(x, map.Camera.CameraX), PlaceMapCoord(y, map.Camera.CameraY), index, 0, 1.0f);
+    AddResourceEffect(map, PlaceMapCoord(x, map.Camera.CameraX), PlaceMapCoord(y, map.Camera.CameraY), index, 0, 1.0f);
     map.PushUnitsOut(map.Placement.PlacementCol, map.Placement.PlacementRow, map.Placement.PlacementWidth,
                      map.Placement.PlacementHeight);
     auto* building = new CBuilding(index, map.Placement.PlacementCol, map.Placement.PlacementRow);
     map.BuildingReg.AddBuilding(building);
-    map.AssignIdleWorkers(building->Id);
+    AssignIdleWorkers(map, building->Id);
     building->SpawnPlacementEffect();
     map_input::PlayInputSound("effect_place_building", x, y);
     return 1;

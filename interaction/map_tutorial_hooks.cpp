@@ -13,6 +13,7 @@
 #include "settlement/buildings/building.h"
 #include "world/map.h"
 #include "world/map_hud_controls.h"
+#include "world/paths/world_queries.h"
 #include "world/records/hit_test_desc.h"
 #include "world/records/resource.h"
 
@@ -89,7 +90,7 @@ int32_t CMapControls::IsTutorialStepDone(const char* tipName, CBuilding* target)
                        map_.CanPlaceBuilding(map_.Placement.PlacementDesc, map_.Placement.PlacementCol,
                                              map_.Placement.PlacementRow, map_.Placement.PlacementWidth,
                                              map_.Placement.PlacementHeight) == 1 &&
-                       map_.CanAffordBuildingLevel(map_.Placement.PlacementDesc, 0, 1.0f)
+                       CanAffordBuildingLevel(map_, map_.Placement.PlacementDesc, 0, 1.0f)
                    ? 1
                    : 0;
     if (TutorialNameIs(tipName, "HAND_OF_GOD_4")) return TutorialHandGathersKind0(map_) ? 1 : 0;

@@ -14,6 +14,7 @@
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/map_hud_controls.h"
+#include "world/paths/cell_searches.h"
 #include "world/scenery/tree.h"
 
 namespace {
@@ -71,7 +72,7 @@ CBuilding* DropChooseBuilding(CMap& map, CUnit& unit, CBuilding& building, DropS
 // Beside a map object: claimed, faced and set chopping as an overlay.
 void DropBesideObject(CMap& map, CUnit& unit, const CHitTestDesc& hit, DropSpot* spot, const DropSpot& pointer) {
     Point2i cellAt(hit.col, hit.row), subAt(hit.subI, hit.subJ), objectCell(-1, -1), objectSub(-1, -1);
-    if (!map.FindFreeInnerCellNear(&cellAt, &subAt, &objectCell, &objectSub)) {
+    if (!FindFreeInnerCellNear(map, &cellAt, &subAt, &objectCell, &objectSub)) {
         *spot = pointer;
         return;
     }
@@ -167,7 +168,7 @@ int32_t DropFindSpot(CMap& map, DropSpot* spot) {
         cell->IsInnerCellFree(spot->subCol, spot->subRow))
         return 1;
     Point2i cellAt(-1, -1), subAt(-1, -1);
-    if (!map.FindFreeCellNear(spot->col, spot->row, spot->subCol, spot->subRow, &cellAt, &subAt)) return 0;
+    if (!FindFreeCellNear(map, spot->col, spot->row, spot->subCol, spot->subRow, &cellAt, &subAt)) return 0;
     *spot = {cellAt.x, cellAt.y, subAt.x, subAt.y};
     return 1;
 }

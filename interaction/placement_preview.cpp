@@ -16,6 +16,7 @@
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/map_text_tables.h"
+#include "world/paths/world_queries.h"
 
 namespace {
 constexpr uint32_t kPreviewWord = 0x65010404;
@@ -124,7 +125,7 @@ void CMapControls::DrawPlacementPreview(float alpha) {
         map_.Placement.MovedBuildingId < 0 && !(map_.Placement.RoadStartCol >= 0 && map_.Placement.RoadStartRow >= 0);
     const bool tinted = map_.Placement.PlacementResult == 0 || map_.Placement.PlacementResult == 1;
     const bool unaffordable = map_.Placement.PlacementResult == 1 && newPlacement &&
-                              !map_.CanAffordBuildingLevel(map_.Placement.PlacementDesc, 0, 1.0f);
+                              !CanAffordBuildingLevel(map_, map_.Placement.PlacementDesc, 0, 1.0f);
     const PreviewTint tint = PreviewTintOf(map_.Placement.PlacementResult, unaffordable, a);
     if (tinted) PreviewDrawTiles(map_, tint.tile);
 

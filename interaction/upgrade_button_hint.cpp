@@ -7,6 +7,7 @@
 #include "interaction/shop_hint.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/upgrade_button_rules.h"
+#include "world/level_costs.h"
 #include "world/map.h"
 #include "world/records/resource.h"
 
@@ -23,8 +24,8 @@ void TipHintCost(CMap& map, const CBuilding& b, float h, int32_t x, int32_t y, i
     const bool repair = b.IsDamaged() != 0;
     int32_t builders = 0;
     TArray<CResource*> cost;
-    map.GetLevelCost(b.DescIndex, repair ? b.Level : b.Level + 1, &builders, &cost,
-                     repair ? kTipHintRepairShare : 1.0f);
+    GetLevelCost(map, b.DescIndex, repair ? b.Level : b.Level + 1, &builders, &cost,
+                 repair ? kTipHintRepairShare : 1.0f);
     DrawShopHint(map, h, x, y, side, builders, &cost, b.GetName(), b.DescIndex, b.Level + 1, b.IsDamaged());
     for (int32_t k = 0; k < cost.count; ++k) delete cost[k];
     cost.Free();

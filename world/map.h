@@ -152,36 +152,9 @@ public:
     int32_t CanPassThrough(int32_t col, int32_t row, int32_t a, int32_t b, int32_t col2, int32_t row2, int32_t a2,
                            int32_t b2);
 
-    // --- World queries (world/paths/map_world_queries.cpp, world/paths/map_draw_order.cpp) ---
-    // A building fire can spread to, from the first ring around the cell that offers one.
-    CBuilding* FindBuildingNear(int32_t col, int32_t row, int32_t radius);
+    // --- The draw order (world/paths/map_draw_order.cpp) ---
     // This frame's draw order of the cells of the window, each after the cells behind it.
     void CollectVisibleCells(int32_t col0, int32_t row0, int32_t col1, int32_t row1);
-    int32_t CountIdleWorkers();
-    int32_t FindNearestStorage(int32_t col, int32_t row);
-    int32_t FindUnitWithoutWork(int32_t profession);
-    int32_t FindUnitWithoutHome(int32_t profession);
-    int32_t CountFreeWorkPlaces(int32_t profession);
-    int32_t HasAtMostOneType0Building();
-    int32_t HasIdleBuildersForLevel(int32_t descIndex, int32_t level);
-    int32_t CanAffordBuildingLevel(int32_t descIndex, int32_t level, float factor);
-    int32_t FindNearestAltar(int32_t col, int32_t row);
-    // 1 when the sub-cell is a place to pray at a working altar: built, connected, neither burning
-    // nor damaged, of type code 17, and the sub-cell one of its walkable ones (map_altar_place.cpp).
-    int32_t FindAltarPlace(int32_t col, int32_t row, int32_t subCol, int32_t subRow);
-
-    // --- Cell searches (world/paths/map_cell_searches.cpp); 1 found, 0 not ---
-    // A free sub-cell near a villager's place on walkable ground.
-    int32_t FindFreeCellNear(int32_t col, int32_t row, int32_t subCol, int32_t subRow, Point2i* cell, Point2i* sub);
-    // The nearest place to draw water: at a ready well or on the edge of a water cell. A ring
-    // count of 0 or less has no limit.
-    int32_t FindWorkCellNear(int32_t col, int32_t row, int32_t rings, Point2i* standCell, Point2i* standSub,
-                             Point2i* workCell, Point2i* workSub);
-    // A stand place beside the grown tree on the sub-cell; the cell and sub-cell become the place.
-    int32_t FindFreeInnerCellNear(Point2i* cell, Point2i* sub, Point2i* treeCell, Point2i* treeSub);
-    // The nearest grown tree nobody has taken, with a stand place beside it.
-    int32_t FindTreeCellNear(int32_t col, int32_t row, int32_t rings, Point2i* standCell, Point2i* standSub,
-                             Point2i* treeCell, Point2i* treeSub);
 
     // --- Every construction finished at once (world/map_constructions.cpp) ---
     // Built buildings lose their damage or fire; the others are finished.
@@ -296,17 +269,7 @@ public:
     // Every highlight loses its hover and its selection.
     void ClearHighlightMarks();
 
-    // --- Level costs and gains by kind (map_costs.cpp) ---
-    // Each amount of a cost is ceil(factor x amount) in single precision. The lists are emptied
-    // first and get new items the caller deletes; a missing kind or level leaves them empty.
-    // The builders a level takes (none for roads and irrigation) and its scaled cost.
-    void GetLevelCost(int32_t descIndex, int32_t level, int32_t* builders, TArray<CResource*>* out, float factor);
-    // (kind, missing amount) for every scaled cost item the free stock does not cover.
-    void GetResourceShortfall(int32_t descIndex, int32_t level, TArray<CResource*>* out, float factor);
-    // Takes the scaled cost from the stocks, its amounts rising from the map point (x, y).
-    void PayLevelCost(int32_t x, int32_t y, int32_t descIndex, int32_t level, float factor);
-    // The same payment under the name the placement uses.
-    void AddResourceEffect(int32_t x, int32_t y, int32_t descIndex, int32_t level, float factor);
+    // --- Gains by kind (map_costs.cpp; the level costs are in world/level_costs.h) ---
     // Adds to the kind's stock (food spread, mana through AddMana); the free amount after it.
     int32_t AddResource(int32_t kind, int32_t amount);
 
@@ -342,16 +305,6 @@ public:
     // Offers, tracks and retires the quests of both lists.
     void UpdateQuests(float dt);
 
-    // --- Builders and workers (map_workers.cpp) ---
-    // Sends villagers without work to the construction site up to its builder capacity: idle
-    // ones first, at once; then any others, who follow in their own update.
-    void AssignIdleWorkers(int32_t buildingId);
-    // Gives the villager to the first built non-dwelling of its profession with a free place.
-    void AssignUnitToWork(int32_t unitId);
-    // The first construction site of this update that still takes a builder: its id and its
-    // entrance pair; 1 found, 0 with the outputs untouched. The first argument is not read.
-    int32_t FindBuildingWithFreePlace(int32_t unused, int32_t* siteId, Point2i* cell1, Point2i* sub1, Point2i* cell2,
-                                      Point2i* sub2);
     // --- The mana the player's mouse acts are paid in ---
     // The mana an act may spend: the bar's value while it still shows more than is left, so that
     // neither a stale bar nor mana not yet shown pays for an act.

@@ -8,6 +8,7 @@
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
 #include "world/effects/resource_effects.h"
+#include "world/level_costs.h"
 #include "world/map.h"
 #include "world/records/resource.h"
 
@@ -25,12 +26,13 @@ const CBuildingLevelDesc* CostLevel(CMap& map, int32_t descIndex, int32_t level,
 }
 }  // namespace
 
-void CMap::GetLevelCost(int32_t descIndex, int32_t level, int32_t* builders, TArray<CResource*>* out, float factor) {
+void GetLevelCost(CMap& map, int32_t descIndex, int32_t level, int32_t* builders, TArray<CResource*>* out,
+                  float factor) {
     if (!builders || !out) return;
     out->Clear();
     *builders = 0;
     const CBuildingDesc* desc = nullptr;
-    const CBuildingLevelDesc* levelDesc = CostLevel(*this, descIndex, level, &desc);
+    const CBuildingLevelDesc* levelDesc = CostLevel(map, descIndex, level, &desc);
     if (!levelDesc) return;
     *builders = IsRoadType(desc->TypeCode) ? 0 : levelDesc->BuilderCapacity;
     for (int32_t k = 0; k < levelDesc->BuildCost.count; ++k) {
@@ -39,39 +41,39 @@ void CMap::GetLevelCost(int32_t descIndex, int32_t level, int32_t* builders, TAr
     }
 }
 
-void CMap::GetResourceShortfall(int32_t descIndex, int32_t level, TArray<CResource*>* out, float factor) {
+void GetResourceShortfall(CMap& map, int32_t descIndex, int32_t level, TArray<CResource*>* out, float factor) {
     if (!out) return;
     out->Clear();
-    const CBuildingLevelDesc* levelDesc = CostLevel(*this, descIndex, level, nullptr);
+    const CBuildingLevelDesc* levelDesc = CostLevel(map, descIndex, level, nullptr);
     if (!levelDesc) return;
     for (int32_t k = 0; k < levelDesc->BuildCost.count; ++k) {
         const CResource* item = levelDesc->BuildCost[k];
         if (!item) continue;
         const int32_t need = CostScaled(factor, item->Stock);
-        const CResource* stock = Economy.GetResource(item->Kind);
+        const CResource* stock = map.Economy.GetResource(item->Kind);
         const int32_t have = stock ? stock->GetFree() : 0;
         if (static_cast<int64_t>(have) - need < 0) out->Add(new CResource(item->Kind, need - have));
     }
 }
 
-void CMap::PayLevelCost(int32_t x, int32_t y, int32_t descIndex, int32_t level, float factor) {
-    const CBuildingLevelDesc* levelDesc = CostLevel(*this, descIndex, level, nullptr);
+void PayLevelCost(CMap& map, int32_t x, int32_t y, int32_t descIndex, int32_t level, float factor) {
+    const CBuildingLevelDesc* levelDesc = CostLevel(map, descIndex, level, nullptr);
     if (!levelDesc) return;
-    EffectLists.MapEffects.Add(
+    map.EffectLists.MapEffects.Add(
         new CResourceEffect(1, static_cast<float>(x), static_cast<float>(y), nullptr, &levelDesc->BuildCost, factor));
     if (g_pMusicManager)
         g_pMusicManager->PlaySoundAtPoint("effect_resource",
-                                          static_cast<int32_t>(static_cast<float>(x) + Camera.CameraX),
-                                          static_cast<int32_t>(static_cast<float>(y) + Camera.CameraY));
+                                          static_cast<int32_t>(static_cast<float>(x) + map.Camera.CameraX),
+                                          static_cast<int32_t>(static_cast<float>(y) + map.Camera.CameraY));
     for (int32_t k = 0; k < levelDesc->BuildCost.count; ++k) {
         const CResource* item = levelDesc->BuildCost[k];
         if (!item) continue;
-        if (CResource* stock = Economy.GetResource(item->Kind)) stock->Remove(CostScaled(factor, item->Stock));
+        if (CResource* stock = map.Economy.GetResource(item->Kind)) stock->Remove(CostScaled(factor, item->Stock));
     }
 }
 
-void CMap::AddResourceEffect(int32_t x, int32_t y, int32_t descIndex, int32_t level, float factor) {
-    PayLevelCost(x, y, descIndex, level, factor);
+void AddResourceEffect(CMap& map, int32_t x, int32_t y, int32_t descIndex, int32_t level, float factor) {
+    PayLevelCost(map, x, y, descIndex, level, factor);
 }
 
 int32_t CMap::AddResource(int32_t kind, int32_t amount) {

@@ -12,6 +12,7 @@
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
 #include "world/map.h"
+#include "world/paths/world_queries.h"
 #include "world/records/object_count_desc.h"
 #include "world/records/science.h"
 
@@ -211,7 +212,7 @@ bool CBuildMenu::LacksUnitCapacity(CMap& map, const CBuildingDesc& desc) {
 bool CBuildMenu::CanBuy(CMap& map, int32_t kind) {
     const CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(kind);
     if (!desc || IsRed(map, *desc) || IsLocked(map, *desc)) return false;
-    if (!map.CanAffordBuildingLevel(kind, 0, 1.0f)) return false;
+    if (!CanAffordBuildingLevel(map, kind, 0, 1.0f)) return false;
     return desc->GetLevelDesc(0) && !LacksUnitCapacity(map, *desc);
 }
 
@@ -225,7 +226,7 @@ int32_t CBuildMenu::FindRefusal(CMap& map, int32_t kind) {
     if (science && !science->IsResearched()) return kNoScience;
     if (static_cast<float>(desc->PopulationThreshold) > map.Economy.ShownPopulation) return kLowPopulation;
     if (LacksUnitCapacity(map, *desc)) return kNoUnitCapacity;
-    if (!map.HasIdleBuildersForLevel(kind, 0)) return kNoBuilders;
+    if (!HasIdleBuildersForLevel(map, kind, 0)) return kNoBuilders;
     return kShortfall;
 }
 

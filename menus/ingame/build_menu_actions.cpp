@@ -14,6 +14,7 @@
 #include "settlement/buildings/building_desc.h"
 #include "world/drawing/build_hints.h"
 #include "world/effects/resource_effects.h"
+#include "world/level_costs.h"
 #include "world/map.h"
 #include "world/records/resource.h"
 #include "world/records/science.h"
@@ -154,7 +155,7 @@ int32_t OnBuildMenuCardRefused(CControl* control) {
             break;
         case CBuildMenu::kShortfall: {
             TArray<CResource*> missing;
-            map.GetResourceShortfall(kind, 0, &missing, 1.0f);
+            GetResourceShortfall(map, kind, 0, &missing, 1.0f);
             message = new CResourceEffectText(0, px, py, &missing, 1.0f);
             ShopFreeList(missing);
             break;
@@ -201,7 +202,7 @@ int32_t DrawBuildMenuCardHint(CControl* control, float a) {
     } else {
         int32_t builders = 0;
         TArray<CResource*> cost;
-        map.GetLevelCost(kind, 0, &builders, &cost, 1.0f);
+        GetLevelCost(map, kind, 0, &builders, &cost, 1.0f);
         DrawBuildHint(map, h, x, y, builders, &cost, desc->GetNameText());
         ShopFreeList(cost);
     }

@@ -14,7 +14,9 @@
 #include "menus/ingame/build_menu.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit_desc.h"
+#include "world/level_costs.h"
 #include "world/map.h"
+#include "world/paths/world_queries.h"
 #include "world/records/resource.h"
 
 namespace {
@@ -126,7 +128,7 @@ void CBuildMenu::DrawCostGrid(int32_t slot, int32_t kind, bool locked, float a) 
     CMap& map = *g_pMap;
     int32_t builders = 0;
     TArray<CResource*> cost;
-    map.GetLevelCost(kind, 0, &builders, &cost, 1.0f);
+    GetLevelCost(map, kind, 0, &builders, &cost, 1.0f);
     const float cellWidth = ScaleX(60.0f), cellHeight = ScaleY(27.0f);
     float cellX = static_cast<float>(CardLeft(slot) + ScaleXInt(17));
     float cellY = static_cast<float>(CardTop() + ScaleYInt(165));
@@ -134,7 +136,7 @@ void CBuildMenu::DrawCostGrid(int32_t slot, int32_t kind, bool locked, float a) 
     for (int32_t j = -1; j < cost.count; ++j) {
         int32_t icon = builder ? builder->IconId : -1;
         int32_t number = builders;
-        bool covered = builders <= map.CountIdleWorkers();
+        bool covered = builders <= CountIdleWorkers(map);
         if (j >= 0) {
             if (j % 2 == 0) {
                 cellX += cellWidth;

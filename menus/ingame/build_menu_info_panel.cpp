@@ -14,6 +14,7 @@
 #include "menus/ingame/build_menu.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit_desc.h"
+#include "world/level_costs.h"
 #include "world/map.h"
 #include "world/records/resource.h"
 #include "world/records/science.h"
@@ -182,7 +183,7 @@ void PanelLevelRows(CMap& map, const CBuildMenu& shop, int32_t kind, const CBuil
     }
     int32_t builders = 0;
     TArray<CResource*> cost;
-    map.GetLevelCost(kind, 0, &builders, &cost, 1.0f);
+    GetLevelCost(map, kind, 0, &builders, &cost, 1.0f);
     PanelRow costRow = PanelIcons(small, ss, PanelText(shop.texts[19]));
     for (int32_t k = 0; k < cost.count; ++k)
         if (const CResource* item = cost[k]) costRow.items.push_back(PanelResourceItem(map, item->Kind, item->Stock));

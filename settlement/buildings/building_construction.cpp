@@ -13,6 +13,7 @@
 #include "settlement/units/unit.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/paths/world_queries.h"
 #include "world/records/quest.h"
 
 namespace {
@@ -146,7 +147,7 @@ CUnit* DoneMakeVillager(const CBuilding& b, int32_t profession, bool worker) {
 void DoneFillDwelling(CBuilding& b, int32_t profession) {
     const int32_t capacity = b.GetWorkerCapacity();
     while (b.Workers.count < capacity) {
-        CUnit* u = g_pMap->UnitReg.FindUnit(g_pMap->FindUnitWithoutHome(profession));
+        CUnit* u = g_pMap->UnitReg.FindUnit(FindUnitWithoutHome(*g_pMap, profession));
         if (!u) break;
         b.Workers.Add(u->Id);
         u->HomeBuildingId = b.Id;

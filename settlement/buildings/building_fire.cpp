@@ -12,6 +12,7 @@
 #include "settlement/buildings/fire_desc.h"
 #include "settlement/units/unit.h"
 #include "world/map.h"
+#include "world/paths/world_queries.h"
 
 namespace {
 constexpr int32_t kFireMapEventPutOut = 1;
@@ -111,7 +112,7 @@ void CBuilding::AddFireEffect() {
 void CBuilding::SpreadFire() {
     if (!g_pMap) return;
     const auto reach = static_cast<int32_t>(kFireDamageRules.SpreadReach);
-    if (CBuilding* neighbour = g_pMap->FindBuildingNear(Col, Row, reach)) neighbour->SetOnFire();
+    if (CBuilding* neighbour = FindBuildingNear(*g_pMap, Col, Row, reach)) neighbour->SetOnFire();
 }
 
 void CBuilding::UpdateFire(float dt) {

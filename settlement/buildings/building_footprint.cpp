@@ -12,6 +12,7 @@
 #include "settlement/units/unit.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/paths/world_queries.h"
 
 namespace {
 int32_t FootprintInnerCount() { return g_pMap ? g_pMap->Grid.InnerCount : 1; }
@@ -171,7 +172,7 @@ void CBuilding::SpawnPlacementEffect() {
 
 bool CBuilding::IsLastBuilderHouse() const {
     const CBuildingDesc* desc = GetDesc();
-    return desc && g_pMap && desc->TypeCode == BuildingType::BuildersHouse && g_pMap->HasAtMostOneType0Building() &&
+    return desc && g_pMap && desc->TypeCode == BuildingType::BuildersHouse && HasAtMostOneType0Building(*g_pMap) &&
            (Level > 0 || IsBuilt());
 }
 

@@ -11,7 +11,9 @@
 #include "settlement/buildings/building_hint.h"
 #include "settlement/buildings/building_types.h"
 #include "settlement/buildings/upgrade_button_rules.h"
+#include "world/level_costs.h"
 #include "world/map.h"
+#include "world/paths/world_queries.h"
 #include "world/records/resource.h"
 
 namespace {
@@ -55,25 +57,25 @@ void BuildingHintChooseOffer(const CBuilding& building, BuildingHintPass& pass, 
     bool blockedMatters = false;
     if (building.IsDamaged()) {
         offer->index = action;
-        g_pMap->GetLevelCost(di, building.Level, &offer->builders, &offer->cost, OfferkHintRepairShare);
-        offer->enabled = g_pMap->CanAffordBuildingLevel(di, building.Level, OfferkHintRepairShare) != 0;
+        GetLevelCost(*g_pMap, di, building.Level, &offer->builders, &offer->cost, OfferkHintRepairShare);
+        offer->enabled = CanAffordBuildingLevel(*g_pMap, di, building.Level, OfferkHintRepairShare) != 0;
         blockedMatters = true;
     } else if (building.IsOnFire()) {
         offer->fire = true;
     } else if (building.CanUpgrade()) {
         offer->index = action;
-        g_pMap->GetLevelCost(di, building.Level + 1, &offer->builders, &offer->cost, 1.0f);
+        GetLevelCost(*g_pMap, di, building.Level + 1, &offer->builders, &offer->cost, 1.0f);
         int32_t villagers = 0;
         for (int32_t k = 0; k < g_pMap->UnitReg.Units.count; ++k)
             if (g_pMap->UnitReg.Units[k]) ++villagers;
         const bool room =
             building.GetNextWorkerCapacity() <= 0 || desc->WorkerKind == 6 ||
             villagers - building.GetWorkerCapacity() + building.GetNextWorkerCapacity() <= g_pMap->Economy.UnitCapacity;
-        offer->enabled = g_pMap->CanAffordBuildingLevel(di, building.Level + 1, 1.0f) != 0 && room;
+        offer->enabled = CanAffordBuildingLevel(*g_pMap, di, building.Level + 1, 1.0f) != 0 && room;
         blockedMatters = true;
     } else if (building.HasNextLevel()) {
         offer->index = action;
-        g_pMap->GetLevelCost(di, building.Level + 1, &offer->builders, &offer->cost, 1.0f);
+        GetLevelCost(*g_pMap, di, building.Level + 1, &offer->builders, &offer->cost, 1.0f);
         offer->enabled = false;
     }
     if (blockedMatters && building.IsOnBlockedCell()) offer->enabled = false;
@@ -137,7 +139,7 @@ void BuildingHintDrawOffer(const CBuilding& building, BuildingHintPass& pass, Bu
         }
         x += 5.0f * pass.sx + pass.builderIconW;
         const std::u16string builders = OfferHintNumber(offer.builders);
-        const bool fewIdle = !offer.neverRed && g_pMap->CountIdleWorkers() < offer.builders;
+        const bool fewIdle = !offer.neverRed && CountIdleWorkers(*g_pMap) < offer.builders;
         HintPanelTextLeftMid(pass.costFont, builders.c_str(), x, ym, pass.costScale,
                              OfferHintNumberColour(fewIdle, pass.p));
         x += HintPanelTextWidth(pass.costFont, builders.c_str(), pass.costScale);

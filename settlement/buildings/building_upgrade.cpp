@@ -7,8 +7,11 @@
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
 #include "settlement/buildings/fire_damage_rules.h"
+#include "world/level_costs.h"
 #include "world/map.h"
+#include "world/paths/world_queries.h"
 #include "world/records/science.h"
+#include "world/workers.h"
 
 namespace {
 // A repair restarts the construction part of the way and pays the rest of the cost.
@@ -38,9 +41,8 @@ bool UpgradeHasScience(int32_t id) {
 // The pointer's map position, where the paid cost is shown.
 void UpgradePay(const CBuilding& b, int32_t level, float factor) {
     const int32_t x = g_pScene ? g_pScene->mouseX : 0, y = g_pScene ? g_pScene->mouseY : 0;
-    g_pMap->PayLevelCost(static_cast<int32_t>(static_cast<float>(x) - g_pMap->Camera.CameraX),
-                         static_cast<int32_t>(static_cast<float>(y) - g_pMap->Camera.CameraY), b.DescIndex, level,
-                         factor);
+    PayLevelCost(*g_pMap, static_cast<int32_t>(static_cast<float>(x) - g_pMap->Camera.CameraX),
+                 static_cast<int32_t>(static_cast<float>(y) - g_pMap->Camera.CameraY), b.DescIndex, level, factor);
 }
 
 float UpgradeRepairProgress(const CBuilding& b) {
@@ -76,11 +78,11 @@ void CBuilding::Upgrade(int32_t free) {
     const bool forced = UpgradeIsForced();
     if (!HasNextLevel()) return;
     if (!CanUpgrade() && !forced) return;
-    if (!g_pMap->CanAffordBuildingLevel(DescIndex, Level + 1, kUpgradeCost) && !forced) return;
+    if (!CanAffordBuildingLevel(*g_pMap, DescIndex, Level + 1, kUpgradeCost) && !forced) return;
     ++Level;
     UpgradePay(*this, Level, kUpgradeCost);
     RestartConstruction(0.0f);
-    g_pMap->AssignIdleWorkers(Id);
+    AssignIdleWorkers(*g_pMap, Id);
 }
 
 void CBuilding::Repair(int32_t free) {
@@ -92,11 +94,11 @@ void CBuilding::Repair(int32_t free) {
         return;
     }
     const bool forced = UpgradeIsForced();
-    if (!g_pMap->CanAffordBuildingLevel(DescIndex, Level, kUpgradeRepairCost) && !forced) return;
+    if (!CanAffordBuildingLevel(*g_pMap, DescIndex, Level, kUpgradeRepairCost) && !forced) return;
     UpgradePay(*this, Level, kUpgradeRepairCost);
     Damaged = 0;
     RestartConstruction(UpgradeRepairProgress(*this));
-    g_pMap->AssignIdleWorkers(Id);
+    AssignIdleWorkers(*g_pMap, Id);
     g_pMap->OnEvent(kMapEventRepaired);
 }
 

@@ -6,6 +6,7 @@
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit.h"
 #include "world/map.h"
+#include "world/paths/world_queries.h"
 
 namespace {
 // The villager of an id when it exists and works here.
@@ -38,7 +39,7 @@ int32_t CBuilding::AddWorkers(int32_t unitId) {
         return 1;
     }
     while (Workers.count < capacity) {
-        CUnit* u = g_pMap->UnitReg.FindUnit(g_pMap->FindUnitWithoutWork(profession));
+        CUnit* u = g_pMap->UnitReg.FindUnit(FindUnitWithoutWork(*g_pMap, profession));
         if (!u) break;
         Workers.Add(u->Id);
         u->WorkBuildingId = Id;

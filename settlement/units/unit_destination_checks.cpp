@@ -9,6 +9,7 @@
 #include "settlement/units/unit.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/paths/world_queries.h"
 #include "world/records/resource.h"
 #include "world/scenery/tree.h"
 
@@ -47,7 +48,7 @@ void CUnit::CheckDestination() {
     const auto checkStorage = [&](UnitAction action) {
         const CMapEllement* cell = map.Grid.GetEllement(TargetCol, TargetRow);
         if (IsDestReadyStorage(cell ? map.BuildingReg.FindBuilding(cell->BuildingId) : nullptr)) return;
-        const CBuilding* storage = map.BuildingReg.FindBuilding(map.FindNearestStorage(Col, Row));
+        const CBuilding* storage = map.BuildingReg.FindBuilding(FindNearestStorage(map, Col, Row));
         if (!storage) {
             Replan();
             return;
@@ -71,7 +72,7 @@ void CUnit::CheckDestination() {
     }
     if (Job == 2 || Job == 3) {
         if (WorkBuildingId == -1) {
-            if (map.CountFreeWorkPlaces(GetKind()) <= 0) endRevolt();
+            if (CountFreeWorkPlaces(map, GetKind()) <= 0) endRevolt();
             return;
         }
         if (!map.BuildingReg.FindBuilding(WorkBuildingId)) {
@@ -97,7 +98,7 @@ void CUnit::CheckDestination() {
             } else {
                 retarget(*home, UnitAction::Walk);
             }
-        } else if (Phase == 4 && !map.FindAltarPlace(TargetCol, TargetRow, TargetSubCol, TargetSubRow)) {
+        } else if (Phase == 4 && !FindAltarPlace(map, TargetCol, TargetRow, TargetSubCol, TargetSubRow)) {
             Point2i c, s;
             if (!GoToNearestAltar(&c, &s)) {
                 Replan();

@@ -14,7 +14,10 @@
 #include "world/effects/resource_effects.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/paths/cell_searches.h"
+#include "world/paths/world_queries.h"
 #include "world/records/resource.h"
+#include "world/workers.h"
 
 namespace {
 
@@ -60,7 +63,7 @@ int32_t CUnit::NextFreeTimeAction() {
         WorkBuildingId = -1;
         int32_t siteId = -1;
         Point2i c1, s1, c2, s2;
-        if (g_pMap->FindBuildingWithFreePlace(0, &siteId, &c1, &s1, &c2, &s2)) {
+        if (FindBuildingWithFreePlace(*g_pMap, 0, &siteId, &c1, &s1, &c2, &s2)) {
             WorkBuildingId = siteId;
             if (CBuilding* site = g_pMap->BuildingReg.FindBuilding(siteId)) JoinBuilders(*site);
             Job = 0;
@@ -118,7 +121,7 @@ int32_t CUnit::NextFreeTimeAction() {
         }
         case 5: {
             StatusText = 25;
-            if (!g_pMap->FindAltarPlace(Col, Row, SubCol, SubRow)) return replanAt(7);
+            if (!FindAltarPlace(*g_pMap, Col, Row, SubCol, SubRow)) return replanAt(7);
             PlayStep(UnitAction::Pray);
             if (RandomInt(2) == 0) {
                 const CUnitDesc* desc = GetDesc();
@@ -130,7 +133,7 @@ int32_t CUnit::NextFreeTimeAction() {
         }
         case 6:
             StatusText = 25;
-            if (g_pMap->FindAltarPlace(Col, Row, SubCol, SubRow)) TakeAltarOutput(*this);
+            if (FindAltarPlace(*g_pMap, Col, Row, SubCol, SubRow)) TakeAltarOutput(*this);
             return replanAt(7);
         default:
             return 0;
@@ -144,7 +147,7 @@ int32_t CUnit::NextRevoltAction() {
     if (WorkBuildingId == -1) {
         if (Phase > 1) Phase = 0;
         if (Phase == 0) {
-            if (CBuilding* storage = g_pMap->BuildingReg.FindBuilding(g_pMap->FindNearestStorage(Col, Row))) {
+            if (CBuilding* storage = g_pMap->BuildingReg.FindBuilding(FindNearestStorage(*g_pMap, Col, Row))) {
                 Point2i cell, sub;
                 storage->PickRandomCellInside(&cell, &sub);
                 WalkStep(UnitAction::RevoltWalk, cell, sub);
@@ -215,7 +218,7 @@ int32_t CUnit::NextFireAction() {
             StatusText = 21;
             const Point2i centre = GetBuildingCentreCell(*fire);
             Point2i c, s, pc, ps;
-            if (!g_pMap->FindWorkCellNear(centre.x, centre.y, 0, &c, &s, &pc, &ps)) return 0;
+            if (!FindWorkCellNear(*g_pMap, centre.x, centre.y, 0, &c, &s, &pc, &ps)) return 0;
             StatusText = 10;
             PlaceCol = pc.x, PlaceRow = pc.y, PlaceSubCol = ps.x, PlaceSubRow = ps.y;
             return WalkStep(UnitAction::WalkToWork, c, s);

@@ -8,6 +8,8 @@
 #include "settlement/units/unit_job_rules.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/paths/world_queries.h"
+#include "world/workers.h"
 
 namespace {
 
@@ -100,7 +102,7 @@ int32_t CUnit::NextBuilderAction() {
             site->PickEntranceCell(&target, &targetSub, &place, &placeSub);
         } else {
             int32_t siteId = -1;
-            if (!g_pMap->FindBuildingWithFreePlace(0, &siteId, &target, &targetSub, &place, &placeSub)) return 0;
+            if (!FindBuildingWithFreePlace(*g_pMap, 0, &siteId, &target, &targetSub, &place, &placeSub)) return 0;
             WorkBuildingId = siteId;
         }
         StatusText = 19;
@@ -127,8 +129,8 @@ int32_t CUnit::NextBuilderAction() {
 int32_t CUnit::NextWorkAction() {
     StatusText = 4;
     if (WorkBuildingId == -1) {
-        if (g_pMap->CountFreeWorkPlaces(GetKind()) <= 0) return 0;
-        g_pMap->AssignUnitToWork(Id);
+        if (CountFreeWorkPlaces(*g_pMap, GetKind()) <= 0) return 0;
+        AssignUnitToWork(*g_pMap, Id);
         Phase = 0;
         Job = WorkBuildingId == -1 ? 1 : 0;
         return NextAction();

@@ -9,6 +9,7 @@
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/paths/map_rings.h"
+#include "world/paths/world_queries.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ int32_t CUnit::PickWanderCellNearHome(Point2i* cell, Point2i* sub) {
 int32_t CUnit::GoToNearestAltar(Point2i* cell, Point2i* sub) {
     CMap* map = g_pMap;
     if (!map) return 0;
-    const CBuilding* altar = map->BuildingReg.FindBuilding(map->FindNearestAltar(Col, Row));
+    const CBuilding* altar = map->BuildingReg.FindBuilding(FindNearestAltar(*map, Col, Row));
     if (!altar) return 0;
     altar->PickRandomCellInside(cell, sub);
     return 1;

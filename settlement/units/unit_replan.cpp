@@ -11,7 +11,9 @@
 #include "settlement/units/unit_job_rules.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/paths/world_queries.h"
 #include "world/scenery/tree.h"
+#include "world/workers.h"
 
 namespace {
 
@@ -43,7 +45,7 @@ void CUnit::Update() {
         WorkBuildingId = -1;
         int32_t siteId = -1;
         Point2i c1, s1, c2, s2;
-        if (g_pMap->FindBuildingWithFreePlace(0, &siteId, &c1, &s1, &c2, &s2)) {
+        if (FindBuildingWithFreePlace(*g_pMap, 0, &siteId, &c1, &s1, &c2, &s2)) {
             WorkBuildingId = siteId;
             PlaceCol = c2.x, PlaceRow = c2.y, PlaceSubCol = s2.x, PlaceSubRow = s2.y;
             if (CBuilding* site = g_pMap->BuildingReg.FindBuilding(siteId)) JoinBuilders(*site);
@@ -174,7 +176,7 @@ void CUnit::CheckCurrentAction() {
             if (Job == 2 && StepPending) CheckDestination();
             return;
         case UnitAction::Pray:
-            if (!map.FindAltarPlace(Col, Row, SubCol, SubRow)) replanAt(4);
+            if (!FindAltarPlace(map, Col, Row, SubCol, SubRow)) replanAt(4);
             return;
         case UnitAction::Inside: {
             if (Job != 0) return;

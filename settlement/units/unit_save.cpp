@@ -8,6 +8,7 @@
 #include "settlement/units/unit_job_rules.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/paths/cell_searches.h"
 #include "world/records/desc_io.h"
 #include "world/records/resource.h"
 
@@ -113,7 +114,7 @@ void CUnit::Load(int32_t handle) {
         diagWarning("saved game: villager %d stands on no cell (%d, %d)", Id, Col, Row);
     } else {
         Point2i at(Col, Row), sub(SubCol, SubRow);
-        if (!UnitSaveSubFree(*cell, SubCol, SubRow) && g_pMap->FindFreeCellNear(Col, Row, SubCol, SubRow, &at, &sub)) {
+        if (!UnitSaveSubFree(*cell, SubCol, SubRow) && FindFreeCellNear(*g_pMap, Col, Row, SubCol, SubRow, &at, &sub)) {
             Col = at.x;
             Row = at.y;
             SubCol = sub.x;

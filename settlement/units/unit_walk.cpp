@@ -10,6 +10,7 @@
 #include "settlement/units/unit_walk_rules.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/paths/cell_searches.h"
 #include "world/paths/path_finder.h"
 
 namespace {
@@ -173,7 +174,7 @@ int32_t CUnit::LeaveBlockedCell() {
     if (!cell || IsWalkSubFree(cell, SubCol, SubRow)) return 0;
     Point2i at, sub;
     // Nowhere free near: it stays where it stands and its walk takes it off.
-    if (!g_pMap->FindFreeCellNear(Col, Row, SubCol, SubRow, &at, &sub)) return 0;
+    if (!FindFreeCellNear(*g_pMap, Col, Row, SubCol, SubRow, &at, &sub)) return 0;
     cell->RemoveUnitFromInner(Id, SubCol, SubRow);
     SetDownOn(at, sub);
     PrevX = X;

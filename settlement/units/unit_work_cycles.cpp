@@ -9,6 +9,8 @@
 #include "settlement/units/unit_job_rules.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/paths/cell_searches.h"
+#include "world/paths/world_queries.h"
 #include "world/records/resource.h"
 #include "world/scenery/tree.h"
 
@@ -25,7 +27,7 @@ bool CycleInputsCovered(const CBuilding& work) {
 }
 
 CBuilding* CycleNearestStorage(const CUnit& unit) {
-    return g_pMap->BuildingReg.FindBuilding(g_pMap->FindNearestStorage(unit.Col, unit.Row));
+    return g_pMap->BuildingReg.FindBuilding(FindNearestStorage(*g_pMap, unit.Col, unit.Row));
 }
 
 }  // namespace
@@ -136,7 +138,7 @@ int32_t CUnit::NextWorkCycleAction(int32_t cycle, CBuilding& work) {
                 // The search leaves the stand place alone when both spots beside the tree are
                 // taken: the woodcutter then heads for the tree's own place.
                 c = s = Point2i(-1, -1);
-                if (!g_pMap->FindTreeCellNear(centre.x, centre.y, 0, &c, &s, &pc, &ps)) return 0;
+                if (!FindTreeCellNear(*g_pMap, centre.x, centre.y, 0, &c, &s, &pc, &ps)) return 0;
                 if (c.x < 0) c = pc, s = ps;
                 StatusText = 8;
                 setTargetAndPlace(c, s, pc, ps);
@@ -146,7 +148,7 @@ int32_t CUnit::NextWorkCycleAction(int32_t cycle, CBuilding& work) {
                 return 1;
             }
             StatusText = 21;
-            if (!g_pMap->FindWorkCellNear(centre.x, centre.y, 0, &c, &s, &pc, &ps)) return 0;
+            if (!FindWorkCellNear(*g_pMap, centre.x, centre.y, 0, &c, &s, &pc, &ps)) return 0;
             StatusText = 10;
             return setTargetAndPlace(c, s, pc, ps);
         }

@@ -12,6 +12,7 @@
 #include "tests/support/e2e_frames.h"
 #include "tests/support/e2e_input.h"
 #include "world/map.h"
+#include "world/paths/world_queries.h"
 #include "world/records/resource.h"
 
 namespace {
@@ -37,7 +38,7 @@ TEST_F(BuildShopTest, TheBuildButtonOpensTheShopAndABoughtCardLeavesTheGhostOnTh
     map.Acts.BuildMenuTab = 0;
     map.Acts.BuildMenuPage = 0;
     // The level's two builders without a site wait for the player's first building.
-    ASSERT_EQ(map.CountIdleWorkers(), 2);
+    ASSERT_EQ(CountIdleWorkers(map), 2);
 
     // The build button comes alive once a quest is in the journal.
     ASSERT_NE(FindMapHud(map)->GetControl(0), nullptr);

@@ -20,7 +20,9 @@
 #include "tests/e2e/e2e_support.h"
 #include "tests/support/building_test_access.h"
 #include "tests/support/e2e_input.h"
+#include "world/level_costs.h"
 #include "world/map.h"
+#include "world/paths/world_queries.h"
 #include "world/records/resource.h"
 #include "world/records/science.h"
 
@@ -148,18 +150,18 @@ TEST_F(StartUnlocksTest, AHutIsUpgradedOnceItsScienceIsKnown) {
     // The stocks a few cycles of work bring: what the next level costs.
     TArray<CResource*> cost;
     int32_t builders = 0;
-    map.GetLevelCost(hut->DescIndex, 1, &builders, &cost, 1.0f);
+    GetLevelCost(map, hut->DescIndex, 1, &builders, &cost, 1.0f);
     for (int32_t k = 0; k < cost.count; ++k) {
         map.AddResource(cost[k]->Kind, cost[k]->Stock);
         delete cost[k];
     }
     // The level's two builders finish the sites they are at before two of them are free for it.
     int32_t frames = 0;
-    for (; frames < 12000 && !map.CanAffordBuildingLevel(hut->DescIndex, 1, 1.0f); ++frames) {
+    for (; frames < 12000 && !CanAffordBuildingLevel(map, hut->DescIndex, 1, 1.0f); ++frames) {
         e2e::FadeOutEveryWindow();
         Frames(1);
     }
-    ASSERT_NE(map.CanAffordBuildingLevel(hut->DescIndex, 1, 1.0f), 0);
+    ASSERT_NE(CanAffordBuildingLevel(map, hut->DescIndex, 1, 1.0f), 0);
 
     // The hut selected in the middle of the screen; a drawn frame lays out its panel's buttons.
     map.Camera.CameraX = std::round(512.0f - CBuildingTestAccess(*hut).AnchorX);

@@ -11,6 +11,7 @@
 #include "tests/e2e/story_player.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/paths/world_queries.h"
 
 namespace {
 // The road kind each road tool lays, by its HUD control.
@@ -104,7 +105,7 @@ bool StoryPlayer::LayRoadFromCityHall(int32_t control, int32_t col, int32_t row,
     }
     for (const Point2i piece : pieces) {
         // A player waits while the stores cannot pay the next piece, and reads any window first.
-        if (!PlayUntil([&] { return !TopMenu() && map.CanAffordBuildingLevel(desc, 0, 1.0f) != 0; }, frames)) {
+        if (!PlayUntil([&] { return !TopMenu() && CanAffordBuildingLevel(map, desc, 0, 1.0f) != 0; }, frames)) {
             ADD_FAILURE() << "the stores never paid a road piece of type " << type << " for (" << piece.x << ", "
                           << piece.y << ")";
             return false;

@@ -7,6 +7,7 @@
 #include "settlement/buildings/building.h"
 #include "tests/e2e/story_player.h"
 #include "world/map.h"
+#include "world/paths/world_queries.h"
 #include "world/records/quest.h"
 #include "world/records/resource.h"
 #include "world/records/science.h"
@@ -111,7 +112,7 @@ void StoryPlayer::PlayToVictory() {
         ASSERT_TRUE(openWhenStocked(*crystal, kClearButton))
             << "the clear button of the crystal at (" << col << ", " << row << ") never came; wood "
             << map.GetResourceFree(kResourceWood) << ", stone " << map.GetResourceFree(kStone) << ", idle builders "
-            << map.CountIdleWorkers() << ", shut in " << crystal->IsOnBlockedCell();
+            << CountIdleWorkers(map) << ", shut in " << crystal->IsOnBlockedCell();
         ASSERT_TRUE(PlayUntil([&] { return !map.BuildingReg.FindBuilding(id); }, kLongWait))
             << "the builders never cleared the crystal at (" << col << ", " << row << ")";
         EXPECT_TRUE(Quest(132)->IsFinished || Quest(132)->Progress > before) << "the cleared crystal was not counted";

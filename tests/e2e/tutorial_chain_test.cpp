@@ -14,6 +14,7 @@
 #include "tests/e2e/e2e_support.h"
 #include "tests/support/e2e_input.h"
 #include "world/map.h"
+#include "world/paths/world_queries.h"
 #include "world/records/resource.h"
 
 namespace {
@@ -88,7 +89,7 @@ TEST_F(TutorialChainTest, TheFirstTipOpensTheShopThroughTheBuildButtonAndTheShop
             e2e::PointAt(x, y);
             placed = map.Placement.PlacementResult == 1 && ControlsOf(map).IsTutorialStepDone("BUILD_MENU_5", nullptr);
         }
-    ASSERT_TRUE(placed) << "idle builders " << map.CountIdleWorkers();
+    ASSERT_TRUE(placed) << "idle builders " << CountIdleWorkers(map);
     e2e::StepGameScreen(60);
     ASSERT_EQ(ActiveTipName(), "HAND_OF_GOD_3");
 

@@ -20,6 +20,7 @@
 #include "tests/support/building_test_access.h"
 #include "tests/support/e2e_frames.h"
 #include "tests/support/e2e_input.h"
+#include "world/level_costs.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/records/resource.h"
@@ -95,7 +96,7 @@ TEST_F(WorldInputDemoTest, AWoodRoadIsLaidInThreePiecesEachPaidFor) {
     ASSERT_EQ(map.BuildingReg.BuildingDescs[roadKind]->TypeCode, 33);
     TArray<CResource*> cost;
     int32_t builders = -1;
-    map.GetLevelCost(roadKind, 0, &builders, &cost, 1.0f);
+    GetLevelCost(map, roadKind, 0, &builders, &cost, 1.0f);
     ASSERT_GT(cost.count, 0) << "a wood road costs nothing";
     std::vector<int32_t> before;
     for (int32_t k = 0; k < cost.count; ++k) {

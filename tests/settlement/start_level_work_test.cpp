@@ -13,6 +13,7 @@
 #include "tools/datagen/datagen.h"
 #include "tools/save_dump/save_layout.h"
 #include "world/map_ellement.h"
+#include "world/paths/cell_searches.h"
 #include "world/records/quest.h"
 #include "world/records/resource.h"
 #include "world/records/tree_desc.h"
@@ -238,7 +239,7 @@ TEST_F(StartLevelWorkTest, ItHasAWorkPlaceOfEveryKindAndStaggeredVillagers) {
     const CBuilding* woodcutter = At(17, 8);
     Point2i stand, standSub, tree, treeSub;
     ASSERT_NE(woodcutter, nullptr);
-    EXPECT_EQ(map_.FindTreeCellNear(woodcutter->Col + 1, woodcutter->Row + 1, 0, &stand, &standSub, &tree, &treeSub),
+    EXPECT_EQ(FindTreeCellNear(map_, woodcutter->Col + 1, woodcutter->Row + 1, 0, &stand, &standSub, &tree, &treeSub),
               1);
     EXPECT_LE(std::abs(map_.Grid.GetCellDelta(tree.x, tree.y, woodcutter->Col, woodcutter->Row).x), 4);
 

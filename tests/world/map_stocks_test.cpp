@@ -4,7 +4,9 @@
 
 #include "game/effects/effect.h"
 #include "tests/world/paths/paths_fixture.h"
+#include "world/level_costs.h"
 #include "world/records/resource.h"
+#include "world/workers.h"
 
 class MapStocksTest : public PathsWorldTest {
 protected:
@@ -110,7 +112,7 @@ TEST_F(MapStocksTest, ALevelCostIsTheCeilingOfTheFactorInSinglePrecision) {
     TArray<CResource*> list;
     for (const Case& c : cases) {
         int32_t builders = -1;
-        map_.GetLevelCost(c.kind, 0, &builders, &list, c.factor);
+        GetLevelCost(map_, c.kind, 0, &builders, &list, c.factor);
         EXPECT_EQ(Items(list), c.cost) << c.kind << " " << c.factor;
         EXPECT_EQ(builders, c.builders);
         Free(list);
@@ -118,12 +120,12 @@ TEST_F(MapStocksTest, ALevelCostIsTheCeilingOfTheFactorInSinglePrecision) {
     int32_t builders = 7;
     list.Add(new CResource(1, 1));
     CResource* const earlier = list[0];  // the list is emptied, its items stay the caller's
-    map_.GetLevelCost(house, 5, &builders, &list, 1.0f);
+    GetLevelCost(map_, house, 5, &builders, &list, 1.0f);
     delete earlier;
     EXPECT_EQ(list.count, 0);
     EXPECT_EQ(builders, 0);
-    map_.GetLevelCost(house, 0, nullptr, &list, 1.0f);
-    map_.GetLevelCost(house, 0, &builders, nullptr, 1.0f);
+    GetLevelCost(map_, house, 0, nullptr, &list, 1.0f);
+    GetLevelCost(map_, house, 0, &builders, nullptr, 1.0f);
     EXPECT_EQ(list.count, 0);
 }
 
@@ -133,14 +135,14 @@ TEST_F(MapStocksTest, TheShortfallListsWhatTheFreeStocksLack) {
     Stock(9).Reserved = 5;  // 7 free
     Stock(2).Stock = 3;
     TArray<CResource*> list;
-    map_.GetResourceShortfall(house, 0, &list, 1.0f);
+    GetResourceShortfall(map_, house, 0, &list, 1.0f);
     // Kind 40 has no record: nothing of it is held.
     EXPECT_EQ(Items(list), (std::vector<std::pair<int32_t, int32_t>>{{9, 3}, {40, 2}}));
     Free(list);
-    map_.GetResourceShortfall(house, 0, &list, 0.5f);
+    GetResourceShortfall(map_, house, 0, &list, 0.5f);
     EXPECT_EQ(Items(list), (std::vector<std::pair<int32_t, int32_t>>{{40, 1}}));
     Free(list);
-    map_.GetResourceShortfall(house, 3, &list, 1.0f);
+    GetResourceShortfall(map_, house, 3, &list, 1.0f);
     EXPECT_EQ(list.count, 0);
 }
 
@@ -148,14 +150,14 @@ TEST_F(MapStocksTest, PayingALevelTakesTheScaledCostAndShowsItRising) {
     const int32_t house = AddCostKind(14, {{9, 10}, {2, 3}, {40, 2}});
     Stock(9).Stock = 12;
     Stock(2).Stock = 2;
-    map_.PayLevelCost(100, 80, house, 0, 0.25f);
+    PayLevelCost(map_, 100, 80, house, 0, 0.25f);
     EXPECT_EQ(Stock(9).Stock, 9);  // ceil(2.5)
     EXPECT_EQ(Stock(2).Stock, 1);  // ceil(0.75)
     ASSERT_EQ(map_.EffectLists.MapEffects.count, 1);
-    map_.PayLevelCost(100, 80, house, 0, 1.0f);
+    PayLevelCost(map_, 100, 80, house, 0, 1.0f);
     EXPECT_EQ(Stock(9).Stock, 0);
     EXPECT_EQ(Stock(2).Stock, 0);
-    map_.PayLevelCost(100, 80, house, 4, 1.0f);
+    PayLevelCost(map_, 100, 80, house, 4, 1.0f);
     EXPECT_EQ(map_.EffectLists.MapEffects.count, 2);
 }
 
@@ -173,7 +175,7 @@ TEST_F(MapStocksTest, BuildersComeIdleFirstThenFromAnyJobUpToTheCapacity) {
     CUnit* idle2 = AddVillager(builderKind, 5);
     CUnit* spare = AddVillager(builderKind, 6);
     spare->Job = 1;
-    map_.AssignIdleWorkers(b->Id);
+    AssignIdleWorkers(map_, b->Id);
     // The two idle ones at once, then the revolting one, whose revolt gives way to the work.
     EXPECT_EQ(std::vector<int32_t>(b->Builders.items, b->Builders.items + b->Builders.count),
               (std::vector<int32_t>{4, 5, 2}));
@@ -186,13 +188,13 @@ TEST_F(MapStocksTest, BuildersComeIdleFirstThenFromAnyJobUpToTheCapacity) {
     EXPECT_EQ(busy->WorkBuildingId, 99);
     EXPECT_EQ(spare->WorkBuildingId, -1);
     // A full site and a missing one take nobody.
-    map_.AssignIdleWorkers(b->Id);
-    map_.AssignIdleWorkers(777);
+    AssignIdleWorkers(map_, b->Id);
+    AssignIdleWorkers(map_, 777);
     EXPECT_EQ(b->Builders.count, 3);
     EXPECT_EQ(spare->WorkBuildingId, -1);
     // A free place goes to the one busy with free time.
     b->Builders.RemoveAt(0);
-    map_.AssignIdleWorkers(b->Id);
+    AssignIdleWorkers(map_, b->Id);
     EXPECT_EQ(b->Builders[2], 6);
     EXPECT_EQ(spare->Job, 1);
 }
@@ -207,12 +209,12 @@ TEST_F(MapStocksTest, ABuilderLookingForWorkFindsTheFirstSiteWithRoom) {
     map_.BuildingReg.ConstructionSites.Add(1);
     int32_t id = -1;
     Point2i c1(-1, -1), s1(-1, -1), c2(-1, -1), s2(-1, -1);
-    EXPECT_EQ(map_.FindBuildingWithFreePlace(0, &id, &c1, &s1, &c2, &s2), 1);
+    EXPECT_EQ(FindBuildingWithFreePlace(map_, 0, &id, &c1, &s1, &c2, &s2), 1);
     EXPECT_EQ(id, open->Id);
     EXPECT_NE(c1.x, -1);
     open->Builders.Add(51);
     id = -1;
-    EXPECT_EQ(map_.FindBuildingWithFreePlace(0, &id, &c1, &s1, &c2, &s2), 0);
+    EXPECT_EQ(FindBuildingWithFreePlace(map_, 0, &id, &c1, &s1, &c2, &s2), 0);
     EXPECT_EQ(id, -1);
 }
 
@@ -224,14 +226,14 @@ TEST_F(MapStocksTest, WorkComesOnlyFromBuiltWorkplacesOfTheProfession) {
     Place(dwelling, 1, 1);
     CBuilding* site = Place(farm, 3, 3, false);
     CUnit* u = AddVillager(farmer, 1);
-    map_.AssignUnitToWork(u->Id);
+    AssignUnitToWork(map_, u->Id);
     EXPECT_EQ(u->WorkBuildingId, -1);
     CBuilding* full = Place(farm, 5, 5);
     full->Workers.Add(40);  // one place, taken
     CBuilding* open = Place(farm, 7, 7);
-    map_.AssignUnitToWork(u->Id);
+    AssignUnitToWork(map_, u->Id);
     EXPECT_EQ(u->WorkBuildingId, open->Id);
     EXPECT_EQ(open->Workers.count, 1);
     EXPECT_EQ(site->Workers.count, 0);
-    map_.AssignUnitToWork(12345);  // no such villager
+    AssignUnitToWork(map_, 12345);  // no such villager
 }

@@ -10,6 +10,7 @@
 #include "settlement/units/unit_desc.h"
 #include "world/drawing/hint_box_layout.h"
 #include "world/map.h"
+#include "world/paths/world_queries.h"
 #include "world/records/resource.h"
 
 namespace {
@@ -122,7 +123,7 @@ void DrawCostPanel(CMap& map, const CostPanel& p, int32_t left, int32_t top, int
                          icon, 0, 0, icon->width, icon->height, white, 0);
         }
         x = std::trunc(x + static_cast<float>(ScaleXInt(5)) + p.iconWidth);
-        const bool enough = allGreen || map.CountIdleWorkers() >= p.builders;
+        const bool enough = allGreen || CountIdleWorkers(map) >= p.builders;
         const char16_t* number = CostPanelDigits(p.builders, digits);
         g_pScene->DrawText(map.Fonts.ShopFont, number, x, static_cast<float>(rowCentre), a, kCostPanelWord,
                            alphaBits | (enough ? kCostPanelGreen : kCostPanelRed), 0, -1, 0);

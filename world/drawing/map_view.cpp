@@ -19,6 +19,7 @@
 #include "world/drawing/map_glow.h"
 #include "world/drawing/map_view.h"
 #include "world/drawing/view_colours.h"
+#include "world/level_costs.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/records/high_sel_object_desc.h"
@@ -111,7 +112,7 @@ void ViewDrawPlacementCost(CMap& map, float alpha) {
     if (!g_pScene) return;
     int32_t builders = 0;
     TArray<CResource*> cost;
-    map.GetLevelCost(map.Placement.PlacementDesc, 0, &builders, &cost, 1.0f);
+    GetLevelCost(map, map.Placement.PlacementDesc, 0, &builders, &cost, 1.0f);
     const CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(map.Placement.PlacementDesc);
     DrawPlacementBuildHint(map, alpha, g_pScene->mouseX + ScaleXInt(27), g_pScene->mouseY + ScaleYInt(32), builders,
                            &cost, desc ? desc->GetNameText() : nullptr);

@@ -8,6 +8,7 @@
 #include "settlement/units/unit.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/paths/cell_searches.h"
 #include "world/paths/path_finder.h"
 #include "world/records/quest.h"
 
@@ -100,7 +101,7 @@ void MoveUnitsOffCell(CMap& map, CMapEllement& cell) {
             CUnit* unit = map.UnitReg.FindUnit(ids[k]);
             if (!unit) continue;
             Point2i at, inner;
-            if (!map.FindFreeCellNear(unit->Col, unit->Row, unit->SubCol, unit->SubRow, &at, &inner)) {
+            if (!FindFreeCellNear(map, unit->Col, unit->Row, unit->SubCol, unit->SubRow, &at, &inner)) {
                 unit->Removed = 1;
                 continue;
             }

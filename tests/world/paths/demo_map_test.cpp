@@ -3,6 +3,7 @@
 #include "tests/support/building_test_access.h"
 #include "tests/world/paths/paths_fixture.h"
 #include "tools/datagen/datagen.h"
+#include "world/paths/cell_searches.h"
 #include "world/paths/path_finder.h"
 
 namespace {
@@ -69,10 +70,10 @@ TEST_F(DemoMapTest, TheWellAndThePondGiveWaterPlaces) {
     Point2i standCell, standSub, workCell, workSub;
     CBuilding* well = map_.BuildingReg.FindBuilding(Cell(13, 27)->BuildingId);
     ASSERT_NE(well, nullptr);
-    ASSERT_EQ(map_.FindWorkCellNear(13, 27, 1, &standCell, &standSub, &workCell, &workSub), 1);
+    ASSERT_EQ(FindWorkCellNear(map_, 13, 27, 1, &standCell, &standSub, &workCell, &workSub), 1);
     EXPECT_EQ(workCell, Point2i(13, 27));
     CBuildingTestAccess(*well).Damaged = 1;
-    ASSERT_EQ(map_.FindWorkCellNear(13, 27, 0, &standCell, &standSub, &workCell, &workSub), 1);
+    ASSERT_EQ(FindWorkCellNear(map_, 13, 27, 0, &standCell, &standSub, &workCell, &workSub), 1);
     EXPECT_EQ(map_.Grid.GetEllement(workCell.x, workCell.y)->TerrainType, Terrain::Water);
 }
 

@@ -4,6 +4,7 @@
 
 #include "tests/support/building_test_access.h"
 #include "tests/world/paths/paths_fixture.h"
+#include "world/paths/world_queries.h"
 #include "world/records/resource.h"
 
 namespace {
@@ -19,56 +20,56 @@ protected:
 TEST_F(WorldQueriesTest, FireSpreadsToTheLastBurnableBuildingOfTheFirstRingThatOffersOne) {
     const int32_t house = AddKind(1, 1, 14);
     map_.BuildingReg.BuildingDescs[house]->CanBurn = 1;
-    EXPECT_EQ(map_.FindBuildingNear(5, 5, 0), nullptr);
-    EXPECT_EQ(map_.FindBuildingNear(5, 5, 3), nullptr);
+    EXPECT_EQ(FindBuildingNear(map_, 5, 5, 0), nullptr);
+    EXPECT_EQ(FindBuildingNear(map_, 5, 5, 3), nullptr);
     const Point2i first = map_.Grid.OffsetCell(5, 5, -1, 1), last = map_.Grid.OffsetCell(5, 5, 1, -1);
     const Point2i far = map_.Grid.OffsetCell(5, 5, 2, 2);
     Place(house, first.x, first.y);
     CBuilding* b = Place(house, last.x, last.y);
     Place(house, far.x, far.y);
-    EXPECT_EQ(map_.FindBuildingNear(5, 5, 1), b);
+    EXPECT_EQ(FindBuildingNear(map_, 5, 5, 1), b);
     // Burning, damaged, unbuilt and fireproof buildings are passed over.
     b->FireLevel = 1.0f;
-    EXPECT_EQ(map_.FindBuildingNear(5, 5, 1)->Col, first.x);
+    EXPECT_EQ(FindBuildingNear(map_, 5, 5, 1)->Col, first.x);
     b->FireLevel = 0.0f;
     CBuildingTestAccess(*b).Damaged = 1;
-    EXPECT_EQ(map_.FindBuildingNear(5, 5, 1)->Col, first.x);
+    EXPECT_EQ(FindBuildingNear(map_, 5, 5, 1)->Col, first.x);
     map_.BuildingReg.BuildingDescs[house]->CanBurn = 0;
-    EXPECT_EQ(map_.FindBuildingNear(5, 5, 2), nullptr);
+    EXPECT_EQ(FindBuildingNear(map_, 5, 5, 2), nullptr);
     // A blocked start, or a ring without usable cells, ends the search.
     map_.BuildingReg.BuildingDescs[house]->CanBurn = 1;
     Cell(5, 5)->Blocked = 1;
-    EXPECT_EQ(map_.FindBuildingNear(5, 5, 2), nullptr);
+    EXPECT_EQ(FindBuildingNear(map_, 5, 5, 2), nullptr);
     Cell(5, 5)->Blocked = 0;
     for (int32_t i = -1; i <= 1; ++i)
         for (int32_t j = -1; j <= 1; ++j)
             if (i || j) CellAt(5, 5, i, j)->ZoneTag = 4;
-    EXPECT_EQ(map_.FindBuildingNear(5, 5, 2), nullptr);
+    EXPECT_EQ(FindBuildingNear(map_, 5, 5, 2), nullptr);
 }
 
 TEST_F(WorldQueriesTest, StoragesAndAltarsAreTheNearestReadyOnesAndTiesGoToTheEarlier) {
     const int32_t hall = AddKind(1, 1, 6), hangar = AddKind(1, 1, 7), altar = AddKind(1, 1, 17);
-    EXPECT_EQ(map_.FindNearestStorage(5, 5), -1);
+    EXPECT_EQ(FindNearestStorage(map_, 5, 5), -1);
     const Point2i east = map_.Grid.OffsetCell(5, 5, 2, 0), west = map_.Grid.OffsetCell(5, 5, -2, 0);
     const Point2i nearer = map_.Grid.OffsetCell(5, 5, 1, 0);
     CBuilding* a = Place(hangar, east.x, east.y);
     CBuilding* b = Place(hall, west.x, west.y);
-    EXPECT_EQ(map_.FindNearestStorage(5, 5), a->Id);
+    EXPECT_EQ(FindNearestStorage(map_, 5, 5), a->Id);
     CBuilding* c = Place(hall, nearer.x, nearer.y, false);
-    EXPECT_EQ(map_.FindNearestStorage(5, 5), a->Id);  // not built
+    EXPECT_EQ(FindNearestStorage(map_, 5, 5), a->Id);  // not built
     c->Progress = 10.0f;
     CBuildingTestAccess(*c).Connection = 0;
-    EXPECT_EQ(map_.FindNearestStorage(5, 5), a->Id);  // not linked
+    EXPECT_EQ(FindNearestStorage(map_, 5, 5), a->Id);  // not linked
     CBuildingTestAccess(*c).Connection = -1;
-    EXPECT_EQ(map_.FindNearestStorage(5, 5), c->Id);
+    EXPECT_EQ(FindNearestStorage(map_, 5, 5), c->Id);
     CBuildingTestAccess(*a).Damaged = 1;
     c->FireLevel = 2.0f;
-    EXPECT_EQ(map_.FindNearestStorage(5, 5), b->Id);
+    EXPECT_EQ(FindNearestStorage(map_, 5, 5), b->Id);
 
     CBuilding* temple = Place(altar, east.x + 2, east.y);
-    EXPECT_EQ(map_.FindNearestAltar(5, 5), -1);
+    EXPECT_EQ(FindNearestAltar(map_, 5, 5), -1);
     temple->Workers.Add(9);
-    EXPECT_EQ(map_.FindNearestAltar(5, 5), temple->Id);
+    EXPECT_EQ(FindNearestAltar(map_, 5, 5), temple->Id);
 }
 
 TEST_F(WorldQueriesTest, VillagersAndWorkPlacesAreCountedByProfession) {
@@ -78,11 +79,11 @@ TEST_F(WorldQueriesTest, VillagersAndWorkPlacesAreCountedByProfession) {
     AddVillager(farmer, 3)->HomeBuildingId = 4;
     AddVillager(farmer, 4);
     AddVillager(-1, 5);
-    EXPECT_EQ(map_.CountIdleWorkers(), 1);
-    EXPECT_EQ(map_.FindUnitWithoutWork(2), 3);
-    EXPECT_EQ(map_.FindUnitWithoutHome(2), 4);
-    EXPECT_EQ(map_.FindUnitWithoutWork(-1), 5);
-    EXPECT_EQ(map_.FindUnitWithoutWork(3), -1);
+    EXPECT_EQ(CountIdleWorkers(map_), 1);
+    EXPECT_EQ(FindUnitWithoutWork(map_, 2), 3);
+    EXPECT_EQ(FindUnitWithoutHome(map_, 2), 4);
+    EXPECT_EQ(FindUnitWithoutWork(map_, -1), 5);
+    EXPECT_EQ(FindUnitWithoutWork(map_, 3), -1);
 
     const int32_t farm = AddKind(1, 1, 10), dwelling = AddKind(1, 1, 0);
     map_.BuildingReg.BuildingDescs[farm]->WorkerKind = 2;
@@ -92,13 +93,13 @@ TEST_F(WorldQueriesTest, VillagersAndWorkPlacesAreCountedByProfession) {
     f->Workers.Add(3);
     Place(farm, 3, 1, false);
     Place(dwelling, 5, 1);
-    EXPECT_EQ(map_.CountFreeWorkPlaces(2), 2);
-    EXPECT_EQ(map_.CountFreeWorkPlaces(3), 0);
-    EXPECT_EQ(map_.HasAtMostOneType0Building(), 1);
+    EXPECT_EQ(CountFreeWorkPlaces(map_, 2), 2);
+    EXPECT_EQ(CountFreeWorkPlaces(map_, 3), 0);
+    EXPECT_EQ(HasAtMostOneType0Building(map_), 1);
     CBuilding* second = Place(dwelling, 7, 1);
-    EXPECT_EQ(map_.HasAtMostOneType0Building(), 0);
+    EXPECT_EQ(HasAtMostOneType0Building(map_), 0);
     CBuildingTestAccess(*second).Damaged = 1;
-    EXPECT_EQ(map_.HasAtMostOneType0Building(), 1);
+    EXPECT_EQ(HasAtMostOneType0Building(map_), 1);
 }
 
 TEST_F(WorldQueriesTest, ALevelIsAffordableWithIdleBuildersAndTheScaledCost) {
@@ -108,10 +109,10 @@ TEST_F(WorldQueriesTest, ALevelIsAffordableWithIdleBuildersAndTheScaledCost) {
         map_.BuildingReg.BuildingDescs[kind]->Levels[0]->BuildCost.Add(new CResource(2, 3));
     }
     for (int32_t k = 0; k < 3; ++k) map_.Economy.Resources.Add(new CResource(k, 0));
-    EXPECT_EQ(map_.HasIdleBuildersForLevel(house, 0), 0);
-    EXPECT_EQ(map_.HasIdleBuildersForLevel(road, 0), 1);
-    EXPECT_EQ(map_.HasIdleBuildersForLevel(house, 1), 0);
-    EXPECT_EQ(map_.CanAffordBuildingLevel(99, 0, 1.0f), 0);
+    EXPECT_EQ(HasIdleBuildersForLevel(map_, house, 0), 0);
+    EXPECT_EQ(HasIdleBuildersForLevel(map_, road, 0), 1);
+    EXPECT_EQ(HasIdleBuildersForLevel(map_, house, 1), 0);
+    EXPECT_EQ(CanAffordBuildingLevel(map_, 99, 0, 1.0f), 0);
     struct Case {
         int32_t kind, stock;
         float factor;
@@ -123,10 +124,10 @@ TEST_F(WorldQueriesTest, ALevelIsAffordableWithIdleBuildersAndTheScaledCost) {
     };
     for (const Case& c : cases) {
         map_.Economy.Resources[2]->Stock = c.stock;
-        EXPECT_EQ(map_.CanAffordBuildingLevel(c.kind, 0, c.factor), c.expected) << c.stock << " " << c.factor;
+        EXPECT_EQ(CanAffordBuildingLevel(map_, c.kind, 0, c.factor), c.expected) << c.stock << " " << c.factor;
     }
     AddVillager(AddUnitKind(0), 1);
-    EXPECT_EQ(map_.CanAffordBuildingLevel(house, 0, 1.0f), 1);
+    EXPECT_EQ(CanAffordBuildingLevel(map_, house, 0, 1.0f), 1);
 }
 
 TEST_F(WorldQueriesTest, TheDrawOrderPlacesEachFootprintOnceAfterTheCellsBehindIt) {

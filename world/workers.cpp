@@ -5,6 +5,7 @@
 #include "settlement/buildings/building.h"
 #include "settlement/units/unit.h"
 #include "world/map.h"
+#include "world/workers.h"
 
 namespace {
 constexpr int32_t kWorkersBuilderProfession = 0;
@@ -15,14 +16,14 @@ bool WorkersIsFreeBuilder(const CUnit* unit) {
 }
 }  // namespace
 
-void CMap::AssignIdleWorkers(int32_t buildingId) {
-    CBuilding* site = BuildingReg.FindBuilding(buildingId);
+void AssignIdleWorkers(CMap& map, int32_t buildingId) {
+    CBuilding* site = map.BuildingReg.FindBuilding(buildingId);
     if (!site) return;
     const int32_t capacity = site->GetBuilderCapacity();
     if (site->Builders.count >= capacity) return;
     // Idle builders start at once.
-    for (int32_t k = 0; k < UnitReg.Units.count && site->Builders.count < capacity; ++k) {
-        CUnit* unit = UnitReg.Units[k];
+    for (int32_t k = 0; k < map.UnitReg.Units.count && site->Builders.count < capacity; ++k) {
+        CUnit* unit = map.UnitReg.Units[k];
         if (!WorkersIsFreeBuilder(unit) || unit->Job != 0) continue;
         unit->WorkBuildingId = buildingId;
         unit->NextAction();
@@ -30,8 +31,8 @@ void CMap::AssignIdleWorkers(int32_t buildingId) {
     }
     // Then those busy with something else: a revolt or a fire gives way to the work, which their
     // own update takes up.
-    for (int32_t k = 0; k < UnitReg.Units.count && site->Builders.count < capacity; ++k) {
-        CUnit* unit = UnitReg.Units[k];
+    for (int32_t k = 0; k < map.UnitReg.Units.count && site->Builders.count < capacity; ++k) {
+        CUnit* unit = map.UnitReg.Units[k];
         if (!WorkersIsFreeBuilder(unit)) continue;
         unit->WorkBuildingId = buildingId;
         if (unit->Job >= 2 && unit->Job <= 4) {
@@ -42,13 +43,13 @@ void CMap::AssignIdleWorkers(int32_t buildingId) {
     }
 }
 
-void CMap::AssignUnitToWork(int32_t unitId) {
-    const CUnit* unit = UnitReg.FindUnit(unitId);
+void AssignUnitToWork(CMap& map, int32_t unitId) {
+    const CUnit* unit = map.UnitReg.FindUnit(unitId);
     if (!unit) return;
     const int32_t profession = unit->GetKind();
-    for (int32_t k = 0; k < BuildingReg.Buildings.count; ++k) {
-        CBuilding* building = BuildingReg.Buildings[k];
-        if (!building || !building->IsBuilt() || IsHouseType(building->GetType())) continue;
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+        CBuilding* building = map.BuildingReg.Buildings[k];
+        if (!building || !building->IsBuilt() || CMap::IsHouseType(building->GetType())) continue;
         const CBuildingDesc* desc = building->GetDesc();
         if (!desc || building->GetWorkerKind() != profession) continue;
         if (building->Workers.count >= building->GetWorkerCapacity()) continue;
@@ -57,12 +58,12 @@ void CMap::AssignUnitToWork(int32_t unitId) {
     }
 }
 
-int32_t CMap::FindBuildingWithFreePlace(int32_t, int32_t* siteId, Point2i* cell1, Point2i* sub1, Point2i* cell2,
-                                        Point2i* sub2) {
-    for (int32_t k = 0; k < BuildingReg.ConstructionSites.count; ++k) {
-        const int32_t position = BuildingReg.ConstructionSites[k];
+int32_t FindBuildingWithFreePlace(CMap& map, int32_t, int32_t* siteId, Point2i* cell1, Point2i* sub1, Point2i* cell2,
+                                  Point2i* sub2) {
+    for (int32_t k = 0; k < map.BuildingReg.ConstructionSites.count; ++k) {
+        const int32_t position = map.BuildingReg.ConstructionSites[k];
         const CBuilding* site =
-            position >= 0 && position < BuildingReg.Buildings.count ? BuildingReg.Buildings[position] : nullptr;
+            position >= 0 && position < map.BuildingReg.Buildings.count ? map.BuildingReg.Buildings[position] : nullptr;
         if (!site || site->IsBuilt() || site->Builders.count >= site->GetBuilderCapacity()) continue;
         if (siteId) *siteId = site->Id;
         site->PickEntranceCell(cell1, sub1, cell2, sub2);

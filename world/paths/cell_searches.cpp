@@ -8,6 +8,7 @@
 #include "settlement/buildings/building_types.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/paths/cell_searches.h"
 #include "world/paths/map_rings.h"
 
 namespace {
@@ -96,16 +97,17 @@ void SetSearchOutput(Point2i* out, int32_t x, int32_t y) {
 }
 }  // namespace
 
-int32_t CMap::FindFreeCellNear(int32_t col, int32_t row, int32_t subCol, int32_t subRow, Point2i* cell, Point2i* sub) {
+int32_t FindFreeCellNear(CMap& map, int32_t col, int32_t row, int32_t subCol, int32_t subRow, Point2i* cell,
+                         Point2i* sub) {
     if (!cell || !sub) return 0;
     *cell = Point2i(col, row);
     *sub = Point2i(subCol, subRow);
-    const CMapEllement* start = Grid.GetEllement(col, row);
+    const CMapEllement* start = map.Grid.GetEllement(col, row);
     if (!start) return 0;
-    const int32_t n = Grid.InnerCount;
-    if (!IsUsableCell(*this, start) || !start->IsWalkableTerrain()) {
+    const int32_t n = map.Grid.InnerCount;
+    if (!IsUsableCell(map, start) || !start->IsWalkableTerrain()) {
         const bool found =
-            SearchUsableRings(*this, col, row, 1, 0, [&](const CMapEllement& c, Point2i at, int32_t i, int32_t j) {
+            SearchUsableRings(map, col, row, 1, 0, [&](const CMapEllement& c, Point2i at, int32_t i, int32_t j) {
                 if (!c.IsWalkableTerrain() || !PickFacingSubCell(c, n, i, j, subCol, subRow, sub)) return false;
                 *cell = at;
                 return true;
@@ -117,7 +119,7 @@ int32_t CMap::FindFreeCellNear(int32_t col, int32_t row, int32_t subCol, int32_t
         while (!cursors[0].stopped || !cursors[1].stopped)
             for (int32_t k = 0; k < 2; ++k) {
                 SubCursor& cursor = cursors[k];
-                if (cursor.stopped || !StepSubCursor(*this, cursor, k == 0)) continue;
+                if (cursor.stopped || !StepSubCursor(map, cursor, k == 0)) continue;
                 *cell = Point2i(cursor.col, cursor.row);
                 *sub = Point2i(cursor.a, cursor.b);
                 return 1;
@@ -134,22 +136,22 @@ int32_t CMap::FindFreeCellNear(int32_t col, int32_t row, int32_t subCol, int32_t
     return 0;
 }
 
-int32_t CMap::FindWorkCellNear(int32_t col, int32_t row, int32_t rings, Point2i* standCell, Point2i* standSub,
-                               Point2i* workCell, Point2i* workSub) {
-    const int32_t n = Grid.InnerCount;
+int32_t FindWorkCellNear(CMap& map, int32_t col, int32_t row, int32_t rings, Point2i* standCell, Point2i* standSub,
+                         Point2i* workCell, Point2i* workSub) {
+    const int32_t n = map.Grid.InnerCount;
     const bool found =
-        SearchUsableRings(*this, col, row, 0, rings, [&](const CMapEllement& c, Point2i at, int32_t, int32_t) {
+        SearchUsableRings(map, col, row, 0, rings, [&](const CMapEllement& c, Point2i at, int32_t, int32_t) {
             if (!c.IsWalkableTerrain()) return false;
             CBuilding* well = nullptr;
-            if (IsReadyWell(*this, c, &well)) {
+            if (IsReadyWell(map, c, &well)) {
                 well->PickEntranceCell(standCell, standSub, workCell, workSub);
                 return true;
             }
             // Water along one of the four edges; the two sub-cells face each other across it.
             static constexpr int32_t kEdges[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
             for (const auto& edge : kEdges) {
-                const Point2i w = Grid.OffsetCell(at.x, at.y, edge[0], edge[1]);
-                const CMapEllement* water = Grid.GetEllement(w.x, w.y);
+                const Point2i w = map.Grid.OffsetCell(at.x, at.y, edge[0], edge[1]);
+                const CMapEllement* water = map.Grid.GetEllement(w.x, w.y);
                 if (!water || water->TerrainType != Terrain::Water) continue;
                 const int32_t q = RandomInt(n);
                 const int32_t standA = edge[0] == 1 ? n - 1 : (edge[0] == -1 ? 0 : q);
@@ -167,27 +169,27 @@ int32_t CMap::FindWorkCellNear(int32_t col, int32_t row, int32_t rings, Point2i*
     return found ? 1 : 0;
 }
 
-int32_t CMap::FindFreeInnerCellNear(Point2i* cell, Point2i* sub, Point2i* treeCell, Point2i* treeSub) {
+int32_t FindFreeInnerCellNear(CMap& map, Point2i* cell, Point2i* sub, Point2i* treeCell, Point2i* treeSub) {
     if (!cell || !sub || !treeCell || !treeSub) return 0;
-    const CMapEllement* c = Grid.GetEllement(cell->x, cell->y);
-    if (!IsUsableCell(*this, c) || !c->IsWalkableTerrain()) return 0;
+    const CMapEllement* c = map.Grid.GetEllement(cell->x, cell->y);
+    if (!IsUsableCell(map, c) || !c->IsWalkableTerrain()) return 0;
     const CMapInnerEllement* inner = c->GetInnerEllement(sub->x, sub->y);
     if (!inner || !inner->HasGrownTree()) return 0;
     *treeCell = *cell;
     *treeSub = *sub;
-    PickStandBesideTree(*this, cell->x, cell->y, sub->x, sub->y, cell, sub);
+    PickStandBesideTree(map, cell->x, cell->y, sub->x, sub->y, cell, sub);
     return 1;
 }
 
-int32_t CMap::FindTreeCellNear(int32_t col, int32_t row, int32_t rings, Point2i* standCell, Point2i* standSub,
-                               Point2i* treeCell, Point2i* treeSub) {
+int32_t FindTreeCellNear(CMap& map, int32_t col, int32_t row, int32_t rings, Point2i* standCell, Point2i* standSub,
+                         Point2i* treeCell, Point2i* treeSub) {
     const bool found =
-        SearchUsableRings(*this, col, row, 0, rings, [&](const CMapEllement& c, Point2i at, int32_t, int32_t) {
+        SearchUsableRings(map, col, row, 0, rings, [&](const CMapEllement& c, Point2i at, int32_t, int32_t) {
             Point2i tree;
             if (!c.IsWalkableTerrain() || !c.FindFreeGrownTree(&tree)) return false;
             SetSearchOutput(treeCell, at.x, at.y);
             SetSearchOutput(treeSub, tree.x, tree.y);
-            PickStandBesideTree(*this, at.x, at.y, tree.x, tree.y, standCell, standSub);
+            PickStandBesideTree(map, at.x, at.y, tree.x, tree.y, standCell, standSub);
             return true;
         });
     return found ? 1 : 0;

@@ -13,6 +13,7 @@
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/paths/map_rings.h"
+#include "world/paths/world_queries.h"
 #include "world/records/resource.h"
 
 namespace {
@@ -56,17 +57,17 @@ int32_t FindFirstUnit(CMap& map, Test test) {
 }
 }  // namespace
 
-CBuilding* CMap::FindBuildingNear(int32_t col, int32_t row, int32_t radius) {
-    if (!IsUsableCell(*this, Grid.GetEllement(col, row))) return nullptr;
+CBuilding* FindBuildingNear(CMap& map, int32_t col, int32_t row, int32_t radius) {
+    if (!IsUsableCell(map, map.Grid.GetEllement(col, row))) return nullptr;
     for (int32_t ring = 1; ring <= radius; ++ring) {
         bool usable = false;
         CBuilding* offered = nullptr;
         ForEachRingOffset(ring, [&](int32_t i, int32_t j) {
-            const Point2i at = Grid.OffsetCell(col, row, i, j);
-            const CMapEllement* cell = Grid.GetEllement(at.x, at.y);
-            if (!IsUsableCell(*this, cell)) return false;
+            const Point2i at = map.Grid.OffsetCell(col, row, i, j);
+            const CMapEllement* cell = map.Grid.GetEllement(at.x, at.y);
+            if (!IsUsableCell(map, cell)) return false;
             usable = true;
-            CBuilding* b = BuildingReg.FindBuilding(cell->BuildingId);
+            CBuilding* b = map.BuildingReg.FindBuilding(cell->BuildingId);
             if (b && CanSpreadFireTo(*b)) offered = b;
             return false;
         });
@@ -76,78 +77,78 @@ CBuilding* CMap::FindBuildingNear(int32_t col, int32_t row, int32_t radius) {
     return nullptr;
 }
 
-int32_t CMap::CountIdleWorkers() {
+int32_t CountIdleWorkers(CMap& map) {
     int32_t count = 0;
-    for (int32_t k = 0; k < UnitReg.Units.count; ++k) {
-        const CUnit* unit = UnitReg.Units[k];
-        const CUnitDesc* desc = unit ? UnitReg.GetUnitDesc(unit->DescIndex) : nullptr;
+    for (int32_t k = 0; k < map.UnitReg.Units.count; ++k) {
+        const CUnit* unit = map.UnitReg.Units[k];
+        const CUnitDesc* desc = unit ? map.UnitReg.GetUnitDesc(unit->DescIndex) : nullptr;
         if (desc && desc->Profession == 0 && unit->WorkBuildingId < 0) ++count;
     }
     return count;
 }
 
-int32_t CMap::FindNearestStorage(int32_t col, int32_t row) {
-    return FindNearestBuilding(*this, col, row, [](const CBuilding& b) {
+int32_t FindNearestStorage(CMap& map, int32_t col, int32_t row) {
+    return FindNearestBuilding(map, col, row, [](const CBuilding& b) {
         const int32_t type = b.GetType();
         return IsStorageType(type) && b.IsReadyForWork();
     });
 }
 
-int32_t CMap::FindNearestAltar(int32_t col, int32_t row) {
-    return FindNearestBuilding(*this, col, row, [](const CBuilding& b) {
+int32_t FindNearestAltar(CMap& map, int32_t col, int32_t row) {
+    return FindNearestBuilding(map, col, row, [](const CBuilding& b) {
         return b.GetType() == BuildingType::Altar && b.Workers.count > 0 && b.IsReadyForWork();
     });
 }
 
-int32_t CMap::FindUnitWithoutWork(int32_t profession) {
-    return FindFirstUnit(
-        *this, [&](const CUnit& u) { return u.WorkBuildingId < 0 && QueryProfession(*this, u) == profession; });
+int32_t FindUnitWithoutWork(CMap& map, int32_t profession) {
+    return FindFirstUnit(map,
+                         [&](const CUnit& u) { return u.WorkBuildingId < 0 && QueryProfession(map, u) == profession; });
 }
 
-int32_t CMap::FindUnitWithoutHome(int32_t profession) {
-    return FindFirstUnit(
-        *this, [&](const CUnit& u) { return u.HomeBuildingId < 0 && QueryProfession(*this, u) == profession; });
+int32_t FindUnitWithoutHome(CMap& map, int32_t profession) {
+    return FindFirstUnit(map,
+                         [&](const CUnit& u) { return u.HomeBuildingId < 0 && QueryProfession(map, u) == profession; });
 }
 
-int32_t CMap::CountFreeWorkPlaces(int32_t profession) {
+int32_t CountFreeWorkPlaces(CMap& map, int32_t profession) {
     int32_t free = 0;
-    for (int32_t k = 0; k < BuildingReg.Buildings.count; ++k) {
-        const CBuilding* b = BuildingReg.Buildings[k];
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+        const CBuilding* b = map.BuildingReg.Buildings[k];
         if (!b || !IsStandingAndLinked(*b)) continue;
         const int32_t type = b->GetType();
-        if (IsHouseType(type)) continue;
+        if (CMap::IsHouseType(type)) continue;
         if (b->GetWorkerKind() == profession) free += b->GetWorkerCapacity() - b->Workers.count;
     }
     return free;
 }
 
-int32_t CMap::HasAtMostOneType0Building() {
+int32_t HasAtMostOneType0Building(CMap& map) {
     int32_t found = 0;
-    for (int32_t k = 0; k < BuildingReg.Buildings.count; ++k) {
-        const CBuilding* b = BuildingReg.Buildings[k];
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+        const CBuilding* b = map.BuildingReg.Buildings[k];
         if (b && b->GetType() == BuildingType::BuildersHouse && IsStandingAndLinked(*b) && ++found >= 2) return 0;
     }
     return 1;
 }
 
-int32_t CMap::HasIdleBuildersForLevel(int32_t descIndex, int32_t level) {
-    const CBuildingDesc* desc = BuildingReg.GetBuildingDesc(descIndex);
+int32_t HasIdleBuildersForLevel(CMap& map, int32_t descIndex, int32_t level) {
+    const CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(descIndex);
     const CBuildingLevelDesc* levelDesc = desc ? desc->GetLevelDesc(level) : nullptr;
     if (!levelDesc) return 0;
     if (IsRoadType(desc->TypeCode)) return 1;
-    return CountIdleWorkers() >= levelDesc->BuilderCapacity ? 1 : 0;
+    return CountIdleWorkers(map) >= levelDesc->BuilderCapacity ? 1 : 0;
 }
 
-int32_t CMap::CanAffordBuildingLevel(int32_t descIndex, int32_t level, float factor) {
-    const CBuildingDesc* desc = BuildingReg.GetBuildingDesc(descIndex);
+int32_t CanAffordBuildingLevel(CMap& map, int32_t descIndex, int32_t level, float factor) {
+    const CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(descIndex);
     const CBuildingLevelDesc* levelDesc = desc ? desc->GetLevelDesc(level) : nullptr;
     if (!levelDesc) return 0;
-    if (!IsRoadType(desc->TypeCode) && !HasIdleBuildersForLevel(descIndex, level)) return 0;
+    if (!IsRoadType(desc->TypeCode) && !HasIdleBuildersForLevel(map, descIndex, level)) return 0;
     for (int32_t k = 0; k < levelDesc->BuildCost.count; ++k) {
         const CResource* item = levelDesc->BuildCost[k];
         if (!item) continue;
         const float needed = std::ceil(factor * static_cast<float>(item->Stock));
-        if (static_cast<float>(Economy.GetResourceStock(item->Kind)) < needed) return 0;
+        if (static_cast<float>(map.Economy.GetResourceStock(item->Kind)) < needed) return 0;
     }
     return 1;
 }
