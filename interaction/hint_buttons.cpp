@@ -64,7 +64,7 @@ int32_t OnHintFireButton(CControl*) {
             if (unit->Job == kHintFireJob) continue;
             unit->Job = kHintFireJob;
             unit->Phase = 0;
-            unit->JobTimer = 0.0f;
+            unit->EndShift();
             unit->NextAction();
         }
     }

@@ -19,7 +19,7 @@ void ReactSet(CMap& map, CUnit& unit, UnitAction action) {
     unit.OverlayAction = Code(action);
     const CUnitDesc* kind = map.UnitReg.GetUnitDesc(unit.DescIndex);
     if (const CUnitActionDesc* found = kind ? kind->GetAction(action) : nullptr) {
-        unit.OverlayDirection = found->GetDirection(unit.Direction);
+        unit.OverlayDirection = found->GetDirection(unit.GetDirection());
         unit.OverlayCycles = found->Cycles;
         unit.OverlayLength = found->Length;
     }

@@ -178,7 +178,7 @@ void WorldStepUnits(CMap& map, float dt, WorldStepMarks& marks) {
     map.UnitReg.MeetCandidates.Clear();
     for (int32_t i = 0; i < map.UnitReg.Units.count; ++i) {
         const CUnit* unit = map.UnitReg.Units[i];
-        if (unit && unit->Strolling && unit->GetPartnerId() < 0) map.UnitReg.MeetCandidates.Add(i);
+        if (unit && unit->IsStrolling() && unit->GetPartnerId() < 0) map.UnitReg.MeetCandidates.Add(i);
     }
 }
 

@@ -133,7 +133,7 @@ CUnit* DoneMakeVillager(const CBuilding& b, int32_t profession, bool worker) {
     Point2i cell(b.Col, b.Row), sub(0, 0);
     b.PickWorkPlace(&cell, &sub);
     auto* u = new CUnit(kind, cell.x, cell.y, sub.x, sub.y);
-    if (worker) u->JobTimer = kDoneJobTime * (1.0f - RandomFloat(kDoneJobTimeSpread));
+    if (worker) u->StartShift(kDoneJobTime * (1.0f - RandomFloat(kDoneJobTimeSpread)));
     if (u->Removed) {
         delete u;
         return nullptr;

@@ -203,15 +203,15 @@ int32_t CBuilding::DrawHint(float alpha) {
             pass.hc += 49 * t;
             CUnit* unit = g_pMap->UnitReg.FindUnit(Builders[i]);
             if (!unit) continue;
-            if (unit->StatusText == 3 || unit->StatusText == 4) unit->StatusText = 0;
-            if (unit->StatusText < 0 || unit->StatusText >= kUnitActionTextCount) continue;
+            unit->ClearSiteWaitStatus();
+            if (unit->GetStatusText() < 0 || unit->GetStatusText() >= kUnitActionTextCount) continue;
             const float names = HintPanelTextWidth(pass.f.body, PanelHintText(unit->GetFirstName()), 1.0f) +
                                 HintPanelTextWidth(pass.f.body, PanelHintText(unit->GetSurname()), 1.0f);
             pass.wc = PanelHintMax(pass.wc, static_cast<float>(35 * k) + names * pass.f.bodyScale);
             pass.wc = PanelHintMax(
-                pass.wc,
-                HintPanelTextWidth(pass.f.body, PanelHintText(UnitActionTexts[unit->StatusText]), pass.f.bodyScale) +
-                    (unit->StatusText == PanelkHintBuilderStatus ? percentW : 0.0f));
+                pass.wc, HintPanelTextWidth(pass.f.body, PanelHintText(UnitActionTexts[unit->GetStatusText()]),
+                                            pass.f.bodyScale) +
+                             (unit->GetStatusText() == PanelkHintBuilderStatus ? percentW : 0.0f));
         }
         if (Builders.count < capacity) {
             pass.hc += 24 * t;
@@ -309,7 +309,7 @@ int32_t CBuilding::DrawHint(float alpha) {
     if (!built) {
         for (int32_t i = 0; i < Builders.count; ++i) {
             CUnit* unit = g_pMap->UnitReg.FindUnit(Builders[i]);
-            if (!unit || unit->StatusText < 0 || unit->StatusText >= kUnitActionTextCount) continue;
+            if (!unit || unit->GetStatusText() < 0 || unit->GetStatusText() >= kUnitActionTextCount) continue;
             PanelHintSeparator(pass);
             const char16_t* first = PanelHintText(unit->GetFirstName());
             const char16_t* surname = PanelHintText(unit->GetSurname());
@@ -329,9 +329,9 @@ int32_t CBuilding::DrawHint(float alpha) {
                                  x1 + static_cast<float>(30 * k) + firstW + static_cast<float>(5 * k), mid,
                                  pass.f.bodyScale, pass.textColour);
             pass.row += static_cast<float>(25 * t);
-            const char16_t* status = PanelHintText(UnitActionTexts[unit->StatusText]);
+            const char16_t* status = PanelHintText(UnitActionTexts[unit->GetStatusText()]);
             const float statusW = HintPanelTextWidth(pass.f.body, status, pass.f.bodyScale);
-            const bool working = unit->StatusText == PanelkHintBuilderStatus;
+            const bool working = unit->GetStatusText() == PanelkHintBuilderStatus;
             const float sx0 = pass.xc - (statusW + (working ? percentW : 0.0f)) / 2.0f;
             HintPanelTextLeftTop(pass.f.body, status, sx0, pass.row, pass.f.bodyScale, pass.textColour);
             if (working)

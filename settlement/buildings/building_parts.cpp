@@ -124,8 +124,8 @@ void BuildingWorkSpotShift(int32_t w, int32_t r, float* x, float* y) {
 bool BuildingWorkerAtWork(const CBuilding& building, int32_t w, float* T) {
     if (w >= building.Workers.count || !g_pMap) return false;
     const CUnit* unit = g_pMap->UnitReg.FindUnit(building.Workers[w]);
-    if (!unit || unit->Action != UnitAction::Inside || !(unit->ActionTime >= 0.0f)) return false;
-    *T = unit->ActionTime;
+    if (!unit || unit->Action != UnitAction::Inside || !(unit->GetActionTime() >= 0.0f)) return false;
+    *T = unit->GetActionTime();
     return true;
 }
 

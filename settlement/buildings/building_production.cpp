@@ -25,10 +25,11 @@ const CBuildingLevelDesc* ProductionLevel(const CBuilding& b) {
 
 // The carried list equals the consumption entry by entry.
 bool ProductionIsSupplied(const CUnit& u, const TArray<CResource*>& consumption) {
-    if (u.Carried.count != consumption.count) return false;
+    const TArray<CResource*>& carried = u.GetCarriedList();
+    if (carried.count != consumption.count) return false;
     for (int32_t k = 0; k < consumption.count; ++k) {
         const CResource* want = consumption[k];
-        const CResource* have = u.Carried[k];
+        const CResource* have = carried[k];
         if (!want) continue;
         if (!have || have->Kind != want->Kind || have->Stock != want->Stock) return false;
     }
@@ -102,14 +103,14 @@ void CBuilding::Produce() {
     for (int32_t k = 0; k < Workers.count; ++k) {
         CUnit* u = g_pMap->UnitReg.FindUnit(Workers[k]);
         if (!u) continue;
-        for (int32_t c = 0; c < u->Carried.count; ++c) {
-            CResource* item = u->Carried[c];
+        const TArray<CResource*>& carried = u->GetCarriedList();
+        for (int32_t c = 0; c < carried.count; ++c) {
+            const CResource* item = carried[c];
             if (!item) continue;
             if (CResource* stock = g_pMap->Economy.GetResource(item->Kind)) stock->AddAmount(item->Stock);
             ProductionAddNet(net, item->Kind, -item->Stock);
-            delete item;
         }
-        u->Carried.Clear();
+        u->DropCarried();
     }
     // What was taken for an id that names no worker here would vanish: such ids go before the
     // taking.
@@ -150,8 +151,7 @@ void CBuilding::Produce() {
             continue;
         }
         for (int32_t c = 0; c < consumption.count; ++c)
-            if (const CResource* item = consumption[c])
-                u->Carried.Add(new CResource(item->Kind, supplied ? item->Stock : 0));
+            if (const CResource* item = consumption[c]) u->AppendCarried(item->Kind, supplied ? item->Stock : 0);
         if (!supplied) ProductionSendWaiting(*u);
         ++k;
     }
@@ -168,8 +168,8 @@ void CBuilding::CollectIncome() {
             Workers.RemoveAt(k);
             continue;
         }
-        for (int32_t c = 0; c < u->Carried.count; ++c)
-            if (u->Carried[c]) u->ClearCarried(u->Carried[c]->Kind);
+        for (int32_t c = 0; c < u->GetCarriedList().count; ++c)
+            if (const CResource* item = u->GetCarriedList()[c]) u->ClearCarried(item->Kind);
         ++k;
     }
     const int32_t n = Workers.count;

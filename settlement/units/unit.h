@@ -235,26 +235,47 @@ public:
         SpeedFactor = factor;
     }
 
+    // The action it plays: the direction it faces, its cycles, the time into it and its length.
+    int32_t GetDirection() const { return Direction; }
+    int32_t GetActionCycles() const { return ActionCycles; }
+    float GetActionTime() const { return ActionTime; }
+    float GetActionLength() const { return ActionLength; }
+    // Set up by hand for a start picture: faces a direction and plays its action at a length.
+    void Pose(int32_t direction, float actionLength) {
+        Direction = direction;
+        ActionLength = actionLength;
+    }
+    // Strolling: idle and free to be met by a villager looking for someone to talk with.
+    bool IsStrolling() const { return Strolling != 0; }
+    void StartStrolling() { Strolling = 1; }
+    // The time left of its work or free time (it runs only in jobs 0 and 1); a new shift of a
+    // length, or the end of the current one.
+    float GetShiftTimeLeft() const { return JobTimer; }
+    void StartShift(float length) { JobTimer = length; }
+    void EndShift() { JobTimer = 0.0f; }
+    // The panel's status line, a "UNIT_ACTION_nn" number; a building's panel shows a builder
+    // waiting for its site (3 or 4) as idle (0) from then on.
+    int32_t GetStatusText() const { return StatusText; }
+    void ClearSiteWaitStatus() {
+        if (StatusText == 3 || StatusText == 4) StatusText = 0;
+    }
+    // The carried entries in order (an entry may be null); a work place's share of inputs is
+    // appended entry by entry, and handed back by dropping them all.
+    const TArray<CResource*>& GetCarriedList() const { return Carried; }
+    void AppendCarried(int32_t kind, int32_t amount);
+    void DropCarried();
+
     float PanelAlpha = 0.0f;
     float HoverTime = 0.0f;
     int32_t Selected = 0;
     float SelectTime = 0.0f;
     int32_t Hovered = 0;
-    int32_t StatusText = 4;  // the panel's status line, "UNIT_ACTION_nn"
-    TArray<CResource*> Carried;
-    int32_t Strolling = 0;
     int32_t HomeBuildingId = -1;
     int32_t WorkBuildingId = -1;  // a builder's construction site
     int32_t Job = 0;
     int32_t Phase = 0;
-    float JobTimer = 360.0f;  // runs only in jobs 0 and 1
     int32_t FireBuildingId = -1;
-    // The action it plays.
-    int32_t Direction = 0;
-    UnitAction Action = UnitAction::Leave;
-    int32_t ActionCycles = 1;
-    float ActionTime = 0.0f;
-    float ActionLength = 1.0f;
+    UnitAction Action = UnitAction::Leave;  // the action it plays
     // An overlay action played in its place: a UnitAction number, -1 none.
     int32_t OverlayDirection = 0;
     int32_t OverlayAction = -1;
@@ -273,6 +294,21 @@ private:
     // Reaches the private state in tests (tests/support/unit_test_access.h).
     friend struct CUnitTestAccess;
 
+    // The idle choice's steps (unit_meet.cpp): the talk facing its place, standing, and the walk
+    // to a meeting.
+    void StartTalking();
+    void StandIdle();
+    void StartMeetingWalk();
+
+    int32_t StatusText = 4;  // the panel's status line, "UNIT_ACTION_nn"
+    TArray<CResource*> Carried;
+    int32_t Strolling = 0;
+    float JobTimer = 360.0f;  // runs only in jobs 0 and 1
+    // The action it plays.
+    int32_t Direction = 0;
+    int32_t ActionCycles = 1;
+    float ActionTime = 0.0f;
+    float ActionLength = 1.0f;
     int32_t FirstName = -1;  // text ids of its name
     int32_t Surname = -1;
     int32_t WasSelected = 0;  // selected before: its select sound is not played again

@@ -38,7 +38,7 @@ CBuilding* ActionBuilding(int32_t id) { return g_pMap ? g_pMap->BuildingReg.Find
 
 // One chop stroke on the place's tree: a stroke fewer, a shake, leaning away from the chopper.
 void LandChopStroke(const CUnit& unit, CTree* tree) {
-    if (tree) tree->Chop(unit.Direction == 1 ? -1 : 1);
+    if (tree) tree->Chop(unit.GetDirection() == 1 ? -1 : 1);
 }
 
 void PlayHammerSound(const CUnit& unit) {

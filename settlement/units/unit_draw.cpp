@@ -116,10 +116,10 @@ UnitShownAction UnitShown(const CUnit& unit) {
         s.time = unit.OverlayTime;
     } else {
         s.number = Code(unit.Action);
-        s.direction = unit.Direction;
-        s.cycles = unit.ActionCycles;
-        s.length = unit.ActionLength;
-        s.time = unit.ActionTime;
+        s.direction = unit.GetDirection();
+        s.cycles = unit.GetActionCycles();
+        s.length = unit.GetActionLength();
+        s.time = unit.GetActionTime();
     }
     int32_t pictures = s.number;
     if (unit.OverlayAction < 0 && UnitOnRevoltWalk(unit)) pictures = Code(UnitAction::Walk);

@@ -41,8 +41,8 @@ void TakeAltarOutput(const CUnit& unit) {
 
 // Some carried entry of a discovered kind has run out.
 bool RevoltShortOfInputs(const CUnit& unit) {
-    for (int32_t k = 0; k < unit.Carried.count; ++k) {
-        const CResource* entry = unit.Carried[k];
+    for (int32_t k = 0; k < unit.GetCarriedList().count; ++k) {
+        const CResource* entry = unit.GetCarriedList()[k];
         if (entry && entry->Stock <= 0 && g_pMap->Economy.IsResourceDiscovered(entry->Kind)) return true;
     }
     return false;

@@ -50,9 +50,9 @@ UnitHintLines UnitHintGather(const CUnit& unit, const CBuilding* work) {
         lines.work = UnitHintText(work->GetNameTextId());
     else
         lines.work = UnitHintText(UnitNoWorkPlaceTexts[profession == 0 ? 0 : 1]);
-    if (unit.StatusText >= 0 && unit.StatusText < kUnitActionTextCount) {
-        lines.status = UnitHintText(UnitActionTexts[unit.StatusText]);
-        if (unit.StatusText == kUnitHintBuilderStatus && work) lines.percent = UnitHintPercent(*work);
+    if (unit.GetStatusText() >= 0 && unit.GetStatusText() < kUnitActionTextCount) {
+        lines.status = UnitHintText(UnitActionTexts[unit.GetStatusText()]);
+        if (unit.GetStatusText() == kUnitHintBuilderStatus && work) lines.percent = UnitHintPercent(*work);
     }
     return lines;
 }

@@ -9,37 +9,32 @@
 #include "settlement/units/unit_job_rules.h"
 #include "world/map.h"
 
-namespace {
-
 // Starts the talk action facing the villager's place: a length a little off the record's and a
 // start a little into it, so that two talkers do not speak in step.
-void StartTalking(CUnit& unit) {
-    unit.Action = UnitAction::Talk;
-    const CUnitDesc* desc = unit.GetDesc();
+void CUnit::StartTalking() {
+    Action = UnitAction::Talk;
+    const CUnitDesc* desc = GetDesc();
     const CUnitActionDesc* record = desc ? desc->GetAction(UnitAction::Talk) : nullptr;
     if (!record) return;
-    unit.Direction =
-        unit.GetDirectionTo(unit.GetPlaceCell().x, unit.GetPlaceCell().y, unit.GetPlaceSub().x, unit.GetPlaceSub().y);
-    unit.ActionCycles = record->Cycles;
-    unit.ActionLength = record->Length * (0.95f + RandomFloat(0.1f));
-    unit.ActionTime = record->Length * RandomFloat(0.1f);
+    Direction = GetDirectionTo(GetPlaceCell().x, GetPlaceCell().y, GetPlaceSub().x, GetPlaceSub().y);
+    ActionCycles = record->Cycles;
+    ActionLength = record->Length * (0.95f + RandomFloat(0.1f));
+    ActionTime = record->Length * RandomFloat(0.1f);
 }
 
-void StandIdle(CUnit& unit) {
-    unit.Action = UnitAction::Stand;
-    const CUnitDesc* desc = unit.GetDesc();
+void CUnit::StandIdle() {
+    Action = UnitAction::Stand;
+    const CUnitDesc* desc = GetDesc();
     if (const CUnitActionDesc* record = desc ? desc->GetAction(UnitAction::Stand) : nullptr)
-        unit.Direction = record->RandomDirection();
-    unit.ActionTime = 0.0f;
+        Direction = record->RandomDirection();
+    ActionTime = 0.0f;
 }
 
-void StartMeetingWalk(CUnit& unit) {
-    unit.Strolling = 0;
-    unit.Action = UnitAction::Walk;
-    unit.StartWalk();
+void CUnit::StartMeetingWalk() {
+    Strolling = 0;
+    Action = UnitAction::Walk;
+    StartWalk();
 }
-
-}  // namespace
 
 int32_t CUnit::MeetUnit() {
     if (Removed || !GetDesc()) return 0;
@@ -53,10 +48,10 @@ int32_t CUnit::MeetUnit() {
         if (partner && partner->PartnerId == Id) {
             const UnitAction theirs = partner->Action;
             if (theirs == UnitAction::Stand || theirs == UnitAction::Talk || theirs == UnitAction::StandStill) {
-                StartTalking(*this);
-                if (theirs != UnitAction::Talk) StartTalking(*partner);
+                StartTalking();
+                if (theirs != UnitAction::Talk) partner->StartTalking();
             } else {
-                StandIdle(*this);
+                StandIdle();
             }
             return 1;
         }
@@ -107,15 +102,15 @@ int32_t CUnit::MeetUnit() {
                 partner->PlaceCol = pp.x, partner->PlaceRow = pp.y;
                 partner->PlaceSubCol = pps.x, partner->PlaceSubRow = pps.y;
             }
-            StartMeetingWalk(*this);
+            StartMeetingWalk();
             partner->TalkBubble = RandomInt(10);
             partner->BubbleAlpha = 0.0f;
-            StartMeetingWalk(*partner);
+            partner->StartMeetingWalk();
             return 1;
         }
         PartnerId = -1;
     }
     Strolling = 1;
-    StandIdle(*this);
+    StandIdle();
     return 1;
 }

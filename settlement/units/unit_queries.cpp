@@ -75,3 +75,7 @@ float CUnit::TakeCarried(int32_t kind, float amount) {
     entry->Stock = UnitCarriedAmount(static_cast<float>(entry->Stock) - amount);
     return static_cast<float>(entry->Stock);
 }
+
+void CUnit::AppendCarried(int32_t kind, int32_t amount) { Carried.Add(new CResource(kind, amount)); }
+
+void CUnit::DropCarried() { DeleteAllAndClear(Carried); }

@@ -144,12 +144,12 @@ TEST_F(HintButtonsTest, TheFireAlarmTurnsTheWholeTribeToTheFire) {
     fighter->Phase = 3;
     builder_->Job = 1;
     builder_->Phase = 2;
-    builder_->JobTimer = 50.0f;
+    CUnitTestAccess(*builder_).JobTimer = 50.0f;
     OnHintFireButton(nullptr);
     for (auto* u : {builder_, fighter}) EXPECT_EQ(u->FireBuildingId, burning->Id);
     EXPECT_EQ(builder_->Job, 4);
     EXPECT_EQ(builder_->Phase, 0);
-    EXPECT_EQ(builder_->JobTimer, 0.0f);
+    EXPECT_EQ(CUnitTestAccess(*builder_).JobTimer, 0.0f);
     EXPECT_EQ(builder_->nextActions, 1);
     EXPECT_EQ(fighter->Phase, 3);  // already at a fire: left as it is
     EXPECT_EQ(fighter->nextActions, 0);

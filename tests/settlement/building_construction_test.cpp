@@ -176,8 +176,8 @@ TEST_F(BuildingConstructionTest, AFinishedWorkshopGetsNewWorkersWithAWorkPeriod)
             const CUnit* u = map_.UnitReg.FindUnit(b->Workers[k]);
             ASSERT_NE(u, nullptr);
             EXPECT_EQ(u->WorkBuildingId, b->Id);
-            EXPECT_GE(u->JobTimer, 252.0f);
-            EXPECT_LE(u->JobTimer, 360.0f);
+            EXPECT_GE(u->GetShiftTimeLeft(), 252.0f);
+            EXPECT_LE(u->GetShiftTimeLeft(), 360.0f);
         }
         EXPECT_EQ(b->Workers.count, 2);
     }

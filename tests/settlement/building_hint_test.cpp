@@ -103,7 +103,7 @@ protected:
         unit->Id = id;
         CUnitTestAccess(*unit).FirstName = Text(-1, "ANNA");
         CUnitTestAccess(*unit).Surname = Text(-1, "BELL");
-        unit->StatusText = status;
+        CUnitTestAccess(*unit).StatusText = status;
         map_.UnitReg.AddUnit(unit);
         b_->Builders.Add(id);
         return unit;
@@ -215,7 +215,7 @@ TEST_F(BuildingHintTest, ASiteListsItsBuildersWithTheirStatusAndKeepsRoomForGone
     text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
     EXPECT_NE(text.find("WORK57%"), std::string::npos) << text;
     EXPECT_NE(text.find("IDLE"), std::string::npos) << text;
-    EXPECT_EQ(idle->StatusText, 0);
+    EXPECT_EQ(CUnitTestAccess(*idle).StatusText, 0);
     EXPECT_EQ(text.find("NOBODY"), std::string::npos) << text;
     float l, t, r, bottom;
     Box(&l, &t, &r, &bottom);

@@ -11,6 +11,7 @@
 #include "settlement/units/unit_desc.h"
 #include "tests/settlement/settlement_fixture.h"
 #include "tests/support/building_test_access.h"
+#include "tests/support/unit_test_access.h"
 #include "world/records/hit_test_desc.h"
 
 // One building kind with pictures made in the test (each solid on its left half, its mask beside
@@ -77,7 +78,7 @@ protected:
         auto* unit = new CUnit();
         unit->Id = id;
         unit->Action = UnitAction::Inside;
-        unit->ActionTime = actionTime;
+        CUnitTestAccess(*unit).ActionTime = actionTime;
         map_.UnitReg.AddUnit(unit);
         building_->Workers.Add(id);
     }

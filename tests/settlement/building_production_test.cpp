@@ -2,6 +2,7 @@
 #include "game/effects/effect.h"
 #include "tests/settlement/building_work_fixture.h"
 #include "tests/support/building_test_access.h"
+#include "tests/support/unit_test_access.h"
 
 namespace {
 constexpr int32_t kProductionWood = 9;
@@ -20,7 +21,8 @@ protected:
         return b;
     }
     bool Carries(const CUnit* u, int32_t kind, int32_t amount) {
-        return u->Carried.count == 1 && u->Carried[0]->Kind == kind && u->Carried[0]->Stock == amount;
+        return u->GetCarriedList().count == 1 && u->GetCarriedList()[0]->Kind == kind &&
+               u->GetCarriedList()[0]->Stock == amount;
     }
     WorkTestUnit* workers_[3] = {};
 };
@@ -77,7 +79,7 @@ TEST_F(BuildingProductionTest, IdsNamingNoWorkerHereAreDroppedBeforeTheTaking) {
     ASSERT_EQ(b->Workers.count, 2);
     EXPECT_EQ(b->Workers[0], workers_[0]->Id);
     EXPECT_EQ(b->Workers[1], workers_[1]->Id);
-    EXPECT_EQ(workers_[2]->Carried.count, 0);
+    EXPECT_EQ(CUnitTestAccess(*workers_[2]).Carried.count, 0);
 }
 
 TEST_F(BuildingProductionTest, ASuppliedWorkerThatLeavesGivesItsShareBack) {
@@ -90,7 +92,7 @@ TEST_F(BuildingProductionTest, ASuppliedWorkerThatLeavesGivesItsShareBack) {
     b->Produce();
     EXPECT_EQ(Stock(kProductionWood), 6);  // six back, four taken for the two that stay
     EXPECT_EQ(b->Workers.count, 2);
-    EXPECT_EQ(workers_[1]->Carried.count, 0);
+    EXPECT_EQ(CUnitTestAccess(*workers_[1]).Carried.count, 0);
     EXPECT_TRUE(Carries(workers_[0], kProductionWood, 2));
     EXPECT_EQ(map_.EffectLists.MapEffects.count, effects);  // more came back than was taken: no display
 }
@@ -151,7 +153,7 @@ TEST_F(BuildingProductionTest, ADwellingsResidentsAreNoWorkers) {
     EXPECT_EQ(Stock(kProductionWood), 10);
     EXPECT_EQ(Stock(kProductionTool), 0);
     EXPECT_EQ(map_.Economy.Resources[kProductionWood]->Balance, 0);
-    EXPECT_EQ(resident->Carried.count, 0);
+    EXPECT_EQ(CUnitTestAccess(*resident).Carried.count, 0);
 }
 
 TEST_F(BuildingProductionTest, MeanSpeedAtWorkAndTheBuildersPower) {

@@ -9,6 +9,7 @@
 #include "settlement/units/unit.h"
 #include "tests/settlement/building_work_fixture.h"
 #include "tests/support/building_test_access.h"
+#include "tests/support/unit_test_access.h"
 #include "tools/datagen/datagen.h"
 #include "tools/save_dump/save_layout.h"
 #include "world/map_ellement.h"
@@ -92,9 +93,10 @@ TEST_F(StartLevelWorkTest, ItsSitesAreFinishedAndItsWoodcuttersAndToolmakerPay) 
     // the tools in the stock or handed on to the teacher are as many as at the start.
     int32_t handedOn = 0;
     for (int32_t k = 0; k < map_.UnitReg.Units.count; ++k)
-        for (int32_t c = 0; c < map_.UnitReg.Units[k]->Carried.count; ++c)
-            if (map_.UnitReg.Units[k]->Carried[c]->Kind == 5 && map_.UnitReg.Units[k]->WorkBuildingId != toolmaker->Id)
-                handedOn += map_.UnitReg.Units[k]->Carried[c]->Stock;
+        for (int32_t c = 0; c < CUnitTestAccess(*map_.UnitReg.Units[k]).Carried.count; ++c)
+            if (CUnitTestAccess(*map_.UnitReg.Units[k]).Carried[c]->Kind == 5 &&
+                map_.UnitReg.Units[k]->WorkBuildingId != toolmaker->Id)
+                handedOn += CUnitTestAccess(*map_.UnitReg.Units[k]).Carried[c]->Stock;
     EXPECT_EQ(map_.Economy.Resources[5]->Stock + handedOn, toolsAtStart + 1 - 1);
     // Three wood from the woodcutter's worker, one more taken by the toolmaker's; the village's
     // other woodcutter has no road to the city hall, which its level needs, and pays nothing.
@@ -244,8 +246,8 @@ TEST_F(StartLevelWorkTest, ItHasAWorkPlaceOfEveryKindAndStaggeredVillagers) {
     for (int32_t k = 0; k < map_.UnitReg.Units.count; ++k) {
         const CUnit* u = map_.UnitReg.Units[k];
         EXPECT_TRUE(u->Job == 0 || u->Job == 1) << "villager " << u->Id;
-        EXPECT_GT(u->JobTimer, 0.0f);
-        timers.insert(u->JobTimer);
+        EXPECT_GT(u->GetShiftTimeLeft(), 0.0f);
+        timers.insert(u->GetShiftTimeLeft());
     }
     EXPECT_EQ(static_cast<int32_t>(timers.size()), map_.UnitReg.Units.count);
 }

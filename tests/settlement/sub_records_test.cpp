@@ -46,9 +46,9 @@ TEST_F(SubRecordsTest, NewVillagersAndTheIdCounter) {
     EXPECT_EQ(first.DescIndex, 3);
     EXPECT_EQ(first.Action, UnitAction::Leave);
     EXPECT_EQ(first.OverlayAction, -1);
-    EXPECT_EQ(first.StatusText, 4);
+    EXPECT_EQ(CUnitTestAccess(first).StatusText, 4);
     EXPECT_EQ(first.WorkBuildingId, -1);
-    EXPECT_EQ(first.JobTimer, 360.0f);
+    EXPECT_EQ(CUnitTestAccess(first).JobTimer, 360.0f);
     EXPECT_EQ(first.GetBobPhase(), bob);
     EXPECT_EQ(CUnitTestAccess(first).TrailTimer, trail);
     EXPECT_EQ(g_randomSeed, seed);

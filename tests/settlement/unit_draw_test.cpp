@@ -23,7 +23,7 @@ protected:
         unit_->X = 200.0f;
         unit_->Y = 300.0f;
         unit_->Action = UnitAction::Stand;
-        unit_->Direction = 2;
+        CUnitTestAccess(*unit_).Direction = 2;
         map_.UnitReg.AddUnit(unit_);
     }
     // The action's picture for a direction: 40 x 74, solid on its left half.
@@ -63,7 +63,7 @@ TEST_F(UnitDrawTest, TheActionFadesTheVillagerAndItsClicks) {
         SCOPED_TRACE(std::to_string(Code(c.action)) + " " + std::to_string(c.time) + " " +
                      std::to_string(c.relocateTime));
         unit_->Action = c.action;
-        unit_->ActionTime = c.time;
+        CUnitTestAccess(*unit_).ActionTime = c.time;
         CUnitTestAccess(*unit_).Relocating = c.relocating;
         CUnitTestAccess(*unit_).RelocateTime = c.relocateTime;
         EXPECT_EQ(unit_->Draw(1.0f), 1);
@@ -104,10 +104,10 @@ TEST_F(UnitDrawTest, TheFrameTimeFollowsCyclesTalkHalvesAndTheStillAction) {
 TEST_F(UnitDrawTest, AMirroredVillagerCoversItsOwnBoxAndTestsTheFlippedPicture) {
     Face(0, 2, "right");
     Face(0, 6, "left", true);
-    unit_->Direction = 2;
+    CUnitTestAccess(*unit_).Direction = 2;
     unit_->Draw(1.0f);
     const auto plain = Quads();
-    unit_->Direction = 6;
+    CUnitTestAccess(*unit_).Direction = 6;
     unit_->Draw(1.0f);
     const auto flipped = Quads();
     ASSERT_EQ(plain.size(), 1u);

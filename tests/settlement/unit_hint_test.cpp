@@ -44,7 +44,7 @@ protected:
         CUnitTestAccess(*unit_).Surname = Text(-1, "BELL");
         unit_->X = 500.0f;
         unit_->Y = 400.0f;
-        unit_->StatusText = 18;
+        CUnitTestAccess(*unit_).StatusText = 18;
         unit_->WorkBuildingId = 9;
         map_.UnitReg.AddUnit(unit_);
         Frame();
@@ -80,11 +80,11 @@ TEST_F(UnitHintTest, TheRowsNameTheProfessionTheVillagerItsWorkAndItsStatusWithT
 
 TEST_F(UnitHintTest, StatusThreeOfAWorkerBecomesIdleAndAStatusOutOfRangeShowsNoLine) {
     unit_->PanelAlpha = 1.0f;
-    unit_->StatusText = 3;
+    CUnitTestAccess(*unit_).StatusText = 3;
     unit_->DrawHint(1.0f);
-    EXPECT_EQ(unit_->StatusText, 0);
+    EXPECT_EQ(CUnitTestAccess(*unit_).StatusText, 0);
     EXPECT_NE(TextOf(Quads()).find("IDLE"), std::string::npos);
-    unit_->StatusText = 41;
+    CUnitTestAccess(*unit_).StatusText = 41;
     unit_->DrawHint(1.0f);
     std::string text = TextOf(Quads());
     text.erase(std::remove(text.begin(), text.end(), ' '), text.end());

@@ -57,10 +57,10 @@ TEST_F(UnitTest, ANewVillagerTakesItsKindsIdleActionANameAndItsSubCell) {
     EXPECT_EQ(u->Id, 1);
     EXPECT_EQ(u->GetBobPhase(), bob);
     EXPECT_EQ(CUnitTestAccess(*u).TrailTimer, trail);
-    EXPECT_EQ(u->Direction, direction);
+    EXPECT_EQ(CUnitTestAccess(*u).Direction, direction);
     EXPECT_EQ(u->Action, UnitAction::Leave);
-    EXPECT_EQ(u->ActionCycles, 4);
-    EXPECT_EQ(u->ActionLength, 2.5f);
+    EXPECT_EQ(CUnitTestAccess(*u).ActionCycles, 4);
+    EXPECT_EQ(CUnitTestAccess(*u).ActionLength, 2.5f);
     EXPECT_GE(CUnitTestAccess(*u).FirstName, 100);
     EXPECT_GE(CUnitTestAccess(*u).Surname, 200);
     EXPECT_EQ(u->Removed, 0);
@@ -93,8 +93,8 @@ TEST_F(UnitTest, ANewVillagerTakesItsKindsIdleActionANameAndItsSubCell) {
     RandomStep(draws);
     CUnit* stranger = Register(new CUnit(9, 1, 2, 0, 0));
     EXPECT_EQ(g_randomSeed, draws);  // the two phases only
-    EXPECT_EQ(stranger->Direction, 0);
-    EXPECT_EQ(stranger->ActionCycles, 1);
+    EXPECT_EQ(CUnitTestAccess(*stranger).Direction, 0);
+    EXPECT_EQ(CUnitTestAccess(*stranger).ActionCycles, 1);
     EXPECT_EQ(CUnitTestAccess(*stranger).FirstName, -1);
     EXPECT_EQ(stranger->GetKind(), -1);
     EXPECT_EQ(stranger->IsMale(), -1);
@@ -162,25 +162,25 @@ TEST_F(UnitTest, LeavingTheWorldDropsEveryMentionButNotWhileTheWorldClears) {
 
 TEST_F(UnitTest, CarriedGoodsStayWholeAndNeverNegative) {
     CUnit u;
-    u.Carried.Add(nullptr);  // an absent entry is skipped
+    CUnitTestAccess(u).Carried.Add(nullptr);  // an absent entry is skipped
     EXPECT_EQ(u.GetCarried(9), 0.0f);
     EXPECT_EQ(u.TakeCarried(9, 1.0f), 0.0f);
-    EXPECT_EQ(u.Carried.count, 1);
+    EXPECT_EQ(CUnitTestAccess(u).Carried.count, 1);
     EXPECT_EQ(u.AddCarried(9, 2.7f), 2.0f);
     EXPECT_EQ(u.AddCarried(9, 1.6f), 3.0f);
     EXPECT_EQ(u.AddCarried(9, -0.5f), 2.0f);
     EXPECT_EQ(u.AddCarried(9, -10.0f), 0.0f);
     EXPECT_EQ(u.AddCarried(4, -3.0f), 0.0f);  // a new entry never starts below 0
-    EXPECT_EQ(u.Carried.count, 3);
+    EXPECT_EQ(CUnitTestAccess(u).Carried.count, 3);
     EXPECT_EQ(u.AddCarried(9, 5.0f), 5.0f);
     EXPECT_EQ(u.TakeCarried(9, 1.5f), 3.0f);
     EXPECT_EQ(u.TakeCarried(9, 7.0f), 0.0f);
     u.AddCarried(9, 4.0f);
-    u.Carried.Add(new CResource(9, 8));  // only the first entry of a kind counts
+    CUnitTestAccess(u).Carried.Add(new CResource(9, 8));  // only the first entry of a kind counts
     EXPECT_EQ(u.GetCarried(9), 4.0f);
     u.ClearCarried(9);
     EXPECT_EQ(u.GetCarried(9), 0.0f);
-    EXPECT_EQ(u.Carried[3]->Stock, 8);
+    EXPECT_EQ(CUnitTestAccess(u).Carried[3]->Stock, 8);
 }
 
 TEST_F(UnitTest, SpeedFactorsFollowRoadsFirstThenTerrain) {
@@ -225,8 +225,8 @@ TEST_F(UnitTest, TheSavedRecordRoundTripsEveryFieldSignExtended) {
     u.Row = 7;
     u.SubCol = 2;
     u.SubRow = 0;
-    u.StatusText = 17;
-    u.Strolling = 1;
+    CUnitTestAccess(u).StatusText = 17;
+    CUnitTestAccess(u).Strolling = 1;
     CUnitTestAccess(u).PartnerId = -1;
     CUnitTestAccess(u).TalkSide = 1;
     CUnitTestAccess(u).TalkBubble = 9;
@@ -239,23 +239,23 @@ TEST_F(UnitTest, TheSavedRecordRoundTripsEveryFieldSignExtended) {
     CUnitTestAccess(u).PlaceCol = -1;
     CUnitTestAccess(u).PlaceSubRow = 2;
     CUnitTestAccess(u).Reserved[1] = 5;
-    u.Direction = 7;
+    CUnitTestAccess(u).Direction = 7;
     u.Action = UnitAction::WalkWithWater;
-    u.ActionCycles = -1;
+    CUnitTestAccess(u).ActionCycles = -1;
     u.OverlayAction = Code(UnitAction::Held);
     u.OverlayCycles = 3;
     CUnitTestAccess(u).TargetCol = 6;
     CUnitTestAccess(u).TargetSubRow = -1;
     CUnitTestAccess(u).Reserved2[1] = 1000;
     u.DescIndex = -1;
-    u.Carried.Add(new CResource(9, 7));
-    u.Carried.Add(nullptr);
+    CUnitTestAccess(u).Carried.Add(new CResource(9, 7));
+    CUnitTestAccess(u).Carried.Add(nullptr);
     CUnitTestAccess(u).BubbleAlpha = 0.5f;
     CUnitTestAccess(u).Visibility = 0.25f;
-    u.JobTimer = 100.5f;
+    CUnitTestAccess(u).JobTimer = 100.5f;
     CUnitTestAccess(u).WalkDelay = 0.125f;
-    u.ActionTime = 1.5f;
-    u.ActionLength = 2.0f;
+    CUnitTestAccess(u).ActionTime = 1.5f;
+    CUnitTestAccess(u).ActionLength = 2.0f;
     u.OverlayLength = 3.0f;
     u.OverlayTime = 0.75f;
     CUnitTestAccess(u).SpeedFactor = 1.5f;
@@ -271,7 +271,7 @@ TEST_F(UnitTest, TheSavedRecordRoundTripsEveryFieldSignExtended) {
 
     CUnit::ResetIdCounter();
     CUnit back;
-    back.Carried.Add(new CResource(1, 1));
+    CUnitTestAccess(back).Carried.Add(new CResource(1, 1));
     CUnitTestAccess(back).Path.Add(Point2i(9, 9));
     back.Load(Open(bytes));
     EXPECT_EQ(back.Id, 57);
@@ -282,23 +282,23 @@ TEST_F(UnitTest, TheSavedRecordRoundTripsEveryFieldSignExtended) {
     EXPECT_EQ(back.Job, 4);
     EXPECT_EQ(CUnitTestAccess(back).PlaceCol, -1);
     EXPECT_EQ(CUnitTestAccess(back).Reserved[1], 5);
-    EXPECT_EQ(back.ActionCycles, -1);
+    EXPECT_EQ(CUnitTestAccess(back).ActionCycles, -1);
     EXPECT_EQ(CUnitTestAccess(back).TargetSubRow, -1);
     EXPECT_EQ(CUnitTestAccess(back).Reserved2[1], 1000);
     EXPECT_EQ(back.DescIndex, -1);
-    ASSERT_EQ(back.Carried.count, 2);
-    EXPECT_EQ(back.Carried[0]->Kind, 9);
-    EXPECT_EQ(back.Carried[0]->Stock, 7);
-    EXPECT_EQ(back.Carried[1]->Kind, 0);
-    EXPECT_EQ(back.Carried[1]->Stock, 0);
-    EXPECT_EQ(back.JobTimer, 100.5f);
+    ASSERT_EQ(CUnitTestAccess(back).Carried.count, 2);
+    EXPECT_EQ(CUnitTestAccess(back).Carried[0]->Kind, 9);
+    EXPECT_EQ(CUnitTestAccess(back).Carried[0]->Stock, 7);
+    EXPECT_EQ(CUnitTestAccess(back).Carried[1]->Kind, 0);
+    EXPECT_EQ(CUnitTestAccess(back).Carried[1]->Stock, 0);
+    EXPECT_EQ(CUnitTestAccess(back).JobTimer, 100.5f);
     EXPECT_EQ(back.Y, -8.0f);
     EXPECT_EQ(CUnitTestAccess(back).PrevX, 123.5f);
     ASSERT_EQ(CUnitTestAccess(back).Path.count, 2);
     EXPECT_EQ(CUnitTestAccess(back).Path[1], Point2i(4, -1));
     ASSERT_EQ(CUnitTestAccess(back).SubPath.count, 1);
     EXPECT_EQ(Standing(3, 7, 2, 0).count, 1);
-    u.Carried[1] = new CResource(0, 0);
+    CUnitTestAccess(u).Carried[1] = new CResource(0, 0);
     EXPECT_EQ(Written([&](int32_t h) { back.Save(h); }), Written([&](int32_t h) { u.Save(h); }));
     CUnit next;
     EXPECT_GE(next.Id, 58);

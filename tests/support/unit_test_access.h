@@ -3,8 +3,8 @@
 
 #include "settlement/units/unit.h"
 
-// The private panel, fades, clocks, walk, place, names and saved-only values of a villager, for
-// tests that set a moment up or look at one directly: references to its fields.
+// The private panel, fades, clocks, walk, place, names, action, status, carried goods and saved-only values of a
+// villager, for tests that set a moment up or look at one directly: references to its fields.
 struct CUnitTestAccess {
     explicit CUnitTestAccess(CUnit& u)
         : PanelWidth(u.PanelWidth),
@@ -41,7 +41,15 @@ struct CUnitTestAccess {
           TargetSubCol(u.TargetSubCol),
           TargetSubRow(u.TargetSubRow),
           SpeedFactor(u.SpeedFactor),
-          SpeedUpTime(u.SpeedUpTime) {}
+          SpeedUpTime(u.SpeedUpTime),
+          StatusText(u.StatusText),
+          Carried(u.Carried),
+          Strolling(u.Strolling),
+          JobTimer(u.JobTimer),
+          Direction(u.Direction),
+          ActionCycles(u.ActionCycles),
+          ActionTime(u.ActionTime),
+          ActionLength(u.ActionLength) {}
 
     int32_t& PanelWidth;
     int32_t& PanelHeight;
@@ -78,4 +86,12 @@ struct CUnitTestAccess {
     int32_t& TargetSubRow;
     float& SpeedFactor;
     float& SpeedUpTime;
+    int32_t& StatusText;
+    TArray<CResource*>& Carried;
+    int32_t& Strolling;
+    float& JobTimer;
+    int32_t& Direction;
+    int32_t& ActionCycles;
+    float& ActionTime;
+    float& ActionLength;
 };

@@ -14,6 +14,7 @@
 #include "settlement/units/unit_desc.h"
 #include "tests/settlement/building_sound_log.h"
 #include "tests/support/building_test_access.h"
+#include "tests/support/unit_test_access.h"
 #include "tests/world/world_fixture.h"
 #include "world/crowd_reactions.h"
 #include "world/effects/card_effects.h"
@@ -146,7 +147,7 @@ TEST_F(DisasterTest, FifteenIdleVillagersCheerWithPrayersOverTheFirstTheSeventhA
     CUnit* wet = Villager(0, 10);
     CUnit* busy = Villager(3, 12);
     busy->OverlayAction = Code(UnitAction::Selected);
-    dry[0]->Direction = 3;
+    CUnitTestAccess(*dry[0]).Direction = 3;
     AllUnitsExclaim(map_);
     for (CUnit* u : dry) EXPECT_EQ(u->OverlayAction, Code(UnitAction::Pray));
     EXPECT_EQ(wet->OverlayAction, -1);

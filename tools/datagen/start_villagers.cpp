@@ -67,10 +67,10 @@ CUnit* MakeDemoVillager(const CMap& map, const DemoVillager& v) {
     u->Job = v.job;
     u->Phase = v.phase;
     u->Action = v.action;
-    u->JobTimer = v.jobTimer;
+    u->StartShift(v.jobTimer);
     const UnitAction a = v.action;
-    u->ActionLength = a == UnitAction::Hammer || a == UnitAction::WorkAtPlace || a == UnitAction::Inside ? 1.2f : 0.8f;
-    u->Direction = (v.col + v.row) % 8;
+    u->Pose((v.col + v.row) % 8,
+            a == UnitAction::Hammer || a == UnitAction::WorkAtPlace || a == UnitAction::Inside ? 1.2f : 0.8f);
     const Vector2f at = map.Grid.InnerCellToScreen(v.col, v.row, v.subCol, v.subRow);
     u->X = at.x;
     u->Y = at.y;
@@ -87,7 +87,7 @@ void AddDemoVillagers(CMap& map) {
         if (v.action == UnitAction::Hammer) {
             u->TakePlace(Point2i(v.col, v.row), Point2i(v.subCol, v.subRow - 1));
         } else if (v.action == UnitAction::WalkCarrying) {
-            u->Carried.Add(new CResource(kResourceWood, 2));
+            u->AppendCarried(kResourceWood, 2);
             TArray<Point2i> cells, subCells;
             for (const int32_t row : {30, 31}) cells.Add(Point2i(9, row));
             subCells.Add(Point2i(2, 1));
@@ -96,15 +96,15 @@ void AddDemoVillagers(CMap& map) {
             u->FollowSubCells(subCells);
             u->HeadFor(Point2i(9, 31), Point2i(0, 2));
         } else if (v.action == UnitAction::WorkAtPlace) {
-            u->Carried.Add(new CResource(kResourceWood, 1));
-            u->Carried.Add(new CResource(8, 3));
+            u->AppendCarried(kResourceWood, 1);
+            u->AppendCarried(8, 3);
         } else if (v.action == UnitAction::Walk) {
             TArray<Point2i> cells;
             for (const int32_t row : {26, 27, 28}) cells.Add(Point2i(10, row));
             u->FollowCells(cells);
             u->HeadFor(Point2i(10, 28), Point2i(2, 2));
         } else if (v.action == UnitAction::Stand) {
-            u->Strolling = 1;
+            u->StartStrolling();
         }
         map.UnitReg.AddUnit(u);
     }

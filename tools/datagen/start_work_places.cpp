@@ -167,7 +167,7 @@ void StaffWorkPlace(CMap& map, CBuilding& place, int32_t& staffed) {
             delete u;
             continue;
         }
-        u->JobTimer = kWorkPlaceShifts[staffed++ % kWorkPlaceShiftCount];
+        u->StartShift(kWorkPlaceShifts[staffed++ % kWorkPlaceShiftCount]);
         u->WorkBuildingId = place.Id;
         map.UnitReg.AddUnit(u);
         place.Workers.Add(u->Id);

@@ -41,7 +41,7 @@ TEST_F(UnitJobTest, ABuilderLeavesAFinishedSiteAndEmptiesItsBuilderList) {
     u->Phase = 1;
     EXPECT_EQ(u->NextAction(), 1) << "an unfinished site: hammer";
     EXPECT_EQ(u->Action, UnitAction::Hammer);
-    EXPECT_EQ(u->StatusText, 18);
+    EXPECT_EQ(CUnitTestAccess(*u).StatusText, 18);
 
     site->Progress = 10.0f;
     CUnitTestAccess(*u).StepPending = 0;
@@ -57,22 +57,22 @@ TEST_F(UnitJobTest, ABuilderWalksToAnEntranceOfItsSiteAndAWorkingPeriodEndsInFre
     u->WorkBuildingId = site->Id;
     ASSERT_EQ(u->NextAction(), 1);
     EXPECT_EQ(u->Action, UnitAction::WalkToWork);
-    EXPECT_EQ(u->StatusText, 19);
+    EXPECT_EQ(CUnitTestAccess(*u).StatusText, 19);
     EXPECT_EQ(CUnitTestAccess(*u).StepPending, 1);
     EXPECT_EQ(map_.Grid.GetEllement(CUnitTestAccess(*u).TargetCol, CUnitTestAccess(*u).TargetRow)->BuildingId,
               site->Id);
     // The cycle over with the timer out: free time, which sends a builder with a site straight
     // back to it.
     u->Phase = 2;
-    u->JobTimer = 0.0f;
+    CUnitTestAccess(*u).JobTimer = 0.0f;
     ASSERT_EQ(u->NextAction(), 1);
     EXPECT_EQ(u->Job, 0);
     EXPECT_EQ(u->Action, UnitAction::WalkToWork);
-    EXPECT_FLOAT_EQ(u->JobTimer, kFreeTimePeriod);
+    EXPECT_FLOAT_EQ(CUnitTestAccess(*u).JobTimer, kFreeTimePeriod);
     // Without a site and none to join: free time proper.
     map_.BuildingReg.RemoveBuilding(site->Id);
     u->Phase = 2;
-    u->JobTimer = 0.0f;
+    CUnitTestAccess(*u).JobTimer = 0.0f;
     u->NextAction();
     EXPECT_EQ(u->Job, 1);
     EXPECT_EQ(u->WorkBuildingId, -1);
@@ -83,22 +83,22 @@ TEST_F(UnitJobTest, APriestPraysUntilItsPeriodEndsThenLeavesForFreeTime) {
     CBuilding* temple = PlaceOfType(18, 8, 12);
     u->WorkBuildingId = temple->Id;
     u->Phase = 2;
-    u->JobTimer = 5.0f;
+    CUnitTestAccess(*u).JobTimer = 5.0f;
     for (int32_t k = 0; k < 3; ++k) {
         ASSERT_EQ(u->NextAction(), 1);
         EXPECT_EQ(u->Action, UnitAction::Inside);
         EXPECT_EQ(CUnitTestAccess(*u).StepPending, 0) << "the step repeats";
         EXPECT_EQ(u->Phase, 2);
-        EXPECT_EQ(u->StatusText, 32);
+        EXPECT_EQ(CUnitTestAccess(*u).StatusText, 32);
     }
-    u->JobTimer = 0.0f;
+    CUnitTestAccess(*u).JobTimer = 0.0f;
     ASSERT_EQ(u->NextAction(), 1);
     EXPECT_EQ(u->Phase, 3);
     EXPECT_EQ(u->Action, UnitAction::Leave);
     u->Phase = 4;
     u->NextAction();
     EXPECT_EQ(u->Job, 1);
-    EXPECT_FLOAT_EQ(u->JobTimer, kFreeTimePeriod);
+    EXPECT_FLOAT_EQ(CUnitTestAccess(*u).JobTimer, kFreeTimePeriod);
 }
 
 TEST_F(UnitJobTest, WithoutAStorageTheCarryStepGivesUpAndKeepsItsPhase) {
@@ -113,12 +113,12 @@ TEST_F(UnitJobTest, WithoutAStorageTheCarryStepGivesUpAndKeepsItsPhase) {
         u->Phase = c.phase;
         EXPECT_EQ(u->NextAction(), 0) << c.type;
         EXPECT_EQ(u->Phase, c.phase) << c.type;
-        EXPECT_EQ(u->StatusText, 5) << c.type;
+        EXPECT_EQ(CUnitTestAccess(*u).StatusText, 5) << c.type;
         // A ready storage: on to its work place.
         CBuilding* storage = PlaceOfType(7, 1, 2);
         EXPECT_EQ(u->NextAction(), 1) << c.type;
         EXPECT_EQ(u->Action, UnitAction::WalkCarrying);
-        EXPECT_EQ(u->StatusText, 12);
+        EXPECT_EQ(CUnitTestAccess(*u).StatusText, 12);
         EXPECT_EQ(map_.Grid.GetEllement(CUnitTestAccess(*u).TargetCol, CUnitTestAccess(*u).TargetRow)->BuildingId,
                   storage->Id);
         map_.BuildingReg.RemoveBuilding(storage->Id);
@@ -135,7 +135,7 @@ TEST_F(UnitJobTest, ATakingInCycleShortOfStockGivesUpWithItsTypesStatus) {
         work->GetLevelDesc()->Consumption.Add(new CResource(kResourceWood, 3));
         u->WorkBuildingId = work->Id;
         EXPECT_EQ(u->NextAction(), 0) << c.type;
-        EXPECT_EQ(u->StatusText, c.status) << c.type;
+        EXPECT_EQ(CUnitTestAccess(*u).StatusText, c.status) << c.type;
         EXPECT_EQ(u->Phase, 0);
         map_.BuildingReg.RemoveBuilding(work->Id);
     }
@@ -151,7 +151,7 @@ TEST_F(UnitJobTest, AWorkerAtABurningWorkPlaceFightsItsFireWithoutBouncingBack) 
     u->NextAction();
     EXPECT_EQ(u->Job, 4);
     EXPECT_EQ(u->FireBuildingId, work->Id);
-    EXPECT_EQ(u->StatusText, 21) << "no water anywhere: the step gives up";
+    EXPECT_EQ(CUnitTestAccess(*u).StatusText, 21) << "no water anywhere: the step gives up";
     // The fire out: back to work.
     work->FireLevel = 0.0f;
     u->NextAction();
@@ -166,17 +166,17 @@ TEST_F(UnitJobTest, FreeTimeSkipsToTheAltarWhenTheHomeIsDamagedOrGone) {
     u->Job = 1;
     ASSERT_EQ(u->NextAction(), 1);
     EXPECT_EQ(u->Action, UnitAction::Walk) << "home to rest";
-    EXPECT_EQ(u->StatusText, 0);
+    EXPECT_EQ(CUnitTestAccess(*u).StatusText, 0);
     CBuildingTestAccess(*home).Damaged = 1;
     u->Phase = 1;
     u->NextAction();
     EXPECT_EQ(u->Phase, 7) << "the altar step found no altar and ended the free steps";
     // Steps used up with the timer out: back to work.
-    u->JobTimer = 0.0f;
+    CUnitTestAccess(*u).JobTimer = 0.0f;
     u->Phase = 8;
     u->NextAction();
     EXPECT_EQ(u->Job, 0);
-    EXPECT_FLOAT_EQ(u->JobTimer, kWorkPeriod);
+    EXPECT_FLOAT_EQ(CUnitTestAccess(*u).JobTimer, kWorkPeriod);
 }
 
 TEST_F(UnitJobTest, APrayerAtAWorkingAltarGivesItsOutputAsMana) {
@@ -207,23 +207,23 @@ TEST_F(UnitJobTest, TheIdleChoiceTalksWithAPartnerThatWaitsAndSwitchesPeriods) {
     partner->Action = UnitAction::StandStill;
     ASSERT_EQ(u->MeetUnit(), 1);
     EXPECT_EQ(u->Action, UnitAction::Talk);
-    EXPECT_EQ(u->ActionCycles, 4);
-    EXPECT_GE(u->ActionLength, 1.9f);
-    EXPECT_LE(u->ActionLength, 2.1f);
-    EXPECT_LT(u->ActionTime, 0.2f);
+    EXPECT_EQ(CUnitTestAccess(*u).ActionCycles, 4);
+    EXPECT_GE(CUnitTestAccess(*u).ActionLength, 1.9f);
+    EXPECT_LE(CUnitTestAccess(*u).ActionLength, 2.1f);
+    EXPECT_LT(CUnitTestAccess(*u).ActionTime, 0.2f);
     EXPECT_EQ(partner->Action, UnitAction::Talk) << "the partner talks too";
-    EXPECT_FLOAT_EQ(partner->ActionLength, 1.0f) << "its kind has no talk action: its values stay";
+    EXPECT_FLOAT_EQ(CUnitTestAccess(*partner).ActionLength, 1.0f) << "its kind has no talk action: its values stay";
     // A partner busy elsewhere: stand and wait.
     partner->Action = UnitAction::WalkToWork;
     u->MeetUnit();
     EXPECT_EQ(u->Action, UnitAction::Stand);
     // A partner naming someone else is dropped.
     CUnitTestAccess(*partner).PartnerId = 7;
-    u->JobTimer = 0.0f;
+    CUnitTestAccess(*u).JobTimer = 0.0f;
     u->MeetUnit();
     EXPECT_EQ(CUnitTestAccess(*u).PartnerId, -1);
     EXPECT_EQ(u->Job, 1) << "the period over: free time";
-    EXPECT_FLOAT_EQ(u->JobTimer, kFreeTimePeriod);
+    EXPECT_FLOAT_EQ(CUnitTestAccess(*u).JobTimer, kFreeTimePeriod);
 }
 
 }  // namespace
@@ -290,8 +290,8 @@ TEST_F(UnitJobTest, TheFrameChecksReplanWhenTheWorldChangesUnderTheAction) {
 TEST_F(UnitJobTest, ATalkEndsAtTheListeningHalfOnceThePartnerHasLeft) {
     CUnit* u = AddWorker(1, 1);
     u->Action = UnitAction::Talk;
-    u->ActionCycles = 8;
-    u->ActionLength = 8.0f;
+    CUnitTestAccess(*u).ActionCycles = 8;
+    CUnitTestAccess(*u).ActionLength = 8.0f;
     CUnitTestAccess(*u).PartnerId = 2;  // names no villager
     const struct {
         int32_t side;
@@ -302,7 +302,7 @@ TEST_F(UnitJobTest, ATalkEndsAtTheListeningHalfOnceThePartnerHasLeft) {
         u->Action = UnitAction::Talk;
         CUnitTestAccess(*u).PartnerId = 2;
         CUnitTestAccess(*u).TalkSide = c.side;
-        u->ActionTime = c.time;
+        CUnitTestAccess(*u).ActionTime = c.time;
         u->Update();
         EXPECT_EQ(u->Action != UnitAction::Talk, c.ends) << c.side << " at " << c.time;
     }
@@ -321,7 +321,7 @@ TEST_F(UnitJobTest, ABuilderPushedOffItsDoorStepWalksBackToANewEntrance) {
     EXPECT_EQ(u->Action, UnitAction::WalkToWork);
     EXPECT_EQ(u->Phase, 0);
     EXPECT_EQ(CUnitTestAccess(*u).StepPending, 1);
-    EXPECT_EQ(u->StatusText, 19);
+    EXPECT_EQ(CUnitTestAccess(*u).StatusText, 19);
 }
 
 }  // namespace
@@ -333,10 +333,10 @@ TEST_F(UnitJobTest, AWoodcutterClaimsTheNearestTreeAndDropsItWhenItIsNoLongerIts
     CBuilding* work = PlaceOfType(8, 8, 12);
     u->WorkBuildingId = work->Id;
     EXPECT_EQ(u->NextAction(), 0) << "no tree: gives up";
-    EXPECT_EQ(u->StatusText, 6);
+    EXPECT_EQ(CUnitTestAccess(*u).StatusText, 6);
     CTree* tree = PlantTree(8, 16, 2, 2);
     ASSERT_EQ(u->NextAction(), 1);
-    EXPECT_EQ(u->StatusText, 8);
+    EXPECT_EQ(CUnitTestAccess(*u).StatusText, 8);
     EXPECT_EQ(u->Action, UnitAction::WalkToWork);
     EXPECT_EQ(tree->ChopperId, u->Id);
     EXPECT_EQ(Point2i(CUnitTestAccess(*u).PlaceCol, CUnitTestAccess(*u).PlaceRow), Point2i(8, 16));
@@ -361,7 +361,7 @@ TEST_F(UnitJobTest, AWoodcutterWithBothSpotsBesideItsTreeTakenHeadsForTheTree) {
     CUnitTestAccess(*u).TargetCol = CUnitTestAccess(*u).TargetRow = CUnitTestAccess(*u).TargetSubCol =
         CUnitTestAccess(*u).TargetSubRow = 99;
     ASSERT_EQ(u->NextAction(), 1);
-    EXPECT_EQ(u->StatusText, 8);
+    EXPECT_EQ(CUnitTestAccess(*u).StatusText, 8);
     EXPECT_EQ(Point2i(CUnitTestAccess(*u).TargetCol, CUnitTestAccess(*u).TargetRow), Point2i(8, 16));
     EXPECT_EQ(Point2i(CUnitTestAccess(*u).TargetSubCol, CUnitTestAccess(*u).TargetSubRow), Point2i(2, 2));
     EXPECT_EQ(tree->ChopperId, u->Id);
@@ -387,7 +387,7 @@ TEST_F(UnitJobTest, ARevoltEndsInTheJobItCameFromOnceNothingCarriedIsShort) {
     ASSERT_EQ(u->NextAction(), 1);
     EXPECT_EQ(u->Phase, 1);
     EXPECT_EQ(u->Action, UnitAction::RevoltStand);
-    EXPECT_EQ(u->StatusText, 23);
+    EXPECT_EQ(CUnitTestAccess(*u).StatusText, 23);
 }
 
 }  // namespace
@@ -404,7 +404,7 @@ TEST_F(UnitJobTest, ATakingInCycleFetchesItsInputsWorksAndCarriesTheGoodsOut) {
     work->GetLevelDesc()->Consumption.Add(new CResource(kResourceWood, 3));
     CBuilding* storage = PlaceOfType(7, 1, 2);
     u->WorkBuildingId = work->Id;
-    u->JobTimer = 100.0f;
+    CUnitTestAccess(*u).JobTimer = 100.0f;
     const struct {
         int32_t phase;
         UnitAction action;
@@ -420,7 +420,7 @@ TEST_F(UnitJobTest, ATakingInCycleFetchesItsInputsWorksAndCarriesTheGoodsOut) {
         CUnitTestAccess(*u).StepPending = 0;
         ASSERT_EQ(u->NextAction(), 1) << "step " << s.phase;
         EXPECT_EQ(u->Action, s.action) << "step " << s.phase;
-        EXPECT_EQ(u->StatusText, s.status) << "step " << s.phase;
+        EXPECT_EQ(CUnitTestAccess(*u).StatusText, s.status) << "step " << s.phase;
         EXPECT_EQ(CUnitTestAccess(*u).StepPending, 1) << "step " << s.phase;
         EXPECT_EQ(u->Phase, s.phase);
         if (s.walkTo) {
@@ -429,7 +429,7 @@ TEST_F(UnitJobTest, ATakingInCycleFetchesItsInputsWorksAndCarriesTheGoodsOut) {
                 << "step " << s.phase;
         }
         if (s.action == UnitAction::Inside) {
-            EXPECT_FLOAT_EQ(u->ActionLength, work->GetWorkActionTime());
+            EXPECT_FLOAT_EQ(CUnitTestAccess(*u).ActionLength, work->GetWorkActionTime());
         }
     }
     u->Phase = 10;
@@ -451,7 +451,7 @@ TEST_F(UnitJobTest, ARevoltWithShortCarriedGoodsWandersAndStandsInsideItsWorkPla
     CBuilding* work = PlaceOfType(11, 8, 12);
     u->WorkBuildingId = work->Id;
     u->Job = 2;
-    u->Carried.Add(new CResource(kResourceWood, 0));
+    CUnitTestAccess(*u).Carried.Add(new CResource(kResourceWood, 0));
     for (const int32_t phase : {0, 5}) {
         u->Phase = phase;
         CUnitTestAccess(*u).StepPending = 0;
@@ -471,13 +471,13 @@ TEST_F(UnitJobTest, ARevoltWithShortCarriedGoodsWandersAndStandsInsideItsWorkPla
     u->Phase = 1;
     ASSERT_EQ(u->NextAction(), 1);
     EXPECT_EQ(u->Action, UnitAction::RevoltStand);
-    EXPECT_EQ(u->StatusText, 1) << "standing on its work place's cells";
+    EXPECT_EQ(CUnitTestAccess(*u).StatusText, 1) << "standing on its work place's cells";
     u->Col = 5;
     u->Row = 10;
     u->NextAction();
-    EXPECT_EQ(u->StatusText, 20) << "standing off them";
+    EXPECT_EQ(CUnitTestAccess(*u).StatusText, 20) << "standing off them";
 
-    u->Carried[0]->Kind = 8;  // not discovered yet
+    CUnitTestAccess(*u).Carried[0]->Kind = 8;  // not discovered yet
     u->Phase = 0;
     u->NextAction();
     EXPECT_EQ(u->Job, 0);

@@ -32,8 +32,8 @@ protected:
         u->HomeBuildingId = home_->Id;
         Put(u, col, row, a, b);
         u->Action = action;
-        u->ActionLength = 1.0f;
-        u->ActionCycles = 1;
+        CUnitTestAccess(*u).ActionLength = 1.0f;
+        CUnitTestAccess(*u).ActionCycles = 1;
         return u;
     }
     void Put(CUnit* u, int32_t col, int32_t row, int32_t a, int32_t b) {

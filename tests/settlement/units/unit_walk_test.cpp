@@ -59,7 +59,7 @@ TEST_F(UnitWalkTest, WalkingRightCoversTheSpeedTimesTheGroundFactorInASecond) {
         EXPECT_EQ(u->AdvanceAction(1.0f), 0);
         EXPECT_NEAR(u->X - x0, c.moved, 0.01f) << Code(c.action) << " " << c.stone << " " << c.terrain;
         EXPECT_FLOAT_EQ(u->Y, y0);
-        EXPECT_EQ(u->Direction, 2);
+        EXPECT_EQ(CUnitTestAccess(*u).Direction, 2);
         map_.UnitReg.RemoveUnit(u->Id);
     }
 }
@@ -69,13 +69,13 @@ TEST_F(UnitWalkTest, ASpeedFactorOfTwoPlaysTheWalkTwiceAsFast) {
     for (int32_t k = 0; k < 2; ++k) {
         CUnit* u = Stand(5, 10, 0, 4, UnitAction::WalkToWork, k + 1);
         Target(u, 5, 10, 4, 0);
-        u->ActionLength = 10.0f;
+        CUnitTestAccess(*u).ActionLength = 10.0f;
         CUnitTestAccess(*u).SpeedFactor = k == 0 ? 1.0f : 2.0f;
         CUnitTestAccess(*u).Path.Add(Point2i(5, 10));
         for (int32_t s = 0; s < 5; ++s) CUnitTestAccess(*u).SubPath.Add(Point2i(s, 4 - s));
         const float x0 = u->X;
         u->AdvanceAction(0.125f);
-        grown[k] = u->ActionTime;
+        grown[k] = CUnitTestAccess(*u).ActionTime;
         EXPECT_FLOAT_EQ(u->X - x0, 12.5f * CUnitTestAccess(*u).SpeedFactor);
         map_.UnitReg.RemoveUnit(u->Id);
     }
@@ -216,7 +216,7 @@ TEST_F(UnitWalkTest, AWorkerWalksToItsWorkPlaceThenItsStepAdvancesToEnteringIt) 
     map_.RebuildPassability();
     CUnit* u = Stand(5, 10, 2, 2, UnitAction::Stand);
     u->WorkBuildingId = work->Id;
-    u->ActionLength = 0.01f;
+    CUnitTestAccess(*u).ActionLength = 0.01f;
     u->Animate(0.025f);
     ASSERT_EQ(u->Action, UnitAction::WalkToWork);
     ASSERT_EQ(CUnitTestAccess(*u).StepPending, 1);
@@ -234,7 +234,7 @@ TEST_F(UnitWalkTest, AWorkerWalksToItsWorkPlaceThenItsStepAdvancesToEnteringIt) 
     EXPECT_EQ(Cell(u->Col, u->Row)->BuildingId, work->Id);
     EXPECT_EQ(u->Phase, 1);
     EXPECT_EQ(u->Action, UnitAction::Enter);
-    EXPECT_NEAR(u->JobTimer, 360.0f - 0.025f * static_cast<float>(frames), 0.001f);
+    EXPECT_NEAR(CUnitTestAccess(*u).JobTimer, 360.0f - 0.025f * static_cast<float>(frames), 0.001f);
 }
 
 }  // namespace

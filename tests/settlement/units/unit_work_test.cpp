@@ -35,7 +35,7 @@ TEST_F(UnitWorkTest, ATreeOfThreeStrokesFallsInThreeCyclesTheLastStrokeAtSixTent
     tree->ChopsLeft = 3;
     CUnitTestAccess(*u).PlaceCol = 5, CUnitTestAccess(*u).PlaceRow = 10, CUnitTestAccess(*u).PlaceSubCol = 2,
     CUnitTestAccess(*u).PlaceSubRow = 2;
-    u->Direction = 1;
+    CUnitTestAccess(*u).Direction = 1;
     std::vector<int32_t> strokesAt;
     int32_t ended = -1;
     for (int32_t frame = 1; frame <= 40 && ended < 0; ++frame) {
@@ -51,8 +51,8 @@ TEST_F(UnitWorkTest, ATreeOfThreeStrokesFallsInThreeCyclesTheLastStrokeAtSixTent
 
     // An action of no length lands a stroke each time it wraps.
     tree->ChopsLeft = 2;
-    u->ActionLength = 0.0f;
-    u->ActionTime = 0.0f;
+    CUnitTestAccess(*u).ActionLength = 0.0f;
+    CUnitTestAccess(*u).ActionTime = 0.0f;
     EXPECT_EQ(u->AdvanceAction(0.1f), 0);
     EXPECT_EQ(tree->ChopsLeft, 1);
     EXPECT_EQ(u->AdvanceAction(0.1f), 1);
@@ -65,7 +65,7 @@ TEST_F(UnitWorkTest, WithoutATreeTheChoppingEndsAtTheCloseOfItsStroke) {
     CUnitTestAccess(*u).PlaceSubRow = 2;
     EXPECT_EQ(u->AdvanceAction(0.5f), 0);
     EXPECT_EQ(u->AdvanceAction(0.5f), 1);
-    EXPECT_FLOAT_EQ(u->ActionTime, 1.0f);
+    EXPECT_FLOAT_EQ(CUnitTestAccess(*u).ActionTime, 1.0f);
 }
 
 TEST_F(UnitWorkTest, HammeringTwiceAsFastSoundsTwiceAsOftenATalkIsNotSpedUp) {
@@ -93,7 +93,7 @@ TEST_F(UnitWorkTest, HammeringTwiceAsFastSoundsTwiceAsOftenATalkIsNotSpedUp) {
     CUnitTestAccess(*talker).SpeedFactor = 2.0f;
     CUnitTestAccess(*talker).PartnerId = 1;
     EXPECT_EQ(talker->AdvanceAction(0.5f), 0);
-    EXPECT_FLOAT_EQ(talker->ActionTime, 0.5f);
+    EXPECT_FLOAT_EQ(CUnitTestAccess(*talker).ActionTime, 0.5f);
     EXPECT_EQ(talker->AdvanceAction(0.5f), 1);
     EXPECT_EQ(CUnitTestAccess(*talker).PartnerId, -1);
 }
@@ -103,7 +103,7 @@ TEST_F(UnitWorkTest, AFinishedOrMissingSiteEndsTheHammeringAtTheCloseOfItsCycle)
     CUnit* u = Stand(5, 10, 2, 2, UnitAction::Hammer);
     u->WorkBuildingId = site->Id;
     EXPECT_EQ(u->AdvanceAction(1.0f), 0) << "an unfinished site: another cycle";
-    EXPECT_FLOAT_EQ(u->ActionTime, 0.0f);
+    EXPECT_FLOAT_EQ(CUnitTestAccess(*u).ActionTime, 0.0f);
     site->Progress = 10.0f;
     EXPECT_EQ(u->AdvanceAction(0.5f), 0);
     EXPECT_EQ(u->AdvanceAction(0.5f), 1);
@@ -114,23 +114,23 @@ TEST_F(UnitWorkTest, EnteringAndLeavingLastOneSecondWhateverTheRecord) {
     for (float length : {0.2f, 5.0f})
         for (UnitAction action : {UnitAction::Enter, UnitAction::Leave}) {
             CUnit* u = Stand(5, 10, 2, 2, action);
-            u->ActionLength = length;
+            CUnitTestAccess(*u).ActionLength = length;
             int32_t frames = 0;
             while (!u->AdvanceAction(0.125f)) ++frames;
             EXPECT_EQ(frames, 7) << Code(action) << " " << length;
-            EXPECT_FLOAT_EQ(u->ActionTime, 1.0f);
+            EXPECT_FLOAT_EQ(CUnitTestAccess(*u).ActionTime, 1.0f);
             map_.UnitReg.RemoveUnit(u->Id);
         }
 }
 
 TEST_F(UnitWorkTest, TheTalkBubbleFadesInAndOutOnTheSpeakingHalves) {
     CUnit* u = Stand(5, 10, 2, 2, UnitAction::Talk);
-    u->ActionCycles = 4;
-    u->ActionLength = 4.0f;
+    CUnitTestAccess(*u).ActionCycles = 4;
+    CUnitTestAccess(*u).ActionLength = 4.0f;
     CUnitTestAccess(*u).TalkSide = 1;  // speaks on cycles 0 and 1, listens on 2 and 3
     const struct { float to, alpha; } steps[] = {{0.125f, 0.625f}, {0.5f, 1.0f}, {1.875f, 0.625f}};
     for (const auto& s : steps) {
-        u->AdvanceAction(s.to - u->ActionTime);
+        u->AdvanceAction(s.to - CUnitTestAccess(*u).ActionTime);
         EXPECT_FLOAT_EQ(u->GetBubbleAlpha(), s.alpha) << s.to;
     }
     u->AdvanceAction(0.5f);
@@ -143,7 +143,7 @@ TEST_F(UnitWorkTest, OverlaysFreezeTheActionAndTheHandsSwingDecays) {
     u->OverlayLength = 0.5f;
     CUnitTestAccess(*u).PartnerId = 3;
     EXPECT_EQ(u->AdvanceAction(0.25f), 0);
-    EXPECT_FLOAT_EQ(u->ActionTime, 0.0f);
+    EXPECT_FLOAT_EQ(CUnitTestAccess(*u).ActionTime, 0.0f);
     EXPECT_EQ(CUnitTestAccess(*u).PartnerId, -1);
     u->AdvanceAction(0.25f);
     EXPECT_EQ(u->OverlayAction, -1);
@@ -172,7 +172,7 @@ TEST_F(UnitWorkTest, SwampEntryGivesOneSplashSinksInHalfASecondAndRisesInAQuarte
     Cell(5, 10)->TerrainType = Terrain::Swamp;
     CUnit* u = Stand(5, 10, 2, 2, UnitAction::Stand);
     u->Job = 1;
-    u->ActionLength = 100.0f;
+    CUnitTestAccess(*u).ActionLength = 100.0f;
     const CMapInnerEllement* sub = Cell(5, 10)->GetInnerEllement(2, 2);
     const float depths[] = {0.25f, 0.5f, 0.75f, 1.0f, 1.0f};
     for (float depth : depths) {
@@ -200,7 +200,7 @@ TEST_F(UnitWorkTest, ASelectedVillagerPosesWithOverlayThirteenInARevoltElseEleve
     for (const auto& c : cases) {
         CUnit* u = Stand(5, 10, 2, 2, c.action, id++);
         u->Job = 1;
-        u->ActionLength = 100.0f;
+        CUnitTestAccess(*u).ActionLength = 100.0f;
         CUnitTestAccess(*u).WalkDelay = 10.0f;  // a walk that has not started
         Target(u, 5, 10, 2, 2);
         u->Selected = 1;
@@ -216,7 +216,7 @@ TEST_F(UnitWorkTest, ASelectedVillagerPosesWithOverlayThirteenInARevoltElseEleve
 TEST_F(UnitWorkTest, TheSelectionPoseEndsAfterItsTimeAndThePanelFadesOut) {
     CUnit* u = Stand(5, 10, 2, 2, UnitAction::Stand);
     u->Job = 1;
-    u->ActionLength = 100.0f;
+    CUnitTestAccess(*u).ActionLength = 100.0f;
     u->Selected = 1;
     u->SelectTime = 0.1f;
     u->Animate(0.125f);
@@ -245,7 +245,7 @@ TEST_F(UnitWorkTest, AThrowOfWaterLowersTheFireAndAWaitingTakingInCycleStartsAga
     w->Phase = 2;
     CUnitTestAccess(*w).StepPending = 1;
     w->WorkStep();
-    EXPECT_EQ(w->StatusText, 35);
+    EXPECT_EQ(CUnitTestAccess(*w).StatusText, 35);
     EXPECT_EQ(w->Phase, 0);
     EXPECT_EQ(CUnitTestAccess(*w).StepPending, 0);
 }
@@ -258,7 +258,7 @@ TEST_F(UnitWorkTest, ARelocationMovesTheVillagerHalfWayThroughItsFade) {
     map_.SetVillageAreaOrigin(3, 8);
     CUnit* u = Stand(5, 10, 2, 2, UnitAction::Stand);
     u->Job = 1;
-    u->ActionLength = 100.0f;
+    CUnitTestAccess(*u).ActionLength = 100.0f;
     u->StartRelocation();
     g_randomSeed = 77;
     u->Animate(0.125f);
@@ -277,7 +277,7 @@ TEST_F(UnitWorkTest, ARelocationMovesTheVillagerHalfWayThroughItsFade) {
 TEST_F(UnitWorkTest, ASpedUpVillagerLeavesTenPuffsASecondWhileItMovesThenSlowsDown) {
     CUnit* u = Stand(5, 10, 2, 2, UnitAction::Stand);
     u->Job = 1;
-    u->ActionLength = 100.0f;
+    CUnitTestAccess(*u).ActionLength = 100.0f;
     CUnitTestAccess(*u).SpeedUpTime = 0.3f;
     CUnitTestAccess(*u).SpeedFactor = 2.5f;
     CUnitTestAccess(*u).TrailTimer = 0.0f;
@@ -302,7 +302,7 @@ TEST_F(UnitWorkTest, AVillagerWithoutWorkPlaceAnswersAFire) {
         if (map_.BuildingReg.Buildings[k] == burning) map_.BuildingReg.BurningBuildings.Add(k);
     CUnit* u = Stand(5, 10, 2, 2, UnitAction::Stand);
     u->Job = 1;
-    u->ActionLength = 100.0f;
+    CUnitTestAccess(*u).ActionLength = 100.0f;
     u->Animate(0.05f);
     EXPECT_EQ(u->Job, 4);
     EXPECT_EQ(u->FireBuildingId, burning->Id);
