@@ -110,7 +110,7 @@ void DecideMapHover(CMap& map, int32_t hoveredUnitId) {
     map.Grid.HoverRow = hover.y;
     if (HoverOverInterface(map, x, y)) return;
     CHitTestDesc hit;
-    if (!map.HitTest(mapX, mapY, &hit)) {
+    if (!HitTest(map, mapX, mapY, &hit)) {
         map_input::HoverCellTerrain(map);
         HoverTargetCell(map);
         return;

@@ -118,7 +118,7 @@ void MoveTargetCell(CMap& map) {
 
 int32_t MoveHoverUnderPointer(CMap& map, int32_t hoveredId, int32_t mapX, int32_t mapY) {
     CHitTestDesc hit;
-    if (!map.HitTest(mapX, mapY, &hit)) {
+    if (!HitTest(map, mapX, mapY, &hit)) {
         map_input::HoverCellTerrain(map);
         MoveTargetCell(map);
         return 0;

@@ -166,7 +166,7 @@ int32_t PressLeft(CMap& map, int32_t position, int32_t x, int32_t y) {
         unit->SelectTime = 0.0f;
     }
     CHitTestDesc hit;
-    const int32_t found = map.HitTest(mapX, mapY, &hit);
+    const int32_t found = HitTest(map, mapX, mapY, &hit);
     for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k)
         if (map.BuildingReg.Buildings[k])
             map.BuildingReg.Buildings[k]->IsSelected = map.BuildingReg.Buildings[k]->IsHovered = 0;
@@ -210,7 +210,7 @@ int32_t PressRight(CMap& map, int32_t position, int32_t x, int32_t y) {
         if (map.UnitReg.Units[k]) map.UnitReg.Units[k]->Selected = 0;
     map.Records.ResetHighlightActive();
     CHitTestDesc hit;
-    if (map.HitTest(mapX, mapY, &hit)) {
+    if (HitTest(map, mapX, mapY, &hit)) {
         if (hit.kind == 6 || hit.kind == 7) map.HoverObject(&hit);
         return 1;
     }

@@ -28,8 +28,8 @@ int32_t ReleaseHoveredRoad(CMap& map) {
 
 // The topmost building body drawn under the map point, whatever stands before it.
 CBuilding* ReleaseBuildingUnder(CMap& map, int32_t mapX, int32_t mapY) {
-    for (int32_t k = map.HitTests.count - 1; k >= 0; --k) {
-        const CHitTestDesc& record = map.HitTests[k];
+    for (int32_t k = map.HitTesting.HitTests.count - 1; k >= 0; --k) {
+        const CHitTestDesc& record = map.HitTesting.HitTests[k];
         if (record.kind != 1 || !record.object) continue;
         CBuilding* building = map.BuildingReg.FindBuilding(record.id);
         CHitTestDesc found;
@@ -61,7 +61,7 @@ void ReleaseOnBuilding(CMap& map, CBuilding& building) {
 // The click of the mouse mode; 1 when something was hit or an act was applied.
 int32_t ReleaseModeClick(CMap& map, int32_t mapX, int32_t mapY) {
     CHitTestDesc hit;
-    const int32_t found = map.HitTest(mapX, mapY, &hit);
+    const int32_t found = HitTest(map, mapX, mapY, &hit);
     if (found && hit.kind == 1) {
         if (auto* building = static_cast<CBuilding*>(hit.object)) ReleaseOnBuilding(map, *building);
         return 1;

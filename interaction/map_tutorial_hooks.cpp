@@ -38,7 +38,7 @@ int32_t TutorialSelectTarget(CMap& map, int32_t release, int32_t position, CBuil
     const int32_t x = map_input::PointerX(position), y = map_input::PointerY(position);
     const float mapX = static_cast<float>(x) - map.Camera.CameraX, mapY = static_cast<float>(y) - map.Camera.CameraY;
     CHitTestDesc hit;
-    if (!map.HitTest(static_cast<int32_t>(mapX), static_cast<int32_t>(mapY), &hit) || hit.kind != 1 ||
+    if (!HitTest(map, static_cast<int32_t>(mapX), static_cast<int32_t>(mapY), &hit) || hit.kind != 1 ||
         hit.object != target)
         return 0;
     map.ClearSelection();

@@ -187,7 +187,7 @@ void CMapControls::DropDraggedUnit(int32_t x, int32_t y) {
     DropSpot spot = pointer;
     CBuilding* target = nullptr;
     CHitTestDesc hit;
-    if (map_.HitTest(mapX, mapY, &hit)) {
+    if (HitTest(map_, mapX, mapY, &hit)) {
         if (hit.kind == 1 && hit.object)
             target = DropChooseBuilding(map_, *unit, *static_cast<CBuilding*>(hit.object), &spot);
         else if (hit.kind == 6)

@@ -38,11 +38,11 @@ CMap::CMap() {
     BuildingReg.Buildings.Reserve(100);
     BuildingReg.ConstructionSites.Reserve(10);
     BuildingReg.BurningBuildings.Reserve(10);
-    HitTests.Reserve(200);
+    HitTesting.HitTests.Reserve(200);
     Research.Sciences.Reserve(100);
     Research.ScienceIndex.Reserve(100);
-    MapHitTestDescs.Reserve(20);
-    TreeDescs.Reserve(20);
+    HitTesting.MapHitTestDescs.Reserve(20);
+    TreeKinds.TreeDescs.Reserve(20);
     UnitReg.UnitDescs.Reserve(20);
     UnitReg.UnitIndex.Reserve(100);
     UnitReg.Units.Reserve(100);

@@ -15,8 +15,10 @@
 #include "world/map_economy.h"
 #include "world/map_effect_lists.h"
 #include "world/map_fonts.h"
+#include "world/map_gold_source.h"
 #include "world/map_grid.h"
 #include "world/map_hint_area.h"
+#include "world/map_hit_tests.h"
 #include "world/map_mana.h"
 #include "world/map_milestones.h"
 #include "world/map_placement_state.h"
@@ -28,6 +30,7 @@
 #include "world/map_stats.h"
 #include "world/map_tip_timers.h"
 #include "world/map_trade.h"
+#include "world/map_tree_kinds.h"
 #include "world/map_units.h"
 #include "world/map_upkeep.h"
 #include "world/mouse_mode.h"
@@ -99,8 +102,7 @@ public:
     virtual void Clear();
 
     // --- Lookups (map_lookups.cpp); the registries of buildings, villagers and sciences are
-    // BuildingReg, UnitReg and Research ---
-    CTreeDesc* GetTreeDesc(int32_t index);
+    // BuildingReg, UnitReg and Research, the tree kinds TreeKinds ---
     int32_t FindUnitNear(int32_t skipId, int32_t col, int32_t row, int32_t radius);
 
     // --- Found objects, quests, the journal and the village area (map_lists.cpp) ---
@@ -258,15 +260,11 @@ public:
     // 0, 1, 2, ... in turn; the share of the work done after it, 1 once all is loaded.
     float PreloadViewLayersPart(int32_t part);
 
-    // --- The small world operations (map_world_ops.cpp, map_hit_test.cpp) ---
+    // --- The small world operations (map_world_ops.cpp); the frame's hit tests are HitTesting ---
     // Ends the drag of the villager dragged so far (its overlay back to none) and marks another.
     void SetDraggedUnit(int32_t unitId);
     // The buildings standing on this frame's drawn cells, each once, in cell order.
     void GetBuildingsOnVisibleCells(TArray<CBuilding*>* out);
-    // Appends a copy of the record to this frame's hit-test list.
-    void AddHitTest(const CHitTestDesc& record);
-    // The object drawn last under the map point; 1 with the result filled.
-    int32_t HitTest(int32_t x, int32_t y, CHitTestDesc* result);
     // Every tree of the map is replaced by a grown one; the tree records of the frame go. 0.
     int32_t ReplantAllForests();
     // Sets a villager's reaction to an action of its kind: random direction, frames and length.
@@ -366,17 +364,17 @@ public:
     MapSight Sight;
     MapDisasters Disasters;
     MapTips Tips;
-    int32_t GoldSourceOn = 0;
-    float GoldLightningTimer = 0.0f;
+    // The gold source cell's switch and its flash.
+    MapGoldSource GoldSource;
     MapResearch Research;
     MapQuestLog QuestLog;
     // The building kinds, the buildings, their index by id and the city hall (world/map_buildings.h).
     MapBuildings BuildingReg;
     // The villager kinds, the villagers, their index by id and the name lists (world/map_units.h).
     MapUnits UnitReg;
-    TArray<CHitTestDesc> HitTests;
-    TArray<CMapHitTestDesc*> MapHitTestDescs;
-    TArray<CTreeDesc*> TreeDescs;
+    // This frame's hit-test records and the level's map objects (world/map_hit_tests.h).
+    MapHitTests HitTesting;
+    MapTreeKinds TreeKinds;
     // Cost grids (10 passable, 200 blocked), allocated with new[] and freed by the world.
     MapPassGrids PassGrids;
     // The mana and its bar.

@@ -85,7 +85,8 @@ bool DescReadLists(CMap& map, int32_t h) {
     if (!DescReadList(h, 2, "building kinds", map.BuildingReg.BuildingDescs, [h](CBuildingDesc& d) { d.Load(h); }))
         return false;
     if (!DescReadList(h, 1, "villager kinds", map.UnitReg.UnitDescs, [h](CUnitDesc& d) { d.Load(h); })) return false;
-    if (!DescReadList(h, 2, "map objects", map.MapHitTestDescs, [h](CMapHitTestDesc& d) { d.Load(h); })) return false;
+    if (!DescReadList(h, 2, "map objects", map.HitTesting.MapHitTestDescs, [h](CMapHitTestDesc& d) { d.Load(h); }))
+        return false;
     if (!DescReadList(h, 2, "water waves", map.Scenery.WaterWaves, [h](CWaterWave& w) { w.Load(h); })) return false;
     if (!DescReadList(h, 1, "achievements", map.Records.Achievements, [h](CAchivmentDesc& a) { a.Load(h); }))
         return false;
@@ -100,7 +101,7 @@ bool DescReadLists(CMap& map, int32_t h) {
         diagWarning("%s: the data ends inside the science index", kDescriptionFile);
         return false;
     }
-    if (!DescReadList(h, 1, "tree kinds", map.TreeDescs, [h](CTreeDesc& t) { t.Load(h); })) return false;
+    if (!DescReadList(h, 1, "tree kinds", map.TreeKinds.TreeDescs, [h](CTreeDesc& t) { t.Load(h); })) return false;
     if (!DescReadList(h, 2, "quests", map.QuestLog.Quests, [h](CQuest& q) { q.Load(h); })) return false;
     return DescReadList(h, 1, "found-object kinds", map.Records.ObjectDescs, [h](CObjectDesc& o) { o.Read(h); });
 }
@@ -123,9 +124,10 @@ int32_t CMap::SaveDescriptions(int32_t handle) {
     const bool fits =
         DescListFits(Economy.Resources, 1, "resources") &&
         DescListFits(BuildingReg.BuildingDescs, 2, "building kinds") &&
-        DescListFits(UnitReg.UnitDescs, 1, "villager kinds") && DescListFits(MapHitTestDescs, 2, "map objects") &&
+        DescListFits(UnitReg.UnitDescs, 1, "villager kinds") &&
+        DescListFits(HitTesting.MapHitTestDescs, 2, "map objects") &&
         DescListFits(Scenery.WaterWaves, 2, "water waves") && DescListFits(Records.Achievements, 1, "achievements") &&
-        DescListFits(Research.Sciences, 1, "sciences") && DescListFits(TreeDescs, 1, "tree kinds") &&
+        DescListFits(Research.Sciences, 1, "sciences") && DescListFits(TreeKinds.TreeDescs, 1, "tree kinds") &&
         DescListFits(QuestLog.Quests, 2, "quests") && DescListFits(Records.ObjectDescs, 1, "found-object kinds");
     // The index count shares the science count's byte; each entry is one unsigned byte.
     if (!fits || Research.ScienceIndex.count > 127) {
@@ -138,13 +140,13 @@ int32_t CMap::SaveDescriptions(int32_t handle) {
     DescWriteList(h, 1, Economy.Resources, [h](CResource& r) { r.Write(h); });
     DescWriteList(h, 2, BuildingReg.BuildingDescs, [h](CBuildingDesc& d) { d.Save(h); });
     DescWriteList(h, 1, UnitReg.UnitDescs, [h](CUnitDesc& d) { d.Save(h); });
-    DescWriteList(h, 2, MapHitTestDescs, [h](CMapHitTestDesc& d) { d.Save(h); });
+    DescWriteList(h, 2, HitTesting.MapHitTestDescs, [h](CMapHitTestDesc& d) { d.Save(h); });
     DescWriteList(h, 2, Scenery.WaterWaves, [h](CWaterWave& w) { w.Save(h); });
     DescWriteList(h, 1, Records.Achievements, [h](CAchivmentDesc& a) { a.Save(h); });
     DescWriteList(h, 1, Research.Sciences, [h](CScience& s) { s.Write(h); });
     DescWriteInt(h, Research.ScienceIndex.count, 1);
     for (int32_t k = 0; k < Research.ScienceIndex.count; ++k) DescWriteInt(h, Research.ScienceIndex[k], 1);
-    DescWriteList(h, 1, TreeDescs, [h](CTreeDesc& t) { t.Save(h); });
+    DescWriteList(h, 1, TreeKinds.TreeDescs, [h](CTreeDesc& t) { t.Save(h); });
     DescWriteList(h, 2, QuestLog.Quests, [h](CQuest& q) { q.Save(h); });
     DescWriteList(h, 1, Records.ObjectDescs, [h](CObjectDesc& o) { o.Write(h); });
     return 1;

@@ -22,7 +22,8 @@ CHitTestDesc* CMapEllement::CreateHitTest() {
 }
 
 bool CMapEllement::HitTestGoldSource(int32_t x, int32_t y, CHitTestDesc* hit) {
-    if (TerrainType != Terrain::GoldSource || !g_pMap || !g_pMap->GoldSourceOn || OverlayPicture < 0 || !g_pScene)
+    if (TerrainType != Terrain::GoldSource || !g_pMap || !g_pMap->GoldSource.GoldSourceOn || OverlayPicture < 0 ||
+        !g_pScene)
         return false;
     TextureRecord* picture = g_pScene->GetTextureImage(OverlayPicture);
     if (!picture) return false;

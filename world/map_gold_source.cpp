@@ -15,11 +15,11 @@ void CMap::SetGoldSource(int32_t on) {
         cell->ChooseOverlay();
     }
     if (on) {
-        if (!GoldSourceOn) GoldLightningTimer = 1.0f;
-        GoldSourceOn = 1;
+        if (!GoldSource.GoldSourceOn) GoldSource.GoldLightningTimer = 1.0f;
+        GoldSource.GoldSourceOn = 1;
     } else {
-        GoldSourceOn = 0;
-        GoldLightningTimer = 0.0f;
+        GoldSource.GoldSourceOn = 0;
+        GoldSource.GoldLightningTimer = 0.0f;
     }
     PassGrids.PassabilityDirty = 1;
 }

@@ -68,7 +68,7 @@ const char* MarkSelectSound(CMap& map, const CHitTestDesc& record) {
         case Terrain::Shallows:
             return "select_water";
         case Terrain::GoldSource:
-            return map.GoldSourceOn ? "select_gold" : "select_object";
+            return map.GoldSource.GoldSourceOn ? "select_gold" : "select_object";
         case Terrain::Lava:
             return "select_lava";
         default:
@@ -89,7 +89,7 @@ void CMap::HighlightObject(CHitTestDesc* record) {
         added->selected = 1;
         const CMapEllement* cell = Grid.GetEllement(record->col, record->row);
         if (record->kind != kMarkTreeKind && !record->object && cell && cell->TerrainType == Terrain::GoldSource &&
-            GoldSourceOn) {
+            GoldSource.GoldSourceOn) {
             added->anchorX = static_cast<int32_t>(std::nearbyint(cell->X));
             added->anchorY = static_cast<int32_t>(static_cast<float>(std::nearbyint(cell->Y)) - ScaleY(60.0f));
         }

@@ -233,7 +233,7 @@ void CMap::LoadState(int32_t handle) {
     ManaBar.ManaMax = ManaBar.ManaMaxBase;
     if (Scenery.MapEdgesOpened) Scenery.MapEdgesFade = 1.0f;
     ManaBar.ManaFlash = 0.0f;
-    const int32_t goldSource = GoldSourceOn;
+    const int32_t goldSource = GoldSource.GoldSourceOn;
 
     if (!LoadStateSections(*this, h)) {
         filesLog(

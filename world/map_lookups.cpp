@@ -1,13 +1,10 @@
-// The tree kinds by index, and the nearby villager among the positions the update gathers each
-// frame.
+// The nearby villager among the positions the update gathers each frame.
 #include <cstdint>
 #include <cstdlib>
 
 #include "settlement/units/unit.h"
 #include "world/map.h"
 #include "world/registry_lookup.h"
-
-CTreeDesc* CMap::GetTreeDesc(int32_t index) { return LookupAt(TreeDescs, index); }
 
 int32_t CMap::FindUnitNear(int32_t skipId, int32_t col, int32_t row, int32_t radius) {
     for (int32_t k = 0; k < UnitReg.MeetCandidates.count; ++k) {

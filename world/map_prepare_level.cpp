@@ -59,8 +59,8 @@ int32_t CMap::PrepareLevel() {
     LoadUnitNames();
 
     PrepareEach(Economy.Resources, [](CResource& r) { r.ResolveTexts(); });
-    PrepareEach(TreeDescs, [](CTreeDesc& t) { t.ResolvePictures(); });
-    PrepareEach(MapHitTestDescs, [](CMapHitTestDesc& d) { d.ResolveTexts(); });
+    PrepareEach(TreeKinds.TreeDescs, [](CTreeDesc& t) { t.ResolvePictures(); });
+    PrepareEach(HitTesting.MapHitTestDescs, [](CMapHitTestDesc& d) { d.ResolveTexts(); });
     PrepareEach(UnitReg.UnitDescs, [](CUnitDesc& d) { d.LoadSprites(); });
     PrepareEach(BuildingReg.BuildingDescs, [](CBuildingDesc& d) { d.InitTexts(); });
     PrepareEach(Records.Achievements, [](CAchivmentDesc& a) { a.ResolveTexts(); });

@@ -128,8 +128,8 @@ void ResetLevelState(CMap& m) {
     m.Tips.MarketTipPending = 1;
     m.Acts.BuildMenuTab = 0;
     m.Acts.BuildMenuPage = 0;
-    m.GoldSourceOn = 0;
-    m.GoldLightningTimer = 0.0f;
+    m.GoldSource.GoldSourceOn = 0;
+    m.GoldSource.GoldLightningTimer = 0.0f;
     m.Economy.CycleTimer = 0.0f;
     m.Research.ResearchTimer = 0.0f;
     m.Research.ResearchScienceId = -1;
@@ -182,9 +182,9 @@ void CMap::Reset() {
     QuestLog.Journal.Clear();
     ResetDeleteAll(Economy.Resources);
     ResetDeleteAll(BuildingReg.BuildingDescs);
-    ResetDeleteAll(TreeDescs);
+    ResetDeleteAll(TreeKinds.TreeDescs);
     ResetDeleteAll(UnitReg.UnitDescs);
-    ResetDeleteAll(MapHitTestDescs);
+    ResetDeleteAll(HitTesting.MapHitTestDescs);
     ResetDeleteAll(Records.TypeCounts);
     ResetDeleteAll(Records.ProfessionCounts);
     ResetQuestClock(*this);
@@ -226,7 +226,7 @@ void CMap::Clear() {
     ResetDeleteAll(EffectLists.MapEffects);
     ResetDeleteAll(EffectLists.ScreenEffects);
     if (controls_) controls_->ClearHud();
-    HitTests.Clear();
+    HitTesting.HitTests.Clear();
     UnitReg.UnitIndex.Clear();
     UnitReg.UnitIndexIds.Clear();
     ResetDeleteAll(UnitReg.Units);

@@ -52,7 +52,7 @@ inline constexpr MapStateField kMapStateHead[] = {
     {nullptr, &MapField<&CMap::Trade, &MapTrade::ShipTimer>, 4, false, "ship timer"},
     {&MapField<&CMap::Trade, &MapTrade::ShipGold>, nullptr, 2, false, "ship gold"},
     {nullptr, &MapField<&CMap::Trade, &MapTrade::ShipFade>, 4, false, "ship fade"},
-    {&MapField<&CMap::GoldSourceOn>, nullptr, 1, false, "gold source"},
+    {&MapField<&CMap::GoldSource, &MapGoldSource::GoldSourceOn>, nullptr, 1, false, "gold source"},
     {&MapField<&CMap::Milestones, &MapMilestones::ScienceButtonUnlocked>, nullptr, 1, false, "science button"},
     {&MapField<&CMap::Milestones, &MapMilestones::MarketButtonUnlocked>, nullptr, 1, false, "market button"},
     {&MapField<&CMap::Economy, &MapEconomy::Population>, nullptr, 2, false, "population"},

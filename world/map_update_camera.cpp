@@ -129,10 +129,10 @@ void WorldStepCamera(CMap& map, float dt) {
 }
 
 void WorldStepGoldLightning(CMap& map, float dt) {
-    if (map.GoldLightningTimer <= 0.0f) return;
-    const float before = map.GoldLightningTimer;
+    if (map.GoldSource.GoldLightningTimer <= 0.0f) return;
+    const float before = map.GoldSource.GoldLightningTimer;
     const float after = before - 0.5f * dt;
     for (float mark : kGoldStrikeMarks)
         if (before >= mark && after < mark) map.LightningStrike(nullptr, kGoldCol, kGoldRow);
-    map.GoldLightningTimer = std::max(after, 0.0f);
+    map.GoldSource.GoldLightningTimer = std::max(after, 0.0f);
 }

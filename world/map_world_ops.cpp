@@ -42,47 +42,45 @@ void CMap::GetBuildingsOnVisibleCells(TArray<CBuilding*>* out) {
 int32_t CMap::ReplantAllForests() {
     for (int32_t k = 0; k < Grid.Cells.count; ++k)
         if (Grid.Cells[k]) Grid.Cells[k]->ReplantTrees();
-    for (int32_t k = HitTests.count - 1; k >= 0; --k)
-        if (HitTests[k].kind == 6) HitTests.RemoveAt(k);
+    for (int32_t k = HitTesting.HitTests.count - 1; k >= 0; --k)
+        if (HitTesting.HitTests[k].kind == 6) HitTesting.HitTests.RemoveAt(k);
     return 0;
 }
-
-void CMap::AddHitTest(const CHitTestDesc& record) { HitTests.Add(record); }
 
 // The records keep the drawn object's pointer, but input between two frames may delete objects
 // (a forest clearing placed on a release fells the trees of its plot), so each object is found
 // again by its id or its sub-cell, and a record whose object is gone is skipped.
-int32_t CMap::HitTest(int32_t x, int32_t y, CHitTestDesc* result) {
+int32_t HitTest(CMap& map, int32_t x, int32_t y, CHitTestDesc* result) {
     if (!result) return 0;
-    for (int32_t k = HitTests.count - 1; k >= 0; --k) {
-        const CHitTestDesc record = HitTests[k];
+    for (int32_t k = map.HitTesting.HitTests.count - 1; k >= 0; --k) {
+        const CHitTestDesc record = map.HitTesting.HitTests[k];
         const int32_t kind = record.kind;
         if (kind >= 1 && kind <= 6 && !record.object) continue;
         if (kind == 1 || kind == 3 || kind == 4) {
-            CBuilding* building = BuildingReg.FindBuilding(record.id);
+            CBuilding* building = map.BuildingReg.FindBuilding(record.id);
             if (!building) continue;
             const int32_t hit = kind == 1   ? building->HitTest(x, y, result)
                                 : kind == 3 ? building->HitTestBase(x, y, result)
                                             : building->HitTestSite(x, y, result);
             if (hit) return 1;
         } else if (kind == 5) {
-            CUnit* unit = UnitReg.FindUnit(record.id);
+            CUnit* unit = map.UnitReg.FindUnit(record.id);
             if (unit && unit->HitTest(x, y, result)) return 1;
         } else if (kind == 6) {
-            CMapEllement* cell = Grid.GetEllement(record.col, record.row);
+            CMapEllement* cell = map.Grid.GetEllement(record.col, record.row);
             CMapInnerEllement* sub = cell ? cell->GetInnerEllement(record.subI, record.subJ) : nullptr;
             if (!sub || !sub->Tree || !sub->Tree->HitTest(x, y, result)) continue;
             OpsCopyCells(record, result);
             return 1;
         } else if (kind == 7 && record.object) {
             CMapHitTestDesc* object = nullptr;
-            for (int32_t d = 0; d < MapHitTestDescs.count && !object; ++d)
-                if (MapHitTestDescs[d] == record.object) object = MapHitTestDescs[d];
+            for (int32_t d = 0; d < map.HitTesting.MapHitTestDescs.count && !object; ++d)
+                if (map.HitTesting.MapHitTestDescs[d] == record.object) object = map.HitTesting.MapHitTestDescs[d];
             if (!object || !object->HitTest(x, y, result)) continue;
-            const Point2i cell = Grid.ScreenToCell(x, y);
-            if (Grid.IsCellOpen(cell.x, cell.y)) return 1;
+            const Point2i cell = map.Grid.ScreenToCell(x, y);
+            if (map.Grid.IsCellOpen(cell.x, cell.y)) return 1;
         } else if (kind == 7) {
-            CMapEllement* cell = Grid.GetEllement(record.col, record.row);
+            CMapEllement* cell = map.Grid.GetEllement(record.col, record.row);
             if (!cell || !cell->HitTestGoldSource(x, y, result)) continue;
             OpsCopyCells(record, result);
             return 1;

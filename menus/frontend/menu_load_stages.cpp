@@ -72,8 +72,8 @@ void UIMenuLoad::LoadGameData() {
     } else if (progress < 0.6f) {
         progress = 0.6f;
         if (g_pMap)
-            for (int32_t i = 0; i < g_pMap->TreeDescs.Count(); ++i)
-                if (CTreeDesc* tree = g_pMap->TreeDescs[i]) tree->PreloadSprites();
+            for (int32_t i = 0; i < g_pMap->TreeKinds.TreeDescs.Count(); ++i)
+                if (CTreeDesc* tree = g_pMap->TreeKinds.TreeDescs[i]) tree->PreloadSprites();
     } else if (progress < 0.7f) {
         progress = 0.7f;
         if (g_pMap)

@@ -126,7 +126,7 @@ const CBuildingLevelDesc* CBuilding::LookUpLevelForDraw() {
 }
 
 void CBuilding::RegisterHitRecord(int32_t kind) {
-    if (g_pMap) g_pMap->AddHitTest(CHitTestDesc(kind, Id, this));
+    if (g_pMap) g_pMap->HitTesting.AddHitTest(CHitTestDesc(kind, Id, this));
 }
 
 int32_t CBuilding::DrawBase(float alpha) {

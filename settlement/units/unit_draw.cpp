@@ -138,7 +138,7 @@ int32_t CUnit::Draw(float alpha) {
     if (Removed || OverlayAction == UnitAction::Held || !g_pMap || !g_pScene) return 1;
     ++g_pMap->Sight.VisibleUnits;
     alpha *= UnitRelocateFactor(Relocating, RelocateTime);
-    g_pMap->AddHitTest(CHitTestDesc(kUnitHitKind, Id, this));
+    g_pMap->HitTesting.AddHitTest(CHitTestDesc(kUnitHitKind, Id, this));
     const UnitShownAction shown = UnitShown(*this);
     if (!shown.action) return 1;
     // Inside a building it is not drawn at all.

@@ -51,7 +51,7 @@ protected:
                 const int32_t mx = static_cast<int32_t>(b.GetCenter().x) + dx,
                               my = static_cast<int32_t>(b.GetCenter().y) + dy;
                 CHitTestDesc hit;
-                if (map.HitTest(mx, my, &hit) && hit.kind == 1 && hit.id == b.Id)
+                if (HitTest(map, mx, my, &hit) && hit.kind == 1 && hit.id == b.Id)
                     return Point2i(mx + static_cast<int32_t>(map.Camera.CameraX),
                                    my + static_cast<int32_t>(map.Camera.CameraY));
             }

@@ -107,7 +107,7 @@ protected:
         b->Row = row;
         b->box = box;
         map_.BuildingReg.AddBuilding(b);
-        map_.AddHitTest(CHitTestDesc(1, b->Id, b));
+        map_.HitTesting.AddHitTest(CHitTestDesc(1, b->Id, b));
         return b;
     }
     BoxUnit* AddUnit(int32_t descIndex, Box box, int32_t col = 3, int32_t row = 10) {
@@ -119,7 +119,7 @@ protected:
         u->SubCol = u->SubRow = 0;
         u->box = box;
         map_.UnitReg.AddUnit(u);
-        map_.AddHitTest(CHitTestDesc(5, u->Id, u));
+        map_.HitTesting.AddHitTest(CHitTestDesc(5, u->Id, u));
         if (CMapEllement* cell = map_.Grid.GetEllement(col, row)) cell->AddUnitToInner(u->Id, 0, 0);
         return u;
     }

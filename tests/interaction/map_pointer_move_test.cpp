@@ -79,7 +79,7 @@ TEST_F(MapInputTest, HoveringChoosesTheTargetAndInTheHandModeTheVillagerTurns) {
     EXPECT_EQ(u->OverlayAction, Code(UnitAction::SelectedRevolting));
     EXPECT_EQ(map_.Acts.ActionTargetId, u->Id);
     EXPECT_EQ(map_.Acts.HandOfGodAction, 3);
-    map_.HitTests.Clear();
+    map_.HitTesting.HitTests.Clear();
     BoxBuilding* house = AddBuilding(Desc(20), kCentre);
     house->Progress = 100.0f;  // built, intact, not burning: a target but no sub-action
     EXPECT_EQ(MoveTo(500, 380), 1);

@@ -72,7 +72,7 @@ TEST_F(MapInputTest, ABuildingIsSelectedOnlyWithoutAModeAndItsQuestComesFirst) {
         EXPECT_EQ(CBuildingTestAccess(*b).TooltipY, 380);
         map_.OnMouseButtonUp(1, At(500, 380));
         map_.BuildingReg.RemoveBuilding(b->Id);
-        map_.HitTests.Clear();
+        map_.HitTesting.HitTests.Clear();
     }
     map_.Acts.Mode = MouseMode::None;
     BoxBuilding* b = AddBuilding(Desc(20), kCentre);
@@ -157,7 +157,7 @@ TEST_F(MapInputTest, TheModeClickSetsItsTargets) {
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(500, 380)), 1);
     EXPECT_EQ(map_.Acts.ActionTargetId, b->Id);
     EXPECT_EQ(map_.Acts.HandOfGodAction, 1);
-    map_.HitTests.Clear();
+    map_.HitTesting.HitTests.Clear();
     BoxUnit* u = AddUnit(0, kCentre);
     u->Job = 3;
     map_.OnInput(1, At(500, 380));
@@ -165,7 +165,7 @@ TEST_F(MapInputTest, TheModeClickSetsItsTargets) {
     EXPECT_EQ(map_.Acts.ActionTargetId, u->Id);
     EXPECT_EQ(map_.Acts.HandOfGodAction, 2);
     map_.Acts.Mode = MouseMode::Move;
-    map_.HitTests.Clear();
+    map_.HitTesting.HitTests.Clear();
     const Point2i cell = map_.Grid.ScreenToCell(300, 200);
     map_.Grid.GetEllement(cell.x, cell.y)->RoadWood = 1;
     map_.OnInput(1, At(300, 200));

@@ -13,11 +13,11 @@ TEST_F(BuildingDrawTest, EachPassRegistersOneRecordPerFrameHoweverOftenItIsReach
     LevelAt(0).SpriteId = Picture("body", 40, 30);
     for (int32_t k = 0; k < 3; ++k) building_->Draw(1.0f);
     building_->DrawSite(1.0f);
-    ASSERT_EQ(map_.HitTests.count, 1);
-    EXPECT_EQ(map_.HitTests[0].kind, 1);
-    EXPECT_EQ(map_.HitTests[0].id, 7);
-    EXPECT_EQ(map_.HitTests[0].object, building_);
-    EXPECT_EQ(map_.HitTests[0].col, -1);
+    ASSERT_EQ(map_.HitTesting.HitTests.count, 1);
+    EXPECT_EQ(map_.HitTesting.HitTests[0].kind, 1);
+    EXPECT_EQ(map_.HitTesting.HitTests[0].id, 7);
+    EXPECT_EQ(map_.HitTesting.HitTests[0].object, building_);
+    EXPECT_EQ(map_.HitTesting.HitTests[0].col, -1);
     EXPECT_EQ(Sized(Quads(), 40, 30).size(), 1u);
 
     // The site passes share the main guard; the map view clears it between them.
@@ -26,15 +26,15 @@ TEST_F(BuildingDrawTest, EachPassRegistersOneRecordPerFrameHoweverOftenItIsReach
     building_->DrawSite(1.0f);
     CBuildingTestAccess(*building_).DrawnMain = 0;
     building_->DrawSiteOverlay(1.0f);
-    ASSERT_EQ(map_.HitTests.count, 2);
-    EXPECT_EQ(map_.HitTests[0].kind, 4);
-    EXPECT_EQ(map_.HitTests[1].kind, 3);
+    ASSERT_EQ(map_.HitTesting.HitTests.count, 2);
+    EXPECT_EQ(map_.HitTesting.HitTests[0].kind, 4);
+    EXPECT_EQ(map_.HitTesting.HitTests[1].kind, 3);
 
     // The record exists even when there is nothing to draw.
     NewFrame();
     building_->DescIndex = 5;
     building_->Draw(1.0f);
-    EXPECT_EQ(map_.HitTests.count, 1);
+    EXPECT_EQ(map_.HitTesting.HitTests.count, 1);
 }
 
 TEST_F(BuildingDrawTest, TheStagePictureFollowsTheProgress) {

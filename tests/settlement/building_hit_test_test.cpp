@@ -11,7 +11,7 @@ protected:
     // The building the world's records find under the map point, or 0.
     int32_t HitId(int32_t x, int32_t y) {
         CHitTestDesc result;
-        return map_.HitTest(x, y, &result) ? result.id : 0;
+        return HitTest(map_, x, y, &result) ? result.id : 0;
     }
 };
 

@@ -93,7 +93,7 @@ protected:
     // The guards down, as the map view leaves them at the start of a frame.
     void NewFrame() {
         building_->ResetDrawnPasses();
-        map_.HitTests.Free();
+        map_.HitTesting.HitTests.Free();
     }
 
     // The sprites drawn since the last call, as quads; the log is emptied.

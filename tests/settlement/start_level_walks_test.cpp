@@ -16,7 +16,7 @@ protected:
         SettlementTest::SetUp();
         datagen::MakeBuildingKinds(map_.BuildingReg.BuildingDescs);
         datagen::MakeVillagerKinds(map_.UnitReg.UnitDescs);
-        map_.TreeDescs.Add(new CTreeDesc());
+        map_.TreeKinds.TreeDescs.Add(new CTreeDesc());
         for (int32_t k = 0; k <= 16; ++k) map_.Economy.Resources.Add(new CResource(k, k == 9 ? 20 : 0));
         datagen::FillStartLevel(map_);
         map_.UpdateBlockedCells();

@@ -24,7 +24,7 @@ protected:
         SettlementTest::SetUp();
         datagen::MakeBuildingKinds(map_.BuildingReg.BuildingDescs);
         datagen::MakeVillagerKinds(map_.UnitReg.UnitDescs);
-        map_.TreeDescs.Add(new CTreeDesc());  // trees need a kind to stand
+        map_.TreeKinds.TreeDescs.Add(new CTreeDesc());  // trees need a kind to stand
         for (int32_t k = 0; k <= 16; ++k) map_.Economy.Resources.Add(new CResource(k, k == 9 ? 20 : 0));
         datagen::FillStartLevel(map_);
     }

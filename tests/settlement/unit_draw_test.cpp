@@ -136,9 +136,9 @@ TEST_F(UnitDrawTest, TheHighlightRepeatsThePictureAddedInGrey) {
     EXPECT_EQ(quads[0].colour >> 24, 127u);
     EXPECT_EQ(quads[1].colour & 0xFFu, 25u);  // 0.2 x 0.5 x 255
     // One click record of the villager.
-    ASSERT_EQ(map_.HitTests.count, 1);
-    EXPECT_EQ(map_.HitTests[0].kind, 5);
-    EXPECT_EQ(map_.HitTests[0].id, 3);
+    ASSERT_EQ(map_.HitTesting.HitTests.count, 1);
+    EXPECT_EQ(map_.HitTesting.HitTests[0].kind, 5);
+    EXPECT_EQ(map_.HitTesting.HitTests[0].id, 3);
 }
 
 TEST_F(UnitDrawTest, ASelectedVillagersPanelIsHitWithoutAPixel) {
@@ -181,7 +181,7 @@ TEST_F(UnitDrawTest, AHeldVillagerIsDrawnOnlyAtThePointer) {
     unit_->OverlayDirection = 4;
     unit_->Draw(1.0f);
     EXPECT_EQ(Quads().size(), 0u);
-    EXPECT_EQ(map_.HitTests.count, 0);
+    EXPECT_EQ(map_.HitTesting.HitTests.count, 0);
     EXPECT_FALSE(Hit(185, 260));
     scene_->mouseX = 500;
     scene_->mouseY = 400;

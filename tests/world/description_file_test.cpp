@@ -58,7 +58,7 @@ protected:
         auto* tree = new CTreeDesc();
         tree->StandingName = "data\\tree.png";
         tree->ReferenceWidth = 48.0f;
-        map_.TreeDescs.Add(tree);
+        map_.TreeKinds.TreeDescs.Add(tree);
         map_.QuestLog.Quests.Add(new CQuest());
         map_.QuestLog.Quests[0]->Id = 0;
         map_.Records.ObjectDescs.Add(new CObjectDesc("OBJECT_RING", ""));
@@ -84,12 +84,12 @@ TEST_F(DescriptionFileTest, EveryListReadsBackAndWritesTheSameBytes) {
     EXPECT_EQ(map_.Economy.Resources.count, 3);
     EXPECT_TRUE(map_.Economy.Resources[2]->NameKey.empty());
     EXPECT_EQ(map_.Economy.Resources[2]->NameTextId, -1);
-    EXPECT_EQ(map_.MapHitTestDescs.count, 0);
+    EXPECT_EQ(map_.HitTesting.MapHitTestDescs.count, 0);
     ASSERT_EQ(map_.Scenery.WaterWaves.count, 1);
     EXPECT_FLOAT_EQ(map_.Scenery.WaterWaves[0]->pause, 3.0f);  // the minimum when both pauses agree
-    ASSERT_EQ(map_.TreeDescs.count, 1);
-    EXPECT_GE(map_.TreeDescs[0]->StandingPicture, 0);
-    EXPECT_TRUE(map_.TreeDescs[0]->FellingName.empty());
+    ASSERT_EQ(map_.TreeKinds.TreeDescs.count, 1);
+    EXPECT_GE(map_.TreeKinds.TreeDescs[0]->StandingPicture, 0);
+    EXPECT_TRUE(map_.TreeKinds.TreeDescs[0]->FellingName.empty());
     EXPECT_EQ(map_.UnitReg.UnitDescs.count, 1);
     EXPECT_EQ(map_.BuildingReg.BuildingDescs.count, 1);
     EXPECT_EQ(map_.QuestLog.Quests.count, 1);

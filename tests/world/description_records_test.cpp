@@ -353,7 +353,7 @@ TEST_F(DescriptionRecordsTest, DescriptionFileRoundTripAndLevelPreparation) {
         r->NameKey = "RES_" + std::to_string(k);
         map_.Economy.Resources.Add(r);
     }
-    map_.MapHitTestDescs.Add(new CMapHitTestDesc());
+    map_.HitTesting.MapHitTestDescs.Add(new CMapHitTestDesc());
     for (int32_t id : {26, 1, 2, 3, 4, 9}) {
         auto* s = new CScience();
         s->Id = id;
@@ -379,7 +379,7 @@ TEST_F(DescriptionRecordsTest, DescriptionFileRoundTripAndLevelPreparation) {
     EXPECT_EQ(loaded.Economy.Resources.count, 17);
     EXPECT_EQ(loaded.Economy.Resources[16]->Stock, 48);
     EXPECT_GE(loaded.Economy.Resources[16]->NameTextId, 0);
-    EXPECT_EQ(loaded.MapHitTestDescs.count, 1);
+    EXPECT_EQ(loaded.HitTesting.MapHitTestDescs.count, 1);
     EXPECT_EQ(loaded.Research.Sciences.count, 6);
     for (int32_t id : {1, 2, 3, 4, 26}) EXPECT_TRUE(loaded.Research.FindScience(id)->IsResearched()) << id;
     EXPECT_FALSE(loaded.Research.FindScience(9)->IsResearched());

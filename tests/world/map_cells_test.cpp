@@ -47,7 +47,7 @@ class MapCellsTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        map_.TreeDescs.Add(new CTreeDesc());
+        map_.TreeKinds.TreeDescs.Add(new CTreeDesc());
     }
     void GrowTree(int32_t col, int32_t row, int32_t subCol, int32_t subRow) {
         Cell(col, row)->GetInnerEllement(subCol, subRow)->PlantTree(0.0f, 0.0f, kTreeGrownAge);
@@ -302,10 +302,10 @@ TEST_F(MapCellsTest, BlockedAreaFloodsConnectedBlockedCellsOnly) {
 }
 
 TEST_F(MapCellsTest, TreeTakesItsKindAndStaysDeadWithoutKinds) {
-    map_.TreeDescs[0]->AnchorX = 2.0f;
-    map_.TreeDescs[0]->AnchorY = -4.0f;
-    map_.TreeDescs[0]->PivotOffsetX = 3.0f;
-    map_.TreeDescs[0]->PivotOffsetY = 1.0f;
+    map_.TreeKinds.TreeDescs[0]->AnchorX = 2.0f;
+    map_.TreeKinds.TreeDescs[0]->AnchorY = -4.0f;
+    map_.TreeKinds.TreeDescs[0]->PivotOffsetX = 3.0f;
+    map_.TreeKinds.TreeDescs[0]->PivotOffsetY = 1.0f;
     CTree tree(10.0f, 20.0f, 0);
     EXPECT_EQ(tree.Dead, 0);
     EXPECT_EQ(tree.Scale, 1.0f);
@@ -340,10 +340,10 @@ TEST_F(MapCellsTest, WorldStepSpreadsGrowthEveryTwentySecondsAndTheViewRegisters
     map_.Update(10.0f);
     EXPECT_NEAR(Cell(2, 3)->GrowthRate, 0.178f, 1e-6f);
 
-    map_.HitTests.Add(CHitTestDesc());  // last frame's
+    map_.HitTesting.HitTests.Add(CHitTestDesc());  // last frame's
     map_.Draw(1.0f);
-    ASSERT_EQ(map_.HitTests.count, 1);
-    const CHitTestDesc& record = map_.HitTests[0];
+    ASSERT_EQ(map_.HitTesting.HitTests.count, 1);
+    const CHitTestDesc& record = map_.HitTesting.HitTests[0];
     EXPECT_EQ(record.kind, 6);
     EXPECT_EQ(record.id, -1);
     EXPECT_EQ(record.object, Cell(2, 3)->GetInnerEllement(1, 1)->Tree);
@@ -353,5 +353,5 @@ TEST_F(MapCellsTest, WorldStepSpreadsGrowthEveryTwentySecondsAndTheViewRegisters
     EXPECT_EQ(record.subJ, 1);
     Cell(2, 3)->GhostFlag = 1;  // trees under the placement ghost are neither drawn nor hit
     map_.Draw(1.0f);
-    EXPECT_EQ(map_.HitTests.count, 0);
+    EXPECT_EQ(map_.HitTesting.HitTests.count, 0);
 }

@@ -230,7 +230,7 @@ TEST_F(DisasterTest, AFoundObjectIsCountedAnnouncedAndCheered) {
 
 TEST_F(DisasterTest, TheGoldMineSwitchesTheSourceOnAndThreeLightningsFollow) {
     EXPECT_EQ(map_.ShowFoundObject("OBJECT_GOLD_MINE", "gold.png"), 1);
-    EXPECT_EQ(map_.GoldSourceOn, 1);
+    EXPECT_EQ(map_.GoldSource.GoldSourceOn, 1);
     EXPECT_EQ(Cell(6, 16)->TerrainType, Terrain::GoldSource);
     for (int32_t k = 0; k < 60; ++k) WorldStepGoldLightning(map_, 0.05f);
     EXPECT_EQ(map_.EffectLists.Lightnings.count, 3);

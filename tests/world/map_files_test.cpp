@@ -95,7 +95,7 @@ TEST_F(MapFilesTest, GoldSourceIsClickableOnlyWhileOnAndOnItsPicture) {
     CHitTestDesc hit;
     // The picture spans x 60..67 and y 8..15.
     EXPECT_FALSE(cell.HitTestGoldSource(61, 10, &hit));  // the source is off
-    map_.GoldSourceOn = 1;
+    map_.GoldSource.GoldSourceOn = 1;
     EXPECT_TRUE(cell.HitTestGoldSource(61, 10, &hit));
     EXPECT_EQ(hit.kind, 7);
     EXPECT_EQ(hit.col, 1);
@@ -114,7 +114,7 @@ TEST_F(MapFilesTest, CellLoadPlantsGrownTreesAndSkipsBadOrTakenSubCells) {
     map_.Grid.InnerCount = 3;
     for (int32_t k = 0; k < 300; ++k) map_.Records.MapIdTable.Add(500 + k);
     auto* kind = new CTreeDesc();
-    map_.TreeDescs.Add(kind);
+    map_.TreeKinds.TreeDescs.Add(kind);
     // Wood road, zone 2, blocked, terrain 13, saved byte -3, cell (5, 7), 2 trees a cell, building
     // -1, four trees: (2, 1), (2, 1) again, (3, 0) outside, (0, 2).
     Write("cell.dat",

@@ -171,7 +171,7 @@ TEST_F(MapRegistriesTest, DescriptionLookups) {
     EXPECT_EQ(map_.BuildingReg.FindBuildingDescIndex(nullptr), -1);
     EXPECT_EQ(map_.BuildingReg.GetBuildingDesc(4), nullptr);
     EXPECT_EQ(map_.UnitReg.GetUnitDesc(0), nullptr);
-    EXPECT_EQ(map_.GetTreeDesc(-1), nullptr);
+    EXPECT_EQ(map_.TreeKinds.GetTreeDesc(-1), nullptr);
     TArray<int32_t> list;
     list.Add(77);
     map_.BuildingReg.ListBuildingDescsOfScience(1, &list);

@@ -208,7 +208,7 @@ TEST_F(UnlockTest, HighlightsSelectHoverAndSound) {
     EXPECT_EQ(map_.Records.Highlights[0]->anchorX, 310);
     EXPECT_EQ(map_.Records.Highlights[0]->anchorY, 200);
     EXPECT_EQ(BuildingSoundsPlayed().back(), "select_object");
-    map_.GoldSourceOn = 1;
+    map_.GoldSource.GoldSourceOn = 1;
     delete map_.Records.Highlights[0];
     map_.Records.Highlights.Clear();
     map_.HighlightObject(&gold);

@@ -354,7 +354,7 @@ TEST_F(MapUpdateTest, TheGoldSourceStrikesThreeTimesAndDoesNotRestart) {
     EXPECT_NEAR(times[1], 0.28f, 0.011f);
     EXPECT_NEAR(times[2], 1.1f, 0.011f);
     EXPECT_EQ(map_.strikes[0], std::make_pair(6, 16));
-    EXPECT_EQ(map_.GoldLightningTimer, 0.0f);
+    EXPECT_EQ(map_.GoldSource.GoldLightningTimer, 0.0f);
 }
 
 TEST_F(MapUpdateTest, ARemovedBuildingLeavesItsPlaceToTheNextInTheSamePass) {

@@ -103,7 +103,7 @@ TEST_F(MapWorldOpsTest, StartValuesReservesAndTheLevelClear) {
     EXPECT_EQ(second.EffectLists.MeteorTimer, 5.0f);
     EXPECT_EQ(second.Camera.CameraTargetX, 1.0f);
     EXPECT_EQ(second.Grid.InnerOrder.count, 25);
-    EXPECT_EQ(second.HitTests.capacity, 200);
+    EXPECT_EQ(second.HitTesting.HitTests.capacity, 200);
     EXPECT_EQ(second.Grid.Cells.capacity, 1000);
     EXPECT_EQ(second.Records.MapIdTable.capacity, 500);
     EXPECT_GE(second.QuestLog.SideQuestTimer, 240.0f);
@@ -113,7 +113,7 @@ TEST_F(MapWorldOpsTest, StartValuesReservesAndTheLevelClear) {
     EXPECT_EQ(g_ruleConstants.ScienceTipDelay, 100.0f);
 
     FindMapHud(map_)->CreateInterface();
-    map_.HitTests.Add(CHitTestDesc());
+    map_.HitTesting.HitTests.Add(CHitTestDesc());
     map_.Economy.UnitCapacity = 40;
     map_.Trade.ShipFade = 0.5f;
     map_.Disasters.FireDisastersOn = 1;
@@ -124,7 +124,7 @@ TEST_F(MapWorldOpsTest, StartValuesReservesAndTheLevelClear) {
     map_.Clear();
     EXPECT_EQ(FindMapHud(map_)->HudControls.count, 0);
     EXPECT_EQ(FindMapHud(map_)->HintButtons.count, 0);
-    EXPECT_EQ(map_.HitTests.count, 0);
+    EXPECT_EQ(map_.HitTesting.HitTests.count, 0);
     EXPECT_EQ(map_.EffectLists.MapEffects.count, 0);
     EXPECT_EQ(map_.Economy.UnitCapacity, 5);
     EXPECT_EQ(map_.Trade.ShipFade, 0.0f);
@@ -280,8 +280,8 @@ TEST_F(MapWorldOpsTest, NamesAreUniquePerSexAndASurnameTakesAtMostHalf) {
 TEST_F(MapWorldOpsTest, HitTestDispatchLaterRecordsWinAndGoneObjectsAreSkipped) {
     LayOutGrid(4, 4, 64, 32, 3);
     CHitTestDesc result;
-    EXPECT_EQ(map_.HitTest(0, 0, &result), 0);
-    EXPECT_EQ(map_.HitTest(0, 0, nullptr), 0);
+    EXPECT_EQ(HitTest(map_, 0, 0, &result), 0);
+    EXPECT_EQ(HitTest(map_, 0, 0, nullptr), 0);
 
     auto* unit = new HitUnit();
     unit->Id = 3;
@@ -289,26 +289,26 @@ TEST_F(MapWorldOpsTest, HitTestDispatchLaterRecordsWinAndGoneObjectsAreSkipped) 
     auto* building = new HitBuilding();
     building->Id = 8;
     map_.BuildingReg.AddBuilding(building);
-    map_.AddHitTest(CHitTestDesc(5, 3, unit));
-    map_.AddHitTest(CHitTestDesc(1, 8, building));
-    EXPECT_EQ(map_.HitTest(10, 10, &result), 1);
-    EXPECT_EQ(result.kind, 1);                     // the later record
-    map_.AddHitTest(CHitTestDesc(2, 3, unit));     // never hits, whatever it names
-    map_.AddHitTest(CHitTestDesc(1, 8, nullptr));  // no object: skipped
+    map_.HitTesting.AddHitTest(CHitTestDesc(5, 3, unit));
+    map_.HitTesting.AddHitTest(CHitTestDesc(1, 8, building));
+    EXPECT_EQ(HitTest(map_, 10, 10, &result), 1);
+    EXPECT_EQ(result.kind, 1);                                // the later record
+    map_.HitTesting.AddHitTest(CHitTestDesc(2, 3, unit));     // never hits, whatever it names
+    map_.HitTesting.AddHitTest(CHitTestDesc(1, 8, nullptr));  // no object: skipped
     result = CHitTestDesc();
-    EXPECT_EQ(map_.HitTest(10, 10, &result), 1);
+    EXPECT_EQ(HitTest(map_, 10, 10, &result), 1);
     EXPECT_EQ(result.kind, 1);
     map_.BuildingReg.RemoveBuilding(8);  // deleted between the draw and the click
     result = CHitTestDesc();
-    EXPECT_EQ(map_.HitTest(10, 10, &result), 1);
+    EXPECT_EQ(HitTest(map_, 10, 10, &result), 1);
     EXPECT_EQ(result.kind, 5);
 
     // A tree copies its cell and sub-cell; one deleted after the draw is skipped.
     auto* tree = new HitTree();
     Cell(2, 1)->GetInnerEllement(1, 2)->Tree = tree;
-    map_.AddHitTest(CHitTestDesc(6, 2, 1, 1, 2, tree));
+    map_.HitTesting.AddHitTest(CHitTestDesc(6, 2, 1, 1, 2, tree));
     result = CHitTestDesc();
-    EXPECT_EQ(map_.HitTest(10, 10, &result), 1);
+    EXPECT_EQ(HitTest(map_, 10, 10, &result), 1);
     EXPECT_EQ(result.kind, 6);
     EXPECT_EQ(result.object, tree);
     EXPECT_EQ(result.col, 2);
@@ -317,24 +317,24 @@ TEST_F(MapWorldOpsTest, HitTestDispatchLaterRecordsWinAndGoneObjectsAreSkipped) 
     EXPECT_EQ(result.subJ, 2);
     Cell(2, 1)->RemoveAllTrees();
     result = CHitTestDesc();
-    EXPECT_EQ(map_.HitTest(10, 10, &result), 1);
+    EXPECT_EQ(HitTest(map_, 10, 10, &result), 1);
     EXPECT_EQ(result.kind, 5);
 
     // A map object counts only over an open cell.
     auto* object = new HitObject();
-    map_.MapHitTestDescs.Add(object);
-    map_.AddHitTest(CHitTestDesc(7, -1, -1, 0, 0, object));
+    map_.HitTesting.MapHitTestDescs.Add(object);
+    map_.HitTesting.AddHitTest(CHitTestDesc(7, -1, -1, 0, 0, object));
     Cell(1, 2)->ZoneTag = 1;  // the cell under (64, 32)
     result = CHitTestDesc();
-    EXPECT_EQ(map_.HitTest(64, 32, &result), 1);
+    EXPECT_EQ(HitTest(map_, 64, 32, &result), 1);
     EXPECT_EQ(result.kind, 5);  // the object missed on the closed cell
     map_.Grid.OpenZoneLevel = 1;
-    EXPECT_EQ(map_.HitTest(64, 32, &result), 1);
+    EXPECT_EQ(HitTest(map_, 64, 32, &result), 1);
     EXPECT_EQ(result.kind, 7);
     EXPECT_EQ(result.object, object);
 
-    map_.HitTests.Clear();
-    map_.AddHitTest(CHitTestDesc(6, 0, 0, 0, 0, tree));  // no tree on that sub-cell
+    map_.HitTesting.HitTests.Clear();
+    map_.HitTesting.AddHitTest(CHitTestDesc(6, 0, 0, 0, 0, tree));  // no tree on that sub-cell
     EXPECT_EQ(map_.ReplantAllForests(), 0);
-    EXPECT_EQ(map_.HitTests.count, 0);
+    EXPECT_EQ(map_.HitTesting.HitTests.count, 0);
 }

@@ -54,7 +54,7 @@ bool CellsHasType(CMap& map, int32_t col, int32_t row, int32_t type, const char*
 bool CellsCheckFixed(CMap& map) {
     bool ok = true;
     const CMapEllement* gold = map.Grid.GetEllement(6, 16);
-    if (!gold || gold->TerrainType != Terrain::Closed || gold->BuildingId >= 0 || map.GoldSourceOn)
+    if (!gold || gold->TerrainType != Terrain::Closed || gold->BuildingId >= 0 || map.GoldSource.GoldSourceOn)
         ok = CellsFault("the gold source is not bare closed ground", 6, 16);
     ok = CellsHasType(map, 6, 15, kCellsHallType, "no city hall stands on it") && ok;
     for (const CellsVolcano& v : kCellsVolcanoes) {
@@ -129,8 +129,8 @@ bool CheckMapCells(const Context& ctx) {
     g_pMap->Reset();
     bool ok = ReadWorldFile(ctx.runDir + "/data/description.dat", WorldFile::kDescriptions);
     // The trees of the cells are looked at without their pictures.
-    for (int32_t k = 0; k < g_pMap->TreeDescs.count; ++k)
-        if (CTreeDesc* tree = g_pMap->TreeDescs[k]) tree->StandingPicture = tree->FellingPicture = -1;
+    for (int32_t k = 0; k < g_pMap->TreeKinds.TreeDescs.count; ++k)
+        if (CTreeDesc* tree = g_pMap->TreeKinds.TreeDescs[k]) tree->StandingPicture = tree->FellingPicture = -1;
     ok = ok && ReadWorldFile(ctx.runDir + "/data/start_save.dat", WorldFile::kLevel);
     if (ok && (g_pMap->Grid.MapWidth != kDemoMapWidth || g_pMap->Grid.MapHeight != kDemoMapHeight ||
                g_pMap->Grid.Cells.count != kDemoMapWidth * kDemoMapHeight)) {

@@ -35,12 +35,12 @@ bool CheckRecordCounts(const Context& ctx) {
     bool ok = CountCheckList("resources", map.Economy.Resources.count, kCountByteMax);
     ok = CountCheckList("building kinds", map.BuildingReg.BuildingDescs.count, kCountShortMax) && ok;
     ok = CountCheckList("villager kinds", map.UnitReg.UnitDescs.count, kCountByteMax) && ok;
-    ok = CountCheckList("map objects", map.MapHitTestDescs.count, kCountShortMax) && ok;
+    ok = CountCheckList("map objects", map.HitTesting.MapHitTestDescs.count, kCountShortMax) && ok;
     ok = CountCheckList("water waves", map.Scenery.WaterWaves.count, kCountShortMax) && ok;
     ok = CountCheckList("achievements", map.Records.Achievements.count, kCountByteMax) && ok;
     ok = CountCheckList("sciences", map.Research.Sciences.count, kCountByteMax) && ok;
     ok = CountCheckList("science index entries", map.Research.ScienceIndex.count, kCountByteMax) && ok;
-    ok = CountCheckList("tree kinds", map.TreeDescs.count, kCountByteMax) && ok;
+    ok = CountCheckList("tree kinds", map.TreeKinds.TreeDescs.count, kCountByteMax) && ok;
     ok = CountCheckList("quests", map.QuestLog.Quests.count, kCountShortMax) && ok;
     ok = CountCheckList("found-object kinds", map.Records.ObjectDescs.count, kCountByteMax) && ok;
     for (int32_t k = 0; k < map.BuildingReg.BuildingDescs.count; ++k)

@@ -167,8 +167,8 @@ bool CheckStartState(const Context& ctx) {
     map.Reset();
     bool ok = ReadWorldFile(ctx.runDir + "/data/description.dat", WorldFile::kDescriptions);
     // The trees of the cells are read without their pictures.
-    for (int32_t k = 0; k < map.TreeDescs.count; ++k)
-        if (CTreeDesc* tree = map.TreeDescs[k]) tree->StandingPicture = tree->FellingPicture = -1;
+    for (int32_t k = 0; k < map.TreeKinds.TreeDescs.count; ++k)
+        if (CTreeDesc* tree = map.TreeKinds.TreeDescs[k]) tree->StandingPicture = tree->FellingPicture = -1;
     ok = ok && ReadWorldFile(ctx.runDir + "/data/start_save.dat", WorldFile::kLevel);
     if (ok) {
         ok = StartStateCheckFires(map) && ok;

@@ -209,7 +209,7 @@ void DescFillWorld(CMap& map) {
         d->Y = o.y;
         d->PictureName = o.picture;
         d->TextKey = o.key;
-        map.MapHitTestDescs.Add(d);
+        map.HitTesting.MapHitTestDescs.Add(d);
     }
     for (const DescScienceSpec& s : kDescSciences) {
         auto* science = new CScience();
@@ -253,7 +253,7 @@ void DescFillWorld(CMap& map) {
         tree->AnchorY = -t.height + 6.0f;
         tree->ReferenceWidth = t.width;
         tree->ReferenceHeight = t.height;
-        map.TreeDescs.Add(tree);
+        map.TreeKinds.TreeDescs.Add(tree);
     }
     for (const DescWave& w : kDescWaves) {
         auto* wave = new CWaterWave();
@@ -284,12 +284,12 @@ bool DescWriteFile(const std::string& path) {
 
 bool DescReadsBack() {
     CMap& map = *g_pMap;
-    return map.Economy.Resources.count == 17 && map.MapHitTestDescs.count == 2 &&
+    return map.Economy.Resources.count == 17 && map.HitTesting.MapHitTestDescs.count == 2 &&
            map.Research.Sciences.count == static_cast<int32_t>(sizeof kDescSciences / sizeof kDescSciences[0]) &&
            map.Research.FindScience(kDescTangledScience) && map.Research.FindScience(kDescTangledScience)->Condition &&
            map.Records.Achievements.count >= 6 && map.FindQuestById(133) && map.FindQuestById(125) &&
            map.FindQuestById(125)->Condition && map.BuildingReg.BuildingDescs.count == 140 &&
-           map.UnitReg.UnitDescs.count >= 5 && map.TreeDescs.count >= 1 && map.Scenery.WaterWaves.count >= 1;
+           map.UnitReg.UnitDescs.count >= 5 && map.TreeKinds.TreeDescs.count >= 1 && map.Scenery.WaterWaves.count >= 1;
 }
 }  // namespace
 

@@ -23,7 +23,7 @@ constexpr float kCellPi = 3.14159265358979f;
 void CellDrawTree(CMapEllement& cell, CMapInnerEllement& sub, float alpha) {
     if (cell.GhostFlag || !sub.Tree) return;
     sub.Tree->Draw(alpha, MapTreeGlows(cell.Col, cell.Row, sub.SubCol, sub.SubRow) ? 1 : 0);
-    g_pMap->AddHitTest(CHitTestDesc(6, cell.Col, cell.Row, sub.SubCol, sub.SubRow, sub.Tree));
+    g_pMap->HitTesting.AddHitTest(CHitTestDesc(6, cell.Col, cell.Row, sub.SubCol, sub.SubRow, sub.Tree));
 }
 
 // Everything standing on a sub-cell: its tree and effects (not under the ghost), then the
@@ -190,8 +190,8 @@ int32_t CMapEllement::DrawEdgeLowerRight(float alpha, int32_t includeLast, int32
 int32_t CMapEllement::DrawContents(float alpha) {
     if (!g_pMap) return 1;
     CMap& map = *g_pMap;
-    if (OverlayPicture >= 0 && TerrainType == Terrain::GoldSource && map.GoldSourceOn) {
-        const float d = map.GoldLightningTimer > 0.0f ? 1.0f - map.GoldLightningTimer : 1.0f;
+    if (OverlayPicture >= 0 && TerrainType == Terrain::GoldSource && map.GoldSource.GoldSourceOn) {
+        const float d = map.GoldSource.GoldLightningTimer > 0.0f ? 1.0f - map.GoldSource.GoldLightningTimer : 1.0f;
         const float c = alpha * 255.0f;
         TextureRecord* stone = g_pScene ? g_pScene->GetTextureImage(OverlayPicture) : nullptr;
         if (stone) {
@@ -202,7 +202,7 @@ int32_t CMapEllement::DrawContents(float alpha) {
             ViewDrawPicture(kViewWordNormal, stone, x, y, ViewWhite(d * c), 0);
             if (MapCellGlows(Col, Row)) ViewDrawPicture(kViewWordAdditive, stone, x, y, ViewGrey(0.2f * d * c), 0);
         }
-        map.AddHitTest(CHitTestDesc(7, Col, Row, 0, 0, nullptr));
+        map.HitTesting.AddHitTest(CHitTestDesc(7, Col, Row, 0, 0, nullptr));
     }
     const TArray<int32_t>& order = map.Grid.InnerOrder;
     for (int32_t k = 0; k < order.count; ++k) {

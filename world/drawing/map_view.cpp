@@ -58,10 +58,10 @@ void ViewRegisterMapObjects(CMap& map, const CMapHighSelObjectDesc* selectedLigh
     ResetMapGlows();
     ViewFillGlow(&g_selectedGlow, selectedLight);
     ViewFillGlow(&g_hoveredGlow, hoveredLight);
-    for (int32_t k = 0; k < map.MapHitTestDescs.count; ++k) {
-        CMapHitTestDesc* object = map.MapHitTestDescs[k];
+    for (int32_t k = 0; k < map.HitTesting.MapHitTestDescs.count; ++k) {
+        CMapHitTestDesc* object = map.HitTesting.MapHitTestDescs[k];
         if (!object) continue;
-        map.AddHitTest(CHitTestDesc(7, -1, object));
+        map.HitTesting.AddHitTest(CHitTestDesc(7, -1, object));
         if ((selectedLight && selectedLight->object.object == object) ||
             (hoveredLight && hoveredLight->object.object == object))
             object->DrawHighlight(1.0f);
@@ -147,7 +147,7 @@ void CMap::Draw(float alpha) {
         if (building->IsSelected) selected = building;
         if (building->IsHovered) hovered = building;
     }
-    HitTests.Clear();
+    HitTesting.HitTests.Clear();
     const ViewWindow window = ViewVisibleWindow(*this);
     CollectVisibleCells(window.col0, window.row0, window.col0 + window.cols, window.row0 + window.rows);
     CMapHighSelObjectDesc* selectedLight = Records.FindActiveHighlight();

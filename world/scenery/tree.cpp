@@ -50,7 +50,7 @@ CTree::CTree(float x, float y, int32_t kind) : X(x), Y(y), PivotX(x), PivotY(y),
     TintGreen = 0.8f + 0.2f * RandomFloat(1.0f);
     TintBlue = 0.8f + 0.2f * RandomFloat(1.0f);
     Scale = 0.8f + 0.2f * RandomFloat(1.0f);
-    const int32_t kinds = g_pMap ? g_pMap->TreeDescs.count : 0;
+    const int32_t kinds = g_pMap ? g_pMap->TreeKinds.TreeDescs.count : 0;
     if (kinds <= 0) return;
     if (kind >= 0 && kind < kinds) {
         Kind = kind;
@@ -58,7 +58,7 @@ CTree::CTree(float x, float y, int32_t kind) : X(x), Y(y), PivotX(x), PivotY(y),
     } else {
         Kind = RandomInt(kinds);
     }
-    const CTreeDesc* desc = g_pMap->TreeDescs[Kind];
+    const CTreeDesc* desc = g_pMap->TreeKinds.TreeDescs[Kind];
     if (!desc) return;
     StandingPicture = desc->StandingPicture;
     FellingPicture = desc->FellingPicture;

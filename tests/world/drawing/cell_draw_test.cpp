@@ -146,16 +146,16 @@ TEST_F(CellDrawTest, UnderTheGhostTreesAreNeitherDrawnNorClickableButVillagersAr
     cell->GetInnerEllement(1, 1)->Tree = new LogTree();
     cell->GhostFlag = 1;
     cell->DrawContents(1.0f);
-    EXPECT_EQ(map_.HitTests.count, 0);
+    EXPECT_EQ(map_.HitTesting.HitTests.count, 0);
     EXPECT_EQ(std::count(DrawLog().begin(), DrawLog().end(), "tree"), 0);
     EXPECT_EQ(Only("sub").size(), 25u);
 
     cell->GhostFlag = 0;
     DrawLog().clear();
     cell->DrawContents(1.0f);
-    ASSERT_EQ(map_.HitTests.count, 1);
-    EXPECT_EQ(map_.HitTests[0].kind, 6);
-    EXPECT_EQ(map_.HitTests[0].subI, 1);
+    ASSERT_EQ(map_.HitTesting.HitTests.count, 1);
+    EXPECT_EQ(map_.HitTesting.HitTests[0].kind, 6);
+    EXPECT_EQ(map_.HitTesting.HitTests[0].subI, 1);
     EXPECT_EQ(std::count(DrawLog().begin(), DrawLog().end(), "tree"), 1);
 }
 

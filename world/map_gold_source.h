@@ -1,0 +1,9 @@
+#pragma once
+#include <cstdint>
+
+// The gold source cell's switch (1 once gold) and the lightning flash over it, 1 down to 0 seconds
+// after it turns to gold.
+struct MapGoldSource {
+    int32_t GoldSourceOn = 0;
+    float GoldLightningTimer = 0.0f;
+};
