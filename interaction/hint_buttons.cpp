@@ -9,6 +9,7 @@
 #include "settlement/units/unit.h"
 #include "world/level_costs.h"
 #include "world/map.h"
+#include "world/map_warnings.h"
 #include "world/paths/world_queries.h"
 #include "world/records/resource.h"
 
@@ -21,13 +22,13 @@ bool HintUpgradesAtOnce(int32_t descIndex) { return descIndex == 110 || descInde
 // The missing resources of the level at the pointer, or the missing builders when too few are idle.
 void HintShowShortfall(CMap& map, const CBuilding& b, int32_t level, float factor, int32_t x, int32_t y) {
     if (!HasIdleBuildersForLevel(map, b.DescIndex, level)) {
-        map.ShowNoBuilderMessage(x, y);
+        ShowNoBuilderMessage(map, x, y);
         return;
     }
     TArray<CResource*> missing;
     missing.Reserve(5);
     GetResourceShortfall(map, b.DescIndex, level, &missing, factor);
-    map.ShowNoResourceMessage(x, y, &missing, 1.0f);
+    ShowNoResourceMessage(map, x, y, &missing, 1.0f);
     for (int32_t k = 0; k < missing.count; ++k) delete missing[k];
     missing.Free();
 }
@@ -102,14 +103,14 @@ int32_t OnHintUpgradeRefused(CControl*) {
     const int32_t x = g_pScene ? g_pScene->mouseX : 0, y = g_pScene ? g_pScene->mouseY : 0;
     // A plot shut in by blocked cells is out of reach: nobody can get there to work.
     if (b->IsOnBlockedCell()) {
-        map.ShowNoPathMessage(x, y);
+        ShowNoPathMessage(map, x, y);
     } else if (!HasCityHall(map)) {
-        map.ShowNoCityHallMessage(x, y);
+        ShowNoCityHallMessage(map, x, y);
     } else if (b->IsDamaged()) {
         HintShowShortfall(map, *b, b->Level, kHintRepairShare, x, y);
     } else if (b->CanUpgrade()) {
         if (ExceedsUnitCapacity(map, *b))
-            map.ShowLowUnitCapacityMessage(x, y);
+            ShowLowUnitCapacityMessage(map, x, y);
         else
             HintShowShortfall(map, *b, b->Level + 1, 1.0f, x, y);
     }

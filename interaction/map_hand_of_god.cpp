@@ -12,8 +12,10 @@
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_types.h"
 #include "settlement/units/unit.h"
+#include "world/crowd_reactions.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/map_warnings.h"
 #include "world/records/resource.h"
 #include "world/scenery/tree.h"
 #include "world/workers.h"
@@ -39,7 +41,7 @@ bool HandPriceGathering(CMap& map, const mouse_act::ActPointer& at, TArray<CReso
     gains->Reserve(kHandGainRoom);
     *cost = ControlsOf(map).GetActionCost(gains);
     if (map.CanPayMana(*cost)) return true;
-    map.ShowNoManaMessage(at.x, at.y);
+    ShowNoManaMessage(map, at.x, at.y);
     HandFreeGains(*gains);
     return false;
 }
@@ -61,7 +63,7 @@ void HandGatherBuilding(CMap& map, const mouse_act::ActPointer& at) {
     TArray<CResource*> gains;
     int32_t cost = 0;
     if (!HandPriceGathering(map, at, &gains, &cost)) return;
-    if (CBuilding* b = map.BuildingReg.FindBuilding(map.Acts.ActionTargetId)) map.UnitsExclaimAroundBuilding(b, 2);
+    if (CBuilding* b = map.BuildingReg.FindBuilding(map.Acts.ActionTargetId)) UnitsExclaimAroundBuilding(map, b, 2);
     mouse_act::ShowManaLoss(map, cost, at);
     mouse_act::PlayActSound(kHandGatherSound, at);
     mouse_act::AddMapEffect(map, "data\\effect\\Hand_Grab_Building.pyro", at.mapX, at.mapY, 3.0f + RandomFloat(1.0f));
@@ -144,7 +146,7 @@ const char* HandDepositFile(Terrain terrain) {
 
 // The standing trees of a cell are taken with their sparkle; a deposit terrain shows its own.
 void HandGatherCell(CMap& map, CMapEllement& cell) {
-    map.UnitsExclaimAroundCell(&cell, 1);
+    UnitsExclaimAroundCell(map, &cell, 1);
     bool standing = false;
     for (int32_t k = 0; k < cell.TreeCells.count && !standing; ++k) {
         const CMapInnerEllement* sub = cell.GetInnerEllement(cell.TreeCells[k].x, cell.TreeCells[k].y);

@@ -13,10 +13,12 @@
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
+#include "world/crowd_reactions.h"
 #include "world/effects/demolition_dust.h"
 #include "world/effects/resource_effects.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/map_warnings.h"
 #include "world/records/resource.h"
 
 namespace {
@@ -142,12 +144,12 @@ void ChargeAct(CMap& map, int32_t cost) {
 
 bool Pay(CMap& map, int32_t cost, const ActPointer& at, const ActCheer& cheer, const char* sound) {
     if (!map.CanPayMana(cost)) {
-        map.ShowNoManaMessage(at.x, at.y);
+        ShowNoManaMessage(map, at.x, at.y);
         return false;
     }
-    if (cheer.building) map.UnitsExclaimAroundBuilding(cheer.building, cheer.radius);
-    if (cheer.unit) map.UnitsExclaimAroundUnit(cheer.unit, cheer.radius);
-    if (cheer.cell) map.UnitsExclaimAroundCell(cheer.cell, cheer.radius);
+    if (cheer.building) UnitsExclaimAroundBuilding(map, cheer.building, cheer.radius);
+    if (cheer.unit) UnitsExclaimAroundUnit(map, cheer.unit, cheer.radius);
+    if (cheer.cell) UnitsExclaimAroundCell(map, cheer.cell, cheer.radius);
     ShowManaLoss(map, cost, at);
     PlayActSound(sound, at);
     ChargeAct(map, cost);

@@ -13,6 +13,7 @@
 #include "world/level_costs.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/map_warnings.h"
 #include "world/paths/world_queries.h"
 #include "world/records/resource.h"
 #include "world/workers.h"
@@ -80,14 +81,14 @@ int32_t PlaceNewBuilding(CMap& map, int32_t x, int32_t y) {
         const CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(index);
         const CBuildingLevelDesc* level = desc ? desc->GetLevelDesc(0) : nullptr;
         if (!level) {
-            map.ShowNoBuilderMessage(x, y);
+            ShowNoBuilderMessage(map, x, y);
         } else if (!IsRoadType(desc->TypeCode) && level->BuilderCapacity > CountIdleWorkers(map)) {
-            map.ShowNoBuilderMessage(x, y);
+            ShowNoBuilderMessage(map, x, y);
         } else {
             TArray<CResource*> missing;
             missing.Reserve(kPlaceShortfallRoom);
             GetResourceShortfall(map, index, 0, &missing, 1.0f);
-            map.ShowNoResourceMessage(x, y, &missing, 1.0f);
+            ShowNoResourceMessage(map, x, y, &missing, 1.0f);
             for (int32_t k = 0; k < missing.count; ++k) delete missing[k];
         }
         return 0;
@@ -147,7 +148,7 @@ void CMapControls::StartPlacement(int32_t descIndex) {
 void CMapControls::ReleasePlacement(int32_t x, int32_t y) {
     MovePlacement(PlaceMapCoord(x, map_.Camera.CameraX), PlaceMapCoord(y, map_.Camera.CameraY), 1);
     if (map_.Placement.PlacementResult != 1) {
-        if (map_.Placement.PlacementResult == 0) map_.ShowCantPlaceMessage(x, y);
+        if (map_.Placement.PlacementResult == 0) ShowCantPlaceMessage(map_, x, y);
         return;
     }
     ClearPlacementTags();

@@ -10,6 +10,7 @@
 #include "settlement/units/unit.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/map_warnings.h"
 #include "world/records/high_sel_object_desc.h"
 
 namespace {
@@ -46,9 +47,9 @@ void ReleaseOnBuilding(CMap& map, CBuilding& building) {
         int32_t x = 0, y = 0;
         map_input::ScenePointer(&x, &y);
         if (map.Acts.Mode == MouseMode::Move)
-            map.ShowCantMoveMessage(x, y);
+            ShowCantMoveMessage(map, x, y);
         else
-            map.ShowCantDestroyMessage(x, y, building);
+            ShowCantDestroyMessage(map, x, y, building);
     }
     if (map.Acts.Mode == MouseMode::HandOfGod) {
         map.Acts.ActionTargetId = building.Id;

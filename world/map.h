@@ -172,7 +172,7 @@ public:
     // Presses the resource tab.
     void ShowResourceTab();
 
-    // --- World events, meteors, unlocks and warnings (map_events.cpp, map_warnings.cpp) ---
+    // --- World events, meteors and unlocks (map_events.cpp; the warnings in world/map_warnings.h) ---
     void OnEvent(int32_t event);
     void DropMeteor();
     // A meteor's fall has ended on that cell: dust, and on a free open cell a finished meteor stone
@@ -184,16 +184,6 @@ public:
     void AddPopulation(int32_t amount, int32_t kind, int32_t index);
     // The text or picture id of an interface-table entry, -1 outside the table.
     int32_t GetInterfaceSprite(InterfaceEntry entry);
-    void ShowNoManaMessage(int32_t x, int32_t y);
-    void ShowNoResourceMessage(int32_t x, int32_t y, const TArray<CResource*>* missing, float factor);
-    void ShowCantPlaceMessage(int32_t x, int32_t y);
-    void ShowCantMoveMessage(int32_t x, int32_t y);
-    // Why the destroy mode leaves the building standing.
-    void ShowCantDestroyMessage(int32_t x, int32_t y, const CBuilding& building);
-    void ShowNoBuilderMessage(int32_t x, int32_t y);
-    void ShowNoCityHallMessage(int32_t x, int32_t y);
-    void ShowLowUnitCapacityMessage(int32_t x, int32_t y);
-    void ShowNoPathMessage(int32_t x, int32_t y);
 
     // --- Achievements (map_achievements.cpp) ---
     // Updates every achievement and recounts the met ones.
@@ -281,26 +271,10 @@ public:
     // Frees the trees claimed by villagers who are gone or no longer fell trees.
     void Cleanup();
 
-    // --- Disasters (map_disasters.cpp) ---
-    // Starts a quake unless one still shakes or rests; the crowd takes fright.
-    void StartEarthquake();
+    // --- Disasters (map_disasters.cpp; the others in world/map_disasters.h) ---
     // A lightning on a random cell of the building's plot, else on the cell (col, row), else (a
     // negative coordinate) under a random point of the screen; the crowd takes fright.
     virtual void LightningStrike(CBuilding* building, int32_t col, int32_t row);
-    // One random built building that may burn (or be damaged) catches fire (or is damaged).
-    void SetRandomBuildingOnFire();
-    void DamageRandomBuilding();
-    // --- The crowd's reactions (map_crowd_reactions.cpp) ---
-    // Every idle villager on dry ground cheers; the first and every seventh say a prayer.
-    void AllUnitsExclaim();
-    // Every villager without a reaction, or afraid, rejoices; and the reverse for fear.
-    void AllUnitsJoy();
-    void AllUnitsFear();
-    // The idle villagers within the radius of the plot, villager or cell cheer; the first and
-    // every fourth say a prayer. A radius below 1 is everybody.
-    void UnitsExclaimAroundBuilding(CBuilding* building, int32_t radius);
-    void UnitsExclaimAroundUnit(CUnit* unit, int32_t radius);
-    void UnitsExclaimAroundCell(CMapEllement* cell, int32_t radius);
     // --- The quest step of the update (map_quest_step.cpp) ---
     // Offers, tracks and retires the quests of both lists.
     void UpdateQuests(float dt);

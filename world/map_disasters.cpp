@@ -10,7 +10,9 @@
 #include "game/music_manager.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
+#include "world/crowd_reactions.h"
 #include "world/map.h"
+#include "world/map_disasters.h"
 #include "world/map_ellement.h"
 #include "world/rule_constants.h"
 
@@ -41,18 +43,18 @@ void StrikeDebris(CMap& map, CMapEllement& cell) {
 }
 }  // namespace
 
-void CMap::StartEarthquake() {
-    if (Disasters.QuakeTimer > 0.0f) return;
+void StartEarthquake(CMap& map) {
+    if (map.Disasters.QuakeTimer > 0.0f) return;
     const RuleConstants& rules = g_ruleConstants;
-    Disasters.QuakeTimer = rules.QuakeDuration;
+    map.Disasters.QuakeTimer = rules.QuakeDuration;
     if (g_pMusicManager) g_pMusicManager->PlaySoundByName("effect_eartquake");
-    Disasters.QuakeShakeStep = 0.0f;
+    map.Disasters.QuakeShakeStep = 0.0f;
     const float angle = kStrikeTwoPi * RandomValueToFloat(RandomStep(g_randomSeed), 1.0f);
     const float amplitude = rules.QuakeAmplitudeMin + (rules.QuakeAmplitudeMax - rules.QuakeAmplitudeMin) *
                                                           RandomValueToFloat(RandomStep(g_randomSeed), 1.0f);
-    Disasters.QuakeDirX = amplitude * std::sin(angle);
-    Disasters.QuakeDirY = amplitude * std::cos(angle);
-    AllUnitsFear();
+    map.Disasters.QuakeDirX = amplitude * std::sin(angle);
+    map.Disasters.QuakeDirY = amplitude * std::cos(angle);
+    AllUnitsFear(map);
 }
 
 void CMap::LightningStrike(CBuilding* building, int32_t col, int32_t row) {
@@ -74,13 +76,13 @@ void CMap::LightningStrike(CBuilding* building, int32_t col, int32_t row) {
         StrikeDebris(*this, *cell);
     }
     EffectLists.Lightnings.Add(new CLightningEffect(1, strike.x, strike.y));
-    AllUnitsFear();
+    AllUnitsFear(*this);
 }
 
-void CMap::SetRandomBuildingOnFire() {
+void SetRandomBuildingOnFire(CMap& map) {
     TArray<CBuilding*> candidates;
-    for (int32_t k = 0; k < BuildingReg.Buildings.count; ++k) {
-        CBuilding* b = BuildingReg.Buildings[k];
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+        CBuilding* b = map.BuildingReg.Buildings[k];
         const CBuildingDesc* desc = b ? b->GetDesc() : nullptr;
         if (!desc || !b->IsBuilt() || b->GetFireCooldown() > 0.0f || b->FireLevel > 0.0f || !desc->CanBurn) continue;
         candidates.Add(b);
@@ -88,10 +90,10 @@ void CMap::SetRandomBuildingOnFire() {
     if (CBuilding* chosen = DisasterPick(candidates)) chosen->SetOnFire();
 }
 
-void CMap::DamageRandomBuilding() {
+void DamageRandomBuilding(CMap& map) {
     TArray<CBuilding*> candidates;
-    for (int32_t k = 0; k < BuildingReg.Buildings.count; ++k) {
-        CBuilding* b = BuildingReg.Buildings[k];
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+        CBuilding* b = map.BuildingReg.Buildings[k];
         const CBuildingDesc* desc = b ? b->GetDesc() : nullptr;
         if (!desc || !b->IsBuilt() || b->IsDamaged() || !desc->CanBeDamaged) continue;
         candidates.Add(b);

@@ -3,6 +3,7 @@
 
 #include "engine/core/screen_scale.h"
 #include "game/music_manager.h"
+#include "world/crowd_reactions.h"
 #include "world/effects/card_effects.h"
 #include "world/map.h"
 #include "world/records/object_desc.h"
@@ -30,6 +31,6 @@ int32_t CMap::ShowFoundObject(const char* key, const char* picture) {
         FoundAnnounce(*this, key);
     }
     if (g_pMusicManager) g_pMusicManager->PlaySoundByName("effect_object");
-    AllUnitsJoy();
+    AllUnitsJoy(*this);
     return found->Count;
 }

@@ -17,6 +17,7 @@
 #include "settlement/buildings/building_desc.h"
 #include "world/map.h"
 #include "world/map_debug_keys.h"
+#include "world/map_disasters.h"
 #include "world/map_ellement.h"
 #include "world/map_hud_controls.h"
 #include "world/map_update.h"
@@ -105,7 +106,7 @@ void UpdateDisasters(CMap& map, float dt) {
     if (map.Disasters.FireDisastersOn) {
         map.Disasters.FireDisasterTimer -= dt;
         if (map.Disasters.FireDisasterTimer <= 0.0f) {
-            map.SetRandomBuildingOnFire();
+            SetRandomBuildingOnFire(map);
             map.Disasters.FireDisasterTimer =
                 rules.FireDisasterDelayMin + rules.FireDisasterDelayRange * RandomFloat(1.0f);
         }
@@ -113,7 +114,7 @@ void UpdateDisasters(CMap& map, float dt) {
     if (map.Disasters.DamageDisastersOn) {
         map.Disasters.DamageDisasterTimer -= dt;
         if (map.Disasters.DamageDisasterTimer <= 0.0f) {
-            map.DamageRandomBuilding();
+            DamageRandomBuilding(map);
             map.Disasters.DamageDisasterTimer =
                 rules.DamageDisasterDelayMin + rules.DamageDisasterDelayRange * RandomFloat(1.0f);
         }

@@ -17,6 +17,7 @@
 #include "settlement/buildings/building.h"
 #include "world/effects/resource_effects.h"
 #include "world/map.h"
+#include "world/map_disasters.h"
 #include "world/records/quest.h"
 #include "world/records/resource.h"
 
@@ -158,7 +159,7 @@ void CQuestEndTimeMenu::UpdateDialogPhase(float dt) {
         strikeTimer = 0.0f;
         if (total - kStrikeStopBefore > dialogTime && g_pMap) {
             g_pMap->LightningStrike(nullptr, -1, -1);
-            if (quest->TimeOutPenalty == kEndTimeQuake) g_pMap->StartEarthquake();
+            if (quest->TimeOutPenalty == kEndTimeQuake) StartEarthquake(*g_pMap);
         }
     }
     const float t0 = dialogTime;
@@ -190,11 +191,11 @@ void CQuestEndTimeMenu::Punish(int32_t punishment, float total, float t0, float 
         const bool quake = punishment == kEndTimeQuake;
         if (t0 < due) {
             map.LightningStrike(target, -1, -1);
-            if (quake) map.StartEarthquake();
+            if (quake) StartEarthquake(map);
         }
         if (quake && !target->IsDamaged()) {
             map.LightningStrike(target, -1, -1);
-            map.StartEarthquake();
+            StartEarthquake(map);
             target->SetDamaged();
         } else if (punishment == kEndTimeFire && !target->IsOnFire()) {
             map.LightningStrike(target, -1, -1);

@@ -12,6 +12,7 @@
 #include "game/scene/scene.h"
 #include "game/windows/menu_parts.h"
 #include "menus/ingame/anim_check_box.h"
+#include "world/crowd_reactions.h"
 #include "world/map.h"
 #include "world/records/science.h"
 
@@ -68,7 +69,7 @@ CScienceDoneMenu::~CScienceDoneMenu() {
             if (g_pMap->Research.Sciences[k]) ScienceDoneUnload(g_pMap->Research.Sciences[k]->IconId);
     titleLines.Free();
     // The villagers cheer once the window has faded out and goes.
-    if (g_pMap) g_pMap->AllUnitsJoy();
+    if (g_pMap) AllUnitsJoy(*g_pMap);
 }
 
 void CScienceDoneMenu::AddCloseButton() {

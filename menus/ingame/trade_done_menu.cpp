@@ -17,6 +17,7 @@
 #include "game/scene/scene.h"
 #include "game/windows/menu_parts.h"
 #include "menus/ingame/anim_check_box.h"
+#include "world/crowd_reactions.h"
 #include "world/effects/resource_effects.h"
 #include "world/map.h"
 #include "world/records/resource.h"
@@ -104,7 +105,7 @@ CTradeDoneMenu::~CTradeDoneMenu() {
     titleLines.Free();
     goldLines.Free();
     // The villagers cheer the gold once the window has gone.
-    if (g_pMap) g_pMap->AllUnitsJoy();
+    if (g_pMap) AllUnitsJoy(*g_pMap);
 }
 
 void CTradeDoneMenu::CreateControls() {

@@ -16,7 +16,9 @@
 #include "tests/support/building_test_access.h"
 #include "tests/support/unit_test_access.h"
 #include "tests/world/world_fixture.h"
+#include "world/crowd_reactions.h"
 #include "world/effects/card_effects.h"
+#include "world/map_disasters.h"
 #include "world/map_update.h"
 #include "world/records/object_desc.h"
 #include "world/rule_constants.h"
@@ -65,7 +67,7 @@ TEST_F(DisasterTest, AQuakeDrawsItsAngleThenItsAmplitudeAndASecondOneWaits) {
     CUnit* calm = Villager(2, 2);
     int32_t seed = g_randomSeed;
     const int32_t r1 = RandomStep(seed), r2 = RandomStep(seed);
-    map_.StartEarthquake();
+    StartEarthquake(map_);
     EXPECT_EQ(map_.Disasters.QuakeTimer, 3.6f);
     const float angle = 6.2831853f * static_cast<float>(r1) / 32768.0f;
     const float amplitude = 50.0f + 30.0f * static_cast<float>(r2) / 32768.0f;
@@ -79,7 +81,7 @@ TEST_F(DisasterTest, AQuakeDrawsItsAngleThenItsAmplitudeAndASecondOneWaits) {
     for (int32_t k = 0; k < 60; ++k) WorldStepQuake(map_, 0.05f);
     const float x = map_.Disasters.QuakeDirX, y = map_.Disasters.QuakeDirY;
     const int32_t before = g_randomSeed;
-    map_.StartEarthquake();
+    StartEarthquake(map_);
     EXPECT_EQ(DisasterSoundCount("effect_eartquake"), 1);
     EXPECT_EQ(g_randomSeed, before);
     EXPECT_EQ(map_.Disasters.QuakeDirX, x);
@@ -118,7 +120,7 @@ TEST_F(DisasterTest, RandomFireAndDamageChooseOnlyEligibleBuildings) {
     auto* site = new CBuilding(kind, 4, 0);
     map_.BuildingReg.AddBuilding(site);
     CBuilding* ready = Built(kind, 6, 0);
-    for (int32_t k = 0; k < 5; ++k) map_.SetRandomBuildingOnFire();
+    for (int32_t k = 0; k < 5; ++k) SetRandomBuildingOnFire(map_);
     EXPECT_GT(ready->FireLevel, 0.0f);
     EXPECT_EQ(cooling->FireLevel, 0.0f);
     EXPECT_EQ(site->FireLevel, 0.0f);
@@ -126,7 +128,7 @@ TEST_F(DisasterTest, RandomFireAndDamageChooseOnlyEligibleBuildings) {
     for (CBuilding* b : {burning, cooling, ready}) b->FireLevel = 0.0f;
     CBuildingTestAccess(*burning).Damaged = 1;
     map_.BuildingReg.GetBuildingDesc(kind)->CanBeDamaged = 1;
-    for (int32_t k = 0; k < 8; ++k) map_.DamageRandomBuilding();
+    for (int32_t k = 0; k < 8; ++k) DamageRandomBuilding(map_);
     EXPECT_EQ(cooling->IsDamaged(), 1);
     EXPECT_EQ(ready->IsDamaged(), 1);
     EXPECT_EQ(site->IsDamaged(), 0);
@@ -134,7 +136,7 @@ TEST_F(DisasterTest, RandomFireAndDamageChooseOnlyEligibleBuildings) {
     // Nothing eligible: no draw.
     map_.BuildingReg.GetBuildingDesc(kind)->CanBurn = 0;
     const int32_t before = g_randomSeed;
-    map_.SetRandomBuildingOnFire();
+    SetRandomBuildingOnFire(map_);
     EXPECT_EQ(g_randomSeed, before);
 }
 
@@ -146,7 +148,7 @@ TEST_F(DisasterTest, FifteenIdleVillagersCheerWithPrayersOverTheFirstTheSeventhA
     CUnit* busy = Villager(3, 12);
     busy->OverlayAction = Code(UnitAction::Selected);
     CUnitTestAccess(*dry[0]).Direction = 3;
-    map_.AllUnitsExclaim();
+    AllUnitsExclaim(map_);
     for (CUnit* u : dry) EXPECT_EQ(u->OverlayAction, Code(UnitAction::Pray));
     EXPECT_EQ(wet->OverlayAction, -1);
     EXPECT_EQ(busy->OverlayAction, Code(UnitAction::Selected));
@@ -168,13 +170,13 @@ TEST_F(DisasterTest, CheeringAroundSkipsTheAnchorAndARadiusOfZeroIsEverybody) {
     CUnit* anchor = Villager(3, 6);
     CUnit* near = Villager(3, 6, 1);
     CUnit* far = Villager(7, 18);
-    map_.UnitsExclaimAroundUnit(anchor, 1);
+    UnitsExclaimAroundUnit(map_, anchor, 1);
     EXPECT_EQ(anchor->OverlayAction, -1);
     EXPECT_EQ(near->OverlayAction, Code(UnitAction::Pray));
     EXPECT_EQ(far->OverlayAction, -1);
     EXPECT_EQ(map_.EffectLists.MapEffects.count, 1);  // the first cheering villager prays
     const int32_t kind = AddTestBuildingKind(map_, 2, 2, 2, 2, 10);
-    map_.UnitsExclaimAroundBuilding(Built(kind, 0, 0), 0);
+    UnitsExclaimAroundBuilding(map_, Built(kind, 0, 0), 0);
     EXPECT_EQ(anchor->OverlayAction, Code(UnitAction::Pray));
     EXPECT_EQ(far->OverlayAction, Code(UnitAction::Pray));
 }
@@ -184,11 +186,11 @@ TEST_F(DisasterTest, JoyReplacesFearAndFearReplacesJoyButCheeringStays) {
     CUnit* cheering = Villager(2, 1);
     afraid->OverlayAction = Code(UnitAction::Fear);
     cheering->OverlayAction = Code(UnitAction::Pray);
-    map_.AllUnitsJoy();
+    AllUnitsJoy(map_);
     EXPECT_EQ(afraid->OverlayAction, Code(UnitAction::Joy));
     EXPECT_EQ(cheering->OverlayAction, Code(UnitAction::Pray));
     EXPECT_EQ(map_.Disasters.JoySoundTimer, 1.0f);
-    map_.AllUnitsFear();
+    AllUnitsFear(map_);
     EXPECT_EQ(afraid->OverlayAction, Code(UnitAction::Fear));
     EXPECT_EQ(cheering->OverlayAction, Code(UnitAction::Pray));
 }

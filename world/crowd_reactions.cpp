@@ -9,6 +9,7 @@
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_action_desc.h"
 #include "settlement/units/unit_desc.h"
+#include "world/crowd_reactions.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 
@@ -57,62 +58,63 @@ void ReactExclaimAround(CMap& map, int32_t col, int32_t row, int32_t i0, int32_t
 }
 }  // namespace
 
-void CMap::AllUnitsExclaim() {
+void AllUnitsExclaim(CMap& map) {
     int32_t number = 0;
-    for (int32_t k = 0; k < UnitReg.Units.count; ++k) {
-        CUnit* unit = UnitReg.Units[k];
+    for (int32_t k = 0; k < map.UnitReg.Units.count; ++k) {
+        CUnit* unit = map.UnitReg.Units[k];
         if (!unit || unit->OverlayAction >= 0) continue;
-        if (unit->Col < 0 || unit->Col >= Grid.MapWidth || unit->Row < 0 || unit->Row >= Grid.MapHeight) continue;
-        const CMapEllement* cell = Grid.GetEllement(unit->Col, unit->Row);
+        if (unit->Col < 0 || unit->Col >= map.Grid.MapWidth || unit->Row < 0 || unit->Row >= map.Grid.MapHeight)
+            continue;
+        const CMapEllement* cell = map.Grid.GetEllement(unit->Col, unit->Row);
         if (!cell || cell->TerrainType == Terrain::Swamp) continue;
-        ReactSet(*this, *unit, UnitAction::Pray);
+        ReactSet(map, *unit, UnitAction::Pray);
         ++number;
-        if (number == 1 || number % 7 == 0) ReactPrayer(*this, *unit);
+        if (number == 1 || number % 7 == 0) ReactPrayer(map, *unit);
     }
 }
 
-void CMap::AllUnitsJoy() {
-    for (int32_t k = 0; k < UnitReg.Units.count; ++k) {
-        CUnit* unit = UnitReg.Units[k];
+void AllUnitsJoy(CMap& map) {
+    for (int32_t k = 0; k < map.UnitReg.Units.count; ++k) {
+        CUnit* unit = map.UnitReg.Units[k];
         if (!unit || (unit->OverlayAction >= 0 && unit->OverlayAction != UnitAction::Fear)) continue;
-        ReactSet(*this, *unit, UnitAction::Joy);
-        Disasters.JoySoundTimer = 1.0f;
+        ReactSet(map, *unit, UnitAction::Joy);
+        map.Disasters.JoySoundTimer = 1.0f;
     }
 }
 
-void CMap::AllUnitsFear() {
-    for (int32_t k = 0; k < UnitReg.Units.count; ++k) {
-        CUnit* unit = UnitReg.Units[k];
+void AllUnitsFear(CMap& map) {
+    for (int32_t k = 0; k < map.UnitReg.Units.count; ++k) {
+        CUnit* unit = map.UnitReg.Units[k];
         if (!unit || (unit->OverlayAction >= 0 && unit->OverlayAction != UnitAction::Joy)) continue;
-        ReactSet(*this, *unit, UnitAction::Fear);
-        Disasters.FearSoundTimer = 1.0f;
+        ReactSet(map, *unit, UnitAction::Fear);
+        map.Disasters.FearSoundTimer = 1.0f;
     }
 }
 
-void CMap::UnitsExclaimAroundBuilding(CBuilding* building, int32_t radius) {
+void UnitsExclaimAroundBuilding(CMap& map, CBuilding* building, int32_t radius) {
     if (radius < 1) {
-        AllUnitsExclaim();
+        AllUnitsExclaim(map);
         return;
     }
     if (!building) return;
-    ReactExclaimAround(*this, building->Col, building->Row, -radius, building->GetPlotWidth() + radius - 1, -radius,
+    ReactExclaimAround(map, building->Col, building->Row, -radius, building->GetPlotWidth() + radius - 1, -radius,
                        building->GetPlotHeight() + radius - 1, -1);
 }
 
-void CMap::UnitsExclaimAroundUnit(CUnit* unit, int32_t radius) {
+void UnitsExclaimAroundUnit(CMap& map, CUnit* unit, int32_t radius) {
     if (radius < 1) {
-        AllUnitsExclaim();
+        AllUnitsExclaim(map);
         return;
     }
     if (!unit) return;
-    ReactExclaimAround(*this, unit->Col, unit->Row, -radius, radius, -radius, radius, unit->Id);
+    ReactExclaimAround(map, unit->Col, unit->Row, -radius, radius, -radius, radius, unit->Id);
 }
 
-void CMap::UnitsExclaimAroundCell(CMapEllement* cell, int32_t radius) {
+void UnitsExclaimAroundCell(CMap& map, CMapEllement* cell, int32_t radius) {
     if (radius < 1) {
-        AllUnitsExclaim();
+        AllUnitsExclaim(map);
         return;
     }
     if (!cell) return;
-    ReactExclaimAround(*this, cell->Col, cell->Row, -radius, radius, -radius, radius, -1);
+    ReactExclaimAround(map, cell->Col, cell->Row, -radius, radius, -radius, radius, -1);
 }
