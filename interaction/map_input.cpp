@@ -72,4 +72,14 @@ void HoverCellTerrain(CMap& map) {
 void PlayInputSound(const char* name, int32_t x, int32_t y) {
     if (g_pMusicManager) g_pMusicManager->PlaySoundAtPoint(name, x, y);
 }
+void TestPlacementAt(CMap& map, Point2i cell) {
+    MapPlacement& p = map.Placement;
+    p.PlacementCol = cell.x;
+    p.PlacementRow = cell.y;
+    p.PlacementResult =
+        map.CanPlaceBuilding(p.PlacementDesc, p.PlacementCol, p.PlacementRow, p.PlacementWidth, p.PlacementHeight);
+    if (p.PlacementResult >= 0)
+        map.SetAreaValue(1, p.PlacementCol, p.PlacementRow, p.PlacementWidth, p.PlacementHeight);
+}
+
 }  // namespace map_input

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/tarray.h"
+#include "engine/core/value_types.h"
 #include "game/controls/control.h"
 
 class CMap;
@@ -63,4 +64,8 @@ void HoverCellTerrain(CMap& map);
 
 // Plays a sound of the sound script at a screen point.
 void PlayInputSound(const char* name, int32_t x, int32_t y);
+
+// The placement's footprint moved to the cell and tested there; its area is tagged when every
+// cell of it lies on the map.
+void TestPlacementAt(CMap& map, Point2i cell);
 }  // namespace map_input

@@ -47,15 +47,8 @@ void ActStartCarryEffect(CMap& map, const mouse_act::ActPointer& at) {
 void ActTakeUpFootprint(CMap& map, const CBuildingDesc& desc, const mouse_act::ActPointer& at) {
     map.Placement.PlacementWidth = desc.PlotWidth;
     map.Placement.PlacementHeight = desc.PlotHeight;
-    const Point2i cell = map.Grid.ScreenToCell(static_cast<int32_t>(at.mapX), static_cast<int32_t>(at.mapY));
-    map.Placement.PlacementCol = cell.x;
-    map.Placement.PlacementRow = cell.y;
-    map.Placement.PlacementResult =
-        map.CanPlaceBuilding(map.Placement.PlacementDesc, map.Placement.PlacementCol, map.Placement.PlacementRow,
-                             map.Placement.PlacementWidth, map.Placement.PlacementHeight);
-    if (map.Placement.PlacementResult >= 0)
-        map.SetAreaValue(1, map.Placement.PlacementCol, map.Placement.PlacementRow, map.Placement.PlacementWidth,
-                         map.Placement.PlacementHeight);
+    map_input::TestPlacementAt(map,
+                               map.Grid.ScreenToCell(static_cast<int32_t>(at.mapX), static_cast<int32_t>(at.mapY)));
     ActStartCarryEffect(map, at);
 }
 

@@ -118,14 +118,7 @@ void CMapControls::MovePlacement(int32_t mapX, int32_t mapY, int32_t centre) {
     if (centre && desc && desc->TypeCode == BuildingType::ForestClearing)
         cell = map_.Grid.OffsetCell(cell.x, cell.y, -((map_.Placement.PlacementWidth - 1) / 2),
                                     -((map_.Placement.PlacementHeight - 1) / 2));
-    map_.Placement.PlacementCol = cell.x;
-    map_.Placement.PlacementRow = cell.y;
-    map_.Placement.PlacementResult =
-        map_.CanPlaceBuilding(map_.Placement.PlacementDesc, map_.Placement.PlacementCol, map_.Placement.PlacementRow,
-                              map_.Placement.PlacementWidth, map_.Placement.PlacementHeight);
-    if (map_.Placement.PlacementResult >= 0)
-        map_.SetAreaValue(1, map_.Placement.PlacementCol, map_.Placement.PlacementRow, map_.Placement.PlacementWidth,
-                          map_.Placement.PlacementHeight);
+    map_input::TestPlacementAt(map_, cell);
 }
 
 void CMapControls::StartPlacement(int32_t descIndex) {
