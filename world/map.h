@@ -7,6 +7,7 @@
 #include "settlement/units/unit_action.h"
 #include "world/drawing/hint_pictures.h"
 #include "world/interface_entries.h"
+#include "world/map_access.h"
 #include "world/map_acts.h"
 #include "world/map_buildings.h"
 #include "world/map_camera.h"
@@ -348,8 +349,6 @@ public:
 private:
     std::unique_ptr<CMapControlsHooks> controls_;
 };
-
-extern CMap* g_pMap;
 
 // Scene texture indexes of the meteor (8 frames) and lightning (3 frames) pictures, -1 until the
 // world registers them.
