@@ -116,7 +116,7 @@ void DrawBalance(CMap& map, const CResource& resource, int32_t cx, uint32_t E) {
                            hud_paint::kWord, E << 24 | hud_paint::kLightGrey, 0, -1, 0);
     } else {
         const char16_t* sign = g_pScene->GetText(
-            map.GetInterfaceSprite(balance > 0 ? InterfaceEntry::SignPlus : InterfaceEntry::SignMinus));
+            map.Records.GetInterfaceSprite(balance > 0 ? InterfaceEntry::SignPlus : InterfaceEntry::SignMinus));
         const uint32_t colour = E << 24 | (balance > 0 ? hud_paint::kGreen : hud_paint::kOrangeRed);
         const float signWidth = sign ? g_pScene->GetTextWidth(hud_paint::kFont1, sign) * s : 0.0f;
         const float left = static_cast<float>(cx) - (signWidth + numberWidth * s) / 2.0f;

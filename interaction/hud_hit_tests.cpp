@@ -40,21 +40,21 @@ void CMapHud::PreloadInterface() {
                 c->PreloadSprites();
                 PreloadCheckMasks(*c, &told);
             }
-    for (InterfaceEntry entry : kPreloadEntries) g_pScene->GetTextureImage(map_.GetInterfaceSprite(entry));
+    for (InterfaceEntry entry : kPreloadEntries) g_pScene->GetTextureImage(map_.Records.GetInterfaceSprite(entry));
 }
 
 int32_t CMapHud::HitTestInterface(int32_t x, int32_t y) {
     if (!g_pScene) return 0;
-    const int32_t bottom = map_.GetInterfaceSprite(InterfaceEntry::HudBottomFrame);
+    const int32_t bottom = map_.Records.GetInterfaceSprite(InterfaceEntry::HudBottomFrame);
     if (const TextureRecord* picture = g_pScene->GetTextureImage(bottom))
         if (g_pScene->HitTestTexture(bottom, x, y - (g_pScene->GetScreenHeight() - picture->height), 0)) return 1;
-    const int32_t top = map_.GetInterfaceSprite(InterfaceEntry::HudTopTile);
+    const int32_t top = map_.Records.GetInterfaceSprite(InterfaceEntry::HudTopTile);
     return g_pScene->HitTestTexture(top, x, y - ScaleYInt(6), 0) ? 1 : 0;
 }
 
 CQuest* CMapHud::FindQuestAt(int32_t x, int32_t y) {
     for (int32_t position = 0; position < map_.QuestLog.Journal.count; ++position)
-        if (CQuest* quest = map_.GetQuestByRef(position))
+        if (CQuest* quest = map_.QuestLog.GetQuestByRef(position))
             if (quest->HitTest(x, y)) return quest;
     return nullptr;
 }

@@ -290,7 +290,7 @@ constexpr float kLayoutLabelHeight = 25.0f;
 
 int32_t LayoutPictureIndex(CMap& map, const LayoutPicture& picture) {
     if (picture.file) return g_pScene ? g_pScene->FindOrAddTexture(picture.file, 1) : -1;
-    return map.GetInterfaceSprite(picture.entry);
+    return map.Records.GetInterfaceSprite(picture.entry);
 }
 
 int32_t LayoutGlobalText(const char* key) { return key && g_pScene ? g_pScene->FindText(key, "GlobalText", 1) : -1; }
@@ -317,14 +317,14 @@ int32_t LayoutLabelWidth(int32_t font, int32_t textIndex, float maxWidth) {
 }
 
 CControl* LayoutMenuButton(CMap& map) {
-    const int32_t label = map.GetInterfaceSprite(InterfaceEntry::MenuButtonText);
+    const int32_t label = map.Records.GetInterfaceSprite(InterfaceEntry::MenuButtonText);
     const int32_t labelWidth = LayoutLabelWidth(map.Fonts.MenuFont, label, 100.0f);
     CControl* c = LayoutControl(0, 54, 2, -4);
     c->width = labelWidth + ScaleXInt(65);
     c->threePart = 1;
     for (int32_t piece = 0; piece < 3; ++piece)
         c->Sprite(CControl::kNormal, piece) =
-            map.GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::MenuButtonFirst, piece));
+            map.Records.GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::MenuButtonFirst, piece));
     c->labelFont = map.Fonts.MenuFont;
     c->labelText = label;
     c->labelMaxWidth = labelWidth;
@@ -339,8 +339,9 @@ void LayoutTabs(CMap& map, CControl* tabs[2]) {
     const float w = static_cast<float>(ScreenScaleWidth()), h = static_cast<float>(ScreenScaleHeight());
     int32_t widest = 0;
     for (int32_t t = 0; t < 2; ++t) {
-        const int32_t width = LayoutLabelWidth(
-            map.Fonts.MenuFont, map.GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::TabTextFirst, t)), 200.0f);
+        const int32_t width =
+            LayoutLabelWidth(map.Fonts.MenuFont,
+                             map.Records.GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::TabTextFirst, t)), 200.0f);
         if (width > widest) widest = width;
     }
     const int32_t step = ScaleXInt(9);
@@ -355,16 +356,16 @@ void LayoutTabs(CMap& map, CControl* tabs[2]) {
         c->tileMiddle = 1;
         for (int32_t piece = 0; piece < 3; ++piece) {
             c->Sprite(CControl::kNormal, piece) =
-                map.GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::InactiveTabFirst, piece));
+                map.Records.GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::InactiveTabFirst, piece));
             c->Sprite(CControl::kHighlighted, piece) =
-                map.GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::TabFirst, piece));
+                map.Records.GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::TabFirst, piece));
         }
         c->highlightAllowed = 1;
         c->highlighted = t;
         c->enabled = 1 - t;
         c->tag = t;
         c->labelFont = map.Fonts.MenuFont;
-        c->labelText = map.GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::TabTextFirst, t));
+        c->labelText = map.Records.GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::TabTextFirst, t));
         c->labelMaxWidth = 200;
         c->labelMaxHeight = static_cast<int32_t>(kLayoutLabelHeight);
         c->labelOffsetY = -6;
@@ -390,8 +391,9 @@ CControl* LayoutResourceSlot(CMap& map, int32_t slot, int32_t kind) {
         c->Sprite(CControl::kNormal, CControl::kLeft) = resource->IconId;
         c->hintText = resource->NameTextId;
     } else {
-        c->Sprite(CControl::kNormal, CControl::kLeft) = map.GetInterfaceSprite(InterfaceEntry::UnknownResourceIcon);
-        c->hintText = map.GetInterfaceSprite(InterfaceEntry::UnknownResourceName);
+        c->Sprite(CControl::kNormal, CControl::kLeft) =
+            map.Records.GetInterfaceSprite(InterfaceEntry::UnknownResourceIcon);
+        c->hintText = map.Records.GetInterfaceSprite(InterfaceEntry::UnknownResourceName);
         c->y = ScaleYInt(695);
     }
     return c;
@@ -407,7 +409,7 @@ CControl* LayoutPictureButton(CMap& map, const LayoutButton& b) {
     c->hintSide = -1;
     c->SetPressSound(b.sound);
     c->onPress = b.onPress;
-    c->hintText = b.hintKey ? LayoutGlobalText(b.hintKey) : map.GetInterfaceSprite(b.hintEntry);
+    c->hintText = b.hintKey ? LayoutGlobalText(b.hintKey) : map.Records.GetInterfaceSprite(b.hintEntry);
     return c;
 }
 
@@ -428,7 +430,7 @@ void LayoutStatisticsPage(CMap& map, CControl* hud[kLayoutHudCount]) {
         c->enabled = 0;
         c->hintSide = -1;
         c->Sprite(CControl::kNormal, CControl::kLeft) = g_pScene ? g_pScene->FindOrAddTexture(s.picture, 1) : -1;
-        c->hintText = map.GetInterfaceSprite(s.hintEntry);
+        c->hintText = map.Records.GetInterfaceSprite(s.hintEntry);
         hud[30 + k] = c;
     }
     for (int32_t k = 0; k < 2; ++k) {
@@ -442,7 +444,7 @@ void LayoutStatisticsPage(CMap& map, CControl* hud[kLayoutHudCount]) {
         c->SetPressSound("default_btn_pressed_good");
         c->SetRefusalSound("default_btn_pressed_bad");
         c->onPress = s.onPress;
-        c->hintText = map.GetInterfaceSprite(s.hintEntry);
+        c->hintText = map.Records.GetInterfaceSprite(s.hintEntry);
         hud[36 + k] = c;
     }
 }
@@ -455,8 +457,8 @@ void LayoutIndicators(CMap& map, CControl* hud[kLayoutHudCount]) {
     day->y = RoundToInt(-1.0f * h / 768.0f);
     CControl* people = LayoutControl(130, 46, 884, 38);
     CControl* mana = LayoutControl(95, 96, 924, 666);
-    const int32_t dayPicture = map.GetInterfaceSprite(InterfaceEntry::DayBarEmpty),
-                  peoplePicture = map.GetInterfaceSprite(InterfaceEntry::PeopleBarFull);
+    const int32_t dayPicture = map.Records.GetInterfaceSprite(InterfaceEntry::DayBarEmpty),
+                  peoplePicture = map.Records.GetInterfaceSprite(InterfaceEntry::PeopleBarFull);
     const int32_t manaPicture = g_pScene ? g_pScene->FindOrAddTexture("data\\interface\\bar_full_btn.png", 1) : -1;
     for (int32_t state : {CControl::kNormal, CControl::kDisabled, CControl::kHighlighted}) {
         day->Sprite(state, CControl::kLeft) = dayPicture;

@@ -13,6 +13,7 @@
 #include "interaction/hud_paint.h"
 #include "interaction/map_hud.h"
 #include "world/map.h"
+#include "world/map_build_tabs.h"
 #include "world/records/resource.h"
 
 namespace {
@@ -70,8 +71,8 @@ int32_t BarIndicatorHint(CControl* control, float alpha, InterfaceEntry textEntr
     const int32_t x = control->x + control->width / 2;
     const int32_t y =
         control->hintSide < 0 ? control->y - control->hintGap : control->y + control->height + control->hintGap;
-    DrawTextBox(H, x, y, control->hintSide, g_pScene->GetText(g_pMap->GetInterfaceSprite(textEntry)), ScaleXInt(300),
-                ScaleYInt(130));
+    DrawTextBox(H, x, y, control->hintSide, g_pScene->GetText(g_pMap->Records.GetInterfaceSprite(textEntry)),
+                ScaleXInt(300), ScaleYInt(130));
     return 1;
 }
 }  // namespace
@@ -81,7 +82,7 @@ void CMapHud::DrawResourceBar(float alpha) {
     const uint32_t E = Byte(alpha * 255.0f);
     const float W = static_cast<float>(g_pScene->GetScreenWidth()), H = static_cast<float>(g_pScene->GetScreenHeight());
     BarBlinking(*this, map_, E);
-    if (map_.HasNewBuildings())
+    if (HasNewBuildings(map_))
         hud_paint::DrawAtOwnSize(hud_paint::EntryPicture(InterfaceEntry::NewBadgeMedium),
                                  static_cast<int32_t>(-6.0f * W / 1024.0f), static_cast<int32_t>(640.0f * H / 768.0f),
                                  E << 24 | hud_paint::kWhite);

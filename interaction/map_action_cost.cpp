@@ -93,7 +93,7 @@ int32_t CostFinishOrRepair(CMap& map) {
                          CostShareSum(map, level->BuildCost, rc.CostShare, missing));
     }
     if (b->IsOnFire()) {
-        if (map.HasObject("OBJECT_FLASK") && !map.HasObject("BLOCK_OBJECT_FLASK")) return 1;
+        if (map.Records.HasObject("OBJECT_FLASK") && !map.Records.HasObject("BLOCK_OBJECT_FLASK")) return 1;
         return CostTrunc(b->FireLevel * rc.FireCostPerLevel);
     }
     if (b->IsDamaged() && level) {

@@ -204,7 +204,7 @@ public:
             const float afterLabel = std::trunc(lineX + g_pScene->GetTextWidth(font_, label) * scale_);
             if (line.kind == kCursorCost) {
                 const auto iconX = static_cast<int32_t>(afterLabel) + ScaleXInt(5);
-                Icon(map_.GetInterfaceSprite(InterfaceEntry::ManaIcon), iconX, top);
+                Icon(map_.Records.GetInterfaceSprite(InterfaceEntry::ManaIcon), iconX, top);
                 Text(costText_, static_cast<float>(iconX + ScaleXInt(27) + ScaleXInt(5)), top);
             } else if (line.kind == kCursorGains) {
                 float x = afterLabel;
@@ -224,7 +224,7 @@ public:
 
 private:
     const char16_t* Label(const CursorLine& line) const {
-        return g_pScene->GetText(map_.GetInterfaceSprite(CursorTextEntry(line.text)));
+        return g_pScene->GetText(map_.Records.GetInterfaceSprite(CursorTextEntry(line.text)));
     }
     float Width(const char16_t* text) const { return g_pScene->GetTextWidth(font_, text) * scale_; }
     int32_t LineWidth(const CursorLine& line) const {

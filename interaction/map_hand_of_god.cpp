@@ -15,6 +15,7 @@
 #include "world/crowd_reactions.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/map_resources.h"
 #include "world/map_warnings.h"
 #include "world/records/resource.h"
 #include "world/scenery/tree.h"
@@ -40,7 +41,7 @@ void HandFreeGains(TArray<CResource*>& gains) {
 bool HandPriceGathering(CMap& map, const mouse_act::ActPointer& at, TArray<CResource*>* gains, int32_t* cost) {
     gains->Reserve(kHandGainRoom);
     *cost = ControlsOf(map).GetActionCost(gains);
-    if (map.CanPayMana(*cost)) return true;
+    if (map.ManaBar.CanPayMana(*cost)) return true;
     ShowNoManaMessage(map, at.x, at.y);
     HandFreeGains(*gains);
     return false;
@@ -73,9 +74,9 @@ void HandGatherBuilding(CMap& map, const mouse_act::ActPointer& at) {
         if (item->Kind == kResourceScience) {
             if (CResource* science = map.Economy.GetResource(kResourceScience)) science->AddAmount(item->Stock);
         } else if (item->Kind == kResourceMana) {
-            map.AddMana(static_cast<float>(item->Stock));
+            AddMana(map, static_cast<float>(item->Stock));
         } else {
-            map.AddResource(item->Kind, item->Stock);
+            map.Economy.AddResource(item->Kind, item->Stock);
         }
     }
     HandFreeGains(gains);
@@ -119,7 +120,7 @@ void HandResolveRevolt(CMap& map, const mouse_act::ActPointer& at) {
                     sum += worker->GetWorkConsumption(kind);
             if (!(sum > 0.0f)) continue;
             map.Tips.ResourceTipTimer = std::max(map.Tips.ResourceTipTimer, 1.0f);
-            map.AddResource(kind, TruncToIntClamped(sum));
+            map.Economy.AddResource(kind, TruncToIntClamped(sum));
         }
         work->Produce();
         for (int32_t w = 0; w < work->Workers.count; ++w)
@@ -197,9 +198,9 @@ void HandGatherDeposits(CMap& map, const mouse_act::ActPointer& at) {
         if (item->Kind == kResourceScience)
             map.Economy.AddSciencePoints(item->Stock);
         else if (item->Kind == kResourceMana)
-            map.AddMana(static_cast<float>(item->Stock));
+            AddMana(map, static_cast<float>(item->Stock));
         else
-            map.AddResource(item->Kind, item->Stock);
+            map.Economy.AddResource(item->Kind, item->Stock);
     }
     HandFreeGains(gains);
 }

@@ -132,11 +132,11 @@ void PlayActSound(const char* sound, const ActPointer& at) {
 
 void ChargeAct(CMap& map, int32_t cost) {
     ++map.Stats.HandGatherCount;
-    map.SpendMana(static_cast<float>(cost));
+    map.ManaBar.SpendMana(static_cast<float>(cost));
 }
 
 bool Pay(CMap& map, int32_t cost, const ActPointer& at, const ActCheer& cheer, const char* sound) {
-    if (!map.CanPayMana(cost)) {
+    if (!map.ManaBar.CanPayMana(cost)) {
         ShowNoManaMessage(map, at.x, at.y);
         return false;
     }

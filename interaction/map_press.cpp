@@ -16,6 +16,7 @@
 #include "world/map.h"
 #include "world/map_debug_keys.h"
 #include "world/map_ellement.h"
+#include "world/map_resources.h"
 #include "world/records/quest.h"
 #include "world/records/resource.h"
 
@@ -58,7 +59,7 @@ int32_t PressDebugKey(CMap& map, int32_t code) {
             if (on) DebugZoneOverlay = !DebugZoneOverlay;
             return 1;
         case 115:
-            if (on) map.AddMana(50.0f);
+            if (on) AddMana(map, 50.0f);
             return 1;
         case 116:
             if (on) map.Economy.AddSciencePoints(50);
@@ -122,7 +123,7 @@ void PressUnit(CMap& map, CUnit& unit, int32_t x, int32_t y) {
     unit.OverlayAction = Code(UnitAction::Selected);
     if (IsRevoltAction(unit.Action)) {
         unit.OverlayAction = Code(UnitAction::SelectedRevolting);
-        map.ShowResourceTab();
+        ShowResourceTab(map);
     }
     const CUnitDesc* desc = map.UnitReg.GetUnitDesc(unit.DescIndex);
     if (const CUnitActionDesc* action = desc ? desc->GetAction(unit.OverlayAction) : nullptr) {

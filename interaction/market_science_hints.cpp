@@ -34,7 +34,7 @@ float MarketScienceFit(int32_t font, float limit) {
 }
 
 const char16_t* MarketScienceText(CMap& map, InterfaceEntry entry) {
-    return g_pScene->GetText(map.GetInterfaceSprite(entry));
+    return g_pScene->GetText(map.Records.GetInterfaceSprite(entry));
 }
 
 // A resource icon stretched to the 27-pixel square, its top at top; nothing when it is missing.

@@ -13,7 +13,7 @@ namespace {
 constexpr uint32_t kPopulationHintWord = 0x65010404;
 
 const char16_t* PopulationHintText(CMap& map, InterfaceEntry entry) {
-    return g_pScene->GetText(map.GetInterfaceSprite(entry));
+    return g_pScene->GetText(map.Records.GetInterfaceSprite(entry));
 }
 
 // A label and its number on one line: the line's width and where the number starts.

@@ -32,7 +32,7 @@ int32_t ShopHintAmount(int32_t perWorker, int32_t places) {
 }
 
 const char16_t* ShopHintText(CMap& map, InterfaceEntry entry) {
-    return g_pScene->GetText(map.GetInterfaceSprite(entry));
+    return g_pScene->GetText(map.Records.GetInterfaceSprite(entry));
 }
 
 float ShopHintWidth(CMap& map, const char16_t* text, float scale) {

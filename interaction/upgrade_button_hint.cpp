@@ -15,7 +15,7 @@ namespace {
 constexpr float kTipHintRepairShare = 0.25f;
 
 void TipHintTextBox(CMap& map, float h, int32_t x, int32_t y, int32_t side, InterfaceEntry entry) {
-    const char16_t* text = g_pScene ? g_pScene->GetText(map.GetInterfaceSprite(entry)) : nullptr;
+    const char16_t* text = g_pScene ? g_pScene->GetText(map.Records.GetInterfaceSprite(entry)) : nullptr;
     DrawTextBox(h, x, y, side, text, 0, 0);
 }
 

@@ -28,7 +28,8 @@ void ReactSet(CMap& map, CUnit& unit, UnitAction action) {
 
 // A prayer over the villager's head, the text drawn with the main generator.
 void ReactPrayer(CMap& map, const CUnit& unit) {
-    const int32_t text = map.GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::PrayerTextFirst, RandomInt(10)));
+    const int32_t text =
+        map.Records.GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::PrayerTextFirst, RandomInt(10)));
     const float lift = 20.0f * static_cast<float>(ScreenScaleHeight()) / 768.0f;
     map.EffectLists.MapEffects.Add(new CSmallTextEffect(1, unit.X, unit.Y - lift, text));
 }

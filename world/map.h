@@ -106,22 +106,6 @@ public:
     // BuildingReg, UnitReg and Research, the tree kinds TreeKinds ---
     int32_t FindUnitNear(int32_t skipId, int32_t col, int32_t row, int32_t radius);
 
-    // --- Found objects, quests, the journal and the village area (map_lists.cpp) ---
-    // Whether the world holds at least one found object of the key (world/map_has_object.cpp):
-    // owning an artifact or a special object.
-    bool HasObject(const char* key);
-    CQuest* FindQuestById(int32_t id, int32_t* position = nullptr);
-    int32_t AddQuestRef(int32_t list, int32_t index);
-    int32_t FindQuestRef(int32_t list, int32_t index);
-    void RemoveQuestRef(int32_t list, int32_t index);
-    CQuest* GetQuestByRef(int32_t position);
-    int32_t GetJournalCount();
-    Vector2f GetJournalIconPos(int32_t position);
-    Point2i GetVillageAreaOrigin();
-    void SetVillageAreaOrigin(int32_t col, int32_t row);
-    int32_t GetVillageAreaWidth();
-    int32_t GetVillageAreaHeight();
-
     // --- Area operations and the placement test (map_area.cpp, map_placement.cpp) ---
     // 1 allowed, 0 refused, -1 a visited cell lies off the map.
     int32_t CanPlaceBuilding(int32_t descIndex, int32_t col, int32_t row, int32_t w, int32_t h);
@@ -161,37 +145,11 @@ public:
     // Built buildings lose their damage or fire; the others are finished.
     void AdvanceAllConstructions();
 
-    // --- Resources with the mana and the HUD (map_resources.cpp); the accounts are in Economy ---
-    // The free amount of a kind: the food kinds summed, the mana from its bar; 0 for a missing kind.
-    int32_t GetResourceFree(int32_t kind);
-    void SpendMana(float amount);
-    // Up to the maximum; the mana bar flashes.
-    void AddMana(float amount);
-    // The kind's resource-bar slot takes its icon and name; fireworks over it when the resource
-    // tab is open.
-    void BindResourceSlot(const CResource& resource, int32_t fireworks);
-    // Presses the resource tab.
-    void ShowResourceTab();
-
-    // --- World events, meteors and unlocks (map_events.cpp; the warnings in world/map_warnings.h) ---
-    void OnEvent(int32_t event);
-    void DropMeteor();
+    // --- Meteors (the events and unlocks in world/map_events.h, the resources with the mana and
+    // the HUD in world/map_resources.h) ---
     // A meteor's fall has ended on that cell: dust, and on a free open cell a finished meteor stone
     // (map_meteor_spawn.cpp).
     virtual void MeteorImpact(int32_t col, int32_t row);
-    // Finished special objects on free open cells, out of view first; fewer when cells run out.
-    void SpawnObjectsAwayFromView(int32_t count);
-    void UnlockBuildingGroup(int32_t scienceId);
-    void AddPopulation(int32_t amount, int32_t kind, int32_t index);
-    // The text or picture id of an interface-table entry, -1 outside the table.
-    int32_t GetInterfaceSprite(InterfaceEntry entry);
-
-    // --- Achievements (map_achievements.cpp) ---
-    // Updates every achievement and recounts the met ones.
-    void UpdateAchievements(float dt);
-    // The reward of the achievement id: a building kind made available, or a speed or storage
-    // bonus, each announced as a found object; other ids have none.
-    void ApplyAchievementReward(int32_t id);
 
     // --- The description file (map_descriptions.cpp) ---
     // 0 for a handle below 1; else the result of the level preparation.
@@ -199,13 +157,6 @@ public:
     int32_t SaveDescriptions(int32_t handle);
     // Binds the records' texts and pictures, fills the id table; 1.
     int32_t PrepareLevel();
-
-    // --- Population (map_build_tabs.cpp, map_achiv_progress.cpp) ---
-    // Marks the building kinds that the current population newly reaches from the previous one.
-    void UnlockBuildingsByPopulation(int32_t previousPopulation);
-    // The population the saved files keep: a running notice has already raised Population and
-    // raises it again when it is loaded, so its starting value is kept instead.
-    int32_t GetSavedPopulation() const;
 
     // --- Set-up (map_init.cpp, map_id_table.cpp, map_prepare_level.cpp) ---
     // Empties the world, binds fonts, names and text tables, sizes the grid, fills the id table,
@@ -246,11 +197,6 @@ public:
     // Moves a villager onto a cell and sub-cell: out of its old sub-cell list, into the new one.
     void PutUnitOn(CUnit* unit, int32_t col, int32_t row, int32_t subCol, int32_t subRow);
 
-    // --- New building kinds (map_build_tabs.cpp) ---
-    // 1 while a building kind became available that the player has not seen in the shop; the
-    // kinds the shop has shown lose their marks.
-    int32_t HasNewBuildings();
-
     // --- Highlights of map objects (map_highlights.cpp): a tree (kind 6) or a map object or
     // cell (kind 7); a tree or a bare cell only on an open cell ---
     // The pointer hovers the object; a selected highlight stays as it is.
@@ -260,38 +206,10 @@ public:
     // Every highlight loses its hover and its selection.
     void ClearHighlightMarks();
 
-    // --- Gains by kind (map_costs.cpp; the level costs are in world/level_costs.h) ---
-    // Adds to the kind's stock (food spread, mana through AddMana); the free amount after it.
-    int32_t AddResource(int32_t kind, int32_t amount);
-
-    // --- The world update's named operations (map_update_stocks.cpp, map_update_cells.cpp) ---
-    // Every building collects the cycle's income, in list order.
-    void CollectAllIncome();
-    // Every building hands out its inputs for the next cycle, in list order.
-    void ProduceAll();
-    // Frees the trees claimed by villagers who are gone or no longer fell trees.
-    void Cleanup();
-
     // --- Disasters (map_disasters.cpp; the others in world/map_disasters.h) ---
     // A lightning on a random cell of the building's plot, else on the cell (col, row), else (a
     // negative coordinate) under a random point of the screen; the crowd takes fright.
     virtual void LightningStrike(CBuilding* building, int32_t col, int32_t row);
-    // --- The quest step of the update (map_quest_step.cpp) ---
-    // Offers, tracks and retires the quests of both lists.
-    void UpdateQuests(float dt);
-
-    // --- The mana the player's mouse acts are paid in ---
-    // The mana an act may spend: the bar's value while it still shows more than is left, so that
-    // neither a stale bar nor mana not yet shown pays for an act.
-    float GetSpendableMana() const { return ManaBar.ShownMana < ManaBar.Mana ? ManaBar.ShownMana : ManaBar.Mana; }
-    bool CanPayMana(int32_t cost) const { return !(GetSpendableMana() < static_cast<float>(cost)); }
-
-    // --- The building shop's lists (map_build_tabs.cpp) ---
-    // Empties the list and fills it with the description indexes a shop tab shows: tab 0 every
-    // category, 1 to 4 one each; the kinds available now first, each part in the shop's order.
-    void GetBuildTabList(int32_t tab, TArray<int32_t>* out);
-    // 1 when a kind of the category tab 1 to 4 is new; 0 for any other tab.
-    int32_t HasNewBuildingsInTab(int32_t tab);
 
     // Counts a found object of the key (made with the picture when new) and announces it; the
     // new count, 0 for an empty key. A new key without a picture is counted silently

@@ -1,4 +1,5 @@
 // The world's achievements: their step and the rewards they grant.
+#include "world/map_achievements.h"
 #include "settlement/buildings/building_desc.h"
 #include "world/map.h"
 #include "world/records/achivment_desc.h"
@@ -28,33 +29,33 @@ constexpr AchievementBonusReward kAchievementBonuses[] = {
 };
 }  // namespace
 
-void CMap::UpdateAchievements(float dt) {
+void UpdateAchievements(CMap& map, float dt) {
     int32_t done = 0;
-    for (int32_t k = 0; k < Records.Achievements.count; ++k) {
-        CAchivmentDesc* a = Records.Achievements[k];
+    for (int32_t k = 0; k < map.Records.Achievements.count; ++k) {
+        CAchivmentDesc* a = map.Records.Achievements[k];
         if (!a) continue;
         a->Update(dt);
         if (a->IsMet) ++done;
     }
-    Stats.AchievementsDoneCount = done;
+    map.Stats.AchievementsDoneCount = done;
 }
 
-void CMap::ApplyAchievementReward(int32_t id) {
+void ApplyAchievementReward(CMap& map, int32_t id) {
     for (const AchievementBuildingReward& r : kAchievementBuildings) {
         if (r.id != id) continue;
-        CBuildingDesc* desc = BuildingReg.GetBuildingDesc(r.descIndex);
+        CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(r.descIndex);
         const CBuildingLevelDesc* first = desc ? desc->GetLevelDesc(0) : nullptr;
         if (!first) return;
         desc->IsNew = 1;
         desc->NewSeen = 0;
-        ShowFoundObject(desc->NameKey.c_str(), first->SpriteName.c_str());
+        map.ShowFoundObject(desc->NameKey.c_str(), first->SpriteName.c_str());
         return;
     }
     for (const AchievementBonusReward& r : kAchievementBonuses) {
         if (r.id != id) continue;
-        float& bonus = r.speed ? Economy.SpeedBonus : Economy.StorageBonus;
+        float& bonus = r.speed ? map.Economy.SpeedBonus : map.Economy.StorageBonus;
         if (bonus < r.value) bonus = r.value;
-        ShowFoundObject(r.object, r.speed ? kAchievementSpeedPicture : kAchievementStoragePicture);
+        map.ShowFoundObject(r.object, r.speed ? kAchievementSpeedPicture : kAchievementStoragePicture);
         return;
     }
 }

@@ -5,7 +5,6 @@
 
 #include "engine/files/file_log.h"
 #include "engine/files/file_object.h"
-#include "game/scene/progress_screen.h"
 #include "game/scene/scene.h"
 #include "world/map.h"
 #include "world/map_field.h"
@@ -76,18 +75,14 @@ bool ReadAchivField(c_File* file, int32_t width, int32_t* value) {
 
 }  // namespace
 
-int32_t CMap::GetSavedPopulation() const {
-    const CProgressScreen* head = g_pScene ? g_pScene->ProgressScreenAt(0) : nullptr;
-    return head && head->HasStarted() ? head->FromPopulation : Economy.Population;
-}
-
 void CMap::SaveAchivProgress(int32_t handle) {
     if (handle < 1 || !g_pScene) return;
     c_File* file = g_pScene->FindFile(handle);
     if (!file) return;
     for (const AchivStatField& stat : kAchivStats) {
-        const int32_t value =
-            stat.field == &MapField<&CMap::Economy, &MapEconomy::Population> ? GetSavedPopulation() : stat.field(*this);
+        const int32_t value = stat.field == &MapField<&CMap::Economy, &MapEconomy::Population>
+                                  ? Economy.GetSavedPopulation()
+                                  : stat.field(*this);
         WriteAchivField(file, value, stat.width, stat.name);
     }
     const int32_t achievements = CutAchivList(Records.Achievements.count, "achievements");

@@ -6,6 +6,7 @@
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
 #include "world/map.h"
+#include "world/map_build_tabs.h"
 #include "world/records/achivment_desc.h"
 #include "world/records/object_count_desc.h"
 #include "world/records/quest.h"
@@ -28,7 +29,7 @@ bool TabsTypeIn(int32_t code, std::initializer_list<int32_t> codes) {
 
 bool TabsRewardUnlocked(CMap& map, int32_t index) {
     if (index == kTabsQuestRewardIndex) {
-        const CQuest* quest = map.FindQuestById(kTabsQuestRewardQuest);
+        const CQuest* quest = map.QuestLog.FindQuestById(kTabsQuestRewardQuest);
         return quest && quest->IsFinished;
     }
     if (index < kTabsRewardFirst || index >= kTabsRewardFirst + 12) return false;
@@ -100,59 +101,60 @@ void TabsExchangeSort(CMap& map, TArray<int32_t>& part, bool available) {
 }
 }  // namespace
 
-void CMap::GetBuildTabList(int32_t tab, TArray<int32_t>* out) {
+void GetBuildTabList(CMap& map, int32_t tab, TArray<int32_t>* out) {
     if (!out) return;
     out->Clear();
     if (tab < 0 || tab > 4) return;
     TArray<int32_t> available, others;
     for (int32_t category = 1; category <= 4; ++category) {
         if (tab != 0 && tab != category) continue;
-        for (int32_t i = 0; i < BuildingReg.BuildingDescs.count; ++i) {
-            CBuildingDesc* desc = BuildingReg.BuildingDescs[i];
-            if (!desc || !TabsIsCandidate(*this, i, *desc, category)) continue;
-            if (TabsIsAvailable(*this, *desc))
+        for (int32_t i = 0; i < map.BuildingReg.BuildingDescs.count; ++i) {
+            CBuildingDesc* desc = map.BuildingReg.BuildingDescs[i];
+            if (!desc || !TabsIsCandidate(map, i, *desc, category)) continue;
+            if (TabsIsAvailable(map, *desc))
                 available.Add(i);
             else
                 others.Add(i);
         }
     }
-    TabsExchangeSort(*this, available, true);
-    TabsExchangeSort(*this, others, false);
+    TabsExchangeSort(map, available, true);
+    TabsExchangeSort(map, others, false);
     for (int32_t i = 0; i < available.count; ++i) out->Add(available[i]);
     for (int32_t i = 0; i < others.count; ++i) out->Add(others[i]);
 }
 
-int32_t CMap::HasNewBuildingsInTab(int32_t tab) {
+int32_t HasNewBuildingsInTab(CMap& map, int32_t tab) {
     if (tab < 1 || tab > 4) return 0;
-    for (int32_t i = 0; i < BuildingReg.BuildingDescs.count; ++i) {
-        const CBuildingDesc* desc = BuildingReg.BuildingDescs[i];
-        if (desc && desc->IsNew && TabsIsCandidate(*this, i, *desc, tab)) return 1;
+    for (int32_t i = 0; i < map.BuildingReg.BuildingDescs.count; ++i) {
+        const CBuildingDesc* desc = map.BuildingReg.BuildingDescs[i];
+        if (desc && desc->IsNew && TabsIsCandidate(map, i, *desc, tab)) return 1;
     }
     return 0;
 }
 
-int32_t CMap::HasNewBuildings() {
+int32_t HasNewBuildings(CMap& map) {
     int32_t any = 0;
-    for (int32_t i = 0; i < BuildingReg.BuildingDescs.count; ++i) {
-        CBuildingDesc* desc = BuildingReg.BuildingDescs[i];
+    for (int32_t i = 0; i < map.BuildingReg.BuildingDescs.count; ++i) {
+        CBuildingDesc* desc = map.BuildingReg.BuildingDescs[i];
         if (!desc || !desc->IsNew) continue;
         if (desc->NewSeen) {
             desc->IsNew = 0;
             desc->NewSeen = 0;
             continue;
         }
-        if (TabsIsCandidateOfAny(*this, i, *desc)) any = 1;
+        if (TabsIsCandidateOfAny(map, i, *desc)) any = 1;
     }
     return any;
 }
 
-void CMap::UnlockBuildingsByPopulation(int32_t previousPopulation) {
-    for (int32_t i = 0; i < BuildingReg.BuildingDescs.count; ++i) {
-        CBuildingDesc* desc = BuildingReg.BuildingDescs[i];
+void UnlockBuildingsByPopulation(CMap& map, int32_t previousPopulation) {
+    for (int32_t i = 0; i < map.BuildingReg.BuildingDescs.count; ++i) {
+        CBuildingDesc* desc = map.BuildingReg.BuildingDescs[i];
         if (!desc || IsRoadType(desc->TypeCode)) continue;
         if (i == 121 || i == 122) continue;
-        if (previousPopulation >= desc->PopulationThreshold || desc->PopulationThreshold > Economy.Population) continue;
-        const CScience* science = Research.FindScience(desc->ScienceId);
+        if (previousPopulation >= desc->PopulationThreshold || desc->PopulationThreshold > map.Economy.Population)
+            continue;
+        const CScience* science = map.Research.FindScience(desc->ScienceId);
         if (!science || !science->IsResearched()) continue;
         desc->IsNew = 1;
         desc->NewSeen = 0;

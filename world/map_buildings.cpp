@@ -1,5 +1,6 @@
 // The building kinds by index and type, the buildings of a kind, the burning building among the
-// positions the update gathers each frame, and the buildings following a change of the kinds' order.
+// positions the update gathers each frame, the buildings following a change of the kinds' order, the
+// village area and the production cycle's passes over every building.
 #include "world/map_buildings.h"
 
 #include "settlement/buildings/building.h"
@@ -67,4 +68,24 @@ void MapBuildings::SwapBuildingDescs(int32_t a, int32_t b) {
         else if (building->DescIndex == b)
             building->DescIndex = a;
     }
+}
+
+Point2i MapBuildings::GetVillageAreaOrigin() { return Point2i(CityHallCol, CityHallRow); }
+
+void MapBuildings::SetVillageAreaOrigin(int32_t col, int32_t row) {
+    CityHallCol = col;
+    CityHallRow = row;
+}
+
+int32_t MapBuildings::GetVillageAreaWidth() { return CityHallWidth; }
+int32_t MapBuildings::GetVillageAreaHeight() { return CityHallHeight; }
+
+void MapBuildings::CollectAllIncome() {
+    for (int32_t k = 0; k < Buildings.count; ++k)
+        if (Buildings[k]) Buildings[k]->CollectIncome();
+}
+
+void MapBuildings::ProduceAll() {
+    for (int32_t k = 0; k < Buildings.count; ++k)
+        if (Buildings[k]) Buildings[k]->Produce();
 }

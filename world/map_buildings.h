@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/core/tarray.h"
+#include "engine/core/value_types.h"
 
 class CBuilding;
 class CBuildingDesc;
@@ -42,4 +43,16 @@ struct MapBuildings {
     // The buildings follow a change of the kinds' order (map_buildings.cpp).
     void ShiftBuildingDescsFrom(int32_t index);
     void SwapBuildingDescs(int32_t a, int32_t b);
+
+    // The village area: the city hall's plot (map_buildings.cpp).
+    Point2i GetVillageAreaOrigin();
+    void SetVillageAreaOrigin(int32_t col, int32_t row);
+    int32_t GetVillageAreaWidth();
+    int32_t GetVillageAreaHeight();
+
+    // The update's named steps over every building (map_buildings.cpp).
+    // Every building collects the cycle's income, in list order.
+    void CollectAllIncome();
+    // Every building hands out its inputs for the next cycle, in list order.
+    void ProduceAll();
 };

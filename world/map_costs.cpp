@@ -75,8 +75,3 @@ void PayLevelCost(CMap& map, int32_t x, int32_t y, int32_t descIndex, int32_t le
 void AddResourceEffect(CMap& map, int32_t x, int32_t y, int32_t descIndex, int32_t level, float factor) {
     PayLevelCost(map, x, y, descIndex, level, factor);
 }
-
-int32_t CMap::AddResource(int32_t kind, int32_t amount) {
-    CResource* r = Economy.GetResource(kind);
-    return r ? r->AddAmount(amount) : 0;
-}

@@ -1,7 +1,9 @@
 // The economy's accounts by kind: the resource table's accessors, the balances and reservations,
-// and the science points.
+// the science points, the gains by kind and the population notice.
 #include "world/map_economy.h"
 
+#include "game/scene/progress_screen.h"
+#include "game/scene/scene.h"
 #include "world/records/resource.h"
 
 CResource* MapEconomy::GetResource(int32_t kind) const {
@@ -79,4 +81,19 @@ int32_t MapEconomy::ReserveResource(int32_t kind, int32_t amount) {
 
 void MapEconomy::AddSciencePoints(int32_t amount) {
     if (Resources.count > 16 && Resources[16]) Resources[16]->AddAmount(amount);
+}
+
+int32_t MapEconomy::AddResource(int32_t kind, int32_t amount) {
+    CResource* r = GetResource(kind);
+    return r ? r->AddAmount(amount) : 0;
+}
+
+void MapEconomy::AddPopulation(int32_t amount, int32_t kind, int32_t index) {
+    if (amount <= 0 || !g_pScene) return;
+    g_pScene->AddProgressScreen(Population, Population + amount, kind, index);
+}
+
+int32_t MapEconomy::GetSavedPopulation() const {
+    const CProgressScreen* head = g_pScene ? g_pScene->ProgressScreenAt(0) : nullptr;
+    return head && head->HasStarted() ? head->FromPopulation : Population;
 }

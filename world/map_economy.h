@@ -35,7 +35,17 @@ struct MapEconomy {
     void FoodAddBalance(int32_t n);
     // Adds to the science points (kind 16) when the world has that record.
     void AddSciencePoints(int32_t amount);
+    // --- Gains by kind (the level costs are in world/level_costs.h) ---
+    // Adds to the kind's stock (food spread, mana through AddMana); the free amount after it.
+    int32_t AddResource(int32_t kind, int32_t amount);
     static int32_t GetPopulationMax() { return 2000; }
+    // --- Population (map_economy.cpp; the kinds it unlocks in world/map_build_tabs.h) ---
+    // Opens the scene's notice of the population rising from Population by amount; nothing for
+    // an amount below 1.
+    void AddPopulation(int32_t amount, int32_t kind, int32_t index);
+    // The population the saved files keep: a running notice has already raised Population and
+    // raises it again when it is loaded, so its starting value is kept instead.
+    int32_t GetSavedPopulation() const;
 
     float SpeedBonus = 1.0f;
     float StorageBonus = 0.0f;

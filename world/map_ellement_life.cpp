@@ -137,7 +137,7 @@ void CMapEllement::ChooseOverlay() {
         entry = InterfaceEntryAt(InterfaceEntry::WoodRoadTileFirst, RandomInt(kOverlayVariants));
     else if (RoadStone)
         entry = InterfaceEntryAt(InterfaceEntry::StoneRoadTileFirst, RandomInt(kOverlayVariants));
-    if (entry != InterfaceEntry::None) OverlayPicture = g_pMap->GetInterfaceSprite(entry);
+    if (entry != InterfaceEntry::None) OverlayPicture = g_pMap->Records.GetInterfaceSprite(entry);
 }
 
 bool CMapEllement::HasSpecialBuilding() const {

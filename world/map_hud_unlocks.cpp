@@ -55,7 +55,7 @@ bool HudScienceResearched(CMap& map, int32_t id) {
 }  // namespace
 
 void CMap::UpdateHudUnlocks(int32_t announce) {
-    const CQuest* first = FindQuestById(0);
+    const CQuest* first = QuestLog.FindQuestById(0);
     HudEarn(*this, MapHudControl(*this, 0), QuestLog.Journal.count > 0 || (first && first->IsFinished), announce);
     HudEarn(*this, MapHudControl(*this, 27), Milestones.ScienceButtonUnlocked != 0, announce);
     HudEarn(*this, MapHudControl(*this, 28), Milestones.MarketButtonUnlocked != 0, announce);

@@ -13,6 +13,7 @@
 #include "world/effects/demolition_dust.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/map_events.h"
 
 namespace {
 constexpr int32_t kMeteorStoneDesc = 138;
@@ -119,21 +120,21 @@ void CMap::MeteorImpact(int32_t col, int32_t row) {
     SpawnFinishedBuilding(*this, *cell, kMeteorStoneDesc);
 }
 
-void CMap::SpawnObjectsAwayFromView(int32_t count) {
-    const SpawnView view = SpawnViewRect(*this);
+void SpawnObjectsAwayFromView(CMap& map, int32_t count) {
+    const SpawnView view = SpawnViewRect(map);
     int32_t placed = 0;
     TArray<CMapEllement*> candidates;
     for (int32_t pass = 1; pass <= 3 && placed < count; ++pass) {
         candidates.Clear();
-        SpawnCollect(*this, pass, view, &candidates);
+        SpawnCollect(map, pass, view, &candidates);
         while (placed < count && candidates.count > 0) {
             const int64_t r = RandomStep(g_randomSeed);
             const int32_t index = static_cast<int32_t>(r * candidates.count / 32768);
             CMapEllement* cell = candidates[index];
             candidates.RemoveAt(index);
             // A larger object placed before may have covered this plot.
-            if (!SpawnPlotIsFree(*this, kSpawnObjectDesc, cell->Col, cell->Row)) continue;
-            SpawnFinishedBuilding(*this, *cell, kSpawnObjectDesc);
+            if (!SpawnPlotIsFree(map, kSpawnObjectDesc, cell->Col, cell->Row)) continue;
+            SpawnFinishedBuilding(map, *cell, kSpawnObjectDesc);
             ++placed;
         }
     }

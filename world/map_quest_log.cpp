@@ -1,8 +1,8 @@
-// Quests and the quest journal, and the village area.
+// Quests by id and the quest journal.
 #include <cstdint>
 
 #include "engine/core/screen_scale.h"
-#include "world/map.h"
+#include "world/map_quest_log.h"
 #include "world/records/quest.h"
 
 namespace {
@@ -11,8 +11,8 @@ constexpr float kJournalColumnStep = 0.0f;
 constexpr float kJournalColumnLeft = 0.0f;
 }  // namespace
 
-CQuest* CMap::FindQuestById(int32_t id, int32_t* position) {
-    const TArray<CQuest*>* lists[2] = {&QuestLog.Quests, &QuestLog.SpawnedQuests};
+CQuest* MapQuestLog::FindQuestById(int32_t id, int32_t* position) {
+    const TArray<CQuest*>* lists[2] = {&Quests, &SpawnedQuests};
     for (const TArray<CQuest*>* list : lists) {
         for (int32_t k = 0; k < list->count; ++k) {
             CQuest* q = (*list)[k];
@@ -25,44 +25,34 @@ CQuest* CMap::FindQuestById(int32_t id, int32_t* position) {
     return nullptr;
 }
 
-int32_t CMap::AddQuestRef(int32_t list, int32_t index) {
+int32_t MapQuestLog::AddQuestRef(int32_t list, int32_t index) {
     const int32_t at = FindQuestRef(list, index);
     if (at >= 0) return at;
-    QuestLog.Journal.Add(QuestRef{list, index});
-    return QuestLog.Journal.count - 1;
+    Journal.Add(QuestRef{list, index});
+    return Journal.count - 1;
 }
 
-int32_t CMap::FindQuestRef(int32_t list, int32_t index) {
-    for (int32_t k = 0; k < QuestLog.Journal.count; ++k)
-        if (QuestLog.Journal[k].list == list && QuestLog.Journal[k].index == index) return k;
+int32_t MapQuestLog::FindQuestRef(int32_t list, int32_t index) {
+    for (int32_t k = 0; k < Journal.count; ++k)
+        if (Journal[k].list == list && Journal[k].index == index) return k;
     return -1;
 }
 
-void CMap::RemoveQuestRef(int32_t list, int32_t index) { QuestLog.Journal.RemoveAt(FindQuestRef(list, index)); }
+void MapQuestLog::RemoveQuestRef(int32_t list, int32_t index) { Journal.RemoveAt(FindQuestRef(list, index)); }
 
-CQuest* CMap::GetQuestByRef(int32_t position) {
-    if (position < 0 || position >= QuestLog.Journal.count) return nullptr;
-    const QuestRef& ref = QuestLog.Journal[position];
-    const TArray<CQuest*>& list = ref.list != 0 ? QuestLog.SpawnedQuests : QuestLog.Quests;
+CQuest* MapQuestLog::GetQuestByRef(int32_t position) {
+    if (position < 0 || position >= Journal.count) return nullptr;
+    const QuestRef& ref = Journal[position];
+    const TArray<CQuest*>& list = ref.list != 0 ? SpawnedQuests : Quests;
     return ref.index >= 0 && ref.index < list.count ? list[ref.index] : nullptr;
 }
 
-int32_t CMap::GetJournalCount() { return QuestLog.Journal.count; }
+int32_t MapQuestLog::GetJournalCount() { return Journal.count; }
 
-Vector2f CMap::GetJournalIconPos(int32_t position) {
+Vector2f MapQuestLog::GetJournalIconPos(int32_t position) {
     const float s = static_cast<float>(ScreenScaleWidth()) / 1024.0f;
-    const float p = static_cast<float>(position), c = static_cast<float>(QuestLog.Journal.count);
+    const float p = static_cast<float>(position), c = static_cast<float>(Journal.count);
     const float x = s * (p * kJournalColumnStep + kJournalColumnLeft - c * kJournalColumnStep * 0.5f);
     const float y = s * (p * 97.0f + 350.0f - c * 97.0f * 0.5f);
     return Vector2f(x, y);
 }
-
-Point2i CMap::GetVillageAreaOrigin() { return Point2i(BuildingReg.CityHallCol, BuildingReg.CityHallRow); }
-
-void CMap::SetVillageAreaOrigin(int32_t col, int32_t row) {
-    BuildingReg.CityHallCol = col;
-    BuildingReg.CityHallRow = row;
-}
-
-int32_t CMap::GetVillageAreaWidth() { return BuildingReg.CityHallWidth; }
-int32_t CMap::GetVillageAreaHeight() { return BuildingReg.CityHallHeight; }

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/core/tarray.h"
+#include "engine/core/value_types.h"
 
 class CQuest;
 
@@ -21,4 +22,14 @@ struct MapQuestLog {
     TArray<CQuest*> Quests;
     TArray<CQuest*> SpawnedQuests;
     TArray<QuestRef> Journal;
+
+    // The quest of the id in either list, its position in that list when asked (map_quest_log.cpp).
+    CQuest* FindQuestById(int32_t id, int32_t* position = nullptr);
+    // The journal: entries by list and position, each once; the quest an entry names.
+    int32_t AddQuestRef(int32_t list, int32_t index);
+    int32_t FindQuestRef(int32_t list, int32_t index);
+    void RemoveQuestRef(int32_t list, int32_t index);
+    CQuest* GetQuestByRef(int32_t position);
+    int32_t GetJournalCount();
+    Vector2f GetJournalIconPos(int32_t position);
 };

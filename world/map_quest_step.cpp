@@ -5,6 +5,7 @@
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
 #include "world/map.h"
+#include "world/map_quest_step.h"
 #include "world/map_update.h"
 #include "world/records/quest.h"
 
@@ -17,10 +18,10 @@ bool StepWindowOpen() { return g_pScene && g_pScene->MenuCount() > 0; }
 
 void StepQuest(CMap& map, CQuest& quest, int32_t list, int32_t index, int32_t running, float dt) {
     if (quest.IsOffered) {
-        map.RemoveQuestRef(list, index);
+        map.QuestLog.RemoveQuestRef(list, index);
         quest.Update(dt);
     } else if (quest.IsStarted) {
-        const Vector2f slot = map.GetJournalIconPos(map.AddQuestRef(list, index));
+        const Vector2f slot = map.QuestLog.GetJournalIconPos(map.QuestLog.AddQuestRef(list, index));
         quest.IconTargetX = slot.x;
         quest.IconTargetY = slot.y;
         quest.Update(dt);
@@ -29,10 +30,10 @@ void StepQuest(CMap& map, CQuest& quest, int32_t list, int32_t index, int32_t ru
             quest.OpenDoneDialog();
         }
     } else if (quest.IsFinished) {
-        map.RemoveQuestRef(list, index);
+        map.QuestLog.RemoveQuestRef(list, index);
         quest.Update(dt);
     } else {
-        map.RemoveQuestRef(list, index);
+        map.QuestLog.RemoveQuestRef(list, index);
         const bool tip = g_pTips && g_pTips->GetActiveTip();
         if (StepWindowOpen() || tip || running >= kQuestRunningLimit || map.QuestLog.QuestDelay > 0.0f ||
             map.Placement.PlacementDesc >= 0 || !quest.CheckCondition())
@@ -43,23 +44,23 @@ void StepQuest(CMap& map, CQuest& quest, int32_t list, int32_t index, int32_t ru
 }
 }  // namespace
 
-void CMap::UpdateQuests(float dt) {
-    const int32_t running = WorldRunningQuests(*this);
-    for (int32_t i = 0; i < QuestLog.Quests.count; ++i) {
-        CQuest* quest = QuestLog.Quests[i];
-        if (quest && quest->IsActive) StepQuest(*this, *quest, 0, i, running, dt);
+void UpdateQuests(CMap& map, float dt) {
+    const int32_t running = WorldRunningQuests(map);
+    for (int32_t i = 0; i < map.QuestLog.Quests.count; ++i) {
+        CQuest* quest = map.QuestLog.Quests[i];
+        if (quest && quest->IsActive) StepQuest(map, *quest, 0, i, running, dt);
     }
-    for (int32_t i = 0; i < QuestLog.SpawnedQuests.count;) {
-        CQuest* quest = QuestLog.SpawnedQuests[i];
+    for (int32_t i = 0; i < map.QuestLog.SpawnedQuests.count;) {
+        CQuest* quest = map.QuestLog.SpawnedQuests[i];
         if (quest && quest->IsActive) {
-            StepQuest(*this, *quest, 1, i, running, dt);
+            StepQuest(map, *quest, 1, i, running, dt);
             if (!quest->IsRemoved) {
                 ++i;
                 continue;
             }
         }
-        RemoveQuestRef(1, i);
-        QuestLog.SpawnedQuests.RemoveAt(i);
+        map.QuestLog.RemoveQuestRef(1, i);
+        map.QuestLog.SpawnedQuests.RemoveAt(i);
         delete quest;
     }
 }

@@ -98,3 +98,10 @@ void MapRecords::UpdateHighlights(float dt) {
     for (int32_t k = 0; k < Highlights.count; ++k)
         if (Highlights[k]) Highlights[k]->Update(dt);
 }
+
+bool MapRecords::HasObject(const char* key) { return GetObjectCount(key) > 0; }
+
+int32_t MapRecords::GetInterfaceSprite(InterfaceEntry entry) {
+    const auto index = static_cast<int32_t>(entry);
+    return index >= 0 && index < MapIdTable.count ? MapIdTable[index] : -1;
+}

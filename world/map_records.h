@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/core/tarray.h"
+#include "world/interface_entries.h"
 
 class CAchivmentDesc;
 class CMapHighSelObjectDesc;
@@ -25,6 +26,9 @@ struct MapRecords {
     // A new key with a picture becomes a found object.
     CObjectDesc* GetOrAddObject(const char* name, const char* picture);
     int32_t GetObjectCount(const char* name);
+    // Whether the world holds at least one found object of the key: owning an artifact or a
+    // special object.
+    bool HasObject(const char* key);
     // One fewer, not below 0; the count after it.
     int32_t DecObjectCount(const char* name);
     CAchivmentDesc* FindAchivmentDesc(int32_t id);
@@ -37,4 +41,6 @@ struct MapRecords {
     CMapHighSelObjectDesc* FindActiveHighlight();
     CMapHighSelObjectDesc* FindHoveredHighlight();
     void UpdateHighlights(float dt);
+    // The text or picture id of an interface-table entry, -1 outside the table.
+    int32_t GetInterfaceSprite(InterfaceEntry entry);
 };

@@ -50,7 +50,7 @@ void SaveStateFields(CMap& map, int32_t handle, const MapStateField* fields, siz
             continue;
         }
         const int32_t value = f.intField == &MapField<&CMap::Economy, &MapEconomy::Population>
-                                  ? map.GetSavedPopulation()
+                                  ? map.Economy.GetSavedPopulation()
                                   : f.intField(map);
         SaveStateInt(handle, value, f.width, f.name);
     }

@@ -19,6 +19,7 @@
 #include "world/map_debug_keys.h"
 #include "world/map_disasters.h"
 #include "world/map_ellement.h"
+#include "world/map_events.h"
 #include "world/map_hud_controls.h"
 #include "world/map_update.h"
 #include "world/records/quest.h"
@@ -77,15 +78,15 @@ void UpdateVolcanoSmoke(CMap& map) {
         const Vector2f at = map.Grid.InnerCellToScreen(mouth.col, mouth.row, sub->SubCol, sub->SubRow);
         const float lift = 25.0f * static_cast<float>(ScreenScaleHeight()) / 768.0f;
         const int32_t particles = g_pScene ? g_pScene->FindParticleDesc("data\\effect\\Volcano.pyro") : -1;
-        sub->Effects.Add(new CVolcanoParticleEffect(1, at.x, at.y - lift,
-                                                    map.GetInterfaceSprite(InterfaceEntry::VolcanoFire), particles));
+        sub->Effects.Add(new CVolcanoParticleEffect(
+            1, at.x, at.y - lift, map.Records.GetInterfaceSprite(InterfaceEntry::VolcanoFire), particles));
         cell->RebuildEffectList();
     }
 }
 
 // The victory comics, once the last quest is done and nothing else is on screen.
 void CheckWin(CMap& map) {
-    const CQuest* quest = map.FindQuestById(kWinQuestId);
+    const CQuest* quest = map.QuestLog.FindQuestById(kWinQuestId);
     if (!quest || !quest->IsFinished || quest->IsActive || WorldIsHeld()) return;
     char player[256] = {};
     cfgGetString("main", "cur_player", player, sizeof player);
@@ -155,7 +156,7 @@ void UpdateResearchSlot(CMap& map, float& timer, int32_t scienceId, float dt) {
     if (!science) return;
     science->Progress = science->PointsCost;
     if (g_pScene) g_pScene->OpenMenu(MENU_TYPE_SCIENCE_DONE, nullptr, {.science = science});
-    map.UnlockBuildingGroup(scienceId);
+    UnlockBuildingGroup(map, scienceId);
 }
 }  // namespace
 
@@ -190,9 +191,9 @@ void WorldStepTimers(CMap& map, float dt) {
 
 void WorldStepClocks(CMap& map, float dt) {
     if (CControl* indicator = MapHudControl(map, 26))
-        indicator->Sprite(CControl::kNormal, CControl::kLeft) =
-            map.GetInterfaceSprite(map.UnitReg.Units.count >= map.Economy.UnitCapacity ? InterfaceEntry::PeopleBarEmpty
-                                                                                       : InterfaceEntry::PeopleBarFull);
+        indicator->Sprite(CControl::kNormal, CControl::kLeft) = map.Records.GetInterfaceSprite(
+            map.UnitReg.Units.count >= map.Economy.UnitCapacity ? InterfaceEntry::PeopleBarEmpty
+                                                                : InterfaceEntry::PeopleBarFull);
     if (WorldIsHeld()) return;
     for (float* timer : {&map.Tips.ManaTipTimer, &map.Tips.ResourceTipTimer, &map.Tips.ScienceTipTimer})
         *timer = std::max(*timer - dt, 0.0f);

@@ -78,3 +78,6 @@ int32_t WorldRunningQuests(const CMap& map);
 
 // 1 while an in-game window is open or a tip is active: the clocks of the cycle stand.
 int32_t WorldIsHeld();
+
+// Frees the trees claimed by villagers who are gone or no longer fell trees (map_update_cells.cpp).
+void Cleanup(CMap& map);

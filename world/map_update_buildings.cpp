@@ -12,6 +12,7 @@
 #include "settlement/buildings/building_types.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/map_events.h"
 #include "world/map_hud_controls.h"
 #include "world/map_update.h"
 #include "world/records/object_count_desc.h"
@@ -77,7 +78,7 @@ void BuildingsCount(CMap& map, const CBuilding& b) {
     }
 }
 
-CQuest* BuildingsQuest(CMap& map, int32_t id) { return map.FindQuestById(id); }
+CQuest* BuildingsQuest(CMap& map, int32_t id) { return map.QuestLog.FindQuestById(id); }
 
 // The scripted building of a finished quest fades out and goes once it is invisible.
 void BuildingsFadeAway(CMap& map, int32_t buildingId) {
@@ -116,7 +117,7 @@ void BuildingsQuest132(CMap& map, float dt, int32_t obeliskId) {
     map.EffectLists.MeteorTimer -= dt;
     if (map.EffectLists.MeteorTimer <= 0.0f) {
         map.EffectLists.MeteorTimer = 20.0f + 30.0f * RandomFloat(1.0f);
-        map.DropMeteor();
+        DropMeteor(map);
     }
     quest->Progress = map.Records.GetObjectCount("CRYSTALL");
 }

@@ -78,17 +78,17 @@ void CellsUpdateAll(CMap& map, float dt) {
 }
 }  // namespace
 
-void CMap::Cleanup() {
-    for (int32_t k = 0; k < Grid.Cells.count; ++k) {
-        CMapEllement* cell = Grid.Cells[k];
+void Cleanup(CMap& map) {
+    for (int32_t k = 0; k < map.Grid.Cells.count; ++k) {
+        CMapEllement* cell = map.Grid.Cells[k];
         if (!cell) continue;
         for (int32_t t = 0; t < cell->TreeCells.count; ++t) {
             const Point2i at = cell->TreeCells[t];
             CMapInnerEllement* sub = cell->GetInnerEllement(at.x, at.y);
             CTree* tree = sub ? sub->Tree : nullptr;
             if (!tree || tree->ChopperId <= 0) continue;
-            const CUnit* unit = UnitReg.FindUnit(tree->ChopperId);
-            if (!unit || !CellsClaimHolds(*this, *unit)) tree->ChopperId = -1;
+            const CUnit* unit = map.UnitReg.FindUnit(tree->ChopperId);
+            if (!unit || !CellsClaimHolds(map, *unit)) tree->ChopperId = -1;
         }
     }
 }
@@ -98,7 +98,7 @@ void WorldStepCells(CMap& map, float dt) {
     map.Upkeep.CleanupTimer -= dt;
     if (map.Upkeep.CleanupTimer <= 0.0f) {
         map.Upkeep.CleanupTimer += kCellsCleanupInterval;
-        map.Cleanup();
+        Cleanup(map);
     }
     if (map.PassGrids.PassabilityDirty) map.RebuildPassability();
     map.Upkeep.SpreadTimer += kCellsSpreadRate * dt;

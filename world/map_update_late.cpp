@@ -14,8 +14,10 @@
 #include "settlement/buildings/building.h"
 #include "settlement/units/unit.h"
 #include "world/map.h"
+#include "world/map_achievements.h"
 #include "world/map_ellement.h"
 #include "world/map_hud_controls.h"
+#include "world/map_quest_step.h"
 #include "world/map_update.h"
 #include "world/records/high_sel_object_desc.h"
 #include "world/records/object_count_desc.h"
@@ -77,7 +79,7 @@ void LateScenery(CMap& map, float dt) {
 void LateQuests(CMap& map, float dt) {
     map.QuestLog.SideQuestTimer = std::max(map.QuestLog.SideQuestTimer - dt, 0.0f);
     map.QuestLog.QuestDelay = std::max(map.QuestLog.QuestDelay - dt, 0.0f);
-    map.UpdateQuests(dt);
+    UpdateQuests(map, dt);
     for (int32_t k = 0; k < map.QuestLog.Journal.count;) {
         const QuestRef& ref = map.QuestLog.Journal[k];
         const int32_t length = ref.list == 0 ? map.QuestLog.Quests.count : map.QuestLog.SpawnedQuests.count;
@@ -195,5 +197,5 @@ void WorldStepLate(CMap& map, float dt) {
         if (map.Research.Sciences[k] && map.Research.Sciences[k]->IsResearched()) ++researched;
     map.Stats.UnresearchedCount = map.Research.Sciences.count - researched;
     map.Stats.ResearchedBeyondFive = std::max(researched - 5, 0);
-    map.UpdateAchievements(dt);
+    UpdateAchievements(map, dt);
 }

@@ -9,11 +9,11 @@
 #include "game/effects/text_effects.h"
 #include "game/music_manager.h"
 #include "game/tips/tips.h"
-#include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
 #include "world/map.h"
 #include "world/map_hud_controls.h"
+#include "world/map_resources.h"
 #include "world/map_update.h"
 #include "world/records/object_count_desc.h"
 #include "world/records/object_desc.h"
@@ -57,7 +57,7 @@ bool StocksTipDue(float& timer, float& delay) {
 }
 
 void StocksShowCapacityTip(CMap& map, const char* tip) {
-    if (MapHudControl(map, kStocksResourceTabControl)) map.ShowResourceTab();
+    if (MapHudControl(map, kStocksResourceTabControl)) ShowResourceTab(map);
     if (g_pTips) g_pTips->ShowTip(tip, 0.0f);
 }
 
@@ -97,23 +97,13 @@ void StocksCap(CMap& map, CResource& r, float treaty, float* sale) {
 }
 }  // namespace
 
-void CMap::CollectAllIncome() {
-    for (int32_t k = 0; k < BuildingReg.Buildings.count; ++k)
-        if (BuildingReg.Buildings[k]) BuildingReg.Buildings[k]->CollectIncome();
-}
-
-void CMap::ProduceAll() {
-    for (int32_t k = 0; k < BuildingReg.Buildings.count; ++k)
-        if (BuildingReg.Buildings[k]) BuildingReg.Buildings[k]->Produce();
-}
-
 void WorldStepCycle(CMap& map) {
     StocksResetFoodSeeds();
     // Every building is paid before any takes the inputs of the next cycle.
     if (map.Economy.CycleTimer >= g_ruleConstants.ProductionCycleLength) {
         map.Economy.CycleTimer = 0.0f;
-        map.CollectAllIncome();
-        map.ProduceAll();
+        map.BuildingReg.CollectAllIncome();
+        map.BuildingReg.ProduceAll();
         StocksPlay("new_cycle");
     }
     for (int32_t k = 0; k < map.BuildingReg.BuildingDescs.count; ++k)

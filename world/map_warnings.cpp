@@ -16,7 +16,7 @@ void WarnPlayBad(int32_t x, int32_t y) {
 void WarnShowText(CMap& map, InterfaceEntry entry, int32_t x, int32_t y) {
     WarnPlayBad(x, y);
     map.EffectLists.ScreenEffects.Add(
-        new CTextEffect(0, static_cast<float>(x), static_cast<float>(y), map.GetInterfaceSprite(entry)));
+        new CTextEffect(0, static_cast<float>(x), static_cast<float>(y), map.Records.GetInterfaceSprite(entry)));
 }
 }  // namespace
 

@@ -37,5 +37,5 @@ void CArtifakt::Init(int32_t index, const char* key) {
         lockedNameText = g_pScene->FindText("MENU_ARTIFACT_000", "Object", 1);
         lockedDescText = g_pScene->FindText("MENU_ARTIFACT_001", "Object", 1);
     }
-    owned = key && g_pMap && g_pMap->HasObject(key) ? 1 : 0;
+    owned = key && g_pMap && g_pMap->Records.HasObject(key) ? 1 : 0;
 }

@@ -63,7 +63,7 @@ void UIMenuArtifact::DrawEvolution() {
                      bar->height, color, 0);
     }
     if (!g_pScene || !g_pMap) return;
-    const char16_t* format = g_pScene->GetText(g_pMap->GetInterfaceSprite(InterfaceEntry::EvolutionText));
+    const char16_t* format = g_pScene->GetText(g_pMap->Records.GetInterfaceSprite(InterfaceEntry::EvolutionText));
     if (!format) return;
     // The line shows the real numbers, even past the maximum.
     const TextFormatArg args[] = {TextFormatArg::Number(static_cast<int32_t>(g_pMap->Economy.ShownPopulation)),

@@ -73,7 +73,7 @@ int32_t UIMoreGame::OnCommand(UIWnd* sender) {
         for (int32_t title = 0; title < 2; ++title) {
             if (CompareNoCase(sender->name, title == 0 ? "buyBrevin" : "buyTarsk") != 0) continue;
             const MoreGameTitle& t = kMoreGameTitles[title];
-            const bool discounted = discount != 0 && g_pMap && g_pMap->HasObject(t.object);
+            const bool discounted = discount != 0 && g_pMap && g_pMap->Records.HasObject(t.object);
             const char* key = discounted ? t.discountLink : t.plainLink;
             OpenLink(iniGetString(kMoreGameLayout, "links", key, ""), key);
         }

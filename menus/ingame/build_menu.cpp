@@ -12,6 +12,7 @@
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
 #include "world/map.h"
+#include "world/map_build_tabs.h"
 #include "world/paths/world_queries.h"
 #include "world/records/object_count_desc.h"
 #include "world/records/science.h"
@@ -91,7 +92,7 @@ CBuildMenu::CBuildMenu() {
     if (g_pMap) {
         tab = g_pMap->Acts.BuildMenuTab;
         page = g_pMap->Acts.BuildMenuPage;
-        g_pMap->GetBuildTabList(tab, &kinds);
+        GetBuildTabList(*g_pMap, tab, &kinds);
     }
     ShopClearFades(cardHover, cardFade, kinds.count);
 }
@@ -180,7 +181,7 @@ int32_t CBuildMenu::KindInSlot(int32_t slot) const {
 
 void CBuildMenu::SetKinds(int32_t newTab) {
     kinds.Clear();
-    if (g_pMap) g_pMap->GetBuildTabList(newTab, &kinds);
+    if (g_pMap) GetBuildTabList(*g_pMap, newTab, &kinds);
     ShopClearFades(cardHover, cardFade, kinds.count);
 }
 

@@ -142,16 +142,17 @@ int32_t OnBuildMenuCardRefused(CControl* control) {
     CEffect* message = nullptr;
     switch (CBuildMenu::FindRefusal(map, kind)) {
         case CBuildMenu::kNoCityHall:
-            message = new CTextEffect(0, px, py, map.GetInterfaceSprite(InterfaceEntry::NoCityHallMessage));
+            message = new CTextEffect(0, px, py, map.Records.GetInterfaceSprite(InterfaceEntry::NoCityHallMessage));
             break;
         case CBuildMenu::kNoBuilderHouse:
-            message = new CTextEffect(0, px, py, map.GetInterfaceSprite(InterfaceEntry::NoBuilderHouseMessage));
+            message = new CTextEffect(0, px, py, map.Records.GetInterfaceSprite(InterfaceEntry::NoBuilderHouseMessage));
             break;
         case CBuildMenu::kNoUnitCapacity:
-            message = new CTextEffect(0, px, py, map.GetInterfaceSprite(InterfaceEntry::LowUnitCapacityMessage));
+            message =
+                new CTextEffect(0, px, py, map.Records.GetInterfaceSprite(InterfaceEntry::LowUnitCapacityMessage));
             break;
         case CBuildMenu::kNoBuilders:
-            message = new CTextEffect(0, px, py, map.GetInterfaceSprite(InterfaceEntry::NoBuilderMessage));
+            message = new CTextEffect(0, px, py, map.Records.GetInterfaceSprite(InterfaceEntry::NoBuilderMessage));
             break;
         case CBuildMenu::kShortfall: {
             TArray<CResource*> missing;
@@ -197,8 +198,8 @@ int32_t DrawBuildMenuCardHint(CControl* control, float a) {
     } else if (refusal == CBuildMenu::kLowPopulation) {
         DrawPopulationHint(map, h, x, y, side, desc);
     } else if (refusal == CBuildMenu::kNoUnitCapacity) {
-        DrawTextBox(h, x, y, side, g_pScene->GetText(map.GetInterfaceSprite(InterfaceEntry::LowUnitCapacityBuild)), 0,
-                    0);
+        DrawTextBox(h, x, y, side,
+                    g_pScene->GetText(map.Records.GetInterfaceSprite(InterfaceEntry::LowUnitCapacityBuild)), 0, 0);
     } else {
         int32_t builders = 0;
         TArray<CResource*> cost;

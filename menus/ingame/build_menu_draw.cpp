@@ -16,6 +16,8 @@
 #include "settlement/units/unit_desc.h"
 #include "world/level_costs.h"
 #include "world/map.h"
+#include "world/map_build_tabs.h"
+#include "world/map_resources.h"
 #include "world/paths/world_queries.h"
 #include "world/records/resource.h"
 
@@ -75,7 +77,7 @@ void CBuildMenu::DrawStockPanel(float a) {
     std::u16string amounts[5];
     float sum = g_pScene->GetTextWidth(shopFont, label);
     for (int32_t k = 0; k < 5; ++k) {
-        amounts[k] = MenuNumber(map->GetResourceFree(kShopStockKinds[k]));
+        amounts[k] = MenuNumber(GetResourceFree(*map, kShopStockKinds[k]));
         sum += g_pScene->GetTextWidth(shopFont, amounts[k].c_str());
     }
     const float icon = ScaleX(27.0f), gap = ScaleX(5.0f);
@@ -179,7 +181,7 @@ void CBuildMenu::DrawTabIcons(float a) {
         if (TextureRecord* picture = ShopPicture(icon))
             DrawPicture(icon, c->x + c->width / 2 - picture->width / 2,
                         c->y + c->height / 2 - picture->height / 2 + static_cast<int32_t>(ScaleY(2.0f)), a);
-        if (g_pMap && g_pMap->HasNewBuildingsInTab(t))
+        if (g_pMap && HasNewBuildingsInTab(*g_pMap, t))
             DrawPicture(pictures[23], static_cast<int32_t>(static_cast<float>(c->x) - ScaleX(9.0f)),
                         static_cast<int32_t>(static_cast<float>(c->y) - ScaleY(4.0f)), a);
     }

@@ -140,7 +140,7 @@ PanelRow PanelWorkersRow(CMap& map, const CBuildMenu& shop, int32_t labelSlot, c
     const CUnitDesc* worker = map.UnitReg.GetUnitDesc(map.UnitReg.RandomUnitDesc(desc.WorkerKind));
     for (int32_t k = 0; k < capacity; ++k) row.items.push_back(PanelPictureItem(worker ? worker->PictureId : -1, true));
     const char16_t* profession = g_pScene->GetText(
-        map.GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::ProfessionNameFirst, desc.WorkerKind)));
+        map.Records.GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::ProfessionNameFirst, desc.WorkerKind)));
     const TextFormatArg args[2] = {TextFormatArg::Text(profession ? profession : u""), TextFormatArg::Number(capacity)};
     PanelItem tail;
     tail.lead = ScaleX(5.0f);

@@ -43,7 +43,9 @@ CGameAdvertMenu::CGameAdvertMenu(const int32_t* completedQuestId) {
     titleText = -1;
 }
 
-CQuest* CGameAdvertMenu::Quest() const { return g_pMap && questId >= 0 ? g_pMap->FindQuestById(questId) : nullptr; }
+CQuest* CGameAdvertMenu::Quest() const {
+    return g_pMap && questId >= 0 ? g_pMap->QuestLog.FindQuestById(questId) : nullptr;
+}
 
 int32_t CGameAdvertMenu::Init() {
     controls.Clear();

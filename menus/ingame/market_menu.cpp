@@ -147,7 +147,7 @@ int32_t MarketSellBatch(CControl* control) {
     const int32_t batch = g_ruleConstants.MarketBatchSize;
     if (control && g_pMap && g_pMap->Economy.GetResourceStock(control->tag) >= batch) {
         g_pMap->Economy.RemoveResource(control->tag, batch);
-        g_pMap->AddResource(kResourceGold, g_pMap->Economy.GetResourcePrice(control->tag));
+        g_pMap->Economy.AddResource(kResourceGold, g_pMap->Economy.GetResourcePrice(control->tag));
     }
     menu->Refresh(1);
     return 1;

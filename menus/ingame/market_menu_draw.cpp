@@ -12,6 +12,7 @@
 #include "game/windows/menu_parts.h"
 #include "menus/ingame/market_menu.h"
 #include "world/map.h"
+#include "world/map_resources.h"
 #include "world/records/resource.h"
 #include "world/rule_constants.h"
 
@@ -90,7 +91,7 @@ int32_t CShopMenu::Draw() {
     }
     if (g_pMap && g_pScene) {
         const MenuHeaderItem gold = {g_pMap->Economy.GetResourceIcon(kResourceGold),
-                                     g_pMap->GetResourceFree(kResourceGold)};
+                                     GetResourceFree(*g_pMap, kResourceGold)};
         DrawMenuHeader(shopFont, g_pScene->GetText(texts[kHeader1]), g_pScene->GetText(texts[kHeader2]), &gold, 1, A);
     }
     for (int32_t i = 0; i < controls.count; ++i)

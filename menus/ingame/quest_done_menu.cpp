@@ -17,6 +17,7 @@
 #include "menus/ingame/quest_window.h"
 #include "world/effects/resource_effects.h"
 #include "world/map.h"
+#include "world/map_resources.h"
 #include "world/records/quest.h"
 #include "world/records/resource.h"
 #include "world/rule_constants.h"
@@ -48,9 +49,9 @@ void QuestDonePayRewards(CMap& map, CQuest& quest) {
         if (gift->Kind == kResourceScience)
             map.Economy.AddSciencePoints(gift->Stock);
         else if (gift->Kind == kResourceMana)
-            map.AddMana(static_cast<float>(gift->Stock));
+            AddMana(map, static_cast<float>(gift->Stock));
         else
-            map.AddResource(gift->Kind, gift->Stock);
+            map.Economy.AddResource(gift->Kind, gift->Stock);
     }
 }
 }  // namespace
@@ -73,7 +74,8 @@ CQuestDoneMenu::CQuestDoneMenu(CQuest* quest) {
         const InterfaceEntry portrait = QuestPortraitEntry(number, true);
         if (portrait == InterfaceEntry::None)
             filesLog("quest %d: no portrait for the text number %d", quest->Id, number);
-        portraitPicture = g_pMap && portrait != InterfaceEntry::None ? g_pMap->GetInterfaceSprite(portrait) : -1;
+        portraitPicture =
+            g_pMap && portrait != InterfaceEntry::None ? g_pMap->Records.GetInterfaceSprite(portrait) : -1;
         questId = quest->Id;
         if (quest->OfferMode == 0 && !QuestDoneEndsStory(quest->Id)) {
             dialogPhase = 1;

@@ -72,7 +72,8 @@ CQuestEndTimeMenu::CQuestEndTimeMenu(CQuest* quest) {
         SetQuestName(number);
         // The angry portraits follow the text number throughout.
         portraitPicture =
-            g_pMap ? g_pMap->GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::AngryPortraitFirst, number)) : -1;
+            g_pMap ? g_pMap->Records.GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::AngryPortraitFirst, number))
+                   : -1;
         questId = quest->Id;
         if (quest->OfferMode == 0) {
             dialogPhase = 1;
@@ -230,7 +231,7 @@ int32_t OnQuestEndTimeRestart(CControl*) {
                 const CResource* loss = quest->TimeOutResources[k];
                 if (!loss) continue;
                 if (loss->Kind == kResourceMana)
-                    map.SpendMana(static_cast<float>(loss->Stock));
+                    map.ManaBar.SpendMana(static_cast<float>(loss->Stock));
                 else
                     map.Economy.RemoveResource(loss->Kind, loss->Stock);
             }

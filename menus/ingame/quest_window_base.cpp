@@ -36,7 +36,9 @@ CQuestWindow::~CQuestWindow() {
     titleLines.Free();
 }
 
-CQuest* CQuestWindow::Quest() const { return g_pMap && questId >= 0 ? g_pMap->FindQuestById(questId) : nullptr; }
+CQuest* CQuestWindow::Quest() const {
+    return g_pMap && questId >= 0 ? g_pMap->QuestLog.FindQuestById(questId) : nullptr;
+}
 
 void CQuestWindow::SetQuestName(int32_t textNumber) {
     if (g_pScene)

@@ -112,7 +112,7 @@ int32_t CScienceDoneMenu::Update(float dt) {
             opened = f >= 1.0f;
         }
         if (opened) {
-            if (g_pMap) g_pMap->AddPopulation(kPopulationBonus, 0, -1);
+            if (g_pMap) g_pMap->Economy.AddPopulation(kPopulationBonus, 0, -1);
             f = 1.0f;
             state = MENU_STATE_OPEN;
         }

@@ -10,6 +10,7 @@
 #include "game/tips/tips.h"
 #include "game/windows/menu_parts.h"
 #include "world/map.h"
+#include "world/map_resources.h"
 #include "world/records/resource.h"
 #include "world/records/science.h"
 
@@ -157,8 +158,8 @@ int32_t CScienceMenu::OpeningPage(CMap& map, const TArray<int32_t>& order) {
 }
 
 bool CScienceMenu::CanInvent(CMap& map, const CScience& science) {
-    return science.CanResearch() && map.GetResourceFree(kResourceScience) >= science.PointsCost &&
-           map.GetResourceFree(kResourceGold) >= science.GoldCost;
+    return science.CanResearch() && GetResourceFree(map, kResourceScience) >= science.PointsCost &&
+           GetResourceFree(map, kResourceGold) >= science.GoldCost;
 }
 
 CScience* CScienceMenu::ScienceAt(int32_t position) const {

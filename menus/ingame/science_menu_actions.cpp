@@ -7,6 +7,7 @@
 #include "menus/ingame/science_menu.h"
 #include "world/effects/resource_effects.h"
 #include "world/map.h"
+#include "world/map_resources.h"
 #include "world/records/resource.h"
 #include "world/records/science.h"
 #include "world/rule_constants.h"
@@ -63,8 +64,8 @@ int32_t ScienceMenuShowMissing(CControl* control) {
     if (!menu) return 1;
     const CScience* science = ScienceOfButton(*menu, control);
     if (science && g_pMap && science->CanResearch()) {
-        const int32_t points = g_pMap->GetResourceFree(kResourceScience) - science->PointsCost;
-        const int32_t gold = g_pMap->GetResourceFree(kResourceGold) - science->GoldCost;
+        const int32_t points = GetResourceFree(*g_pMap, kResourceScience) - science->PointsCost;
+        const int32_t gold = GetResourceFree(*g_pMap, kResourceGold) - science->GoldCost;
         if (points < 0 || gold < 0) {
             TArray<CResource*> missing;
             if (points < 0) missing.Add(new CResource(kResourceScience, -points));

@@ -12,6 +12,7 @@
 #include "interaction/hint_boxes.h"
 #include "menus/ingame/science_menu.h"
 #include "world/map.h"
+#include "world/map_resources.h"
 #include "world/records/resource.h"
 #include "world/records/science.h"
 
@@ -137,8 +138,8 @@ int32_t CScienceMenu::Draw() {
     if (opaque) DrawPicture(background, x, y, a);
     if (g_pMap && g_pScene) {
         const MenuHeaderItem items[2] = {
-            {g_pMap->Economy.GetResourceIcon(kResourceScience), g_pMap->GetResourceFree(kResourceScience)},
-            {g_pMap->Economy.GetResourceIcon(kResourceGold), g_pMap->GetResourceFree(kResourceGold)}};
+            {g_pMap->Economy.GetResourceIcon(kResourceScience), GetResourceFree(*g_pMap, kResourceScience)},
+            {g_pMap->Economy.GetResourceIcon(kResourceGold), GetResourceFree(*g_pMap, kResourceGold)}};
         DrawMenuHeader(shopFont, g_pScene->GetText(texts[kHeader1]), g_pScene->GetText(texts[kHeader2]), items, 2, A);
     }
     const int32_t hovered = HoveredId();

@@ -252,6 +252,6 @@ int32_t OnTradeDoneTakeGold(CControl*) {
     delete paid[0];
     paid.Free();
     if (g_pMusicManager) g_pMusicManager->PlaySoundByName("effect_resource");
-    g_pMap->AddResource(kTradeGoldKind, window->gold);
+    g_pMap->Economy.AddResource(kTradeGoldKind, window->gold);
     return 1;
 }

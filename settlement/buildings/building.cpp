@@ -165,6 +165,6 @@ void CBuilding::SetLinkedQuest(int32_t quest) {
 
 void CBuilding::ActivateLinkedQuest() {
     if (LinkedQuestId < 0) return;
-    if (CQuest* quest = g_pMap ? g_pMap->FindQuestById(LinkedQuestId) : nullptr) quest->Activate();
+    if (CQuest* quest = g_pMap ? g_pMap->QuestLog.FindQuestById(LinkedQuestId) : nullptr) quest->Activate();
     LinkedQuestId = -1;
 }

@@ -107,7 +107,7 @@ void DoneLayCells(CBuilding& b, int32_t type, int32_t pw, int32_t ph) {
             cell->ChooseOverlay();
         }
     if (type == BuildingType::Irrigation) {
-        CQuest* quest = g_pMap->FindQuestById(kDoneSwampQuest);
+        CQuest* quest = g_pMap->QuestLog.FindQuestById(kDoneSwampQuest);
         if (quest && !quest->IsFinished && DoneSwampIsDry()) quest->Progress = 1;
     }
     b.PendingRemoval = 1;

@@ -12,6 +12,7 @@
 #include "settlement/buildings/fire_desc.h"
 #include "settlement/units/unit.h"
 #include "world/map.h"
+#include "world/map_events.h"
 #include "world/paths/world_queries.h"
 
 namespace {
@@ -79,7 +80,7 @@ void CBuilding::StopFire() {
     FireLevel = 0.0f;
     FireSpreadTimer = RandomFloat(kFireDamageRules.SpreadPeriod);
     FireCooldown = kFireDamageRules.Cooldown;
-    if (g_pMap) g_pMap->OnEvent(kFireMapEventPutOut);
+    if (g_pMap) OnEvent(*g_pMap, kFireMapEventPutOut);
 }
 
 void CBuilding::SetDamaged() {

@@ -141,7 +141,7 @@ std::u16string BuildingHintFormat(const char16_t* format, int32_t n) {
 }
 
 const char16_t* BuildingHintEntryText(InterfaceEntry entry) {
-    return g_pMap ? PanelHintText(g_pMap->GetInterfaceSprite(entry)) : nullptr;
+    return g_pMap ? PanelHintText(g_pMap->Records.GetInterfaceSprite(entry)) : nullptr;
 }
 
 CControl* BuildingHintButton(int32_t index) { return g_pMap ? MapHintButton(*g_pMap, index) : nullptr; }

@@ -8,6 +8,7 @@
 #include "world/effects/resource_effects.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/map_events.h"
 #include "world/records/quest.h"
 #include "world/records/resource.h"
 
@@ -80,8 +81,8 @@ void CBuilding::OpenAsJunk() {
     g_pMap->Milestones.JunkClearedOnce = 1;
     const int32_t type = desc->TypeCode;
     if (!OpeningIsQuestObject(DescIndex))
-        g_pMap->OnEvent(type == BuildingType::Junk ? kOpeningEventJunk : kOpeningEventObject);
-    const CQuest* crystalQuest = g_pMap->FindQuestById(kOpeningCrystalQuest);
+        OnEvent(*g_pMap, type == BuildingType::Junk ? kOpeningEventJunk : kOpeningEventObject);
+    const CQuest* crystalQuest = g_pMap->QuestLog.FindQuestById(kOpeningCrystalQuest);
     const bool crystal = DescIndex == kOpeningCrystal && OpeningQuestRuns(crystalQuest) && !crystalQuest->IsFinished;
     PendingRemoval = 1;
     if (const CBuildingLevelDesc* level = GetLevelDesc()) {
@@ -91,12 +92,12 @@ void CBuilding::OpenAsJunk() {
             OpeningPay(*this, *level, type);
     }
     if (DescIndex == kOpeningJunkPile) {
-        if (CQuest* quest = g_pMap->FindQuestById(kOpeningPileQuest)) quest->Progress = 2;
+        if (CQuest* quest = g_pMap->QuestLog.FindQuestById(kOpeningPileQuest)) quest->Progress = 2;
         return;
     }
     if (DescIndex != kOpeningSoldier) return;
     g_pMap->ShowFoundObject("SOLDIER", "data\\object\\soldier.png");
-    CQuest* quest = g_pMap->FindQuestById(kOpeningSoldierQuest);
+    CQuest* quest = g_pMap->QuestLog.FindQuestById(kOpeningSoldierQuest);
     if (!OpeningQuestRuns(quest)) return;
     int32_t others = 0;
     for (int32_t k = 0; k < g_pMap->BuildingReg.Buildings.count; ++k) {

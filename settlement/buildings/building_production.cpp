@@ -9,6 +9,7 @@
 #include "settlement/units/unit.h"
 #include "world/effects/resource_effects.h"
 #include "world/map.h"
+#include "world/map_resources.h"
 #include "world/records/resource.h"
 
 namespace {
@@ -179,7 +180,7 @@ void CBuilding::CollectIncome() {
         if (!item) continue;
         const int32_t amount = n * item->Stock;
         if (item->Kind == kResourceMana)
-            g_pMap->AddMana(static_cast<float>(amount));
+            AddMana(*g_pMap, static_cast<float>(amount));
         else if (CResource* stock = g_pMap->Economy.GetResource(item->Kind))
             stock->AddAmount(amount);
         paid.Add(new CResource(item->Kind, amount));

@@ -58,7 +58,7 @@ void RemovalLeavePile(CMap& map, const CBuilding& removed) {
     if (removed.DescIndex < kRemovalPileFromFirst || removed.DescIndex > kRemovalPileFromLast) return;
     const CMapEllement* origin = map.Grid.GetEllement(removed.Col, removed.Row);
     if (!origin || origin->TerrainType != Terrain::TempleGround) return;
-    CQuest* quest = map.FindQuestById(kRemovalPileQuest);
+    CQuest* quest = map.QuestLog.FindQuestById(kRemovalPileQuest);
     if (!quest || quest->Progress > 0) return;
     if (!RemovalPileChance(map.Upkeep.Terrain15SiteCount)) return;
     RemovalFinish(*RemovalPlace(map, kRemovalPileDesc, removed.Col, removed.Row));

@@ -166,7 +166,7 @@ void CBuilding::UpdateQuestSign(float dt) {
         QuestSignAlpha = std::fmax(QuestSignAlpha - 4.0f * dt, 0.0f);
     } else {
         QuestSignAlpha = std::fmin(QuestSignAlpha + 2.0f * dt, 1.0f);
-        const CQuest* quest = g_pMap->FindQuestById(LinkedQuestId);
+        const CQuest* quest = g_pMap->QuestLog.FindQuestById(LinkedQuestId);
         if (!quest) {
             LinkedQuestId = -1;
         } else if (quest->IsGenerated && quest->AcceptTimeLeft < 0.5f) {

@@ -9,6 +9,7 @@
 #include "settlement/buildings/fire_damage_rules.h"
 #include "world/level_costs.h"
 #include "world/map.h"
+#include "world/map_events.h"
 #include "world/paths/world_queries.h"
 #include "world/records/science.h"
 #include "world/workers.h"
@@ -90,7 +91,7 @@ void CBuilding::Repair(int32_t free) {
     if (free) {
         Damaged = 0;
         RestartConstruction(UpgradeRepairProgress(*this));
-        g_pMap->OnEvent(kMapEventRepaired);
+        OnEvent(*g_pMap, kMapEventRepaired);
         return;
     }
     const bool forced = UpgradeIsForced();
@@ -99,10 +100,10 @@ void CBuilding::Repair(int32_t free) {
     Damaged = 0;
     RestartConstruction(UpgradeRepairProgress(*this));
     AssignIdleWorkers(*g_pMap, Id);
-    g_pMap->OnEvent(kMapEventRepaired);
+    OnEvent(*g_pMap, kMapEventRepaired);
 }
 
 void CBuilding::Repaired() {
     Damaged = 0;
-    if (g_pMap) g_pMap->OnEvent(kMapEventRepaired);
+    if (g_pMap) OnEvent(*g_pMap, kMapEventRepaired);
 }

@@ -166,7 +166,7 @@ int32_t CUnit::Draw(float alpha) {
         }
     }
     if (InSwamp && SinkDepth > 0.0f) {
-        if (TextureRecord* ring = UnitPicture(g_pMap->GetInterfaceSprite(InterfaceEntry::SwampWalkRing))) {
+        if (TextureRecord* ring = UnitPicture(g_pMap->Records.GetInterfaceSprite(InterfaceEntry::SwampWalkRing))) {
             const float w = static_cast<float>(ring->width) * 1.3f, h = static_cast<float>(ring->height) * 1.3f;
             const float ry = g_pMap->Camera.CameraY + Y - lift - ScaleY(5.0f);
             float q = 2.0f * BobPhase;

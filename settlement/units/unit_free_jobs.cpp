@@ -14,6 +14,7 @@
 #include "world/effects/resource_effects.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/map_resources.h"
 #include "world/paths/cell_searches.h"
 #include "world/paths/world_queries.h"
 #include "world/records/resource.h"
@@ -33,7 +34,7 @@ void TakeAltarOutput(const CUnit& unit) {
     const CBuilding* altar = cell ? g_pMap->BuildingReg.FindBuilding(cell->BuildingId) : nullptr;
     const int32_t output = altar ? altar->AltarOutput() : 0;
     if (output <= 0) return;
-    g_pMap->AddMana(static_cast<float>(output));
+    AddMana(*g_pMap, static_cast<float>(output));
     TArray<CResource*> shown;
     shown.Add(new CResource(kResourceMana, output));
     g_pMap->EffectLists.MapEffects.Add(

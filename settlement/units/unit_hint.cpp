@@ -42,8 +42,8 @@ UnitHintLines UnitHintGather(const CUnit& unit, const CBuilding* work) {
     }
     const int32_t profession = kind ? kind->Profession : -1;
     if (profession >= 0 && profession <= 4)
-        lines.profession =
-            UnitHintText(g_pMap->GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::ProfessionNameFirst, profession)));
+        lines.profession = UnitHintText(
+            g_pMap->Records.GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::ProfessionNameFirst, profession)));
     lines.first = UnitHintText(unit.GetFirstName());
     lines.surname = UnitHintText(unit.GetSurname());
     if (work)

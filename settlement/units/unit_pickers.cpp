@@ -24,7 +24,8 @@ PickerArea PlotArea(const CBuilding& building) {
 }
 
 PickerArea VillageRectArea(CMap& map) {
-    return PickerArea{map.GetVillageAreaOrigin(), map.GetVillageAreaWidth(), map.GetVillageAreaHeight()};
+    return PickerArea{map.BuildingReg.GetVillageAreaOrigin(), map.BuildingReg.GetVillageAreaWidth(),
+                      map.BuildingReg.GetVillageAreaHeight()};
 }
 
 // An existing cell that is open, unblocked and of walkable terrain.

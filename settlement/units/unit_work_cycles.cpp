@@ -9,6 +9,7 @@
 #include "settlement/units/unit_job_rules.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/map_resources.h"
 #include "world/paths/cell_searches.h"
 #include "world/paths/world_queries.h"
 #include "world/records/resource.h"
@@ -21,7 +22,7 @@ bool CycleInputsCovered(const CBuilding& work) {
     if (!level) return false;
     for (int32_t k = 0; k < level->Consumption.count; ++k) {
         const CResource* entry = level->Consumption[k];
-        if (entry && g_pMap->GetResourceFree(entry->Kind) < entry->Stock) return false;
+        if (entry && GetResourceFree(*g_pMap, entry->Kind) < entry->Stock) return false;
     }
     return true;
 }

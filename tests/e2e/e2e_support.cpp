@@ -222,10 +222,10 @@ void DemoLevelTest::SetUp() {
     // without the tutorial (tests of the quest's window and tips open them themselves): the quest
     // runs, stands in the journal and the build button is on, as the next drawn frame leaves them.
     int32_t position = -1;
-    CQuest* first = g_pMap ? g_pMap->FindQuestById(0, &position) : nullptr;
+    CQuest* first = g_pMap ? g_pMap->QuestLog.FindQuestById(0, &position) : nullptr;
     if (!first || !first->IsOffered) return;
     first->SetStarted();
-    g_pMap->AddQuestRef(0, position);
+    g_pMap->QuestLog.AddQuestRef(0, position);
     g_pMap->UpdateHudUnlocks(0);
 }
 

@@ -52,7 +52,7 @@ TEST_F(PlacementAndUpgradeScreenTest, TheUpgradeButtonOfASelectedBuildingShowsWh
     g_pScene->mouseY = 20;
     DrawFrame();
     EXPECT_EQ(upgrade->visible, 1);
-    EXPECT_NE(g_pScene->GetText(map.GetInterfaceSprite(InterfaceEntry::UpgradeButtonHint)),
+    EXPECT_NE(g_pScene->GetText(map.Records.GetInterfaceSprite(InterfaceEntry::UpgradeButtonHint)),
               nullptr);  // "UPGRADE_BUTTON_HINT_TEXT"
     EXPECT_TRUE(e2e::FrameMatchesGolden("upgrade_hint"));
     for (const std::string& line : Problems()) ADD_FAILURE() << line;
@@ -73,7 +73,7 @@ TEST_F(PlacementAndUpgradeScreenTest, ARoadToolShowsTheGhostOfItsPieceAndItsCost
     EXPECT_EQ(map.Placement.PlacementResult, 1);
     DrawFrame();
     EXPECT_EQ(map.Placement.PreviewDrawn, 1);
-    EXPECT_NE(g_pScene->GetText(map.GetInterfaceSprite(InterfaceEntry::BuildButtonHint)),
+    EXPECT_NE(g_pScene->GetText(map.Records.GetInterfaceSprite(InterfaceEntry::BuildButtonHint)),
               nullptr);  // "BUILD_HINT_TEXT"
     EXPECT_TRUE(e2e::FrameMatchesGolden("road_ghost"));
     for (const std::string& line : Problems()) ADD_FAILURE() << line;

@@ -35,7 +35,7 @@ protected:
 
 TEST_F(QuestEndScreenTest, TheLastQuestPaysItsSceptreAndManaAndNoAdvertFollowsInTheDemo) {
     CMap& map = *g_pMap;
-    CQuest* quest = map.FindQuestById(133);
+    CQuest* quest = map.QuestLog.FindQuestById(133);
     ASSERT_NE(quest, nullptr);
     ASSERT_EQ(quest->ManaCapacityReward, 20);
     quest->IsStarted = 1;
@@ -83,7 +83,7 @@ TEST_F(QuestEndScreenTest, ACaravanArrivesWithItsDustAndPaysItsGold) {
 
 TEST_F(QuestEndScreenTest, AStoryQuestOutOfTimePlaysItsPageThenShowsThePenaltyAndTakesIt) {
     CMap& map = *g_pMap;
-    CQuest* quest = map.FindQuestById(144);
+    CQuest* quest = map.QuestLog.FindQuestById(144);
     ASSERT_NE(quest, nullptr);
     ASSERT_EQ(quest->TimeOutPenalty, 2);
     quest->IsActive = 1;

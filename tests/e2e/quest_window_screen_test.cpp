@@ -34,7 +34,7 @@ protected:
 
 TEST_F(QuestWindowScreenTest, AStoryQuestIsAnnouncedAfterItsDialog) {
     CMap& map = *g_pMap;
-    CQuest* quest = map.FindQuestById(140);
+    CQuest* quest = map.QuestLog.FindQuestById(140);
     ASSERT_NE(quest, nullptr);
     ASSERT_EQ(quest->OfferMode, 0);
     auto* window =

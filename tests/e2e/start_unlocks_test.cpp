@@ -22,6 +22,7 @@
 #include "tests/support/e2e_input.h"
 #include "world/level_costs.h"
 #include "world/map.h"
+#include "world/map_resources.h"
 #include "world/paths/world_queries.h"
 #include "world/records/resource.h"
 #include "world/records/science.h"
@@ -111,7 +112,7 @@ TEST_F(StartUnlocksTest, TheSchoolsAndTheMarketOpenResearchAndTrade) {
     int32_t slot = -1;
     for (int32_t i = 0; i < CScienceMenu::kPerPage && slot < 0; ++i) {
         const CScience* s = tree->ScienceInSlot(i);
-        if (s && s->CanResearch() && s->GoldCost <= map.GetResourceFree(kResourceGold)) slot = i;
+        if (s && s->CanResearch() && s->GoldCost <= GetResourceFree(map, kResourceGold)) slot = i;
     }
     ASSERT_GE(slot, 0) << "no science of the first page can be researched with the level's gold";
     const CScience* science = tree->ScienceInSlot(slot);
@@ -152,7 +153,7 @@ TEST_F(StartUnlocksTest, AHutIsUpgradedOnceItsScienceIsKnown) {
     int32_t builders = 0;
     GetLevelCost(map, hut->DescIndex, 1, &builders, &cost, 1.0f);
     for (int32_t k = 0; k < cost.count; ++k) {
-        map.AddResource(cost[k]->Kind, cost[k]->Stock);
+        map.Economy.AddResource(cost[k]->Kind, cost[k]->Stock);
         delete cost[k];
     }
     // The level's two builders finish the sites they are at before two of them are free for it.

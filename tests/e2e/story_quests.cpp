@@ -13,8 +13,8 @@
 
 namespace {
 bool QuestInJournal(CMap& map, const CQuest& quest) {
-    for (int32_t k = 0; k < map.GetJournalCount(); ++k)
-        if (map.GetQuestByRef(k) == &quest) return true;
+    for (int32_t k = 0; k < map.QuestLog.GetJournalCount(); ++k)
+        if (map.QuestLog.GetQuestByRef(k) == &quest) return true;
     return false;
 }
 

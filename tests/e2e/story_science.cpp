@@ -6,6 +6,7 @@
 #include "menus/ingame/science_menu.h"
 #include "tests/e2e/story_player.h"
 #include "world/map.h"
+#include "world/map_resources.h"
 #include "world/records/resource.h"
 #include "world/records/science.h"
 
@@ -37,8 +38,8 @@ bool StoryPlayer::ResearchScience(int32_t scienceId, int32_t frames) {
         ADD_FAILURE() << "science " << scienceId << " never became researchable: parents known "
                       << science->CanResearch() << ", research counting " << ResearchCounting(map) << ", stocks pay it "
                       << CScienceMenu::CanInvent(map, *science) << " (science points "
-                      << map.GetResourceFree(kResourceScience) << " of " << science->PointsCost << ", gold "
-                      << map.GetResourceFree(kResourceGold) << " of " << science->GoldCost << ")";
+                      << GetResourceFree(map, kResourceScience) << " of " << science->PointsCost << ", gold "
+                      << GetResourceFree(map, kResourceGold) << " of " << science->GoldCost << ")";
         return false;
     }
     CControl* button = FindMapHud(map)->GetControl(kHudScienceButton);

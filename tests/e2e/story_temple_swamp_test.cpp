@@ -8,6 +8,7 @@
 #include "tests/support/building_test_access.h"
 #include "world/map.h"
 #include "world/map_debug_keys.h"
+#include "world/map_events.h"
 #include "world/records/condition_desc.h"
 #include "world/records/quest.h"
 #include "world/records/science.h"
@@ -37,7 +38,7 @@ void TempleSwampStageTest::SetUpWhereTheRoadQuestsEnd() {
         CScience* science = map.Research.FindScience(id);
         ASSERT_NE(science, nullptr) << "no science " << id;
         science->Progress = science->PointsCost;
-        map.UnlockBuildingGroup(id);
+        UnlockBuildingGroup(map, id);
     }
     // The sleeping stone wakes as a grown tribe wakes it: its condition met, it grows a level and
     // opens its zone over the next frames.

@@ -7,6 +7,7 @@
 #include "settlement/buildings/building.h"
 #include "tests/e2e/story_player.h"
 #include "world/map.h"
+#include "world/map_resources.h"
 #include "world/paths/world_queries.h"
 #include "world/records/quest.h"
 #include "world/records/resource.h"
@@ -89,7 +90,7 @@ void StoryPlayer::PlayToVictory() {
         const int32_t id = soldier->Id, col = soldier->Col, row = soldier->Row;
         ASSERT_TRUE(openWhenStocked(*soldier, kOpenAtOnceButton))
             << "the open button of the soldier at (" << col << ", " << row << ") never came; wood "
-            << map.GetResourceFree(kResourceWood) << ", stone " << map.GetResourceFree(kStone) << ", shut in "
+            << GetResourceFree(map, kResourceWood) << ", stone " << GetResourceFree(map, kStone) << ", shut in "
             << soldier->IsOnBlockedCell();
         ASSERT_TRUE(PlayUntil(
             [&] { return !map.BuildingReg.FindBuilding(id) || map.BuildingReg.FindBuilding(id)->PendingRemoval; }, 100))
@@ -111,7 +112,7 @@ void StoryPlayer::PlayToVictory() {
         const int32_t id = crystal->Id, col = crystal->Col, row = crystal->Row, before = Quest(132)->Progress;
         ASSERT_TRUE(openWhenStocked(*crystal, kClearButton))
             << "the clear button of the crystal at (" << col << ", " << row << ") never came; wood "
-            << map.GetResourceFree(kResourceWood) << ", stone " << map.GetResourceFree(kStone) << ", idle builders "
+            << GetResourceFree(map, kResourceWood) << ", stone " << GetResourceFree(map, kStone) << ", idle builders "
             << CountIdleWorkers(map) << ", shut in " << crystal->IsOnBlockedCell();
         ASSERT_TRUE(PlayUntil([&] { return !map.BuildingReg.FindBuilding(id); }, kLongWait))
             << "the builders never cleared the crystal at (" << col << ", " << row << ")";
@@ -128,7 +129,7 @@ void StoryPlayer::PlayToVictory() {
         << "quest 133 was never offered";
     ASSERT_TRUE(PlayUntil([] { return Quest(133)->IsFinished != 0; }, kLongWait))
         << "quest 133 did not complete; wood " << map.Economy.GetResourceStock(kResourceWood);
-    EXPECT_TRUE(map.HasObject("OBJECT_SCEPTER")) << "quest 133's scepter is not among the found objects";
+    EXPECT_TRUE(map.Records.HasObject("OBJECT_SCEPTER")) << "quest 133's scepter is not among the found objects";
     EXPECT_EQ(map.ManaBar.ManaMaxBase, manaCapacity + kScepterManaCapacity) << "quest 133 did not enlarge the mana bar";
 
     // Quest 125: the last science, researched through the science window with the two before it.
@@ -140,7 +141,7 @@ void StoryPlayer::PlayToVictory() {
         const CScience* science = map.Research.FindScience(id);
         ASSERT_NE(science, nullptr) << "no science " << id;
         for (int32_t act = 0;
-             act < 100 && !science->IsResearched() && map.GetResourceFree(kResourceScience) < science->PointsCost;
+             act < 100 && !science->IsResearched() && GetResourceFree(map, kResourceScience) < science->PointsCost;
              ++act) {
             CBuilding* school = VictoryFirstSchool();
             ASSERT_NE(school, nullptr) << "no school stands to gather science at";
@@ -149,8 +150,8 @@ void StoryPlayer::PlayToVictory() {
         }
         if (map.Acts.Mode == MouseMode::HandOfGod) PressHudButton(OnHandOfGodButton);
         ASSERT_TRUE(ResearchScience(id, kLongWait))
-            << "science " << id << "; science points " << map.GetResourceFree(kResourceScience) << ", gold "
-            << map.GetResourceFree(kResourceGold);
+            << "science " << id << "; science points " << GetResourceFree(map, kResourceScience) << ", gold "
+            << GetResourceFree(map, kResourceGold);
     }
     ASSERT_TRUE(PlayUntil([] { return Quest(125)->IsFinished != 0; }, kLongWait)) << "quest 125 did not complete";
 

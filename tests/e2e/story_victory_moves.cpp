@@ -122,7 +122,8 @@ bool StoryPlayer::ActOnBuildingByHand(CBuilding& b, MouseMode mouseMode, int32_t
         int32_t x = 0, y = 0;
         if (!aim(&x, &y)) continue;
         const int32_t price = ControlsOf(map).GetActionCost(nullptr);
-        if (!PlayUntil([&] { return map.GetSpendableMana() >= static_cast<float>(price); }, frames)) return false;
+        if (!PlayUntil([&] { return map.ManaBar.GetSpendableMana() >= static_cast<float>(price); }, frames))
+            return false;
         // A window that opened meanwhile dropped the mode; the view may have moved.
         if (!map.BuildingReg.FindBuilding(id) || !aim(&x, &y)) continue;
         const int32_t acts = map.Stats.HandGatherCount;

@@ -10,6 +10,7 @@
 #include "tests/support/building_test_access.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/map_events.h"
 #include "world/records/condition_desc.h"
 #include "world/records/quest.h"
 #include "world/records/science.h"
@@ -38,7 +39,7 @@ protected:
             CScience* s = map.Research.FindScience(id);
             ASSERT_NE(s, nullptr) << "no science " << id;
             s->Progress = s->PointsCost;
-            map.UnlockBuildingGroup(id);
+            UnlockBuildingGroup(map, id);
         }
         // The road tools those sciences earned, taken as the stages before took them (their tips
         // were read there).

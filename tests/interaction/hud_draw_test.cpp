@@ -40,7 +40,7 @@ protected:
         for (int32_t k = 0; k < 17; ++k) map_.Economy.Resources.Add(new CResource(k, 0));
     }
     std::vector<Quad> Of(int32_t entry, const std::vector<Quad>& q) {
-        return OfPicture(q, map_.GetInterfaceSprite(static_cast<InterfaceEntry>(entry)));
+        return OfPicture(q, map_.Records.GetInterfaceSprite(static_cast<InterfaceEntry>(entry)));
     }
     // The characters drawn in one colour.
     static std::string InColour(const std::vector<Quad>& q, uint32_t colour) {
@@ -189,9 +189,10 @@ TEST_F(HudDrawTest, TheMapDrawsFramesControlsBarsAndHintsInThatOrder) {
             if (Is(q[i], picture)) return static_cast<int64_t>(i);
         return int64_t{-1};
     };
-    const int64_t frame = firstOf(map_.GetInterfaceSprite(InterfaceEntry::HudBottomFrame));
-    const int64_t dayBar = firstOf(map_.GetInterfaceSprite(InterfaceEntry::DayBarEmpty));  // control 25's picture
-    const int64_t fill = firstOf(map_.GetInterfaceSprite(InterfaceEntry::DayBarFull));
+    const int64_t frame = firstOf(map_.Records.GetInterfaceSprite(InterfaceEntry::HudBottomFrame));
+    const int64_t dayBar =
+        firstOf(map_.Records.GetInterfaceSprite(InterfaceEntry::DayBarEmpty));  // control 25's picture
+    const int64_t fill = firstOf(map_.Records.GetInterfaceSprite(InterfaceEntry::DayBarFull));
     const int64_t hint = firstOf(map_.HintPictures.button[0][0]);
     ASSERT_GE(frame, 0);
     EXPECT_LT(frame, dayBar);
@@ -252,7 +253,8 @@ TEST_F(HudDrawTest, ThePreloadNamesEachPictureWithoutAMaskOnce) {
     diagSetWarningSink(nullptr);
     ASSERT_EQ(HudDrawWarnings().size(), 1u);
     EXPECT_NE(HudDrawWarnings()[0].find("bare.png"), std::string::npos);
-    EXPECT_NE(scene_->GetTextureDesc(map_.GetInterfaceSprite(InterfaceEntry::NewBadgeMedium))->picture, nullptr);
+    EXPECT_NE(scene_->GetTextureDesc(map_.Records.GetInterfaceSprite(InterfaceEntry::NewBadgeMedium))->picture,
+              nullptr);
 }
 
 TEST_F(HudDrawTest, TheDayBarHintIsATextBoxUnderTheBar) {

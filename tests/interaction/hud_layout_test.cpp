@@ -87,18 +87,19 @@ TEST_F(HudLayoutTest, LayoutAt1024x768) {
         EXPECT_EQ(c->hintSide, r.side);
         EXPECT_EQ(c->pressSound, r.sound);
         if (r.normalEntry >= 0) {
-            EXPECT_EQ(c->sprites[0], map_.GetInterfaceSprite(static_cast<InterfaceEntry>(r.normalEntry)));
+            EXPECT_EQ(c->sprites[0], map_.Records.GetInterfaceSprite(static_cast<InterfaceEntry>(r.normalEntry)));
         }
     }
     // The build button's four looks, the road tool's hint text, the slots' kinds and texts.
-    EXPECT_EQ(Hud(0)->Sprite(CControl::kHover, 0), map_.GetInterfaceSprite(InterfaceEntry::BuildButtonHover));
-    EXPECT_EQ(Hud(0)->Sprite(CControl::kDisabled, 0), map_.GetInterfaceSprite(InterfaceEntry::BuildButtonDisabled));
+    EXPECT_EQ(Hud(0)->Sprite(CControl::kHover, 0), map_.Records.GetInterfaceSprite(InterfaceEntry::BuildButtonHover));
+    EXPECT_EQ(Hud(0)->Sprite(CControl::kDisabled, 0),
+              map_.Records.GetInterfaceSprite(InterfaceEntry::BuildButtonDisabled));
     EXPECT_EQ(Hud(0)->Sprite(CControl::kHighlighted, 0),
-              map_.GetInterfaceSprite(InterfaceEntry::BuildButtonHighlighted));
-    EXPECT_EQ(Hud(8)->hintText, map_.GetInterfaceSprite(InterfaceEntry::StoneRoadButtonHint));
+              map_.Records.GetInterfaceSprite(InterfaceEntry::BuildButtonHighlighted));
+    EXPECT_EQ(Hud(8)->hintText, map_.Records.GetInterfaceSprite(InterfaceEntry::StoneRoadButtonHint));
     EXPECT_EQ(Hud(12)->sprites[0], 1000);
     EXPECT_EQ(Hud(12)->hintText, 2000);
-    EXPECT_EQ(Hud(14)->hintText, map_.GetInterfaceSprite(InterfaceEntry::UnknownResourceName));
+    EXPECT_EQ(Hud(14)->hintText, map_.Records.GetInterfaceSprite(InterfaceEntry::UnknownResourceName));
     const int32_t kinds[13] = {0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 16, 13};
     for (int32_t i = 0; i < 13; ++i) EXPECT_EQ(Hud(12 + i)->tag, kinds[i]);
     EXPECT_EQ(Hud(29)->tag, 14);
@@ -113,8 +114,8 @@ TEST_F(HudLayoutTest, LayoutAt1024x768) {
     EXPECT_EQ(Hud(7)->tag, 1);
     EXPECT_EQ(Hud(7)->enabled, 0);
     EXPECT_EQ(Hud(7)->highlighted, 1);
-    EXPECT_EQ(Hud(6)->sprites[0], map_.GetInterfaceSprite(InterfaceEntry::InactiveTabFirst));
-    EXPECT_EQ(Hud(6)->Sprite(CControl::kHighlighted, 0), map_.GetInterfaceSprite(InterfaceEntry::TabFirst));
+    EXPECT_EQ(Hud(6)->sprites[0], map_.Records.GetInterfaceSprite(InterfaceEntry::InactiveTabFirst));
+    EXPECT_EQ(Hud(6)->Sprite(CControl::kHighlighted, 0), map_.Records.GetInterfaceSprite(InterfaceEntry::TabFirst));
     EXPECT_EQ(Hud(6)->tileMiddle, 1);
     EXPECT_EQ(Hud(6)->y, 642);
     // Hint-panel buttons: hidden, with the short delay.

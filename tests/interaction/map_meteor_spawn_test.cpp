@@ -1,4 +1,5 @@
 #include "tests/interaction/mouse_act_fixture.h"
+#include "world/map_events.h"
 
 #include <functional>
 #include <ostream>
@@ -115,7 +116,7 @@ TEST_F(SpawnTest, WithTheWholeMapOnScreenTheObjectsGoOnScreenNeverNearTheEdges) 
     // 20 x 40 cells of 64 x 32 fit in the 1024 x 768 screen at the origin.
     for (uint32_t seed : {1u, 77u, 4321u}) {
         g_randomSeed = static_cast<int32_t>(seed);
-        map_.SpawnObjectsAwayFromView(5);
+        SpawnObjectsAwayFromView(map_, 5);
     }
     const std::vector<Point2i> cells = Spawned();
     EXPECT_EQ(cells.size(), 15u);
@@ -124,7 +125,7 @@ TEST_F(SpawnTest, WithTheWholeMapOnScreenTheObjectsGoOnScreenNeverNearTheEdges) 
 
 TEST_F(SpawnTest, CellsOutOfViewComeFirst) {
     map_.Camera.CameraY = -600.0f;  // the screen shows rows 37 onwards
-    map_.SpawnObjectsAwayFromView(6);
+    SpawnObjectsAwayFromView(map_, 6);
     const std::vector<Point2i> cells = Spawned();
     ASSERT_EQ(cells.size(), 6u);
     ExpectDistinctAndInside(cells);
@@ -134,7 +135,7 @@ TEST_F(SpawnTest, CellsOutOfViewComeFirst) {
 
 TEST_F(SpawnTest, ClosedLandIsTakenOnlyWhenNothingElseIsLeft) {
     for (int32_t k = 0; k < map_.Grid.Cells.count; ++k) map_.Grid.Cells[k]->ZoneTag = 1;
-    map_.SpawnObjectsAwayFromView(3);
+    SpawnObjectsAwayFromView(map_, 3);
     EXPECT_EQ(Spawned().size(), 3u);
     ExpectDistinctAndInside(Spawned());
 }
@@ -145,7 +146,7 @@ TEST_F(SpawnTest, FewerFreeCellsThanAskedPlaceFewer) {
         CMapEllement* cell = map_.Grid.Cells[k];
         if (!free.count({cell->Col, cell->Row})) cell->RoadStone = 1;
     }
-    map_.SpawnObjectsAwayFromView(5);
+    SpawnObjectsAwayFromView(map_, 5);
     std::set<std::pair<int32_t, int32_t>> got;
     for (const Point2i& p : Spawned()) got.insert({p.x, p.y});
     EXPECT_EQ(got, free);
@@ -161,7 +162,7 @@ TEST_F(SpawnTest, BlockedCellsNeverTakeAnObject) {
         cell->TerrainType = Terrain::Swamp;
         cell->Blocked = 1;
     }
-    map_.SpawnObjectsAwayFromView(5);
+    SpawnObjectsAwayFromView(map_, 5);
     std::set<std::pair<int32_t, int32_t>> got;
     for (const Point2i& p : Spawned()) got.insert({p.x, p.y});
     EXPECT_EQ(got, reachable);

@@ -55,7 +55,7 @@ TEST_F(MouseActTest, ASecondActBeforeTheBarCatchesUpIsRefused) {
     CBuilding* other = Build(AddKind(2, 2, 8, {LevelShape{}}), 10, 20, 10.0f);
     map_.Acts.Mode = MouseMode::Destroy;
     map_.Acts.ActionTargetId = other->Id;
-    EXPECT_FALSE(map_.CanPayMana(ControlsOf(map_).GetActionCost(nullptr)));
+    EXPECT_FALSE(map_.ManaBar.CanPayMana(ControlsOf(map_).GetActionCost(nullptr)));
     ControlsOf(map_).ApplyMouseAction();
     EXPECT_EQ(other->PendingRemoval, 0);
     EXPECT_FLOAT_EQ(map_.ManaBar.Mana, 2.0f);
@@ -386,9 +386,9 @@ TEST_F(MouseActTest, TheDepositTintUsesThePaymentTest) {
     map_.Acts.HandOfGodAction = 5;
     const int32_t cost = ControlsOf(map_).GetActionCost(nullptr);
     ASSERT_GT(cost, 2);
-    EXPECT_FALSE(map_.CanPayMana(cost));
+    EXPECT_FALSE(map_.ManaBar.CanPayMana(cost));
     SetMana(cost, cost);
-    EXPECT_TRUE(map_.CanPayMana(cost));
+    EXPECT_TRUE(map_.ManaBar.CanPayMana(cost));
 }
 
 }  // namespace

@@ -40,17 +40,17 @@ TEST_F(BuildingProductionTest, WorkersAreSuppliedAheadOfTheCycleAndPaidAtItsEnd)
 
     // The cycle: income for all three, then a new supply from a refilled stock.
     Stock(kProductionWood) = 10;
-    map_.CollectAllIncome();
+    map_.BuildingReg.CollectAllIncome();
     EXPECT_EQ(Stock(kProductionTool), 3);
     for (CUnit* u : workers_) EXPECT_TRUE(Carries(u, kProductionWood, 0));
-    map_.ProduceAll();
+    map_.BuildingReg.ProduceAll();
     EXPECT_EQ(Stock(kProductionWood), 4);
     for (CUnit* u : workers_) EXPECT_TRUE(Carries(u, kProductionWood, 2));
 
     // Paid again, and now the stock is short: the workers wait and nobody is paid.
-    map_.CollectAllIncome();
+    map_.BuildingReg.CollectAllIncome();
     EXPECT_EQ(Stock(kProductionTool), 6);
-    map_.ProduceAll();
+    map_.BuildingReg.ProduceAll();
     EXPECT_EQ(Stock(kProductionWood), 4);
     for (WorkTestUnit* u : workers_) {
         EXPECT_TRUE(Carries(u, kProductionWood, 0));
@@ -58,7 +58,7 @@ TEST_F(BuildingProductionTest, WorkersAreSuppliedAheadOfTheCycleAndPaidAtItsEnd)
         EXPECT_EQ(u->replans, 1);
     }
     EXPECT_EQ(b->HasRevoltingWorker(), 1);
-    map_.CollectAllIncome();
+    map_.BuildingReg.CollectAllIncome();
     EXPECT_EQ(Stock(kProductionTool), 6);
     b->Produce();  // still short: nothing taken, nobody sent again
     EXPECT_EQ(Stock(kProductionWood), 4);

@@ -37,8 +37,8 @@ protected:
         map_.Economy.CycleTimer += dt;
         if (map_.Economy.CycleTimer >= 35.0f) {
             map_.Economy.CycleTimer = 0.0f;
-            map_.CollectAllIncome();
-            map_.ProduceAll();
+            map_.BuildingReg.CollectAllIncome();
+            map_.BuildingReg.ProduceAll();
         }
         for (int32_t k = 0; k < map_.BuildingReg.Buildings.count; ++k) map_.BuildingReg.Buildings[k]->Update(dt);
     }

@@ -188,7 +188,7 @@ TEST_F(AchivProgressTest, ARunningNoticeIsSavedWithThePopulationItStartedFrom) {
     scene_->AddProgressScreen(10, 15, 0, -1);
     scene_->ProgressScreenAt(0)->Update(0.0f);  // started: the population is raised at once
     EXPECT_EQ(map_.Economy.Population, 15);
-    EXPECT_EQ(map_.GetSavedPopulation(), 10);
+    EXPECT_EQ(map_.Economy.GetSavedPopulation(), 10);
     SaveTo("running.dat");
     const int32_t handle = scene_->OpenFile("notices.dat", 0, 0);
     scene_->SaveProgressScreens(handle);

@@ -263,13 +263,13 @@ TEST_F(MapRegistriesTest, FoundObjectsByExactName) {
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(map_.Records.FoundObjects.count, 1);
     EXPECT_EQ(map_.Records.GetOrAddObject("OBJECT_NEW", "other.png"), added);
-    EXPECT_FALSE(map_.HasObject("OBJECT_NEW"));
+    EXPECT_FALSE(map_.Records.HasObject("OBJECT_NEW"));
     added->Count = 1;
     EXPECT_EQ(map_.Records.GetObjectCount("OBJECT_NEW"), 1);
-    EXPECT_TRUE(map_.HasObject("OBJECT_NEW"));
+    EXPECT_TRUE(map_.Records.HasObject("OBJECT_NEW"));
     EXPECT_EQ(map_.Records.DecObjectCount("OBJECT_NEW"), 0);
-    EXPECT_FALSE(map_.HasObject("OBJECT_NEW"));
-    EXPECT_FALSE(map_.HasObject(nullptr));
+    EXPECT_FALSE(map_.Records.HasObject("OBJECT_NEW"));
+    EXPECT_FALSE(map_.Records.HasObject(nullptr));
     EXPECT_EQ(map_.Records.DecObjectCount("OBJECT_NEW"), 0);
     EXPECT_EQ(map_.Records.DecObjectCount("OBJECT_NONE"), 0);
     EXPECT_EQ(map_.Records.GetObjectCount("OBJECT_NONE"), 0);
@@ -285,27 +285,27 @@ TEST_F(MapRegistriesTest, QuestsAndTheJournal) {
     spawned->Id = 102;
     map_.QuestLog.SpawnedQuests.Add(spawned);
     int32_t position = -1;
-    EXPECT_EQ(map_.FindQuestById(102, &position), map_.QuestLog.Quests[1]);
+    EXPECT_EQ(map_.QuestLog.FindQuestById(102, &position), map_.QuestLog.Quests[1]);
     EXPECT_EQ(position, 1);
-    EXPECT_EQ(map_.FindQuestById(5), nullptr);
+    EXPECT_EQ(map_.QuestLog.FindQuestById(5), nullptr);
 
-    EXPECT_EQ(map_.AddQuestRef(1, 0), 0);
-    EXPECT_EQ(map_.AddQuestRef(0, 1), 1);
-    EXPECT_EQ(map_.AddQuestRef(1, 0), 0);
-    EXPECT_EQ(map_.AddQuestRef(0, 5), 2);
-    EXPECT_EQ(map_.GetQuestByRef(0), spawned);
-    EXPECT_EQ(map_.GetQuestByRef(1), map_.QuestLog.Quests[1]);
-    EXPECT_EQ(map_.GetQuestByRef(2), nullptr);  // beyond its list
-    EXPECT_EQ(map_.GetQuestByRef(3), nullptr);
-    EXPECT_EQ(map_.FindQuestRef(0, 5), 2);
-    map_.RemoveQuestRef(1, 0);
-    map_.RemoveQuestRef(1, 9);
-    EXPECT_EQ(map_.GetJournalCount(), 2);
-    EXPECT_EQ(map_.FindQuestRef(0, 5), 1);
+    EXPECT_EQ(map_.QuestLog.AddQuestRef(1, 0), 0);
+    EXPECT_EQ(map_.QuestLog.AddQuestRef(0, 1), 1);
+    EXPECT_EQ(map_.QuestLog.AddQuestRef(1, 0), 0);
+    EXPECT_EQ(map_.QuestLog.AddQuestRef(0, 5), 2);
+    EXPECT_EQ(map_.QuestLog.GetQuestByRef(0), spawned);
+    EXPECT_EQ(map_.QuestLog.GetQuestByRef(1), map_.QuestLog.Quests[1]);
+    EXPECT_EQ(map_.QuestLog.GetQuestByRef(2), nullptr);  // beyond its list
+    EXPECT_EQ(map_.QuestLog.GetQuestByRef(3), nullptr);
+    EXPECT_EQ(map_.QuestLog.FindQuestRef(0, 5), 2);
+    map_.QuestLog.RemoveQuestRef(1, 0);
+    map_.QuestLog.RemoveQuestRef(1, 9);
+    EXPECT_EQ(map_.QuestLog.GetJournalCount(), 2);
+    EXPECT_EQ(map_.QuestLog.FindQuestRef(0, 5), 1);
 
     // One column at x 0, 97 apart and centred on 350, all scaled by the width.
     SetScreenScaleSize(2048, 768);
-    const Vector2f p = map_.GetJournalIconPos(1);
+    const Vector2f p = map_.QuestLog.GetJournalIconPos(1);
     EXPECT_EQ(p.x, 0.0f);
     EXPECT_FLOAT_EQ(p.y, 2.0f * (97.0f + 350.0f - 97.0f));
 }
@@ -345,11 +345,11 @@ TEST_F(MapRegistriesTest, HighlightFlagsAndVillageArea) {
     EXPECT_EQ(map_.Records.FindActiveHighlight(), nullptr);
     map_.Records.UpdateHighlights(0.1f);
 
-    EXPECT_EQ(map_.GetVillageAreaOrigin(), Point2i(6, 15));
-    map_.SetVillageAreaOrigin(3, 4);
-    EXPECT_EQ(map_.GetVillageAreaOrigin(), Point2i(3, 4));
-    EXPECT_EQ(map_.GetVillageAreaWidth(), 0);
-    EXPECT_EQ(map_.GetVillageAreaHeight(), 0);
+    EXPECT_EQ(map_.BuildingReg.GetVillageAreaOrigin(), Point2i(6, 15));
+    map_.BuildingReg.SetVillageAreaOrigin(3, 4);
+    EXPECT_EQ(map_.BuildingReg.GetVillageAreaOrigin(), Point2i(3, 4));
+    EXPECT_EQ(map_.BuildingReg.GetVillageAreaWidth(), 0);
+    EXPECT_EQ(map_.BuildingReg.GetVillageAreaHeight(), 0);
 }
 
 TEST_F(MapRegistriesTest, ClearKeepsDescriptionsAndResetEmptiesThem) {
@@ -367,7 +367,7 @@ TEST_F(MapRegistriesTest, ClearKeepsDescriptionsAndResetEmptiesThem) {
     b->Id = 2;
     map_.BuildingReg.AddBuilding(b);
     map_.Scenery.Birds.Add(new CMapBird);
-    map_.AddQuestRef(0, 0);
+    map_.QuestLog.AddQuestRef(0, 0);
     map_.Camera.CameraX = -40.0f;
     map_.Placement.PlacementDesc = 3;
     map_.Stats.RepairedCount = 5;

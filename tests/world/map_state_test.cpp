@@ -275,7 +275,7 @@ TEST_F(MapStateTest, TimersOfADamagedSaveAreKeptWithinTheirRules) {
 
 TEST_F(MapStateTest, ASaveDuringAPopulationNoticeRaisesThePopulationOnce) {
     map_.Economy.Population = 10;
-    map_.AddPopulation(5, 0, 0);
+    map_.Economy.AddPopulation(5, 0, 0);
     scene_->ProgressScreenAt(0)->Update(0.1f);
     ASSERT_EQ(map_.Economy.Population, 15);
     const std::string bytes = Saved();

@@ -5,6 +5,7 @@
 #include "game/effects/effect.h"
 #include "tests/world/paths/paths_fixture.h"
 #include "world/level_costs.h"
+#include "world/map_resources.h"
 #include "world/records/resource.h"
 #include "world/workers.h"
 
@@ -51,32 +52,32 @@ TEST_F(MapStocksTest, APlainStockNeverGoesBelowZeroAndItsReservationStaysInsideI
     EXPECT_EQ(wood.Reserved, 10);
     EXPECT_EQ(map_.Economy.UnreserveResource(9, 20), 10);
     EXPECT_EQ(wood.Reserved, 0);
-    EXPECT_EQ(map_.AddResource(9, -25), 0);
+    EXPECT_EQ(map_.Economy.AddResource(9, -25), 0);
     EXPECT_EQ(wood.Stock, 0);
-    EXPECT_EQ(map_.AddResource(9, 7), 7);
+    EXPECT_EQ(map_.Economy.AddResource(9, 7), 7);
     // A kind without a record gives 0 and changes nothing.
-    EXPECT_EQ(map_.AddResource(40, 5), 0);
+    EXPECT_EQ(map_.Economy.AddResource(40, 5), 0);
     EXPECT_EQ(map_.Economy.RemoveResource(-1, 5), 0);
     delete map_.Economy.Resources[10];
     map_.Economy.Resources[10] = nullptr;
-    EXPECT_EQ(map_.AddResource(10, 5), 0);
+    EXPECT_EQ(map_.Economy.AddResource(10, 5), 0);
 }
 
 TEST_F(MapStocksTest, FoodIsSpreadOverTheBoundFoodKinds) {
     g_randomSeed2 = 456209;
-    EXPECT_EQ(map_.AddResource(kResourceFood, 5), 5);
+    EXPECT_EQ(map_.Economy.AddResource(kResourceFood, 5), 5);
     EXPECT_EQ(Stock(0).Stock, 2);
     EXPECT_EQ(Stock(1).Stock, 1);
     EXPECT_EQ(Stock(3).Stock, 1);
     EXPECT_EQ(Stock(6).Stock, 1);
     // A negative amount adds nothing; only removing lowers the food kinds.
-    map_.AddResource(kResourceFood, -3);
-    EXPECT_EQ(map_.GetResourceFree(kResourceFood), 5);
+    map_.Economy.AddResource(kResourceFood, -3);
+    EXPECT_EQ(GetResourceFree(map_, kResourceFood), 5);
     map_.Economy.RemoveResource(kResourceFood, 9);
-    EXPECT_EQ(map_.GetResourceFree(kResourceFood), 0);
+    EXPECT_EQ(GetResourceFree(map_, kResourceFood), 0);
     // A food kind not yet bound to its slot receives nothing.
     Stock(3).ShownOnHud = 0;
-    map_.AddResource(kResourceFood, 30);
+    map_.Economy.AddResource(kResourceFood, 30);
     EXPECT_EQ(Stock(3).Stock, 0);
     EXPECT_EQ(Stock(0).Stock + Stock(1).Stock + Stock(6).Stock, 30);
 }
@@ -84,12 +85,12 @@ TEST_F(MapStocksTest, FoodIsSpreadOverTheBoundFoodKinds) {
 TEST_F(MapStocksTest, ManaIsTheWorldsAndPayingItStartsTheLossFlash) {
     map_.ManaBar.ManaMax = 100.0f;
     map_.ManaBar.Mana = 7.9f;
-    EXPECT_EQ(map_.GetResourceFree(kResourceMana), 7);
+    EXPECT_EQ(GetResourceFree(map_, kResourceMana), 7);
     EXPECT_EQ(Stock(kResourceMana).GetFree(), 7);
     map_.Economy.RemoveResource(kResourceMana, 3);
     EXPECT_FLOAT_EQ(map_.ManaBar.Mana, 4.9f);
     EXPECT_EQ(map_.ManaBar.ManaFlash, -1.0f);
-    map_.AddResource(kResourceMana, 200);
+    map_.Economy.AddResource(kResourceMana, 200);
     EXPECT_EQ(map_.ManaBar.Mana, 100.0f);
     EXPECT_EQ(map_.ManaBar.ManaFlash, 1.0f);
 }

@@ -14,6 +14,7 @@
 #include "tests/settlement/building_sound_log.h"
 #include "tests/world/scene_world_fixture.h"
 #include "tests/world/world_fixture.h"
+#include "world/map_build_tabs.h"
 #include "world/map_ellement.h"
 #include "world/records/achivment_desc.h"
 #include "world/records/high_sel_object_desc.h"
@@ -55,7 +56,7 @@ protected:
     }
     std::vector<int32_t> Tab(int32_t tab) {
         TArray<int32_t> list;
-        map_.GetBuildTabList(tab, &list);
+        GetBuildTabList(map_, tab, &list);
         return std::vector<int32_t>(list.items, list.items + list.count);
     }
     // The HUD: 39 disabled controls 16 wide at x = 20 × index.
@@ -94,7 +95,7 @@ TEST_F(UnlockTest, ATabSortsEachPartByNeighbourExchangeTheAvailableFirst) {
     map_.Economy.Population = 60;
     EXPECT_EQ(Tab(1).back(), late);
     EXPECT_TRUE(Tab(5).empty());
-    map_.GetBuildTabList(1, nullptr);
+    GetBuildTabList(map_, 1, nullptr);
     // A finished city hall leaves its tab; a construction site does not count.
     map_.BuildingReg.BuildingDescs[hall]->PlacedCount = 1;
     EXPECT_EQ(Tab(1).front(), house);
@@ -117,14 +118,14 @@ TEST_F(UnlockTest, NewMarksOfTheShopAndTheBuildButton) {
     const int32_t a = Kind(0), b = Kind(8), c = Kind(32), loose = Kind(99);
     for (int32_t k : {a, b}) map_.BuildingReg.BuildingDescs[k]->IsNew = map_.BuildingReg.BuildingDescs[k]->NewSeen = 1;
     map_.BuildingReg.BuildingDescs[loose]->IsNew = 1;
-    EXPECT_EQ(map_.HasNewBuildingsInTab(1), 1);
-    EXPECT_EQ(map_.HasNewBuildingsInTab(3), 0);
-    EXPECT_EQ(map_.HasNewBuildingsInTab(7), 0);
-    EXPECT_EQ(map_.HasNewBuildings(), 0);  // seen kinds lose both marks in one call
+    EXPECT_EQ(HasNewBuildingsInTab(map_, 1), 1);
+    EXPECT_EQ(HasNewBuildingsInTab(map_, 3), 0);
+    EXPECT_EQ(HasNewBuildingsInTab(map_, 7), 0);
+    EXPECT_EQ(HasNewBuildings(map_), 0);  // seen kinds lose both marks in one call
     for (int32_t k : {a, b})
         EXPECT_EQ(map_.BuildingReg.BuildingDescs[k]->IsNew + map_.BuildingReg.BuildingDescs[k]->NewSeen, 0);
     map_.BuildingReg.BuildingDescs[c]->IsNew = 1;
-    EXPECT_EQ(map_.HasNewBuildings(), 1);
+    EXPECT_EQ(HasNewBuildings(map_), 1);
     EXPECT_EQ(map_.BuildingReg.BuildingDescs[c]->IsNew, 1);
 }
 
@@ -136,7 +137,7 @@ TEST_F(UnlockTest, APopulationRiseMarksTheKindsItNewlyReaches) {
     const int32_t road = Kind(33, 5, 20);
     const int32_t noScience = Kind(0, 0, 20);
     map_.BuildingReg.BuildingDescs[noScience]->ScienceId = 999;
-    map_.UnlockBuildingsByPopulation(10);
+    UnlockBuildingsByPopulation(map_, 10);
     EXPECT_EQ(map_.BuildingReg.BuildingDescs[atPrevious]->IsNew, 0);
     EXPECT_EQ(map_.BuildingReg.BuildingDescs[atNow]->IsNew, 1);
     EXPECT_EQ(map_.BuildingReg.BuildingDescs[beyond]->IsNew, 0);

@@ -16,6 +16,7 @@
 #include "settlement/units/unit_desc.h"
 #include "tests/support/unit_test_access.h"
 #include "tests/world/world_fixture.h"
+#include "world/map_resources.h"
 #include "world/records/hit_test_desc.h"
 #include "world/records/map_hit_test_desc.h"
 #include "world/records/science.h"
@@ -151,7 +152,7 @@ TEST_F(MapWorldOpsTest, InterfaceControlsStartWithTheirFlags) {
     FindMapHud(map_)->CreateInterface();  // replaces the first set
     EXPECT_EQ(FindMapHud(map_)->HudControls.count, 39);
     EXPECT_EQ(FindMapHud(map_)->HintButtons.count, 8);
-    EXPECT_EQ(map_.GetInterfaceSprite(InterfaceEntry::HudBottomFrame), -1);
+    EXPECT_EQ(map_.Records.GetInterfaceSprite(InterfaceEntry::HudBottomFrame), -1);
 }
 
 TEST_F(MapWorldOpsTest, OpenCellsAndResourceOperationsOnBadKinds) {
@@ -176,19 +177,19 @@ TEST_F(MapWorldOpsTest, ManaAtTheCapFlashesAndShowsTheTipOnlyWhenDue) {
     map_.ManaBar.Mana = 20.0f;
     map_.ManaBar.ShownMana = 18.0f;
     map_.Tips.ManaTipTimer = 0.0f;
-    map_.AddMana(5.0f);  // science 5 missing: no tip
+    AddMana(map_, 5.0f);  // science 5 missing: no tip
     EXPECT_EQ(map_.ManaBar.Mana, 20.0f);
     EXPECT_EQ(map_.ManaBar.ManaFlash, 1.0f);
     EXPECT_EQ(map_.ManaBar.PreviousMana, 18.0f);
     AddScience(5, 2);
-    map_.AddMana(5.0f);  // not researched
+    AddMana(map_, 5.0f);  // not researched
     EXPECT_TRUE(tips.shown.empty());
     map_.Research.FindScience(5)->Progress = 10;
     map_.Tips.ManaTipTimer = 0.5f;
-    map_.AddMana(5.0f);  // the timer still runs
+    AddMana(map_, 5.0f);  // the timer still runs
     EXPECT_TRUE(tips.shown.empty());
     map_.Tips.ManaTipTimer = 0.0f;
-    map_.AddMana(5.0f);
+    AddMana(map_, 5.0f);
     ASSERT_EQ(tips.shown.size(), 1u);
     EXPECT_EQ(tips.shown[0].first, "MAX_MANA_CAPACITY");
     EXPECT_EQ(tips.shown[0].second, -1.0f);
@@ -196,7 +197,7 @@ TEST_F(MapWorldOpsTest, ManaAtTheCapFlashesAndShowsTheTipOnlyWhenDue) {
     EXPECT_EQ(g_ruleConstants.ManaTipDelay, 360.0f);
     map_.ManaBar.ManaFlash = 0.0f;
     map_.ManaBar.Mana = 3.0f;
-    map_.AddMana(1.0f);  // below the cap
+    AddMana(map_, 1.0f);  // below the cap
     EXPECT_EQ(map_.ManaBar.Mana, 4.0f);
     EXPECT_EQ(map_.ManaBar.ManaFlash, 1.0f);
 }

@@ -14,6 +14,8 @@
 #include "settlement/buildings/building_desc.h"
 #include "tests/world/world_fixture.h"
 #include "world/effects/resource_effects.h"
+#include "world/map_events.h"
+#include "world/map_resources.h"
 #include "world/map_warnings.h"
 #include "world/records/condition_desc.h"
 #include "world/records/object_count_desc.h"
@@ -120,7 +122,7 @@ TEST_F(WorldRulesTest, FoodUnreserveWeighsByReservedAmount) {
     EXPECT_EQ(map_.Economy.Resources[14]->Reserve(5), 15);
     EXPECT_EQ(map_.Economy.Resources[0]->Reserved + map_.Economy.Resources[3]->Reserved, 5);
     map_.Economy.Resources[14]->ClearReserved();
-    EXPECT_EQ(map_.GetResourceFree(14), 20);
+    EXPECT_EQ(GetResourceFree(map_, 14), 20);
     CResource& clay = *map_.Economy.Resources[2];
     clay.AddAmount(4);
     EXPECT_EQ(clay.Reserve(9), 0);
@@ -146,7 +148,7 @@ TEST_F(WorldRulesTest, AccessorsTolerateMissingKindsAndComputeFoodAndMana) {
     EXPECT_EQ(map_.Economy.GetResourceShownStock(15), 7);
     map_.Economy.Resources[5]->Stock = 3;
     map_.Economy.Resources[5]->Reserved = 5;
-    EXPECT_EQ(map_.GetResourceFree(5), 0);
+    EXPECT_EQ(GetResourceFree(map_, 5), 0);
     EXPECT_EQ(map_.Economy.GetResourceValue(4), 1);
     EXPECT_TRUE(map_.Economy.IsResourceDiscovered(3));
     EXPECT_FALSE(map_.Economy.IsResourceDiscovered(8));
@@ -179,7 +181,7 @@ TEST_F(WorldRulesTest, ResourceBarSlotsAndTabs) {
     EXPECT_EQ(map_.EffectLists.ScreenEffects.count, 0);
     EXPECT_EQ(wood.ShownOnHud, 1);
 
-    map_.ShowResourceTab();
+    ShowResourceTab(map_);
     EXPECT_TRUE(controls[7].highlighted);
     EXPECT_FALSE(controls[7].enabled);
     EXPECT_TRUE(controls[12].visible);
@@ -348,7 +350,7 @@ TEST_F(WorldRulesTest, EventsReachEveryQuestAndRaiseTheirCounters) {
     map_.QuestLog.Quests.Add(a);
     map_.QuestLog.Quests.Add(nullptr);
     map_.QuestLog.SpawnedQuests.Add(b);
-    for (int32_t e : {0, 1, 1, 2, 3, 5}) map_.OnEvent(e);
+    for (int32_t e : {0, 1, 1, 2, 3, 5}) OnEvent(map_, e);
     EXPECT_EQ(map_.Stats.RepairedCount, 1);
     EXPECT_EQ(map_.Stats.FiresPutOutCount, 2);
     EXPECT_EQ(map_.Stats.JunkClearedCount, 1);
@@ -368,15 +370,15 @@ TEST_F(WorldRulesTest, UnlocksWaitForThePopulationAndSkipRoadKinds) {
     map_.BuildingReg.BuildingDescs[4]->PopulationThreshold = 40;
     map_.BuildingReg.BuildingDescs[4]->ScienceId = 8;
     map_.Economy.Population = 30;
-    map_.UnlockBuildingGroup(8);
+    UnlockBuildingGroup(map_, 8);
     EXPECT_EQ(map_.BuildingReg.BuildingDescs[0]->IsNew, 1);
     EXPECT_EQ(map_.BuildingReg.BuildingDescs[0]->NewSeen, 0);
     for (int32_t k = 1; k < 5; ++k) EXPECT_EQ(map_.BuildingReg.BuildingDescs[k]->IsNew, 0) << k;
 
     const int32_t before = g_pScene->ProgressScreenCount();
-    map_.AddPopulation(0, 1, 2);
+    map_.Economy.AddPopulation(0, 1, 2);
     EXPECT_EQ(g_pScene->ProgressScreenCount(), before);
-    map_.AddPopulation(15, 1, 2);
+    map_.Economy.AddPopulation(15, 1, 2);
     ASSERT_EQ(g_pScene->ProgressScreenCount(), before + 1);
     g_pScene->ClearProgressScreens();
     EXPECT_EQ(MapEconomy::GetPopulationMax(), 2000);
@@ -388,7 +390,7 @@ TEST_F(WorldRulesTest, MeteorsFallOnFreeCellsInView) {
     map_.Camera.CameraY = 0.0f;
     const Point2i origin = map_.Grid.ScreenToCell(0, 0);
     std::set<int32_t> rows;
-    for (int32_t k = 0; k < 200; ++k) map_.DropMeteor();
+    for (int32_t k = 0; k < 200; ++k) DropMeteor(map_);
     int32_t effects = 0;
     for (int32_t i = 0; i < map_.Grid.Cells.count; ++i) {
         CMapEllement* cell = map_.Grid.Cells[i];
@@ -410,7 +412,7 @@ TEST_F(WorldRulesTest, MeteorsFallOnFreeCellsInView) {
     // No candidate: no meteor and no draw.
     for (int32_t i = 0; i < map_.Grid.Cells.count; ++i) map_.Grid.Cells[i]->RoadWood = 1;
     const int32_t seed = g_randomSeed;
-    map_.DropMeteor();
+    DropMeteor(map_);
     EXPECT_EQ(g_randomSeed, seed);
 }
 
@@ -431,7 +433,7 @@ TEST_F(WorldRulesTest, WarningsUseTheTableOrNoText) {
     EXPECT_NE(dynamic_cast<CResourceEffectText*>(map_.EffectLists.ScreenEffects[3]), nullptr);
     ShowNoResourceMessage(map_, 5, 5, nullptr, 1.0f);
     EXPECT_EQ(dynamic_cast<CTextEffect*>(map_.EffectLists.ScreenEffects[4])->textIndex, 251);
-    EXPECT_EQ(map_.GetInterfaceSprite(static_cast<InterfaceEntry>(400)), -1);
+    EXPECT_EQ(map_.Records.GetInterfaceSprite(static_cast<InterfaceEntry>(400)), -1);
 }
 
 TEST_F(WorldRulesTest, AScienceNamingItselfNeverOpensButCanStillBeDiscovered) {

@@ -84,7 +84,7 @@ constexpr IdCheckQuestGoal kIdCheckQuests[] = {
 bool IdCheckStory(CMap& map) {
     std::set<int32_t> reached;
     int32_t at = 0;
-    while (const CQuest* q = map.FindQuestById(at)) {
+    while (const CQuest* q = map.QuestLog.FindQuestById(at)) {
         if (!reached.insert(at).second || q->FollowUpIds.count <= 0) break;
         at = q->FollowUpIds[0];
     }
@@ -97,7 +97,7 @@ bool IdCheckStory(CMap& map) {
 bool IdCheckQuests(CMap& map) {
     bool ok = true;
     for (const IdCheckQuestGoal& g : kIdCheckQuests) {
-        const CQuest* q = map.FindQuestById(g.id);
+        const CQuest* q = map.QuestLog.FindQuestById(g.id);
         if (!q)
             ok = IdCheckFails("quest", g.id, "missing");
         else if (g.goal >= 0 && q->GoalKind != g.goal)

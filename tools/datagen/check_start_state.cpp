@@ -153,7 +153,7 @@ bool StartStateCheckRoom(const CMap& map) {
 bool StartStateCheckArtifacts(CMap& map, const char* file) {
     bool ok = true;
     for (const char* key : kDemoStartArtifacts)
-        if (!map.HasObject(key)) {
+        if (!map.Records.HasObject(key)) {
             std::fprintf(stderr, "%s: a new player does not own %s\n", file, key);
             ok = false;
         }

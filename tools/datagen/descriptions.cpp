@@ -287,8 +287,8 @@ bool DescReadsBack() {
     return map.Economy.Resources.count == 17 && map.HitTesting.MapHitTestDescs.count == 2 &&
            map.Research.Sciences.count == static_cast<int32_t>(sizeof kDescSciences / sizeof kDescSciences[0]) &&
            map.Research.FindScience(kDescTangledScience) && map.Research.FindScience(kDescTangledScience)->Condition &&
-           map.Records.Achievements.count >= 6 && map.FindQuestById(133) && map.FindQuestById(125) &&
-           map.FindQuestById(125)->Condition && map.BuildingReg.BuildingDescs.count == 140 &&
+           map.Records.Achievements.count >= 6 && map.QuestLog.FindQuestById(133) && map.QuestLog.FindQuestById(125) &&
+           map.QuestLog.FindQuestById(125)->Condition && map.BuildingReg.BuildingDescs.count == 140 &&
            map.UnitReg.UnitDescs.count >= 5 && map.TreeKinds.TreeDescs.count >= 1 && map.Scenery.WaterWaves.count >= 1;
 }
 }  // namespace

@@ -51,7 +51,7 @@ bool StartSaveReadsBack(const std::string& path, int32_t buildings) {
     g_pMap->LoadState(handle);
     g_pScene->CloseFile(handle);
     const CMapEllement* closed = g_pMap->Grid.GetEllement(0, 2);
-    const CQuest* first = g_pMap->FindQuestById(0);
+    const CQuest* first = g_pMap->QuestLog.FindQuestById(0);
     return g_pMap->Grid.Cells.count == kDemoMapWidth * kDemoMapHeight &&
            g_pMap->BuildingReg.Buildings.count == buildings && closed && closed->TerrainType == Terrain::Closed &&
            first && first->IsActive && first->IsOffered && g_pMap->QuestLog.Journal.count == 0 &&

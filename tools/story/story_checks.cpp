@@ -13,6 +13,7 @@
 #include "settlement/units/unit_desc.h"
 #include "tools/story/story_table.h"
 #include "world/map.h"
+#include "world/map_build_tabs.h"
 #include "world/map_ellement.h"
 #include "world/records/object_desc.h"
 #include "world/records/quest.h"
@@ -89,7 +90,7 @@ bool StoryKindObtainable(CMap& map, int32_t desc) {
     if (StoryStanding(map, desc)) return true;
     TArray<int32_t> listed;
     for (int32_t tab = 1; tab <= 4; ++tab) {
-        map.GetBuildTabList(tab, &listed);
+        GetBuildTabList(map, tab, &listed);
         for (int32_t k = 0; k < listed.count; ++k)
             if (listed[k] == desc) return true;
     }
@@ -265,7 +266,7 @@ void StoryCheckGiver(StoryContext& c, const CQuest& q) {
 
 std::vector<std::string> StoryFaults(CMap& map, const std::vector<int32_t>& path, int32_t first) {
     std::vector<std::string> faults;
-    const CQuest* start = map.FindQuestById(first);
+    const CQuest* start = map.QuestLog.FindQuestById(first);
     if (!start)
         faults.push_back("no quest is offered, running or waiting at the start");
     else if (start->StartTipName.empty())
@@ -274,7 +275,7 @@ std::vector<std::string> StoryFaults(CMap& map, const std::vector<int32_t>& path
         faults.push_back("the follow-ups from the first quest never reach quest " + std::to_string(kStoryLastQuest));
     StoryContext c{map, faults, map.Grid.OpenZoneLevel, map.Economy.Population};
     for (int32_t id : path) {
-        const CQuest* q = map.FindQuestById(id);
+        const CQuest* q = map.QuestLog.FindQuestById(id);
         if (!q) continue;
         StoryCheckGiver(c, *q);
         StoryCheckGoal(c, *q);

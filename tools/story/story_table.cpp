@@ -161,7 +161,7 @@ std::vector<int32_t> StoryPath(CMap& map, int32_t first) {
     while (!next.empty()) {
         const int32_t id = next.front();
         next.pop_front();
-        const CQuest* q = map.FindQuestById(id);
+        const CQuest* q = map.QuestLog.FindQuestById(id);
         if (!q || std::find(path.begin(), path.end(), id) != path.end()) continue;
         path.push_back(id);
         for (int32_t k = 0; k < q->FollowUpIds.count; ++k) next.push_back(q->FollowUpIds[k]);

@@ -10,7 +10,7 @@
 
 namespace {
 const char16_t* BuildHintText(CMap& map, InterfaceEntry entry) {
-    return g_pScene->GetText(map.GetInterfaceSprite(entry));
+    return g_pScene->GetText(map.Records.GetInterfaceSprite(entry));
 }
 
 // The build panel with its box's left edge given or centred on x; top at y.

@@ -177,7 +177,7 @@ void CMap::Draw(float alpha) {
     CMapControlsHooks* controls = Controls();
     if (Acts.Mode == MouseMode::HandOfGod && Acts.Hand() == HandAct::GatherDeposits)
         if (CMapEllement* cell = Grid.GetEllement(Acts.ActionCellCol, Acts.ActionCellRow))
-            cell->DrawSelection(alpha, CanPayMana(controls ? controls->GetActionCost(nullptr) : 0) ? 0 : 1);
+            cell->DrawSelection(alpha, ManaBar.CanPayMana(controls ? controls->GetActionCost(nullptr) : 0) ? 0 : 1);
     for (int32_t k = 0; k < Grid.VisibleCells.count; ++k)
         if (Grid.VisibleCells[k]) Grid.VisibleCells[k]->Draw(alpha);
     if (controls) controls->DrawPlacementPreview(alpha);

@@ -139,7 +139,7 @@ void ViewDrawLightning(CMap& map, float alpha) {
 
 void ViewDrawQuests(CMap& map, float alpha) {
     for (int32_t position = 0; position < map.QuestLog.Journal.count; ++position)
-        if (CQuest* quest = map.GetQuestByRef(position)) quest->Draw(alpha);
+        if (CQuest* quest = map.QuestLog.GetQuestByRef(position)) quest->Draw(alpha);
     LayerDrawQuestList(map.QuestLog.Quests, alpha);
     LayerDrawQuestList(map.QuestLog.SpawnedQuests, alpha);
 }

@@ -7,7 +7,7 @@
 
 TextureRecord* ViewPicture(InterfaceEntry entry) {
     if (!g_pMap || !g_pScene) return nullptr;
-    const int32_t id = g_pMap->GetInterfaceSprite(entry);
+    const int32_t id = g_pMap->Records.GetInterfaceSprite(entry);
     return id >= 0 ? g_pScene->GetTextureImage(id) : nullptr;
 }
 

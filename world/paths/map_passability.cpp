@@ -84,7 +84,7 @@ bool IsShutIn(CMap& map, const CBuilding& building, int32_t w, int32_t h) {
 }
 
 void AdvanceRoadQuest(CMap& map, int32_t questId, int32_t col, int32_t row, bool stone) {
-    CQuest* quest = map.FindQuestById(questId);
+    CQuest* quest = map.QuestLog.FindQuestById(questId);
     if (!quest || !quest->IsActive || quest->Progress > 0 || map.BuildingReg.CityHallId < 0) return;
     CBuilding* hall = map.BuildingReg.FindBuilding(map.BuildingReg.CityHallId);
     const int32_t linked = stone ? map.IsLinkedByFastRoad(hall, col, row) : map.IsLinkedByRoad(hall, col, row);

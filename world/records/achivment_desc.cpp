@@ -5,6 +5,7 @@
 #include "engine/files/file_object.h"
 #include "game/scene/scene.h"
 #include "world/map.h"
+#include "world/map_achievements.h"
 #include "world/records/record_io.h"
 
 template <typename Self, typename Io>
@@ -126,7 +127,7 @@ int32_t CAchivmentDesc::Update(float dt) {
 void CAchivmentDesc::Grant() {
     if (IsGranted) return;
     IsGranted = 1;
-    if (g_pMap) g_pMap->ApplyAchievementReward(Id);
+    if (g_pMap) ApplyAchievementReward(*g_pMap, Id);
 }
 
 CAchivmentDesc* CAchivmentDesc::Clone() const { return new CAchivmentDesc(*this); }

@@ -47,7 +47,7 @@ char16_t* CAchivmentDesc::GetStatusText() const {
         } else {
             parts[partCount++] = TextFormatArg::Number(r);
         }
-        const char16_t* timeFormat = g_pMap ? AchivStatusText(g_pMap->GetInterfaceSprite(entry)) : nullptr;
+        const char16_t* timeFormat = g_pMap ? AchivStatusText(g_pMap->Records.GetInterfaceSprite(entry)) : nullptr;
         if (timeFormat) FormatTextArgs(timeText, kAchivStatusUnits, timeFormat, parts, partCount);
         args[argCount++] = TextFormatArg::Text(timeText);
     }

@@ -60,7 +60,7 @@ bool ConditionUnitsHold(const CConditionDesc& c, CMap& map) {
 }
 
 bool ConditionQuestHolds(const CConditionDesc& c, CMap& map) {
-    const CQuest* q = map.FindQuestById(c.QuestId);
+    const CQuest* q = map.QuestLog.FindQuestById(c.QuestId);
     if (!q) return false;
     switch (c.QuestState) {
         case 0:

@@ -2,6 +2,7 @@
 
 #include "game/scene/scene.h"
 #include "world/map.h"
+#include "world/map_build_tabs.h"
 #include "world/records/achivment_desc.h"
 
 void CProgressScreen::Load(int32_t handle) {
@@ -49,7 +50,7 @@ int32_t CProgressScreen::Update(float dt) {
             map->Economy.Population = ToPopulation;
             if (starting) {
                 if (g_pScene) g_pScene->PlaySoundOnce("effect_progress");
-                map->UnlockBuildingsByPopulation(FromPopulation);
+                UnlockBuildingsByPopulation(*map, FromPopulation);
             }
             Alpha = Time;
             if (Time >= 1.0f) {

@@ -18,11 +18,13 @@ constexpr uint32_t kNoticeAddWord = 0x25010402;
 constexpr int32_t kNoticeReasonCount = 12;
 
 TextureRecord* NoticePicture(InterfaceEntry entry) {
-    const int32_t id = g_pMap->GetInterfaceSprite(entry);
+    const int32_t id = g_pMap->Records.GetInterfaceSprite(entry);
     return id >= 0 ? g_pScene->GetTextureImage(id) : nullptr;
 }
 
-const char16_t* NoticeText(InterfaceEntry entry) { return g_pScene->GetText(g_pMap->GetInterfaceSprite(entry)); }
+const char16_t* NoticeText(InterfaceEntry entry) {
+    return g_pScene->GetText(g_pMap->Records.GetInterfaceSprite(entry));
+}
 
 uint32_t NoticeByte(float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 255.0f)); }
 }  // namespace

@@ -25,7 +25,7 @@ uint32_t QuestGrey(float v) {
 }
 
 int32_t QuestEntryId(InterfaceEntry entry) {
-    return g_pMap && entry != InterfaceEntry::None ? g_pMap->GetInterfaceSprite(entry) : -1;
+    return g_pMap && entry != InterfaceEntry::None ? g_pMap->Records.GetInterfaceSprite(entry) : -1;
 }
 
 TextureRecord* QuestPicture(int32_t id) { return id >= 0 && g_pScene ? g_pScene->GetTextureImage(id) : nullptr; }

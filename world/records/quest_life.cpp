@@ -9,6 +9,7 @@
 #include "game/windows/menu.h"
 #include "settlement/buildings/building.h"
 #include "world/map.h"
+#include "world/map_events.h"
 #include "world/records/quest.h"
 
 namespace {
@@ -156,7 +157,7 @@ void CQuest::Activate() {
     OfferMode = 1;
     QuestOpenWindow(*this, MENU_TYPE_QUEST_ANNOUNCE);
     OfferMode = 2;
-    if (Id == kQuestStonesId && g_pMap) g_pMap->SpawnObjectsAwayFromView(kQuestStonesCount);
+    if (Id == kQuestStonesId && g_pMap) SpawnObjectsAwayFromView(*g_pMap, kQuestStonesCount);
 }
 
 void CQuest::OpenDoneDialog() {

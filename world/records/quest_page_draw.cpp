@@ -22,7 +22,7 @@ constexpr float kPageY = 468.0f;
 uint32_t PageAlpha(float v) { return static_cast<uint32_t>(v <= 0.0f ? 0.0f : v >= 255.0f ? 255.0f : v) << 24; }
 
 void PageDrawPrompt(float centreX, float y, uint32_t colour) {
-    const int32_t id = g_pMap->GetInterfaceSprite(InterfaceEntry::QuestClickToContinue);
+    const int32_t id = g_pMap->Records.GetInterfaceSprite(InterfaceEntry::QuestClickToContinue);
     const char16_t* prompt = g_pScene->GetText(id);
     if (!prompt) return;
     const int32_t font = g_pMap->Fonts.TipsBigFont;
@@ -71,7 +71,7 @@ int32_t CQuestDialogDesc::Draw(float alpha) {
     }
     if (Alpha <= 0.0f) return 1;
     const uint32_t boxColour = PageAlpha(alpha * 255.0f * Alpha) | 0x00FFFFFFu;
-    const int32_t boxId = g_pMap->GetInterfaceSprite(InterfaceEntry::QuestDialogBox);
+    const int32_t boxId = g_pMap->Records.GetInterfaceSprite(InterfaceEntry::QuestDialogBox);
     if (TextureRecord* box = boxId >= 0 ? g_pScene->GetTextureImage(boxId) : nullptr) {
         const int32_t w = box->width;
         const float bx = side ? x - ScaleX(176.0f) - static_cast<float>(w) : x + sw * 176.0f;

@@ -11,6 +11,7 @@
 #include "settlement/buildings/building_desc.h"
 #include "world/effects/resource_effects.h"
 #include "world/map.h"
+#include "world/map_resources.h"
 #include "world/records/quest.h"
 #include "world/records/resource.h"
 
@@ -78,7 +79,7 @@ void CQuest::PayReward() {
             const CResource* gift = Rewards[k];
             if (!gift) continue;
             if (gift->Kind == kResourceMana)
-                map.AddMana(static_cast<float>(gift->Stock));
+                AddMana(map, static_cast<float>(gift->Stock));
             else if (CResource* held = map.Economy.GetResource(gift->Kind))
                 held->AddAmount(gift->Stock);
         }
@@ -108,14 +109,14 @@ void CQuest::GiveRewardGifts() {
     }
     if (PopulationReward > 0) {
         if (RewardObjectName.empty() || RewardObjectName == "OBJECT_GOLD_MINE")
-            map.AddPopulation(PopulationReward, 1, GiverKind);
+            map.Economy.AddPopulation(PopulationReward, 1, GiverKind);
         else
-            map.AddPopulation(PopulationReward, 2, -1);
+            map.Economy.AddPopulation(PopulationReward, 2, -1);
     }
     if (ManaCapacityReward <= 0) return;
     map.ManaBar.ManaMaxBase += static_cast<float>(ManaCapacityReward);
     map.ManaBar.ManaMax += static_cast<float>(ManaCapacityReward);
-    map.AddMana(map.ManaBar.ManaMax);
+    AddMana(map, map.ManaBar.ManaMax);
     float x = 0.0f, y = 0.0f;
     for (const auto& point : kRewardFireworkPoints) {
         x = ScaleX(point[0]);
@@ -131,7 +132,7 @@ void CQuest::GiveRewardGifts() {
 void CQuest::ActivateFollowUps() {
     if (!g_pMap) return;
     for (int32_t k = 0; k < FollowUpIds.count; ++k)
-        if (CQuest* next = g_pMap->FindQuestById(FollowUpIds[k])) next->IsActive = 1;
+        if (CQuest* next = g_pMap->QuestLog.FindQuestById(FollowUpIds[k])) next->IsActive = 1;
 }
 
 int32_t CQuest::GetRewardSum() {

@@ -4,6 +4,7 @@
 
 #include "game/scene/scene.h"
 #include "world/map.h"
+#include "world/map_resources.h"
 #include "world/records/desc_fields.h"
 
 template <typename Self, typename Io>
@@ -88,7 +89,7 @@ int32_t ResourceHudSlot(int32_t kind) {
 }
 
 void CResource::ShowOnHud(int32_t shown, int32_t fireworks) {
-    if (shown && !ShownOnHud && g_pMap) g_pMap->BindResourceSlot(*this, fireworks);
+    if (shown && !ShownOnHud && g_pMap) BindResourceSlot(*g_pMap, *this, fireworks);
     ShownOnHud = shown;
 }
 
@@ -100,7 +101,7 @@ void ResourceKeepReserved(CResource& r) {
 }  // namespace
 
 int32_t CResource::GetFree() const {
-    if (Kind == kResourceFood || Kind == kResourceMana) return g_pMap ? g_pMap->GetResourceFree(Kind) : 0;
+    if (Kind == kResourceFood || Kind == kResourceMana) return g_pMap ? GetResourceFree(*g_pMap, Kind) : 0;
     const int32_t free = Stock - Reserved;
     return free > 0 ? free : 0;
 }
@@ -137,7 +138,7 @@ int32_t CResource::Remove(int32_t n) {
     if (Kind == kResourceFood) {
         if (g_pMap) g_pMap->Economy.FoodRemove(n);
     } else if (Kind == kResourceMana) {
-        if (g_pMap) g_pMap->SpendMana(static_cast<float>(n));
+        if (g_pMap) g_pMap->ManaBar.SpendMana(static_cast<float>(n));
     } else {
         Stock -= n;
         if (Stock < 0) Stock = 0;
@@ -150,7 +151,7 @@ int32_t CResource::AddAmount(int32_t n) {
     if (Kind == kResourceFood) {
         if (g_pMap) g_pMap->Economy.FoodAddUnits(n);
     } else if (Kind == kResourceMana) {
-        if (g_pMap) g_pMap->AddMana(static_cast<float>(n));
+        if (g_pMap) AddMana(*g_pMap, static_cast<float>(n));
     } else {
         Stock += n;
         if (Stock < 0) Stock = 0;

@@ -18,7 +18,7 @@ constexpr float kBirdPi = 3.14159265358979f;
 
 TextureRecord* BirdPicture(int32_t kind) {
     if (!g_pMap || !g_pScene || kind < 0 || kind >= kBirdPictureCount) return nullptr;
-    const int32_t id = g_pMap->GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::BirdFirst, kind));
+    const int32_t id = g_pMap->Records.GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::BirdFirst, kind));
     return id >= 0 ? g_pScene->GetTextureImage(id) : nullptr;
 }
 

@@ -86,7 +86,9 @@ int32_t CWaterWave::Draw(float alpha) {
     return 1;
 }
 
-void CWaterCaustic::ResolvePicture() { PictureId = g_pMap ? g_pMap->GetInterfaceSprite(InterfaceEntry::Caustics) : -1; }
+void CWaterCaustic::ResolvePicture() {
+    PictureId = g_pMap ? g_pMap->Records.GetInterfaceSprite(InterfaceEntry::Caustics) : -1;
+}
 
 int32_t CWaterCaustic::Update(float dt) {
     phase += kCausticSpeed * dt;

@@ -14,6 +14,7 @@
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/map_hud_controls.h"
+#include "world/map_resources.h"
 #include "world/records/resource.h"
 
 namespace {
@@ -44,16 +45,16 @@ void SpecialTopUpResources(const CBuilding* b, float fallback9, float fallback13
     CBuildingDesc* desc = g_pMap->BuildingReg.GetBuildingDesc(b->DescIndex);
     const CBuildingLevelDesc* next = desc ? desc->GetLevelDesc(b->Level + 1) : nullptr;
     if (!next) {
-        g_pMap->AddResource(9, fallback9);
-        g_pMap->AddResource(13, fallback13);
+        g_pMap->Economy.AddResource(9, fallback9);
+        g_pMap->Economy.AddResource(13, fallback13);
         return;
     }
     for (int32_t i = 0; i < next->BuildCost.count; ++i) {
         const CResource* item = next->BuildCost[i];
         if (!item) continue;
-        const float free = static_cast<float>(g_pMap->GetResourceFree(item->Kind));
+        const float free = static_cast<float>(GetResourceFree(*g_pMap, item->Kind));
         if (free < static_cast<float>(item->Stock))
-            g_pMap->AddResource(item->Kind, static_cast<float>(item->Stock) - free);
+            g_pMap->Economy.AddResource(item->Kind, static_cast<float>(item->Stock) - free);
     }
 }
 

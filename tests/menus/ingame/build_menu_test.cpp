@@ -139,7 +139,7 @@ TEST_F(BuildMenuTest, TheEnableRuleAndTheRefusalLadder) {
         } else {
             const auto* text = dynamic_cast<CTextEffect*>(shop->topEffects[0]);
             ASSERT_NE(text, nullptr);
-            EXPECT_EQ(text->textIndex, map_.GetInterfaceSprite(static_cast<InterfaceEntry>(c.entry)));
+            EXPECT_EQ(text->textIndex, map_.Records.GetInterfaceSprite(static_cast<InterfaceEntry>(c.entry)));
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include "menus/ingame/science_menu.h"
 #include "world/effects/resource_effects.h"
+#include "world/map_resources.h"
 
 namespace {
 
@@ -145,8 +146,8 @@ TEST_F(ScienceMenuTest, InventingAtTheExactPriceStartsTheFirstSlotAndCloses) {
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(Invent(menu, 0)->enabled, 1);
     PressAt(menu, InventX(0), InventY(0));
-    EXPECT_EQ(map_.GetResourceFree(kResourceScience), 0);
-    EXPECT_EQ(map_.GetResourceFree(kResourceGold), 0);
+    EXPECT_EQ(GetResourceFree(map_, kResourceScience), 0);
+    EXPECT_EQ(GetResourceFree(map_, kResourceGold), 0);
     EXPECT_EQ(map_.Research.ResearchTimer, 5.0f);
     EXPECT_EQ(map_.Research.ResearchScienceId, 5);
     EXPECT_EQ(menu->state, MENU_STATE_FADE_OUT);

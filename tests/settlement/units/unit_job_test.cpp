@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         PathsWorldTest::SetUp();
         LayOutGrid(16, 24);
-        map_.SetVillageAreaOrigin(3, 8);
+        map_.BuildingReg.SetVillageAreaOrigin(3, 8);
         map_.BuildingReg.CityHallWidth = 6;
         map_.BuildingReg.CityHallHeight = 6;
     }

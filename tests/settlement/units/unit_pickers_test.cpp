@@ -9,7 +9,7 @@ protected:
     void SetUp() override {
         PathsWorldTest::SetUp();
         LayOutGrid(16, 24);
-        map_.SetVillageAreaOrigin(5, 10);
+        map_.BuildingReg.SetVillageAreaOrigin(5, 10);
         map_.BuildingReg.CityHallWidth = 3;
         map_.BuildingReg.CityHallHeight = 2;
         unit_ = AddVillager(AddUnitKind(1), 1);

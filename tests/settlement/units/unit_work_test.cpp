@@ -255,7 +255,7 @@ TEST_F(UnitWorkTest, AThrowOfWaterLowersTheFireAndAWaitingTakingInCycleStartsAga
 namespace {
 
 TEST_F(UnitWorkTest, ARelocationMovesTheVillagerHalfWayThroughItsFade) {
-    map_.SetVillageAreaOrigin(3, 8);
+    map_.BuildingReg.SetVillageAreaOrigin(3, 8);
     CUnit* u = Stand(5, 10, 2, 2, UnitAction::Stand);
     u->Job = 1;
     CUnitTestAccess(*u).ActionLength = 100.0f;

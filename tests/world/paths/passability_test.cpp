@@ -146,20 +146,20 @@ TEST_F(PassabilityTest, RoadsFromTheCityHallAdvanceTheTwoRoadQuests) {
         map_.QuestLog.Quests.Add(q);
     }
     map_.RebuildPassability();
-    EXPECT_EQ(map_.FindQuestById(104)->Progress, 0);
-    EXPECT_EQ(map_.FindQuestById(108)->Progress, 0);
+    EXPECT_EQ(map_.QuestLog.FindQuestById(104)->Progress, 0);
+    EXPECT_EQ(map_.QuestLog.FindQuestById(108)->Progress, 0);
     // Column 20 rows 4 to 10 reach (20, 11); on to row 37, whose odd row touches (21, 38).
     for (int32_t row = 4; row <= 10; ++row) Cell(20, row)->RoadWood = 1;
     map_.RebuildPassability();
-    EXPECT_EQ(map_.FindQuestById(104)->Progress, 1);
-    EXPECT_EQ(map_.FindQuestById(108)->Progress, 0);
+    EXPECT_EQ(map_.QuestLog.FindQuestById(104)->Progress, 1);
+    EXPECT_EQ(map_.QuestLog.FindQuestById(108)->Progress, 0);
     for (int32_t row = 4; row <= 37; ++row) Cell(20, row)->RoadStone = 1;
-    map_.FindQuestById(108)->IsActive = 0;
+    map_.QuestLog.FindQuestById(108)->IsActive = 0;
     map_.RebuildPassability();
-    EXPECT_EQ(map_.FindQuestById(108)->Progress, 0);
-    map_.FindQuestById(108)->IsActive = 1;
+    EXPECT_EQ(map_.QuestLog.FindQuestById(108)->Progress, 0);
+    map_.QuestLog.FindQuestById(108)->IsActive = 1;
     map_.RebuildPassability();
-    EXPECT_EQ(map_.FindQuestById(108)->Progress, 1);
+    EXPECT_EQ(map_.QuestLog.FindQuestById(108)->Progress, 1);
 }
 
 TEST_F(PassabilityTest, AVillagerStepsToWaterOnlyBetweenFacingSubCells) {

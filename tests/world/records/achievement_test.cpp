@@ -7,6 +7,7 @@
 #include "game/scene/progress_screen.h"
 #include "settlement/buildings/building_desc.h"
 #include "tests/world/scene_world_fixture.h"
+#include "world/map_achievements.h"
 #include "world/records/achivment_desc.h"
 #include "world/records/object_desc.h"
 
@@ -83,7 +84,7 @@ TEST_F(AchievementTest, MeetingActivatesFollowUpsAndOnlyABonusQueuesTheGrantingN
     plain->FollowUpIds.Add(99);  // names nothing: skipped
     CAchivmentDesc* next = Add(41, 0, 100, 7);
     next->IsActive = 0;
-    map_.UpdateAchievements(1.0f);
+    UpdateAchievements(map_, 1.0f);
     EXPECT_EQ(plain->IsMet, 1);
     EXPECT_EQ(next->IsActive, 1);
     EXPECT_EQ(scene_->ProgressScreenCount(), 0);
@@ -110,30 +111,30 @@ TEST_F(AchievementTest, RewardsRaiseBonusesAndMakeKindsAvailableOnce) {
     EXPECT_FLOAT_EQ(map_.Economy.SpeedBonus, 1.1f);
     EXPECT_EQ(map_.Records.GetObjectCount("SPEED_UP_1"), 1);
 
-    map_.ApplyAchievementReward(13);
-    map_.ApplyAchievementReward(12);  // smaller than the bonus held: kept, still announced
+    ApplyAchievementReward(map_, 13);
+    ApplyAchievementReward(map_, 12);  // smaller than the bonus held: kept, still announced
     EXPECT_FLOAT_EQ(map_.Economy.SpeedBonus, 1.5f);
     EXPECT_EQ(map_.Records.GetObjectCount("SPEED_UP_2"), 1);
     ASSERT_NE(map_.Records.FindObject("SPEED_UP_2"), nullptr);
     EXPECT_EQ(map_.Records.FindObject("SPEED_UP_2")->IconName, "data\\object\\speed_up.png");
-    map_.ApplyAchievementReward(23);
-    map_.ApplyAchievementReward(22);
+    ApplyAchievementReward(map_, 23);
+    ApplyAchievementReward(map_, 22);
     EXPECT_FLOAT_EQ(map_.Economy.StorageBonus, 60.0f);
     EXPECT_EQ(map_.Records.GetObjectCount("STORAGE_1"), 1);
 
     AddRewardKind(124, "REWARD_HALL", true);
     AddRewardKind(125, "REWARD_SHRINE", false);
-    map_.ApplyAchievementReward(3);
+    ApplyAchievementReward(map_, 3);
     EXPECT_EQ(map_.BuildingReg.BuildingDescs[124]->IsNew, 1);
     EXPECT_EQ(map_.BuildingReg.BuildingDescs[124]->NewSeen, 0);
     EXPECT_EQ(map_.Records.GetObjectCount("REWARD_HALL"), 1);
     EXPECT_EQ(map_.Records.FindObject("REWARD_HALL")->IconName, "data\\building\\reward.png");
-    map_.ApplyAchievementReward(9);  // a kind without levels gives nothing at all
+    ApplyAchievementReward(map_, 9);  // a kind without levels gives nothing at all
     EXPECT_EQ(map_.BuildingReg.BuildingDescs[125]->IsNew, 0);
     EXPECT_EQ(map_.Records.FindObject("REWARD_SHRINE"), nullptr);
     const int32_t found = map_.Records.FoundObjects.count;
-    map_.ApplyAchievementReward(6);   // description 126 is missing
-    map_.ApplyAchievementReward(77);  // no reward
+    ApplyAchievementReward(map_, 6);   // description 126 is missing
+    ApplyAchievementReward(map_, 77);  // no reward
     EXPECT_EQ(map_.Records.FoundObjects.count, found);
     EXPECT_EQ(map_.ShowFoundObject("", "x.png"), 0);
 }

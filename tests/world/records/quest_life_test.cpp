@@ -14,6 +14,8 @@
 #include "tests/support/building_test_access.h"
 #include "tests/world/scene_world_fixture.h"
 #include "tests/world/world_fixture.h"
+#include "world/map_events.h"
+#include "world/map_quest_step.h"
 #include "world/records/object_count_desc.h"
 #include "world/records/quest.h"
 #include "world/records/resource.h"
@@ -123,9 +125,9 @@ TEST_F(QuestLifeTest, AnUnclickedSideQuestIsDroppedAfterFortySecondsWithoutATime
     side->AcceptTimeLeft = 40.0f;
     side->TimeLimit = 120.0f;
     map_.QuestLog.SpawnedQuests.Add(side);
-    for (int32_t k = 0; k < 79; ++k) map_.UpdateQuests(0.5f);
+    for (int32_t k = 0; k < 79; ++k) UpdateQuests(map_, 0.5f);
     ASSERT_EQ(map_.QuestLog.SpawnedQuests.count, 1);
-    map_.UpdateQuests(0.5f);
+    UpdateQuests(map_, 0.5f);
     EXPECT_EQ(map_.QuestLog.SpawnedQuests.count, 0);
     EXPECT_EQ(scene_->MenuCount(), 0);
 }
@@ -182,7 +184,7 @@ TEST_F(QuestLifeTest, QuestSevenCountsJunkClearedBeforeItStarts) {
     seven->TargetTypeCode = 38;
     CQuest* other = AddQuest(8, 2);
     other->TargetTypeCode = 38;
-    map_.OnEvent(2);
+    OnEvent(map_, 2);
     EXPECT_EQ(seven->Progress, 1);
     EXPECT_EQ(other->Progress, 0);
     EXPECT_EQ(map_.Stats.JunkClearedCount, 1);
@@ -303,20 +305,20 @@ TEST_F(QuestLifeTest, TheQuestStepRunsAQuestThroughItsLifeOnce) {
     q->OfferDelay = q->OfferDelayLeft = 1.0f;
     q->Rewards.Add(new CResource(13, 5));
     map_.QuestLog.QuestDelay = 0.0f;
-    map_.UpdateQuests(0.5f);
+    UpdateQuests(map_, 0.5f);
     EXPECT_EQ(q->IsOffered, 0);
-    map_.UpdateQuests(0.5f);  // the delay is out: the announcement opens and starts it as it goes
+    UpdateQuests(map_, 0.5f);  // the delay is out: the announcement opens and starts it as it goes
     FadeOutAnnouncement();
     EXPECT_EQ(q->IsStarted, 1);
     CloseWindows();
-    map_.UpdateQuests(0.05f);  // the goal is reached: the completion window opens and pays
+    UpdateQuests(map_, 0.05f);  // the goal is reached: the completion window opens and pays
     TakeReward();
     EXPECT_EQ(q->IsFinished, 1);
     EXPECT_EQ(map_.QuestLog.QuestCountdown, 13);
     EXPECT_EQ(map_.Economy.GetResource(13)->Stock, 5);
     EXPECT_EQ(map_.QuestLog.Journal.count, 1);
     CloseWindows();
-    for (int32_t k = 0; k < 11; ++k) map_.UpdateQuests(0.05f);
+    for (int32_t k = 0; k < 11; ++k) UpdateQuests(map_, 0.05f);
     EXPECT_EQ(map_.QuestLog.Journal.count, 0);
     EXPECT_EQ(map_.QuestLog.QuestCountdown, 13);  // no second completion
     EXPECT_EQ(map_.Economy.GetResource(13)->Stock, 5);
@@ -330,7 +332,7 @@ TEST_F(QuestLifeTest, TheCountdownStopsAtTheLowestItsByteHolds) {
     CQuest* q = AddQuest(81, 3);
     q->TargetScienceId = 9;
     q->IsStarted = 1;
-    map_.UpdateQuests(0.05f);
+    UpdateQuests(map_, 0.05f);
     TakeReward();
     EXPECT_EQ(q->IsFinished, 1);
     EXPECT_EQ(map_.QuestLog.QuestCountdown, -128);

@@ -1,0 +1,11 @@
+#pragma once
+#include <cstdint>
+
+class CMap;
+
+// --- Achievements (world/map_achievements.cpp) ---
+// Updates every achievement and recounts the met ones.
+void UpdateAchievements(CMap& map, float dt);
+// The reward of the achievement id: a building kind made available, or a speed or storage
+// bonus, each announced as a found object; other ids have none.
+void ApplyAchievementReward(CMap& map, int32_t id);

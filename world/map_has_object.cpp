@@ -1,3 +1,0 @@
-#include "world/map.h"
-
-bool CMap::HasObject(const char* key) { return Records.GetObjectCount(key) > 0; }
