@@ -12,6 +12,7 @@
 #include "tools/datagen/datagen.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/paths/map_passability.h"
 #include "world/paths/path_finder.h"
 
 namespace {
@@ -98,8 +99,8 @@ struct BenchDemoWorld {
         datagen::MakeBuildingKinds(g_pMap->BuildingReg.BuildingDescs);
         datagen::LayOutDemoGrid(*g_pMap);
         datagen::FillDemoMap(*g_pMap);
-        g_pMap->UpdateBlockedCells();
-        g_pMap->RebuildPassability();
+        UpdateBlockedCells(*g_pMap);
+        RebuildPassability(*g_pMap);
         std::mt19937 rng(20261214);
         std::uniform_int_distribution<int32_t> col(0, g_pMap->Grid.MapWidth - 1), row(0, g_pMap->Grid.MapHeight - 1);
         while (pairs.size() < 64) {
@@ -204,7 +205,7 @@ BENCHMARK_TEMPLATE(BM_TextbookPairs, 2);
 void BM_RebuildPassability(benchmark::State& state) {
     DemoWorld();
     for (auto _ : state) {
-        g_pMap->RebuildPassability();
+        RebuildPassability(*g_pMap);
         benchmark::DoNotOptimize(g_pMap->PassGrids.WalkPassMap);
     }
 }
