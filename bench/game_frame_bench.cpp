@@ -10,6 +10,7 @@
 
 #include "bench/demo_view_setup.h"
 #include "settlement/buildings/building_desc.h"
+#include "world/paths/map_passability.h"
 
 namespace {
 
@@ -43,8 +44,8 @@ void FrameHouseVillagers(CMap& map) {
         map.UnitReg.Units[k]->HomeBuildingId = ids[(k % pairs) * 2];
         map.UnitReg.Units[k]->WorkBuildingId = ids[(k % pairs) * 2 + 1];
     }
-    map.UpdateBlockedCells();
-    map.RebuildPassability();
+    UpdateBlockedCells(map);
+    RebuildPassability(map);
     map.PassGrids.PassabilityDirty = 0;
 }
 
@@ -87,7 +88,7 @@ void BM_GameFrame(benchmark::State& state) {
     }
     const double n = frames > 0 ? static_cast<double>(frames) : 1.0;
     host::RecordingGfxConfig().countPixels = false;
-    state.counters["villagers"] = g_pMap->UnitReg.Units.count;
+    state.counters["villagers"] = WorldUnitReg().Units.count;
     state.counters["world_ms"] = worldMs / n;
     state.counters["draw_ms"] = drawMs / n;
     state.counters["sprites"] = vertices / n / 4.0;

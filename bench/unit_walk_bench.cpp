@@ -13,6 +13,7 @@
 #include "tools/datagen/datagen.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/paths/map_passability.h"
 #include "world/paths/path_finder.h"
 
 namespace {
@@ -34,8 +35,8 @@ struct WalkBenchWorld {
         datagen::FillDemoMap(map);
         delete[] map.PassGrids.InnerPassGrid;
         map.PassGrids.InnerPassGrid = new uint8_t[static_cast<size_t>(map.Grid.InnerCount * map.Grid.InnerCount)]();
-        map.UpdateBlockedCells();
-        map.RebuildPassability();
+        UpdateBlockedCells(map);
+        RebuildPassability(map);
         std::mt19937 rng(20261215);
         std::uniform_int_distribution<int32_t> col(0, map.Grid.MapWidth - 1), row(0, map.Grid.MapHeight - 1);
         while (trips.size() < 500) {
@@ -48,8 +49,8 @@ struct WalkBenchWorld {
         }
     }
     static bool Walkable(const Point2i& p) {
-        const CMapEllement* cell = g_pMap->Grid.GetEllement(p.x, p.y);
-        return g_pMap->PassGrids.WalkPassMap[p.x + p.y * g_pMap->Grid.MapWidth] == 10 && cell && cell->BuildingId < 0;
+        const CMapEllement* cell = WorldGrid().GetEllement(p.x, p.y);
+        return WorldPassGrids().WalkPassMap[p.x + p.y * WorldGrid().MapWidth] == 10 && cell && cell->BuildingId < 0;
     }
     std::vector<WalkBenchTrip> trips;
 };
@@ -100,11 +101,11 @@ void BM_StartWalk(benchmark::State& state) {
         state.PauseTiming();
         for (size_t m = 0; m < units.size(); ++m) {
             const WalkBenchTrip& back = trips[m % trips.size()];
-            CMapEllement* cell = g_pMap->Grid.GetEllement(units[m]->Col, units[m]->Row);
+            CMapEllement* cell = WorldGrid().GetEllement(units[m]->Col, units[m]->Row);
             if (cell) cell->RemoveUnitFromInner(units[m]->Id, units[m]->SubCol, units[m]->SubRow);
             units[m]->Col = back.from.x, units[m]->Row = back.from.y;
             units[m]->SubCol = units[m]->SubRow = 2;
-            g_pMap->Grid.GetEllement(back.from.x, back.from.y)->AddUnitToInner(units[m]->Id, 2, 2);
+            WorldGrid().GetEllement(back.from.x, back.from.y)->AddUnitToInner(units[m]->Id, 2, 2);
         }
         state.ResumeTiming();
     }

@@ -44,6 +44,10 @@ struct MapBuildings {
     void ShiftBuildingDescsFrom(int32_t index);
     void SwapBuildingDescs(int32_t a, int32_t b);
 
+    // Every construction finished at once (map_constructions.cpp): built buildings lose their
+    // damage or fire; the others are finished.
+    void AdvanceAllConstructions();
+
     // The village area: the city hall's plot (map_buildings.cpp).
     Point2i GetVillageAreaOrigin();
     void SetVillageAreaOrigin(int32_t col, int32_t row);

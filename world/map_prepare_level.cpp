@@ -8,6 +8,7 @@
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit_desc.h"
 #include "world/map.h"
+#include "world/paths/map_passability.h"
 #include "world/records/achivment_desc.h"
 #include "world/records/map_hit_test_desc.h"
 #include "world/records/object_desc.h"
@@ -77,7 +78,7 @@ int32_t CMap::PrepareLevel() {
     PassGrids.PassabilityDirty = 1;
     Grid.CloudLayerDirty = 1;
     GrantStartSciences();
-    UpdateBlockedCells();
+    UpdateBlockedCells(*this);
     if (!Scenery.CloudLayer) Scenery.CloudLayer = CCloud::CreateWorldLayer();
     if (!Scenery.WaterCaustic) {
         Scenery.WaterCaustic = new CWaterCaustic();

@@ -16,6 +16,7 @@
 #include "world/effects/resource_effects.h"
 #include "world/level_costs.h"
 #include "world/map.h"
+#include "world/map_placement.h"
 #include "world/records/resource.h"
 #include "world/records/science.h"
 
@@ -63,7 +64,7 @@ std::u16string ShopNoPopulationLine(const CBuildingDesc& desc) {
 // The kind of a buy button's card, with its description; -1 when the slot is empty.
 int32_t ShopKindOf(const CBuildMenu& shop, const CControl* control, const CBuildingDesc** desc) {
     const int32_t kind = control ? shop.KindInSlot(control->tag) : -1;
-    *desc = kind >= 0 && g_pMap ? g_pMap->BuildingReg.GetBuildingDesc(kind) : nullptr;
+    *desc = kind >= 0 && g_pMap ? WorldBuildingReg().GetBuildingDesc(kind) : nullptr;
     return *desc ? kind : -1;
 }
 }  // namespace
@@ -124,9 +125,9 @@ int32_t OnBuildMenuCardPressed(CControl* control) {
     map.Placement.PlacementCol = cell.x;
     map.Placement.PlacementRow = cell.y;
     map.Placement.PlacementResult =
-        map.CanPlaceBuilding(kind, cell.x, cell.y, map.Placement.PlacementWidth, map.Placement.PlacementHeight);
+        CanPlaceBuilding(map, kind, cell.x, cell.y, map.Placement.PlacementWidth, map.Placement.PlacementHeight);
     if (map.Placement.PlacementResult >= 0)
-        map.SetAreaValue(1, cell.x, cell.y, map.Placement.PlacementWidth, map.Placement.PlacementHeight);
+        map.Grid.SetAreaValue(1, cell.x, cell.y, map.Placement.PlacementWidth, map.Placement.PlacementHeight);
     return 1;
 }
 

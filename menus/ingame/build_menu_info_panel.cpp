@@ -16,6 +16,7 @@
 #include "settlement/units/unit_desc.h"
 #include "world/level_costs.h"
 #include "world/map.h"
+#include "world/map_placement.h"
 #include "world/records/resource.h"
 #include "world/records/science.h"
 
@@ -198,7 +199,7 @@ void PanelLevelRows(CMap& map, const CBuildMenu& shop, int32_t kind, const CBuil
     builderRow.items.push_back(builderItem);
     rows.push_back(std::move(builderRow));
     const int32_t capacity = level->WorkerCapacity;
-    if (CMap::IsHouseType(desc.TypeCode)) {
+    if (IsHouseType(desc.TypeCode)) {
         rows.push_back(PanelWorkersRow(map, shop, 17, desc, capacity, small, ss));
     } else if (desc.WorkerKind != kPanelAnyWorkerKind && level->Consumption.count > 0 && level->Production.count > 0) {
         rows.push_back(PanelWorkersRow(map, shop, 16, desc, capacity, small, ss));
@@ -273,7 +274,7 @@ void PanelDrawRow(CMap& map, PanelRow& row, float left, float panelWidth, float 
 void CBuildMenu::DrawInfoPanel(int32_t slot, float a) {
     const int32_t kind = KindInSlot(slot);
     const int32_t index = slot + kCardsPerPage * page;
-    CBuildingDesc* desc = kind >= 0 && g_pMap ? g_pMap->BuildingReg.GetBuildingDesc(kind) : nullptr;
+    CBuildingDesc* desc = kind >= 0 && g_pMap ? WorldBuildingReg().GetBuildingDesc(kind) : nullptr;
     if (!desc || !g_pScene || index >= cardFade.count) return;
     const float h = cardFade[index].highlight;
     const float p = a * h;

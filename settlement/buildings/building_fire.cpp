@@ -13,6 +13,7 @@
 #include "settlement/units/unit.h"
 #include "world/map.h"
 #include "world/map_events.h"
+#include "world/map_placement.h"
 #include "world/paths/world_queries.h"
 
 namespace {
@@ -58,9 +59,9 @@ void CBuilding::SetOnFire() {
     FireLevel = rules.StartLevel;
     if (!g_pMap) return;
     // Residents leave their free time, workers their work or their wait for inputs.
-    const bool dwelling = CMap::IsHouseType(GetType());
+    const bool dwelling = IsHouseType(GetType());
     for (int32_t k = 0; k < Workers.count; ++k) {
-        CUnit* unit = g_pMap->UnitReg.FindUnit(Workers[k]);
+        CUnit* unit = WorldUnitReg().FindUnit(Workers[k]);
         if (!unit) continue;
         const bool called = dwelling ? unit->Job == kFireJobFree || unit->Job == kFireJobRevoltAfterFree
                                      : unit->Job == kFireJobWork || unit->Job == kFireJobRevoltAfterWork;
@@ -86,9 +87,9 @@ void CBuilding::StopFire() {
 void CBuilding::SetDamaged() {
     if (FireLevel > 0.0f || !IsBuilt()) return;
     // A dwelling's residents live on as they were; workers at work wait for the repair.
-    if (g_pMap && !CMap::IsHouseType(GetType()))
+    if (g_pMap && !IsHouseType(GetType()))
         for (int32_t k = 0; k < Workers.count; ++k) {
-            CUnit* unit = g_pMap->UnitReg.FindUnit(Workers[k]);
+            CUnit* unit = WorldUnitReg().FindUnit(Workers[k]);
             if (unit && unit->Job == kFireJobWork) FireSendToJob(*unit, kFireJobRevoltAfterWork);
         }
     Damaged = 1;

@@ -19,6 +19,7 @@
 #include "world/map.h"
 #include "world/map_debug_keys.h"
 #include "world/map_ellement.h"
+#include "world/map_placement.h"
 #include "world/records/quest.h"
 
 namespace {
@@ -39,9 +40,9 @@ bool HudButtonCentre(int32_t index, int32_t* x, int32_t* y) {
 
 // The screen position of a cell's centre with the view where it is.
 void CellOnScreen(int32_t col, int32_t row, int32_t* x, int32_t* y) {
-    const Vector2f at = g_pMap->Grid.CellToScreen(col, row);
-    *x = static_cast<int32_t>(at.x + g_pMap->Camera.CameraX);
-    *y = static_cast<int32_t>(at.y + g_pMap->Camera.CameraY);
+    const Vector2f at = WorldGrid().CellToScreen(col, row);
+    *x = static_cast<int32_t>(at.x + WorldCamera().CameraX);
+    *y = static_cast<int32_t>(at.y + WorldCamera().CameraY);
 }
 
 }  // namespace
@@ -122,7 +123,7 @@ bool StoryPlayer::BuyAndPlaceFromShop(int32_t kind, int32_t col, int32_t row, in
             if (map.Grid.IsCellOpen(c, r)) cells.push_back({std::abs(c - col) * 2 + std::abs(r - row), Point2i(c, r)});
     std::stable_sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [distance, cell] : cells) {
-        if (map.CanPlaceBuilding(kind, cell.x, cell.y, desc->PlotWidth, desc->PlotHeight) != 1) continue;
+        if (CanPlaceBuilding(map, kind, cell.x, cell.y, desc->PlotWidth, desc->PlotHeight) != 1) continue;
         const Vector2f at = map.Grid.CellToScreen(cell.x, cell.y);
         if (!ScrollToMapPoint(at.x, at.y)) continue;
         CellOnScreen(cell.x, cell.y, &x, &y);
@@ -157,7 +158,7 @@ bool StoryPlayer::LayPieceWithRoadTool(int32_t tool, int32_t col, int32_t row) {
 
 void StoryPlayer::PutRoadToolAway() {
     int32_t x = 0, y = 0;
-    if (g_pMap->Acts.RoadTool >= 0 && HudButtonCentre(kHudFirstRoadTool + g_pMap->Acts.RoadTool, &x, &y)) Click(x, y);
+    if (WorldActs().RoadTool >= 0 && HudButtonCentre(kHudFirstRoadTool + WorldActs().RoadTool, &x, &y)) Click(x, y);
 }
 
 bool StoryPlayer::SetFastForward(bool on) {

@@ -8,7 +8,6 @@
 #include "settlement/units/unit_desc.h"
 #include "tests/settlement/settlement_fixture.h"
 #include "tests/world/record_bytes.h"
-#include "world/map.h"
 #include "world/records/achivment_desc.h"
 #include "world/records/desc_io.h"
 #include "world/records/map_hit_test_desc.h"

@@ -12,6 +12,7 @@
 #include "settlement/units/unit_desc.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/map_placement.h"
 #include "world/paths/map_rings.h"
 #include "world/paths/world_queries.h"
 #include "world/records/resource.h"
@@ -58,14 +59,14 @@ int32_t FindFirstUnit(CMap& map, Test test) {
 }  // namespace
 
 CBuilding* FindBuildingNear(CMap& map, int32_t col, int32_t row, int32_t radius) {
-    if (!IsUsableCell(map, map.Grid.GetEllement(col, row))) return nullptr;
+    if (!IsUsableCell(map.Grid, map.Grid.GetEllement(col, row))) return nullptr;
     for (int32_t ring = 1; ring <= radius; ++ring) {
         bool usable = false;
         CBuilding* offered = nullptr;
         ForEachRingOffset(ring, [&](int32_t i, int32_t j) {
             const Point2i at = map.Grid.OffsetCell(col, row, i, j);
             const CMapEllement* cell = map.Grid.GetEllement(at.x, at.y);
-            if (!IsUsableCell(map, cell)) return false;
+            if (!IsUsableCell(map.Grid, cell)) return false;
             usable = true;
             CBuilding* b = map.BuildingReg.FindBuilding(cell->BuildingId);
             if (b && CanSpreadFireTo(*b)) offered = b;
@@ -116,7 +117,7 @@ int32_t CountFreeWorkPlaces(CMap& map, int32_t profession) {
         const CBuilding* b = map.BuildingReg.Buildings[k];
         if (!b || !IsStandingAndLinked(*b)) continue;
         const int32_t type = b->GetType();
-        if (CMap::IsHouseType(type)) continue;
+        if (IsHouseType(type)) continue;
         if (b->GetWorkerKind() == profession) free += b->GetWorkerCapacity() - b->Workers.count;
     }
     return free;
