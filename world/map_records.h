@@ -37,4 +37,6 @@ struct MapRecords {
     CMapHighSelObjectDesc* FindActiveHighlight();
     CMapHighSelObjectDesc* FindHoveredHighlight();
     void UpdateHighlights(float dt);
+    // MapIdTable: 500 entries, -1 where nothing is registered (map_id_table.cpp).
+    void FillMapIdTable();
 };

@@ -34,4 +34,10 @@ struct MapUnits {
     // A first name and a surname for a new villager of the sex (non-zero male) that no living
     // villager of that sex carries; -1, -1 when no surname has room left (map_units.cpp).
     void PickUnitName(int32_t male, int32_t* firstName, int32_t* surname);
+
+    // Empties the three name lists and fills them from the counts of "data\translation.ini"
+    // (map_units.cpp).
+    void LoadUnitNames();
+    // The feet of a villager: 13, or the loaded worker picture's height x 13 / 74 (map_units.cpp).
+    void SetUnitFootOffset();
 };

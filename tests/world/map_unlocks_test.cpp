@@ -15,6 +15,7 @@
 #include "tests/world/scene_world_fixture.h"
 #include "tests/world/world_fixture.h"
 #include "world/map_ellement.h"
+#include "world/map_hud_controls.h"
 #include "world/records/achivment_desc.h"
 #include "world/records/high_sel_object_desc.h"
 #include "world/records/object_count_desc.h"
@@ -152,7 +153,7 @@ TEST_F(UnlockTest, EarnedButtonsComeSilentlyAfterALoadAndWithFireworksInPlay) {
     map_.ManaBar.ManaMaxBase = 10.0f;
     map_.Acts.Mode = MouseMode::Move;
     map_.Acts.RoadTool = 1;
-    map_.UpdateHudUnlocks(0);
+    UpdateHudUnlocks(map_, 0);
     for (int32_t k : {0, 1, 2, 3, 8, 27}) EXPECT_EQ(FindMapHud(map_)->HudControls[k]->enabled, 1) << k;
     for (int32_t k : {9, 10, 11, 28}) EXPECT_EQ(FindMapHud(map_)->HudControls[k]->enabled, 0) << k;
     EXPECT_EQ(FindMapHud(map_)->HudControls[2]->highlighted, 1);
@@ -165,7 +166,7 @@ TEST_F(UnlockTest, EarnedButtonsComeSilentlyAfterALoadAndWithFireworksInPlay) {
     // In play: the market and the wood road are earned, each with its salute, the road's tip last.
     map_.Milestones.MarketButtonUnlocked = 1;
     AddFixtureScience(map_, 15, true);
-    map_.UpdateHudUnlocks(1);
+    UpdateHudUnlocks(map_, 1);
     ASSERT_EQ(map_.EffectLists.ScreenEffects.count, 2);
     auto* salute = dynamic_cast<CParticleEffect*>(map_.EffectLists.ScreenEffects[0]);
     ASSERT_NE(salute, nullptr);
@@ -181,7 +182,7 @@ TEST_F(UnlockTest, WithAWindowOpenTheRoadToolsStayAsTheyAre) {
     AddFixtureScience(map_, 28, true);
     map_.Acts.RoadTool = 2;
     scene_->PushMenu(new CMenu());
-    map_.UpdateHudUnlocks(1);
+    UpdateHudUnlocks(map_, 1);
     EXPECT_EQ(FindMapHud(map_)->HudControls[10]->enabled, 0);
     EXPECT_EQ(FindMapHud(map_)->HudControls[10]->highlighted, 0);
     EXPECT_EQ(FindMapHud(map_)->HudControls[38]->visible, 0);

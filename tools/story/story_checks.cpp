@@ -13,6 +13,7 @@
 #include "settlement/units/unit_desc.h"
 #include "tools/story/story_table.h"
 #include "world/map.h"
+#include "world/map_descriptions.h"
 #include "world/map_ellement.h"
 #include "world/records/object_desc.h"
 #include "world/records/quest.h"
@@ -295,7 +296,7 @@ bool LoadStoryWorld(const std::string& runDir) {
             return false;
         }
         if (!state) {
-            g_pMap->LoadDescriptions(handle);
+            LoadDescriptions(*g_pMap, handle);
             // The cells' trees are read without their pictures.
             for (int32_t k = 0; k < g_pMap->TreeKinds.TreeDescs.count; ++k)
                 if (CTreeDesc* tree = g_pMap->TreeKinds.TreeDescs[k]) tree->StandingPicture = tree->FellingPicture = -1;
