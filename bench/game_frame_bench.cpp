@@ -87,7 +87,7 @@ void BM_GameFrame(benchmark::State& state) {
     }
     const double n = frames > 0 ? static_cast<double>(frames) : 1.0;
     host::RecordingGfxConfig().countPixels = false;
-    state.counters["villagers"] = g_pMap->UnitReg.Units.count;
+    state.counters["villagers"] = WorldUnitReg().Units.count;
     state.counters["world_ms"] = worldMs / n;
     state.counters["draw_ms"] = drawMs / n;
     state.counters["sprites"] = vertices / n / 4.0;

@@ -48,8 +48,8 @@ void BM_MapViewFrame(benchmark::State& state) {
         grPresent(nullptr, nullptr);
     }
     ViewBenchCounters(state, sprites);
-    state.counters["buildings"] = g_pMap->BuildingReg.Buildings.count;
-    state.counters["villagers"] = g_pMap->UnitReg.Units.count;
+    state.counters["buildings"] = WorldBuildingReg().Buildings.count;
+    state.counters["villagers"] = WorldUnitReg().Units.count;
 }
 BENCHMARK(BM_MapViewFrame)->Unit(benchmark::kMicrosecond);
 

@@ -50,7 +50,7 @@ TextbookResult TextbookSearch(const uint8_t* grid, int32_t mode, int32_t w, int3
     auto heuristic = [&](int32_t x, int32_t y) {
         int32_t dx = g.x - x, dy = g.y - y;
         if (mode != 2) {
-            const Point2i d = g_pMap->Grid.GetCellDelta(g.x, g.y, x, y);
+            const Point2i d = WorldGrid().GetCellDelta(g.x, g.y, x, y);
             dx = d.x;
             dy = d.y;
         }
@@ -95,13 +95,13 @@ TextbookResult TextbookSearch(const uint8_t* grid, int32_t mode, int32_t w, int3
 // The demo map in the world, its grids rebuilt once.
 struct BenchDemoWorld {
     BenchDemoWorld() {
-        datagen::MakeBuildingKinds(g_pMap->BuildingReg.BuildingDescs);
+        datagen::MakeBuildingKinds(WorldBuildingReg().BuildingDescs);
         datagen::LayOutDemoGrid(*g_pMap);
         datagen::FillDemoMap(*g_pMap);
         g_pMap->UpdateBlockedCells();
         g_pMap->RebuildPassability();
         std::mt19937 rng(20261214);
-        std::uniform_int_distribution<int32_t> col(0, g_pMap->Grid.MapWidth - 1), row(0, g_pMap->Grid.MapHeight - 1);
+        std::uniform_int_distribution<int32_t> col(0, WorldGrid().MapWidth - 1), row(0, WorldGrid().MapHeight - 1);
         while (pairs.size() < 64) {
             const Point2i a(col(rng), row(rng)), b(col(rng), row(rng));
             if (Walkable(a) && Walkable(b)) pairs.push_back({a, b});
@@ -115,7 +115,7 @@ struct BenchDemoWorld {
                     innerPairs.push_back({Point2i(a % 5, a / 5), Point2i(b % 5, b / 5)});
     }
     static bool Walkable(const Point2i& p) {
-        return g_pMap->PassGrids.WalkPassMap[p.x + p.y * g_pMap->Grid.MapWidth] == 10;
+        return WorldPassGrids().WalkPassMap[p.x + p.y * WorldGrid().MapWidth] == 10;
     }
     std::vector<std::pair<Point2i, Point2i>> pairs;
     std::vector<uint8_t> inner;
@@ -136,7 +136,7 @@ void ReportSearches(benchmark::State& state, int64_t searches, int64_t expansion
 void BM_WalkByZones(benchmark::State& state) {
     BenchDemoWorld& world = DemoWorld();
     T_PathFinder finder;
-    finder.Init(g_pMap->PassGrids.WalkPassMap, 1, g_pMap->Grid.MapWidth, g_pMap->Grid.MapHeight, 200);
+    finder.Init(WorldPassGrids().WalkPassMap, 1, WorldGrid().MapWidth, WorldGrid().MapHeight, 200);
     TArray<Point2i> path;
     // Steps of the joined path in place of a cost: each leg is a search of its own.
     int64_t k = 0, steps = 0, found = 0;
@@ -162,7 +162,7 @@ void BM_PathFinderPairs(benchmark::State& state) {
     if (inner)
         finder.Init(world.inner.data(), 2, 5, 5, 200);
     else
-        finder.Init(g_pMap->PassGrids.WalkPassMap, kMode, g_pMap->Grid.MapWidth, g_pMap->Grid.MapHeight, 200);
+        finder.Init(WorldPassGrids().WalkPassMap, kMode, WorldGrid().MapWidth, WorldGrid().MapHeight, 200);
     int64_t k = 0, expansions = 0, cost = 0, found = 0;
     for (auto _ : state) {
         const auto& [a, b] = pairs[static_cast<size_t>(k++ % static_cast<int64_t>(pairs.size()))];
@@ -183,8 +183,8 @@ void BM_TextbookPairs(benchmark::State& state) {
     BenchDemoWorld& world = DemoWorld();
     const bool inner = kMode == 2;
     const auto& pairs = inner ? world.innerPairs : world.pairs;
-    const uint8_t* grid = inner ? world.inner.data() : g_pMap->PassGrids.WalkPassMap;
-    const int32_t w = inner ? 5 : g_pMap->Grid.MapWidth, h = inner ? 5 : g_pMap->Grid.MapHeight;
+    const uint8_t* grid = inner ? world.inner.data() : WorldPassGrids().WalkPassMap;
+    const int32_t w = inner ? 5 : WorldGrid().MapWidth, h = inner ? 5 : WorldGrid().MapHeight;
     int64_t k = 0, expansions = 0, cost = 0, found = 0;
     for (auto _ : state) {
         const auto& [a, b] = pairs[static_cast<size_t>(k++ % static_cast<int64_t>(pairs.size()))];
@@ -205,7 +205,7 @@ void BM_RebuildPassability(benchmark::State& state) {
     DemoWorld();
     for (auto _ : state) {
         g_pMap->RebuildPassability();
-        benchmark::DoNotOptimize(g_pMap->PassGrids.WalkPassMap);
+        benchmark::DoNotOptimize(WorldPassGrids().WalkPassMap);
     }
 }
 BENCHMARK(BM_RebuildPassability);

@@ -48,8 +48,8 @@ struct WalkBenchWorld {
         }
     }
     static bool Walkable(const Point2i& p) {
-        const CMapEllement* cell = g_pMap->Grid.GetEllement(p.x, p.y);
-        return g_pMap->PassGrids.WalkPassMap[p.x + p.y * g_pMap->Grid.MapWidth] == 10 && cell && cell->BuildingId < 0;
+        const CMapEllement* cell = WorldGrid().GetEllement(p.x, p.y);
+        return WorldPassGrids().WalkPassMap[p.x + p.y * WorldGrid().MapWidth] == 10 && cell && cell->BuildingId < 0;
     }
     std::vector<WalkBenchTrip> trips;
 };
@@ -100,11 +100,11 @@ void BM_StartWalk(benchmark::State& state) {
         state.PauseTiming();
         for (size_t m = 0; m < units.size(); ++m) {
             const WalkBenchTrip& back = trips[m % trips.size()];
-            CMapEllement* cell = g_pMap->Grid.GetEllement(units[m]->Col, units[m]->Row);
+            CMapEllement* cell = WorldGrid().GetEllement(units[m]->Col, units[m]->Row);
             if (cell) cell->RemoveUnitFromInner(units[m]->Id, units[m]->SubCol, units[m]->SubRow);
             units[m]->Col = back.from.x, units[m]->Row = back.from.y;
             units[m]->SubCol = units[m]->SubRow = 2;
-            g_pMap->Grid.GetEllement(back.from.x, back.from.y)->AddUnitToInner(units[m]->Id, 2, 2);
+            WorldGrid().GetEllement(back.from.x, back.from.y)->AddUnitToInner(units[m]->Id, 2, 2);
         }
         state.ResumeTiming();
     }

@@ -149,7 +149,7 @@ int32_t DrawTextBox(float alpha, int32_t x, int32_t y, int32_t anchor, const cha
     const int32_t bw = textWidth + ScaleXInt(14), bh = textHeight + ScaleYInt(10);
     int32_t left = x - bw / 2, top = anchor < 0 ? y - bh : y;
     KeepHintBoxOnScreen(&left, &top, bw, bh);
-    if (g_pMap) g_pMap->HintPictures.DrawButtonFrame(left, top, bw, bh, alpha, 0);
+    if (g_pMap) WorldHintPictures().DrawButtonFrame(left, top, bw, bh, alpha, 0);
     const float lineHeight = g_pScene->GetFontHeight(font) * scale;
     const float centre = static_cast<float>(left + bw / 2);
     float lineTop =

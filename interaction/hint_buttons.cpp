@@ -87,7 +87,7 @@ int32_t OnHintUpgradePressed(CControl*) {
     b->Upgrade(0);
     b->IsSelected = 0;
     const int32_t type = b->GetType();
-    if (type == BuildingType::Junk || type == BuildingType::SpecialObject) g_pMap->Milestones.JunkClearedOnce = 1;
+    if (type == BuildingType::Junk || type == BuildingType::SpecialObject) WorldMilestones().JunkClearedOnce = 1;
     if (HintUpgradesAtOnce(b->DescIndex)) {
         b->Progress = b->GetLevelWork();
         b->OnConstructionDone();

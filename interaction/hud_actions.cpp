@@ -21,7 +21,7 @@ void HudActionTargetsOff(CMap& map) {
 int32_t ToggleHudMode(MouseMode mode) {
     if (!g_pMap) return 1;
     ClearHudAct();
-    g_pMap->Acts.Mode = g_pMap->Acts.Mode == mode ? MouseMode::None : mode;
+    WorldActs().Mode = WorldActs().Mode == mode ? MouseMode::None : mode;
     return 1;
 }
 
@@ -49,7 +49,7 @@ int32_t ChooseHudRoadTool(int32_t tool, int32_t typeCode) {
 // A front-end screen over the game, the mouse mode off.
 int32_t OpenHudScreen(HudScreen screen) {
     ClearHudAct();
-    if (g_pMap) g_pMap->Acts.Mode = MouseMode::None;
+    if (g_pMap) WorldActs().Mode = MouseMode::None;
     if (HudScreens().open) HudScreens().open(screen);
     return 1;
 }
@@ -63,15 +63,15 @@ HudScreenHooks& HudScreens() {
 void ClearHudAct() {
     if (!g_pMap) return;
     ControlsOf(*g_pMap).ResetMouseAction();
-    g_pMap->Acts.RoadTool = -1;
+    WorldActs().RoadTool = -1;
     HudActionTargetsOff(*g_pMap);
 }
 
 int32_t OnHandOfGodButton(CControl*) {
     if (!g_pMap) return 1;
     ClearHudAct();
-    g_pMap->Acts.Mode =
-        g_pMap->Acts.Mode == MouseMode::HandOfGod && !HudHandTipShown() ? MouseMode::None : MouseMode::HandOfGod;
+    WorldActs().Mode =
+        WorldActs().Mode == MouseMode::HandOfGod && !HudHandTipShown() ? MouseMode::None : MouseMode::HandOfGod;
     return 1;
 }
 

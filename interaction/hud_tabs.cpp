@@ -1,6 +1,7 @@
 #include "interaction/hud_tabs.h"
 #include "game/controls/control.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_economy.h"
 #include "world/map_hud_controls.h"
 
 namespace {
@@ -26,7 +27,7 @@ int32_t OnHudTabButton(CControl* control) {
     // A slot whose kind the world does not have stays hidden on either page.
     for (int32_t k = kHudFirstSlot; k < kHudFirstSlot + kHudSlotCount; ++k)
         if (CControl* c = MapHudControl(*g_pMap, k))
-            c->visible = resources && g_pMap->Economy.GetResource(c->tag) ? 1 : 0;
+            c->visible = resources && WorldEconomy().GetResource(c->tag) ? 1 : 0;
     for (int32_t k = kHudFirstStatistic; k <= kHudLastStatistic; ++k)
         if (CControl* c = MapHudControl(*g_pMap, k)) c->visible = resources ? 0 : 1;
     return 1;

@@ -3,7 +3,6 @@
 
 #include "game/controls/control.h"
 #include "interaction/map_controls.h"
-#include "world/map.h"
 
 CMapHud::CMapHud(CMap& map) : map_(map) {
     HudControls.Reserve(10);

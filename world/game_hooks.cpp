@@ -13,8 +13,8 @@ namespace {
 
 void ConnectEffects() {
     EffectWorldHooks& effects = EffectHooks();
-    effects.scrollX = [] { return g_pMap ? g_pMap->Camera.CameraX : 0.0f; };
-    effects.scrollY = [] { return g_pMap ? g_pMap->Camera.CameraY : 0.0f; };
+    effects.scrollX = [] { return g_pMap ? WorldCamera().CameraX : 0.0f; };
+    effects.scrollY = [] { return g_pMap ? WorldCamera().CameraY : 0.0f; };
     effects.interfaceText = [](int32_t position) -> const char16_t* {
         if (!g_pScene || !g_pMap) return nullptr;
         // The effects name their entry by number: they sit below the world and its entry names.
@@ -24,10 +24,10 @@ void ConnectEffects() {
         if (!g_pScene || !g_pMap) return nullptr;
         return g_pScene->GetText(g_pMap->GetInterfaceSprite(InterfaceEntry::SaleTitle));
     };
-    effects.mainFont = [] { return g_pMap ? g_pMap->Fonts.MainTextFont : -1; };
+    effects.mainFont = [] { return g_pMap ? WorldFonts().MainTextFont : -1; };
     effects.resourceIcon = [](int32_t kind, int32_t* icon) {
         if (!g_pMap) return false;
-        *icon = g_pMap->Economy.GetResourceIcon(kind);
+        *icon = WorldEconomy().GetResourceIcon(kind);
         return true;
     };
     effects.lightningPicture = [] { return LightningPicture; };
@@ -39,21 +39,21 @@ void ConnectEffects() {
 
 void ConnectTips() {
     TipWorldHooks& tips = TipHooks();
-    tips.font = [] { return g_pMap ? g_pMap->Fonts.TipsFont : -1; };
+    tips.font = [] { return g_pMap ? WorldFonts().TipsFont : -1; };
     tips.clearSelection = [] {
         if (g_pMap) g_pMap->ClearSelection();
     };
-    tips.findBuilding = [](int32_t id) { return g_pMap ? g_pMap->BuildingReg.FindBuilding(id) : nullptr; };
+    tips.findBuilding = [](int32_t id) { return g_pMap ? WorldBuildingReg().FindBuilding(id) : nullptr; };
     tips.aimCamera = [](float x, float y, bool worldHeld, float dt) {
         if (!g_pMap) return;
-        g_pMap->Camera.CameraTargetX = x;
-        g_pMap->Camera.CameraTargetY = y;
-        if (worldHeld) g_pMap->Camera.UpdateCameraScroll(dt, g_pMap->Disasters);
+        WorldCamera().CameraTargetX = x;
+        WorldCamera().CameraTargetY = y;
+        if (worldHeld) WorldCamera().UpdateCameraScroll(dt, WorldDisasters());
     };
     tips.takeHandOfGod = [] {
         if (!g_pMap) return;
         if (CMapControlsHooks* controls = g_pMap->Controls()) controls->ResetMouseAction();
-        g_pMap->Acts.Mode = MouseMode::HandOfGod;
+        WorldActs().Mode = MouseMode::HandOfGod;
     };
     tips.startPlacement = StartTipPlacement;
     tips.isStepDone = [](const char* tipName, CBuilding* target) {
@@ -77,10 +77,10 @@ void ConnectSceneAndShell() {
     // A released arrow key stops its scroll even when no screen takes the release.
     ShellHooks().keyReleased = [](int32_t code) {
         if (!g_pMap) return;
-        if (code == kArrowKeyLeft) g_pMap->Camera.ScrollKeyLeft = 0;
-        if (code == kArrowKeyRight) g_pMap->Camera.ScrollKeyRight = 0;
-        if (code == kArrowKeyUp) g_pMap->Camera.ScrollKeyUp = 0;
-        if (code == kArrowKeyDown) g_pMap->Camera.ScrollKeyDown = 0;
+        if (code == kArrowKeyLeft) WorldCamera().ScrollKeyLeft = 0;
+        if (code == kArrowKeyRight) WorldCamera().ScrollKeyRight = 0;
+        if (code == kArrowKeyUp) WorldCamera().ScrollKeyUp = 0;
+        if (code == kArrowKeyDown) WorldCamera().ScrollKeyDown = 0;
     };
 }
 

@@ -58,9 +58,9 @@ CMap::CMap() {
     if (!g_pMap) g_pMap = this;
     ConnectWorldToGame();
     // Controls take their hint font and hint frame from the current world.
-    CControl::Hooks().hintFont = [] { return g_pMap ? g_pMap->Fonts.TipsFont : -1; };
+    CControl::Hooks().hintFont = [] { return g_pMap ? WorldFonts().TipsFont : -1; };
     CControl::Hooks().drawHintFrame = [](int32_t x, int32_t y, int32_t width, int32_t height, float alpha) {
-        if (g_pMap) g_pMap->HintPictures.DrawButtonFrame(x, y, width, height, alpha, 0);
+        if (g_pMap) WorldHintPictures().DrawButtonFrame(x, y, width, height, alpha, 0);
     };
 }
 

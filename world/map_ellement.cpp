@@ -3,7 +3,9 @@
 #include "engine/core/random.h"
 #include "game/effects/effect.h"
 #include "game/scene/well_known_resources.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_grid.h"
+#include "world/map_scenery.h"
 #include "world/scenery/cloud.h"
 #include "world/scenery/tree.h"
 
@@ -20,12 +22,12 @@ CMapInnerEllement::~CMapInnerEllement() {
 bool CMapInnerEllement::HasGrownTree() const { return Tree && Tree->Age >= kTreeGrownAge && !Tree->Falling; }
 
 CMapEllement::CMapEllement(int32_t col, int32_t row) : Col(col), Row(row) {
-    const int32_t n = g_pMap ? g_pMap->Grid.InnerCount : 1;
-    if (g_pMap && (row & 1) && col == g_pMap->Grid.MapWidth - 1) TerrainType = Terrain::Outside;
+    const int32_t n = g_pMap ? WorldGrid().InnerCount : 1;
+    if (g_pMap && (row & 1) && col == WorldGrid().MapWidth - 1) TerrainType = Terrain::Outside;
     MaxTrees = (RandomStep(g_randomSeed) * 3) >> 15;
     if (MaxTrees == 0) MaxTrees = 1;
     if (g_pMap) {
-        const Vector2f centre = g_pMap->Grid.CellToScreen(col, row);
+        const Vector2f centre = WorldGrid().CellToScreen(col, row);
         X = centre.x;
         Y = centre.y;
     }
@@ -49,7 +51,7 @@ CMapEllement::~CMapEllement() {
 }
 
 CMapInnerEllement* CMapEllement::GetInnerEllement(int32_t i, int32_t j) const {
-    const int32_t n = g_pMap ? g_pMap->Grid.InnerCount : 1;
+    const int32_t n = g_pMap ? WorldGrid().InnerCount : 1;
     if (i < 0 || j < 0 || i >= n || j >= n) return nullptr;
     const int32_t index = i * n + j;
     return index < InnerCells.count ? InnerCells[index] : nullptr;
@@ -138,7 +140,7 @@ bool CMapEllement::IsWalkableTerrain() const {
 }
 
 int32_t CMapEllement::GetWalkCost() const {
-    const int32_t open = g_pMap ? g_pMap->Grid.OpenZoneLevel : 0;
+    const int32_t open = g_pMap ? WorldGrid().OpenZoneLevel : 0;
     if (ZoneTag > open || Blocked) return kCellCostBlocked;
     return IsWalkableTerrain() ? kCellCostPassable : kCellCostBlocked;
 }
@@ -156,15 +158,15 @@ float CMapEllement::GetSpeedFactor() const {
 }
 
 void CMapEllement::ClearCloudAbove() {
-    if (!g_pMap || ZoneTag > g_pMap->Grid.OpenZoneLevel) return;
-    if (g_pMap->Scenery.CloudLayer)
-        g_pMap->Scenery.CloudLayer->ApplyCover(0, X, Y, static_cast<float>(g_pMap->Grid.CellWidth) / 2.0f,
-                                               static_cast<float>(g_pMap->Grid.CellHeight) / 2.0f);
-    g_pMap->Grid.CloudLayerDirty = 1;
+    if (!g_pMap || ZoneTag > WorldGrid().OpenZoneLevel) return;
+    if (WorldScenery().CloudLayer)
+        WorldScenery().CloudLayer->ApplyCover(0, X, Y, static_cast<float>(WorldGrid().CellWidth) / 2.0f,
+                                              static_cast<float>(WorldGrid().CellHeight) / 2.0f);
+    WorldGrid().CloudLayerDirty = 1;
 }
 
 void CMapEllement::CoverWithCloud() {
-    if (!g_pMap || ZoneTag <= g_pMap->Grid.OpenZoneLevel || !g_pMap->Scenery.CloudLayer) return;
-    g_pMap->Scenery.CloudLayer->ApplyCover(1, X, Y, static_cast<float>(g_pMap->Grid.CellWidth) / 2.0f,
-                                           static_cast<float>(g_pMap->Grid.CellHeight) / 2.0f);
+    if (!g_pMap || ZoneTag <= WorldGrid().OpenZoneLevel || !WorldScenery().CloudLayer) return;
+    WorldScenery().CloudLayer->ApplyCover(1, X, Y, static_cast<float>(WorldGrid().CellWidth) / 2.0f,
+                                          static_cast<float>(WorldGrid().CellHeight) / 2.0f);
 }

@@ -6,7 +6,9 @@
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_acts.h"
+#include "world/map_camera.h"
 #include "world/map_ellement.h"
 
 namespace {
@@ -23,15 +25,15 @@ void CMapEllement::DrawGround(float alpha) {
     TextureRecord* picture = g_pScene->GetTextureImage(OverlayPicture);
     if (!picture) return;
     const float w = picture->width, h = picture->height;
-    const float x = g_pMap->Camera.CameraX + X - w / 2.0f;
-    const float y = g_pMap->Camera.CameraY + Y - h / 2.0f;
+    const float x = WorldCamera().CameraX + X - w / 2.0f;
+    const float y = WorldCamera().CameraY + Y - h / 2.0f;
     const uint32_t white = CellAlphaByte(alpha) << 24 | 0xFFFFFF;
     const uint32_t whites[4] = {white, white, white, white};
     const uint32_t none[4] = {0, 0, 0, 0};
     grDrawSpriteEx(kCellGroundWord, x, y, w, h, picture, 0, 0, picture->width, picture->height, whites, none, 0);
     // The cell the move or destroy tool would act on (a road), as the last frame decided.
-    const bool pointed = g_pMap->Acts.ActionCellCol == Col && g_pMap->Acts.ActionCellRow == Row;
-    if ((g_pMap->Acts.Mode == MouseMode::Move || g_pMap->Acts.Mode == MouseMode::Destroy) && pointed &&
+    const bool pointed = WorldActs().ActionCellCol == Col && WorldActs().ActionCellRow == Row;
+    if ((WorldActs().Mode == MouseMode::Move || WorldActs().Mode == MouseMode::Destroy) && pointed &&
         (RoadWood || RoadStone)) {
         const uint32_t level = CellAlphaByte(0.15f * alpha);
         const uint32_t grey = 0xFF000000u | level << 16 | level << 8 | level;
@@ -48,6 +50,6 @@ void CMapEllement::DrawDebugNumber(float alpha) {
     const char text[4] = {static_cast<char>('0' + (n / 100) % 10), static_cast<char>('0' + (n / 10) % 10),
                           static_cast<char>('0' + n % 10), 0};
     const uint32_t colour = CellAlphaByte(alpha) << 24 | 0xFFFFFF;
-    fontDrawTextScaledA(kCellGroundWord, font, static_cast<int32_t>(g_pMap->Camera.CameraX + X),
-                        static_cast<int32_t>(g_pMap->Camera.CameraY + Y), 0.6f, 0.6f, text, colour, 0, 0, 0);
+    fontDrawTextScaledA(kCellGroundWord, font, static_cast<int32_t>(WorldCamera().CameraX + X),
+                        static_cast<int32_t>(WorldCamera().CameraY + Y), 0.6f, 0.6f, text, colour, 0, 0, 0);
 }

@@ -16,7 +16,7 @@ namespace {
 // The road and reed overlays come in this many variants.
 constexpr int32_t kOverlayVariants = 6;
 
-int32_t LifeInnerCount() { return g_pMap ? g_pMap->Grid.InnerCount : 1; }
+int32_t LifeInnerCount() { return g_pMap ? WorldGrid().InnerCount : 1; }
 
 // Whether a tree stands on one of the eight sub-cells around (a, b) inside the cell.
 bool LifeTreeBeside(const CMapEllement& cell, int32_t a, int32_t b) {
@@ -30,7 +30,7 @@ bool LifeTreeBeside(const CMapEllement& cell, int32_t a, int32_t b) {
 }
 
 void LifeAddGrowth(int32_t col, int32_t row, float value) {
-    if (CMapEllement* cell = g_pMap ? g_pMap->Grid.GetEllement(col, row) : nullptr) cell->GrowthRate += value;
+    if (CMapEllement* cell = g_pMap ? WorldGrid().GetEllement(col, row) : nullptr) cell->GrowthRate += value;
 }
 }  // namespace
 
@@ -83,7 +83,7 @@ int32_t CMapEllement::Update(float dt) {
 
 void CMapEllement::GrowTrees(float age) {
     if (!g_pMap || (TerrainType != Terrain::Land && TerrainType != Terrain::WonderGround)) return;
-    if (g_pMap->BuildingReg.FindBuilding(BuildingId) || RoadWood || RoadStone || TreeCells.count >= MaxTrees) return;
+    if (WorldBuildingReg().FindBuilding(BuildingId) || RoadWood || RoadStone || TreeCells.count >= MaxTrees) return;
     const int32_t n = LifeInnerCount();
     TArray<CMapInnerEllement*> candidates;
     for (int32_t k = 0; k < InnerCells.count; ++k) {
@@ -97,7 +97,7 @@ void CMapEllement::GrowTrees(float age) {
     // Small cells (N of 2 or less) are all corners: nothing is planted and nothing drawn.
     if (candidates.count == 0) return;
     CMapInnerEllement* chosen = candidates[RandomInt(candidates.count)];
-    const Vector2f at = g_pMap->Grid.InnerCellToScreen(Col, Row, chosen->SubCol, chosen->SubRow);
+    const Vector2f at = WorldGrid().InnerCellToScreen(Col, Row, chosen->SubCol, chosen->SubRow);
     chosen->PlantTree(at.x, at.y, age);
     RebuildTreeList();
 }
@@ -141,8 +141,8 @@ void CMapEllement::ChooseOverlay() {
 }
 
 bool CMapEllement::HasSpecialBuilding() const {
-    const CBuilding* building = g_pMap ? g_pMap->BuildingReg.FindBuilding(BuildingId) : nullptr;
-    const CBuildingDesc* desc = building ? g_pMap->BuildingReg.GetBuildingDesc(building->DescIndex) : nullptr;
+    const CBuilding* building = g_pMap ? WorldBuildingReg().FindBuilding(BuildingId) : nullptr;
+    const CBuildingDesc* desc = building ? WorldBuildingReg().GetBuildingDesc(building->DescIndex) : nullptr;
     return desc && IsFoundThingType(desc->TypeCode);
 }
 
@@ -153,7 +153,7 @@ void CMapEllement::ReplantTrees() {
         if (!sub) continue;
         delete sub->Tree;
         sub->Tree = nullptr;
-        const Vector2f at = g_pMap->Grid.InnerCellToScreen(Col, Row, sub->SubCol, sub->SubRow);
+        const Vector2f at = WorldGrid().InnerCellToScreen(Col, Row, sub->SubCol, sub->SubRow);
         sub->PlantTree(at.x, at.y, kTreeGrownAge);
     }
     RebuildTreeList();

@@ -5,23 +5,28 @@
 #include "settlement/buildings/blocked_area.h"
 #include "settlement/buildings/building.h"
 #include "settlement/units/unit.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_buildings.h"
 #include "world/map_ellement.h"
+#include "world/map_grid.h"
+#include "world/map_placement_state.h"
+#include "world/map_units.h"
+#include "world/paths/pass_grids.h"
 #include "world/scenery/tree.h"
 
 namespace {
-int32_t OrderInnerCount() { return g_pMap ? g_pMap->Grid.InnerCount : 1; }
+int32_t OrderInnerCount() { return g_pMap ? WorldGrid().InnerCount : 1; }
 
 CMapEllement* OrderCellAt(int32_t col, int32_t row, int32_t i, int32_t j) {
-    const Point2i at = g_pMap->Grid.OffsetCell(col, row, i, j);
-    return g_pMap->Grid.GetEllement(at.x, at.y);
+    const Point2i at = WorldGrid().OffsetCell(col, row, i, j);
+    return WorldGrid().GetEllement(at.x, at.y);
 }
 
 // The villagers of the list that still exist, from the back (smallest Y) to the front; equal Y
 // keep their list order.
 void OrderCollectUnits(const TArray<int32_t>& ids, TArray<CUnit*>* out) {
     for (int32_t k = 0; k < ids.count; ++k)
-        if (CUnit* unit = g_pMap->UnitReg.FindUnit(ids[k])) out->Add(unit);
+        if (CUnit* unit = WorldUnitReg().FindUnit(ids[k])) out->Add(unit);
     for (int32_t a = 0; a < out->count; ++a)
         for (int32_t b = 0; b + 1 < out->count - a; ++b)
             if ((*out)[b]->Y > (*out)[b + 1]->Y) {
@@ -37,12 +42,12 @@ void CMapEllement::SpreadFlag() { FloodBlockedArea(nullptr, this); }
 void CMapEllement::PlaceInDrawOrder() {
     if (!g_pMap || DrawEmitted || DrawPending > 0) return;
     int32_t col = Col, row = Row, w = 1, h = 1;
-    const CBuilding* building = g_pMap->BuildingReg.FindBuilding(BuildingId);
+    const CBuilding* building = WorldBuildingReg().FindBuilding(BuildingId);
     if (GhostFlag) {
-        col = g_pMap->Placement.PlacementCol;
-        row = g_pMap->Placement.PlacementRow;
-        w = g_pMap->Placement.PlacementWidth;
-        h = g_pMap->Placement.PlacementHeight;
+        col = WorldPlacement().PlacementCol;
+        row = WorldPlacement().PlacementRow;
+        w = WorldPlacement().PlacementWidth;
+        h = WorldPlacement().PlacementHeight;
     } else if (building && !building->IsUnderPlacement()) {
         col = building->Col;
         row = building->Row;
@@ -55,8 +60,8 @@ void CMapEllement::PlaceInDrawOrder() {
         row = Row;
         w = h = 1;
     }
-    CMapEllement* anchor = g_pMap->Grid.GetEllement(col, row);
-    g_pMap->Grid.AddVisibleCell(anchor ? anchor : this);
+    CMapEllement* anchor = WorldGrid().GetEllement(col, row);
+    WorldGrid().AddVisibleCell(anchor ? anchor : this);
     for (int32_t i = 0; i < w; ++i)
         for (int32_t j = 0; j < h; ++j) {
             CMapEllement* cell = OrderCellAt(col, row, i, j);
@@ -81,14 +86,14 @@ bool OrderInnerCellFree(const CMapEllement& cell, const CBuilding* building, int
 }  // namespace
 
 bool CMapEllement::IsInnerCellFree(int32_t subCol, int32_t subRow) const {
-    return OrderInnerCellFree(*this, g_pMap ? g_pMap->BuildingReg.FindBuilding(BuildingId) : nullptr, subCol, subRow);
+    return OrderInnerCellFree(*this, g_pMap ? WorldBuildingReg().FindBuilding(BuildingId) : nullptr, subCol, subRow);
 }
 
 uint8_t* CMapEllement::FillPassGrid() const {
-    uint8_t* grid = g_pMap ? g_pMap->PassGrids.InnerPassGrid : nullptr;
+    uint8_t* grid = g_pMap ? WorldPassGrids().InnerPassGrid : nullptr;
     if (!grid) return nullptr;
     const int32_t n = OrderInnerCount();
-    const CBuilding* building = g_pMap->BuildingReg.FindBuilding(BuildingId);
+    const CBuilding* building = WorldBuildingReg().FindBuilding(BuildingId);
     for (int32_t a = 0; a < n; ++a)
         for (int32_t b = 0; b < n; ++b)
             grid[a + n * b] =
@@ -98,11 +103,11 @@ uint8_t* CMapEllement::FillPassGrid() const {
 
 bool CMapEllement::HitTestFootprint(int32_t x, int32_t y, CHitTestDesc* hit) {
     if (!g_pMap || GhostFlag) return false;
-    const CBuilding* building = g_pMap->BuildingReg.FindBuilding(BuildingId);
+    const CBuilding* building = WorldBuildingReg().FindBuilding(BuildingId);
     if (!building) return HitTestTrees(x, y, hit);
     const int32_t pw = building->GetPlotWidth(), ph = building->GetPlotHeight();
     const int32_t cw = building->GetCoreWidth(), ch = building->GetCoreHeight();
-    CMapEllement* a = g_pMap->Grid.GetEllement(building->Col, building->Row);
+    CMapEllement* a = WorldGrid().GetEllement(building->Col, building->Row);
     if (!a) a = this;
     auto at = [a](int32_t i, int32_t j) { return OrderCellAt(a->Col, a->Row, i, j); };
     // The yard, front diagonal first.
@@ -140,7 +145,7 @@ int32_t CMapInnerEllement::DrawUnits(float alpha) {
     if (!g_pMap) return 1;
     for (int32_t k = 0; k < UnitIds.count;) {
         const int32_t id = UnitIds[k];
-        CUnit* unit = g_pMap->UnitReg.FindUnit(id);
+        CUnit* unit = WorldUnitReg().FindUnit(id);
         if (unit && unit->Col == CellCol && unit->Row == CellRow && unit->SubCol == SubCol && unit->SubRow == SubRow) {
             ++k;
             continue;
@@ -148,8 +153,8 @@ int32_t CMapInnerEllement::DrawUnits(float alpha) {
         UnitIds.RemoveAt(k);
         if (!unit) continue;
         // Listed here but standing elsewhere: it goes back to its own sub-cell's list, once.
-        CMapEllement* own = g_pMap->Grid.GetEllement(unit->Col, unit->Row);
-        const Vector2f centre = g_pMap->Grid.InnerCellToScreen(unit->Col, unit->Row, unit->SubCol, unit->SubRow);
+        CMapEllement* own = WorldGrid().GetEllement(unit->Col, unit->Row);
+        const Vector2f centre = WorldGrid().InnerCellToScreen(unit->Col, unit->Row, unit->SubCol, unit->SubRow);
         unit->X = centre.x;
         unit->Y = centre.y;
         if (own) {

@@ -2,8 +2,9 @@
 #include <cstdint>
 
 #include "game/scene/scene.h"
-#include "world/map.h"
+#include "world/map_access.h"
 #include "world/map_ellement.h"
+#include "world/map_grid.h"
 
 namespace {
 int32_t RecordReadByte(int32_t handle) {
@@ -28,14 +29,14 @@ void CMapEllement::Load(int32_t handle) {
     g_pScene->ReadFile(handle, id, 2);
     BuildingId = static_cast<int16_t>(static_cast<uint16_t>(id[0] | id[1] << 8));
     const int32_t trees = RecordReadByte(handle);
-    const int32_t n = g_pMap ? g_pMap->Grid.InnerCount : 1;
+    const int32_t n = g_pMap ? WorldGrid().InnerCount : 1;
     for (int32_t k = 0; k < trees; ++k) {
         const int32_t subCol = RecordReadByte(handle);
         const int32_t subRow = RecordReadByte(handle);
         if (subCol < 0 || subRow < 0 || subCol >= n || subRow >= n || !g_pMap) continue;
         // A sub-cell that already holds a tree keeps it.
         if (CMapInnerEllement* sub = GetInnerEllement(subCol, subRow)) {
-            const Vector2f at = g_pMap->Grid.InnerCellToScreen(Col, Row, subCol, subRow);
+            const Vector2f at = WorldGrid().InnerCellToScreen(Col, Row, subCol, subRow);
             sub->PlantTree(at.x, at.y, kTreeGrownAge);
         }
     }
@@ -44,7 +45,7 @@ void CMapEllement::Load(int32_t handle) {
         InnerCells[k]->CellRow = Row;
     }
     if (g_pMap) {
-        const Vector2f centre = g_pMap->Grid.CellToScreen(Col, Row);
+        const Vector2f centre = WorldGrid().CellToScreen(Col, Row);
         X = centre.x;
         Y = centre.y;
     }

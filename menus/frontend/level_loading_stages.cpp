@@ -78,14 +78,14 @@ void UILevelLoading::StartGame() {
 }
 
 void UILevelLoading::PreloadNextUnit() {
-    const int32_t n = g_pMap ? g_pMap->UnitReg.Units.Count() : 0;
-    PreloadLevelStage(&progress, 0.2f, 0.4f, n, [](int32_t k) { PreloadLevelUnit(g_pMap, g_pMap->UnitReg.Units[k]); });
+    const int32_t n = g_pMap ? WorldUnitReg().Units.Count() : 0;
+    PreloadLevelStage(&progress, 0.2f, 0.4f, n, [](int32_t k) { PreloadLevelUnit(g_pMap, WorldUnitReg().Units[k]); });
 }
 
 void UILevelLoading::PreloadNextBuilding() {
-    const int32_t n = g_pMap ? g_pMap->BuildingReg.Buildings.Count() : 0;
+    const int32_t n = g_pMap ? WorldBuildingReg().Buildings.Count() : 0;
     PreloadLevelStage(&progress, 0.4f, 0.8f, n,
-                      [](int32_t k) { PreloadLevelBuilding(g_pMap, g_pMap->BuildingReg.Buildings[k]); });
+                      [](int32_t k) { PreloadLevelBuilding(g_pMap, WorldBuildingReg().Buildings[k]); });
 }
 
 // A player who has not seen the opening comics gets them over the game.

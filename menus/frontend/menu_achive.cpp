@@ -9,7 +9,8 @@
 #include "game/scene/scene.h"
 #include "menus/frontend/screen_fade.h"
 #include "menus/frontend/ui_app_root.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_records.h"
 #include "world/records/achivment_desc.h"
 
 namespace {
@@ -54,7 +55,7 @@ UIMenuAchive::UIMenuAchive() {
         pointFull = g_pScene->FindOrAddTexture("data\\menu_achive\\point_full.png", 1);
         slider = g_pScene->FindOrAddTexture("data\\menu_achive\\slider_a.png", 1);
     }
-    count = g_pMap ? g_pMap->Records.Achievements.count : 0;
+    count = g_pMap ? WorldRecords().Achievements.count : 0;
     SetColor(ScreenFadeColour(0.0f));
 }
 
@@ -117,9 +118,9 @@ int32_t UIMenuAchive::Draw() {
     const int32_t nameFont = g_pScene->FindFont("data\\font\\font_menu_big.png");
     const int32_t textFont = g_pScene->FindFont("data\\font\\font_dairy.png");
     // Only achievements the world still holds, and no more than were counted.
-    const int32_t shown = count < g_pMap->Records.Achievements.count ? count : g_pMap->Records.Achievements.count;
+    const int32_t shown = count < WorldRecords().Achievements.count ? count : WorldRecords().Achievements.count;
     for (int32_t i = top; i < top + kRows && i < shown; ++i)
-        if (const CAchivmentDesc* a = g_pMap->Records.Achievements[i])
+        if (const CAchivmentDesc* a = WorldRecords().Achievements[i])
             DrawRow(*a, 80 + 128 * (i - top), nameFont, textFont);
     return 1;
 }

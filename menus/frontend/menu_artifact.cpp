@@ -10,7 +10,8 @@
 #include "menus/frontend/menu_achive.h"
 #include "menus/frontend/screen_fade.h"
 #include "menus/frontend/ui_app_root.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_economy.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ UIMenuArtifact::UIMenuArtifact() {
         artifacts.Add(artifact);
     }
     bar = grLoadTexture("data\\menu_artifact\\bar_full.png", nullptr);
-    const float population = g_pMap ? static_cast<float>(static_cast<int32_t>(g_pMap->Economy.ShownPopulation)) : 0.0f;
+    const float population = g_pMap ? static_cast<float>(static_cast<int32_t>(WorldEconomy().ShownPopulation)) : 0.0f;
     ratio = population / static_cast<float>(MapEconomy::GetPopulationMax());
     SetColor(ScreenFadeColour(0.0f));
 }

@@ -66,7 +66,7 @@ void UIMenuArtifact::DrawEvolution() {
     const char16_t* format = g_pScene->GetText(g_pMap->GetInterfaceSprite(InterfaceEntry::EvolutionText));
     if (!format) return;
     // The line shows the real numbers, even past the maximum.
-    const TextFormatArg args[] = {TextFormatArg::Number(static_cast<int32_t>(g_pMap->Economy.ShownPopulation)),
+    const TextFormatArg args[] = {TextFormatArg::Number(static_cast<int32_t>(WorldEconomy().ShownPopulation)),
                                   TextFormatArg::Number(MapEconomy::GetPopulationMax())};
     char16_t line[kArtifactTextBuffer] = {};
     FormatTextArgs(line, kArtifactTextBuffer, format, args, 2);
@@ -83,8 +83,8 @@ void UIMenuArtifact::DrawHint(const CArtifakt& a) {
     if (alphaByte > 255) alphaByte = 255;
     const int32_t px = static_cast<int32_t>(a.x), py = static_cast<int32_t>(a.y) - 50;
     if (g_pMap)
-        g_pMap->HintPictures.DrawPanel(px + ScaleXInt(look.panelLeft), py + ScaleYInt(look.panelTop),
-                                       ScaleXInt(look.panelWidth), ScaleYInt(look.panelHeight), a.hintAlpha);
+        WorldHintPictures().DrawPanel(px + ScaleXInt(look.panelLeft), py + ScaleYInt(look.panelTop),
+                                      ScaleXInt(look.panelWidth), ScaleYInt(look.panelHeight), a.hintAlpha);
 
     if (const char16_t* title = g_pScene->GetText(a.owned ? a.nameText : a.lockedNameText)) {
         float scale = 0.85f;

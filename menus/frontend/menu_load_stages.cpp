@@ -73,13 +73,13 @@ void UIMenuLoad::LoadGameData() {
     } else if (progress < 0.6f) {
         progress = 0.6f;
         if (g_pMap)
-            for (int32_t i = 0; i < g_pMap->TreeKinds.TreeDescs.Count(); ++i)
-                if (CTreeDesc* tree = g_pMap->TreeKinds.TreeDescs[i]) tree->PreloadSprites();
+            for (int32_t i = 0; i < WorldTreeKinds().TreeDescs.Count(); ++i)
+                if (CTreeDesc* tree = WorldTreeKinds().TreeDescs[i]) tree->PreloadSprites();
     } else if (progress < 0.7f) {
         progress = 0.7f;
         if (g_pMap)
-            for (int32_t i = 0; i < g_pMap->Scenery.WaterWaves.Count(); ++i)
-                if (CWaterWave* wave = g_pMap->Scenery.WaterWaves[i]) wave->PrepareAnimation();
+            for (int32_t i = 0; i < WorldScenery().WaterWaves.Count(); ++i)
+                if (CWaterWave* wave = WorldScenery().WaterWaves[i]) wave->PrepareAnimation();
     } else if (progress < 0.8f) {
         // The map view's pictures come in parts; the bar moves with each.
         const float done = g_pMap ? PreloadViewLayersPart(stagePart++) : 1.0f;

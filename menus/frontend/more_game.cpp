@@ -32,7 +32,7 @@ constexpr MoreGameTitle kMoreGameTitles[2] = {
     {"CORVAN", "tarsk1", "tarsk2", "#TARSK_BUY_1", "#TARSK_BUY_2", 734.0f},
 };
 
-bool MoreGameObjectFound(const char* object) { return g_pMap && g_pMap->Records.GetObjectCount(object) > 0; }
+bool MoreGameObjectFound(const char* object) { return g_pMap && WorldRecords().GetObjectCount(object) > 0; }
 
 }  // namespace
 
@@ -104,7 +104,7 @@ void UIMoreGame::DrawBuyText(int32_t title) {
     const MoreGameTitle& t = kMoreGameTitles[title];
     const char16_t* text = g_pScene->GetTextByKey(HasDiscount(title) ? t.discountText : t.plainText, nullptr);
     if (!text) return;
-    const int32_t font = g_pMap->Fonts.DiaryFont;
+    const int32_t font = WorldFonts().DiaryFont;
     const float boxHeight = ScaleX(107.0f);
     TextLines lines;
     float scale = 1.0f;

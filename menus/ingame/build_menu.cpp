@@ -89,8 +89,8 @@ CBuildMenu::CBuildMenu() {
         shopFont = g_pScene->FindFont("data\\font\\font_shop.png");
     }
     if (g_pMap) {
-        tab = g_pMap->Acts.BuildMenuTab;
-        page = g_pMap->Acts.BuildMenuPage;
+        tab = WorldActs().BuildMenuTab;
+        page = WorldActs().BuildMenuPage;
         g_pMap->GetBuildTabList(tab, &kinds);
     }
     ShopClearFades(cardHover, cardFade, kinds.count);
@@ -101,8 +101,8 @@ CBuildMenu::~CBuildMenu() {
         g_pScene->UnloadTexture(background);
         for (int32_t i = 0; i < kSlotCount; ++i) g_pScene->UnloadTexture(pictures[i]);
         if (g_pMap)
-            for (int32_t i = 0; i < g_pMap->BuildingReg.BuildingDescs.count; ++i)
-                if (const CBuildingDesc* desc = g_pMap->BuildingReg.BuildingDescs[i]) {
+            for (int32_t i = 0; i < WorldBuildingReg().BuildingDescs.count; ++i)
+                if (const CBuildingDesc* desc = WorldBuildingReg().BuildingDescs[i]) {
                     g_pScene->UnloadTexture(desc->CardPictureId);
                     g_pScene->UnloadTexture(desc->CardPicture2Id);
                 }
@@ -232,8 +232,8 @@ int32_t CBuildMenu::FindRefusal(CMap& map, int32_t kind) {
 
 void CBuildMenu::Refresh() {
     if (g_pMap) {
-        g_pMap->Acts.BuildMenuTab = tab;
-        g_pMap->Acts.BuildMenuPage = page;
+        WorldActs().BuildMenuTab = tab;
+        WorldActs().BuildMenuPage = page;
     }
     for (int32_t t = 0; t < kTabCount; ++t)
         if (CControl* c = kFirstTab + t < controls.count ? controls[kFirstTab + t] : nullptr) c->highlighted = t == tab;
@@ -244,7 +244,7 @@ void CBuildMenu::Refresh() {
         CControl* buy = kFirstBuy + slot < controls.count ? controls[kFirstBuy + slot] : nullptr;
         if (!buy) continue;
         const int32_t kind = KindInSlot(slot);
-        if (kind < 0 || !g_pMap || !g_pMap->BuildingReg.GetBuildingDesc(kind)) {
+        if (kind < 0 || !g_pMap || !WorldBuildingReg().GetBuildingDesc(kind)) {
             buy->visible = 0;
             continue;
         }

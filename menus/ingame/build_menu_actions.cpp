@@ -63,7 +63,7 @@ std::u16string ShopNoPopulationLine(const CBuildingDesc& desc) {
 // The kind of a buy button's card, with its description; -1 when the slot is empty.
 int32_t ShopKindOf(const CBuildMenu& shop, const CControl* control, const CBuildingDesc** desc) {
     const int32_t kind = control ? shop.KindInSlot(control->tag) : -1;
-    *desc = kind >= 0 && g_pMap ? g_pMap->BuildingReg.GetBuildingDesc(kind) : nullptr;
+    *desc = kind >= 0 && g_pMap ? WorldBuildingReg().GetBuildingDesc(kind) : nullptr;
     return *desc ? kind : -1;
 }
 }  // namespace

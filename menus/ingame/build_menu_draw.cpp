@@ -99,7 +99,7 @@ void CBuildMenu::DrawStockPanel(float a) {
 
 void CBuildMenu::DrawCard(int32_t slot, float a) {
     const int32_t kind = KindInSlot(slot);
-    CBuildingDesc* desc = kind >= 0 && g_pMap ? g_pMap->BuildingReg.GetBuildingDesc(kind) : nullptr;
+    CBuildingDesc* desc = kind >= 0 && g_pMap ? WorldBuildingReg().GetBuildingDesc(kind) : nullptr;
     if (!desc || !g_pScene) return;
     CMap& map = *g_pMap;
     const int32_t x0 = CardLeft(slot), y0 = CardTop();

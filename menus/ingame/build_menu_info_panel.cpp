@@ -273,7 +273,7 @@ void PanelDrawRow(CMap& map, PanelRow& row, float left, float panelWidth, float 
 void CBuildMenu::DrawInfoPanel(int32_t slot, float a) {
     const int32_t kind = KindInSlot(slot);
     const int32_t index = slot + kCardsPerPage * page;
-    CBuildingDesc* desc = kind >= 0 && g_pMap ? g_pMap->BuildingReg.GetBuildingDesc(kind) : nullptr;
+    CBuildingDesc* desc = kind >= 0 && g_pMap ? WorldBuildingReg().GetBuildingDesc(kind) : nullptr;
     if (!desc || !g_pScene || index >= cardFade.count) return;
     const float h = cardFade[index].highlight;
     const float p = a * h;

@@ -114,7 +114,7 @@ C_Animation* CComicsMenu::Animation() const {
 int32_t CComicsMenu::Init() {
     controls.Clear();
     defaultButton = -1;
-    const int32_t font = g_pMap ? g_pMap->Fonts.MenuFont : -1;
+    const int32_t font = g_pMap ? WorldFonts().MenuFont : -1;
     const int32_t text = g_pScene ? g_pScene->FindText("#MENU_GAME_ABORT", nullptr, 1) : -1;
     const char16_t* label = g_pScene ? g_pScene->GetText(text) : nullptr;
     float s = 1.0f, width = 0.0f;
@@ -194,8 +194,8 @@ int32_t CComicsMenu::Update(float dt) {
         fade = 1.0f;
         drawAlpha = 1.0f;
         if (isChild && g_pMap) {
-            for (int32_t i = 0; i < g_pMap->BuildingReg.Buildings.count; ++i) {
-                CBuilding* building = g_pMap->BuildingReg.Buildings[i];
+            for (int32_t i = 0; i < WorldBuildingReg().Buildings.count; ++i) {
+                CBuilding* building = WorldBuildingReg().Buildings[i];
                 if (building && building->DescIndex == kComicsChildBuildingKind) {
                     building->PendingRemoval = 1;
                     break;

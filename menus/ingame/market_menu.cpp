@@ -68,7 +68,7 @@ void CShopMenu::AddControls() {
         CControl* plate = NewMenuControl(0, upper ? 376 : 538, 105, 119, pictures[kPlate]);
         plate->x = ScaleXInt((upper ? 165 : 215) + 120 * j) + 1;
         plate->Sprite(CControl::kDisabled, CControl::kLeft) = pictures[kPlateDisabled];
-        plate->hintText = g_pMap ? g_pMap->Economy.GetResourceNameText(kind) : -1;
+        plate->hintText = g_pMap ? WorldEconomy().GetResourceNameText(kind) : -1;
         plate->hintSide = -1;
         plate->hintGap = ScaleYInt(2);
         plate->tag = kind;
@@ -96,7 +96,7 @@ void CShopMenu::Refresh(int32_t resend) {
         CControl* sell = SellButton(k);
         if (!plate || !sell) continue;
         const int32_t enabled =
-            g_pMap && g_pMap->Economy.GetResourceStock(RowKind(k)) >= g_ruleConstants.MarketBatchSize ? 1 : 0;
+            g_pMap && WorldEconomy().GetResourceStock(RowKind(k)) >= g_ruleConstants.MarketBatchSize ? 1 : 0;
         plate->enabled = sell->enabled = enabled;
         if (plate->hovered)
             sell->hovered = 1;
@@ -108,8 +108,8 @@ void CShopMenu::Refresh(int32_t resend) {
 
 int32_t CShopMenu::Update(float dt) {
     if (state == MENU_STATE_FADE_IN || state == MENU_STATE_OPEN) Refresh(1);
-    if (state == MENU_STATE_OPEN && g_pMap && g_pMap->Tips.MarketTipPending) {
-        g_pMap->Tips.MarketTipPending = 0;
+    if (state == MENU_STATE_OPEN && g_pMap && WorldTips().MarketTipPending) {
+        WorldTips().MarketTipPending = 0;
         if (g_pTips) g_pTips->ShowTip("MARKET_MENU_1", -1.0f);
     }
     return CMenu::Update(dt);
@@ -145,9 +145,9 @@ int32_t MarketSellBatch(CControl* control) {
     CShopMenu* menu = OpenMarketMenu();
     if (!menu) return 1;
     const int32_t batch = g_ruleConstants.MarketBatchSize;
-    if (control && g_pMap && g_pMap->Economy.GetResourceStock(control->tag) >= batch) {
-        g_pMap->Economy.RemoveResource(control->tag, batch);
-        g_pMap->AddResource(kResourceGold, g_pMap->Economy.GetResourcePrice(control->tag));
+    if (control && g_pMap && WorldEconomy().GetResourceStock(control->tag) >= batch) {
+        WorldEconomy().RemoveResource(control->tag, batch);
+        g_pMap->AddResource(kResourceGold, WorldEconomy().GetResourcePrice(control->tag));
     }
     menu->Refresh(1);
     return 1;

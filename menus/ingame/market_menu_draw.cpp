@@ -35,7 +35,7 @@ int32_t CShopMenu::HighlightedKind() const {
 void CShopMenu::DrawRow(int32_t k, int32_t highlighted, float a) {
     if (!g_pMap || !g_pScene) return;
     const int32_t kind = RowKind(k);
-    const int32_t stock = g_pMap->Economy.GetResourceStock(kind);
+    const int32_t stock = WorldEconomy().GetResourceStock(kind);
     const float shade = stock < g_ruleConstants.MarketBatchSize ? 0.5f : 1.0f;
     const bool lit = kind == highlighted;
     const bool upper = k < 6;
@@ -44,7 +44,7 @@ void CShopMenu::DrawRow(int32_t k, int32_t highlighted, float a) {
     const float stockY = static_cast<float>(ScaleYInt(upper ? 444 : 606));
     const float priceY = static_cast<float>(ScaleYInt(upper ? 467 : 629));
 
-    if (TextureRecord* icon = g_pScene->GetTextureImage(g_pMap->Economy.GetResourceIcon(kind))) {
+    if (TextureRecord* icon = g_pScene->GetTextureImage(WorldEconomy().GetResourceIcon(kind))) {
         grDrawSprite(kDrawWord, iconLeft, iconTop, icon->width, icon->height, icon, 0, 0, icon->width, icon->height,
                      MenuColour(255, 255, 255, a * 255.0f * shade), 0);
         if (lit)
@@ -62,14 +62,14 @@ void CShopMenu::DrawRow(int32_t k, int32_t highlighted, float a) {
                        MenuColour(0, 0, 0, a * 255.0f * shade), 0, 0, 0);
 
     // The price group: the gold icon, then the number 23 to the right of the group's left edge.
-    const std::u16string price = MenuNumber(g_pMap->Economy.GetResourcePrice(kind));
+    const std::u16string price = MenuNumber(WorldEconomy().GetResourcePrice(kind));
     float p = 0.8f;
     if (lineHeight * p > static_cast<float>(ScaleYInt(20))) p = static_cast<float>(ScaleYInt(20)) / lineHeight;
     const float priceWidth = g_pScene->GetTextWidth(tipsBigFont, price.c_str());
     const float room = static_cast<float>(ScaleXInt(80)) - ScaleX(23.0f);
     if (priceWidth * p > room) p = room / priceWidth;
     const float groupLeft = centreX - (ScaleX(23.0f) + priceWidth * p) / 2.0f;
-    TextureRecord* gold = g_pScene->GetTextureImage(g_pMap->Economy.GetResourceIcon(kResourceGold));
+    TextureRecord* gold = g_pScene->GetTextureImage(WorldEconomy().GetResourceIcon(kResourceGold));
     const auto goldW = static_cast<int32_t>(ScaleX(21.0f)), goldH = static_cast<int32_t>(ScaleY(21.0f));
     for (int32_t pass = 0; pass < (lit ? 2 : 1); ++pass) {
         const uint32_t word = pass == 0 ? kDrawWord : kMarketAddWord;
@@ -89,7 +89,7 @@ int32_t CShopMenu::Draw() {
         DrawTitle();
     }
     if (g_pMap && g_pScene) {
-        const MenuHeaderItem gold = {g_pMap->Economy.GetResourceIcon(kResourceGold),
+        const MenuHeaderItem gold = {WorldEconomy().GetResourceIcon(kResourceGold),
                                      g_pMap->GetResourceFree(kResourceGold)};
         DrawMenuHeader(shopFont, g_pScene->GetText(texts[kHeader1]), g_pScene->GetText(texts[kHeader2]), &gold, 1, A);
     }

@@ -1,7 +1,8 @@
 // The buildings a finished quest leaves behind.
 #include "menus/ingame/quest_buildings.h"
 #include "settlement/buildings/building.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_buildings.h"
 #include "world/records/quest.h"
 
 namespace {
@@ -12,8 +13,8 @@ constexpr int32_t kQuestSwampFirstDesc = 111, kQuestSwampLastDesc = 113;
 
 void MarkQuestBuildings(CQuest* quest) {
     if (!quest || quest->Id != kQuestSwampId || !quest->IsFinished || !g_pMap) return;
-    for (int32_t k = 0; k < g_pMap->BuildingReg.Buildings.count; ++k) {
-        CBuilding* b = g_pMap->BuildingReg.Buildings[k];
+    for (int32_t k = 0; k < WorldBuildingReg().Buildings.count; ++k) {
+        CBuilding* b = WorldBuildingReg().Buildings[k];
         if (b && b->DescIndex >= kQuestSwampFirstDesc && b->DescIndex <= kQuestSwampLastDesc) b->PendingRemoval = 1;
     }
 }

@@ -66,7 +66,7 @@ void FinishQuest(CQuest& quest) {
 CQuestDoneMenu::CQuestDoneMenu(CQuest* quest) {
     if (quest) {
         if (!quest->RewardObjectName.empty() && g_pMap)
-            g_pMap->Records.GetOrAddObject(quest->RewardObjectName.c_str(), quest->RewardObjectPicture.c_str());
+            WorldRecords().GetOrAddObject(quest->RewardObjectName.c_str(), quest->RewardObjectPicture.c_str());
         const int32_t number = quest->GiverKind;
         LayOutTitle(QuestTextKey("QUEST_DONE_MENU_TITLE_%02i", number).c_str(), "QuestDoneMenu", 450, 49);
         SetQuestName(number);

@@ -8,7 +8,7 @@
 #include "game/windows/menu_parts.h"
 #include "menus/ingame/quest_done_menu.h"
 #include "menus/ingame/quest_window.h"
-#include "world/map.h"
+#include "world/map_access.h"
 #include "world/records/quest.h"
 
 namespace {

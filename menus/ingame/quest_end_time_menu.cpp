@@ -59,7 +59,7 @@ CQuestEndTimeMenu::CQuestEndTimeMenu(CQuest* quest) {
     targets.Reserve(kEndTimeTargetRoom);
     if (quest) {
         if (!quest->RewardObjectName.empty() && g_pMap)
-            g_pMap->Records.GetOrAddObject(quest->RewardObjectName.c_str(), quest->RewardObjectPicture.c_str());
+            WorldRecords().GetOrAddObject(quest->RewardObjectName.c_str(), quest->RewardObjectPicture.c_str());
         const int32_t number = quest->GiverKind;
         const bool restart = quest->RestartOnTimeOut != 0;
         LayOutTitle(

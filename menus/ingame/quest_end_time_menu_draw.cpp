@@ -12,7 +12,8 @@
 #include "game/windows/menu_parts.h"
 #include "menus/ingame/quest_end_time_menu.h"
 #include "menus/ingame/quest_window.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_economy.h"
 #include "world/records/quest.h"
 #include "world/records/resource.h"
 
@@ -37,7 +38,7 @@ void CQuestEndTimeMenu::DrawPenaltyRow(CQuest& quest, float aa) {
     std::vector<QuestRowItem> items;
     for (int32_t k = 0; k < quest.TimeOutResources.count; ++k)
         if (const CResource* r = quest.TimeOutResources[k])
-            items.push_back({g_pMap->Economy.GetResourceIcon(r->Kind), MenuNumber(r->Stock), EndTimeBrown(aa)});
+            items.push_back({WorldEconomy().GetResourceIcon(r->Kind), MenuNumber(r->Stock), EndTimeBrown(aa)});
     const float line = g_pScene->GetFontHeight(bodyFont);
     const float size = static_cast<float>(ScaleXInt(54));
     const float s = line > size ? size / line : 1.0f;

@@ -26,7 +26,7 @@ CQuestStartMenu::CQuestStartMenu(CQuest* quest, int32_t windowMode) {
     mode = windowMode;
     if (quest) {
         if (!quest->RewardObjectName.empty() && g_pMap)
-            g_pMap->Records.GetOrAddObject(quest->RewardObjectName.c_str(), quest->RewardObjectPicture.c_str());
+            WorldRecords().GetOrAddObject(quest->RewardObjectName.c_str(), quest->RewardObjectPicture.c_str());
         timeText = QuestStartEntryText(mode == 0 ? InterfaceEntry::QuestAnnounceTimeText
                                                  : InterfaceEntry::QuestStatusTimeText);
         const int32_t number = quest->GiverKind;
@@ -165,7 +165,7 @@ int32_t CQuestStartMenu::Update(float dt) {
                 // The announced quest starts with the first frame of the fade-out.
                 if (!quest->IsStarted &&
                     (quest->Id == kQuestStartPathQuests[0] || quest->Id == kQuestStartPathQuests[1]) && g_pMap)
-                    g_pMap->PassGrids.PassabilityDirty = 1;
+                    WorldPassGrids().PassabilityDirty = 1;
                 quest->IsOffered = 0;
                 quest->Fade = 1.0f;
                 quest->IsStarted = 1;

@@ -7,7 +7,7 @@
 #include "game/scene/scene.h"
 #include "menus/ingame/quest_start_menu.h"
 #include "menus/ingame/quest_window.h"
-#include "world/map.h"
+#include "world/map_access.h"
 #include "world/records/quest.h"
 
 void CQuestStartMenu::DrawWindow(CQuest& quest, float aa) {

@@ -19,8 +19,8 @@ int32_t QuestWindowTexture(const char* file) { return g_pScene ? g_pScene->FindO
 CQuestWindow::CQuestWindow() {
     modal = 1;
     if (g_pMap) {
-        nameFont = g_pMap->Fonts.MenuFont;
-        bodyFont = g_pMap->Fonts.DiaryFont;
+        nameFont = WorldFonts().MenuFont;
+        bodyFont = WorldFonts().DiaryFont;
     }
     dimmed = 1;
     SetQuestWindowBackground(*this);

@@ -65,8 +65,8 @@ CScienceDoneMenu::~CScienceDoneMenu() {
                             platePicture, plateResearchedPicture})
         ScienceDoneUnload(texture);
     if (g_pMap)
-        for (int32_t k = 0; k < g_pMap->Research.Sciences.count; ++k)
-            if (g_pMap->Research.Sciences[k]) ScienceDoneUnload(g_pMap->Research.Sciences[k]->IconId);
+        for (int32_t k = 0; k < WorldResearch().Sciences.count; ++k)
+            if (WorldResearch().Sciences[k]) ScienceDoneUnload(WorldResearch().Sciences[k]->IconId);
     titleLines.Free();
     // The villagers cheer once the window has faded out and goes.
     if (g_pMap) AllUnitsJoy(*g_pMap);

@@ -12,7 +12,8 @@
 #include "game/windows/menu_parts.h"
 #include "menus/ingame/anim_check_box.h"
 #include "menus/ingame/science_done_menu.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_research.h"
 #include "world/records/science.h"
 
 namespace {
@@ -57,7 +58,7 @@ void CScienceDoneMenu::DrawAnimations() {
             const Vector2f p = plate->GetPositionAt(animationTime);
             const uint32_t colour = MenuColour(255, 255, 255, o * 255.0f);
             ScienceDoneCentred(plateResearchedPicture, p.x, p.y, colour);
-            if (CScience* science = g_pMap ? g_pMap->Research.FindScience(doneScienceId) : nullptr)
+            if (CScience* science = g_pMap ? WorldResearch().FindScience(doneScienceId) : nullptr)
                 ScienceDoneCentred(science->IconId, p.x, p.y, colour);
         }
     }
@@ -72,7 +73,7 @@ void CScienceDoneMenu::DrawPanel(float a, float aa) {
     ScienceDoneAt(farmPicture, x + ScaleXInt(70), y + ScaleYInt(220), white);
     ScienceDoneAt(sciencePicture, x + ScaleXInt(416), y + ScaleYInt(208), white);
     ScienceDoneAt(separatorPicture, x + ScaleXInt(176), y + ScaleYInt(325), white);
-    CScience* science = g_pMap ? g_pMap->Research.FindScience(doneScienceId) : nullptr;
+    CScience* science = g_pMap ? WorldResearch().FindScience(doneScienceId) : nullptr;
     if (!science) return;
     const float cx = static_cast<float>(x + ScaleXInt(303));
     ScienceDoneCentred(platePicture, cx, static_cast<float>(y + ScaleYInt(264)), white);

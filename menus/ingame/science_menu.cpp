@@ -123,8 +123,8 @@ CScienceMenu::~CScienceMenu() {
         g_pScene->UnloadTexture(background);
         for (int32_t i = 0; i < kPictureCount; ++i) g_pScene->UnloadTexture(pictures[i]);
         if (g_pMap)
-            for (int32_t i = 0; i < g_pMap->Research.Sciences.count; ++i)
-                if (const CScience* s = g_pMap->Research.Sciences[i]) g_pScene->UnloadTexture(s->IconId);
+            for (int32_t i = 0; i < WorldResearch().Sciences.count; ++i)
+                if (const CScience* s = WorldResearch().Sciences[i]) g_pScene->UnloadTexture(s->IconId);
     }
     scienceOrder.Free();
     plateHover.Free();
@@ -163,7 +163,7 @@ bool CScienceMenu::CanInvent(CMap& map, const CScience& science) {
 
 CScience* CScienceMenu::ScienceAt(int32_t position) const {
     if (!g_pMap || position < 0 || position >= scienceOrder.count) return nullptr;
-    return g_pMap->Research.FindScience(scienceOrder[position]);
+    return WorldResearch().FindScience(scienceOrder[position]);
 }
 
 float CScienceMenu::SlotCentreX(int32_t slot) const {
@@ -226,11 +226,11 @@ void CScienceMenu::Refresh(int32_t resend) {
 int32_t CScienceMenu::Update(float dt) {
     if (state == MENU_STATE_FADE_IN || state == MENU_STATE_OPEN) {
         Refresh(1);
-        if (g_pMap && (g_pMap->Research.ResearchTimer > 0.0f || g_pMap->Research.ResearchTimer2 > 0.0f))
+        if (g_pMap && (WorldResearch().ResearchTimer > 0.0f || WorldResearch().ResearchTimer2 > 0.0f))
             state = MENU_STATE_FADE_OUT;
     }
-    if (state == MENU_STATE_OPEN && g_pMap && g_pMap->Tips.ScienceTipPending) {
-        g_pMap->Tips.ScienceTipPending = 0;
+    if (state == MENU_STATE_OPEN && g_pMap && WorldTips().ScienceTipPending) {
+        WorldTips().ScienceTipPending = 0;
         if (g_pTips) g_pTips->ShowTip("SCIENCE_MENU_1", -1.0f);
     }
     for (int32_t i = 0; i < plateHint.count; ++i) {

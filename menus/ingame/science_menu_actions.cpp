@@ -48,10 +48,10 @@ int32_t ScienceMenuInvent(CControl* control) {
     if (!menu) return 1;
     CScience* science = ScienceOfButton(*menu, control);
     if (science && g_pMap && CScienceMenu::CanInvent(*g_pMap, *science)) {
-        g_pMap->Economy.RemoveResource(kResourceScience, science->PointsCost);
-        g_pMap->Economy.RemoveResource(kResourceGold, science->GoldCost);
-        g_pMap->Research.ResearchTimer = g_ruleConstants.ResearchTime;
-        g_pMap->Research.ResearchScienceId = science->Id;
+        WorldEconomy().RemoveResource(kResourceScience, science->PointsCost);
+        WorldEconomy().RemoveResource(kResourceGold, science->GoldCost);
+        WorldResearch().ResearchTimer = g_ruleConstants.ResearchTime;
+        WorldResearch().ResearchScienceId = science->Id;
         menu->state = MENU_STATE_FADE_OUT;
     }
     menu->Refresh(1);

@@ -111,7 +111,7 @@ void CScienceMenu::DrawCosts(int32_t slot, const CScience& s, float a) {
     const float limit = static_cast<float>(ScaleYInt(20));
     for (const auto& item : items) {
         const float left = static_cast<float>(x + RoundToInt(ScaleX(static_cast<float>(item.left + 210 * c))));
-        TextureRecord* icon = g_pScene->GetTextureImage(g_pMap->Economy.GetResourceIcon(item.kind));
+        TextureRecord* icon = g_pScene->GetTextureImage(WorldEconomy().GetResourceIcon(item.kind));
         const float iconScale = icon && icon->height > 0 ? limit / static_cast<float>(icon->height) : 1.0f;
         const float iconWidth = icon ? static_cast<float>(icon->width) * iconScale : 0.0f;
         const float iconHeight = icon ? static_cast<float>(icon->height) * iconScale : 0.0f;
@@ -125,7 +125,7 @@ void CScienceMenu::DrawCosts(int32_t slot, const CScience& s, float a) {
         const float width = g_pScene->GetTextWidth(shopFont, number.c_str()) * scale;
         if (width > room && width > 0.0f) scale *= room / width;
         uint32_t colour = MenuColour(0, 255, 0, a * 255.0f);
-        if (g_pMap->Economy.GetResourceStock(item.kind) < item.amount) colour = MenuColour(255, 0, 0, a * 255.0f);
+        if (WorldEconomy().GetResourceStock(item.kind) < item.amount) colour = MenuColour(255, 0, 0, a * 255.0f);
         if (locked) colour = MenuColour(200, 200, 200, a * 127.5f);
         g_pScene->DrawText(shopFont, number.c_str(), left + iconWidth + ScaleX(3.0f), top + iconHeight / 2.0f, scale,
                            kDrawWord, colour, 0, -1, 0);
@@ -137,8 +137,8 @@ int32_t CScienceMenu::Draw() {
     if (opaque) DrawPicture(background, x, y, a);
     if (g_pMap && g_pScene) {
         const MenuHeaderItem items[2] = {
-            {g_pMap->Economy.GetResourceIcon(kResourceScience), g_pMap->GetResourceFree(kResourceScience)},
-            {g_pMap->Economy.GetResourceIcon(kResourceGold), g_pMap->GetResourceFree(kResourceGold)}};
+            {WorldEconomy().GetResourceIcon(kResourceScience), g_pMap->GetResourceFree(kResourceScience)},
+            {WorldEconomy().GetResourceIcon(kResourceGold), g_pMap->GetResourceFree(kResourceGold)}};
         DrawMenuHeader(shopFont, g_pScene->GetText(texts[kHeader1]), g_pScene->GetText(texts[kHeader2]), items, 2, A);
     }
     const int32_t hovered = HoveredId();

@@ -56,7 +56,7 @@ struct PanelPass {
 
     void Open() {
         if (draw) {
-            g_pMap->HintPictures.DrawSeparator(left, static_cast<int32_t>(y), width, 0, intensity);
+            WorldHintPictures().DrawSeparator(left, static_cast<int32_t>(y), width, 0, intensity);
             y += static_cast<float>(ScaleYInt(8));
         } else {
             contentHeight += ScaleYInt(8);
@@ -245,7 +245,7 @@ void CScienceMenu::DrawHoverPanel(int32_t slot, const CScience& s, float intensi
     int32_t left = 0, top = 0;
     PlacePanel(static_cast<float>(RoundToInt(SlotCentreX(slot))), static_cast<float>(RoundToInt(SlotCentreY(slot))),
                width, height, &left, &top);
-    g_pMap->HintPictures.DrawPanel(left, top, width, height, intensity);
+    WorldHintPictures().DrawPanel(left, top, width, height, intensity);
 
     p.draw = true;
     p.textAlpha = intensity * intensity * 255.0f;
@@ -254,7 +254,7 @@ void CScienceMenu::DrawHoverPanel(int32_t slot, const CScience& s, float intensi
     p.y = static_cast<float>(top + (height - p.contentHeight) / 2);
     g_pScene->DrawText(menuFont, title, p.CentreX(), p.y, t, kDrawWord, p.Colour(kPanelWhite), 0, 0, -1);
     p.y += static_cast<float>(ScaleYInt(21));
-    g_pMap->HintPictures.DrawSeparator(left, static_cast<int32_t>(p.y), width, 0, intensity);
+    WorldHintPictures().DrawSeparator(left, static_cast<int32_t>(p.y), width, 0, intensity);
     const float step = g_pScene->GetFontHeight(dairyFont) * s.DescScale;
     const int32_t n = s.DescLines.Count();
     float lineY =

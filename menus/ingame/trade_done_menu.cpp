@@ -246,9 +246,9 @@ int32_t OnTradeDoneTakeGold(CControl*) {
     if (window->gold <= 0 || !g_pMap) return 1;
     TArray<CResource*> paid;
     paid.Add(new CResource(kTradeGoldKind, window->gold));
-    g_pMap->EffectLists.MapEffects.Add(new CResourceEffect(0, static_cast<float>(ScreenScaleWidth()) / 2.0f,
-                                                           static_cast<float>(ScreenScaleHeight()) / 2.0f, &paid,
-                                                           nullptr, 1.0f));
+    WorldEffectLists().MapEffects.Add(new CResourceEffect(0, static_cast<float>(ScreenScaleWidth()) / 2.0f,
+                                                          static_cast<float>(ScreenScaleHeight()) / 2.0f, &paid,
+                                                          nullptr, 1.0f));
     delete paid[0];
     paid.Free();
     if (g_pMusicManager) g_pMusicManager->PlaySoundByName("effect_resource");

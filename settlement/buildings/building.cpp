@@ -21,7 +21,7 @@ constexpr float kQuestSignLifts[3] = {4.0f, 7.0f, 10.0f};
 
 // A villager that was felling a tree of the plot drops the job and chooses anew.
 void BuildingReleaseFeller(CTree& tree) {
-    CUnit* feller = tree.ChopperId > 0 && g_pMap ? g_pMap->UnitReg.FindUnit(tree.ChopperId) : nullptr;
+    CUnit* feller = tree.ChopperId > 0 && g_pMap ? WorldUnitReg().FindUnit(tree.ChopperId) : nullptr;
     tree.ChopperId = -1;
     if (!feller) return;
     feller->RestartJobSteps();
@@ -111,8 +111,8 @@ void CBuilding::Init() {
 }
 
 void CBuilding::PlaceOnPlot() {
-    const float w = g_pMap ? static_cast<float>(g_pMap->Grid.CellWidth) : 0.0f;
-    const float h = g_pMap ? static_cast<float>(g_pMap->Grid.CellHeight) : 0.0f;
+    const float w = g_pMap ? static_cast<float>(WorldGrid().CellWidth) : 0.0f;
+    const float h = g_pMap ? static_cast<float>(WorldGrid().CellHeight) : 0.0f;
     CenterX = static_cast<float>(Col) * w + ((Row & 1) != 0 ? w / 2.0f : 0.0f);
     CenterY = static_cast<float>(Row) * h / 2.0f;
     AnchorX = CenterX;
@@ -131,12 +131,12 @@ void CBuilding::PlaceOnPlot() {
 void CBuilding::ClaimPlot() {
     const CBuildingDesc* desc = GetDesc();
     if (!desc || !g_pMap) return;
-    const int32_t pw = desc->PlotWidth, ph = desc->PlotHeight, n = g_pMap->Grid.InnerCount;
+    const int32_t pw = desc->PlotWidth, ph = desc->PlotHeight, n = WorldGrid().InnerCount;
     const bool forest = desc->TypeCode == BuildingType::ForestClearing;
     for (int32_t i = 0; i < pw; ++i) {
         for (int32_t j = 0; j < ph; ++j) {
-            const Point2i p = g_pMap->Grid.OffsetCell(Col, Row, i, j);
-            CMapEllement* cell = g_pMap->Grid.GetEllement(p.x, p.y);
+            const Point2i p = WorldGrid().OffsetCell(Col, Row, i, j);
+            CMapEllement* cell = WorldGrid().GetEllement(p.x, p.y);
             if (!cell) continue;
             cell->BuildingId = Id;
             if (forest)

@@ -4,8 +4,10 @@
 
 #include "settlement/buildings/blocked_area.h"
 #include "settlement/buildings/building.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_buildings.h"
 #include "world/map_ellement.h"
+#include "world/map_grid.h"
 
 namespace {
 struct BlockedAreaItem {
@@ -14,8 +16,8 @@ struct BlockedAreaItem {
 };
 
 CMapEllement* BlockedAreaCell(int32_t col, int32_t row, int32_t i, int32_t j) {
-    const Point2i at = g_pMap->Grid.OffsetCell(col, row, i, j);
-    return g_pMap->Grid.GetEllement(at.x, at.y);
+    const Point2i at = WorldGrid().OffsetCell(col, row, i, j);
+    return WorldGrid().GetEllement(at.x, at.y);
 }
 
 // A cell reached by the flood: the building covering it takes over, else the cell itself.
@@ -23,7 +25,7 @@ void BlockedAreaPush(TArray<BlockedAreaItem>& work, CMapEllement* cell) {
     if (!cell) return;
     BlockedAreaItem item;
     if (cell->BuildingId >= 0) {
-        item.building = g_pMap->BuildingReg.FindBuilding(cell->BuildingId);
+        item.building = WorldBuildingReg().FindBuilding(cell->BuildingId);
         if (!item.building) return;
     } else {
         item.cell = cell;
@@ -33,7 +35,7 @@ void BlockedAreaPush(TArray<BlockedAreaItem>& work, CMapEllement* cell) {
 
 void BlockedAreaVisitBuilding(TArray<BlockedAreaItem>& work, CBuilding& b) {
     if (b.IsInBlockedArea()) return;
-    const CMapEllement* origin = g_pMap->Grid.GetEllement(b.Col, b.Row);
+    const CMapEllement* origin = WorldGrid().GetEllement(b.Col, b.Row);
     if (origin && origin->Blocked) b.MarkInBlockedArea();
     if (!b.IsInBlockedArea()) return;
     const int32_t pw = b.GetPlotWidth(), ph = b.GetPlotHeight();

@@ -7,8 +7,8 @@
 namespace {
 // -1 when the access needs no link or there is no city hall, else 0, or 1 by road, 2 by stone road.
 int32_t ConnectionFor(CBuilding& b, int32_t accessType) {
-    if (!g_pMap || (accessType != 1 && accessType != 2) || g_pMap->BuildingReg.CityHallId < 0) return -1;
-    CBuilding* hall = g_pMap->BuildingReg.FindBuilding(g_pMap->BuildingReg.CityHallId);
+    if (!g_pMap || (accessType != 1 && accessType != 2) || WorldBuildingReg().CityHallId < 0) return -1;
+    CBuilding* hall = WorldBuildingReg().FindBuilding(WorldBuildingReg().CityHallId);
     if (accessType == 1) return g_pMap->AreLinkedByRoad(&b, hall) ? 1 : 0;
     return g_pMap->AreLinkedByFastRoad(&b, hall) ? 2 : 0;
 }

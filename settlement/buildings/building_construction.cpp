@@ -31,13 +31,13 @@ bool DoneHasNoDust(int32_t type) {
 
 // Dust over every plot cell, each pre-run a random number of hundredths, and a sound there.
 void DoneSpawnDust(const CBuilding& b, int32_t pw, int32_t ph, TArray<CEffect*>& dust) {
-    const Point2i farCell = g_pMap->Grid.OffsetCell(b.Col, b.Row, pw - 1, ph - 1);
-    const Vector2f far = g_pMap->Grid.CellToScreen(farCell.x, farCell.y);
+    const Point2i farCell = WorldGrid().OffsetCell(b.Col, b.Row, pw - 1, ph - 1);
+    const Vector2f far = WorldGrid().CellToScreen(farCell.x, farCell.y);
     const Vector2f tip = b.GetFrontTip();
     for (int32_t i = 0; i < pw; ++i)
         for (int32_t j = 0; j < ph; ++j) {
-            const Point2i cell = g_pMap->Grid.OffsetCell(b.Col, b.Row, i, j);
-            const Vector2f p = g_pMap->Grid.CellToScreen(cell.x, cell.y);
+            const Point2i cell = WorldGrid().OffsetCell(b.Col, b.Row, i, j);
+            const Vector2f p = WorldGrid().CellToScreen(cell.x, cell.y);
             const float emit = 1.5f + static_cast<float>(RandomStep(g_randomSeed)) / 32768.0f;
             auto* puff =
                 new CParticleEffect(1, p.x - far.x, p.y - far.y, emit, g_particleSlots[kPyroConstructionComplete]);
@@ -48,8 +48,8 @@ void DoneSpawnDust(const CBuilding& b, int32_t pw, int32_t ph, TArray<CEffect*>&
             dust.Add(puff);
             if (g_pMusicManager)
                 g_pMusicManager->PlaySoundAtPoint("effect_build_done",
-                                                  static_cast<int32_t>(p.x + g_pMap->Camera.CameraX),
-                                                  static_cast<int32_t>(p.y + g_pMap->Camera.CameraY));
+                                                  static_cast<int32_t>(p.x + WorldCamera().CameraX),
+                                                  static_cast<int32_t>(p.y + WorldCamera().CameraY));
         }
 }
 
@@ -61,9 +61,9 @@ void DoneUnlockButton(int32_t& unlocked, const char* tip) {
 
 // A neighbour of an irrigated cell: its building clears its blocked marks, or bare swamp opens.
 void DoneFreeNeighbour(int32_t col, int32_t row) {
-    CMapEllement* cell = g_pMap->Grid.GetEllement(col, row);
+    CMapEllement* cell = WorldGrid().GetEllement(col, row);
     if (!cell) return;
-    if (CBuilding* other = g_pMap->BuildingReg.FindBuilding(cell->BuildingId))
+    if (CBuilding* other = WorldBuildingReg().FindBuilding(cell->BuildingId))
         other->ClearBlockedFlags();
     else if (cell->TerrainType == Terrain::Swamp || cell->TerrainType == Terrain::Lava)
         cell->Blocked = 0;
@@ -85,7 +85,7 @@ bool DoneSwampIsDry() {
     for (int32_t col = 2; col <= 6; ++col)
         for (int32_t row = 37; row <= 50; ++row) {
             if (col == 6 && row == 37) continue;
-            const CMapEllement* cell = g_pMap->Grid.GetEllement(col, row);
+            const CMapEllement* cell = WorldGrid().GetEllement(col, row);
             if (cell && cell->TerrainType == Terrain::Swamp) return false;
         }
     return true;
@@ -95,8 +95,8 @@ bool DoneSwampIsDry() {
 void DoneLayCells(CBuilding& b, int32_t type, int32_t pw, int32_t ph) {
     for (int32_t i = 0; i < pw; ++i)
         for (int32_t j = 0; j < ph; ++j) {
-            const Point2i p = g_pMap->Grid.OffsetCell(b.Col, b.Row, i, j);
-            CMapEllement* cell = g_pMap->Grid.GetEllement(p.x, p.y);
+            const Point2i p = WorldGrid().OffsetCell(b.Col, b.Row, i, j);
+            CMapEllement* cell = WorldGrid().GetEllement(p.x, p.y);
             if (!cell) continue;
             if (type == BuildingType::Irrigation) {
                 DoneIrrigateCell(*cell, p.x, p.y);
@@ -111,26 +111,26 @@ void DoneLayCells(CBuilding& b, int32_t type, int32_t pw, int32_t ph) {
         if (quest && !quest->IsFinished && DoneSwampIsDry()) quest->Progress = 1;
     }
     b.PendingRemoval = 1;
-    g_pMap->PassGrids.PassabilityDirty = 1;
+    WorldPassGrids().PassabilityDirty = 1;
 }
 
 void DoneClearForest(CBuilding& b, int32_t pw, int32_t ph) {
     for (int32_t i = 0; i < pw; ++i)
         for (int32_t j = 0; j < ph; ++j) {
-            const Point2i p = g_pMap->Grid.OffsetCell(b.Col, b.Row, i, j);
-            CMapEllement* cell = g_pMap->Grid.GetEllement(p.x, p.y);
+            const Point2i p = WorldGrid().OffsetCell(b.Col, b.Row, i, j);
+            CMapEllement* cell = WorldGrid().GetEllement(p.x, p.y);
             if (!cell) continue;
             cell->BuildingId = -1;
             cell->RemoveAllTrees();
         }
     b.PendingRemoval = 1;
-    g_pMap->PassGrids.PassabilityDirty = 1;
+    WorldPassGrids().PassabilityDirty = 1;
 }
 
 // One new villager of the profession on a work place of the building; null when its place was
 // taken (it never entered the world, and is not listed anywhere).
 CUnit* DoneMakeVillager(const CBuilding& b, int32_t profession, bool worker) {
-    const int32_t kind = g_pMap->UnitReg.RandomUnitDesc(profession);
+    const int32_t kind = WorldUnitReg().RandomUnitDesc(profession);
     Point2i cell(b.Col, b.Row), sub(0, 0);
     b.PickWorkPlace(&cell, &sub);
     auto* u = new CUnit(kind, cell.x, cell.y, sub.x, sub.y);
@@ -139,7 +139,7 @@ CUnit* DoneMakeVillager(const CBuilding& b, int32_t profession, bool worker) {
         delete u;
         return nullptr;
     }
-    g_pMap->UnitReg.AddUnit(u);
+    WorldUnitReg().AddUnit(u);
     return u;
 }
 
@@ -147,7 +147,7 @@ CUnit* DoneMakeVillager(const CBuilding& b, int32_t profession, bool worker) {
 void DoneFillDwelling(CBuilding& b, int32_t profession) {
     const int32_t capacity = b.GetWorkerCapacity();
     while (b.Workers.count < capacity) {
-        CUnit* u = g_pMap->UnitReg.FindUnit(FindUnitWithoutHome(*g_pMap, profession));
+        CUnit* u = WorldUnitReg().FindUnit(FindUnitWithoutHome(*g_pMap, profession));
         if (!u) break;
         b.Workers.Add(u->Id);
         u->HomeBuildingId = b.Id;
@@ -176,20 +176,20 @@ void DoneStaffWorkshop(CBuilding& b, int32_t profession) {
 void CBuilding::OnConstructionDone() {
     ProgressStart = 0.0f;
     for (int32_t k = 0; k < Builders.count && g_pMap; ++k)
-        if (CUnit* u = g_pMap->UnitReg.FindUnit(Builders[k])) u->WorkBuildingId = -1;
+        if (CUnit* u = WorldUnitReg().FindUnit(Builders[k])) u->WorkBuildingId = -1;
     Builders.Clear();
     CBuildingDesc* desc = GetDesc();
     if (!desc || !g_pMap) return;
     const int32_t type = desc->TypeCode, pw = desc->PlotWidth, ph = desc->PlotHeight;
     if (!DoneHasNoDust(type)) DoneSpawnDust(*this, pw, ph, DoneEffects);
 
-    if (IsSchoolType(type)) DoneUnlockButton(g_pMap->Milestones.ScienceButtonUnlocked, "MENU_SCIENCE_BUTTON");
-    if (type == BuildingType::Market) DoneUnlockButton(g_pMap->Milestones.MarketButtonUnlocked, "MENU_MARKET_BUTTON");
+    if (IsSchoolType(type)) DoneUnlockButton(WorldMilestones().ScienceButtonUnlocked, "MENU_SCIENCE_BUTTON");
+    if (type == BuildingType::Market) DoneUnlockButton(WorldMilestones().MarketButtonUnlocked, "MENU_MARKET_BUTTON");
     if (type == BuildingType::ZoneOpener) {
         if (desc->ZoneTag > 0) {
             g_pMap->OpenMapEdges();
-            g_pMap->Camera.CameraTargetX = static_cast<float>(ScaleXInt(desc->FocusX));
-            g_pMap->Camera.CameraTargetY = static_cast<float>(ScaleYInt(desc->FocusY));
+            WorldCamera().CameraTargetX = static_cast<float>(ScaleXInt(desc->FocusX));
+            WorldCamera().CameraTargetY = static_cast<float>(ScaleYInt(desc->FocusY));
             ZoneOpening = 1;
             ZoneRadius = 0.0f;
             ZoneSpeed = 1.0f;
@@ -207,11 +207,11 @@ void CBuilding::OnConstructionDone() {
     } else if (CMap::IsHouseType(type)) {
         DoneFillDwelling(*this, desc->WorkerKind);
     } else if (type == BuildingType::CityHall) {
-        g_pMap->BuildingReg.CityHallCol = Col;
-        g_pMap->BuildingReg.CityHallRow = Row;
-        g_pMap->BuildingReg.CityHallWidth = pw;
-        g_pMap->BuildingReg.CityHallHeight = ph;
-        g_pMap->BuildingReg.CityHallId = Id;
+        WorldBuildingReg().CityHallCol = Col;
+        WorldBuildingReg().CityHallRow = Row;
+        WorldBuildingReg().CityHallWidth = pw;
+        WorldBuildingReg().CityHallHeight = ph;
+        WorldBuildingReg().CityHallId = Id;
     } else {
         DoneStaffWorkshop(*this, desc->WorkerKind);
     }

@@ -54,8 +54,8 @@ int32_t CBuilding::Draw(float alpha) {
     }
     if (g_pMap) {
         const int32_t area = desc->PlotWidth * desc->PlotHeight;
-        g_pMap->Sight.VisibleBuildings2 += area;
-        if (DrawCountsAsScenery(desc->TypeCode)) g_pMap->Sight.VisibleBuildings += area;
+        WorldSight().VisibleBuildings2 += area;
+        if (DrawCountsAsScenery(desc->TypeCode)) WorldSight().VisibleBuildings += area;
     }
     const CBuildingLevelDesc* level = LookUpLevelForDraw();
     look = BuildingLookOf(*this, alpha);
@@ -70,7 +70,7 @@ int32_t CBuilding::Draw(float alpha) {
                           true);
         BuildingDrawEffects(SiteEffects, look.a);
         // A repair starts at a share of the work already done; its label still counts from 0.
-        const float cx = g_pMap ? g_pMap->Camera.CameraX : 0.0f, cy = g_pMap ? g_pMap->Camera.CameraY : 0.0f;
+        const float cx = g_pMap ? WorldCamera().CameraX : 0.0f, cy = g_pMap ? WorldCamera().CameraY : 0.0f;
         BuildingDrawProgressLabel(BuildingLabelPercent(Progress - ProgressStart, level->Work - ProgressStart),
                                   cx + CenterX, cy + CenterY, look.body);
         BuildingDrawEffects(DoneEffects, look.a);

@@ -59,7 +59,7 @@ void CBuilding::SetOnFire() {
     // Residents leave their free time, workers their work or their wait for inputs.
     const bool dwelling = CMap::IsHouseType(GetType());
     for (int32_t k = 0; k < Workers.count; ++k) {
-        CUnit* unit = g_pMap->UnitReg.FindUnit(Workers[k]);
+        CUnit* unit = WorldUnitReg().FindUnit(Workers[k]);
         if (!unit) continue;
         const bool called = dwelling ? unit->Job == kFireJobFree || unit->Job == kFireJobRevoltAfterFree
                                      : unit->Job == kFireJobWork || unit->Job == kFireJobRevoltAfterWork;
@@ -87,7 +87,7 @@ void CBuilding::SetDamaged() {
     // A dwelling's residents live on as they were; workers at work wait for the repair.
     if (g_pMap && !CMap::IsHouseType(GetType()))
         for (int32_t k = 0; k < Workers.count; ++k) {
-            CUnit* unit = g_pMap->UnitReg.FindUnit(Workers[k]);
+            CUnit* unit = WorldUnitReg().FindUnit(Workers[k]);
             if (unit && unit->Job == kFireJobWork) FireSendToJob(*unit, kFireJobRevoltAfterWork);
         }
     Damaged = 1;

@@ -10,16 +10,18 @@
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
 #include "settlement/units/unit.h"
-#include "world/map.h"
+#include "world/map_access.h"
 #include "world/map_ellement.h"
+#include "world/map_grid.h"
+#include "world/map_units.h"
 #include "world/paths/world_queries.h"
 
 namespace {
-int32_t FootprintInnerCount() { return g_pMap ? g_pMap->Grid.InnerCount : 1; }
+int32_t FootprintInnerCount() { return g_pMap ? WorldGrid().InnerCount : 1; }
 
 // (i, j) of a cell counted from the plot's origin.
 Point2i FootprintDelta(const CBuilding& b, int32_t col, int32_t row) {
-    return g_pMap ? g_pMap->Grid.GetCellDelta(b.Col, b.Row, col, row) : Point2i(0, 0);
+    return g_pMap ? WorldGrid().GetCellDelta(b.Col, b.Row, col, row) : Point2i(0, 0);
 }
 
 // 1 on the outer ring of sub-cells of a w x h block of cells anchored at the origin.
@@ -33,8 +35,8 @@ void FootprintForEachCell(int32_t col, int32_t row, int32_t pw, int32_t ph, Visi
     if (!g_pMap) return;
     for (int32_t i = 0; i < pw; ++i)
         for (int32_t j = 0; j < ph; ++j) {
-            const Point2i at = g_pMap->Grid.OffsetCell(col, row, i, j);
-            if (CMapEllement* cell = g_pMap->Grid.GetEllement(at.x, at.y))
+            const Point2i at = WorldGrid().OffsetCell(col, row, i, j);
+            if (CMapEllement* cell = WorldGrid().GetEllement(at.x, at.y))
                 if (!visit(*cell, i, j)) return;
         }
 }
@@ -42,20 +44,20 @@ void FootprintForEachCell(int32_t col, int32_t row, int32_t pw, int32_t ph, Visi
 // Carries a villager standing on the old plot to the same cell offset and sub-cell of the new one.
 void FootprintCarryUnit(int32_t id, int32_t oldCol, int32_t oldRow, int32_t newCol, int32_t newRow, int32_t pw,
                         int32_t ph, bool builder) {
-    CUnit* unit = g_pMap->UnitReg.FindUnit(id);
+    CUnit* unit = WorldUnitReg().FindUnit(id);
     if (!unit) return;
-    const Point2i d = g_pMap->Grid.GetCellDelta(oldCol, oldRow, unit->Col, unit->Row);
+    const Point2i d = WorldGrid().GetCellDelta(oldCol, oldRow, unit->Col, unit->Row);
     if (d.x < 0 || d.y < 0 || d.x >= pw || d.y >= ph) return;
     const int32_t fromCol = unit->Col, fromRow = unit->Row;
-    if (CMapEllement* from = g_pMap->Grid.GetEllement(fromCol, fromRow))
+    if (CMapEllement* from = WorldGrid().GetEllement(fromCol, fromRow))
         from->RemoveUnitFromInner(unit->Id, unit->SubCol, unit->SubRow);
-    const Point2i to = g_pMap->Grid.OffsetCell(newCol, newRow, d.x, d.y);
+    const Point2i to = WorldGrid().OffsetCell(newCol, newRow, d.x, d.y);
     unit->Col = to.x;
     unit->Row = to.y;
-    const Vector2f at = g_pMap->Grid.InnerCellToScreen(to.x, to.y, unit->SubCol, unit->SubRow);
+    const Vector2f at = WorldGrid().InnerCellToScreen(to.x, to.y, unit->SubCol, unit->SubRow);
     unit->X = at.x;
     unit->Y = at.y;
-    if (CMapEllement* cell = g_pMap->Grid.GetEllement(to.x, to.y))
+    if (CMapEllement* cell = WorldGrid().GetEllement(to.x, to.y))
         cell->AddUnitToInner(unit->Id, unit->SubCol, unit->SubRow);
     if (builder && unit->Action == UnitAction::Hammer && unit->GetPlaceCell() == Point2i(fromCol, fromRow))
         unit->TakePlace(to, unit->GetPlaceSub());
@@ -160,13 +162,13 @@ void CBuilding::ClearBlockedFlags() {
 void CBuilding::SpawnPlacementEffect() {
     if (!g_pMap) return;
     const int32_t pw = GetPlotWidth(), ph = GetPlotHeight();
-    const Vector2f p0 = g_pMap->Grid.CellToScreen(Col, Row);
-    const Point2i far = g_pMap->Grid.OffsetCell(Col, Row, pw - 1, ph - 1);
-    const Vector2f p1 = g_pMap->Grid.CellToScreen(far.x, far.y);
+    const Vector2f p0 = WorldGrid().CellToScreen(Col, Row);
+    const Point2i far = WorldGrid().OffsetCell(Col, Row, pw - 1, ph - 1);
+    const Vector2f p1 = WorldGrid().CellToScreen(far.x, far.y);
     const float dx = (p0.x - p1.x) / 2.0f, dy = (p0.y - p1.y) / 2.0f;
     const int32_t size = std::clamp(std::max(pw, ph) - 1, 0, 3);
     const float emit = 3.0f + static_cast<float>(RandomStep(g_randomSeed)) / 32768.0f;
-    DoneEffects.Add(new CParticleEffect(1, dx, dy - static_cast<float>(g_pMap->Grid.CellHeight), emit,
+    DoneEffects.Add(new CParticleEffect(1, dx, dy - static_cast<float>(WorldGrid().CellHeight), emit,
                                         g_particleSlots[kPyroHandMagicMove1 + size]));
 }
 
@@ -180,7 +182,7 @@ int32_t CBuilding::CanBeDestroyed() const {
     const CBuildingDesc* desc = GetDesc();
     if (!desc || !g_pMap) return 0;
     if (IsLastBuilderHouse()) return 0;
-    const CMapEllement* cell = g_pMap->Grid.GetEllement(Col, Row);
-    if (!cell || cell->Blocked || cell->ZoneTag > g_pMap->Grid.OpenZoneLevel) return 0;
+    const CMapEllement* cell = WorldGrid().GetEllement(Col, Row);
+    if (!cell || cell->Blocked || cell->ZoneTag > WorldGrid().OpenZoneLevel) return 0;
     return desc->CanBeDestroyed;
 }

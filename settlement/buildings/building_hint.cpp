@@ -89,7 +89,7 @@ PanelHintResourceRow PanelHintMakeRow(const BuildingHintPass& pass, const char16
         if (!item) continue;
         const int32_t kind = item->Kind;
         const CResource* record =
-            kind >= 0 && kind < g_pMap->Economy.Resources.count ? g_pMap->Economy.Resources[kind] : nullptr;
+            kind >= 0 && kind < WorldEconomy().Resources.count ? WorldEconomy().Resources[kind] : nullptr;
         std::u16string number = PanelHintDigits(item->Stock * workers);
         row.width += 5.0f * pass.sx + 27.0f * pass.sx + 5.0f * pass.sx +
                      HintPanelTextWidth(pass.f.body, number.c_str(), pass.f.bodyScale);
@@ -117,7 +117,7 @@ void PanelHintDrawRow(BuildingHintPass& pass, const PanelHintResourceRow& row) {
 }
 
 void PanelHintSeparator(BuildingHintPass& pass) {
-    g_pMap->HintPictures.DrawSeparator(pass.x, static_cast<int32_t>(pass.row), pass.width, 0, pass.a);
+    WorldHintPictures().DrawSeparator(pass.x, static_cast<int32_t>(pass.row), pass.width, 0, pass.a);
     pass.row += static_cast<float>(8 * pass.f.t);
 }
 
@@ -157,13 +157,13 @@ int32_t CBuilding::DrawHint(float alpha) {
     const int32_t k = pass.f.k, t = pass.f.t;
     pass.sx = ScaleX(1.0f);
     pass.sy = ScaleY(1.0f);
-    pass.costFont = g_pMap->Fonts.ShopFont;
+    pass.costFont = WorldFonts().ShopFont;
     const float costLine = g_pScene->GetFontHeight(pass.costFont);
     if (costLine > 0.0f && 25.0f * pass.sy / costLine < 1.0f) pass.costScale = 25.0f * pass.sy / costLine;
     pass.textColour = HintPanelTextColour(pass.a);
     const std::u16string levelLine =
         BuildingHintFormat(BuildingHintEntryText(InterfaceEntry::BuildingLevelText), Level + 1);
-    if (const CUnitDesc* builderKind = g_pMap->UnitReg.GetUnitDesc(g_pMap->UnitReg.RandomUnitDesc(0))) {
+    if (const CUnitDesc* builderKind = WorldUnitReg().GetUnitDesc(WorldUnitReg().RandomUnitDesc(0))) {
         if (TextureRecord* icon =
                 builderKind->SmallIconId >= 0 ? g_pScene->GetTextureImage(builderKind->SmallIconId) : nullptr) {
             pass.builderIcon = builderKind->SmallIconId;
@@ -201,7 +201,7 @@ int32_t CBuilding::DrawHint(float alpha) {
     if (!built) {
         for (int32_t i = 0; i < Builders.count; ++i) {
             pass.hc += 49 * t;
-            CUnit* unit = g_pMap->UnitReg.FindUnit(Builders[i]);
+            CUnit* unit = WorldUnitReg().FindUnit(Builders[i]);
             if (!unit) continue;
             unit->ClearSiteWaitStatus();
             if (unit->GetStatusText() < 0 || unit->GetStatusText() >= kUnitActionTextCount) continue;
@@ -273,26 +273,26 @@ int32_t CBuilding::DrawHint(float alpha) {
     // Size and place.
     HintPanelSize(pass.f, pass.wc, pass.hc, &pass.width, &pass.height);
     if (!IsSelected) {
-        pass.x = static_cast<int32_t>(static_cast<float>(TooltipX - pass.width / 2) + g_pMap->Camera.CameraX);
-        pass.y = static_cast<int32_t>(static_cast<float>(TooltipY - pass.height) + g_pMap->Camera.CameraY);
+        pass.x = static_cast<int32_t>(static_cast<float>(TooltipX - pass.width / 2) + WorldCamera().CameraX);
+        pass.y = static_cast<int32_t>(static_cast<float>(TooltipY - pass.height) + WorldCamera().CameraY);
     } else {
         const Point2i at =
             Point2i::FromFloats(AnchorX + static_cast<float>(SpriteOffsetX) - static_cast<float>(pass.width / 2),
                                 AnchorY + static_cast<float>(SpriteOffsetY) - static_cast<float>(pass.height));
         const int32_t y0 = at.y + 7 * t - GetCurrentSpriteHeight();
-        pass.x = static_cast<int32_t>(static_cast<float>(at.x) + g_pMap->Camera.CameraX);
-        pass.y = static_cast<int32_t>(static_cast<float>(y0) + g_pMap->Camera.CameraY);
+        pass.x = static_cast<int32_t>(static_cast<float>(at.x) + WorldCamera().CameraX);
+        pass.y = static_cast<int32_t>(static_cast<float>(y0) + WorldCamera().CameraY);
     }
-    const bool pullDown = built && static_cast<float>(g_pMap->HintArea.HintAreaTop) < AnchorY;
+    const bool pullDown = built && static_cast<float>(WorldHintArea().HintAreaTop) < AnchorY;
     HintPanelClamp(pass.width, pass.height, pullDown, &pass.x, &pass.y);
-    g_pMap->HintPictures.DrawPanel(pass.x, pass.y, pass.width, pass.height, pass.a);
+    WorldHintPictures().DrawPanel(pass.x, pass.y, pass.width, pass.height, pass.a);
     CControl* close = BuildingHintButton(0);
     if (IsSelected) {
         // Kept in map coordinates, as the click test compares map points.
         PanelRect[0] = pass.width - 30 * k;
         PanelRect[1] = pass.height - 16 * t;
-        PanelRect[2] = pass.x + 15 * k - static_cast<int32_t>(g_pMap->Camera.CameraX);
-        PanelRect[3] = pass.y + 8 * t - static_cast<int32_t>(g_pMap->Camera.CameraY);
+        PanelRect[2] = pass.x + 15 * k - static_cast<int32_t>(WorldCamera().CameraX);
+        PanelRect[3] = pass.y + 8 * t - static_cast<int32_t>(WorldCamera().CameraY);
         if (close) {
             close->visible = 1;
             close->x = pass.x + pass.width - close->width - 5 * k;
@@ -308,7 +308,7 @@ int32_t CBuilding::DrawHint(float alpha) {
     if (levelRow) PanelHintCentred(pass, levelLine.empty() ? nullptr : levelLine.c_str(), true, 19 * t);
     if (!built) {
         for (int32_t i = 0; i < Builders.count; ++i) {
-            CUnit* unit = g_pMap->UnitReg.FindUnit(Builders[i]);
+            CUnit* unit = WorldUnitReg().FindUnit(Builders[i]);
             if (!unit || unit->GetStatusText() < 0 || unit->GetStatusText() >= kUnitActionTextCount) continue;
             PanelHintSeparator(pass);
             const char16_t* first = PanelHintText(unit->GetFirstName());

@@ -11,8 +11,11 @@
 #include "settlement/buildings/building_hint.h"
 #include "settlement/buildings/building_types.h"
 #include "settlement/buildings/upgrade_button_rules.h"
+#include "world/drawing/hint_pictures.h"
 #include "world/level_costs.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_economy.h"
+#include "world/map_units.h"
 #include "world/paths/world_queries.h"
 #include "world/records/resource.h"
 
@@ -27,7 +30,7 @@ std::u16string OfferHintNumber(int32_t n) {
 }
 
 CResource* OfferHintResourceKind(int32_t kind) {
-    return kind >= 0 && kind < g_pMap->Economy.Resources.count ? g_pMap->Economy.Resources[kind] : nullptr;
+    return kind >= 0 && kind < WorldEconomy().Resources.count ? WorldEconomy().Resources[kind] : nullptr;
 }
 
 uint32_t OfferHintNumberColour(bool red, float p) {
@@ -66,11 +69,11 @@ void BuildingHintChooseOffer(const CBuilding& building, BuildingHintPass& pass, 
         offer->index = action;
         GetLevelCost(*g_pMap, di, building.Level + 1, &offer->builders, &offer->cost, 1.0f);
         int32_t villagers = 0;
-        for (int32_t k = 0; k < g_pMap->UnitReg.Units.count; ++k)
-            if (g_pMap->UnitReg.Units[k]) ++villagers;
+        for (int32_t k = 0; k < WorldUnitReg().Units.count; ++k)
+            if (WorldUnitReg().Units[k]) ++villagers;
         const bool room =
             building.GetNextWorkerCapacity() <= 0 || desc->WorkerKind == 6 ||
-            villagers - building.GetWorkerCapacity() + building.GetNextWorkerCapacity() <= g_pMap->Economy.UnitCapacity;
+            villagers - building.GetWorkerCapacity() + building.GetNextWorkerCapacity() <= WorldEconomy().UnitCapacity;
         offer->enabled = CanAffordBuildingLevel(*g_pMap, di, building.Level + 1, 1.0f) != 0 && room;
         blockedMatters = true;
     } else if (building.HasNextLevel()) {
@@ -118,7 +121,7 @@ void BuildingHintDrawOffer(const CBuilding& building, BuildingHintPass& pass, Bu
     for (int32_t i = 3; i <= 7; ++i)
         if (i != offer.index && i != OfferkHintFireButton) OfferHintHide(i);
     if (offer.index >= 0) {
-        g_pMap->HintPictures.DrawSeparator(pass.x, static_cast<int32_t>(pass.row), pass.width, 0, pass.a);
+        WorldHintPictures().DrawSeparator(pass.x, static_cast<int32_t>(pass.row), pass.width, 0, pass.a);
         pass.row += static_cast<float>(8 * t);
         CControl* button = BuildingHintButton(offer.index);
         if (button) {

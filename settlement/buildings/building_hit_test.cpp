@@ -102,7 +102,7 @@ int32_t CBuilding::HitTest(int32_t x, int32_t y, CHitTestDesc* hit) {
                 if (!workshop && body) {
                     const float cy = ay - bh / 2.0f;
                     const float bob =
-                        static_cast<float>(g_pMap ? g_pMap->Grid.CellHeight : 0) * std::sin(kHitPi * BobPhase);
+                        static_cast<float>(g_pMap ? WorldGrid().CellHeight : 0) * std::sin(kHitPi * BobPhase);
                     if (Damaged && HitSign(InterfaceEntry::DamagedSign, ax, cy - bob, x, y))
                         return HitAnswer(this, hit);
                     if (Connection == 0 && HitSign(level->AccessType == 2 ? InterfaceEntry::NoStoneRoadSign

@@ -28,9 +28,9 @@ bool OpeningIsQuestObject(int32_t descIndex) {
 }
 
 void OpeningFreeCell(int32_t col, int32_t row) {
-    CMapEllement* cell = g_pMap->Grid.GetEllement(col, row);
+    CMapEllement* cell = WorldGrid().GetEllement(col, row);
     if (!cell) return;
-    if (CBuilding* other = g_pMap->BuildingReg.FindBuilding(cell->BuildingId))
+    if (CBuilding* other = WorldBuildingReg().FindBuilding(cell->BuildingId))
         other->ClearBlockedFlags();
     else
         cell->Blocked = 0;
@@ -39,15 +39,15 @@ void OpeningFreeCell(int32_t col, int32_t row) {
 // The ring of cells around the plot, corners left out.
 void OpeningFreeRing(const CBuilding& b, int32_t pw, int32_t ph) {
     for (int32_t i = 0; i < pw; ++i) {
-        Point2i p = g_pMap->Grid.OffsetCell(b.Col, b.Row, i, -1);
+        Point2i p = WorldGrid().OffsetCell(b.Col, b.Row, i, -1);
         OpeningFreeCell(p.x, p.y);
-        p = g_pMap->Grid.OffsetCell(b.Col, b.Row, i, ph);
+        p = WorldGrid().OffsetCell(b.Col, b.Row, i, ph);
         OpeningFreeCell(p.x, p.y);
     }
     for (int32_t j = 0; j < ph; ++j) {
-        Point2i p = g_pMap->Grid.OffsetCell(b.Col, b.Row, -1, j);
+        Point2i p = WorldGrid().OffsetCell(b.Col, b.Row, -1, j);
         OpeningFreeCell(p.x, p.y);
-        p = g_pMap->Grid.OffsetCell(b.Col, b.Row, pw, j);
+        p = WorldGrid().OffsetCell(b.Col, b.Row, pw, j);
         OpeningFreeCell(p.x, p.y);
     }
 }
@@ -58,26 +58,26 @@ void OpeningPay(const CBuilding& b, const CBuildingLevelDesc& level, int32_t typ
     const TArray<CResource*>& reward = level.Production;
     for (int32_t k = 0; k < reward.count; ++k)
         if (reward[k])
-            if (CResource* stock = g_pMap->Economy.GetResource(reward[k]->Kind)) stock->AddAmount(reward[k]->Stock);
+            if (CResource* stock = WorldEconomy().GetResource(reward[k]->Kind)) stock->AddAmount(reward[k]->Stock);
     if (reward.count == 0) return;
     float x = 0.0f, y = 0.0f;
     b.GetSpriteCentre(&x, &y);
-    g_pMap->EffectLists.MapEffects.Add(new CResourceEffect(1, x, y - ScaleY(10.0f), &reward, nullptr, 1.0f));
+    WorldEffectLists().MapEffects.Add(new CResourceEffect(1, x, y - ScaleY(10.0f), &reward, nullptr, 1.0f));
     if (g_pMusicManager)
         g_pMusicManager->PlaySoundAtPoint(
             type == BuildingType::Junk ? "effect_resource_junk" : "effect_resource_treasure",
-            static_cast<int32_t>(x + g_pMap->Camera.CameraX), static_cast<int32_t>(y + g_pMap->Camera.CameraY));
+            static_cast<int32_t>(x + WorldCamera().CameraX), static_cast<int32_t>(y + WorldCamera().CameraY));
 }
 }  // namespace
 
 void CBuilding::OpenAsJunk() {
     const CBuildingDesc* desc = GetDesc();
     if (!desc || !g_pMap) return;
-    g_pMap->PassGrids.PassabilityDirty = 1;
+    WorldPassGrids().PassabilityDirty = 1;
     if (Level == 0) return;
     ClearBlockedFlags();
     OpeningFreeRing(*this, desc->PlotWidth, desc->PlotHeight);
-    g_pMap->Milestones.JunkClearedOnce = 1;
+    WorldMilestones().JunkClearedOnce = 1;
     const int32_t type = desc->TypeCode;
     if (!OpeningIsQuestObject(DescIndex))
         g_pMap->OnEvent(type == BuildingType::Junk ? kOpeningEventJunk : kOpeningEventObject);
@@ -99,8 +99,8 @@ void CBuilding::OpenAsJunk() {
     CQuest* quest = g_pMap->FindQuestById(kOpeningSoldierQuest);
     if (!OpeningQuestRuns(quest)) return;
     int32_t others = 0;
-    for (int32_t k = 0; k < g_pMap->BuildingReg.Buildings.count; ++k) {
-        const CBuilding* b = g_pMap->BuildingReg.Buildings[k];
+    for (int32_t k = 0; k < WorldBuildingReg().Buildings.count; ++k) {
+        const CBuilding* b = WorldBuildingReg().Buildings[k];
         if (b && b != this && b->DescIndex == kOpeningSoldier) ++others;
     }
     const int32_t left = kOpeningSoldierCount - others;

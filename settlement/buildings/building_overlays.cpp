@@ -48,11 +48,11 @@ float OverlaysScreenH() { return g_pScene ? static_cast<float>(g_pScene->GetScre
 int32_t BuildingIconPick(const CBuilding& building, int32_t type, bool* lowered) {
     *lowered = false;
     if (!g_pMap) return -1;
-    const CUnitDesc* kind = g_pMap->UnitReg.GetUnitDesc(g_pMap->UnitReg.RandomUnitDesc(building.GetWorkerKind()));
+    const CUnitDesc* kind = WorldUnitReg().GetUnitDesc(WorldUnitReg().RandomUnitDesc(building.GetWorkerKind()));
     if (!kind && !CMap::IsHouseType(type) && !IsBuildingType20To22(type)) {
-        if (type == BuildingType::Hangar) kind = g_pMap->UnitReg.GetUnitDesc(g_pMap->UnitReg.RandomUnitDesc(4));
+        if (type == BuildingType::Hangar) kind = WorldUnitReg().GetUnitDesc(WorldUnitReg().RandomUnitDesc(4));
         if (type == BuildingType::CityHall || type == BuildingType::Lodge)
-            kind = g_pMap->UnitReg.GetUnitDesc(g_pMap->UnitReg.RandomUnitDesc(3));
+            kind = WorldUnitReg().GetUnitDesc(WorldUnitReg().RandomUnitDesc(3));
         *lowered = kind && type == BuildingType::CityHall;
     }
     return kind ? kind->IconId : -1;
@@ -61,9 +61,9 @@ int32_t BuildingIconPick(const CBuilding& building, int32_t type, bool* lowered)
 int32_t BuildingBadgeTimer(const CBuilding& building, int32_t type, float* timer) {
     if (!g_pMap) return 0;
     const bool school = IsSchoolType(type);
-    *timer = type == BuildingType::SeaPort       ? g_pMap->Trade.ShipTimer
-             : type == BuildingType::CaravanPost ? g_pMap->Trade.TradeTimer
-             : school                            ? g_pMap->Research.ResearchTimer
+    *timer = type == BuildingType::SeaPort       ? WorldTrade().ShipTimer
+             : type == BuildingType::CaravanPost ? WorldTrade().TradeTimer
+             : school                            ? WorldResearch().ResearchTimer
                                                  : 0.0f;
     if (type != BuildingType::SeaPort && type != BuildingType::CaravanPost && !school) return 0;
     return *timer > 0.0f && building.Workers.count >= 1 && building.IsBuilt() && building.IsConnected() &&
@@ -88,8 +88,8 @@ void CBuilding::DrawIconRow(const BuildingPassLook& look, const TextureRecord* b
     bool lowered = false;
     TextureRecord* icon = BuildingPicture(BuildingIconPick(*this, GetType(), &lowered));
     if (!icon || !g_pMap) return;
-    const Point2i base = Point2i::FromFloats(g_pMap->Camera.CameraX + static_cast<float>(SpriteOffsetX),
-                                             g_pMap->Camera.CameraY + static_cast<float>(SpriteOffsetY));
+    const Point2i base = Point2i::FromFloats(WorldCamera().CameraX + static_cast<float>(SpriteOffsetX),
+                                             WorldCamera().CameraY + static_cast<float>(SpriteOffsetY));
     const int32_t iw = icon->width;
     const float x0 = AnchorX + static_cast<float>(base.x) - static_cast<float>((Level + 1) * iw / 2);
     float y0 = AnchorY + static_cast<float>(base.y) + (lowered ? ScaleY(10.0f) : 0.0f);
@@ -112,7 +112,7 @@ void CBuilding::DrawBodySigns(const BuildingPassLook& look, const TextureRecord*
             const uint32_t cb = BuildingByte(static_cast<float>(c));
             const auto x = static_cast<int32_t>(look.anchorX - static_cast<float>(sign->width) * 0.5f);
             const auto y = static_cast<int32_t>(look.anchorY - bh * 0.5f - static_cast<float>(sign->height) * 0.5f -
-                                                s * static_cast<float>(g_pMap->Grid.CellHeight));
+                                                s * static_cast<float>(WorldGrid().CellHeight));
             OverlaysDraw(sign, kBuildingWordNormal, x, y, BuildingArgb(look.alphaByte, 255, cb, cb), 0);
             if (IsSelected || IsHovered) {
                 const float g = kBuildingHighlight * look.a;
@@ -157,8 +157,8 @@ void CBuilding::DrawTail(const BuildingPassLook& look, float alpha, bool badgesA
     const int32_t type = GetType();
     float mx = 0.0f, my = 0.0f;
     GetSpriteCentre(&mx, &my);
-    mx += g_pMap->Camera.CameraX;
-    my += g_pMap->Camera.CameraY;
+    mx += WorldCamera().CameraX;
+    my += WorldCamera().CameraY;
     const uint32_t white = OverlaysWhite(look.alphaByte);
     float timer = 0.0f;
     if (badgesAndFlags && BuildingBadgeTimer(*this, type, &timer)) {
@@ -204,7 +204,7 @@ void CBuilding::DrawTail(const BuildingPassLook& look, float alpha, bool badgesA
             const auto x = static_cast<int32_t>(mx - static_cast<float>(flag->width) * 0.5f);
             const auto y = static_cast<int32_t>(my - static_cast<float>(flag->height) -
                                                 std::sin(kOverlaysPi * quest->IconPhase) *
-                                                    static_cast<float>(g_pMap->Grid.CellHeight));
+                                                    static_cast<float>(WorldGrid().CellHeight));
             OverlaysDraw(flag, kBuildingWordNormal, x, y,
                          OverlaysWhite(BuildingByte(255.0f * look.a * quest->StartedGlow)), 0);
         }
@@ -216,8 +216,8 @@ void CBuilding::DrawTail(const BuildingPassLook& look, float alpha, bool badgesA
         if (!bubble) continue;
         float x = 0.0f, y = 0.0f;
         QuestBubbleCentre(k, &x, &y);
-        x += g_pMap->Camera.CameraX;
-        y += g_pMap->Camera.CameraY;
+        x += WorldCamera().CameraX;
+        y += WorldCamera().CameraY;
         OverlaysDrawGlowing(*this, bubble, static_cast<int32_t>(x - static_cast<float>(bubble->width) * 0.5f),
                             static_cast<int32_t>(y - static_cast<float>(bubble->height) * 0.5f),
                             OverlaysWhite(BuildingByte(255.0f * b)), 0, b);

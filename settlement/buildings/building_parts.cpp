@@ -11,7 +11,8 @@
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_look.h"
 #include "settlement/units/unit.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_units.h"
 
 namespace {
 constexpr float kPartsFade = 0.5f;
@@ -123,7 +124,7 @@ void BuildingWorkSpotShift(int32_t w, int32_t r, float* x, float* y) {
 
 bool BuildingWorkerAtWork(const CBuilding& building, int32_t w, float* T) {
     if (w >= building.Workers.count || !g_pMap) return false;
-    const CUnit* unit = g_pMap->UnitReg.FindUnit(building.Workers[w]);
+    const CUnit* unit = WorldUnitReg().FindUnit(building.Workers[w]);
     if (!unit || unit->Action != UnitAction::Inside || !(unit->GetActionTime() >= 0.0f)) return false;
     *T = unit->GetActionTime();
     return true;

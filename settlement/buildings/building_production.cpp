@@ -49,7 +49,7 @@ void ProductionAddNet(TArray<CResource*>& net, int32_t kind, int32_t amount) {
 // Drops the ids of Workers that no longer name a villager working here.
 void ProductionDropStrangers(CBuilding& b) {
     for (int32_t k = 0; k < b.Workers.count;) {
-        const CUnit* u = g_pMap->UnitReg.FindUnit(b.Workers[k]);
+        const CUnit* u = WorldUnitReg().FindUnit(b.Workers[k]);
         if (u && u->WorkBuildingId == b.Id) {
             ++k;
             continue;
@@ -63,7 +63,7 @@ void ProductionShowDisplay(const CBuilding& b, const TArray<CResource*>* gained,
                            float lift) {
     float x = 0.0f, y = 0.0f;
     b.GetSpriteCentre(&x, &y);
-    g_pMap->EffectLists.MapEffects.Add(new CResourceEffect(1, x, y + lift, gained, spent, 1.0f));
+    WorldEffectLists().MapEffects.Add(new CResourceEffect(1, x, y + lift, gained, spent, 1.0f));
 }
 
 // A waiting worker: job 0 and 1 go to 2 and 3 and re-plan; one outside the village area is
@@ -83,7 +83,7 @@ void CBuilding::Produce() {
     const TArray<CResource*>& consumption = level->Consumption;
     if (!IsWorking()) {
         for (int32_t k = 0; k < Workers.count; ++k) {
-            CUnit* u = g_pMap->UnitReg.FindUnit(Workers[k]);
+            CUnit* u = WorldUnitReg().FindUnit(Workers[k]);
             if (!u || (u->Job != 2 && u->Job != 3)) continue;
             u->Job = u->Job == 3 ? 1 : 0;
             u->Phase = 0;
@@ -94,20 +94,20 @@ void CBuilding::Produce() {
     // A listed villager that now works elsewhere is not in order either: its share goes back.
     bool allSupplied = true;
     for (int32_t k = 0; k < Workers.count && allSupplied; ++k) {
-        const CUnit* u = g_pMap->UnitReg.FindUnit(Workers[k]);
+        const CUnit* u = WorldUnitReg().FindUnit(Workers[k]);
         if (u && (u->WorkBuildingId != Id || !ProductionIsSupplied(*u, consumption))) allSupplied = false;
     }
     if (allSupplied) return;
 
     TArray<CResource*> net;
     for (int32_t k = 0; k < Workers.count; ++k) {
-        CUnit* u = g_pMap->UnitReg.FindUnit(Workers[k]);
+        CUnit* u = WorldUnitReg().FindUnit(Workers[k]);
         if (!u) continue;
         const TArray<CResource*>& carried = u->GetCarriedList();
         for (int32_t c = 0; c < carried.count; ++c) {
             const CResource* item = carried[c];
             if (!item) continue;
-            if (CResource* stock = g_pMap->Economy.GetResource(item->Kind)) stock->AddAmount(item->Stock);
+            if (CResource* stock = WorldEconomy().GetResource(item->Kind)) stock->AddAmount(item->Stock);
             ProductionAddNet(net, item->Kind, -item->Stock);
         }
         u->DropCarried();
@@ -121,7 +121,7 @@ void CBuilding::Produce() {
         for (int32_t c = 0; c < consumption.count; ++c) {
             const CResource* item = consumption[c];
             if (!item) continue;
-            if (CResource* stock = g_pMap->Economy.GetResource(item->Kind)) stock->Remove(n * item->Stock);
+            if (CResource* stock = WorldEconomy().GetResource(item->Kind)) stock->Remove(n * item->Stock);
             ProductionAddNet(net, item->Kind, n * item->Stock);
         }
     }
@@ -135,17 +135,17 @@ void CBuilding::Produce() {
     }
     if (net.count > 0) {
         ProductionShowDisplay(*this, nullptr, &net, ScaleY(kProductionDisplayLift));
-        if (g_pMap->Economy.CycleTimer > kProductionSoundClock && g_pMusicManager) {
+        if (WorldEconomy().CycleTimer > kProductionSoundClock && g_pMusicManager) {
             float x = 0.0f, y = 0.0f;
             GetSpriteCentre(&x, &y);
-            g_pMusicManager->PlaySoundAtPoint("effect_resource", static_cast<int32_t>(x + g_pMap->Camera.CameraX),
-                                              static_cast<int32_t>(y + g_pMap->Camera.CameraY));
+            g_pMusicManager->PlaySoundAtPoint("effect_resource", static_cast<int32_t>(x + WorldCamera().CameraX),
+                                              static_cast<int32_t>(y + WorldCamera().CameraY));
         }
     }
     DeleteAllAndClear(net);
 
     for (int32_t k = 0; k < Workers.count;) {
-        CUnit* u = g_pMap->UnitReg.FindUnit(Workers[k]);
+        CUnit* u = WorldUnitReg().FindUnit(Workers[k]);
         if (!u || u->WorkBuildingId != Id) {
             Workers.RemoveAt(k);
             continue;
@@ -163,7 +163,7 @@ void CBuilding::CollectIncome() {
         HasRevoltingWorker())
         return;
     for (int32_t k = 0; k < Workers.count;) {
-        CUnit* u = g_pMap->UnitReg.FindUnit(Workers[k]);
+        CUnit* u = WorldUnitReg().FindUnit(Workers[k]);
         if (!u || u->WorkBuildingId != Id) {
             Workers.RemoveAt(k);
             continue;
@@ -180,7 +180,7 @@ void CBuilding::CollectIncome() {
         const int32_t amount = n * item->Stock;
         if (item->Kind == kResourceMana)
             g_pMap->AddMana(static_cast<float>(amount));
-        else if (CResource* stock = g_pMap->Economy.GetResource(item->Kind))
+        else if (CResource* stock = WorldEconomy().GetResource(item->Kind))
             stock->AddAmount(amount);
         paid.Add(new CResource(item->Kind, amount));
     }
@@ -194,11 +194,11 @@ void CBuilding::UpdateProductionBalance() {
     const int32_t n = Workers.count;
     for (int32_t c = 0; c < level->Consumption.count; ++c)
         if (const CResource* item = level->Consumption[c])
-            if (CResource* stock = g_pMap->Economy.GetResource(item->Kind)) stock->AddBalance(-n * item->Stock);
+            if (CResource* stock = WorldEconomy().GetResource(item->Kind)) stock->AddBalance(-n * item->Stock);
     if (HasRevoltingWorker()) return;
     for (int32_t c = 0; c < level->Production.count; ++c)
         if (const CResource* item = level->Production[c])
-            if (CResource* stock = g_pMap->Economy.GetResource(item->Kind)) stock->AddBalance(n * item->Stock);
+            if (CResource* stock = WorldEconomy().GetResource(item->Kind)) stock->AddBalance(n * item->Stock);
 }
 
 int32_t CBuilding::HasAllInputs() const {
@@ -207,7 +207,7 @@ int32_t CBuilding::HasAllInputs() const {
     for (int32_t c = 0; c < level->Consumption.count; ++c) {
         const CResource* item = level->Consumption[c];
         if (!item) continue;
-        const CResource* stock = g_pMap->Economy.GetResource(item->Kind);
+        const CResource* stock = WorldEconomy().GetResource(item->Kind);
         const int32_t free = stock ? stock->GetFree() : 0;
         if (free < Workers.count * item->Stock) return 0;
     }

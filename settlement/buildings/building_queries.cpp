@@ -4,14 +4,15 @@
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_buildings.h"
 #include "world/records/resource.h"
 
 namespace {
 constexpr int32_t kBuildingSchoolTypes[2] = {23, 24};
 }  // namespace
 
-CBuildingDesc* CBuilding::GetDesc() const { return g_pMap ? g_pMap->BuildingReg.GetBuildingDesc(DescIndex) : nullptr; }
+CBuildingDesc* CBuilding::GetDesc() const { return g_pMap ? WorldBuildingReg().GetBuildingDesc(DescIndex) : nullptr; }
 
 CBuildingLevelDesc* CBuilding::GetLevelDesc() const {
     const CBuildingDesc* desc = GetDesc();

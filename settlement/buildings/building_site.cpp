@@ -8,8 +8,9 @@
 #include "game/scene/well_known_resources.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
-#include "world/map.h"
+#include "world/map_access.h"
 #include "world/map_ellement.h"
+#include "world/map_grid.h"
 #include "world/scenery/tree.h"
 
 namespace {
@@ -27,7 +28,7 @@ void SiteAddDust(TArray<CEffect*>& dust, float x, float y, int32_t slot) {
 
 // Visits one ring cell: a cell of the zone's tag is opened; 1 when it was.
 int32_t SiteOpenRingCell(int32_t col, int32_t row, int32_t zoneTag) {
-    CMapEllement* cell = g_pMap->Grid.GetEllement(col, row);
+    CMapEllement* cell = WorldGrid().GetEllement(col, row);
     if (!cell || cell->ZoneTag != zoneTag) return 0;
     cell->ZoneTag = 0;
     cell->ClearCloudAbove();
@@ -37,19 +38,19 @@ int32_t SiteOpenRingCell(int32_t col, int32_t row, int32_t zoneTag) {
 
 Vector2f CBuilding::GetFrontTip() const {
     if (!g_pMap) return Vector2f(0.0f, 0.0f);
-    const Point2i far = g_pMap->Grid.OffsetCell(Col, Row, GetPlotWidth() - 1, GetPlotHeight() - 1);
-    Vector2f tip = g_pMap->Grid.CellToScreen(far.x, far.y);
-    tip.y += static_cast<float>(g_pMap->Grid.CellHeight) / 2.0f;
+    const Point2i far = WorldGrid().OffsetCell(Col, Row, GetPlotWidth() - 1, GetPlotHeight() - 1);
+    Vector2f tip = WorldGrid().CellToScreen(far.x, far.y);
+    tip.y += static_cast<float>(WorldGrid().CellHeight) / 2.0f;
     return tip;
 }
 
 void CBuilding::CreateSiteEffects() {
     if (!g_pMap) return;
     const int32_t pw = GetPlotWidth(), ph = GetPlotHeight();
-    const float W = static_cast<float>(g_pMap->Grid.CellWidth), H = static_cast<float>(g_pMap->Grid.CellHeight);
-    const Point2i far = g_pMap->Grid.OffsetCell(Col, Row, pw - 1, ph - 1);
-    const Vector2f farCentre = g_pMap->Grid.CellToScreen(far.x, far.y);
-    const Vector2f origin = g_pMap->Grid.CellToScreen(Col, Row);
+    const float W = static_cast<float>(WorldGrid().CellWidth), H = static_cast<float>(WorldGrid().CellHeight);
+    const Point2i far = WorldGrid().OffsetCell(Col, Row, pw - 1, ph - 1);
+    const Vector2f farCentre = WorldGrid().CellToScreen(far.x, far.y);
+    const Vector2f origin = WorldGrid().CellToScreen(Col, Row);
     const float dx = (origin.x - farCentre.x) / 2.0f, dy = (origin.y - farCentre.y) / 2.0f;
     const int32_t larger = pw > ph ? pw : ph;
     if (pw == 1 && ph == 1)
@@ -70,8 +71,8 @@ void CBuilding::FellTrees() {
     int32_t trees = 0;
     for (int32_t i = 0; i < pw; ++i)
         for (int32_t j = 0; j < ph; ++j) {
-            const Point2i p = g_pMap->Grid.OffsetCell(Col, Row, i, j);
-            if (const CMapEllement* cell = g_pMap->Grid.GetEllement(p.x, p.y)) trees += cell->TreeCells.count;
+            const Point2i p = WorldGrid().OffsetCell(Col, Row, i, j);
+            if (const CMapEllement* cell = WorldGrid().GetEllement(p.x, p.y)) trees += cell->TreeCells.count;
         }
     if (trees == 0) return;
     const float work = GetLevelWork();
@@ -81,8 +82,8 @@ void CBuilding::FellTrees() {
     int32_t counted = 0;
     for (int32_t i = 0; i < pw && counted < n; ++i)
         for (int32_t j = 0; j < ph && counted < n; ++j) {
-            const Point2i p = g_pMap->Grid.OffsetCell(Col, Row, i, j);
-            CMapEllement* cell = g_pMap->Grid.GetEllement(p.x, p.y);
+            const Point2i p = WorldGrid().OffsetCell(Col, Row, i, j);
+            CMapEllement* cell = WorldGrid().GetEllement(p.x, p.y);
             for (int32_t k = 0; cell && k < cell->TreeCells.count && counted < n; ++k, ++counted) {
                 CMapInnerEllement* sub = cell->GetInnerEllement(cell->TreeCells[k].x, cell->TreeCells[k].y);
                 CTree* tree = sub ? sub->Tree : nullptr;

@@ -11,7 +11,9 @@
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_look.h"
 #include "settlement/buildings/building_types.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_camera.h"
+#include "world/map_hit_tests.h"
 #include "world/records/hit_test_desc.h"
 
 namespace {
@@ -50,7 +52,7 @@ BuildingPassLook BuildingLookOf(const CBuilding& building, float alpha) {
             static_cast<int32_t>(std::min(std::max(building.FireLevel / kBuildingFireMaximum, 0.0f), 1.0f) * 80.0f);
     const auto shade = static_cast<uint32_t>(255 - look.d);
     look.body = BuildingArgb(look.alphaByte, shade, shade, shade);
-    const float cx = g_pMap ? g_pMap->Camera.CameraX : 0.0f, cy = g_pMap ? g_pMap->Camera.CameraY : 0.0f;
+    const float cx = g_pMap ? WorldCamera().CameraX : 0.0f, cy = g_pMap ? WorldCamera().CameraY : 0.0f;
     const Point2i offset = building.GetSpriteOffset();
     look.anchorX = cx + building.GetAnchor().x + static_cast<float>(offset.x);
     look.anchorY = cy + building.GetAnchor().y + static_cast<float>(offset.y);
@@ -126,7 +128,7 @@ const CBuildingLevelDesc* CBuilding::LookUpLevelForDraw() {
 }
 
 void CBuilding::RegisterHitRecord(int32_t kind) {
-    if (g_pMap) g_pMap->HitTesting.AddHitTest(CHitTestDesc(kind, Id, this));
+    if (g_pMap) WorldHitTesting().AddHitTest(CHitTestDesc(kind, Id, this));
 }
 
 int32_t CBuilding::DrawBase(float alpha) {
@@ -161,7 +163,7 @@ int32_t CBuilding::DrawSiteOverlay(float alpha) {
     const uint32_t white = BuildingArgb(look.alphaByte, 255, 255, 255);
     BuildingDrawWhole(*this, look, BuildingPicture(level->Stage2SpriteId), white, false);
     BuildingDrawEffects(SiteEffects, look.a);
-    const float cx = g_pMap ? g_pMap->Camera.CameraX : 0.0f, cy = g_pMap ? g_pMap->Camera.CameraY : 0.0f;
+    const float cx = g_pMap ? WorldCamera().CameraX : 0.0f, cy = g_pMap ? WorldCamera().CameraY : 0.0f;
     BuildingDrawProgressLabel(BuildingLabelPercent(Progress, level->Work), cx + CenterX, cy + CenterY, white);
     BuildingDrawEffects(DoneEffects, look.a);
     return 1;

@@ -50,7 +50,7 @@ void UpdateTheatre(TArray<CTheatreWorkAnimFactorDesc*>& factors, const CBuilding
 // Builders no longer at this site (gone, of another profession, sent elsewhere) are dropped.
 void UpdateCleanBuilders(CBuilding& b) {
     for (int32_t k = 0; k < b.Builders.count;) {
-        const CUnit* u = g_pMap->UnitReg.FindUnit(b.Builders[k]);
+        const CUnit* u = WorldUnitReg().FindUnit(b.Builders[k]);
         if (u && u->GetKind() == 0 && u->WorkBuildingId == b.Id) {
             ++k;
             continue;
@@ -61,17 +61,17 @@ void UpdateCleanBuilders(CBuilding& b) {
 
 // A few sites find the cheapest science when their work crosses a mark.
 void UpdateScienceFound(const CBuilding& b, float before, float after) {
-    if (g_pMap->Research.ResearchTimer2 > 0.0f) return;
+    if (WorldResearch().ResearchTimer2 > 0.0f) return;
     const bool crossed =
         (b.DescIndex == kUpdateScienceSiteA && before < kUpdateScienceMarkA && kUpdateScienceMarkA <= after) ||
         (b.DescIndex == kUpdateScienceSiteB && before < kUpdateScienceMarkB && kUpdateScienceMarkB <= after);
     if (!crossed) return;
-    g_pMap->Research.ResearchScienceId2 = g_pMap->Research.FindCheapestScience();
-    if (g_pMap->Research.ResearchScienceId2 < 0) return;
-    g_pMap->Research.ResearchTimer2 = kUpdateScienceFoundTime;
+    WorldResearch().ResearchScienceId2 = WorldResearch().FindCheapestScience();
+    if (WorldResearch().ResearchScienceId2 < 0) return;
+    WorldResearch().ResearchTimer2 = kUpdateScienceFoundTime;
     const float w = static_cast<float>(ScreenScaleWidth()), h = static_cast<float>(ScreenScaleHeight());
-    g_pMap->EffectLists.ScreenEffects.Add(
-        new CScienceFoundEffect(0, w / 2.0f, h / 2.0f, g_pMap->Research.ResearchScienceId2));
+    WorldEffectLists().ScreenEffects.Add(
+        new CScienceFoundEffect(0, w / 2.0f, h / 2.0f, WorldResearch().ResearchScienceId2));
     if (g_pMusicManager) g_pMusicManager->PlaySoundByName("science_found");
 }
 
@@ -139,8 +139,8 @@ void UpdatePlayPartSounds(const CBuilding& b, const TArray<CBuildingAnimation*>&
         if (!part || part->SoundName.empty()) continue;
         const float t = part->StartTime + part->SoundDelay;
         if (from <= t && t < to)
-            g_pMusicManager->PlaySoundAtPoint(part->SoundName.c_str(), static_cast<int32_t>(x + g_pMap->Camera.CameraX),
-                                              static_cast<int32_t>(y + g_pMap->Camera.CameraY));
+            g_pMusicManager->PlaySoundAtPoint(part->SoundName.c_str(), static_cast<int32_t>(x + WorldCamera().CameraX),
+                                              static_cast<int32_t>(y + WorldCamera().CameraY));
     }
 }
 }  // namespace
@@ -151,8 +151,8 @@ void CBuilding::UpdateZoneOpening(const CBuildingDesc* desc, float dt) {
     ZoneRadius += ZoneSpeed * dt;
     const int32_t r1 = static_cast<int32_t>(std::floor(ZoneRadius));
     if (r1 != r0 && desc && OpenZoneRing(r1) > 0) {
-        g_pMap->Grid.CloudLayerDirty = 1;
-        g_pMap->PassGrids.PassabilityDirty = 1;
+        WorldGrid().CloudLayerDirty = 1;
+        WorldPassGrids().PassabilityDirty = 1;
     }
     if (ZoneRadius > kUpdateZoneEnd) {
         ZoneSpeed = ZoneRadius = 0.0f;
@@ -224,17 +224,17 @@ void CBuilding::UpdateObelisk(const CBuildingDesc& desc) {
     if (!Condition->Evaluate()) return;
     float x = 0.0f, y = 0.0f;
     GetSpriteCentre(&x, &y);
-    y += static_cast<float>(g_pMap->Grid.CellHeight);
+    y += static_cast<float>(WorldGrid().CellHeight);
     const float emit = 4.0f + static_cast<float>(RandomStep(g_randomSeed)) / 32768.0f;
-    g_pMap->EffectLists.MapEffects.Add(new CParticleEffect(1, x, y, emit, g_particleSlots[kPyroAbelisk]));
+    WorldEffectLists().MapEffects.Add(new CParticleEffect(1, x, y, emit, g_particleSlots[kPyroAbelisk]));
     if (g_pScene)
-        g_pScene->PlaySoundAtX("effect_obelisk_complete", static_cast<int32_t>(x + g_pMap->Camera.CameraX),
-                               static_cast<int32_t>(y + g_pMap->Camera.CameraY));
+        g_pScene->PlaySoundAtX("effect_obelisk_complete", static_cast<int32_t>(x + WorldCamera().CameraX),
+                               static_cast<int32_t>(y + WorldCamera().CameraY));
     delete Condition;
     Condition = nullptr;
     ++Level;
-    g_pMap->Camera.CameraTargetX = static_cast<float>(ScaleXInt(desc.FocusX));
-    g_pMap->Camera.CameraTargetY = static_cast<float>(ScaleYInt(desc.FocusY));
+    WorldCamera().CameraTargetX = static_cast<float>(ScaleXInt(desc.FocusX));
+    WorldCamera().CameraTargetY = static_cast<float>(ScaleYInt(desc.FocusY));
     ZoneOpening = 1;
     ZoneRadius = 0.0f;
     ZoneSpeed = 1.0f;
@@ -292,16 +292,16 @@ int32_t CBuilding::Update(float dt) {
     if (Connection < 0) UpdateConnection();
     UpdateHoverHint(dt);
     if (desc) {
-        const CMapEllement* origin = g_pMap->Grid.GetEllement(Col, Row);
+        const CMapEllement* origin = WorldGrid().GetEllement(Col, Row);
         if (DescIndex >= 48 && DescIndex <= 55 && origin && origin->TerrainType == Terrain::TempleGround)
-            ++g_pMap->Upkeep.Terrain15SiteCounting;
+            ++WorldUpkeep().Terrain15SiteCounting;
         Alpha = UpdateClamp01(FadeOut ? Alpha - 1.5f * dt : Alpha + 1.5f * dt);
         if (desc->TypeCode == BuildingType::CityHall) {
-            g_pMap->BuildingReg.CityHallCol = Col;
-            g_pMap->BuildingReg.CityHallRow = Row;
-            g_pMap->BuildingReg.CityHallWidth = desc->PlotWidth;
-            g_pMap->BuildingReg.CityHallHeight = desc->PlotHeight;
-            g_pMap->BuildingReg.CityHallId = Id;
+            WorldBuildingReg().CityHallCol = Col;
+            WorldBuildingReg().CityHallRow = Row;
+            WorldBuildingReg().CityHallWidth = desc->PlotWidth;
+            WorldBuildingReg().CityHallHeight = desc->PlotHeight;
+            WorldBuildingReg().CityHallId = Id;
         }
     }
     if (const CBuildingLevelDesc* level = desc ? desc->GetLevelDesc(Level) : nullptr) {
@@ -309,7 +309,7 @@ int32_t CBuilding::Update(float dt) {
         if (IsBuilt() || Level > 0)
             for (int32_t k = 0; k < level->Production.count; ++k)
                 if (level->Production[k])
-                    if (CResource* r = g_pMap->Economy.GetResource(level->Production[k]->Kind)) r->ShowOnHud(1, 1);
+                    if (CResource* r = WorldEconomy().GetResource(level->Production[k]->Kind)) r->ShowOnHud(1, 1);
         if (Progress < level->Work)
             UpdateConstruction(*level, dt);
         else

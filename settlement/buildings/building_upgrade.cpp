@@ -34,15 +34,15 @@ bool UpgradeIsForced() {
 
 // A missing science does not block.
 bool UpgradeHasScience(int32_t id) {
-    const CScience* science = g_pMap->Research.FindScience(id);
+    const CScience* science = WorldResearch().FindScience(id);
     return !science || science->IsResearched();
 }
 
 // The pointer's map position, where the paid cost is shown.
 void UpgradePay(const CBuilding& b, int32_t level, float factor) {
     const int32_t x = g_pScene ? g_pScene->mouseX : 0, y = g_pScene ? g_pScene->mouseY : 0;
-    PayLevelCost(*g_pMap, static_cast<int32_t>(static_cast<float>(x) - g_pMap->Camera.CameraX),
-                 static_cast<int32_t>(static_cast<float>(y) - g_pMap->Camera.CameraY), b.DescIndex, level, factor);
+    PayLevelCost(*g_pMap, static_cast<int32_t>(static_cast<float>(x) - WorldCamera().CameraX),
+                 static_cast<int32_t>(static_cast<float>(y) - WorldCamera().CameraY), b.DescIndex, level, factor);
 }
 
 float UpgradeRepairProgress(const CBuilding& b) {

@@ -11,7 +11,7 @@
 namespace {
 // The villager of an id when it exists and works here.
 CUnit* WorkersFindOwn(const CBuilding& b, int32_t id) {
-    CUnit* u = g_pMap ? g_pMap->UnitReg.FindUnit(id) : nullptr;
+    CUnit* u = g_pMap ? WorldUnitReg().FindUnit(id) : nullptr;
     return u && u->WorkBuildingId == b.Id ? u : nullptr;
 }
 
@@ -32,14 +32,14 @@ int32_t CBuilding::AddWorkers(int32_t unitId) {
     if (CMap::IsHouseType(GetType()) || Workers.count >= capacity) return 0;
     const int32_t profession = GetWorkerKind();
     if (unitId >= 0) {
-        CUnit* u = g_pMap->UnitReg.FindUnit(unitId);
+        CUnit* u = WorldUnitReg().FindUnit(unitId);
         if (!u || u->WorkBuildingId >= 0 || u->GetKind() != profession) return 0;
         Workers.Add(u->Id);
         u->WorkBuildingId = Id;
         return 1;
     }
     while (Workers.count < capacity) {
-        CUnit* u = g_pMap->UnitReg.FindUnit(FindUnitWithoutWork(*g_pMap, profession));
+        CUnit* u = WorldUnitReg().FindUnit(FindUnitWithoutWork(*g_pMap, profession));
         if (!u) break;
         Workers.Add(u->Id);
         u->WorkBuildingId = Id;
@@ -64,7 +64,7 @@ void CBuilding::ReleaseWorkers() {
 int32_t CBuilding::AreAllBuildersPresent() const {
     if (Builders.count < GetBuilderCapacity() || !g_pMap) return 0;
     for (int32_t k = 0; k < Builders.count; ++k) {
-        const CUnit* u = g_pMap->UnitReg.FindUnit(Builders[k]);
+        const CUnit* u = WorldUnitReg().FindUnit(Builders[k]);
         if (!u) continue;
         const Point2i place = u->GetPlaceCell(), placeSub = u->GetPlaceSub();
         if (!IsDoorStep(u->Col, u->Row, u->SubCol, u->SubRow, place.x, place.y, placeSub.x, placeSub.y)) return 0;
@@ -74,7 +74,7 @@ int32_t CBuilding::AreAllBuildersPresent() const {
 
 int32_t CBuilding::HasWorkerAtWork() const {
     for (int32_t k = 0; k < Workers.count && g_pMap; ++k) {
-        const CUnit* u = g_pMap->UnitReg.FindUnit(Workers[k]);
+        const CUnit* u = WorldUnitReg().FindUnit(Workers[k]);
         if (u && WorkersIsPlaying(*u, UnitAction::Inside)) return 1;
     }
     return 0;
@@ -82,7 +82,7 @@ int32_t CBuilding::HasWorkerAtWork() const {
 
 int32_t CBuilding::HasRevoltingWorker() const {
     for (int32_t k = 0; k < Workers.count && g_pMap; ++k) {
-        const CUnit* u = g_pMap->UnitReg.FindUnit(Workers[k]);
+        const CUnit* u = WorldUnitReg().FindUnit(Workers[k]);
         if (u && (u->Job == 2 || u->Job == 3)) return 1;
     }
     return 0;
@@ -92,7 +92,7 @@ float CBuilding::WorkersEfficiency() const {
     float sum = 0.0f;
     int32_t n = 0;
     for (int32_t k = 0; k < Workers.count && g_pMap; ++k) {
-        const CUnit* u = g_pMap->UnitReg.FindUnit(Workers[k]);
+        const CUnit* u = WorldUnitReg().FindUnit(Workers[k]);
         if (!u || !WorkersIsPlaying(*u, UnitAction::Inside)) continue;
         sum += u->GetSpeedUpFactor();
         ++n;
@@ -103,7 +103,7 @@ float CBuilding::WorkersEfficiency() const {
 float CBuilding::BuildersPower() const {
     float sum = 0.0f;
     for (int32_t k = 0; k < Builders.count && g_pMap; ++k) {
-        const CUnit* u = g_pMap->UnitReg.FindUnit(Builders[k]);
+        const CUnit* u = WorldUnitReg().FindUnit(Builders[k]);
         if (u && WorkersIsPlaying(*u, UnitAction::Hammer)) sum += u->GetSpeedUpFactor();
     }
     return sum;
@@ -114,13 +114,13 @@ void CBuilding::PickWorkPlace(Point2i* cell, Point2i* sub) const {
     if (!level || !cell || !sub || !g_pMap) return;
     Point2i offset(0, 0);
     level->RandomWorkPlace(&offset, sub);
-    *cell = g_pMap->Grid.OffsetCell(Col, Row, offset.x, offset.y);
+    *cell = WorldGrid().OffsetCell(Col, Row, offset.x, offset.y);
 }
 
 int32_t CBuilding::IsWorkPlace(int32_t col, int32_t row, int32_t subCol, int32_t subRow) const {
     const CBuildingDesc* desc = GetDesc();
     if (!desc || !g_pMap) return 0;
-    const Point2i d = g_pMap->Grid.GetCellDelta(Col, Row, col, row);
+    const Point2i d = WorldGrid().GetCellDelta(Col, Row, col, row);
     return desc->HasWorkPlace(Level, d.x, d.y, subCol, subRow);
 }
 
@@ -129,12 +129,12 @@ int32_t CBuilding::FindNearestCarrier(int32_t kind) const {
     const int32_t workshopType = kind == 14 ? 14 : kind == 8 ? 25 : -1;
     int32_t best = -1;
     float bestDistance = 0.0f;
-    for (int32_t k = 0; k < g_pMap->UnitReg.Units.count; ++k) {
-        const CUnit* u = g_pMap->UnitReg.Units[k];
+    for (int32_t k = 0; k < WorldUnitReg().Units.count; ++k) {
+        const CUnit* u = WorldUnitReg().Units[k];
         if (!u || u->GetKind() != kWorkersCarrierProfession || u->Job != 0 || u->Phase != 2) continue;
-        const CBuilding* work = g_pMap->BuildingReg.FindBuilding(u->WorkBuildingId);
+        const CBuilding* work = WorldBuildingReg().FindBuilding(u->WorkBuildingId);
         if (!work || work->GetType() != workshopType) continue;
-        const Vector2f at = g_pMap->Grid.CellToScreen(u->Col, u->Row);
+        const Vector2f at = WorldGrid().CellToScreen(u->Col, u->Row);
         const float distance = std::hypot(at.x - CenterX, at.y - CenterY);
         if (best < 0 || distance < bestDistance) {
             best = u->Id;

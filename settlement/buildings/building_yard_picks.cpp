@@ -6,10 +6,11 @@
 #include "engine/core/random.h"
 #include "engine/diag/log.h"
 #include "settlement/buildings/building.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_grid.h"
 
 namespace {
-int32_t YardInnerCount() { return g_pMap ? g_pMap->Grid.InnerCount : 1; }
+int32_t YardInnerCount() { return g_pMap ? WorldGrid().InnerCount : 1; }
 
 // Sub-cell picks are meant for grids of three or more sub-cells a side; on a smaller one a pick
 // is held inside the cell.
@@ -24,7 +25,7 @@ int32_t YardHoldSub(int32_t v, int32_t n) {
 }
 
 Point2i YardCell(const CBuilding& b, int32_t i, int32_t j) {
-    return g_pMap ? g_pMap->Grid.OffsetCell(b.Col, b.Row, i, j) : Point2i(b.Col, b.Row);
+    return g_pMap ? WorldGrid().OffsetCell(b.Col, b.Row, i, j) : Point2i(b.Col, b.Row);
 }
 
 bool YardHasYard(const CBuilding& b) {
@@ -189,8 +190,8 @@ void CBuilding::PickRandomCellInside(Point2i* cell, Point2i* sub) const { YardPi
 void CBuilding::RouteAroundCore(int32_t colA, int32_t rowA, int32_t colB, int32_t rowB, TArray<Point2i>* out) const {
     if (!out || !g_pMap || (colA == colB && rowA == rowB)) return;
     const int32_t cw = GetCoreWidth(), ch = GetCoreHeight();
-    const Point2i a = g_pMap->Grid.GetCellDelta(Col, Row, colA, rowA);
-    const Point2i b = g_pMap->Grid.GetCellDelta(Col, Row, colB, rowB);
+    const Point2i a = WorldGrid().GetCellDelta(Col, Row, colA, rowA);
+    const Point2i b = WorldGrid().GetCellDelta(Col, Row, colB, rowB);
     auto onBorder = [cw, ch](Point2i d) { return d.x == 0 || d.x == cw - 1 || d.y == 0 || d.y == ch - 1; };
     if (a.x < 0 || a.y < 0 || b.x < 0 || b.y < 0 || !onBorder(a) || !onBorder(b)) return;
     TArray<Point2i> walk1, walk2;

@@ -2,7 +2,9 @@
 
 #include "engine/core/screen_scale.h"
 #include "game/scene/scene.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_fonts.h"
+#include "world/map_hint_area.h"
 
 namespace {
 constexpr uint32_t kHintStyleWord = 0x65010404u;
@@ -20,8 +22,8 @@ HintPanelFonts HintPanelFontsNow() {
     f.k = ScaleXInt(1);
     f.t = ScaleYInt(1);
     if (g_pMap) {
-        f.title = g_pMap->Fonts.TipsBigFont;
-        f.body = g_pMap->Fonts.TipsFont;
+        f.title = WorldFonts().TipsBigFont;
+        f.body = WorldFonts().TipsFont;
     }
     f.titleScale = HintStyleScale(f.title, 19 * f.t);
     f.bodyScale = HintStyleScale(f.body, 16 * f.t);
@@ -45,8 +47,8 @@ void HintPanelSize(const HintPanelFonts& f, int32_t wc, int32_t hc, int32_t* wid
 
 void HintPanelClamp(int32_t width, int32_t height, bool pullDown, int32_t* x, int32_t* y) {
     if (!g_pMap) return;
-    const int32_t l = g_pMap->HintArea.HintAreaLeft, tp = g_pMap->HintArea.HintAreaTop;
-    const int32_t r = g_pMap->HintArea.HintAreaRight, b = g_pMap->HintArea.HintAreaBottom;
+    const int32_t l = WorldHintArea().HintAreaLeft, tp = WorldHintArea().HintAreaTop;
+    const int32_t r = WorldHintArea().HintAreaRight, b = WorldHintArea().HintAreaBottom;
     if (l - width < *x && *x < l) *x = l;
     if ((tp - height < *y && *y < tp) || (pullDown && *y <= tp - height)) *y = tp;
     if (r - width < *x && *x < r + width) *x = r - width;

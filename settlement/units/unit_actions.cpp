@@ -11,8 +11,13 @@
 #include "settlement/units/unit_action_desc.h"
 #include "settlement/units/unit_desc.h"
 #include "settlement/units/unit_walk_rules.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_acts.h"
+#include "world/map_buildings.h"
+#include "world/map_camera.h"
 #include "world/map_ellement.h"
+#include "world/map_grid.h"
+#include "world/map_units.h"
 #include "world/scenery/tree.h"
 
 namespace {
@@ -34,7 +39,7 @@ float ActionPhaseAt(float t, float length, int32_t cycles) {
 float ActionFraction(float p) { return p - std::floor(p); }
 
 // The world's building of an id, when both exist.
-CBuilding* ActionBuilding(int32_t id) { return g_pMap ? g_pMap->BuildingReg.FindBuilding(id) : nullptr; }
+CBuilding* ActionBuilding(int32_t id) { return g_pMap ? WorldBuildingReg().FindBuilding(id) : nullptr; }
 
 // One chop stroke on the place's tree: a stroke fewer, a shake, leaning away from the chopper.
 void LandChopStroke(const CUnit& unit, CTree* tree) {
@@ -44,8 +49,8 @@ void LandChopStroke(const CUnit& unit, CTree* tree) {
 void PlayHammerSound(const CUnit& unit) {
     if (!g_pMusicManager || !g_pMap) return;
     g_pMusicManager->PlaySoundAtPoint(
-        "anim_hammer", static_cast<int32_t>(unit.X + g_pMap->Camera.CameraX),
-        static_cast<int32_t>(unit.Y - g_pMap->UnitReg.UnitFootOffset + g_pMap->Camera.CameraY));
+        "anim_hammer", static_cast<int32_t>(unit.X + WorldCamera().CameraX),
+        static_cast<int32_t>(unit.Y - WorldUnitReg().UnitFootOffset + WorldCamera().CameraY));
 }
 
 }  // namespace
@@ -73,7 +78,7 @@ int32_t CUnit::AdvanceAction(float dt) {
             }
             SwingPhase -= SwingSpeed * dt;
             if (SwingPhase <= 0.0f) SwingPhase += 1.0f;
-            if (!g_pMap || g_pMap->Acts.DraggedUnitId != Id) OverlayAction = -1;
+            if (!g_pMap || WorldActs().DraggedUnitId != Id) OverlayAction = -1;
         } else {
             OverlayTime += dt;
             if (OverlayTime >= OverlayLength) OverlayAction = -1;
@@ -102,7 +107,7 @@ int32_t CUnit::AdvanceAction(float dt) {
             break;
         }
         case UnitAction::Chop: {
-            CMapEllement* place = g_pMap ? g_pMap->Grid.GetEllement(PlaceCol, PlaceRow) : nullptr;
+            CMapEllement* place = g_pMap ? WorldGrid().GetEllement(PlaceCol, PlaceRow) : nullptr;
             const CMapInnerEllement* sub = place ? place->GetInnerEllement(PlaceSubCol, PlaceSubRow) : nullptr;
             CTree* tree = sub ? sub->Tree : nullptr;
             ActionTime += s * dt;

@@ -10,8 +10,11 @@
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_action_desc.h"
 #include "settlement/units/unit_desc.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_buildings.h"
+#include "world/map_economy.h"
 #include "world/map_ellement.h"
+#include "world/map_grid.h"
 
 namespace {
 
@@ -25,7 +28,7 @@ constexpr float kSwampRingSpeed = 1.2f;
 
 // A particle effect of a slot, map-relative, on the villager's sub-cell.
 void AddSubCellPuff(const CUnit& unit, int32_t slot, float size) {
-    CMapEllement* cell = g_pMap->Grid.GetEllement(unit.Col, unit.Row);
+    CMapEllement* cell = WorldGrid().GetEllement(unit.Col, unit.Row);
     CMapInnerEllement* sub = cell ? cell->GetInnerEllement(unit.SubCol, unit.SubRow) : nullptr;
     if (!sub) return;
     sub->Effects.Add(new CParticleEffect(1, unit.X, unit.Y, size, g_particleSlots[slot]));
@@ -66,7 +69,7 @@ void CUnit::Animate(float dt) {
         SpeedUpTime -= dt;
         if (SpeedUpTime <= 0.0f) {
             SpeedUpTime = 0.0f;
-            SpeedFactor = g_pMap->Economy.SpeedBonus;
+            SpeedFactor = WorldEconomy().SpeedBonus;
         } else if (std::hypot(X - PrevX, Y - PrevY) > kUnitMovedMin) {
             TrailTimer += kTrailPuffsPerSecond * dt;
             if (TrailTimer >= 1.0f) {
@@ -79,7 +82,7 @@ void CUnit::Animate(float dt) {
     PrevY = Y;
     if (Job == 0 || Job == 1) JobTimer = std::fmax(JobTimer - dt, 0.0f);
     const int32_t wasInSwamp = InSwamp;
-    const CMapEllement* cell = g_pMap->Grid.GetEllement(Col, Row);
+    const CMapEllement* cell = WorldGrid().GetEllement(Col, Row);
     InSwamp = cell && cell->TerrainType == Terrain::Swamp ? 1 : 0;
     Visibility = ClampUnit(Visibility + (cell && cell->GhostFlag ? -kSwampFade : kSwampFade) * dt);
     if (OverlayAction == UnitAction::Held) {
@@ -98,8 +101,8 @@ void CUnit::Animate(float dt) {
     }
     if (((Job == 2 || Job == 3) && WorkBuildingId >= 0) && IsRevoltAction(Action))
         StatusText = cell && cell->BuildingId == WorkBuildingId ? 1 : 20;
-    if (Job != 4 && !g_pMap->BuildingReg.FindBuilding(WorkBuildingId)) {
-        const int32_t burning = g_pMap->BuildingReg.FindBurningBuilding(Col, Row);
+    if (Job != 4 && !WorldBuildingReg().FindBuilding(WorkBuildingId)) {
+        const int32_t burning = WorldBuildingReg().FindBurningBuilding(Col, Row);
         if (burning >= 0) {
             FireBuildingId = burning;
             Job = 4;

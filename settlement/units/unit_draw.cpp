@@ -45,7 +45,7 @@ void UnitDrawHighlight(const CUnit& unit, TextureRecord* p, bool mirrored, float
     UnitDrawPicture(p, mirrored, cx, top, kUnitWordAdditive, UnitArgb(255, g, g, g), timeMs);
 }
 
-float UnitLift() { return g_pMap ? g_pMap->UnitReg.UnitFootOffset : 13.0f; }
+float UnitLift() { return g_pMap ? WorldUnitReg().UnitFootOffset : 13.0f; }
 
 // A pixel of the shown frame under the map point, the picture's box centred on the villager.
 bool UnitHitPicture(const CUnit& unit, const UnitShownAction& shown, int32_t x, int32_t y) {
@@ -130,15 +130,15 @@ UnitShownAction UnitShown(const CUnit& unit) {
 bool UnitOnRevoltWalk(const CUnit& unit) {
     if (unit.Action != UnitAction::RevoltWalk || !g_pMap) return false;
     if (!(unit.Job == 2 && unit.WorkBuildingId >= 0) && !(unit.Job == 3 && unit.HomeBuildingId >= 0)) return false;
-    const CMapEllement* cell = g_pMap->Grid.GetEllement(unit.Col, unit.Row);
+    const CMapEllement* cell = WorldGrid().GetEllement(unit.Col, unit.Row);
     return !cell || cell->BuildingId != unit.WorkBuildingId;
 }
 
 int32_t CUnit::Draw(float alpha) {
     if (Removed || OverlayAction == UnitAction::Held || !g_pMap || !g_pScene) return 1;
-    ++g_pMap->Sight.VisibleUnits;
+    ++WorldSight().VisibleUnits;
     alpha *= UnitRelocateFactor(Relocating, RelocateTime);
-    g_pMap->HitTesting.AddHitTest(CHitTestDesc(kUnitHitKind, Id, this));
+    WorldHitTesting().AddHitTest(CHitTestDesc(kUnitHitKind, Id, this));
     const UnitShownAction shown = UnitShown(*this);
     if (!shown.action) return 1;
     // Inside a building it is not drawn at all.
@@ -151,8 +151,8 @@ int32_t CUnit::Draw(float alpha) {
     if (!p) return 1;
     const bool mirrored = shown.action->Mirrored[d] != 0;
     const float lift = UnitLift();
-    const float cx = g_pMap->Camera.CameraX + X;
-    const float top = g_pMap->Camera.CameraY + Y - static_cast<float>(p->height) / 2.0f - lift;
+    const float cx = WorldCamera().CameraX + X;
+    const float top = WorldCamera().CameraY + Y - static_cast<float>(p->height) / 2.0f - lift;
     const int32_t timeMs = UnitFrameTime(shown.number, shown.cycles, shown.time, shown.length, TalkSide);
     UnitDrawPicture(p, mirrored, cx, top, kUnitWordNormal, UnitArgb(UnitByte(alpha * 255.0f), 255, 255, 255), timeMs);
     UnitDrawHighlight(*this, p, mirrored, cx, top, alpha, timeMs);
@@ -168,7 +168,7 @@ int32_t CUnit::Draw(float alpha) {
     if (InSwamp && SinkDepth > 0.0f) {
         if (TextureRecord* ring = UnitPicture(g_pMap->GetInterfaceSprite(InterfaceEntry::SwampWalkRing))) {
             const float w = static_cast<float>(ring->width) * 1.3f, h = static_cast<float>(ring->height) * 1.3f;
-            const float ry = g_pMap->Camera.CameraY + Y - lift - ScaleY(5.0f);
+            const float ry = WorldCamera().CameraY + Y - lift - ScaleY(5.0f);
             float q = 2.0f * BobPhase;
             if (q >= 1.0f) q -= 1.0f;
             grDrawSprite(kUnitWordNormal, static_cast<int32_t>(cx - w / 2.0f), static_cast<int32_t>(ry - h / 2.0f),

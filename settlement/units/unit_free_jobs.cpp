@@ -23,21 +23,21 @@ namespace {
 
 void PlayFreeTimeSound(const CUnit& unit, const char* name) {
     if (!g_pMusicManager) return;
-    g_pMusicManager->PlaySoundAtPoint(name, static_cast<int32_t>(unit.X + g_pMap->Camera.CameraX),
-                                      static_cast<int32_t>(unit.Y + g_pMap->Camera.CameraY));
+    g_pMusicManager->PlaySoundAtPoint(name, static_cast<int32_t>(unit.X + WorldCamera().CameraX),
+                                      static_cast<int32_t>(unit.Y + WorldCamera().CameraY));
 }
 
 // The prayer's gain: the altar's output to the mana, shown rising over the villager.
 void TakeAltarOutput(const CUnit& unit) {
-    const CMapEllement* cell = g_pMap->Grid.GetEllement(unit.Col, unit.Row);
-    const CBuilding* altar = cell ? g_pMap->BuildingReg.FindBuilding(cell->BuildingId) : nullptr;
+    const CMapEllement* cell = WorldGrid().GetEllement(unit.Col, unit.Row);
+    const CBuilding* altar = cell ? WorldBuildingReg().FindBuilding(cell->BuildingId) : nullptr;
     const int32_t output = altar ? altar->AltarOutput() : 0;
     if (output <= 0) return;
     g_pMap->AddMana(static_cast<float>(output));
     TArray<CResource*> shown;
     shown.Add(new CResource(kResourceMana, output));
-    g_pMap->EffectLists.MapEffects.Add(
-        new CResourceEffect(1, unit.X, unit.Y - g_pMap->UnitReg.UnitFootOffset, &shown, nullptr, 1.0f));
+    WorldEffectLists().MapEffects.Add(
+        new CResourceEffect(1, unit.X, unit.Y - WorldUnitReg().UnitFootOffset, &shown, nullptr, 1.0f));
     DeleteAllAndClear(shown);
     PlayFreeTimeSound(unit, "effect_resource_mana");
 }
@@ -46,7 +46,7 @@ void TakeAltarOutput(const CUnit& unit) {
 bool RevoltShortOfInputs(const CUnit& unit) {
     for (int32_t k = 0; k < unit.GetCarriedList().count; ++k) {
         const CResource* entry = unit.GetCarriedList()[k];
-        if (entry && entry->Stock <= 0 && g_pMap->Economy.IsResourceDiscovered(entry->Kind)) return true;
+        if (entry && entry->Stock <= 0 && WorldEconomy().IsResourceDiscovered(entry->Kind)) return true;
     }
     return false;
 }
@@ -55,7 +55,7 @@ bool RevoltShortOfInputs(const CUnit& unit) {
 
 int32_t CUnit::NextFreeTimeAction() {
     if (GetKind() == 0) {
-        if (g_pMap->BuildingReg.FindBuilding(WorkBuildingId)) {
+        if (WorldBuildingReg().FindBuilding(WorkBuildingId)) {
             Job = 0;
             Phase = 0;
             return NextAction();
@@ -65,7 +65,7 @@ int32_t CUnit::NextFreeTimeAction() {
         Point2i c1, s1, c2, s2;
         if (FindBuildingWithFreePlace(*g_pMap, 0, &siteId, &c1, &s1, &c2, &s2)) {
             WorkBuildingId = siteId;
-            if (CBuilding* site = g_pMap->BuildingReg.FindBuilding(siteId)) JoinBuilders(*site);
+            if (CBuilding* site = WorldBuildingReg().FindBuilding(siteId)) JoinBuilders(*site);
             Job = 0;
             Phase = 0;
             return NextAction();
@@ -81,7 +81,7 @@ int32_t CUnit::NextFreeTimeAction() {
         }
         Phase = 7;
     }
-    CBuilding* home = g_pMap->BuildingReg.FindBuilding(HomeBuildingId);
+    CBuilding* home = WorldBuildingReg().FindBuilding(HomeBuildingId);
     if (!home) {
         if (Phase < 4) Phase = 4;
     } else if (Phase < 4) {
@@ -147,7 +147,7 @@ int32_t CUnit::NextRevoltAction() {
     if (WorkBuildingId == -1) {
         if (Phase > 1) Phase = 0;
         if (Phase == 0) {
-            if (CBuilding* storage = g_pMap->BuildingReg.FindBuilding(FindNearestStorage(*g_pMap, Col, Row))) {
+            if (CBuilding* storage = WorldBuildingReg().FindBuilding(FindNearestStorage(*g_pMap, Col, Row))) {
                 Point2i cell, sub;
                 storage->PickRandomCellInside(&cell, &sub);
                 WalkStep(UnitAction::RevoltWalk, cell, sub);
@@ -161,10 +161,10 @@ int32_t CUnit::NextRevoltAction() {
         return PlayStep(UnitAction::RevoltStand);
     }
     if (IsRevoltAction(Action)) {
-        const CMapEllement* cell = g_pMap->Grid.GetEllement(Col, Row);
+        const CMapEllement* cell = WorldGrid().GetEllement(Col, Row);
         StatusText = cell && cell->BuildingId == WorkBuildingId ? 1 : 20;
     }
-    CBuilding* work = g_pMap->BuildingReg.FindBuilding(WorkBuildingId);
+    CBuilding* work = WorldBuildingReg().FindBuilding(WorkBuildingId);
     if (!work) {
         WorkBuildingId = -1;
         Job = 0;
@@ -195,10 +195,10 @@ int32_t CUnit::NextFireAction() {
     StatusText = 31;
     SpareBuildingId = -1;
     if (Phase > 4) Phase = 0;
-    const CBuilding* burning = g_pMap->BuildingReg.FindBuilding(FireBuildingId);
+    const CBuilding* burning = WorldBuildingReg().FindBuilding(FireBuildingId);
     if (!burning || !burning->IsOnFire()) FireBuildingId = -1;
     if (FireBuildingId == -1) {
-        FireBuildingId = g_pMap->BuildingReg.FindBurningBuilding(Col, Row);
+        FireBuildingId = WorldBuildingReg().FindBurningBuilding(Col, Row);
         if (FireBuildingId == -1) {
             Job = 0;
             Phase = 0;
@@ -211,7 +211,7 @@ int32_t CUnit::NextFireAction() {
             return NextAction();
         }
     }
-    CBuilding* fire = g_pMap->BuildingReg.FindBuilding(FireBuildingId);
+    CBuilding* fire = WorldBuildingReg().FindBuilding(FireBuildingId);
     if (!fire) return 0;
     switch (Phase) {
         case 0: {

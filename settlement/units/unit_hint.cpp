@@ -82,7 +82,7 @@ int32_t CUnit::DrawHint(float alpha) {
     if (!g_pMap || !g_pScene) return 1;
     const float a = Selected ? alpha * Visibility : PanelAlpha * alpha * Visibility;
     if (!(a > 0.0f)) return 1;
-    CBuilding* work = WorkBuildingId >= 0 ? g_pMap->BuildingReg.FindBuilding(WorkBuildingId) : nullptr;
+    CBuilding* work = WorkBuildingId >= 0 ? WorldBuildingReg().FindBuilding(WorkBuildingId) : nullptr;
     if (work && (StatusText == 3 || StatusText == 4)) StatusText = 0;
     const UnitHintLines lines = UnitHintGather(*this, work);
     const HintPanelFonts f = HintPanelFontsNow();
@@ -112,18 +112,18 @@ int32_t CUnit::DrawHint(float alpha) {
         y = g_pScene->mouseY - hp;
     } else {
         const float top =
-            g_pMap->Camera.CameraY + Y - UnitHintPictureHeight(*this) / 2.0f - g_pMap->UnitReg.UnitFootOffset;
-        x = static_cast<int32_t>(g_pMap->Camera.CameraX + X - static_cast<float>(wp / 2));
+            WorldCamera().CameraY + Y - UnitHintPictureHeight(*this) / 2.0f - WorldUnitReg().UnitFootOffset;
+        x = static_cast<int32_t>(WorldCamera().CameraX + X - static_cast<float>(wp / 2));
         y = static_cast<int32_t>(top - static_cast<float>(hp));
     }
     HintPanelClamp(wp, hp, false, &x, &y);
-    g_pMap->HintPictures.DrawPanel(x, y, wp, hp, a);
+    WorldHintPictures().DrawPanel(x, y, wp, hp, a);
     CControl* close = MapHintButton(*g_pMap, 0);
     if (Selected) {
         PanelWidth = wp - 30 * k;
         PanelHeight = hp - 16 * t;
-        PanelX = x + 15 * k - static_cast<int32_t>(g_pMap->Camera.CameraX);
-        PanelY = y + 8 * t - static_cast<int32_t>(g_pMap->Camera.CameraY);
+        PanelX = x + 15 * k - static_cast<int32_t>(WorldCamera().CameraX);
+        PanelY = y + 8 * t - static_cast<int32_t>(WorldCamera().CameraY);
         if (close) {
             close->visible = 1;
             close->x = x + wp - close->width - 5 * k;
@@ -153,12 +153,12 @@ int32_t CUnit::DrawHint(float alpha) {
                          x2 + HintPanelTextWidth(f.body, lines.first, f.bodyScale) + static_cast<float>(5 * k), mid2,
                          f.bodyScale, colour);
     row += static_cast<float>(16 * t);
-    g_pMap->HintPictures.DrawSeparator(x, static_cast<int32_t>(row), wp, 0, a);
+    WorldHintPictures().DrawSeparator(x, static_cast<int32_t>(row), wp, 0, a);
     row += static_cast<float>(8 * t);
     HintPanelTextCentred(f.body, lines.work, xc, row, f.bodyScale, colour);
     row += static_cast<float>(16 * t);
     if (lines.status) {
-        g_pMap->HintPictures.DrawSeparator(x, static_cast<int32_t>(row), wp, 0, a);
+        WorldHintPictures().DrawSeparator(x, static_cast<int32_t>(row), wp, 0, a);
         row += static_cast<float>(8 * t);
         const float x3 = xc - statusRow / 2.0f;
         const float mid3 = row + static_cast<float>(16 * t / 2);

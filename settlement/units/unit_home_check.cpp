@@ -4,11 +4,12 @@
 
 #include "settlement/buildings/building.h"
 #include "settlement/units/unit.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_buildings.h"
 
 int32_t CUnit::CheckTargetBuilding() {
     if (!GetDesc() || Job != 1 || Phase >= 4 || !g_pMap) return 0;
-    const CBuilding* home = g_pMap->BuildingReg.FindBuilding(HomeBuildingId);
+    const CBuilding* home = WorldBuildingReg().FindBuilding(HomeBuildingId);
     if (!home) return 0;
     if (home->IsOnFire()) {
         Phase = 0;

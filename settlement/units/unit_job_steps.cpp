@@ -6,7 +6,8 @@
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_action_desc.h"
 #include "settlement/units/unit_desc.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_grid.h"
 
 int32_t CUnit::WalkStep(UnitAction action, const Point2i& cell, const Point2i& sub) {
     TargetCol = cell.x;
@@ -56,6 +57,6 @@ int32_t CUnit::GatherStep(BuildingType type, int32_t factor) {
 Point2i GetBuildingCentreCell(const CBuilding& building) {
     const CBuildingDesc* desc = building.GetDesc();
     const int32_t halfW = desc ? desc->CoreWidth / 2 : 0, halfH = desc ? desc->CoreHeight / 2 : 0;
-    return g_pMap ? g_pMap->Grid.OffsetCell(building.Col, building.Row, halfW, halfH)
+    return g_pMap ? WorldGrid().OffsetCell(building.Col, building.Row, halfW, halfH)
                   : Point2i(building.Col, building.Row);
 }

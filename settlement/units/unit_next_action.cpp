@@ -6,8 +6,10 @@
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_job_rules.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_buildings.h"
 #include "world/map_ellement.h"
+#include "world/map_grid.h"
 #include "world/paths/world_queries.h"
 #include "world/workers.h"
 
@@ -55,8 +57,8 @@ int32_t GetWorkCycleLastStep(int32_t cycle) {
 
 CBuilding* CUnit::GetBuildingBelow() const {
     if (!g_pMap) return nullptr;
-    const CMapEllement* cell = g_pMap->Grid.GetEllement(Col, Row);
-    return cell ? g_pMap->BuildingReg.FindBuilding(cell->BuildingId) : nullptr;
+    const CMapEllement* cell = WorldGrid().GetEllement(Col, Row);
+    return cell ? WorldBuildingReg().FindBuilding(cell->BuildingId) : nullptr;
 }
 
 void CUnit::JoinBuilders(CBuilding& site) const {
@@ -94,7 +96,7 @@ int32_t CUnit::NextBuilderAction() {
             return NextAction();
         }
     }
-    CBuilding* site = g_pMap->BuildingReg.FindBuilding(WorkBuildingId);
+    CBuilding* site = WorldBuildingReg().FindBuilding(WorkBuildingId);
     StatusText = 3;
     if (Phase == 0) {
         Point2i target, targetSub, place, placeSub;
@@ -109,7 +111,7 @@ int32_t CUnit::NextBuilderAction() {
         PlaceCol = place.x, PlaceRow = place.y, PlaceSubCol = placeSub.x, PlaceSubRow = placeSub.y;
         WalkStep(UnitAction::WalkToWork, target, targetSub);
         if (!site)
-            if (CBuilding* found = g_pMap->BuildingReg.FindBuilding(WorkBuildingId)) JoinBuilders(*found);
+            if (CBuilding* found = WorldBuildingReg().FindBuilding(WorkBuildingId)) JoinBuilders(*found);
         return 1;
     }
     if (site && site->IsBuilt()) {
@@ -135,7 +137,7 @@ int32_t CUnit::NextWorkAction() {
         Job = WorkBuildingId == -1 ? 1 : 0;
         return NextAction();
     }
-    CBuilding* work = g_pMap->BuildingReg.FindBuilding(WorkBuildingId);
+    CBuilding* work = WorldBuildingReg().FindBuilding(WorkBuildingId);
     if (!work) {
         WorkBuildingId = -1;
         return 0;

@@ -30,7 +30,7 @@ PickerArea VillageRectArea(CMap& map) {
 // An existing cell that is open, unblocked and of walkable terrain.
 CMapEllement* PickerUsableCell(CMap& map, int32_t col, int32_t row) {
     CMapEllement* cell = map.Grid.GetEllement(col, row);
-    if (!IsUsableCell(map, cell) || !cell->IsWalkableTerrain()) return nullptr;
+    if (!IsUsableCell(map.Grid, cell) || !cell->IsWalkableTerrain()) return nullptr;
     return cell;
 }
 
@@ -141,7 +141,7 @@ int32_t CUnit::PickMeetingPlaces(Point2i* target, Point2i* targetSub, Point2i* p
     // Every ring past the map's size lies off the map; the search ends there at the latest.
     const int32_t rings = 2 * std::max(map->Grid.MapWidth, map->Grid.MapHeight) + 2;
     return SearchUsableRings(
-               *map, middle.x, middle.y, 0, rings,
+               map->Grid, middle.x, middle.y, 0, rings,
                [&](const CMapEllement& cell, const Point2i& at, int32_t, int32_t) {
                    if (!cell.IsWalkableTerrain()) return false;
                    if (const CBuilding* b = map->BuildingReg.FindBuilding(cell.BuildingId)) {

@@ -6,8 +6,11 @@
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_desc.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_buildings.h"
 #include "world/map_ellement.h"
+#include "world/map_grid.h"
+#include "world/map_units.h"
 #include "world/records/resource.h"
 
 namespace {
@@ -24,7 +27,7 @@ int32_t UnitCarriedAmount(float amount) {
 }
 }  // namespace
 
-CUnitDesc* CUnit::GetDesc() const { return g_pMap ? g_pMap->UnitReg.GetUnitDesc(DescIndex) : nullptr; }
+CUnitDesc* CUnit::GetDesc() const { return g_pMap ? WorldUnitReg().GetUnitDesc(DescIndex) : nullptr; }
 
 int32_t CUnit::GetKind() const {
     const CUnitDesc* kind = GetDesc();
@@ -37,12 +40,12 @@ int32_t CUnit::IsMale() const {
 }
 
 float CUnit::GetSpeedFactor() const {
-    const CMapEllement* cell = g_pMap ? g_pMap->Grid.GetEllement(Col, Row) : nullptr;
+    const CMapEllement* cell = g_pMap ? WorldGrid().GetEllement(Col, Row) : nullptr;
     return cell ? cell->GetSpeedFactor() : 1.0f;
 }
 
 float CUnit::GetWorkConsumption(int32_t kind) const {
-    const CBuilding* work = g_pMap ? g_pMap->BuildingReg.FindBuilding(WorkBuildingId) : nullptr;
+    const CBuilding* work = g_pMap ? WorldBuildingReg().FindBuilding(WorkBuildingId) : nullptr;
     const CBuildingLevelDesc* level = work ? work->GetLevelDesc() : nullptr;
     if (!level || !work->IsWorking()) return 0.0f;
     const CResource* entry = UnitFirstOfKind(level->Consumption, kind);

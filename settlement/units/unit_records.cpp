@@ -7,8 +7,12 @@
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_action_desc.h"
 #include "settlement/units/unit_desc.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_buildings.h"
 #include "world/map_ellement.h"
+#include "world/map_grid.h"
+#include "world/map_units.h"
+#include "world/map_upkeep.h"
 #include "world/records/resource.h"
 
 namespace {
@@ -21,8 +25,8 @@ constexpr int32_t kUnitIdMax = 32767;
 int32_t UnitLowestFreeId() {
     std::vector<bool> held(kUnitIdMax + 2, false);
     if (g_pMap)
-        for (int32_t k = 0; k < g_pMap->UnitReg.Units.count; ++k) {
-            const CUnit* u = g_pMap->UnitReg.Units[k];
+        for (int32_t k = 0; k < WorldUnitReg().Units.count; ++k) {
+            const CUnit* u = WorldUnitReg().Units[k];
             if (u && u->Id > 0 && u->Id <= kUnitIdMax) held[static_cast<size_t>(u->Id)] = true;
         }
     int32_t id = 1;
@@ -47,19 +51,19 @@ CUnit::CUnit(int32_t descIndex, int32_t col, int32_t row, int32_t subCol, int32_
             ActionCycles = action->Cycles;
             ActionLength = action->Length;
         }
-        if (g_pMap) g_pMap->UnitReg.PickUnitName(kind->IsMale, &FirstName, &Surname);
+        if (g_pMap) WorldUnitReg().PickUnitName(kind->IsMale, &FirstName, &Surname);
     }
     Col = col;
     Row = row;
     SubCol = subCol;
     SubRow = subRow;
     if (g_pMap) {
-        const Vector2f at = g_pMap->Grid.InnerCellToScreen(col, row, subCol, subRow);
+        const Vector2f at = WorldGrid().InnerCellToScreen(col, row, subCol, subRow);
         X = PrevX = at.x;
         Y = PrevY = at.y;
     }
-    CMapEllement* cell = g_pMap ? g_pMap->Grid.GetEllement(col, row) : nullptr;
-    const int32_t n = g_pMap ? g_pMap->Grid.InnerCount : 0;
+    CMapEllement* cell = g_pMap ? WorldGrid().GetEllement(col, row) : nullptr;
+    const int32_t n = g_pMap ? WorldGrid().InnerCount : 0;
     if (cell && subCol >= 0 && subRow >= 0 && subCol < n && subRow < n && cell->IsInnerCellFree(subCol, subRow))
         cell->AddUnitToInner(Id, subCol, subRow);
     else
@@ -82,14 +86,14 @@ void CUnit::RaiseIdCounter(int32_t loadedId) {
 int32_t CUnit::GetIdCounter() { return g_unitIdCounter; }
 
 void CUnit::RemoveFromWorld() {
-    if (!g_pMap || g_pMap->Upkeep.Clearing) return;
+    if (!g_pMap || WorldUpkeep().Clearing) return;
     Removed = 1;
-    if (CBuilding* work = g_pMap->BuildingReg.FindBuilding(WorkBuildingId)) {
+    if (CBuilding* work = WorldBuildingReg().FindBuilding(WorkBuildingId)) {
         UnitRemoveId(work->Workers, Id);
         UnitRemoveId(work->Builders, Id);
         WorkBuildingId = -1;
     }
-    if (CMapEllement* cell = g_pMap->Grid.GetEllement(Col, Row)) cell->RemoveUnitFromInner(Id, SubCol, SubRow);
+    if (CMapEllement* cell = WorldGrid().GetEllement(Col, Row)) cell->RemoveUnitFromInner(Id, SubCol, SubRow);
 }
 
 void CUnit::Init() {
@@ -158,8 +162,8 @@ int32_t CUnit::IsJobAtWorkBuilding() const { return (Job == 2 || Job == 3) && Wo
 
 int32_t CUnit::GetDirectionTo(int32_t col, int32_t row, int32_t subCol, int32_t subRow) const {
     if (col == Col && row == Row) return DirectionFromDelta(subCol - SubCol, subRow - SubRow);
-    const Point2i d = g_pMap ? g_pMap->Grid.GetCellDelta(Col, Row, col, row) : Point2i(0, 0);
-    const int32_t n = g_pMap ? g_pMap->Grid.InnerCount : 1;
+    const Point2i d = g_pMap ? WorldGrid().GetCellDelta(Col, Row, col, row) : Point2i(0, 0);
+    const int32_t n = g_pMap ? WorldGrid().InnerCount : 1;
     return DirectionFromDelta(n * d.x + subCol - SubCol, n * d.y + subRow - SubRow);
 }
 
@@ -170,8 +174,8 @@ int32_t DirectionFromDelta(int32_t dx, int32_t dy) {
 }
 
 float GetDirectionStepFactor(int32_t direction) {
-    const float w = g_pMap ? static_cast<float>(g_pMap->Grid.CellWidth) : 1.0f;
-    const float h = g_pMap ? static_cast<float>(g_pMap->Grid.CellHeight) : 1.0f;
+    const float w = g_pMap ? static_cast<float>(WorldGrid().CellWidth) : 1.0f;
+    const float h = g_pMap ? static_cast<float>(WorldGrid().CellHeight) : 1.0f;
     if (w == 0.0f) return 0.0f;
     if (direction == 0 || direction == 4) return h / w;
     if (direction == 2 || direction == 6) return 1.0f;

@@ -18,7 +18,7 @@
 namespace {
 
 bool IsReplanSubFree(const CMapEllement& cell, int32_t a, int32_t b) {
-    const int32_t n = g_pMap->Grid.InnerCount;
+    const int32_t n = WorldGrid().InnerCount;
     return a >= 0 && b >= 0 && a < n && b < n && cell.IsInnerCellFree(a, b);
 }
 
@@ -36,7 +36,7 @@ void CUnit::Update() {
     LeaveBlockedCell();
     if (CheckTargetBuilding() || !GetDesc() || !g_pMap) return;
     if (Job == 1 && GetKind() == 0) {
-        if (g_pMap->BuildingReg.FindBuilding(WorkBuildingId)) {
+        if (WorldBuildingReg().FindBuilding(WorkBuildingId)) {
             Job = 0;
             Phase = 0;
             NextAction();
@@ -48,7 +48,7 @@ void CUnit::Update() {
         if (FindBuildingWithFreePlace(*g_pMap, 0, &siteId, &c1, &s1, &c2, &s2)) {
             WorkBuildingId = siteId;
             PlaceCol = c2.x, PlaceRow = c2.y, PlaceSubCol = s2.x, PlaceSubRow = s2.y;
-            if (CBuilding* site = g_pMap->BuildingReg.FindBuilding(siteId)) JoinBuilders(*site);
+            if (CBuilding* site = WorldBuildingReg().FindBuilding(siteId)) JoinBuilders(*site);
             Job = 0;
             Phase = 0;
             NextAction();
@@ -59,9 +59,9 @@ void CUnit::Update() {
 }
 
 int32_t CUnit::RecheckFireBuilding() {
-    const CBuilding* burning = g_pMap->BuildingReg.FindBuilding(FireBuildingId);
+    const CBuilding* burning = WorldBuildingReg().FindBuilding(FireBuildingId);
     if (burning && burning->IsOnFire()) return 0;
-    FireBuildingId = g_pMap->BuildingReg.FindBurningBuilding(Col, Row);
+    FireBuildingId = WorldBuildingReg().FindBurningBuilding(Col, Row);
     if (FireBuildingId == -1) {
         Job = 0;
         Phase = 0;

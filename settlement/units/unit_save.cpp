@@ -6,8 +6,10 @@
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_desc.h"
 #include "settlement/units/unit_job_rules.h"
-#include "world/map.h"
+#include "world/map_access.h"
 #include "world/map_ellement.h"
+#include "world/map_grid.h"
+#include "world/map_units.h"
 #include "world/paths/cell_searches.h"
 #include "world/records/desc_io.h"
 #include "world/records/resource.h"
@@ -15,7 +17,7 @@
 namespace {
 // The place a loaded villager stands on; a sub-cell outside the cell counts as taken.
 bool UnitSaveSubFree(const CMapEllement& cell, int32_t a, int32_t b) {
-    const int32_t n = g_pMap->Grid.InnerCount;
+    const int32_t n = WorldGrid().InnerCount;
     return a >= 0 && b >= 0 && a < n && b < n && cell.IsInnerCellFree(a, b);
 }
 }  // namespace
@@ -109,7 +111,7 @@ void CUnit::Load(int32_t handle) {
     }
     PrevX = X;
     PrevY = Y;
-    CMapEllement* cell = g_pMap ? g_pMap->Grid.GetEllement(Col, Row) : nullptr;
+    CMapEllement* cell = g_pMap ? WorldGrid().GetEllement(Col, Row) : nullptr;
     if (!cell) {
         diagWarning("saved game: villager %d stands on no cell (%d, %d)", Id, Col, Row);
     } else {
@@ -119,13 +121,13 @@ void CUnit::Load(int32_t handle) {
             Row = at.y;
             SubCol = sub.x;
             SubRow = sub.y;
-            const Vector2f p = g_pMap->Grid.InnerCellToScreen(Col, Row, SubCol, SubRow);
+            const Vector2f p = WorldGrid().InnerCellToScreen(Col, Row, SubCol, SubRow);
             X = PrevX = p.x;
             Y = PrevY = p.y;
         }
-        if (CMapEllement* target = g_pMap->Grid.GetEllement(Col, Row)) target->AddUnitToInner(Id, SubCol, SubRow);
+        if (CMapEllement* target = WorldGrid().GetEllement(Col, Row)) target->AddUnitToInner(Id, SubCol, SubRow);
     }
-    if (const CUnitDesc* kind = GetDesc()) g_pMap->UnitReg.PickUnitName(kind->IsMale, &FirstName, &Surname);
+    if (const CUnitDesc* kind = GetDesc()) WorldUnitReg().PickUnitName(kind->IsMale, &FirstName, &Surname);
 }
 
 void CUnit::Save(int32_t handle) {

@@ -50,7 +50,7 @@ void WalkExitCandidates(const CUnit& unit, Point2i d, int32_t n, TArray<Point2i>
 }
 
 bool IsOnCoreOf(const CBuilding& building, const Point2i& at) {
-    const CMapEllement* cell = g_pMap->Grid.GetEllement(at.x, at.y);
+    const CMapEllement* cell = WorldGrid().GetEllement(at.x, at.y);
     return cell && cell->BuildingId == building.Id && building.IsCellInCore(at.x, at.y);
 }
 
@@ -63,7 +63,7 @@ int32_t WalkWrapSub(int32_t v, int32_t n) {
 }
 
 bool IsWalkSubFree(const CMapEllement* cell, int32_t a, int32_t b) {
-    const int32_t n = g_pMap ? g_pMap->Grid.InnerCount : 0;
+    const int32_t n = g_pMap ? WorldGrid().InnerCount : 0;
     return cell && a >= 0 && b >= 0 && a < n && b < n && cell->IsInnerCellFree(a, b);
 }
 
@@ -79,8 +79,8 @@ void CUnit::StartWalk() {
     WalkDelay = 0.0f;
     const CUnitDesc* desc = GetDesc();
     if (!desc || !g_pMap || !g_pPathFinder) return;
-    g_pPathFinder->Init(g_pMap->PassGrids.WalkPassMap, T_PathFinder::kStaggered8, g_pMap->Grid.MapWidth,
-                        g_pMap->Grid.MapHeight, kCellCostBlocked);
+    g_pPathFinder->Init(WorldPassGrids().WalkPassMap, T_PathFinder::kStaggered8, WorldGrid().MapWidth,
+                        WorldGrid().MapHeight, kCellCostBlocked);
     if (!g_pPathFinder->FindPathByZones(Col, Row, TargetCol, TargetRow, &Path)) return;
     SmoothPath();
     if (!IsWalkAction(Action)) Action = UnitAction::WalkToWork;
@@ -94,18 +94,18 @@ void CUnit::StartWalk() {
 
 void CUnit::EnterNextCell() {
     if (LeaveBlockedCell() || !g_pMap) return;
-    CMapEllement* cell = g_pMap->Grid.GetEllement(Col, Row);
+    CMapEllement* cell = WorldGrid().GetEllement(Col, Row);
     if (!cell) return;
     // Without a finder the plan is empty, as after a failed search, so a walk never waits on it.
     if (!g_pPathFinder) {
         SubPath.Clear();
         return;
     }
-    const int32_t n = g_pMap->Grid.InnerCount;
+    const int32_t n = WorldGrid().InnerCount;
     Point2i exit(TargetSubCol, TargetSubRow);
     if (Path.count >= 2) {
         const Point2i d = WalkCellDelta(*g_pMap, Col, Row, Path[1]);
-        const CMapEllement* next = g_pMap->Grid.GetEllement(Path[1].x, Path[1].y);
+        const CMapEllement* next = WorldGrid().GetEllement(Path[1].x, Path[1].y);
         TArray<Point2i> candidates;
         WalkExitCandidates(*this, d, n, &candidates);
         exit = Point2i(SubCol, SubRow);
@@ -128,11 +128,11 @@ void CUnit::SmoothPath() {
     const CBuilding* lookedUp = nullptr;
     bool looked = false;
     for (int32_t k = 0; k < Path.count; ++k) {
-        const CMapEllement* cell = g_pMap->Grid.GetEllement(Path[k].x, Path[k].y);
+        const CMapEllement* cell = WorldGrid().GetEllement(Path[k].x, Path[k].y);
         if (!cell) continue;
         if (!looked || cell->BuildingId != lookedUpId) {
             lookedUpId = cell->BuildingId;
-            lookedUp = g_pMap->BuildingReg.FindBuilding(lookedUpId);
+            lookedUp = WorldBuildingReg().FindBuilding(lookedUpId);
             looked = true;
         }
         const CBuilding* building = lookedUp;
@@ -144,7 +144,7 @@ void CUnit::SmoothPath() {
         building->RouteAroundCore(Path[k].x, Path[k].y, Path[last].x, Path[last].y, &route);
         // Without a route along the border the run stays unless its ends are neighbours: a gap
         // would leave a step the walk cannot take.
-        const Point2i gap = g_pMap->Grid.GetCellDelta(Path[k].x, Path[k].y, Path[last].x, Path[last].y);
+        const Point2i gap = WorldGrid().GetCellDelta(Path[k].x, Path[k].y, Path[last].x, Path[last].y);
         if (route.count == 0 && (gap.x < -1 || gap.x > 1 || gap.y < -1 || gap.y > 1)) {
             k = last;
             continue;
@@ -162,15 +162,15 @@ void CUnit::SetDownOn(const Point2i& cell, const Point2i& sub) {
     Row = cell.y;
     SubCol = sub.x;
     SubRow = sub.y;
-    const Vector2f centre = g_pMap->Grid.InnerCellToScreen(Col, Row, SubCol, SubRow);
+    const Vector2f centre = WorldGrid().InnerCellToScreen(Col, Row, SubCol, SubRow);
     X = centre.x;
     Y = centre.y;
-    if (CMapEllement* target = g_pMap->Grid.GetEllement(Col, Row)) target->AddUnitToInner(Id, SubCol, SubRow);
+    if (CMapEllement* target = WorldGrid().GetEllement(Col, Row)) target->AddUnitToInner(Id, SubCol, SubRow);
 }
 
 int32_t CUnit::LeaveBlockedCell() {
     if (Removed || !g_pMap) return 0;
-    CMapEllement* cell = g_pMap->Grid.GetEllement(Col, Row);
+    CMapEllement* cell = WorldGrid().GetEllement(Col, Row);
     if (!cell || IsWalkSubFree(cell, SubCol, SubRow)) return 0;
     Point2i at, sub;
     // Nowhere free near: it stays where it stands and its walk takes it off.
@@ -185,7 +185,7 @@ int32_t CUnit::LeaveBlockedCell() {
 
 void CUnit::Relocate() {
     if (!g_pMap) return;
-    if (CMapEllement* cell = g_pMap->Grid.GetEllement(Col, Row)) cell->RemoveUnitFromInner(Id, SubCol, SubRow);
+    if (CMapEllement* cell = WorldGrid().GetEllement(Col, Row)) cell->RemoveUnitFromInner(Id, SubCol, SubRow);
     Point2i cell, sub;
     PickWanderCellNearWork(&cell, &sub);
     SetDownOn(cell, sub);  // the previous position stays for the trail test

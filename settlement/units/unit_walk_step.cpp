@@ -5,8 +5,9 @@
 
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_walk_rules.h"
-#include "world/map.h"
+#include "world/map_access.h"
 #include "world/map_ellement.h"
+#include "world/map_grid.h"
 
 namespace {
 
@@ -50,8 +51,8 @@ int32_t CUnit::AdvanceWalk(float dt) {
         return 0;
     }
     if (!g_pMap) return 1;
-    const int32_t n = g_pMap->Grid.InnerCount;
-    if (const CMapEllement* target = g_pMap->Grid.GetEllement(TargetCol, TargetRow);
+    const int32_t n = WorldGrid().InnerCount;
+    if (const CMapEllement* target = WorldGrid().GetEllement(TargetCol, TargetRow);
         target && !IsWalkSubFree(target, TargetSubCol, TargetSubRow)) {
         for (const auto& off : kWalkTargetNeighbours)
             if (IsWalkSubFree(target, TargetSubCol + off[0], TargetSubRow + off[1])) {
@@ -68,10 +69,10 @@ int32_t CUnit::AdvanceWalk(float dt) {
             if (Path.count < 2) return 1;
             const Point2i nextAt = Path[1];
             const Point2i d = WalkCellDelta(*g_pMap, Col, Row, nextAt);
-            CMapEllement* next = g_pMap->Grid.GetEllement(nextAt.x, nextAt.y);
+            CMapEllement* next = WorldGrid().GetEllement(nextAt.x, nextAt.y);
             Point2i entry;
             if (!PickWalkEntry(next, SubCol, SubRow, d, n, &entry)) return 0;
-            if (CMapEllement* cell = g_pMap->Grid.GetEllement(Col, Row)) cell->RemoveUnitFromInner(Id, SubCol, SubRow);
+            if (CMapEllement* cell = WorldGrid().GetEllement(Col, Row)) cell->RemoveUnitFromInner(Id, SubCol, SubRow);
             Col = nextAt.x;
             Row = nextAt.y;
             Path.RemoveAt(0);
@@ -86,7 +87,7 @@ int32_t CUnit::AdvanceWalk(float dt) {
         }
         const Point2i s = SubPath[1];
         if (SubCol == s.x && SubRow == s.y) {
-            const Vector2f goal = g_pMap->Grid.InnerCellToScreen(Col, Row, s.x, s.y);
+            const Vector2f goal = WorldGrid().InnerCellToScreen(Col, Row, s.x, s.y);
             Direction = DirectionFromDelta(s.x - SubPath[0].x, s.y - SubPath[0].y);
             const float f = GetDirectionStepFactor(Direction);
             const float gx = goal.x - X, gy = goal.y - Y;
@@ -107,7 +108,7 @@ int32_t CUnit::AdvanceWalk(float dt) {
             if (ActionTime >= ActionLength) ActionTime -= ActionLength;
             continue;
         }
-        CMapEllement* cell = g_pMap->Grid.GetEllement(Col, Row);
+        CMapEllement* cell = WorldGrid().GetEllement(Col, Row);
         if (!cell) return 0;
         if (IsWalkSubFree(cell, s.x, s.y)) {
             cell->RemoveUnitFromInner(Id, SubCol, SubRow);

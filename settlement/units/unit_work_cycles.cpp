@@ -27,7 +27,7 @@ bool CycleInputsCovered(const CBuilding& work) {
 }
 
 CBuilding* CycleNearestStorage(const CUnit& unit) {
-    return g_pMap->BuildingReg.FindBuilding(FindNearestStorage(*g_pMap, unit.Col, unit.Row));
+    return WorldBuildingReg().FindBuilding(FindNearestStorage(*g_pMap, unit.Col, unit.Row));
 }
 
 }  // namespace
@@ -142,7 +142,7 @@ int32_t CUnit::NextWorkCycleAction(int32_t cycle, CBuilding& work) {
                 if (c.x < 0) c = pc, s = ps;
                 StatusText = 8;
                 setTargetAndPlace(c, s, pc, ps);
-                if (const CMapEllement* cell = g_pMap->Grid.GetEllement(pc.x, pc.y))
+                if (const CMapEllement* cell = WorldGrid().GetEllement(pc.x, pc.y))
                     if (const CMapInnerEllement* sub = cell->GetInnerEllement(ps.x, ps.y))
                         if (sub->Tree) sub->Tree->ChopperId = Id;
                 return 1;

@@ -51,7 +51,7 @@ protected:
 
 TEST_F(ArtifactHelpScreensTest, ANewPlayersArtifactsWithAHintThenTheAchievementsOverThem) {
     UIAppRoot* root = GetAppRoot();
-    g_pMap->Economy.ShownPopulation = 700.0f;
+    WorldEconomy().ShownPopulation = 700.0f;
     auto* artifacts = new UIMenuArtifact();
     root->AddScreen(artifacts);
     EXPECT_TRUE(Problems().empty()) << Problems().front();

@@ -10,7 +10,8 @@
 #include "menus/ingame/comics_menu.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/support/e2e_frames.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_fonts.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ class ComicsPageTest : public DemoWindowTest {
 protected:
     ComicsPageTest() : DemoWindowTest(u"comics") {}
     void TearDown() override {
-        if (g_pMap) g_pMap->Fonts.MenuFont = -1;
+        if (g_pMap) WorldFonts().MenuFont = -1;
         g_pScene->ReleaseResources();
         g_pScene->Clear();
         DemoWindowTest::TearDown();
@@ -70,7 +71,7 @@ TEST_F(ComicsPageTest, EveryComicsOfTheDemoOpensWithItsPagesAndTheVictoryPagePic
         // The page's text and the button's label are written in the diary and menu fonts.
         for (const char* font : {"data\\font\\font_dairy.png", "data\\font\\font_menu.png"})
             if (g_pScene->FindFont(font) < 0) g_pScene->AddFont(font, nullptr, 1);
-        if (g_pMap) g_pMap->Fonts.MenuFont = g_pScene->FindFont("data\\font\\font_menu.png");
+        if (g_pMap) WorldFonts().MenuFont = g_pScene->FindFont("data\\font\\font_menu.png");
         EXPECT_NE(g_pScene->GetTextureImage(comics.winBackground), nullptr);
         EXPECT_NE(g_pScene->GetTextureImage(comics.winPicture), nullptr);
         EXPECT_NE(g_pScene->GetText(comics.winText), nullptr);

@@ -48,7 +48,7 @@ protected:
             if (c == '\\') c = '/';
         return std::filesystem::exists(p);
     }
-    int32_t Type(int32_t index) { return g_pMap->BuildingReg.GetBuildingDesc(index)->TypeCode; }
+    int32_t Type(int32_t index) { return WorldBuildingReg().GetBuildingDesc(index)->TypeCode; }
 
     GameRun run_;
     std::filesystem::path previous_;
@@ -57,9 +57,9 @@ protected:
 // The indexes, type codes and levels the rules need are the generator's own self-check; here every
 // kind's texts resolve and every picture it names exists.
 TEST_F(DemoKindsTest, EveryKindHasItsTextsAndPictures) {
-    ASSERT_EQ(g_pMap->BuildingReg.BuildingDescs.count, 140);
+    ASSERT_EQ(WorldBuildingReg().BuildingDescs.count, 140);
     for (int32_t k = 0; k < 140; ++k) {
-        const CBuildingDesc* kind = g_pMap->BuildingReg.GetBuildingDesc(k);
+        const CBuildingDesc* kind = WorldBuildingReg().GetBuildingDesc(k);
         ASSERT_NE(kind, nullptr) << k;
         ASSERT_GE(kind->Levels.count, 1) << k;
         EXPECT_GE(kind->NameTextId, 0) << k;
@@ -87,8 +87,8 @@ TEST_F(DemoKindsTest, EveryKindHasItsTextsAndPictures) {
 // without a number (the level is shown beside it), and a sentence that is more than its name.
 TEST_F(DemoKindsTest, EveryKindHasANameOfItsOwnAndASentence) {
     std::set<std::u16string> names;
-    for (int32_t k = 0; k < g_pMap->BuildingReg.BuildingDescs.count; ++k) {
-        const CBuildingDesc* kind = g_pMap->BuildingReg.GetBuildingDesc(k);
+    for (int32_t k = 0; k < WorldBuildingReg().BuildingDescs.count; ++k) {
+        const CBuildingDesc* kind = WorldBuildingReg().GetBuildingDesc(k);
         ASSERT_NE(kind, nullptr) << k;
         const char16_t* name = g_pScene->GetText(kind->NameTextId);
         const char16_t* sentence = g_pScene->GetText(kind->DescTextId);
@@ -105,10 +105,10 @@ TEST_F(DemoKindsTest, EveryKindHasANameOfItsOwnAndASentence) {
 // The achievements screen says what earns each achievement: no two say the same, and none the
 // old line every achievement had.
 TEST_F(DemoKindsTest, EveryAchievementSaysWhatEarnsIt) {
-    ASSERT_GE(g_pMap->Records.Achievements.count, 6);
+    ASSERT_GE(WorldRecords().Achievements.count, 6);
     std::set<std::u16string> lines;
-    for (int32_t k = 0; k < g_pMap->Records.Achievements.count; ++k) {
-        CAchivmentDesc* a = g_pMap->Records.Achievements[k];
+    for (int32_t k = 0; k < WorldRecords().Achievements.count; ++k) {
+        CAchivmentDesc* a = WorldRecords().Achievements[k];
         ASSERT_NE(a, nullptr);
         a->ResolveTexts();
         const char16_t* line = g_pScene->GetText(a->DescTextId);
@@ -119,8 +119,8 @@ TEST_F(DemoKindsTest, EveryAchievementSaysWhatEarnsIt) {
 }
 
 TEST_F(DemoKindsTest, EveryVillagerActionHasItsPictures) {
-    for (int32_t k = 0; k < g_pMap->UnitReg.UnitDescs.count; ++k) {
-        const CUnitDesc* kind = g_pMap->UnitReg.UnitDescs[k];
+    for (int32_t k = 0; k < WorldUnitReg().UnitDescs.count; ++k) {
+        const CUnitDesc* kind = WorldUnitReg().UnitDescs[k];
         ASSERT_EQ(kind->Actions.count, 18);
         EXPECT_GE(kind->IconId, 0);
         EXPECT_GE(kind->SmallIconId, 0);
@@ -141,13 +141,13 @@ TEST_F(DemoKindsTest, EveryVillagerActionHasItsPictures) {
 namespace {
 
 TEST_F(DemoKindsTest, VillagerFramesAre74PixelsHighAndTheFootOffsetMeasuresThirteen) {
-    const CUnitActionDesc* walk = g_pMap->UnitReg.UnitDescs[0]->Actions[2];
+    const CUnitActionDesc* walk = WorldUnitReg().UnitDescs[0]->Actions[2];
     const TextureRecord* frames = g_pScene->GetTextureImageByName(walk->PictureName[2].c_str());
     ASSERT_NE(frames, nullptr);
     EXPECT_EQ(frames->height, 74);
     g_pScene->LoadFastLoad();  // the start-up list that registers the standing villager
     g_pMap->UnitReg.SetUnitFootOffset();
-    EXPECT_FLOAT_EQ(g_pMap->UnitReg.UnitFootOffset, 13.0f);
+    EXPECT_FLOAT_EQ(WorldUnitReg().UnitFootOffset, 13.0f);
     ASSERT_NE(g_pScene->GetTextureImageByName("data\\worker_m_idle1_ne.png"), nullptr);
     EXPECT_EQ(g_pScene->GetTextureImageByName("data\\worker_m_idle1_ne.png")->height, 74);
 }

@@ -10,7 +10,7 @@
 #include "menus/frontend/ui_app_root.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/support/e2e_input.h"
-#include "world/map.h"
+#include "world/map_access.h"
 
 namespace {
 

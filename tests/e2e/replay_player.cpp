@@ -43,7 +43,7 @@ CControl* ReplayAnswerButton(CMenu& window) {
 
 // A started quest whose goods are in stock, waiting for the player to hand them over.
 CQuest* ReplayQuestToHandIn() {
-    for (int32_t position = 0; position < g_pMap->QuestLog.Journal.count; ++position) {
+    for (int32_t position = 0; position < WorldQuestLog().Journal.count; ++position) {
         CQuest* quest = g_pMap->GetQuestByRef(position);
         if (quest && quest->IsStarted && !quest->IsFinished && !quest->IsGoalDone &&
             quest->GoalKind == kReplayGoalGoods && quest->CheckResources())

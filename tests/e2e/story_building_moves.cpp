@@ -39,9 +39,9 @@ bool HudButtonCentre(int32_t index, int32_t* x, int32_t* y) {
 
 // The screen position of a cell's centre with the view where it is.
 void CellOnScreen(int32_t col, int32_t row, int32_t* x, int32_t* y) {
-    const Vector2f at = g_pMap->Grid.CellToScreen(col, row);
-    *x = static_cast<int32_t>(at.x + g_pMap->Camera.CameraX);
-    *y = static_cast<int32_t>(at.y + g_pMap->Camera.CameraY);
+    const Vector2f at = WorldGrid().CellToScreen(col, row);
+    *x = static_cast<int32_t>(at.x + WorldCamera().CameraX);
+    *y = static_cast<int32_t>(at.y + WorldCamera().CameraY);
 }
 
 }  // namespace
@@ -157,7 +157,7 @@ bool StoryPlayer::LayPieceWithRoadTool(int32_t tool, int32_t col, int32_t row) {
 
 void StoryPlayer::PutRoadToolAway() {
     int32_t x = 0, y = 0;
-    if (g_pMap->Acts.RoadTool >= 0 && HudButtonCentre(kHudFirstRoadTool + g_pMap->Acts.RoadTool, &x, &y)) Click(x, y);
+    if (WorldActs().RoadTool >= 0 && HudButtonCentre(kHudFirstRoadTool + WorldActs().RoadTool, &x, &y)) Click(x, y);
 }
 
 bool StoryPlayer::SetFastForward(bool on) {

@@ -12,8 +12,13 @@
 #include "host/window.h"
 #include "interaction/map_hud.h"
 #include "settlement/buildings/building.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_buildings.h"
+#include "world/map_camera.h"
 #include "world/map_ellement.h"
+#include "world/map_grid.h"
+#include "world/map_quest_log.h"
+#include "world/map_units.h"
 #include "world/records/quest.h"
 
 void StoryPlayer::PageThroughComics() {
@@ -76,9 +81,9 @@ bool StoryPlayer::ClickThroughShownTip() {
     const std::string name = tip->name;
     // A tip that brings the camera: the player waits until the view stands still.
     for (int32_t i = 0; i < 200; ++i) {
-        const float x = g_pMap->Camera.CameraX, y = g_pMap->Camera.CameraY;
+        const float x = WorldCamera().CameraX, y = WorldCamera().CameraY;
         Frame();
-        if (x == g_pMap->Camera.CameraX && y == g_pMap->Camera.CameraY) break;
+        if (x == WorldCamera().CameraX && y == WorldCamera().CameraY) break;
     }
     tip = g_pTips->GetShownTip();
     if (!tip || tip->name != name) return true;
@@ -131,31 +136,31 @@ bool StoryPlayer::ClickJournalIcon(const CQuest& quest) {
 
 bool StoryPlayer::ScrollToMapPoint(float mx, float my) {
     const auto inside = [&](float left, float top, float right, float bottom) {
-        const float sx = mx + g_pMap->Camera.CameraX, sy = my + g_pMap->Camera.CameraY;
+        const float sx = mx + WorldCamera().CameraX, sy = my + WorldCamera().CameraY;
         return sx >= left && sx <= right && sy >= top && sy <= bottom;
     };
     // Frames in a row in which the held keys moved the view no further: it stands at the map's edge.
     int32_t still = 0;
     for (int32_t i = 0; i < 400 && still < 8; ++i) {
-        const float sx = mx + g_pMap->Camera.CameraX, sy = my + g_pMap->Camera.CameraY;
+        const float sx = mx + WorldCamera().CameraX, sy = my + WorldCamera().CameraY;
         const uint32_t h = sx < 300 ? kVkLeft : sx > 724 ? kVkRight : 0;
         const uint32_t v = sy < 220 ? kVkUp : sy > 500 ? kVkDown : 0;
         if (!h && !v) return true;
-        const float cx = g_pMap->Camera.CameraX, cy = g_pMap->Camera.CameraY;
+        const float cx = WorldCamera().CameraX, cy = WorldCamera().CameraY;
         for (uint32_t key : {h, v})
             if (key) Post(host::msg::kKeyDown, key, 1);
         Frame();
         for (uint32_t key : {h, v})
             if (key) Post(host::msg::kKeyUp, key, static_cast<int64_t>(0xC0000001u));
-        still = cx == g_pMap->Camera.CameraX && cy == g_pMap->Camera.CameraY ? still + 1 : 0;
+        still = cx == WorldCamera().CameraX && cy == WorldCamera().CameraY ? still + 1 : 0;
     }
     // Clear of the HUD: its top-right panel ends at y 85, its bottom bar starts below 600.
     return inside(60.0f, 90.0f, 964.0f, 600.0f);
 }
 
 CBuilding* StoryPlayer::BuildingOn(int32_t col, int32_t row) {
-    const CMapEllement* cell = g_pMap->Grid.GetEllement(col, row);
-    return cell ? g_pMap->BuildingReg.FindBuilding(cell->BuildingId) : nullptr;
+    const CMapEllement* cell = WorldGrid().GetEllement(col, row);
+    return cell ? WorldBuildingReg().FindBuilding(cell->BuildingId) : nullptr;
 }
 
 bool StoryPlayer::SelectBuilding(CBuilding& b) {
@@ -166,8 +171,8 @@ bool StoryPlayer::SelectBuilding(CBuilding& b) {
     // The picture's middle first; where something stands in front of it, the rest of the picture.
     constexpr int32_t kAround[][2] = {{0, 0}, {0, -16}, {-16, 0}, {16, 0}, {0, 16}, {0, -32}, {-24, -16}, {24, -16}};
     for (const auto& d : kAround) {
-        Click(static_cast<int32_t>(px + g_pMap->Camera.CameraX) + d[0],
-              static_cast<int32_t>(py + g_pMap->Camera.CameraY) + d[1]);
+        Click(static_cast<int32_t>(px + WorldCamera().CameraX) + d[0],
+              static_cast<int32_t>(py + WorldCamera().CameraY) + d[1]);
         Frames(2);
         if (b.IsSelected) return true;
     }
@@ -190,17 +195,17 @@ bool StoryPlayer::PressPanelButton(CBuilding& b, int32_t index, int32_t frames) 
 }
 
 CQuest* StoryPlayer::Quest(int32_t id) {
-    for (int32_t k = 0; k < g_pMap->QuestLog.Quests.count; ++k)
-        if (g_pMap->QuestLog.Quests[k] && g_pMap->QuestLog.Quests[k]->Id == id) return g_pMap->QuestLog.Quests[k];
+    for (int32_t k = 0; k < WorldQuestLog().Quests.count; ++k)
+        if (WorldQuestLog().Quests[k] && WorldQuestLog().Quests[k]->Id == id) return WorldQuestLog().Quests[k];
     return nullptr;
 }
 
 void StoryPlayer::CheckTheVillageStands() {
     if (villageLost_) return;
     int32_t burning = 0;
-    for (int32_t k = 0; k < g_pMap->BuildingReg.Buildings.count; ++k)
-        if (const CBuilding* b = g_pMap->BuildingReg.Buildings[k]; b && b->FireLevel > 0.0f) ++burning;
-    const int32_t villagers = g_pMap->UnitReg.GetUnitCount();
+    for (int32_t k = 0; k < WorldBuildingReg().Buildings.count; ++k)
+        if (const CBuilding* b = WorldBuildingReg().Buildings[k]; b && b->FireLevel > 0.0f) ++burning;
+    const int32_t villagers = WorldUnitReg().GetUnitCount();
     if (burning <= kMostBuildingsBurning && villagers >= kFewestVillagers) return;
     villageLost_ = true;
     ADD_FAILURE() << "the village is being lost: " << burning << " buildings burning, " << villagers

@@ -3,7 +3,6 @@
 
 #include "settlement/buildings/building.h"
 #include "tests/e2e/story_player.h"
-#include "world/map.h"
 
 void StoryPlayer::PlayRoadQuests() {
     // Quest 104: the wooden road's science, then a wooden road from the city hall to the eastern

@@ -34,9 +34,9 @@ bool InBlackSwamp(int32_t col, int32_t row) {
 
 // A building of the temple kinds whose origin lies on temple ground, or null.
 CBuilding* TempleSite() {
-    for (int32_t k = 0; k < g_pMap->BuildingReg.Buildings.count; ++k) {
-        CBuilding* b = g_pMap->BuildingReg.Buildings[k];
-        const CMapEllement* cell = b ? g_pMap->Grid.GetEllement(b->Col, b->Row) : nullptr;
+    for (int32_t k = 0; k < WorldBuildingReg().Buildings.count; ++k) {
+        CBuilding* b = WorldBuildingReg().Buildings[k];
+        const CMapEllement* cell = b ? WorldGrid().GetEllement(b->Col, b->Row) : nullptr;
         if (cell && cell->TerrainType == Terrain::TempleGround && b->DescIndex >= kTempleKindFirst &&
             b->DescIndex <= kTempleKindLast && !b->PendingRemoval)
             return b;
@@ -45,14 +45,14 @@ CBuilding* TempleSite() {
 }
 
 bool AnyOfKind(int32_t kind) {
-    for (int32_t k = 0; k < g_pMap->BuildingReg.Buildings.count; ++k)
-        if (g_pMap->BuildingReg.Buildings[k] && g_pMap->BuildingReg.Buildings[k]->DescIndex == kind) return true;
+    for (int32_t k = 0; k < WorldBuildingReg().Buildings.count; ++k)
+        if (WorldBuildingReg().Buildings[k] && WorldBuildingReg().Buildings[k]->DescIndex == kind) return true;
     return false;
 }
 
 bool BuiltOfKind(int32_t kind) {
-    for (int32_t k = 0; k < g_pMap->BuildingReg.Buildings.count; ++k) {
-        const CBuilding* b = g_pMap->BuildingReg.Buildings[k];
+    for (int32_t k = 0; k < WorldBuildingReg().Buildings.count; ++k) {
+        const CBuilding* b = WorldBuildingReg().Buildings[k];
         if (b && b->DescIndex == kind && b->IsBuilt()) return true;
     }
     return false;
@@ -65,7 +65,7 @@ int32_t BlackSwampLeft(int32_t* col, int32_t* row) {
     *col = *row = -1;
     for (int32_t r = kSwampRow0; r <= kSwampRow1; ++r)
         for (int32_t c = kSwampCol0; c <= kSwampCol1; ++c) {
-            const CMapEllement* cell = g_pMap->Grid.GetEllement(c, r);
+            const CMapEllement* cell = WorldGrid().GetEllement(c, r);
             if (!InBlackSwamp(c, r) || !cell || cell->TerrainType != Terrain::Swamp) continue;
             ++left;
             if (*col < 0 && !cell->Blocked && cell->BuildingId < 0) {

@@ -32,8 +32,8 @@ constexpr float kScepterManaCapacity = 20.0f;
 
 // A built school, the first on the map, or null.
 CBuilding* VictoryFirstSchool() {
-    for (int32_t k = 0; k < g_pMap->BuildingReg.Buildings.count; ++k) {
-        CBuilding* b = g_pMap->BuildingReg.Buildings[k];
+    for (int32_t k = 0; k < WorldBuildingReg().Buildings.count; ++k) {
+        CBuilding* b = WorldBuildingReg().Buildings[k];
         if (b && (b->GetType() == kSchoolType || b->GetType() == kAcademyType) && b->IsBuilt()) return b;
     }
     return nullptr;

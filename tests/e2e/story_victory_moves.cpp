@@ -31,8 +31,8 @@ void StoryPlayer::TearDown() {
 }
 
 CBuilding* StoryPlayer::FirstBuildingOfDesc(int32_t descIndex) {
-    for (int32_t k = 0; k < g_pMap->BuildingReg.Buildings.count; ++k) {
-        CBuilding* b = g_pMap->BuildingReg.Buildings[k];
+    for (int32_t k = 0; k < WorldBuildingReg().Buildings.count; ++k) {
+        CBuilding* b = WorldBuildingReg().Buildings[k];
         if (b && b->DescIndex == descIndex && !b->PendingRemoval) return b;
     }
     return nullptr;

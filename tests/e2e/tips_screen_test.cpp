@@ -12,7 +12,6 @@
 #include "tests/e2e/e2e_support.h"
 #include "tests/support/e2e_frames.h"
 #include "tests/support/e2e_input.h"
-#include "world/map.h"
 
 namespace {
 

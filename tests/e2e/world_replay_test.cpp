@@ -72,7 +72,7 @@ protected:
         *autosaves = 0;
         ReplayPlayer player(actions);
         for (int32_t step = 0; step < kReplaySteps; ++step) {
-            const float before = g_pMap->Upkeep.AutosaveTimer;
+            const float before = WorldUpkeep().AutosaveTimer;
             // The game screen's frame: one step of 25 ms, then its drawing.
             g_pScene->undrawnTime = 0.0f;
             g_pScene->stepMs = static_cast<int32_t>(kReplayStepMs);
@@ -80,7 +80,7 @@ protected:
             GetAppRoot()->Draw();
             player.Act(step);
             AdvanceClock(kReplayStepMs);
-            if (g_pMap->Upkeep.AutosaveTimer < before) ++*autosaves;
+            if (WorldUpkeep().AutosaveTimer < before) ++*autosaves;
         }
         const int32_t handle = g_pScene->OpenFile("replay_state.dat", 2, 0);
         EXPECT_GT(handle, 0);
@@ -92,8 +92,8 @@ protected:
 
     static savedump::SaveLayoutContext Layout() {
         savedump::SaveLayoutContext context;
-        for (int32_t k = 0; k < g_pMap->QuestLog.Quests.count; ++k) {
-            const CQuest* quest = g_pMap->QuestLog.Quests[k];
+        for (int32_t k = 0; k < WorldQuestLog().Quests.count; ++k) {
+            const CQuest* quest = WorldQuestLog().Quests[k];
             if (quest && (quest->GoalKind == kReplayGoalCaravan || quest->GoalKind == kReplayGoalShip))
                 context.questsWithGoods.insert(k);
         }

@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         villager.Load(handle);
         scene->CloseFile(handle);
     }
-    for (int32_t k = 0; k < g_pMap->Research.Sciences.count; ++k) g_pMap->Research.Sciences[k]->CanResearch();
+    for (int32_t k = 0; k < WorldResearch().Sciences.count; ++k) WorldResearch().Sciences[k]->CanResearch();
     g_pMap->Reset();
     scene->Clear();
     return 0;

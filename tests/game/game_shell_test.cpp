@@ -7,7 +7,8 @@
 #include "game/ui_game.h"
 #include "host/window.h"
 #include "menus/frontend/ui_app_root.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_camera.h"
 
 namespace {
 
@@ -56,9 +57,9 @@ TEST_F(GameShellTest, ShutdownWithoutInitDoesNothing) {
 
 TEST_F(GameShellTest, ArrowReleaseClearsScrollEvenWithoutAScreen) {
     ASSERT_NE(g_pMap, nullptr);
-    g_pMap->Camera.ScrollKeyRight = 1;
+    WorldCamera().ScrollKeyRight = 1;
     EXPECT_EQ(GameInput(257, 0x27, 0), 0);
-    EXPECT_EQ(g_pMap->Camera.ScrollKeyRight, 0);
+    EXPECT_EQ(WorldCamera().ScrollKeyRight, 0);
 }
 
 TEST_F(GameShellTest, InputReachesTheRootAndArrowReleaseClearsScroll) {
@@ -70,8 +71,8 @@ TEST_F(GameShellTest, InputReachesTheRootAndArrowReleaseClearsScroll) {
     GetAppRoot()->AddScreen(new UIGame());
     auto* screen = new RecordingScreen();
     GetAppRoot()->AddScreen(screen);
-    g_pMap->Camera.ScrollKeyLeft = g_pMap->Camera.ScrollKeyRight = g_pMap->Camera.ScrollKeyUp =
-        g_pMap->Camera.ScrollKeyDown = 1;
+    WorldCamera().ScrollKeyLeft = WorldCamera().ScrollKeyRight = WorldCamera().ScrollKeyUp =
+        WorldCamera().ScrollKeyDown = 1;
 
     GameInput(256, 1, (20 << 16) | 10);
     GameInput(257, 0x25, 0);
@@ -87,10 +88,10 @@ TEST_F(GameShellTest, InputReachesTheRootAndArrowReleaseClearsScroll) {
     EXPECT_EQ(screen->events[1].code, 0x25);
     EXPECT_EQ(screen->events[3].kind, 258);
     EXPECT_EQ(screen->events[4].kind, 512);
-    EXPECT_EQ(g_pMap->Camera.ScrollKeyLeft, 0);  // left
-    EXPECT_EQ(g_pMap->Camera.ScrollKeyRight, 1);
-    EXPECT_EQ(g_pMap->Camera.ScrollKeyUp, 1);
-    EXPECT_EQ(g_pMap->Camera.ScrollKeyDown, 0);  // down
+    EXPECT_EQ(WorldCamera().ScrollKeyLeft, 0);  // left
+    EXPECT_EQ(WorldCamera().ScrollKeyRight, 1);
+    EXPECT_EQ(WorldCamera().ScrollKeyUp, 1);
+    EXPECT_EQ(WorldCamera().ScrollKeyDown, 0);  // down
 
     // The update steps already see this frame's whole milliseconds in the scene.
     ASSERT_NE(g_pScene, nullptr);

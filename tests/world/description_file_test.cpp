@@ -8,7 +8,6 @@
 #include "settlement/units/unit_desc.h"
 #include "tests/settlement/settlement_fixture.h"
 #include "tests/world/record_bytes.h"
-#include "world/map.h"
 #include "world/map_descriptions.h"
 #include "world/map_setup.h"
 #include "world/records/achivment_desc.h"

@@ -5,7 +5,6 @@
 #include "engine/core/random.h"
 #include "engine/diag/log.h"
 #include "tests/world/scene_world_fixture.h"
-#include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/records/hit_test_desc.h"
 #include "world/records/tree_desc.h"

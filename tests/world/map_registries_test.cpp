@@ -36,8 +36,8 @@ class SelfFindingBuilding : public CBuilding {
 public:
     ~SelfFindingBuilding() override {
         if (g_pMap) {
-            foundWhileGoing = g_pMap->BuildingReg.FindBuilding(Id) != nullptr;
-            listedWhileGoing = g_pMap->BuildingReg.Buildings.count;
+            foundWhileGoing = WorldBuildingReg().FindBuilding(Id) != nullptr;
+            listedWhileGoing = WorldBuildingReg().Buildings.count;
         }
     }
     static inline bool foundWhileGoing = true;

@@ -129,11 +129,11 @@ bool CheckMapCells(const Context& ctx) {
     g_pMap->Reset();
     bool ok = ReadWorldFile(ctx.runDir + "/data/description.dat", WorldFile::kDescriptions);
     // The trees of the cells are looked at without their pictures.
-    for (int32_t k = 0; k < g_pMap->TreeKinds.TreeDescs.count; ++k)
-        if (CTreeDesc* tree = g_pMap->TreeKinds.TreeDescs[k]) tree->StandingPicture = tree->FellingPicture = -1;
+    for (int32_t k = 0; k < WorldTreeKinds().TreeDescs.count; ++k)
+        if (CTreeDesc* tree = WorldTreeKinds().TreeDescs[k]) tree->StandingPicture = tree->FellingPicture = -1;
     ok = ok && ReadWorldFile(ctx.runDir + "/data/start_save.dat", WorldFile::kLevel);
-    if (ok && (g_pMap->Grid.MapWidth != kDemoMapWidth || g_pMap->Grid.MapHeight != kDemoMapHeight ||
-               g_pMap->Grid.Cells.count != kDemoMapWidth * kDemoMapHeight)) {
+    if (ok && (WorldGrid().MapWidth != kDemoMapWidth || WorldGrid().MapHeight != kDemoMapHeight ||
+               WorldGrid().Cells.count != kDemoMapWidth * kDemoMapHeight)) {
         std::fprintf(stderr, "data\\start_save.dat: the grid is not %d x %d\n", kDemoMapWidth, kDemoMapHeight);
         ok = false;
     }

@@ -17,7 +17,8 @@
 #include "settlement/buildings/building_animation.h"
 #include "settlement/buildings/building_desc.h"
 #include "tools/datagen/datagen.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_buildings.h"
 
 namespace datagen {
 
@@ -220,8 +221,8 @@ bool CheckSounds(const Context& ctx) {
     if (!in.Entered()) return false;
     std::set<std::string> named(std::begin(kCodeSounds), std::end(kCodeSounds));
     if (!ReadWorldBack(ctx)) return false;
-    for (int32_t k = 0; k < g_pMap->BuildingReg.BuildingDescs.count; ++k) {
-        const CBuildingDesc* kind = g_pMap->BuildingReg.BuildingDescs[k];
+    for (int32_t k = 0; k < WorldBuildingReg().BuildingDescs.count; ++k) {
+        const CBuildingDesc* kind = WorldBuildingReg().BuildingDescs[k];
         for (int32_t l = 0; kind && l < kind->Levels.count; ++l)
             for (const TArray<CBuildingAnimation*>* parts :
                  {&kind->Levels[l]->WorkerAnimations, &kind->Levels[l]->RunAnimations})

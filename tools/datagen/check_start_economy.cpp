@@ -52,11 +52,11 @@ bool CheckStartEconomy(const Context& ctx) {
               ReadWorldFile(ctx.runDir + "/data/start_save.dat", WorldFile::kLevel);
     if (ok)
         for (size_t k = 0; k < sizeof kEconomyGrowing / sizeof kEconomyGrowing[0]; ++k) {
-            const int32_t stock = g_pMap->Economy.GetResourceStock(kEconomyGrowing[k]);
-            if (stock >= g_pMap->Economy.ResourceCapacity) {
+            const int32_t stock = WorldEconomy().GetResourceStock(kEconomyGrowing[k]);
+            if (stock >= WorldEconomy().ResourceCapacity) {
                 std::fprintf(stderr, "%s: %d %s (kind %d) fill the stores (room for %d): nothing more is kept\n",
                              kEconomySave, stock, kEconomyGrowingNames[k], kEconomyGrowing[k],
-                             g_pMap->Economy.ResourceCapacity);
+                             WorldEconomy().ResourceCapacity);
                 ok = false;
             }
             const int32_t balance = StartCycleBalance(*g_pMap, kEconomyGrowing[k]);

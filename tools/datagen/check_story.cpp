@@ -5,7 +5,7 @@
 
 #include "tools/datagen/datagen.h"
 #include "tools/story/story_table.h"
-#include "world/map.h"
+#include "world/map_access.h"
 
 namespace datagen {
 

@@ -8,7 +8,8 @@
 #include "engine/files/ini_cache.h"
 #include "engine/files/translation.h"
 #include "tools/datagen/datagen.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_quest_log.h"
 #include "world/records/quest.h"
 
 namespace datagen {
@@ -130,8 +131,8 @@ bool CheckTipsAndCursor(const Context& ctx) {
     if (!in.Entered()) return false;
     std::set<std::string> started(std::begin(kCodeTips), std::end(kCodeTips));
     if (!ReadWorldBack(ctx)) return false;
-    for (int32_t i = 0; i < g_pMap->QuestLog.Quests.count; ++i)
-        if (const CQuest* q = g_pMap->QuestLog.Quests[i])
+    for (int32_t i = 0; i < WorldQuestLog().Quests.count; ++i)
+        if (const CQuest* q = WorldQuestLog().Quests[i])
             for (const std::string* tip : {&q->StartTipName, &q->DoneTipName, &q->EndTimeTipName})
                 if (!tip->empty()) started.insert(*tip);
     ForgetWorldBack();

@@ -6,7 +6,8 @@
 
 #include "game/scene/scene.h"
 #include "tools/datagen/datagen.h"
-#include "world/map.h"
+#include "world/drawing/hint_pictures.h"
+#include "world/map_access.h"
 
 namespace datagen {
 
@@ -43,12 +44,12 @@ bool WriteFastLoadSnapshot(const Context& ctx) {
     g_pScene->AddTexture("data\\interface\\anim_arrow.png", nullptr, 0, 8, 800);
     // The standing villager the world measures the foot offset on.
     g_pScene->AddTexture("data\\worker_m_idle1_ne.png", nullptr, 0, 1, 1000);
-    g_pMap->HintPictures.Register();
+    WorldHintPictures().Register();
     for (const char* key : kGlobalTextKeys) g_pScene->AddText(key, "GlobalText");
     g_pScene->SaveFastLoad();
     const bool ok = std::filesystem::exists("data/tex_fast_load.dat");
     g_pScene->Clear();
-    g_pMap->HintPictures = HintPictureSlots();
+    WorldHintPictures() = HintPictureSlots();
     std::filesystem::current_path(previous, ec);
     if (!ok) std::fprintf(stderr, "cannot write %s/data/tex_fast_load.dat\n", ctx.runDir.c_str());
     return ok;

@@ -50,12 +50,12 @@ bool StartSaveReadsBack(const std::string& path, int32_t buildings) {
     if (handle <= 0) return false;
     g_pMap->LoadState(handle);
     g_pScene->CloseFile(handle);
-    const CMapEllement* closed = g_pMap->Grid.GetEllement(0, 2);
+    const CMapEllement* closed = WorldGrid().GetEllement(0, 2);
     const CQuest* first = g_pMap->FindQuestById(0);
-    return g_pMap->Grid.Cells.count == kDemoMapWidth * kDemoMapHeight &&
-           g_pMap->BuildingReg.Buildings.count == buildings && closed && closed->TerrainType == Terrain::Closed &&
-           first && first->IsActive && first->IsOffered && g_pMap->QuestLog.Journal.count == 0 &&
-           g_pMap->ManaBar.ManaMaxBase > 0.0f;
+    return WorldGrid().Cells.count == kDemoMapWidth * kDemoMapHeight &&
+           WorldBuildingReg().Buildings.count == buildings && closed && closed->TerrainType == Terrain::Closed &&
+           first && first->IsActive && first->IsOffered && WorldQuestLog().Journal.count == 0 &&
+           WorldManaBar().ManaMaxBase > 0.0f;
 }
 }  // namespace
 
@@ -65,16 +65,16 @@ bool WriteStartSaves(const Context& ctx) {
     FillStartLevel(*g_pMap);
     // Random fires and damage wait for the tutorial's fire and damage tips to switch them on; then
     // the first strikes follow within minutes.
-    g_pMap->Disasters.FireDisastersOn = g_pMap->Disasters.DamageDisastersOn = 0;
-    g_pMap->Disasters.FireDisasterTimer = 90.0f;
-    g_pMap->Disasters.DamageDisasterTimer = 150.0f;
+    WorldDisasters().FireDisastersOn = WorldDisasters().DamageDisastersOn = 0;
+    WorldDisasters().FireDisasterTimer = 90.0f;
+    WorldDisasters().DamageDisasterTimer = 150.0f;
     // A new player owns a few artifacts from the start: in the progress file the artifacts screen
     // reads before a game, and in the saved level whose found objects a game's load puts in place.
     AddStartArtifacts(*g_pMap);
     const std::string path = ctx.runDir + "/data/start_save.dat";
     const std::string again = ctx.runDir + "/data/start_save.check";
     bool ok = WriteThroughScene(path, StartSaveState);
-    const int32_t buildings = g_pMap->BuildingReg.Buildings.count;
+    const int32_t buildings = WorldBuildingReg().Buildings.count;
     // A load names the villagers afresh: the file keeps the names a load from a fixed seed gives,
     // so that a load from that seed writes it again byte for byte.
     g_randomSeed = kStartNameSeed;

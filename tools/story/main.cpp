@@ -5,7 +5,7 @@
 #include <string>
 
 #include "tools/story/story_table.h"
-#include "world/map.h"
+#include "world/map_access.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -298,8 +298,8 @@ bool LoadStoryWorld(const std::string& runDir) {
         if (!state) {
             LoadDescriptions(*g_pMap, handle);
             // The cells' trees are read without their pictures.
-            for (int32_t k = 0; k < g_pMap->TreeKinds.TreeDescs.count; ++k)
-                if (CTreeDesc* tree = g_pMap->TreeKinds.TreeDescs[k]) tree->StandingPicture = tree->FellingPicture = -1;
+            for (int32_t k = 0; k < WorldTreeKinds().TreeDescs.count; ++k)
+                if (CTreeDesc* tree = WorldTreeKinds().TreeDescs[k]) tree->StandingPicture = tree->FellingPicture = -1;
         } else {
             g_pMap->LoadState(handle);
         }

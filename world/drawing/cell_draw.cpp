@@ -23,7 +23,7 @@ constexpr float kCellPi = 3.14159265358979f;
 void CellDrawTree(CMapEllement& cell, CMapInnerEllement& sub, float alpha) {
     if (cell.GhostFlag || !sub.Tree) return;
     sub.Tree->Draw(alpha, MapTreeGlows(cell.Col, cell.Row, sub.SubCol, sub.SubRow) ? 1 : 0);
-    g_pMap->HitTesting.AddHitTest(CHitTestDesc(6, cell.Col, cell.Row, sub.SubCol, sub.SubRow, sub.Tree));
+    WorldHitTesting().AddHitTest(CHitTestDesc(6, cell.Col, cell.Row, sub.SubCol, sub.SubRow, sub.Tree));
 }
 
 // Everything standing on a sub-cell: its tree and effects (not under the ghost), then the
@@ -42,15 +42,15 @@ void CellDrawSub(CMapEllement& cell, CMapInnerEllement* sub, float alpha) {
 void CellDrawStrip(CMapEllement& cell, float alpha, int32_t includeLast, int32_t includeFirst, int32_t fixed,
                    bool fixedIsCol) {
     if (!g_pMap) return;
-    const int32_t n = g_pMap->Grid.InnerCount;
+    const int32_t n = WorldGrid().InnerCount;
     const int32_t last = includeLast ? n - 1 : n - 2;
     for (int32_t i = includeFirst ? 0 : 1; i <= last; ++i)
         CellDrawSub(cell, fixedIsCol ? cell.GetInnerEllement(fixed, i) : cell.GetInnerEllement(i, fixed), alpha);
 }
 
 CMapEllement* CellDrawAt(const CMapEllement& anchor, int32_t i, int32_t j) {
-    const Point2i at = g_pMap->Grid.OffsetCell(anchor.Col, anchor.Row, i, j);
-    return g_pMap->Grid.GetEllement(at.x, at.y);
+    const Point2i at = WorldGrid().OffsetCell(anchor.Col, anchor.Row, i, j);
+    return WorldGrid().GetEllement(at.x, at.y);
 }
 
 void CellCountVisible(const CMapEllement& cell) {
@@ -87,7 +87,7 @@ void CellCountVisible(const CMapEllement& cell) {
 void CellDrawBuilding(CMapEllement& self, CBuilding& building, float alpha) {
     const int32_t pw = building.GetPlotWidth(), ph = building.GetPlotHeight();
     const int32_t cw = building.GetCoreWidth(), ch = building.GetCoreHeight();
-    CMapEllement* a = g_pMap->Grid.GetEllement(building.Col, building.Row);
+    CMapEllement* a = WorldGrid().GetEllement(building.Col, building.Row);
     if (!a) a = &self;
     auto upperLeft = [&](int32_t i, int32_t j, int32_t last, int32_t first) {
         if (CMapEllement* c = CellDrawAt(*a, i, j)) c->DrawEdgeUpperLeft(alpha, last, first);
@@ -154,9 +154,9 @@ void CellDrawQuestFlag(const CMapEllement& cell, float alpha) {
         const CQuest* quest = g_pMap->FindQuestById(f.quest);
         TextureRecord* picture = quest && quest->IsActive ? ViewPicture(f.entry) : nullptr;
         if (!picture) continue;
-        const float x = g_pMap->Camera.CameraX + cell.X - static_cast<float>(picture->width) / 2.0f;
-        const float bottom = g_pMap->Camera.CameraY + cell.Y -
-                             static_cast<float>(g_pMap->Grid.CellHeight) * std::sin(kCellPi * quest->IconPhase);
+        const float x = WorldCamera().CameraX + cell.X - static_cast<float>(picture->width) / 2.0f;
+        const float bottom = WorldCamera().CameraY + cell.Y -
+                             static_cast<float>(WorldGrid().CellHeight) * std::sin(kCellPi * quest->IconPhase);
         ViewDrawPicture(kViewWordNormal, picture, static_cast<int32_t>(x),
                         static_cast<int32_t>(bottom - static_cast<float>(picture->height)),
                         ViewWhite(quest->StartedGlow * alpha * 255.0f), 0);
@@ -178,12 +178,12 @@ int32_t CMapEllement::DrawEdgeUpperRight(float alpha, int32_t includeLast, int32
 // bottom corner, which it shares with the lower-right strip: the bottom cell of a core draws it
 // once, through its lower-right strip, and its left corner here.
 int32_t CMapEllement::DrawEdgeLowerLeft(float alpha, int32_t includeLast, int32_t includeFirst) {
-    CellDrawStrip(*this, alpha, includeFirst, includeLast, g_pMap ? g_pMap->Grid.InnerCount - 1 : 0, false);
+    CellDrawStrip(*this, alpha, includeFirst, includeLast, g_pMap ? WorldGrid().InnerCount - 1 : 0, false);
     return 1;
 }
 
 int32_t CMapEllement::DrawEdgeLowerRight(float alpha, int32_t includeLast, int32_t includeFirst) {
-    CellDrawStrip(*this, alpha, includeLast, includeFirst, g_pMap ? g_pMap->Grid.InnerCount - 1 : 0, true);
+    CellDrawStrip(*this, alpha, includeLast, includeFirst, g_pMap ? WorldGrid().InnerCount - 1 : 0, true);
     return 1;
 }
 
@@ -214,7 +214,7 @@ int32_t CMapEllement::DrawContents(float alpha) {
 
 int32_t CMapEllement::DrawTrees(float alpha) {
     if (!g_pMap || GhostFlag) return 1;
-    const TArray<int32_t>& order = g_pMap->Grid.InnerOrder;
+    const TArray<int32_t>& order = WorldGrid().InnerOrder;
     for (int32_t k = 0; k < order.count; ++k) {
         const int32_t index = order[k];
         if (CMapInnerEllement* sub = index >= 0 && index < InnerCells.count ? InnerCells[index] : nullptr)

@@ -76,8 +76,8 @@ int32_t CMapEllement::DrawSelection(float alpha, int32_t refused) {
     if (TerrainType == Terrain::Outside || !g_pMap) return 1;
     TextureRecord* sign = ViewPicture(InterfaceEntry::CellSelectionFrame);
     if (!sign) return 1;
-    const float x = g_pMap->Camera.CameraX + X - static_cast<float>(sign->width) / 2.0f;
-    const float y = g_pMap->Camera.CameraY + Y - static_cast<float>(g_pMap->Grid.CellHeight) / 2.0f;
+    const float x = WorldCamera().CameraX + X - static_cast<float>(sign->width) / 2.0f;
+    const float y = WorldCamera().CameraY + Y - static_cast<float>(WorldGrid().CellHeight) / 2.0f;
     const uint32_t colour = refused ? ViewArgb(255 * alpha, 255 * alpha, 0, 0)
                                     : ViewArgb(255 * alpha, 102 * alpha, 255 * alpha, 76.5f * alpha);
     ViewDrawPicture(kViewWordAdditive, sign, static_cast<int32_t>(x), static_cast<int32_t>(y), colour, 0);

@@ -3,8 +3,10 @@
 #include <initializer_list>
 
 #include "settlement/buildings/building_types.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_buildings.h"
 #include "world/map_ellement.h"
+#include "world/map_placement_state.h"
 
 namespace {
 constexpr uint32_t PlaceBits(std::initializer_list<int32_t> terrains) {
@@ -42,12 +44,12 @@ constexpr uint32_t kPlaceRoadUnusable = PlaceBits({4, 8, 9, 11, 12, 14, 18});
 bool PlaceHas(uint32_t bits, int32_t terrain) { return terrain >= 0 && terrain < 32 && (bits >> terrain & 1u); }
 
 bool PlaceOtherBuilding(const CMapEllement& cell) {
-    return cell.BuildingId >= 0 && g_pMap && g_pMap->BuildingReg.FindBuilding(cell.BuildingId) &&
-           cell.BuildingId != g_pMap->Placement.MovedBuildingId;
+    return cell.BuildingId >= 0 && g_pMap && WorldBuildingReg().FindBuilding(cell.BuildingId) &&
+           cell.BuildingId != WorldPlacement().MovedBuildingId;
 }
 
 bool PlaceOnRoadStart(const CMapEllement& cell) {
-    return g_pMap && cell.Col == g_pMap->Placement.RoadStartCol && cell.Row == g_pMap->Placement.RoadStartRow;
+    return g_pMap && cell.Col == WorldPlacement().RoadStartCol && cell.Row == WorldPlacement().RoadStartRow;
 }
 }  // namespace
 

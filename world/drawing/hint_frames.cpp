@@ -9,7 +9,8 @@
 #include "engine/graphics/render_state.h"
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
-#include "world/map.h"
+#include "world/drawing/hint_pictures.h"
+#include "world/map_access.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ void HintPictureSlots::DrawSeparator(int32_t x, int32_t y, int32_t width, int32_
 
 void DrawTipFrame(int32_t x, int32_t y, int32_t width, int32_t height, float alpha, int32_t figure) {
     if (!g_pMap) return;
-    const HintPictureSlots& slots = g_pMap->HintPictures;
+    const HintPictureSlots& slots = WorldHintPictures();
     const int32_t figureSlot = figure >= 0 && figure < HintPictureSlots::kTipFigures ? slots.tipFigures[figure] : -1;
     TextureRecord* figurePicture = HintPicture(figureSlot);
     if (figurePicture) {

@@ -6,7 +6,8 @@
 #include "engine/graphics/render_state.h"
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
-#include "world/map.h"
+#include "world/drawing/hint_pictures.h"
+#include "world/map_access.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void DrawSpotlightWhole(TextureRecord* picture, int32_t x, int32_t y, int32_t w,
 void DrawTipSpotlight(int32_t x, int32_t y, int32_t width, int32_t height, int32_t rectangle, int32_t horizontalArrows,
                       int32_t verticalArrows, float arrowTime, float alpha) {
     if (!g_pMap || !g_pScene) return;
-    const HintPictureSlots& slots = g_pMap->HintPictures;
+    const HintPictureSlots& slots = WorldHintPictures();
     const int32_t sw = g_pScene->GetScreenWidth(), sh = g_pScene->GetScreenHeight();
     const uint32_t dim = SpotlightWhite(alpha * 255.0f * 0.5f);
 

@@ -7,19 +7,23 @@
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
 #include "world/effects/effect_entry_text.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_fonts.h"
+#include "world/map_records.h"
+#include "world/map_research.h"
+#include "world/map_trade.h"
 #include "world/records/object_desc.h"
 #include "world/records/science.h"
 
 namespace {
 constexpr const char* kSciencePlacePicture = "data\\menu_science\\place_izuchen.png";
 
-int32_t CardMainFont() { return g_pMap ? g_pMap->Fonts.MainTextFont : -1; }
+int32_t CardMainFont() { return g_pMap ? WorldFonts().MainTextFont : -1; }
 
 CObjectDesc* CardFindObject(const std::string& key) {
-    return g_pMap ? g_pMap->Records.FindObject(key.c_str()) : nullptr;
+    return g_pMap ? WorldRecords().FindObject(key.c_str()) : nullptr;
 }
-CScience* CardFindScience(int32_t id) { return g_pMap ? g_pMap->Research.FindScience(id) : nullptr; }
+CScience* CardFindScience(int32_t id) { return g_pMap ? WorldResearch().FindScience(id) : nullptr; }
 
 const char16_t* CardText(int32_t index) { return g_pScene ? g_pScene->GetText(index) : nullptr; }
 
@@ -61,9 +65,9 @@ CObjectEffect::CObjectEffect(int32_t mapRelativeFlag, float px, float py, const 
     if (const char16_t* description = CardText(desc->DescTextId)) {
         hasDetail = true;
         if (key == "OBJECT_CARAVAN")
-            detail = FormatEffectCount(description, g_pMap->Trade.TradeGold);
+            detail = FormatEffectCount(description, WorldTrade().TradeGold);
         else if (key == "OBJECT_PORT")
-            detail = FormatEffectCount(description, g_pMap->Trade.ShipGold);
+            detail = FormatEffectCount(description, WorldTrade().ShipGold);
         else
             detail = description;
     }

@@ -7,13 +7,15 @@
 #include "engine/core/value_types.h"
 #include "game/scene/scene.h"
 #include "world/effects/effect_entry_text.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_economy.h"
+#include "world/map_fonts.h"
 #include "world/records/resource.h"
 
 namespace {
 
-int32_t RowResourceFont() { return g_pMap ? g_pMap->Fonts.ResourceFont : -1; }
-int32_t RowMainFont() { return g_pMap ? g_pMap->Fonts.MainTextFont : -1; }
+int32_t RowResourceFont() { return g_pMap ? WorldFonts().ResourceFont : -1; }
+int32_t RowMainFont() { return g_pMap ? WorldFonts().MainTextFont : -1; }
 
 // min (1, 27 scaled / the text height of the font).
 float RowFitHeight(int32_t font) {
@@ -47,7 +49,7 @@ void CResourceRow::AddResources(const TArray<CResource*>* list, float factor, co
         e->blue = 0;
         e->text = std::u16string(prefix) +
                   effect_text::Number(static_cast<int32_t>(std::ceil(factor * static_cast<float>(resource->Stock))));
-        e->icon = g_pMap ? g_pMap->Economy.GetResourceIcon(resource->Kind) : -1;
+        e->icon = g_pMap ? WorldEconomy().GetResourceIcon(resource->Kind) : -1;
         elements.Add(e);
     }
 }

@@ -105,9 +105,9 @@ int32_t FindFreeCellNear(CMap& map, int32_t col, int32_t row, int32_t subCol, in
     const CMapEllement* start = map.Grid.GetEllement(col, row);
     if (!start) return 0;
     const int32_t n = map.Grid.InnerCount;
-    if (!IsUsableCell(map, start) || !start->IsWalkableTerrain()) {
+    if (!IsUsableCell(map.Grid, start) || !start->IsWalkableTerrain()) {
         const bool found =
-            SearchUsableRings(map, col, row, 1, 0, [&](const CMapEllement& c, Point2i at, int32_t i, int32_t j) {
+            SearchUsableRings(map.Grid, col, row, 1, 0, [&](const CMapEllement& c, Point2i at, int32_t i, int32_t j) {
                 if (!c.IsWalkableTerrain() || !PickFacingSubCell(c, n, i, j, subCol, subRow, sub)) return false;
                 *cell = at;
                 return true;
@@ -140,7 +140,7 @@ int32_t FindWorkCellNear(CMap& map, int32_t col, int32_t row, int32_t rings, Poi
                          Point2i* workCell, Point2i* workSub) {
     const int32_t n = map.Grid.InnerCount;
     const bool found =
-        SearchUsableRings(map, col, row, 0, rings, [&](const CMapEllement& c, Point2i at, int32_t, int32_t) {
+        SearchUsableRings(map.Grid, col, row, 0, rings, [&](const CMapEllement& c, Point2i at, int32_t, int32_t) {
             if (!c.IsWalkableTerrain()) return false;
             CBuilding* well = nullptr;
             if (IsReadyWell(map, c, &well)) {
@@ -172,7 +172,7 @@ int32_t FindWorkCellNear(CMap& map, int32_t col, int32_t row, int32_t rings, Poi
 int32_t FindFreeInnerCellNear(CMap& map, Point2i* cell, Point2i* sub, Point2i* treeCell, Point2i* treeSub) {
     if (!cell || !sub || !treeCell || !treeSub) return 0;
     const CMapEllement* c = map.Grid.GetEllement(cell->x, cell->y);
-    if (!IsUsableCell(map, c) || !c->IsWalkableTerrain()) return 0;
+    if (!IsUsableCell(map.Grid, c) || !c->IsWalkableTerrain()) return 0;
     const CMapInnerEllement* inner = c->GetInnerEllement(sub->x, sub->y);
     if (!inner || !inner->HasGrownTree()) return 0;
     *treeCell = *cell;
@@ -184,7 +184,7 @@ int32_t FindFreeInnerCellNear(CMap& map, Point2i* cell, Point2i* sub, Point2i* t
 int32_t FindTreeCellNear(CMap& map, int32_t col, int32_t row, int32_t rings, Point2i* standCell, Point2i* standSub,
                          Point2i* treeCell, Point2i* treeSub) {
     const bool found =
-        SearchUsableRings(map, col, row, 0, rings, [&](const CMapEllement& c, Point2i at, int32_t, int32_t) {
+        SearchUsableRings(map.Grid, col, row, 0, rings, [&](const CMapEllement& c, Point2i at, int32_t, int32_t) {
             Point2i tree;
             if (!c.IsWalkableTerrain() || !c.FindFreeGrownTree(&tree)) return false;
             SetSearchOutput(treeCell, at.x, at.y);

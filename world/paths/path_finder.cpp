@@ -5,7 +5,8 @@
 #include <utility>
 
 #include "engine/platform/window.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_grid.h"
 
 int32_t g_pathSearchBudgetMs = 500;
 T_PathFinder* g_pPathFinder = nullptr;
@@ -143,7 +144,7 @@ int32_t T_PathFinder::PositionCost(int32_t x, int32_t y) const {
 int32_t T_PathFinder::Heuristic(int32_t x, int32_t y) const {
     int32_t dx = GoalX - x, dy = GoalY - y;
     if (NeighbourMode == kStaggered8 || NeighbourMode == kStaggered4) {
-        const Point2i d = g_pMap ? g_pMap->Grid.GetCellDelta(GoalX, GoalY, x, y) : Point2i(0, 0);
+        const Point2i d = g_pMap ? WorldGrid().GetCellDelta(GoalX, GoalY, x, y) : Point2i(0, 0);
         dx = d.x;
         dy = d.y;
     }
@@ -161,7 +162,7 @@ void T_PathFinder::PrepareDistances(bool whole) {
     const int32_t cols = 2 * GridWidth - 1, rows = 2 * GridHeight - 1;
     const size_t entries = 2 * static_cast<size_t>(cols) * static_cast<size_t>(rows);
     if (entries > kPathDistanceTableLimit) return;
-    const int32_t key[4] = {g_pMap->Grid.CellWidth, g_pMap->Grid.CellHeight, GridWidth, GridHeight};
+    const int32_t key[4] = {WorldGrid().CellWidth, WorldGrid().CellHeight, GridWidth, GridHeight};
     bool same = Distances.size() == entries;
     for (int32_t k = 0; k < 4; ++k) same = same && DistancesKey[k] == key[k];
     if (!same) {
@@ -182,7 +183,7 @@ void T_PathFinder::PrepareDistances(bool whole) {
                     const int32_t dx = c - (GridWidth - 1), gx = dx < 0 ? -dx : 0;
                     int32_t& distance = Distances[(static_cast<size_t>(parity) * rows + r) * cols + c];
                     if (distance >= 0) continue;
-                    const Point2i d = g_pMap->Grid.GetCellDelta(gx, gy, gx + dx, gy + dy);
+                    const Point2i d = WorldGrid().GetCellDelta(gx, gy, gx + dx, gy + dy);
                     distance = d.x * d.x + d.y * d.y;
                 }
             }

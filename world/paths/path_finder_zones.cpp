@@ -2,8 +2,9 @@
 // own and the legs are joined.
 #include <vector>
 
-#include "world/map.h"
+#include "world/map_access.h"
 #include "world/map_ellement.h"
+#include "world/map_grid.h"
 #include "world/paths/path_finder.h"
 
 namespace {
@@ -23,7 +24,7 @@ const ZoneWaypoints kZoneWaypoints[4] = {
 }  // namespace
 
 int32_t PathZoneRegion(int32_t col, int32_t row) {
-    const CMapEllement* cell = g_pMap ? g_pMap->Grid.GetEllement(col, row) : nullptr;
+    const CMapEllement* cell = g_pMap ? WorldGrid().GetEllement(col, row) : nullptr;
     if (!cell) return 0;
     if (cell->TerrainType == Terrain::Lava || cell->TerrainType == Terrain::TempleGround ||
         cell->TerrainType == Terrain::IrrigatedLava)

@@ -2,7 +2,8 @@
 // whenever the grid or the settings the walks were searched on change.
 #include <cstring>
 
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_grid.h"
 #include "world/paths/path_finder.h"
 
 namespace {
@@ -51,7 +52,7 @@ bool T_PathFinder::RecallWalk(int32_t sx, int32_t sy, int32_t gx, int32_t gy, TA
     uint64_t key = 0;
     if (!WalkMemoryKey(sx, sy, gx, gy, &key)) return false;
     // The walks hold only while the grid and the settings are those they were searched on.
-    const int32_t settings[5] = {GridWidth, GridHeight, BlockedValue, g_pMap->Grid.CellWidth, g_pMap->Grid.CellHeight};
+    const int32_t settings[5] = {GridWidth, GridHeight, BlockedValue, WorldGrid().CellWidth, WorldGrid().CellHeight};
     const size_t cells = static_cast<size_t>(GridWidth) * static_cast<size_t>(GridHeight);
     if (std::memcmp(settings, WalkKey, sizeof(WalkKey)) != 0 || WalkGrid.size() != cells ||
         std::memcmp(WalkGrid.data(), CostGrid, cells) != 0) {

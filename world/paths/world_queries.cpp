@@ -58,14 +58,14 @@ int32_t FindFirstUnit(CMap& map, Test test) {
 }  // namespace
 
 CBuilding* FindBuildingNear(CMap& map, int32_t col, int32_t row, int32_t radius) {
-    if (!IsUsableCell(map, map.Grid.GetEllement(col, row))) return nullptr;
+    if (!IsUsableCell(map.Grid, map.Grid.GetEllement(col, row))) return nullptr;
     for (int32_t ring = 1; ring <= radius; ++ring) {
         bool usable = false;
         CBuilding* offered = nullptr;
         ForEachRingOffset(ring, [&](int32_t i, int32_t j) {
             const Point2i at = map.Grid.OffsetCell(col, row, i, j);
             const CMapEllement* cell = map.Grid.GetEllement(at.x, at.y);
-            if (!IsUsableCell(map, cell)) return false;
+            if (!IsUsableCell(map.Grid, cell)) return false;
             usable = true;
             CBuilding* b = map.BuildingReg.FindBuilding(cell->BuildingId);
             if (b && CanSpreadFireTo(*b)) offered = b;

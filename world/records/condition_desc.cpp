@@ -1,7 +1,8 @@
 #include "world/records/condition_desc.h"
 
 #include "engine/diag/log.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_buildings.h"
 #include "world/records/desc_fields.h"
 
 namespace {
@@ -104,7 +105,7 @@ void CConditionDesc::CollectIds(TArray<int32_t>* ids) const {
     }
     if (MinCount <= 0) return;
     if (TypeCode >= 0)
-        ids->Add(g_pMap ? g_pMap->BuildingReg.RandomBuildingDesc(TypeCode) : -1);
+        ids->Add(g_pMap ? WorldBuildingReg().RandomBuildingDesc(TypeCode) : -1);
     else if (DescIndex >= 0)
         ids->Add(DescIndex);
 }

@@ -89,12 +89,12 @@ int32_t CMapHighSelObjectDesc::GetNameText() {
         if (!tree) return -1;
         entry = tree->Falling && tree->FallProgress >= 1.0f ? InterfaceEntry::StumpName : InterfaceEntry::TreeName;
     } else if (object.kind == 7 && object.object) {
-        for (int32_t k = 0; k < g_pMap->HitTesting.MapHitTestDescs.count; ++k)
-            if (g_pMap->HitTesting.MapHitTestDescs[k] == object.object)
-                return g_pMap->HitTesting.MapHitTestDescs[k]->TextId;
+        for (int32_t k = 0; k < WorldHitTesting().MapHitTestDescs.count; ++k)
+            if (WorldHitTesting().MapHitTestDescs[k] == object.object)
+                return WorldHitTesting().MapHitTestDescs[k]->TextId;
         return -1;
     } else if (object.kind == 7) {
-        const CMapEllement* cell = g_pMap->Grid.GetEllement(object.col, object.row);
+        const CMapEllement* cell = WorldGrid().GetEllement(object.col, object.row);
         if (!cell) return -1;
         entry = LabelTerrainEntry(cell->TerrainType, object.col, object.row);
     }

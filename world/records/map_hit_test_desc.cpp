@@ -3,7 +3,8 @@
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_camera.h"
 #include "world/records/desc_io.h"
 #include "world/records/hit_test_desc.h"
 
@@ -23,7 +24,7 @@ int32_t CMapHitTestDesc::HitTest(int32_t px, int32_t py, CHitTestDesc* out) {
 int32_t CMapHitTestDesc::DrawHighlight(float strength) {
     TextureRecord* picture = g_pScene ? g_pScene->GetTextureImage(PictureId) : nullptr;
     if (!picture) return 1;
-    const float sx = g_pMap ? g_pMap->Camera.CameraX : 0.0f, sy = g_pMap ? g_pMap->Camera.CameraY : 0.0f;
+    const float sx = g_pMap ? WorldCamera().CameraX : 0.0f, sy = g_pMap ? WorldCamera().CameraY : 0.0f;
     const uint32_t grey = static_cast<uint32_t>(static_cast<int32_t>(strength * 225.0f * 0.2f)) & 0xFF;
     const uint32_t colour = 0xFF000000u | grey << 16 | grey << 8 | grey;
     grDrawSprite(0x25010402u, static_cast<int32_t>(sx + X), static_cast<int32_t>(sy + Y), picture->width,

@@ -44,7 +44,7 @@ const char16_t* CProgressScreen::GetSubText() const {
         case 2:
             return NoticeText(InterfaceEntry::ProgressOtherText);
         case 3: {
-            const CAchivmentDesc* achievement = g_pMap->Records.FindAchivmentDesc(Index);
+            const CAchivmentDesc* achievement = WorldRecords().FindAchivmentDesc(Index);
             return achievement ? g_pScene->GetText(achievement->DoneTextId) : nullptr;
         }
         default:
@@ -71,12 +71,12 @@ int32_t CProgressScreen::Draw(float alpha) {
     }
     if (TextureRecord* full = NoticePicture(InterfaceEntry::PopulationBarFull)) {
         const int32_t w =
-            static_cast<int32_t>(static_cast<float>(full->width) * BarShare(g_pMap->Economy.ShownPopulation));
+            static_cast<int32_t>(static_cast<float>(full->width) * BarShare(WorldEconomy().ShownPopulation));
         const int32_t x = 325 * wide, y = static_cast<int32_t>(ScaleY(85.0f));
         grDrawSprite(kNoticeWord, x, y, w, full->height, full, 0, 0, w, full->height, white, 0);
         grDrawSprite(kNoticeAddWord, x, y, w, full->height, full, 0, 0, w, full->height, glow, 0);
     }
-    const int32_t font = g_pMap->Fonts.MenuFont;
+    const int32_t font = WorldFonts().MenuFont;
     const char16_t* title = NoticeText(InterfaceEntry::ProgressTitle);
     const char16_t* sub = GetSubText();
     TextureRecord* plus = NoticePicture(InterfaceEntry::ProgressPlus);

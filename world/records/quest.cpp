@@ -2,7 +2,8 @@
 
 #include "engine/core/screen_scale.h"
 #include "game/scene/scene.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_fonts.h"
 #include "world/records/condition_desc.h"
 #include "world/records/quest_dialog_desc.h"
 #include "world/records/resource.h"
@@ -120,7 +121,7 @@ void CQuest::InitTexts() {
     const char16_t* text = TextId >= 0 ? g_pScene->GetText(TextId) : nullptr;
     if (!text) return;
     const int32_t kx = ScreenScaleWidth() / 1024, ky = ScreenScaleHeight() / 768;
-    const int32_t font = g_pMap ? g_pMap->Fonts.DiaryFont : -1;
+    const int32_t font = g_pMap ? WorldFonts().DiaryFont : -1;
     TextLines.Free();
     TextScale = 1.0f;
     g_pScene->LayoutTextBox(text, &TextLines, &TextScale, font, static_cast<float>(kQuestTextBoxWidth * kx),

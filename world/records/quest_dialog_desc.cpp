@@ -8,7 +8,8 @@
 #include "engine/files/file_object.h"
 #include "game/animation/animation.h"
 #include "game/scene/scene.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_fonts.h"
 #include "world/records/record_io.h"
 
 namespace {
@@ -74,7 +75,7 @@ void CQuestDialogDesc::InitTexts() {
         Duration = 0.0f;
     } else {
         const int32_t kx = ScreenScaleWidth() / 1024, ky = ScreenScaleHeight() / 768;
-        g_pScene->LayoutTextBox(text, &TextLines, &TextScale, g_pMap ? g_pMap->Fonts.DiaryFont : -1,
+        g_pScene->LayoutTextBox(text, &TextLines, &TextScale, g_pMap ? WorldFonts().DiaryFont : -1,
                                 static_cast<float>(kQuestPageBoxWidth * kx),
                                 static_cast<float>(kQuestPageBoxHeight * ky), 1.0f);
         const float reading = kQuestPageReadBase + kQuestPageReadPerChar * static_cast<float>(WTextLength(text));

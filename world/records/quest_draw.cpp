@@ -63,7 +63,7 @@ void QuestDrawClock(const CQuest& quest, float a, float pulse, bool hovered) {
         char16_t text[kQuestTimeTextSize];
         const TextFormatArg args[2] = {TextFormatArg::Number(s / 60), TextFormatArg::Number(s % 60)};
         FormatTextArgs(text, kQuestTimeTextSize, format, args, 2);
-        const int32_t font = g_pMap->Fonts.DiaryFont;
+        const int32_t font = WorldFonts().DiaryFont;
         float scale = 1.0f;
         const float width = g_pScene->GetTextWidth(font, text), height = g_pScene->GetFontHeight(font);
         if (width > ScaleX(43.0f)) scale = ScaleX(43.0f) / width;

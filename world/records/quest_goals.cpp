@@ -21,7 +21,7 @@ int32_t GoalCountOf(const TArray<CObjectCountDesc*>& counts, int32_t index) {
 }
 
 bool GoalTargetOfType(const CQuest& quest, BuildingType typeCode) {
-    const CBuildingDesc* desc = g_pMap ? g_pMap->BuildingReg.GetBuildingDesc(quest.TargetDescIndex) : nullptr;
+    const CBuildingDesc* desc = g_pMap ? WorldBuildingReg().GetBuildingDesc(quest.TargetDescIndex) : nullptr;
     return desc && desc->TypeCode == typeCode;
 }
 

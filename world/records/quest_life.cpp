@@ -37,20 +37,20 @@ void QuestOpenWindow(CQuest& quest, int32_t type) {
     quest.Fade = 1.0f;
     if (!g_pMap) return;
     if (CMapControlsHooks* controls = g_pMap->Controls()) controls->ResetMouseAction();
-    g_pMap->Acts.Mode = MouseMode::None;
-    g_pMap->Acts.RoadTool = -1;
+    WorldActs().Mode = MouseMode::None;
+    WorldActs().RoadTool = -1;
     if (g_pScene) g_pScene->OpenMenu(type, nullptr, {.quest = &quest});
 }
 
 // "effect_quest_on_building", panned where the giver building stands on the screen.
 void QuestGiverSound(const CQuest& quest) {
     if (!g_pMap || !g_pMusicManager) return;
-    const CBuilding* giver = g_pMap->BuildingReg.FindBuilding(quest.GiverBuildingId);
+    const CBuilding* giver = WorldBuildingReg().FindBuilding(quest.GiverBuildingId);
     if (!giver) return;
     float px = 0.0f, py = 0.0f;
     giver->GetSpriteCentre(&px, &py);
-    g_pMusicManager->PlaySoundAtX("effect_quest_on_building", static_cast<int32_t>(g_pMap->Camera.CameraX + px),
-                                  static_cast<int32_t>(g_pMap->Camera.CameraY + py));
+    g_pMusicManager->PlaySoundAtX("effect_quest_on_building", static_cast<int32_t>(WorldCamera().CameraX + px),
+                                  static_cast<int32_t>(WorldCamera().CameraY + py));
 }
 
 void QuestDrop(CQuest& quest) {
@@ -62,7 +62,7 @@ void QuestStepOffered(CQuest& quest, float dt) {
     quest.Fade = QuestRise(quest.Fade, 2.0f * dt);
     if (quest.OfferMode == 2) {
         const bool stands =
-            quest.GiverBuildingId >= 0 && g_pMap && g_pMap->BuildingReg.FindBuilding(quest.GiverBuildingId);
+            quest.GiverBuildingId >= 0 && g_pMap && WorldBuildingReg().FindBuilding(quest.GiverBuildingId);
         if (!stands) {
             if (quest.FindGiverBuilding())
                 QuestGiverSound(quest);
@@ -137,7 +137,7 @@ void CQuest::Update(float dt) {
 void CQuest::Offer() {
     if (IsOffered) return;
     if (GoalKind != 0 && GoalKind != 6 && GoalKind != 14 && GoalKind != 15 && IsGoalReached(1) && g_pMap)
-        ++g_pMap->Stats.QuestsMetOnOfferCount;
+        ++WorldStats().QuestsMetOnOfferCount;
     Fade = 0.0f;
     IsOffered = 1;
     BuildResourceGoals();

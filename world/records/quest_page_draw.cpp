@@ -25,7 +25,7 @@ void PageDrawPrompt(float centreX, float y, uint32_t colour) {
     const int32_t id = g_pMap->GetInterfaceSprite(InterfaceEntry::QuestClickToContinue);
     const char16_t* prompt = g_pScene->GetText(id);
     if (!prompt) return;
-    const int32_t font = g_pMap->Fonts.TipsBigFont;
+    const int32_t font = WorldFonts().TipsBigFont;
     float scale = 1.0f;
     const float width = g_pScene->GetTextWidth(font, prompt), height = g_pScene->GetFontHeight(font);
     if (width > static_cast<float>(ScaleXInt(300))) scale = static_cast<float>(ScaleXInt(300)) / width;
@@ -80,7 +80,7 @@ int32_t CQuestDialogDesc::Draw(float alpha) {
     }
     const float centreX = side ? x - ScaleX(431.0f) : x + sw * 431.0f;
     if (TextLines.Count() > 0) {
-        const int32_t font = g_pMap->Fonts.DiaryFont;
+        const int32_t font = WorldFonts().DiaryFont;
         const float line = g_pScene->GetFontHeight(font) * TextScale;
         float top = y + sh * -201.0f - static_cast<float>(TextLines.Count()) * line / 2.0f;
         const uint32_t brown = PageAlpha(alpha * 255.0f * Alpha * Alpha) | 51u << 16 | 36u << 8 | 20u;

@@ -30,7 +30,7 @@ bool RewardCovered(const TArray<CResource*>& list) {
     for (int32_t k = 0; k < list.count; ++k) {
         const CResource* need = list[k];
         if (!need) continue;
-        const CResource* held = g_pMap ? g_pMap->Economy.GetResource(need->Kind) : nullptr;
+        const CResource* held = g_pMap ? WorldEconomy().GetResource(need->Kind) : nullptr;
         if ((held ? held->GetShownStock() : 0) < need->Stock) return false;
     }
     return true;
@@ -41,10 +41,10 @@ void RewardSpend(const TArray<CResource*>& list) {
     if (!g_pMap) return;
     for (int32_t k = 0; k < list.count; ++k)
         if (list[k])
-            if (CResource* held = g_pMap->Economy.GetResource(list[k]->Kind)) held->Remove(list[k]->Stock);
+            if (CResource* held = WorldEconomy().GetResource(list[k]->Kind)) held->Remove(list[k]->Stock);
     const float h = static_cast<float>(ScreenScaleHeight());
-    g_pMap->EffectLists.MapEffects.Add(new CResourceEffect(0, static_cast<float>(ScreenScaleWidth()) / 2.0f,
-                                                           h / 2.0f - 27.0f * h / 768.0f, nullptr, &list, 1.0f));
+    WorldEffectLists().MapEffects.Add(new CResourceEffect(0, static_cast<float>(ScreenScaleWidth()) / 2.0f,
+                                                          h / 2.0f - 27.0f * h / 768.0f, nullptr, &list, 1.0f));
     if (g_pMusicManager) g_pMusicManager->PlaySoundByName("effect_resource");
 }
 }  // namespace
@@ -139,7 +139,7 @@ int32_t CQuest::GetRewardSum() {
     for (int32_t k = 0; k < RequiredResources.count; ++k) {
         const CResource* need = RequiredResources[k];
         if (!need || !g_pMap) continue;
-        const int32_t price = g_pMap->Economy.GetResourcePrice(need->Kind);
+        const int32_t price = WorldEconomy().GetResourcePrice(need->Kind);
         s += static_cast<int32_t>(std::ceil(static_cast<float>(price * need->Stock) / 10.0f));
     }
     if (s >= 1 && s <= 9) return 10;

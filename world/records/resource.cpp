@@ -44,10 +44,10 @@ int32_t CResource::GetStock() const {
     if (!g_pMap) return Kind == kResourceFood || Kind == kResourceMana ? 0 : Stock;
     if (Kind == kResourceFood) {
         int32_t sum = 0;
-        for (int32_t k : kFoodKinds) sum += g_pMap->Economy.GetResourceStock(k);
+        for (int32_t k : kFoodKinds) sum += WorldEconomy().GetResourceStock(k);
         return sum;
     }
-    if (Kind == kResourceMana) return static_cast<int32_t>(g_pMap->ManaBar.Mana);
+    if (Kind == kResourceMana) return static_cast<int32_t>(WorldManaBar().Mana);
     return Stock;
 }
 
@@ -55,10 +55,10 @@ int32_t CResource::GetShownStock() const {
     if (Kind == kResourceFood) {
         int32_t sum = 0;
         if (g_pMap)
-            for (int32_t k : kFoodKinds) sum += g_pMap->Economy.GetResourceShownStock(k);
+            for (int32_t k : kFoodKinds) sum += WorldEconomy().GetResourceShownStock(k);
         return sum;
     }
-    if (Kind == kResourceMana) return g_pMap ? static_cast<int32_t>(std::floor(g_pMap->ManaBar.ShownMana)) : 0;
+    if (Kind == kResourceMana) return g_pMap ? static_cast<int32_t>(std::floor(WorldManaBar().ShownMana)) : 0;
     return static_cast<int32_t>(std::floor(ShownStock));
 }
 
@@ -66,7 +66,7 @@ int32_t CResource::GetBalance() const {
     if (Kind != kResourceFood) return Balance;
     int32_t sum = 0;
     if (g_pMap)
-        for (int32_t k : kFoodKinds) sum += g_pMap->Economy.GetResourceBalance(k);
+        for (int32_t k : kFoodKinds) sum += WorldEconomy().GetResourceBalance(k);
     return sum;
 }
 
@@ -75,7 +75,7 @@ int32_t CResource::AddBalance(int32_t n) {
         Balance += n;
         return n;
     }
-    if (g_pMap) g_pMap->Economy.FoodAddBalance(n);
+    if (g_pMap) WorldEconomy().FoodAddBalance(n);
     return n;
 }
 
@@ -107,7 +107,7 @@ int32_t CResource::GetFree() const {
 
 int32_t CResource::Reserve(int32_t n) {
     if (Kind == kResourceFood) {
-        if (g_pMap) g_pMap->Economy.FoodReserve(n);
+        if (g_pMap) WorldEconomy().FoodReserve(n);
     } else {
         Reserved += n;
         ResourceKeepReserved(*this);
@@ -117,7 +117,7 @@ int32_t CResource::Reserve(int32_t n) {
 
 int32_t CResource::Unreserve(int32_t n) {
     if (Kind == kResourceFood) {
-        if (g_pMap) g_pMap->Economy.FoodUnreserve(n);
+        if (g_pMap) WorldEconomy().FoodUnreserve(n);
     } else {
         Reserved -= n;
         ResourceKeepReserved(*this);
@@ -127,7 +127,7 @@ int32_t CResource::Unreserve(int32_t n) {
 
 void CResource::ClearReserved() {
     if (Kind == kResourceFood) {
-        if (g_pMap) g_pMap->Economy.ClearResourceReserved(kResourceFood);
+        if (g_pMap) WorldEconomy().ClearResourceReserved(kResourceFood);
         return;
     }
     Reserved = 0;
@@ -135,7 +135,7 @@ void CResource::ClearReserved() {
 
 int32_t CResource::Remove(int32_t n) {
     if (Kind == kResourceFood) {
-        if (g_pMap) g_pMap->Economy.FoodRemove(n);
+        if (g_pMap) WorldEconomy().FoodRemove(n);
     } else if (Kind == kResourceMana) {
         if (g_pMap) g_pMap->SpendMana(static_cast<float>(n));
     } else {
@@ -148,7 +148,7 @@ int32_t CResource::Remove(int32_t n) {
 
 int32_t CResource::AddAmount(int32_t n) {
     if (Kind == kResourceFood) {
-        if (g_pMap) g_pMap->Economy.FoodAddUnits(n);
+        if (g_pMap) WorldEconomy().FoodAddUnits(n);
     } else if (Kind == kResourceMana) {
         if (g_pMap) g_pMap->AddMana(static_cast<float>(n));
     } else {

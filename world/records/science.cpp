@@ -2,7 +2,10 @@
 
 #include "engine/core/screen_scale.h"
 #include "game/scene/scene.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_economy.h"
+#include "world/map_fonts.h"
+#include "world/map_research.h"
 #include "world/records/condition_desc.h"
 #include "world/records/desc_fields.h"
 
@@ -68,17 +71,16 @@ void CScience::InitTexts() {
     DescScale = 0.8f;
     if (DescTextId < 0 || !g_pScene) return;
     const int32_t kx = ScreenScaleWidth() / 1024, ky = ScreenScaleHeight() / 768;
-    g_pScene->LayoutTextBox(g_pScene->GetText(DescTextId), &DescLines, &DescScale,
-                            g_pMap ? g_pMap->Fonts.DiaryFont : -1, static_cast<float>(350 * kx),
-                            static_cast<float>(88 * ky), 0.8f);
+    g_pScene->LayoutTextBox(g_pScene->GetText(DescTextId), &DescLines, &DescScale, g_pMap ? WorldFonts().DiaryFont : -1,
+                            static_cast<float>(350 * kx), static_cast<float>(88 * ky), 0.8f);
 }
 
 int32_t CScience::CanResearch() const {
     if (IsResearched()) return 0;
-    const float shown = g_pMap ? g_pMap->Economy.ShownPopulation : 0.0f;
+    const float shown = g_pMap ? WorldEconomy().ShownPopulation : 0.0f;
     if (static_cast<float>(MinPopulation) > shown) return 0;
     for (int32_t k = 0; k < Prerequisites.count; ++k) {
-        const CScience* p = g_pMap ? g_pMap->Research.FindScience(Prerequisites[k]) : nullptr;
+        const CScience* p = g_pMap ? WorldResearch().FindScience(Prerequisites[k]) : nullptr;
         if (p && !p->IsResearched()) return 0;
     }
     return Condition ? (Condition->Evaluate() ? 1 : 0) : 1;

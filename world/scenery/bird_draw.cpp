@@ -48,8 +48,8 @@ int32_t CMapBird::DrawShadow(float alpha) {
     const float s = static_cast<float>(ScreenScaleWidth()) / 1024.0f;
     const float t = static_cast<float>(ScreenScaleHeight()) / 768.0f;
     const float gx = x - 10.0f * s, gy = y + 50.0f * t;
-    const float k = g_pMap->Scenery.CloudLayer ? g_pMap->Scenery.CloudLayer->GetDensity(gx, gy) : 0.0f;
-    const float sx = g_pMap->Camera.CameraX + gx, sy = g_pMap->Camera.CameraY + gy + (60.0f - 60.0f * k) * t;
+    const float k = WorldScenery().CloudLayer ? WorldScenery().CloudLayer->GetDensity(gx, gy) : 0.0f;
+    const float sx = WorldCamera().CameraX + gx, sy = WorldCamera().CameraY + gy + (60.0f - 60.0f * k) * t;
     if (!BirdOnScreen(sx, sy)) return 1;
     BirdDrawPicture(*this, picture, sx, sy, static_cast<int32_t>(0.8f * static_cast<float>(picture->height)),
                     BirdShadowAlpha(k, alpha) << 24);
@@ -59,7 +59,7 @@ int32_t CMapBird::DrawShadow(float alpha) {
 int32_t CMapBird::Draw(float alpha) {
     TextureRecord* picture = BirdPicture(kind);
     if (!picture) return 1;
-    const float sx = g_pMap->Camera.CameraX + x, sy = g_pMap->Camera.CameraY + y;
+    const float sx = WorldCamera().CameraX + x, sy = WorldCamera().CameraY + y;
     if (!BirdOnScreen(sx, sy)) return 1;
     const uint32_t a = static_cast<uint32_t>(std::clamp(alpha * 255.0f, 0.0f, 255.0f));
     BirdDrawPicture(*this, picture, sx, sy, picture->height, a << 24 | 0x00FFFFFFu);

@@ -8,7 +8,8 @@
 #include "engine/graphics/gr_device.h"
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/render_state.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_camera.h"
 #include "world/scenery/cloud.h"
 
 namespace {
@@ -47,7 +48,7 @@ void CCloud::GetVisibleRange() {
 
 void CCloud::Draw(float) {
     if (!(tileWidth > 0.0f) || !(tileHeight > 0.0f) || nx <= 0 || ny <= 0) return;
-    const float cameraX = g_pMap ? g_pMap->Camera.CameraX : 0.0f, cameraY = g_pMap ? g_pMap->Camera.CameraY : 0.0f;
+    const float cameraX = g_pMap ? WorldCamera().CameraX : 0.0f, cameraY = g_pMap ? WorldCamera().CameraY : 0.0f;
     const float width = static_cast<float>(ScreenScaleWidth()), height = static_cast<float>(ScreenScaleHeight());
     firstCol = std::max(static_cast<int32_t>(-cameraX / tileWidth), 0);
     lastCol = std::min(firstCol + static_cast<int32_t>(std::ceil(width / tileWidth)) + 1, nx - 1);

@@ -7,8 +7,11 @@
 #include "engine/graphics/texture_record.h"
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_camera.h"
 #include "world/map_ellement.h"
+#include "world/map_stats.h"
+#include "world/map_tree_kinds.h"
 #include "world/records/hit_test_desc.h"
 #include "world/records/tree_desc.h"
 
@@ -50,7 +53,7 @@ CTree::CTree(float x, float y, int32_t kind) : X(x), Y(y), PivotX(x), PivotY(y),
     TintGreen = 0.8f + 0.2f * RandomFloat(1.0f);
     TintBlue = 0.8f + 0.2f * RandomFloat(1.0f);
     Scale = 0.8f + 0.2f * RandomFloat(1.0f);
-    const int32_t kinds = g_pMap ? g_pMap->TreeKinds.TreeDescs.count : 0;
+    const int32_t kinds = g_pMap ? WorldTreeKinds().TreeDescs.count : 0;
     if (kinds <= 0) return;
     if (kind >= 0 && kind < kinds) {
         Kind = kind;
@@ -58,7 +61,7 @@ CTree::CTree(float x, float y, int32_t kind) : X(x), Y(y), PivotX(x), PivotY(y),
     } else {
         Kind = RandomInt(kinds);
     }
-    const CTreeDesc* desc = g_pMap->TreeKinds.TreeDescs[Kind];
+    const CTreeDesc* desc = WorldTreeKinds().TreeDescs[Kind];
     if (!desc) return;
     StandingPicture = desc->StandingPicture;
     FellingPicture = desc->FellingPicture;
@@ -96,8 +99,8 @@ int32_t CTree::Update(float dt) {
             Shake = 0.0f;
             if (ChopsLeft <= 0) {
                 Falling = 1;
-                const float scrollX = g_pMap ? g_pMap->Camera.CameraX : 0.0f,
-                            scrollY = g_pMap ? g_pMap->Camera.CameraY : 0.0f;
+                const float scrollX = g_pMap ? WorldCamera().CameraX : 0.0f,
+                            scrollY = g_pMap ? WorldCamera().CameraY : 0.0f;
                 if (g_pMusicManager)
                     g_pMusicManager->PlaySoundAtPoint("tree_fall_down", static_cast<int32_t>(X + scrollX),
                                                       static_cast<int32_t>(Y + scrollY));
@@ -108,7 +111,7 @@ int32_t CTree::Update(float dt) {
         const float before = FallProgress;
         FallProgress += kTreeFallSpeed * dt;
         if (FallProgress >= 1.0f) {
-            if (before < 1.0f && g_pMap) ++g_pMap->Stats.TreesGrownCount;
+            if (before < 1.0f && g_pMap) ++WorldStats().TreesGrownCount;
             FallProgress = 1.0f;
             LieTime -= dt;
             if (LieTime <= 0.0f) {

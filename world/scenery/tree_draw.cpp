@@ -8,7 +8,8 @@
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_camera.h"
 #include "world/map_ellement.h"
 #include "world/scenery/tree.h"
 
@@ -46,7 +47,7 @@ int32_t CTree::Draw(float alpha, int32_t highlighted) {
     const bool felled = Age >= kTreeGrownAge && Falling;
     TextureRecord* picture = g_pScene->GetTextureImage(felled ? FellingPicture : StandingPicture);
     if (!picture || picture->width <= 0) return 1;
-    const float scrollX = g_pMap ? g_pMap->Camera.CameraX : 0.0f, scrollY = g_pMap ? g_pMap->Camera.CameraY : 0.0f;
+    const float scrollX = g_pMap ? WorldCamera().CameraX : 0.0f, scrollY = g_pMap ? WorldCamera().CameraY : 0.0f;
     const float pictureWidth = static_cast<float>(picture->width);
     const float w = pictureWidth * Scale, h = static_cast<float>(picture->height) * Scale;
     const float cx = X + scrollX, cy = Y + scrollY;

@@ -81,7 +81,7 @@ int32_t CWaterWave::Draw(float alpha) {
     if (pause >= 0.0f || !g_pScene) return 1;
     C_Animation* a = g_pScene->GetAnimation(animation);
     if (!a) return 1;
-    const float scrollX = g_pMap ? g_pMap->Camera.CameraX : 0.0f, scrollY = g_pMap ? g_pMap->Camera.CameraY : 0.0f;
+    const float scrollX = g_pMap ? WorldCamera().CameraX : 0.0f, scrollY = g_pMap ? WorldCamera().CameraY : 0.0f;
     a->Play(time, alpha, scrollX + x, scrollY + y, 1);
     return 1;
 }
@@ -107,7 +107,7 @@ int32_t CWaterCaustic::Draw(float alpha) {
     const float w = picture->width, h = picture->height;
     const float width = static_cast<float>(ScreenScaleWidth()), height = static_cast<float>(ScreenScaleHeight());
     for (int32_t k = 0; k < Positions.count; ++k) {
-        const float sx = g_pMap->Camera.CameraX + Positions[k].x, sy = g_pMap->Camera.CameraY + Positions[k].y;
+        const float sx = WorldCamera().CameraX + Positions[k].x, sy = WorldCamera().CameraY + Positions[k].y;
         if (sx >= width || sy >= height || sx + 2.0f * w < 0.0f || sy + 2.0f * h < 0.0f) continue;
         for (int32_t half = 0; half < 2; ++half)
             grDrawSprite(kCausticWord, static_cast<int32_t>(sx), static_cast<int32_t>(sy + half * h),

@@ -20,15 +20,15 @@ namespace {
 
 // The building on a cell when it is at level 0, built and of the type code.
 CBuilding* SpecialBuildingOnCell(int32_t column, int32_t row, int32_t typeCode) {
-    CMapEllement* cell = g_pMap->Grid.GetEllement(column, row);
-    CBuilding* b = cell ? g_pMap->BuildingReg.FindBuilding(cell->BuildingId) : nullptr;
+    CMapEllement* cell = WorldGrid().GetEllement(column, row);
+    CBuilding* b = cell ? WorldBuildingReg().FindBuilding(cell->BuildingId) : nullptr;
     return b && b->Level == 0 && b->IsBuilt() && b->GetType() == typeCode ? b : nullptr;
 }
 
 CBuilding* SpecialFirstBuilding(bool (*accepts)(const CBuilding*)) {
-    for (int32_t i = 0; i < g_pMap->BuildingReg.Buildings.count; ++i)
-        if (g_pMap->BuildingReg.Buildings[i] && accepts(g_pMap->BuildingReg.Buildings[i]))
-            return g_pMap->BuildingReg.Buildings[i];
+    for (int32_t i = 0; i < WorldBuildingReg().Buildings.count; ++i)
+        if (WorldBuildingReg().Buildings[i] && accepts(WorldBuildingReg().Buildings[i]))
+            return WorldBuildingReg().Buildings[i];
     return nullptr;
 }
 
@@ -41,7 +41,7 @@ bool SpecialIsOnFire(const CBuilding* b) { return b->IsOnFire() != 0; }
 
 // Tops the free stocks up to the cost of the building's next level.
 void SpecialTopUpResources(const CBuilding* b, float fallback9, float fallback13) {
-    CBuildingDesc* desc = g_pMap->BuildingReg.GetBuildingDesc(b->DescIndex);
+    CBuildingDesc* desc = WorldBuildingReg().GetBuildingDesc(b->DescIndex);
     const CBuildingLevelDesc* next = desc ? desc->GetLevelDesc(b->Level + 1) : nullptr;
     if (!next) {
         g_pMap->AddResource(9, fallback9);
@@ -216,8 +216,8 @@ void RunNamedTipAction(CTipDesc& tip) {
     if (tip.name == "HAND_OF_GOD_3") {
         if (!g_pMap) return;
         if (CMapControlsHooks* controls = g_pMap->Controls()) controls->ResetMouseAction();
-        g_pMap->Acts.Mode = MouseMode::HandOfGod;
-        g_pMap->Acts.ActionTargetId = -1;
+        WorldActs().Mode = MouseMode::HandOfGod;
+        WorldActs().ActionTargetId = -1;
     } else if (tip.name == "BUILD_MENU_4") {
         StartTipPlacement();
     }

@@ -9,7 +9,6 @@
 #include "tests/support/building_test_access.h"
 #include "tests/world/world_fixture.h"
 #include "world/drawing/cell_placement.h"
-#include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/scenery/tree.h"
 

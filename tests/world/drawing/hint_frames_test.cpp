@@ -10,7 +10,8 @@
 #include "game/scene/scene.h"
 #include "host/gfx_recording.h"
 #include "tools/picture_encode/picture_encode.h"
-#include "world/map.h"
+#include "world/drawing/hint_pictures.h"
+#include "world/map_access.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ protected:
     void TearDown() override {
         g_pScene->ReleaseResources();
         g_pScene->Clear();
-        g_pMap->HintPictures = HintPictureSlots();
+        WorldHintPictures() = HintPictureSlots();
         grResetForTests();
         host::SetGfxSystemFactory(nullptr);
         FilesTest::TearDown();
@@ -72,7 +73,7 @@ protected:
         host::RecordingGfxConfig().desktop.height = 3072;
         static int window;
         ASSERT_EQ(grInit(w, h, 32, 0, 0, &window), 0);
-        g_pMap->HintPictures.Register();
+        WorldHintPictures().Register();
         grBeginFrame();
         host::RecordingGfxDevice()->ClearLog();
     }
@@ -105,7 +106,7 @@ TEST_F(HintFramesTest, CornersKeepTheirSizeUpTo2047PixelsAndDoubleFrom2048) {
     for (const Case c : {Case{1600, 1200, 51, 47}, Case{2048, 1536, 102, 94}}) {
         SCOPED_TRACE(c.w);
         Start(c.w, c.h);
-        g_pMap->HintPictures.DrawPanel(100, 50, 300, 200, 1.0f);
+        WorldHintPictures().DrawPanel(100, 50, 300, 200, 1.0f);
         const std::vector<Quad> q = Quads();
         ASSERT_EQ(q.size(), 9u);
         const float x = 100, y = 50, r = 400, b = 250;
@@ -114,13 +115,13 @@ TEST_F(HintFramesTest, CornersKeepTheirSizeUpTo2047PixelsAndDoubleFrom2048) {
         EXPECT_EQ(q[4], (Quad{x + c.cw, y + c.ch, r - c.cw, b - c.ch, 0xFFFFFFFF}));
         EXPECT_EQ(q[8], (Quad{r - c.cw, b - c.ch, r, b, 0xFFFFFFFF}));
     }
-    g_pMap->HintPictures.DrawButtonFrame(10, 20, 40, 30, 0.5f, 0);
+    WorldHintPictures().DrawButtonFrame(10, 20, 40, 30, 0.5f, 0);
     const std::vector<Quad> q = Quads();
     ASSERT_EQ(q.size(), 9u);
     EXPECT_EQ(q[0], (Quad{10, 20, 24, 34, 0x7FFFFFFF}));
     // The grey style has no pictures here, and styles beyond it none anywhere.
-    g_pMap->HintPictures.DrawButtonFrame(10, 20, 40, 30, 1.0f, 1);
-    g_pMap->HintPictures.DrawButtonFrame(10, 20, 40, 30, 1.0f, 2);
+    WorldHintPictures().DrawButtonFrame(10, 20, 40, 30, 1.0f, 1);
+    WorldHintPictures().DrawButtonFrame(10, 20, 40, 30, 1.0f, 2);
     EXPECT_TRUE(Drawn().empty());
 }
 
@@ -141,14 +142,14 @@ TEST_F(HintFramesTest, ATipFrameWithAFigureGrowsUpwardAndShowsItAbove) {
 }
 
 TEST_F(HintFramesTest, ASeparatorIsInsetByAtMost25) {
-    g_pMap->HintPictures.DrawSeparator(10, 40, 100, 999, 1.0f);
+    WorldHintPictures().DrawSeparator(10, 40, 100, 999, 1.0f);
     const std::vector<Quad> q = Quads();
     ASSERT_EQ(q.size(), 3u);
     EXPECT_EQ(q[0], (Quad{35, 43, 57, 45, 0xFFFFFFFF}));
     EXPECT_EQ(q[1], (Quad{57, 43, 63, 45, 0xFFFFFFFF}));  // 100 - 44 - 50 = 6 wide
     EXPECT_EQ(q[2], (Quad{63, 43, 85, 45, 0xFFFFFFFF}));
     // A narrow one: (60 - 46) / 2 = 7 from each side.
-    g_pMap->HintPictures.DrawSeparator(10, 40, 60, 0, 1.0f);
+    WorldHintPictures().DrawSeparator(10, 40, 60, 0, 1.0f);
     const std::vector<Quad> n = Quads();
     ASSERT_EQ(n.size(), 3u);
     EXPECT_EQ(n[0].x1, 17.0f);
@@ -189,7 +190,7 @@ TEST_F(HintFramesTest, TheSpotlightDarkensAroundTheRectangleAndPointsAtIt) {
 }
 
 TEST_F(HintFramesTest, AClockWipeRevealsClockwiseFromTwelve) {
-    TextureRecord* picture = g_pScene->GetTextureImage(g_pMap->HintPictures.tipFigures[0]);
+    TextureRecord* picture = g_pScene->GetTextureImage(WorldHintPictures().tipFigures[0]);
     ASSERT_NE(picture, nullptr);
     const auto areaRightOf = [](const std::vector<host::RecordedVertex>& v, float* minX) {
         float area = 0;

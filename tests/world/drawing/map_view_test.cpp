@@ -24,7 +24,7 @@ class BoxBuilding : public CBuilding {
 public:
     using CBuilding::CBuilding;
     int32_t Draw(float) override {
-        g_pMap->HitTesting.AddHitTest(CHitTestDesc(1, Id, this));
+        WorldHitTesting().AddHitTest(CHitTestDesc(1, Id, this));
         return 1;
     }
     int32_t HitTest(int32_t x, int32_t y, CHitTestDesc* hit) override {
@@ -38,7 +38,7 @@ public:
 class BoxUnit : public CUnit {
 public:
     int32_t Draw(float) override {
-        g_pMap->HitTesting.AddHitTest(CHitTestDesc(5, Id, this));
+        WorldHitTesting().AddHitTest(CHitTestDesc(5, Id, this));
         return 1;
     }
     bool HitTest(int32_t x, int32_t y, CHitTestDesc* hit) override {

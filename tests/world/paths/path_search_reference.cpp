@@ -2,7 +2,8 @@
 
 #include <memory>
 
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_grid.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ public:
     int32_t Heuristic(int32_t x, int32_t y) const {
         int32_t dx = goal_.x - x, dy = goal_.y - y;
         if (mode_ == 1 || mode_ == 3) {
-            const Point2i d = g_pMap ? g_pMap->Grid.GetCellDelta(goal_.x, goal_.y, x, y) : Point2i(0, 0);
+            const Point2i d = g_pMap ? WorldGrid().GetCellDelta(goal_.x, goal_.y, x, y) : Point2i(0, 0);
             dx = d.x;
             dy = d.y;
         }

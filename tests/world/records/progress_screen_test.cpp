@@ -2,7 +2,6 @@
 #include "game/scene/progress_screen.h"
 #include "game/scene/scene.h"
 #include "tests/world/scene_world_fixture.h"
-#include "world/map.h"
 #include "world/records/achivment_desc.h"
 
 class ProgressScreenTest : public SceneWorldTest {

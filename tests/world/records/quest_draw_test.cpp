@@ -6,7 +6,6 @@
 #include "engine/graphics/gr_device.h"
 #include "game/windows/menu.h"
 #include "tests/world/scene_world_fixture.h"
-#include "world/map.h"
 #include "world/records/quest.h"
 #include "world/records/quest_dialog_desc.h"
 #include "world/records/quest_draw.h"

@@ -7,7 +7,6 @@
 #include "game/scene/progress_screen.h"
 #include "tests/world/scene_world_fixture.h"
 #include "tests/world/world_fixture.h"
-#include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/records/achivment_desc.h"
 #include "world/records/high_sel_object_desc.h"

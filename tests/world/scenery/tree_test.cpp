@@ -3,7 +3,6 @@
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
 #include "tests/world/scene_world_fixture.h"
-#include "world/map.h"
 #include "world/records/hit_test_desc.h"
 #include "world/records/tree_desc.h"
 
