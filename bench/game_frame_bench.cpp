@@ -10,6 +10,7 @@
 
 #include "bench/demo_view_setup.h"
 #include "settlement/buildings/building_desc.h"
+#include "world/paths/map_passability.h"
 
 namespace {
 
@@ -43,8 +44,8 @@ void FrameHouseVillagers(CMap& map) {
         map.UnitReg.Units[k]->HomeBuildingId = ids[(k % pairs) * 2];
         map.UnitReg.Units[k]->WorkBuildingId = ids[(k % pairs) * 2 + 1];
     }
-    map.UpdateBlockedCells();
-    map.RebuildPassability();
+    UpdateBlockedCells(map);
+    RebuildPassability(map);
     map.PassGrids.PassabilityDirty = 0;
 }
 

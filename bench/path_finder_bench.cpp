@@ -10,8 +10,12 @@
 #include <vector>
 
 #include "tools/datagen/datagen.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_buildings.h"
 #include "world/map_ellement.h"
+#include "world/map_grid.h"
+#include "world/paths/map_passability.h"
+#include "world/paths/pass_grids.h"
 #include "world/paths/path_finder.h"
 
 namespace {
@@ -98,8 +102,8 @@ struct BenchDemoWorld {
         datagen::MakeBuildingKinds(WorldBuildingReg().BuildingDescs);
         datagen::LayOutDemoGrid(*g_pMap);
         datagen::FillDemoMap(*g_pMap);
-        g_pMap->UpdateBlockedCells();
-        g_pMap->RebuildPassability();
+        UpdateBlockedCells(*g_pMap);
+        RebuildPassability(*g_pMap);
         std::mt19937 rng(20261214);
         std::uniform_int_distribution<int32_t> col(0, WorldGrid().MapWidth - 1), row(0, WorldGrid().MapHeight - 1);
         while (pairs.size() < 64) {
@@ -204,7 +208,7 @@ BENCHMARK_TEMPLATE(BM_TextbookPairs, 2);
 void BM_RebuildPassability(benchmark::State& state) {
     DemoWorld();
     for (auto _ : state) {
-        g_pMap->RebuildPassability();
+        RebuildPassability(*g_pMap);
         benchmark::DoNotOptimize(WorldPassGrids().WalkPassMap);
     }
 }

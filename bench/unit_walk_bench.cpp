@@ -13,6 +13,7 @@
 #include "tools/datagen/datagen.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/paths/map_passability.h"
 #include "world/paths/path_finder.h"
 
 namespace {
@@ -34,8 +35,8 @@ struct WalkBenchWorld {
         datagen::FillDemoMap(map);
         delete[] map.PassGrids.InnerPassGrid;
         map.PassGrids.InnerPassGrid = new uint8_t[static_cast<size_t>(map.Grid.InnerCount * map.Grid.InnerCount)]();
-        map.UpdateBlockedCells();
-        map.RebuildPassability();
+        UpdateBlockedCells(map);
+        RebuildPassability(map);
         std::mt19937 rng(20261215);
         std::uniform_int_distribution<int32_t> col(0, map.Grid.MapWidth - 1), row(0, map.Grid.MapHeight - 1);
         while (trips.size() < 500) {

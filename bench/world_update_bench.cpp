@@ -18,6 +18,7 @@
 #include "settlement/units/unit_desc.h"
 #include "tools/datagen/datagen.h"
 #include "world/map.h"
+#include "world/paths/map_passability.h"
 #include "world/paths/path_finder.h"
 #include "world/records/resource.h"
 
@@ -67,8 +68,8 @@ public:
             u->WorkBuildingId = map_.BuildingReg.Buildings[(k % 20) * 2 + 1]->Id;
             map_.UnitReg.AddUnit(u);
         }
-        map_.UpdateBlockedCells();
-        map_.RebuildPassability();
+        UpdateBlockedCells(map_);
+        RebuildPassability(map_);
         map_.PassGrids.PassabilityDirty = 0;
         if (primed) map_.Update(0.02f);
     }

@@ -128,7 +128,7 @@ int32_t CostRevolt(CMap& map) {
 int32_t CostGatherDeposits(CMap& map, TArray<CResource*>* gains) {
     TArray<CResource*> found;
     found.Reserve(kCostDepositRoom);
-    map.CollectDeposits(map.Grid.HoverCol, map.Grid.HoverRow, &found);
+    map.Grid.CollectDeposits(map.Grid.HoverCol, map.Grid.HoverRow, &found);
     const int32_t cost = CostGather(map, found, gains);
     for (int32_t k = 0; k < found.count; ++k) delete found[k];
     return cost;

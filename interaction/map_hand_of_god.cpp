@@ -14,6 +14,7 @@
 #include "settlement/units/unit.h"
 #include "world/crowd_reactions.h"
 #include "world/map.h"
+#include "world/map_area.h"
 #include "world/map_ellement.h"
 #include "world/map_warnings.h"
 #include "world/records/resource.h"
@@ -191,7 +192,7 @@ void HandGatherDeposits(CMap& map, const mouse_act::ActPointer& at) {
                 if (CMapEllement* cell = map.Grid.GetEllement(p.x, p.y)) HandGatherCell(map, *cell);
             }
     mouse_act::ChargeAct(map, cost);
-    map.FellTrees(map.Acts.ActionCellCol, map.Acts.ActionCellRow);
+    FellTrees(map, map.Acts.ActionCellCol, map.Acts.ActionCellRow);
     for (int32_t k = 0; k < gains.count; ++k) {
         const CResource* item = gains[k];
         if (item->Kind == kResourceScience)

@@ -14,6 +14,8 @@
 #include "settlement/units/unit.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/map_highlights.h"
+#include "world/map_placement.h"
 #include "world/records/high_sel_object_desc.h"
 #include "world/records/hit_test_desc.h"
 
@@ -34,7 +36,7 @@ void HoverTargetCell(CMap& map) {
     if (map.Acts.Mode == MouseMode::Move || map.Acts.Mode == MouseMode::Destroy) {
         if (!cell->RoadWood && !cell->RoadStone) return;
     } else if (map.Acts.Mode == MouseMode::HandOfGod) {
-        if (!map.CollectDeposits(map.Grid.HoverCol, map.Grid.HoverRow, nullptr)) return;
+        if (!map.Grid.CollectDeposits(map.Grid.HoverCol, map.Grid.HoverRow, nullptr)) return;
         map.Acts.HandOfGodAction = 5;
     } else {
         return;
@@ -49,7 +51,7 @@ int32_t HoverHandAction(CMap& map, const CBuilding& building) {
     const CBuildingLevelDesc* level = building.GetLevelDesc();
     if (!level || !building.IsBuilt() || building.IsDamaged() || building.IsOnFire()) return 1;
     const int32_t type = building.GetType();
-    if (CMap::IsHouseType(type)) return -1;
+    if (IsHouseType(type)) return -1;
     if (building.HasProduction()) return 0;
     const CMapEllement* cell = map.Grid.GetEllement(map.Grid.HoverCol, map.Grid.HoverRow);
     if (type == BuildingType::Junk && cell && !cell->Blocked &&
@@ -80,7 +82,8 @@ void HoverUnit(CMap& map, CUnit& unit) {
     if (unit.OverlayAction == UnitAction::Selected || unit.OverlayAction == UnitAction::SelectedRevolting) {
         if (unit.OverlayTime > 1.0f) unit.OverlayTime -= 1.0f;
     } else {
-        map.SetUnitReaction(&unit, IsRevoltAction(unit.Action) ? UnitAction::SelectedRevolting : UnitAction::Selected);
+        map.UnitReg.SetUnitReaction(&unit,
+                                    IsRevoltAction(unit.Action) ? UnitAction::SelectedRevolting : UnitAction::Selected);
         unit.OverlayTime = 0.0f;
     }
     map.Acts.ActionTargetId = unit.Id;
@@ -125,7 +128,7 @@ void DecideMapHover(CMap& map, int32_t hoveredUnitId) {
         if ((unit = map_input::PreferHoveredUnit(map, unit, hoveredUnitId, mapX, mapY)) != nullptr)
             HoverUnit(map, *unit);
     } else if (hit.kind == 6 || hit.kind == 7) {
-        map.HoverObject(&hit);
+        HoverObject(map, &hit);
         HoverTargetCell(map);
     }
 }

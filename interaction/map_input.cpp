@@ -9,6 +9,8 @@
 #include "settlement/units/unit.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/map_highlights.h"
+#include "world/map_placement.h"
 #include "world/records/hit_test_desc.h"
 
 namespace map_input {
@@ -52,7 +54,7 @@ void ChooseHandAction(CMap& map, const CBuilding& building) {
         return;
     }
     const int32_t type = building.GetType();
-    if (CMap::IsHouseType(type)) return;
+    if (IsHouseType(type)) return;
     if (building.HasProduction()) {
         map.Acts.HandOfGodAction = 0;
         return;
@@ -65,7 +67,7 @@ void ChooseHandAction(CMap& map, const CBuilding& building) {
 void HoverCellTerrain(CMap& map) {
     CMapEllement* cell = map.Grid.GetEllement(map.Grid.HoverCol, map.Grid.HoverRow);
     CHitTestDesc* record = cell ? cell->CreateHitTest() : nullptr;
-    if (record) map.HoverObject(record);
+    if (record) HoverObject(map, record);
     delete record;
 }
 
@@ -77,9 +79,9 @@ void TestPlacementAt(CMap& map, Point2i cell) {
     p.PlacementCol = cell.x;
     p.PlacementRow = cell.y;
     p.PlacementResult =
-        map.CanPlaceBuilding(p.PlacementDesc, p.PlacementCol, p.PlacementRow, p.PlacementWidth, p.PlacementHeight);
+        CanPlaceBuilding(map, p.PlacementDesc, p.PlacementCol, p.PlacementRow, p.PlacementWidth, p.PlacementHeight);
     if (p.PlacementResult >= 0)
-        map.SetAreaValue(1, p.PlacementCol, p.PlacementRow, p.PlacementWidth, p.PlacementHeight);
+        map.Grid.SetAreaValue(1, p.PlacementCol, p.PlacementRow, p.PlacementWidth, p.PlacementHeight);
 }
 
 }  // namespace map_input

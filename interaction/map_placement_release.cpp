@@ -12,6 +12,7 @@
 #include "settlement/buildings/building_types.h"
 #include "world/level_costs.h"
 #include "world/map.h"
+#include "world/map_area.h"
 #include "world/map_ellement.h"
 #include "world/map_warnings.h"
 #include "world/paths/world_queries.h"
@@ -41,8 +42,8 @@ int32_t PlaceMapCoord(int32_t screen, float camera) {
 }
 
 void PlaceMoveCarriedBuilding(CMap& map, int32_t x, int32_t y) {
-    map.PushUnitsOut(map.Placement.PlacementCol, map.Placement.PlacementRow, map.Placement.PlacementWidth,
-                     map.Placement.PlacementHeight);
+    PushUnitsOut(map, map.Placement.PlacementCol, map.Placement.PlacementRow, map.Placement.PlacementWidth,
+                 map.Placement.PlacementHeight);
     CBuilding* building = map.BuildingReg.FindBuilding(map.Placement.MovedBuildingId);
     if (!building) return;
     building->MoveTo(map.Placement.PlacementCol, map.Placement.PlacementRow);
@@ -51,8 +52,8 @@ void PlaceMoveCarriedBuilding(CMap& map, int32_t x, int32_t y) {
 }
 
 void PlaceMoveCarriedRoad(CMap& map, int32_t x, int32_t y) {
-    map.PushUnitsOut(map.Placement.PlacementCol, map.Placement.PlacementRow, map.Placement.PlacementWidth,
-                     map.Placement.PlacementHeight);
+    PushUnitsOut(map, map.Placement.PlacementCol, map.Placement.PlacementRow, map.Placement.PlacementWidth,
+                 map.Placement.PlacementHeight);
     CMapEllement* source = map.Grid.GetEllement(map.Placement.RoadStartCol, map.Placement.RoadStartRow);
     CMapEllement* target = map.Grid.GetEllement(map.Placement.PlacementCol, map.Placement.PlacementRow);
     if (!source || !target) return;
@@ -76,8 +77,8 @@ void PlaceMoveCarriedRoad(CMap& map, int32_t x, int32_t y) {
 int32_t PlaceNewBuilding(CMap& map, int32_t x, int32_t y) {
     const int32_t index = map.Placement.PlacementDesc;
     if (!CanAffordBuildingLevel(map, index, 0, 1.0f)) {
-        map.SetAreaValue(1, map.Placement.PlacementCol, map.Placement.PlacementRow, map.Placement.PlacementWidth,
-                         map.Placement.PlacementHeight);
+        map.Grid.SetAreaValue(1, map.Placement.PlacementCol, map.Placement.PlacementRow, map.Placement.PlacementWidth,
+                              map.Placement.PlacementHeight);
         const CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(index);
         const CBuildingLevelDesc* level = desc ? desc->GetLevelDesc(0) : nullptr;
         if (!level) {
@@ -94,8 +95,8 @@ int32_t PlaceNewBuilding(CMap& map, int32_t x, int32_t y) {
         return 0;
     }
     AddResourceEffect(map, PlaceMapCoord(x, map.Camera.CameraX), PlaceMapCoord(y, map.Camera.CameraY), index, 0, 1.0f);
-    map.PushUnitsOut(map.Placement.PlacementCol, map.Placement.PlacementRow, map.Placement.PlacementWidth,
-                     map.Placement.PlacementHeight);
+    PushUnitsOut(map, map.Placement.PlacementCol, map.Placement.PlacementRow, map.Placement.PlacementWidth,
+                 map.Placement.PlacementHeight);
     auto* building = new CBuilding(index, map.Placement.PlacementCol, map.Placement.PlacementRow);
     map.BuildingReg.AddBuilding(building);
     AssignIdleWorkers(map, building->Id);
@@ -107,8 +108,8 @@ int32_t PlaceNewBuilding(CMap& map, int32_t x, int32_t y) {
 
 void CMapControls::ClearPlacementTags() {
     if (map_.Placement.PlacementDesc >= 0)
-        map_.SetAreaValue(0, map_.Placement.PlacementCol, map_.Placement.PlacementRow, map_.Placement.PlacementWidth,
-                          map_.Placement.PlacementHeight);
+        map_.Grid.SetAreaValue(0, map_.Placement.PlacementCol, map_.Placement.PlacementRow,
+                               map_.Placement.PlacementWidth, map_.Placement.PlacementHeight);
 }
 
 void CMapControls::MovePlacement(int32_t mapX, int32_t mapY, int32_t centre) {

@@ -14,7 +14,9 @@
 #include "settlement/units/unit.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/map_highlights.h"
 #include "world/map_hud_controls.h"
+#include "world/map_world_ops.h"
 #include "world/records/high_sel_object_desc.h"
 
 namespace {
@@ -48,7 +50,7 @@ void MoveStartUnitDrag(CMap& map, int32_t x, int32_t y) {
     const float dx = static_cast<float>(x - controls.UnitPressX), dy = static_cast<float>(y - controls.UnitPressY);
     if (std::sqrt(dx * dx + dy * dy) < kMoveUnitDragThreshold) return;
     map_input::DeselectUnitsFor(map, *unit);
-    map.SetDraggedUnit(unit->Id);
+    SetDraggedUnit(map, unit->Id);
     unit->Selected = 1;
     map_input::PlayInputSound("start_drag_unit", x, y);
     unit->SelectTime = 2.0f;
@@ -58,7 +60,7 @@ void MoveStartUnitDrag(CMap& map, int32_t x, int32_t y) {
     unit->StartSwing();
     if (CControl* tab = IsRevoltAction(unit->Action) ? MapHudControl(map, map_input::kResourceTabIndex) : nullptr)
         OnHudTabButton(tab);
-    map.SetUnitReaction(unit, UnitAction::Held);
+    map.UnitReg.SetUnitReaction(unit, UnitAction::Held);
     unit->OverlayTime = 0.0f;
     controls.PressedUnitId = -1;
 }
@@ -93,7 +95,8 @@ void MoveTargetUnit(CMap& map, CUnit& unit) {
     if (unit.OverlayAction == UnitAction::Selected || unit.OverlayAction == UnitAction::SelectedRevolting) {
         if (unit.OverlayTime >= 1.0f) unit.OverlayTime -= 1.0f;
     } else {
-        map.SetUnitReaction(&unit, IsRevoltAction(unit.Action) ? UnitAction::SelectedRevolting : UnitAction::Selected);
+        map.UnitReg.SetUnitReaction(&unit,
+                                    IsRevoltAction(unit.Action) ? UnitAction::SelectedRevolting : UnitAction::Selected);
         unit.OverlayTime = 0.0f;
     }
     map.Acts.ActionTargetId = unit.Id;
@@ -109,7 +112,7 @@ void MoveTargetCell(CMap& map) {
         map.Acts.ActionCellCol = map.Grid.HoverCol;
         map.Acts.ActionCellRow = map.Grid.HoverRow;
     } else if (map.Acts.Mode == MouseMode::HandOfGod &&
-               map.CollectDeposits(map.Grid.HoverCol, map.Grid.HoverRow, nullptr)) {
+               map.Grid.CollectDeposits(map.Grid.HoverCol, map.Grid.HoverRow, nullptr)) {
         map.Acts.HandOfGodAction = 5;
         map.Acts.ActionCellCol = map.Grid.HoverCol;
         map.Acts.ActionCellRow = map.Grid.HoverRow;
@@ -139,7 +142,7 @@ int32_t MoveHoverUnderPointer(CMap& map, int32_t hoveredId, int32_t mapX, int32_
         }
         return 1;
     }
-    if (hit.kind == 6 || hit.kind == 7) map.HoverObject(&hit);
+    if (hit.kind == 6 || hit.kind == 7) HoverObject(map, &hit);
     MoveTargetCell(map);
     return 1;
 }

@@ -16,6 +16,7 @@
 #include "world/map.h"
 #include "world/map_debug_keys.h"
 #include "world/map_ellement.h"
+#include "world/map_highlights.h"
 #include "world/records/quest.h"
 #include "world/records/resource.h"
 
@@ -80,11 +81,11 @@ void PressHoverBareCell(CMap& map, int32_t highlight) {
     CMapEllement* cell = map.Grid.GetEllement(map.Grid.HoverCol, map.Grid.HoverRow);
     if (!cell) return;
     CHitTestDesc* record = cell->CreateHitTest();
-    map.HoverObject(record);
+    HoverObject(map, record);
     delete record;
     if (!highlight) return;
     record = cell->CreateHitTest();
-    map.HighlightObject(record);
+    HighlightObject(map, record);
     delete record;
 }
 
@@ -182,8 +183,8 @@ int32_t PressLeft(CMap& map, int32_t position, int32_t x, int32_t y) {
         CUnit* unit = map_input::PreferHoveredUnit(map, static_cast<CUnit*>(hit.object), hoveredId, mapX, mapY);
         if (unit && map.Acts.Mode == MouseMode::None) PressUnit(map, *unit, x, y);
     } else if (hit.kind == 6 || hit.kind == 7) {
-        map.HoverObject(&hit);
-        if (PressModeHighlights(map)) map.HighlightObject(&hit);
+        HoverObject(map, &hit);
+        if (PressModeHighlights(map)) HighlightObject(map, &hit);
     }
     return 1;
 }
@@ -211,7 +212,7 @@ int32_t PressRight(CMap& map, int32_t position, int32_t x, int32_t y) {
     map.Records.ResetHighlightActive();
     CHitTestDesc hit;
     if (HitTest(map, mapX, mapY, &hit)) {
-        if (hit.kind == 6 || hit.kind == 7) map.HoverObject(&hit);
+        if (hit.kind == 6 || hit.kind == 7) HoverObject(map, &hit);
         return 1;
     }
     PressHoverBareCell(map, 0);

@@ -92,7 +92,7 @@ int32_t ReleaseModeClick(CMap& map, int32_t mapX, int32_t mapY) {
         ControlsOf(map).ApplyMouseAction();
         applied = 1;
     } else if (map.Acts.Mode == MouseMode::HandOfGod && map.Grid.GetEllement(map.Grid.HoverCol, map.Grid.HoverRow) &&
-               map.CollectDeposits(map.Grid.HoverCol, map.Grid.HoverRow, nullptr)) {
+               map.Grid.CollectDeposits(map.Grid.HoverCol, map.Grid.HoverRow, nullptr)) {
         map.Acts.HandOfGodAction = 5;
         map.Acts.ActionCellCol = map.Grid.HoverCol;
         map.Acts.ActionCellRow = map.Grid.HoverRow;

@@ -13,6 +13,7 @@
 #include "settlement/buildings/building.h"
 #include "world/map.h"
 #include "world/map_hud_controls.h"
+#include "world/map_placement.h"
 #include "world/paths/world_queries.h"
 #include "world/records/hit_test_desc.h"
 #include "world/records/resource.h"
@@ -87,9 +88,9 @@ int32_t CMapControls::IsTutorialStepDone(const char* tipName, CBuilding* target)
     if (TutorialNameIs(tipName, "BUILD_MENU_1")) return g_pScene && g_pScene->FindMenu(MENU_TYPE_BUILD) ? 1 : 0;
     if (TutorialNameIs(tipName, "BUILD_MENU_5"))
         return map_.Placement.PlacementDesc >= 0 &&
-                       map_.CanPlaceBuilding(map_.Placement.PlacementDesc, map_.Placement.PlacementCol,
-                                             map_.Placement.PlacementRow, map_.Placement.PlacementWidth,
-                                             map_.Placement.PlacementHeight) == 1 &&
+                       CanPlaceBuilding(map_, map_.Placement.PlacementDesc, map_.Placement.PlacementCol,
+                                        map_.Placement.PlacementRow, map_.Placement.PlacementWidth,
+                                        map_.Placement.PlacementHeight) == 1 &&
                        CanAffordBuildingLevel(map_, map_.Placement.PlacementDesc, 0, 1.0f)
                    ? 1
                    : 0;

@@ -14,6 +14,7 @@
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/map_hud_controls.h"
+#include "world/map_placement.h"
 #include "world/paths/cell_searches.h"
 #include "world/scenery/tree.h"
 
@@ -51,7 +52,7 @@ CBuilding* DropChooseBuilding(CMap& map, CUnit& unit, CBuilding& building, DropS
         const int32_t type = building.GetType();
         if (building.IsOnFire())
             target = &building;
-        else if (!CMap::IsHouseType(type) && building.GetWorkerKind() == profession &&
+        else if (!IsHouseType(type) && building.GetWorkerKind() == profession &&
                  building.GetWorkerCount() < building.GetWorkerCapacity())
             target = &building;
     } else if (profession == 0) {
@@ -84,7 +85,7 @@ void DropBesideObject(CMap& map, CUnit& unit, const CHitTestDesc& hit, DropSpot*
         cell ? cell->GetInnerEllement(unit.GetTargetSub().x, unit.GetTargetSub().y) : nullptr;
     if (!sub || !sub->Tree) return;
     sub->Tree->ChopperId = unit.Id;
-    map.PutUnitOn(&unit, col, row, subCol, subRow);
+    map.Grid.PutUnitOn(&unit, col, row, subCol, subRow);
     unit.OverlayAction = Code(UnitAction::Chop);
     unit.OverlayDirection = unit.GetDirectionTo(unit.GetTargetCell().x, unit.GetTargetCell().y, unit.GetTargetSub().x,
                                                 unit.GetTargetSub().y);
@@ -196,7 +197,7 @@ void CMapControls::DropDraggedUnit(int32_t x, int32_t y) {
     }
     DropSelect(map_, *unit, x, y);
     const int32_t changed = target ? DropJoin(map_, *unit, *target, &spot) : 0;
-    if (DropFindSpot(map_, &spot)) map_.PutUnitOn(unit, spot.col, spot.row, spot.subCol, spot.subRow);
+    if (DropFindSpot(map_, &spot)) map_.Grid.PutUnitOn(unit, spot.col, spot.row, spot.subCol, spot.subRow);
     if (changed) {
         unit->Phase = 0;
         unit->NextAction();

@@ -17,6 +17,7 @@
 #include "world/drawing/cost_panel.h"
 #include "world/drawing/hint_box_layout.h"
 #include "world/map.h"
+#include "world/map_placement.h"
 #include "world/records/resource.h"
 #include "world/rule_constants.h"
 
@@ -136,7 +137,7 @@ void MeasureShopHintSection(CMap& map, ShopHintSection* s, int32_t levelIndex, f
         s->height += ScaleYInt(19);
         ShopHintWiden(s, ShopHintWidth(map, s->valueLine.text, t));
     }
-    const bool dwelling = CMap::IsHouseType(s->desc->TypeCode);
+    const bool dwelling = IsHouseType(s->desc->TypeCode);
     s->resources = !dwelling && s->desc->WorkerKind != kShopHintPriestKind && s->level->Consumption.count > 0 &&
                    s->level->Production.count > 0;
     if (!dwelling && !s->resources) return;

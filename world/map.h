@@ -102,9 +102,11 @@ public:
     // Empties what a level provides; descriptions, sciences and achievements stay.
     virtual void Clear();
 
-    // --- Lookups (map_lookups.cpp); the registries of buildings, villagers and sciences are
-    // BuildingReg, UnitReg and Research, the tree kinds TreeKinds ---
-    int32_t FindUnitNear(int32_t skipId, int32_t col, int32_t row, int32_t radius);
+    // The world's rules over several concerns are free functions taking the world, in headers of
+    // their concern: placement (world/map_placement.h), areas (world/map_area.h), passability and
+    // road links (world/paths/map_passability.h, map_road_links.h), the draw order
+    // (world/paths/map_draw_order.h), lookups (world/map_lookups.h), the small world operations
+    // (world/map_world_ops.h) and highlights (world/map_highlights.h).
 
     // --- Found objects, quests, the journal and the village area (map_lists.cpp) ---
     // Whether the world holds at least one found object of the key (world/map_has_object.cpp):
@@ -121,45 +123,6 @@ public:
     void SetVillageAreaOrigin(int32_t col, int32_t row);
     int32_t GetVillageAreaWidth();
     int32_t GetVillageAreaHeight();
-
-    // --- Area operations and the placement test (map_area.cpp, map_placement.cpp) ---
-    // 1 allowed, 0 refused, -1 a visited cell lies off the map.
-    int32_t CanPlaceBuilding(int32_t descIndex, int32_t col, int32_t row, int32_t w, int32_t h);
-    void SetAreaValue(int32_t value, int32_t col, int32_t row, int32_t w, int32_t h);
-    void PushUnitsOut(int32_t col, int32_t row, int32_t w, int32_t h);
-    void FellTrees(int32_t col, int32_t row);
-    bool CollectDeposits(int32_t col, int32_t row, TArray<CResource*>* found);
-    void SpawnBirds();
-    void RemoveBuildingsOfDesc(int32_t index);
-    static bool IsHouseType(int32_t typeCode);
-
-    // --- Passability grids, blocked marks and zone opening (world/paths/map_passability.cpp) ---
-    // Rebuilds the walk and road grids whole; villagers re-plan, buildings relink, road quests advance.
-    void RebuildPassability();
-    // Marks swamp and lava cells without footing and shut-in junk, special objects and obelisks.
-    void UpdateBlockedCells();
-    // Opens every cell of the zone; the marks are recomputed when one changed or when forced.
-    void OpenZone(int32_t zoneTag, int32_t force);
-    // The one-time opening of the map's south-west edge.
-    void OpenMapEdges();
-
-    // --- Road links and the water step (world/paths/map_road_links.cpp); 1 linked, 0 not ---
-    int32_t IsLinkedByRoad(CBuilding* building, int32_t col, int32_t row);
-    int32_t IsLinkedByFastRoad(CBuilding* building, int32_t col, int32_t row);
-    int32_t AreLinkedByRoad(CBuilding* a, CBuilding* b);
-    int32_t AreLinkedByFastRoad(CBuilding* a, CBuilding* b);
-    // Whether a villager on sub-cell (a, b) of a cell reaches sub-cell (a2, b2) of the next: a
-    // well's door step, or the two sub-cells facing each other across the edge to water.
-    int32_t CanPassThrough(int32_t col, int32_t row, int32_t a, int32_t b, int32_t col2, int32_t row2, int32_t a2,
-                           int32_t b2);
-
-    // --- The draw order (world/paths/map_draw_order.cpp) ---
-    // This frame's draw order of the cells of the window, each after the cells behind it.
-    void CollectVisibleCells(int32_t col0, int32_t row0, int32_t col1, int32_t row1);
-
-    // --- Every construction finished at once (world/map_constructions.cpp) ---
-    // Built buildings lose their damage or fire; the others are finished.
-    void AdvanceAllConstructions();
 
     // --- Resources with the mana and the HUD (map_resources.cpp); the accounts are in Economy ---
     // The free amount of a kind: the food kinds summed, the mana from its bar; 0 for a missing kind.
@@ -206,31 +169,10 @@ public:
     // builds the HUD, reads the description file and the start save and starts a new game.
     void Init();
 
-    // --- The small world operations (map_world_ops.cpp); the frame's hit tests are HitTesting ---
-    // Ends the drag of the villager dragged so far (its overlay back to none) and marks another.
-    void SetDraggedUnit(int32_t unitId);
-    // The buildings standing on this frame's drawn cells, each once, in cell order.
-    void GetBuildingsOnVisibleCells(TArray<CBuilding*>* out);
-    // Every tree of the map is replaced by a grown one; the tree records of the frame go. 0.
-    int32_t ReplantAllForests();
-    // Sets a villager's reaction to an action of its kind: random direction, frames and length.
-    void SetUnitReaction(CUnit* unit, UnitAction action);
-    // Moves a villager onto a cell and sub-cell: out of its old sub-cell list, into the new one.
-    void PutUnitOn(CUnit* unit, int32_t col, int32_t row, int32_t subCol, int32_t subRow);
-
     // --- New building kinds (map_build_tabs.cpp) ---
     // 1 while a building kind became available that the player has not seen in the shop; the
     // kinds the shop has shown lose their marks.
     int32_t HasNewBuildings();
-
-    // --- Highlights of map objects (map_highlights.cpp): a tree (kind 6) or a map object or
-    // cell (kind 7); a tree or a bare cell only on an open cell ---
-    // The pointer hovers the object; a selected highlight stays as it is.
-    void HoverObject(CHitTestDesc* record);
-    // The player selects the object; its selection sound plays at the pointer.
-    void HighlightObject(CHitTestDesc* record);
-    // Every highlight loses its hover and its selection.
-    void ClearHighlightMarks();
 
     // --- Gains by kind (map_costs.cpp; the level costs are in world/level_costs.h) ---
     // Adds to the kind's stock (food spread, mana through AddMana); the free amount after it.

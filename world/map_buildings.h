@@ -42,4 +42,8 @@ struct MapBuildings {
     // The buildings follow a change of the kinds' order (map_buildings.cpp).
     void ShiftBuildingDescsFrom(int32_t index);
     void SwapBuildingDescs(int32_t a, int32_t b);
+
+    // Every construction finished at once (map_constructions.cpp): built buildings lose their
+    // damage or fire; the others are finished.
+    void AdvanceAllConstructions();
 };

@@ -1,10 +1,11 @@
 // Every construction of the world finished at once.
-#include "settlement/buildings/building.h"
-#include "world/map.h"
+#include "world/map_buildings.h"
 
-void CMap::AdvanceAllConstructions() {
-    for (int32_t k = 0; k < BuildingReg.Buildings.count; ++k) {
-        CBuilding* b = BuildingReg.Buildings[k];
+#include "settlement/buildings/building.h"
+
+void MapBuildings::AdvanceAllConstructions() {
+    for (int32_t k = 0; k < Buildings.count; ++k) {
+        CBuilding* b = Buildings[k];
         if (!b) continue;
         if (b->IsBuilt()) {
             if (b->IsDamaged())

@@ -1,10 +1,11 @@
 // Where cells and sub-cells lie, which cell lies under a map position, steps along the grid's two
-// diagonal axes, and the cell at a place.
+// diagonal axes, the cell at a place, the ghost value of an area and a villager put on a sub-cell.
 #include "world/map_grid.h"
 
 #include <cmath>
 #include <cstdint>
 
+#include "settlement/units/unit.h"
 #include "world/map_ellement.h"
 
 namespace {
@@ -116,4 +117,27 @@ CMapEllement* MapGrid::GetEllement(int32_t col, int32_t row) const {
     const int64_t index = static_cast<int64_t>(col) + static_cast<int64_t>(row) * MapWidth;
     if (index >= Cells.count) return nullptr;
     return Cells[static_cast<int32_t>(index)];
+}
+
+void MapGrid::SetAreaValue(int32_t value, int32_t col, int32_t row, int32_t w, int32_t h) {
+    for (int32_t i = 0; i < w; ++i) {
+        for (int32_t j = 0; j < h; ++j) {
+            const Point2i p = OffsetCell(col, row, i, j);
+            if (CMapEllement* cell = GetEllement(p.x, p.y)) cell->GhostFlag = value;
+        }
+    }
+}
+
+void MapGrid::PutUnitOn(CUnit* unit, int32_t col, int32_t row, int32_t subCol, int32_t subRow) {
+    if (!unit) return;
+    if (CMapEllement* old = GetEllement(unit->Col, unit->Row))
+        old->RemoveUnitFromInner(unit->Id, unit->SubCol, unit->SubRow);
+    unit->Col = col;
+    unit->Row = row;
+    unit->SubCol = subCol;
+    unit->SubRow = subRow;
+    const Vector2f at = InnerCellToScreen(col, row, subCol, subRow);
+    unit->X = at.x;
+    unit->Y = at.y;
+    if (CMapEllement* cell = GetEllement(col, row)) cell->AddUnitToInner(unit->Id, subCol, subRow);
 }

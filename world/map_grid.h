@@ -5,6 +5,8 @@
 #include "engine/core/value_types.h"
 
 class CMapEllement;
+class CResource;
+class CUnit;
 
 // The staggered grid of diamond cells: its size, the cells and their sub-cells, this frame's drawn
 // cells and the cell under the pointer, and the geometry between cells and map positions.
@@ -34,6 +36,15 @@ struct MapGrid {
     // Steps (down-right, down-left) from the first cell to the second.
     Point2i GetCellDelta(int32_t fromCol, int32_t fromRow, int32_t toCol, int32_t toRow) const;
     CMapEllement* GetEllement(int32_t col, int32_t row) const;
+
+    // --- Areas of cells and a villager's place (map_grid.cpp; the deposits in map_area.cpp) ---
+    // Sets the ghost value of the cells of the area.
+    void SetAreaValue(int32_t value, int32_t col, int32_t row, int32_t w, int32_t h);
+    // Whether the 2 x 2 cells hold a deposit (gold, stone, water) or a standing tree; the list, when
+    // given, is emptied and takes each kind found once, wood summed over the trees.
+    bool CollectDeposits(int32_t col, int32_t row, TArray<CResource*>* found);
+    // Moves a villager onto a cell and sub-cell: out of its old sub-cell list, into the new one.
+    void PutUnitOn(CUnit* unit, int32_t col, int32_t row, int32_t subCol, int32_t subRow);
 
     // Cells whose zone tag is above it are closed.
     int32_t OpenZoneLevel = 0;

@@ -1,5 +1,7 @@
 // The highlights of map objects: the one the player selects, with its sound, and the one the
 // pointer hovers; and the selection cleared from every object.
+#include "world/map_highlights.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -77,31 +79,31 @@ const char* MarkSelectSound(CMap& map, const CHitTestDesc& record) {
 }
 }  // namespace
 
-void CMap::HighlightObject(CHitTestDesc* record) {
-    if (!record || !MarkAllowed(*this, *record)) return;
-    const Point2i pointer = MarkPointer(*this);
-    if (CMapHighSelObjectDesc* mark = MarkFind(*this, *record)) {
+void HighlightObject(CMap& map, CHitTestDesc* record) {
+    if (!record || !MarkAllowed(map, *record)) return;
+    const Point2i pointer = MarkPointer(map);
+    if (CMapHighSelObjectDesc* mark = MarkFind(map, *record)) {
         mark->selected = 1;
         mark->anchorX = pointer.x;
         mark->anchorY = pointer.y;
     } else {
-        CMapHighSelObjectDesc* added = MarkAdd(*this, *record, pointer);
+        CMapHighSelObjectDesc* added = MarkAdd(map, *record, pointer);
         added->selected = 1;
-        const CMapEllement* cell = Grid.GetEllement(record->col, record->row);
+        const CMapEllement* cell = map.Grid.GetEllement(record->col, record->row);
         if (record->kind != kMarkTreeKind && !record->object && cell && cell->TerrainType == Terrain::GoldSource &&
-            GoldSource.GoldSourceOn) {
+            map.GoldSource.GoldSourceOn) {
             added->anchorX = static_cast<int32_t>(std::nearbyint(cell->X));
             added->anchorY = static_cast<int32_t>(static_cast<float>(std::nearbyint(cell->Y)) - ScaleY(60.0f));
         }
     }
     if (g_pMusicManager && g_pScene)
-        g_pMusicManager->PlaySoundAtPoint(MarkSelectSound(*this, *record), g_pScene->mouseX, g_pScene->mouseY);
+        g_pMusicManager->PlaySoundAtPoint(MarkSelectSound(map, *record), g_pScene->mouseX, g_pScene->mouseY);
 }
 
-void CMap::HoverObject(CHitTestDesc* record) {
-    if (!record || !MarkAllowed(*this, *record)) return;
-    const Point2i pointer = MarkPointer(*this);
-    if (CMapHighSelObjectDesc* mark = MarkFind(*this, *record)) {
+void HoverObject(CMap& map, CHitTestDesc* record) {
+    if (!record || !MarkAllowed(map, *record)) return;
+    const Point2i pointer = MarkPointer(map);
+    if (CMapHighSelObjectDesc* mark = MarkFind(map, *record)) {
         if (mark->selected) return;
         mark->hovered = 1;
         if (mark->anchorX < 0 && mark->anchorY < 0) {
@@ -110,12 +112,7 @@ void CMap::HoverObject(CHitTestDesc* record) {
         }
         return;
     }
-    MarkAdd(*this, *record, pointer)->hovered = 1;
-}
-
-void CMap::ClearHighlightMarks() {
-    Records.ResetHighlightHover();
-    Records.ResetHighlightActive();
+    MarkAdd(map, *record, pointer)->hovered = 1;
 }
 
 void CMap::ClearSelection() {

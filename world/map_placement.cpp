@@ -1,4 +1,7 @@
-// The placement test of a building or road over an area of cells, and the ghost's placement value.
+// The placement test of a building or road over an area of cells, and the type-code groups of its
+// rules.
+#include "world/map_placement.h"
+
 #include <cstdint>
 
 #include "settlement/buildings/building_desc.h"
@@ -73,18 +76,18 @@ bool PlacementCellPasses(const CMap& m, const CMapEllement& cell, int32_t code, 
 }
 }  // namespace
 
-int32_t CMap::CanPlaceBuilding(int32_t descIndex, int32_t col, int32_t row, int32_t w, int32_t h) {
-    const CBuildingDesc* desc = BuildingReg.GetBuildingDesc(descIndex);
+int32_t CanPlaceBuilding(CMap& map, int32_t descIndex, int32_t col, int32_t row, int32_t w, int32_t h) {
+    const CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(descIndex);
     const bool hasFlags = desc != nullptr;
     const int32_t code = desc ? desc->TypeCode : -1;
     if (code == BuildingType::ForestClearing) {
         bool allPass = true, trees = false;
         for (int32_t i = 0; i < w; ++i) {
             for (int32_t j = 0; j < h; ++j) {
-                const Point2i p = Grid.OffsetCell(col, row, i, j);
-                const CMapEllement* cell = Grid.GetEllement(p.x, p.y);
+                const Point2i p = map.Grid.OffsetCell(col, row, i, j);
+                const CMapEllement* cell = map.Grid.GetEllement(p.x, p.y);
                 if (!cell) return -1;
-                if (!PlacementGroundPasses(*this, *cell)) allPass = false;
+                if (!PlacementGroundPasses(map, *cell)) allPass = false;
                 if (cell->TreeCells.count > 0) trees = true;
             }
         }
@@ -93,10 +96,10 @@ int32_t CMap::CanPlaceBuilding(int32_t descIndex, int32_t col, int32_t row, int3
     int32_t result = 1;
     for (int32_t i = 0; i < w; ++i) {
         for (int32_t j = 0; j < h; ++j) {
-            const Point2i p = Grid.OffsetCell(col, row, i, j);
-            const CMapEllement* cell = Grid.GetEllement(p.x, p.y);
+            const Point2i p = map.Grid.OffsetCell(col, row, i, j);
+            const CMapEllement* cell = map.Grid.GetEllement(p.x, p.y);
             if (!cell) return -1;
-            if (!PlacementCellPasses(*this, *cell, code, hasFlags)) {
+            if (!PlacementCellPasses(map, *cell, code, hasFlags)) {
                 result = 0;
                 break;
             }
@@ -105,16 +108,7 @@ int32_t CMap::CanPlaceBuilding(int32_t descIndex, int32_t col, int32_t row, int3
     return result;
 }
 
-void CMap::SetAreaValue(int32_t value, int32_t col, int32_t row, int32_t w, int32_t h) {
-    for (int32_t i = 0; i < w; ++i) {
-        for (int32_t j = 0; j < h; ++j) {
-            const Point2i p = Grid.OffsetCell(col, row, i, j);
-            if (CMapEllement* cell = Grid.GetEllement(p.x, p.y)) cell->GhostFlag = value;
-        }
-    }
-}
-
-bool CMap::IsHouseType(int32_t typeCode) {
+bool IsHouseType(int32_t typeCode) {
     return typeCode >= Code(BuildingType::BuildersHouse) && typeCode <= Code(BuildingType::LastDwelling);
 }
 bool IsBuildingType20To22(int32_t typeCode) {

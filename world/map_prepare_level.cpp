@@ -10,6 +10,7 @@
 #include "world/map.h"
 #include "world/map_hud_controls.h"
 #include "world/map_setup.h"
+#include "world/paths/map_passability.h"
 #include "world/records/achivment_desc.h"
 #include "world/records/map_hit_test_desc.h"
 #include "world/records/object_desc.h"
@@ -79,7 +80,7 @@ int32_t PrepareLevel(CMap& map) {
     map.PassGrids.PassabilityDirty = 1;
     map.Grid.CloudLayerDirty = 1;
     map.Research.GrantStartSciences();
-    map.UpdateBlockedCells();
+    UpdateBlockedCells(map);
     if (!map.Scenery.CloudLayer) map.Scenery.CloudLayer = CCloud::CreateWorldLayer();
     if (!map.Scenery.WaterCaustic) {
         map.Scenery.WaterCaustic = new CWaterCaustic();

@@ -82,6 +82,11 @@ void MapRecords::ResetHighlightActive() {
         if (Highlights[k]) Highlights[k]->selected = 0;
 }
 
+void MapRecords::ClearHighlightMarks() {
+    ResetHighlightHover();
+    ResetHighlightActive();
+}
+
 CMapHighSelObjectDesc* MapRecords::FindActiveHighlight() {
     for (int32_t k = 0; k < Highlights.count; ++k)
         if (Highlights[k] && Highlights[k]->selected) return Highlights[k];

@@ -34,6 +34,8 @@ struct MapRecords {
     void MoveAchivmentDown(int32_t position);
     void ResetHighlightHover();
     void ResetHighlightActive();
+    // Every highlight loses its hover and its selection.
+    void ClearHighlightMarks();
     CMapHighSelObjectDesc* FindActiveHighlight();
     CMapHighSelObjectDesc* FindHoveredHighlight();
     void UpdateHighlights(float dt);

@@ -18,4 +18,7 @@ struct MapScenery {
     CCloud* CloudLayer = nullptr;
     int32_t MapEdgesOpened = 0;
     float MapEdgesFade = 0.0f;
+
+    // A flock of birds (sometimes one) enters from a side of the screen (map_scenery.cpp).
+    void SpawnBirds();
 };

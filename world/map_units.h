@@ -5,6 +5,7 @@
 
 class CUnit;
 class CUnitDesc;
+enum class UnitAction : int32_t;
 
 // The villager kinds and the villagers of a level: the villagers in insertion order with an index
 // of positions in ascending id order, this frame's meeting candidates, the name lists new
@@ -34,6 +35,10 @@ struct MapUnits {
     // A first name and a surname for a new villager of the sex (non-zero male) that no living
     // villager of that sex carries; -1, -1 when no surname has room left (map_units.cpp).
     void PickUnitName(int32_t male, int32_t* firstName, int32_t* surname);
+
+    // Sets a villager's reaction to an action of its kind: random direction, frames and length
+    // (map_units.cpp).
+    void SetUnitReaction(CUnit* unit, UnitAction action);
 
     // Empties the three name lists and fills them from the counts of "data\translation.ini"
     // (map_units.cpp).

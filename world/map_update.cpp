@@ -61,7 +61,7 @@ void UpdateAmbientLoop(const CMap& map) {
 void UpdateBirds(CMap& map, float dt) {
     map.Scenery.BirdTimer -= dt;
     if (map.Scenery.BirdTimer <= 0.0f) {
-        map.SpawnBirds();
+        map.Scenery.SpawnBirds();
         map.Scenery.BirdTimer = 5.0f + 5.0f * RandomFloat(1.0f);
     }
     WorldRunAndPrune(map.Scenery.Birds, dt);

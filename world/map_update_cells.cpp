@@ -14,6 +14,7 @@
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/map_update.h"
+#include "world/paths/map_passability.h"
 #include "world/records/object_count_desc.h"
 #include "world/rule_constants.h"
 #include "world/scenery/tree.h"
@@ -100,7 +101,7 @@ void WorldStepCells(CMap& map, float dt) {
         map.Upkeep.CleanupTimer += kCellsCleanupInterval;
         map.Cleanup();
     }
-    if (map.PassGrids.PassabilityDirty) map.RebuildPassability();
+    if (map.PassGrids.PassabilityDirty) RebuildPassability(map);
     map.Upkeep.SpreadTimer += kCellsSpreadRate * dt;
     if (map.Upkeep.SpreadTimer >= 1.0f) {
         map.Upkeep.SpreadTimer -= 1.0f;

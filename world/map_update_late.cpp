@@ -17,6 +17,7 @@
 #include "world/map_ellement.h"
 #include "world/map_hud_controls.h"
 #include "world/map_update.h"
+#include "world/paths/map_passability.h"
 #include "world/records/high_sel_object_desc.h"
 #include "world/records/object_count_desc.h"
 #include "world/records/quest.h"
@@ -189,7 +190,7 @@ void WorldStepLate(CMap& map, float dt) {
     WorldRunAndPrune(map.EffectLists.Lightnings, dt);
     WorldRunAndPrune(map.EffectLists.MapEffects, dt);
     WorldRunAndPrune(map.EffectLists.ScreenEffects, dt);
-    if (map.PassGrids.PassabilityDirty) map.RebuildPassability();
+    if (map.PassGrids.PassabilityDirty) RebuildPassability(map);
     int32_t researched = 0;
     for (int32_t k = 0; k < map.Research.Sciences.count; ++k)
         if (map.Research.Sciences[k] && map.Research.Sciences[k]->IsResearched()) ++researched;

@@ -1,6 +1,7 @@
-// The world's small operations: open zones, the dragged villager, the buildings on view,
-// replanting, the frame's hit-test list with its dispatch, and a villager's reaction and move onto
-// a sub-cell.
+// The world's small operations: the dragged villager, the buildings on view, replanting, the
+// frame's hit-test list with its dispatch, and a villager's reaction.
+#include "world/map_world_ops.h"
+
 #include <cstdint>
 
 #include "settlement/buildings/building.h"
@@ -21,17 +22,17 @@ void OpsCopyCells(const CHitTestDesc& record, CHitTestDesc* result) {
 }
 }  // namespace
 
-void CMap::SetDraggedUnit(int32_t unitId) {
-    if (CUnit* dragged = UnitReg.FindUnit(Acts.DraggedUnitId)) dragged->OverlayAction = -1;
-    Acts.DraggedUnitId = unitId;
+void SetDraggedUnit(CMap& map, int32_t unitId) {
+    if (CUnit* dragged = map.UnitReg.FindUnit(map.Acts.DraggedUnitId)) dragged->OverlayAction = -1;
+    map.Acts.DraggedUnitId = unitId;
 }
 
-void CMap::GetBuildingsOnVisibleCells(TArray<CBuilding*>* out) {
+void GetBuildingsOnVisibleCells(CMap& map, TArray<CBuilding*>* out) {
     if (!out) return;
     out->Clear();
-    for (int32_t k = 0; k < Grid.VisibleCells.count; ++k) {
+    for (int32_t k = 0; k < map.Grid.VisibleCells.count; ++k) {
         CBuilding* building =
-            Grid.VisibleCells[k] ? BuildingReg.FindBuilding(Grid.VisibleCells[k]->BuildingId) : nullptr;
+            map.Grid.VisibleCells[k] ? map.BuildingReg.FindBuilding(map.Grid.VisibleCells[k]->BuildingId) : nullptr;
         if (!building) continue;
         bool listed = false;
         for (int32_t b = 0; b < out->count && !listed; ++b) listed = (*out)[b] == building;
@@ -39,11 +40,11 @@ void CMap::GetBuildingsOnVisibleCells(TArray<CBuilding*>* out) {
     }
 }
 
-int32_t CMap::ReplantAllForests() {
-    for (int32_t k = 0; k < Grid.Cells.count; ++k)
-        if (Grid.Cells[k]) Grid.Cells[k]->ReplantTrees();
-    for (int32_t k = HitTesting.HitTests.count - 1; k >= 0; --k)
-        if (HitTesting.HitTests[k].kind == 6) HitTesting.HitTests.RemoveAt(k);
+int32_t ReplantAllForests(CMap& map) {
+    for (int32_t k = 0; k < map.Grid.Cells.count; ++k)
+        if (map.Grid.Cells[k]) map.Grid.Cells[k]->ReplantTrees();
+    for (int32_t k = map.HitTesting.HitTests.count - 1; k >= 0; --k)
+        if (map.HitTesting.HitTests[k].kind == 6) map.HitTesting.HitTests.RemoveAt(k);
     return 0;
 }
 
@@ -89,27 +90,13 @@ int32_t HitTest(CMap& map, int32_t x, int32_t y, CHitTestDesc* result) {
     return 0;
 }
 
-void CMap::SetUnitReaction(CUnit* unit, UnitAction action) {
+void MapUnits::SetUnitReaction(CUnit* unit, UnitAction action) {
     if (!unit) return;
     unit->OverlayAction = Code(action);
-    const CUnitDesc* desc = UnitReg.GetUnitDesc(unit->DescIndex);
+    const CUnitDesc* desc = GetUnitDesc(unit->DescIndex);
     const CUnitActionDesc* found = desc ? desc->GetAction(action) : nullptr;
     if (!found) return;
     unit->OverlayDirection = found->RandomDirection();
     unit->OverlayCycles = found->Cycles;
     unit->OverlayLength = found->Length;
-}
-
-void CMap::PutUnitOn(CUnit* unit, int32_t col, int32_t row, int32_t subCol, int32_t subRow) {
-    if (!unit) return;
-    if (CMapEllement* old = Grid.GetEllement(unit->Col, unit->Row))
-        old->RemoveUnitFromInner(unit->Id, unit->SubCol, unit->SubRow);
-    unit->Col = col;
-    unit->Row = row;
-    unit->SubCol = subCol;
-    unit->SubRow = subRow;
-    const Vector2f at = Grid.InnerCellToScreen(col, row, subCol, subRow);
-    unit->X = at.x;
-    unit->Y = at.y;
-    if (CMapEllement* cell = Grid.GetEllement(col, row)) cell->AddUnitToInner(unit->Id, subCol, subRow);
 }

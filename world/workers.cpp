@@ -5,6 +5,7 @@
 #include "settlement/buildings/building.h"
 #include "settlement/units/unit.h"
 #include "world/map.h"
+#include "world/map_placement.h"
 #include "world/workers.h"
 
 namespace {
@@ -49,7 +50,7 @@ void AssignUnitToWork(CMap& map, int32_t unitId) {
     const int32_t profession = unit->GetKind();
     for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
         CBuilding* building = map.BuildingReg.Buildings[k];
-        if (!building || !building->IsBuilt() || CMap::IsHouseType(building->GetType())) continue;
+        if (!building || !building->IsBuilt() || IsHouseType(building->GetType())) continue;
         const CBuildingDesc* desc = building->GetDesc();
         if (!desc || building->GetWorkerKind() != profession) continue;
         if (building->Workers.count >= building->GetWorkerCapacity()) continue;

@@ -16,6 +16,7 @@
 #include "world/effects/resource_effects.h"
 #include "world/level_costs.h"
 #include "world/map.h"
+#include "world/map_placement.h"
 #include "world/records/resource.h"
 #include "world/records/science.h"
 
@@ -124,9 +125,9 @@ int32_t OnBuildMenuCardPressed(CControl* control) {
     map.Placement.PlacementCol = cell.x;
     map.Placement.PlacementRow = cell.y;
     map.Placement.PlacementResult =
-        map.CanPlaceBuilding(kind, cell.x, cell.y, map.Placement.PlacementWidth, map.Placement.PlacementHeight);
+        CanPlaceBuilding(map, kind, cell.x, cell.y, map.Placement.PlacementWidth, map.Placement.PlacementHeight);
     if (map.Placement.PlacementResult >= 0)
-        map.SetAreaValue(1, cell.x, cell.y, map.Placement.PlacementWidth, map.Placement.PlacementHeight);
+        map.Grid.SetAreaValue(1, cell.x, cell.y, map.Placement.PlacementWidth, map.Placement.PlacementHeight);
     return 1;
 }
 

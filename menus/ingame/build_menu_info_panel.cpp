@@ -16,6 +16,7 @@
 #include "settlement/units/unit_desc.h"
 #include "world/level_costs.h"
 #include "world/map.h"
+#include "world/map_placement.h"
 #include "world/records/resource.h"
 #include "world/records/science.h"
 
@@ -198,7 +199,7 @@ void PanelLevelRows(CMap& map, const CBuildMenu& shop, int32_t kind, const CBuil
     builderRow.items.push_back(builderItem);
     rows.push_back(std::move(builderRow));
     const int32_t capacity = level->WorkerCapacity;
-    if (CMap::IsHouseType(desc.TypeCode)) {
+    if (IsHouseType(desc.TypeCode)) {
         rows.push_back(PanelWorkersRow(map, shop, 17, desc, capacity, small, ss));
     } else if (desc.WorkerKind != kPanelAnyWorkerKind && level->Consumption.count > 0 && level->Production.count > 0) {
         rows.push_back(PanelWorkersRow(map, shop, 16, desc, capacity, small, ss));

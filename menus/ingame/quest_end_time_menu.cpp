@@ -18,6 +18,7 @@
 #include "world/effects/resource_effects.h"
 #include "world/map.h"
 #include "world/map_disasters.h"
+#include "world/map_world_ops.h"
 #include "world/records/quest.h"
 #include "world/records/resource.h"
 
@@ -100,7 +101,7 @@ void CQuestEndTimeMenu::ChooseTargets(CQuest& quest) {
     const int32_t punishment = quest.TimeOutPenalty;
     const int32_t wanted = quest.ExtraCount;
     TArray<CBuilding*> visible;
-    map.GetBuildingsOnVisibleCells(&visible);
+    GetBuildingsOnVisibleCells(map, &visible);
     for (int32_t k = 0; k < visible.count; ++k)
         if (visible[k] && EndTimeQualifies(*visible[k], punishment)) targets.Add(visible[k]->Id);
     if (targets.count < wanted)

@@ -2,15 +2,17 @@
 // (access 2). No city hall, or no link needed, leaves it uncomputed (-1), which counts as linked.
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_buildings.h"
+#include "world/paths/map_road_links.h"
 
 namespace {
 // -1 when the access needs no link or there is no city hall, else 0, or 1 by road, 2 by stone road.
 int32_t ConnectionFor(CBuilding& b, int32_t accessType) {
     if (!g_pMap || (accessType != 1 && accessType != 2) || WorldBuildingReg().CityHallId < 0) return -1;
     CBuilding* hall = WorldBuildingReg().FindBuilding(WorldBuildingReg().CityHallId);
-    if (accessType == 1) return g_pMap->AreLinkedByRoad(&b, hall) ? 1 : 0;
-    return g_pMap->AreLinkedByFastRoad(&b, hall) ? 2 : 0;
+    if (accessType == 1) return AreLinkedByRoad(*g_pMap, &b, hall) ? 1 : 0;
+    return AreLinkedByFastRoad(*g_pMap, &b, hall) ? 2 : 0;
 }
 }  // namespace
 

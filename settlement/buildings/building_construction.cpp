@@ -13,6 +13,8 @@
 #include "settlement/units/unit.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/map_placement.h"
+#include "world/paths/map_passability.h"
 #include "world/paths/world_queries.h"
 #include "world/records/quest.h"
 
@@ -187,7 +189,7 @@ void CBuilding::OnConstructionDone() {
     if (type == BuildingType::Market) DoneUnlockButton(WorldMilestones().MarketButtonUnlocked, "MENU_MARKET_BUTTON");
     if (type == BuildingType::ZoneOpener) {
         if (desc->ZoneTag > 0) {
-            g_pMap->OpenMapEdges();
+            OpenMapEdges(*g_pMap);
             WorldCamera().CameraTargetX = static_cast<float>(ScaleXInt(desc->FocusX));
             WorldCamera().CameraTargetY = static_cast<float>(ScaleYInt(desc->FocusY));
             ZoneOpening = 1;
@@ -204,7 +206,7 @@ void CBuilding::OnConstructionDone() {
         DoneLayCells(*this, type, pw, ph);
     } else if (type == BuildingType::ForestClearing) {
         DoneClearForest(*this, pw, ph);
-    } else if (CMap::IsHouseType(type)) {
+    } else if (IsHouseType(type)) {
         DoneFillDwelling(*this, desc->WorkerKind);
     } else if (type == BuildingType::CityHall) {
         WorldBuildingReg().CityHallCol = Col;

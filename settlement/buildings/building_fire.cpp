@@ -12,6 +12,7 @@
 #include "settlement/buildings/fire_desc.h"
 #include "settlement/units/unit.h"
 #include "world/map.h"
+#include "world/map_placement.h"
 #include "world/paths/world_queries.h"
 
 namespace {
@@ -57,7 +58,7 @@ void CBuilding::SetOnFire() {
     FireLevel = rules.StartLevel;
     if (!g_pMap) return;
     // Residents leave their free time, workers their work or their wait for inputs.
-    const bool dwelling = CMap::IsHouseType(GetType());
+    const bool dwelling = IsHouseType(GetType());
     for (int32_t k = 0; k < Workers.count; ++k) {
         CUnit* unit = WorldUnitReg().FindUnit(Workers[k]);
         if (!unit) continue;
@@ -85,7 +86,7 @@ void CBuilding::StopFire() {
 void CBuilding::SetDamaged() {
     if (FireLevel > 0.0f || !IsBuilt()) return;
     // A dwelling's residents live on as they were; workers at work wait for the repair.
-    if (g_pMap && !CMap::IsHouseType(GetType()))
+    if (g_pMap && !IsHouseType(GetType()))
         for (int32_t k = 0; k < Workers.count; ++k) {
             CUnit* unit = WorldUnitReg().FindUnit(Workers[k]);
             if (unit && unit->Job == kFireJobWork) FireSendToJob(*unit, kFireJobRevoltAfterWork);

@@ -20,6 +20,7 @@
 #include "settlement/units/unit_look.h"
 #include "world/map.h"
 #include "world/map_hud_controls.h"
+#include "world/map_placement.h"
 #include "world/map_text_tables.h"
 #include "world/records/resource.h"
 #include "world/rule_constants.h"
@@ -236,7 +237,7 @@ int32_t CBuilding::DrawHint(float alpha) {
             pass.hc += 8 * t + 19 * t;
             pass.wc = PanelHintMax(pass.wc, HintPanelTextWidth(pass.f.title, stateLine, pass.f.titleScale));
         } else {
-            if (!CMap::IsHouseType(type) && desc->WorkerKind != 6) {
+            if (!IsHouseType(type) && desc->WorkerKind != 6) {
                 revolt = HasRevoltingWorker() != 0;
                 if (revolt) {
                     pass.hc += 8 * t + 19 * t + 19 * t;

@@ -14,6 +14,7 @@
 #include "settlement/buildings/fire_desc.h"
 #include "settlement/units/unit_desc.h"
 #include "world/map.h"
+#include "world/map_placement.h"
 #include "world/map_text_tables.h"
 #include "world/records/quest.h"
 
@@ -49,7 +50,7 @@ int32_t BuildingIconPick(const CBuilding& building, int32_t type, bool* lowered)
     *lowered = false;
     if (!g_pMap) return -1;
     const CUnitDesc* kind = WorldUnitReg().GetUnitDesc(WorldUnitReg().RandomUnitDesc(building.GetWorkerKind()));
-    if (!kind && !CMap::IsHouseType(type) && !IsBuildingType20To22(type)) {
+    if (!kind && !IsHouseType(type) && !IsBuildingType20To22(type)) {
         if (type == BuildingType::Hangar) kind = WorldUnitReg().GetUnitDesc(WorldUnitReg().RandomUnitDesc(4));
         if (type == BuildingType::CityHall || type == BuildingType::Lodge)
             kind = WorldUnitReg().GetUnitDesc(WorldUnitReg().RandomUnitDesc(3));

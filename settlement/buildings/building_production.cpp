@@ -9,6 +9,7 @@
 #include "settlement/units/unit.h"
 #include "world/effects/resource_effects.h"
 #include "world/map.h"
+#include "world/map_placement.h"
 #include "world/records/resource.h"
 
 namespace {
@@ -19,7 +20,7 @@ constexpr float kProductionSoundClock = 0.00001f;
 
 // The level's input list, or null when the building has no production rules.
 const CBuildingLevelDesc* ProductionLevel(const CBuilding& b) {
-    if (!g_pMap || CMap::IsHouseType(b.GetType())) return nullptr;
+    if (!g_pMap || IsHouseType(b.GetType())) return nullptr;
     return b.GetLevelDesc();
 }
 

@@ -12,6 +12,7 @@
 #include "settlement/units/unit.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/map_placement.h"
 #include "world/records/condition_desc.h"
 #include "world/records/quest.h"
 #include "world/records/resource.h"
@@ -88,7 +89,7 @@ void CBuilding::OnRemoved() {
     const CBuildingDesc* desc = map && !map->Upkeep.Clearing ? GetDesc() : nullptr;
     if (map && !map->Upkeep.Clearing) PendingRemoval = 1;
     if (desc) {
-        const bool dwelling = CMap::IsHouseType(desc->TypeCode);
+        const bool dwelling = IsHouseType(desc->TypeCode);
         for (int32_t k = 0; k < Workers.count; ++k) {
             CUnit* unit = map->UnitReg.FindUnit(Workers[k]);
             if (!unit) continue;

@@ -18,6 +18,7 @@
 #include "world/effects/card_effects.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/paths/map_passability.h"
 #include "world/records/condition_desc.h"
 #include "world/records/quest.h"
 #include "world/records/resource.h"
@@ -157,7 +158,7 @@ void CBuilding::UpdateZoneOpening(const CBuildingDesc* desc, float dt) {
     if (ZoneRadius > kUpdateZoneEnd) {
         ZoneSpeed = ZoneRadius = 0.0f;
         ZoneOpening = 0;
-        if (desc) g_pMap->OpenZone(desc->ZoneTag, 1);
+        if (desc) OpenZone(*g_pMap, desc->ZoneTag, 1);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "settlement/buildings/fire_damage_rules.h"
 #include "world/level_costs.h"
 #include "world/map.h"
+#include "world/map_area.h"
 #include "world/paths/world_queries.h"
 #include "world/records/science.h"
 #include "world/workers.h"
@@ -53,7 +54,7 @@ float UpgradeRepairProgress(const CBuilding& b) {
 
 void CBuilding::RestartConstruction(float progress) {
     Progress = ProgressStart = progress;
-    g_pMap->PushUnitsOut(Col, Row, GetPlotWidth(), GetPlotHeight());
+    PushUnitsOut(*g_pMap, Col, Row, GetPlotWidth(), GetPlotHeight());
 }
 
 int32_t CBuilding::CanUpgrade() const {

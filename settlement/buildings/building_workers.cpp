@@ -5,7 +5,11 @@
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_buildings.h"
+#include "world/map_grid.h"
+#include "world/map_placement.h"
+#include "world/map_units.h"
 #include "world/paths/world_queries.h"
 
 namespace {
@@ -29,7 +33,7 @@ int32_t CBuilding::IsWorking() const { return Workers.count > 0 && IsReadyForWor
 int32_t CBuilding::AddWorkers(int32_t unitId) {
     if (!IsBuilt() || !g_pMap) return 0;
     const int32_t capacity = GetWorkerCapacity();
-    if (CMap::IsHouseType(GetType()) || Workers.count >= capacity) return 0;
+    if (IsHouseType(GetType()) || Workers.count >= capacity) return 0;
     const int32_t profession = GetWorkerKind();
     if (unitId >= 0) {
         CUnit* u = WorldUnitReg().FindUnit(unitId);
@@ -55,7 +59,7 @@ void CBuilding::ReleaseWorker(CUnit& unit) {
 }
 
 void CBuilding::ReleaseWorkers() {
-    if (CMap::IsHouseType(GetType())) return;
+    if (IsHouseType(GetType())) return;
     for (int32_t k = 0; k < Workers.count; ++k)
         if (CUnit* u = WorkersFindOwn(*this, Workers[k])) ReleaseWorker(*u);
     Workers.Clear();

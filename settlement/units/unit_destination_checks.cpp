@@ -9,6 +9,7 @@
 #include "settlement/units/unit.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/paths/map_road_links.h"
 #include "world/paths/world_queries.h"
 #include "world/records/resource.h"
 #include "world/scenery/tree.h"
@@ -41,8 +42,8 @@ void CUnit::CheckDestination() {
         WalkStep(action, c, s);
     };
     const auto stepTestFails = [&]() {
-        return !map.CanPassThrough(TargetCol, TargetRow, TargetSubCol, TargetSubRow, PlaceCol, PlaceRow, PlaceSubCol,
-                                   PlaceSubRow);
+        return !CanPassThrough(map, TargetCol, TargetRow, TargetSubCol, TargetSubRow, PlaceCol, PlaceRow, PlaceSubCol,
+                               PlaceSubRow);
     };
     // The storage walked to, else the nearest one that takes goods; none: re-plan.
     const auto checkStorage = [&](UnitAction action) {

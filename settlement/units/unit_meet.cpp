@@ -8,6 +8,7 @@
 #include "settlement/units/unit_desc.h"
 #include "settlement/units/unit_job_rules.h"
 #include "world/map.h"
+#include "world/map_lookups.h"
 
 // Starts the talk action facing the villager's place: a length a little off the record's and a
 // start a little into it, so that two talkers do not speak in step.
@@ -85,7 +86,7 @@ int32_t CUnit::MeetUnit() {
         return 1;
     }
     if (e <= kIdleWeightWander + kIdleWeightMeet) {
-        CUnit* partner = map->UnitReg.FindUnit(map->FindUnitNear(Id, Col, Row, kPartnerSearchRadius));
+        CUnit* partner = map->UnitReg.FindUnit(FindUnitNear(*map, Id, Col, Row, kPartnerSearchRadius));
         if (partner && partner != this) {
             PartnerId = partner->Id;
             TalkSide = RandomInt(2);

@@ -11,6 +11,7 @@
 #include "settlement/units/unit_job_rules.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/paths/map_road_links.h"
 #include "world/paths/world_queries.h"
 #include "world/scenery/tree.h"
 #include "world/workers.h"
@@ -86,7 +87,7 @@ void CUnit::CheckCurrentAction() {
         Replan();
     };
     const auto stepTestFails = [&]() {
-        return !map.CanPassThrough(Col, Row, SubCol, SubRow, PlaceCol, PlaceRow, PlaceSubCol, PlaceSubRow);
+        return !CanPassThrough(map, Col, Row, SubCol, SubRow, PlaceCol, PlaceRow, PlaceSubCol, PlaceSubRow);
     };
     if (Action == UnitAction::Stand || Action == UnitAction::StandStill) {
         const CUnit* partner = PartnerId != -1 ? map.UnitReg.FindUnit(PartnerId) : nullptr;

@@ -19,6 +19,7 @@
 #include "world/map.h"
 #include "world/map_debug_keys.h"
 #include "world/map_ellement.h"
+#include "world/map_placement.h"
 #include "world/records/quest.h"
 
 namespace {
@@ -122,7 +123,7 @@ bool StoryPlayer::BuyAndPlaceFromShop(int32_t kind, int32_t col, int32_t row, in
             if (map.Grid.IsCellOpen(c, r)) cells.push_back({std::abs(c - col) * 2 + std::abs(r - row), Point2i(c, r)});
     std::stable_sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [distance, cell] : cells) {
-        if (map.CanPlaceBuilding(kind, cell.x, cell.y, desc->PlotWidth, desc->PlotHeight) != 1) continue;
+        if (CanPlaceBuilding(map, kind, cell.x, cell.y, desc->PlotWidth, desc->PlotHeight) != 1) continue;
         const Vector2f at = map.Grid.CellToScreen(cell.x, cell.y);
         if (!ScrollToMapPoint(at.x, at.y)) continue;
         CellOnScreen(cell.x, cell.y, &x, &y);

@@ -11,6 +11,7 @@
 #include "tests/e2e/story_player.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/map_placement.h"
 #include "world/paths/world_queries.h"
 
 namespace {
@@ -55,7 +56,7 @@ std::vector<Point2i> PlanRoad(CMap& map, int32_t type, int32_t col, int32_t row)
             int32_t step = 0;
             if (next == goal || (cell && CarriesLink(*cell, type)))
                 step = 0;
-            else if (map.CanPlaceBuilding(desc, n.x, n.y, 1, 1) == 1)
+            else if (CanPlaceBuilding(map, desc, n.x, n.y, 1, 1) == 1)
                 step = 1;
             else
                 continue;

@@ -10,6 +10,7 @@
 #include "tests/support/building_test_access.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/paths/map_passability.h"
 #include "world/records/condition_desc.h"
 #include "world/records/quest.h"
 #include "world/records/science.h"
@@ -59,9 +60,9 @@ protected:
             delete CBuildingTestAccess(*b).Condition;
             CBuildingTestAccess(*b).Condition = nullptr;
             ++b->Level;
-            if (const CBuildingDesc* desc = b->GetDesc()) map.OpenZone(desc->ZoneTag, 1);
+            if (const CBuildingDesc* desc = b->GetDesc()) OpenZone(map, desc->ZoneTag, 1);
         }
-        map.UpdateBlockedCells();
+        UpdateBlockedCells(map);
         map.PassGrids.PassabilityDirty = 1;
     }
 };

@@ -23,6 +23,8 @@
 #include "world/level_costs.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/map_placement.h"
+#include "world/map_world_ops.h"
 #include "world/records/resource.h"
 
 namespace {
@@ -156,7 +158,7 @@ TEST_F(WorldInputDemoTest, AVillagerDroppedOnWaterLandsAshore) {
     const Point2i at = CellCentreOnScreen(map, water.x, water.y);
     ASSERT_TRUE(OnOpenScreen(at)) << at.x << ";" << at.y;
 
-    map.SetDraggedUnit(villager->Id);
+    SetDraggedUnit(map, villager->Id);
     e2e::PointAt(at.x, at.y);
     GetAppRoot()->OnKeyUp(e2e::kLeftButton, e2e::Packed(at.x, at.y));
     EXPECT_EQ(map.Acts.DraggedUnitId, -1);
@@ -242,7 +244,7 @@ TEST_F(WorldInputDemoTest, ABurningBuildingCarriedElsewhereKeepsItsFireAndWorker
     for (int32_t k = 0; k < map.Grid.Cells.count && spot.x < 0; ++k) {
         const CMapEllement* e = map.Grid.Cells[k];
         if (!e || !BareLand(map, Point2i(e->Col, e->Row))) continue;
-        if (map.CanPlaceBuilding(b->DescIndex, e->Col, e->Row, b->GetPlotWidth(), b->GetPlotHeight()) != 1) continue;
+        if (CanPlaceBuilding(map, b->DescIndex, e->Col, e->Row, b->GetPlotWidth(), b->GetPlotHeight()) != 1) continue;
         if (OnOpenScreen(CellCentreOnScreen(map, e->Col, e->Row))) spot = Point2i(e->Col, e->Row);
     }
     ASSERT_GE(spot.x, 0) << "no free land on the screen";

@@ -1,4 +1,5 @@
 #include "tests/interaction/map_input_fixture.h"
+#include "world/map_world_ops.h"
 
 using map_input_test::Box, map_input_test::BoxBuilding, map_input_test::BoxUnit, map_input_test::kCentre;
 using map_input_test::MapInputTest;
@@ -7,7 +8,7 @@ TEST_F(MapInputTest, AVillagerDroppedOnWaterLandsAshore) {
     BoxUnit* u = AddUnit(1, Box{}, 1, 1);
     const Point2i cell = map_.Grid.ScreenToCell(500, 380);
     map_.Grid.GetEllement(cell.x, cell.y)->TerrainType = Terrain::Closed;
-    map_.SetDraggedUnit(u->Id);
+    SetDraggedUnit(map_, u->Id);
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(500, 380)), 1);
     EXPECT_EQ(map_.Acts.DraggedUnitId, -1);
     EXPECT_FALSE(u->Col == cell.x && u->Row == cell.y);
@@ -28,7 +29,7 @@ TEST_F(MapInputTest, ABuilderDroppedOnASiteChangesSites) {
     u->WorkBuildingId = old->Id;
     old->Builders.Add(u->Id);
     u->Job = 1;
-    map_.SetDraggedUnit(u->Id);
+    SetDraggedUnit(map_, u->Id);
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(500, 380)), 1);
     EXPECT_EQ(old->Builders.count, 0);
     ASSERT_EQ(site->Builders.count, 1);
@@ -44,12 +45,12 @@ TEST_F(MapInputTest, AWorkerOnAForeignBuildingIsOnlyPutThereAndAnyoneFightsAFire
     house->Progress = 100.0f;
     map_.BuildingReg.BuildingDescs[Desc(20)]->WorkerKind = 5;  // another profession
     BoxUnit* u = AddUnit(1, Box{}, 1, 1);
-    map_.SetDraggedUnit(u->Id);
+    SetDraggedUnit(map_, u->Id);
     map_.OnMouseButtonUp(1, At(500, 380));
     EXPECT_EQ(house->Workers.count, 0);
     EXPECT_EQ(u->WorkBuildingId, -1);
     house->FireLevel = 1.0f;
-    map_.SetDraggedUnit(u->Id);
+    SetDraggedUnit(map_, u->Id);
     map_.OnMouseButtonUp(1, At(500, 380));
     EXPECT_EQ(u->Job, 4);
     EXPECT_EQ(u->nextActions, 1);

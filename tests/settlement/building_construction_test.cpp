@@ -286,7 +286,7 @@ TEST_F(BuildingConstructionTest, EveryConstructionFinishesAtOnce) {
     CBuildingTestAccess(*damaged).Damaged = 1;
     CBuilding* burning = Place(kind, 6, 6);
     burning->FireLevel = 20.0f;
-    map_.AdvanceAllConstructions();
+    map_.BuildingReg.AdvanceAllConstructions();
     EXPECT_EQ(site->IsBuilt(), 1);
     EXPECT_EQ(damaged->IsDamaged(), 0);
     EXPECT_EQ(map_.Stats.RepairedCount, 1);

@@ -6,6 +6,7 @@
 #include "settlement/units/unit.h"
 #include "tests/settlement/building_work_fixture.h"
 #include "tools/datagen/datagen.h"
+#include "world/paths/map_passability.h"
 #include "world/paths/path_finder.h"
 #include "world/records/resource.h"
 #include "world/records/tree_desc.h"
@@ -19,8 +20,8 @@ protected:
         map_.TreeKinds.TreeDescs.Add(new CTreeDesc());
         for (int32_t k = 0; k <= 16; ++k) map_.Economy.Resources.Add(new CResource(k, k == 9 ? 20 : 0));
         datagen::FillStartLevel(map_);
-        map_.UpdateBlockedCells();
-        map_.RebuildPassability();
+        UpdateBlockedCells(map_);
+        RebuildPassability(map_);
         g_pPathFinder->SetClock([] { return 0.0f; });
     }
     void TearDown() override {

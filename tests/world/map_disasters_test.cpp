@@ -45,7 +45,7 @@ protected:
     CUnit* Villager(int32_t col, int32_t row, int32_t sub = 0) {
         auto* u = new CUnit(0, col, row, sub, sub);
         map_.UnitReg.AddUnit(u);
-        map_.PutUnitOn(u, col, row, sub, sub);
+        map_.Grid.PutUnitOn(u, col, row, sub, sub);
         return u;
     }
     CBuilding* Built(int32_t desc, int32_t col, int32_t row) {

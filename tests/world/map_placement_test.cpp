@@ -6,6 +6,8 @@
 #include "settlement/buildings/building_types.h"
 #include "settlement/units/unit.h"
 #include "tests/world/world_fixture.h"
+#include "world/map_area.h"
+#include "world/map_placement.h"
 #include "world/records/resource.h"
 #include "world/scenery/bird.h"
 #include "world/scenery/tree.h"
@@ -52,7 +54,7 @@ protected:
         c->TerrainType = static_cast<Terrain>(terrain);
         c->RoadWood = wood;
         c->RoadStone = stone;
-        return map_.CanPlaceBuilding(Desc(code), 3, 4, 1, 1);
+        return CanPlaceBuilding(map_, Desc(code), 3, 4, 1, 1);
     }
 };
 
@@ -87,23 +89,23 @@ TEST_F(MapPlacementTest, ReferenceCellWaivesTheRoadRule) {
 TEST_F(MapPlacementTest, CommonRulesOfEveryCell) {
     CMapEllement* c = Cell(3, 4);
     c->Blocked = 1;
-    EXPECT_EQ(map_.CanPlaceBuilding(Desc(1), 3, 4, 1, 1), 0);
+    EXPECT_EQ(CanPlaceBuilding(map_, Desc(1), 3, 4, 1, 1), 0);
     c->Blocked = 0;
     c->ZoneTag = 2;
-    EXPECT_EQ(map_.CanPlaceBuilding(Desc(1), 3, 4, 1, 1), 0);
+    EXPECT_EQ(CanPlaceBuilding(map_, Desc(1), 3, 4, 1, 1), 0);
     map_.Grid.OpenZoneLevel = 2;
-    EXPECT_EQ(map_.CanPlaceBuilding(Desc(1), 3, 4, 1, 1), 1);
+    EXPECT_EQ(CanPlaceBuilding(map_, Desc(1), 3, 4, 1, 1), 1);
     c->BuildingId = 8;
-    EXPECT_EQ(map_.CanPlaceBuilding(Desc(1), 3, 4, 1, 1), 0);
+    EXPECT_EQ(CanPlaceBuilding(map_, Desc(1), 3, 4, 1, 1), 0);
     map_.Placement.MovedBuildingId = 8;
-    EXPECT_EQ(map_.CanPlaceBuilding(Desc(1), 3, 4, 1, 1), 1);
+    EXPECT_EQ(CanPlaceBuilding(map_, Desc(1), 3, 4, 1, 1), 1);
     Plant(c, 1, 1);
-    EXPECT_EQ(map_.CanPlaceBuilding(Desc(1), 3, 4, 1, 1), 0);
+    EXPECT_EQ(CanPlaceBuilding(map_, Desc(1), 3, 4, 1, 1), 0);
     // An index naming no description: the common rules alone.
     c->RemoveAllTrees();
     c->TerrainType = Terrain::Swamp;
-    EXPECT_EQ(map_.CanPlaceBuilding(99, 3, 4, 1, 1), 1);
-    EXPECT_EQ(map_.CanPlaceBuilding(Desc(1), 3, 4, 1, 1), 0);
+    EXPECT_EQ(CanPlaceBuilding(map_, 99, 3, 4, 1, 1), 1);
+    EXPECT_EQ(CanPlaceBuilding(map_, Desc(1), 3, 4, 1, 1), 0);
 }
 
 TEST_F(MapPlacementTest, FailingRowStillLetsALaterRowReachOffTheMap) {
@@ -111,26 +113,26 @@ TEST_F(MapPlacementTest, FailingRowStillLetsALaterRowReachOffTheMap) {
     // runs off the right edge.
     const Point2i far = map_.Grid.OffsetCell(7, 5, 1, 0);
     ASSERT_EQ(map_.Grid.GetEllement(far.x, far.y), nullptr);
-    EXPECT_EQ(map_.CanPlaceBuilding(Desc(1), 7, 5, 2, 1), -1);
+    EXPECT_EQ(CanPlaceBuilding(map_, Desc(1), 7, 5, 2, 1), -1);
     Cell(3, 4)->TerrainType = Terrain::DeepWater;
-    EXPECT_EQ(map_.CanPlaceBuilding(Desc(1), 3, 4, 2, 2), 0);
+    EXPECT_EQ(CanPlaceBuilding(map_, Desc(1), 3, 4, 2, 2), 0);
     Cell(3, 4)->TerrainType = Terrain::Land;
-    EXPECT_EQ(map_.CanPlaceBuilding(Desc(1), 3, 4, 2, 2), 1);
+    EXPECT_EQ(CanPlaceBuilding(map_, Desc(1), 3, 4, 2, 2), 1);
 }
 
 TEST_F(MapPlacementTest, LumberCodeNeedsTreesAndIgnoresRoadsAndTerrainKinds) {
-    EXPECT_EQ(map_.CanPlaceBuilding(Desc(9), 3, 4, 2, 2), 0);
+    EXPECT_EQ(CanPlaceBuilding(map_, Desc(9), 3, 4, 2, 2), 0);
     Plant(Cell(3, 5), 2, 2);
     Cell(3, 4)->RoadWood = 1;
     Cell(3, 6)->TerrainType = Terrain::Barren;
-    EXPECT_EQ(map_.CanPlaceBuilding(Desc(9), 3, 4, 2, 2), 1);
+    EXPECT_EQ(CanPlaceBuilding(map_, Desc(9), 3, 4, 2, 2), 1);
     Cell(3, 6)->TerrainType = Terrain::Water;
-    EXPECT_EQ(map_.CanPlaceBuilding(Desc(9), 3, 4, 2, 2), 0);
-    EXPECT_EQ(map_.CanPlaceBuilding(Desc(9), 7, 5, 2, 2), -1);
+    EXPECT_EQ(CanPlaceBuilding(map_, Desc(9), 3, 4, 2, 2), 0);
+    EXPECT_EQ(CanPlaceBuilding(map_, Desc(9), 7, 5, 2, 2), -1);
 }
 
 TEST_F(MapPlacementTest, AreaValueSkipsCellsOffTheMap) {
-    map_.SetAreaValue(3, 7, 0, 2, 2);
+    map_.Grid.SetAreaValue(3, 7, 0, 2, 2);
     EXPECT_EQ(Cell(7, 0)->GhostFlag, 3);
     EXPECT_EQ(Cell(6, 1)->GhostFlag, 3);  // one step down-left
     EXPECT_EQ(Cell(7, 2)->GhostFlag, 3);
@@ -147,7 +149,7 @@ TEST_F(MapPlacementTest, PushOutMovesVillagersToTheNearestEdge) {
     Cell(3, 4)->AddUnitToInner(1, 2, 2);
     map_.UnitReg.AddUnit(a);
     // A 1 x 1 area: step 0 and sub-cell (0, 0) of the same cell.
-    map_.PushUnitsOut(3, 4, 1, 1);
+    PushUnitsOut(map_, 3, 4, 1, 1);
     EXPECT_EQ(Point2i(a->Col, a->Row), Point2i(3, 4));
     EXPECT_EQ(Point2i(a->SubCol, a->SubRow), Point2i(0, 0));
     const Vector2f centre = map_.Grid.InnerCellToScreen(3, 4, 0, 0);
@@ -165,11 +167,11 @@ TEST_F(MapPlacementTest, PushOutMovesVillagersToTheNearestEdge) {
     const Point2i inner = map_.Grid.OffsetCell(3, 2, 2, 2);
     a->Col = inner.x;
     a->Row = inner.y;
-    map_.PushUnitsOut(3, 2, 3, 3);
+    PushUnitsOut(map_, 3, 2, 3, 3);
     EXPECT_EQ(Point2i(a->Col, a->Row), map_.Grid.OffsetCell(3, 2, 2, 2));
     EXPECT_EQ(Point2i(a->SubCol, a->SubRow), Point2i(4, 4));
     // Outside the area: untouched.
-    map_.PushUnitsOut(0, 0, 1, 1);
+    PushUnitsOut(map_, 0, 0, 1, 1);
     EXPECT_EQ(a->steps, 2);
 }
 
@@ -188,20 +190,20 @@ TEST_F(MapPlacementTest, FellingAndGatheringSkipFallingTrees) {
 
     TArray<CResource*> found;
     found.Add(new CResource(4, 1));
-    EXPECT_TRUE(map_.CollectDeposits(3, 4, &found));
+    EXPECT_TRUE(map_.Grid.CollectDeposits(3, 4, &found));
     EXPECT_EQ(found.count, 2);
     EXPECT_EQ(StockOf(found, 13), 5);
     EXPECT_EQ(StockOf(found, 9), 15);
-    EXPECT_FALSE(map_.CollectDeposits(0, 0, nullptr));
+    EXPECT_FALSE(map_.Grid.CollectDeposits(0, 0, nullptr));
 
     const int32_t seedBefore = g_randomSeed;
-    map_.FellTrees(3, 4);
+    FellTrees(map_, 3, 4);
     int32_t seed = seedBefore;
     for (int32_t k = 0; k < 3; ++k) RandomStep(seed);
     EXPECT_EQ(g_randomSeed, seed);  // one draw per standing tree, none for the falling one
     EXPECT_EQ(wood->GetInnerEllement(0, 1)->Tree->Falling, 1);
     EXPECT_EQ(wood->GetInnerEllement(0, 1)->Tree->Age, 120.0f);
-    EXPECT_TRUE(map_.CollectDeposits(3, 4, &found));
+    EXPECT_TRUE(map_.Grid.CollectDeposits(3, 4, &found));
     EXPECT_EQ(StockOf(found, 9), -1);
     for (int32_t k = 0; k < found.count; ++k) delete found[k];
 }
@@ -211,7 +213,7 @@ TEST_F(MapPlacementTest, BirdsFlyInFromTheSideTheyHeadAway) {
     for (int32_t seed : {1, 7, 12345, 999, 4242, 31337}) {
         g_randomSeed = seed;
         const int32_t before = map_.Scenery.Birds.count;
-        map_.SpawnBirds();
+        map_.Scenery.SpawnBirds();
         const int32_t count = map_.Scenery.Birds.count - before;
         EXPECT_TRUE(count == 1 || (count >= 3 && count <= 6)) << count;
         // Six draws for the flock (seven when it is more than one bird), two for each bird and
@@ -261,14 +263,14 @@ TEST_F(MapPlacementTest, DescriptionIndexBookkeeping) {
     EXPECT_EQ(map_.BuildingReg.FindBuilding(1)->DescIndex, 3);
     EXPECT_EQ(map_.BuildingReg.FindBuilding(3)->DescIndex, 0);
     map_.PassGrids.PassabilityDirty = 0;
-    map_.RemoveBuildingsOfDesc(2);
+    RemoveBuildingsOfDesc(map_, 2);
     EXPECT_EQ(map_.BuildingReg.Buildings.count, 2);
     EXPECT_EQ(map_.BuildingReg.FindBuilding(2), nullptr);
     EXPECT_EQ(map_.BuildingReg.FindBuilding(4), nullptr);
     EXPECT_EQ(map_.BuildingReg.FindBuilding(1)->DescIndex, 2);
     EXPECT_EQ(map_.PassGrids.PassabilityDirty, 1);
-    EXPECT_TRUE(CMap::IsHouseType(4));
-    EXPECT_FALSE(CMap::IsHouseType(5));
+    EXPECT_TRUE(IsHouseType(4));
+    EXPECT_FALSE(IsHouseType(5));
     EXPECT_TRUE(IsBuildingType20To22(22));
     EXPECT_FALSE(IsBuildingType48To53(54));
 }

@@ -15,6 +15,7 @@
 #include "tests/world/scene_world_fixture.h"
 #include "tests/world/world_fixture.h"
 #include "world/map_ellement.h"
+#include "world/map_highlights.h"
 #include "world/map_hud_controls.h"
 #include "world/records/achivment_desc.h"
 #include "world/records/high_sel_object_desc.h"
@@ -196,15 +197,15 @@ TEST_F(UnlockTest, HighlightsSelectHoverAndSound) {
     // A tree on a closed cell: nothing at all.
     map_.Grid.GetEllement(2, 2)->ZoneTag = 5;
     CHitTestDesc tree(6, 2, 2, 1, 1, nullptr);
-    map_.HighlightObject(&tree);
-    map_.HoverObject(&tree);
+    HighlightObject(map_, &tree);
+    HoverObject(map_, &tree);
     EXPECT_EQ(map_.Records.Highlights.count, 0);
     EXPECT_TRUE(BuildingSoundsPlayed().empty());
 
     // The gold cell hangs its label above its centre while the source is on.
     map_.Grid.GetEllement(6, 16)->TerrainType = Terrain::GoldSource;
     CHitTestDesc gold(7, 6, 16, -1, -1, nullptr);
-    map_.HighlightObject(&gold);
+    HighlightObject(map_, &gold);
     ASSERT_EQ(map_.Records.Highlights.count, 1);
     EXPECT_EQ(map_.Records.Highlights[0]->anchorX, 310);
     EXPECT_EQ(map_.Records.Highlights[0]->anchorY, 200);
@@ -212,7 +213,7 @@ TEST_F(UnlockTest, HighlightsSelectHoverAndSound) {
     map_.GoldSource.GoldSourceOn = 1;
     delete map_.Records.Highlights[0];
     map_.Records.Highlights.Clear();
-    map_.HighlightObject(&gold);
+    HighlightObject(map_, &gold);
     const CMapEllement* cell = map_.Grid.GetEllement(6, 16);
     EXPECT_EQ(map_.Records.Highlights[0]->anchorX, static_cast<int32_t>(cell->X));
     EXPECT_EQ(map_.Records.Highlights[0]->anchorY, static_cast<int32_t>(cell->Y - 60.0f));
@@ -220,17 +221,17 @@ TEST_F(UnlockTest, HighlightsSelectHoverAndSound) {
 
     // Hovering the selected one changes nothing; a hover keeps an existing label point.
     CMapHighSelObjectDesc* selected = map_.Records.Highlights[0];
-    map_.HoverObject(&gold);
+    HoverObject(map_, &gold);
     EXPECT_EQ(selected->hovered, 0);
     CHitTestDesc swamp(7, 1, 1, -1, -1, nullptr);
-    map_.HoverObject(&swamp);
+    HoverObject(map_, &swamp);
     CMapHighSelObjectDesc* hovered = map_.Records.Highlights[1];
     EXPECT_EQ(hovered->hovered, 1);
     hovered->hovered = 0;
     scene_->mouseX = 500;
-    map_.HoverObject(&swamp);
+    HoverObject(map_, &swamp);
     EXPECT_EQ(hovered->hovered, 1);
     EXPECT_EQ(hovered->anchorX, 310);
-    map_.ClearHighlightMarks();
+    map_.Records.ClearHighlightMarks();
     EXPECT_EQ(selected->selected + hovered->hovered, 0);
 }

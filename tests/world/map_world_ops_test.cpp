@@ -16,6 +16,7 @@
 #include "settlement/units/unit_desc.h"
 #include "tests/support/unit_test_access.h"
 #include "tests/world/world_fixture.h"
+#include "world/map_world_ops.h"
 #include "world/records/hit_test_desc.h"
 #include "world/records/map_hit_test_desc.h"
 #include "world/records/science.h"
@@ -204,10 +205,10 @@ TEST_F(MapWorldOpsTest, ManaAtTheCapFlashesAndShowsTheTipOnlyWhenDue) {
 TEST_F(MapWorldOpsTest, DraggedVillagerAndBuildingsOnVisibleCells) {
     CUnit* first = AddVillager(4, -1, -1, -1);
     first->OverlayAction = Code(UnitAction::Held);
-    map_.SetDraggedUnit(4);
+    SetDraggedUnit(map_, 4);
     EXPECT_EQ(map_.Acts.DraggedUnitId, 4);
     EXPECT_EQ(first->OverlayAction, Code(UnitAction::Held));
-    map_.SetDraggedUnit(-1);
+    SetDraggedUnit(map_, -1);
     EXPECT_EQ(first->OverlayAction, -1);
     EXPECT_EQ(map_.Acts.DraggedUnitId, -1);
 
@@ -226,11 +227,11 @@ TEST_F(MapWorldOpsTest, DraggedVillagerAndBuildingsOnVisibleCells) {
     map_.Grid.AddVisibleCell(Cell(0, 1));
     TArray<CBuilding*> out;
     out.Add(a);  // emptied first
-    map_.GetBuildingsOnVisibleCells(&out);
+    GetBuildingsOnVisibleCells(map_, &out);
     ASSERT_EQ(out.count, 2);
     EXPECT_EQ(out[0], b);
     EXPECT_EQ(out[1], a);
-    map_.GetBuildingsOnVisibleCells(nullptr);
+    GetBuildingsOnVisibleCells(map_, nullptr);
 }
 
 TEST_F(MapWorldOpsTest, NamesAreUniquePerSexAndASurnameTakesAtMostHalf) {
@@ -335,6 +336,6 @@ TEST_F(MapWorldOpsTest, HitTestDispatchLaterRecordsWinAndGoneObjectsAreSkipped) 
 
     map_.HitTesting.HitTests.Clear();
     map_.HitTesting.AddHitTest(CHitTestDesc(6, 0, 0, 0, 0, tree));  // no tree on that sub-cell
-    EXPECT_EQ(map_.ReplantAllForests(), 0);
+    EXPECT_EQ(ReplantAllForests(map_), 0);
     EXPECT_EQ(map_.HitTesting.HitTests.count, 0);
 }

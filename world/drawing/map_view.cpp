@@ -23,6 +23,7 @@
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/map_hud_controls.h"
+#include "world/paths/map_draw_order.h"
 #include "world/records/high_sel_object_desc.h"
 #include "world/records/map_hit_test_desc.h"
 #include "world/records/resource.h"
@@ -151,7 +152,7 @@ void CMap::Draw(float alpha) {
     }
     HitTesting.HitTests.Clear();
     const ViewWindow window = ViewVisibleWindow(*this);
-    CollectVisibleCells(window.col0, window.row0, window.col0 + window.cols, window.row0 + window.rows);
+    CollectVisibleCells(*this, window.col0, window.row0, window.col0 + window.cols, window.row0 + window.rows);
     CMapHighSelObjectDesc* selectedLight = Records.FindActiveHighlight();
     CMapHighSelObjectDesc* hoveredLight = Records.FindHoveredHighlight();
     int32_t hoveredUnitId = -1;

@@ -1,5 +1,7 @@
 // The walk and road grids the path finder searches, the blocked marks of cells nobody can reach,
 // and the two ways the map opens: a zone at a time, and the south-west edge once.
+#include "world/paths/map_passability.h"
+
 #include <cstdint>
 
 #include "settlement/buildings/building.h"
@@ -9,6 +11,7 @@
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/paths/cell_searches.h"
+#include "world/paths/map_road_links.h"
 #include "world/paths/path_finder.h"
 #include "world/records/quest.h"
 
@@ -87,7 +90,7 @@ void AdvanceRoadQuest(CMap& map, int32_t questId, int32_t col, int32_t row, bool
     CQuest* quest = map.FindQuestById(questId);
     if (!quest || !quest->IsActive || quest->Progress > 0 || map.BuildingReg.CityHallId < 0) return;
     CBuilding* hall = map.BuildingReg.FindBuilding(map.BuildingReg.CityHallId);
-    const int32_t linked = stone ? map.IsLinkedByFastRoad(hall, col, row) : map.IsLinkedByRoad(hall, col, row);
+    const int32_t linked = stone ? IsLinkedByFastRoad(map, hall, col, row) : IsLinkedByRoad(map, hall, col, row);
     if (linked) quest->Progress = 1;
 }
 
@@ -120,97 +123,98 @@ void MoveUnitsOffCell(CMap& map, CMapEllement& cell) {
 }
 }  // namespace
 
-void CMap::RebuildPassability() {
-    PassGrids.PassabilityDirty = 0;
-    for (uint8_t** grid :
-         {&PassGrids.WalkPassMap, &PassGrids.RoadPassMap, &PassGrids.FastRoadPassMap, &PassGrids.PassScratch}) {
+void RebuildPassability(CMap& map) {
+    map.PassGrids.PassabilityDirty = 0;
+    for (uint8_t** grid : {&map.PassGrids.WalkPassMap, &map.PassGrids.RoadPassMap, &map.PassGrids.FastRoadPassMap,
+                           &map.PassGrids.PassScratch}) {
         delete[] * grid;
         *grid = nullptr;
     }
     // A grid without cells (no map.ini) gets no grids: searches refuse them.
-    if (Grid.MapWidth > 0 && Grid.MapHeight > 0) {
-        const size_t size = static_cast<size_t>(Grid.MapWidth) * static_cast<size_t>(Grid.MapHeight);
-        PassGrids.WalkPassMap = new uint8_t[size];
-        PassGrids.RoadPassMap = new uint8_t[size];
-        PassGrids.FastRoadPassMap = new uint8_t[size];
-        PassGrids.PassScratch = new uint8_t[size]();
-        for (int32_t row = 0; row < Grid.MapHeight; ++row)
-            for (int32_t col = 0; col < Grid.MapWidth; ++col) {
+    if (map.Grid.MapWidth > 0 && map.Grid.MapHeight > 0) {
+        const size_t size = static_cast<size_t>(map.Grid.MapWidth) * static_cast<size_t>(map.Grid.MapHeight);
+        map.PassGrids.WalkPassMap = new uint8_t[size];
+        map.PassGrids.RoadPassMap = new uint8_t[size];
+        map.PassGrids.FastRoadPassMap = new uint8_t[size];
+        map.PassGrids.PassScratch = new uint8_t[size]();
+        for (int32_t row = 0; row < map.Grid.MapHeight; ++row)
+            for (int32_t col = 0; col < map.Grid.MapWidth; ++col) {
                 const size_t k =
-                    static_cast<size_t>(col) + static_cast<size_t>(row) * static_cast<size_t>(Grid.MapWidth);
-                const CMapEllement* cell = Grid.GetEllement(col, row);
-                PassGrids.WalkPassMap[k] = static_cast<uint8_t>(cell ? cell->GetWalkCost() : kCellCostBlocked);
-                PassGrids.RoadPassMap[k] = static_cast<uint8_t>(cell ? cell->GetAnyRoadCost() : kCellCostBlocked);
-                PassGrids.FastRoadPassMap[k] = static_cast<uint8_t>(cell ? cell->GetFastRoadCost() : kCellCostBlocked);
+                    static_cast<size_t>(col) + static_cast<size_t>(row) * static_cast<size_t>(map.Grid.MapWidth);
+                const CMapEllement* cell = map.Grid.GetEllement(col, row);
+                map.PassGrids.WalkPassMap[k] = static_cast<uint8_t>(cell ? cell->GetWalkCost() : kCellCostBlocked);
+                map.PassGrids.RoadPassMap[k] = static_cast<uint8_t>(cell ? cell->GetAnyRoadCost() : kCellCostBlocked);
+                map.PassGrids.FastRoadPassMap[k] =
+                    static_cast<uint8_t>(cell ? cell->GetFastRoadCost() : kCellCostBlocked);
             }
     }
     // The walks over the new grid find the finder ready.
-    if (g_pPathFinder && g_pMap == this)
-        g_pPathFinder->Prepare(T_PathFinder::kStaggered8, Grid.MapWidth, Grid.MapHeight);
+    if (g_pPathFinder && g_pMap == &map)
+        g_pPathFinder->Prepare(T_PathFinder::kStaggered8, map.Grid.MapWidth, map.Grid.MapHeight);
     // Walkers take a new path over the new grid.
-    for (int32_t k = 0; k < UnitReg.Units.count; ++k)
-        if (UnitReg.Units[k]) UnitReg.Units[k]->RandomizeAnimPhase();
-    for (int32_t k = 0; k < BuildingReg.Buildings.count; ++k)
-        if (BuildingReg.Buildings[k]) BuildingReg.Buildings[k]->UpdateConnection();
-    AdvanceRoadQuest(*this, kRoadQuestId, kRoadQuestCol, kRoadQuestRow, false);
-    AdvanceRoadQuest(*this, kStoneRoadQuestId, kStoneRoadQuestCol, kStoneRoadQuestRow, true);
+    for (int32_t k = 0; k < map.UnitReg.Units.count; ++k)
+        if (map.UnitReg.Units[k]) map.UnitReg.Units[k]->RandomizeAnimPhase();
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k)
+        if (map.BuildingReg.Buildings[k]) map.BuildingReg.Buildings[k]->UpdateConnection();
+    AdvanceRoadQuest(map, kRoadQuestId, kRoadQuestCol, kRoadQuestRow, false);
+    AdvanceRoadQuest(map, kStoneRoadQuestId, kStoneRoadQuestCol, kStoneRoadQuestRow, true);
 }
 
-void CMap::UpdateBlockedCells() {
+void UpdateBlockedCells(CMap& map) {
     // A mark is cleared only when the walk reaches its cell: later neighbours are judged by the
     // mark they kept from the previous computation.
-    for (int32_t k = 0; k < Grid.Cells.count; ++k) {
-        CMapEllement* cell = Grid.Cells[k];
+    for (int32_t k = 0; k < map.Grid.Cells.count; ++k) {
+        CMapEllement* cell = map.Grid.Cells[k];
         if (!cell) continue;
         cell->Blocked = 0;
-        if (IsSwampOrLava(cell->TerrainType) && !SwampHasFooting(*this, *cell)) cell->Blocked = 1;
+        if (IsSwampOrLava(cell->TerrainType) && !SwampHasFooting(map, *cell)) cell->Blocked = 1;
     }
-    for (int32_t k = 0; k < BuildingReg.Buildings.count; ++k) {
-        CBuilding* building = BuildingReg.Buildings[k];
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+        CBuilding* building = map.BuildingReg.Buildings[k];
         if (!building || building->PendingRemoval) continue;
-        const CBuildingDesc* desc = BuildingReg.GetBuildingDesc(building->DescIndex);
+        const CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(building->DescIndex);
         if (!desc || !IsFoundThingType(desc->TypeCode)) continue;
         const int32_t w = building->GetPlotWidth(), h = building->GetPlotHeight();
-        if (!IsShutIn(*this, *building, w, h)) continue;
+        if (!IsShutIn(map, *building, w, h)) continue;
         for (int32_t i = 0; i < w; ++i)
             for (int32_t j = 0; j < h; ++j) {
-                const Point2i at = Grid.OffsetCell(building->Col, building->Row, i, j);
-                if (CMapEllement* cell = Grid.GetEllement(at.x, at.y)) cell->Blocked = 1;
+                const Point2i at = map.Grid.OffsetCell(building->Col, building->Row, i, j);
+                if (CMapEllement* cell = map.Grid.GetEllement(at.x, at.y)) cell->Blocked = 1;
             }
     }
-    Grid.CloudLayerDirty = 1;
-    PassGrids.PassabilityDirty = 1;
+    map.Grid.CloudLayerDirty = 1;
+    map.PassGrids.PassabilityDirty = 1;
 }
 
-void CMap::OpenZone(int32_t zoneTag, int32_t force) {
+void OpenZone(CMap& map, int32_t zoneTag, int32_t force) {
     int32_t changed = 0;
-    for (int32_t k = 0; k < Grid.Cells.count; ++k) {
-        CMapEllement* cell = Grid.Cells[k];
+    for (int32_t k = 0; k < map.Grid.Cells.count; ++k) {
+        CMapEllement* cell = map.Grid.Cells[k];
         if (!cell || cell->ZoneTag != zoneTag) continue;
         cell->ZoneTag = 0;
         cell->ClearCloudAbove();
         ++changed;
     }
     if (!changed && !force) return;
-    UpdateBlockedCells();
-    Grid.CloudLayerDirty = 1;
-    PassGrids.PassabilityDirty = 1;
+    UpdateBlockedCells(map);
+    map.Grid.CloudLayerDirty = 1;
+    map.PassGrids.PassabilityDirty = 1;
 }
 
-void CMap::OpenMapEdges() {
-    if (Scenery.MapEdgesOpened) return;
-    Scenery.MapEdgesOpened = 1;
+void OpenMapEdges(CMap& map) {
+    if (map.Scenery.MapEdgesOpened) return;
+    map.Scenery.MapEdgesOpened = 1;
     for (const auto& at : kEdgeMeadowCells)
-        if (CMapEllement* cell = Grid.GetEllement(at[0], at[1])) {
+        if (CMapEllement* cell = map.Grid.GetEllement(at[0], at[1])) {
             cell->RemoveAllTrees();
             cell->TerrainType = Terrain::Barren;
         }
     for (const auto& at : kEdgeWaterCells)
-        if (CMapEllement* cell = Grid.GetEllement(at[0], at[1])) {
+        if (CMapEllement* cell = map.Grid.GetEllement(at[0], at[1])) {
             cell->RemoveAllTrees();
             cell->TerrainType = Terrain::Closed;
-            MoveUnitsOffCell(*this, *cell);
+            MoveUnitsOffCell(map, *cell);
         }
-    PassGrids.PassabilityDirty = 1;
-    RebuildPassability();
+    map.PassGrids.PassabilityDirty = 1;
+    RebuildPassability(map);
 }

@@ -1,4 +1,6 @@
 // Road links between buildings and cells over the road grids, and the step from land to water.
+#include "world/paths/map_road_links.h"
+
 #include <cstdint>
 #include <cstring>
 
@@ -44,36 +46,36 @@ int32_t SearchLink(CMap& map, const uint8_t* roads, const CBuilding& from, const
 }
 }  // namespace
 
-int32_t CMap::IsLinkedByRoad(CBuilding* building, int32_t col, int32_t row) {
-    return building ? SearchLink(*this, PassGrids.RoadPassMap, *building, nullptr, col, row) : 0;
+int32_t IsLinkedByRoad(CMap& map, CBuilding* building, int32_t col, int32_t row) {
+    return building ? SearchLink(map, map.PassGrids.RoadPassMap, *building, nullptr, col, row) : 0;
 }
 
-int32_t CMap::IsLinkedByFastRoad(CBuilding* building, int32_t col, int32_t row) {
-    return building ? SearchLink(*this, PassGrids.FastRoadPassMap, *building, nullptr, col, row) : 0;
+int32_t IsLinkedByFastRoad(CMap& map, CBuilding* building, int32_t col, int32_t row) {
+    return building ? SearchLink(map, map.PassGrids.FastRoadPassMap, *building, nullptr, col, row) : 0;
 }
 
-int32_t CMap::AreLinkedByRoad(CBuilding* a, CBuilding* b) {
-    return a && b ? SearchLink(*this, PassGrids.RoadPassMap, *a, b, 0, 0) : 0;
+int32_t AreLinkedByRoad(CMap& map, CBuilding* a, CBuilding* b) {
+    return a && b ? SearchLink(map, map.PassGrids.RoadPassMap, *a, b, 0, 0) : 0;
 }
 
-int32_t CMap::AreLinkedByFastRoad(CBuilding* a, CBuilding* b) {
-    return a && b ? SearchLink(*this, PassGrids.FastRoadPassMap, *a, b, 0, 0) : 0;
+int32_t AreLinkedByFastRoad(CMap& map, CBuilding* a, CBuilding* b) {
+    return a && b ? SearchLink(map, map.PassGrids.FastRoadPassMap, *a, b, 0, 0) : 0;
 }
 
-int32_t CMap::CanPassThrough(int32_t col, int32_t row, int32_t a, int32_t b, int32_t col2, int32_t row2, int32_t a2,
-                             int32_t b2) {
-    const CMapEllement* cell = Grid.GetEllement(col, row);
+int32_t CanPassThrough(CMap& map, int32_t col, int32_t row, int32_t a, int32_t b, int32_t col2, int32_t row2,
+                       int32_t a2, int32_t b2) {
+    const CMapEllement* cell = map.Grid.GetEllement(col, row);
     if (!cell) return 0;
-    if (CBuilding* building = BuildingReg.FindBuilding(cell->BuildingId)) {
-        const CBuildingDesc* desc = BuildingReg.GetBuildingDesc(building->DescIndex);
+    if (CBuilding* building = map.BuildingReg.FindBuilding(cell->BuildingId)) {
+        const CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(building->DescIndex);
         if (desc && IsWellType(desc->TypeCode) && building->IsReadyForWork())
             return building->CheckDoorStep(col, row, a, b, col2, row2, a2, b2);
     }
-    const Point2i d = Grid.GetCellDelta(col, row, col2, row2);
+    const Point2i d = map.Grid.GetCellDelta(col, row, col2, row2);
     if (d.x * d.x + d.y * d.y != 1) return 0;
-    const CMapEllement* next = Grid.GetEllement(col2, row2);
+    const CMapEllement* next = map.Grid.GetEllement(col2, row2);
     if (!next || next->TerrainType != Terrain::Water) return 0;
-    const int32_t last = Grid.InnerCount - 1;
+    const int32_t last = map.Grid.InnerCount - 1;
     // The two sub-cells face each other across the shared edge.
     if (d.x == 1) return b == b2 && a == last && a2 == 0 ? 1 : 0;
     if (d.x == -1) return b == b2 && a == 0 && a2 == last ? 1 : 0;

@@ -12,6 +12,7 @@
 #include "settlement/units/unit_desc.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/map_placement.h"
 #include "world/paths/map_rings.h"
 #include "world/paths/world_queries.h"
 #include "world/records/resource.h"
@@ -116,7 +117,7 @@ int32_t CountFreeWorkPlaces(CMap& map, int32_t profession) {
         const CBuilding* b = map.BuildingReg.Buildings[k];
         if (!b || !IsStandingAndLinked(*b)) continue;
         const int32_t type = b->GetType();
-        if (CMap::IsHouseType(type)) continue;
+        if (IsHouseType(type)) continue;
         if (b->GetWorkerKind() == profession) free += b->GetWorkerCapacity() - b->Workers.count;
     }
     return free;

@@ -14,6 +14,7 @@
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/map_hud_controls.h"
+#include "world/map_placement.h"
 #include "world/records/resource.h"
 
 namespace {
@@ -66,8 +67,8 @@ void StartTipPlacement() {
     shop->state = MENU_STATE_FADE_OUT;
     CMap& map = *g_pMap;
     if (map.Placement.PreviewDrawn)
-        map.SetAreaValue(0, map.Placement.PlacementCol, map.Placement.PlacementRow, map.Placement.PlacementWidth,
-                         map.Placement.PlacementHeight);
+        map.Grid.SetAreaValue(0, map.Placement.PlacementCol, map.Placement.PlacementRow, map.Placement.PlacementWidth,
+                              map.Placement.PlacementHeight);
     map.Placement.PlacementDesc = -1;
     map.Placement.PlacementCol = map.Placement.PlacementRow = -1;
     map.Placement.PlacementWidth = map.Placement.PlacementHeight = 0;
@@ -83,9 +84,9 @@ void StartTipPlacement() {
     map.Placement.PlacementCol = cell.x;
     map.Placement.PlacementRow = cell.y;
     map.Placement.PlacementResult =
-        map.CanPlaceBuilding(index, cell.x, cell.y, map.Placement.PlacementWidth, map.Placement.PlacementHeight);
+        CanPlaceBuilding(map, index, cell.x, cell.y, map.Placement.PlacementWidth, map.Placement.PlacementHeight);
     if (map.Placement.PlacementResult == 1) {
-        map.SetAreaValue(1, cell.x, cell.y, map.Placement.PlacementWidth, map.Placement.PlacementHeight);
+        map.Grid.SetAreaValue(1, cell.x, cell.y, map.Placement.PlacementWidth, map.Placement.PlacementHeight);
         map.Placement.PreviewDrawn = 1;
     }
 }

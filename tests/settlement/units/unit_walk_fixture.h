@@ -4,6 +4,7 @@
 #include "settlement/units/unit_action_desc.h"
 #include "tests/support/unit_test_access.h"
 #include "tests/world/paths/paths_fixture.h"
+#include "world/paths/map_passability.h"
 #include "world/paths/path_finder.h"
 
 // A seeded 16 x 24 world of cells 400 x 200 with five sub-cells a side, its walking grid built,
@@ -15,7 +16,7 @@ protected:
         PathsWorldTest::SetUp();
         LayOutGrid(16, 24, 400, 200, 5);
         map_.PassGrids.InnerPassGrid = new uint8_t[25]();
-        map_.RebuildPassability();
+        RebuildPassability(map_);
         g_pPathFinder->SetClock([] { return 0.0f; });
         home_ = Place(AddKind(2, 2, 5), 13, 2);
         kind_ = AddUnitKind(1);

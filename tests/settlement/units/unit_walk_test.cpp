@@ -4,6 +4,7 @@
 
 #include "tests/settlement/units/unit_walk_fixture.h"
 #include "tests/support/unit_test_access.h"
+#include "world/paths/map_passability.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ TEST_F(UnitWalkTest, AVillagerUnderANewCoreIsMovedBeforeItsNextStepAndWalksOn) {
     CBuilding* b = Place(AddTestBuildingKind(map_, 3, 3, 3, 3, 14), origin.x, origin.y);
     ASSERT_EQ(Cell(6, 10)->BuildingId, b->Id);
     ASSERT_FALSE(Cell(6, 10)->IsInnerCellFree(2, 2));
-    map_.RebuildPassability();
+    RebuildPassability(map_);
     EXPECT_EQ(u->LeaveBlockedCell(), 1);
     EXPECT_TRUE(Cell(u->Col, u->Row)->IsInnerCellFree(u->SubCol, u->SubRow)) << Place4(u);
     ASSERT_EQ(Listings(u->Id).size(), 1u);
@@ -153,7 +154,7 @@ TEST_F(UnitWalkTest, AVillagerUnderANewCoreIsMovedBeforeItsNextStepAndWalksOn) {
 TEST_F(UnitWalkTest, ABlockedVillagerWithNowhereToGoStaysPutAndLeavesAlongItsPath) {
     for (int32_t k = 0; k < map_.Grid.Cells.count; ++k) map_.Grid.Cells[k]->ZoneTag = 5;
     map_.Grid.OpenZoneLevel = 0;
-    map_.RebuildPassability();
+    RebuildPassability(map_);
     CUnit* u = Stand(5, 10, 2, 2, UnitAction::WalkToWork);
     const Point2i next = map_.Grid.OffsetCell(5, 10, 0, 1);
     Target(u, next.x, next.y, 2, 2);
@@ -213,7 +214,7 @@ namespace {
 TEST_F(UnitWalkTest, AWorkerWalksToItsWorkPlaceThenItsStepAdvancesToEnteringIt) {
     map_.UnitReg.UnitDescs[kind_]->Profession = 3;
     CBuilding* work = Place(AddKind(2, 2, 19), 8, 16);
-    map_.RebuildPassability();
+    RebuildPassability(map_);
     CUnit* u = Stand(5, 10, 2, 2, UnitAction::Stand);
     u->WorkBuildingId = work->Id;
     CUnitTestAccess(*u).ActionLength = 0.01f;

@@ -162,7 +162,7 @@ TEST_F(MapViewTest, TheHandOnAVillagerTellsARevoltFromTheRest) {
     for (int32_t job : {2, 0}) {
         auto* unit = new BoxUnit();
         map_.UnitReg.AddUnit(unit);
-        map_.PutUnitOn(unit, 3, 6, 2, 2);
+        map_.Grid.PutUnitOn(unit, 3, 6, 2, 2);
         unit->Job = job;
         FrameAt(unit->X, unit->Y);
         EXPECT_EQ(unit->Hovered, 1);

@@ -3,6 +3,7 @@
 #include "tests/support/building_test_access.h"
 #include "tests/world/paths/paths_fixture.h"
 #include "world/paths/cell_searches.h"
+#include "world/paths/map_road_links.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ TEST_F(CellSearchesTest, WaterIsDrawnAtAReadyWellFirstOrAcrossTheEdgeOfAWaterCel
     EXPECT_EQ(sub_.y, n - 1);
     EXPECT_EQ(sub2_.y, 0);
     EXPECT_EQ(sub_.x, sub2_.x);
-    EXPECT_EQ(map_.CanPassThrough(cell_.x, cell_.y, sub_.x, sub_.y, cell2_.x, cell2_.y, sub2_.x, sub2_.y), 1);
+    EXPECT_EQ(CanPassThrough(map_, cell_.x, cell_.y, sub_.x, sub_.y, cell2_.x, cell2_.y, sub2_.x, sub2_.y), 1);
     // Every direction gives facing sub-cells.
     for (const Point2i& step : {Point2i(1, 0), Point2i(-1, 0), Point2i(0, -1)}) {
         Cell(water.x, water.y)->TerrainType = Terrain::Land;
@@ -87,7 +88,7 @@ TEST_F(CellSearchesTest, WaterIsDrawnAtAReadyWellFirstOrAcrossTheEdgeOfAWaterCel
         Cell(w.x, w.y)->TerrainType = Terrain::Water;
         ASSERT_EQ(FindWorkCellNear(map_, 5, 10, 1, &cell_, &sub_, &cell2_, &sub2_), 1);
         EXPECT_EQ(cell2_, w);
-        EXPECT_EQ(map_.CanPassThrough(cell_.x, cell_.y, sub_.x, sub_.y, cell2_.x, cell2_.y, sub2_.x, sub2_.y), 1);
+        EXPECT_EQ(CanPassThrough(map_, cell_.x, cell_.y, sub_.x, sub_.y, cell2_.x, cell2_.y, sub2_.x, sub2_.y), 1);
         Cell(w.x, w.y)->TerrainType = Terrain::Land;
     }
     // Ring count 1 looks at the start cell only; no limit reaches water further out.

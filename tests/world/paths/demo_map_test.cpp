@@ -4,6 +4,8 @@
 #include "tests/world/paths/paths_fixture.h"
 #include "tools/datagen/datagen.h"
 #include "world/paths/cell_searches.h"
+#include "world/paths/map_passability.h"
+#include "world/paths/map_road_links.h"
 #include "world/paths/path_finder.h"
 
 namespace {
@@ -16,8 +18,8 @@ protected:
         datagen::MakeBuildingKinds(map_.BuildingReg.BuildingDescs);
         datagen::LayOutDemoGrid(map_);
         datagen::FillDemoMap(map_);
-        map_.UpdateBlockedCells();
-        map_.RebuildPassability();
+        UpdateBlockedCells(map_);
+        RebuildPassability(map_);
     }
 };
 
@@ -59,11 +61,11 @@ TEST_F(DemoMapTest, BothRoadKindsLinkTheCityHallToItsBuildings) {
     }
     ASSERT_NE(byWood, nullptr);
     ASSERT_NE(byStone, nullptr);
-    EXPECT_EQ(map_.AreLinkedByRoad(hall, byWood), 1);
-    EXPECT_EQ(map_.AreLinkedByFastRoad(hall, byWood), 0);
-    EXPECT_EQ(map_.AreLinkedByFastRoad(hall, byStone), 1);
-    EXPECT_EQ(map_.IsLinkedByRoad(hall, 20, 11), 0);  // the road quests' cells wait for the player
-    EXPECT_EQ(map_.IsLinkedByFastRoad(hall, 21, 38), 0);
+    EXPECT_EQ(AreLinkedByRoad(map_, hall, byWood), 1);
+    EXPECT_EQ(AreLinkedByFastRoad(map_, hall, byWood), 0);
+    EXPECT_EQ(AreLinkedByFastRoad(map_, hall, byStone), 1);
+    EXPECT_EQ(IsLinkedByRoad(map_, hall, 20, 11), 0);  // the road quests' cells wait for the player
+    EXPECT_EQ(IsLinkedByFastRoad(map_, hall, 21, 38), 0);
 }
 
 TEST_F(DemoMapTest, TheWellAndThePondGiveWaterPlaces) {

@@ -2,6 +2,8 @@
 
 #include "tests/world/paths/paths_fixture.h"
 #include "world/map_setup.h"
+#include "world/paths/map_passability.h"
+#include "world/paths/map_road_links.h"
 #include "world/records/quest.h"
 
 namespace {
@@ -29,9 +31,9 @@ TEST_F(PassabilityTest, SwampIsBlockedWithoutFootingOnOpenLand) {
         Cell(2, 2)->TerrainType = Terrain::Swamp;
         Cell(2, 3)->TerrainType = static_cast<Terrain>(c.neighbourTerrain);
         Cell(2, 3)->ZoneTag = c.neighbourZone;
-        map_.UpdateBlockedCells();
+        UpdateBlockedCells(map_);
         EXPECT_EQ(Cell(2, 2)->Blocked, c.blocked) << c.name;
-        map_.RebuildPassability();
+        RebuildPassability(map_);
         EXPECT_EQ(Walk(2, 2), c.blocked ? 200 : 10) << c.name;
     }
 }
@@ -73,12 +75,12 @@ TEST_F(PassabilityTest, AJunkPileRingedByWaterIsBlockedUntilOneBorderCellFreesIt
         const Point2i border = map_.Grid.OffsetCell(3, 3, 2, 0);
         Cell(border.x, border.y)->TerrainType = static_cast<Terrain>(c.borderTerrain);
         if (c.borderBuildingType >= 0) Place(AddKind(1, 1, c.borderBuildingType), border.x, border.y);
-        map_.UpdateBlockedCells();
+        UpdateBlockedCells(map_);
         EXPECT_EQ(Cell(3, 3)->Blocked, c.blocked) << c.name;
         EXPECT_EQ(CellAt(3, 3, 1, 0)->Blocked, c.blocked) << c.name;
         // A pile about to go frees its neighbours and is not judged itself.
         pile->PendingRemoval = 1;
-        map_.UpdateBlockedCells();
+        UpdateBlockedCells(map_);
         EXPECT_EQ(Cell(3, 3)->Blocked, 0) << c.name;
         map_.Clear();
         DeleteAllAndClear(map_.BuildingReg.BuildingDescs);
@@ -91,7 +93,7 @@ TEST_F(PassabilityTest, GridsFollowTheCellsAndStayEmptyWithoutCells) {
     Cell(1, 0)->ZoneTag = 2;
     Cell(2, 0)->RoadWood = 1;
     Cell(3, 0)->RoadStone = 1;
-    map_.RebuildPassability();
+    RebuildPassability(map_);
     EXPECT_EQ(map_.PassGrids.PassabilityDirty, 0);
     const uint8_t walk[4] = {200, 200, 10, 10}, road[4] = {200, 200, 10, 10}, fast[4] = {200, 200, 200, 10};
     for (int32_t col = 0; col < 4; ++col) {
@@ -102,7 +104,7 @@ TEST_F(PassabilityTest, GridsFollowTheCellsAndStayEmptyWithoutCells) {
     // Without map.ini the grid is 0 x 0: nothing is allocated and links fail.
     map_.Grid.DeleteCells();
     map_.Grid.MapWidth = map_.Grid.MapHeight = 0;
-    map_.RebuildPassability();
+    RebuildPassability(map_);
     EXPECT_EQ(map_.PassGrids.WalkPassMap, nullptr);
     EXPECT_EQ(map_.PassGrids.PassScratch, nullptr);
 }
@@ -117,23 +119,23 @@ TEST_F(PassabilityTest, RoadLinksJoinPlotsAndTargetsThatAreNotRoadsThemselves) {
     const Point2i target = map_.Grid.OffsetCell(3, 4, 6, 1);
     const Point2i other = map_.Grid.OffsetCell(3, 4, 6, 0);
     CBuilding* b = Place(AddKind(1, 2, 14), other.x, other.y);
-    map_.RebuildPassability();
-    EXPECT_EQ(map_.IsLinkedByRoad(a, target.x, target.y), 1);
-    EXPECT_EQ(map_.AreLinkedByRoad(a, b), 1);
-    EXPECT_EQ(map_.IsLinkedByFastRoad(a, target.x, target.y), 0);
-    EXPECT_EQ(map_.AreLinkedByFastRoad(a, b), 0);
-    EXPECT_EQ(map_.IsLinkedByRoad(nullptr, target.x, target.y), 0);
-    EXPECT_EQ(map_.AreLinkedByRoad(a, nullptr), 0);
+    RebuildPassability(map_);
+    EXPECT_EQ(IsLinkedByRoad(map_, a, target.x, target.y), 1);
+    EXPECT_EQ(AreLinkedByRoad(map_, a, b), 1);
+    EXPECT_EQ(IsLinkedByFastRoad(map_, a, target.x, target.y), 0);
+    EXPECT_EQ(AreLinkedByFastRoad(map_, a, b), 0);
+    EXPECT_EQ(IsLinkedByRoad(map_, nullptr, target.x, target.y), 0);
+    EXPECT_EQ(AreLinkedByRoad(map_, a, nullptr), 0);
     // Stone counts for both; a gap breaks the link.
     for (int32_t k = 0; k < 4; ++k) CellAt(3, 4, 2 + k, 1)->RoadStone = 1;
     CellAt(3, 4, 2, 1)->RoadWood = 0;
-    map_.RebuildPassability();
-    EXPECT_EQ(map_.IsLinkedByFastRoad(a, target.x, target.y), 1);
-    EXPECT_EQ(map_.AreLinkedByFastRoad(a, b), 1);
+    RebuildPassability(map_);
+    EXPECT_EQ(IsLinkedByFastRoad(map_, a, target.x, target.y), 1);
+    EXPECT_EQ(AreLinkedByFastRoad(map_, a, b), 1);
     CellAt(3, 4, 3, 1)->RoadWood = CellAt(3, 4, 3, 1)->RoadStone = 0;
-    map_.RebuildPassability();
-    EXPECT_EQ(map_.IsLinkedByRoad(a, target.x, target.y), 0);
-    EXPECT_EQ(map_.AreLinkedByRoad(a, b), 0);
+    RebuildPassability(map_);
+    EXPECT_EQ(IsLinkedByRoad(map_, a, target.x, target.y), 0);
+    EXPECT_EQ(AreLinkedByRoad(map_, a, b), 0);
 }
 
 TEST_F(PassabilityTest, RoadsFromTheCityHallAdvanceTheTwoRoadQuests) {
@@ -146,20 +148,20 @@ TEST_F(PassabilityTest, RoadsFromTheCityHallAdvanceTheTwoRoadQuests) {
         q->IsActive = 1;
         map_.QuestLog.Quests.Add(q);
     }
-    map_.RebuildPassability();
+    RebuildPassability(map_);
     EXPECT_EQ(map_.FindQuestById(104)->Progress, 0);
     EXPECT_EQ(map_.FindQuestById(108)->Progress, 0);
     // Column 20 rows 4 to 10 reach (20, 11); on to row 37, whose odd row touches (21, 38).
     for (int32_t row = 4; row <= 10; ++row) Cell(20, row)->RoadWood = 1;
-    map_.RebuildPassability();
+    RebuildPassability(map_);
     EXPECT_EQ(map_.FindQuestById(104)->Progress, 1);
     EXPECT_EQ(map_.FindQuestById(108)->Progress, 0);
     for (int32_t row = 4; row <= 37; ++row) Cell(20, row)->RoadStone = 1;
     map_.FindQuestById(108)->IsActive = 0;
-    map_.RebuildPassability();
+    RebuildPassability(map_);
     EXPECT_EQ(map_.FindQuestById(108)->Progress, 0);
     map_.FindQuestById(108)->IsActive = 1;
-    map_.RebuildPassability();
+    RebuildPassability(map_);
     EXPECT_EQ(map_.FindQuestById(108)->Progress, 1);
 }
 
@@ -184,33 +186,33 @@ TEST_F(PassabilityTest, AVillagerStepsToWaterOnlyBetweenFacingSubCells) {
         const Point2i next = map_.Grid.OffsetCell(4, 4, c.i, c.j);
         const Terrain before = Cell(next.x, next.y)->TerrainType;
         Cell(next.x, next.y)->TerrainType = static_cast<Terrain>(c.terrain);
-        EXPECT_EQ(map_.CanPassThrough(4, 4, c.a, c.b, next.x, next.y, c.a2, c.b2), c.expected) << c.name;
+        EXPECT_EQ(CanPassThrough(map_, 4, 4, c.a, c.b, next.x, next.y, c.a2, c.b2), c.expected) << c.name;
         Cell(next.x, next.y)->TerrainType = before;
     }
-    EXPECT_EQ(map_.CanPassThrough(40, 4, 0, 0, 4, 4, 0, 0), 0);
+    EXPECT_EQ(CanPassThrough(map_, 40, 4, 0, 0, 4, 4, 0, 0), 0);
     // On a ready well the door step decides (no door step until the footprint has doors).
     const int32_t well = AddKind(1, 1, 15);
     Place(well, 4, 4);
     const Point2i next = map_.Grid.OffsetCell(4, 4, 1, 0);
     Cell(next.x, next.y)->TerrainType = Terrain::Water;
-    EXPECT_EQ(map_.CanPassThrough(4, 4, n - 1, 2, next.x, next.y, 0, 2), 0);
+    EXPECT_EQ(CanPassThrough(map_, 4, 4, n - 1, 2, next.x, next.y, 0, 2), 0);
 }
 
 TEST_F(PassabilityTest, ZonesOpenOnceAndTheMapEdgesOpenOnce) {
     LayOutGrid(23, 64);
     map_.PassGrids.PassabilityDirty = map_.Grid.CloudLayerDirty = 0;
-    map_.OpenZone(7, 0);
+    OpenZone(map_, 7, 0);
     EXPECT_EQ(map_.PassGrids.PassabilityDirty, 0);
     EXPECT_EQ(map_.Grid.CloudLayerDirty, 0);
     Cell(3, 3)->ZoneTag = 7;
     Cell(3, 4)->TerrainType = Terrain::Swamp;
     Cell(3, 4)->Blocked = 1;
-    map_.OpenZone(7, 0);
+    OpenZone(map_, 7, 0);
     EXPECT_EQ(Cell(3, 3)->ZoneTag, 0);
     EXPECT_EQ(Cell(3, 4)->Blocked, 0);  // the marks were recomputed
     EXPECT_EQ(map_.PassGrids.PassabilityDirty, 1);
     map_.PassGrids.PassabilityDirty = 0;
-    map_.OpenZone(7, 1);
+    OpenZone(map_, 7, 1);
     EXPECT_EQ(map_.PassGrids.PassabilityDirty, 1);
 
     // A villager on a cell that turns to water moves to the nearest free place.
@@ -221,7 +223,7 @@ TEST_F(PassabilityTest, ZonesOpenOnceAndTheMapEdgesOpenOnce) {
     u->SubRow = 2;
     Cell(6, 52)->AddUnitToInner(5, 2, 2);
     PlantTree(7, 50, 1, 1);
-    map_.OpenMapEdges();
+    OpenMapEdges(map_);
     EXPECT_EQ(map_.Scenery.MapEdgesOpened, 1);
     EXPECT_EQ(Cell(7, 50)->TerrainType, Terrain::Barren);
     EXPECT_EQ(Cell(7, 50)->GetInnerEllement(1, 1)->Tree, nullptr);
@@ -238,7 +240,7 @@ TEST_F(PassabilityTest, ZonesOpenOnceAndTheMapEdgesOpenOnce) {
     EXPECT_EQ(map_.PassGrids.PassabilityDirty, 0);
     // A second opening changes nothing.
     Cell(7, 50)->TerrainType = Terrain::Land;
-    map_.OpenMapEdges();
+    OpenMapEdges(map_);
     EXPECT_EQ(Cell(7, 50)->TerrainType, Terrain::Land);
 }
 

@@ -6,6 +6,7 @@
 #include "tests/world/paths/path_search_reference.h"
 #include "tests/world/paths/paths_fixture.h"
 #include "tools/datagen/datagen.h"
+#include "world/paths/map_passability.h"
 #include "world/paths/path_finder.h"
 
 namespace {
@@ -52,8 +53,8 @@ TEST_F(PathFinderReferenceTest, TheDemoMapsWalksAndRoadSearchesMatchTheListRule)
     datagen::MakeBuildingKinds(map_.BuildingReg.BuildingDescs);
     datagen::LayOutDemoGrid(map_);
     datagen::FillDemoMap(map_);
-    map_.UpdateBlockedCells();
-    map_.RebuildPassability();
+    UpdateBlockedCells(map_);
+    RebuildPassability(map_);
     const int32_t w = map_.Grid.MapWidth, h = map_.Grid.MapHeight;
     ComparePairs(map_.PassGrids.WalkPassMap, 1, w, h, 600, 11, "walk grid");
     ComparePairs(map_.PassGrids.WalkPassMap, 3, w, h, 300, 12, "walk grid");

@@ -4,6 +4,7 @@
 
 #include "tests/support/building_test_access.h"
 #include "tests/world/paths/paths_fixture.h"
+#include "world/paths/map_draw_order.h"
 #include "world/paths/world_queries.h"
 #include "world/records/resource.h"
 
@@ -133,7 +134,7 @@ TEST_F(WorldQueriesTest, ALevelIsAffordableWithIdleBuildersAndTheScaledCost) {
 TEST_F(WorldQueriesTest, TheDrawOrderPlacesEachFootprintOnceAfterTheCellsBehindIt) {
     const int32_t big = AddKind(2, 2, 14);
     CBuilding* b = Place(big, 4, 4);
-    map_.CollectVisibleCells(2, 2, 8, 9);
+    CollectVisibleCells(map_, 2, 2, 8, 9);
     std::vector<CMapEllement*> order(map_.Grid.VisibleCells.items,
                                      map_.Grid.VisibleCells.items + map_.Grid.VisibleCells.count);
     int32_t anchors = 0;

@@ -1,0 +1,8 @@
+#pragma once
+#include <cstdint>
+
+class CMap;
+
+// The draw order (world/paths/map_draw_order.cpp).
+// This frame's draw order of the cells of the window, each after the cells behind it.
+void CollectVisibleCells(CMap& map, int32_t col0, int32_t row0, int32_t col1, int32_t row1);
