@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "tools/datagen/datagen.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_buildings.h"
 #include "world/map_ellement.h"
+#include "world/map_grid.h"
 #include "world/paths/map_passability.h"
+#include "world/paths/pass_grids.h"
 #include "world/paths/path_finder.h"
 
 namespace {

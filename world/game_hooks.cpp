@@ -6,6 +6,7 @@
 #include "game/tips/tip_world.h"
 #include "world/drawing/hint_pictures.h"
 #include "world/map.h"
+#include "world/map_text_tables.h"
 #include "world/tips/tip_named_targets.h"
 
 namespace {

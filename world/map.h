@@ -116,39 +116,11 @@ public:
     // (map_meteor_spawn.cpp).
     virtual void MeteorImpact(int32_t col, int32_t row);
 
-    // --- The description file (map_descriptions.cpp) ---
-    // 0 for a handle below 1; else the result of the level preparation.
-    int32_t LoadDescriptions(int32_t handle);
-    int32_t SaveDescriptions(int32_t handle);
-    // Binds the records' texts and pictures, fills the id table; 1.
-    int32_t PrepareLevel();
-
-    // --- Set-up (map_init.cpp, map_id_table.cpp, map_prepare_level.cpp) ---
+    // --- Set-up (map_init.cpp; the resize, the level preparation and the description file are in
+    // world/map_setup.h and world/map_descriptions.h) ---
     // Empties the world, binds fonts, names and text tables, sizes the grid, fills the id table,
     // builds the HUD, reads the description file and the start save and starts a new game.
     void Init();
-    // Changes the grid to w x h cells, keeping the cells that stay inside; nothing for a size
-    // below 1 or the same size.
-    void Resize(int32_t w, int32_t h);
-    // Records.MapIdTable: 500 entries, -1 where nothing is registered.
-    void FillMapIdTable();
-    // Empties the three name lists and fills them from the counts of "data\translation.ini".
-    void LoadUnitNames();
-    // The feet of a villager: 13, or the loaded worker picture's height x 13 / 74.
-    void SetUnitFootOffset();
-    // The sciences 2, 1, 3, 4 and 26, each when it exists, fully researched.
-    void GrantStartSciences();
-    // Unlocks the HUD buttons the state has earned, with fireworks and tips when announced, and
-    // marks the tool in use (map_hud_unlocks.cpp).
-    void UpdateHudUnlocks(int32_t announce);
-    // Switches the gold source cell (6, 16) to gold (on) or stone (map_gold_source.cpp).
-    void SetGoldSource(int32_t on);
-    // Loads the pictures under the map view (the sea, the map picture, the bridge, the ship), so that
-    // the first drawing of the map does not stall on them (world/drawing/map_view_layers.cpp).
-    void PreloadViewLayers();
-    // The same in parts of a few milliseconds each, for a loader that draws between them: part
-    // 0, 1, 2, ... in turn; the share of the work done after it, 1 once all is loaded.
-    float PreloadViewLayersPart(int32_t part);
 
     // --- Disasters (map_disasters.cpp; the others in world/map_disasters.h) ---
     // A lightning on a random cell of the building's plot, else on the cell (col, row), else (a
@@ -211,12 +183,3 @@ public:
 private:
     std::unique_ptr<CMapControlsHooks> controls_;
 };
-
-// Scene texture indexes of the meteor (8 frames) and lightning (3 frames) pictures, -1 until the
-// world registers them.
-extern int32_t MeteorPicture;
-extern int32_t LightningPicture;
-
-// Type-code groups of the placement rules.
-bool IsBuildingType20To22(int32_t typeCode);
-bool IsBuildingType48To53(int32_t typeCode);

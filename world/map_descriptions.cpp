@@ -8,6 +8,8 @@
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit_desc.h"
 #include "world/map.h"
+#include "world/map_descriptions.h"
+#include "world/map_setup.h"
 #include "world/records/achivment_desc.h"
 #include "world/records/desc_io.h"
 #include "world/records/map_hit_test_desc.h"
@@ -107,48 +109,50 @@ bool DescReadLists(CMap& map, int32_t h) {
 }
 }  // namespace
 
-int32_t CMap::LoadDescriptions(int32_t handle) {
+int32_t LoadDescriptions(CMap& map, int32_t handle) {
     if (handle <= 0) return 0;
-    Reset();
-    Upkeep.FarCellTime = 0.0f;
-    Upkeep.SpreadTimer = 1.0f;
-    PassGrids.PassabilityDirty = 1;
-    Grid.CloudLayerDirty = 1;
-    const bool whole = DescReadLists(*this, handle);
-    const int32_t prepared = PrepareLevel();
+    map.Reset();
+    map.Upkeep.FarCellTime = 0.0f;
+    map.Upkeep.SpreadTimer = 1.0f;
+    map.PassGrids.PassabilityDirty = 1;
+    map.Grid.CloudLayerDirty = 1;
+    const bool whole = DescReadLists(map, handle);
+    const int32_t prepared = PrepareLevel(map);
     return whole ? prepared : 0;
 }
 
-int32_t CMap::SaveDescriptions(int32_t handle) {
+int32_t SaveDescriptions(CMap& map, int32_t handle) {
     if (handle <= 0) return 0;
-    const bool fits =
-        DescListFits(Economy.Resources, 1, "resources") &&
-        DescListFits(BuildingReg.BuildingDescs, 2, "building kinds") &&
-        DescListFits(UnitReg.UnitDescs, 1, "villager kinds") &&
-        DescListFits(HitTesting.MapHitTestDescs, 2, "map objects") &&
-        DescListFits(Scenery.WaterWaves, 2, "water waves") && DescListFits(Records.Achievements, 1, "achievements") &&
-        DescListFits(Research.Sciences, 1, "sciences") && DescListFits(TreeKinds.TreeDescs, 1, "tree kinds") &&
-        DescListFits(QuestLog.Quests, 2, "quests") && DescListFits(Records.ObjectDescs, 1, "found-object kinds");
+    const bool fits = DescListFits(map.Economy.Resources, 1, "resources") &&
+                      DescListFits(map.BuildingReg.BuildingDescs, 2, "building kinds") &&
+                      DescListFits(map.UnitReg.UnitDescs, 1, "villager kinds") &&
+                      DescListFits(map.HitTesting.MapHitTestDescs, 2, "map objects") &&
+                      DescListFits(map.Scenery.WaterWaves, 2, "water waves") &&
+                      DescListFits(map.Records.Achievements, 1, "achievements") &&
+                      DescListFits(map.Research.Sciences, 1, "sciences") &&
+                      DescListFits(map.TreeKinds.TreeDescs, 1, "tree kinds") &&
+                      DescListFits(map.QuestLog.Quests, 2, "quests") &&
+                      DescListFits(map.Records.ObjectDescs, 1, "found-object kinds");
     // The index count shares the science count's byte; each entry is one unsigned byte.
-    if (!fits || Research.ScienceIndex.count > 127) {
+    if (!fits || map.Research.ScienceIndex.count > 127) {
         if (fits)
             diagWarning("%s: a science index of %d entries does not fit; nothing is written", kDescriptionFile,
-                        Research.ScienceIndex.count);
+                        map.Research.ScienceIndex.count);
         return 0;
     }
     const int32_t h = handle;
-    DescWriteList(h, 1, Economy.Resources, [h](CResource& r) { r.Write(h); });
-    DescWriteList(h, 2, BuildingReg.BuildingDescs, [h](CBuildingDesc& d) { d.Save(h); });
-    DescWriteList(h, 1, UnitReg.UnitDescs, [h](CUnitDesc& d) { d.Save(h); });
-    DescWriteList(h, 2, HitTesting.MapHitTestDescs, [h](CMapHitTestDesc& d) { d.Save(h); });
-    DescWriteList(h, 2, Scenery.WaterWaves, [h](CWaterWave& w) { w.Save(h); });
-    DescWriteList(h, 1, Records.Achievements, [h](CAchivmentDesc& a) { a.Save(h); });
-    DescWriteList(h, 1, Research.Sciences, [h](CScience& s) { s.Write(h); });
-    DescWriteInt(h, Research.ScienceIndex.count, 1);
-    for (int32_t k = 0; k < Research.ScienceIndex.count; ++k) DescWriteInt(h, Research.ScienceIndex[k], 1);
-    DescWriteList(h, 1, TreeKinds.TreeDescs, [h](CTreeDesc& t) { t.Save(h); });
-    DescWriteList(h, 2, QuestLog.Quests, [h](CQuest& q) { q.Save(h); });
-    DescWriteList(h, 1, Records.ObjectDescs, [h](CObjectDesc& o) { o.Write(h); });
+    DescWriteList(h, 1, map.Economy.Resources, [h](CResource& r) { r.Write(h); });
+    DescWriteList(h, 2, map.BuildingReg.BuildingDescs, [h](CBuildingDesc& d) { d.Save(h); });
+    DescWriteList(h, 1, map.UnitReg.UnitDescs, [h](CUnitDesc& d) { d.Save(h); });
+    DescWriteList(h, 2, map.HitTesting.MapHitTestDescs, [h](CMapHitTestDesc& d) { d.Save(h); });
+    DescWriteList(h, 2, map.Scenery.WaterWaves, [h](CWaterWave& w) { w.Save(h); });
+    DescWriteList(h, 1, map.Records.Achievements, [h](CAchivmentDesc& a) { a.Save(h); });
+    DescWriteList(h, 1, map.Research.Sciences, [h](CScience& s) { s.Write(h); });
+    DescWriteInt(h, map.Research.ScienceIndex.count, 1);
+    for (int32_t k = 0; k < map.Research.ScienceIndex.count; ++k) DescWriteInt(h, map.Research.ScienceIndex[k], 1);
+    DescWriteList(h, 1, map.TreeKinds.TreeDescs, [h](CTreeDesc& t) { t.Save(h); });
+    DescWriteList(h, 2, map.QuestLog.Quests, [h](CQuest& q) { q.Save(h); });
+    DescWriteList(h, 1, map.Records.ObjectDescs, [h](CObjectDesc& o) { o.Write(h); });
     return 1;
 }
 
@@ -156,7 +160,7 @@ int32_t CMap::WriteDescriptionFile() {
     if (!g_pScene) return 0;
     const int32_t handle = g_pScene->OpenFile(kDescriptionFile, 2, 0);
     if (handle <= 0) return 0;
-    const int32_t written = SaveDescriptions(handle);
+    const int32_t written = SaveDescriptions(*this, handle);
     g_pScene->CloseFile(handle);
     return written;
 }

@@ -6,6 +6,7 @@
 #include "world/crowd_reactions.h"
 #include "world/effects/card_effects.h"
 #include "world/map.h"
+#include "world/map_gold_source.h"
 #include "world/records/object_desc.h"
 
 namespace {
@@ -16,7 +17,7 @@ void FoundAnnounce(CMap& map, const char* key) {
 }  // namespace
 
 int32_t CMap::ShowFoundObject(const char* key, const char* picture) {
-    if (key && picture && *key && std::strcmp(key, "OBJECT_GOLD_MINE") == 0) SetGoldSource(1);
+    if (key && picture && *key && std::strcmp(key, "OBJECT_GOLD_MINE") == 0) SetGoldSource(*this, 1);
     CObjectDesc* found = Records.FindObject(key);
     if (found) {
         ++found->Count;

@@ -10,3 +10,7 @@ class CMap;
 CControl* MapHudControl(CMap& map, int32_t index);
 // The hint panels' button at an index (0 the close button).
 CControl* MapHintButton(CMap& map, int32_t index);
+
+// Unlocks the HUD buttons the state has earned, with fireworks and tips when announced, and
+// marks the tool in use (map_hud_unlocks.cpp).
+void UpdateHudUnlocks(CMap& map, int32_t announce);

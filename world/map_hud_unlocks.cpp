@@ -54,26 +54,25 @@ bool HudScienceResearched(CMap& map, int32_t id) {
 }
 }  // namespace
 
-void CMap::UpdateHudUnlocks(int32_t announce) {
-    const CQuest* first = QuestLog.FindQuestById(0);
-    HudEarn(*this, MapHudControl(*this, 0), QuestLog.Journal.count > 0 || (first && first->IsFinished), announce);
-    HudEarn(*this, MapHudControl(*this, 27), Milestones.ScienceButtonUnlocked != 0, announce);
-    HudEarn(*this, MapHudControl(*this, 28), Milestones.MarketButtonUnlocked != 0, announce);
+void UpdateHudUnlocks(CMap& map, int32_t announce) {
+    const CQuest* first = map.QuestLog.FindQuestById(0);
+    HudEarn(map, MapHudControl(map, 0), map.QuestLog.Journal.count > 0 || (first && first->IsFinished), announce);
+    HudEarn(map, MapHudControl(map, 27), map.Milestones.ScienceButtonUnlocked != 0, announce);
+    HudEarn(map, MapHudControl(map, 28), map.Milestones.MarketButtonUnlocked != 0, announce);
     if (!g_pScene || g_pScene->MenuCount() == 0) {
         for (int32_t c = kHudFirstRoadControl; c <= kHudLastRoadControl; ++c)
-            if (CControl* tool = MapHudControl(*this, c))
-                tool->highlighted = Acts.RoadTool == c - kHudFirstRoadControl ? 1 : 0;
+            if (CControl* tool = MapHudControl(map, c))
+                tool->highlighted = map.Acts.RoadTool == c - kHudFirstRoadControl ? 1 : 0;
         for (const HudRoadTool& road : kHudRoadTools)
-            if (HudEarn(*this, MapHudControl(*this, road.control), HudScienceResearched(*this, road.science),
-                        announce) &&
+            if (HudEarn(map, MapHudControl(map, road.control), HudScienceResearched(map, road.science), announce) &&
                 announce && g_pTips)
                 g_pTips->ShowTip(road.tip, -1.0f);
     }
     for (int32_t k = 0; k < 3; ++k) {
-        CControl* god = MapHudControl(*this, kHudGodControls[k]);
+        CControl* god = MapHudControl(map, kHudGodControls[k]);
         if (!god) continue;
-        HudEarn(*this, god, ManaBar.ManaMaxBase > 0.0f, announce);
-        god->highlighted = Acts.Mode == kHudGodModes[k] && (k != 0 || god->enabled) ? 1 : 0;
+        HudEarn(map, god, map.ManaBar.ManaMaxBase > 0.0f, announce);
+        god->highlighted = map.Acts.Mode == kHudGodModes[k] && (k != 0 || god->enabled) ? 1 : 0;
     }
-    if (CControl* bar = MapHudControl(*this, 38)) bar->visible = ManaBar.ManaMaxBase > 0.0f ? 1 : 0;
+    if (CControl* bar = MapHudControl(map, 38)) bar->visible = map.ManaBar.ManaMaxBase > 0.0f ? 1 : 0;
 }

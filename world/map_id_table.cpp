@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/scene/scene.h"
-#include "world/map.h"
+#include "world/map_records.h"
 #include "world/map_text_tables.h"
 
 namespace {
@@ -260,10 +260,10 @@ void IdTableFill(TArray<int32_t>& table) {
 }
 }  // namespace
 
-void CMap::FillMapIdTable() {
-    Records.MapIdTable.Clear();
-    for (int32_t k = 0; k < kIdTableSize; ++k) Records.MapIdTable.Add(-1);
-    if (g_pScene) IdTableFill(Records.MapIdTable);
+void MapRecords::FillMapIdTable() {
+    MapIdTable.Clear();
+    for (int32_t k = 0; k < kIdTableSize; ++k) MapIdTable.Add(-1);
+    if (g_pScene) IdTableFill(MapIdTable);
 }
 
 namespace {

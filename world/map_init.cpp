@@ -6,13 +6,13 @@
 
 #include "engine/core/random.h"
 #include "engine/diag/log.h"
-#include "engine/files/ini_cache.h"
-#include "engine/graphics/texture_record.h"
 #include "engine/platform/window.h"
 #include "game/controls/control.h"
 #include "game/scene/scene.h"
 #include "world/map.h"
+#include "world/map_descriptions.h"
 #include "world/map_ellement.h"
+#include "world/map_setup.h"
 #include "world/map_text_tables.h"
 #include "world/records/achivment_desc.h"
 #include "world/records/science.h"
@@ -28,28 +28,13 @@ int32_t FirePicture = -1;
 namespace {
 constexpr const char* kInitDescriptionFile = "data\\description.dat";
 constexpr const char* kInitStartSave = "data\\start_save.dat";
-constexpr const char* kInitTranslation = "data\\translation.ini";
-constexpr const char* kInitWorkerPicture = "data\\worker_m_idle1_ne.png";
 constexpr int32_t kInitFoodSeed = 456209;
-// Sciences every new game and every level starts with fully researched, in this order.
-constexpr int32_t kInitStartSciences[] = {2, 1, 3, 4, 26};
 
 constexpr const char* kInitHintButtonFiles[kHintButtonPictureCount] = {
     "data\\interface\\add_men.png",      "data\\interface\\add_men_dis.png",   "data\\interface\\Men_extr.png",
     "data\\interface\\Men_extr_dis.png", "data\\interface\\house_upgrade.png", "data\\interface\\house_upgrade_dis.png",
     "data\\interface\\fire_alarm.png",
 };
-
-// One villager name list: n from the count key, then the keys "<prefix>%02i" from 01.
-void InitLoadNameList(TArray<int32_t>& list, const char* countKey, const char* prefix) {
-    list.Clear();
-    const int32_t n = iniGetInt(kInitTranslation, "UnitName", countKey, 0);
-    for (int32_t i = 1; i <= n; ++i) {
-        char key[48];
-        std::snprintf(key, sizeof key, "%s%02i", prefix, i);
-        list.Add(g_pScene ? g_pScene->FindText(key, "UnitName", 1) : -1);
-    }
-}
 
 void InitResolveTextTables() {
     if (!g_pScene) return;
@@ -92,18 +77,6 @@ bool InitReadDataFile(const char* file, Read read) {
 }
 }  // namespace
 
-void CMap::LoadUnitNames() {
-    InitLoadNameList(UnitReg.ManNames, "MAN_NAME_COUNT", "MAN_NAME_");
-    InitLoadNameList(UnitReg.WomanNames, "WOMAN_NAME_COUNT", "WOMAN_NAME_");
-    InitLoadNameList(UnitReg.Surnames, "SURNAME_COUNT", "SURNAME_");
-}
-
-void CMap::SetUnitFootOffset() {
-    UnitReg.UnitFootOffset = 13.0f;
-    const TextureRecord* worker = g_pScene ? g_pScene->GetTextureImageByName(kInitWorkerPicture) : nullptr;
-    if (worker && worker->height > 0) UnitReg.UnitFootOffset = static_cast<float>(worker->height) * 13.0f / 74.0f;
-}
-
 void CMap::Init() {
     Reset();
     Clear();
@@ -125,7 +98,7 @@ void CMap::Init() {
     Economy.ResourceCapacity = 50;
     Economy.UnitCapacity = 5;
 
-    LoadUnitNames();
+    UnitReg.LoadUnitNames();
     if (g_pScene) HintArea.SetHintArea(g_pScene->GetScreenWidth(), g_pScene->GetScreenHeight());
     InitResolveTextTables();
     g_randomSeed = SeedFromClock(timeNow());
@@ -135,13 +108,13 @@ void CMap::Init() {
     Grid.DeleteCells();
     delete[] PassGrids.InnerPassGrid;
     PassGrids.InnerPassGrid = new uint8_t[static_cast<size_t>(Grid.InnerCount * Grid.InnerCount)]();
-    SetUnitFootOffset();
+    UnitReg.SetUnitFootOffset();
 
     InitRegisterPictures(*this);
-    FillMapIdTable();
+    Records.FillMapIdTable();
     if (CMapControlsHooks* controls = Controls()) controls->RebuildHud();
 
-    const bool described = InitReadDataFile(kInitDescriptionFile, [this](int32_t h) { LoadDescriptions(h); });
+    const bool described = InitReadDataFile(kInitDescriptionFile, [this](int32_t h) { LoadDescriptions(*this, h); });
     if (!described) diagWarning("%s cannot be opened; the world has no descriptions", kInitDescriptionFile);
     Grid.DeleteCells();
     for (int32_t row = 0; row < Grid.MapHeight; ++row)
@@ -160,32 +133,28 @@ void CMap::Init() {
         }
     for (int32_t k = 0; k < Research.Sciences.count; ++k)
         if (Research.Sciences[k]) Research.Sciences[k]->Progress = 0;
-    GrantStartSciences();
+    Research.GrantStartSciences();
     PassGrids.PassabilityDirty = 1;
     Upkeep.FarCellTime = 0.0f;
     Grid.CloudLayerDirty = 1;
     Upkeep.SpreadTimer = 1.0f;
 }
 
-void CMap::GrantStartSciences() {
-    for (int32_t id : kInitStartSciences)
-        if (CScience* science = Research.FindScience(id)) science->Progress = science->PointsCost;
-}
-
-void CMap::Resize(int32_t w, int32_t h) {
-    if ((w == Grid.MapWidth && h == Grid.MapHeight) || w < 1 || h < 1) return;
+void Resize(CMap& map, int32_t w, int32_t h) {
+    if ((w == map.Grid.MapWidth && h == map.Grid.MapHeight) || w < 1 || h < 1) return;
     TArray<CMapEllement*> cells;
     for (int32_t row = 0; row < h; ++row)
         for (int32_t col = 0; col < w; ++col) {
-            CMapEllement* kept = col < Grid.MapWidth && row < Grid.MapHeight ? Grid.GetEllement(col, row) : nullptr;
+            CMapEllement* kept =
+                col < map.Grid.MapWidth && row < map.Grid.MapHeight ? map.Grid.GetEllement(col, row) : nullptr;
             cells.Add(kept ? kept : new CMapEllement(col, row));
         }
-    for (int32_t k = 0; k < Grid.Cells.count && Grid.MapWidth > 0; ++k)
-        if (k % Grid.MapWidth >= w || k / Grid.MapWidth >= h) delete Grid.Cells[k];
-    Grid.Cells = std::move(cells);
-    Grid.VisibleCells.Clear();
-    PassGrids.PassabilityDirty = 1;
-    Grid.CloudLayerDirty = 1;
-    Grid.MapWidth = w;
-    Grid.MapHeight = h;
+    for (int32_t k = 0; k < map.Grid.Cells.count && map.Grid.MapWidth > 0; ++k)
+        if (k % map.Grid.MapWidth >= w || k / map.Grid.MapWidth >= h) delete map.Grid.Cells[k];
+    map.Grid.Cells = std::move(cells);
+    map.Grid.VisibleCells.Clear();
+    map.PassGrids.PassabilityDirty = 1;
+    map.Grid.CloudLayerDirty = 1;
+    map.Grid.MapWidth = w;
+    map.Grid.MapHeight = h;
 }

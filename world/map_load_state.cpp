@@ -14,6 +14,8 @@
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/map_field.h"
+#include "world/map_gold_source.h"
+#include "world/map_setup.h"
 #include "world/map_state_fields.h"
 #include "world/records/achivment_desc.h"
 #include "world/records/desc_io.h"
@@ -244,7 +246,7 @@ void CMap::LoadState(int32_t handle) {
         Grid.SetUpGrid();
     } else {
         ClampLoadedTimers(*this);
-        SetGoldSource(goldSource);
+        SetGoldSource(*this, goldSource);
     }
-    PrepareLevel();
+    PrepareLevel(*this);
 }

@@ -8,6 +8,8 @@
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit_desc.h"
 #include "world/map.h"
+#include "world/map_hud_controls.h"
+#include "world/map_setup.h"
 #include "world/paths/map_passability.h"
 #include "world/records/achivment_desc.h"
 #include "world/records/map_hit_test_desc.h"
@@ -46,49 +48,49 @@ void PrepareEach(TArray<T*>& list, Step step) {
 }
 }  // namespace
 
-int32_t CMap::PrepareLevel() {
+int32_t PrepareLevel(CMap& map) {
     g_randomSeed = SeedFromClock(timeNow());
     g_randomSeed2 = g_randomSeed3 = kPrepareFoodSeed;
-    delete[] PassGrids.InnerPassGrid;
-    PassGrids.InnerPassGrid = new uint8_t[static_cast<size_t>(Grid.InnerCount * Grid.InnerCount)]();
-    SetUnitFootOffset();
-    Grid.BuildInnerOrder();
-    Grid.CellRange[0] = 0;
-    Grid.CellRange[1] = 0;
-    Grid.CellRange[2] = Grid.MapWidth;
-    Grid.CellRange[3] = Grid.MapHeight;
-    LoadUnitNames();
+    delete[] map.PassGrids.InnerPassGrid;
+    map.PassGrids.InnerPassGrid = new uint8_t[static_cast<size_t>(map.Grid.InnerCount * map.Grid.InnerCount)]();
+    map.UnitReg.SetUnitFootOffset();
+    map.Grid.BuildInnerOrder();
+    map.Grid.CellRange[0] = 0;
+    map.Grid.CellRange[1] = 0;
+    map.Grid.CellRange[2] = map.Grid.MapWidth;
+    map.Grid.CellRange[3] = map.Grid.MapHeight;
+    map.UnitReg.LoadUnitNames();
 
-    PrepareEach(Economy.Resources, [](CResource& r) { r.ResolveTexts(); });
-    PrepareEach(TreeKinds.TreeDescs, [](CTreeDesc& t) { t.ResolvePictures(); });
-    PrepareEach(HitTesting.MapHitTestDescs, [](CMapHitTestDesc& d) { d.ResolveTexts(); });
-    PrepareEach(UnitReg.UnitDescs, [](CUnitDesc& d) { d.LoadSprites(); });
-    PrepareEach(BuildingReg.BuildingDescs, [](CBuildingDesc& d) { d.InitTexts(); });
-    PrepareEach(Records.Achievements, [](CAchivmentDesc& a) { a.ResolveTexts(); });
-    PrepareEach(Research.Sciences, [](CScience& s) { s.InitTexts(); });
-    PrepareEach(Records.ObjectDescs, [](CObjectDesc& o) { o.ResolveTexts(); });
-    PrepareEach(Records.FoundObjects, [](CObjectDesc& o) { o.ResolveTexts(); });
-    PrepareEach(QuestLog.Quests, [](CQuest& q) { q.InitTexts(); });
-    PrepareEach(QuestLog.SpawnedQuests, [](CQuest& q) { q.InitTexts(); });
+    PrepareEach(map.Economy.Resources, [](CResource& r) { r.ResolveTexts(); });
+    PrepareEach(map.TreeKinds.TreeDescs, [](CTreeDesc& t) { t.ResolvePictures(); });
+    PrepareEach(map.HitTesting.MapHitTestDescs, [](CMapHitTestDesc& d) { d.ResolveTexts(); });
+    PrepareEach(map.UnitReg.UnitDescs, [](CUnitDesc& d) { d.LoadSprites(); });
+    PrepareEach(map.BuildingReg.BuildingDescs, [](CBuildingDesc& d) { d.InitTexts(); });
+    PrepareEach(map.Records.Achievements, [](CAchivmentDesc& a) { a.ResolveTexts(); });
+    PrepareEach(map.Research.Sciences, [](CScience& s) { s.InitTexts(); });
+    PrepareEach(map.Records.ObjectDescs, [](CObjectDesc& o) { o.ResolveTexts(); });
+    PrepareEach(map.Records.FoundObjects, [](CObjectDesc& o) { o.ResolveTexts(); });
+    PrepareEach(map.QuestLog.Quests, [](CQuest& q) { q.InitTexts(); });
+    PrepareEach(map.QuestLog.SpawnedQuests, [](CQuest& q) { q.InitTexts(); });
     // One set of HUD controls, whatever was built before.
-    if (CMapControlsHooks* controls = Controls()) controls->RebuildHud();
+    if (CMapControlsHooks* controls = map.Controls()) controls->RebuildHud();
 
-    Upkeep.FarCellTime = 0.0f;
-    Upkeep.SpreadTimer = 1.0f;
-    PassGrids.PassabilityDirty = 1;
-    Grid.CloudLayerDirty = 1;
-    GrantStartSciences();
-    UpdateBlockedCells(*this);
-    if (!Scenery.CloudLayer) Scenery.CloudLayer = CCloud::CreateWorldLayer();
-    if (!Scenery.WaterCaustic) {
-        Scenery.WaterCaustic = new CWaterCaustic();
-        Scenery.WaterCaustic->ResolvePicture();
+    map.Upkeep.FarCellTime = 0.0f;
+    map.Upkeep.SpreadTimer = 1.0f;
+    map.PassGrids.PassabilityDirty = 1;
+    map.Grid.CloudLayerDirty = 1;
+    map.Research.GrantStartSciences();
+    UpdateBlockedCells(map);
+    if (!map.Scenery.CloudLayer) map.Scenery.CloudLayer = CCloud::CreateWorldLayer();
+    if (!map.Scenery.WaterCaustic) {
+        map.Scenery.WaterCaustic = new CWaterCaustic();
+        map.Scenery.WaterCaustic->ResolvePicture();
         const Point2i screen = PrepareScreenSize();
         const float w = static_cast<float>(screen.x), h = static_cast<float>(screen.y);
         for (const PrepareCausticSpot& spot : kPrepareCausticSpots)
-            Scenery.WaterCaustic->AddPosition(spot.x * w / 1024.0f, spot.y * h / 768.0f);
+            map.Scenery.WaterCaustic->AddPosition(spot.x * w / 1024.0f, spot.y * h / 768.0f);
     }
-    PrepareEach(Scenery.WaterWaves, [](CWaterWave& wave) { wave.ResolveAnimation(); });
-    UpdateHudUnlocks(0);
+    PrepareEach(map.Scenery.WaterWaves, [](CWaterWave& wave) { wave.ResolveAnimation(); });
+    UpdateHudUnlocks(map, 0);
     return 1;
 }

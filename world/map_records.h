@@ -45,4 +45,6 @@ struct MapRecords {
     void UpdateHighlights(float dt);
     // The text or picture id of an interface-table entry, -1 outside the table.
     int32_t GetInterfaceSprite(InterfaceEntry entry);
+    // MapIdTable: 500 entries, -1 where nothing is registered (map_id_table.cpp).
+    void FillMapIdTable();
 };

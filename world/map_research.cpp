@@ -1,4 +1,5 @@
-// The cheapest science to research and the science tree's derived links.
+// The cheapest science to research, the science tree's derived links and the sciences every game
+// starts with.
 #include "world/map_research.h"
 
 #include "world/records/science.h"
@@ -6,6 +7,8 @@
 namespace {
 // Science ids the graph covers.
 constexpr int32_t kScienceGraphIds = 46;
+// Sciences every new game and every level starts with fully researched, in this order.
+constexpr int32_t kInitStartSciences[] = {2, 1, 3, 4, 26};
 }  // namespace
 
 int32_t MapResearch::FindCheapestScience() {
@@ -30,4 +33,9 @@ void MapResearch::BuildScienceGraph() {
         for (int32_t k = 0; k < s->Prerequisites.count; ++k)
             if (CScience* p = FindScience(s->Prerequisites[k])) p->Dependents.Add(id);
     }
+}
+
+void MapResearch::GrantStartSciences() {
+    for (int32_t id : kInitStartSciences)
+        if (CScience* science = FindScience(id)) science->Progress = science->PointsCost;
 }

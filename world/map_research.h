@@ -25,4 +25,6 @@ struct MapResearch {
     // Each science's dependents: the sciences 0 to 45 that list it among their prerequisites
     // (map_research.cpp).
     void BuildScienceGraph();
+    // The sciences 2, 1, 3, 4 and 26, each when it exists, fully researched (map_research.cpp).
+    void GrantStartSciences();
 };

@@ -20,6 +20,9 @@ extern int32_t UnitActionTexts[kUnitActionTextCount];
 extern int32_t HintButtonPictures[kHintButtonPictureCount];
 // Burning buildings, 15 frames.
 extern int32_t FirePicture;
+// The meteor (8 frames) and lightning (3 frames) pictures (map_interface_ids.cpp).
+extern int32_t MeteorPicture;
+extern int32_t LightningPicture;
 
 // Shows the visitor every picture of the world's id table (file name, frame count) in index order,
 // registering nothing: the demo generator draws them from it.

@@ -39,4 +39,10 @@ struct MapUnits {
     // Sets a villager's reaction to an action of its kind: random direction, frames and length
     // (map_units.cpp).
     void SetUnitReaction(CUnit* unit, UnitAction action);
+
+    // Empties the three name lists and fills them from the counts of "data\translation.ini"
+    // (map_units.cpp).
+    void LoadUnitNames();
+    // The feet of a villager: 13, or the loaded worker picture's height x 13 / 74 (map_units.cpp).
+    void SetUnitFootOffset();
 };

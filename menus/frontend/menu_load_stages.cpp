@@ -12,6 +12,7 @@
 #include "interaction/map_hud.h"
 #include "menus/frontend/menu_load.h"
 #include "menus/frontend/ui_app_root.h"
+#include "world/drawing/map_view.h"
 #include "world/map.h"
 #include "world/records/tree_desc.h"
 #include "world/scenery/water.h"
@@ -81,7 +82,7 @@ void UIMenuLoad::LoadGameData() {
                 if (CWaterWave* wave = WorldScenery().WaterWaves[i]) wave->PrepareAnimation();
     } else if (progress < 0.8f) {
         // The map view's pictures come in parts; the bar moves with each.
-        const float done = g_pMap ? g_pMap->PreloadViewLayersPart(stagePart++) : 1.0f;
+        const float done = g_pMap ? PreloadViewLayersPart(stagePart++) : 1.0f;
         stageUnfinished = done < 1.0f;
         progress = stageUnfinished ? std::min(0.7f + 0.1f * done, 0.799f) : 0.8f;
         if (!stageUnfinished) stagePart = 0;

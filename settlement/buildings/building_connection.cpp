@@ -2,7 +2,8 @@
 // (access 2). No city hall, or no link needed, leaves it uncomputed (-1), which counts as linked.
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_buildings.h"
 #include "world/paths/map_road_links.h"
 
 namespace {

@@ -59,6 +59,11 @@ constexpr bool IsWellType(int32_t code) { return code == BuildingType::Well || c
 constexpr bool IsAltarType(int32_t code) { return code == BuildingType::Altar || code == BuildingType::GreatAltar; }
 constexpr bool IsSchoolType(int32_t code) { return code == BuildingType::School || code == BuildingType::Academy; }
 
+// Type-code groups of the placement rules (world/map_placement.cpp): the water workshops and the
+// wonders.
+bool IsBuildingType20To22(int32_t typeCode);
+bool IsBuildingType48To53(int32_t typeCode);
+
 // Junk, special objects and obelisks: the things found on the map rather than built.
 constexpr bool IsFoundThingType(int32_t code) {
     return code == BuildingType::Junk || code == BuildingType::SpecialObject || code == BuildingType::Obelisk;

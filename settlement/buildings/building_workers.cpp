@@ -5,8 +5,11 @@
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_buildings.h"
+#include "world/map_grid.h"
 #include "world/map_placement.h"
+#include "world/map_units.h"
 #include "world/paths/world_queries.h"
 
 namespace {

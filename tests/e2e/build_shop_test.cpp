@@ -12,6 +12,7 @@
 #include "tests/support/e2e_frames.h"
 #include "tests/support/e2e_input.h"
 #include "world/map.h"
+#include "world/map_hud_controls.h"
 #include "world/paths/world_queries.h"
 #include "world/records/resource.h"
 
@@ -43,7 +44,7 @@ TEST_F(BuildShopTest, TheBuildButtonOpensTheShopAndABoughtCardLeavesTheGhostOnTh
     // The build button comes alive once a quest is in the journal.
     ASSERT_NE(FindMapHud(map)->GetControl(0), nullptr);
     map.QuestLog.Journal.Add(QuestRef{0, 0});
-    map.UpdateHudUnlocks(0);
+    UpdateHudUnlocks(map, 0);
     ASSERT_EQ(FindMapHud(map)->GetControl(0)->enabled, 1);
     EXPECT_EQ(e2e::PressAt(59, 684), 1);  // on the build button
     auto* shop = static_cast<CBuildMenu*>(g_pScene->FindMenu(MENU_TYPE_BUILD));

@@ -18,6 +18,7 @@
 #include "tests/e2e/e2e_support.h"
 #include "tests/support/missing.h"
 #include "world/map.h"
+#include "world/map_descriptions.h"
 #include "world/records/achivment_desc.h"
 
 namespace {
@@ -31,7 +32,7 @@ protected:
         iniFreeAll();
         fileForgetListings();
         const int32_t handle = g_pScene->OpenFile("data\\description.dat", 1, 0);
-        g_pMap->LoadDescriptions(handle);
+        LoadDescriptions(*g_pMap, handle);
         if (handle > 0) g_pScene->CloseFile(handle);
     }
     void TearDown() override {
@@ -145,7 +146,7 @@ TEST_F(DemoKindsTest, VillagerFramesAre74PixelsHighAndTheFootOffsetMeasuresThirt
     ASSERT_NE(frames, nullptr);
     EXPECT_EQ(frames->height, 74);
     g_pScene->LoadFastLoad();  // the start-up list that registers the standing villager
-    g_pMap->SetUnitFootOffset();
+    g_pMap->UnitReg.SetUnitFootOffset();
     EXPECT_FLOAT_EQ(WorldUnitReg().UnitFootOffset, 13.0f);
     ASSERT_NE(g_pScene->GetTextureImageByName("data\\worker_m_idle1_ne.png"), nullptr);
     EXPECT_EQ(g_pScene->GetTextureImageByName("data\\worker_m_idle1_ne.png")->height, 74);

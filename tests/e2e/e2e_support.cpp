@@ -22,6 +22,7 @@
 #include "menus/frontend/ui_app_root.h"
 #include "tests/support/missing.h"
 #include "world/map.h"
+#include "world/map_hud_controls.h"
 #include "world/records/quest.h"
 
 namespace fs = std::filesystem;
@@ -226,7 +227,7 @@ void DemoLevelTest::SetUp() {
     if (!first || !first->IsOffered) return;
     first->SetStarted();
     g_pMap->QuestLog.AddQuestRef(0, position);
-    g_pMap->UpdateHudUnlocks(0);
+    UpdateHudUnlocks(*g_pMap, 0);
 }
 
 void DemoLevelTest::TearDown() {

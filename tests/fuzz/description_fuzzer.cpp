@@ -13,6 +13,7 @@
 #include "settlement/units/unit_desc.h"
 #include "tests/fuzz/fuzz_file.h"
 #include "world/map.h"
+#include "world/map_descriptions.h"
 #include "world/records/achivment_desc.h"
 #include "world/records/condition_desc.h"
 #include "world/records/quest.h"
@@ -24,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CScene* scene = g_pScene;
     const std::string path = FuzzScratchFile(".dat", data, size);
     if (const int32_t handle = scene->OpenFile(path.c_str(), 1, 0); handle > 0) {
-        g_pMap->LoadDescriptions(handle);
+        LoadDescriptions(*g_pMap, handle);
         scene->CloseFile(handle);
     }
     if (const int32_t handle = scene->OpenFile(path.c_str(), 1, 0); handle > 0) {

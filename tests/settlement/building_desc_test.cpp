@@ -5,6 +5,7 @@
 #include "settlement/buildings/building_types.h"
 #include "settlement/units/unit_desc.h"
 #include "tests/settlement/settlement_fixture.h"
+#include "world/map_descriptions.h"
 #include "world/records/condition_desc.h"
 #include "world/records/resource.h"
 
@@ -275,11 +276,11 @@ TEST_F(BuildingDescTest, TheDescriptionFileCarriesBuildingAndVillagerKinds) {
     auto* villager = new CUnitDesc();
     villager->IconName = "data\\unit\\icon.png";
     map_.UnitReg.UnitDescs.Add(villager);
-    const std::string bytes = Written([&](int32_t h) { map_.SaveDescriptions(h); });
+    const std::string bytes = Written([&](int32_t h) { SaveDescriptions(map_, h); });
 
     CMap loaded;
     g_pMap = &loaded;
-    EXPECT_EQ(loaded.LoadDescriptions(Open(bytes)), 1);
+    EXPECT_EQ(LoadDescriptions(loaded, Open(bytes)), 1);
     EXPECT_TRUE(warnings().empty());
     ASSERT_EQ(loaded.BuildingReg.BuildingDescs.count, 2);
     ASSERT_EQ(loaded.UnitReg.UnitDescs.count, 1);
@@ -287,7 +288,7 @@ TEST_F(BuildingDescTest, TheDescriptionFileCarriesBuildingAndVillagerKinds) {
     EXPECT_EQ(loaded.BuildingReg.BuildingDescs[1]->DescTextId, scene_->FindText("KIND_39_DESC", "BuildingText", 0));
     EXPECT_GE(loaded.BuildingReg.BuildingDescs[0]->Levels[0]->SpriteId, 0);
     EXPECT_GE(loaded.UnitReg.UnitDescs[0]->IconId, 0);
-    EXPECT_EQ(Written([&](int32_t h) { loaded.SaveDescriptions(h); }), bytes);
+    EXPECT_EQ(Written([&](int32_t h) { SaveDescriptions(loaded, h); }), bytes);
     g_pMap = &map_;
     loaded.Reset();
 }

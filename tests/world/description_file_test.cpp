@@ -8,6 +8,8 @@
 #include "settlement/units/unit_desc.h"
 #include "tests/settlement/settlement_fixture.h"
 #include "tests/world/record_bytes.h"
+#include "world/map_descriptions.h"
+#include "world/map_setup.h"
 #include "world/records/achivment_desc.h"
 #include "world/records/desc_io.h"
 #include "world/records/map_hit_test_desc.h"
@@ -61,14 +63,14 @@ protected:
         map_.QuestLog.Quests.Add(new CQuest());
         map_.QuestLog.Quests[0]->Id = 0;
         map_.Records.ObjectDescs.Add(new CObjectDesc("OBJECT_RING", ""));
-        map_.PrepareLevel();
+        PrepareLevel(map_);
     }
     std::string Written() {
-        return RecordBytesWritten(scene_, [this](int32_t h) { EXPECT_EQ(map_.SaveDescriptions(h), 1); });
+        return RecordBytesWritten(scene_, [this](int32_t h) { EXPECT_EQ(SaveDescriptions(map_, h), 1); });
     }
     int32_t Load(const std::string& bytes) {
         const int32_t h = RecordBytesOpen(scene_, bytes);
-        const int32_t result = map_.LoadDescriptions(h);
+        const int32_t result = LoadDescriptions(map_, h);
         scene_->CloseFile(h);
         return result;
     }
@@ -105,10 +107,10 @@ TEST_F(DescriptionFileTest, AListLongerThanItsCountRefusesTheWholeWrite) {
     EXPECT_GT(Written().size(), 127u);
     map_.Economy.Resources.Add(new CResource(127, 0));
     const std::string refused =
-        RecordBytesWritten(scene_, [this](int32_t h) { EXPECT_EQ(map_.SaveDescriptions(h), 0); });
+        RecordBytesWritten(scene_, [this](int32_t h) { EXPECT_EQ(SaveDescriptions(map_, h), 0); });
     EXPECT_TRUE(refused.empty());
     EXPECT_TRUE(Warned("128 resources"));
-    EXPECT_EQ(map_.SaveDescriptions(0), 0);
+    EXPECT_EQ(SaveDescriptions(map_, 0), 0);
 }
 
 TEST_F(DescriptionFileTest, IndexBytesAreUnsignedAndABadIndexIsRebuilt) {

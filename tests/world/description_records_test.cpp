@@ -12,6 +12,7 @@
 #include "tests/game/scene/registry_fixture.h"
 #include "tests/world/record_bytes.h"
 #include "world/map.h"
+#include "world/map_descriptions.h"
 #include "world/map_ellement.h"
 #include "world/records/achivment_desc.h"
 #include "world/records/condition_desc.h"
@@ -369,12 +370,12 @@ TEST_F(DescriptionRecordsTest, DescriptionFileRoundTripAndLevelPreparation) {
     map_.QuestLog.Quests[0]->Id = 104;
     map_.QuestLog.Quests[0]->TextKey = "QUEST_104";
     map_.QuestLog.Quests[0]->DoneDialogs.Add(new CQuestDialogDesc());
-    const std::string bytes = Written([&](int32_t h) { map_.SaveDescriptions(h); });
+    const std::string bytes = Written([&](int32_t h) { SaveDescriptions(map_, h); });
 
     CMap loaded;
     g_pMap = &loaded;
-    EXPECT_EQ(loaded.LoadDescriptions(0), 0);
-    EXPECT_EQ(loaded.LoadDescriptions(Open(bytes)), 1);
+    EXPECT_EQ(LoadDescriptions(loaded, 0), 0);
+    EXPECT_EQ(LoadDescriptions(loaded, Open(bytes)), 1);
     EXPECT_TRUE(warnings().empty()) << warnings().front();
     EXPECT_EQ(loaded.Economy.Resources.count, 17);
     EXPECT_EQ(loaded.Economy.Resources[16]->Stock, 48);
@@ -399,13 +400,13 @@ TEST_F(DescriptionRecordsTest, DescriptionFileRoundTripAndLevelPreparation) {
 TEST_F(DescriptionRecordsTest, DamagedDescriptionFilesStopWithALogLine) {
     // Resources: one record whose name key claims more bytes than there are.
     std::string bytes("\1\0\5\0\0\0\1\1\0\0\0\0\x40\0RES", 17);
-    map_.LoadDescriptions(Open(bytes));
+    LoadDescriptions(map_, Open(bytes));
     ASSERT_EQ(map_.Economy.Resources.count, 0);
     EXPECT_TRUE(Warned("resources"));
 
     // An empty resource list, then two building kinds this program cannot read yet.
     warnings().clear();
-    map_.LoadDescriptions(Open(std::string("\0\2\0", 3)));
+    LoadDescriptions(map_, Open(std::string("\0\2\0", 3)));
     EXPECT_TRUE(Warned("building kinds"));
 
     // Sciences 5 and 2 with an index that does not order them: rebuilt.
@@ -417,7 +418,7 @@ TEST_F(DescriptionRecordsTest, DamagedDescriptionFilesStopWithALogLine) {
     warnings().clear();
     std::string file("\0\0\0\0\0\0\0\0\0", 9);  // resources, kinds, villagers, objects, waves, achievements
     file += '\2' + science(5) + science(2) + std::string("\2\0\7\0\0\0\0", 7);
-    map_.LoadDescriptions(Open(file));
+    LoadDescriptions(map_, Open(file));
     ASSERT_EQ(map_.Research.Sciences.count, 2);
     EXPECT_TRUE(Warned("science index"));
     ASSERT_NE(map_.Research.FindScience(2), nullptr);

@@ -9,8 +9,10 @@
 #include "tests/world/scene_world_fixture.h"
 #include "tests/world/world_fixture.h"
 #include "world/map.h"
+#include "world/map_descriptions.h"
 #include "world/map_ellement.h"
 #include "world/map_hud_controls.h"
+#include "world/map_setup.h"
 #include "world/map_text_tables.h"
 #include "world/records/achivment_desc.h"
 #include "world/records/science.h"
@@ -40,7 +42,7 @@ protected:
         auto* a = new CAchivmentDesc();
         a->Id = 3;
         source.Records.AddAchivmentDesc(a);
-        WriteWith("data/description.dat", [&](int32_t h) { source.SaveDescriptions(h); });
+        WriteWith("data/description.dat", [&](int32_t h) { SaveDescriptions(source, h); });
         if (startSave) {
             source.Grid.SetUpGrid();
             source.Records.Achievements[0]->IsMet = 1;
@@ -156,15 +158,15 @@ TEST_F(MapInitTest, ResizeKeepsTheCellsInsideTheNewSize) {
     CMapEllement* kept = map_.Grid.GetEllement(9, 9);
     kept->TerrainType = Terrain::Shallows;
     map_.PassGrids.PassabilityDirty = 0;
-    map_.Resize(12, 11);
+    Resize(map_, 12, 11);
     ASSERT_EQ(map_.Grid.Cells.count, 132);
     EXPECT_EQ(map_.Grid.GetEllement(9, 9), kept);
     EXPECT_EQ(map_.Grid.GetEllement(11, 10)->Col, 11);
     EXPECT_EQ(map_.PassGrids.PassabilityDirty, 1);
-    map_.Resize(8, 8);
+    Resize(map_, 8, 8);
     ASSERT_EQ(map_.Grid.Cells.count, 64);
     EXPECT_EQ(map_.Grid.GetEllement(7, 7)->Row, 7);
-    map_.Resize(0, 5);
+    Resize(map_, 0, 5);
     EXPECT_EQ(map_.Grid.Cells.count, 64);
     EXPECT_EQ(map_.Grid.MapWidth, 8);
 }
@@ -173,7 +175,7 @@ TEST_F(MapInitTest, CausticPatchesScaleToTheScreen) {
     grResetForTests();
     static int window;
     ASSERT_EQ(grInit(800, 600, 32, 0, 0, &window), 0);
-    map_.PrepareLevel();
+    PrepareLevel(map_);
     ASSERT_NE(map_.Scenery.WaterCaustic, nullptr);
     ASSERT_EQ(map_.Scenery.WaterCaustic->Positions.count, 22);
     EXPECT_FLOAT_EQ(map_.Scenery.WaterCaustic->Positions[0].x, 0.0f);
@@ -181,7 +183,7 @@ TEST_F(MapInitTest, CausticPatchesScaleToTheScreen) {
     EXPECT_FLOAT_EQ(map_.Scenery.WaterCaustic->Positions[21].x, 1400.0f);
     EXPECT_FLOAT_EQ(map_.Scenery.WaterCaustic->Positions[21].y, 1400.0f);
     // An existing caustic keeps its patches.
-    map_.PrepareLevel();
+    PrepareLevel(map_);
     EXPECT_EQ(map_.Scenery.WaterCaustic->Positions.count, 22);
 }
 

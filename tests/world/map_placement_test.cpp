@@ -3,6 +3,7 @@
 
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
 #include "settlement/units/unit.h"
 #include "tests/world/world_fixture.h"
 #include "world/map_area.h"

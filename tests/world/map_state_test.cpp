@@ -115,7 +115,7 @@ TEST_F(MapStateTest, HeaderAndSectionsRoundTripAndShownValuesStartAtTheirTargets
     map_.Records.GetOrAddObject("OBJECT_ODD", "odd.png")->Count = 3;
     map_.Grid.GetEllement(2, 3)->RoadStone = 1;
     map_.Grid.GetEllement(0, 2)->TerrainType = Terrain::Land;  // read back as 3
-    map_.GrantStartSciences();
+    map_.Research.GrantStartSciences();
     const std::string bytes = Saved();
 
     map_.QuestLog.QuestCountdown = 14;
@@ -171,7 +171,7 @@ TEST_F(MapStateTest, VillagersAreSavedAndReadBackInTheirOrder) {
         map_.UnitReg.AddUnit(unit);
     }
     const int32_t firstId = map_.UnitReg.Units[0]->Id, secondId = map_.UnitReg.Units[1]->Id;
-    map_.GrantStartSciences();                                   // a load grants them
+    map_.Research.GrantStartSciences();                          // a load grants them
     map_.Grid.GetEllement(0, 2)->TerrainType = Terrain::Closed;  // and forces the closed ground
     const std::string bytes = Saved();
     Load(bytes);

@@ -17,6 +17,7 @@
 #include "world/map_build_tabs.h"
 #include "world/map_ellement.h"
 #include "world/map_highlights.h"
+#include "world/map_hud_controls.h"
 #include "world/records/achivment_desc.h"
 #include "world/records/high_sel_object_desc.h"
 #include "world/records/object_count_desc.h"
@@ -154,7 +155,7 @@ TEST_F(UnlockTest, EarnedButtonsComeSilentlyAfterALoadAndWithFireworksInPlay) {
     map_.ManaBar.ManaMaxBase = 10.0f;
     map_.Acts.Mode = MouseMode::Move;
     map_.Acts.RoadTool = 1;
-    map_.UpdateHudUnlocks(0);
+    UpdateHudUnlocks(map_, 0);
     for (int32_t k : {0, 1, 2, 3, 8, 27}) EXPECT_EQ(FindMapHud(map_)->HudControls[k]->enabled, 1) << k;
     for (int32_t k : {9, 10, 11, 28}) EXPECT_EQ(FindMapHud(map_)->HudControls[k]->enabled, 0) << k;
     EXPECT_EQ(FindMapHud(map_)->HudControls[2]->highlighted, 1);
@@ -167,7 +168,7 @@ TEST_F(UnlockTest, EarnedButtonsComeSilentlyAfterALoadAndWithFireworksInPlay) {
     // In play: the market and the wood road are earned, each with its salute, the road's tip last.
     map_.Milestones.MarketButtonUnlocked = 1;
     AddFixtureScience(map_, 15, true);
-    map_.UpdateHudUnlocks(1);
+    UpdateHudUnlocks(map_, 1);
     ASSERT_EQ(map_.EffectLists.ScreenEffects.count, 2);
     auto* salute = dynamic_cast<CParticleEffect*>(map_.EffectLists.ScreenEffects[0]);
     ASSERT_NE(salute, nullptr);
@@ -183,7 +184,7 @@ TEST_F(UnlockTest, WithAWindowOpenTheRoadToolsStayAsTheyAre) {
     AddFixtureScience(map_, 28, true);
     map_.Acts.RoadTool = 2;
     scene_->PushMenu(new CMenu());
-    map_.UpdateHudUnlocks(1);
+    UpdateHudUnlocks(map_, 1);
     EXPECT_EQ(FindMapHud(map_)->HudControls[10]->enabled, 0);
     EXPECT_EQ(FindMapHud(map_)->HudControls[10]->highlighted, 0);
     EXPECT_EQ(FindMapHud(map_)->HudControls[38]->visible, 0);

@@ -5,6 +5,7 @@
 #include "game/scene/scene.h"
 #include "tools/datagen/datagen.h"
 #include "world/map.h"
+#include "world/map_descriptions.h"
 
 namespace datagen {
 
@@ -18,7 +19,7 @@ bool ReadWorldBack(const Context& ctx) {
         std::fprintf(stderr, "%s: cannot be opened\n", path.c_str());
         return false;
     }
-    g_pMap->LoadDescriptions(handle);
+    LoadDescriptions(*g_pMap, handle);
     g_pScene->CloseFile(handle);
     return true;
 }
@@ -30,7 +31,7 @@ bool ReadWorldFile(const std::string& path, WorldFile what) {
         return false;
     }
     if (what == WorldFile::kDescriptions)
-        g_pMap->LoadDescriptions(handle);
+        LoadDescriptions(*g_pMap, handle);
     else if (what == WorldFile::kLevel)
         g_pMap->LoadState(handle);
     else

@@ -9,6 +9,8 @@
 #include "tools/datagen/canvas.h"
 #include "tools/datagen/datagen.h"
 #include "world/map.h"
+#include "world/map_descriptions.h"
+#include "world/map_setup.h"
 #include "world/records/condition_desc.h"
 #include "world/records/map_hit_test_desc.h"
 #include "world/records/object_desc.h"
@@ -268,7 +270,7 @@ void DescFillWorld(CMap& map) {
     FillDemoQuests(map);
     // What the reader derives (mirrored villager directions, the starting sciences) is written as
     // the reader leaves it, so that a file read and written again keeps its bytes.
-    map.PrepareLevel();
+    PrepareLevel(map);
 }
 bool DescWriteFile(const std::string& path) {
     const int32_t handle = g_pScene->OpenFile(path.c_str(), 2, 0);
@@ -276,7 +278,7 @@ bool DescWriteFile(const std::string& path) {
         std::fprintf(stderr, "cannot write %s\n", path.c_str());
         return false;
     }
-    const int32_t written = g_pMap->SaveDescriptions(handle);
+    const int32_t written = SaveDescriptions(*g_pMap, handle);
     g_pScene->CloseFile(handle);
     if (!written) std::fprintf(stderr, "%s: the world refused the write\n", path.c_str());
     return written != 0;
@@ -358,7 +360,7 @@ bool WriteDescriptions(const Context& ctx) {
     g_pMap->Reset();
     const int32_t check = g_pScene->OpenFile(path.c_str(), 1, 0);
     if (check > 0) {
-        g_pMap->LoadDescriptions(check);
+        LoadDescriptions(*g_pMap, check);
         g_pScene->CloseFile(check);
     }
     if (!DescReadsBack() || !DescWriteFile(again) || !SameFileBytes(path, again)) {

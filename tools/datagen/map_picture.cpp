@@ -12,6 +12,7 @@
 #include "tools/datagen/datagen.h"
 #include "tools/datagen/map_ground.h"
 #include "world/map.h"
+#include "world/map_descriptions.h"
 
 namespace datagen {
 
@@ -47,7 +48,7 @@ bool BuildDemoWorld(const Context& ctx) {
     }
     g_pScene->ClearProgressScreens();
     g_pMap->Reset();
-    g_pMap->LoadDescriptions(handle);
+    LoadDescriptions(*g_pMap, handle);
     g_pScene->CloseFile(handle);
     // The level draws trees and names at random: the writers after this one see the seeds unchanged.
     const int32_t seeds[3] = {g_randomSeed, g_randomSeed2, g_randomSeed3};

@@ -11,6 +11,7 @@
 #include "tools/datagen/datagen.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/map_setup.h"
 #include "world/records/quest.h"
 #include "world/records/resource.h"
 #include "world/records/science.h"
@@ -227,7 +228,7 @@ void FillStartLevel(CMap& map) {
     }
     // What a load derives (blocked marks, the starting sciences) is saved as a load leaves it, so
     // that the start save read and written again keeps its bytes.
-    map.PrepareLevel();
+    PrepareLevel(map);
     // The view opens on the village: the city hall in the middle of a 1024 x 768 screen, as far as
     // the map's edge lets it.
     if (const CBuilding* hall = map.BuildingReg.FindBuilding(map.BuildingReg.CityHallId)) {

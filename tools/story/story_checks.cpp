@@ -14,6 +14,7 @@
 #include "tools/story/story_table.h"
 #include "world/map.h"
 #include "world/map_build_tabs.h"
+#include "world/map_descriptions.h"
 #include "world/map_ellement.h"
 #include "world/records/object_desc.h"
 #include "world/records/quest.h"
@@ -296,7 +297,7 @@ bool LoadStoryWorld(const std::string& runDir) {
             return false;
         }
         if (!state) {
-            g_pMap->LoadDescriptions(handle);
+            LoadDescriptions(*g_pMap, handle);
             // The cells' trees are read without their pictures.
             for (int32_t k = 0; k < WorldTreeKinds().TreeDescs.count; ++k)
                 if (CTreeDesc* tree = WorldTreeKinds().TreeDescs[k]) tree->StandingPicture = tree->FellingPicture = -1;

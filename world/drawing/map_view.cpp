@@ -22,6 +22,7 @@
 #include "world/level_costs.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/map_hud_controls.h"
 #include "world/paths/map_draw_order.h"
 #include "world/records/high_sel_object_desc.h"
 #include "world/records/map_hit_test_desc.h"
@@ -137,7 +138,7 @@ ViewWindow ViewVisibleWindow(const CMap& map) {
 void CMap::Draw(float alpha) {
     // 1. Set-up.
     Placement.PreviewDrawn = 0;
-    UpdateHudUnlocks(1);
+    UpdateHudUnlocks(*this, 1);
     if (Grid.CloudLayerDirty) Grid.ResetCells();
     CBuilding* selected = nullptr;
     CBuilding* hovered = nullptr;

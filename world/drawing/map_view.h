@@ -23,3 +23,10 @@ float ViewShipProgress(float shipTimer);
 void ViewDrawLightning(CMap& map, float alpha);
 // The journal's quest icons, then the finished quests still fading out.
 void ViewDrawQuests(CMap& map, float alpha);
+
+// Loads the pictures under the map view (the sea, the map picture, the bridge, the ship), so that
+// the first drawing of the map does not stall on them (map_view_layers.cpp).
+void PreloadViewLayers();
+// The same in parts of a few milliseconds each, for a loader that draws between them: part
+// 0, 1, 2, ... in turn; the share of the work done after it, 1 once all is loaded.
+float PreloadViewLayersPart(int32_t part);

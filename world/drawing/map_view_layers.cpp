@@ -29,13 +29,13 @@ void LayerDrawQuestList(const TArray<CQuest*>& quests, float alpha) {
 }
 }  // namespace
 
-void CMap::PreloadViewLayers() {
+void PreloadViewLayers() {
     for (int32_t part = 0; PreloadViewLayersPart(part) < 1.0f; ++part) {}
 }
 
 // The two sea pictures a part each with the small ones after them, the map picture's file and
 // header, its rows in bands decoded ahead, then its textures made from the decoded rows.
-float CMap::PreloadViewLayersPart(int32_t part) {
+float PreloadViewLayersPart(int32_t part) {
     if (!g_pScene) return 1.0f;
     constexpr int32_t kBandRows = 192;
     constexpr float kBeforeRows = 0.15f, kRowsShare = 0.8f;

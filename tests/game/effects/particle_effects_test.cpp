@@ -8,6 +8,7 @@
 #include "game/effects/particle_effect.h"
 #include "particlekit/pyro_interfaces.h"
 #include "tests/game/effects/effect_fixture.h"
+#include "world/map_text_tables.h"
 
 namespace {
 

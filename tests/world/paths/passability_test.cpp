@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/world/paths/paths_fixture.h"
+#include "world/map_setup.h"
 #include "world/paths/map_passability.h"
 #include "world/paths/map_road_links.h"
 #include "world/records/quest.h"
@@ -41,7 +42,7 @@ TEST_F(PassabilityTest, TheLevelPreparationMarksAndTheWorldStepRebuildsFromTheFi
     LayOutGrid(6, 6);
     SetTerrainEverywhere(6);
     Cell(2, 2)->TerrainType = Terrain::Swamp;
-    map_.PrepareLevel();
+    PrepareLevel(map_);
     EXPECT_EQ(Cell(2, 2)->Blocked, 1);
     EXPECT_EQ(map_.PassGrids.PassabilityDirty, 1);
     EXPECT_EQ(map_.PassGrids.WalkPassMap, nullptr);

@@ -8,6 +8,7 @@
 #include "settlement/buildings/building_desc.h"
 #include "tests/world/scene_world_fixture.h"
 #include "world/map_achievements.h"
+#include "world/map_setup.h"
 #include "world/records/achivment_desc.h"
 #include "world/records/object_desc.h"
 
@@ -154,8 +155,8 @@ TEST_F(AchievementTest, StatusLinesFillCountAndTimeInOrder) {
     odd->TextKey = "ODD";
     CAchivmentDesc* none = Add(5, 0, 2);
     none->TextKey = "NONE";
-    map_.FillMapIdTable();
-    map_.PrepareLevel();
+    map_.Records.FillMapIdTable();
+    PrepareLevel(map_);
     map_.Stats.TreesGrownCount = 3;
 
     EXPECT_EQ(Status(*count), "7 more, hold 1h2m");
