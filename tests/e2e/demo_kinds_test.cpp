@@ -146,7 +146,7 @@ TEST_F(DemoKindsTest, VillagerFramesAre74PixelsHighAndTheFootOffsetMeasuresThirt
     ASSERT_NE(frames, nullptr);
     EXPECT_EQ(frames->height, 74);
     g_pScene->LoadFastLoad();  // the start-up list that registers the standing villager
-    g_pMap->UnitReg.SetUnitFootOffset();
+    WorldUnitReg().SetUnitFootOffset();
     EXPECT_FLOAT_EQ(WorldUnitReg().UnitFootOffset, 13.0f);
     ASSERT_NE(g_pScene->GetTextureImageByName("data\\worker_m_idle1_ne.png"), nullptr);
     EXPECT_EQ(g_pScene->GetTextureImageByName("data\\worker_m_idle1_ne.png")->height, 74);
