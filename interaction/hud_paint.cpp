@@ -4,7 +4,8 @@
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_records.h"
 
 namespace hud_paint {
 
@@ -15,7 +16,7 @@ uint32_t Byte(float v) {
 
 TextureRecord* EntryPicture(InterfaceEntry entry) {
     if (!g_pScene || !g_pMap) return nullptr;
-    const int32_t index = g_pMap->Records.GetInterfaceSprite(entry);
+    const int32_t index = WorldRecords().GetInterfaceSprite(entry);
     return index >= 0 ? g_pScene->GetTextureImage(index) : nullptr;
 }
 
@@ -27,7 +28,7 @@ void DrawAtOwnSize(TextureRecord* picture, int32_t x, int32_t y, uint32_t colour
 
 bool FormatTwoIntegers(char16_t* out, InterfaceEntry entry, int32_t first, int32_t second) {
     if (!g_pScene || !g_pMap) return false;
-    const char16_t* format = g_pScene->GetText(g_pMap->Records.GetInterfaceSprite(entry));
+    const char16_t* format = g_pScene->GetText(WorldRecords().GetInterfaceSprite(entry));
     if (!format) return false;
     const TextFormatArg args[2] = {TextFormatArg::Number(first), TextFormatArg::Number(second)};
     FormatTextArgs(out, 1000, format, args, 2);

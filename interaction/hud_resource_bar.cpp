@@ -71,7 +71,7 @@ int32_t BarIndicatorHint(CControl* control, float alpha, InterfaceEntry textEntr
     const int32_t x = control->x + control->width / 2;
     const int32_t y =
         control->hintSide < 0 ? control->y - control->hintGap : control->y + control->height + control->hintGap;
-    DrawTextBox(H, x, y, control->hintSide, g_pScene->GetText(g_pMap->Records.GetInterfaceSprite(textEntry)),
+    DrawTextBox(H, x, y, control->hintSide, g_pScene->GetText(WorldRecords().GetInterfaceSprite(textEntry)),
                 ScaleXInt(300), ScaleYInt(130));
     return 1;
 }

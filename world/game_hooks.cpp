@@ -18,11 +18,11 @@ void ConnectEffects() {
     effects.interfaceText = [](int32_t position) -> const char16_t* {
         if (!g_pScene || !g_pMap) return nullptr;
         // The effects name their entry by number: they sit below the world and its entry names.
-        return g_pScene->GetText(g_pMap->Records.GetInterfaceSprite(static_cast<InterfaceEntry>(position)));
+        return g_pScene->GetText(WorldRecords().GetInterfaceSprite(static_cast<InterfaceEntry>(position)));
     };
     effects.saleTitle = []() -> const char16_t* {
         if (!g_pScene || !g_pMap) return nullptr;
-        return g_pScene->GetText(g_pMap->Records.GetInterfaceSprite(InterfaceEntry::SaleTitle));
+        return g_pScene->GetText(WorldRecords().GetInterfaceSprite(InterfaceEntry::SaleTitle));
     };
     effects.mainFont = [] { return g_pMap ? WorldFonts().MainTextFont : -1; };
     effects.resourceIcon = [](int32_t kind, int32_t* icon) {

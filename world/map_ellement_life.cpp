@@ -7,8 +7,11 @@
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_buildings.h"
 #include "world/map_ellement.h"
+#include "world/map_grid.h"
+#include "world/map_records.h"
 #include "world/records/tree_desc.h"
 #include "world/scenery/tree.h"
 
@@ -137,7 +140,7 @@ void CMapEllement::ChooseOverlay() {
         entry = InterfaceEntryAt(InterfaceEntry::WoodRoadTileFirst, RandomInt(kOverlayVariants));
     else if (RoadStone)
         entry = InterfaceEntryAt(InterfaceEntry::StoneRoadTileFirst, RandomInt(kOverlayVariants));
-    if (entry != InterfaceEntry::None) OverlayPicture = g_pMap->Records.GetInterfaceSprite(entry);
+    if (entry != InterfaceEntry::None) OverlayPicture = WorldRecords().GetInterfaceSprite(entry);
 }
 
 bool CMapEllement::HasSpecialBuilding() const {

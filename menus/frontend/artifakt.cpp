@@ -5,7 +5,8 @@
 #include "engine/core/screen_scale.h"
 #include "game/effects/particle_effect.h"
 #include "game/scene/scene.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_records.h"
 
 // Keys and pictures are paired by position only.
 const ArtifactEntry kArtifactEntries[CArtifakt::kCount] = {
@@ -37,5 +38,5 @@ void CArtifakt::Init(int32_t index, const char* key) {
         lockedNameText = g_pScene->FindText("MENU_ARTIFACT_000", "Object", 1);
         lockedDescText = g_pScene->FindText("MENU_ARTIFACT_001", "Object", 1);
     }
-    owned = key && g_pMap && g_pMap->Records.HasObject(key) ? 1 : 0;
+    owned = key && g_pMap && WorldRecords().HasObject(key) ? 1 : 0;
 }

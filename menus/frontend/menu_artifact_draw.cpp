@@ -12,7 +12,10 @@
 #include "game/scene/scene.h"
 #include "menus/frontend/menu_artifact.h"
 #include "menus/frontend/ui_app_root.h"
-#include "world/map.h"
+#include "world/drawing/hint_pictures.h"
+#include "world/map_access.h"
+#include "world/map_economy.h"
+#include "world/map_records.h"
 
 namespace {
 
@@ -63,7 +66,7 @@ void UIMenuArtifact::DrawEvolution() {
                      bar->height, color, 0);
     }
     if (!g_pScene || !g_pMap) return;
-    const char16_t* format = g_pScene->GetText(g_pMap->Records.GetInterfaceSprite(InterfaceEntry::EvolutionText));
+    const char16_t* format = g_pScene->GetText(WorldRecords().GetInterfaceSprite(InterfaceEntry::EvolutionText));
     if (!format) return;
     // The line shows the real numbers, even past the maximum.
     const TextFormatArg args[] = {TextFormatArg::Number(static_cast<int32_t>(WorldEconomy().ShownPopulation)),

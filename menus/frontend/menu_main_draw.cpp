@@ -12,7 +12,8 @@
 #include "game/scene/scene.h"
 #include "menus/frontend/menu_main.h"
 #include "menus/frontend/ui_app_root.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_records.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ float MainBeamLevel(float phase, float start) {
 
 void UIMenuMain::DrawSeaGlitter() {
     if (!g_pMap || !g_pScene) return;
-    TextureRecord* glitter = g_pScene->GetTextureImage(g_pMap->Records.GetInterfaceSprite(InterfaceEntry::Caustics));
+    TextureRecord* glitter = g_pScene->GetTextureImage(WorldRecords().GetInterfaceSprite(InterfaceEntry::Caustics));
     if (!glitter) return;
     const int32_t width = MenuScreenWidth(), height = MenuScreenHeight();
     const int32_t tile = width / 3 + 1, tileHeight = static_cast<int32_t>(ScaleX(80.0f));

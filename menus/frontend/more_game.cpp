@@ -9,7 +9,9 @@
 #include "game/scene/scene.h"
 #include "menus/frontend/screen_fade.h"
 #include "menus/frontend/ui_app_root.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_fonts.h"
+#include "world/map_records.h"
 
 namespace {
 
@@ -73,7 +75,7 @@ int32_t UIMoreGame::OnCommand(UIWnd* sender) {
         for (int32_t title = 0; title < 2; ++title) {
             if (CompareNoCase(sender->name, title == 0 ? "buyBrevin" : "buyTarsk") != 0) continue;
             const MoreGameTitle& t = kMoreGameTitles[title];
-            const bool discounted = discount != 0 && g_pMap && g_pMap->Records.HasObject(t.object);
+            const bool discounted = discount != 0 && g_pMap && WorldRecords().HasObject(t.object);
             const char* key = discounted ? t.discountLink : t.plainLink;
             OpenLink(iniGetString(kMoreGameLayout, "links", key, ""), key);
         }

@@ -8,7 +8,8 @@
 #include "game/scene/scene.h"
 #include "game/windows/menu.h"
 #include "game/windows/menu_parts.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_records.h"
 
 namespace {
 constexpr uint32_t kAnimBoxAddWord = 0x25010402;
@@ -43,7 +44,7 @@ int32_t FlipPlayerAnimSetting(const char* key) {
 
 bool PointOnAnimCheckBox(int32_t px, int32_t py) {
     if (!g_pScene || !g_pMap) return false;
-    const int32_t box = g_pMap->Records.GetInterfaceSprite(InterfaceEntry::AnimationBoxPanel);
+    const int32_t box = WorldRecords().GetInterfaceSprite(InterfaceEntry::AnimationBoxPanel);
     TextureRecord* picture = box >= 0 ? g_pScene->GetTextureImage(box) : nullptr;
     if (!picture) return false;
     const int32_t left = ScaleXInt(262), top = ScaleXInt(681);
@@ -53,8 +54,8 @@ bool PointOnAnimCheckBox(int32_t px, int32_t py) {
 
 void DrawAnimCheckBox(int32_t font, bool ticked, float aa, uint32_t glow) {
     if (!g_pMap || !g_pScene) return;
-    const int32_t box = g_pMap->Records.GetInterfaceSprite(InterfaceEntry::AnimationBoxPanel);
-    const int32_t tick = g_pMap->Records.GetInterfaceSprite(InterfaceEntry::AnimationBoxTick);
+    const int32_t box = WorldRecords().GetInterfaceSprite(InterfaceEntry::AnimationBoxPanel);
+    const int32_t tick = WorldRecords().GetInterfaceSprite(InterfaceEntry::AnimationBoxTick);
     const uint32_t white = MenuColour(255, 255, 255, aa * 255.0f);
     const bool on = PointOnAnimCheckBox(g_pScene->mouseX, g_pScene->mouseY);
     AnimBoxAt(box, ScaleXInt(262), ScaleXInt(681), white, CMenu::kDrawWord);
@@ -63,7 +64,7 @@ void DrawAnimCheckBox(int32_t font, bool ticked, float aa, uint32_t glow) {
         AnimBoxAt(tick, ScaleXInt(322), ScaleXInt(707), white, CMenu::kDrawWord);
         if (on) AnimBoxAt(tick, ScaleXInt(322), ScaleXInt(707), glow, kAnimBoxAddWord);
     }
-    const char16_t* label = g_pScene->GetText(g_pMap->Records.GetInterfaceSprite(InterfaceEntry::AnimationBoxLabel));
+    const char16_t* label = g_pScene->GetText(WorldRecords().GetInterfaceSprite(InterfaceEntry::AnimationBoxLabel));
     if (!label) return;
     float s = 1.0f;
     const float lineHeight = g_pScene->GetFontHeight(font), width = g_pScene->GetTextWidth(font, label);

@@ -22,7 +22,10 @@
 #include "menus/frontend/menu_player.h"
 #include "menus/frontend/ui_app_root.h"
 #include "settlement/buildings/building.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_buildings.h"
+#include "world/map_fonts.h"
+#include "world/map_records.h"
 
 namespace {
 
@@ -283,7 +286,7 @@ int32_t CComicsMenu::OnMouseMove(int32_t, int32_t) { return 1; }
 
 void DrawComicsHint(float, float alpha, const float* position) {
     if (!(alpha > 0.0f) || !g_pMap || !g_pScene || !position) return;
-    const char16_t* text = g_pScene->GetText(g_pMap->Records.GetInterfaceSprite(InterfaceEntry::ComicsPressAnyKey));
+    const char16_t* text = g_pScene->GetText(WorldRecords().GetInterfaceSprite(InterfaceEntry::ComicsPressAnyKey));
     DrawHintSmall(*g_pMap, alpha, static_cast<int32_t>(std::lround(position[0])),
                   static_cast<int32_t>(std::lround(position[1] + ScaleY(335.0f))), 1, text);
 }

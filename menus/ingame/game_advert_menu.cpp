@@ -10,7 +10,8 @@
 #include "game/scene/scene.h"
 #include "menus/frontend/more_game.h"
 #include "menus/frontend/ui_app_root.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_quest_log.h"
 #include "world/records/quest.h"
 
 namespace {
@@ -44,7 +45,7 @@ CGameAdvertMenu::CGameAdvertMenu(const int32_t* completedQuestId) {
 }
 
 CQuest* CGameAdvertMenu::Quest() const {
-    return g_pMap && questId >= 0 ? g_pMap->QuestLog.FindQuestById(questId) : nullptr;
+    return g_pMap && questId >= 0 ? WorldQuestLog().FindQuestById(questId) : nullptr;
 }
 
 int32_t CGameAdvertMenu::Init() {

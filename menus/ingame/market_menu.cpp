@@ -8,7 +8,9 @@
 #include "game/tips/tips.h"
 #include "game/windows/menu_parts.h"
 #include "interaction/market_science_hints.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_economy.h"
+#include "world/map_tip_timers.h"
 #include "world/records/resource.h"
 #include "world/rule_constants.h"
 
@@ -147,7 +149,7 @@ int32_t MarketSellBatch(CControl* control) {
     const int32_t batch = g_ruleConstants.MarketBatchSize;
     if (control && g_pMap && WorldEconomy().GetResourceStock(control->tag) >= batch) {
         WorldEconomy().RemoveResource(control->tag, batch);
-        g_pMap->Economy.AddResource(kResourceGold, WorldEconomy().GetResourcePrice(control->tag));
+        WorldEconomy().AddResource(kResourceGold, WorldEconomy().GetResourcePrice(control->tag));
     }
     menu->Refresh(1);
     return 1;

@@ -74,8 +74,7 @@ CQuestDoneMenu::CQuestDoneMenu(CQuest* quest) {
         const InterfaceEntry portrait = QuestPortraitEntry(number, true);
         if (portrait == InterfaceEntry::None)
             filesLog("quest %d: no portrait for the text number %d", quest->Id, number);
-        portraitPicture =
-            g_pMap && portrait != InterfaceEntry::None ? g_pMap->Records.GetInterfaceSprite(portrait) : -1;
+        portraitPicture = g_pMap && portrait != InterfaceEntry::None ? WorldRecords().GetInterfaceSprite(portrait) : -1;
         questId = quest->Id;
         if (quest->OfferMode == 0 && !QuestDoneEndsStory(quest->Id)) {
             dialogPhase = 1;

@@ -73,7 +73,7 @@ CQuestEndTimeMenu::CQuestEndTimeMenu(CQuest* quest) {
         SetQuestName(number);
         // The angry portraits follow the text number throughout.
         portraitPicture =
-            g_pMap ? g_pMap->Records.GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::AngryPortraitFirst, number))
+            g_pMap ? WorldRecords().GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::AngryPortraitFirst, number))
                    : -1;
         questId = quest->Id;
         if (quest->OfferMode == 0) {

@@ -11,13 +11,15 @@
 #include "game/scene/scene.h"
 #include "game/windows/menu_parts.h"
 #include "menus/ingame/quest_window.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_records.h"
+#include "world/paths/pass_grids.h"
 #include "world/records/quest.h"
 
 namespace {
 // The quests whose start opens new ground: the paths are rebuilt.
 constexpr int32_t kQuestStartPathQuests[2] = {104, 108};
-int32_t QuestStartEntryText(InterfaceEntry entry) { return g_pMap ? g_pMap->Records.GetInterfaceSprite(entry) : -1; }
+int32_t QuestStartEntryText(InterfaceEntry entry) { return g_pMap ? WorldRecords().GetInterfaceSprite(entry) : -1; }
 
 int32_t QuestStartTexture(const char* file) { return g_pScene ? g_pScene->FindOrAddTexture(file, 1) : -1; }
 }  // namespace
@@ -36,8 +38,7 @@ CQuestStartMenu::CQuestStartMenu(CQuest* quest, int32_t windowMode) {
         const InterfaceEntry portrait = QuestPortraitEntry(number, false);
         if (portrait == InterfaceEntry::None)
             filesLog("quest %d: no portrait for the text number %d", quest->Id, number);
-        portraitPicture =
-            g_pMap && portrait != InterfaceEntry::None ? g_pMap->Records.GetInterfaceSprite(portrait) : -1;
+        portraitPicture = g_pMap && portrait != InterfaceEntry::None ? WorldRecords().GetInterfaceSprite(portrait) : -1;
         questId = quest->Id;
         const int32_t goal = quest->GoalKind;
         if (mode == 0 && (quest->OfferMode == 0 || goal == 11 || goal == 12 || goal == 16 || goal == 17)) {

@@ -6,7 +6,8 @@
 #include "game/windows/menu_parts.h"
 #include "interaction/hint_boxes.h"
 #include "menus/ingame/quest_start_menu.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_records.h"
 #include "world/records/quest.h"
 
 namespace {
@@ -30,7 +31,7 @@ int32_t QuestDrawHint(CControl* control, float alpha, bool confirm, bool require
     if (!(a > 0.0f)) return 1;
     if (confirm) required = quest->CheckResources();
     const TArray<CResource*>* list = required ? &quest->RequiredResources : &quest->BuyOutCost;
-    const char16_t* text = g_pScene->GetText(g_pMap->Records.GetInterfaceSprite(
+    const char16_t* text = g_pScene->GetText(WorldRecords().GetInterfaceSprite(
         required ? InterfaceEntry::QuestDoneButtonHint : InterfaceEntry::QuestSkipButtonHint));
     DrawHintBox(*g_pMap, a, control->x + control->width / 2, MenuHintAnchorY(*control), control->hintSide, list, text);
     return 1;

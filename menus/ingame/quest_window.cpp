@@ -22,7 +22,7 @@ QuestTextBuffers g_QuestTexts;
 namespace {
 const char16_t* QuestEntryText(InterfaceEntry entry) {
     if (!g_pScene || !g_pMap) return nullptr;
-    return g_pScene->GetText(g_pMap->Records.GetInterfaceSprite(entry));
+    return g_pScene->GetText(WorldRecords().GetInterfaceSprite(entry));
 }
 
 const char16_t* QuestTextOf(int32_t textId) { return g_pScene && textId >= 0 ? g_pScene->GetText(textId) : nullptr; }

@@ -9,7 +9,9 @@
 #include "game/scene/scene.h"
 #include "game/windows/menu_parts.h"
 #include "menus/ingame/quest_window.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_fonts.h"
+#include "world/map_quest_log.h"
 #include "world/records/quest.h"
 
 namespace {
@@ -37,7 +39,7 @@ CQuestWindow::~CQuestWindow() {
 }
 
 CQuest* CQuestWindow::Quest() const {
-    return g_pMap && questId >= 0 ? g_pMap->QuestLog.FindQuestById(questId) : nullptr;
+    return g_pMap && questId >= 0 ? WorldQuestLog().FindQuestById(questId) : nullptr;
 }
 
 void CQuestWindow::SetQuestName(int32_t textNumber) {

@@ -13,7 +13,9 @@
 #include "game/windows/menu_parts.h"
 #include "menus/ingame/anim_check_box.h"
 #include "world/crowd_reactions.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_economy.h"
+#include "world/map_research.h"
 #include "world/records/science.h"
 
 namespace {
@@ -112,7 +114,7 @@ int32_t CScienceDoneMenu::Update(float dt) {
             opened = f >= 1.0f;
         }
         if (opened) {
-            if (g_pMap) g_pMap->Economy.AddPopulation(kPopulationBonus, 0, -1);
+            if (g_pMap) WorldEconomy().AddPopulation(kPopulationBonus, 0, -1);
             f = 1.0f;
             state = MENU_STATE_OPEN;
         }

@@ -19,7 +19,9 @@
 #include "menus/ingame/anim_check_box.h"
 #include "world/crowd_reactions.h"
 #include "world/effects/resource_effects.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_economy.h"
+#include "world/map_effect_lists.h"
 #include "world/records/resource.h"
 
 namespace {
@@ -252,6 +254,6 @@ int32_t OnTradeDoneTakeGold(CControl*) {
     delete paid[0];
     paid.Free();
     if (g_pMusicManager) g_pMusicManager->PlaySoundByName("effect_resource");
-    g_pMap->Economy.AddResource(kTradeGoldKind, window->gold);
+    WorldEconomy().AddResource(kTradeGoldKind, window->gold);
     return 1;
 }

@@ -6,8 +6,11 @@
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
 #include "settlement/units/unit.h"
-#include "world/map.h"
+#include "world/map_access.h"
 #include "world/map_ellement.h"
+#include "world/map_grid.h"
+#include "world/map_quest_log.h"
+#include "world/map_units.h"
 #include "world/records/condition_desc.h"
 #include "world/records/quest.h"
 #include "world/scenery/tree.h"
@@ -165,6 +168,6 @@ void CBuilding::SetLinkedQuest(int32_t quest) {
 
 void CBuilding::ActivateLinkedQuest() {
     if (LinkedQuestId < 0) return;
-    if (CQuest* quest = g_pMap ? g_pMap->QuestLog.FindQuestById(LinkedQuestId) : nullptr) quest->Activate();
+    if (CQuest* quest = g_pMap ? WorldQuestLog().FindQuestById(LinkedQuestId) : nullptr) quest->Activate();
     LinkedQuestId = -1;
 }

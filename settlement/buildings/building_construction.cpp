@@ -11,10 +11,17 @@
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
 #include "settlement/units/unit.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_buildings.h"
+#include "world/map_camera.h"
 #include "world/map_ellement.h"
+#include "world/map_grid.h"
+#include "world/map_milestones.h"
 #include "world/map_placement.h"
+#include "world/map_quest_log.h"
+#include "world/map_units.h"
 #include "world/paths/map_passability.h"
+#include "world/paths/pass_grids.h"
 #include "world/paths/world_queries.h"
 #include "world/records/quest.h"
 
@@ -109,7 +116,7 @@ void DoneLayCells(CBuilding& b, int32_t type, int32_t pw, int32_t ph) {
             cell->ChooseOverlay();
         }
     if (type == BuildingType::Irrigation) {
-        CQuest* quest = g_pMap->QuestLog.FindQuestById(kDoneSwampQuest);
+        CQuest* quest = WorldQuestLog().FindQuestById(kDoneSwampQuest);
         if (quest && !quest->IsFinished && DoneSwampIsDry()) quest->Progress = 1;
     }
     b.PendingRemoval = 1;

@@ -11,9 +11,10 @@
 #include "settlement/buildings/fire_damage_rules.h"
 #include "settlement/buildings/fire_desc.h"
 #include "settlement/units/unit.h"
-#include "world/map.h"
+#include "world/map_access.h"
 #include "world/map_events.h"
 #include "world/map_placement.h"
+#include "world/map_units.h"
 #include "world/paths/world_queries.h"
 
 namespace {

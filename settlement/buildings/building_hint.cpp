@@ -18,10 +18,17 @@
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_desc.h"
 #include "settlement/units/unit_look.h"
-#include "world/map.h"
+#include "world/drawing/hint_pictures.h"
+#include "world/map_access.h"
+#include "world/map_camera.h"
+#include "world/map_economy.h"
+#include "world/map_fonts.h"
+#include "world/map_hint_area.h"
 #include "world/map_hud_controls.h"
 #include "world/map_placement.h"
+#include "world/map_records.h"
 #include "world/map_text_tables.h"
+#include "world/map_units.h"
 #include "world/records/resource.h"
 #include "world/rule_constants.h"
 
@@ -142,7 +149,7 @@ std::u16string BuildingHintFormat(const char16_t* format, int32_t n) {
 }
 
 const char16_t* BuildingHintEntryText(InterfaceEntry entry) {
-    return g_pMap ? PanelHintText(g_pMap->Records.GetInterfaceSprite(entry)) : nullptr;
+    return g_pMap ? PanelHintText(WorldRecords().GetInterfaceSprite(entry)) : nullptr;
 }
 
 CControl* BuildingHintButton(int32_t index) { return g_pMap ? MapHintButton(*g_pMap, index) : nullptr; }

@@ -26,7 +26,7 @@ int32_t HitAnswer(CBuilding* building, CHitTestDesc* hit) {
 
 // A sign centred on the middle of the body, its corner rounded to whole pixels.
 bool HitSign(InterfaceEntry entry, float cx, float cy, int32_t x, int32_t y) {
-    const int32_t id = g_pMap ? g_pMap->Records.GetInterfaceSprite(entry) : -1;
+    const int32_t id = g_pMap ? WorldRecords().GetInterfaceSprite(entry) : -1;
     const TextureRecord* p = BuildingPicture(id);
     if (!p) return false;
     const Point2i corner =
@@ -193,7 +193,7 @@ int32_t CBuilding::HitIconRow(int32_t x, int32_t y, float top) const {
 int32_t CBuilding::HitProgressBar(int32_t x, int32_t y) const {
     float timer = 0.0f;
     if (!g_pMap || !BuildingBadgeTimer(*this, GetType(), &timer)) return 0;
-    const int32_t id = g_pMap->Records.GetInterfaceSprite(InterfaceEntry::ScienceBarEmpty);
+    const int32_t id = WorldRecords().GetInterfaceSprite(InterfaceEntry::ScienceBarEmpty);
     const TextureRecord* p = BuildingPicture(id);
     if (!p) return 0;
     float cx = 0.0f, cy = 0.0f;
@@ -205,7 +205,7 @@ int32_t CBuilding::HitProgressBar(int32_t x, int32_t y) const {
 int32_t CBuilding::HitQuestBubbles(int32_t x, int32_t y) const {
     if (!(QuestSignAlpha > 0.0f) || !g_pMap) return 0;
     for (int32_t k = 0; k < 3; ++k) {
-        const int32_t id = g_pMap->Records.GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::QuestBubbleFirst, k));
+        const int32_t id = WorldRecords().GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::QuestBubbleFirst, k));
         const TextureRecord* p = BuildingPicture(id);
         if (!p) continue;
         float cx = 0.0f, cy = 0.0f;

@@ -82,7 +82,7 @@ void CBuilding::OpenAsJunk() {
     const int32_t type = desc->TypeCode;
     if (!OpeningIsQuestObject(DescIndex))
         OnEvent(*g_pMap, type == BuildingType::Junk ? kOpeningEventJunk : kOpeningEventObject);
-    const CQuest* crystalQuest = g_pMap->QuestLog.FindQuestById(kOpeningCrystalQuest);
+    const CQuest* crystalQuest = WorldQuestLog().FindQuestById(kOpeningCrystalQuest);
     const bool crystal = DescIndex == kOpeningCrystal && OpeningQuestRuns(crystalQuest) && !crystalQuest->IsFinished;
     PendingRemoval = 1;
     if (const CBuildingLevelDesc* level = GetLevelDesc()) {
@@ -92,12 +92,12 @@ void CBuilding::OpenAsJunk() {
             OpeningPay(*this, *level, type);
     }
     if (DescIndex == kOpeningJunkPile) {
-        if (CQuest* quest = g_pMap->QuestLog.FindQuestById(kOpeningPileQuest)) quest->Progress = 2;
+        if (CQuest* quest = WorldQuestLog().FindQuestById(kOpeningPileQuest)) quest->Progress = 2;
         return;
     }
     if (DescIndex != kOpeningSoldier) return;
     g_pMap->ShowFoundObject("SOLDIER", "data\\object\\soldier.png");
-    CQuest* quest = g_pMap->QuestLog.FindQuestById(kOpeningSoldierQuest);
+    CQuest* quest = WorldQuestLog().FindQuestById(kOpeningSoldierQuest);
     if (!OpeningQuestRuns(quest)) return;
     int32_t others = 0;
     for (int32_t k = 0; k < WorldBuildingReg().Buildings.count; ++k) {

@@ -24,7 +24,7 @@ constexpr float kOverlaysTimerStart = 5.0f;
 
 // The picture of the world's id table entry.
 TextureRecord* OverlaysPicture(InterfaceEntry entry) {
-    return g_pMap ? BuildingPicture(g_pMap->Records.GetInterfaceSprite(entry)) : nullptr;
+    return g_pMap ? BuildingPicture(WorldRecords().GetInterfaceSprite(entry)) : nullptr;
 }
 
 void OverlaysDraw(TextureRecord* p, uint32_t word, int32_t x, int32_t y, uint32_t colour, int32_t timeMs) {
@@ -199,7 +199,7 @@ void CBuilding::DrawTail(const BuildingPassLook& look, float alpha, bool badgesA
         static constexpr QuestFlag kFlags[2] = {{104, InterfaceEntry::WoodRoadFlag},
                                                 {108, InterfaceEntry::StoneRoadFlag}};
         for (const QuestFlag& f : kFlags) {
-            const CQuest* quest = g_pMap->QuestLog.FindQuestById(f.quest);
+            const CQuest* quest = WorldQuestLog().FindQuestById(f.quest);
             TextureRecord* flag = OverlaysPicture(f.picture);
             if (!quest || !quest->IsActive || !flag) continue;
             const auto x = static_cast<int32_t>(mx - static_cast<float>(flag->width) * 0.5f);

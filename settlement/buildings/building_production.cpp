@@ -8,9 +8,13 @@
 #include "settlement/buildings/building_types.h"
 #include "settlement/units/unit.h"
 #include "world/effects/resource_effects.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_camera.h"
+#include "world/map_economy.h"
+#include "world/map_effect_lists.h"
 #include "world/map_placement.h"
 #include "world/map_resources.h"
+#include "world/map_units.h"
 #include "world/records/resource.h"
 
 namespace {

@@ -16,9 +16,19 @@
 #include "settlement/buildings/building_types.h"
 #include "settlement/units/unit.h"
 #include "world/effects/card_effects.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_buildings.h"
+#include "world/map_camera.h"
+#include "world/map_economy.h"
+#include "world/map_effect_lists.h"
 #include "world/map_ellement.h"
+#include "world/map_grid.h"
+#include "world/map_quest_log.h"
+#include "world/map_research.h"
+#include "world/map_units.h"
+#include "world/map_upkeep.h"
 #include "world/paths/map_passability.h"
+#include "world/paths/pass_grids.h"
 #include "world/records/condition_desc.h"
 #include "world/records/quest.h"
 #include "world/records/resource.h"
@@ -167,7 +177,7 @@ void CBuilding::UpdateQuestSign(float dt) {
         QuestSignAlpha = std::fmax(QuestSignAlpha - 4.0f * dt, 0.0f);
     } else {
         QuestSignAlpha = std::fmin(QuestSignAlpha + 2.0f * dt, 1.0f);
-        const CQuest* quest = g_pMap->QuestLog.FindQuestById(LinkedQuestId);
+        const CQuest* quest = WorldQuestLog().FindQuestById(LinkedQuestId);
         if (!quest) {
             LinkedQuestId = -1;
         } else if (quest->IsGenerated && quest->AcceptTimeLeft < 0.5f) {

@@ -12,8 +12,14 @@
 #include "settlement/units/unit_action_desc.h"
 #include "settlement/units/unit_desc.h"
 #include "settlement/units/unit_look.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_camera.h"
 #include "world/map_ellement.h"
+#include "world/map_grid.h"
+#include "world/map_hit_tests.h"
+#include "world/map_records.h"
+#include "world/map_sight.h"
+#include "world/map_units.h"
 #include "world/records/hit_test_desc.h"
 
 namespace {
@@ -166,7 +172,7 @@ int32_t CUnit::Draw(float alpha) {
         }
     }
     if (InSwamp && SinkDepth > 0.0f) {
-        if (TextureRecord* ring = UnitPicture(g_pMap->Records.GetInterfaceSprite(InterfaceEntry::SwampWalkRing))) {
+        if (TextureRecord* ring = UnitPicture(WorldRecords().GetInterfaceSprite(InterfaceEntry::SwampWalkRing))) {
             const float w = static_cast<float>(ring->width) * 1.3f, h = static_cast<float>(ring->height) * 1.3f;
             const float ry = WorldCamera().CameraY + Y - lift - ScaleY(5.0f);
             float q = 2.0f * BobPhase;

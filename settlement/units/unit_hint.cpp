@@ -12,9 +12,14 @@
 #include "settlement/units/unit_action_desc.h"
 #include "settlement/units/unit_desc.h"
 #include "settlement/units/unit_look.h"
-#include "world/map.h"
+#include "world/drawing/hint_pictures.h"
+#include "world/map_access.h"
+#include "world/map_buildings.h"
+#include "world/map_camera.h"
 #include "world/map_hud_controls.h"
+#include "world/map_records.h"
 #include "world/map_text_tables.h"
+#include "world/map_units.h"
 
 namespace {
 constexpr int32_t kUnitHintBuilderStatus = 18;
@@ -43,7 +48,7 @@ UnitHintLines UnitHintGather(const CUnit& unit, const CBuilding* work) {
     const int32_t profession = kind ? kind->Profession : -1;
     if (profession >= 0 && profession <= 4)
         lines.profession = UnitHintText(
-            g_pMap->Records.GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::ProfessionNameFirst, profession)));
+            WorldRecords().GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::ProfessionNameFirst, profession)));
     lines.first = UnitHintText(unit.GetFirstName());
     lines.surname = UnitHintText(unit.GetSurname());
     if (work)

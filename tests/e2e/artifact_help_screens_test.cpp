@@ -59,7 +59,7 @@ TEST_F(ArtifactHelpScreensTest, ANewPlayersArtifactsWithAHintThenTheAchievements
     for (int32_t i = 0; i < artifacts->artifacts.count; ++i) owned += artifacts->artifacts[i]->owned;
     EXPECT_EQ(owned, 3);
     EXPECT_EQ(artifacts->artifacts[0]->owned, 1);
-    EXPECT_NE(g_pScene->GetText(g_pMap->Records.GetInterfaceSprite(InterfaceEntry::EvolutionText)), nullptr);
+    EXPECT_NE(g_pScene->GetText(WorldRecords().GetInterfaceSprite(InterfaceEntry::EvolutionText)), nullptr);
     EXPECT_GE(g_pScene->FindFont("data\\font\\font_menu_big.png"), 0);
 
     // The pointer on the band of the owned crown: its hint comes up.

@@ -223,10 +223,10 @@ void DemoLevelTest::SetUp() {
     // without the tutorial (tests of the quest's window and tips open them themselves): the quest
     // runs, stands in the journal and the build button is on, as the next drawn frame leaves them.
     int32_t position = -1;
-    CQuest* first = g_pMap ? g_pMap->QuestLog.FindQuestById(0, &position) : nullptr;
+    CQuest* first = g_pMap ? WorldQuestLog().FindQuestById(0, &position) : nullptr;
     if (!first || !first->IsOffered) return;
     first->SetStarted();
-    g_pMap->QuestLog.AddQuestRef(0, position);
+    WorldQuestLog().AddQuestRef(0, position);
     UpdateHudUnlocks(*g_pMap, 0);
 }
 

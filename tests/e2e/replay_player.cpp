@@ -16,7 +16,8 @@
 #include "menus/ingame/quest_start_menu.h"
 #include "menus/ingame/quest_window_base.h"
 #include "tests/support/e2e_input.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_quest_log.h"
 #include "world/records/quest.h"
 
 namespace {
@@ -44,7 +45,7 @@ CControl* ReplayAnswerButton(CMenu& window) {
 // A started quest whose goods are in stock, waiting for the player to hand them over.
 CQuest* ReplayQuestToHandIn() {
     for (int32_t position = 0; position < WorldQuestLog().Journal.count; ++position) {
-        CQuest* quest = g_pMap->QuestLog.GetQuestByRef(position);
+        CQuest* quest = WorldQuestLog().GetQuestByRef(position);
         if (quest && quest->IsStarted && !quest->IsFinished && !quest->IsGoalDone &&
             quest->GoalKind == kReplayGoalGoods && quest->CheckResources())
             return quest;

@@ -51,7 +51,7 @@ bool StartSaveReadsBack(const std::string& path, int32_t buildings) {
     g_pMap->LoadState(handle);
     g_pScene->CloseFile(handle);
     const CMapEllement* closed = WorldGrid().GetEllement(0, 2);
-    const CQuest* first = g_pMap->QuestLog.FindQuestById(0);
+    const CQuest* first = WorldQuestLog().FindQuestById(0);
     return WorldGrid().Cells.count == kDemoMapWidth * kDemoMapHeight &&
            WorldBuildingReg().Buildings.count == buildings && closed && closed->TerrainType == Terrain::Closed &&
            first && first->IsActive && first->IsOffered && WorldQuestLog().Journal.count == 0 &&

@@ -151,7 +151,7 @@ void CellDrawQuestFlag(const CMapEllement& cell, float alpha) {
                                       {21, 38, 108, InterfaceEntry::StoneRoadFlag}};
     for (const Flag& f : kFlags) {
         if (cell.Col != f.col || cell.Row != f.row) continue;
-        const CQuest* quest = g_pMap->QuestLog.FindQuestById(f.quest);
+        const CQuest* quest = WorldQuestLog().FindQuestById(f.quest);
         TextureRecord* picture = quest && quest->IsActive ? ViewPicture(f.entry) : nullptr;
         if (!picture) continue;
         const float x = WorldCamera().CameraX + cell.X - static_cast<float>(picture->width) / 2.0f;

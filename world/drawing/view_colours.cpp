@@ -3,11 +3,12 @@
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_records.h"
 
 TextureRecord* ViewPicture(InterfaceEntry entry) {
     if (!g_pMap || !g_pScene) return nullptr;
-    const int32_t id = g_pMap->Records.GetInterfaceSprite(entry);
+    const int32_t id = WorldRecords().GetInterfaceSprite(entry);
     return id >= 0 ? g_pScene->GetTextureImage(id) : nullptr;
 }
 

@@ -4,7 +4,8 @@
 
 #include "engine/core/format_args.h"
 #include "game/scene/scene.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_records.h"
 #include "world/records/achivment_desc.h"
 
 namespace {
@@ -47,7 +48,7 @@ char16_t* CAchivmentDesc::GetStatusText() const {
         } else {
             parts[partCount++] = TextFormatArg::Number(r);
         }
-        const char16_t* timeFormat = g_pMap ? AchivStatusText(g_pMap->Records.GetInterfaceSprite(entry)) : nullptr;
+        const char16_t* timeFormat = g_pMap ? AchivStatusText(WorldRecords().GetInterfaceSprite(entry)) : nullptr;
         if (timeFormat) FormatTextArgs(timeText, kAchivStatusUnits, timeFormat, parts, partCount);
         args[argCount++] = TextFormatArg::Text(timeText);
     }

@@ -98,7 +98,7 @@ int32_t CMapHighSelObjectDesc::GetNameText() {
         if (!cell) return -1;
         entry = LabelTerrainEntry(cell->TerrainType, object.col, object.row);
     }
-    return entry == InterfaceEntry::None ? -1 : g_pMap->Records.GetInterfaceSprite(entry);
+    return entry == InterfaceEntry::None ? -1 : WorldRecords().GetInterfaceSprite(entry);
 }
 
 void CMapHighSelObjectDesc::Draw(float alpha) {

@@ -9,7 +9,10 @@
 #include "engine/graphics/texture_record.h"
 #include "game/scene/progress_screen.h"
 #include "game/scene/scene.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_economy.h"
+#include "world/map_fonts.h"
+#include "world/map_records.h"
 #include "world/records/achivment_desc.h"
 
 namespace {
@@ -18,13 +21,11 @@ constexpr uint32_t kNoticeAddWord = 0x25010402;
 constexpr int32_t kNoticeReasonCount = 12;
 
 TextureRecord* NoticePicture(InterfaceEntry entry) {
-    const int32_t id = g_pMap->Records.GetInterfaceSprite(entry);
+    const int32_t id = WorldRecords().GetInterfaceSprite(entry);
     return id >= 0 ? g_pScene->GetTextureImage(id) : nullptr;
 }
 
-const char16_t* NoticeText(InterfaceEntry entry) {
-    return g_pScene->GetText(g_pMap->Records.GetInterfaceSprite(entry));
-}
+const char16_t* NoticeText(InterfaceEntry entry) { return g_pScene->GetText(WorldRecords().GetInterfaceSprite(entry)); }
 
 uint32_t NoticeByte(float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 255.0f)); }
 }  // namespace

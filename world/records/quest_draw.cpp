@@ -8,7 +8,9 @@
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_fonts.h"
+#include "world/map_records.h"
 #include "world/records/quest.h"
 #include "world/records/quest_draw.h"
 
@@ -25,7 +27,7 @@ uint32_t QuestGrey(float v) {
 }
 
 int32_t QuestEntryId(InterfaceEntry entry) {
-    return g_pMap && entry != InterfaceEntry::None ? g_pMap->Records.GetInterfaceSprite(entry) : -1;
+    return g_pMap && entry != InterfaceEntry::None ? WorldRecords().GetInterfaceSprite(entry) : -1;
 }
 
 TextureRecord* QuestPicture(int32_t id) { return id >= 0 && g_pScene ? g_pScene->GetTextureImage(id) : nullptr; }

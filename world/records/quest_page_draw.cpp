@@ -9,7 +9,9 @@
 #include "game/animation/animation.h"
 #include "game/animation/animation_object.h"
 #include "game/scene/scene.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_fonts.h"
+#include "world/map_records.h"
 #include "world/records/quest_dialog_desc.h"
 
 namespace {
@@ -22,7 +24,7 @@ constexpr float kPageY = 468.0f;
 uint32_t PageAlpha(float v) { return static_cast<uint32_t>(v <= 0.0f ? 0.0f : v >= 255.0f ? 255.0f : v) << 24; }
 
 void PageDrawPrompt(float centreX, float y, uint32_t colour) {
-    const int32_t id = g_pMap->Records.GetInterfaceSprite(InterfaceEntry::QuestClickToContinue);
+    const int32_t id = WorldRecords().GetInterfaceSprite(InterfaceEntry::QuestClickToContinue);
     const char16_t* prompt = g_pScene->GetText(id);
     if (!prompt) return;
     const int32_t font = WorldFonts().TipsBigFont;
@@ -71,7 +73,7 @@ int32_t CQuestDialogDesc::Draw(float alpha) {
     }
     if (Alpha <= 0.0f) return 1;
     const uint32_t boxColour = PageAlpha(alpha * 255.0f * Alpha) | 0x00FFFFFFu;
-    const int32_t boxId = g_pMap->Records.GetInterfaceSprite(InterfaceEntry::QuestDialogBox);
+    const int32_t boxId = WorldRecords().GetInterfaceSprite(InterfaceEntry::QuestDialogBox);
     if (TextureRecord* box = boxId >= 0 ? g_pScene->GetTextureImage(boxId) : nullptr) {
         const int32_t w = box->width;
         const float bx = side ? x - ScaleX(176.0f) - static_cast<float>(w) : x + sw * 176.0f;

@@ -132,7 +132,7 @@ void CQuest::GiveRewardGifts() {
 void CQuest::ActivateFollowUps() {
     if (!g_pMap) return;
     for (int32_t k = 0; k < FollowUpIds.count; ++k)
-        if (CQuest* next = g_pMap->QuestLog.FindQuestById(FollowUpIds[k])) next->IsActive = 1;
+        if (CQuest* next = WorldQuestLog().FindQuestById(FollowUpIds[k])) next->IsActive = 1;
 }
 
 int32_t CQuest::GetRewardSum() {

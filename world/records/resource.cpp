@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "game/scene/scene.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_economy.h"
+#include "world/map_mana.h"
 #include "world/map_resources.h"
 #include "world/records/desc_fields.h"
 
@@ -138,7 +140,7 @@ int32_t CResource::Remove(int32_t n) {
     if (Kind == kResourceFood) {
         if (g_pMap) WorldEconomy().FoodRemove(n);
     } else if (Kind == kResourceMana) {
-        if (g_pMap) g_pMap->ManaBar.SpendMana(static_cast<float>(n));
+        if (g_pMap) WorldManaBar().SpendMana(static_cast<float>(n));
     } else {
         Stock -= n;
         if (Stock < 0) Stock = 0;

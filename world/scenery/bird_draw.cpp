@@ -7,7 +7,10 @@
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_camera.h"
+#include "world/map_records.h"
+#include "world/map_scenery.h"
 #include "world/scenery/bird.h"
 #include "world/scenery/cloud.h"
 
@@ -18,7 +21,7 @@ constexpr float kBirdPi = 3.14159265358979f;
 
 TextureRecord* BirdPicture(int32_t kind) {
     if (!g_pMap || !g_pScene || kind < 0 || kind >= kBirdPictureCount) return nullptr;
-    const int32_t id = g_pMap->Records.GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::BirdFirst, kind));
+    const int32_t id = WorldRecords().GetInterfaceSprite(InterfaceEntryAt(InterfaceEntry::BirdFirst, kind));
     return id >= 0 ? g_pScene->GetTextureImage(id) : nullptr;
 }
 

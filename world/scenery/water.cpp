@@ -9,7 +9,9 @@
 #include "engine/graphics/texture_record.h"
 #include "game/animation/animation.h"
 #include "game/scene/scene.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_camera.h"
+#include "world/map_records.h"
 #include "world/records/record_io.h"
 
 namespace {
@@ -87,7 +89,7 @@ int32_t CWaterWave::Draw(float alpha) {
 }
 
 void CWaterCaustic::ResolvePicture() {
-    PictureId = g_pMap ? g_pMap->Records.GetInterfaceSprite(InterfaceEntry::Caustics) : -1;
+    PictureId = g_pMap ? WorldRecords().GetInterfaceSprite(InterfaceEntry::Caustics) : -1;
 }
 
 int32_t CWaterCaustic::Update(float dt) {

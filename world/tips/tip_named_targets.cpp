@@ -46,8 +46,8 @@ void SpecialTopUpResources(const CBuilding* b, float fallback9, float fallback13
     CBuildingDesc* desc = WorldBuildingReg().GetBuildingDesc(b->DescIndex);
     const CBuildingLevelDesc* next = desc ? desc->GetLevelDesc(b->Level + 1) : nullptr;
     if (!next) {
-        g_pMap->Economy.AddResource(9, fallback9);
-        g_pMap->Economy.AddResource(13, fallback13);
+        WorldEconomy().AddResource(9, fallback9);
+        WorldEconomy().AddResource(13, fallback13);
         return;
     }
     for (int32_t i = 0; i < next->BuildCost.count; ++i) {
@@ -55,7 +55,7 @@ void SpecialTopUpResources(const CBuilding* b, float fallback9, float fallback13
         if (!item) continue;
         const float free = static_cast<float>(GetResourceFree(*g_pMap, item->Kind));
         if (free < static_cast<float>(item->Stock))
-            g_pMap->Economy.AddResource(item->Kind, static_cast<float>(item->Stock) - free);
+            WorldEconomy().AddResource(item->Kind, static_cast<float>(item->Stock) - free);
     }
 }
 
