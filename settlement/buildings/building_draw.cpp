@@ -9,7 +9,9 @@
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_look.h"
 #include "settlement/buildings/building_types.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_camera.h"
+#include "world/map_sight.h"
 
 namespace {
 // Kinds whose plot counts toward the ambient sound's count of visible buildings.

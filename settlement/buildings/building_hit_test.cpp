@@ -11,7 +11,9 @@
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_look.h"
 #include "settlement/buildings/building_types.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_grid.h"
+#include "world/map_records.h"
 #include "world/records/hit_test_desc.h"
 
 namespace {

@@ -13,9 +13,17 @@
 #include "settlement/buildings/building_types.h"
 #include "settlement/buildings/fire_desc.h"
 #include "settlement/units/unit_desc.h"
-#include "world/map.h"
+#include "world/drawing/hint_pictures.h"
+#include "world/map_access.h"
+#include "world/map_camera.h"
+#include "world/map_grid.h"
 #include "world/map_placement.h"
+#include "world/map_quest_log.h"
+#include "world/map_records.h"
+#include "world/map_research.h"
 #include "world/map_text_tables.h"
+#include "world/map_trade.h"
+#include "world/map_units.h"
 #include "world/records/quest.h"
 
 namespace {
