@@ -123,12 +123,13 @@ void CUnit::EnterNextCell() {
 
 void CUnit::SmoothPath() {
     if (!g_pMap) return;
+    const MapGrid& grid = WorldGrid();
     // Steps in a row mostly stand on one building's cells or on none: each id is looked up once.
     int32_t lookedUpId = 0;
     const CBuilding* lookedUp = nullptr;
     bool looked = false;
     for (int32_t k = 0; k < Path.count; ++k) {
-        const CMapEllement* cell = WorldGrid().GetEllement(Path[k].x, Path[k].y);
+        const CMapEllement* cell = grid.GetEllement(Path[k].x, Path[k].y);
         if (!cell) continue;
         if (!looked || cell->BuildingId != lookedUpId) {
             lookedUpId = cell->BuildingId;
@@ -144,7 +145,7 @@ void CUnit::SmoothPath() {
         building->RouteAroundCore(Path[k].x, Path[k].y, Path[last].x, Path[last].y, &route);
         // Without a route along the border the run stays unless its ends are neighbours: a gap
         // would leave a step the walk cannot take.
-        const Point2i gap = WorldGrid().GetCellDelta(Path[k].x, Path[k].y, Path[last].x, Path[last].y);
+        const Point2i gap = grid.GetCellDelta(Path[k].x, Path[k].y, Path[last].x, Path[last].y);
         if (route.count == 0 && (gap.x < -1 || gap.x > 1 || gap.y < -1 || gap.y > 1)) {
             k = last;
             continue;
