@@ -8,9 +8,12 @@
 #include "settlement/units/unit_action_desc.h"
 #include "settlement/units/unit_desc.h"
 #include "settlement/units/unit_walk_rules.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_buildings.h"
 #include "world/map_ellement.h"
+#include "world/map_grid.h"
 #include "world/paths/cell_searches.h"
+#include "world/paths/pass_grids.h"
 #include "world/paths/path_finder.h"
 
 namespace {
@@ -67,8 +70,8 @@ bool IsWalkSubFree(const CMapEllement* cell, int32_t a, int32_t b) {
     return cell && a >= 0 && b >= 0 && a < n && b < n && cell->IsInnerCellFree(a, b);
 }
 
-Point2i WalkCellDelta(const CMap& map, int32_t col, int32_t row, const Point2i& next) {
-    const Point2i d = map.Grid.GetCellDelta(col, row, next.x, next.y);
+Point2i WalkCellDelta(const MapGrid& grid, int32_t col, int32_t row, const Point2i& next) {
+    const Point2i d = grid.GetCellDelta(col, row, next.x, next.y);
     auto unit = [](int32_t v) { return v > 0 ? 1 : v < 0 ? -1 : 0; };
     return Point2i(unit(d.x), unit(d.y));
 }
@@ -104,7 +107,7 @@ void CUnit::EnterNextCell() {
     const int32_t n = WorldGrid().InnerCount;
     Point2i exit(TargetSubCol, TargetSubRow);
     if (Path.count >= 2) {
-        const Point2i d = WalkCellDelta(*g_pMap, Col, Row, Path[1]);
+        const Point2i d = WalkCellDelta(WorldGrid(), Col, Row, Path[1]);
         const CMapEllement* next = WorldGrid().GetEllement(Path[1].x, Path[1].y);
         TArray<Point2i> candidates;
         WalkExitCandidates(*this, d, n, &candidates);

@@ -6,6 +6,7 @@
 
 class CMap;
 class CMapEllement;
+struct MapGrid;
 
 // A sub-cell coordinate taken modulo the sub-grid size, always in 0..n-1.
 int32_t WalkWrapSub(int32_t v, int32_t n);
@@ -13,6 +14,6 @@ int32_t WalkWrapSub(int32_t v, int32_t n);
 // same test that fills the cell's sub-cell search grid).
 bool IsWalkSubFree(const CMapEllement* cell, int32_t a, int32_t b);
 // The step from a cell to a neighbouring one along the two cell axes, each -1, 0 or 1.
-Point2i WalkCellDelta(const CMap& map, int32_t col, int32_t row, const Point2i& next);
+Point2i WalkCellDelta(const MapGrid& grid, int32_t col, int32_t row, const Point2i& next);
 // Walking speed of an action in map pixels per second along a horizontal step.
 float WalkBaseSpeed(UnitAction action);

@@ -68,7 +68,7 @@ int32_t CUnit::AdvanceWalk(float dt) {
         if (SubPath.count < 2) {
             if (Path.count < 2) return 1;
             const Point2i nextAt = Path[1];
-            const Point2i d = WalkCellDelta(*g_pMap, Col, Row, nextAt);
+            const Point2i d = WalkCellDelta(WorldGrid(), Col, Row, nextAt);
             CMapEllement* next = WorldGrid().GetEllement(nextAt.x, nextAt.y);
             Point2i entry;
             if (!PickWalkEntry(next, SubCol, SubRow, d, n, &entry)) return 0;
