@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     uint32_t sum = 0;
     // Deep documents are walked only a little: the reader itself is what is under test.
     if (size < 4096) Visit(doc, doc.Top(), sum);
-    static volatile uint32_t sink;
+    [[maybe_unused]] static volatile uint32_t sink;
     sink = sum;
     return 0;
 }
