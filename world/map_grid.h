@@ -18,6 +18,8 @@ struct MapGrid {
     void BuildInnerOrder();
     // Deletes every cell and empties the cell list.
     void DeleteCells();
+    // Replaces every cell with a new blank one for each place of the current size.
+    void LayOutBlankCells();
     // Covers every closed cell with the cloud layer again.
     void ResetCells();
     void AddVisibleCell(CMapEllement* cell);

@@ -28,9 +28,7 @@ void MapGrid::SetUpGrid() {
     CellRange[1] = 0;
     CellRange[2] = MapWidth;
     CellRange[3] = MapHeight;
-    DeleteCells();
-    for (int32_t row = 0; row < MapHeight; ++row)
-        for (int32_t col = 0; col < MapWidth; ++col) Cells.Add(new CMapEllement(col, row));
+    LayOutBlankCells();
 }
 
 void MapGrid::BuildInnerOrder() {
@@ -46,6 +44,12 @@ void MapGrid::DeleteCells() {
     for (int32_t k = 0; k < Cells.count; ++k) delete Cells[k];
     Cells.Clear();
     VisibleCells.Clear();
+}
+
+void MapGrid::LayOutBlankCells() {
+    DeleteCells();
+    for (int32_t row = 0; row < MapHeight; ++row)
+        for (int32_t col = 0; col < MapWidth; ++col) Cells.Add(new CMapEllement(col, row));
 }
 
 void MapGrid::ResetCells() {

@@ -10,15 +10,13 @@
 
 // A blank grid of new cells laid out in code.
 inline void LayOutBlankGrid(CMap& map, int32_t w, int32_t h, int32_t cellW, int32_t cellH, int32_t n) {
-    map.Grid.DeleteCells();
     map.Grid.MapWidth = w;
     map.Grid.MapHeight = h;
     map.Grid.CellWidth = cellW;
     map.Grid.CellHeight = cellH;
     map.Grid.InnerCount = n;
     map.Grid.BuildInnerOrder();
-    for (int32_t row = 0; row < h; ++row)
-        for (int32_t col = 0; col < w; ++col) map.Grid.Cells.Add(new CMapEllement(col, row));
+    map.Grid.LayOutBlankCells();
 }
 
 // Registers a science of cost 10, researched or not.

@@ -71,15 +71,13 @@ Point2i LayDemoRoad(CMap& map, const CBuilding& from, Point2i at, Point2i step, 
 }  // namespace
 
 void LayOutDemoGrid(CMap& map) {
-    map.Grid.DeleteCells();
     map.Grid.MapWidth = kDemoMapWidth;
     map.Grid.MapHeight = kDemoMapHeight;
     map.Grid.CellWidth = kDemoCellWidth;
     map.Grid.CellHeight = kDemoCellHeight;
     map.Grid.InnerCount = kDemoInnerCount;
     map.Grid.BuildInnerOrder();
-    for (int32_t row = 0; row < map.Grid.MapHeight; ++row)
-        for (int32_t col = 0; col < map.Grid.MapWidth; ++col) map.Grid.Cells.Add(new CMapEllement(col, row));
+    map.Grid.LayOutBlankCells();
 }
 
 void FillDemoMap(CMap& map) {
