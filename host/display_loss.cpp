@@ -1,6 +1,7 @@
 #include "host/display_loss.h"
 
 #include <dlfcn.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <SDL.h>
@@ -42,6 +43,10 @@ void SetDisplayLostAction(void (*action)()) { g_loss.action = action; }
 
 void WatchDisplayConnection() {
     g_loss.mainThread = std::this_thread::get_id();
+    // A write to the display's socket after the server has gone would otherwise end the process
+    // with SIGPIPE before the driver could report the loss; ignored, the write fails and the driver
+    // reports it through the handler below.
+    signal(SIGPIPE, SIG_IGN);
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver || std::strcmp(driver, "x11") != 0) return;
     // The library the video driver already loaded; nothing is loaded here.

@@ -9,7 +9,8 @@ namespace host {
 // What runs on the loss: the program's orderly close. It must not draw or touch the window: the
 // host's video calls do nothing from the moment of the loss.
 void SetDisplayLostAction(void (*action)());
-// Takes over the video driver's connection-loss handler (X11); nothing for other drivers.
+// Takes over the video driver's connection-loss handler (X11; nothing more for other drivers) and
+// turns a write to a closed socket or pipe from a signal that ends the process into an error.
 void WatchDisplayConnection();
 bool IsDisplayLost();
 // The loss was noticed: marks the display lost, runs the action (only the first time, however

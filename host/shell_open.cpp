@@ -1,5 +1,6 @@
 #include "host/shell_open.h"
 
+#include <signal.h>
 #include <spawn.h>
 #include <strings.h>
 #include <sys/wait.h>
@@ -23,8 +24,18 @@ bool OpenAddress(const std::string& address) {
     std::string arg = address;
     char prog[] = "xdg-open";
     char* argv[] = {prog, arg.data(), nullptr};
+    // The game ignores SIGPIPE; the opener and the browser it starts get the usual action back.
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
     pid_t pid = 0;
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;
+    const int rc = posix_spawnp(&pid, "xdg-open", nullptr, &attr, argv, environ);
+    posix_spawnattr_destroy(&attr);
+    if (rc != 0) return false;
     // xdg-open hands the address to the browser and returns; reap it so no zombie stays behind.
     int status = 0;
     waitpid(pid, &status, 0);

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
 #include <vector>
+
+#include <unistd.h>
 
 #include "host/display_loss.h"
 
@@ -34,6 +38,21 @@ TEST(DisplayLoss, TheCloseRunsOnceHoweverOftenTheLossIsReported) {
     host::SetDisplayLostAction(nullptr);
     host::SetDisplayLossEndForTests(nullptr);
     EXPECT_FALSE(host::IsDisplayLost());
+}
+
+// Once the display is watched, a write to a socket or pipe nobody reads fails with EPIPE instead of
+// ending the process, so the loss of the X server's socket reaches the handler.
+TEST(DisplayLoss, AWriteToAClosedPipeFailsInsteadOfEndingTheProcess) {
+    void (*before)(int) = signal(SIGPIPE, SIG_DFL);
+    host::WatchDisplayConnection();
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    close(fds[0]);
+    errno = 0;
+    EXPECT_EQ(write(fds[1], "x", 1), -1);
+    EXPECT_EQ(errno, EPIPE);
+    close(fds[1]);
+    signal(SIGPIPE, before);
 }
 
 }  // namespace
