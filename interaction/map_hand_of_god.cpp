@@ -111,7 +111,7 @@ void HandResolveRevolt(CMap& map, const mouse_act::ActPointer& at) {
                               "effect_hand_of_god_resolve_revolt"))
         return;
     if (u->WorkBuildingId < 0) {
-        AssignUnitToWork(map, u->Id);
+        AssignUnitToWork(map.BuildingReg, map.UnitReg, u->Id);
     } else if (CBuilding* work = map.BuildingReg.FindBuilding(u->WorkBuildingId)) {
         for (int32_t kind = 0; kind < map.Economy.Resources.count; ++kind) {
             if (!map.Economy.Resources[kind]) continue;

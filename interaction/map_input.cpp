@@ -78,8 +78,8 @@ void TestPlacementAt(CMap& map, Point2i cell) {
     MapPlacement& p = map.Placement;
     p.PlacementCol = cell.x;
     p.PlacementRow = cell.y;
-    p.PlacementResult =
-        CanPlaceBuilding(map, p.PlacementDesc, p.PlacementCol, p.PlacementRow, p.PlacementWidth, p.PlacementHeight);
+    p.PlacementResult = CanPlaceBuilding(map.BuildingReg, map.Grid, map.Placement, p.PlacementDesc, p.PlacementCol,
+                                         p.PlacementRow, p.PlacementWidth, p.PlacementHeight);
     if (p.PlacementResult >= 0)
         map.Grid.SetAreaValue(1, p.PlacementCol, p.PlacementRow, p.PlacementWidth, p.PlacementHeight);
 }

@@ -94,7 +94,7 @@ void ActDemolish(CMap& map, const mouse_act::ActPointer& at) {
         for (int32_t i = 0; i < w; ++i)
             for (int32_t j = 0; j < h; ++j) {
                 const Point2i p = map.Grid.OffsetCell(b->Col, b->Row, i, j);
-                AddDemolitionDust(map, p.x, p.y);
+                AddDemolitionDust(map.Grid, p.x, p.y);
             }
         return;
     }
@@ -105,7 +105,7 @@ void ActDemolish(CMap& map, const mouse_act::ActPointer& at) {
     cell->ChooseOverlay();
     map.PassGrids.PassabilityDirty = 1;
     map.EffectLists.Lightnings.Add(new CLightningEffect(1, at.mapX, at.mapY));
-    AddDemolitionDust(map, map.Acts.ActionCellCol, map.Acts.ActionCellRow);
+    AddDemolitionDust(map.Grid, map.Acts.ActionCellCol, map.Acts.ActionCellRow);
 }
 }  // namespace
 

@@ -99,7 +99,7 @@ int32_t PlaceNewBuilding(CMap& map, int32_t x, int32_t y) {
                  map.Placement.PlacementHeight);
     auto* building = new CBuilding(index, map.Placement.PlacementCol, map.Placement.PlacementRow);
     map.BuildingReg.AddBuilding(building);
-    AssignIdleWorkers(map, building->Id);
+    AssignIdleWorkers(map.BuildingReg, map.UnitReg, building->Id);
     building->SpawnPlacementEffect();
     map_input::PlayInputSound("effect_place_building", x, y);
     return 1;

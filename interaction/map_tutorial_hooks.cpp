@@ -88,9 +88,9 @@ int32_t CMapControls::IsTutorialStepDone(const char* tipName, CBuilding* target)
     if (TutorialNameIs(tipName, "BUILD_MENU_1")) return g_pScene && g_pScene->FindMenu(MENU_TYPE_BUILD) ? 1 : 0;
     if (TutorialNameIs(tipName, "BUILD_MENU_5"))
         return map_.Placement.PlacementDesc >= 0 &&
-                       CanPlaceBuilding(map_, map_.Placement.PlacementDesc, map_.Placement.PlacementCol,
-                                        map_.Placement.PlacementRow, map_.Placement.PlacementWidth,
-                                        map_.Placement.PlacementHeight) == 1 &&
+                       CanPlaceBuilding(map_.BuildingReg, map_.Grid, map_.Placement, map_.Placement.PlacementDesc,
+                                        map_.Placement.PlacementCol, map_.Placement.PlacementRow,
+                                        map_.Placement.PlacementWidth, map_.Placement.PlacementHeight) == 1 &&
                        CanAffordBuildingLevel(map_, map_.Placement.PlacementDesc, 0, 1.0f)
                    ? 1
                    : 0;

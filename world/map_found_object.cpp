@@ -17,7 +17,8 @@ void FoundAnnounce(CMap& map, const char* key) {
 }  // namespace
 
 int32_t CMap::ShowFoundObject(const char* key, const char* picture) {
-    if (key && picture && *key && std::strcmp(key, "OBJECT_GOLD_MINE") == 0) SetGoldSource(*this, 1);
+    if (key && picture && *key && std::strcmp(key, "OBJECT_GOLD_MINE") == 0)
+        SetGoldSource(Grid, GoldSource, PassGrids, 1);
     CObjectDesc* found = Records.FindObject(key);
     if (found) {
         ++found->Count;

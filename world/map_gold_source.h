@@ -1,7 +1,8 @@
 #pragma once
 #include <cstdint>
 
-class CMap;
+struct MapGrid;
+struct MapPassGrids;
 
 // The gold source cell's switch (1 once gold) and the lightning flash over it, 1 down to 0 seconds
 // after it turns to gold.
@@ -11,4 +12,4 @@ struct MapGoldSource {
 };
 
 // Switches the gold source cell (6, 16) to gold (on) or stone (map_gold_source.cpp).
-void SetGoldSource(CMap& map, int32_t on);
+void SetGoldSource(MapGrid& grid, MapGoldSource& goldSource, MapPassGrids& passGrids, int32_t on);

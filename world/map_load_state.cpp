@@ -246,7 +246,7 @@ void CMap::LoadState(int32_t handle) {
         Grid.SetUpGrid();
     } else {
         ClampLoadedTimers(*this);
-        SetGoldSource(*this, goldSource);
+        SetGoldSource(Grid, GoldSource, PassGrids, goldSource);
     }
     PrepareLevel(*this);
 }

@@ -112,7 +112,7 @@ void SpawnCollect(CMap& map, int32_t pass, const SpawnView& view, TArray<CMapEll
 void CMap::MeteorImpact(int32_t col, int32_t row) {
     CMapEllement* cell = Grid.GetEllement(col, row);
     if (!cell) return;
-    AddDemolitionDust(*this, col, row);
+    AddDemolitionDust(Grid, col, row);
     if (!SpawnCellCanBeReached(*cell) || cell->ZoneTag > Grid.OpenZoneLevel || cell->TerrainType == Terrain::Barren)
         return;
     // The stone's whole plot must be free land, not only the cell it fell on.

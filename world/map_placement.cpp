@@ -6,8 +6,10 @@
 
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
-#include "world/map.h"
+#include "world/map_buildings.h"
 #include "world/map_ellement.h"
+#include "world/map_grid.h"
+#include "world/map_placement_state.h"
 
 namespace {
 // A terrain rule: the kinds it covers, the codes that must stand on them (on one of `required`),
@@ -52,42 +54,44 @@ bool PlacementTerrainPasses(int32_t code, int32_t terrain) {
 }
 
 // Blocked flag, zone, buildable terrain and building: the tests every code shares.
-bool PlacementGroundPasses(const CMap& m, const CMapEllement& cell) {
-    if (cell.Blocked != 0 || cell.ZoneTag > m.Grid.OpenZoneLevel) return false;
+bool PlacementGroundPasses(const MapGrid& grid, const MapPlacement& placement, const CMapEllement& cell) {
+    if (cell.Blocked != 0 || cell.ZoneTag > grid.OpenZoneLevel) return false;
     const Terrain t = cell.TerrainType;
     if (t > Terrain::WonderGround || t == Terrain::Outside || t == Terrain::Closed || IsWaterTerrain(t) ||
         t == Terrain::GoldSource)
         return false;
-    return cell.BuildingId == -1 || cell.BuildingId == m.Placement.MovedBuildingId;
+    return cell.BuildingId == -1 || cell.BuildingId == placement.MovedBuildingId;
 }
 
-bool PlacementCellPasses(const CMap& m, const CMapEllement& cell, int32_t code, bool hasFlags) {
+bool PlacementCellPasses(const MapGrid& grid, const MapPlacement& placement, const CMapEllement& cell, int32_t code,
+                         bool hasFlags) {
     const Terrain t = cell.TerrainType;
     if (hasFlags) {
         const bool wet = t == Terrain::Swamp || t == Terrain::Lava;
         if (wet != (code == BuildingType::Irrigation)) return false;
     }
-    const bool onReference = cell.Col == m.Placement.RoadStartCol && cell.Row == m.Placement.RoadStartRow;
+    const bool onReference = cell.Col == placement.RoadStartCol && cell.Row == placement.RoadStartRow;
     const bool roadsPass =
         (!cell.RoadWood && !cell.RoadStone) || (code == BuildingType::StoneRoad && cell.RoadWood) || onReference;
-    if (!roadsPass || !PlacementGroundPasses(m, cell)) return false;
+    if (!roadsPass || !PlacementGroundPasses(grid, placement, cell)) return false;
     if (cell.TreeCells.count > 0) return false;
     return !hasFlags || PlacementTerrainPasses(code, static_cast<int32_t>(t));
 }
 }  // namespace
 
-int32_t CanPlaceBuilding(CMap& map, int32_t descIndex, int32_t col, int32_t row, int32_t w, int32_t h) {
-    const CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(descIndex);
+int32_t CanPlaceBuilding(MapBuildings& buildings, const MapGrid& grid, const MapPlacement& placement, int32_t descIndex,
+                         int32_t col, int32_t row, int32_t w, int32_t h) {
+    const CBuildingDesc* desc = buildings.GetBuildingDesc(descIndex);
     const bool hasFlags = desc != nullptr;
     const int32_t code = desc ? desc->TypeCode : -1;
     if (code == BuildingType::ForestClearing) {
         bool allPass = true, trees = false;
         for (int32_t i = 0; i < w; ++i) {
             for (int32_t j = 0; j < h; ++j) {
-                const Point2i p = map.Grid.OffsetCell(col, row, i, j);
-                const CMapEllement* cell = map.Grid.GetEllement(p.x, p.y);
+                const Point2i p = grid.OffsetCell(col, row, i, j);
+                const CMapEllement* cell = grid.GetEllement(p.x, p.y);
                 if (!cell) return -1;
-                if (!PlacementGroundPasses(map, *cell)) allPass = false;
+                if (!PlacementGroundPasses(grid, placement, *cell)) allPass = false;
                 if (cell->TreeCells.count > 0) trees = true;
             }
         }
@@ -96,10 +100,10 @@ int32_t CanPlaceBuilding(CMap& map, int32_t descIndex, int32_t col, int32_t row,
     int32_t result = 1;
     for (int32_t i = 0; i < w; ++i) {
         for (int32_t j = 0; j < h; ++j) {
-            const Point2i p = map.Grid.OffsetCell(col, row, i, j);
-            const CMapEllement* cell = map.Grid.GetEllement(p.x, p.y);
+            const Point2i p = grid.OffsetCell(col, row, i, j);
+            const CMapEllement* cell = grid.GetEllement(p.x, p.y);
             if (!cell) return -1;
-            if (!PlacementCellPasses(map, *cell, code, hasFlags)) {
+            if (!PlacementCellPasses(grid, placement, *cell, code, hasFlags)) {
                 result = 0;
                 break;
             }

@@ -4,8 +4,9 @@
 
 #include "settlement/buildings/building.h"
 #include "settlement/units/unit.h"
-#include "world/map.h"
+#include "world/map_buildings.h"
 #include "world/map_placement.h"
+#include "world/map_units.h"
 #include "world/workers.h"
 
 namespace {
@@ -17,14 +18,14 @@ bool WorkersIsFreeBuilder(const CUnit* unit) {
 }
 }  // namespace
 
-void AssignIdleWorkers(CMap& map, int32_t buildingId) {
-    CBuilding* site = map.BuildingReg.FindBuilding(buildingId);
+void AssignIdleWorkers(MapBuildings& buildings, MapUnits& units, int32_t buildingId) {
+    CBuilding* site = buildings.FindBuilding(buildingId);
     if (!site) return;
     const int32_t capacity = site->GetBuilderCapacity();
     if (site->Builders.count >= capacity) return;
     // Idle builders start at once.
-    for (int32_t k = 0; k < map.UnitReg.Units.count && site->Builders.count < capacity; ++k) {
-        CUnit* unit = map.UnitReg.Units[k];
+    for (int32_t k = 0; k < units.Units.count && site->Builders.count < capacity; ++k) {
+        CUnit* unit = units.Units[k];
         if (!WorkersIsFreeBuilder(unit) || unit->Job != 0) continue;
         unit->WorkBuildingId = buildingId;
         unit->NextAction();
@@ -32,8 +33,8 @@ void AssignIdleWorkers(CMap& map, int32_t buildingId) {
     }
     // Then those busy with something else: a revolt or a fire gives way to the work, which their
     // own update takes up.
-    for (int32_t k = 0; k < map.UnitReg.Units.count && site->Builders.count < capacity; ++k) {
-        CUnit* unit = map.UnitReg.Units[k];
+    for (int32_t k = 0; k < units.Units.count && site->Builders.count < capacity; ++k) {
+        CUnit* unit = units.Units[k];
         if (!WorkersIsFreeBuilder(unit)) continue;
         unit->WorkBuildingId = buildingId;
         if (unit->Job >= 2 && unit->Job <= 4) {
@@ -44,12 +45,12 @@ void AssignIdleWorkers(CMap& map, int32_t buildingId) {
     }
 }
 
-void AssignUnitToWork(CMap& map, int32_t unitId) {
-    const CUnit* unit = map.UnitReg.FindUnit(unitId);
+void AssignUnitToWork(MapBuildings& buildings, MapUnits& units, int32_t unitId) {
+    const CUnit* unit = units.FindUnit(unitId);
     if (!unit) return;
     const int32_t profession = unit->GetKind();
-    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
-        CBuilding* building = map.BuildingReg.Buildings[k];
+    for (int32_t k = 0; k < buildings.Buildings.count; ++k) {
+        CBuilding* building = buildings.Buildings[k];
         if (!building || !building->IsBuilt() || IsHouseType(building->GetType())) continue;
         const CBuildingDesc* desc = building->GetDesc();
         if (!desc || building->GetWorkerKind() != profession) continue;
@@ -59,12 +60,12 @@ void AssignUnitToWork(CMap& map, int32_t unitId) {
     }
 }
 
-int32_t FindBuildingWithFreePlace(CMap& map, int32_t, int32_t* siteId, Point2i* cell1, Point2i* sub1, Point2i* cell2,
-                                  Point2i* sub2) {
-    for (int32_t k = 0; k < map.BuildingReg.ConstructionSites.count; ++k) {
-        const int32_t position = map.BuildingReg.ConstructionSites[k];
+int32_t FindBuildingWithFreePlace(MapBuildings& buildings, int32_t, int32_t* siteId, Point2i* cell1, Point2i* sub1,
+                                  Point2i* cell2, Point2i* sub2) {
+    for (int32_t k = 0; k < buildings.ConstructionSites.count; ++k) {
+        const int32_t position = buildings.ConstructionSites[k];
         const CBuilding* site =
-            position >= 0 && position < map.BuildingReg.Buildings.count ? map.BuildingReg.Buildings[position] : nullptr;
+            position >= 0 && position < buildings.Buildings.count ? buildings.Buildings[position] : nullptr;
         if (!site || site->IsBuilt() || site->Builders.count >= site->GetBuilderCapacity()) continue;
         if (siteId) *siteId = site->Id;
         site->PickEntranceCell(cell1, sub1, cell2, sub2);

@@ -3,16 +3,17 @@
 
 #include "engine/core/value_types.h"
 
-class CMap;
+struct MapBuildings;
+struct MapUnits;
 
 // Builders and workers sent to buildings (workers.cpp).
 
 // Sends villagers without work to the construction site up to its builder capacity: idle ones
 // first, at once; then any others, who follow in their own update.
-void AssignIdleWorkers(CMap& map, int32_t buildingId);
+void AssignIdleWorkers(MapBuildings& buildings, MapUnits& units, int32_t buildingId);
 // Gives the villager to the first built non-dwelling of its profession with a free place.
-void AssignUnitToWork(CMap& map, int32_t unitId);
+void AssignUnitToWork(MapBuildings& buildings, MapUnits& units, int32_t unitId);
 // The first construction site of this update that still takes a builder: its id and its entrance
 // pair; 1 found, 0 with the outputs untouched. The second argument is not read.
-int32_t FindBuildingWithFreePlace(CMap& map, int32_t unused, int32_t* siteId, Point2i* cell1, Point2i* sub1,
-                                  Point2i* cell2, Point2i* sub2);
+int32_t FindBuildingWithFreePlace(MapBuildings& buildings, int32_t unused, int32_t* siteId, Point2i* cell1,
+                                  Point2i* sub1, Point2i* cell2, Point2i* sub2);

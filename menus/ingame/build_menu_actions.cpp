@@ -124,8 +124,8 @@ int32_t OnBuildMenuCardPressed(CControl* control) {
                               static_cast<int32_t>(static_cast<float>(g_pScene->mouseY) - map.Camera.CameraY));
     map.Placement.PlacementCol = cell.x;
     map.Placement.PlacementRow = cell.y;
-    map.Placement.PlacementResult =
-        CanPlaceBuilding(map, kind, cell.x, cell.y, map.Placement.PlacementWidth, map.Placement.PlacementHeight);
+    map.Placement.PlacementResult = CanPlaceBuilding(map.BuildingReg, map.Grid, map.Placement, kind, cell.x, cell.y,
+                                                     map.Placement.PlacementWidth, map.Placement.PlacementHeight);
     if (map.Placement.PlacementResult >= 0)
         map.Grid.SetAreaValue(1, cell.x, cell.y, map.Placement.PlacementWidth, map.Placement.PlacementHeight);
     return 1;

@@ -86,7 +86,7 @@ void CBuilding::Upgrade(int32_t free) {
     ++Level;
     UpgradePay(*this, Level, kUpgradeCost);
     RestartConstruction(0.0f);
-    AssignIdleWorkers(*g_pMap, Id);
+    AssignIdleWorkers(WorldBuildingReg(), WorldUnitReg(), Id);
 }
 
 void CBuilding::Repair(int32_t free) {
@@ -102,7 +102,7 @@ void CBuilding::Repair(int32_t free) {
     UpgradePay(*this, Level, kUpgradeRepairCost);
     Damaged = 0;
     RestartConstruction(UpgradeRepairProgress(*this));
-    AssignIdleWorkers(*g_pMap, Id);
+    AssignIdleWorkers(WorldBuildingReg(), WorldUnitReg(), Id);
     OnEvent(*g_pMap, kMapEventRepaired);
 }
 

@@ -99,7 +99,8 @@ void CUnit::CheckDestination() {
             } else {
                 retarget(*home, UnitAction::Walk);
             }
-        } else if (Phase == 4 && !FindAltarPlace(map, TargetCol, TargetRow, TargetSubCol, TargetSubRow)) {
+        } else if (Phase == 4 &&
+                   !FindAltarPlace(map.Grid, map.BuildingReg, TargetCol, TargetRow, TargetSubCol, TargetSubRow)) {
             Point2i c, s;
             if (!GoToNearestAltar(&c, &s)) {
                 Replan();

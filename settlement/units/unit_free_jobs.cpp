@@ -70,7 +70,7 @@ int32_t CUnit::NextFreeTimeAction() {
         WorkBuildingId = -1;
         int32_t siteId = -1;
         Point2i c1, s1, c2, s2;
-        if (FindBuildingWithFreePlace(*g_pMap, 0, &siteId, &c1, &s1, &c2, &s2)) {
+        if (FindBuildingWithFreePlace(WorldBuildingReg(), 0, &siteId, &c1, &s1, &c2, &s2)) {
             WorkBuildingId = siteId;
             if (CBuilding* site = WorldBuildingReg().FindBuilding(siteId)) JoinBuilders(*site);
             Job = 0;
@@ -128,7 +128,7 @@ int32_t CUnit::NextFreeTimeAction() {
         }
         case 5: {
             StatusText = 25;
-            if (!FindAltarPlace(*g_pMap, Col, Row, SubCol, SubRow)) return replanAt(7);
+            if (!FindAltarPlace(WorldGrid(), WorldBuildingReg(), Col, Row, SubCol, SubRow)) return replanAt(7);
             PlayStep(UnitAction::Pray);
             if (RandomInt(2) == 0) {
                 const CUnitDesc* desc = GetDesc();
@@ -140,7 +140,7 @@ int32_t CUnit::NextFreeTimeAction() {
         }
         case 6:
             StatusText = 25;
-            if (FindAltarPlace(*g_pMap, Col, Row, SubCol, SubRow)) TakeAltarOutput(*this);
+            if (FindAltarPlace(WorldGrid(), WorldBuildingReg(), Col, Row, SubCol, SubRow)) TakeAltarOutput(*this);
             return replanAt(7);
         default:
             return 0;

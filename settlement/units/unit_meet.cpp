@@ -86,7 +86,8 @@ int32_t CUnit::MeetUnit() {
         return 1;
     }
     if (e <= kIdleWeightWander + kIdleWeightMeet) {
-        CUnit* partner = map->UnitReg.FindUnit(FindUnitNear(*map, Id, Col, Row, kPartnerSearchRadius));
+        CUnit* partner =
+            map->UnitReg.FindUnit(FindUnitNear(map->UnitReg, map->Grid, Id, Col, Row, kPartnerSearchRadius));
         if (partner && partner != this) {
             PartnerId = partner->Id;
             TalkSide = RandomInt(2);

@@ -104,7 +104,8 @@ int32_t CUnit::NextBuilderAction() {
             site->PickEntranceCell(&target, &targetSub, &place, &placeSub);
         } else {
             int32_t siteId = -1;
-            if (!FindBuildingWithFreePlace(*g_pMap, 0, &siteId, &target, &targetSub, &place, &placeSub)) return 0;
+            if (!FindBuildingWithFreePlace(WorldBuildingReg(), 0, &siteId, &target, &targetSub, &place, &placeSub))
+                return 0;
             WorkBuildingId = siteId;
         }
         StatusText = 19;
@@ -132,7 +133,7 @@ int32_t CUnit::NextWorkAction() {
     StatusText = 4;
     if (WorkBuildingId == -1) {
         if (CountFreeWorkPlaces(*g_pMap, GetKind()) <= 0) return 0;
-        AssignUnitToWork(*g_pMap, Id);
+        AssignUnitToWork(WorldBuildingReg(), WorldUnitReg(), Id);
         Phase = 0;
         Job = WorkBuildingId == -1 ? 1 : 0;
         return NextAction();

@@ -46,7 +46,7 @@ void CUnit::Update() {
         WorkBuildingId = -1;
         int32_t siteId = -1;
         Point2i c1, s1, c2, s2;
-        if (FindBuildingWithFreePlace(*g_pMap, 0, &siteId, &c1, &s1, &c2, &s2)) {
+        if (FindBuildingWithFreePlace(WorldBuildingReg(), 0, &siteId, &c1, &s1, &c2, &s2)) {
             WorkBuildingId = siteId;
             PlaceCol = c2.x, PlaceRow = c2.y, PlaceSubCol = s2.x, PlaceSubRow = s2.y;
             if (CBuilding* site = WorldBuildingReg().FindBuilding(siteId)) JoinBuilders(*site);
@@ -177,7 +177,7 @@ void CUnit::CheckCurrentAction() {
             if (Job == 2 && StepPending) CheckDestination();
             return;
         case UnitAction::Pray:
-            if (!FindAltarPlace(map, Col, Row, SubCol, SubRow)) replanAt(4);
+            if (!FindAltarPlace(map.Grid, map.BuildingReg, Col, Row, SubCol, SubRow)) replanAt(4);
             return;
         case UnitAction::Inside: {
             if (Job != 0) return;

@@ -123,7 +123,9 @@ bool StoryPlayer::BuyAndPlaceFromShop(int32_t kind, int32_t col, int32_t row, in
             if (map.Grid.IsCellOpen(c, r)) cells.push_back({std::abs(c - col) * 2 + std::abs(r - row), Point2i(c, r)});
     std::stable_sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [distance, cell] : cells) {
-        if (CanPlaceBuilding(map, kind, cell.x, cell.y, desc->PlotWidth, desc->PlotHeight) != 1) continue;
+        if (CanPlaceBuilding(map.BuildingReg, map.Grid, map.Placement, kind, cell.x, cell.y, desc->PlotWidth,
+                             desc->PlotHeight) != 1)
+            continue;
         const Vector2f at = map.Grid.CellToScreen(cell.x, cell.y);
         if (!ScrollToMapPoint(at.x, at.y)) continue;
         CellOnScreen(cell.x, cell.y, &x, &y);

@@ -56,7 +56,7 @@ std::vector<Point2i> PlanRoad(CMap& map, int32_t type, int32_t col, int32_t row)
             int32_t step = 0;
             if (next == goal || (cell && CarriesLink(*cell, type)))
                 step = 0;
-            else if (CanPlaceBuilding(map, desc, n.x, n.y, 1, 1) == 1)
+            else if (CanPlaceBuilding(map.BuildingReg, map.Grid, map.Placement, desc, n.x, n.y, 1, 1) == 1)
                 step = 1;
             else
                 continue;

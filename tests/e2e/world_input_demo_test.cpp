@@ -244,7 +244,9 @@ TEST_F(WorldInputDemoTest, ABurningBuildingCarriedElsewhereKeepsItsFireAndWorker
     for (int32_t k = 0; k < map.Grid.Cells.count && spot.x < 0; ++k) {
         const CMapEllement* e = map.Grid.Cells[k];
         if (!e || !BareLand(map, Point2i(e->Col, e->Row))) continue;
-        if (CanPlaceBuilding(map, b->DescIndex, e->Col, e->Row, b->GetPlotWidth(), b->GetPlotHeight()) != 1) continue;
+        if (CanPlaceBuilding(map.BuildingReg, map.Grid, map.Placement, b->DescIndex, e->Col, e->Row, b->GetPlotWidth(),
+                             b->GetPlotHeight()) != 1)
+            continue;
         if (OnOpenScreen(CellCentreOnScreen(map, e->Col, e->Row))) spot = Point2i(e->Col, e->Row);
     }
     ASSERT_GE(spot.x, 0) << "no free land on the screen";

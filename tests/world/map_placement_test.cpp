@@ -54,7 +54,7 @@ protected:
         c->TerrainType = static_cast<Terrain>(terrain);
         c->RoadWood = wood;
         c->RoadStone = stone;
-        return CanPlaceBuilding(map_, Desc(code), 3, 4, 1, 1);
+        return CanPlaceBuilding(map_.BuildingReg, map_.Grid, map_.Placement, Desc(code), 3, 4, 1, 1);
     }
 };
 
@@ -89,23 +89,23 @@ TEST_F(MapPlacementTest, ReferenceCellWaivesTheRoadRule) {
 TEST_F(MapPlacementTest, CommonRulesOfEveryCell) {
     CMapEllement* c = Cell(3, 4);
     c->Blocked = 1;
-    EXPECT_EQ(CanPlaceBuilding(map_, Desc(1), 3, 4, 1, 1), 0);
+    EXPECT_EQ(CanPlaceBuilding(map_.BuildingReg, map_.Grid, map_.Placement, Desc(1), 3, 4, 1, 1), 0);
     c->Blocked = 0;
     c->ZoneTag = 2;
-    EXPECT_EQ(CanPlaceBuilding(map_, Desc(1), 3, 4, 1, 1), 0);
+    EXPECT_EQ(CanPlaceBuilding(map_.BuildingReg, map_.Grid, map_.Placement, Desc(1), 3, 4, 1, 1), 0);
     map_.Grid.OpenZoneLevel = 2;
-    EXPECT_EQ(CanPlaceBuilding(map_, Desc(1), 3, 4, 1, 1), 1);
+    EXPECT_EQ(CanPlaceBuilding(map_.BuildingReg, map_.Grid, map_.Placement, Desc(1), 3, 4, 1, 1), 1);
     c->BuildingId = 8;
-    EXPECT_EQ(CanPlaceBuilding(map_, Desc(1), 3, 4, 1, 1), 0);
+    EXPECT_EQ(CanPlaceBuilding(map_.BuildingReg, map_.Grid, map_.Placement, Desc(1), 3, 4, 1, 1), 0);
     map_.Placement.MovedBuildingId = 8;
-    EXPECT_EQ(CanPlaceBuilding(map_, Desc(1), 3, 4, 1, 1), 1);
+    EXPECT_EQ(CanPlaceBuilding(map_.BuildingReg, map_.Grid, map_.Placement, Desc(1), 3, 4, 1, 1), 1);
     Plant(c, 1, 1);
-    EXPECT_EQ(CanPlaceBuilding(map_, Desc(1), 3, 4, 1, 1), 0);
+    EXPECT_EQ(CanPlaceBuilding(map_.BuildingReg, map_.Grid, map_.Placement, Desc(1), 3, 4, 1, 1), 0);
     // An index naming no description: the common rules alone.
     c->RemoveAllTrees();
     c->TerrainType = Terrain::Swamp;
-    EXPECT_EQ(CanPlaceBuilding(map_, 99, 3, 4, 1, 1), 1);
-    EXPECT_EQ(CanPlaceBuilding(map_, Desc(1), 3, 4, 1, 1), 0);
+    EXPECT_EQ(CanPlaceBuilding(map_.BuildingReg, map_.Grid, map_.Placement, 99, 3, 4, 1, 1), 1);
+    EXPECT_EQ(CanPlaceBuilding(map_.BuildingReg, map_.Grid, map_.Placement, Desc(1), 3, 4, 1, 1), 0);
 }
 
 TEST_F(MapPlacementTest, FailingRowStillLetsALaterRowReachOffTheMap) {
@@ -113,22 +113,22 @@ TEST_F(MapPlacementTest, FailingRowStillLetsALaterRowReachOffTheMap) {
     // runs off the right edge.
     const Point2i far = map_.Grid.OffsetCell(7, 5, 1, 0);
     ASSERT_EQ(map_.Grid.GetEllement(far.x, far.y), nullptr);
-    EXPECT_EQ(CanPlaceBuilding(map_, Desc(1), 7, 5, 2, 1), -1);
+    EXPECT_EQ(CanPlaceBuilding(map_.BuildingReg, map_.Grid, map_.Placement, Desc(1), 7, 5, 2, 1), -1);
     Cell(3, 4)->TerrainType = Terrain::DeepWater;
-    EXPECT_EQ(CanPlaceBuilding(map_, Desc(1), 3, 4, 2, 2), 0);
+    EXPECT_EQ(CanPlaceBuilding(map_.BuildingReg, map_.Grid, map_.Placement, Desc(1), 3, 4, 2, 2), 0);
     Cell(3, 4)->TerrainType = Terrain::Land;
-    EXPECT_EQ(CanPlaceBuilding(map_, Desc(1), 3, 4, 2, 2), 1);
+    EXPECT_EQ(CanPlaceBuilding(map_.BuildingReg, map_.Grid, map_.Placement, Desc(1), 3, 4, 2, 2), 1);
 }
 
 TEST_F(MapPlacementTest, LumberCodeNeedsTreesAndIgnoresRoadsAndTerrainKinds) {
-    EXPECT_EQ(CanPlaceBuilding(map_, Desc(9), 3, 4, 2, 2), 0);
+    EXPECT_EQ(CanPlaceBuilding(map_.BuildingReg, map_.Grid, map_.Placement, Desc(9), 3, 4, 2, 2), 0);
     Plant(Cell(3, 5), 2, 2);
     Cell(3, 4)->RoadWood = 1;
     Cell(3, 6)->TerrainType = Terrain::Barren;
-    EXPECT_EQ(CanPlaceBuilding(map_, Desc(9), 3, 4, 2, 2), 1);
+    EXPECT_EQ(CanPlaceBuilding(map_.BuildingReg, map_.Grid, map_.Placement, Desc(9), 3, 4, 2, 2), 1);
     Cell(3, 6)->TerrainType = Terrain::Water;
-    EXPECT_EQ(CanPlaceBuilding(map_, Desc(9), 3, 4, 2, 2), 0);
-    EXPECT_EQ(CanPlaceBuilding(map_, Desc(9), 7, 5, 2, 2), -1);
+    EXPECT_EQ(CanPlaceBuilding(map_.BuildingReg, map_.Grid, map_.Placement, Desc(9), 3, 4, 2, 2), 0);
+    EXPECT_EQ(CanPlaceBuilding(map_.BuildingReg, map_.Grid, map_.Placement, Desc(9), 7, 5, 2, 2), -1);
 }
 
 TEST_F(MapPlacementTest, AreaValueSkipsCellsOffTheMap) {

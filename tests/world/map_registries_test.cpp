@@ -242,9 +242,9 @@ TEST_F(MapRegistriesTest, BurningBuildingAndNearbyVillagerAmongGatheredPositions
     map_.UnitReg.Units[3]->Removed = 1;
     for (int32_t k = 0; k < 4; ++k) map_.UnitReg.MeetCandidates.Add(k);
     map_.UnitReg.MeetCandidates.Add(9);
-    EXPECT_EQ(FindUnitNear(map_, 1, 10, 20, 5), 3);
-    EXPECT_EQ(FindUnitNear(map_, 1, 10, 20, 2), -1);
-    EXPECT_EQ(FindUnitNear(map_, 1, 10, 20, 0), 2);
+    EXPECT_EQ(FindUnitNear(map_.UnitReg, map_.Grid, 1, 10, 20, 5), 3);
+    EXPECT_EQ(FindUnitNear(map_.UnitReg, map_.Grid, 1, 10, 20, 2), -1);
+    EXPECT_EQ(FindUnitNear(map_.UnitReg, map_.Grid, 1, 10, 20, 0), 2);
     EXPECT_EQ(map_.UnitReg.GetUnitCount(), 4);
 
     CBuildingTestAccess(*map_.BuildingReg.Buildings[1]).BlockedAreaFlag = 1;

@@ -176,7 +176,7 @@ TEST_F(MapStocksTest, BuildersComeIdleFirstThenFromAnyJobUpToTheCapacity) {
     CUnit* idle2 = AddVillager(builderKind, 5);
     CUnit* spare = AddVillager(builderKind, 6);
     spare->Job = 1;
-    AssignIdleWorkers(map_, b->Id);
+    AssignIdleWorkers(map_.BuildingReg, map_.UnitReg, b->Id);
     // The two idle ones at once, then the revolting one, whose revolt gives way to the work.
     EXPECT_EQ(std::vector<int32_t>(b->Builders.items, b->Builders.items + b->Builders.count),
               (std::vector<int32_t>{4, 5, 2}));
@@ -189,13 +189,13 @@ TEST_F(MapStocksTest, BuildersComeIdleFirstThenFromAnyJobUpToTheCapacity) {
     EXPECT_EQ(busy->WorkBuildingId, 99);
     EXPECT_EQ(spare->WorkBuildingId, -1);
     // A full site and a missing one take nobody.
-    AssignIdleWorkers(map_, b->Id);
-    AssignIdleWorkers(map_, 777);
+    AssignIdleWorkers(map_.BuildingReg, map_.UnitReg, b->Id);
+    AssignIdleWorkers(map_.BuildingReg, map_.UnitReg, 777);
     EXPECT_EQ(b->Builders.count, 3);
     EXPECT_EQ(spare->WorkBuildingId, -1);
     // A free place goes to the one busy with free time.
     b->Builders.RemoveAt(0);
-    AssignIdleWorkers(map_, b->Id);
+    AssignIdleWorkers(map_.BuildingReg, map_.UnitReg, b->Id);
     EXPECT_EQ(b->Builders[2], 6);
     EXPECT_EQ(spare->Job, 1);
 }
@@ -210,12 +210,12 @@ TEST_F(MapStocksTest, ABuilderLookingForWorkFindsTheFirstSiteWithRoom) {
     map_.BuildingReg.ConstructionSites.Add(1);
     int32_t id = -1;
     Point2i c1(-1, -1), s1(-1, -1), c2(-1, -1), s2(-1, -1);
-    EXPECT_EQ(FindBuildingWithFreePlace(map_, 0, &id, &c1, &s1, &c2, &s2), 1);
+    EXPECT_EQ(FindBuildingWithFreePlace(map_.BuildingReg, 0, &id, &c1, &s1, &c2, &s2), 1);
     EXPECT_EQ(id, open->Id);
     EXPECT_NE(c1.x, -1);
     open->Builders.Add(51);
     id = -1;
-    EXPECT_EQ(FindBuildingWithFreePlace(map_, 0, &id, &c1, &s1, &c2, &s2), 0);
+    EXPECT_EQ(FindBuildingWithFreePlace(map_.BuildingReg, 0, &id, &c1, &s1, &c2, &s2), 0);
     EXPECT_EQ(id, -1);
 }
 
@@ -227,14 +227,14 @@ TEST_F(MapStocksTest, WorkComesOnlyFromBuiltWorkplacesOfTheProfession) {
     Place(dwelling, 1, 1);
     CBuilding* site = Place(farm, 3, 3, false);
     CUnit* u = AddVillager(farmer, 1);
-    AssignUnitToWork(map_, u->Id);
+    AssignUnitToWork(map_.BuildingReg, map_.UnitReg, u->Id);
     EXPECT_EQ(u->WorkBuildingId, -1);
     CBuilding* full = Place(farm, 5, 5);
     full->Workers.Add(40);  // one place, taken
     CBuilding* open = Place(farm, 7, 7);
-    AssignUnitToWork(map_, u->Id);
+    AssignUnitToWork(map_.BuildingReg, map_.UnitReg, u->Id);
     EXPECT_EQ(u->WorkBuildingId, open->Id);
     EXPECT_EQ(open->Workers.count, 1);
     EXPECT_EQ(site->Workers.count, 0);
-    AssignUnitToWork(map_, 12345);  // no such villager
+    AssignUnitToWork(map_.BuildingReg, map_.UnitReg, 12345);  // no such villager
 }

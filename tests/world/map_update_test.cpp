@@ -340,7 +340,7 @@ TEST_F(MapUpdateTest, ArrowKeysScrollWholePixelsAtFourHundredFiftyASecond) {
 }
 
 TEST_F(MapUpdateTest, TheGoldSourceStrikesThreeTimesAndDoesNotRestart) {
-    SetGoldSource(map_, 1);
+    SetGoldSource(map_.Grid, map_.GoldSource, map_.PassGrids, 1);
     std::vector<float> times;
     float t = 0.0f;
     for (int32_t k = 0; k < 220; ++k) {
@@ -348,7 +348,7 @@ TEST_F(MapUpdateTest, TheGoldSourceStrikesThreeTimesAndDoesNotRestart) {
         map_.Update(0.01f);
         if (map_.strikes.size() > before) times.push_back(t);
         t += 0.01f;
-        if (k == 50) SetGoldSource(map_, 1);  // already on
+        if (k == 50) SetGoldSource(map_.Grid, map_.GoldSource, map_.PassGrids, 1);  // already on
     }
     ASSERT_EQ(times.size(), 3u);
     EXPECT_NEAR(times[0], 0.0f, 1e-4f);

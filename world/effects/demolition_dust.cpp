@@ -3,8 +3,8 @@
 #include "engine/core/random.h"
 #include "engine/core/value_types.h"
 #include "game/effects/particle_effect.h"
-#include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/map_grid.h"
 
 namespace {
 constexpr const char* kDustFiles[3] = {"data\\effect\\Destroy1.pyro", "data\\effect\\Destroy2.pyro",
@@ -12,12 +12,12 @@ constexpr const char* kDustFiles[3] = {"data\\effect\\Destroy1.pyro", "data\\eff
 constexpr float kDustStep = 0.01f;
 }  // namespace
 
-void AddDemolitionDust(CMap& map, int32_t col, int32_t row) {
-    CMapEllement* cell = map.Grid.GetEllement(col, row);
-    const int32_t last = map.Grid.InnerCount - 1;
+void AddDemolitionDust(MapGrid& grid, int32_t col, int32_t row) {
+    CMapEllement* cell = grid.GetEllement(col, row);
+    const int32_t last = grid.InnerCount - 1;
     CMapInnerEllement* keeper = cell ? cell->GetInnerEllement(last, last) : nullptr;
     if (!keeper) return;
-    const Vector2f at = map.Grid.InnerCellToScreen(col, row, 0, 0);
+    const Vector2f at = grid.InnerCellToScreen(col, row, 0, 0);
     const char* file = kDustFiles[RandomValueToInt(RandomStep(g_randomSeed), 3)];
     const float duration = 2.0f + RandomFloat(0.5f);
     auto* dust = new CParticleEffect(1, at.x, at.y, duration, file);

@@ -3,6 +3,8 @@
 
 class CBuilding;
 class CMap;
+struct MapBuildings;
+struct MapGrid;
 
 // Questions the buildings, villagers and the HUD ask the world (world_queries.cpp, the altar place
 // world/map_altar_place.cpp).
@@ -20,4 +22,5 @@ int32_t CanAffordBuildingLevel(CMap& map, int32_t descIndex, int32_t level, floa
 int32_t FindNearestAltar(CMap& map, int32_t col, int32_t row);
 // 1 when the sub-cell is a place to pray at a working altar: built, connected, neither burning nor
 // damaged, of type code 17, and the sub-cell one of its walkable ones.
-int32_t FindAltarPlace(CMap& map, int32_t col, int32_t row, int32_t subCol, int32_t subRow);
+int32_t FindAltarPlace(const MapGrid& grid, MapBuildings& buildings, int32_t col, int32_t row, int32_t subCol,
+                       int32_t subRow);

@@ -84,8 +84,8 @@ void StartTipPlacement() {
     const Point2i cell = map.Grid.ScreenToCell(g_pScene->mouseX, g_pScene->mouseY);
     map.Placement.PlacementCol = cell.x;
     map.Placement.PlacementRow = cell.y;
-    map.Placement.PlacementResult =
-        CanPlaceBuilding(map, index, cell.x, cell.y, map.Placement.PlacementWidth, map.Placement.PlacementHeight);
+    map.Placement.PlacementResult = CanPlaceBuilding(map.BuildingReg, map.Grid, map.Placement, index, cell.x, cell.y,
+                                                     map.Placement.PlacementWidth, map.Placement.PlacementHeight);
     if (map.Placement.PlacementResult == 1) {
         map.Grid.SetAreaValue(1, cell.x, cell.y, map.Placement.PlacementWidth, map.Placement.PlacementHeight);
         map.Placement.PreviewDrawn = 1;

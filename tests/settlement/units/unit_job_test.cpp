@@ -185,11 +185,12 @@ TEST_F(UnitJobTest, APrayerAtAWorkingAltarGivesItsOutputAsMana) {
     CBuilding* altar = PlaceOfType(17, 5, 10);
     u->Job = 1;
     u->Phase = 5;
-    if (!FindAltarPlace(map_, 5, 10, u->SubCol, u->SubRow)) GTEST_SKIP() << "no walkable sub-cell here";
+    if (!FindAltarPlace(map_.Grid, map_.BuildingReg, 5, 10, u->SubCol, u->SubRow))
+        GTEST_SKIP() << "no walkable sub-cell here";
     ASSERT_EQ(u->NextAction(), 1);
     EXPECT_EQ(u->Action, UnitAction::Pray);
     CBuildingTestAccess(*altar).Damaged = 1;
-    EXPECT_EQ(FindAltarPlace(map_, 5, 10, u->SubCol, u->SubRow), 0);
+    EXPECT_EQ(FindAltarPlace(map_.Grid, map_.BuildingReg, 5, 10, u->SubCol, u->SubRow), 0);
     u->NextAction();
     EXPECT_EQ(u->Phase, 7);
 }
