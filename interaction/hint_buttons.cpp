@@ -22,13 +22,13 @@ bool HintUpgradesAtOnce(int32_t descIndex) { return descIndex == 110 || descInde
 // The missing resources of the level at the pointer, or the missing builders when too few are idle.
 void HintShowShortfall(CMap& map, const CBuilding& b, int32_t level, float factor, int32_t x, int32_t y) {
     if (!HasIdleBuildersForLevel(map, b.DescIndex, level)) {
-        ShowNoBuilderMessage(map, x, y);
+        ShowNoBuilderMessage(map.EffectLists, map.Records, x, y);
         return;
     }
     TArray<CResource*> missing;
     missing.Reserve(5);
     GetResourceShortfall(map, b.DescIndex, level, &missing, factor);
-    ShowNoResourceMessage(map, x, y, &missing, 1.0f);
+    ShowNoResourceMessage(map.EffectLists, map.Records, x, y, &missing, 1.0f);
     for (int32_t k = 0; k < missing.count; ++k) delete missing[k];
     missing.Free();
 }
@@ -103,14 +103,14 @@ int32_t OnHintUpgradeRefused(CControl*) {
     const int32_t x = g_pScene ? g_pScene->mouseX : 0, y = g_pScene ? g_pScene->mouseY : 0;
     // A plot shut in by blocked cells is out of reach: nobody can get there to work.
     if (b->IsOnBlockedCell()) {
-        ShowNoPathMessage(map, x, y);
+        ShowNoPathMessage(map.EffectLists, map.Records, x, y);
     } else if (!HasCityHall(map)) {
-        ShowNoCityHallMessage(map, x, y);
+        ShowNoCityHallMessage(map.EffectLists, map.Records, x, y);
     } else if (b->IsDamaged()) {
         HintShowShortfall(map, *b, b->Level, kHintRepairShare, x, y);
     } else if (b->CanUpgrade()) {
         if (ExceedsUnitCapacity(map, *b))
-            ShowLowUnitCapacityMessage(map, x, y);
+            ShowLowUnitCapacityMessage(map.EffectLists, map.Records, x, y);
         else
             HintShowShortfall(map, *b, b->Level + 1, 1.0f, x, y);
     }

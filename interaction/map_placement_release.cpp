@@ -82,14 +82,14 @@ int32_t PlaceNewBuilding(CMap& map, int32_t x, int32_t y) {
         const CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(index);
         const CBuildingLevelDesc* level = desc ? desc->GetLevelDesc(0) : nullptr;
         if (!level) {
-            ShowNoBuilderMessage(map, x, y);
+            ShowNoBuilderMessage(map.EffectLists, map.Records, x, y);
         } else if (!IsRoadType(desc->TypeCode) && level->BuilderCapacity > CountIdleWorkers(map)) {
-            ShowNoBuilderMessage(map, x, y);
+            ShowNoBuilderMessage(map.EffectLists, map.Records, x, y);
         } else {
             TArray<CResource*> missing;
             missing.Reserve(kPlaceShortfallRoom);
             GetResourceShortfall(map, index, 0, &missing, 1.0f);
-            ShowNoResourceMessage(map, x, y, &missing, 1.0f);
+            ShowNoResourceMessage(map.EffectLists, map.Records, x, y, &missing, 1.0f);
             for (int32_t k = 0; k < missing.count; ++k) delete missing[k];
         }
         return 0;
@@ -142,7 +142,7 @@ void CMapControls::StartPlacement(int32_t descIndex) {
 void CMapControls::ReleasePlacement(int32_t x, int32_t y) {
     MovePlacement(PlaceMapCoord(x, map_.Camera.CameraX), PlaceMapCoord(y, map_.Camera.CameraY), 1);
     if (map_.Placement.PlacementResult != 1) {
-        if (map_.Placement.PlacementResult == 0) ShowCantPlaceMessage(map_, x, y);
+        if (map_.Placement.PlacementResult == 0) ShowCantPlaceMessage(map_.EffectLists, map_.Records, x, y);
         return;
     }
     ClearPlacementTags();

@@ -47,9 +47,9 @@ void ReleaseOnBuilding(CMap& map, CBuilding& building) {
         int32_t x = 0, y = 0;
         map_input::ScenePointer(&x, &y);
         if (map.Acts.Mode == MouseMode::Move)
-            ShowCantMoveMessage(map, x, y);
+            ShowCantMoveMessage(map.EffectLists, x, y);
         else
-            ShowCantDestroyMessage(map, x, y, building);
+            ShowCantDestroyMessage(map.EffectLists, x, y, building);
     }
     if (map.Acts.Mode == MouseMode::HandOfGod) {
         map.Acts.ActionTargetId = building.Id;

@@ -4,7 +4,8 @@
 
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
-#include "world/map.h"
+#include "world/map_placement_state.h"
+#include "world/map_quest_log.h"
 #include "world/map_quest_step.h"
 #include "world/map_update.h"
 #include "world/records/quest.h"
@@ -16,27 +17,28 @@ constexpr int32_t kQuestRunningLimit = 5;
 
 bool StepWindowOpen() { return g_pScene && g_pScene->MenuCount() > 0; }
 
-void StepQuest(CMap& map, CQuest& quest, int32_t list, int32_t index, int32_t running, float dt) {
+void StepQuest(MapQuestLog& questLog, const MapPlacement& placement, CQuest& quest, int32_t list, int32_t index,
+               int32_t running, float dt) {
     if (quest.IsOffered) {
-        map.QuestLog.RemoveQuestRef(list, index);
+        questLog.RemoveQuestRef(list, index);
         quest.Update(dt);
     } else if (quest.IsStarted) {
-        const Vector2f slot = map.QuestLog.GetJournalIconPos(map.QuestLog.AddQuestRef(list, index));
+        const Vector2f slot = questLog.GetJournalIconPos(questLog.AddQuestRef(list, index));
         quest.IconTargetX = slot.x;
         quest.IconTargetY = slot.y;
         quest.Update(dt);
         if (!StepWindowOpen() && quest.IsGoalReached(0)) {
-            if (map.QuestLog.QuestCountdown > kQuestCountdownFloor) --map.QuestLog.QuestCountdown;
+            if (questLog.QuestCountdown > kQuestCountdownFloor) --questLog.QuestCountdown;
             quest.OpenDoneDialog();
         }
     } else if (quest.IsFinished) {
-        map.QuestLog.RemoveQuestRef(list, index);
+        questLog.RemoveQuestRef(list, index);
         quest.Update(dt);
     } else {
-        map.QuestLog.RemoveQuestRef(list, index);
+        questLog.RemoveQuestRef(list, index);
         const bool tip = g_pTips && g_pTips->GetActiveTip();
-        if (StepWindowOpen() || tip || running >= kQuestRunningLimit || map.QuestLog.QuestDelay > 0.0f ||
-            map.Placement.PlacementDesc >= 0 || !quest.CheckCondition())
+        if (StepWindowOpen() || tip || running >= kQuestRunningLimit || questLog.QuestDelay > 0.0f ||
+            placement.PlacementDesc >= 0 || !quest.CheckCondition())
             return;
         quest.Update(dt);
         if (quest.OfferDelayLeft <= 0.0f) quest.Offer();
@@ -44,23 +46,23 @@ void StepQuest(CMap& map, CQuest& quest, int32_t list, int32_t index, int32_t ru
 }
 }  // namespace
 
-void UpdateQuests(CMap& map, float dt) {
-    const int32_t running = WorldRunningQuests(map);
-    for (int32_t i = 0; i < map.QuestLog.Quests.count; ++i) {
-        CQuest* quest = map.QuestLog.Quests[i];
-        if (quest && quest->IsActive) StepQuest(map, *quest, 0, i, running, dt);
+void UpdateQuests(MapQuestLog& questLog, const MapPlacement& placement, float dt) {
+    const int32_t running = WorldRunningQuests(questLog);
+    for (int32_t i = 0; i < questLog.Quests.count; ++i) {
+        CQuest* quest = questLog.Quests[i];
+        if (quest && quest->IsActive) StepQuest(questLog, placement, *quest, 0, i, running, dt);
     }
-    for (int32_t i = 0; i < map.QuestLog.SpawnedQuests.count;) {
-        CQuest* quest = map.QuestLog.SpawnedQuests[i];
+    for (int32_t i = 0; i < questLog.SpawnedQuests.count;) {
+        CQuest* quest = questLog.SpawnedQuests[i];
         if (quest && quest->IsActive) {
-            StepQuest(map, *quest, 1, i, running, dt);
+            StepQuest(questLog, placement, *quest, 1, i, running, dt);
             if (!quest->IsRemoved) {
                 ++i;
                 continue;
             }
         }
-        map.QuestLog.RemoveQuestRef(1, i);
-        map.QuestLog.SpawnedQuests.RemoveAt(i);
+        questLog.RemoveQuestRef(1, i);
+        questLog.SpawnedQuests.RemoveAt(i);
         delete quest;
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/core/tarray.h"
 
 class CMap;
+struct MapQuestLog;
 
 // The steps of the world's update (CMap::Update), in the files named for them. Each runs once per
 // body of the update, in the order CMap::Update calls them.
@@ -74,7 +75,7 @@ void WorldRunAndPrune(TArray<Item*>& list, float dt) {
 }
 
 // The side quests and the active quests of the first list that are offered or started.
-int32_t WorldRunningQuests(const CMap& map);
+int32_t WorldRunningQuests(const MapQuestLog& questLog);
 
 // 1 while an in-game window is open or a tip is active: the clocks of the cycle stand.
 int32_t WorldIsHeld();

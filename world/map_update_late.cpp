@@ -80,7 +80,7 @@ void LateScenery(CMap& map, float dt) {
 void LateQuests(CMap& map, float dt) {
     map.QuestLog.SideQuestTimer = std::max(map.QuestLog.SideQuestTimer - dt, 0.0f);
     map.QuestLog.QuestDelay = std::max(map.QuestLog.QuestDelay - dt, 0.0f);
-    UpdateQuests(map, dt);
+    UpdateQuests(map.QuestLog, map.Placement, dt);
     for (int32_t k = 0; k < map.QuestLog.Journal.count;) {
         const QuestRef& ref = map.QuestLog.Journal[k];
         const int32_t length = ref.list == 0 ? map.QuestLog.Quests.count : map.QuestLog.SpawnedQuests.count;
@@ -90,7 +90,7 @@ void LateQuests(CMap& map, float dt) {
             ++k;
     }
     if (map.Placement.PlacementDesc >= 0 || map.QuestLog.QuestCountdown > 0 || map.QuestLog.QuestDelay > 0.0f) return;
-    if (map.QuestLog.SideQuestTimer > 0.0f && WorldRunningQuests(map) > 0) return;
+    if (map.QuestLog.SideQuestTimer > 0.0f && WorldRunningQuests(map.QuestLog) > 0) return;
     if (WorldIsHeld() || map.QuestLog.Journal.count > 2 || map.QuestLog.SpawnedQuests.count > 0) return;
     const RuleConstants& rules = g_ruleConstants;
     map.QuestLog.SideQuestTimer = rules.SideQuestDelayMin + rules.SideQuestDelayRange * RandomFloat(1.0f);
@@ -114,10 +114,10 @@ void LateCursorEffect(CMap& map, float dt) {
 }
 }  // namespace
 
-int32_t WorldRunningQuests(const CMap& map) {
-    int32_t running = map.QuestLog.SpawnedQuests.count;
-    for (int32_t k = 0; k < map.QuestLog.Quests.count; ++k) {
-        const CQuest* q = map.QuestLog.Quests[k];
+int32_t WorldRunningQuests(const MapQuestLog& questLog) {
+    int32_t running = questLog.SpawnedQuests.count;
+    for (int32_t k = 0; k < questLog.Quests.count; ++k) {
+        const CQuest* q = questLog.Quests[k];
         if (q && q->IsActive && (q->IsOffered || q->IsStarted)) ++running;
     }
     return running;

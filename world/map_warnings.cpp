@@ -6,58 +6,64 @@
 #include "game/scene/scene.h"
 #include "settlement/buildings/building.h"
 #include "world/effects/resource_effects.h"
-#include "world/map.h"
+#include "world/map_effect_lists.h"
+#include "world/map_records.h"
 
 namespace {
 void WarnPlayBad(int32_t x, int32_t y) {
     if (g_pScene) g_pScene->PlaySoundOnceAtX("effect_text_bad", x, y);
 }
 
-void WarnShowText(CMap& map, InterfaceEntry entry, int32_t x, int32_t y) {
+void WarnShowText(MapEffectLists& effects, MapRecords& records, InterfaceEntry entry, int32_t x, int32_t y) {
     WarnPlayBad(x, y);
-    map.EffectLists.ScreenEffects.Add(
-        new CTextEffect(0, static_cast<float>(x), static_cast<float>(y), map.Records.GetInterfaceSprite(entry)));
+    effects.ScreenEffects.Add(
+        new CTextEffect(0, static_cast<float>(x), static_cast<float>(y), records.GetInterfaceSprite(entry)));
 }
 }  // namespace
 
-void ShowNoManaMessage(CMap& map, int32_t x, int32_t y) { WarnShowText(map, InterfaceEntry::NoManaMessage, x, y); }
-void ShowCantPlaceMessage(CMap& map, int32_t x, int32_t y) {
-    WarnShowText(map, InterfaceEntry::CantPlaceMessage, x, y);
+void ShowNoManaMessage(MapEffectLists& effects, MapRecords& records, int32_t x, int32_t y) {
+    WarnShowText(effects, records, InterfaceEntry::NoManaMessage, x, y);
 }
-void ShowNoBuilderMessage(CMap& map, int32_t x, int32_t y) {
-    WarnShowText(map, InterfaceEntry::NoBuilderMessage, x, y);
+void ShowCantPlaceMessage(MapEffectLists& effects, MapRecords& records, int32_t x, int32_t y) {
+    WarnShowText(effects, records, InterfaceEntry::CantPlaceMessage, x, y);
 }
-void ShowNoCityHallMessage(CMap& map, int32_t x, int32_t y) {
-    WarnShowText(map, InterfaceEntry::NoCityHallMessage, x, y);
+void ShowNoBuilderMessage(MapEffectLists& effects, MapRecords& records, int32_t x, int32_t y) {
+    WarnShowText(effects, records, InterfaceEntry::NoBuilderMessage, x, y);
 }
-void ShowLowUnitCapacityMessage(CMap& map, int32_t x, int32_t y) {
-    WarnShowText(map, InterfaceEntry::LowUnitCapacityMessage, x, y);
+void ShowNoCityHallMessage(MapEffectLists& effects, MapRecords& records, int32_t x, int32_t y) {
+    WarnShowText(effects, records, InterfaceEntry::NoCityHallMessage, x, y);
 }
-void ShowNoPathMessage(CMap& map, int32_t x, int32_t y) { WarnShowText(map, InterfaceEntry::NoPathMessage, x, y); }
+void ShowLowUnitCapacityMessage(MapEffectLists& effects, MapRecords& records, int32_t x, int32_t y) {
+    WarnShowText(effects, records, InterfaceEntry::LowUnitCapacityMessage, x, y);
+}
+void ShowNoPathMessage(MapEffectLists& effects, MapRecords& records, int32_t x, int32_t y) {
+    WarnShowText(effects, records, InterfaceEntry::NoPathMessage, x, y);
+}
 
 // The building under the pointer stays where it stands (the city hall, the temple, a wonder).
-void ShowCantMoveMessage(CMap& map, int32_t x, int32_t y) {
+void ShowCantMoveMessage(MapEffectLists& effects, int32_t x, int32_t y) {
     WarnPlayBad(x, y);
     const int32_t text = g_pScene ? g_pScene->FindText("CANT_MOVE_MESSAGE_TEXT", "GlobalText", 1) : -1;
-    map.EffectLists.ScreenEffects.Add(new CTextEffect(0, static_cast<float>(x), static_cast<float>(y), text));
+    effects.ScreenEffects.Add(new CTextEffect(0, static_cast<float>(x), static_cast<float>(y), text));
 }
 
 // The destroy mode leaves the building standing: the last builders' house, or a kind (or ground)
 // that keeps its building.
-void ShowCantDestroyMessage(CMap& map, int32_t x, int32_t y, const CBuilding& building) {
+void ShowCantDestroyMessage(MapEffectLists& effects, int32_t x, int32_t y, const CBuilding& building) {
     WarnPlayBad(x, y);
     const char* key =
         building.IsLastBuilderHouse() ? "CANT_DESTROY_LAST_HOUSE_MESSAGE_TEXT" : "CANT_DESTROY_MESSAGE_TEXT";
     const int32_t text = g_pScene ? g_pScene->FindText(key, "GlobalText", 1) : -1;
-    map.EffectLists.ScreenEffects.Add(new CTextEffect(0, static_cast<float>(x), static_cast<float>(y), text));
+    effects.ScreenEffects.Add(new CTextEffect(0, static_cast<float>(x), static_cast<float>(y), text));
 }
 
-void ShowNoResourceMessage(CMap& map, int32_t x, int32_t y, const TArray<CResource*>* missing, float factor) {
+void ShowNoResourceMessage(MapEffectLists& effects, MapRecords& records, int32_t x, int32_t y,
+                           const TArray<CResource*>* missing, float factor) {
     if (!missing) {
-        WarnShowText(map, InterfaceEntry::NoResourceMessage, x, y);
+        WarnShowText(effects, records, InterfaceEntry::NoResourceMessage, x, y);
         return;
     }
     WarnPlayBad(x, y);
-    map.EffectLists.ScreenEffects.Add(
+    effects.ScreenEffects.Add(
         new CResourceEffectText(0, static_cast<float>(x), static_cast<float>(y), missing, factor));
 }

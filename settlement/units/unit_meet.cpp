@@ -7,8 +7,9 @@
 #include "settlement/units/unit_action_desc.h"
 #include "settlement/units/unit_desc.h"
 #include "settlement/units/unit_job_rules.h"
-#include "world/map.h"
+#include "world/map_access.h"
 #include "world/map_lookups.h"
+#include "world/map_units.h"
 
 // Starts the talk action facing the villager's place: a length a little off the record's and a
 // start a little into it, so that two talkers do not speak in step.
@@ -41,11 +42,11 @@ int32_t CUnit::MeetUnit() {
     if (Removed || !GetDesc()) return 0;
     FireBuildingId = -1;
     SpareBuildingId = -1;
-    CMap* map = g_pMap;
-    if (!map) return 0;
+    if (!g_pMap) return 0;
+    MapUnits& units = WorldUnitReg();
 
     if (PartnerId != -1) {
-        CUnit* partner = map->UnitReg.FindUnit(PartnerId);
+        CUnit* partner = units.FindUnit(PartnerId);
         if (partner && partner->PartnerId == Id) {
             const UnitAction theirs = partner->Action;
             if (theirs == UnitAction::Stand || theirs == UnitAction::Talk || theirs == UnitAction::StandStill) {
@@ -86,8 +87,7 @@ int32_t CUnit::MeetUnit() {
         return 1;
     }
     if (e <= kIdleWeightWander + kIdleWeightMeet) {
-        CUnit* partner =
-            map->UnitReg.FindUnit(FindUnitNear(map->UnitReg, map->Grid, Id, Col, Row, kPartnerSearchRadius));
+        CUnit* partner = units.FindUnit(FindUnitNear(units, WorldGrid(), Id, Col, Row, kPartnerSearchRadius));
         if (partner && partner != this) {
             PartnerId = partner->Id;
             TalkSide = RandomInt(2);

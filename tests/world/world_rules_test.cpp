@@ -418,20 +418,20 @@ TEST_F(WorldRulesTest, MeteorsFallOnFreeCellsInView) {
 
 TEST_F(WorldRulesTest, WarningsUseTheTableOrNoText) {
     for (int32_t k = 0; k < 250; ++k) map_.Records.MapIdTable.Add(k);
-    ShowNoManaMessage(map_, 10, 20);
+    ShowNoManaMessage(map_.EffectLists, map_.Records, 10, 20);
     ASSERT_EQ(map_.EffectLists.ScreenEffects.count, 1);
     auto* text = dynamic_cast<CTextEffect*>(map_.EffectLists.ScreenEffects[0]);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->textIndex, -1);
     while (map_.Records.MapIdTable.count < 400) map_.Records.MapIdTable.Add(map_.Records.MapIdTable.count);
-    ShowNoPathMessage(map_, 1, 2);
-    ShowLowUnitCapacityMessage(map_, 1, 2);
+    ShowNoPathMessage(map_.EffectLists, map_.Records, 1, 2);
+    ShowLowUnitCapacityMessage(map_.EffectLists, map_.Records, 1, 2);
     EXPECT_EQ(dynamic_cast<CTextEffect*>(map_.EffectLists.ScreenEffects[1])->textIndex, 334);
     EXPECT_EQ(dynamic_cast<CTextEffect*>(map_.EffectLists.ScreenEffects[2])->textIndex, 326);
     TArray<CResource*> missing;
-    ShowNoResourceMessage(map_, 5, 5, &missing, 1.5f);
+    ShowNoResourceMessage(map_.EffectLists, map_.Records, 5, 5, &missing, 1.5f);
     EXPECT_NE(dynamic_cast<CResourceEffectText*>(map_.EffectLists.ScreenEffects[3]), nullptr);
-    ShowNoResourceMessage(map_, 5, 5, nullptr, 1.0f);
+    ShowNoResourceMessage(map_.EffectLists, map_.Records, 5, 5, nullptr, 1.0f);
     EXPECT_EQ(dynamic_cast<CTextEffect*>(map_.EffectLists.ScreenEffects[4])->textIndex, 251);
     EXPECT_EQ(map_.Records.GetInterfaceSprite(static_cast<InterfaceEntry>(400)), -1);
 }

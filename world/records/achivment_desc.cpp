@@ -4,8 +4,11 @@
 
 #include "engine/files/file_object.h"
 #include "game/scene/scene.h"
-#include "world/map.h"
+#include "world/map_access.h"
 #include "world/map_achievements.h"
+#include "world/map_economy.h"
+#include "world/map_records.h"
+#include "world/map_stats.h"
 #include "world/records/record_io.h"
 
 template <typename Self, typename Io>
@@ -58,37 +61,37 @@ void CAchivmentDesc::ResolveTexts() {
 }
 
 int32_t CAchivmentDesc::GetCounter() const {
-    const CMap* map = g_pMap;
-    if (!map) return 0;
+    if (!g_pMap) return 0;
+    const MapStats& stats = WorldStats();
     switch (Kind) {
         case 0:
-            return map->Stats.TreesGrownCount;
+            return stats.TreesGrownCount;
         case 1:
-            return map->Stats.BuiltBuildingCount;
+            return stats.BuiltBuildingCount;
         case 2:
-            return map->Stats.RoadCellCount;
+            return stats.RoadCellCount;
         case 3:
-            return map->Stats.QuestsMetOnOfferCount;
+            return stats.QuestsMetOnOfferCount;
         case 4:
-            return map->Stats.JunkClearedCount;
+            return stats.JunkClearedCount;
         case 5:
-            return map->Stats.ObjectsOpenedCount;
+            return stats.ObjectsOpenedCount;
         case 6:
-            return map->Stats.SpareStatCount;
+            return stats.SpareStatCount;
         case 7:
-            return map->Stats.HandGatherCount;
+            return stats.HandGatherCount;
         case 8:
-            return map->Stats.RevoltActive;
+            return stats.RevoltActive;
         case 9:
-            return map->Stats.SwampCellCount;
+            return stats.SwampCellCount;
         case 10:
-            return map->Stats.Terrain14CellCount;
+            return stats.Terrain14CellCount;
         case 11:
-            return map->Stats.RepairedCount;
+            return stats.RepairedCount;
         case 12:
-            return map->Stats.FiresPutOutCount;
+            return stats.FiresPutOutCount;
         case 13:
-            return map->Stats.UnresearchedCount;
+            return stats.UnresearchedCount;
         default:
             return 0;
     }
@@ -115,11 +118,15 @@ int32_t CAchivmentDesc::Update(float dt) {
         HeldTime = 0.0f;
     }
     if (!IsMet) return 1;
-    CMap* map = g_pMap;
-    for (int32_t k = 0; k < FollowUpIds.count && map; ++k)
-        if (CAchivmentDesc* next = map->Records.FindAchivmentDesc(FollowUpIds[k])) next->IsActive = 1;
-    if (PopulationBonus > 0 && g_pScene && map)
-        g_pScene->AddProgressScreen(map->Economy.Population, map->Economy.Population + PopulationBonus, 3, Id);
+    if (g_pMap) {
+        MapRecords& records = WorldRecords();
+        for (int32_t k = 0; k < FollowUpIds.count; ++k)
+            if (CAchivmentDesc* next = records.FindAchivmentDesc(FollowUpIds[k])) next->IsActive = 1;
+        if (PopulationBonus > 0 && g_pScene) {
+            const int32_t population = WorldEconomy().Population;
+            g_pScene->AddProgressScreen(population, population + PopulationBonus, 3, Id);
+        }
+    }
     IsActive = 0;
     return 1;
 }

@@ -1,8 +1,10 @@
 #include "game/scene/progress_screen.h"
 
 #include "game/scene/scene.h"
-#include "world/map.h"
+#include "world/map_access.h"
 #include "world/map_build_tabs.h"
+#include "world/map_economy.h"
+#include "world/map_records.h"
 #include "world/records/achivment_desc.h"
 
 void CProgressScreen::Load(int32_t handle) {
@@ -29,11 +31,11 @@ void CProgressScreen::Save(int32_t handle) {
 }
 
 int32_t CProgressScreen::Update(float dt) {
-    CMap* map = g_pMap;
-    if (!map) {
+    if (!g_pMap) {
         Finished = 1;
         return 1;
     }
+    MapEconomy& economy = WorldEconomy();
     switch (State) {
         case 0: {
             Time += 2.0f * dt;
@@ -41,16 +43,16 @@ int32_t CProgressScreen::Update(float dt) {
             const bool starting = !started_;
             if (starting) {
                 started_ = true;
-                if (FromPopulation < map->Economy.Population) {
-                    ToPopulation = map->Economy.Population + (ToPopulation - FromPopulation);
-                    FromPopulation = map->Economy.Population;
+                if (FromPopulation < economy.Population) {
+                    ToPopulation = economy.Population + (ToPopulation - FromPopulation);
+                    FromPopulation = economy.Population;
                 }
             }
-            map->Economy.ShownPopulation = static_cast<float>(FromPopulation);
-            map->Economy.Population = ToPopulation;
+            economy.ShownPopulation = static_cast<float>(FromPopulation);
+            economy.Population = ToPopulation;
             if (starting) {
                 if (g_pScene) g_pScene->PlaySoundOnce("effect_progress");
-                UnlockBuildingsByPopulation(*map, FromPopulation);
+                UnlockBuildingsByPopulation(*g_pMap, FromPopulation);
             }
             Alpha = Time;
             if (Time >= 1.0f) {
@@ -58,21 +60,21 @@ int32_t CProgressScreen::Update(float dt) {
                 State = 1;
                 Time = 0.0f;
                 if (Kind == 3)
-                    if (CAchivmentDesc* achievement = map->Records.FindAchivmentDesc(Index)) achievement->Grant();
+                    if (CAchivmentDesc* achievement = WorldRecords().FindAchivmentDesc(Index)) achievement->Grant();
             }
             break;
         }
         case 1:
             Alpha = 1.0f;
-            map->Economy.Population = ToPopulation;
+            economy.Population = ToPopulation;
             Time += dt;
             if (Time < 1.0f) {
-                map->Economy.ShownPopulation = static_cast<float>(FromPopulation);
+                economy.ShownPopulation = static_cast<float>(FromPopulation);
             } else if (Time < 2.0f) {
-                map->Economy.ShownPopulation = static_cast<float>(FromPopulation) +
-                                               static_cast<float>(ToPopulation - FromPopulation) * (Time - 1.0f);
+                economy.ShownPopulation = static_cast<float>(FromPopulation) +
+                                          static_cast<float>(ToPopulation - FromPopulation) * (Time - 1.0f);
             } else {
-                map->Economy.ShownPopulation = static_cast<float>(ToPopulation);
+                economy.ShownPopulation = static_cast<float>(ToPopulation);
                 if (Time >= 5.0f) {
                     Time = 1.0f;
                     State = 2;
@@ -81,8 +83,8 @@ int32_t CProgressScreen::Update(float dt) {
             break;
         case 2:
             Time -= 2.0f * dt;
-            map->Economy.ShownPopulation = static_cast<float>(ToPopulation);
-            map->Economy.Population = ToPopulation;
+            economy.ShownPopulation = static_cast<float>(ToPopulation);
+            economy.Population = ToPopulation;
             Alpha = Time;
             if (Time <= 0.0f) {
                 Alpha = 0.0f;
@@ -91,8 +93,8 @@ int32_t CProgressScreen::Update(float dt) {
             }
             break;
         default:
-            map->Economy.ShownPopulation = static_cast<float>(ToPopulation);
-            map->Economy.Population = ToPopulation;
+            economy.ShownPopulation = static_cast<float>(ToPopulation);
+            economy.Population = ToPopulation;
             Alpha = 0.0f;
             Finished = 1;
             break;

@@ -3,7 +3,8 @@
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_buildings.h"
 #include "world/records/quest.h"
 
 namespace {
@@ -19,13 +20,13 @@ constexpr int32_t kQuestTribeGiver = 6;
 constexpr int32_t kQuestFirstGroupGiver = 7;
 constexpr int32_t kQuestLastGroupGiver = 11;
 
-bool QuestGiverQualifies(const CQuest& quest, CMap& map, const CBuilding& b) {
+bool QuestGiverQualifies(const CQuest& quest, MapBuildings& buildings, const CBuilding& b) {
     if (!b.IsBuilt() || b.IsOnFire() || b.IsDamaged() || !b.IsLinkUnset()) return false;
     const int32_t type = b.GetType();
     if (quest.GiverTypeCode >= 0) return type == quest.GiverTypeCode;
     if (quest.GiverKind == kQuestTribeGiver) return type == BuildingType::CityHall;
     if (quest.GiverKind >= kQuestFirstGroupGiver && quest.GiverKind <= kQuestLastGroupGiver) {
-        const CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(b.DescIndex);
+        const CBuildingDesc* desc = buildings.GetBuildingDesc(b.DescIndex);
         const int32_t profession = kQuestGiverProfessions[quest.GiverKind - kQuestFirstGroupGiver];
         return desc && desc->WorkerKind == profession && type != BuildingType::CaravanPost &&
                type != BuildingType::SeaPort;
@@ -34,10 +35,9 @@ bool QuestGiverQualifies(const CQuest& quest, CMap& map, const CBuilding& b) {
 }
 
 // The first building of the description, or null.
-CBuilding* QuestFirstOfDesc(CMap& map, int32_t descIndex) {
-    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k)
-        if (map.BuildingReg.Buildings[k] && map.BuildingReg.Buildings[k]->DescIndex == descIndex)
-            return map.BuildingReg.Buildings[k];
+CBuilding* QuestFirstOfDesc(MapBuildings& buildings, int32_t descIndex) {
+    for (int32_t k = 0; k < buildings.Buildings.count; ++k)
+        if (buildings.Buildings[k] && buildings.Buildings[k]->DescIndex == descIndex) return buildings.Buildings[k];
     return nullptr;
 }
 }  // namespace
@@ -45,19 +45,19 @@ CBuilding* QuestFirstOfDesc(CMap& map, int32_t descIndex) {
 bool CQuest::FindGiverBuilding() {
     GiverBuildingId = -1;
     if (!g_pMap) return false;
-    CMap& map = *g_pMap;
+    MapBuildings& buildings = WorldBuildingReg();
     CBuilding* giver = nullptr;
     bool fixed = false;
     for (const QuestFixedGiver& f : kQuestFixedGivers) {
         if (f.questId != Id) continue;
         fixed = true;
-        giver = QuestFirstOfDesc(map, f.descIndex);
+        giver = QuestFirstOfDesc(buildings, f.descIndex);
     }
     if (!fixed) {
         TArray<CBuilding*> candidates;
-        for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
-            CBuilding* b = map.BuildingReg.Buildings[k];
-            if (!b || !QuestGiverQualifies(*this, map, *b)) continue;
+        for (int32_t k = 0; k < buildings.Buildings.count; ++k) {
+            CBuilding* b = buildings.Buildings[k];
+            if (!b || !QuestGiverQualifies(*this, buildings, *b)) continue;
             candidates.Add(b);
             // The tribe gives its quests at the first city hall only.
             if (GiverTypeCode < 0 && GiverKind == kQuestTribeGiver) break;

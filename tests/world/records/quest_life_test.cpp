@@ -125,9 +125,9 @@ TEST_F(QuestLifeTest, AnUnclickedSideQuestIsDroppedAfterFortySecondsWithoutATime
     side->AcceptTimeLeft = 40.0f;
     side->TimeLimit = 120.0f;
     map_.QuestLog.SpawnedQuests.Add(side);
-    for (int32_t k = 0; k < 79; ++k) UpdateQuests(map_, 0.5f);
+    for (int32_t k = 0; k < 79; ++k) UpdateQuests(map_.QuestLog, map_.Placement, 0.5f);
     ASSERT_EQ(map_.QuestLog.SpawnedQuests.count, 1);
-    UpdateQuests(map_, 0.5f);
+    UpdateQuests(map_.QuestLog, map_.Placement, 0.5f);
     EXPECT_EQ(map_.QuestLog.SpawnedQuests.count, 0);
     EXPECT_EQ(scene_->MenuCount(), 0);
 }
@@ -305,20 +305,21 @@ TEST_F(QuestLifeTest, TheQuestStepRunsAQuestThroughItsLifeOnce) {
     q->OfferDelay = q->OfferDelayLeft = 1.0f;
     q->Rewards.Add(new CResource(13, 5));
     map_.QuestLog.QuestDelay = 0.0f;
-    UpdateQuests(map_, 0.5f);
+    UpdateQuests(map_.QuestLog, map_.Placement, 0.5f);
     EXPECT_EQ(q->IsOffered, 0);
-    UpdateQuests(map_, 0.5f);  // the delay is out: the announcement opens and starts it as it goes
+    UpdateQuests(map_.QuestLog, map_.Placement,
+                 0.5f);  // the delay is out: the announcement opens and starts it as it goes
     FadeOutAnnouncement();
     EXPECT_EQ(q->IsStarted, 1);
     CloseWindows();
-    UpdateQuests(map_, 0.05f);  // the goal is reached: the completion window opens and pays
+    UpdateQuests(map_.QuestLog, map_.Placement, 0.05f);  // the goal is reached: the completion window opens and pays
     TakeReward();
     EXPECT_EQ(q->IsFinished, 1);
     EXPECT_EQ(map_.QuestLog.QuestCountdown, 13);
     EXPECT_EQ(map_.Economy.GetResource(13)->Stock, 5);
     EXPECT_EQ(map_.QuestLog.Journal.count, 1);
     CloseWindows();
-    for (int32_t k = 0; k < 11; ++k) UpdateQuests(map_, 0.05f);
+    for (int32_t k = 0; k < 11; ++k) UpdateQuests(map_.QuestLog, map_.Placement, 0.05f);
     EXPECT_EQ(map_.QuestLog.Journal.count, 0);
     EXPECT_EQ(map_.QuestLog.QuestCountdown, 13);  // no second completion
     EXPECT_EQ(map_.Economy.GetResource(13)->Stock, 5);
@@ -332,7 +333,7 @@ TEST_F(QuestLifeTest, TheCountdownStopsAtTheLowestItsByteHolds) {
     CQuest* q = AddQuest(81, 3);
     q->TargetScienceId = 9;
     q->IsStarted = 1;
-    UpdateQuests(map_, 0.05f);
+    UpdateQuests(map_.QuestLog, map_.Placement, 0.05f);
     TakeReward();
     EXPECT_EQ(q->IsFinished, 1);
     EXPECT_EQ(map_.QuestLog.QuestCountdown, -128);
