@@ -73,7 +73,7 @@ CBuilding* DropChooseBuilding(CMap& map, CUnit& unit, CBuilding& building, DropS
 // Beside a map object: claimed, faced and set chopping as an overlay.
 void DropBesideObject(CMap& map, CUnit& unit, const CHitTestDesc& hit, DropSpot* spot, const DropSpot& pointer) {
     Point2i cellAt(hit.col, hit.row), subAt(hit.subI, hit.subJ), objectCell(-1, -1), objectSub(-1, -1);
-    if (!FindFreeInnerCellNear(map, &cellAt, &subAt, &objectCell, &objectSub)) {
+    if (!FindFreeInnerCellNear(map.Grid, &cellAt, &subAt, &objectCell, &objectSub)) {
         *spot = pointer;
         return;
     }
@@ -169,7 +169,7 @@ int32_t DropFindSpot(CMap& map, DropSpot* spot) {
         cell->IsInnerCellFree(spot->subCol, spot->subRow))
         return 1;
     Point2i cellAt(-1, -1), subAt(-1, -1);
-    if (!FindFreeCellNear(map, spot->col, spot->row, spot->subCol, spot->subRow, &cellAt, &subAt)) return 0;
+    if (!FindFreeCellNear(map.Grid, spot->col, spot->row, spot->subCol, spot->subRow, &cellAt, &subAt)) return 0;
     *spot = {cellAt.x, cellAt.y, subAt.x, subAt.y};
     return 1;
 }

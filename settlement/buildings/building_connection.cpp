@@ -11,8 +11,8 @@ namespace {
 int32_t ConnectionFor(CBuilding& b, int32_t accessType) {
     if (!g_pMap || (accessType != 1 && accessType != 2) || WorldBuildingReg().CityHallId < 0) return -1;
     CBuilding* hall = WorldBuildingReg().FindBuilding(WorldBuildingReg().CityHallId);
-    if (accessType == 1) return AreLinkedByRoad(*g_pMap, &b, hall) ? 1 : 0;
-    return AreLinkedByFastRoad(*g_pMap, &b, hall) ? 2 : 0;
+    if (accessType == 1) return AreLinkedByRoad(WorldGrid(), WorldPassGrids(), &b, hall) ? 1 : 0;
+    return AreLinkedByFastRoad(WorldGrid(), WorldPassGrids(), &b, hall) ? 2 : 0;
 }
 }  // namespace
 

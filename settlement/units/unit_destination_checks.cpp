@@ -42,8 +42,8 @@ void CUnit::CheckDestination() {
         WalkStep(action, c, s);
     };
     const auto stepTestFails = [&]() {
-        return !CanPassThrough(map, TargetCol, TargetRow, TargetSubCol, TargetSubRow, PlaceCol, PlaceRow, PlaceSubCol,
-                               PlaceSubRow);
+        return !CanPassThrough(map.Grid, map.BuildingReg, TargetCol, TargetRow, TargetSubCol, TargetSubRow, PlaceCol,
+                               PlaceRow, PlaceSubCol, PlaceSubRow);
     };
     // The storage walked to, else the nearest one that takes goods; none: re-plan.
     const auto checkStorage = [&](UnitAction action) {

@@ -225,7 +225,7 @@ int32_t CUnit::NextFireAction() {
             StatusText = 21;
             const Point2i centre = GetBuildingCentreCell(*fire);
             Point2i c, s, pc, ps;
-            if (!FindWorkCellNear(*g_pMap, centre.x, centre.y, 0, &c, &s, &pc, &ps)) return 0;
+            if (!FindWorkCellNear(WorldGrid(), WorldBuildingReg(), centre.x, centre.y, 0, &c, &s, &pc, &ps)) return 0;
             StatusText = 10;
             PlaceCol = pc.x, PlaceRow = pc.y, PlaceSubCol = ps.x, PlaceSubRow = ps.y;
             return WalkStep(UnitAction::WalkToWork, c, s);

@@ -87,7 +87,8 @@ void CUnit::CheckCurrentAction() {
         Replan();
     };
     const auto stepTestFails = [&]() {
-        return !CanPassThrough(map, Col, Row, SubCol, SubRow, PlaceCol, PlaceRow, PlaceSubCol, PlaceSubRow);
+        return !CanPassThrough(map.Grid, map.BuildingReg, Col, Row, SubCol, SubRow, PlaceCol, PlaceRow, PlaceSubCol,
+                               PlaceSubRow);
     };
     if (Action == UnitAction::Stand || Action == UnitAction::StandStill) {
         const CUnit* partner = PartnerId != -1 ? map.UnitReg.FindUnit(PartnerId) : nullptr;

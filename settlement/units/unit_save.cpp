@@ -116,7 +116,8 @@ void CUnit::Load(int32_t handle) {
         diagWarning("saved game: villager %d stands on no cell (%d, %d)", Id, Col, Row);
     } else {
         Point2i at(Col, Row), sub(SubCol, SubRow);
-        if (!UnitSaveSubFree(*cell, SubCol, SubRow) && FindFreeCellNear(*g_pMap, Col, Row, SubCol, SubRow, &at, &sub)) {
+        if (!UnitSaveSubFree(*cell, SubCol, SubRow) &&
+            FindFreeCellNear(WorldGrid(), Col, Row, SubCol, SubRow, &at, &sub)) {
             Col = at.x;
             Row = at.y;
             SubCol = sub.x;

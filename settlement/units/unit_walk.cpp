@@ -178,7 +178,7 @@ int32_t CUnit::LeaveBlockedCell() {
     if (!cell || IsWalkSubFree(cell, SubCol, SubRow)) return 0;
     Point2i at, sub;
     // Nowhere free near: it stays where it stands and its walk takes it off.
-    if (!FindFreeCellNear(*g_pMap, Col, Row, SubCol, SubRow, &at, &sub)) return 0;
+    if (!FindFreeCellNear(WorldGrid(), Col, Row, SubCol, SubRow, &at, &sub)) return 0;
     cell->RemoveUnitFromInner(Id, SubCol, SubRow);
     SetDownOn(at, sub);
     PrevX = X;

@@ -141,7 +141,7 @@ int32_t CUnit::NextWorkCycleAction(int32_t cycle, CBuilding& work) {
                 // The search leaves the stand place alone when both spots beside the tree are
                 // taken: the woodcutter then heads for the tree's own place.
                 c = s = Point2i(-1, -1);
-                if (!FindTreeCellNear(*g_pMap, centre.x, centre.y, 0, &c, &s, &pc, &ps)) return 0;
+                if (!FindTreeCellNear(WorldGrid(), centre.x, centre.y, 0, &c, &s, &pc, &ps)) return 0;
                 if (c.x < 0) c = pc, s = ps;
                 StatusText = 8;
                 setTargetAndPlace(c, s, pc, ps);
@@ -151,7 +151,7 @@ int32_t CUnit::NextWorkCycleAction(int32_t cycle, CBuilding& work) {
                 return 1;
             }
             StatusText = 21;
-            if (!FindWorkCellNear(*g_pMap, centre.x, centre.y, 0, &c, &s, &pc, &ps)) return 0;
+            if (!FindWorkCellNear(WorldGrid(), WorldBuildingReg(), centre.x, centre.y, 0, &c, &s, &pc, &ps)) return 0;
             StatusText = 10;
             return setTargetAndPlace(c, s, pc, ps);
         }

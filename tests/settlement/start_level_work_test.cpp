@@ -239,8 +239,9 @@ TEST_F(StartLevelWorkTest, ItHasAWorkPlaceOfEveryKindAndStaggeredVillagers) {
     const CBuilding* woodcutter = At(17, 8);
     Point2i stand, standSub, tree, treeSub;
     ASSERT_NE(woodcutter, nullptr);
-    EXPECT_EQ(FindTreeCellNear(map_, woodcutter->Col + 1, woodcutter->Row + 1, 0, &stand, &standSub, &tree, &treeSub),
-              1);
+    EXPECT_EQ(
+        FindTreeCellNear(map_.Grid, woodcutter->Col + 1, woodcutter->Row + 1, 0, &stand, &standSub, &tree, &treeSub),
+        1);
     EXPECT_LE(std::abs(map_.Grid.GetCellDelta(tree.x, tree.y, woodcutter->Col, woodcutter->Row).x), 4);
 
     std::set<float> timers;

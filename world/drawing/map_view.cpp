@@ -152,7 +152,8 @@ void CMap::Draw(float alpha) {
     }
     HitTesting.HitTests.Clear();
     const ViewWindow window = ViewVisibleWindow(*this);
-    CollectVisibleCells(*this, window.col0, window.row0, window.col0 + window.cols, window.row0 + window.rows);
+    CollectVisibleCells(Grid, BuildingReg, Placement, window.col0, window.row0, window.col0 + window.cols,
+                        window.row0 + window.rows);
     CMapHighSelObjectDesc* selectedLight = Records.FindActiveHighlight();
     CMapHighSelObjectDesc* hoveredLight = Records.FindHoveredHighlight();
     int32_t hoveredUnitId = -1;

@@ -6,8 +6,9 @@
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
-#include "world/map.h"
+#include "world/map_buildings.h"
 #include "world/map_ellement.h"
+#include "world/map_grid.h"
 #include "world/paths/cell_searches.h"
 #include "world/paths/map_rings.h"
 
@@ -41,38 +42,38 @@ struct SubCursor {
 };
 
 // Steps a cursor once; true when it lands on a free sub-cell.
-bool StepSubCursor(const CMap& map, SubCursor& cursor, bool firstAxis) {
+bool StepSubCursor(const MapGrid& grid, SubCursor& cursor, bool firstAxis) {
     int32_t& along = firstAxis ? cursor.a : cursor.b;
     ++along;
-    if (along > map.Grid.InnerCount - 1) {
+    if (along > grid.InnerCount - 1) {
         along = 0;
-        const Point2i next = map.Grid.OffsetCell(cursor.col, cursor.row, firstAxis ? 1 : 0, firstAxis ? 0 : 1);
-        if (!map.Grid.GetEllement(next.x, next.y)) {
+        const Point2i next = grid.OffsetCell(cursor.col, cursor.row, firstAxis ? 1 : 0, firstAxis ? 0 : 1);
+        if (!grid.GetEllement(next.x, next.y)) {
             cursor.stopped = true;
             return false;
         }
         cursor.col = next.x;
         cursor.row = next.y;
     }
-    return IsSearchCellFree(map.Grid.GetEllement(cursor.col, cursor.row), cursor.a, cursor.b);
+    return IsSearchCellFree(grid.GetEllement(cursor.col, cursor.row), cursor.a, cursor.b);
 }
 
 // The stand place beside a tree on sub-cell (a, b): (a + 1, b) and (a, b + 1) in random order,
 // each crossing into the next cell past the last sub-cell.
-bool PickStandBesideTree(const CMap& map, int32_t col, int32_t row, int32_t a, int32_t b, Point2i* cellOut,
+bool PickStandBesideTree(const MapGrid& grid, int32_t col, int32_t row, int32_t a, int32_t b, Point2i* cellOut,
                          Point2i* subOut) {
-    const int32_t n = map.Grid.InnerCount;
+    const int32_t n = grid.InnerCount;
     const bool secondFirst = RandomInt(2) == 1;
     for (int32_t k = 0; k < 2; ++k) {
         const bool firstAxis = (k == 0) != secondFirst;
         int32_t ca = a + (firstAxis ? 1 : 0), cb = b + (firstAxis ? 0 : 1);
         Point2i at(col, row);
         if (ca > n - 1 || cb > n - 1) {
-            at = map.Grid.OffsetCell(col, row, firstAxis ? 1 : 0, firstAxis ? 0 : 1);
+            at = grid.OffsetCell(col, row, firstAxis ? 1 : 0, firstAxis ? 0 : 1);
             if (ca > n - 1) ca = 0;
             if (cb > n - 1) cb = 0;
         }
-        const CMapEllement* cell = map.Grid.GetEllement(at.x, at.y);
+        const CMapEllement* cell = grid.GetEllement(at.x, at.y);
         if (!IsSearchCellFree(cell, ca, cb)) continue;
         if (cellOut) *cellOut = at;
         if (subOut) *subOut = Point2i(ca, cb);
@@ -81,12 +82,12 @@ bool PickStandBesideTree(const CMap& map, int32_t col, int32_t row, int32_t a, i
     return false;
 }
 
-bool IsReadyWell(CMap& map, const CMapEllement& cell, CBuilding** well) {
-    CBuilding* building = map.BuildingReg.FindBuilding(cell.BuildingId);
+bool IsReadyWell(MapBuildings& buildings, const CMapEllement& cell, CBuilding** well) {
+    CBuilding* building = buildings.FindBuilding(cell.BuildingId);
     if (!building || building->IsDamaged() || building->FireLevel > 0.0f || !building->IsConnected() ||
         !building->IsBuilt())
         return false;
-    const CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(building->DescIndex);
+    const CBuildingDesc* desc = buildings.GetBuildingDesc(building->DescIndex);
     if (!desc || !IsWellType(desc->TypeCode)) return false;
     *well = building;
     return true;
@@ -97,17 +98,17 @@ void SetSearchOutput(Point2i* out, int32_t x, int32_t y) {
 }
 }  // namespace
 
-int32_t FindFreeCellNear(CMap& map, int32_t col, int32_t row, int32_t subCol, int32_t subRow, Point2i* cell,
+int32_t FindFreeCellNear(const MapGrid& grid, int32_t col, int32_t row, int32_t subCol, int32_t subRow, Point2i* cell,
                          Point2i* sub) {
     if (!cell || !sub) return 0;
     *cell = Point2i(col, row);
     *sub = Point2i(subCol, subRow);
-    const CMapEllement* start = map.Grid.GetEllement(col, row);
+    const CMapEllement* start = grid.GetEllement(col, row);
     if (!start) return 0;
-    const int32_t n = map.Grid.InnerCount;
-    if (!IsUsableCell(map.Grid, start) || !start->IsWalkableTerrain()) {
+    const int32_t n = grid.InnerCount;
+    if (!IsUsableCell(grid, start) || !start->IsWalkableTerrain()) {
         const bool found =
-            SearchUsableRings(map.Grid, col, row, 1, 0, [&](const CMapEllement& c, Point2i at, int32_t i, int32_t j) {
+            SearchUsableRings(grid, col, row, 1, 0, [&](const CMapEllement& c, Point2i at, int32_t i, int32_t j) {
                 if (!c.IsWalkableTerrain() || !PickFacingSubCell(c, n, i, j, subCol, subRow, sub)) return false;
                 *cell = at;
                 return true;
@@ -119,7 +120,7 @@ int32_t FindFreeCellNear(CMap& map, int32_t col, int32_t row, int32_t subCol, in
         while (!cursors[0].stopped || !cursors[1].stopped)
             for (int32_t k = 0; k < 2; ++k) {
                 SubCursor& cursor = cursors[k];
-                if (cursor.stopped || !StepSubCursor(map, cursor, k == 0)) continue;
+                if (cursor.stopped || !StepSubCursor(grid, cursor, k == 0)) continue;
                 *cell = Point2i(cursor.col, cursor.row);
                 *sub = Point2i(cursor.a, cursor.b);
                 return 1;
@@ -136,22 +137,22 @@ int32_t FindFreeCellNear(CMap& map, int32_t col, int32_t row, int32_t subCol, in
     return 0;
 }
 
-int32_t FindWorkCellNear(CMap& map, int32_t col, int32_t row, int32_t rings, Point2i* standCell, Point2i* standSub,
-                         Point2i* workCell, Point2i* workSub) {
-    const int32_t n = map.Grid.InnerCount;
+int32_t FindWorkCellNear(const MapGrid& grid, MapBuildings& buildings, int32_t col, int32_t row, int32_t rings,
+                         Point2i* standCell, Point2i* standSub, Point2i* workCell, Point2i* workSub) {
+    const int32_t n = grid.InnerCount;
     const bool found =
-        SearchUsableRings(map.Grid, col, row, 0, rings, [&](const CMapEllement& c, Point2i at, int32_t, int32_t) {
+        SearchUsableRings(grid, col, row, 0, rings, [&](const CMapEllement& c, Point2i at, int32_t, int32_t) {
             if (!c.IsWalkableTerrain()) return false;
             CBuilding* well = nullptr;
-            if (IsReadyWell(map, c, &well)) {
+            if (IsReadyWell(buildings, c, &well)) {
                 well->PickEntranceCell(standCell, standSub, workCell, workSub);
                 return true;
             }
             // Water along one of the four edges; the two sub-cells face each other across it.
             static constexpr int32_t kEdges[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
             for (const auto& edge : kEdges) {
-                const Point2i w = map.Grid.OffsetCell(at.x, at.y, edge[0], edge[1]);
-                const CMapEllement* water = map.Grid.GetEllement(w.x, w.y);
+                const Point2i w = grid.OffsetCell(at.x, at.y, edge[0], edge[1]);
+                const CMapEllement* water = grid.GetEllement(w.x, w.y);
                 if (!water || water->TerrainType != Terrain::Water) continue;
                 const int32_t q = RandomInt(n);
                 const int32_t standA = edge[0] == 1 ? n - 1 : (edge[0] == -1 ? 0 : q);
@@ -169,27 +170,27 @@ int32_t FindWorkCellNear(CMap& map, int32_t col, int32_t row, int32_t rings, Poi
     return found ? 1 : 0;
 }
 
-int32_t FindFreeInnerCellNear(CMap& map, Point2i* cell, Point2i* sub, Point2i* treeCell, Point2i* treeSub) {
+int32_t FindFreeInnerCellNear(const MapGrid& grid, Point2i* cell, Point2i* sub, Point2i* treeCell, Point2i* treeSub) {
     if (!cell || !sub || !treeCell || !treeSub) return 0;
-    const CMapEllement* c = map.Grid.GetEllement(cell->x, cell->y);
-    if (!IsUsableCell(map.Grid, c) || !c->IsWalkableTerrain()) return 0;
+    const CMapEllement* c = grid.GetEllement(cell->x, cell->y);
+    if (!IsUsableCell(grid, c) || !c->IsWalkableTerrain()) return 0;
     const CMapInnerEllement* inner = c->GetInnerEllement(sub->x, sub->y);
     if (!inner || !inner->HasGrownTree()) return 0;
     *treeCell = *cell;
     *treeSub = *sub;
-    PickStandBesideTree(map, cell->x, cell->y, sub->x, sub->y, cell, sub);
+    PickStandBesideTree(grid, cell->x, cell->y, sub->x, sub->y, cell, sub);
     return 1;
 }
 
-int32_t FindTreeCellNear(CMap& map, int32_t col, int32_t row, int32_t rings, Point2i* standCell, Point2i* standSub,
-                         Point2i* treeCell, Point2i* treeSub) {
+int32_t FindTreeCellNear(const MapGrid& grid, int32_t col, int32_t row, int32_t rings, Point2i* standCell,
+                         Point2i* standSub, Point2i* treeCell, Point2i* treeSub) {
     const bool found =
-        SearchUsableRings(map.Grid, col, row, 0, rings, [&](const CMapEllement& c, Point2i at, int32_t, int32_t) {
+        SearchUsableRings(grid, col, row, 0, rings, [&](const CMapEllement& c, Point2i at, int32_t, int32_t) {
             Point2i tree;
             if (!c.IsWalkableTerrain() || !c.FindFreeGrownTree(&tree)) return false;
             SetSearchOutput(treeCell, at.x, at.y);
             SetSearchOutput(treeSub, tree.x, tree.y);
-            PickStandBesideTree(map, at.x, at.y, tree.x, tree.y, standCell, standSub);
+            PickStandBesideTree(grid, at.x, at.y, tree.x, tree.y, standCell, standSub);
             return true;
         });
     return found ? 1 : 0;

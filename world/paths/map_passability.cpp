@@ -90,7 +90,8 @@ void AdvanceRoadQuest(CMap& map, int32_t questId, int32_t col, int32_t row, bool
     CQuest* quest = map.QuestLog.FindQuestById(questId);
     if (!quest || !quest->IsActive || quest->Progress > 0 || map.BuildingReg.CityHallId < 0) return;
     CBuilding* hall = map.BuildingReg.FindBuilding(map.BuildingReg.CityHallId);
-    const int32_t linked = stone ? IsLinkedByFastRoad(map, hall, col, row) : IsLinkedByRoad(map, hall, col, row);
+    const int32_t linked = stone ? IsLinkedByFastRoad(map.Grid, map.PassGrids, hall, col, row)
+                                 : IsLinkedByRoad(map.Grid, map.PassGrids, hall, col, row);
     if (linked) quest->Progress = 1;
 }
 
@@ -104,7 +105,7 @@ void MoveUnitsOffCell(CMap& map, CMapEllement& cell) {
             CUnit* unit = map.UnitReg.FindUnit(ids[k]);
             if (!unit) continue;
             Point2i at, inner;
-            if (!FindFreeCellNear(map, unit->Col, unit->Row, unit->SubCol, unit->SubRow, &at, &inner)) {
+            if (!FindFreeCellNear(map.Grid, unit->Col, unit->Row, unit->SubCol, unit->SubRow, &at, &inner)) {
                 unit->Removed = 1;
                 continue;
             }

@@ -61,21 +61,22 @@ TEST_F(DemoMapTest, BothRoadKindsLinkTheCityHallToItsBuildings) {
     }
     ASSERT_NE(byWood, nullptr);
     ASSERT_NE(byStone, nullptr);
-    EXPECT_EQ(AreLinkedByRoad(map_, hall, byWood), 1);
-    EXPECT_EQ(AreLinkedByFastRoad(map_, hall, byWood), 0);
-    EXPECT_EQ(AreLinkedByFastRoad(map_, hall, byStone), 1);
-    EXPECT_EQ(IsLinkedByRoad(map_, hall, 20, 11), 0);  // the road quests' cells wait for the player
-    EXPECT_EQ(IsLinkedByFastRoad(map_, hall, 21, 38), 0);
+    EXPECT_EQ(AreLinkedByRoad(map_.Grid, map_.PassGrids, hall, byWood), 1);
+    EXPECT_EQ(AreLinkedByFastRoad(map_.Grid, map_.PassGrids, hall, byWood), 0);
+    EXPECT_EQ(AreLinkedByFastRoad(map_.Grid, map_.PassGrids, hall, byStone), 1);
+    EXPECT_EQ(IsLinkedByRoad(map_.Grid, map_.PassGrids, hall, 20, 11),
+              0);  // the road quests' cells wait for the player
+    EXPECT_EQ(IsLinkedByFastRoad(map_.Grid, map_.PassGrids, hall, 21, 38), 0);
 }
 
 TEST_F(DemoMapTest, TheWellAndThePondGiveWaterPlaces) {
     Point2i standCell, standSub, workCell, workSub;
     CBuilding* well = map_.BuildingReg.FindBuilding(Cell(13, 27)->BuildingId);
     ASSERT_NE(well, nullptr);
-    ASSERT_EQ(FindWorkCellNear(map_, 13, 27, 1, &standCell, &standSub, &workCell, &workSub), 1);
+    ASSERT_EQ(FindWorkCellNear(map_.Grid, map_.BuildingReg, 13, 27, 1, &standCell, &standSub, &workCell, &workSub), 1);
     EXPECT_EQ(workCell, Point2i(13, 27));
     CBuildingTestAccess(*well).Damaged = 1;
-    ASSERT_EQ(FindWorkCellNear(map_, 13, 27, 0, &standCell, &standSub, &workCell, &workSub), 1);
+    ASSERT_EQ(FindWorkCellNear(map_.Grid, map_.BuildingReg, 13, 27, 0, &standCell, &standSub, &workCell, &workSub), 1);
     EXPECT_EQ(map_.Grid.GetEllement(workCell.x, workCell.y)->TerrainType, Terrain::Water);
 }
 

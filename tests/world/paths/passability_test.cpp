@@ -120,22 +120,22 @@ TEST_F(PassabilityTest, RoadLinksJoinPlotsAndTargetsThatAreNotRoadsThemselves) {
     const Point2i other = map_.Grid.OffsetCell(3, 4, 6, 0);
     CBuilding* b = Place(AddKind(1, 2, 14), other.x, other.y);
     RebuildPassability(map_);
-    EXPECT_EQ(IsLinkedByRoad(map_, a, target.x, target.y), 1);
-    EXPECT_EQ(AreLinkedByRoad(map_, a, b), 1);
-    EXPECT_EQ(IsLinkedByFastRoad(map_, a, target.x, target.y), 0);
-    EXPECT_EQ(AreLinkedByFastRoad(map_, a, b), 0);
-    EXPECT_EQ(IsLinkedByRoad(map_, nullptr, target.x, target.y), 0);
-    EXPECT_EQ(AreLinkedByRoad(map_, a, nullptr), 0);
+    EXPECT_EQ(IsLinkedByRoad(map_.Grid, map_.PassGrids, a, target.x, target.y), 1);
+    EXPECT_EQ(AreLinkedByRoad(map_.Grid, map_.PassGrids, a, b), 1);
+    EXPECT_EQ(IsLinkedByFastRoad(map_.Grid, map_.PassGrids, a, target.x, target.y), 0);
+    EXPECT_EQ(AreLinkedByFastRoad(map_.Grid, map_.PassGrids, a, b), 0);
+    EXPECT_EQ(IsLinkedByRoad(map_.Grid, map_.PassGrids, nullptr, target.x, target.y), 0);
+    EXPECT_EQ(AreLinkedByRoad(map_.Grid, map_.PassGrids, a, nullptr), 0);
     // Stone counts for both; a gap breaks the link.
     for (int32_t k = 0; k < 4; ++k) CellAt(3, 4, 2 + k, 1)->RoadStone = 1;
     CellAt(3, 4, 2, 1)->RoadWood = 0;
     RebuildPassability(map_);
-    EXPECT_EQ(IsLinkedByFastRoad(map_, a, target.x, target.y), 1);
-    EXPECT_EQ(AreLinkedByFastRoad(map_, a, b), 1);
+    EXPECT_EQ(IsLinkedByFastRoad(map_.Grid, map_.PassGrids, a, target.x, target.y), 1);
+    EXPECT_EQ(AreLinkedByFastRoad(map_.Grid, map_.PassGrids, a, b), 1);
     CellAt(3, 4, 3, 1)->RoadWood = CellAt(3, 4, 3, 1)->RoadStone = 0;
     RebuildPassability(map_);
-    EXPECT_EQ(IsLinkedByRoad(map_, a, target.x, target.y), 0);
-    EXPECT_EQ(AreLinkedByRoad(map_, a, b), 0);
+    EXPECT_EQ(IsLinkedByRoad(map_.Grid, map_.PassGrids, a, target.x, target.y), 0);
+    EXPECT_EQ(AreLinkedByRoad(map_.Grid, map_.PassGrids, a, b), 0);
 }
 
 TEST_F(PassabilityTest, RoadsFromTheCityHallAdvanceTheTwoRoadQuests) {
@@ -186,16 +186,17 @@ TEST_F(PassabilityTest, AVillagerStepsToWaterOnlyBetweenFacingSubCells) {
         const Point2i next = map_.Grid.OffsetCell(4, 4, c.i, c.j);
         const Terrain before = Cell(next.x, next.y)->TerrainType;
         Cell(next.x, next.y)->TerrainType = static_cast<Terrain>(c.terrain);
-        EXPECT_EQ(CanPassThrough(map_, 4, 4, c.a, c.b, next.x, next.y, c.a2, c.b2), c.expected) << c.name;
+        EXPECT_EQ(CanPassThrough(map_.Grid, map_.BuildingReg, 4, 4, c.a, c.b, next.x, next.y, c.a2, c.b2), c.expected)
+            << c.name;
         Cell(next.x, next.y)->TerrainType = before;
     }
-    EXPECT_EQ(CanPassThrough(map_, 40, 4, 0, 0, 4, 4, 0, 0), 0);
+    EXPECT_EQ(CanPassThrough(map_.Grid, map_.BuildingReg, 40, 4, 0, 0, 4, 4, 0, 0), 0);
     // On a ready well the door step decides (no door step until the footprint has doors).
     const int32_t well = AddKind(1, 1, 15);
     Place(well, 4, 4);
     const Point2i next = map_.Grid.OffsetCell(4, 4, 1, 0);
     Cell(next.x, next.y)->TerrainType = Terrain::Water;
-    EXPECT_EQ(CanPassThrough(map_, 4, 4, n - 1, 2, next.x, next.y, 0, 2), 0);
+    EXPECT_EQ(CanPassThrough(map_.Grid, map_.BuildingReg, 4, 4, n - 1, 2, next.x, next.y, 0, 2), 0);
 }
 
 TEST_F(PassabilityTest, ZonesOpenOnceAndTheMapEdgesOpenOnce) {

@@ -134,7 +134,7 @@ TEST_F(WorldQueriesTest, ALevelIsAffordableWithIdleBuildersAndTheScaledCost) {
 TEST_F(WorldQueriesTest, TheDrawOrderPlacesEachFootprintOnceAfterTheCellsBehindIt) {
     const int32_t big = AddKind(2, 2, 14);
     CBuilding* b = Place(big, 4, 4);
-    CollectVisibleCells(map_, 2, 2, 8, 9);
+    CollectVisibleCells(map_.Grid, map_.BuildingReg, map_.Placement, 2, 2, 8, 9);
     std::vector<CMapEllement*> order(map_.Grid.VisibleCells.items,
                                      map_.Grid.VisibleCells.items + map_.Grid.VisibleCells.count);
     int32_t anchors = 0;
