@@ -7,8 +7,11 @@
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
 #include "settlement/units/unit.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_buildings.h"
+#include "world/map_economy.h"
 #include "world/map_ellement.h"
+#include "world/map_grid.h"
 #include "world/paths/map_road_links.h"
 #include "world/paths/world_queries.h"
 #include "world/records/resource.h"
@@ -25,7 +28,8 @@ bool IsDestReadyStorage(const CBuilding* b) {
 }  // namespace
 
 void CUnit::CheckDestination() {
-    CMap& map = *g_pMap;
+    MapGrid& grid = WorldGrid();
+    MapBuildings& buildings = WorldBuildingReg();
     const auto retarget = [&](const CBuilding& building, UnitAction action) {
         if (building.IsWorkPlace(TargetCol, TargetRow, TargetSubCol, TargetSubRow)) return;
         Point2i c(building.Col, building.Row), s(0, 0);
@@ -42,14 +46,14 @@ void CUnit::CheckDestination() {
         WalkStep(action, c, s);
     };
     const auto stepTestFails = [&]() {
-        return !CanPassThrough(map.Grid, map.BuildingReg, TargetCol, TargetRow, TargetSubCol, TargetSubRow, PlaceCol,
-                               PlaceRow, PlaceSubCol, PlaceSubRow);
+        return !CanPassThrough(grid, buildings, TargetCol, TargetRow, TargetSubCol, TargetSubRow, PlaceCol, PlaceRow,
+                               PlaceSubCol, PlaceSubRow);
     };
     // The storage walked to, else the nearest one that takes goods; none: re-plan.
     const auto checkStorage = [&](UnitAction action) {
-        const CMapEllement* cell = map.Grid.GetEllement(TargetCol, TargetRow);
-        if (IsDestReadyStorage(cell ? map.BuildingReg.FindBuilding(cell->BuildingId) : nullptr)) return;
-        const CBuilding* storage = map.BuildingReg.FindBuilding(FindNearestStorage(map, Col, Row));
+        const CMapEllement* cell = grid.GetEllement(TargetCol, TargetRow);
+        if (IsDestReadyStorage(cell ? buildings.FindBuilding(cell->BuildingId) : nullptr)) return;
+        const CBuilding* storage = buildings.FindBuilding(FindNearestStorage(*g_pMap, Col, Row));
         if (!storage) {
             Replan();
             return;
@@ -64,7 +68,7 @@ void CUnit::CheckDestination() {
 
     if (Job == 4) {
         if (RecheckFireBuilding()) return;
-        const CBuilding* fire = map.BuildingReg.FindBuilding(FireBuildingId);
+        const CBuilding* fire = buildings.FindBuilding(FireBuildingId);
         if (Phase == 0 && stepTestFails())
             Replan();
         else if (Phase == 3 && fire)
@@ -73,24 +77,25 @@ void CUnit::CheckDestination() {
     }
     if (Job == 2 || Job == 3) {
         if (WorkBuildingId == -1) {
-            if (CountFreeWorkPlaces(map, GetKind()) <= 0) endRevolt();
+            if (CountFreeWorkPlaces(*g_pMap, GetKind()) <= 0) endRevolt();
             return;
         }
-        if (!map.BuildingReg.FindBuilding(WorkBuildingId)) {
+        if (!buildings.FindBuilding(WorkBuildingId)) {
             WorkBuildingId = -1;
             Job = 0;
             Phase = 0;
             Replan();
             return;
         }
+        MapEconomy& economy = WorldEconomy();
         for (int32_t k = 0; k < Carried.count; ++k)
-            if (Carried[k] && Carried[k]->Stock <= 0 && map.Economy.IsResourceDiscovered(Carried[k]->Kind)) return;
+            if (Carried[k] && Carried[k]->Stock <= 0 && economy.IsResourceDiscovered(Carried[k]->Kind)) return;
         endRevolt();
         return;
     }
     if (Job == 1) {
         if (Phase == 0) {
-            const CBuilding* home = map.BuildingReg.FindBuilding(HomeBuildingId);
+            const CBuilding* home = buildings.FindBuilding(HomeBuildingId);
             if (!home) {
                 HomeBuildingId = -1;
                 Replan();
@@ -99,8 +104,7 @@ void CUnit::CheckDestination() {
             } else {
                 retarget(*home, UnitAction::Walk);
             }
-        } else if (Phase == 4 &&
-                   !FindAltarPlace(map.Grid, map.BuildingReg, TargetCol, TargetRow, TargetSubCol, TargetSubRow)) {
+        } else if (Phase == 4 && !FindAltarPlace(grid, buildings, TargetCol, TargetRow, TargetSubCol, TargetSubRow)) {
             Point2i c, s;
             if (!GoToNearestAltar(&c, &s)) {
                 Replan();
@@ -112,7 +116,7 @@ void CUnit::CheckDestination() {
         return;
     }
     if (Job != 0) return;
-    const CBuilding* work = map.BuildingReg.FindBuilding(WorkBuildingId);
+    const CBuilding* work = buildings.FindBuilding(WorkBuildingId);
     const int32_t kind = GetKind();
     if (kind == 0) {
         if (Phase != 0) return;
@@ -148,7 +152,7 @@ void CUnit::CheckDestination() {
         } else if (Phase == 7) {
             checkStorage(UnitAction::WalkCarrying);
         } else if (Phase == 0 && cycle == 3) {
-            const CMapEllement* cell = map.Grid.GetEllement(PlaceCol, PlaceRow);
+            const CMapEllement* cell = grid.GetEllement(PlaceCol, PlaceRow);
             const CMapInnerEllement* sub = cell ? cell->GetInnerEllement(PlaceSubCol, PlaceSubRow) : nullptr;
             if (!sub || !sub->Tree || sub->Tree->ChopperId != Id) Replan();
         } else if (Phase == 0) {

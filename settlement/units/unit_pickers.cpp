@@ -6,8 +6,10 @@
 #include "engine/core/random.h"
 #include "settlement/buildings/building.h"
 #include "settlement/units/unit.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_buildings.h"
 #include "world/map_ellement.h"
+#include "world/map_grid.h"
 #include "world/paths/map_rings.h"
 #include "world/paths/world_queries.h"
 
@@ -23,32 +25,32 @@ PickerArea PlotArea(const CBuilding& building) {
     return PickerArea{Point2i(building.Col, building.Row), building.GetPlotWidth(), building.GetPlotHeight()};
 }
 
-PickerArea VillageRectArea(CMap& map) {
-    return PickerArea{map.BuildingReg.GetVillageAreaOrigin(), map.BuildingReg.GetVillageAreaWidth(),
-                      map.BuildingReg.GetVillageAreaHeight()};
+PickerArea VillageRectArea(MapBuildings& buildings) {
+    return PickerArea{buildings.GetVillageAreaOrigin(), buildings.GetVillageAreaWidth(),
+                      buildings.GetVillageAreaHeight()};
 }
 
 // An existing cell that is open, unblocked and of walkable terrain.
-CMapEllement* PickerUsableCell(CMap& map, int32_t col, int32_t row) {
-    CMapEllement* cell = map.Grid.GetEllement(col, row);
-    if (!IsUsableCell(map.Grid, cell) || !cell->IsWalkableTerrain()) return nullptr;
+CMapEllement* PickerUsableCell(const MapGrid& grid, int32_t col, int32_t row) {
+    CMapEllement* cell = grid.GetEllement(col, row);
+    if (!IsUsableCell(grid, cell) || !cell->IsWalkableTerrain()) return nullptr;
     return cell;
 }
 
-bool PickerSubInRange(const CMap& map, int32_t a, int32_t b) {
-    return a >= 0 && b >= 0 && a < map.Grid.InnerCount && b < map.Grid.InnerCount;
+bool PickerSubInRange(const MapGrid& grid, int32_t a, int32_t b) {
+    return a >= 0 && b >= 0 && a < grid.InnerCount && b < grid.InnerCount;
 }
 
-bool PickerSubFree(const CMap& map, const CMapEllement& cell, int32_t a, int32_t b) {
-    return PickerSubInRange(map, a, b) && cell.IsInnerCellFree(a, b);
+bool PickerSubFree(const MapGrid& grid, const CMapEllement& cell, int32_t a, int32_t b) {
+    return PickerSubInRange(grid, a, b) && cell.IsInnerCellFree(a, b);
 }
 
 // The wander draw shared by both pickers: cells of the area widened by the margin, a free sub-cell
 // on a bare cell, the building's own pick on a building cell. False when the tries ran out.
 template <typename PickInside>
-bool DrawWanderPlace(CMap& map, const PickerArea& area, int32_t margin, Point2i* cell, Point2i* sub,
-                     PickInside pickInside) {
-    const int32_t n = map.Grid.InnerCount;
+bool DrawWanderPlace(const MapGrid& grid, MapBuildings& buildings, const PickerArea& area, int32_t margin,
+                     Point2i* cell, Point2i* sub, PickInside pickInside) {
+    const int32_t n = grid.InnerCount;
     int32_t tries = CUnit::kWanderTries;
     while (tries > 0) {
         --tries;
@@ -56,10 +58,10 @@ bool DrawWanderPlace(CMap& map, const PickerArea& area, int32_t margin, Point2i*
         const int32_t r2 = RandomInt(32768);
         const int32_t i = RandomValueToInt(r2, area.width + 2 * margin) - margin;
         const int32_t j = RandomValueToInt(r1, area.height + 2 * margin) - margin;
-        const Point2i at = map.Grid.OffsetCell(area.origin.x, area.origin.y, i, j);
-        CMapEllement* found = PickerUsableCell(map, at.x, at.y);
+        const Point2i at = grid.OffsetCell(area.origin.x, area.origin.y, i, j);
+        CMapEllement* found = PickerUsableCell(grid, at.x, at.y);
         if (!found) continue;
-        if (const CBuilding* building = map.BuildingReg.FindBuilding(found->BuildingId)) {
+        if (const CBuilding* building = buildings.FindBuilding(found->BuildingId)) {
             pickInside(*building, cell, sub);
             return true;
         }
@@ -69,7 +71,7 @@ bool DrawWanderPlace(CMap& map, const PickerArea& area, int32_t margin, Point2i*
             const int32_t later = RandomInt(32768);
             const int32_t a = RandomValueToInt(later, n);
             const int32_t b = RandomValueToInt(earlier, n);
-            if (!PickerSubFree(map, *found, a, b)) continue;
+            if (!PickerSubFree(grid, *found, a, b)) continue;
             *cell = at;
             *sub = Point2i(a, b);
             return true;
@@ -81,25 +83,26 @@ bool DrawWanderPlace(CMap& map, const PickerArea& area, int32_t margin, Point2i*
 }  // namespace
 
 int32_t CUnit::IsInVillageArea(int32_t col, int32_t row, int32_t subCol, int32_t subRow) const {
-    CMap* map = g_pMap;
-    if (!map) return 0;
-    const CBuilding* work = map->BuildingReg.FindBuilding(WorkBuildingId);
-    const PickerArea area = work ? PlotArea(*work) : VillageRectArea(*map);
-    const Point2i delta = map->Grid.GetCellDelta(area.origin.x, area.origin.y, col, row);
+    if (!g_pMap) return 0;
+    const MapGrid& grid = WorldGrid();
+    MapBuildings& buildings = WorldBuildingReg();
+    const CBuilding* work = buildings.FindBuilding(WorkBuildingId);
+    const PickerArea area = work ? PlotArea(*work) : VillageRectArea(buildings);
+    const Point2i delta = grid.GetCellDelta(area.origin.x, area.origin.y, col, row);
     if (delta.x < 0 || delta.x >= area.width || delta.y < 0 || delta.y >= area.height) return 0;
-    const CMapEllement* cell = PickerUsableCell(*map, col, row);
-    if (!cell || !PickerSubInRange(*map, subCol, subRow)) return 0;
-    if (const CBuilding* building = map->BuildingReg.FindBuilding(cell->BuildingId))
+    const CMapEllement* cell = PickerUsableCell(grid, col, row);
+    if (!cell || !PickerSubInRange(grid, subCol, subRow)) return 0;
+    if (const CBuilding* building = buildings.FindBuilding(cell->BuildingId))
         return building->IsSubCellWalkable(col, row, subCol, subRow) ? 1 : 0;
     return cell->IsInnerCellFree(subCol, subRow) ? 1 : 0;
 }
 
 int32_t CUnit::PickWanderCellNearWork(Point2i* cell, Point2i* sub) {
-    CMap* map = g_pMap;
-    if (map) {
-        const CBuilding* work = map->BuildingReg.FindBuilding(WorkBuildingId);
-        const PickerArea area = work ? PlotArea(*work) : VillageRectArea(*map);
-        if (DrawWanderPlace(*map, area, 0, cell, sub,
+    if (g_pMap) {
+        MapBuildings& buildings = WorldBuildingReg();
+        const CBuilding* work = buildings.FindBuilding(WorkBuildingId);
+        const PickerArea area = work ? PlotArea(*work) : VillageRectArea(buildings);
+        if (DrawWanderPlace(WorldGrid(), buildings, area, 0, cell, sub,
                             [](const CBuilding& b, Point2i* c, Point2i* s) { b.PickRandomCellInside(c, s); }))
             return 1;
     }
@@ -109,11 +112,11 @@ int32_t CUnit::PickWanderCellNearWork(Point2i* cell, Point2i* sub) {
 }
 
 int32_t CUnit::PickWanderCellNearHome(Point2i* cell, Point2i* sub) {
-    CMap* map = g_pMap;
-    if (map) {
-        const CBuilding* home = map->BuildingReg.FindBuilding(HomeBuildingId);
-        const PickerArea area = home && RandomInt(2) == 0 ? PlotArea(*home) : VillageRectArea(*map);
-        if (DrawWanderPlace(*map, area, 2, cell, sub,
+    if (g_pMap) {
+        MapBuildings& buildings = WorldBuildingReg();
+        const CBuilding* home = buildings.FindBuilding(HomeBuildingId);
+        const PickerArea area = home && RandomInt(2) == 0 ? PlotArea(*home) : VillageRectArea(buildings);
+        if (DrawWanderPlace(WorldGrid(), buildings, area, 2, cell, sub,
                             [](const CBuilding& b, Point2i* c, Point2i* s) { b.PickRandomCellInside(c, s); }))
             return 1;
     }
@@ -123,9 +126,8 @@ int32_t CUnit::PickWanderCellNearHome(Point2i* cell, Point2i* sub) {
 }
 
 int32_t CUnit::GoToNearestAltar(Point2i* cell, Point2i* sub) {
-    CMap* map = g_pMap;
-    if (!map) return 0;
-    const CBuilding* altar = map->BuildingReg.FindBuilding(FindNearestAltar(*map, Col, Row));
+    if (!g_pMap) return 0;
+    const CBuilding* altar = WorldBuildingReg().FindBuilding(FindNearestAltar(*g_pMap, Col, Row));
     if (!altar) return 0;
     altar->PickRandomCellInside(cell, sub);
     return 1;
@@ -134,18 +136,19 @@ int32_t CUnit::GoToNearestAltar(Point2i* cell, Point2i* sub) {
 int32_t CUnit::PickMeetingPlaces(Point2i* target, Point2i* targetSub, Point2i* place, Point2i* placeSub,
                                  int32_t partnerCol, int32_t partnerRow, Point2i* partnerTarget,
                                  Point2i* partnerTargetSub, Point2i* partnerPlace, Point2i* partnerPlaceSub) {
-    CMap* map = g_pMap;
-    if (!map) return 0;
-    const Point2i delta = map->Grid.GetCellDelta(Col, Row, partnerCol, partnerRow);
-    const Point2i middle = map->Grid.OffsetCell(Col, Row, delta.x / 2, delta.y / 2);
-    const int32_t n = map->Grid.InnerCount;
+    if (!g_pMap) return 0;
+    const MapGrid& grid = WorldGrid();
+    MapBuildings& buildings = WorldBuildingReg();
+    const Point2i delta = grid.GetCellDelta(Col, Row, partnerCol, partnerRow);
+    const Point2i middle = grid.OffsetCell(Col, Row, delta.x / 2, delta.y / 2);
+    const int32_t n = grid.InnerCount;
     // Every ring past the map's size lies off the map; the search ends there at the latest.
-    const int32_t rings = 2 * std::max(map->Grid.MapWidth, map->Grid.MapHeight) + 2;
+    const int32_t rings = 2 * std::max(grid.MapWidth, grid.MapHeight) + 2;
     return SearchUsableRings(
-               map->Grid, middle.x, middle.y, 0, rings,
+               grid, middle.x, middle.y, 0, rings,
                [&](const CMapEllement& cell, const Point2i& at, int32_t, int32_t) {
                    if (!cell.IsWalkableTerrain()) return false;
-                   if (const CBuilding* b = map->BuildingReg.FindBuilding(cell.BuildingId)) {
+                   if (const CBuilding* b = buildings.FindBuilding(cell.BuildingId)) {
                        b->PickCellAround(target, targetSub, place, placeSub, partnerTarget, partnerTargetSub,
                                          partnerPlace, partnerPlaceSub);
                        return true;

@@ -9,8 +9,11 @@
 #include "settlement/buildings/building_types.h"
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_job_rules.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_buildings.h"
 #include "world/map_ellement.h"
+#include "world/map_grid.h"
+#include "world/map_units.h"
 #include "world/paths/map_road_links.h"
 #include "world/paths/world_queries.h"
 #include "world/scenery/tree.h"
@@ -80,23 +83,24 @@ int32_t CUnit::RecheckFireBuilding() {
 }
 
 void CUnit::CheckCurrentAction() {
-    CMap& map = *g_pMap;
+    MapGrid& grid = WorldGrid();
+    MapBuildings& buildings = WorldBuildingReg();
+    MapUnits& units = WorldUnitReg();
     const auto replanAt = [&](int32_t phase) {
         Phase = phase;
         StepPending = 0;
         Replan();
     };
     const auto stepTestFails = [&]() {
-        return !CanPassThrough(map.Grid, map.BuildingReg, Col, Row, SubCol, SubRow, PlaceCol, PlaceRow, PlaceSubCol,
-                               PlaceSubRow);
+        return !CanPassThrough(grid, buildings, Col, Row, SubCol, SubRow, PlaceCol, PlaceRow, PlaceSubCol, PlaceSubRow);
     };
     if (Action == UnitAction::Stand || Action == UnitAction::StandStill) {
-        const CUnit* partner = PartnerId != -1 ? map.UnitReg.FindUnit(PartnerId) : nullptr;
+        const CUnit* partner = PartnerId != -1 ? units.FindUnit(PartnerId) : nullptr;
         if (PartnerId != -1 && (!partner || partner->PartnerId != Id)) Replan();
         return;
     }
     if (Action == UnitAction::Talk) {
-        const CUnit* partner = map.UnitReg.FindUnit(PartnerId);
+        const CUnit* partner = units.FindUnit(PartnerId);
         if (partner && partner->PartnerId == Id && partner->Action == UnitAction::Talk) return;
         const int32_t n =
             ActionLength > 0.00001f
@@ -107,7 +111,7 @@ void CUnit::CheckCurrentAction() {
         return;
     }
     if (IsWalkAction(Action)) {
-        const CMapEllement* target = map.Grid.GetEllement(TargetCol, TargetRow);
+        const CMapEllement* target = grid.GetEllement(TargetCol, TargetRow);
         if (!target) {
             Replan();
             return;
@@ -133,14 +137,14 @@ void CUnit::CheckCurrentAction() {
     }
     switch (Action) {
         case UnitAction::Chop: {
-            const CMapEllement* cell = map.Grid.GetEllement(PlaceCol, PlaceRow);
+            const CMapEllement* cell = grid.GetEllement(PlaceCol, PlaceRow);
             const CMapInnerEllement* sub = cell ? cell->GetInnerEllement(PlaceSubCol, PlaceSubRow) : nullptr;
             const CTree* tree = sub ? sub->Tree : nullptr;
             if (!tree || tree->ChopperId != Id || tree->Age < kMinChopGrowth) replanAt(0);
             return;
         }
         case UnitAction::Hammer: {
-            CBuilding* site = map.BuildingReg.FindBuilding(WorkBuildingId);
+            CBuilding* site = buildings.FindBuilding(WorkBuildingId);
             if (!site) {
                 WorkBuildingId = -1;
                 replanAt(0);
@@ -165,7 +169,7 @@ void CUnit::CheckCurrentAction() {
                 return;
             }
             if (Job == 0 && GetKind() == 1) {
-                const CBuilding* work = map.BuildingReg.FindBuilding(WorkBuildingId);
+                const CBuilding* work = buildings.FindBuilding(WorkBuildingId);
                 if (!work) {
                     WorkBuildingId = -1;
                     Replan();
@@ -178,11 +182,11 @@ void CUnit::CheckCurrentAction() {
             if (Job == 2 && StepPending) CheckDestination();
             return;
         case UnitAction::Pray:
-            if (!FindAltarPlace(map.Grid, map.BuildingReg, Col, Row, SubCol, SubRow)) replanAt(4);
+            if (!FindAltarPlace(grid, buildings, Col, Row, SubCol, SubRow)) replanAt(4);
             return;
         case UnitAction::Inside: {
             if (Job != 0) return;
-            const CBuilding* work = map.BuildingReg.FindBuilding(WorkBuildingId);
+            const CBuilding* work = buildings.FindBuilding(WorkBuildingId);
             if (GetKind() == 3 && (!work || !work->GetDesc())) {
                 WorkBuildingId = -1;
                 Replan();
@@ -203,7 +207,7 @@ void CUnit::CheckCurrentAction() {
             return;
         }
         case UnitAction::Rest: {
-            const CBuilding* home = map.BuildingReg.FindBuilding(HomeBuildingId);
+            const CBuilding* home = buildings.FindBuilding(HomeBuildingId);
             if (home && !home->IsReadyForWork()) {
                 Phase -= 2;
                 Replan();
