@@ -14,7 +14,10 @@
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
 #include "world/drawing/hint_box_layout.h"
-#include "world/map.h"
+#include "world/drawing/hint_pictures.h"
+#include "world/map_access.h"
+#include "world/map_economy.h"
+#include "world/map_fonts.h"
 #include "world/records/resource.h"
 
 namespace {
@@ -54,17 +57,17 @@ HintLineBox HintBoxLayOutLine(int32_t font, const char16_t* text, float limit, i
 }
 }  // namespace
 
-int32_t DrawHintBox(CMap& map, float alpha, int32_t x, int32_t y, int32_t anchor, const TArray<CResource*>* list,
-                    const char16_t* title) {
+int32_t DrawHintBox(const MapFonts& fonts, const HintPictureSlots& pictures, MapEconomy& economy, float alpha,
+                    int32_t x, int32_t y, int32_t anchor, const TArray<CResource*>* list, const char16_t* title) {
     if (!(alpha > 0.0f) || !g_pScene) return 1;
     const int32_t screenH = g_pScene->GetScreenHeight();
-    const float tipsLine = g_pScene->GetFontHeight(map.Fonts.TipsFont);
+    const float tipsLine = g_pScene->GetFontHeight(fonts.TipsFont);
     const float titleScale = tipsLine > static_cast<float>(ScaleYInt(19)) ? ScaleYInt(19) / tipsLine : 1.0f;
     const float limit = kHintBoxAmountLimit * static_cast<float>(screenH) / 768.0f;
-    const float shopLine = g_pScene->GetFontHeight(map.Fonts.ShopFont);
+    const float shopLine = g_pScene->GetFontHeight(fonts.ShopFont);
     const float amountScale = shopLine > limit ? limit / shopLine : 1.0f;
     const int32_t titleWidth =
-        title ? static_cast<int32_t>(g_pScene->GetTextWidth(map.Fonts.TipsFont, title) * titleScale) : 0;
+        title ? static_cast<int32_t>(g_pScene->GetTextWidth(fonts.TipsFont, title) * titleScale) : 0;
     const int32_t iconGap = ScaleXInt(10), iconSize = ScaleXInt(27), amountGap = ScaleXInt(5);
     float row = 0.0f;
     const int32_t items = list ? list->count : 0;
@@ -73,7 +76,7 @@ int32_t DrawHintBox(CMap& map, float alpha, int32_t x, int32_t y, int32_t anchor
         if (!item) continue;
         char16_t* amount = IntToText(item->Stock);
         row += static_cast<float>(iconGap + iconSize + amountGap) +
-               g_pScene->GetTextWidth(map.Fonts.ShopFont, amount) * amountScale;
+               g_pScene->GetTextWidth(fonts.ShopFont, amount) * amountScale;
         std::free(amount);
     }
     const int32_t rowWidth = static_cast<int32_t>(row);
@@ -82,11 +85,11 @@ int32_t DrawHintBox(CMap& map, float alpha, int32_t x, int32_t y, int32_t anchor
     const int32_t bw = contentW + ScaleXInt(14), bh = titleHeight + rowHeight + ScaleYInt(10);
     int32_t left = x - bw / 2, top = anchor < 0 ? y - bh : y;
     KeepHintBoxOnScreen(&left, &top, bw, bh);
-    map.HintPictures.DrawButtonFrame(left, top, bw, bh, alpha, 0);
+    pictures.DrawButtonFrame(left, top, bw, bh, alpha, 0);
     const uint32_t textAlpha = HintBoxTextAlpha(alpha);
     const int32_t centre = left + bw / 2;
     if (title)
-        g_pScene->DrawText(map.Fonts.TipsFont, title, static_cast<float>(centre - titleWidth / 2),
+        g_pScene->DrawText(fonts.TipsFont, title, static_cast<float>(centre - titleWidth / 2),
                            static_cast<float>(top + ScaleYInt(5)), titleScale, kHintBoxWord, textAlpha | kHintBoxWhite,
                            0, -1, -1);
     const int32_t rowCentre = top + ScaleYInt(5) + titleHeight + rowHeight / 2;
@@ -95,42 +98,43 @@ int32_t DrawHintBox(CMap& map, float alpha, int32_t x, int32_t y, int32_t anchor
         const CResource* item = (*list)[k];
         if (!item) continue;
         rx += static_cast<float>(iconGap);
-        if (TextureRecord* icon = g_pScene->GetTextureImage(map.Economy.GetResourceIcon(item->Kind)))
+        if (TextureRecord* icon = g_pScene->GetTextureImage(economy.GetResourceIcon(item->Kind)))
             grDrawSprite(kHintBoxWord, static_cast<int32_t>(rx), rowCentre - ScaleYInt(27) / 2, iconSize, ScaleYInt(27),
                          icon, 0, 0, icon->width, icon->height, textAlpha | kHintBoxWhite, 0);
         rx += static_cast<float>(iconSize + amountGap);
-        const CResource* record = map.Economy.GetResource(item->Kind);
+        const CResource* record = economy.GetResource(item->Kind);
         const int32_t stock = record ? record->GetStock() : 0;
         char16_t* amount = IntToText(item->Stock);
-        g_pScene->DrawText(map.Fonts.ShopFont, amount, rx, static_cast<float>(rowCentre), amountScale, kHintBoxWord,
+        g_pScene->DrawText(fonts.ShopFont, amount, rx, static_cast<float>(rowCentre), amountScale, kHintBoxWord,
                            textAlpha | (item->Stock <= stock ? kHintBoxGreen : kHintBoxRed), 0, -1, 0);
-        rx = std::trunc(rx + g_pScene->GetTextWidth(map.Fonts.ShopFont, amount) * amountScale);
+        rx = std::trunc(rx + g_pScene->GetTextWidth(fonts.ShopFont, amount) * amountScale);
         std::free(amount);
     }
     return 1;
 }
 
-int32_t DrawHintText(CMap& map, float alpha, int32_t x, int32_t y, int32_t anchor, const char16_t* text,
-                     int32_t maxWidth, int32_t style, int32_t red) {
+int32_t DrawHintText(const MapFonts& fonts, const HintPictureSlots& pictures, float alpha, int32_t x, int32_t y,
+                     int32_t anchor, const char16_t* text, int32_t maxWidth, int32_t style, int32_t red) {
     if (!(alpha > 0.0f) || !g_pScene) return 1;
     const float limit = static_cast<float>(g_pScene->GetScreenWidth()) * 22.0f / 1024.0f;
-    const HintLineBox box = HintBoxLayOutLine(map.Fonts.MenuFont, text, limit, maxWidth, x, y, anchor);
-    map.HintPictures.DrawButtonFrame(box.left, box.top, box.width, box.height, alpha * 0.7f, style);
+    const HintLineBox box = HintBoxLayOutLine(fonts.MenuFont, text, limit, maxWidth, x, y, anchor);
+    pictures.DrawButtonFrame(box.left, box.top, box.width, box.height, alpha * 0.7f, style);
     const float cx = std::trunc(static_cast<float>(box.left) + static_cast<float>(box.width) / 2.0f);
     const float cy = std::trunc(static_cast<float>(box.top) + static_cast<float>(box.height) / 2.0f);
-    g_pScene->DrawText(map.Fonts.MenuFont, text, cx, cy, RoundZoom(box.scale), kHintBoxWord,
+    g_pScene->DrawText(fonts.MenuFont, text, cx, cy, RoundZoom(box.scale), kHintBoxWord,
                        HintBoxTextAlpha(alpha) | (red ? kHintBoxRed : kHintBoxWhite), 0, 0, 0);
     return 1;
 }
 
-int32_t DrawHintSmall(CMap& map, float alpha, int32_t x, int32_t y, int32_t anchor, const char16_t* text) {
+int32_t DrawHintSmall(const MapFonts& fonts, const HintPictureSlots& pictures, float alpha, int32_t x, int32_t y,
+                      int32_t anchor, const char16_t* text) {
     if (!(alpha > 0.0f) || !g_pScene) return 1;
     const float limit = static_cast<float>(g_pScene->GetScreenWidth()) * 27.0f / 1024.0f;
-    const HintLineBox box = HintBoxLayOutLine(map.Fonts.TipsBigFont, text, limit, 0, x, y, anchor);
-    map.HintPictures.DrawButtonFrame(box.left, box.top, box.width, box.height, alpha, 0);
+    const HintLineBox box = HintBoxLayOutLine(fonts.TipsBigFont, text, limit, 0, x, y, anchor);
+    pictures.DrawButtonFrame(box.left, box.top, box.width, box.height, alpha, 0);
     const float cx = std::trunc(static_cast<float>(box.left) + static_cast<float>(box.width) / 2.0f);
     const float cy = std::trunc(static_cast<float>(box.top) + static_cast<float>(box.height) / 2.0f);
-    g_pScene->DrawText(map.Fonts.TipsBigFont, text, cx, cy, box.scale, kHintBoxWord,
+    g_pScene->DrawText(fonts.TipsBigFont, text, cx, cy, box.scale, kHintBoxWord,
                        HintBoxTextAlpha(alpha) | kHintBoxWhite, 0, 0, 0);
     return 1;
 }

@@ -4,17 +4,19 @@
 #include "game/tips/tip_desc.h"
 #include "game/tips/tips.h"
 #include "interaction/map_controls.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_acts.h"
+#include "world/map_buildings.h"
 
 namespace {
 // While this tip teaches the hand of god its button cannot switch the hand off.
 constexpr const char* kHudHandTip = "HAND_OF_GOD_3";
 
-void HudActionTargetsOff(CMap& map) {
-    map.Acts.HandOfGodAction = -1;
-    map.Acts.ActionTargetId = -1;
-    map.Acts.ActionCellCol = -1;
-    map.Acts.ActionCellRow = -1;
+void HudActionTargetsOff(MapActs& acts) {
+    acts.HandOfGodAction = -1;
+    acts.ActionTargetId = -1;
+    acts.ActionCellCol = -1;
+    acts.ActionCellRow = -1;
 }
 
 // The mode, or none when the button of the mode that is on is pressed again.
@@ -33,16 +35,16 @@ bool HudHandTipShown() {
 // A road tool chosen again goes off; another one starts laying the first kind of its road.
 int32_t ChooseHudRoadTool(int32_t tool, int32_t typeCode) {
     if (!g_pMap) return 1;
-    CMap& map = *g_pMap;
-    ControlsOf(map).ResetMouseAction();
-    map.Acts.Mode = MouseMode::None;
-    if (map.Acts.RoadTool == tool) {
-        map.Acts.RoadTool = -1;
+    MapActs& acts = WorldActs();
+    ControlsOf(*g_pMap).ResetMouseAction();
+    acts.Mode = MouseMode::None;
+    if (acts.RoadTool == tool) {
+        acts.RoadTool = -1;
     } else {
-        map.Acts.RoadTool = tool;
-        ControlsOf(map).StartPlacement(map.BuildingReg.FindBuildingDescByType(typeCode));
+        acts.RoadTool = tool;
+        ControlsOf(*g_pMap).StartPlacement(WorldBuildingReg().FindBuildingDescByType(typeCode));
     }
-    HudActionTargetsOff(map);
+    HudActionTargetsOff(acts);
     return 1;
 }
 
@@ -64,7 +66,7 @@ void ClearHudAct() {
     if (!g_pMap) return;
     ControlsOf(*g_pMap).ResetMouseAction();
     WorldActs().RoadTool = -1;
-    HudActionTargetsOff(*g_pMap);
+    HudActionTargetsOff(WorldActs());
 }
 
 int32_t OnHandOfGodButton(CControl*) {
@@ -89,10 +91,10 @@ int32_t OnRoadButton3(CControl*) { return ChooseHudRoadTool(2, 35); }
 
 int32_t OnRoadRemoveButton(CControl*) {
     if (!g_pMap) return 1;
-    CMap& map = *g_pMap;
-    ControlsOf(map).ResetMouseAction();
-    map.Acts.Mode = MouseMode::None;
-    map.Acts.RoadTool = map.Acts.RoadTool == 3 ? -1 : 3;
-    HudActionTargetsOff(map);
+    MapActs& acts = WorldActs();
+    ControlsOf(*g_pMap).ResetMouseAction();
+    acts.Mode = MouseMode::None;
+    acts.RoadTool = acts.RoadTool == 3 ? -1 : 3;
+    HudActionTargetsOff(acts);
     return 1;
 }

@@ -8,14 +8,16 @@
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/upgrade_button_rules.h"
 #include "world/level_costs.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_buildings.h"
+#include "world/map_records.h"
 #include "world/records/resource.h"
 
 namespace {
 constexpr float kTipHintRepairShare = 0.25f;
 
-void TipHintTextBox(CMap& map, float h, int32_t x, int32_t y, int32_t side, InterfaceEntry entry) {
-    const char16_t* text = g_pScene ? g_pScene->GetText(map.Records.GetInterfaceSprite(entry)) : nullptr;
+void TipHintTextBox(MapRecords& records, float h, int32_t x, int32_t y, int32_t side, InterfaceEntry entry) {
+    const char16_t* text = g_pScene ? g_pScene->GetText(records.GetInterfaceSprite(entry)) : nullptr;
     DrawTextBox(h, x, y, side, text, 0, 0);
 }
 
@@ -37,25 +39,27 @@ int32_t DrawTipBuildingHints(CControl* control, float a) {
     const float h = control->alpha * a * control->hintAlpha;
     if (!(h > 0.0f)) return 1;
     CMap& map = *g_pMap;
+    MapBuildings& buildings = WorldBuildingReg();
+    MapRecords& records = WorldRecords();
     const bool forced = IsUpgradeForcedByTip();
     const int32_t x = control->x + control->width / 2;
     const int32_t side = control->hintSide;
     const int32_t y = side < 0 ? control->y - control->hintGap : control->y + control->height + control->hintGap;
-    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
-        const CBuilding* b = map.BuildingReg.Buildings[k];
+    for (int32_t k = 0; k < buildings.Buildings.count; ++k) {
+        const CBuilding* b = buildings.Buildings[k];
         if (!b || !b->IsSelected) continue;
         // A plot shut in by blocked cells is out of reach.
         if (b->IsOnBlockedCell()) {
-            TipHintTextBox(map, h, x, y, side, InterfaceEntry::UpgradeNoPathHint);
+            TipHintTextBox(records, h, x, y, side, InterfaceEntry::UpgradeNoPathHint);
             return 1;
         }
         if (!HasCityHall(map) && !forced) {
-            TipHintTextBox(map, h, x, y, side, InterfaceEntry::NoCityHallHint);
+            TipHintTextBox(records, h, x, y, side, InterfaceEntry::NoCityHallHint);
             continue;
         }
         if (b->CanUpgrade() || b->IsDamaged()) {
             if (!forced && !b->IsDamaged() && ExceedsUnitCapacity(map, *b))
-                TipHintTextBox(map, h, x, y, side, InterfaceEntry::LowUnitCapacityUpgrade);
+                TipHintTextBox(records, h, x, y, side, InterfaceEntry::LowUnitCapacityUpgrade);
             else
                 TipHintCost(map, *b, h, x, y, side);
             return 1;
@@ -66,7 +70,7 @@ int32_t DrawTipBuildingHints(CControl* control, float a) {
         }
         if (b->HasNextLevel()) {
             TipHintTextBox(
-                map, h, x, y, side,
+                records, h, x, y, side,
                 b->Level == 0 ? InterfaceEntry::UpgradeNoScienceHint : InterfaceEntry::UpgradeLevel2NoScienceHint);
             return 1;
         }

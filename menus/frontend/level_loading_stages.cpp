@@ -12,7 +12,9 @@
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_action_desc.h"
 #include "settlement/units/unit_desc.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_buildings.h"
+#include "world/map_units.h"
 
 namespace {
 
@@ -23,22 +25,20 @@ CUnitActionDesc* LevelUnitAction(const CUnitDesc* desc, int32_t index) {
 }
 
 // The pictures of the villager's current action and of its second one.
-void PreloadLevelUnit(CMap* map, const CUnit* unit) {
+void PreloadLevelUnit(MapUnits& units, const CUnit* unit) {
     if (!unit) return;
     const int32_t descIndex = unit->DescIndex;
-    if (descIndex < 0 || descIndex >= map->UnitReg.UnitDescs.Count() || !map->UnitReg.UnitDescs[descIndex]) return;
-    const CUnitDesc* desc = map->UnitReg.UnitDescs[descIndex];
+    if (descIndex < 0 || descIndex >= units.UnitDescs.Count() || !units.UnitDescs[descIndex]) return;
+    const CUnitDesc* desc = units.UnitDescs[descIndex];
     if (CUnitActionDesc* action = LevelUnitAction(desc, Code(unit->Action))) action->PreloadSprites();
     if (CUnitActionDesc* action = LevelUnitAction(desc, unit->OverlayAction)) action->PreloadSprites();
 }
 
-void PreloadLevelBuilding(CMap* map, const CBuilding* building) {
+void PreloadLevelBuilding(MapBuildings& buildings, const CBuilding* building) {
     if (!building) return;
     const int32_t descIndex = building->DescIndex;
-    if (descIndex < 0 || descIndex >= map->BuildingReg.BuildingDescs.Count() ||
-        !map->BuildingReg.BuildingDescs[descIndex])
-        return;
-    map->BuildingReg.BuildingDescs[descIndex]->PreloadSprites();
+    if (descIndex < 0 || descIndex >= buildings.BuildingDescs.Count() || !buildings.BuildingDescs[descIndex]) return;
+    buildings.BuildingDescs[descIndex]->PreloadSprites();
 }
 
 // One object of n per call, from `first` up to `last`: the index the progress points at, then the
@@ -79,13 +79,14 @@ void UILevelLoading::StartGame() {
 
 void UILevelLoading::PreloadNextUnit() {
     const int32_t n = g_pMap ? WorldUnitReg().Units.Count() : 0;
-    PreloadLevelStage(&progress, 0.2f, 0.4f, n, [](int32_t k) { PreloadLevelUnit(g_pMap, WorldUnitReg().Units[k]); });
+    PreloadLevelStage(&progress, 0.2f, 0.4f, n,
+                      [](int32_t k) { PreloadLevelUnit(WorldUnitReg(), WorldUnitReg().Units[k]); });
 }
 
 void UILevelLoading::PreloadNextBuilding() {
     const int32_t n = g_pMap ? WorldBuildingReg().Buildings.Count() : 0;
     PreloadLevelStage(&progress, 0.4f, 0.8f, n,
-                      [](int32_t k) { PreloadLevelBuilding(g_pMap, WorldBuildingReg().Buildings[k]); });
+                      [](int32_t k) { PreloadLevelBuilding(WorldBuildingReg(), WorldBuildingReg().Buildings[k]); });
 }
 
 // A player who has not seen the opening comics gets them over the game.

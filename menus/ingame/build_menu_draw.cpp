@@ -15,9 +15,12 @@
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit_desc.h"
 #include "world/level_costs.h"
-#include "world/map.h"
+#include "world/map_access.h"
 #include "world/map_build_tabs.h"
+#include "world/map_buildings.h"
+#include "world/map_economy.h"
 #include "world/map_resources.h"
+#include "world/map_units.h"
 #include "world/paths/world_queries.h"
 #include "world/records/resource.h"
 
@@ -91,7 +94,7 @@ void CBuildMenu::DrawStockPanel(float a) {
     pos += g_pScene->GetTextWidth(shopFont, label) * r;
     for (int32_t k = 0; k < 5; ++k) {
         pos += gap;
-        ShopDrawStretched(ShopPicture(map->Economy.GetResourceIcon(kShopStockKinds[k])), pos,
+        ShopDrawStretched(ShopPicture(WorldEconomy().GetResourceIcon(kShopStockKinds[k])), pos,
                           centre - ScaleY(27.0f) / 2.0f, icon, ScaleY(27.0f), white);
         pos += gap + icon;
         g_pScene->DrawText(shopFont, amounts[k].c_str(), pos, centre, r, kDrawWord, white, 0, -1, 0);
@@ -115,8 +118,8 @@ void CBuildMenu::DrawCard(int32_t slot, float a) {
             static_cast<float>(y0) + static_cast<float>(ScaleYInt(212) - card->height) / 2.0f - ScaleY(30.0f));
         DrawPicture(locked ? desc->CardPicture2Id : desc->CardPictureId, left, top, a);
     }
-    DrawHintText(map, a, x0 + ScaleXInt(153) / 2, ScaleYInt(445), 1, desc->GetNameText(), ScaleXInt(225),
-                 locked ? 1 : 0, red ? 1 : 0);
+    DrawHintText(WorldFonts(), WorldHintPictures(), a, x0 + ScaleXInt(153) / 2, ScaleYInt(445), 1, desc->GetNameText(),
+                 ScaleXInt(225), locked ? 1 : 0, red ? 1 : 0);
     DrawCostGrid(slot, kind, locked, a);
     if (locked) DrawPicture(pictures[20], ScaleXInt(225 * slot + 169), ScaleYInt(443), a);
     if (desc->IsNew) {
@@ -134,7 +137,9 @@ void CBuildMenu::DrawCostGrid(int32_t slot, int32_t kind, bool locked, float a) 
     const float cellWidth = ScaleX(60.0f), cellHeight = ScaleY(27.0f);
     float cellX = static_cast<float>(CardLeft(slot) + ScaleXInt(17));
     float cellY = static_cast<float>(CardTop() + ScaleYInt(165));
-    const CUnitDesc* builder = map.UnitReg.GetUnitDesc(map.UnitReg.RandomUnitDesc(0));
+    MapUnits& units = WorldUnitReg();
+    MapEconomy& economy = WorldEconomy();
+    const CUnitDesc* builder = units.GetUnitDesc(units.RandomUnitDesc(0));
     for (int32_t j = -1; j < cost.count; ++j) {
         int32_t icon = builder ? builder->IconId : -1;
         int32_t number = builders;
@@ -148,9 +153,9 @@ void CBuildMenu::DrawCostGrid(int32_t slot, int32_t kind, bool locked, float a) 
             }
             const CResource* item = cost[j];
             if (!item) continue;
-            icon = map.Economy.GetResourceIcon(item->Kind);
+            icon = economy.GetResourceIcon(item->Kind);
             number = item->Stock;
-            covered = item->Stock <= map.Economy.GetResourceStock(item->Kind);
+            covered = item->Stock <= economy.GetResourceStock(item->Kind);
         }
         TextureRecord* picture = ShopPicture(icon);
         const float i = picture && picture->height > 0 ? static_cast<float>(ScaleYInt(27)) / picture->height : 1.0f;

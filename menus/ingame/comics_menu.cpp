@@ -287,7 +287,7 @@ int32_t CComicsMenu::OnMouseMove(int32_t, int32_t) { return 1; }
 void DrawComicsHint(float, float alpha, const float* position) {
     if (!(alpha > 0.0f) || !g_pMap || !g_pScene || !position) return;
     const char16_t* text = g_pScene->GetText(WorldRecords().GetInterfaceSprite(InterfaceEntry::ComicsPressAnyKey));
-    DrawHintSmall(*g_pMap, alpha, static_cast<int32_t>(std::lround(position[0])),
+    DrawHintSmall(WorldFonts(), WorldHintPictures(), alpha, static_cast<int32_t>(std::lround(position[0])),
                   static_cast<int32_t>(std::lround(position[1] + ScaleY(335.0f))), 1, text);
 }
 

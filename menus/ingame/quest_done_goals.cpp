@@ -3,7 +3,8 @@
 #include "menus/ingame/quest_window.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
-#include "world/map.h"
+#include "world/map_buildings.h"
+#include "world/map_research.h"
 #include "world/records/quest.h"
 #include "world/records/science.h"
 
@@ -18,9 +19,9 @@ void DoneGoalCopy(char16_t* out, const char16_t* text) {
 }
 
 // Goal kind 2: junk, obelisks, special objects, other buildings by count or by level.
-void DoneBuildingGoal(CMap& map, CQuest& quest, QuestTextBuffers* out) {
+void DoneBuildingGoal(MapBuildings& buildings, CQuest& quest, QuestTextBuffers* out) {
     const int32_t c = quest.TargetCount;
-    CBuildingDesc* target = map.BuildingReg.GetBuildingDesc(quest.TargetDescIndex);
+    CBuildingDesc* target = buildings.GetBuildingDesc(quest.TargetDescIndex);
     if (quest.TargetTypeCode == BuildingType::Junk) {
         FormatQuestEntry(out->goal, InterfaceEntry::QuestJunkDone, &c, 1);
         return;
@@ -40,7 +41,7 @@ void DoneBuildingGoal(CMap& map, CQuest& quest, QuestTextBuffers* out) {
     }
     CBuildingDesc* desc = nullptr;
     char16_t phrase[kQuestTextSize];
-    BuildQuestBuildingPhrase(map, quest, phrase, &desc);
+    BuildQuestBuildingPhrase(buildings, quest, phrase, &desc);
     const int32_t level = quest.TargetMinLevel;
     if (level < 1) {
         const int32_t type = desc ? desc->TypeCode : -1;
@@ -72,7 +73,7 @@ constexpr DoneGoalEntry kDoneGoalEntries[] = {
 };
 }  // namespace
 
-void BuildQuestDoneGoalTexts(CMap& map, CQuest& quest, QuestTextBuffers* out) {
+void BuildQuestDoneGoalTexts(MapBuildings& buildings, MapResearch& research, CQuest& quest, QuestTextBuffers* out) {
     out->goal[0] = out->target[0] = out->progress[0] = out->row[0] = 0;
     const int32_t kind = quest.GoalKind;
     if (kind == 1) {
@@ -85,12 +86,12 @@ void BuildQuestDoneGoalTexts(CMap& map, CQuest& quest, QuestTextBuffers* out) {
         return;
     }
     if (kind == 2) {
-        DoneBuildingGoal(map, quest, out);
+        DoneBuildingGoal(buildings, quest, out);
         return;
     }
     if (kind == 3) {
         FormatQuestEntry(out->goal, InterfaceEntry::QuestScienceDone, nullptr, 0);
-        CScience* science = map.Research.FindScience(quest.TargetScienceId);
+        CScience* science = research.FindScience(quest.TargetScienceId);
         DoneGoalCopy(out->target, science ? DoneGoalTextOf(science->TitleTextId) : nullptr);
         return;
     }

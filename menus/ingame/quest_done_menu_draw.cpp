@@ -45,10 +45,10 @@ void CQuestDoneMenu::DrawWindow(CQuest& quest, float aa) {
     c.titleLines = &titleLines;
     c.titleScale = titleScale;
     c.alpha = aa;
-    const QuestBodyLayout layout = GetQuestBodyLayout(*g_pMap, quest, 2);
-    const float s = QuestCommonScale(*g_pMap, quest, c, layout);
-    DrawQuestBody(*g_pMap, quest, c, layout, s);
-    DrawQuestAward(*g_pMap, quest, c, s);
+    const QuestBodyLayout layout = GetQuestBodyLayout(quest, 2);
+    const float s = QuestCommonScale(WorldBuildingReg(), WorldResearch(), WorldRecords(), quest, c, layout);
+    DrawQuestBody(WorldBuildingReg(), WorldResearch(), WorldEconomy(), quest, c, layout, s);
+    DrawQuestAward(WorldRecords(), WorldEconomy(), quest, c, s);
     QuestDoneTitleLines(*this, titleLines, bodyFont, s, aa);
 }
 

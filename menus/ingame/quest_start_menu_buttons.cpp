@@ -33,7 +33,8 @@ int32_t QuestDrawHint(CControl* control, float alpha, bool confirm, bool require
     const TArray<CResource*>* list = required ? &quest->RequiredResources : &quest->BuyOutCost;
     const char16_t* text = g_pScene->GetText(WorldRecords().GetInterfaceSprite(
         required ? InterfaceEntry::QuestDoneButtonHint : InterfaceEntry::QuestSkipButtonHint));
-    DrawHintBox(*g_pMap, a, control->x + control->width / 2, MenuHintAnchorY(*control), control->hintSide, list, text);
+    DrawHintBox(WorldFonts(), WorldHintPictures(), WorldEconomy(), a, control->x + control->width / 2,
+                MenuHintAnchorY(*control), control->hintSide, list, text);
     return 1;
 }
 }  // namespace

@@ -27,10 +27,10 @@ void CQuestStartMenu::DrawWindow(CQuest& quest, float aa) {
     c.titleLines = &titleLines;
     c.titleScale = titleScale;
     c.alpha = aa;
-    const QuestBodyLayout layout = GetQuestBodyLayout(*g_pMap, quest, mode);
-    const float s = QuestCommonScale(*g_pMap, quest, c, layout);
-    DrawQuestBody(*g_pMap, quest, c, layout, s);
-    DrawQuestAward(*g_pMap, quest, c, s);
+    const QuestBodyLayout layout = GetQuestBodyLayout(quest, mode);
+    const float s = QuestCommonScale(WorldBuildingReg(), WorldResearch(), WorldRecords(), quest, c, layout);
+    DrawQuestBody(WorldBuildingReg(), WorldResearch(), WorldEconomy(), quest, c, layout, s);
+    DrawQuestAward(WorldRecords(), WorldEconomy(), quest, c, s);
     DrawQuestTitleLines(quest, c, s);
 }
 

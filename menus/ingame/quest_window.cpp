@@ -13,7 +13,10 @@
 #include "game/windows/menu.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_buildings.h"
+#include "world/map_records.h"
+#include "world/map_research.h"
 #include "world/records/quest.h"
 #include "world/records/science.h"
 
@@ -36,11 +39,11 @@ void QuestCopyBounded(char16_t* out, const char16_t* text) {
 
 }  // namespace
 
-void BuildQuestBuildingPhrase(CMap& map, CQuest& quest, char16_t* out, CBuildingDesc** descOut) {
+void BuildQuestBuildingPhrase(MapBuildings& buildings, CQuest& quest, char16_t* out, CBuildingDesc** descOut) {
     int32_t index = quest.TargetDescIndex;
     const bool any = index < 0;
-    if (any) index = map.BuildingReg.RandomBuildingDesc(quest.TargetTypeCode);
-    CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(index);
+    if (any) index = buildings.RandomBuildingDesc(quest.TargetTypeCode);
+    CBuildingDesc* desc = buildings.GetBuildingDesc(index);
     *descOut = desc;
     const char16_t* name = nullptr;
     if (!desc)
@@ -58,11 +61,11 @@ void BuildQuestBuildingPhrase(CMap& map, CQuest& quest, char16_t* out, CBuilding
 namespace {
 
 // Goal kind 2: junk, obelisks, special objects, other buildings by count or by level.
-void QuestBuildingGoal(CMap& map, CQuest& quest, int32_t mode, QuestTextBuffers* out) {
+void QuestBuildingGoal(MapBuildings& buildings, CQuest& quest, int32_t mode, QuestTextBuffers* out) {
     const int32_t c = quest.TargetCount;
     const int32_t events = std::min(quest.Progress, c);
     const int32_t eventArgs[2] = {events, c};
-    CBuildingDesc* target = map.BuildingReg.GetBuildingDesc(quest.TargetDescIndex);
+    CBuildingDesc* target = buildings.GetBuildingDesc(quest.TargetDescIndex);
     if (quest.TargetTypeCode == BuildingType::Junk) {
         FormatQuestEntry(out->goal, InterfaceEntry::QuestJunkGoal, &c, 1);
         if (mode == 1) FormatQuestEntry(out->progress, InterfaceEntry::QuestJunkProgress, eventArgs, 2);
@@ -87,7 +90,7 @@ void QuestBuildingGoal(CMap& map, CQuest& quest, int32_t mode, QuestTextBuffers*
     }
     CBuildingDesc* desc = nullptr;
     char16_t phrase[kQuestTextSize];
-    BuildQuestBuildingPhrase(map, quest, phrase, &desc);
+    BuildQuestBuildingPhrase(buildings, quest, phrase, &desc);
     const int32_t progressArgs[2] = {std::min(c, quest.GetProgress()), c};
     const int32_t level = quest.TargetMinLevel;
     if (level < 1) {
@@ -178,10 +181,11 @@ void FormatQuestEntry(char16_t* out, InterfaceEntry entry, const int32_t* number
     FormatTextArgs(out, kQuestTextSize, format, args, n);
 }
 
-void BuildQuestGoalTexts(CMap& map, CQuest& quest, int32_t mode, QuestTextBuffers* out) {
+void BuildQuestGoalTexts(MapBuildings& buildings, MapResearch& research, CQuest& quest, int32_t mode,
+                         QuestTextBuffers* out) {
     out->goal[0] = out->target[0] = out->progress[0] = out->row[0] = 0;
     if (mode == 2) {
-        BuildQuestDoneGoalTexts(map, quest, out);
+        BuildQuestDoneGoalTexts(buildings, research, quest, out);
         return;
     }
     const int32_t kind = quest.GoalKind;
@@ -205,12 +209,12 @@ void BuildQuestGoalTexts(CMap& map, CQuest& quest, int32_t mode, QuestTextBuffer
         return;
     }
     if (kind == 2) {
-        QuestBuildingGoal(map, quest, mode, out);
+        QuestBuildingGoal(buildings, quest, mode, out);
         return;
     }
     if (kind == 3) {
         FormatQuestEntry(out->goal, InterfaceEntry::QuestScienceGoal, nullptr, 0);
-        CScience* science = map.Research.FindScience(quest.TargetScienceId);
+        CScience* science = research.FindScience(quest.TargetScienceId);
         QuestCopyBounded(out->target, science ? QuestTextOf(science->TitleTextId) : nullptr);
         if (mode == 1)
             FormatQuestEntry(out->progress,
@@ -233,7 +237,7 @@ void BuildQuestGoalTexts(CMap& map, CQuest& quest, int32_t mode, QuestTextBuffer
     }
 }
 
-bool QuestIsGroupA(CMap& map, CQuest& quest) {
+bool QuestIsGroupA(CQuest& quest) {
     switch (quest.GoalKind) {
         case 1:
         case 4:
@@ -250,7 +254,6 @@ bool QuestIsGroupA(CMap& map, CQuest& quest) {
         case 2: {
             if (quest.TargetTypeCode == BuildingType::Junk || quest.TargetTypeCode == BuildingType::SpecialObject)
                 return true;
-            (void)map;
             return quest.TargetIsSpecial() || quest.TargetIsObelisk();
         }
         default:
@@ -258,8 +261,8 @@ bool QuestIsGroupA(CMap& map, CQuest& quest) {
     }
 }
 
-QuestBodyLayout GetQuestBodyLayout(CMap& map, CQuest& quest, int32_t mode) {
-    const bool groupA = QuestIsGroupA(map, quest);
+QuestBodyLayout GetQuestBodyLayout(CQuest& quest, int32_t mode) {
+    const bool groupA = QuestIsGroupA(quest);
     if (mode == 2) {
         // The completed window: no time line, one layout each for group A and the rest.
         QuestBodyLayout done;

@@ -6,9 +6,12 @@
 #include "world/interface_entries.h"
 
 class CBuildingDesc;
-class CMap;
 class CMenu;
 class CQuest;
+struct MapBuildings;
+struct MapEconomy;
+struct MapRecords;
+struct MapResearch;
 
 // What the quest windows (announcement and status, completed, time-out) share: the frame around
 // the quest giver's portrait and the quest's name, the goal texts by goal type, the body column
@@ -41,12 +44,13 @@ void SetQuestWindowBackground(CMenu& menu);
 // The goal line, the target line and (in mode 1) the progress line of the quest, by goal type;
 // mode 2 takes the completed window's lines (no progress). A missing text leaves its line empty.
 // Every buffer is emptied first.
-void BuildQuestGoalTexts(CMap& map, CQuest& quest, int32_t mode, QuestTextBuffers* out);
+void BuildQuestGoalTexts(MapBuildings& buildings, MapResearch& research, CQuest& quest, int32_t mode,
+                         QuestTextBuffers* out);
 // The completed window's goal and target lines.
-void BuildQuestDoneGoalTexts(CMap& map, CQuest& quest, QuestTextBuffers* out);
+void BuildQuestDoneGoalTexts(MapBuildings& buildings, MapResearch& research, CQuest& quest, QuestTextBuffers* out);
 // The target building's phrase: "c x name" above one, the name alone otherwise; the description
 // it names (a random one of the type code for any building of a type) into *desc.
-void BuildQuestBuildingPhrase(CMap& map, CQuest& quest, char16_t* out, CBuildingDesc** desc);
+void BuildQuestBuildingPhrase(MapBuildings& buildings, CQuest& quest, char16_t* out, CBuildingDesc** desc);
 // An entry of the interface table formatted with numbers and texts into a buffer of
 // kQuestTextSize units (copied as it stands without arguments); empty when the text is missing.
 void FormatQuestEntry(char16_t* out, InterfaceEntry entry, const int32_t* numbers, int32_t numberCount,
@@ -61,9 +65,9 @@ struct QuestBodyLayout {
 };
 // Group A: goal kinds whose body shows a goal line and a count (1, 4, 5, 7 to 12, 16, 17, and
 // kind 2 aimed at junk, special objects or obelisks).
-bool QuestIsGroupA(CMap& map, CQuest& quest);
+bool QuestIsGroupA(CQuest& quest);
 // Mode 0 announcement, 1 status, 2 completed.
-QuestBodyLayout GetQuestBodyLayout(CMap& map, CQuest& quest, int32_t mode);
+QuestBodyLayout GetQuestBodyLayout(CQuest& quest, int32_t mode);
 
 // What the body of a quest window draws with: the window's fonts, texts and title, the fade.
 struct QuestBodyContext {
@@ -82,7 +86,8 @@ struct QuestBodyContext {
 void BuildQuestTimeLine(const QuestBodyContext& c, CQuest& quest, char16_t* out, int32_t* seconds);
 // The scale every body text of the window is drawn with: the title's and the quest's own, lowered
 // by each text so that it fits its width and line height, then snapped by RoundZoom.
-float QuestCommonScale(CMap& map, CQuest& quest, const QuestBodyContext& c, const QuestBodyLayout& layout);
+float QuestCommonScale(MapBuildings& buildings, MapResearch& research, MapRecords& records, CQuest& quest,
+                       const QuestBodyContext& c, const QuestBodyLayout& layout);
 
 // One row of resource icons with texts (icons size x size, each text textOffset to the right of
 // its icon, items gap apart), centred on the column, its middle at cy.
@@ -102,10 +107,11 @@ void DrawQuestSeparator(const CMenu& menu, int32_t separator, int32_t height, fl
 void DrawQuestName(const CMenu& menu, int32_t nameFont, int32_t nameText, float alpha);
 // The goal, target, progress and time lines (the texts built again at scale s) from the layout's
 // top down; the resource rows for resource goals.
-void DrawQuestBody(CMap& map, CQuest& quest, const QuestBodyContext& c, const QuestBodyLayout& layout, float s);
+void DrawQuestBody(MapBuildings& buildings, MapResearch& research, MapEconomy& economy, CQuest& quest,
+                   const QuestBodyContext& c, const QuestBodyLayout& layout, float s);
 // The award title at 375 and the reward below it: the reward object with its name and description,
 // or the reward resources.
-void DrawQuestAward(CMap& map, CQuest& quest, const QuestBodyContext& c, float s);
+void DrawQuestAward(MapRecords& records, MapEconomy& economy, CQuest& quest, const QuestBodyContext& c, float s);
 // The title block: the window's lines, or the quest's own text when it has one, centred in the
 // band 130 .. 200.
 void DrawQuestTitleLines(CQuest& quest, const QuestBodyContext& c, float s);

@@ -13,7 +13,8 @@
 #include "game/windows/menu.h"
 #include "game/windows/menu_parts.h"
 #include "menus/ingame/quest_window.h"
-#include "world/map.h"
+#include "world/map_economy.h"
+#include "world/map_records.h"
 #include "world/records/object_desc.h"
 #include "world/records/quest.h"
 #include "world/records/resource.h"
@@ -44,8 +45,8 @@ void QuestFit(float* s, int32_t font, const char16_t* text, float maxWidth, floa
     if (maxHeight > 0.0f && height * *s > maxHeight) *s = maxHeight / height;
 }
 
-CObjectDesc* QuestRewardObject(CMap& map, CQuest& quest) {
-    return quest.RewardObjectName.empty() ? nullptr : map.Records.FindObject(quest.RewardObjectName.c_str());
+CObjectDesc* QuestRewardObject(MapRecords& records, CQuest& quest) {
+    return quest.RewardObjectName.empty() ? nullptr : records.FindObject(quest.RewardObjectName.c_str());
 }
 
 int32_t QuestRewardPicture(CQuest& quest, const CObjectDesc& object) {
@@ -94,15 +95,15 @@ void QuestDrawRow(const CMenu& menu, int32_t font, const QuestRowItem* items, in
 namespace {
 
 // The required resources with their amounts, or (stock) with the shown stock against them.
-void QuestRequiredRow(CMap& map, const CMenu& menu, CQuest& quest, int32_t font, int32_t size, float cy, float s,
-                      float a, bool stock) {
+void QuestRequiredRow(MapEconomy& economy, const CMenu& menu, CQuest& quest, int32_t font, int32_t size, float cy,
+                      float s, float a, bool stock) {
     std::vector<QuestRowItem> items;
     for (int32_t k = 0; k < quest.RequiredResources.count; ++k) {
         const CResource* r = quest.RequiredResources[k];
         if (!r) continue;
-        QuestRowItem item{map.Economy.GetResourceIcon(r->Kind), MenuNumber(r->Stock), QuestBrown(a)};
+        QuestRowItem item{economy.GetResourceIcon(r->Kind), MenuNumber(r->Stock), QuestBrown(a)};
         if (stock) {
-            const int32_t shown = map.Economy.GetResourceShownStock(r->Kind);
+            const int32_t shown = economy.GetResourceShownStock(r->Kind);
             const int32_t args[2] = {std::min(shown, r->Stock), r->Stock};
             FormatQuestEntry(g_QuestTexts.row, InterfaceEntry::QuestStockOfNeeded, args, 2);
             item.text = g_QuestTexts.row;
@@ -136,7 +137,8 @@ void BuildQuestTimeLine(const QuestBodyContext& c, CQuest& quest, char16_t* out,
     FormatTextArgs(out, kQuestTextSize, format, args, 2);
 }
 
-float QuestCommonScale(CMap& map, CQuest& quest, const QuestBodyContext& c, const QuestBodyLayout& layout) {
+float QuestCommonScale(MapBuildings& buildings, MapResearch& research, MapRecords& records, CQuest& quest,
+                       const QuestBodyContext& c, const QuestBodyLayout& layout) {
     // The completed window starts from its own title's scale alone.
     float s = c.mode == 2 ? c.titleScale : std::min(c.titleScale, quest.TextScale);
     if (!g_pScene) return RoundZoom(s);
@@ -145,7 +147,7 @@ float QuestCommonScale(CMap& map, CQuest& quest, const QuestBodyContext& c, cons
     const float largest = static_cast<float>(layout.largest), row = static_cast<float>(layout.row);
     const char16_t* awardTitle = g_pScene->GetText(c.awardTitle);
     const bool resources = QuestIsResourceGoal(quest.GoalKind);
-    BuildQuestGoalTexts(map, quest, c.mode, &g_QuestTexts);
+    BuildQuestGoalTexts(buildings, research, quest, c.mode, &g_QuestTexts);
     QuestFit(&s, font, g_QuestTexts.goal, width, largest);
     if (resources)
         QuestFit(&s, font, awardTitle, 0.0f, row);
@@ -161,7 +163,7 @@ float QuestCommonScale(CMap& map, CQuest& quest, const QuestBodyContext& c, cons
     QuestFit(&s, font, time, width, largest);
     QuestFit(&s, font, awardTitle, width, static_cast<float>(ScaleYInt(30)));
     if (!quest.RewardObjectName.empty()) {
-        if (CObjectDesc* object = QuestRewardObject(map, quest)) {
+        if (CObjectDesc* object = QuestRewardObject(records, quest)) {
             char16_t description[kQuestTextSize];
             QuestRewardDescription(quest, *object, description);
             const char16_t* name = g_pScene->GetText(object->NameTextId);
@@ -201,19 +203,20 @@ void DrawQuestName(const CMenu& menu, int32_t nameFont, int32_t nameText, float 
                        MenuColour(255, 255, 255, alpha * 255.0f), 0, 0, 0);
 }
 
-void DrawQuestBody(CMap& map, CQuest& quest, const QuestBodyContext& c, const QuestBodyLayout& layout, float s) {
+void DrawQuestBody(MapBuildings& buildings, MapResearch& research, MapEconomy& economy, CQuest& quest,
+                   const QuestBodyContext& c, const QuestBodyLayout& layout, float s) {
     if (!g_pScene || !c.menu) return;
     const CMenu& menu = *c.menu;
     const uint32_t brown = QuestBrown(c.alpha);
     const float step = static_cast<float>(layout.step);
     float y = static_cast<float>(menu.y + layout.top);
-    BuildQuestGoalTexts(map, quest, c.mode, &g_QuestTexts);
+    BuildQuestGoalTexts(buildings, research, quest, c.mode, &g_QuestTexts);
     QuestCentredLine(menu, c.bodyFont, g_QuestTexts.goal, y + step / 2.0f, s, brown);
     y += step;
     const bool resources = QuestIsResourceGoal(quest.GoalKind);
     const float r = static_cast<float>(layout.row);
     if (resources) {
-        QuestRequiredRow(map, menu, quest, c.bodyFont, layout.row, y + r / 2.0f, s, c.alpha, false);
+        QuestRequiredRow(economy, menu, quest, c.bodyFont, layout.row, y + r / 2.0f, s, c.alpha, false);
         y += r;
     } else if (g_QuestTexts.target[0]) {
         QuestCentredLine(menu, c.bodyFont, g_QuestTexts.target, y + step / 2.0f, s, brown);
@@ -223,7 +226,7 @@ void DrawQuestBody(CMap& map, CQuest& quest, const QuestBodyContext& c, const Qu
         QuestCentredLine(menu, c.bodyFont, g_QuestTexts.progress, y + step / 2.0f, s, brown);
         y += step;
         if (resources) {
-            QuestRequiredRow(map, menu, quest, c.bodyFont, layout.row, y + r / 2.0f, s, c.alpha, true);
+            QuestRequiredRow(economy, menu, quest, c.bodyFont, layout.row, y + r / 2.0f, s, c.alpha, true);
             y += r;
         }
     }
@@ -234,7 +237,7 @@ void DrawQuestBody(CMap& map, CQuest& quest, const QuestBodyContext& c, const Qu
     QuestCentredLine(menu, c.bodyFont, time, y + step / 2.0f, s, timeColour, t);
 }
 
-void DrawQuestAward(CMap& map, CQuest& quest, const QuestBodyContext& c, float s) {
+void DrawQuestAward(MapRecords& records, MapEconomy& economy, CQuest& quest, const QuestBodyContext& c, float s) {
     if (!g_pScene || !c.menu) return;
     const CMenu& menu = *c.menu;
     const uint32_t brown = QuestBrown(c.alpha);
@@ -242,7 +245,7 @@ void DrawQuestAward(CMap& map, CQuest& quest, const QuestBodyContext& c, float s
                      static_cast<float>(menu.y + ScaleYInt(kQuestAwardTitleY)), s, brown);
     const float cy = static_cast<float>(menu.y + ScaleYInt(kQuestAwardY));
     if (!quest.RewardObjectName.empty()) {
-        CObjectDesc* object = QuestRewardObject(map, quest);
+        CObjectDesc* object = QuestRewardObject(records, quest);
         if (!object) return;
         char16_t description[kQuestTextSize];
         QuestRewardDescription(quest, *object, description);
@@ -268,7 +271,7 @@ void DrawQuestAward(CMap& map, CQuest& quest, const QuestBodyContext& c, float s
     std::vector<QuestRowItem> items;
     for (int32_t k = 0; k < quest.Rewards.count; ++k)
         if (const CResource* r = quest.Rewards[k])
-            items.push_back({map.Economy.GetResourceIcon(r->Kind), MenuNumber(r->Stock), brown});
+            items.push_back({economy.GetResourceIcon(r->Kind), MenuNumber(r->Stock), brown});
     QuestDrawRow(menu, c.bodyFont, items.data(), static_cast<int32_t>(items.size()), ScaleXInt(54),
                  static_cast<float>(ScaleXInt(20)), static_cast<float>(ScaleXInt(10)), cy, s, c.alpha);
 }

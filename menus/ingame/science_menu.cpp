@@ -9,8 +9,10 @@
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
 #include "game/windows/menu_parts.h"
-#include "world/map.h"
+#include "world/map_access.h"
+#include "world/map_research.h"
 #include "world/map_resources.h"
+#include "world/map_tip_timers.h"
 #include "world/records/resource.h"
 #include "world/records/science.h"
 
@@ -52,7 +54,7 @@ constexpr const char* kScienceTextKeys[CScienceMenu::kTextCount] = {
 
 // Puts an id into a list kept in ascending cost by halving: an equal cost goes before the entry
 // it meets, and a probe without a science sends the id to the end.
-void ScienceOrderInsert(CMap& map, TArray<int32_t>& list, int32_t id, int32_t cost) {
+void ScienceOrderInsert(MapResearch& research, TArray<int32_t>& list, int32_t id, int32_t cost) {
     const int32_t n = list.count;
     if (n == 0) {
         list.Add(id);
@@ -60,7 +62,7 @@ void ScienceOrderInsert(CMap& map, TArray<int32_t>& list, int32_t id, int32_t co
     }
     int32_t low = 0, high = n - 1, probe = high / 2;
     for (;;) {
-        const CScience* probed = map.Research.FindScience(list[probe]);
+        const CScience* probed = research.FindScience(list[probe]);
         if (!probed) {
             list.Add(id);
             return;
@@ -114,8 +116,8 @@ CScienceMenu::CScienceMenu() {
         plateHint.Add(PlateHint{});
     }
     if (g_pMap) {
-        BuildOrder(*g_pMap, &scienceOrder);
-        currentPage = OpeningPage(*g_pMap, scienceOrder);
+        BuildOrder(WorldResearch(), &scienceOrder);
+        currentPage = OpeningPage(WorldResearch(), scienceOrder);
     }
 }
 
@@ -132,26 +134,26 @@ CScienceMenu::~CScienceMenu() {
     plateHint.Free();
 }
 
-void CScienceMenu::BuildOrder(CMap& map, TArray<int32_t>* order) {
+void CScienceMenu::BuildOrder(MapResearch& research, TArray<int32_t>* order) {
     order->Clear();
     for (int32_t pass = 0; pass < 3; ++pass) {
         TArray<int32_t> group;
-        for (int32_t i = 0; i < map.Research.Sciences.count; ++i) {
-            const CScience* s = map.Research.Sciences[i];
+        for (int32_t i = 0; i < research.Sciences.count; ++i) {
+            const CScience* s = research.Sciences[i];
             if (!s || s->Id == kScienceHiddenId) continue;
             const bool researched = s->IsResearched();
             const bool researchable = !researched && s->CanResearch();
             const bool wanted = pass == 0 ? researched : pass == 1 ? researchable : !researched && !researchable;
-            if (wanted) ScienceOrderInsert(map, group, s->Id, s->PointsCost);
+            if (wanted) ScienceOrderInsert(research, group, s->Id, s->PointsCost);
         }
         for (int32_t i = 0; i < group.count; ++i) order->Add(group[i]);
         group.Free();
     }
 }
 
-int32_t CScienceMenu::OpeningPage(CMap& map, const TArray<int32_t>& order) {
+int32_t CScienceMenu::OpeningPage(MapResearch& research, const TArray<int32_t>& order) {
     for (int32_t i = 0; i < order.count; ++i) {
-        const CScience* s = map.Research.FindScience(order[i]);
+        const CScience* s = research.FindScience(order[i]);
         if (s && !s->IsResearched() && s->CanResearch()) return i / kPerPage;
     }
     return 0;

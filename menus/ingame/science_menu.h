@@ -7,6 +7,7 @@
 class CControl;
 class CMap;
 class CScience;
+struct MapResearch;
 
 // The science tree (type 3): every science of the world, eight to a page, researched ones first,
 // then those that can be researched now, then the rest, each group by science-point cost. A
@@ -45,9 +46,9 @@ public:
     CScience* ScienceInSlot(int32_t slot) const { return ScienceAt(kPerPage * currentPage + slot); }
     // The science ids in display order: researched, researchable, the rest; each group ordered by
     // science-point cost as the halving insertion leaves it. Id 26 is never listed.
-    static void BuildOrder(CMap& map, TArray<int32_t>* order);
+    static void BuildOrder(MapResearch& research, TArray<int32_t>* order);
     // The page of the first science that can be researched now, 0 without one.
-    static int32_t OpeningPage(CMap& map, const TArray<int32_t>& order);
+    static int32_t OpeningPage(MapResearch& research, const TArray<int32_t>& order);
     // Whether the free stocks pay the science now.
     static bool CanInvent(CMap& map, const CScience& science);
     // The centre of a slot on the screen.

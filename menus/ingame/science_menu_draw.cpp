@@ -96,8 +96,8 @@ void CScienceMenu::DrawPlate(int32_t slot, const CScience& s, int32_t hovered, f
     if (!researched) DrawCosts(slot, s, a);
     const char16_t* title = g_pScene ? g_pScene->GetText(s.TitleTextId) : nullptr;
     if (g_pMap && title)
-        DrawHintText(*g_pMap, a, RoundToInt(cx), RoundToInt(cy + ScaleY(36.0f)), 1, title, ScaleXInt(205),
-                     s.CanResearch() ? 0 : 1, 0);
+        DrawHintText(WorldFonts(), WorldHintPictures(), a, RoundToInt(cx), RoundToInt(cy + ScaleY(36.0f)), 1, title,
+                     ScaleXInt(205), s.CanResearch() ? 0 : 1, 0);
 }
 
 void CScienceMenu::DrawCosts(int32_t slot, const CScience& s, float a) {

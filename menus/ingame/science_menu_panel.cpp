@@ -14,7 +14,11 @@
 #include "game/windows/menu_parts.h"
 #include "menus/ingame/science_menu.h"
 #include "settlement/buildings/building_desc.h"
-#include "world/map.h"
+#include "world/drawing/hint_pictures.h"
+#include "world/map_access.h"
+#include "world/map_buildings.h"
+#include "world/map_economy.h"
+#include "world/map_research.h"
 #include "world/records/resource.h"
 #include "world/records/science.h"
 #include "world/rule_constants.h"
@@ -117,16 +121,18 @@ struct PanelPass {
 const char16_t* SciencePanelText(int32_t index) { return index >= 0 ? g_pScene->GetText(index) : nullptr; }
 
 void PanelSections(PanelPass& p, const CScienceMenu& menu, const CScience& s) {
-    CMap& map = *g_pMap;
+    MapEconomy& economy = WorldEconomy();
+    MapResearch& research = WorldResearch();
+    MapBuildings& buildings = WorldBuildingReg();
     const bool researched = s.IsResearched();
     if (!researched) {
         p.Open();
         const std::u16string cost = MenuNumber(s.PointsCost), gold = MenuNumber(s.GoldCost);
         std::vector<PanelPass::Piece> line = {{SciencePanelText(menu.texts[CScienceMenu::kCostText]), -1, 0.0f},
-                                              {nullptr, map.Economy.GetResourceIcon(kResourceScience), ScaleX(5.0f)},
+                                              {nullptr, economy.GetResourceIcon(kResourceScience), ScaleX(5.0f)},
                                               {cost.c_str(), -1, 0.0f}};
         if (s.GoldCost > 0) {
-            line.push_back({nullptr, map.Economy.GetResourceIcon(kResourceGold), ScaleX(5.0f)});
+            line.push_back({nullptr, economy.GetResourceIcon(kResourceGold), ScaleX(5.0f)});
             line.push_back({gold.c_str(), -1, 0.0f});
         }
         p.Line(line, static_cast<float>(ScaleYInt(27)), false);
@@ -135,10 +141,10 @@ void PanelSections(PanelPass& p, const CScienceMenu& menu, const CScience& s) {
         else
             p.contentHeight += ScaleYInt(27);
     }
-    if (static_cast<float>(s.MinPopulation) > map.Economy.ShownPopulation) {
+    if (static_cast<float>(s.MinPopulation) > economy.ShownPopulation) {
         p.Open();
         const std::u16string needed = MenuNumber(s.MinPopulation);
-        const std::u16string shown = MenuNumber(static_cast<int32_t>(map.Economy.ShownPopulation));
+        const std::u16string shown = MenuNumber(static_cast<int32_t>(economy.ShownPopulation));
         const float gap = ScaleX(5.0f) * p.v;
         for (int32_t k = 0; k < 2; ++k) {
             p.Line({{SciencePanelText(menu.texts[k == 0 ? CScienceMenu::kPopulation1 : CScienceMenu::kPopulation2]), -1,
@@ -155,7 +161,7 @@ void PanelSections(PanelPass& p, const CScienceMenu& menu, const CScience& s) {
         p.Open();
         p.Heading(SciencePanelText(menu.texts[CScienceMenu::kParentText]));
         for (int32_t i = 0; i < s.Prerequisites.count; ++i) {
-            const CScience* parent = map.Research.FindScience(s.Prerequisites[i]);
+            const CScience* parent = research.FindScience(s.Prerequisites[i]);
             const PanelRgb colour = researched                         ? kPanelBrown
                                     : parent && parent->IsResearched() ? kPanelGreen
                                                                        : kPanelRed;
@@ -168,10 +174,10 @@ void PanelSections(PanelPass& p, const CScienceMenu& menu, const CScience& s) {
         p.Open();
         p.Heading(SciencePanelText(menu.texts[CScienceMenu::kNeededBuildingText]));
         for (int32_t i = 0; i < ids.count; ++i) {
-            const CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(ids[i]);
-            const PanelRgb colour = researched                                  ? kPanelBrown
-                                    : map.BuildingReg.HasBuildingOfDesc(ids[i]) ? kPanelGreen
-                                                                                : kPanelRed;
+            const CBuildingDesc* desc = buildings.GetBuildingDesc(ids[i]);
+            const PanelRgb colour = researched                            ? kPanelBrown
+                                    : buildings.HasBuildingOfDesc(ids[i]) ? kPanelGreen
+                                                                          : kPanelRed;
             p.Entry(desc ? desc->GetNameText() : nullptr, colour, true, true);
         }
     }
@@ -180,7 +186,7 @@ void PanelSections(PanelPass& p, const CScienceMenu& menu, const CScience& s) {
         p.Open();
         p.Heading(SciencePanelText(menu.texts[CScienceMenu::kChildText]));
         for (int32_t i = 0; i < s.Dependents.count; ++i) {
-            const CScience* child = map.Research.FindScience(s.Dependents[i]);
+            const CScience* child = research.FindScience(s.Dependents[i]);
             p.Entry(child ? SciencePanelText(child->TitleTextId) : nullptr, kPanelBrown, child != nullptr, true);
         }
     }
@@ -189,10 +195,9 @@ void PanelSections(PanelPass& p, const CScienceMenu& menu, const CScience& s) {
         opened.push_back(SciencePanelText(menu.texts[CScienceMenu::kDecorText]));
     } else {
         TArray<int32_t> kinds;
-        map.BuildingReg.ListBuildingDescsOfScience(s.Id, &kinds);
+        buildings.ListBuildingDescsOfScience(s.Id, &kinds);
         for (int32_t i = 0; i < kinds.count; ++i)
-            if (const CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(kinds[i]))
-                opened.push_back(desc->GetNameText());
+            if (const CBuildingDesc* desc = buildings.GetBuildingDesc(kinds[i])) opened.push_back(desc->GetNameText());
         kinds.Free();
         if (s.Id == kPanelUpgradeScience) opened.push_back(SciencePanelText(menu.texts[CScienceMenu::kUpgradeText]));
         if (s.Id == kPanelUpgrade2Science) opened.push_back(SciencePanelText(menu.texts[CScienceMenu::kUpgrade2Text]));

@@ -23,13 +23,13 @@ protected:
 };
 
 TEST_F(HintBoxesTest, AlphaZeroDrawsNothingAndHalfAlphaGivesTextAQuarter) {
-    EXPECT_EQ(DrawHintBox(map_, 0.0f, 500, 300, 1, nullptr, u"AB"), 1);
-    EXPECT_EQ(DrawHintText(map_, 0.0f, 500, 300, 1, u"AB", 0, 0, 0), 1);
-    EXPECT_EQ(DrawHintSmall(map_, -1.0f, 500, 300, 1, u"AB"), 1);
+    EXPECT_EQ(DrawHintBox(map_.Fonts, map_.HintPictures, map_.Economy, 0.0f, 500, 300, 1, nullptr, u"AB"), 1);
+    EXPECT_EQ(DrawHintText(map_.Fonts, map_.HintPictures, 0.0f, 500, 300, 1, u"AB", 0, 0, 0), 1);
+    EXPECT_EQ(DrawHintSmall(map_.Fonts, map_.HintPictures, -1.0f, 500, 300, 1, u"AB"), 1);
     EXPECT_EQ(DrawTextBox(0.0f, 500, 300, 1, u"AB", 0, 0), 1);
     EXPECT_TRUE(Quads().empty());
 
-    DrawHintText(map_, 0.5f, 500, 300, 1, u"AB", 0, 0, 0);
+    DrawHintText(map_.Fonts, map_.HintPictures, 0.5f, 500, 300, 1, u"AB", 0, 0, 0);
     std::vector<Quad> q = Quads();
     EXPECT_EQ(FrameOf(q).colour >> 24, 89u);  // the frame at 0.35
     EXPECT_EQ(TextOf(q), "AB");
@@ -38,10 +38,10 @@ TEST_F(HintBoxesTest, AlphaZeroDrawsNothingAndHalfAlphaGivesTextAQuarter) {
             EXPECT_EQ(t.colour, 0x3FFFFFFFu);
         }
     }
-    DrawHintSmall(map_, 0.5f, 500, 300, 1, u"AB");
+    DrawHintSmall(map_.Fonts, map_.HintPictures, 0.5f, 500, 300, 1, u"AB");
     q = Quads();
-    EXPECT_EQ(FrameOf(q).colour >> 24, 127u);               // full alpha for the small box
-    DrawHintText(map_, 1.0f, 500, 300, 1, u"AB", 0, 0, 1);  // red text
+    EXPECT_EQ(FrameOf(q).colour >> 24, 127u);                                        // full alpha for the small box
+    DrawHintText(map_.Fonts, map_.HintPictures, 1.0f, 500, 300, 1, u"AB", 0, 0, 1);  // red text
     q = Quads();
     for (const Quad& t : q) {
         if (t.glyph) {
@@ -60,16 +60,16 @@ TEST_F(HintBoxesTest, BoxesShiftAtTheRightEdgeAndStickAtTheTop) {
     f = FrameOf(Quads());
     EXPECT_EQ(f.y1, 0);
     EXPECT_EQ(f.y2, 110);
-    DrawHintText(map_, 1.0f, 1020, 300, 1, u"AB", 0, 0, 0);
+    DrawHintText(map_.Fonts, map_.HintPictures, 1.0f, 1020, 300, 1, u"AB", 0, 0, 0);
     f = FrameOf(Quads());
     EXPECT_EQ(f.x2, 1024);
-    DrawHintText(map_, 1.0f, 500, 10, -1, u"AB", 0, 0, 0);
+    DrawHintText(map_.Fonts, map_.HintPictures, 1.0f, 500, 10, -1, u"AB", 0, 0, 0);
     f = FrameOf(Quads());
     EXPECT_EQ(f.y1, 0);
 }
 
 TEST_F(HintBoxesTest, AMaximumWidthShrinksTheTextAndSizesTheFrame) {
-    DrawHintText(map_, 1.0f, 500, 300, 1, u"ABCDEFGHIJ", 50, 0, 0);
+    DrawHintText(map_.Fonts, map_.HintPictures, 1.0f, 500, 300, 1, u"ABCDEFGHIJ", 50, 0, 0);
     const std::vector<Quad> q = Quads();
     const Frame f = FrameOf(q);
     EXPECT_EQ(f.x2 - f.x1, 64);  // the maximum plus the margins
@@ -98,7 +98,7 @@ TEST_F(HintBoxesTest, AmountsAreGreenWhenTheStockCoversThem) {
     list.Add(new CResource(9, 12));
     list.Add(nullptr);
     list.Add(new CResource(9, 13));
-    DrawHintBox(map_, 1.0f, 500, 300, 1, &list, u"AB");
+    DrawHintBox(map_.Fonts, map_.HintPictures, map_.Economy, 1.0f, 500, 300, 1, &list, u"AB");
     const std::vector<Quad> q = Quads();
     std::string green, red;
     for (const Quad& t : q) {
@@ -111,7 +111,7 @@ TEST_F(HintBoxesTest, AmountsAreGreenWhenTheStockCoversThem) {
     for (int32_t k = 0; k < list.count; ++k) delete list[k];
     list.Free();
     // Without a list: a title box of full height.
-    DrawHintBox(map_, 1.0f, 500, 300, 1, nullptr, u"AB");
+    DrawHintBox(map_.Fonts, map_.HintPictures, map_.Economy, 1.0f, 500, 300, 1, nullptr, u"AB");
     const Frame f = FrameOf(Quads());
     EXPECT_EQ(f.y2 - f.y1, 19 + 27 + 10);
 }

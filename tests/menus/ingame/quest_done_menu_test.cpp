@@ -263,7 +263,7 @@ TEST_F(QuestDoneTest, TheDoneLinesSayWhatWasAchieved) {
         quest->TargetCount = 2;
         quest->TargetProfession = r.profession;
         quest->TargetUnitCount = 4;
-        BuildQuestGoalTexts(map_, *quest, 2, &g_QuestTexts);
+        BuildQuestGoalTexts(map_.BuildingReg, map_.Research, *quest, 2, &g_QuestTexts);
         EXPECT_EQ(DoneNarrow(g_QuestTexts.goal), r.goalLine) << r.goal;
         EXPECT_EQ(DoneNarrow(g_QuestTexts.target), r.targetLine) << r.goal;
         EXPECT_EQ(g_QuestTexts.progress[0], 0);

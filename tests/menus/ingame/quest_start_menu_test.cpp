@@ -102,7 +102,7 @@ protected:
     }
     int32_t Entry(int32_t n) { return map_.Records.MapIdTable[n]; }
     std::string Goal(CQuest& quest, int32_t mode, std::string* target = nullptr, std::string* progress = nullptr) {
-        BuildQuestGoalTexts(map_, quest, mode, &g_QuestTexts);
+        BuildQuestGoalTexts(map_.BuildingReg, map_.Research, quest, mode, &g_QuestTexts);
         if (target) *target = Narrow(g_QuestTexts.target);
         if (progress) *progress = Narrow(g_QuestTexts.progress);
         return Narrow(g_QuestTexts.goal);
@@ -317,10 +317,11 @@ TEST_F(QuestStartTest, ALongGoalShrinksTheBodyToARoundedScale) {
     map_.Records.MapIdTable[142] = scene_->FindText("LONG_GOAL", "QuestStartMenu", 1);
     QuestBodyContext c;
     c.bodyFont = map_.Fonts.DiaryFont;
-    const QuestBodyLayout layout = GetQuestBodyLayout(map_, *quest, 0);
+    const QuestBodyLayout layout = GetQuestBodyLayout(*quest, 0);
     EXPECT_EQ(layout.step, 50);
     EXPECT_EQ(layout.top, 230);
-    EXPECT_FLOAT_EQ(QuestCommonScale(map_, *quest, c, layout), 0.9f);  // 440 / 470 = 0.936
+    EXPECT_FLOAT_EQ(QuestCommonScale(map_.BuildingReg, map_.Research, map_.Records, *quest, c, layout),
+                    0.9f);  // 440 / 470 = 0.936
 }
 
 TEST_F(QuestStartTest, TheTimeLineTurnsRedUnderAMinute) {

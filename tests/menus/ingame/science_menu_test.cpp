@@ -48,7 +48,7 @@ protected:
     }
     std::vector<int32_t> Order() {
         TArray<int32_t> order;
-        CScienceMenu::BuildOrder(map_, &order);
+        CScienceMenu::BuildOrder(map_.Research, &order);
         std::vector<int32_t> out(order.items, order.items + order.count);
         order.Free();
         return out;
@@ -130,11 +130,11 @@ TEST_F(ScienceMenuTest, TheOpeningPageIsThatOfTheFirstResearchableScience) {
     Add(30, 5, kLocked);
     Add(31, 50, kResearchable);
     TArray<int32_t> order;
-    CScienceMenu::BuildOrder(map_, &order);
-    EXPECT_EQ(CScienceMenu::OpeningPage(map_, order), 2);
+    CScienceMenu::BuildOrder(map_.Research, &order);
+    EXPECT_EQ(CScienceMenu::OpeningPage(map_.Research, order), 2);
     map_.Research.FindScience(31)->Progress = 50;
-    CScienceMenu::BuildOrder(map_, &order);
-    EXPECT_EQ(CScienceMenu::OpeningPage(map_, order), 0);
+    CScienceMenu::BuildOrder(map_.Research, &order);
+    EXPECT_EQ(CScienceMenu::OpeningPage(map_.Research, order), 0);
     order.Free();
 }
 
