@@ -102,9 +102,10 @@ public:
     // Empties what a level provides; descriptions, sciences and achievements stay.
     virtual void Clear();
 
-    // The world's rules over several concerns are free functions taking the world, in headers of
-    // their concern: placement (world/map_placement.h), areas (world/map_area.h), passability and
-    // road links (world/paths/map_passability.h, map_road_links.h), the draw order
+    // The world's rules over several concerns are free functions taking the concerns they use (or
+    // the world, when they use many), in headers of their concern: placement
+    // (world/map_placement.h), areas (world/map_area.h), passability and road links
+    // (world/paths/map_passability.h, map_road_links.h), the draw order
     // (world/paths/map_draw_order.h), lookups (world/map_lookups.h), the small world operations
     // (world/map_world_ops.h), highlights (world/map_highlights.h), events and unlocks
     // (world/map_events.h), resources with the mana and the HUD (world/map_resources.h), the shop's
