@@ -75,7 +75,8 @@ public:
     CMapEllement& operator=(const CMapEllement&) = delete;
 
     // --- The cell's operations in their fixed order (map_ellement_life.cpp, map_ellement_draw.cpp,
-    // map_ellement_hit.cpp, map_ellement_load.cpp; the painter's draws world/map_ellement_draw_placeholder.cpp) ---
+    // map_ellement_hit.cpp, map_ellement_record.cpp; the painter's draws world/drawing/cell_draw.cpp
+    // and cell_overlay.cpp) ---
     // A bare-terrain record for swamp, water and lava without ghost, road or building; the caller
     // owns it.
     virtual CHitTestDesc* CreateHitTest();
