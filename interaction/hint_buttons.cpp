@@ -22,7 +22,7 @@ bool HintUpgradesAtOnce(int32_t descIndex) { return descIndex == 110 || descInde
 // The missing resources of the level at the pointer, or the missing builders when too few are idle.
 void HintShowShortfall(CMap& map, const CBuilding& b, int32_t level, float factor, int32_t x, int32_t y) {
     if (!HasIdleBuildersForLevel(map, b.DescIndex, level)) {
-        ShowNoBuilderMessage(map.EffectLists, map.Records, x, y);
+        ShowWarningText(map.EffectLists, map.Records, InterfaceEntry::NoBuilderMessage, x, y);
         return;
     }
     TArray<CResource*> missing;
@@ -103,14 +103,14 @@ int32_t OnHintUpgradeRefused(CControl*) {
     const int32_t x = g_pScene ? g_pScene->mouseX : 0, y = g_pScene ? g_pScene->mouseY : 0;
     // A plot shut in by blocked cells is out of reach: nobody can get there to work.
     if (b->IsOnBlockedCell()) {
-        ShowNoPathMessage(map.EffectLists, map.Records, x, y);
+        ShowWarningText(map.EffectLists, map.Records, InterfaceEntry::NoPathMessage, x, y);
     } else if (!HasCityHall(map)) {
-        ShowNoCityHallMessage(map.EffectLists, map.Records, x, y);
+        ShowWarningText(map.EffectLists, map.Records, InterfaceEntry::NoCityHallMessage, x, y);
     } else if (b->IsDamaged()) {
         HintShowShortfall(map, *b, b->Level, kHintRepairShare, x, y);
     } else if (b->CanUpgrade()) {
         if (ExceedsUnitCapacity(map, *b))
-            ShowLowUnitCapacityMessage(map.EffectLists, map.Records, x, y);
+            ShowWarningText(map.EffectLists, map.Records, InterfaceEntry::LowUnitCapacityMessage, x, y);
         else
             HintShowShortfall(map, *b, b->Level + 1, 1.0f, x, y);
     }

@@ -43,7 +43,7 @@ bool HandPriceGathering(CMap& map, const mouse_act::ActPointer& at, TArray<CReso
     gains->Reserve(kHandGainRoom);
     *cost = ControlsOf(map).GetActionCost(gains);
     if (map.ManaBar.CanPayMana(*cost)) return true;
-    ShowNoManaMessage(map.EffectLists, map.Records, at.x, at.y);
+    ShowWarningText(map.EffectLists, map.Records, InterfaceEntry::NoManaMessage, at.x, at.y);
     HandFreeGains(*gains);
     return false;
 }

@@ -137,7 +137,7 @@ void ChargeAct(CMap& map, int32_t cost) {
 
 bool Pay(CMap& map, int32_t cost, const ActPointer& at, const ActCheer& cheer, const char* sound) {
     if (!map.ManaBar.CanPayMana(cost)) {
-        ShowNoManaMessage(map.EffectLists, map.Records, at.x, at.y);
+        ShowWarningText(map.EffectLists, map.Records, InterfaceEntry::NoManaMessage, at.x, at.y);
         return false;
     }
     if (cheer.building) UnitsExclaimAroundBuilding(map, cheer.building, cheer.radius);

@@ -82,9 +82,9 @@ int32_t PlaceNewBuilding(CMap& map, int32_t x, int32_t y) {
         const CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(index);
         const CBuildingLevelDesc* level = desc ? desc->GetLevelDesc(0) : nullptr;
         if (!level) {
-            ShowNoBuilderMessage(map.EffectLists, map.Records, x, y);
+            ShowWarningText(map.EffectLists, map.Records, InterfaceEntry::NoBuilderMessage, x, y);
         } else if (!IsRoadType(desc->TypeCode) && level->BuilderCapacity > CountIdleWorkers(map)) {
-            ShowNoBuilderMessage(map.EffectLists, map.Records, x, y);
+            ShowWarningText(map.EffectLists, map.Records, InterfaceEntry::NoBuilderMessage, x, y);
         } else {
             TArray<CResource*> missing;
             missing.Reserve(kPlaceShortfallRoom);
@@ -142,7 +142,8 @@ void CMapControls::StartPlacement(int32_t descIndex) {
 void CMapControls::ReleasePlacement(int32_t x, int32_t y) {
     MovePlacement(PlaceMapCoord(x, map_.Camera.CameraX), PlaceMapCoord(y, map_.Camera.CameraY), 1);
     if (map_.Placement.PlacementResult != 1) {
-        if (map_.Placement.PlacementResult == 0) ShowCantPlaceMessage(map_.EffectLists, map_.Records, x, y);
+        if (map_.Placement.PlacementResult == 0)
+            ShowWarningText(map_.EffectLists, map_.Records, InterfaceEntry::CantPlaceMessage, x, y);
         return;
     }
     ClearPlacementTags();

@@ -13,31 +13,12 @@ namespace {
 void WarnPlayBad(int32_t x, int32_t y) {
     if (g_pScene) g_pScene->PlaySoundOnceAtX("effect_text_bad", x, y);
 }
+}  // namespace
 
-void WarnShowText(MapEffectLists& effects, MapRecords& records, InterfaceEntry entry, int32_t x, int32_t y) {
+void ShowWarningText(MapEffectLists& effects, MapRecords& records, InterfaceEntry entry, int32_t x, int32_t y) {
     WarnPlayBad(x, y);
     effects.ScreenEffects.Add(
         new CTextEffect(0, static_cast<float>(x), static_cast<float>(y), records.GetInterfaceSprite(entry)));
-}
-}  // namespace
-
-void ShowNoManaMessage(MapEffectLists& effects, MapRecords& records, int32_t x, int32_t y) {
-    WarnShowText(effects, records, InterfaceEntry::NoManaMessage, x, y);
-}
-void ShowCantPlaceMessage(MapEffectLists& effects, MapRecords& records, int32_t x, int32_t y) {
-    WarnShowText(effects, records, InterfaceEntry::CantPlaceMessage, x, y);
-}
-void ShowNoBuilderMessage(MapEffectLists& effects, MapRecords& records, int32_t x, int32_t y) {
-    WarnShowText(effects, records, InterfaceEntry::NoBuilderMessage, x, y);
-}
-void ShowNoCityHallMessage(MapEffectLists& effects, MapRecords& records, int32_t x, int32_t y) {
-    WarnShowText(effects, records, InterfaceEntry::NoCityHallMessage, x, y);
-}
-void ShowLowUnitCapacityMessage(MapEffectLists& effects, MapRecords& records, int32_t x, int32_t y) {
-    WarnShowText(effects, records, InterfaceEntry::LowUnitCapacityMessage, x, y);
-}
-void ShowNoPathMessage(MapEffectLists& effects, MapRecords& records, int32_t x, int32_t y) {
-    WarnShowText(effects, records, InterfaceEntry::NoPathMessage, x, y);
 }
 
 // The building under the pointer stays where it stands (the city hall, the temple, a wonder).
@@ -60,7 +41,7 @@ void ShowCantDestroyMessage(MapEffectLists& effects, int32_t x, int32_t y, const
 void ShowNoResourceMessage(MapEffectLists& effects, MapRecords& records, int32_t x, int32_t y,
                            const TArray<CResource*>* missing, float factor) {
     if (!missing) {
-        WarnShowText(effects, records, InterfaceEntry::NoResourceMessage, x, y);
+        ShowWarningText(effects, records, InterfaceEntry::NoResourceMessage, x, y);
         return;
     }
     WarnPlayBad(x, y);

@@ -418,14 +418,14 @@ TEST_F(WorldRulesTest, MeteorsFallOnFreeCellsInView) {
 
 TEST_F(WorldRulesTest, WarningsUseTheTableOrNoText) {
     for (int32_t k = 0; k < 250; ++k) map_.Records.MapIdTable.Add(k);
-    ShowNoManaMessage(map_.EffectLists, map_.Records, 10, 20);
+    ShowWarningText(map_.EffectLists, map_.Records, InterfaceEntry::NoManaMessage, 10, 20);
     ASSERT_EQ(map_.EffectLists.ScreenEffects.count, 1);
     auto* text = dynamic_cast<CTextEffect*>(map_.EffectLists.ScreenEffects[0]);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->textIndex, -1);
     while (map_.Records.MapIdTable.count < 400) map_.Records.MapIdTable.Add(map_.Records.MapIdTable.count);
-    ShowNoPathMessage(map_.EffectLists, map_.Records, 1, 2);
-    ShowLowUnitCapacityMessage(map_.EffectLists, map_.Records, 1, 2);
+    ShowWarningText(map_.EffectLists, map_.Records, InterfaceEntry::NoPathMessage, 1, 2);
+    ShowWarningText(map_.EffectLists, map_.Records, InterfaceEntry::LowUnitCapacityMessage, 1, 2);
     EXPECT_EQ(dynamic_cast<CTextEffect*>(map_.EffectLists.ScreenEffects[1])->textIndex, 334);
     EXPECT_EQ(dynamic_cast<CTextEffect*>(map_.EffectLists.ScreenEffects[2])->textIndex, 326);
     TArray<CResource*> missing;
