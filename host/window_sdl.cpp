@@ -25,6 +25,8 @@ struct WindowState {
     bool cursorShown = true;
     SDL_Cursor* cursor = nullptr;
     int colourCursors = 0;
+    bool unattended = false;
+    int messageBoxes = 0;
 };
 WindowState g_hostWindow;
 
@@ -282,8 +284,9 @@ int64_t DefWindowProc(uint32_t message, uint64_t wParam, int64_t lParam) {
 int MessageBox(const std::u16string& text, const std::u16string& caption, uint32_t) {
     std::string t = ToUtf8(text), c = ToUtf8(caption);
     std::fprintf(stderr, "[%s] %s\n", c.c_str(), t.c_str());
+    ++g_hostWindow.messageBoxes;
     // A box would block a run with no one to answer it; the log line stands in for it then.
-    if (IsHeadless() || IsDisplayLost()) return 1;
+    if (g_hostWindow.unattended || IsHeadless() || IsDisplayLost()) return 1;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, c.c_str(), t.c_str(), nullptr);
     return 1;
 }
@@ -325,6 +328,10 @@ bool IsWindowCursorCurrent() {
 }
 
 int ColourCursorCount() { return g_hostWindow.colourCursors; }
+
+void SetUnattended() { g_hostWindow.unattended = true; }
+
+int MessageBoxCount() { return g_hostWindow.messageBoxes; }
 
 void SetMousePosition(int x, int y) {
     if (!g_hostWindow.window || IsDisplayLost()) return;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/clock.h"
+#include "host/window.h"
 #include "tools/datagen/datagen.h"
 
 namespace {
@@ -12,20 +13,12 @@ namespace {
 // seeds its generator from the clock, and the data set must come out the same on every run.
 constexpr uint64_t kGeneratorClockMs = 3600000;
 uint64_t GeneratorClock() { return kGeneratorClockMs; }
-}  // namespace
 
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <run folder>\n", argv[0]);
-        return 2;
-    }
-    host::SetClockFunctionForTests(GeneratorClock);
-    const std::string runDir = datagen::StagingTarget(argv[1]);
-    datagen::Context ctx;
-    ctx.runDir = datagen::StagingFolder(runDir);
-    if (ctx.runDir.empty()) return 1;
+using Writer = bool (*)(const datagen::Context&);
 
-    using Writer = bool (*)(const datagen::Context&);
+// Every writer, then the checks of the written set read back: each check prints a line for every
+// fault it finds.
+bool MakeAndCheck(const datagen::Context& ctx) {
     const Writer writers[] = {
         datagen::WriteGameIni,
         datagen::WriteTranslationIni,
@@ -65,9 +58,8 @@ int main(int argc, char** argv) {
         datagen::WriteMaskList,
     };
     for (Writer w : writers)
-        if (!w(ctx)) return datagen::DropStaging(ctx.runDir, runDir);
+        if (!w(ctx)) return false;
 
-    // The written set read back: each check prints a line for every fault it finds.
     const Writer checks[] = {
         datagen::CheckBinaryFiles,   datagen::CheckIdTable,
         datagen::CheckMasks,         datagen::CheckSounds,
@@ -80,6 +72,35 @@ int main(int argc, char** argv) {
     };
     bool ok = true;
     for (Writer c : checks) ok = c(ctx) && ok;
+    // A loader's complaint (a picture or font not found) means something was read that the set
+    // does not hold where it was looked for.
+    if (const int complaints = host::MessageBoxCount()) {
+        std::fprintf(stderr, "kh_datagen: the game's loaders complained %d times (lines above)\n", complaints);
+        ok = false;
+    }
+    return ok;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <run folder>\n", argv[0]);
+        return 2;
+    }
+    host::SetClockFunctionForTests(GeneratorClock);
+    // No one answers a box while the set is made: a loader's complaint is a line on stderr.
+    host::SetUnattended();
+    const std::string runDir = datagen::StagingTarget(argv[1]);
+    datagen::Context ctx;
+    ctx.runDir = datagen::StagingFolder(runDir);
+    if (ctx.runDir.empty()) return 1;
+    bool ok = false;
+    {
+        // The game's loaders that writers and checks run (a tree takes its size from its picture)
+        // find data names below the current folder: there the set is being made.
+        datagen::RunFolderScope in(ctx.runDir);
+        ok = in.Entered() && MakeAndCheck(ctx);
+    }
     if (!ok) return datagen::DropStaging(ctx.runDir, runDir);
     return datagen::MoveStagingIn(ctx.runDir, runDir) ? 0 : 1;
 }
