@@ -20,6 +20,9 @@ void cCSVReader::Free() {
 cCSVReader* cCSVReader::ReadFile(const char* path, cCSVBuilder* sink) {
     std::FILE* f = fileOpen(path, 1);
     if (!f) {
+        // A list read from the disk only, even beside a pack archive: without it whatever it
+        // lists (the fonts, the masks) is missing, and nothing else would say why.
+        filesLog("%s cannot be opened on the disk: its list stays empty", path ? path : "");
         header_ = true;
         column_ = 0;
         sink_ = sink;

@@ -62,6 +62,8 @@ TEST_F(CsvReader, ReadsTheDiskFileOnly) {
     Recorder none;
     reader.ReadFile("data/missing.csv", &none);
     EXPECT_EQ(none.out, "");
+    // A missing list says so: the fonts or masks it would name are missing too.
+    EXPECT_TRUE(Logged("data/missing.csv cannot be opened on the disk"));
 }
 
 }  // namespace
