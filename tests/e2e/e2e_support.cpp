@@ -21,6 +21,7 @@
 #include "host/window.h"
 #include "menus/frontend/ui_app_root.h"
 #include "tests/support/missing.h"
+#include "tools/pack/pack_writer.h"
 #include "world/map.h"
 #include "world/map_hud_controls.h"
 #include "world/records/quest.h"
@@ -147,6 +148,62 @@ int GameRun::RunBriefly() {
         return -1;
     }
     return code;
+}
+
+namespace {
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The names in the first column of the docs' table of files that stay on the disk: "*.ext"
+// patterns and paths below the run folder, in lower case.
+std::vector<std::string> DiskOnlyNames() {
+    std::ifstream in(fs::path(KH_SOURCE_DIR) / "docs" / "data-files.md");
+    std::vector<std::string> names;
+    bool inTable = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind('#', 0) == 0) {
+            inTable = line.find("What stays on the disk beside a pack") != std::string::npos;
+            continue;
+        }
+        if (!inTable || line.rfind("| `", 0) != 0) continue;
+        const std::string cell = line.substr(0, line.find('|', 1));
+        for (size_t open = cell.find('`'); open != std::string::npos;) {
+            const size_t close = cell.find('`', open + 1);
+            if (close == std::string::npos) break;
+            names.push_back(Lower(cell.substr(open + 1, close - open - 1)));
+            open = cell.find('`', close + 1);
+        }
+    }
+    return names;
+}
+
+bool StaysOnDisk(const fs::path& relative, const std::vector<std::string>& names) {
+    const std::string path = Lower(relative.generic_string()), extension = Lower(relative.extension().string());
+    for (const std::string& name : names)
+        if (name == path || (name.rfind("*.", 0) == 0 && name.substr(1) == extension)) return true;
+    return false;
+}
+}  // namespace
+
+bool MoveDataIntoPack(const GameRun& run, std::string* error) {
+    const std::vector<std::string> names = DiskOnlyNames();
+    if (names.empty()) {
+        *error = "docs/data-files.md lists no file that stays on the disk";
+        return false;
+    }
+    if (!packer::PackFolder((run.RunDir() / "data").string(), (run.RunDir() / "data.pak").string(), 2, error))
+        return false;
+    std::error_code ec;
+    std::vector<fs::path> packedOnly;
+    for (auto it = fs::recursive_directory_iterator(run.RunDir() / "data", ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+        if (it->is_regular_file(ec) && !StaysOnDisk(fs::relative(it->path(), run.RunDir(), ec), names))
+            packedOnly.push_back(it->path());
+    for (const fs::path& p : packedOnly) fs::remove(p, ec);
+    if (ec) *error = ec.message();
+    return !ec;
 }
 
 std::string PlayerGameIni(const std::string& player) {

@@ -41,6 +41,11 @@ private:
     std::filesystem::path root_;
 };
 
+// Packs the run folder's data into the archive "data.pak" beside it and leaves on the disk only
+// the files docs/data-files.md lists as staying there (its table under "What stays on the disk
+// beside a pack"); false, with the reason, when the list is missing or the pack cannot be written.
+bool MoveDataIntoPack(const GameRun& run, std::string* error);
+
 // A game.ini for the whole program in the test process: the 1024 x 768 window and full volumes,
 // with the player as the current one (none when empty: a first run, which asks for a name).
 std::string PlayerGameIni(const std::string& player);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/files/pack_archive.h"
 #include "game/controls/control.h"
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
@@ -16,18 +17,34 @@
 namespace {
 
 // The demo start level with its HUD, drawn through OpenGL: a few kinds shown, mana in the bar,
-// the day half gone and the pointer resting on the market button until its hint shows.
-class HudScreenTest : public DemoLevelTest {
+// the day half gone and the pointer resting on the market button until its hint shows. The data
+// comes from the data folder, or from a pack archive with only the files that stay on the disk
+// beside it: the same picture, texts and button masks included.
+class HudScreenTest : public DemoLevelTest, public ::testing::WithParamInterface<bool> {
 protected:
     HudScreenTest() : DemoLevelTest(u"hud") {}
     void SetUp() override {
+        if (GetParam() && !run_.Root().empty()) {
+            std::string error;
+            ASSERT_TRUE(MoveDataIntoPack(run_, &error)) << error;
+            packOpen((run_.RunDir() / "data.pak").string().c_str());
+        }
         DemoLevelTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         FindMapHud(*g_pMap)->PreloadInterface();
     }
+    void TearDown() override {
+        DemoLevelTest::TearDown();
+        packFreeAll();
+    }
 };
 
-TEST_F(HudScreenTest, TheStartLevelShowsItsHudWithAHint) {
+INSTANTIATE_TEST_SUITE_P(FolderAndPack, HudScreenTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "FromAPack" : "FromTheFolder";
+                         });
+
+TEST_P(HudScreenTest, TheStartLevelShowsItsHudWithAHint) {
     CMap& map = *g_pMap;
     ASSERT_EQ(FindMapHud(map)->HudControls.count, 39);
     ASSERT_EQ(FindMapHud(map)->HintButtons.count, 8);

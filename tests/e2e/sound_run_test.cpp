@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/files/file_log.h"
 #include "engine/files/ini_cache.h"
+#include "engine/files/pack_archive.h"
+#include "engine/sound/sound.h"
 #include "engine/sound/sound_system.h"
 #include "game/music_manager.h"
 #include "host/audio_device.h"
@@ -103,6 +106,42 @@ TEST(SoundRun, DemoMusicKeepsPlayingAcrossItsTracks) {
     sndSetClock(nullptr);
     sndSetThreadEnabled(true);
     host::SetAudioDeviceFactory(nullptr);
+    iniFreeAll();
+    std::filesystem::current_path(previous);
+}
+
+std::vector<std::string> g_soundComplaints;
+
+// Sounds are read from the disk only: from a pack archive with the files that stay on the disk
+// beside it, every script loads its sounds without a complaint, as from the folder.
+TEST(SoundRun, FromAPackTheSoundsBesideItLoad) {
+    GameRun run;
+    ASSERT_FALSE(run.Root().empty());
+    std::string error;
+    ASSERT_TRUE(MoveDataIntoPack(run, &error)) << error;
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(run.RunDir());
+    iniFreeAll();
+    packOpen("data.pak");
+    g_soundComplaints.clear();
+    filesSetLogSink([](const char* line) { g_soundComplaints.emplace_back(line); });
+    host::SetAudioDeviceFactory(host::CreateNullAudioDevice);
+    sndSetThreadEnabled(false);
+    sndResetForTests();
+    sndInit(nullptr);
+    sndLoadScripts("data\\music.ini");
+    sndLoadScripts("data\\sound.ini");
+    for (const char* name : {"menu_slot", "ambient_default", "effect_resource", "select_Obelisk", "ui_press"}) {
+        SoundObject* s = sndFind(name);
+        ASSERT_NE(s, nullptr) << name;
+        EXPECT_TRUE(sndGetBuffer(s) || sndGetReader(s)) << name;
+    }
+    for (const std::string& line : g_soundComplaints) ADD_FAILURE() << line;
+    sndResetForTests();
+    sndSetThreadEnabled(true);
+    host::SetAudioDeviceFactory(nullptr);
+    filesSetLogSink(nullptr);
+    packFreeAll();
     iniFreeAll();
     std::filesystem::current_path(previous);
 }
