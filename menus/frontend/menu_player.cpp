@@ -296,8 +296,14 @@ int32_t UIMenuPlayer::OnCommand(UIWnd* sender) {
         ShowListMode();
         return 1;
     }
-    if (CompareNoCase(sender->name, "back") == 0 || CompareNoCase(sender->name, "escape") == 0) {
+    if (CompareNoCase(sender->name, "back") == 0) {
         CommandBack();
+        return 1;
+    }
+    // Esc is the Back button while that is shown; the list and the first name have none.
+    if (CompareNoCase(sender->name, kEscapeCommand) == 0) {
+        UIWnd* back = LayoutChild("back");
+        if (back && !back->IsHidden()) CommandBack();
         return 1;
     }
     if (CompareNoCase(sender->name, "ok") == 0) {
