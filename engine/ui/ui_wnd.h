@@ -16,8 +16,8 @@ constexpr uint8_t kHidden = 1, kStyleShift = 1, kStyleMask = 6, kSelected = 8;
 }
 // Key codes the windows act on (mouse buttons 1, 2 and 4 come as codes too).
 namespace ui_key {
-constexpr int32_t kLeftButton = 1, kBackspace = 8, kEnter = 13, kEnd = 35, kHome = 36, kLeft = 37, kUp = 38,
-                  kRight = 39, kDown = 40, kDelete = 46, kF2 = 113;
+constexpr int32_t kLeftButton = 1, kBackspace = 8, kEnter = 13, kEscape = 27, kEnd = 35, kHome = 36, kLeft = 37,
+                  kUp = 38, kRight = 39, kDown = 40, kDelete = 46, kF2 = 113;
 constexpr int32_t kRightButton = 2, kMiddleButton = 4;
 // A mouse button's code; its key message carries the packed position.
 constexpr bool IsMouseButton(int32_t code) {

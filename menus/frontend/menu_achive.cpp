@@ -82,7 +82,7 @@ int32_t UIMenuAchive::OnMouseMove(int32_t buttons, int32_t param) {
 
 int32_t UIMenuAchive::OnCommand(UIWnd* sender) {
     if (!sender || state == 2) return UIWnd::OnCommand(sender);
-    if (CompareNoCase(sender->name, "exit") == 0) {
+    if (CompareNoCase(sender->name, "exit") == 0 || CompareNoCase(sender->name, kEscapeCommand) == 0) {
         timer = 0.0f;
         state = 2;
         return 1;

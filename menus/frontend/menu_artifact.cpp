@@ -74,7 +74,7 @@ int32_t UIMenuArtifact::EvolutionBarWidth(int32_t barWidth) const {
 
 int32_t UIMenuArtifact::OnCommand(UIWnd* sender) {
     if (!sender || state == 2) return UIWnd::OnCommand(sender);
-    if (CompareNoCase(sender->name, "exit") == 0) {
+    if (CompareNoCase(sender->name, "exit") == 0 || CompareNoCase(sender->name, kEscapeCommand) == 0) {
         state = 2;
         timer = 0.0f;
         return 1;

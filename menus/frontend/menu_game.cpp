@@ -54,7 +54,7 @@ int32_t UIMenuGame::OnMouseMove(int32_t buttons, int32_t param) { return UIBaseM
 int32_t UIMenuGame::OnCommand(UIWnd* sender) {
     UIAppRoot* root = GetAppRoot();
     if (fadeState == 2 || !sender || !root) return UIWnd::OnCommand(sender);
-    if (CompareNoCase(sender->name, "Resume") == 0) {
+    if (CompareNoCase(sender->name, "Resume") == 0 || CompareNoCase(sender->name, kEscapeCommand) == 0) {
         fadeState = 2;
         timer = 0.0f;
         return 1;

@@ -84,7 +84,7 @@ int32_t UIMenuHelp::OnCommand(UIWnd* sender) {
         ShowPage(false);
         return UIWnd::OnCommand(sender);
     }
-    if (CompareNoCase(sender->name, "back") == 0) {
+    if (CompareNoCase(sender->name, "back") == 0 || CompareNoCase(sender->name, kEscapeCommand) == 0) {
         timer = 0.0f;
         fadeState = 2;
         return 1;

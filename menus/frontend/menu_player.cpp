@@ -10,6 +10,7 @@
 #include "engine/files/ini_cache.h"
 #include "engine/files/profiles.h"
 #include "engine/files/settings.h"
+#include "engine/graphics/font.h"
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
 #include "engine/sound/sound_system.h"
@@ -31,27 +32,27 @@ constexpr int32_t kPlayerLockedCount = 4;  // from this many profiles on, no pro
 constexpr int32_t kPlayerDimAlpha = 196;
 constexpr uint32_t kPlayerDimColour = 0x000020;
 constexpr int32_t kPlayerNoProfileCreateX = 400;
+// The refusal's line: its bottom this far above the name box, in a warm light yellow.
+constexpr int32_t kPlayerRefusalGap = 6;
+constexpr uint32_t kPlayerRefusalColour = 0xFFE49A;
+constexpr const char* kPlayerNameEmpty = "PLAYER_NAME_EMPTY";
+constexpr const char* kPlayerNameRefused = "PLAYER_NAME_REFUSED";
 
-// Windows-1251 bytes: the Cyrillic letters in keyboard order (lower case, then upper case at the
-// same places), then the Latin letters; the upper table adds underscore, blank and the digits.
-constexpr char kPlayerLowerKeys[] =
-    "\xB8\xE9\xF6\xF3\xEA\xE5\xED\xE3\xF8\xF9\xE7\xF5\xFA\xF4\xFB\xE2\xE0\xEF\xF0\xEE\xEB\xE4\xE6\xFD\xFF\xF7\xF1"
-    "\xEC\xE8\xF2\xFC\xE1\xFE"
-    "qwertyuiopasdfghjklzxcvbnm";
-constexpr char kPlayerUpperKeys[] =
-    "\xA8\xC9\xD6\xD3\xCA\xC5\xCD\xC3\xD8\xD9\xC7\xD5\xDA\xD4\xDB\xC2\xC0\xCF\xD0\xCE\xCB\xC4\xC6\xDD\xDF\xD7\xD1"
-    "\xCC\xC8\xD2\xDC\xC1\xDE"
-    "QWERTYUIOPASDFGHJKLZXCVBNM_ 1234567890";
-static_assert(sizeof kPlayerLowerKeys == 60 && sizeof kPlayerUpperKeys == 72);
-
-// The character as the name takes it (lower case made upper), 0 when names do not take it.
+// The character as the name takes it, 0 when names do not take it: letters, digits, underscore
+// and the blank. A name is kept in 8-bit text whose bytes widen unchanged (profile sections, the
+// current player, the save file names), so a letter above 255 could not be kept as itself and is
+// refused; a lower-case letter becomes its capital where the 8-bit letters hold one.
 char16_t PlayerNameKey(int32_t code) {
-    const std::u16string lower = WidenText(kPlayerLowerKeys), upper = WidenText(kPlayerUpperKeys);
-    auto c = static_cast<char16_t>(code);
-    if (code < 0 || code > 0xFFFF) return 0;
-    const size_t at = lower.find(c);
-    if (at != std::u16string::npos) c = upper[at];
-    return upper.find(c) != std::u16string::npos ? c : 0;
+    if (code >= 'a' && code <= 'z') return static_cast<char16_t>(code - 'a' + 'A');
+    if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9') || code == '_' || code == ' ')
+        return static_cast<char16_t>(code);
+    // The accented letters: capitals from 0xC0, small letters 0x20 above their capitals; the
+    // multiplication and division signs sit among them. Sharp s (0xDF) and y with diaeresis (0xFF)
+    // have no capital there and stay as they are.
+    constexpr int32_t kTimes = 0xD7, kDivide = 0xF7, kYDiaeresis = 0xFF;
+    if (code < 0xC0 || code > 0xFF || code == kTimes || code == kDivide) return 0;
+    if (code >= 0xE0 && code != kYDiaeresis) return static_cast<char16_t>(code - 0x20);
+    return static_cast<char16_t>(code);
 }
 
 void PlayerShow(UIWnd* window, bool shown) {
@@ -191,6 +192,7 @@ UIEditIE* UIMenuPlayer::TypingBox() const {
 }
 
 void UIMenuPlayer::ShowListMode() {
+    refusal = nullptr;
     if (UIWnd* box = LayoutChild("newname")) box->SetTextA(currentName);
     if (auto* edit = dynamic_cast<UIEditIE*>(LayoutChild("newname"))) {
         edit->keyTarget = false;
@@ -222,6 +224,7 @@ int32_t UIMenuPlayer::Update(int32_t ms) {
         box->SetValue(0.0f);
         if (auto* edit = dynamic_cast<UIEditIE*>(box)) edit->keyTarget = true;
         g_playerNameEntry = 1;
+        refusal = nullptr;
         PlayerShow(create, true);
         PlayerShow(LayoutChild("ok"), false);
         PlayerShow(LayoutChild("delete"), false);
@@ -244,7 +247,18 @@ int32_t UIMenuPlayer::Draw() {
     const auto alpha = static_cast<uint32_t>(shown * static_cast<float>(kPlayerDimAlpha));
     grDrawRect(0, 0, ScaleXInt(1024), ScaleYInt(768), alpha << 24 | kPlayerDimColour);
     UIWndSprite::Draw();
+    DrawRefusal();
     return 1;
+}
+
+void UIMenuPlayer::DrawRefusal() {
+    UIWnd* box = LayoutChild("newname");
+    const char16_t* text = refusal && g_pScene ? g_pScene->GetTextByKey(refusal, "GlobalText") : nullptr;
+    if (!box || !box->font || !text || !*text) return;
+    const float shown = fade < 0.0f ? 0.0f : fade > 1.0f ? 1.0f : fade;
+    const uint32_t colour = static_cast<uint32_t>(shown * 255.0f) << 24 | kPlayerRefusalColour;
+    fontDrawTextW(UIStateWord(colour), box->font, box->x + box->w / 2, box->y - kPlayerRefusalGap, 1.0f, 1.0f, text,
+                  colour, 0, 0, 1);
 }
 
 int32_t UIMenuPlayer::OnChar(int32_t code, int32_t param) {
@@ -257,6 +271,10 @@ int32_t UIMenuPlayer::OnChar(int32_t code, int32_t param) {
     if (!g_playerNameEntry || playerCount >= kPlayerLockedCount || !box) return 1;
     const char16_t key = PlayerNameKey(code);
     if (!key) return 1;
+    // The name is shown in the box's font and in the list's: a letter either lacks is refused.
+    for (const FontRecord* shownIn :
+         {static_cast<const FontRecord*>(box->font), static_cast<const FontRecord*>(namesFont)})
+        if (shownIn && fontGetGlyphWidth(shownIn, key) <= 0) return 1;
     // A selected name is replaced by the character, so the limits measure the empty box.
     auto* edit = dynamic_cast<UIEditIE*>(box);
     const bool replacing = edit && edit->HasSelection();
@@ -268,14 +286,17 @@ int32_t UIMenuPlayer::OnChar(int32_t code, int32_t param) {
     if (length > kPlayerMaxNameUnits) return 1;
     if (!replacing && g_pScene && g_pScene->GetTextWidth(0, box->text) > kPlayerMaxNameWidth) return 1;
     // While a name is typed the box takes the characters wherever the pointer rests.
-    if (UIEditIE* typing = TypingBox()) return typing->OnChar(key, param);
-    return UIWnd::OnChar(key, param);
+    UIEditIE* typing = TypingBox();
+    const int32_t taken = typing ? typing->OnChar(key, param) : UIWnd::OnChar(key, param);
+    if (taken) refusal = nullptr;
+    return taken;
 }
 
 int32_t UIMenuPlayer::OnKeyDown(int32_t code, int32_t param) {
     if (time != 0 && PlayerEditKey(code))
         if (UIEditIE* typing = TypingBox()) {
             typing->OnKeyDown(code, param);
+            refusal = nullptr;
             return 1;
         }
     return UIBaseMenu::OnKeyDown(code, param);
@@ -296,8 +317,14 @@ int32_t UIMenuPlayer::OnCommand(UIWnd* sender) {
         ShowListMode();
         return 1;
     }
-    if (CompareNoCase(sender->name, "back") == 0 || CompareNoCase(sender->name, "escape") == 0) {
+    if (CompareNoCase(sender->name, "back") == 0) {
         CommandBack();
+        return 1;
+    }
+    // Esc is the Back button while that is shown; the list and the first name have none.
+    if (CompareNoCase(sender->name, kEscapeCommand) == 0) {
+        UIWnd* back = LayoutChild("back");
+        if (back && !back->IsHidden()) CommandBack();
         return 1;
     }
     if (CompareNoCase(sender->name, "ok") == 0) {
@@ -343,13 +370,15 @@ void UIMenuPlayer::CommandCreate() {
     if (!box) return;
     char name[256] = {};
     NarrowPlayerName(box->text, name, static_cast<int32_t>(sizeof name));
+    const bool typed = name[0] != 0;
     CheckPlayerName(name, "the name box");
     if (IsReservedPlayerName(name)) {
         filesLog("a profile may not be called %s", name);
         name[0] = 0;
     }
     if (!name[0]) {
-        // Refused: the screen fades in again.
+        // Refused: the screen fades in again, with the reason above the name box.
+        refusal = typed ? kPlayerNameRefused : kPlayerNameEmpty;
         state = 0;
         return;
     }

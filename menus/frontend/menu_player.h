@@ -46,10 +46,14 @@ public:
     float fadeOutTime = kFadeOut;
     float timer = 0.0f;
     int32_t state = 0;  // 0 fading in, 1 shown, 2 fading out
+    // The key (section "GlobalText") of why `create` refused the typed name, shown above the name
+    // box until the name changes; null when there is nothing to say.
+    const char* refusal = nullptr;
 
 private:
     // Shows the chosen profile in the name box and the list mode's buttons.
     void ShowListMode();
+    void DrawRefusal();
     void CommandOk();
     void CommandCreate();
     void CommandBack();

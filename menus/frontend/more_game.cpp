@@ -68,7 +68,7 @@ void UIMoreGame::OpenLink(const char* address, const char* linkKey) {
 
 int32_t UIMoreGame::OnCommand(UIWnd* sender) {
     if (sender) {
-        if (CompareNoCase(sender->name, "back") == 0) {
+        if (CompareNoCase(sender->name, "back") == 0 || CompareNoCase(sender->name, kEscapeCommand) == 0) {
             timer = 0.0f;
             fadeState = 2;
         }

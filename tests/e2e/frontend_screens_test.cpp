@@ -4,6 +4,7 @@
 
 #include "engine/core/random.h"
 #include "engine/files/settings.h"
+#include "engine/graphics/font.h"
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
 #include "host/clock.h"
@@ -114,6 +115,43 @@ TEST_F(FrontendScreensTest, AFirstRunAsksForAProfileOverTheTitleScreen) {
     e2e::UpdateRoot(*root, 24);
     e2e::DrawRootFrame(*root);
     EXPECT_TRUE(e2e::FrameMatchesGolden("profile_first_run"));
+}
+
+// "Zoe Oster" with a diaeresis and a stroke, typed over the default name: the box shows the
+// capitals of the letters typed, the fonts the name is shown in draw each as itself (an accented
+// capital as wide as its plain letter), and the profile keeps the same letters.
+TEST_F(FrontendScreensTest, ANameWithAccentedLettersIsShownAndKeptAsTyped) {
+    cfgSetString("main", "cur_player", "");
+    UIAppRoot* root = GetAppRoot();
+    root->RemoveScreen(root->FindChild("MAIN_LOGO"));
+    ResetRandomSeeds();
+    const int32_t menuFont = g_pScene->AddFont("data\\font\\font_menu.png", nullptr, 0);
+    root->AddScreen(new UIMenuMain());
+    e2e::UpdateRoot(*root, 60);
+    auto* profiles = dynamic_cast<UIMenuPlayer*>(root->FindChild("MENU_PLAYER"));
+    ASSERT_NE(profiles, nullptr);
+    for (char16_t c : std::u16string(u"Zoë Øster")) root->OnChar(c, 1);
+    UIWnd* box = profiles->LayoutChild("newname");
+    EXPECT_EQ(std::u16string(box->text), u"ZOË ØSTER");
+    const struct {
+        char16_t accented, plain;
+    } letters[] = {{u'Ë', u'E'}, {u'Ø', u'O'}, {u'É', u'E'}, {u'Å', u'A'}, {u'Ñ', u'N'}, {u'Ü', u'U'}, {u'Í', u'I'}};
+    FontRecord* welcome = g_pScene->GetFontImage(menuFont);
+    for (const FontRecord* font :
+         {static_cast<const FontRecord*>(box->font), static_cast<const FontRecord*>(profiles->namesFont),
+          static_cast<const FontRecord*>(welcome)}) {
+        ASSERT_NE(font, nullptr);
+        for (const auto& l : letters) {
+            const char16_t accented[] = {l.accented, 0}, plain[] = {l.plain, 0};
+            EXPECT_GT(fontGetGlyphWidth(font, l.accented), 0) << static_cast<int32_t>(l.accented);
+            EXPECT_EQ(fontTextWidth(font, accented, -1), fontTextWidth(font, plain, -1))
+                << static_cast<int32_t>(l.accented);
+        }
+    }
+    root->OnChar(13, 1);
+    char current[64] = {};
+    cfgGetString("main", "cur_player", current, sizeof current);
+    EXPECT_EQ(std::string(current), "ZO\xCB \xD8STER");
 }
 
 }  // namespace

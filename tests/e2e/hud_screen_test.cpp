@@ -6,12 +6,14 @@
 #include "game/controls/control.h"
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
+#include "interaction/hud_paint.h"
 #include "interaction/map_hud.h"
 #include "menus/frontend/ui_app_root.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/support/e2e_frames.h"
 #include "tests/support/e2e_input.h"
 #include "world/map.h"
+#include "world/map_access.h"
 #include "world/records/resource.h"
 
 namespace {
@@ -72,6 +74,34 @@ TEST_P(HudScreenTest, TheStartLevelShowsItsHudWithAHint) {
     e2e::DrawRootFrame(*root, e2e::kGrassGround);
     EXPECT_TRUE(e2e::FrameMatchesGolden("hud_screen"));
     for (const std::string& line : Problems()) ADD_FAILURE() << line;
+}
+
+// The HUD's count, the progress notices and the artifacts screen each show a different number
+// of the tribe; each says which one it is. The villager count fits its place on the HUD at
+// nearly its own size.
+TEST_F(HudScreenTest, EachPeopleNumberSaysWhichNumberItIs) {
+    const struct {
+        InterfaceEntry entry;
+        int32_t first, second;
+        std::u16string shown;
+    } cases[] = {
+        {InterfaceEntry::UnitCapacityText, 14, 25, u"Villagers 14/25"},
+        {InterfaceEntry::EvolutionText, 60, 2000, u"Population reached 60 of 2000"},
+    };
+    for (const auto& c : cases) {
+        char16_t line[1000] = {};
+        ASSERT_TRUE(hud_paint::FormatTwoIntegers(line, c.entry, c.first, c.second));
+        EXPECT_EQ(std::u16string(line), c.shown);
+    }
+    char16_t count[1000] = {};
+    hud_paint::FormatTwoIntegers(count, InterfaceEntry::UnitCapacityText, 14, 25);
+    EXPECT_LE(g_pScene->GetTextWidth(hud_paint::kFont1, count), 72.0f / 0.95f);
+    hud_paint::FormatTwoIntegers(count, InterfaceEntry::UnitCapacityText, 100, 120);
+    EXPECT_LE(g_pScene->GetTextWidth(hud_paint::kFont1, count), 72.0f / 0.8f);
+    // The notices count the population up, the number the artifacts screen shows.
+    const char16_t* title = g_pScene->GetText(WorldRecords().GetInterfaceSprite(InterfaceEntry::ProgressTitle));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(std::u16string(title), u"Population");
 }
 
 }  // namespace

@@ -39,14 +39,13 @@ const char* FontSourcePath(bool bold) {
                 : "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf";
 }
 
-// Glyph codes and the characters drawn for them: ASCII, then the Windows-1251 letters at their
-// byte values (the game widens bytes unchanged, so a typed byte finds its glyph).
+// Glyph codes and the characters drawn for them: ASCII and the accented letters from 0xC0 to 0xFF,
+// each at its own code. Player names are 8-bit texts whose bytes the game widens unchanged, so a
+// typed accented letter is kept and drawn as itself.
 std::vector<std::pair<uint32_t, uint32_t>> FontCodes() {
     std::vector<std::pair<uint32_t, uint32_t>> codes;
     for (uint32_t c = 32; c <= 126; ++c) codes.emplace_back(c, c);
-    codes.emplace_back(0xA8, 0x0401);  // Ё
-    codes.emplace_back(0xB8, 0x0451);  // ё
-    for (uint32_t c = 0xC0; c <= 0xFF; ++c) codes.emplace_back(c, 0x0410 + (c - 0xC0));
+    for (uint32_t c = 0xC0; c <= 0xFF; ++c) codes.emplace_back(c, c);
     return codes;
 }
 

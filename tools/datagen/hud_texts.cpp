@@ -26,7 +26,7 @@ std::u16string HudGlobalTexts() {
            u"MENU_RESOURCE_TEXT=Stores\r\n"
            u"SIGN_PLUS=+\r\n"
            u"SIGN_MINUS=-\r\n"
-           u"UNIT_CAPACITY_TEXT=%d/%d\r\n"
+           u"UNIT_CAPACITY_TEXT=Villagers %d/%d\r\n"
            u"DAY_BAR_HINT=The day runs out when the bar is full:<>then the workshops deliver their goods.\r\n"
            u"MAX_UNIT_HINT=Villagers on the island / room the lodges give them.<>Build lodges for more.\r\n"
            u"LOW_UNIT_CAPACITY_UPGRADE=Build more lodges before this upgrade\r\n"
@@ -50,7 +50,7 @@ std::u16string HudGlobalTexts() {
 
 std::u16string HudSectionTexts() {
     return u"\r\n[Statistic]\r\n"
-           u"STATISTICS_TEXT_01=Population %d of %d\r\n"
+           u"STATISTICS_TEXT_01=Population reached %d of %d\r\n"
            u"STATISTICS_TEXT_02=Buildings\r\n"
            u"STATISTICS_TEXT_03=Villagers\r\n"
            u"STATISTICS_TEXT_04=Sciences learned\r\n"

@@ -60,6 +60,8 @@ bool WriteTranslationIni(const Context& ctx) {
         u"no=#NO\r\n"
         u"back=#BACK\r\n"
         u"DEFAULT_PLAYER_NAME=Chieftain\r\n"
+        u"PLAYER_NAME_EMPTY=Type a name first\r\n"
+        u"PLAYER_NAME_REFUSED=That name cannot be used\r\n"
         u"COMICS_PRESS_ANY_KEY=Press any key\r\n"
         u"MENU_MAIN_WELCOME=Welcome, %s!\r\n"
         u"NO_MANA_MESSAGE_TEXT=Not enough mana\r\n"

@@ -32,7 +32,9 @@ protected:
         PeripheryTest::SetUp();
         Write("data/player.ini", kPlayerTestLayout);
         Write("data/player_delete.ini", kPlayerDeleteTestLayout);
-        Write("data/translation.ini", "[GlobalText]\r\nDEFAULT_PLAYER_NAME=Chief\r\n");
+        Write("data/translation.ini",
+              "[GlobalText]\r\nDEFAULT_PLAYER_NAME=Chief\r\nPLAYER_NAME_EMPTY=TYPE A NAME\r\n"
+              "PLAYER_NAME_REFUSED=NOT THAT\r\n");
         boxFont_ = new FontRecord();
         gfx_test::MakePicture(1024, 20, boxFont_);
         std::string metrics = "0 20 224\n";
@@ -104,7 +106,7 @@ protected:
     FontRecord* boxFont_ = nullptr;
 };
 
-TEST_F(PlayerScreenTest, TypedCharactersAreFilteredThroughTheKeyTables) {
+TEST_F(PlayerScreenTest, TypedCharactersAreFilteredAndMadeCapitals) {
     UIMenuPlayer* screen = OpenInEntryMode();
     UIWnd* box = screen->LayoutChild("newname");
     ASSERT_TRUE(Shown(screen, "create"));
@@ -113,9 +115,10 @@ TEST_F(PlayerScreenTest, TypedCharactersAreFilteredThroughTheKeyTables) {
         int32_t typed;
         char16_t kept;  // 0: refused
     } cases[] = {
-        {'a', u'A'},  {'z', u'Z'}, {'Q', u'Q'}, {0xE9, 0xC9},      {0xB8, 0xA8}, {0xFE, 0xDE},
-        {0xC0, 0xC0}, {'7', u'7'}, {'0', u'0'}, {'_', u'_'},       {'!', 0},     {'-', 0},
-        {'.', 0},     {'/', 0},    {0x0439, 0}, {0xE9 + 0x100, 0}, {0x7F, 0},
+        {'a', u'A'},  {'z', u'Z'},  {'Q', u'Q'},  {'7', u'7'},  {'0', u'0'},  {'_', u'_'},  {u'é', u'É'},
+        {u'ë', u'Ë'}, {u'þ', u'Þ'}, {u'à', u'À'}, {u'Ø', u'Ø'}, {u'À', u'À'}, {u'ß', u'ß'}, {u'ÿ', u'ÿ'},
+        {u'×', 0},    {u'÷', 0},    {u'¸', 0},    {u'¨', 0},    {u'Ł', 0},    {u'л', 0},    {u'Й', 0},
+        {u'Ÿ', 0},    {'!', 0},     {'-', 0},     {'.', 0},     {'/', 0},     {0x7F, 0},
     };
     for (const Case& c : cases) {
         box->SetTextA("");
@@ -123,6 +126,98 @@ TEST_F(PlayerScreenTest, TypedCharactersAreFilteredThroughTheKeyTables) {
         EXPECT_EQ(screen->OnChar(c.typed, 0), 1);
         EXPECT_EQ(box->text[0], c.kept) << c.typed;
     }
+}
+
+// A typed name as the box shows it and as the profile keeps it: 8-bit text whose bytes widen to
+// the same letters, in the section of "profile.ini", its main_name and the current player.
+TEST_F(PlayerScreenTest, TypedNamesAreShownAndStoredAsThemselves) {
+    const struct {
+        std::u16string typed;
+        std::u16string shown;
+        std::string stored;  // empty: nothing is created
+    } cases[] = {
+        {u"Zoë Øster", u"ZOË ØSTER", "ZO\xCB \xD8STER"},
+        {u"Åsa Niño", u"ÅSA NIÑO", "\xC5SA NI\xD1O"},
+        {u"Weiß", u"WEIß", "WEI\xDF"},
+        // Letters beyond the 8-bit ones are refused as they are typed.
+        {u"Łucja", u"UCJA", "UCJA"},
+        {u"Лена", u"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.stored));
+        UIMenuPlayer* screen = OpenInEntryMode();
+        for (char16_t ch : c.typed) screen->OnChar(ch, 0);
+        EXPECT_EQ(std::u16string(screen->LayoutChild("newname")->text), c.shown);
+        screen->OnCommand(screen->LayoutChild("create"));
+        if (c.stored.empty()) {
+            EXPECT_EQ(profGetPlayerCount(), 1);
+        } else {
+            EXPECT_EQ(Current(), c.stored);
+            char section[64] = {};
+            profGetPlayerName(1, section, sizeof section);
+            EXPECT_EQ(std::string(section), c.stored);
+            const std::string file = Read(ProfileIniPath());
+            EXPECT_NE(file.find("[" + c.stored + "]\r\n"), std::string::npos);
+            EXPECT_NE(file.find("main_name=" + c.stored + "\r\n"), std::string::npos);
+            // Listed again, the name button shows the letters that were typed.
+            for (int i = 0; i < 20; ++i) root_->Update(25);
+            UIMenuPlayer* listed = Open();
+            UIWnd* button = listed->FindChild(c.stored.c_str());
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(std::u16string(button->text), c.shown);
+        }
+        for (UIWnd* s = root_->FindChild("MENU_PLAYER"); s; s = root_->FindChild("MENU_PLAYER")) root_->RemoveScreen(s);
+    }
+}
+
+TEST_F(PlayerScreenTest, LettersTheNameFontsLackAreRefusedAsTyped) {
+    UIMenuPlayer* screen = OpenInEntryMode();
+    UIWnd* box = screen->LayoutChild("newname");
+    // The box's font without the O with stroke, the list's without the E with diaeresis.
+    fontSetGlyphWidth(box->font, 0xD8, 0);
+    auto* listFont = new FontRecord();
+    gfx_test::MakePicture(1024, 20, listFont);
+    std::string metrics = "0 20 223\n";
+    for (int32_t c = 32; c < 256; ++c)
+        if (c != 0xCB) metrics += std::to_string(c) + " " + std::to_string(4 * (c - 32)) + " 0 4\n";
+    fontParseMetrics(listFont, reinterpret_cast<const uint8_t*>(metrics.data()), static_cast<int32_t>(metrics.size()));
+    grFreeTexture(screen->namesFont);
+    screen->namesFont = listFont;
+    for (char16_t ch : std::u16string(u"Zoë Øster")) screen->OnChar(ch, 0);
+    EXPECT_EQ(std::u16string(box->text), u"ZO STER");
+}
+
+TEST_F(PlayerScreenTest, AnEmptyOrUnusableNameGetsAVisibleReason) {
+    UIMenuPlayer* screen = OpenInEntryMode();
+    UIWnd* box = screen->LayoutChild("newname");
+    UIWnd* create = screen->LayoutChild("create");
+    // The reason's glyphs: drawn above the name box in the reason's colour.
+    auto reasonGlyphs = [&] {
+        int32_t n = 0;
+        for (const DrawnQuad& q : Quads())
+            if ((q.colour & 0xFFFFFF) == 0xFFE49A && q.y2 <= static_cast<float>(box->y) && q.y2 > box->y - 40.0f) ++n;
+        return n;
+    };
+    screen->Draw();
+    EXPECT_EQ(reasonGlyphs(), 0);
+    screen->OnCommand(create);
+    EXPECT_EQ(profGetPlayerCount(), 1);
+    Settle();
+    screen->Draw();
+    EXPECT_EQ(reasonGlyphs(), 11);  // TYPE A NAME: the font draws its blank too
+    // A name ending in a blank cannot be a profile: the other reason.
+    Type(screen, "b ");
+    screen->Draw();
+    EXPECT_EQ(reasonGlyphs(), 0);
+    screen->OnCommand(create);
+    EXPECT_EQ(profGetPlayerCount(), 1);
+    Settle();
+    screen->Draw();
+    EXPECT_EQ(reasonGlyphs(), 8);  // NOT THAT
+    // Back to the list: the reason goes with the typed name.
+    screen->OnCommand(screen->LayoutChild("back"));
+    screen->Draw();
+    EXPECT_EQ(reasonGlyphs(), 0);
 }
 
 TEST_F(PlayerScreenTest, BlanksLengthAndWidthLimitTheName) {
