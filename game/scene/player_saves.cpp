@@ -21,8 +21,6 @@ constexpr const char* kAchivSaveSuffix = "_save_achiv.dat";
 constexpr size_t kPlayerField = 32;
 // Copies of damaged files kept beside a player's file: ".bad", then ".bad2" up to this number.
 constexpr int32_t kKeptCopies = 20;
-// The unsaved notice stays on the screen longer than a warning at the pointer.
-constexpr float kUnsavedNoticeLife = 8.0f;
 constexpr const char* kUnsavedCaption = "Game not saved";
 
 // The player's name as the start of a save file's name; empty for no name or a name that could
@@ -122,10 +120,7 @@ bool CScene::LoadStartSave() {
 
 void CScene::ShowUnsavedNotice(const char* key) {
     PlaySoundOnce("effect_text_bad");
-    auto* notice =
-        new CTextEffect(0, GetScreenWidth() * 0.5f, GetScreenHeight() * 0.5f, FindText(key, "GlobalText", 1));
-    notice->life = kUnsavedNoticeLife;
-    AddEffect(notice);
+    AddEffect(new CNoticeTextEffect(GetScreenWidth() * 0.5f, GetScreenHeight() * 0.4f, FindText(key, "GlobalText", 1)));
 }
 
 void CScene::RefuseGameOnDataFault(const std::string& fileName, int32_t allowStart) {
@@ -216,15 +211,16 @@ void CScene::TellUnsavedOnLeaving() {
     // A later save that went through ends a write failure.
     if (unsaved_ == Unsaved::WriteFailed && !lastSaveFailed_) return;
     unsavedTold_ = true;
+    // Short lines: a box does not wrap its text on every desktop.
     std::string text;
     if (unsaved_ == Unsaved::DataFault)
         text =
-            "The game's data could not be read whole, so this game was not saved. Your saved game was left "
-            "as it is: it loads again once the game's data is whole.";
+            "The game's data could not be read whole,\nso this game was not saved.\n\n"
+            "Your saved game was left as it is:\nit loads again once the game's data is whole.";
     else
-        text = "Your game could not be saved in " + UserDataFolder() +
-               ". Your last save there was left as it is. Check that the folder can be written and that the "
-               "disk has room.";
+        text = "Your game could not be saved in\n" + UserDataFolder() +
+               "\n\nYour last save there was left as it is.\nCheck that the folder can be written\n"
+               "and that the disk has room.";
     ShowMessage(text.c_str(), kUnsavedCaption, 0);
 }
 

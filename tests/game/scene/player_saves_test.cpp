@@ -340,6 +340,14 @@ TEST_F(PlayerSaves, DamagedFilesAreKeptAsideWithoutWritingOverEarlierCopies) {
     }
 }
 
+TEST_F(PlayerSaves, AFolderInPlaceOfTheSaveIsNoEmptySave) {
+    std::filesystem::create_directories(User("bob_save.dat") + "/kept");
+    scene_->LoadGameSave("bob", 1);
+    EXPECT_EQ(map_.worldMarker, 111);
+    EXPECT_FALSE(UserHas("bob_save.dat.bad"));
+    EXPECT_FALSE(Logged("is empty"));
+}
+
 TEST_F(PlayerSaves, ADamagedWorldSaveLeavesTheAchievementFileWhole) {
     const std::string achievements = SaveBytes(777, 0, 0).substr(0, 4);
     Write(User("bob_save_achiv.dat"), achievements);
