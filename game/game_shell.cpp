@@ -102,6 +102,7 @@ void GameShutdown() {
     if (!g_shell.overlay) return;
     if (g_pScene) {
         g_pScene->SaveCurrentGame();
+        g_pScene->TellUnsavedOnLeaving();
         g_pScene->gameLoaded = 0;
         if (SceneWorld()) SceneWorld()->Clear();
         g_pScene->ReleaseResources();

@@ -13,8 +13,8 @@ namespace host {
 std::string AppDataFolder() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && *xdg) {
-        // The system makes the application-data folder when it is missing.
-        MakeFolder(xdg);
+        // The system makes the application-data folder when it is missing, with every level above.
+        MakeFolders(xdg);
         return xdg;
     }
     const char* home = std::getenv("HOME");
@@ -27,9 +27,8 @@ std::string AppDataFolder() {
         base = ".";
     }
     std::string folder = base + "/.local/share";
-    // The parents may be missing on a fresh account; the game creates only its own last level.
-    MakeFolder(base + "/.local");
-    MakeFolder(folder);
+    // The parents may be missing on a fresh account.
+    MakeFolders(folder);
     return folder;
 }
 
@@ -37,6 +36,15 @@ bool MakeFolder(const std::string& path) {
     if (mkdir(path.c_str(), 0755) == 0) return true;
     struct stat st {};
     return errno == EEXIST && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool MakeFolders(const std::string& path) {
+    if (path.empty()) return false;
+    // Each level from the top down; a level that exists already (or that cannot be made while a
+    // later one can, such as "/") does not stop the walk: the answer is whether the whole exists.
+    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
+        if (slash > 0 && path[slash - 1] != '/') MakeFolder(path.substr(0, slash));
+    return MakeFolder(path);
 }
 
 std::string CurrentFolder() {

@@ -7,6 +7,8 @@ namespace host {
 std::string AppDataFolder();
 // Creates the last level of a folder; true when it exists afterwards.
 bool MakeFolder(const std::string& path);
+// Creates every missing level of a folder; true when the whole path is a folder afterwards.
+bool MakeFolders(const std::string& path);
 std::string CurrentFolder();
 bool SetCurrentFolder(const std::string& path);
 // The process's command-line arguments, the program name first.

@@ -114,13 +114,25 @@ void CMap::Init() {
     Records.FillMapIdTable();
     if (CMapControlsHooks* controls = Controls()) controls->RebuildHud();
 
-    const bool described = InitReadDataFile(kInitDescriptionFile, [this](int32_t h) { LoadDescriptions(*this, h); });
+    // Data that does not read whole is the game's fault, never the player's: the scene then leaves
+    // the players' saves as they are.
+    if (g_pScene) g_pScene->ClearGameDataFault();
+    bool whole = false;
+    const bool described = InitReadDataFile(kInitDescriptionFile, [this, &whole](int32_t h) {
+        whole = LoadDescriptions(*this, h) != 0 && g_pScene->ReadWhole(h);
+    });
     if (!described) diagWarning("%s cannot be opened; the world has no descriptions", kInitDescriptionFile);
+    if (!whole && g_pScene) g_pScene->MarkGameDataFault(kInitDescriptionFile);
     Grid.DeleteCells();
     for (int32_t row = 0; row < Grid.MapHeight; ++row)
         for (int32_t col = 0; col < Grid.MapWidth; ++col) Grid.Cells.Add(new CMapEllement(col, row));
-    if (!InitReadDataFile(kInitStartSave, [this](int32_t h) { LoadState(h); }))
+    whole = false;
+    if (!InitReadDataFile(kInitStartSave, [this, &whole](int32_t h) {
+            LoadState(h);
+            whole = g_pScene->ReadWhole(h);
+        }))
         diagWarning("%s cannot be opened; the world starts on a blank grid", kInitStartSave);
+    if (!whole && g_pScene) g_pScene->MarkGameDataFault(kInitStartSave);
 
     Stats.ArtifactCount = Stats.ResearchedBeyondFive = Stats.BuiltBuildingCount = Stats.RoadCellCount =
         Stats.RevoltActive = 0;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/core/text_utils.h"
+#include "engine/files/file_log.h"
 #include "engine/files/ini_cache.h"
 #include "host/user_dir.h"
 
@@ -40,7 +41,10 @@ void InitProfilePaths() {
     const char* value = iniGetString("game.ini", "main", "path", "");
     if (!value || !*value) value = iniGetString("game.ini", "main", "name", "");
     g_settings.userFolder = host::AppDataFolder() + "/" + UserFolderName(value);
-    host::MakeFolder(g_settings.userFolder);
+    // Every missing level is made; a folder that cannot be made shows when a save fails.
+    if (!host::MakeFolders(g_settings.userFolder))
+        filesLog("%s: the user data folder cannot be made; saves and settings cannot be kept",
+                 g_settings.userFolder.c_str());
     g_settings.profile = g_settings.userFolder + "/profile.ini";
     g_settings.scores = g_settings.userFolder + "/scores.ini";
     g_settings.profGame = g_settings.userFolder + "/profgame.ini";

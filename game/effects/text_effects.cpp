@@ -31,8 +31,8 @@ const char16_t* CTextEffect::Text() const {
     return g_pScene ? g_pScene->GetText(textIndex) : nullptr;
 }
 
-void CTextEffect::FitInto(float boxWidth, float boxHeight) {
-    scale = 0.7f;
+void CTextEffect::FitInto(float boxWidth, float boxHeight, float largest) {
+    scale = largest;
     const char16_t* text = Text();
     if (!text) {
         finished = 1;
@@ -55,6 +55,24 @@ CEffect* CTextEffect::Clone() {
     auto* copy =
         line.empty() ? new CTextEffect(mapRelative, x, y, textIndex) : new CTextEffect(mapRelative, x, y, line);
     copy->textIndex = textIndex;
+    copy->CopyFloating(*this);
+    copy->scale = scale;
+    return copy;
+}
+
+namespace {
+constexpr float kNoticeLife = 8.0f;
+constexpr float kNoticeRiseSpeed = 8.0f;
+}  // namespace
+
+CNoticeTextEffect::CNoticeTextEffect(float px, float py, int32_t text) : CTextEffect(0, px, py, text) {
+    life = kNoticeLife;
+    vy = -kNoticeRiseSpeed;
+    FitInto(static_cast<float>(ScaleXInt(900)), static_cast<float>(ScaleYInt(60)), 1.6f);
+}
+
+CEffect* CNoticeTextEffect::Clone() {
+    auto* copy = new CNoticeTextEffect(x, y, textIndex);
     copy->CopyFloating(*this);
     copy->scale = scale;
     return copy;

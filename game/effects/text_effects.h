@@ -20,14 +20,23 @@ public:
     std::u16string line;  // shown instead of the registered text when not empty
 
 protected:
-    // Fits the scale into the box; finishes the effect when the text is missing.
-    void FitInto(float boxWidth, float boxHeight);
+    // Fits the scale, from the largest one, into the box; finishes the effect when the text is
+    // missing.
+    void FitInto(float boxWidth, float boxHeight, float largest = 0.7f);
 };
 
 // The same in a smaller box.
 class CSmallTextEffect : public CTextEffect {
 public:
     CSmallTextEffect(int32_t mapRelative, float x, float y, int32_t textIndex);
+    CEffect* Clone() override;
+};
+
+// A notice in the middle of the screen that the player must not miss: larger than a warning and
+// longer on the screen.
+class CNoticeTextEffect : public CTextEffect {
+public:
+    CNoticeTextEffect(float x, float y, int32_t textIndex);
     CEffect* Clone() override;
 };
 

@@ -1,10 +1,13 @@
 #include <cstring>
 #include <string>
 
+#include "engine/files/disk_files.h"
 #include "engine/files/file_log.h"
 #include "engine/files/file_object.h"
 #include "engine/files/profiles.h"
 #include "engine/files/settings.h"
+#include "engine/platform/window.h"
+#include "game/effects/text_effects.h"
 #include "game/scene/scene.h"
 #include "game/scene/scene_world.h"
 
@@ -16,6 +19,9 @@ constexpr const char* kSaveSuffix = "_save.dat";
 constexpr const char* kAchivSaveSuffix = "_save_achiv.dat";
 // The current player's setting is read into a field of this size: names keep at most 31 bytes.
 constexpr size_t kPlayerField = 32;
+// Copies of damaged files kept beside a player's file: ".bad", then ".bad2" up to this number.
+constexpr int32_t kKeptCopies = 20;
+constexpr const char* kUnsavedCaption = "Game not saved";
 
 // The player's name as the start of a save file's name; empty for no name or a name that could
 // leave the user data folder or break the file name, which acts as no name.
@@ -28,49 +34,153 @@ std::string SaveFilePrefix(const char* player) {
     return player;
 }
 
-// A read past the file's end, or a count the file cannot hold, means the save is damaged.
-bool SaveReadFailed(CScene* scene, int32_t handle, bool damagedCount) {
-    const c_File* file = scene->FindFile(handle);
-    return damagedCount || (file && file->HasError());
+// The bytes of a file directly in the user data folder; false when it does not open.
+bool ReadUserFile(const std::string& name, std::string* bytes) {
+    std::FILE* f = profOpenFile(name.c_str(), 1);
+    if (!f) return false;
+    const int32_t n = fileSize(f);
+    bytes->assign(static_cast<size_t>(n > 0 ? n : 0), '\0');
+    const int32_t got = n > 0 ? fileRead(f, bytes->data(), n) : 0;
+    fileClose(f);
+    return got == static_cast<int32_t>(bytes->size());
 }
 
-// Keeps a damaged player file beside itself as its name plus ".bad" and closes it.
-void KeepDamagedSave(CScene* scene, int32_t handle, const std::string& fileName) {
-    filesLog("%s: the save ends early or is damaged; kept as %s.bad", fileName.c_str(), fileName.c_str());
-    if (c_File* file = scene->FindFile(handle)) file->SaveAs((fileName + ".bad").c_str(), 1);
-    scene->CloseFile(handle);
+// A player file that is there but holds no byte: damaged, not missing.
+bool UserFileIsEmpty(const std::string& name) {
+    std::string bytes;
+    return ReadUserFile(name, &bytes) && bytes.empty();
+}
+
+bool WriteUserFile(const std::string& name, const std::string& bytes) {
+    if (!bytes.empty()) return profWriteFile(bytes.data(), static_cast<int32_t>(bytes.size()), name.c_str()) != 0;
+    std::FILE* f = profOpenFile(name.c_str(), 2);
+    return f && fileClose(f) != 0;
+}
+
+// Keeps the bytes of a damaged player file beside it as its name plus ".bad" (".bad2", ".bad3"
+// ... when an earlier copy holds other bytes: no copy is ever written over). An earlier copy of
+// the same bytes is enough. The name kept under; empty when no copy could be written.
+std::string KeepAside(const std::string& fileName, const std::string& bytes) {
+    for (int32_t k = 1; k <= kKeptCopies; ++k) {
+        const std::string aside = fileName + ".bad" + (k > 1 ? std::to_string(k) : std::string());
+        std::string earlier;
+        if (ReadUserFile(aside, &earlier)) {
+            if (earlier == bytes) return aside;
+            continue;
+        }
+        return WriteUserFile(aside, bytes) ? aside : std::string();
+    }
+    return std::string();
+}
+
+// One log line for a damaged player file and the copy kept of it; false when none could be kept.
+bool KeepDamagedFile(const std::string& fileName, const std::string& bytes) {
+    const std::string aside = KeepAside(fileName, bytes);
+    const char* how = bytes.empty() ? "is empty" : "ends early or is damaged";
+    if (aside.empty()) {
+        filesLog("%s: the save %s; no copy of it could be kept", fileName.c_str(), how);
+        return false;
+    }
+    filesLog("%s: the save %s; kept as %s", fileName.c_str(), how, aside.c_str());
+    return true;
+}
+
+std::string FileBytes(const c_File* file) {
+    if (!file || !file->Data() || file->Size() <= 0) return std::string();
+    return std::string(reinterpret_cast<const char*>(file->Data()), static_cast<size_t>(file->Size()));
 }
 
 }  // namespace
 
+int32_t CScene::ReadWhole(int32_t handle) {
+    const c_File* file = FindFile(handle);
+    return file && !file->HasError() && !damagedRead_ ? 1 : 0;
+}
+
+void CScene::MarkGameDataFault(const char* file) {
+    if (!dataFault_)
+        filesLog(
+            "%s cannot be read whole: the game's data is at fault; the players' saves are left as they are "
+            "and nothing is saved in this run",
+            file ? file : "the game's data");
+    dataFault_ = true;
+}
+
+void CScene::ClearGameDataFault() { dataFault_ = false; }
+
+bool CScene::LoadStartSave() {
+    const int32_t handle = OpenFile(kStartSave, 1, 0);
+    if (handle <= 0) return false;
+    if (SceneWorld()) SceneWorld()->LoadState(handle);
+    const bool whole = ReadWhole(handle) != 0;
+    if (!whole) filesLog("%s: the start save ends early or is damaged", kStartSave);
+    CloseFile(handle);
+    return whole;
+}
+
+void CScene::ShowUnsavedNotice(const char* key) {
+    PlaySoundOnce("effect_text_bad");
+    AddEffect(new CNoticeTextEffect(GetScreenWidth() * 0.5f, GetScreenHeight() * 0.4f, FindText(key, "GlobalText", 1)));
+}
+
+void CScene::RefuseGameOnDataFault(const std::string& fileName, int32_t allowStart) {
+    gameLoaded = 0;
+    unsaved_ = Unsaved::DataFault;
+    filesLog("%s: left as it is; this game is not saved while the game's data is at fault", fileName.c_str());
+    if (allowStart) LoadStartSave();
+    ShowUnsavedNotice("DATA_FAULT_MESSAGE_TEXT");
+}
+
+int32_t CScene::LoadDamagedGameSave(const char* player, const std::string& fileName, const std::string& bytes,
+                                    int32_t allowStart) {
+    // No half-read world stays behind to be saved over the player's file.
+    if (SceneWorld()) SceneWorld()->Clear();
+    ClearProgressScreens();
+    // The player's file is only damaged when the game's own start save reads; otherwise the data
+    // of the game does not fit the save, and the save is not touched.
+    if (!LoadStartSave()) {
+        MarkGameDataFault(kStartSave);
+        RefuseGameOnDataFault(fileName, 0);
+        return 1;
+    }
+    if (!KeepDamagedFile(fileName, bytes)) {
+        // With no copy kept, the damaged file stays as it is: nothing is saved over it.
+        gameLoaded = 0;
+        unsaved_ = Unsaved::WriteFailed;
+        lastSaveFailed_ = true;
+        ShowUnsavedNotice("SAVE_FAILED_MESSAGE_TEXT");
+    }
+    if (!allowStart && SceneWorld()) SceneWorld()->Clear();
+    // The achievement progress has its own file, untouched by the damage: it replaces the start
+    // save's, so the next save writes it back as it was.
+    LoadAchievements(player);
+    return 1;
+}
+
 int32_t CScene::LoadGameSave(const char* player, int32_t allowStart) {
     const std::string prefix = SaveFilePrefix(player);
     if (!prefix.empty()) {
-        gameLoaded = 1;
         const std::string fileName = prefix + kSaveSuffix;
+        if (dataFault_) {
+            RefuseGameOnDataFault(fileName, allowStart);
+            return 1;
+        }
+        gameLoaded = 1;
         const int32_t handle = OpenFile(fileName.c_str(), 1, 1);
         if (handle > 0) {
-            damagedRead_ = false;
             if (SceneWorld()) SceneWorld()->LoadState(handle);
-            if (!SaveReadFailed(this, handle, damagedRead_)) {
+            if (ReadWhole(handle)) {
                 CloseFile(handle);
                 return 1;
             }
-            KeepDamagedSave(this, handle, fileName);
-            // No half-read world stays behind to be saved over the player's file.
-            if (SceneWorld()) SceneWorld()->Clear();
-            ClearProgressScreens();
+            const std::string bytes = FileBytes(FindFile(handle));
+            CloseFile(handle);
+            return LoadDamagedGameSave(player, fileName, bytes, allowStart);
         }
+        if (UserFileIsEmpty(fileName)) return LoadDamagedGameSave(player, fileName, std::string(), allowStart);
     }
     if (!allowStart) return 1;
-    const int32_t handle = OpenFile(kStartSave, 1, 0);
-    if (handle > 0) {
-        damagedRead_ = false;
-        if (SceneWorld()) SceneWorld()->LoadState(handle);
-        if (SaveReadFailed(this, handle, damagedRead_))
-            filesLog("%s: the start save ends early or is damaged", kStartSave);
-        CloseFile(handle);
-    }
+    LoadStartSave();
     return 1;
 }
 
@@ -78,19 +188,40 @@ int32_t CScene::SaveGameFiles(const char* player) {
     if (gameLoaded != 1) return 1;
     const std::string prefix = SaveFilePrefix(player);
     if (prefix.empty()) return 1;
-    // Each file reaches the disk whole when it is closed (a temporary file, then a rename). A world
-    // its save cannot hold leaves the player's last save as it is.
-    int32_t handle = SceneWorld() && !SceneWorld()->CanSaveState() ? 0 : OpenFile((prefix + kSaveSuffix).c_str(), 2, 1);
-    if (handle > 0) {
-        if (SceneWorld()) SceneWorld()->SaveState(handle);
-        CloseFile(handle);
+    // Each file reaches the disk whole when it is closed (a temporary file, then a rename), or not
+    // at all. A world its save cannot hold leaves the player's last save as it is.
+    bool saved = !SceneWorld() || SceneWorld()->CanSaveState();
+    if (saved) {
+        const int32_t handle = OpenFile((prefix + kSaveSuffix).c_str(), 2, 1);
+        if (handle > 0 && SceneWorld()) SceneWorld()->SaveState(handle);
+        saved = handle > 0 && CloseFile(handle);
     }
-    handle = OpenFile((prefix + kAchivSaveSuffix).c_str(), 2, 1);
-    if (handle > 0) {
-        if (SceneWorld()) SceneWorld()->SaveAchivProgress(handle);
-        CloseFile(handle);
-    }
-    return 1;
+    const int32_t handle = OpenFile((prefix + kAchivSaveSuffix).c_str(), 2, 1);
+    if (handle > 0 && SceneWorld()) SceneWorld()->SaveAchivProgress(handle);
+    saved = handle > 0 && CloseFile(handle) && saved;
+    lastSaveFailed_ = !saved;
+    if (saved) return 1;
+    unsaved_ = Unsaved::WriteFailed;
+    ShowUnsavedNotice("SAVE_FAILED_MESSAGE_TEXT");
+    return 0;
+}
+
+void CScene::TellUnsavedOnLeaving() {
+    if (unsavedTold_ || unsaved_ == Unsaved::None) return;
+    // A later save that went through ends a write failure.
+    if (unsaved_ == Unsaved::WriteFailed && !lastSaveFailed_) return;
+    unsavedTold_ = true;
+    // Short lines: a box does not wrap its text on every desktop.
+    std::string text;
+    if (unsaved_ == Unsaved::DataFault)
+        text =
+            "The game's data could not be read whole,\nso this game was not saved.\n\n"
+            "Your saved game was left as it is:\nit loads again once the game's data is whole.";
+    else
+        text = "Your game could not be saved in\n" + UserDataFolder() +
+               "\n\nYour last save there was left as it is.\nCheck that the folder can be written\n"
+               "and that the disk has room.";
+    ShowMessage(text.c_str(), kUnsavedCaption, 0);
 }
 
 namespace {
@@ -115,17 +246,20 @@ int32_t LoadAchievements(const char* player) {
         const int32_t handle = scene->OpenFile(fileName.c_str(), 1, 1);
         if (handle > 0) {
             SceneWorld()->LoadAchivProgress(handle);
-            if (!SaveReadFailed(scene, handle, false)) {
-                scene->CloseFile(handle);
-                return 1;
-            }
-            KeepDamagedSave(scene, handle, fileName);
+            const bool whole = scene->ReadWhole(handle) != 0;
+            const std::string bytes = whole ? std::string() : FileBytes(scene->FindFile(handle));
+            scene->CloseFile(handle);
+            if (whole) return 1;
+            // With the game's data at fault the file may well be sound: it is left as it is.
+            if (!scene->GameDataFault()) KeepDamagedFile(fileName, bytes);
+        } else if (UserFileIsEmpty(fileName) && !scene->GameDataFault()) {
+            KeepDamagedFile(fileName, std::string());
         }
     }
     const int32_t handle = scene->OpenFile(kStartAchivSave, 1, 0);
     if (handle > 0) {
         SceneWorld()->LoadAchivProgress(handle);
-        if (SaveReadFailed(scene, handle, false)) filesLog("%s: the start file ends early", kStartAchivSave);
+        if (!scene->ReadWhole(handle)) filesLog("%s: the start file ends early", kStartAchivSave);
         scene->CloseFile(handle);
     }
     return 1;

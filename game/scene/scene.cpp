@@ -58,6 +58,9 @@ void CScene::Clear() {
     DeleteAllAndClear(menus);
     DeleteAllAndClear(effects);
     DeleteRegistries();
+    // What the run knew of its saves goes with the rest.
+    dataFault_ = lastSaveFailed_ = unsavedTold_ = false;
+    unsaved_ = Unsaved::None;
 }
 
 void CScene::DeleteRegistries() {

@@ -162,18 +162,35 @@ public:
     int32_t OpenFile(const char* path, int32_t mode, int32_t userFolder);
     void ReadFile(int32_t handle, void* destination, int32_t count);
     void WriteFile(int32_t handle, const void* source, int32_t count);
-    // A file opened for writing reaches the disk now.
-    void CloseFile(int32_t handle);
+    // A file opened for writing reaches the disk now. 1 when the file was closed (and, opened for
+    // writing, written); 0 when its write failed or no open file has the handle.
+    int32_t CloseFile(int32_t handle);
     c_File* FindFile(int32_t handle);
     int32_t OpenFileCount() const { return files.count; }
 
     // --- Player saves (player_saves.cpp) ---
+    // A damaged save is kept aside under a name of its own and the start save takes its place; a
+    // save the game's own data cannot read is left as it is and the game is not saved. 1.
     int32_t LoadGameSave(const char* player, int32_t allowStart);
+    // 1 when both files were written, or nothing was to be saved; 0 when a file could not be
+    // written (the player's last file stays and the player sees a notice).
     int32_t SaveGameFiles(const char* player);
     int32_t LoadCurrentGame(int32_t allowStart);
     int32_t SaveCurrentGame();
+    // Where the player leaves the game: a game that was not kept (a failed save, or data that kept
+    // the game from saving) is told in a message box, once in a run.
+    void TellUnsavedOnLeaving();
     // A reader found the file it reads damaged (the loader of a player's save then keeps it aside).
     void MarkReadDamaged() { damagedRead_ = true; }
+    // 1 when the reads through the handle stayed within the file and no reader marked it damaged
+    // since it was opened.
+    int32_t ReadWhole(int32_t handle);
+    // The game's own data (the description file or the start save) cannot be read whole: for the
+    // rest of the run the players' files are not kept aside, and no game is saved.
+    void MarkGameDataFault(const char* file);
+    void ClearGameDataFault();
+    bool GameDataFault() const { return dataFault_; }
+    bool LastSaveFailed() const { return lastSaveFailed_; }
 
     int32_t gameLoaded = 0;         // a game was loaded for the current player and will be saved
     int32_t levelReloadNeeded = 1;  // read and cleared by the main menu's play button
@@ -204,8 +221,23 @@ private:
     TArray<C_Texture*> textures;
     TArray<int32_t> textureIndex;
     TArray<CFont*> fonts;
-    // Set by a notice list whose count cannot be right for the bytes left in its file.
+    // Set by a notice list whose count cannot be right for the bytes left in its file; cleared
+    // when a file is opened for reading.
     bool damagedRead_ = false;
+
+    // Player saves: why the current game is not kept, and whether the player was told at leaving.
+    enum class Unsaved { None, DataFault, WriteFailed };
+    // Reads "data\start_save.dat" into the world; false when it does not open or read whole.
+    bool LoadStartSave();
+    // The rising notice in the middle of the screen, with the warning sound.
+    void ShowUnsavedNotice(const char* key);
+    void RefuseGameOnDataFault(const std::string& fileName, int32_t allowStart);
+    int32_t LoadDamagedGameSave(const char* player, const std::string& fileName, const std::string& bytes,
+                                int32_t allowStart);
+    bool dataFault_ = false;
+    bool lastSaveFailed_ = false;
+    bool unsavedTold_ = false;
+    Unsaved unsaved_ = Unsaved::None;
 };
 
 extern CScene* g_pScene;

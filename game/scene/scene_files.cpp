@@ -8,6 +8,7 @@ int32_t CScene::OpenFile(const char* path, int32_t mode, int32_t userFolder) {
         return 0;
     }
     files.Add(file);
+    if (mode == 1) damagedRead_ = false;
     return file->Handle();
 }
 
@@ -26,13 +27,15 @@ void CScene::WriteFile(int32_t handle, const void* source, int32_t count) {
     if (c_File* file = FindFile(handle)) file->WriteBytes(source, count);
 }
 
-void CScene::CloseFile(int32_t handle) {
-    if (handle <= 0) return;
+int32_t CScene::CloseFile(int32_t handle) {
+    if (handle <= 0) return 0;
     for (int32_t i = 0; i < files.count; ++i) {
         if (!files[i] || files[i]->Handle() != handle) continue;
-        // The destructor closes the file; one opened for writing reaches the disk now.
+        // A file opened for writing reaches the disk now.
+        const int32_t written = files[i]->Close();
         delete files[i];
         files.RemoveAt(i);
-        return;
+        return written;
     }
+    return 0;
 }

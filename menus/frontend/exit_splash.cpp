@@ -40,6 +40,7 @@ int32_t MenuExit::Update(int32_t ms) {
             // The cleared flag keeps the shutdown from saving a second time.
             if (g_pScene) {
                 g_pScene->SaveCurrentGame();
+                g_pScene->TellUnsavedOnLeaving();
                 g_pScene->gameLoaded = 0;
             }
             if (g_pMap) g_pMap->Clear();

@@ -61,7 +61,10 @@ int32_t UIMenuGame::OnCommand(UIWnd* sender) {
     }
     if (CompareNoCase(sender->name, "Exit") == 0) {
         fadeState = 3;
-        if (g_pScene) g_pScene->SaveCurrentGame();
+        if (g_pScene) {
+            g_pScene->SaveCurrentGame();
+            g_pScene->TellUnsavedOnLeaving();
+        }
         root->AddScreen(new UIMenuMain());
         return 1;
     }

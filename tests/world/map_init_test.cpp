@@ -139,6 +139,26 @@ TEST_F(MapInitTest, WithoutStartSaveTheBlankGridIsPreparedWithOneHud) {
     EXPECT_EQ(map_.Records.MapIdTable.count, 500);
 }
 
+TEST_F(MapInitTest, DataThatDoesNotReadWholeIsTheGamesFault) {
+    const struct {
+        const char* what;
+        void (*spoil)();
+        bool fault;
+    } cases[] = {
+        {"whole data", [] {}, false},
+        {"no description file", [] { std::remove("data/description.dat"); }, true},
+        {"a cut description file", [] { std::filesystem::resize_file("data/description.dat", 3); }, true},
+        {"no start save", [] { std::remove("data/start_save.dat"); }, true},
+        {"a cut start save", [] { std::filesystem::resize_file("data/start_save.dat", 20); }, true},
+    };
+    for (const auto& c : cases) {
+        WriteDataFiles(true);
+        c.spoil();
+        map_.Init();
+        EXPECT_EQ(scene_->GameDataFault(), c.fault) << c.what;
+    }
+}
+
 TEST_F(MapInitTest, HintAreaFollowsTheWholeScreenRatios) {
     struct Case {
         int32_t w, h, left, top, right, bottom;

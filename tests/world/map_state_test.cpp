@@ -331,10 +331,11 @@ TEST_F(MapStateTest, DamagedSavesLeaveABlankPreparedGridAndTellTheScene) {
         EXPECT_NE(map_.Scenery.CloudLayer, nullptr) << cut;
     }
     // A map width the cells do not fill (byte 38 of the header) reaches the
-    // player's save path, which keeps the file aside.
+    // player's save path, which keeps the file aside: the game's own start save reads.
     std::string wide = bytes;
     wide[38] = 4;
     Write("pat_save.dat", wide);
+    Write("data/start_save.dat", bytes);
     logs().clear();
     scene_->LoadGameSave("pat", 0);
     EXPECT_TRUE(Logged("12 cells for a map of 4 x 4"));

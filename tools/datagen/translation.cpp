@@ -71,6 +71,8 @@ bool WriteTranslationIni(const Context& ctx) {
         u"CANT_DESTROY_MESSAGE_TEXT=This cannot be pulled down\r\n"
         u"CANT_DESTROY_LAST_HOUSE_MESSAGE_TEXT=The last builders' house stays\r\n"
         u"NO_BUILDER_MESSAGE_TEXT=No free builder\r\n"
+        u"SAVE_FAILED_MESSAGE_TEXT=Your game could not be saved\r\n"
+        u"DATA_FAULT_MESSAGE_TEXT=Game data damaged: this game is not saved\r\n"
         u"SHOP_MENU_BTN_HINT_NO_CITY_HALL1=Build a city hall first\r\n"
         u"SHOP_MENU_BTN_HINT_NO_POPULATION1=It needs a village of %d people\r\n"
         u"LOW_UNIT_CAPACITY_BUILD1=Build more lodges first\r\n"

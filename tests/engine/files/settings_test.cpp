@@ -33,6 +33,26 @@ TEST_F(Settings, UserFolderComesFromPathOrName) {
     EXPECT_EQ(std::u16string(wide).size(), UserDataFolder().size());
 }
 
+TEST_F(Settings, EveryMissingLevelOfTheUserFolderIsMade) {
+    // An application-data folder several levels deep that does not exist yet: all of it is made,
+    // and a save written there is kept.
+    setenv("XDG_DATA_HOME", (dir_ + "/fresh/home/.local/share").c_str(), 1);
+    InitProfilePaths();
+    EXPECT_EQ(UserDataFolder(), dir_ + "/fresh/home/.local/share/Kinhold");
+    EXPECT_TRUE(std::filesystem::is_directory(UserDataFolder()));
+    EXPECT_EQ(profWriteFile("abc", 3, "bob_save.dat"), 1);
+    EXPECT_EQ(Read(UserDataFolder() + "/bob_save.dat"), "abc");
+
+    // A file standing where the game's folder should be: the folder cannot be made, and says so.
+    std::filesystem::create_directories(dir_ + "/other");
+    Write(dir_ + "/other/Kinhold", "x");
+    setenv("XDG_DATA_HOME", (dir_ + "/other").c_str(), 1);
+    Logs().clear();
+    InitProfilePaths();
+    EXPECT_TRUE(Logged("the user data folder cannot be made"));
+    EXPECT_EQ(profWriteFile("abc", 3, "bob_save.dat"), 0);
+}
+
 TEST_F(Settings, ProfgameOverridesGameIni) {
     const struct {
         const char* game;

@@ -1,5 +1,9 @@
 #include "tests/engine/files/user_folder_fixture.h"
 
+#include <algorithm>
+#include <csignal>
+#include <sys/resource.h>
+
 #include "game/scene/progress_screen.h"
 #include "game/scene/scene.h"
 #include "world/map.h"
@@ -11,7 +15,9 @@ namespace {
 class MarkerMap : public CMap {
 public:
     void Clear() override { ++clears; }
+    // Like the world's, a loaded state puts the achievement progress back to what the file holds.
     void LoadState(int32_t handle) override {
+        achivMarker = 0;
         worldMarker = ReadMarker(handle);
         g_pScene->LoadProgressScreens(handle);
     }
@@ -242,17 +248,184 @@ TEST_F(PlayerSaves, NewPlayersGetCopiesOfTheStartFiles) {
     EXPECT_EQ(UserFileCount(), 2);
 }
 
-TEST_F(PlayerSaves, AFailedWriteKeepsWhatWasThereAndNamesTheFile) {
+// What the player is told in a message box when leaving the game: the box's text, empty for none.
+std::string BoxAtLeaving(CScene* scene) {
+    testing::internal::CaptureStderr();
+    scene->TellUnsavedOnLeaving();
+    const std::string out = testing::internal::GetCapturedStderr();
+    return out.find("[Game not saved]") != std::string::npos ? out : std::string();
+}
+
+TEST_F(PlayerSaves, TheGamesOwnDataAtFaultLeavesThePlayersFilesAsTheyAre) {
+    const struct {
+        const char* what;
+        bool faultAtStartUp;  // the description file or the start save did not read at start-up
+        int32_t playerBytes;  // of the player's world save (a marker and an empty notice list: 8)
+    } cases[] = {
+        {"the data failed at start-up", true, 8},
+        {"the data failed at start-up, the save reads short with it", true, 6},
+        {"neither the player's save nor the start save reads", false, 6},
+    };
+    for (const auto& c : cases) {
+        scene_->Clear();
+        Logs().clear();
+        const std::string world = SaveBytes(888, 0, 0).substr(0, c.playerBytes);
+        const std::string achievements = SaveBytes(999, 0, 0).substr(0, 4);
+        Write(User("bob_save.dat"), world);
+        Write(User("bob_save_achiv.dat"), achievements);
+        Write("data/start_save.dat", SaveBytes(111, 0, 0).substr(0, 6));
+        if (c.faultAtStartUp) scene_->MarkGameDataFault("data\\description.dat");
+
+        // A start of the game: the achievement progress, Play, an autosave, the way out.
+        LoadAchievements("bob");
+        const int32_t effects = scene_->EffectCount();
+        scene_->LoadGameSave("bob", 1);
+        EXPECT_EQ(scene_->gameLoaded, 0) << c.what;
+        EXPECT_EQ(scene_->EffectCount(), effects + 1) << c.what << ": the notice in the game";
+        map_.worldMarker = 5;
+        map_.achivMarker = 6;
+        EXPECT_EQ(scene_->SaveGameFiles("bob"), 1) << c.what;
+        EXPECT_NE(BoxAtLeaving(scene_).find("data"), std::string::npos) << c.what;
+        EXPECT_TRUE(BoxAtLeaving(scene_).empty()) << c.what << ": one box in a run";
+
+        EXPECT_EQ(Read(User("bob_save.dat")), world) << c.what;
+        EXPECT_EQ(Read(User("bob_save_achiv.dat")), achievements) << c.what;
+        EXPECT_EQ(UserFileCount(), 2) << c.what << ": no copy kept aside";
+        EXPECT_TRUE(Logged("at fault")) << c.what;
+
+        // With the data whole again the same save loads as before.
+        scene_->Clear();
+        Write("data/start_save.dat", SaveBytes(111, 0, 0));
+        if (c.playerBytes == 8) {
+            scene_->LoadGameSave("bob", 1);
+            EXPECT_EQ(map_.worldMarker, 888) << c.what;
+            EXPECT_EQ(scene_->gameLoaded, 1) << c.what;
+        }
+    }
+}
+
+TEST_F(PlayerSaves, DamagedFilesAreKeptAsideWithoutWritingOverEarlierCopies) {
+    const std::string damaged = SaveBytes(444, 2, 0).substr(0, 6);
+    const struct {
+        const char* what;
+        std::string save;         // the player's world save
+        std::string earlierCopy;  // what "bob_save.dat.bad" holds before ("-" for nothing)
+        const char* keptAs;       // the copy of the save afterwards
+    } cases[] = {
+        {"a first damaged save", damaged, "-", "bob_save.dat.bad"},
+        {"an earlier copy of other bytes", damaged, "older", "bob_save.dat.bad2"},
+        {"an earlier copy of the same bytes", damaged, damaged, "bob_save.dat.bad"},
+        {"an empty save", "", "-", "bob_save.dat.bad"},
+        {"an empty save and an earlier copy", "", "older", "bob_save.dat.bad2"},
+    };
+    for (const auto& c : cases) {
+        for (const char* aside : {"bob_save.dat.bad", "bob_save.dat.bad2"}) std::filesystem::remove(User(aside));
+        Logs().clear();
+        Write(User("bob_save.dat"), c.save);
+        if (c.earlierCopy != "-") Write(User("bob_save.dat.bad"), c.earlierCopy);
+        scene_->LoadGameSave("bob", 1);
+        EXPECT_EQ(map_.worldMarker, 111) << c.what;
+        EXPECT_EQ(scene_->gameLoaded, 1) << c.what;
+        ASSERT_TRUE(UserHas(c.keptAs)) << c.what;
+        EXPECT_EQ(Read(User(c.keptAs)), c.save) << c.what;
+        if (c.earlierCopy != "-") {
+            EXPECT_EQ(Read(User("bob_save.dat.bad")), c.earlierCopy) << c.what;
+        }
+        // One line tells of it (a read past the end may add its own).
+        EXPECT_EQ(std::count_if(Logs().begin(), Logs().end(),
+                                [](const std::string& l) { return l.find("bob_save.dat: the save") == 0; }),
+                  1)
+            << c.what;
+        EXPECT_TRUE(Logged(std::string("kept as ") + c.keptAs)) << c.what;
+    }
+}
+
+TEST_F(PlayerSaves, AFolderInPlaceOfTheSaveIsNoEmptySave) {
+    std::filesystem::create_directories(User("bob_save.dat") + "/kept");
+    scene_->LoadGameSave("bob", 1);
+    EXPECT_EQ(map_.worldMarker, 111);
+    EXPECT_FALSE(UserHas("bob_save.dat.bad"));
+    EXPECT_FALSE(Logged("is empty"));
+}
+
+TEST_F(PlayerSaves, ADamagedWorldSaveLeavesTheAchievementFileWhole) {
+    const std::string achievements = SaveBytes(777, 0, 0).substr(0, 4);
+    Write(User("bob_save_achiv.dat"), achievements);
+    for (const std::string& save : {SaveBytes(444, 2, 0).substr(0, 6), std::string()}) {
+        Write(User("bob_save.dat"), save);
+        LoadAchievements("bob");
+        scene_->LoadGameSave("bob", 1);
+        EXPECT_EQ(map_.worldMarker, 111);
+        EXPECT_EQ(map_.achivMarker, 777);
+        scene_->SaveGameFiles("bob");
+        EXPECT_EQ(Read(User("bob_save_achiv.dat")), achievements) << save.size();
+        EXPECT_EQ(Read(User("bob_save.dat")).substr(0, 4), SaveBytes(111, 0, 0).substr(0, 4));
+    }
+}
+
+// The process's limit on the size of the files it writes, kept while a test lowers it.
+rlimit& FileSizeLimit() {
+    static rlimit limit{};
+    return limit;
+}
+
+TEST_F(PlayerSaves, ASaveThatCannotBeWrittenIsShownAndKeepsTheLastOne) {
+    const struct {
+        const char* what;
+        void (*fail)(const std::string& folder);
+        void (*undo)(const std::string& folder);
+    } cases[] = {
+        // A folder standing where the achievement file goes cannot be replaced by a file.
+        {"a folder in the way",
+         [](const std::string& folder) { std::filesystem::create_directories(folder + "/bob_save_achiv.dat/kept"); },
+         [](const std::string& folder) { std::filesystem::remove_all(folder + "/bob_save_achiv.dat"); }},
+        // No byte more fits on the disk (a limit on the size of files the process writes).
+        {"a full disk",
+         [](const std::string&) {
+             std::signal(SIGXFSZ, SIG_IGN);
+             getrlimit(RLIMIT_FSIZE, &FileSizeLimit());
+             rlimit none = FileSizeLimit();
+             none.rlim_cur = 0;
+             setrlimit(RLIMIT_FSIZE, &none);
+         },
+         [](const std::string&) {
+             setrlimit(RLIMIT_FSIZE, &FileSizeLimit());
+             std::signal(SIGXFSZ, SIG_DFL);
+         }},
+    };
+    for (const auto& c : cases) {
+        scene_->Clear();
+        Logs().clear();
+        const std::string lastWorld = SaveBytes(7, 0, 0);
+        Write(User("bob_save.dat"), lastWorld);
+        std::filesystem::remove_all(User("bob_save_achiv.dat"));
+        scene_->LoadGameSave("bob", 0);
+        map_.worldMarker = 9;
+        c.fail(UserDataFolder());
+        const int32_t effects = scene_->EffectCount();
+        const int32_t saved = scene_->SaveGameFiles("bob");
+        c.undo(UserDataFolder());
+        EXPECT_EQ(saved, 0) << c.what;
+        EXPECT_TRUE(scene_->LastSaveFailed()) << c.what;
+        EXPECT_EQ(scene_->EffectCount(), effects + 1) << c.what << ": the notice in the game";
+        EXPECT_TRUE(Logged("bob_save_achiv.dat")) << c.what;
+        EXPECT_EQ(scene_->OpenFileCount(), 0) << c.what;
+        if (std::string(c.what) == "a full disk") {
+            EXPECT_EQ(Read(User("bob_save.dat")), lastWorld) << c.what;
+        }
+        // Leaving the game shows one box naming the folder.
+        EXPECT_NE(BoxAtLeaving(scene_).find(UserDataFolder()), std::string::npos) << c.what;
+        EXPECT_TRUE(BoxAtLeaving(scene_).empty()) << c.what;
+    }
+    // A save that goes through again ends the failure: no box at leaving.
+    scene_->Clear();
     scene_->LoadGameSave("bob", 0);
-    // A folder standing where the achievement file goes cannot be replaced by a file.
     std::filesystem::create_directories(User("bob_save_achiv.dat") + "/kept");
-    map_.worldMarker = 9;
-    scene_->SaveGameFiles("bob");
-    EXPECT_TRUE(Logged("bob_save_achiv.dat"));
-    EXPECT_TRUE(std::filesystem::is_directory(User("bob_save_achiv.dat") + "/kept"));
-    // The other file of the save is written all the same.
-    EXPECT_EQ(Read(User("bob_save.dat")).substr(0, 4), SaveBytes(9, 0, 0).substr(0, 4));
-    EXPECT_EQ(scene_->OpenFileCount(), 0);
+    EXPECT_EQ(scene_->SaveGameFiles("bob"), 0);
+    std::filesystem::remove_all(User("bob_save_achiv.dat"));
+    EXPECT_EQ(scene_->SaveGameFiles("bob"), 1);
+    EXPECT_FALSE(scene_->LastSaveFailed());
+    EXPECT_TRUE(BoxAtLeaving(scene_).empty());
 }
 
 }  // namespace
