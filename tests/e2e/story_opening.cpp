@@ -67,7 +67,8 @@ bool StoryPlayer::PlaceOnAShownSpot() {
         ADD_FAILURE() << "the placement step shows no spot";
         return false;
     }
-    const Vector2f at = map.Grid.CellToScreen(spots[0].x, spots[0].y);
+    const Point2i spot = spots[spots.count - 1];
+    const Vector2f at = map.Grid.CellToScreen(spot.x, spot.y);
     const int32_t x = static_cast<int32_t>(at.x + map.Camera.CameraX),
                   y = static_cast<int32_t>(at.y + map.Camera.CameraY);
     MoveTo(x, y);
