@@ -26,8 +26,8 @@ protected:
     void PlayTutorial();
     // The tutorial's shop tips clicked through to its placement step, a building on the pointer.
     void ReachPlacementStep();
-    // Moves the pointer over the first spot the placement step shows and clicks there; true when
-    // the building went down.
+    // Moves the pointer over the last spot the placement step shows (in view order, the lowest on
+    // the screen) and clicks there; true when the building went down.
     bool PlaceOnAShownSpot();
     // Quest 0 (wood handed in from the journal) and quest 7 (two junk piles cleared).
     void PlayFirstQuests();
