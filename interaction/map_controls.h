@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/core/tarray.h"
+#include "engine/core/value_types.h"
 #include "interaction/map_hud.h"
 #include "world/map_controls_hooks.h"
 
@@ -26,6 +28,7 @@ public:
     void ResetPointerMarks() override;
     void UpdateCursorHint(float alpha) override;
     void DrawPlacementPreview(float alpha) override;
+    void DrawPlacementSpots(float alpha) override;
     int32_t IsTutorialClick(const char* tipName, int32_t release, int32_t code, int32_t position,
                             CBuilding* target) override;
     int32_t IsTutorialStepDone(const char* tipName, CBuilding* target) override;
@@ -78,6 +81,8 @@ public:
     // has since walked under the pointer.
     int32_t PointedUnitId = -1;
     int32_t PressPointedUnitId = -1;
+    // The anchor cells of the spots the tutorial's placement step showed at the last drawn frame.
+    TArray<Point2i> ShownPlacementSpots;
 
 private:
     CMap& map_;

@@ -55,7 +55,7 @@ void ConnectTips() {
         if (CMapControlsHooks* controls = g_pMap->Controls()) controls->ResetMouseAction();
         WorldActs().Mode = MouseMode::HandOfGod;
     };
-    tips.startPlacement = StartTipPlacement;
+    tips.startPlacement = KeepTipPlacement;
     tips.isStepDone = [](const char* tipName, CBuilding* target) {
         CMapControlsHooks* controls = g_pMap ? g_pMap->Controls() : nullptr;
         return !controls || controls->IsTutorialStepDone(tipName, target) ? 1 : 0;

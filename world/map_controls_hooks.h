@@ -44,6 +44,9 @@ public:
     // The footprint and pictures of what is placed or carried, tinted by the test of the spot and,
     // for a new building, its cost; drawn once a frame.
     virtual void DrawPlacementPreview(float alpha) = 0;
+    // While the tutorial's placement step is up: the spots in view where the building on the
+    // pointer can stand, drawn on the ground.
+    virtual void DrawPlacementSpots(float alpha) = 0;
 
     // --- What the tutorial tips ask of the player's controls ---
     // 1 when the click (release 0 for a press, 1 for a release) is the one the tip's step asks for.

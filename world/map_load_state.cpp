@@ -3,8 +3,10 @@
 // damaged: the scene hears of it, and the world is left on a blank grid,
 // prepared.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/files/file_log.h"
 #include "game/scene/scene.h"
@@ -24,8 +26,29 @@
 #include "world/records/resource.h"
 #include "world/records/science.h"
 #include "world/rule_constants.h"
+#include "world/tips/tutorial_progress.h"
 
 namespace {
+// The end of the file: the tutorial step and the capacity tips' marks. A file from before they were
+// kept ends without them and loads with none; a damaged end is left out, the level still loads.
+void LoadStateTutorial(CMap& map, int32_t h) {
+    constexpr int32_t kLengthBytes = 2, kMarksBytes = 12, kLongestStep = 64;
+    if (DescBytesLeft(h) <= 0) return;
+    // Nothing is read past the end: a cut end would mark the whole save as damaged.
+    const int32_t length = DescBytesLeft(h) >= kLengthBytes ? DescReadInt(h, kLengthBytes) : -1;
+    if (length < 0 || length > kLongestStep || DescBytesLeft(h) < length + kMarksBytes) {
+        filesLog("saved game: the tutorial step at its end is cut short or too long; the tutorial is not resumed");
+        return;
+    }
+    std::string step;
+    for (int32_t k = 0; k < length; ++k) step += static_cast<char>(DescReadByte(h));
+    map.Tips.TutorialStep = step;
+    map.Tips.ScienceTipCapacity = DescReadInt(h, 4);
+    map.Tips.ResourceTipCapacity = DescReadInt(h, 4);
+    const float mana = DescReadFloat(h);
+    map.Tips.ManaTipCapacity = std::isfinite(mana) ? mana : -1.0f;
+}
+
 // The capacity a building adds by its type code at effective levels 0, 1 and 2.
 struct LoadCapacityBonus {
     int32_t typeCode;
@@ -209,12 +232,15 @@ bool LoadStateSections(CMap& map, int32_t h) {
     }
     map.QuestLog.QuestCountdown = DescReadInt(h, 1);
     map.QuestLog.QuestDelay = DescReadFloat(h);
-    return !DescReadFailed(h);
+    if (DescReadFailed(h)) return false;
+    LoadStateTutorial(map, h);
+    return true;
 }
 }  // namespace
 
 void CMap::LoadState(int32_t handle) {
     if (handle <= 0 || !g_pScene) return;
+    DropTutorialTips();
     Clear();
     for (int32_t k = 0; k < BuildingReg.BuildingDescs.count; ++k)
         if (BuildingReg.BuildingDescs[k])

@@ -138,6 +138,9 @@ void ResetLevelState(CMap& m) {
     m.Economy.UnitCapacity = 5;
     m.Economy.Kind8Discovered = 0;
     m.Tips.ScienceTipTimer = m.Tips.ResourceTipTimer = m.Tips.ManaTipTimer = 10.0f;
+    m.Tips.ScienceTipCapacity = m.Tips.ResourceTipCapacity = -1;
+    m.Tips.ManaTipCapacity = -1.0f;
+    m.Tips.TutorialStep.clear();
     m.Economy.ScienceCapacity = 0;
     m.Economy.ResourceCapacity = 50;
     m.Upkeep.FarCellTime = 0.0f;

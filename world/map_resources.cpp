@@ -44,7 +44,9 @@ void AddMana(CMap& map, float amount) {
     if (map.ManaBar.Mana > map.ManaBar.ManaMax) {
         map.ManaBar.Mana = map.ManaBar.ManaMax;
         const CScience* science = map.Research.FindScience(5);
-        if (map.Tips.ManaTipTimer <= 0.0f && science && science->IsResearched()) {
+        if (map.Tips.ManaTipTimer <= 0.0f && science && science->IsResearched() &&
+            map.ManaBar.ManaMax > map.Tips.ManaTipCapacity) {
+            map.Tips.ManaTipCapacity = map.ManaBar.ManaMax;
             map.Tips.ManaTipTimer = g_ruleConstants.ManaTipDelay;
             g_ruleConstants.ManaTipDelay *= 2.0f;
             if (g_pTips) g_pTips->ShowTip("MAX_MANA_CAPACITY", -1.0f);

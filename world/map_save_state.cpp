@@ -17,6 +17,7 @@
 #include "world/records/quest.h"
 #include "world/records/resource.h"
 #include "world/records/science.h"
+#include "world/tips/tutorial_progress.h"
 
 namespace {
 // The value cut to what the field holds, with a log line when it had to be cut.
@@ -177,5 +178,11 @@ int32_t CMap::SaveState(int32_t handle) {
     }
     SaveStateInt(h, QuestLog.QuestCountdown, 1, "quest countdown");
     DescWriteFloat(h, QuestLog.QuestDelay);
+    // Last, so that a file written before they were kept ends here and still loads: the tutorial
+    // step to go on from, and the capacities the capacity tips last showed at.
+    DescWriteString(h, TutorialStepToSave());
+    DescWriteInt(h, Tips.ScienceTipCapacity, 4);
+    DescWriteInt(h, Tips.ResourceTipCapacity, 4);
+    DescWriteFloat(h, Tips.ManaTipCapacity);
     return 1;
 }

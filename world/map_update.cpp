@@ -26,6 +26,7 @@
 #include "world/records/science.h"
 #include "world/rule_constants.h"
 #include "world/scenery/bird.h"
+#include "world/tips/tutorial_progress.h"
 
 int32_t DebugFastForward = 0;
 int32_t DebugZoneOverlay = 0;
@@ -195,6 +196,7 @@ void WorldStepClocks(CMap& map, float dt) {
             map.UnitReg.Units.count >= map.Economy.UnitCapacity ? InterfaceEntry::PeopleBarEmpty
                                                                 : InterfaceEntry::PeopleBarFull);
     if (WorldIsHeld()) return;
+    ResumeTutorial(map.Tips);
     for (float* timer : {&map.Tips.ManaTipTimer, &map.Tips.ResourceTipTimer, &map.Tips.ScienceTipTimer})
         *timer = std::max(*timer - dt, 0.0f);
     map.Economy.CycleTimer += dt;

@@ -81,17 +81,25 @@ void StocksCap(CMap& map, CResource& r, float treaty, float* sale) {
     } else if (r.Kind == kResourceScience) {
         if (r.Stock <= map.Economy.ScienceCapacity) return;
         r.Stock = std::max(map.Economy.ScienceCapacity, 0);
-        if (StocksTipDue(map.Tips.ScienceTipTimer, rules.ScienceTipDelay))
+        if (map.Economy.ScienceCapacity > map.Tips.ScienceTipCapacity &&
+            StocksTipDue(map.Tips.ScienceTipTimer, rules.ScienceTipDelay)) {
+            map.Tips.ScienceTipCapacity = map.Economy.ScienceCapacity;
             StocksShowCapacityTip(map, "MAX_SCIENCE_CAPACITY");
+        }
     } else {
         if (r.Stock <= map.Economy.ResourceCapacity) return;
         const int32_t cut = r.Stock - map.Economy.ResourceCapacity;
         r.Stock = std::max(map.Economy.ResourceCapacity, 0);
         *sale += static_cast<float>(cut) * treaty * static_cast<float>(r.SalePrice) /
                  static_cast<float>(rules.TreatySaleDivisor);
-        if (treaty > 0.0f || !StocksTipDue(map.Tips.ResourceTipTimer, rules.ResourceTipDelay)) return;
+        if (treaty > 0.0f || map.Economy.ResourceCapacity <= map.Tips.ResourceTipCapacity ||
+            !StocksTipDue(map.Tips.ResourceTipTimer, rules.ResourceTipDelay))
+            return;
         const CScience* trade = map.Research.FindScience(kStocksTradeScience);
-        if (trade && trade->IsResearched()) StocksShowCapacityTip(map, "MAX_RESOURCE_CAPACITY");
+        if (trade && trade->IsResearched()) {
+            map.Tips.ResourceTipCapacity = map.Economy.ResourceCapacity;
+            StocksShowCapacityTip(map, "MAX_RESOURCE_CAPACITY");
+        }
     }
     r.Reserved = std::min(r.Reserved, r.Stock);
 }

@@ -15,6 +15,8 @@ namespace {
 
 constexpr const char* kTipsIni = "data/tips.ini";
 constexpr uint32_t kTipStateWord = 0x65010404;
+constexpr int32_t kTipRightButton = 2;
+constexpr int32_t kTipEscape = 27;
 
 int32_t TipIniInt(const char* section, const char* key, int32_t def) { return iniGetInt(kTipsIni, section, key, def); }
 
@@ -252,6 +254,9 @@ void CTipDesc::Draw(float drawAlpha) {
 }
 
 int32_t CTipDesc::FilterClick(int32_t code, int32_t position, int32_t release) {
+    // A tip whose spot follows the pointer lets every click reach the world, and so the keys that
+    // cancel what the pointer carries as well.
+    if (trackMouse && (code == kTipRightButton || code == kTipEscape)) return 0;
     if (code != 1 || actOnRelease != release || alpha < 1.0f) return 1;
     if (HitTest(TipPackedX(position), TipPackedY(position))) return 1;
     if (TargetLost()) {
@@ -272,7 +277,15 @@ int32_t CTipDesc::FilterClick(int32_t code, int32_t position, int32_t release) {
         Complete();
     }
     if (hitW > 0 && hitH > 0) return forwardClick;
-    return 1;
+    // A tip that any click closes takes only a click on its text, or one over a window the tip
+    // speaks of; a click on the map beside it closes it and still does what it was meant for. The
+    // release of a press the tip took stays with the tip.
+    if (release) return 1;
+    const int32_t px = TipPackedX(position), py = TipPackedY(position);
+    const int32_t mx = ScaleXInt(20), my = ScaleYInt(20);
+    const bool onText = textW > 0 && textH > 0 && px >= textX - mx && px < textX + textW + mx && py >= textY - my &&
+                        py < textY + textH + my;
+    return active || onText || TipWindowOpen() ? 1 : 0;
 }
 
 int32_t CTipDesc::FilterKeyDown(int32_t code, int32_t position) { return FilterClick(code, position, 0); }

@@ -16,7 +16,8 @@ struct TipWorldHooks {
     void (*aimCamera)(float x, float y, bool worldHeld, float dt) = nullptr;
     // The pointer becomes the hand of god.
     void (*takeHandOfGod)() = nullptr;
-    // The shop tips' placement start: the shop closes and a city hall is put on the pointer.
+    // The placement step's update: while the shop is open it closes and a city hall is put on the
+    // pointer; a city hall the player cancelled comes back.
     void (*startPlacement)() = nullptr;
     int32_t (*isStepDone)(const char* tipName, CBuilding* target) = nullptr;
     int32_t (*isTutorialClick)(const char* tipName, int32_t release, int32_t code, int32_t position,

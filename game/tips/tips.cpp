@@ -6,7 +6,9 @@ cTips* g_pTips = nullptr;
 
 namespace {
 cTips g_tips;
-}
+
+bool TipsMouseButton(int32_t code) { return code == 1 || code == 2 || code == 4; }
+}  // namespace
 
 cTips::cTips() {
     tips.Reserve(10);
@@ -115,16 +117,33 @@ int32_t cTips::IsWorldStopped() {
     return tip ? tip->stopWorld : 0;
 }
 
-int32_t cTips::FilterInput(int32_t code, int32_t position) {
+int32_t cTips::FilterPress(int32_t code, int32_t position) {
     if (!enabled) return 0;
     if (CTipDesc* tip = GetShownTip()) return tip->FilterKeyDown(code, position);
     return GetActiveTip() ? 1 : 0;
 }
 
+int32_t cTips::FilterInput(int32_t code, int32_t position) {
+    const int32_t taken = FilterPress(code, position);
+    if (TipsMouseButton(code)) {
+        pressesPassed = taken ? pressesPassed & ~code : pressesPassed | code;
+        pressesTaken = taken ? pressesTaken | code : pressesTaken & ~code;
+    }
+    return taken;
+}
+
 int32_t cTips::FilterInputUp(int32_t code, int32_t position) {
+    const bool button = TipsMouseButton(code);
+    const bool passed = button && (pressesPassed & code) != 0, taken = button && (pressesTaken & code) != 0;
+    if (button) {
+        pressesPassed &= ~code;
+        pressesTaken &= ~code;
+    }
+    if (passed) return 0;
     if (!enabled) return 0;
     if (CTipDesc* tip = GetShownTip()) return tip->FilterKeyUp(code, position);
-    return GetActiveTip() ? 1 : 0;
+    // The release of a press that a tip took never reaches what lies behind the tips.
+    return GetActiveTip() || taken ? 1 : 0;
 }
 
 int32_t cTips::IsOutsideTipZone(int32_t x, int32_t y) {

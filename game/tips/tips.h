@@ -40,6 +40,14 @@ public:
 
     TArray<CTipDesc*> tips;
     int32_t enabled = 1;
+    // The mouse buttons (bit = button code: 1 left, 2 right, 4 middle) whose last press went on to
+    // the windows and the world, and those whose last press a tip took. A release goes the way its
+    // press went, so nothing behind the tips is left holding a press it never sees released.
+    int32_t pressesPassed = 0;
+    int32_t pressesTaken = 0;
+
+private:
+    int32_t FilterPress(int32_t code, int32_t position);
 };
 
 extern cTips* g_pTips;

@@ -10,6 +10,8 @@
 #include "settlement/buildings/building.h"
 #include "tests/e2e/story_player.h"
 #include "world/map.h"
+#include "world/map_grid.h"
+#include "world/paths/world_queries.h"
 #include "world/records/quest.h"
 
 void StoryPlayer::PlayOpening() {
@@ -23,19 +25,11 @@ void StoryPlayer::PlayOpening() {
 }
 
 void StoryPlayer::PlayTutorial() {
-    ASSERT_TRUE(WaitForTip("BUILD_MENU_1", 400)) << "the tutorial's first tip never showed";
-    ClickShownTip();
-    ASSERT_TRUE(FramesUntil([] { return g_pScene->FindMenu(MENU_TYPE_BUILD) != nullptr; }, 40)) << "no shop";
-    for (const char* next : {"BUILD_MENU_2", "BUILD_MENU_3", "BUILD_MENU_4"}) {
-        ASSERT_TRUE(WaitForTip(next, 200)) << "waited for " << next << ", shown '" << ShownTipName() << "'";
-        ClickShownTip();
-    }
-    ASSERT_TRUE(WaitForTip("BUILD_MENU_5", 200)) << "shown '" << ShownTipName() << "'";
+    ReachPlacementStep();
+    if (HasFatalFailure()) return;
     CMap& map = *g_pMap;
-    ASSERT_GE(map.Placement.PlacementDesc, 0) << "no building on the pointer";
-    ASSERT_TRUE(SweepUntil([&] { return ControlsOf(map).IsTutorialStepDone("BUILD_MENU_5", nullptr) == 1; }))
-        << "the building found no spot where it could stand and be paid for";
-    Click(lastX_, lastY_);  // the building is placed where it turned green
+    // The step tints the spots where the building can stand; the player clicks one.
+    ASSERT_TRUE(PlaceOnAShownSpot()) << "the building did not go down on a spot the step shows";
     ASSERT_TRUE(WaitForTip("HAND_OF_GOD_3", 200)) << "shown '" << ShownTipName() << "'";
     ClickShownTip();
     ASSERT_TRUE(WaitForTip("HAND_OF_GOD_4", 200)) << "shown '" << ShownTipName() << "'";
@@ -51,6 +45,43 @@ void StoryPlayer::PlayTutorial() {
         ASSERT_TRUE(ClickThroughShownTip()) << "a click on what " << next << " lights did not take it further";
     }
     EXPECT_TRUE(FramesUntil([] { return !g_pTips->GetActiveTip(); }, 100)) << "the tutorial did not end";
+}
+
+void StoryPlayer::ReachPlacementStep() {
+    ASSERT_TRUE(WaitForTip("BUILD_MENU_1", 400)) << "the tutorial's first tip never showed";
+    ClickShownTip();
+    ASSERT_TRUE(FramesUntil([] { return g_pScene->FindMenu(MENU_TYPE_BUILD) != nullptr; }, 40)) << "no shop";
+    for (const char* next : {"BUILD_MENU_2", "BUILD_MENU_3", "BUILD_MENU_4"}) {
+        ASSERT_TRUE(WaitForTip(next, 200)) << "waited for " << next << ", shown '" << ShownTipName() << "'";
+        ClickShownTip();
+    }
+    ASSERT_TRUE(WaitForTip("BUILD_MENU_5", 200)) << "shown '" << ShownTipName() << "'";
+    ASSERT_GE(g_pMap->Placement.PlacementDesc, 0) << "no building on the pointer";
+}
+
+bool StoryPlayer::PlaceOnAShownSpot() {
+    CMap& map = *g_pMap;
+    Frame();  // the spots are those of the frame drawn last
+    const TArray<Point2i>& spots = ControlsOf(map).ShownPlacementSpots;
+    if (spots.count == 0) {
+        ADD_FAILURE() << "the placement step shows no spot";
+        return false;
+    }
+    const Point2i spot = spots[spots.count - 1];
+    const Vector2f at = map.Grid.CellToScreen(spot.x, spot.y);
+    const int32_t x = static_cast<int32_t>(at.x + map.Camera.CameraX),
+                  y = static_cast<int32_t>(at.y + map.Camera.CameraY);
+    MoveTo(x, y);
+    if (map.Placement.PlacementResult != 1) {
+        ADD_FAILURE() << "the ghost is not green over the shown spot (" << x << ", " << y << ")";
+        return false;
+    }
+    const int32_t before = map.BuildingReg.Buildings.count;
+    Click(x, y);
+    if (map.BuildingReg.Buildings.count == before + 1 && map.Placement.PlacementDesc < 0) return true;
+    ADD_FAILURE() << "a click on the green ghost placed nothing; idle villagers " << CountIdleWorkers(map)
+                  << ", affordable " << CanAffordBuildingLevel(map, map.Placement.PlacementDesc, 0, 1.0f);
+    return false;
 }
 
 void StoryPlayer::PlayFirstQuests() {

@@ -24,6 +24,11 @@ protected:
     void PlayOpening();
     // Every tutorial tip, from the shop to the fire alarm.
     void PlayTutorial();
+    // The tutorial's shop tips clicked through to its placement step, a building on the pointer.
+    void ReachPlacementStep();
+    // Moves the pointer over the last spot the placement step shows (in view order, the lowest on
+    // the screen) and clicks there; true when the building went down.
+    bool PlaceOnAShownSpot();
     // Quest 0 (wood handed in from the journal) and quest 7 (two junk piles cleared).
     void PlayFirstQuests();
     // Quests 104, 160 and 108: the wooden road's science and a wooden road to the eastern field,

@@ -84,12 +84,20 @@ TEST_F(TutorialChainTest, TheFirstTipOpensTheShopThroughTheBuildButtonAndTheShop
         map.UnitReg.AddUnit(builder);
     }
     bool placed = false;
+    int32_t placeX = 0, placeY = 0;
     for (int32_t y = 200; y < 560 && !placed; y += 16)
         for (int32_t x = 200; x < 840 && !placed; x += 16) {
             e2e::PointAt(x, y);
             placed = map.Placement.PlacementResult == 1 && ControlsOf(map).IsTutorialStepDone("BUILD_MENU_5", nullptr);
+            placeX = x;
+            placeY = y;
         }
     ASSERT_TRUE(placed) << "idle builders " << CountIdleWorkers(map);
+    // The step waits for the click that puts the building down.
+    e2e::StepGameScreen(20);
+    EXPECT_EQ(ActiveTipName(), "BUILD_MENU_5");
+    e2e::ClickAt(placeX, placeY);
+    EXPECT_LT(map.Placement.PlacementDesc, 0) << "the click did not put the building down";
     e2e::StepGameScreen(60);
     ASSERT_EQ(ActiveTipName(), "HAND_OF_GOD_3");
 

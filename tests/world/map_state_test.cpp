@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "engine/files/file_log.h"
+#include "engine/files/ini_cache.h"
 #include "game/scene/progress_screen.h"
+#include "game/tips/tip_desc.h"
+#include "game/tips/tips.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit.h"
@@ -322,7 +325,10 @@ TEST_F(MapStateTest, FieldsThatDoNotFitRefuseTheSaveAndCountersSaturate) {
 TEST_F(MapStateTest, DamagedSavesLeaveABlankPreparedGridAndTellTheScene) {
     map_.Grid.GetEllement(1, 1)->TerrainType = Terrain::Stone;
     const std::string bytes = Saved();
-    for (size_t cut : {size_t{3}, bytes.size() / 2, bytes.size() - 1}) {
+    // The tutorial step and the capacity tips' marks end the file (an empty step and three
+    // numbers here); a file may lack them, so the last cut falls just before them.
+    constexpr size_t kTutorialEnd = 2 + 4 + 4 + 4;
+    for (size_t cut : {size_t{3}, bytes.size() / 2, bytes.size() - kTutorialEnd - 1}) {
         logs().clear();
         Load(bytes.substr(0, cut));
         EXPECT_TRUE(Logged("the level starts blank")) << cut;
@@ -341,4 +347,80 @@ TEST_F(MapStateTest, DamagedSavesLeaveABlankPreparedGridAndTellTheScene) {
     EXPECT_TRUE(Logged("12 cells for a map of 4 x 4"));
     EXPECT_TRUE(Logged("kept as pat_save.dat.bad"));
     EXPECT_EQ(map_.Grid.Cells.count, 0);  // the scene clears what was half read
+}
+
+namespace {
+std::string FirstTipName() { return g_pTips && g_pTips->TipCount() > 0 ? g_pTips->TipAt(0)->name : std::string(); }
+}  // namespace
+
+// A game closed in the middle of the tutorial goes on, at the next load, from the first tip of the
+// step it stood in; one closed after the tutorial, or without one, shows none. The load also drops
+// the tutorial tips of the world it replaces, so that none shows twice.
+TEST_F(MapStateTest, AnUnfinishedTutorialGoesOnFromItsStepAfterALoad) {
+    Write("data/tips.ini",
+          "[HAND_OF_GOD_3]\r\nNextTipName=HAND_OF_GOD_4\r\n[HAND_OF_GOD_4]\r\nNextTipName=BUILD_MENU_1\r\n"
+          "[BUILD_MENU_1]\r\n[BUILD_MENU_2]\r\n[MAX_MANA_CAPACITY]\r\n");
+    iniFreeAll();
+    cTips tips;
+    cTips* previousTips = g_pTips;
+    g_pTips = &tips;
+    const struct {
+        const char* what;
+        const char* shown;
+        bool done, keptOpen;
+        const char* resumed;
+    } cases[] = {
+        {"a step's later tip starts the step again", "HAND_OF_GOD_4", false, false, "HAND_OF_GOD_3"},
+        {"a step's first tip", "HAND_OF_GOD_3", false, false, "HAND_OF_GOD_3"},
+        {"a tip done and fading hands over to the next step", "HAND_OF_GOD_4", true, false, "BUILD_MENU_1"},
+        {"the last tip done: the tutorial is over", "BUILD_MENU_2", true, false, ""},
+        {"a tip outside the tutorial", "MAX_MANA_CAPACITY", false, false, ""},
+        {"the tips of the world replaced are dropped", "HAND_OF_GOD_4", false, true, "HAND_OF_GOD_3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        tips.Clear();
+        tips.ShowTip(c.shown, -1.0f);
+        ASSERT_EQ(tips.TipCount(), 1);
+        if (c.done) tips.TipAt(0)->active = 0;
+        const std::string bytes = Saved();
+        if (!c.keptOpen) tips.Clear();  // the game was closed; the tips went with it
+        Load(bytes);
+        map_.Update(0.02f);
+        EXPECT_EQ(FirstTipName(), c.resumed);
+        EXPECT_EQ(tips.TipCount(), c.resumed[0] ? 1 : 0);
+        // Shown once: the next update shows it no more.
+        map_.Update(0.02f);
+        EXPECT_EQ(tips.TipCount(), c.resumed[0] ? 1 : 0);
+    }
+    tips.Clear();
+    g_pTips = previousTips;
+}
+
+// A file written before the tutorial step and the capacity tips' marks were kept ends without them:
+// it loads whole, with no tutorial to resume and the marks unset; a newer file brings the marks back.
+TEST_F(MapStateTest, TheTutorialAndCapacityMarksAtTheEndAreReadOnlyWhenThere) {
+    map_.Economy.Resources[1]->Stock = 25;
+    map_.Tips.ScienceTipCapacity = 300;
+    map_.Tips.ResourceTipCapacity = 62;
+    map_.Tips.ManaTipCapacity = 105.0f;
+    const std::string bytes = Saved();
+    constexpr size_t kMarksAndEmptyStep = 2 + 4 + 4 + 4;
+    ASSERT_GT(bytes.size(), kMarksAndEmptyStep);
+    Load(bytes.substr(0, bytes.size() - kMarksAndEmptyStep));
+    EXPECT_EQ(map_.Economy.Resources[1]->Stock, 25);
+    EXPECT_FALSE(Logged("ends early"));
+    EXPECT_EQ(map_.Tips.ScienceTipCapacity, -1);
+    EXPECT_EQ(map_.Tips.ResourceTipCapacity, -1);
+    EXPECT_EQ(map_.Tips.ManaTipCapacity, -1.0f);
+    EXPECT_TRUE(map_.Tips.TutorialStep.empty());
+    Load(bytes);
+    EXPECT_EQ(map_.Tips.ScienceTipCapacity, 300);
+    EXPECT_EQ(map_.Tips.ResourceTipCapacity, 62);
+    EXPECT_EQ(map_.Tips.ManaTipCapacity, 105.0f);
+    // A cut end keeps the level and leaves the tutorial out, with a line in the log.
+    Load(bytes.substr(0, bytes.size() - 3));
+    EXPECT_EQ(map_.Economy.Resources[1]->Stock, 25);
+    EXPECT_TRUE(Logged("tutorial step"));
+    EXPECT_EQ(map_.Tips.ScienceTipCapacity, -1);
 }

@@ -1,7 +1,9 @@
 // The world's update: its pause rules, the ambient choice, the clocks that stop for windows and
 // tips, the capped stocks and the treaty sale, the mana bar, the earthquake, scrolling, the gold
 // source's lightnings and the building pass.
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "tests/world/world_fixture.h"
 #include "world/map_debug_keys.h"
 #include "world/map_gold_source.h"
+#include "world/map_resources.h"
 #include "world/map_update.h"
 #include "world/records/object_count_desc.h"
 #include "world/records/object_desc.h"
@@ -247,6 +250,58 @@ TEST_F(MapUpdateTest, StockBeyondTheStorageIsSoldUnderATreatyOrLost) {
     EXPECT_EQ(tips_.shown[1], std::make_pair(std::string("MAX_SCIENCE_CAPACITY"), 0.0f));
     EXPECT_EQ(map_.Tips.ScienceTipTimer, 100.0f);
     EXPECT_EQ(g_ruleConstants.ScienceTipDelay, 200.0f);
+}
+
+// A capacity tip asks for more storage, schools or altars: however often the stock meets the cap,
+// it comes back only once the capacity has risen since it last showed.
+TEST_F(MapUpdateTest, ACapacityTipComesBackOnlyOnceTheCapacityRose) {
+    AddScience(5, true);
+    AddScience(11, true);
+    const int32_t school = AddKind(24);
+    map_.ManaBar.ManaMaxBase = 100.0f;
+    int32_t schools = 0;
+    const struct {
+        const char* tip;
+        float* timer;
+        std::function<void()> meetTheCap, raiseTheCapacity;
+    } cases[] = {
+        {"MAX_RESOURCE_CAPACITY", &map_.Tips.ResourceTipTimer,
+         [&] {
+             Stock(2).Stock = map_.Economy.ResourceCapacity + 20;
+             map_.Update(0.02f);
+         },
+         [&] { map_.Economy.StorageBonus += 10.0f; }},
+        {"MAX_SCIENCE_CAPACITY", &map_.Tips.ScienceTipTimer,
+         [&] {
+             Stock(kResourceScience).Stock = map_.Economy.ScienceCapacity + 5;
+             map_.Update(0.02f);
+         },
+         [&] { Place(school, 1 + 2 * schools++, 1, 0, true); }},
+        {"MAX_MANA_CAPACITY", &map_.Tips.ManaTipTimer,
+         [&] {
+             map_.Update(0.02f);
+             map_.ManaBar.Mana = map_.ManaBar.ManaMax;
+             AddMana(map_, 5.0f);
+         },
+         [&] { map_.ManaBar.ManaMaxBase += 50.0f; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tip);
+        const auto shown = [&] {
+            return std::count_if(tips_.shown.begin(), tips_.shown.end(),
+                                 [&](const auto& s) { return s.first == c.tip; });
+        };
+        for (int32_t again = 0; again < 3; ++again) {
+            *c.timer = 0.0f;
+            c.meetTheCap();
+        }
+        EXPECT_EQ(shown(), 1) << "the tip came back at the same capacity";
+        c.raiseTheCapacity();
+        map_.Update(0.02f);
+        *c.timer = 0.0f;
+        c.meetTheCap();
+        EXPECT_EQ(shown(), 2) << "the tip did not come back after the capacity rose";
+    }
 }
 
 TEST_F(MapUpdateTest, TheShownStockSlidesFasterOverWiderGaps) {

@@ -39,7 +39,7 @@ constexpr const char* kTutorialTipsIni =
     "IsHorArrow=0\r\nIsVertArrow=0\r\n"
     "\r\n[BUILD_MENU_5]\r\nNextTipName=HAND_OF_GOD_3\r\nIsNeededMapPos=0\r\nTextName=BUILD_MENU_"
     "5\r\n" KH_TUTORIAL_TEXT_MID KH_TUTORIAL_TRACK
-    "UseSpecialFunc=1\r\nLifeTime=300\r\nIsHorArrow=0\r\nIsVertArrow=0\r\n"
+    "UseSpecialFunc=1\r\nIsHorArrow=0\r\nIsVertArrow=0\r\n"
     "\r\n[HAND_OF_GOD_3]\r\nNextTipName=HAND_OF_GOD_4\r\nIsNeededMapPos=0\r\nTextName=HAND_OF_GOD_3\r\n"
     "TextX=560\r\nTextY=480\r\nTextW=340\r\nTextH=100\r\n"
     "ZoneX=906\r\nZoneY=605\r\nZoneW=72\r\nZoneH=73\r\nHitTestX=916\r\nHitTestY=615\r\nHitTestW=52\r\nHitTestH=53\r\n"

@@ -381,7 +381,11 @@ bool ReadSaveTail(SaveLayoutReader& r) {
         const std::string j = SaveIndexed("journal", k);
         if (!r.Int(j, "list", 2) || !r.Int(j, "index", 2)) return false;
     }
-    return r.Int("quest countdown", "QuestCountdown", 1) && r.Float("quest countdown", "QuestDelay");
+    if (!r.Int("quest countdown", "QuestCountdown", 1) || !r.Float("quest countdown", "QuestDelay")) return false;
+    // Files written before the tutorial step was kept end here.
+    if (r.AtEnd()) return true;
+    return r.String("tutorial", "TutorialStep") && r.Int("tutorial", "ScienceTipCapacity", 4) &&
+           r.Int("tutorial", "ResourceTipCapacity", 4) && r.Float("tutorial", "ManaTipCapacity");
 }
 bool ReadSaveAfterQuests(SaveLayoutReader& r) {
     int32_t n = 0;

@@ -59,14 +59,13 @@ void SpecialTopUpResources(const CBuilding* b, float fallback9, float fallback13
     }
 }
 
-}  // namespace
-
-void StartTipPlacement() {
+// The shop closes and a city hall is put on the pointer; without a shop only when asked to.
+void PutTipBuildingOnPointer(bool withoutShop) {
     if (!g_pScene || !g_pMap) return;
-    CMenu* shop = g_pScene->FindMenu(MENU_TYPE_BUILD);
-    if (!shop) return;
-    shop->state = MENU_STATE_FADE_OUT;
     CMap& map = *g_pMap;
+    CMenu* shop = g_pScene->FindMenu(MENU_TYPE_BUILD);
+    if (!shop && !withoutShop) return;
+    if (shop) shop->state = MENU_STATE_FADE_OUT;
     if (map.Placement.PreviewDrawn)
         map.Grid.SetAreaValue(0, map.Placement.PlacementCol, map.Placement.PlacementRow, map.Placement.PlacementWidth,
                               map.Placement.PlacementHeight);
@@ -90,6 +89,17 @@ void StartTipPlacement() {
         map.Grid.SetAreaValue(1, cell.x, cell.y, map.Placement.PlacementWidth, map.Placement.PlacementHeight);
         map.Placement.PreviewDrawn = 1;
     }
+}
+}  // namespace
+
+void StartTipPlacement() { PutTipBuildingOnPointer(false); }
+
+void KeepTipPlacement() {
+    if (!g_pScene || !g_pMap) return;
+    // A player who cancelled the building gets it back, so that the step can still be done; not
+    // while a window is open over the map.
+    const bool cancelled = g_pMap->Placement.PlacementDesc < 0 && g_pScene->MenuCount() == 0;
+    PutTipBuildingOnPointer(cancelled);
 }
 
 void RunNamedTipSetUp(CTipDesc& tip) {

@@ -8,3 +8,6 @@ void RunNamedTipSetUp(CTipDesc& tip);
 void RunNamedTipAction(CTipDesc& tip);
 // The building-placement start of the shop tips: closes the shop and puts a city hall on the pointer.
 void StartTipPlacement();
+// Every update of the placement step: the placement start while the shop is open, and again after
+// the player cancelled the building on the pointer.
+void KeepTipPlacement();

@@ -122,7 +122,8 @@ TEST_F(TipsTest, ATipWithoutASectionTakesEveryDefault) {
     world_.Camera.CameraTargetX = -50.0f;
     Run(12);
     EXPECT_FLOAT_EQ(world_.Camera.CameraTargetX, 1.0f);
-    EXPECT_EQ(tips_.FilterInput(1, TipPos(3, 3)), 1);
+    // With no text to aim at, the click that completes it goes on to the world.
+    EXPECT_EQ(tips_.FilterInput(1, TipPos(3, 3)), 0);
     EXPECT_EQ(tip->active, 0);
 }
 
@@ -142,7 +143,7 @@ TEST_F(TipsTest, SpecialNamesSetTheWorldUpOrFinishAtOnce) {
     ShowFaded("HAND_OF_GOD_3");
     world_.Acts.Mode = MouseMode::Move;
     world_.Acts.ActionTargetId = 7;
-    EXPECT_EQ(tips_.FilterInput(1, TipPos(5, 5)), 1);
+    EXPECT_EQ(tips_.FilterInput(1, TipPos(5, 5)), 0);  // no text or area here: the click goes on
     EXPECT_EQ(world_.Acts.Mode, MouseMode::HandOfGod);
     EXPECT_EQ(world_.Acts.ActionTargetId, -1);
 

@@ -14,9 +14,10 @@ TEST_F(TipsTest, PressesAreSwallowedWhileATipFadesInOrOut) {
     EXPECT_EQ(tips_.IsOutsideTipZone(0, 0), 1);
     Run(11);
     ASSERT_NE(tips_.GetShownTip(), nullptr);
-    // Keys and other buttons are swallowed; a left press anywhere completes the tip.
+    // Keys and other buttons are swallowed; a left press anywhere completes the tip and, since
+    // the tip has no text it could be aimed at, goes on to the world.
     EXPECT_EQ(tips_.FilterInput(2, 0), 1);
-    EXPECT_EQ(tips_.FilterInput(1, 0), 1);
+    EXPECT_EQ(tips_.FilterInput(1, 0), 0);
     EXPECT_EQ(tips_.GetShownTip(), nullptr);
     EXPECT_NE(tips_.GetActiveTip(), nullptr);  // fading out
     EXPECT_EQ(tips_.FilterInput(1, 0), 1);

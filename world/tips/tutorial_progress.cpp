@@ -1,0 +1,71 @@
+#include "world/tips/tutorial_progress.h"
+
+#include "game/tips/tip_desc.h"
+#include "game/tips/tips.h"
+#include "world/map_tip_timers.h"
+
+namespace {
+
+// Each tip of the tutorial's chain and the first tip of its step.
+struct TutorialStep {
+    const char* tip;
+    const char* startsAt;
+};
+constexpr TutorialStep kTutorialSteps[] = {
+    {"BUILD_MENU_1", "BUILD_MENU_1"},
+    {"BUILD_MENU_2", "BUILD_MENU_1"},
+    {"BUILD_MENU_3", "BUILD_MENU_1"},
+    {"BUILD_MENU_4", "BUILD_MENU_1"},
+    {"BUILD_MENU_5", "BUILD_MENU_1"},
+    {"HAND_OF_GOD_3", "HAND_OF_GOD_3"},
+    {"HAND_OF_GOD_4", "HAND_OF_GOD_3"},
+    {"JUNK_REMOVE_3", "JUNK_REMOVE_3"},
+    {"JUNK_REMOVE_4", "JUNK_REMOVE_3"},
+    {"OBELISK_1", "OBELISK_1"},
+    {"UPGRADE_1", "UPGRADE_1"},
+    {"UPGRADE_2", "UPGRADE_1"},
+    {"DAMAGE_1", "DAMAGE_1"},
+    {"DAMAGE_2", "DAMAGE_1"},
+    {"FIRE_1", "FIRE_1"},
+    {"FIRE_2", "FIRE_1"},
+};
+
+const char* TutorialStepOf(const std::string& tipName) {
+    for (const TutorialStep& step : kTutorialSteps)
+        if (tipName == step.tip) return step.startsAt;
+    return nullptr;
+}
+
+}  // namespace
+
+std::string TutorialStepToSave() {
+    if (!g_pTips) return {};
+    for (int32_t i = 0; i < g_pTips->TipCount(); ++i) {
+        const CTipDesc* tip = g_pTips->TipAt(i);
+        if (!tip || !TutorialStepOf(tip->name)) continue;
+        // A tip already done hands over to the one after it; the last one ends the tutorial.
+        const char* step = tip->active && !tip->finished ? TutorialStepOf(tip->name) : TutorialStepOf(tip->nextTipName);
+        if (step) return step;
+    }
+    return {};
+}
+
+void DropTutorialTips() {
+    if (!g_pTips) return;
+    for (int32_t i = 0; i < g_pTips->tips.count;) {
+        CTipDesc* tip = g_pTips->tips[i];
+        if (tip && !TutorialStepOf(tip->name)) {
+            ++i;
+            continue;
+        }
+        g_pTips->tips.RemoveAt(i);
+        delete tip;
+    }
+}
+
+void ResumeTutorial(MapTips& tips) {
+    if (tips.TutorialStep.empty()) return;
+    const std::string step = tips.TutorialStep;
+    tips.TutorialStep.clear();
+    if (g_pTips && TutorialStepOf(step)) g_pTips->ShowTip(step.c_str(), -1.0f);
+}
