@@ -169,7 +169,7 @@ int32_t wndCreate(InputCallback input) {
     g_wnd.debug = iniGetInt("game.ini", "main", "debug", 0);
 
     // Single instance: a second start hands the first one the focus and ends.
-    if (!host::AcquireInstanceLock(name)) return 1;
+    if (!host::AcquireInstanceLock(UserDataFolder(), name)) return 1;
     g_wnd.holdsLock = true;
     // A save or settings write killed half-way leaves its temporary file; the one running copy
     // clears them away.

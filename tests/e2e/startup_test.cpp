@@ -64,6 +64,26 @@ TEST(Startup, SecondInstanceEndsAtOnce) {
     EXPECT_EQ(code, 0) << run.ReadLog("first.log");
 }
 
+// A second copy on the same user data folder does not play, whatever its runtime folder: the lock
+// lives with the saves it guards.
+TEST(Startup, ASecondCopyOnTheSameUserFolderDoesNotPlay) {
+    GameRun run;
+    ASSERT_FALSE(run.Root().empty());
+    int first = run.Start("first.log");
+    ASSERT_TRUE(run.WaitUntilRunning(first, 30000)) << run.ReadLog("first.log");
+    run.runtimeDir = (run.Root() / "other-runtime").string();
+    std::filesystem::create_directories(run.runtimeDir);
+    int second = run.Start("second.log");
+    int code = -1;
+    EXPECT_TRUE(host::WaitProcess(second, 30000, &code));
+    EXPECT_EQ(code, 0);
+    EXPECT_NE(run.ReadLog("second.log").find("already runs"), std::string::npos) << run.ReadLog("second.log");
+    EXPECT_FALSE(host::WaitProcess(first, 0, &code));
+    host::TerminateProcess(first);
+    EXPECT_TRUE(host::WaitProcess(first, 30000, &code));
+    EXPECT_EQ(code, 0) << run.ReadLog("first.log");
+}
+
 TEST(Startup, EmptyNameCreatesNoWindow) {
     GameRun run;
     ASSERT_FALSE(run.Root().empty());
