@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <set>
 
 #include "engine/core/text_utils.h"
 #include "engine/diag/diagnostics.h"
@@ -20,6 +21,7 @@
 #include "host/display_loss.h"
 #include "host/file_system.h"
 #include "host/instance_lock.h"
+#include "host/message_box.h"
 #include "host/shell_open.h"
 #include "host/signals.h"
 #include "host/user_dir.h"
@@ -42,6 +44,8 @@ struct WindowModule {
     bool uiBounds = false;
     bool uiEdit = false;
     bool holdsLock = false;
+    // The faults whose box was shown this run.
+    std::set<std::string> faultsShown;
     void (*shutdown)() = nullptr;
     uint64_t clockBase = 0;
     uint64_t clockPrevious = 0;
@@ -363,10 +367,16 @@ void timeSleep(uint32_t ms) { host::SleepMs(ms); }
 bool timeIsTestClock() { return host::ClockIsFaked(); }
 void timeDone() {}
 
-int32_t ShowMessage(const char* text, const char* caption, uint32_t type) {
+int32_t ShowMessage(const char* text, const char* caption, uint32_t type, const char* fault) {
     char t[1024], c[1024];
     std::snprintf(t, sizeof t, "%s", text ? text : "");
     std::snprintf(c, sizeof c, "%s", caption ? caption : "");
+    // The same fault stops the player once a run; its repeats are only logged.
+    const std::string key = fault ? std::string(fault) : std::string(t) + "\n" + c;
+    if (!g_wnd.faultsShown.insert(key).second) {
+        diagWarning("[%s] %s (shown before; no box)", c, t);
+        return 1;
+    }
     return host::MessageBox(WidenText(t), WidenText(c), type);
 }
 

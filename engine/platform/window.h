@@ -48,7 +48,9 @@ void timeDone();
 // True while a test clock stands in for the real one: time passes only when the test moves it.
 bool timeIsTestClock();
 
-int32_t ShowMessage(const char* text, const char* caption, uint32_t type);
+// A message box. The same fault shows one box a run, its repeats only a log line: the fault is the
+// text and caption together, or the given fault name where the text or caption names a file.
+int32_t ShowMessage(const char* text, const char* caption, uint32_t type, const char* fault = nullptr);
 void SetWindowTitle(const char* text);
 // An icon picture: 32-bit pixels 0xAARRGGBB, row by row.
 struct IconImage {
