@@ -141,7 +141,12 @@ bool GameRun::WaitUntilRunning(int pid, int timeoutMs) {
 int GameRun::RunBriefly() {
     const int pid = Start();
     if (pid <= 0) return -1;
-    if (!WaitUntilRunning(pid, 30000)) return -1;
+    if (!WaitUntilRunning(pid, 30000)) {
+        // A program that runs on unseen is not left behind.
+        host::KillProcess(pid);
+        host::WaitProcess(pid, 5000, nullptr);
+        return -1;
+    }
     // The program is a separate process: this lets it run rather than advancing a simulated clock.
     host::SleepMs(500);
     host::TerminateProcess(pid);
