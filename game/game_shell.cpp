@@ -40,8 +40,7 @@ GameShellHooks& ShellHooks() {
 
 void GameInit() {
     int32_t xs = 0, ys = 0, fullScreen = 0;
-    cfgGetInt("main", "xs", &xs);
-    cfgGetInt("main", "ys", &ys);
+    ReadWindowSizeSetting(&xs, &ys, false);
     cfgGetInt("main", "fullscreen", &fullScreen);
     grInit(xs, ys, 16, fullScreen, -1, nullptr);
     pyroInit();

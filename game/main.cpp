@@ -1,9 +1,13 @@
 #include "engine/platform/window.h"
 #include "game/game_shell.h"
+#include "host/message_box.h"
 #include "menus/connect_layers.h"
 #include "menus/frontend/loader_budget.h"
 
-int main() {
+int main(int argc, char** argv) {
+    // Started again to show a message box: only the box.
+    const int box = host::RunMessageBoxProcess(argc, argv);
+    if (box >= 0) return box;
     GameCallbacks game;
     game.input = GameInput;
     game.init = GameInit;

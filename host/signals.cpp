@@ -18,5 +18,6 @@ void InstallCloseSignals() {
 }
 
 bool TakeCloseRequest() { return g_close.exchange(false); }
+bool CloseRequested() { return g_close.load(); }
 
 }  // namespace host

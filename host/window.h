@@ -93,14 +93,8 @@ int64_t SendMessage(uint32_t message, uint64_t wParam, int64_t lParam);
 // The system's default handling: close destroys the window, Alt+F4 and the close command close it.
 int64_t DefWindowProc(uint32_t message, uint64_t wParam, int64_t lParam);
 
-// Message box: the system's box on a desktop; only a log line when there is no display.
-int MessageBox(const std::u16string& text, const std::u16string& caption, uint32_t type);
+// No display to show anything on (an offscreen or dummy video driver, or no display named).
 bool IsHeadless();
-// For a program no one sits at (the data generator): from now on a message box is only its log
-// line, display or not.
-void SetUnattended();
-// How many message boxes were asked for since the start, shown or not.
-int MessageBoxCount();
 
 void ShowSystemCursor(bool show);
 // Makes a colour cursor of 32-bit pixels 0xAARRGGBB (row by row) with its hot spot, destroys the

@@ -11,6 +11,7 @@
 #include "host/instance_lock.h"
 #include "host/pointer_frame.h"
 #include "host/signals.h"
+#include "host/text_utf8.h"
 #include "host/window.h"
 
 namespace host {
@@ -25,40 +26,11 @@ struct WindowState {
     bool cursorShown = true;
     SDL_Cursor* cursor = nullptr;
     int colourCursors = 0;
-    bool unattended = false;
-    int messageBoxes = 0;
 };
 WindowState g_hostWindow;
 
 // The window system can still be asked: video is up and the display was not lost.
 bool VideoLive() { return g_hostWindow.videoUp && !IsDisplayLost(); }
-
-std::string ToUtf8(const std::u16string& s) {
-    std::string out;
-    for (size_t i = 0; i < s.size(); ++i) {
-        uint32_t cp = s[i];
-        if (cp >= 0xD800 && cp < 0xDC00 && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] < 0xE000) {
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (s[i + 1] - 0xDC00);
-            ++i;
-        }
-        if (cp < 0x80) {
-            out += char(cp);
-        } else if (cp < 0x800) {
-            out += char(0xC0 | (cp >> 6));
-            out += char(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += char(0xE0 | (cp >> 12));
-            out += char(0x80 | ((cp >> 6) & 0x3F));
-            out += char(0x80 | (cp & 0x3F));
-        } else {
-            out += char(0xF0 | (cp >> 18));
-            out += char(0x80 | ((cp >> 12) & 0x3F));
-            out += char(0x80 | ((cp >> 6) & 0x3F));
-            out += char(0x80 | (cp & 0x3F));
-        }
-    }
-    return out;
-}
 
 // How pointer positions of the window map onto the back buffer shown in it.
 PointerFrame CurrentPointerFrame() {
@@ -281,16 +253,6 @@ int64_t DefWindowProc(uint32_t message, uint64_t wParam, int64_t lParam) {
     }
 }
 
-int MessageBox(const std::u16string& text, const std::u16string& caption, uint32_t) {
-    std::string t = ToUtf8(text), c = ToUtf8(caption);
-    std::fprintf(stderr, "[%s] %s\n", c.c_str(), t.c_str());
-    ++g_hostWindow.messageBoxes;
-    // A box would block a run with no one to answer it; the log line stands in for it then.
-    if (g_hostWindow.unattended || IsHeadless() || IsDisplayLost()) return 1;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, c.c_str(), t.c_str(), nullptr);
-    return 1;
-}
-
 void ShowSystemCursor(bool show) {
     g_hostWindow.cursorShown = show;
     if (VideoLive()) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
@@ -329,9 +291,7 @@ bool IsWindowCursorCurrent() {
 
 int ColourCursorCount() { return g_hostWindow.colourCursors; }
 
-void SetUnattended() { g_hostWindow.unattended = true; }
 
-int MessageBoxCount() { return g_hostWindow.messageBoxes; }
 
 void SetMousePosition(int x, int y) {
     if (!g_hostWindow.window || IsDisplayLost()) return;

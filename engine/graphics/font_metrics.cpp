@@ -169,7 +169,8 @@ void fontParseMetrics(FontRecord* font, const uint8_t* bytes, int32_t length) {
 
 void fontLoadMetrics(FontRecord* font) {
     if (!font) return;
-    if (font->frames.empty() || font->frames[0].empty()) ShowMessage("Font not found!", font->colourFile.c_str(), 0);
+    if (font->frames.empty() || font->frames[0].empty())
+        ShowMessage("Font not found!", font->colourFile.c_str(), 0, "Font not found!");
     uint8_t* bytes = nullptr;
     const std::string path = ChangeExtension(font->colourFile.c_str(), "fh");
     const int32_t length = fileReadAll(path.c_str(), &bytes);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <string>
 
 #include "engine/core/screen_scale.h"
 #include "engine/core/value_types.h"
@@ -175,7 +176,10 @@ int32_t grInit(int32_t width, int32_t height, int32_t bitsPerPixel, int32_t full
     SetFullScreenFlag(fullScreen);
     void* main = host::NativeWindow();
     void* target = window ? window : main;
-    if (!target) Fatal("Window not created");
+    if (!target) {
+        const std::string reason = wndNoWindowReason();
+        Fatal(reason.empty() ? "Window not created" : ("Window not created: " + reason).c_str());
+    }
     g.window = target;
     g.windowIsMain = target == main;
     if (sync < 0) sync = iniGetInt("game.ini", "main", "sync", 0);

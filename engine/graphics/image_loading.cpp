@@ -126,7 +126,7 @@ int32_t imgLoadWithAlpha(const char* path, const char* alphaPath, cFileImage** c
     if (!*alpha) return *colour ? 0 : 1;
     if (*colour && (std::abs((*colour)->width) != std::abs((*alpha)->width) ||
                     std::abs((*colour)->height) != std::abs((*alpha)->height))) {
-        ShowMessage(path, "size of texture != size of alpha", 0);
+        ShowMessage(path, "size of texture != size of alpha", 0, "size of texture != size of alpha");
         delete *alpha;
         *alpha = nullptr;
     }

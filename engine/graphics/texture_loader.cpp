@@ -33,7 +33,7 @@ std::string PartFileName(const std::string& colourFile, int32_t part) {
 void LoadPlain(TextureRecord* record, int32_t quality) {
     cFileImage *colour = nullptr, *alpha = nullptr;
     if (imgLoadWithAlpha(record->colourFile.c_str(), record->alphaFile.c_str(), &colour, &alpha) != 0) {
-        ShowMessage(record->colourFile.c_str(), "file not found", 0);
+        ShowMessage(record->colourFile.c_str(), "file not found", 0, "picture not found");
         return;
     }
     cFileImage* p = colour ? colour : alpha;
@@ -90,7 +90,7 @@ void LoadDescribed(TextureRecord* record, const XmlDoc& doc, int32_t quality) {
                 const cFileImage* p = colour ? colour : alpha;
                 const int32_t pw = p ? Abs(p->width) : 0, ph = p ? Abs(p->height) : 0;
                 if (missing) {
-                    ShowMessage(record->colourFile.c_str(), "file not found", 0);
+                    ShowMessage(record->colourFile.c_str(), "file not found", 0, "picture not found");
                 } else if (pw > 0 && ph > 0 && pw <= m && ph <= m) {
                     // Part pictures must fit one device texture: larger ones are left without texels.
                     const TextureFormat* format = FormatFor(colour, alpha, quality);
@@ -146,5 +146,5 @@ void texLoad(TextureRecord* record, int32_t quality) {
         texUploadPixels(record, nullptr);
     else if (!record->colourFile.empty())
         texLoadFiles(record, quality);
-    if (record->width == 0) ShowMessage(record->colourFile.c_str(), "file not found", 0);
+    if (record->width == 0) ShowMessage(record->colourFile.c_str(), "file not found", 0, "picture not found");
 }

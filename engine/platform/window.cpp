@@ -2,9 +2,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <set>
 
 #include "engine/core/text_utils.h"
 #include "engine/diag/diagnostics.h"
+#include "engine/files/disk_files.h"
 #include "engine/files/ini_cache.h"
 #include "engine/files/pack_archive.h"
 #include "engine/files/settings.h"
@@ -20,6 +22,7 @@
 #include "host/display_loss.h"
 #include "host/file_system.h"
 #include "host/instance_lock.h"
+#include "host/message_box.h"
 #include "host/shell_open.h"
 #include "host/signals.h"
 #include "host/user_dir.h"
@@ -42,6 +45,12 @@ struct WindowModule {
     bool uiBounds = false;
     bool uiEdit = false;
     bool holdsLock = false;
+    // The size came from the settings (not the fallback), so it may be stored at exit.
+    bool sizeFromSettings = false;
+    // Why no window was made, for the start-up's error box.
+    std::string noWindowReason;
+    // The faults whose box was shown this run.
+    std::set<std::string> faultsShown;
     void (*shutdown)() = nullptr;
     uint64_t clockBase = 0;
     uint64_t clockPrevious = 0;
@@ -158,10 +167,14 @@ int32_t wndCreate(InputCallback input) {
     char name[256];
     std::snprintf(name, sizeof name, "%s", iniGetString("game.ini", "main", "name", ""));
     g_wnd.title = WidenText(name);
-    if (g_wnd.title.empty()) return 0;
+    if (g_wnd.title.empty()) {
+        g_wnd.noWindowReason = fileExists("game.ini") ? "game.ini has no name= in its [main] section"
+                                                      : "game.ini is missing from " + host::CurrentFolder();
+        std::fprintf(stderr, "no window: %s\n", g_wnd.noWindowReason.c_str());
+        return 0;
+    }
 
-    cfgGetInt("main", "xs", &g_wnd.xs);
-    cfgGetInt("main", "ys", &g_wnd.ys);
+    g_wnd.sizeFromSettings = ReadWindowSizeSetting(&g_wnd.xs, &g_wnd.ys, true);
     cfgGetInt("main", "x", &g_wnd.x);
     cfgGetInt("main", "y", &g_wnd.y);
     cfgGetInt("main", "FullScreen", &g_wnd.fullScreen);
@@ -169,7 +182,7 @@ int32_t wndCreate(InputCallback input) {
     g_wnd.debug = iniGetInt("game.ini", "main", "debug", 0);
 
     // Single instance: a second start hands the first one the focus and ends.
-    if (!host::AcquireInstanceLock(name)) return 1;
+    if (!host::AcquireInstanceLock(UserDataFolder(), name)) return 1;
     g_wnd.holdsLock = true;
     // A save or settings write killed half-way leaves its temporary file; the one running copy
     // clears them away.
@@ -181,6 +194,7 @@ int32_t wndCreate(InputCallback input) {
     g_wnd.y = CentreCoordinate(g_wnd.y, g_wnd.ys, host::ScreenHeight());
     if (!host::CreateMainWindow(g_wnd.title, g_wnd.x, g_wnd.y, g_wnd.xs, g_wnd.ys, g_wnd.fullScreen != 0,
                                 IsUnicodeTranslation() != 0, WndProc)) {
+        g_wnd.noWindowReason = "the window system refused it (see the lines above)";
         return 0;
     }
     joyInit(host::NativeWindow());
@@ -329,8 +343,11 @@ void wndDone() {
         cfgSetInt("main", "FullScreen", g_wnd.fullScreen);
         cfgSetInt("main", "x", g_wnd.x);
         cfgSetInt("main", "y", g_wnd.y);
-        cfgSetInt("main", "xs", g_wnd.xs);
-        cfgSetInt("main", "ys", g_wnd.ys);
+        // A size that fell back to the default is not stored: the settings keep what they said.
+        if (g_wnd.sizeFromSettings) {
+            cfgSetInt("main", "xs", g_wnd.xs);
+            cfgSetInt("main", "ys", g_wnd.ys);
+        }
         host::DestroyMainWindow();
         host::SetArrowCursor();
     }
@@ -363,12 +380,48 @@ void timeSleep(uint32_t ms) { host::SleepMs(ms); }
 bool timeIsTestClock() { return host::ClockIsFaked(); }
 void timeDone() {}
 
-int32_t ShowMessage(const char* text, const char* caption, uint32_t type) {
+int32_t ShowMessage(const char* text, const char* caption, uint32_t type, const char* fault) {
     char t[1024], c[1024];
     std::snprintf(t, sizeof t, "%s", text ? text : "");
     std::snprintf(c, sizeof c, "%s", caption ? caption : "");
+    // The same fault stops the player once a run; its repeats are only logged.
+    const std::string key = fault ? std::string(fault) : std::string(t) + "\n" + c;
+    if (!g_wnd.faultsShown.insert(key).second) {
+        diagWarning("[%s] %s (shown before; no box)", c, t);
+        return 1;
+    }
     return host::MessageBox(WidenText(t), WidenText(c), type);
 }
+
+namespace {
+bool UsableWindowSize(int32_t w, int32_t h) {
+    return w >= kMinWindowWidth && w <= kMaxWindowSide && h >= kMinWindowHeight && h <= kMaxWindowSide;
+}
+}  // namespace
+
+bool ReadWindowSizeSetting(int32_t* xs, int32_t* ys, bool report) {
+    int32_t w = 0, h = 0;
+    cfgGetInt("main", "xs", &w);
+    cfgGetInt("main", "ys", &h);
+    if (UsableWindowSize(w, h)) {
+        *xs = w;
+        *ys = h;
+        return true;
+    }
+    // A size stored by an earlier run can be the unusable one: game.ini's own then holds.
+    const int32_t gw = iniGetInt(GameIniPath().c_str(), "main", "xs", 0);
+    const int32_t gh = iniGetInt(GameIniPath().c_str(), "main", "ys", 0);
+    const bool fromGameIni = UsableWindowSize(gw, gh);
+    *xs = fromGameIni ? gw : kDefaultWindowWidth;
+    *ys = fromGameIni ? gh : kDefaultWindowHeight;
+    if (report)
+        std::fprintf(stderr, "window size xs=%d ys=%d in the settings is outside %dx%d to %dx%d; %dx%d %s\n", w, h,
+                     kMinWindowWidth, kMinWindowHeight, kMaxWindowSide, kMaxWindowSide, *xs, *ys,
+                     fromGameIni ? "of game.ini is used" : "is used and not stored");
+    return fromGameIni;
+}
+
+const char* wndNoWindowReason() { return g_wnd.noWindowReason.c_str(); }
 
 void SetWindowTitle(const char* text) {
     char t[1024];

@@ -48,7 +48,21 @@ void timeDone();
 // True while a test clock stands in for the real one: time passes only when the test moves it.
 bool timeIsTestClock();
 
-int32_t ShowMessage(const char* text, const char* caption, uint32_t type);
+// A message box. The same fault shows one box a run, its repeats only a log line: the fault is the
+// text and caption together, or the given fault name where the text or caption names a file.
+int32_t ShowMessage(const char* text, const char* caption, uint32_t type, const char* fault = nullptr);
+// The window's client size from [main] xs and ys (profgame.ini over game.ini). A size with a side
+// outside the usable range (a missing key reads 0) gives way to game.ini's own when that one is
+// usable, else to the default size, said on stderr when report is set; false for the default (which
+// is then not to be stored).
+inline constexpr int32_t kDefaultWindowWidth = 1024;
+inline constexpr int32_t kDefaultWindowHeight = 768;
+inline constexpr int32_t kMinWindowWidth = 320;
+inline constexpr int32_t kMinWindowHeight = 240;
+inline constexpr int32_t kMaxWindowSide = 8192;
+bool ReadWindowSizeSetting(int32_t* xs, int32_t* ys, bool report);
+// Why wndCreate made no window (empty when it did, or was not asked).
+const char* wndNoWindowReason();
 void SetWindowTitle(const char* text);
 // An icon picture: 32-bit pixels 0xAARRGGBB, row by row.
 struct IconImage {

@@ -18,6 +18,7 @@
 #include "game/ui_game.h"
 #include "host/clock.h"
 #include "host/gfx_device.h"
+#include "host/instance_lock.h"
 #include "host/window.h"
 #include "menus/frontend/ui_app_root.h"
 #include "tests/support/missing.h"
@@ -84,6 +85,7 @@ GameRun::GameRun() {
     fs::create_directories(root_ / "runtime");
     fs::create_directories(root_ / "user");
     userDataHome = (root_ / "user").string();
+    runtimeDir = (root_ / "runtime").string();
     if (!MirrorRunFolder(KH_DEMO_RUN_DIR, RunDir())) {
         std::error_code ec;
         fs::remove_all(root_, ec);
@@ -114,8 +116,9 @@ int GameRun::Start(const std::string& logName) {
     o.program = KH_GAME_BINARY;
     o.workDir = RunDir().string();
     o.outputFile = (root_ / logName).string();
+    lastLog_ = logName;
     o.env = {{"XDG_DATA_HOME", userDataHome},
-             {"XDG_RUNTIME_DIR", (root_ / "runtime").string()},
+             {"XDG_RUNTIME_DIR", runtimeDir},
              {"SDL_VIDEODRIVER", videoDriver},
              {"SDL_AUDIODRIVER", audioDriver}};
     if (!display.empty()) o.env.emplace_back("DISPLAY", display);
@@ -125,8 +128,10 @@ int GameRun::Start(const std::string& logName) {
 bool GameRun::WaitUntilRunning(int pid, int timeoutMs) {
     uint64_t end = host::MonotonicMs() + static_cast<uint64_t>(timeoutMs);
     while (host::MonotonicMs() < end) {
-        for (const auto& entry : fs::directory_iterator(root_ / "runtime"))
-            if (entry.path().extension() == ".lock" && fs::file_size(entry.path()) > 0) return true;
+        std::error_code ec;
+        if (fs::file_size(UserDir() / host::kInstanceLockName, ec) > 0 && !ec) return true;
+        // No lock to be had (no user folder): the program says so and runs on.
+        if (ReadLog(lastLog_).find("the game runs without it") != std::string::npos) return true;
         int code = 0;
         if (host::WaitProcess(pid, 0, &code)) return false;  // it ended before it ran
         host::SleepMs(20);
@@ -137,7 +142,12 @@ bool GameRun::WaitUntilRunning(int pid, int timeoutMs) {
 int GameRun::RunBriefly() {
     const int pid = Start();
     if (pid <= 0) return -1;
-    if (!WaitUntilRunning(pid, 30000)) return -1;
+    if (!WaitUntilRunning(pid, 30000)) {
+        // A program that runs on unseen is not left behind.
+        host::KillProcess(pid);
+        host::WaitProcess(pid, 5000, nullptr);
+        return -1;
+    }
     // The program is a separate process: this lets it run rather than advancing a simulated clock.
     host::SleepMs(500);
     host::TerminateProcess(pid);

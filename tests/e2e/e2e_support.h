@@ -24,7 +24,8 @@ public:
     void SetGameIni(const std::string& text);
 
     int Start(const std::string& logName = "game.log");
-    // True once the program holds its single-instance lock (its window is being made).
+    // True once the program last started holds its single-instance lock in the user folder, or
+    // said that it runs without one (its window is being made).
     bool WaitUntilRunning(int pid, int timeoutMs);
     // Starts the program, lets it draw frames for a moment and asks it to close (SIGTERM).
     // Returns its exit code, or -1 when it did not start, run or end.
@@ -33,12 +34,14 @@ public:
     std::string ReadUserFile(const std::string& name) const;
 
     std::string userDataHome;               // XDG_DATA_HOME handed to the program
+    std::string runtimeDir;                 // XDG_RUNTIME_DIR handed to the program
     std::string audioDriver = "dummy";      // SDL_AUDIODRIVER handed to the program
     std::string videoDriver = "offscreen";  // SDL_VIDEODRIVER handed to the program
     std::string display;                    // DISPLAY handed to the program when not empty
 
 private:
     std::filesystem::path root_;
+    std::string lastLog_ = "game.log";
 };
 
 // Packs the run folder's data into the archive "data.pak" beside it and leaves on the disk only

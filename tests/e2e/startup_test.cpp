@@ -64,25 +64,82 @@ TEST(Startup, SecondInstanceEndsAtOnce) {
     EXPECT_EQ(code, 0) << run.ReadLog("first.log");
 }
 
-TEST(Startup, EmptyNameCreatesNoWindow) {
+// A second copy on the same user data folder does not play, whatever its runtime folder: the lock
+// lives with the saves it guards.
+TEST(Startup, ASecondCopyOnTheSameUserFolderDoesNotPlay) {
     GameRun run;
     ASSERT_FALSE(run.Root().empty());
-    run.SetGameIni("[main]\r\nname=\r\nxs=640\r\nys=480\r\n");
-    int pid = run.Start();
-    int code = 0;
-    ASSERT_TRUE(host::WaitProcess(pid, 30000, &code));
-    EXPECT_NE(code, 0);
-    EXPECT_NE(run.ReadLog().find("Window not created"), std::string::npos) << run.ReadLog();
+    int first = run.Start("first.log");
+    ASSERT_TRUE(run.WaitUntilRunning(first, 30000)) << run.ReadLog("first.log");
+    run.runtimeDir = (run.Root() / "other-runtime").string();
+    std::filesystem::create_directories(run.runtimeDir);
+    int second = run.Start("second.log");
+    int code = -1;
+    EXPECT_TRUE(host::WaitProcess(second, 30000, &code));
+    EXPECT_EQ(code, 0);
+    EXPECT_NE(run.ReadLog("second.log").find("already runs"), std::string::npos) << run.ReadLog("second.log");
+    EXPECT_FALSE(host::WaitProcess(first, 0, &code));
+    host::TerminateProcess(first);
+    EXPECT_TRUE(host::WaitProcess(first, 30000, &code));
+    EXPECT_EQ(code, 0) << run.ReadLog("first.log");
 }
 
-TEST(Startup, MissingGameIniEndsWithTheSameMessage) {
+// Without a window the start-up's error names what is missing.
+TEST(Startup, NoWindowSaysWhatIsMissing) {
+    struct Case {
+        const char* name;
+        const char* gameIni;  // null: no game.ini at all
+        const char* said;
+    };
+    const Case cases[] = {
+        {"an empty name", "[main]\r\nname=\r\nxs=640\r\nys=480\r\n", "game.ini has no name="},
+        {"an empty game.ini", "", "game.ini has no name="},
+        {"no game.ini", nullptr, "game.ini is missing from"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameRun run;
+        ASSERT_FALSE(run.Root().empty());
+        if (c.gameIni)
+            run.SetGameIni(c.gameIni);
+        else
+            std::filesystem::remove(run.RunDir() / "game.ini");
+        int pid = run.Start();
+        int code = 0;
+        ASSERT_TRUE(host::WaitProcess(pid, 30000, &code));
+        EXPECT_NE(code, 0);
+        const std::string log = run.ReadLog();
+        EXPECT_NE(log.find(std::string("Window not created: ") + c.said), std::string::npos) << log;
+    }
+}
+
+// A window size no screen can show falls back to the default and is never written back, so a
+// corrected game.ini takes effect on the next start.
+TEST(Startup, AnUnusableWindowSizeFallsBackAndIsNotStored) {
+    for (const char* size : {"xs=0\r\nys=0", "xs=-1\r\nys=-1", "xs=100000\r\nys=100000", "xs=1024\r\nys=0"}) {
+        SCOPED_TRACE(size);
+        GameRun run;
+        ASSERT_FALSE(run.Root().empty());
+        run.SetGameIni(std::string("[main]\r\nname=Kinhold\r\n") + size + "\r\nFullScreen=0\r\n");
+        EXPECT_EQ(run.RunBriefly(), 0) << run.ReadLog();
+        const std::string log = run.ReadLog();
+        EXPECT_NE(log.find("1024x768 is used and not stored"), std::string::npos) << log;
+        EXPECT_EQ(log.find("[Error]"), std::string::npos) << log;
+        const std::string prof = run.ReadUserFile("profgame.ini");
+        EXPECT_NE(prof.find("FullScreen=0"), std::string::npos) << prof;
+        EXPECT_EQ(prof.find("xs="), std::string::npos) << prof;
+        EXPECT_EQ(prof.find("ys="), std::string::npos) << prof;
+    }
+    // An unusable size an earlier run stored gives way to game.ini's, which is stored over it.
     GameRun run;
     ASSERT_FALSE(run.Root().empty());
-    std::filesystem::remove(run.RunDir() / "game.ini");
-    int pid = run.Start();
-    int code = 0;
-    ASSERT_TRUE(host::WaitProcess(pid, 30000, &code));
-    EXPECT_NE(run.ReadLog().find("Window not created"), std::string::npos) << run.ReadLog();
+    std::filesystem::create_directories(run.UserDir());
+    { std::ofstream(run.UserDir() / "profgame.ini") << "[main]\r\nxs=0\r\nys=0\r\n"; }
+    run.SetGameIni("[main]\r\nname=Kinhold\r\nxs=800\r\nys=600\r\nFullScreen=0\r\n");
+    EXPECT_EQ(run.RunBriefly(), 0) << run.ReadLog();
+    const std::string prof = run.ReadUserFile("profgame.ini");
+    EXPECT_NE(prof.find("xs=800"), std::string::npos) << prof;
+    EXPECT_NE(prof.find("ys=600"), std::string::npos) << prof;
 }
 
 TEST(Startup, UnwritableUserFolderStillRuns) {

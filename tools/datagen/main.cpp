@@ -5,7 +5,7 @@
 #include <string>
 
 #include "host/clock.h"
-#include "host/window.h"
+#include "host/message_box.h"
 #include "tools/datagen/datagen.h"
 
 namespace {

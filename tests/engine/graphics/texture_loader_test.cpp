@@ -11,7 +11,9 @@
 #include "engine/graphics/texture_loader.h"
 #include "engine/graphics/texture_record.h"
 #include "engine/graphics/tga_image.h"
+#include "engine/platform/window.h"
 #include "host/gfx_recording.h"
+#include "host/message_box.h"
 #include "tests/engine/graphics/picture_fixtures.h"
 
 namespace {
@@ -232,9 +234,13 @@ TEST_F(TextureLoaderTest, BadPicturesAreRefusedAndLoadingGoesOn) {
     };
     for (const Case& c : cases) {
         const std::string path = c.bytes.empty() ? dir + "/" + c.name : Put(c.name, c.bytes);
+        wndResetForTests();
+        const int boxes = host::MessageBoxCount();
         testing::internal::CaptureStderr();
         EXPECT_EQ(grLoadTexture(path.c_str(), nullptr), nullptr) << c.name;
         EXPECT_NE(testing::internal::GetCapturedStderr().find("file not found"), std::string::npos) << c.name;
+        // The picture and then its record are found empty: one fault, one box.
+        EXPECT_EQ(host::MessageBoxCount() - boxes, 1) << c.name;
         EXPECT_EQ(grFindTexture(path.c_str()), nullptr) << c.name;
     }
     // A malformed description leaves the picture without frames: refused the same way.

@@ -5,6 +5,8 @@
 #include <thread>
 
 #include "engine/platform/window.h"
+#include "host/clock.h"
+#include "host/message_box.h"
 #include "host/signals.h"
 #include "host/window.h"
 
@@ -59,6 +61,42 @@ TEST_F(MessageLoopTest, InactiveWindowRunsNoFrameUntilAMessageCloses) {
     closer.join();
     EXPECT_EQ(g_frames, 1);
     EXPECT_FALSE(host::HasWindow());
+}
+
+// A frame that stops at a message box, as a loader's warning does.
+int32_t FrameWithABox() {
+    ++g_frames;
+    if (g_frames == 1) ShowMessage("a warning", "Warning", 0);
+    return g_frames >= g_closeAfter ? 1 : 0;
+}
+
+// SIGTERM and SIGINT while a box is up take the box down and close the window the way its close
+// button does: the box's process stands in for one nobody answers.
+TEST_F(MessageLoopTest, ACloseSignalWhileABoxIsUpClosesTheWindowInOrder) {
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        wndResetForTests();
+        if (!host::HasWindow()) {
+            ASSERT_TRUE(host::CreateMainWindow(u"loop test", 0, 0, 320, 240, false, true, WndProc));
+        }
+        wndConfigureForTests(u"loop test", 1);
+        g_frames = 0;
+        g_closeAfter = 1000000;
+        host::InstallCloseSignals();
+        host::SetMessageBoxCommandForTests({"/bin/sleep", "120"});
+        const uint64_t start = host::MonotonicMs();
+        std::thread closer([signal] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            std::raise(signal);
+        });
+        wndMessageLoop(FrameWithABox);
+        closer.join();
+        host::SetMessageBoxCommandForTests({});
+        EXPECT_FALSE(host::HasWindow());
+        EXPECT_LT(host::MonotonicMs() - start, 60000u);
+        EXPECT_LT(g_frames, g_closeAfter);
+        EXPECT_FALSE(host::TakeCloseRequest());  // the loop took it
+    }
 }
 
 TEST_F(MessageLoopTest, NoTitleMeansTheLoopReturnsAtOnce) {

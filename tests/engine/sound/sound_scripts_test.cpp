@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/window.h"
+#include "host/message_box.h"
 #include "tests/engine/sound/sound_fixture.h"
 
 namespace {
@@ -85,6 +87,22 @@ TEST_F(SoundScripts, UnloadFreesEverySection) {
     sndLoadScripts(nullptr);
     sndLoadScripts("missing.ini");
     sndUnloadScripts("");
+}
+
+// A pan above 1 in [main] is every sound's default: each sound is warned and cut, with one box.
+TEST_F(SoundTest, APanInMainOpensOneBox) {
+    for (const char* f : {"a.wav", "b.wav", "c.wav"}) WriteCountingWav(f, 4000);
+    Write("pans.ini", "[main]\r\npan=2\r\n[one]\r\nname=a.wav\r\n[two]\r\nname=b.wav\r\n[three]\r\nname=c.wav\r\n");
+    wndResetForTests();
+    const int before = host::MessageBoxCount();
+    sndLoadScripts("pans.ini");
+    EXPECT_EQ(host::MessageBoxCount() - before, 1);
+    for (const char* name : {"one", "two", "three"}) {
+        ASSERT_NE(sndFind(name), nullptr) << name;
+        EXPECT_EQ(sndFind(name)->Current().pan, 1.0f) << name;
+    }
+    sndUnloadScripts("pans.ini");
+    wndResetForTests();
 }
 
 }  // namespace
