@@ -291,8 +291,6 @@ bool IsWindowCursorCurrent() {
 
 int ColourCursorCount() { return g_hostWindow.colourCursors; }
 
-
-
 void SetMousePosition(int x, int y) {
     if (!g_hostWindow.window || IsDisplayLost()) return;
     // The position is a back-buffer pixel, as the pointer positions the game receives are.

@@ -393,6 +393,8 @@ int32_t ShowMessage(const char* text, const char* caption, uint32_t type, const 
     return host::MessageBox(WidenText(t), WidenText(c), type);
 }
 
+void ForgetShownMessages() { g_wnd.faultsShown.clear(); }
+
 namespace {
 bool UsableWindowSize(int32_t w, int32_t h) {
     return w >= kMinWindowWidth && w <= kMaxWindowSide && h >= kMinWindowHeight && h <= kMaxWindowSide;

@@ -51,6 +51,8 @@ bool timeIsTestClock();
 // A message box. The same fault shows one box a run, its repeats only a log line: the fault is the
 // text and caption together, or the given fault name where the text or caption names a file.
 int32_t ShowMessage(const char* text, const char* caption, uint32_t type, const char* fault = nullptr);
+// Forgets which faults showed their box, as at the start of a run (tests that start several).
+void ForgetShownMessages();
 // The window's client size from [main] xs and ys (profgame.ini over game.ini). A size with a side
 // outside the usable range (a missing key reads 0) gives way to game.ini's own when that one is
 // usable, else to the default size, said on stderr when report is set; false for the default (which

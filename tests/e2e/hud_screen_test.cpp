@@ -46,6 +46,12 @@ INSTANTIATE_TEST_SUITE_P(FolderAndPack, HudScreenTest, ::testing::Bool(),
                              return info.param ? "FromAPack" : "FromTheFolder";
                          });
 
+// The same level from the data folder, for the texts.
+class HudTextTest : public DemoLevelTest {
+protected:
+    HudTextTest() : DemoLevelTest(u"hud") {}
+};
+
 TEST_P(HudScreenTest, TheStartLevelShowsItsHudWithAHint) {
     CMap& map = *g_pMap;
     ASSERT_EQ(FindMapHud(map)->HudControls.count, 39);
@@ -79,7 +85,7 @@ TEST_P(HudScreenTest, TheStartLevelShowsItsHudWithAHint) {
 // The HUD's count, the progress notices and the artifacts screen each show a different number
 // of the tribe; each says which one it is. The villager count fits its place on the HUD at
 // nearly its own size.
-TEST_F(HudScreenTest, EachPeopleNumberSaysWhichNumberItIs) {
+TEST_F(HudTextTest, EachPeopleNumberSaysWhichNumberItIs) {
     const struct {
         InterfaceEntry entry;
         int32_t first, second;

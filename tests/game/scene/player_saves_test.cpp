@@ -4,6 +4,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
+#include "engine/platform/window.h"
 #include "game/scene/progress_screen.h"
 #include "game/scene/scene.h"
 #include "world/map.h"
@@ -269,6 +270,7 @@ TEST_F(PlayerSaves, TheGamesOwnDataAtFaultLeavesThePlayersFilesAsTheyAre) {
     for (const auto& c : cases) {
         scene_->Clear();
         Logs().clear();
+        ForgetShownMessages();
         const std::string world = SaveBytes(888, 0, 0).substr(0, c.playerBytes);
         const std::string achievements = SaveBytes(999, 0, 0).substr(0, 4);
         Write(User("bob_save.dat"), world);
@@ -396,6 +398,7 @@ TEST_F(PlayerSaves, ASaveThatCannotBeWrittenIsShownAndKeepsTheLastOne) {
     for (const auto& c : cases) {
         scene_->Clear();
         Logs().clear();
+        ForgetShownMessages();
         const std::string lastWorld = SaveBytes(7, 0, 0);
         Write(User("bob_save.dat"), lastWorld);
         std::filesystem::remove_all(User("bob_save_achiv.dat"));
