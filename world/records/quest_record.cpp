@@ -18,12 +18,12 @@ constexpr int32_t kQuestOfferAtGiver = 2;
 // at damaged data.
 template <typename Io, typename List>
 void QuestRecordPages(Io& io, List& pages) {
-    io.Records(pages, 1, &CQuestDialogDesc::Load, &CQuestDialogDesc::Save, true);
+    io.Records(pages, 1, &CQuestDialogDesc::Load, &CQuestDialogDesc::Save);
 }
 
 template <typename Io, typename List>
 void QuestRecordResources(Io& io, List& list) {
-    io.Records(list, 1, &CResource::Read, &CResource::Write, true);
+    io.Records(list, 1, &CResource::Read, &CResource::Write);
 }
 }  // namespace
 

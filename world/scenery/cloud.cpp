@@ -18,26 +18,37 @@ ColorARGB* CCloudPoint::GetColour(ColorARGB* out, float density) {
 }
 
 CCloud::CCloud(int32_t across, int32_t down, float tw, float th)
-    : nx(std::max(across, 0)), ny(std::max(down, 0)), tileWidth(tw), tileHeight(th) {
+    : nx(std::max(across, 0)), ny(std::max(down, 0)), tileWidth(tw), tileHeight(th) {}
+
+void CCloud::MakePoints() {
+    points.reserve(static_cast<size_t>(nx) * static_cast<size_t>(ny));
     for (int32_t i = 0; i < nx; ++i)
         for (int32_t j = 0; j < ny; ++j) {
-            auto* p = new CCloudPoint(i, j);
-            p->x = static_cast<float>(i) * tileWidth;
-            p->y = static_cast<float>(j) * tileHeight;
-            points.Add(p);
+            CCloudPoint& p = points.emplace_back(i, j);
+            p.x = static_cast<float>(i) * tileWidth;
+            p.y = static_cast<float>(j) * tileHeight;
         }
-    BuildStrips();
 }
 
 CCloud::~CCloud() {
-    for (int32_t k = 0; k < points.count; ++k) delete points[k];
     for (int32_t k = 0; k < stages.count; ++k) delete stages[k];
 }
 
-CCloudPoint* CCloud::PointAt(int32_t i, int32_t j) const {
-    if (i < 0 || j < 0 || i >= nx || j >= ny) return nullptr;
-    const int32_t k = i * ny + j;
-    return k < points.count ? points[k] : nullptr;
+int64_t CCloud::PointIndex(int32_t i, int32_t j) const {
+    if (i < 0 || j < 0 || i >= nx || j >= ny) return -1;
+    const int64_t k = static_cast<int64_t>(i) * ny + j;
+    return k < static_cast<int64_t>(points.size()) ? k : -1;
+}
+
+CCloudPoint* CCloud::PointAt(int32_t i, int32_t j) {
+    if (points.empty()) MakePoints();
+    const int64_t k = PointIndex(i, j);
+    return k < 0 ? nullptr : &points[static_cast<size_t>(k)];
+}
+
+const CCloudPoint* CCloud::PointAt(int32_t i, int32_t j) const {
+    const int64_t k = PointIndex(i, j);
+    return k < 0 ? nullptr : &points[static_cast<size_t>(k)];
 }
 
 void CCloud::ApplyCover(int32_t cover, float x, float y, float w, float h) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/tarray.h"
 #include "engine/core/value_types.h"
@@ -42,7 +43,6 @@ private:
 class CCloudPoint {
 public:
     CCloudPoint(int32_t i, int32_t j) : col(i), row(j) {}
-    virtual ~CCloudPoint() = default;
 
     // Moves the cover by the world time since the scene last drew, then colours the point for a
     // noise density.
@@ -77,7 +77,10 @@ public:
     void Draw(float alpha);
     // Colours the points of the visible range (set by Draw) for this frame.
     void GetVisibleRange();
-    CCloudPoint* PointAt(int32_t i, int32_t j) const;
+    // The point, the grid made on the first call; null outside the grid.
+    CCloudPoint* PointAt(int32_t i, int32_t j);
+    // Null as well before the grid is made (every point is then clear).
+    const CCloudPoint* PointAt(int32_t i, int32_t j) const;
     // The drifting noise density of point (i, j): the first stage plus 0.8 of the second, scaled.
     float NoiseDensity(int32_t i, int32_t j) const;
     float NoiseAt(int32_t i, int32_t j) const { return NoiseDensity(i, j); }
@@ -89,14 +92,20 @@ public:
     int32_t nx = 0, ny = 0;
     float tileWidth = 1.0f, tileHeight = 1.0f;
     TArray<CCloudStage*> stages;
-    TArray<CCloudPoint*> points;
-    // For every row j below the last and every column i, at i + j x nx, the vertices of points
-    // (i, j) and (i, j + 1): one row's entries make the strip down to the next row.
+    // Made by the first asking for a point for writing: a layer that is never covered or drawn
+    // (a level loaded and left at once) costs nothing.
+    std::vector<CCloudPoint> points;
+    // Made by the first Draw: for every row j below the last and every column i, at i + j x nx,
+    // the vertices of points (i, j) and (i, j + 1); one row's entries make the strip down to the
+    // next row.
     TArray<float> stripVertices;    // x, y pairs
     TArray<uint32_t> stripColours;  // one per vertex
     // The points Draw shows this frame, inclusive.
     int32_t firstCol = 0, lastCol = -1, firstRow = 0, lastRow = -1;
 
 private:
+    // The position of point (i, j) in `points`; -1 outside the grid.
+    int64_t PointIndex(int32_t i, int32_t j) const;
+    void MakePoints();
     void BuildStrips();
 };
