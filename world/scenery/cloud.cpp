@@ -97,6 +97,7 @@ float CCloud::GetDensity(float x, float y) const {
 }
 
 void CCloud::Update(float dt) {
+    MakeStages();
     for (int32_t k = 0; k < stages.count; ++k)
         if (stages[k]) stages[k]->Advance(dt);
 }
@@ -107,13 +108,20 @@ float CCloud::NoiseDensity(int32_t i, int32_t j) const {
     return (first + 0.8f * second) * 0.5556f;
 }
 
+void CCloud::MakeStages() {
+    for (const PendingStage& p : pendingStages) {
+        auto* stage = new CCloudStage(p.size, p.cellSize, p.first);
+        stage->speed = p.speed;
+        stages.Add(stage);
+    }
+    pendingStages.clear();
+}
+
 CCloud* CCloud::CreateWorldLayer() {
     auto* layer = new CCloud(104, 104, ScaleX(20.0f), ScaleY(20.0f));
-    auto* coarse = new CCloudStage(32, 4);
-    coarse->speed = 0.25f;
-    auto* fine = new CCloudStage(64, 2);
-    fine->speed = 1.0f / 3.0f;
-    layer->stages.Add(coarse);
-    layer->stages.Add(fine);
+    // The coarse stage draws its number first, then the fine one.
+    const int32_t coarse = CCloudStage::DrawFirst();
+    const int32_t fine = CCloudStage::DrawFirst();
+    layer->pendingStages = {{32, 4, coarse, 0.25f}, {64, 2, fine, 1.0f / 3.0f}};
     return layer;
 }

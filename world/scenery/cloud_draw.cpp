@@ -30,6 +30,7 @@ void CCloud::BuildStrips() {
 }
 
 void CCloud::GetVisibleRange() {
+    MakeStages();
     for (int32_t i = firstCol; i <= lastCol; ++i)
         for (int32_t j = firstRow; j <= lastRow; ++j) {
             CCloudPoint* p = PointAt(i, j);
