@@ -40,6 +40,13 @@ void UpdateAchievements(CMap& map, float dt) {
     map.Stats.AchievementsDoneCount = done;
 }
 
+float AchievementBonusCeiling(bool speed) {
+    float ceiling = 0.0f;
+    for (const AchievementBonusReward& r : kAchievementBonuses)
+        if (r.speed == speed && r.value > ceiling) ceiling = r.value;
+    return ceiling;
+}
+
 void ApplyAchievementReward(CMap& map, int32_t id) {
     for (const AchievementBuildingReward& r : kAchievementBuildings) {
         if (r.id != id) continue;

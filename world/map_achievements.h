@@ -9,3 +9,5 @@ void UpdateAchievements(CMap& map, float dt);
 // The reward of the achievement id: a building kind made available, or a speed or storage
 // bonus, each announced as a found object; other ids have none.
 void ApplyAchievementReward(CMap& map, int32_t id);
+// The highest speed (speed set) or storage bonus any reward gives.
+float AchievementBonusCeiling(bool speed);

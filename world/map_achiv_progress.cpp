@@ -9,6 +9,7 @@
 #include "world/map.h"
 #include "world/map_field.h"
 #include "world/records/achivment_desc.h"
+#include "world/records/desc_io.h"
 #include "world/records/object_desc.h"
 #include "world/records/record_io.h"
 
@@ -139,7 +140,9 @@ int32_t CMap::LoadAchivProgress(int32_t handle) {
             if (!whole || !a) continue;
             a->IsMet = done;
             a->IsActive = active;
-            a->HeldTime = held;
+            // A hold time is finite and never below 0.
+            const std::string what = "achievement progress: achievement " + std::to_string(k) + " hold time";
+            a->HeldTime = DescClampSaved(held, 0.0f, kDescSavedAny, what.c_str());
             a->IsGranted = granted;
             a->ResolveTexts();
         }

@@ -1,5 +1,7 @@
 #include "world/map_ellement.h"
 
+#include <functional>
+
 #include "engine/core/random.h"
 #include "game/effects/effect.h"
 #include "game/scene/well_known_resources.h"
@@ -9,10 +11,8 @@
 #include "world/scenery/cloud.h"
 #include "world/scenery/tree.h"
 
-CMapInnerEllement::CMapInnerEllement(int32_t subCol, int32_t subRow) : SubCol(subCol), SubRow(subRow) {
-    Effects.Reserve(1);
-    UnitIds.Reserve(1);
-}
+// Most sub-cells never hold an effect or a villager: their lists take room on their first entry.
+CMapInnerEllement::CMapInnerEllement(int32_t subCol, int32_t subRow) : SubCol(subCol), SubRow(subRow) {}
 
 CMapInnerEllement::~CMapInnerEllement() {
     delete Tree;
@@ -34,9 +34,13 @@ CMapEllement::CMapEllement(int32_t col, int32_t row) : Col(col), Row(row) {
     FieldPicture = g_tilePicture;
     GrowthTimer = static_cast<float>(RandomStep(g_randomSeed)) * kCellGrowthStep / 32768.0f;
     InnerCells.Reserve(n * n);
+    innerBlock_ = std::make_unique<CMapInnerEllement[]>(static_cast<size_t>(n * n));
+    innerBlockCount_ = n * n;
     for (int32_t i = 0; i < n; ++i) {
         for (int32_t j = 0; j < n; ++j) {
-            auto* sub = new CMapInnerEllement(i, j);
+            CMapInnerEllement* sub = &innerBlock_[static_cast<size_t>(i * n + j)];
+            sub->SubCol = i;
+            sub->SubRow = j;
             sub->CellCol = col;
             sub->CellRow = row;
             InnerCells.Add(sub);
@@ -47,7 +51,23 @@ CMapEllement::CMapEllement(int32_t col, int32_t row) : Col(col), Row(row) {
 }
 
 CMapEllement::~CMapEllement() {
-    for (int32_t k = 0; k < InnerCells.count; ++k) delete InnerCells[k];
+    for (int32_t k = 0; k < InnerCells.count; ++k)
+        if (OwnsApart(InnerCells[k])) delete InnerCells[k];
+}
+
+bool CMapEllement::OwnsApart(const CMapInnerEllement* sub) const {
+    const CMapInnerEllement* first = innerBlock_.get();
+    return !first || std::less<>()(sub, first) || !std::less<>()(sub, first + innerBlockCount_);
+}
+
+void CMapEllement::ReplaceInner(int32_t k, CMapInnerEllement* sub) {
+    if (k < 0 || k >= InnerCells.count) {
+        delete sub;
+        return;
+    }
+    // One of the block stays there until the cell goes.
+    if (OwnsApart(InnerCells[k])) delete InnerCells[k];
+    InnerCells[k] = sub;
 }
 
 CMapInnerEllement* CMapEllement::GetInnerEllement(int32_t i, int32_t j) const {

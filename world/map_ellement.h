@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/tarray.h"
 #include "engine/core/value_types.h"
@@ -42,6 +43,7 @@ struct CHitTestDesc;
 class CMapInnerEllement {
 public:
     CMapInnerEllement(int32_t subCol, int32_t subRow);
+    CMapInnerEllement() = default;
     CMapInnerEllement(const CMapInnerEllement&) = delete;
     CMapInnerEllement& operator=(const CMapInnerEllement&) = delete;
 
@@ -184,7 +186,16 @@ public:
     TArray<CMapInnerEllement*> InnerCells;  // index SubCol x N + SubRow
     int32_t DebugNumber = 0;
 
+    // Puts another sub-cell, now owned by the cell, in place of sub-cell k.
+    void ReplaceInner(int32_t k, CMapInnerEllement* sub);
+
 private:
+    // The sub-cells the cell is made with, in one block; InnerCells points into it, except at the
+    // places ReplaceInner filled.
+    std::unique_ptr<CMapInnerEllement[]> innerBlock_;
+    int32_t innerBlockCount_ = 0;
+    bool OwnsApart(const CMapInnerEllement* sub) const;
+
     // Visits the sub-cells (fixed, k) or (k, fixed) of one edge strip from the front.
     bool HitTestStrip(int32_t x, int32_t y, CHitTestDesc* hit, int32_t includeLast, int32_t includeFirst, int32_t fixed,
                       bool fixedIsI);

@@ -7,32 +7,33 @@
 #include "world/map_grid.h"
 
 namespace {
-int32_t RecordReadByte(int32_t handle) {
-    int8_t value = 0;
-    g_pScene->ReadFile(handle, &value, 1);
-    return value;
-}
+// The record's fixed part: nine signed bytes, the building id (16 bits) and the tree count.
+constexpr int32_t kRecordFixedBytes = 12;
+int32_t RecordByte(const uint8_t* bytes, int32_t k) { return static_cast<int8_t>(bytes[k]); }
 }  // namespace
 
 void CMapEllement::Load(int32_t handle) {
     if (handle < 1 || !g_pScene) return;
-    RoadWood = RecordReadByte(handle);
-    RoadStone = RecordReadByte(handle);
-    ZoneTag = RecordReadByte(handle);
-    Blocked = RecordReadByte(handle);
-    TerrainType = static_cast<Terrain>(RecordReadByte(handle));
-    SavedByte = RecordReadByte(handle);
-    Col = RecordReadByte(handle);
-    Row = RecordReadByte(handle);
-    MaxTrees = RecordReadByte(handle);
-    uint8_t id[2] = {0, 0};
-    g_pScene->ReadFile(handle, id, 2);
-    BuildingId = static_cast<int16_t>(static_cast<uint16_t>(id[0] | id[1] << 8));
-    const int32_t trees = RecordReadByte(handle);
+    // Read as one block: what the file lacks reads as zeros, as it would byte by byte.
+    uint8_t fixed[kRecordFixedBytes] = {};
+    g_pScene->ReadFile(handle, fixed, kRecordFixedBytes);
+    RoadWood = RecordByte(fixed, 0);
+    RoadStone = RecordByte(fixed, 1);
+    ZoneTag = RecordByte(fixed, 2);
+    Blocked = RecordByte(fixed, 3);
+    TerrainType = static_cast<Terrain>(RecordByte(fixed, 4));
+    SavedByte = RecordByte(fixed, 5);
+    Col = RecordByte(fixed, 6);
+    Row = RecordByte(fixed, 7);
+    MaxTrees = RecordByte(fixed, 8);
+    BuildingId = static_cast<int16_t>(static_cast<uint16_t>(fixed[9] | fixed[10] << 8));
+    const int32_t trees = RecordByte(fixed, 11);
     const int32_t n = g_pMap ? WorldGrid().InnerCount : 1;
     for (int32_t k = 0; k < trees; ++k) {
-        const int32_t subCol = RecordReadByte(handle);
-        const int32_t subRow = RecordReadByte(handle);
+        uint8_t pair[2] = {};
+        g_pScene->ReadFile(handle, pair, 2);
+        const int32_t subCol = RecordByte(pair, 0);
+        const int32_t subRow = RecordByte(pair, 1);
         if (subCol < 0 || subRow < 0 || subCol >= n || subRow >= n || !g_pMap) continue;
         // A sub-cell that already holds a tree keeps it.
         if (CMapInnerEllement* sub = GetInnerEllement(subCol, subRow)) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit.h"
 #include "world/map.h"
+#include "world/map_achievements.h"
 #include "world/map_ellement.h"
 #include "world/map_field.h"
 #include "world/map_gold_source.h"
@@ -67,28 +69,46 @@ constexpr LoadCapacityBonus kLoadCapacityBonuses[] = {
 
 // Clear starts a level with this quest delay; nothing raises it later.
 constexpr float kLoadQuestDelayMax = 1.0f;
+// No screen scrolls the camera this far from the map's corner; the world's step keeps it to the
+// screen's own range.
+constexpr float kLoadCameraReach = 65536.0f;
+// Far above what the quests' rewards and the altars together give.
+constexpr float kLoadManaMax = 1.0e6f;
 
-// The world's timers as their rules leave them: a damaged save could otherwise keep a caravan on
-// its way, a research running or the disasters waiting for good.
-void ClampLoadedTimers(CMap& map) {
+// The header's numbers as their rules leave them: a damaged save could otherwise keep a caravan
+// on its way, a research running or the disasters waiting for good, or spread a number that is
+// not one (a speed bonus that is not finite moves every villager nowhere).
+void ClampLoadedHeader(CMap& map) {
     const RuleConstants& r = g_ruleConstants;
     const struct {
         float& (*field)(CMap&);
-        float high;
+        float low, high, fallback;
         const char* name;
-    } timers[] = {
-        {&MapField<&CMap::Economy, &MapEconomy::CycleTimer>, r.ProductionCycleLength, "cycle timer"},
-        {&MapField<&CMap::Research, &MapResearch::ResearchTimer>, r.ResearchTime, "research timer"},
-        {&MapField<&CMap::Research, &MapResearch::ResearchTimer2>, r.ResearchTime, "second research timer"},
-        {&MapField<&CMap::Trade, &MapTrade::TradeTimer>, r.TradeArrivalTime, "trade timer"},
-        {&MapField<&CMap::Trade, &MapTrade::ShipTimer>, r.TradeArrivalTime, "ship timer"},
-        {&MapField<&CMap::Disasters, &MapDisasters::FireDisasterTimer>,
-         r.FireDisasterDelayMin + r.FireDisasterDelayRange, "fire disaster timer"},
-        {&MapField<&CMap::Disasters, &MapDisasters::DamageDisasterTimer>,
-         r.DamageDisasterDelayMin + r.DamageDisasterDelayRange, "damage disaster timer"},
-        {&MapField<&CMap::QuestLog, &MapQuestLog::QuestDelay>, kLoadQuestDelayMax, "quest delay"},
+    } fields[] = {
+        {&MapField<&CMap::Economy, &MapEconomy::SpeedBonus>, 1.0f, AchievementBonusCeiling(true), 1.0f, "speed bonus"},
+        {&MapField<&CMap::Economy, &MapEconomy::StorageBonus>, 0.0f, AchievementBonusCeiling(false), 0.0f,
+         "storage bonus"},
+        {&MapField<&CMap::Economy, &MapEconomy::CycleTimer>, 0.0f, r.ProductionCycleLength, 0.0f, "cycle timer"},
+        {&MapField<&CMap::Research, &MapResearch::ResearchTimer>, 0.0f, r.ResearchTime, 0.0f, "research timer"},
+        {&MapField<&CMap::Research, &MapResearch::ResearchTimer2>, 0.0f, r.ResearchTime, 0.0f, "second research timer"},
+        {&MapField<&CMap::Trade, &MapTrade::TradeTimer>, 0.0f, r.TradeArrivalTime, 0.0f, "trade timer"},
+        {&MapField<&CMap::Trade, &MapTrade::ShipTimer>, 0.0f, r.TradeArrivalTime, 0.0f, "ship timer"},
+        {&MapField<&CMap::Trade, &MapTrade::ShipFade>, 0.0f, 1.0f, 0.0f, "ship fade"},
+        {&MapField<&CMap::Camera, &MapCamera::CameraX>, -kLoadCameraReach, 0.0f, 0.0f, "camera x"},
+        {&MapField<&CMap::Camera, &MapCamera::CameraY>, -kLoadCameraReach, 0.0f, 0.0f, "camera y"},
+        {&MapField<&CMap::Camera, &MapCamera::CameraMinX>, -kLoadCameraReach, 0.0f, 0.0f, "camera minimum x"},
+        {&MapField<&CMap::Camera, &MapCamera::CameraMinY>, -kLoadCameraReach, 0.0f, 0.0f, "camera minimum y"},
+        // A positive target is none.
+        {&MapField<&CMap::Camera, &MapCamera::CameraTargetX>, -kLoadCameraReach, 1.0f, 1.0f, "camera target x"},
+        {&MapField<&CMap::Camera, &MapCamera::CameraTargetY>, -kLoadCameraReach, 1.0f, 1.0f, "camera target y"},
+        {&MapField<&CMap::ManaBar, &MapMana::Mana>, 0.0f, kLoadManaMax, 0.0f, "mana"},
+        {&MapField<&CMap::ManaBar, &MapMana::ManaMaxBase>, 0.0f, kLoadManaMax, 0.0f, "mana maximum"},
+        {&MapField<&CMap::Disasters, &MapDisasters::FireDisasterTimer>, 0.0f,
+         r.FireDisasterDelayMin + r.FireDisasterDelayRange, 0.0f, "fire disaster timer"},
+        {&MapField<&CMap::Disasters, &MapDisasters::DamageDisasterTimer>, 0.0f,
+         r.DamageDisasterDelayMin + r.DamageDisasterDelayRange, 0.0f, "damage disaster timer"},
     };
-    for (const auto& t : timers) t.field(map) = DescClampSaved(t.field(map), 0.0f, t.high, t.name);
+    for (const auto& f : fields) f.field(map) = DescClampSaved(f.field(map), f.low, f.high, f.name, f.fallback);
 }
 
 void LoadStateFields(CMap& map, int32_t handle, const MapStateField* fields, size_t n) {
@@ -181,7 +201,9 @@ bool LoadStateSections(CMap& map, int32_t h) {
     n = DescReadInt(h, 1);
     for (int32_t k = 0; k < n && !DescReadFailed(h); ++k) {
         const int32_t met = DescReadInt(h, 1), active = DescReadInt(h, 1);
-        const float held = DescReadFloat(h);
+        char what[48];
+        std::snprintf(what, sizeof what, "achievement %d hold time", k);
+        const float held = DescClampSaved(DescReadFloat(h), 0.0f, kDescSavedAny, what);
         const int32_t granted = DescReadInt(h, 1);
         CAchivmentDesc* a = k < map.Records.Achievements.count ? map.Records.Achievements[k] : nullptr;
         if (!a) continue;
@@ -231,7 +253,7 @@ bool LoadStateSections(CMap& map, int32_t h) {
         if (quest && quest->IsStarted) map.QuestLog.Journal.Add(QuestRef{list, index});
     }
     map.QuestLog.QuestCountdown = DescReadInt(h, 1);
-    map.QuestLog.QuestDelay = DescReadFloat(h);
+    map.QuestLog.QuestDelay = DescClampSaved(DescReadFloat(h), 0.0f, kLoadQuestDelayMax, "quest delay");
     if (DescReadFailed(h)) return false;
     LoadStateTutorial(map, h);
     return true;
@@ -257,6 +279,7 @@ void CMap::LoadState(int32_t handle) {
     Economy.ShownPopulation = static_cast<float>(Economy.Population);
     g_pScene->LoadProgressScreens(h);
     LoadStateFields(*this, h, kMapStateTail, sizeof kMapStateTail / sizeof kMapStateTail[0]);
+    ClampLoadedHeader(*this);
     ManaBar.ShownMana = ManaBar.PreviousMana = ManaBar.Mana;
     ManaBar.ManaMax = ManaBar.ManaMaxBase;
     if (Scenery.MapEdgesOpened) Scenery.MapEdgesFade = 1.0f;
@@ -271,7 +294,6 @@ void CMap::LoadState(int32_t handle) {
         Clear();
         Grid.SetUpGrid();
     } else {
-        ClampLoadedTimers(*this);
         SetGoldSource(Grid, GoldSource, PassGrids, goldSource);
     }
     PrepareLevel(*this);

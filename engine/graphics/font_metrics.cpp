@@ -101,8 +101,14 @@ bool ParseFhLine(const uint8_t* begin, const uint8_t* end, FhGlyph* g, const cha
 void fontParseMetrics(FontRecord* font, const uint8_t* bytes, int32_t length) {
     fontFreeTables(font);
     const char* name = font->colourFile.c_str();
-    std::vector<FontGlyphPosition> positions(kFhCodeCount);
-    std::vector<FontGlyphMetrics> metrics(kFhCodeCount);
+    // The glyphs in file order; the tables, as large as the highest code, are filled from them
+    // once every line is read (a later line of the same code wins).
+    struct FhEntry {
+        size_t code;
+        FontGlyphPosition position;
+        FontGlyphMetrics metrics;
+    };
+    std::vector<FhEntry> entries;
     FhReader r{bytes, bytes + (bytes ? length : 0)};
     int64_t unused = 0, lineHeight = 0, count = 0;
     r.Integer(&unused);
@@ -140,20 +146,23 @@ void fontParseMetrics(FontRecord* font, const uint8_t* bytes, int32_t length) {
         const auto c = static_cast<size_t>(g.code);
         // A glyph that reaches past the picture's edge would draw neighbouring texels.
         if (g.x + g.width > font->width) {
-            positions[c] = {};
-            metrics[c] = {};
+            entries.push_back({c, {}, {}});
             continue;
         }
-        positions[c] = {static_cast<uint16_t>(g.x), static_cast<uint16_t>(g.y)};
-        metrics[c] = {static_cast<uint16_t>(g.width), static_cast<float>(g.before), static_cast<float>(g.after)};
+        entries.push_back(
+            {c,
+             {static_cast<uint16_t>(g.x), static_cast<uint16_t>(g.y)},
+             {static_cast<uint16_t>(g.width), static_cast<float>(g.before), static_cast<float>(g.after)}});
     }
 
     font->glyphCount = static_cast<int32_t>(count > 0x7FFFFFFF ? 0x7FFFFFFF : count);
     font->tableSize = static_cast<int32_t>(maxCode + 1);
-    positions.resize(static_cast<size_t>(font->tableSize));
-    metrics.resize(static_cast<size_t>(font->tableSize));
-    positions.shrink_to_fit();
-    metrics.shrink_to_fit();
+    std::vector<FontGlyphPosition> positions(static_cast<size_t>(font->tableSize));
+    std::vector<FontGlyphMetrics> metrics(static_cast<size_t>(font->tableSize));
+    for (const FhEntry& e : entries) {
+        positions[e.code] = e.position;
+        metrics[e.code] = e.metrics;
+    }
     font->glyphPositions.swap(positions);
     font->glyphMetrics.swap(metrics);
 

@@ -209,6 +209,7 @@ private:
     void MovePointer(int32_t position);
 
     TArray<c_File*> files;
+    c_File* lastFoundFile_ = nullptr;  // one of `files`, or null
     TArray<CProgressScreen*> progressScreens;
     TArray<CMenu*> menus;
     TArray<CAnimationMaskDesc*> masks;

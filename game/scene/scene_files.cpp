@@ -14,8 +14,10 @@ int32_t CScene::OpenFile(const char* path, int32_t mode, int32_t userFolder) {
 
 c_File* CScene::FindFile(int32_t handle) {
     if (handle <= 0) return nullptr;
+    // A reader asks for its one handle once a number: the last one found answers at once.
+    if (lastFoundFile_ && lastFoundFile_->Handle() == handle) return lastFoundFile_;
     for (int32_t i = 0; i < files.count; ++i)
-        if (files[i] && files[i]->Handle() == handle) return files[i];
+        if (files[i] && files[i]->Handle() == handle) return lastFoundFile_ = files[i];
     return nullptr;
 }
 
@@ -31,8 +33,13 @@ int32_t CScene::CloseFile(int32_t handle) {
     if (handle <= 0) return 0;
     for (int32_t i = 0; i < files.count; ++i) {
         if (!files[i] || files[i]->Handle() != handle) continue;
+<<<<<<< HEAD
         // A file opened for writing reaches the disk now.
         const int32_t written = files[i]->Close();
+=======
+        // The destructor closes the file; one opened for writing reaches the disk now.
+        if (files[i] == lastFoundFile_) lastFoundFile_ = nullptr;
+>>>>>>> fix-floats-fuzz
         delete files[i];
         files.RemoveAt(i);
         return written;

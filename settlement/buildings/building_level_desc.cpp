@@ -67,10 +67,11 @@ void CBuildingLevelDesc::VisitFields(Self& l, Io& io) {
         io.Int(*number, 1);
     for (auto* value : {&l.WorkerAnimPeriod, &l.RunAnimPeriod, &l.WorkActionTime, &l.Work}) io.Float(*value);
     io.Points(l.WorkCells, 1);
-    // Each fire spot is its point and its scale; only as many as both lists hold are written.
+    // Each fire spot is its point and its scale; only as many as both lists hold are written. The
+    // reading ends where the data does.
     int32_t spots = l.FireSpots.count < l.FireSpotScales.count ? l.FireSpots.count : l.FireSpotScales.count;
     io.Int(spots, 2);
-    for (int32_t k = 0; k < spots; ++k) {
+    for (int32_t k = 0; k < spots && !(Io::kReading && DescReadFailed(io.handle)); ++k) {
         Vector2f at = Io::kReading ? Vector2f() : l.FireSpots[k];
         float scale = Io::kReading ? 0.0f : l.FireSpotScales[k];
         io.Float(at.x);

@@ -4,6 +4,8 @@
 
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/fire_damage_rules.h"
+#include "world/map_access.h"
+#include "world/map_grid.h"
 #include "world/records/condition_desc.h"
 #include "world/records/desc_io.h"
 #include "world/records/resource.h"
@@ -20,6 +22,18 @@ float BuildingSaveReadFireValue(int32_t handle, const char* what, int32_t id, fl
     char name[64];
     std::snprintf(name, sizeof name, "building %d fire %s", id, what);
     return DescClampSaved(DescReadFloat(handle), 0.0f, high, name);
+}
+
+// A zone opening ends once its ring passes radius 10; its speed, growing from 1 by 5 a second, is
+// far below this bound by then.
+constexpr float kBuildingSaveZoneRadiusMax = 10.0f;
+constexpr float kBuildingSaveZoneSpeedMax = 100.0f;
+
+// A loaded number within its rule's range (desc_io.h), the log line naming the building.
+float BuildingSaveKeep(float value, int32_t id, const char* what, float low, float high, float fallback) {
+    char name[64];
+    std::snprintf(name, sizeof name, "building %d %s", id, what);
+    return DescClampSaved(value, low, high, name, fallback);
 }
 
 void BuildingSaveWriteIds(int32_t handle, const TArray<int32_t>& ids) {
@@ -61,6 +75,7 @@ void CBuilding::Load(int32_t handle) {
     FireSpreadTimer = BuildingSaveReadFireValue(handle, "spread timer", Id, fire.SpreadPeriod);
     FireLevel = BuildingSaveReadFireValue(handle, "level", Id, fire.FullLevel);
     FireCooldown = BuildingSaveReadFireValue(handle, "cool-down", Id, fire.Cooldown);
+    KeepLoadedFloats();
     BuildingSaveReadIds(handle, Workers);
     BuildingSaveReadIds(handle, Builders);
     const int32_t held = DescReadInt(handle, 1);
@@ -70,6 +85,33 @@ void CBuilding::Load(int32_t handle) {
         HeldResources.Add(new CResource(kind, amount));
     }
     RaiseIdCounter(Id);
+}
+
+void CBuilding::KeepLoadedFloats() {
+    ZoneRadius = BuildingSaveKeep(ZoneRadius, Id, "zone radius", 0.0f, kBuildingSaveZoneRadiusMax, 0.0f);
+    ZoneSpeed = BuildingSaveKeep(ZoneSpeed, Id, "zone speed", 0.0f, kBuildingSaveZoneSpeedMax, 1.0f);
+    Progress = BuildingSaveKeep(Progress, Id, "construction progress", 0.0f, kDescSavedAny, 0.0f);
+    RunAnimTime = BuildingSaveKeep(RunAnimTime, Id, "animation clock", 0.0f, kDescSavedAny, 0.0f);
+    WorkerAnimTime = BuildingSaveKeep(WorkerAnimTime, Id, "worker animation clock", 0.0f, kDescSavedAny, 0.0f);
+    RunAnimAlpha = BuildingSaveKeep(RunAnimAlpha, Id, "animation fade", 0.0f, 1.0f, 0.0f);
+    WorkerAnimAlpha = BuildingSaveKeep(WorkerAnimAlpha, Id, "worker animation fade", 0.0f, 1.0f, 0.0f);
+    // The centre and the anchor belong to the plot: each stays within a cell of where the plot
+    // puts it, else takes that place.
+    const float saved[4] = {CenterX, CenterY, AnchorX, AnchorY};
+    PlaceOnPlot();
+    const float w = g_pMap ? static_cast<float>(WorldGrid().CellWidth) : 0.0f;
+    const float h = g_pMap ? static_cast<float>(WorldGrid().CellHeight) : 0.0f;
+    const struct {
+        float& field;
+        float reach;
+        const char* name;
+    } places[] = {
+        {CenterX, w, "centre x"}, {CenterY, h, "centre y"}, {AnchorX, w, "anchor x"}, {AnchorY, h, "anchor y"}};
+    for (size_t k = 0; k < 4; ++k) {
+        const float plot = places[k].field;
+        places[k].field =
+            BuildingSaveKeep(saved[k], Id, places[k].name, plot - places[k].reach, plot + places[k].reach, plot);
+    }
 }
 
 void CBuilding::Save(int32_t handle) {

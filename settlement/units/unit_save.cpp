@@ -1,5 +1,6 @@
 // The villager's record in the saved game. Ids are 16 bits, cells, flags and small numbers 8, all
 // read back sign-extended, so -1 survives; what is not saved starts from its default after a load.
+#include <cmath>
 #include <cstdio>
 
 #include "engine/diag/log.h"
@@ -61,11 +62,48 @@ struct UnitSaveLayout {
                                                 &CUnit::WalkDelay,     &CUnit::ActionTime,  &CUnit::ActionLength,
                                                 &CUnit::OverlayLength, &CUnit::OverlayTime, &CUnit::SpeedFactor,
                                                 &CUnit::SpeedUpTime,   &CUnit::X,           &CUnit::Y};
+    // The floats before the position, with the range their rules keep them in and the value one
+    // that is not finite takes.
+    struct Range {
+        float CUnit::*field;
+        float low, high, fallback;
+        const char* name;
+    };
+    static constexpr Range kRanges[] = {
+        {&CUnit::BubbleAlpha, 0.0f, 1.0f, 0.0f, "bubble fade"},
+        {&CUnit::Visibility, 0.0f, 1.0f, 1.0f, "visibility"},
+        {&CUnit::JobTimer, 0.0f, kWorkPeriod, 0.0f, "job timer"},  // a period never starts longer
+        {&CUnit::WalkDelay, 0.0f, kDescSavedAny, 0.0f, "walk delay"},
+        {&CUnit::ActionTime, 0.0f, kDescSavedAny, 0.0f, "action time"},
+        {&CUnit::ActionLength, 0.0f, kDescSavedAny, 1.0f, "action length"},
+        {&CUnit::OverlayLength, 0.0f, kDescSavedAny, 1.0f, "overlay length"},
+        {&CUnit::OverlayTime, 0.0f, kDescSavedAny, 0.0f, "overlay time"},
+        // Far above the fastest a reward and the hand make a villager.
+        {&CUnit::SpeedFactor, 0.0f, 10.0f, 1.0f, "speed factor"},
+        {&CUnit::SpeedUpTime, 0.0f, kDescSavedAny, 0.0f, "speed-up time"},
+    };
 };
 
 namespace {
 constexpr int32_t kUnitSaveDirectionWidth = 1;
 constexpr int32_t kUnitSaveActionWidth = 1;
+
+// A loaded position that is not finite, or lies more than a cell from the villager's own sub-cell
+// (where it stands, or which it walks from), is that sub-cell's centre. A villager on no cell
+// stands nowhere: only a position that is not finite is replaced.
+void UnitSaveKeepPosition(int32_t id, int32_t col, int32_t row, int32_t subCol, int32_t subRow, float* x, float* y) {
+    if (!g_pMap) return;
+    const MapGrid& grid = WorldGrid();
+    const Vector2f centre = grid.InnerCellToScreen(col, row, subCol, subRow);
+    const float w = static_cast<float>(grid.CellWidth), h = static_cast<float>(grid.CellHeight);
+    const bool near = !grid.GetEllement(col, row) || (std::fabs(*x - centre.x) <= w && std::fabs(*y - centre.y) <= h);
+    if (std::isfinite(*x) && std::isfinite(*y) && near) return;
+    diagWarning("saved game: villager %d position (%g, %g) lies off its sub-cell; it stands at (%g, %g)", id,
+                static_cast<double>(*x), static_cast<double>(*y), static_cast<double>(centre.x),
+                static_cast<double>(centre.y));
+    *x = centre.x;
+    *y = centre.y;
+}
 }  // namespace
 
 void CUnit::Load(int32_t handle) {
@@ -91,10 +129,12 @@ void CUnit::Load(int32_t handle) {
         Carried.Add(new CResource(kind, amount));
     }
     for (float CUnit::*f : UnitSaveLayout::kFloats) this->*f = DescReadFloat(handle);
-    // A period never starts longer than a working one.
-    char what[48];
-    std::snprintf(what, sizeof what, "villager %d job timer", Id);
-    JobTimer = DescClampSaved(JobTimer, 0.0f, kWorkPeriod, what);
+    for (const UnitSaveLayout::Range& r : UnitSaveLayout::kRanges) {
+        char what[48];
+        std::snprintf(what, sizeof what, "villager %d %s", Id, r.name);
+        this->*r.field = DescClampSaved(this->*r.field, r.low, r.high, what, r.fallback);
+    }
+    UnitSaveKeepPosition(Id, Col, Row, SubCol, SubRow, &X, &Y);
     DescReadPoints(handle, 2, Path);
     DescReadPoints(handle, 2, SubPath);
     if (Job < 0 || Job > 4) {

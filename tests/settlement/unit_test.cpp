@@ -260,8 +260,10 @@ TEST_F(UnitTest, TheSavedRecordRoundTripsEveryFieldSignExtended) {
     u.OverlayTime = 0.75f;
     CUnitTestAccess(u).SpeedFactor = 1.5f;
     CUnitTestAccess(u).SpeedUpTime = 4.0f;
-    u.X = 123.5f;
-    u.Y = -8.0f;
+    // On its way from its sub-cell's centre.
+    const Vector2f from = map_.Grid.InnerCellToScreen(3, 7, 2, 0);
+    u.X = from.x + 3.5f;
+    u.Y = from.y - 2.0f;
     CUnitTestAccess(u).Path.Add(Point2i(3, 7));
     CUnitTestAccess(u).Path.Add(Point2i(4, -1));
     CUnitTestAccess(u).SubPath.Add(Point2i(1, 2));
@@ -292,8 +294,8 @@ TEST_F(UnitTest, TheSavedRecordRoundTripsEveryFieldSignExtended) {
     EXPECT_EQ(CUnitTestAccess(back).Carried[1]->Kind, 0);
     EXPECT_EQ(CUnitTestAccess(back).Carried[1]->Stock, 0);
     EXPECT_EQ(CUnitTestAccess(back).JobTimer, 100.5f);
-    EXPECT_EQ(back.Y, -8.0f);
-    EXPECT_EQ(CUnitTestAccess(back).PrevX, 123.5f);
+    EXPECT_EQ(back.Y, from.y - 2.0f);
+    EXPECT_EQ(CUnitTestAccess(back).PrevX, from.x + 3.5f);
     ASSERT_EQ(CUnitTestAccess(back).Path.count, 2);
     EXPECT_EQ(CUnitTestAccess(back).Path[1], Point2i(4, -1));
     ASSERT_EQ(CUnitTestAccess(back).SubPath.count, 1);

@@ -1,4 +1,5 @@
 // The player's achievement progress file against the real scene and file layer.
+#include <cmath>
 #include <string>
 
 #include "game/scene/progress_screen.h"
@@ -160,6 +161,22 @@ TEST_F(AchivProgressTest, OutOfRangeValuesSaturateAndLongListsKeep127) {
     EXPECT_EQ(map_.Stats.RevoltActive, 127);
     EXPECT_EQ(map_.Records.Achievements[126]->IsMet, 1);
     EXPECT_EQ(map_.Records.Achievements[127]->IsMet, 0);
+}
+
+// A hold time that is not a number, or below 0, reads as 0; one beyond every hold is kept.
+TEST_F(AchivProgressTest, AHoldTimeIsFiniteAndNeverBelowZero) {
+    AddAchievements(1);
+    const struct {
+        float saved, loaded;
+    } cases[] = {{std::nanf(""), 0.0f}, {INFINITY, 0.0f}, {-INFINITY, 0.0f},
+                 {-3.0f, 0.0f},         {7.5f, 7.5f},     {3.0e38f, 3.0e38f}};
+    for (const auto& c : cases) {
+        map_.Records.Achievements[0]->HeldTime = c.saved;
+        SaveTo("held.dat");
+        map_.Records.Achievements[0]->HeldTime = 1.0f;
+        ASSERT_EQ(LoadFrom("held.dat"), 1);
+        EXPECT_EQ(map_.Records.Achievements[0]->HeldTime, c.loaded) << c.saved;
+    }
 }
 
 TEST_F(AchivProgressTest, ATruncatedFileKeepsWhatWasReadAndNoHandleDoesNothing) {

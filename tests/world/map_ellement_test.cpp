@@ -35,10 +35,8 @@ protected:
     // Replaces the cell's sub-cells by recording ones.
     void RecordSubCells(CMapEllement* cell) {
         const int32_t n = map_.Grid.InnerCount;
-        for (int32_t k = 0; k < cell->InnerCells.count; ++k) {
-            delete cell->InnerCells[k];
-            cell->InnerCells[k] = new RecordingInner(k / n, k % n, &visits_);
-        }
+        for (int32_t k = 0; k < cell->InnerCells.count; ++k)
+            cell->ReplaceInner(k, new RecordingInner(k / n, k % n, &visits_));
     }
     std::vector<Point2i> visits_;
 };

@@ -171,6 +171,9 @@ TEST_F(MapStateTest, VillagersAreSavedAndReadBackInTheirOrder) {
         unit->Row = 2;
         unit->SubCol = k;
         unit->SubRow = 1;
+        const Vector2f at = map_.Grid.InnerCellToScreen(unit->Col, unit->Row, k, 1);  // where it stands
+        unit->X = at.x;
+        unit->Y = at.y;
         map_.UnitReg.AddUnit(unit);
     }
     const int32_t firstId = map_.UnitReg.Units[0]->Id, secondId = map_.UnitReg.Units[1]->Id;
@@ -239,11 +242,13 @@ TEST_F(MapStateTest, NegativeProgressReadsAsZero) {
     EXPECT_EQ(map_.Research.FindScience(9)->Progress, 0);
 }
 
-TEST_F(MapStateTest, AStorageBonusBeyondTheIntegerRangeGivesABoundedCapacity) {
+// The storage bonus only ever takes the rewards' values (0 up to 120): a damaged one is kept
+// within them, and the capacity follows.
+TEST_F(MapStateTest, AStorageBonusOutsideTheRewardsIsKeptWithinThemAndTheCapacityFollows) {
     const struct {
         float bonus;
         int32_t capacity;
-    } cases[] = {{-1.70141e38f, INT32_MIN + 50}, {3.0e38f, INT32_MAX}, {std::nanf(""), 50}, {-7.9f, 43}};
+    } cases[] = {{-1.70141e38f, 50}, {3.0e38f, 170}, {std::nanf(""), 50}, {-7.9f, 50}, {60.5f, 110}};
     for (const auto& c : cases) {
         map_.Economy.StorageBonus = c.bonus;
         Load(Saved());

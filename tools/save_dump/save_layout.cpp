@@ -29,7 +29,7 @@ public:
         if (width == 1) value = static_cast<int8_t>(v);
         if (width == 2) value = static_cast<int16_t>(v);
         if (out) *out = value;
-        Add(record, field, std::to_string(value));
+        Add(record, field, std::to_string(value), at_ - static_cast<size_t>(width));
         return true;
     }
     bool Float(const std::string& record, const char* field) {
@@ -41,15 +41,17 @@ public:
         std::memcpy(&f, &v, sizeof f);
         char text[32];
         std::snprintf(text, sizeof text, "%.9g", static_cast<double>(f));
-        Add(record, field, text);
+        Add(record, field, text, at_ - 4);
+        result_.fields.back().isFloat = true;
         return true;
     }
     bool String(const std::string& record, const char* field) {
         if (bytes_.size() - at_ < 2) return Ends(record, field);
+        const size_t start = at_;
         const int32_t length = static_cast<int16_t>(bytes_[at_] | bytes_[at_ + 1] << 8);
         at_ += 2;
         if (length < 0) {
-            Add(record, field, "\"\"");
+            Add(record, field, "\"\"", start);
             return true;
         }
         if (bytes_.size() - at_ < static_cast<size_t>(length)) return Ends(record, field);
@@ -61,7 +63,7 @@ public:
             text += c >= 32 && c < 127 && c != '"' && c != '\\' ? std::string(1, static_cast<char>(c)) : hex;
         }
         at_ += static_cast<size_t>(length);
-        Add(record, field, text + "\"");
+        Add(record, field, text + "\"", start);
         return true;
     }
     // A list length; a negative one breaks the layout.
@@ -100,14 +102,14 @@ public:
                 std::snprintf(b, sizeof b, "%02x", bytes_[k]);
                 hex += b;
             }
-            Add(record, ("bytes " + std::to_string(from - at_)).c_str(), hex);
+            Add(record, ("bytes " + std::to_string(from - at_)).c_str(), hex, from);
         }
         at_ = bytes_.size();
     }
 
 private:
-    void Add(const std::string& record, const char* field, std::string value) {
-        result_.fields.push_back({record, field, std::move(value)});
+    void Add(const std::string& record, const char* field, std::string value, size_t offset) {
+        result_.fields.push_back({record, field, std::move(value), offset});
     }
     bool Ends(const std::string& record, const char* field) {
         result_.error = "the file ends inside " + record + " " + field + " at byte " + std::to_string(at_);

@@ -15,6 +15,8 @@ struct SaveField {
     std::string record;
     std::string field;
     std::string value;
+    size_t offset = 0;     // of its first byte in the file
+    bool isFloat = false;  // a 32-bit float
 };
 
 // What the layout cannot tell by itself.

@@ -27,12 +27,13 @@ public:
         const int32_t n = DescReadInt(handle, countWidth);
         for (int32_t k = 0; k < n && !DescReadFailed(handle); ++k) list.Add(DescReadInt(handle, width));
     }
-    // A count, then that many records, each made new, read by its own reader and appended. With
-    // stopAtDamage the reading ends once the data has run out.
+    // A count, then that many records, each made new, read by its own reader and appended. The
+    // reading ends once the data has run out: the records a damaged count promises beyond it would
+    // all read as zeros.
     template <typename T, typename Load, typename Save>
-    void Records(TArray<T*>& list, int32_t countWidth, Load load, Save, bool stopAtDamage = false) {
+    void Records(TArray<T*>& list, int32_t countWidth, Load load, Save) {
         const int32_t n = DescReadInt(handle, countWidth);
-        for (int32_t k = 0; k < n && !(stopAtDamage && DescReadFailed(handle)); ++k) {
+        for (int32_t k = 0; k < n && !DescReadFailed(handle); ++k) {
             auto* record = new T();
             (record->*load)(handle);
             list.Add(record);
@@ -64,7 +65,7 @@ public:
         for (int32_t k = 0; k < list.count; ++k) DescWriteInt(handle, list[k], width);
     }
     template <typename T, typename Load, typename Save>
-    void Records(const TArray<T*>& list, int32_t countWidth, Load, Save save, bool = false) {
+    void Records(const TArray<T*>& list, int32_t countWidth, Load, Save save) {
         DescWriteInt(handle, list.count, countWidth);
         for (int32_t k = 0; k < list.count; ++k) (list[k]->*save)(handle);
     }

@@ -99,9 +99,9 @@ void DescWritePoints(int32_t handle, int32_t countWidth, const TArray<Point2i>& 
     }
 }
 
-float DescClampSaved(float value, float low, float high, const char* what) {
-    if (value >= low && value <= high) return value;
-    const float kept = std::isfinite(value) && value > high ? high : low;
+float DescClampSaved(float value, float low, float high, const char* what, float fallback) {
+    if (std::isfinite(value) && value >= low && value <= high) return value;
+    const float kept = !std::isfinite(value) ? fallback : value > high ? high : low;
     diagWarning("saved game: %s %g lies outside %g .. %g; it reads as %g", what, static_cast<double>(value),
                 static_cast<double>(low), static_cast<double>(high), static_cast<double>(kept));
     return kept;

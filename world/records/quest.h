@@ -79,6 +79,8 @@ public:
     // The run-time state the saved game keeps, with the drawn resources of goal kinds 14 and 15.
     void SaveState(int32_t handle);
     void LoadState(int32_t handle);
+    // Keeps the state's floats just read within their rules' ranges (quest_record.cpp).
+    void KeepLoadedState();
     // Marks a building as the giver of the offered quest; false when there is none.
     bool FindGiverBuilding();
 

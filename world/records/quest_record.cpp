@@ -1,4 +1,6 @@
 // The quest's description-file record and the run-time state the saved game keeps.
+#include <cstdio>
+
 #include "world/records/condition_desc.h"
 #include "world/records/desc_fields.h"
 #include "world/records/quest.h"
@@ -18,12 +20,12 @@ constexpr int32_t kQuestOfferAtGiver = 2;
 // at damaged data.
 template <typename Io, typename List>
 void QuestRecordPages(Io& io, List& pages) {
-    io.Records(pages, 1, &CQuestDialogDesc::Load, &CQuestDialogDesc::Save, true);
+    io.Records(pages, 1, &CQuestDialogDesc::Load, &CQuestDialogDesc::Save);
 }
 
 template <typename Io, typename List>
 void QuestRecordResources(Io& io, List& list) {
-    io.Records(list, 1, &CResource::Read, &CResource::Write, true);
+    io.Records(list, 1, &CResource::Read, &CResource::Write);
 }
 }  // namespace
 
@@ -113,11 +115,35 @@ void CQuest::SaveState(int32_t handle) {
     VisitState(*this, writer);
 }
 
+void CQuest::KeepLoadedState() {
+    const struct {
+        float* field;
+        float low, high;
+        const char* name;
+    } values[] = {
+        // A generated quest's record comes with its state in the saved game.
+        {&TimeLimit, -kDescSavedAny, kDescSavedAny, "time limit"},
+        {&OfferDelay, -kDescSavedAny, kDescSavedAny, "offer delay"},
+        {&OfferDelayLeft, -kDescSavedAny, kDescSavedAny, "offer delay left"},
+        {&SavedValue1, -kDescSavedAny, kDescSavedAny, "first kept value"},
+        {&SavedValue2, -kDescSavedAny, kDescSavedAny, "second kept value"},
+        {&SavedValue3, -kDescSavedAny, kDescSavedAny, "third kept value"},
+        {&ElapsedTime, 0.0f, kDescSavedAny, "time taken"},
+        {&Fade, 0.0f, 1.0f, "fade"},
+    };
+    for (const auto& v : values) {
+        char what[64];
+        std::snprintf(what, sizeof what, "quest %d %s", Id, v.name);
+        *v.field = DescClampSaved(*v.field, v.low, v.high, what, 0.0f);
+    }
+}
+
 void CQuest::LoadState(int32_t handle) {
     if (handle < 1) return;
     GoalHoldTime = 0.0f;
     DescFieldReader reader(handle);
     VisitState(*this, reader);
+    KeepLoadedState();
     if (IsOffered && OfferMode == kQuestOfferAtGiver) {
         AcceptTimeLeft = kQuestAcceptTime;
         // A quest of the description file whose giver is gone stays offered: its update looks for

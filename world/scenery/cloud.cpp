@@ -18,26 +18,37 @@ ColorARGB* CCloudPoint::GetColour(ColorARGB* out, float density) {
 }
 
 CCloud::CCloud(int32_t across, int32_t down, float tw, float th)
-    : nx(std::max(across, 0)), ny(std::max(down, 0)), tileWidth(tw), tileHeight(th) {
+    : nx(std::max(across, 0)), ny(std::max(down, 0)), tileWidth(tw), tileHeight(th) {}
+
+void CCloud::MakePoints() {
+    points.reserve(static_cast<size_t>(nx) * static_cast<size_t>(ny));
     for (int32_t i = 0; i < nx; ++i)
         for (int32_t j = 0; j < ny; ++j) {
-            auto* p = new CCloudPoint(i, j);
-            p->x = static_cast<float>(i) * tileWidth;
-            p->y = static_cast<float>(j) * tileHeight;
-            points.Add(p);
+            CCloudPoint& p = points.emplace_back(i, j);
+            p.x = static_cast<float>(i) * tileWidth;
+            p.y = static_cast<float>(j) * tileHeight;
         }
-    BuildStrips();
 }
 
 CCloud::~CCloud() {
-    for (int32_t k = 0; k < points.count; ++k) delete points[k];
     for (int32_t k = 0; k < stages.count; ++k) delete stages[k];
 }
 
-CCloudPoint* CCloud::PointAt(int32_t i, int32_t j) const {
-    if (i < 0 || j < 0 || i >= nx || j >= ny) return nullptr;
-    const int32_t k = i * ny + j;
-    return k < points.count ? points[k] : nullptr;
+int64_t CCloud::PointIndex(int32_t i, int32_t j) const {
+    if (i < 0 || j < 0 || i >= nx || j >= ny) return -1;
+    const int64_t k = static_cast<int64_t>(i) * ny + j;
+    return k < static_cast<int64_t>(points.size()) ? k : -1;
+}
+
+CCloudPoint* CCloud::PointAt(int32_t i, int32_t j) {
+    if (points.empty()) MakePoints();
+    const int64_t k = PointIndex(i, j);
+    return k < 0 ? nullptr : &points[static_cast<size_t>(k)];
+}
+
+const CCloudPoint* CCloud::PointAt(int32_t i, int32_t j) const {
+    const int64_t k = PointIndex(i, j);
+    return k < 0 ? nullptr : &points[static_cast<size_t>(k)];
 }
 
 void CCloud::ApplyCover(int32_t cover, float x, float y, float w, float h) {
@@ -86,6 +97,7 @@ float CCloud::GetDensity(float x, float y) const {
 }
 
 void CCloud::Update(float dt) {
+    MakeStages();
     for (int32_t k = 0; k < stages.count; ++k)
         if (stages[k]) stages[k]->Advance(dt);
 }
@@ -96,13 +108,20 @@ float CCloud::NoiseDensity(int32_t i, int32_t j) const {
     return (first + 0.8f * second) * 0.5556f;
 }
 
+void CCloud::MakeStages() {
+    for (const PendingStage& p : pendingStages) {
+        auto* stage = new CCloudStage(p.size, p.cellSize, p.first);
+        stage->speed = p.speed;
+        stages.Add(stage);
+    }
+    pendingStages.clear();
+}
+
 CCloud* CCloud::CreateWorldLayer() {
     auto* layer = new CCloud(104, 104, ScaleX(20.0f), ScaleY(20.0f));
-    auto* coarse = new CCloudStage(32, 4);
-    coarse->speed = 0.25f;
-    auto* fine = new CCloudStage(64, 2);
-    fine->speed = 1.0f / 3.0f;
-    layer->stages.Add(coarse);
-    layer->stages.Add(fine);
+    // The coarse stage draws its number first, then the fine one.
+    const int32_t coarse = CCloudStage::DrawFirst();
+    const int32_t fine = CCloudStage::DrawFirst();
+    layer->pendingStages = {{32, 4, coarse, 0.25f}, {64, 2, fine, 1.0f / 3.0f}};
     return layer;
 }

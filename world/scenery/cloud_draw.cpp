@@ -30,6 +30,7 @@ void CCloud::BuildStrips() {
 }
 
 void CCloud::GetVisibleRange() {
+    MakeStages();
     for (int32_t i = firstCol; i <= lastCol; ++i)
         for (int32_t j = firstRow; j <= lastRow; ++j) {
             CCloudPoint* p = PointAt(i, j);
@@ -55,6 +56,7 @@ void CCloud::Draw(float) {
     firstRow = std::max(static_cast<int32_t>(-cameraY / tileHeight), 0);
     lastRow = std::min(firstRow + static_cast<int32_t>(std::ceil(height / tileHeight)) + 1, ny - 1);
     if (lastCol <= firstCol || lastRow <= firstRow) return;
+    if (stripColours.count == 0) BuildStrips();
     GetVisibleRange();
     float translation[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, cameraX, cameraY, 0, 1};
     grSetWorldTransform(translation);

@@ -14,12 +14,16 @@ float Noise(int32_t x, int32_t y, int32_t z) {
     return static_cast<float>(1.0 - static_cast<double>(m) / 1073741824.0);
 }
 
-CCloudStage::CCloudStage(int32_t n, int32_t cell)
+int32_t CCloudStage::DrawFirst() { return RandomInt(kCloudStageWrap); }
+
+CCloudStage::CCloudStage(int32_t n, int32_t cell) : CCloudStage(n, cell, DrawFirst()) {}
+
+CCloudStage::CCloudStage(int32_t n, int32_t cell, int32_t first)
     : size(n > 0 ? n : 1),
       cellSize(cell > 0 ? cell : 1),
       current(new float[static_cast<size_t>(size * size)]()),
       previous(new float[static_cast<size_t>(size * size)]()) {
-    stage = RandomInt(kCloudStageWrap);
+    stage = first;
     Step();
     Step();
 }

@@ -79,8 +79,7 @@ protected:
                     auto* sub = new LogSub(old->SubCol, old->SubRow);
                     sub->CellCol = col;
                     sub->CellRow = row;
-                    delete old;
-                    cell->InnerCells[k] = sub;
+                    cell->ReplaceInner(k, sub);
                 }
                 map_.Grid.Cells.Add(cell);
             }
