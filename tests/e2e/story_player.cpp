@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "game/scene/scene.h"
 #include "game/tips/tip_desc.h"
@@ -13,6 +14,7 @@
 #include "interaction/map_hud.h"
 #include "settlement/buildings/building.h"
 #include "world/map_access.h"
+#include "world/map_acts.h"
 #include "world/map_buildings.h"
 #include "world/map_camera.h"
 #include "world/map_ellement.h"
@@ -30,7 +32,10 @@ void StoryPlayer::PageThroughComics() {
 bool StoryPlayer::PlayUntil(const std::function<bool()>& done, int32_t frames) {
     for (int32_t i = 0; i < frames; ++i) {
         if (done()) return true;
-        if (i % 100 == 0) CheckTheVillageStands();
+        if (i % 100 == 0) {
+            if (douseFires_) DouseSpreadingFires();
+            CheckTheVillageStands();
+        }
         CMenu* top = TopMenu();
         if (top && top->state == MENU_STATE_OPEN && top->type != MENU_TYPE_BUILD) {
             int32_t x = 0, y = 0;
@@ -200,6 +205,28 @@ CQuest* StoryPlayer::Quest(int32_t id) {
     return nullptr;
 }
 
+size_t StoryPlayer::CountBurning() {
+    size_t n = 0;
+    for (int32_t k = 0; k < WorldBuildingReg().Buildings.count; ++k)
+        if (const CBuilding* b = WorldBuildingReg().Buildings[k]; b && b->FireLevel > 0.0f) ++n;
+    return n;
+}
+
+void StoryPlayer::DouseSpreadingFires() {
+    if (dousing_ || TopMenu()) return;
+    std::vector<int32_t> burning;
+    for (int32_t k = 0; k < WorldBuildingReg().Buildings.count; ++k)
+        if (const CBuilding* b = WorldBuildingReg().Buildings[k]; b && b->FireLevel > 0.0f) burning.push_back(b->Id);
+    if (burning.size() < kFiresToDouse) return;
+    dousing_ = true;
+    for (const int32_t id : burning)
+        if (CBuilding* b = WorldBuildingReg().FindBuilding(id); b && b->FireLevel > 0.0f)
+            ActOnBuildingByHand(*b, MouseMode::HandOfGod, kDouseWait);
+    if (WorldActs().Mode != MouseMode::None) PostRightClick();
+    Frame();
+    dousing_ = false;
+}
+
 void StoryPlayer::CheckTheVillageStands() {
     if (villageLost_) return;
     int32_t burning = 0;
@@ -208,6 +235,10 @@ void StoryPlayer::CheckTheVillageStands() {
     const int32_t villagers = WorldUnitReg().GetUnitCount();
     if (burning <= kMostBuildingsBurning && villagers >= kFewestVillagers) return;
     villageLost_ = true;
+    std::string running;
+    for (int32_t k = 0; k < WorldQuestLog().Quests.count; ++k)
+        if (const CQuest* q = WorldQuestLog().Quests[k]; q && (q->IsOffered || q->IsStarted))
+            running += " " + std::to_string(q->Id);
     ADD_FAILURE() << "the village is being lost: " << burning << " buildings burning, " << villagers
-                  << " villagers left";
+                  << " villagers left; quests offered or running:" << running;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "game/controls/control.h"
 #include "tests/e2e/demo_player.h"
@@ -31,9 +32,9 @@ protected:
     bool PlaceOnAShownSpot();
     // Quest 0 (wood handed in from the journal) and quest 7 (two junk piles cleared).
     void PlayFirstQuests();
-    // Quests 104, 160 and 108: the wooden road's science and a wooden road to the eastern field,
-    // the sleeping stone woken by the grown tribe, the stone road's science and a stone road into
-    // the land the stone opened.
+    // Quests 104, 160 and 108: a wooden road from the city hall to the eastern field, the sleeping
+    // stone taken at the stone and woken by clearing its rubble, the stone road's science and a
+    // stone road into the land the stone opened.
     void PlayRoadQuests();
     // Quests 103 and 110: the temple ground and the swamp.
     void PlayTempleAndSwampQuests();
@@ -51,6 +52,15 @@ protected:
     // every 100 frames.
     void CheckTheVillageStands();
     static constexpr int32_t kMostBuildingsBurning = 4, kFewestVillagers = 10;
+    // A player who sees a fire spread (kFiresToDouse buildings burning) douses the burning buildings
+    // with the hand, waiting a little for the mana for each: between the swamp's channel pieces, and
+    // every 100 frames of PlayUntil while douseFires_ is set (from the crystals' quest on, when the
+    // mana is no longer saved up for the spiders and the soldiers).
+    void DouseSpreadingFires();
+    static size_t CountBurning();
+    static constexpr size_t kFiresToDouse = 3;
+    static constexpr int32_t kDouseWait = 200;
+    bool douseFires_ = false, dousing_ = false;
     bool villageLost_ = false;
     // Waits for the window of the type to be open on top; false when it did not come.
     bool WaitForWindow(int32_t type, int32_t frames);
@@ -74,6 +84,8 @@ protected:
     bool ScrollToMapPoint(float mx, float my);
     // A building on the cell, or null.
     static CBuilding* BuildingOn(int32_t col, int32_t row);
+    // A junk pile on a cell next to the building's origin (edge or corner), or null.
+    static CBuilding* PileBeside(const CBuilding& b);
     // Brings the building into view and clicks its picture's middle; true when it was selected.
     bool SelectBuilding(CBuilding& b);
     // Selects the building and clicks its hint-panel button once the button is there and enabled
@@ -131,7 +143,8 @@ protected:
     // Links the city hall to the cell by a road of the tool's kind as a player lays it: plans the
     // fewest new pieces from the hall's plot along the roads that already carry the link, picks the
     // tool and clicks the pieces one by one where the ghost shows green (the view scrolled after
-    // them), waiting while the stores cannot pay the next, drops the tool with a right click and
+    // them), waiting while the stores cannot pay the next and planning again around a tree that
+    // grows on the way meanwhile, drops the tool with a right click and
     // plays until builders have laid every piece into the ground. Fails naming the piece it
     // stopped at; false when it did.
     bool LayRoadFromCityHall(int32_t control, int32_t col, int32_t row, int32_t frames);

@@ -28,6 +28,12 @@ std::vector<Point2i> EdgeNeighbours(int32_t col, int32_t row) {
 // A road cell that already carries the link: any road for the wooden road, a stone one for stone.
 bool CarriesLink(const CMapEllement& cell, int32_t type) { return cell.RoadStone || (type == 33 && cell.RoadWood); }
 
+// A piece of the road put down there, which its builders have yet to lay into the ground.
+bool HoldsLaidPiece(CMap& map, const CMapEllement& cell, int32_t type) {
+    const CBuilding* piece = map.BuildingReg.FindBuilding(cell.BuildingId);
+    return piece && (piece->GetType() == type || (type == 33 && piece->GetType() == 34));
+}
+
 // The cells a player lays to link the city hall's plot to the target: the fewest new pieces over
 // cells a piece may go on, along the roads that already carry the link. Empty when no way exists.
 std::vector<Point2i> PlanRoad(CMap& map, int32_t type, int32_t col, int32_t row) {
@@ -54,7 +60,7 @@ std::vector<Point2i> PlanRoad(CMap& map, int32_t type, int32_t col, int32_t row)
             const int32_t next = n.x + n.y * w;
             const CMapEllement* cell = map.Grid.GetEllement(n.x, n.y);
             int32_t step = 0;
-            if (next == goal || (cell && CarriesLink(*cell, type)))
+            if (next == goal || (cell && (CarriesLink(*cell, type) || HoldsLaidPiece(map, *cell, type))))
                 step = 0;
             else if (CanPlaceBuilding(map.BuildingReg, map.Grid, map.Placement, desc, n.x, n.y, 1, 1) == 1)
                 step = 1;
@@ -75,7 +81,8 @@ std::vector<Point2i> PlanRoad(CMap& map, int32_t type, int32_t col, int32_t row)
     for (int32_t at = from[static_cast<size_t>(goal)]; at >= 0 && cost[static_cast<size_t>(at)] > 0;
          at = from[static_cast<size_t>(at)]) {
         const CMapEllement* cell = map.Grid.GetEllement(at % w, at / w);
-        if (cell && !CarriesLink(*cell, type)) pieces.insert(pieces.begin(), Point2i(at % w, at / w));
+        if (cell && !CarriesLink(*cell, type) && !HoldsLaidPiece(map, *cell, type))
+            pieces.insert(pieces.begin(), Point2i(at % w, at / w));
     }
     return pieces;
 }
@@ -98,55 +105,72 @@ bool StoryPlayer::LayRoadFromCityHall(int32_t control, int32_t col, int32_t row,
     CMap& map = *g_pMap;
     const int32_t type = RoadTypeOfTool(control);
     const int32_t desc = map.BuildingReg.FindBuildingDescByType(type);
-    const std::vector<Point2i> pieces = PlanRoad(map, type, col, row);
-    if (pieces.empty()) {
-        ADD_FAILURE() << "no way for a road of type " << type << " from the city hall to (" << col << ", " << row
-                      << ")";
-        return false;
-    }
-    for (const Point2i piece : pieces) {
-        // A player waits while the stores cannot pay the next piece, and reads any window first.
-        if (!PlayUntil([&] { return !TopMenu() && CanAffordBuildingLevel(map, desc, 0, 1.0f) != 0; }, frames)) {
-            ADD_FAILURE() << "the stores never paid a road piece of type " << type << " for (" << piece.x << ", "
-                          << piece.y << ")";
+    std::vector<Point2i> pieces = PlanRoad(map, type, col, row), laidPieces;
+    // A tree that grows on the planned way while the player waits for the stores turns the ghost
+    // red there: the player plans again around it, from the pieces put down so far.
+    for (int32_t replans = 0;; ++replans) {
+        if (pieces.empty()) {
+            ADD_FAILURE() << "no way for a road of type " << type << " from the city hall to (" << col << ", " << row
+                          << ")";
             return false;
         }
-        if (!PickRoadTool(control)) {
-            ADD_FAILURE() << "the road tool " << control << " could not be picked on the HUD: tool "
-                          << map.Acts.RoadTool << ", placing " << map.Placement.PlacementDesc << ", tip '"
-                          << ShownTipName() << "', window " << (TopMenu() ? TopMenu()->type : -1);
-            return false;
+        bool blocked = false;
+        for (const Point2i piece : pieces) {
+            // A player waits while the stores cannot pay the next piece, and reads any window first.
+            if (!PlayUntil([&] { return !TopMenu() && CanAffordBuildingLevel(map, desc, 0, 1.0f) != 0; }, frames)) {
+                ADD_FAILURE() << "the stores never paid a road piece of type " << type << " for (" << piece.x << ", "
+                              << piece.y << ")";
+                return false;
+            }
+            if (!PickRoadTool(control)) {
+                ADD_FAILURE() << "the road tool " << control << " could not be picked on the HUD: tool "
+                              << map.Acts.RoadTool << ", placing " << map.Placement.PlacementDesc << ", tip '"
+                              << ShownTipName() << "', window " << (TopMenu() ? TopMenu()->type : -1);
+                return false;
+            }
+            const Vector2f at = map.Grid.CellToScreen(piece.x, piece.y);
+            if (!ScrollToMapPoint(at.x, at.y)) {
+                ADD_FAILURE() << "the view never came to (" << piece.x << ", " << piece.y << ")";
+                return false;
+            }
+            const int32_t x = static_cast<int32_t>(at.x + map.Camera.CameraX),
+                          y = static_cast<int32_t>(at.y + map.Camera.CameraY);
+            MoveTo(x, y);
+            // The ghost stands on the cell and shows green before the player clicks.
+            if (map.Placement.PlacementCol != piece.x || map.Placement.PlacementRow != piece.y ||
+                map.Placement.PlacementResult != 1) {
+                const CMapEllement* cell = map.Grid.GetEllement(piece.x, piece.y);
+                if (replans < 3 && cell && cell->TreeCells.count > 0) {
+                    blocked = true;
+                    break;
+                }
+                ADD_FAILURE() << "the road's ghost under the pointer at (" << piece.x << ", " << piece.y
+                              << ") stands on (" << map.Placement.PlacementCol << ", " << map.Placement.PlacementRow
+                              << ") and shows " << map.Placement.PlacementResult << "; the cell: terrain "
+                              << (cell ? static_cast<int32_t>(cell->TerrainType) : -1) << ", building "
+                              << (cell ? cell->BuildingId : -1) << ", trees " << (cell ? cell->TreeCells.count : -1)
+                              << ", zone " << (cell ? cell->ZoneTag : -1) << " of " << map.Grid.OpenZoneLevel
+                              << ", blocked " << (cell ? cell->Blocked : -1);
+                return false;
+            }
+            Click(x, y);
+            const CMapEllement* cell = map.Grid.GetEllement(piece.x, piece.y);
+            const CBuilding* laid = cell ? map.BuildingReg.FindBuilding(cell->BuildingId) : nullptr;
+            if (!(laid && laid->GetType() == type) && !(cell && CarriesLink(*cell, type))) {
+                ADD_FAILURE() << "a click put no road piece on (" << piece.x << ", " << piece.y << ")";
+                return false;
+            }
+            laidPieces.push_back(piece);
         }
-        const Vector2f at = map.Grid.CellToScreen(piece.x, piece.y);
-        if (!ScrollToMapPoint(at.x, at.y)) {
-            ADD_FAILURE() << "the view never came to (" << piece.x << ", " << piece.y << ")";
-            return false;
-        }
-        const int32_t x = static_cast<int32_t>(at.x + map.Camera.CameraX),
-                      y = static_cast<int32_t>(at.y + map.Camera.CameraY);
-        MoveTo(x, y);
-        // The ghost stands on the cell and shows green before the player clicks.
-        if (map.Placement.PlacementCol != piece.x || map.Placement.PlacementRow != piece.y ||
-            map.Placement.PlacementResult != 1) {
-            ADD_FAILURE() << "the road's ghost under the pointer at (" << piece.x << ", " << piece.y << ") stands on ("
-                          << map.Placement.PlacementCol << ", " << map.Placement.PlacementRow << ") and shows "
-                          << map.Placement.PlacementResult;
-            return false;
-        }
-        Click(x, y);
-        const CMapEllement* cell = map.Grid.GetEllement(piece.x, piece.y);
-        const CBuilding* laid = cell ? map.BuildingReg.FindBuilding(cell->BuildingId) : nullptr;
-        if (!(laid && laid->GetType() == type) && !(cell && CarriesLink(*cell, type))) {
-            ADD_FAILURE() << "a click put no road piece on (" << piece.x << ", " << piece.y << ")";
-            return false;
-        }
+        if (!blocked) break;
+        pieces = PlanRoad(map, type, col, row);
     }
     // The tool goes off with a right click where the pointer stands, and the player watches the
     // builders lay the pieces into the ground.
     PostRightClick();
     Frame();
     const auto unlaid = [&]() -> const Point2i* {
-        for (const Point2i& piece : pieces)
+        for (const Point2i& piece : laidPieces)
             if (const CMapEllement* cell = map.Grid.GetEllement(piece.x, piece.y); !cell || !CarriesLink(*cell, type))
                 return &piece;
         return nullptr;

@@ -130,6 +130,9 @@ void StoryPlayer::PlayTempleAndSwampQuests() {
     // no piece until one beside it is irrigated.
     int32_t col = -1, row = -1;
     for (int32_t tries = 0; BlackSwampLeft(&col, &row) > 0 && tries < 2000; ++tries) {
+        // The long wait for wood gives fires time to spread: the player douses them before laying on.
+        if (map.Acts.RoadTool >= 0 && CountBurning() >= kFiresToDouse) PutRoadToolAway();
+        DouseSpreadingFires();
         const bool laid = col >= 0 && LayPieceWithRoadTool(kIrrigationTool, col, row);
         // Nothing to lay yet: the builders are on the pieces that give the next cells footing, or
         // the stores wait for wood.

@@ -40,12 +40,13 @@ void TempleSwampStageTest::SetUpWhereTheRoadQuestsEnd() {
         science->Progress = science->PointsCost;
         UnlockBuildingGroup(map, id);
     }
-    // The sleeping stone wakes as a grown tribe wakes it: its condition met, it grows a level and
-    // opens its zone over the next frames.
+    // The sleeping stone wakes as its quest's player wakes it: its condition met (a test that asks
+    // for nothing holds), it grows a level and opens its zone over the next frames.
     for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
         CBuilding* b = map.BuildingReg.Buildings[k];
-        if (b && b->GetType() == 40 && CBuildingTestAccess(*b).Condition)
-            CBuildingTestAccess(*b).Condition->MinPopulation = 0;
+        if (!b || b->GetType() != 40 || !CBuildingTestAccess(*b).Condition) continue;
+        delete CBuildingTestAccess(*b).Condition;
+        CBuildingTestAccess(*b).Condition = new CConditionDesc();
     }
     for (int32_t id : {0, 7, 104, 160, 108}) {
         CQuest* quest = Quest(id);

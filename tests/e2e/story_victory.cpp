@@ -100,6 +100,7 @@ void StoryPlayer::PlayToVictory() {
     }
     ASSERT_TRUE(PlayUntil([] { return Quest(131)->IsFinished != 0; }, kLongWait)) << "quest 131 did not complete";
 
+    douseFires_ = true;
     // Quest 132: while it runs, meteors fall on the free land in view and leave crystals; the
     // player has each crystal that lands cleared as a junk pile is cleared.
     ASSERT_TRUE(TakeQuestAtGiver(132, kLongWait)) << "quest 132 was never offered at its giver, or not taken there";

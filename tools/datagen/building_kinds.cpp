@@ -236,6 +236,23 @@ std::string KindKey(int32_t index) {
     return key;
 }
 
+// The sleeping stone wakes once its quest is taken and the rubble at its foot is cleared: waking it
+// is the player's doing, never the village's growth alone.
+CConditionDesc* KindObeliskCondition() {
+    auto* taken = new CConditionDesc();
+    taken->QuestId = kDemoObeliskQuest;
+    taken->QuestState = 1;
+    auto* cleared = new CConditionDesc();
+    cleared->StateName = "NO_JUNK_AT";
+    cleared->Col = kDemoObeliskRubbleCol;
+    cleared->Row = kDemoObeliskRubbleRow;
+    auto* both = new CConditionDesc();
+    both->NodeType = 3;
+    both->Children.Add(taken);
+    both->Children.Add(cleared);
+    return both;
+}
+
 CBuildingDesc* MakeKind(int32_t index) {
     const int32_t t = KindTypeAt(index);
     const BuildingLook& look = BuildingLookOfType(t);
@@ -261,8 +278,7 @@ CBuildingDesc* MakeKind(int32_t index) {
         kind->ZoneTag = 1;
         kind->FocusX = 600;
         kind->FocusY = 900;
-        kind->Condition = new CConditionDesc();
-        kind->Condition->MinPopulation = 30;
+        kind->Condition = KindObeliskCondition();
         kind->TitleKey = KindKey(index) + "_TITLE";
     } else if (t == BuildingType::ZoneOpener && index != kKindOpenerWithoutZone) {
         kind->ZoneTag = 2;

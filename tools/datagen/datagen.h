@@ -100,6 +100,11 @@ void AddDemoVillagers(CMap& map);
 void AddStartWorkPlaces(CMap& map);
 // The demo's quests and achievements, in description-file order, appended to the world's lists.
 void FillDemoQuests(CMap& map);
+// The quest that asks for the sleeping stone, and the cell of the rubble at the stone's foot that
+// the start level lays there. The stone wakes once that quest is taken and the rubble cleared
+// (building_kinds.cpp), so that waking it is the player's doing.
+inline constexpr int32_t kDemoObeliskQuest = 160;
+inline constexpr int32_t kDemoObeliskRubbleCol = 9, kDemoObeliskRubbleRow = 23;
 void FillDemoAchievements(CMap& map);
 // The "Achiv" and "QuestText" sections, and the Object texts of the achievements' rewards (lines
 // for the Object section).

@@ -7,6 +7,7 @@
 
 #include "game/animation/animation.h"
 #include "game/animation/animation_object.h"
+#include "settlement/buildings/building_types.h"
 #include "tools/datagen/canvas.h"
 #include "tools/datagen/datagen.h"
 #include "world/map.h"
@@ -45,7 +46,8 @@ struct DemoQuest {
 };
 // The quests the rules name, each with the goal kind its rule completes, and two more so that every
 // giver speaks once: caravan (1) and ship (2). The repair quest opens its window at once (offer
-// mode 0), the others by the window (1) or at a marked giver (2). The story runs from the first
+// mode 0), the others by the window (1) or at a marked giver (2): the sleeping stone's quest at the
+// stone. The story runs from the first
 // quest through the junk, the wood road, the sleeping stone (160), whose zone the stone road then
 // reaches, the temple pile, the swamp, the spiders, the soldiers, the crystals and the store of
 // wood to the last quest.
@@ -102,8 +104,9 @@ constexpr DemoQuest kDemoQuests[] = {
     {144, 4, 0, 0, 0, -1, 0, -1, u"The feast of the gods is near, and the storm has left its mark.",
      u"Chieftain, the gods come to the feast soon!", u"The village is ready for the feast.",
      u"The feast came, and the village was not ready."},
-    // The sleeping stone wakes when the tribe has grown; the stone road then runs into its zone.
-    {160, 2, 1, 1, 0, 40, 1, 108, u"The village has grown, and the old obelisk at its edge begins to stir.",
+    // The sleeping stone wakes once its quest is taken and the rubble at its foot cleared; the stone
+    // road then runs into its zone.
+    {160, 2, 1, 2, 0, 40, 1, 108, u"The old obelisk south of the village hums under a heap of rubble.",
      u"Chieftain, the old stone hums at night.", u"The obelisk is awake, and the land beyond lies open.",
      u"The obelisk sleeps on."},
 };
@@ -239,9 +242,10 @@ CQuest* DemoMakeQuest(const DemoQuest& d, int32_t index) {
         case 110:  // the gods' favour for the drained swamp: a bar that holds the price of a spider, filled
             q->ManaCapacityReward = 50;
             break;
-        case 160:  // the sleeping stone grown to its open look
+        case 160:  // the sleeping stone grown to its open look, asked for at the stone itself
             q->TargetDescIndex = kDemoObeliskKind;
             q->TargetMinLevel = 1;
+            q->GiverTypeCode = Code(BuildingType::Obelisk);
             break;
         case 140:  // timed story quests: a quake (0), a fire (1) or nothing (2) when time runs out
         case 141:

@@ -78,8 +78,9 @@ constexpr StartPlacement kStartBuildings[] = {
     {StartType(7), 3, 8, 2, 0.0f},           // a hangar at its last level: the stores hold 100 each
     {kDemoVillageJunkKind, 3, 17, 0, 0.0f},  // junk: the tutorial's pile, and a second one
     {kDemoVillageJunkKind, 12, 23, 0, 0.0f},
-    {StartType(40), 9, 22, 0, 0.0f},  // the obelisk of the closed zone
-    {114, 14, 24, 0, 0.0f},           // quest givers and spiders
+    {StartType(40), 9, 22, 0, 0.0f},  // the obelisk of the closed zone, and the rubble at its foot
+    {kDemoVillageJunkKind, kDemoObeliskRubbleCol, kDemoObeliskRubbleRow, 0, 0.0f},
+    {114, 14, 24, 0, 0.0f},  // quest givers and spiders
     {119, 17, 22, 0, 0.0f},
     {123, 5, 29, 0, 0.0f},
     {137, 19, 10, 0, 0.0f},

@@ -1,5 +1,5 @@
 // What the map view shows beyond the cells, the map picture and the scenery: the hand's
-// target sign, the road-quest flags and the clock tile of the quest icons; and the texts of the
+// target sign, the road-quest target marks and the clock tile of the quest icons; and the texts of the
 // map object labels, the population notice and the quest icons and pages.
 #include <cmath>
 #include <string>
@@ -22,15 +22,42 @@ Canvas ViewCellSign() {
     return c;
 }
 
-// A pennant on a pole, brown for the wood road, grey for the stone road.
-Canvas ViewFlag(uint8_t r, uint8_t g, uint8_t b) {
-    Canvas c(32, 64);
+// The mark of a road quest's target cell, drawn with its bottom on the cell's middle: a bright
+// yellow arrow with a dark rim whose tip points down at the cell, under a round badge in the road's
+// colour (planks for the wood road, cobbles for the stone road). The same mark stands over the city
+// hall, the road's other end.
+Canvas ViewTargetMark(uint8_t r, uint8_t g, uint8_t b, bool cobbles) {
+    Canvas c(44, 76);
+    const double mx = c.w / 2.0, badgeY = 15.0, badgeR = 13.5, shaftHalf = 6.5, headTop = 44.0, tipY = c.h - 1.0;
+    // Inside the shape, grown by `grow` pixels: the badge, the shaft and the head.
+    const auto inside = [&](double x, double y, double grow) {
+        const double dx = x - mx, dy = y - badgeY;
+        if (dx * dx + dy * dy <= (badgeR + grow) * (badgeR + grow)) return true;
+        if (std::fabs(dx) <= shaftHalf + grow && y >= badgeY && y <= headTop + grow) return true;
+        const double half = (tipY - y) * 0.62 + grow * 1.2;
+        return y >= headTop - grow && y <= tipY + 0.5 && std::fabs(dx) <= half;
+    };
     for (int32_t y = 0; y < c.h; ++y)
         for (int32_t x = 0; x < c.w; ++x) {
-            if (x >= 4 && x <= 6)
-                c.Set(x, y, 90, 60, 30, 255);
-            else if (y >= 4 && y < 24 && x > 6 && x - 6 < (24 - y) * 1.2)
-                c.Set(x, y, r, g, b, 255);
+            const double px = x + 0.5, py = y + 0.5;
+            if (!inside(px, py, 2.5)) continue;
+            if (!inside(px, py, 0.0)) {
+                c.Set(x, y, 60, 34, 16, 255);  // the dark rim
+                continue;
+            }
+            const double dx = px - mx, dy = py - badgeY;
+            if (dx * dx + dy * dy <= (badgeR - 3.0) * (badgeR - 3.0)) {
+                // The badge's face: planks or cobbles in the road's colour.
+                const bool seam =
+                    cobbles ? (static_cast<int32_t>(px + (static_cast<int32_t>(py / 5.0) % 2) * 2.5) % 5 == 0) ||
+                                  static_cast<int32_t>(py) % 5 == 0
+                            : static_cast<int32_t>(py) % 5 == 0;
+                const double k = seam ? 0.65 : 1.0;
+                c.Set(x, y, ClampByte(r * k), ClampByte(g * k), ClampByte(b * k), 255);
+            } else {
+                const double shade = 0.85 + 0.15 * (1.0 - std::fabs(dx) / (c.w / 2.0));
+                c.Set(x, y, ClampByte(255 * shade), ClampByte(214 * shade), ClampByte(40 * shade), 255);
+            }
         }
     return c;
 }
@@ -83,8 +110,8 @@ bool WriteWorldViewPictures(const Context& ctx) {
     const std::string quest = data + "quest/interface/", hint = data + "hint/";
     if (!MakeFolders(quest) || !MakeFolders(hint)) return false;
     bool ok = SavePng(hint + "on_field_hint_2x2.png", ViewCellSign(), true);
-    ok = SavePng(quest + "flag_wood.png", ViewFlag(170, 110, 50), true) && ok;
-    ok = SavePng(quest + "flag_stone.png", ViewFlag(150, 150, 160), true) && ok;
+    ok = SavePng(quest + "flag_wood.png", ViewTargetMark(176, 116, 56, false), true) && ok;
+    ok = SavePng(quest + "flag_stone.png", ViewTargetMark(160, 160, 172, true), true) && ok;
     ok = SavePng(quest + "time_tile.png", ViewClockTile(), true) && ok;
     return ok;
 }

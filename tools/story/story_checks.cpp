@@ -3,6 +3,7 @@
 // build, in a zone open by the time the quest comes.
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "world/map_build_tabs.h"
 #include "world/map_descriptions.h"
 #include "world/map_ellement.h"
+#include "world/map_placement.h"
+#include "world/records/condition_desc.h"
 #include "world/records/object_desc.h"
 #include "world/records/quest.h"
 #include "world/records/resource.h"
@@ -191,6 +194,131 @@ void StoryCheckTemplePile(StoryContext& c, const CQuest& q) {
         c.Fault(q.Id, "so many temple sites stand that pulling one down may leave no pile");
 }
 
+// The city hall: the world names it on its first update, so a save read into the story's world is
+// searched for it.
+const CBuilding* StoryCityHall(CMap& map) {
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k)
+        if (map.BuildingReg.Buildings[k] && map.BuildingReg.Buildings[k]->GetType() == BuildingType::CityHall)
+            return map.BuildingReg.Buildings[k];
+    return nullptr;
+}
+
+// A cell that already carries a road link of the type: any road for the wood road, a stone one for
+// the stone road.
+bool StoryCarriesLink(const CMapEllement& cell, int32_t roadType) {
+    return cell.RoadStone || (roadType == BuildingType::WoodRoad && cell.RoadWood);
+}
+
+// A piece of the road fits on the cell with the zones open by the time the quest comes: free
+// ground without building or tree.
+bool StoryRoadPieceFits(StoryContext& c, int32_t roadDesc, int32_t col, int32_t row) {
+    const int32_t open = c.map.Grid.OpenZoneLevel;
+    c.map.Grid.OpenZoneLevel = c.openZone;
+    const bool fits = CanPlaceBuilding(c.map.BuildingReg, c.map.Grid, c.map.Placement, roadDesc, col, row, 1, 1) == 1;
+    c.map.Grid.OpenZoneLevel = open;
+    return fits;
+}
+
+// Whether a road of the type can join the city hall's plot to the cell across the cells' edges, as
+// the road-link test walks: over the roads that carry the link and, when `layPieces` is set, over
+// cells where a new piece fits; nothing has to be pulled down or felled.
+bool StoryRoadReaches(StoryContext& c, int32_t roadType, int32_t col, int32_t row, bool layPieces) {
+    CMap& map = c.map;
+    const MapGrid& grid = map.Grid;
+    const CBuilding* hall = StoryCityHall(map);
+    const int32_t roadDesc = map.BuildingReg.FindBuildingDescByType(roadType);
+    if (!hall || roadDesc < 0 || !grid.GetEllement(col, row)) return false;
+    const int32_t w = grid.MapWidth;
+    std::vector<char> seen(static_cast<size_t>(w * grid.MapHeight), 0);
+    std::deque<Point2i> open;
+    for (int32_t i = 0; i < hall->GetPlotWidth(); ++i)
+        for (int32_t j = 0; j < hall->GetPlotHeight(); ++j) {
+            const Point2i at = grid.OffsetCell(hall->Col, hall->Row, i, j);
+            if (!grid.GetEllement(at.x, at.y)) continue;
+            seen[static_cast<size_t>(at.x + at.y * w)] = 1;
+            open.push_back(at);
+        }
+    while (!open.empty()) {
+        const Point2i at = open.front();
+        open.pop_front();
+        if (at.x == col && at.y == row) return true;
+        for (const Point2i step : {Point2i(1, 0), Point2i(-1, 0), Point2i(0, 1), Point2i(0, -1)}) {
+            const Point2i next = grid.OffsetCell(at.x, at.y, step.x, step.y);
+            const CMapEllement* cell = grid.GetEllement(next.x, next.y);
+            if (!cell || seen[static_cast<size_t>(next.x + next.y * w)]) continue;
+            const bool passes = (next.x == col && next.y == row) || StoryCarriesLink(*cell, roadType) ||
+                                (layPieces && StoryRoadPieceFits(c, roadDesc, next.x, next.y));
+            if (!passes) continue;
+            seen[static_cast<size_t>(next.x + next.y * w)] = 1;
+            open.push_back(next);
+        }
+    }
+    return false;
+}
+
+void StoryCheckRoadGoal(StoryContext& c, const CQuest& q, int32_t roadType, int32_t col, int32_t row) {
+    const std::string cell = "(" + std::to_string(col) + ", " + std::to_string(row) + ")";
+    if (!StoryRoadReaches(c, roadType, col, row, true))
+        c.Fault(q.Id, "no road can link the city hall to " + cell +
+                          " over free cells: buildings, trees or closed ground stand in the way");
+}
+
+// The condition cannot hold before the quest is taken: it tests the quest started or finished on
+// every way it could be met.
+bool StoryWaitsForQuest(const CConditionDesc* cond, int32_t questId) {
+    if (!cond) return false;
+    switch (cond->NodeType) {
+        case 0:
+            return cond->QuestId == questId && (cond->QuestState == 1 || cond->QuestState == 2);
+        case 2:  // any of: every child must wait
+            for (int32_t k = 0; k < cond->Children.count; ++k)
+                if (!StoryWaitsForQuest(cond->Children[k], questId)) return false;
+            return true;
+        case 3:  // all of: one child that waits will do
+            for (int32_t k = 0; k < cond->Children.count; ++k)
+                if (StoryWaitsForQuest(cond->Children[k], questId)) return true;
+            return false;
+        case 1:
+            return false;
+        default:
+            return true;  // never holds
+    }
+}
+
+// Whether the condition holds as the world stands with the quest just taken.
+bool StoryHoldsOnceTaken(CQuest& q, const CConditionDesc& cond) {
+    const int32_t offered = q.IsOffered, started = q.IsStarted;
+    q.IsOffered = 0;
+    q.IsStarted = 1;
+    const bool holds = cond.Evaluate();
+    q.IsOffered = offered;
+    q.IsStarted = started;
+    return holds;
+}
+
+// The quest asks the player to act once it has come: its goal is not met in the start save, and a
+// goal the world may meet by itself (a sleeping stone waking) waits for the quest to be taken and
+// still asks for more once it is.
+void StoryCheckNeedsAction(StoryContext& c, CQuest& q) {
+    if (q.IsGoalReached(1)) {
+        c.Fault(q.Id, "its goal is met in the start save already");
+        return;
+    }
+    if ((q.GoalKind == 8 || q.GoalKind == 9) &&
+        StoryRoadReaches(c, Code(q.GoalKind == 8 ? BuildingType::WoodRoad : BuildingType::StoneRoad),
+                         q.GoalKind == 8 ? 20 : 21, q.GoalKind == 8 ? 11 : 38, false))
+        c.Fault(q.Id, "the roads of the start save link its road's end to the city hall already");
+    if (q.GoalKind != 2 || !q.TargetIsObelisk()) return;
+    for (int32_t k = 0; k < c.map.BuildingReg.Buildings.count; ++k) {
+        CBuilding* stone = c.map.BuildingReg.Buildings[k];
+        if (!stone || stone->DescIndex != q.TargetDescIndex || !stone->GetCondition()) continue;
+        if (!StoryWaitsForQuest(stone->GetCondition(), q.Id))
+            c.Fault(q.Id, "its obelisk may wake before the quest is offered: its condition does not wait for it");
+        else if (StoryHoldsOnceTaken(q, *stone->GetCondition()))
+            c.Fault(q.Id, "its obelisk wakes the moment the quest is taken: nothing is left for the player to do");
+    }
+}
+
 void StoryCheckGoal(StoryContext& c, const CQuest& q) {
     CMap& map = c.map;
     switch (q.GoalKind) {
@@ -219,12 +347,14 @@ void StoryCheckGoal(StoryContext& c, const CQuest& q) {
             if (!StoryCellOpen(c, 20, 11) || !StoryKindOfType(map, 33))
                 c.Fault(q.Id, "its road's end (20, 11) is closed or no wood road can be built");
             StoryCheckToolScience(c, q, kStoryWoodRoadScience);
+            StoryCheckRoadGoal(c, q, Code(BuildingType::WoodRoad), 20, 11);
             break;
         case 9:
             if (!StoryCellOpen(c, 21, 38) || !StoryKindOfType(map, 34))
                 c.Fault(q.Id,
                         "its road's end (21, 38) lies in a zone no earlier quest opens, or no stone road can be built");
             StoryCheckToolScience(c, q, kStoryStoneRoadScience);
+            StoryCheckRoadGoal(c, q, Code(BuildingType::StoneRoad), 21, 38);
             break;
         case 10:
             StoryCheckTemplePile(c, q);
@@ -262,6 +392,12 @@ void StoryCheckGiver(StoryContext& c, const CQuest& q) {
                 c.Fault(q.Id, "its giver " + std::to_string(g.desc) + " does not stand in an open zone");
             return;
         }
+    if (q.GiverTypeCode < 0) return;
+    for (int32_t k = 0; k < c.map.BuildingReg.Buildings.count; ++k) {
+        const CBuilding* b = c.map.BuildingReg.Buildings[k];
+        if (b && b->GetType() == q.GiverTypeCode && b->IsBuilt() && StoryCellOpen(c, b->Col, b->Row)) return;
+    }
+    c.Fault(q.Id, "no built building of its giver type " + std::to_string(q.GiverTypeCode) + " stands in an open zone");
 }
 }  // namespace
 
@@ -276,10 +412,11 @@ std::vector<std::string> StoryFaults(CMap& map, const std::vector<int32_t>& path
         faults.push_back("the follow-ups from the first quest never reach quest " + std::to_string(kStoryLastQuest));
     StoryContext c{map, faults, map.Grid.OpenZoneLevel, map.Economy.Population};
     for (int32_t id : path) {
-        const CQuest* q = map.QuestLog.FindQuestById(id);
+        CQuest* q = map.QuestLog.FindQuestById(id);
         if (!q) continue;
         StoryCheckGiver(c, *q);
         StoryCheckGoal(c, *q);
+        StoryCheckNeedsAction(c, *q);
         c.population += q->PopulationReward;
     }
     return faults;

@@ -15,8 +15,6 @@
 
 namespace story {
 
-std::vector<std::string> StoryFaults(CMap& map, const std::vector<int32_t>& path, int32_t first);
-
 namespace {
 // The quest a damaged building wakes (the world update's scripted rule).
 constexpr int32_t kStoryRepairQuest = 79;
@@ -207,13 +205,13 @@ std::string FormatStory(const StoryReport& report) {
         const int32_t sa = a.step < 0 ? 1 << 20 : a.step, sb = b.step < 0 ? 1 << 20 : b.step;
         return sa < sb;
     });
-    std::string out = StoryPad("step", 5) + StoryPad("quest", 6) + StoryPad("giver", 30) + StoryPad("goal", 72) +
+    std::string out = StoryPad("step", 5) + StoryPad("quest", 6) + StoryPad("giver", 34) + StoryPad("goal", 72) +
                       StoryPad("reward", 60) + "unlocked by\n";
     for (const StoryRow& r : rows) {
         std::string goal = r.goal;
         if (!r.tip.empty()) goal += " [tip " + r.tip + "]";
         out += StoryPad(r.step < 0 ? "-" : StoryNumber(r.step + 1), 5) + StoryPad(StoryNumber(r.id), 6) +
-               StoryPad(r.giver, 30) + StoryPad(goal, 72) + StoryPad(r.reward, 60) + r.unlockedBy + "\n";
+               StoryPad(r.giver, 34) + StoryPad(goal, 72) + StoryPad(r.reward, 60) + r.unlockedBy + "\n";
     }
     for (const std::string& f : report.faults) out += "fault: " + f + "\n";
     if (report.faults.empty())

@@ -35,6 +35,10 @@ void ForgetStoryWorld();
 
 // The story of the world as it stands after LoadStoryWorld.
 StoryReport ReadStory(CMap& map);
+// The faults on the path (quest ids in the order a player meets them from the first quest): the
+// first quest starts no tip, the path misses the last quest, or a quest on it cannot be done, is
+// met before it comes or asks nothing of the player once taken.
+std::vector<std::string> StoryFaults(CMap& map, const std::vector<int32_t>& path, int32_t first);
 // The rows in path order, then the quests off the path, as a table of text.
 std::string FormatStory(const StoryReport& report);
 

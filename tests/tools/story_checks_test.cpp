@@ -1,0 +1,141 @@
+// The story check's road-link and needs-an-action faults on a small world laid out in code: a road
+// quest whose end the city hall can reach over free cells, or not, or reaches already; a sleeping
+// stone that wakes by itself, with its quest, or only once its quest is taken and its rubble gone.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_types.h"
+#include "tests/support/building_test_access.h"
+#include "tests/world/world_fixture.h"
+#include "tools/story/story_table.h"
+#include "world/map_ellement.h"
+#include "world/records/condition_desc.h"
+#include "world/records/quest.h"
+
+namespace {
+
+// The end the rules give the wooden road's quest.
+constexpr int32_t kRoadEndCol = 20, kRoadEndRow = 11;
+constexpr int32_t kRoadQuest = 104, kStoneQuest = 160;
+
+class StoryChecksTest : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        CBuilding::ResetIdCounter();
+        LayOutGrid(24, 16);
+        for (int32_t k = 0; k < map_.Grid.Cells.count; ++k) map_.Grid.Cells[k]->TerrainType = Terrain::Land;
+        hallKind_ = AddTestBuildingKind(map_, 2, 2, 2, 2, Code(BuildingType::CityHall));
+        AddTestBuildingKind(map_, 1, 1, 1, 1, Code(BuildingType::WoodRoad));
+        wallKind_ = AddTestBuildingKind(map_, 1, 1, 1, 1, 10);
+        junkKind_ = AddTestBuildingKind(map_, 1, 1, 1, 1, Code(BuildingType::Junk));
+        stoneKind_ = AddTestBuildingKind(map_, 1, 1, 1, 1, Code(BuildingType::Obelisk));
+        map_.BuildingReg.BuildingDescs[stoneKind_]->Levels.Add(new CBuildingLevelDesc());
+        AddFixtureScience(map_, 15, true);  // the wooden road is known
+        Place(hallKind_, 3, 8);
+    }
+    CBuilding* Place(int32_t kind, int32_t col, int32_t row) {
+        auto* b = new CBuilding(kind, col, row);
+        b->Progress = 10.0f;
+        map_.BuildingReg.AddBuilding(b);
+        return b;
+    }
+    CQuest* AddQuest(int32_t id, int32_t goal) {
+        auto* q = new CQuest();
+        q->Id = id;
+        q->GoalKind = goal;
+        map_.QuestLog.Quests.Add(q);
+        return q;
+    }
+    // The faults of a path that holds only the quest.
+    std::vector<std::string> FaultsOf(int32_t id) { return story::StoryFaults(map_, {id}, id); }
+    static bool Holds(const std::vector<std::string>& faults, const std::string& part) {
+        for (const std::string& f : faults)
+            if (f.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    int32_t hallKind_ = -1, wallKind_ = -1, junkKind_ = -1, stoneKind_ = -1;
+};
+
+// Open land leaves the end to be linked; roads on every free cell link it already; a wall of
+// buildings across the map leaves no way that does not pull one down.
+TEST_F(StoryChecksTest, ARoadQuestsEndMustBeReachableOverFreeCellsAndNotLinkedYet) {
+    AddQuest(kRoadQuest, 8);
+    const auto faults = [&] { return FaultsOf(kRoadQuest); };
+    const std::string unreachable = "no road can link the city hall to (20, 11)",
+                      linked = "link its road's end to the city hall already";
+    EXPECT_FALSE(Holds(faults(), unreachable));
+    EXPECT_FALSE(Holds(faults(), linked));
+
+    for (int32_t k = 0; k < map_.Grid.Cells.count; ++k)
+        if (map_.Grid.Cells[k]->BuildingId < 0) map_.Grid.Cells[k]->RoadWood = 1;
+    EXPECT_FALSE(Holds(faults(), unreachable));
+    EXPECT_TRUE(Holds(faults(), linked));
+    for (int32_t k = 0; k < map_.Grid.Cells.count; ++k) map_.Grid.Cells[k]->RoadWood = 0;
+
+    // Column 12 holds a building on every row: nothing passes from the hall in the west to the east.
+    for (int32_t row = 0; row < map_.Grid.MapHeight; ++row) Place(wallKind_, 12, row);
+    EXPECT_TRUE(Holds(faults(), unreachable));
+    EXPECT_FALSE(Holds(faults(), linked));
+}
+
+// A stone that wakes by itself makes its quest met before it comes; one that waits for its quest
+// and nothing more wakes the moment the quest is taken; one that also waits for its rubble to go
+// leaves the player a step.
+TEST_F(StoryChecksTest, ASleepingStonesQuestMustLeaveThePlayerAStep) {
+    CQuest* quest = AddQuest(kStoneQuest, 2);
+    quest->TargetDescIndex = stoneKind_;
+    quest->TargetMinLevel = 1;
+    quest->TargetCount = 1;
+    quest->IsActive = 1;
+    quest->IsOffered = 1;
+    Place(junkKind_, 9, 3);
+    CBuilding* stone = Place(stoneKind_, 8, 12);
+    struct Case {
+        const char* name;
+        bool byGrowth, gate;
+        int32_t rubbleCol;  // -1 no rubble test
+        bool early, atOnce;
+    } cases[] = {
+        {"the village's growth alone", true, false, -1, true, false},
+        {"its quest taken and nothing more", false, true, -1, false, true},
+        {"its quest taken and a cell without rubble", false, true, 5, false, true},
+        {"its quest taken and the rubble cleared", false, true, 9, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* all = new CConditionDesc();
+        all->NodeType = 3;
+        if (c.byGrowth) {
+            auto* grown = new CConditionDesc();
+            grown->MinPopulation = 30;
+            all->Children.Add(grown);
+        }
+        if (c.gate) {
+            auto* taken = new CConditionDesc();
+            taken->QuestId = kStoneQuest;
+            taken->QuestState = 1;
+            all->Children.Add(taken);
+        }
+        if (c.rubbleCol >= 0) {
+            auto* cleared = new CConditionDesc();
+            cleared->StateName = "NO_JUNK_AT";
+            cleared->Col = c.rubbleCol;
+            cleared->Row = 3;
+            all->Children.Add(cleared);
+        }
+        CConditionDesc*& condition = CBuildingTestAccess(*stone).Condition;
+        delete condition;
+        condition = all;
+        const std::vector<std::string> faults = FaultsOf(kStoneQuest);
+        EXPECT_EQ(Holds(faults, "may wake before the quest is offered"), c.early);
+        EXPECT_EQ(Holds(faults, "wakes the moment the quest is taken"), c.atOnce);
+        EXPECT_TRUE(quest->IsOffered && !quest->IsStarted) << "the check left the quest taken";
+    }
+}
+
+}  // namespace
