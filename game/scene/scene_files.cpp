@@ -33,13 +33,9 @@ int32_t CScene::CloseFile(int32_t handle) {
     if (handle <= 0) return 0;
     for (int32_t i = 0; i < files.count; ++i) {
         if (!files[i] || files[i]->Handle() != handle) continue;
-<<<<<<< HEAD
         // A file opened for writing reaches the disk now.
         const int32_t written = files[i]->Close();
-=======
-        // The destructor closes the file; one opened for writing reaches the disk now.
         if (files[i] == lastFoundFile_) lastFoundFile_ = nullptr;
->>>>>>> fix-floats-fuzz
         delete files[i];
         files.RemoveAt(i);
         return written;
