@@ -90,16 +90,17 @@ void HoverUnit(CMap& map, CUnit& unit) {
     map.Acts.HandOfGodAction = unit.Job == 2 || unit.Job == 3 ? 2 : 3;
 }
 
-// The pointer rests on the interface, a quest icon or a panel button: the map is not under it.
+// The pointer rests on the interface, a HUD button or tab, a quest icon or a panel button: the
+// map is not under it. The HUD's controls stand partly over clear parts of its frame pictures, so
+// the frame's pixels alone would let the map under a button light up.
 bool HoverOverInterface(CMap& map, int32_t x, int32_t y) {
     if (map_input::WindowOpen()) return true;
     CMapHud* hud = FindMapHud(map);
     if (!hud) return false;  // no HUD without the controls
     if (hud->HitTestInterface(x, y) || hud->FindQuestAt(x, y)) return true;
     const int32_t position = static_cast<int32_t>(static_cast<uint32_t>(y & 0xFFFF) << 16 | (x & 0xFFFF));
-    for (int32_t k = 0; k < hud->HintButtons.count; ++k)
-        if (hud->HintButtons[k] && hud->HintButtons[k]->OnMouseMove(0, position)) return true;
-    return false;
+    const auto over = [position](CControl& c) { return c.OnMouseMove(0, position); };
+    return map_input::OfferToControls(hud->HudControls, over) || map_input::OfferToControls(hud->HintButtons, over);
 }
 }  // namespace
 

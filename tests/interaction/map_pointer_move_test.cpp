@@ -109,3 +109,23 @@ TEST_F(MapInputTest, TheViewFollowsTheArrowKeysAndGlidesOnAfterAFling) {
     for (int32_t k = 0; k < 20; ++k) map_.Update(0.1f);
     EXPECT_EQ(map_.Camera.ScrollInertiaX, 0.0f);
 }
+
+TEST_F(MapInputTest, TheFramesHoverLeavesTheMapUnderAHudButtonAlone) {
+    auto* c = new CControl();
+    c->x = 500;
+    c->y = 370;
+    c->width = c->height = 20;
+    c->Sprite(CControl::kNormal, CControl::kLeft) = Picture("interface/solid.png", 20, 20);
+    FindMapHud(map_)->HudControls.Add(c);
+    BoxBuilding* b = AddBuilding(Desc(20), kCentre);
+    // The button stands over the building: the end of the frame hovers nothing under it.
+    At(505, 375);
+    ControlsOf(map_).DecideHover(-1);
+    EXPECT_EQ(b->IsHovered, 0);
+    // Beside the button the building is under the pointer again.
+    At(540, 410);
+    ControlsOf(map_).DecideHover(-1);
+    EXPECT_EQ(b->IsHovered, 1);
+    FindMapHud(map_)->HudControls.Clear();
+    delete c;
+}
