@@ -184,10 +184,9 @@ double CausticCover(int32_t x, int32_t y) {
                 int32_t inside = 0;
                 for (const CausticSpot& spot : kCausticSpots)
                     if (px >= spot.x && px < spot.x + 256.0 && py >= spot.y && py < spot.y + 256.0) inside = 1;
-                t[static_cast<size_t>((by + 1) * (bw + 1) + bx + 1)] = inside +
-                                                                       t[static_cast<size_t>(by * (bw + 1) + bx + 1)] +
-                                                                       t[static_cast<size_t>((by + 1) * (bw + 1) + bx)] -
-                                                                       t[static_cast<size_t>(by * (bw + 1) + bx)];
+                t[static_cast<size_t>((by + 1) * (bw + 1) + bx + 1)] =
+                    inside + t[static_cast<size_t>(by * (bw + 1) + bx + 1)] +
+                    t[static_cast<size_t>((by + 1) * (bw + 1) + bx)] - t[static_cast<size_t>(by * (bw + 1) + bx)];
             }
         return t;
     }();
