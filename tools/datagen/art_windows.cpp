@@ -422,4 +422,28 @@ Canvas HudPopulationPlate(int32_t w, int32_t h, bool atLimit) {
     return pic.ToCanvas();
 }
 
+Canvas MapEdgeBridge(int32_t w, int32_t h) {
+    VectorPicture pic(w, h);
+    cairo_t* cr = pic.Cr();
+    const double cx = w / 2.0, half = w * 0.2;
+    // Posts in the water under both edges, then the planks across, then the rails.
+    for (double y = 14; y < h; y += 36)
+        for (int32_t sideSign = -1; sideSign <= 1; sideSign += 2) {
+            RoundedRect(cr, cx + sideSign * (half + 2) - 4, y, 8, 22, 2);
+            LitShape(cr, kBoardDark, cx - half, y, cx + half, y + 22, 1.5);
+        }
+    for (double y = 4; y < h - 8; y += 10) {
+        RoundedRect(cr, cx - half - 4, y, 2 * half + 8, 9, 2);
+        LitShape(cr, {176, 128, 80}, cx - half, y, cx + half, y + 9, 1.5);
+    }
+    for (int32_t sideSign = -1; sideSign <= 1; sideSign += 2) {
+        cairo_move_to(cr, cx + sideSign * (half + 6), 0);
+        cairo_line_to(cr, cx + sideSign * (half + 6), h - 4.0);
+        cairo_set_line_width(cr, 3.0);
+        Set(cr, {200, 170, 110});
+        cairo_stroke(cr);
+    }
+    return pic.ToCanvas();
+}
+
 }  // namespace datagen

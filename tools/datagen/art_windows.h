@@ -32,4 +32,8 @@ Canvas HudDayBoard(int32_t w, int32_t h);
 Canvas HudDayFill(int32_t w, int32_t h);
 Canvas HudPopulationPlate(int32_t w, int32_t h, bool atLimit);
 
+// The causeway's bridge head, laid over the water where the map's southern edge opens: planks on
+// posts with rope rails, running from the top of the picture to its bottom, w x h.
+Canvas MapEdgeBridge(int32_t w, int32_t h);
+
 }  // namespace datagen
