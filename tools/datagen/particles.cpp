@@ -185,15 +185,7 @@ std::vector<ParticleFile> ParticleFiles() {
         "Lava", "particle_spark.png",         kAdded,     "20", "10", "1.0 1.8", "80 140", "-90", "40", "0 160",
         "8 4",  "FFFFE060 FFFF6010 00C02000", "circle 6", 1,    120};
     ordered.push_back({"Menu_volcano", {smoke, lava}});
-    // On the map's lava: a thin wisp of steam and small bright drops that leap and fall back into
-    // the glow, not the tall smoke of a fire.
-    const ParticleEmitter steam{
-        "Smoke",    "particle_smoke.png",         kNormal,    "3", "1", "1.5 2.5", "10 20", "-90", "20", "4 -6",
-        "10 20 26", "60C8C0B8 30C0B8B0 00B0A8A0", "circle 8", 1,   40};
-    const ParticleEmitter drops{
-        "Lava", "particle_spark.png",         kAdded,     "14", "6", "0.5 0.9", "70 120", "-90", "70", "0 320",
-        "5 2",  "FFFFF0A0 FFFF9020 00E02000", "circle 5", 1,    60};
-    ordered.push_back({"Volcano", {steam, drops}});
+    ordered.push_back({"Volcano", {smoke, lava}});
     return ordered;
 }
 
