@@ -258,17 +258,14 @@ int32_t CBuilding::DrawHint(float alpha) {
                                            pass.f.titleScale));
                 }
                 if (level) {
-                    // A row without goods says nothing: only the rows that list something show,
-                    // and the section with its separator only when one of them does.
+                    workRows = true;
+                    pass.hc += 8 * t + 27 * t + 27 * t;
                     inRow = PanelHintMakeRow(pass, BuildingHintEntryText(InterfaceEntry::BuildingInputsText),
                                              level->Consumption, Workers.count);
                     outRow = PanelHintMakeRow(pass, BuildingHintEntryText(InterfaceEntry::BuildingOutputsText),
                                               level->Production, Workers.count);
-                    const int32_t rows = (inRow.items.empty() ? 0 : 1) + (outRow.items.empty() ? 0 : 1);
-                    workRows = rows > 0;
-                    if (workRows) pass.hc += 8 * t + rows * 27 * t;
-                    if (!inRow.items.empty()) pass.wc = PanelHintMax(pass.wc, inRow.width);
-                    if (!outRow.items.empty()) pass.wc = PanelHintMax(pass.wc, outRow.width);
+                    pass.wc = PanelHintMax(pass.wc, inRow.width);
+                    pass.wc = PanelHintMax(pass.wc, outRow.width);
                 }
             }
             bonus = PanelHintBonus(type, Level, &bonusEntry, &bonusValue);
@@ -375,8 +372,8 @@ int32_t CBuilding::DrawHint(float alpha) {
             }
             if (workRows) {
                 PanelHintSeparator(pass);
-                if (!inRow.items.empty()) PanelHintDrawRow(pass, inRow);
-                if (!outRow.items.empty()) PanelHintDrawRow(pass, outRow);
+                PanelHintDrawRow(pass, inRow);
+                PanelHintDrawRow(pass, outRow);
             }
             if (bonus) {
                 PanelHintSeparator(pass);
