@@ -101,6 +101,16 @@ bool HoverOverInterface(CMap& map, int32_t x, int32_t y) {
         if (hud->HintButtons[k] && hud->HintButtons[k]->OnMouseMove(0, position)) return true;
     return false;
 }
+
+// A HUD button, tab or indicator under the pointer. The controls stand partly over clear parts of
+// the HUD's frame pictures, where the map beneath would otherwise light its objects and name its
+// ground while the pointer is on the button.
+bool HoverOverHudControl(CMap& map, int32_t x, int32_t y) {
+    CMapHud* hud = FindMapHud(map);
+    if (!hud) return false;
+    const int32_t position = static_cast<int32_t>(static_cast<uint32_t>(y & 0xFFFF) << 16 | (x & 0xFFFF));
+    return map_input::OfferToControls(hud->HudControls, [position](CControl& c) { return c.OnMouseMove(0, position); });
+}
 }  // namespace
 
 void DecideMapHover(CMap& map, int32_t hoveredUnitId) {
@@ -113,7 +123,10 @@ void DecideMapHover(CMap& map, int32_t hoveredUnitId) {
     map.Grid.HoverRow = hover.y;
     if (HoverOverInterface(map, x, y)) return;
     CHitTestDesc hit;
-    if (!HitTest(map, mapX, mapY, &hit)) {
+    const bool found = HitTest(map, mapX, mapY, &hit);
+    // Under a HUD control no ground or map object is named (their panels would cover the HUD).
+    if ((!found || hit.kind == 6 || hit.kind == 7) && HoverOverHudControl(map, x, y)) return;
+    if (!found) {
         map_input::HoverCellTerrain(map);
         HoverTargetCell(map);
         return;

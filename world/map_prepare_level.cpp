@@ -24,16 +24,6 @@
 namespace {
 constexpr int32_t kPrepareFoodSeed = 456209;
 
-// The caustic patches in the 1024 x 768 reference, in the order they are added.
-struct PrepareCausticSpot {
-    float x, y;
-};
-constexpr PrepareCausticSpot kPrepareCausticSpots[22] = {
-    {0, 474},     {256, 474},   {0, 730},     {0, 1024},    {256, 1024},  {512, 1024},  {0, 1280},    {256, 1280},
-    {512, 1280},  {768, 1280},  {1024, 1280}, {1280, 1280}, {1536, 1280}, {768, 1536},  {1024, 1536}, {1280, 1536},
-    {1536, 1536}, {1792, 1536}, {1024, 1792}, {1280, 1792}, {1536, 1792}, {1792, 1792},
-};
-
 // The scene's screen, or the scaling reference without a screen mode.
 Point2i PrepareScreenSize() {
     Point2i size{g_pScene ? g_pScene->GetScreenWidth() : 0, g_pScene ? g_pScene->GetScreenHeight() : 0};
@@ -87,7 +77,7 @@ int32_t PrepareLevel(CMap& map) {
         map.Scenery.WaterCaustic->ResolvePicture();
         const Point2i screen = PrepareScreenSize();
         const float w = static_cast<float>(screen.x), h = static_cast<float>(screen.y);
-        for (const PrepareCausticSpot& spot : kPrepareCausticSpots)
+        for (const CausticSpot& spot : kCausticSpots)
             map.Scenery.WaterCaustic->AddPosition(spot.x * w / 1024.0f, spot.y * h / 768.0f);
     }
     PrepareEach(map.Scenery.WaterWaves, [](CWaterWave& wave) { wave.ResolveAnimation(); });

@@ -1,6 +1,8 @@
 #include "tests/interaction/map_input_fixture.h"
 
 #include "interaction/map_controls.h"
+#include "world/map_ellement.h"
+#include "world/records/high_sel_object_desc.h"
 
 using map_input_test::Box, map_input_test::BoxBuilding, map_input_test::BoxUnit, map_input_test::kCentre;
 using map_input_test::MapInputTest;
@@ -108,4 +110,30 @@ TEST_F(MapInputTest, TheViewFollowsTheArrowKeysAndGlidesOnAfterAFling) {
     EXPECT_FLOAT_EQ(map_.Camera.ScrollInertiaX, -850.0f);
     for (int32_t k = 0; k < 20; ++k) map_.Update(0.1f);
     EXPECT_EQ(map_.Camera.ScrollInertiaX, 0.0f);
+}
+
+TEST_F(MapInputTest, TheFramesHoverNamesNoGroundUnderAHudButton) {
+    auto* c = new CControl();
+    c->x = 500;
+    c->y = 370;
+    c->width = c->height = 20;
+    c->Sprite(CControl::kNormal, CControl::kLeft) = Picture("interface/solid.png", 20, 20);
+    FindMapHud(map_)->HudControls.Add(c);
+    for (int32_t k = 0; k < map_.Grid.Cells.count; ++k) map_.Grid.Cells[k]->TerrainType = Terrain::Water;
+    const auto hovered = [this] {
+        int32_t n = 0;
+        for (int32_t k = 0; k < map_.Records.Highlights.count; ++k)
+            n += map_.Records.Highlights[k] && map_.Records.Highlights[k]->hovered ? 1 : 0;
+        return n;
+    };
+    // The button stands over the water: the end of the frame names no ground under it.
+    At(505, 375);
+    ControlsOf(map_).DecideHover(-1);
+    EXPECT_EQ(hovered(), 0);
+    // Beside the button the water is named again.
+    At(540, 410);
+    ControlsOf(map_).DecideHover(-1);
+    EXPECT_EQ(hovered(), 1);
+    FindMapHud(map_)->HudControls.Clear();
+    delete c;
 }

@@ -76,7 +76,7 @@ bool CheckMapPicture(const Context& ctx) {
         const CMapEllement* cell = map.Grid.Cells[k];
         const int32_t cx = static_cast<int32_t>(cell->X), cy = static_cast<int32_t>(cell->Y);
         if (cell->TerrainType == Terrain::Outside || cx < 0 || cy < 0 || cx >= png.width || cy >= png.height) continue;
-        const GroundRgba want = GroundColour(static_cast<int32_t>(cell->TerrainType), cy);
+        const GroundRgba want = GroundColour(static_cast<int32_t>(cell->TerrainType), cx, cy);
         const MapCheckMean got =
             MapCheckCellMiddle(rgba, png.width, png.height, cx, cy, map.Grid.CellWidth, map.Grid.CellHeight);
         if (std::fabs(got.r - want.r) > kMapCheckTolerance || std::fabs(got.g - want.g) > kMapCheckTolerance ||

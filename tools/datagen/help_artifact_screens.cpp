@@ -25,20 +25,37 @@ constexpr int32_t kHelpNoteIcons[7] = {14, 9, 11, 13, 15, 16, kPopulationIcon};
 const char* const kHelpPictureCaptions[2] = {"The village", "The god's hand"};
 constexpr int32_t kHelpNoteTop = 362, kHelpIconSide = 64, kHelpPictureTop = 414;
 
-const char* const kHelpPageTexts[kHelpPages][4] = {
+constexpr int32_t kHelpPageLines = 7;
+const char* const kHelpPageTexts[kHelpPages][kHelpPageLines] = {
     {"Welcome to the village.", "Build lodges so that the tribe can grow.", "Gather food, wood and stone.",
-     "Your god helps with mana."},
-    {"The building shop lists every building.", "A card shows what a building costs.", "Grey cards need a science.",
-     nullptr},
+     "Your god helps with mana.", nullptr, nullptr, nullptr},
+    {"The build button opens the building shop, one tab for each group.",
+     "A card shows a building's name and what it costs: builders and goods.",
+     "Green numbers are in the stores, red ones are still missing.", "Grey cards need a science.",
+     "Choose Build, then move the building over free ground.", "It turns green where it can stand: click to place it.",
+     "Builders walk over and raise it."},
     {"Roads join the buildings.", "Buildings away from the roads stand idle.", "Stone roads let the tribe walk faster.",
+     "Choose a road button at the bottom left, then drag over the ground.", "Every piece of road costs goods.", nullptr,
      nullptr},
     {"Villagers work where you send them.", "Drag a villager to a workplace.", "Idle villagers wait by the fire.",
+     "The number at the top right shows the villagers and the room for them.",
+     "When it turns red, build or upgrade lodges.", "Rest the pointer on a building to see what it uses and makes.",
      nullptr},
-    {"The market sells what you have too much of.", "Gold buys sciences and buildings.", nullptr, nullptr},
-    {"Sciences open new buildings.", "Research takes science points and gold.", nullptr, nullptr},
-    {"Quests come from the gods.", "Finish them in time for a reward.", "Some quests ask for found objects.", nullptr},
-    {"The hand of god gathers, repairs and puts out fires.", "Every act of the hand costs mana.", nullptr, nullptr},
-    {"Artifacts are found on the map.", "Achievements reward a steady hand.", "Good luck, chieftain!", nullptr},
+    {"The market sells what you have too much of.", "Gold buys sciences and buildings.",
+     "The scales button opens the market.", "The trader buys ten of a kind at a time.",
+     "Caravans and ships bring gold home from some quests.", nullptr, nullptr},
+    {"Sciences open new buildings.", "Research takes science points and gold.",
+     "The flask button opens the science tree.", "One science is learned at a time.",
+     "A learned science brings new villagers to the village.", nullptr, nullptr},
+    {"Quests come from the gods.", "Finish them in time for a reward.", "Some quests ask for found objects.",
+     "A giver's portrait at the left edge stands for a running quest.", "Click it to see how far the tribe has come.",
+     "An arrow beside it: the quest can be handed in.", "A clock under it shows the time left."},
+    {"The hand of god gathers, repairs and puts out fires.", "Every act of the hand costs mana.",
+     "Choose the hand button, then click the map.", "The blue bar at the bottom right shows the mana.", nullptr,
+     nullptr, nullptr},
+    {"Artifacts are found on the map.", "Achievements reward a steady hand.",
+     "The Village tab counts buildings, villagers, sciences and quests.", "The Stores tab shows every good in store.",
+     "The Menu button at the top left pauses the game.", "Good luck, chieftain!", nullptr},
 };
 
 // A help text window: black text in the diary font, a line in a box.
@@ -51,7 +68,7 @@ std::string HelpTextSection(int32_t page, int32_t number, int32_t x, int32_t y, 
 int32_t HelpTextCount(int32_t page) {
     if (page == 1) return kHelpFirstPageTexts;
     int32_t n = 0;
-    while (n < 4 && kHelpPageTexts[page - 1][n]) ++n;
+    while (n < kHelpPageLines && kHelpPageTexts[page - 1][n]) ++n;
     return n;
 }
 
@@ -70,7 +87,7 @@ std::string HelpIni() {
     // its row of notes and its two pictures.
     for (int32_t k = 1; k <= 4; ++k) t += HelpTextSection(1, k, 212, 104 + 44 * (k - 1), 600);
     for (int32_t p = 2; p <= kHelpPages; ++p)
-        for (int32_t k = 1; k <= HelpTextCount(p); ++k) t += HelpTextSection(p, k, 212, 150 + 70 * k, 600);
+        for (int32_t k = 1; k <= HelpTextCount(p); ++k) t += HelpTextSection(p, k, 212, 134 + 56 * k, 600);
     for (int32_t k = 5; k <= 11; ++k) t += HelpTextSection(1, k, 57 + 130 * (k - 5), kHelpNoteTop, 120);
     return t;
 }
@@ -203,7 +220,7 @@ std::u16string HelpArtifactSharedTexts() {
         "#HELP_NEXT=Next page\r\n#ARTIFACT_TITLE=Artifacts\r\n#ACHIV_BUTTON=Achievements\r\n"
         "#ACHIV_TITLE=Achievements\r\n#ACHIV_UP=Up\r\n#ACHIV_DOWN=Down\r\n";
     for (int32_t p = 1; p <= kHelpPages; ++p)
-        for (int32_t k = 0; k < 4 && kHelpPageTexts[p - 1][k]; ++k)
+        for (int32_t k = 0; k < kHelpPageLines && kHelpPageTexts[p - 1][k]; ++k)
             t += "#HELP_" + std::to_string(p) + "_" + std::to_string(k + 1) + "=" + kHelpPageTexts[p - 1][k] + "\r\n";
     for (int32_t k = 5; k <= 11; ++k) t += "#HELP_1_" + std::to_string(k) + "=" + kHelpNotes[k - 5] + "\r\n";
     t += std::string("#HELP_1_12=") + kHelpPictureCaptions[0] + "\r\n#HELP_1_13=" + kHelpPictureCaptions[1] + "\r\n";

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tools/datagen/art_palette_ui.h"
+#include "tools/datagen/art_windows.h"
 #include "tools/datagen/canvas.h"
 #include "tools/datagen/datagen.h"
 
@@ -203,11 +204,6 @@ const HudPlain kHudPlain[] = {
     {"interface\\bar_full_btn.png", 95, 96, HudShape::Ellipse, {60, 60, 80}, 40},
     {"interface\\line_ADD.png", 105, 8, HudShape::Round, {160, 200, 255}, 255},
     {"interface\\up_tile.png", 64, 8, HudShape::Rect, {110, 80, 50}, 255},
-    {"interface\\wingsOfdesire.png", 240, 46, HudShape::Ellipse, {170, 130, 70}, 255},
-    {"interface\\top_bar_empty.png", 375, 85, HudShape::Round, {90, 70, 50}, 255},
-    {"interface\\top_bar_full.png", 290, 22, HudShape::Rect, {240, 200, 90}, 255},
-    {"interface\\top_man_full.png", 130, 46, HudShape::Round, {100, 80, 55}, 255},
-    {"interface\\top_man_empty.png", 130, 46, HudShape::Round, {120, 60, 50}, 255},
     {"menu_shop\\new_medium.png", 40, 24, HudShape::Round, {230, 60, 40}, 255},
     {"menu_artifact\\bar_empty.png", 300, 30, HudShape::Round, {70, 55, 40}, 255},
     {"menu_artifact\\bar_full.png", 300, 30, HudShape::Round, {230, 190, 80}, 255},
@@ -259,12 +255,15 @@ Canvas HudBottomPanel() {
     return c;
 }
 
-// The top panel: a thin band along the top edge, wider under the day bar and the population.
+// The top panel: a thin band along the top edge, wider under the day bar and the population,
+// and under the crest in the middle, so that the pointer over the crest is over the interface.
 Canvas HudTopPanel() {
     Canvas c(1024, 40);
     for (int32_t y = 0; y < c.h; ++y)
         for (int32_t x = 0; x < c.w; ++x) {
-            const int32_t bottom = x >= 640 ? 36 : 14;
+            const double crest = (x + 0.5 - 512.0) / 120.0;
+            const int32_t underCrest = crest * crest < 1.0 ? static_cast<int32_t>(32.0 - 14.0 * crest * crest) : 0;
+            const int32_t bottom = x >= 640 ? 36 : std::max(14, underCrest);
             if (y >= bottom) continue;
             const double shade = y >= bottom - 2 ? 0.55 : 0.9;
             c.Set(x, y, ClampByte(110 * shade), ClampByte(80 * shade), ClampByte(50 * shade), 255);
@@ -350,6 +349,11 @@ bool WriteHudPictures(const Context& ctx) {
     ok = SavePng(HudPath(ctx, "data\\interface\\main_tile.png"), HudBottomPanel(), true) && ok;
     ok = SavePng(HudPath(ctx, "data\\interface\\tile_up.png"), HudTopPanel(), true) && ok;
     ok = SavePng(HudPath(ctx, "data\\interface\\bar_glass.png"), HudGlass(), true) && ok;
+    ok = SavePng(HudPath(ctx, "data\\interface\\wingsOfdesire.png"), HudTopCrest(240, 46), true) && ok;
+    ok = SavePng(HudPath(ctx, "data\\interface\\top_bar_empty.png"), HudDayBoard(375, 85), true) && ok;
+    ok = SavePng(HudPath(ctx, "data\\interface\\top_bar_full.png"), HudDayFill(290, 22), true) && ok;
+    ok = SavePng(HudPath(ctx, "data\\interface\\top_man_full.png"), HudPopulationPlate(130, 46, false), true) && ok;
+    ok = SavePng(HudPath(ctx, "data\\interface\\top_man_empty.png"), HudPopulationPlate(130, 46, true), true) && ok;
     ok = SavePng(HudPath(ctx, "data\\menu_artifact\\bar_empty_1.png"), HudNoticeBanner(), true) && ok;
     ok = SavePng(HudPath(ctx, "data\\interface\\plus.png"), HudPlusSign(), true) && ok;
     const int32_t tabWidths[3] = {40, 9, 40};

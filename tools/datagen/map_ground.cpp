@@ -10,6 +10,7 @@
 #include "tools/datagen/canvas.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/scenery/water.h"
 
 namespace datagen {
 
@@ -75,7 +76,7 @@ GroundPixel GroundLook(int32_t terrain, int32_t x, int32_t y) {
         sea.r = static_cast<uint8_t>((sea.r + base.r) / 2);
         sea.g = static_cast<uint8_t>((sea.g + base.g) / 2);
         sea.b = static_cast<uint8_t>((sea.b + base.b) / 2);
-        sea.a = GroundColour(terrain, y).a;
+        sea.a = GroundColour(terrain, x, y).a;
         return GroundScale(sea, 1.0);
     }
     const GroundRgba base = kGroundBase[terrain];
@@ -168,11 +169,55 @@ GroundRgba SeaColourAt(int32_t x, int32_t y) {
             ClampByte(146 + 50 * swell - deep * 0.5), 255};
 }
 
-GroundRgba GroundColour(int32_t terrain, int32_t y) {
+namespace {
+// How clear the sea may be at a map point so that the caustic patches' light under it shows: 1 well
+// inside the patches, 0 on their edges and outside, changing smoothly over a few hundred pixels.
+constexpr int32_t kCoverBlock = 16, kCoverReach = 14;
+double CausticCover(int32_t x, int32_t y) {
+    static const std::vector<int32_t> sums = [] {
+        // A summed table of the blocks that lie inside a patch (256 x 256 at the reference size).
+        const int32_t bw = kMapPictureWidth / kCoverBlock + 1, bh = kMapPictureHeight / kCoverBlock + 1;
+        std::vector<int32_t> t(static_cast<size_t>((bw + 1) * (bh + 1)), 0);
+        for (int32_t by = 0; by < bh; ++by)
+            for (int32_t bx = 0; bx < bw; ++bx) {
+                const double px = (bx + 0.5) * kCoverBlock, py = (by + 0.5) * kCoverBlock;
+                int32_t inside = 0;
+                for (const CausticSpot& spot : kCausticSpots)
+                    if (px >= spot.x && px < spot.x + 256.0 && py >= spot.y && py < spot.y + 256.0) inside = 1;
+                t[static_cast<size_t>((by + 1) * (bw + 1) + bx + 1)] =
+                    inside + t[static_cast<size_t>(by * (bw + 1) + bx + 1)] +
+                    t[static_cast<size_t>((by + 1) * (bw + 1) + bx)] - t[static_cast<size_t>(by * (bw + 1) + bx)];
+            }
+        return t;
+    }();
+    const int32_t bw = kMapPictureWidth / kCoverBlock + 1, bh = kMapPictureHeight / kCoverBlock + 1;
+    const auto at = [&](int32_t bx, int32_t by) { return sums[static_cast<size_t>(by * (bw + 1) + bx)]; };
+    // The share of lit blocks around a block, then smoothly between the four block centres nearest
+    // to the point, so the clearing has no steps.
+    const auto block = [&](int32_t cx, int32_t cy) {
+        cx = std::clamp(cx, 0, bw - 1);
+        cy = std::clamp(cy, 0, bh - 1);
+        const int32_t x0 = std::max(cx - kCoverReach, 0), x1 = std::min(cx + kCoverReach + 1, bw);
+        const int32_t y0 = std::max(cy - kCoverReach, 0), y1 = std::min(cy + kCoverReach + 1, bh);
+        const double all = (2 * kCoverReach + 1) * (2 * kCoverReach + 1);
+        return (at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0)) / all;
+    };
+    const double fx = (x + 0.5) / kCoverBlock - 0.5, fy = (y + 0.5) / kCoverBlock - 0.5;
+    const int32_t bx = static_cast<int32_t>(std::floor(fx)), by = static_cast<int32_t>(std::floor(fy));
+    const double u = fx - bx, v = fy - by;
+    const double top = block(bx, by) * (1 - u) + block(bx + 1, by) * u;
+    const double bottom = block(bx, by + 1) * (1 - u) + block(bx + 1, by + 1) * u;
+    // On a patch's edge at most three quarters of the neighbourhood is lit (at an inner corner):
+    // the sea is opaque there and clears only further inside, so the light never ends in an edge.
+    return std::clamp((top * (1 - v) + bottom * v - 0.75) * 4.0, 0.0, 1.0);
+}
+}  // namespace
+
+GroundRgba GroundColour(int32_t terrain, int32_t x, int32_t y) {
     GroundRgba c = kGroundBase[terrain >= 0 && terrain < kGroundTerrainCount ? terrain : 0];
     if (GroundIsSea(terrain)) {
-        // Opaque above the sea strips, clearer with depth below them.
-        const double below = std::clamp((y - kSeaStripTop) / 96.0, 0.0, 1.0);
+        // Opaque above the sea strips, clearer with depth below them where the caustic light is.
+        const double below = std::clamp((y - kSeaStripTop) / 96.0, 0.0, 1.0) * CausticCover(x, y);
         const double clear = terrain == 7 ? 190.0 : terrain == 5 ? 140.0 : 160.0;
         c.a = ClampByte(255.0 - (255.0 - clear) * below);
     }

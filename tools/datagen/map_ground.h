@@ -20,9 +20,10 @@ inline constexpr int32_t kSeaStripSplit = 1202;
 struct GroundRgba {
     uint8_t r, g, b, a;
 };
-// A terrain's base colour; the sea (terrains 0, 5, 6, 7 and beyond the grid) is translucent below
-// the sea strips' top, so the strips and the caustic light show through it.
-GroundRgba GroundColour(int32_t terrain, int32_t y);
+// A terrain's base colour at a map point; the sea (terrains 0, 5, 6, 7 and beyond the grid) is
+// translucent below the sea strips' top where the caustic patches lie, so the strips and the
+// caustic light show through it, and turns opaque over a soft border around them.
+GroundRgba GroundColour(int32_t terrain, int32_t x, int32_t y);
 // The cell's ground at a map point: terrain 0 (the sea) off the grid.
 int32_t GroundTerrainAt(const CMap& map, int32_t x, int32_t y);
 // The whole map picture, kMapPictureWidth x kMapPictureHeight.

@@ -8,6 +8,7 @@
 #include "game/animation/animation.h"
 #include "game/animation/animation_object.h"
 #include "settlement/buildings/building_types.h"
+#include "tools/datagen/art_windows.h"
 #include "tools/datagen/canvas.h"
 #include "tools/datagen/datagen.h"
 #include "world/map.h"
@@ -266,22 +267,6 @@ CQuest* DemoMakeQuest(const DemoQuest& d, int32_t index) {
     return q;
 }
 
-// A figure in a robe with a round head, facing right; the spirit is pale and sways.
-Canvas DemoSpeakerPicture(uint8_t r, uint8_t g, uint8_t b) {
-    Canvas c(96, 160);
-    for (int32_t y = 0; y < c.h; ++y)
-        for (int32_t x = 0; x < c.w; ++x) {
-            const double dx = x - 47.5, hy = y - 30.0;
-            if (dx * dx + hy * hy < 22.0 * 22.0) {
-                c.Set(x, y, 232, 196, 160, 255);
-            } else if (y > 52 && std::fabs(dx) < 14.0 + (y - 52) * 0.3) {
-                const double shade = 0.8 + 0.2 * std::sin(x * 0.3);
-                c.Set(x, y, ClampByte(r * shade), ClampByte(g * shade), ClampByte(b * shade), 255);
-            }
-        }
-    return c;
-}
-
 // The speaker bobs for two seconds and loops.
 bool DemoSaveSpeaker(const std::string& path, const char* picture) {
     C_Animation speaker(path.c_str());
@@ -409,8 +394,8 @@ std::u16string QuestObjectTexts() {
 
 bool WriteQuestRecordFiles(const Context& ctx) {
     bool ok = MakeFolders(ctx.runDir + "/data/quest/anim") && MakeFolders(ctx.runDir + "/data/object");
-    ok = SavePng(DemoDiskPath(ctx, kQuestSpeakerPictures[0]), DemoSpeakerPicture(120, 80, 50), true) && ok;
-    ok = SavePng(DemoDiskPath(ctx, kQuestSpeakerPictures[1]), DemoSpeakerPicture(190, 210, 240), true) && ok;
+    ok = SavePng(DemoDiskPath(ctx, kQuestSpeakerPictures[0]), QuestSpeakerFigure(false, 96, 160), true) && ok;
+    ok = SavePng(DemoDiskPath(ctx, kQuestSpeakerPictures[1]), QuestSpeakerFigure(true, 96, 160), true) && ok;
     for (int32_t k = 0; k < 2; ++k)
         ok = DemoSaveSpeaker(DemoDiskPath(ctx, kQuestSpeakers[k]), kQuestSpeakerPictures[k]) && ok;
     ok = SavePng(DemoDiskPath(ctx, kAchivPicture), DemoMedal(64, 90, 60, 140), true) && ok;

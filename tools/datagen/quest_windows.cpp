@@ -12,6 +12,7 @@
 #include "game/animation/animation_keys.h"
 #include "game/animation/animation_object.h"
 #include "tools/datagen/art_palette_ui.h"
+#include "tools/datagen/art_windows.h"
 #include "tools/datagen/canvas.h"
 #include "tools/datagen/datagen.h"
 #include "tools/datagen/vector_paint.h"
@@ -121,9 +122,9 @@ bool QuestWinScienceDone(const Context& ctx) {
     const std::string none = ctx.runDir + "/data/no_anim/";
     if (!MakeFolders(folder) || !MakeFolders(none)) return false;
     bool ok = SavePng(folder + "window.png", DrawPlate(606, 560, {236, 220, 180}, {170, 120, 60}, 40, 8), true);
-    ok = SavePng(folder + "congratulation.png", DrawPlate(316, 90, {200, 150, 60}, {250, 220, 130}, 30, 5), true) && ok;
-    ok = SavePng(folder + "farm.png", QuestWinDisc(90, {110, 160, 70}, 0.0, 255), true) && ok;
-    ok = SavePng(folder + "science.png", QuestWinDisc(100, {90, 110, 170}, 0.0, 255), true) && ok;
+    ok = SavePng(folder + "congratulation.png", WindowPraiseBanner(316, 90), true) && ok;
+    ok = SavePng(folder + "farm.png", WindowHarvestEmblem(90), true) && ok;
+    ok = SavePng(folder + "science.png", WindowLearningEmblem(100), true) && ok;
     ok = SavePng(folder + "separator_line.png", DrawPlate(254, 6, {150, 110, 60}, {190, 150, 90}, 2, 1), true) && ok;
     ok = SavePng(none + "panel.png", DrawPlate(420, 80, {236, 220, 180}, {170, 120, 60}, 20, 4), true) && ok;
     return SavePng(none + "check.png", QuestWinTick(), true) && ok;
@@ -143,8 +144,11 @@ bool QuestWinFrame(const Context& ctx) {
     bool ok = SavePng(folder + "window_q.png", DrawPlate(614, 580, {236, 220, 180}, {150, 100, 50}, 40, 8), true);
     ok = SavePng(folder + "round.png", QuestWinDisc(206, {200, 160, 80}, 70.0, 255), true) && ok;
     ok = SavePng(folder + "title.png", DrawPlate(202, 44, {150, 40, 40}, {220, 180, 100}, 18, 3), true) && ok;
-    ok = SavePng(folder + "ribbon.png", DrawPlate(202, 44, {60, 110, 40}, {220, 180, 100}, 18, 3), true) && ok;
-    ok = SavePng(folder + "podlojka.png", DrawPlate(458, 126, {200, 180, 140}, {160, 130, 90}, 30, 3), true) && ok;
+    ok = SavePng(folder + "ribbon.png", WindowRibbonTail(202, 44), true) && ok;
+    // The tray stands from 483 to the window's inner edge at 572, behind the lower button.
+    ok = SavePng(folder + "podlojka.png", QuestButtonTray(458, 88), true) && ok;
+    // The speech box of a quest page: its text centre lies 255 right of its corner.
+    ok = SavePng(folder + "window_talk.png", QuestSpeechBox(474, 200, 40), true) && ok;
     ok = QuestWinSmallButton(folder, "n", {150, 96, 48}, {230, 190, 110}) && ok;
     ok = QuestWinSmallButton(folder, "dis", {120, 120, 120}, {170, 170, 170}) && ok;
     ok = QuestWinSmallButton(folder, "a", {180, 120, 60}, {250, 220, 140}) && ok;

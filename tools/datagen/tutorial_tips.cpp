@@ -16,7 +16,8 @@ namespace {
 
 // Text boxes beside the HUD's corner or in the middle of the screen.
 #define KH_TUTORIAL_TEXT_LOW "TextX=150\r\nTextY=500\r\nTextW=340\r\nTextH=100\r\n"
-#define KH_TUTORIAL_TEXT_MID "TextX=352\r\nTextY=120\r\nTextW=340\r\nTextH=100\r\n"
+// Below the shop's info panel (to y 220) and above its tabs (from y 365), frame included.
+#define KH_TUTORIAL_TEXT_MID "TextX=352\r\nTextY=256\r\nTextW=340\r\nTextH=80\r\n"
 // The camera brought to the map's origin, where map and screen points agree: the tips that light a
 // building at its map point (the junk pile, the school) need it.
 #define KH_TUTORIAL_AT_ORIGIN "IsNeededMapPos=1\r\nNeededMapPosX=0\r\nNeededMapPosY=0\r\n"

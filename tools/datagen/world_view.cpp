@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "tools/datagen/art_windows.h"
 #include "tools/datagen/canvas.h"
 #include "tools/datagen/datagen.h"
 
@@ -113,6 +114,9 @@ bool WriteWorldViewPictures(const Context& ctx) {
     ok = SavePng(quest + "flag_wood.png", ViewTargetMark(176, 116, 56, false), true) && ok;
     ok = SavePng(quest + "flag_stone.png", ViewTargetMark(160, 160, 172, true), true) && ok;
     ok = SavePng(quest + "time_tile.png", ViewClockTile(), true) && ok;
+    // The bridge head shown where the southern edge opens (drawn at map point 501, 1168).
+    ok = MakeFolders(data + "build/most") && ok;
+    ok = SavePng(data + "build/most/most_tile1.png", MapEdgeBridge(200, 160), true) && ok;
     return ok;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/screen_scale.h"
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
+#include "world/drawing/hint_pictures.h"
 #include "world/effects/effect_entry_text.h"
 #include "world/map_access.h"
 #include "world/map_fonts.h"
@@ -99,6 +100,18 @@ CObjectEffect::CObjectEffect(int32_t mapRelativeFlag, float px, float py, const 
     }
     titleX = 0.0f;
     titleY = top - ScaleY(10.0f) - th / 2.0f;
+    const float tw = effect_text::Width(font, title) * titleScale;
+    float left = std::min(-tw / 2.0f, std::min(nameX, hasDetail ? detailX : nameX));
+    float right = std::max(tw / 2.0f, std::max(nameX + nw, detailX + dw));
+    float bottom = (hasDetail ? detailY : nameY) + nh;
+    if (icon && icon->width > 0 && icon->height > 0) {
+        left = std::min(left, iconX);
+        bottom = std::max(bottom, iconY + static_cast<float>(icon->height));
+    }
+    panelLeft = left - ScaleX(24.0f);
+    panelRight = right + ScaleX(24.0f);
+    panelTop = titleY - th / 2.0f - ScaleY(16.0f);
+    panelBottom = bottom + ScaleY(16.0f);
 }
 
 int32_t CObjectEffect::Draw(float alpha) {
@@ -111,6 +124,11 @@ int32_t CObjectEffect::Draw(float alpha) {
         return 1;
     }
     const int32_t font = CardMainFont();
+    if (g_pMap)
+        WorldHintPictures().DrawPanel(static_cast<int32_t>(st.x + panelLeft), static_cast<int32_t>(st.y + panelTop),
+                                      static_cast<int32_t>(panelRight - panelLeft),
+                                      static_cast<int32_t>(panelBottom - panelTop),
+                                      static_cast<float>(st.alphaByte) / 255.0f);
     effect_text::DrawPicture(desc->IconId, kEffectBlendWord, st.x + iconX, st.y + iconY, st.colour);
     g_pScene->DrawText(font, CardObjectTitle(desc), st.x + titleX, st.y + titleY, titleScale, kEffectBlendWord,
                        st.colour, 0, 0, 0);

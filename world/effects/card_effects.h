@@ -19,6 +19,8 @@ public:
     float detailX = 0.0f, detailY = 0.0f;
     float titleScale = 1.0f;
     float textScale = 1.0f;
+    // The hint panel behind the card, from its centre, so that it reads over any ground.
+    float panelLeft = 0.0f, panelTop = 0.0f, panelRight = 0.0f, panelBottom = 0.0f;
     std::string key;
     std::u16string detail;
     bool hasDetail = false;

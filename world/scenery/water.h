@@ -38,6 +38,17 @@ private:
     static void VisitFields(Self& wave, Io& io);
 };
 
+// Where the level preparation lays the caustic patches, in the 1024 x 768 reference, in the order
+// they are added; each patch covers twice its picture's size (256 x 256 with the demo's picture).
+struct CausticSpot {
+    float x, y;
+};
+inline constexpr CausticSpot kCausticSpots[22] = {
+    {0, 474},     {256, 474},   {0, 730},     {0, 1024},    {256, 1024},  {512, 1024},  {0, 1280},    {256, 1280},
+    {512, 1280},  {768, 1280},  {1024, 1280}, {1280, 1280}, {1536, 1280}, {768, 1536},  {1024, 1536}, {1280, 1536},
+    {1536, 1536}, {1792, 1536}, {1024, 1792}, {1280, 1792}, {1536, 1792}, {1792, 1792},
+};
+
 // The light over the water: an animation clock of 0.7 cycles per second.
 class CWaterCaustic {
 public:

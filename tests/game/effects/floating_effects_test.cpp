@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "game/effects/text_effects.h"
 #include "tests/game/effects/effect_fixture.h"
+#include "world/drawing/hint_pictures.h"
 #include "world/effects/card_effects.h"
 #include "world/effects/resource_effects.h"
 #include "world/records/object_desc.h"
@@ -182,6 +184,39 @@ TEST_F(EffectTest, TheFoundObjectCardFormatsOnlyThePortAndTheCaravan) {
     map_.Records.ObjectDescs.count = 0;
     EXPECT_EQ(pictured.Draw(1.0f), 1);
     EXPECT_EQ(pictured.finished, 1);  // the record went away
+}
+
+TEST_F(EffectTest, TheFoundObjectCardStandsOnAHintPanelAroundAllItsParts) {
+    for (const char* piece : {"tile_left_top", "tile_middle_top", "tile_right_top", "tile_left_middle", "tile_center",
+                              "tile_right_middle", "tile_left_bottom", "tile_middle_bottom", "tile_right_bottom"})
+        WritePicture(std::string("data/hint/") + piece + ".png", 8, 8);
+    map_.HintPictures.Register();
+    auto* desc = new CObjectDesc("OBJECT_PORT", "");
+    desc->NameTextId = scene_->AddText("OBJECT_PORT_NAME", "Object");
+    desc->DescTextId = scene_->AddText("OBJECT_PORT_DESC", "Object");
+    desc->IconId = Picture("port.png", 40, 30);
+    map_.Records.ObjectDescs.Add(desc);
+    CObjectEffect card(0, 500, 300, "OBJECT_PORT");
+    ASSERT_EQ(card.finished, 0);
+    // Without the panel pictures the parts alone: the title, the picture, the name and the text.
+    HintPictureSlots panel = map_.HintPictures;
+    map_.HintPictures = HintPictureSlots();
+    card.Draw(1.0f);
+    const EffectQuad parts = EffectBounds(Quads());
+    map_.HintPictures = panel;
+    card.Draw(1.0f);
+    const std::vector<EffectQuad> all = Quads();
+    const EffectQuad whole = EffectBounds(all);
+    EXPECT_LE(whole.x1, parts.x1 - 20.0f);
+    EXPECT_GE(whole.x2, parts.x2 + 20.0f);
+    EXPECT_LE(whole.y1, parts.y1 - 12.0f);
+    EXPECT_GE(whole.y2, parts.y2 + 12.0f);
+    // The panel comes first, under the parts.
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(all.front().x1, whole.x1);
+    EXPECT_EQ(all.front().y1, whole.y1);
+    for (int32_t i = 0; i < map_.Records.ObjectDescs.count; ++i) delete map_.Records.ObjectDescs[i];
+    map_.Records.ObjectDescs.count = 0;
 }
 
 TEST(EffectFormatTest, OnlyTheFirstIntegerPlaceholderTakesTheValue) {
