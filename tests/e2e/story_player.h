@@ -148,6 +148,11 @@ protected:
     // plays until builders have laid every piece into the ground. Fails naming the piece it
     // stopped at; false when it did.
     bool LayRoadFromCityHall(int32_t control, int32_t col, int32_t row, int32_t frames);
+    // A player who sees the woodcutters' workers idle for want of a road to the city hall (the
+    // tutorial's hall may stand away from the village's roads) links each built woodcutter that
+    // lacks the link by a stone road from the hall (one with no workers, or that no road can reach,
+    // is left); false when a planned link could not be laid.
+    bool LinkWoodcuttersToCityHall(int32_t frames);
 
     // --- Moves of the story's last stage (story_victory_moves.cpp) ---
     // Also turns the developer fast-forward off for the tests that follow.

@@ -48,6 +48,7 @@ void StoryPlayer::PlayToVictory() {
     // would ask for the wood it makes), then presses the panel button once it is there.
     const auto openWhenStocked = [&](CBuilding& b, int32_t button) {
         for (int32_t round = 0; round < kStockRounds; ++round) {
+            if (!LinkWoodcuttersToCityHall(kLongWait)) return false;
             for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
                 CBuilding* cutter = map.BuildingReg.Buildings[k];
                 if (cutter && cutter->GetType() == kWoodcutterType && cutter->IsBuilt() &&
