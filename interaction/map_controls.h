@@ -8,6 +8,10 @@
 
 class CMap;
 
+// Draws the ground picture of one cell again with the given render word and colour: the tint of
+// the placement preview and of the spots the tutorial shows (placement_preview.cpp).
+void DrawCellGroundTinted(const CMap& map, int32_t col, int32_t row, uint32_t word, uint32_t colour);
+
 // The player's controls over one world: the HUD, the pointer and the mouse acts on the map.
 class CMapControls : public CMapControlsHooks {
 public:

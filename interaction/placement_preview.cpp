@@ -18,6 +18,15 @@
 #include "world/map_text_tables.h"
 #include "world/paths/world_queries.h"
 
+void DrawCellGroundTinted(const CMap& map, int32_t col, int32_t row, uint32_t word, uint32_t colour) {
+    const CMapEllement* cell = map.Grid.GetEllement(col, row);
+    TextureRecord* tile = cell ? g_pScene->GetTextureImage(cell->FieldPicture) : nullptr;
+    if (!tile) return;
+    grDrawSprite(word, TruncToIntClamped(cell->X + map.Camera.CameraX - static_cast<float>(tile->width) / 2.0f),
+                 TruncToIntClamped(cell->Y + map.Camera.CameraY - static_cast<float>(tile->height) / 2.0f), tile->width,
+                 tile->height, tile, 0, 0, tile->width, tile->height, colour, 0);
+}
+
 namespace {
 constexpr uint32_t kPreviewWord = 0x65010404;
 constexpr float kPreviewFireFull = 50.0f;
@@ -59,13 +68,7 @@ void PreviewDrawTiles(CMap& map, uint32_t colour) {
     for (int32_t i = 0; i < map.Placement.PlacementWidth; ++i)
         for (int32_t j = 0; j < map.Placement.PlacementHeight; ++j) {
             const Point2i at = map.Grid.OffsetCell(map.Placement.PlacementCol, map.Placement.PlacementRow, i, j);
-            const CMapEllement* cell = map.Grid.GetEllement(at.x, at.y);
-            TextureRecord* tile = cell ? g_pScene->GetTextureImage(cell->FieldPicture) : nullptr;
-            if (!tile) continue;
-            grDrawSprite(kPreviewWord,
-                         TruncToIntClamped(cell->X + map.Camera.CameraX - static_cast<float>(tile->width) / 2.0f),
-                         TruncToIntClamped(cell->Y + map.Camera.CameraY - static_cast<float>(tile->height) / 2.0f),
-                         tile->width, tile->height, tile, 0, 0, tile->width, tile->height, colour, 0);
+            DrawCellGroundTinted(map, at.x, at.y, kPreviewWord, colour);
         }
 }
 

@@ -7,15 +7,12 @@
 
 #include "engine/core/screen_scale.h"
 #include "engine/core/value_types.h"
-#include "engine/graphics/gr_draw.h"
-#include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
 #include "game/tips/tip_desc.h"
 #include "game/tips/tips.h"
 #include "interaction/map_controls.h"
 #include "world/drawing/map_view.h"
 #include "world/map.h"
-#include "world/map_ellement.h"
 #include "world/map_placement.h"
 
 namespace {
@@ -66,13 +63,5 @@ void CMapControls::DrawPlacementSpots(float alpha) {
     // A green light added to the ground, the colour the ghost takes where it can stand.
     const auto level = [alpha](float v) { return static_cast<uint32_t>(TruncToIntClamped(v * alpha)) & 0xFFu; };
     const uint32_t colour = 0xFF000000u | level(20.0f) << 16 | level(130.0f) << 8 | level(20.0f);
-    for (const auto& [col, row] : tinted) {
-        const CMapEllement* cell = map_.Grid.GetEllement(col, row);
-        TextureRecord* tile = cell ? g_pScene->GetTextureImage(cell->FieldPicture) : nullptr;
-        if (!tile) continue;
-        grDrawSprite(kSpotWord,
-                     TruncToIntClamped(cell->X + map_.Camera.CameraX - static_cast<float>(tile->width) / 2.0f),
-                     TruncToIntClamped(cell->Y + map_.Camera.CameraY - static_cast<float>(tile->height) / 2.0f),
-                     tile->width, tile->height, tile, 0, 0, tile->width, tile->height, colour, 0);
-    }
+    for (const auto& [col, row] : tinted) DrawCellGroundTinted(map_, col, row, kSpotWord, colour);
 }
