@@ -124,7 +124,8 @@ void StoryPlayer::PlayToVictory() {
     EXPECT_TRUE(PlayUntil([] { return FirstBuildingOfDesc(kCrystalGiver) == nullptr; }, 400))
         << "the shaman who gave quest 132 never left";
 
-    // Quest 133: the farmers' window opens by itself; a store of wood completes it, and its reward
+    // Quest 133: the farmers' window opens by itself; it asks for a store of more wood than the
+    // village started with, which the player waits for while the woodcutters work, and its reward
     // brings the scepter and a larger mana bar.
     const float manaCapacity = map.ManaBar.ManaMaxBase;
     ASSERT_TRUE(PlayUntil([] { return Quest(133)->IsStarted || Quest(133)->IsFinished; }, kLongWait))

@@ -27,6 +27,10 @@ constexpr const char* kQuestSpeakers[2] = {"data\\quest\\anim\\elder.anm", "data
 constexpr const char* kQuestSpeakerPictures[2] = {"data\\quest\\anim\\elder.png", "data\\quest\\anim\\spirit.png"};
 constexpr const char* kAchivPicture = "data\\interface\\achiv.png";
 constexpr const char* kRewardPictures[2] = {"data\\object\\speed_up.png", "data\\object\\storage.png"};
+// The farmers' winter store (quest 133): more wood than the village starts with (80), so that the
+// woodcutters' work earns it, and less than its first stores hold (100), so that no store must be
+// built for it.
+constexpr int32_t kDemoWinterWood = 90;
 
 struct DemoQuest {
     int32_t id;
@@ -210,7 +214,7 @@ CQuest* DemoMakeQuest(const DemoQuest& d, int32_t index) {
     q->StartDialogs.Add(DemoPage(d.id, "_START", layout));
     q->DoneDialogs.Add(DemoPage(d.id, "_DONE", 1 - layout));
     if (d.goal == 0 || d.goal == 6 || d.goal == 14 || d.goal == 15)
-        q->RequiredResources.Add(DemoResource(9, 10 + index));
+        q->RequiredResources.Add(DemoResource(9, d.id == 133 ? kDemoWinterWood : 10 + index));
     q->Rewards.Add(DemoResource(13, 20 + 5 * index));
     switch (d.id) {
         case 0:  // the tutorial begins when the first quest is taken
