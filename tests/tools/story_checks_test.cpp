@@ -1,8 +1,10 @@
 // The story check's road-link and needs-an-action faults on a small world laid out in code: a road
 // quest whose end the city hall can reach over free cells, or not, or reaches already; a sleeping
-// stone that wakes by itself, with its quest, or only once its quest is taken and its rubble gone.
+// stone that wakes by itself, with its quest, or only once its quest is taken and its rubble gone;
+// every other goal kind met, or not, by what the start holds.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,14 +14,18 @@
 #include "tests/world/world_fixture.h"
 #include "tools/story/story_table.h"
 #include "world/map_ellement.h"
+#include "world/map_records.h"
 #include "world/records/condition_desc.h"
+#include "world/records/object_desc.h"
 #include "world/records/quest.h"
+#include "world/records/resource.h"
 
 namespace {
 
 // The end the rules give the wooden road's quest.
 constexpr int32_t kRoadEndCol = 20, kRoadEndRow = 11;
 constexpr int32_t kRoadQuest = 104, kStoneQuest = 160;
+constexpr int32_t kStartWood = 80;
 
 class StoryChecksTest : public WorldTest {
 protected:
@@ -36,6 +42,17 @@ protected:
         map_.BuildingReg.BuildingDescs[stoneKind_]->Levels.Add(new CBuildingLevelDesc());
         AddFixtureScience(map_, 15, true);  // the wooden road is known
         Place(hallKind_, 3, 8);
+        // The start's stocks: 80 wood in stores that hold 100 (50 of their own, 50 of a full store).
+        for (int32_t kind = 0; kind <= kResourceScience; ++kind) map_.Economy.Resources.Add(new CResource(kind, 0));
+        map_.Economy.Resources[kResourceWood]->Stock = kStartWood;
+        map_.Economy.Resources[kResourceWood]->ShownStock = static_cast<float>(kStartWood);
+        const int32_t store = AddTestBuildingKind(map_, 1, 1, 1, 1, Code(BuildingType::Hangar));
+        for (int32_t level = 1; level <= 2; ++level) {
+            auto* next = new CBuildingLevelDesc();
+            next->Work = 10.0f;
+            map_.BuildingReg.BuildingDescs[store]->Levels.Add(next);
+        }
+        Place(store, 20, 2)->Level = 2;
     }
     CBuilding* Place(int32_t kind, int32_t col, int32_t row) {
         auto* b = new CBuilding(kind, col, row);
@@ -135,6 +152,83 @@ TEST_F(StoryChecksTest, ASleepingStonesQuestMustLeaveThePlayerAStep) {
         EXPECT_EQ(Holds(faults, "may wake before the quest is offered"), c.early);
         EXPECT_EQ(Holds(faults, "wakes the moment the quest is taken"), c.atOnce);
         EXPECT_TRUE(quest->IsOffered && !quest->IsStarted) << "the check left the quest taken";
+    }
+}
+
+// Every goal kind asks the player to act: met by what the start holds, it is a fault. A quest the
+// start holds offered is its own moment; a later one meets what the village has kept since.
+TEST_F(StoryChecksTest, AQuestMetByWhatTheStartHoldsIsAFault) {
+    AddFixtureScience(map_, 16, false);
+    CBuilding* damaged = nullptr;
+    struct Case {
+        const char* name;
+        int32_t goal;
+        bool offeredAtStart;
+        std::function<void(CQuest&)> ask;
+        const char* fault;  // nullptr: the player must act
+    } cases[] = {
+        // The farmers' old winter store: 21 wood, with 80 in the stores from the start.
+        {"a store of less wood than the start holds", 6, false,
+         [](CQuest& q) { q.RequiredResources.Add(new CResource(kResourceWood, 21)); }, "asks no more than the start"},
+        {"a store of as much wood as the start holds, offered at the start", 6, true,
+         [](CQuest& q) { q.RequiredResources.Add(new CResource(kResourceWood, kStartWood)); },
+         "held in the start save already"},
+        {"a store of more wood than the start holds", 6, false,
+         [](CQuest& q) { q.RequiredResources.Add(new CResource(kResourceWood, 100)); }, nullptr},
+        {"a store of wood held and of stone not", 6, false,
+         [](CQuest& q) {
+             q.RequiredResources.Add(new CResource(kResourceWood, 21));
+             q.RequiredResources.Add(new CResource(11, 5));
+         },
+         nullptr},
+        {"wood handed over from what the start holds", 0, true,
+         [](CQuest& q) { q.RequiredResources.Add(new CResource(kResourceWood, 21)); }, nullptr},
+        {"as many walls as stand", 2, false,
+         [](CQuest& q) {
+             q.TargetTypeCode = 10;
+             q.TargetCount = 1;
+         },
+         "stands 1 of the buildings it asks for already"},
+        {"more walls than stand", 2, false,
+         [](CQuest& q) {
+             q.TargetTypeCode = 10;
+             q.TargetCount = 2;
+         },
+         nullptr},
+        {"a science the start knows", 3, false, [](CQuest& q) { q.TargetScienceId = 15; }, "met in the start save"},
+        {"a science still to learn", 3, false, [](CQuest& q) { q.TargetScienceId = 16; }, nullptr},
+        {"crystals the start has found", 17, false,
+         [&](CQuest&) { map_.Records.GetOrAddObject("CRYSTALL", "crystal.png")->Count = 5; },
+         "found its 5 crystals already"},
+        {"repairs with nothing damaged, offered at the start", 4, true, [](CQuest&) {}, "met in the start save"},
+        {"repairs with nothing damaged, later", 4, false, [](CQuest&) {}, nullptr},
+        {"repairs with a damaged building, offered at the start", 4, true, [&](CQuest&) { damaged->SetDamageMark(1); },
+         nullptr},
+    };
+    Place(wallKind_, 15, 4);
+    damaged = Place(AddTestBuildingKind(map_, 1, 1, 1, 1, 11), 15, 6);
+    int32_t id = 200;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CQuest* quest = AddQuest(++id, c.goal);
+        quest->IsActive = quest->IsOffered = c.offeredAtStart ? 1 : 0;
+        c.ask(*quest);
+        const std::vector<std::string> faults = FaultsOf(id);
+        if (c.fault)
+            EXPECT_TRUE(Holds(faults, c.fault)) << "no fault says \"" << c.fault << "\"";
+        else
+            EXPECT_FALSE(Holds(faults, "already")) << "a fault says the goal is met";
+    }
+}
+
+// The store asked for must fit the stores the village starts with: a level-2 store and the 50 of
+// the stores' own make room for 100.
+TEST_F(StoryChecksTest, AStoreAskedForMustFitTheStartsStores) {
+    for (const int32_t amount : {100, 101}) {
+        SCOPED_TRACE(amount);
+        CQuest* quest = AddQuest(300 + amount, 6);
+        quest->RequiredResources.Add(new CResource(kResourceWood, amount));
+        EXPECT_EQ(Holds(FaultsOf(quest->Id), "more than the start's stores hold (100)"), amount > 100);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
 #include "settlement/units/unit_desc.h"
+#include "tools/story/story_offer_goals.h"
 #include "tools/story/story_table.h"
 #include "world/map.h"
 #include "world/map_build_tabs.h"
@@ -28,11 +29,6 @@
 namespace story {
 
 namespace {
-// Piles and objects the rules keep for themselves: opening them raises no junk or object event.
-bool StoryKeptByRules(int32_t desc) {
-    return (desc >= 110 && desc <= 120) || desc == 123 || desc == 136 || desc == 137;
-}
-
 // The fixed givers of the quests offered at a marked building.
 struct StoryFixedGiver {
     int32_t quest, desc;
@@ -296,12 +292,14 @@ bool StoryHoldsOnceTaken(CQuest& q, const CConditionDesc& cond) {
     return holds;
 }
 
-// The quest asks the player to act once it has come: its goal is not met in the start save, and a
-// goal the world may meet by itself (a sleeping stone waking) waits for the quest to be taken and
-// still asks for more once it is.
+// The quest asks the player to act once it has come: its goal is not met by what the start save
+// holds (for a quest the save holds active, its goal as at its offer; for a later one what the
+// village keeps on the way), and a goal the world may meet by itself (a sleeping stone waking)
+// waits for the quest to be taken and still asks for more once it is.
 void StoryCheckNeedsAction(StoryContext& c, CQuest& q) {
-    if (q.IsGoalReached(1)) {
-        c.Fault(q.Id, "its goal is met in the start save already");
+    const std::string met = StoryMetAtOffer(c.map, q, q.IsActive || q.IsOffered || q.IsStarted);
+    if (!met.empty()) {
+        c.Fault(q.Id, met);
         return;
     }
     if ((q.GoalKind == 8 || q.GoalKind == 9) &&
@@ -327,6 +325,11 @@ void StoryCheckGoal(StoryContext& c, const CQuest& q) {
             for (int32_t k = 0; k < q.RequiredResources.count; ++k) {
                 const CResource* r = q.RequiredResources[k];
                 if (r && !StoryCanHave(map, r->Kind, r->Stock)) c.Fault(q.Id, "asks for a resource nothing makes");
+                // A store the start's stores cannot take would have the player build stores first.
+                const int32_t room = r ? StoryStoreRoom(map, r->Kind) : -1;
+                if (q.GoalKind == 6 && room >= 0 && r->Stock > room)
+                    c.Fault(q.Id, "asks to hold " + std::to_string(r->Stock) + " of kind " + std::to_string(r->Kind) +
+                                      ", more than the start's stores hold (" + std::to_string(room) + ")");
             }
             break;
         case 1: {
