@@ -190,11 +190,11 @@ int32_t PressLeft(CMap& map, int32_t position, int32_t x, int32_t y) {
     return 1;
 }
 
-int32_t PressRight(CMap& map, int32_t position, int32_t x, int32_t y) {
-    const int32_t mapX = PressMapCoord(x, map.Camera.CameraX), mapY = PressMapCoord(y, map.Camera.CameraY);
-    const Point2i hover = map.Grid.ScreenToCell(mapX, mapY);
-    map.Grid.HoverCol = hover.x;
-    map.Grid.HoverRow = hover.y;
+// Puts down what the pointer carries: a building or road piece being placed or moved, a road
+// tool, a hand-of-god action. Returns whether anything was carried.
+bool DropPointerTool(CMap& map) {
+    const bool carried = map.Placement.PlacementDesc >= 0 || map.Acts.RoadTool >= 0 ||
+                         map.Acts.Mode != MouseMode::None || map.Acts.HandOfGodAction >= 0;
     map.Acts.RoadTool = -1;
     if (map.Placement.PlacementDesc < 0 && map.Acts.Mode != MouseMode::None) map.Acts.Mode = MouseMode::None;
     ControlsOf(map).ClearPlacementTags();
@@ -204,6 +204,15 @@ int32_t PressRight(CMap& map, int32_t position, int32_t x, int32_t y) {
     map.Acts.HandOfGodAction = -1;
     map.Acts.ActionTargetId = -1;
     map.Acts.ActionCellCol = map.Acts.ActionCellRow = -1;
+    return carried;
+}
+
+int32_t PressRight(CMap& map, int32_t position, int32_t x, int32_t y) {
+    const int32_t mapX = PressMapCoord(x, map.Camera.CameraX), mapY = PressMapCoord(y, map.Camera.CameraY);
+    const Point2i hover = map.Grid.ScreenToCell(mapX, mapY);
+    map.Grid.HoverCol = hover.x;
+    map.Grid.HoverRow = hover.y;
+    DropPointerTool(map);
     map_input::ClearHudHover(map);
     if (PressOfferToInterface(map, map_input::kRightButton, position, x, y)) return 1;
     for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k)
@@ -238,7 +247,8 @@ int32_t CMapControls::OnInput(int32_t code, int32_t position) {
             map_.Camera.ScrollKeyDown = 1;
             return 0;
         case map_input::kEscape:
-            OnMenuButton(nullptr);
+            // Escape first puts down what the pointer carries; with empty hands it opens the menu.
+            if (!DropPointerTool(map_)) OnMenuButton(nullptr);
             return 1;
         case map_input::kLeftButton:
             return PressLeft(map_, position, x, y);

@@ -2,8 +2,15 @@
 // building cannot stand, a right click, then the building put down on a spot the step shows.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "game/tips/tip_desc.h"
+#include "game/tips/tips.h"
+#include "host/window.h"
 #include "interaction/map_controls.h"
+#include "menus/frontend/ui_app_root.h"
 #include "tests/e2e/story_player.h"
+#include "tests/support/e2e_input.h"
 #include "world/map.h"
 #include "world/map_camera.h"
 
@@ -50,8 +57,45 @@ TEST_F(TutorialPlacementTest, AClickOnRedGroundTrapsNothingAndTheShownSpotTakesT
     EXPECT_FLOAT_EQ(map.Camera.CameraY, cameraY);
     ASSERT_GE(map.Placement.PlacementDesc, 0) << "the step did not hand the building back";
 
+    // Esc puts the building down as well, and opens no menu over the step.
+    Key(0x1B);
+    Frames(2);
+    EXPECT_EQ(GetAppRoot()->FindChild("MENU_GAME"), nullptr) << "Esc opened the menu over a carried building";
+    EXPECT_EQ(ShownTipName(), "BUILD_MENU_5");
+    ASSERT_GE(map.Placement.PlacementDesc, 0) << "the step did not hand the building back";
+
     ASSERT_TRUE(PlaceOnAShownSpot());
     EXPECT_TRUE(WaitForTip("HAND_OF_GOD_3", 200)) << "shown '" << ShownTipName() << "'";
+}
+
+// The click on "Let us place a building together" that goes on to the placement step only hands
+// the building to the pointer: nothing is put down where the pointer happens to rest, though the
+// release comes a frame after the building went on the pointer.
+TEST_F(TutorialPlacementTest, TheClickThatGoesOnToTheStepPlacesNothing) {
+    frameMs_ = 50;
+    PlayOpening();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(WaitForTip("BUILD_MENU_1", 400)) << "the tutorial's first tip never showed";
+    ClickShownTip();
+    for (const char* next : {"BUILD_MENU_2", "BUILD_MENU_3", "BUILD_MENU_4"}) {
+        ASSERT_TRUE(WaitForTip(next, 200)) << "waited for " << next << ", shown '" << ShownTipName() << "'";
+        if (std::string(next) != "BUILD_MENU_4") ClickShownTip();
+    }
+    CMap& map = *g_pMap;
+    const int32_t before = map.BuildingReg.Buildings.count;
+    const CTipDesc* tip = g_pTips->GetShownTip();
+    ASSERT_NE(tip, nullptr);
+    const int32_t x = tip->textX + tip->textW / 2, y = tip->textY + tip->textH / 2;
+    MoveTo(x, y);
+    Post(host::msg::kLButtonDown, 1, e2e::MessagePoint(x, y));
+    Frame();
+    Post(host::msg::kLButtonUp, 0, e2e::MessagePoint(x, y));
+    Frames(10);
+    MoveTo(x + 4, y + 2);
+    Frames(10);
+    EXPECT_EQ(map.BuildingReg.Buildings.count, before) << "a building was put down by the click that went on";
+    EXPECT_EQ(ShownTipName(), "BUILD_MENU_5");
+    EXPECT_GE(map.Placement.PlacementDesc, 0) << "no building on the pointer";
 }
 
 }  // namespace
