@@ -183,19 +183,10 @@ Canvas WindowRibbonTail(int32_t w, int32_t h) {
 
 Canvas QuestButtonTray(int32_t w, int32_t h) {
     VectorPicture pic(w, h);
-    cairo_t* cr = pic.Cr();
-    // A board sunk into the parchment: a dark inner shadow at its top, a light lip at its bottom.
-    RoundedRect(cr, 2, 2, w - 4, h - 4, 22);
-    FillVertical(cr, 2, h - 2, {214, 190, 146}, {232, 214, 176});
-    cairo_new_path(cr);
-    RoundedRect(cr, 2, 2, w - 4, h - 4, 22);
-    cairo_set_line_width(cr, 3.0);
-    Set(cr, {150, 112, 70}, 0.9);
-    cairo_stroke(cr);
-    RoundedRect(cr, 6, 6, w - 12, h - 12, 18);
-    cairo_set_line_width(cr, 2.0);
-    Set(cr, {120, 84, 50}, 0.25);
-    cairo_stroke(cr);
+    // A soft shade on the parchment under the lower button, fading out before the picture's edges:
+    // no board and no rim, so the button above, which stands half over the picture, does not seem
+    // to sit on the edge of a stray panel.
+    SoftShadow(pic.Cr(), w / 2.0, h / 2.0 + 4.0, w * 0.34, h * 0.42, 0.22);
     return pic.ToCanvas();
 }
 
