@@ -193,8 +193,7 @@ int32_t PressLeft(CMap& map, int32_t position, int32_t x, int32_t y) {
 // Puts down what the pointer carries: a building or road piece being placed or moved, a road
 // tool, a hand-of-god action. Returns whether anything was carried.
 bool DropPointerTool(CMap& map) {
-    const bool carried = map.Placement.PlacementDesc >= 0 || map.Acts.RoadTool >= 0 ||
-                         map.Acts.Mode != MouseMode::None || map.Acts.HandOfGodAction >= 0;
+    const bool carried = map.Placement.PlacementDesc >= 0 || map.Acts.RoadTool >= 0 || map.Acts.Mode != MouseMode::None;
     map.Acts.RoadTool = -1;
     if (map.Placement.PlacementDesc < 0 && map.Acts.Mode != MouseMode::None) map.Acts.Mode = MouseMode::None;
     ControlsOf(map).ClearPlacementTags();
