@@ -39,7 +39,11 @@ void ConnectEffects() {
 
 void ConnectTips() {
     TipWorldHooks& tips = TipHooks();
-    tips.font = [] { return g_pMap ? WorldFonts().TipsFont : -1; };
+    // The tips' text has a larger font of its own; without it they write in the hints' font.
+    tips.font = [] {
+        if (!g_pMap) return -1;
+        return WorldFonts().TipTextFont >= 0 ? WorldFonts().TipTextFont : WorldFonts().TipsFont;
+    };
     tips.clearSelection = [] {
         if (g_pMap) g_pMap->ClearSelection();
     };

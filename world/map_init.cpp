@@ -85,6 +85,7 @@ void CMap::Init() {
     Fonts.TipsBigFont = InitFindFont("data\\hint\\font_tips_big.png");
     Fonts.ShopFont = InitFindFont("data\\font\\font_shop.png");
     Fonts.MenuFont = InitFindFont("data\\font\\font_menu.png");
+    Fonts.TipTextFont = InitFindFont("data\\hint\\font_tips_text.png");
     // The rising texts, the cards and the resource rows of the effects write in the interface font,
     // the tips font that the font list holds at entry 1.
     Fonts.MainTextFont = Fonts.ResourceFont = Fonts.TipsFont;

@@ -274,7 +274,7 @@ void DemoWindowTest::StartGameScreen() {
 
 void DemoWindowTest::StopGameScreen() {
     if (g_pTips) g_pTips->Clear();
-    if (g_pMap) WorldFonts().TipsFont = -1;
+    if (g_pMap) WorldFonts().TipsFont = WorldFonts().TipTextFont = -1;
     if (g_pScene) {
         g_pScene->ReleaseResources();
         g_pScene->Clear();

@@ -1,5 +1,5 @@
 // The pictures of the world's effects: the lightning bolt in three frames, the falling meteor in
-// eight, the volcano's glow and the place card of a researched science.
+// eight, the lava vent's glow and the place card of a researched science.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -55,17 +55,28 @@ Canvas MeteorFrames() {
     return c;
 }
 
-// The volcano's glow: an orange disc fading to black (added to the screen, so black adds nothing).
+// The lava vent's glow in 16 frames that the effect steps through: a flat orange pool on the
+// ground with a yellow core, brightening and dimming once per pass. The vent's point is 25 pixels
+// above the ground, so the pool lies low in each frame. It is added to the screen, so black adds
+// nothing.
 bool SaveVolcanoGlow(const std::string& path) {
-    const int32_t side = 96;
+    constexpr int32_t kFrames = 16, w = 48, fh = 64;
+    constexpr double kPoolX = w / 2.0, kPoolY = fh / 2.0 + 24.0, kPi = 3.14159265358979;
     std::vector<uint8_t> rgb;
-    for (int32_t y = 0; y < side; ++y)
-        for (int32_t x = 0; x < side; ++x) {
-            const double dx = (x - side / 2.0) / (side / 2.0), dy = (y - side / 2.0) / (side / 2.0);
-            const double g = std::max(0.0, 1.0 - std::sqrt(dx * dx + dy * dy));
-            rgb.insert(rgb.end(), {ClampByte(255.0 * g), ClampByte(120.0 * g * g), ClampByte(20.0 * g)});
-        }
-    const std::vector<uint8_t> jpeg = picture_encode::EncodeJpeg(side, side, 3, rgb, 90);
+    for (int32_t f = 0; f < kFrames; ++f) {
+        const double pulse = 0.7 + 0.3 * std::sin(2.0 * kPi * f / kFrames);
+        for (int32_t y = 0; y < fh; ++y)
+            for (int32_t x = 0; x < w; ++x) {
+                const double dx = (x + 0.5 - kPoolX) / 20.0, dy = (y + 0.5 - kPoolY) / 8.0;
+                const double r = std::sqrt(dx * dx + dy * dy);
+                const double pool = std::max(0.0, 1.0 - r) * pulse;
+                const double core = std::max(0.0, 1.0 - r * 3.0) * pulse;
+                rgb.insert(rgb.end(),
+                           {ClampByte(190.0 * pool + 40.0 * core), ClampByte(60.0 * pool * pool + 110.0 * core),
+                            ClampByte(10.0 * pool + 20.0 * core)});
+            }
+    }
+    const std::vector<uint8_t> jpeg = picture_encode::EncodeJpeg(w, fh * kFrames, 3, rgb, 90);
     return WriteFileBytes(path.c_str(), jpeg.data(), jpeg.size()) == 0;
 }
 

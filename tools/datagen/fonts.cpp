@@ -25,9 +25,14 @@ struct FontRecipe {
 };
 
 const FontRecipe kInterfaceFonts[] = {
-    {"data/font/font_dairy.png", 22, false},   {"data/hint/font_tips.png", 16, false},
-    {"data/font/font_shop.png", 25, false},    {"data/font/font_menu.png", 26, true},
-    {"data/hint/font_tips_big.png", 19, true}, {"data/font/font_menu_big.png", 30, true},
+    {"data/font/font_dairy.png", 22, false},
+    {"data/hint/font_tips.png", 16, false},
+    {"data/font/font_shop.png", 25, false},
+    {"data/font/font_menu.png", 26, true},
+    {"data/hint/font_tips_big.png", 19, true},
+    {"data/font/font_menu_big.png", 30, true},
+    // The tutorial tips' text: read at length in a box of its own, so larger than the hints' font.
+    {"data/hint/font_tips_text.png", 26, false},
 };
 
 // The widest picture a device texture takes everywhere.

@@ -107,6 +107,27 @@ ParticleEmitter MagicRingEmitter(int radius) {
             300};
 }
 
+// The lava vents of the map: small bright sparks that rise from the glowing ground and fade, with
+// no smoke or flame. Each emitter keeps the name, rate, burst, life, limit and birth shape of the
+// mountain's smoke and lava it stands for: those fix how many draws every particle takes and when
+// the vent's effect ends, and so when the world draws the length of the next one.
+std::vector<ParticleEmitter> LavaVentEmitters(ParticleEmitter embers, ParticleEmitter sparks) {
+    // Drawn over their colour rather than added, so that they stay orange over grass as over lava.
+    embers.picture = sparks.picture = "particle_spark.png";
+    embers.blend = sparks.blend = kNormal;
+    embers.speed = "8 24";
+    embers.spread = "70";
+    embers.gravity = "3 -4";
+    embers.size = "5 4 2 0";
+    embers.colour = "FFFFD070 90FFA030 00FF6010 00FF6010";
+    sparks.speed = "40 90";
+    sparks.spread = "70";
+    sparks.gravity = "0 90";
+    sparks.size = "6 4 2";
+    sparks.colour = "FFFFF0A0 FFFFC040 80FF7010 00E03000";
+    return {embers, sparks};
+}
+
 struct ParticleFile {
     std::string name;
     std::vector<ParticleEmitter> emitters;
@@ -185,7 +206,7 @@ std::vector<ParticleFile> ParticleFiles() {
         "Lava", "particle_spark.png",         kAdded,     "20", "10", "1.0 1.8", "80 140", "-90", "40", "0 160",
         "8 4",  "FFFFE060 FFFF6010 00C02000", "circle 6", 1,    120};
     ordered.push_back({"Menu_volcano", {smoke, lava}});
-    ordered.push_back({"Volcano", {smoke, lava}});
+    ordered.push_back({"Volcano", LavaVentEmitters(smoke, lava)});
     return ordered;
 }
 

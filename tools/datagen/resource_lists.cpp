@@ -15,7 +15,8 @@ namespace {
 
 const char* const kListedFonts[] = {"data\\font\\font_dairy.png",    "data\\hint\\font_tips.png",
                                     "data\\font\\font_shop.png",     "data\\font\\font_menu.png",
-                                    "data\\hint\\font_tips_big.png", "data\\font\\font_menu_big.png"};
+                                    "data\\hint\\font_tips_big.png", "data\\font\\font_menu_big.png",
+                                    "data\\hint\\font_tips_text.png"};
 
 // The texts the game names by key, in the section that holds them.
 const char* const kGlobalTextKeys[] = {"ok", "cancel", "yes", "no", "back"};

@@ -15,9 +15,9 @@ namespace datagen {
 namespace {
 
 // Text boxes beside the HUD's corner or in the middle of the screen.
-#define KH_TUTORIAL_TEXT_LOW "TextX=150\r\nTextY=500\r\nTextW=340\r\nTextH=100\r\n"
+#define KH_TUTORIAL_TEXT_LOW "TextX=150\r\nTextY=500\r\nTextW=420\r\nTextH=100\r\n"
 // Below the shop's info panel (to y 220) and above its tabs (from y 365), frame included.
-#define KH_TUTORIAL_TEXT_MID "TextX=352\r\nTextY=256\r\nTextW=340\r\nTextH=80\r\n"
+#define KH_TUTORIAL_TEXT_MID "TextX=302\r\nTextY=256\r\nTextW=420\r\nTextH=80\r\n"
 // The camera brought to the map's origin, where map and screen points agree: the tips that light a
 // building at its map point (the junk pile, the school) need it.
 #define KH_TUTORIAL_AT_ORIGIN "IsNeededMapPos=1\r\nNeededMapPosX=0\r\nNeededMapPosY=0\r\n"
@@ -42,7 +42,7 @@ constexpr const char* kTutorialTipsIni =
     "5\r\n" KH_TUTORIAL_TEXT_MID KH_TUTORIAL_TRACK
     "UseSpecialFunc=1\r\nIsHorArrow=0\r\nIsVertArrow=0\r\n"
     "\r\n[HAND_OF_GOD_3]\r\nNextTipName=HAND_OF_GOD_4\r\nIsNeededMapPos=0\r\nTextName=HAND_OF_GOD_3\r\n"
-    "TextX=560\r\nTextY=480\r\nTextW=340\r\nTextH=100\r\n"
+    "TextX=480\r\nTextY=480\r\nTextW=420\r\nTextH=100\r\n"
     "ZoneX=906\r\nZoneY=605\r\nZoneW=72\r\nZoneH=73\r\nHitTestX=916\r\nHitTestY=615\r\nHitTestW=52\r\nHitTestH=53\r\n"
     "IsHorArrow=0\r\n"
     "\r\n[HAND_OF_GOD_4]\r\nNextTipName=JUNK_REMOVE_3\r\nIsNeededMapPos=0\r\nTextName=HAND_OF_GOD_"

@@ -140,8 +140,8 @@ TEST_F(ResourceListsTest, TheDemoDataFillsTheRegistriesWithFilesThatExist) {
     scene_->LoadFastLoad();
     scene_->LoadResourceLists();
     EXPECT_TRUE(Logs().empty()) << Logs()[0];
-    // The world's five interface fonts and the achievements' big menu font.
-    EXPECT_EQ(scene_->FontCount(), 6);
+    // The world's five interface fonts, the achievements' big menu font and the tips' text font.
+    EXPECT_EQ(scene_->FontCount(), 7);
     EXPECT_GE(scene_->MaskCount(), 1);
     EXPECT_GE(scene_->TextCount(), 1);
     for (int32_t i = 0; i < kBubblePictureCount; ++i) EXPECT_GE(g_bubblePictures[i], 0) << i;
