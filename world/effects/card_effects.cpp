@@ -19,7 +19,12 @@
 namespace {
 constexpr const char* kSciencePlacePicture = "data\\menu_science\\place_izuchen.png";
 
-int32_t CardMainFont() { return g_pMap ? WorldFonts().MainTextFont : -1; }
+// The cards write in the tips' text font where the font list has it (the interface font is small
+// for a card read over the moving map), else in the interface font.
+int32_t CardMainFont() {
+    if (!g_pMap) return -1;
+    return WorldFonts().TipTextFont >= 0 ? WorldFonts().TipTextFont : WorldFonts().MainTextFont;
+}
 
 CObjectDesc* CardFindObject(const std::string& key) {
     return g_pMap ? WorldRecords().FindObject(key.c_str()) : nullptr;

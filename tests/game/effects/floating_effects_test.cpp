@@ -186,6 +186,24 @@ TEST_F(EffectTest, TheFoundObjectCardFormatsOnlyThePortAndTheCaravan) {
     EXPECT_EQ(pictured.finished, 1);  // the record went away
 }
 
+// With the tips' text font in the list the card writes in it: its name row is that font's height.
+TEST_F(EffectTest, TheFoundObjectCardWritesInTheTipsTextFont) {
+    auto* record = new FontRecord();
+    gfx_test::MakePicture(300, 30, record);
+    std::string metrics = "0 30 29\n32 0 0 10\n";
+    for (int32_t c = 0; c < 26; ++c) metrics += std::to_string(65 + c) + " " + std::to_string(10 + 10 * c) + " 0 10\n";
+    fontParseMetrics(record, reinterpret_cast<const uint8_t*>(metrics.data()), static_cast<int32_t>(metrics.size()));
+    map_.Fonts.TipTextFont = scene_->AddFont("tips text", nullptr, 0);
+    scene_->GetFontDesc(map_.Fonts.TipTextFont)->font = record;
+    auto* desc = new CObjectDesc("OBJECT_PORT", "");
+    desc->NameTextId = scene_->AddText("OBJECT_PORT_NAME", "Object");
+    map_.Records.ObjectDescs.Add(desc);
+    CObjectEffect card(0, 500, 300, "OBJECT_PORT");
+    EXPECT_NEAR(card.nameY, -15.0f, 0.01f);
+    delete desc;
+    map_.Records.ObjectDescs.count = 0;
+}
+
 TEST_F(EffectTest, TheFoundObjectCardStandsOnAHintPanelAroundAllItsParts) {
     for (const char* piece : {"tile_left_top", "tile_middle_top", "tile_right_top", "tile_left_middle", "tile_center",
                               "tile_right_middle", "tile_left_bottom", "tile_middle_bottom", "tile_right_bottom"})
