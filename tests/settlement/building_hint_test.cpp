@@ -29,12 +29,14 @@ protected:
         HintPanelTest::SetUp();
         WriteTexts(
             "MILL=MILL\r\nLEVEL=LEVEL %D/%S %d\r\nREPAIR=REPAIR\r\nFIRE=FIRE\r\nBONUS=BONUS +%d\r\n"
-            "NOBODY=NOBODY\r\nANNA=ANNA\r\nBELL=BELL\r\nSTORY=ONCE UPON A TIME\r\n",
+            "NOBODY=NOBODY\r\nANNA=ANNA\r\nBELL=BELL\r\nSTORY=ONCE UPON A TIME\r\nUSES=USES\r\nMAKES=MAKES\r\n",
             "[UnitAction]\r\nUNIT_ACTION_00=IDLE\r\nUNIT_ACTION_18=WORK\r\n");
         Text(141, "LEVEL");
         Text(247, "REPAIR");
         Text(246, "FIRE");
         Text(273, "BONUS");
+        Text(248, "USES");
+        Text(249, "MAKES");
         BuildingWorkerTexts[0] = Text(-1, "NOBODY");
         StatusText(0);
         StatusText(18);
@@ -112,6 +114,7 @@ protected:
     CBuildingDesc* desc_ = nullptr;
     CBuilding* b_ = nullptr;
     std::vector<Quad> last_;
+    std::vector<float> boxHeights_;
 };
 
 TEST_F(BuildingHintTest, TheBoxFitsItsContentAtTheReferenceSize) {
@@ -335,6 +338,35 @@ TEST_F(BuildingHintTest, ABlockedCellDisablesTheUpgradeButItsNumbersStillFollowT
     }
     EXPECT_TRUE(green);
     EXPECT_FALSE(red);
+}
+
+TEST_F(BuildingHintTest, OnlyTheGoodsRowsThatListSomethingShowWithTheirLabel) {
+    CBuildingTestAccess(*b_).TooltipAlpha = 1.0f;
+    auto* worker = new CUnit();
+    worker->Id = 41;
+    map_.UnitReg.AddUnit(worker);
+    b_->Workers.Add(41);
+    struct Case {
+        bool uses, makes;
+    };
+    for (const Case c : {Case{false, false}, Case{false, true}, Case{true, false}, Case{true, true}}) {
+        SCOPED_TRACE(std::to_string(c.uses) + std::to_string(c.makes));
+        CBuildingLevelDesc* level = desc_->Levels[0];
+        DeleteAllAndClear(level->Consumption);
+        DeleteAllAndClear(level->Production);
+        if (c.uses) level->Consumption.Add(new CResource(0, 2));
+        if (c.makes) level->Production.Add(new CResource(0, 3));
+        const std::string text = Drawn();
+        EXPECT_EQ(text.find("USES") != std::string::npos, c.uses) << text;
+        EXPECT_EQ(text.find("MAKES") != std::string::npos, c.makes) << text;
+        float l, t, r, bottom;
+        Box(&l, &t, &r, &bottom);
+        boxHeights_.push_back(bottom - t);
+    }
+    // A panel without goods is no taller than the title and level; each row adds its height.
+    EXPECT_LT(boxHeights_[0], boxHeights_[1]);
+    EXPECT_EQ(boxHeights_[1], boxHeights_[2]);
+    EXPECT_LT(boxHeights_[2], boxHeights_[3]);
 }
 
 }  // namespace
