@@ -369,4 +369,56 @@ TEST_F(BuildingHintTest, OnlyTheGoodsRowsThatListSomethingShowWithTheirLabel) {
     EXPECT_LT(boxHeights_[2], boxHeights_[3]);
 }
 
+TEST_F(BuildingHintTest, APanelUnderAPieceOfTheHudMovesOffIt) {
+    // A board hanging from the top right, as the day board does, and a button rising from the bottom.
+    const auto control = [this](int32_t x, int32_t y, int32_t w, int32_t h, int32_t visible) {
+        auto* c = new CControl();
+        c->x = x, c->y = y, c->width = w, c->height = h, c->visible = visible;
+        FindMapHud(map_)->HudControls.Add(c);
+    };
+    control(650, 0, 374, 85, 1);
+    control(300, 600, 200, 60, 1);
+    control(100, 0, 200, 300, 0);  // hidden: covers nothing
+    CBuildingTestAccess(*b_).TooltipAlpha = 1.0f;
+    CBuildingTestAccess(*b_).TooltipY = 400;
+    Drawn();
+    float l, t, r, bottom;
+    Box(&l, &t, &r, &bottom);
+    const float height = bottom - t;
+    struct Case {
+        int32_t tipX;
+        int32_t tipY;  // where the panel's bottom would be, before the hint area and the HUD
+        float top;     // where its top ends
+    };
+    const int32_t area = map_.HintArea.HintAreaTop, h = static_cast<int32_t>(height);
+    for (const Case c : {
+             Case{900, area + 30, 85.0f},  // pulled into the hint area, still under the board
+             Case{900, 40, 85.0f},         // above the area: a built one is pulled in, under the board
+             Case{200, area + 30, static_cast<float>(area)},  // beside the board the hint area holds it
+             Case{400, 640, static_cast<float>(600 - h)},     // over the bottom button: ends on its top
+             Case{900, 300, static_cast<float>(300 - h)},     // clear of both: where it hangs
+         }) {
+        SCOPED_TRACE(std::to_string(c.tipX) + ", " + std::to_string(c.tipY));
+        CBuildingTestAccess(*b_).TooltipX = c.tipX;
+        CBuildingTestAccess(*b_).TooltipY = c.tipY;
+        Drawn();
+        Box(&l, &t, &r, &bottom);
+        EXPECT_EQ(t, c.top);
+        EXPECT_EQ(bottom - t, height);
+    }
+    // The selected panel of a building standing under the board is moved the same way, and its
+    // close button and click rectangle go with it.
+    CBuildingTestAccess(*b_).TooltipAlpha = 0.0f;
+    b_->IsSelected = 1;
+    CBuildingTestAccess(*b_).AnchorX = 900.0f;
+    CBuildingTestAccess(*b_).AnchorY = 120.0f;
+    Drawn();
+    Box(&l, &t, &r, &bottom);
+    EXPECT_EQ(t, 85.0f);
+    EXPECT_EQ(FindMapHud(map_)->HintButtons[0]->y, 85);
+    EXPECT_EQ(CBuildingTestAccess(*b_).PanelRect[3], 85 + 8);
+    for (int32_t k = 0; k < FindMapHud(map_)->HudControls.count; ++k) delete FindMapHud(map_)->HudControls[k];
+    FindMapHud(map_)->HudControls.Clear();
+}
+
 }  // namespace
