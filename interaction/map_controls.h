@@ -69,6 +69,7 @@ public:
     void DrawHudFrame(float alpha) override;
     void DrawHudControls(float alpha) override;
     void DrawHudHints(float alpha) override;
+    void KeepClearOfHud(int32_t width, int32_t height, int32_t* x, int32_t* y) override;
     CMapHud& Hud() { return hud_; }
 
     // --- The pointer's marks (map_press.cpp, map_pointer_move.cpp, map_release.cpp) ---

@@ -17,3 +17,7 @@ void CMapControls::DrawHudFrame(float alpha) { hud_.DrawInterface(alpha); }
 void CMapControls::DrawHudControls(float alpha) { hud_.DrawControls(alpha); }
 
 void CMapControls::DrawHudHints(float alpha) { hud_.DrawHints(alpha); }
+
+void CMapControls::KeepClearOfHud(int32_t width, int32_t height, int32_t* x, int32_t* y) {
+    hud_.KeepClearOf(width, height, x, y);
+}

@@ -36,6 +36,10 @@ public:
     // 1 when the point is on a solid pixel of the bottom or the top frame picture
     // (hud_hit_tests.cpp).
     int32_t HitTestInterface(int32_t x, int32_t y);
+    // Moves a panel of the map (screen position, size) off the HUD's pieces that would hide it:
+    // below every piece of the top it overlaps, above every piece of the bottom, the top last so
+    // that a panel taller than the free area keeps its title in view (hud_cover.cpp).
+    void KeepClearOf(int32_t width, int32_t height, int32_t* x, int32_t* y);
     // The first journal quest whose icon is under the point, or null.
     CQuest* FindQuestAt(int32_t x, int32_t y);
     // Loads every picture of the HUD and the interface before play.

@@ -71,6 +71,9 @@ public:
     virtual void DrawHudFrame(float alpha) = 0;
     virtual void DrawHudControls(float alpha) = 0;
     virtual void DrawHudHints(float alpha) = 0;
+    // Moves a panel of the map (screen position, size) off the HUD's pieces it would lie under:
+    // below those of the top, above those of the bottom, so that its title always shows.
+    virtual void KeepClearOfHud(int32_t width, int32_t height, int32_t* x, int32_t* y) = 0;
 };
 
 using MapControlsMaker = std::unique_ptr<CMapControlsHooks> (*)(CMap& map);

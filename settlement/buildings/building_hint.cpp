@@ -258,14 +258,17 @@ int32_t CBuilding::DrawHint(float alpha) {
                                            pass.f.titleScale));
                 }
                 if (level) {
-                    workRows = true;
-                    pass.hc += 8 * t + 27 * t + 27 * t;
+                    // A row without goods says nothing: only the rows that list something show,
+                    // and the section with its separator only when one of them does.
                     inRow = PanelHintMakeRow(pass, BuildingHintEntryText(InterfaceEntry::BuildingInputsText),
                                              level->Consumption, Workers.count);
                     outRow = PanelHintMakeRow(pass, BuildingHintEntryText(InterfaceEntry::BuildingOutputsText),
                                               level->Production, Workers.count);
-                    pass.wc = PanelHintMax(pass.wc, inRow.width);
-                    pass.wc = PanelHintMax(pass.wc, outRow.width);
+                    const int32_t rows = (inRow.items.empty() ? 0 : 1) + (outRow.items.empty() ? 0 : 1);
+                    workRows = rows > 0;
+                    if (workRows) pass.hc += 8 * t + rows * 27 * t;
+                    if (!inRow.items.empty()) pass.wc = PanelHintMax(pass.wc, inRow.width);
+                    if (!outRow.items.empty()) pass.wc = PanelHintMax(pass.wc, outRow.width);
                 }
             }
             bonus = PanelHintBonus(type, Level, &bonusEntry, &bonusValue);
@@ -372,8 +375,8 @@ int32_t CBuilding::DrawHint(float alpha) {
             }
             if (workRows) {
                 PanelHintSeparator(pass);
-                PanelHintDrawRow(pass, inRow);
-                PanelHintDrawRow(pass, outRow);
+                if (!inRow.items.empty()) PanelHintDrawRow(pass, inRow);
+                if (!outRow.items.empty()) PanelHintDrawRow(pass, outRow);
             }
             if (bonus) {
                 PanelHintSeparator(pass);

@@ -5,6 +5,7 @@
 #include "world/map_access.h"
 #include "world/map_fonts.h"
 #include "world/map_hint_area.h"
+#include "world/map_hud_controls.h"
 
 namespace {
 constexpr uint32_t kHintStyleWord = 0x65010404u;
@@ -53,6 +54,8 @@ void HintPanelClamp(int32_t width, int32_t height, bool pullDown, int32_t* x, in
     if ((tp - height < *y && *y < tp) || (pullDown && *y <= tp - height)) *y = tp;
     if (r - width < *x && *x < r + width) *x = r - width;
     if (b - height < *y && *y < b + height) *y = b - height;
+    // The HUD is drawn over the map: a panel under one of its pieces would lose its title there.
+    MapKeepClearOfHud(*g_pMap, width, height, x, y);
 }
 
 void HintPanelTextCentred(int32_t font, const char16_t* text, float cx, float y, float scale, uint32_t colour) {

@@ -4,6 +4,7 @@
 #include "game/scene/scene.h"
 #include "interaction/map_hud.h"
 #include "menus/ingame/science_menu.h"
+#include "settlement/buildings/building.h"
 #include "tests/e2e/story_player.h"
 #include "world/map.h"
 #include "world/map_resources.h"
@@ -13,6 +14,10 @@
 namespace {
 // The HUD's science button.
 constexpr int32_t kHudScienceButton = 27;
+// The kinds that teach science points, the hint-panel button that repairs, how long a player
+// waits for it to come, and how often the schools are looked at while the points are short.
+constexpr int32_t kTeachingSchool = 23, kTeachingAcademy = 24, kRepairButton = 3, kRepairWait = 400,
+                  kLookAtSchoolsEvery = 400;
 
 // A research slot is counting down (the science window closes itself meanwhile); the slot keeps
 // the id of its last science after it ends.
@@ -34,7 +39,22 @@ bool StoryPlayer::ResearchScience(int32_t scienceId, int32_t frames) {
         return science->CanResearch() && !ResearchCounting(map) && CScienceMenu::CanInvent(map, *science) &&
                TopMenu() == nullptr;
     };
-    if (!PlayUntil(ready, frames)) {
+    // While the stocks wait for science points, a player looks at the schools: a damaged one
+    // teaches nothing, so it is repaired with its panel's button.
+    const auto repairSchools = [&] {
+        if (GetResourceFree(map, kResourceScience) >= science->PointsCost) return;
+        for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+            CBuilding* b = map.BuildingReg.Buildings[k];
+            if (b && (b->GetType() == kTeachingSchool || b->GetType() == kTeachingAcademy) && b->IsBuilt() &&
+                b->IsDamaged())
+                PressPanelButton(*b, kRepairButton, kRepairWait);
+        }
+    };
+    for (int32_t waited = 0; waited < frames && !ready(); waited += kLookAtSchoolsEvery) {
+        repairSchools();
+        PlayUntil(ready, kLookAtSchoolsEvery);
+    }
+    if (!ready()) {
         ADD_FAILURE() << "science " << scienceId << " never became researchable: parents known "
                       << science->CanResearch() << ", research counting " << ResearchCounting(map) << ", stocks pay it "
                       << CScienceMenu::CanInvent(map, *science) << " (science points "

@@ -29,12 +29,14 @@ protected:
         HintPanelTest::SetUp();
         WriteTexts(
             "MILL=MILL\r\nLEVEL=LEVEL %D/%S %d\r\nREPAIR=REPAIR\r\nFIRE=FIRE\r\nBONUS=BONUS +%d\r\n"
-            "NOBODY=NOBODY\r\nANNA=ANNA\r\nBELL=BELL\r\nSTORY=ONCE UPON A TIME\r\n",
+            "NOBODY=NOBODY\r\nANNA=ANNA\r\nBELL=BELL\r\nSTORY=ONCE UPON A TIME\r\nUSES=USES\r\nMAKES=MAKES\r\n",
             "[UnitAction]\r\nUNIT_ACTION_00=IDLE\r\nUNIT_ACTION_18=WORK\r\n");
         Text(141, "LEVEL");
         Text(247, "REPAIR");
         Text(246, "FIRE");
         Text(273, "BONUS");
+        Text(248, "USES");
+        Text(249, "MAKES");
         BuildingWorkerTexts[0] = Text(-1, "NOBODY");
         StatusText(0);
         StatusText(18);
@@ -112,6 +114,7 @@ protected:
     CBuildingDesc* desc_ = nullptr;
     CBuilding* b_ = nullptr;
     std::vector<Quad> last_;
+    std::vector<float> boxHeights_;
 };
 
 TEST_F(BuildingHintTest, TheBoxFitsItsContentAtTheReferenceSize) {
@@ -335,6 +338,87 @@ TEST_F(BuildingHintTest, ABlockedCellDisablesTheUpgradeButItsNumbersStillFollowT
     }
     EXPECT_TRUE(green);
     EXPECT_FALSE(red);
+}
+
+TEST_F(BuildingHintTest, OnlyTheGoodsRowsThatListSomethingShowWithTheirLabel) {
+    CBuildingTestAccess(*b_).TooltipAlpha = 1.0f;
+    auto* worker = new CUnit();
+    worker->Id = 41;
+    map_.UnitReg.AddUnit(worker);
+    b_->Workers.Add(41);
+    struct Case {
+        bool uses, makes;
+    };
+    for (const Case c : {Case{false, false}, Case{false, true}, Case{true, false}, Case{true, true}}) {
+        SCOPED_TRACE(std::to_string(c.uses) + std::to_string(c.makes));
+        CBuildingLevelDesc* level = desc_->Levels[0];
+        DeleteAllAndClear(level->Consumption);
+        DeleteAllAndClear(level->Production);
+        if (c.uses) level->Consumption.Add(new CResource(0, 2));
+        if (c.makes) level->Production.Add(new CResource(0, 3));
+        const std::string text = Drawn();
+        EXPECT_EQ(text.find("USES") != std::string::npos, c.uses) << text;
+        EXPECT_EQ(text.find("MAKES") != std::string::npos, c.makes) << text;
+        float l, t, r, bottom;
+        Box(&l, &t, &r, &bottom);
+        boxHeights_.push_back(bottom - t);
+    }
+    // A panel without goods is no taller than the title and level; each row adds its height.
+    EXPECT_LT(boxHeights_[0], boxHeights_[1]);
+    EXPECT_EQ(boxHeights_[1], boxHeights_[2]);
+    EXPECT_LT(boxHeights_[2], boxHeights_[3]);
+}
+
+TEST_F(BuildingHintTest, APanelUnderAPieceOfTheHudMovesOffIt) {
+    // A board hanging from the top right, as the day board does, and a button rising from the bottom.
+    const auto control = [this](int32_t x, int32_t y, int32_t w, int32_t h, int32_t visible) {
+        auto* c = new CControl();
+        c->x = x, c->y = y, c->width = w, c->height = h, c->visible = visible;
+        FindMapHud(map_)->HudControls.Add(c);
+    };
+    control(650, 0, 374, 85, 1);
+    control(300, 600, 200, 60, 1);
+    control(100, 0, 200, 300, 0);  // hidden: covers nothing
+    CBuildingTestAccess(*b_).TooltipAlpha = 1.0f;
+    CBuildingTestAccess(*b_).TooltipY = 400;
+    Drawn();
+    float l, t, r, bottom;
+    Box(&l, &t, &r, &bottom);
+    const float height = bottom - t;
+    struct Case {
+        int32_t tipX;
+        int32_t tipY;  // where the panel's bottom would be, before the hint area and the HUD
+        float top;     // where its top ends
+    };
+    const int32_t area = map_.HintArea.HintAreaTop, h = static_cast<int32_t>(height);
+    for (const Case c : {
+             Case{900, area + 30, 85.0f},  // pulled into the hint area, still under the board
+             Case{900, 40, 85.0f},         // above the area: a built one is pulled in, under the board
+             Case{200, area + 30, static_cast<float>(area)},  // beside the board the hint area holds it
+             Case{400, 640, static_cast<float>(600 - h)},     // over the bottom button: ends on its top
+             Case{900, 300, static_cast<float>(300 - h)},     // clear of both: where it hangs
+         }) {
+        SCOPED_TRACE(std::to_string(c.tipX) + ", " + std::to_string(c.tipY));
+        CBuildingTestAccess(*b_).TooltipX = c.tipX;
+        CBuildingTestAccess(*b_).TooltipY = c.tipY;
+        Drawn();
+        Box(&l, &t, &r, &bottom);
+        EXPECT_EQ(t, c.top);
+        EXPECT_EQ(bottom - t, height);
+    }
+    // The selected panel of a building standing under the board is moved the same way, and its
+    // close button and click rectangle go with it.
+    CBuildingTestAccess(*b_).TooltipAlpha = 0.0f;
+    b_->IsSelected = 1;
+    CBuildingTestAccess(*b_).AnchorX = 900.0f;
+    CBuildingTestAccess(*b_).AnchorY = 120.0f;
+    Drawn();
+    Box(&l, &t, &r, &bottom);
+    EXPECT_EQ(t, 85.0f);
+    EXPECT_EQ(FindMapHud(map_)->HintButtons[0]->y, 85);
+    EXPECT_EQ(CBuildingTestAccess(*b_).PanelRect[3], 85 + 8);
+    for (int32_t k = 0; k < FindMapHud(map_)->HudControls.count; ++k) delete FindMapHud(map_)->HudControls[k];
+    FindMapHud(map_)->HudControls.Clear();
 }
 
 }  // namespace

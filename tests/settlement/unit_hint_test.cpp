@@ -1,7 +1,10 @@
 // The information panel over a villager: its rows, alpha, place, the rectangle its click test
 // reads, and the status line of a builder at work.
+#include <algorithm>
 #include <string>
 
+#include "game/controls/control.h"
+#include "interaction/map_hud.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit.h"
@@ -133,6 +136,25 @@ TEST_F(UnitHintTest, APanelCrossingTheRightEdgeOfTheHintAreaEndsAtIt) {
     float right = -1e9f;
     for (const hud_test::Quad& q : Quads()) right = std::max(right, q.x2);
     EXPECT_EQ(right, static_cast<float>(map_.HintArea.HintAreaRight));
+}
+
+TEST_F(UnitHintTest, APanelUnderAPieceOfTheHudMovesBelowIt) {
+    unit_->Selected = 1;
+    const auto top = [this] {
+        unit_->DrawHint(1.0f);
+        float t = 1e9f;
+        for (const hud_test::Quad& q : Quads()) t = std::min(t, q.y1);
+        return t;
+    };
+    const float free = top();
+    // A board of the HUD hanging down over where the panel stands.
+    auto* board = new CControl();
+    board->x = 0, board->y = 0, board->width = 1024, board->height = static_cast<int32_t>(free) + 20;
+    board->visible = 1;
+    FindMapHud(map_)->HudControls.Add(board);
+    EXPECT_EQ(top(), free + 20.0f);
+    FindMapHud(map_)->HudControls.Clear();
+    delete board;
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // The signs drawn on buildings, each PNG with its mask: the no-road signs, the damaged sign, the
-// quest bubbles, the countdown bar and its fill, the research book with its glow, the caravan and
-// ship icons, and the flames of a fire (15 frames whose foot stands at (20, 54)).
+// quest bubbles, the research sign (art_research_sign.cpp), the caravan and ship icons, and the
+// flames of a fire (15 frames whose foot stands at (20, 54)).
 #include <cmath>
 #include <string>
 
+#include "tools/datagen/art_research_sign.h"
 #include "tools/datagen/canvas.h"
 #include "tools/datagen/datagen.h"
 
@@ -71,24 +72,8 @@ Canvas SignsBubble(int32_t size) {
     return c;
 }
 
-// The bar behind the countdown and its fill.
-Canvas SignsBar(bool full) {
-    Canvas c(64, 64);
-    for (int32_t y = 0; y < 64; ++y)
-        for (int32_t x = 0; x < 64; ++x) {
-            const double d = std::hypot(x + 0.5 - 32.0, y + 0.5 - 32.0);
-            if (d > 31.0) continue;
-            if (full)
-                c.Set(x, y, 90, 200, 90, 230);
-            else
-                c.Set(x, y, 50, 40, 30, static_cast<uint8_t>(d > 28.0 ? 255 : 180));
-        }
-    return c;
-}
-
-// An icon of the frame count, stacked: a book whose pages turn, a cart whose wheels turn or a ship
-// that rocks; the glow form is a soft light of the book's shape.
-Canvas SignsIcon(int32_t kind, int32_t frames, bool glow) {
+// An icon of the frame count, stacked: a cart whose wheels turn (kind 1) or a ship that rocks.
+Canvas SignsIcon(int32_t kind, int32_t frames) {
     Canvas c(36, 36 * frames);
     for (int32_t f = 0; f < frames; ++f)
         for (int32_t y = 0; y < 36; ++y)
@@ -96,13 +81,7 @@ Canvas SignsIcon(int32_t kind, int32_t frames, bool glow) {
                 const int32_t Y = f * 36 + y;
                 bool on = false;
                 uint8_t r = 0, g = 0, b = 0;
-                if (kind == 0) {
-                    const bool cover = y >= 10 && y < 28 && x >= 6 && x < 30;
-                    const int32_t turn = 6 + f * 4;
-                    const bool page = y >= 11 && y < 26 && x >= turn && x < turn + 3;
-                    on = cover;
-                    r = page ? 250 : 120, g = page ? 240 : 60, b = page ? 220 : 40;
-                } else if (kind == 1) {
+                if (kind == 1) {
                     const bool box = y >= 10 && y < 22 && x >= 4 && x < 32;
                     const double a = f * kSignsPi / 4.0;
                     const bool wheel = std::hypot(x - 10.0, y - 26.0) < 5.0 || std::hypot(x - 26.0, y - 26.0) < 5.0;
@@ -125,11 +104,7 @@ Canvas SignsIcon(int32_t kind, int32_t frames, bool glow) {
                     on = hull || sail;
                     r = hull ? 120 : 240, g = hull ? 80 : 240, b = hull ? 40 : 230;
                 }
-                if (!on) continue;
-                if (glow)
-                    c.Set(x, Y, 255, 230, 150, 160);
-                else
-                    c.Set(x, Y, r, g, b, 255);
+                if (on) c.Set(x, Y, r, g, b, 255);
             }
     return c;
 }
@@ -167,12 +142,12 @@ bool WriteBuildingSigns(const Context& ctx) {
         {"data\\quest\\interface\\bubble_small.png", SignsBubble(12)},
         {"data\\quest\\interface\\bubble_medium.png", SignsBubble(18)},
         {"data\\quest\\interface\\bubble_big.png", SignsBubble(26)},
-        {"data\\research_win\\scincebar_empty.png", SignsBar(false)},
-        {"data\\research_win\\scincebar_full.png", SignsBar(true)},
-        {"data\\research_win\\book_science.png", SignsIcon(0, 5, false)},
-        {"data\\research_win\\book_science_ADD.png", SignsIcon(0, 5, true)},
-        {"data\\trade_win\\karavanpost.png", SignsIcon(1, 4, false)},
-        {"data\\trade_win\\shiport.png", SignsIcon(2, 4, false)},
+        {"data\\research_win\\scincebar_empty.png", ResearchDial(64, false)},
+        {"data\\research_win\\scincebar_full.png", ResearchDial(64, true)},
+        {"data\\research_win\\book_science.png", ResearchBook(36, 5, false)},
+        {"data\\research_win\\book_science_ADD.png", ResearchBook(36, 5, true)},
+        {"data\\trade_win\\karavanpost.png", SignsIcon(1, 4)},
+        {"data\\trade_win\\shiport.png", SignsIcon(2, 4)},
         {"data\\fire.png", SignsFire()},
     };
     bool ok = true;

@@ -117,6 +117,7 @@ void CMapHighSelObjectDesc::Draw(float alpha) {
     if (x + u > map.HintArea.HintAreaRight) x = map.HintArea.HintAreaRight - u;
     if (y < map.HintArea.HintAreaTop) y = map.HintArea.HintAreaTop;
     if (y + h > map.HintArea.HintAreaBottom) y = map.HintArea.HintAreaBottom - h;
+    MapKeepClearOfHud(map, u, h, &x, &y);
     map.HintPictures.DrawPanel(x, y, u, h, b);
     if (selected) {
         panelInnerWidth = u - 2 * ScaleXInt(15);
