@@ -50,7 +50,7 @@ TEST_F(TipsTest, AReleaseGoesWhereItsPressWentAndAClosingClickIsNotLost) {
     }
 }
 
-TEST_F(TipsTest, EscapePassesOnlyTheSpotThatFollowsThePointer) {
+TEST_F(TipsTest, EscapePassesTheSpotThatFollowsThePointerAndClosesANotice) {
     constexpr int32_t kEscape = 27;
     WriteTips(kClickTips);
     scene_->mouseX = scene_->mouseY = 400;
@@ -61,6 +61,13 @@ TEST_F(TipsTest, EscapePassesOnlyTheSpotThatFollowsThePointer) {
     tips_.Clear();
     ASSERT_NE(ShowFaded("AREA"), nullptr);
     EXPECT_EQ(tips_.FilterInput(kEscape, 0), 1);
+    EXPECT_NE(tips_.GetShownTip(), nullptr) << "Esc closed a tip that waits for its lit area";
+    tips_.Clear();
+    // A notice that any click closes: Esc closes it as well, and goes no further.
+    ASSERT_NE(ShowFaded("NOTICE"), nullptr);
+    EXPECT_EQ(tips_.FilterInput(kEscape, 0), 1);
+    EXPECT_EQ(tips_.FilterInputUp(kEscape, 0), 1);
+    EXPECT_EQ(tips_.GetShownTip(), nullptr) << "Esc left the notice up";
 }
 
 // A press a fading tip took: its release finds no tip left, and still does not reach the world.
