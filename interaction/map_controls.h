@@ -87,7 +87,15 @@ public:
     int32_t PointedUnitId = -1;
     int32_t PressPointedUnitId = -1;
     // The anchor cells of the spots the tutorial's placement step showed at the last drawn frame.
+    // With ShownSpotsKeepLinks set they are the spots in view where the city hall keeps the road
+    // links of the village's buildings, and the step's building stands nowhere else
+    // (placement_spots.cpp); without it, every spot in view where the building fits.
     TArray<Point2i> ShownPlacementSpots;
+    bool ShownSpotsKeepLinks = false;
+    // Whether the building on the pointer may go down at the cell as far as the tutorial's
+    // placement step is concerned: always, unless the step shows only the spots that keep the
+    // links and the cell is not one of them.
+    bool TutorialSpotAllowed(int32_t col, int32_t row) const;
 
 private:
     CMap& map_;

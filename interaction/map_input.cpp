@@ -3,6 +3,7 @@
 
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
+#include "interaction/map_controls.h"
 #include "interaction/map_hud.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_types.h"
@@ -80,6 +81,10 @@ void TestPlacementAt(CMap& map, Point2i cell) {
     p.PlacementRow = cell.y;
     p.PlacementResult = CanPlaceBuilding(map.BuildingReg, map.Grid, map.Placement, p.PlacementDesc, p.PlacementCol,
                                          p.PlacementRow, p.PlacementWidth, p.PlacementHeight);
+    // The tutorial's building goes only where its step shows it may.
+    const CMapControls* controls = FindMapControls(map);
+    if (p.PlacementResult == 1 && controls && !controls->TutorialSpotAllowed(p.PlacementCol, p.PlacementRow))
+        p.PlacementResult = 0;
     if (p.PlacementResult >= 0)
         map.Grid.SetAreaValue(1, p.PlacementCol, p.PlacementRow, p.PlacementWidth, p.PlacementHeight);
 }

@@ -91,6 +91,7 @@ int32_t CMapControls::IsTutorialStepDone(const char* tipName, CBuilding* target)
                        CanPlaceBuilding(map_.BuildingReg, map_.Grid, map_.Placement, map_.Placement.PlacementDesc,
                                         map_.Placement.PlacementCol, map_.Placement.PlacementRow,
                                         map_.Placement.PlacementWidth, map_.Placement.PlacementHeight) == 1 &&
+                       TutorialSpotAllowed(map_.Placement.PlacementCol, map_.Placement.PlacementRow) &&
                        CanAffordBuildingLevel(map_, map_.Placement.PlacementDesc, 0, 1.0f)
                    ? 1
                    : 0;

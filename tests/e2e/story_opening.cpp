@@ -27,9 +27,13 @@ void StoryPlayer::PlayOpening() {
 void StoryPlayer::PlayTutorial() {
     ReachPlacementStep();
     if (HasFatalFailure()) return;
-    CMap& map = *g_pMap;
     // The step tints the spots where the building can stand; the player clicks one.
     ASSERT_TRUE(PlaceOnAShownSpot()) << "the building did not go down on a spot the step shows";
+    PlayTutorialAfterPlacement();
+}
+
+void StoryPlayer::PlayTutorialAfterPlacement() {
+    CMap& map = *g_pMap;
     ASSERT_TRUE(WaitForTip("HAND_OF_GOD_3", 200)) << "shown '" << ShownTipName() << "'";
     ClickShownTip();
     ASSERT_TRUE(WaitForTip("HAND_OF_GOD_4", 200)) << "shown '" << ShownTipName() << "'";

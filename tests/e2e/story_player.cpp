@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "game/scene/scene.h"
@@ -19,6 +20,7 @@
 #include "world/map_camera.h"
 #include "world/map_ellement.h"
 #include "world/map_grid.h"
+#include "world/map_hit_tests.h"
 #include "world/map_quest_log.h"
 #include "world/map_units.h"
 #include "world/records/quest.h"
@@ -140,10 +142,6 @@ bool StoryPlayer::ClickJournalIcon(const CQuest& quest) {
 }
 
 bool StoryPlayer::ScrollToMapPoint(float mx, float my) {
-    const auto inside = [&](float left, float top, float right, float bottom) {
-        const float sx = mx + WorldCamera().CameraX, sy = my + WorldCamera().CameraY;
-        return sx >= left && sx <= right && sy >= top && sy <= bottom;
-    };
     // Frames in a row in which the held keys moved the view no further: it stands at the map's edge.
     int32_t still = 0;
     for (int32_t i = 0; i < 400 && still < 8; ++i) {
@@ -159,8 +157,20 @@ bool StoryPlayer::ScrollToMapPoint(float mx, float my) {
             if (key) Post(host::msg::kKeyUp, key, static_cast<int64_t>(0xC0000001u));
         still = cx == WorldCamera().CameraX && cy == WorldCamera().CameraY ? still + 1 : 0;
     }
-    // Clear of the HUD: its top-right panel ends at y 85, its bottom bar starts below 600.
-    return inside(60.0f, 90.0f, 964.0f, 600.0f);
+    return ReachesMap(static_cast<int32_t>(mx + WorldCamera().CameraX),
+                      static_cast<int32_t>(my + WorldCamera().CameraY));
+}
+
+bool StoryPlayer::ReachesMap(int32_t x, int32_t y) {
+    if (x < 0 || y < 0 || x >= g_pScene->GetScreenWidth() || y >= g_pScene->GetScreenHeight()) return false;
+    CMapHud* hud = FindMapHud(*g_pMap);
+    if (!hud) return true;
+    if (hud->HitTestInterface(x, y) || hud->FindQuestAt(x, y)) return false;
+    for (int32_t k = 0; k < hud->HudControls.count; ++k)
+        if (const CControl* c = hud->HudControls[k];
+            c && c->visible && x >= c->x && y >= c->y && x < c->x + c->width && y < c->y + c->height)
+            return false;
+    return true;
 }
 
 CBuilding* StoryPlayer::BuildingOn(int32_t col, int32_t row) {
@@ -171,13 +181,29 @@ CBuilding* StoryPlayer::BuildingOn(int32_t col, int32_t row) {
 bool StoryPlayer::SelectBuilding(CBuilding& b) {
     float px = 0.0f, py = 0.0f;
     b.GetSpriteCentre(&px, &py);
-    if (!ScrollToMapPoint(px, py)) return false;
+    // Near the map's edge the view may leave the picture's middle under the HUD; the rest of the
+    // picture may still show.
+    ScrollToMapPoint(px, py);
     Frames(4);
-    // The picture's middle first; where something stands in front of it, the rest of the picture.
-    constexpr int32_t kAround[][2] = {{0, 0}, {0, -16}, {-16, 0}, {16, 0}, {0, 16}, {0, -32}, {-24, -16}, {24, -16}};
-    for (const auto& d : kAround) {
-        Click(static_cast<int32_t>(px + WorldCamera().CameraX) + d[0],
-              static_cast<int32_t>(py + WorldCamera().CameraY) + d[1]);
+    // The points of the picture that the pointer hits and the HUD leaves free, the nearest to its
+    // middle first; where something walks in front of one, the next.
+    std::vector<std::pair<int32_t, int32_t>> points;
+    for (int32_t dy = -48; dy <= 48; dy += 4)
+        for (int32_t dx = -32; dx <= 32; dx += 8) {
+            const int32_t x = static_cast<int32_t>(px + WorldCamera().CameraX) + dx,
+                          y = static_cast<int32_t>(py + WorldCamera().CameraY) + dy;
+            CHitTestDesc hit;
+            if (ReachesMap(x, y) &&
+                HitTest(*g_pMap, static_cast<int32_t>(px) + dx, static_cast<int32_t>(py) + dy, &hit) && hit.id == b.Id)
+                points.emplace_back(x, y);
+        }
+    const int32_t cx = static_cast<int32_t>(px + WorldCamera().CameraX),
+                  cy = static_cast<int32_t>(py + WorldCamera().CameraY);
+    std::stable_sort(points.begin(), points.end(), [&](const auto& a, const auto& c) {
+        return std::abs(a.first - cx) + std::abs(a.second - cy) < std::abs(c.first - cx) + std::abs(c.second - cy);
+    });
+    for (size_t k = 0; k < points.size() && k < 8; ++k) {
+        Click(points[k].first, points[k].second);
         Frames(2);
         if (b.IsSelected) return true;
     }

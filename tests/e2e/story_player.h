@@ -25,6 +25,8 @@ protected:
     void PlayOpening();
     // Every tutorial tip, from the shop to the fire alarm.
     void PlayTutorial();
+    // The tips after the placement step, from the hand of god to the fire alarm.
+    void PlayTutorialAfterPlacement();
     // The tutorial's shop tips clicked through to its placement step, a building on the pointer.
     void ReachPlacementStep();
     // Moves the pointer over the last spot the placement step shows (in view order, the lowest on
@@ -79,9 +81,12 @@ protected:
     // Clicks a quest's icon in the journal; false when it has none on the screen.
     bool ClickJournalIcon(const CQuest& quest);
     // Holds the arrow keys until the map point stands inside the open middle of the screen; near the
-    // map's edges, where the view stops short of that, a point left inside the screen's free area
-    // (above the HUD) will do. False when the view cannot get there.
+    // map's edges, where the view stops short of that, a point where a click reaches the map will
+    // do. False when the view cannot get there.
     bool ScrollToMapPoint(float mx, float my);
+    // The screen point is on the screen and a click there reaches the map: the HUD (its frames,
+    // its controls and the journal's quest icons) does not take it.
+    static bool ReachesMap(int32_t x, int32_t y);
     // A building on the cell, or null.
     static CBuilding* BuildingOn(int32_t col, int32_t row);
     // A junk pile on a cell next to the building's origin (edge or corner), or null.
@@ -148,11 +153,6 @@ protected:
     // plays until builders have laid every piece into the ground. Fails naming the piece it
     // stopped at; false when it did.
     bool LayRoadFromCityHall(int32_t control, int32_t col, int32_t row, int32_t frames);
-    // A player who sees the woodcutters' workers idle for want of a road to the city hall (the
-    // tutorial's hall may stand away from the village's roads) links each built woodcutter that
-    // lacks the link by a stone road from the hall (one with no workers, or that no road can reach,
-    // is left); false when a planned link could not be laid.
-    bool LinkWoodcuttersToCityHall(int32_t frames);
 
     // --- Moves of the story's last stage (story_victory_moves.cpp) ---
     // Also turns the developer fast-forward off for the tests that follow.

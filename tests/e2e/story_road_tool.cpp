@@ -186,18 +186,3 @@ bool StoryPlayer::LayRoadFromCityHall(int32_t control, int32_t col, int32_t row,
     }
     return true;
 }
-
-bool StoryPlayer::LinkWoodcuttersToCityHall(int32_t frames) {
-    constexpr int32_t kWoodcutterType = 8;
-    CMap& map = *g_pMap;
-    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
-        CBuilding* cutter = map.BuildingReg.Buildings[k];
-        // One without workers brings no wood, and one no road can reach is left as it is.
-        if (!cutter || cutter->GetType() != kWoodcutterType || !cutter->IsBuilt() || cutter->IsConnected() ||
-            cutter->GetWorkerCount() == 0 ||
-            PlanRoad(map, RoadTypeOfTool(kStoneRoadTool), cutter->Col, cutter->Row).empty())
-            continue;
-        if (!LayRoadFromCityHall(kStoneRoadTool, cutter->Col, cutter->Row, frames)) return false;
-    }
-    return true;
-}

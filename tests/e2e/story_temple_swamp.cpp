@@ -123,8 +123,6 @@ void StoryPlayer::PlayTempleAndSwampQuests() {
     }
     ASSERT_TRUE(WaitUntilNothingInTheWay(kTenMinutes)) << "the tip '" << ShownTipName() << "' would not go";
     ASSERT_TRUE(ResearchScience(kIrrigationScience, kTenMinutes));
-    // The irrigation pieces cost wood: the woodcutters must reach the city hall by road.
-    ASSERT_TRUE(LinkWoodcuttersToCityHall(kTenMinutes)) << "a woodcutter stayed without a road to the city hall";
     ASSERT_TRUE(WaitUntilNothingInTheWay(kTenMinutes)) << "the tip '" << ShownTipName() << "' would not go";
     // The quest's reward raises the mana the hand can hold, which the spiders' quest needs.
     const float manaMaxBefore = map.ManaBar.ManaMaxBase;

@@ -5,6 +5,7 @@
 #include "game/windows/menu.h"
 #include "interaction/hud_actions.h"
 #include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
 #include "tests/e2e/story_player.h"
 #include "world/map.h"
 #include "world/map_resources.h"
@@ -22,14 +23,24 @@ constexpr int32_t kSpiderGiver = 119, kCrystalGiver = 123;
 // frame of 50 ms): 1200 frames are ten minutes of the world.
 constexpr int32_t kLongWait = 1200;
 // Opening a soldier or a crystal waits for wood and stone, made by a few workers: up to five rounds
-// of ten minutes of the world, the woodcutters mended between them.
-constexpr int32_t kStockRounds = 5, kWoodcutterType = 8;
+// of ten minutes of the world, the woodcutters and the stone mine mended between them.
+constexpr int32_t kStockRounds = 5;
 // The two kinds of school, whose workers teach science points.
 constexpr int32_t kSchoolType = 23, kAcademyType = 24;
 // What opening a soldier or a crystal costs besides the builders.
 constexpr int32_t kStone = 11;
 // What the farmers' quest gives besides its gold: a larger mana bar and the scepter.
 constexpr float kScepterManaCapacity = 20.0f;
+
+// A building whose workers make wood or stone.
+bool MakesWoodOrStone(const CBuilding& b) {
+    const CBuildingLevelDesc* level = b.GetLevelDesc();
+    for (int32_t k = 0; level && k < level->Production.count; ++k)
+        if (level->Production[k] &&
+            (level->Production[k]->Kind == kResourceWood || level->Production[k]->Kind == kStone))
+            return true;
+    return false;
+}
 
 // A built school, the first on the map, or null.
 CBuilding* VictoryFirstSchool() {
@@ -43,17 +54,17 @@ CBuilding* VictoryFirstSchool() {
 
 void StoryPlayer::PlayToVictory() {
     CMap& map = *g_pMap;
-    // Openings wait for wood: while the stock is short, the player mends a damaged or burning
-    // woodcutter with the hand of god (storms and fires stop it, and its repair by the builders
-    // would ask for the wood it makes), then presses the panel button once it is there.
+    // Openings wait for wood and stone: while the stock is short, the player mends a damaged or
+    // burning woodcutter or stone mine with the hand of god (storms and fires stop it, and its
+    // repair by the builders would ask for what it makes), then presses the panel button once it
+    // is there.
     const auto openWhenStocked = [&](CBuilding& b, int32_t button) {
         for (int32_t round = 0; round < kStockRounds; ++round) {
-            if (!LinkWoodcuttersToCityHall(kLongWait)) return false;
             for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
-                CBuilding* cutter = map.BuildingReg.Buildings[k];
-                if (cutter && cutter->GetType() == kWoodcutterType && cutter->IsBuilt() &&
-                    (cutter->IsDamaged() || cutter->FireLevel > 0.0f))
-                    ActOnBuildingByHand(*cutter, MouseMode::HandOfGod, kLongWait);
+                CBuilding* maker = map.BuildingReg.Buildings[k];
+                if (maker && MakesWoodOrStone(*maker) && maker->IsBuilt() &&
+                    (maker->IsDamaged() || maker->FireLevel > 0.0f))
+                    ActOnBuildingByHand(*maker, MouseMode::HandOfGod, kLongWait);
             }
             if (map.Acts.Mode == MouseMode::HandOfGod) PressHudButton(OnHandOfGodButton);
             if (PressPanelButton(b, button, kLongWait)) return true;

@@ -113,7 +113,7 @@ bool StoryPlayer::ActOnBuildingByHand(CBuilding& b, MouseMode mouseMode, int32_t
             *x = static_cast<int32_t>(px + map.Camera.CameraX) + d[0];
             *y = static_cast<int32_t>(py + map.Camera.CameraY) + d[1];
             MoveTo(*x, *y);
-            Frame();
+            Frames(2);
             if (map.Acts.Mode == mouseMode && map.Acts.ActionTargetId == id) return true;
         }
         return false;

@@ -2,21 +2,33 @@
 // building cannot stand, a right click, then the building put down on a spot the step shows.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "game/tips/tip_desc.h"
 #include "game/tips/tips.h"
 #include "host/window.h"
 #include "interaction/map_controls.h"
 #include "menus/frontend/ui_app_root.h"
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
 #include "tests/e2e/story_player.h"
 #include "tests/support/e2e_input.h"
 #include "world/map.h"
 #include "world/map_camera.h"
+#include "world/map_economy.h"
+#include "world/records/resource.h"
 
 namespace {
 
-class TutorialPlacementTest : public StoryPlayer {};
+class TutorialPlacementTest : public StoryPlayer {
+protected:
+    // The woodcutters' type code, and a cell south of the start view around which no spot keeps
+    // the village's road links.
+    static constexpr int32_t kWoodcutterType = 8;
+    static constexpr int32_t kSouthCol = 9, kSouthRow = 30;
+};
 
 TEST_F(TutorialPlacementTest, AClickOnRedGroundTrapsNothingAndTheShownSpotTakesTheBuilding) {
     frameMs_ = 50;
@@ -96,6 +108,123 @@ TEST_F(TutorialPlacementTest, TheClickThatGoesOnToTheStepPlacesNothing) {
     EXPECT_EQ(map.BuildingReg.Buildings.count, before) << "a building was put down by the click that went on";
     EXPECT_EQ(ShownTipName(), "BUILD_MENU_5");
     EXPECT_GE(map.Placement.PlacementDesc, 0) << "no building on the pointer";
+}
+
+// The hall the step puts down becomes the village's city hall, to which the workshops' road links
+// are measured: on a shown spot every building linked before stays linked, and the woodcutters go
+// on bringing wood.
+TEST_F(TutorialPlacementTest, TheHallOnAShownSpotKeepsEveryRoadLinkAndTheWoodComing) {
+    frameMs_ = 50;
+    PlayOpening();
+    if (HasFatalFailure()) return;
+    ReachPlacementStep();
+    if (HasFatalFailure()) return;
+    CMap& map = *g_pMap;
+    // The buildings linked by road now, and the woodcutters among them that have workers.
+    std::vector<int32_t> linked, cutters;
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+        const CBuilding* b = map.BuildingReg.Buildings[k];
+        if (!b || b->GetConnection() <= 0) continue;
+        linked.push_back(b->Id);
+        if (b->GetType() == kWoodcutterType && b->GetWorkerCount() > 0) cutters.push_back(b->Id);
+    }
+    ASSERT_FALSE(cutters.empty()) << "no woodcutter at work needs the road to the hall";
+    Frame();
+    EXPECT_TRUE(ControlsOf(map).ShownSpotsKeepLinks) << "no spot in the start view keeps the links";
+    const int32_t oldHall = map.BuildingReg.CityHallId;
+    ASSERT_TRUE(PlaceOnAShownSpot());
+    ASSERT_TRUE(PlayUntil([&] { return map.BuildingReg.CityHallId != oldHall; }, 100))
+        << "the new hall did not become the city hall";
+    // Every link is measured again, now to the new hall.
+    map.PassGrids.PassabilityDirty = 1;
+    Frames(2);
+    for (const int32_t id : linked) {
+        const CBuilding* b = map.BuildingReg.FindBuilding(id);
+        ASSERT_NE(b, nullptr);
+        EXPECT_GT(b->GetConnection(), 0) << "building " << id << " of type " << b->GetType()
+                                         << " lost its road to the hall";
+    }
+    // The world's clocks wait while a tip is up: the player goes through the tutorial first.
+    PlayTutorialAfterPlacement();
+    if (HasFatalFailure()) return;
+    // Over one world cycle, with room in the store, the woodcutters bring at least what all their
+    // workers fell.
+    const CBuilding* first = map.BuildingReg.FindBuilding(cutters[0]);
+    const CBuildingLevelDesc* level = first->GetLevelDesc();
+    ASSERT_TRUE(level && level->Production.count > 0 && level->Production[0]);
+    CResource* wood = map.Economy.GetResource(level->Production[0]->Kind);
+    ASSERT_NE(wood, nullptr);
+    int32_t felled = 0;
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k)
+        if (const CBuilding* b = map.BuildingReg.Buildings[k]; b && b->GetType() == kWoodcutterType)
+            felled += b->GetWorkerCount() * level->Production[0]->Stock;
+    // The player reads the tips that come (a full store's) and answers the windows as the cycle
+    // runs, which the world's clocks wait for.
+    const auto cycleEnds = [&] {
+        float last = map.Economy.CycleTimer;
+        const auto ended = [&] {
+            const bool wrapped = map.Economy.CycleTimer < last;
+            last = map.Economy.CycleTimer;
+            return wrapped;
+        };
+        for (int32_t waited = 0; waited < 2000; waited += 20) {
+            if (!ReadTipsAway()) return false;
+            if (PlayUntil(ended, 20)) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(cycleEnds());
+    wood->Stock = 0;
+    ASSERT_TRUE(cycleEnds());
+    EXPECT_GE(wood->GetStock(), felled) << "the woodcutters brought too little wood";
+    for (const int32_t id : cutters) {
+        const CBuilding* cutter = map.BuildingReg.FindBuilding(id);
+        ASSERT_NE(cutter, nullptr);
+        EXPECT_TRUE(cutter->IsWorking()) << "woodcutter " << id << " stands idle";
+    }
+}
+
+// Where no spot in view keeps the links, every spot where the hall fits is shown and taken, and the
+// tip asks for a road from the hall to the village's roads; back in view of a spot that keeps
+// them, the tip says what it said. (The step holds the view where it is: the camera is put there.)
+TEST_F(TutorialPlacementTest, WithoutASpotInViewThatKeepsTheLinksEveryFittingSpotShowsAndTheTipAsksForARoad) {
+    frameMs_ = 50;
+    PlayOpening();
+    if (HasFatalFailure()) return;
+    ReachPlacementStep();
+    if (HasFatalFailure()) return;
+    CMap& map = *g_pMap;
+    const CMapControls& controls = ControlsOf(map);
+    Frame();
+    ASSERT_TRUE(controls.ShownSpotsKeepLinks);
+    CTipDesc* tip = g_pTips->GetActiveTip();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->textName, "BUILD_MENU_5");
+    const std::u16string startLine = tip->lines.count > 0 ? tip->lines[0] : u"";
+    const float startX = map.Camera.CameraX, startY = map.Camera.CameraY;
+
+    const Vector2f south = map.Grid.CellToScreen(kSouthCol, kSouthRow);
+    map.Camera.CameraX = std::round(512.0f - south.x);
+    map.Camera.CameraY = std::round(384.0f - south.y);
+    Frame();
+    EXPECT_FALSE(controls.ShownSpotsKeepLinks);
+    ASSERT_GT(controls.ShownPlacementSpots.count, 0) << "no spot in view where the hall fits";
+    tip = g_pTips->GetActiveTip();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->textName, "BUILD_MENU_5_ROAD");
+    ASSERT_GT(tip->lines.count, 0);
+    EXPECT_NE(tip->lines[0], startLine);
+    // A shown spot takes the ghost green.
+    const Point2i spot = controls.ShownPlacementSpots[0];
+    const Vector2f at = map.Grid.CellToScreen(spot.x, spot.y);
+    MoveTo(static_cast<int32_t>(at.x + map.Camera.CameraX), static_cast<int32_t>(at.y + map.Camera.CameraY));
+    EXPECT_EQ(map.Placement.PlacementResult, 1);
+
+    map.Camera.CameraX = startX;
+    map.Camera.CameraY = startY;
+    Frame();
+    EXPECT_TRUE(controls.ShownSpotsKeepLinks);
+    EXPECT_EQ(g_pTips->GetActiveTip()->textName, "BUILD_MENU_5");
 }
 
 }  // namespace

@@ -92,6 +92,8 @@ std::u16string TutorialTipTexts() {
            u"BUILD_MENU_3=Each card shows what a building costs.<>Cards you cannot pay for stay grey.\r\n"
            u"BUILD_MENU_4=Let us place a building together.<>Click to go on.\r\n"
            u"BUILD_MENU_5=Move the building over free ground.<>It turns green where it can stand.\r\n"
+           u"BUILD_MENU_5_ROAD=Put the building on a green spot, then lay a road<>from it to the village's roads, "
+           u"or work stops.\r\n"
            u"HAND_OF_GOD_3=The hand of god acts where the tribe cannot.<>Click the hand.\r\n"
            u"HAND_OF_GOD_4=Point the hand at the water:<>it gathers fish, paid in mana.\r\n"
            u"JUNK_REMOVE_3=Old junk blocks the ground.<>Click the junk pile.\r\n"
