@@ -21,6 +21,8 @@ CBuilding* StoryPlayer::PileBeside(const CBuilding& b) {
 void StoryPlayer::PlayRoadQuests() {
     // Quest 104: the wooden road's science, then a wooden road from the city hall to the eastern
     // field, laid piece by piece with the HUD's wooden-road tool. Its builders lay each piece.
+    // From here on the player douses a fire that spreads, as the random fires have begun.
+    douseFires_ = true;
     ASSERT_TRUE(ResearchScience(15, kTenMinutes));
     ASSERT_TRUE(WaitForQuestInJournal(104, 2000));
     ASSERT_TRUE(LayRoadFromCityHall(kWoodRoadTool, 20, 11, kTenMinutes));

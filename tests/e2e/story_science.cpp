@@ -1,6 +1,8 @@
 // The player researching a science through the science window.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "game/scene/scene.h"
 #include "interaction/map_hud.h"
 #include "menus/ingame/science_menu.h"
@@ -40,14 +42,24 @@ bool StoryPlayer::ResearchScience(int32_t scienceId, int32_t frames) {
                TopMenu() == nullptr;
     };
     // While the stocks wait for science points, a player looks at the schools: a damaged one
-    // teaches nothing, so it is repaired with its panel's button.
+    // teaches nothing, so it is repaired with its panel's button, and one without a road to the city
+    // hall is linked by a wooden road.
+    std::set<int32_t> triedRoads;
     const auto repairSchools = [&] {
         if (GetResourceFree(map, kResourceScience) >= science->PointsCost) return;
         for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
             CBuilding* b = map.BuildingReg.Buildings[k];
-            if (b && (b->GetType() == kTeachingSchool || b->GetType() == kTeachingAcademy) && b->IsBuilt() &&
-                b->IsDamaged())
+            if (!b || (b->GetType() != kTeachingSchool && b->GetType() != kTeachingAcademy) || !b->IsBuilt()) continue;
+            if (b->IsDamaged()) {
                 PressPanelButton(*b, kRepairButton, kRepairWait);
+            } else if (b->GetConnection() == 0 && b->GetWorkerCount() > 0 && !b->IsWorking() &&
+                       !triedRoads.count(b->Id)) {
+                // One that stands idle for want of a road to the city hall gets one, once.
+                triedRoads.insert(b->Id);
+                const int32_t id = b->Id, col = b->Col, row = b->Row;
+                LayRoadFromCityHall(kWoodRoadTool, col, row, kRepairWait * 5);
+                if (!map.BuildingReg.FindBuilding(id)) return;
+            }
         }
     };
     for (int32_t waited = 0; waited < frames && !ready(); waited += kLookAtSchoolsEvery) {
@@ -59,7 +71,15 @@ bool StoryPlayer::ResearchScience(int32_t scienceId, int32_t frames) {
                       << science->CanResearch() << ", research counting " << ResearchCounting(map) << ", stocks pay it "
                       << CScienceMenu::CanInvent(map, *science) << " (science points "
                       << GetResourceFree(map, kResourceScience) << " of " << science->PointsCost << ", gold "
-                      << GetResourceFree(map, kResourceGold) << " of " << science->GoldCost << ")";
+                      << GetResourceFree(map, kResourceGold) << " of " << science->GoldCost << "; room for "
+                      << map.Economy.ScienceCapacity << " points)";
+        for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k)
+            if (const CBuilding* b = map.BuildingReg.Buildings[k];
+                b && (b->GetType() == kTeachingSchool || b->GetType() == kTeachingAcademy))
+                ADD_FAILURE() << "school " << b->Id << " at (" << b->Col << ", " << b->Row << ") level " << b->Level
+                              << " built " << b->IsBuilt() << " damaged " << b->IsDamaged() << " linked "
+                              << b->GetConnection() << " workers " << b->GetWorkerCount() << " working "
+                              << b->IsWorking();
         return false;
     }
     CControl* button = FindMapHud(map)->GetControl(kHudScienceButton);
