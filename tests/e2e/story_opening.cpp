@@ -51,14 +51,21 @@ void StoryPlayer::PlayTutorialAfterPlacement() {
     EXPECT_TRUE(FramesUntil([] { return !g_pTips->GetActiveTip(); }, 100)) << "the tutorial did not end";
 }
 
-void StoryPlayer::ReachPlacementStep() {
+void StoryPlayer::ReachGoOnTip() {
     ASSERT_TRUE(WaitForTip("BUILD_MENU_1", 400)) << "the tutorial's first tip never showed";
     ClickShownTip();
     ASSERT_TRUE(FramesUntil([] { return g_pScene->FindMenu(MENU_TYPE_BUILD) != nullptr; }, 40)) << "no shop";
-    for (const char* next : {"BUILD_MENU_2", "BUILD_MENU_3", "BUILD_MENU_4"}) {
+    for (const char* next : {"BUILD_MENU_2", "BUILD_MENU_3"}) {
         ASSERT_TRUE(WaitForTip(next, 200)) << "waited for " << next << ", shown '" << ShownTipName() << "'";
         ClickShownTip();
     }
+    ASSERT_TRUE(WaitForTip("BUILD_MENU_4", 200)) << "shown '" << ShownTipName() << "'";
+}
+
+void StoryPlayer::ReachPlacementStep() {
+    ReachGoOnTip();
+    if (HasFatalFailure()) return;
+    ClickShownTip();
     ASSERT_TRUE(WaitForTip("BUILD_MENU_5", 200)) << "shown '" << ShownTipName() << "'";
     ASSERT_GE(g_pMap->Placement.PlacementDesc, 0) << "no building on the pointer";
 }

@@ -27,6 +27,8 @@ protected:
     void PlayTutorial();
     // The tips after the placement step, from the hand of god to the fire alarm.
     void PlayTutorialAfterPlacement();
+    // The tutorial's shop tips clicked through to "Let us place a building together", which is shown.
+    void ReachGoOnTip();
     // The tutorial's shop tips clicked through to its placement step, a building on the pointer.
     void ReachPlacementStep();
     // Moves the pointer over the last spot the placement step shows (in view order, the lowest on

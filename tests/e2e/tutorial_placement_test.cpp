@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <string>
 #include <vector>
 
 #include "game/tips/tip_desc.h"
@@ -28,14 +27,19 @@ protected:
     // the village's road links.
     static constexpr int32_t kWoodcutterType = 8;
     static constexpr int32_t kSouthCol = 9, kSouthRow = 30;
+
+    // The opening played, then the shop tips to the placement step; false after a fatal failure.
+    bool OpenToPlacementStep() {
+        frameMs_ = 50;
+        PlayOpening();
+        if (HasFatalFailure()) return false;
+        ReachPlacementStep();
+        return !HasFatalFailure();
+    }
 };
 
 TEST_F(TutorialPlacementTest, AClickOnRedGroundTrapsNothingAndTheShownSpotTakesTheBuilding) {
-    frameMs_ = 50;
-    PlayOpening();
-    if (HasFatalFailure()) return;
-    ReachPlacementStep();
-    if (HasFatalFailure()) return;
+    if (!OpenToPlacementStep()) return;
     CMap& map = *g_pMap;
     // Red ground: the first of a few points in the open middle of the screen where the ghost is red.
     int32_t redX = -1, redY = -1;
@@ -87,12 +91,8 @@ TEST_F(TutorialPlacementTest, TheClickThatGoesOnToTheStepPlacesNothing) {
     frameMs_ = 50;
     PlayOpening();
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(WaitForTip("BUILD_MENU_1", 400)) << "the tutorial's first tip never showed";
-    ClickShownTip();
-    for (const char* next : {"BUILD_MENU_2", "BUILD_MENU_3", "BUILD_MENU_4"}) {
-        ASSERT_TRUE(WaitForTip(next, 200)) << "waited for " << next << ", shown '" << ShownTipName() << "'";
-        if (std::string(next) != "BUILD_MENU_4") ClickShownTip();
-    }
+    ReachGoOnTip();
+    if (HasFatalFailure()) return;
     CMap& map = *g_pMap;
     const int32_t before = map.BuildingReg.Buildings.count;
     const CTipDesc* tip = g_pTips->GetShownTip();
@@ -114,11 +114,7 @@ TEST_F(TutorialPlacementTest, TheClickThatGoesOnToTheStepPlacesNothing) {
 // are measured: on a shown spot every building linked before stays linked, and the woodcutters go
 // on bringing wood.
 TEST_F(TutorialPlacementTest, TheHallOnAShownSpotKeepsEveryRoadLinkAndTheWoodComing) {
-    frameMs_ = 50;
-    PlayOpening();
-    if (HasFatalFailure()) return;
-    ReachPlacementStep();
-    if (HasFatalFailure()) return;
+    if (!OpenToPlacementStep()) return;
     CMap& map = *g_pMap;
     // The buildings linked by road now, and the woodcutters among them that have workers.
     std::vector<int32_t> linked, cutters;
@@ -188,11 +184,7 @@ TEST_F(TutorialPlacementTest, TheHallOnAShownSpotKeepsEveryRoadLinkAndTheWoodCom
 // tip asks for a road from the hall to the village's roads; back in view of a spot that keeps
 // them, the tip says what it said. (The step holds the view where it is: the camera is put there.)
 TEST_F(TutorialPlacementTest, WithoutASpotInViewThatKeepsTheLinksEveryFittingSpotShowsAndTheTipAsksForARoad) {
-    frameMs_ = 50;
-    PlayOpening();
-    if (HasFatalFailure()) return;
-    ReachPlacementStep();
-    if (HasFatalFailure()) return;
+    if (!OpenToPlacementStep()) return;
     CMap& map = *g_pMap;
     const CMapControls& controls = ControlsOf(map);
     Frame();

@@ -16,9 +16,9 @@
 namespace {
 
 // The four cells that share an edge with a cell of the staggered grid.
-std::array<Point2i, 4> EdgeNeighbours(int32_t col, int32_t row) {
-    const int32_t left = row % 2 != 0 ? col : col - 1;
-    return {Point2i(left, row - 1), Point2i(left + 1, row - 1), Point2i(left, row + 1), Point2i(left + 1, row + 1)};
+std::array<Point2i, 4> EdgeNeighbours(const MapGrid& grid, Point2i p) {
+    return {grid.NeighbourCell(p.x, p.y, 1, 0), grid.NeighbourCell(p.x, p.y, 0, 1), grid.NeighbourCell(p.x, p.y, -1, 0),
+            grid.NeighbourCell(p.x, p.y, 0, -1)};
 }
 
 bool InGrid(const MapGrid& grid, Point2i p) {
@@ -43,7 +43,7 @@ std::vector<int32_t> LabelNetworks(const MapGrid& grid, bool (*carries)(const CM
             while (!open.empty()) {
                 const Point2i at = open.back();
                 open.pop_back();
-                for (const Point2i n : EdgeNeighbours(at.x, at.y)) {
+                for (const Point2i n : EdgeNeighbours(grid, at)) {
                     if (!road(n) || label[static_cast<size_t>(n.x + n.y * w)] >= 0) continue;
                     label[static_cast<size_t>(n.x + n.y * w)] = next;
                     open.push_back(n);
@@ -95,7 +95,7 @@ std::vector<int32_t> HallLinkTest::NetworksAt(const std::vector<Point2i>& plot, 
     };
     for (const Point2i cell : plot) {
         add(cell);
-        for (const Point2i n : EdgeNeighbours(cell.x, cell.y)) add(n);
+        for (const Point2i n : EdgeNeighbours(grid_, cell)) add(n);
     }
     return found;
 }
@@ -104,7 +104,7 @@ bool HallLinkTest::Touches(const std::vector<Point2i>& a, const std::vector<Poin
     for (const Point2i p : a)
         for (const Point2i q : b) {
             if (p.x == q.x && p.y == q.y) return true;
-            for (const Point2i n : EdgeNeighbours(p.x, p.y))
+            for (const Point2i n : EdgeNeighbours(grid_, p))
                 if (n.x == q.x && n.y == q.y) return true;
         }
     return false;
