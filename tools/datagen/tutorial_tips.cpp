@@ -21,14 +21,19 @@ namespace {
 // The camera brought to the map's origin, where map and screen points agree: the tips that light a
 // building at its map point (the junk pile, the school) need it.
 #define KH_TUTORIAL_AT_ORIGIN "IsNeededMapPos=1\r\nNeededMapPosX=0\r\nNeededMapPosY=0\r\n"
+// A button of the selected building's panel, lit where the tip finds it: the zone stands ten pixels
+// around the tip's click area, and the arrows lie in the button's own row, left and right of it,
+// off the panel's text above and its cost row below.
+#define KH_TUTORIAL_PANEL_BUTTON \
+    "HitTestW=52\r\nHitTestH=53\r\nZoneX=-10\r\nZoneY=-10\r\nZoneW=72\r\nZoneH=73\r\nIsVertArrow=0\r\n"
 // A spot that follows the pointer: clicks inside it reach the world.
 #define KH_TUTORIAL_TRACK "TrackMouse=1\r\nHitTestW=64\r\nHitTestH=64\r\nZoneW=96\r\nZoneH=96\r\n"
 
 constexpr const char* kTutorialTipsIni =
     "\r\n[BUILD_MENU_1]\r\nNextTipName=BUILD_MENU_2\r\nIsNeededMapPos=0\r\nTextName=BUILD_MENU_"
     "1\r\n" KH_TUTORIAL_TEXT_LOW
-    "ZoneX=3\r\nZoneY=647\r\nZoneW=113\r\nZoneH=75\r\nHitTestX=13\r\nHitTestY=657\r\nHitTestW=93\r\nHitTestH=55\r\n"
-    "IsRectangle=1\r\nUseFakeKeyHandler=1\r\nUseSpecialFunc=1\r\nIsVertArrow=0\r\n"
+    "ZoneX=-22\r\nZoneY=612\r\nZoneW=148\r\nZoneH=148\r\nHitTestX=13\r\nHitTestY=657\r\nHitTestW=93\r\nHitTestH=55\r\n"
+    "IsRectangle=1\r\nUseFakeKeyHandler=1\r\nUseSpecialFunc=1\r\nIsHorArrow=0\r\n"
     "\r\n[BUILD_MENU_2]\r\nNextTipName=BUILD_MENU_3\r\nIsNeededMapPos=0\r\nTextName=BUILD_MENU_"
     "2\r\n" KH_TUTORIAL_TEXT_MID
     "IsHorArrow=0\r\nIsVertArrow=0\r\n"
@@ -43,18 +48,19 @@ constexpr const char* kTutorialTipsIni =
     "UseSpecialFunc=1\r\nIsHorArrow=0\r\nIsVertArrow=0\r\n"
     "\r\n[HAND_OF_GOD_3]\r\nNextTipName=HAND_OF_GOD_4\r\nIsNeededMapPos=0\r\nTextName=HAND_OF_GOD_3\r\n"
     "TextX=480\r\nTextY=480\r\nTextW=420\r\nTextH=100\r\n"
-    "ZoneX=906\r\nZoneY=605\r\nZoneW=72\r\nZoneH=73\r\nHitTestX=916\r\nHitTestY=615\r\nHitTestW=52\r\nHitTestH=53\r\n"
-    "IsHorArrow=0\r\n"
+    "ZoneX=906\r\nZoneY=600\r\nZoneW=72\r\nZoneH=73\r\nHitTestX=916\r\nHitTestY=615\r\nHitTestW=52\r\nHitTestH=53\r\n"
+    "IsVertArrow=0\r\n"
     "\r\n[HAND_OF_GOD_4]\r\nNextTipName=JUNK_REMOVE_3\r\nIsNeededMapPos=0\r\nTextName=HAND_OF_GOD_"
     "4\r\n" KH_TUTORIAL_TEXT_MID KH_TUTORIAL_TRACK
     "UseSpecialFunc=1\r\nLifeTime=300\r\nIsHorArrow=0\r\nIsVertArrow=0\r\n"
     "\r\n[JUNK_REMOVE_3]\r\nNextTipName=JUNK_REMOVE_4\r\n" KH_TUTORIAL_AT_ORIGIN
     "TextName=JUNK_REMOVE_3\r\n" KH_TUTORIAL_TEXT_MID
-    "HitTestW=120\r\nHitTestH=100\r\nZoneW=150\r\nZoneH=130\r\nActionOnMouseUp=1\r\nUseFakeKeyHandler=1\r\n"
+    "HitTestW=120\r\nHitTestH=100\r\nZoneW=150\r\nZoneH=130\r\nZoneX=-15\r\nZoneY=-15\r\nActionOnMouseUp="
+    "1\r\nUseFakeKeyHandler=1\r\n"
     "UseSpecialFunc=1\r\nClearSelection=1\r\n"
     "\r\n[JUNK_REMOVE_4]\r\nNextTipName=OBELISK_1\r\nIsNeededMapPos=0\r\nTextName=JUNK_REMOVE_"
-    "4\r\n" KH_TUTORIAL_TEXT_LOW
-    "HitTestW=52\r\nHitTestH=53\r\nZoneW=72\r\nZoneH=73\r\nUseFakeKeyHandler=1\r\nUseSpecialFunc=1\r\nLifeTime=300\r\n"
+    "4\r\n" KH_TUTORIAL_TEXT_LOW KH_TUTORIAL_PANEL_BUTTON
+    "UseFakeKeyHandler=1\r\nUseSpecialFunc=1\r\nLifeTime=300\r\n"
     // The camera that puts the obelisk's picture (9, 22; map point 792, 432) in the middle of the lit box.
     "\r\n[OBELISK_1]\r\nNextTipName=UPGRADE_1\r\nIsNeededMapPos=1\r\nNeededMapPosX=-280\r\nNeededMapPosY=-48\r\n"
     "TextName=OBELISK_1\r\n" KH_TUTORIAL_TEXT_MID
@@ -62,24 +68,28 @@ constexpr const char* kTutorialTipsIni =
     "160\r\n"
     "ActionOnMouseUp=1\r\nUseFakeKeyHandler=1\r\nUseSpecialFunc=1\r\nClearSelection=1\r\n"
     "\r\n[DAMAGE_1]\r\nNextTipName=DAMAGE_2\r\nTextName=DAMAGE_1\r\n" KH_TUTORIAL_TEXT_MID
-    "HitTestW=140\r\nHitTestH=120\r\nZoneW=170\r\nZoneH=150\r\nActionOnMouseUp=1\r\nUseFakeKeyHandler=1\r\n"
+    "HitTestW=140\r\nHitTestH=120\r\nZoneW=170\r\nZoneH=150\r\nZoneX=-15\r\nZoneY=-15\r\nActionOnMouseUp="
+    "1\r\nUseFakeKeyHandler=1\r\n"
     "UseSpecialFunc=1\r\nClearSelection=1\r\n"
-    "\r\n[DAMAGE_2]\r\nNextTipName=FIRE_1\r\nTextName=DAMAGE_2\r\n" KH_TUTORIAL_TEXT_LOW
-    "HitTestW=52\r\nHitTestH=53\r\nZoneW=72\r\nZoneH=73\r\nUseFakeKeyHandler=1\r\n"
+    "\r\n[DAMAGE_2]\r\nNextTipName=FIRE_1\r\nTextName=DAMAGE_2\r\n" KH_TUTORIAL_TEXT_LOW KH_TUTORIAL_PANEL_BUTTON
+    "UseFakeKeyHandler=1\r\n"
     "\r\n[FIRE_1]\r\nNextTipName=FIRE_2\r\nTextName=FIRE_1\r\n" KH_TUTORIAL_TEXT_MID
-    "HitTestW=140\r\nHitTestH=120\r\nZoneW=170\r\nZoneH=150\r\nActionOnMouseUp=1\r\nUseFakeKeyHandler=1\r\n"
+    "HitTestW=140\r\nHitTestH=120\r\nZoneW=170\r\nZoneH=150\r\nZoneX=-15\r\nZoneY=-15\r\nActionOnMouseUp="
+    "1\r\nUseFakeKeyHandler=1\r\n"
     "UseSpecialFunc=1\r\nClearSelection=1\r\n"
-    "\r\n[FIRE_2]\r\nTextName=FIRE_2\r\n" KH_TUTORIAL_TEXT_LOW
-    "HitTestW=52\r\nHitTestH=53\r\nZoneW=72\r\nZoneH=73\r\nUseFakeKeyHandler=1\r\n"
+    "\r\n[FIRE_2]\r\nTextName=FIRE_2\r\n" KH_TUTORIAL_TEXT_LOW KH_TUTORIAL_PANEL_BUTTON
+    "UseFakeKeyHandler=1\r\n"
     "\r\n[UPGRADE_1]\r\nNextTipName=UPGRADE_2\r\n" KH_TUTORIAL_AT_ORIGIN "TextName=UPGRADE_1\r\n" KH_TUTORIAL_TEXT_MID
-    "HitTestW=140\r\nHitTestH=120\r\nZoneW=170\r\nZoneH=150\r\nActionOnMouseUp=1\r\nUseFakeKeyHandler=1\r\n"
+    "HitTestW=140\r\nHitTestH=120\r\nZoneW=170\r\nZoneH=150\r\nZoneX=-15\r\nZoneY=-15\r\nActionOnMouseUp="
+    "1\r\nUseFakeKeyHandler=1\r\n"
     "UseSpecialFunc=1\r\nClearSelection=1\r\n"
     "\r\n[UPGRADE_2]\r\nNextTipName=DAMAGE_1\r\nIsNeededMapPos=0\r\nTextName=UPGRADE_2\r\n" KH_TUTORIAL_TEXT_LOW
-    "HitTestW=52\r\nHitTestH=53\r\nZoneW=72\r\nZoneH=73\r\nUseFakeKeyHandler=1\r\nUseSpecialFunc=1\r\nLifeTime=300\r\n";
+        KH_TUTORIAL_PANEL_BUTTON "UseFakeKeyHandler=1\r\nUseSpecialFunc=1\r\nLifeTime=300\r\n";
 
 #undef KH_TUTORIAL_TEXT_LOW
 #undef KH_TUTORIAL_TEXT_MID
 #undef KH_TUTORIAL_TRACK
+#undef KH_TUTORIAL_PANEL_BUTTON
 #undef KH_TUTORIAL_AT_ORIGIN
 
 }  // namespace

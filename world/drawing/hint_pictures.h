@@ -35,6 +35,17 @@ void DrawSpriteClockWipe(uint32_t word, float x, float y, float width, float hei
 
 // Tip boxes: the tip frame, grown upward for a figure drawn above it (figure -1: none).
 void DrawTipFrame(int32_t x, int32_t y, int32_t width, int32_t height, float alpha, int32_t figure);
+// Where the spotlight's arrows stand for a rectangle: each arrow's box on the screen and the way
+// it points (dx, dy: one of them -1 or 1, the other 0), for an arrow picture of arrowW x arrowH
+// pointing left. Fills `out` and returns how many arrows there are (0, 2 or 4): with the
+// horizontal flag one right of the rectangle pointing left and one left of it pointing right, with
+// the vertical flag one above pointing down and one below pointing up.
+struct TipArrowPlace {
+    int32_t x, y, width, height;
+    int32_t dx, dy;
+};
+int32_t TipArrowPlaces(int32_t x, int32_t y, int32_t width, int32_t height, int32_t horizontalArrows,
+                       int32_t verticalArrows, int32_t arrowW, int32_t arrowH, TipArrowPlace out[4]);
 // Darkens the screen around the rectangle, edges its opening and points at it with arrows.
 void DrawTipSpotlight(int32_t x, int32_t y, int32_t width, int32_t height, int32_t rectangle, int32_t horizontalArrows,
                       int32_t verticalArrows, float arrowTime, float alpha);

@@ -69,21 +69,37 @@ void DrawTipSpotlight(int32_t x, int32_t y, int32_t width, int32_t height, int32
     if (!arrow) return;
     const uint32_t full = SpotlightWhite(alpha * 255.0f);
     const auto timeMs = static_cast<int32_t>(arrowTime * 1000.0f);
+    TipArrowPlace places[4];
+    const int32_t n =
+        TipArrowPlaces(x, y, width, height, horizontalArrows, verticalArrows, arrow->width, arrow->height, places);
     const int32_t aw = arrow->width, ah = arrow->height;
-    const auto gap = static_cast<int32_t>(0.7f * static_cast<float>(aw));
+    for (int32_t k = 0; k < n; ++k) {
+        const TipArrowPlace& p = places[k];
+        // The picture points left: mirrored to point right, turned a quarter to point down or up.
+        if (p.dy == 0)
+            grDrawSprite(state_word::kSprite, p.x, p.y, p.dx < 0 ? aw : -aw, ah, arrow, 0, 0, aw, ah, full, timeMs);
+        else
+            grDrawSpriteRotated(state_word::kSprite, p.x + p.width / 2, p.y + p.height / 2, p.dy > 0 ? aw : -aw, ah,
+                                arrow, 0, 0, aw, ah, full, timeMs, -kSpotlightQuarterTurn);
+    }
+}
+
+int32_t TipArrowPlaces(int32_t x, int32_t y, int32_t width, int32_t height, int32_t horizontalArrows,
+                       int32_t verticalArrows, int32_t arrowW, int32_t arrowH, TipArrowPlace out[4]) {
+    // Each arrow's middle stands 0.7 of the picture's width beyond the rectangle's edge.
+    const auto gap = static_cast<int32_t>(0.7f * static_cast<float>(arrowW));
+    int32_t n = 0;
     if (horizontalArrows) {
         const int32_t cy = y + height / 2;
-        grDrawSprite(state_word::kSprite, x + width + gap - aw / 2, cy - ah / 2, aw, ah, arrow, 0, 0, aw, ah, full,
-                     timeMs);
-        grDrawSprite(state_word::kSprite, x - gap - aw / 2, cy - ah / 2, -aw, ah, arrow, 0, 0, aw, ah, full, timeMs);
+        out[n++] = TipArrowPlace{x + width + gap - arrowW / 2, cy - arrowH / 2, arrowW, arrowH, -1, 0};
+        out[n++] = TipArrowPlace{x - gap - arrowW / 2, cy - arrowH / 2, arrowW, arrowH, 1, 0};
     }
     if (verticalArrows) {
         const int32_t cx = x + width / 2;
-        grDrawSpriteRotated(state_word::kSprite, cx, y - gap, aw, ah, arrow, 0, 0, aw, ah, full, timeMs,
-                            -kSpotlightQuarterTurn);
-        grDrawSpriteRotated(state_word::kSprite, cx, y + height + gap, -aw, ah, arrow, 0, 0, aw, ah, full, timeMs,
-                            -kSpotlightQuarterTurn);
+        out[n++] = TipArrowPlace{cx - arrowH / 2, y - gap - arrowW / 2, arrowH, arrowW, 0, 1};
+        out[n++] = TipArrowPlace{cx - arrowH / 2, y + height + gap - arrowW / 2, arrowH, arrowW, 0, -1};
     }
+    return n;
 }
 
 void DrawSpriteClockWipe(uint32_t word, float x, float y, float width, float height, TextureRecord* picture,

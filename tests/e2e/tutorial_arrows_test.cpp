@@ -1,0 +1,121 @@
+// The tutorial's tips that ask for a button, played through from a new player's first tip: each
+// tip's arrows point at that button, with nothing else on their way or under them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/graphics/texture_record.h"
+#include "game/controls/control.h"
+#include "game/scene/scene.h"
+#include "game/tips/tip_desc.h"
+#include "game/tips/tips.h"
+#include "interaction/map_controls.h"
+#include "interaction/map_hud.h"
+#include "tests/e2e/story_player.h"
+#include "world/drawing/hint_pictures.h"
+#include "world/map.h"
+
+namespace {
+
+class TutorialArrowsTest : public StoryPlayer {
+protected:
+    // Every control that shows a one-picture plate: the HUD's and the selected building's panel's.
+    static std::vector<const CControl*> ShownControls() {
+        std::vector<const CControl*> out;
+        CMapHud* hud = FindMapHud(*g_pMap);
+        for (const TArray<CControl*>* list : {&hud->HudControls, &hud->HintButtons})
+            for (int32_t k = 0; k < list->count; ++k)
+                if (const CControl* c = (*list)[k]; c && c->visible && !c->threePart) out.push_back(c);
+        return out;
+    }
+    static bool PlateAt(const CControl& c, int32_t x, int32_t y) {
+        return x >= c.x && y >= c.y && x < c.x + c.width && y < c.y + c.height && c.sprites[0] >= 0 &&
+               g_pScene->HitTestTexture(c.sprites[0], x - c.x, y - c.y, 0) != 0;
+    }
+
+    // The shown tip's arrows against the control it asks for; `centred`: the world lit the control
+    // with the tip's margin all round.
+    void CheckArrows(const CControl& target, bool centred) {
+        const CTipDesc* tip = g_pTips->GetShownTip();
+        ASSERT_NE(tip, nullptr);
+        SCOPED_TRACE(tip->name);
+        EXPECT_TRUE(tip->zoneX <= target.x && tip->zoneY <= target.y &&
+                    target.x + target.width <= tip->zoneX + tip->zoneW &&
+                    target.y + target.height <= tip->zoneY + tip->zoneH)
+            << "the lit zone does not hold the button";
+        if (centred) {
+            EXPECT_NEAR(2 * tip->zoneX + tip->zoneW, 2 * target.x + target.width, 2);
+            EXPECT_NEAR(2 * tip->zoneY + tip->zoneH, 2 * target.y + target.height, 2);
+        }
+        const TextureRecord* arrow = g_pScene->GetTextureImage(WorldHintPictures().arrow);
+        ASSERT_NE(arrow, nullptr);
+        TipArrowPlace places[4];
+        const int32_t n = TipArrowPlaces(tip->zoneX, tip->zoneY, tip->zoneW, tip->zoneH, tip->horizontalArrows,
+                                         tip->verticalArrows, arrow->width, arrow->height, places);
+        const int32_t sw = g_pScene->GetScreenWidth(), sh = g_pScene->GetScreenHeight();
+        const std::vector<const CControl*> shown = ShownControls();
+        int32_t onScreen = 0;
+        for (int32_t k = 0; k < n; ++k) {
+            const TipArrowPlace& p = places[k];
+            if (p.x + p.width <= 0 || p.y + p.height <= 0 || p.x >= sw || p.y >= sh) continue;
+            ++onScreen;
+            // Nothing under the arrow.
+            for (const CControl* c : shown) {
+                bool under = false;
+                for (int32_t y = p.y; y < p.y + p.height && !under; ++y)
+                    for (int32_t x = p.x; x < p.x + p.width && !under; ++x) under = PlateAt(*c, x, y);
+                EXPECT_FALSE(under) << "arrow " << k << " at (" << p.x << ", " << p.y << ") lies on the control at ("
+                                    << c->x << ", " << c->y << ")";
+            }
+            // From its point onwards the first plate met is the button's.
+            int32_t x = p.dx < 0 ? p.x : p.dx > 0 ? p.x + p.width - 1 : p.x + p.width / 2;
+            int32_t y = p.dy < 0 ? p.y : p.dy > 0 ? p.y + p.height - 1 : p.y + p.height / 2;
+            const CControl* met = nullptr;
+            for (int32_t step = 0; step < 200 && !met; ++step, x += p.dx, y += p.dy)
+                for (const CControl* c : shown)
+                    if (PlateAt(*c, x, y)) met = c;
+            EXPECT_EQ(met, &target) << "arrow " << k << " at (" << p.x << ", " << p.y << ") points at "
+                                    << (met ? "the control at (" + std::to_string(met->x) + ", " +
+                                                  std::to_string(met->y) + ")"
+                                            : std::string("nothing"));
+        }
+        EXPECT_GT(onScreen, 0) << "no arrow on the screen";
+    }
+};
+
+TEST_F(TutorialArrowsTest, EveryTipThatAsksForAButtonPointsAtThatButton) {
+    frameMs_ = 50;
+    PlayOpening();
+    if (HasFatalFailure()) return;
+    CMap& map = *g_pMap;
+    CMapHud& hud = *FindMapHud(map);
+    ASSERT_TRUE(WaitForTip("BUILD_MENU_1", 400));
+    Frames(20);
+    CheckArrows(*hud.GetControl(0), false);
+    ReachPlacementStep();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(PlaceOnAShownSpot());
+    ASSERT_TRUE(WaitForTip("HAND_OF_GOD_3", 200));
+    Frames(20);
+    CheckArrows(*hud.GetControl(1), false);
+    ClickShownTip();
+    ASSERT_TRUE(WaitForTip("HAND_OF_GOD_4", 200));
+    ASSERT_TRUE(SweepUntil([&] { return ControlsOf(map).IsTutorialStepDone("HAND_OF_GOD_4", nullptr) == 1; }, 12));
+    Click(lastX_, lastY_);
+    // The panel's buttons: clear junk, upgrade, repair and the fire alarm.
+    const struct {
+        const char* tip;
+        int32_t button;
+    } kPanelTips[] = {{"JUNK_REMOVE_4", 5}, {"UPGRADE_2", 3}, {"DAMAGE_2", 3}, {"FIRE_2", 4}};
+    for (const char* next : {"JUNK_REMOVE_3", "JUNK_REMOVE_4", "OBELISK_1", "UPGRADE_1", "UPGRADE_2", "DAMAGE_1",
+                             "DAMAGE_2", "FIRE_1", "FIRE_2"}) {
+        ASSERT_TRUE(WaitForTip(next, 2000)) << "waited for " << next << ", shown '" << ShownTipName() << "'";
+        Frames(20);
+        for (const auto& t : kPanelTips)
+            if (std::string(t.tip) == next) CheckArrows(*hud.GetHintButton(t.button), true);
+        ASSERT_TRUE(ClickThroughShownTip()) << next;
+    }
+}
+
+}  // namespace
