@@ -2,6 +2,7 @@
 // still locked and the "new" badges, in the interface's look.
 #include "tools/datagen/art_shop.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "tools/datagen/art_palette_ui.h"
@@ -122,13 +123,15 @@ Canvas ShopKeyPicture(int32_t side) {
     return pic.ToCanvas();
 }
 
-Canvas ShopNewBadge(int32_t w, int32_t h) {
+Canvas ShopNewBadge(int32_t w, int32_t h, int32_t clearLeft) {
     VectorPicture pic(w, h);
     cairo_t* cr = pic.Cr();
-    RoundedRect(cr, 1, 1, w - 2, h - 2, h / 2.0 - 1);
-    LitShape(cr, Rgb{214, 58, 40}, 1, 1, w - 1, h - 1, h > 20 ? 2.0 : 1.2);
+    const double left = clearLeft + 1.0, width = w - clearLeft - 2.0;
+    RoundedRect(cr, left, 1, width, h - 2, h / 2.0 - 1);
+    LitShape(cr, Rgb{214, 58, 40}, left, 1, w - 1, h - 1, h > 20 ? 2.0 : 1.2);
+    const double size = std::min(h * 0.62, width * 0.42);
     if (h >= 20)
-        CaptionText(cr, "NEW", w / 2.0, h * 0.72, h * 0.62, true, kCream, 1.5);
+        CaptionText(cr, "NEW", left + width / 2.0, h / 2.0 + size * 0.36, size, true, kCream, 1.5);
     else {
         Set(cr, kCream);
         cairo_arc(cr, w / 2.0, h / 2.0, h * 0.22, 0, 6.283185307179586);

@@ -14,7 +14,8 @@ Canvas ShopTabPicture(const char* family, int32_t w, int32_t h, bool bright);
 void PaintFamilyPictogram(cairo_t* cr, const char* family);
 // The key on the card of a kind still locked.
 Canvas ShopKeyPicture(int32_t side);
-// The red "new" badge of a kind just opened (a plain dot when too small for the word).
-Canvas ShopNewBadge(int32_t w, int32_t h);
+// The red "new" badge of a kind just opened (a plain dot when too small for the word). The badge
+// leaves its picture's `clearLeft` columns clear, for a place that puts them off the screen.
+Canvas ShopNewBadge(int32_t w, int32_t h, int32_t clearLeft = 0);
 
 }  // namespace datagen

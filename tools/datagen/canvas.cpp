@@ -66,6 +66,17 @@ Canvas SliceCanvas(const Canvas& src, int32_t left, int32_t width) {
     return c;
 }
 
+void PasteCanvas(Canvas* dst, const Canvas& src, int32_t left, int32_t top) {
+    for (int32_t y = 0; y < src.h; ++y)
+        for (int32_t x = 0; x < src.w; ++x) {
+            const int32_t dx = left + x, dy = top + y;
+            if (dx < 0 || dy < 0 || dx >= dst->w || dy >= dst->h) continue;
+            for (int32_t k = 0; k < 4; ++k)
+                dst->px[static_cast<size_t>((dy * dst->w + dx) * 4 + k)] =
+                    src.px[static_cast<size_t>((y * src.w + x) * 4 + k)];
+        }
+}
+
 bool SavePng(const std::string& path, const Canvas& c, bool withAlpha) {
     MakeFolders(path.substr(0, path.rfind('/')));
     cPNGImage png;

@@ -31,6 +31,9 @@ struct PlateRgb {
 Canvas DrawPlate(int32_t w, int32_t h, PlateRgb base, PlateRgb rim, int32_t radius, int32_t rimWidth);
 // The columns left .. left + width - 1 of a picture.
 Canvas SliceCanvas(const Canvas& src, int32_t left, int32_t width);
+// Copies every pixel of `src` (alpha included) onto `dst` with its top-left corner at (left, top);
+// what falls outside `dst` is dropped.
+void PasteCanvas(Canvas* dst, const Canvas& src, int32_t left, int32_t top);
 // A PNG with its hit-test mask beside it (the alpha bytes in a ".raw" file of the same name).
 bool SavePng(const std::string& path, const Canvas& c, bool withAlpha);
 // A JPEG of the colour channels, quality 90.

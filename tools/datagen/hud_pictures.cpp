@@ -204,7 +204,6 @@ const HudPlain kHudPlain[] = {
     {"interface\\bar_full_btn.png", 95, 96, HudShape::Ellipse, {60, 60, 80}, 40},
     {"interface\\line_ADD.png", 105, 8, HudShape::Round, {160, 200, 255}, 255},
     {"interface\\up_tile.png", 64, 8, HudShape::Rect, {110, 80, 50}, 255},
-    {"menu_shop\\new_medium.png", 40, 24, HudShape::Round, {230, 60, 40}, 255},
     {"menu_artifact\\bar_empty.png", 300, 30, HudShape::Round, {70, 55, 40}, 255},
     {"menu_artifact\\bar_full.png", 300, 30, HudShape::Round, {230, 190, 80}, 255},
 };
@@ -223,12 +222,40 @@ const HudStatistic kHudStatistics[] = {
     {"interface\\stats\\achieves.png", Pictogram::Achievements},
 };
 
+// The lower-left corner's buttons stand at fixed places whose rectangles overlap: the build
+// button's lower rows lie under science and market, its upper right under the reed channel, and
+// the wooden road's upper left under it too. Each of them shows its plate only in a part of its
+// picture (x, y, w, h in picture pixels) that no other corner button takes, a pixel or two apart,
+// and the rest of the picture stays clear, so no button hides another and each press lands on the
+// button whose plate is under the pointer.
+struct HudPlateBox {
+    const char* normal;
+    int32_t x, y, w, h;
+};
+const HudPlateBox kCornerPlates[] = {
+    {"icon_build_n", 0, 3, 92, 52},     // screen 13..104 x 660..711
+    {"icon_stone_road", 0, 3, 52, 46},  // 113..164 x 709..754
+    {"icon_woodroad", 0, 7, 52, 46},    // 106..157 x 659..704
+    {"icon_trostnik", 0, 0, 52, 46},    // 68..119 x 612..657
+    {"science_n", 0, 26, 52, 51},       // 6..57 x 713..763
+    {"trading_n", 0, 27, 53, 51},       // 59..111 x 713..763
+};
+
+const HudPlateBox* CornerPlate(const HudButton& b) {
+    for (const HudPlateBox& box : kCornerPlates)
+        if (std::string(box.normal) == b.normal) return &box;
+    return nullptr;
+}
+
 bool HudSaveButton(const Context& ctx, const HudButton& b) {
     bool ok = true;
     const uiart::Rgb plate{static_cast<int>(b.colour.r), static_cast<int>(b.colour.g), static_cast<int>(b.colour.b)};
+    const HudPlateBox* box = CornerPlate(b);
     auto save = [&](const char* name, ButtonLook look) {
         if (!name) return;
-        const Canvas c = HudButtonPicture(b.w, b.h, b.shape == HudShape::Ellipse, plate, b.mark, look);
+        const bool ellipse = b.shape == HudShape::Ellipse;
+        Canvas c = box ? Canvas(b.w, b.h) : HudButtonPicture(b.w, b.h, ellipse, plate, b.mark, look);
+        if (box) PasteCanvas(&c, HudButtonPicture(box->w, box->h, ellipse, plate, b.mark, look), box->x, box->y);
         ok = SavePng(HudPath(ctx, std::string("data\\interface\\") + name + ".png"), c, true) && ok;
     };
     save(b.normal, ButtonLook::Normal);

@@ -54,7 +54,7 @@ const char* const kShopTabFamilies[] = {"housebuilding", "adminbuilding", "manuf
 }  // namespace
 
 bool WriteShopWindow(const Context& ctx) {
-    bool ok = SaveJpeg(ShopPath(ctx, "menu_shop/back.jpg"), ShopBackdrop());
+    bool ok = MakeFolders(ShopPath(ctx, "menu_shop")) && SaveJpeg(ShopPath(ctx, "menu_shop/back.jpg"), ShopBackdrop());
     for (const ShopPlate& p : kShopPlates) {
         std::string name = p.name;
         for (char& ch : name)
@@ -69,6 +69,9 @@ bool WriteShopWindow(const Context& ctx) {
     ok = SavePng(ShopPath(ctx, "menu_shop/key.png"), ShopKeyPicture(28), true) && ok;
     ok = SavePng(ShopPath(ctx, "menu_shop/new.png"), ShopNewBadge(56, 32), true) && ok;
     ok = SavePng(ShopPath(ctx, "menu_shop/new_small.png"), ShopNewBadge(24, 16), true) && ok;
+    // The HUD's badge over the build button: drawn from x -6, so its first six columns stay clear
+    // and the whole word shows at the screen's edge.
+    ok = SavePng(ShopPath(ctx, "menu_shop/new_medium.png"), ShopNewBadge(40, 24, 6), true) && ok;
     return ok;
 }
 
