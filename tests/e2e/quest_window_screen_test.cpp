@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "game/animation/animation.h"
+#include "game/animation/animation_object.h"
 #include "game/controls/control.h"
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
@@ -74,6 +78,28 @@ TEST_F(QuestWindowScreenTest, AFinishedResearchOpensTheScienceResearchedWindow) 
     ASSERT_NE(done, nullptr);
     EXPECT_EQ(done->doneScienceId, science->Id);
     EXPECT_TRUE(science->IsResearched());
+    ASSERT_EQ(done->showAnimation, 1);  // a new player sees the animations
+    // Halfway through, the light and the star ring shine behind the plate in the screen's middle,
+    // where the plate comes to rest.
+    e2e::StepGameScreen(60);
+    e2e::DrawRootFrame(*root);
+    const float cx = static_cast<float>(g_pScene->GetScreenWidth()) / 2.0f;
+    const float cy = static_cast<float>(g_pScene->GetScreenHeight()) / 2.0f;
+    C_Animation* first = g_pScene->GetAnimation(done->firstAnimation);
+    C_Animation* second = g_pScene->GetAnimation(done->secondAnimation);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    C_AnimationObject* plate = first->FindObject("Science01");
+    ASSERT_NE(plate, nullptr);
+    const Vector2f rest = plate->GetPositionAt(CScienceDoneMenu::kAnimationEnd);
+    EXPECT_NEAR(rest.x, cx, 1.0f);
+    EXPECT_LT(std::abs(rest.y - cy), 100.0f);
+    for (C_AnimationObject* light : {first->FindObject("rays"), second->FindObject("stars")}) {
+        ASSERT_NE(light, nullptr);
+        const Vector2f at = light->GetPositionAt(done->animationTime);
+        EXPECT_NEAR(at.x, rest.x, 1.0f) << light->name;
+        EXPECT_NEAR(at.y, rest.y, 1.0f) << light->name;
+    }
     done->OnPress(1, 0);  // skips the animations
     e2e::StepGameScreen(30);
     EXPECT_EQ(done->state, MENU_STATE_OPEN);

@@ -21,6 +21,9 @@ namespace datagen {
 
 namespace {
 
+// How far above the screen's middle the researched plate comes to rest.
+constexpr float kQuestWinPlateRest = -40.0f;
+
 Canvas GiverJournalIcon(int32_t giver);
 
 // A disc of a colour with a soft edge, or a ring when `inner` is above 0.
@@ -64,15 +67,16 @@ Canvas QuestWinTick() {
     return c;
 }
 
-// One object of a research animation: a picture centred on its place, its opacity over time.
+// One object of a research animation: a picture drawn centred on its place (a place is the
+// picture's middle, taken from the animation's origin), its opacity over time. The place's height
+// is the researched plate's resting height, so the light and the stars shine behind the plate.
 C_AnimationObject* QuestWinObject(C_Animation& anm, const char* name, const char* picture, float side,
                                   std::initializer_list<std::pair<float, float>> opacity,
                                   std::initializer_list<std::pair<float, float>> place) {
     C_AnimationObject* o = anm.CreateObject();
     o->name = name;
     if (picture) o->pictureFile = picture;
-    for (const auto& p : place)
-        o->positionKeys.Add(AnmVectorKey(p.first, p.second - side / 2.0f, -side / 2.0f - 40.0f));
+    for (const auto& p : place) o->positionKeys.Add(AnmVectorKey(p.first, p.second, kQuestWinPlateRest));
     o->sizeKeys.Add(AnmVectorKey(0.0f, side, side));
     o->scaleKeys.Add(AnmFloatKey(0.0f, 1.0f));
     for (const auto& k : opacity) o->opacityKeys.Add(AnmFloatKey(k.first, k.second));
@@ -92,7 +96,7 @@ bool QuestWinSaveAnimations(const Context& ctx) {
         C_AnimationObject* plate = first.CreateObject();
         plate->name = "Science01";
         plate->positionKeys.Add(AnmVectorKey(0.0f, 0.0f, 120.0f));
-        plate->positionKeys.Add(AnmVectorKey(2.5f, 0.0f, -40.0f));
+        plate->positionKeys.Add(AnmVectorKey(2.5f, 0.0f, kQuestWinPlateRest));
         plate->sizeKeys.Add(AnmVectorKey(0.0f, 1.0f, 1.0f));
         plate->scaleKeys.Add(AnmFloatKey(0.0f, 1.0f));
         plate->opacityKeys.Add(AnmFloatKey(0.0f, 0.0f));
