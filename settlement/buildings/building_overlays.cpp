@@ -15,6 +15,7 @@
 #include "settlement/units/unit_desc.h"
 #include "world/drawing/hint_pictures.h"
 #include "world/map_access.h"
+#include "world/map_buildings.h"
 #include "world/map_camera.h"
 #include "world/map_grid.h"
 #include "world/map_placement.h"
@@ -199,7 +200,9 @@ void CBuilding::DrawTail(const BuildingPassLook& look, float alpha, bool badgesA
                              BuildingGrey(static_cast<int32_t>(look.alphaByte)), tb);
         }
     }
-    if (badgesAndFlags && type == BuildingType::CityHall) {
+    // The road quests measure their links from one city hall: a village with a second hall shows
+    // the flags only on that one, never on the hall a road would reach in vain.
+    if (badgesAndFlags && type == BuildingType::CityHall && Id == WorldBuildingReg().CityHallId) {
         struct QuestFlag {
             int32_t quest;
             InterfaceEntry picture;

@@ -1,8 +1,10 @@
-// The signs on a building: worker icons, damaged and no-road signs, flames, badges and bubbles.
+// The signs on a building: worker icons, damaged and no-road signs, flames, badges, the road
+// quests' city-hall flags and bubbles.
 #include "settlement/buildings/fire_desc.h"
 #include "tests/settlement/building_look_fixture.h"
 #include "tests/support/building_test_access.h"
 #include "world/map_text_tables.h"
+#include "world/records/quest.h"
 
 namespace {
 
@@ -167,6 +169,42 @@ TEST_F(BuildingOverlaysTest, QuestBubblesFadeInEvenUnderConstruction) {
     // No picture under construction here: the centre is the anchor.
     EXPECT_EQ(Sized(quads, 6, 6)[0].x1, 297.0f);
     EXPECT_EQ(Sized(quads, 10, 10)[0].y1, 400.0f - 35.0f - 5.0f);
+}
+
+TEST_F(BuildingOverlaysTest, TheRoadQuestsFlagStandsOnlyOnTheCityHallTheLinksAreMeasuredFrom) {
+    desc_->TypeCode = 6;
+    Entry(395, "flag_wood", 20, 30);
+    auto* quest = new CQuest();
+    quest->Id = 104;
+    quest->IsActive = 1;
+    quest->StartedGlow = 1.0f;
+    map_.QuestLog.Quests.Add(quest);
+    // A second city hall, as the tutorial has the player build one.
+    auto* second = new CBuilding();
+    second->Id = 8;
+    second->DescIndex = 0;
+    CBuildingTestAccess(*second).AnchorX = 500.0f;
+    CBuildingTestAccess(*second).AnchorY = 400.0f;
+    map_.BuildingReg.AddBuilding(second);
+    struct Case {
+        int32_t measuredFrom;
+        int32_t flagsOnFirst, flagsOnSecond;
+    };
+    for (const Case c : {Case{7, 1, 0}, Case{8, 0, 1}, Case{-1, 0, 0}}) {
+        map_.BuildingReg.CityHallId = c.measuredFrom;
+        NewFrame();
+        second->ResetDrawnPasses();
+        building_->Draw(1.0f);
+        const auto onFirst = Sized(Quads(), 20, 30);
+        second->Draw(1.0f);
+        const auto onSecond = Sized(Quads(), 20, 30);
+        EXPECT_EQ(onFirst.size(), static_cast<size_t>(c.flagsOnFirst)) << "links measured from " << c.measuredFrom;
+        EXPECT_EQ(onSecond.size(), static_cast<size_t>(c.flagsOnSecond)) << "links measured from " << c.measuredFrom;
+        // The flag stands on the middle of its hall.
+        if (!onSecond.empty()) {
+            EXPECT_EQ(onSecond[0].x1, 490.0f);
+        }
+    }
 }
 
 }  // namespace

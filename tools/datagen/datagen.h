@@ -11,6 +11,7 @@ class C_VectorKey;
 class CUnitDesc;
 class CMap;
 class cPNGImage;
+struct MapGrid;
 
 // The demo data generator. Each writer makes the files of one area below the run folder and
 // returns false (after printing why) when a file could not be written.
@@ -225,6 +226,11 @@ bool WriteCursorAndIcon(const Context& ctx);
 // The start save read back: every fixed cell the rules name has its ground, its walkability and
 // its building; prints a line per cell that has not (check_map_cells.cpp).
 bool CheckMapCells(const Context& ctx);
+// The start save read back: no road piece meets other road (or a stone piece other stone road)
+// only at its corners, where no road link runs; prints a line per piece (check_start_roads.cpp).
+// The faults of a grid, one line each.
+bool CheckStartRoads(const Context& ctx);
+std::vector<std::string> CornerOnlyRoadFaults(const MapGrid& grid);
 // The start level's fires, disaster switches, mana maximum against the hand's prices on its
 // buildings, and the start artifacts in the start save and progress file (check_start_state.cpp).
 bool CheckStartState(const Context& ctx);

@@ -69,6 +69,7 @@ bool MakeAndCheck(const datagen::Context& ctx) {
         datagen::CheckBuildingKinds, datagen::CheckRecordIds,
         datagen::CheckStory,         datagen::CheckRecordCounts,
         datagen::CheckMapPicture,    datagen::CheckBuildingPictures,
+        datagen::CheckStartRoads,
     };
     bool ok = true;
     for (Writer c : checks) ok = c(ctx) && ok;

@@ -101,6 +101,10 @@ constexpr StartPlacement kStartBuildings[] = {
     {StartType(19), 15, 22, 0, 6.0f},
 };
 
+// The stone street east of the city hall, up the grid's diagonal from the workshop past the
+// builders' house to the academy; it reaches none of the city hall's roads.
+constexpr int32_t kStartStoneStreet[][2] = {{11, 17}, {12, 16}, {12, 15}, {13, 14}};
+
 // Forest cells: each gets grown trees on a few of its sub-cells; (16, 11) and (17, 12) are the
 // woodcutter's woodland.
 constexpr int32_t kStartForest[][2] = {{1, 10},  {2, 11},  {1, 12}, {20, 24}, {21, 25},
@@ -124,9 +128,10 @@ void StartLayGround(CMap& map) {
             for (int32_t col = r.col0; col <= r.col1; ++col)
                 if (CMapEllement* cell = map.Grid.GetEllement(col, row))
                     cell->TerrainType = static_cast<Terrain>(r.terrain);
-    // A wood road south of the city hall and a stone road east of it.
+    // A wood road south of the city hall and a stone street east of it, each a chain of cells that
+    // share an edge: the only steps a road link takes.
     for (int32_t row = 19; row <= 23; ++row) map.Grid.GetEllement(7, row)->RoadWood = 1;
-    for (int32_t col = 11; col <= 15; ++col) map.Grid.GetEllement(col, 16)->RoadStone = 1;
+    for (const auto& at : kStartStoneStreet) map.Grid.GetEllement(at[0], at[1])->RoadStone = 1;
     for (const auto& at : kStartForest) {
         CMapEllement* cell = map.Grid.GetEllement(at[0], at[1]);
         for (int32_t k = 0; k < 3; ++k) cell->GrowTrees(kTreeGrownAge);
