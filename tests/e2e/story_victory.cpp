@@ -58,15 +58,18 @@ void StoryPlayer::PlayToVictory() {
     // burning woodcutter or stone mine with the hand of god (storms and fires stop it, and its
     // repair by the builders would ask for what it makes), then presses the panel button once it
     // is there.
+    const auto mendMakers = [&] {
+        for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+            CBuilding* maker = map.BuildingReg.Buildings[k];
+            if (maker && MakesWoodOrStone(*maker) && maker->IsBuilt() &&
+                (maker->IsDamaged() || maker->FireLevel > 0.0f))
+                ActOnBuildingByHand(*maker, MouseMode::HandOfGod, kLongWait);
+        }
+        if (map.Acts.Mode == MouseMode::HandOfGod) PressHudButton(OnHandOfGodButton);
+    };
     const auto openWhenStocked = [&](CBuilding& b, int32_t button) {
         for (int32_t round = 0; round < kStockRounds; ++round) {
-            for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
-                CBuilding* maker = map.BuildingReg.Buildings[k];
-                if (maker && MakesWoodOrStone(*maker) && maker->IsBuilt() &&
-                    (maker->IsDamaged() || maker->FireLevel > 0.0f))
-                    ActOnBuildingByHand(*maker, MouseMode::HandOfGod, kLongWait);
-            }
-            if (map.Acts.Mode == MouseMode::HandOfGod) PressHudButton(OnHandOfGodButton);
+            mendMakers();
             if (PressPanelButton(b, button, kLongWait)) return true;
         }
         return false;
@@ -141,8 +144,13 @@ void StoryPlayer::PlayToVictory() {
     const float manaCapacity = map.ManaBar.ManaMaxBase;
     ASSERT_TRUE(PlayUntil([] { return Quest(133)->IsStarted || Quest(133)->IsFinished; }, kLongWait))
         << "quest 133 was never offered";
-    ASSERT_TRUE(PlayUntil([] { return Quest(133)->IsFinished != 0; }, kLongWait))
-        << "quest 133 did not complete; wood " << map.Economy.GetResourceStock(kResourceWood);
+    // The store fills as fast as the woodcutters work: between rounds the player mends them.
+    for (int32_t round = 0; round < kStockRounds && !Quest(133)->IsFinished; ++round) {
+        mendMakers();
+        PlayUntil([] { return Quest(133)->IsFinished != 0; }, kLongWait);
+    }
+    ASSERT_NE(Quest(133)->IsFinished, 0) << "quest 133 did not complete; wood "
+                                         << map.Economy.GetResourceStock(kResourceWood);
     EXPECT_TRUE(map.Records.HasObject("OBJECT_SCEPTER")) << "quest 133's scepter is not among the found objects";
     EXPECT_EQ(map.ManaBar.ManaMaxBase, manaCapacity + kScepterManaCapacity) << "quest 133 did not enlarge the mana bar";
 
