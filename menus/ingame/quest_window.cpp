@@ -40,7 +40,7 @@ void QuestCopyBounded(char16_t* out, const char16_t* text) {
 }
 
 // A road quest's progress while its cell is not linked: the cells that still lie between the
-// hall's roads and the cell. 0 (the line left alone) when the world cannot count them.
+// hall's roads and the cell. False (the line left alone) when the world cannot count them.
 bool QuestRoadLinkProgress(CQuest& quest, char16_t* out) {
     int32_t col = 0, row = 0;
     bool stone = false;

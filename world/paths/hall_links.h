@@ -13,12 +13,9 @@ struct MapGrid;
 // when the grids were rebuilt or another hall stands since the last labelling.
 class HallRoadReach {
 public:
-    explicit HallRoadReach(bool stone) : stone_(stone) {}
-
     // Labels the roads when the labels are out of date: roads is the kind's cost grid of the
     // grid's size (null before the first rebuild), rebuilds the count of rebuilds it comes from.
     void Refresh(const MapGrid& grid, const uint8_t* roads, uint32_t rebuilds, MapBuildings& buildings);
-    bool IsStone() const { return stone_; }
     // 1 when the cell carries a road of the kind that reaches the hall.
     bool Joined(int32_t col, int32_t row) const;
     // The cells a straight road of the kind would still have to cross to link the cell to the hall:
@@ -29,7 +26,6 @@ public:
     int32_t Labellings() const { return labellings_; }
 
 private:
-    bool stone_;
     // What the labels were made from.
     bool labelled_ = false;
     uint32_t rebuilds_ = 0;

@@ -14,6 +14,5 @@ struct MapPassGrids {
     uint8_t* InnerPassGrid = nullptr;
     int32_t PassabilityDirty = 1;
     uint32_t Rebuilds = 0;
-    HallRoadReach HallRoads{false};
-    HallRoadReach HallStoneRoads{true};
+    HallRoadReach HallRoads, HallStoneRoads;
 };
