@@ -17,6 +17,8 @@
 #include "world/map_buildings.h"
 #include "world/map_records.h"
 #include "world/map_research.h"
+#include "world/paths/hall_links.h"
+#include "world/paths/map_passability.h"
 #include "world/records/quest.h"
 #include "world/records/science.h"
 
@@ -37,6 +39,20 @@ void QuestCopyBounded(char16_t* out, const char16_t* text) {
     out[n] = 0;
 }
 
+// A road quest's progress while its cell is not linked: the cells that still lie between the
+// hall's roads and the cell. False (the line left alone) when the world cannot count them.
+bool QuestRoadLinkProgress(CQuest& quest, char16_t* out) {
+    int32_t col = 0, row = 0;
+    bool stone = false;
+    if (!g_pMap || !g_pScene || quest.GetProgress() > 0 || !RoadQuestTarget(quest.Id, &col, &row, &stone)) return false;
+    const int32_t between = HallRoadsOf(*g_pMap, stone).CellsBetween(col, row);
+    const char16_t* format = g_pScene->GetTextByKey(
+        stone ? "QUEST_START_MENU_PROGRESS_23_CELLS" : "QUEST_START_MENU_PROGRESS_22_CELLS", "QuestStartMenu");
+    if (between <= 0 || !format) return false;
+    const TextFormatArg arg = TextFormatArg::Number(between);
+    FormatTextArgs(out, kQuestTextSize, format, &arg, 1);
+    return true;
+}
 }  // namespace
 
 void BuildQuestBuildingPhrase(MapBuildings& buildings, CQuest& quest, char16_t* out, CBuildingDesc** descOut) {
@@ -227,6 +243,7 @@ void BuildQuestGoalTexts(MapBuildings& buildings, MapResearch& research, CQuest&
         if (g.kind != kind) continue;
         FormatQuestEntry(out->goal, g.goal, nullptr, 0);
         if (mode != 1) return;
+        if ((kind == 8 || kind == 9) && QuestRoadLinkProgress(quest, out->progress)) return;
         if (g.capped) {
             const int32_t args[2] = {std::min(quest.GetProgress(), g.capped), g.capped};
             FormatQuestEntry(out->progress, g.progress, args, 2);

@@ -303,6 +303,11 @@ std::u16string QuestStartMenuTexts() {
                      {27, u"Freed %d of %d"},
                      {28, u"Found %d of %d"}};
     for (const auto& p : kProgress) t += QuestWinNumbered("QUEST_START_MENU_PROGRESS_%02d", p.n, p.text);
+    // The road quests' progress while the world can count the cells still missing.
+    t += QuestWinLine("QUEST_START_MENU_PROGRESS_22_CELLS",
+                      u"Not linked yet: cells between the City hall's roads and the arrow: %d");
+    t += QuestWinLine("QUEST_START_MENU_PROGRESS_23_CELLS",
+                      u"Not linked yet: cells between the City hall's stone roads and the arrow: %d");
     t += QuestWinLine("QUEST_START_MENU_PROGRESS_04_YES", u"The science is known");
     t += QuestWinLine("QUEST_START_MENU_PROGRESS_04_NO", u"The science is not known yet");
     t += QuestWinLine("QUEST_START_MENU_BUTTON_CLOSE", u"Later");

@@ -1,6 +1,7 @@
 // A cell's ground colouring, drawn before any cell's painter's draw: the building base, the red
-// of the blocked area, the placement colouring of the kind being placed and the developer
-// labels; and the hand's target sign.
+// of the blocked area, the placement colouring of the kind being placed (with a road tool, the
+// green of the road pieces that reach the city hall) and the developer labels; and the hand's
+// target sign.
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -10,11 +11,14 @@
 #include "game/scene/scene.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
 #include "world/drawing/cell_placement.h"
 #include "world/drawing/view_colours.h"
 #include "world/map.h"
 #include "world/map_debug_keys.h"
 #include "world/map_ellement.h"
+#include "world/paths/hall_links.h"
+#include "world/paths/map_passability.h"
 
 int32_t CellLabelText(int32_t col, int32_t row, char* out, int32_t size) {
     return std::snprintf(out, static_cast<size_t>(size), "%02d;%02d", col % 100, row % 100);
@@ -45,6 +49,14 @@ void OverlayLabels(const CMapEllement& cell, TextureRecord* tile, float x, float
     const float below = y + g_pScene->GetFontHeight(kOverlayLabelFont) * kOverlayLabelScale;
     g_pScene->DrawText(kOverlayLabelFont, label.c_str(), x, below, kOverlayLabelScale, kViewWordNormal, white, 0, 0, 0);
 }
+// With a road tool in hand, a road piece whose network reaches the city hall: any road for the
+// wood road tool, a stone road for the stone road tool.
+bool JoinedToHallUnderRoadTool(CMap& map, const CMapEllement& cell, const CBuildingDesc* desc) {
+    if (!desc || (desc->TypeCode != BuildingType::WoodRoad && desc->TypeCode != BuildingType::StoneRoad)) return false;
+    const bool stone = desc->TypeCode == BuildingType::StoneRoad;
+    if (stone ? !cell.RoadStone : !(cell.RoadWood || cell.RoadStone)) return false;
+    return HallRoadsOf(map, stone).Joined(cell.Col, cell.Row);
+}
 }  // namespace
 
 int32_t CMapEllement::DrawOverlay(float alpha) {
@@ -63,6 +75,8 @@ int32_t CMapEllement::DrawOverlay(float alpha) {
         const CellPlacementClass kind = ClassifyCellForPlacement(*this, desc ? desc->TypeCode : -1);
         if (ZoneTag > map.Grid.OpenZoneLevel || Blocked || kind == CellPlacementClass::kUnusable)
             OverlayTile(tile, x, y, kViewWordNormal, ViewByte(c) << 24);
+        else if (JoinedToHallUnderRoadTool(map, *this, desc))
+            OverlayTile(tile, x, y, kViewWordNormal, ViewArgb(c, 40, 220, 40));
         else if (kind == CellPlacementClass::kRefused)
             OverlayTile(tile, x, y, kViewWordNormal, ViewArgb(c, 255, 30, 0));
         else if (kind == CellPlacementClass::kFavoured)

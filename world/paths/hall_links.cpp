@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdlib>
+#include <limits>
 
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
@@ -25,26 +27,25 @@ bool InGrid(const MapGrid& grid, Point2i p) {
     return p.x >= 0 && p.y >= 0 && p.x < grid.MapWidth && p.y < grid.MapHeight;
 }
 
-// Labels every cell that carries the road with the number of its network; -1 elsewhere.
-std::vector<int32_t> LabelNetworks(const MapGrid& grid, bool (*carries)(const CMapEllement&)) {
+// Labels every cell of the grid for which road(cell) holds with the number of its network (cells joined
+// across their edges); -1 elsewhere.
+template <typename Road>
+std::vector<int32_t> LabelNetworks(const MapGrid& grid, Road road) {
     const int32_t w = grid.MapWidth, h = grid.MapHeight;
     std::vector<int32_t> label(static_cast<size_t>(std::max(w, 0) * std::max(h, 0)), -1);
-    const auto road = [&](Point2i p) {
-        const CMapEllement* cell = InGrid(grid, p) ? grid.GetEllement(p.x, p.y) : nullptr;
-        return cell && carries(*cell);
-    };
+    const auto carries = [&](Point2i p) { return InGrid(grid, p) && road(p); };
     int32_t next = 0;
     std::vector<Point2i> open;
     for (int32_t row = 0; row < h; ++row)
         for (int32_t col = 0; col < w; ++col) {
-            if (label[static_cast<size_t>(col + row * w)] >= 0 || !road(Point2i(col, row))) continue;
+            if (label[static_cast<size_t>(col + row * w)] >= 0 || !carries(Point2i(col, row))) continue;
             label[static_cast<size_t>(col + row * w)] = next;
             open.assign(1, Point2i(col, row));
             while (!open.empty()) {
                 const Point2i at = open.back();
                 open.pop_back();
                 for (const Point2i n : EdgeNeighbours(grid, at)) {
-                    if (!road(n) || label[static_cast<size_t>(n.x + n.y * w)] >= 0) continue;
+                    if (!carries(n) || label[static_cast<size_t>(n.x + n.y * w)] >= 0) continue;
                     label[static_cast<size_t>(n.x + n.y * w)] = next;
                     open.push_back(n);
                 }
@@ -54,13 +55,46 @@ std::vector<int32_t> LabelNetworks(const MapGrid& grid, bool (*carries)(const CM
     return label;
 }
 
+// The networks of the roads the cells' flags carry.
+std::vector<int32_t> LabelRoadFlags(const MapGrid& grid, bool (*carries)(const CMapEllement&)) {
+    return LabelNetworks(grid, [&](Point2i p) {
+        const CMapEllement* cell = grid.GetEllement(p.x, p.y);
+        return cell && carries(*cell);
+    });
+}
+
+// The cells of a plot whose origin is (col, row) with the size w x h that lie in the grid.
+std::vector<Point2i> PlotCellsOf(const MapGrid& grid, int32_t col, int32_t row, int32_t w, int32_t h) {
+    std::vector<Point2i> cells;
+    for (int32_t i = 0; i < w; ++i)
+        for (int32_t j = 0; j < h; ++j)
+            if (const Point2i at = grid.OffsetCell(col, row, i, j); InGrid(grid, at)) cells.push_back(at);
+    return cells;
+}
+
+// The networks that reach the plot: those on its cells or on a cell sharing an edge with one; each once.
+std::vector<int32_t> NetworksAround(const MapGrid& grid, const std::vector<int32_t>& label,
+                                    const std::vector<Point2i>& plot) {
+    std::vector<int32_t> found;
+    const auto add = [&](Point2i p) {
+        if (!InGrid(grid, p)) return;
+        const int32_t net = label[static_cast<size_t>(p.x + p.y * grid.MapWidth)];
+        if (net >= 0 && std::find(found.begin(), found.end(), net) == found.end()) found.push_back(net);
+    };
+    for (const Point2i cell : plot) {
+        add(cell);
+        for (const Point2i n : EdgeNeighbours(grid, cell)) add(n);
+    }
+    return found;
+}
+
 bool AnyRoad(const CMapEllement& cell) { return cell.RoadWood != 0 || cell.RoadStone != 0; }
 bool StoneRoad(const CMapEllement& cell) { return cell.RoadStone != 0; }
 
 }  // namespace
 
 HallLinkTest::HallLinkTest(const MapGrid& grid, MapBuildings& buildings)
-    : grid_(grid), roadNet_(LabelNetworks(grid, AnyRoad)), stoneNet_(LabelNetworks(grid, StoneRoad)) {
+    : grid_(grid), roadNet_(LabelRoadFlags(grid, AnyRoad)), stoneNet_(LabelRoadFlags(grid, StoneRoad)) {
     CBuilding* hall = buildings.FindBuilding(buildings.CityHallId);
     std::vector<Point2i> hallPlot;
     if (hall) hallPlot = PlotCells(hall->Col, hall->Row, hall->GetPlotWidth(), hall->GetPlotHeight());
@@ -78,26 +112,11 @@ HallLinkTest::HallLinkTest(const MapGrid& grid, MapBuildings& buildings)
 }
 
 std::vector<Point2i> HallLinkTest::PlotCells(int32_t col, int32_t row, int32_t w, int32_t h) const {
-    std::vector<Point2i> cells;
-    for (int32_t i = 0; i < w; ++i)
-        for (int32_t j = 0; j < h; ++j)
-            if (const Point2i at = grid_.OffsetCell(col, row, i, j); InGrid(grid_, at)) cells.push_back(at);
-    return cells;
+    return PlotCellsOf(grid_, col, row, w, h);
 }
 
 std::vector<int32_t> HallLinkTest::NetworksAt(const std::vector<Point2i>& plot, bool stone) const {
-    const std::vector<int32_t>& label = stone ? stoneNet_ : roadNet_;
-    std::vector<int32_t> found;
-    const auto add = [&](Point2i p) {
-        if (!InGrid(grid_, p)) return;
-        const int32_t net = label[static_cast<size_t>(p.x + p.y * grid_.MapWidth)];
-        if (net >= 0 && std::find(found.begin(), found.end(), net) == found.end()) found.push_back(net);
-    };
-    for (const Point2i cell : plot) {
-        add(cell);
-        for (const Point2i n : EdgeNeighbours(grid_, cell)) add(n);
-    }
-    return found;
+    return NetworksAround(grid_, stone ? stoneNet_ : roadNet_, plot);
 }
 
 bool HallLinkTest::Touches(const std::vector<Point2i>& a, const std::vector<Point2i>& b) const {
@@ -122,4 +141,48 @@ bool HallLinkTest::KeepsLinks(int32_t col, int32_t row, int32_t w, int32_t h) co
     for (const Need& need : needs_)
         if (!Links(need, plot)) return false;
     return true;
+}
+
+void HallRoadReach::Refresh(const MapGrid& grid, const uint8_t* roads, uint32_t rebuilds, MapBuildings& buildings) {
+    const int32_t w = std::max(grid.MapWidth, 0), h = std::max(grid.MapHeight, 0);
+    if (labelled_ && rebuilds == rebuilds_ && buildings.CityHallId == hallId_ && w == width_ && h == height_) return;
+    labelled_ = true;
+    rebuilds_ = rebuilds;
+    hallId_ = buildings.CityHallId;
+    width_ = w;
+    height_ = h;
+    ++labellings_;
+    joined_.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+    reached_.clear();
+    const CBuilding* hall = buildings.FindBuilding(buildings.CityHallId);
+    if (!hall) return;
+    reached_ = PlotCellsOf(grid, hall->Col, hall->Row, hall->GetPlotWidth(), hall->GetPlotHeight());
+    if (!roads) return;
+    const std::vector<int32_t> label =
+        LabelNetworks(grid, [&](Point2i p) { return roads[static_cast<size_t>(p.x + p.y * w)] != kCellCostBlocked; });
+    const std::vector<int32_t> nets = NetworksAround(grid, label, reached_);
+    for (size_t k = 0; k < label.size(); ++k) {
+        if (label[k] < 0 || std::find(nets.begin(), nets.end(), label[k]) == nets.end()) continue;
+        joined_[k] = 1;
+        reached_.emplace_back(static_cast<int32_t>(k % static_cast<size_t>(w)),
+                              static_cast<int32_t>(k / static_cast<size_t>(w)));
+    }
+}
+
+bool HallRoadReach::Joined(int32_t col, int32_t row) const {
+    if (col < 0 || row < 0 || col >= width_ || row >= height_) return false;
+    return joined_[static_cast<size_t>(col + row * width_)] != 0;
+}
+
+int32_t HallRoadReach::CellsBetween(int32_t col, int32_t row) const {
+    if (reached_.empty()) return -1;
+    // On the staggered grid a cell's doubled column 2 x column + (row & 1) and its row change by one
+    // each with every step across an edge, so the steps between two cells are the larger change.
+    const auto steps = [](Point2i a, Point2i b) {
+        const int32_t dx = std::abs((2 * a.x + (a.y & 1)) - (2 * b.x + (b.y & 1))), dy = std::abs(a.y - b.y);
+        return std::max(dx, dy);
+    };
+    int32_t nearest = std::numeric_limits<int32_t>::max();
+    for (const Point2i p : reached_) nearest = std::min(nearest, steps(p, Point2i(col, row)));
+    return std::max(nearest - 1, 0);
 }

@@ -7,6 +7,36 @@
 struct MapBuildings;
 struct MapGrid;
 
+// The road cells whose network reaches the city hall's plot: the roads a road quest counts as
+// linked to the hall. One kind of road (any road, or stone road only), labelled from the cost grid
+// the road quests search, so a piece still under construction does not count. Labelled again only
+// when the grids were rebuilt or another hall stands since the last labelling.
+class HallRoadReach {
+public:
+    // Labels the roads when the labels are out of date: roads is the kind's cost grid of the
+    // grid's size (null before the first rebuild), rebuilds the count of rebuilds it comes from.
+    void Refresh(const MapGrid& grid, const uint8_t* roads, uint32_t rebuilds, MapBuildings& buildings);
+    // 1 when the cell carries a road of the kind that reaches the hall.
+    bool Joined(int32_t col, int32_t row) const;
+    // The cells a straight road of the kind would still have to cross to link the cell to the hall:
+    // the edge steps to the nearest cell of the hall's plot or of a road that reaches it, less one
+    // (0 on such a cell or beside one); -1 without a hall.
+    int32_t CellsBetween(int32_t col, int32_t row) const;
+    // How often the roads were labelled, for the cost's tests.
+    int32_t Labellings() const { return labellings_; }
+
+private:
+    // What the labels were made from.
+    bool labelled_ = false;
+    uint32_t rebuilds_ = 0;
+    int32_t hallId_ = -1, width_ = 0, height_ = 0;
+    int32_t labellings_ = 0;
+    // 1 for each cell (column + row x width) of a road that reaches the hall.
+    std::vector<uint8_t> joined_;
+    // The hall's plot and the joined road cells, where the steps of CellsBetween are counted from.
+    std::vector<Point2i> reached_;
+};
+
 // Whether a city hall put down on a spot keeps the road links the village has now. A building
 // whose level needs a link measures it to the city hall (a road, or a stone road, from its plot to
 // the hall's plot), so a new hall takes over those links only where its plot reaches, for each

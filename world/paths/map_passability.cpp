@@ -126,6 +126,7 @@ void MoveUnitsOffCell(CMap& map, CMapEllement& cell) {
 
 void RebuildPassability(CMap& map) {
     map.PassGrids.PassabilityDirty = 0;
+    ++map.PassGrids.Rebuilds;
     for (uint8_t** grid : {&map.PassGrids.WalkPassMap, &map.PassGrids.RoadPassMap, &map.PassGrids.FastRoadPassMap,
                            &map.PassGrids.PassScratch}) {
         delete[] * grid;
@@ -159,6 +160,21 @@ void RebuildPassability(CMap& map) {
         if (map.BuildingReg.Buildings[k]) map.BuildingReg.Buildings[k]->UpdateConnection();
     AdvanceRoadQuest(map, kRoadQuestId, kRoadQuestCol, kRoadQuestRow, false);
     AdvanceRoadQuest(map, kStoneRoadQuestId, kStoneRoadQuestCol, kStoneRoadQuestRow, true);
+}
+
+const HallRoadReach& HallRoadsOf(CMap& map, bool stone) {
+    MapPassGrids& grids = map.PassGrids;
+    HallRoadReach& reach = stone ? grids.HallStoneRoads : grids.HallRoads;
+    reach.Refresh(map.Grid, stone ? grids.FastRoadPassMap : grids.RoadPassMap, grids.Rebuilds, map.BuildingReg);
+    return reach;
+}
+
+bool RoadQuestTarget(int32_t questId, int32_t* col, int32_t* row, bool* stone) {
+    if (questId != kRoadQuestId && questId != kStoneRoadQuestId) return false;
+    *stone = questId == kStoneRoadQuestId;
+    *col = *stone ? kStoneRoadQuestCol : kRoadQuestCol;
+    *row = *stone ? kStoneRoadQuestRow : kRoadQuestRow;
+    return true;
 }
 
 void UpdateBlockedCells(CMap& map) {

@@ -6,7 +6,11 @@
 
 #include "menus/ingame/quest_start_menu.h"
 #include "menus/ingame/quest_window.h"
+#include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
+#include "tests/world/world_fixture.h"
+#include "world/map_ellement.h"
+#include "world/paths/map_passability.h"
 #include "world/records/quest.h"
 #include "world/records/quest_dialog_desc.h"
 #include "world/records/resource.h"
@@ -45,6 +49,8 @@ protected:
                    "QUEST_START_MENU_QUEST_01=BUILD\r\nQUEST_START_MENU_PROGRESS_01=BUILT %d/%d\r\n"
                    "QUEST_START_MENU_QUEST_06=REPAIR\r\nQUEST_START_MENU_PROGRESS_27=FREED %d/%d\r\n"
                    "QUEST_START_MENU_QUEST_27=FREE\r\nQUEST_START_MENU_TIME_TEXT=TIME %d-%02d\r\n"
+                   "QUEST_START_MENU_QUEST_22=LINK\r\nQUEST_START_MENU_PROGRESS_22=NOT LINKED\r\n"
+                   "QUEST_START_MENU_PROGRESS_22_CELLS=CELLS %d\r\n"
                    "QUEST_START_MENU_BUTTON_CLOSE=SHUT\r\nQUEST_START_MENU_BUTTON_DONE=DONE\r\n"
                    "QUEST_START_MENU_BUTTON_SKIP=SKIP\r\nLONG_GOAL=" +
                        std::string(47, 'A') +
@@ -60,6 +66,7 @@ protected:
                        {143, "QUEST_START_MENU_QUEST_01"},     {159, "QUEST_START_MENU_PROGRESS_01"},
                        {148, "QUEST_START_MENU_QUEST_06"},     {427, "QUEST_START_MENU_QUEST_27"},
                        {428, "QUEST_START_MENU_PROGRESS_27"},  {171, "QUEST_START_MENU_TIME_TEXT"},
+                       {383, "QUEST_START_MENU_QUEST_22"},     {384, "QUEST_START_MENU_PROGRESS_22"},
                        {179, "QUEST_START_MENU_BUTTON_CLOSE"}, {180, "QUEST_START_MENU_BUTTON_DONE"},
                        {181, "QUEST_START_MENU_BUTTON_SKIP"}};
         for (const auto& e : entries) map_.Records.MapIdTable[e.entry] = scene_->FindText(e.key, "QuestStartMenu", 1);
@@ -268,6 +275,41 @@ TEST_F(QuestStartTest, DuringTheDialogPressesSkipPagesAndTheWorldRuns) {
     EXPECT_EQ(Played("quest_open_new"), 1);
     EXPECT_EQ(OnQuestWindowClose(nullptr), 1);
     EXPECT_EQ(window->state, MENU_STATE_FADE_OUT);
+}
+
+// The wood road quest's cell is (20, 11); the hall stands eight steps across edges from it.
+TEST_F(QuestStartTest, AnUnlinkedRoadQuestCountsTheCellsBetweenTheHallsRoadsAndItsCell) {
+    LayOutBlankGrid(map_, 30, 44, 64, 32, 5);
+    CQuest* quest = Add(104, 8);
+    std::string target, progress;
+    EXPECT_EQ(Goal(*quest, 1, &target, &progress), "LINK");
+    EXPECT_EQ(progress, "NOT LINKED");  // no hall: nothing to count from
+    Point2i at(20, 11);
+    for (int32_t k = 0; k < 8; ++k) at = map_.Grid.NeighbourCell(at.x, at.y, 1, 0);
+    auto* hall = new CBuilding(AddTestBuildingKind(map_, 2, 2, 2, 2, 6), at.x, at.y);
+    map_.BuildingReg.AddBuilding(hall);
+    map_.BuildingReg.CityHallId = hall->Id;
+    RebuildPassability(map_);
+    Goal(*quest, 1, &target, &progress);
+    EXPECT_EQ(progress, "CELLS 7");
+    // Three pieces toward the cell, and past a corner of the last two more that come nearer but
+    // are not joined.
+    for (int32_t k = 0; k < 3; ++k) {
+        at = map_.Grid.NeighbourCell(at.x, at.y, -1, 0);
+        map_.Grid.GetEllement(at.x, at.y)->RoadWood = 1;
+    }
+    const Point2i corner = map_.Grid.NeighbourCell(at.x, at.y, -1, -1);
+    const Point2i past = map_.Grid.NeighbourCell(corner.x, corner.y, -1, 0);
+    for (const Point2i p : {corner, past}) map_.Grid.GetEllement(p.x, p.y)->RoadWood = 1;
+    RebuildPassability(map_);
+    Goal(*quest, 1, &target, &progress);
+    EXPECT_EQ(progress, "CELLS 4");
+    // The announcement has no progress line; a linked quest keeps its own.
+    Goal(*quest, 0, &target, &progress);
+    EXPECT_EQ(progress, "");
+    quest->Progress = 1;
+    Goal(*quest, 1, &target, &progress);
+    EXPECT_EQ(progress, "NOT LINKED");
 }
 
 TEST_F(QuestStartTest, GoalTexts) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 #include "tests/world/paths/paths_fixture.h"
@@ -110,6 +112,107 @@ TEST_F(HallLinksTest, ASpotKeepsTheLinksExactlyWhereTheWorldsSearchFindsThemAll)
         map_.Clear();
         DeleteAllAndClear(map_.BuildingReg.BuildingDescs);
     }
+}
+
+// The road cells joined to a 2 x 2 hall at (8, 14), laid by offsets along the grid's axes from
+// the hall's origin: a chain across edges off the hall's side (wood, then stone), a stone piece
+// that touches the chain's end at a corner only, a stone chain straight from the hall's back.
+class HallRoadReachTest : public HallLinksTest {
+protected:
+    static constexpr int32_t kHallCol = 8, kHallRow = 14;
+    void SetUp() override {
+        HallLinksTest::SetUp();
+        LayOutGrid(20, 34);
+        hall_ = Place(AddKind(2, 2, 6), kHallCol, kHallRow);
+        map_.BuildingReg.CityHallId = hall_->Id;
+    }
+    CMapEllement* At(int32_t i, int32_t j) { return CellAt(kHallCol, kHallRow, i, j); }
+    Point2i Where(int32_t i, int32_t j) const { return map_.Grid.OffsetCell(kHallCol, kHallRow, i, j); }
+    bool Joined(int32_t i, int32_t j, bool stone) {
+        const Point2i p = Where(i, j);
+        return HallRoadsOf(map_, stone).Joined(p.x, p.y);
+    }
+    CBuilding* hall_ = nullptr;
+};
+
+TEST_F(HallRoadReachTest, OnlyPiecesJoinedAcrossEdgesReachTheHallAndTheStoneKindIgnoresWood) {
+    At(2, 0)->RoadWood = 1;
+    At(3, 0)->RoadStone = 1;
+    At(4, 0)->RoadStone = 1;
+    At(5, -1)->RoadStone = 1;  // a corner of (4, 0) only
+    At(0, 2)->RoadStone = 1;
+    At(0, 3)->RoadStone = 1;
+    RebuildPassability(map_);
+    const struct {
+        int32_t i, j;
+        bool any, stone;
+    } cells[] = {
+        {2, 0, true, false}, {3, 0, true, false}, {4, 0, true, false},  {5, -1, false, false},
+        {0, 2, true, true},  {0, 3, true, true},  {5, 0, false, false}, {0, 0, false, false},
+    };
+    for (const auto& c : cells) {
+        EXPECT_EQ(Joined(c.i, c.j, false), c.any) << "any road at (" << c.i << ", " << c.j << ")";
+        EXPECT_EQ(Joined(c.i, c.j, true), c.stone) << "stone road at (" << c.i << ", " << c.j << ")";
+    }
+    // The quest's own search agrees: the corner piece is no link, the chain's end is.
+    const Point2i corner = Where(5, -1), end = Where(4, 0);
+    EXPECT_EQ(IsLinkedByRoad(map_.Grid, map_.PassGrids, hall_, corner.x, corner.y), 0);
+    EXPECT_EQ(IsLinkedByRoad(map_.Grid, map_.PassGrids, hall_, end.x, end.y), 1);
+    EXPECT_EQ(IsLinkedByFastRoad(map_.Grid, map_.PassGrids, hall_, end.x, end.y), 0);
+}
+
+TEST_F(HallRoadReachTest, TheRoadsAreLabelledAgainOnlyAfterARebuildOrForAnotherHall) {
+    At(2, 0)->RoadWood = 1;
+    RebuildPassability(map_);
+    for (int32_t frame = 0; frame < 3; ++frame) EXPECT_TRUE(Joined(2, 0, false));
+    EXPECT_EQ(map_.PassGrids.HallRoads.Labellings(), 1);
+    // A piece laid on: seen once the grids are rebuilt, as the road quests see it.
+    At(3, 0)->RoadWood = 1;
+    EXPECT_FALSE(Joined(3, 0, false));
+    RebuildPassability(map_);
+    EXPECT_TRUE(Joined(3, 0, false));
+    EXPECT_EQ(map_.PassGrids.HallRoads.Labellings(), 2);
+    // Without a hall nothing is joined.
+    map_.BuildingReg.CityHallId = -1;
+    EXPECT_FALSE(Joined(3, 0, false));
+    EXPECT_EQ(HallRoadsOf(map_, false).CellsBetween(0, 0), -1);
+    EXPECT_EQ(map_.PassGrids.HallRoads.Labellings(), 3);
+    EXPECT_EQ(map_.PassGrids.HallStoneRoads.Labellings(), 0);
+}
+
+// The cells between a cell and the hall's roads are the edge steps to the nearest cell of the
+// plot or of a joined road, less one: on an open grid, the steps of a walk across edges.
+TEST_F(HallRoadReachTest, CellsBetweenCountTheEdgeStepsFromTheNearestJoinedCell) {
+    At(2, 0)->RoadWood = 1;
+    At(3, 0)->RoadWood = 1;
+    At(5, -1)->RoadWood = 1;  // not joined: no help
+    RebuildPassability(map_);
+    // The steps from the hall's plot and the joined cells, by a walk across edges.
+    const int32_t w = map_.Grid.MapWidth, h = map_.Grid.MapHeight;
+    std::vector<int32_t> steps(static_cast<size_t>(w * h), -1);
+    std::vector<Point2i> open;
+    for (const std::array<int32_t, 2> o :
+         std::vector<std::array<int32_t, 2>>{{0, 0}, {1, 0}, {0, 1}, {1, 1}, {2, 0}, {3, 0}}) {
+        const Point2i p = Where(o[0], o[1]);
+        steps[static_cast<size_t>(p.x + p.y * w)] = 0;
+        open.push_back(p);
+    }
+    for (size_t k = 0; k < open.size(); ++k) {
+        const Point2i at = open[k];
+        for (const auto& d : {std::array<int32_t, 2>{1, 0}, {0, 1}, {-1, 0}, {0, -1}}) {
+            const Point2i n = map_.Grid.NeighbourCell(at.x, at.y, d[0], d[1]);
+            if (n.x < 0 || n.y < 0 || n.x >= w || n.y >= h || steps[static_cast<size_t>(n.x + n.y * w)] >= 0) continue;
+            steps[static_cast<size_t>(n.x + n.y * w)] = steps[static_cast<size_t>(at.x + at.y * w)] + 1;
+            open.push_back(n);
+        }
+    }
+    const HallRoadReach& reach = HallRoadsOf(map_, false);
+    for (int32_t row = 0; row < h; ++row)
+        for (int32_t col = 0; col < w; ++col)
+            EXPECT_EQ(reach.CellsBetween(col, row), std::max(steps[static_cast<size_t>(col + row * w)] - 1, 0))
+                << "(" << col << ", " << row << ")";
+    const Point2i far = Where(9, 0);
+    EXPECT_EQ(reach.CellsBetween(far.x, far.y), 5);
 }
 
 }  // namespace
