@@ -58,9 +58,9 @@ float OverlaysScreenH() { return g_pScene ? static_cast<float>(g_pScene->GetScre
 constexpr int32_t kOverlaysTempleQuest = 103, kOverlaysTemplePile = 110;
 
 // The temple quest's arrow while it runs: over the building of the kind the quest names standing on
-// temple ground until that is pulled down (its progress 0), then over the pile (progress 1). It
-// stands on the middle of the picture and bobs as the road quests' arrows do.
-void OverlaysDrawTempleFlag(const CBuilding& b, const BuildingPassLook& look, float mx, float my) {
+// temple ground until that is pulled down (its progress 0), then over the pile (progress 1). Its tip
+// stands on the middle of the plot, as a road quest's arrow stands on its cell, and it bobs as they do.
+void OverlaysDrawTempleFlag(const CBuilding& b, const BuildingPassLook& look) {
     const CQuest* quest = WorldQuestLog().FindQuestById(kOverlaysTempleQuest);
     if (!quest || !quest->IsActive || !(quest->StartedGlow > 0.0f)) return;
     bool marked = false;
@@ -73,9 +73,10 @@ void OverlaysDrawTempleFlag(const CBuilding& b, const BuildingPassLook& look, fl
     }
     TextureRecord* flag = marked ? OverlaysPicture(InterfaceEntry::TempleQuestFlag) : nullptr;
     if (!flag) return;
-    const auto x = static_cast<int32_t>(mx - static_cast<float>(flag->width) * 0.5f);
+    const Vector2f middle = b.GetCenter();
+    const auto x = static_cast<int32_t>(WorldCamera().CameraX + middle.x - static_cast<float>(flag->width) * 0.5f);
     const auto y =
-        static_cast<int32_t>(my - static_cast<float>(flag->height) -
+        static_cast<int32_t>(WorldCamera().CameraY + middle.y - static_cast<float>(flag->height) -
                              std::sin(kOverlaysPi * quest->IconPhase) * static_cast<float>(WorldGrid().CellHeight));
     OverlaysDraw(flag, kBuildingWordNormal, x, y, OverlaysWhite(BuildingByte(255.0f * look.a * quest->StartedGlow)), 0);
 }
@@ -195,7 +196,7 @@ void CBuilding::DrawTail(const BuildingPassLook& look, float alpha, bool badgesA
     GetSpriteCentre(&mx, &my);
     mx += WorldCamera().CameraX;
     my += WorldCamera().CameraY;
-    if (badgesAndFlags) OverlaysDrawTempleFlag(*this, look, mx, my);
+    if (badgesAndFlags) OverlaysDrawTempleFlag(*this, look);
     const uint32_t white = OverlaysWhite(look.alphaByte);
     float timer = 0.0f;
     if (badgesAndFlags && BuildingBadgeTimer(*this, type, &timer)) {

@@ -187,6 +187,8 @@ TEST_F(BuildingOverlaysTest, TheTempleQuestsArrowStandsOverItsTargetAndThenItsPi
     }
     building_->Col = 2;
     building_->Row = 3;
+    CBuildingTestAccess(*building_).CenterX = 300.0f;
+    CBuildingTestAccess(*building_).CenterY = 390.0f;
     auto* quest = new CQuest();
     quest->Id = 103;
     quest->TargetDescIndex = 0;
@@ -223,11 +225,9 @@ TEST_F(BuildingOverlaysTest, TheTempleQuestsArrowStandsOverItsTargetAndThenItsPi
         const auto arrows = Sized(Quads(), 12, 20);
         ASSERT_EQ(arrows.size(), c.arrows);
         if (c.arrows == 0) continue;
-        // Standing on the middle of the picture, centred across it.
-        float cx = 0.0f, cy = 0.0f;
-        building_->GetSpriteCentre(&cx, &cy);
-        EXPECT_EQ(arrows[0].x1, cx - 6.0f);
-        EXPECT_EQ(arrows[0].y1, cy - 20.0f);
+        // Its tip on the middle of the plot, centred across it.
+        EXPECT_EQ(arrows[0].x1, 294.0f);
+        EXPECT_EQ(arrows[0].y1, 390.0f - 20.0f);
         EXPECT_EQ(arrows[0].colour, 0xFFFFFFFFu);
     }
     // Half way through its bob it stands a cell higher.
@@ -239,9 +239,7 @@ TEST_F(BuildingOverlaysTest, TheTempleQuestsArrowStandsOverItsTargetAndThenItsPi
     building_->Draw(1.0f);
     const auto raised = Sized(Quads(), 12, 20);
     ASSERT_EQ(raised.size(), 1u);
-    float cx = 0.0f, cy = 0.0f;
-    building_->GetSpriteCentre(&cx, &cy);
-    EXPECT_EQ(raised[0].y1, cy - 20.0f - 32.0f);
+    EXPECT_EQ(raised[0].y1, 390.0f - 20.0f - 32.0f);
 }
 
 }  // namespace
