@@ -313,6 +313,8 @@ enum class InterfaceEntry : int32_t {
     AnimationBoxTick = 448,
     AnimationBoxLabel = 449,
     ObjectFoundTitle = 450,
+    // The arrow over the temple quest's target: the old altar, then the rubble it leaves.
+    TempleQuestFlag = 451,
 };
 
 // The entry `offset` places after `first` in a run of entries.

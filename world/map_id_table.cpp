@@ -192,6 +192,7 @@ const IdTableRow kIdTableRows[] = {
     {447, kIdPicture, "data\\no_anim\\", "panel.png|check.png"},
     {449, kIdText, "Menu", "ANIMATION_SHOW"},
     {450, kIdText, "Object", "OBJECT_ADD_TEXT_2"},
+    {451, kIdPicture, kIdQuestInterface, "flag_temple.png"},
 };
 
 // The quest givers' portraits: the small ones at 95, then angry, smiling and neutral.

@@ -1,5 +1,5 @@
 // The signs a building's main pass puts on it: the worker icons, the damaged and no-road signs,
-// the flames, the countdown badges, the city-hall flags and the quest bubbles.
+// the flames, the temple quest's arrow, the countdown badges, the city-hall flags and the quest bubbles.
 #include <cmath>
 
 #include "engine/core/screen_scale.h"
@@ -17,6 +17,7 @@
 #include "world/map_access.h"
 #include "world/map_buildings.h"
 #include "world/map_camera.h"
+#include "world/map_ellement.h"
 #include "world/map_grid.h"
 #include "world/map_placement.h"
 #include "world/map_quest_log.h"
@@ -53,6 +54,33 @@ uint32_t OverlaysWhite(uint32_t alphaByte) { return BuildingArgb(alphaByte, 255,
 
 float OverlaysScreenW() { return g_pScene ? static_cast<float>(g_pScene->GetScreenWidth()) : 1024.0f; }
 float OverlaysScreenH() { return g_pScene ? static_cast<float>(g_pScene->GetScreenHeight()) : 768.0f; }
+
+// The temple quest and the pile that pulling its building down leaves.
+constexpr int32_t kOverlaysTempleQuest = 103, kOverlaysTemplePile = 110;
+
+// The temple quest's arrow while it runs: over the building of the kind the quest names standing on
+// temple ground until that is pulled down (its progress 0), then over the pile (progress 1). Its tip
+// stands on the middle of the plot, as a road quest's arrow stands on its cell, and it bobs as they do.
+void OverlaysDrawTempleFlag(const CBuilding& b, const BuildingPassLook& look) {
+    const CQuest* quest = WorldQuestLog().FindQuestById(kOverlaysTempleQuest);
+    if (!quest || !quest->IsActive || !(quest->StartedGlow > 0.0f)) return;
+    bool marked = false;
+    if (quest->Progress <= 0) {
+        const CMapEllement* cell = WorldGrid().GetEllement(b.Col, b.Row);
+        marked = quest->TargetDescIndex >= 0 && b.DescIndex == quest->TargetDescIndex && cell &&
+                 cell->TerrainType == Terrain::TempleGround;
+    } else if (quest->Progress == 1) {
+        marked = b.DescIndex == kOverlaysTemplePile;
+    }
+    TextureRecord* flag = marked ? OverlaysPicture(InterfaceEntry::TempleQuestFlag) : nullptr;
+    if (!flag) return;
+    const Vector2f middle = b.GetCenter();
+    const auto x = static_cast<int32_t>(WorldCamera().CameraX + middle.x - static_cast<float>(flag->width) * 0.5f);
+    const auto y =
+        static_cast<int32_t>(WorldCamera().CameraY + middle.y - static_cast<float>(flag->height) -
+                             std::sin(kOverlaysPi * quest->IconPhase) * static_cast<float>(WorldGrid().CellHeight));
+    OverlaysDraw(flag, kBuildingWordNormal, x, y, OverlaysWhite(BuildingByte(255.0f * look.a * quest->StartedGlow)), 0);
+}
 }  // namespace
 
 int32_t BuildingIconPick(const CBuilding& building, int32_t type, bool* lowered) {
@@ -169,6 +197,7 @@ void CBuilding::DrawTail(const BuildingPassLook& look, float alpha, bool badgesA
     GetSpriteCentre(&mx, &my);
     mx += WorldCamera().CameraX;
     my += WorldCamera().CameraY;
+    if (badgesAndFlags) OverlaysDrawTempleFlag(*this, look);
     const uint32_t white = OverlaysWhite(look.alphaByte);
     float timer = 0.0f;
     if (badgesAndFlags && BuildingBadgeTimer(*this, type, &timer)) {

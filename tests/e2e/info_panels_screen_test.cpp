@@ -14,7 +14,7 @@
 
 namespace {
 
-// The demo start level with a finished building selected and the villager nearest to it selected
+// The demo start level with its city hall selected and the villager nearest to it selected
 // too: both information panels over the village, drawn by the map view through OpenGL.
 class InfoPanelsScreenTest : public DemoLevelTest {
 protected:
@@ -26,7 +26,7 @@ TEST_F(InfoPanelsScreenTest, ASelectedBuildingAndASelectedVillagerShowTheirPanel
     CBuilding* building = nullptr;
     for (int32_t k = 0; k < map.BuildingReg.Buildings.count && !building; ++k)
         if (map.BuildingReg.Buildings[k] && map.BuildingReg.Buildings[k]->IsBuilt() &&
-            map.BuildingReg.Buildings[k]->GetType() >= 5)
+            map.BuildingReg.Buildings[k]->GetType() == 6)
             building = map.BuildingReg.Buildings[k];
     ASSERT_NE(building, nullptr);
     CUnit* unit = nullptr;

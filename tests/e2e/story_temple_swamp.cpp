@@ -6,6 +6,7 @@
 #include "world/map.h"
 #include "world/map_debug_keys.h"
 #include "world/map_ellement.h"
+#include "world/map_quest_log.h"
 #include "world/records/quest.h"
 #include "world/records/resource.h"
 #include "world/records/science.h"
@@ -13,6 +14,7 @@
 namespace {
 // The kinds whose removal from temple ground leaves the temple quest's pile, and that pile.
 constexpr int32_t kTempleKindFirst = 47, kTempleKindLast = 54, kTemplePile = 110;
+constexpr int32_t kTempleQuest = 103;
 // The irrigation science, the kind whose standing lets the tribe study it, and the irrigation tool.
 constexpr int32_t kIrrigationScience = 28, kIrrigationTool = 2;
 // The black swamp: its columns and rows, and the firm cell at its corner.
@@ -32,14 +34,16 @@ bool InBlackSwamp(int32_t col, int32_t row) {
            !(col == kSwampFirmCol && row == kSwampFirmRow);
 }
 
-// A building of the temple kinds whose origin lies on temple ground, or null.
+// The building the temple quest marks, as the player finds it: the kind the quest names, one of
+// the temple kinds, standing on temple ground; null when none stands.
 CBuilding* TempleSite() {
+    const CQuest* quest = WorldQuestLog().FindQuestById(kTempleQuest);
+    const int32_t kind = quest ? quest->TargetDescIndex : -1;
+    if (kind < kTempleKindFirst || kind > kTempleKindLast) return nullptr;
     for (int32_t k = 0; k < WorldBuildingReg().Buildings.count; ++k) {
         CBuilding* b = WorldBuildingReg().Buildings[k];
         const CMapEllement* cell = b ? WorldGrid().GetEllement(b->Col, b->Row) : nullptr;
-        if (cell && cell->TerrainType == Terrain::TempleGround && b->DescIndex >= kTempleKindFirst &&
-            b->DescIndex <= kTempleKindLast && !b->PendingRemoval)
-            return b;
+        if (cell && cell->TerrainType == Terrain::TempleGround && b->DescIndex == kind && !b->PendingRemoval) return b;
     }
     return nullptr;
 }
@@ -84,10 +88,10 @@ void StoryPlayer::PlayTempleAndSwampQuests() {
     ASSERT_TRUE(SetFastForward(true)) << "the developer fast-forward would not come on";
     // Quest 103: the old altar on the temple ground is pulled down with the destroy tool, and the
     // pile it leaves is cleared by the builders.
-    ASSERT_TRUE(PlayUntil([] { return Quest(103) && Quest(103)->IsStarted; }, kTenMinutes))
+    ASSERT_TRUE(PlayUntil([] { return Quest(kTempleQuest) && Quest(kTempleQuest)->IsStarted; }, kTenMinutes))
         << "the temple quest never came into the journal";
     CBuilding* site = TempleSite();
-    ASSERT_NE(site, nullptr) << "no building of kinds 47-54 stands on the temple ground";
+    ASSERT_NE(site, nullptr) << "the building the temple quest marks does not stand on the temple ground";
     const int32_t siteCol = site->Col, siteRow = site->Row;
     ASSERT_TRUE(DestroyBuildingByHand(*site, kTenMinutes)) << "the destroy tool never pulled the altar down";
     ASSERT_TRUE(PlayUntil(

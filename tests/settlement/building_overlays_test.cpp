@@ -1,8 +1,9 @@
 // The signs on a building: worker icons, damaged and no-road signs, flames, badges, the road
-// quests' city-hall flags and bubbles.
+// quests' city-hall flags, the temple quest's arrow and bubbles.
 #include "settlement/buildings/fire_desc.h"
 #include "tests/settlement/building_look_fixture.h"
 #include "tests/support/building_test_access.h"
+#include "world/map_ellement.h"
 #include "world/map_text_tables.h"
 #include "world/records/quest.h"
 
@@ -205,6 +206,76 @@ TEST_F(BuildingOverlaysTest, TheRoadQuestsFlagStandsOnlyOnTheCityHallTheLinksAre
             EXPECT_EQ(onSecond[0].x1, 490.0f);
         }
     }
+}
+
+// The temple quest's arrow stands over the building of the kind the quest names on temple ground
+// while the quest runs and nothing is pulled down yet, then over the pile; never otherwise.
+TEST_F(BuildingOverlaysTest, TheTempleQuestsArrowStandsOverItsTargetAndThenItsPileWhileItRuns) {
+    constexpr int32_t kPile = 110;
+    Entry(451, "temple_flag", 12, 20);
+    map_.Grid.CellHeight = 32;
+    while (map_.BuildingReg.BuildingDescs.count <= kPile) {
+        auto* kind = new CBuildingDesc();
+        kind->TypeCode = 38;
+        kind->Levels.Add(new CBuildingLevelDesc());
+        kind->Levels[0]->SpriteId = Picture("pile", 40, 30);
+        map_.BuildingReg.BuildingDescs.Add(kind);
+    }
+    building_->Col = 2;
+    building_->Row = 3;
+    CBuildingTestAccess(*building_).CenterX = 300.0f;
+    CBuildingTestAccess(*building_).CenterY = 390.0f;
+    auto* quest = new CQuest();
+    quest->Id = 103;
+    quest->TargetDescIndex = 0;
+    map_.QuestLog.Quests.Add(quest);
+    struct Case {
+        const char* name;
+        int32_t active;
+        float glow;
+        int32_t progress, desc, target;
+        Terrain ground;
+        size_t arrows;
+    };
+    const Case cases[] = {
+        {"the old altar while the quest runs", 1, 1.0f, 0, 0, 0, Terrain::TempleGround, 1},
+        {"the old altar before the quest is taken", 1, 0.0f, 0, 0, 0, Terrain::TempleGround, 0},
+        {"the old altar while the quest sleeps", 0, 1.0f, 0, 0, 0, Terrain::TempleGround, 0},
+        {"a kind the quest does not name", 1, 1.0f, 0, 0, 5, Terrain::TempleGround, 0},
+        {"the old altar off the temple ground", 1, 1.0f, 0, 0, 0, Terrain::Land, 0},
+        {"the old altar once a building is pulled down", 1, 1.0f, 1, 0, 0, Terrain::TempleGround, 0},
+        {"the pile before anything is pulled down", 1, 1.0f, 0, kPile, 0, Terrain::TempleGround, 0},
+        {"the pile it left", 1, 1.0f, 1, kPile, 0, Terrain::Land, 1},
+        {"the pile once cleared", 1, 1.0f, 2, kPile, 0, Terrain::TempleGround, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        quest->IsActive = c.active;
+        quest->StartedGlow = c.glow;
+        quest->Progress = c.progress;
+        quest->TargetDescIndex = c.target;
+        building_->DescIndex = c.desc;
+        map_.Grid.GetEllement(2, 3)->TerrainType = c.ground;
+        NewFrame();
+        building_->Draw(1.0f);
+        const auto arrows = Sized(Quads(), 12, 20);
+        ASSERT_EQ(arrows.size(), c.arrows);
+        if (c.arrows == 0) continue;
+        // Its tip on the middle of the plot, centred across it.
+        EXPECT_EQ(arrows[0].x1, 294.0f);
+        EXPECT_EQ(arrows[0].y1, 390.0f - 20.0f);
+        EXPECT_EQ(arrows[0].colour, 0xFFFFFFFFu);
+    }
+    // Half way through its bob it stands a cell higher.
+    quest->Progress = 0;
+    quest->IconPhase = 0.5f;
+    building_->DescIndex = 0;
+    map_.Grid.GetEllement(2, 3)->TerrainType = Terrain::TempleGround;
+    NewFrame();
+    building_->Draw(1.0f);
+    const auto raised = Sized(Quads(), 12, 20);
+    ASSERT_EQ(raised.size(), 1u);
+    EXPECT_EQ(raised[0].y1, 390.0f - 20.0f - 32.0f);
 }
 
 }  // namespace

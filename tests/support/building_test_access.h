@@ -26,6 +26,8 @@ struct CBuildingTestAccess {
           TooltipAlpha(b.TooltipAlpha),
           AnchorX(b.AnchorX),
           AnchorY(b.AnchorY),
+          CenterX(b.CenterX),
+          CenterY(b.CenterY),
           Condition(b.Condition),
           Connection(b.Connection),
           HeldResources(b.HeldResources),
@@ -57,6 +59,8 @@ struct CBuildingTestAccess {
     float& TooltipAlpha;
     float& AnchorX;
     float& AnchorY;
+    float& CenterX;
+    float& CenterY;
     CConditionDesc*& Condition;
     int32_t& Connection;
     TArray<CResource*>& HeldResources;

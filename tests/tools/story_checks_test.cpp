@@ -1,7 +1,7 @@
 // The story check's road-link and needs-an-action faults on a small world laid out in code: a road
 // quest whose end the city hall can reach over free cells, or not, or reaches already; a sleeping
 // stone that wakes by itself, with its quest, or only once its quest is taken and its rubble gone;
-// every other goal kind met, or not, by what the start holds.
+// every other goal kind met, or not, by what the start holds; the temple quest's marked building.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -229,6 +229,62 @@ TEST_F(StoryChecksTest, AStoreAskedForMustFitTheStartsStores) {
         CQuest* quest = AddQuest(300 + amount, 6);
         quest->RequiredResources.Add(new CResource(kResourceWood, amount));
         EXPECT_EQ(Holds(FaultsOf(quest->Id), "more than the start's stores hold (100)"), amount > 100);
+    }
+}
+
+// The temple quest marks the building to pull down: it must be of the kinds whose removal from
+// temple ground leaves the pile, stand on open temple ground when the quest comes, and the temple
+// ground must hold too few altar plots for the pile to become uncertain. An altar of the shop no
+// longer stands in for it.
+TEST_F(StoryChecksTest, TheTempleQuestsMarkedBuildingMustStandOnOpenTempleGround) {
+    constexpr int32_t kOldAltar = 49, kTempleQuest = 103;
+    while (map_.BuildingReg.BuildingDescs.count < 47) AddTestBuildingKind(map_, 1, 1, 1, 1, 10);
+    for (int32_t d = 47; d <= 55; ++d) {
+        const int32_t kind = d == kOldAltar ? AddTestBuildingKind(map_, 1, 1, 1, 1, 25)
+                                            : AddTestBuildingKind(map_, 2, 2, 2, 2, d % 2 == 1 ? 17 : 18);
+        map_.BuildingReg.BuildingDescs[kind]->CanBeDestroyed = 1;
+    }
+    const auto templeGround = [&](int32_t rows) {
+        for (int32_t k = 0; k < map_.Grid.Cells.count; ++k) {
+            CMapEllement* cell = map_.Grid.Cells[k];
+            cell->TerrainType = cell->Col >= 16 && cell->Col <= 20 && cell->Row >= 2 && cell->Row < 2 + rows
+                                    ? Terrain::TempleGround
+                                    : Terrain::Land;
+        }
+    };
+    struct Case {
+        const char* name;
+        int32_t target;
+        int32_t altarCol;  // -1: no old altar stands
+        int32_t rows;      // of temple ground, five cells wide
+        int32_t altars;    // working altars standing on it
+        const char* fault;
+    } cases[] = {
+        {"the old altar on the temple ground", kOldAltar, 17, 6, 1, nullptr},
+        {"no old altar, though an altar of the shop stands", kOldAltar, -1, 6, 1,
+         "(kind 49) does not stand on open temple ground"},
+        {"the old altar off the temple ground", kOldAltar, 2, 6, 1, "(kind 49) does not stand on open temple ground"},
+        {"a marked kind whose removal leaves no pile", 60, 17, 6, 1, "is not of kinds 47-54"},
+        {"temple ground with room for ten altars", kOldAltar, 17, 8, 1, "room for more than 9 temple sites"},
+    };
+    int32_t id = kTempleQuest;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int32_t k = map_.BuildingReg.Buildings.count - 1; k >= 0; --k)
+            if (map_.BuildingReg.Buildings[k]->DescIndex >= 47)
+                map_.BuildingReg.RemoveBuilding(map_.BuildingReg.Buildings[k]->Id);
+        templeGround(c.rows);
+        if (c.altarCol >= 0) Place(kOldAltar, c.altarCol, 7);
+        for (int32_t n = 0; n < c.altars; ++n) Place(47, 18, 2);
+        CQuest* quest = AddQuest(++id, 10);
+        quest->TargetDescIndex = c.target;
+        const std::vector<std::string> faults = FaultsOf(id);
+        if (c.fault) {
+            EXPECT_TRUE(Holds(faults, c.fault)) << "no fault says \"" << c.fault << "\"";
+        } else {
+            EXPECT_FALSE(Holds(faults, "temple")) << "a fault names the temple ground";
+            EXPECT_FALSE(Holds(faults, "marks")) << "a fault names the marked building";
+        }
     }
 }
 

@@ -392,7 +392,6 @@ bool PaintArtDwellingOrWork(ArtIso& p, const ArtFrame& f, int32_t t) {
             BuildingsHall(p, f);
             return true;
         case 7:
-        case 25:
             BuildingsStore(p, f);
             return true;
         case 28:

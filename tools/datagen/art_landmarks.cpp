@@ -2,6 +2,7 @@
 // harbour and the port, the wonders, the gateway and the trophies; and the body dispatch.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "tools/datagen/art_buildings.h"
 #include "tools/datagen/art_palette.h"
@@ -229,6 +230,48 @@ void LandJunk(ArtIso& p, const ArtFrame& f) {
     ArtRocks(p, mi, mj + 0.1, 2, 23);
 }
 
+// The old altar, fallen to ruin: a cracked two-step plinth with a broken corner, two pillar
+// stumps with jagged tops, the cold altar stone split in two, a pillar lying toppled across the
+// front, loose stones and moss. Drawn over the whole cell, whatever the level's inset.
+void LandRuin(ArtIso& p, const ArtFrame& f) {
+    const double h = f.height;
+    const IsoRgb worn{178, 172, 162}, dark{112, 106, 100}, moss{92, 120, 64};
+    p.Shadow(0.12, 0.12, 0.88, 0.88, h * 0.5);
+    p.Box(0.12, 0.12, 0.88, 0.88, 0, 4, worn, IsoShade(worn, 1.02), ArtWall::kStones);
+    p.Box(0.26, 0.26, 0.74, 0.74, 4, 8, IsoShade(worn, 1.05), worn, ArtWall::kStones);
+    // The broken corner of the upper step, and cracks down the front of both.
+    p.Poly({p.At(0.74, 0.58, 8), p.At(0.74, 0.74, 8), p.At(0.58, 0.74, 8), p.At(0.74, 0.74, 4)}, dark, 0.6);
+    p.Line(p.At(0.4, 0.88, 4), p.At(0.46, 0.88, 0), 1.0, {40, 36, 34});
+    p.Line(p.At(0.88, 0.3, 4), p.At(0.88, 0.36, 1.5), 1.0, {40, 36, 34});
+    p.Line(p.At(0.5, 0.74, 8), p.At(0.44, 0.74, 4.5), 0.9, {40, 36, 34});
+    // Two pillar stumps at the back, their tops snapped off at a slant.
+    const struct { double i, j, top; } stumps[2] = {{0.34, 0.34, h * 0.78}, {0.66, 0.32, h * 0.44}};
+    for (const auto& st : stumps) {
+        p.Cylinder(st.i, st.j, 0.075, 8, st.top, kMarble, kMarble);
+        const IsoPoint a = p.At(st.i, st.j, st.top);
+        p.Poly({{a.x - 4.5, a.y},
+                {a.x - 1.5, a.y - 4},
+                {a.x + 1, a.y - 1},
+                {a.x + 4.5, a.y - 3},
+                {a.x + 4.5, a.y + 1},
+                {a.x - 4.5, a.y + 2}},
+               kMarble, 0.7);
+        p.Line(p.At(st.i - 0.03, st.j + 0.05, st.top - 2), p.At(st.i, st.j + 0.06, st.top * 0.55), 0.8, dark);
+    }
+    // The altar stone, cold, split down the middle.
+    p.Box(0.4, 0.42, 0.6, 0.6, 8, 13, IsoShade(worn, 0.95), IsoShade(worn, 1.1));
+    p.Line(p.At(0.5, 0.6, 13), p.At(0.47, 0.6, 8), 1.2, {40, 36, 34});
+    p.Line(p.At(0.5, 0.6, 13), p.At(0.52, 0.42, 13), 1.0, {40, 36, 34});
+    // The toppled pillar across the front, in three drums, its capital at the end.
+    p.Box(0.1, 0.8, 0.72, 0.93, 0, 5.5, kMarble, IsoShade(kMarble, 1.05));
+    for (const double i : {0.3, 0.5}) p.Line(p.At(i, 0.93, 0), p.At(i, 0.93, 5.5), 0.9, dark);
+    p.Box(0.72, 0.78, 0.86, 0.95, 0, 7, IsoShade(kMarble, 0.92), kMarble);
+    ArtRocks(p, 0.62, 0.1, 2, 53);
+    ArtRocks(p, 0.08, 0.45, 2, 71);
+    for (const auto& tuft : {std::pair{0.16, 0.7}, std::pair{0.78, 0.2}, std::pair{0.3, 0.16}})
+        p.Ellipse(p.At(tuft.first, tuft.second, 4.5), 4.0, 1.8, moss, 0.9);
+}
+
 void LandObelisk(ArtIso& p, const ArtFrame& f) {
     const double mi = (f.i0 + f.i1) / 2, mj = (f.j0 + f.j1) / 2, h = f.height, w = 0.12;
     p.Shadow(mi - 0.3, mj - 0.3, mi + 0.3, mj + 0.3, h);
@@ -443,6 +486,9 @@ bool PaintArtLandmark(ArtIso& p, const ArtFrame& f, int32_t t) {
             return true;
         case 40:
             LandObelisk(p, f);
+            return true;
+        case 25:
+            LandRuin(p, f);
             return true;
         case 46:
         case 47:

@@ -51,6 +51,7 @@ static_assert(kKindCount == kBuildingNameCount, "a name for every kind");
 int32_t KindTypeAt(int32_t index) {
     constexpr int32_t first = static_cast<int32_t>(sizeof kKindFirstBlock / sizeof kKindFirstBlock[0]);
     if (index < first) return kKindFirstBlock[index];
+    if (index == kDemoOldAltarKind) return kDemoRuinType;
     if (index <= 55) return index % 2 == 1 ? 17 : 18;  // temple ground
     if (index <= 61) return 48 + (index - 56);
     if (index == 99 || index == 121 || index == 122) return 14;
@@ -68,7 +69,7 @@ bool KindIsDwelling(int32_t t) { return t >= 0 && t <= 4; }
 bool KindIsRoad(int32_t t) { return t >= 33 && t <= 35; }
 bool KindIsFixture(int32_t t) {
     return t == BuildingType::Junk || t == BuildingType::SpecialObject || t == BuildingType::Obelisk ||
-           (t >= 48 && t <= 53) || KindIsRoad(t) || t == BuildingType::ZoneOpener;
+           (t >= 48 && t <= 53) || KindIsRoad(t) || t == BuildingType::ZoneOpener || t == kDemoRuinType;
 }
 
 int32_t KindLevelCount(int32_t t) {
@@ -76,7 +77,7 @@ int32_t KindLevelCount(int32_t t) {
     // grows to its open look.
     if (t == BuildingType::Junk || t == BuildingType::SpecialObject || t == BuildingType::Obelisk) return 2;
     if (KindIsRoad(t) || t == BuildingType::ZoneOpener || t == BuildingType::AchievementReward ||
-        t == BuildingType::ForestClearing)
+        t == BuildingType::ForestClearing || t == kDemoRuinType)
         return 1;
     if (t >= 48 && t <= 53) return 2;
     return 3;
@@ -100,13 +101,17 @@ bool KindHasThreshold(int32_t index, int32_t t) { return index >= 12 && index < 
 // rules place; then steps of 5 from 10 to 205 in index order, the kinds of a science known from the
 // start (1 to 4) and those of a science still to learn each counted on their own, so that every
 // population notice brings new kinds to the shop.
+// The old altar keeps the place in that count of the altar it once was, so that every kind after it
+// comes at the population it always came at.
 int32_t KindThreshold(int32_t index, int32_t t) {
     if (!KindHasThreshold(index, t)) return 0;
     const bool known = KindScience(t) <= 4;
     int32_t rank = 0;
     for (int32_t k = 12; k < index; ++k) {
         const int32_t other = KindTypeAt(k);
-        if (KindHasThreshold(k, other) && (KindScience(other) <= 4) == known) ++rank;
+        const bool counted = KindHasThreshold(k, other) || k == kDemoOldAltarKind;
+        const bool otherKnown = k == kDemoOldAltarKind || KindScience(other) <= 4;
+        if (counted && otherKnown == known) ++rank;
     }
     return 10 + 5 * (rank % 40);
 }

@@ -59,10 +59,10 @@ constexpr KindWords kKindWords[kBuildingNameCount] = {
     {"Southern gate", "Opens the way to the south of the island."},
     {"Sea port", "Ships sail from here to the far temple."},
     {"Reed hut", "A small hut of woven reeds for a family of farmers."},
-    // 47 to 55: the temple ground's altars (17) and temples (18).
+    // 47 to 55: the temple ground's altars (17) and temples (18), and the old altar's ruin (49).
     {"Altar of the sun", "An altar on the temple ground, lit at dawn: its prayers bring mana."},
     {"Temple of the sun", "A temple on the temple ground where offerings of herbs bring mana."},
-    {"Altar of the moon", "An altar on the temple ground, lit at dusk: its prayers bring mana."},
+    {"Old altar", "The tribe's first altar, cracked and fallen: pull it down and clear its rubble."},
     {"Temple of the moon", "A pale temple where the priests burn herbs for the gods' mana."},
     {"Altar of the sea", "An altar facing the waves: its prayers bring mana."},
     {"Temple of the sea", "A temple of shells and stone where offerings bring mana."},
@@ -126,7 +126,7 @@ constexpr KindWords kKindWords[kBuildingNameCount] = {
     // 108 to 123: what the story places on the map.
     {"Junk pile", "Storm junk that blocks the ground: clear it away."},
     {"Settlers' landing", "Where new settlers come ashore; their lodges follow."},
-    {"Old altar's rubble", "What is left of the old altar on the temple ground."},
+    {"Old altar's rubble", "What is left of the Old altar on the temple ground: clear it away."},
     {"Mossy mound", "A mound of moss and mud; something is buried under it."},
     {"Reed mound", "A mound overgrown with reeds; something lies under it."},
     {"Mud mound", "A heap of black mud from the swamp."},
@@ -187,7 +187,7 @@ constexpr const char* kTypeNames[56] = {
     "Butcher",
     "School",
     "Academy",
-    "Barn",
+    "Ruin",
     "Herbalist",
     "Sawmill",
     "Quarry",

@@ -15,7 +15,7 @@ namespace {
 // them all is bounded in size.
 constexpr const char* kNamesFamilyNames[kFamilyCount] = {"ho", "ha", "st", "wo", "fa", "we", "al", "ma",
                                                          "sc", "mi", "ml", "de", "ro", "th", "ju", "fi",
-                                                         "ob", "po", "wn", "ga", "tr", "cl"};
+                                                         "ob", "po", "wn", "ga", "tr", "cl", "ru"};
 
 // The pictures shared by kinds of one family, plot, core and height: the scaffolding of any level.
 std::string NamesSharedStem(const BuildingShape& s) {
@@ -32,8 +32,9 @@ int32_t BuildingFamilyOf(int32_t t) {
         case 6:
             return kFamilyHall;
         case 7:
-        case 25:
             return kFamilyStore;
+        case 25:
+            return kFamilyRuin;
         case 9:
             return kFamilyClearing;
         case 11:

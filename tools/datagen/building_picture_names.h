@@ -32,6 +32,7 @@ enum BuildingFamily : int32_t {
     kFamilyGate,
     kFamilyTrophy,
     kFamilyClearing,
+    kFamilyRuin,
     kFamilyCount
 };
 

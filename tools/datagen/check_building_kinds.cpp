@@ -13,19 +13,21 @@ namespace {
 constexpr int32_t kCheckKindCount = 140;
 
 // What a fixed index must hold.
-enum class CheckKindRole { Ordinary, Altar, Junk, Special, JunkOrSpecial, Reward };
+enum class CheckKindRole { Ordinary, Altar, Ruin, Junk, Special, JunkOrSpecial, Reward };
 
 struct CheckFixedKind {
     int32_t first, last;
     CheckKindRole role;
 };
 // Revealed under the special objects (3, 5, 12) and placed after a zone opener (121, 122); the
-// temple ground's altars; the piles and objects of the quests; the achievements' reward kinds.
+// temple ground's altars and the old altar's ruin; the piles and objects of the quests; the achievements' reward kinds.
 constexpr CheckFixedKind kCheckFixedKinds[] = {
     {3, 3, CheckKindRole::Ordinary},
     {5, 5, CheckKindRole::Ordinary},
     {12, 12, CheckKindRole::Ordinary},
-    {47, 55, CheckKindRole::Altar},
+    {47, kDemoOldAltarKind - 1, CheckKindRole::Altar},
+    {kDemoOldAltarKind, kDemoOldAltarKind, CheckKindRole::Ruin},
+    {kDemoOldAltarKind + 1, 55, CheckKindRole::Altar},
     {kDemoVillageJunkKind, kDemoVillageJunkKind, CheckKindRole::Junk},
     {110, 110, CheckKindRole::Junk},
     {111, 119, CheckKindRole::Special},
@@ -50,6 +52,8 @@ bool CheckRoleHolds(CheckKindRole role, int32_t t) {
             return !CheckIsFixtureType(t);
         case CheckKindRole::Altar:
             return t == 17 || t == 18;
+        case CheckKindRole::Ruin:
+            return t == kDemoRuinType;
         case CheckKindRole::Junk:
             return t == BuildingType::Junk;
         case CheckKindRole::Special:
@@ -68,6 +72,8 @@ const char* CheckRoleName(CheckKindRole role) {
             return "an ordinary building";
         case CheckKindRole::Altar:
             return "an altar (type code 17 or 18)";
+        case CheckKindRole::Ruin:
+            return "the old altar's ruin (type code 25, which no rule tests)";
         case CheckKindRole::Junk:
             return "junk (type code 38)";
         case CheckKindRole::Special:

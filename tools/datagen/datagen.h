@@ -160,6 +160,12 @@ inline constexpr int32_t kDemoObeliskKind = 43;
 // The village's own junk: its piles count as junk cleared for the quests, as the piles the rules
 // keep for themselves (110 to 120) do not.
 inline constexpr int32_t kDemoVillageJunkKind = 108;
+// The old altar, crumbled on the temple ground: a ruin of a type code no rule tests (no shop tab,
+// no workers, no mana) among the kinds whose removal from temple ground leaves the temple quest's
+// pile. The start map stands one at (20, 19); quest 103 names it as the building it marks.
+inline constexpr int32_t kDemoOldAltarKind = 49;
+inline constexpr int32_t kDemoRuinType = 25;
+inline constexpr int32_t kDemoOldAltarCol = 20, kDemoOldAltarRow = 19;
 // The lodge: the one type code whose buildings give the village room for more villagers.
 inline constexpr int32_t kDemoLodgeType = 14;
 void MakeBuildingKinds(TArray<CBuildingDesc*>& kinds);

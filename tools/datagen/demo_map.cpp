@@ -1,5 +1,5 @@
-// The demo level's ground: a coast, the temple ground with its lava, lakes holding a swamp, a
-// lava cell and a junk pile nobody can reach, a marsh beside the meadows, a pond with a well, the
+// The demo level's ground: a coast, the temple ground with its lava and the old altar, lakes
+// holding a swamp and a lava cell nobody can reach, a marsh beside the meadows, a pond with a well, the
 // black swamp, the south-west strip down to the shore, the smoking volcano mouths, the gold
 // source, and the city hall with a wood road and a stone road to two buildings. The waypoint
 // cells of the walks between regions are land and joined.
@@ -17,8 +17,6 @@ namespace {
 constexpr int32_t kDemoLand = 1, kDemoGoldSourceOff = 3, kDemoSwamp = 4, kDemoWater = 6, kDemoLava = 14,
                   kDemoTemple = 15;
 constexpr int32_t kDemoGoldCol = 6, kDemoGoldRow = 16, kDemoHallCol = 7, kDemoHallRow = 13;
-// The pile in the lake is one the rules keep for the temple quest: out of reach, it counts for nothing.
-constexpr int32_t kDemoLakeJunkKind = 110;
 
 void SetDemoTerrain(CMap& map, int32_t col, int32_t row, int32_t terrain) {
     if (CMapEllement* cell = map.Grid.GetEllement(col, row)) cell->TerrainType = static_cast<Terrain>(terrain);
@@ -89,7 +87,7 @@ void FillDemoMap(CMap& map) {
     // The temple ground with a lava cell it gives footing to; its way out is (15, 20), (13, 21).
     FillDemoRect(map, 16, 14, 20, 19, kDemoTemple);
     SetDemoTerrain(map, 18, 16, kDemoLava);
-    // A lake: a swamp, a lava cell and a junk pile amid water, none with footing.
+    // A lake: a swamp and a lava cell amid water, neither with footing.
     FillDemoRect(map, 2, 20, 6, 27, kDemoWater);
     SetDemoTerrain(map, 4, 23, kDemoSwamp);
     SetDemoTerrain(map, 4, 25, kDemoLava);
@@ -108,7 +106,8 @@ void FillDemoMap(CMap& map) {
         SetDemoTerrain(map, mouth.x, mouth.y, kDemoLava);
     SetDemoTerrain(map, kDemoGoldCol, kDemoGoldRow, kDemoGoldSourceOff);
 
-    PlaceDemoBuilding(map, kDemoLakeJunkKind, 4, 21, 0);
+    // The old altar, crumbled, in the temple ground's corner: the temple quest has it pulled down.
+    PlaceDemoBuilding(map, kDemoOldAltarKind, kDemoOldAltarCol, kDemoOldAltarRow, 0);
     PlaceDemoBuilding(map, FindDemoKind(map, 15), 13, 27, 0);
     // The city hall's front-left side holds the village's anchor cell, with the gold source just
     // in front of it.

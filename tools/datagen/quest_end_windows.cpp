@@ -192,7 +192,7 @@ std::u16string QuestEndMenuTexts() {
                                                    u"The %s is open",
                                                    u"The road to the eastern field is laid",
                                                    u"The road to the southern hill is laid",
-                                                   u"The old altar is cleared away",
+                                                   u"The Old altar is cleared away",
                                                    u"The spiders are gone",
                                                    u"The black swamp is dry land",
                                                    u"The soldiers are free",

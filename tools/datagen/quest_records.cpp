@@ -66,9 +66,9 @@ constexpr DemoQuest kDemoQuests[] = {
     {79, 4, 9, 0, 0, -1, 0, -1, u"The storm has left its mark on the houses.",
      u"Chieftain! The roofs leak and the walls creak.", u"The houses stand firm again. Thank you, chieftain!",
      u"The rain came in through the broken roofs."},
-    {103, 10, 0, 1, 0, 38, 0, 110, u"The old altar on the temple ground has crumbled into ruin.",
+    {103, 10, 0, 1, 0, 38, 0, 110, u"The Old altar on the temple ground east of the village has crumbled into ruin.",
      u"The sky father wants his ground made new.", u"The temple ground is clean again.",
-     u"The ruin still stands on the temple ground."},
+     u"The Old altar's ruin still stands on the temple ground."},
     {104, 8, 1, 1, 0, -1, 0, 160, u"The eastern field lies far from every path.",
      u"Chieftain, the eastern field is cut off.", u"The way east is open.", u"The eastern field is still cut off."},
     {108, 9, 2, 1, 0, -1, 0, 103, u"The southern hill waits beyond the mud.",
@@ -243,6 +243,9 @@ CQuest* DemoMakeQuest(const DemoQuest& d, int32_t index) {
             break;
         case 79:
             q->TimeOutPenalty = 1;
+            break;
+        case 103:  // the building the quest marks with its flag: the old altar, whose pile follows it
+            q->TargetDescIndex = kDemoOldAltarKind;
             break;
         case 110:  // the gods' favour for the drained swamp: a bar that holds the price of a spider, filled
             q->ManaCapacityReward = 50;

@@ -19,6 +19,7 @@ constexpr BuildingLook kSettlementLooks[] = {
     {"decor", 1, 1, 1, 1, 80, {200, 150, 170}, {230, 90, 140}},
     {"obelisk", 1, 1, 1, 1, 150, {200, 200, 210}, {240, 240, 255}},
     {"theatre", 3, 3, 2, 2, 100, {190, 160, 120}, {160, 40, 60}},
+    {"ruin", 1, 1, 1, 1, 100, {196, 190, 180}, {150, 140, 160}},
 };
 constexpr int32_t kSettlementLookCount = static_cast<int32_t>(sizeof kSettlementLooks / sizeof kSettlementLooks[0]);
 
@@ -34,6 +35,7 @@ int32_t SettlementLookIndexOfType(int32_t t) {
     if (t == 14 || t == 15 || t == 16 || t == 32 || (t >= 41 && t <= 45) || t == 55) return 9;
     if (t == 40) return 10;
     if (t == 37) return 11;
+    if (t == 25) return 12;  // the old altar's ruin
     return 2;
 }
 }  // namespace

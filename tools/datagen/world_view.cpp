@@ -26,7 +26,7 @@ Canvas ViewCellSign() {
 // The mark of a road quest's target cell, drawn with its bottom on the cell's middle: a bright
 // yellow arrow with a dark rim whose tip points down at the cell, under a round badge in the road's
 // colour (planks for the wood road, cobbles for the stone road). The same mark stands over the city
-// hall, the road's other end.
+// hall, the road's other end; one with a violet badge over the temple quest's old altar.
 Canvas ViewTargetMark(uint8_t r, uint8_t g, uint8_t b, bool cobbles) {
     Canvas c(44, 76);
     const double mx = c.w / 2.0, badgeY = 15.0, badgeR = 13.5, shaftHalf = 6.5, headTop = 44.0, tipY = c.h - 1.0;
@@ -113,6 +113,8 @@ bool WriteWorldViewPictures(const Context& ctx) {
     bool ok = SavePng(hint + "on_field_hint_2x2.png", ViewCellSign(), true);
     ok = SavePng(quest + "flag_wood.png", ViewTargetMark(176, 116, 56, false), true) && ok;
     ok = SavePng(quest + "flag_stone.png", ViewTargetMark(160, 160, 172, true), true) && ok;
+    // The temple quest's mark over the old altar and its rubble: the temple ground's violet.
+    ok = SavePng(quest + "flag_temple.png", ViewTargetMark(150, 96, 176, true), true) && ok;
     ok = SavePng(quest + "time_tile.png", ViewClockTile(), true) && ok;
     // The bridge head shown where the southern edge opens (drawn at map point 501, 1168).
     ok = MakeFolders(data + "build/most") && ok;

@@ -163,31 +163,46 @@ void StoryCheckBuildingGoal(StoryContext& c, const CQuest& q) {
 }
 
 // Only a building of the temple kinds pulled down from an origin on temple ground leaves the pile,
-// and only while few temple sites stand: one must stand there when the quest comes, or a kind of
-// them must be in the shop by the population the story's rewards have brought.
+// and only while few temple sites stand. The quest names the building it marks, and the player is
+// shown that one: it must be of those kinds and stand on open temple ground when the quest comes,
+// ready to be pulled down. The sites that can stand are bounded by the temple ground: those the
+// level holds and those the shop's temple kinds could fill it with.
 void StoryCheckTemplePile(StoryContext& c, const CQuest& q) {
     CMap& map = c.map;
-    int32_t sites = 0;
+    const int32_t target = q.TargetDescIndex;
+    if (target < kStoryTempleKindsFirst || target > kStoryTempleKindsLast)
+        c.Fault(q.Id, "the building it marks is not of kinds 47-54, whose removal from temple ground leaves its pile");
+    int32_t sites = 0, fixedSites = 0;
     bool standing = false;
     for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
         const CBuilding* b = map.BuildingReg.Buildings[k];
         const CMapEllement* cell = b ? map.Grid.GetEllement(b->Col, b->Row) : nullptr;
         if (!cell || cell->TerrainType != Terrain::TempleGround) continue;
-        if (b->DescIndex >= kStoryTempleKindsFirst + 1 && b->DescIndex <= kStoryTempleKindsLast + 1) ++sites;
         const CBuildingDesc* kind = map.BuildingReg.GetBuildingDesc(b->DescIndex);
-        standing = standing || (b->DescIndex >= kStoryTempleKindsFirst && b->DescIndex <= kStoryTempleKindsLast &&
-                                cell->ZoneTag <= c.openZone && kind && kind->CanBeDestroyed);
-    }
-    for (int32_t d = kStoryTempleKindsFirst; d <= kStoryTempleKindsLast && !standing; ++d) {
-        const CBuildingDesc* kind = map.BuildingReg.GetBuildingDesc(d);
-        standing = kind && kind->Levels.count > 0 && kind->CanBeDestroyed &&
-                   kind->PopulationThreshold <= c.population && (kind->TypeCode == 17 || kind->TypeCode == 18);
+        if (b->DescIndex >= kStoryTempleKindsFirst + 1 && b->DescIndex <= kStoryTempleKindsLast + 1) {
+            ++sites;
+            if (kind && !IsAltarType(kind->TypeCode)) ++fixedSites;
+        }
+        standing = standing || (b->DescIndex == target && cell->ZoneTag <= c.openZone && kind && kind->CanBeDestroyed);
     }
     if (!standing)
-        c.Fault(q.Id,
-                "no building of kinds 47-54 stands on open temple ground to pull down, nor can one be built by then");
+        c.Fault(q.Id, "the building it marks (kind " + std::to_string(target) +
+                          ") does not stand on open temple ground to pull down");
     if (sites > kStoryTempleSitesForSurePile)
         c.Fault(q.Id, "so many temple sites stand that pulling one down may leave no pile");
+    // The shop's temple kinds are built only on temple ground: as many as its cells hold plots.
+    int32_t cells = 0, smallestPlot = 0;
+    for (int32_t k = 0; k < map.Grid.Cells.count; ++k)
+        if (map.Grid.Cells[k] && map.Grid.Cells[k]->TerrainType == Terrain::TempleGround) ++cells;
+    for (int32_t d = kStoryTempleKindsFirst + 1; d <= kStoryTempleKindsLast + 1; ++d) {
+        const CBuildingDesc* kind = map.BuildingReg.GetBuildingDesc(d);
+        if (!kind || kind->Levels.count <= 0 || !IsAltarType(kind->TypeCode)) continue;
+        const int32_t plot = std::max(kind->PlotWidth, 1) * std::max(kind->PlotHeight, 1);
+        if (smallestPlot == 0 || plot < smallestPlot) smallestPlot = plot;
+    }
+    if (smallestPlot > 0 && fixedSites + cells / smallestPlot > kStoryTempleSitesForSurePile)
+        c.Fault(q.Id, "the temple ground holds room for more than " + std::to_string(kStoryTempleSitesForSurePile) +
+                          " temple sites: pulling the marked building down may leave no pile");
 }
 
 // The city hall: the world names it on its first update, so a save read into the story's world is

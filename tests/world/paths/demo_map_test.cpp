@@ -39,13 +39,26 @@ TEST_F(DemoMapTest, TheWaypointsAndTheRoadQuestCellsAreWalkableAndJoined) {
     }
 }
 
-TEST_F(DemoMapTest, SwampLavaAndTheJunkPileAreBlockedOnlyWithoutFooting) {
+TEST_F(DemoMapTest, SwampAndLavaAreBlockedOnlyWithoutFooting) {
     EXPECT_EQ(Cell(4, 23)->Blocked, 1);   // swamp amid water
     EXPECT_EQ(Cell(4, 25)->Blocked, 1);   // lava amid water
     EXPECT_EQ(Cell(10, 24)->Blocked, 0);  // the marsh beside meadows
     EXPECT_EQ(Cell(18, 16)->Blocked, 0);  // lava on the temple ground
-    EXPECT_EQ(Cell(4, 21)->Blocked, 1);   // the junk pile in the lake
-    EXPECT_EQ(map_.BuildingReg.FindBuilding(Cell(4, 21)->BuildingId)->GetType(), 38);
+}
+
+// The lake holds nothing a player could find and never reach; the temple ground holds the old
+// altar the temple quest has pulled down, on open ground.
+TEST_F(DemoMapTest, TheOldAltarStandsOnTheTempleGroundAndNoPileLiesOutOfReach) {
+    int32_t altars = 0;
+    for (int32_t k = 0; k < map_.BuildingReg.Buildings.count; ++k) {
+        const CBuilding* b = map_.BuildingReg.Buildings[k];
+        EXPECT_NE(b->GetType(), 38) << "a pile at (" << b->Col << ", " << b->Row << ")";
+        if (b->DescIndex != datagen::kDemoOldAltarKind) continue;
+        ++altars;
+        EXPECT_EQ(Cell(b->Col, b->Row)->TerrainType, Terrain::TempleGround);
+        EXPECT_EQ(Cell(b->Col, b->Row)->Blocked, 0);
+    }
+    EXPECT_EQ(altars, 1);
 }
 
 TEST_F(DemoMapTest, BothRoadKindsLinkTheCityHallToItsBuildings) {
