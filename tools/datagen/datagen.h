@@ -214,6 +214,8 @@ std::vector<uint8_t> ReadBackPicture(const cPNGImage& png);
 bool WriteWorldViewPictures(const Context& ctx);
 // The signs, badges, bubbles and flames drawn on buildings (building_signs.cpp).
 bool WriteBuildingSigns(const Context& ctx);
+// The sea port's ship at anchor and under sail, six rocking frames each (art_ship.cpp).
+bool WriteShipPictures(const Context& ctx);
 // The labels of the map's objects and terrains (lines for the "MapObject" section), and the
 // sections "Progress" and "QuestMenu".
 std::u16string WorldViewMapObjectTexts();

@@ -49,6 +49,7 @@ bool MakeAndCheck(const datagen::Context& ctx) {
         datagen::WriteScienceMarketMenus,
         datagen::WriteWorldViewPictures,
         datagen::WriteBuildingSigns,
+        datagen::WriteShipPictures,
         datagen::WriteQuestWindows,
         datagen::WriteQuestEndWindows,
         datagen::WriteManaIcon,
