@@ -105,6 +105,9 @@ void* Surface::Lock(const GfxRect* rect, int32_t* pitch, uint32_t) {
     const bool sixteen = format_ == d3d::kFmtR5G6B5;
     const uint32_t bytes = sixteen ? 2 : 4;
     std::vector<uint8_t> flipped(size_t(width_) * height_ * bytes);
+    // Every queued draw lands before the read: a software rasteriser still working on its threads
+    // otherwise hands out a frame with the last draws missing.
+    api.Finish();
     api.BindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     api.PixelStorei(GL_PACK_ALIGNMENT, 1);
     api.ReadPixels(0, 0, static_cast<GLsizei>(width_), static_cast<GLsizei>(height_), sixteen ? GL_RGB : GL_BGRA,

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-#include <utility>
 
 #include "game/scene/scene.h"
 #include "tests/e2e/e2e_support.h"
@@ -35,23 +34,14 @@ protected:
         map.Trade.ShipTimer = timer;
         map.Trade.ShipPhase = phase;
         map.Trade.ShipFade = 0.0f;
-        without_ = SettledFrame();
+        without_ = Frame();
         map.Trade.ShipFade = 1.0f;
-        with_ = SettledFrame();
+        with_ = Frame();
     }
 
-    // The map frame drawn until two in a row agree: now and then the OpenGL back end shows
-    // vertices of the frame before in the first frame after a change.
-    static golden::Image SettledFrame() {
+    static golden::Image Frame() {
         e2e::DrawMapFrame(e2e::kBlackGround);
-        golden::Image last = golden::BackBuffer();
-        for (int32_t k = 0; k < 6; ++k) {
-            e2e::DrawMapFrame(e2e::kBlackGround);
-            golden::Image next = golden::BackBuffer();
-            if (next.rgb == last.rgb) break;
-            last = std::move(next);
-        }
-        return last;
+        return golden::BackBuffer();
     }
 
     // What the ship changed on the screen: the box around it and its pixels by look.
