@@ -4,8 +4,8 @@
 // nothing, and their stocks must leave room in the stores to grow into.
 #include <cstdio>
 #include <string>
+#include <vector>
 
-#include "game/scene/scene.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "tools/datagen/datagen.h"
@@ -15,7 +15,6 @@
 namespace datagen {
 
 namespace {
-constexpr const char* kEconomySave = "data\\start_save.dat";
 // The kinds that must grow, with their names for the fault line.
 constexpr int32_t kEconomyGrowing[] = {9, 11};
 constexpr const char* kEconomyGrowingNames[] = {"wood", "stone"};
@@ -45,32 +44,29 @@ int32_t StartCycleBalance(const CMap& map, int32_t kind) {
     return balance;
 }
 
-bool CheckStartEconomy(const Context& ctx) {
-    if (!g_pScene || !g_pMap) return false;
-    g_pMap->Reset();
-    bool ok = ReadWorldFile(ctx.runDir + "/data/description.dat", WorldFile::kDescriptions) &&
-              ReadWorldFile(ctx.runDir + "/data/start_save.dat", WorldFile::kLevel);
-    if (ok)
-        for (size_t k = 0; k < sizeof kEconomyGrowing / sizeof kEconomyGrowing[0]; ++k) {
-            const int32_t stock = WorldEconomy().GetResourceStock(kEconomyGrowing[k]);
-            if (stock >= WorldEconomy().ResourceCapacity) {
-                std::fprintf(stderr, "%s: %d %s (kind %d) fill the stores (room for %d): nothing more is kept\n",
-                             kEconomySave, stock, kEconomyGrowingNames[k], kEconomyGrowing[k],
-                             WorldEconomy().ResourceCapacity);
-                ok = false;
-            }
-            const int32_t balance = StartCycleBalance(*g_pMap, kEconomyGrowing[k]);
-            if (balance > 0) continue;
-            std::fprintf(stderr,
-                         "%s: the staffed buildings give %d %s (kind %d) a cycle: staff a building that makes it\n",
-                         kEconomySave, balance, kEconomyGrowingNames[k], kEconomyGrowing[k]);
-            ok = false;
+namespace {
+// The kinds that do not grow from the start, or have no room left to grow into, one line each.
+std::vector<std::string> EconomyFaults(CMap& map) {
+    std::vector<std::string> faults;
+    char line[160];
+    for (size_t k = 0; k < sizeof kEconomyGrowing / sizeof kEconomyGrowing[0]; ++k) {
+        const int32_t stock = map.Economy.GetResourceStock(kEconomyGrowing[k]);
+        if (stock >= map.Economy.ResourceCapacity) {
+            std::snprintf(line, sizeof line, "%d %s (kind %d) fill the stores (room for %d): nothing more is kept",
+                          stock, kEconomyGrowingNames[k], kEconomyGrowing[k], map.Economy.ResourceCapacity);
+            faults.emplace_back(line);
         }
-    g_pMap->Clear();
-    g_pMap->Reset();
-    g_pScene->Clear();
-    g_pScene->ClearProgressScreens();
-    return ok;
+        const int32_t balance = StartCycleBalance(map, kEconomyGrowing[k]);
+        if (balance > 0) continue;
+        std::snprintf(line, sizeof line,
+                      "the staffed buildings give %d %s (kind %d) a cycle: staff a building that makes it", balance,
+                      kEconomyGrowingNames[k], kEconomyGrowing[k]);
+        faults.emplace_back(line);
+    }
+    return faults;
 }
+}  // namespace
+
+bool CheckStartEconomy(const Context& ctx) { return CheckStartSave(ctx, EconomyFaults); }
 
 }  // namespace datagen

@@ -3,16 +3,13 @@
 // other road only at its corners looks joined on the screen and links nothing; a player extending
 // it would wait for a link that never comes.
 #include <array>
-#include <cstdio>
 #include <string>
 #include <utility>
 
-#include "game/scene/scene.h"
 #include "tools/datagen/datagen.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/map_grid.h"
-#include "world/records/tree_desc.h"
 
 namespace datagen {
 
@@ -60,23 +57,7 @@ std::vector<std::string> CornerOnlyRoadFaults(const MapGrid& grid) {
 }
 
 bool CheckStartRoads(const Context& ctx) {
-    if (!g_pScene || !g_pMap) return false;
-    g_pMap->Reset();
-    bool ok = ReadWorldFile(ctx.runDir + "/data/description.dat", WorldFile::kDescriptions);
-    // The cells' trees are read without their pictures.
-    for (int32_t k = 0; k < WorldTreeKinds().TreeDescs.count; ++k)
-        if (CTreeDesc* tree = WorldTreeKinds().TreeDescs[k]) tree->StandingPicture = tree->FellingPicture = -1;
-    ok = ok && ReadWorldFile(ctx.runDir + "/data/start_save.dat", WorldFile::kLevel);
-    if (ok)
-        for (const std::string& fault : CornerOnlyRoadFaults(g_pMap->Grid)) {
-            std::fprintf(stderr, "data\\start_save.dat: %s\n", fault.c_str());
-            ok = false;
-        }
-    g_pMap->Clear();
-    g_pMap->Reset();
-    g_pScene->Clear();
-    g_pScene->ClearProgressScreens();
-    return ok;
+    return CheckStartSave(ctx, [](CMap& map) { return CornerOnlyRoadFaults(map.Grid); });
 }
 
 }  // namespace datagen

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "game/scene/scene.h"
 #include "settlement/buildings/building.h"
 #include "tools/datagen/datagen.h"
 #include "world/map.h"
@@ -103,21 +102,6 @@ std::vector<std::string> StartUnlockFaults(CMap& map) {
     return faults;
 }
 
-bool CheckStartUnlocks(const Context& ctx) {
-    if (!g_pScene || !g_pMap) return false;
-    g_pMap->Reset();
-    bool ok = ReadWorldFile(ctx.runDir + "/data/description.dat", WorldFile::kDescriptions) &&
-              ReadWorldFile(ctx.runDir + "/data/start_save.dat", WorldFile::kLevel);
-    if (ok)
-        for (const std::string& fault : StartUnlockFaults(*g_pMap)) {
-            std::fprintf(stderr, "data\\start_save.dat: %s\n", fault.c_str());
-            ok = false;
-        }
-    g_pMap->Clear();
-    g_pMap->Reset();
-    g_pScene->Clear();
-    g_pScene->ClearProgressScreens();
-    return ok;
-}
+bool CheckStartUnlocks(const Context& ctx) { return CheckStartSave(ctx, StartUnlockFaults); }
 
 }  // namespace datagen

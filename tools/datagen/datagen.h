@@ -329,6 +329,12 @@ void ForgetWorldBack();
 // be opened (check_support.cpp).
 enum class WorldFile { kDescriptions, kLevel, kProgress };
 bool ReadWorldFile(const std::string& path, WorldFile what);
+// The run folder's description file and start save read into the world (the cells' trees without
+// their pictures), every fault `faults` finds there printed as a line after the save's name, and
+// the world and the scene emptied again; false when a file cannot be read or a fault is found
+// (check_support.cpp).
+using StartSaveFaults = std::vector<std::string> (*)(CMap& map);
+bool CheckStartSave(const Context& ctx, StartSaveFaults faults);
 
 // Self-checks of the written set, run after the writers (check_*.cpp): each reads the files back
 // with the game's own readers and prints a line naming the file, id or key of every fault.
