@@ -2,6 +2,7 @@
 // the volcano, the envoy), the spiders of the south, the soldiers, the overgrown ruins that hide
 // buildings, and a treasure chest for every other find.
 #include <cmath>
+#include <numbers>
 
 #include "tools/datagen/art_buildings.h"
 #include "tools/datagen/art_figures.h"
@@ -23,21 +24,70 @@ void GiverOnRug(ArtIso& p, const ArtFrame& f, const ArtFigureLook& who, double h
     ArtFigure(p.Cr(), c.x, c.y + 1, height, who);
 }
 
+// The spiders: each sits in front of its orb web, strung between two dead twigs at the back of its
+// cell, a dark body on eight jointed legs spread wide, with glowing eyes, fangs and a red mark on
+// its back. Sizes are in pixels of a cell 88 wide.
+constexpr IsoRgb kSpiderBody{38, 30, 36}, kSpiderLeg{24, 18, 22}, kSpiderSilk{238, 238, 244}, kSpiderTwig{92, 72, 52};
+
+void SpiderWeb(ArtIso& p, IsoPoint c, double u) {
+    const IsoPoint footL{c.x - 31 * u, c.y - 4 * u}, topL{c.x - 36 * u, c.y - 64 * u};
+    const IsoPoint footR{c.x + 31 * u, c.y - 6 * u}, topR{c.x + 35 * u, c.y - 66 * u};
+    p.Line(footL, topL, 2.4 * u, kSpiderTwig);
+    p.Line(footR, topR, 2.4 * u, kSpiderTwig);
+    p.Line({topL.x + 1 * u, topL.y + 14 * u}, {topL.x - 5 * u, topL.y + 6 * u}, 1.4 * u, kSpiderTwig);
+    p.Line({topR.x - 1 * u, topR.y + 18 * u}, {topR.x + 5 * u, topR.y + 9 * u}, 1.4 * u, kSpiderTwig);
+    const IsoPoint hub{c.x, c.y - 38 * u};
+    const double rx = 27 * u, ry = 23 * u;
+    constexpr int kSpokes = 12;
+    auto at = [&](int k, double r) {
+        const double a = 2 * std::numbers::pi * k / kSpokes;
+        return IsoPoint{hub.x + rx * r * std::cos(a), hub.y + ry * r * std::sin(a)};
+    };
+    for (int k = 0; k < kSpokes; ++k) p.Line(hub, at(k, 1.0), 0.9 * u, kSpiderSilk, 0.9);
+    for (const double r : {0.22, 0.42, 0.62, 0.82, 1.0})
+        for (int k = 0; k < kSpokes; ++k) p.Line(at(k, r), at(k + 1, r), 0.8 * u, kSpiderSilk, 0.85);
+    // The guy lines to the twigs.
+    p.Line(at(6, 1.0), {topL.x + 0.4 * (footL.x - topL.x), topL.y + 0.4 * (footL.y - topL.y)}, 0.8 * u, kSpiderSilk);
+    p.Line(at(0, 1.0), {topR.x + 0.4 * (footR.x - topR.x), topR.y + 0.4 * (footR.y - topR.y)}, 0.8 * u, kSpiderSilk);
+    p.Line(at(8, 1.0), {topL.x + 0.1 * (footL.x - topL.x), topL.y + 0.1 * (footL.y - topL.y)}, 0.8 * u, kSpiderSilk);
+    p.Line(at(10, 1.0), {topR.x + 0.1 * (footR.x - topR.x), topR.y + 0.1 * (footR.y - topR.y)}, 0.8 * u, kSpiderSilk);
+}
+
+// Leg k of a side (0 the front pair, 3 the back), from the chest up to its knee and down to its foot.
+void SpiderLeg(ArtIso& p, IsoPoint c, IsoPoint chest, double u, int k, double side) {
+    const double a = (60.0 - 37.0 * k) * std::numbers::pi / 180.0;
+    const IsoPoint root{chest.x + side * 4 * u, chest.y + (1.5 - k) * 2 * u};
+    const IsoPoint foot{c.x + side * 38 * u * std::cos(a), c.y + 4 * u + 17 * u * std::sin(a)};
+    const IsoPoint knee{root.x + (foot.x - root.x) * 0.5 + side * 2 * u, root.y + (foot.y - root.y) * 0.5 - 17 * u};
+    p.Line(root, knee, 3.2 * u, kSpiderLeg);
+    p.Line(knee, foot, 2.3 * u, kSpiderLeg);
+    p.Ball(knee, 1.9 * u, kSpiderLeg);
+}
+
 void QuestSpider(ArtIso& p, const ArtFrame& f) {
-    const IsoPoint c = p.At((f.i0 + f.i1) / 2, (f.j0 + f.j1) / 2, 9);
-    p.Ellipse({c.x + 3, c.y + 10}, 16, 5, {20, 20, 10}, 0.3);
-    for (int k = 0; k < 4; ++k)
-        for (double side : {-1.0, 1.0}) {
-            const double a = 0.35 + k * 0.3;
-            const IsoPoint knee{c.x + side * (8 + k * 2), c.y - 6 + k * 2.0};
-            p.Line(c, knee, 1.8, {50, 36, 40});
-            p.Line(knee, {knee.x + side * (4 + a * 2), c.y + 9}, 1.6, {50, 36, 40});
-        }
-    p.Ball({c.x + 6, c.y + 1}, 7.5, {70, 50, 60});
-    p.Ball({c.x - 3, c.y - 1}, 5, {60, 44, 52});
-    p.Ball({c.x - 5, c.y - 2}, 1.2, {255, 80, 60});
-    p.Ball({c.x - 2, c.y - 2.5}, 1.2, {255, 80, 60});
-    p.Line({c.x + 3, c.y - 3}, {c.x + 9, c.y - 4}, 1.2, {200, 60, 50});
+    const IsoPoint c = p.At((f.i0 + f.i1) / 2, (f.j0 + f.j1) / 2, 0);
+    const double u = p.CellW() / 88.0;
+    SpiderWeb(p, c, u);
+    p.Ellipse({c.x, c.y + 4 * u}, 32 * u, 11 * u, {20, 20, 10}, 0.3);
+    const IsoPoint chest{c.x, c.y - 1 * u}, belly{c.x, c.y - 13 * u};
+    for (int k = 3; k >= 2; --k)
+        for (const double side : {-1.0, 1.0}) SpiderLeg(p, c, chest, u, k, side);
+    p.Ball(belly, 12.5 * u, kSpiderBody);
+    // The red hourglass on its back.
+    p.Poly({{belly.x - 3.5 * u, belly.y - 6 * u}, {belly.x + 3.5 * u, belly.y - 6 * u}, {belly.x, belly.y - 1 * u}},
+           {196, 40, 34}, 0);
+    p.Poly({{belly.x - 3.5 * u, belly.y + 4 * u}, {belly.x + 3.5 * u, belly.y + 4 * u}, {belly.x, belly.y - 1 * u}},
+           {196, 40, 34}, 0);
+    for (int k = 1; k >= 0; --k)
+        for (const double side : {-1.0, 1.0}) SpiderLeg(p, c, chest, u, k, side);
+    p.Ball(chest, 7.5 * u, IsoShade(kSpiderBody, 1.2));
+    // Fangs, two big eyes and four small ones, glowing.
+    for (const double side : {-1.0, 1.0}) {
+        p.Line({c.x + side * 1.6 * u, c.y + 4.5 * u}, {c.x + side * 2.6 * u, c.y + 8.5 * u}, 1.5 * u, {150, 36, 36});
+        p.Ball({c.x + side * 2.4 * u, c.y + 1.5 * u}, 1.8 * u, {255, 70, 50});
+        p.Ball({c.x + side * 5.2 * u, c.y - 0.2 * u}, 1.1 * u, {255, 190, 80});
+        p.Ball({c.x + side * 1.2 * u, c.y - 2.6 * u}, 1.0 * u, {255, 190, 80});
+    }
 }
 
 void QuestRuin(ArtIso& p, const ArtFrame& f) {
