@@ -142,10 +142,11 @@ TEST_F(StartUnlocksTest, AHutIsUpgradedOnceItsScienceIsKnown) {
     CBuilding* hut = nullptr;
     for (int32_t k = 0; k < map.BuildingReg.Buildings.count && !hut; ++k) {
         CBuilding* b = map.BuildingReg.Buildings[k];
-        if (b && b->GetType() == kHutType && b->IsBuilt() && b->Level == 0 && !b->IsDamaged() && b->FireLevel <= 0.0f)
-            hut = b;
+        if (b && b->GetType() == kHutType && b->IsBuilt() && b->Level == 0 && b->FireLevel <= 0.0f) hut = b;
     }
     ASSERT_NE(hut, nullptr) << "the start level has no finished hut";
+    // The storm's damage on it is what the tutorial has the player repair; this test starts after.
+    hut->SetDamageMark(0);
     ASSERT_EQ(hut->CanUpgrade(), 1);
     ASSERT_GT(hut->GetNextWorkerCapacity(), hut->GetWorkerCapacity());
     // The stocks a few cycles of work bring: what the next level costs.

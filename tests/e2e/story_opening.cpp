@@ -95,7 +95,35 @@ bool StoryPlayer::PlaceOnAShownSpot() {
     return false;
 }
 
+void StoryPlayer::PlayRepairQuest() {
+    // The storm's damage wakes the repair quest; its window opens once the tutorial has ended, and
+    // the tutorial's own repair has left it buildings to mend.
+    ASSERT_TRUE(WaitForQuestInJournal(kRepairQuest, 2000));
+    CQuest* quest = Quest(kRepairQuest);
+    ASSERT_FALSE(quest->IsGoalReached(1)) << "the repair quest was met when its window opened";
+    // The player looks over the village for the damaged sign and repairs each building that shows
+    // it, waiting while the stores cannot pay.
+    for (int32_t round = 0; round < kMostRepairs && !quest->IsGoalReached(1); ++round) {
+        CBuilding* damaged = nullptr;
+        for (int32_t k = 0; k < g_pMap->BuildingReg.Buildings.count && !damaged; ++k)
+            if (CBuilding* b = g_pMap->BuildingReg.Buildings[k]; b && b->IsDamaged()) damaged = b;
+        ASSERT_NE(damaged, nullptr);
+        ASSERT_TRUE(PressPanelButton(*damaged, kRepairButton, kTenMinutes))
+            << "the repair button of building " << damaged->Id << " never came";
+        Frames(2);
+        EXPECT_EQ(damaged->IsDamaged(), 0)
+            << "a press on the repair button left building " << damaged->Id << " damaged";
+    }
+    ASSERT_TRUE(PlayUntilQuestRewarded(kRepairQuest, 2000)) << "the repair quest did not pay out";
+    EXPECT_GE(quest->Progress, 2) << "the quest counted fewer repairs than the player made";
+    // Its icon fades out of the journal, and the icons after it slide into its place.
+    ASSERT_TRUE(PlayUntil([&] { return !quest->IsActive && QuestIconShown(*Quest(0)); }, 400))
+        << "the journal never settled after the repair quest";
+}
+
 void StoryPlayer::PlayFirstQuests() {
+    PlayRepairQuest();
+    if (HasFatalFailure()) return;
     // The first quest asks for wood, which the tutorial's building, upgrade and repair spent: the
     // player watches the stores until the woodcutters have brought enough, then opens the quest
     // from its journal icon and hands the wood over.

@@ -34,8 +34,12 @@ protected:
     // Moves the pointer over the last spot the placement step shows (in view order, the lowest on
     // the screen) and clicks there; true when the building went down.
     bool PlaceOnAShownSpot();
-    // Quest 0 (wood handed in from the journal) and quest 7 (two junk piles cleared).
+    // The repair quest, whose window opens when the tutorial ends, then quest 0 (wood handed in from
+    // the journal) and quest 7 (two junk piles cleared).
     void PlayFirstQuests();
+    // The repair quest taken from its window, asking for what is still damaged, and every damaged
+    // building repaired with its panel's button until the quest pays out.
+    void PlayRepairQuest();
     // Quests 104, 160 and 108: a wooden road from the city hall to the eastern field, the sleeping
     // stone taken at the stone and woken by clearing its rubble, the stone road's science and a
     // stone road into the land the stone opened.
@@ -125,8 +129,11 @@ protected:
 
     static constexpr uint32_t kVkSpace = 0x20, kVkEscape = 0x1B, kVkLeft = 0x25, kVkUp = 0x26, kVkRight = 0x27,
                               kVkDown = 0x28;
-    // The hint-panel button that clears junk.
-    static constexpr int32_t kClearButton = 5;
+    // The quest a damaged building wakes, and the most buildings its player repairs (the storm may
+    // damage more while the player is at it).
+    static constexpr int32_t kRepairQuest = 79, kMostRepairs = 8;
+    // The hint-panel buttons that repair and that clear junk.
+    static constexpr int32_t kRepairButton = 3, kClearButton = 5;
     // Frames of 50 ms.
     static constexpr int32_t kTenMinutes = 12000;
 

@@ -16,10 +16,9 @@
 namespace {
 // The HUD's science button.
 constexpr int32_t kHudScienceButton = 27;
-// The kinds that teach science points, the hint-panel button that repairs, how long a player
-// waits for it to come, and how often the schools are looked at while the points are short.
-constexpr int32_t kTeachingSchool = 23, kTeachingAcademy = 24, kRepairButton = 3, kRepairWait = 400,
-                  kLookAtSchoolsEvery = 400;
+// The kinds that teach science points, how long a player waits for a repair button to come, and
+// how often the schools are looked at while the points are short.
+constexpr int32_t kTeachingSchool = 23, kTeachingAcademy = 24, kRepairWait = 400, kLookAtSchoolsEvery = 400;
 
 // A research slot is counting down (the science window closes itself meanwhile); the slot keeps
 // the id of its last science after it ends.

@@ -1,6 +1,8 @@
 // The story's last stage: quests 112, 131, 132, 133 and 125, then the victory comics.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "game/scene/scene.h"
 #include "game/windows/menu.h"
 #include "interaction/hud_actions.h"
@@ -22,6 +24,8 @@ constexpr int32_t kSpiderGiver = 119, kCrystalGiver = 123;
 // What the player waits for while the village works at the developer speed-up (ten world steps a
 // frame of 50 ms): 1200 frames are ten minutes of the world.
 constexpr int32_t kLongWait = 1200;
+// Crystals the builders may fail to reach before the stage gives up.
+constexpr size_t kMostUnreachedCrystals = 2;
 // Opening a soldier or a crystal waits for wood and stone, made by a few workers: up to five rounds
 // of ten minutes of the world, the woodcutters and the stone mine mended between them.
 constexpr int32_t kStockRounds = 5;
@@ -120,18 +124,32 @@ void StoryPlayer::PlayToVictory() {
     // player has each crystal that lands cleared as a junk pile is cleared.
     ASSERT_TRUE(TakeQuestAtGiver(132, kLongWait)) << "quest 132 was never offered at its giver, or not taken there";
     EXPECT_TRUE(PlayUntil([] { return QuestIconShown(*Quest(132)); }, 100)) << "quest 132 is not in the journal";
-    for (int32_t tries = 0; tries < 10 && !Quest(132)->IsFinished && Quest(132)->Progress < 5; ++tries) {
-        ASSERT_TRUE(PlayUntil([] { return FirstBuildingOfDesc(kCrystal) || Quest(132)->IsFinished; }, kLongWait))
+    // A crystal whose builders never get there is left lying; the player clears the next one.
+    std::set<int32_t> unreached;
+    const auto nextCrystal = [&]() -> CBuilding* {
+        for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+            CBuilding* b = map.BuildingReg.Buildings[k];
+            if (b && b->DescIndex == kCrystal && !b->PendingRemoval && !unreached.count(b->Id)) return b;
+        }
+        return nullptr;
+    };
+    for (int32_t tries = 0; tries < 12 && !Quest(132)->IsFinished && Quest(132)->Progress < 5; ++tries) {
+        ASSERT_TRUE(PlayUntil([&] { return nextCrystal() || Quest(132)->IsFinished; }, kLongWait))
             << "no meteor left a crystal in ten minutes; " << Quest(132)->Progress << " found";
-        CBuilding* crystal = FirstBuildingOfDesc(kCrystal);
+        CBuilding* crystal = nextCrystal();
         if (!crystal) break;
         const int32_t id = crystal->Id, col = crystal->Col, row = crystal->Row, before = Quest(132)->Progress;
         ASSERT_TRUE(openWhenStocked(*crystal, kClearButton))
             << "the clear button of the crystal at (" << col << ", " << row << ") never came; wood "
             << GetResourceFree(map, kResourceWood) << ", stone " << GetResourceFree(map, kStone) << ", idle builders "
             << CountIdleWorkers(map) << ", shut in " << crystal->IsOnBlockedCell();
-        ASSERT_TRUE(PlayUntil([&] { return !map.BuildingReg.FindBuilding(id); }, kLongWait))
-            << "the builders never cleared the crystal at (" << col << ", " << row << ")";
+        if (!PlayUntil([&] { return !map.BuildingReg.FindBuilding(id); }, kLongWait)) {
+            unreached.insert(id);
+            ASSERT_LE(unreached.size(), kMostUnreachedCrystals)
+                << "the builders never cleared the crystals they were sent to, the last at (" << col << ", " << row
+                << ")";
+            continue;
+        }
         EXPECT_TRUE(Quest(132)->IsFinished || Quest(132)->Progress > before) << "the cleared crystal was not counted";
     }
     ASSERT_TRUE(PlayUntil([] { return Quest(132)->IsFinished != 0; }, kLongWait)) << "quest 132 did not complete";

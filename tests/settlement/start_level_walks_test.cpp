@@ -56,6 +56,9 @@ protected:
 TEST_F(StartLevelWalksTest, ItsVillagersWalkAndTheBuildersHammeringFinishesTheDwelling) {
     CBuilding* dwelling = map_.BuildingReg.FindBuilding(map_.Grid.GetEllement(12, 20)->BuildingId);
     ASSERT_NE(dwelling, nullptr);
+    // The hut west of the city hall as the tutorial's repair leaves it: its residents go home over
+    // the stone ridge again, where the storm's damage sent them off to the altars.
+    if (CBuilding* hut = map_.BuildingReg.FindBuilding(map_.Grid.GetEllement(2, 14)->BuildingId)) hut->SetDamageMark(0);
     const int32_t villagers = map_.UnitReg.Units.count;
     std::set<std::string> standing;
     for (int32_t k = 0; k < map_.UnitReg.Units.count; ++k) standing.insert(Place(*map_.UnitReg.Units[k]));

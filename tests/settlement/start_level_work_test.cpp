@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "settlement/buildings/building_types.h"
 #include "settlement/units/unit.h"
@@ -133,13 +134,16 @@ TEST_F(StartLevelWorkTest, NoTwoBuildingsShareACell) {
 // time for the villagers to reach it.
 TEST_F(StartLevelWorkTest, ItsFireIsYoungItsDamageWaitsAndItsKindsLeaveTheirFollowUps) {
     CBuilding* burning = nullptr;
-    int32_t damaged = 0;
+    std::vector<int32_t> damagedTypes;
     for (int32_t k = 0; k < map_.BuildingReg.Buildings.count; ++k) {
         if (map_.BuildingReg.Buildings[k]->IsOnFire()) burning = map_.BuildingReg.Buildings[k];
-        damaged += map_.BuildingReg.Buildings[k]->IsDamaged();
+        if (map_.BuildingReg.Buildings[k]->IsDamaged())
+            damagedTypes.push_back(map_.BuildingReg.Buildings[k]->GetType());
     }
     ASSERT_NE(burning, nullptr);
-    EXPECT_EQ(damaged, 1);
+    // The dwelling first, which the tutorial repairs, then the fishery and the lodge the repair
+    // quest asks for.
+    EXPECT_EQ(damagedTypes, (std::vector<int32_t>{1, 11, 14}));
     EXPECT_LE(burning->FireLevel, 5.0f);
     for (int32_t k = 0; k < 1600; ++k) burning->Update(0.05f);
     EXPECT_LT(burning->FireLevel, 50.0f);

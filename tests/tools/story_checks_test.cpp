@@ -1,7 +1,8 @@
 // The story check's road-link and needs-an-action faults on a small world laid out in code: a road
 // quest whose end the city hall can reach over free cells, or not, or reaches already; a sleeping
 // stone that wakes by itself, with its quest, or only once its quest is taken and its rubble gone;
-// every other goal kind met, or not, by what the start holds; the temple quest's marked building.
+// every other goal kind met, or not, by what the start holds or by the tutorial's own steps; the
+// temple quest's marked building.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -218,6 +219,43 @@ TEST_F(StoryChecksTest, AQuestMetByWhatTheStartHoldsIsAFault) {
             EXPECT_TRUE(Holds(faults, c.fault)) << "no fault says \"" << c.fault << "\"";
         else
             EXPECT_FALSE(Holds(faults, "already")) << "a fault says the goal is met";
+    }
+}
+
+// The quests offered after the tutorial meet the world its steps leave: the first damaged building
+// repaired, the first fire put out. The repair quest, which a damaged building of the start wakes,
+// and a waiting fire quest must each be left something to mend; the world is as before afterwards.
+TEST_F(StoryChecksTest, AQuestTheTutorialsOwnStepsMeetIsAFault) {
+    const int32_t fishery = AddTestBuildingKind(map_, 1, 1, 1, 1, 11);
+    CBuilding* first = Place(fishery, 15, 4);
+    CBuilding* second = Place(fishery, 15, 8);
+    AddQuest(story::kStoryRepairQuest, 4);  // asleep: a damaged building wakes it
+    AddQuest(141, 5)->IsActive = 1;         // waiting for its offer
+    const std::vector<std::string> tutorial = {"DAMAGE_1", "DAMAGE_2", "FIRE_1", "FIRE_2"};
+    const std::vector<std::string> onlyPointing = {"DAMAGE_1", "FIRE_1"};
+    struct Case {
+        const char* name;
+        int32_t damaged;  // of the two, in list order
+        bool burning;     // the second burns
+        const std::vector<std::string>& tips;
+        bool repairsMet, firesMet;
+    } cases[] = {
+        {"one damaged building, which the tutorial repairs", 1, false, tutorial, true, false},
+        {"two damaged buildings: one is left for the quest", 2, false, tutorial, false, false},
+        {"one damaged building and a tutorial that only points at it", 1, false, onlyPointing, false, false},
+        {"the only fire, which the tutorial has put out", 1, true, tutorial, true, true},
+        {"nothing damaged: the repair quest sleeps", 0, false, tutorial, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        first->SetDamageMark(c.damaged >= 1 ? 1 : 0);
+        second->SetDamageMark(c.damaged >= 2 ? 1 : 0);
+        second->FireLevel = c.burning ? 5.0f : 0.0f;
+        const std::vector<std::string> faults = story::StoryFaults(map_, {}, -1, c.tips);
+        EXPECT_EQ(Holds(faults, "quest 79: the tutorial's own steps meet its goal"), c.repairsMet);
+        EXPECT_EQ(Holds(faults, "quest 141: the tutorial's own steps meet its goal"), c.firesMet);
+        EXPECT_EQ(first->IsDamaged() + second->IsDamaged(), c.damaged) << "the check left a building repaired";
+        EXPECT_EQ(second->FireLevel, c.burning ? 5.0f : 0.0f) << "the check left the fire put out";
     }
 }
 

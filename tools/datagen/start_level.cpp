@@ -26,9 +26,9 @@ constexpr int32_t kStartMarketType = 19, kStartSchoolType = 23, kStartAcademyTyp
 constexpr float kStartScreenWidth = 1024.0f, kStartScreenHeight = 768.0f;
 // The starting stocks (kind, amount): wood for what the tutorial has the player do (the first
 // building, clearing the junk pile, the school's upgrade, a repair) with the first quest's ten
-// left over, the woodcutters' cycles paying for the second pile, some stone, food and gold, and
-// the tools the academy teaches with until the toolmaker's first cycle pays. Each below what the
-// stores hold, so that it can grow.
+// left over, the woodcutters' cycles paying for the second pile and the quest's repairs, some
+// stone, food and gold, and the tools the academy teaches with until the toolmaker's first cycle
+// pays. Each below what the stores hold, so that it can grow.
 constexpr int32_t kStartStocks[][2] = {{0, 30}, {5, 5}, {9, 80}, {11, 10}, {13, 60}};
 struct StartCellRect {
     int32_t col0, row0, col1, row1, terrain;
@@ -73,7 +73,7 @@ constexpr float kStartFireLevel = kFireDamageRules.StartLevel;
 constexpr StartPlacement kStartBuildings[] = {
     {StartType(0), 11, 13, 0, 0.0f},         // builders' house
     {StartType(10), 12, 17, 0, 0.0f},        // a workshop
-    {StartType(1), 2, 14, 0, 0.0f},          // a dwelling
+    {StartType(1), 2, 14, 0, 0.0f, 1},       // a dwelling, damaged by the storm: the tutorial's repair
     {StartType(1), 12, 20, 1, 4.0f},         // a dwelling rising, its builder nearly done
     {StartType(7), 3, 8, 2, 0.0f},           // a hangar at its last level: the stores hold 100 each
     {kDemoVillageJunkKind, 3, 17, 0, 0.0f},  // junk: the tutorial's pile, and a second one
@@ -186,6 +186,20 @@ void StartPlantClearing(CMap& map) {
         }
 }
 
+// The storm has damaged the small lodge as well. The tutorial repairs the first damaged building,
+// the dwelling west of the city hall; the repair quest, which the damage wakes, then asks for the
+// rest: the fishery beside the fire the tutorial ends at, and this lodge, in the opening view
+// north-east of the city hall.
+void StartDamageSmallLodge(CMap& map) {
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+        CBuilding* b = map.BuildingReg.Buildings[k];
+        if (b && b->GetType() == kDemoLodgeType && b->Level == 0 && b->IsBuilt()) {
+            b->SetDamageMark(1);
+            return;
+        }
+    }
+}
+
 // A finished school or market opens its HUD button when its construction ends; those the level
 // starts with have opened theirs already, and the save keeps the flags.
 void StartEarnButtons(CMap& map) {
@@ -208,6 +222,7 @@ void FillStartLevel(CMap& map) {
     StartPlantClearing(map);
     AddDemoVillagers(map);
     AddStartWorkPlaces(map);
+    StartDamageSmallLodge(map);
     StartEarnButtons(map);
 
     map.Grid.OpenZoneLevel = 0;

@@ -14,6 +14,7 @@
 #include "settlement/units/unit_desc.h"
 #include "tools/story/story_offer_goals.h"
 #include "tools/story/story_table.h"
+#include "tools/story/story_tutorial.h"
 #include "world/map.h"
 #include "world/map_build_tabs.h"
 #include "world/map_descriptions.h"
@@ -308,14 +309,23 @@ bool StoryHoldsOnceTaken(CQuest& q, const CConditionDesc& cond) {
 }
 
 // The quest asks the player to act once it has come: its goal is not met by what the start save
-// holds (for a quest the save holds active, its goal as at its offer; for a later one what the
-// village keeps on the way), and a goal the world may meet by itself (a sleeping stone waking)
-// waits for the quest to be taken and still asks for more once it is.
-void StoryCheckNeedsAction(StoryContext& c, CQuest& q) {
-    const std::string met = StoryMetAtOffer(c.map, q, q.IsActive || q.IsOffered || q.IsStarted);
+// holds (`atStart` for a quest offered, waiting or woken at the start: its goal as at its offer; for
+// a later one what the village keeps on the way), nor once the tutorial's steps have run for a
+// quest offered after them (`tutorial` its tips, null for a quest offered before), and a goal the
+// world may meet by itself (a sleeping stone waking) waits for the quest to be taken and still asks
+// for more once it is.
+void StoryCheckNeedsAction(StoryContext& c, CQuest& q, bool atStart, const std::vector<std::string>* tutorial) {
+    const std::string met = StoryMetAtOffer(c.map, q, atStart);
     if (!met.empty()) {
         c.Fault(q.Id, met);
         return;
+    }
+    if (tutorial) {
+        const StoryTutorialActs acts(c.map, *tutorial);
+        if (!acts.Said().empty() && !StoryMetAtOffer(c.map, q, atStart).empty()) {
+            c.Fault(q.Id, "the tutorial's own steps meet its goal before it is offered (" + acts.Said() + ")");
+            return;
+        }
     }
     if ((q.GoalKind == 8 || q.GoalKind == 9) &&
         StoryRoadReaches(c, Code(q.GoalKind == 8 ? BuildingType::WoodRoad : BuildingType::StoneRoad),
@@ -417,9 +427,21 @@ void StoryCheckGiver(StoryContext& c, const CQuest& q) {
     }
     c.Fault(q.Id, "no built building of its giver type " + std::to_string(q.GiverTypeCode) + " stands in an open zone");
 }
+// A quest off the path that comes after the tutorial: one the start save holds waiting, or the
+// repair quest, which the first world update wakes when a building of the save is damaged. Tips
+// hold every offer back, so its offer waits for the tutorial's end.
+bool StoryWokenAtStart(CMap& map, const CQuest& q) {
+    if (q.IsFinished || q.IsOffered || q.IsStarted) return false;
+    if (q.IsActive) return true;
+    if (q.Id != kStoryRepairQuest) return false;
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k)
+        if (map.BuildingReg.Buildings[k] && map.BuildingReg.Buildings[k]->IsDamaged()) return true;
+    return false;
+}
 }  // namespace
 
-std::vector<std::string> StoryFaults(CMap& map, const std::vector<int32_t>& path, int32_t first) {
+std::vector<std::string> StoryFaults(CMap& map, const std::vector<int32_t>& path, int32_t first,
+                                     const std::vector<std::string>& tutorial) {
     std::vector<std::string> faults;
     const CQuest* start = map.QuestLog.FindQuestById(first);
     if (!start)
@@ -434,8 +456,15 @@ std::vector<std::string> StoryFaults(CMap& map, const std::vector<int32_t>& path
         if (!q) continue;
         StoryCheckGiver(c, *q);
         StoryCheckGoal(c, *q);
-        StoryCheckNeedsAction(c, *q);
+        // Every quest but those the start offers or runs comes after the tutorial.
+        const bool offeredAtStart = q->IsOffered || q->IsStarted;
+        StoryCheckNeedsAction(c, *q, q->IsActive || offeredAtStart, offeredAtStart ? nullptr : &tutorial);
         c.population += q->PopulationReward;
+    }
+    for (int32_t i = 0; i < map.QuestLog.Quests.count; ++i) {
+        CQuest* q = map.QuestLog.Quests[i];
+        if (q && std::find(path.begin(), path.end(), q->Id) == path.end() && StoryWokenAtStart(map, *q))
+            StoryCheckNeedsAction(c, *q, true, &tutorial);
     }
     return faults;
 }

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "settlement/buildings/building_desc.h"
+#include "tools/story/story_tutorial.h"
 #include "world/map.h"
 #include "world/records/condition_desc.h"
 #include "world/records/quest.h"
@@ -16,9 +17,6 @@
 namespace story {
 
 namespace {
-// The quest a damaged building wakes (the world update's scripted rule).
-constexpr int32_t kStoryRepairQuest = 79;
-
 constexpr const char* kStoryGivers[14] = {"deity 0", "deity 1", "deity 2",  "deity 3",  "deity 4",
                                           "deity 5", "tribe",   "farmers",  "builders", "workers",
                                           "traders", "priests", "deity 12", "deity 13"};
@@ -172,9 +170,12 @@ std::string StoryPad(const std::string& s, size_t width) {
 }
 }  // namespace
 
-StoryReport ReadStory(CMap& map) {
+StoryReport ReadStory(CMap& map, const std::string& tipsFile) {
     StoryReport report;
     report.firstQuest = StoryFirstQuest(map);
+    const CQuest* first = map.QuestLog.FindQuestById(report.firstQuest);
+    const std::vector<std::string> tutorial =
+        first && !tipsFile.empty() ? ReadTutorialTips(tipsFile, first->StartTipName) : std::vector<std::string>{};
     const std::vector<int32_t> path = StoryPath(map, report.firstQuest);
     std::map<int32_t, std::vector<int32_t>> leadsTo;
     for (int32_t i = 0; i < map.QuestLog.Quests.count; ++i)
@@ -194,7 +195,7 @@ StoryReport ReadStory(CMap& map) {
         row.tip = q->StartTipName;
         report.rows.push_back(row);
     }
-    report.faults = StoryFaults(map, path, report.firstQuest);
+    report.faults = StoryFaults(map, path, report.firstQuest, tutorial);
     return report;
 }
 

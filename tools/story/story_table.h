@@ -14,6 +14,8 @@ namespace story {
 
 // The quest whose completion wins the game.
 inline constexpr int32_t kStoryLastQuest = 125;
+// The quest a damaged building wakes (the world update's scripted rule).
+inline constexpr int32_t kStoryRepairQuest = 79;
 
 struct StoryRow {
     int32_t id = -1;
@@ -33,12 +35,16 @@ bool LoadStoryWorld(const std::string& runDir);
 // Empties the world again.
 void ForgetStoryWorld();
 
-// The story of the world as it stands after LoadStoryWorld.
-StoryReport ReadStory(CMap& map);
+// The story of the world as it stands after LoadStoryWorld. `tipsFile`, when given, is the run
+// folder's tips file, from which the tutorial that the first quest starts is read.
+StoryReport ReadStory(CMap& map, const std::string& tipsFile = {});
 // The faults on the path (quest ids in the order a player meets them from the first quest): the
 // first quest starts no tip, the path misses the last quest, or a quest on it cannot be done, is
-// met before it comes or asks nothing of the player once taken.
-std::vector<std::string> StoryFaults(CMap& map, const std::vector<int32_t>& path, int32_t first);
+// met before it comes or asks nothing of the player once taken. The quests offered after the
+// tutorial (`tutorial`: its tips in order) meet the world its steps leave, and so does a quest that
+// the start wakes off the path: a fault when the tutorial's own steps meet its goal.
+std::vector<std::string> StoryFaults(CMap& map, const std::vector<int32_t>& path, int32_t first,
+                                     const std::vector<std::string>& tutorial = {});
 // The rows in path order, then the quests off the path, as a table of text.
 std::string FormatStory(const StoryReport& report);
 
