@@ -69,6 +69,10 @@ public:
     void LoadProgressScreens(int32_t handle);
     int32_t ProgressScreenCount() const { return progressScreens.count; }
     CProgressScreen* ProgressScreenAt(int32_t index) const;
+    // 1 while a modal window stands on the stack: the head notice is then drawn before the
+    // windows, under them, so that its banner never lies over a window's top (a quest giver, a
+    // title); it runs on as before.
+    int32_t NoticeUnderWindows() const;
     int32_t AddEffect(CEffect* effect);
     int32_t InsertEffect(CEffect* effect, int32_t position);
     int32_t EffectCount() const { return effects.count; }
@@ -207,6 +211,8 @@ private:
     int32_t LastPointerPosition() const;
     // The pointer history moves on: the last position becomes the previous one.
     void MovePointer(int32_t position);
+    // The first notice of the queue, when there is one.
+    void DrawHeadNotice();
 
     TArray<c_File*> files;
     c_File* lastFoundFile_ = nullptr;  // one of `files`, or null

@@ -129,6 +129,8 @@ int32_t CScene::Draw() {
         if (SceneWorld()) SceneWorld()->Draw(1.0f);
         start = 0;
     }
+    const bool noticeUnder = NoticeUnderWindows() != 0;
+    if (noticeUnder) DrawHeadNotice();
     for (int32_t i = start; i < menus.count; ++i) {
         CMenu* m = menus[i];
         if (!m || m->closed) continue;
@@ -137,12 +139,16 @@ int32_t CScene::Draw() {
     }
     if (g_pTips) g_pTips->Draw(1.0f);
     undrawnTime = 0.0f;
+    if (!noticeUnder) DrawHeadNotice();
+    return 1;
+}
+
+void CScene::DrawHeadNotice() {
     for (int32_t i = 0; i < progressScreens.count; ++i) {
         if (!progressScreens[i]) continue;
         progressScreens[i]->Draw(1.0f);
-        break;
+        return;
     }
-    return 1;
 }
 
 int32_t CScene::DrawEffects() {

@@ -66,6 +66,12 @@ CProgressScreen* CScene::ProgressScreenAt(int32_t index) const {
     return index >= 0 && index < progressScreens.count ? progressScreens[index] : nullptr;
 }
 
+int32_t CScene::NoticeUnderWindows() const {
+    for (int32_t i = 0; i < menus.count; ++i)
+        if (menus[i] && !menus[i]->closed && menus[i]->modal) return 1;
+    return 0;
+}
+
 void CScene::ClearProgressScreens() {
     for (int32_t i = 0; i < progressScreens.count; ++i) delete progressScreens[i];
     progressScreens.Clear();

@@ -21,6 +21,7 @@
 #include "world/paths/map_passability.h"
 #include "world/records/quest.h"
 #include "world/records/science.h"
+#include "world/swamp_quest.h"
 
 QuestTextBuffers g_QuestTexts;
 
@@ -50,6 +51,18 @@ bool QuestRoadLinkProgress(CQuest& quest, char16_t* out) {
         stone ? "QUEST_START_MENU_PROGRESS_23_CELLS" : "QUEST_START_MENU_PROGRESS_22_CELLS", "QuestStartMenu");
     if (between <= 0 || !format) return false;
     const TextFormatArg arg = TextFormatArg::Number(between);
+    FormatTextArgs(out, kQuestTextSize, format, &arg, 1);
+    return true;
+}
+
+// The black swamp's quest while its swamp is not yet dry: the cells its goal still waits for.
+// False (the line left alone) when there is nothing to count or the list lacks the counted line.
+bool QuestSwampProgress(CQuest& quest, char16_t* out) {
+    if (!g_pMap || !g_pScene || quest.Id != kSwampQuestId || quest.GetProgress() > 0) return false;
+    const int32_t wet = SwampQuestWetCells(WorldGrid());
+    const char16_t* format = g_pScene->GetTextByKey("QUEST_START_MENU_PROGRESS_26_CELLS", "QuestStartMenu");
+    if (wet <= 0 || !format) return false;
+    const TextFormatArg arg = TextFormatArg::Number(wet);
     FormatTextArgs(out, kQuestTextSize, format, &arg, 1);
     return true;
 }
@@ -244,6 +257,7 @@ void BuildQuestGoalTexts(MapBuildings& buildings, MapResearch& research, CQuest&
         FormatQuestEntry(out->goal, g.goal, nullptr, 0);
         if (mode != 1) return;
         if ((kind == 8 || kind == 9) && QuestRoadLinkProgress(quest, out->progress)) return;
+        if (kind == 11 && QuestSwampProgress(quest, out->progress)) return;
         if (g.capped) {
             const int32_t args[2] = {std::min(quest.GetProgress(), g.capped), g.capped};
             FormatQuestEntry(out->progress, g.progress, args, 2);

@@ -24,6 +24,7 @@
 #include "world/paths/pass_grids.h"
 #include "world/paths/world_queries.h"
 #include "world/records/quest.h"
+#include "world/swamp_quest.h"
 
 namespace {
 // A worker made for a finished workshop starts with 252 to 360 s of work.
@@ -31,8 +32,6 @@ constexpr float kDoneJobTime = 360.0f;
 constexpr float kDoneJobTimeSpread = 0.3f;
 // No workers are made for kinds of this profession.
 constexpr int32_t kDoneNoWorkers = 6;
-// Irrigation: quest 110 counts once the swamp (columns 2..6, rows 37..50) is dry.
-constexpr int32_t kDoneSwampQuest = 110;
 
 bool DoneHasNoDust(int32_t type) {
     return IsRoadType(type) || IsFoundThingType(type) || type == BuildingType::ZoneOpener;
@@ -90,16 +89,6 @@ void DoneIrrigateCell(CMapEllement& cell, int32_t col, int32_t row) {
     DoneFreeNeighbour(col + odd, row - 1);
 }
 
-bool DoneSwampIsDry() {
-    for (int32_t col = 2; col <= 6; ++col)
-        for (int32_t row = 37; row <= 50; ++row) {
-            if (col == 6 && row == 37) continue;
-            const CMapEllement* cell = WorldGrid().GetEllement(col, row);
-            if (cell && cell->TerrainType == Terrain::Swamp) return false;
-        }
-    return true;
-}
-
 // Roads and irrigation lay themselves into the cells and leave.
 void DoneLayCells(CBuilding& b, int32_t type, int32_t pw, int32_t ph) {
     for (int32_t i = 0; i < pw; ++i)
@@ -116,8 +105,8 @@ void DoneLayCells(CBuilding& b, int32_t type, int32_t pw, int32_t ph) {
             cell->ChooseOverlay();
         }
     if (type == BuildingType::Irrigation) {
-        CQuest* quest = WorldQuestLog().FindQuestById(kDoneSwampQuest);
-        if (quest && !quest->IsFinished && DoneSwampIsDry()) quest->Progress = 1;
+        CQuest* quest = WorldQuestLog().FindQuestById(kSwampQuestId);
+        if (quest && !quest->IsFinished && SwampQuestWetCells(WorldGrid()) == 0) quest->Progress = 1;
     }
     b.PendingRemoval = 1;
     WorldPassGrids().PassabilityDirty = 1;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "game/animation/animation.h"
 #include "game/animation/animation_object.h"
@@ -12,6 +14,7 @@
 #include "menus/ingame/quest_start_menu.h"
 #include "menus/ingame/science_done_menu.h"
 #include "tests/e2e/e2e_support.h"
+#include "tests/engine/graphics/back_buffer.h"
 #include "tests/support/e2e_frames.h"
 #include "tests/support/e2e_input.h"
 #include "world/map.h"
@@ -61,6 +64,54 @@ TEST_F(QuestWindowScreenTest, AStoryQuestIsAnnouncedAfterItsDialog) {
     EXPECT_EQ(quest->IsStarted, 1);
     e2e::StepGameScreen(30);
     EXPECT_EQ(g_pScene->FindMenu(MENU_TYPE_QUEST_ANNOUNCE), nullptr);
+    for (const std::string& line : Problems()) ADD_FAILURE() << line;
+}
+
+// The pixels of the quest window's top as drawn: the giver's face in its ring (206 across, its
+// middle 307 right of and 9 below the window's corner) and the ribbon with the quest's name
+// (202 x 44 at (206, 65)), a few pixels inside their edges.
+std::vector<uint8_t> QuestWindowTop(const CQuestStartMenu& window) {
+    const golden::Image frame = golden::BackBuffer();
+    std::vector<uint8_t> pixels;
+    const auto take = [&](int32_t col, int32_t row) {
+        if (col < 0 || row < 0 || col >= static_cast<int32_t>(frame.width) || row >= static_cast<int32_t>(frame.height))
+            return;
+        for (int32_t k = 0; k < 3; ++k)
+            pixels.push_back(frame.rgb[(static_cast<size_t>(row) * frame.width + static_cast<size_t>(col)) * 3 + k]);
+    };
+    const int32_t cx = window.x + 307, cy = window.y + 9, r = 95;
+    for (int32_t row = cy - r; row <= cy + r; ++row)
+        for (int32_t col = cx - r; col <= cx + r; ++col)
+            if ((col - cx) * (col - cx) + (row - cy) * (row - cy) <= r * r) take(col, row);
+    for (int32_t row = window.y + 69; row < window.y + 105; ++row)
+        for (int32_t col = window.x + 210; col < window.x + 404; ++col) take(col, row);
+    return pixels;
+}
+
+TEST_F(QuestWindowScreenTest, APopulationNoticeGoesUnderAQuestWindow) {
+    CMap& map = *g_pMap;
+    CQuest* quest = map.QuestLog.FindQuestById(140);
+    ASSERT_NE(quest, nullptr);
+    quest->SetStarted();
+    auto* window =
+        dynamic_cast<CQuestStartMenu*>(g_pScene->OpenMenu(MENU_TYPE_QUEST_STATUS, nullptr, {.quest = quest}));
+    ASSERT_NE(window, nullptr);
+    UIAppRoot* root = GetAppRoot();
+    e2e::StepGameScreen(30);
+    ASSERT_EQ(window->state, MENU_STATE_OPEN);
+    e2e::DrawRootFrame(*root, e2e::kGrassGround);
+    const std::vector<uint8_t> alone = QuestWindowTop(*window);
+    ASSERT_FALSE(alone.empty());
+
+    // The population grows while the window is open: the notice runs (the population rises as it
+    // starts) and stands in full after a second, but under the window: the giver and the quest's
+    // name show as they did.
+    const int32_t population = map.Economy.Population;
+    map.Economy.AddPopulation(5, 0, 0);
+    e2e::StepGameScreen(40);
+    EXPECT_EQ(map.Economy.Population, population + 5);
+    e2e::DrawRootFrame(*root, e2e::kGrassGround);
+    EXPECT_TRUE(QuestWindowTop(*window) == alone) << "the notice covers the quest window's giver or title";
     for (const std::string& line : Problems()) ADD_FAILURE() << line;
 }
 

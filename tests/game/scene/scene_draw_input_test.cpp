@@ -20,6 +20,28 @@ TEST_F(SceneTest, AnOpaqueOpenWindowHidesTheMapAndTheWindowsBelow) {
     EXPECT_EQ(Calls(), (std::vector<std::string>{"map.draw", "below.draw", "above.draw", "tips.draw", "notice.draw"}));
 }
 
+TEST_F(SceneTest, UnderAModalWindowTheNoticeIsDrawnBeneathTheWindowsAndRunsOn) {
+    Push(new FakeMenu("modeless", 2, 0));
+    scene_->QueueProgressScreen(new FakeNotice("notice", 3));
+    scene_->Draw();
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"map.draw", "modeless.draw", "tips.draw", "notice.draw"}));
+    // A modal window (one that closes on its second update): the notice goes under every window.
+    Push(new FakeMenu("modal", 2, 1, 2));
+    Calls().clear();
+    scene_->Draw();
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"map.draw", "notice.draw", "modeless.draw", "modal.draw", "tips.draw"}));
+    Frame(40);
+    EXPECT_EQ(Count("notice.update"), 1);
+    // The window gone, the notice is drawn over the windows again.
+    Frame(40);
+    EXPECT_EQ(Count("modal.deleted"), 1);
+    EXPECT_EQ(Count("notice.update"), 2);
+    Calls().clear();
+    scene_->Draw();
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"map.draw", "modeless.draw", "tips.draw", "notice.draw"}));
+}
+
 TEST_F(SceneTest, TheTipsSeeKeysAndButtonsFirst) {
     tips_.swallow = 1;
     EXPECT_EQ(scene_->OnKeyDown(1, (4 << 16) | 3), 1);

@@ -51,8 +51,10 @@ protected:
                    "QUEST_START_MENU_QUEST_27=FREE\r\nQUEST_START_MENU_TIME_TEXT=TIME %d-%02d\r\n"
                    "QUEST_START_MENU_QUEST_22=LINK\r\nQUEST_START_MENU_PROGRESS_22=NOT LINKED\r\n"
                    "QUEST_START_MENU_PROGRESS_22_CELLS=CELLS %d\r\n"
-                   "QUEST_START_MENU_BUTTON_CLOSE=SHUT\r\nQUEST_START_MENU_BUTTON_DONE=DONE\r\n"
-                   "QUEST_START_MENU_BUTTON_SKIP=SKIP\r\nLONG_GOAL=" +
+                   "QUEST_START_MENU_QUEST_26=DRAIN\r\nQUEST_START_MENU_PROGRESS_26=STILL WET\r\n" +
+                       std::string(swampCounted_ ? "QUEST_START_MENU_PROGRESS_26_CELLS=WET CELLS %d\r\n" : "") +
+                       "QUEST_START_MENU_BUTTON_CLOSE=SHUT\r\nQUEST_START_MENU_BUTTON_DONE=DONE\r\n"
+                       "QUEST_START_MENU_BUTTON_SKIP=SKIP\r\nLONG_GOAL=" +
                        std::string(47, 'A') +
                        "\r\n"
                        "[QuestMenu]\r\nQUEST_MENU_NAME_03=SMITH\r\nQUEST_MENU_MULTIPLIER=%d X %s\r\n"
@@ -68,7 +70,8 @@ protected:
                        {428, "QUEST_START_MENU_PROGRESS_27"},  {171, "QUEST_START_MENU_TIME_TEXT"},
                        {383, "QUEST_START_MENU_QUEST_22"},     {384, "QUEST_START_MENU_PROGRESS_22"},
                        {179, "QUEST_START_MENU_BUTTON_CLOSE"}, {180, "QUEST_START_MENU_BUTTON_DONE"},
-                       {181, "QUEST_START_MENU_BUTTON_SKIP"}};
+                       {181, "QUEST_START_MENU_BUTTON_SKIP"},  {402, "QUEST_START_MENU_QUEST_26"},
+                       {403, "QUEST_START_MENU_PROGRESS_26"}};
         for (const auto& e : entries) map_.Records.MapIdTable[e.entry] = scene_->FindText(e.key, "QuestStartMenu", 1);
         map_.Records.MapIdTable[173] = scene_->FindText("QUEST_MENU_MULTIPLIER", "QuestMenu", 1);
         map_.Records.MapIdTable[174] = scene_->FindText("QUEST_MENU_PROGRESS", "QuestMenu", 1);
@@ -108,6 +111,8 @@ protected:
         return window;
     }
     int32_t Entry(int32_t n) { return map_.Records.MapIdTable[n]; }
+    // Whether the text list holds the swamp quest's counted line.
+    bool swampCounted_ = true;
     std::string Goal(CQuest& quest, int32_t mode, std::string* target = nullptr, std::string* progress = nullptr) {
         BuildQuestGoalTexts(map_.BuildingReg, map_.Research, quest, mode, &g_QuestTexts);
         if (target) *target = Narrow(g_QuestTexts.target);
@@ -310,6 +315,63 @@ TEST_F(QuestStartTest, AnUnlinkedRoadQuestCountsTheCellsBetweenTheHallsRoadsAndI
     quest->Progress = 1;
     Goal(*quest, 1, &target, &progress);
     EXPECT_EQ(progress, "NOT LINKED");
+}
+
+// The black swamp: columns 2 to 6, rows 37 to 50, but for the firm cell (6, 37).
+void LayOutSwamp(CMap& map, const std::vector<Point2i>& wet) {
+    LayOutBlankGrid(map, 12, 56, 64, 32, 5);
+    for (const Point2i p : wet) map.Grid.GetEllement(p.x, p.y)->TerrainType = Terrain::Swamp;
+}
+
+TEST_F(QuestStartTest, TheSwampQuestCountsTheCellsStillWet) {
+    CQuest* quest = Add(110, 11);
+    std::string target, progress;
+    // The whole swamp: five columns of fourteen rows less the firm cell.
+    std::vector<Point2i> whole;
+    for (int32_t col = 2; col <= 6; ++col)
+        for (int32_t row = 37; row <= 50; ++row)
+            if (col != 6 || row != 37) whole.emplace_back(col, row);
+    const struct {
+        const char* what;
+        std::vector<Point2i> wet;
+        std::string line;
+    } cases[] = {
+        {"the whole swamp", whole, "WET CELLS 69"},
+        // The firm cell and swamp outside the area are not what the goal waits for.
+        {"three cells and swamp beside the area",
+         {{2, 37}, {6, 50}, {4, 44}, {6, 37}, {7, 40}, {1, 45}, {3, 51}},
+         "WET CELLS 3"},
+        {"one cell at the far corner", {{2, 50}}, "WET CELLS 1"},
+        {"dry, the goal not yet counted", {{6, 37}}, "STILL WET"},
+    };
+    for (const auto& c : cases) {
+        LayOutSwamp(map_, c.wet);
+        EXPECT_EQ(Goal(*quest, 1, &target, &progress), "DRAIN") << c.what;
+        EXPECT_EQ(progress, c.line) << c.what;
+    }
+    // The announcement has no progress line; a reached goal and another quest of the kind keep the
+    // plain one.
+    LayOutSwamp(map_, {{3, 40}});
+    Goal(*quest, 0, &target, &progress);
+    EXPECT_EQ(progress, "");
+    quest->Progress = 1;
+    Goal(*quest, 1, &target, &progress);
+    EXPECT_EQ(progress, "STILL WET");
+    Goal(*Add(111, 11), 1, &target, &progress);
+    EXPECT_EQ(progress, "STILL WET");
+}
+
+class QuestStartWithoutSwampCountTest : public QuestStartTest {
+protected:
+    QuestStartWithoutSwampCountTest() { swampCounted_ = false; }
+};
+
+TEST_F(QuestStartWithoutSwampCountTest, TheSwampQuestFallsBackOnItsPlainLine) {
+    CQuest* quest = Add(110, 11);
+    LayOutSwamp(map_, {{3, 40}, {5, 48}});
+    std::string target, progress;
+    Goal(*quest, 1, &target, &progress);
+    EXPECT_EQ(progress, "STILL WET");
 }
 
 TEST_F(QuestStartTest, GoalTexts) {
