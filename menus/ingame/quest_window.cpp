@@ -66,6 +66,18 @@ bool QuestSwampProgress(CQuest& quest, char16_t* out) {
     FormatTextArgs(out, kQuestTextSize, format, &arg, 1);
     return true;
 }
+
+// The repair goal's progress while damaged buildings remain: how many are left to repair. False
+// (the plain line kept) when none is left or the text list lacks the counted line.
+bool QuestRepairProgress(char16_t* out) {
+    if (!g_pMap || !g_pScene) return false;
+    const int32_t left = QuestDamagedBuildingCount(*g_pMap);
+    const char16_t* format = g_pScene->GetTextByKey("QUEST_START_MENU_PROGRESS_06_COUNT", "QuestStartMenu");
+    if (left <= 0 || !format) return false;
+    const TextFormatArg arg = TextFormatArg::Number(left);
+    FormatTextArgs(out, kQuestTextSize, format, &arg, 1);
+    return true;
+}
 }  // namespace
 
 void BuildQuestBuildingPhrase(MapBuildings& buildings, CQuest& quest, char16_t* out, CBuildingDesc** descOut) {
@@ -258,6 +270,7 @@ void BuildQuestGoalTexts(MapBuildings& buildings, MapResearch& research, CQuest&
         if (mode != 1) return;
         if ((kind == 8 || kind == 9) && QuestRoadLinkProgress(quest, out->progress)) return;
         if (kind == 11 && QuestSwampProgress(quest, out->progress)) return;
+        if (kind == 4 && QuestRepairProgress(out->progress)) return;
         if (g.capped) {
             const int32_t args[2] = {std::min(quest.GetProgress(), g.capped), g.capped};
             FormatQuestEntry(out->progress, g.progress, args, 2);

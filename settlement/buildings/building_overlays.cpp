@@ -1,5 +1,5 @@
 // The signs a building's main pass puts on it: the worker icons, the damaged and no-road signs,
-// the flames, the temple quest's arrow, the countdown badges, the city-hall flags and the quest bubbles.
+// the flames, the quest arrow, the countdown badges, the city-hall flags and the quest bubbles.
 #include <cmath>
 
 #include "engine/core/screen_scale.h"
@@ -55,24 +55,37 @@ uint32_t OverlaysWhite(uint32_t alphaByte) { return BuildingArgb(alphaByte, 255,
 float OverlaysScreenW() { return g_pScene ? static_cast<float>(g_pScene->GetScreenWidth()) : 1024.0f; }
 float OverlaysScreenH() { return g_pScene ? static_cast<float>(g_pScene->GetScreenHeight()) : 768.0f; }
 
-// The temple quest and the pile that pulling its building down leaves.
-constexpr int32_t kOverlaysTempleQuest = 103, kOverlaysTemplePile = 110;
+// The temple quest and the pile that pulling its building down leaves; the repair quest.
+constexpr int32_t kOverlaysTempleQuest = 103, kOverlaysTemplePile = 110, kOverlaysRepairQuest = 79;
 
-// The temple quest's arrow while it runs: over the building of the kind the quest names standing on
-// temple ground until that is pulled down (its progress 0), then over the pile (progress 1). Its tip
-// stands on the middle of the plot, as a road quest's arrow stands on its cell, and it bobs as they do.
-void OverlaysDrawTempleFlag(const CBuilding& b, const BuildingPassLook& look) {
-    const CQuest* quest = WorldQuestLog().FindQuestById(kOverlaysTempleQuest);
-    if (!quest || !quest->IsActive || !(quest->StartedGlow > 0.0f)) return;
-    bool marked = false;
-    if (quest->Progress <= 0) {
+// The quest of the id while it runs and has faded in, else null.
+const CQuest* OverlaysRunningQuest(int32_t id) {
+    const CQuest* quest = WorldQuestLog().FindQuestById(id);
+    return quest && quest->IsActive && quest->StartedGlow > 0.0f ? quest : nullptr;
+}
+
+// The temple quest marks the building of the kind it names standing on temple ground until that is
+// pulled down (its progress 0), then the pile (progress 1).
+bool OverlaysTempleMarks(const CQuest& quest, const CBuilding& b) {
+    if (quest.Progress <= 0) {
         const CMapEllement* cell = WorldGrid().GetEllement(b.Col, b.Row);
-        marked = quest->TargetDescIndex >= 0 && b.DescIndex == quest->TargetDescIndex && cell &&
-                 cell->TerrainType == Terrain::TempleGround;
-    } else if (quest->Progress == 1) {
-        marked = b.DescIndex == kOverlaysTemplePile;
+        return quest.TargetDescIndex >= 0 && b.DescIndex == quest.TargetDescIndex && cell &&
+               cell->TerrainType == Terrain::TempleGround;
     }
-    TextureRecord* flag = marked ? OverlaysPicture(InterfaceEntry::TempleQuestFlag) : nullptr;
+    return quest.Progress == 1 && b.DescIndex == kOverlaysTemplePile;
+}
+
+// The quest arrow over the building a running quest points at: the temple quest's target, or each
+// damaged building while the repair quest runs, so that one struck far from the view is found. Its
+// tip stands on the middle of the plot, as a road quest's arrow stands on its cell, and it bobs as
+// they do.
+void OverlaysDrawQuestArrow(const CBuilding& b, const BuildingPassLook& look) {
+    const CQuest* quest = OverlaysRunningQuest(kOverlaysTempleQuest);
+    if (!quest || !OverlaysTempleMarks(*quest, b)) {
+        quest = OverlaysRunningQuest(kOverlaysRepairQuest);
+        if (quest && !b.IsDamaged()) quest = nullptr;
+    }
+    TextureRecord* flag = quest ? OverlaysPicture(InterfaceEntry::TempleQuestFlag) : nullptr;
     if (!flag) return;
     const Vector2f middle = b.GetCenter();
     const auto x = static_cast<int32_t>(WorldCamera().CameraX + middle.x - static_cast<float>(flag->width) * 0.5f);
@@ -197,7 +210,7 @@ void CBuilding::DrawTail(const BuildingPassLook& look, float alpha, bool badgesA
     GetSpriteCentre(&mx, &my);
     mx += WorldCamera().CameraX;
     my += WorldCamera().CameraY;
-    if (badgesAndFlags) OverlaysDrawTempleFlag(*this, look);
+    if (badgesAndFlags) OverlaysDrawQuestArrow(*this, look);
     const uint32_t white = OverlaysWhite(look.alphaByte);
     float timer = 0.0f;
     if (badgesAndFlags && BuildingBadgeTimer(*this, type, &timer)) {

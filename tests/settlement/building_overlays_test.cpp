@@ -278,4 +278,53 @@ TEST_F(BuildingOverlaysTest, TheTempleQuestsArrowStandsOverItsTargetAndThenItsPi
     EXPECT_EQ(raised[0].y1, 390.0f - 20.0f - 32.0f);
 }
 
+// While the repair quest runs the same arrow stands over every damaged building, one arrow each
+// even when the temple quest marks the same building.
+TEST_F(BuildingOverlaysTest, TheRepairQuestsArrowStandsOverEachDamagedBuildingWhileItRuns) {
+    Entry(451, "quest_flag", 12, 20);
+    map_.Grid.CellHeight = 32;
+    CBuildingTestAccess(*building_).CenterX = 300.0f;
+    CBuildingTestAccess(*building_).CenterY = 390.0f;
+    auto* repair = new CQuest();
+    repair->Id = 79;
+    repair->GoalKind = 4;
+    map_.QuestLog.Quests.Add(repair);
+    auto* temple = new CQuest();
+    temple->Id = 103;
+    temple->TargetDescIndex = 0;
+    map_.QuestLog.Quests.Add(temple);
+    building_->Col = 2;
+    building_->Row = 3;
+    map_.Grid.GetEllement(2, 3)->TerrainType = Terrain::TempleGround;
+    struct Case {
+        const char* name;
+        int32_t active;
+        float glow;
+        int32_t damaged, templeActive;
+        size_t arrows;
+    };
+    const Case cases[] = {
+        {"a damaged building while the quest runs", 1, 1.0f, 1, 0, 1},
+        {"a sound building while the quest runs", 1, 1.0f, 0, 0, 0},
+        {"a damaged building before the quest is taken", 1, 0.0f, 1, 0, 0},
+        {"a damaged building while the quest sleeps", 0, 1.0f, 1, 0, 0},
+        {"a damaged building the temple quest marks too", 1, 1.0f, 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        repair->IsActive = c.active;
+        repair->StartedGlow = c.glow;
+        temple->IsActive = c.templeActive;
+        temple->StartedGlow = 1.0f;
+        CBuildingTestAccess(*building_).Damaged = c.damaged;
+        NewFrame();
+        building_->Draw(1.0f);
+        const auto arrows = Sized(Quads(), 12, 20);
+        ASSERT_EQ(arrows.size(), c.arrows);
+        if (c.arrows == 0) continue;
+        EXPECT_EQ(arrows[0].x1, 294.0f);
+        EXPECT_EQ(arrows[0].y1, 390.0f - 20.0f);
+    }
+}
+
 }  // namespace

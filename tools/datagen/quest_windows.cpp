@@ -310,6 +310,8 @@ std::u16string QuestStartMenuTexts() {
                       u"Not linked yet: cells between the City hall's stone roads and the arrow: %d");
     // The black swamp's quest while cells of the swamp are still wet.
     t += QuestWinLine("QUEST_START_MENU_PROGRESS_26_CELLS", u"Swamp cells still wet: %d");
+    // The repair quest's progress while damaged buildings remain.
+    t += QuestWinLine("QUEST_START_MENU_PROGRESS_06_COUNT", u"Damaged buildings still to repair: %d");
     t += QuestWinLine("QUEST_START_MENU_PROGRESS_04_YES", u"The science is known");
     t += QuestWinLine("QUEST_START_MENU_PROGRESS_04_NO", u"The science is not known yet");
     t += QuestWinLine("QUEST_START_MENU_BUTTON_CLOSE", u"Later");

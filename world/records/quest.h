@@ -7,6 +7,7 @@
 #include "engine/core/tfix_array.h"
 
 class CConditionDesc;
+class CMap;
 class CQuestDialogDesc;
 class CResource;
 
@@ -188,3 +189,6 @@ private:
 
 // The id the next new quest takes.
 extern int32_t NextQuestId;
+
+// The buildings of the world still damaged: the repair goal (kind 4) is met when none is left.
+int32_t QuestDamagedBuildingCount(const CMap& map);

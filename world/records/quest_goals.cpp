@@ -72,6 +72,15 @@ int32_t GoalUnitCount(const CQuest& quest, CMap& map) {
 }
 }  // namespace
 
+int32_t QuestDamagedBuildingCount(const CMap& map) {
+    int32_t n = 0;
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+        const CBuilding* b = map.BuildingReg.Buildings[k];
+        if (b && b->IsDamaged() != 0) ++n;
+    }
+    return n;
+}
+
 bool CQuest::TargetIsSpecial() { return GoalTargetOfType(*this, BuildingType::SpecialObject); }
 bool CQuest::TargetIsObelisk() { return GoalTargetOfType(*this, BuildingType::Obelisk); }
 
@@ -92,10 +101,11 @@ bool CQuest::IsGoalReached(int32_t skipHold) {
             return science && science->IsResearched();
         }
         case 4:
+            return QuestDamagedBuildingCount(map) == 0;
         case 5:
             for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
                 const CBuilding* b = map.BuildingReg.Buildings[k];
-                if (b && (GoalKind == 4 ? b->IsDamaged() != 0 : b->FireLevel > 0.0f)) return false;
+                if (b && b->FireLevel > 0.0f) return false;
             }
             return true;
         case 7:

@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/files/ini_cache.h"
+#include "engine/files/translation.h"
 #include "menus/ingame/quest_start_menu.h"
 #include "menus/ingame/quest_window.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
+#include "tests/support/building_test_access.h"
 #include "tests/world/world_fixture.h"
 #include "world/map_ellement.h"
 #include "world/paths/map_passability.h"
@@ -372,6 +375,61 @@ TEST_F(QuestStartWithoutSwampCountTest, TheSwampQuestFallsBackOnItsPlainLine) {
     std::string target, progress;
     Goal(*quest, 1, &target, &progress);
     EXPECT_EQ(progress, "STILL WET");
+}
+
+// The repair quest's progress line: the plain line unless the text list holds the counted one
+// and damaged buildings remain; then the count of exactly the buildings the goal waits for.
+class QuestRepairProgressTest : public QuestStartTest {
+protected:
+    void SetUp() override {
+        QuestStartTest::SetUp();
+        iniSetStringW(kTranslationFile, "QuestStartMenu", "QUEST_START_MENU_PROGRESS_06", u"REPAIRED");
+        map_.Records.MapIdTable[162] = scene_->FindText("QUEST_START_MENU_PROGRESS_06", "QuestStartMenu", 1);
+        LayOutBlankGrid(map_, 30, 44, 64, 32, 5);
+        const int32_t kind = AddTestBuildingKind(map_, 1, 1, 1, 1, 5);
+        for (int32_t k = 0; k < 3; ++k) {
+            auto* b = new CBuilding(kind, 4 + 3 * k, 6);
+            map_.BuildingReg.AddBuilding(b);
+            buildings_.push_back(b);
+        }
+    }
+    std::string Progress(CQuest& quest) {
+        std::string target, progress;
+        Goal(quest, 1, &target, &progress);
+        return progress;
+    }
+    std::vector<CBuilding*> buildings_;
+};
+
+TEST_F(QuestRepairProgressTest, WithoutTheCountedLineTheRepairQuestKeepsThePlainLine) {
+    CQuest* quest = Add(79, 4);
+    CBuildingTestAccess(*buildings_[1]).Damaged = 1;
+    EXPECT_EQ(Progress(*quest), "REPAIRED");
+}
+
+TEST_F(QuestRepairProgressTest, TheRepairQuestCountsTheDamagedBuildingsItWaitsFor) {
+    iniSetStringW(kTranslationFile, "QuestStartMenu", "QUEST_START_MENU_PROGRESS_06_COUNT", u"LEFT %d");
+    CQuest* quest = Add(79, 4);
+    const struct {
+        std::vector<int32_t> damaged;
+        const char* progress;
+        bool reached;
+    } cases[] = {
+        {{0, 2}, "LEFT 2", false},
+        {{2}, "LEFT 1", false},
+        {{}, "REPAIRED", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.progress);
+        for (CBuilding* b : buildings_) CBuildingTestAccess(*b).Damaged = 0;
+        for (int32_t k : c.damaged) CBuildingTestAccess(*buildings_[k]).Damaged = 1;
+        EXPECT_EQ(Progress(*quest), c.progress);
+        EXPECT_EQ(quest->CQuest::IsGoalReached(1), c.reached);
+        // The announcement has no progress line.
+        std::string target, progress;
+        Goal(*quest, 0, &target, &progress);
+        EXPECT_EQ(progress, "");
+    }
 }
 
 TEST_F(QuestStartTest, GoalTexts) {
