@@ -40,43 +40,36 @@ void QuestCopyBounded(char16_t* out, const char16_t* text) {
     out[n] = 0;
 }
 
+// A counted progress line: the key's text with the count in it. False (the plain line kept) when
+// nothing is left to count or the text list lacks the key.
+bool QuestCountedLine(const char* key, int32_t count, char16_t* out) {
+    const char16_t* format = g_pScene->GetTextByKey(key, "QuestStartMenu");
+    if (count <= 0 || !format) return false;
+    const TextFormatArg arg = TextFormatArg::Number(count);
+    FormatTextArgs(out, kQuestTextSize, format, &arg, 1);
+    return true;
+}
+
 // A road quest's progress while its cell is not linked: the cells that still lie between the
-// hall's roads and the cell. False (the line left alone) when the world cannot count them.
+// hall's roads and the cell.
 bool QuestRoadLinkProgress(CQuest& quest, char16_t* out) {
     int32_t col = 0, row = 0;
     bool stone = false;
     if (!g_pMap || !g_pScene || quest.GetProgress() > 0 || !RoadQuestTarget(quest.Id, &col, &row, &stone)) return false;
-    const int32_t between = HallRoadsOf(*g_pMap, stone).CellsBetween(col, row);
-    const char16_t* format = g_pScene->GetTextByKey(
-        stone ? "QUEST_START_MENU_PROGRESS_23_CELLS" : "QUEST_START_MENU_PROGRESS_22_CELLS", "QuestStartMenu");
-    if (between <= 0 || !format) return false;
-    const TextFormatArg arg = TextFormatArg::Number(between);
-    FormatTextArgs(out, kQuestTextSize, format, &arg, 1);
-    return true;
+    return QuestCountedLine(stone ? "QUEST_START_MENU_PROGRESS_23_CELLS" : "QUEST_START_MENU_PROGRESS_22_CELLS",
+                            HallRoadsOf(*g_pMap, stone).CellsBetween(col, row), out);
 }
 
 // The black swamp's quest while its swamp is not yet dry: the cells its goal still waits for.
-// False (the line left alone) when there is nothing to count or the list lacks the counted line.
 bool QuestSwampProgress(CQuest& quest, char16_t* out) {
     if (!g_pMap || !g_pScene || quest.Id != kSwampQuestId || quest.GetProgress() > 0) return false;
-    const int32_t wet = SwampQuestWetCells(WorldGrid());
-    const char16_t* format = g_pScene->GetTextByKey("QUEST_START_MENU_PROGRESS_26_CELLS", "QuestStartMenu");
-    if (wet <= 0 || !format) return false;
-    const TextFormatArg arg = TextFormatArg::Number(wet);
-    FormatTextArgs(out, kQuestTextSize, format, &arg, 1);
-    return true;
+    return QuestCountedLine("QUEST_START_MENU_PROGRESS_26_CELLS", SwampQuestWetCells(WorldGrid()), out);
 }
 
-// The repair goal's progress while damaged buildings remain: how many are left to repair. False
-// (the plain line kept) when none is left or the text list lacks the counted line.
+// The repair goal's progress while damaged buildings remain: how many are left to repair.
 bool QuestRepairProgress(char16_t* out) {
     if (!g_pMap || !g_pScene) return false;
-    const int32_t left = QuestDamagedBuildingCount(*g_pMap);
-    const char16_t* format = g_pScene->GetTextByKey("QUEST_START_MENU_PROGRESS_06_COUNT", "QuestStartMenu");
-    if (left <= 0 || !format) return false;
-    const TextFormatArg arg = TextFormatArg::Number(left);
-    FormatTextArgs(out, kQuestTextSize, format, &arg, 1);
-    return true;
+    return QuestCountedLine("QUEST_START_MENU_PROGRESS_06_COUNT", QuestDamagedBuildingCount(*g_pMap), out);
 }
 }  // namespace
 
