@@ -43,9 +43,8 @@ function(kh_test target)
     return()
   endif()
   add_executable(${target} ${sources})
-  # Test files are compiled in batches (a unity build): GoogleTest's templates are then instantiated
-  # once a batch rather than once a file. The code under test keeps one file per unit, so a missing
-  # include still shows in the plain build.
+  # Test files are always compiled in batches (a unity build): GoogleTest's templates are then
+  # instantiated once a batch rather than once a file.
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)

@@ -21,6 +21,11 @@ kh_install_packages() {
   fi
 }
 
+# Every build compiles each target in batches of source files (unity builds: measured fastest at
+# about 12 files a batch): most of a file's compile time is the standard headers it parses, and a
+# batch parses them once. A file that misses an include can still compile while a file before it in
+# its batch has the header; it shows when the batches change.
+KH_UNITY=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=12)
 # kh_configure <build dir> [cmake options...]; kh_compile <build dir> [targets...]
 kh_configure() {
   local dir=$1; shift
