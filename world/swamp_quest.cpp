@@ -5,9 +5,9 @@
 
 int32_t SwampQuestWetCells(const MapGrid& grid) {
     int32_t wet = 0;
-    for (int32_t col = 2; col <= 6; ++col)
-        for (int32_t row = 37; row <= 50; ++row) {
-            if (col == 6 && row == 37) continue;
+    for (int32_t col = kSwampFirstCol; col <= kSwampLastCol; ++col)
+        for (int32_t row = kSwampFirstRow; row <= kSwampLastRow; ++row) {
+            if (!InSwampQuestArea(col, row)) continue;
             const CMapEllement* cell = grid.GetEllement(col, row);
             if (cell && cell->TerrainType == Terrain::Swamp) ++wet;
         }

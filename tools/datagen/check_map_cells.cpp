@@ -12,6 +12,7 @@
 #include "tools/datagen/datagen.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/swamp_quest.h"
 
 namespace datagen {
 
@@ -67,11 +68,11 @@ void CellsCheckFixed(CMap& map, std::vector<std::string>& faults) {
     const CBuilding* obelisk = CellsBuildingOn(map, 9, 22);
     if (!obelisk || obelisk->GetType() != kCellsObeliskType || obelisk->Level != 0 || !obelisk->IsBuilt())
         CellsFault(faults, "no built obelisk of level 0", 9, 22);
-    for (int32_t row = 37; row <= 50; ++row)
-        for (int32_t col = 2; col <= 6; ++col) {
+    for (int32_t row = kSwampFirstRow; row <= kSwampLastRow; ++row)
+        for (int32_t col = kSwampFirstCol; col <= kSwampLastCol; ++col) {
             const CMapEllement* cell = map.Grid.GetEllement(col, row);
             const bool swamp = cell && cell->TerrainType == Terrain::Swamp;
-            if (swamp != !(col == 6 && row == 37))
+            if (swamp != InSwampQuestArea(col, row))
                 CellsFault(faults, swamp ? "swamp beside the black swamp" : "the black swamp is not swamp", col, row);
         }
     for (const auto& at : kCellsWalkable) {

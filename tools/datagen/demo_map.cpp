@@ -10,6 +10,7 @@
 #include "tools/datagen/datagen.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
+#include "world/swamp_quest.h"
 
 namespace datagen {
 
@@ -96,8 +97,8 @@ void FillDemoMap(CMap& map) {
     // A pond with land around it and a well beside it.
     FillDemoRect(map, 15, 27, 16, 28, kDemoWater);
     // The black swamp in the south-west, with one firm cell at its north-east corner.
-    FillDemoRect(map, 2, 37, 6, 50, kDemoSwamp);
-    SetDemoTerrain(map, 6, 37, kDemoLand);
+    FillDemoRect(map, kSwampFirstCol, kSwampFirstRow, kSwampLastCol, kSwampLastRow, kDemoSwamp);
+    SetDemoTerrain(map, kSwampLastCol, kSwampFirstRow, kDemoLand);
     // The south-west strip between two lakes down to the shore rows.
     FillDemoRect(map, 0, 51, 5, 60, kDemoWater);
     FillDemoRect(map, 9, 51, 12, 60, kDemoWater);
