@@ -12,8 +12,13 @@ class CUnit;
 // cells and the cell under the pointer, and the geometry between cells and map positions.
 struct MapGrid {
     // --- Set-up (map_grid_setup.cpp) ---
-    // Sizes the grid from "data/map.ini" [Main] and lays out a blank grid of new cells.
-    void SetUpGrid();
+    // Sizes the grid from "data/map.ini" [Main] and lays out a blank grid of new cells; false when
+    // the file gives no usable grid (missing, cut short, a side of no cells or too many to save),
+    // which is then laid out as far as it goes.
+    bool SetUpGrid();
+    // True for a grid a saved game can be written from: sides of 1 to 127 cells, cells of some
+    // size, at least one sub-cell a side and every cell there.
+    bool IsUsable() const;
     // The sub-cell draw order for the current N: by diagonal from the top corner, then by i.
     void BuildInnerOrder();
     // Deletes every cell and empties the cell list.
