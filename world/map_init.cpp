@@ -87,7 +87,7 @@ void CMap::Init() {
     // the players' saves as they are. Every file the level is built from counts: the grid, the
     // pack archive the data comes from, the description file and the start save.
     if (g_pScene) g_pScene->ClearGameDataFault();
-    if (const char* cut = packCutArchive(); *cut && g_pScene) g_pScene->MarkGameDataFault(cut);
+    if (const char* pack = packDamagedArchive(); *pack && g_pScene) g_pScene->MarkGameDataFault(pack);
     Fonts.DiaryFont = InitFindFont("data\\font\\font_dairy.png");
     Fonts.TipsFont = InitFindFont("data\\hint\\font_tips.png");
     Fonts.TipsBigFont = InitFindFont("data\\hint\\font_tips_big.png");

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 #include <zlib.h>
 
@@ -32,6 +33,8 @@ struct PackState {
     TList<Archive> archives{1};
     // Shared blocks whose entry went away while they still had holders: freed by the last memFree.
     std::vector<Orphan> orphans;
+    // The first archive asked for that could not be opened.
+    std::string unopened;
 };
 PackState g_pack;
 
@@ -156,6 +159,7 @@ void packOpen(TextRef path) {
     std::FILE* f = fileOpen(path, 1);
     if (!f) {
         filesLog("pack %s: cannot open", DiskNameBytes(path).c_str());
+        if (g_pack.unopened.empty()) g_pack.unopened = DiskNameBytes(path);
         return;
     }
     Archive a;
@@ -183,10 +187,10 @@ int32_t packWalk(const char* path) {
     return ReadDirectory(g_pack.archives.items[i], Walk::kCount);
 }
 
-const char* packCutArchive() {
+const char* packDamagedArchive() {
     for (int32_t i = 0; i < g_pack.archives.Count(); ++i)
         if (g_pack.archives.items[i].cut) return g_pack.archives.items[i].path;
-    return "";
+    return g_pack.unopened.c_str();
 }
 
 int32_t packFind(TextRef name) {
@@ -258,6 +262,7 @@ void packFreeAll() {
     g_pack.entries.Init(100);
     for (int32_t i = 0; i < g_pack.archives.Count(); ++i) std::fclose(g_pack.archives.items[i].file);
     g_pack.archives.Init(1);
+    g_pack.unopened.clear();
 }
 
 int32_t packEntryCount() { return g_pack.entries.Count(); }

@@ -71,8 +71,16 @@ CNoticeTextEffect::CNoticeTextEffect(float px, float py, int32_t text) : CTextEf
     FitInto(static_cast<float>(ScaleXInt(900)), static_cast<float>(ScaleYInt(60)), 1.6f);
 }
 
+CNoticeTextEffect::CNoticeTextEffect(float px, float py, const std::u16string& ownLine)
+    : CTextEffect(0, px, py, ownLine) {
+    life = kNoticeLife;
+    vy = -kNoticeRiseSpeed;
+    FitInto(static_cast<float>(ScaleXInt(900)), static_cast<float>(ScaleYInt(60)), 1.6f);
+}
+
 CEffect* CNoticeTextEffect::Clone() {
-    auto* copy = new CNoticeTextEffect(x, y, textIndex);
+    auto* copy = line.empty() ? new CNoticeTextEffect(x, y, textIndex) : new CNoticeTextEffect(x, y, line);
+    copy->textIndex = textIndex;
     copy->CopyFloating(*this);
     copy->scale = scale;
     return copy;

@@ -37,6 +37,7 @@ public:
 class CNoticeTextEffect : public CTextEffect {
 public:
     CNoticeTextEffect(float x, float y, int32_t textIndex);
+    CNoticeTextEffect(float x, float y, const std::u16string& ownLine);
     CEffect* Clone() override;
 };
 

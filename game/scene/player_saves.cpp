@@ -1,6 +1,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/core/text_utils.h"
 #include "engine/files/disk_files.h"
 #include "engine/files/file_log.h"
 #include "engine/files/file_object.h"
@@ -87,6 +88,7 @@ std::string KeepDamagedFile(const std::string& fileName, const std::string& byte
 }
 
 constexpr const char* kDataFaultCaption = "Game data damaged";
+constexpr const char* kDataFaultTitle = " - game data damaged, nothing is saved";
 
 std::string FileBytes(const c_File* file) {
     if (!file || !file->Data() || file->Size() <= 0) return std::string();
@@ -123,6 +125,9 @@ void CScene::TellGameDataFaultAtStart() {
                              "\n\nThis game saves nothing while it is so,\nand your saved game is left as it is.\n"
                              "Put the game's files back whole\n(reinstall it) to play your village.";
     ShowMessage(text.c_str(), kDataFaultCaption, 0, "game data at fault at start");
+    // The title bar says it too, where no font is left to draw it with.
+    const std::string title = NarrowText(WindowTitle().c_str());
+    if (title.find(kDataFaultTitle) == std::string::npos) SetWindowTitle((title + kDataFaultTitle).c_str());
 }
 
 bool CScene::LoadStartSave() {
@@ -136,8 +141,27 @@ bool CScene::LoadStartSave() {
 }
 
 void CScene::ShowUnsavedNotice(const char* key) {
+    // The notices in their own words, for a game whose text list is missing or cut (the game's
+    // data at fault can be that list).
+    static constexpr struct {
+        const char* key;
+        const char16_t* words;
+    } kOwnWords[] = {
+        {"DATA_FAULT_MESSAGE_TEXT", u"Game data damaged: this game is not saved"},
+        {"SAVE_FAILED_MESSAGE_TEXT", u"Your game could not be saved"},
+        {"ACHIV_SAVE_FAILED_MESSAGE_TEXT", u"Your village was saved, your achievements were not"},
+        {"SAVE_DAMAGED_MESSAGE_TEXT", u"Your saved village could not be read: a copy is kept"},
+    };
     PlaySoundOnce("effect_text_bad");
-    AddEffect(new CNoticeTextEffect(GetScreenWidth() * 0.5f, GetScreenHeight() * 0.4f, FindText(key, "GlobalText", 1)));
+    const float x = GetScreenWidth() * 0.5f, y = GetScreenHeight() * 0.4f;
+    const int32_t text = FindText(key, "GlobalText", 1);
+    const char16_t* shown = GetText(text);
+    if (shown && *shown) {
+        AddEffect(new CNoticeTextEffect(x, y, text));
+        return;
+    }
+    for (const auto& own : kOwnWords)
+        if (std::strcmp(own.key, key) == 0) AddEffect(new CNoticeTextEffect(x, y, std::u16string(own.words)));
 }
 
 void CScene::RefuseGameOnDataFault(const std::string& fileName, int32_t allowStart) {

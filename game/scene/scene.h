@@ -76,6 +76,7 @@ public:
     int32_t AddEffect(CEffect* effect);
     int32_t InsertEffect(CEffect* effect, int32_t position);
     int32_t EffectCount() const { return effects.count; }
+    const CEffect* EffectAt(int32_t k) const { return k >= 0 && k < effects.count ? effects[k] : nullptr; }
 
     // --- Screen and sound (scene.cpp) ---
     int32_t GetScreenWidth();

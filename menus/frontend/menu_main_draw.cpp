@@ -148,6 +148,25 @@ void UIMenuMain::DrawWelcome() {
                        0, -1, 0);
 }
 
+std::u16string UIMenuMain::DataFaultLine() const {
+    if (!g_pScene || !g_pScene->GameDataFault()) return std::u16string();
+    const char16_t* listed = g_pScene->GetTextByKey("DATA_FAULT_MESSAGE_TEXT", "GlobalText");
+    std::u16string line = listed && *listed ? listed : u"Game data damaged: this game is not saved";
+    return line + u" (" + WidenText(g_pScene->GameDataFaultFiles().c_str()) + u")";
+}
+
+void UIMenuMain::DrawDataFault() {
+    const std::u16string line = DataFaultLine();
+    if (line.empty()) return;
+    const float room = static_cast<float>(MenuScreenWidth()) * 0.95f;
+    const float width = std::max(g_pScene->GetTextWidth(menuFont, line.c_str()), 1.0f);
+    const float scale = std::min(0.7f, room / width);
+    const float x =
+        static_cast<float>(static_cast<int32_t>((static_cast<float>(MenuScreenWidth()) - width * scale) * 0.5f));
+    g_pScene->DrawText(menuFont, line.c_str(), x, static_cast<float>(ScaleYInt(16)), scale, kMainModulatedWord, color,
+                       0, -1, 0);
+}
+
 void UIMenuMain::DrawLetters() {
     for (int32_t i = 0; i < letters.Count(); ++i) {
         const CLetter* letter = letters[i];
@@ -179,6 +198,7 @@ int32_t UIMenuMain::Draw() {
     DrawBirds(1);
     DrawButtons();
     DrawWelcome();
+    DrawDataFault();
     DrawLetters();
     return 1;
 }

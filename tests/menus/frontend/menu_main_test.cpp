@@ -161,6 +161,17 @@ TEST_F(TitleTest, TheWelcomeLineTakesOnlyThePlayersNameFromItsFormat) {
     EXPECT_EQ(menu.WelcomeLine(), u"%d Chief %s %n %S!");
 }
 
+TEST_F(TitleTest, TheGamesDataAtFaultIsSaidAcrossTheTopNamingItsFiles) {
+    UIMenuMain menu;
+    EXPECT_EQ(menu.DataFaultLine(), u"");
+    g_pScene->MarkGameDataFault("data.pak");
+    g_pScene->MarkGameDataFault("data\\map.ini");
+    // Without a text list the line is in the game's own words.
+    EXPECT_EQ(menu.DataFaultLine(), u"Game data damaged: this game is not saved (data.pak; data\\map.ini)");
+    g_pScene->ClearGameDataFault();
+    EXPECT_EQ(menu.DataFaultLine(), u"");
+}
+
 TEST_F(TitleTest, TheFirstLetterGlowsAsTheShinePassesIt) {
     TArray<CLetter*> letters;
     TArray<int32_t> order;
