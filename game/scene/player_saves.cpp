@@ -1,6 +1,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/core/format_args.h"
 #include "engine/core/text_utils.h"
 #include "engine/files/disk_files.h"
 #include "engine/files/file_log.h"
@@ -88,6 +89,7 @@ std::string KeepDamagedFile(const std::string& fileName, const std::string& byte
 }
 
 constexpr const char* kDataFaultCaption = "Game data damaged";
+constexpr int32_t kNoticeLength = 512;
 constexpr const char* kDataFaultTitle = " - game data damaged, nothing is saved";
 
 std::string FileBytes(const c_File* file) {
@@ -140,7 +142,7 @@ bool CScene::LoadStartSave() {
     return whole;
 }
 
-void CScene::ShowUnsavedNotice(const char* key) {
+void CScene::ShowUnsavedNotice(const char* key, const std::string& name) {
     // The notices in their own words, for a game whose text list is missing or cut (the game's
     // data at fault can be that list).
     static constexpr struct {
@@ -150,18 +152,21 @@ void CScene::ShowUnsavedNotice(const char* key) {
         {"DATA_FAULT_MESSAGE_TEXT", u"Game data damaged: this game is not saved"},
         {"SAVE_FAILED_MESSAGE_TEXT", u"Your game could not be saved"},
         {"ACHIV_SAVE_FAILED_MESSAGE_TEXT", u"Your village was saved, your achievements were not"},
-        {"SAVE_DAMAGED_MESSAGE_TEXT", u"Your saved village could not be read: a copy is kept"},
+        {"SAVE_DAMAGED_MESSAGE_TEXT", u"Your saved village could not be read: it is kept as %s"},
     };
     PlaySoundOnce("effect_text_bad");
     const float x = GetScreenWidth() * 0.5f, y = GetScreenHeight() * 0.4f;
     const int32_t text = FindText(key, "GlobalText", 1);
-    const char16_t* shown = GetText(text);
-    if (shown && *shown) {
-        AddEffect(new CNoticeTextEffect(x, y, text));
-        return;
-    }
+    const char16_t* format = GetText(text);
     for (const auto& own : kOwnWords)
-        if (std::strcmp(own.key, key) == 0) AddEffect(new CNoticeTextEffect(x, y, std::u16string(own.words)));
+        if ((!format || !*format) && std::strcmp(own.key, key) == 0) format = own.words;
+    if (!format || !*format) return;
+    // The one "%s" a notice may hold takes the name it is given.
+    char16_t line[kNoticeLength];
+    const std::u16string wideName = WidenText(name.c_str());
+    const TextFormatArg args[] = {TextFormatArg::Text(wideName.c_str())};
+    FormatTextArgs(line, kNoticeLength, format, args, 1);
+    AddEffect(new CNoticeTextEffect(x, y, std::u16string(line)));
 }
 
 void CScene::RefuseGameOnDataFault(const std::string& fileName, int32_t allowStart) {
@@ -230,7 +235,7 @@ int32_t CScene::LoadGameSave(const char* player, int32_t allowStart) {
 }
 
 void CScene::TellDamagedSaveKept(const std::string& keptAs, int32_t startLoaded) {
-    ShowUnsavedNotice("SAVE_DAMAGED_MESSAGE_TEXT");
+    ShowUnsavedNotice("SAVE_DAMAGED_MESSAGE_TEXT", keptAs);
     const std::string text = std::string("Your saved village could not be read") +
                              (startLoaded ? ",\nso the game starts anew in its place." : ".") +
                              "\n\nThe damaged save was kept as\n" + UserDataFolder() + "/" + keptAs;

@@ -244,8 +244,9 @@ private:
     enum class Unsaved { None, DataFault, WriteFailed };
     // Reads "data\start_save.dat" into the world; false when it does not open or read whole.
     bool LoadStartSave();
-    // The rising notice in the middle of the screen, with the warning sound.
-    void ShowUnsavedNotice(const char* key);
+    // The rising notice in the middle of the screen, with the warning sound; a "%s" in its text
+    // takes the name.
+    void ShowUnsavedNotice(const char* key, const std::string& name = std::string());
     void RefuseGameOnDataFault(const std::string& fileName, int32_t allowStart);
     int32_t LoadDamagedGameSave(const char* player, const std::string& fileName, const std::string& bytes,
                                 int32_t allowStart);

@@ -2,6 +2,9 @@
 // save that wrote one of its two files, and a grid that is never saved over a village.
 #include "tests/game/scene/player_saves_fixture.h"
 
+#include "engine/core/text_utils.h"
+#include "game/effects/text_effects.h"
+
 namespace {
 
 using namespace player_saves_test;
@@ -33,7 +36,12 @@ TEST_F(PlayerSaves, ADamagedVillageIsToldInTheGameWithWhereItsCopyIsKept) {
         const int32_t effects = scene_->EffectCount();
         const std::string box = StderrOf([this] { scene_->LoadGameSave("bob", 1); });
         EXPECT_EQ(map_.worldMarker, 111) << c.what;
-        EXPECT_EQ(scene_->EffectCount(), effects + 1) << c.what << ": the notice in the game";
+        ASSERT_EQ(scene_->EffectCount(), effects + 1) << c.what << ": the notice in the game";
+        const auto* notice = dynamic_cast<const CTextEffect*>(scene_->EffectAt(effects));
+        ASSERT_NE(notice, nullptr) << c.what;
+        EXPECT_EQ(std::u16string(notice->Text()),
+                  u"Your saved village could not be read: it is kept as " + WidenText(c.keptAs))
+            << c.what;
         EXPECT_NE(box.find("[Saved game damaged]"), std::string::npos) << c.what << box;
         EXPECT_NE(box.find("could not be read"), std::string::npos) << c.what << box;
         EXPECT_NE(box.find(UserDataFolder() + "/" + c.keptAs), std::string::npos) << c.what << box;
