@@ -32,8 +32,8 @@ public:
     // The welcome text with the current player's name, or the default name without one; the
     // format takes that one text argument and nothing else.
     std::u16string WelcomeLine() const;
-    // The line across the top that says the game's data is at fault and names its files; empty
-    // while the data is whole.
+    // The line across the top that says the game's data is at fault, or a picture is missing, and
+    // names the files; empty while the data is whole.
     std::u16string DataFaultLine() const;
 
     float wavePhase = 0.0f;        // 0..1, 0.55 a second

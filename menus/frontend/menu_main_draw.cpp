@@ -7,6 +7,7 @@
 #include "engine/files/settings.h"
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
+#include "engine/platform/window.h"
 #include "game/effects/particle_effect.h"
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
@@ -149,10 +150,20 @@ void UIMenuMain::DrawWelcome() {
 }
 
 std::u16string UIMenuMain::DataFaultLine() const {
-    if (!g_pScene || !g_pScene->GameDataFault()) return std::u16string();
-    const char16_t* listed = g_pScene->GetTextByKey("DATA_FAULT_MESSAGE_TEXT", "GlobalText");
-    std::u16string line = listed && *listed ? listed : u"Game data damaged: this game is not saved";
-    return line + u" (" + WidenText(g_pScene->GameDataFaultFiles().c_str()) + u")";
+    if (!g_pScene) return std::u16string();
+    const char* key = "DATA_FAULT_MESSAGE_TEXT";
+    const char16_t* ownWords = u"Game data damaged: this game is not saved";
+    std::string files = g_pScene->GameDataFaultFiles();
+    if (!g_pScene->GameDataFault()) {
+        // A picture that is not there (a button of this screen, it may be) was only a box so far.
+        files = ShownFaultText("picture not found");
+        if (files.empty()) return std::u16string();
+        key = "DATA_MISSING_MESSAGE_TEXT";
+        ownWords = u"Game files missing: not every screen can be shown";
+    }
+    const char16_t* listed = g_pScene->GetTextByKey(key, "GlobalText");
+    const std::u16string line = listed && *listed ? listed : ownWords;
+    return line + u" (" + WidenText(files.c_str()) + u")";
 }
 
 void UIMenuMain::DrawDataFault() {
