@@ -331,7 +331,8 @@ int32_t LoadAchievements(const char* player) {
     const int32_t handle = scene->OpenFile(kStartAchivSave, 1, 0);
     if (handle > 0) {
         SceneWorld()->LoadAchivProgress(handle);
-        if (!scene->ReadWhole(handle)) filesLog("%s: the start file ends early", kStartAchivSave);
+        // Progress read in part would be saved as the player's: the game's data is at fault.
+        if (!scene->ReadWhole(handle)) scene->MarkGameDataFault(kStartAchivSave);
         scene->CloseFile(handle);
     }
     return 1;
