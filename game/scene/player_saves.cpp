@@ -152,6 +152,7 @@ void CScene::ShowUnsavedNotice(const char* key, const std::string& name) {
         {"DATA_FAULT_MESSAGE_TEXT", u"Game data damaged: this game is not saved"},
         {"SAVE_FAILED_MESSAGE_TEXT", u"Your game could not be saved"},
         {"ACHIV_SAVE_FAILED_MESSAGE_TEXT", u"Your village was saved, your achievements were not"},
+        {"VILLAGE_SAVE_FAILED_MESSAGE_TEXT", u"Your village could not be saved, your achievements were"},
         {"SAVE_DAMAGED_MESSAGE_TEXT", u"Your saved village could not be read: it is kept as %s"},
     };
     PlaySoundOnce("effect_text_bad");
@@ -268,7 +269,9 @@ int32_t CScene::SaveGameFiles(const char* player) {
     lastWorldSaved_ = worldSaved;
     lastAchivSaved_ = achivSaved;
     unsaved_ = Unsaved::WriteFailed;
-    ShowUnsavedNotice(worldSaved ? "ACHIV_SAVE_FAILED_MESSAGE_TEXT" : "SAVE_FAILED_MESSAGE_TEXT");
+    ShowUnsavedNotice(worldSaved   ? "ACHIV_SAVE_FAILED_MESSAGE_TEXT"
+                      : achivSaved ? "VILLAGE_SAVE_FAILED_MESSAGE_TEXT"
+                                   : "SAVE_FAILED_MESSAGE_TEXT");
     return 0;
 }
 

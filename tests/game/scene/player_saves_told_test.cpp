@@ -57,14 +57,16 @@ TEST_F(PlayerSaves, ADamagedVillageIsToldInTheGameWithWhereItsCopyIsKept) {
 TEST_F(PlayerSaves, ASaveThatWroteOneOfItsFilesSaysWhichOne) {
     const struct {
         const char* what;
-        const char* blocked;  // the file a folder stands in the place of
-        const char* says;     // in the box at leaving
-        const char* saysNot;  // nor this
-        bool worldReplaced;   // the world save holds the new village
+        const char* blocked;     // the file a folder stands in the place of
+        const char16_t* notice;  // in the game
+        const char* says;        // in the box at leaving
+        const char* saysNot;     // nor this
+        bool worldReplaced;      // the world save holds the new village
     } cases[] = {
-        {"the achievement file", "bob_save_achiv.dat", "Your village was saved in", "Your last save there was left",
-         true},
-        {"the world save", "bob_save.dat", "Your village could not be saved in", "Your village was saved", false},
+        {"the achievement file", "bob_save_achiv.dat", u"Your village was saved, your achievements were not",
+         "Your village was saved in", "Your last save there was left", true},
+        {"the world save", "bob_save.dat", u"Your village could not be saved, your achievements were",
+         "Your village could not be saved in", "Your village was saved", false},
     };
     for (const auto& c : cases) {
         scene_->Clear();
@@ -79,7 +81,10 @@ TEST_F(PlayerSaves, ASaveThatWroteOneOfItsFilesSaysWhichOne) {
         map_.achivMarker = 6;
         const int32_t effects = scene_->EffectCount();
         EXPECT_EQ(scene_->SaveGameFiles("bob"), 0) << c.what;
-        EXPECT_EQ(scene_->EffectCount(), effects + 1) << c.what << ": the notice in the game";
+        ASSERT_EQ(scene_->EffectCount(), effects + 1) << c.what << ": the notice in the game";
+        const auto* notice = dynamic_cast<const CTextEffect*>(scene_->EffectAt(effects));
+        ASSERT_NE(notice, nullptr) << c.what;
+        EXPECT_EQ(std::u16string(notice->Text()), c.notice) << c.what;
         const std::string box = BoxAtLeaving(scene_);
         EXPECT_NE(box.find(c.says), std::string::npos) << c.what << box;
         EXPECT_EQ(box.find(c.saysNot), std::string::npos) << c.what << box;
