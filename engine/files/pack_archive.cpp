@@ -169,6 +169,8 @@ void packOpen(TextRef path) {
     a.length = static_cast<uint32_t>(fileSize(f));
     Archive& opened = *g_pack.archives.At(g_pack.archives.Count());
     opened = a;
+    // Not even its version byte: an archive cut to nothing.
+    opened.cut = opened.length == 0;
     if (opened.length != 0) ReadDirectory(opened, Walk::kOpen);
 }
 
