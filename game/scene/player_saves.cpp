@@ -337,6 +337,8 @@ int32_t LoadAchievements(const char* player) {
         // Progress read in part would be saved as the player's: the game's data is at fault.
         if (!scene->ReadWhole(handle)) scene->MarkGameDataFault(kStartAchivSave);
         scene->CloseFile(handle);
+    } else {
+        scene->MarkGameDataFault(kStartAchivSave);
     }
     return 1;
 }

@@ -99,18 +99,26 @@ TEST_F(PlayerSaves, ASaveThatWroteOneOfItsFilesSaysWhichOne) {
 }
 
 TEST_F(PlayerSaves, AStartAchievementFileThatDoesNotReadWholeIsTheGamesFault) {
-    Write("data/start_save_achiv.dat", "\x01\x02");
-    LoadAchievements("bob");
-    EXPECT_TRUE(scene_->GameDataFault());
-    EXPECT_EQ(scene_->GameDataFaultFiles(), "data\\start_save_achiv.dat");
-    Write(User("bob_save.dat"), SaveBytes(888, 0, 0));
-    scene_->LoadGameSave("bob", 1);
-    EXPECT_EQ(scene_->gameLoaded, 0);
-    // A player whose own file reads does not read the start file.
-    scene_->Clear();
-    Write(User("bob_save_achiv.dat"), SaveBytes(999, 0, 0).substr(0, 4));
-    LoadAchievements("bob");
-    EXPECT_FALSE(scene_->GameDataFault());
+    for (const bool missing : {false, true}) {
+        scene_->Clear();
+        std::filesystem::remove(User("bob_save_achiv.dat"));
+        if (missing)
+            std::filesystem::remove("data/start_save_achiv.dat");
+        else
+            Write("data/start_save_achiv.dat", "\x01\x02");
+        // A player without an achievement file of their own starts from the start file.
+        LoadAchievements("bob");
+        EXPECT_TRUE(scene_->GameDataFault()) << missing;
+        EXPECT_EQ(scene_->GameDataFaultFiles(), "data\\start_save_achiv.dat") << missing;
+        Write(User("bob_save.dat"), SaveBytes(888, 0, 0));
+        scene_->LoadGameSave("bob", 1);
+        EXPECT_EQ(scene_->gameLoaded, 0) << missing;
+        // A player whose own file reads does not read the start file.
+        scene_->Clear();
+        Write(User("bob_save_achiv.dat"), SaveBytes(999, 0, 0).substr(0, 4));
+        LoadAchievements("bob");
+        EXPECT_FALSE(scene_->GameDataFault()) << missing;
+    }
 }
 
 TEST_F(PlayerSaves, AGridTheMapDataDidNotGiveIsNeverSavedOverTheVillage) {
