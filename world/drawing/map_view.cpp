@@ -179,6 +179,7 @@ void CMap::Draw(float alpha) {
             }
     CMapControlsHooks* controls = Controls();
     if (controls) controls->DrawPlacementSpots(alpha);
+    ViewDrawRoadQuestGap(*this, alpha);
     if (Acts.Mode == MouseMode::HandOfGod && Acts.Hand() == HandAct::GatherDeposits)
         if (CMapEllement* cell = Grid.GetEllement(Acts.ActionCellCol, Acts.ActionCellRow))
             cell->DrawSelection(alpha, ManaBar.CanPayMana(controls ? controls->GetActionCost(nullptr) : 0) ? 0 : 1);
