@@ -166,7 +166,7 @@ Canvas CellMark() {
     for (int32_t y = 0; y < c.h; ++y)
         for (int32_t x = 0; x < c.w; ++x) {
             const double d = std::abs(x - cx) / (c.w / 2.0) + std::abs(y - cy) / (c.h / 2.0);
-            if (d <= 0.86) c.Set(x, y, 255, 255, 255, d > 0.74 ? 235 : 120);
+            if (d <= 0.86) c.Set(x, y, 255, 255, 255, d > 0.72 ? 255 : 165);
         }
     return c;
 }

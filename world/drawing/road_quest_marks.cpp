@@ -18,13 +18,13 @@ constexpr float kMarkPi = 3.14159265358979f;
 
 constexpr const char* kMarkPicture = "data\\road_mark.png";
 
-// The cell's mark in the colour, centred on the cell; without the mark's picture the cell's ground
-// tile added to the screen.
-void MarkCell(const CMap& map, int32_t col, int32_t row, uint32_t colour) {
+// The cell's mark in the colour, centred on the cell, laid over the ground or added to the screen;
+// without the mark's picture the cell's ground tile, added.
+void MarkCell(const CMap& map, int32_t col, int32_t row, uint32_t colour, bool added) {
     const CMapEllement* cell = map.Grid.GetEllement(col, row);
     if (!cell || !g_pScene) return;
     TextureRecord* mark = g_pScene->GetTextureImage(g_pScene->FindOrAddTexture(kMarkPicture, 1));
-    const uint32_t word = mark ? kViewWordNormal : kViewWordAdditive;
+    const uint32_t word = mark && !added ? kViewWordNormal : kViewWordAdditive;
     if (!mark) mark = g_pScene->GetTextureImage(cell->FieldPicture);
     if (!mark) return;
     ViewDrawPicture(word, mark, static_cast<int32_t>(map.Camera.CameraX + cell->X - mark->width / 2.0f),
@@ -37,9 +37,14 @@ void ViewDrawRoadQuestGap(CMap& map, float alpha) {
     bool stone = false;
     const CQuest* quest = RunningRoadQuest(map, &col, &row, &stone);
     if (!quest) return;
-    // A slow pulse, from the quest's own phase, between two thirds and the full glow.
-    const float glow = alpha * quest->StartedGlow * (0.83f + 0.17f * std::sin(2.0f * kMarkPi * quest->IconPhase));
+    // Gold on the ground, brightened by a slow pulse from the quest's own phase.
+    const float fade = alpha * quest->StartedGlow;
+    const float pulse = 0.5f + 0.5f * std::sin(2.0f * kMarkPi * quest->IconPhase * 2.0f);
     const RoadQuestGap gap = FindRoadQuestGap(map, stone, col, row);
-    for (const Point2i p : gap.cells) MarkCell(map, p.x, p.y, ViewArgb(200.0f * glow, 255.0f, 214.0f, 90.0f));
-    MarkCell(map, col, row, ViewArgb(235.0f * glow, 255.0f, 150.0f, 40.0f));
+    for (const Point2i p : gap.cells) {
+        MarkCell(map, p.x, p.y, ViewArgb(230.0f * fade, 255.0f, 190.0f, 30.0f), false);
+        MarkCell(map, p.x, p.y, ViewArgb(90.0f * fade * pulse, 255.0f, 220.0f, 120.0f), true);
+    }
+    MarkCell(map, col, row, ViewArgb(240.0f * fade, 255.0f, 110.0f, 20.0f), false);
+    MarkCell(map, col, row, ViewArgb(120.0f * fade * pulse, 255.0f, 200.0f, 120.0f), true);
 }

@@ -66,7 +66,8 @@ RoadQuestGap FindRoadQuestGap(CMap& map, bool stone, int32_t col, int32_t row) {
             const CMapEllement* cell = map.Grid.GetEllement(n.x, n.y);
             if (!cell) continue;
             int32_t step = 0;
-            if ((n.x == goal.x && n.y == goal.y) || GapCarriesRoad(*cell, stone) || GapHoldsWaitingPiece(map, *cell, stone))
+            if ((n.x == goal.x && n.y == goal.y) || GapCarriesRoad(*cell, stone) ||
+                GapHoldsWaitingPiece(map, *cell, stone))
                 step = 0;
             else if (CanPlaceBuilding(map.BuildingReg, map.Grid, free, desc, n.x, n.y, 1, 1) == 1)
                 step = 1;

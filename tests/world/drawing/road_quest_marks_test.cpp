@@ -56,14 +56,18 @@ protected:
                 y1 = std::min(y1, v[c].y);
                 y2 = std::max(y2, v[c].y);
             }
-            centres.emplace_back(static_cast<int32_t>((x1 + x2) / 2.0f), static_cast<int32_t>((y1 + y2) / 2.0f));
+            const Point2i centre(static_cast<int32_t>((x1 + x2) / 2.0f), static_cast<int32_t>((y1 + y2) / 2.0f));
+            // A mark is laid and then brightened in the same place: one mark.
+            if (centres.empty() || centres.back().x != centre.x || centres.back().y != centre.y)
+                centres.push_back(centre);
         }
         return centres;
     }
     // The screen centre of a cell.
     Point2i OnScreen(int32_t col, int32_t row) const {
         const Vector2f p = map_.Grid.CellToScreen(col, row);
-        return Point2i(static_cast<int32_t>(p.x + map_.Camera.CameraX), static_cast<int32_t>(p.y + map_.Camera.CameraY));
+        return Point2i(static_cast<int32_t>(p.x + map_.Camera.CameraX),
+                       static_cast<int32_t>(p.y + map_.Camera.CameraY));
     }
     CQuest* quest_ = nullptr;
 };
