@@ -105,8 +105,8 @@ bool WriteTranslationIni(const Context& ctx) {
         u"MAX_MANA_CAPACITY=The altars are full of mana.<>Build more altars to hold more.\r\n"
         u"SCIENCE_MENU_1=Each science opens new buildings.<>Research one: it costs science points and gold.\r\n"
         u"MARKET_MENU_1=Sell what you have too much of.<>Ten of a kind bring the price shown in gold.\r\n"
-        u"STONE_ROAD=Stone roads are known: villagers walk them fastest.\r\n"
-        u"WOOD_ROAD=Wooden roads are known: lay them between the buildings.\r\n"
+        u"STONE_ROAD=Stone roads are known: click cell after cell.\r\n"
+        u"WOOD_ROAD=Wooden roads are known: click cell after cell.\r\n"
         u"IRRIGATION=Irrigation is known: water the dry fields.\r\n" +
         TutorialTipTexts() +
         u"\r\n"
