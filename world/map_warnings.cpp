@@ -62,14 +62,10 @@ const char* CantPlaceReasonKey(const PlacementRefusalAt& refusal, MapBuildings& 
     return nullptr;
 }
 
-void ShowCantPlaceMessage(MapEffectLists& effects, MapRecords& records, MapBuildings& buildings,
-                          const PlacementRefusalAt& refusal, int32_t x, int32_t y) {
+std::u16string CantPlaceReasonText(const PlacementRefusalAt& refusal, MapBuildings& buildings) {
     const char* key = CantPlaceReasonKey(refusal, buildings);
     const char16_t* format = key && g_pScene ? g_pScene->GetTextByKey(key, "GlobalText") : nullptr;
-    if (!format) {
-        ShowWarningText(effects, records, InterfaceEntry::CantPlaceMessage, x, y);
-        return;
-    }
+    if (!format) return {};
     // The building whose plot is in the way is named.
     const CBuilding* building = buildings.FindBuilding(refusal.buildingId);
     const CBuildingDesc* desc = building ? buildings.GetBuildingDesc(building->DescIndex) : nullptr;
@@ -77,8 +73,18 @@ void ShowCantPlaceMessage(MapEffectLists& effects, MapRecords& records, MapBuild
     const TextFormatArg arg = TextFormatArg::Text(name ? name : u"");
     char16_t line[256];
     FormatTextArgs(line, 256, format, &arg, 1);
+    return line;
+}
+
+void ShowCantPlaceMessage(MapEffectLists& effects, MapRecords& records, MapBuildings& buildings,
+                          const PlacementRefusalAt& refusal, int32_t x, int32_t y) {
+    const std::u16string line = CantPlaceReasonText(refusal, buildings);
+    if (line.empty()) {
+        ShowWarningText(effects, records, InterfaceEntry::CantPlaceMessage, x, y);
+        return;
+    }
     WarnPlayBad(x, y);
-    effects.ScreenEffects.Add(new CTextEffect(0, static_cast<float>(x), static_cast<float>(y), std::u16string(line)));
+    effects.ScreenEffects.Add(new CTextEffect(0, static_cast<float>(x), static_cast<float>(y), line));
 }
 
 // The building under the pointer stays where it stands (the city hall, the temple, a wonder).

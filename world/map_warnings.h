@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "engine/core/tarray.h"
 
@@ -25,6 +26,9 @@ void ShowCantPlaceMessage(MapEffectLists& effects, MapRecords& records, MapBuild
                           const PlacementRefusalAt& refusal, int32_t x, int32_t y);
 // The text key of "GlobalText" that names the refusal; null for none.
 const char* CantPlaceReasonKey(const PlacementRefusalAt& refusal, MapBuildings& buildings);
+// The refusal's text with the name of the building whose plot is in the way; empty when the
+// refusal has no text.
+std::u16string CantPlaceReasonText(const PlacementRefusalAt& refusal, MapBuildings& buildings);
 void ShowCantMoveMessage(MapEffectLists& effects, int32_t x, int32_t y);
 // Why the destroy mode leaves the building standing.
 void ShowCantDestroyMessage(MapEffectLists& effects, int32_t x, int32_t y, const CBuilding& building);

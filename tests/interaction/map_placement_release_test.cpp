@@ -171,3 +171,22 @@ TEST_F(MapInputTest, WithARoadToolADragScrollsTheMapAndAClickLaysOnePiece) {
     EXPECT_EQ(map_.BuildingReg.Buildings[0]->Col, map_.Placement.PlacementCol);
     EXPECT_EQ(map_.Placement.PlacementDesc, Desc(33));
 }
+
+// Before the click, the pointer over a spot the road cannot take shows the same reason above it.
+TEST_F(MapInputTest, TheRoadsGhostOverARefusedCellShowsWhyAboveThePointer) {
+    WriteTexts("CANT_PLACE_TREE=A TREE GROWS HERE\r\n");
+    FindMapHud(map_)->CreateInterface();
+    OnRoadButton2(nullptr);
+    const Point2i cell = map_.Grid.ScreenToCell(400, 380);
+    CMapEllement* tree = map_.Grid.GetEllement(cell.x, cell.y);
+    tree->GetInnerEllement(2, 2)->Tree = new CTree;
+    tree->RebuildTreeList();
+    const auto shown = [&](int32_t x, int32_t y) {
+        MoveTo(x, y);
+        Frame();
+        map_.Draw(1.0f);
+        return TextOf(Quads());
+    };
+    EXPECT_NE(shown(400, 380).find("A TREE GROWS HERE"), std::string::npos);
+    EXPECT_EQ(shown(600, 380).find("A TREE GROWS HERE"), std::string::npos);  // a free cell: nothing to tell
+}
