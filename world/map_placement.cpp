@@ -53,12 +53,14 @@ bool PlacementTerrainPasses(int32_t code, int32_t terrain) {
     return true;
 }
 
+// Ground nothing stands on: the map's edge, a closed cell (or the sleeping gold source), the gold
+// source, any kind past the last one.
 bool PlacementGroundIsBare(Terrain t) {
     return t > Terrain::WonderGround || t == Terrain::Outside || t == Terrain::Closed || t == Terrain::GoldSource;
 }
 
-// Blocked flag, zone, buildable terrain and building: the tests every code shares, forest
-// clearings included.
+// Zone, water, bare ground and the blocked flag: the ground every code needs, forest clearings
+// included.
 PlacementRefusal PlacementGroundRefusal(const MapGrid& grid, const CMapEllement& cell) {
     if (cell.ZoneTag > grid.OpenZoneLevel) return PlacementRefusal::kFog;
     if (IsWaterTerrain(cell.TerrainType)) return PlacementRefusal::kWater;
