@@ -303,11 +303,14 @@ std::u16string QuestStartMenuTexts() {
                      {27, u"Freed %d of %d"},
                      {28, u"Found %d of %d"}};
     for (const auto& p : kProgress) t += QuestWinNumbered("QUEST_START_MENU_PROGRESS_%02d", p.n, p.text);
-    // The road quests' progress while the world can count the cells still missing.
+    // The road quests' progress while cells are missing (they glow on the map), then while the
+    // pieces laid wait for their builders.
     t += QuestWinLine("QUEST_START_MENU_PROGRESS_22_CELLS",
-                      u"Not linked yet: cells between the City hall's roads and the arrow: %d");
+                      u"Not linked yet: %d road cells missing, glowing on the map");
     t += QuestWinLine("QUEST_START_MENU_PROGRESS_23_CELLS",
-                      u"Not linked yet: cells between the City hall's stone roads and the arrow: %d");
+                      u"Not linked yet: %d stone road cells missing, glowing on the map");
+    t += QuestWinLine("QUEST_START_MENU_PROGRESS_22_WAITING", u"Every cell is laid: builders still lay %d pieces");
+    t += QuestWinLine("QUEST_START_MENU_PROGRESS_23_WAITING", u"Every cell is laid: builders still lay %d pieces");
     // The black swamp's quest while cells of the swamp are still wet.
     t += QuestWinLine("QUEST_START_MENU_PROGRESS_26_CELLS", u"Swamp cells still wet: %d");
     // The repair quest's progress while damaged buildings remain.
