@@ -73,10 +73,15 @@ TEST_F(TutorialPlacementTest, AClickOnRedGroundTrapsNothingAndTheShownSpotTakesT
     EXPECT_FLOAT_EQ(map.Camera.CameraY, cameraY);
     ASSERT_GE(map.Placement.PlacementDesc, 0) << "the step did not hand the building back";
 
-    // Esc puts the building down as well, and opens no menu over the step.
+    // Esc opens the pause menu over the step, and Esc again goes back to it, the building on the
+    // pointer as before.
     Key(0x1B);
     Frames(2);
-    EXPECT_EQ(GetAppRoot()->FindChild("MENU_GAME"), nullptr) << "Esc opened the menu over a carried building";
+    EXPECT_NE(GetAppRoot()->FindChild("MENU_GAME"), nullptr) << "Esc opened no menu over the step";
+    Frames(20);  // the menu fades in
+    Key(0x1B);
+    ASSERT_TRUE(FramesUntil([] { return GetAppRoot()->FindChild("MENU_GAME") == nullptr; }, 40));
+    MoveTo(redX, redY);
     EXPECT_EQ(ShownTipName(), "BUILD_MENU_5");
     ASSERT_GE(map.Placement.PlacementDesc, 0) << "the step did not hand the building back";
 
