@@ -38,6 +38,9 @@ struct MapGrid {
     // Steps (down-right, down-left) from the first cell to the second.
     Point2i GetCellDelta(int32_t fromCol, int32_t fromRow, int32_t toCol, int32_t toRow) const;
     CMapEllement* GetEllement(int32_t col, int32_t row) const;
+    // How far the cells reach from the map's origin, in pixels: the right corner of the last
+    // column's shifted rows and the bottom corner of the last row. The view shows nothing beyond.
+    Vector2f PixelExtent() const;
 
     // --- Areas of cells and a villager's place (map_grid.cpp; the deposits in map_area.cpp) ---
     // Sets the ghost value of the cells of the area.
