@@ -47,8 +47,8 @@ TEST_F(TutorialPauseTest, EscAndTheMenuButtonOpenThePauseMenuOverAStepThatGoesOn
     const struct {
         const char* what;
         const char* tip;
-        bool byMenuButton;  // else Esc
-        bool resumeByButton;  // else Esc again
+        bool byMenuButton;     // else Esc
+        bool resumeByButton;   // else Esc again
         int32_t stepX, stepY;  // the click the step waits for
         const char* next;
     } cases[] = {
