@@ -12,8 +12,9 @@ class CUnit;
 // cells and the cell under the pointer, and the geometry between cells and map positions.
 struct MapGrid {
     // --- Set-up (map_grid_setup.cpp) ---
-    // Sizes the grid from "data/map.ini" [Main] and lays out a blank grid of new cells.
-    void SetUpGrid();
+    // Sizes the grid from the map's ini file [Main] ("data/map.ini" of the game's folder unless
+    // another is named) and lays out a blank grid of new cells.
+    void SetUpGrid(const char* file = "data/map.ini");
     // The sub-cell draw order for the current N: by diagonal from the top corner, then by i.
     void BuildInnerOrder();
     // Deletes every cell and empties the cell list.
