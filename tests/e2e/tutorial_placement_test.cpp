@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include "game/scene/scene.h"
 #include "game/tips/tip_desc.h"
 #include "game/tips/tips.h"
 #include "host/window.h"
@@ -222,6 +224,37 @@ TEST_F(TutorialPlacementTest, WithoutASpotInViewThatKeepsTheLinksEveryFittingSpo
     Frame();
     EXPECT_TRUE(controls.ShownSpotsKeepLinks);
     EXPECT_EQ(g_pTips->GetActiveTip()->textName, "BUILD_MENU_5");
+}
+
+}  // namespace
+
+namespace {
+
+// Whether the text holds the words, wherever its lines break and however many blanks stand between.
+bool Says(std::u16string text, std::u16string part) {
+    for (std::u16string* s : {&text, &part}) std::erase(*s, u' ');
+    return text.find(part) != std::u16string::npos;
+}
+
+// The village keeps its old City hall beside the one the step builds, and the road quests measure
+// from the new one: the step, and the road quests' goals, say which hall they mean.
+TEST_F(TutorialPlacementTest, TheStepAndTheRoadQuestsNameTheNewCityHall) {
+    if (!OpenToPlacementStep()) return;
+    CMap& map = *g_pMap;
+    const CBuildingDesc* placed = map.BuildingReg.GetBuildingDesc(map.Placement.PlacementDesc);
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->TypeCode, 6) << "the step puts no City hall on the pointer";
+    const CTipDesc* tip = g_pTips->GetShownTip();
+    ASSERT_NE(tip, nullptr);
+    std::u16string shown;
+    for (int32_t k = 0; k < tip->lines.count; ++k) shown += tip->lines.items[k] + u" ";
+    EXPECT_TRUE(Says(shown, u"new City hall")) << "the placement step does not say it builds a new City hall";
+    // Goals 22 and 23: the wooden and the stone road from the hall to the arrow.
+    for (const char* goal : {"QUEST_START_MENU_QUEST_22", "QUEST_START_MENU_QUEST_23"}) {
+        const char16_t* text = g_pScene->GetTextByKey(goal, "QuestStartMenu");
+        ASSERT_NE(text, nullptr) << goal;
+        EXPECT_TRUE(Says(text, u"new City hall")) << goal << " does not say which City hall it means";
+    }
 }
 
 }  // namespace
