@@ -12,8 +12,7 @@ namespace {
 constexpr int32_t kGridSavableSide = 127;
 }  // namespace
 
-void MapGrid::SetUpGrid() {
-    const char* file = "data/map.ini";
+void MapGrid::SetUpGrid(const char* file) {
     MapWidth = iniGetInt(file, "Main", "MapWidth", 0);
     MapHeight = iniGetInt(file, "Main", "MapHeight", 0);
     CellWidth = iniGetInt(file, "Main", "MapEllementWidth", 0);
@@ -21,8 +20,8 @@ void MapGrid::SetUpGrid() {
     InnerCount = iniGetInt(file, "Main", "MapInnerEllementCount", 0);
     if (InnerCount < 1) InnerCount = 1;
     if (MapWidth > kGridSavableSide || MapHeight > kGridSavableSide)
-        diagWarning("data/map.ini: a map of %d x %d cells is larger than the %d x %d its cells can be saved in",
-                    MapWidth, MapHeight, kGridSavableSide, kGridSavableSide);
+        diagWarning("%s: a map of %d x %d cells is larger than the %d x %d its cells can be saved in", file, MapWidth,
+                    MapHeight, kGridSavableSide, kGridSavableSide);
     BuildInnerOrder();
     CellRange[0] = 0;
     CellRange[1] = 0;

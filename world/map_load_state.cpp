@@ -6,9 +6,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <string>
 
+#include "engine/core/screen_scale.h"
 #include "engine/files/file_log.h"
 #include "game/scene/scene.h"
 #include "settlement/buildings/building.h"
@@ -69,9 +71,12 @@ constexpr LoadCapacityBonus kLoadCapacityBonuses[] = {
 
 // Clear starts a level with this quest delay; nothing raises it later.
 constexpr float kLoadQuestDelayMax = 1.0f;
-// No screen scrolls the camera this far from the map's corner; the world's step keeps it to the
-// screen's own range.
-constexpr float kLoadCameraReach = 65536.0f;
+// How far the camera can lie from the map's corner on one axis: the map's own size in pixels, or
+// the screen's where that is larger (the world's step keeps the camera to the narrower range).
+float LoadCameraReach(float mapExtent, int32_t screen) {
+    const float reach = std::max(mapExtent, static_cast<float>(screen));
+    return std::isfinite(reach) && reach > 0.0f ? reach : 0.0f;
+}
 // Far above what the quests' rewards and the altars together give.
 constexpr float kLoadManaMax = 1.0e6f;
 
@@ -80,6 +85,12 @@ constexpr float kLoadManaMax = 1.0e6f;
 // not one (a speed bonus that is not finite moves every villager nowhere).
 void ClampLoadedHeader(CMap& map) {
     const RuleConstants& r = g_ruleConstants;
+    const Vector2f extent = map.Grid.PixelExtent();
+    const float reachX = LoadCameraReach(extent.x, ScreenScaleWidth()),
+                reachY = LoadCameraReach(extent.y, ScreenScaleHeight());
+    // A target at or left of the corner is a point the camera glides to; any other value is none
+    // (the game writes the obelisk's and the zone opener's focus there, which lie right of it).
+    constexpr float kNoTarget = std::numeric_limits<float>::max();
     const struct {
         float& (*field)(CMap&);
         float low, high, fallback;
@@ -94,13 +105,12 @@ void ClampLoadedHeader(CMap& map) {
         {&MapField<&CMap::Trade, &MapTrade::TradeTimer>, 0.0f, r.TradeArrivalTime, 0.0f, "trade timer"},
         {&MapField<&CMap::Trade, &MapTrade::ShipTimer>, 0.0f, r.TradeArrivalTime, 0.0f, "ship timer"},
         {&MapField<&CMap::Trade, &MapTrade::ShipFade>, 0.0f, 1.0f, 0.0f, "ship fade"},
-        {&MapField<&CMap::Camera, &MapCamera::CameraX>, -kLoadCameraReach, 0.0f, 0.0f, "camera x"},
-        {&MapField<&CMap::Camera, &MapCamera::CameraY>, -kLoadCameraReach, 0.0f, 0.0f, "camera y"},
-        {&MapField<&CMap::Camera, &MapCamera::CameraMinX>, -kLoadCameraReach, 0.0f, 0.0f, "camera minimum x"},
-        {&MapField<&CMap::Camera, &MapCamera::CameraMinY>, -kLoadCameraReach, 0.0f, 0.0f, "camera minimum y"},
-        // A positive target is none.
-        {&MapField<&CMap::Camera, &MapCamera::CameraTargetX>, -kLoadCameraReach, 1.0f, 1.0f, "camera target x"},
-        {&MapField<&CMap::Camera, &MapCamera::CameraTargetY>, -kLoadCameraReach, 1.0f, 1.0f, "camera target y"},
+        {&MapField<&CMap::Camera, &MapCamera::CameraX>, -reachX, 0.0f, 0.0f, "camera x"},
+        {&MapField<&CMap::Camera, &MapCamera::CameraY>, -reachY, 0.0f, 0.0f, "camera y"},
+        {&MapField<&CMap::Camera, &MapCamera::CameraMinX>, -reachX, 0.0f, 0.0f, "camera minimum x"},
+        {&MapField<&CMap::Camera, &MapCamera::CameraMinY>, -reachY, 0.0f, 0.0f, "camera minimum y"},
+        {&MapField<&CMap::Camera, &MapCamera::CameraTargetX>, -reachX, kNoTarget, 1.0f, "camera target x"},
+        {&MapField<&CMap::Camera, &MapCamera::CameraTargetY>, -reachY, kNoTarget, 1.0f, "camera target y"},
         {&MapField<&CMap::ManaBar, &MapMana::Mana>, 0.0f, kLoadManaMax, 0.0f, "mana"},
         {&MapField<&CMap::ManaBar, &MapMana::ManaMaxBase>, 0.0f, kLoadManaMax, 0.0f, "mana maximum"},
         {&MapField<&CMap::Disasters, &MapDisasters::FireDisasterTimer>, 0.0f,
