@@ -33,6 +33,7 @@
 #include "world/map_records.h"
 #include "world/records/achivment_desc.h"
 #include "world/records/quest.h"
+#include "world/records/quest_dialog_desc.h"
 #include "world/rule_constants.h"
 
 namespace {
@@ -447,6 +448,56 @@ TEST_F(SavedFloatRangesTest, TheProgressFilesHoldTimesLoadWithinTheirRange) {
             EXPECT_TRUE(a.HeldTime >= 0.0f && a.HeldTime <= std::max(a.HoldTime, 0.0f))
                 << poison << ": achievement " << k << " holds " << a.HeldTime << " of " << a.HoldTime;
         }
+    }
+}
+
+// A side quest's record comes with its state in the saved game: what the generator makes is kept,
+// and the pages it never writes are dropped.
+TEST_F(SavedFloatRangesTest, ASideQuestsRecordAndStateLoadWithinTheGeneratorsRanges) {
+    LoadRangesSave("data/start_save.dat");
+    auto* side = new CQuest();
+    WorldQuestLog().SpawnedQuests.Add(side);
+    side->Generate();
+    // Values no other float of the save holds, to find where they lie.
+    side->TimeLimit = 12345.25f;
+    side->OfferDelay = 2345.75f;
+    side->OfferDelayLeft = 3456.5f;
+    side->SavedValue1 = side->SavedValue2 = side->SavedValue3 = 4567.25f;
+    side->ElapsedTime = 5678.5f;
+    auto* page = new CQuestDialogDesc();
+    page->Duration = 6789.75f;
+    side->StartDialogs.Add(page);
+    int32_t handle = g_pScene->OpenFile("side_base.dat", 2, 0);
+    ASSERT_GT(handle, 0);
+    EXPECT_EQ(g_pMap->SaveState(handle), 1);
+    g_pScene->CloseFile(handle);
+    const std::vector<uint8_t> base = ReadRangesFile("side_base.dat");
+    std::vector<size_t> offsets;
+    for (const float marked : {12345.25f, 2345.75f, 3456.5f, 4567.25f, 5678.5f, 6789.75f}) {
+        uint8_t bytes[4];
+        std::memcpy(bytes, &marked, 4);
+        for (auto at = base.begin(); (at = std::search(at, base.end(), bytes, bytes + 4)) != base.end(); ++at)
+            offsets.push_back(static_cast<size_t>(at - base.begin()));
+    }
+    ASSERT_EQ(offsets.size(), 8u);
+
+    const float poisons[] = {3.0e38f, std::numeric_limits<float>::quiet_NaN(), -3.0e38f,
+                             std::numeric_limits<float>::infinity()};
+    for (const float poison : poisons) {
+        std::vector<uint8_t> bytes = base;
+        for (const size_t offset : offsets) std::memcpy(&bytes[offset], &poison, 4);
+        WriteRangesFile("side_case.dat", bytes);
+        LoadRangesSave("side_case.dat");
+        ASSERT_EQ(WorldQuestLog().SpawnedQuests.count, 1) << poison;
+        const CQuest& q = *WorldQuestLog().SpawnedQuests[0];
+        EXPECT_TRUE(q.TimeLimit >= 0.0f && q.TimeLimit <= kSideTimeLimitLongest) << poison << ": " << q.TimeLimit;
+        EXPECT_TRUE(q.OfferDelay >= 0.0f && q.OfferDelay <= kQuestNewOfferDelay) << poison << ": " << q.OfferDelay;
+        EXPECT_TRUE(q.OfferDelayLeft >= 0.0f && q.OfferDelayLeft <= q.OfferDelay) << poison << ": " << q.OfferDelayLeft;
+        EXPECT_TRUE(q.ElapsedTime >= 0.0f && q.ElapsedTime <= q.TimeLimit) << poison << ": " << q.ElapsedTime;
+        EXPECT_EQ(q.SavedValue1, 0.0f) << poison;
+        EXPECT_EQ(q.SavedValue2, 0.0f) << poison;
+        EXPECT_EQ(q.SavedValue3, 0.0f) << poison;
+        EXPECT_EQ(q.StartDialogs.count, 0) << poison;
     }
 }
 
