@@ -3,7 +3,6 @@
 // damaged: the scene hears of it, and the world is left on a blank grid,
 // prepared.
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
