@@ -33,6 +33,9 @@
 #include "world/tips/tutorial_progress.h"
 
 namespace {
+// Far above what the quests' rewards and the altars together give.
+constexpr float kLoadManaMax = 1.0e6f;
+
 // The end of the file: the tutorial step and the capacity tips' marks. A file from before they were
 // kept ends without them and loads with none; a damaged end is left out, the level still loads.
 void LoadStateTutorial(CMap& map, int32_t h) {
@@ -49,8 +52,8 @@ void LoadStateTutorial(CMap& map, int32_t h) {
     map.Tips.TutorialStep = step;
     map.Tips.ScienceTipCapacity = DescReadInt(h, 4);
     map.Tips.ResourceTipCapacity = DescReadInt(h, 4);
-    const float mana = DescReadFloat(h);
-    map.Tips.ManaTipCapacity = std::isfinite(mana) ? mana : -1.0f;
+    // The mana maximum the tip was last shown at; -1 for none yet.
+    map.Tips.ManaTipCapacity = DescClampSaved(DescReadFloat(h), -1.0f, kLoadManaMax, "mana tip mark", -1.0f);
 }
 
 // The capacity a building adds by its type code at effective levels 0, 1 and 2.
@@ -77,8 +80,6 @@ float LoadCameraReach(float mapExtent, int32_t screen) {
     const float reach = std::max(mapExtent, static_cast<float>(screen));
     return std::isfinite(reach) && reach > 0.0f ? reach : 0.0f;
 }
-// Far above what the quests' rewards and the altars together give.
-constexpr float kLoadManaMax = 1.0e6f;
 
 // The header's numbers as their rules leave them: a damaged save could otherwise keep a caravan
 // on its way, a research running or the disasters waiting for good, or spread a number that is
@@ -112,7 +113,9 @@ void ClampLoadedHeader(CMap& map) {
         {&MapField<&CMap::Camera, &MapCamera::CameraTargetX>, -reachX, kNoTarget, 1.0f, "camera target x"},
         {&MapField<&CMap::Camera, &MapCamera::CameraTargetY>, -reachY, kNoTarget, 1.0f, "camera target y"},
         {&MapField<&CMap::ManaBar, &MapMana::Mana>, 0.0f, kLoadManaMax, 0.0f, "mana"},
-        {&MapField<&CMap::ManaBar, &MapMana::ManaMaxBase>, 0.0f, kLoadManaMax, 0.0f, "mana maximum"},
+        // Not a number: the start level's maximum, which the bar and the god powers begin with.
+        {&MapField<&CMap::ManaBar, &MapMana::ManaMaxBase>, 0.0f, kLoadManaMax, map.ManaBar.StartManaMaxBase,
+         "mana maximum"},
         {&MapField<&CMap::Disasters, &MapDisasters::FireDisasterTimer>, 0.0f,
          r.FireDisasterDelayMin + r.FireDisasterDelayRange, 0.0f, "fire disaster timer"},
         {&MapField<&CMap::Disasters, &MapDisasters::DamageDisasterTimer>, 0.0f,
@@ -211,15 +214,15 @@ bool LoadStateSections(CMap& map, int32_t h) {
     n = DescReadInt(h, 1);
     for (int32_t k = 0; k < n && !DescReadFailed(h); ++k) {
         const int32_t met = DescReadInt(h, 1), active = DescReadInt(h, 1);
-        char what[48];
-        std::snprintf(what, sizeof what, "achievement %d hold time", k);
-        const float held = DescClampSaved(DescReadFloat(h), 0.0f, kDescSavedAny, what);
+        const float held = DescReadFloat(h);
         const int32_t granted = DescReadInt(h, 1);
         CAchivmentDesc* a = k < map.Records.Achievements.count ? map.Records.Achievements[k] : nullptr;
         if (!a) continue;
         a->IsMet = met;
         a->IsActive = active;
-        a->HeldTime = held;
+        char what[48];
+        std::snprintf(what, sizeof what, "achievement %d hold time", k);
+        a->HeldTime = a->KeepLoadedHeldTime(held, what);
         a->IsGranted = granted;
     }
     n = DescReadInt(h, 1);
@@ -252,6 +255,7 @@ bool LoadStateSections(CMap& map, int32_t h) {
     for (int32_t k = 0; k < n && !DescReadFailed(h); ++k) {
         auto* quest = new CQuest();
         quest->Load(h);
+        quest->KeepLoadedSideQuest();
         quest->LoadState(h);
         map.QuestLog.SpawnedQuests.Add(quest);
     }

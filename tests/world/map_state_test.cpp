@@ -114,7 +114,8 @@ TEST_F(MapStateTest, HeaderAndSectionsRoundTripAndShownValuesStartAtTheirTargets
     map_.Economy.Resources[1]->Stock = 25;
     map_.Economy.Resources[1]->ShownOnHud = 1;
     map_.Records.Achievements[1]->IsMet = 1;
-    map_.Records.Achievements[1]->HeldTime = 4.0f;
+    map_.Records.Achievements[1]->HoldTime = 10.0f;
+    map_.Records.Achievements[1]->HeldTime = 4.0f;  // within the time it asks for
     map_.Research.FindScience(9)->Progress = 120;
     map_.Records.ObjectDescs.Add(new CObjectDesc("OBJECT_RING", "ring.png"));
     map_.Records.ObjectDescs[0]->Count = 2;
