@@ -72,6 +72,10 @@ void ConnectTips() {
     tips.actNamed = RunNamedTipAction;
     tips.drawSpotlight = DrawTipSpotlight;
     tips.drawFrame = DrawTipFrame;
+    tips.openPauseMenu = [](int32_t code, int32_t position) {
+        CMapControlsHooks* controls = g_pMap ? g_pMap->Controls() : nullptr;
+        return controls ? controls->OpenPauseMenuFor(code, position) : 0;
+    };
 }
 
 constexpr int32_t kArrowKeyLeft = 0x25, kArrowKeyUp = 0x26, kArrowKeyRight = 0x27, kArrowKeyDown = 0x28;

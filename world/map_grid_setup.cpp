@@ -12,8 +12,7 @@ namespace {
 constexpr int32_t kGridSavableSide = 127;
 }  // namespace
 
-bool MapGrid::SetUpGrid() {
-    const char* file = "data/map.ini";
+bool MapGrid::SetUpGrid(const char* file) {
     MapWidth = iniGetInt(file, "Main", "MapWidth", 0);
     MapHeight = iniGetInt(file, "Main", "MapHeight", 0);
     CellWidth = iniGetInt(file, "Main", "MapEllementWidth", 0);
@@ -23,8 +22,8 @@ bool MapGrid::SetUpGrid() {
     const bool innerGiven = InnerCount >= 1;
     if (InnerCount < 1) InnerCount = 1;
     if (MapWidth > kGridSavableSide || MapHeight > kGridSavableSide)
-        diagWarning("data/map.ini: a map of %d x %d cells is larger than the %d x %d its cells can be saved in",
-                    MapWidth, MapHeight, kGridSavableSide, kGridSavableSide);
+        diagWarning("%s: a map of %d x %d cells is larger than the %d x %d its cells can be saved in", file, MapWidth,
+                    MapHeight, kGridSavableSide, kGridSavableSide);
     BuildInnerOrder();
     CellRange[0] = 0;
     CellRange[1] = 0;
@@ -33,7 +32,7 @@ bool MapGrid::SetUpGrid() {
     LayOutBlankCells();
     const bool usable = innerGiven && IsUsable();
     if (!usable)
-        diagWarning("data/map.ini: no usable grid (%d x %d cells of %d x %d, %d sub-cells a side)", MapWidth, MapHeight,
+        diagWarning("%s: no usable grid (%d x %d cells of %d x %d, %d sub-cells a side)", file, MapWidth, MapHeight,
                     CellWidth, CellHeight, InnerCount);
     return usable;
 }

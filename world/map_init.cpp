@@ -139,6 +139,7 @@ void CMap::Init() {
         }))
         diagWarning("%s cannot be opened; the world starts on a blank grid", kInitStartSave);
     if (!whole && g_pScene) g_pScene->MarkGameDataFault(kInitStartSave);
+    if (whole) ManaBar.StartManaMaxBase = ManaBar.ManaMaxBase;
 
     Stats.ArtifactCount = Stats.ResearchedBeyondFive = Stats.BuiltBuildingCount = Stats.RoadCellCount =
         Stats.RevoltActive = 0;

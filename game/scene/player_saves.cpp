@@ -352,3 +352,17 @@ int32_t CreatePlayerSaves(const char* player) {
     if (achievements.Open(kStartAchivSave, 1, 0)) achievements.SaveAs((prefix + kAchivSaveSuffix).c_str(), 1);
     return 1;
 }
+
+int32_t DeletePlayerSaves(const char* player) {
+    const std::string prefix = SaveFilePrefix(player);
+    if (prefix.empty()) return 1;
+    // The copies kept of damaged files (".bad" ...) stay: they are all that is left of them.
+    for (const char* suffix : {kSaveSuffix, kAchivSaveSuffix}) {
+        const std::string path = UserDataFolder() + "/" + prefix + suffix;
+        std::FILE* f = profOpenFile((prefix + suffix).c_str(), 1);
+        if (!f) continue;
+        fileClose(f);
+        if (fileDelete(path.c_str()) != 0) filesLog("%s could not be removed with its player", path.c_str());
+    }
+    return 1;
+}

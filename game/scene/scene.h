@@ -268,3 +268,6 @@ extern CScene* g_pScene;
 int32_t LoadAchievements(const char* player);
 // Writes copies of the start files as the player's two save files; 1.
 int32_t CreatePlayerSaves(const char* player);
+// Removes the player's two save files from the user data folder (the copies kept of damaged ones
+// stay); nothing for an empty name; 1.
+int32_t DeletePlayerSaves(const char* player);

@@ -254,14 +254,16 @@ void CTipDesc::Draw(float drawAlpha) {
 }
 
 int32_t CTipDesc::FilterClick(int32_t code, int32_t position, int32_t release) {
-    // A tip whose spot follows the pointer lets every click reach the world, and so the keys that
-    // cancel what the pointer carries as well.
-    if (trackMouse && (code == kTipRightButton || code == kTipEscape)) return 0;
     // Esc closes a notice that any click closes, as a click on its text does; the key goes no further.
     if (code == kTipEscape && !release && alpha >= 1.0f && !(hitW > 0 && hitH > 0) && !specialCheck && !forwardClick) {
         Complete();
         return 1;
     }
+    // Every other step waits beneath the pause menu that Esc or the HUD's Menu button opens.
+    if (!release && TipHooks().openPauseMenu && TipHooks().openPauseMenu(code, position)) return 1;
+    // A tip whose spot follows the pointer lets every click reach the world, and so the right
+    // button that cancels what the pointer carries as well.
+    if (trackMouse && code == kTipRightButton) return 0;
     if (code != 1 || actOnRelease != release || alpha < 1.0f) return 1;
     if (HitTest(TipPackedX(position), TipPackedY(position))) return 1;
     if (TargetLost()) {

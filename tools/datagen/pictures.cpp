@@ -157,6 +157,20 @@ Canvas CellTile() {
     return c;
 }
 
+// A cell's mark on the ground (a road quest's missing pieces): a filled diamond of the cell's size,
+// a little inside its edges so that marked neighbours stay apart, with a bright rim; white, tinted
+// by whoever draws it.
+Canvas CellMark() {
+    Canvas c(kDemoCellWidth, kDemoCellHeight);
+    const double cx = (c.w - 1) / 2.0, cy = (c.h - 1) / 2.0;
+    for (int32_t y = 0; y < c.h; ++y)
+        for (int32_t x = 0; x < c.w; ++x) {
+            const double d = std::abs(x - cx) / (c.w / 2.0) + std::abs(y - cy) / (c.h / 2.0);
+            if (d <= 0.86) c.Set(x, y, 255, 255, 255, d > 0.72 ? 255 : 165);
+        }
+    return c;
+}
+
 // A frame description: one frame per entry, each one piece of size x size taken at column
 // `columns[i]` of part picture `parts[i]`.
 std::string FrameXml(const char* name, int32_t size, int32_t msPerFrame, const std::vector<int32_t>& columns,
@@ -186,6 +200,7 @@ bool WritePictures(const Context& ctx) {
     }
     ok = SaveJpeg(data + "white.jpg", White()) && ok;
     ok = SavePng(data + "tile.png", CellTile(), true) && ok;
+    ok = SavePng(data + "road_mark.png", CellMark(), true) && ok;
     ok = SavePng(sample + "leaf.png", Leaf(), true) && ok;
     const Canvas stone = Stone();
     ok = SaveJpeg(sample + "stone.jpg", stone) && ok;

@@ -154,6 +154,8 @@ TEST_F(TipsTest, SpecialNamesSetTheWorldUpOrFinishAtOnce) {
     // No kind: its picture centre is its anchor and its tallest picture 0 high.
     CBuildingTestAccess(*damaged).AnchorX = 2000;
     CBuildingTestAccess(*damaged).AnchorY = 1000;
+    // A camera that scrolls far enough.
+    world_.Camera.CameraMinX = world_.Camera.CameraMinY = -3000.0f;
     tips_.ShowTip("DAMAGE_1", -1.0f);
     ASSERT_EQ(tips_.TipCount(), 1);
     const CTipDesc* tip = tips_.TipAt(0);
@@ -163,6 +165,19 @@ TEST_F(TipsTest, SpecialNamesSetTheWorldUpOrFinishAtOnce) {
     EXPECT_FLOAT_EQ(tip->cameraX, -(2000.0f - 512.0f));
     EXPECT_FLOAT_EQ(tip->cameraY, -(1000.0f - 384.0f));
     EXPECT_EQ(tip->hitW, 0);
+
+    // Where the camera's scroll ends short of that, it stops there and the lit spot follows the
+    // building off the screen's middle.
+    tips_.Clear();
+    world_.Camera.CameraMinX = -1000.0f;
+    world_.Camera.CameraMinY = -500.0f;
+    tips_.ShowTip("DAMAGE_1", -1.0f);
+    ASSERT_EQ(tips_.TipCount(), 1);
+    tip = tips_.TipAt(0);
+    EXPECT_FLOAT_EQ(tip->cameraX, -1000.0f);
+    EXPECT_FLOAT_EQ(tip->cameraY, -500.0f);
+    EXPECT_EQ(tip->zoneX + tip->zoneW / 2, 2000 - 1000);
+    EXPECT_EQ(tip->zoneY + tip->zoneH / 2, 1000 - 500);
 }
 
 TEST_F(TipsTest, ClearSelectionAndTheTextOfTheTip) {
