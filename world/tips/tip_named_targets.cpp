@@ -1,6 +1,7 @@
 // The set-up that some tip names run in the world when they are created, and their actions.
 #include "world/tips/tip_named_targets.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
