@@ -23,6 +23,8 @@ using hud_paint::EntryPicture;
 constexpr int32_t kDrawSlotKinds[13] = {0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 16, 13};
 constexpr int32_t kDrawResourceTab = 7;
 constexpr float kDrawPopulationGoal = 2000.0f;
+// Where the population fill starts from the corner of the empty bar on the statistics page.
+constexpr int32_t kDrawPopulationFillX = 44, kDrawPopulationFillY = 20;
 
 // The mana bar: its rising fill, the fill line, the glass and the flash after a gain or a loss.
 void DrawManaBar(const CMap& map, uint32_t E) {
@@ -172,12 +174,15 @@ void DrawStatisticsPage(CMap& map, uint32_t E) {
     }
     float p = static_cast<float>(population) / kDrawPopulationGoal;
     p = p < 0.0f ? 0.0f : (p > 1.0f ? 1.0f : p);
+    // Both pictures are drawn at 0.7 of their size, so the fill keeps its place in the trough of
+    // the empty bar at every window size: (44, 20) from the empty bar's corner, (559, 730) on a
+    // 1024 x 768 screen.
+    const int32_t barX = static_cast<int32_t>(515.0f * W / 1024.0f), barY = static_cast<int32_t>(710.0f * H / 768.0f);
     if (TextureRecord* empty = EntryPicture(InterfaceEntry::PopulationBarEmpty))
-        grDrawSprite(hud_paint::kWord, static_cast<int32_t>(515.0f * W / 1024.0f),
-                     static_cast<int32_t>(710.0f * H / 768.0f), static_cast<int32_t>(0.7f * empty->width),
+        grDrawSprite(hud_paint::kWord, barX, barY, static_cast<int32_t>(0.7f * empty->width),
                      static_cast<int32_t>(0.7f * empty->height), empty, 0, 0, empty->width, empty->height, white, 0);
     if (TextureRecord* full = EntryPicture(InterfaceEntry::PopulationBarFull))
-        grDrawSprite(hud_paint::kWord, ScaleXInt(559), static_cast<int32_t>(730.0f * H / 768.0f),
+        grDrawSprite(hud_paint::kWord, barX + kDrawPopulationFillX, barY + kDrawPopulationFillY,
                      static_cast<int32_t>(0.7f * static_cast<float>(full->width) * p),
                      static_cast<int32_t>(0.7f * full->height), full, 0, 0,
                      static_cast<int32_t>(static_cast<float>(full->width) * p), full->height, white, 0);
