@@ -23,6 +23,10 @@ using hud_paint::EntryPicture;
 constexpr int32_t kDrawSlotKinds[13] = {0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 16, 13};
 constexpr int32_t kDrawResourceTab = 7;
 constexpr float kDrawPopulationGoal = 2000.0f;
+// The bottom page's two rows of numbers: each slot's stock, and under it the change of the last
+// cycle at kDrawBalanceScale. Both rows end a few pixels above the screen's bottom edge.
+constexpr int32_t kDrawStockRowY = 745, kDrawBalanceRowY = 759;
+constexpr float kDrawBalanceScale = 0.8f;
 // Where the population fill starts from the corner of the empty bar on the statistics page.
 constexpr int32_t kDrawPopulationFillX = 44, kDrawPopulationFillY = 20;
 
@@ -94,13 +98,13 @@ void DrawManaNumbers(CMap& map, float alpha, uint32_t E) {
     std::free(maximum);
 }
 
-// A stock in font 1, fitted into 50 pixels, centred at the slot's x on the number row.
+// A stock in font 1, fitted into 50 pixels, centred at the slot's x on the stock row.
 void DrawStock(int32_t value, int32_t cx, uint32_t colour) {
     char16_t* text = IntToText(value);
     const float w = g_pScene->GetTextWidth(hud_paint::kFont1, text);
     const float s = w > 0.0f ? std::fmin(1.0f, static_cast<float>(ScaleXInt(50)) / w) : 1.0f;
-    g_pScene->DrawText(hud_paint::kFont1, text, static_cast<float>(cx), static_cast<float>(ScaleYInt(748)), s,
-                       hud_paint::kWord, colour, 0, 0, 0);
+    g_pScene->DrawText(hud_paint::kFont1, text, static_cast<float>(cx), static_cast<float>(ScaleYInt(kDrawStockRowY)),
+                       s, hud_paint::kWord, colour, 0, 0, 0);
     std::free(text);
 }
 
@@ -109,8 +113,8 @@ void DrawStock(int32_t value, int32_t cx, uint32_t colour) {
 void DrawBalance(CMap& map, const CResource& resource, int32_t cx, uint32_t E) {
     const int32_t balance = resource.GetBalance();
     char16_t* number = IntToText(balance < 0 ? -balance : balance);
-    const float y = static_cast<float>(ScaleYInt(763));
-    float s = 0.7f;
+    const float y = static_cast<float>(ScaleYInt(kDrawBalanceRowY));
+    float s = kDrawBalanceScale;
     const float numberWidth = g_pScene->GetTextWidth(hud_paint::kFont1, number);
     if (numberWidth * s > static_cast<float>(ScaleXInt(40))) s = static_cast<float>(ScaleXInt(40)) / numberWidth;
     if (balance == 0) {

@@ -116,6 +116,27 @@ TEST_F(HudDrawTest, BalancesAndStocksTakeTheirColours) {
     EXPECT_NE(white.find("80"), std::string::npos);
 }
 
+// Every number of the bottom page, the stocks and the balances under them, is drawn whole inside
+// the 1024 x 768 window: the balance row does not run off the bottom edge.
+TEST_F(HudDrawTest, TheNumberRowsLieInsideTheWindow) {
+    FindMapHud(map_)->CreateInterface();  // the resources page
+    for (int32_t kind = 0; kind < 13; ++kind) Show(kind, 120.0f, kind % 3 - 1);
+    FindMapHud(map_)->DrawInterface(1.0f);
+    int32_t glyphs = 0;
+    float lowest = 0.0f;
+    for (const Quad& t : Quads()) {
+        if (!t.glyph) continue;
+        ++glyphs;
+        lowest = std::max(lowest, t.y2);
+        EXPECT_GE(t.x1, 0.0f) << t.glyph;
+        EXPECT_LE(t.x2, 1024.0f) << t.glyph;
+        EXPECT_GE(t.y1, 0.0f) << t.glyph;
+        EXPECT_LE(t.y2, 768.0f) << t.glyph << " at " << t.x1;
+    }
+    EXPECT_GT(glyphs, 13 * 2);
+    EXPECT_GT(lowest, 740.0f);  // the balances are there, at the bottom
+}
+
 TEST_F(HudDrawTest, TheStatisticsPageCountsSciencesBeyondFive) {
     FindMapHud(map_)->CreateInterface();
     OnHudTabButton(FindMapHud(map_)->GetControl(6));

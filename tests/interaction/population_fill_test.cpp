@@ -147,9 +147,7 @@ TEST_F(PopulationFillTest, TheFullFillLiesInsideItsTroughAtEveryWindowSize) {
     map_.Records.MapIdTable[348] = full;
     map_.Records.MapIdTable[370] = banner;
     map_.Economy.ShownPopulation = 2000.0f;  // the goal: the whole fill
-    const struct {
-        int32_t w, h;
-    } sizes[] = {{1024, 768}, {1280, 1024}, {1600, 900}, {2048, 1536}, {800, 600}};
+    const struct { int32_t w, h; } sizes[] = {{1024, 768}, {1280, 1024}, {1600, 900}, {2048, 1536}, {800, 600}};
     for (const auto& size : sizes) {
         SetScreenScaleSize(size.w, size.h);
         const std::string where = std::to_string(size.w) + " x " + std::to_string(size.h);
