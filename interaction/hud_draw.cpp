@@ -27,6 +27,8 @@ constexpr float kDrawPopulationGoal = 2000.0f;
 // cycle at kDrawBalanceScale. Both rows end a few pixels above the screen's bottom edge.
 constexpr int32_t kDrawStockRowY = 745, kDrawBalanceRowY = 759;
 constexpr float kDrawBalanceScale = 0.8f;
+// The stocks are drawn a quarter larger than the font, which the hints share, to read at a glance.
+constexpr float kDrawStockScale = 1.25f;
 // Where the population fill starts from the corner of the empty bar on the statistics page.
 constexpr int32_t kDrawPopulationFillX = 44, kDrawPopulationFillY = 20;
 
@@ -98,11 +100,12 @@ void DrawManaNumbers(CMap& map, float alpha, uint32_t E) {
     std::free(maximum);
 }
 
-// A stock in font 1, fitted into 50 pixels, centred at the slot's x on the stock row.
+// A stock in font 1 at kDrawStockScale, fitted into 50 pixels, centred at the slot's x on the
+// stock row.
 void DrawStock(int32_t value, int32_t cx, uint32_t colour) {
     char16_t* text = IntToText(value);
     const float w = g_pScene->GetTextWidth(hud_paint::kFont1, text);
-    const float s = w > 0.0f ? std::fmin(1.0f, static_cast<float>(ScaleXInt(50)) / w) : 1.0f;
+    const float s = w > 0.0f ? std::fmin(kDrawStockScale, static_cast<float>(ScaleXInt(50)) / w) : kDrawStockScale;
     g_pScene->DrawText(hud_paint::kFont1, text, static_cast<float>(cx), static_cast<float>(ScaleYInt(kDrawStockRowY)),
                        s, hud_paint::kWord, colour, 0, 0, 0);
     std::free(text);

@@ -138,10 +138,11 @@ Canvas ArtifactBackground() {
     return c;
 }
 
-// The grey plaque lets the row show through it.
+// The grey plaque is drawn over a row not yet begun, its description included: a light grey veil
+// that dulls the row's warm colour and keeps the brown description under it readable.
 Canvas AchiveGreyPlaque() {
-    Canvas c = DrawPlate(810, 126, {70, 70, 70}, {110, 110, 110}, 18, 3);
-    for (size_t i = 3; i < c.px.size(); i += 4) c.px[i] = static_cast<uint8_t>(c.px[i] * 0.7);
+    Canvas c = DrawPlate(810, 126, {135, 135, 135}, {150, 150, 150}, 18, 3);
+    for (size_t i = 3; i < c.px.size(); i += 4) c.px[i] = static_cast<uint8_t>(c.px[i] * 0.25);
     return c;
 }
 
@@ -204,7 +205,8 @@ bool WriteHelpArtifactScreens(const Context& ctx) {
     // The frame around the evolution bar, whose pictures the HUD's pictures include (300 x 30).
     ok = SavePng(data + "menu_artifact/bar_frame.png", DrawPlate(316, 46, dusk, gold, 12, 3), true) && ok;
     ok = SavePng(data + "menu_achive/back.png", DrawPlate(1024, 768, wood, gold, 40, 8), false) && ok;
-    ok = SavePng(data + "menu_achive/place.png", DrawPlate(810, 126, {150, 110, 70}, gold, 18, 3), true) && ok;
+    // Light enough for the small brown descriptions to read on it.
+    ok = SavePng(data + "menu_achive/place.png", DrawPlate(810, 126, {176, 134, 88}, gold, 18, 3), true) && ok;
     ok = SavePng(data + "menu_achive/place_grey.png", AchiveGreyPlaque(), true) && ok;
     ok = SavePng(data + "menu_achive/point_empty.png", AchievementSocket(48), true) && ok;
     ok = SavePng(data + "menu_achive/point_full.png", AchievementMedal(48), true) && ok;
