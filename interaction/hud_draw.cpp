@@ -159,7 +159,7 @@ void DrawStatisticsPage(CMap& map, uint32_t E) {
     const float lineHeight = g_pScene->GetFontHeight(hud_paint::kFont1);
     for (int32_t k = 0; k < 6; ++k) {
         char16_t* text = IntToText(values[k]);
-        float s = 1.0f;
+        float s = kDrawStockScale;
         const float w = g_pScene->GetTextWidth(hud_paint::kFont1, text);
         if (w * s > box) s = box / w;
         if (lineHeight * s > box) s = box / lineHeight;
@@ -177,7 +177,7 @@ void DrawStatisticsPage(CMap& map, uint32_t E) {
         if (w * s > 330.0f * W / 1024.0f) s = 330.0f * W / 1024.0f / w;
         if (h * s > 27.0f * H / 768.0f) s = 27.0f * H / 768.0f / h;
         g_pScene->DrawText(map.Fonts.DiaryFont, line, std::trunc(690.0f * W / 1024.0f), std::trunc(700.0f * H / 768.0f),
-                           s, hud_paint::kWord, E << 24 | hud_paint::kDarkBrown, 0, 0, 0);
+                           s, hud_paint::kWord, E << 24 | hud_paint::kParchment, 0, 0, 0);
     }
     float p = static_cast<float>(population) / kDrawPopulationGoal;
     p = p < 0.0f ? 0.0f : (p > 1.0f ? 1.0f : p);

@@ -162,7 +162,8 @@ TEST_F(HudDrawTest, TheStatisticsPageCountsSciencesBeyondFive) {
     ASSERT_EQ(Of(348, q).size(), 1u);
     EXPECT_EQ(Of(348, q)[0].w(), 105);  // 0.7 x 300 x 0.5
     EXPECT_EQ(Of(347, q)[0].w(), 210);
-    EXPECT_NE(InColour(q, 0xFF332414u).find("1000 2000"), std::string::npos);
+    // The population line in light parchment, to read on the dark bottom panel.
+    EXPECT_NE(InColour(q, 0xFFF2E2BEu).find("1000 2000"), std::string::npos);
 }
 
 TEST_F(HudDrawTest, TheDayBarFillsWithTheCycleAndTheCountTurnsRedAtTheCapacity) {
