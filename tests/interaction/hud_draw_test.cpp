@@ -117,24 +117,29 @@ TEST_F(HudDrawTest, BalancesAndStocksTakeTheirColours) {
 }
 
 // Every number of the bottom page, the stocks and the balances under them, is drawn whole inside
-// the 1024 x 768 window: the balance row does not run off the bottom edge.
+// the window (1024 x 768 and the sizes of twice the layout): the balance row does not run off the
+// bottom edge.
 TEST_F(HudDrawTest, TheNumberRowsLieInsideTheWindow) {
     FindMapHud(map_)->CreateInterface();  // the resources page
     for (int32_t kind = 0; kind < 13; ++kind) Show(kind, 120.0f, kind % 3 - 1);
-    FindMapHud(map_)->DrawInterface(1.0f);
-    int32_t glyphs = 0;
-    float lowest = 0.0f;
-    for (const Quad& t : Quads()) {
-        if (!t.glyph) continue;
-        ++glyphs;
-        lowest = std::max(lowest, t.y2);
-        EXPECT_GE(t.x1, 0.0f) << t.glyph;
-        EXPECT_LE(t.x2, 1024.0f) << t.glyph;
-        EXPECT_GE(t.y1, 0.0f) << t.glyph;
-        EXPECT_LE(t.y2, 768.0f) << t.glyph << " at " << t.x1;
+    const struct { int32_t w, h; } sizes[] = {{1024, 768}, {2048, 1536}};
+    for (const auto& size : sizes) {
+        SetScreenScaleSize(size.w, size.h);
+        FindMapHud(map_)->DrawInterface(1.0f);
+        int32_t glyphs = 0;
+        float lowest = 0.0f;
+        for (const Quad& t : Quads()) {
+            if (!t.glyph) continue;
+            ++glyphs;
+            lowest = std::max(lowest, t.y2);
+            EXPECT_GE(t.x1, 0.0f) << t.glyph;
+            EXPECT_LE(t.x2, static_cast<float>(size.w)) << t.glyph;
+            EXPECT_GE(t.y1, 0.0f) << t.glyph;
+            EXPECT_LE(t.y2, static_cast<float>(size.h)) << t.glyph << " at " << t.x1 << " in " << size.w;
+        }
+        EXPECT_GT(glyphs, 13 * 2);
+        EXPECT_GT(lowest, static_cast<float>(size.h) - 28.0f);  // the balances are there, at the bottom
     }
-    EXPECT_GT(glyphs, 13 * 2);
-    EXPECT_GT(lowest, 740.0f);  // the balances are there, at the bottom
 }
 
 TEST_F(HudDrawTest, TheStatisticsPageCountsSciencesBeyondFive) {
