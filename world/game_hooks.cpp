@@ -25,6 +25,7 @@ void ConnectEffects() {
         return g_pScene->GetText(WorldRecords().GetInterfaceSprite(InterfaceEntry::SaleTitle));
     };
     effects.mainFont = [] { return g_pMap ? WorldFonts().MainTextFont : -1; };
+    effects.warningFont = [] { return g_pMap ? WorldFonts().TipsBigFont : -1; };
     effects.resourceIcon = [](int32_t kind, int32_t* icon) {
         if (!g_pMap) return false;
         *icon = WorldEconomy().GetResourceIcon(kind);

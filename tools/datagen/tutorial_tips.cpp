@@ -26,8 +26,13 @@ namespace {
 // off the panel's text above and its cost row below.
 #define KH_TUTORIAL_PANEL_BUTTON \
     "HitTestW=52\r\nHitTestH=53\r\nZoneX=-10\r\nZoneY=-10\r\nZoneW=72\r\nZoneH=73\r\nIsVertArrow=0\r\n"
-// A spot that follows the pointer: clicks inside it reach the world.
-#define KH_TUTORIAL_TRACK "TrackMouse=1\r\nHitTestW=64\r\nHitTestH=64\r\nZoneW=96\r\nZoneH=96\r\n"
+// A spot that follows the pointer: clicks inside it reach the world. The lit zone is centred on
+// the click area, and the text box of KH_TUTORIAL_TEXT_MID keeps its offset from the zone: centred
+// under the pointer, 90 pixels down, off the building the pointer carries (and above the pointer
+// when that would leave the screen).
+#define KH_TUTORIAL_TRACK                                                                                      \
+    "TrackMouse=1\r\nHitTestX=480\r\nHitTestY=134\r\nHitTestW=64\r\nHitTestH=64\r\nZoneX=464\r\nZoneY=118\r\n" \
+    "ZoneW=96\r\nZoneH=96\r\n"
 
 constexpr const char* kTutorialTipsIni =
     "\r\n[BUILD_MENU_1]\r\nNextTipName=BUILD_MENU_2\r\nIsNeededMapPos=0\r\nTextName=BUILD_MENU_"
