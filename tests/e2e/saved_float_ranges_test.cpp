@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/screen_scale.h"
 #include "game/scene/scene.h"
 #include "settlement/buildings/building_animation.h"
 #include "settlement/buildings/building_desc.h"
@@ -104,6 +105,14 @@ FloatRange MapY(int32_t, const FloatFields&) {
     return {-2.0f * g.CellHeight, static_cast<float>((g.MapHeight + 2) * g.CellHeight)};
 }
 
+// How far the camera reaches from the map's corner on one axis: the map's size, or the screen's
+// where that is larger.
+float CameraReach(bool alongX) {
+    const Vector2f extent = WorldGrid().PixelExtent();
+    return std::max(alongX ? extent.x : extent.y,
+                    static_cast<float>(alongX ? ScreenScaleWidth() : ScreenScaleHeight()));
+}
+
 const std::map<std::string, RangeOf>& SavedFloatRanges() {
     static const std::map<std::string, RangeOf> ranges = {
         {"header speed bonus",
@@ -140,27 +149,28 @@ const std::map<std::string, RangeOf>& SavedFloatRanges() {
          }},
         {"header camera x",
          [](int32_t, const FloatFields&) {
-             return FloatRange{-65536.0f, 0.0f};
+             return FloatRange{-CameraReach(true), 0.0f};
          }},
         {"header camera y",
          [](int32_t, const FloatFields&) {
-             return FloatRange{-65536.0f, 0.0f};
+             return FloatRange{-CameraReach(false), 0.0f};
          }},
         {"header camera minimum x",
          [](int32_t, const FloatFields&) {
-             return FloatRange{-65536.0f, 0.0f};
+             return FloatRange{-CameraReach(true), 0.0f};
          }},
         {"header camera minimum y",
          [](int32_t, const FloatFields&) {
-             return FloatRange{-65536.0f, 0.0f};
+             return FloatRange{-CameraReach(false), 0.0f};
          }},
+        // Any target right of or below the map's corner is none.
         {"header camera target x",
          [](int32_t, const FloatFields&) {
-             return FloatRange{-65536.0f, 1.0f};
+             return FloatRange{-CameraReach(true), std::numeric_limits<float>::max()};
          }},
         {"header camera target y",
          [](int32_t, const FloatFields&) {
-             return FloatRange{-65536.0f, 1.0f};
+             return FloatRange{-CameraReach(false), std::numeric_limits<float>::max()};
          }},
         {"header mana",
          [](int32_t, const FloatFields&) {

@@ -30,6 +30,8 @@ public:
     }
     int32_t LoadAchivProgress(int32_t) override { return 1; }
     void SaveAchivProgress(int32_t handle) override { g_pScene->WriteFile(handle, "a", 1); }
+    // A sound level stands behind it: only the limit keeps its save from the disk.
+    int32_t HasUsableGrid() override { return 1; }
 };
 
 // What the forked save saw, as its exit code: 0 when it failed the way a full disk fails.
