@@ -154,6 +154,7 @@ void CScene::ShowUnsavedNotice(const char* key, const std::string& name) {
         {"ACHIV_SAVE_FAILED_MESSAGE_TEXT", u"Your village was saved, your achievements were not"},
         {"VILLAGE_SAVE_FAILED_MESSAGE_TEXT", u"Your village could not be saved, your achievements were"},
         {"SAVE_DAMAGED_MESSAGE_TEXT", u"Your saved village could not be read: it is kept as %s"},
+        {"ACHIV_DAMAGED_MESSAGE_TEXT", u"Your achievements could not be read: they are kept as %s"},
     };
     PlaySoundOnce("effect_text_bad");
     const float x = GetScreenWidth() * 0.5f, y = GetScreenHeight() * 0.4f;
@@ -243,6 +244,10 @@ void CScene::TellDamagedSaveKept(const std::string& keptAs, int32_t startLoaded)
     ShowMessage(text.c_str(), "Saved game damaged", 0);
 }
 
+void CScene::TellDamagedAchievementsKept(const std::string& keptAs) {
+    ShowUnsavedNotice("ACHIV_DAMAGED_MESSAGE_TEXT", keptAs);
+}
+
 int32_t CScene::SaveGameFiles(const char* player) {
     if (gameLoaded != 1) return 1;
     const std::string prefix = SaveFilePrefix(player);
@@ -312,6 +317,13 @@ int32_t CScene::LoadCurrentGame(int32_t allowStart) { return LoadGameSave(Curren
 
 int32_t CScene::SaveCurrentGame() { return SaveGameFiles(CurrentPlayerName().c_str()); }
 
+namespace {
+// A copy kept of a damaged achievement file is told; with none kept the file stays as it is.
+void TellAchievementsKept(CScene* scene, const std::string& keptAs) {
+    if (!keptAs.empty()) scene->TellDamagedAchievementsKept(keptAs);
+}
+}  // namespace
+
 int32_t LoadAchievements(const char* player) {
     CScene* scene = g_pScene;
     if (!scene || !SceneWorld()) return 1;
@@ -326,9 +338,9 @@ int32_t LoadAchievements(const char* player) {
             scene->CloseFile(handle);
             if (whole) return 1;
             // With the game's data at fault the file may well be sound: it is left as it is.
-            if (!scene->GameDataFault()) KeepDamagedFile(fileName, bytes);
+            if (!scene->GameDataFault()) TellAchievementsKept(scene, KeepDamagedFile(fileName, bytes));
         } else if (UserFileIsEmpty(fileName) && !scene->GameDataFault()) {
-            KeepDamagedFile(fileName, std::string());
+            TellAchievementsKept(scene, KeepDamagedFile(fileName, std::string()));
         }
     }
     const int32_t handle = scene->OpenFile(kStartAchivSave, 1, 0);

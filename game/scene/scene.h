@@ -203,6 +203,8 @@ public:
     // that a player who cannot reach the game (a title screen without its buttons) learns why.
     void TellGameDataFaultAtStart();
     bool LastSaveFailed() const { return lastSaveFailed_; }
+    // The player's achievement file was damaged and kept aside as `keptAs`: a notice in the game.
+    void TellDamagedAchievementsKept(const std::string& keptAs);
 
     int32_t gameLoaded = 0;         // a game was loaded for the current player and will be saved
     int32_t levelReloadNeeded = 1;  // read and cleared by the main menu's play button

@@ -89,6 +89,7 @@ bool WriteTranslationIni(const Context& ctx) {
         u"ACHIV_SAVE_FAILED_MESSAGE_TEXT=Your village was saved, your achievements were not\r\n"
         u"VILLAGE_SAVE_FAILED_MESSAGE_TEXT=Your village could not be saved, your achievements were\r\n"
         u"SAVE_DAMAGED_MESSAGE_TEXT=Your saved village could not be read: it is kept as %s\r\n"
+        u"ACHIV_DAMAGED_MESSAGE_TEXT=Your achievements could not be read: they are kept as %s\r\n"
         u"SHOP_MENU_BTN_HINT_NO_CITY_HALL1=Build a city hall first\r\n"
         u"SHOP_MENU_BTN_HINT_NO_POPULATION1=It needs a village of %d people\r\n"
         u"LOW_UNIT_CAPACITY_BUILD1=Build more lodges first\r\n"

@@ -54,6 +54,27 @@ TEST_F(PlayerSaves, ADamagedVillageIsToldInTheGameWithWhereItsCopyIsKept) {
     EXPECT_EQ(scene_->EffectCount(), effects);
 }
 
+TEST_F(PlayerSaves, DamagedAchievementsAreToldInTheGameWithWhereTheirCopyIsKept) {
+    for (const std::string& damaged : {std::string("\x01\x02"), std::string()}) {
+        std::filesystem::remove(User("bob_save_achiv.dat.bad"));
+        Write(User("bob_save_achiv.dat"), damaged);
+        const int32_t effects = scene_->EffectCount();
+        LoadAchievements("bob");
+        ASSERT_EQ(scene_->EffectCount(), effects + 1) << damaged.size() << " bytes: the notice in the game";
+        const auto* notice = dynamic_cast<const CTextEffect*>(scene_->EffectAt(effects));
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(std::u16string(notice->Text()),
+                  u"Your achievements could not be read: they are kept as bob_save_achiv.dat.bad");
+        EXPECT_EQ(Read(User("bob_save_achiv.dat.bad")), damaged);
+    }
+    // A sound file is read without a word.
+    Write(User("bob_save_achiv.dat"), SaveBytes(777, 0, 0).substr(0, 4));
+    const int32_t effects = scene_->EffectCount();
+    LoadAchievements("bob");
+    EXPECT_EQ(scene_->EffectCount(), effects);
+    EXPECT_EQ(map_.achivMarker, 777);
+}
+
 TEST_F(PlayerSaves, ASaveThatWroteOneOfItsFilesSaysWhichOne) {
     const struct {
         const char* what;
