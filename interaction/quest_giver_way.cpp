@@ -15,10 +15,13 @@
 namespace {
 constexpr uint32_t kWayWord = 0x65010404;
 constexpr uint32_t kWayAddWord = 0x25010402;
-// The pointers keep inside the HUD: clear of the screen's sides, of the top row and of the bottom
-// bar (1024 x 768 layout units); they are drawn at this share of the mark's size.
-constexpr float kWaySide = 48.0f, kWayTop = 96.0f, kWayBottom = 178.0f;
-constexpr float kWayScale = 0.8f;
+// The pointers' badges keep this far inside the screen (1024 x 768 layout units), so that the whole
+// pointer, its arrow out toward the edge, stays clear of the HUD's top row, its bottom bar and the
+// sides; they are drawn at this share of the mark's size.
+constexpr float kWaySide = 80.0f, kWayTop = 150.0f, kWayBottom = 190.0f;
+constexpr float kWayScale = 1.0f;
+// The mark's picture: the badge's middle and bottom (pixels).
+constexpr int32_t kWayBadgeY = 22, kWayBadgeBottom = 45;
 // A giver counts as in view while its middle lies this far inside the screen.
 constexpr float kWayInView = 24.0f;
 
@@ -38,6 +41,7 @@ bool WayWaitsAt(CMap& map, const CBuilding& b) {
 }
 
 float WayRadius() { return ScaleX(30.0f); }
+
 }  // namespace
 
 std::vector<GiverPointer> FindGiverPointers(CMap& map) {
@@ -74,21 +78,31 @@ std::vector<GiverPointer> FindGiverPointers(CMap& map) {
 
 void DrawGiverPointers(CMap& map, float alpha) {
     TextureRecord* mark = WayMark(map);
-    if (!mark || !g_pScene) return;
+    if (!mark || !g_pScene || mark->height <= kWayBadgeBottom) return;
     const auto a = static_cast<uint32_t>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f);
-    const int32_t size = static_cast<int32_t>(ScaleX(kWayScale * static_cast<float>(mark->width)));
-    const int32_t tall = static_cast<int32_t>(ScaleX(kWayScale * static_cast<float>(mark->height)));
+    const float k = ScaleX(kWayScale);
+    const int32_t width = static_cast<int32_t>(k * static_cast<float>(mark->width));
+    const int32_t tall = static_cast<int32_t>(k * static_cast<float>(mark->height));
+    const int32_t badge = static_cast<int32_t>(k * static_cast<float>(kWayBadgeBottom));
+    // From the badge's middle to the picture's middle, along the pointer.
+    const float reach = k * (static_cast<float>(mark->height) * 0.5f - static_cast<float>(kWayBadgeY));
     const std::vector<GiverPointer> pointers = FindGiverPointers(map);
     const int32_t hovered = GiverPointerAt(map, g_pScene->mouseX, g_pScene->mouseY);
-    for (size_t k = 0; k < pointers.size(); ++k) {
-        const GiverPointer& p = pointers[k];
-        const auto x = static_cast<int32_t>(p.x), y = static_cast<int32_t>(p.y);
-        grDrawSpriteRotated(kWayWord, x, y, size, tall, mark, 0, 0, mark->width, mark->height, a << 24 | 0x00FFFFFFu,
-                            0, p.angle);
-        if (static_cast<int32_t>(k) == hovered) {
+    for (size_t n = 0; n < pointers.size(); ++n) {
+        const GiverPointer& p = pointers[n];
+        // The whole mark turned so that its arrow points at the giver, its badge on the pointer's
+        // middle; then the badge again, upright, over the turned one.
+        const auto cx = static_cast<int32_t>(p.x - std::sin(p.angle) * reach);
+        const auto cy = static_cast<int32_t>(p.y + std::cos(p.angle) * reach);
+        const auto bx = static_cast<int32_t>(p.x - static_cast<float>(width) * 0.5f);
+        const auto by = static_cast<int32_t>(p.y - k * static_cast<float>(kWayBadgeY));
+        const bool lit = static_cast<int32_t>(n) == hovered;
+        for (const uint32_t word : {kWayWord, kWayAddWord}) {
+            if (word == kWayAddWord && !lit) continue;
             const uint32_t g = a / 3;
-            grDrawSpriteRotated(kWayAddWord, x, y, size, tall, mark, 0, 0, mark->width, mark->height,
-                                0xFF000000u | g << 16 | g << 8 | g, 0, p.angle);
+            const uint32_t colour = word == kWayWord ? a << 24 | 0x00FFFFFFu : 0xFF000000u | g << 16 | g << 8 | g;
+            grDrawSpriteRotated(word, cx, cy, width, tall, mark, 0, 0, mark->width, mark->height, colour, 0, p.angle);
+            grDrawSprite(word, bx, by, width, badge, mark, 0, 0, mark->width, kWayBadgeBottom, colour, 0);
         }
     }
 }
