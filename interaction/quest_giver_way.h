@@ -9,8 +9,8 @@ class CMap;
 // the view to the giver.
 struct GiverPointer {
     int32_t buildingId = -1;
-    float x = 0.0f, y = 0.0f;        // the pointer's middle on the screen
-    float angle = 0.0f;              // the mark's turn, clockwise, so that its tip points at the giver
+    float x = 0.0f, y = 0.0f;            // the pointer's middle on the screen
+    float angle = 0.0f;                  // the mark's turn, clockwise, so that its tip points at the giver
     float giverX = 0.0f, giverY = 0.0f;  // the giver's middle on the map
 };
 

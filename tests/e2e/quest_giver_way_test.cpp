@@ -78,8 +78,8 @@ TEST_F(QuestGiverWayTest, ThePointerAtTheEdgeBringsTheViewToTheGiverWhoseMarkOpe
     ASSERT_LT(before.x, 0.0f) << "the hall is still in view";
 
     const std::vector<GiverPointer> pointers = FindGiverPointers(map);
-    ASSERT_EQ(pointers.size(), 1U) << "no pointer toward the one giver out of view; quest " << quest->Id
-                                   << " offered " << quest->IsOffered << " linked " << hall->GetLinkedQuest();
+    ASSERT_EQ(pointers.size(), 1U) << "no pointer toward the one giver out of view; quest " << quest->Id << " offered "
+                                   << quest->IsOffered << " linked " << hall->GetLinkedQuest();
     const GiverPointer& pointer = pointers[0];
     EXPECT_EQ(pointer.buildingId, hall->Id);
     // At the left edge, clear of the HUD, its tip turned toward the hall.

@@ -75,8 +75,8 @@ protected:
 TEST_F(StorySightTest, AQuestsGiverMustStandMarkedInReachAndOutOfTheCloud) {
     struct Case {
         const char* name;
-        int32_t giverRow;      // -1: no giver stands
-        int32_t closedFrom;    // the first closed row
+        int32_t giverRow;    // -1: no giver stands
+        int32_t closedFrom;  // the first closed row
         bool damaged, picture;
         const char* fault;  // nullptr: none about the giver
     } cases[] = {

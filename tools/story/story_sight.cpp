@@ -32,9 +32,7 @@ constexpr float kSightHiddenCover = 0.5f;
 constexpr int32_t kSightWoodEnd[2] = {20, 11}, kSightStoneEnd[2] = {21, 38};
 constexpr int32_t kSightFirstSpider = 115, kSightLastSpider = 118;
 
-std::string SightCell(int32_t col, int32_t row) {
-    return "(" + std::to_string(col) + ", " + std::to_string(row) + ")";
-}
+std::string SightCell(int32_t col, int32_t row) { return "(" + std::to_string(col) + ", " + std::to_string(row) + ")"; }
 
 // The buildings a quest could link to as its giver, as the quest seeks them.
 bool SightGiverCandidate(CMap& map, const CQuest& q, const CBuilding& b) {
@@ -97,7 +95,8 @@ StoryTexts ReadStoryTexts(const std::string& translationFile) {
         texts[l.substr(0, eq)] = l.substr(eq + 1);
     };
     for (size_t k = 0; k + 1 < bytes.size(); k += 2) {
-        const uint32_t c = static_cast<uint8_t>(bytes[k]) | static_cast<uint32_t>(static_cast<uint8_t>(bytes[k + 1])) << 8;
+        const uint32_t c = static_cast<uint8_t>(bytes[k]) | static_cast<uint32_t>(static_cast<uint8_t>(bytes[k + 1]))
+                                                                << 8;
         if (c == 0xFEFF || c == '\r') continue;
         if (c == '\n') {
             take(line);
@@ -207,10 +206,10 @@ std::vector<std::string> StoryTargetFaults(CMap& map, CQuest& q, int32_t openZon
             for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
                 const CBuilding* b = map.BuildingReg.Buildings[k];
                 if (!b) continue;
-                const bool target = (q.GoalKind == 12 && b->DescIndex >= kSightFirstSpider &&
-                                     b->DescIndex <= kSightLastSpider) ||
-                                    ((q.GoalKind == 10 || q.TargetIsObelisk()) && q.TargetDescIndex >= 0 &&
-                                     b->DescIndex == q.TargetDescIndex);
+                const bool target =
+                    (q.GoalKind == 12 && b->DescIndex >= kSightFirstSpider && b->DescIndex <= kSightLastSpider) ||
+                    ((q.GoalKind == 10 || q.TargetIsObelisk()) && q.TargetDescIndex >= 0 &&
+                     b->DescIndex == q.TargetDescIndex);
                 if (target) cells.emplace_back(b->Col, b->Row);
             }
             break;
@@ -246,9 +245,8 @@ std::vector<std::string> StoryToolNameFaults(CMap& map, const CQuest& q, int32_t
         const CBuildingDesc* kind = map.BuildingReg.GetBuildingDesc(kinds[k]);
         if (standing || !kind) continue;
         if (!SightNames(window, sight, kind->NameKey))
-            faults.push_back("its tool waits for a building " + SightText(sight, kind->NameKey) +
-                             " (for the science " + SightText(sight, science->TitleKey) +
-                             "), which its window does not name");
+            faults.push_back("its tool waits for a building " + SightText(sight, kind->NameKey) + " (for the science " +
+                             SightText(sight, science->TitleKey) + "), which its window does not name");
     }
     return faults;
 }
