@@ -22,8 +22,9 @@ constexpr float kWaySide = 80.0f, kWayTop = 150.0f, kWayBottom = 190.0f;
 constexpr float kWayScale = 1.0f;
 // The mark's picture: the badge's middle and bottom (pixels).
 constexpr int32_t kWayBadgeY = 22, kWayBadgeBottom = 45;
-// A giver counts as in view while its middle lies this far inside the screen.
-constexpr float kWayInView = 24.0f;
+// A giver counts as in view while its middle lies this far inside the screen's sides, below the
+// HUD's top row and above its bottom bar (its mark stands above it).
+constexpr float kWayInView = 24.0f, kWayInViewTop = 60.0f, kWayInViewBottom = 130.0f;
 
 float WayScreenW() { return g_pScene ? static_cast<float>(g_pScene->GetScreenWidth()) : 1024.0f; }
 float WayScreenH() { return g_pScene ? static_cast<float>(g_pScene->GetScreenHeight()) : 768.0f; }
@@ -57,7 +58,8 @@ std::vector<GiverPointer> FindGiverPointers(CMap& map) {
         b->GetSpriteCentre(&gx, &gy);
         const float sx = gx + map.Camera.CameraX, sy = gy + map.Camera.CameraY;
         const float margin = ScaleX(kWayInView);
-        if (sx >= margin && sx <= w - margin && sy >= margin && sy <= h - margin) continue;
+        if (sx >= margin && sx <= w - margin && sy >= ScaleY(kWayInViewTop) && sy <= h - ScaleY(kWayInViewBottom))
+            continue;
         // Where the line from the middle of the free area to the giver leaves that area.
         const float dx = sx - cx, dy = sy - cy;
         float t = 1.0f;
